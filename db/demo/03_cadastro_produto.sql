@@ -1,13 +1,7 @@
 -- The service product register (menu SERVIÇO > CADASTRO > CADASTRO PRODUTOS SERVIÇO): its
 -- processes, the registers and code tables behind its lists, and two products to find.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (98475, 'CADASTRO PRODUTO SERVIÇO', 75, 11, 'E');
-
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (825, 98475, 'IPS01-INCLUIR PRODUTO SERVIÇO', 'INCLUSÃO DE PRODUTO SERVIÇO', 'E'),
-  (826, 98475, 'EPS01-MANUTENÇÃO PRODUTO SERVIÇO', 'ALTERAÇÃO E EXCLUSÃO DE PRODUTO SERVIÇO', 'E'),
-  (827, 98475, 'CPS01-CONSULTAR PRODUTO SERVIÇO', 'CONSULTA DE PRODUTO SERVIÇO', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/30_catalogo_cadastros.sql).
 
 INSERT INTO sis_produto_fabr (cFABR, FABRICANTE, IDFABR, SIT_REG) VALUES
   (1, 'ALFA ELETRONICA', '01', 'E'),

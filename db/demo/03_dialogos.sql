@@ -1,13 +1,8 @@
 -- What the shared pick dialogs read in the demo installation: their identity in the process
 -- catalogue, the consultation kinds and stock kinds of the product lookup, a few products with
 -- their classification, customer part numbers, and a customer group with its branches.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (98228, 'CONSULTA DE PRODUTOS', 228, 11, 'E'),
-  (98184, 'SELEÇÃO DE FILIAL', 184, 11, 'E');
-
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (304, 98228, 'CST PRODUTO', 'CONSULTA DE PRODUTOS', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/31_catalogo_dialogos.sql).
 
 INSERT INTO estoqueztr_consulta (cCSTE, NOME_CONSULTA, P_SERV, P_SIS, P_VDA, SIT_REG) VALUES
   (1, 'DIRETO GRID', 'S', 'S', 'S', 'E'),

@@ -1,12 +1,8 @@
 -- The receipt protocol screen (menu "RMR"): the detail's procedure and process in the catalogue
 -- (the sendings and releases are installation rows), the code tables of its combos, protocol types, departments and sectors, and protocols and sendings at
 -- each status the screen works on.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (97901, 'RMR DETALHE', NULL, 11, 'E');
-
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (9421, 97901, 'DT01-DETALHAR RMR', NULL, 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/32_catalogo_recepcao.sql).
 
 INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES
   (1, 'ENVIO INDEVIDO', 9236, 'E'),

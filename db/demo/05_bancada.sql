@@ -1,14 +1,10 @@
 -- The technician bench of the demo: the demo user (1) finds on the bench's start page a unit at
 -- each status the bench works on, and each opens with its data (account 19, warranty, service
 -- code 1). Orders, products and parties use the 88000 range of keys.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (88101, 'BANCADA TECNICA', 88, 11, 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 UPDATE confmrd_revkorvante SET CTRLQ = 'S', INFOSERVICE = 'S' WHERE cRSS = 1;
-
-INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (231, 'REPROVADA NO CTRLQ', 175, 'E');
 
 INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG) VALUES
   (19, 'GARANTIA', '1', 'E');
@@ -99,8 +95,6 @@ INSERT INTO vendaztr_idespecie (IDeVDA, ESPECIE_VDA)
 INSERT IGNORE INTO vendaztr_idtipo (IDtVDA, cVDA, TIPO_VDA) VALUES
   (9, 9, 'VENDA PEÇAS OS'),
   (10, 10, 'SOLICITACAO TECNICA PEÇA');
-INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (129, 'PEDIDO EM ABERTO', NULL, 'E');
 INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, SIGLA)
   SELECT 1, 'REAL', 'R$' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM fin_moeda WHERE cMO = 1);
 

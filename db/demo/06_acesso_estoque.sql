@@ -3,11 +3,8 @@
 -- window on the repair stock, its search preset to a name typed ("DIRETO GRID"). The two demo
 -- parts are of the production kind "NORMAL" the window starts with, carry a fiscal class and
 -- are sold at the margin of their stock category.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (37301, 'ACESSO ESTOQUE SERVICO', 373, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (1640, 37301, 'ACESSO ESTOQUE', 'ACESSO AO ESTOQUE DE SERVIÇO', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 INSERT IGNORE INTO confmrd_vendas (cRSS, SIT_REG, SELVDAAUTO) VALUES
   (1, 'E', 'DIRETO GRID');

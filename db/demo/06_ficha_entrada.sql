@@ -5,17 +5,8 @@
 -- DEFEITO") lists the defects the ticket offers. The library ("BIBLIOTECA › DOCUMENTOS", or
 -- "Doc. Tecnica" on the bench): HARDWARE, CONSULTAR, NOTEBOOK, FABRICANTE NORTE, NOTEBOOK DEMO N1;
 -- or SOFTWARE, CONSULTAR and the code DIAG-01. Keys use the 59300 range.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (59301, 'FICHA DE ENTRADA', 593, 11, 'E'),
-  (97401, 'CADASTRO DE DEFEITO', 74, 11, 'E'),
-  (98081, 'DOCUMENTAÇÃO TÉCNICA', 81, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (486, 59301, 'ALTERAR FICHA DE ENTRADA', 'ALTERAÇÃO DA FICHA DE ENTRADA', 'E'),
-  (487, 59301, 'CONSULTAR FICHA DE ENTRADA', 'CONSULTA DA FICHA DE ENTRADA', 'E'),
-  (7401, 97401, 'INCLUIR DEFEITO', 'INCLUSÃO DE DEFEITO', 'E'),
-  (7402, 97401, 'CONSULTAR DEFEITO', 'CONSULTA DE DEFEITOS', 'E'),
-  (8101, 98081, 'DOCUMENTOS TECNICOS', 'BIBLIOTECA DE DOCUMENTOS TECNICOS', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 -- equipment types, product classes and the defects the ticket offers
 INSERT INTO osztr_equipamento (EQP, NOME_EQP) VALUES

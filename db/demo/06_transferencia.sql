@@ -2,19 +2,8 @@
 -- the expedition, the tool shop and the detail in the catalogue, the code tables of its lists, transfer and protocol types, and transfers at the
 -- statuses its departments work on: waiting for the laboratory (289), for production control
 -- (350), for packaging (451), for the expedition (497), refused (349).
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (97603, 'RME EXPEDICAO', NULL, 11, 'E'),
-  (97607, 'RME FERRAMENTARIA', NULL, 11, 'E'),
-  (97902, 'RME DETALHE', NULL, 11, 'E');
-
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (217, 97603, 'EX01-RECEBER RME NA EXPEDIÇÃO', NULL, 'E'),
-  (220, 97603, 'EX04-RECEBER RME RECUSADO', NULL, 'E'),
-  (1541, 97607, 'FE01-RECEBER RME NA FERRAMENTARIA', NULL, 'E'),
-  (1546, 97607, 'FE06-RECEBER RME RECUSADO', NULL, 'E'),
-  (5310, 97902, 'DT01-DETALHAR RME', NULL, 'E'),
-  (440, NULL, 'FX40-RME AGUARDA RECEBIMENTO', NULL, 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/32_catalogo_recepcao.sql).
 
 -- transfers older than this many days hold the others back
 UPDATE confmrd_derec SET DIAS_RME = '900';

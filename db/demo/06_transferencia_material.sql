@@ -1,9 +1,8 @@
 -- The material the departments put on new internal transfers: two units production control
 -- sends to the laboratory (330), and two stock items quality control released (441) for the
 -- stock, with the audited-material send of its catalogue.
-
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (441, 'LIBERADO PELO CTRLQ', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/32_catalogo_recepcao.sql).
 
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, SPS, SIT_REG, DT_EM) VALUES
   (9611, 5001, 5501, 'P009611', 'SN-9611', 'SC-9611', 19, 'DIVERGENTE', 330, 'E', CURDATE()),

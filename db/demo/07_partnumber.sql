@@ -2,21 +2,8 @@
 -- their processes, a validated rule "IBM" of the demo customer group (part numbers of 11
 -- characters beginning with "ABC") with two families, and a rule of a supplier without
 -- validation.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (98118, 'CADASTRO PARTN', 118, 11, 'E'),
-  (98541, 'CADASTRO FAMILIA PARTN', 541, 11, 'E'),
-  (98086, 'CADASTRO MARCA', 86, 11, 'E');
-
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (852, 98118, 'IPN01-INCLUIR PARTN', 'INCLUSÃO DE REGRA DE PARTNUMBER', 'E'),
-  (853, 98118, 'CPN01-CONSULTAR PARTN', 'CONSULTA DE REGRA DE PARTNUMBER', 'E'),
-  (854, 98118, 'EPN01-MANUTENÇÃO PARTN', 'ALTERAÇÃO E EXCLUSÃO DE REGRA DE PARTNUMBER', 'E'),
-  (2380, 98541, 'IFP01-INCLUIR FAMILIA PARTN', 'INCLUSÃO DE FAMILIA DE PARTNUMBER', 'E'),
-  (2381, 98541, 'EFP01-MANUTENÇÃO FAMILIA PARTN', 'CONSULTA, ALTERAÇÃO E EXCLUSÃO DE FAMILIA DE PARTNUMBER', 'E'),
-  (840, 98086, 'IMA01-INCLUIR MARCA', 'INCLUSÃO DE MARCA', 'E'),
-  (842, 98086, 'EMA01-MANUTENÇÃO MARCA', 'ALTERAÇÃO E EXCLUSÃO DE MARCA', 'E'),
-  (847, 98086, 'CMA01-CONSULTAR MARCA', 'CONSULTA DE MARCA', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/30_catalogo_cadastros.sql).
 
 INSERT INTO sis_produto_partn (cPARTN, PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, ICPART, CUS, DT_EM, HR_EM, SIT_REG)
 VALUES
@@ -27,25 +14,6 @@ INSERT INTO sis_produto_partn_familia (cFamProd, FAMILIA, NOME_FAMILIA, cPARTN, 
 VALUES
   (1, 'PLV', 'PLACAS DE VIDEO', 10, 1500.00, 1, '2026-01-05', '09:10:00', 'E'),
   (2, 'FNT', 'FONTES DE ALIMENTACAO', 10, 850.50, 1, '2026-01-05', '09:12:00', 'E');
-
--- The customer part-number register (form 570), the family relation (295) and the repair sheet
--- (327, opened from the production sheet), with the process types of the rule "IBM" and a
--- customer part number of the demo video card under it.
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (98570, 'CADASTRO PN CLIENTE', 570, 11, 'E'),
-  (98295, 'CADASTRO RELACAO PN CLIENTE FAMILIA', 295, 11, 'E'),
-  (98327, 'CADASTRO FICHA DE REPARO', 327, 11, 'E');
-
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (855, 98570, 'IPC01-INCLUIR PN CLIENTE', 'INCLUSÃO DE PN DO CLIENTE', 'E'),
-  (856, 98570, 'CPC01-CONSULTAR PN CLIENTE', 'CONSULTA DE PN DO CLIENTE', 'E'),
-  (857, 98570, 'EPC01-MANUTENÇÃO PN CLIENTE', 'ALTERAÇÃO E EXCLUSÃO DE PN DO CLIENTE', 'E'),
-  (2385, 98295, 'IRF01-INCLUIR FAMILIA DO PN', 'INCLUSÃO DA FAMILIA DO PRODUTO', 'E'),
-  (2386, 98295, 'ERF01-MANUTENÇÃO FAMILIA DO PN', 'ALTERAÇÃO DA FAMILIA E EXCLUSÃO DO PN', 'E'),
-  (2387, 98295, 'CRF01-CONSULTAR FAMILIA DO PN', 'CONSULTA DA FAMILIA DO PN', 'E'),
-  (2385, 98327, 'IFR01-INCLUIR FICHA DE REPARO', 'INCLUSÃO DA FAMILIA NA FICHA DE REPARO', 'E'),
-  (2386, 98327, 'CFR01-CONSULTAR FICHA DE REPARO', 'CONSULTA DA FICHA DE REPARO', 'E'),
-  (2387, 98327, 'RFR01-REPARAR FICHA DE REPARO', 'ALTERAÇÃO E RETIRADA NA FICHA DE REPARO', 'E');
 
 INSERT INTO ibm_tpprocesso (cTPIBM, NOME_PROCESSO, TP, SIT_REG) VALUES
   (1, 'TROCA DE PLACA', 'TP', 'E'),

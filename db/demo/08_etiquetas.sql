@@ -3,15 +3,8 @@
 -- company), and two own exit NF-e for the document mode: 1234 to CLIENTE ALFA (three numbered
 -- volumes, invoice volume labels) and 2468 to a customer of the 52S labels (one volume per service
 -- order, with the orders' checklist lines).
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (26800, 'DEREC-ETIQUETA', 268, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (3392, 26800, 'ET01-ETIQUETA NOTA FISCAL', NULL, 'E'),
-  (3393, 26800, 'ET02-ETIQUETA IBM 52S', NULL, 'E'),
-  (3394, 26800, 'ET03-ETIQUETA VOLUMES', NULL, 'E'),
-  (3395, 26800, 'ET04-ETIQUETA NF AVULSA', NULL, 'E'),
-  (3397, 26800, 'ET06-ETIQUETA CONTROLE INTERNO', NULL, 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/32_catalogo_recepcao.sql).
 
 INSERT IGNORE INTO confmrd_fiscal (cRSS, cRT, SIT_REG) VALUES (1, 3, 'E');
 INSERT IGNORE INTO derec_embalagem_idtipo (IDtEMB, TIPO_EMB, SIT_REG) VALUES

@@ -3,19 +3,8 @@
 -- order 88005, one capacitor), so that "Manutenção Pedido" on the technician's panel (the bench's
 -- "Controle TÉCNICO") lists it under "M09-VENDA REPARO" for a change of quantity, an item deletion
 -- or the close.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (37201, 'CMER PECA SERVICO S.TECNICO', 372, 11, 'E'),
-  (30001, 'CMER PECA SERVICO TECNICO', 300, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (37211, 37201, 'M01-VENDA DIRETA', 'MANUTENÇÃO DA VENDA DIRETA', 'E'),
-  (37219, 37201, 'M09-VENDA REPARO', 'MANUTENÇÃO DA VENDA DE PEÇAS DA OS', 'E'),
-  (37220, 37201, 'M10-VENDA STP', 'MANUTENÇÃO DA SOLICITAÇÃO DE PEÇAS', 'E'),
-  (37299, 37201, 'M99-OUTRAS SAIDAS', 'MANUTENÇÃO DAS OUTRAS SAIDAS', 'E'),
-  (30011, 30001, 'M01-VENDA DIRETA', 'MANUTENÇÃO DA VENDA DIRETA', 'E'),
-  (30019, 30001, 'M09-VENDA REPARO', 'MANUTENÇÃO DA VENDA DE PEÇAS DA OS', 'E'),
-  (30020, 30001, 'M10-VENDA STP', 'MANUTENÇÃO DA SOLICITAÇÃO DE PEÇAS', 'E'),
-  (30099, 30001, 'M99-OUTRAS SAIDAS', 'MANUTENÇÃO DAS OUTRAS SAIDAS', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CVDA, CUS, CF_VDA, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (88792, 88005, 9, 9, 1, 1, '2026-12-17', '09:30:00', 120, 'E');

@@ -3,14 +3,8 @@
 -- at 600 by the demo user, whose parts may be taken from the repair stock, and 88021 (P880021)
 -- still at 229, which the lookup refuses. The way in: menu "SUPERVISOR TECNICO", "CTRL Peça
 -- Supervisor", "Estoque Outra Saida"; the parts come from the stock access window (06_acesso_estoque).
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (37401, 'OUTRAS SAIDAS', 374, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (1456, 37401, '01-OSVDA OFF-CTRLI ENCERRADO', 'SAIDA DE PEÇAS PARA OS ENCERRADA', 'E'),
-  (1455, 37401, '02-SIPG-SOLICITAÇÃO INTERNA PEÇA GERENTE', 'SOLICITAÇÃO INTERNA DE PEÇA DO GERENTE', 'E');
-INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (129, 'PEDIDO EM ABERTO', NULL, 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (88020, 88950, 88010, 'P880020', 'DEMO-0020', 'CLI-0020', 19, 'N', 'OK', 1, '2026-12-02', '09:00:00', 'E'),

@@ -2,21 +2,8 @@
 -- and CONSULTA DE CADASTRO): its procedures and processes, the reports of the registry process,
 -- two manufacturers with a brand "ALFA" each, and four service products and a stock product to
 -- list, filter, print and export.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (86502, 'RELATORIO CADASTRO SERVIÇO', 207, 11, 'E'),
-  (86402, 'CONSULTA CADASTRO SERVIÇO', 207, 11, 'E');
-
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (7940, 86502, 'RCS01-RELATORIO CADASTRO SERVIÇO', 'RELATORIO DO CADASTRO DE PRODUTOS SERVIÇO', 'E'),
-  (7941, 86402, 'CCS01-CONSULTAR CADASTRO SERVIÇO', 'CONSULTA DO CADASTRO DE PRODUTOS SERVIÇO', 'E');
-
-INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES
-  (370, 'CADASTRO DE PRODUTOS SERVIÇO', 'E'),
-  (45, 'LISTAGEM DE PRODUTOS SERVIÇO', 'E');
-
-INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES
-  (7940, 370, 'E'), (7940, 45, 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/30_catalogo_cadastros.sql).
 
 INSERT INTO sis_produto_fabr (cFABR, FABRICANTE, IDFABR, SIT_REG) VALUES
   (7901, 'ACME', 'Q1', 'E'),

@@ -1,8 +1,8 @@
 -- The supervisor desk's search panel and the technician's launcher panel in the demo: a
 -- headquarters customer with two branches (the branch picker opens when it is chosen) and a unit
 -- of one branch on the warranty queue (P887050), the laboratory's sectors, the entry NF-e 4321 of
--- the demo customer (the launcher panel's form 163 is in
--- 05_lancador_tecnico.sql).
+-- the demo customer (the launcher panel's form 163 is an installation row,
+-- db/install/33_catalogo_servico.sql).
 
 INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES
   (88401, 1, 3, 88401, 'REDE DEMONSTRACAO SA', NULL, 'E'),

@@ -2,15 +2,10 @@
 -- shipment protocols to look up from the forms launcher's "Detalhar RMX" or from the order
 -- inquiry: 88370, the invoiced pre-note of customer 100 waiting for its invoice (status 510)
 -- with two items of the bench's orders, and 88371 without fiscal document or status.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (5560, 'CSTAR RMX', 556, 11, 'E');
-
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES
-  (5320, 5560, 'CST01-CONSULTAR PROTOCOLO RMX', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/32_catalogo_recepcao.sql).
 
 INSERT INTO derec_rmx_idtipo (IDtRMX, TIPO_RMX) VALUES (1, 'FATURAMENTO');
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (510, 'AGUARDA EMISSAO', 'E'), (511, 'SEPARADO', 'E');
 INSERT IGNORE INTO osztr_tipodevolucao (DEVM, NOME_DEVM) VALUES (1, 'DEVOLVER AO CLIENTE');
 
 INSERT INTO derec_rmx (RMX, IDtRMX, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES

@@ -4,13 +4,9 @@
 -- (P880021). The way in: menu "SUPERVISOR TECNICO", "CTRL Peça Supervisor", "&Devolver", process
 -- "01-INCLUIR PEÇA OS", "880021" under CTRL INTERNO and Enter, "&Pesquisar", "BATERIA" and Enter, a
 -- click on the row, a quantity and "Confirmar"; 3 asks for the supervisor (supervisor/supervisor).
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (37601, 'DEVOLUÇÃO PEÇA -STECNICO', 376, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (61, 37601, '01-INCLUIR PEÇA OS', 'PEÇA DO ESTOQUE PARA A ORDEM DE SERVIÇO', 'E'),
-  (149, 37601, '02-CONSULTAR PEÇA OS', 'CONSULTA DAS PEÇAS DA ORDEM DE SERVIÇO', 'E'),
-  (150, 37601, '03-ALTERAR PEÇA OS', 'ALTERAÇÃO DAS PEÇAS DA ORDEM DE SERVIÇO', 'E');
 INSERT INTO sis_produto_estoqueztr_garantia (CG, GARANTIA)
   SELECT '88376', 'FABRICACAO' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM sis_produto_estoqueztr_garantia WHERE CG = '88376');
 

@@ -5,15 +5,11 @@
 -- 288002 (a unit of customer 43, whose ticket keeps a branch and a client) or 288001 (an order
 -- closed at 601, which the correction refuses); "NR.SERIE" finds DEMO-FE-01 by its serial.
 -- "Alterar" opens the ticket for correction. Keys use the 28800 range.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (28801, 'CSTA FICHA ENTRADA', 288, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (486, 28801, 'ALTERAR FICHA', 'CORREÇÃO DA FICHA DE ENTRADA', 'E'),
-  (28802, 28801, 'CONSULTAR FICHA', 'CONSULTA DA FICHA DE ENTRADA', 'E');
 INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES
   ('2024', 'E'), ('2025', 'E'), ('2026', 'E'), ('2027', 'E'), ('2028', 'E');
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (601, 'OS ENCERRADA', 'E');
 
 -- customer 43 with its receipt protocol's fiscal document and invoice
 INSERT INTO sis_rs_cliente (CRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (43, 1, 'CLIENTE QUARENTA E TRES DEMO', 'E');

@@ -3,11 +3,8 @@
 -- ones: third-party NF-e 4512, waiting at status 40, two items, each gone with a sending, one
 -- released by the laboratory and one refused. 5001 and 5002 list too; 5008 (a purchase) shows
 -- its invoice items and 5012 its goods return.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (5570, 'DETALHE RMR', 557, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES
-  (5300, 5570, 'CST00-CONSULTAR PROTOCOLO RMR', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/32_catalogo_recepcao.sql).
 
 INSERT INTO derec_rmr (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens, QTD_TotItens) VALUES
   (5571, 1, 1, 1, 40, 'E', '2026-12-15', '14:07:09', 1, 2, 2);

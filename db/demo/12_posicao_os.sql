@@ -2,18 +2,8 @@
 -- supervisor desk's "GERENTE"): the processes of form 599 and two orders at status 240, P887610
 -- with its technician's live no-repair report and a scrap restriction, P887620 with none (the
 -- screen refuses it). Process 1120 is not offered on this screen.
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (59901, 'POSICAO OS', 599, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES
-  (1122, 59901, 'IMPRIMIR LAUDO SEM CONSERTO', 'E'),
-  (322, 59901, '01-GERAR RESTRIÇÃO', 'E'),
-  (323, 59901, '02-BLOQUEAR ITEM', 'E'),
-  (324, 59901, '03-DEVOLUÇÃO SEM REPARO', 'E'),
-  (326, 59901, '04-VER LAUDO', 'E'),
-  (5991, 59901, '06-ESTORNAR', 'E'),
-  (5992, 59901, 'SOLICITACAO DEVOLUCAO CLIENTE', 'E'),
-  (5993, 59901, 'ESTORNAR RESTRIÇÃO', 'E'),
-  (5994, 59901, 'RELACIONAR DEVOLUÇÃO SEM REPARO', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (88761, 88950, 88010, 'P887610', 'DEMO-P761', 'CLI-P761', 19, 'N', 'OK', 1, '2026-12-05', '09:00:00', 'E'),
   (88762, 88950, 88010, 'P887620', 'DEMO-P762', 'CLI-P762', 19, 'N', 'OK', 1, '2026-12-05', '09:05:00', 'E');

@@ -4,21 +4,11 @@
 -- 7181 and of the headquarters 7182 with its branch 7183: one in repair (report 45), the others
 -- waiting for their invoice (report 46), one of them under the own NF-e 123 and the purchase
 -- order "OC-7181".
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (71470, 'RELATORIO DEREC', 147, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (7804, 71470, 'PDC01-PENDENCIA FISCAL DE SERVIÇO', 'PENDENCIAS DO RECEBIMENTO', 'E');
-INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG)
-  SELECT 45, 'PENDENCIA DE REPARO', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_relatorio WHERE cREL = 45);
-INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES
-  (46, 'PENDENCIA FISCAL ENTRADA', 'E'), (47, 'PENDENCIA FISCAL SAIDA', 'E'), (48, 'PENDENCIA GERAL', 'E');
-INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES
-  (7804, 45, 'E'), (7804, 46, 'E'), (7804, 47, 'E'), (7804, 48, 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/32_catalogo_recepcao.sql).
 
 INSERT INTO fiscalztr_modelodocfiscal (IDmDF, mDF, MODELO_FISCAL, SIT_REG) VALUES
   (7181, '55', 'Nota Fiscal Eletrônica-Nfe', 'E');
-INSERT INTO ztr_status_relderec (STATUS, SPS, SIT_REG) VALUES ('EM REPARO', 200, 'E'), ('AGUARDANDO NF', 400, 'E');
 INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG) VALUES ('PENDENTE', 'E'), ('DEVOLVIDO', 'E');
 INSERT INTO fin_occ_idtipo (IDtOCC, TIPO_OC, SIT_REG) VALUES (7181, 'OCC SERVIÇO', 'E');
 INSERT INTO fin_occ (NR_OCC, occ, DT_VAL, SIT_REG) VALUES (7181, 'OC-7181', '2027-01-31', 'E');

@@ -2,13 +2,8 @@
 -- the process "D-PENDENCIA DE CLIENTE" with the pending reports 45 to 48 (named by the pending
 -- reports' rows), and the customer 7261 of Campinas with two pending items of its own, one of them
 -- in a shipment, beside the pending items of the orders 7181 to 7187.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (72601, 'CONSULTA CADSERVICO', 726, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (2804, 72601, 'D-PENDENCIA DE CLIENTE', 'PENDENCIAS DE CLIENTE', 'E');
-INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES
-  (2804, 45, 'E'), (2804, 46, 'E'), (2804, 47, 'E'), (2804, 48, 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/30_catalogo_cadastros.sql).
 
 INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, IDcep, SIT_REG) VALUES
   (7261, 1, 1, NULL, 'D''ORO SERVIÇOS LTDA', 2, 'E');

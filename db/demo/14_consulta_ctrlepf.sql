@@ -6,19 +6,8 @@
 -- Units of the partner workshop "OFICINA BETA DEMO" (dispatch 8890, already with the workshop):
 -- P889910 and P889920 at 381, P889930 and P889940 at 385 (the second with its return note of
 -- 15/12/2026).
-
-INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES
-  (130, 'PENDENCIA FISCAL CTRLEPF', 'E'), (131, 'PENDENCIA FORNECEDOR CTRLEPF', 'E');
-INSERT IGNORE INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES
-  (132, 'CONSULTA GERAL CTRLEPF PAGOS', 'E'), (133, 'CONSULTA GERAL CTRLEPF', 'E');
-INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES
-  (6420, 130, 'E'), (6420, 131, 'E'), (6420, 132, 'E'), (6420, 133, 'E');
-
-INSERT INTO ztr_status_ctrlepf (SPS, STATUS, PDCIA, SIT_REG) VALUES
-  (380, 'AGUARDA ENVIO CTRLEPF', 'S', 'E'), (381, 'AGUARDA NOTA REMESSA CTRLEPF', 'S', 'E'),
-  (382, 'ENVIADO CTRLEPF', 'S', 'E'), (383, 'AGUARDA RETORNO CTRLEPF', 'S', 'E'),
-  (384, 'AGUARDA POSICAO FORNECEDOR', 'N', 'E'), (385, 'AGUARDA POSICAO CLIENTE', 'N', 'E'),
-  (388, 'ORCAMENTO APROVADO', 'N', 'E'), (390, 'AGUARDA PECA FORNECEDOR', 'N', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/34_catalogo_ctrlepf.sql).
 
 INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (8890, 1, 4, 88970, 1, '2026-12-09', '11:00:00', 384, 'E');

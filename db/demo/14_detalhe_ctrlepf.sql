@@ -6,11 +6,8 @@
 --   88982  live, in dispatch 8894 of the demo's partner workshop (two units) with purchase order
 --          88940, and three supplier forecasts (one without a forecast date)
 -- The serial DEMO-D982 finds order 88982, whose only record was cancelled.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (30303, 'CTRLEPF-CONSULTA DETALHE', 303, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (6415, 30303, '6415-DETALHE CTRLEPF', NULL, 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/34_catalogo_ctrlepf.sql).
 
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (88981, 88950, 88010, 'P889810', 'DEMO-D981', 'CLI-D981', 16, 'N', 'OK', 1, '2026-09-01', '09:00:00', 'E'),

@@ -7,12 +7,8 @@
 -- 17_nfe_terceiro.sql). Their detail screens open the fiscal party detail (form 346) of the
 -- document's party or of the own company 1. The product register's NCM button opens the NCM
 -- picker (form 180) on a few classifications.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (16601, 'CONSULTA DOCUMENTO FISCAL', 166, 11, 'E'), (18001, 'CLASSE FISCAL NCM', 180, 11, 'E'),
-  (34601, 'DETALHE RAZAO SOCIAL', 346, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES
-  (6270, 16601, '6270-CONSULTA DOCUMENTO FISCAL', 'E'), (1801, 18001, 'NCM-CLASSIFICAÇÃO FISCAL', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/35_catalogo_fiscal.sql).
 
 -- the code tables the search lists, with the family's texts, every row active
 UPDATE fiscalztr_modelodocfiscal SET MODELO_FISCAL = 'Nota Fiscal Eletrônica-Nfe', SEL = 'S' WHERE IDmDF = 55;
@@ -29,8 +25,6 @@ INSERT INTO fiscalztr_nfe_iddest (idDest, DESTINO_OPERACAO, SIT_REG) VALUES
 INSERT INTO fiscalztr_nfe_finalidade (finNFe, NOME_FINNFe, SIT_REG) VALUES
   (1, '1-NF-e normal', 'E'), (2, '2-NF-e complementar', 'E'), (3, '3-NF-e de ajuste', 'E'),
   (4, '4-Devolução de mercadoria', 'E');
-INSERT INTO ztr_status_fiscal (sps, STATUS, SIT_REG) VALUES
-  (510, 'AGUARDA EMISSAO', 'E'), (540, 'NF-e AUTORIZADA', 'E'), (900, 'NF-e CANCELADA', 'E');
 INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, tpNF, finNFe, SIT_REG) VALUES
   ('5915', 'REMESSA PARA CONSERTO', 1, '1', 'E'), ('5916', 'RETORNO DE CONSERTO', 1, '1', 'E'),
   ('5202', 'DEVOLUCAO DE COMPRA', 1, '4', 'E'), ('2915', 'ENTRADA PARA CONSERTO - INTERESTADUAL', 0, '1', 'E');
@@ -40,8 +34,6 @@ UPDATE fiscalztr_ofe_idtipo SET SIT_REG = 'E' WHERE SIT_REG IS NULL;
 UPDATE fiscalztr_sitdf SET SIT_REG = 'E' WHERE SIT_REG IS NULL;
 INSERT INTO sis_rs_idtipo (IDtRS, TIPO_RS, SIT_REG) VALUES (3, 'FUNCIONARIO', 'E'), (26, 'PRESTADOR SERVICO', 'E');
 INSERT IGNORE INTO sis_rs_idcadastro (IDcRS, CADASTRO) VALUES (1, 'CADASTRO UNICO'), (3, 'MATRIZ'), (4, 'FILIAL');
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (540, 'NF-e AUTORIZADA', 'E'), (824, 'CADASTRO ATIVO', 'E'), (825, 'CADASTRO ATIVO', 'E');
 
 -- the parties: the own company, a customer and a supplier
 INSERT INTO sis_rs_empresa (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, indIEDest, NUMERO, CE_E, CE_F,

@@ -2,14 +2,9 @@
 -- REMESSA MATERIAL PARA EXPEDIÇÃO" on the send procedure, with the send (1220) and the refused
 -- protocol (1221); its right-click menu offers the reversal (9236), the reprints (3381, 3382)
 -- and the maintenance processes of the other procedure.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
--- Every status the shipment's status rule gives (protocol, units, billing record).
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (705, 'FATURADO COBRANÇA FFC', 'E'),
-  (716, 'FATURADO COBRANÇA FCL', 'E'),
-  (718, 'FATURADO COM COBRANÇA', 'E'),
-  (719, 'FATURADO SEM DEFINIÇÃO DE COBRANÇA', 'E'),
-  (937, 'FATURADO SEM COBRANÇA', 'E');
 -- The return statuses a unit is shipped under, as the material list and a shown protocol name them.
 INSERT IGNORE INTO osztr_stdev (StDEV, ST_DEV, STATUS_DEV, SIT_REG) VALUES
   (1, 'GOOD-OK', 'DEVOLUÇÃO MATERIAL REPARADO', 'E'),

@@ -3,8 +3,9 @@
 -- 87103, issued on 17/12/2026 for the customer 87110's goods received under protocol 87130, with
 -- its items, purchase 8713, payable 87131 in two duplicates, its fiscal-book entry and a carrier
 -- transport with two sealed volumes.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/35_catalogo_fiscal.sql).
 INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (87130, 'DEMO FISCAL') ON DUPLICATE KEY UPDATE NOME = NOME;
-INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (572, 'NF-e REGISTRADA', 'E') ON DUPLICATE KEY UPDATE SPS = SPS;
 INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, CMZ, serie, CFOP, nAEF, DT_EM, HR_EM, CUS,
   tpEmis, tpAmb, idDest, FinNFe, CNOP, vTotProd, vTotNF, SPS, SIT_REG) VALUES
   (87103, 0, 0, 55, 1, 87110, 87110, 1, '2915', 87103, '2026-12-17', '09:30:00', 87130, '1', '1', 2, '1', '2915',

@@ -9,8 +9,9 @@
 --   the purchase order 87250 and the cost account 8724.
 -- Each has its RPS, service code and description, and its receivable or payable one instalment
 -- paid, so every field and tab the two detail screens fill shows data.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/35_catalogo_fiscal.sql).
 
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (526, 'NFSE EMITIDA', 'E'), (556, 'NFSE RECEBIDA', 'E');
 INSERT INTO fiscalztr_nfse_tiporps (IDtRPS, TIPO_RPS) VALUES (1, 'RPS'), (2, 'RPS-MISTO'), (3, 'CUPOM');
 INSERT INTO fiscalztr_naturezaopserv (cNopServ, NOME_NATUREZAOP) VALUES
   (1, 'TRIBUTACAO NO MUNICIPIO'), (2, 'TRIBUTACAO FORA DO MUNICIPIO');

@@ -4,8 +4,9 @@
 -- cancelled), its XML file was entered by the demo user, it has three items and a payable 87301
 -- in three instalments. Its detail shows every page; its print buttons print its FFD, FAEF and
 -- product report.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/35_catalogo_fiscal.sql).
 
-INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (8720, 'NOTA RECEBIDA', 'E'), (8721, 'EM ANALISE', 'E');
 UPDATE fiscal_arqlf SET SPS = 8720, vTotProd = 300, vTotNF = 300, vTotICMS = 36, vTotBCICMS = 300, tpAmb = '1'
   WHERE NR_FISCAL = 87102;
 INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV, cNF) VALUES

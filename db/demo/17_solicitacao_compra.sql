@@ -3,22 +3,10 @@
 -- type of the technical department, its stock kind, the request statuses and the processes they
 -- lead to, two requests waiting for the analysis (5001 with two items, 5004 without), one
 -- approved and one cancelled, and the parts a request asks for.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (8101, 'SOLICITACAO DE COMPRA', 30, 11, 'E'),
-  (8199, 'CMER-SPRA', 30, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (705, 8101, 'SOLICITAR COMPRA', NULL, 'E'),
-  (706, 8101, 'ANALISAR SOLICITAÇÃO DE COMPRA', NULL, 'E'),
-  (705, 8199, 'SCPRA - MANUTENÇÃO DO PEDIDO', 'TECNICO', 'E'),
-  (706, 8199, 'SCPRA - POSIÇÃO DO SUPERVISOR', 'TECNICO', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/36_catalogo_compras.sql).
 
 INSERT INTO compra_scpra_idtipo (IDtSCPRA, TIPO_SCPRA, TE, DOE) VALUES (3, 'TECNICO', 3, '7');
-INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (150, 'SCPRA AGUARDANDO ANALISE DO SUPERVISOR', 706, 'E'),
-  (151, 'SCPRA APROVADA - AGUARDANDO COMPRAS', 707, 'E'),
-  (163, 'ITEM REPROVADO', NULL, 'E'),
-  (990, 'SCPRA CONCLUIDA COM ITEM REPROVADO', NULL, 'E');
 
 INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES
   (96001, 'PC-601', 'PLACA FONTE 12V', 'E', 'E'),
@@ -35,13 +23,6 @@ INSERT INTO compra_scpra_arqpedido (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPR
   (5001, 2, 96002, 2, 2, 'URGENTE', 150, 'E'),
   (5002, 1, 96003, 10, 10, 'NORMAL', 151, 'E');
 
--- the stock lookup (form 459, process 708) and the purchase status query (form 275)
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (45901, 'ACESSO ESTOQUE SOLCPRA', 459, 11, 'E'),
-  (27501, 'STATUS DE COMPRA', 275, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES
-  (708, 45901, 'SCPRA - INCLUIR ITENS DO ESTOQUE', 'E'),
-  (27511, 27501, 'STATUS DAS COTAÇÕES', 'E');
 -- the parts sit in the repair stock, of the production kind the lookup starts with
 INSERT INTO sis_produto_estoque (CODPROD, ER, cPE, SIT_REG) VALUES
   (96001, 'S', 88373, 'E'), (96002, 'S', 88373, 'E'), (96003, 'S', 88373, 'E');

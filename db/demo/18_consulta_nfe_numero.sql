@@ -4,11 +4,8 @@
 -- shipment protocol 87410 (service orders 5101 and 5102 of the receiving demo, the second used
 -- again for the third row) and its receivable 87430 in two instalments. "NFCe" answers that the
 -- lookup is not in this version.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (46901, 'DETALHE CTe PROPRIO', 469, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES
-  (879, 46901, 'NFe', 'E'), (880, 46901, 'NFCe', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/35_catalogo_fiscal.sql).
 
 UPDATE fiscal_arqlf SET Serie = '1', tpAmb = 2, tpImp = 1, indFinal = 0, procEmi = 0, CUS = 1
   WHERE NR_FISCAL = 87101;

@@ -4,10 +4,8 @@
 -- items, shipment protocol 87410 and receivable (18_consulta_nfe_numero.sql); 8721 + Enter shows a
 -- document issued by the customer 87110 on the company's NF-e records ("1- Terceiros": the
 -- customer as issuer, the company as recipient on the NFC-e third-party detail), with two items.
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (47101, 'DETALHE CTe TERCEIRO', 471, 11, 'E'), (46501, 'DETALHE NFCe PROPRIO', 465, 11, 'E'),
-  (46601, 'DETALHE NFCe TERCEIRO', 466, 11, 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/35_catalogo_fiscal.sql).
 
 INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, CMZ, DT_EM, HR_EM, DT_NFE, DT_VDF, Serie, tpEmis,
   tpAmb, tpImp, idDest, FinNFe, indFinal, procEmi, CNOP, IDSITDF, vTotProd, vTotNF, CUS, SPS, SIT_REG) VALUES

@@ -2,19 +2,8 @@
 -- calculator and the HR desk in the process catalogue with their processes; three contacts in
 -- the demo user's agenda, a postal code with its own house number and complement; the
 -- justification types and reasons, and the demo user's employee record.
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (98090, 'AGENDA ELETRONICA', 90, 11, 'E'),
-  (98098, 'CALENDARIO', 98, 11, 'E'),
-  (98220, 'AGENDA DE COMPROMISSO', 220, 11, 'E'),
-  (98097, 'CALCULADORA', 97, 11, 'E'),
-  (98208, 'CENTRAL ATENDIMENTO RH', 208, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (2001, 98090, 'PAG01-PESQUISAR CONTATO', 'PESQUISAR E CONSULTAR OS CONTATOS DA AGENDA', 'E'),
-  (1066, 98090, 'IAG01-INCLUIR CONTATO', 'CADASTRAR UM NOVO CONTATO NA AGENDA', 'E'),
-  (2153, 98098, 'CAL01-CALENDARIO DO MES', 'MOSTRAR OS DIAS DE UM MES', 'E'),
-  (2152, 98098, 'CAL02-DATA ATUAL', 'MOSTRAR A DATA DE HOJE', 'E'),
-  (2220, 98220, 'DIA01-COMPROMISSOS DO DIA', 'AGENDA DE COMPROMISSOS', 'E'),
-  (3000, 98208, 'JRH01-JUSTIFICATIVA DE ATRASO', 'JUSTIFICAR UMA FALTA OU UM ATRASO', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/38_catalogo_sistema.sql).
 
 INSERT INTO ztr_cep (IDcep, CEP, ENDERECO, CLG, cBAIRRO, CCE, TIPO_CEP, NUMERO, COMPLEMENTO) VALUES
   (4, '13025-100', 'AV JULIO DE MESQUITA', 2, 2, 1, 'ESPECIAL', '1000', 'CONJUNTO 12');

@@ -3,21 +3,9 @@
 -- the reversal reasons, and four orders with a supplier: 801 open (its supplier order 901 with two
 -- items, three instalments, two still forecast and one cancelled), 802 approved, 803 excluded,
 -- 804 with its forecast paid; the workflow entries of 801 and 802.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/36_catalogo_compras.sql).
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (38701, 'COMPRA DIRETA', 387, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (1352, 38701, 'CD01-EMITIR PEDIDO AO FORNECEDOR', '', 'E'),
-  (1354, 38701, 'CD02- AUTORIZADA-FORMAR PREÇO', '', 'E'),
-  (1356, 38701, 'CD03-LIBERAÇÃO PEDIDO COMPRA DIRETA', '', 'E'),
-  (1353, 38701, 'CD04-ESTORNO OCF', '', 'E'),
-  (1355, 38701, 'CD05-REIMPRIMIR OCF', '', 'E'),
-  (162, NULL, 'OCF AGUARDANDO AUTORIZAÇÃO', NULL, 'E');
-
-INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (772, 'OCF EMITIDA - AGUARDANDO AUTORIZAÇÃO', 'E'),
-  (774, 'OCF APROVADA', 'E'),
-  (775, 'PREVISÃO PAGA', 'E');
 INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES
   (96101, 'OCF EMITIDA COM ERRO', 1353, 'E'),
   (96102, 'FORNECEDOR CANCELOU O PEDIDO', 1353, 'E');

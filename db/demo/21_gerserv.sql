@@ -2,15 +2,8 @@
 -- statuses, the two demo users as employees (the recipient list and the recipient's code), a small
 -- task catalogue and four tasks addressed to the demo user: a new urgent one, a read one, an
 -- archived one and a new one about a supplier whose address the task shows.
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (98222, 'GERENCIAMENTO DE SERVIÇOS', 222, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (4892, 98222, 'GERENCIAR TAREFAS', 'ESCREVER, LER E ARQUIVAR TAREFAS', 'E');
-
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (850, 'TAREFA NOVA', 'E'),
-  (851, 'TAREFA LIDA', 'E'),
-  (852, 'TAREFA ARQUIVADA', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/38_catalogo_sistema.sql).
 
 -- the demo user's employee row comes with the HR desk's rows
 INSERT INTO sis_rs_funcionario (NOME_FUNCIONARIO, CF, RAZAO_SOCIAL, SIT_REG)

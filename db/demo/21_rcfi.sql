@@ -3,17 +3,8 @@
 -- (20_ajuda.sql), where a report is placed; the report types, technical positions, solutions and
 -- justifications; the statuses a report moves through; and two reports of the demo user to
 -- consult by number: 1 open, 2 concluded.
-INSERT INTO meridano18_modulo_ast (CMS, AST) VALUES
-  (11, 1),
-  (11, 2),
-  (11, 3);
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (98224, 'RELATORIO RCFI', 224, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (2020, 98224, 'SOLICITAR RCFI', 'REGISTRAR UM RCFI', 'E'),
-  (2021, 98224, 'CONSULTAR RCFI', 'CONSULTAR OS RCFI', 'E'),
-  (2022, 98224, 'POSICIONAR RCFI', 'RESPONDER OS RCFI ABERTOS', 'E');
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/38_catalogo_sistema.sql).
 
 INSERT INTO meridano_rcfi_idtipo (IDtRCFI, TIPO_RCFI, SEL_USER, SIT_REG) VALUES
   (1, 'CORRIGIR', 'S', 'E'),
@@ -32,11 +23,6 @@ INSERT INTO meridano_rcfi_justificativa (sTecSis, jRCFI, JUSTIFICATIVA_RCFI, SIT
   (10, '100', 'ERRO CONFIRMADO', 'E'),
   (20, '200', 'MELHORIA ACEITA', 'E'),
   (30, '300', 'PROCESSO DOCUMENTADO', 'E');
-
--- 999, the system's final status, is already there
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (971, 'RCFI EM DESENVOLVIMENTO', 'E'),
-  (972, 'RCFI ORIENTADA', 'E');
 
 -- on the internal mail's consultation and the main window
 INSERT INTO meridano_rcfi (RCFI, IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, HR_EM, SPS, SIT_REG,

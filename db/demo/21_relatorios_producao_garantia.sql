@@ -7,21 +7,8 @@
 -- "A04" three (7101 left), "A05" the three still open; the warranty report of "CLIENTE PRODUCAO
 -- LTDA" lists the four. The defect-at-entry report (process "J-DEFEITO DE ENTRADA", report G04)
 -- reads the orders' service records: three of PN-7101, one of PN-7102A.
-
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG)
-  SELECT 7260, 90425, 'J-DEFEITO DE ENTRADA', 'J-DEFEITO DE ENTRADA', 'E' FROM DUAL
-   WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_pse_processo a WHERE a.PSE = 7260 AND a.PRC = 90425);
-INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG)
-  SELECT r.cREL, r.RELATORIO, 'E'
-    FROM (SELECT 95 cREL, 'GS01-GARANTIA DE SERVIÇO' RELATORIO UNION ALL SELECT 96, 'GS02-GARANTIA CONTA 316'
-          UNION ALL SELECT 97, 'GS03-GARANTIA CONTA 416' UNION ALL SELECT 98, 'GS04-GARANTIA CONTA 516'
-          UNION ALL SELECT 264, 'G04-RELATORIO DEFEITO - ENTRADA') r
-   WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_relatorio a WHERE a.cREL = r.cREL);
-INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG)
-  SELECT l.PSE, l.cREL, 'E'
-    FROM (SELECT 7256 PSE, 95 cREL UNION ALL SELECT 7256, 96 UNION ALL SELECT 7256, 97 UNION ALL SELECT 7256, 98
-          UNION ALL SELECT 7260, 264) l
-   WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_relatorio_pse a WHERE a.PSE = l.PSE AND a.cREL = l.cREL);
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/37_catalogo_relatorios.sql).
 
 -- the return-note items as the statistics read them
 UPDATE fiscal_lfrelretorno SET TIPO_RS = 'CLIENTE', DT_RCTO = DT_EM, CS = '1', CCSP = 19, RMR = 7140,

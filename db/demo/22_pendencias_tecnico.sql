@@ -2,17 +2,8 @@
 -- REPARO" with its reports, report T01 of process 7670 "PRODUÇÃO TECNICA", and two units of
 -- "CLIENTE PRODUCAO LTDA" entered in February 2024 that stand in repair (status 230) under the
 -- customer's NF-e 4810, order 7106 with two work sessions of TEC PRODUCAO finished in March 2024.
-INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG)
-  SELECT r.cREL, r.RELATORIO, 'E'
-    FROM (SELECT 37 cREL, 'C01-BACKLOG DE REPARO' RELATORIO UNION ALL SELECT 45, 'C02-PENDENCIA DE REPARO'
-          UNION ALL SELECT 46, 'C03-PENDENCIA FISCAL' UNION ALL SELECT 383, 'C06-PENDENCIA CTRLEP'
-          UNION ALL SELECT 91, 'T01-PRODUÇÃO TECNICA') r
-   WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_relatorio a WHERE a.cREL = r.cREL);
-INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG)
-  SELECT l.PSE, l.cREL, 'E'
-    FROM (SELECT 7252 PSE, 37 cREL UNION ALL SELECT 7252, 45 UNION ALL SELECT 7252, 46 UNION ALL SELECT 7252, 383
-          UNION ALL SELECT 7670, 91) l
-   WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_relatorio_pse a WHERE a.PSE = l.PSE AND a.cREL = l.cREL);
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/37_catalogo_relatorios.sql).
 
 INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, DT_EM, SIT_REG) VALUES
   (7106, 7101, 'P007106', 'SN-7106', 'SC-7106', 19, 'OK', '2024-02-20', 'E'),

@@ -5,6 +5,8 @@
 -- releases them and the bench finds them; a unit repaired at the bench waits for quality
 -- control (order 91801, 400, with its row in the quality-control file), to be passed with
 -- scripts/familia.sh passar_ctrlq OS=91801 AUDITOR=1 and then billed under "RMX".
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, StDEV, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (5101, 5001, 49, 1, 1, 1, '2024-03-10', '09:15:00', 'E'), (5102, 5001, 49, 1, 1, 1, '2024-03-10', '09:15:00', 'E'),
   (5103, 5001, 49, 1, 1, 1, '2024-03-10', '09:15:00', 'E'), (5201, 5002, 49, 1, 1, 1, '2024-03-12', '09:15:00', 'E'),
@@ -22,10 +24,6 @@ INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, ITEM, CODPROD, NR_NFE, DT_NFE, IDtR
 INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES
   (5001, 5001, 5501, 'E'), (5002, 5001, 5503, 'E'), (5003, 5002, 5501, 'E'), (5004, 5002, 5502, 'E'),
   (5009, 5009, 5501, 'E');
-
--- the statuses the release and quality control leave the unit's rows in
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (505, 'RETORNO LIBERADO PARA FATURAR', 'E');
 
 -- a unit of the demo shipment customer repaired at the bench, waiting for quality control
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)

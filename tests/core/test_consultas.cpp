@@ -16,6 +16,10 @@ protected:
     void SetUp() override
     {
         suporte::Teste::SetUp();
+        // the forms 88, 111 and 482 under the test's own procedures, in place of the installation's
+        suporte::executar("DELETE FROM meridano_doc_ast_procedimento WHERE CFS IN (88, 111, 482)");
+        // and the processes 175, 1760, 2033 and 4890 as the test has them (or has them not)
+        suporte::executar("DELETE FROM meridano_doc_pse_processo WHERE PSE IN (175, 1760, 2033, 4890)");
         suporte::executar(
             "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES "
             "(2001, 'ATUALIZAR SENHA', 482, 'E'), (2002, 'BANCADA ANTIGA', 88, 'X'), "

@@ -38,6 +38,8 @@ protected:
         executar("INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA DEMO', 'N', 'E')");
         executar("INSERT INTO MERIDANO_COMPUTADOR (cCUMRD, COMPUTADOR, SIT_REG) VALUES (21, 'ESTACAO01', 'E')");
         executar("INSERT INTO CONFMRD_GERAL (HV, UTC, cRSS, SIT_REG) VALUES ('N', 'ADT', 1, 'E')");
+        // form 595 under the test's own procedure, in place of the installation's
+        executar("DELETE FROM meridano_doc_ast_procedimento WHERE CFS = 595");
         executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) "
                  "VALUES (59501, 'Informações do Sistema', 595, 'E')");
         // This version, installed for the module and on this workstation; rows of other

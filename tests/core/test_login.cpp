@@ -42,31 +42,15 @@ protected:
         executar("INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (11, ?, ?, ?, 'E')",
                  {sistema::versaoMajor(), sistema::versaoMinor(), sistema::versaoRevisao()});
         executar("INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA DEMO', 'N', 'E')");
-        // the internal mail's form and processes, which the mail screen lists at its start
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(98111, 'CORREIO INTERNO', 111, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(4890, 98111, 'CONSULTAR MENSAGENS', 'E'), (4891, 98111, 'ANOTAR MENSAGEM', 'E')");
-        // the agenda's and the HR desk's forms, which list their processes at their start
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(98090, 'AGENDA ELETRONICA', 90, 11, 'E'), (98208, 'CENTRAL ATENDIMENTO RH', 208, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(2001, 98090, 'PESQUISAR CONTATO', 'E'), (3000, 98208, 'JUSTIFICATIVA DE ATRASO', 'E')");
-        // the task manager's form and process, which it lists at its start
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(98222, 'GERENCIAMENTO DE SERVIÇOS', 222, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(4892, 98222, 'GERENCIAR TAREFAS', 'E')");
-        // the help dialog's form and its status lookup, which the help menu's dialog lists
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(98012, 'AJUDA DO SISTEMA', 12, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9989, 98012, 'STATUS', 'E')");
-        // the failure report form and its processes, and the documentation tree of the module
-        // the session-release screen walks: a subject, its topic, a procedure and its process
+        // The forms the main window's screens list their processes of at their start (the mail,
+        // the agenda, the HR desk, the task manager, the help dialog, the failure reports) are the
+        // installation's. The documentation tree of the module the session-release screen walks is
+        // the fixture's alone: a subject, its topic, a procedure and its process.
+        for (const char* tabela : {"meridano_doc_ast", "meridano_doc_ast_topico", "meridano18_modulo_ast"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
         executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, CMS, SIT_REG) VALUES "
-                 "(98224, 'RELATORIO RCFI', 224, NULL, 11, 'E'), (101, 'ABRIR OS', 30, 10, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(2020, 98224, 'SOLICITAR RCFI', 'E'), (5001, 101, 'ABRIR OS BALCAO', 'E')");
+                 "(101, 'ABRIR OS', 30, 10, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (5001, 101, 'ABRIR OS BALCAO', 'E')");
         executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (1, 'ORDEM DE SERVICO', 'E')");
         executar("INSERT INTO meridano18_modulo_ast (CMS, AST) VALUES (11, 1)");
         executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES (10, 'ABERTURA', 1, 'E')");

@@ -52,6 +52,8 @@ protected:
         executar("INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (11, ?, ?, ?, 'E')",
                  {sistema::versaoMajor(), sistema::versaoMinor(), sistema::versaoRevisao()});
         executar("INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA DEMO', 'N', 'E')");
+        // the forms 482 and 594 under the test's own procedures, in place of the installation's
+        executar("DELETE FROM meridano_doc_ast_procedimento WHERE CFS IN (482, 594)");
         executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) "
                  "VALUES (48201, 'Cadastro de Senha', 482, 'E'), (59401, 'Formularios de Serviço', 594, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (2033, 48201, 'ATUALIZAR SENHA', 'E')");

@@ -36,10 +36,8 @@ protected:
         executar("INSERT INTO sis_srs_usuario (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES "
                  "(11, 'SUP ANA', 501, 3, 0, 'E'), (12, 'TEC BRUNO', 502, 3, 0, 'E')");
         executar("INSERT INTO sis_rs_funcionario (cRS, RAZAO_SOCIAL, SIT_REG) VALUES (501, 'ANA SOUZA', 'E')");
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(98090, 'AGENDA ELETRONICA', 90, 11, 'E'), (98098, 'CALENDARIO', 98, 11, 'E'), "
-                 "(98220, 'AGENDA DE COMPROMISSO', 220, 11, 'E'), (98097, 'CALCULADORA', 97, 11, 'E'), "
-                 "(98208, 'CENTRAL ATENDIMENTO RH', 208, 11, 'E')");
+        // the accessories' processes of the fixture alone, in place of the installation's
+        executar("DELETE FROM meridano_doc_pse_processo WHERE PRC IN (98090, 98098, 98220, 98208)");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
                  "(2001, 98090, 'PESQUISAR CONTATO', 'E'), (1066, 98090, 'INCLUIR CONTATO', 'E'), "
                  "(2002, 98090, 'OUTRO DA AGENDA', 'E'), (2153, 98098, 'CALENDARIO DO MES', 'E'), "

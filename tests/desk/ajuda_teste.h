@@ -45,13 +45,19 @@ protected:
         executar("INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES "
                  "(1, 'OFICINA MODELO LTDA', 'N', 'E')");
 
+        // The help reads the documentation tree, the forms registry, the modules and the status types:
+        // here they hold the fixture's rows alone, in place of the installation's.
+        for (const char* tabela : {"meridano_doc_ast", "meridano_doc_ast_topico", "meridano_doc_pse_processo_status", "meridano18_formulario", "meridano18_modulo", "ztr_status_idtipo"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
         executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (1, 'SISTEMA', 'E'), "
                  "(2, 'SERVIÇO', 'E'), (3, 'ANTIGO', 'X')");
         executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES "
                  "(10, 'AJUDA', 1, 'E'), (20, 'BANCADA', 2, 'E'), (21, 'CONSULTAS', 2, 'E')");
-        // The help counts and lists every process of the catalogue: here the catalogue holds these
-        // processes alone, in place of the installation's.
+        // The help counts and lists every process of the catalogue and finds procedures by their
+        // names: here the catalogue holds these procedures and processes alone, in place of the
+        // installation's.
         executar("DELETE FROM meridano_doc_pse_processo");
+        executar("DELETE FROM meridano_doc_ast_procedimento");
         executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, CMS, SIT_REG) VALUES "
                  "(98012, 'AJUDA DO SISTEMA', 12, 10, 11, 'E'), (98135, 'CONSULTA DOS PROCESSOS', 135, 10, 11, 'E'), "
                  "(100, 'BANCADA TECNICA', 141, 20, 11, 'E'), (101, 'ORDEM DE SERVIÇO', 142, 21, 11, 'E')");
@@ -80,6 +86,8 @@ protected:
                  "(777, 'SEM MODULO', NULL, 'X_FRM', 40, NULL, NULL, NULL, NULL, NULL, NULL, 7777, 'E'), "
                  "(778, 'ANTIGO', NULL, 'Y_FRM', 11, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'X')");
 
+        // the installation's statuses are left without a type: the types list the fixture's alone
+        executar("UPDATE ztr_status SET IDsps = NULL");
         executar("INSERT INTO ztr_status_idtipo (NOME_TIPO, IDsps, SIT_REG) VALUES ('SERVIÇO', 6, 'E'), "
                  "('SISTEMA', 14, 'E'), ('TIPO ANTIGO', 3, 'X')");
         executar("REPLACE INTO ztr_status (SPS, STATUS, IDsps, DETALHE, OUT_PSE, SIT_REG) VALUES "

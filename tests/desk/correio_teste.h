@@ -31,13 +31,6 @@ protected:
         core::DEFINIR_SESSAO(s);
         executar("INSERT INTO sis_srs_usuario (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES "
                  "(11, 'SUP ANA', 1, 3, 0, 'E'), (12, 'TEC BRUNO', 1, 3, 0, 'E'), (13, 'TEC CARLA', 1, 3, 0, 'X')");
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(98111, 'CORREIO INTERNO', 111, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(4890, 98111, 'CONSULTAR MENSAGENS', 'E'), (4891, 98111, 'ANOTAR MENSAGEM', 'E'), "
-                 "(45, 98111, 'REPARAR', 'E')");
-        executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (925, 'MENSAGEM NÃO LIDA', 'E'), "
-                 "(926, 'MENSAGEM LIDA', 'E'), (928, 'MENSAGEM ARQUIVADA', 'E')");
         executar("INSERT INTO sis_rs_idtipo (IDtRS, TIPO_RS, SIT_REG) VALUES (1, 'CLIENTE', 'E'), (4, 'FORNECEDOR', 'E')");
         executar("INSERT INTO sis_rs_idcadastro (IDcRS, CADASTRO) VALUES (3, 'MATRIZ'), (4, 'FILIAL')");
         executar("INSERT INTO ztr_uf (cUF, UF, ESTADO, cPAIS) VALUES (35, 'SP', 'SAO PAULO', 1058)");

@@ -40,6 +40,13 @@ protected:
         core::DEFINIR_SESSAO(s);
         executar("INSERT INTO sis_srs_usuario (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES "
                  "(11, 'SUP ANA', 1, 3, 0, 'E'), (12, 'TEC BRUNO', 1, 3, 0, 'E'), (13, 'TEC CARLA', 1, 3, 0, 'X')");
+        // The correction register reads the modules, the forms registry and the documentation tree:
+        // here they hold the fixture's rows alone, in place of the installation's, and so do the
+        // procedures and processes it names.
+        for (const char* tabela : {"meridano18_modulo", "meridano18_formulario", "meridano_doc_ast", "meridano_doc_ast_topico", "meridano_doc_pse_processo_status"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        executar("DELETE FROM meridano_doc_ast_procedimento WHERE PRC IN (98479, 98111, 88101)");
+        executar("DELETE FROM meridano_doc_pse_processo WHERE PRC = 98479 OR (PSE, PRC) IN ((4890, 98111))");
         executar("INSERT INTO meridano18_modulo (CMS, NOME_MODULO, SIT_REG) VALUES "
                  "(1, 'SISTEMA', 'E'), (10, 'DEREC', 'E'), (11, 'SERVIÇO', 'E')");
         executar("INSERT INTO meridano18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES "

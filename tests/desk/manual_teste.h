@@ -21,6 +21,10 @@ protected:
     {
         ajuda_teste::Ajuda::SetUp();
         using suporte::executar;
+        // the reports with their print definitions are the fixture's alone, in place of the
+        // installation's
+        for (const char* tabela : {"meridano_doc_relatorio", "meridano_doc_relatorio_pse", "meridano_doc_relatorio_rps"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
         executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, CMS, SIT_REG) VALUES "
                  "(98145, 'MANUAL DE PROCESSOS', 145, 10, 11, 'E'), (110, 'PROC GERAL SISTEMA', 12, 11, 11, 'E'), "
                  "(220, 'PROC GERAL SERVIÇO', 141, 22, 11, 'E')");

@@ -39,6 +39,13 @@ protected:
                  "(11, 'SUP ANA', 1, 3, 0, 'E'), (12, 'TEC BRUNO', 700, 3, 0, 'E')");
         executar("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, DT_ATUA, SIT_REG, P_SERV) VALUES "
                  "(11, 'ana', 'X', 5, '2026-12-10', 'E', 'S'), (12, 'bruno', 'X', 1, '2026-12-10', 'E', 'S')");
+        // A failure report is placed in the modules and the documentation tree: here they hold the
+        // fixture's rows alone, in place of the installation's, and so do the procedures and processes
+        // it names.
+        for (const char* tabela : {"meridano18_modulo", "meridano_doc_ast", "meridano18_modulo_ast", "meridano_doc_ast_topico", "meridano18_formulario", "ztr_status_relderec"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        executar("DELETE FROM meridano_doc_ast_procedimento WHERE PRC IN (98224, 98483)");
+        executar("DELETE FROM meridano_doc_pse_processo WHERE PRC IN (98224, 98483)");
         executar("INSERT INTO meridano18_modulo (CMS, NOME_MODULO, SIT_REG) VALUES (11, 'SERVIÇO', 'E'), "
                  "(12, 'ESTOQUE', 'E')");
         executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (1, 'ORDEM DE SERVIÇO', 'E'), "

@@ -20,10 +20,6 @@ protected:
         core::Sessao s = core::SESSAO();
         s.COMPUTADOR = QStringLiteral("ESTACAO01");
         core::DEFINIR_SESSAO(s);
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(98222, 'GERENCIAMENTO DE SERVIÇOS', 222, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(4892, 98222, 'GERENCIAR TAREFAS', 'E')");
         executar("INSERT INTO sis_rs_funcionario (NOME_FUNCIONARIO, CF, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, FONE, "
                  "CELULAR, EMAIL, DDD, CEP, SIT_REG) VALUES "
                  "('SUP ANA', 11, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E'), "

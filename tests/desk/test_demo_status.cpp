@@ -1,6 +1,6 @@
-// The demo installation's status texts: the files of db/demo each add the statuses their screens
-// need, and a status they share must read the same in every file (the first file loaded would
-// otherwise decide, silently, which text the user sees).
+// The demo installation's status texts: the files of db/install and db/demo each add the statuses
+// their screens need, and a status they share must read the same in every file (the first file
+// loaded would otherwise decide, silently, which text the user sees).
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,14 @@ namespace {
 
 TEST(DemoStatus, EveryStatusTheDemoFilesAddHasOneText)
 {
-    const QDir pasta(QStringLiteral(TALVEXO_SOURCE_DIR "/db/demo"));
-    const QStringList arquivos = pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    // in the order the demo loads them: the installation's files, then the demo's
+    QStringList arquivos;
+    for (const char* pasta : {"install", "demo"})
+        for (const QString& nome : QDir(QStringLiteral(TALVEXO_SOURCE_DIR "/db/") + QLatin1String(pasta))
+                                       .entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            arquivos << QLatin1String(pasta) + QLatin1Char('/') + nome;
     ASSERT_FALSE(arquivos.isEmpty());
+    const QDir pasta(QStringLiteral(TALVEXO_SOURCE_DIR "/db"));
     // the rows of the statements that add statuses: (SPS, 'STATUS', 'E')
     const QRegularExpression insercao(QStringLiteral(R"(INSERT\s+(IGNORE\s+)?INTO\s+ztr_status\s*\(SPS,\s*STATUS,\s*SIT_REG\)\s*VALUES([^;]*);)"),
                                       QRegularExpression::CaseInsensitiveOption);

@@ -539,8 +539,6 @@ TEST_F(TelaTarefas, TheButtonsOpenTheirScreens)
         {"BTAJUDA", "SIS_FRMAJUDA", nullptr},
     };
     // the help dialog's form and its status lookup, which it lists at its start
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(98012, 'AJUDA DO SISTEMA', 12, 11, 'E')");
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9989, 98012, 'STATUS', 'E')");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.controle);

@@ -262,7 +262,8 @@ TEST_F(ConsultaCtrlepf, FromTheMainWindowToTheListAndItsWorkbook)
 
     escolherTexto(t, "CMBSEL", PROCESSO);
     EXPECT_EQ(t.legenda("LBLPSE"), "6420");
-    EXPECT_EQ(itensCombo(t, "CMBOPCAO"), (QStringList{"CONSULTA GERAL CTRLEPF", FISCAL, FORNECEDOR}));
+    EXPECT_EQ(itensCombo(t, "CMBOPCAO"),
+              (QStringList{"CONSULTA GERAL CTRLEPF", "CONSULTA GERAL CTRLEPF PAGOS", FISCAL, FORNECEDOR}));
     EXPECT_EQ(botoes(t), (QStringList{"BTCANCELAR", "BTAJUDA", "BtSair"}));
     EXPECT_EQ(t.legenda("LBLAJUDA"), "SELECIONE A CONSULTA DESEJADA");
 
@@ -517,9 +518,6 @@ TEST_F(ConsultaCtrlepf, TheGeneralListsTheRecordsNotCancelledAndTotalsEachBilled
 {
     // two billed and paid records; the second is listed once per entry-note item of its order
     executar("UPDATE os_ctrlepf SET SIT_PAG = 1, vFATURA = 1750 WHERE NR_CTRLEPF IN (8641, 8643)");
-    executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
-             "(132, 'CONSULTA GERAL CTRLEPF PAGOS', 'E')");
-    executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (6420, 132, 'E')");
     const struct {
         const char* relatorio;
         QStringList registros;

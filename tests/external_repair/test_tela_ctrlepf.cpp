@@ -88,7 +88,7 @@ TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
         const char* tela;
         const char* contexto;
         const char* prc;  // the opened screen's procedure ("" none)
-        bool semProcessos = false;  // the procedure has no processes here: the list says so
+        bool comProcessos = false;  // the installation's processes of the procedure are offered
     };
     const Caso casos[] = {
         {"BTREMESSA", "CTRLEPROD_FRMCTRLEPF_REMESSA", "REMESSA CTRLEPF", "30103"},
@@ -103,7 +103,6 @@ TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);
         G_CONTEXTO = QStringLiteral("ANTES");
-        if (c.semProcessos) mensagens.esperar("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA");
         clicar(t, QString::fromLatin1(c.botao));
         EXPECT_EQ(telas.aberturas().back().tela, c.tela);
         EXPECT_TRUE(telas.aberturas().back().modal);
@@ -113,6 +112,7 @@ TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
             EXPECT_EQ(aberta.legenda("LBLOUTROFORM"), c.contexto);
             EXPECT_EQ(aberta.legenda("LBLPRC"), c.prc);
         }
+        if (c.comProcessos) EXPECT_FALSE(suporte::itensCombo(aberta, "CMBSEL").isEmpty());
         aberta.Unload();
         EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR") << "nothing comes back";
     }

@@ -102,7 +102,7 @@ TEST_F(Prenota, EmissionStatusVolumesAndSpecificOperation)
 {
     suporte::executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES "
                       "(5001, 123, '2026-12-17', 'E')");
-    suporte::executar("INSERT INTO ztr_status (SPS, STATUS) VALUES (505, 'S505'), (511, 'S511')");
+    suporte::executar("REPLACE INTO ztr_status (SPS, STATUS) VALUES (505, 'S505'), (511, 'S511')");
     status(511);
     processo(894, numerada("Esta Prenota Fiscal ,Não Esta Apta a Emitir Nota Fiscal ,a Nota Fiscal Ja Foi Emitida NFe >> "
                            "000000123-17/12/2026 Por Favor Verifique o Status Do Processo => S511",
@@ -129,7 +129,7 @@ TEST_F(Prenota, EmissionStatusVolumesAndSpecificOperation)
 TEST_F(Prenota, ProcessRules)
 {
     suporte::executar("REPLACE INTO ztr_status (SPS, STATUS) VALUES (115, 'S115'), (504, 'S504'), (509, 'S509'), "
-                      "(514, 'S514'), (518, 'S518'), (541, 'S541'), (900, 'S900')");
+                      "(514, 'S514'), (518, 'S518'), (541, 'S541'), (900, 'S900'), (511, 'S511')");
     const QString verifique = ",POR FAVOR VERIFIQUE O STATUS DO PROCESSO => ";
     suporte::executar("UPDATE FISCAL_ARQLF SET IDsitdf = 1 WHERE NR_FISCAL = 5001");   // not cancelled
     struct Caso {
@@ -138,7 +138,7 @@ TEST_F(Prenota, ProcessRules)
     };
     const Caso casos[] = {
         {315, 510, std::nullopt},
-        {316, 511, Caixa{"ESTA NOTA FISCAL ,NÃO PODE SER AGRUPADA O VOLUME " + verifique}},
+        {316, 511, Caixa{"ESTA NOTA FISCAL ,NÃO PODE SER AGRUPADA O VOLUME " + verifique + "S511"}},
         {395, 515, std::nullopt},
         {396, 514, Caixa{"ESTA NOTA FISCAL ,NÃO PODE SER REGISTRADA " + verifique + "S514"}},
         {493, 509, Caixa{"ESTA PRENOTA FISCAL JA FOI SEPARADA ,ESTA APTA A EMISSÃO DE NOTA ,POR FAVOR VERIFIQUE O STATUS DO "

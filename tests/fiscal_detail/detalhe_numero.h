@@ -24,9 +24,6 @@ inline void carregar()
 {
     oficina::carregarDetalheDocumento();
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(47101, 'DETALHE CTe TERCEIRO', 471, 11, 'E'), (46501, 'DETALHE NFCe PROPRIO', 465, 11, 'E'), "
-             "(46601, 'DETALHE NFCe TERCEIRO', 466, 11, 'E')");
     executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CLASSE, SIT_REG) VALUES "
              "(100, 1, 1, 100, 'CLIENTE CEM LTDA', NULL, 'J', 'E'), "
              "(101, 1, 4, 100, 'CLIENTE CEM LTDA', 'FILIAL CENTO E UM', 'J', 'E')");

@@ -149,11 +149,9 @@ TEST_F(DetalhePorNumero, TheCteDetailOverTheSearchShowsTheDocumentWithItsProcess
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 7), (QStringList{"SER-5001", "SER-5002", ""}));
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 10), (QStringList{"", "SER-5002", ""}));
 
-    // the help opens the help dialog (this installation documents no help process); the report
-    // prints the shipped items of the grid, nothing when the printer dialog is cancelled
-    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+    // the help opens the help dialog on the installation's help processes; the report prints the
+    // shipped items of the grid, nothing when the printer dialog is cancelled
     clicar(t, "BTAJUDA");
-    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(telas.aberturas().back().tela, "SIS_FRMAJUDA");
     impressoras.cancelarDialogo();
     clicar(t, "BTRPROD");

@@ -87,10 +87,8 @@ TEST_F(DocFiscal, TheLauncherOpensTheSearchAtItsStart)
     EXPECT_TRUE(t.visivel("TXTNUMERO"));
     for (const char* b : {"BTSAIR", "BTAJUDA"}) EXPECT_TRUE(t.visivel(b)) << b;
     for (const char* b : {"BTPESQUISAR", "BTCANCELAR"}) EXPECT_FALSE(t.visivel(b)) << b;
-    // help opens the help dialog (this installation documents no help process)
-    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+    // help opens the help dialog on the installation's help processes
     clicar(t, "BTAJUDA");
-    EXPECT_TRUE(mensagens.consumido());
     ASSERT_EQ(telas.aberturas().size(), 2u);
     EXPECT_EQ(telas.aberturas().back().tela, "SIS_FRMAJUDA");
 }

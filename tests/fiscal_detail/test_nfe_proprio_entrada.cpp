@@ -52,7 +52,7 @@ protected:
         core::DEFINIR_SESSAO(sessao);
         using suporte::executar;
         executar("INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (71, 'SUP ANA'), (72, 'JOSE'), (73, 'REC LIA')");
-        executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (572, 'NOTA REGISTRADA', 'E'), "
+        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (572, 'NOTA REGISTRADA', 'E'), "
                  "(699, 'NOTA REJEITADA', 'E')");
         executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
                  "(7301, 1, 2, 'CLIENTE MATRIZ', 'FILIAL NORTE', 'E')");

@@ -33,7 +33,7 @@ protected:
         using suporte::executar;
         executar("UPDATE fiscal_arqlf SET tpAmb = '1', SPS = 572 WHERE NR_FISCAL = 567");
         executar("UPDATE fiscal_arqlf SET tpAmb = '2', SPS = 699 WHERE NR_FISCAL = 568");
-        executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (572, 'EXPEDIDA', 'E'), (699, 'REJEITADA', 'E')");
+        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (572, 'EXPEDIDA', 'E'), (699, 'REJEITADA', 'E')");
         executar("INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, ORDEM_COMPRA, ITEM, SIT_REG) VALUES (567, 'PO-77', 7, 'E')");
         executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cPROD, xProd, qCom, vProd) VALUES "
                  "(567, 1, 'P-1', 'PLACA MAE', 2, 300), (567, 2, 'P-2', 'FONTE', 1, 50)");

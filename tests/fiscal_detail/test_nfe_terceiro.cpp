@@ -61,7 +61,7 @@ protected:
         executar("INSERT INTO sis_rs_transportadora (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES "
                  "(600, 6, 1, 'TRANSPORTES GAMA', 'E')");
         executar("INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (7, 'REC JOSE'), (8, 'SUP ANA')");
-        executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (556, 'NOTA RECEBIDA', 'E'), "
+        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (556, 'NOTA RECEBIDA', 'E'), "
                  "(554, 'NOTA EM DIGITACAO', 'E')");
         // 610 the received note with its payable in instalments; 611 a purchase of write-off kind 3;
         // 612 status 554; 613 issued by a carrier; 614 with no party type

@@ -26,7 +26,7 @@ protected:
     {
         suporte::Teste::SetUp();
         sessao("21", "2");
-        suporte::executar("INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
+        suporte::executar("REPLACE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
                           "(150, 'AGUARDA SUPERVISOR', 706, 'E'), (151, 'APROVADA', 707, 'E'), (163, 'REPROVADA', NULL, 'E')");
         suporte::executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES (21, 'ANA', 'E'), (31, 'BRUNO', 'E')");
         suporte::executar("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES "

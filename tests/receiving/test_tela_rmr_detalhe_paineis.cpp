@@ -46,10 +46,6 @@ protected:
         oficina::carregar();
         oficina::carregarPaineisManutencao();
         executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2024', 'E')");
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(5570, 'DETALHE RMR', 557, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(5300, 5570, 'CST00-CONSULTAR PROTOCOLO RMR', 'E')");
         // two protocols waiting at 40: 54004 of the branch, 54005 of the headquarters
         executar("INSERT INTO DEREC_RMR (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens) "
                  "VALUES (54004, 1, 1, 1, 40, 'E', '2024-06-15', '08:00:00', 1, 1), "

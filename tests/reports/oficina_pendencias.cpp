@@ -15,12 +15,11 @@ void carregarPendencias()
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) "
                  "SELECT 7252, 90425, 'C-PENDENCIA DE REPARO', 'C-PENDENCIA DE REPARO', 'E' FROM DUAL "
                  "WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_pse_processo WHERE PSE = 7252 AND PRC = 90425)");
+        // the reports under the fixture's own names, in place of the installation's
+        executar("DELETE FROM meridano_doc_relatorio WHERE cREL IN (45, 46)");
         executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
-                 "(37, 'C01-BACKLOG DE REPARO', 'E'), (45, 'C02-PENDENCIA DE REPARO', 'E'), "
-                 "(46, 'C03-PENDENCIA FISCAL', 'E'), (383, 'C06-PENDENCIA CTRLEP', 'E'), "
-                 "(91, 'T01-PRODUÇÃO TECNICA', 'E')");
-        executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (7252, 37, 'E'), (7252, 45, 'E'), "
-                 "(7252, 46, 'E'), (7252, 383, 'E'), (7670, 91, 'E')");
+                 "(45, 'C02-PENDENCIA DE REPARO', 'E'), "
+                 "(46, 'C03-PENDENCIA FISCAL', 'E')");
 
         executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
                  "(7193, 10, 1, NULL, 'EMPRESA PROPRIA', 'PROPRIA', 'E')");

@@ -15,15 +15,6 @@ void carregarRelatoriosServico()
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) "
                  "SELECT 7260, 90425, 'J-DEFEITO DE ENTRADA', 'J-DEFEITO DE ENTRADA', 'E' FROM DUAL "
                  "WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_pse_processo WHERE PSE = 7260 AND PRC = 90425)");
-        executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
-                 "(75, 'A01-PRODUÇÃO MENSAL/PERIODO', 'E'), (76, 'A02-PRODUÇÃO O QUE ENTROU NO MES', 'E'), "
-                 "(77, 'A03-PRODUÇÃO O QUE SAIU NO MES/PERIODO', 'E'), (78, 'A04-PRODUÇÃO PREVISAO DE SAIR', 'E'), "
-                 "(79, 'A05-PRODUÇÃO FALTA SAIR - PENDENTE', 'E'), (95, 'GS01-GARANTIA DE SERVIÇO', 'E'), "
-                 "(96, 'GS02-GARANTIA CONTA 316', 'E'), (97, 'GS03-GARANTIA CONTA 416', 'E'), "
-                 "(98, 'GS04-GARANTIA CONTA 516', 'E'), (264, 'G04-RELATORIO DEFEITO - ENTRADA', 'E')");
-        executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (7250, 75, 'E'), (7250, 76, 'E'), "
-                 "(7250, 77, 'E'), (7250, 78, 'E'), (7250, 79, 'E'), (7256, 95, 'E'), (7256, 96, 'E'), (7256, 97, 'E'), "
-                 "(7256, 98, 'E'), (7260, 264, 'E')");
 
         executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2025', 'E'), ('2026', 'E')");
         executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "

@@ -87,7 +87,7 @@ TEST_F(Gerenciador, EachButtonAndMenuEntryOpensItsScreenWithItsContext)
         const char* contexto;  // what G_CONTEXTO holds when the screen opens
         const char* aviso = nullptr;  // what the opened screen tells on its own load
     };
-    // the receiving reports and the purchase request have no process of their own in the workshop's rows
+    // the purchase request offers no process to the supervisor's context in the installation's rows
     const char* semProcessos = "NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA";
     const Caso casos[] = {
         {"BTESTATISTICA", nullptr, "KORVANTE_FRMCSTRELEST", "ESTATISTICA"},
@@ -96,7 +96,7 @@ TEST_F(Gerenciador, EachButtonAndMenuEntryOpensItsScreenWithItsContext)
         {"BTRELATORIOPECA", nullptr, "KORVANTE_FRMCSTRELEST", "RELATORIO PECA SERVICO"},
         {"BTCSTSERVIÇO", nullptr, "KORVANTE_FRMCSTRELEST", "CONSULTAR SERVICO"},
         {"BTSOLCPRA", nullptr, "COMPRA_FRMSOLICITACOMPRA", "SUPERVISOR TECNICO", semProcessos},
-        {"BTRELATORIOSERV", nullptr, "DEREC_FRMRELATORIOS", "ANTES", semProcessos},
+        {"BTRELATORIOSERV", nullptr, "DEREC_FRMRELATORIOS", "ANTES"},
         {"BTPOSICAOOS", nullptr, "KORVANTE_FRMPOSICAOOS", "ANTES"},
         {"BTAJUDA", nullptr, "SIS_FRMAJUDA", "ANTES"},
         {nullptr, "MNU_CMESERVIÇO_ESTORNAR", "KORVANTE_FRMCMER_SERVICO", "ESTORNAR"},

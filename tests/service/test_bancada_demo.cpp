@@ -30,7 +30,6 @@ protected:
         Teste::SetUp();
         carregarArquivo(QStringLiteral("01_demo.sql"));
         carregarArquivo(QStringLiteral("05_bancada.sql"));
-        carregarArquivo(QStringLiteral("05_lancador_tecnico.sql"));
         bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
     }
 };

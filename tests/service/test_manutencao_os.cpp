@@ -277,7 +277,7 @@ TEST_F(ManutencaoOs, TheOrderIsShownWithItsPagesStripAndExternalRepair)
         {"LBLDATAENTRADA", "07/12/2026"}, {"LBLHORAENTRADA", "09:15:00"},
         {"LBLFUNCIONARIO_RCBTO", "TECNICO SETE"}, {"LBLSPROD", "3"},
         {"LBLSITOS", "2"},               {"LBLSPS", "302"},
-        {"LBLSTATUSMERIDANO", "S302"},   {"LBLDIAS", "10"},
+        {"LBLSTATUSMERIDANO", "TERCERIZADA NO FORNECEDOR"}, {"LBLDIAS", "10"},
         {"LBLPARTNUMBER", "PNC-395"},    {"LBLSERIAL_CLIENTE", "SC-39518"},
         {"LBLCOBRA", "SIM"},             {"LBLNR_CTRLEPF", "39504"},
         {"LBLIDtCTRLEPF", "1"},          {"LBLTIPO_CTRLEPF", "TERCERIZAÇÃO"},

@@ -395,8 +395,6 @@ TEST_F(MesaPesquisa, TheLauncherHandsEachScreenItsContext)
     };
     // the purchase request screen, with a process of the technician's context to offer
     purchasing::REGISTRAR_TELAS();
-    suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-                      "(705, 8199, 'SCPRA - MANUTENÇÃO DO PEDIDO', 'TECNICO', 'E')");
     Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO")).Show(true);
     auto& p = tela<KORVANTE_FRMCTRLE_TECNICO>();
     EXPECT_EQ(G_FORM_ATUAL, "CTRLE DO TECNICO");

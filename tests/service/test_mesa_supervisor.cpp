@@ -471,9 +471,6 @@ TEST_F(MesaSupervisor, TheDeskOpensItsNeighbourScreensWithTheirContexts)
         SCOPED_TRACE(c.botao);
         G_CONTEXTO = QStringLiteral("ANTES");
         telas.limpar();
-        // the parts control searches its stock as it opens: this workshop holds none of its parts
-        if (qstrcmp(c.botao, "BtAguarda") == 0)
-            mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
         clicar(m, QString::fromLatin1(c.botao));
         ASSERT_FALSE(telas.aberturas().empty());
         EXPECT_EQ(telas.aberturas().back().tela, c.tela);

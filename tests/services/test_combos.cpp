@@ -182,6 +182,8 @@ TEST_F(Combos, DocumentationProcessesOfTheScreen)
     CARREGAR_COMBO_DOC_FILTRO_CMER(combo(), "meridano_doc_pse_processo", "SEL", *tela().TXTCMER, "PRC", *tela().LBLPRC);
     conferir({});
 
+    // the documentation stages of the test alone, in place of the installation's
+    suporte::executar("DELETE FROM meridano_doc_pse_processo_status");
     suporte::executar("INSERT INTO meridano_doc_pse_processo_status (STATUS_PROCESSO, SIT_REG) VALUES "
                       "('EM USO', 'E'), ('DESATIVADO', 'E'), ('ANTIGO', 'X')");
     CARREGAR_COMBO_DOC(combo(), "meridano_doc_pse_processo_status", "STATUS_PROCESSO");
@@ -192,6 +194,9 @@ TEST_F(Combos, DocumentationProcessesOfTheScreen)
 
 TEST_F(Combos, FixedListsWithTheirMessageWhenEmpty)
 {
+    // without the installation's modules and documentation stages
+    suporte::executar("DELETE FROM meridano18_modulo");
+    suporte::executar("DELETE FROM meridano_doc_pse_processo_status");
     mensagens.esperar(NADA);
     CARREGAR_COMBO_MODULOS(combo());
     conferir({});
@@ -211,6 +216,8 @@ TEST_F(Combos, FixedListsWithTheirMessageWhenEmpty)
 
 TEST_F(Combos, ModulesInTheirNumbersOrder)
 {
+    // the modules of the test alone, in place of the installation's
+    suporte::executar("DELETE FROM meridano18_modulo");
     suporte::executar("INSERT INTO MERIDANO18_MODULO (CMS, NOME_MODULO, SIT_REG) VALUES "
                       "(11, 'SERVICO', 'E'), (2, 'VENDAS', 'E'), (5, 'ALMOXARIFADO', 'E'), (7, 'ANTIGO', 'X')");
     CARREGAR_COMBO_MODULOS(combo());

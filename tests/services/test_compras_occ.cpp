@@ -40,7 +40,7 @@ TEST_F(Compras, PurchaseRequestGrowsByWhatStockDoesNotCover)
 
 TEST_F(Compras, PurchaseRequestGate)
 {
-    suporte::executar("INSERT INTO ztr_status (SPS, STATUS) VALUES (150, 'AGUARDA APROVAÇÃO'), (151, 'APROVADA')");
+    suporte::executar("REPLACE INTO ztr_status (SPS, STATUS) VALUES (150, 'AGUARDA APROVAÇÃO'), (151, 'APROVADA')");
     suporte::executar("INSERT INTO COMPRA_SCPRA (NR_SCPRA, IDtSCPRA, SPS, SIT_REG) VALUES (5, 2, 151, 'E'), (6, 2, 150, 'X')");
     const QString NAO_LOCALIZADO = QStringLiteral("Solicitação de Compra não Localizado");
     EXPECT_TRUE(VERIFICAR_SOLICITACAO_COMPRA(707, 9999, 5));

@@ -68,6 +68,8 @@ TEST_F(Consultas, CodeLookupsAnswerZeroForNoRowNullOrACancelledRow)
     suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
                       "(704, 2, 'INCLUIR', 'E'), (705, 1, 'INCLUIR', 'E'), (NULL, 1, 'NULO', 'E'), "
                       "(706, 1, 'VELHO', 'X')");
+    // the documentation stages 4 and 5 under the test's own texts, in place of the installation's
+    suporte::executar("DELETE FROM meridano_doc_pse_processo_status WHERE IDPSE IN (4, 5)");
     suporte::executar("INSERT INTO meridano_doc_pse_processo_status (IDPSE, STATUS_PROCESSO, SIT_REG) VALUES "
                       "(4, 'ABERTO', 'E'), (5, 'FECHADO', 'X')");
     suporte::executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, SIT_REG) VALUES (8, 'ESTOQUE', 'E')");
@@ -98,6 +100,8 @@ TEST_F(Consultas, CodeLookupsAnswerZeroForNoRowNullOrACancelledRow)
 
 TEST_F(Consultas, ValueLookupsKeepNoRowApartFromAStoredNull)
 {
+    // module 18 under the test's own name, in place of the installation's
+    suporte::executar("DELETE FROM MERIDANO18_MODULO WHERE CMS = 18");
     suporte::executar("INSERT INTO MERIDANO18_MODULO (CMS, NOME_MODULO) VALUES (18, 'KORVANTE'), (NULL, 'SEM')");
     suporte::executar("INSERT INTO MERIDANO18_FORMULARIO (CFS, FORMULARIO) VALUES (461, 'KORVANTE_FRMTECNICO')");
     suporte::executar("INSERT INTO ztr_prazodias (PRAZO, DIAS) VALUES ('30 DIAS', 30), ('A VISTA', NULL)");

@@ -259,7 +259,7 @@ TEST_F(ProtocoloRmr, FiscalEntryNoteAuditReprintAndReversalRules)
          false},
         {"1191", 440, 1, 8, 20, 0, std::nullopt, false},
         {"1191", 440, 1, 3, 20, 0, Caixa{"Este Processo não se Refere a Aquisição de Mercadoria"}, false},
-        {"1191", 441, 1, 0, 20, 0, Caixa{"ESTE RMR NÃO ESTA APTO A SER AUDITADO " + verifique}, false},
+        {"1191", 441, 1, 0, 20, 0, Caixa{"ESTE RMR NÃO ESTA APTO A SER AUDITADO " + verifique + "LIBERADO PELO CTRLQ"}, false},
         {"9045", 560, 1, 1, 20, 0,
          Caixa{"ESTE RMR NÃO PODE SER ESTORNADO ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO >>ESTORNO"}, false},
         {"9045", 561, 1, 1, 20, 0, std::nullopt, false},

@@ -54,11 +54,10 @@ void linhas()
     executar("INSERT INTO adm_estatistica (CCSP, NOME_CCSP, TPD) VALUES (19, 'GARANTIA', 1), "
              "(26, 'FORA DE GARANTIA', 1), (10, 'ORDEM INTERNA', 2), (45, 'CONTRATO', 1)");
     executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
-             "(201, 'AGUARDANDO TECNICO', 'E'), (210, 'AGUARDANDO ORCAMENTO', 'E'), (215, 'EM MANUTENCAO', 'E'), "
+             "(210, 'AGUARDANDO ORCAMENTO', 'E'), "
              "(221, 'AGUARDANDO PECAS', 'E'), (225, 'OIP EM ANDAMENTO', 'E'), (600, 'ENCERRADA', 'E'), "
-             "(144, 'RECEBER NO ESTOQUE', 'E'), (451, 'AGUARDA EMBALAGEM RECEBER', 'E'), (470, 'AGUARDA EMBALAGEM', 'E'), "
-             "(475, 'AGUARDA ENVIO', 'E'), (500, 'ENVIADO EXPEDICAO', 'E'), (502, 'ESTOQUE EXPEDICAO', 'E'), "
-             "(510, 'AGUARDA EMISSAO', 'E')");
+             "(144, 'RECEBER NO ESTOQUE', 'E'), (470, 'AGUARDA EMBALAGEM', 'E'), "
+             "(475, 'AGUARDA ENVIO', 'E'), (500, 'ENVIADO EXPEDICAO', 'E'), (502, 'ESTOQUE EXPEDICAO', 'E')");
 
     struct Ordem {
         long long nr;

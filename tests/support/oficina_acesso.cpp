@@ -7,10 +7,6 @@ namespace oficina {
 void carregarAcesso()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(37301, 'ACESSO ESTOQUE SERVICO', 373, 11, 'E'), (59701, 'ACESSO DESCARTE', 597, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(1640, 37301, 'ACESSO ESTOQUE', 'E'), (1642, 59701, 'DESCARTE DE PEÇAS', 'E')");
 
     // the search modes of the service module, the preset mode and the production kind
     executar("UPDATE estoqueztr_consulta SET P_SERV = 'S' WHERE P_SIS = 'S'");

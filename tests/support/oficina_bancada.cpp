@@ -7,8 +7,6 @@ namespace oficina {
 void carregarBancada()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(88101, 'BANCADA TECNICA', 88, 11, 'E'), (59301, 'FICHA DE ENTRADA', 593, 11, 'E')");
     executar("INSERT INTO confmrd_revkorvante (cRSS, PRZ_STP, CTRLQ, INFOSERVICE, SIT_REG) VALUES (1, 7, 'S', 'S', 'E')");
     executar("UPDATE ztr_status SET OUT_PSE = 175 WHERE SPS IN (201, 215, 221, 225)");
     executar("REPLACE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES (232, 'AGUARDA PECA', NULL, 'E')");

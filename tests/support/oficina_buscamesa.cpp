@@ -7,10 +7,6 @@ namespace oficina {
 
 void carregarLancadorTecnico()
 {
-    suporte::executar("INSERT IGNORE INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) "
-                      "VALUES (16301, 'CTRLE DO TECNICO', 163, 11, 'E')");
-    suporte::executar("INSERT IGNORE INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                      "(16311, 16301, 'CONSULTA DO TECNICO', 'E'), (16312, 16301, 'RELATORIO DO TECNICO', 'E')");
 }
 
 void carregarBuscaMesa()

@@ -11,12 +11,6 @@ namespace oficina {
 void carregarCadastroProdutos()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(98475, 'CADASTRO PRODUTO SERVIÇO', 75, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(825, 98475, 'IPS01-INCLUIR PRODUTO SERVIÇO', 'E'), "
-             "(826, 98475, 'EPS01-MANUTENÇÃO PRODUTO SERVIÇO', 'E'), "
-             "(827, 98475, 'CPS01-CONSULTAR PRODUTO SERVIÇO', 'E')");
     // two manufacturers with a brand "ALFA" each: N's comes first in the table
     executar("INSERT INTO sis_produto_fabr (cFABR, FABRICANTE, IDFABR, SIT_REG) VALUES "
              "(1, 'FABRICANTE N', '0N', 'E'), (2, 'FABRICANTE M', '0M', 'E'), (3, 'FABRICANTE SEM MARCA', '03', 'E'), "

@@ -12,22 +12,6 @@ namespace oficina {
 void carregarCadastros()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(98024, 'CADASTRO FABRICANTE', 24, 11, 'E'), (98545, 'CADASTRO EQUIPAMENTO', 545, 11, 'E'), "
-             "(98325, 'CADASTRO CLASSE PRODUTO', 325, 11, 'E'), (98356, 'CADASTRO RELAÇÃO MARCA EQUIPAMENTO', 356, 11, 'E'), "
-             "(98227, 'CADASTRO CLIENTE SERVIÇO', 227, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(834, 98024, 'IFB01-INCLUIR FABRICANTE', 'E'), (835, 98024, 'CFB01-CONSULTAR FABRICANTE', 'E'), "
-             "(836, 98024, 'EFB01-MANUTENÇÃO FABRICANTE', 'E'), "
-             "(1040, 98545, 'IEQ01-INCLUIR EQUIPAMENTO', 'E'), (1041, 98545, 'CEQ01-CONSULTAR EQUIPAMENTO', 'E'), "
-             "(1042, 98545, 'EEQ01-MANUTENÇÃO EQUIPAMENTO', 'E'), "
-             "(1045, 98325, 'ICP01-INCLUIR CLASSE PRODUTO', 'E'), (1046, 98325, 'CCP01-CONSULTAR CLASSE PRODUTO', 'E'), "
-             "(1047, 98325, 'ECP01-MANUTENÇÃO CLASSE PRODUTO', 'E'), "
-             "(1050, 98356, 'IRM01-INCLUIR RELAÇÃO MARCA/EQUIPAMENTO', 'E'), "
-             "(1051, 98356, 'CRM01-CONSULTAR RELAÇÃO MARCA/EQUIPAMENTO', 'E'), "
-             "(1052, 98356, 'ERM01-MANUTENÇÃO RELAÇÃO MARCA/EQUIPAMENTO', 'E'), "
-             "(61, 98227, 'IRS01-CADASTRAR RAZÃO SOCIAL CLIENTE', 'E'), (149, 98227, 'CRS01-CONSULTAR CLIENTE', 'E'), "
-             "(150, 98227, 'ARS01-ALTERAR CLIENTE', 'E')");
 
     // the address chain: the postal code names another city than its district's
     executar("INSERT INTO ztr_pais (cPAIS, PAIS) VALUES (1058, 'BRASIL')");

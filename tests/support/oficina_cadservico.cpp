@@ -14,15 +14,13 @@ void carregarCadServico()
 {
     suporte::nivel(QStringLiteral("cadServico"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(72601, 'CONSULTA CADSERVICO', 726, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(2804, 72601, 'D-PENDENCIA DE CLIENTE', 'E'), (2801, 72601, 'A-PRENOTA', 'E'), "
+                 "(2801, 72601, 'A-PRENOTA', 'E'), "
                  "(7262, 72601, 'B-EMBALAGEM', 'E')");
         executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
                  "(7265, 'A05-PRENOTAS EMITIDAS-ANALITICO', 'E'), (7266, 'B05-CONTROLE DE RME', 'E')");
         executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES "
-                 "(2804, 45, 'E'), (2804, 46, 'E'), (2804, 47, 'E'), (2804, 48, 'E'), (2801, 7265, 'E'), "
+                 "(2801, 7265, 'E'), "
                  "(7262, 7266, 'E')");
 
         executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2024', 'E')");

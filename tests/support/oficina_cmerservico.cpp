@@ -8,24 +8,8 @@ namespace oficina {
 void carregarManutencaoOs()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(39501, 'CMER SERVIÇO', 395, 11, 'E')");
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-             "(9600, 39501, 'E01-ESTORNAR LANÇAMENTO TECNICO', 'ESTORNAR', 'E'), "
-             "(9601, 39501, 'E02-ESTORNAR POSIÇÃO LAUDO TECNICO', 'ESTORNAR', 'E'), "
-             "(9602, 39501, 'E03-ESTORNAR POSIÇÃO GARANTIA', 'ESTORNAR', 'E'), "
-             "(9603, 39501, 'E04-ESTORNAR ORÇAMENTO TECNICO', 'ESTORNAR', 'E'), "
-             "(9604, 39501, 'E05-ESTORNAR ORÇAMENTO SUPERVISOR', 'ESTORNAR', 'E'), "
-             "(9605, 39501, 'E06-CONSULTAR ORDEM DE SERVIÇO', 'ESTORNAR', 'E'), "
-             "(9606, 39501, 'E07-ESTORNAR TERCERIZAÇÃO', 'ESTORNAR', 'E'), "
-             "(9607, 39501, 'E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO', 'ESTORNAR', 'E'), "
-             "(9608, 39501, 'E09-ESTORNO DESATIVADO', 'ESTORNAR', 'X'), "
-             "(9610, 39501, 'RA-PRENOTA', 'REIMPRIMIR', 'E'), (9611, 39501, 'RB-RMR', 'REIMPRIMIR', 'E'), "
-             "(9612, 39501, 'RC-RME', 'REIMPRIMIR', 'E'), (9613, 39501, 'RD-RMERC', 'REIMPRIMIR', 'E'), "
-             "(9610, 39501, 'RA-PRENOTA', 'REIMPRESSÃO', 'E'), (9611, 39501, 'RB-RMR', 'REIMPRESSÃO', 'E'), "
-             "(9612, 39501, 'RC-RME', 'REIMPRESSÃO', 'E'), (9613, 39501, 'RD-RMERC', 'REIMPRESSÃO', 'E'), "
-             "(9620, 39501, 'MA-ORDEM DE SERVIÇO', 'REPARO', 'E'), (9621, 39501, 'MB-PRENOTA', 'REPARO', 'E'), "
-             "(9620, 39501, 'MA-ORDEM DE SERVIÇO', 'MANUTENÇÃO', 'E'), (9621, 39501, 'MB-PRENOTA', 'MANUTENÇÃO', 'E')");
+             "(9608, 39501, 'E09-ESTORNO DESATIVADO', 'ESTORNAR', 'X')");
     executar("INSERT INTO ZTR_ESTORNO (CES, STATUS, PSE, SIT_REG) VALUES "
              "(96001, 'LANÇAMENTO INDEVIDO DO TECNICO', 9600, 'E'), (NULL, 'MOTIVO SEM CODIGO', 9600, 'E'), "
              "(96011, 'LAUDO INDEVIDO', 9601, 'E'), (96012, 'CLIENTE DESISTIU', 9601, 'E'), "

@@ -9,10 +9,6 @@ namespace oficina {
 void carregarConsultaOs()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(2301, 'DETALHE SERVIÇO', 23, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(2302, 2301, 'CDD02-DETALHE DE ORDEM DE SERVIÇO', 'E')");
     executar("INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (3301, 'AUDITORA CONSULTA', 'E')");
     executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (3301, 'PN-C31', 'PLACA CONSULTA', 'E')");
     executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (3301, 'PNC3301', 'E')");

@@ -14,14 +14,6 @@ void carregarConsultaProdutos()
 {
     suporte::nivel(QStringLiteral("consultaProdutos"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(86502, 'RELATORIO CADASTRO SERVIÇO', 207, 11, 'E'), (86402, 'CONSULTA CADASTRO SERVIÇO', 207, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(7940, 86502, 'RCS01-RELATORIO CADASTRO SERVIÇO', 'E'), "
-                 "(7941, 86402, 'CCS01-CONSULTAR CADASTRO SERVIÇO', 'E')");
-        executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
-                 "(370, 'CADASTRO DE PRODUTOS SERVIÇO', 'E'), (45, 'LISTAGEM DE PRODUTOS SERVIÇO', 'E')");
-        executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (7940, 370, 'E'), (7940, 45, 'E')");
 
         executar("INSERT INTO sis_produto_fabr (cFABR, FABRICANTE, IDFABR, SIT_REG) VALUES "
                  "(7901, 'ACME REGISTRO', 'Q1', 'E'), (7902, 'BETA REGISTRO', 'Q2', 'E')");

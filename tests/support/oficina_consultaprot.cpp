@@ -10,10 +10,6 @@ namespace oficina {
 void carregarConsultaProtocolos()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(5560, 'CSTAR RMX', 556, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(5320, 5560, 'CST01-CONSULTAR PROTOCOLO RMX', 'E')");
     executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES "
              "(5370, 1, 1, 1, 'CLIENTE EXPEDICAO LTDA', 'E')");
     executar("INSERT INTO sis_rs_cliente_especifico_ibm (IBM, CRS) VALUES ('S', 5370)");

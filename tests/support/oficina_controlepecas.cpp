@@ -9,11 +9,6 @@ void carregarControlePecas()
 {
     suporte::nivel(QStringLiteral("controlePecas"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(30501, 'CTRLE PECA SUPERVISOR', 305, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(2874, 30501, '01-CTRLQTDE-CONTROLE QTDE PEÇA SERVIÇO', 'E'), "
-                 "(3058, 30501, '02-CONSULTA PEÇAS AGUARDANDO', 'E')");
         executar("INSERT INTO sis_produto_estoque_cad_titulo (cTIT, NOME_TITULO, SIT_REG) VALUES (3051, 'CP305 TITULO', 'E')");
         executar("INSERT INTO sis_produto_partn (cPARTN, PARTN, IDtRS, SIT_REG) VALUES (3051, 'CP305 REGRA', 1, 'E')");
 

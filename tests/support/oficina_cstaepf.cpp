@@ -11,12 +11,11 @@ void carregarCstaepf()
         using suporte::executar;
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
                  "(6419, 30130, '01-ENVIO FORNECEDOR', 'E')");
-        executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
-                 "(130, 'PENDENCIA FISCAL CTRLEPF', 'E'), (131, 'PENDENCIA FORNECEDOR CTRLEPF', 'E'), "
-                 "(133, 'CONSULTA GERAL CTRLEPF', 'E')");
         executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES "
-                 "(6420, 130, 'E'), (6420, 131, 'E'), (6420, 133, 'E'), (6419, 130, 'E')");
+                 "(6419, 130, 'E')");
         executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (383, 'AGUARDA RETORNO CTRLEPF', 'E')");
+        // the external-repair statuses of the fixture alone, with its own texts and pending marks
+        executar("DELETE FROM ztr_status_ctrlepf");
         executar("INSERT INTO ztr_status_ctrlepf (SPS, STATUS, PDCIA, SIT_REG) VALUES "
                  "(380, 'AGUARDA ENVIO', 'S', 'E'), (381, 'AGUARDA NOTA REMESSA', 'S', 'E'), "
                  "(383, 'AGUARDA RETORNO', 'S', 'E'), (384, 'AGUARDA POSICAO FORNECEDOR', 'N', 'E'), "

@@ -8,10 +8,8 @@ using suporte::executar;
 
 void carregarDetalheDocumento()
 {
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(46901, 'DETALHE CTe PROPRIO', 469, 11, 'E')");
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(879, 46901, 'NFe', 'E'), (880, 46901, 'NFCe', 'E'), (881, 46901, 'PRENOTA FISCAL', 'E')");
+             "(881, 46901, 'PRENOTA FISCAL', 'E')");
     executar("INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (8, 'SUP ANA')");
     executar("INSERT INTO fiscalztr_nfe_indpres (indPres, INDICADOR_PRESENCA) VALUES (1, '1-OPERAÇÃO PRESENCIAL')");
     executar("INSERT INTO derec_rmx_idtipo (IDtRMX, TIPO_RMX) VALUES (1, 'REMESSA CONSERTO'), (2, 'RETORNO CONSERTO'), "

@@ -9,10 +9,6 @@ void carregarDetalheEpf()
 {
     suporte::nivel(QStringLiteral("detalheEpf"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES "
-                 "(30303, 'CTRLEPF-CONSULTA DETALHE', 303, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(6415, 30303, '6415-DETALHE CTRLEPF', 'E')");
         executar("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (6370, 6370, 'E')");
         executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, CRS, CMZ) VALUES (6370, 100, 1)");
         executar("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES "

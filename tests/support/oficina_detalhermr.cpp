@@ -14,10 +14,6 @@ void carregarDetalheRmr()
 {
     suporte::nivel(QStringLiteral("detalheRmr"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(5570, 'DETALHE RMR', 557, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(5300, 5570, 'CST00-CONSULTAR PROTOCOLO RMR', 'E')");
         executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
                  "(38, 'AGUARDANDO ENVIO ESTOQUE', 'E'), (41, 'AGUARDANDO DEVOLUÇÃO', 'E')");
 

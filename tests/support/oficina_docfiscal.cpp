@@ -12,11 +12,6 @@ namespace {
 
 void catalogo()
 {
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(16601, 'CONSULTA DOCUMENTO FISCAL', 166, 11, 'E'), (18001, 'CLASSE FISCAL NCM', 180, 11, 'E'), "
-             "(34601, 'DETALHE RAZAO SOCIAL', 346, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(6270, 16601, '6270-CONSULTA DOCUMENTO FISCAL', 'E'), (1801, 18001, 'NCM-CLASSIFICAÇÃO FISCAL', 'E')");
 }
 
 void tabelasDeCodigos()
@@ -40,10 +35,8 @@ void tabelasDeCodigos()
     executar("INSERT INTO fiscalztr_ofe_idtipo (IDtOFE, TIPO_OFE, SIT_REG) VALUES (2, 'SERVIÇO', 'E')");
     executar("INSERT INTO fiscalztr_ofe (OFE, OPERACAO_ESPECIFICA, IDtOFE, SIT_REG) VALUES (20, 'CONSERTO', 2, 'E')");
     executar("INSERT INTO fiscalztr_sitdf (IDsitDF, SITUACAO, SIT_REG) VALUES (1, 'DOCUMENTO REGULAR', 'E')");
-    executar("INSERT INTO ztr_status_fiscal (sps, STATUS, SIT_REG) VALUES (510, 'AGUARDA EMISSAO', 'E'), "
-             "(540, 'NF-e AUTORIZADA', 'E')");
-    executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (510, 'AGUARDA EMISSAO', 'E'), "
-             "(540, 'NF-e AUTORIZADA', 'E'), (825, 'CADASTRO ATIVO E CONFERIDO', 'E')");
+    executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
+             "(825, 'CADASTRO ATIVO E CONFERIDO', 'E')");
     executar("INSERT INTO sis_rs_idtipo (IDtRS, TIPO_RS, SIT_REG) VALUES (1, 'CLIENTE', 'E'), (3, 'FUNCIONARIO', 'E'), "
              "(4, 'FORNECEDOR', 'E'), (10, 'EMPRESA', 'E'), (26, 'PRESTADOR SERVICO', 'E')");
     executar("INSERT INTO sis_rs_idcadastro (IDcRS, CADASTRO) VALUES (1, 'CADASTRO UNICO'), (3, 'MATRIZ'), "

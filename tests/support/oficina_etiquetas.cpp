@@ -9,12 +9,8 @@ namespace oficina {
 void carregarEtiquetas()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(26800, 'DEREC-ETIQUETA', 268, 11, 'E')");
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(3392, 26800, 'ET01-ETIQUETA NOTA FISCAL', 'E'), (3393, 26800, 'ET02-ETIQUETA IBM 52S', 'E'), "
-             "(3394, 26800, 'ET03-ETIQUETA VOLUMES', 'E'), (3395, 26800, 'ET04-ETIQUETA NF AVULSA', 'E'), "
-             "(3397, 26800, 'ET06-ETIQUETA CONTROLE INTERNO', 'E'), (3398, 26800, 'ET07-ETIQUETA ANTIGA', 'X')");
+             "(3398, 26800, 'ET07-ETIQUETA ANTIGA', 'X')");
     executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_ETIQUETA, DEVICE_RELATORIO) VALUES "
              "(268, 'E', 'ZEBRA_ETQ', 'HP_REL')");
     executar("INSERT INTO confmrd_fiscal (cRSS, cRT, SIT_REG) VALUES (1, 3, 'E') ON DUPLICATE KEY UPDATE cRT = 3");

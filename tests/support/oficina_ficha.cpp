@@ -7,12 +7,6 @@ namespace oficina {
 void carregarFicha()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(97401, 'CADASTRO DE DEFEITO', 74, 11, 'E'), (98081, 'DOCUMENTAÇÃO TÉCNICA', 81, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(486, 59301, 'ALTERAR FICHA DE ENTRADA', 'E'), (487, 59301, 'CONSULTAR FICHA DE ENTRADA', 'E'), "
-             "(7401, 97401, 'INCLUIR DEFEITO', 'E'), (7402, 97401, 'CONSULTAR DEFEITO', 'E'), "
-             "(8101, 98081, 'DOCUMENTOS TECNICOS', 'E')");
 
     // the defect register
     executar("INSERT INTO osztr_equipamento (EQP, NOME_EQP) VALUES (1, 'IMPRESSORA'), (2, 'MICROCOMPUTADOR'), "

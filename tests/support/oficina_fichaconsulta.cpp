@@ -7,10 +7,6 @@ namespace oficina {
 void carregarFichaConsulta()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(28801, 'CSTA FICHA ENTRADA', 288, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(486, 28801, 'ALTERAR FICHA', 'E'), (28802, 28801, 'CONSULTAR FICHA', 'E')");
 
     // an order closed at 601
     executar("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, SIT_REG, CRS, DT_EM) "

@@ -9,16 +9,6 @@ namespace oficina {
 void carregarLaudo()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(27401, 'LAUDO TECNICO', 274, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(1120, 27401, 'CADASTRAR LAUDO', 'E'), (1121, 27401, 'CONSULTAR LAUDO', 'E'), "
-             "(1122, 27401, 'IMPRIMIR LAUDO', 'E')");
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(17301, 'GESTAO PRODUCAO TECNICA', 79, 11, 'E'), (17302, 'CTRLE TECNICO PRODUCAO', 79, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(1730, 17301, 'NOVA', 'E'), (1731, 17301, 'CONSULTAR', 'E'), "
-             "(1732, 17302, 'NOVA', 'E'), (1733, 17302, 'CONSULTAR', 'E')");
 }
 
 void carregarFichasProducao()

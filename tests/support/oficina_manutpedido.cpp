@@ -16,8 +16,8 @@ namespace oficina {
 void carregarManutencaoPedidos()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(37201, 'CMER PECA SERVICO S.TECNICO', 372, 11, 'E'), (30001, 'CMER PECA SERVICO TECNICO', 300, 11, 'E')");
+    // the four kinds of order under the fixture's own process codes, in place of the installation's
+    executar("DELETE FROM meridano_doc_pse_processo WHERE PRC IN (37201, 30001)");
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
              "(34901, 37201, 'M01-VENDA DIRETA', NULL, 'E'), (34909, 37201, 'M09-VENDA REPARO', NULL, 'E'), "
              "(34910, 37201, 'M10-VENDA STP', NULL, 'E'), (34999, 37201, 'M99-OUTRAS SAIDAS', NULL, 'E'), "

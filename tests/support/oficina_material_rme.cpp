@@ -16,7 +16,7 @@ void carregarMaterialTransferencias()
     using suporte::executar;
     executar("INSERT INTO ZTR_ESTORNO (CES, STATUS, PSE, SIT_REG) VALUES (40, 'RME LIBERADO INDEVIDAMENTE', 9440, 'E')");
     executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
-             "(431, 'AGUARDA INSPEÇÃO CTRLQ', 'E'), (441, 'LIBERADO PELO CTRLQ', 'E'), "
+             "(431, 'AGUARDA INSPEÇÃO CTRLQ', 'E'), "
              "(144, 'RECEBER NO ESTOQUE', 'E')");
 
     // departments and sectors

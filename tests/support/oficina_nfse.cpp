@@ -9,8 +9,8 @@ using suporte::executar;
 void carregarNfse()
 {
     executar("INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (8, 'SUP ANA')");
-    executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (526, 'NFSE EMITIDA', 'E'), "
-             "(556, 'NFSE RECEBIDA', 'E'), (601, 'FATURADO', 'E'), (702, 'EM REPARO EXTERNO', 'E')");
+    executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
+             "(601, 'FATURADO', 'E'), (702, 'EM REPARO EXTERNO', 'E')");
     executar("INSERT INTO fiscalztr_nfse_tiporps (IDtRPS, TIPO_RPS) VALUES (1, 'RPS-MISTO')");
     executar("INSERT INTO fiscalztr_naturezaopserv (cNopServ, NOME_NATUREZAOP) VALUES (7, 'TRIBUTACAO NO MUNICIPIO')");
     executar("INSERT INTO fatlog_fatfiscal_idtipo (IDtFAT, TIPO_FATURAMENTO) VALUES (2, 'FATURAMENTO SERVIÇO')");

@@ -16,11 +16,11 @@ void carregarOrcamento()
     executar("INSERT INTO osztr_solucaotecnica (CTR, NOME_CTR, SPR, SIT_REG) VALUES ('31', 'PLACA CARBONIZADA', 3, 'E')");
     executar("INSERT IGNORE INTO osztr_spr (SPR, SITUACAO) VALUES (10, 'EM REPARO')");
     executar("REPLACE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
-             "(203, 'AGUARDA ORÇAMENTO TECNICO', 637, 'E'), (213, 'ORÇAMENTO PARADO', 637, 'E'), "
+             "(213, 'ORÇAMENTO PARADO', 637, 'E'), "
              "(220, 'ORÇAMENTO APROVADO', 637, 'E'), (223, 'REPARO ORÇAMENTO PARADO', 637, 'E'), "
              "(230, 'REPARO DO ORÇAMENTO', 637, 'E'), (237, 'ORÇAMENTO EM ANALISE', NULL, 'E'), "
-             "(239, 'ORÇAMENTO PRONTO REPARO SIMPLES', 638, 'E'), (240, 'DEVOLVER SEM CONSERTO', 176, 'E'), "
-             "(260, 'AGUARDA SUPERVISOR ORÇAMENTO', 638, 'E'), (264, 'ORÇAMENTO TROCA DE PLACA', 638, 'E')");
+             "(239, 'ORÇAMENTO PRONTO REPARO SIMPLES', 638, 'E'), "
+             "(264, 'ORÇAMENTO TROCA DE PLACA', 638, 'E')");
 
     for (const auto& [nr, sps] : {std::pair{5403, 203}, {5410, 210}, {5413, 213}, {5420, 220}, {5430, 230},
                                   {5460, 260}}) {

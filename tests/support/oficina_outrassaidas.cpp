@@ -9,11 +9,7 @@ void carregarOutrasSaidas()
 {
     suporte::nivel(QStringLiteral("outrasSaidas"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(37401, 'OUTRAS SAIDAS', 374, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(1456, 37401, '01-OSVDA OFF-CTRLI ENCERRADO', 'E'), "
-                 "(1455, 37401, '02-SIPG-SOLICITAÇÃO INTERNA PEÇA GERENTE', 'E'), "
                  "(1457, 37401, '03-DESCARTE - PEÇA COM DEFEITO', 'E')");
 
         // the unit's product

@@ -10,22 +10,8 @@ namespace oficina {
 void carregarPartn()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(98118, 'CADASTRO PARTN', 118, 11, 'E'), (98541, 'CADASTRO FAMILIA PARTN', 541, 11, 'E'), "
-             "(98086, 'CADASTRO MARCA', 86, 11, 'E'), (98570, 'CADASTRO PN CLIENTE', 570, 11, 'E'), "
-             "(98295, 'CADASTRO RELACAO PN CLIENTE FAMILIA', 295, 11, 'E'), (98327, 'CADASTRO FICHA DE REPARO', 327, 11, 'E')");
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(852, 98118, 'IPN01-INCLUIR PARTN', 'E'), (853, 98118, 'CPN01-CONSULTAR PARTN', 'E'), "
-             "(854, 98118, 'EPN01-MANUTENÇÃO PARTN', 'E'), "
-             "(2380, 98541, 'IFP01-INCLUIR FAMILIA PARTN', 'E'), (2381, 98541, 'EFP01-MANUTENÇÃO FAMILIA PARTN', 'E'), "
-             "(840, 98086, 'IMA01-INCLUIR MARCA', 'E'), (842, 98086, 'EMA01-MANUTENÇÃO MARCA', 'E'), "
-             "(847, 98086, 'CMA01-CONSULTAR MARCA', 'E'), (848, 98086, 'CMA02-CONSULTAR MARCA DETALHADA', 'E'), "
-             "(855, 98570, 'IPC01-INCLUIR PN CLIENTE', 'E'), (856, 98570, 'CPC01-CONSULTAR PN CLIENTE', 'E'), "
-             "(857, 98570, 'EPC01-MANUTENÇÃO PN CLIENTE', 'E'), "
-             "(2385, 98295, 'IRF01-INCLUIR FAMILIA DO PN', 'E'), (2386, 98295, 'ERF01-MANUTENÇÃO FAMILIA DO PN', 'E'), "
-             "(2387, 98295, 'CRF01-CONSULTAR FAMILIA DO PN', 'E'), "
-             "(2385, 98327, 'IFR01-INCLUIR FICHA DE REPARO', 'E'), (2386, 98327, 'CFR01-CONSULTAR FICHA DE REPARO', 'E'), "
-             "(2387, 98327, 'RFR01-REPARAR FICHA DE REPARO', 'E')");
+             "(848, 98086, 'CMA02-CONSULTAR MARCA DETALHADA', 'E')");
     executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
              "(4601, 1, 3, 4601, 'IBERIA COMPUTADORES', NULL, 'E'), "
              "(4602, 1, 4, 4601, 'IBERIA COMPUTADORES', 'IBERIA FILIAL RECIFE', 'E'), "

@@ -9,7 +9,7 @@ void carregarPecas()
     using suporte::executar;
     executar("INSERT IGNORE INTO vendaztr_idespecie (IDeVDA, ESPECIE_VDA) VALUES (5, 'SOLICITACAO TECNICA')");
     executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
-             "(112, 'ITEM COM O TECNICO', 'E'), (129, 'PEDIDO EM ABERTO', 'E'), (131, 'PECA RETIRADA DO STP', 'E'), "
+             "(112, 'ITEM COM O TECNICO', 'E'), (131, 'PECA RETIRADA DO STP', 'E'), "
              "(999, 'ENCERRADO', 'E')");
 
     // the parts of the service stock: 501 counted unit by unit, 502 of warranty class 11

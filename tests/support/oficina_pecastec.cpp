@@ -9,11 +9,8 @@ void carregarPecasStec()
 {
     suporte::nivel(QStringLiteral("pecasStec"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(37601, 'DEVOLUÇÃO PEÇA -STECNICO', 376, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(61, 37601, '01-INCLUIR PEÇA OS', 'E'), (149, 37601, '02-CONSULTAR PEÇA OS', 'E'), "
-                 "(150, 37601, '03-ALTERAR PEÇA OS', 'E'), (37699, 37601, '04-OUTRO PROCESSO', 'E')");
+                 "(37699, 37601, '04-OUTRO PROCESSO', 'E')");
         executar("INSERT INTO sis_produto_estoqueztr_garantia (CG, GARANTIA) VALUES ('37661', 'FABRICACAO')");
 
         executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, NCM, SIT_REG) VALUES "

@@ -8,23 +8,11 @@ namespace oficina {
 void carregarPosicaoOs()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(59901, 'POSICAO OS', 599, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(1122, 59901, 'IMPRIMIR LAUDO SEM CONSERTO', 'E'), (322, 59901, '01-GERAR RESTRIÇÃO', 'E'), "
-             "(323, 59901, '02-BLOQUEAR ITEM', 'E'), (324, 59901, '03-DEVOLUÇÃO SEM REPARO', 'E'), "
-             "(326, 59901, '04-VER LAUDO', 'E'), (5991, 59901, '06-ESTORNAR', 'E'), "
-             "(5992, 59901, 'SOLICITACAO DEVOLUCAO CLIENTE', 'E'), (5993, 59901, 'ESTORNAR RESTRIÇÃO', 'E'), "
-             "(5994, 59901, 'RELACIONAR DEVOLUÇÃO SEM REPARO', 'E')");
 }
 
 // The service manager launcher's procedure (form 312) and its processes: opening it lists them.
 void carregarGerenciador()
 {
-    suporte::executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                      "(31201, 'GERENCIADOR SERVIÇO', 312, 11, 'E')");
-    suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                      "(31211, 31201, 'RELATORIOS DE SERVIÇO', 'E'), (31212, 31201, 'MANUTENÇÃO DE SERVIÇO', 'E')");
 }
 
 // The report centre's procedures (form 226) with a process each: opening it in any of its modes

@@ -16,10 +16,6 @@ void catalogo()
 {
     using suporte::executar;
     executar("UPDATE meridano_doc_ast_procedimento SET CFS = NULL WHERE PRC IN (97505, 97599)");
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(97901, 'RMR DETALHE', NULL, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-             "(9421, 97901, 'DT01-DETALHAR RMR', NULL, 'E')");
     executar("INSERT INTO ZTR_ESTORNO (CES, STATUS, PSE, SIT_REG) VALUES "
              "(1, 'ENVIO INDEVIDO', 9236, 'E'), (2, 'SETOR ERRADO', 9236, 'E'), (3, 'LIBERACAO INDEVIDA', 9407, 'E')");
 }

@@ -9,22 +9,20 @@ void carregarRelatoriosEpf()
 {
     suporte::nivel(QStringLiteral("relatoriosEpf"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES "
-                 "(88296, 'CONSULTA CTRLEPF FORNECEDOR', 302, 'E'), (88398, 'RELATORIO CTRLEPF', 302, 'E'), "
-                 "(88497, 'ESTATISTICA CTRLEPF', 302, 'E')");
+        // the report screen's processes of the fixture alone, in place of the installation's
+        executar("DELETE FROM meridano_doc_pse_processo WHERE PRC IN (88296, 88398, 88497)");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
                  "(7662, 88296, '01-ENVIO E REMESSA', 'E'), "
                  "(7662, 88398, '01-ENVIO E REMESSA', 'E'), (7663, 88398, '02-PENDENCIA FORNECEDOR', 'E'), "
                  "(7664, 88398, '03-GERAL CTRLEPF', 'E'), (7665, 88398, '04-GERENCIA CTRLEPF', 'E'), "
                  "(7663, 88497, '02-PENDENCIA FORNECEDOR', 'E'), (7664, 88497, '03-GERAL CTRLEPF', 'E')");
+        // the reports with the fixture's own names and help, in place of the installation's
+        executar("DELETE FROM meridano_doc_relatorio WHERE cREL IN (111, 112, 120, 121, 135, 150)");
         executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, AJUDA, SIT_REG) VALUES "
                  "(111, 'ENVIO REMESSA FORNECEDOR', 'ITENS ENVIADOS AOS FORNECEDORES', 'E'), "
                  "(150, 'ENVIO POR FORNECEDOR', NULL, 'E'), (112, 'PENDENCIA GERAL FORNECEDOR', NULL, 'E'), "
                  "(120, 'GERENCIA FATURAMENTO', NULL, 'E'), (121, 'FATURA E RETORNO', NULL, 'E'), "
                  "(135, 'FATURADOS', NULL, 'E')");
-        executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES "
-                 "(7662, 111, 'E'), (7662, 150, 'E'), (7663, 112, 'E'), (7664, 130, 'E'), (7665, 120, 'E'), "
-                 "(7665, 121, 'E'), (7665, 135, 'E')");
         executar("UPDATE ztr_status_ctrlepf SET RETF = 'S' WHERE SPS IN (385, 390)");
         executar("INSERT INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS) VALUES (1, 'ROD') "
                  "ON DUPLICATE KEY UPDATE TIPO_CTRLS = 'ROD'");

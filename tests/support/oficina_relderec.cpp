@@ -14,21 +14,16 @@ void carregarRelatoriosDerec()
 {
     suporte::nivel(QStringLiteral("relatoriosDerec"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(71470, 'RELATORIO DEREC', 147, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(7804, 71470, 'PDC01-PENDENCIA FISCAL DE SERVIÇO', 'E'), (7801, 71470, 'PDC00-ESTATISTICA DEREC', 'E')");
+                 "(7801, 71470, 'PDC00-ESTATISTICA DEREC', 'E')");
+        // the reports under the fixture's own names, in place of the installation's
         executar("DELETE FROM meridano_doc_relatorio WHERE cREL IN (45, 46, 47, 48)");
         executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
                  "(45, 'PENDENCIA DE REPARO', 'E'), (46, 'PENDENCIA FISCAL ENTRADA', 'E'), "
                  "(47, 'PENDENCIA FISCAL SAIDA', 'E'), (48, 'PENDENCIA GERAL', 'E')");
-        executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES "
-                 "(7804, 45, 'E'), (7804, 46, 'E'), (7804, 47, 'E'), (7804, 48, 'E')");
 
         executar("INSERT INTO fiscalztr_modelodocfiscal (IDmDF, mDF, MODELO_FISCAL, SIT_REG) VALUES "
                  "(7181, '55', 'Nota Fiscal Eletrônica-Nfe', 'E')");
-        executar("INSERT INTO ztr_status_relderec (STATUS, SPS, SIT_REG) VALUES ('EM REPARO', 200, 'E'), "
-                 "('AGUARDANDO NF', 400, 'E')");
         executar("INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG) VALUES ('PENDENTE', 'E'), ('DEVOLVIDO', 'E')");
         executar("INSERT INTO fin_occ_idtipo (IDtOCC, TIPO_OC, SIT_REG) VALUES (7181, 'OCC SERVIÇO', 'E')");
         executar("INSERT INTO fin_occ (NR_OCC, occ, DT_VAL, SIT_REG) VALUES (7181, 'OC-7181', '2024-03-20', 'E')");

@@ -13,8 +13,6 @@ namespace oficina {
 void carregarPassosTransferencias()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-             "(1541, 97607, 'FE01-RECEBER RME NA FERRAMENTARIA', NULL, 'E')");
     executar("INSERT INTO ZTR_ESTORNO (CES, STATUS, PSE, SIT_REG) VALUES "
              "(4152, 'RME ENVIADO EM DUPLICIDADE', 9441, 'E'), (4151, 'RME ENVIADO EM DUPLICIDADE', 9440, 'E')");
     for (long long os : {4351, 4352, 4353, 4354, 4355, 4356}) {

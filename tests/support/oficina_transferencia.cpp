@@ -10,11 +10,6 @@ namespace oficina {
 void carregarTransferencias()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(97603, 'RME EXPEDICAO', NULL, 11, 'E'), (97607, 'RME FERRAMENTARIA', NULL, 11, 'E'), "
-             "(97902, 'RME DETALHE', NULL, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-             "(5310, 97902, 'DT01-DETALHAR RME', NULL, 'E'), (440, NULL, 'FX40-RME AGUARDA RECEBIMENTO', NULL, 'E')");
 
     // code tables of the transfers
     executar("INSERT INTO derec_rme_idtipo (IDtRME, TIPO_RME, DESTINO, PASSAGEM, CTRLP, EXP, ESTQ, CTRLQ, LABO, FERT, "

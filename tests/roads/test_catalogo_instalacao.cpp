@@ -1,0 +1,154 @@
+// The process catalogue of an installation without the demo (db/schema and db/install alone):
+// every form code a screen names itself by in the sources finds its live procedure, and a
+// screen that lists its procedure's processes finds at least one live process; no catalogue
+// row is there twice.
+
+#include "support/niveis.h"
+#include "support/suporte.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+
+const QString RAIZ = QStringLiteral(TALVEXO_SOURCE_DIR);
+
+// One form code a screen names itself by: where, and whether the screen lists the processes
+// of the procedure it finds.
+struct Identidade {
+    long long cfs = 0;
+    bool comProcessos = false;
+    QString arquivo;
+};
+
+// The literal form codes of the sources: those handed to the frame's identity by form code
+// (each number of the argument, as a variant's "A ? 372 : 300"), and those a screen puts in its
+// form-code label and then looks its procedure up by.
+std::map<long long, Identidade> identidadesDasTelas()
+{
+    static const QRegularExpression IDENTIDADE(QStringLiteral(R"(\bidentificar(Por)?Formulario\(([^;]*?)\);)"));
+    static const QRegularExpression ROTULO(QStringLiteral(R"x(LBLCFS->setText\((?:QStringLiteral\()?"(\d+)")x"));
+    static const QRegularExpression NUMERO(QStringLiteral(R"(\b\d+\b)"));
+    std::map<long long, Identidade> saida;
+    auto anotar = [&saida](long long cfs, bool comProcessos, const QString& arquivo) {
+        Identidade& i = saida[cfs];
+        if (i.arquivo.isEmpty()) i = {cfs, comProcessos, arquivo};
+        i.comProcessos = i.comProcessos || comProcessos;
+    };
+    QDirIterator it(RAIZ + "/src", {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly)) throw suporte::FalhaTeste("cannot read " + caminho.toStdString());
+        const QString texto = QString::fromUtf8(f.readAll());
+        const QString arquivo = QString(caminho).remove(RAIZ + "/");
+        if (arquivo == QLatin1String("src/processo/TelaProcesso.cpp")) continue;  // the frame itself
+        for (auto m = IDENTIDADE.globalMatch(texto); m.hasNext();) {
+            const auto a = m.next();
+            for (auto n = NUMERO.globalMatch(a.captured(2)); n.hasNext();)
+                anotar(n.next().captured().toLongLong(), !a.captured(1).isEmpty(), arquivo);
+        }
+        if (!texto.contains(QLatin1String("BUSCAR_PROCEDIMENTO_POR_FORMULARIO"))) continue;
+        for (auto m = ROTULO.globalMatch(texto); m.hasNext();) anotar(m.next().captured(1).toLongLong(), false, arquivo);
+    }
+    return saida;
+}
+
+// What the installation lacks for those form codes: the procedure the frame finds (the first
+// live one of the form, as its lookup takes it) and, for a process list, a live process of it.
+QStringList faltas(const std::map<long long, Identidade>& identidades)
+{
+    QStringList f;
+    for (const auto& [cfs, i] : identidades) {
+        auto rs = suporte::consultar(QStringLiteral("SELECT PRC FROM meridano_doc_ast_procedimento WHERE CFS = ? AND "
+                                                    "SIT_REG = 'E' LIMIT 1"),
+                                     {cfs});
+        if (rs.eof()) {
+            f << QStringLiteral("form %1 (%2): no live procedure in meridano_doc_ast_procedimento").arg(cfs).arg(i.arquivo);
+            continue;
+        }
+        if (!i.comProcessos) continue;
+        const long long prc = rs["PRC"].inteiro();
+        if (suporte::contar(QStringLiteral("meridano_doc_pse_processo"), QStringLiteral("PRC = ? AND SIT_REG = 'E'"), {prc}) ==
+            0)
+            f << QStringLiteral("form %1 (%2): its procedure %3 has no live process in meridano_doc_pse_processo")
+                     .arg(cfs)
+                     .arg(i.arquivo)
+                     .arg(prc);
+    }
+    return f;
+}
+
+class CatalogoInstalacao : public suporte::Teste {};
+
+TEST_F(CatalogoInstalacao, EveryFormAScreenNamesItselfByHasItsProcedureAndProcesses)
+{
+    const auto identidades = identidadesDasTelas();
+    // the search itself: the frame's screens of several areas are among them
+    ASSERT_GT(identidades.size(), 40u) << "few form codes read from the sources: the search is broken";
+    for (long long cfs : {23LL, 87LL, 144LL, 162LL, 301LL, 395LL, 479LL})
+        EXPECT_TRUE(identidades.count(cfs)) << "form " << cfs << " not read from the sources";
+    const QStringList f = faltas(identidades);
+    EXPECT_TRUE(f.isEmpty()) << f.join('\n').toStdString();
+}
+
+// The check over rows a case takes out of the installation: it names the form and what is gone.
+TEST_F(CatalogoInstalacao, TheCheckNamesTheFormWhoseRowsAreGone)
+{
+    const std::map<long long, Identidade> identidades = {
+        {395, {395, true, QStringLiteral("a.cpp")}},
+        {12, {12, true, QStringLiteral("b.cpp")}},
+        {97, {97, false, QStringLiteral("c.cpp")}},
+    };
+    ASSERT_TRUE(faltas(identidades).isEmpty()) << faltas(identidades).join('\n').toStdString();
+
+    struct Caso {
+        const char* oQueSai;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"DELETE FROM meridano_doc_ast_procedimento WHERE CFS = 395", "form 395 (a.cpp): no live procedure"},
+        {"UPDATE meridano_doc_ast_procedimento SET SIT_REG = 'X' WHERE CFS = 97", "form 97 (c.cpp): no live procedure"},
+        {"UPDATE meridano_doc_pse_processo SET SIT_REG = 'X' WHERE PRC IN (SELECT PRC FROM meridano_doc_ast_procedimento "
+         "WHERE CFS = 12)",
+         "form 12 (b.cpp): its procedure"},
+        {"DELETE FROM meridano_doc_pse_processo WHERE PRC IN (SELECT PRC FROM meridano_doc_ast_procedimento WHERE CFS = 395)",
+         "form 395 (a.cpp): its procedure"},
+    };
+    for (const Caso& caso : casos) {
+        suporte::comecarDoNivel();
+        suporte::executar(QString::fromUtf8(caso.oQueSai));
+        const QStringList f = faltas(identidades);
+        ASSERT_EQ(f.size(), 1) << caso.oQueSai << "\n" << f.join('\n').toStdString();
+        EXPECT_TRUE(f[0].startsWith(QString::fromUtf8(caso.esperado))) << caso.oQueSai << "\n" << f[0].toStdString();
+    }
+}
+
+// A row of the catalogue is there once: a procedure code, a process of a procedure under one
+// context word and one selection text, a report, a report of a process, a status text.
+TEST_F(CatalogoInstalacao, NoCatalogueRowIsThereTwice)
+{
+    const char* consultas[] = {
+        "SELECT CONCAT('procedure ', PRC) AS R FROM meridano_doc_ast_procedimento GROUP BY PRC HAVING COUNT(*) > 1",
+        "SELECT CONCAT('process ', PSE, ' of ', PRC, ' ', SEL, ' [', IFNULL(CMER, 'null'), ']') AS R "
+        "FROM meridano_doc_pse_processo GROUP BY PSE, PRC, SEL, CMER HAVING COUNT(*) > 1",
+        "SELECT CONCAT('report ', cREL) AS R FROM meridano_doc_relatorio GROUP BY cREL HAVING COUNT(*) > 1",
+        "SELECT CONCAT('report ', cREL, ' of process ', PSE) AS R FROM meridano_doc_relatorio_pse GROUP BY PSE, cREL "
+        "HAVING COUNT(*) > 1",
+        "SELECT CONCAT('form ', CFS) AS R FROM meridano18_formulario GROUP BY CFS HAVING COUNT(*) > 1",
+        "SELECT CONCAT('module ', CMS) AS R FROM meridano18_modulo GROUP BY CMS HAVING COUNT(*) > 1",
+        "SELECT CONCAT('topic ', TOP) AS R FROM meridano_doc_ast_topico GROUP BY TOP HAVING COUNT(*) > 1",
+        "SELECT CONCAT('subject ', AST) AS R FROM meridano_doc_ast GROUP BY AST HAVING COUNT(*) > 1",
+        "SELECT CONCAT('external-repair status ', SPS) AS R FROM ztr_status_ctrlepf GROUP BY SPS HAVING COUNT(*) > 1",
+    };
+    QStringList vezes;
+    for (const char* sql : consultas)
+        for (auto rs = suporte::consultar(QString::fromUtf8(sql)); !rs.eof(); rs.moveNext()) vezes << rs["R"].texto();
+    EXPECT_TRUE(vezes.isEmpty()) << vezes.join('\n').toStdString();
+    EXPECT_GT(suporte::contar(QStringLiteral("meridano_doc_pse_processo")), 250) << "not the installation's catalogue";
+}
+
+}  // namespace
