@@ -64,15 +64,7 @@ FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE()
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::Form_Load()
 {
-    trap("T-0469-00000", "Form_Load", [this] {
-        move(0, 0);
-        G_FORM_ATUAL = NOME;
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("T-0469-00000", "Form_Load", [this] { carregarTela(NOME); });
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::INICIAR_TELA()

@@ -84,7 +84,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::MOSTRAR_DADOS()
         if (const auto registro = fiscal::LER_NFSE_PROPRIA(LBLPR_NFSe->text())) {
             fiscal::RotulosNFe rotulos;
             fiscal::MOSTRAR_REGISTRO_NFSE_PROPRIA(*registro, rotulos);
-            preencher(rotulos);
+            escrever(rotulos);
         } else {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADA A NOTA DE SERVIÇO "));
             LBLPR_NFSe->setText(QStringLiteral("0"));

@@ -88,7 +88,7 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::MOSTRAR_DADOS()
         if (!registro) return;
         fiscal::RotulosNFe rotulos;
         fiscal::MOSTRAR_REGISTRO_NFSE_TERCEIRO(*registro, rotulos);
-        preencher(rotulos);
+        escrever(rotulos);
     });
 }
 

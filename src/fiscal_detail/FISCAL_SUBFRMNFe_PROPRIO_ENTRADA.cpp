@@ -41,7 +41,7 @@ constexpr long long EMBALAGEM_LACRADA = 2;     // volumes and seals of the trans
 }  // namespace
 
 FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
-    : TelaProcesso(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"))
+    : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"))
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA-ENTRADA"));
     setFixedSize(px(12000), px(9000));
@@ -62,26 +62,9 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
     semAcaoNestaVersao({BTDANFE, BTPDF, BTCTRLES});
 }
 
-Rotulo* FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::rotulo(const QString& nome) const
-{
-    return qobject_cast<Rotulo*>(controle(nome));
-}
-
-QString FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::texto(const char* nome) const { return legenda(QString::fromLatin1(nome)); }
-
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::mostrar(const char* nome) { molduras.at(QString::fromLatin1(nome))->show(); }
-
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::Form_Load()
 {
-    trap("T-0056-000000", "Form_Load", [this] {
-        move(0, 0);
-        G_FORM_ATUAL = NOME;
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("T-0056-000000", "Form_Load", [this] { carregarTela(NOME); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::INICIAR_TELA()
@@ -134,10 +117,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_DADOS()
 {
     trap("T-0056-000012", "MOSTRAR_DADOS", [this] {
         if (LBLNR_DF->text().isEmpty()) return;
-        fiscal::RotulosNFe rotulos;
         // the rules that keep a label read its caption as it stands
-        for (const QString& n : nomesControles())
-            if (n.startsWith(QLatin1String("LBL")) || n == QLatin1String("CMBTIPODE_EMISSAONFe")) rotulos[n] = legenda(n);
+        fiscal::RotulosNFe rotulos = rotulosAtuais();
         if (const auto registro = fiscal::LER_NFE_PROPRIO_ENTRADA(LBLNR_DF->text())) {
             fiscal::MOSTRAR_REGISTRO_NFE_PROPRIO_ENTRADA(*registro, rotulos, estado_);
             if (estado_.emissaoDesabilitada) CMBTIPODE_EMISSAONFe->setEnabled(false);
@@ -145,8 +126,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_DADOS()
         fiscal::MOSTRAR_PARTES_NFE_PROPRIO_ENTRADA(rotulos.value(QStringLiteral("LBLIDtRS")),
                                                    rotulos.value(QStringLiteral("LBLCRS")), core::SESSAO().EMPRESA,
                                                    rotulos);
-        for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
-            if (temControle(it.key())) definirLegenda(it.key(), it.value());
+        escrever(rotulos);
         // the references the note carries decide whether their page shows
         M_QTDE_REF = fiscal::CARREGAR_GRADE_REFERENCIAS(*GRIDRefDF, LBLNR_FISCAL->text());
     });
@@ -477,11 +457,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::GRIDPEDIDO_Click()
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTANULARSEL_Click()
 {
-    trap("T-0056-000032", "BTANULARSEL_Click   ", [this] {
-        for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"})
-            definirLegenda(QString::fromLatin1(n), QString());
-        molduras.at(QStringLiteral("FRAPRODUTOSEL"))->hide();
-    });
+    trap("T-0056-000032", "BTANULARSEL_Click   ", [this] { anularSelecao(); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BtSair_Click()

@@ -53,15 +53,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : TelaDetalheFi
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::Form_Load()
 {
-    trap("T-0462-000000", "Form_Load", [this] {
-        move(0, 0);
-        G_FORM_ATUAL = NOME;
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("T-0462-000000", "Form_Load", [this] { carregarTela(NOME); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::INICIAR_TELA()
@@ -130,12 +122,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_DADOS()
         const auto registro = fiscal::LER_NFE_PROPRIO_SAIDA(LBLNR_FISCAL->text());
         if (registro) {
             // the steps that keep a label read its caption as it stands
-            for (const QString& n : nomesControles())
-                if (n.startsWith(QLatin1String("LBL")) || n == QLatin1String("CMBTIPODE_EMISSAONFe"))
-                    rotulos[n] = legenda(n);
+            rotulos = rotulosAtuais();
             fiscal::MOSTRAR_REGISTRO_NFE(*registro, rotulos, estado_);
-            for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
-                if (temControle(it.key())) definirLegenda(it.key(), it.value());
+            escrever(rotulos);
             if (estado_.emissaoDesabilitada) CMBTIPODE_EMISSAONFe->setEnabled(false);
         }
         // the addressee, and the own company as issuer

@@ -29,7 +29,7 @@ constexpr long long BAIXA_POR_RELACAO = 3;     // write-off kind 3: the order li
 
 }  // namespace
 
-FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : TelaProcesso(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"))
+FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"))
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -EMITIDAS POR TERCEIROS"));
     setFixedSize(px(12000), px(9000));
@@ -49,23 +49,9 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : TelaProcesso(QStringLit
     semAcaoNestaVersao({BTDANFE, BTTRANSPORTE});
 }
 
-Rotulo* FISCAL_SUBFRMNFe_TERCEIRO::rotulo(const QString& nome) const { return qobject_cast<Rotulo*>(controle(nome)); }
-
-QString FISCAL_SUBFRMNFe_TERCEIRO::texto(const char* nome) const { return legenda(QString::fromLatin1(nome)); }
-
-void FISCAL_SUBFRMNFe_TERCEIRO::mostrar(const char* nome) { molduras.at(QString::fromLatin1(nome))->show(); }
-
 void FISCAL_SUBFRMNFe_TERCEIRO::Form_Load()
 {
-    trap("T-0463-00000", "Form_Load", [this] {
-        move(0, 0);
-        G_FORM_ATUAL = NOME;
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("T-0463-00000", "Form_Load", [this] { carregarTela(NOME); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::INICIAR_TELA()
@@ -120,14 +106,10 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_DADOS()
     trap("T-0463-00012", "MOSTRAR_DADOS", [this] {
         if (LBLNR_FISCAL->text().isEmpty()) return;
         if (const auto registro = fiscal::LER_NFE_TERCEIRO(LBLIDmDF->text(), LBLNR_FISCAL->text())) {
-            fiscal::RotulosNFe rotulos;
             // the rules that keep a label read its caption as it stands
-            for (const QString& n : nomesControles())
-                if (n.startsWith(QLatin1String("LBL")) || n == QLatin1String("CMBTIPODE_EMISSAONFe"))
-                    rotulos[n] = legenda(n);
+            fiscal::RotulosNFe rotulos = rotulosAtuais();
             fiscal::MOSTRAR_REGISTRO_NFE_TERCEIRO(*registro, rotulos, estado_);
-            for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
-                if (temControle(it.key())) definirLegenda(it.key(), it.value());
+            escrever(rotulos);
             if (estado_.emissaoDesabilitada) CMBTIPODE_EMISSAONFe->setEnabled(false);
         }
         MOSTRAR_RAZAO();
@@ -405,11 +387,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::BTDETALHAR_Click()
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BTANULARSEL_Click()
 {
-    trap("T-0463-00030", "BTANULARSEL_Click   ", [this] {
-        for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"})
-            definirLegenda(QString::fromLatin1(n), QString());
-        molduras.at(QStringLiteral("FRAPRODUTOSEL"))->hide();
-    });
+    trap("T-0463-00030", "BTANULARSEL_Click   ", [this] { anularSelecao(); });
 }
 
 }  // namespace fiscal_detail

@@ -53,6 +53,42 @@ void TelaDetalheFiscal::ocultos(QWidget* pai, std::initializer_list<const char*>
     for (const char* n : nomes) criarOculto<Rotulo>(QString::fromLatin1(n), pai);
 }
 
+void TelaDetalheFiscal::botaoComando(Botao*& b, const char* nome, int x, const char* legenda, const char* dica)
+{
+    b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);
+    b->setText(QString::fromUtf8(legenda));
+    if (*dica) b->setToolTip(QString::fromUtf8(dica));
+}
+
+Moldura* TelaDetalheFiscal::quadroStatus(std::initializer_list<std::pair<Rotulo**, const char*>> estado)
+{
+    auto* status = moldura("FRASTATUS_MERIDANO", this, 120, 1200, 11655, 1335, "");
+    auto* ms = criar<Rotulo>("LBLMSTATUS_MERIDANO", 120, 300, 3600, 270, status);
+    ms->setText(QStringLiteral("SPS-STATUS DO PROCESSO MERIDANO"));
+    criar<Rotulo>("LBLSTATUS_MERIDANO", 120, 660, 11400, 360, status);
+    ocultos(status, estado);
+    return status;
+}
+
+void TelaDetalheFiscal::carregarTela(const QString& nomeLogico)
+{
+    move(0, 0);
+    G_FORM_ATUAL = nomeLogico;
+    G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+    definirLegenda(QStringLiteral("LBLFORMULARIO"), G_FORM_ATUAL);
+    G_OCIOSO = QStringLiteral("NAO");
+    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+    INICIAR_TELA();
+}
+
+fiscal::RotulosNFe TelaDetalheFiscal::rotulosAtuais() const
+{
+    fiscal::RotulosNFe rotulos;
+    for (const QString& n : nomesControles())
+        if (n.startsWith(QLatin1String("LBL")) || n == QLatin1String("CMBTIPODE_EMISSAONFe")) rotulos[n] = legenda(n);
+    return rotulos;
+}
+
 QStringList TelaDetalheFiscal::rotulosEmBranco(const QStringList& estado, const QStringList& entradas) const
 {
     QStringList r;

@@ -5,6 +5,7 @@
 // and the start by the word).
 
 #include "fiscal/detalhe_documento.h"
+#include "fiscal/nfe_proprio_saida.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -33,6 +34,20 @@ protected:
     void campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
                 int colunas = 3);
     void ocultos(QWidget* pai, std::initializer_list<const char*> nomes);
+    using TelaProcesso::ocultos;
+    // A command button of the top row (1000 by 1000 twips at `x`), with its tooltip when it has one.
+    void botaoComando(plataforma::ui::Botao*& b, const char* nome, int x, const char* legenda, const char* dica);
+    // The status frame under the buttons (FRASTATUS_MERIDANO with its caption and status line),
+    // holding the screen's hidden state labels `estado`.
+    plataforma::ui::Moldura* quadroStatus(
+        std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> estado);
+
+    // The opening from the menu or another screen: the screen's logical name, the opener's context
+    // kept, and the start over ("INICIAR").
+    void carregarTela(const QString& nomeLogico);
+    // The captions of the labels (and of the emission-kind combo) as they stand: what the record
+    // rules read before they write the record's texts.
+    fiscal::RotulosNFe rotulosAtuais() const;
 
     QString texto(const char* nome) const;
     void mostrar(const char* moldura);
