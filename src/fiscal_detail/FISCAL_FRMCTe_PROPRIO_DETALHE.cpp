@@ -40,7 +40,7 @@ constexpr std::pair<int, const char*> ETAPAS[] = {
 }  // namespace
 
 FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE()
-    : TelaDetalheFiscal(QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"))
+    : TelaDetalheFiscal(QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"), {NOME, "T-0469-00000", "T-0469-00002"})
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL"));
     setFixedSize(px(12000), px(9000));
@@ -60,16 +60,6 @@ FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE()
     for (const char* n : {"BTDANFE", "BTXML", "BTPDF", "BTEMITENTE", "BTDESTINATARIO", "BTCSTAR_RMX", "BTCARTACOREECAO",
                           "BTPROCESSO"})
         semAcaoNestaVersao({controleComo<Botao>(QString::fromLatin1(n))});
-}
-
-void FISCAL_FRMCTe_PROPRIO_DETALHE::Form_Load()
-{
-    trap("T-0469-00000", "Form_Load", [this] { carregarTela(NOME); });
-}
-
-void FISCAL_FRMCTe_PROPRIO_DETALHE::INICIAR_TELA()
-{
-    trap("T-0469-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::IDENTIFICAR_FORMULARIO()

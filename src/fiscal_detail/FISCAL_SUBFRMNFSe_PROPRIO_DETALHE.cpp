@@ -26,7 +26,7 @@ void nadaLocalizado() { mensagem(NADA_LOCALIZADO, OK_SOMENTE | EXCLAMACAO, QStri
 }  // namespace
 
 FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE()
-    : TelaDetalheNfse(QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"))
+    : TelaDetalheNfse(QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"), {NOME, "T-0467-00000", "T-0467-00"})
 {
     criarControles();
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
@@ -35,16 +35,6 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE()
     GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
     // the invoice's printout, XML and PDF belong to the program that issues it
     semAcaoNestaVersao({BTDANFE, BTXML, BTPDF});
-}
-
-void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::Form_Load()
-{
-    trap("T-0467-00000", "Form_Load", [this] { carregarTela(NOME); });
-}
-
-void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::INICIAR_TELA()
-{
-    trap("T-0467-00", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::IDENTIFICAR_FORMULARIO()

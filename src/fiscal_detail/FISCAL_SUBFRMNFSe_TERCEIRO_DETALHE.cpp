@@ -22,23 +22,13 @@ const QString NOME = QStringLiteral("DETALHE NFSe TERCEIRO");
 }  // namespace
 
 FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE()
-    : TelaDetalheNfse(QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"))
+    : TelaDetalheNfse(QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"), {NOME, "T-0468-00000", "T-0468-00002"})
 {
     criarControles();
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
     BtSair->Click = [this] { BTSAIR_Click(); };
     // the invoice's printout, XML and PDF belong to the program that received it
     semAcaoNestaVersao({BTDANFE, BTXML, BTPDF});
-}
-
-void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::Form_Load()
-{
-    trap("T-0468-00000", "Form_Load", [this] { carregarTela(NOME); });
-}
-
-void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::INICIAR_TELA()
-{
-    trap("T-0468-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::IDENTIFICAR_FORMULARIO()

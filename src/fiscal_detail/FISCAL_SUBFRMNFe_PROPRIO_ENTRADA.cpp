@@ -41,7 +41,7 @@ constexpr long long EMBALAGEM_LACRADA = 2;     // volumes and seals of the trans
 }  // namespace
 
 FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
-    : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"))
+    : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"), {NOME, "T-0056-000000", "T-0056-000002"})
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA-ENTRADA"));
     setFixedSize(px(12000), px(9000));
@@ -62,16 +62,6 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
     semAcaoNestaVersao({BTDANFE, BTPDF, BTCTRLES});
 }
 
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::Form_Load()
-{
-    trap("T-0056-000000", "Form_Load", [this] { carregarTela(NOME); });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::INICIAR_TELA()
-{
-    trap("T-0056-000002", "INICIAR_TELA", [this] { prepararTela(); });
-}
-
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::LIMPAR_CAMPOS()
 {
     trap("T-0056-000003", "LIMPAR_CAMPOS", [this] {
@@ -89,17 +79,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::IDENTIFICAR_FORMULARIO()
             return;
         }
         LBLPROCESSO->setText(QStringLiteral("SEL"));
-        if (G_CONTEXTO_RECEBIDO == QLatin1String("DETALHE NFe-NFe PROPRIA")) {
-            Form& busca = Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
-            LBLNR_DF->setText(busca.legenda(QStringLiteral("LBLNR_DF")));
-            LBLTpNf->setText(busca.legenda(QStringLiteral("LBLTpNf")));
-        }
+        copiarDaBusca("DETALHE NFe-NFe PROPRIA", {"LBLNR_DF", "LBLTpNf"});
         LBLPSE->setText(QStringLiteral("879"));
     });
 }
-
-// The screen's one combo takes its text from the note.
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_COMBO() {}
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_BOTOES()
 {
@@ -467,18 +450,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BtSair_Click()
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTEMITENTE_Click()
 {
-    trap("T-0056-000048", "BTEMITENTE_Click ", [] {
-        G_CONTEXTO = QStringLiteral("EMITENTE-NFe PROPRIO-ENTRADA");
-        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
-    });
+    trap("T-0056-000048", "BTEMITENTE_Click ", [] { abrirRazao("EMITENTE-NFe PROPRIO-ENTRADA"); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTDESTINATARIO_Click()
 {
-    trap("T-0056-000047", "BTDESTINATARIO_Click ", [] {
-        G_CONTEXTO = QStringLiteral("DESTINATARIO-NFe PROPRIO-ENTRADA");
-        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
-    });
+    trap("T-0056-000047", "BTDESTINATARIO_Click ", [] { abrirRazao("DESTINATARIO-NFe PROPRIO-ENTRADA"); });
 }
 
 // The transport detail is not part of this version: the button keeps its context for it.

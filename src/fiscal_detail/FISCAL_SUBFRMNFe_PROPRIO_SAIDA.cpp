@@ -31,7 +31,8 @@ constexpr long long VERMELHO = 255;  // &H000000FF
 
 }  // namespace
 
-FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"))
+FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA()
+    : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"), {NOME, "T-0462-000000"})
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA"));
     setFixedSize(px(12000), px(9000));
@@ -49,11 +50,6 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : TelaDetalheFi
     BTFEF->Click = [this] { BTFEF_Click(); };
     // the NF-e is issued, printed and filed by another program: these buttons say so
     semAcaoNestaVersao({BTDANFE, BTXML, BTPDF, BTCTRLES});
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::Form_Load()
-{
-    trap("T-0462-000000", "Form_Load", [this] { carregarTela(NOME); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::INICIAR_TELA()
@@ -89,16 +85,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::IDENTIFICAR_FORMULARIO()
             return;
         }
         LBLPROCESSO->setText(QStringLiteral("SEL"));
-        if (G_CONTEXTO_RECEBIDO == QLatin1String("DETALHE NFe-NFe PROPRIA")) {
-            Form& busca = Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
-            LBLTpNf->setText(busca.legenda(QStringLiteral("LBLTpNf")));
-            LBLNR_FISCAL->setText(busca.legenda(QStringLiteral("LBLNR_FISCAL")));
-        }
+        copiarDaBusca("DETALHE NFe-NFe PROPRIA", {"LBLTpNf", "LBLNR_FISCAL"});
         LBLPSE->setText(QStringLiteral("879"));
     });
 }
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_COMBO() {}
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_BOTOES()
 {
@@ -442,18 +432,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTTRANSPORTE_Click()
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTDESTINATARIO_Click()
 {
-    trap("T-0462-000047", "BTDESTINATARIO_Click ", [] {
-        G_CONTEXTO = QStringLiteral("DESTINATARIO-NFe PROPRIO-SAIDA");
-        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
-    });
+    trap("T-0462-000047", "BTDESTINATARIO_Click ", [] { abrirRazao("DESTINATARIO-NFe PROPRIO-SAIDA"); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTEMITENTE_Click()
 {
-    trap("T-0462-000048", "BTEMITENTE_Click ", [] {
-        G_CONTEXTO = QStringLiteral("EMITENTE-NFe PROPRIO-SAIDA");
-        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
-    });
+    trap("T-0462-000048", "BTEMITENTE_Click ", [] { abrirRazao("EMITENTE-NFe PROPRIO-SAIDA"); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTAJUDA_Click()

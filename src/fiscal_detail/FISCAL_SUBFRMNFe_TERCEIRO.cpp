@@ -29,7 +29,8 @@ constexpr long long BAIXA_POR_RELACAO = 3;     // write-off kind 3: the order li
 
 }  // namespace
 
-FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"))
+FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO()
+    : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), {NOME, "T-0463-00000", "T-0463-00002"})
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -EMITIDAS POR TERCEIROS"));
     setFixedSize(px(12000), px(9000));
@@ -47,16 +48,6 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : TelaDetalheFiscal(QStri
     BTFFD->Click = [this] { BTFFD_Click(); };
     // no action on this screen: the DANFE and the transport detail belong to other programs
     semAcaoNestaVersao({BTDANFE, BTTRANSPORTE});
-}
-
-void FISCAL_SUBFRMNFe_TERCEIRO::Form_Load()
-{
-    trap("T-0463-00000", "Form_Load", [this] { carregarTela(NOME); });
-}
-
-void FISCAL_SUBFRMNFe_TERCEIRO::INICIAR_TELA()
-{
-    trap("T-0463-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::LIMPAR_CAMPOS()
@@ -79,16 +70,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::IDENTIFICAR_FORMULARIO()
             return;
         }
         LBLPROCESSO->setText(QStringLiteral("SEL"));
-        if (G_CONTEXTO_RECEBIDO == QLatin1String("DETALHE NFe-NFe TERCEIRO")) {
-            Form& busca = Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
-            LBLNR_FISCAL->setText(busca.legenda(QStringLiteral("LBLNR_FISCAL")));
-            LBLIDmDF->setText(busca.legenda(QStringLiteral("LBLIDmDF")));
-        }
+        copiarDaBusca("DETALHE NFe-NFe TERCEIRO", {"LBLNR_FISCAL", "LBLIDmDF"});
     });
 }
-
-// The screen's one combo takes its text from the note.
-void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_COMBO() {}
 
 void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_BOTOES()
 {
@@ -362,18 +346,12 @@ void FISCAL_SUBFRMNFe_TERCEIRO::BTPDF_Click()
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BTEMITENTE_Click()
 {
-    trap("T-0545-000048", "BTEMITENTE_Click ", [] {
-        G_CONTEXTO = QStringLiteral("EMITENTE-NFe TERCEIRO-EMITENTE");
-        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
-    });
+    trap("T-0545-000048", "BTEMITENTE_Click ", [] { abrirRazao("EMITENTE-NFe TERCEIRO-EMITENTE"); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BTDESTINATARIO_Click()
 {
-    trap("T-0545-000047", "BTDESTINATARIO_Click ", [] {
-        G_CONTEXTO = QStringLiteral("DESTINATARIO-NFe TERCEIRO-DESTINATARIO");
-        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
-    });
+    trap("T-0545-000047", "BTDESTINATARIO_Click ", [] { abrirRazao("DESTINATARIO-NFe TERCEIRO-DESTINATARIO"); });
 }
 
 // The item-detail screen is not part of this version: the button keeps its context for it.

@@ -22,11 +22,8 @@ class FISCAL_SUBFRMNFe_TERCEIRO : public TelaDetalheFiscal {
 public:
     FISCAL_SUBFRMNFe_TERCEIRO();
 
-    void Form_Load() override;
-    void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
-    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
     void MOSTRAR_DADOS() override;
     void MOSTRAR_RAZAO();

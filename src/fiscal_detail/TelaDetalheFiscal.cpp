@@ -70,6 +70,16 @@ Moldura* TelaDetalheFiscal::quadroStatus(std::initializer_list<std::pair<Rotulo*
     return status;
 }
 
+void TelaDetalheFiscal::Form_Load()
+{
+    if (abertura_.carga) trap(abertura_.carga, "Form_Load", [this] { carregarTela(abertura_.nomeLogico); });
+}
+
+void TelaDetalheFiscal::INICIAR_TELA()
+{
+    if (abertura_.inicio) trap(abertura_.inicio, "INICIAR_TELA", [this] { prepararTela(); });
+}
+
 void TelaDetalheFiscal::carregarTela(const QString& nomeLogico)
 {
     move(0, 0);
@@ -79,6 +89,19 @@ void TelaDetalheFiscal::carregarTela(const QString& nomeLogico)
     G_OCIOSO = QStringLiteral("NAO");
     LBLPROCESSO->setText(QStringLiteral("INICIAR"));
     INICIAR_TELA();
+}
+
+void TelaDetalheFiscal::copiarDaBusca(const char* contexto, std::initializer_list<const char*> nomes)
+{
+    if (G_CONTEXTO_RECEBIDO != QLatin1String(contexto)) return;
+    const Form& busca = Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
+    for (const char* n : nomes) definirLegenda(QString::fromLatin1(n), busca.legenda(QString::fromLatin1(n)));
+}
+
+void TelaDetalheFiscal::abrirRazao(const char* contexto)
+{
+    G_CONTEXTO = QString::fromUtf8(contexto);
+    Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
 }
 
 fiscal::RotulosNFe TelaDetalheFiscal::rotulosAtuais() const

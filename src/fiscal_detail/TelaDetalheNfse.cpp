@@ -9,7 +9,8 @@ using namespace plataforma::ui;
 
 namespace fiscal_detail {
 
-TelaDetalheNfse::TelaDetalheNfse(const QString& nome) : TelaDetalheFiscal(nome)
+TelaDetalheNfse::TelaDetalheNfse(const QString& nome, Abertura abertura)
+    : TelaDetalheFiscal(nome, std::move(abertura))
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL"));
     setFixedSize(px(12000), px(9000));

@@ -28,7 +28,7 @@ public:
     // "INICIAR", loads the record at "SEL", lays the pages out), with the screen's own steps.
 
 protected:
-    explicit TelaDetalheNfse(const QString& nome);
+    TelaDetalheNfse(const QString& nome, Abertura abertura);
 
     // The buttons, the status frame and TABGERAL with these pages; the issuer and addressee frame
     // on page `paginaDestinatario`; the invoice's three pages on a strip on page 0. The supplier's
