@@ -30,7 +30,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     botaoComando(BtSair, "BtSair", 10800, "&Sair", "");
 
     // --- the status frame
-    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLSPS, "LBLSPS"}});
+    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"},
+                  {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLSPS, "LBLSPS"}});
 
     // --- TABGERAL
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, LP, AP);

@@ -28,7 +28,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     botaoComando(BtSair, "BtSair", 10800, "&Sair", "");
 
     // --- the status frame
-    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}, {&LBLPROCESSO, "LBLPROCESSO"}});
+    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
+                  {&LBLPSE, "LBLPSE"}, {&LBLPROCESSO, "LBLPROCESSO"}});
     for (const char* n : {"LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLTIPO_OPFI", "LBLcTP", "LBLModFrete", "LBLcFRETE"})
         criarOculto<Rotulo>(QString::fromLatin1(n));
 

@@ -33,7 +33,8 @@ void TelaDetalheNfse::criarMoldura(const QStringList& paginas, int paginaDestina
     GRIDDADOS = criarOculto<Grade>("GRIDDADOS");
 
     // --- the status frame and the state labels
-    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}, {&LBLPROCESSO, "LBLPROCESSO"}});
+    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
+                  {&LBLPSE, "LBLPSE"}, {&LBLPROCESSO, "LBLPROCESSO"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, LP, AP);
     TABGERAL->criarAbas(paginas);
