@@ -1,0 +1,13 @@
+#pragma once
+// The codes the dialogs decide by, named once: party types, process and form codes.
+
+namespace dialogs {
+
+// --- party types (IDtRS), as the labels hold them and as whole numbers
+inline constexpr auto TIPO_CLIENTE = "1";
+inline constexpr auto TIPO_FORNECEDOR = "4";
+inline constexpr auto TIPO_EMPRESA = "10";
+inline constexpr long long TIPO_EMPRESA_NUMERO = 10;
+inline constexpr long long TIPO_FILIAL_NUMERO = 17;
+
+}  // namespace dialogs
