@@ -10,4 +10,8 @@ inline constexpr auto TIPO_EMPRESA = "10";
 inline constexpr long long TIPO_EMPRESA_NUMERO = 10;
 inline constexpr long long TIPO_FILIAL_NUMERO = 17;
 
+// --- processes the dialogs identify by (LBLPSE)
+inline constexpr auto PSE_FRETE = "1030";               // the freight dialog's process
+inline constexpr long long PSE_CONSULTA_PRODUTO = 304;  // the product lookup's process
+
 }  // namespace dialogs

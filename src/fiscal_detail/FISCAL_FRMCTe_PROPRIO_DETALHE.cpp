@@ -1,4 +1,5 @@
 #include "FISCAL_FRMCTe_PROPRIO_DETALHE.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "rotulos_nfe.h"
@@ -108,7 +109,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BtCancelar->show();
-        if (emAcao("SEL") && eh(LBLPSE, "879"))
+        if (emAcao("SEL") && eh(LBLPSE, PSE_DOCUMENTO))
             for (Botao* b : {BTDANFE, BTXML, BTPDF, BTRPROD}) b->show();
     });
 }
@@ -143,7 +144,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
             mostrar("FRAOPCAO");
             mostrar("FRAPESQUISA");
             CMBOPCAO->show();
-            if (eh(LBLPSE, "879")) {
+            if (eh(LBLPSE, PSE_DOCUMENTO)) {
                 LBLMOSTRAOS->setText(QStringLiteral("INFORME A NFe E TECLE ENTER"));
                 TXTNUMERO->setFocus();
                 return;
@@ -211,7 +212,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
 void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS()
 {
     trap("T-0469-00014", "MOSTRAR_DADOS", [this] {
-        if (LBLNR_DF->text().isEmpty() || eh(LBLPSE, "895")) return;
+        if (LBLNR_DF->text().isEmpty() || eh(LBLPSE, PSE_GERAR_TXT)) return;
         // what a display writes starts empty: nothing of an earlier document stays under a new number
         limparDocumento(dados_, {GRIDPEDIDO, GRIDRELDADOS, GRIDFATURA});
         receita_.clear();

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "rotulos_nfe.h"
 
@@ -40,8 +41,8 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE()
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0467-00", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLPRC->setText(QStringLiteral("93010"));
-        LBLCFS->setText(QStringLiteral("467"));
+        LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
+        LBLCFS->setText(QString::fromLatin1(CFS_NFSE_PROPRIO));
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         LBLPR_NFSe->setText(daBusca("LBLNR_PRNFSe"));
     });

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "rotulos_nfe.h"
 
@@ -34,7 +35,7 @@ FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE()
 void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0468-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("468"));
+        LBLCFS->setText(QString::fromLatin1(CFS_NFSE_TERCEIRO));
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         LBLNR_LCDF->setText(daBusca("LBLNR_LCDF"));
     });

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "itens_nota.h"
@@ -73,14 +74,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::LIMPAR_CAMPOS()
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0056-000001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLPRC->setText(QStringLiteral("93010"));
+        LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
         if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
             return;
         }
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         copiarDaBusca("DETALHE NFe-NFe PROPRIA", {"LBLNR_DF", "LBLTpNf"});
-        LBLPSE->setText(QStringLiteral("879"));
+        LBLPSE->setText(QString::fromLatin1(PSE_DOCUMENTO));
     });
 }
 
@@ -91,7 +92,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_BOTOES()
         BtSair->show();
         if (!eh(LBLPROCESSO, "SEL")) return;
         BTFFD->show();
-        if (eh(LBLPSE, "879"))
+        if (eh(LBLPSE, PSE_DOCUMENTO))
             for (Botao* b : {BTDANFE, BTPDF, BTRPROD, BTFEF}) b->show();
     });
 }
@@ -135,7 +136,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
         TABDADOS->show();
         TABDADOS->setTabVisible(0, true);
         mostrar("FRADADOSNFe_NFe");
-        const bool rejeitada = eh(LBLSPS, "699") || eh(LBLSPS, "6999");
+        const bool rejeitada = eh(LBLSPS, SPS_NFE_REJEITADA) || eh(LBLSPS, SPS_NFE_REJEITADA_4D);
         fundoNFe_ = rejeitada ? VERMELHO : fundoNFePadrao_;
         {
             QPalette p = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette();
@@ -529,8 +530,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::DOCIMPR_AEF_DETALHADO()
 {
     trap("T-0056-000045", "DOCIMPR_AEF_DETALHADO", [this] {
         fiscal::RotulosNFe r = rotulosDaTela(*this);
-        r[QStringLiteral("LBLIDENTIFICA_EMITENTE")] = texto("LBLIDENTIFICAO_EMISSOR");
-        r[QStringLiteral("LBLAAMM")] = texto::formatarTexto(estado_.AAMM, QStringLiteral("##/##"));
+        r.insert(QStringLiteral("LBLIDENTIFICA_EMITENTE"), texto("LBLIDENTIFICAO_EMISSOR"));
+        r.insert(QStringLiteral("LBLAAMM"), texto::formatarTexto(estado_.AAMM, QStringLiteral("##/##")));
         ++pagina_;
         fiscal::IMPRIMIR_FAEF(r, core::SESSAO().EMPRESA, pagina_);
     });

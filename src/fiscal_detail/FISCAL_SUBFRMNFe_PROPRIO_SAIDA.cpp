@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "itens_nota.h"
@@ -79,14 +80,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0462-000001", "IDENTIFICAR_FORMULARIO", [this] {
         CFS_ = 462;
-        LBLPRC->setText(QStringLiteral("93010"));
+        LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
         if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
             return;
         }
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         copiarDaBusca("DETALHE NFe-NFe PROPRIA", {"LBLTpNf", "LBLNR_FISCAL"});
-        LBLPSE->setText(QStringLiteral("879"));
+        LBLPSE->setText(QString::fromLatin1(PSE_DOCUMENTO));
     });
 }
 
@@ -98,7 +99,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_BOTOES()
         BtSair->show();
         if (!eh(LBLPROCESSO, "SEL")) return;
         BTFFD->show();
-        if (!eh(LBLPSE, "879")) return;
+        if (!eh(LBLPSE, PSE_DOCUMENTO)) return;
         BTRPROD->show();
         BTFEF->show();
     });
@@ -161,7 +162,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         TABDADOS->show();
         TABDADOS->setTabVisible(0, true);
         mostrar("FRADADOSNFe_NFe");
-        if (eh(LBLSPS, "699") || eh(LBLSPS, "6999")) {
+        if (eh(LBLSPS, SPS_NFE_REJEITADA) || eh(LBLSPS, SPS_NFE_REJEITADA_4D)) {
             fundoNFe_ = VERMELHO;
             QPalette p = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette();
             p.setColor(QPalette::Window, QColor(255, 0, 0));

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_TERCEIRO.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "itens_nota.h"
@@ -61,10 +62,10 @@ void FISCAL_SUBFRMNFe_TERCEIRO::LIMPAR_CAMPOS()
 void FISCAL_SUBFRMNFe_TERCEIRO::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0463-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("463"));
+        LBLCFS->setText(QString::fromLatin1(CFS_NFE_TERCEIRO));
         definirLegenda(QStringLiteral("LBLIDF_EM"), QStringLiteral("1"));
         definirLegenda(QStringLiteral("LBLTpNf"), QStringLiteral("1"));
-        LBLPRC->setText(QStringLiteral("93010"));
+        LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
         if (G_CONTEXTO_RECEBIDO == G_FORM_ATUAL) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
             return;
@@ -297,7 +298,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::BTFEF_Click()
 fiscal::RotulosNFe FISCAL_SUBFRMNFe_TERCEIRO::rotulosFolha() const
 {
     fiscal::RotulosNFe rotulos = rotulosDaTela(*this);
-    rotulos[QStringLiteral("AAMM_AEF")] = estado_.AAMM_AEF;
+    rotulos.insert(QStringLiteral("AAMM_AEF"), estado_.AAMM_AEF);
     return rotulos;
 }
 
