@@ -24,11 +24,6 @@ const Coluna COLUNAS[] = {{"cPNCLIENTE", 1200, CENTRO},      {"PARTN", 2000, ESQ
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 const QString MANUTENCAO = QStringLiteral("857");
 
-QString textoDe(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.texto();
-}
-
 }  // namespace
 
 ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO()
@@ -208,22 +203,18 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_DADOS()
     trap(12, "MOSTRAR_DADOS", [this] {
         const auto chave = plataforma::regras::inteiro(LBLcPNCLIENTE->text());
         if (!chave) return;
-        const db::Recordset rs = LER_PNCLIENTE(*chave);
-        if (rs.eof()) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
+        if (const auto r = BUSCAR_PNCLIENTE(*chave)) {
+            TXTDESCRICAO->setText(r->PN_CLIENTE);
+            TXTNOMEPRODCLI->setText(r->NOME_PNCLIENTE);
+            LBLcPARTN->setText(r->cPARTN);
+            CMBPARTN->setTextValue(r->PARTN);
+            painel.mostrarProduto(r->produto);
+            LBLcTPIBM->setText(r->cTPIBM);
+            LBLTP->setText(r->TP);
+            CMBTIPOPROCESSO->setTextValue(r->NOME_PROCESSO);
+            TXTCEI->setText(r->CEI);
         } else {
-            TXTDESCRICAO->setText(textoDe(rs["PN_CLIENTE"]));
-            TXTNOMEPRODCLI->setText(textoDe(rs["NOME_PNCLIENTE"]));
-            LBLcPARTN->setText(textoDe(rs["cPARTN"]));
-            CMBPARTN->setTextValue(rs["cPARTN"].ehNulo() ? QString() : textoDe(rs["PARTN"]));
-            painel.LBLCODPROD->setText(textoDe(rs["CODPROD"]));
-            painel.LBLCODIGO->setText(textoDe(rs["CODIGO"]));
-            painel.mostrarNome(rs["NOME_PRODUTO"]);
-            painel.mostrarPn(rs["PN_CLIENTE"]);
-            LBLcTPIBM->setText(textoDe(rs["cTPIBM"]));
-            LBLTP->setText(textoDe(rs["TP"]));
-            CMBTIPOPROCESSO->setTextValue(rs["TP"].ehNulo() ? QString() : textoDe(rs["NOME_PROCESSO"]));
-            TXTCEI->setText(textoDe(rs["CEI"]));
+            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
         }
         painel.mostrarBusca(false);
     });
