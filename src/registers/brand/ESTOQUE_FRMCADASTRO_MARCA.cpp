@@ -204,17 +204,16 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_DADOS()
 {
     trap(12, "MOSTRAR_DADOS", [this] {
         const auto chave = plataforma::regras::inteiro(LBLcMAR->text());
-        const db::Recordset rs = chave ? LER_MARCA(*chave) : db::Recordset();
-        if (rs.eof()) return;
-        const QStringList v = campos(rs, {"MARCA", "cFABR", "FABRICANTE", "SITE", "RAMO_ATIVIDADE", "PRODUTOS"});
-        TXTDESCRICAO->setText(v[0]);
-        LBLcFABR->setText(v[1]);
-        CMBFABRICANTE->setTextValue(v[2]);
-        TXTSITE->setText(v[3]);
-        TXTRAMO->setText(v[4]);
-        TXTPRODUTOS->setText(v[5]);
-        TXTLUCROREVDA->setText(valorFormatado(rs["LC_RVDA"]));
-        TXTLUCROVDA->setText(valorFormatado(rs["LC_VDA"]));
+        const auto m = chave ? BUSCAR_MARCA(*chave) : std::nullopt;
+        if (!m) return;
+        TXTDESCRICAO->setText(m->MARCA);
+        LBLcFABR->setText(m->cFABR);
+        CMBFABRICANTE->setTextValue(m->FABRICANTE);
+        TXTSITE->setText(m->SITE);
+        TXTRAMO->setText(m->RAMO_ATIVIDADE);
+        TXTPRODUTOS->setText(m->PRODUTOS);
+        TXTLUCROREVDA->setText(m->LC_RVDA);
+        TXTLUCROVDA->setText(m->LC_VDA);
     });
 }
 

@@ -1,5 +1,9 @@
 #include "marca.h"
 
+#include "registers/comum/valores.h"
+
+#include "services/grades.h"
+
 namespace registers {
 
 using plataforma::Parametros;
@@ -74,6 +78,23 @@ Recordset PESQUISAR_MARCAS(const QString& texto, Casamento casamento, const QStr
     if (ordem == QLatin1String("Codigo")) sql += QStringLiteral(" ORDER BY A.cMAR");
     else if (ordem == QStringLiteral("Descrição")) sql += QStringLiteral(" ORDER BY A.MARCA");
     return lerMeridano(sql, v);
+}
+
+std::optional<MarcaExibida> BUSCAR_MARCA(long long cMAR)
+{
+    const Recordset rs = LER_MARCA(cMAR);
+    if (rs.eof()) return std::nullopt;
+    const auto t = [&rs](const char* c) { return services::grade::texto(rs[c], services::grade::Forma::LIDO); };
+    MarcaExibida m;
+    m.MARCA = t("MARCA");
+    m.cFABR = t("cFABR");
+    m.FABRICANTE = t("FABRICANTE");
+    m.SITE = t("SITE");
+    m.RAMO_ATIVIDADE = t("RAMO_ATIVIDADE");
+    m.PRODUTOS = t("PRODUTOS");
+    m.LC_RVDA = valorFormatado(rs["LC_RVDA"]);
+    m.LC_VDA = valorFormatado(rs["LC_VDA"]);
+    return m;
 }
 
 }  // namespace registers

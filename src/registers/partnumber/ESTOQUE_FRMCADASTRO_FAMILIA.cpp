@@ -202,19 +202,16 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_DADOS()
     trap(12, "MOSTRAR_DADOS", [this] {
         if (LBLcFamProd->text().isEmpty()) return;
         const auto chave = plataforma::regras::inteiro(LBLcFamProd->text());
-        const db::Recordset rs = chave ? LER_FAMILIA(*chave) : db::Recordset();
-        if (rs.eof()) {
+        const auto f = chave ? BUSCAR_FAMILIA(*chave) : std::nullopt;
+        if (!f) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
             return;
         }
-        const QStringList v = campos(rs, {"FAMILIA", "NOME_FAMILIA", "cPARTN", "PARTN"});
-        TXTFAMILIA->setText(v[0]);
-        TXTNOME_FAMILIA->setText(v[1]);
-        LBLcPARTN->setText(v[2]);
-        CMBPARTN->setTextValue(v[2].isEmpty() ? QString() : v[3]);
-        const Valor& contrato = rs["vCONTRATO"];
-        TXTvCONTRATO->setText(contrato.ehNulo() ? QStringLiteral("0,00")
-                                                : texto::formatar(contrato.decimal(), "###,###,##0.00"));
+        TXTFAMILIA->setText(f->FAMILIA);
+        TXTNOME_FAMILIA->setText(f->NOME_FAMILIA);
+        LBLcPARTN->setText(f->cPARTN);
+        CMBPARTN->setTextValue(f->PARTN);
+        TXTvCONTRATO->setText(f->vCONTRATO);
     });
 }
 

@@ -291,27 +291,24 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_DADOS()
 {
     trap(12, "MOSTRAR_DADOS", [this] {
         const auto chave = plataforma::regras::inteiro(LBLCODIGO->text());
-        const db::Recordset rs = chave ? LER_PARTN(*chave) : db::Recordset();
-        if (rs.eof()) {
+        const auto r = chave ? BUSCAR_PARTN(*chave) : std::nullopt;
+        if (!r) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
             return;
         }
-        const QStringList v = campos(rs, {"cPARTN", "PARTN", "TCPART", "QTICPART", "ICPART"});
-        LBLCODIGO->setText(v[0]);
-        TXTDESCRICAO->setText(v[1]);
-        escolherOpcao(rs["IRV"].texto() == QLatin1String("S") ? OPTREGRA_SIM : OPTREGRA_NAO);
-        TXTTCPART->setText(v[2]);
-        TXTQTICPART->setText(v[3]);
-        TXTICPART->setText(v[4]);
+        LBLCODIGO->setText(r->cPARTN);
+        TXTDESCRICAO->setText(r->PARTN);
+        escolherOpcao(r->validada ? OPTREGRA_SIM : OPTREGRA_NAO);
+        TXTTCPART->setText(r->TCPART);
+        TXTQTICPART->setText(r->QTICPART);
+        TXTICPART->setText(r->ICPART);
         // the rule's party, which a change keeps unless another is chosen
-        if (rs["CRS"].ehNulo()) return;
-        LBLCRS->setText(rs["CRS"].texto());
-        LBLIDtRS->setText(rs["IDtRS"].ehNulo() ? QString() : rs["IDtRS"].texto());
-        const std::optional<ParteRegra> p =
-            rs["IDtRS"].ehNulo() ? std::nullopt : PARTE_DA_REGRA(rs["IDtRS"].inteiro(), rs["CRS"].inteiro());
-        if (!p || p->RAZAO_SOCIAL.isEmpty()) return;
-        LBLIDcRS->setText(p->IDcRS.ehNulo() ? QString() : p->IDcRS.texto());
-        LBLRAZAOSOCIAL->setText(p->RAZAO_SOCIAL);
+        if (!r->CRS) return;
+        LBLCRS->setText(*r->CRS);
+        LBLIDtRS->setText(r->IDtRS);
+        if (!r->RAZAO_SOCIAL) return;
+        LBLIDcRS->setText(r->IDcRS);
+        LBLRAZAOSOCIAL->setText(*r->RAZAO_SOCIAL);
         mostrarParte();
     });
 }
