@@ -3,6 +3,7 @@
 // reversals and the reprint.
 
 #include "CTRLEPROD_FRMCTRLEPF_CMER.h"
+#include "codigos.h"
 
 #include "ctrlepf.h"
 #include "estornos_ctrlepf.h"
@@ -115,7 +116,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CONSISTE()
                 return;
             }
             // a dispatch reversal found by order or record works on that record's own dispatch
-            if (processoEh({"9657"}) && opcao != QLatin1String("NR ENVIO")) {
+            if (processoEh({PSE_ESTORNAR_ENVIO}) && opcao != QLatin1String("NR ENVIO")) {
                 const long long envio =
                     opcao == QLatin1String("NR CTRLEPF") ? ENVIO_DO_CTRLEPF(numero) : ENVIO_DA_OS(os);
                 if (!services::VERIFICAR_EXISTENCIA_ENVIO(envio)) {
@@ -185,7 +186,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::limparRegistro()
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS()
 {
     trap("Y-0304-00012", "MOSTRAR_DADOS", [this] {
-        const bool envio = processoEh({"9657"});
+        const bool envio = processoEh({PSE_ESTORNAR_ENVIO});
         const QString chave = (envio ? LBLNR_ENVIO : LBLOS)->text();
         if (chave.isEmpty()) return;
         limparRegistro();
@@ -266,7 +267,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSalvar_Click()
         BTCANCELAR->setVisible(false);
         ATUALIZAR_STATUS_MERIDANO();
         trap("Y-0304-00040", "GRAVAR_OS_CTRLEPF", [this] {
-            if (!processoEh({"9654"})) return;
+            if (!processoEh({PSE_ALTERAR_POSICAO})) return;
             PassoCtrlepf p;
             p.PROCESSO = QStringLiteral("ALTERAR");
             p.NR_OS = numeroOs();
@@ -400,7 +401,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
         LBLCAMPO->setText(QStringLiteral("NR_CTRLEPF"));
         LBLINFORMACAO->setText(INFORMACAO_DO_ESTORNO(pse, CMBPOSICAO_REPARO->Text()));
         ATUALIZAR_STATUS_MERIDANO();
-        const bool envio = pse == QLatin1String("9657");
+        const bool envio = pse == QLatin1String(PSE_ESTORNAR_ENVIO);
         // the log and the reversal are one unit, written only while the dispatch or the order still
         // stands where the search found it
         const bool estornado = core::PASSO_GUARDADO([&] {
@@ -433,7 +434,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTREIMPRIMIR_Click()
         LBLPRINTER->setText(
             services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), core::SESSAO().cCUMRD.toLongLong()));
         services::SELECIONAR_IMPRESSORA(LBLPRINTER->text());
-        const bool protocolo = processoEh({"9655"});
+        const bool protocolo = processoEh({PSE_REIMPRIMIR_PROTOCOLO});
         const QString pergunta =
             protocolo ? QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
                                        "IMPRESSÃO DO PROTOCOLO CTRLEPF- APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "

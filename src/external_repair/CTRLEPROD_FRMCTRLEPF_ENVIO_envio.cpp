@@ -2,6 +2,7 @@
 // save and its sheets, the unit lookup of the maintenance and the reversal of a dispatch.
 
 #include "CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+#include "codigos.h"
 
 #include "ctrlepf.h"
 #include "envio_ctrlepf.h"
@@ -398,7 +399,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 return;
             }
             LBLOS->setText(QString::number(os));
-            if (LBLPSE->text() != QLatin1String("9657")) return;
+            if (LBLPSE->text() != QLatin1String(PSE_ESTORNAR_ENVIO)) return;
             // a dispatch is reversed while it waits for its remittance
             const Recordset rs = LER_OS_CTRLEPF(os);
             const long long envio = rs.eof() || rs["NR_ENVIO"].ehNulo() ? 0 : rs["NR_ENVIO"].inteiro();
@@ -407,7 +408,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 return;
             }
             const long long sps = rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro();
-            if (sps != 382 && sps != 770) {
+            if (sps != SPS_ENVIADO && sps != SPS_ENVIADO_COM_ORDEM) {
                 ui::mensagem(QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR "
                                             "FAVOR VERIFIQUE O STATUS > ") +
                              texto(rs, "STATUS"));
@@ -441,7 +442,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTENVIAR_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
 {
     trap("Y-0301-00103", "BtSalvar_Click", [this] {
-        const bool oficina = LBLPSE->text() == QLatin1String("651");
+        const bool oficina = LBLPSE->text() == QLatin1String(PSE_OFICINA);
         LBLPROCESSO->setText(oficina ? QStringLiteral("ENVIAR OFICINA") : QStringLiteral("AUTORIZAR RMA"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
@@ -736,7 +737,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
                 GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
                                    TXTJUSTIFICATIVA->text(), LBLNR_CTRLEPF->text());
             });
-            if (pse == QLatin1String("9657"))
+            if (pse == QLatin1String(PSE_ESTORNAR_ENVIO))
                 trap("Y-0304-00037", "ESTORNAR_ENVIO",
                      [&] { ESTORNAR_ENVIO(LBLNR_ENVIO->text().toLongLong(), LBLSPS_NEW->text()); });
         });

@@ -11,6 +11,7 @@
 // staging, the checks and the buttons that close the work (…_dados.cpp).
 
 #include "tela_processo_ctrlepf.h"
+#include "codigos.h"
 
 #include "prenota_remessa.h"
 
@@ -158,7 +159,7 @@ private:
     void criarPaginas();
     void ligarEventos();
 
-    bool remessa() const { return LBLPRC->text() == QLatin1String("30103"); }
+    bool remessa() const { return LBLPRC->text() == QLatin1String(PRC_REMESSA); }
     // Rows of GRIDDADOS marked "ENVIAR".
     int marcados() const;
     // The dispatch row's transport data into the dispatch labels, its codes from the row.

@@ -2,6 +2,7 @@
 // note items, the checks, the status rule and the buttons that move or close the work.
 
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "codigos.h"
 
 #include "conclusao_remessa.h"
 #include "impressao_remessa.h"
@@ -101,7 +102,7 @@ const ColunaPedido COLUNAS_PEDIDO[] = {
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
 {
     trap("Y-0085-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLPRC->text() == QLatin1String("30196")) {
+        if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
             MOSTRAR_DADOS_PROTOCOLO();
             return;
         }
@@ -277,7 +278,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
                     ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
                     G_VER = QStringLiteral("VER");
                 }
-            } else if (LBLPRC->text() == QLatin1String("30196")) {
+            } else if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
                 LBLRMX->setText(TXTNUMERO->Text());
                 if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLRMX, QStringLiteral("Protocolo RMX")))
                     G_VER = QStringLiteral("VER");
@@ -332,7 +333,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
                                           QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"))));
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         // only the remittance process concludes a remittance
-        BtConcluir->setVisible(remessa() && LBLPSE->text() == QLatin1String("653"));
+        BtConcluir->setVisible(remessa() && LBLPSE->text() == QLatin1String(PSE_REMESSA));
     });
 }
 

@@ -2,6 +2,7 @@
 // items, the reprint of its labels or sheet, and its reversal.
 
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "codigos.h"
 
 #include "impressao_remessa.h"
 #include "manutencao_remessa.h"
@@ -83,7 +84,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
         const QString etiqueta =
             QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS");
         const QString relatorio = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
-        if (LBLPSE->text() == QLatin1String("9664") &&
+        if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_ETIQUETAS) &&
             ui::mensagem(
                 QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
                                "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
@@ -101,7 +102,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
                                                        GRIDRELDADOS->TextMatrix(r, 4)});
                 ui::mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
             }
-        } else if (LBLPSE->text() == QLatin1String("9663") &&
+        } else if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_REMESSA) &&
                    ui::mensagem(
                        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
                                       "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "

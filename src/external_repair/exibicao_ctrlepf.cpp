@@ -1,4 +1,5 @@
 #include "exibicao_ctrlepf.h"
+#include "codigos.h"
 
 #include "ctrlepf.h"
 
@@ -241,7 +242,7 @@ void ESCOLHER_PRAZO_CTRLEPF(Form& tela)
     const QDate hoje = plataforma::regras::hoje();
     const long long dias = prazo == QLatin1String("IMEDIATO") ? 0 : DIAS_DO_PRAZO(prazo);
     tela.definirLegenda(QStringLiteral("LBLPrzE"), dias == 0 && prazo == QLatin1String("IMEDIATO")
-                                                       ? QStringLiteral("999")
+                                                       ? QString::fromLatin1(PRAZO_IMEDIATO)
                                                        : QString::number(dias));
     vencimento->setTextValue(hoje.addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
     vencimento->setEnabled(false);
