@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_MARCA.h"
+#include "registers/codigos.h"
 
 #include "marca.h"
 
@@ -25,8 +26,8 @@ const Coluna COLUNAS[] = {{"CODIGO", 900, CENTRO},          {"MONE DA MARCA", 50
                           {"PRODUTOS", 6000, CENTRO},       {"FABRICANTE", 6000, CENTRO},
                           {"LC.REVENDA", 1200, CENTRO},     {"LC.VENDA", 1200, CENTRO}};
 
-const QString INCLUSAO = QStringLiteral("840");
-const QString MANUTENCAO = QStringLiteral("842");
+const QString INCLUSAO = QString::fromLatin1(PSE_MARCA_INCLUIR);
+const QString MANUTENCAO = QString::fromLatin1(PSE_MARCA_MANTER);
 
 }  // namespace
 
@@ -137,7 +138,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::CARREGAR_COMBO()
 
 void ESTOQUE_FRMCADASTRO_MARCA::CMBSEL_Click()
 {
-    trap(9, "CMBSEL_Click", [this] { escolherProcesso({{"840", "INCLUIR"}}, "INFORMAR"); });
+    trap(9, "CMBSEL_Click", [this] { escolherProcesso({{PSE_MARCA_INCLUIR, "INCLUIR"}}, "INFORMAR"); });
 }
 
 void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_BOTOES()
@@ -185,9 +186,9 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
             pagina(PAGINA_CADASTRO, FRACADASTRO);
             FRAOPCAO->setEnabled(false);
             LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String("848"))
+            if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-            else if (LBLPSE->text() == QLatin1String("847"))
+            else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM))
                 LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
             FRACADASTRO->setEnabled(false);
         } else if (emAcao("ALTERAR")) {

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_EQPTO_CLASSE.h"
+#include "registers/codigos.h"
 
 #include "equipamento.h"
 #include "registers/comum/classificacao.h"
@@ -136,7 +137,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_COMBO()
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CMBSEL_Click()
 {
-    trap("K-0325-00009", "CMBSEL_Click", [this] { escolherProcesso({{"1045", "INCLUIR"}}, "INFORMAR");  });
+    trap("K-0325-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_CLASSE_INCLUIR, "INCLUIR"}}, "INFORMAR");  });
 }
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_BOTOES()
@@ -167,8 +168,10 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_OBJETOS()
             moldura->show();
         };
         auto textoDaSelecao = [this] {
-            if (LBLPSE->text() == QLatin1String("848")) LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-            else if (LBLPSE->text() == QLatin1String("847")) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+            if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
+                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
+            else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM))
+                LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
         };
         if (emAcao("INICIAR")) {
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));

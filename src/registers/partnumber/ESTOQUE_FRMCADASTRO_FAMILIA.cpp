@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_FAMILIA.h"
+#include "registers/codigos.h"
 
 #include "partn.h"
 
@@ -112,7 +113,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CARREGAR_COMBO()
 
 void ESTOQUE_FRMCADASTRO_FAMILIA::CMBSEL_Click()
 {
-    trap(9, "CMBSEL_Click", [this] { escolherProcesso({{"2380", "INCLUIR"}}, "INFORMAR"); });
+    trap(9, "CMBSEL_Click", [this] { escolherProcesso({{PSE_FAMILIA_INCLUIR, "INCLUIR"}}, "INFORMAR"); });
 }
 
 void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_BOTOES()
@@ -158,8 +159,9 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             pagina(PAGINA_CADASTRO, FRADADOS_CADASTRO);
             FRADADOS_CADASTRO->setEnabled(false);
-            if (LBLPSE->text() == QLatin1String("856")) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
-            else if (LBLPSE->text() == QLatin1String("857"))
+            if (LBLPSE->text() == QLatin1String(PSE_PNCLIENTE_CONSULTAR))
+                LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            else if (LBLPSE->text() == QLatin1String(PSE_PNCLIENTE_REPARAR))
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, FRADADOS_CADASTRO);

@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_PARTN.h"
+#include "registers/codigos.h"
 
 #include "partn.h"
 
@@ -23,7 +24,7 @@ enum Pagina { PAGINA_CADASTRO = 0, PAGINA_RESULTADO = 1 };
 const Coluna COLUNAS[] = {{"CODIGO", 900, CENTRO}, {"PARTN", 4000, ESQUERDA}};
 
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
-const QString MANUTENCAO = QStringLiteral("854");
+const QString MANUTENCAO = QString::fromLatin1(PSE_PARTN_REPARAR);
 
 // The font size of the chosen party's name by its length.
 double tamanhoNome(const QString& nome)
@@ -151,7 +152,8 @@ void ESTOQUE_FRMCADASTRO_PARTN::CARREGAR_COMBO()
 void ESTOQUE_FRMCADASTRO_PARTN::CMBSEL_Click()
 {
     trap(9, "CMBSEL_Click", [this] {
-        escolherProcesso({{"852", "INCLUIR"}, {"853", "CONSULTAR"}, {"854", "REPARAR"}});
+        escolherProcesso({{PSE_PARTN_INCLUIR, "INCLUIR"}, {PSE_PARTN_CONSULTAR, "CONSULTAR"},
+                          {PSE_PARTN_REPARAR, "REPARAR"}});
     });
 }
 
@@ -202,7 +204,8 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String("853")) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            if (LBLPSE->text() == QLatin1String(PSE_PARTN_CONSULTAR))
+                LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
             else if (LBLPSE->text() == MANUTENCAO)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
             cadastro(false);

@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO.h"
+#include "registers/codigos.h"
 
 #include "partn.h"
 
@@ -22,7 +23,7 @@ const Coluna COLUNAS[] = {{"cPNCLIENTE", 1200, CENTRO},      {"PARTN", 2000, ESQ
                           {"CODIGO", 900, ESQUERDA},         {"NOME DO PRODUTO", 5000, ESQUERDA}};
 
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
-const QString MANUTENCAO = QStringLiteral("857");
+const QString MANUTENCAO = QString::fromLatin1(PSE_PNCLIENTE_REPARAR);
 
 }  // namespace
 
@@ -106,7 +107,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CARREGAR_COMBO()
 void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CMBSEL_Click()
 {
     trap(9, "CMBSEL_Click", [this] {
-        escolherProcesso({{"855", "INCLUIR"}, {"856", "CONSULTAR"}, {"857", "REPARAR"}});
+        escolherProcesso({{PSE_PNCLIENTE_INCLUIR, "INCLUIR"}, {PSE_PNCLIENTE_CONSULTAR, "CONSULTAR"},
+                          {PSE_PNCLIENTE_REPARAR, "REPARAR"}});
     });
 }
 
@@ -162,7 +164,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String("856")) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            if (LBLPSE->text() == QLatin1String(PSE_PNCLIENTE_CONSULTAR))
+                LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
             else if (LBLPSE->text() == MANUTENCAO)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
             cadastro(false);
