@@ -203,9 +203,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS()
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("Y-0304-00034", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        const Recordset rs = LER_OS_CTRLEPF(numeroOs());
-        if (rs.eof()) return;
-        EXIBIR_REGISTRO_CTRLEPF(*this, rs, QStringLiteral("DIAS"));
+        EXIBIR_REGISTRO_CTRLEPF(*this, numeroOs(), QStringLiteral("DIAS"));
     });
 }
 
@@ -213,18 +211,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_ENVIO()
 {
     trap("Y-0304-00038", "MOSTRAR_ENVIO", [this] {
         if (LBLNR_ENVIO->text().isEmpty()) return;
-        const Recordset rs = LER_ENVIO_CTRLEPF(numeroEnvio());
-        if (rs.eof()) return;
-        const auto texto = [&rs](const char* c) { return rs[c].ehNulo() ? QString() : rs[c].texto(); };
-        LBLNR_ENVIO->setText(texto("NR_ENVIO"));
-        definirLegenda(QStringLiteral("LBLFCDTHR_CTRLEPF_ENVIO"),
-                       QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
-        LBLcFor->setText(texto("cFOR"));
-        definirLegenda(QStringLiteral("LBLFORNECEDOR"), rs["cFOR"].ehNulo() ? QString() : texto("FORNECEDOR"));
-        LBLNR_OCF->setText(texto("NR_OCF"));
-        LBLOCF->setText(rs["NR_OCF"].ehNulo() ? QString() : texto("OCF"));
-        LBLSPS_ENVIO->setText(texto("SPS"));
-        LBLSTATUS_MERIDANO->setText(rs["SPS"].ehNulo() ? QString() : texto("STATUS"));
+        EXIBIR_ENVIO_CTRLEPF(*this, numeroEnvio());
     });
 }
 
