@@ -236,4 +236,55 @@ std::optional<RotulosCtrlepf> ROTULOS_ENVIO_CTRLEPF(long long NR_ENVIO)
     return escrever;
 }
 
+std::optional<RotulosCtrlepf> ROTULOS_UNIDADE_ENVIO(long long NR_OS)
+{
+    const Recordset rs = LER_OS_UNIDADE(NR_OS);
+    if (rs.eof()) return std::nullopt;
+    RotulosCtrlepf escrever;
+    escrever("LBLRMR", TEXTO_COLUNA(rs, "RMR"));
+    escrever("LBLCLIENTE", TEXTO_COLUNA(rs, "RAZAO_SOCIAL"));
+    escrever("LBLNOMEPRODUTO", TEXTO_COLUNA(rs, "NOME_PRODUTO"));
+    escrever("LBLPN_CLIENTE", TEXTO_COLUNA(rs, "PN_CLIENTE"));
+    escrever("LBLCTRLINTERNO", TEXTO_COLUNA(rs, "CTRL_INTERNO"));
+    escrever("LBLSERIE", TEXTO_COLUNA(rs, "SERIE_PECA"));
+    escrever("LBLSERIAL_CLIENTE", TEXTO_COLUNA(rs, "SERIAL_CLIENTE"));
+    escrever("LBLSITITEM", TEXTO_COLUNA(rs, "SIT_ITEM"));
+    escrever("LBLSPS", TEXTO_COLUNA(rs, "SPS"));
+    escrever("LBLSTATUSMERIDANO", TEXTO_COLUNA(rs, "STATUS_MERIDANO"));
+    const QDate hoje = plataforma::regras::hoje();
+    const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
+    escrever("LBLDIAS", QString::number(entrada.daysTo(hoje)));
+    return escrever;
+}
+
+std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_ENVIO(long long NR_OS)
+{
+    const Recordset rs = LER_OS_CTRLEPF(NR_OS);
+    if (rs.eof()) return std::nullopt;
+    RotulosCtrlepf escrever;
+    escrever("LBLNR_CTRLEPF", rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : TEXTO_COLUNA(rs, "NR_CTRLEPF"));
+    if (!rs["IDtCTRLEPF"].ehNulo()) {
+        escrever("LBLIDtCTRLEPF", TEXTO_COLUNA(rs, "IDtCTRLEPF"));
+        if (!rs["TIPO_CTRLEPF"].ehNulo()) escrever("LBLTIPO_CTRLEPF", TEXTO_COLUNA(rs, "TIPO_CTRLEPF"));
+    }
+    escrever("LBLFCDTHR_CTRLEPF", QUEM_QUANDO(rs, "USUARIO_CTRLEPF", "DT_EM", "HR_EM", "CUS"));
+    const bool semConta = rs["cCSF"].ehNulo();
+    escrever("LBLcCSF", semConta ? QString() : TEXTO_COLUNA(rs, "cCSF"));
+    escrever("LBLCONTA_SERFOR", semConta ? QString() : TEXTO_COLUNA(rs, "CONTA_SERFOR"));
+    const bool semStatus = rs["SPS"].ehNulo();
+    escrever("LBLSPS_TERZ", semStatus ? QString() : TEXTO_COLUNA(rs, "SPS"));
+    escrever("LBLSTATUS_TERZ", semStatus ? QString() : TEXTO_COLUNA(rs, "STATUS"));
+    escrever("LBLNR_ENVIO", TEXTO_COLUNA(rs, "NR_ENVIO"));
+    escrever("LBLFCDTHR_CTRLEPF_ENVIO", QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
+    escrever("LBLcFor", TEXTO_COLUNA(rs, "cFOR"));
+    escrever("LBLvSERV", DINHEIRO_COLUNA(rs, "vSERV"));
+    escrever("LBLvDESCONTO", DINHEIRO_COLUNA(rs, "vDESCONTO"));
+    escrever("LBLvTerz", DINHEIRO_COLUNA(rs, "vTERZ"));
+    escrever("LBLvFrete", DINHEIRO_COLUNA(rs, "vFRETE"));
+    escrever("LBLvOUTROS", DINHEIRO_COLUNA(rs, "vOUTROS"));
+    escrever("LBLvDesc", DINHEIRO_COLUNA(rs, "vDESC"));
+    escrever("LBLvOCF", DINHEIRO_COLUNA(rs, "vFATURA"));
+    return escrever;
+}
+
 }  // namespace external_repair

@@ -57,6 +57,13 @@ std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_CTRLEPF(long long NR_OS, const QS
 // The dispatch NR_ENVIO (LER_ENVIO_CTRLEPF): number, who sent it and when, supplier, purchase
 // order and status. Nothing when it is not found.
 std::optional<RotulosCtrlepf> ROTULOS_ENVIO_CTRLEPF(long long NR_ENVIO);
+// The unit of service order NR_OS as the dispatch screen shows it (receipt, customer, product,
+// part number, internal control, serials, item situation, status) with LBLDIAS; nothing when the
+// order is not found.
+std::optional<RotulosCtrlepf> ROTULOS_UNIDADE_ENVIO(long long NR_OS);
+// The live record of service order NR_OS as the dispatch screen shows it: number, kind, who made
+// it, supplier account, status, dispatch and its values. Nothing without a record.
+std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_ENVIO(long long NR_OS);
 // The live records of dispatch NR_ENVIO as the dispatch contents grid lists them (record, number,
 // customer, order, part number, code, product, internal control, serial); none for 0.
 std::vector<QStringList> LINHAS_ENVIO_DETALHE(long long NR_ENVIO);
