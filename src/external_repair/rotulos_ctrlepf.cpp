@@ -89,6 +89,19 @@ QString carimboPasso(const Recordset& rs, const char* usuario, const char* dt, c
            HORA_COLUNA(rs, hr);
 }
 
+// The record's own tab: number, kind, who made it and when, supplier account and status.
+void abaRegistro(RotulosCtrlepf& escrever, const Recordset& rs)
+{
+    escrever("LBLNR_CTRLEPF", rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : TEXTO_COLUNA(rs, "NR_CTRLEPF"));
+    if (!rs["IDtCTRLEPF"].ehNulo()) {
+        escrever("LBLIDtCTRLEPF", TEXTO_COLUNA(rs, "IDtCTRLEPF"));
+        if (!rs["TIPO_CTRLEPF"].ehNulo()) escrever("LBLTIPO_CTRLEPF", TEXTO_COLUNA(rs, "TIPO_CTRLEPF"));
+    }
+    escrever("LBLFCDTHR_CTRLEPF", QUEM_QUANDO(rs, "USUARIO_CTRLEPF", "DT_EM", "HR_EM", "CUS"));
+    escrever.par(rs, "LBLcCSF", "cCSF", "LBLCONTA_SERFOR", "CONTA_SERFOR");
+    escrever.par(rs, "LBLSPS_TERZ", "SPS", "LBLSTATUS_TERZ", "STATUS");
+}
+
 }  // namespace
 
 std::optional<RotulosCtrlepf> ROTULOS_OS_CTRLEPF(long long NR_OS)
@@ -138,15 +151,7 @@ std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_CTRLEPF(long long NR_OS, const QS
     const Recordset rs = LER_OS_CTRLEPF(NR_OS);
     if (rs.eof()) return std::nullopt;
     RotulosCtrlepf escrever;
-    // tab CTRLEPF
-    escrever("LBLNR_CTRLEPF", rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : TEXTO_COLUNA(rs, "NR_CTRLEPF"));
-    if (!rs["IDtCTRLEPF"].ehNulo()) {
-        escrever("LBLIDtCTRLEPF", TEXTO_COLUNA(rs, "IDtCTRLEPF"));
-        if (!rs["TIPO_CTRLEPF"].ehNulo()) escrever("LBLTIPO_CTRLEPF", TEXTO_COLUNA(rs, "TIPO_CTRLEPF"));
-    }
-    escrever("LBLFCDTHR_CTRLEPF", QUEM_QUANDO(rs, "USUARIO_CTRLEPF", "DT_EM", "HR_EM", "CUS"));
-    escrever.par(rs, "LBLcCSF", "cCSF", "LBLCONTA_SERFOR", "CONTA_SERFOR");
-    escrever.par(rs, "LBLSPS_TERZ", "SPS", "LBLSTATUS_TERZ", "STATUS");
+    abaRegistro(escrever, rs);
     // tab Envio
     escrever("LBLNR_ENVIO", TEXTO_COLUNA(rs, "NR_ENVIO"));
     escrever("LBLFCDTHR_CTRLEPF_ENVIO", QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
@@ -262,18 +267,7 @@ std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_ENVIO(long long NR_OS)
     const Recordset rs = LER_OS_CTRLEPF(NR_OS);
     if (rs.eof()) return std::nullopt;
     RotulosCtrlepf escrever;
-    escrever("LBLNR_CTRLEPF", rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : TEXTO_COLUNA(rs, "NR_CTRLEPF"));
-    if (!rs["IDtCTRLEPF"].ehNulo()) {
-        escrever("LBLIDtCTRLEPF", TEXTO_COLUNA(rs, "IDtCTRLEPF"));
-        if (!rs["TIPO_CTRLEPF"].ehNulo()) escrever("LBLTIPO_CTRLEPF", TEXTO_COLUNA(rs, "TIPO_CTRLEPF"));
-    }
-    escrever("LBLFCDTHR_CTRLEPF", QUEM_QUANDO(rs, "USUARIO_CTRLEPF", "DT_EM", "HR_EM", "CUS"));
-    const bool semConta = rs["cCSF"].ehNulo();
-    escrever("LBLcCSF", semConta ? QString() : TEXTO_COLUNA(rs, "cCSF"));
-    escrever("LBLCONTA_SERFOR", semConta ? QString() : TEXTO_COLUNA(rs, "CONTA_SERFOR"));
-    const bool semStatus = rs["SPS"].ehNulo();
-    escrever("LBLSPS_TERZ", semStatus ? QString() : TEXTO_COLUNA(rs, "SPS"));
-    escrever("LBLSTATUS_TERZ", semStatus ? QString() : TEXTO_COLUNA(rs, "STATUS"));
+    abaRegistro(escrever, rs);
     escrever("LBLNR_ENVIO", TEXTO_COLUNA(rs, "NR_ENVIO"));
     escrever("LBLFCDTHR_CTRLEPF_ENVIO", QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
     escrever("LBLcFor", TEXTO_COLUNA(rs, "cFOR"));
