@@ -8,6 +8,8 @@
 
 #include <QDate>
 
+#include <array>
+
 using plataforma::db::Recordset;
 
 namespace external_repair {
@@ -89,7 +91,8 @@ QString carimboPasso(const Recordset& rs, const char* usuario, const char* dt, c
            HORA_COLUNA(rs, hr);
 }
 
-// The record's own tab: number, kind, who made it and when, supplier account and status.
+// The record's own tab (number, kind, who made it and when, supplier account and status) and its
+// dispatch with who sent it and when.
 void abaRegistro(RotulosCtrlepf& escrever, const Recordset& rs)
 {
     escrever("LBLNR_CTRLEPF", rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : TEXTO_COLUNA(rs, "NR_CTRLEPF"));
@@ -100,6 +103,25 @@ void abaRegistro(RotulosCtrlepf& escrever, const Recordset& rs)
     escrever("LBLFCDTHR_CTRLEPF", QUEM_QUANDO(rs, "USUARIO_CTRLEPF", "DT_EM", "HR_EM", "CUS"));
     escrever.par(rs, "LBLcCSF", "cCSF", "LBLCONTA_SERFOR", "CONTA_SERFOR");
     escrever.par(rs, "LBLSPS_TERZ", "SPS", "LBLSTATUS_TERZ", "STATUS");
+    // tab Envio
+    escrever("LBLNR_ENVIO", TEXTO_COLUNA(rs, "NR_ENVIO"));
+    escrever("LBLFCDTHR_CTRLEPF_ENVIO", QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
+}
+
+// The record's values (service, discount, outsourced, freight, others, deduction, invoice) into
+// the screen's seven controls of them, in that order.
+void valores(RotulosCtrlepf& escrever, const Recordset& rs, const std::array<const char*, 7>& controles)
+{
+    static const char* const colunas[] = {"vSERV", "vDESCONTO", "vTERZ", "vFRETE", "vOUTROS", "vDESC", "vFATURA"};
+    for (std::size_t i = 0; i < controles.size(); ++i) escrever(controles[i], DINHEIRO_COLUNA(rs, colunas[i]));
+}
+
+// LBLDIAS: the days since the unit's entry (0 without an entry date).
+void diasDesdeEntrada(RotulosCtrlepf& escrever, const Recordset& rs)
+{
+    const QDate hoje = plataforma::regras::hoje();
+    const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
+    escrever("LBLDIAS", QString::number(entrada.daysTo(hoje)));
 }
 
 }  // namespace
@@ -140,9 +162,7 @@ std::optional<RotulosCtrlepf> ROTULOS_OS_CTRLEPF(long long NR_OS)
     escrever("LBLcSetor", semSetor ? QString() : TEXTO_COLUNA(rs, "cSetor"));
     escrever("LBLSETOR", semSetor ? QString() : TEXTO_COLUNA(rs, "NOME_SETOR"));
 
-    const QDate hoje = plataforma::regras::hoje();
-    const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
-    escrever("LBLDIAS", QString::number(entrada.daysTo(hoje)));
+    diasDesdeEntrada(escrever, rs);
     return escrever;
 }
 
@@ -152,9 +172,6 @@ std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_CTRLEPF(long long NR_OS, const QS
     if (rs.eof()) return std::nullopt;
     RotulosCtrlepf escrever;
     abaRegistro(escrever, rs);
-    // tab Envio
-    escrever("LBLNR_ENVIO", TEXTO_COLUNA(rs, "NR_ENVIO"));
-    escrever("LBLFCDTHR_CTRLEPF_ENVIO", QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
     escrever.par(rs, "LBLcFor", "cFOR", "LBLFORNECEDOR", "FORNECEDOR");
     // tab Remessa
     escrever("LBLNR_RMT", TEXTO_COLUNA(rs, "NR_RMT"));
@@ -194,13 +211,7 @@ std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_CTRLEPF(long long NR_OS, const QS
     escrever("MSKDTVALIDA", CAIXA_DATA_COLUNA(rs, "DT_VAL"));
     escrever("TXTOBSORCAMENTO", TEXTO_COLUNA(rs, "OBSORCAMENTO"));
     escrever("TXTDESCRICAO_SERVOFICINA", TEXTO_COLUNA(rs, "DESCRICAO_SERVOFICINA"));
-    escrever("LBLvSERV", DINHEIRO_COLUNA(rs, "vSERV"));
-    escrever("TXTvDESCONTO", DINHEIRO_COLUNA(rs, "vDESCONTO"));
-    escrever("LBLvTerz", DINHEIRO_COLUNA(rs, "vTERZ"));
-    escrever("TXTvFrete", DINHEIRO_COLUNA(rs, "vFRETE"));
-    escrever("TXTvOUTROS", DINHEIRO_COLUNA(rs, "vOUTROS"));
-    escrever("TXTvDESC", DINHEIRO_COLUNA(rs, "vDESC"));
-    escrever("LBLvFATURA", DINHEIRO_COLUNA(rs, "vFATURA"));
+    valores(escrever, rs, {"LBLvSERV", "TXTvDESCONTO", "LBLvTerz", "TXTvFrete", "TXTvOUTROS", "TXTvDESC", "LBLvFATURA"});
     // tab Posição Orca
     escrever.par(rs, "LBLSITORCA", "SIT_ORCA", "CMBSITUACAO_ORCA", "SITUACAO_ORCA");
     escrever("TXTCLIENTEINFORMOU", TEXTO_COLUNA(rs, "CLIENTE_INFORMOU"));
@@ -245,20 +256,22 @@ std::optional<RotulosCtrlepf> ROTULOS_UNIDADE_ENVIO(long long NR_OS)
 {
     const Recordset rs = LER_OS_UNIDADE(NR_OS);
     if (rs.eof()) return std::nullopt;
+    // the control and the column it shows
+    static const std::pair<const char*, const char*> textos[] = {
+        {"LBLRMR", "RMR"},
+        {"LBLCLIENTE", "RAZAO_SOCIAL"},
+        {"LBLNOMEPRODUTO", "NOME_PRODUTO"},
+        {"LBLPN_CLIENTE", "PN_CLIENTE"},
+        {"LBLCTRLINTERNO", "CTRL_INTERNO"},
+        {"LBLSERIE", "SERIE_PECA"},
+        {"LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"},
+        {"LBLSITITEM", "SIT_ITEM"},
+        {"LBLSPS", "SPS"},
+        {"LBLSTATUSMERIDANO", "STATUS_MERIDANO"},
+    };
     RotulosCtrlepf escrever;
-    escrever("LBLRMR", TEXTO_COLUNA(rs, "RMR"));
-    escrever("LBLCLIENTE", TEXTO_COLUNA(rs, "RAZAO_SOCIAL"));
-    escrever("LBLNOMEPRODUTO", TEXTO_COLUNA(rs, "NOME_PRODUTO"));
-    escrever("LBLPN_CLIENTE", TEXTO_COLUNA(rs, "PN_CLIENTE"));
-    escrever("LBLCTRLINTERNO", TEXTO_COLUNA(rs, "CTRL_INTERNO"));
-    escrever("LBLSERIE", TEXTO_COLUNA(rs, "SERIE_PECA"));
-    escrever("LBLSERIAL_CLIENTE", TEXTO_COLUNA(rs, "SERIAL_CLIENTE"));
-    escrever("LBLSITITEM", TEXTO_COLUNA(rs, "SIT_ITEM"));
-    escrever("LBLSPS", TEXTO_COLUNA(rs, "SPS"));
-    escrever("LBLSTATUSMERIDANO", TEXTO_COLUNA(rs, "STATUS_MERIDANO"));
-    const QDate hoje = plataforma::regras::hoje();
-    const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
-    escrever("LBLDIAS", QString::number(entrada.daysTo(hoje)));
+    for (const auto& [controle, coluna] : textos) escrever(controle, TEXTO_COLUNA(rs, coluna));
+    diasDesdeEntrada(escrever, rs);
     return escrever;
 }
 
@@ -268,16 +281,8 @@ std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_ENVIO(long long NR_OS)
     if (rs.eof()) return std::nullopt;
     RotulosCtrlepf escrever;
     abaRegistro(escrever, rs);
-    escrever("LBLNR_ENVIO", TEXTO_COLUNA(rs, "NR_ENVIO"));
-    escrever("LBLFCDTHR_CTRLEPF_ENVIO", QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
     escrever("LBLcFor", TEXTO_COLUNA(rs, "cFOR"));
-    escrever("LBLvSERV", DINHEIRO_COLUNA(rs, "vSERV"));
-    escrever("LBLvDESCONTO", DINHEIRO_COLUNA(rs, "vDESCONTO"));
-    escrever("LBLvTerz", DINHEIRO_COLUNA(rs, "vTERZ"));
-    escrever("LBLvFrete", DINHEIRO_COLUNA(rs, "vFRETE"));
-    escrever("LBLvOUTROS", DINHEIRO_COLUNA(rs, "vOUTROS"));
-    escrever("LBLvDesc", DINHEIRO_COLUNA(rs, "vDESC"));
-    escrever("LBLvOCF", DINHEIRO_COLUNA(rs, "vFATURA"));
+    valores(escrever, rs, {"LBLvSERV", "LBLvDESCONTO", "LBLvTerz", "LBLvFrete", "LBLvOUTROS", "LBLvDesc", "LBLvOCF"});
     return escrever;
 }
 
