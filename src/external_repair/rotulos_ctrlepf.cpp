@@ -211,7 +211,8 @@ std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_CTRLEPF(long long NR_OS, const QS
     escrever("MSKDTVALIDA", CAIXA_DATA_COLUNA(rs, "DT_VAL"));
     escrever("TXTOBSORCAMENTO", TEXTO_COLUNA(rs, "OBSORCAMENTO"));
     escrever("TXTDESCRICAO_SERVOFICINA", TEXTO_COLUNA(rs, "DESCRICAO_SERVOFICINA"));
-    valores(escrever, rs, {"LBLvSERV", "TXTvDESCONTO", "LBLvTerz", "TXTvFrete", "TXTvOUTROS", "TXTvDESC", "LBLvFATURA"});
+    valores(escrever, rs,
+            {"LBLvSERV", "TXTvDESCONTO", "LBLvTerz", "TXTvFrete", "TXTvOUTROS", "TXTvDESC", "LBLvFATURA"});
     // tab Posição Orca
     escrever.par(rs, "LBLSITORCA", "SIT_ORCA", "CMBSITUACAO_ORCA", "SITUACAO_ORCA");
     escrever("TXTCLIENTEINFORMOU", TEXTO_COLUNA(rs, "CLIENTE_INFORMOU"));

@@ -2,8 +2,6 @@
 
 #include "registers/comum/valores.h"
 
-#include "services/grades.h"
-
 namespace registers {
 
 using plataforma::Parametros;
@@ -84,17 +82,10 @@ std::optional<MarcaExibida> BUSCAR_MARCA(long long cMAR)
 {
     const Recordset rs = LER_MARCA(cMAR);
     if (rs.eof()) return std::nullopt;
-    const auto t = [&rs](const char* c) { return services::grade::texto(rs[c], services::grade::Forma::LIDO); };
-    MarcaExibida m;
-    m.MARCA = t("MARCA");
-    m.cFABR = t("cFABR");
-    m.FABRICANTE = t("FABRICANTE");
-    m.SITE = t("SITE");
-    m.RAMO_ATIVIDADE = t("RAMO_ATIVIDADE");
-    m.PRODUTOS = t("PRODUTOS");
-    m.LC_RVDA = valorFormatado(rs["LC_RVDA"]);
-    m.LC_VDA = valorFormatado(rs["LC_VDA"]);
-    return m;
+    const auto t = [&rs](const char* c) { return textoLido(rs, c); };
+    return MarcaExibida{t("MARCA"),    t("cFABR"),          t("FABRICANTE"),
+                        t("SITE"),     t("RAMO_ATIVIDADE"), t("PRODUTOS"),
+                        valorFormatado(rs["LC_RVDA"]), valorFormatado(rs["LC_VDA"])};
 }
 
 }  // namespace registers

@@ -2,7 +2,6 @@
 
 #include "registers/comum/valores.h"
 
-#include "services/grades.h"
 #include "services/razao_social.h"
 #include "platform/texto.h"
 
@@ -172,7 +171,7 @@ std::optional<RegraExibida> BUSCAR_PARTN(long long cPARTN)
 {
     const Recordset rs = LER_PARTN(cPARTN);
     if (rs.eof()) return std::nullopt;
-    const auto t = [&rs](const char* c) { return services::grade::texto(rs[c], services::grade::Forma::LIDO); };
+    const auto t = [&rs](const char* c) { return textoLido(rs, c); };
     RegraExibida r;
     r.cPARTN = t("cPARTN");
     r.PARTN = t("PARTN");
@@ -195,7 +194,7 @@ std::optional<FamiliaExibida> BUSCAR_FAMILIA(long long cFamProd)
 {
     const Recordset rs = LER_FAMILIA(cFamProd);
     if (rs.eof()) return std::nullopt;
-    const auto t = [&rs](const char* c) { return services::grade::texto(rs[c], services::grade::Forma::LIDO); };
+    const auto t = [&rs](const char* c) { return textoLido(rs, c); };
     FamiliaExibida f;
     f.FAMILIA = t("FAMILIA");
     f.NOME_FAMILIA = t("NOME_FAMILIA");
