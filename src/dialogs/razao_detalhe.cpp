@@ -5,6 +5,8 @@
 
 #include "platform/valor.h"
 
+#include <utility>
+
 using plataforma::Valor;
 
 namespace dialogs {
@@ -19,6 +21,47 @@ Texto texto(const fiscal::RegistroRazao& r, const char* coluna)
     return v.texto();
 }
 
+// The columns read as they are, each into its member of the same name.
+const std::pair<Texto RazaoDetalhe::*, const char*> COLUNAS_RAZAO[] = {
+    {&RazaoDetalhe::CRS, "CRS"}, {&RazaoDetalhe::IDcRS, "IDcRS"}, {&RazaoDetalhe::CADASTRO, "CADASTRO"},
+    {&RazaoDetalhe::IDtRS, "IDtRS"}, {&RazaoDetalhe::TIPO_RS, "TIPO_RS"},
+    {&RazaoDetalhe::NOME_FILIAL, "NOME_FILIAL"}, {&RazaoDetalhe::RAZAO_SOCIAL, "RAZAO_SOCIAL"},
+    {&RazaoDetalhe::CMZ, "CMZ"}, {&RazaoDetalhe::CLISUB, "CLISUB"}, {&RazaoDetalhe::FANTASIA, "FANTASIA"},
+    {&RazaoDetalhe::ETIQUETA, "ETIQUETA"}, {&RazaoDetalhe::CLASSE, "CLASSE"},
+    {&RazaoDetalhe::indIEDest, "indIEDest"}, {&RazaoDetalhe::CNPJ, "CNPJ"}, {&RazaoDetalhe::IE, "IE"},
+    {&RazaoDetalhe::CPF, "CPF"}, {&RazaoDetalhe::RG, "RG"}, {&RazaoDetalhe::CEP, "CEP"},
+    {&RazaoDetalhe::IDcep, "IDcep"}, {&RazaoDetalhe::cPAIS, "cPAIS"}, {&RazaoDetalhe::PAIS, "PAIS"},
+    {&RazaoDetalhe::cUF, "cUF"}, {&RazaoDetalhe::UF, "UF"}, {&RazaoDetalhe::ESTADO, "ESTADO"},
+    {&RazaoDetalhe::cMun, "cMun"}, {&RazaoDetalhe::CIDADE, "CIDADE"}, {&RazaoDetalhe::cBAIRRO, "cBAIRRO"},
+    {&RazaoDetalhe::BAIRRO, "BAIRRO"}, {&RazaoDetalhe::REGIAO, "REGIAO"}, {&RazaoDetalhe::CLG, "CLG"},
+    {&RazaoDetalhe::NUMERO, "NUMERO"}, {&RazaoDetalhe::CCE, "CCE"}, {&RazaoDetalhe::NOME_CCE, "NOME_CCE"},
+    {&RazaoDetalhe::COMPLEMENTO, "COMPLEMENTO"}, {&RazaoDetalhe::LOGRADOURO, "LOGRADOURO"},
+    {&RazaoDetalhe::ENDERECO, "ENDERECO"}, {&RazaoDetalhe::COND, "COND"}, {&RazaoDetalhe::CE_E, "CE_E"},
+    {&RazaoDetalhe::CE_F, "CE_F"}, {&RazaoDetalhe::EMAIL, "EMAIL"},
+    {&RazaoDetalhe::CONTATO_PRINCIPAL, "CONTATO_PRINCIPAL"}, {&RazaoDetalhe::DT_EM, "DT_EM"},
+    {&RazaoDetalhe::DT_ATUA, "DT_ATUA"}, {&RazaoDetalhe::IDeRS, "IDeRS"}, {&RazaoDetalhe::SPS, "SPS"},
+};
+
+const std::pair<Texto EntregaRazao::*, const char*> COLUNAS_ENTREGA[] = {
+    {&EntregaRazao::CEP_EE, "CEP_EE"}, {&EntregaRazao::IDcep_EE, "IDcep_EE"}, {&EntregaRazao::CPAIS_EE, "CPAIS_EE"},
+    {&EntregaRazao::Pais_EE, "Pais_EE"}, {&EntregaRazao::CUF_EE, "CUF_EE"}, {&EntregaRazao::UF_EE, "UF_EE"},
+    {&EntregaRazao::ESTADO_EE, "ESTADO_EE"}, {&EntregaRazao::CMUN_EE, "CMUN_EE"},
+    {&EntregaRazao::CIDADE_EE, "CIDADE_EE"}, {&EntregaRazao::cBAIRRO_EE, "cBAIRRO_EE"},
+    {&EntregaRazao::BAIRRO_EE, "BAIRRO_EE"}, {&EntregaRazao::cREGIAO_EE, "cREGIAO_EE"},
+    {&EntregaRazao::REGIAO_EE, "REGIAO_EE"}, {&EntregaRazao::CLG_EE, "CLG_EE"},
+    {&EntregaRazao::NUMERO_EE, "NUMERO_EE"}, {&EntregaRazao::NOME_CCE_EE, "NOME_CCE_EE"},
+    {&EntregaRazao::LOGRADOURO_EE, "LOGRADOURO_EE"}, {&EntregaRazao::ENDERECO_EE, "ENDERECO_EE"},
+    {&EntregaRazao::CCE_EE, "CCE_EE"}, {&EntregaRazao::COMPLEMENTO_EE, "COMPLEMENTO_EE"},
+    {&EntregaRazao::CNPJ_EE, "CNPJ_EE"}, {&EntregaRazao::IE_EE, "IE_EE"},
+};
+
+// Each member of the table from its column of the record.
+template <class T, std::size_t N>
+void preencher(T& alvo, const fiscal::RegistroRazao& r, const std::pair<Texto T::*, const char*> (&colunas)[N])
+{
+    for (const auto& [membro, coluna] : colunas) alvo.*membro = texto(r, coluna);
+}
+
 }  // namespace
 
 std::optional<RazaoDetalhe> BUSCAR_RAZAO_DETALHE(const QString& IDtRS, const QString& CRS)
@@ -26,55 +69,10 @@ std::optional<RazaoDetalhe> BUSCAR_RAZAO_DETALHE(const QString& IDtRS, const QSt
     const auto registro = fiscal::LER_RAZAO_FISCAL(IDtRS, CRS);
     if (!registro) return std::nullopt;
     const fiscal::RegistroRazao& r = *registro;
-    auto t = [&r](const char* coluna) { return texto(r, coluna); };
     RazaoDetalhe d;
-    d.CRS = t("CRS");
-    d.IDcRS = t("IDcRS");
-    d.CADASTRO = t("CADASTRO");
-    d.IDtRS = t("IDtRS");
+    preencher(d, r, COLUNAS_RAZAO);
     if (const Valor& tipo = r["IDtRS"]; !tipo.ehNulo())
         d.mostraCMZ = tipo.inteiro() != TIPO_FILIAL_NUMERO && tipo.inteiro() != TIPO_EMPRESA_NUMERO;
-    d.TIPO_RS = t("TIPO_RS");
-    d.NOME_FILIAL = t("NOME_FILIAL");
-    d.RAZAO_SOCIAL = t("RAZAO_SOCIAL");
-    d.CMZ = t("CMZ");
-    d.CLISUB = t("CLISUB");
-    d.FANTASIA = t("FANTASIA");
-    d.ETIQUETA = t("ETIQUETA");
-    d.CLASSE = t("CLASSE");
-    d.indIEDest = t("indIEDest");
-    d.CNPJ = t("CNPJ");
-    d.IE = t("IE");
-    d.CPF = t("CPF");
-    d.RG = t("RG");
-    d.CEP = t("CEP");
-    d.IDcep = t("IDcep");
-    d.cPAIS = t("cPAIS");
-    d.PAIS = t("PAIS");
-    d.cUF = t("cUF");
-    d.UF = t("UF");
-    d.ESTADO = t("ESTADO");
-    d.cMun = t("cMun");
-    d.CIDADE = t("CIDADE");
-    d.cBAIRRO = t("cBAIRRO");
-    d.BAIRRO = t("BAIRRO");
-    d.REGIAO = t("REGIAO");
-    d.CLG = t("CLG");
-    d.NUMERO = t("NUMERO");
-    d.CCE = t("CCE");
-    d.NOME_CCE = t("NOME_CCE");
-    d.COMPLEMENTO = t("COMPLEMENTO");
-    d.LOGRADOURO = t("LOGRADOURO");
-    d.ENDERECO = t("ENDERECO");
-    d.COND = t("COND");
-    d.CE_E = t("CE_E");
-    d.CE_F = t("CE_F");
-    d.EMAIL = t("EMAIL");
-    d.CONTATO_PRINCIPAL = t("CONTATO_PRINCIPAL");
-    d.DT_EM = t("DT_EM");
-    d.DT_ATUA = t("DT_ATUA");
-    d.IDeRS = t("IDeRS");
-    d.SPS = t("SPS");
     if (!r["DT_NIVER"].ehNulo()) d.DT_NIVER = r["DT_NIVER"].data().toString(QStringLiteral("dd/MM/yyyy"));
     return d;
 }
@@ -83,30 +81,8 @@ EntregaRazao BUSCAR_ENTREGA_RAZAO(const QString& CRS)
 {
     const auto registro = fiscal::LER_ENTREGA_CLIENTE(CRS);
     const fiscal::RegistroRazao r = registro ? *registro : fiscal::RegistroRazao();
-    auto t = [&r](const char* coluna) { return texto(r, coluna); };
     EntregaRazao e;
-    e.CEP_EE = t("CEP_EE");
-    e.IDcep_EE = t("IDcep_EE");
-    e.CPAIS_EE = t("CPAIS_EE");
-    e.Pais_EE = t("Pais_EE");
-    e.CUF_EE = t("CUF_EE");
-    e.UF_EE = t("UF_EE");
-    e.ESTADO_EE = t("ESTADO_EE");
-    e.CMUN_EE = t("CMUN_EE");
-    e.CIDADE_EE = t("CIDADE_EE");
-    e.cBAIRRO_EE = t("cBAIRRO_EE");
-    e.BAIRRO_EE = t("BAIRRO_EE");
-    e.cREGIAO_EE = t("cREGIAO_EE");
-    e.REGIAO_EE = t("REGIAO_EE");
-    e.CLG_EE = t("CLG_EE");
-    e.NUMERO_EE = t("NUMERO_EE");
-    e.NOME_CCE_EE = t("NOME_CCE_EE");
-    e.LOGRADOURO_EE = t("LOGRADOURO_EE");
-    e.ENDERECO_EE = t("ENDERECO_EE");
-    e.CCE_EE = t("CCE_EE");
-    e.COMPLEMENTO_EE = t("COMPLEMENTO_EE");
-    e.CNPJ_EE = t("CNPJ_EE");
-    e.IE_EE = t("IE_EE");
+    preencher(e, r, COLUNAS_ENTREGA);
     e.complementoProprio = e.CCE_EE && Valor(*e.CCE_EE).inteiro() != 1;
     return e;
 }

@@ -22,10 +22,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     botaoComando(BTRPROD, "BTRPROD", 120, "Rprod", "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
     botaoComando(BTFEF, "BTFEF", 1200, "Ficha AEF", "");
     botaoComando(BTFFD, "BTFFD", 2280, "FFD", "");
-    botaoComando(BTPDF, "BTPDF", 7560, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
-    botaoComando(BTDANFE, "BTDANFE", 8640, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
-    botaoComando(BTAJUDA, "BTAJUDA", 9720, "AJUDA", "");
-    botaoComando(BtSair, "BtSair", 10800, "&Sair", "");
+    botoesNotaFiscal(BTPDF, BTDANFE, BTAJUDA, BtSair);
 
     // --- the status frame
     quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
@@ -38,9 +35,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     TABGERAL->criarAbas({"Nota Fiscal", "PreNota", "Emit-Dest", "Produto(s)", "Total Fiscal", "Financeiro", "Compra",
                          "Transporte", "Dados Ad"});
     const auto aninhada = [this](const char* nome, int pagina, const QStringList& abas) {
-        auto* t = criar<Abas>(QString::fromLatin1(nome), 60, 60, LF, AF + 60, TABGERAL->pagina(pagina));
-        t->criarAbas(abas);
-        return t;
+        return abasNaPagina(TABGERAL, nome, pagina, abas, LF, AF + 60);
     };
 
     // page 0 "Nota Fiscal"

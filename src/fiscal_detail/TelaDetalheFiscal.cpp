@@ -60,6 +60,21 @@ void TelaDetalheFiscal::botaoComando(Botao*& b, const char* nome, int x, const c
     if (*dica) b->setToolTip(QString::fromUtf8(dica));
 }
 
+void TelaDetalheFiscal::botoesNotaFiscal(Botao*& pdf, Botao*& danfe, Botao*& ajuda, Botao*& sair)
+{
+    botaoComando(pdf, "BTPDF", 7560, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
+    botaoComando(danfe, "BTDANFE", 8640, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
+    botaoComando(ajuda, "BTAJUDA", 9720, "AJUDA", "");
+    botaoComando(sair, "BtSair", 10800, "&Sair", "");
+}
+
+Abas* TelaDetalheFiscal::abasNaPagina(Abas* geral, const char* nome, int pagina, const QStringList& abas, int l, int a)
+{
+    auto* t = criar<Abas>(QString::fromLatin1(nome), 60, 60, l, a, geral->pagina(pagina));
+    t->criarAbas(abas);
+    return t;
+}
+
 Moldura* TelaDetalheFiscal::quadroStatus(std::initializer_list<std::pair<Rotulo**, const char*>> estado)
 {
     auto* status = moldura("FRASTATUS_MERIDANO", this, 120, 1200, 11655, 1335, "");

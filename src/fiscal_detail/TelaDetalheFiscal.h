@@ -50,6 +50,12 @@ protected:
     using TelaProcesso::ocultos;
     // A command button of the top row (1000 by 1000 twips at `x`), with its tooltip when it has one.
     void botaoComando(plataforma::ui::Botao*& b, const char* nome, int x, const char* legenda, const char* dica);
+    // The right end of an NF-e detail's button row: BTPDF, BTDANFE, BTAJUDA and BtSair.
+    void botoesNotaFiscal(plataforma::ui::Botao*& pdf, plataforma::ui::Botao*& danfe, plataforma::ui::Botao*& ajuda,
+                          plataforma::ui::Botao*& sair);
+    // A strip of pages `abas` on page `pagina` of `geral`, at the page's corner, `l` by `a` twips.
+    plataforma::ui::Abas* abasNaPagina(plataforma::ui::Abas* geral, const char* nome, int pagina, const QStringList& abas,
+                                       int l, int a);
     // The status frame under the buttons (FRASTATUS_MERIDANO with its caption and status line),
     // holding the screen's hidden state labels `estado`.
     plataforma::ui::Moldura* quadroStatus(
