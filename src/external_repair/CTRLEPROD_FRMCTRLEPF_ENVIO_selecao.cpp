@@ -376,15 +376,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
-        const Recordset rs = LER_PARTE_REMESSA(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text());
-        if (!rs.eof()) {
-            LBLCRS->setText(texto(rs, "CRS"));
-            LBLIDtRS->setText(texto(rs, "IDtRS"));
-            LBLIDcRS->setText(texto(rs, "IDcRS"));
+        if (const auto parte = BUSCAR_PARTE_REMESSA(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text())) {
+            mostrarParte(*parte);
             // a party without a head office leaves none behind from an earlier choice
-            LBLCMZ->setText(rs["CMZ"].ehNulo() ? QString() : texto(rs, "CMZ"));
-            LBLMATRIZ->setText(texto(rs, "RAZAO_SOCIAL"));
-            LBLRAZAOSOCIAL->setText(texto(rs, "RAZAO_SOCIAL"));
+            LBLCMZ->setText(parte->CMZ.value_or(QString()));
         }
         if (LBLIDcRS->text().toLongLong() == 3) {
             G_CONTEXTO = LBLFORMULARIO->text();

@@ -43,15 +43,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBRAZAOSOCIAL_Click()
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
-        Recordset rs = LER_PARTE_REMESSA(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text());
-        if (!rs.eof()) {
-            LBLCRS->setText(texto(rs, "CRS"));
-            LBLIDtRS->setText(texto(rs, "IDtRS"));
-            LBLIDcRS->setText(texto(rs, "IDcRS"));
-            if (!rs["ETIQUETA"].ehNulo()) LBLETIQUETA->setText(texto(rs, "ETIQUETA"));
-            if (!rs["CMZ"].ehNulo()) LBLCMZ->setText(texto(rs, "CMZ"));
-            LBLMATRIZ->setText(texto(rs, "RAZAO_SOCIAL"));
-            LBLRAZAOSOCIAL->setText(texto(rs, "RAZAO_SOCIAL"));
+        if (const auto parte = BUSCAR_PARTE_REMESSA(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text())) {
+            mostrarParte(*parte);
+            if (parte->ETIQUETA) LBLETIQUETA->setText(*parte->ETIQUETA);
+            if (parte->CMZ) LBLCMZ->setText(*parte->CMZ);
         }
         if (LBLIDcRS->text().toLongLong() == 3) {
             // a headquarters: the branch picker is offered; the remittance stays with the headquarters

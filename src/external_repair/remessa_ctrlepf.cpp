@@ -1,4 +1,5 @@
 #include "remessa_ctrlepf.h"
+#include "rotulos_ctrlepf.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -409,6 +410,18 @@ void CANCELAR_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("UPDATE zxtemp_rmx_ctrlepf SET SIT_REG = 'X' WHERE IDrmx = ?");
     G_CONEXAO.executar(G_SQL, {IDRMX});
+}
+
+std::optional<ParteRemessa> BUSCAR_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)
+{
+    const Recordset rs = LER_PARTE_REMESSA(TIPO, RAZAO_SOCIAL);
+    if (rs.eof()) return std::nullopt;
+    const auto talvez = [&rs](const char* c) -> std::optional<QString> {
+        if (rs[c].ehNulo()) return std::nullopt;
+        return TEXTO_COLUNA(rs, c);
+    };
+    return ParteRemessa{TEXTO_COLUNA(rs, "CRS"), TEXTO_COLUNA(rs, "IDtRS"), TEXTO_COLUNA(rs, "IDcRS"),
+                        TEXTO_COLUNA(rs, "RAZAO_SOCIAL"), talvez("CMZ"), talvez("ETIQUETA")};
 }
 
 }  // namespace external_repair

@@ -44,6 +44,13 @@ plataforma::db::Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO);
 // The party named RAZAO_SOCIAL of kind TIPO ("CLIENTE" or "FORNECEDOR"), never a branch row:
 // RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS. Another kind: no row.
 plataforma::db::Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL);
+// That party as the dispatch and remittance screens show it: keys and name, its head office and
+// label kind (nothing when Null).
+struct ParteRemessa {
+    QString CRS, IDtRS, IDcRS, RAZAO_SOCIAL;
+    std::optional<QString> CMZ, ETIQUETA;
+};
+std::optional<ParteRemessa> BUSCAR_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL);
 
 // The issuer's fiscal configuration of installation cRSS. Without a configuration row the
 // regime is 3 (normal) and the model and series stay unknown.
