@@ -373,21 +373,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_GRIDFLUXO_TRABALHO()
 {
     trap("Y-0304-00046", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
         AJUSTAR_GRIDFLUXO_TRABALHO();
-        const auto texto = [](const Recordset& rs, const char* c) {
-            return rs[c].ehNulo() ? QString() : rs[c].texto();
-        };
         int linha = 0;
-        for (Recordset rs = LER_FLUXO_TRABALHO_CTRLEPF(core::SESSAO().cus()); !rs.eof(); rs.moveNext()) {
+        for (const QStringList& celulas : LINHAS_FLUXO_TRABALHO(core::SESSAO().cus())) {
             GRIDDADOS->setRows(++linha + 1);
-            const QString nota = rs["NR_DF"].ehNulo() || rs["DT_DF"].ehNulo()
-                                     ? QString()
-                                     : QStringLiteral("%1-%2")
-                                           .arg(rs["NR_DF"].inteiro(), 9, 10, QLatin1Char('0'))
-                                           .arg(rs["DT_DF"].data().toString(QStringLiteral("dd/MM/yyyy")));
-            const QString celulas[] = {texto(rs, "NR_CTRL"),     texto(rs, "PN_CLIENTE"), texto(rs, "NOME_PRODUTO"),
-                                       texto(rs, "CTRL_INTERNO"), texto(rs, "SERIE_PECA"), texto(rs, "TECNICO"),
-                                       texto(rs, "COMENTARIO"),  texto(rs, "RAZAO_SOCIAL"), nota,
-                                       texto(rs, "STATUS")};
             for (int c = 0; c < 10; ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
         }
     });

@@ -299,11 +299,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::GRIDRELENVIO_Click()
         item.PRODUTO = GRIDRELENVIO->TextMatrix(linha, 7);
         item.CTRL_INTERNO = GRIDRELENVIO->TextMatrix(linha, 8);
         {
-            const Recordset rs = LER_CTRLE_DO_CTRLEPF(item.NR_CTRLEPF);
-            if (!rs.eof()) {
-                item.CTRLE = rs["CTRLEPF"].ehNulo() ? QString() : rs["CTRLEPF"].texto();
-                item.NR_CTRLE = rs["NR_CTRLE"].ehNulo() ? 0 : rs["NR_CTRLE"].inteiro();
-            }
+            const CtrleDoCtrlepf ctrle = CTRLE_DO_CTRLEPF(item.NR_CTRLEPF);
+            item.CTRLE = ctrle.CTRLE;
+            item.NR_CTRLE = ctrle.NR_CTRLE;
         }
         if (itens == 1) {
             ui::mensagem(QStringLiteral("ESTE ITEM DO PEDIDO NÃO PODE SER EXCLUIDO , A SUA EXCLUSAO ,IMPLICA NA "

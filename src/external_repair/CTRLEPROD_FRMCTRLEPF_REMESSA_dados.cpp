@@ -536,14 +536,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDESPECIEVOL()
     trap("Y-0085-00067", "CARREGAR_GRIDESPECIEVOL", [this] {
         if (LBLIDtransp->text().isEmpty()) return;
         AJUSTAR_GRIDESPECIEVOL();
-        static const char* const colunas[] = {"IDvolume", "IDtransp", "QTD_VOL",      "ESPECIE_VOL",
-                                              "MARCA",    "nVOL",     "PESO_LIQUIDO", "PESO_BRUTO"};
         int linha = 0;
-        for (Recordset rs = LER_VOLUMES_TRANSPORTE(LBLIDtransp->text().toLongLong()); !rs.eof(); rs.moveNext()) {
+        for (const QStringList& l : LINHAS_VOLUMES_TRANSPORTE(LBLIDtransp->text().toLongLong())) {
             GRIDESPECIEVOL->setRows(++linha + 1);
-            for (int c = 0; c < static_cast<int>(std::size(colunas)); ++c)
-                GRIDESPECIEVOL->setTextMatrix(linha, c, rs[colunas[c]].texto());
-            if (rs["QTD_VOL"].ehNulo()) GRIDESPECIEVOL->setTextMatrix(linha, 2, QStringLiteral("0,00"));
+            for (int c = 0; c < l.size(); ++c) GRIDESPECIEVOL->setTextMatrix(linha, c, l[c]);
         }
     });
 }
