@@ -204,8 +204,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_COMBO()
     trap("Y-0304-00004", "CARREGAR_COMBO", [this] {
         using namespace services;
         if (acaoEh("SEL")) {
-            if (processoEh({PSE_REIMPRIMIR_FICHA, PSE_ESTORNAR_ENVIO, PSE_ESTORNAR_ORCAMENTO, PSE_ESTORNAR_POSICAO_REPARO,
-                            PSE_ESTORNAR_POSICAO_CLIENTE}))
+            if (processoEh({PSE_REIMPRIMIR_FICHA, PSE_ESTORNAR_ENVIO, PSE_ESTORNAR_ORCAMENTO,
+                            PSE_ESTORNAR_POSICAO_REPARO, PSE_ESTORNAR_POSICAO_CLIENTE}))
                 CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                              QStringLiteral("PSE"), *LBLPSE);
             else if (processoEh({PSE_ALTERAR_POSICAO}))

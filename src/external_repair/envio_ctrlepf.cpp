@@ -376,4 +376,16 @@ EnvioDaOs ENVIO_E_STATUS_DA_OS(long long NR_OS)
     return e;
 }
 
+std::optional<registers::ProdutoPainel> BUSCAR_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio)
+{
+    const Recordset rs = LER_PRODUTO_ENVIO(busca, TEXTO, comercio);
+    if (rs.eof()) return std::nullopt;
+    registers::ProdutoPainel p;
+    p.CODPROD = TEXTO_COLUNA(rs, "CODPROD");
+    p.CODIGO = TEXTO_COLUNA(rs, "CODIGO");
+    if (!rs["NOME_PRODUTO"].ehNulo()) p.NOME_PRODUTO = TEXTO_COLUNA(rs, "NOME_PRODUTO");
+    if (!rs["PN_CLIENTE"].ehNulo()) p.PN_CLIENTE = TEXTO_COLUNA(rs, "PN_CLIENTE");
+    return p;
+}
+
 }  // namespace external_repair

@@ -8,6 +8,8 @@
 // caller's unit of work; GRAVAR_ENVIO_CTRLEPF opens one of its own (re-entrant) so that a save
 // writes everything or nothing.
 
+#include "registers/comum/pncliente.h"
+
 #include "platform/db.h"
 
 #include <optional>
@@ -75,6 +77,9 @@ EnvioDaOs ENVIO_E_STATUS_DA_OS(long long NR_OS);
 // kind: CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, first row first.
 enum class BuscaProduto { Codigo, Nome, PnCliente };
 plataforma::db::Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio);
+// That product as the list's product panel shows it (its name and part number nothing when Null);
+// nothing when none is found.
+std::optional<registers::ProdutoPainel> BUSCAR_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio);
 
 // The live records of dispatch NR_ENVIO, by record number (the sheet's "NR CTRLEPF").
 QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO);

@@ -54,8 +54,8 @@ protected:
     void botoesNotaFiscal(plataforma::ui::Botao*& pdf, plataforma::ui::Botao*& danfe, plataforma::ui::Botao*& ajuda,
                           plataforma::ui::Botao*& sair);
     // A strip of pages `abas` on page `pagina` of `geral`, at the page's corner, `l` by `a` twips.
-    plataforma::ui::Abas* abasNaPagina(plataforma::ui::Abas* geral, const char* nome, int pagina, const QStringList& abas,
-                                       int l, int a);
+    plataforma::ui::Abas* abasNaPagina(plataforma::ui::Abas* geral, const char* nome, int pagina,
+                                       const QStringList& abas, int l, int a);
     // The status frame under the buttons (FRASTATUS_MERIDANO with its caption and status line),
     // holding the screen's hidden state labels `estado`.
     plataforma::ui::Moldura* quadroStatus(
