@@ -147,10 +147,7 @@ public:
     plataforma::ui::ItemMenu* MNU_CTRLSAIDA;
 
 private:
-    // The codes of a dispatch row as the database holds them (not read back from its texts).
-    struct CodigosEnvio {
-        QString IDtCTRLS, IDtEMB, TTCM, QTD_VOL;
-    };
+    using CodigosEnvio = CodigosEnvioRemessa;
     std::vector<plataforma::ui::Rotulo*> rotulosTotais_;  // in the order of CAMPOS_TOTAIS_PRENOTA
     std::vector<CodigosEnvio> codigosEnvio_;  // by row of GRIDDADOS (row 0 the header)
     int contadorUnidades_ = 0;                // running number of the unit grid

@@ -424,4 +424,23 @@ std::optional<ParteRemessa> BUSCAR_PARTE_REMESSA(const QString& TIPO, const QStr
                         TEXTO_COLUNA(rs, "RAZAO_SOCIAL"), talvez("CMZ"), talvez("ETIQUETA")};
 }
 
+std::vector<EnvioRemessa> ENVIOS_DA_REMESSA(long long CRS, const QString& IDtCTRLEPF)
+{
+    static const char* const colunas[] = {
+        "NR_ENVIO", "TIPO_RS",  "RAZAO_SOCIAL",     "DT_EM",  "TIPO_CTRLEPF",   "OCF",
+        "ITEM",     "ModFrete", "MODALIDADE_FRETE", "cFrete", "NOME_FRETE",     "TIPO_CTRLS",
+        "TIPO_EMB", "QTD_VOL",  "TIPO_COLETA",      "cTP",    "TRANSPORTADORA", "SIT_ECTRLEPF"};
+    std::vector<EnvioRemessa> envios;
+    for (Recordset rs = LER_ENVIOS_REMESSA(CRS, IDtCTRLEPF); !rs.eof(); rs.moveNext()) {
+        const Valor& volumes = rs["QTD_VOL"];
+        EnvioRemessa e;
+        for (const char* c : colunas) e.celulas << rs[c].texto();
+        if (!volumes.ehNulo()) e.celulas[13] = QString::number(volumes.decimal().paraInteiro());
+        e.codigos = {rs["IDtCTRLS"].texto(), rs["IDtEMB"].texto(), rs["TTCM"].texto(),
+                     volumes.ehNulo() ? QString() : volumes.decimal().textoPonto(0)};
+        envios.push_back(e);
+    }
+    return envios;
+}
+
 }  // namespace external_repair

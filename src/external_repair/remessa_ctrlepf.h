@@ -30,6 +30,17 @@ long long EXECUTAR_REMESSA(const QString& SQL, const plataforma::Parametros& VAL
 // dispatch grid shows and their codes (IDtCTRLS, IDtEMB, TTCM, QTD_VOL); one row per purchase
 // order link, in dispatch order.
 plataforma::db::Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF);
+// The codes of a dispatch row as the database holds them (not read back from the grid's texts).
+struct CodigosEnvioRemessa {
+    QString IDtCTRLS, IDtEMB, TTCM, QTD_VOL;
+};
+// A dispatch as the remittance's dispatch grid lists it (its 18 columns after the mark column; the
+// volumes a whole number) and its codes.
+struct EnvioRemessa {
+    QStringList celulas;
+    CodigosEnvioRemessa codigos;
+};
+std::vector<EnvioRemessa> ENVIOS_DA_REMESSA(long long CRS, const QString& IDtCTRLEPF);
 
 // The live external-repair records of dispatch NR_ENVIO, one row per record (the product's first
 // customer part number, the first inbound document of the unit's receipt), in record order: the
