@@ -1,4 +1,5 @@
 #include "FINANCEIRO_SUBFRMFRETE.h"
+#include "codigos.h"
 
 #include "frete.h"
 
@@ -259,7 +260,7 @@ void FINANCEIRO_SUBFRMFRETE::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
         identificarFormulario(265);
-        LBLPSE->setText(QStringLiteral("1030"));
+        LBLPSE->setText(QString::fromLatin1(PSE_FRETE));
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(LBLPSE->text().toLongLong()));
     });
 }

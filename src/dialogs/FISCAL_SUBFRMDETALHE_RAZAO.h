@@ -13,11 +13,10 @@
 #include "platform/ui.h"
 #include "processo/TelaProcesso.h"
 
-namespace fiscal {
-class RegistroRazao;
-}
-
 namespace dialogs {
+
+struct RazaoDetalhe;
+struct EntregaRazao;
 
 class FISCAL_SUBFRMDETALHE_RAZAO : public processo::TelaProcesso {
     Q_OBJECT
@@ -68,8 +67,8 @@ public:
 private:
     void criarControles();
     // The record's values written into the screen (the display of the party record).
-    void preencherRegistro(const fiscal::RegistroRazao& r);
-    void preencherEntrega(const fiscal::RegistroRazao& r);
+    void preencherRegistro(const RazaoDetalhe& r);
+    void preencherEntrega(const EntregaRazao& r);
     // The address tab of a check box: shown while the box is clear.
     void mostrarAbaEndereco(int aba, const plataforma::ui::Marcador& caixa);
 };

@@ -1,14 +1,15 @@
 // The fiscal party detail's display: the party record read by its type and code, written into
-// the screen by tables of {control, column, form, text for Null} and the few steps that depend
+// the screen by tables of {control, member, text for Null} and the few steps that depend
 // on the party's type and person kind; then the status strip and the address check boxes.
 
 #include "FISCAL_SUBFRMDETALHE_RAZAO.h"
 
+#include "codigos.h"
+#include "razao_detalhe.h"
+
 #include "fiscal/razao_fiscal.h"
 
 #include "platform/globais.h"
-
-#include <span>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -17,97 +18,91 @@ namespace dialogs {
 
 namespace {
 
-using fiscal::RegistroRazao;
-
-enum class Forma { Texto, Data };
-
-// A control filled from a column of the record: its value as plain text (or the date
-// "DD/MM/YYYY"); when the column is Null, `nulo` (nullptr: the control keeps what it shows).
-struct Campo {
+// A control filled from a member of the record: its text; when the column was Null, `nulo`
+// (nullptr: the control keeps what it shows).
+template <class R> struct Campo {
     const char* controle;
-    const char* coluna;
-    Forma forma;
+    Texto R::*membro;
     const char* nulo;
 };
 
 constexpr const char* VAZIO = "";
 const QString CNPJ_VAZIO = QStringLiteral("__.___.___/____-__");
 
+using R = RazaoDetalhe;
+using E = EntregaRazao;
+
 // clang-format off
-const Campo ENDERECO[] = {
-    {"LBLCEP", "CEP", Forma::Texto, nullptr},
-    {"LBLIDcep", "IDcep", Forma::Texto, VAZIO},
-    {"LBLCPAIS", "cPAIS", Forma::Texto, VAZIO},
-    {"LBLPAIS", "PAIS", Forma::Texto, VAZIO},
-    {"LBLCUF", "cUF", Forma::Texto, VAZIO},
-    {"LBLUF", "UF", Forma::Texto, VAZIO},
-    {"LBLESTADO", "ESTADO", Forma::Texto, VAZIO},
-    {"LBLCMUN", "cMun", Forma::Texto, VAZIO},
-    {"LBLCIDADE", "CIDADE", Forma::Texto, VAZIO},
-    {"LBLcBAIRRO", "cBAIRRO", Forma::Texto, VAZIO},
-    {"LBLBAIRRO", "BAIRRO", Forma::Texto, VAZIO},
-    {"LBLREGIAOCIDADE", "REGIAO", Forma::Texto, VAZIO},
-    {"LBLCLG", "CLG", Forma::Texto, VAZIO},
-    {"TXTNUMERO", "NUMERO", Forma::Texto, VAZIO},
-    {"LBLCCE", "CCE", Forma::Texto, VAZIO},
-    {"CMBCOMPLEMENTO", "NOME_CCE", Forma::Texto, VAZIO},
-    {"TXTCOMPLEMENTO", "COMPLEMENTO", Forma::Texto, VAZIO},
+const Campo<R> ENDERECO[] = {
+    {"LBLCEP", &R::CEP, nullptr},
+    {"LBLIDcep", &R::IDcep, VAZIO},
+    {"LBLCPAIS", &R::cPAIS, VAZIO},
+    {"LBLPAIS", &R::PAIS, VAZIO},
+    {"LBLCUF", &R::cUF, VAZIO},
+    {"LBLUF", &R::UF, VAZIO},
+    {"LBLESTADO", &R::ESTADO, VAZIO},
+    {"LBLCMUN", &R::cMun, VAZIO},
+    {"LBLCIDADE", &R::CIDADE, VAZIO},
+    {"LBLcBAIRRO", &R::cBAIRRO, VAZIO},
+    {"LBLBAIRRO", &R::BAIRRO, VAZIO},
+    {"LBLREGIAOCIDADE", &R::REGIAO, VAZIO},
+    {"LBLCLG", &R::CLG, VAZIO},
+    {"TXTNUMERO", &R::NUMERO, VAZIO},
+    {"LBLCCE", &R::CCE, VAZIO},
+    {"CMBCOMPLEMENTO", &R::NOME_CCE, VAZIO},
+    {"TXTCOMPLEMENTO", &R::COMPLEMENTO, VAZIO},
 };
 
-const Campo ENTREGA[] = {
-    {"LBLIDcep_EE", "IDcep_EE", Forma::Texto, VAZIO},
-    {"LBLCPAIS_EE", "CPAIS_EE", Forma::Texto, VAZIO},
-    {"LBLPAIS_EE", "Pais_EE", Forma::Texto, VAZIO},
-    {"LBLCUF_EE", "CUF_EE", Forma::Texto, VAZIO},
-    {"LBLUF_EE", "UF_EE", Forma::Texto, VAZIO},
-    {"LBLESTADO_EE", "ESTADO_EE", Forma::Texto, VAZIO},
-    {"LBLcMUN_EE", "CMUN_EE", Forma::Texto, "0"},
-    {"LBLCIDADE_EE", "CIDADE_EE", Forma::Texto, VAZIO},
-    {"LBLcBAIRRO_EE", "cBAIRRO_EE", Forma::Texto, VAZIO},
-    {"LBLBAIRRO_EE", "BAIRRO_EE", Forma::Texto, VAZIO},
-    {"LBLcRegiao_EE", "cREGIAO_EE", Forma::Texto, VAZIO},
-    {"LBLREGIAOCIDADE_EE", "REGIAO_EE", Forma::Texto, VAZIO},
-    {"LBLCLG_EE", "CLG_EE", Forma::Texto, VAZIO},
-    {"TXTNUMERO_EE", "NUMERO_EE", Forma::Texto, VAZIO},
-    {"CMBCOMPLEMENTO_EE", "NOME_CCE_EE", Forma::Texto, VAZIO},
+const Campo<E> ENTREGA[] = {
+    {"LBLIDcep_EE", &E::IDcep_EE, VAZIO},
+    {"LBLCPAIS_EE", &E::CPAIS_EE, VAZIO},
+    {"LBLPAIS_EE", &E::Pais_EE, VAZIO},
+    {"LBLCUF_EE", &E::CUF_EE, VAZIO},
+    {"LBLUF_EE", &E::UF_EE, VAZIO},
+    {"LBLESTADO_EE", &E::ESTADO_EE, VAZIO},
+    {"LBLcMUN_EE", &E::CMUN_EE, "0"},
+    {"LBLCIDADE_EE", &E::CIDADE_EE, VAZIO},
+    {"LBLcBAIRRO_EE", &E::cBAIRRO_EE, VAZIO},
+    {"LBLBAIRRO_EE", &E::BAIRRO_EE, VAZIO},
+    {"LBLcRegiao_EE", &E::cREGIAO_EE, VAZIO},
+    {"LBLREGIAOCIDADE_EE", &E::REGIAO_EE, VAZIO},
+    {"LBLCLG_EE", &E::CLG_EE, VAZIO},
+    {"TXTNUMERO_EE", &E::NUMERO_EE, VAZIO},
+    {"CMBCOMPLEMENTO_EE", &E::NOME_CCE_EE, VAZIO},
 };
 
-const Campo CONTATOS[] = {
-    {"LBLemail", "EMAIL", Forma::Texto, VAZIO},
-    {"LBLCONTATOPRINCIPAL", "CONTATO_PRINCIPAL", Forma::Texto, VAZIO},
-    {"LblDtCadastro", "DT_EM", Forma::Texto, VAZIO},
-    {"LblDtAtualizacao", "DT_ATUA", Forma::Texto, VAZIO},
-    {"LBLIDeRS", "IDeRS", Forma::Texto, VAZIO},
+const Campo<R> CONTATOS[] = {
+    {"LBLemail", &R::EMAIL, VAZIO},
+    {"LBLCONTATOPRINCIPAL", &R::CONTATO_PRINCIPAL, VAZIO},
+    {"LblDtCadastro", &R::DT_EM, VAZIO},
+    {"LblDtAtualizacao", &R::DT_ATUA, VAZIO},
+    {"LBLIDeRS", &R::IDeRS, VAZIO},
 };
 // clang-format on
 
-QString texto(const Valor& v, Forma forma)
-{
-    if (forma == Forma::Data) return v.data().toString(QStringLiteral("dd/MM/yyyy"));
-    return v.texto();
-}
-
 // The one filler of the display tables.
-void preencher(Form& tela, const RegistroRazao& r, std::span<const Campo> campos)
+template <class T, std::size_t N> void preencher(Form& tela, const T& r, const Campo<T> (&campos)[N])
 {
-    for (const Campo& c : campos) {
-        const Valor& v = r[QString::fromLatin1(c.coluna)];
-        if (v.ehNulo() && !c.nulo) continue;
-        tela.definirLegenda(QString::fromLatin1(c.controle), v.ehNulo() ? QString::fromUtf8(c.nulo) : texto(v, c.forma));
+    for (const Campo<T>& c : campos) {
+        const Texto& v = r.*c.membro;
+        if (!v && !c.nulo) continue;
+        tela.definirLegenda(QString::fromLatin1(c.controle), v ? *v : QString::fromUtf8(c.nulo));
     }
 }
 
+QString t(const Texto& v) { return v.value_or(QString()); }
+
 // The street line: the street type, a blank and the street; kept while the type is Null, empty
 // when the street is.
-void linhaEndereco(Rotulo& rotulo, const Valor& logradouro, const Valor& endereco)
+void linhaEndereco(Rotulo& rotulo, const Texto& logradouro, const Texto& endereco)
 {
-    if (logradouro.ehNulo()) return;
-    rotulo.setText(endereco.ehNulo() ? QString() : logradouro.texto() + QLatin1Char(' ') + endereco.texto());
+    if (!logradouro) return;
+    rotulo.setText(endereco ? *logradouro + QLatin1Char(' ') + *endereco : QString());
 }
 
-bool vazio(const Valor& v)
+bool vazio(const Texto& v)
 {
-    return v.ehNulo() || v.texto().isEmpty();
+    return !v || v->isEmpty();
 }
 
 }  // namespace
@@ -117,7 +112,7 @@ void FISCAL_SUBFRMDETALHE_RAZAO::MOSTRAR_DADOS()
     trap("T-0346-00012", "MOSTRAR_DADOS", [this] {
         if (LBLCRS->text().isEmpty()) return;
         // a type without a party table here reads nothing, as a party not found
-        if (const auto registro = fiscal::LER_RAZAO_FISCAL(LBLIDtRS->text(), LBLCRS->text())) preencherRegistro(*registro);
+        if (const auto registro = BUSCAR_RAZAO_DETALHE(LBLIDtRS->text(), LBLCRS->text())) preencherRegistro(*registro);
         MOSTRAR_STATUS_RAZAO();
         if (LBLCADASTROENTREGA->text() == QLatin1String("S")) {
             CHKEND_ENTREGAIGUAL->setValue(1);
@@ -130,27 +125,26 @@ void FISCAL_SUBFRMDETALHE_RAZAO::MOSTRAR_DADOS()
     });
 }
 
-void FISCAL_SUBFRMDETALHE_RAZAO::preencherRegistro(const RegistroRazao& r)
+void FISCAL_SUBFRMDETALHE_RAZAO::preencherRegistro(const RazaoDetalhe& r)
 {
     auto eh = [](const QLabel* rotulo, const char* t) { return rotulo->text() == QLatin1String(t); };
 
     // identity
-    LBLCRS->setText(r["CRS"].texto());
-    LBLIDcRS->setText(r["IDcRS"].texto());
-    LBLCADASTRO->setText(r["IDcRS"].ehNulo() ? QString() : r["CADASTRO"].texto());
-    LBLIDtRS->setText(r["IDtRS"].texto());
-    LBLTIPO_RS->setText(r["IDtRS"].ehNulo() ? QString() : r["TIPO_RS"].texto());
-    LBLRAZAO_SOCIAL->setText(eh(LBLCADASTRO, "FILIAL") ? r["NOME_FILIAL"].texto() : r["RAZAO_SOCIAL"].texto());
-    if (const Valor& tipo = r["IDtRS"]; !tipo.ehNulo() && tipo.inteiro() != 17 && tipo.inteiro() != 10)
-        LBLCMZ->setText(r["CMZ"].texto());
-    if (eh(LBLTIPO_RS, "SUBCLIENTE")) LBLCLISUB->setText(r["CLISUB"].texto());
-    LBLFANTASIA->setText(r["FANTASIA"].texto());
-    LBLETIQUETA->setText(r["ETIQUETA"].texto());
+    LBLCRS->setText(t(r.CRS));
+    LBLIDcRS->setText(t(r.IDcRS));
+    LBLCADASTRO->setText(r.IDcRS ? t(r.CADASTRO) : QString());
+    LBLIDtRS->setText(t(r.IDtRS));
+    LBLTIPO_RS->setText(r.IDtRS ? t(r.TIPO_RS) : QString());
+    LBLRAZAO_SOCIAL->setText(eh(LBLCADASTRO, "FILIAL") ? t(r.NOME_FILIAL) : t(r.RAZAO_SOCIAL));
+    if (r.mostraCMZ) LBLCMZ->setText(t(r.CMZ));
+    if (eh(LBLTIPO_RS, "SUBCLIENTE")) LBLCLISUB->setText(t(r.CLISUB));
+    LBLFANTASIA->setText(t(r.FANTASIA));
+    LBLETIQUETA->setText(t(r.ETIQUETA));
 
     // person kind: a natural person ("F") or a company ("J")
-    const QString classe = r["CLASSE"].texto();
+    const QString classe = t(r.CLASSE);
     const bool pessoa = classe == QLatin1String("F"), empresa = classe == QLatin1String("J");
-    if (r["CLASSE"].ehNulo()) {
+    if (!r.CLASSE) {
         for (QWidget* w : std::initializer_list<QWidget*>{LBLMCPFCNPJ, LBLMRGIE, MSKCNPJ, TXTIE, MSKCPF, TXTRG})
             w->hide();
     } else if (pessoa || empresa) {
@@ -170,15 +164,14 @@ void FISCAL_SUBFRMDETALHE_RAZAO::preencherRegistro(const RegistroRazao& r)
     }
 
     // the ICMS contributor indicator of customers and suppliers
-    if (eh(LBLIDtRS, "4") || eh(LBLIDtRS, "1")) {
-        const Valor& indicador = r["indIEDest"];
-        LBLCODIDIE->setText(indicador.texto());
-        if (indicador.ehNulo()) {
+    if (eh(LBLIDtRS, TIPO_FORNECEDOR) || eh(LBLIDtRS, TIPO_CLIENTE)) {
+        LBLCODIDIE->setText(t(r.indIEDest));
+        if (!r.indIEDest) {
             CMBINDICADORIE->setTextValue({});
         } else {
             CMBINDICADORIE->show();
-            const QString t = fiscal::TEXTO_INDICADOR_IE(indicador.texto());
-            if (!t.isEmpty()) CMBINDICADORIE->setTextValue(t);
+            const QString texto = fiscal::TEXTO_INDICADOR_IE(*r.indIEDest);
+            if (!texto.isEmpty()) CMBINDICADORIE->setTextValue(texto);
         }
     }
 
@@ -186,67 +179,56 @@ void FISCAL_SUBFRMDETALHE_RAZAO::preencherRegistro(const RegistroRazao& r)
     OPTISENTO->setVisible(empresa);
     OPTIE->setVisible(empresa);
     if (empresa) {
-        MSKCNPJ->setTextValue(vazio(r["CNPJ"]) ? CNPJ_VAZIO : r["CNPJ"].texto());
-        const Valor& ie = r["IE"];
-        TXTIE->setText(ie.texto());
-        (ie.texto() == QLatin1String("ISENTO") ? OPTISENTO : OPTIE)->setValue(true);
+        MSKCNPJ->setTextValue(vazio(r.CNPJ) ? CNPJ_VAZIO : *r.CNPJ);
+        TXTIE->setText(t(r.IE));
+        (t(r.IE) == QLatin1String("ISENTO") ? OPTISENTO : OPTIE)->setValue(true);
     } else {
-        MSKCPF->setTextValue(vazio(r["CPF"]) ? QStringLiteral("___.___.___-__") : r["CPF"].texto());
-        TXTRG->setText(r["RG"].texto());
+        MSKCPF->setTextValue(vazio(r.CPF) ? QStringLiteral("___.___.___-__") : *r.CPF);
+        TXTRG->setText(t(r.RG));
     }
 
     // the main address
     preencher(*this, r, ENDERECO);
-    linhaEndereco(*LBLENDERECO, r["LOGRADOURO"], r["ENDERECO"]);
+    linhaEndereco(*LBLENDERECO, r.LOGRADOURO, r.ENDERECO);
 
     // the condominium of a customer (0: none)
-    if (eh(LBLIDtRS, "1")) {
-        const Valor& cond = r["COND"];
-        if (cond.ehNulo()) LBLCODCONDOMINIO->clear();
-        else if (cond.texto() != QLatin1String("0")) LBLCODCONDOMINIO->setText(cond.texto());
+    if (eh(LBLIDtRS, TIPO_CLIENTE)) {
+        if (!r.COND) LBLCODCONDOMINIO->clear();
+        else if (*r.COND != QLatin1String("0")) LBLCODCONDOMINIO->setText(*r.COND);
     }
 
     // the delivery and billing addresses of own companies, suppliers and customers
-    if (eh(LBLIDtRS, "10") || eh(LBLIDtRS, "4") || eh(LBLIDtRS, "1")) {
-        LBLCADASTROENTREGA->setText(r["CE_E"].texto());
+    if (eh(LBLIDtRS, TIPO_EMPRESA) || eh(LBLIDtRS, TIPO_FORNECEDOR) || eh(LBLIDtRS, TIPO_CLIENTE)) {
+        LBLCADASTROENTREGA->setText(t(r.CE_E));
         if (eh(LBLCADASTROENTREGA, "N")) {
             // a customer's own delivery address is kept apart; the others have none to show
-            std::optional<RegistroRazao> entrega;
-            if (eh(LBLIDtRS, "1")) entrega = fiscal::LER_ENTREGA_CLIENTE(LBLCRS->text());
-            preencherEntrega(entrega ? *entrega : RegistroRazao());
-            if (eh(LBLIDtRS, "1")) {
-                const Valor& cond = r["COND"];
-                LBLCODCONDOMINIO->setText(cond.texto());
-            }
+            preencherEntrega(eh(LBLIDtRS, TIPO_CLIENTE) ? BUSCAR_ENTREGA_RAZAO(LBLCRS->text()) : EntregaRazao());
+            if (eh(LBLIDtRS, TIPO_CLIENTE)) LBLCODCONDOMINIO->setText(t(r.COND));
         }
-        LBLCADASTROFATURA->setText(r["CE_F"].ehNulo() ? QStringLiteral("N") : r["CE_F"].texto());
+        LBLCADASTROFATURA->setText(r.CE_F ? *r.CE_F : QStringLiteral("N"));
     }
 
     // contacts, dates and status
     preencher(*this, r, CONTATOS);
-    if (eh(LBLIDtRS, "1"))
-        MSKNIVER->setTextValue(r["DT_NIVER"].ehNulo() ? QStringLiteral("__/__/____") : texto(r["DT_NIVER"], Forma::Data));
-    LBLSPS->setText(r["SPS"].texto());
+    if (eh(LBLIDtRS, TIPO_CLIENTE)) MSKNIVER->setTextValue(r.DT_NIVER ? *r.DT_NIVER : QStringLiteral("__/__/____"));
+    LBLSPS->setText(t(r.SPS));
 }
 
-void FISCAL_SUBFRMDETALHE_RAZAO::preencherEntrega(const RegistroRazao& r)
+void FISCAL_SUBFRMDETALHE_RAZAO::preencherEntrega(const EntregaRazao& r)
 {
-    if (const Valor& cep = r["CEP_EE"]; !cep.ehNulo()) {
-        LBLCEP_ENTREGARETIRA->setText(cep.texto());
-        G_CEP = cep.texto();
+    if (r.CEP_EE) {
+        LBLCEP_ENTREGARETIRA->setText(*r.CEP_EE);
+        G_CEP = *r.CEP_EE;
     }
     preencher(*this, r, ENTREGA);
-    linhaEndereco(*LBLENDERECO_EE, r["LOGRADOURO_EE"], r["ENDERECO_EE"]);
-    const Valor& cce = r["CCE_EE"];
-    LBLCCE_EE->setText(cce.texto());
-    TXTCOMPLEMENTO_EE->setVisible(!cce.ehNulo() && Valor(cce.texto()).inteiro() != 1);
-    const Valor& complemento = r["COMPLEMENTO_EE"];
-    TXTCOMPLEMENTO_EE->setText(complemento.texto());
-    if (!complemento.ehNulo()) TXTCOMPLEMENTO_EE->show();
-    MSKCNPJ_EE->setTextValue(vazio(r["CNPJ_EE"]) ? CNPJ_VAZIO : r["CNPJ_EE"].texto());
-    const Valor& ie = r["IE_EE"];
-    TXTIE_EE->setText(ie.texto());
-    if (ie.texto() == QLatin1String("ISENTO")) OPTISENTO_EE->setValue(true);
+    linhaEndereco(*LBLENDERECO_EE, r.LOGRADOURO_EE, r.ENDERECO_EE);
+    LBLCCE_EE->setText(t(r.CCE_EE));
+    TXTCOMPLEMENTO_EE->setVisible(r.complementoProprio);
+    TXTCOMPLEMENTO_EE->setText(t(r.COMPLEMENTO_EE));
+    if (r.COMPLEMENTO_EE) TXTCOMPLEMENTO_EE->show();
+    MSKCNPJ_EE->setTextValue(vazio(r.CNPJ_EE) ? CNPJ_VAZIO : *r.CNPJ_EE);
+    TXTIE_EE->setText(t(r.IE_EE));
+    if (t(r.IE_EE) == QLatin1String("ISENTO")) OPTISENTO_EE->setValue(true);
 }
 
 }  // namespace dialogs

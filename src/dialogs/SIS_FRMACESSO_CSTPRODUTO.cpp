@@ -1,4 +1,5 @@
 #include "SIS_FRMACESSO_CSTPRODUTO.h"
+#include "codigos.h"
 
 #include "abridores.h"
 #include "consulta_produto.h"
@@ -327,8 +328,8 @@ void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0228-00001", "IDENTIFICAR_FORMULARIO", [this] {
         identificarFormulario(228);
-        LBLPSE->setText("304");
-        LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(304));
+        LBLPSE->setText(QString::number(PSE_CONSULTA_PRODUTO));
+        LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTA_PRODUTO));
         IDENTIFICAR_OPERACAO();
     });
 }

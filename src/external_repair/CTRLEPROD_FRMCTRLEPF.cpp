@@ -3,6 +3,7 @@
 // cancel and exit.
 
 #include "CTRLEPROD_FRMCTRLEPF.h"
+#include "codigos.h"
 
 #include "core/consultas.h"
 #include "core/sessao.h"
@@ -282,10 +283,10 @@ void CTRLEPROD_FRMCTRLEPF::CARREGAR_COMBO()
             CARREGAR_COMBO_TABELA(*CMBPRAZOVAL, QStringLiteral("VENDAZTR_VALPEDIDO"), QStringLiteral("VAL_PEDIDO"));
         } else if (acaoEh("SEL")) {
             const long long pse = LBLPSE->text().toLongLong();
-            if (pse >= 9656 && pse <= 9660)
+            if (pse >= PSE_PRIMEIRO_ESTORNO_NUMERO && pse <= PSE_ULTIMO_ESTORNO_NUMERO)
                 CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                              QStringLiteral("PSE"), *LBLPSE);
-            else if (pse == 9654)
+            else if (pse == PSE_ALTERAR_POSICAO_NUMERO)
                 CARREGAR_COMBO_TABELA(*CMBPRAZO, QStringLiteral("VENDAZTR_PRAZO_ENTREGA"),
                                       QStringLiteral("PRAZO_ENTREGA"));
         } else if (acaoEh("RMA")) {
@@ -316,21 +317,22 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_BOTOES()
         const QString tipo = LBLIDtCTRLEPF->text();
         const long long sps = LBLSPS->text().toLongLong();
         if (tipo == QLatin1String("1") || tipo == QLatin1String("2")) {
-            if (sps == 384) {
+            if (sps == SPS_AGUARDA_POSICAO_FORNECEDOR) {
                 const QString conta = LBLcCSF->text();
                 BTPOSICAOREP->setVisible(conta == QLatin1String("1") || conta == QLatin1String("2"));
                 BtOrcamento->setVisible(conta == QLatin1String("3"));
                 BTPOSICAOFOR->setVisible(true);
-            } else if (sps == 385) {
+            } else if (sps == SPS_AGUARDA_POSICAO_CLIENTE) {
                 BTAPROVAR->setVisible(true);
                 BtReprov->setVisible(true);
-            } else if (sps == 388 || sps == 389 || sps == 390) {
+            } else if (sps == SPS_ORCAMENTO_APROVADO || sps == SPS_ORCAMENTO_REPROVADO ||
+                       sps == SPS_AGUARDA_PECA_FORNECEDOR) {
                 BTPOSICAOFOR->setVisible(true);
             }
         } else if (tipo == QLatin1String("3")) {
-            if (sps == 385 || sps == 391 || sps == 392) {
+            if (sps == SPS_AGUARDA_POSICAO_CLIENTE || sps == SPS_POSICAO_TIPO3_391 || sps == SPS_POSICAO_TIPO3_392) {
                 BTPOSICAOFOR->setVisible(true);
-            } else if (sps == 390) {
+            } else if (sps == SPS_AGUARDA_PECA_FORNECEDOR) {
                 BTAPROVAR->setVisible(true);
                 BtReprov->setVisible(true);
             }
@@ -346,7 +348,8 @@ bool CTRLEPROD_FRMCTRLEPF::tipoReparo() const
 bool CTRLEPROD_FRMCTRLEPF::processoDeEstorno() const
 {
     const QString p = LBLPSE->text();
-    return p == QLatin1String("9658") || p == QLatin1String("9659") || p == QLatin1String("9660");
+    return p == QLatin1String(PSE_ESTORNAR_ORCAMENTO) || p == QLatin1String(PSE_ESTORNAR_POSICAO_REPARO) ||
+           p == QLatin1String(PSE_ESTORNAR_POSICAO_CLIENTE);
 }
 
 void CTRLEPROD_FRMCTRLEPF::mostrarAbaFornecedor(int aba, QWidget* moldura, bool habilitada)
@@ -398,8 +401,9 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
         const QString hoje = plataforma::regras::hojeTexto();
         const QString agora = sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
         const QString sps = LBLSPS->text();
-        const bool aguardaCliente = sps == QLatin1String("385") || sps == QLatin1String("388") ||
-                                    sps == QLatin1String("389");
+        const bool aguardaCliente = sps == QLatin1String(SPS_AGUARDA_POSICAO_CLIENTE_TEXTO) ||
+                                    sps == QLatin1String(SPS_ORCAMENTO_APROVADO_TEXTO) ||
+                                    sps == QLatin1String(SPS_ORCAMENTO_REPROVADO_TEXTO);
         const auto abasFornecedor = [&](bool despesas) {
             mostrarPagina(ABA_FORNECEDOR, {TABFORNECEDOR});
             mostrarAbaFornecedor(FOR_POSICAO, FRAFORNECEDOR_POSICAO);
@@ -428,7 +432,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
         } else if (acaoEh("SEL")) {
             FRAMOSTRA->setVisible(true);
             mostrarUnidade();
-            if (LBLPSE->text() == QLatin1String("652") && tipoReparo()) {
+            if (LBLPSE->text() == QLatin1String(PSE_MANUTENCAO) && tipoReparo()) {
                 mostrarPagina(ABA_ENVIO, {FRAENVIO});
                 CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
                 mostrarPagina(ABA_REMESSA, {TABREMESSA});
@@ -443,7 +447,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
             if (CMBSEL->Text() == QLatin1String("TERCERIZAR")) {
                 LBLPROCESSO->setText(QStringLiteral("ENVIO"));
                 FRAENVIO->setVisible(true);
-            } else if (LBLPSE->text() == QLatin1String("652")) {
+            } else if (LBLPSE->text() == QLatin1String(PSE_MANUTENCAO)) {
                 LBLPROCESSO->setText(QStringLiteral("REPARAR"));
                 if (LBLTIPO_CTRLEPF->text() == QStringLiteral("TERCERIZAÇÃO")) TABREMESSA->setVisible(true);
             }
@@ -475,7 +479,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
                 mostrarPagina(ABA_ENVIO, {FRAENVIO});
                 CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
                 mostrarPagina(ABA_REMESSA, {TABREMESSA});
-                if (aguardaCliente) abasFornecedor(sps != QLatin1String("385"));
+                if (aguardaCliente) abasFornecedor(sps != QLatin1String(SPS_AGUARDA_POSICAO_CLIENTE_TEXTO));
             }
             mostrarPagina(ABA_PREVISAO, {FRAPREVISAO});
             MSKDT_INFO->setTextValue(hoje);
@@ -489,7 +493,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
 void CTRLEPROD_FRMCTRLEPF::CMBSEL_Click()
 {
     trap("Y-0089-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({{"651", "OFICINA"}, {"650", "RMA"}}, "INFORMAR");
+        escolherProcesso({{PSE_OFICINA, "OFICINA"}, {PSE_RMA, "RMA"}}, "INFORMAR");
     });
 }
 

@@ -2,6 +2,7 @@
 // combos, the buttons and the pages of each action word, the process choice, the workflow grid).
 
 #include "CTRLEPROD_FRMCTRLEPF_CMER.h"
+#include "codigos.h"
 
 #include "manutencao_ctrlepf.h"
 
@@ -203,15 +204,16 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_COMBO()
     trap("Y-0304-00004", "CARREGAR_COMBO", [this] {
         using namespace services;
         if (acaoEh("SEL")) {
-            if (processoEh({"9656", "9657", "9658", "9659", "9660"}))
+            if (processoEh({PSE_REIMPRIMIR_FICHA, PSE_ESTORNAR_ENVIO, PSE_ESTORNAR_ORCAMENTO,
+                            PSE_ESTORNAR_POSICAO_REPARO, PSE_ESTORNAR_POSICAO_CLIENTE}))
                 CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                              QStringLiteral("PSE"), *LBLPSE);
-            else if (processoEh({"9654"}))
+            else if (processoEh({PSE_ALTERAR_POSICAO}))
                 CARREGAR_COMBO_TABELA(*CMBPRAZO, QStringLiteral("VENDAZTR_PRAZO_ENTREGA"),
                                       QStringLiteral("PRAZO_ENTREGA"));
         } else if (acaoEh("INFORMAR")) {
             CMBOPCAO->Clear();
-            if (processoEh({"9657"})) CMBOPCAO->AddItem(QStringLiteral("NR ENVIO"));
+            if (processoEh({PSE_ESTORNAR_ENVIO})) CMBOPCAO->AddItem(QStringLiteral("NR ENVIO"));
             CMBOPCAO->AddItem(QStringLiteral("ORDEM DE SERVIÇO"));
             CMBOPCAO->AddItem(QStringLiteral("NR CTRLEPF"));
             // no search kind is chosen until the user (or the dispatch reversal's preset) picks one
@@ -235,8 +237,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_BOTOES()
         if (acaoEh("INICIAR")) return;
         BTCANCELAR->setVisible(true);
         if (acaoEh("SEL")) {
-            BtAlterar->setVisible(processoEh({"9654"}));
-            BTREIMPRIMIR->setVisible(processoEh({"9655", "9656"}));
+            BtAlterar->setVisible(processoEh({PSE_ALTERAR_POSICAO}));
+            BTREIMPRIMIR->setVisible(processoEh({PSE_REIMPRIMIR_PROTOCOLO, PSE_REIMPRIMIR_FICHA}));
         } else if (acaoEh("ALTERAR")) {
             BtSalvar->setVisible(true);
         }
@@ -286,34 +288,38 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
                 TABGERAL->setTab(ABA_RESULTADO);
                 return;
             }
-            if (processoEh({"9657"})) CMBOPCAO->setTextValue(QStringLiteral("NR ENVIO"));
+            if (processoEh({PSE_ESTORNAR_ENVIO})) CMBOPCAO->setTextValue(QStringLiteral("NR ENVIO"));
             CMBOPCAO->setVisible(true);
             CMBOPCAO_Click();
         } else if (acaoEh("SEL")) {
             FRASTATUS_MERIDANO->setVisible(true);
             TABGERAL->setVisible(true);
-            if (processoEh({"9654", "9655", "9656"})) {
+            if (processoEh({PSE_ALTERAR_POSICAO, PSE_REIMPRIMIR_PROTOCOLO, PSE_REIMPRIMIR_FICHA})) {
                 mostrarPagina(ABA_OS, {FRAORDEMSERVICO});
                 mostrarPagina(ABA_CTRLEPF, {FRACTRELPF_TERZ});
             }
-            if (processoEh({"9656", "9657"})) {
+            if (processoEh({PSE_REIMPRIMIR_FICHA, PSE_ESTORNAR_ENVIO})) {
                 mostrarEnvio();
                 TABENVIO->setTabVisible(ENV_OCF, true);
                 FRAFIN_OCF_SEL->setVisible(true);
             }
-            if (processoEh({"9654", "9658", "9659", "9660"})) mostrarPagina(ABA_REMESSA, {TABREMESSA});
-            if (processoEh({"9660"})) {
+            if (processoEh({PSE_ALTERAR_POSICAO, PSE_ESTORNAR_ORCAMENTO, PSE_ESTORNAR_POSICAO_REPARO,
+                            PSE_ESTORNAR_POSICAO_CLIENTE}))
+                mostrarPagina(ABA_REMESSA, {TABREMESSA});
+            if (processoEh({PSE_ESTORNAR_POSICAO_CLIENTE})) {
                 mostrarPagina(ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
                 FRAPOSICAOCLIENTE->setEnabled(false);
             }
-            if (processoEh({"9657", "9658", "9659", "9660"})) mostrarPagina(ABA_ESTORNAR, {FRAESTORNAR});
-            if (processoEh({"9657"})) TABGERAL->setTab(ABA_ENVIO);
+            if (processoEh({PSE_ESTORNAR_ENVIO, PSE_ESTORNAR_ORCAMENTO, PSE_ESTORNAR_POSICAO_REPARO,
+                            PSE_ESTORNAR_POSICAO_CLIENTE}))
+                mostrarPagina(ABA_ESTORNAR, {FRAESTORNAR});
+            if (processoEh({PSE_ESTORNAR_ENVIO})) TABGERAL->setTab(ABA_ENVIO);
         } else if (acaoEh("ALTERAR")) {
             FRASTATUS_MERIDANO->setVisible(true);
             TABGERAL->setVisible(true);
             mostrarPagina(ABA_OS, {FRAORDEMSERVICO});
             mostrarPagina(ABA_CTRLEPF, {FRACTRELPF_TERZ});
-            if (processoEh({"9654"})) {
+            if (processoEh({PSE_ALTERAR_POSICAO})) {
                 mostrarEnvio();
                 mostrarPagina(ABA_REMESSA, {TABREMESSA});
                 mostrarPagina(ABA_FORNECEDOR, {TABFORNECEDOR});
@@ -367,21 +373,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_GRIDFLUXO_TRABALHO()
 {
     trap("Y-0304-00046", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
         AJUSTAR_GRIDFLUXO_TRABALHO();
-        const auto texto = [](const Recordset& rs, const char* c) {
-            return rs[c].ehNulo() ? QString() : rs[c].texto();
-        };
         int linha = 0;
-        for (Recordset rs = LER_FLUXO_TRABALHO_CTRLEPF(core::SESSAO().cus()); !rs.eof(); rs.moveNext()) {
+        for (const QStringList& celulas : LINHAS_FLUXO_TRABALHO(core::SESSAO().cus())) {
             GRIDDADOS->setRows(++linha + 1);
-            const QString nota = rs["NR_DF"].ehNulo() || rs["DT_DF"].ehNulo()
-                                     ? QString()
-                                     : QStringLiteral("%1-%2")
-                                           .arg(rs["NR_DF"].inteiro(), 9, 10, QLatin1Char('0'))
-                                           .arg(rs["DT_DF"].data().toString(QStringLiteral("dd/MM/yyyy")));
-            const QString celulas[] = {texto(rs, "NR_CTRL"),     texto(rs, "PN_CLIENTE"), texto(rs, "NOME_PRODUTO"),
-                                       texto(rs, "CTRL_INTERNO"), texto(rs, "SERIE_PECA"), texto(rs, "TECNICO"),
-                                       texto(rs, "COMENTARIO"),  texto(rs, "RAZAO_SOCIAL"), nota,
-                                       texto(rs, "STATUS")};
             for (int c = 0; c < 10; ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
         }
     });

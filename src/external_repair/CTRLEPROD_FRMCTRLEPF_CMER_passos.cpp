@@ -3,6 +3,7 @@
 // reversals and the reprint.
 
 #include "CTRLEPROD_FRMCTRLEPF_CMER.h"
+#include "codigos.h"
 
 #include "ctrlepf.h"
 #include "estornos_ctrlepf.h"
@@ -115,7 +116,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CONSISTE()
                 return;
             }
             // a dispatch reversal found by order or record works on that record's own dispatch
-            if (processoEh({"9657"}) && opcao != QLatin1String("NR ENVIO")) {
+            if (processoEh({PSE_ESTORNAR_ENVIO}) && opcao != QLatin1String("NR ENVIO")) {
                 const long long envio =
                     opcao == QLatin1String("NR CTRLEPF") ? ENVIO_DO_CTRLEPF(numero) : ENVIO_DA_OS(os);
                 if (!services::VERIFICAR_EXISTENCIA_ENVIO(envio)) {
@@ -185,7 +186,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::limparRegistro()
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS()
 {
     trap("Y-0304-00012", "MOSTRAR_DADOS", [this] {
-        const bool envio = processoEh({"9657"});
+        const bool envio = processoEh({PSE_ESTORNAR_ENVIO});
         const QString chave = (envio ? LBLNR_ENVIO : LBLOS)->text();
         if (chave.isEmpty()) return;
         limparRegistro();
@@ -202,9 +203,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS()
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("Y-0304-00034", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        const Recordset rs = LER_OS_CTRLEPF(numeroOs());
-        if (rs.eof()) return;
-        EXIBIR_REGISTRO_CTRLEPF(*this, rs, QStringLiteral("DIAS"));
+        EXIBIR_REGISTRO_CTRLEPF(*this, numeroOs(), QStringLiteral("DIAS"));
     });
 }
 
@@ -212,18 +211,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_ENVIO()
 {
     trap("Y-0304-00038", "MOSTRAR_ENVIO", [this] {
         if (LBLNR_ENVIO->text().isEmpty()) return;
-        const Recordset rs = LER_ENVIO_CTRLEPF(numeroEnvio());
-        if (rs.eof()) return;
-        const auto texto = [&rs](const char* c) { return rs[c].ehNulo() ? QString() : rs[c].texto(); };
-        LBLNR_ENVIO->setText(texto("NR_ENVIO"));
-        definirLegenda(QStringLiteral("LBLFCDTHR_CTRLEPF_ENVIO"),
-                       QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
-        LBLcFor->setText(texto("cFOR"));
-        definirLegenda(QStringLiteral("LBLFORNECEDOR"), rs["cFOR"].ehNulo() ? QString() : texto("FORNECEDOR"));
-        LBLNR_OCF->setText(texto("NR_OCF"));
-        LBLOCF->setText(rs["NR_OCF"].ehNulo() ? QString() : texto("OCF"));
-        LBLSPS_ENVIO->setText(texto("SPS"));
-        LBLSTATUS_MERIDANO->setText(rs["SPS"].ehNulo() ? QString() : texto("STATUS"));
+        EXIBIR_ENVIO_CTRLEPF(*this, numeroEnvio());
     });
 }
 
@@ -266,7 +254,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSalvar_Click()
         BTCANCELAR->setVisible(false);
         ATUALIZAR_STATUS_MERIDANO();
         trap("Y-0304-00040", "GRAVAR_OS_CTRLEPF", [this] {
-            if (!processoEh({"9654"})) return;
+            if (!processoEh({PSE_ALTERAR_POSICAO})) return;
             PassoCtrlepf p;
             p.PROCESSO = QStringLiteral("ALTERAR");
             p.NR_OS = numeroOs();
@@ -311,11 +299,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::GRIDRELENVIO_Click()
         item.PRODUTO = GRIDRELENVIO->TextMatrix(linha, 7);
         item.CTRL_INTERNO = GRIDRELENVIO->TextMatrix(linha, 8);
         {
-            const Recordset rs = LER_CTRLE_DO_CTRLEPF(item.NR_CTRLEPF);
-            if (!rs.eof()) {
-                item.CTRLE = rs["CTRLEPF"].ehNulo() ? QString() : rs["CTRLEPF"].texto();
-                item.NR_CTRLE = rs["NR_CTRLE"].ehNulo() ? 0 : rs["NR_CTRLE"].inteiro();
-            }
+            const CtrleDoCtrlepf ctrle = CTRLE_DO_CTRLEPF(item.NR_CTRLEPF);
+            item.CTRLE = ctrle.CTRLE;
+            item.NR_CTRLE = ctrle.NR_CTRLE;
         }
         if (itens == 1) {
             ui::mensagem(QStringLiteral("ESTE ITEM DO PEDIDO NÃO PODE SER EXCLUIDO , A SUA EXCLUSAO ,IMPLICA NA "
@@ -400,7 +386,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
         LBLCAMPO->setText(QStringLiteral("NR_CTRLEPF"));
         LBLINFORMACAO->setText(INFORMACAO_DO_ESTORNO(pse, CMBPOSICAO_REPARO->Text()));
         ATUALIZAR_STATUS_MERIDANO();
-        const bool envio = pse == QLatin1String("9657");
+        const bool envio = pse == QLatin1String(PSE_ESTORNAR_ENVIO);
         // the log and the reversal are one unit, written only while the dispatch or the order still
         // stands where the search found it
         const bool estornado = core::PASSO_GUARDADO([&] {
@@ -433,7 +419,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTREIMPRIMIR_Click()
         LBLPRINTER->setText(
             services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), core::SESSAO().cCUMRD.toLongLong()));
         services::SELECIONAR_IMPRESSORA(LBLPRINTER->text());
-        const bool protocolo = processoEh({"9655"});
+        const bool protocolo = processoEh({PSE_REIMPRIMIR_PROTOCOLO});
         const QString pergunta =
             protocolo ? QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
                                        "IMPRESSÃO DO PROTOCOLO CTRLEPF- APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "

@@ -3,6 +3,7 @@
 // exit).
 
 #include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
+#include "codigos.h"
 
 #include "impressos_ctrlepf.h"
 
@@ -404,7 +405,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_COMBO()
         CMBORDENAR->Clear();
         for (const QString& o : relatorio.ordens) CMBORDENAR->AddItem(o);
         CMBORDENAR->setTextValue(QStringLiteral("Ordem Serviço"));
-        if (LBLPSE->text() == QLatin1String("6420")) {
+        if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_STATUS)) {
             CMBSTATUS->setEnabled(true);
             if (relatorio.statusPendentes)
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS", "PDCIA", "S");
@@ -462,7 +463,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::MOSTRAR_OBJETOS()
         TABGERAL->setTabVisible(ABA_DETALHES, true);
         FRAFILTRAR_DETALHES->show();
         FRANOTAENTRADA->show();
-        if (LBLcREL->text() == QLatin1String("133")) {
+        if (LBLcREL->text() == QLatin1String(REL_LISTA_GERAL)) {
             FRANOTAFISCAL_FATURA->show();
             FRANOTA_RETORNO->show();
         }

@@ -3,6 +3,7 @@
 // export, the statistics context and the analytic and synthetic modes.
 
 #include "CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
+#include "codigos.h"
 
 #include "relatorios_ctrlepf.h"
 
@@ -53,7 +54,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::INICIAR_TELA()
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::IDENTIFICAR_FORMULARIO()
 {
     trap("Y-0302-000001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("302"));
+        LBLCFS->setText(QString::fromLatin1(CFS_RELATORIO));
         struct Contexto {
             const char* contexto;
             const char* prc;
@@ -61,9 +62,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::IDENTIFICAR_FORMULARIO()
             const char* dados;
         };
         static const Contexto CONTEXTOS[] = {
-            {"CSTA CTRLEPF", "88296", "Consultar Ctrle de produtos em Fornecedor", "CONSULTAR CTRLEPF"},
-            {"RELATORIO CTRLEPF", "88398", "Relatorio CTRLEPF", "RELATORIO DE CTRLEPF"},
-            {"ESTAT CTRLEPF", "88497", "Estatísticas de CTRLEPF", "ESTATISTICA DE CTRLEPF"}};
+            {"CSTA CTRLEPF", PRC_CONSULTA, "Consultar Ctrle de produtos em Fornecedor", "CONSULTAR CTRLEPF"},
+            {"RELATORIO CTRLEPF", PRC_RELATORIO, "Relatorio CTRLEPF", "RELATORIO DE CTRLEPF"},
+            {"ESTAT CTRLEPF", PRC_ESTATISTICA, "Estatísticas de CTRLEPF", "ESTATISTICA DE CTRLEPF"}};
         for (const Contexto& c : CONTEXTOS) {
             if (LBLOUTROFORM->text() != QLatin1String(c.contexto)) continue;
             LBLPRC->setText(QLatin1String(c.prc));
@@ -403,7 +404,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::OPTANALITICO_Click()
         OPTANALITICO->setValue(true);
         TABGERAL->setTabVisible(ABA_SINTETICO, false);
         FRAAGRUPAMENTO->hide();
-        if (texto(LBLPSE, "2804")) oferecerListasPendencias(paineis);
+        if (texto(LBLPSE, PSE_PENDENCIAS)) oferecerListasPendencias(paineis);
         else if (texto(LBLPROCESSO, "RELATORIO")) oferecerDatas();
         ATUALIZAR_PESQUISA();
     });
@@ -416,7 +417,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::OPTSINTETICO_Click()
         OPTANALITICO->setValue(false);
         TABGERAL->setTabVisible(ABA_SINTETICO, true);
         FRAAGRUPAMENTO->show();
-        if (texto(LBLPSE, "2804")) {
+        if (texto(LBLPSE, PSE_PENDENCIAS)) {
             oferecerListasPendencias(paineis);
             CHKAGRP_NFFAT->hide();
             CHKAGRP_NFS->hide();

@@ -10,6 +10,7 @@
 // The class is divided over files: the controls and the frame (CTRLEPROD_FRMCTRLEPF_DETALHE.cpp),
 // the record list, the displays and the forecasts tab (…_dados.cpp).
 
+#include "detalhe_ctrlepf.h"
 #include "tela_ctrlepf.h"
 
 #include "platform/controle_grade.h"
@@ -56,7 +57,7 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_DADOS_CTRLEPF();
     // The return of the record row the record display read.
-    void MOSTRAR_DADOS_CTRLEPF_RETORNO(const plataforma::db::Recordset& rs);
+    void MOSTRAR_DADOS_CTRLEPF_RETORNO(const RegistroDetalhe& registro);
     void AJUSTAR_GRIDENVIO();
     void CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
 
@@ -110,6 +111,8 @@ public:
     plataforma::ui::Botao *BTAJUDA, *BTCancelar, *BtSair;
 
 private:
+    // The labels a procedure answers, into the controls of those names, in their order.
+    void escreverRotulos(const RotulosCtrlepf& rotulos);
     void criarControles();
     void criarAbaOrdem(QWidget* pagina);
     void criarAbaCtrlepf(QWidget* pagina);

@@ -3,6 +3,7 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_DETALHE.h"
 #include "ctrlepf.h"
+#include "detalhe_ctrlepf.h"
 #include "exibicao_ctrlepf.h"
 
 #include "platform/globais.h"
@@ -10,7 +11,6 @@
 #include "platform/texto.h"
 #include "services/interno.h"
 
-#include <QDate>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -79,7 +79,7 @@ const ColunaGrade COLUNAS_ENVIO[] = {
     {"CTRL INTERNO", 1500, 4, "CTRL_INTERNO"}, {"SERIE PEÇA", 1500, 4, "SERIE_PECA"},
 };
 
-QString entradaPrevisao(const Recordset& rs) { return QUEM_QUANDO(rs, "USUARIO_PREVFOR", "DT_EM", "HR_EM", "CUS"); }
+QString entradaPrevisao(const Recordset& rs) { return ENTRADA_PREVISAO(rs); }
 
 const ColunaGrade COLUNAS_PREVISAO[] = {
     {"ITEM", 1000, 4, nullptr},
@@ -90,127 +90,6 @@ const ColunaGrade COLUNAS_PREVISAO[] = {
     {"INFORMAÇÃO PASSADA PELO FORNECEDOR", 10000, 1, "OBS_PRTF"},
     {"MEIO INFO", 1400, 1, "MEIO_INFO"},
     {"INFORMAÇÃO DISPONIBILIZADA-POR", 5000, 1, nullptr, entradaPrevisao},
-};
-
-// How a control shows its column.
-enum class Regra { TEXTO, CAIXA_DATA, CAIXA_HORA, DINHEIRO, DIAS };
-struct Campo {
-    const char* controle;
-    const char* coluna;
-    Regra regra = Regra::TEXTO;
-};
-
-QString segundoRegra(const Recordset& rs, const Campo& c)
-{
-    switch (c.regra) {
-    case Regra::CAIXA_DATA: return CAIXA_DATA_COLUNA(rs, c.coluna);
-    case Regra::CAIXA_HORA: return CAIXA_HORA_COLUNA(rs, c.coluna);
-    case Regra::DINHEIRO: return DINHEIRO_COLUNA(rs, c.coluna);
-    case Regra::DIAS: return DIAS_COLUNA(rs, c.coluna);
-    case Regra::TEXTO: break;
-    }
-    return TEXTO_COLUNA(rs, c.coluna);
-}
-
-// A code and its text: a Null code empties both.
-struct Par {
-    const char* controleCodigo;
-    const char* colunaCodigo;
-    const char* controleTexto;
-    const char* colunaTexto;
-};
-
-// Who did a step and when: by the user code (codigo) or by the user's name (codigo nullptr).
-struct Passo {
-    const char* controle;
-    const char* usuario;
-    const char* data;
-    const char* hora;
-    const char* codigo;
-};
-
-const Campo CAMPOS_REGISTRO[] = {
-    {"LBLNR_ENVIO", "NR_ENVIO"},
-    {"LBLNR_RMT", "NR_RMT"},
-    {"LBLRMX_RMT", "RMX"},
-    {"LBLNR_FISCAL_RMT", "NR_PRNFS"},
-    {"LBLNR_CTRLS_RMT", "NR_CTRLS"},
-    {"LBLTIPO_CTRLS_RMT", "TIPO_CTRLS"},
-    {"LBLNR_ERM_RMT", "NR_ERM"},
-    {"TXTFORNECEDOR_INFORMOU", "FORNECEDOR_INFORMOU"},
-    {"MSKDT_POS", "DT_POS", Regra::CAIXA_DATA},
-    {"MSKHR_POS", "HR_POS", Regra::CAIXA_HORA},
-    {"CMBPRAZO", "PrzE", Regra::DIAS},
-    {"MSKDTPRAZO", "DT_PRZ", Regra::CAIXA_DATA},
-    {"MSKDT_ORCA", "DT_ORCA", Regra::CAIXA_DATA},
-    {"MSKHR_ORCA", "HR_ORCA", Regra::CAIXA_HORA},
-    {"CMBPRAZOVAL", "PRZ_ORCA", Regra::DIAS},
-    {"MSKDTVALIDA", "DT_VAL", Regra::CAIXA_DATA},
-    {"TXTOBSORCAMENTO", "OBSORCAMENTO"},
-    {"TXTDESCRICAO_SERVOFICINA", "DESCRICAO_SERVOFICINA"},
-    {"LBLvSERV", "vSERV", Regra::DINHEIRO},
-    {"TXTvDESCONTO", "vDESCONTO", Regra::DINHEIRO},
-    {"LBLvTerz", "vTERZ", Regra::DINHEIRO},
-    {"TXTvFrete", "vFRETE", Regra::DINHEIRO},
-    {"TXTvOUTROS", "vOUTROS", Regra::DINHEIRO},
-    {"TXTvDESC", "vDESC", Regra::DINHEIRO},
-    {"LBLvFATURA", "vFATURA", Regra::DINHEIRO},
-    {"TXTCLIENTEINFORMOU", "CLIENTE_INFORMOU"},
-    {"MSKDT_PCLI", "DT_PCLI", Regra::CAIXA_DATA},
-    {"MSKHR_PCLI", "HR_PCLI", Regra::CAIXA_HORA},
-    {"TXTDOCUMENTO", "DOCUMENTO"},
-    {"LBLRMR_NFRMT", "RMR"},
-};
-
-const Par PARES_REGISTRO[] = {
-    {"LBLSPS_TERZ", "SPS", "LBLSTATUS_TERZ", "STATUS"},
-    {"LBLcCSF", "cCSF", "LBLCONTA_SERFOR", "CONTA_SERFOR"},
-    {"LBLcFor", "cFOR", "LBLFORNECEDOR", "FORNECEDOR"},
-    {"LBLNR_OCF", "NR_OCF", "LBLOCF", "OCF"},
-    {"LBLsREP", "sREP", "CMBPOSICAO_REPARO", "POSICAO_REPARO"},
-    {"LBLSITORCA", "SIT_ORCA", "CMBSITUACAO_ORCA", "SITUACAO_ORCA"},
-};
-
-const Passo PASSOS_REGISTRO[] = {
-    {"LBLFCDTHR_CTRLEPF", "USUARIO_CTRLEPF", "DT_EM", "HR_EM", "CUS"},
-    {"LBLFCDTHR_CTRLEPF_ENVIO", "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"},
-    {"LBLFCDTHR_CTRLEPF_REMESSA", "USUARIO_RMT", "DT_RMT", "HR_RMT", "CF_RMT"},
-    {"LBLFCDTHR_RMXEMISSAO_REMESSA", "USUARIO_RMX", "DT_RMX", "HR_RMX", nullptr},
-    {"LBLFCDTHR_RMXEMBALAGEM_REMESSA", "USUARIO_RPP", "DT_RPP", "HR_RPP", nullptr},
-    {"LBLFCDTHR_RMXEMBALAEXP_REMESSA", "USUARIO_EPP", "DT_EPP", "HR_EPP", nullptr},
-    {"LBLFCDTHR_RMXEXPEDICAO_REMESSA", "USUARIO_LDP", "DT_LDP", "HR_LDP", nullptr},
-    {"LBLFCDTHR_NOTAFISCALREMESSA", "USUARIO_ENF", "DT_ENF", "HR_ENF", nullptr},
-    {"LBLFCDTHR_REGISTRONF_REMESSA", "USUARIO_RNF", "DT_RNF", "HR_RNF", nullptr},
-    {"LBLFCDTHR_LIBERANF_REMESSA", "USUARIO_LNF", "DT_LNF", "HR_LNF", nullptr},
-    {"LBLFCDTHR_CTRLS_RMT", "USUARIO_CTRLS", "DT_CTRLS", "HR_CTRLS", nullptr},
-    {"LBLFCDTHR_ERM_RMT", "USUARIO_ERM", "DT_ERM", "HR_ERM", nullptr},
-    {"LBLFCDTHR_IPFOR", "USUARIO_IPFOR", "DT_IPFOR", "HR_IPFOR", "CF_IPFOR"},
-    {"LBLFCDTHR_IPCLI", "USUARIO_IPCLI", "DT_IPCLI", "HR_IPCLI", "CF_IPCLI"},
-};
-
-const Passo PASSOS_RETORNO[] = {
-    {"LBLFCDTHR_CTRLEPF_RETORNO", "USUARIO_RETORNO", "DT_RETORNO", "HR_RETORNO", "CF_RETORNO"},
-    {"LBLFCDTHR_CTRLEPF_RETORNO_XML", "USUARIO_XML", "DT_XML", "HR_XML", "CF_XML"},
-    {"LBLFCDTHR_CTRLEPF_RETORNO_ENVIOREC", "USUARIO_EVP_RMR", "DT_EVP_RMR", "HR_EVP_RMR", "CF_EVP_RMR"},
-    {"LBLFCDTHR_CTRLEPF_RETORNO_RECENVIO", "USUARIO_LDP_RMR", "DT_LDP_RMR", "HR_LDP_RMR", "CF_LDP_RMR"},
-};
-
-const Campo CAMPOS_OS[] = {
-    {"LBLOS", "NR_OS"},           {"LBLCLIENTE", "RAZAO_SOCIAL"},   {"LBLCRS", "CRS"},
-    {"LBLDM", "DM"},              {"LBLNOMEPRODUTO", "NOME_PRODUTO"}, {"LBLcPROD", "CODIGO"},
-    {"LBLPARTN", "PARTN"},        {"LBLPN_CLIENTE", "PN_CLIENTE"},  {"LBLCODPROD", "CODPROD"},
-    {"LBLTIPOEQUIPA", "EQP"},     {"LBLCTRLINTERNO", "CTRL_INTERNO"}, {"LBLSERIE", "SERIE_PECA"},
-    {"LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"}, {"LBLSITITEM", "SIT_ITEM"}, {"LBLRMR", "RMR"},
-    {"LBLNRFENTRADA", "NRFE"},    {"LBLFUNCIONARIO_RCBTO", "USUARIO_OS"}, {"LBLNR_NFE", "NR_DF"},
-    {"LBLPNCORRETO", "PN_DIVERGE"},
-};
-
-const Par PARES_OS[] = {
-    {"LBLSPROD", "S_PROD", "LBLSTATUS_PRODUTO", "SITPROD"},
-    {"LBLCS", "CS", "LBLCONTASERVICO", "NOME_SERVICO"},
-    {"LBLCCSP", "CCSP", "LBLNOMECCSP", "NOME_CCSP"},
-    {"LBLSITOS", "SIT_OS", "LBLSTATUSOS", "SITOS"},
-    {"LBLSPS", "SPS", "LBLSTATUSMERIDANO", "STATUS_MERIDANO"},
 };
 
 }  // namespace
@@ -262,34 +141,14 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS()
 {
     trap("Y-0303-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
-        const Recordset rs = LER_OS_UNIDADE(numeroOs());
-        if (rs.eof()) {
+        const auto unidade = ROTULOS_OS_DETALHE(numeroOs());
+        if (!unidade) {
             ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
                                         "SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
-        for (const Campo& c : CAMPOS_OS) definirLegenda(QString::fromLatin1(c.controle), segundoRegra(rs, c));
-        for (const Par& p : PARES_OS) {
-            const bool nulo = rs[p.colunaCodigo].ehNulo();
-            definirLegenda(QString::fromLatin1(p.controleCodigo), TEXTO_COLUNA(rs, p.colunaCodigo));
-            definirLegenda(QString::fromLatin1(p.controleTexto), nulo ? QString() : TEXTO_COLUNA(rs, p.colunaTexto));
-        }
-        if (!rs["CMZ"].ehNulo()) {
-            definirLegenda(QStringLiteral("LBLCMZ"), TEXTO_COLUNA(rs, "CMZ"));
-            const bool um = texto::lerNumero(TEXTO_COLUNA(rs, "CMZ")) == Decimal(1);
-            definirLegenda(QStringLiteral("LBLCOBRA"), um ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
-        } else {
-            definirLegenda(QStringLiteral("LBLCMZ"), QString());
-        }
-        if (!rs["cSetor"].ehNulo()) {
-            const bool semNome = rs["NOME_SETOR"].ehNulo();
-            definirLegenda(QStringLiteral("LBLcSetor"), semNome ? QString() : TEXTO_COLUNA(rs, "cSetor"));
-            definirLegenda(QStringLiteral("LBLSETOR"), TEXTO_COLUNA(rs, "NOME_SETOR"));
-        }
-        LBLDATAENTRADA->setText(DATA_COLUNA(rs, "DT_EM"));
-        definirLegenda(QStringLiteral("LBLHORAENTRADA"), HORA_COLUNA(rs, "HR_EM"));
-        definirLegenda(QStringLiteral("LBLDT_NFE"), DATA_COLUNA(rs, "DT_DF"));
+        escreverRotulos(*unidade);
 
         const bool divergente = LBLSITITEM->text() == QLatin1String("DIVERGENTE");
         if (divergente) LBLSITITEM->setBackColor(0xFF);
@@ -297,9 +156,6 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS()
         LBLMOSTRARPNCORRETO->setVisible(divergente);
         LBLPNCORRETO->setVisible(divergente);
 
-        const QDate hoje = plataforma::regras::hoje();
-        const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
-        LBLDIAS->setText(QString::number(entrada.daysTo(hoje)));
         MOSTRAR_DADOS_CTRLEPF();
     });
 }
@@ -328,61 +184,34 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF()
         FLAG_RETORNO = FLAG_RMA = FLAG_PREVFOR = FLAG_DESPESA = QStringLiteral("N");
         // nothing of a record shown before stays, also when this order has no record to show
         limparRegistro();
-        const Recordset rs = LER_OS_CTRLEPF(numeroOs(), RegistrosCtrlepf::NAO_CANCELADOS, NR_CTRLEPF_ESCOLHIDO);
-        if (!rs.eof()) {
-            LBLNR_CTRLEPF->setText(rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : TEXTO_COLUNA(rs, "NR_CTRLEPF"));
-            if (!rs["IDtCTRLEPF"].ehNulo()) {
-                LBLIDtCTRLEPF->setText(TEXTO_COLUNA(rs, "IDtCTRLEPF"));
-                if (!rs["TIPO_CTRLEPF"].ehNulo()) LBLTIPO_CTRLEPF->setText(TEXTO_COLUNA(rs, "TIPO_CTRLEPF"));
-            }
-            for (const Campo& c : CAMPOS_REGISTRO) definirLegenda(QString::fromLatin1(c.controle), segundoRegra(rs, c));
-            for (const Par& p : PARES_REGISTRO) {
-                const bool nulo = rs[p.colunaCodigo].ehNulo();
-                definirLegenda(QString::fromLatin1(p.controleCodigo), TEXTO_COLUNA(rs, p.colunaCodigo));
-                definirLegenda(QString::fromLatin1(p.controleTexto), nulo ? QString() : TEXTO_COLUNA(rs, p.colunaTexto));
-            }
-            for (const Passo& p : PASSOS_REGISTRO)
-                definirLegenda(QString::fromLatin1(p.controle),
-                               p.codigo ? QUEM_QUANDO(rs, p.usuario, p.data, p.hora, p.codigo)
-                                        : QUEM_QUANDO_NOMEADO(rs, p.usuario, p.data, p.hora));
-            definirLegenda(QStringLiteral("LBLNOTA_REMESSA"),
-                           rs["NR_NFRMT"].ehNulo()   ? QString()
-                           : rs["DT_NFRMT"].ehNulo() ? TEXTO_COLUNA(rs, "NR_NFRMT")
-                                                     : TEXTO_COLUNA(rs, "NR_NFRMT") + QStringLiteral(" - ") +
-                                                           DATA_COLUNA(rs, "DT_NFRMT"));
-            const bool saida = !rs["DT_FIN"].ehNulo() && !rs["HR_FIN"].ehNulo();
-            definirLegenda(QStringLiteral("LBLDTSAIDA_RMT"), saida ? DATA_COLUNA(rs, "DT_FIN") + QStringLiteral(" - ") +
-                                                                         HORA_COLUNA(rs, "HR_FIN")
-                                                                   : QString());
-            if (!rs["RMR"].ehNulo()) FLAG_RETORNO = QStringLiteral("S");
+        const RegistroDetalhe registro = REGISTRO_DETALHE(numeroOs(), NR_CTRLEPF_ESCOLHIDO);
+        if (registro.encontrado) {
+            escreverRotulos(registro.registro);
+            if (registro.temRetorno) FLAG_RETORNO = QStringLiteral("S");
         }
         if (!LBLNR_CTRLEPF->text().isEmpty()) {
-            const long long registro = plataforma::regras::inteiro(LBLNR_CTRLEPF->text()).value_or(0);
-            FLAG_PREVFOR = LER_PREVISOES_CTRLEPF(registro).eof() ? QStringLiteral("N") : QStringLiteral("S");
+            const long long numero = plataforma::regras::inteiro(LBLNR_CTRLEPF->text()).value_or(0);
+            FLAG_PREVFOR = LER_PREVISOES_CTRLEPF(numero).eof() ? QStringLiteral("N") : QStringLiteral("S");
         }
-        if (FLAG_RETORNO == QLatin1String("S") && !LBLRMR_NFRMT->text().isEmpty()) MOSTRAR_DADOS_CTRLEPF_RETORNO(rs);
+        if (FLAG_RETORNO == QLatin1String("S") && !LBLRMR_NFRMT->text().isEmpty()) MOSTRAR_DADOS_CTRLEPF_RETORNO(registro);
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF_RETORNO(const Recordset& rs)
+void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF_RETORNO(const RegistroDetalhe& registro)
 {
     // the forecasts' flag stays as the record display set it
     trap("Y-0303-00027", "MOSTRAR_DADOS_CTRLEPF", [&] {
         FLAG_DESPESA = QStringLiteral("N");
-        if (rs.eof()) return;
-        if (!rs["RMR"].ehNulo()) FLAG_RETORNO = QStringLiteral("S");
-        for (const Passo& p : PASSOS_RETORNO)
-            definirLegenda(QString::fromLatin1(p.controle), QUEM_QUANDO(rs, p.usuario, p.data, p.hora, p.codigo));
-        const Valor nota = rs["NR_NFR"];
-        QString retorno;
-        if (!nota.ehNulo()) {
-            retorno = texto::formatar(nota.decimal(), QStringLiteral("000000000"));
-            if (!rs["DT_NFR"].ehNulo()) retorno += QStringLiteral(" - ") + DATA_COLUNA(rs, "DT_NFR");
-        }
-        definirLegenda(QStringLiteral("LBLNOTA_RETORNO"), retorno);
-        LBLNR_DESPESA->setText(TEXTO_COLUNA(rs, "NR_DESPESA"));
-        if (!rs["NR_DESPESA"].ehNulo()) FLAG_DESPESA = QStringLiteral("S");
+        if (!registro.encontrado) return;
+        if (registro.temRetorno) FLAG_RETORNO = QStringLiteral("S");
+        escreverRotulos(registro.retorno);
+        if (registro.temDespesa) FLAG_DESPESA = QStringLiteral("S");
     });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::escreverRotulos(const RotulosCtrlepf& rotulos)
+{
+    for (const auto& [nome, valor] : rotulos.valores) definirLegenda(nome, valor);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -472,19 +301,12 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF_PREVFOR()
     trap("Y-0303-00033", "MOSTRAR_DADOS_CTRLEPF_PREVFOR ", [this] {
         const auto previsao = plataforma::regras::inteiro(LBLNR_PRTF->text());
         if (!previsao) return;
-        const Recordset rs = LER_PREVISOES_CTRLEPF(0, *previsao);
-        if (rs.eof()) {
+        const auto previsaoFornecedor = ROTULOS_PREVISAO_DETALHE(*previsao);
+        if (!previsaoFornecedor) {
             ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
             return;
         }
-        LBLDT_INFO->setText(CAIXA_DATA_COLUNA(rs, "DT_INFO"));
-        LBLFORINFORMOU_PREVISAO->setText(TEXTO_COLUNA(rs, "FORNECEDOR_INFO"));
-        LBLOBS_PRTF->setText(TEXTO_COLUNA(rs, "OBS_PRTF"));
-        LBLDT_PRTF->setText(CAIXA_DATA_COLUNA(rs, "DT_PRTF"));
-        const bool semMeio = rs["cMinfo"].ehNulo();
-        LBLcMinfo->setText(TEXTO_COLUNA(rs, "cMinfo"));
-        LBLMEIO_INFO->setText(semMeio ? QString() : TEXTO_COLUNA(rs, "MEIO_INFO"));
-        LBLFCDTHR_PREVFOR->setText(entradaPrevisao(rs));
+        escreverRotulos(*previsaoFornecedor);
     });
 }
 

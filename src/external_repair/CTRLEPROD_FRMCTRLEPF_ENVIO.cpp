@@ -2,6 +2,7 @@
 // and the pages of each action word, the process choice, the pop-up menu).
 
 #include "CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+#include "codigos.h"
 
 #include "ctrlepf.h"
 
@@ -384,7 +385,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::Form_MouseUp(int Button, int, int, int)
 void CTRLEPROD_FRMCTRLEPF_ENVIO::IDENTIFICAR_FORMULARIO()
 {
     trap("Y-0301-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("301"));
+        LBLCFS->setText(QString::fromLatin1(CFS_ENVIO));
         const bool envio = LBLOUTROFORM->text() == QLatin1String("ENVIO");
         LBLMDADOS->setText(envio ? QStringLiteral("CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR")
                                  : QStringLiteral("CMER-ENVIO"));
@@ -431,7 +432,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_COMBO()
             CMBORDENAR->setTextValue(QStringLiteral("Ordem de Serviço"));
         } else if (acaoEh("SEL") || acaoEh("ESTORNAR ENVIO")) {
             const long long pse = LBLPSE->text().toLongLong();
-            if (pse >= 9656 && pse <= 9660)
+            if (pse >= PSE_PRIMEIRO_ESTORNO_NUMERO && pse <= PSE_ULTIMO_ESTORNO_NUMERO)
                 CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"),
                                              QStringLiteral("STATUS"), QStringLiteral("PSE"), *LBLPSE);
         } else if (acaoEh("ENVIAR")) {
@@ -553,7 +554,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             mostrarPagina(ABA_ENVIO, {FRAENVIO});
             mostrarPagina(ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE();
-            if (LBLPSE->text() == QLatin1String("9657")) {
+            if (LBLPSE->text() == QLatin1String(PSE_ESTORNAR_ENVIO)) {
                 TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Estornar"));
                 mostrarPagina(ABA_INFORMACAO, {FRADADOS, FRAESTORNAR});
                 CHKESTORNO->setValue(0);
@@ -571,7 +572,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBSEL_Click()
     trap("Y-0301-00009", "CMBSEL_Click", [this] {
         // the maintenance procedure informs whatever process is chosen; the others know two
         if (manutencao()) escolherProcesso({}, "INFORMAR");
-        else escolherProcesso({{"651", "INFORMAR"}, {"650", "RMA"}});
+        else escolherProcesso({{PSE_OFICINA, "INFORMAR"}, {PSE_RMA, "RMA"}});
     });
 }
 

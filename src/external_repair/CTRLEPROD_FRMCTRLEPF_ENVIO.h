@@ -11,6 +11,7 @@
 // the save, the unit lookup and the reversal (…_envio.cpp).
 
 #include "ocf_ctrlepf.h"
+#include "codigos.h"
 
 #include "tela_processo_ctrlepf.h"
 
@@ -155,7 +156,7 @@ private:
     void criarPaginas();
     void ligarEventos();
 
-    bool manutencao() const { return LBLPRC->text() == QLatin1String("30195"); }
+    bool manutencao() const { return LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_ENVIO); }
     bool marcada(int linha) const;
     int marcadas() const;
     void reprovar(QWidget* foco = nullptr);

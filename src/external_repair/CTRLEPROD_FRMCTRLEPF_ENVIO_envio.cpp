@@ -2,6 +2,8 @@
 // save and its sheets, the unit lookup of the maintenance and the reversal of a dispatch.
 
 #include "CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+#include "rotulos_ctrlepf.h"
+#include "codigos.h"
 
 #include "ctrlepf.h"
 #include "envio_ctrlepf.h"
@@ -31,24 +33,6 @@ namespace external_repair {
 
 namespace {
 
-QString texto(const Recordset& rs, const char* coluna) { return rs[coluna].texto(); }
-
-QString dinheiro(const Recordset& rs, const char* coluna)
-{
-    const Valor v = rs[coluna];
-    return v.ehNulo() ? QString() : texto::formatar(v.decimal(), QStringLiteral("###,###,##0.00"));
-}
-
-QString dataTexto(const Valor& v) { return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy")); }
-QString horaTexto(const Valor& v) { return v.ehNulo() ? QString() : v.hora().toString(QStringLiteral("HH:mm:ss")); }
-
-// Who entered a step and when: only with its date, time and user code.
-QString carimbo(const Recordset& rs, const char* usuario, const char* dt, const char* hr, const char* cus)
-{
-    if (rs[dt].ehNulo() || rs[hr].ehNulo() || rs[cus].ehNulo()) return {};
-    return texto(rs, usuario) + QStringLiteral(" - ") + dataTexto(rs[dt]) + QStringLiteral("-") + horaTexto(rs[hr]);
-}
-
 const QString TITULO_VALIDACAO = QStringLiteral("Erro de Validação - Anote o Erro .: 005");
 
 QString ausente(const char* campo)
@@ -69,31 +53,29 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBFORNECEDOR_Click()
             SetFocus(CMBFORNECEDOR);
             return;
         }
-        Recordset rs = LER_FORNECEDOR_ENVIO(CMBFORNECEDOR->Text());
+        const auto f = BUSCAR_FORNECEDOR_ENVIO(CMBFORNECEDOR->Text());
         for (Rotulo* r : {LBLcForFilial, LBLTIPOCST_FORN, LBLFORNECEDOR_FILIAL}) r->clear();
-        if (rs.eof()) {
+        if (!f) {
             // a name that is no supplier leaves no earlier supplier behind
             for (Rotulo* r : {LBLcFor, LBLIDtRSForn, LBLIDcRSForn, LBLcMZForn, LBLMATRIZ}) r->clear();
             fornecedorEscolhido_.clear();
         } else {
             fornecedorEscolhido_ = CMBFORNECEDOR->Text();
-            LBLcFor->setText(texto(rs, "CRS"));
-            LBLIDtRSForn->setText(texto(rs, "IDtRS"));
-            LBLIDcRSForn->setText(texto(rs, "IDcRS"));
-            LBLMATRIZ->setText(texto(rs, "RAZAO_SOCIAL"));
-            LBLcMZForn->setText(rs["CMZ"].ehNulo() ? QStringLiteral("0") : texto(rs, "CMZ"));
-            const auto par = [&](Rotulo* codigo, const char* colunaCodigo, auto escreverTexto, const char* colunaTexto) {
-                const bool semCodigo = rs[colunaCodigo].ehNulo();
-                codigo->setText(semCodigo ? QString() : texto(rs, colunaCodigo));
-                escreverTexto(semCodigo ? QString() : texto(rs, colunaTexto));
-            };
-            par(LBLMODFRETE, "ModFrete", [this](const QString& t) { CMBMODALIDADE_FRETE->setTextValue(t); },
-                "MODALIDADE_FRETE");
-            par(LBLcFRETE, "cFrete", [this](const QString& t) { CMBNOME_FRETE->setTextValue(t); }, "NOME_FRETE");
-            par(LBLIDtCTRLS, "IDtCTRLS", [this](const QString& t) { CMBTIPO_CTRLS->setTextValue(t); }, "TIPO_CTRLS");
-            par(LBLcTP, "cTP", [this](const QString& t) { LBLTRANSPORTADORA->setText(t); }, "TRANSPORTADORA");
-            par(LBLTTCM, "TTCM", [this](const QString& t) { CMBTIPO_COLETA->setTextValue(t); }, "TIPO_COLETA");
-            if (rs["TTCM"].ehNulo()) LBLTTCM->setText(QStringLiteral("0"));
+            LBLcFor->setText(f->CRS);
+            LBLIDtRSForn->setText(f->IDtRS);
+            LBLIDcRSForn->setText(f->IDcRS);
+            LBLMATRIZ->setText(f->RAZAO_SOCIAL);
+            LBLcMZForn->setText(f->CMZ.value_or(QStringLiteral("0")));
+            LBLMODFRETE->setText(f->ModFrete);
+            CMBMODALIDADE_FRETE->setTextValue(f->MODALIDADE_FRETE);
+            LBLcFRETE->setText(f->cFrete);
+            CMBNOME_FRETE->setTextValue(f->NOME_FRETE);
+            LBLIDtCTRLS->setText(f->IDtCTRLS);
+            CMBTIPO_CTRLS->setTextValue(f->TIPO_CTRLS);
+            LBLcTP->setText(f->cTP);
+            LBLTRANSPORTADORA->setText(f->TRANSPORTADORA);
+            LBLTTCM->setText(f->TTCM);
+            CMBTIPO_COLETA->setTextValue(f->TIPO_COLETA);
         }
         if (LBLIDcRSForn->text().toLongLong() == 3) {
             G_CONTEXTO = LBLFORMULARIO->text();
@@ -113,15 +95,15 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::RECEBER_FILIAL_FORNECEDOR()
     trap("Y-0301-00022", "CMBRAZAOSOCIAL_Click", [this] {
         // only a branch replaces the head office; the head office alone or with its branches keeps it
         if (LBLTIPOCST_FORN->text() != QLatin1String("FILIAL") || LBLcForFilial->text().isEmpty()) return;
-        const Recordset rs = LER_FORNECEDOR_CODIGO(LBLcForFilial->text().toLongLong());
-        if (rs.eof()) return;
+        const auto f = BUSCAR_FORNECEDOR_CODIGO(LBLcForFilial->text().toLongLong());
+        if (!f) return;
         const QString matriz = LBLcFor->text();
-        LBLcFor->setText(texto(rs, "CRS"));
-        LBLIDtRSForn->setText(texto(rs, "IDtRS"));
-        LBLIDcRSForn->setText(texto(rs, "IDcRS"));
-        LBLcMZForn->setText(rs["CMZ"].ehNulo() ? matriz : texto(rs, "CMZ"));
+        LBLcFor->setText(f->CRS);
+        LBLIDtRSForn->setText(f->IDtRS);
+        LBLIDcRSForn->setText(f->IDcRS);
+        LBLcMZForn->setText(f->CMZ.value_or(matriz));
         const QString nome = LBLFORNECEDOR_FILIAL->text().isEmpty()
-                                 ? (rs["NOME_FILIAL"].ehNulo() ? texto(rs, "RAZAO_SOCIAL") : texto(rs, "NOME_FILIAL"))
+                                 ? f->NOME_FILIAL.value_or(f->RAZAO_SOCIAL)
                                  : LBLFORNECEDOR_FILIAL->text();
         LBLMATRIZ->setText(nome);
         CMBFORNECEDOR->setTextValue(nome);
@@ -398,19 +380,17 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 return;
             }
             LBLOS->setText(QString::number(os));
-            if (LBLPSE->text() != QLatin1String("9657")) return;
+            if (LBLPSE->text() != QLatin1String(PSE_ESTORNAR_ENVIO)) return;
             // a dispatch is reversed while it waits for its remittance
-            const Recordset rs = LER_OS_CTRLEPF(os);
-            const long long envio = rs.eof() || rs["NR_ENVIO"].ehNulo() ? 0 : rs["NR_ENVIO"].inteiro();
-            if (!services::VERIFICAR_EXISTENCIA_ENVIO(envio)) {
+            const EnvioDaOs envio = ENVIO_E_STATUS_DA_OS(os);
+            if (!services::VERIFICAR_EXISTENCIA_ENVIO(envio.NR_ENVIO)) {
                 reprovar();
                 return;
             }
-            const long long sps = rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro();
-            if (sps != 382 && sps != 770) {
+            if (envio.SPS != SPS_ENVIADO && envio.SPS != SPS_ENVIADO_COM_ORDEM) {
                 ui::mensagem(QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR "
                                             "FAVOR VERIFIQUE O STATUS > ") +
-                             texto(rs, "STATUS"));
+                             envio.STATUS);
                 reprovar();
             }
         }
@@ -441,7 +421,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTENVIAR_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
 {
     trap("Y-0301-00103", "BtSalvar_Click", [this] {
-        const bool oficina = LBLPSE->text() == QLatin1String("651");
+        const bool oficina = LBLPSE->text() == QLatin1String(PSE_OFICINA);
         LBLPROCESSO->setText(oficina ? QStringLiteral("ENVIAR OFICINA") : QStringLiteral("AUTORIZAR RMA"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
@@ -643,29 +623,14 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
 {
     trap("Y-0301-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
-        const Recordset rs = LER_OS_UNIDADE(LBLOS->text().toLongLong());
-        if (rs.eof()) {
+        const auto unidade = ROTULOS_UNIDADE_ENVIO(LBLOS->text().toLongLong());
+        if (!unidade) {
             ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
                                         "SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
-        static const std::pair<Rotulo* CTRLEPROD_FRMCTRLEPF_ENVIO::*, const char*> textos[] = {
-            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLRMR, "RMR"},
-            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLCLIENTE, "RAZAO_SOCIAL"},
-            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLNOMEPRODUTO, "NOME_PRODUTO"},
-            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLPN_CLIENTE, "PN_CLIENTE"},
-            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLCTRLINTERNO, "CTRL_INTERNO"},
-            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLSERIE, "SERIE_PECA"},
-            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLSERIAL_CLIENTE, "SERIAL_CLIENTE"},
-            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLSITITEM, "SIT_ITEM"},
-            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLSPS, "SPS"},
-            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLSTATUSMERIDANO, "STATUS_MERIDANO"},
-        };
-        for (const auto& [rotulo, coluna] : textos) (this->*rotulo)->setText(texto(rs, coluna));
-        const QDate hoje = plataforma::regras::hoje();
-        const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
-        LBLDIAS->setText(QString::number(entrada.daysTo(hoje)));
+        for (const auto& [nome, valor] : unidade->valores) definirLegenda(nome, valor);
         MOSTRAR_DADOS_CTRLEPF();
         prepararOrdemCompra(false);
     });
@@ -674,30 +639,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("Y-0301-00085", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        const Recordset rs = LER_OS_CTRLEPF(LBLOS->text().toLongLong());
-        if (rs.eof()) return;
-        LBLNR_CTRLEPF->setText(rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : texto(rs, "NR_CTRLEPF"));
-        if (!rs["IDtCTRLEPF"].ehNulo()) {
-            LBLIDtCTRLEPF->setText(texto(rs, "IDtCTRLEPF"));
-            if (!rs["TIPO_CTRLEPF"].ehNulo()) LBLTIPO_CTRLEPF->setText(texto(rs, "TIPO_CTRLEPF"));
-        }
-        LBLFCDTHR_CTRLEPF->setText(carimbo(rs, "USUARIO_CTRLEPF", "DT_EM", "HR_EM", "CUS"));
-        const bool semConta = rs["cCSF"].ehNulo();
-        LBLcCSF->setText(semConta ? QString() : texto(rs, "cCSF"));
-        LBLCONTA_SERFOR->setText(semConta ? QString() : texto(rs, "CONTA_SERFOR"));
-        const bool semStatus = rs["SPS"].ehNulo();
-        LBLSPS_TERZ->setText(semStatus ? QString() : texto(rs, "SPS"));
-        LBLSTATUS_TERZ->setText(semStatus ? QString() : texto(rs, "STATUS"));
-        LBLNR_ENVIO->setText(texto(rs, "NR_ENVIO"));
-        LBLFCDTHR_CTRLEPF_ENVIO->setText(carimbo(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
-        LBLcFor->setText(texto(rs, "cFOR"));
-        LBLvSERV->setText(dinheiro(rs, "vSERV"));
-        LBLvDESCONTO->setText(dinheiro(rs, "vDESCONTO"));
-        LBLvTerz->setText(dinheiro(rs, "vTERZ"));
-        LBLvFrete->setText(dinheiro(rs, "vFRETE"));
-        LBLvOUTROS->setText(dinheiro(rs, "vOUTROS"));
-        LBLvDesc->setText(dinheiro(rs, "vDESC"));
-        LBLvOCF->setText(dinheiro(rs, "vFATURA"));
+        if (const auto registro = ROTULOS_REGISTRO_ENVIO(LBLOS->text().toLongLong()))
+            for (const auto& [nome, valor] : registro->valores) definirLegenda(nome, valor);
     });
 }
 
@@ -736,7 +679,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
                 GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
                                    TXTJUSTIFICATIVA->text(), LBLNR_CTRLEPF->text());
             });
-            if (pse == QLatin1String("9657"))
+            if (pse == QLatin1String(PSE_ESTORNAR_ENVIO))
                 trap("Y-0304-00037", "ESTORNAR_ENVIO",
                      [&] { ESTORNAR_ENVIO(LBLNR_ENVIO->text().toLongLong(), LBLSPS_NEW->text()); });
         });

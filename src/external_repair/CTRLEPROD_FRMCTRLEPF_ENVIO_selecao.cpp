@@ -276,8 +276,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::EXIBIR_TELA_PRODUTO()
                                    : OPTBUSCA_NOME->Value() ? BuscaProduto::Nome
                                                             : BuscaProduto::PnCliente;
         const QString digitado = busca == BuscaProduto::Codigo ? TXTCODPECA->Text() : TXTPNCLIENTE->Text();
-        const Recordset rs = LER_PRODUTO_ENVIO(busca, digitado, OPTTIPO_COMERCIO->Value());
-        if (rs.eof()) {
+        const auto produto = BUSCAR_PRODUTO_ENVIO(busca, digitado, OPTTIPO_COMERCIO->Value());
+        if (!produto) {
             FRAPRODUTO->setVisible(true);
             FRAPRODUTO_SELECIONADO->setVisible(false);
             // a product that is not found filters no more
@@ -291,12 +291,12 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::EXIBIR_TELA_PRODUTO()
         }
         FRAPRODUTO->setVisible(false);
         FRAPRODUTO_SELECIONADO->setVisible(true);
-        LBLCODPROD->setText(texto(rs, "CODPROD"));
-        LBLCODIGO->setText(texto(rs, "CODIGO"));
-        LBLPRODUTO->setText(texto(rs, "NOME_PRODUTO"));
-        LBLPNCLIENTE->setText(texto(rs, "PN_CLIENTE"));
-        if (!rs["NOME_PRODUTO"].ehNulo()) LBLPRODUTO->setFontSizePorLegenda({{10, 24}, {20, 20}, {30, 18}}, 8);
-        if (!rs["PN_CLIENTE"].ehNulo()) LBLPNCLIENTE->setFontSizePorLegenda({{8, 24}, {12, 18}, {30, 10}});
+        LBLCODPROD->setText(produto->CODPROD);
+        LBLCODIGO->setText(produto->CODIGO);
+        LBLPRODUTO->setText(produto->NOME_PRODUTO.value_or(QString()));
+        LBLPNCLIENTE->setText(produto->PN_CLIENTE.value_or(QString()));
+        if (produto->NOME_PRODUTO) LBLPRODUTO->setFontSizePorLegenda({{10, 24}, {20, 20}, {30, 18}}, 8);
+        if (produto->PN_CLIENTE) LBLPNCLIENTE->setFontSizePorLegenda({{8, 24}, {12, 18}, {30, 10}});
         BTPESQUISAR->setVisible(true);
     });
 }
@@ -376,15 +376,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
-        const Recordset rs = LER_PARTE_REMESSA(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text());
-        if (!rs.eof()) {
-            LBLCRS->setText(texto(rs, "CRS"));
-            LBLIDtRS->setText(texto(rs, "IDtRS"));
-            LBLIDcRS->setText(texto(rs, "IDcRS"));
+        if (const auto parte = BUSCAR_PARTE_REMESSA(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text())) {
+            mostrarParte(*parte);
             // a party without a head office leaves none behind from an earlier choice
-            LBLCMZ->setText(rs["CMZ"].ehNulo() ? QString() : texto(rs, "CMZ"));
-            LBLMATRIZ->setText(texto(rs, "RAZAO_SOCIAL"));
-            LBLRAZAOSOCIAL->setText(texto(rs, "RAZAO_SOCIAL"));
+            LBLCMZ->setText(parte->CMZ.value_or(QString()));
         }
         if (LBLIDcRS->text().toLongLong() == 3) {
             G_CONTEXTO = LBLFORMULARIO->text();

@@ -2,6 +2,7 @@
 // buttons and the pages of each action word, the process choice, the pop-up menu).
 
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "codigos.h"
 
 #include "ctrlepf.h"
 #include "platform/globais.h"
@@ -378,7 +379,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_COMBO()
         } else if (acaoEh("SEL")) {
             CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
                                   QStringLiteral("TIPO_ENTREGA"));
-            if (LBLPSE->text() == QLatin1String("9665"))
+            if (LBLPSE->text() == QLatin1String(PSE_ESTORNAR_REMESSA))
                 CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                              QStringLiteral("PSE"), *LBLPSE);
         }
@@ -397,9 +398,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_BOTOES()
         if (acaoEh("SEL")) {
             if (remessa()) {
                 BtAbortar->setVisible(true);
-            } else if (LBLPRC->text() == QLatin1String("30196")) {
-                BTREIMPRIMIR->setVisible(LBLPSE->text() == QLatin1String("9663") ||
-                                         LBLPSE->text() == QLatin1String("9664"));
+            } else if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
+                BTREIMPRIMIR->setVisible(LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_REMESSA) ||
+                                         LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_ETIQUETAS));
                 BTCANCELAR->setVisible(true);
             }
             return;
@@ -469,7 +470,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
                 mostrarPagina(ABA_RESULTADO, {FRARESULTADO});
                 mostrarPagina(ABA_PESQUISA, {FRAPESQUISA, FRARAZAOSOCIAL});
                 TABGERAL->setTab(ABA_RESULTADO);
-            } else if (LBLPRC->text() == QLatin1String("30196")) {
+            } else if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
                 FRAOPCAO->setVisible(true);
                 FRACONTROLE->setVisible(true);
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
@@ -503,13 +504,13 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
                 }
                 CARREGAR_GRIDRELDADOS();
                 CARREGAR_GRIDPEDIDO();
-            } else if (LBLPRC->text() == QLatin1String("30196")) {
+            } else if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
                 CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
             }
             TABGERAL->setTabVisible(ABA_TRANSPORTE, true);
             MOSTRAR_OBJETOS_TRANSPORTE();
             mostrarPagina(ABA_DADOSAD, {FRADADOSAD});
-            if (LBLPSE->text() == QLatin1String("9665")) {
+            if (LBLPSE->text() == QLatin1String(PSE_ESTORNAR_REMESSA)) {
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));
                 mostrarPagina(ABA_PESQUISA, {FRAESTORNAR});
                 TABGERAL->setTab(ABA_PESQUISA);

@@ -11,6 +11,7 @@
 // staging, the checks and the buttons that close the work (…_dados.cpp).
 
 #include "tela_processo_ctrlepf.h"
+#include "codigos.h"
 
 #include "prenota_remessa.h"
 
@@ -146,10 +147,7 @@ public:
     plataforma::ui::ItemMenu* MNU_CTRLSAIDA;
 
 private:
-    // The codes of a dispatch row as the database holds them (not read back from its texts).
-    struct CodigosEnvio {
-        QString IDtCTRLS, IDtEMB, TTCM, QTD_VOL;
-    };
+    using CodigosEnvio = CodigosEnvioRemessa;
     std::vector<plataforma::ui::Rotulo*> rotulosTotais_;  // in the order of CAMPOS_TOTAIS_PRENOTA
     std::vector<CodigosEnvio> codigosEnvio_;  // by row of GRIDDADOS (row 0 the header)
     int contadorUnidades_ = 0;                // running number of the unit grid
@@ -158,7 +156,7 @@ private:
     void criarPaginas();
     void ligarEventos();
 
-    bool remessa() const { return LBLPRC->text() == QLatin1String("30103"); }
+    bool remessa() const { return LBLPRC->text() == QLatin1String(PRC_REMESSA); }
     // Rows of GRIDDADOS marked "ENVIAR".
     int marcados() const;
     // The dispatch row's transport data into the dispatch labels, its codes from the row.

@@ -2,6 +2,7 @@
 // note items, the checks, the status rule and the buttons that move or close the work.
 
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "codigos.h"
 
 #include "conclusao_remessa.h"
 #include "impressao_remessa.h"
@@ -101,7 +102,7 @@ const ColunaPedido COLUNAS_PEDIDO[] = {
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
 {
     trap("Y-0085-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLPRC->text() == QLatin1String("30196")) {
+        if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
             MOSTRAR_DADOS_PROTOCOLO();
             return;
         }
@@ -277,7 +278,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
                     ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
                     G_VER = QStringLiteral("VER");
                 }
-            } else if (LBLPRC->text() == QLatin1String("30196")) {
+            } else if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
                 LBLRMX->setText(TXTNUMERO->Text());
                 if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLRMX, QStringLiteral("Protocolo RMX")))
                     G_VER = QStringLiteral("VER");
@@ -332,7 +333,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
                                           QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"))));
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         // only the remittance process concludes a remittance
-        BtConcluir->setVisible(remessa() && LBLPSE->text() == QLatin1String("653"));
+        BtConcluir->setVisible(remessa() && LBLPSE->text() == QLatin1String(PSE_REMESSA));
     });
 }
 
@@ -535,14 +536,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDESPECIEVOL()
     trap("Y-0085-00067", "CARREGAR_GRIDESPECIEVOL", [this] {
         if (LBLIDtransp->text().isEmpty()) return;
         AJUSTAR_GRIDESPECIEVOL();
-        static const char* const colunas[] = {"IDvolume", "IDtransp", "QTD_VOL",      "ESPECIE_VOL",
-                                              "MARCA",    "nVOL",     "PESO_LIQUIDO", "PESO_BRUTO"};
         int linha = 0;
-        for (Recordset rs = LER_VOLUMES_TRANSPORTE(LBLIDtransp->text().toLongLong()); !rs.eof(); rs.moveNext()) {
+        for (const QStringList& l : LINHAS_VOLUMES_TRANSPORTE(LBLIDtransp->text().toLongLong())) {
             GRIDESPECIEVOL->setRows(++linha + 1);
-            for (int c = 0; c < static_cast<int>(std::size(colunas)); ++c)
-                GRIDESPECIEVOL->setTextMatrix(linha, c, rs[colunas[c]].texto());
-            if (rs["QTD_VOL"].ehNulo()) GRIDESPECIEVOL->setTextMatrix(linha, 2, QStringLiteral("0,00"));
+            for (int c = 0; c < l.size(); ++c) GRIDESPECIEVOL->setTextMatrix(linha, c, l[c]);
         }
     });
 }

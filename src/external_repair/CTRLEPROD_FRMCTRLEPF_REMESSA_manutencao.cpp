@@ -2,6 +2,7 @@
 // items, the reprint of its labels or sheet, and its reversal.
 
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "codigos.h"
 
 #include "impressao_remessa.h"
 #include "manutencao_remessa.h"
@@ -60,39 +61,17 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()
 {
     trap("Y-0243-00091", "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("AB"), QStringLiteral("RELRMX"));
-        Recordset rs = LER_ITENS_PROTOCOLO(LBLRMX->text().toLongLong());
-        if (rs.eof()) {
+        const std::vector<QStringList> linhas = LINHAS_ITENS_PROTOCOLO(LBLRMX->text().toLongLong());
+        if (linhas.empty()) {
             ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
             return;
         }
         int linha = 0;
-        for (; !rs.eof(); rs.moveNext()) {
+        for (const QStringList& l : linhas) {
             ++linha;
             GRIDRELDADOS->setRows(linha + 1);
-            auto por = [&](int c, const QString& v) { GRIDRELDADOS->setTextMatrix(linha, c, v); };
-            por(0, rs["ITEM"].texto());
-            por(1, rs["NR_NFE"].texto());
-            por(2, rs["CODIGO"].texto());
-            por(3, rs["NOME_PRODUTO"].texto());
-            por(4, rs["PN_CLIENTE"].texto());
-            por(5, rs["QTDE"].texto());
-            por(6, QStringLiteral("OS"));
-            por(7, rs["OS_ADECLI"].texto());
-            por(8, rs["SERIE_PECA"].texto());
-            por(9, rs["CTRL_INTERNO"].texto());
-            por(10, rs["SERIAL_CLIENTE"].texto());
-            por(11, rs["QTD_VOL"].texto());
-            por(13, rs["SIT_ITEM"].texto());
-            por(14, rs["CODPROD"].texto());
-            por(17, rs["CCSP"].texto());
-            por(18, rs["RMR"].texto());
-            por(19, rs["NCM"].texto());
-            por(20, rs["ORIG"].texto());
-            por(21, rs["IDpRnf"].texto());
-            por(26, rs["NR_OCC"].texto());
-            por(27, rs["LSTR"].texto());
-            por(34, QStringLiteral("SIM"));
-            por(36, rs["STATUS"].texto());
+            for (int c = 0; c < l.size(); ++c)
+                if (!l[c].isEmpty()) GRIDRELDADOS->setTextMatrix(linha, c, l[c]);
         }
     });
 }
@@ -105,7 +84,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
         const QString etiqueta =
             QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS");
         const QString relatorio = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
-        if (LBLPSE->text() == QLatin1String("9664") &&
+        if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_ETIQUETAS) &&
             ui::mensagem(
                 QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
                                "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
@@ -123,7 +102,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
                                                        GRIDRELDADOS->TextMatrix(r, 4)});
                 ui::mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
             }
-        } else if (LBLPSE->text() == QLatin1String("9663") &&
+        } else if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_REMESSA) &&
                    ui::mensagem(
                        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
                                       "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "

@@ -43,15 +43,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBRAZAOSOCIAL_Click()
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
-        Recordset rs = LER_PARTE_REMESSA(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text());
-        if (!rs.eof()) {
-            LBLCRS->setText(texto(rs, "CRS"));
-            LBLIDtRS->setText(texto(rs, "IDtRS"));
-            LBLIDcRS->setText(texto(rs, "IDcRS"));
-            if (!rs["ETIQUETA"].ehNulo()) LBLETIQUETA->setText(texto(rs, "ETIQUETA"));
-            if (!rs["CMZ"].ehNulo()) LBLCMZ->setText(texto(rs, "CMZ"));
-            LBLMATRIZ->setText(texto(rs, "RAZAO_SOCIAL"));
-            LBLRAZAOSOCIAL->setText(texto(rs, "RAZAO_SOCIAL"));
+        if (const auto parte = BUSCAR_PARTE_REMESSA(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text())) {
+            mostrarParte(*parte);
+            if (parte->ETIQUETA) LBLETIQUETA->setText(*parte->ETIQUETA);
+            if (parte->CMZ) LBLCMZ->setText(*parte->CMZ);
         }
         if (LBLIDcRS->text().toLongLong() == 3) {
             // a headquarters: the branch picker is offered; the remittance stays with the headquarters
@@ -112,28 +107,19 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDENVIO()
 {
     trap("Y-0085-00012", "CARREGAR_GRIDENVIO", [this] {
         AJUSTAR_GRIDENVIO();
-        Recordset rs = LER_ENVIOS_REMESSA(LBLCRS->text().toLongLong(), LBLIDtCTRLEPF->text());
-        if (rs.eof()) {
+        const std::vector<EnvioRemessa> envios = ENVIOS_DA_REMESSA(LBLCRS->text().toLongLong(), LBLIDtCTRLEPF->text());
+        if (envios.empty()) {
             ui::mensagem(QStringLiteral("NÃO FOI ENCONTRADO NENHUMA REMESSA CORRESPONDENTE AO ITEM SELECIONADO"));
             CMBRAZAOSOCIAL->setTextValue(QString());
             LBLCRS->clear();
             return;
         }
-        static const char* const colunas[] = {
-            "NR_ENVIO", "TIPO_RS",  "RAZAO_SOCIAL",     "DT_EM",  "TIPO_CTRLEPF",   "OCF",
-            "ITEM",     "ModFrete", "MODALIDADE_FRETE", "cFrete", "NOME_FRETE",     "TIPO_CTRLS",
-            "TIPO_EMB", "QTD_VOL",  "TIPO_COLETA",      "cTP",    "TRANSPORTADORA", "SIT_ECTRLEPF"};
         int linha = 0;
-        for (; !rs.eof(); rs.moveNext()) {
+        for (const EnvioRemessa& e : envios) {
             ++linha;
             GRIDDADOS->setRows(linha + 1);
-            for (int c = 0; c < 18; ++c) {
-                QString valor = texto(rs, colunas[c]);
-                if (c == 13 && !rs["QTD_VOL"].ehNulo()) valor = QString::number(rs["QTD_VOL"].decimal().paraInteiro());
-                GRIDDADOS->setTextMatrix(linha, c + 1, valor);
-            }
-            codigosEnvio_.push_back({texto(rs, "IDtCTRLS"), texto(rs, "IDtEMB"), texto(rs, "TTCM"),
-                                     rs["QTD_VOL"].ehNulo() ? QString() : rs["QTD_VOL"].decimal().textoPonto(0)});
+            for (int c = 0; c < 18; ++c) GRIDDADOS->setTextMatrix(linha, c + 1, e.celulas[c]);
+            codigosEnvio_.push_back(e.codigos);
         }
         LBLAJUDA->setText(QStringLiteral(
             "DE UM DUPLO CLICK NO ITEM PARA SELECIONALO P/ENVIAR ,APOS SELECIONADOS OS ITENS TECLE ENVIO"));

@@ -81,9 +81,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_DADOS()
 void CTRLEPROD_FRMCTRLEPF::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("Y-0089-00085", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        const Recordset rs = LER_OS_CTRLEPF(numeroOs());
-        if (rs.eof()) return;
-        EXIBIR_REGISTRO_CTRLEPF(*this, rs, QStringLiteral(" DIAS"));
+        EXIBIR_REGISTRO_CTRLEPF(*this, numeroOs(), QStringLiteral(" DIAS"));
     });
 }
 

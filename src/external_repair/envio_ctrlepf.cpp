@@ -1,4 +1,5 @@
 #include "envio_ctrlepf.h"
+#include "rotulos_ctrlepf.h"
 
 #include "ctrlepf.h"
 #include "ocf_ctrlepf.h"
@@ -318,6 +319,73 @@ void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
     services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("REL_RPCFOR"), QStringLiteral("1.01"), QStringLiteral("NORMAL"),
                                           1);
     p.EndDoc();
+}
+
+namespace {
+
+// The supplier's keys, name and area code of a row of either reader.
+FornecedorEnvio fornecedorDaLinha(const Recordset& rs)
+{
+    FornecedorEnvio f;
+    f.CRS = TEXTO_COLUNA(rs, "CRS");
+    f.IDtRS = TEXTO_COLUNA(rs, "IDtRS");
+    f.IDcRS = TEXTO_COLUNA(rs, "IDcRS");
+    f.RAZAO_SOCIAL = TEXTO_COLUNA(rs, "RAZAO_SOCIAL");
+    if (!rs["CMZ"].ehNulo()) f.CMZ = TEXTO_COLUNA(rs, "CMZ");
+    return f;
+}
+
+}  // namespace
+
+std::optional<FornecedorEnvio> BUSCAR_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL)
+{
+    const Recordset rs = LER_FORNECEDOR_ENVIO(RAZAO_SOCIAL);
+    if (rs.eof()) return std::nullopt;
+    FornecedorEnvio f = fornecedorDaLinha(rs);
+    const auto par = [&rs](QString& codigo, const char* colunaCodigo, QString& texto, const char* colunaTexto) {
+        const bool semCodigo = rs[colunaCodigo].ehNulo();
+        codigo = semCodigo ? QString() : TEXTO_COLUNA(rs, colunaCodigo);
+        texto = semCodigo ? QString() : TEXTO_COLUNA(rs, colunaTexto);
+    };
+    par(f.ModFrete, "ModFrete", f.MODALIDADE_FRETE, "MODALIDADE_FRETE");
+    par(f.cFrete, "cFrete", f.NOME_FRETE, "NOME_FRETE");
+    par(f.IDtCTRLS, "IDtCTRLS", f.TIPO_CTRLS, "TIPO_CTRLS");
+    par(f.cTP, "cTP", f.TRANSPORTADORA, "TRANSPORTADORA");
+    par(f.TTCM, "TTCM", f.TIPO_COLETA, "TIPO_COLETA");
+    if (rs["TTCM"].ehNulo()) f.TTCM = QStringLiteral("0");
+    return f;
+}
+
+std::optional<FornecedorEnvio> BUSCAR_FORNECEDOR_CODIGO(long long CRS)
+{
+    const Recordset rs = LER_FORNECEDOR_CODIGO(CRS);
+    if (rs.eof()) return std::nullopt;
+    FornecedorEnvio f = fornecedorDaLinha(rs);
+    if (!rs["NOME_FILIAL"].ehNulo()) f.NOME_FILIAL = TEXTO_COLUNA(rs, "NOME_FILIAL");
+    return f;
+}
+
+EnvioDaOs ENVIO_E_STATUS_DA_OS(long long NR_OS)
+{
+    const Recordset rs = LER_OS_CTRLEPF(NR_OS);
+    EnvioDaOs e;
+    if (rs.eof()) return e;
+    e.NR_ENVIO = rs["NR_ENVIO"].ehNulo() ? 0 : rs["NR_ENVIO"].inteiro();
+    e.SPS = rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro();
+    e.STATUS = TEXTO_COLUNA(rs, "STATUS");
+    return e;
+}
+
+std::optional<registers::ProdutoPainel> BUSCAR_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio)
+{
+    const Recordset rs = LER_PRODUTO_ENVIO(busca, TEXTO, comercio);
+    if (rs.eof()) return std::nullopt;
+    registers::ProdutoPainel p;
+    p.CODPROD = TEXTO_COLUNA(rs, "CODPROD");
+    p.CODIGO = TEXTO_COLUNA(rs, "CODIGO");
+    if (!rs["NOME_PRODUTO"].ehNulo()) p.NOME_PRODUTO = TEXTO_COLUNA(rs, "NOME_PRODUTO");
+    if (!rs["PN_CLIENTE"].ehNulo()) p.PN_CLIENTE = TEXTO_COLUNA(rs, "PN_CLIENTE");
+    return p;
 }
 
 }  // namespace external_repair

@@ -8,7 +8,11 @@
 // caller's unit of work; GRAVAR_ENVIO_CTRLEPF opens one of its own (re-entrant) so that a save
 // writes everything or nothing.
 
+#include "registers/comum/pncliente.h"
+
 #include "platform/db.h"
+
+#include <optional>
 #include "platform/decimal.h"
 
 #include <QString>
@@ -46,11 +50,36 @@ plataforma::db::Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL);
 // A supplier by code (a branch included): CRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, IDtRS, IDcRS.
 plataforma::db::Recordset LER_FORNECEDOR_CODIGO(long long CRS);
 
+// The supplier of a dispatch as the dispatch screen shows it: its keys and name, its area code
+// (nothing when Null), and its outgoing-freight defaults, each code with its text (both empty
+// when the code is Null; the collection kind "0" then).
+struct FornecedorEnvio {
+    QString CRS, IDtRS, IDcRS, RAZAO_SOCIAL;
+    std::optional<QString> CMZ, NOME_FILIAL;
+    QString ModFrete, MODALIDADE_FRETE, cFrete, NOME_FRETE, IDtCTRLS, TIPO_CTRLS, cTP, TRANSPORTADORA, TTCM,
+        TIPO_COLETA;
+};
+// LER_FORNECEDOR_ENVIO's supplier; nothing when the name is no supplier's.
+std::optional<FornecedorEnvio> BUSCAR_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL);
+// LER_FORNECEDOR_CODIGO's supplier (the freight defaults empty); nothing without the row.
+std::optional<FornecedorEnvio> BUSCAR_FORNECEDOR_CODIGO(long long CRS);
+
+// The dispatch a service order's live record stands in, and the record's status (0 for Null or
+// without a record) with its text.
+struct EnvioDaOs {
+    long long NR_ENVIO = 0, SPS = 0;
+    QString STATUS;
+};
+EnvioDaOs ENVIO_E_STATUS_DA_OS(long long NR_OS);
+
 // The product search of the list: the live product whose code (`porCodigo`), or else whose name
 // or customer part number (`porNome`), is the typed text, of the trade ('E') or service ('S')
 // kind: CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, first row first.
 enum class BuscaProduto { Codigo, Nome, PnCliente };
 plataforma::db::Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio);
+// That product as the list's product panel shows it (its name and part number nothing when Null);
+// nothing when none is found.
+std::optional<registers::ProdutoPainel> BUSCAR_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio);
 
 // The live records of dispatch NR_ENVIO, by record number (the sheet's "NR CTRLEPF").
 QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO);

@@ -1,4 +1,5 @@
 #include "manutencao_ctrlepf.h"
+#include "rotulos_ctrlepf.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -283,6 +284,32 @@ void RELATORIO_PROTOCOLO_CTRLEPF(const FolhaCtrlepf& f)
     services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("PRC_CTRLEPF"), QStringLiteral("1.01"),
                                           QStringLiteral("REIMPRESSAO"), 1);
     p.EndDoc();
+}
+
+CtrleDoCtrlepf CTRLE_DO_CTRLEPF(long long NR_CTRLEPF)
+{
+    const Recordset rs = LER_CTRLE_DO_CTRLEPF(NR_CTRLEPF);
+    CtrleDoCtrlepf c;
+    if (rs.eof()) return c;
+    c.CTRLE = TEXTO_COLUNA(rs, "CTRLEPF");
+    c.NR_CTRLE = rs["NR_CTRLE"].ehNulo() ? 0 : rs["NR_CTRLE"].inteiro();
+    return c;
+}
+
+std::vector<QStringList> LINHAS_FLUXO_TRABALHO(long long CUS)
+{
+    std::vector<QStringList> linhas;
+    for (Recordset rs = LER_FLUXO_TRABALHO_CTRLEPF(CUS); !rs.eof(); rs.moveNext()) {
+        const auto t = [&rs](const char* c) { return TEXTO_COLUNA(rs, c); };
+        const QString nota = rs["NR_DF"].ehNulo() || rs["DT_DF"].ehNulo()
+                                 ? QString()
+                                 : QStringLiteral("%1-%2")
+                                       .arg(rs["NR_DF"].inteiro(), 9, 10, QLatin1Char('0'))
+                                       .arg(rs["DT_DF"].data().toString(QStringLiteral("dd/MM/yyyy")));
+        linhas.push_back({t("NR_CTRL"), t("PN_CLIENTE"), t("NOME_PRODUTO"), t("CTRL_INTERNO"), t("SERIE_PECA"),
+                          t("TECNICO"), t("COMENTARIO"), t("RAZAO_SOCIAL"), nota, t("STATUS")});
+    }
+    return linhas;
 }
 
 }  // namespace external_repair

@@ -6,6 +6,10 @@
 
 #include "platform/db.h"
 
+#include <QStringList>
+
+#include <vector>
+
 #include <QString>
 
 namespace external_repair {
@@ -20,6 +24,12 @@ long long ENVIO_DO_CTRLEPF(long long NR_CTRLEPF);
 long long OS_DO_CTRLEPF(long long NR_CTRLEPF);
 // The control kind and number of external-repair record NR_CTRLEPF (CTRLEPF, NR_CTRLE).
 plataforma::db::Recordset LER_CTRLE_DO_CTRLEPF(long long NR_CTRLEPF);
+// That control kind and number: empty and 0 for Null or without the record.
+struct CtrleDoCtrlepf {
+    QString CTRLE;
+    long long NR_CTRLE = 0;
+};
+CtrleDoCtrlepf CTRLE_DO_CTRLEPF(long long NR_CTRLEPF);
 // The dispatch of the order's live record (the newest of several); 0 when it has none.
 long long ENVIO_DA_OS(long long NR_OS);
 
@@ -34,6 +44,10 @@ bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR
 // status text: NR_CTRL, COMENTARIO, CTRL_INTERNO, SERIE_PECA, NOME_PRODUTO, PN_CLIENTE, NR_DF,
 // DT_DF, RAZAO_SOCIAL, TECNICO, STATUS (one row per joined row).
 plataforma::db::Recordset LER_FLUXO_TRABALHO_CTRLEPF(long long CUS);
+// Those entries as the maintenance's workflow grid lists them: control number, part number,
+// product, internal control, serial, technician, comment, customer, the entry note ("number of
+// nine digits-date", empty without both) and status.
+std::vector<QStringList> LINHAS_FLUXO_TRABALHO(long long CUS);
 
 // What the reprinted sheets print, as the screen shows it.
 struct FolhaCtrlepf {

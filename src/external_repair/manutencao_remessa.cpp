@@ -80,6 +80,28 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     return p;
 }
 
+std::vector<QStringList> LINHAS_ITENS_PROTOCOLO(long long RMX)
+{
+    // the grid column of each field
+    static const std::pair<int, const char*> colunas[] = {
+        {0, "ITEM"},          {1, "NR_NFE"},       {2, "CODIGO"},         {3, "NOME_PRODUTO"},   {4, "PN_CLIENTE"},
+        {5, "QTDE"},          {7, "OS_ADECLI"},    {8, "SERIE_PECA"},     {9, "CTRL_INTERNO"},   {10, "SERIAL_CLIENTE"},
+        {11, "QTD_VOL"},      {13, "SIT_ITEM"},    {14, "CODPROD"},       {17, "CCSP"},          {18, "RMR"},
+        {19, "NCM"},          {20, "ORIG"},        {21, "IDpRnf"},        {26, "NR_OCC"},        {27, "LSTR"},
+        {36, "STATUS"},
+    };
+    std::vector<QStringList> linhas;
+    for (Recordset rs = LER_ITENS_PROTOCOLO(RMX); !rs.eof(); rs.moveNext()) {
+        QStringList l;
+        for (int c = 0; c < 37; ++c) l << QString();
+        for (const auto& [c, campo] : colunas) l[c] = rs[campo].texto();
+        l[6] = QStringLiteral("OS");
+        l[34] = QStringLiteral("SIM");
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
 Recordset LER_ITENS_PROTOCOLO(long long RMX)
 {
     return CONSULTAR_REMESSA(

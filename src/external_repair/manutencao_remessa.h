@@ -5,6 +5,7 @@
 #include "platform/db.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -27,6 +28,10 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX);
 // The protocol's items in item order, with their service order (SERIE_PECA, CTRL_INTERNO,
 // SERIAL_CLIENTE, CCSP, RMR), product (CODIGO, NOME_PRODUTO, NCM, ORIG) and status text.
 plataforma::db::Recordset LER_ITENS_PROTOCOLO(long long RMX);
+// Those items as the remittance's related-data grid lists them: one row of texts a line, each at
+// its grid column (the 37 columns of the grid's "AB"/"RELRMX" layout, blank where the protocol
+// writes nothing).
+std::vector<QStringList> LINHAS_ITENS_PROTOCOLO(long long RMX);
 
 // The reversal of a remittance, in one unit of work: the log row ("RMX", the protocol) with one
 // detail row per live item naming a service order; the pre-note and its items cancelled (900,

@@ -57,4 +57,18 @@ Recordset LER_VOLUMES_TRANSPORTE(long long IDTRANSP)
     return G_CONEXAO.consultar(G_SQL, {IDTRANSP});
 }
 
+std::vector<QStringList> LINHAS_VOLUMES_TRANSPORTE(long long IDTRANSP)
+{
+    static const char* const colunas[] = {"IDvolume", "IDtransp", "QTD_VOL",      "ESPECIE_VOL",
+                                          "MARCA",    "nVOL",     "PESO_LIQUIDO", "PESO_BRUTO"};
+    std::vector<QStringList> linhas;
+    for (Recordset rs = LER_VOLUMES_TRANSPORTE(IDTRANSP); !rs.eof(); rs.moveNext()) {
+        QStringList l;
+        for (const char* c : colunas) l << rs[c].texto();
+        if (rs["QTD_VOL"].ehNulo()) l[2] = QStringLiteral("0,00");
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
 }  // namespace external_repair

@@ -29,5 +29,8 @@ TotaisPrenota LER_TOTAIS_PRENOTA(long long NR_FISCAL);
 
 // The volume groups of the transport row IDTRANSP (FISCAL_ARQLF_TRANSP_VOL), live or not, by key.
 plataforma::db::Recordset LER_VOLUMES_TRANSPORTE(long long IDTRANSP);
+// Those volumes as the transport page's grid lists them (volume, transport, quantity "0,00" when
+// Null, kind, brand, numbering, net and gross weight).
+std::vector<QStringList> LINHAS_VOLUMES_TRANSPORTE(long long IDTRANSP);
 
 }  // namespace external_repair

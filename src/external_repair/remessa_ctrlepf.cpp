@@ -1,4 +1,5 @@
 #include "remessa_ctrlepf.h"
+#include "rotulos_ctrlepf.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -409,6 +410,37 @@ void CANCELAR_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("UPDATE zxtemp_rmx_ctrlepf SET SIT_REG = 'X' WHERE IDrmx = ?");
     G_CONEXAO.executar(G_SQL, {IDRMX});
+}
+
+std::optional<ParteRemessa> BUSCAR_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)
+{
+    const Recordset rs = LER_PARTE_REMESSA(TIPO, RAZAO_SOCIAL);
+    if (rs.eof()) return std::nullopt;
+    const auto talvez = [&rs](const char* c) -> std::optional<QString> {
+        if (rs[c].ehNulo()) return std::nullopt;
+        return TEXTO_COLUNA(rs, c);
+    };
+    return ParteRemessa{TEXTO_COLUNA(rs, "CRS"), TEXTO_COLUNA(rs, "IDtRS"), TEXTO_COLUNA(rs, "IDcRS"),
+                        TEXTO_COLUNA(rs, "RAZAO_SOCIAL"), talvez("CMZ"), talvez("ETIQUETA")};
+}
+
+std::vector<EnvioRemessa> ENVIOS_DA_REMESSA(long long CRS, const QString& IDtCTRLEPF)
+{
+    static const char* const colunas[] = {
+        "NR_ENVIO", "TIPO_RS",  "RAZAO_SOCIAL",     "DT_EM",  "TIPO_CTRLEPF",   "OCF",
+        "ITEM",     "ModFrete", "MODALIDADE_FRETE", "cFrete", "NOME_FRETE",     "TIPO_CTRLS",
+        "TIPO_EMB", "QTD_VOL",  "TIPO_COLETA",      "cTP",    "TRANSPORTADORA", "SIT_ECTRLEPF"};
+    std::vector<EnvioRemessa> envios;
+    for (Recordset rs = LER_ENVIOS_REMESSA(CRS, IDtCTRLEPF); !rs.eof(); rs.moveNext()) {
+        const Valor& volumes = rs["QTD_VOL"];
+        EnvioRemessa e;
+        for (const char* c : colunas) e.celulas << rs[c].texto();
+        if (!volumes.ehNulo()) e.celulas[13] = QString::number(volumes.decimal().paraInteiro());
+        e.codigos = {rs["IDtCTRLS"].texto(), rs["IDtEMB"].texto(), rs["TTCM"].texto(),
+                     volumes.ehNulo() ? QString() : volumes.decimal().textoPonto(0)};
+        envios.push_back(e);
+    }
+    return envios;
 }
 
 }  // namespace external_repair

@@ -30,6 +30,17 @@ long long EXECUTAR_REMESSA(const QString& SQL, const plataforma::Parametros& VAL
 // dispatch grid shows and their codes (IDtCTRLS, IDtEMB, TTCM, QTD_VOL); one row per purchase
 // order link, in dispatch order.
 plataforma::db::Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF);
+// The codes of a dispatch row as the database holds them (not read back from the grid's texts).
+struct CodigosEnvioRemessa {
+    QString IDtCTRLS, IDtEMB, TTCM, QTD_VOL;
+};
+// A dispatch as the remittance's dispatch grid lists it (its 18 columns after the mark column; the
+// volumes a whole number) and its codes.
+struct EnvioRemessa {
+    QStringList celulas;
+    CodigosEnvioRemessa codigos;
+};
+std::vector<EnvioRemessa> ENVIOS_DA_REMESSA(long long CRS, const QString& IDtCTRLEPF);
 
 // The live external-repair records of dispatch NR_ENVIO, one row per record (the product's first
 // customer part number, the first inbound document of the unit's receipt), in record order: the
@@ -44,6 +55,13 @@ plataforma::db::Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO);
 // The party named RAZAO_SOCIAL of kind TIPO ("CLIENTE" or "FORNECEDOR"), never a branch row:
 // RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS. Another kind: no row.
 plataforma::db::Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL);
+// That party as the dispatch and remittance screens show it: keys and name, its head office and
+// label kind (nothing when Null).
+struct ParteRemessa {
+    QString CRS, IDtRS, IDcRS, RAZAO_SOCIAL;
+    std::optional<QString> CMZ, ETIQUETA;
+};
+std::optional<ParteRemessa> BUSCAR_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL);
 
 // The issuer's fiscal configuration of installation cRSS. Without a configuration row the
 // regime is 3 (normal) and the model and series stay unknown.

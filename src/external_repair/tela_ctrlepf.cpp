@@ -1,4 +1,5 @@
 #include "tela_ctrlepf.h"
+#include "codigos.h"
 
 #include "ctrlepf.h"
 #include "estornos_ctrlepf.h"
@@ -319,13 +320,13 @@ bool TelaCtrlepf::consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerad
 
 void TelaCtrlepf::estornarProcesso(const QString& PSE, long long NR_OS, long long NR_ENVIO, const QString& SPS_NEW)
 {
-    if (PSE == QLatin1String("9657"))
+    if (PSE == QLatin1String(PSE_ESTORNAR_ENVIO))
         trap("Y-0304-00037", "ESTORNAR_ENVIO", [&] { ESTORNAR_ENVIO(NR_ENVIO, SPS_NEW); });
-    else if (PSE == QLatin1String("9658"))
+    else if (PSE == QLatin1String(PSE_ESTORNAR_ORCAMENTO))
         trap("Y-0304-00043", "ESTORNAR_ORÇAMENTO", [&] { ESTORNAR_ORCAMENTO(NR_OS, SPS_NEW); });
-    else if (PSE == QLatin1String("9659"))
+    else if (PSE == QLatin1String(PSE_ESTORNAR_POSICAO_REPARO))
         trap("Y-0304-00012", "ESTORNAR_POSICAO_REPARO ", [&] { ESTORNAR_POSICAO_REPARO(NR_OS, SPS_NEW); });
-    else if (PSE == QLatin1String("9660"))
+    else if (PSE == QLatin1String(PSE_ESTORNAR_POSICAO_CLIENTE))
         trap("Y-0304-00044", "ESTORNAR_POSICAO_ORCA", [&] { ESTORNAR_POSICAO_ORCA(NR_OS, SPS_NEW); });
 }
 

@@ -61,4 +61,13 @@ Rotulo* TelaProcessoCtrlepf::campo(QWidget* pai, const char* nome, const char* l
     return r;
 }
 
+void TelaProcessoCtrlepf::mostrarParte(const ParteRemessa& parte)
+{
+    definirLegenda(QStringLiteral("LBLCRS"), parte.CRS);
+    definirLegenda(QStringLiteral("LBLIDtRS"), parte.IDtRS);
+    definirLegenda(QStringLiteral("LBLIDcRS"), parte.IDcRS);
+    definirLegenda(QStringLiteral("LBLMATRIZ"), parte.RAZAO_SOCIAL);
+    definirLegenda(QStringLiteral("LBLRAZAOSOCIAL"), parte.RAZAO_SOCIAL);
+}
+
 }  // namespace external_repair

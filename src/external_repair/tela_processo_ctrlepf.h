@@ -5,6 +5,8 @@
 // number box that finds a record. Each screen keeps its own steps (clearing, identity, combos,
 // data, layout, check) under its own error codes.
 
+#include "remessa_ctrlepf.h"
+
 #include "service/tela_bancada.h"
 
 #include "platform/controles.h"
@@ -41,6 +43,10 @@ protected:
     // Enter on a number turns the word to "SEL", checks it and starts the screen again when the
     // check passed; any other key is dropped.
     void teclaNumero(const char* codigo, int& KeyAscii, const plataforma::ui::CaixaTexto& numero);
+
+    // The party a dispatch or remittance is for, chosen by name: its keys into LBLCRS, LBLIDtRS and
+    // LBLIDcRS, its name into LBLMATRIZ and LBLRAZAOSOCIAL.
+    void mostrarParte(const ParteRemessa& parte);
 
     // A page of TABGERAL shown with the frames on it (none for nullptr).
     void mostrarPagina(int aba, std::initializer_list<QWidget*> molduras);

@@ -1,4 +1,5 @@
 #include "FISCAL_FRMCTe_PROPRIO_DETALHE.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "rotulos_nfe.h"
@@ -40,7 +41,7 @@ constexpr std::pair<int, const char*> ETAPAS[] = {
 }  // namespace
 
 FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE()
-    : TelaDetalheFiscal(QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"))
+    : TelaDetalheFiscal(QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"), {NOME, "T-0469-00000", "T-0469-00002"})
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL"));
     setFixedSize(px(12000), px(9000));
@@ -60,24 +61,6 @@ FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE()
     for (const char* n : {"BTDANFE", "BTXML", "BTPDF", "BTEMITENTE", "BTDESTINATARIO", "BTCSTAR_RMX", "BTCARTACOREECAO",
                           "BTPROCESSO"})
         semAcaoNestaVersao({controleComo<Botao>(QString::fromLatin1(n))});
-}
-
-void FISCAL_FRMCTe_PROPRIO_DETALHE::Form_Load()
-{
-    trap("T-0469-00000", "Form_Load", [this] {
-        move(0, 0);
-        G_FORM_ATUAL = NOME;
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
-}
-
-void FISCAL_FRMCTe_PROPRIO_DETALHE::INICIAR_TELA()
-{
-    trap("T-0469-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::IDENTIFICAR_FORMULARIO()
@@ -126,7 +109,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BtCancelar->show();
-        if (emAcao("SEL") && eh(LBLPSE, "879"))
+        if (emAcao("SEL") && eh(LBLPSE, PSE_DOCUMENTO))
             for (Botao* b : {BTDANFE, BTXML, BTPDF, BTRPROD}) b->show();
     });
 }
@@ -161,7 +144,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
             mostrar("FRAOPCAO");
             mostrar("FRAPESQUISA");
             CMBOPCAO->show();
-            if (eh(LBLPSE, "879")) {
+            if (eh(LBLPSE, PSE_DOCUMENTO)) {
                 LBLMOSTRAOS->setText(QStringLiteral("INFORME A NFe E TECLE ENTER"));
                 TXTNUMERO->setFocus();
                 return;
@@ -229,7 +212,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
 void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS()
 {
     trap("T-0469-00014", "MOSTRAR_DADOS", [this] {
-        if (LBLNR_DF->text().isEmpty() || eh(LBLPSE, "895")) return;
+        if (LBLNR_DF->text().isEmpty() || eh(LBLPSE, PSE_GERAR_TXT)) return;
         // what a display writes starts empty: nothing of an earlier document stays under a new number
         limparDocumento(dados_, {GRIDPEDIDO, GRIDRELDADOS, GRIDFATURA});
         receita_.clear();

@@ -26,8 +26,6 @@ class FISCAL_FRMCTe_PROPRIO_DETALHE : public TelaDetalheFiscal {
 public:
     FISCAL_FRMCTe_PROPRIO_DETALHE();
 
-    void Form_Load() override;
-    void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;

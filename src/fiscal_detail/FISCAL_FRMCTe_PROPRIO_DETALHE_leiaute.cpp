@@ -81,9 +81,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     TABGERAL->criarAbas({"NOTA FISCAL", "CTRL E/S", "PRODUTOS ", "RAZÃO SOCIAL", "FISCAL", "FAT/FIN", "TRANSPORTE",
                          "+DETALHES"});
     const auto aninhada = [this](const char* nome, int pagina, const QStringList& abas) {
-        auto* t = criar<Abas>(QString::fromLatin1(nome), 60, 60, LF, AF + 120, TABGERAL->pagina(pagina));
-        t->criarAbas(abas);
-        return t;
+        return abasNaPagina(TABGERAL, nome, pagina, abas, LF, AF + 120);
     };
 
     // page 0 "NOTA FISCAL"

@@ -1,4 +1,5 @@
 // The fiscal document search's frame: start, identity, the first filling of its combos, what
+#include "codigos.h"
 // each action word shows, the dispatch to the detail screens, and the number kind, grid row,
 // help, cancel and exit handlers.
 
@@ -88,8 +89,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0166-00001", "IDENTIFICAR_FORMULARIO", [this] {
         identificarFormulario(166);
-        LBLPSE->setText(QStringLiteral("6270"));
-        LBLNOME_PSE->setText(core::BUSCAR_SELECAO_POR_PSE(6270));
+        LBLPSE->setText(QString::number(PSE_BUSCA_DOCUMENTO));
+        LBLNOME_PSE->setText(core::BUSCAR_SELECAO_POR_PSE(PSE_BUSCA_DOCUMENTO));
     });
 }
 

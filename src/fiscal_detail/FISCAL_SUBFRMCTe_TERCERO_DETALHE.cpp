@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "impressao_nfe.h"
 
@@ -55,7 +56,7 @@ PerfilDocumento descricao()
     p.abaSaida = 1;
     p.abaEntrada = 2;
     p.statusNoDocumento = true;
-    p.processoDocumento = "879";
+    p.processoDocumento = PSE_DOCUMENTO;
     p.botoesDocumento = {"BTDANFE", "BTXML", "BTPDF", "BTRPROD"};
     p.modelo = 57;
     p.pedido = "INFORME O CTe E TECLE ENTER";

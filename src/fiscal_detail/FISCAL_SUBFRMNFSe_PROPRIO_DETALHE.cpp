@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "rotulos_nfe.h"
 
@@ -26,7 +27,7 @@ void nadaLocalizado() { mensagem(NADA_LOCALIZADO, OK_SOMENTE | EXCLAMACAO, QStri
 }  // namespace
 
 FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE()
-    : TelaDetalheNfse(QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"))
+    : TelaDetalheNfse(QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"), {NOME, "T-0467-00000", "T-0467-00"})
 {
     criarControles();
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
@@ -37,21 +38,11 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE()
     semAcaoNestaVersao({BTDANFE, BTXML, BTPDF});
 }
 
-void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::Form_Load()
-{
-    trap("T-0467-00000", "Form_Load", [this] { carregarTela(NOME); });
-}
-
-void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::INICIAR_TELA()
-{
-    trap("T-0467-00", "INICIAR_TELA", [this] { prepararTela(); });
-}
-
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0467-00", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLPRC->setText(QStringLiteral("93010"));
-        LBLCFS->setText(QStringLiteral("467"));
+        LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
+        LBLCFS->setText(QString::fromLatin1(CFS_NFSE_PROPRIO));
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         LBLPR_NFSe->setText(daBusca("LBLNR_PRNFSe"));
     });
@@ -84,7 +75,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::MOSTRAR_DADOS()
         if (const auto registro = fiscal::LER_NFSE_PROPRIA(LBLPR_NFSe->text())) {
             fiscal::RotulosNFe rotulos;
             fiscal::MOSTRAR_REGISTRO_NFSE_PROPRIA(*registro, rotulos);
-            preencher(rotulos);
+            escrever(rotulos);
         } else {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADA A NOTA DE SERVIÇO "));
             LBLPR_NFSe->setText(QStringLiteral("0"));

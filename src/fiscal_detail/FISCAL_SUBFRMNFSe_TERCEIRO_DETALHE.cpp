@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "rotulos_nfe.h"
 
@@ -22,7 +23,7 @@ const QString NOME = QStringLiteral("DETALHE NFSe TERCEIRO");
 }  // namespace
 
 FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE()
-    : TelaDetalheNfse(QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"))
+    : TelaDetalheNfse(QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"), {NOME, "T-0468-00000", "T-0468-00002"})
 {
     criarControles();
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
@@ -31,20 +32,10 @@ FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE()
     semAcaoNestaVersao({BTDANFE, BTXML, BTPDF});
 }
 
-void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::Form_Load()
-{
-    trap("T-0468-00000", "Form_Load", [this] { carregarTela(NOME); });
-}
-
-void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::INICIAR_TELA()
-{
-    trap("T-0468-00002", "INICIAR_TELA", [this] { prepararTela(); });
-}
-
 void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0468-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("468"));
+        LBLCFS->setText(QString::fromLatin1(CFS_NFSE_TERCEIRO));
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         LBLNR_LCDF->setText(daBusca("LBLNR_LCDF"));
     });
@@ -88,7 +79,7 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::MOSTRAR_DADOS()
         if (!registro) return;
         fiscal::RotulosNFe rotulos;
         fiscal::MOSTRAR_REGISTRO_NFSE_TERCEIRO(*registro, rotulos);
-        preencher(rotulos);
+        escrever(rotulos);
     });
 }
 

@@ -20,8 +20,6 @@ class FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE : public TelaDetalheNfse {
 public:
     FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE();
 
-    void Form_Load() override;
-    void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;

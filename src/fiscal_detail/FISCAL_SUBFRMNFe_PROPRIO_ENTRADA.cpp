@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "itens_nota.h"
@@ -41,7 +42,7 @@ constexpr long long EMBALAGEM_LACRADA = 2;     // volumes and seals of the trans
 }  // namespace
 
 FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
-    : TelaProcesso(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"))
+    : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"), {NOME, "T-0056-000000", "T-0056-000002"})
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA-ENTRADA"));
     setFixedSize(px(12000), px(9000));
@@ -62,33 +63,6 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
     semAcaoNestaVersao({BTDANFE, BTPDF, BTCTRLES});
 }
 
-Rotulo* FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::rotulo(const QString& nome) const
-{
-    return qobject_cast<Rotulo*>(controle(nome));
-}
-
-QString FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::texto(const char* nome) const { return legenda(QString::fromLatin1(nome)); }
-
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::mostrar(const char* nome) { molduras.at(QString::fromLatin1(nome))->show(); }
-
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::Form_Load()
-{
-    trap("T-0056-000000", "Form_Load", [this] {
-        move(0, 0);
-        G_FORM_ATUAL = NOME;
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::INICIAR_TELA()
-{
-    trap("T-0056-000002", "INICIAR_TELA", [this] { prepararTela(); });
-}
-
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::LIMPAR_CAMPOS()
 {
     trap("T-0056-000003", "LIMPAR_CAMPOS", [this] {
@@ -100,23 +74,16 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::LIMPAR_CAMPOS()
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0056-000001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLPRC->setText(QStringLiteral("93010"));
+        LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
         if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
             return;
         }
         LBLPROCESSO->setText(QStringLiteral("SEL"));
-        if (G_CONTEXTO_RECEBIDO == QLatin1String("DETALHE NFe-NFe PROPRIA")) {
-            Form& busca = Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
-            LBLNR_DF->setText(busca.legenda(QStringLiteral("LBLNR_DF")));
-            LBLTpNf->setText(busca.legenda(QStringLiteral("LBLTpNf")));
-        }
-        LBLPSE->setText(QStringLiteral("879"));
+        copiarDaBusca("DETALHE NFe-NFe PROPRIA", {"LBLNR_DF", "LBLTpNf"});
+        LBLPSE->setText(QString::fromLatin1(PSE_DOCUMENTO));
     });
 }
-
-// The screen's one combo takes its text from the note.
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_COMBO() {}
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_BOTOES()
 {
@@ -125,7 +92,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_BOTOES()
         BtSair->show();
         if (!eh(LBLPROCESSO, "SEL")) return;
         BTFFD->show();
-        if (eh(LBLPSE, "879"))
+        if (eh(LBLPSE, PSE_DOCUMENTO))
             for (Botao* b : {BTDANFE, BTPDF, BTRPROD, BTFEF}) b->show();
     });
 }
@@ -134,10 +101,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_DADOS()
 {
     trap("T-0056-000012", "MOSTRAR_DADOS", [this] {
         if (LBLNR_DF->text().isEmpty()) return;
-        fiscal::RotulosNFe rotulos;
         // the rules that keep a label read its caption as it stands
-        for (const QString& n : nomesControles())
-            if (n.startsWith(QLatin1String("LBL")) || n == QLatin1String("CMBTIPODE_EMISSAONFe")) rotulos[n] = legenda(n);
+        fiscal::RotulosNFe rotulos = rotulosAtuais();
         if (const auto registro = fiscal::LER_NFE_PROPRIO_ENTRADA(LBLNR_DF->text())) {
             fiscal::MOSTRAR_REGISTRO_NFE_PROPRIO_ENTRADA(*registro, rotulos, estado_);
             if (estado_.emissaoDesabilitada) CMBTIPODE_EMISSAONFe->setEnabled(false);
@@ -145,8 +110,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_DADOS()
         fiscal::MOSTRAR_PARTES_NFE_PROPRIO_ENTRADA(rotulos.value(QStringLiteral("LBLIDtRS")),
                                                    rotulos.value(QStringLiteral("LBLCRS")), core::SESSAO().EMPRESA,
                                                    rotulos);
-        for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
-            if (temControle(it.key())) definirLegenda(it.key(), it.value());
+        escrever(rotulos);
         // the references the note carries decide whether their page shows
         M_QTDE_REF = fiscal::CARREGAR_GRADE_REFERENCIAS(*GRIDRefDF, LBLNR_FISCAL->text());
     });
@@ -172,7 +136,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
         TABDADOS->show();
         TABDADOS->setTabVisible(0, true);
         mostrar("FRADADOSNFe_NFe");
-        const bool rejeitada = eh(LBLSPS, "699") || eh(LBLSPS, "6999");
+        const bool rejeitada = eh(LBLSPS, SPS_NFE_REJEITADA) || eh(LBLSPS, SPS_NFE_REJEITADA_4D);
         fundoNFe_ = rejeitada ? VERMELHO : fundoNFePadrao_;
         {
             QPalette p = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette();
@@ -477,11 +441,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::GRIDPEDIDO_Click()
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTANULARSEL_Click()
 {
-    trap("T-0056-000032", "BTANULARSEL_Click   ", [this] {
-        for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"})
-            definirLegenda(QString::fromLatin1(n), QString());
-        molduras.at(QStringLiteral("FRAPRODUTOSEL"))->hide();
-    });
+    trap("T-0056-000032", "BTANULARSEL_Click   ", [this] { anularSelecao(); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BtSair_Click()
@@ -491,18 +451,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BtSair_Click()
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTEMITENTE_Click()
 {
-    trap("T-0056-000048", "BTEMITENTE_Click ", [] {
-        G_CONTEXTO = QStringLiteral("EMITENTE-NFe PROPRIO-ENTRADA");
-        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
-    });
+    trap("T-0056-000048", "BTEMITENTE_Click ", [] { abrirRazao("EMITENTE-NFe PROPRIO-ENTRADA"); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTDESTINATARIO_Click()
 {
-    trap("T-0056-000047", "BTDESTINATARIO_Click ", [] {
-        G_CONTEXTO = QStringLiteral("DESTINATARIO-NFe PROPRIO-ENTRADA");
-        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
-    });
+    trap("T-0056-000047", "BTDESTINATARIO_Click ", [] { abrirRazao("DESTINATARIO-NFe PROPRIO-ENTRADA"); });
 }
 
 // The transport detail is not part of this version: the button keeps its context for it.
@@ -576,8 +530,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::DOCIMPR_AEF_DETALHADO()
 {
     trap("T-0056-000045", "DOCIMPR_AEF_DETALHADO", [this] {
         fiscal::RotulosNFe r = rotulosDaTela(*this);
-        r[QStringLiteral("LBLIDENTIFICA_EMITENTE")] = texto("LBLIDENTIFICAO_EMISSOR");
-        r[QStringLiteral("LBLAAMM")] = texto::formatarTexto(estado_.AAMM, QStringLiteral("##/##"));
+        r.insert(QStringLiteral("LBLIDENTIFICA_EMITENTE"), texto("LBLIDENTIFICAO_EMISSOR"));
+        r.insert(QStringLiteral("LBLAAMM"), texto::formatarTexto(estado_.AAMM, QStringLiteral("##/##")));
         ++pagina_;
         fiscal::IMPRIMIR_FAEF(r, core::SESSAO().EMPRESA, pagina_);
     });

@@ -15,25 +15,19 @@
 
 #include "fiscal/nfe_proprio_entrada.h"
 
-#include "platform/controle_grade.h"
-#include "platform/controles.h"
-#include "platform/ui.h"
-#include "processo/TelaProcesso.h"
+#include "TelaDetalheFiscal.h"
 
-#include <map>
+#include "platform/controle_grade.h"
 
 namespace fiscal_detail {
 
-class FISCAL_SUBFRMNFe_PROPRIO_ENTRADA : public processo::TelaProcesso {
+class FISCAL_SUBFRMNFe_PROPRIO_ENTRADA : public TelaDetalheFiscal {
     Q_OBJECT
 public:
     FISCAL_SUBFRMNFe_PROPRIO_ENTRADA();
 
-    void Form_Load() override;
-    void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
-    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
@@ -69,8 +63,6 @@ public:
     void BTFEF_Click();
     void DOCIMPR_AEF_DETALHADO();
 
-    // A label of the screen by name.
-    plataforma::ui::Rotulo* rotulo(const QString& nome) const;
     // The background colour of the NF-e identification frame (red for a rejected note).
     long long corFundoNFe() const { return fundoNFe_; }
     // The screen values the record load leaves (write-off kind, transport group, packing type,
@@ -88,15 +80,9 @@ public:
         *BTDESTINATARIO, *BTTRANSPORTE, *BTCTRLES, *BTDETALHAR, *BTANULARSEL;
     plataforma::ui::Combo* CMBTIPODE_EMISSAONFe;
     plataforma::ui::Rotulo *LBLFORMULARIO, *LBLNR_FISCAL, *LBLNR_DF, *LBLTpNf, *LBLSPS;
-    std::map<QString, plataforma::ui::Moldura*> molduras;
 
 private:
     void criarControles();
-    plataforma::ui::Moldura* moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda);
-    void campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
-                int colunas = 3);
-    QString texto(const char* nome) const;
-    void mostrar(const char* moldura);
 
     long long pagina_ = 0;
     long long fundoNFe_ = 0;

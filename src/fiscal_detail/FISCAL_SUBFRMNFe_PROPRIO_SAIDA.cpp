@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "itens_nota.h"
@@ -31,7 +32,8 @@ constexpr long long VERMELHO = 255;  // &H000000FF
 
 }  // namespace
 
-FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"))
+FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA()
+    : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"), {NOME, "T-0462-000000"})
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA"));
     setFixedSize(px(12000), px(9000));
@@ -49,19 +51,6 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : TelaDetalheFi
     BTFEF->Click = [this] { BTFEF_Click(); };
     // the NF-e is issued, printed and filed by another program: these buttons say so
     semAcaoNestaVersao({BTDANFE, BTXML, BTPDF, BTCTRLES});
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::Form_Load()
-{
-    trap("T-0462-000000", "Form_Load", [this] {
-        move(0, 0);
-        G_FORM_ATUAL = NOME;
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::INICIAR_TELA()
@@ -91,22 +80,16 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0462-000001", "IDENTIFICAR_FORMULARIO", [this] {
         CFS_ = 462;
-        LBLPRC->setText(QStringLiteral("93010"));
+        LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
         if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
             return;
         }
         LBLPROCESSO->setText(QStringLiteral("SEL"));
-        if (G_CONTEXTO_RECEBIDO == QLatin1String("DETALHE NFe-NFe PROPRIA")) {
-            Form& busca = Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
-            LBLTpNf->setText(busca.legenda(QStringLiteral("LBLTpNf")));
-            LBLNR_FISCAL->setText(busca.legenda(QStringLiteral("LBLNR_FISCAL")));
-        }
-        LBLPSE->setText(QStringLiteral("879"));
+        copiarDaBusca("DETALHE NFe-NFe PROPRIA", {"LBLTpNf", "LBLNR_FISCAL"});
+        LBLPSE->setText(QString::fromLatin1(PSE_DOCUMENTO));
     });
 }
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_COMBO() {}
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_BOTOES()
 {
@@ -116,7 +99,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_BOTOES()
         BtSair->show();
         if (!eh(LBLPROCESSO, "SEL")) return;
         BTFFD->show();
-        if (!eh(LBLPSE, "879")) return;
+        if (!eh(LBLPSE, PSE_DOCUMENTO)) return;
         BTRPROD->show();
         BTFEF->show();
     });
@@ -130,12 +113,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_DADOS()
         const auto registro = fiscal::LER_NFE_PROPRIO_SAIDA(LBLNR_FISCAL->text());
         if (registro) {
             // the steps that keep a label read its caption as it stands
-            for (const QString& n : nomesControles())
-                if (n.startsWith(QLatin1String("LBL")) || n == QLatin1String("CMBTIPODE_EMISSAONFe"))
-                    rotulos[n] = legenda(n);
+            rotulos = rotulosAtuais();
             fiscal::MOSTRAR_REGISTRO_NFE(*registro, rotulos, estado_);
-            for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
-                if (temControle(it.key())) definirLegenda(it.key(), it.value());
+            escrever(rotulos);
             if (estado_.emissaoDesabilitada) CMBTIPODE_EMISSAONFe->setEnabled(false);
         }
         // the addressee, and the own company as issuer
@@ -182,7 +162,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         TABDADOS->show();
         TABDADOS->setTabVisible(0, true);
         mostrar("FRADADOSNFe_NFe");
-        if (eh(LBLSPS, "699") || eh(LBLSPS, "6999")) {
+        if (eh(LBLSPS, SPS_NFE_REJEITADA) || eh(LBLSPS, SPS_NFE_REJEITADA_4D)) {
             fundoNFe_ = VERMELHO;
             QPalette p = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette();
             p.setColor(QPalette::Window, QColor(255, 0, 0));
@@ -453,18 +433,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTTRANSPORTE_Click()
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTDESTINATARIO_Click()
 {
-    trap("T-0462-000047", "BTDESTINATARIO_Click ", [] {
-        G_CONTEXTO = QStringLiteral("DESTINATARIO-NFe PROPRIO-SAIDA");
-        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
-    });
+    trap("T-0462-000047", "BTDESTINATARIO_Click ", [] { abrirRazao("DESTINATARIO-NFe PROPRIO-SAIDA"); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTEMITENTE_Click()
 {
-    trap("T-0462-000048", "BTEMITENTE_Click ", [] {
-        G_CONTEXTO = QStringLiteral("EMITENTE-NFe PROPRIO-SAIDA");
-        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
-    });
+    trap("T-0462-000048", "BTEMITENTE_Click ", [] { abrirRazao("EMITENTE-NFe PROPRIO-SAIDA"); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTAJUDA_Click()

@@ -26,11 +26,9 @@ class FISCAL_SUBFRMNFe_PROPRIO_SAIDA : public TelaDetalheFiscal {
 public:
     FISCAL_SUBFRMNFe_PROPRIO_SAIDA();
 
-    void Form_Load() override;
     void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
-    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;

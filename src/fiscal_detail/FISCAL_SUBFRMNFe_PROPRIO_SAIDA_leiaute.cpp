@@ -60,9 +60,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     TABGERAL->criarAbas({"Nota Fiscal", "PreNota", "Dest Emit", "Produto(s)", "Total Fiscal", "Financeiro",
                          "Industria", "Transporte", "Dados AD", "Ctrl E/S"});
     const auto aninhada = [this](const char* nome, int pagina, const QStringList& abas) {
-        auto* t = criar<Abas>(QString::fromLatin1(nome), 60, 60, LF, AF + 120, TABGERAL->pagina(pagina));
-        t->criarAbas(abas);
-        return t;
+        return abasNaPagina(TABGERAL, nome, pagina, abas, LF, AF + 120);
     };
 
     // page 0 "Nota Fiscal"

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_TERCEIRO.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "itens_nota.h"
@@ -29,7 +30,8 @@ constexpr long long BAIXA_POR_RELACAO = 3;     // write-off kind 3: the order li
 
 }  // namespace
 
-FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : TelaProcesso(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"))
+FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO()
+    : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), {NOME, "T-0463-00000", "T-0463-00002"})
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -EMITIDAS POR TERCEIROS"));
     setFixedSize(px(12000), px(9000));
@@ -49,30 +51,6 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : TelaProcesso(QStringLit
     semAcaoNestaVersao({BTDANFE, BTTRANSPORTE});
 }
 
-Rotulo* FISCAL_SUBFRMNFe_TERCEIRO::rotulo(const QString& nome) const { return qobject_cast<Rotulo*>(controle(nome)); }
-
-QString FISCAL_SUBFRMNFe_TERCEIRO::texto(const char* nome) const { return legenda(QString::fromLatin1(nome)); }
-
-void FISCAL_SUBFRMNFe_TERCEIRO::mostrar(const char* nome) { molduras.at(QString::fromLatin1(nome))->show(); }
-
-void FISCAL_SUBFRMNFe_TERCEIRO::Form_Load()
-{
-    trap("T-0463-00000", "Form_Load", [this] {
-        move(0, 0);
-        G_FORM_ATUAL = NOME;
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
-}
-
-void FISCAL_SUBFRMNFe_TERCEIRO::INICIAR_TELA()
-{
-    trap("T-0463-00002", "INICIAR_TELA", [this] { prepararTela(); });
-}
-
 void FISCAL_SUBFRMNFe_TERCEIRO::LIMPAR_CAMPOS()
 {
     trap("T-0463-00003", "LIMPAR_CAMPOS", [this] {
@@ -84,25 +62,18 @@ void FISCAL_SUBFRMNFe_TERCEIRO::LIMPAR_CAMPOS()
 void FISCAL_SUBFRMNFe_TERCEIRO::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0463-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("463"));
+        LBLCFS->setText(QString::fromLatin1(CFS_NFE_TERCEIRO));
         definirLegenda(QStringLiteral("LBLIDF_EM"), QStringLiteral("1"));
         definirLegenda(QStringLiteral("LBLTpNf"), QStringLiteral("1"));
-        LBLPRC->setText(QStringLiteral("93010"));
+        LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
         if (G_CONTEXTO_RECEBIDO == G_FORM_ATUAL) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
             return;
         }
         LBLPROCESSO->setText(QStringLiteral("SEL"));
-        if (G_CONTEXTO_RECEBIDO == QLatin1String("DETALHE NFe-NFe TERCEIRO")) {
-            Form& busca = Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
-            LBLNR_FISCAL->setText(busca.legenda(QStringLiteral("LBLNR_FISCAL")));
-            LBLIDmDF->setText(busca.legenda(QStringLiteral("LBLIDmDF")));
-        }
+        copiarDaBusca("DETALHE NFe-NFe TERCEIRO", {"LBLNR_FISCAL", "LBLIDmDF"});
     });
 }
-
-// The screen's one combo takes its text from the note.
-void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_COMBO() {}
 
 void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_BOTOES()
 {
@@ -120,14 +91,10 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_DADOS()
     trap("T-0463-00012", "MOSTRAR_DADOS", [this] {
         if (LBLNR_FISCAL->text().isEmpty()) return;
         if (const auto registro = fiscal::LER_NFE_TERCEIRO(LBLIDmDF->text(), LBLNR_FISCAL->text())) {
-            fiscal::RotulosNFe rotulos;
             // the rules that keep a label read its caption as it stands
-            for (const QString& n : nomesControles())
-                if (n.startsWith(QLatin1String("LBL")) || n == QLatin1String("CMBTIPODE_EMISSAONFe"))
-                    rotulos[n] = legenda(n);
+            fiscal::RotulosNFe rotulos = rotulosAtuais();
             fiscal::MOSTRAR_REGISTRO_NFE_TERCEIRO(*registro, rotulos, estado_);
-            for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
-                if (temControle(it.key())) definirLegenda(it.key(), it.value());
+            escrever(rotulos);
             if (estado_.emissaoDesabilitada) CMBTIPODE_EMISSAONFe->setEnabled(false);
         }
         MOSTRAR_RAZAO();
@@ -331,7 +298,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::BTFEF_Click()
 fiscal::RotulosNFe FISCAL_SUBFRMNFe_TERCEIRO::rotulosFolha() const
 {
     fiscal::RotulosNFe rotulos = rotulosDaTela(*this);
-    rotulos[QStringLiteral("AAMM_AEF")] = estado_.AAMM_AEF;
+    rotulos.insert(QStringLiteral("AAMM_AEF"), estado_.AAMM_AEF);
     return rotulos;
 }
 
@@ -380,18 +347,12 @@ void FISCAL_SUBFRMNFe_TERCEIRO::BTPDF_Click()
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BTEMITENTE_Click()
 {
-    trap("T-0545-000048", "BTEMITENTE_Click ", [] {
-        G_CONTEXTO = QStringLiteral("EMITENTE-NFe TERCEIRO-EMITENTE");
-        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
-    });
+    trap("T-0545-000048", "BTEMITENTE_Click ", [] { abrirRazao("EMITENTE-NFe TERCEIRO-EMITENTE"); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BTDESTINATARIO_Click()
 {
-    trap("T-0545-000047", "BTDESTINATARIO_Click ", [] {
-        G_CONTEXTO = QStringLiteral("DESTINATARIO-NFe TERCEIRO-DESTINATARIO");
-        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
-    });
+    trap("T-0545-000047", "BTDESTINATARIO_Click ", [] { abrirRazao("DESTINATARIO-NFe TERCEIRO-DESTINATARIO"); });
 }
 
 // The item-detail screen is not part of this version: the button keeps its context for it.
@@ -405,11 +366,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::BTDETALHAR_Click()
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BTANULARSEL_Click()
 {
-    trap("T-0463-00030", "BTANULARSEL_Click   ", [this] {
-        for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"})
-            definirLegenda(QString::fromLatin1(n), QString());
-        molduras.at(QStringLiteral("FRAPRODUTOSEL"))->hide();
-    });
+    trap("T-0463-00030", "BTANULARSEL_Click   ", [this] { anularSelecao(); });
 }
 
 }  // namespace fiscal_detail

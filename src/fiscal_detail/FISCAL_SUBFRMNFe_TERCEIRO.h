@@ -11,25 +11,19 @@
 
 #include "fiscal/nfe_terceiro.h"
 
-#include "platform/controle_grade.h"
-#include "platform/controles.h"
-#include "platform/ui.h"
-#include "processo/TelaProcesso.h"
+#include "TelaDetalheFiscal.h"
 
-#include <map>
+#include "platform/controle_grade.h"
 
 namespace fiscal_detail {
 
-class FISCAL_SUBFRMNFe_TERCEIRO : public processo::TelaProcesso {
+class FISCAL_SUBFRMNFe_TERCEIRO : public TelaDetalheFiscal {
     Q_OBJECT
 public:
     FISCAL_SUBFRMNFe_TERCEIRO();
 
-    void Form_Load() override;
-    void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
-    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
     void MOSTRAR_DADOS() override;
     void MOSTRAR_RAZAO();
@@ -53,8 +47,6 @@ public:
     void DOCIMPR_AEF_DETALHADO();
     void RELATORIO_RELPROD();
 
-    // A label of the screen by name.
-    plataforma::ui::Rotulo* rotulo(const QString& nome) const;
     // What the record left for the layout (status, write-off kind, fiscal-book period).
     const fiscal::EstadoNFeTerceiro& estado() const { return estado_; }
 
@@ -65,16 +57,10 @@ public:
         *BTDESTINATARIO, *BTTRANSPORTE, *BTDETALHAR, *BTANULARSEL;
     plataforma::ui::Combo* CMBTIPODE_EMISSAONFe;
     plataforma::ui::Rotulo *LBLFORMULARIO, *LBLNR_FISCAL, *LBLIDmDF;
-    std::map<QString, plataforma::ui::Moldura*> molduras;
 
 private:
     void criarControles();
-    plataforma::ui::Moldura* moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda);
-    void campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
-                int colunas = 3);
-    QString texto(const char* nome) const;
     fiscal::RotulosNFe rotulosFolha() const;
-    void mostrar(const char* moldura);
 
     fiscal::EstadoNFeTerceiro estado_;
 };

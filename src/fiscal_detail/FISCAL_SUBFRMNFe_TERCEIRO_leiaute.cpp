@@ -16,57 +16,17 @@ constexpr int LN = 11160, AN = 4740;   // a frame on a nested strip's page
 
 }  // namespace
 
-Moldura* FISCAL_SUBFRMNFe_TERCEIRO::moldura(const char* nome, QWidget* pai, int x, int y, int l, int a,
-                                            const char* legenda)
-{
-    auto* m = criar<Moldura>(QString::fromLatin1(nome), x, y, l, a, pai);
-    m->setTitle(QString::fromUtf8(legenda));
-    molduras[QString::fromLatin1(nome)] = m;
-    return m;
-}
-
-void FISCAL_SUBFRMNFe_TERCEIRO::campos(QWidget* pai, int topo,
-                                       std::initializer_list<std::pair<const char*, const char*>> lista, int colunas)
-{
-    const int largura = (pai->width() * TWIPS_POR_PIXEL - 240) / colunas;
-    int i = 0;
-    for (auto [nome, legenda] : lista) {
-        const QString n = QString::fromLatin1(nome);
-        const int x = 120 + (i % colunas) * largura, y = topo + (i / colunas) * 540;
-        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + n.mid(3), x, y, largura - 120, 240, pai);
-        m->setText(QString::fromUtf8(legenda));
-        if (n.startsWith(QLatin1String("CMB"))) criar<Combo>(n, x, y + 240, largura - 120, 285, pai);
-        else criar<Rotulo>(n, x, y + 240, largura - 120, 270, pai);
-        ++i;
-    }
-}
-
 void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
 {
     // --- the command buttons
-    const auto botao = [this](Botao*& b, const char* nome, int x, const char* legenda, const char* dica) {
-        b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);
-        b->setText(QString::fromUtf8(legenda));
-        if (*dica) b->setToolTip(QString::fromUtf8(dica));
-    };
-    botao(BTRPROD, "BTRPROD", 120, "Rprod", "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
-    botao(BTFEF, "BTFEF", 1200, "Ficha AEF", "");
-    botao(BTFFD, "BTFFD", 2280, "FFD", "");
-    botao(BTPDF, "BTPDF", 7560, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
-    botao(BTDANFE, "BTDANFE", 8640, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
-    botao(BTAJUDA, "BTAJUDA", 9720, "AJUDA", "");
-    botao(BtSair, "BtSair", 10800, "&Sair", "");
+    botaoComando(BTRPROD, "BTRPROD", 120, "Rprod", "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
+    botaoComando(BTFEF, "BTFEF", 1200, "Ficha AEF", "");
+    botaoComando(BTFFD, "BTFFD", 2280, "FFD", "");
+    botoesNotaFiscal(BTPDF, BTDANFE, BTAJUDA, BtSair);
 
     // --- the status frame
-    auto* status = moldura("FRASTATUS_MERIDANO", this, 120, 1200, 11655, 1335, "");
-    auto* ms = criar<Rotulo>("LBLMSTATUS_MERIDANO", 120, 300, 3600, 270, status);
-    ms->setText(QStringLiteral("SPS-STATUS DO PROCESSO MERIDANO"));
-    criar<Rotulo>("LBLSTATUS_MERIDANO", 120, 660, 11400, 360, status);
-    LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", status);
-    LBLCFS = criarOculto<Rotulo>("LBLCFS", status);
-    LBLPRC = criarOculto<Rotulo>("LBLPRC", status);
-    LBLPSE = criarOculto<Rotulo>("LBLPSE", status);
-    LBLPROCESSO = criarOculto<Rotulo>("LBLPROCESSO", status);
+    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
+                  {&LBLPSE, "LBLPSE"}, {&LBLPROCESSO, "LBLPROCESSO"}});
     for (const char* n : {"LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLTIPO_OPFI", "LBLcTP", "LBLModFrete", "LBLcFRETE"})
         criarOculto<Rotulo>(QString::fromLatin1(n));
 
@@ -75,9 +35,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     TABGERAL->criarAbas({"Nota Fiscal", "PreNota", "Emit-Dest", "Produto(s)", "Total Fiscal", "Financeiro", "Compra",
                          "Transporte", "Dados Ad"});
     const auto aninhada = [this](const char* nome, int pagina, const QStringList& abas) {
-        auto* t = criar<Abas>(QString::fromLatin1(nome), 60, 60, LF, AF + 60, TABGERAL->pagina(pagina));
-        t->criarAbas(abas);
-        return t;
+        return abasNaPagina(TABGERAL, nome, pagina, abas, LF, AF + 60);
     };
 
     // page 0 "Nota Fiscal"

@@ -53,6 +53,80 @@ void TelaDetalheFiscal::ocultos(QWidget* pai, std::initializer_list<const char*>
     for (const char* n : nomes) criarOculto<Rotulo>(QString::fromLatin1(n), pai);
 }
 
+void TelaDetalheFiscal::botaoComando(Botao*& b, const char* nome, int x, const char* legenda, const char* dica)
+{
+    b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);
+    b->setText(QString::fromUtf8(legenda));
+    if (*dica) b->setToolTip(QString::fromUtf8(dica));
+}
+
+void TelaDetalheFiscal::botoesNotaFiscal(Botao*& pdf, Botao*& danfe, Botao*& ajuda, Botao*& sair)
+{
+    botaoComando(pdf, "BTPDF", 7560, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
+    botaoComando(danfe, "BTDANFE", 8640, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
+    botaoComando(ajuda, "BTAJUDA", 9720, "AJUDA", "");
+    botaoComando(sair, "BtSair", 10800, "&Sair", "");
+}
+
+Abas* TelaDetalheFiscal::abasNaPagina(Abas* geral, const char* nome, int pagina, const QStringList& abas, int l, int a)
+{
+    auto* t = criar<Abas>(QString::fromLatin1(nome), 60, 60, l, a, geral->pagina(pagina));
+    t->criarAbas(abas);
+    return t;
+}
+
+Moldura* TelaDetalheFiscal::quadroStatus(std::initializer_list<std::pair<Rotulo**, const char*>> estado)
+{
+    auto* status = moldura("FRASTATUS_MERIDANO", this, 120, 1200, 11655, 1335, "");
+    auto* ms = criar<Rotulo>("LBLMSTATUS_MERIDANO", 120, 300, 3600, 270, status);
+    ms->setText(QStringLiteral("SPS-STATUS DO PROCESSO MERIDANO"));
+    criar<Rotulo>("LBLSTATUS_MERIDANO", 120, 660, 11400, 360, status);
+    ocultos(status, estado);
+    return status;
+}
+
+void TelaDetalheFiscal::Form_Load()
+{
+    if (abertura_.carga) trap(abertura_.carga, "Form_Load", [this] { carregarTela(abertura_.nomeLogico); });
+}
+
+void TelaDetalheFiscal::INICIAR_TELA()
+{
+    if (abertura_.inicio) trap(abertura_.inicio, "INICIAR_TELA", [this] { prepararTela(); });
+}
+
+void TelaDetalheFiscal::carregarTela(const QString& nomeLogico)
+{
+    move(0, 0);
+    G_FORM_ATUAL = nomeLogico;
+    G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+    definirLegenda(QStringLiteral("LBLFORMULARIO"), G_FORM_ATUAL);
+    G_OCIOSO = QStringLiteral("NAO");
+    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+    INICIAR_TELA();
+}
+
+void TelaDetalheFiscal::copiarDaBusca(const char* contexto, std::initializer_list<const char*> nomes)
+{
+    if (G_CONTEXTO_RECEBIDO != QLatin1String(contexto)) return;
+    const Form& busca = Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
+    for (const char* n : nomes) definirLegenda(QString::fromLatin1(n), busca.legenda(QString::fromLatin1(n)));
+}
+
+void TelaDetalheFiscal::abrirRazao(const char* contexto)
+{
+    G_CONTEXTO = QString::fromUtf8(contexto);
+    Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
+}
+
+fiscal::RotulosNFe TelaDetalheFiscal::rotulosAtuais() const
+{
+    fiscal::RotulosNFe rotulos;
+    for (const QString& n : nomesControles())
+        if (n.startsWith(QLatin1String("LBL")) || n == QLatin1String("CMBTIPODE_EMISSAONFe")) rotulos[n] = legenda(n);
+    return rotulos;
+}
+
 QStringList TelaDetalheFiscal::rotulosEmBranco(const QStringList& estado, const QStringList& entradas) const
 {
     QStringList r;

@@ -5,6 +5,7 @@
 // and the start by the word).
 
 #include "fiscal/detalhe_documento.h"
+#include "fiscal/nfe_proprio_saida.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -18,6 +19,11 @@ namespace fiscal_detail {
 class TelaDetalheFiscal : public processo::TelaProcesso {
     Q_OBJECT
 public:
+    // The opening and the start, where the screen named them (Abertura): the logical name and the
+    // opener's context kept, the start over in the screen's traps.
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+
     // A label of the screen by name.
     plataforma::ui::Rotulo* rotulo(const QString& nome) const;
 
@@ -25,6 +31,14 @@ public:
 
 protected:
     using TelaProcesso::TelaProcesso;
+    // What a detail screen opens by: its logical name and the trap codes of its Form_Load and of
+    // its INICIAR_TELA (none where the screen starts its own way).
+    struct Abertura {
+        QString nomeLogico;
+        const char* carga = nullptr;
+        const char* inicio = nullptr;
+    };
+    TelaDetalheFiscal(const QString& nome, Abertura abertura) : TelaProcesso(nome), abertura_(std::move(abertura)) {}
 
     // A frame under its name and caption.
     plataforma::ui::Moldura* moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda);
@@ -33,6 +47,31 @@ protected:
     void campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
                 int colunas = 3);
     void ocultos(QWidget* pai, std::initializer_list<const char*> nomes);
+    using TelaProcesso::ocultos;
+    // A command button of the top row (1000 by 1000 twips at `x`), with its tooltip when it has one.
+    void botaoComando(plataforma::ui::Botao*& b, const char* nome, int x, const char* legenda, const char* dica);
+    // The right end of an NF-e detail's button row: BTPDF, BTDANFE, BTAJUDA and BtSair.
+    void botoesNotaFiscal(plataforma::ui::Botao*& pdf, plataforma::ui::Botao*& danfe, plataforma::ui::Botao*& ajuda,
+                          plataforma::ui::Botao*& sair);
+    // A strip of pages `abas` on page `pagina` of `geral`, at the page's corner, `l` by `a` twips.
+    plataforma::ui::Abas* abasNaPagina(plataforma::ui::Abas* geral, const char* nome, int pagina,
+                                       const QStringList& abas, int l, int a);
+    // The status frame under the buttons (FRASTATUS_MERIDANO with its caption and status line),
+    // holding the screen's hidden state labels `estado`.
+    plataforma::ui::Moldura* quadroStatus(
+        std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> estado);
+
+    // The opening from the menu or another screen: the screen's logical name, the opener's context
+    // kept, and the start over ("INICIAR").
+    void carregarTela(const QString& nomeLogico);
+    // At an opening from the fiscal document search (the context `contexto`), the labels `nomes`
+    // take the search's captions of the same names.
+    void copiarDaBusca(const char* contexto, std::initializer_list<const char*> nomes);
+    // The party detail (FISCAL_SUBFRMDETALHE_RAZAO) opened modal under the context `contexto`.
+    static void abrirRazao(const char* contexto);
+    // The captions of the labels (and of the emission-kind combo) as they stand: what the record
+    // rules read before they write the record's texts.
+    fiscal::RotulosNFe rotulosAtuais() const;
 
     QString texto(const char* nome) const;
     void mostrar(const char* moldura);
@@ -59,6 +98,9 @@ protected:
     void detalharItem();
     // The product report of the shipped items on `relacao`, read through its layout's column map.
     void imprimirRelatorioProdutos(const plataforma::ui::Grade& relacao);
+
+private:
+    Abertura abertura_;
 };
 
 }  // namespace fiscal_detail

@@ -9,27 +9,11 @@ using namespace plataforma::ui;
 
 namespace fiscal_detail {
 
-TelaDetalheNfse::TelaDetalheNfse(const QString& nome) : TelaDetalheFiscal(nome)
+TelaDetalheNfse::TelaDetalheNfse(const QString& nome, Abertura abertura)
+    : TelaDetalheFiscal(nome, std::move(abertura))
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL"));
     setFixedSize(px(12000), px(9000));
-}
-
-void TelaDetalheNfse::carregarTela(const QString& nomeLogico)
-{
-    move(0, 0);
-    G_FORM_ATUAL = nomeLogico;
-    LBLFORMULARIO->setText(G_FORM_ATUAL);
-    G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-    G_OCIOSO = QStringLiteral("NAO");
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
-}
-
-void TelaDetalheNfse::preencher(const fiscal::RotulosNFe& rotulos)
-{
-    for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
-        if (temControle(it.key())) definirLegenda(it.key(), it.value());
 }
 
 QString TelaDetalheNfse::daBusca(const char* rotulo)
@@ -41,28 +25,16 @@ QString TelaDetalheNfse::daBusca(const char* rotulo)
 void TelaDetalheNfse::criarMoldura(const QStringList& paginas, int paginaDestinatario, bool terceiro)
 {
     // --- the command buttons
-    const auto botao = [this](Botao*& b, const char* nome, int x, const char* legenda, const char* dica) {
-        b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);
-        b->setText(QString::fromUtf8(legenda));
-        if (*dica) b->setToolTip(QString::fromUtf8(dica));
-    };
-    botao(BTDANFE, "BTDANFE", 120, "Nota Fiscal", "IMPRIMI A NOTA FISCAL DE SERVIÇO");
-    botao(BTXML, "BTXML", 1200, "&XML", "GERA O ARQUIVO XML DA NOTA FISCAL");
-    botao(BTPDF, "BTPDF", 2280, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
-    botao(BTCANCELAR, "BTCANCELAR", 9720, "&Cancelar", "");
-    botao(BtSair, "BtSair", 10800, "&Sair", "");
+    botaoComando(BTDANFE, "BTDANFE", 120, "Nota Fiscal", "IMPRIMI A NOTA FISCAL DE SERVIÇO");
+    botaoComando(BTXML, "BTXML", 1200, "&XML", "GERA O ARQUIVO XML DA NOTA FISCAL");
+    botaoComando(BTPDF, "BTPDF", 2280, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
+    botaoComando(BTCANCELAR, "BTCANCELAR", 9720, "&Cancelar", "");
+    botaoComando(BtSair, "BtSair", 10800, "&Sair", "");
     GRIDDADOS = criarOculto<Grade>("GRIDDADOS");
 
     // --- the status frame and the state labels
-    auto* status = moldura("FRASTATUS_MERIDANO", this, 120, 1200, 11655, 1335, "");
-    auto* ms = criar<Rotulo>("LBLMSTATUS_MERIDANO", 120, 300, 3600, 270, status);
-    ms->setText(QStringLiteral("SPS-STATUS DO PROCESSO MERIDANO"));
-    criar<Rotulo>("LBLSTATUS_MERIDANO", 120, 660, 11400, 360, status);
-    LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", status);
-    LBLCFS = criarOculto<Rotulo>("LBLCFS", status);
-    LBLPRC = criarOculto<Rotulo>("LBLPRC", status);
-    LBLPSE = criarOculto<Rotulo>("LBLPSE", status);
-    LBLPROCESSO = criarOculto<Rotulo>("LBLPROCESSO", status);
+    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
+                  {&LBLPSE, "LBLPSE"}, {&LBLPROCESSO, "LBLPROCESSO"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, LP, AP);
     TABGERAL->criarAbas(paginas);

@@ -28,17 +28,13 @@ public:
     // "INICIAR", loads the record at "SEL", lays the pages out), with the screen's own steps.
 
 protected:
-    explicit TelaDetalheNfse(const QString& nome);
-
-    void carregarTela(const QString& nomeLogico);
+    TelaDetalheNfse(const QString& nome, Abertura abertura);
 
     // The buttons, the status frame and TABGERAL with these pages; the issuer and addressee frame
     // on page `paginaDestinatario`; the invoice's three pages on a strip on page 0. The supplier's
     // invoice also has its ISS retention combo and options and the IRPJ and INSS rates.
     void criarMoldura(const QStringList& paginas, int paginaDestinatario, bool terceiro);
 
-    // Writes the record's texts into the controls of those names.
-    void preencher(const fiscal::RotulosNFe& rotulos);
     // The caption of a label of the fiscal document search; empty when the search is not loaded.
     static QString daBusca(const char* rotulo);
 

@@ -1,4 +1,5 @@
 #include "TelaDocumentoNumero.h"
+#include "codigos.h"
 #include "sem_acao.h"
 #include "rotulos_nfe.h"
 
@@ -207,7 +208,7 @@ void TelaDocumentoNumero::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BtCancelar->show();
-        if (emAcao("SEL") && eh(LBLPSE, "879"))
+        if (emAcao("SEL") && eh(LBLPSE, PSE_DOCUMENTO))
             for (const char* n : perfil_.botoesDocumento) controleComo<Botao>(L(n))->show();
     });
 }
@@ -253,7 +254,7 @@ void TelaDocumentoNumero::MOSTRAR_OBJETOS()
 void TelaDocumentoNumero::MOSTRAR_DADOS()
 {
     passo(perfil_.codigos.MOSTRAR_DADOS, [this] {
-        if (eh(LBLPSE, "895") && LBLNR_DF->text().isEmpty()) return;
+        if (eh(LBLPSE, PSE_GERAR_TXT) && LBLNR_DF->text().isEmpty()) return;
         limparDocumento(dados_, {itens_, GRIDRELDADOS});
         if (!numeroDocumento(LBLNR_DF->text())) return;
         if (const auto registro = fiscal::LER_CABECALHO_DOCUMENTO(LBLNR_DF->text())) {

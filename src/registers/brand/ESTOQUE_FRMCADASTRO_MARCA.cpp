@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_MARCA.h"
+#include "registers/codigos.h"
 
 #include "marca.h"
 
@@ -25,8 +26,8 @@ const Coluna COLUNAS[] = {{"CODIGO", 900, CENTRO},          {"MONE DA MARCA", 50
                           {"PRODUTOS", 6000, CENTRO},       {"FABRICANTE", 6000, CENTRO},
                           {"LC.REVENDA", 1200, CENTRO},     {"LC.VENDA", 1200, CENTRO}};
 
-const QString INCLUSAO = QStringLiteral("840");
-const QString MANUTENCAO = QStringLiteral("842");
+const QString INCLUSAO = QString::fromLatin1(PSE_MARCA_INCLUIR);
+const QString MANUTENCAO = QString::fromLatin1(PSE_MARCA_MANTER);
 
 }  // namespace
 
@@ -137,7 +138,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::CARREGAR_COMBO()
 
 void ESTOQUE_FRMCADASTRO_MARCA::CMBSEL_Click()
 {
-    trap(9, "CMBSEL_Click", [this] { escolherProcesso({{"840", "INCLUIR"}}, "INFORMAR"); });
+    trap(9, "CMBSEL_Click", [this] { escolherProcesso({{PSE_MARCA_INCLUIR, "INCLUIR"}}, "INFORMAR"); });
 }
 
 void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_BOTOES()
@@ -185,9 +186,9 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
             pagina(PAGINA_CADASTRO, FRACADASTRO);
             FRAOPCAO->setEnabled(false);
             LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String("848"))
+            if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-            else if (LBLPSE->text() == QLatin1String("847"))
+            else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM))
                 LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
             FRACADASTRO->setEnabled(false);
         } else if (emAcao("ALTERAR")) {
@@ -204,17 +205,16 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_DADOS()
 {
     trap(12, "MOSTRAR_DADOS", [this] {
         const auto chave = plataforma::regras::inteiro(LBLcMAR->text());
-        const db::Recordset rs = chave ? LER_MARCA(*chave) : db::Recordset();
-        if (rs.eof()) return;
-        const QStringList v = campos(rs, {"MARCA", "cFABR", "FABRICANTE", "SITE", "RAMO_ATIVIDADE", "PRODUTOS"});
-        TXTDESCRICAO->setText(v[0]);
-        LBLcFABR->setText(v[1]);
-        CMBFABRICANTE->setTextValue(v[2]);
-        TXTSITE->setText(v[3]);
-        TXTRAMO->setText(v[4]);
-        TXTPRODUTOS->setText(v[5]);
-        TXTLUCROREVDA->setText(valorFormatado(rs["LC_RVDA"]));
-        TXTLUCROVDA->setText(valorFormatado(rs["LC_VDA"]));
+        const auto m = chave ? BUSCAR_MARCA(*chave) : std::nullopt;
+        if (!m) return;
+        TXTDESCRICAO->setText(m->MARCA);
+        LBLcFABR->setText(m->cFABR);
+        CMBFABRICANTE->setTextValue(m->FABRICANTE);
+        TXTSITE->setText(m->SITE);
+        TXTRAMO->setText(m->RAMO_ATIVIDADE);
+        TXTPRODUTOS->setText(m->PRODUTOS);
+        TXTLUCROREVDA->setText(m->LC_RVDA);
+        TXTLUCROVDA->setText(m->LC_VDA);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "marca.h"
 
+#include "registers/comum/valores.h"
+
 namespace registers {
 
 using plataforma::Parametros;
@@ -74,6 +76,16 @@ Recordset PESQUISAR_MARCAS(const QString& texto, Casamento casamento, const QStr
     if (ordem == QLatin1String("Codigo")) sql += QStringLiteral(" ORDER BY A.cMAR");
     else if (ordem == QStringLiteral("Descrição")) sql += QStringLiteral(" ORDER BY A.MARCA");
     return lerMeridano(sql, v);
+}
+
+std::optional<MarcaExibida> BUSCAR_MARCA(long long cMAR)
+{
+    const Recordset rs = LER_MARCA(cMAR);
+    if (rs.eof()) return std::nullopt;
+    const auto t = [&rs](const char* c) { return textoLido(rs, c); };
+    return MarcaExibida{t("MARCA"),    t("cFABR"),          t("FABRICANTE"),
+                        t("SITE"),     t("RAMO_ATIVIDADE"), t("PRODUTOS"),
+                        valorFormatado(rs["LC_RVDA"]), valorFormatado(rs["LC_VDA"])};
 }
 
 }  // namespace registers

@@ -30,6 +30,13 @@ void EXCLUIR_MARCA(long long cMAR);
 // The active brand of that key with its manufacturer's name (cMAR, cFABR, MARCA,
 // RAMO_ATIVIDADE, SITE, PRODUTOS, LC_RVDA, LC_VDA, FABRICANTE).
 plataforma::db::Recordset LER_MARCA(long long cMAR);
+// The brand as its register shows it: texts as read, the margins with their cents (empty when
+// Null).
+struct MarcaExibida {
+    QString MARCA, cFABR, FABRICANTE, SITE, RAMO_ATIVIDADE, PRODUTOS, LC_RVDA, LC_VDA;
+};
+// The active brand of that key; nothing when none has it.
+std::optional<MarcaExibida> BUSCAR_MARCA(long long cMAR);
 // Active brands whose name matches the text as `casamento` says, the same columns, by key
 // ("Codigo"), by name ("Descrição") or in the table's order.
 plataforma::db::Recordset PESQUISAR_MARCAS(const QString& texto, Casamento casamento, const QString& ordem);

@@ -24,11 +24,6 @@ std::optional<double> tamanhoPn(qsizetype n)
     return std::nullopt;
 }
 
-QString textoDe(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.texto();
-}
-
 }  // namespace
 
 PainelProduto::PainelProduto(Form& tela, std::function<QString(int)> codigoErro, const Variante& variante)
@@ -210,17 +205,25 @@ void PainelProduto::LBLMCSTCODIGO_Click()
     trap(30, "LBLMCSTCODIGO_Click", [this] { TXTCODPECA->clear(); });
 }
 
-void PainelProduto::mostrarNome(const Valor& nome)
+void PainelProduto::mostrarNome(const std::optional<QString>& nome)
 {
-    LBLPRODUTO->setText(textoDe(nome));
-    if (!nome.ehNulo()) LBLPRODUTO->setFontSize(tamanhoNome(LBLPRODUTO->text().size()));
+    LBLPRODUTO->setText(nome.value_or(QString()));
+    if (nome) LBLPRODUTO->setFontSize(tamanhoNome(LBLPRODUTO->text().size()));
 }
 
-void PainelProduto::mostrarPn(const Valor& pn)
+void PainelProduto::mostrarPn(const std::optional<QString>& pn)
 {
-    LBLPNCLIENTE->setText(textoDe(pn));
-    if (pn.ehNulo()) return;
+    LBLPNCLIENTE->setText(pn.value_or(QString()));
+    if (!pn) return;
     if (const auto t = tamanhoPn(LBLPNCLIENTE->text().size())) LBLPNCLIENTE->setFontSize(*t);
+}
+
+void PainelProduto::mostrarProduto(const ProdutoPainel& p)
+{
+    LBLCODPROD->setText(p.CODPROD);
+    LBLCODIGO->setText(p.CODIGO);
+    mostrarNome(p.NOME_PRODUTO);
+    mostrarPn(p.PN_CLIENTE);
 }
 
 void PainelProduto::EXIBIR_TELA_PRODUTO()
@@ -230,9 +233,9 @@ void PainelProduto::EXIBIR_TELA_PRODUTO()
                                    : OPTBUSCA_NOME->isChecked() ? BuscaProduto::Nome
                                                                 : BuscaProduto::PnCliente;
         const QString texto = busca == BuscaProduto::Codigo ? TXTCODPECA->text() : TXTPNCLIENTE->text();
-        const db::Recordset rs = PRODUTO_DO_PAINEL(busca, texto, OPTTIPO_COMERCIO->isChecked() ? "E" : "S",
-                                                   variante_.leitura);
-        if (rs.eof()) {
+        const auto produto = BUSCAR_PRODUTO_DO_PAINEL(busca, texto, OPTTIPO_COMERCIO->isChecked() ? "E" : "S",
+                                                      variante_.leitura);
+        if (!produto) {
             mostrarBusca(true);
             if (variante_.limparSemProduto) {
                 for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) r->clear();
@@ -245,15 +248,12 @@ void PainelProduto::EXIBIR_TELA_PRODUTO()
             return;
         }
         mostrarBusca(false);
-        LBLCODPROD->setText(textoDe(rs["CODPROD"]));
-        LBLCODIGO->setText(textoDe(rs["CODIGO"]));
         if (variante_.leitura != LeituraProduto::Produto) {
-            if (LBLcPARTN) LBLcPARTN->setText(textoDe(rs["cPARTN"]));
-            if (LBLPARTN) LBLPARTN->setText(rs["cPARTN"].ehNulo() ? QString() : textoDe(rs["PARTN"]));
-            if (LBLcFamProd) LBLcFamProd->setText(textoDe(rs["cFamProd"]));
+            if (LBLcPARTN) LBLcPARTN->setText(produto->cPARTN);
+            if (LBLPARTN) LBLPARTN->setText(produto->PARTN);
+            if (LBLcFamProd) LBLcFamProd->setText(produto->cFamProd);
         }
-        mostrarNome(rs["NOME_PRODUTO"]);
-        mostrarPn(rs["PN_CLIENTE"]);
+        mostrarProduto(*produto);
         if (CARREGAR_FAMILIA) CARREGAR_FAMILIA();
         if (aoEscolher) aoEscolher();
     });

@@ -63,8 +63,10 @@ public:
     bool escolhido() const { return !FRAPRODUTO_SELECIONADO->isHidden(); }
     // A product's name and a customer part number into their labels, the font by the length; a
     // Null empties the label and keeps its font.
-    void mostrarNome(const plataforma::Valor& nome);
-    void mostrarPn(const plataforma::Valor& pn);
+    void mostrarNome(const std::optional<QString>& nome);
+    void mostrarPn(const std::optional<QString>& pn);
+    // The product's key, code, name and part number into the chosen state's labels.
+    void mostrarProduto(const ProdutoPainel& p);
 
     Moldura *FRAPRODUTO = nullptr, *FRAPRODUTO_SELECIONADO = nullptr, *FRATIPO = nullptr;
     plataforma::ui::Opcao *OPTBUSCA_CODIGO = nullptr, *OPTBUSCA_NOME = nullptr, *OPTBUSCA_PNCLIENTE = nullptr,

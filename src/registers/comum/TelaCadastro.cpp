@@ -129,14 +129,21 @@ void TelaCadastro::dispor(Grade& grade, std::span<const services::grade::Coluna>
 long long TelaCadastro::carregar(Grade& grade, db::Recordset& rs,
                                  const std::function<QStringList(const db::Recordset&)>& linha)
 {
+    std::vector<QStringList> linhas;
+    for (; !rs.eof(); rs.moveNext()) linhas.push_back(linha(rs));
+    return carregar(grade, linhas);
+}
+
+long long TelaCadastro::carregar(Grade& grade, const std::vector<QStringList>& linhas)
+{
     long long n = 0;
-    for (; !rs.eof(); rs.moveNext(), ++n) {
+    for (const QStringList& celulas : linhas) {
         services::grade::prepararPrimeiraLinha(grade);
-        const QStringList celulas = linha(rs);
         for (int c = 0; c < celulas.size() && c < grade.Cols(); ++c)
             grade.setTextMatrix(grade.Row(), c, celulas[c]);
         grade.setRows(grade.Rows() + 1);
         grade.setRow(grade.Row() + 1);
+        ++n;
     }
     if (n == 0) return 0;
     grade.setRow(grade.Row() - 1);

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 #include <span>
 
 namespace registers {
@@ -106,6 +107,8 @@ protected:
     // keeps its heading row alone.
     static long long carregar(Grade& grade, plataforma::db::Recordset& rs,
                               const std::function<QStringList(const plataforma::db::Recordset&)>& linha);
+    // The same for rows a procedure laid out.
+    static long long carregar(Grade& grade, const std::vector<QStringList>& linhas);
     // The texts of the fields of the current record (a Null an empty text), for a grid row.
     static QStringList campos(const plataforma::db::Recordset& rs, std::initializer_list<const char*> nomes);
     // The count of a search: "Foram selecionados >> N Items", shown when something was found,

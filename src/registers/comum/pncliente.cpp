@@ -175,4 +175,70 @@ void GRAVAR_FAMILIA_DO_PRODUTO(long long CODPROD, long long cFamProd)
     unidade.commit();
 }
 
+namespace {
+
+// A column's text, empty for Null.
+QString textoDe(const Valor& v)
+{
+    return v.ehNulo() ? QString() : v.texto();
+}
+
+std::optional<QString> textoOuNada(const Valor& v)
+{
+    if (v.ehNulo()) return std::nullopt;
+    return v.texto();
+}
+
+// A code and the name of its row: both empty without the code.
+QString nomeDoCodigo(const Recordset& rs, const char* codigo, const char* nome)
+{
+    return rs[codigo].ehNulo() ? QString() : textoDe(rs[nome]);
+}
+
+}  // namespace
+
+std::optional<ProdutoPainel> BUSCAR_PRODUTO_DO_PAINEL(BuscaProduto busca, const QString& texto, const QString& TC,
+                                                      LeituraProduto leitura)
+{
+    const Recordset rs = PRODUTO_DO_PAINEL(busca, texto, TC, leitura);
+    if (rs.eof()) return std::nullopt;
+    ProdutoPainel p;
+    p.CODPROD = textoDe(rs["CODPROD"]);
+    p.CODIGO = textoDe(rs["CODIGO"]);
+    if (leitura != LeituraProduto::Produto) {
+        p.cPARTN = textoDe(rs["cPARTN"]);
+        if (leitura == LeituraProduto::FamiliaERegra) p.PARTN = nomeDoCodigo(rs, "cPARTN", "PARTN");
+        p.cFamProd = textoDe(rs["cFamProd"]);
+    }
+    p.NOME_PRODUTO = textoOuNada(rs["NOME_PRODUTO"]);
+    p.PN_CLIENTE = textoOuNada(rs["PN_CLIENTE"]);
+    return p;
+}
+
+std::optional<PnCliente> BUSCAR_PNCLIENTE(long long cPNCLIENTE)
+{
+    const Recordset rs = LER_PNCLIENTE(cPNCLIENTE);
+    if (rs.eof()) return std::nullopt;
+    PnCliente r;
+    r.PN_CLIENTE = textoDe(rs["PN_CLIENTE"]);
+    r.NOME_PNCLIENTE = textoDe(rs["NOME_PNCLIENTE"]);
+    r.cPARTN = textoDe(rs["cPARTN"]);
+    r.PARTN = nomeDoCodigo(rs, "cPARTN", "PARTN");
+    r.cFamProd = textoDe(rs["cFamProd"]);
+    r.semFamilia = rs["cFamProd"].ehNulo();
+    r.NOME_FAMILIA = nomeDoCodigo(rs, "cFamProd", "NOME_FAMILIA");
+    r.FAMILIA = nomeDoCodigo(rs, "cFamProd", "FAMILIA");
+    r.CODPROD = textoDe(rs["CODPROD"]);
+    r.CODIGO = textoDe(rs["CODIGO"]);
+    r.cTPIBM = textoDe(rs["cTPIBM"]);
+    r.TP = textoDe(rs["TP"]);
+    r.NOME_PROCESSO = nomeDoCodigo(rs, "TP", "NOME_PROCESSO");
+    r.CEI = textoDe(rs["CEI"]);
+    r.produto.CODPROD = r.CODPROD;
+    r.produto.CODIGO = r.CODIGO;
+    r.produto.NOME_PRODUTO = textoOuNada(rs["NOME_PRODUTO"]);
+    r.produto.PN_CLIENTE = textoOuNada(rs["PN_CLIENTE"]);
+    return r;
+}
+
 }  // namespace registers

@@ -29,6 +29,17 @@ enum class LeituraProduto { Produto, Familia, FamiliaERegra };
 plataforma::db::Recordset PRODUTO_DO_PAINEL(BuscaProduto busca, const QString& texto, const QString& TC,
                                             LeituraProduto leitura);
 
+// A product of the panel as its labels show it: a Null code shows empty, the name of a Null rule
+// too (the rule's name read only under FamiliaERegra); the product's name and part number stay
+// apart from an empty text when Null.
+struct ProdutoPainel {
+    QString CODPROD, CODIGO, cPARTN, PARTN, cFamProd;
+    std::optional<QString> NOME_PRODUTO, PN_CLIENTE;
+};
+// The first product PRODUTO_DO_PAINEL finds; nothing when it finds none.
+std::optional<ProdutoPainel> BUSCAR_PRODUTO_DO_PAINEL(BuscaProduto busca, const QString& texto, const QString& TC,
+                                                      LeituraProduto leitura);
+
 // --- customer part numbers
 
 struct RelacaoPn {
@@ -54,6 +65,17 @@ void EXCLUIR_PNCLIENTE(long long cPNCLIENTE);
 // (cPNCLIENTE, PN_CLIENTE, NOME_PNCLIENTE, CODPROD, cPARTN, PARTN, cTPIBM, CEI, NOME_PROCESSO, TP,
 // CODIGO, NOME_PRODUTO) and the product's family (cFamProd, FAMILIA, NOME_FAMILIA).
 plataforma::db::Recordset LER_PNCLIENTE(long long cPNCLIENTE);
+
+// The relation of LER_PNCLIENTE as its screens show it: texts, a Null as empty; the rule's,
+// family's and process type's names empty without their code.
+struct PnCliente {
+    QString PN_CLIENTE, NOME_PNCLIENTE, cPARTN, PARTN, cFamProd, NOME_FAMILIA, FAMILIA, CODPROD, CODIGO, cTPIBM, TP,
+        NOME_PROCESSO, CEI;
+    bool semFamilia = true;  // the product has no family (cFamProd Null)
+    ProdutoPainel produto;   // the relation's product, for the selection panel
+};
+// The active relation of that key; nothing when none has it.
+std::optional<PnCliente> BUSCAR_PNCLIENTE(long long cPNCLIENTE);
 // Active relations (cPNCLIENTE, PARTN, PN_CLIENTE, NOME_PNCLIENTE, CODIGO, NOME_PRODUTO) whose part
 // number ("PN CLIENTE"), name ("NOME PN CLIENTE") or product name ("NOME PRODUTO") contains the
 // text (any other field: all), of stock products only when `somenteEstoque`.

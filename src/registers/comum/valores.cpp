@@ -1,5 +1,7 @@
 #include "valores.h"
 
+#include "services/grades.h"
+
 #include "core/conexao.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
@@ -54,6 +56,11 @@ bool existeLinha(QString sql, plataforma::Parametros valores, const char* chave,
 QString valorFormatado(const plataforma::Valor& v)
 {
     return v.ehNulo() ? QString() : plataforma::texto::formatar(v.decimal(), QStringLiteral("##,###,##0.00"));
+}
+
+QString textoLido(const plataforma::db::Recordset& rs, const char* coluna)
+{
+    return services::grade::texto(rs[coluna], services::grade::Forma::LIDO);
 }
 
 long long executarMeridano(const QString& sql, const plataforma::Parametros& valores)

@@ -40,6 +40,8 @@ bool existeLinha(QString sql, plataforma::Parametros valores, const char* chave,
 
 // A margin or value as the registers show it: "##,###,##0.00" (35 → "35,00"); Null an empty text.
 QString valorFormatado(const plataforma::Valor& v);
+// A column of the current row as the registers' grids and displays show it (a Null an empty text).
+QString textoLido(const plataforma::db::Recordset& rs, const char* coluna);
 
 // Runs a statement on "MERIDANO"; answers the rows it changed.
 long long executarMeridano(const QString& sql, const plataforma::Parametros& valores);

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV.h"
+#include "registers/codigos.h"
 
 #include "platform/geometria.h"
 
@@ -210,7 +211,10 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::MOSTRAR_DADOS()
 
 void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::CMBSEL_Click()
 {
-    trap("K-0227-00016", "CMBSEL_Click", [this] { escolherProcesso({{"61", "INCLUIR"}, {"150", "ALTERAR"}, {"149", "CONSULTAR"}});  });
+    trap("K-0227-00016", "CMBSEL_Click", [this] {
+        escolherProcesso({{PSE_CLIENTE_INCLUIR, "INCLUIR"}, {PSE_CLIENTE_ALTERAR, "ALTERAR"},
+                          {PSE_CLIENTE_CONSULTAR, "CONSULTAR"}});
+    });
 }
 
 void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::BTCancel_Click()

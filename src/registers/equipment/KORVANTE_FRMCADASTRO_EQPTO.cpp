@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_EQPTO.h"
+#include "registers/codigos.h"
 
 #include "equipamento.h"
 
@@ -97,7 +98,9 @@ void KORVANTE_FRMCADASTRO_EQPTO::CARREGAR_COMBO()
 
 void KORVANTE_FRMCADASTRO_EQPTO::CMBSEL_Click()
 {
-    trap("K-0545-00009", "CMBSEL_Click", [this] { escolherProcesso({{"1040", "INCLUIR"}}, "INFORMAR");  });
+    trap("K-0545-00009", "CMBSEL_Click", [this] {
+        escolherProcesso({{PSE_EQUIPAMENTO_INCLUIR, "INCLUIR"}}, "INFORMAR");
+    });
 }
 
 void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_BOTOES()
@@ -155,8 +158,10 @@ void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             opcoes(false);
             LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String("848")) LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-            else if (LBLPSE->text() == QLatin1String("847")) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+            if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
+                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
+            else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM))
+                LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
             registro(false);
         } else if (emAcao("ALTERAR")) {
             opcoes(false);

@@ -4,6 +4,7 @@
 // word in LBLPROCESSO is the screen's state ("INICIAR", "INCLUIR", "INFORMAR", "SEL", "ALTERAR").
 
 #include "registers/comum/TelaCadastro.h"
+#include "registers/codigos.h"
 
 namespace registers {
 
@@ -12,7 +13,7 @@ class KORVANTE_FRMCADASTRO_EQPTO : public TelaCadastro {
 public:
     KORVANTE_FRMCADASTRO_EQPTO();
 
-    static inline const QString MANUTENCAO = QStringLiteral("1042");
+    static inline const QString MANUTENCAO = QString::fromLatin1(PSE_EQUIPAMENTO_MANTER);
 
     void Form_Load() override;
     void INICIAR_TELA() override;

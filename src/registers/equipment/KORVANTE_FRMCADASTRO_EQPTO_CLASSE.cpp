@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_EQPTO_CLASSE.h"
+#include "registers/codigos.h"
 
 #include "equipamento.h"
 #include "registers/comum/classificacao.h"
@@ -136,7 +137,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_COMBO()
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CMBSEL_Click()
 {
-    trap("K-0325-00009", "CMBSEL_Click", [this] { escolherProcesso({{"1045", "INCLUIR"}}, "INFORMAR");  });
+    trap("K-0325-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_CLASSE_INCLUIR, "INCLUIR"}}, "INFORMAR");  });
 }
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_BOTOES()
@@ -167,8 +168,10 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_OBJETOS()
             moldura->show();
         };
         auto textoDaSelecao = [this] {
-            if (LBLPSE->text() == QLatin1String("848")) LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-            else if (LBLPSE->text() == QLatin1String("847")) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+            if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
+                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
+            else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM))
+                LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
         };
         if (emAcao("INICIAR")) {
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
@@ -221,12 +224,9 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_GRIDDADOS()
     trap("K-0325-00015", "CARREGAR_GRIDDADOS", [this] {
         LBLITENSELECIONADOS->hide();
         AJUSTAR_GRIDDADOS();
-        db::Recordset rs = PESQUISAR_CLASSES(pesquisa.texto->text(), casamento(pesquisa), CMBORDENAR->Text());
-        mostrarContagem(LBLITENSELECIONADOS, carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
-                            QStringList c = campos(r, {"CLPROD", "CLASSE_PRODUTO"});
-                            c << TIPO_DA_CLASSE(r["EQP"], r["NOME_EQP"]);
-                            return c;
-                        }));
+        mostrarContagem(LBLITENSELECIONADOS,
+                        carregar(*GRIDDADOS, LINHAS_CLASSES(pesquisa.texto->text(), casamento(pesquisa),
+                                                            CMBORDENAR->Text())));
     });
 }
 
@@ -264,12 +264,10 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_DADOS()
 {
     trap("K-0325-00012", "MOSTRAR_DADOS", [this] {
         const auto clprod = plataforma::regras::inteiro(LBLCODIGO->text());
-        const db::Recordset rs = clprod ? LER_CLASSE(*clprod) : db::Recordset();
-        if (!rs.eof()) {
-            const QStringList valores = campos(rs, {"CLASSE_PRODUTO", "EQP", "NOME_EQP"});
-            TXTDESCRICAO->setText(valores[0]);
-            LBLEQP->setText(valores[1]);
-            CMBNOME_EQP->setTextValue(rs["EQP"].ehNulo() ? QString() : valores[2]);
+        if (const auto c = clprod ? BUSCAR_CLASSE(*clprod) : std::nullopt) {
+            TXTDESCRICAO->setText(c->CLASSE_PRODUTO);
+            LBLEQP->setText(c->EQP);
+            CMBNOME_EQP->setTextValue(c->NOME_EQP);
         }
         FRACADASTRO->setEnabled(false);
     });

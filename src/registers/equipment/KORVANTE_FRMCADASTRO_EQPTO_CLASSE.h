@@ -5,6 +5,7 @@
 // ("INICIAR", "INCLUIR", "INFORMAR", "SEL", "ALTERAR").
 
 #include "registers/comum/TelaCadastro.h"
+#include "registers/codigos.h"
 
 namespace registers {
 
@@ -13,9 +14,9 @@ class KORVANTE_FRMCADASTRO_EQPTO_CLASSE : public TelaCadastro {
 public:
     KORVANTE_FRMCADASTRO_EQPTO_CLASSE();
 
-    static inline const QString INCLUSAO = QStringLiteral("1045");
-    static inline const QString CONSULTA = QStringLiteral("1046");
-    static inline const QString MANUTENCAO = QStringLiteral("1047");
+    static inline const QString INCLUSAO = QString::fromLatin1(PSE_CLASSE_INCLUIR);
+    static inline const QString CONSULTA = QString::fromLatin1(PSE_CLASSE_CONSULTAR);
+    static inline const QString MANUTENCAO = QString::fromLatin1(PSE_CLASSE_MANTER);
 
     void Form_Load() override;
     void INICIAR_TELA() override;

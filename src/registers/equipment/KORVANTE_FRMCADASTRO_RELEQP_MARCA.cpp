@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_RELEQP_MARCA.h"
+#include "registers/codigos.h"
 
 #include "equipamento.h"
 #include "registers/comum/classificacao.h"
@@ -153,7 +154,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CARREGAR_COMBO()
 
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBSEL_Click()
 {
-    trap("K-0356-00009", "CMBSEL_Click", [this] { escolherProcesso({{"1050", "INCLUIR"}}, "INFORMAR");  });
+    trap("K-0356-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_RELACAO_INCLUIR, "INCLUIR"}}, "INFORMAR");  });
 }
 
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_BOTOES()
@@ -202,7 +203,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             pagina(PAGINA_REGISTRO, FRACADASTRO);
             FRACADASTRO->setEnabled(false);
-            if (LBLPSE->text() == QLatin1String("839"))
+            if (LBLPSE->text() == QLatin1String(PSE_MANTER_RELACAO))
                 LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DE MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         }
     });

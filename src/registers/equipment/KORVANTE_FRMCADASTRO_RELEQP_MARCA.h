@@ -4,6 +4,7 @@
 // The action word in LBLPROCESSO is the screen's state ("INICIAR", "INFORMAR", "INCLUIR", "SEL").
 
 #include "registers/comum/TelaCadastro.h"
+#include "registers/codigos.h"
 
 namespace registers {
 
@@ -12,8 +13,8 @@ class KORVANTE_FRMCADASTRO_RELEQP_MARCA : public TelaCadastro {
 public:
     KORVANTE_FRMCADASTRO_RELEQP_MARCA();
 
-    static inline const QString CONSULTA = QStringLiteral("1051");
-    static inline const QString MANUTENCAO = QStringLiteral("1052");
+    static inline const QString CONSULTA = QString::fromLatin1(PSE_RELACAO_CONSULTAR);
+    static inline const QString MANUTENCAO = QString::fromLatin1(PSE_RELACAO_MANTER);
 
     void Form_Load() override;
     void INICIAR_TELA() override;

@@ -198,4 +198,25 @@ void CANCELAR_RELACAO(long long IDrFME)
     executarMeridano(QStringLiteral("UPDATE sis_produto_fabr_marca_eqp SET SIT_REG = 'X' WHERE IDrFME = ?"), {IDrFME});
 }
 
+std::vector<QStringList> LINHAS_CLASSES(const QString& texto, Casamento casamento, const QString& ordem)
+{
+    const auto t = textoLido;
+    std::vector<QStringList> linhas;
+    for (Recordset rs = PESQUISAR_CLASSES(texto, casamento, ordem); !rs.eof(); rs.moveNext())
+        linhas.push_back({t(rs, "CLPROD"), t(rs, "CLASSE_PRODUTO"), TIPO_DA_CLASSE(rs["EQP"], rs["NOME_EQP"])});
+    return linhas;
+}
+
+std::optional<ClasseExibida> BUSCAR_CLASSE(long long CLPROD)
+{
+    const Recordset rs = LER_CLASSE(CLPROD);
+    if (rs.eof()) return std::nullopt;
+    const auto t = [&rs](const char* c) { return textoLido(rs, c); };
+    ClasseExibida c;
+    c.CLASSE_PRODUTO = t("CLASSE_PRODUTO");
+    c.EQP = t("EQP");
+    c.NOME_EQP = rs["EQP"].ehNulo() ? QString() : t("NOME_EQP");
+    return c;
+}
+
 }  // namespace registers

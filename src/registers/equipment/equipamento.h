@@ -11,8 +11,10 @@
 #include "platform/db.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace registers {
 
@@ -47,6 +49,14 @@ void EXCLUIR_CLASSE(long long CLPROD);
 // The grid's text of a class's type: "code-name", the code and "-" without a name, empty without
 // a type.
 QString TIPO_DA_CLASSE(const plataforma::Valor& EQP, const plataforma::Valor& NOME_EQP);
+// PESQUISAR_CLASSES's classes as the register's grid lists them: code, name, type.
+std::vector<QStringList> LINHAS_CLASSES(const QString& texto, Casamento casamento, const QString& ordem);
+// The class as its register shows it: its name, its type's code and name (both empty without a type).
+struct ClasseExibida {
+    QString CLASSE_PRODUTO, EQP, NOME_EQP;
+};
+// LER_CLASSE's class; nothing when no active class has that code.
+std::optional<ClasseExibida> BUSCAR_CLASSE(long long CLPROD);
 
 // --- brand and equipment-type links
 

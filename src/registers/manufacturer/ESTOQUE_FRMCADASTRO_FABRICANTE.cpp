@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_FABRICANTE.h"
+#include "registers/codigos.h"
 
 #include "fabricante.h"
 
@@ -290,7 +291,10 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_COMBO()
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::CMBSEL_Click()
 {
-    trap("E-0024-00009", "CMBSEL_Click", [this] { escolherProcesso({{"834", "INCLUIR"}, {"835", "CONSULTAR"}, {"836", "REPARAR"}});  });
+    trap("E-0024-00009", "CMBSEL_Click", [this] {
+        escolherProcesso({{PSE_FABRICANTE_INCLUIR, "INCLUIR"}, {PSE_FABRICANTE_CONSULTAR, "CONSULTAR"},
+                          {PSE_FABRICANTE_REPARAR, "REPARAR"}});
+    });
 }
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::MOSTRAR_BOTOES()

@@ -11,6 +11,7 @@
 //   cadastro_fabricante_listas.cpp       contacts, distributors, resellers, brands, categories, products
 
 #include "registers/comum/TelaCadastro.h"
+#include "registers/codigos.h"
 
 namespace registers {
 
@@ -19,8 +20,8 @@ class ESTOQUE_FRMCADASTRO_FABRICANTE : public TelaCadastro {
 public:
     ESTOQUE_FRMCADASTRO_FABRICANTE();
 
-    static inline const QString INCLUSAO = QStringLiteral("834");
-    static inline const QString MANUTENCAO = QStringLiteral("836");
+    static inline const QString INCLUSAO = QString::fromLatin1(PSE_FABRICANTE_INCLUIR);
+    static inline const QString MANUTENCAO = QString::fromLatin1(PSE_FABRICANTE_REPARAR);
 
     // frame and states
     void Form_Load() override;

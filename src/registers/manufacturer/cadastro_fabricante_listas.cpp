@@ -157,12 +157,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDPRODUTO()
 {
     trap("E-0024-00068", "CARREGAR_GRIDPRODUTO", [this] {
         AJUSTAR_GRIDPRODUTO();
-        db::Recordset rs = LER_PRODUTOS(plataforma::regras::inteiro(LBLcFABR->text()).value_or(0));
-        carregar(*GRIDPRODUTO, rs, [](const db::Recordset& r) {
-            QStringList c = campos(r, {"CODPROD", "CODIGO", "TC", "NOME_PRODUTO", "MARCA"});
-            c[2] = TIPO_PRODUTO(r["TC"]);
-            return c;
-        });
+        carregar(*GRIDPRODUTO, LINHAS_PRODUTOS(plataforma::regras::inteiro(LBLcFABR->text()).value_or(0)));
     });
 }
 

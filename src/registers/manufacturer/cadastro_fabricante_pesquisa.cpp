@@ -85,27 +85,26 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::MOSTRAR_DADOS()
 {
     trap("E-0024-00012", "MOSTRAR_DADOS", [this] {
         const auto cFABR = plataforma::regras::inteiro(LBLcFABR->text());
-        const db::Recordset rs = cFABR ? LER_FABRICANTE(*cFABR) : db::Recordset();
-        if (rs.eof()) {
+        const auto f = cFABR ? BUSCAR_FABRICANTE(*cFABR) : std::nullopt;
+        if (!f) {
             // deleted or changed by another workstation since the search
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
             LBLPROCESSO->setText("INICIAR");
             return;
         }
-        auto texto = [&rs](const char* campo) { return rs[campo].ehNulo() ? QString() : rs[campo].texto(); };
-        TXTNOMEFORN->setText(texto("FABR_FABRICANTE"));
-        for (auto [rotulo, campo] : {std::pair{LblDtCadastro, "FABR_DT_EM"}, {LBLDTATUALIZA, "FABR_DT_ATUA"},
-                                     {LBLDTULTIMOCONT, "FABR_DT_UCTO"}})
-            if (!rs[campo].ehNulo()) rotulo->setText(rs[campo].texto());
-        if (!rs["FABR_COD_BARRA"].ehNulo()) TXTCODIGOBARRA->setText(texto("FABR_COD_BARRA"));
-        TXTLUCROREVDA->setText(valorFormatado(rs["FABR_LC_RVDA"]));
-        TXTLUCROVDA->setText(valorFormatado(rs["FABR_LC_VDA"]));
-        TXTPAGINA->setText(texto("FABR_SITE"));
-        TXTEMail->setText(texto("FABR_EMAIL"));
-        TXTLOGIN->setText(texto("FABR_LOGIN"));
-        LBLCRS->setText(rs["LINK_CRS"].ehNulo() ? QStringLiteral("0") : texto("LINK_CRS"));
+        TXTNOMEFORN->setText(f->FABRICANTE);
+        for (auto [rotulo, data] : {std::pair{LblDtCadastro, &f->DT_EM}, {LBLDTATUALIZA, &f->DT_ATUA},
+                                    {LBLDTULTIMOCONT, &f->DT_UCTO}})
+            if (*data) rotulo->setText(**data);
+        if (f->COD_BARRA) TXTCODIGOBARRA->setText(*f->COD_BARRA);
+        TXTLUCROREVDA->setText(f->LC_RVDA);
+        TXTLUCROVDA->setText(f->LC_VDA);
+        TXTPAGINA->setText(f->SITE);
+        TXTEMail->setText(f->EMAIL);
+        TXTLOGIN->setText(f->LOGIN);
+        LBLCRS->setText(f->LINK_CRS);
         if (fornecedorLigado() == 0) return;
-        const DetalheRazao d = DETALHE_RAZAO(rs);
+        const DetalheRazao& d = f->razao;
         mostrarDetalheRazao(d);
         if (d.classe.textoBruto() == QLatin1String("J"))
             MSKCNPJ->setTextValue(d.cnpjCpf.isEmpty() ? MSKCNPJ->textoVazio() : d.cnpjCpf);

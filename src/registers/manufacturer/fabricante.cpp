@@ -327,4 +327,31 @@ QString TIPO_PRODUTO(const Valor& TC)
     return QStringLiteral("N.INFORMADO");
 }
 
+std::optional<FabricanteExibido> BUSCAR_FABRICANTE(long long cFABR)
+{
+    const Recordset rs = LER_FABRICANTE(cFABR);
+    if (rs.eof()) return std::nullopt;
+    const auto texto = [&rs](const char* campo) { return rs[campo].ehNulo() ? QString() : rs[campo].texto(); };
+    const auto talvez = [&rs](const char* campo) -> std::optional<QString> {
+        if (rs[campo].ehNulo()) return std::nullopt;
+        return rs[campo].texto();
+    };
+    return FabricanteExibido{
+        texto("FABR_FABRICANTE"), valorFormatado(rs["FABR_LC_RVDA"]), valorFormatado(rs["FABR_LC_VDA"]),
+        texto("FABR_SITE"),       texto("FABR_EMAIL"),                texto("FABR_LOGIN"),
+        rs["LINK_CRS"].ehNulo() ? QStringLiteral("0") : texto("LINK_CRS"),
+        talvez("FABR_DT_EM"),     talvez("FABR_DT_ATUA"),             talvez("FABR_DT_UCTO"),
+        talvez("FABR_COD_BARRA"), DETALHE_RAZAO(rs)};
+}
+
+std::vector<QStringList> LINHAS_PRODUTOS(long long cFABR)
+{
+    const auto t = textoLido;
+    std::vector<QStringList> linhas;
+    for (Recordset rs = LER_PRODUTOS(cFABR); !rs.eof(); rs.moveNext())
+        linhas.push_back(
+            {t(rs, "CODPROD"), t(rs, "CODIGO"), TIPO_PRODUTO(rs["TC"]), t(rs, "NOME_PRODUTO"), t(rs, "MARCA")});
+    return linhas;
+}
+
 }  // namespace registers

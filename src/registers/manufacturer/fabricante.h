@@ -8,6 +8,7 @@
 // Every value is bound. A procedure opens the shared connection for its call; the writers of one
 // save or deletion run in one unit of work.
 
+#include "registers/comum/razao.h"
 #include "registers/comum/valores.h"
 
 #include "platform/db.h"
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace registers {
 
@@ -74,6 +76,16 @@ plataforma::db::Recordset PESQUISAR_FABRICANTES(const QString& texto, Casamento 
 // FABR_COD_BARRA, FABR_LC_RVDA, FABR_LC_VDA, FABR_SITE, FABR_EMAIL, FABR_LOGIN and LINK_CRS; the
 // supplier's the party's names. Of several links the active one comes first.
 plataforma::db::Recordset LER_FABRICANTE(long long cFABR);
+// The manufacturer as its register shows it: texts empty for Null (the dates and bar code nothing,
+// the register keeps what it shows then), the margins with their cents, the linked supplier's
+// code ("0" without a link) and that supplier's party detail.
+struct FabricanteExibido {
+    QString FABRICANTE, LC_RVDA, LC_VDA, SITE, EMAIL, LOGIN, LINK_CRS;
+    std::optional<QString> DT_EM, DT_ATUA, DT_UCTO, COD_BARRA;
+    DetalheRazao razao;
+};
+// LER_FABRICANTE's manufacturer; nothing when no active one has that key.
+std::optional<FabricanteExibido> BUSCAR_FABRICANTE(long long cFABR);
 
 // The supplier search: live suppliers by name (LIKE), by phone (FONE) or by a document, in the
 // order of their names.
@@ -97,5 +109,7 @@ plataforma::db::Recordset LER_PRODUTOS(long long cFABR);
 // The product type as the list shows it: 'E' "ESTOQUE", 'S' "SERVIÇO", another value
 // "N.INFORMADO", Null empty.
 QString TIPO_PRODUTO(const plataforma::Valor& TC);
+// LER_PRODUTOS's products as the register's grid lists them: key, code, type, name, brand.
+std::vector<QStringList> LINHAS_PRODUTOS(long long cFABR);
 
 }  // namespace registers

@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_FAMILIA.h"
+#include "registers/codigos.h"
 
 #include "partn.h"
 
@@ -112,7 +113,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CARREGAR_COMBO()
 
 void ESTOQUE_FRMCADASTRO_FAMILIA::CMBSEL_Click()
 {
-    trap(9, "CMBSEL_Click", [this] { escolherProcesso({{"2380", "INCLUIR"}}, "INFORMAR"); });
+    trap(9, "CMBSEL_Click", [this] { escolherProcesso({{PSE_FAMILIA_INCLUIR, "INCLUIR"}}, "INFORMAR"); });
 }
 
 void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_BOTOES()
@@ -158,8 +159,9 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             pagina(PAGINA_CADASTRO, FRADADOS_CADASTRO);
             FRADADOS_CADASTRO->setEnabled(false);
-            if (LBLPSE->text() == QLatin1String("856")) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
-            else if (LBLPSE->text() == QLatin1String("857"))
+            if (LBLPSE->text() == QLatin1String(PSE_PNCLIENTE_CONSULTAR))
+                LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            else if (LBLPSE->text() == QLatin1String(PSE_PNCLIENTE_REPARAR))
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, FRADADOS_CADASTRO);
@@ -202,19 +204,16 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_DADOS()
     trap(12, "MOSTRAR_DADOS", [this] {
         if (LBLcFamProd->text().isEmpty()) return;
         const auto chave = plataforma::regras::inteiro(LBLcFamProd->text());
-        const db::Recordset rs = chave ? LER_FAMILIA(*chave) : db::Recordset();
-        if (rs.eof()) {
+        const auto f = chave ? BUSCAR_FAMILIA(*chave) : std::nullopt;
+        if (!f) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
             return;
         }
-        const QStringList v = campos(rs, {"FAMILIA", "NOME_FAMILIA", "cPARTN", "PARTN"});
-        TXTFAMILIA->setText(v[0]);
-        TXTNOME_FAMILIA->setText(v[1]);
-        LBLcPARTN->setText(v[2]);
-        CMBPARTN->setTextValue(v[2].isEmpty() ? QString() : v[3]);
-        const Valor& contrato = rs["vCONTRATO"];
-        TXTvCONTRATO->setText(contrato.ehNulo() ? QStringLiteral("0,00")
-                                                : texto::formatar(contrato.decimal(), "###,###,##0.00"));
+        TXTFAMILIA->setText(f->FAMILIA);
+        TXTNOME_FAMILIA->setText(f->NOME_FAMILIA);
+        LBLcPARTN->setText(f->cPARTN);
+        CMBPARTN->setTextValue(f->PARTN);
+        TXTvCONTRATO->setText(f->vCONTRATO);
     });
 }
 

@@ -5,6 +5,7 @@
 // LBLPROCESSO is the screen's state ("INICIAR", "INCLUIR", "INFORMAR", "SEL", "ALTERAR").
 
 #include "registers/comum/TelaRegistro.h"
+#include "registers/codigos.h"
 
 namespace registers {
 
@@ -13,7 +14,7 @@ class ESTOQUE_FRMCADASTRO_FAMILIA : public TelaRegistro {
 public:
     ESTOQUE_FRMCADASTRO_FAMILIA();
 
-    static inline const QString MANUTENCAO = QStringLiteral("2381");
+    static inline const QString MANUTENCAO = QString::fromLatin1(PSE_FAMILIA_MANTER);
 
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;

@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_PARTN.h"
+#include "registers/codigos.h"
 
 #include "partn.h"
 
@@ -23,7 +24,7 @@ enum Pagina { PAGINA_CADASTRO = 0, PAGINA_RESULTADO = 1 };
 const Coluna COLUNAS[] = {{"CODIGO", 900, CENTRO}, {"PARTN", 4000, ESQUERDA}};
 
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
-const QString MANUTENCAO = QStringLiteral("854");
+const QString MANUTENCAO = QString::fromLatin1(PSE_PARTN_REPARAR);
 
 // The font size of the chosen party's name by its length.
 double tamanhoNome(const QString& nome)
@@ -151,7 +152,8 @@ void ESTOQUE_FRMCADASTRO_PARTN::CARREGAR_COMBO()
 void ESTOQUE_FRMCADASTRO_PARTN::CMBSEL_Click()
 {
     trap(9, "CMBSEL_Click", [this] {
-        escolherProcesso({{"852", "INCLUIR"}, {"853", "CONSULTAR"}, {"854", "REPARAR"}});
+        escolherProcesso({{PSE_PARTN_INCLUIR, "INCLUIR"}, {PSE_PARTN_CONSULTAR, "CONSULTAR"},
+                          {PSE_PARTN_REPARAR, "REPARAR"}});
     });
 }
 
@@ -202,7 +204,8 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String("853")) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            if (LBLPSE->text() == QLatin1String(PSE_PARTN_CONSULTAR))
+                LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
             else if (LBLPSE->text() == MANUTENCAO)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
             cadastro(false);
@@ -291,27 +294,24 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_DADOS()
 {
     trap(12, "MOSTRAR_DADOS", [this] {
         const auto chave = plataforma::regras::inteiro(LBLCODIGO->text());
-        const db::Recordset rs = chave ? LER_PARTN(*chave) : db::Recordset();
-        if (rs.eof()) {
+        const auto r = chave ? BUSCAR_PARTN(*chave) : std::nullopt;
+        if (!r) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
             return;
         }
-        const QStringList v = campos(rs, {"cPARTN", "PARTN", "TCPART", "QTICPART", "ICPART"});
-        LBLCODIGO->setText(v[0]);
-        TXTDESCRICAO->setText(v[1]);
-        escolherOpcao(rs["IRV"].texto() == QLatin1String("S") ? OPTREGRA_SIM : OPTREGRA_NAO);
-        TXTTCPART->setText(v[2]);
-        TXTQTICPART->setText(v[3]);
-        TXTICPART->setText(v[4]);
+        LBLCODIGO->setText(r->cPARTN);
+        TXTDESCRICAO->setText(r->PARTN);
+        escolherOpcao(r->validada ? OPTREGRA_SIM : OPTREGRA_NAO);
+        TXTTCPART->setText(r->TCPART);
+        TXTQTICPART->setText(r->QTICPART);
+        TXTICPART->setText(r->ICPART);
         // the rule's party, which a change keeps unless another is chosen
-        if (rs["CRS"].ehNulo()) return;
-        LBLCRS->setText(rs["CRS"].texto());
-        LBLIDtRS->setText(rs["IDtRS"].ehNulo() ? QString() : rs["IDtRS"].texto());
-        const std::optional<ParteRegra> p =
-            rs["IDtRS"].ehNulo() ? std::nullopt : PARTE_DA_REGRA(rs["IDtRS"].inteiro(), rs["CRS"].inteiro());
-        if (!p || p->RAZAO_SOCIAL.isEmpty()) return;
-        LBLIDcRS->setText(p->IDcRS.ehNulo() ? QString() : p->IDcRS.texto());
-        LBLRAZAOSOCIAL->setText(p->RAZAO_SOCIAL);
+        if (!r->CRS) return;
+        LBLCRS->setText(*r->CRS);
+        LBLIDtRS->setText(r->IDtRS);
+        if (!r->RAZAO_SOCIAL) return;
+        LBLIDcRS->setText(r->IDcRS);
+        LBLRAZAOSOCIAL->setText(*r->RAZAO_SOCIAL);
         mostrarParte();
     });
 }

@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO.h"
+#include "registers/codigos.h"
 
 #include "partn.h"
 
@@ -22,12 +23,7 @@ const Coluna COLUNAS[] = {{"cPNCLIENTE", 1200, CENTRO},      {"PARTN", 2000, ESQ
                           {"CODIGO", 900, ESQUERDA},         {"NOME DO PRODUTO", 5000, ESQUERDA}};
 
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
-const QString MANUTENCAO = QStringLiteral("857");
-
-QString textoDe(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.texto();
-}
+const QString MANUTENCAO = QString::fromLatin1(PSE_PNCLIENTE_REPARAR);
 
 }  // namespace
 
@@ -111,7 +107,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CARREGAR_COMBO()
 void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CMBSEL_Click()
 {
     trap(9, "CMBSEL_Click", [this] {
-        escolherProcesso({{"855", "INCLUIR"}, {"856", "CONSULTAR"}, {"857", "REPARAR"}});
+        escolherProcesso({{PSE_PNCLIENTE_INCLUIR, "INCLUIR"}, {PSE_PNCLIENTE_CONSULTAR, "CONSULTAR"},
+                          {PSE_PNCLIENTE_REPARAR, "REPARAR"}});
     });
 }
 
@@ -167,7 +164,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String("856")) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            if (LBLPSE->text() == QLatin1String(PSE_PNCLIENTE_CONSULTAR))
+                LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
             else if (LBLPSE->text() == MANUTENCAO)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
             cadastro(false);
@@ -208,22 +206,18 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_DADOS()
     trap(12, "MOSTRAR_DADOS", [this] {
         const auto chave = plataforma::regras::inteiro(LBLcPNCLIENTE->text());
         if (!chave) return;
-        const db::Recordset rs = LER_PNCLIENTE(*chave);
-        if (rs.eof()) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
+        if (const auto r = BUSCAR_PNCLIENTE(*chave)) {
+            TXTDESCRICAO->setText(r->PN_CLIENTE);
+            TXTNOMEPRODCLI->setText(r->NOME_PNCLIENTE);
+            LBLcPARTN->setText(r->cPARTN);
+            CMBPARTN->setTextValue(r->PARTN);
+            painel.mostrarProduto(r->produto);
+            LBLcTPIBM->setText(r->cTPIBM);
+            LBLTP->setText(r->TP);
+            CMBTIPOPROCESSO->setTextValue(r->NOME_PROCESSO);
+            TXTCEI->setText(r->CEI);
         } else {
-            TXTDESCRICAO->setText(textoDe(rs["PN_CLIENTE"]));
-            TXTNOMEPRODCLI->setText(textoDe(rs["NOME_PNCLIENTE"]));
-            LBLcPARTN->setText(textoDe(rs["cPARTN"]));
-            CMBPARTN->setTextValue(rs["cPARTN"].ehNulo() ? QString() : textoDe(rs["PARTN"]));
-            painel.LBLCODPROD->setText(textoDe(rs["CODPROD"]));
-            painel.LBLCODIGO->setText(textoDe(rs["CODIGO"]));
-            painel.mostrarNome(rs["NOME_PRODUTO"]);
-            painel.mostrarPn(rs["PN_CLIENTE"]);
-            LBLcTPIBM->setText(textoDe(rs["cTPIBM"]));
-            LBLTP->setText(textoDe(rs["TP"]));
-            CMBTIPOPROCESSO->setTextValue(rs["TP"].ehNulo() ? QString() : textoDe(rs["NOME_PROCESSO"]));
-            TXTCEI->setText(textoDe(rs["CEI"]));
+            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
         }
         painel.mostrarBusca(false);
     });

@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA.h"
+#include "registers/codigos.h"
 
 #include "platform/globais.h"
 
@@ -12,12 +13,13 @@ namespace {
 const IdentidadeRegistro IDENTIDADE{"CADASTRO RELPNCLIFAMILIA", 295, "E-0295-", 6, IdentidadeRegistro::Partida::B,
                                     nullptr, true, 11895, 8550, false, 15, 19, 20, 24, 25};
 
-const TelaFamiliaPn::Diferencas DIFERENCAS{"CMBNOME_FAMILIA", "CMBNOME_FAMILIA", 40, 10, {"2385", "2386"}, false,
+const TelaFamiliaPn::Diferencas DIFERENCAS{"CMBNOME_FAMILIA", "CMBNOME_FAMILIA", 40, 10,
+                                           {PSE_PNFAMILIA_INCLUIR, PSE_PNFAMILIA_CONSULTAR}, false,
                                            LeituraProduto::FamiliaERegra};
 
 enum Pagina { PAGINA_INFORMACAO = 0, PAGINA_RESULTADO = 1, PAGINA_CADASTRO = 2 };
 
-const QString MANUTENCAO = QStringLiteral("2386");
+const QString MANUTENCAO = QString::fromLatin1(PSE_PNFAMILIA_CONSULTAR);
 
 }  // namespace
 
@@ -49,7 +51,7 @@ ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA()
 
 void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::CMBSEL_Click()
 {
-    trap(9, "CMBSEL_Click", [this] { escolherProcesso({{"2385", "INCLUIR"}}, "INFORMAR"); });
+    trap(9, "CMBSEL_Click", [this] { escolherProcesso({{PSE_PNFAMILIA_INCLUIR, "INCLUIR"}}, "INFORMAR"); });
 }
 
 void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::CARREGAR_COMBO()
@@ -105,7 +107,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             pagina(PAGINA_CADASTRO, {FRACADASTRO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA});
             FRACADASTRO->setEnabled(false);
-            if (LBLPSE->text() == QLatin1String("2387")) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            if (LBLPSE->text() == QLatin1String(PSE_PNFAMILIA_REPARAR))
+                LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
             else if (LBLPSE->text() == MANUTENCAO)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         } else if (emAcao("ALTERAR")) {

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_FICHADEREPARO.h"
+#include "registers/codigos.h"
 
 #include "platform/globais.h"
 
@@ -13,10 +14,11 @@ const IdentidadeRegistro IDENTIDADE{"CADASTRO RELPNCLIFAMILIA", 327, "K-0327-", 
                                     nullptr, true, 11895, 8775, true, 15, 19, 20, 24, 25};
 
 // the family is edited in the inclusion and in the repair process
-const TelaFamiliaPn::Diferencas DIFERENCAS{"CMBFAMILIA", "CMBFAMILIA", 12, 22, {"2385", "2387"}, true,
+const TelaFamiliaPn::Diferencas DIFERENCAS{"CMBFAMILIA", "CMBFAMILIA", 12, 22,
+                                           {PSE_PNFAMILIA_INCLUIR, PSE_PNFAMILIA_REPARAR}, true,
                                            LeituraProduto::Familia};
 
-const QString REPARO = QStringLiteral("2387");
+const QString REPARO = QString::fromLatin1(PSE_PNFAMILIA_REPARAR);
 
 }  // namespace
 
@@ -44,7 +46,8 @@ KORVANTE_FRMCADASTRO_FICHADEREPARO::KORVANTE_FRMCADASTRO_FICHADEREPARO()
 void KORVANTE_FRMCADASTRO_FICHADEREPARO::CMBSEL_Click()
 {
     trap(9, "CMBSEL_Click", [this] {
-        escolherProcesso({{"2385", "INCLUIR"}, {"2386", "CONSULTAR"}, {"2387", "REPARAR"}});
+        escolherProcesso({{PSE_PNFAMILIA_INCLUIR, "INCLUIR"}, {PSE_PNFAMILIA_CONSULTAR, "CONSULTAR"},
+                          {PSE_PNFAMILIA_REPARAR, "REPARAR"}});
     });
 }
 
@@ -105,7 +108,8 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_OBJETOS()
             CMBOPCAO_Click();
         } else if (emAcao("SEL")) {
             registro(false);
-            if (LBLPSE->text() == QLatin1String("2386")) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            if (LBLPSE->text() == QLatin1String(PSE_PNFAMILIA_CONSULTAR))
+                LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
             else if (LBLPSE->text() == REPARO)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         } else if (emAcao("ALTERAR")) {

@@ -19,11 +19,6 @@ const Coluna COLUNAS[] = {{"cPNCLIENTE", 1200, CENTRO},   {"PARTN", 2000, ESQUER
 
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 
-QString textoDe(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.texto();
-}
-
 }  // namespace
 
 TelaFamiliaPn::TelaFamiliaPn(const QString& nomeTela, const IdentidadeRegistro& identidade,
@@ -124,22 +119,18 @@ void TelaFamiliaPn::mostrarRegistro()
 {
     const auto chave = plataforma::regras::inteiro(LBLcPNCLIENTE->text());
     if (!chave) return;
-    const db::Recordset rs = LER_PNCLIENTE(*chave);
-    if (rs.eof()) {
+    const auto r = BUSCAR_PNCLIENTE(*chave);
+    if (!r) {
         mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
         return;
     }
-    LBLcPARTN->setText(textoDe(rs["cPARTN"]));
-    if (LBLPARTN) LBLPARTN->setText(rs["cPARTN"].ehNulo() ? QString() : textoDe(rs["PARTN"]));
+    LBLcPARTN->setText(r->cPARTN);
+    if (LBLPARTN) LBLPARTN->setText(r->PARTN);
     // the product's family, not the part number's own
-    LBLcFamProd->setText(textoDe(rs["cFamProd"]));
-    const bool semFamilia = rs["cFamProd"].ehNulo();
-    cmbFamilia->setTextValue(semFamilia ? QString() : textoDe(rs["NOME_FAMILIA"]));
-    LBLFAMILIA->setText(semFamilia ? QString() : textoDe(rs["FAMILIA"]));
-    painel.LBLCODPROD->setText(textoDe(rs["CODPROD"]));
-    painel.LBLCODIGO->setText(textoDe(rs["CODIGO"]));
-    painel.mostrarNome(rs["NOME_PRODUTO"]);
-    painel.mostrarPn(rs["PN_CLIENTE"]);
+    LBLcFamProd->setText(r->cFamProd);
+    cmbFamilia->setTextValue(r->NOME_FAMILIA);
+    LBLFAMILIA->setText(r->FAMILIA);
+    painel.mostrarProduto(r->produto);
     painel.mostrarBusca(false);
     if (!editaFamilia()) return;
     const QString familia = cmbFamilia->Text();

@@ -167,4 +167,43 @@ Recordset PESQUISAR_FAMILIAS(const QString& campo, const QString& texto)
     return lerMeridano(sql, valores);
 }
 
+std::optional<RegraExibida> BUSCAR_PARTN(long long cPARTN)
+{
+    const Recordset rs = LER_PARTN(cPARTN);
+    if (rs.eof()) return std::nullopt;
+    const auto t = [&rs](const char* c) { return textoLido(rs, c); };
+    RegraExibida r;
+    r.cPARTN = t("cPARTN");
+    r.PARTN = t("PARTN");
+    r.TCPART = t("TCPART");
+    r.QTICPART = t("QTICPART");
+    r.ICPART = t("ICPART");
+    r.validada = rs["IRV"].texto() == QLatin1String("S");
+    if (rs["CRS"].ehNulo()) return r;
+    r.CRS = rs["CRS"].texto();
+    if (rs["IDtRS"].ehNulo()) return r;
+    r.IDtRS = rs["IDtRS"].texto();
+    const std::optional<ParteRegra> p = PARTE_DA_REGRA(rs["IDtRS"].inteiro(), rs["CRS"].inteiro());
+    if (!p || p->RAZAO_SOCIAL.isEmpty()) return r;
+    r.RAZAO_SOCIAL = p->RAZAO_SOCIAL;
+    r.IDcRS = p->IDcRS.ehNulo() ? QString() : p->IDcRS.texto();
+    return r;
+}
+
+std::optional<FamiliaExibida> BUSCAR_FAMILIA(long long cFamProd)
+{
+    const Recordset rs = LER_FAMILIA(cFamProd);
+    if (rs.eof()) return std::nullopt;
+    const auto t = [&rs](const char* c) { return textoLido(rs, c); };
+    FamiliaExibida f;
+    f.FAMILIA = t("FAMILIA");
+    f.NOME_FAMILIA = t("NOME_FAMILIA");
+    f.cPARTN = t("cPARTN");
+    f.PARTN = f.cPARTN.isEmpty() ? QString() : t("PARTN");
+    const Valor& contrato = rs["vCONTRATO"];
+    f.vCONTRATO = contrato.ehNulo() ? QStringLiteral("0,00")
+                                    : plataforma::texto::formatar(contrato.decimal(), "###,###,##0.00");
+    return f;
+}
+
 }  // namespace registers

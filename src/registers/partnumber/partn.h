@@ -51,6 +51,19 @@ void ALTERAR_PARTN(long long cPARTN, const RegraPartn& r);
 void EXCLUIR_PARTN(long long cPARTN);
 // The active rule of that key (cPARTN, PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, ICPART).
 plataforma::db::Recordset LER_PARTN(long long cPARTN);
+// The rule as its register shows it: its texts as read, and the party it belongs to.
+struct RegraExibida {
+    QString cPARTN, PARTN, TCPART, QTICPART, ICPART;
+    bool validada = false;          // IRV 'S'
+    std::optional<QString> CRS;     // the party's code; nothing when the rule has none
+    QString IDtRS;                  // the party's type, empty when Null
+    // the party's legal name and registration kind, when a party of that type and code is found
+    // with a name
+    std::optional<QString> RAZAO_SOCIAL;
+    QString IDcRS;
+};
+// The active rule of that key; nothing when none has it.
+std::optional<RegraExibida> BUSCAR_PARTN(long long cPARTN);
 // Active rules (cPARTN, PARTN) whose name contains the text (every one for an empty text), in the
 // table's order.
 plataforma::db::Recordset PESQUISAR_PARTN(const QString& texto);
@@ -75,6 +88,13 @@ void EXCLUIR_FAMILIA(long long cFamProd);
 // The active family of that key with its rule's name (cFamProd, FAMILIA, NOME_FAMILIA,
 // vCONTRATO, cPARTN, PARTN).
 plataforma::db::Recordset LER_FAMILIA(long long cFamProd);
+// The family as its register shows it: texts as read, the rule's name empty without a rule, the
+// contract value with its cents ("0,00" when Null).
+struct FamiliaExibida {
+    QString FAMILIA, NOME_FAMILIA, cPARTN, PARTN, vCONTRATO;
+};
+// The active family of that key; nothing when none has it.
+std::optional<FamiliaExibida> BUSCAR_FAMILIA(long long cFamProd);
 // Active families (cFamProd, FAMILIA, NOME_FAMILIA, cPARTN, PARTN) whose code ("FAMILIA") or name
 // ("NOME FAMILIA") contains the text; any other field: every active family.
 plataforma::db::Recordset PESQUISAR_FAMILIAS(const QString& campo, const QString& texto);

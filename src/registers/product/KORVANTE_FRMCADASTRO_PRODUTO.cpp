@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_PRODUTO.h"
+#include "registers/codigos.h"
 
 #include "produto.h"
 
@@ -16,7 +17,7 @@ namespace registers {
 
 namespace {
 
-const char* const PROCESSO_INCLUSAO = "825";
+const char* const PROCESSO_INCLUSAO = PSE_PRODUTO_INCLUIR;
 const QString NOME_LOGICO = QStringLiteral("CADASTRO EQUIPAMENTO");
 
 enum Aba { DETALHES = 0, FISCAL = 1, OUTROS = 2, FOTO = 3, INFORMACAO = 4, PESQUISAR = 5 };

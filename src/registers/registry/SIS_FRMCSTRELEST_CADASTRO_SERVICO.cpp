@@ -1,4 +1,5 @@
 #include "SIS_FRMCSTRELEST_CADASTRO_SERVICO.h"
+#include "registers/codigos.h"
 
 #include "registro_servico.h"
 
@@ -17,7 +18,7 @@ namespace registers {
 namespace {
 
 const QString FORMULARIO = QStringLiteral("RELATORIO CADSERVICO");
-const QString PROCESSO_REGISTRO = QStringLiteral("7940");
+const QString PROCESSO_REGISTRO = QString::fromLatin1(PSE_RELATORIO_SERVICO);
 
 // The identity of each opening context: procedure code, window caption, title.
 struct Identidade {
@@ -27,9 +28,9 @@ struct Identidade {
     const char* titulo;
 };
 constexpr Identidade IDENTIDADES[] = {
-    {"CSTA", "86402", "Consultar Cadastro Serviço", "CONSULTAR CADASTRO SERVIÇO"},
-    {"REL", "86502", "Relatorio Cadastro Serviço", "RELATORIO DE CADASTRO SERVIÇO"},
-    {"EST SERV", "86602", "Estatistica Cadastro Serviço", "ESTATISTICA DE CADASTRO SERVIÇO"},
+    {"CSTA", PRC_CONSULTA_SERVICO, "Consultar Cadastro Serviço", "CONSULTAR CADASTRO SERVIÇO"},
+    {"REL", PRC_RELATORIO_SERVICO, "Relatorio Cadastro Serviço", "RELATORIO DE CADASTRO SERVIÇO"},
+    {"EST SERV", PRC_ESTATISTICA_SERVICO, "Estatistica Cadastro Serviço", "ESTATISTICA DE CADASTRO SERVIÇO"},
 };
 
 // The panel's procedures under this screen's error codes.
@@ -301,7 +302,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::LIMPAR_CAMPOS()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0207-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("207");
+        LBLCFS->setText(QString::fromLatin1(CFS_RELATORIO_SERVICO));
         for (const Identidade& i : IDENTIDADES) {
             if (LBLOUTROFORM->text() != QString::fromUtf8(i.contexto)) continue;
             LBLPRC->setText(QString::fromLatin1(i.prc));
@@ -391,8 +392,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBSEL_Click()
 {
     trap("S-0207-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, LBLPRC->text() == QLatin1String("86502")   ? "INFORMAR"
-                             : LBLPRC->text() == QLatin1String("86402") ? "CONSULTAR"
+        escolherProcesso({}, LBLPRC->text() == QLatin1String(PRC_RELATORIO_SERVICO)   ? "INFORMAR"
+                             : LBLPRC->text() == QLatin1String(PRC_CONSULTA_SERVICO) ? "CONSULTAR"
                                                                         : nullptr);
     });
 }

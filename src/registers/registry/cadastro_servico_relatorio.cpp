@@ -1,6 +1,7 @@
 // The registry inquiry's report options, filter combos, printed report and export.
 
 #include "SIS_FRMCSTRELEST_CADASTRO_SERVICO.h"
+#include "registers/codigos.h"
 
 #include "registro_servico.h"
 
@@ -34,7 +35,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTANALITICO_Click()
         listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
         if (LBLcREL->text() == QLatin1String("48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
-        if (LBLcREL->text() == QLatin1String("370"))
+        if (LBLcREL->text() == QLatin1String(REL_ORDENAVEL))
             listaFixa(*CMBORDENAR, {"Data de Cadastro", "Data de Atualização", "Produto", "Codigo", "PN Cliente"}, "Codigo");
         else CMBORDENAR->Clear();
     });
@@ -51,7 +52,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTSINTETICO_Click()
         FRAAGRUPAMENTO->show();
         // the synthetic report prints nothing: its print button is not offered
         BtImp->hide();
-        if (LBLPSE->text() != QLatin1String("2804")) return;
+        if (LBLPSE->text() != QLatin1String(PSE_RELATORIO_SINTETICO)) return;
         listaFixa(*CMBFILTRO, {"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
         listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
         if (LBLcREL->text() == QLatin1String("48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");

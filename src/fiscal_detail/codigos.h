@@ -1,0 +1,21 @@
+#pragma once
+// The codes the fiscal document detail screens decide by, named once: the procedure and the
+// processes they identify by, their form codes and the note statuses they show apart.
+
+namespace fiscal_detail {
+
+// --- the procedure of the NF-e detail screens (LBLPRC)
+inline constexpr auto PRC_DETALHE_NFE = "93010";
+
+// --- processes (LBLPSE)
+inline constexpr auto PSE_DOCUMENTO = "879";            // a document shown: its printouts offered
+inline constexpr auto PSE_GERAR_TXT = "895";            // the note's text file made again: no document shown
+inline constexpr long long PSE_BUSCA_DOCUMENTO = 6270;  // the fiscal document search
+
+// --- form codes (LBLCFS): the received NF-e, the own and the supplier's NFS-e
+inline constexpr auto CFS_NFE_TERCEIRO = "463", CFS_NFSE_PROPRIO = "467", CFS_NFSE_TERCEIRO = "468";
+
+// --- note statuses (LBLSPS): a rejected NF-e, under its two codes (three and four digits)
+inline constexpr auto SPS_NFE_REJEITADA = "699", SPS_NFE_REJEITADA_4D = "6999";
+
+}  // namespace fiscal_detail
