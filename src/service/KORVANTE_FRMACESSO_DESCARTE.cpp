@@ -113,11 +113,11 @@ void KORVANTE_FRMACESSO_DESCARTE::MOSTRAR_DADOS()
         if (!mostrarItem()) return;
         if (LBLOS->text().isEmpty()) return;
 
-        if (mostrarOrdemServico().eof()) return;
+        if (!mostrarOrdemServico()) return;
 
-        const db::Recordset venda = CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLNRPEDIDO));
+        const std::optional<CabecalhoPecas> venda = DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLNRPEDIDO));
         // a sale without a type code is a service order's parts sale
-        if (!venda.eof()) LBLcVDA->setText(venda["IDtVDA"].ehNulo() ? QStringLiteral("9") : venda["IDtVDA"].texto());
+        if (venda) LBLcVDA->setText(venda->IDtVDA.value_or(QStringLiteral("9")));
         mostrarCabecalho(venda);
         if (!LBLCODPROD->text().isEmpty() && !LBLCODPRODSERV->text().isEmpty())
             LBLQTDDISPOQES->setText(

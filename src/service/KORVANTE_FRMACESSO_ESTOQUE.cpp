@@ -103,12 +103,6 @@ long long numeroDe(const QLabel* rotulo)
     return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
-// A value shown as read; `nulo` when it is Null.
-QString mostrado(const Valor& v, const char* nulo = "")
-{
-    return v.ehNulo() ? QString::fromLatin1(nulo) : v.texto();
-}
-
 // A label's caption read as a number (a caption that holds none counts as 0).
 Decimal numeroDoRotulo(const QLabel* rotulo)
 {
@@ -510,20 +504,21 @@ void KORVANTE_FRMACESSO_ESTOQUE::GRIDESTOQUE_Click()
 void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
 {
     armadilha("MOSTRAR_DADOS", [this] {
-        const db::Recordset p = DETALHE_PECA(numeroDe(LBLCODPROD));
-        if (p.eof()) {
+        const std::optional<PecaEstoque> p = PECA_ESTOQUE(numeroDe(LBLCODPROD));
+        if (!p) {
             // a part no longer there is no choice: confirming refuses it
             LBLCODPROD->clear();
         } else {
-            mostrarPeca(p);
-            const std::pair<Rotulo*, const char*> textos[] = {
-                {LBLcMAR, "cMAR"}, {LBLcCATEG, "cCATEG"}, {LBLQMS, "QMS"}, {LBLBLOQUEIASTP, "BSTP"},
-                {LBLCPPN, "CPPN"}, {LBLCEM, "CEM"},       {LBLATP, "ATP"}, {LBLLPO, "LPO"},
-                {LBLQES, "QES"},   {LBLCLSTP, "CLSTP"},   {LBLQTD_LSTP, "QTD_LSTP"}};
-            for (auto [rotulo, coluna] : textos) rotulo->setText(mostrado(p.campo(QString::fromLatin1(coluna))));
-            mostrarContadores(p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN,
-                                  LBLQTDMAX});
-            LBLvPECAMO->setText(texto::formatar(p["PRECO_VDA"].decimal(), QStringLiteral("##,###,##0.00")));
+            mostrarPeca(*p);
+            using P = PecaEstoque;
+            const std::pair<Rotulo*, std::optional<QString> P::*> textos[] = {
+                {LBLcMAR, &P::cMAR}, {LBLcCATEG, &P::cCATEG}, {LBLQMS, &P::QMS}, {LBLBLOQUEIASTP, &P::BSTP},
+                {LBLCPPN, &P::CPPN}, {LBLCEM, &P::CEM},       {LBLATP, &P::ATP}, {LBLLPO, &P::LPO},
+                {LBLQES, &P::QES},   {LBLCLSTP, &P::CLSTP},   {LBLQTD_LSTP, &P::QTD_LSTP}};
+            for (auto [rotulo, campo] : textos) rotulo->setText(((*p).*campo).value_or(QString()));
+            mostrarContadores(*p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN,
+                                   LBLQTDMAX});
+            LBLvPECAMO->setText(texto::formatar(p->PRECO_VDA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
         }
         OBTER_INDICE();
         LBLMOEDA->setText(G_MOEDA_PADRAO);
@@ -533,17 +528,17 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
         LBLESTOQUE->setText(ESTOQUE_REPARO);
 
         if (!LBLOS->text().isEmpty()) {
-            const db::Recordset os = mostrarOrdemServico();
-            if (os.eof()) return;
-            LBLPARTN->setText(os["PARTN"].texto());
+            const std::optional<OsPecas> os = mostrarOrdemServico();
+            if (!os) return;
+            LBLPARTN->setText(os->PARTN.value_or(QString()));
         }
         // the caller's document: its temporary order
         if (!LBLcVDA->text().isEmpty() && !LBLNRPEDIDO->text().isEmpty()) {
-            const db::Recordset d = CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas::PEDIDO_TEMP, numeroDe(LBLNRPEDIDO));
-            if (!d.eof()) {
-                if (!d["IDtVDA"].ehNulo()) LBLcVDA->setText(d["IDtVDA"].texto());
-                LBLVENDA->setText(d["TIPO_VDA"].texto());
-                LBLFCDTHR_EMISSAO->setText(EMITENTE_DOCUMENTO(d));
+            if (const std::optional<CabecalhoPecas> d =
+                    DOCUMENTO_PECAS(DocumentoDasPecas::PEDIDO_TEMP, numeroDe(LBLNRPEDIDO))) {
+                if (d->IDtVDA) LBLcVDA->setText(*d->IDtVDA);
+                LBLVENDA->setText(d->TIPO_VDA);
+                LBLFCDTHR_EMISSAO->setText(d->EMITENTE);
             }
         }
         if (LBLcVDA->text() != QLatin1String("9")) return;

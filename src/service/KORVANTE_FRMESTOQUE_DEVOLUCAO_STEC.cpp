@@ -95,9 +95,9 @@ long long numeroDe(const QLabel* rotulo)
 }
 
 // A value with the money mask, "0,00" for a Null; the price factor is 1.
-QString dinheiro(const Valor& v)
+QString dinheiro(const std::optional<Decimal>& v)
 {
-    return texto::formatar(v.ehNulo() ? Decimal() : v.decimal(), QStringLiteral("##,###,##0.00"));
+    return texto::formatar(v.value_or(Decimal()), QStringLiteral("##,###,##0.00"));
 }
 
 }  // namespace
@@ -578,17 +578,16 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::MOSTRAR_DADOS()
 {
     armadilha("MOSTRAR_DADOS", [this] {
         // a part no longer live leaves what was shown
-        const db::Recordset p = DETALHE_PECA(numeroDe(LBLCODPROD));
-        if (!p.eof()) {
-            mostrarPeca(p);
-            LBLCEM->setText(p["CEM"].texto());
-            mostrarContadores(p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN,
-                                  LBLQTDMAX});
-            LBLvPECAMO->setText(dinheiro(p["PRECO_VDA"]));
-            LBLvAQCPRA->setText(dinheiro(p["vAQCPRA"]));
-            LBLQMS->setText(p["QMS"].ehNulo() ? QString() : texto::textoNumero(p["QMS"].decimal()));
-            LBLBSTP->setText(p["BSTP"].texto());
-            LBLCPPN->setText(p["CPPN"].texto());
+        if (const std::optional<PecaEstoque> p = PECA_ESTOQUE(numeroDe(LBLCODPROD))) {
+            mostrarPeca(*p);
+            LBLCEM->setText(p->CEM.value_or(QString()));
+            mostrarContadores(*p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN,
+                                   LBLQTDMAX});
+            LBLvPECAMO->setText(dinheiro(p->PRECO_VDA));
+            LBLvAQCPRA->setText(dinheiro(p->vAQCPRA));
+            LBLQMS->setText(p->QTDE_QMS ? texto::textoNumero(*p->QTDE_QMS) : QString());
+            LBLBSTP->setText(p->BSTP.value_or(QString()));
+            LBLCPPN->setText(p->CPPN.value_or(QString()));
             const MoedaPeca moeda = MOEDA_VENDA_PECA(numeroDe(LBLCODPROD));
             LBLMOEDA->setText(moeda.MOEDA_VDA.ehNulo() ? G_MOEDA_PADRAO : moeda.MOEDA_VDA.texto());
             LBLCOTMOEDA->setText(moeda.CFMVDA.texto());
@@ -599,12 +598,12 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::MOSTRAR_DADOS()
                                                         QStringLiteral("TIPO_VDA")));
         // without an order the order, its sale and the authorised quantity are not shown
         if (LBLOS->text().isEmpty()) return;
-        if (mostrarOrdemServico().eof()) return;
+        if (!mostrarOrdemServico()) return;
         INDICE_MOEDA_PECA = INDICE_MOEDA(LBLMOEDA->text());
         LBLCOTMOEDA->setText(texto::formatar(INDICE_MOEDA_PECA, QStringLiteral("##0.00")));
         if (!LBLPEDIDO->text().isEmpty()) {
-            const db::Recordset venda = CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLPEDIDO));
-            if (!venda.eof()) mostrarEmissao(venda, LBLEMITENTE, LBLDT_EMISSAO, LBLHR_EMISSAO);
+            if (const std::optional<CabecalhoPecas> venda = DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLPEDIDO)))
+                mostrarEmissao(*venda, LBLEMITENTE, LBLDT_EMISSAO, LBLHR_EMISSAO);
         }
         LBLQTDDISPOQES->setText(
             texto::textoNumero(QTDE_PERMITIDA_QES(numeroDe(LBLCODPROD), numeroDe(LBLCODPRODSERV))));
@@ -713,8 +712,8 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CALCULO_VALORESVENDA()
 {
     armadilha("CALCULO_VALORESVENDA", [this] {
         // a part without a price keeps the value read before
-        const db::Recordset p = DETALHE_PECA(numeroDe(LBLCODPROD));
-        if (!p.eof() && !p["vAQCPRA"].ehNulo()) VALOR_AQUISICAO = p["vAQCPRA"];
+        const std::optional<PecaEstoque> p = PECA_ESTOQUE(numeroDe(LBLCODPROD));
+        if (p && p->vAQCPRA) VALOR_AQUISICAO = Valor(*p->vAQCPRA);
     });
 }
 

@@ -400,6 +400,72 @@ QString EMITENTE_DOCUMENTO(const Recordset& c)
     return t + QStringLiteral("-") + c["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss"));
 }
 
+namespace {
+
+std::optional<QString> lido(const Recordset& rs, const char* coluna)
+{
+    const Valor& v = rs[QLatin1String(coluna)];
+    if (v.ehNulo()) return std::nullopt;
+    return v.texto();
+}
+
+std::optional<Decimal> numeroLido(const Recordset& rs, const char* coluna)
+{
+    const Valor& v = rs[QLatin1String(coluna)];
+    if (v.ehNulo()) return std::nullopt;
+    return v.decimal();
+}
+
+}  // namespace
+
+std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD)
+{
+    const Recordset rs = DETALHE_PECA(CODPROD);
+    if (rs.eof()) return std::nullopt;
+    using P = PecaEstoque;
+    const std::pair<std::optional<QString> P::*, const char*> textos[] = {
+        {&P::CODIGO, "CODIGO"},         {&P::NOME_PRODUTO, "NOME_PRODUTO"}, {&P::NCM, "NCM"},
+        {&P::ORIG, "ORIG"},             {&P::cMAR, "cMAR"},                 {&P::uCOM, "uCOM"},
+        {&P::uTRIB, "uTRIB"},           {&P::PARTNUMBER, "PARTNUMBER"},     {&P::cPE, "cPE"},
+        {&P::cCATEG, "cCATEG"},         {&P::CG, "CG"},                     {&P::CEM, "CEM"},
+        {&P::CT_VAL, "CT_VAL"},         {&P::GARANTIA, "GARANTIA"},         {&P::QTD_ATUAL, "QTD_ATUAL"},
+        {&P::QTD_ER, "QTD_ER"},         {&P::QTD_PEDIDO, "QTD_PEDIDO"},     {&P::QTD_STP, "QTD_STP"},
+        {&P::QTD_SALDO, "QTD_SALDO"},   {&P::QTD_MIN, "QTD_MIN"},           {&P::QTD_MAX, "QTD_MAX"},
+        {&P::QMS, "QMS"},               {&P::BSTP, "BSTP"},                 {&P::CPPN, "CPPN"},
+        {&P::ATP, "ATP"},               {&P::LPO, "LPO"},                   {&P::QES, "QES"},
+        {&P::CLSTP, "CLSTP"},           {&P::QTD_LSTP, "QTD_LSTP"},
+    };
+    P p;
+    for (const auto& [m, c] : textos) p.*m = lido(rs, c);
+    p.PRECO_VDA = numeroLido(rs, "PRECO_VDA");
+    p.vAQCPRA = numeroLido(rs, "vAQCPRA");
+    p.QTDE_QMS = numeroLido(rs, "QMS");
+    return p;
+}
+
+std::optional<OsPecas> OS_PECAS(long long NR_OS)
+{
+    const Recordset rs = DADOS_OS_PECAS(NR_OS);
+    if (rs.eof()) return std::nullopt;
+    return OsPecas{lido(rs, "NR_OS"),      lido(rs, "CODPROD"),      lido(rs, "CTRL_INTERNO"), lido(rs, "SERIE_PECA"),
+                   lido(rs, "CF_TEC"),     lido(rs, "CODIGO"),       lido(rs, "NOME_PRODUTO"), lido(rs, "PN_CLIENTE"),
+                   lido(rs, "PARTN"),      lido(rs, "RAZAO_SOCIAL")};
+}
+
+std::optional<CabecalhoPecas> DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numero)
+{
+    const Recordset c = CABECALHO_DOCUMENTO_PECAS(documento, numero);
+    if (c.eof()) return std::nullopt;
+    CabecalhoPecas d;
+    d.IDtVDA = lido(c, "IDtVDA");
+    d.TIPO_VDA = c["TIPO_VDA"].texto();
+    d.NOME = c["NOME"].texto();
+    d.DT_EM = c["DT_EM"].ehNulo() ? QString() : c["DT_EM"].data().toString(QStringLiteral("dd/MM/yyyy"));
+    d.HR_EM = c["HR_EM"].ehNulo() ? QString() : c["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss"));
+    d.EMITENTE = EMITENTE_DOCUMENTO(c);
+    return d;
+}
+
 Decimal QTDE_PERMITIDA_QES(long long CODPROD, long long C_PROD)
 {
     G_SQL = QStringLiteral("SELECT QMS FROM sis_produto_estoque_qes WHERE SIT_REG = 'E' AND CODPROD = ? AND C_PROD = ? "
