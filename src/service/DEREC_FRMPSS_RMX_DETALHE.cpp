@@ -300,19 +300,18 @@ void DEREC_FRMPSS_RMX_DETALHE::MOSTRAR_DADOS()
     trap("D-0556-00012", "MOSTRAR_DADOS", [this] {
         const auto rmx = numero32(LBLRMX->text());
         if (!rmx) return;
-        const db::Recordset rs = consulta::CARREGAR_RMX_CONSULTA(*rmx);
-        if (!rs.eof()) {
-            LBLRMX->setText(rs["RMX"].texto());
-            LBLNR_FISCAL->setText(rs["NR_FISCAL"].texto());
-            LBLIDtRMX->setText(rs["IDtRMX"].texto());
-            LBLTIPO_RMX->setText(rs["TIPO_RMX"].texto());
-            LBLIDtRS->setText(rs["IDtRS"].texto());
-            LBLTIPORS->setText(rs["IDtRS"].ehNulo() ? QString() : rs["TIPO_RS"].texto());
-            LBLCRS->setText(rs["CRS"].texto());
-            LBLCMZ->setText(rs["cMZ"].texto());
-            LBLNOTAFISCAL->setText(consulta::TEXTO_NOTA_FISCAL_RMX(rs["NR_DF"], rs["DT_DF"]));
-            LBLSPS->setText(rs["SPS"].texto());
-            LBLSTATUS->setText(rs["SPS"].ehNulo() ? QString() : rs["STATUS"].texto());
+        if (const std::optional<consulta::RmxConsulta> r = consulta::CARREGAR_RMX_CONSULTA(*rmx)) {
+            LBLRMX->setText(r->RMX);
+            LBLNR_FISCAL->setText(r->NR_FISCAL);
+            LBLIDtRMX->setText(r->IDtRMX);
+            LBLTIPO_RMX->setText(r->TIPO_RMX);
+            LBLIDtRS->setText(r->IDtRS);
+            LBLTIPORS->setText(r->TIPO_RS);
+            LBLCRS->setText(r->CRS);
+            LBLCMZ->setText(r->cMZ);
+            LBLNOTAFISCAL->setText(r->NOTA_FISCAL);
+            LBLSPS->setText(r->SPS);
+            LBLSTATUS->setText(r->STATUS);
         }
         // a protocol without fiscal document has no party to look up
         const auto crs = numero32(LBLCRS->text());

@@ -305,20 +305,18 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_ESTOQUE()
     trap("K-0375-00012", "MOSTRAR_ESTOQUE", [this] {
         const ProcessoDevolucao* p = processo();
         if (!p) return;
-        const db::Recordset item = ITEM_PARA_DEVOLUCAO(*p, numeroDe(LBLIDpedido));
-        if (!item.eof()) {
-            LBLCODIGO->setText(item["CODIGO"].texto());
-            LBLCODPROD->setText(item["CODPROD"].texto());
-            LBLDESCRPECA->setText(item["NOME_PRODUTO"].texto());
+        if (const std::optional<ItemDevolucao> item = ITEM_PARA_DEVOLUCAO(*p, numeroDe(LBLIDpedido))) {
+            LBLCODIGO->setText(item->CODIGO);
+            LBLCODPROD->setText(item->CODPROD);
+            LBLDESCRPECA->setText(item->NOME_PRODUTO);
             LBLDESCRPECA->setFontSize(
                 dialogs::TAMANHO_FONTE_NOME(static_cast<int>(LBLDESCRPECA->text().size()), LBLDESCRPECA->FontSize()));
-            LBLQTDE->setText(item["BASE"].ehNulo() ? QString() : texto::textoNumero(item["BASE"].decimal()));
+            LBLQTDE->setText(item->BASE ? texto::textoNumero(*item->BASE) : QString());
         }
-        const db::Recordset cabecalho = CABECALHO_DEVOLUCAO(numeroDe(LBLNR_DEV));
-        if (!cabecalho.eof()) {
-            LBLEMITENTE->setText(cabecalho["NOME"].texto());
-            LBLDT_EMISSAO->setText(services::grade::texto(cabecalho["DT_EM"], services::grade::Forma::DATA));
-            LBLHR_EMISSAO->setText(services::grade::texto(cabecalho["HR_EM"], services::grade::Forma::HORA));
+        if (const std::optional<CabecalhoDevolucao> cabecalho = CABECALHO_DEVOLUCAO(numeroDe(LBLNR_DEV))) {
+            LBLEMITENTE->setText(cabecalho->NOME);
+            LBLDT_EMISSAO->setText(cabecalho->DT_EM);
+            LBLHR_EMISSAO->setText(cabecalho->HR_EM);
         }
     });
 }

@@ -138,11 +138,10 @@ void KORVANTE_FRMPOSICAOOS::relacionarPendencia(int linha)
 {
     const auto nrOs = plataforma::regras::inteiro(LBLOS->text());
     if (!nrOs) return;
-    const db::Recordset cliente = CLIENTE_DA_OS(*nrOs);
-    if (!cliente.eof()) {
-        LBLCRS->setText(cliente["CRS"].texto());
-        LBLCMZ->setText(cliente["CMZ"].texto());
-        LBLTIPO_RS_PENDENTE->setText(cliente["TIPO_RS"].texto());
+    if (const std::optional<ClienteOs> cliente = CLIENTE_DA_OS(*nrOs)) {
+        LBLCRS->setText(cliente->CRS);
+        LBLCMZ->setText(cliente->CMZ);
+        LBLTIPO_RS_PENDENTE->setText(cliente->TIPO_RS);
     }
     LBLPN_PENDENTE->setText(GRIDDADOS->TextMatrix(linha, COL_PARTNUMBER));
     CARREGAR_GRIDPENDENTE();
@@ -208,20 +207,20 @@ void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDPENDENTE()
     trap("K-0599-00009", "CARREGAR_GRIDPENDENTE", [this] {
         AJUSTAR_GRIDPENDENTE();
         G_VER.clear();
-        db::Recordset rs = PENDENCIAS_FISCAIS(LBLPN_PENDENTE->text(), LBLTIPO_RS_PENDENTE->text(), LBLCMZ->text(),
-                                              LBLCRS->text());
-        if (rs.eof()) {
+        const std::vector<PendenciaFiscal> pendencias =
+            PENDENCIAS_FISCAIS(LBLPN_PENDENTE->text(), LBLTIPO_RS_PENDENTE->text(), LBLCMZ->text(), LBLCRS->text());
+        if (pendencias.empty()) {
             mensagem(QStringLiteral("NÃO ENCONTRADO NENHUMA PENDENCIA FISCAL QUE POSSA ASSOCIAR A ESTA UN SEM CONSERTO "));
             G_VER = QStringLiteral("VER");
             return;
         }
-        for (; !rs.eof(); rs.moveNext()) {
+        for (const PendenciaFiscal& p : pendencias) {
             const int l = GRIDPENDENTE->Rows();
             GRIDPENDENTE->setRows(l + 1);
-            GRIDPENDENTE->setTextMatrix(l, 0, rs["NR_OS"].texto());
-            GRIDPENDENTE->setTextMatrix(l, 1, rs["CTRL_INTERNO"].texto());
-            GRIDPENDENTE->setTextMatrix(l, 2, rs["SERIE_PECA"].texto());
-            GRIDPENDENTE->setTextMatrix(l, 3, rs["NR_NFE"].texto() + QStringLiteral(" - ") + rs["DT_NFE"].texto());
+            GRIDPENDENTE->setTextMatrix(l, 0, p.NR_OS);
+            GRIDPENDENTE->setTextMatrix(l, 1, p.CTRL_INTERNO);
+            GRIDPENDENTE->setTextMatrix(l, 2, p.SERIE_PECA);
+            GRIDPENDENTE->setTextMatrix(l, 3, p.NOTA);
         }
     });
 }

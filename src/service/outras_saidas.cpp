@@ -76,7 +76,7 @@ RetiradaOs VERIFICAR_RETIRADA_OS(const QString& NR_OS)
     return RetiradaOs::LIBERADA;
 }
 
-Recordset DADOS_OS_SAIDA(long long NR_OS)
+std::optional<OsSaida> DADOS_OS_SAIDA(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
@@ -109,7 +109,32 @@ Recordset DADOS_OS_SAIDA(long long NR_OS)
         "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
         "ORDER BY (B.SIT_REG = 'E') DESC, (EF.SIT_REG = 'E') DESC, EF.NR_FISCAL, (C1.SIT_REG = 'E') DESC, C1.CMZ, "
         "(RT.SIT_REG = 'E') DESC, RT.RSTR, (G.SIT_REG = 'E') DESC, (J.SIT_REG = 'E') DESC, J.cPNCLIENTE LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    if (rs.eof()) return std::nullopt;
+    using O = OsSaida;
+    const std::pair<std::optional<QString> O::*, const char*> colunas[] = {
+        {&O::NR_OS, "NR_OS"}, {&O::RMR, "RMR"}, {&O::NR_DF, "NR_DF"}, {&O::CODPROD, "CODPROD"},
+        {&O::CODIGO, "CODIGO"}, {&O::PARTN, "PARTN"}, {&O::EQP, "EQP"}, {&O::NOME_PRODUTO,
+        "NOME_PRODUTO"}, {&O::PN_CLIENTE, "PN_CLIENTE"}, {&O::cSetor, "cSetor"}, {&O::NOME_SETOR,
+        "NOME_SETOR"}, {&O::CTRL_INTERNO, "CTRL_INTERNO"}, {&O::SERIE_PECA, "SERIE_PECA"},
+        {&O::SERIAL_CLIENTE, "SERIAL_CLIENTE"}, {&O::CCSP, "CCSP"}, {&O::NOME_CCSP, "NOME_CCSP"},
+        {&O::CS, "CS"}, {&O::NOME_SERVICO, "NOME_SERVICO"}, {&O::DM, "DM"}, {&O::SIT_ITEM, "SIT_ITEM"},
+        {&O::USUARIO_OS, "USUARIO_OS"}, {&O::CF_TEC, "CF_TEC"}, {&O::S_PROD, "S_PROD"}, {&O::SITPROD,
+        "SITPROD"}, {&O::SIT_OS, "SIT_OS"}, {&O::SITOS, "SITOS"}, {&O::NRFE, "NRFE"}, {&O::CTRLEPF,
+        "CTRLEPF"}, {&O::NR_CTRLEPF, "NR_CTRLEPF"}, {&O::ZUZIV, "ZUZIV"}, {&O::IBM, "IBM"},
+        {&O::PN_DIVERGE, "PN_DIVERGE"}, {&O::RAZAO_SOCIAL, "RAZAO_SOCIAL"}, {&O::IDtRS, "IDtRS"},
+        {&O::CRS, "CRS"}, {&O::CMZ, "CMZ"},
+    };
+    O o;
+    for (const auto& [m, c] : colunas)
+        if (const Valor& v = rs[QLatin1String(c)]; !v.ehNulo()) o.*m = v.texto();
+    using services::grade::Forma;
+    o.DT_DF = services::grade::texto(rs["DT_DF"], Forma::DATA);
+    o.DT_EM = services::grade::texto(rs["DT_EM"], Forma::DATA);
+    o.HR_EM = services::grade::texto(rs["HR_EM"], Forma::HORA);
+    if (!rs["CCSP"].ehNulo()) o.nCCSP = rs["CCSP"].inteiro();
+    o.ENTRADA = rs["DT_EM"].data();
+    return o;
 }
 
 // ---------------------------------------------------------------------------------------------
