@@ -34,11 +34,6 @@ long long numeroDe(const QLabel* rotulo)
     return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
-QString mostrado(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.texto();
-}
-
 }  // namespace
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::avisarNadaSelecionado()
@@ -368,12 +363,11 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::GRIDCTRLQMS_Click()
         if (linha < 1 || linha >= GRIDCTRLQMS->Rows() || GRIDCTRLQMS->MouseRow() == 0) return;
         TXTQMS->setText(GRIDCTRLQMS->TextMatrix(linha, 0));
         LBLC_PROD->setText(GRIDCTRLQMS->TextMatrix(linha, 1));
-        const db::Recordset p = PRODUTO_DO_PAR_QES(numeroDe(LBLC_PROD));
-        if (!p.eof()) {
-            LBLCODIGO_PRODSERV->setText(mostrado(p["CODIGO"]));
-            LBLPRODUTO->setText(mostrado(p["NOME_PRODUTO"]));
-            LBLPNCLIENTE->setText(mostrado(p["PN_CLIENTE"]));
-            LBLNCM->setText(mostrado(p["NCM"]));
+        if (const std::optional<ProdutoServico> p = PRODUTO_DO_PAR_QES(numeroDe(LBLC_PROD))) {
+            LBLCODIGO_PRODSERV->setText(p->CODIGO);
+            LBLPRODUTO->setText(p->NOME_PRODUTO);
+            LBLPNCLIENTE->setText(p->PN_CLIENTE);
+            LBLNCM->setText(p->NCM);
         }
         GRIDCTRLQMS->hide();
         for (Botao* b : {BtAlterar, BtExcluir, BTCANCELARQMS}) b->show();
@@ -436,19 +430,21 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::EXIBIR_TELA_PRODUTO()
                             : Busca{BuscaProdutoServico::NOME, LBLC_PROD->text(),
                                     "NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS"};
         // nothing typed or chosen finds nothing
-        const db::Recordset p = b.valor.isEmpty() ? db::Recordset() : BUSCAR_PRODUTO_SERVICO(b.busca, b.valor);
-        if (p.eof()) {
+        const std::optional<ProdutoServico> p =
+            b.valor.isEmpty() ? std::nullopt : BUSCAR_PRODUTO_SERVICO(b.busca, b.valor);
+        if (!p) {
             FRAPRODUTO->show();
             FRAPRODUTO_SELECIONADO->hide();
             mensagem(QString::fromUtf8(b.naoLocalizado));
             return;
         }
-        const std::pair<Rotulo*, const char*> rotulos[] = {
-            {LBLC_PROD, "CODPROD"},  {LBLCODIGO_PRODSERV, "CODIGO"}, {LBLPRODUTO, "NOME_PRODUTO"},
-            {LBLPNCLIENTE, "PN_CLIENTE"}, {LBLIDuCOM, "IduCOM"},     {LBLIDuTRIB, "IduTRIB"},
-            {LBLNCM, "NCM"},         {LBLORIG_PRODSERV, "ORIG"}};
-        for (auto [rotulo, coluna] : rotulos) rotulo->setText(mostrado(p.campo(QString::fromLatin1(coluna))));
-        BTFOTO->setVisible(p["FD"].texto() == QLatin1String("S"));
+        using P = ProdutoServico;
+        const std::pair<Rotulo*, QString P::*> rotulos[] = {
+            {LBLC_PROD, &P::CODPROD},  {LBLCODIGO_PRODSERV, &P::CODIGO}, {LBLPRODUTO, &P::NOME_PRODUTO},
+            {LBLPNCLIENTE, &P::PN_CLIENTE}, {LBLIDuCOM, &P::IduCOM},     {LBLIDuTRIB, &P::IduTRIB},
+            {LBLNCM, &P::NCM},         {LBLORIG_PRODSERV, &P::ORIG}};
+        for (auto [rotulo, campo] : rotulos) rotulo->setText((*p).*campo);
+        BTFOTO->setVisible(p->FD == QLatin1String("S"));
         GRIDPRODUTO->hide();
         FRAPRODUTO->hide();
         FRAPRODUTO_SELECIONADO->show();

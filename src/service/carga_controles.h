@@ -62,6 +62,54 @@ inline void encherCodigoETexto(const plataforma::db::Recordset& rs, const char* 
     else encher(rotuloTexto, rs[QString::fromLatin1(texto)]);
 }
 
+// The same from a record read by a procedure: a text member holds nothing for Null.
+inline void encher(QLabel* rotulo, const std::optional<QString>& v, SeNulo regra = SeNulo::Vazio)
+{
+    if (v) rotulo->setText(*v);
+    else if (regra == SeNulo::Vazio) rotulo->clear();
+}
+
+inline void encher(QLabel* rotulo, const std::optional<QString>& v, const char* padrao)
+{
+    rotulo->setText(v.value_or(QString::fromUtf8(padrao)));
+}
+
+inline void encher(QLineEdit* caixa, const std::optional<QString>& v)
+{
+    caixa->setText(v.value_or(QString()));
+}
+
+// A row of a screen's map over a record R: the member, its label or text box, and the text a Null
+// gives (empty when none is named).
+template <class R>
+struct CampoDe {
+    std::optional<QString> R::*campo;
+    QWidget* controle;
+    const char* padrao = "";
+};
+
+// Writes every member of the map into its control.
+template <class R>
+void encher(const R& registro, std::initializer_list<CampoDe<R>> mapa)
+{
+    for (const CampoDe<R>& c : mapa) {
+        const std::optional<QString>& v = registro.*(c.campo);
+        if (auto* caixa = qobject_cast<QLineEdit*>(c.controle)) encher(caixa, v);
+        else encher(static_cast<QLabel*>(c.controle), v, c.padrao);
+    }
+}
+
+// A code member with its text: the text's label is written only with a code, and emptied with it.
+template <class R>
+void encherCodigoETexto(const R& registro, std::optional<QString> R::*codigo, QLabel* rotuloCodigo,
+                        std::optional<QString> R::*texto, QLabel* rotuloTexto)
+{
+    const std::optional<QString>& c = registro.*codigo;
+    encher(rotuloCodigo, c);
+    if (!c) rotuloTexto->clear();
+    else encher(rotuloTexto, registro.*texto);
+}
+
 // The item situation's colour: "DIVERGENTE" red, "OK" light green; any other text restores the
 // label's own colour when one is given, else leaves the colour as it is. True for a divergent item.
 inline bool marcarSituacaoItem(plataforma::ui::Rotulo* item, std::optional<long long> corPropria = std::nullopt)

@@ -17,6 +17,13 @@ namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
 
+std::optional<QString> lido(const Recordset& rs, const char* coluna)
+{
+    const Valor& v = rs[QLatin1String(coluna)];
+    if (v.ehNulo()) return std::nullopt;
+    return v.texto();
+}
+
 QDate data(const QString& texto)
 {
     return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
@@ -48,17 +55,20 @@ bool EXISTE_LAUDO_TECNICO(long long NR_OS)
     return !G_CONEXAO.consultar(G_SQL, {NR_OS}).eof();
 }
 
-Recordset LER_LAUDO_TECNICO(long long NR_OS)
+std::optional<LaudoTecnico> LER_LAUDO_TECNICO(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
         "SELECT A.NR_OS, A.CF_TEC, A.DT_TEC, A.HR_TEC, A.CHK1, A.CHK2, A.CHK3, A.CHK4, A.DETALHE, A.OBSERVACAO, "
         "A.SIT_REG FROM os_laudotecnico A WHERE A.NR_OS = ? "
         "ORDER BY A.SIT_REG <=> 'E' DESC, A.DT_TEC DESC, A.HR_TEC DESC LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    if (rs.eof()) return std::nullopt;
+    return LaudoTecnico{lido(rs, "NR_OS"), lido(rs, "CHK1"),    lido(rs, "CHK2"),      lido(rs, "CHK3"),
+                        lido(rs, "CHK4"),  lido(rs, "DETALHE"), lido(rs, "OBSERVACAO")};
 }
 
-Recordset CARREGAR_OS_LAUDO(long long NR_OS)
+std::optional<OsLaudo> CARREGAR_OS_LAUDO(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
@@ -106,7 +116,27 @@ Recordset CARREGAR_OS_LAUDO(long long NR_OS)
         "G.SIT_REG <=> 'E' DESC, E.SIT_REG <=> 'E' DESC, "
         "F.SIT_REG <=> 'E' DESC, N.SIT_REG <=> 'E' DESC, D.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, "
         "J.cPNCLIENTE LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    if (rs.eof()) return std::nullopt;
+    using O = OsLaudo;
+    const std::pair<std::optional<QString> O::*, const char*> colunas[] = {
+        {&O::NR_OS, "NR_OS"}, {&O::RMR, "RMR"}, {&O::NR_DF, "NR_DF"}, {&O::DT_DF, "DT_DF"},
+        {&O::CODPROD, "CODPROD"}, {&O::CODIGO, "CODIGO"}, {&O::PARTN, "PARTN"}, {&O::EQP, "EQP"},
+        {&O::NOME_PRODUTO, "NOME_PRODUTO"}, {&O::PN_CLIENTE, "PN_CLIENTE"}, {&O::cSetor, "cSetor"},
+        {&O::NOME_SETOR, "NOME_SETOR"}, {&O::CTRL_INTERNO, "CTRL_INTERNO"}, {&O::SERIE_PECA,
+        "SERIE_PECA"}, {&O::SERIAL_CLIENTE, "SERIAL_CLIENTE"}, {&O::CCSP, "CCSP"}, {&O::NOME_CCSP,
+        "NOME_CCSP"}, {&O::CS, "CS"}, {&O::NOME_SERVICO, "NOME_SERVICO"}, {&O::DM, "DM"}, {&O::SIT_ITEM,
+        "SIT_ITEM"}, {&O::CRS, "CRS"}, {&O::CMZ, "CMZ"}, {&O::RAZAO_SOCIAL, "RAZAO_SOCIAL"}, {&O::IBM,
+        "IBM"}, {&O::DT_EM, "DT_EM"}, {&O::HR_EM, "HR_EM"}, {&O::USUARIO_OS, "USUARIO_OS"}, {&O::CF_TEC,
+        "CF_TEC"}, {&O::S_PROD, "S_PROD"}, {&O::SITPROD, "SITPROD"}, {&O::SIT_OS, "SIT_OS"}, {&O::SITOS,
+        "SITOS"}, {&O::SPS, "SPS"}, {&O::STATUS_MERIDANO, "STATUS_MERIDANO"}, {&O::NRFE, "NRFE"},
+        {&O::NDF, "NDF"}, {&O::TECNICO_LAUDO, "TECNICO_LAUDO"}, {&O::RSTR, "RSTR"}, {&O::OBSERVACAO,
+        "OBSERVACAO"}, {&O::DETALHE, "DETALHE"}, {&O::DT_TEC, "DT_TEC"}, {&O::HR_TEC, "HR_TEC"},
+        {&O::CHK1, "CHK1"}, {&O::CHK2, "CHK2"}, {&O::CHK3, "CHK3"}, {&O::CHK4, "CHK4"},
+    };
+    O o;
+    for (const auto& [m, c] : colunas) o.*m = lido(rs, c);
+    return o;
 }
 
 std::optional<long long> DIAS_LAUDO(const QString& SPS, const QString& DATA_ENTRADA, const QString& DATA_NFE,
