@@ -230,23 +230,24 @@ void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDOS()
     trap("K-0599-00019", "CARREGAR_GRIDOS", [this] {
         AJUSTAR_GRIDOS();
         const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
-        auto rs = CANDIDATOS_POSICAO(pse);
-        if (!rs) return;
-        if (rs->eof()) {
+        const auto candidatos = CANDIDATOS_POSICAO(pse);
+        if (!candidatos) return;
+        if (candidatos->empty()) {
             mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
             return;
         }
         const QString acao = ACAO_CANDIDATO(pse, CMBSEL->Text());
         const bool comRmr = CMBSEL->Text() != QStringLiteral("03-RELACIONAR DEVOLUÇÃO DE MATERIAL NÃO REPARADO");
-        for (; !rs->eof(); rs->moveNext()) {
+        using C = CandidatoPosicao;
+        const std::pair<int, QString C::*> campos[] = {{COL_OS, &C::NR_OS},         {COL_CTRLI, &C::CTRL_INTERNO},
+                                                       {COL_SERIE, &C::SERIE_PECA}, {COL_RAZAO, &C::RAZAO_SOCIAL},
+                                                       {COL_PARTNUMBER, &C::PARTNUMBER}, {COL_CODIGO, &C::CODIGO}};
+        for (const CandidatoPosicao& c : *candidatos) {
             const int l = GRIDDADOS->Rows();
             GRIDDADOS->setRows(l + 1);
-            const std::pair<int, const char*> campos[] = {{COL_OS, "NR_OS"},         {COL_CTRLI, "CTRL_INTERNO"},
-                                                          {COL_SERIE, "SERIE_PECA"}, {COL_RAZAO, "RAZAO_SOCIAL"},
-                                                          {COL_PARTNUMBER, "PARTNUMBER"}, {COL_CODIGO, "CODIGO"}};
-            for (auto [coluna, campo] : campos) GRIDDADOS->setTextMatrix(l, coluna, (*rs)[QString::fromLatin1(campo)].texto());
+            for (auto [coluna, campo] : campos) GRIDDADOS->setTextMatrix(l, coluna, c.*campo);
             GRIDDADOS->setTextMatrix(l, COL_ACAO, acao);
-            if (comRmr) GRIDDADOS->setTextMatrix(l, COL_RMR, (*rs)["RMR"].texto());
+            if (comRmr) GRIDDADOS->setTextMatrix(l, COL_RMR, c.RMR);
         }
         GRIDDADOS->setEnabled(true);
         marcando_ = pse == 322;

@@ -18,7 +18,7 @@ const QString NOME_CLIENTE = QStringLiteral(
 
 }  // namespace
 
-std::optional<Recordset> CANDIDATOS_POSICAO(long long PSE)
+std::optional<std::vector<CandidatoPosicao>> CANDIDATOS_POSICAO(long long PSE)
 {
     switch (PSE) {
     case 324:
@@ -49,7 +49,12 @@ std::optional<Recordset> CANDIDATOS_POSICAO(long long PSE)
     default: return std::nullopt;
     }
     core::ConexaoDoEscopo conexao(MERIDANO);
-    return G_CONEXAO.consultar(G_SQL);
+    std::vector<CandidatoPosicao> candidatos;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL); !rs.eof(); rs.moveNext())
+        candidatos.push_back({rs["NR_OS"].texto(), rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto(),
+                              rs["RAZAO_SOCIAL"].texto(), rs["PARTNUMBER"].texto(), rs["CODIGO"].texto(),
+                              rs["RMR"].texto()});
+    return candidatos;
 }
 
 QString ACAO_CANDIDATO(long long PSE, const QString& SELECAO)

@@ -20,7 +20,10 @@ namespace service {
 // pending), ordered by order number, each with NR_OS, CTRL_INTERNO, SERIE_PECA, RAZAO_SOCIAL (the
 // customer), PARTNUMBER (the customer part number where the list has one), CODIGO and RMR (322
 // only); nothing for any other process. Opens and closes the shared connection.
-std::optional<plataforma::db::Recordset> CANDIDATOS_POSICAO(long long PSE);
+struct CandidatoPosicao {
+    QString NR_OS, CTRL_INTERNO, SERIE_PECA, RAZAO_SOCIAL, PARTNUMBER, CODIGO, RMR;   // "" for Null
+};
+std::optional<std::vector<CandidatoPosicao>> CANDIDATOS_POSICAO(long long PSE);
 
 // The action word a candidate row carries for the process code and the process caption chosen.
 QString ACAO_CANDIDATO(long long PSE, const QString& SELECAO);
