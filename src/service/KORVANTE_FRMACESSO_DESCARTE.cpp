@@ -3,6 +3,8 @@
 // grids.
 
 #include "KORVANTE_FRMACESSO_DESCARTE.h"
+#include "codigos.h"
+#include "documentos_pecas.h"
 
 #include "KORVANTE_FRMTECNICO.h"
 #include "acesso_descarte.h"
@@ -99,7 +101,7 @@ std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_DESCARTE::
 // The write-off's own process when it is opened from the bench.
 void KORVANTE_FRMACESSO_DESCARTE::identificarNaBancada()
 {
-    LBLPSE->setText(QStringLiteral("1640"));
+    LBLPSE->setText(QString::number(PSE_ACESSO_ESTOQUE));
 }
 
 void KORVANTE_FRMACESSO_DESCARTE::recarregarBancada()
@@ -190,7 +192,7 @@ void KORVANTE_FRMACESSO_DESCARTE::CALCULO_VALORESVENDA()
 
 void KORVANTE_FRMACESSO_DESCARTE::ATUALIZAR_STATUS_MERIDANO()
 {
-    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QStringLiteral("999")); });
+    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QString::number(STATUS_ENCERRADO)); });
 }
 
 void KORVANTE_FRMACESSO_DESCARTE::BTCONFIRMAR_Click()

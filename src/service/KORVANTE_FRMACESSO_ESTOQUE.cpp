@@ -2,6 +2,7 @@
 // detail, the checks, the price and the pick into the caller's temporary order.
 
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
+#include "codigos.h"
 
 #include "grades_pecas.h"
 
@@ -652,7 +653,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CALCULO_VALORESVENDA()
 
 void KORVANTE_FRMACESSO_ESTOQUE::ATUALIZAR_STATUS_MERIDANO()
 {
-    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS->setText(QStringLiteral("120")); });
+    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS->setText(QString::number(SPS_PEDIDO_GRAVADO)); });
 }
 
 void KORVANTE_FRMACESSO_ESTOQUE::BTCONFIRMAR_Click()

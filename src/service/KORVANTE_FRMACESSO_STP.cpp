@@ -3,6 +3,8 @@
 // order's items.
 
 #include "KORVANTE_FRMACESSO_STP.h"
+#include "codigos.h"
+#include "documentos_pecas.h"
 
 #include "KORVANTE_FRMTECNICO.h"
 #include "acesso_descarte.h"
@@ -199,7 +201,7 @@ void KORVANTE_FRMACESSO_STP::CALCULO_VALORESVENDA()
 
 void KORVANTE_FRMACESSO_STP::ATUALIZAR_STATUS_MERIDANO()
 {
-    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QStringLiteral("999")); });
+    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QString::number(STATUS_ENCERRADO)); });
 }
 
 void KORVANTE_FRMACESSO_STP::BTCONFIRMAR_Click()

@@ -2,6 +2,7 @@
 // number check, the next-status rule and the reversal with its log row and writers.
 
 #include "KORVANTE_FRMCMER_SERVICO.h"
+#include "codigos.h"
 
 #include "manutencao_os.h"
 
@@ -149,7 +150,7 @@ void KORVANTE_FRMCMER_SERVICO::CONSISTE()
             if (!manutencao::RESOLVE_ORDEM(pse)) return;
             QString numero = TXTNUMERO->text();
             LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(pse, LBLMOSTRA->text(), numero)));
-            if ((pse == 9600 || pse == 9603) && numeroOs() > 0) {
+            if ((pse == PSE_ESTORNO_LANCAMENTO_TECNICO || pse == PSE_ESTORNO_ORCAMENTO_TECNICO) && numeroOs() > 0) {
                 if (const auto restrita = manutencao::BUSCAR_RESTRICAO_ATIVA(numeroOs())) {
                     mensagem(QStringLiteral("EXISTE UMA RESTRIÇÃO ASSOCIADA A ESTA  ORDEM DE SERVIÇO OS>>") +
                                  QString::number(*restrita) +
@@ -268,9 +269,9 @@ void KORVANTE_FRMCMER_SERVICO::BTESTORNAR_Click()
                 ATUALIZAR_STATUS_MERIDANO();
                 GRAVAR_REG_ESTORNO();
                 switch (pse) {
-                case 9603: ESTORNAR_ORCA_TECNICO(); break;
-                case 9606: ESTORNAR_TERCERIZACAO(); break;
-                case 9607: ESTORNAR_POSICAO_GARANTIA(); break;
+                case PSE_ESTORNO_ORCAMENTO_TECNICO: ESTORNAR_ORCA_TECNICO(); break;
+                case PSE_ESTORNO_TERCEIRIZACAO: ESTORNAR_TERCERIZACAO(); break;
+                case PSE_ESTORNO_POSICAO_TERCEIRIZACAO: ESTORNAR_POSICAO_GARANTIA(); break;
                 default: ESTORNAR_POSICAO_OS_STECNICO(); break;
                 }
                 unidade.commit();

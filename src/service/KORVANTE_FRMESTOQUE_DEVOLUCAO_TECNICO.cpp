@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
+#include "codigos.h"
 
 #include "TelaAcessoPecas.h"
 #include "devolucao_pecas.h"
@@ -552,7 +553,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CARREGAR_GRIDDEVOLUCAO()
         if (!p) return;
         // the technician's own parts only
         const long long cus = core::SESSAO().cus();
-        if (p->PSE == 1570) CARREGAR_GRADE_DEVOLUCAO_VENDA(*GRIDDEVOLUCAO, cus);
+        if (p->PSE == PSE_DEVOLUCAO_VENDA_OS) CARREGAR_GRADE_DEVOLUCAO_VENDA(*GRIDDEVOLUCAO, cus);
         else CARREGAR_GRADE_DEVOLUCAO_STP(*GRIDDEVOLUCAO, cus);
     });
 }

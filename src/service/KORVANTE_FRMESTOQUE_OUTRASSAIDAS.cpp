@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
+#include "codigos.h"
 
 #include "documentos_pecas.h"
 #include "grades_pecas.h"
@@ -494,7 +495,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTESTOQUE_Click()
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         G_CONTEXTO = QStringLiteral("OUTRAS SAIDA");
         const long long pse = numeroDe(LBLPSE);
-        const bool vendaEncerrada = pse == 1610 || pse == PROCESSO_SAIDA_OS_ENCERRADA;
+        const bool vendaEncerrada = pse == PSE_RETIRADA_PECAS_OS || pse == PROCESSO_SAIDA_OS_ENCERRADA;
         EntregaAcessoEstoque entrega;
         entrega.ENTRFORM = QStringLiteral("S.TECNICO");
         entrega.OPERACAO = vendaEncerrada ? QStringLiteral("OSVDA-ENCERRADA") : QStringLiteral("OSPE-S.TEC");

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMLAUDOTECNICO.h"
+#include "codigos.h"
 
 #include "laudo_tecnico.h"
 #include "legendado.h"
@@ -44,7 +45,7 @@ void KORVANTE_FRMLAUDOTECNICO::Form_Load()
 {
     trap("K-0461-00000", "Form_Load", [this] {
         G_FORM_ATUAL = QStringLiteral("LAUDO TECNICO");
-        LBLCFS->setText(QStringLiteral("461"));
+        LBLCFS->setText(QString::number(CFS_LAUDO_TECNICO));
         LBLENTRFORN->setText(G_CONTEXTO);
         MOSTRAR_DADOS();
     });

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMLAUDO_TECNICO.h"
+#include "codigos.h"
 
 #include "laudo_tecnico.h"
 #include "legendado.h"
@@ -44,14 +45,14 @@ KORVANTE_FRMLAUDO_TECNICO::KORVANTE_FRMLAUDO_TECNICO()
 
 TelaLaudoOs::Paginas KORVANTE_FRMLAUDO_TECNICO::paginasDoProcesso(const QString& pse) const
 {
-    if (pse == QLatin1String("1122")) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
-    if (pse == QLatin1String("1121")) return {{ABA_ORDEM, ABA_INFORMACAO, ABA_LAUDO}, ABA_LAUDO, true};
+    if (pse == QString::number(PSE_LAUDO_IMPRESSAO)) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
+    if (pse == QString::number(PSE_LAUDO_INFORMACAO)) return {{ABA_ORDEM, ABA_INFORMACAO, ABA_LAUDO}, ABA_LAUDO, true};
     return {};
 }
 
 bool KORVANTE_FRMLAUDO_TECNICO::imprimeNoProcesso(const QString& pse) const
 {
-    return pse == QLatin1String("1122");
+    return pse == QString::number(PSE_LAUDO_IMPRESSAO);
 }
 
 void KORVANTE_FRMLAUDO_TECNICO::GRIDDADOS_Click()

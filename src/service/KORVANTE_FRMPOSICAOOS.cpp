@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMPOSICAOOS.h"
+#include "codigos.h"
 
 #include "laudo_tecnico.h"
 #include "legendado.h"
@@ -77,9 +78,9 @@ KORVANTE_FRMPOSICAOOS::KORVANTE_FRMPOSICAOOS()
 
 TelaLaudoOs::Paginas KORVANTE_FRMPOSICAOOS::paginasDoProcesso(const QString& pse) const
 {
-    if (pse == QLatin1String("1122")) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
-    if (pse == QLatin1String("324")) return {{ABA_LAUDO}, ABA_LAUDO, true};
-    if (pse == QLatin1String("323")) return {{ABA_ORDEM}, ABA_ORDEM};
+    if (pse == QString::number(PSE_LAUDO_IMPRESSAO)) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
+    if (pse == QString::number(PSE_POSICAO_RELACIONAR_DEVOLUCAO)) return {{ABA_LAUDO}, ABA_LAUDO, true};
+    if (pse == QString::number(PSE_POSICAO_BLOQUEAR)) return {{ABA_ORDEM}, ABA_ORDEM};
     return {};
 }
 
@@ -91,7 +92,7 @@ void KORVANTE_FRMPOSICAOOS::MOSTRAR_OBJETOS()
         FRALAUDO->setEnabled(true);
         const QString modo = LBLPROCESSO->text();
         if (modo == QLatin1String("INICIAR") || modo == QLatin1String("INFORMAR")) marcando_ = false;
-        FRAPENDENTE->setVisible(modo == QLatin1String("SEL") && LBLPSE->text() == QLatin1String("324"));
+        FRAPENDENTE->setVisible(modo == QLatin1String("SEL") && LBLPSE->text() == QString::number(PSE_POSICAO_RELACIONAR_DEVOLUCAO));
     });
 }
 
@@ -118,14 +119,14 @@ void KORVANTE_FRMPOSICAOOS::GRIDDADOS_Click()
         LBLOS->setText(GRIDDADOS->TextMatrix(linha, COL_OS));
         const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
         const QString sel = CMBSEL->Text();
-        if (pse == 324) relacionarPendencia(linha);
-        else if (pse == 322 || sel == QLatin1String("06-ESTORNAR")) {
+        if (pse == PSE_POSICAO_RELACIONAR_DEVOLUCAO) relacionarPendencia(linha);
+        else if (pse == PSE_POSICAO_EMITIR || sel == QLatin1String("06-ESTORNAR")) {
             if (marcando_) marcarEmissao(linha);
-            else abrirParaAcao(pse == 322 ? "INCLUIR" : "ESTORNAR");
-        } else if (pse == 323 || sel == QLatin1String("SOLICITACAO DEVOLUCAO CLIENTE")) abrirParaAcao(nullptr);
+            else abrirParaAcao(pse == PSE_POSICAO_EMITIR ? "INCLUIR" : "ESTORNAR");
+        } else if (pse == PSE_POSICAO_BLOQUEAR || sel == QLatin1String("SOLICITACAO DEVOLUCAO CLIENTE")) abrirParaAcao(nullptr);
         else if (sel == QStringLiteral("ESTORNAR RESTRIÇÃO")) return;
         else if (sel == QStringLiteral("RELACIONAR DEVOLUÇÃO SEM REPARO")) relacionarDevolucao(linha);
-        else if (pse == 326 && linha > 0) {
+        else if (pse == PSE_POSICAO_VER_LAUDO && linha > 0) {
             MOSTRAR_DADOS();
             if (!mostrado_) return;
             abrirUnidade({ABA_LAUDO}, ABA_LAUDO);
@@ -250,7 +251,7 @@ void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDOS()
             if (comRmr) GRIDDADOS->setTextMatrix(l, COL_RMR, c.RMR);
         }
         GRIDDADOS->setEnabled(true);
-        marcando_ = pse == 322;
+        marcando_ = pse == PSE_POSICAO_EMITIR;
     });
 }
 
@@ -258,7 +259,7 @@ void KORVANTE_FRMPOSICAOOS::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("K-0599-00021", "ATUALIZAR_STATUS_MERIDANO", [this] {
         const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
-        if (pse != 322) return;
+        if (pse != PSE_POSICAO_EMITIR) return;
         // "unchanged" is the order's own status
         LBLSPS_NEW->setText(
             PROXIMO_STATUS_POSICAO(pse, LBLIBM->text(), LBLSITITEM->text(), LBLRSTR->text(), LBLSPS->text()));

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMSTPECA.h"
+#include "codigos.h"
 
 #include "documentos_pecas.h"
 #include "grades_pecas.h"
@@ -429,7 +430,7 @@ void KORVANTE_FRMSTPECA::GRAVAR_OSVDA()
 
 void KORVANTE_FRMSTPECA::ATUALIZAR_STATUS_MERIDANO()
 {
-    trap("K-0162-00017", "ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QStringLiteral("120")); });
+    trap("K-0162-00017", "ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QString::number(SPS_PEDIDO_GRAVADO)); });
 }
 
 void KORVANTE_FRMSTPECA::GRAVAR_OSVDA_STP()

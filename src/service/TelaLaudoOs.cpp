@@ -1,4 +1,5 @@
 #include "TelaLaudoOs.h"
+#include "codigos.h"
 
 #include "carga_controles.h"
 #include "laudo_tecnico.h"
@@ -452,7 +453,7 @@ void TelaLaudoOs::CONSISTE()
         if (!EXISTE_LAUDO_TECNICO(LBLOS->text().toLongLong())) {
             mensagem(QStringLiteral("NÃO EXISTE LAUDO") + verifique);
             G_VER = QStringLiteral("VER");
-        } else if (LBLPSE->text() == QLatin1String("1120")) {
+        } else if (LBLPSE->text() == QString::number(PSE_LAUDO_INCLUIR)) {
             mensagem(QStringLiteral("JA EXISTE LAUDO") + verifique);
             G_VER = QStringLiteral("VER");
         }

@@ -1,4 +1,5 @@
 #include "devolucao_pecas.h"
+#include "codigos.h"
 
 #include "documentos_pecas.h"
 #include "valores_gravacao.h"
@@ -33,7 +34,7 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 // The sale items of the service orders may return what was issued and not yet returned (the bench
 // writes their written-off quantity as 0); a request item its balance.
 constexpr ProcessoDevolucao PROCESSOS[] = {
-    {1570, "OSVDA_ARQPEDIDO", "IDpOSVDA", "OSVDA", "OSVDA", 131, 9, "A.QTDE - IFNULL(A.QTD_DEV, 0)"},
+    {PSE_DEVOLUCAO_VENDA_OS, "OSVDA_ARQPEDIDO", "IDpOSVDA", "OSVDA", "OSVDA", 131, 9, "A.QTDE - IFNULL(A.QTD_DEV, 0)"},
     {1571, "OSVDA_STP_ARQPEDIDO", "IDpSTP", "OSVDA_STP", "NR_STP", 112, 10, "A.QTD_SALDO"},
 };
 
