@@ -3,6 +3,8 @@
 
 #include "DEREC_FRMPSS_RMX_DETALHE.h"
 
+#include "codigos.h"
+
 #include "consulta_rmx.h"
 #include "legendado.h"
 
@@ -24,7 +26,6 @@ namespace service {
 
 namespace {
 
-constexpr long long PROCESSO_CONSULTA = 5320;
 constexpr long long VERMELHO_CLARO = 8421631;  // 255, 128, 128
 
 bool eh(const QLabel* r, const char* texto) { return r->text() == QString::fromUtf8(texto); }
@@ -207,7 +208,7 @@ void DEREC_FRMPSS_RMX_DETALHE::LIMPAR_CAMPOS()
 
 void DEREC_FRMPSS_RMX_DETALHE::IDENTIFICAR_FORMULARIO()
 {
-    trap("D-0556-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(556); });
+    trap("D-0556-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_RMX_DETALHE); });
 }
 
 void DEREC_FRMPSS_RMX_DETALHE::CARREGAR_COMBO()
@@ -239,8 +240,8 @@ void DEREC_FRMPSS_RMX_DETALHE::MOSTRAR_OBJETOS()
             FRAOPCAO->show();
             FRACONTROLE->show();
             FRADADOS->show();
-            LBLPSE->setText(QString::number(PROCESSO_CONSULTA));
-            CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PROCESSO_CONSULTA));
+            LBLPSE->setText(QString::number(PSE_CONSULTA_RMX));
+            CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTA_RMX));
             CMBSEL->setEnabled(false);
             setTabIndex(TXTNUMERO, 0);
         } else if (eh(LBLPROCESSO, "SEL")) {
@@ -284,7 +285,7 @@ void DEREC_FRMPSS_RMX_DETALHE::CONSISTE()
         // a pasted text that is no 32-bit whole number cannot be a protocol: refused as the gate
         // refuses an unknown one, without asking the database
         const auto rmx = numero32(TXTNUMERO->text());
-        const bool aceito = rmx ? services::VALIDAR_RMX_PROCESSO(PROCESSO_CONSULTA, *rmx)
+        const bool aceito = rmx ? services::VALIDAR_RMX_PROCESSO(PSE_CONSULTA_RMX, *rmx)
                                 : (mensagem(services::portoes::naoLocalizado(QStringLiteral("RMX")), INFORMACAO), false);
         if (aceito) {
             LBLRMX->setText(QString::number(*rmx));

@@ -3,6 +3,7 @@
 // grids.
 
 #include "KORVANTE_FRMACESSO_DESCARTE.h"
+
 #include "codigos.h"
 #include "documentos_pecas.h"
 
@@ -80,7 +81,7 @@ KORVANTE_FRMACESSO_DESCARTE::KORVANTE_FRMACESSO_DESCARTE()
                       {QStringLiteral("Pesquisar"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)"),
                        QStringLiteral("STP"), QStringLiteral("OS"), QStringLiteral("Tab 5"), QStringLiteral("Tab 6"),
                        QStringLiteral("Tab 7"), QStringLiteral("Tab 8")},
-                      597, 1642)
+                      CFS_ACESSO_DESCARTE, PSE_ACESSO_DESCARTE)
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS-DESCARTE"));
     LBLIDpOSVDA = criarOculto<Rotulo>(QStringLiteral("LBLIDpOSVDA"));

@@ -2,6 +2,7 @@
 // detail, the checks, the price and the pick into the caller's temporary order.
 
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
+
 #include "codigos.h"
 
 #include "grades_pecas.h"
@@ -116,7 +117,7 @@ KORVANTE_FRMACESSO_ESTOQUE::KORVANTE_FRMACESSO_ESTOQUE()
     : TelaAcessoPecas(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"),
                       {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"),
                        QStringLiteral("Produto(s)")},
-                      373, 1640)
+                      CFS_ACESSO_ESTOQUE, PSE_ACESSO_ESTOQUE)
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS"));
     for (auto [membro, nome] :

@@ -3,6 +3,7 @@
 // order's items.
 
 #include "KORVANTE_FRMACESSO_STP.h"
+
 #include "codigos.h"
 #include "documentos_pecas.h"
 
@@ -86,7 +87,7 @@ KORVANTE_FRMACESSO_STP::KORVANTE_FRMACESSO_STP()
     : TelaItensStp(QStringLiteral("KORVANTE_FRMACESSO_STP"), QStringLiteral("ACESSO STP"),
                       {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"),
                        QStringLiteral("Produto(s)")},
-                      158, 1641)
+                      CFS_ACESSO_STP, PSE_ACESSO_STP)
 {
     setWindowTitle(QStringLiteral("ACESSO STP"));
     LBLSIT_ITEM = criarOculto<Rotulo>(QStringLiteral("LBLSIT_ITEM"));

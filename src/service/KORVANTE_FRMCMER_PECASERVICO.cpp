@@ -3,6 +3,8 @@
 
 #include "KORVANTE_FRMCMER_PECASERVICO.h"
 
+#include "codigos.h"
+
 #include "acesso_estoque.h"
 
 #include "core/consultas.h"
@@ -283,7 +285,7 @@ void KORVANTE_FRMCMER_PECASERVICO::INICIAR_TELA()
 void KORVANTE_FRMCMER_PECASERVICO::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(variante_ == Variante::SUPERVISOR ? 372 : 300);
+        identificarPorFormulario(variante_ == Variante::SUPERVISOR ? CFS_PEDIDO_PECAS_SUPERVISOR : CFS_PEDIDO_PECAS);
     });
 }
 

@@ -2,6 +2,7 @@
 // number check, the next-status rule and the reversal with its log row and writers.
 
 #include "KORVANTE_FRMCMER_SERVICO.h"
+
 #include "codigos.h"
 
 #include "manutencao_os.h"

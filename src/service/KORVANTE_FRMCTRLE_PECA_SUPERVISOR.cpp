@@ -4,6 +4,8 @@
 
 #include "KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 
+#include "codigos.h"
+
 #include "platform/geometria.h"
 
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
@@ -332,7 +334,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::LIMPAR_CAMPOS()
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0305-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(305); });
+    trap("K-0305-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CTRLE_PECA_SUPERVISOR); });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_COMBO()

@@ -3,8 +3,11 @@
 
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC.h"
 
+#include "codigos.h"
+
 #include "PainelPesquisaEstoque.h"
 #include "busca_os.h"
+#include "documentos_pecas.h"
 #include "side/TelaChaveOs.h"
 #include "pecas_stec.h"
 
@@ -83,7 +86,6 @@ const TelaAcessoPecas::ErroProcedimento ERROS[] = {
     {"BtSair_Click", "K-0376-00102", "BtSair_Click"},
 };
 
-constexpr long long FORMULARIO = 376;
 constexpr long long PROCESSO_INCLUIR = 61, PROCESSO_CONSULTAR = 149, PROCESSO_ALTERAR = 150;
 const QString VER = QStringLiteral("VER");
 const QString TITULO_ATENCAO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
@@ -106,7 +108,7 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC()
     : TelaAcessoPecas(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC"),
                       {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"),
                        QStringLiteral("Produto(s)")},
-                      FORMULARIO, 0)
+                      CFS_DEVOLUCAO_STEC, 0)
 {
     setWindowTitle(QStringLiteral("DEVOLUÇÃO DE PECAS-ESTOQUE SERVIÇO - SUPERVISOR TECNICO"));
     for (auto [membro, nome] :
@@ -232,7 +234,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
         IDENTIFICAR_OUTROFORMULARIO();
-        identificarPorFormulario(FORMULARIO);
+        identificarPorFormulario(CFS_DEVOLUCAO_STEC);
     });
 }
 
@@ -240,7 +242,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::IDENTIFICAR_FORMULARIO()
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::IDENTIFICAR_OUTROFORMULARIO()
 {
     armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {
-        LBLcVDA->setText(QStringLiteral("9"));
+        LBLcVDA->setText(QString::number(TIPO_VENDA_OS));
         LBLTE->setText(QStringLiteral("3"));
         LBLCODESTQ->setText(QStringLiteral("3"));
         LBLESTOQUE->setText(ESTOQUE_REPARO);

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
+
 #include "codigos.h"
 
 #include "documentos_pecas.h"
@@ -224,7 +225,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::INICIAR_TELA()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0374-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(374); });
+    trap("K-0374-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_OUTRAS_SAIDAS); });
 }
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::LIMPAR_CAMPOS()
@@ -450,7 +451,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
         LBLPEDIDO->setText(QStringLiteral("Novo"));
         LBLTIPOESTOQUE->setText(TelaAcessoPecas::ESTOQUE_REPARO);
         LBLTE->setText(QStringLiteral("3"));
-        if (numeroDe(LBLPSE) == PROCESSO_SAIDA_OS_ENCERRADA) LBLcVDA->setText(QStringLiteral("9"));
+        if (numeroDe(LBLPSE) == PROCESSO_SAIDA_OS_ENCERRADA) LBLcVDA->setText(QString::number(TIPO_VENDA_OS));
         LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"),
                                                         QStringLiteral("cVDA"), QStringLiteral("TIPO_VDA")));
     });

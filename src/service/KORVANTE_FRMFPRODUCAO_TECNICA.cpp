@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMFPRODUCAO_TECNICA.h"
+
 #include "codigos.h"
 
 #include "ficha_producao.h"
@@ -166,7 +167,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::Form_MouseUp(int Button, int, int, int)
 void KORVANTE_FRMFPRODUCAO_TECNICA::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0079-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("79"));
+        LBLCFS->setText(QString::number(CFS_FPRODUCAO_TECNICA));
         const QString contexto = LBLOUTROFORM->text();
         if (contexto == QLatin1String("FICHA PRODUCAO")) {
             LBLPRC->setText(QString::number(PRC_GESTAO_PRODUCAO_TECNICA));

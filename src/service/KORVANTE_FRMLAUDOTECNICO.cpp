@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMLAUDOTECNICO.h"
+
 #include "codigos.h"
 
 #include "laudo_tecnico.h"

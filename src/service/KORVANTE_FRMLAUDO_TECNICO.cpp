@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMLAUDO_TECNICO.h"
+
 #include "codigos.h"
 
 #include "laudo_tecnico.h"
@@ -13,7 +14,7 @@ namespace service {
 
 KORVANTE_FRMLAUDO_TECNICO::KORVANTE_FRMLAUDO_TECNICO()
     : TelaLaudoOs(QStringLiteral("KORVANTE_FRMLAUDO_TECNICO"), QStringLiteral("LAUDO TÉCNICO"),
-                  QStringLiteral("LAUDO TÉCNICO"), 274,
+                  QStringLiteral("LAUDO TÉCNICO"), CFS_LAUDO,
                   {
                       {"Form_Load", "K-0274-00000", nullptr},
                       {"IDENTIFICAR_FORMULARIO", "K-0274-00001", nullptr},

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMPOSICAOOS.h"
+
 #include "codigos.h"
 
 #include "laudo_tecnico.h"
@@ -33,7 +34,7 @@ constexpr int COL_OS = 0, COL_CTRLI = 1, COL_ACAO = 2, COL_SERIE = 3, COL_RAZAO 
 
 KORVANTE_FRMPOSICAOOS::KORVANTE_FRMPOSICAOOS()
     : TelaLaudoOs(QStringLiteral("KORVANTE_FRMPOSICAOOS"), QStringLiteral("POSICAO DA ORDEM DE SERVIÇO"),
-                  QStringLiteral("POSICAO OS"), 599,
+                  QStringLiteral("POSICAO OS"), CFS_POSICAO_OS,
                   {
                       {"Form_Load", "K-0599-00000", nullptr},
                       {"IDENTIFICAR_FORMULARIO", "K-0599-00001", nullptr},

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMSTPECA.h"
+
 #include "codigos.h"
 
 #include "documentos_pecas.h"
@@ -142,7 +143,7 @@ void KORVANTE_FRMSTPECA::LIMPAR_CAMPOS()
 
 void KORVANTE_FRMSTPECA::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0162-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(162); });
+    trap("K-0162-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_STPECA); });
 }
 
 void KORVANTE_FRMSTPECA::CARREGAR_COMBO()
@@ -268,7 +269,7 @@ void KORVANTE_FRMSTPECA::BTPECA_Click()
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         EntregaAcessoEstoque entrega;
         entrega.ENTRFORM = LBLFORMULARIO->text();
-        entrega.cVDA = QStringLiteral("10");
+        entrega.cVDA = QString::number(TIPO_PEDIDO_STP);
         entrega.NRPEDIDO = LBLPedSERV->text();
         entrega.chamador = this;
         auto& estoque = Registro::tela<KORVANTE_FRMACESSO_ESTOQUE>();

@@ -1,6 +1,9 @@
 #include "TelaItensStp.h"
 
+#include "codigos.h"
+
 #include "acesso_descarte.h"
+#include "documentos_pecas.h"
 #include "grades_pecas.h"
 
 #include "core/consultas.h"
@@ -79,7 +82,7 @@ void TelaItensStp::IDENTIFICAR_OUTROFORMULARIO()
     armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {
         if (LBLENTRFORM->text() != QLatin1String("TECNICO")) return;
         BTVOLTAR->setText(QStringLiteral("TÉCNICO"));
-        LBLcVDA->setText(QStringLiteral("9"));
+        LBLcVDA->setText(QString::number(TIPO_VENDA_OS));
         LBLTE->setText(QStringLiteral("3"));
         LBLESTOQUE->setText(ESTOQUE_REPARO);
         LBLMPEDIDO->setText(QStringLiteral("NR OSVDA >>"));

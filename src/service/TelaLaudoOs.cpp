@@ -1,4 +1,5 @@
 #include "TelaLaudoOs.h"
+
 #include "codigos.h"
 
 #include "carga_controles.h"

@@ -1,4 +1,5 @@
 #include "devolucao_pecas.h"
+
 #include "codigos.h"
 
 #include "documentos_pecas.h"

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCHAMADO.h"
+
 #include "service/codigos.h"
 
 #include "services/consultas_gerais.h"
@@ -111,7 +112,7 @@ void KORVANTE_FRMCHAMADO::INICIAR_TELA()
 void KORVANTE_FRMCHAMADO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0031-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("31");
+        LBLCFS->setText(QString::number(CFS_CHAMADO));
         for (const Identidade& id : IDENTIDADES) {
             if (LBLOUTROFORM->text() != QString::fromUtf8(id.contexto)) continue;
             LBLPRC->setText(QString::number(id.prc));
