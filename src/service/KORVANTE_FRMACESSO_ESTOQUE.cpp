@@ -489,14 +489,11 @@ void KORVANTE_FRMACESSO_ESTOQUE::COLORIRGRID_PESQUISA()
 void KORVANTE_FRMACESSO_ESTOQUE::GRIDESTOQUE_Click()
 {
     armadilha("GRIDESTOQUE_Click", [this] {
-        switch (painel_.cliqueGrade()) {
-        case PainelPesquisaEstoque::Clique::NADA: break;
-        case PainelPesquisaEstoque::Clique::OPCAO: CARREGAR_GRIDESTOQUE(); break;
-        case PainelPesquisaEstoque::Clique::PECA:
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            INICIAR_TELA();
-            break;
-        }
+        painel_.responderClique([this] { CARREGAR_GRIDESTOQUE(); },
+                                [this] {
+                                    LBLPROCESSO->setText(QStringLiteral("SEL"));
+                                    INICIAR_TELA();
+                                });
     });
 }
 

@@ -277,14 +277,11 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::COLORIRGRID_PESQUISA()
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::GRIDESTOQUE_Click()
 {
     trap("K-0305-00028", "GRIDESTOQUE_Click", [this] {
-        switch (painel_.cliqueGrade()) {
-        case PainelPesquisaEstoque::Clique::NADA: break;
-        case PainelPesquisaEstoque::Clique::OPCAO: CARREGAR_GRIDESTOQUE(); break;
-        case PainelPesquisaEstoque::Clique::PECA:
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            INICIAR_TELA();
-            break;
-        }
+        painel_.responderClique([this] { CARREGAR_GRIDESTOQUE(); },
+                                [this] {
+                                    LBLPROCESSO->setText(QStringLiteral("SEL"));
+                                    INICIAR_TELA();
+                                });
     });
 }
 

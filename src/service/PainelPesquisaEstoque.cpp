@@ -60,6 +60,16 @@ bool PainelPesquisaEstoque::escolherRegra()
     return true;
 }
 
+void PainelPesquisaEstoque::responderClique(const std::function<void()>& recarregar,
+                                            const std::function<void()>& escolher)
+{
+    switch (cliqueGrade()) {
+    case Clique::NADA: break;
+    case Clique::OPCAO: recarregar(); break;
+    case Clique::PECA: escolher(); break;
+    }
+}
+
 PainelPesquisaEstoque::Clique PainelPesquisaEstoque::cliqueGrade()
 {
     // a click on the header row leaves the current row where it was: it chooses nothing

@@ -10,6 +10,8 @@
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 
+#include <functional>
+
 namespace service {
 
 struct PainelPesquisaEstoque {
@@ -80,6 +82,9 @@ struct PainelPesquisaEstoque {
     // criterion: list its products) or a part (it becomes LBLCODPROD: show it).
     enum class Clique { NADA, OPCAO, PECA };
     Clique cliqueGrade();
+    // The grid's click as the windows answer it: an option row reloads the grid (`recarregar`),
+    // a part row is chosen (`escolher`).
+    void responderClique(const std::function<void()>& recarregar, const std::function<void()>& escolher);
 
     // What Enter in the code or part-number entry does.
     enum class Busca {
