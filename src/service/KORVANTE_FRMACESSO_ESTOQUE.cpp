@@ -231,21 +231,13 @@ void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_COMBO()
 {
     armadilha("CARREGAR_COMBO", [this] {
         if (!em("INICIAR")) return;
-        services::CARREGAR_COMBO_TODOS(*CmbProducao, QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
-                                       QStringLiteral("NOME_PRODUCAO"));
-        CmbProducao->setTextValue(QStringLiteral("NORMAL"));
-        CmbProducao_Click();
-        services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"),
-                                              QStringLiteral("NOME_CONSULTA"), QStringLiteral("P_SERV"),
-                                              QStringLiteral("S"));
-        CMBCSTESTOQUE->setTextValue(core::BUSCAR_CONFIGURACAO_TEXTO(
-            QStringLiteral("confmrd_vendas"), QStringLiteral("SELVDAAUTO"), core::SESSAO().crss()));
-        OPTGERAL->setChecked(true);
-        CMBCSTESTOQUE_Click();
-        CMBORDEM->Clear();
-        for (const char* o : {"CODIGO", "CODPROD", "DESCRIÇÃO", "ESTOQUE MAIOR", "ESTOQUE MENOR", "FABRICANTE", "PREÇO"})
-            CMBORDEM->AddItem(QString::fromUtf8(o));
-        CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
+        painel_.carregarListas([this] { CmbProducao_Click(); },
+                               [this] {
+                                   CMBCSTESTOQUE->setTextValue(core::BUSCAR_CONFIGURACAO_TEXTO(
+                                       QStringLiteral("confmrd_vendas"), QStringLiteral("SELVDAAUTO"),
+                                       core::SESSAO().crss()));
+                               },
+                               [this] { CMBCSTESTOQUE_Click(); });
     });
 }
 

@@ -15,7 +15,6 @@
 #include "core/consultas.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
-#include "services/combos.h"
 #include "services/interno.h"
 
 using namespace plataforma;
@@ -341,23 +340,14 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_COMBO()
 {
     trap("K-0305-00004", "CARREGAR_COMBO", [this] {
         if (!em("CTRLQTDE")) return;
-        services::CARREGAR_COMBO_TODOS(*CmbProducao, QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
-                                       QStringLiteral("NOME_PRODUCAO"));
-        CmbProducao->setTextValue(QStringLiteral("NORMAL"));
-        CmbProducao_Click();
-        services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"),
-                                              QStringLiteral("NOME_CONSULTA"), QStringLiteral("P_SERV"),
-                                              QStringLiteral("S"));
-        // this screen has no serial search
-        if (const int serie = CMBCSTESTOQUE->findText(QStringLiteral("SERIE")); serie >= 0)
-            CMBCSTESTOQUE->removeItem(serie);
-        CMBCSTESTOQUE->setTextValue(QStringLiteral("DIRETO GRID"));
-        OPTGERAL->setChecked(true);
-        CMBCSTESTOQUE_Click();
-        CMBORDEM->Clear();
-        for (const char* o : {"CODIGO", "CODPROD", "DESCRIÇÃO", "ESTOQUE MAIOR", "ESTOQUE MENOR", "FABRICANTE", "PREÇO"})
-            CMBORDEM->AddItem(QString::fromUtf8(o));
-        CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
+        painel_.carregarListas([this] { CmbProducao_Click(); },
+                               [this] {
+                                   // this screen has no serial search
+                                   if (const int serie = CMBCSTESTOQUE->findText(QStringLiteral("SERIE")); serie >= 0)
+                                       CMBCSTESTOQUE->removeItem(serie);
+                                   CMBCSTESTOQUE->setTextValue(QStringLiteral("DIRETO GRID"));
+                               },
+                               [this] { CMBCSTESTOQUE_Click(); });
     });
 }
 

@@ -1,8 +1,29 @@
 #include "PainelPesquisaEstoque.h"
 
 #include "core/consultas.h"
+#include "services/combos.h"
 
 namespace service {
+
+void PainelPesquisaEstoque::carregarListas(const std::function<void()>& producaoEscolhida,
+                                           const std::function<void()>& escolherBusca,
+                                           const std::function<void()>& buscaEscolhida)
+{
+    services::CARREGAR_COMBO_TODOS(*CmbProducao, QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
+                                   QStringLiteral("NOME_PRODUCAO"));
+    CmbProducao->setTextValue(QStringLiteral("NORMAL"));
+    producaoEscolhida();
+    services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"),
+                                          QStringLiteral("NOME_CONSULTA"), QStringLiteral("P_SERV"),
+                                          QStringLiteral("S"));
+    escolherBusca();
+    OPTGERAL->setChecked(true);
+    buscaEscolhida();
+    CMBORDEM->Clear();
+    for (const char* o : {"CODIGO", "CODPROD", "DESCRIÇÃO", "ESTOQUE MAIOR", "ESTOQUE MENOR", "FABRICANTE", "PREÇO"})
+        CMBORDEM->AddItem(QString::fromUtf8(o));
+    CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
+}
 
 dialogs::Casamento PainelPesquisaEstoque::casamento() const
 {

@@ -22,7 +22,7 @@ struct PainelPesquisaEstoque {
     plataforma::ui::CaixaTexto *TXTCODIGOESTOQUE = nullptr, *TXTPNCLIENTE = nullptr, *TXTPESQUISA = nullptr;
     plataforma::ui::Rotulo *LBLCODPROCURA = nullptr, *LBLcPARTN = nullptr, *LBLCPE = nullptr, *LBLCODPROD = nullptr,
                            *LBLTE = nullptr;
-    plataforma::ui::Opcao *OPTATUAL = nullptr, *OPTCOMECA = nullptr, *OPTFIM = nullptr;
+    plataforma::ui::Opcao *OPTATUAL = nullptr, *OPTCOMECA = nullptr, *OPTFIM = nullptr, *OPTGERAL = nullptr;
     plataforma::ui::Grade* GRIDESTOQUE = nullptr;
 
     // The panel of a screen that has its controls and handlers under the shared names: the
@@ -46,6 +46,7 @@ struct PainelPesquisaEstoque {
         OPTATUAL = t.OPTATUAL;
         OPTCOMECA = t.OPTCOMECA;
         OPTFIM = t.OPTFIM;
+        OPTGERAL = t.OPTGERAL;
         GRIDESTOQUE = t.GRIDESTOQUE;
         Tela* tela = &t;
         t.CMBCSTESTOQUE->Click = [tela] { tela->CMBCSTESTOQUE_Click(); };
@@ -62,6 +63,12 @@ struct PainelPesquisaEstoque {
     }
 
     const ModoPesquisa* modo() const { return modos(CMBCSTESTOQUE->Text()); }
+    // The lists at the screen's start: the production kinds with "NORMAL" chosen (then
+    // `producaoEscolhida`), the search kinds offered to service work, the kind `escolherBusca`
+    // chooses, the general balance checked (then `buscaEscolhida`), and the orderings with
+    // "DESCRIÇÃO" chosen.
+    void carregarListas(const std::function<void()>& producaoEscolhida, const std::function<void()>& escolherBusca,
+                        const std::function<void()>& buscaEscolhida);
     dialogs::Casamento casamento() const;
     // The product list's filter as the panel stands.
     FiltroEstoque filtro() const;
