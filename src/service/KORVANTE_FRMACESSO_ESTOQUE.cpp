@@ -251,12 +251,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_OBJETOS()
 {
     armadilha("MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        GRIDESTOQUE->setEnabled(false);
-        TABGERAL->hide();
-        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
-        FRAPESQUISAR->show();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAPEDIDO, FRAORDEMSERVICO, FRASTP, FRAPRODUTOS, FRAREPARO})
-            w->hide();
+        recolherAbas();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAORDEMSERVICO, FRASTP, FRAREPARO}) w->hide();
         if (em("INICIAR")) {
             TABGERAL->setTabVisible(ABA_PESQUISA, true);
             FRAOPCAO->show();

@@ -295,12 +295,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::MOSTRAR_OBJETOS()
         FRACONTROLE->hide();
         LBLAJUDA->hide();
         GRIDDADOS->hide();
-        GRIDESTOQUE->setEnabled(false);
-        TABGERAL->hide();
-        for (int aba : {ABA_PESQUISA, ABA_PEDIDO, ABA_PRODUTOS}) TABGERAL->setTabVisible(aba, false);
-        FRAPESQUISAR->show();
-        FRAPEDIDO->hide();
-        FRAPRODUTOS->hide();
+        recolherAbas();
         if (em("INICIAR")) {
             FRAOPCAO->show();
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));

@@ -409,6 +409,16 @@ void TelaAcessoPecas::mostrarEmissao(const CabecalhoPecas& venda, Rotulo* emiten
     hora->setText(venda.HR_EM);
 }
 
+void TelaAcessoPecas::recolherAbas()
+{
+    GRIDESTOQUE->setEnabled(false);
+    TABGERAL->hide();
+    for (int aba : {ABA_PESQUISA, ABA_PEDIDO, ABA_PRODUTOS}) TABGERAL->setTabVisible(aba, false);
+    FRAPESQUISAR->show();
+    FRAPEDIDO->hide();
+    FRAPRODUTOS->hide();
+}
+
 void TelaAcessoPecas::mostrarNome(const QString& nome)
 {
     LBLDESCRPECA->setText(nome);

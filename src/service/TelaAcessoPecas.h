@@ -116,6 +116,9 @@ protected:
     std::optional<plataforma::Decimal> quantidade() const;
     // The quantity a writer stores: a text that is no number is refused (ValorRecusado), never 0.
     plataforma::Decimal quantidadeGravada() const;
+    // The tabs as every layout starts them: the grid of parts disabled, the tabs hidden, the
+    // search frame shown and the order's and products' frames hidden.
+    void recolherAbas();
     // The product's name in LBLDESCRPECA, its font sized by its length.
     void mostrarNome(const QString& nome);
     // The part in the item frame: code, name, units, origin, NCM, part number, production kind,

@@ -118,12 +118,7 @@ void TelaItensStp::MOSTRAR_OBJETOS()
 {
     armadilha("MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        GRIDESTOQUE->setEnabled(false);
-        TABGERAL->hide();
-        for (int aba : {ABA_PESQUISA, ABA_PEDIDO, ABA_PRODUTOS}) TABGERAL->setTabVisible(aba, false);
-        FRAPESQUISAR->show();
-        FRAPEDIDO->hide();
-        FRAPRODUTOS->hide();
+        recolherAbas();
         if (em("INICIAR")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
