@@ -480,10 +480,10 @@ bool TelaLaudoOs::mostrarOs(std::optional<long long> (*dias)(const QString& sps,
                        Campo{&O::DT_DF, LBLDT_NFE}, Campo{&O::CODPROD, LBLCODPROD}, Campo{&O::CODIGO, LBLcPROD},
                        Campo{&O::PARTN, LBLPARTN}, Campo{&O::EQP, LBLTIPOEQUIPA}, Campo{&O::NOME_PRODUTO, LBLNOMEPRODUTO},
                        Campo{&O::PN_CLIENTE, LBLPN_CLIENTE}});
-    carga::encherCodigoETexto(*os, &O::cSetor, LBLcSetor, &O::NOME_SETOR, LBLSETOR);
+    carga::encherCodigoETexto(os->cSetor, LBLcSetor, os->NOME_SETOR, LBLSETOR);
     carga::encher(*os, {Campo{&O::CTRL_INTERNO, LBLCTRLINTERNO}, Campo{&O::SERIE_PECA, LBLSERIE},
                        Campo{&O::SERIAL_CLIENTE, LBLSERIAL_CLIENTE}});
-    carga::encherCodigoETexto(*os, &O::CCSP, LBLCCSP, &O::NOME_CCSP, LBLNOMECCSP);
+    carga::encherCodigoETexto(os->CCSP, LBLCCSP, os->NOME_CCSP, LBLNOMECCSP);
     carga::encher(*os, {Campo{&O::CS, LBLCS}, Campo{&O::NOME_SERVICO, LBLCONTASERVICO}, Campo{&O::DM, LBLDM},
                        Campo{&O::SIT_ITEM, LBLSITITEM}});
     LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
@@ -494,9 +494,9 @@ bool TelaLaudoOs::mostrarOs(std::optional<long long> (*dias)(const QString& sps,
     carga::encher(*os, {Campo{&O::RAZAO_SOCIAL, LBLCLIENTE}, Campo{&O::IBM, LBLIBM}, Campo{&O::DT_EM, LBLDATAENTRADA},
                        Campo{&O::HR_EM, LBLHORAENTRADA}, Campo{&O::USUARIO_OS, LBLFUNCIONARIO_RCBTO},
                        Campo{&O::CF_TEC, LBLCODTEC}});
-    carga::encherCodigoETexto(*os, &O::S_PROD, LBLSPROD, &O::SITPROD, LBLSTATUS_PRODUTO);
-    carga::encherCodigoETexto(*os, &O::SIT_OS, LBLSITOS, &O::SITOS, LBLSTATUSOS);
-    carga::encherCodigoETexto(*os, &O::SPS, LBLSPS, &O::STATUS_MERIDANO, LBLSTATUSMERIDANO);
+    carga::encherCodigoETexto(os->S_PROD, LBLSPROD, os->SITPROD, LBLSTATUS_PRODUTO);
+    carga::encherCodigoETexto(os->SIT_OS, LBLSITOS, os->SITOS, LBLSTATUSOS);
+    carga::encherCodigoETexto(os->SPS, LBLSPS, os->STATUS_MERIDANO, LBLSTATUSMERIDANO);
     carga::encher(*os, {Campo{&O::NRFE, LBLNRFENTRADA}, Campo{&O::NDF, LBLNDF}, Campo{&O::TECNICO_LAUDO, LBLTECNICO},
                        Campo{&O::RSTR, LBLRSTR}});
     LBLOSSC->setText(LBLOS->text());

@@ -1,5 +1,7 @@
 #include "acesso_estoque.h"
 
+#include "valor_lido.h"
+
 #include "core/conexao.h"
 #include "core/consultas.h"
 #include "platform/globais.h"
@@ -402,13 +404,6 @@ QString EMITENTE_DOCUMENTO(const Recordset& c)
 
 namespace {
 
-std::optional<QString> lido(const Recordset& rs, const char* coluna)
-{
-    const Valor& v = rs[QLatin1String(coluna)];
-    if (v.ehNulo()) return std::nullopt;
-    return v.texto();
-}
-
 std::optional<Decimal> numeroLido(const Recordset& rs, const char* coluna)
 {
     const Valor& v = rs[QLatin1String(coluna)];
@@ -436,7 +431,7 @@ std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD)
         {&P::CLSTP, "CLSTP"},           {&P::QTD_LSTP, "QTD_LSTP"},
     };
     P p;
-    for (const auto& [m, c] : textos) p.*m = lido(rs, c);
+    for (const auto& [m, c] : textos) p.*m = lido::texto(rs[QLatin1String(c)]);
     p.PRECO_VDA = numeroLido(rs, "PRECO_VDA");
     p.vAQCPRA = numeroLido(rs, "vAQCPRA");
     p.QTDE_QMS = numeroLido(rs, "QMS");
@@ -445,11 +440,12 @@ std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD)
 
 std::optional<OsPecas> OS_PECAS(long long NR_OS)
 {
-    const Recordset rs = DADOS_OS_PECAS(NR_OS);
-    if (rs.eof()) return std::nullopt;
-    return OsPecas{lido(rs, "NR_OS"),      lido(rs, "CODPROD"),      lido(rs, "CTRL_INTERNO"), lido(rs, "SERIE_PECA"),
-                   lido(rs, "CF_TEC"),     lido(rs, "CODIGO"),       lido(rs, "NOME_PRODUTO"), lido(rs, "PN_CLIENTE"),
-                   lido(rs, "PARTN"),      lido(rs, "RAZAO_SOCIAL")};
+    using O = OsPecas;
+    return lido::registro<O>(DADOS_OS_PECAS(NR_OS),
+                             {{"NR_OS", &O::NR_OS}, {"CODPROD", &O::CODPROD}, {"CTRL_INTERNO", &O::CTRL_INTERNO},
+                              {"SERIE_PECA", &O::SERIE_PECA}, {"CF_TEC", &O::CF_TEC}, {"CODIGO", &O::CODIGO},
+                              {"NOME_PRODUTO", &O::NOME_PRODUTO}, {"PN_CLIENTE", &O::PN_CLIENTE},
+                              {"PARTN", &O::PARTN}, {"RAZAO_SOCIAL", &O::RAZAO_SOCIAL}});
 }
 
 std::optional<CabecalhoPecas> DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numero)
@@ -457,7 +453,7 @@ std::optional<CabecalhoPecas> DOCUMENTO_PECAS(DocumentoDasPecas documento, long 
     const Recordset c = CABECALHO_DOCUMENTO_PECAS(documento, numero);
     if (c.eof()) return std::nullopt;
     CabecalhoPecas d;
-    d.IDtVDA = lido(c, "IDtVDA");
+    d.IDtVDA = lido::texto(c["IDtVDA"]);
     d.TIPO_VDA = c["TIPO_VDA"].texto();
     d.NOME = c["NOME"].texto();
     d.DT_EM = c["DT_EM"].ehNulo() ? QString() : c["DT_EM"].data().toString(QStringLiteral("dd/MM/yyyy"));

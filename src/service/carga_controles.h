@@ -6,6 +6,7 @@
 
 #include "platform/controles.h"
 #include "platform/db.h"
+#include "platform/regras.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,12 @@
 #include <optional>
 
 namespace service::carga {
+
+// The whole number a label holds; 0 for an empty label or one holding text.
+inline long long numeroOuZero(const QLabel* rotulo)
+{
+    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
+}
 
 // What a control takes when its column is Null.
 enum class SeNulo { Vazio, Mantem };
@@ -34,6 +41,38 @@ inline void encher(QLineEdit* caixa, const plataforma::Valor& v)
     caixa->setText(v.ehNulo() ? QString() : v.texto());
 }
 
+// The same for a record's member: nothing stands for Null.
+inline void encher(QLabel* rotulo, const std::optional<QString>& v, SeNulo regra = SeNulo::Vazio)
+{
+    if (v) rotulo->setText(*v);
+    else if (regra == SeNulo::Vazio) rotulo->clear();
+}
+
+inline void encher(QLabel* rotulo, const std::optional<QString>& v, const char* padrao)
+{
+    rotulo->setText(v ? *v : QString::fromUtf8(padrao));
+}
+
+inline void encher(QLineEdit* caixa, const std::optional<QString>& v)
+{
+    caixa->setText(v.value_or(QString()));
+}
+
+inline void encher(QLabel* rotulo, const std::optional<long long>& v)
+{
+    if (v) rotulo->setText(QString::number(*v));
+    else rotulo->clear();
+}
+
+// A code member with its text: the text's label is written only with a code, and emptied with it.
+inline void encherCodigoETexto(const std::optional<QString>& codigo, QLabel* rotuloCodigo,
+                               const std::optional<QString>& texto, QLabel* rotuloTexto)
+{
+    encher(rotuloCodigo, codigo);
+    if (!codigo) rotuloTexto->clear();
+    else encher(rotuloTexto, texto);
+}
+
 // A row of a screen's map: the column, its label or text box, and the text a Null gives (empty
 // when none is named).
 struct Campo {
@@ -52,38 +91,10 @@ inline void encher(const plataforma::db::Recordset& rs, std::initializer_list<Ca
     }
 }
 
-// A code column with its text: the text's label is written only with a code, and emptied with it.
-inline void encherCodigoETexto(const plataforma::db::Recordset& rs, const char* codigo, QLabel* rotuloCodigo,
-                               const char* texto, QLabel* rotuloTexto)
-{
-    const plataforma::Valor& c = rs[QString::fromLatin1(codigo)];
-    encher(rotuloCodigo, c);
-    if (c.ehNulo()) rotuloTexto->clear();
-    else encher(rotuloTexto, rs[QString::fromLatin1(texto)]);
-}
-
-// The same from a record read by a procedure: a text member holds nothing for Null.
-inline void encher(QLabel* rotulo, const std::optional<QString>& v, SeNulo regra = SeNulo::Vazio)
-{
-    if (v) rotulo->setText(*v);
-    else if (regra == SeNulo::Vazio) rotulo->clear();
-}
-
-inline void encher(QLabel* rotulo, const std::optional<QString>& v, const char* padrao)
-{
-    rotulo->setText(v.value_or(QString::fromUtf8(padrao)));
-}
-
-inline void encher(QLineEdit* caixa, const std::optional<QString>& v)
-{
-    caixa->setText(v.value_or(QString()));
-}
-
-// A row of a screen's map over a record R: the member, its label or text box, and the text a Null
-// gives (empty when none is named).
+// A row of a screen's map of a record's text members to its labels and text boxes.
 template <class R>
 struct CampoDe {
-    std::optional<QString> R::*campo;
+    std::optional<QString> R::*membro;
     QWidget* controle;
     const char* padrao = "";
 };
@@ -93,21 +104,20 @@ template <class R>
 void encher(const R& registro, std::initializer_list<CampoDe<R>> mapa)
 {
     for (const CampoDe<R>& c : mapa) {
-        const std::optional<QString>& v = registro.*(c.campo);
+        const std::optional<QString>& v = registro.*(c.membro);
         if (auto* caixa = qobject_cast<QLineEdit*>(c.controle)) encher(caixa, v);
         else encher(static_cast<QLabel*>(c.controle), v, c.padrao);
     }
 }
 
-// A code member with its text: the text's label is written only with a code, and emptied with it.
-template <class R>
-void encherCodigoETexto(const R& registro, std::optional<QString> R::*codigo, QLabel* rotuloCodigo,
-                        std::optional<QString> R::*texto, QLabel* rotuloTexto)
+// A code column with its text: the text's label is written only with a code, and emptied with it.
+inline void encherCodigoETexto(const plataforma::db::Recordset& rs, const char* codigo, QLabel* rotuloCodigo,
+                               const char* texto, QLabel* rotuloTexto)
 {
-    const std::optional<QString>& c = registro.*codigo;
+    const plataforma::Valor& c = rs[QString::fromLatin1(codigo)];
     encher(rotuloCodigo, c);
-    if (!c) rotuloTexto->clear();
-    else encher(rotuloTexto, registro.*texto);
+    if (c.ehNulo()) rotuloTexto->clear();
+    else encher(rotuloTexto, rs[QString::fromLatin1(texto)]);
 }
 
 // The item situation's colour: "DIVERGENTE" red, "OK" light green; any other text restores the

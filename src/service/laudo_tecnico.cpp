@@ -1,5 +1,7 @@
 #include "laudo_tecnico.h"
 
+#include "valor_lido.h"
+
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
@@ -16,13 +18,6 @@ namespace service {
 namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
-
-std::optional<QString> lido(const Recordset& rs, const char* coluna)
-{
-    const Valor& v = rs[QLatin1String(coluna)];
-    if (v.ehNulo()) return std::nullopt;
-    return v.texto();
-}
 
 QDate data(const QString& texto)
 {
@@ -62,10 +57,10 @@ std::optional<LaudoTecnico> LER_LAUDO_TECNICO(long long NR_OS)
         "SELECT A.NR_OS, A.CF_TEC, A.DT_TEC, A.HR_TEC, A.CHK1, A.CHK2, A.CHK3, A.CHK4, A.DETALHE, A.OBSERVACAO, "
         "A.SIT_REG FROM os_laudotecnico A WHERE A.NR_OS = ? "
         "ORDER BY A.SIT_REG <=> 'E' DESC, A.DT_TEC DESC, A.HR_TEC DESC LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
-    if (rs.eof()) return std::nullopt;
-    return LaudoTecnico{lido(rs, "NR_OS"), lido(rs, "CHK1"),    lido(rs, "CHK2"),      lido(rs, "CHK3"),
-                        lido(rs, "CHK4"),  lido(rs, "DETALHE"), lido(rs, "OBSERVACAO")};
+    using L = LaudoTecnico;
+    return lido::registro<L>(G_CONEXAO.consultar(G_SQL, {NR_OS}),
+                             {{"NR_OS", &L::NR_OS}, {"CHK1", &L::CHK1}, {"CHK2", &L::CHK2}, {"CHK3", &L::CHK3},
+                              {"CHK4", &L::CHK4}, {"DETALHE", &L::DETALHE}, {"OBSERVACAO", &L::OBSERVACAO}});
 }
 
 std::optional<OsLaudo> CARREGAR_OS_LAUDO(long long NR_OS)
@@ -135,7 +130,7 @@ std::optional<OsLaudo> CARREGAR_OS_LAUDO(long long NR_OS)
         {&O::CHK1, "CHK1"}, {&O::CHK2, "CHK2"}, {&O::CHK3, "CHK3"}, {&O::CHK4, "CHK4"},
     };
     O o;
-    for (const auto& [m, c] : colunas) o.*m = lido(rs, c);
+    for (const auto& [m, c] : colunas) o.*m = lido::texto(rs[QLatin1String(c)]);
     return o;
 }
 

@@ -1,5 +1,7 @@
 #include "outras_saidas.h"
 
+#include "valor_lido.h"
+
 #include "documentos_pecas.h"
 #include "valores_gravacao.h"
 
@@ -126,8 +128,7 @@ std::optional<OsSaida> DADOS_OS_SAIDA(long long NR_OS)
         {&O::CRS, "CRS"}, {&O::CMZ, "CMZ"},
     };
     O o;
-    for (const auto& [m, c] : colunas)
-        if (const Valor& v = rs[QLatin1String(c)]; !v.ehNulo()) o.*m = v.texto();
+    for (const auto& [m, c] : colunas) o.*m = lido::texto(rs[QLatin1String(c)]);
     using services::grade::Forma;
     o.DT_DF = services::grade::texto(rs["DT_DF"], Forma::DATA);
     o.DT_EM = services::grade::texto(rs["DT_EM"], Forma::DATA);
