@@ -120,7 +120,7 @@ void KORVANTE_FRMACESSO_DESCARTE::MOSTRAR_DADOS()
 
         const std::optional<CabecalhoPecas> venda = DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLNRPEDIDO));
         // a sale without a type code is a service order's parts sale
-        if (venda) LBLcVDA->setText(venda->IDtVDA.value_or(QStringLiteral("9")));
+        if (venda) LBLcVDA->setText(venda->IDtVDA.value_or(QString::number(TIPO_VENDA_OS)));
         mostrarCabecalho(venda);
         if (!LBLCODPROD->text().isEmpty() && !LBLCODPRODSERV->text().isEmpty())
             LBLQTDDISPOQES->setText(

@@ -4,6 +4,7 @@
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
 
 #include "codigos.h"
+#include "documentos_pecas.h"
 
 #include "grades_pecas.h"
 
@@ -89,15 +90,15 @@ const TelaAcessoPecas::ErroProcedimento ERROS[] = {
 struct Identidade {
     const char* entrform;
     const char* voltar;
-    const char* cVDA;
+    long long cVDA;        // 0: none
     const char* mPedido;
 };
 const Identidade IDENTIDADES[] = {
-    {"OUTRAS SAIDA", "TÉCNICO", "9", "NR PedServ >>"},
-    {"S.TECNICO", "TÉCNICO", "9", "NR PedServ >>"},
-    {"TECNICO", "TÉCNICO", "9", "NR PedServ >>"},
-    {"STP SOLICITA PECA", "TÉCNICO", "10", "NR STP >>"},
-    {"CONTROLE TECNICO", "Ctrl.Téc", "", nullptr},
+    {"OUTRAS SAIDA", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>"},
+    {"S.TECNICO", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>"},
+    {"TECNICO", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>"},
+    {"STP SOLICITA PECA", "TÉCNICO", TIPO_PEDIDO_STP, "NR STP >>"},
+    {"CONTROLE TECNICO", "Ctrl.Téc", 0, nullptr},
 };
 
 long long numeroDe(const QLabel* rotulo)
@@ -216,7 +217,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::IDENTIFICAR_OUTROFORMULARIO()
         for (const Identidade& i : IDENTIDADES) {
             if (LBLENTRFORM->text() != QString::fromUtf8(i.entrform)) continue;
             BTVOLTAR->setText(QString::fromUtf8(i.voltar));
-            LBLcVDA->setText(QString::fromUtf8(i.cVDA));
+            LBLcVDA->setText(i.cVDA ? QString::number(i.cVDA) : QString());
             LBLTE->setText(QStringLiteral("3"));
             LBLESTOQUE->setText(ESTOQUE_REPARO);
             LBLMPEDIDO->setVisible(i.mPedido != nullptr);
@@ -266,8 +267,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_OBJETOS()
             TABGERAL->show();
             TABGERAL->setTabVisible(ABA_PEDIDO, true);
             FRAPEDIDO->show();
-            FRAORDEMSERVICO->setVisible(LBLcVDA->text() == QLatin1String("9"));
-            FRASTP->setVisible(LBLcVDA->text() == QLatin1String("10"));
+            FRAORDEMSERVICO->setVisible(LBLcVDA->text() == QString::number(TIPO_VENDA_OS));
+            FRASTP->setVisible(LBLcVDA->text() == QString::number(TIPO_PEDIDO_STP));
             TABGERAL->setTab(ABA_PEDIDO);
         } else if (em("ADICIONAR")) {
             TABGERAL->setTabVisible(ABA_PESQUISA, true);
@@ -528,7 +529,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
                 LBLFCDTHR_EMISSAO->setText(d->EMITENTE);
             }
         }
-        if (LBLcVDA->text() != QLatin1String("9")) return;
+        if (LBLcVDA->text() != QString::number(TIPO_VENDA_OS)) return;
         const long long codprod = numeroDe(LBLCODPROD);
         const Decimal permitida = QTDE_PERMITIDA_QES(codprod, numeroDe(LBLCODPRODSERV));
         const Decimal solicitada = services::BUSCAR_QTDE_PEDIDO_OS(numeroDe(LBLOS), codprod);
@@ -588,7 +589,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
                            true, false);
         if (LBLBLOQUEIASTP->text() == QLatin1String("NAO")) {
             if (!services::VERIFICAR_STP_PENDENTE(LBLCODPROD->text(), core::SESSAO().cus())) return recusar({}, false, false);
-        } else if (LBLcVDA->text() == QLatin1String("10")) {
+        } else if (LBLcVDA->text() == QString::number(TIPO_PEDIDO_STP)) {
             return recusar(QStringLiteral("ACESSO AO ESTOQUE VIA STP DESTE PRODUTO ESTA BLOQUEADO,UTILIZE A OPÇÃO "
                                           "OSVDA,MAIORES DETALHES COM O SUPERVISOR DO SUSTEMA"),
                            false, false);
@@ -602,7 +603,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
                                           "LISTA DE PRODUTOS PERMITIDOS PARA ESTA PEÇA,POIS A MESMA POSSUI CONTROLE DE "
                                           "ACESSO A PEÇA - CPPM"),
                            true, false);
-        if (LBLcVDA->text() != QLatin1String("9")) return;
+        if (LBLcVDA->text() != QString::number(TIPO_VENDA_OS)) return;
         if (numeroDoRotulo(LBLQTD_PERMITIDA) <= Decimal() && *qtde > Decimal(1)) {
             mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS ") +
                          LBLQTD_SOLICITADA->text() + QStringLiteral("  QTDE DISPONIVEL DE SERVIÇO QES >> ") +
