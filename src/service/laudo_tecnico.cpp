@@ -112,26 +112,22 @@ std::optional<OsLaudo> CARREGAR_OS_LAUDO(long long NR_OS)
         "F.SIT_REG <=> 'E' DESC, N.SIT_REG <=> 'E' DESC, D.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, "
         "J.cPNCLIENTE LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
-    if (rs.eof()) return std::nullopt;
     using O = OsLaudo;
-    const std::pair<std::optional<QString> O::*, const char*> colunas[] = {
-        {&O::NR_OS, "NR_OS"}, {&O::RMR, "RMR"}, {&O::NR_DF, "NR_DF"}, {&O::DT_DF, "DT_DF"},
-        {&O::CODPROD, "CODPROD"}, {&O::CODIGO, "CODIGO"}, {&O::PARTN, "PARTN"}, {&O::EQP, "EQP"},
-        {&O::NOME_PRODUTO, "NOME_PRODUTO"}, {&O::PN_CLIENTE, "PN_CLIENTE"}, {&O::cSetor, "cSetor"},
-        {&O::NOME_SETOR, "NOME_SETOR"}, {&O::CTRL_INTERNO, "CTRL_INTERNO"}, {&O::SERIE_PECA,
-        "SERIE_PECA"}, {&O::SERIAL_CLIENTE, "SERIAL_CLIENTE"}, {&O::CCSP, "CCSP"}, {&O::NOME_CCSP,
-        "NOME_CCSP"}, {&O::CS, "CS"}, {&O::NOME_SERVICO, "NOME_SERVICO"}, {&O::DM, "DM"}, {&O::SIT_ITEM,
-        "SIT_ITEM"}, {&O::CRS, "CRS"}, {&O::CMZ, "CMZ"}, {&O::RAZAO_SOCIAL, "RAZAO_SOCIAL"}, {&O::IBM,
-        "IBM"}, {&O::DT_EM, "DT_EM"}, {&O::HR_EM, "HR_EM"}, {&O::USUARIO_OS, "USUARIO_OS"}, {&O::CF_TEC,
-        "CF_TEC"}, {&O::S_PROD, "S_PROD"}, {&O::SITPROD, "SITPROD"}, {&O::SIT_OS, "SIT_OS"}, {&O::SITOS,
-        "SITOS"}, {&O::SPS, "SPS"}, {&O::STATUS_MERIDANO, "STATUS_MERIDANO"}, {&O::NRFE, "NRFE"},
-        {&O::NDF, "NDF"}, {&O::TECNICO_LAUDO, "TECNICO_LAUDO"}, {&O::RSTR, "RSTR"}, {&O::OBSERVACAO,
-        "OBSERVACAO"}, {&O::DETALHE, "DETALHE"}, {&O::DT_TEC, "DT_TEC"}, {&O::HR_TEC, "HR_TEC"},
-        {&O::CHK1, "CHK1"}, {&O::CHK2, "CHK2"}, {&O::CHK3, "CHK3"}, {&O::CHK4, "CHK4"},
-    };
-    O o;
-    for (const auto& [m, c] : colunas) o.*m = lido::texto(rs[QLatin1String(c)]);
-    return o;
+    return lido::registro<O>(rs, {
+        {"NR_OS", &O::NR_OS}, {"RMR", &O::RMR}, {"NR_DF", &O::NR_DF}, {"DT_DF", &O::DT_DF},
+        {"CODPROD", &O::CODPROD}, {"CODIGO", &O::CODIGO}, {"PARTN", &O::PARTN}, {"EQP", &O::EQP},
+        {"NOME_PRODUTO", &O::NOME_PRODUTO}, {"PN_CLIENTE", &O::PN_CLIENTE}, {"cSetor", &O::cSetor},
+        {"NOME_SETOR", &O::NOME_SETOR}, {"CTRL_INTERNO", &O::CTRL_INTERNO}, {"SERIE_PECA", &O::SERIE_PECA},
+        {"SERIAL_CLIENTE", &O::SERIAL_CLIENTE}, {"CCSP", &O::CCSP}, {"NOME_CCSP", &O::NOME_CCSP},
+        {"CS", &O::CS}, {"NOME_SERVICO", &O::NOME_SERVICO}, {"DM", &O::DM}, {"SIT_ITEM", &O::SIT_ITEM},
+        {"CRS", &O::CRS}, {"CMZ", &O::CMZ}, {"RAZAO_SOCIAL", &O::RAZAO_SOCIAL}, {"IBM", &O::IBM},
+        {"DT_EM", &O::DT_EM}, {"HR_EM", &O::HR_EM}, {"USUARIO_OS", &O::USUARIO_OS}, {"CF_TEC", &O::CF_TEC},
+        {"S_PROD", &O::S_PROD}, {"SITPROD", &O::SITPROD}, {"SIT_OS", &O::SIT_OS}, {"SITOS", &O::SITOS},
+        {"SPS", &O::SPS}, {"STATUS_MERIDANO", &O::STATUS_MERIDANO}, {"NRFE", &O::NRFE}, {"NDF", &O::NDF},
+        {"TECNICO_LAUDO", &O::TECNICO_LAUDO}, {"RSTR", &O::RSTR}, {"OBSERVACAO", &O::OBSERVACAO},
+        {"DETALHE", &O::DETALHE}, {"DT_TEC", &O::DT_TEC}, {"HR_TEC", &O::HR_TEC}, {"CHK1", &O::CHK1},
+        {"CHK2", &O::CHK2}, {"CHK3", &O::CHK3}, {"CHK4", &O::CHK4},
+    });
 }
 
 std::optional<long long> DIAS_LAUDO(const QString& SPS, const QString& DATA_ENTRADA, const QString& DATA_NFE,

@@ -24,7 +24,6 @@ namespace service::manutencao {
 using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
-using services::portoes::textoData;
 
 namespace {
 
@@ -279,11 +278,6 @@ Recordset LER_CTRLEPF(long long NR_OS)
     return G_CONEXAO.consultar(G_SQL, {NR_OS});
 }
 
-QString texto(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.texto();
-}
-
 QString hora(const Valor& v)
 {
     return v.ehNulo() ? QString() : v.hora().toString(QStringLiteral("HH:mm:ss"));
@@ -293,7 +287,8 @@ QString hora(const Valor& v)
 QString comData(const Valor& numero, const Valor& data)
 {
     if (numero.ehNulo()) return {};
-    return data.ehNulo() ? numero.texto() : numero.texto() + QStringLiteral(" - ") + textoData(data);
+    if (data.ehNulo()) return numero.texto();
+    return numero.texto() + QStringLiteral(" - ") + services::portoes::textoData(data);
 }
 
 // A step of the external-repair record, its dispatch and its remittance: "name - date-time" when
@@ -336,9 +331,9 @@ std::optional<OsPosicao> CARREGAR_OS_POSICAO(long long NR_OS)
         {&OsPosicao::PN_CLIENTE, "PN_CLIENTE"}, {&OsPosicao::SERIAL_CLIENTE, "SERIAL_CLIENTE"},
         {&OsPosicao::PN_DIVERGE, "PN_DIVERGE"},
     };
-    for (const auto& [m, c] : colunas) o.*m = texto(rs[QLatin1String(c)]);
-    o.DT_DF = textoData(rs["DT_DF"]);
-    o.DT_EM = textoData(rs["DT_EM"]);
+    for (const auto& [m, c] : colunas) o.*m = rs[QLatin1String(c)].texto();
+    o.DT_DF = services::portoes::textoData(rs["DT_DF"]);
+    o.DT_EM = services::portoes::textoData(rs["DT_EM"]);
     o.HR_EM = hora(rs["HR_EM"]);
     o.NR_CTRLEPF = rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : rs["NR_CTRLEPF"].texto();
     o.IDtCTRLEPF = rs["IDtCTRLEPF"].ehNulo() ? QStringLiteral("0") : rs["IDtCTRLEPF"].texto();
@@ -360,7 +355,7 @@ std::optional<CtrlepfOs> CARREGAR_CTRLEPF(long long NR_OS)
         {&CtrlepfOs::NR_CTRLS, "NR_CTRLS"}, {&CtrlepfOs::TIPO_CTRLS, "TIPO_CTRLS"}, {&CtrlepfOs::NR_ERM, "NR_ERM"},
         {&CtrlepfOs::sREP, "sREP"}, {&CtrlepfOs::POSICAO_REPARO, "POSICAO_REPARO"}, {&CtrlepfOs::RMR, "RMR"},
     };
-    for (const auto& [m, col] : colunas) c.*m = texto(rs[QLatin1String(col)]);
+    for (const auto& [m, col] : colunas) c.*m = rs[QLatin1String(col)].texto();
     c.temTipo = !rs["IDtCTRLEPF"].ehNulo();
     c.ETAPA_CTRLEPF = etapaCodigo(rs, "CUS", "DT_EM", "HR_EM", "NOME_CTRLEPF");
     c.ETAPA_ENVIO = etapaCodigo(rs, "CUS_ENVIO", "DT_ENVIO", "HR_ENVIO", "NOME_ENVIO");
@@ -375,7 +370,8 @@ std::optional<CtrlepfOs> CARREGAR_CTRLEPF(long long NR_OS)
     c.ETAPA_ERM = etapaNome(rs, "NOME_ERM", "DT_ERM", "HR_ERM");
     c.NOTA_REMESSA = comData(rs["NR_DF"], rs["DT_DF"]);
     c.NOTA_RETORNO = comData(rs["NR_NFR"], rs["DT_NFR"]);
-    c.SAIDA = rs["DT_FIN"].ehNulo() ? QString() : textoData(rs["DT_FIN"]) + QStringLiteral(" - ") + hora(rs["HR_FIN"]);
+    if (!rs["DT_FIN"].ehNulo())
+        c.SAIDA = services::portoes::textoData(rs["DT_FIN"]) + QStringLiteral(" - ") + hora(rs["HR_FIN"]);
     return c;
 }
 

@@ -112,29 +112,27 @@ std::optional<OsSaida> DADOS_OS_SAIDA(long long NR_OS)
         "ORDER BY (B.SIT_REG = 'E') DESC, (EF.SIT_REG = 'E') DESC, EF.NR_FISCAL, (C1.SIT_REG = 'E') DESC, C1.CMZ, "
         "(RT.SIT_REG = 'E') DESC, RT.RSTR, (G.SIT_REG = 'E') DESC, (J.SIT_REG = 'E') DESC, J.cPNCLIENTE LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
-    if (rs.eof()) return std::nullopt;
     using O = OsSaida;
-    const std::pair<std::optional<QString> O::*, const char*> colunas[] = {
-        {&O::NR_OS, "NR_OS"}, {&O::RMR, "RMR"}, {&O::NR_DF, "NR_DF"}, {&O::CODPROD, "CODPROD"},
-        {&O::CODIGO, "CODIGO"}, {&O::PARTN, "PARTN"}, {&O::EQP, "EQP"}, {&O::NOME_PRODUTO,
-        "NOME_PRODUTO"}, {&O::PN_CLIENTE, "PN_CLIENTE"}, {&O::cSetor, "cSetor"}, {&O::NOME_SETOR,
-        "NOME_SETOR"}, {&O::CTRL_INTERNO, "CTRL_INTERNO"}, {&O::SERIE_PECA, "SERIE_PECA"},
-        {&O::SERIAL_CLIENTE, "SERIAL_CLIENTE"}, {&O::CCSP, "CCSP"}, {&O::NOME_CCSP, "NOME_CCSP"},
-        {&O::CS, "CS"}, {&O::NOME_SERVICO, "NOME_SERVICO"}, {&O::DM, "DM"}, {&O::SIT_ITEM, "SIT_ITEM"},
-        {&O::USUARIO_OS, "USUARIO_OS"}, {&O::CF_TEC, "CF_TEC"}, {&O::S_PROD, "S_PROD"}, {&O::SITPROD,
-        "SITPROD"}, {&O::SIT_OS, "SIT_OS"}, {&O::SITOS, "SITOS"}, {&O::NRFE, "NRFE"}, {&O::CTRLEPF,
-        "CTRLEPF"}, {&O::NR_CTRLEPF, "NR_CTRLEPF"}, {&O::ZUZIV, "ZUZIV"}, {&O::IBM, "IBM"},
-        {&O::PN_DIVERGE, "PN_DIVERGE"}, {&O::RAZAO_SOCIAL, "RAZAO_SOCIAL"}, {&O::IDtRS, "IDtRS"},
-        {&O::CRS, "CRS"}, {&O::CMZ, "CMZ"},
-    };
-    O o;
-    for (const auto& [m, c] : colunas) o.*m = lido::texto(rs[QLatin1String(c)]);
+    std::optional<O> o = lido::registro<O>(rs, {
+        {"NR_OS", &O::NR_OS}, {"RMR", &O::RMR}, {"NR_DF", &O::NR_DF}, {"CODPROD", &O::CODPROD},
+        {"CODIGO", &O::CODIGO}, {"PARTN", &O::PARTN}, {"EQP", &O::EQP}, {"NOME_PRODUTO", &O::NOME_PRODUTO},
+        {"PN_CLIENTE", &O::PN_CLIENTE}, {"cSetor", &O::cSetor}, {"NOME_SETOR", &O::NOME_SETOR},
+        {"CTRL_INTERNO", &O::CTRL_INTERNO}, {"SERIE_PECA", &O::SERIE_PECA},
+        {"SERIAL_CLIENTE", &O::SERIAL_CLIENTE}, {"CCSP", &O::CCSP}, {"NOME_CCSP", &O::NOME_CCSP},
+        {"CS", &O::CS}, {"NOME_SERVICO", &O::NOME_SERVICO}, {"DM", &O::DM}, {"SIT_ITEM", &O::SIT_ITEM},
+        {"USUARIO_OS", &O::USUARIO_OS}, {"CF_TEC", &O::CF_TEC}, {"S_PROD", &O::S_PROD},
+        {"SITPROD", &O::SITPROD}, {"SIT_OS", &O::SIT_OS}, {"SITOS", &O::SITOS}, {"NRFE", &O::NRFE},
+        {"CTRLEPF", &O::CTRLEPF}, {"NR_CTRLEPF", &O::NR_CTRLEPF}, {"ZUZIV", &O::ZUZIV}, {"IBM", &O::IBM},
+        {"PN_DIVERGE", &O::PN_DIVERGE}, {"RAZAO_SOCIAL", &O::RAZAO_SOCIAL}, {"IDtRS", &O::IDtRS},
+        {"CRS", &O::CRS}, {"CMZ", &O::CMZ},
+    });
+    if (!o) return o;
     using services::grade::Forma;
-    o.DT_DF = services::grade::texto(rs["DT_DF"], Forma::DATA);
-    o.DT_EM = services::grade::texto(rs["DT_EM"], Forma::DATA);
-    o.HR_EM = services::grade::texto(rs["HR_EM"], Forma::HORA);
-    if (!rs["CCSP"].ehNulo()) o.nCCSP = rs["CCSP"].inteiro();
-    o.ENTRADA = rs["DT_EM"].data();
+    o->DT_DF = services::grade::texto(rs["DT_DF"], Forma::DATA);
+    o->DT_EM = services::grade::texto(rs["DT_EM"], Forma::DATA);
+    o->HR_EM = services::grade::texto(rs["HR_EM"], Forma::HORA);
+    o->nCCSP = lido::inteiro(rs["CCSP"]);
+    o->ENTRADA = rs["DT_EM"].data();
     return o;
 }
 
