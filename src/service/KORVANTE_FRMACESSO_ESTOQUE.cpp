@@ -323,31 +323,16 @@ void KORVANTE_FRMACESSO_ESTOQUE::CMBCSTESTOQUE_KeyPress(int& KeyAscii)
 void KORVANTE_FRMACESSO_ESTOQUE::CMBCSTESTOQUE_Click()
 {
     armadilha("CMBCSTESTOQUE_Click", [this] {
-        const QString nome = CMBCSTESTOQUE->Text();
-        if (nome.isEmpty()) return;
-        LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
-        AJUSTAR_GRIDESTOQUE();
-        for (Moldura* m : {FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID}) m->hide();
-        LBLCODPROCURA->clear();
-        TXTPESQUISA->clear();
-        TXTPNCLIENTE->clear();
-        const ModoPesquisa* modo = MODO_PESQUISA_ESTOQUE(nome);
-        if (!modo) return;
-        if (modo->entrada == EntradaPesquisa::REGISTRO) {
-            const dialogs::RegistroClassificacao* r = dialogs::REGISTRO_CLASSIFICACAO(nome);
-            FRAPROCURA->show();
-            CMBPROCURAR->Clear();
-            FRAPROCURA->setTitle(QString::fromUtf8(modo->titulo));
-            services::CARREGAR_COMBO_TABELA(*CMBPROCURAR, r->tabela, r->nome);
-        } else if (modo->entrada == EntradaPesquisa::PART_NUMBER) {
+        const ModoPesquisa* modo = painel_.escolherModo([this] { AJUSTAR_GRIDESTOQUE(); });
+        if (!modo || modo->entrada == EntradaPesquisa::REGISTRO) return;
+        if (modo->entrada == EntradaPesquisa::PART_NUMBER) {
             FRAPNCLIENTE->show();
             services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"),
                                                   QStringLiteral("IDtRS"), QString::number(modo->idtrs));
             if (!LBLPARTN->text().isEmpty()) CMBPARTN->setTextValue(LBLPARTN->text());
             CMBPARTN_Click();
         } else {
-            mostrarEntrada(*modo, nome);
+            mostrarEntrada(*modo, CMBCSTESTOQUE->Text());
         }
     });
 }

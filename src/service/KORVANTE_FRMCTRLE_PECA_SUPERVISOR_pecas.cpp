@@ -47,26 +47,10 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::avisarNadaSelecionado()
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CMBCSTESTOQUE_Click()
 {
     trap("K-0305-00013", "CMBCSTESTOQUE_Click", [this] {
-        const QString nome = CMBCSTESTOQUE->Text();
-        if (nome.isEmpty()) return;
-        LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
-        AJUSTAR_GRIDESTOQUE();
-        for (Moldura* m : {FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID}) m->hide();
-        LBLCODPROCURA->clear();
-        TXTPESQUISA->clear();
-        TXTPNCLIENTE->clear();
-        const ModoPesquisa* modo = MODO_PESQUISA_CONTROLE_PECAS(nome);
+        const ModoPesquisa* modo = painel_.escolherModo([this] { AJUSTAR_GRIDESTOQUE(); });
         if (!modo) return;
         switch (modo->entrada) {
-        case EntradaPesquisa::REGISTRO: {
-            const dialogs::RegistroClassificacao* r = dialogs::REGISTRO_CLASSIFICACAO(nome);
-            FRAPROCURA->show();
-            CMBPROCURAR->Clear();
-            FRAPROCURA->setTitle(QString::fromUtf8(modo->titulo));
-            services::CARREGAR_COMBO_TABELA(*CMBPROCURAR, r->tabela, r->nome);
-            break;
-        }
+        case EntradaPesquisa::REGISTRO: break;
         case EntradaPesquisa::CODIGO:
             FRACODIGOPECA->show();
             TXTCODIGOESTOQUE->clear();

@@ -5,6 +5,29 @@
 
 namespace service {
 
+const ModoPesquisa* PainelPesquisaEstoque::escolherModo(const std::function<void()>& ajustarGrade)
+{
+    const QString nome = CMBCSTESTOQUE->Text();
+    if (nome.isEmpty()) return nullptr;
+    LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+        CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
+    ajustarGrade();
+    for (plataforma::ui::Moldura* m : {FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID}) m->hide();
+    LBLCODPROCURA->clear();
+    TXTPESQUISA->clear();
+    TXTPNCLIENTE->clear();
+    const ModoPesquisa* modo = modos(nome);
+    if (!modo) return nullptr;
+    if (modo->entrada == EntradaPesquisa::REGISTRO) {
+        const dialogs::RegistroClassificacao* r = dialogs::REGISTRO_CLASSIFICACAO(nome);
+        FRAPROCURA->show();
+        CMBPROCURAR->Clear();
+        FRAPROCURA->setTitle(QString::fromUtf8(modo->titulo));
+        services::CARREGAR_COMBO_TABELA(*CMBPROCURAR, r->tabela, r->nome);
+    }
+    return modo;
+}
+
 void PainelPesquisaEstoque::carregarListas(const std::function<void()>& producaoEscolhida,
                                            const std::function<void()>& escolherBusca,
                                            const std::function<void()>& buscaEscolhida)

@@ -24,6 +24,8 @@ struct PainelPesquisaEstoque {
                            *LBLTE = nullptr;
     plataforma::ui::Opcao *OPTATUAL = nullptr, *OPTCOMECA = nullptr, *OPTFIM = nullptr, *OPTGERAL = nullptr;
     plataforma::ui::Grade* GRIDESTOQUE = nullptr;
+    plataforma::ui::Rotulo* LBLcCSTE = nullptr;
+    plataforma::ui::Moldura *FRACODIGOPECA = nullptr, *FRAPROCURA = nullptr, *FRAPNCLIENTE = nullptr, *FRAGRID = nullptr;
 
     // The panel of a screen that has its controls and handlers under the shared names: the
     // controls taken, the handlers wired to their events.
@@ -48,6 +50,11 @@ struct PainelPesquisaEstoque {
         OPTFIM = t.OPTFIM;
         OPTGERAL = t.OPTGERAL;
         GRIDESTOQUE = t.GRIDESTOQUE;
+        LBLcCSTE = t.LBLcCSTE;
+        FRACODIGOPECA = t.FRACODIGOPECA;
+        FRAPROCURA = t.FRAPROCURA;
+        FRAPNCLIENTE = t.FRAPNCLIENTE;
+        FRAGRID = t.FRAGRID;
         Tela* tela = &t;
         t.CMBCSTESTOQUE->Click = [tela] { tela->CMBCSTESTOQUE_Click(); };
         t.CMBCSTESTOQUE->KeyPress = [tela](int& k) { tela->CMBCSTESTOQUE_KeyPress(k); };
@@ -75,6 +82,11 @@ struct PainelPesquisaEstoque {
     // Whether a balance option lists the products again at once.
     bool pendente() const;
 
+    // The search kind chosen in CMBCSTESTOQUE: its code into LBLcCSTE, the grid laid out again
+    // (`ajustarGrade`), every input frame hidden and the criterion, name and part number emptied; a
+    // kind of register values shows its list. The kind; nothing for an empty choice (then nothing
+    // changes) or a kind the screen does not know.
+    const ModoPesquisa* escolherModo(const std::function<void()>& ajustarGrade);
     // A value picked in the register list: its code becomes the criterion when it is found.
     // False when nothing is picked (nothing to load).
     bool escolherValor();
