@@ -80,6 +80,20 @@ void TelaProcesso::ocultos(QWidget* pai, std::initializer_list<std::pair<platafo
     for (auto [membro, nome] : defs) *membro = criarOculto<plataforma::ui::Rotulo>(QString::fromLatin1(nome), pai);
 }
 
+void TelaProcesso::teclaNumero(int& KeyAscii, QLineEdit* caixa, const std::function<void()>& consiste)
+{
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+        if (caixa->text().isEmpty()) return;
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        consiste();
+        seguirConsistencia(caixa);
+        return;
+    }
+    if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+    KeyAscii = 0;
+}
+
 void TelaProcesso::legendar(QLabel* c, const char* t)
 {
     c->setText(QString::fromUtf8(t));

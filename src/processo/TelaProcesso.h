@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -94,6 +95,10 @@ protected:
     // list's text is empty.
     void escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
                           const char* outra = nullptr);
+    // A key typed into the box of a record's number: Enter with a number chooses it ("SEL"), runs
+    // the screen's entry check and what follows it (seguirConsistencia); digits and the backspace
+    // are typed; any other key is dropped.
+    void teclaNumero(int& KeyAscii, QLineEdit* caixa, const std::function<void()>& consiste);
 
 private:
     bool emAlguma(std::initializer_list<const char*> palavras) const;

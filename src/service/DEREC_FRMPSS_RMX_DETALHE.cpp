@@ -3,6 +3,8 @@
 
 #include "DEREC_FRMPSS_RMX_DETALHE.h"
 
+#include "codigos.h"
+
 #include "consulta_rmx.h"
 #include "legendado.h"
 
@@ -24,7 +26,6 @@ namespace service {
 
 namespace {
 
-constexpr long long PROCESSO_CONSULTA = 5320;
 constexpr long long VERMELHO_CLARO = 8421631;  // 255, 128, 128
 
 bool eh(const QLabel* r, const char* texto) { return r->text() == QString::fromUtf8(texto); }
@@ -207,7 +208,7 @@ void DEREC_FRMPSS_RMX_DETALHE::LIMPAR_CAMPOS()
 
 void DEREC_FRMPSS_RMX_DETALHE::IDENTIFICAR_FORMULARIO()
 {
-    trap("D-0556-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(556); });
+    trap("D-0556-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_RMX_DETALHE); });
 }
 
 void DEREC_FRMPSS_RMX_DETALHE::CARREGAR_COMBO()
@@ -239,8 +240,8 @@ void DEREC_FRMPSS_RMX_DETALHE::MOSTRAR_OBJETOS()
             FRAOPCAO->show();
             FRACONTROLE->show();
             FRADADOS->show();
-            LBLPSE->setText(QString::number(PROCESSO_CONSULTA));
-            CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PROCESSO_CONSULTA));
+            LBLPSE->setText(QString::number(PSE_CONSULTA_RMX));
+            CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTA_RMX));
             CMBSEL->setEnabled(false);
             setTabIndex(TXTNUMERO, 0);
         } else if (eh(LBLPROCESSO, "SEL")) {
@@ -257,18 +258,8 @@ void DEREC_FRMPSS_RMX_DETALHE::MOSTRAR_OBJETOS()
 
 void DEREC_FRMPSS_RMX_DETALHE::TXTNUMERO_KeyPress(int& KeyAscii)
 {
-    trap("D-0556-00005", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
-        if (KeyAscii == 13) {
-            KeyAscii = 0;
-            if (TXTNUMERO->text().isEmpty()) return;
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            CONSISTE();
-            seguirConsistencia(TXTNUMERO);
-            return;
-        }
-        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
-        KeyAscii = 0;
-    });
+    trap("D-0556-00005", "TXTNUMERO_KeyPress",
+         [this, &KeyAscii] { teclaNumero(KeyAscii, TXTNUMERO, [this] { CONSISTE(); }); });
 }
 
 void DEREC_FRMPSS_RMX_DETALHE::CONSISTE()
@@ -284,7 +275,7 @@ void DEREC_FRMPSS_RMX_DETALHE::CONSISTE()
         // a pasted text that is no 32-bit whole number cannot be a protocol: refused as the gate
         // refuses an unknown one, without asking the database
         const auto rmx = numero32(TXTNUMERO->text());
-        const bool aceito = rmx ? services::VALIDAR_RMX_PROCESSO(PROCESSO_CONSULTA, *rmx)
+        const bool aceito = rmx ? services::VALIDAR_RMX_PROCESSO(PSE_CONSULTA_RMX, *rmx)
                                 : (mensagem(services::portoes::naoLocalizado(QStringLiteral("RMX")), INFORMACAO), false);
         if (aceito) {
             LBLRMX->setText(QString::number(*rmx));
@@ -300,19 +291,18 @@ void DEREC_FRMPSS_RMX_DETALHE::MOSTRAR_DADOS()
     trap("D-0556-00012", "MOSTRAR_DADOS", [this] {
         const auto rmx = numero32(LBLRMX->text());
         if (!rmx) return;
-        const db::Recordset rs = consulta::CARREGAR_RMX_CONSULTA(*rmx);
-        if (!rs.eof()) {
-            LBLRMX->setText(rs["RMX"].texto());
-            LBLNR_FISCAL->setText(rs["NR_FISCAL"].texto());
-            LBLIDtRMX->setText(rs["IDtRMX"].texto());
-            LBLTIPO_RMX->setText(rs["TIPO_RMX"].texto());
-            LBLIDtRS->setText(rs["IDtRS"].texto());
-            LBLTIPORS->setText(rs["IDtRS"].ehNulo() ? QString() : rs["TIPO_RS"].texto());
-            LBLCRS->setText(rs["CRS"].texto());
-            LBLCMZ->setText(rs["cMZ"].texto());
-            LBLNOTAFISCAL->setText(consulta::TEXTO_NOTA_FISCAL_RMX(rs["NR_DF"], rs["DT_DF"]));
-            LBLSPS->setText(rs["SPS"].texto());
-            LBLSTATUS->setText(rs["SPS"].ehNulo() ? QString() : rs["STATUS"].texto());
+        if (const std::optional<consulta::RmxConsulta> r = consulta::CARREGAR_RMX_CONSULTA(*rmx)) {
+            LBLRMX->setText(r->RMX);
+            LBLNR_FISCAL->setText(r->NR_FISCAL);
+            LBLIDtRMX->setText(r->IDtRMX);
+            LBLTIPO_RMX->setText(r->TIPO_RMX);
+            LBLIDtRS->setText(r->IDtRS);
+            LBLTIPORS->setText(r->TIPO_RS);
+            LBLCRS->setText(r->CRS);
+            LBLCMZ->setText(r->cMZ);
+            LBLNOTAFISCAL->setText(r->NOTA_FISCAL);
+            LBLSPS->setText(r->SPS);
+            LBLSTATUS->setText(r->STATUS);
         }
         // a protocol without fiscal document has no party to look up
         const auto crs = numero32(LBLCRS->text());

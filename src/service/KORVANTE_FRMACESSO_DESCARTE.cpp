@@ -4,6 +4,9 @@
 
 #include "KORVANTE_FRMACESSO_DESCARTE.h"
 
+#include "codigos.h"
+#include "documentos_pecas.h"
+
 #include "KORVANTE_FRMTECNICO.h"
 #include "acesso_descarte.h"
 #include "grades_pecas.h"
@@ -78,7 +81,7 @@ KORVANTE_FRMACESSO_DESCARTE::KORVANTE_FRMACESSO_DESCARTE()
                       {QStringLiteral("Pesquisar"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)"),
                        QStringLiteral("STP"), QStringLiteral("OS"), QStringLiteral("Tab 5"), QStringLiteral("Tab 6"),
                        QStringLiteral("Tab 7"), QStringLiteral("Tab 8")},
-                      597, 1642)
+                      CFS_ACESSO_DESCARTE, PSE_ACESSO_DESCARTE)
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS-DESCARTE"));
     LBLIDpOSVDA = criarOculto<Rotulo>(QStringLiteral("LBLIDpOSVDA"));
@@ -99,7 +102,7 @@ std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_DESCARTE::
 // The write-off's own process when it is opened from the bench.
 void KORVANTE_FRMACESSO_DESCARTE::identificarNaBancada()
 {
-    LBLPSE->setText(QStringLiteral("1640"));
+    LBLPSE->setText(QString::number(PSE_ACESSO_ESTOQUE));
 }
 
 void KORVANTE_FRMACESSO_DESCARTE::recarregarBancada()
@@ -113,11 +116,11 @@ void KORVANTE_FRMACESSO_DESCARTE::MOSTRAR_DADOS()
         if (!mostrarItem()) return;
         if (LBLOS->text().isEmpty()) return;
 
-        if (mostrarOrdemServico().eof()) return;
+        if (!mostrarOrdemServico()) return;
 
-        const db::Recordset venda = CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLNRPEDIDO));
+        const std::optional<CabecalhoPecas> venda = DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLNRPEDIDO));
         // a sale without a type code is a service order's parts sale
-        if (!venda.eof()) LBLcVDA->setText(venda["IDtVDA"].ehNulo() ? QStringLiteral("9") : venda["IDtVDA"].texto());
+        if (venda) LBLcVDA->setText(venda->IDtVDA.value_or(QString::number(TIPO_VENDA_OS)));
         mostrarCabecalho(venda);
         if (!LBLCODPROD->text().isEmpty() && !LBLCODPRODSERV->text().isEmpty())
             LBLQTDDISPOQES->setText(
@@ -190,7 +193,7 @@ void KORVANTE_FRMACESSO_DESCARTE::CALCULO_VALORESVENDA()
 
 void KORVANTE_FRMACESSO_DESCARTE::ATUALIZAR_STATUS_MERIDANO()
 {
-    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QStringLiteral("999")); });
+    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QString::number(STATUS_ENCERRADO)); });
 }
 
 void KORVANTE_FRMACESSO_DESCARTE::BTCONFIRMAR_Click()

@@ -3,6 +3,9 @@
 
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
 
+#include "codigos.h"
+#include "documentos_pecas.h"
+
 #include "grades_pecas.h"
 
 #include "core/consultas.h"
@@ -87,26 +90,20 @@ const TelaAcessoPecas::ErroProcedimento ERROS[] = {
 struct Identidade {
     const char* entrform;
     const char* voltar;
-    const char* cVDA;
+    long long cVDA;        // 0: none
     const char* mPedido;
 };
 const Identidade IDENTIDADES[] = {
-    {"OUTRAS SAIDA", "TÉCNICO", "9", "NR PedServ >>"},
-    {"S.TECNICO", "TÉCNICO", "9", "NR PedServ >>"},
-    {"TECNICO", "TÉCNICO", "9", "NR PedServ >>"},
-    {"STP SOLICITA PECA", "TÉCNICO", "10", "NR STP >>"},
-    {"CONTROLE TECNICO", "Ctrl.Téc", "", nullptr},
+    {"OUTRAS SAIDA", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>"},
+    {"S.TECNICO", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>"},
+    {"TECNICO", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>"},
+    {"STP SOLICITA PECA", "TÉCNICO", TIPO_PEDIDO_STP, "NR STP >>"},
+    {"CONTROLE TECNICO", "Ctrl.Téc", 0, nullptr},
 };
 
 long long numeroDe(const QLabel* rotulo)
 {
     return plataforma::regras::inteiro(rotulo->text()).value_or(0);
-}
-
-// A value shown as read; `nulo` when it is Null.
-QString mostrado(const Valor& v, const char* nulo = "")
-{
-    return v.ehNulo() ? QString::fromLatin1(nulo) : v.texto();
 }
 
 // A label's caption read as a number (a caption that holds none counts as 0).
@@ -121,7 +118,7 @@ KORVANTE_FRMACESSO_ESTOQUE::KORVANTE_FRMACESSO_ESTOQUE()
     : TelaAcessoPecas(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"),
                       {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"),
                        QStringLiteral("Produto(s)")},
-                      373, 1640)
+                      CFS_ACESSO_ESTOQUE, PSE_ACESSO_ESTOQUE)
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS"));
     for (auto [membro, nome] :
@@ -220,7 +217,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::IDENTIFICAR_OUTROFORMULARIO()
         for (const Identidade& i : IDENTIDADES) {
             if (LBLENTRFORM->text() != QString::fromUtf8(i.entrform)) continue;
             BTVOLTAR->setText(QString::fromUtf8(i.voltar));
-            LBLcVDA->setText(QString::fromUtf8(i.cVDA));
+            LBLcVDA->setText(i.cVDA ? QString::number(i.cVDA) : QString());
             LBLTE->setText(QStringLiteral("3"));
             LBLESTOQUE->setText(ESTOQUE_REPARO);
             LBLMPEDIDO->setVisible(i.mPedido != nullptr);
@@ -235,21 +232,13 @@ void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_COMBO()
 {
     armadilha("CARREGAR_COMBO", [this] {
         if (!em("INICIAR")) return;
-        services::CARREGAR_COMBO_TODOS(*CmbProducao, QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
-                                       QStringLiteral("NOME_PRODUCAO"));
-        CmbProducao->setTextValue(QStringLiteral("NORMAL"));
-        CmbProducao_Click();
-        services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"),
-                                              QStringLiteral("NOME_CONSULTA"), QStringLiteral("P_SERV"),
-                                              QStringLiteral("S"));
-        CMBCSTESTOQUE->setTextValue(core::BUSCAR_CONFIGURACAO_TEXTO(
-            QStringLiteral("confmrd_vendas"), QStringLiteral("SELVDAAUTO"), core::SESSAO().crss()));
-        OPTGERAL->setChecked(true);
-        CMBCSTESTOQUE_Click();
-        CMBORDEM->Clear();
-        for (const char* o : {"CODIGO", "CODPROD", "DESCRIÇÃO", "ESTOQUE MAIOR", "ESTOQUE MENOR", "FABRICANTE", "PREÇO"})
-            CMBORDEM->AddItem(QString::fromUtf8(o));
-        CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
+        painel_.carregarListas([this] { CmbProducao_Click(); },
+                               [this] {
+                                   CMBCSTESTOQUE->setTextValue(core::BUSCAR_CONFIGURACAO_TEXTO(
+                                       QStringLiteral("confmrd_vendas"), QStringLiteral("SELVDAAUTO"),
+                                       core::SESSAO().crss()));
+                               },
+                               [this] { CMBCSTESTOQUE_Click(); });
     });
 }
 
@@ -263,12 +252,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_OBJETOS()
 {
     armadilha("MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        GRIDESTOQUE->setEnabled(false);
-        TABGERAL->hide();
-        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
-        FRAPESQUISAR->show();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAPEDIDO, FRAORDEMSERVICO, FRASTP, FRAPRODUTOS, FRAREPARO})
-            w->hide();
+        recolherAbas();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAORDEMSERVICO, FRASTP, FRAREPARO}) w->hide();
         if (em("INICIAR")) {
             TABGERAL->setTabVisible(ABA_PESQUISA, true);
             FRAOPCAO->show();
@@ -282,8 +267,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_OBJETOS()
             TABGERAL->show();
             TABGERAL->setTabVisible(ABA_PEDIDO, true);
             FRAPEDIDO->show();
-            FRAORDEMSERVICO->setVisible(LBLcVDA->text() == QLatin1String("9"));
-            FRASTP->setVisible(LBLcVDA->text() == QLatin1String("10"));
+            FRAORDEMSERVICO->setVisible(LBLcVDA->text() == QString::number(TIPO_VENDA_OS));
+            FRASTP->setVisible(LBLcVDA->text() == QString::number(TIPO_PEDIDO_STP));
             TABGERAL->setTab(ABA_PEDIDO);
         } else if (em("ADICIONAR")) {
             TABGERAL->setTabVisible(ABA_PESQUISA, true);
@@ -338,31 +323,16 @@ void KORVANTE_FRMACESSO_ESTOQUE::CMBCSTESTOQUE_KeyPress(int& KeyAscii)
 void KORVANTE_FRMACESSO_ESTOQUE::CMBCSTESTOQUE_Click()
 {
     armadilha("CMBCSTESTOQUE_Click", [this] {
-        const QString nome = CMBCSTESTOQUE->Text();
-        if (nome.isEmpty()) return;
-        LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
-        AJUSTAR_GRIDESTOQUE();
-        for (Moldura* m : {FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID}) m->hide();
-        LBLCODPROCURA->clear();
-        TXTPESQUISA->clear();
-        TXTPNCLIENTE->clear();
-        const ModoPesquisa* modo = MODO_PESQUISA_ESTOQUE(nome);
-        if (!modo) return;
-        if (modo->entrada == EntradaPesquisa::REGISTRO) {
-            const dialogs::RegistroClassificacao* r = dialogs::REGISTRO_CLASSIFICACAO(nome);
-            FRAPROCURA->show();
-            CMBPROCURAR->Clear();
-            FRAPROCURA->setTitle(QString::fromUtf8(modo->titulo));
-            services::CARREGAR_COMBO_TABELA(*CMBPROCURAR, r->tabela, r->nome);
-        } else if (modo->entrada == EntradaPesquisa::PART_NUMBER) {
+        const ModoPesquisa* modo = painel_.escolherModo([this] { AJUSTAR_GRIDESTOQUE(); });
+        if (!modo || modo->entrada == EntradaPesquisa::REGISTRO) return;
+        if (modo->entrada == EntradaPesquisa::PART_NUMBER) {
             FRAPNCLIENTE->show();
             services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"),
                                                   QStringLiteral("IDtRS"), QString::number(modo->idtrs));
             if (!LBLPARTN->text().isEmpty()) CMBPARTN->setTextValue(LBLPARTN->text());
             CMBPARTN_Click();
         } else {
-            mostrarEntrada(*modo, nome);
+            mostrarEntrada(*modo, CMBCSTESTOQUE->Text());
         }
     });
 }
@@ -493,14 +463,11 @@ void KORVANTE_FRMACESSO_ESTOQUE::COLORIRGRID_PESQUISA()
 void KORVANTE_FRMACESSO_ESTOQUE::GRIDESTOQUE_Click()
 {
     armadilha("GRIDESTOQUE_Click", [this] {
-        switch (painel_.cliqueGrade()) {
-        case PainelPesquisaEstoque::Clique::NADA: break;
-        case PainelPesquisaEstoque::Clique::OPCAO: CARREGAR_GRIDESTOQUE(); break;
-        case PainelPesquisaEstoque::Clique::PECA:
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            INICIAR_TELA();
-            break;
-        }
+        painel_.responderClique([this] { CARREGAR_GRIDESTOQUE(); },
+                                [this] {
+                                    LBLPROCESSO->setText(QStringLiteral("SEL"));
+                                    INICIAR_TELA();
+                                });
     });
 }
 
@@ -510,20 +477,21 @@ void KORVANTE_FRMACESSO_ESTOQUE::GRIDESTOQUE_Click()
 void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
 {
     armadilha("MOSTRAR_DADOS", [this] {
-        const db::Recordset p = DETALHE_PECA(numeroDe(LBLCODPROD));
-        if (p.eof()) {
+        const std::optional<PecaEstoque> p = PECA_ESTOQUE(numeroDe(LBLCODPROD));
+        if (!p) {
             // a part no longer there is no choice: confirming refuses it
             LBLCODPROD->clear();
         } else {
-            mostrarPeca(p);
-            const std::pair<Rotulo*, const char*> textos[] = {
-                {LBLcMAR, "cMAR"}, {LBLcCATEG, "cCATEG"}, {LBLQMS, "QMS"}, {LBLBLOQUEIASTP, "BSTP"},
-                {LBLCPPN, "CPPN"}, {LBLCEM, "CEM"},       {LBLATP, "ATP"}, {LBLLPO, "LPO"},
-                {LBLQES, "QES"},   {LBLCLSTP, "CLSTP"},   {LBLQTD_LSTP, "QTD_LSTP"}};
-            for (auto [rotulo, coluna] : textos) rotulo->setText(mostrado(p.campo(QString::fromLatin1(coluna))));
-            mostrarContadores(p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN,
-                                  LBLQTDMAX});
-            LBLvPECAMO->setText(texto::formatar(p["PRECO_VDA"].decimal(), QStringLiteral("##,###,##0.00")));
+            mostrarPeca(*p);
+            using P = PecaEstoque;
+            const std::pair<Rotulo*, std::optional<QString> P::*> textos[] = {
+                {LBLcMAR, &P::cMAR}, {LBLcCATEG, &P::cCATEG}, {LBLQMS, &P::QMS}, {LBLBLOQUEIASTP, &P::BSTP},
+                {LBLCPPN, &P::CPPN}, {LBLCEM, &P::CEM},       {LBLATP, &P::ATP}, {LBLLPO, &P::LPO},
+                {LBLQES, &P::QES},   {LBLCLSTP, &P::CLSTP},   {LBLQTD_LSTP, &P::QTD_LSTP}};
+            for (auto [rotulo, campo] : textos) rotulo->setText(((*p).*campo).value_or(QString()));
+            mostrarContadores(*p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN,
+                                   LBLQTDMAX});
+            LBLvPECAMO->setText(texto::formatar(p->PRECO_VDA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
         }
         OBTER_INDICE();
         LBLMOEDA->setText(G_MOEDA_PADRAO);
@@ -533,20 +501,20 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
         LBLESTOQUE->setText(ESTOQUE_REPARO);
 
         if (!LBLOS->text().isEmpty()) {
-            const db::Recordset os = mostrarOrdemServico();
-            if (os.eof()) return;
-            LBLPARTN->setText(os["PARTN"].texto());
+            const std::optional<OsPecas> os = mostrarOrdemServico();
+            if (!os) return;
+            LBLPARTN->setText(os->PARTN.value_or(QString()));
         }
         // the caller's document: its temporary order
         if (!LBLcVDA->text().isEmpty() && !LBLNRPEDIDO->text().isEmpty()) {
-            const db::Recordset d = CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas::PEDIDO_TEMP, numeroDe(LBLNRPEDIDO));
-            if (!d.eof()) {
-                if (!d["IDtVDA"].ehNulo()) LBLcVDA->setText(d["IDtVDA"].texto());
-                LBLVENDA->setText(d["TIPO_VDA"].texto());
-                LBLFCDTHR_EMISSAO->setText(EMITENTE_DOCUMENTO(d));
+            if (const std::optional<CabecalhoPecas> d =
+                    DOCUMENTO_PECAS(DocumentoDasPecas::PEDIDO_TEMP, numeroDe(LBLNRPEDIDO))) {
+                if (d->IDtVDA) LBLcVDA->setText(*d->IDtVDA);
+                LBLVENDA->setText(d->TIPO_VDA);
+                LBLFCDTHR_EMISSAO->setText(d->EMITENTE);
             }
         }
-        if (LBLcVDA->text() != QLatin1String("9")) return;
+        if (LBLcVDA->text() != QString::number(TIPO_VENDA_OS)) return;
         const long long codprod = numeroDe(LBLCODPROD);
         const Decimal permitida = QTDE_PERMITIDA_QES(codprod, numeroDe(LBLCODPRODSERV));
         const Decimal solicitada = services::BUSCAR_QTDE_PEDIDO_OS(numeroDe(LBLOS), codprod);
@@ -606,7 +574,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
                            true, false);
         if (LBLBLOQUEIASTP->text() == QLatin1String("NAO")) {
             if (!services::VERIFICAR_STP_PENDENTE(LBLCODPROD->text(), core::SESSAO().cus())) return recusar({}, false, false);
-        } else if (LBLcVDA->text() == QLatin1String("10")) {
+        } else if (LBLcVDA->text() == QString::number(TIPO_PEDIDO_STP)) {
             return recusar(QStringLiteral("ACESSO AO ESTOQUE VIA STP DESTE PRODUTO ESTA BLOQUEADO,UTILIZE A OPÇÃO "
                                           "OSVDA,MAIORES DETALHES COM O SUPERVISOR DO SUSTEMA"),
                            false, false);
@@ -620,7 +588,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
                                           "LISTA DE PRODUTOS PERMITIDOS PARA ESTA PEÇA,POIS A MESMA POSSUI CONTROLE DE "
                                           "ACESSO A PEÇA - CPPM"),
                            true, false);
-        if (LBLcVDA->text() != QLatin1String("9")) return;
+        if (LBLcVDA->text() != QString::number(TIPO_VENDA_OS)) return;
         if (numeroDoRotulo(LBLQTD_PERMITIDA) <= Decimal() && *qtde > Decimal(1)) {
             mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS ") +
                          LBLQTD_SOLICITADA->text() + QStringLiteral("  QTDE DISPONIVEL DE SERVIÇO QES >> ") +
@@ -657,7 +625,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CALCULO_VALORESVENDA()
 
 void KORVANTE_FRMACESSO_ESTOQUE::ATUALIZAR_STATUS_MERIDANO()
 {
-    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS->setText(QStringLiteral("120")); });
+    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS->setText(QString::number(SPS_PEDIDO_GRAVADO)); });
 }
 
 void KORVANTE_FRMACESSO_ESTOQUE::BTCONFIRMAR_Click()

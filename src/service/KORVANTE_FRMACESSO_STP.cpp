@@ -4,6 +4,9 @@
 
 #include "KORVANTE_FRMACESSO_STP.h"
 
+#include "codigos.h"
+#include "documentos_pecas.h"
+
 #include "KORVANTE_FRMTECNICO.h"
 #include "acesso_descarte.h"
 #include "grades_pecas.h"
@@ -84,7 +87,7 @@ KORVANTE_FRMACESSO_STP::KORVANTE_FRMACESSO_STP()
     : TelaItensStp(QStringLiteral("KORVANTE_FRMACESSO_STP"), QStringLiteral("ACESSO STP"),
                       {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"),
                        QStringLiteral("Produto(s)")},
-                      158, 1641)
+                      CFS_ACESSO_STP, PSE_ACESSO_STP)
 {
     setWindowTitle(QStringLiteral("ACESSO STP"));
     LBLSIT_ITEM = criarOculto<Rotulo>(QStringLiteral("LBLSIT_ITEM"));
@@ -109,18 +112,18 @@ void KORVANTE_FRMACESSO_STP::MOSTRAR_DADOS()
 {
     armadilha("MOSTRAR_DADOS", [this] {
         mostrarItem();
-        const db::Recordset p = DETALHE_PECA(numeroDe(LBLCODPROD));
+        const std::optional<PecaEstoque> p = PECA_ESTOQUE(numeroDe(LBLCODPROD));
         // the sale index of the installation, by the part's category or brand in modes 2 and 3
-        INDICE_VENDA = p.eof() ? Decimal()
-                               : INDICE_VENDA_PECA(core::SESSAO().crss(), p["cCATEG"].texto(), p["cMAR"].texto());
+        INDICE_VENDA = !p ? Decimal()
+                          : INDICE_VENDA_PECA(core::SESSAO().crss(), p->cCATEG.value_or(QString()),
+                                              p->cMAR.value_or(QString()));
         CALCULO_VALORESVENDA();
         if (LBLOS->text().isEmpty()) return;
 
-        if (mostrarOrdemServico().eof()) return;
+        if (!mostrarOrdemServico()) return;
 
         // the order in hand is the bench's temporary order: its header; the movement code stays
-        const db::Recordset pedido = CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas::PEDIDO_TEMP, numeroDe(LBLNRPEDIDO));
-        mostrarCabecalho(pedido);
+        mostrarCabecalho(DOCUMENTO_PECAS(DocumentoDasPecas::PEDIDO_TEMP, numeroDe(LBLNRPEDIDO)));
         if (!LBLCODPROD->text().isEmpty() && !LBLCODPRODSERV->text().isEmpty()) {
             const bool divergente = LBLSIT_ITEM->text() == QLatin1String("DIVERGENTE");
             LBLQTDDISPOQES->setText(texto::textoNumero(
@@ -199,7 +202,7 @@ void KORVANTE_FRMACESSO_STP::CALCULO_VALORESVENDA()
 
 void KORVANTE_FRMACESSO_STP::ATUALIZAR_STATUS_MERIDANO()
 {
-    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QStringLiteral("999")); });
+    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QString::number(STATUS_ENCERRADO)); });
 }
 
 void KORVANTE_FRMACESSO_STP::BTCONFIRMAR_Click()

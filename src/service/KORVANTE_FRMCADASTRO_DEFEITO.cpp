@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMCADASTRO_DEFEITO.h"
 
+#include "codigos.h"
+
 #include "cadastro_defeito.h"
 #include "legendado.h"
 
@@ -121,7 +123,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::INICIAR_TELA()
 
 void KORVANTE_FRMCADASTRO_DEFEITO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0074-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(74); });
+    trap("K-0074-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CADASTRO_DEFEITO); });
 }
 
 void KORVANTE_FRMCADASTRO_DEFEITO::LIMPAR_CAMPOS()

@@ -3,6 +3,8 @@
 
 #include "KORVANTE_FRMCMER_PECASERVICO.h"
 
+#include "codigos.h"
+
 #include "acesso_estoque.h"
 
 #include "core/consultas.h"
@@ -283,7 +285,7 @@ void KORVANTE_FRMCMER_PECASERVICO::INICIAR_TELA()
 void KORVANTE_FRMCMER_PECASERVICO::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(variante_ == Variante::SUPERVISOR ? 372 : 300);
+        identificarPorFormulario(variante_ == Variante::SUPERVISOR ? CFS_PEDIDO_PECAS_SUPERVISOR : CFS_PEDIDO_PECAS);
     });
 }
 
@@ -525,14 +527,14 @@ void KORVANTE_FRMCMER_PECASERVICO::CARREGAR_GRIDSAIDA()
         AJUSTAR_GRIDSAIDA();
         const TipoPedidoServico* t = tipo();
         // one more than the list holds tells whether more orders are waiting
-        db::Recordset rs;
-        if (t) rs = PEDIDOS_ABERTOS(*t, core::SESSAO().cus(), LIMITE_LISTA + 1);
-        if (rs.eof()) {
+        std::vector<PedidoAberto> pedidos;
+        if (t) pedidos = PEDIDOS_ABERTOS(*t, core::SESSAO().cus(), LIMITE_LISTA + 1);
+        if (pedidos.empty()) {
             mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !"), INFORMACAO, TITULO_AVISO);
             BtImp->hide();
             return;
         }
-        for (; !rs.eof(); rs.moveNext()) {
+        for (const PedidoAberto& p : pedidos) {
             if (G_QTDE_LINHAS == LIMITE_LISTA) {
                 mensagem(QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
                                         "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"));
@@ -544,12 +546,11 @@ void KORVANTE_FRMCMER_PECASERVICO::CARREGAR_GRIDSAIDA()
             ++G_QTDE_LINHAS;
             GRIDDADOS->setTextMatrix(linha, 0, QString::number(G_QTDE_LINHAS));
             GRIDDADOS->setTextMatrix(linha, 1,
-                                     rs["NUMERO"].ehNulo() ? QString()
-                                                           : texto::formatar(rs["NUMERO"].decimal(), QStringLiteral("000000000")));
-            GRIDDADOS->setTextMatrix(linha, 2, rs["DT_EM"].texto());
-            GRIDDADOS->setTextMatrix(linha, 3, rs["CLIENTE"].texto());
-            GRIDDADOS->setTextMatrix(linha, 4, rs["VENDEDOR"].texto());
-            GRIDDADOS->setTextMatrix(linha, 5, rs["STATUS"].texto());
+                                     p.NUMERO ? texto::formatar(*p.NUMERO, QStringLiteral("000000000")) : QString());
+            GRIDDADOS->setTextMatrix(linha, 2, p.DT_EM);
+            GRIDDADOS->setTextMatrix(linha, 3, p.CLIENTE);
+            GRIDDADOS->setTextMatrix(linha, 4, p.VENDEDOR);
+            GRIDDADOS->setTextMatrix(linha, 5, p.STATUS);
         }
     });
 }
@@ -570,28 +571,26 @@ void KORVANTE_FRMCMER_PECASERVICO::CARREGAR_GRIDPEDIDO()
         AJUSTAR_GRIDPEDIDO();
         const TipoPedidoServico* t = tipo();
         if (!t) return;
-        for (db::Recordset rs = ITENS_PEDIDO_SERVICO(*t, numeroPedido()); !rs.eof(); rs.moveNext()) {
+        for (const ItemPedidoServico& i : ITENS_PEDIDO_SERVICO(*t, numeroPedido())) {
             if (itens_.empty()) grade::prepararPrimeiraLinha(*GRIDPEDIDO);
             else grade::acrescentarLinha(*GRIDPEDIDO);
             const int linha = GRIDPEDIDO->Row();
-            GRIDPEDIDO->setTextMatrix(linha, 0, rs["ITEM"].texto());
-            GRIDPEDIDO->setTextMatrix(linha, 1, rs["NUMERO"].texto());
-            GRIDPEDIDO->setTextMatrix(linha, 2, rs["CODIGO"].texto());
-            GRIDPEDIDO->setTextMatrix(linha, 3, rs["CODPROD"].texto());
-            GRIDPEDIDO->setTextMatrix(linha, 4, rs["QTDE"].texto());
+            GRIDPEDIDO->setTextMatrix(linha, 0, i.ITEM);
+            GRIDPEDIDO->setTextMatrix(linha, 1, i.NUMERO);
+            GRIDPEDIDO->setTextMatrix(linha, 2, i.CODIGO);
+            GRIDPEDIDO->setTextMatrix(linha, 3, i.CODPROD);
+            GRIDPEDIDO->setTextMatrix(linha, 4, i.QTDE);
             if (t->valor) {
-                const Decimal unitario = rs["VALOR"].ehNulo() ? Decimal() : rs["VALOR"].decimal();
-                const Decimal qtde = rs["QTDE"].ehNulo() ? Decimal() : rs["QTDE"].decimal();
-                GRIDPEDIDO->setTextMatrix(linha, 5, formatarValor(unitario));
-                GRIDPEDIDO->setTextMatrix(linha, 6, formatarValor(unitario * qtde));
+                GRIDPEDIDO->setTextMatrix(linha, 5, formatarValor(i.VALOR));
+                GRIDPEDIDO->setTextMatrix(linha, 6, formatarValor(i.VALOR * i.QUANTIDADE));
             } else {
                 GRIDPEDIDO->setTextMatrix(linha, 5, QStringLiteral("0"));
                 GRIDPEDIDO->setTextMatrix(linha, 6, QStringLiteral("0"));
             }
             GRIDPEDIDO->setCol(7);
             GRIDPEDIDO->setCellAlignment(GERAL);
-            GRIDPEDIDO->setTextMatrix(linha, 7, rs["STATUS"].texto());
-            itens_.push_back({rs["ITEM"].ehNulo() ? 0 : rs["ITEM"].inteiro(), rs["CODPROD"].ehNulo() ? 0 : rs["CODPROD"].inteiro()});
+            GRIDPEDIDO->setTextMatrix(linha, 7, i.STATUS);
+            itens_.push_back({i.nITEM, i.nCODPROD});
         }
         GRIDPEDIDO->show();
     });
@@ -720,12 +719,12 @@ void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_ITENPEDIDO()
     armadilha("MOSTRAR_ITENPEDIDO", [this] {
         const std::optional<LinhaItem> item = itemEscolhido();
         if (!item) return;
-        const db::Recordset rs = ITEM_VENDA_DIRETA(numeroPedido(), item->CODPROD, item->ITEM);
-        if (rs.eof()) return;
-        LBLITEMPED->setText(rs["ITEM"].texto());
-        LBLCODIGOPECA->setText(rs["C_PECA"].texto());
-        LBLDESCRPECA->setText(rs["NOME_PECA"].texto());
-        TXTQTDE->setText(rs["QTDE"].texto());
+        const std::optional<ItemVendaDireta> venda = ITEM_VENDA_DIRETA(numeroPedido(), item->CODPROD, item->ITEM);
+        if (!venda) return;
+        LBLITEMPED->setText(venda->ITEM);
+        LBLCODIGOPECA->setText(venda->C_PECA);
+        LBLDESCRPECA->setText(venda->NOME_PECA);
+        TXTQTDE->setText(venda->QTDE);
         LBLQTDE->setText(TXTQTDE->text());
     });
 }

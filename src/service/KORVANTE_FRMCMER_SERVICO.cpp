@@ -3,6 +3,8 @@
 
 #include "KORVANTE_FRMCMER_SERVICO.h"
 
+#include "codigos.h"
+
 #include "busca_os.h"
 #include "legendado.h"
 #include "manutencao_os.h"
@@ -341,7 +343,7 @@ bool KORVANTE_FRMCMER_SERVICO::registroRecusado() const
 void KORVANTE_FRMCMER_SERVICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0395-000001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(395);
+        identificarFormulario(CFS_MANUTENCAO_OS);
         LBLCMER->setText(G_CONTEXTO_RECEBIDO);
         CMBSEL->Clear();
         services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLCMER, "PRC", *LBLPRC);

@@ -3,7 +3,8 @@
 
 #include "KORVANTE_FRMCMER_SERVICO.h"
 
-#include "consulta_os.h"
+#include "codigos.h"
+
 #include "manutencao_os.h"
 
 #include "receiving/passos_rmr.h"
@@ -11,7 +12,6 @@
 
 #include "services/interno.h"
 #include "services/portao_os.h"
-#include "services/portoes.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -20,8 +20,6 @@
 
 using namespace plataforma;
 using namespace plataforma::ui;
-using plataforma::db::Recordset;
-using services::portoes::textoData;
 
 namespace service {
 
@@ -30,43 +28,6 @@ namespace {
 constexpr long long COR_VERMELHO = 255;
 constexpr long long COR_VERDE_CLARO = 12648384;  // 192, 255, 192
 constexpr long long COR_FUNDO = 0x8000000F;      // the labels' own colour
-
-QString texto(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.texto();
-}
-
-QString hora(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.hora().toString(QStringLiteral("HH:mm:ss"));
-}
-
-// A number with its date: "number - dd/mm/yyyy", the number alone without a date.
-QString comData(const Valor& numero, const Valor& data)
-{
-    if (numero.ehNulo()) return {};
-    return data.ehNulo() ? numero.texto() : numero.texto() + QStringLiteral(" - ") + textoData(data);
-}
-
-// A step of the external-repair record, its dispatch and its remittance: "name - date-time" when
-// its user code, date and time are all there.
-QString etapaCodigo(const Recordset& rs, const char* cus, const char* data, const char* h, const char* nome)
-{
-    const Valor& c = rs[QLatin1String(cus)];
-    const Valor& d = rs[QLatin1String(data)];
-    const Valor& t = rs[QLatin1String(h)];
-    if (c.ehNulo() || d.ehNulo() || t.ehNulo()) return {};
-    return consulta::LINHA_ETAPA(rs[QLatin1String(nome)], d, t, QStringLiteral(" - "), QStringLiteral("-"));
-}
-
-// The later steps: "name-date - time" when the user's name is found.
-QString etapaNome(const Recordset& rs, const char* nome, const char* data, const char* h)
-{
-    const Valor& n = rs[QLatin1String(nome)];
-    if (n.ehNulo()) return {};
-    return consulta::LINHA_ETAPA(n, rs[QLatin1String(data)], rs[QLatin1String(h)], QStringLiteral("-"),
-                                 QStringLiteral(" - "));
-}
 
 }  // namespace
 
@@ -83,32 +44,28 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_OS_ARQUIVO_POSICAO()
         LBLMOSTRARPNCORRETO->hide();
         LBLPNCORRETO->hide();
 
-        const Recordset rs = manutencao::CARREGAR_OS_POSICAO(numeroOs());
-        if (rs.eof()) {
+        const auto os = manutencao::CARREGAR_OS_POSICAO(numeroOs());
+        if (!os) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
-        const std::pair<Rotulo*, const char*> colunas[] = {
-            {LBLOS, "NR_OS"},          {LBLRMR, "RMR"},           {LBLNFENTRADA, "NR_DF"},
-            {LBLCODIGO, "CODIGO"},     {LBLPARTN, "PARTN"},       {LBLNOMEPRODUTO, "NOME_PRODUTO"},
-            {LBLSETOR, "NOME_SETOR"},  {LBLCTRLINTERNO, "CTRL_INTERNO"}, {LBLSERIE, "SERIE_PECA"},
-            {LBLCCSP, "CCSP"},         {LBLNOMECCSP, "NOME_CCSP"}, {LBLCS, "CS"},
-            {LBLCONTASERVICO, "NOME_SERVICO"}, {LBLDM, "DM"},     {LBLSITITEM, "SIT_ITEM"},
-            {LBLCLIENTE, "RAZAO_SOCIAL"}, {LBLFUNCIONARIO_RCBTO, "USUARIO"}, {LBLSPROD, "S_PROD"},
-            {LBLSTATUS_PRODUTO, "SITPROD"}, {LBLSITOS, "SIT_OS"}, {LBLSTATUSOS, "SITOS"},
-            {LBLSPS, "SPS"},           {LBLSTATUSMERIDANO, "STATUS"}, {LBLNRFENTRADA, "NRFE"},
-            {LBLTIPO_CTRLEPF, "TIPO_CTRLEPF"}, {LBLPARTNUMBER, "PN_CLIENTE"}, {LBLSERIAL_CLIENTE, "SERIAL_CLIENTE"},
-            {LBLPNCORRETO, "PN_DIVERGE"},
+        using O = manutencao::OsPosicao;
+        const std::pair<Rotulo*, QString O::*> campos[] = {
+            {LBLOS, &O::NR_OS},          {LBLRMR, &O::RMR},           {LBLNFENTRADA, &O::NR_DF},
+            {LBLCODIGO, &O::CODIGO},     {LBLPARTN, &O::PARTN},       {LBLNOMEPRODUTO, &O::NOME_PRODUTO},
+            {LBLSETOR, &O::NOME_SETOR},  {LBLCTRLINTERNO, &O::CTRL_INTERNO}, {LBLSERIE, &O::SERIE_PECA},
+            {LBLCCSP, &O::CCSP},         {LBLNOMECCSP, &O::NOME_CCSP}, {LBLCS, &O::CS},
+            {LBLCONTASERVICO, &O::NOME_SERVICO}, {LBLDM, &O::DM},     {LBLSITITEM, &O::SIT_ITEM},
+            {LBLCLIENTE, &O::RAZAO_SOCIAL}, {LBLFUNCIONARIO_RCBTO, &O::USUARIO}, {LBLSPROD, &O::S_PROD},
+            {LBLSTATUS_PRODUTO, &O::SITPROD}, {LBLSITOS, &O::SIT_OS}, {LBLSTATUSOS, &O::SITOS},
+            {LBLSPS, &O::SPS},           {LBLSTATUSMERIDANO, &O::STATUS}, {LBLNRFENTRADA, &O::NRFE},
+            {LBLTIPO_CTRLEPF, &O::TIPO_CTRLEPF}, {LBLPARTNUMBER, &O::PN_CLIENTE}, {LBLSERIAL_CLIENTE, &O::SERIAL_CLIENTE},
+            {LBLPNCORRETO, &O::PN_DIVERGE},   {LBLDTNFENTRADA, &O::DT_DF}, {LBLDATAENTRADA, &O::DT_EM},
+            {LBLHORAENTRADA, &O::HR_EM},      {LBLNR_CTRLEPF, &O::NR_CTRLEPF}, {LBLIDtCTRLEPF, &O::IDtCTRLEPF},
         };
-        for (const auto& [r, c] : colunas) r->setText(texto(rs[QLatin1String(c)]));
-        LBLDTNFENTRADA->setText(textoData(rs["DT_DF"]));
-        LBLDATAENTRADA->setText(textoData(rs["DT_EM"]));
-        LBLHORAENTRADA->setText(hora(rs["HR_EM"]));
-        LBLNR_CTRLEPF->setText(rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : rs["NR_CTRLEPF"].texto());
-        LBLIDtCTRLEPF->setText(rs["IDtCTRLEPF"].ehNulo() ? QStringLiteral("0") : rs["IDtCTRLEPF"].texto());
-        if (!rs["CMZ"].ehNulo())
-            LBLCOBRA->setText(rs["CMZ"].inteiro() == 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
+        for (const auto& [r, m] : campos) r->setText((*os).*m);
+        if (os->CMZ) LBLCOBRA->setText(*os->CMZ == 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
 
         // the item's situation
         const bool divergente = eh(LBLSITITEM, "DIVERGENTE");
@@ -118,7 +75,7 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_OS_ARQUIVO_POSICAO()
         LBLPNCORRETO->setVisible(divergente);
 
         // days since the entry (an order without its date entered today)
-        const QDate entrada = rs["DT_EM"].ehNulo() ? plataforma::regras::hoje() : rs["DT_EM"].data();
+        const QDate entrada = os->ENTRADA.value_or(plataforma::regras::hoje());
         G_DIAS_DECORRIDOS = entrada.daysTo(plataforma::regras::hoje());
         LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
 
@@ -130,49 +87,48 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_OS_ARQUIVO_POSICAO()
 void KORVANTE_FRMCMER_SERVICO::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("K023024", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        const Recordset rs = manutencao::CARREGAR_CTRLEPF(numeroOs());
+        const auto rep = manutencao::CARREGAR_CTRLEPF(numeroOs());
         // without a live record the number and type stay as the order's load left them
         for (Rotulo* r : camposCtrlepf_) r->clear();
         LBLsREP->clear();
-        if (rs.eof()) return;
+        if (!rep) return;
 
-        LBLNR_CTRLEPF->setText(rs["NR_CTRLEPF"].texto());
-        if (!rs["IDtCTRLEPF"].ehNulo()) {
-            LBLIDtCTRLEPF->setText(rs["IDtCTRLEPF"].texto());
-            LBLTIPO_CTRLEPF->setText(texto(rs["TIPO_CTRLEPF"]));
+        LBLNR_CTRLEPF->setText(rep->NR_CTRLEPF);
+        if (rep->temTipo) {
+            LBLIDtCTRLEPF->setText(rep->IDtCTRLEPF);
+            LBLTIPO_CTRLEPF->setText(rep->TIPO_CTRLEPF);
         }
-        const auto escrever = [this](const char* nome, const QString& valor) {
-            definirLegenda(QString::fromLatin1(nome), valor);
+        LBLsREP->setText(rep->sREP);
+        using C = manutencao::CtrlepfOs;
+        const std::pair<const char*, QString C::*> legendas[] = {
+            {"LBLFCDTHR_CTRLEPF", &C::ETAPA_CTRLEPF},
+            {"LBLCONTA_SERFOR", &C::CONTA_SERFOR},
+            {"LBLSTATUS_TERZ", &C::STATUS},
+            {"LBLNR_ENVIO", &C::NR_ENVIO},
+            {"LBLFCDTHR_CTRLEPF_ENVIO", &C::ETAPA_ENVIO},
+            {"LBLFORNECEDOR", &C::FORNECEDOR},
+            {"LBLNR_RMT", &C::NR_RMT},
+            {"LBLFCDTHR_CTRLEPF_REMESSA", &C::ETAPA_RMT},
+            {"LBLRMX_RMT", &C::RMX},
+            {"LBLNR_FISCAL_RMT", &C::NR_FISCAL},
+            {"LBLFCDTHR_RMXEMISSAO_REMESSA", &C::ETAPA_RMX},
+            {"LBLFCDTHR_RMXEMBALAGEM_REMESSA", &C::ETAPA_RPP},
+            {"LBLFCDTHR_RMXEMBALAEXP_REMESSA", &C::ETAPA_EPP},
+            {"LBLNOTA_REMESSA", &C::NOTA_REMESSA},
+            {"LBLFCDTHR_NOTAFISCALREMESSA", &C::ETAPA_NFE},
+            {"LBLFCDTHR_REGISTRONF_REMESSA", &C::ETAPA_RNF},
+            {"LBLFCDTHR_LIBERANF_REMESSA", &C::ETAPA_LNF},
+            {"LBLNR_CTRLS_RMT", &C::NR_CTRLS},
+            {"LBLTIPO_CTRLS_RMT", &C::TIPO_CTRLS},
+            {"LBLFCDTHR_CTRLS_RMT", &C::ETAPA_CTRLS},
+            {"LBLNR_ERM_RMT", &C::NR_ERM},
+            {"LBLFCDTHR_ERM_RMT", &C::ETAPA_ERM},
+            {"LBLDTSAIDA_RMT", &C::SAIDA},
+            {"LBLPOSICAO_REPARO", &C::POSICAO_REPARO},
+            {"LBLRMR_NFRMT", &C::RMR},
+            {"LBLNOTA_RETORNO", &C::NOTA_RETORNO},
         };
-        escrever("LBLFCDTHR_CTRLEPF", etapaCodigo(rs, "CUS", "DT_EM", "HR_EM", "NOME_CTRLEPF"));
-        escrever("LBLCONTA_SERFOR", texto(rs["CONTA_SERFOR"]));
-        escrever("LBLSTATUS_TERZ", texto(rs["STATUS"]));
-        escrever("LBLNR_ENVIO", texto(rs["NR_ENVIO"]));
-        escrever("LBLFCDTHR_CTRLEPF_ENVIO", etapaCodigo(rs, "CUS_ENVIO", "DT_ENVIO", "HR_ENVIO", "NOME_ENVIO"));
-        escrever("LBLFORNECEDOR", texto(rs["FORNECEDOR"]));
-        escrever("LBLNR_RMT", texto(rs["NR_RMT"]));
-        escrever("LBLFCDTHR_CTRLEPF_REMESSA", etapaCodigo(rs, "CUS_RMT", "DT_RMT", "HR_RMT", "NOME_RMT"));
-        escrever("LBLRMX_RMT", texto(rs["RMX"]));
-        escrever("LBLNR_FISCAL_RMT", texto(rs["NR_FISCAL"]));
-        escrever("LBLFCDTHR_RMXEMISSAO_REMESSA", etapaNome(rs, "NOME_RMX", "DT_RMX", "HR_RMX"));
-        escrever("LBLFCDTHR_RMXEMBALAGEM_REMESSA", etapaNome(rs, "NOME_RPP", "DT_RPP", "HR_RPP"));
-        escrever("LBLFCDTHR_RMXEMBALAEXP_REMESSA", etapaNome(rs, "NOME_EPP", "DT_EPP", "HR_EPP"));
-        escrever("LBLNOTA_REMESSA", comData(rs["NR_DF"], rs["DT_DF"]));
-        escrever("LBLFCDTHR_NOTAFISCALREMESSA", etapaNome(rs, "NOME_NFE", "DT_NFE", "HR_NFE"));
-        escrever("LBLFCDTHR_REGISTRONF_REMESSA", etapaNome(rs, "NOME_RNF", "DT_RNF", "HR_RNF"));
-        escrever("LBLFCDTHR_LIBERANF_REMESSA", etapaNome(rs, "NOME_LNF", "DT_LNF", "HR_LNF"));
-        escrever("LBLNR_CTRLS_RMT", texto(rs["NR_CTRLS"]));
-        escrever("LBLTIPO_CTRLS_RMT", texto(rs["TIPO_CTRLS"]));
-        escrever("LBLFCDTHR_CTRLS_RMT", etapaNome(rs, "NOME_CTRLS", "DT_CTRLS", "HR_CTRLS"));
-        escrever("LBLNR_ERM_RMT", texto(rs["NR_ERM"]));
-        escrever("LBLFCDTHR_ERM_RMT", etapaNome(rs, "NOME_ERM", "DT_ERM", "HR_ERM"));
-        escrever("LBLDTSAIDA_RMT", rs["DT_FIN"].ehNulo()
-                                        ? QString()
-                                        : textoData(rs["DT_FIN"]) + QStringLiteral(" - ") + hora(rs["HR_FIN"]));
-        LBLsREP->setText(texto(rs["sREP"]));
-        escrever("LBLPOSICAO_REPARO", texto(rs["POSICAO_REPARO"]));
-        escrever("LBLRMR_NFRMT", texto(rs["RMR"]));
-        escrever("LBLNOTA_RETORNO", comData(rs["NR_NFR"], rs["DT_NFR"]));
+        for (const auto& [nome, m] : legendas) definirLegenda(QString::fromLatin1(nome), (*rep).*m);
     });
 }
 
@@ -195,7 +151,7 @@ void KORVANTE_FRMCMER_SERVICO::CONSISTE()
             if (!manutencao::RESOLVE_ORDEM(pse)) return;
             QString numero = TXTNUMERO->text();
             LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(pse, LBLMOSTRA->text(), numero)));
-            if ((pse == 9600 || pse == 9603) && numeroOs() > 0) {
+            if ((pse == PSE_ESTORNO_LANCAMENTO_TECNICO || pse == PSE_ESTORNO_ORCAMENTO_TECNICO) && numeroOs() > 0) {
                 if (const auto restrita = manutencao::BUSCAR_RESTRICAO_ATIVA(numeroOs())) {
                     mensagem(QStringLiteral("EXISTE UMA RESTRIÇÃO ASSOCIADA A ESTA  ORDEM DE SERVIÇO OS>>") +
                                  QString::number(*restrita) +
@@ -314,9 +270,9 @@ void KORVANTE_FRMCMER_SERVICO::BTESTORNAR_Click()
                 ATUALIZAR_STATUS_MERIDANO();
                 GRAVAR_REG_ESTORNO();
                 switch (pse) {
-                case 9603: ESTORNAR_ORCA_TECNICO(); break;
-                case 9606: ESTORNAR_TERCERIZACAO(); break;
-                case 9607: ESTORNAR_POSICAO_GARANTIA(); break;
+                case PSE_ESTORNO_ORCAMENTO_TECNICO: ESTORNAR_ORCA_TECNICO(); break;
+                case PSE_ESTORNO_TERCEIRIZACAO: ESTORNAR_TERCERIZACAO(); break;
+                case PSE_ESTORNO_POSICAO_TERCEIRIZACAO: ESTORNAR_POSICAO_GARANTIA(); break;
                 default: ESTORNAR_POSICAO_OS_STECNICO(); break;
                 }
                 unidade.commit();

@@ -4,6 +4,8 @@
 
 #include "KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 
+#include "codigos.h"
+
 #include "platform/geometria.h"
 
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
@@ -13,7 +15,6 @@
 #include "core/consultas.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
-#include "services/combos.h"
 #include "services/interno.h"
 
 using namespace plataforma;
@@ -31,11 +32,6 @@ constexpr long long PROCESSO_CONTROLE_QTDE = 2874;
 long long numeroDe(const QLabel* rotulo)
 {
     return plataforma::regras::inteiro(rotulo->text()).value_or(0);
-}
-
-QString mostrado(const Valor& v, const char* nulo = "")
-{
-    return v.ehNulo() ? QString::fromLatin1(nulo) : v.texto();
 }
 
 }  // namespace
@@ -337,30 +333,21 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::LIMPAR_CAMPOS()
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0305-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(305); });
+    trap("K-0305-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CTRLE_PECA_SUPERVISOR); });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_COMBO()
 {
     trap("K-0305-00004", "CARREGAR_COMBO", [this] {
         if (!em("CTRLQTDE")) return;
-        services::CARREGAR_COMBO_TODOS(*CmbProducao, QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
-                                       QStringLiteral("NOME_PRODUCAO"));
-        CmbProducao->setTextValue(QStringLiteral("NORMAL"));
-        CmbProducao_Click();
-        services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"),
-                                              QStringLiteral("NOME_CONSULTA"), QStringLiteral("P_SERV"),
-                                              QStringLiteral("S"));
-        // this screen has no serial search
-        if (const int serie = CMBCSTESTOQUE->findText(QStringLiteral("SERIE")); serie >= 0)
-            CMBCSTESTOQUE->removeItem(serie);
-        CMBCSTESTOQUE->setTextValue(QStringLiteral("DIRETO GRID"));
-        OPTGERAL->setChecked(true);
-        CMBCSTESTOQUE_Click();
-        CMBORDEM->Clear();
-        for (const char* o : {"CODIGO", "CODPROD", "DESCRIÇÃO", "ESTOQUE MAIOR", "ESTOQUE MENOR", "FABRICANTE", "PREÇO"})
-            CMBORDEM->AddItem(QString::fromUtf8(o));
-        CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
+        painel_.carregarListas([this] { CmbProducao_Click(); },
+                               [this] {
+                                   // this screen has no serial search
+                                   if (const int serie = CMBCSTESTOQUE->findText(QStringLiteral("SERIE")); serie >= 0)
+                                       CMBCSTESTOQUE->removeItem(serie);
+                                   CMBCSTESTOQUE->setTextValue(QStringLiteral("DIRETO GRID"));
+                               },
+                               [this] { CMBCSTESTOQUE_Click(); });
     });
 }
 
@@ -514,23 +501,24 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::MOSTRAR_DADOS()
 {
     trap("K-0305-00012", "MOSTRAR_DADOS", [this] {
         const long long codprod = numeroDe(LBLCODPROD);
-        const db::Recordset p = codprod == 0 ? db::Recordset() : DETALHE_PECA(codprod);
-        if (!p.eof()) {
-            LBLCODIGO->setText(mostrado(p["CODIGO"]));
-            const QString nome = mostrado(p["NOME_PRODUTO"]);
+        const std::optional<PecaEstoque> p = codprod == 0 ? std::nullopt : PECA_ESTOQUE(codprod);
+        if (p) {
+            using P = PecaEstoque;
+            LBLCODIGO->setText(p->CODIGO.value_or(QString()));
+            const QString nome = p->NOME_PRODUTO.value_or(QString());
             LBLDESCRPECA->setText(nome);
             LBLDESCRPECA->setFontSize(
                 dialogs::TAMANHO_FONTE_NOME(static_cast<int>(nome.size()), LBLDESCRPECA->FontSize()));
-            const std::pair<Rotulo*, const char*> textos[] = {{LBLCPE, "cPE"},          {LBLuCOM, "uCOM"},
-                                                              {LBLuTRIB, "uTRIB"},      {LBLCLASSEFISCAL, "NCM"},
-                                                              {LBLORIG, "ORIG"},        {LBLPARTNUMBER, "PARTNUMBER"}};
-            for (auto [rotulo, coluna] : textos) rotulo->setText(mostrado(p.campo(QString::fromLatin1(coluna))));
-            const std::pair<Rotulo*, const char*> contadores[] = {{LBLQTDESTOQSERV, "QTD_ER"},
-                                                                  {LBLQTDSTP, "QTD_STP"},
-                                                                  {LblEstoqueTOTAL, "QTD_ATUAL"},
-                                                                  {LBLPEDIDOTOTAL, "QTD_PEDIDO"},
-                                                                  {LblSaldoTOTAL, "QTD_SALDO"}};
-            for (auto [rotulo, coluna] : contadores) rotulo->setText(mostrado(p.campo(QString::fromLatin1(coluna)), "0"));
+            const std::pair<Rotulo*, std::optional<QString> P::*> textos[] = {{LBLCPE, &P::cPE},          {LBLuCOM, &P::uCOM},
+                                                              {LBLuTRIB, &P::uTRIB},      {LBLCLASSEFISCAL, &P::NCM},
+                                                              {LBLORIG, &P::ORIG},        {LBLPARTNUMBER, &P::PARTNUMBER}};
+            for (auto [rotulo, campo] : textos) rotulo->setText(((*p).*campo).value_or(QString()));
+            const std::pair<Rotulo*, std::optional<QString> P::*> contadores[] = {{LBLQTDESTOQSERV, &P::QTD_ER},
+                                                                  {LBLQTDSTP, &P::QTD_STP},
+                                                                  {LblEstoqueTOTAL, &P::QTD_ATUAL},
+                                                                  {LBLPEDIDOTOTAL, &P::QTD_PEDIDO},
+                                                                  {LblSaldoTOTAL, &P::QTD_SALDO}};
+            for (auto [rotulo, campo] : contadores) rotulo->setText(((*p).*campo).value_or(QStringLiteral("0")));
             // the production combo shows the line the next searches keep to
             if (!LBLCPE->text().isEmpty()) {
                 const QString linha = core::BUSCAR_TEXTO_POR_CODIGO(LBLCPE->text(),

@@ -34,11 +34,6 @@ long long numeroDe(const QLabel* rotulo)
     return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
-QString mostrado(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.texto();
-}
-
 }  // namespace
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::avisarNadaSelecionado()
@@ -52,26 +47,10 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::avisarNadaSelecionado()
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CMBCSTESTOQUE_Click()
 {
     trap("K-0305-00013", "CMBCSTESTOQUE_Click", [this] {
-        const QString nome = CMBCSTESTOQUE->Text();
-        if (nome.isEmpty()) return;
-        LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
-        AJUSTAR_GRIDESTOQUE();
-        for (Moldura* m : {FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID}) m->hide();
-        LBLCODPROCURA->clear();
-        TXTPESQUISA->clear();
-        TXTPNCLIENTE->clear();
-        const ModoPesquisa* modo = MODO_PESQUISA_CONTROLE_PECAS(nome);
+        const ModoPesquisa* modo = painel_.escolherModo([this] { AJUSTAR_GRIDESTOQUE(); });
         if (!modo) return;
         switch (modo->entrada) {
-        case EntradaPesquisa::REGISTRO: {
-            const dialogs::RegistroClassificacao* r = dialogs::REGISTRO_CLASSIFICACAO(nome);
-            FRAPROCURA->show();
-            CMBPROCURAR->Clear();
-            FRAPROCURA->setTitle(QString::fromUtf8(modo->titulo));
-            services::CARREGAR_COMBO_TABELA(*CMBPROCURAR, r->tabela, r->nome);
-            break;
-        }
+        case EntradaPesquisa::REGISTRO: break;
         case EntradaPesquisa::CODIGO:
             FRACODIGOPECA->show();
             TXTCODIGOESTOQUE->clear();
@@ -282,14 +261,11 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::COLORIRGRID_PESQUISA()
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::GRIDESTOQUE_Click()
 {
     trap("K-0305-00028", "GRIDESTOQUE_Click", [this] {
-        switch (painel_.cliqueGrade()) {
-        case PainelPesquisaEstoque::Clique::NADA: break;
-        case PainelPesquisaEstoque::Clique::OPCAO: CARREGAR_GRIDESTOQUE(); break;
-        case PainelPesquisaEstoque::Clique::PECA:
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            INICIAR_TELA();
-            break;
-        }
+        painel_.responderClique([this] { CARREGAR_GRIDESTOQUE(); },
+                                [this] {
+                                    LBLPROCESSO->setText(QStringLiteral("SEL"));
+                                    INICIAR_TELA();
+                                });
     });
 }
 
@@ -368,12 +344,11 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::GRIDCTRLQMS_Click()
         if (linha < 1 || linha >= GRIDCTRLQMS->Rows() || GRIDCTRLQMS->MouseRow() == 0) return;
         TXTQMS->setText(GRIDCTRLQMS->TextMatrix(linha, 0));
         LBLC_PROD->setText(GRIDCTRLQMS->TextMatrix(linha, 1));
-        const db::Recordset p = PRODUTO_DO_PAR_QES(numeroDe(LBLC_PROD));
-        if (!p.eof()) {
-            LBLCODIGO_PRODSERV->setText(mostrado(p["CODIGO"]));
-            LBLPRODUTO->setText(mostrado(p["NOME_PRODUTO"]));
-            LBLPNCLIENTE->setText(mostrado(p["PN_CLIENTE"]));
-            LBLNCM->setText(mostrado(p["NCM"]));
+        if (const std::optional<ProdutoServico> p = PRODUTO_DO_PAR_QES(numeroDe(LBLC_PROD))) {
+            LBLCODIGO_PRODSERV->setText(p->CODIGO);
+            LBLPRODUTO->setText(p->NOME_PRODUTO);
+            LBLPNCLIENTE->setText(p->PN_CLIENTE);
+            LBLNCM->setText(p->NCM);
         }
         GRIDCTRLQMS->hide();
         for (Botao* b : {BtAlterar, BtExcluir, BTCANCELARQMS}) b->show();
@@ -436,19 +411,21 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::EXIBIR_TELA_PRODUTO()
                             : Busca{BuscaProdutoServico::NOME, LBLC_PROD->text(),
                                     "NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS"};
         // nothing typed or chosen finds nothing
-        const db::Recordset p = b.valor.isEmpty() ? db::Recordset() : BUSCAR_PRODUTO_SERVICO(b.busca, b.valor);
-        if (p.eof()) {
+        const std::optional<ProdutoServico> p =
+            b.valor.isEmpty() ? std::nullopt : BUSCAR_PRODUTO_SERVICO(b.busca, b.valor);
+        if (!p) {
             FRAPRODUTO->show();
             FRAPRODUTO_SELECIONADO->hide();
             mensagem(QString::fromUtf8(b.naoLocalizado));
             return;
         }
-        const std::pair<Rotulo*, const char*> rotulos[] = {
-            {LBLC_PROD, "CODPROD"},  {LBLCODIGO_PRODSERV, "CODIGO"}, {LBLPRODUTO, "NOME_PRODUTO"},
-            {LBLPNCLIENTE, "PN_CLIENTE"}, {LBLIDuCOM, "IduCOM"},     {LBLIDuTRIB, "IduTRIB"},
-            {LBLNCM, "NCM"},         {LBLORIG_PRODSERV, "ORIG"}};
-        for (auto [rotulo, coluna] : rotulos) rotulo->setText(mostrado(p.campo(QString::fromLatin1(coluna))));
-        BTFOTO->setVisible(p["FD"].texto() == QLatin1String("S"));
+        using P = ProdutoServico;
+        const std::pair<Rotulo*, QString P::*> rotulos[] = {
+            {LBLC_PROD, &P::CODPROD},  {LBLCODIGO_PRODSERV, &P::CODIGO}, {LBLPRODUTO, &P::NOME_PRODUTO},
+            {LBLPNCLIENTE, &P::PN_CLIENTE}, {LBLIDuCOM, &P::IduCOM},     {LBLIDuTRIB, &P::IduTRIB},
+            {LBLNCM, &P::NCM},         {LBLORIG_PRODSERV, &P::ORIG}};
+        for (auto [rotulo, campo] : rotulos) rotulo->setText((*p).*campo);
+        BTFOTO->setVisible(p->FD == QLatin1String("S"));
         GRIDPRODUTO->hide();
         FRAPRODUTO->hide();
         FRAPRODUTO_SELECIONADO->show();

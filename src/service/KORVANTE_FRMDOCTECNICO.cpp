@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMDOCTECNICO.h"
 
+#include "codigos.h"
+
 #include "cadastro_defeito.h"
 #include "doc_tecnico.h"
 #include "legendado.h"
@@ -283,7 +285,7 @@ void KORVANTE_FRMDOCTECNICO::INICIAR_TELA()
 
 void KORVANTE_FRMDOCTECNICO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0081-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(81); });
+    trap("K-0081-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_DOCTECNICO); });
 }
 
 void KORVANTE_FRMDOCTECNICO::LIMPAR_CAMPOS()

@@ -3,8 +3,11 @@
 
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC.h"
 
+#include "codigos.h"
+
 #include "PainelPesquisaEstoque.h"
 #include "busca_os.h"
+#include "documentos_pecas.h"
 #include "side/TelaChaveOs.h"
 #include "pecas_stec.h"
 
@@ -83,7 +86,6 @@ const TelaAcessoPecas::ErroProcedimento ERROS[] = {
     {"BtSair_Click", "K-0376-00102", "BtSair_Click"},
 };
 
-constexpr long long FORMULARIO = 376;
 constexpr long long PROCESSO_INCLUIR = 61, PROCESSO_CONSULTAR = 149, PROCESSO_ALTERAR = 150;
 const QString VER = QStringLiteral("VER");
 const QString TITULO_ATENCAO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
@@ -95,9 +97,9 @@ long long numeroDe(const QLabel* rotulo)
 }
 
 // A value with the money mask, "0,00" for a Null; the price factor is 1.
-QString dinheiro(const Valor& v)
+QString dinheiro(const std::optional<Decimal>& v)
 {
-    return texto::formatar(v.ehNulo() ? Decimal() : v.decimal(), QStringLiteral("##,###,##0.00"));
+    return texto::formatar(v.value_or(Decimal()), QStringLiteral("##,###,##0.00"));
 }
 
 }  // namespace
@@ -106,7 +108,7 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC()
     : TelaAcessoPecas(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC"),
                       {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"),
                        QStringLiteral("Produto(s)")},
-                      FORMULARIO, 0)
+                      CFS_DEVOLUCAO_STEC, 0)
 {
     setWindowTitle(QStringLiteral("DEVOLUÇÃO DE PECAS-ESTOQUE SERVIÇO - SUPERVISOR TECNICO"));
     for (auto [membro, nome] :
@@ -232,7 +234,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
         IDENTIFICAR_OUTROFORMULARIO();
-        identificarPorFormulario(FORMULARIO);
+        identificarPorFormulario(CFS_DEVOLUCAO_STEC);
     });
 }
 
@@ -240,7 +242,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::IDENTIFICAR_FORMULARIO()
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::IDENTIFICAR_OUTROFORMULARIO()
 {
     armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {
-        LBLcVDA->setText(QStringLiteral("9"));
+        LBLcVDA->setText(QString::number(TIPO_VENDA_OS));
         LBLTE->setText(QStringLiteral("3"));
         LBLCODESTQ->setText(QStringLiteral("3"));
         LBLESTOQUE->setText(ESTOQUE_REPARO);
@@ -293,12 +295,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::MOSTRAR_OBJETOS()
         FRACONTROLE->hide();
         LBLAJUDA->hide();
         GRIDDADOS->hide();
-        GRIDESTOQUE->setEnabled(false);
-        TABGERAL->hide();
-        for (int aba : {ABA_PESQUISA, ABA_PEDIDO, ABA_PRODUTOS}) TABGERAL->setTabVisible(aba, false);
-        FRAPESQUISAR->show();
-        FRAPEDIDO->hide();
-        FRAPRODUTOS->hide();
+        recolherAbas();
         if (em("INICIAR")) {
             FRAOPCAO->show();
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
@@ -578,17 +575,16 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::MOSTRAR_DADOS()
 {
     armadilha("MOSTRAR_DADOS", [this] {
         // a part no longer live leaves what was shown
-        const db::Recordset p = DETALHE_PECA(numeroDe(LBLCODPROD));
-        if (!p.eof()) {
-            mostrarPeca(p);
-            LBLCEM->setText(p["CEM"].texto());
-            mostrarContadores(p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN,
-                                  LBLQTDMAX});
-            LBLvPECAMO->setText(dinheiro(p["PRECO_VDA"]));
-            LBLvAQCPRA->setText(dinheiro(p["vAQCPRA"]));
-            LBLQMS->setText(p["QMS"].ehNulo() ? QString() : texto::textoNumero(p["QMS"].decimal()));
-            LBLBSTP->setText(p["BSTP"].texto());
-            LBLCPPN->setText(p["CPPN"].texto());
+        if (const std::optional<PecaEstoque> p = PECA_ESTOQUE(numeroDe(LBLCODPROD))) {
+            mostrarPeca(*p);
+            LBLCEM->setText(p->CEM.value_or(QString()));
+            mostrarContadores(*p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN,
+                                   LBLQTDMAX});
+            LBLvPECAMO->setText(dinheiro(p->PRECO_VDA));
+            LBLvAQCPRA->setText(dinheiro(p->vAQCPRA));
+            LBLQMS->setText(p->QTDE_QMS ? texto::textoNumero(*p->QTDE_QMS) : QString());
+            LBLBSTP->setText(p->BSTP.value_or(QString()));
+            LBLCPPN->setText(p->CPPN.value_or(QString()));
             const MoedaPeca moeda = MOEDA_VENDA_PECA(numeroDe(LBLCODPROD));
             LBLMOEDA->setText(moeda.MOEDA_VDA.ehNulo() ? G_MOEDA_PADRAO : moeda.MOEDA_VDA.texto());
             LBLCOTMOEDA->setText(moeda.CFMVDA.texto());
@@ -599,12 +595,12 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::MOSTRAR_DADOS()
                                                         QStringLiteral("TIPO_VDA")));
         // without an order the order, its sale and the authorised quantity are not shown
         if (LBLOS->text().isEmpty()) return;
-        if (mostrarOrdemServico().eof()) return;
+        if (!mostrarOrdemServico()) return;
         INDICE_MOEDA_PECA = INDICE_MOEDA(LBLMOEDA->text());
         LBLCOTMOEDA->setText(texto::formatar(INDICE_MOEDA_PECA, QStringLiteral("##0.00")));
         if (!LBLPEDIDO->text().isEmpty()) {
-            const db::Recordset venda = CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLPEDIDO));
-            if (!venda.eof()) mostrarEmissao(venda, LBLEMITENTE, LBLDT_EMISSAO, LBLHR_EMISSAO);
+            if (const std::optional<CabecalhoPecas> venda = DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLPEDIDO)))
+                mostrarEmissao(*venda, LBLEMITENTE, LBLDT_EMISSAO, LBLHR_EMISSAO);
         }
         LBLQTDDISPOQES->setText(
             texto::textoNumero(QTDE_PERMITIDA_QES(numeroDe(LBLCODPROD), numeroDe(LBLCODPRODSERV))));
@@ -713,8 +709,8 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CALCULO_VALORESVENDA()
 {
     armadilha("CALCULO_VALORESVENDA", [this] {
         // a part without a price keeps the value read before
-        const db::Recordset p = DETALHE_PECA(numeroDe(LBLCODPROD));
-        if (!p.eof() && !p["vAQCPRA"].ehNulo()) VALOR_AQUISICAO = p["vAQCPRA"];
+        const std::optional<PecaEstoque> p = PECA_ESTOQUE(numeroDe(LBLCODPROD));
+        if (p && p->vAQCPRA) VALOR_AQUISICAO = Valor(*p->vAQCPRA);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 
+#include "codigos.h"
+
 #include "TelaAcessoPecas.h"
 #include "devolucao_pecas.h"
 
@@ -184,7 +186,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::LIMPAR_CAMPOS()
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0375-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(375); });
+    trap("K-0375-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_DEVOLUCAO_TECNICO); });
 }
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CARREGAR_COMBO()
@@ -305,20 +307,18 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_ESTOQUE()
     trap("K-0375-00012", "MOSTRAR_ESTOQUE", [this] {
         const ProcessoDevolucao* p = processo();
         if (!p) return;
-        const db::Recordset item = ITEM_PARA_DEVOLUCAO(*p, numeroDe(LBLIDpedido));
-        if (!item.eof()) {
-            LBLCODIGO->setText(item["CODIGO"].texto());
-            LBLCODPROD->setText(item["CODPROD"].texto());
-            LBLDESCRPECA->setText(item["NOME_PRODUTO"].texto());
+        if (const std::optional<ItemDevolucao> item = ITEM_PARA_DEVOLUCAO(*p, numeroDe(LBLIDpedido))) {
+            LBLCODIGO->setText(item->CODIGO);
+            LBLCODPROD->setText(item->CODPROD);
+            LBLDESCRPECA->setText(item->NOME_PRODUTO);
             LBLDESCRPECA->setFontSize(
                 dialogs::TAMANHO_FONTE_NOME(static_cast<int>(LBLDESCRPECA->text().size()), LBLDESCRPECA->FontSize()));
-            LBLQTDE->setText(item["BASE"].ehNulo() ? QString() : texto::textoNumero(item["BASE"].decimal()));
+            LBLQTDE->setText(item->BASE ? texto::textoNumero(*item->BASE) : QString());
         }
-        const db::Recordset cabecalho = CABECALHO_DEVOLUCAO(numeroDe(LBLNR_DEV));
-        if (!cabecalho.eof()) {
-            LBLEMITENTE->setText(cabecalho["NOME"].texto());
-            LBLDT_EMISSAO->setText(services::grade::texto(cabecalho["DT_EM"], services::grade::Forma::DATA));
-            LBLHR_EMISSAO->setText(services::grade::texto(cabecalho["HR_EM"], services::grade::Forma::HORA));
+        if (const std::optional<CabecalhoDevolucao> cabecalho = CABECALHO_DEVOLUCAO(numeroDe(LBLNR_DEV))) {
+            LBLEMITENTE->setText(cabecalho->NOME);
+            LBLDT_EMISSAO->setText(cabecalho->DT_EM);
+            LBLHR_EMISSAO->setText(cabecalho->HR_EM);
         }
     });
 }
@@ -554,7 +554,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CARREGAR_GRIDDEVOLUCAO()
         if (!p) return;
         // the technician's own parts only
         const long long cus = core::SESSAO().cus();
-        if (p->PSE == 1570) CARREGAR_GRADE_DEVOLUCAO_VENDA(*GRIDDEVOLUCAO, cus);
+        if (p->PSE == PSE_DEVOLUCAO_VENDA_OS) CARREGAR_GRADE_DEVOLUCAO_VENDA(*GRIDDEVOLUCAO, cus);
         else CARREGAR_GRADE_DEVOLUCAO_STP(*GRIDDEVOLUCAO, cus);
     });
 }

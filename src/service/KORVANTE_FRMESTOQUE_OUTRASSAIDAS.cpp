@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
 
+#include "codigos.h"
+
 #include "documentos_pecas.h"
 #include "grades_pecas.h"
 #include "outras_saidas.h"
@@ -26,11 +28,6 @@ namespace {
 long long numeroDe(const QLabel* rotulo)
 {
     return plataforma::regras::inteiro(rotulo->text()).value_or(0);
-}
-
-QString formaDe(const Valor& v, services::grade::Forma forma)
-{
-    return services::grade::texto(v, forma);
 }
 
 const QString VER = QStringLiteral("VER");
@@ -228,7 +225,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::INICIAR_TELA()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0374-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(374); });
+    trap("K-0374-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_OUTRAS_SAIDAS); });
 }
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::LIMPAR_CAMPOS()
@@ -380,73 +377,72 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
 {
     trap("K-0374-00026", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
-        const db::Recordset rs = DADOS_OS_SAIDA(numeroDe(LBLOS));
-        if (rs.eof()) {
+        const std::optional<OsSaida> os = DADOS_OS_SAIDA(numeroDe(LBLOS));
+        if (!os) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = VER;
             return;
         }
-        using services::grade::Forma;
-        auto lido = [&](Rotulo* r, const char* campo, const char* nulo = "") {
-            const Valor& v = rs[QLatin1String(campo)];
-            r->setText(v.ehNulo() ? QString::fromLatin1(nulo) : v.texto());
+        using O = OsSaida;
+        auto lido = [&](Rotulo* r, std::optional<QString> O::*campo, const char* nulo = "") {
+            r->setText(((*os).*campo).value_or(QString::fromLatin1(nulo)));
         };
         // a Null leaves the label as it was
-        auto seHouver = [&](Rotulo* r, const char* campo) {
-            if (!rs[QLatin1String(campo)].ehNulo()) r->setText(rs[QLatin1String(campo)].texto());
+        auto seHouver = [&](Rotulo* r, std::optional<QString> O::*campo) {
+            if ((*os).*campo) r->setText(*((*os).*campo));
         };
-        lido(LBLOS, "NR_OS");
-        lido(LBLRMR, "RMR");
-        lido(LBLNR_NFE, "NR_DF");
-        LBLDT_NFE->setText(formaDe(rs["DT_DF"], Forma::DATA));
-        seHouver(LBLCODPROD, "CODPROD");
-        seHouver(LBLCODIGO, "CODIGO");
-        seHouver(LBLPARTN, "PARTN");
-        seHouver(LBLTIPOEQUIPA, "EQP");
-        lido(LBLNOMEPRODUTO, "NOME_PRODUTO");
-        lido(LBLPN_CLIENTE, "PN_CLIENTE");
-        if (!rs["cSetor"].ehNulo()) lido(LBLSETOR, "NOME_SETOR");
-        lido(LBLCTRLINTERNO, "CTRL_INTERNO");
-        lido(LBLSERIE, "SERIE_PECA");
-        lido(LBLSERIAL_CLIENTE, "SERIAL_CLIENTE");
-        if (!rs["CCSP"].ehNulo()) {
-            lido(LBLCCSP, "CCSP");
-            lido(LBLNOMECCSP, "NOME_CCSP");
+        lido(LBLOS, &O::NR_OS);
+        lido(LBLRMR, &O::RMR);
+        lido(LBLNR_NFE, &O::NR_DF);
+        LBLDT_NFE->setText(os->DT_DF);
+        seHouver(LBLCODPROD, &O::CODPROD);
+        seHouver(LBLCODIGO, &O::CODIGO);
+        seHouver(LBLPARTN, &O::PARTN);
+        seHouver(LBLTIPOEQUIPA, &O::EQP);
+        lido(LBLNOMEPRODUTO, &O::NOME_PRODUTO);
+        lido(LBLPN_CLIENTE, &O::PN_CLIENTE);
+        if (os->cSetor) lido(LBLSETOR, &O::NOME_SETOR);
+        lido(LBLCTRLINTERNO, &O::CTRL_INTERNO);
+        lido(LBLSERIE, &O::SERIE_PECA);
+        lido(LBLSERIAL_CLIENTE, &O::SERIAL_CLIENTE);
+        if (os->CCSP) {
+            lido(LBLCCSP, &O::CCSP);
+            lido(LBLNOMECCSP, &O::NOME_CCSP);
         }
-        lido(LBLCS, "CS");
-        lido(LBLCONTASERVICO, "NOME_SERVICO");
-        lido(LBLDM, "DM");
-        lido(LBLSITITEM, "SIT_ITEM");
-        LBLDATAENTRADA->setText(formaDe(rs["DT_EM"], Forma::DATA));
-        LBLHORAENTRADA->setText(formaDe(rs["HR_EM"], Forma::HORA));
-        seHouver(LBLFUNCIONARIO_RCBTO, "USUARIO_OS");
-        lido(LBLCODTEC, "CF_TEC", "0");
-        lido(LBLSPROD, "S_PROD");
-        LBLSTATUS_PRODUTO->setText(rs["S_PROD"].ehNulo() ? QString() : rs["SITPROD"].texto());
-        lido(LBLSITOS, "SIT_OS");
-        LBLSTATUSOS->setText(rs["SIT_OS"].ehNulo() ? QString() : rs["SITOS"].texto());
-        lido(LBLNRFENTRADA, "NRFE");
-        lido(LBLCTRLEPF, "CTRLEPF");
-        LBLNR_CTRLEPF->setText(rs["CTRLEPF"].ehNulo() ? QStringLiteral("0") : rs["NR_CTRLEPF"].texto());
-        lido(LBLCOBRA, "ZUZIV", "N");
-        lido(LBLIBM, "IBM", "N");
-        lido(LBLPNCORRETO, "PN_DIVERGE");
+        lido(LBLCS, &O::CS);
+        lido(LBLCONTASERVICO, &O::NOME_SERVICO);
+        lido(LBLDM, &O::DM);
+        lido(LBLSITITEM, &O::SIT_ITEM);
+        LBLDATAENTRADA->setText(os->DT_EM);
+        LBLHORAENTRADA->setText(os->HR_EM);
+        seHouver(LBLFUNCIONARIO_RCBTO, &O::USUARIO_OS);
+        lido(LBLCODTEC, &O::CF_TEC, "0");
+        lido(LBLSPROD, &O::S_PROD);
+        LBLSTATUS_PRODUTO->setText(os->S_PROD ? os->SITPROD.value_or(QString()) : QString());
+        lido(LBLSITOS, &O::SIT_OS);
+        LBLSTATUSOS->setText(os->SIT_OS ? os->SITOS.value_or(QString()) : QString());
+        lido(LBLNRFENTRADA, &O::NRFE);
+        lido(LBLCTRLEPF, &O::CTRLEPF);
+        LBLNR_CTRLEPF->setText(os->CTRLEPF ? os->NR_CTRLEPF.value_or(QString()) : QStringLiteral("0"));
+        lido(LBLCOBRA, &O::ZUZIV, "N");
+        lido(LBLIBM, &O::IBM, "N");
+        lido(LBLPNCORRETO, &O::PN_DIVERGE);
         // a stock unit has no customer: the party of the last order shown stays
-        if (!rs["CCSP"].ehNulo() && rs["CCSP"].inteiro() == 45) {
+        if (os->nCCSP == 45) {
             LBLCLIENTE->setText(QStringLiteral("PRODUTO DO ESTOQUE"));
         } else {
-            lido(LBLCLIENTE, "RAZAO_SOCIAL");
+            lido(LBLCLIENTE, &O::RAZAO_SOCIAL);
             LBLTIPORAZAO->setText(QStringLiteral("CLIENTE"));
-            lido(LBLIDtRS, "IDtRS", "0");
-            lido(LBLCRS, "CRS", "0");
-            lido(LBLCMZ, "CMZ");
+            lido(LBLIDtRS, &O::IDtRS, "0");
+            lido(LBLCRS, &O::CRS, "0");
+            lido(LBLCMZ, &O::CMZ);
         }
         const bool divergente = LBLSITITEM->text() == QLatin1String("DIVERGENTE");
         if (divergente) LBLSITITEM->setBackColor(0xFF);
         else if (LBLSITITEM->text() == QLatin1String("OK")) LBLSITITEM->setBackColor(0xC0FFC0);
         LBLMOSTRARPNCORRETO->setVisible(divergente);
         LBLPNCORRETO->setVisible(divergente);
-        const QDate entrada = rs["DT_EM"].data();
+        const QDate entrada = os->ENTRADA;
         G_DIAS_DECORRIDOS = entrada.isValid() ? entrada.daysTo(plataforma::regras::hoje()) : 0;
         LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
         LBLFCDTHR_EMISSAO->setText(core::SESSAO().USUARIO + QStringLiteral("-") +
@@ -455,7 +451,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
         LBLPEDIDO->setText(QStringLiteral("Novo"));
         LBLTIPOESTOQUE->setText(TelaAcessoPecas::ESTOQUE_REPARO);
         LBLTE->setText(QStringLiteral("3"));
-        if (numeroDe(LBLPSE) == PROCESSO_SAIDA_OS_ENCERRADA) LBLcVDA->setText(QStringLiteral("9"));
+        if (numeroDe(LBLPSE) == PROCESSO_SAIDA_OS_ENCERRADA) LBLcVDA->setText(QString::number(TIPO_VENDA_OS));
         LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"),
                                                         QStringLiteral("cVDA"), QStringLiteral("TIPO_VDA")));
     });
@@ -500,7 +496,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTESTOQUE_Click()
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         G_CONTEXTO = QStringLiteral("OUTRAS SAIDA");
         const long long pse = numeroDe(LBLPSE);
-        const bool vendaEncerrada = pse == 1610 || pse == PROCESSO_SAIDA_OS_ENCERRADA;
+        const bool vendaEncerrada = pse == PSE_RETIRADA_PECAS_OS || pse == PROCESSO_SAIDA_OS_ENCERRADA;
         EntregaAcessoEstoque entrega;
         entrega.ENTRFORM = QStringLiteral("S.TECNICO");
         entrega.OPERACAO = vendaEncerrada ? QStringLiteral("OSVDA-ENCERRADA") : QStringLiteral("OSPE-S.TEC");

@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMFPRODUCAO_TECNICA.h"
 
+#include "codigos.h"
+
 #include "ficha_producao.h"
 #include "legendado.h"
 
@@ -165,14 +167,14 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::Form_MouseUp(int Button, int, int, int)
 void KORVANTE_FRMFPRODUCAO_TECNICA::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0079-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("79"));
+        LBLCFS->setText(QString::number(CFS_FPRODUCAO_TECNICA));
         const QString contexto = LBLOUTROFORM->text();
         if (contexto == QLatin1String("FICHA PRODUCAO")) {
-            LBLPRC->setText(QStringLiteral("17301"));
+            LBLPRC->setText(QString::number(PRC_GESTAO_PRODUCAO_TECNICA));
             setWindowTitle(QStringLiteral("PRODUÇÃO"));
             LBLMDADOS->setText(QStringLiteral("GESTÃO DE PRODUÇÃO TÉCNICA"));
         } else if (contexto == QLatin1String("PRODUCAO TECNICO")) {
-            LBLPRC->setText(QStringLiteral("17302"));
+            LBLPRC->setText(QString::number(PRC_PRODUCAO_TECNICO));
             setWindowTitle(QStringLiteral("CTRLE DO TECNICO-PRODUÇÃO"));
             LBLMDADOS->setText(QStringLiteral("CTRLE TECNICO PRODUÇÃO"));
         }

@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMLAUDOTECNICO.h"
 
+#include "codigos.h"
+
 #include "laudo_tecnico.h"
 #include "legendado.h"
 
@@ -44,7 +46,7 @@ void KORVANTE_FRMLAUDOTECNICO::Form_Load()
 {
     trap("K-0461-00000", "Form_Load", [this] {
         G_FORM_ATUAL = QStringLiteral("LAUDO TECNICO");
-        LBLCFS->setText(QStringLiteral("461"));
+        LBLCFS->setText(QString::number(CFS_LAUDO_TECNICO));
         LBLENTRFORN->setText(G_CONTEXTO);
         MOSTRAR_DADOS();
     });
@@ -58,17 +60,18 @@ void KORVANTE_FRMLAUDOTECNICO::MOSTRAR_DADOS()
         if (LBLOS->text().isEmpty()) return;
         // the desk holds an order number; anything else finds no report
         const auto nrOs = plataforma::regras::inteiro(LBLOS->text());
-        const db::Recordset rs = nrOs ? LER_LAUDO_TECNICO(*nrOs) : db::Recordset();
-        if (!rs.eof()) {
-            LBLOS->setText(rs["NR_OS"].ehNulo() ? QString() : rs["NR_OS"].texto());
-            const std::array<std::pair<Marcador*, const char*>, 4> marcas = {
-                std::pair{CHK1, "CHK1"}, {CHK2, "CHK2"}, {CHK3, "CHK3"}, {CHK4, "CHK4"}};
-            for (auto [marcador, coluna] : marcas) {
-                const Valor& v = rs[QString::fromLatin1(coluna)];
-                if (!v.ehNulo()) marcador->setValue(v.texto() == QLatin1String("S") ? 1 : 0);
+        const std::optional<LaudoTecnico> laudo = nrOs ? LER_LAUDO_TECNICO(*nrOs) : std::nullopt;
+        if (laudo) {
+            using L = LaudoTecnico;
+            LBLOS->setText(laudo->NR_OS.value_or(QString()));
+            const std::array<std::pair<Marcador*, std::optional<QString> L::*>, 4> marcas = {
+                std::pair{CHK1, &L::CHK1}, {CHK2, &L::CHK2}, {CHK3, &L::CHK3}, {CHK4, &L::CHK4}};
+            for (auto [marcador, campo] : marcas) {
+                const std::optional<QString>& v = (*laudo).*campo;
+                if (v) marcador->setValue(*v == QLatin1String("S") ? 1 : 0);
             }
-            CMBSEMCONSERTO->setTextValue(rs["DETALHE"].ehNulo() ? QString() : rs["DETALHE"].texto());
-            TXTLAUDO->setText(rs["OBSERVACAO"].ehNulo() ? QString() : rs["OBSERVACAO"].texto());
+            CMBSEMCONSERTO->setTextValue(laudo->DETALHE.value_or(QString()));
+            TXTLAUDO->setText(laudo->OBSERVACAO.value_or(QString()));
         }
         FRALAUDO->setEnabled(false);
     });

@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMLAUDO_TECNICO.h"
 
+#include "codigos.h"
+
 #include "laudo_tecnico.h"
 #include "legendado.h"
 
@@ -12,7 +14,7 @@ namespace service {
 
 KORVANTE_FRMLAUDO_TECNICO::KORVANTE_FRMLAUDO_TECNICO()
     : TelaLaudoOs(QStringLiteral("KORVANTE_FRMLAUDO_TECNICO"), QStringLiteral("LAUDO TÉCNICO"),
-                  QStringLiteral("LAUDO TÉCNICO"), 274,
+                  QStringLiteral("LAUDO TÉCNICO"), CFS_LAUDO,
                   {
                       {"Form_Load", "K-0274-00000", nullptr},
                       {"IDENTIFICAR_FORMULARIO", "K-0274-00001", nullptr},
@@ -44,14 +46,14 @@ KORVANTE_FRMLAUDO_TECNICO::KORVANTE_FRMLAUDO_TECNICO()
 
 TelaLaudoOs::Paginas KORVANTE_FRMLAUDO_TECNICO::paginasDoProcesso(const QString& pse) const
 {
-    if (pse == QLatin1String("1122")) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
-    if (pse == QLatin1String("1121")) return {{ABA_ORDEM, ABA_INFORMACAO, ABA_LAUDO}, ABA_LAUDO, true};
+    if (pse == QString::number(PSE_LAUDO_IMPRESSAO)) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
+    if (pse == QString::number(PSE_LAUDO_INFORMACAO)) return {{ABA_ORDEM, ABA_INFORMACAO, ABA_LAUDO}, ABA_LAUDO, true};
     return {};
 }
 
 bool KORVANTE_FRMLAUDO_TECNICO::imprimeNoProcesso(const QString& pse) const
 {
-    return pse == QLatin1String("1122");
+    return pse == QString::number(PSE_LAUDO_IMPRESSAO);
 }
 
 void KORVANTE_FRMLAUDO_TECNICO::GRIDDADOS_Click()

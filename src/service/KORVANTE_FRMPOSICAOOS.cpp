@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMPOSICAOOS.h"
 
+#include "codigos.h"
+
 #include "laudo_tecnico.h"
 #include "legendado.h"
 #include "posicao_os.h"
@@ -32,7 +34,7 @@ constexpr int COL_OS = 0, COL_CTRLI = 1, COL_ACAO = 2, COL_SERIE = 3, COL_RAZAO 
 
 KORVANTE_FRMPOSICAOOS::KORVANTE_FRMPOSICAOOS()
     : TelaLaudoOs(QStringLiteral("KORVANTE_FRMPOSICAOOS"), QStringLiteral("POSICAO DA ORDEM DE SERVIÇO"),
-                  QStringLiteral("POSICAO OS"), 599,
+                  QStringLiteral("POSICAO OS"), CFS_POSICAO_OS,
                   {
                       {"Form_Load", "K-0599-00000", nullptr},
                       {"IDENTIFICAR_FORMULARIO", "K-0599-00001", nullptr},
@@ -77,9 +79,9 @@ KORVANTE_FRMPOSICAOOS::KORVANTE_FRMPOSICAOOS()
 
 TelaLaudoOs::Paginas KORVANTE_FRMPOSICAOOS::paginasDoProcesso(const QString& pse) const
 {
-    if (pse == QLatin1String("1122")) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
-    if (pse == QLatin1String("324")) return {{ABA_LAUDO}, ABA_LAUDO, true};
-    if (pse == QLatin1String("323")) return {{ABA_ORDEM}, ABA_ORDEM};
+    if (pse == QString::number(PSE_LAUDO_IMPRESSAO)) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
+    if (pse == QString::number(PSE_POSICAO_RELACIONAR_DEVOLUCAO)) return {{ABA_LAUDO}, ABA_LAUDO, true};
+    if (pse == QString::number(PSE_POSICAO_BLOQUEAR)) return {{ABA_ORDEM}, ABA_ORDEM};
     return {};
 }
 
@@ -91,7 +93,7 @@ void KORVANTE_FRMPOSICAOOS::MOSTRAR_OBJETOS()
         FRALAUDO->setEnabled(true);
         const QString modo = LBLPROCESSO->text();
         if (modo == QLatin1String("INICIAR") || modo == QLatin1String("INFORMAR")) marcando_ = false;
-        FRAPENDENTE->setVisible(modo == QLatin1String("SEL") && LBLPSE->text() == QLatin1String("324"));
+        FRAPENDENTE->setVisible(modo == QLatin1String("SEL") && LBLPSE->text() == QString::number(PSE_POSICAO_RELACIONAR_DEVOLUCAO));
     });
 }
 
@@ -118,14 +120,14 @@ void KORVANTE_FRMPOSICAOOS::GRIDDADOS_Click()
         LBLOS->setText(GRIDDADOS->TextMatrix(linha, COL_OS));
         const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
         const QString sel = CMBSEL->Text();
-        if (pse == 324) relacionarPendencia(linha);
-        else if (pse == 322 || sel == QLatin1String("06-ESTORNAR")) {
+        if (pse == PSE_POSICAO_RELACIONAR_DEVOLUCAO) relacionarPendencia(linha);
+        else if (pse == PSE_POSICAO_EMITIR || sel == QLatin1String("06-ESTORNAR")) {
             if (marcando_) marcarEmissao(linha);
-            else abrirParaAcao(pse == 322 ? "INCLUIR" : "ESTORNAR");
-        } else if (pse == 323 || sel == QLatin1String("SOLICITACAO DEVOLUCAO CLIENTE")) abrirParaAcao(nullptr);
+            else abrirParaAcao(pse == PSE_POSICAO_EMITIR ? "INCLUIR" : "ESTORNAR");
+        } else if (pse == PSE_POSICAO_BLOQUEAR || sel == QLatin1String("SOLICITACAO DEVOLUCAO CLIENTE")) abrirParaAcao(nullptr);
         else if (sel == QStringLiteral("ESTORNAR RESTRIÇÃO")) return;
         else if (sel == QStringLiteral("RELACIONAR DEVOLUÇÃO SEM REPARO")) relacionarDevolucao(linha);
-        else if (pse == 326 && linha > 0) {
+        else if (pse == PSE_POSICAO_VER_LAUDO && linha > 0) {
             MOSTRAR_DADOS();
             if (!mostrado_) return;
             abrirUnidade({ABA_LAUDO}, ABA_LAUDO);
@@ -138,11 +140,10 @@ void KORVANTE_FRMPOSICAOOS::relacionarPendencia(int linha)
 {
     const auto nrOs = plataforma::regras::inteiro(LBLOS->text());
     if (!nrOs) return;
-    const db::Recordset cliente = CLIENTE_DA_OS(*nrOs);
-    if (!cliente.eof()) {
-        LBLCRS->setText(cliente["CRS"].texto());
-        LBLCMZ->setText(cliente["CMZ"].texto());
-        LBLTIPO_RS_PENDENTE->setText(cliente["TIPO_RS"].texto());
+    if (const std::optional<ClienteOs> cliente = CLIENTE_DA_OS(*nrOs)) {
+        LBLCRS->setText(cliente->CRS);
+        LBLCMZ->setText(cliente->CMZ);
+        LBLTIPO_RS_PENDENTE->setText(cliente->TIPO_RS);
     }
     LBLPN_PENDENTE->setText(GRIDDADOS->TextMatrix(linha, COL_PARTNUMBER));
     CARREGAR_GRIDPENDENTE();
@@ -208,20 +209,20 @@ void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDPENDENTE()
     trap("K-0599-00009", "CARREGAR_GRIDPENDENTE", [this] {
         AJUSTAR_GRIDPENDENTE();
         G_VER.clear();
-        db::Recordset rs = PENDENCIAS_FISCAIS(LBLPN_PENDENTE->text(), LBLTIPO_RS_PENDENTE->text(), LBLCMZ->text(),
-                                              LBLCRS->text());
-        if (rs.eof()) {
+        const std::vector<PendenciaFiscal> pendencias =
+            PENDENCIAS_FISCAIS(LBLPN_PENDENTE->text(), LBLTIPO_RS_PENDENTE->text(), LBLCMZ->text(), LBLCRS->text());
+        if (pendencias.empty()) {
             mensagem(QStringLiteral("NÃO ENCONTRADO NENHUMA PENDENCIA FISCAL QUE POSSA ASSOCIAR A ESTA UN SEM CONSERTO "));
             G_VER = QStringLiteral("VER");
             return;
         }
-        for (; !rs.eof(); rs.moveNext()) {
+        for (const PendenciaFiscal& p : pendencias) {
             const int l = GRIDPENDENTE->Rows();
             GRIDPENDENTE->setRows(l + 1);
-            GRIDPENDENTE->setTextMatrix(l, 0, rs["NR_OS"].texto());
-            GRIDPENDENTE->setTextMatrix(l, 1, rs["CTRL_INTERNO"].texto());
-            GRIDPENDENTE->setTextMatrix(l, 2, rs["SERIE_PECA"].texto());
-            GRIDPENDENTE->setTextMatrix(l, 3, rs["NR_NFE"].texto() + QStringLiteral(" - ") + rs["DT_NFE"].texto());
+            GRIDPENDENTE->setTextMatrix(l, 0, p.NR_OS);
+            GRIDPENDENTE->setTextMatrix(l, 1, p.CTRL_INTERNO);
+            GRIDPENDENTE->setTextMatrix(l, 2, p.SERIE_PECA);
+            GRIDPENDENTE->setTextMatrix(l, 3, p.NOTA);
         }
     });
 }
@@ -231,26 +232,27 @@ void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDOS()
     trap("K-0599-00019", "CARREGAR_GRIDOS", [this] {
         AJUSTAR_GRIDOS();
         const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
-        auto rs = CANDIDATOS_POSICAO(pse);
-        if (!rs) return;
-        if (rs->eof()) {
+        const auto candidatos = CANDIDATOS_POSICAO(pse);
+        if (!candidatos) return;
+        if (candidatos->empty()) {
             mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
             return;
         }
         const QString acao = ACAO_CANDIDATO(pse, CMBSEL->Text());
         const bool comRmr = CMBSEL->Text() != QStringLiteral("03-RELACIONAR DEVOLUÇÃO DE MATERIAL NÃO REPARADO");
-        for (; !rs->eof(); rs->moveNext()) {
+        using C = CandidatoPosicao;
+        const std::pair<int, QString C::*> campos[] = {{COL_OS, &C::NR_OS},         {COL_CTRLI, &C::CTRL_INTERNO},
+                                                       {COL_SERIE, &C::SERIE_PECA}, {COL_RAZAO, &C::RAZAO_SOCIAL},
+                                                       {COL_PARTNUMBER, &C::PARTNUMBER}, {COL_CODIGO, &C::CODIGO}};
+        for (const CandidatoPosicao& c : *candidatos) {
             const int l = GRIDDADOS->Rows();
             GRIDDADOS->setRows(l + 1);
-            const std::pair<int, const char*> campos[] = {{COL_OS, "NR_OS"},         {COL_CTRLI, "CTRL_INTERNO"},
-                                                          {COL_SERIE, "SERIE_PECA"}, {COL_RAZAO, "RAZAO_SOCIAL"},
-                                                          {COL_PARTNUMBER, "PARTNUMBER"}, {COL_CODIGO, "CODIGO"}};
-            for (auto [coluna, campo] : campos) GRIDDADOS->setTextMatrix(l, coluna, (*rs)[QString::fromLatin1(campo)].texto());
+            for (auto [coluna, campo] : campos) GRIDDADOS->setTextMatrix(l, coluna, c.*campo);
             GRIDDADOS->setTextMatrix(l, COL_ACAO, acao);
-            if (comRmr) GRIDDADOS->setTextMatrix(l, COL_RMR, (*rs)["RMR"].texto());
+            if (comRmr) GRIDDADOS->setTextMatrix(l, COL_RMR, c.RMR);
         }
         GRIDDADOS->setEnabled(true);
-        marcando_ = pse == 322;
+        marcando_ = pse == PSE_POSICAO_EMITIR;
     });
 }
 
@@ -258,7 +260,7 @@ void KORVANTE_FRMPOSICAOOS::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("K-0599-00021", "ATUALIZAR_STATUS_MERIDANO", [this] {
         const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
-        if (pse != 322) return;
+        if (pse != PSE_POSICAO_EMITIR) return;
         // "unchanged" is the order's own status
         LBLSPS_NEW->setText(
             PROXIMO_STATUS_POSICAO(pse, LBLIBM->text(), LBLSITITEM->text(), LBLRSTR->text(), LBLSPS->text()));

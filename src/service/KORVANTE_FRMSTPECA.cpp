@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMSTPECA.h"
 
+#include "codigos.h"
+
 #include "documentos_pecas.h"
 #include "grades_pecas.h"
 
@@ -141,7 +143,7 @@ void KORVANTE_FRMSTPECA::LIMPAR_CAMPOS()
 
 void KORVANTE_FRMSTPECA::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0162-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(162); });
+    trap("K-0162-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_STPECA); });
 }
 
 void KORVANTE_FRMSTPECA::CARREGAR_COMBO()
@@ -267,7 +269,7 @@ void KORVANTE_FRMSTPECA::BTPECA_Click()
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         EntregaAcessoEstoque entrega;
         entrega.ENTRFORM = LBLFORMULARIO->text();
-        entrega.cVDA = QStringLiteral("10");
+        entrega.cVDA = QString::number(TIPO_PEDIDO_STP);
         entrega.NRPEDIDO = LBLPedSERV->text();
         entrega.chamador = this;
         auto& estoque = Registro::tela<KORVANTE_FRMACESSO_ESTOQUE>();
@@ -429,7 +431,7 @@ void KORVANTE_FRMSTPECA::GRAVAR_OSVDA()
 
 void KORVANTE_FRMSTPECA::ATUALIZAR_STATUS_MERIDANO()
 {
-    trap("K-0162-00017", "ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QStringLiteral("120")); });
+    trap("K-0162-00017", "ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QString::number(SPS_PEDIDO_GRAVADO)); });
 }
 
 void KORVANTE_FRMSTPECA::GRAVAR_OSVDA_STP()

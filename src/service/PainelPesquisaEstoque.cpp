@@ -1,8 +1,52 @@
 #include "PainelPesquisaEstoque.h"
 
 #include "core/consultas.h"
+#include "services/combos.h"
 
 namespace service {
+
+const ModoPesquisa* PainelPesquisaEstoque::escolherModo(const std::function<void()>& ajustarGrade)
+{
+    const QString nome = CMBCSTESTOQUE->Text();
+    if (nome.isEmpty()) return nullptr;
+    LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+        CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
+    ajustarGrade();
+    for (plataforma::ui::Moldura* m : {FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID}) m->hide();
+    LBLCODPROCURA->clear();
+    TXTPESQUISA->clear();
+    TXTPNCLIENTE->clear();
+    const ModoPesquisa* modo = modos(nome);
+    if (!modo) return nullptr;
+    if (modo->entrada == EntradaPesquisa::REGISTRO) {
+        const dialogs::RegistroClassificacao* r = dialogs::REGISTRO_CLASSIFICACAO(nome);
+        FRAPROCURA->show();
+        CMBPROCURAR->Clear();
+        FRAPROCURA->setTitle(QString::fromUtf8(modo->titulo));
+        services::CARREGAR_COMBO_TABELA(*CMBPROCURAR, r->tabela, r->nome);
+    }
+    return modo;
+}
+
+void PainelPesquisaEstoque::carregarListas(const std::function<void()>& producaoEscolhida,
+                                           const std::function<void()>& escolherBusca,
+                                           const std::function<void()>& buscaEscolhida)
+{
+    services::CARREGAR_COMBO_TODOS(*CmbProducao, QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
+                                   QStringLiteral("NOME_PRODUCAO"));
+    CmbProducao->setTextValue(QStringLiteral("NORMAL"));
+    producaoEscolhida();
+    services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"),
+                                          QStringLiteral("NOME_CONSULTA"), QStringLiteral("P_SERV"),
+                                          QStringLiteral("S"));
+    escolherBusca();
+    OPTGERAL->setChecked(true);
+    buscaEscolhida();
+    CMBORDEM->Clear();
+    for (const char* o : {"CODIGO", "CODPROD", "DESCRIÇÃO", "ESTOQUE MAIOR", "ESTOQUE MENOR", "FABRICANTE", "PREÇO"})
+        CMBORDEM->AddItem(QString::fromUtf8(o));
+    CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
+}
 
 dialogs::Casamento PainelPesquisaEstoque::casamento() const
 {
@@ -58,6 +102,16 @@ bool PainelPesquisaEstoque::escolherRegra()
     LBLcPARTN->setText(dialogs::BUSCAR_CODIGO_PARTN(CMBPARTN->Text(), idtrs).value_or(QString()));
     TXTPNCLIENTE->clear();
     return true;
+}
+
+void PainelPesquisaEstoque::responderClique(const std::function<void()>& recarregar,
+                                            const std::function<void()>& escolher)
+{
+    switch (cliqueGrade()) {
+    case Clique::NADA: break;
+    case Clique::OPCAO: recarregar(); break;
+    case Clique::PECA: escolher(); break;
+    }
 }
 
 PainelPesquisaEstoque::Clique PainelPesquisaEstoque::cliqueGrade()

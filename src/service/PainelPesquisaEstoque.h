@@ -10,6 +10,8 @@
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 
+#include <functional>
+
 namespace service {
 
 struct PainelPesquisaEstoque {
@@ -20,8 +22,10 @@ struct PainelPesquisaEstoque {
     plataforma::ui::CaixaTexto *TXTCODIGOESTOQUE = nullptr, *TXTPNCLIENTE = nullptr, *TXTPESQUISA = nullptr;
     plataforma::ui::Rotulo *LBLCODPROCURA = nullptr, *LBLcPARTN = nullptr, *LBLCPE = nullptr, *LBLCODPROD = nullptr,
                            *LBLTE = nullptr;
-    plataforma::ui::Opcao *OPTATUAL = nullptr, *OPTCOMECA = nullptr, *OPTFIM = nullptr;
+    plataforma::ui::Opcao *OPTATUAL = nullptr, *OPTCOMECA = nullptr, *OPTFIM = nullptr, *OPTGERAL = nullptr;
     plataforma::ui::Grade* GRIDESTOQUE = nullptr;
+    plataforma::ui::Rotulo* LBLcCSTE = nullptr;
+    plataforma::ui::Moldura *FRACODIGOPECA = nullptr, *FRAPROCURA = nullptr, *FRAPNCLIENTE = nullptr, *FRAGRID = nullptr;
 
     // The panel of a screen that has its controls and handlers under the shared names: the
     // controls taken, the handlers wired to their events.
@@ -44,7 +48,13 @@ struct PainelPesquisaEstoque {
         OPTATUAL = t.OPTATUAL;
         OPTCOMECA = t.OPTCOMECA;
         OPTFIM = t.OPTFIM;
+        OPTGERAL = t.OPTGERAL;
         GRIDESTOQUE = t.GRIDESTOQUE;
+        LBLcCSTE = t.LBLcCSTE;
+        FRACODIGOPECA = t.FRACODIGOPECA;
+        FRAPROCURA = t.FRAPROCURA;
+        FRAPNCLIENTE = t.FRAPNCLIENTE;
+        FRAGRID = t.FRAGRID;
         Tela* tela = &t;
         t.CMBCSTESTOQUE->Click = [tela] { tela->CMBCSTESTOQUE_Click(); };
         t.CMBCSTESTOQUE->KeyPress = [tela](int& k) { tela->CMBCSTESTOQUE_KeyPress(k); };
@@ -60,12 +70,23 @@ struct PainelPesquisaEstoque {
     }
 
     const ModoPesquisa* modo() const { return modos(CMBCSTESTOQUE->Text()); }
+    // The lists at the screen's start: the production kinds with "NORMAL" chosen (then
+    // `producaoEscolhida`), the search kinds offered to service work, the kind `escolherBusca`
+    // chooses, the general balance checked (then `buscaEscolhida`), and the orderings with
+    // "DESCRIÇÃO" chosen.
+    void carregarListas(const std::function<void()>& producaoEscolhida, const std::function<void()>& escolherBusca,
+                        const std::function<void()>& buscaEscolhida);
     dialogs::Casamento casamento() const;
     // The product list's filter as the panel stands.
     FiltroEstoque filtro() const;
     // Whether a balance option lists the products again at once.
     bool pendente() const;
 
+    // The search kind chosen in CMBCSTESTOQUE: its code into LBLcCSTE, the grid laid out again
+    // (`ajustarGrade`), every input frame hidden and the criterion, name and part number emptied; a
+    // kind of register values shows its list. The kind; nothing for an empty choice (then nothing
+    // changes) or a kind the screen does not know.
+    const ModoPesquisa* escolherModo(const std::function<void()>& ajustarGrade);
     // A value picked in the register list: its code becomes the criterion when it is found.
     // False when nothing is picked (nothing to load).
     bool escolherValor();
@@ -80,6 +101,9 @@ struct PainelPesquisaEstoque {
     // criterion: list its products) or a part (it becomes LBLCODPROD: show it).
     enum class Clique { NADA, OPCAO, PECA };
     Clique cliqueGrade();
+    // The grid's click as the windows answer it: an option row reloads the grid (`recarregar`),
+    // a part row is chosen (`escolher`).
+    void responderClique(const std::function<void()>& recarregar, const std::function<void()>& escolher);
 
     // What Enter in the code or part-number entry does.
     enum class Busca {

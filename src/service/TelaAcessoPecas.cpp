@@ -359,57 +359,64 @@ Decimal TelaAcessoPecas::quantidadeGravada() const
     throw plataforma::regras::ValorRecusado(TXTQTDE->text());
 }
 
-db::Recordset TelaAcessoPecas::mostrarOrdemServico()
+std::optional<OsPecas> TelaAcessoPecas::mostrarOrdemServico()
 {
-    const db::Recordset os = DADOS_OS_PECAS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
-    if (os.eof()) {
+    const std::optional<OsPecas> os = OS_PECAS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
+    if (!os) {
         mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
         G_VER = QStringLiteral("VER");
         return os;
     }
-    LBLOS->setText(os["NR_OS"].texto());
-    LBLCODPRODSERV->setText(os["CODPROD"].texto());
-    LBLcPROD->setText(os["CODIGO"].texto());
-    LBLPNCLIENTE->setText(os["PN_CLIENTE"].texto());
-    LBLPRODUTO->setText(os["NOME_PRODUTO"].texto());
-    LBLCTRLINTERNO->setText(os["CTRL_INTERNO"].texto());
-    LBLCLIENTE->setText(os["RAZAO_SOCIAL"].texto());
+    const QString vazio;
+    LBLOS->setText(os->NR_OS.value_or(vazio));
+    LBLCODPRODSERV->setText(os->CODPROD.value_or(vazio));
+    LBLcPROD->setText(os->CODIGO.value_or(vazio));
+    LBLPNCLIENTE->setText(os->PN_CLIENTE.value_or(vazio));
+    LBLPRODUTO->setText(os->NOME_PRODUTO.value_or(vazio));
+    LBLCTRLINTERNO->setText(os->CTRL_INTERNO.value_or(vazio));
+    LBLCLIENTE->setText(os->RAZAO_SOCIAL.value_or(vazio));
     // a serial or a technician the order lacks leaves what was shown
-    if (!os["SERIE_PECA"].ehNulo()) LBLSERIE->setText(os["SERIE_PECA"].texto());
-    if (!os["CF_TEC"].ehNulo()) LBLCODTEC->setText(os["CF_TEC"].texto());
+    if (os->SERIE_PECA) LBLSERIE->setText(*os->SERIE_PECA);
+    if (os->CF_TEC) LBLCODTEC->setText(*os->CF_TEC);
     return os;
 }
 
-void TelaAcessoPecas::mostrarPeca(const db::Recordset& p)
+void TelaAcessoPecas::mostrarPeca(const PecaEstoque& p)
 {
-    LBLCODIGO->setText(p["CODIGO"].texto());
-    mostrarNome(p["NOME_PRODUTO"].texto());
-    const std::pair<Rotulo*, const char*> textos[] = {
-        {LBLuCOM, "uCOM"},       {LBLORIG, "ORIG"},       {LBLuTRIB, "uTRIB"}, {LBLCLASSEFISCAL, "NCM"},
-        {LBLPARTNUMBER, "PARTNUMBER"}, {LBLCPE, "cPE"}, {LBLGARANTIA, "GARANTIA"}, {LBLCG, "CG"},
-        {LBLCTVAL, "CT_VAL"}};
-    for (auto [rotulo, coluna] : textos) {
-        const Valor& v = p.campo(QString::fromLatin1(coluna));
-        rotulo->setText(v.ehNulo() ? QString() : v.texto());
-    }
+    using P = PecaEstoque;
+    LBLCODIGO->setText(p.CODIGO.value_or(QString()));
+    mostrarNome(p.NOME_PRODUTO.value_or(QString()));
+    const std::pair<Rotulo*, std::optional<QString> P::*> textos[] = {
+        {LBLuCOM, &P::uCOM},       {LBLORIG, &P::ORIG},       {LBLuTRIB, &P::uTRIB}, {LBLCLASSEFISCAL, &P::NCM},
+        {LBLPARTNUMBER, &P::PARTNUMBER}, {LBLCPE, &P::cPE}, {LBLGARANTIA, &P::GARANTIA}, {LBLCG, &P::CG},
+        {LBLCTVAL, &P::CT_VAL}};
+    for (auto [rotulo, campo] : textos) rotulo->setText((p.*campo).value_or(QString()));
 }
 
-void TelaAcessoPecas::mostrarContadores(const db::Recordset& p, const RotulosContadores& r)
+void TelaAcessoPecas::mostrarContadores(const PecaEstoque& p, const RotulosContadores& r)
 {
-    const std::pair<Rotulo*, const char*> contadores[] = {
-        {r.atual, "QTD_ATUAL"}, {r.reparo, "QTD_ER"},   {r.pedido, "QTD_PEDIDO"}, {r.stp, "QTD_STP"},
-        {r.saldo, "QTD_SALDO"}, {r.minimo, "QTD_MIN"}, {r.maximo, "QTD_MAX"}};
-    for (auto [rotulo, coluna] : contadores) {
-        const Valor& v = p.campo(QString::fromLatin1(coluna));
-        rotulo->setText(v.ehNulo() ? QStringLiteral("0") : v.texto());
-    }
+    using P = PecaEstoque;
+    const std::pair<Rotulo*, std::optional<QString> P::*> contadores[] = {
+        {r.atual, &P::QTD_ATUAL}, {r.reparo, &P::QTD_ER},   {r.pedido, &P::QTD_PEDIDO}, {r.stp, &P::QTD_STP},
+        {r.saldo, &P::QTD_SALDO}, {r.minimo, &P::QTD_MIN}, {r.maximo, &P::QTD_MAX}};
+    for (auto [rotulo, campo] : contadores) rotulo->setText((p.*campo).value_or(QStringLiteral("0")));
 }
 
-void TelaAcessoPecas::mostrarEmissao(const db::Recordset& venda, Rotulo* emitente, Rotulo* data, Rotulo* hora)
+void TelaAcessoPecas::mostrarEmissao(const CabecalhoPecas& venda, Rotulo* emitente, Rotulo* data, Rotulo* hora)
 {
-    emitente->setText(venda["NOME"].texto());
-    data->setText(venda["DT_EM"].ehNulo() ? QString() : venda["DT_EM"].data().toString(QStringLiteral("dd/MM/yyyy")));
-    hora->setText(venda["HR_EM"].ehNulo() ? QString() : venda["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss")));
+    emitente->setText(venda.NOME);
+    data->setText(venda.DT_EM);
+    hora->setText(venda.HR_EM);
+}
+
+void TelaAcessoPecas::recolherAbas()
+{
+    GRIDESTOQUE->setEnabled(false);
+    TABGERAL->hide();
+    for (int aba : {ABA_PESQUISA, ABA_PEDIDO, ABA_PRODUTOS}) TABGERAL->setTabVisible(aba, false);
+    FRAPESQUISAR->show();
+    FRAPEDIDO->hide();
+    FRAPRODUTOS->hide();
 }
 
 void TelaAcessoPecas::mostrarNome(const QString& nome)

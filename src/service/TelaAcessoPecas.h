@@ -116,25 +116,28 @@ protected:
     std::optional<plataforma::Decimal> quantidade() const;
     // The quantity a writer stores: a text that is no number is refused (ValorRecusado), never 0.
     plataforma::Decimal quantidadeGravada() const;
+    // The tabs as every layout starts them: the grid of parts disabled, the tabs hidden, the
+    // search frame shown and the order's and products' frames hidden.
+    void recolherAbas();
     // The product's name in LBLDESCRPECA, its font sized by its length.
     void mostrarNome(const QString& nome);
-    // The part of a DETALHE_PECA row in the item frame: code, name, units, origin, NCM, part
-    // number, production kind, warranty and validity control (a Null shows empty).
-    void mostrarPeca(const plataforma::db::Recordset& p);
+    // The part in the item frame: code, name, units, origin, NCM, part number, production kind,
+    // warranty and validity control (a Null shows empty).
+    void mostrarPeca(const PecaEstoque& p);
     // The part's stock counters into the window's labels (a Null shows "0"): current, repair,
     // ordered, held by requests, free, minimum and maximum.
     struct RotulosContadores {
         plataforma::ui::Rotulo *atual, *reparo, *pedido, *stp, *saldo, *minimo, *maximo;
     };
-    static void mostrarContadores(const plataforma::db::Recordset& p, const RotulosContadores& r);
-    // A parts sale's issuer, date ("dd/MM/yyyy") and time of a CABECALHO_DOCUMENTO_PECAS row.
-    static void mostrarEmissao(const plataforma::db::Recordset& venda, plataforma::ui::Rotulo* emitente,
+    static void mostrarContadores(const PecaEstoque& p, const RotulosContadores& r);
+    // A parts sale's issuer, date ("dd/MM/yyyy") and time.
+    static void mostrarEmissao(const CabecalhoPecas& venda, plataforma::ui::Rotulo* emitente,
                                plataforma::ui::Rotulo* data, plataforma::ui::Rotulo* hora);
     // The help dialog, modally.
     void mostrarAjuda();
     // The service order of LBLOS in its frame; when it is not found, the message, G_VER "VER" and
-    // an empty row.
-    plataforma::db::Recordset mostrarOrdemServico();
+    // nothing.
+    std::optional<OsPecas> mostrarOrdemServico();
     // A value label with its caption before it (1700 twips wide, or `larguraLegenda`), inside
     // `pai` (twips).
     plataforma::ui::Rotulo* criarCampo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,

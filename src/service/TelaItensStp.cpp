@@ -1,6 +1,9 @@
 #include "TelaItensStp.h"
 
+#include "codigos.h"
+
 #include "acesso_descarte.h"
+#include "documentos_pecas.h"
 #include "grades_pecas.h"
 
 #include "core/consultas.h"
@@ -19,10 +22,10 @@ namespace {
 
 constexpr long long VERMELHO = 255;
 
-// A label takes the column's value; a Null leaves it as it was.
-void seHouver(Rotulo* rotulo, const Valor& v)
+// A label takes the value read; a Null leaves it as it was.
+void seHouver(Rotulo* rotulo, const std::optional<QString>& v)
 {
-    if (!v.ehNulo()) rotulo->setText(v.texto());
+    if (v) rotulo->setText(*v);
 }
 
 }  // namespace
@@ -79,7 +82,7 @@ void TelaItensStp::IDENTIFICAR_OUTROFORMULARIO()
     armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {
         if (LBLENTRFORM->text() != QLatin1String("TECNICO")) return;
         BTVOLTAR->setText(QStringLiteral("TÉCNICO"));
-        LBLcVDA->setText(QStringLiteral("9"));
+        LBLcVDA->setText(QString::number(TIPO_VENDA_OS));
         LBLTE->setText(QStringLiteral("3"));
         LBLESTOQUE->setText(ESTOQUE_REPARO);
         LBLMPEDIDO->setText(QStringLiteral("NR OSVDA >>"));
@@ -115,12 +118,7 @@ void TelaItensStp::MOSTRAR_OBJETOS()
 {
     armadilha("MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        GRIDESTOQUE->setEnabled(false);
-        TABGERAL->hide();
-        for (int aba : {ABA_PESQUISA, ABA_PEDIDO, ABA_PRODUTOS}) TABGERAL->setTabVisible(aba, false);
-        FRAPESQUISAR->show();
-        FRAPEDIDO->hide();
-        FRAPRODUTOS->hide();
+        recolherAbas();
         if (em("INICIAR")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
@@ -228,39 +226,38 @@ void TelaItensStp::GRIDESTOQUE_Click()
 
 bool TelaItensStp::mostrarItem()
 {
-    const db::Recordset item = ITEM_STP_DESCARTE(numeroDe(LBLIDpSTP));
-    if (!item.eof()) {
-        LBLNR_STP->setText(item["NR_STP"].texto());
-        seHouver(LBLCODPROD, item["CODPROD"]);
-        LBLDISPONIVEL->setText(item["QTD_SALDO"].ehNulo() ? QStringLiteral("0")
-                                                          : texto::textoNumero(item["QTD_SALDO"].decimal()));
-        const db::Recordset p = DETALHE_PECA(numeroDe(LBLCODPROD));
-        if (!p.eof()) {
-            seHouver(LBLCODIGO, p["CODIGO"]);
-            if (!p["NOME_PRODUTO"].ehNulo()) mostrarNome(p["NOME_PRODUTO"].texto());
-            seHouver(LBLCPE, p["cPE"]);
-            LBLuCOM->setText(p["uCOM"].texto());
-            LBLuTRIB->setText(p["uTRIB"].texto());
-            LBLCLASSEFISCAL->setText(p["NCM"].texto());
-            LBLORIG->setText(p["ORIG"].texto());
-            LBLPARTNUMBER->setText(p["PARTNUMBER"].texto());
-            LBLCG->setText(p["CG"].ehNulo() ? QStringLiteral("0") : p["CG"].texto());
-            LBLGARANTIA->setText(p["GARANTIA"].texto());
-            LBLCTVAL->setText(p["CT_VAL"].texto());
-            LBLvPECAMO->setText(texto::formatar(p["PRECO_VDA"].decimal(), QStringLiteral("##,###,##0.00")));
-            LBLvAQCPRA->setText(texto::formatar(p["vAQCPRA"].decimal(), QStringLiteral("##,###,##0.00")));
+    const std::optional<ItemStpDescarte> item = ITEM_STP_DESCARTE(numeroDe(LBLIDpSTP));
+    if (item) {
+        LBLNR_STP->setText(item->NR_STP);
+        seHouver(LBLCODPROD, item->CODPROD);
+        LBLDISPONIVEL->setText(item->QTD_SALDO ? texto::textoNumero(*item->QTD_SALDO) : QStringLiteral("0"));
+        if (const std::optional<PecaEstoque> p = PECA_ESTOQUE(numeroDe(LBLCODPROD))) {
+            seHouver(LBLCODIGO, p->CODIGO);
+            if (p->NOME_PRODUTO) mostrarNome(*p->NOME_PRODUTO);
+            seHouver(LBLCPE, p->cPE);
+            const QString vazio;
+            LBLuCOM->setText(p->uCOM.value_or(vazio));
+            LBLuTRIB->setText(p->uTRIB.value_or(vazio));
+            LBLCLASSEFISCAL->setText(p->NCM.value_or(vazio));
+            LBLORIG->setText(p->ORIG.value_or(vazio));
+            LBLPARTNUMBER->setText(p->PARTNUMBER.value_or(vazio));
+            LBLCG->setText(p->CG.value_or(QStringLiteral("0")));
+            LBLGARANTIA->setText(p->GARANTIA.value_or(vazio));
+            LBLCTVAL->setText(p->CT_VAL.value_or(vazio));
+            LBLvPECAMO->setText(texto::formatar(p->PRECO_VDA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
+            LBLvAQCPRA->setText(texto::formatar(p->vAQCPRA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
         }
     }
     LBLTE->setText(QStringLiteral("3"));
     LBLESTOQUE->setText(ESTOQUE_REPARO);
-    return !item.eof();
+    return item.has_value();
 }
 
-void TelaItensStp::mostrarCabecalho(const db::Recordset& c)
+void TelaItensStp::mostrarCabecalho(const std::optional<CabecalhoPecas>& c)
 {
-    if (c.eof()) return;
-    LBLVENDA->setText(c["TIPO_VDA"].texto());
-    mostrarEmissao(c, LBLEMITENTE, LBLDT_EMISSAO, LBLHR_EMISSAO);
+    if (!c) return;
+    LBLVENDA->setText(c->TIPO_VDA);
+    mostrarEmissao(*c, LBLEMITENTE, LBLDT_EMISSAO, LBLHR_EMISSAO);
 }
 
 void TelaItensStp::mostrarTotais(long long linhas, const Decimal& quantidade)

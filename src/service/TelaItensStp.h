@@ -53,7 +53,7 @@ protected:
     // false when the item is no longer live (its labels keep what they held).
     bool mostrarItem();
     // The header of the document the window works on: its type, issuer, date and time.
-    void mostrarCabecalho(const plataforma::db::Recordset& cabecalho);
+    void mostrarCabecalho(const std::optional<CabecalhoPecas>& cabecalho);
     // The totals of the document's grid and its tab: shown with the items, hidden and emptied without.
     void mostrarTotais(long long linhas, const plataforma::Decimal& quantidade);
     long long numeroDe(const QLabel* rotulo) const;

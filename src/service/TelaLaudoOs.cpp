@@ -1,5 +1,7 @@
 #include "TelaLaudoOs.h"
 
+#include "codigos.h"
+
 #include "carga_controles.h"
 #include "laudo_tecnico.h"
 #include "legendado.h"
@@ -452,7 +454,7 @@ void TelaLaudoOs::CONSISTE()
         if (!EXISTE_LAUDO_TECNICO(LBLOS->text().toLongLong())) {
             mensagem(QStringLiteral("NÃO EXISTE LAUDO") + verifique);
             G_VER = QStringLiteral("VER");
-        } else if (LBLPSE->text() == QLatin1String("1120")) {
+        } else if (LBLPSE->text() == QString::number(PSE_LAUDO_INCLUIR)) {
             mensagem(QStringLiteral("JA EXISTE LAUDO") + verifique);
             G_VER = QStringLiteral("VER");
         }
@@ -464,47 +466,46 @@ bool TelaLaudoOs::mostrarOs(std::optional<long long> (*dias)(const QString& sps,
 {
     const auto nrOs = plataforma::regras::inteiro(LBLOS->text());
     if (!nrOs) return false;
-    const db::Recordset rs = CARREGAR_OS_LAUDO(*nrOs);
-    if (rs.eof()) {
+    const std::optional<OsLaudo> os = CARREGAR_OS_LAUDO(*nrOs);
+    if (!os) {
         mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
         G_VER = QStringLiteral("VER");
         return false;
     }
-    using carga::Campo;
+    using O = OsLaudo;
+    using Campo = carga::CampoDe<O>;
     // every control is written, so nothing of the order shown before stays
     LBLSITITEM->setBackColor(corItem_);
-    carga::encher(rs, {Campo{"NR_OS", LBLOS}, Campo{"RMR", LBLRMR}, Campo{"NR_DF", LBLNR_NFE},
-                       Campo{"DT_DF", LBLDT_NFE}, Campo{"CODPROD", LBLCODPROD}, Campo{"CODIGO", LBLcPROD},
-                       Campo{"PARTN", LBLPARTN}, Campo{"EQP", LBLTIPOEQUIPA}, Campo{"NOME_PRODUTO", LBLNOMEPRODUTO},
-                       Campo{"PN_CLIENTE", LBLPN_CLIENTE}});
-    carga::encherCodigoETexto(rs, "cSetor", LBLcSetor, "NOME_SETOR", LBLSETOR);
-    carga::encher(rs, {Campo{"CTRL_INTERNO", LBLCTRLINTERNO}, Campo{"SERIE_PECA", LBLSERIE},
-                       Campo{"SERIAL_CLIENTE", LBLSERIAL_CLIENTE}});
-    carga::encherCodigoETexto(rs, "CCSP", LBLCCSP, "NOME_CCSP", LBLNOMECCSP);
-    carga::encher(rs, {Campo{"CS", LBLCS}, Campo{"NOME_SERVICO", LBLCONTASERVICO}, Campo{"DM", LBLDM},
-                       Campo{"SIT_ITEM", LBLSITITEM}});
+    carga::encher(*os, {Campo{&O::NR_OS, LBLOS}, Campo{&O::RMR, LBLRMR}, Campo{&O::NR_DF, LBLNR_NFE},
+                       Campo{&O::DT_DF, LBLDT_NFE}, Campo{&O::CODPROD, LBLCODPROD}, Campo{&O::CODIGO, LBLcPROD},
+                       Campo{&O::PARTN, LBLPARTN}, Campo{&O::EQP, LBLTIPOEQUIPA}, Campo{&O::NOME_PRODUTO, LBLNOMEPRODUTO},
+                       Campo{&O::PN_CLIENTE, LBLPN_CLIENTE}});
+    carga::encherCodigoETexto(os->cSetor, LBLcSetor, os->NOME_SETOR, LBLSETOR);
+    carga::encher(*os, {Campo{&O::CTRL_INTERNO, LBLCTRLINTERNO}, Campo{&O::SERIE_PECA, LBLSERIE},
+                       Campo{&O::SERIAL_CLIENTE, LBLSERIAL_CLIENTE}});
+    carga::encherCodigoETexto(os->CCSP, LBLCCSP, os->NOME_CCSP, LBLNOMECCSP);
+    carga::encher(*os, {Campo{&O::CS, LBLCS}, Campo{&O::NOME_SERVICO, LBLCONTASERVICO}, Campo{&O::DM, LBLDM},
+                       Campo{&O::SIT_ITEM, LBLSITITEM}});
     LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
-    carga::encher(rs, {Campo{"CRS", LBLCRS}, Campo{"CMZ", LBLCMZ}});
+    carga::encher(*os, {Campo{&O::CRS, LBLCRS}, Campo{&O::CMZ, LBLCMZ}});
     LBLCOBRA->setText(LBLCMZ->text().isEmpty()               ? QString()
                       : LBLCMZ->text() == QLatin1String("1") ? QStringLiteral("SIM")
                                                              : QStringLiteral("NÃO"));
-    carga::encher(rs, {Campo{"RAZAO_SOCIAL", LBLCLIENTE}, Campo{"IBM", LBLIBM}, Campo{"DT_EM", LBLDATAENTRADA},
-                       Campo{"HR_EM", LBLHORAENTRADA}, Campo{"USUARIO_OS", LBLFUNCIONARIO_RCBTO},
-                       Campo{"CF_TEC", LBLCODTEC}});
-    carga::encherCodigoETexto(rs, "S_PROD", LBLSPROD, "SITPROD", LBLSTATUS_PRODUTO);
-    carga::encherCodigoETexto(rs, "SIT_OS", LBLSITOS, "SITOS", LBLSTATUSOS);
-    carga::encherCodigoETexto(rs, "SPS", LBLSPS, "STATUS_MERIDANO", LBLSTATUSMERIDANO);
-    carga::encher(rs, {Campo{"NRFE", LBLNRFENTRADA}, Campo{"NDF", LBLNDF}, Campo{"TECNICO_LAUDO", LBLTECNICO},
-                       Campo{"RSTR", LBLRSTR}});
+    carga::encher(*os, {Campo{&O::RAZAO_SOCIAL, LBLCLIENTE}, Campo{&O::IBM, LBLIBM}, Campo{&O::DT_EM, LBLDATAENTRADA},
+                       Campo{&O::HR_EM, LBLHORAENTRADA}, Campo{&O::USUARIO_OS, LBLFUNCIONARIO_RCBTO},
+                       Campo{&O::CF_TEC, LBLCODTEC}});
+    carga::encherCodigoETexto(os->S_PROD, LBLSPROD, os->SITPROD, LBLSTATUS_PRODUTO);
+    carga::encherCodigoETexto(os->SIT_OS, LBLSITOS, os->SITOS, LBLSTATUSOS);
+    carga::encherCodigoETexto(os->SPS, LBLSPS, os->STATUS_MERIDANO, LBLSTATUSMERIDANO);
+    carga::encher(*os, {Campo{&O::NRFE, LBLNRFENTRADA}, Campo{&O::NDF, LBLNDF}, Campo{&O::TECNICO_LAUDO, LBLTECNICO},
+                       Campo{&O::RSTR, LBLRSTR}});
     LBLOSSC->setText(LBLOS->text());
-    carga::encher(TXTLAUDO, rs["OBSERVACAO"]);
-    CMBSEMCONSERTO->setTextValue(rs["DETALHE"].ehNulo() ? QString() : rs["DETALHE"].texto());
-    LBLDATALAUDO->setText(rs["DT_TEC"].ehNulo() ? QString()
-                                                : rs["DT_TEC"].texto() + QLatin1Char('-') + rs["HR_TEC"].texto());
-    const std::array<std::pair<Marcador*, const char*>, 4> marcas = {
-        std::pair{CHK1, "CHK1"}, {CHK2, "CHK2"}, {CHK3, "CHK3"}, {CHK4, "CHK4"}};
-    for (auto [marcador, coluna] : marcas)
-        marcador->setValue(rs[QString::fromLatin1(coluna)].texto() == QLatin1String("S") ? 1 : 0);
+    carga::encher(TXTLAUDO, os->OBSERVACAO);
+    CMBSEMCONSERTO->setTextValue(os->DETALHE.value_or(QString()));
+    LBLDATALAUDO->setText(os->DT_TEC ? *os->DT_TEC + QLatin1Char('-') + os->HR_TEC.value_or(QString()) : QString());
+    const std::array<std::pair<Marcador*, std::optional<QString> O::*>, 4> marcas = {
+        std::pair{CHK1, &O::CHK1}, {CHK2, &O::CHK2}, {CHK3, &O::CHK3}, {CHK4, &O::CHK4}};
+    for (auto [marcador, campo] : marcas) marcador->setValue((*os).*campo == QStringLiteral("S") ? 1 : 0);
     carga::marcarSituacaoItem(LBLSITITEM);
 
     const auto n = dias(LBLSPS->text(), LBLDATAENTRADA->text(), LBLDT_NFE->text());

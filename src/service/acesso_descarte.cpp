@@ -25,11 +25,17 @@ std::optional<long long> VENDA_PECAS_OS(long long NR_OS)
     return venda->inteiro();
 }
 
-Recordset ITEM_STP_DESCARTE(long long IDpSTP)
+std::optional<ItemStpDescarte> ITEM_STP_DESCARTE(long long IDpSTP)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral("SELECT NR_STP, CODPROD, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO WHERE IDpSTP = ? AND SIT_REG = 'E'");
-    return G_CONEXAO.consultar(G_SQL, {IDpSTP});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {IDpSTP});
+    if (rs.eof()) return std::nullopt;
+    ItemStpDescarte i;
+    i.NR_STP = rs["NR_STP"].texto();
+    if (!rs["CODPROD"].ehNulo()) i.CODPROD = rs["CODPROD"].texto();
+    if (!rs["QTD_SALDO"].ehNulo()) i.QTD_SALDO = rs["QTD_SALDO"].decimal();
+    return i;
 }
 
 ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA)

@@ -18,8 +18,14 @@ namespace service {
 // The live parts sale of a service order (the newest when it has several); nothing when it has none.
 std::optional<long long> VENDA_PECAS_OS(long long NR_OS);
 
-// The live request item (one row; empty when none): NR_STP, CODPROD, QTD_SALDO.
-plataforma::db::Recordset ITEM_STP_DESCARTE(long long IDpSTP);
+// The live request item as the write-off window shows it.
+struct ItemStpDescarte {
+    QString NR_STP;                                  // "" for Null
+    std::optional<QString> CODPROD;                  // nothing for Null
+    std::optional<plataforma::Decimal> QTD_SALDO;    // nothing for Null
+};
+// The live request item; nothing when there is none.
+std::optional<ItemStpDescarte> ITEM_STP_DESCARTE(long long IDpSTP);
 
 struct Descarte {
     long long OSVDA = 0;       // the parts sale

@@ -1,5 +1,7 @@
 #include "acesso_estoque.h"
 
+#include "valor_lido.h"
+
 #include "core/conexao.h"
 #include "core/consultas.h"
 #include "platform/globais.h"
@@ -398,6 +400,66 @@ QString EMITENTE_DOCUMENTO(const Recordset& c)
     t += QStringLiteral("-") + c["DT_EM"].data().toString(QStringLiteral("dd/MM/yyyy"));
     if (c["HR_EM"].ehNulo()) return t;
     return t + QStringLiteral("-") + c["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss"));
+}
+
+namespace {
+
+std::optional<Decimal> numeroLido(const Recordset& rs, const char* coluna)
+{
+    const Valor& v = rs[QLatin1String(coluna)];
+    if (v.ehNulo()) return std::nullopt;
+    return v.decimal();
+}
+
+}  // namespace
+
+std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD)
+{
+    const Recordset rs = DETALHE_PECA(CODPROD);
+    if (rs.eof()) return std::nullopt;
+    using P = PecaEstoque;
+    const std::pair<std::optional<QString> P::*, const char*> textos[] = {
+        {&P::CODIGO, "CODIGO"},         {&P::NOME_PRODUTO, "NOME_PRODUTO"}, {&P::NCM, "NCM"},
+        {&P::ORIG, "ORIG"},             {&P::cMAR, "cMAR"},                 {&P::uCOM, "uCOM"},
+        {&P::uTRIB, "uTRIB"},           {&P::PARTNUMBER, "PARTNUMBER"},     {&P::cPE, "cPE"},
+        {&P::cCATEG, "cCATEG"},         {&P::CG, "CG"},                     {&P::CEM, "CEM"},
+        {&P::CT_VAL, "CT_VAL"},         {&P::GARANTIA, "GARANTIA"},         {&P::QTD_ATUAL, "QTD_ATUAL"},
+        {&P::QTD_ER, "QTD_ER"},         {&P::QTD_PEDIDO, "QTD_PEDIDO"},     {&P::QTD_STP, "QTD_STP"},
+        {&P::QTD_SALDO, "QTD_SALDO"},   {&P::QTD_MIN, "QTD_MIN"},           {&P::QTD_MAX, "QTD_MAX"},
+        {&P::QMS, "QMS"},               {&P::BSTP, "BSTP"},                 {&P::CPPN, "CPPN"},
+        {&P::ATP, "ATP"},               {&P::LPO, "LPO"},                   {&P::QES, "QES"},
+        {&P::CLSTP, "CLSTP"},           {&P::QTD_LSTP, "QTD_LSTP"},
+    };
+    P p;
+    for (const auto& [m, c] : textos) p.*m = lido::texto(rs[QLatin1String(c)]);
+    p.PRECO_VDA = numeroLido(rs, "PRECO_VDA");
+    p.vAQCPRA = numeroLido(rs, "vAQCPRA");
+    p.QTDE_QMS = numeroLido(rs, "QMS");
+    return p;
+}
+
+std::optional<OsPecas> OS_PECAS(long long NR_OS)
+{
+    using O = OsPecas;
+    return lido::registro<O>(DADOS_OS_PECAS(NR_OS),
+                             {{"NR_OS", &O::NR_OS}, {"CODPROD", &O::CODPROD}, {"CTRL_INTERNO", &O::CTRL_INTERNO},
+                              {"SERIE_PECA", &O::SERIE_PECA}, {"CF_TEC", &O::CF_TEC}, {"CODIGO", &O::CODIGO},
+                              {"NOME_PRODUTO", &O::NOME_PRODUTO}, {"PN_CLIENTE", &O::PN_CLIENTE},
+                              {"PARTN", &O::PARTN}, {"RAZAO_SOCIAL", &O::RAZAO_SOCIAL}});
+}
+
+std::optional<CabecalhoPecas> DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numero)
+{
+    const Recordset c = CABECALHO_DOCUMENTO_PECAS(documento, numero);
+    if (c.eof()) return std::nullopt;
+    CabecalhoPecas d;
+    d.IDtVDA = lido::texto(c["IDtVDA"]);
+    d.TIPO_VDA = c["TIPO_VDA"].texto();
+    d.NOME = c["NOME"].texto();
+    d.DT_EM = c["DT_EM"].ehNulo() ? QString() : c["DT_EM"].data().toString(QStringLiteral("dd/MM/yyyy"));
+    d.HR_EM = c["HR_EM"].ehNulo() ? QString() : c["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss"));
+    d.EMITENTE = EMITENTE_DOCUMENTO(c);
+    return d;
 }
 
 Decimal QTDE_PERMITIDA_QES(long long CODPROD, long long C_PROD)

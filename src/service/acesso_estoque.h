@@ -126,11 +126,30 @@ std::optional<long long> BUSCAR_PRODUTO_PN_ESTOQUE(const QString& modo, const QS
 // BSTP, CPPN, ATP, LPO, QES, CLSTP, QTD_LSTP, QTD_MIN, QTD_MAX.
 plataforma::db::Recordset DETALHE_PECA(long long CODPROD);
 
+// A part as the stock windows show it: each column's text as read (nothing for Null) and the
+// numbers the windows compute with.
+struct PecaEstoque {
+    std::optional<QString> CODIGO, NOME_PRODUTO, NCM, ORIG, cMAR, uCOM, uTRIB, PARTNUMBER, cPE, cCATEG, CG, CEM, CT_VAL,
+        GARANTIA, QTD_ATUAL, QTD_ER, QTD_PEDIDO, QTD_STP, QTD_SALDO, QTD_MIN, QTD_MAX, QMS, BSTP, CPPN, ATP, LPO, QES,
+        CLSTP, QTD_LSTP;
+    std::optional<plataforma::Decimal> PRECO_VDA, vAQCPRA, QTDE_QMS;   // QTDE_QMS: QMS as a number
+};
+// The active part of DETALHE_PECA; nothing when there is none.
+std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD);
+
 // The service order with the unit's product, its first customer part number and rule, the
 // position's technician and the customer of the receipt's inbound document (one row; empty
 // when the order is not found): NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, CF_TEC, CODIGO,
 // NOME_PRODUTO, PN_CLIENTE, PARTN, RAZAO_SOCIAL.
 plataforma::db::Recordset DADOS_OS_PECAS(long long NR_OS);
+
+// The service order of DADOS_OS_PECAS as the windows show it: each text as read (nothing for Null).
+struct OsPecas {
+    std::optional<QString> NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, CF_TEC, CODIGO, NOME_PRODUTO, PN_CLIENTE, PARTN,
+        RAZAO_SOCIAL;
+};
+// The service order NR_OS; nothing when it is not found.
+std::optional<OsPecas> OS_PECAS(long long NR_OS);
 
 // The document the parts go to: a temporary order by PedServ, or a service order's parts sale
 // by its number.
@@ -140,6 +159,16 @@ enum class DocumentoDasPecas { PEDIDO_TEMP, VENDA_OS };
 plataforma::db::Recordset CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numero);
 // The issuer as the windows show it: "NOME-DD/MM/YYYY-HH:MM:SS", shorter as the values lack.
 QString EMITENTE_DOCUMENTO(const plataforma::db::Recordset& cabecalho);
+
+// The header of the document the parts go to as the windows show it.
+struct CabecalhoPecas {
+    std::optional<QString> IDtVDA;   // nothing for Null
+    QString TIPO_VDA, NOME;          // "" for Null
+    QString DT_EM, HR_EM;            // "dd/MM/yyyy" and "HH:mm:ss", "" for Null
+    QString EMITENTE;                // as EMITENTE_DOCUMENTO gives it
+};
+// The header of CABECALHO_DOCUMENTO_PECAS; nothing when there is none.
+std::optional<CabecalhoPecas> DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numero);
 
 // The quantity of the part permitted per service order for the unit's product (live row of
 // sis_produto_estoque_qes); 1 when there is none.

@@ -50,9 +50,9 @@ constexpr grade::Coluna COLUNAS_PRODUTO[] = {
 
 }  // namespace
 
-Recordset CARREGAR_RMX_CONSULTA(long long RMX)
+std::optional<RmxConsulta> CARREGAR_RMX_CONSULTA(long long RMX)
 {
-    return lerMeridano(QStringLiteral(
+    const Recordset rs = lerMeridano(QStringLiteral(
                    "SELECT A.RMX, A.IDtRMX, A.OBSERVACAO, A.DT_EM, A.HR_EM, A.CUS, A.SPS, C1.nVDA, U.NOME AS USUARIO, "
                    "F.NR_FISCAL, FL.IDtRS, FL.CRS, FL.cMZ, FN.NR_DF, FN.DT_EM AS DT_DF, T.TIPO_RS, A1.TIPO_RMX, "
                    "S.STATUS "
@@ -68,6 +68,18 @@ Recordset CARREGAR_RMX_CONSULTA(long long RMX)
                    "WHERE A.SIT_REG = 'E' AND A.RMX = ? "
                    "ORDER BY F.NR_FISCAL, FN.NR_DF, C1.nVDA LIMIT 1"),
                        {RMX});
+    if (rs.eof()) return std::nullopt;
+    return RmxConsulta{rs["RMX"].texto(),
+                       rs["NR_FISCAL"].texto(),
+                       rs["IDtRMX"].texto(),
+                       rs["TIPO_RMX"].texto(),
+                       rs["IDtRS"].texto(),
+                       rs["IDtRS"].ehNulo() ? QString() : rs["TIPO_RS"].texto(),
+                       rs["CRS"].texto(),
+                       rs["cMZ"].texto(),
+                       rs["SPS"].texto(),
+                       rs["SPS"].ehNulo() ? QString() : rs["STATUS"].texto(),
+                       TEXTO_NOTA_FISCAL_RMX(rs["NR_DF"], rs["DT_DF"])};
 }
 
 QString TEXTO_NOTA_FISCAL_RMX(const Valor& NR_DF, const Valor& DT_DF)

@@ -8,12 +8,19 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace service::consulta {
 
-// The live protocol RMX (one row at the most: where a join gives several, the lowest fiscal
-// document, NF-e and sale come first). Columns RMX, IDtRMX, OBSERVACAO, DT_EM, HR_EM, CUS, SPS,
-// nVDA, USUARIO, NR_FISCAL, IDtRS, CRS, cMZ, NR_DF, DT_DF, TIPO_RS, TIPO_RMX, STATUS.
-plataforma::db::Recordset CARREGAR_RMX_CONSULTA(long long RMX);
+// The protocol's header as the inquiry shows it: each text as read ("" for Null); the party's kind
+// and the status text only when their codes are there.
+struct RmxConsulta {
+    QString RMX, NR_FISCAL, IDtRMX, TIPO_RMX, IDtRS, TIPO_RS, CRS, cMZ, SPS, STATUS;
+    QString NOTA_FISCAL;   // as TEXTO_NOTA_FISCAL_RMX gives it
+};
+// The live protocol RMX (where a join gives several rows, the lowest fiscal document, NF-e and
+// sale come first); nothing when there is none.
+std::optional<RmxConsulta> CARREGAR_RMX_CONSULTA(long long RMX);
 
 // The invoice field of the protocol: empty without NF-e, the nine-digit number, and "-" with the
 // issue date when it has one ("000004711-02/03/2021").

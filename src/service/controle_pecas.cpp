@@ -107,14 +107,21 @@ long long CARREGAR_GRADE_QES(ModeloGrade& GRADE, long long CODPROD)
     return linhas;
 }
 
-Recordset PRODUTO_DO_PAR_QES(long long C_PROD)
+std::optional<ProdutoServico> PRODUTO_DO_PAR_QES(long long C_PROD)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral("SELECT P.CODIGO, P.NOME_PRODUTO, P.NCM, PN.PN_CLIENTE FROM sis_produto_estoque_qes A "
                            "JOIN SIS_PRODUTO P ON P.CODPROD = A.C_PROD "
                            "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = A.C_PROD "
                            "WHERE A.SIT_REG = 'E' AND A.C_PROD = ? AND P.TC = 'S' ORDER BY PN.cPNCLIENTE LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {chaveServico(C_PROD)});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {chaveServico(C_PROD)});
+    if (rs.eof()) return std::nullopt;
+    ProdutoServico p;
+    p.CODIGO = rs["CODIGO"].texto();
+    p.NOME_PRODUTO = rs["NOME_PRODUTO"].texto();
+    p.NCM = rs["NCM"].texto();
+    p.PN_CLIENTE = rs["PN_CLIENTE"].texto();
+    return p;
 }
 
 void GRAVAR_QES(GravacaoQes gravacao, long long CODPROD, long long C_PROD, long long QMS)
@@ -148,7 +155,7 @@ void EXCLUIR_QES(long long CODPROD, long long C_PROD)
 // ---------------------------------------------------------------------------------------------
 // The service product of a new pair
 
-Recordset BUSCAR_PRODUTO_SERVICO(BuscaProdutoServico busca, const QString& valor)
+std::optional<ProdutoServico> BUSCAR_PRODUTO_SERVICO(BuscaProdutoServico busca, const QString& valor)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral("SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.IduCOM, A.IduTRIB, A.NCM, A.orig AS ORIG, "
@@ -173,7 +180,16 @@ Recordset BUSCAR_PRODUTO_SERVICO(BuscaProdutoServico busca, const QString& valor
         break;
     }
     G_SQL += QStringLiteral(" ORDER BY A.CODPROD, B.cPNCLIENTE LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, valores);
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    if (rs.eof()) return std::nullopt;
+    using P = ProdutoServico;
+    const std::pair<QString P::*, const char*> colunas[] = {
+        {&P::CODPROD, "CODPROD"}, {&P::CODIGO, "CODIGO"}, {&P::NOME_PRODUTO, "NOME_PRODUTO"},
+        {&P::PN_CLIENTE, "PN_CLIENTE"}, {&P::IduCOM, "IduCOM"}, {&P::IduTRIB, "IduTRIB"},
+        {&P::NCM, "NCM"}, {&P::ORIG, "ORIG"}, {&P::FD, "FD"}};
+    P p;
+    for (const auto& [m, c] : colunas) p.*m = rs[QLatin1String(c)].texto();
+    return p;
 }
 
 void AJUSTAR_GRADE_PRODUTOS_SERVICO(ModeloGrade& GRADE)

@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plataforma::ui {
 class ModeloGrade;
 }
@@ -29,9 +31,14 @@ void AJUSTAR_GRADE_QES(plataforma::ui::ModeloGrade& GRADE);
 // product (one row per customer part number of it); answers how many rows.
 long long CARREGAR_GRADE_QES(plataforma::ui::ModeloGrade& GRADE, long long CODPROD);
 
-// The service product of a live pair (one row; empty when none): CODIGO, NOME_PRODUTO, NCM,
-// PN_CLIENTE.
-plataforma::db::Recordset PRODUTO_DO_PAR_QES(long long C_PROD);
+// A service product as the parts control screen shows it: each text as read ("" for Null).
+struct ProdutoServico {
+    QString CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, IduCOM, IduTRIB, NCM, ORIG, FD;
+};
+
+// The service product of a live pair (its CODIGO, NOME_PRODUTO, NCM and PN_CLIENTE); nothing when
+// none.
+std::optional<ProdutoServico> PRODUTO_DO_PAR_QES(long long C_PROD);
 
 // How a save treats the pair.
 enum class GravacaoQes {
@@ -48,9 +55,8 @@ void EXCLUIR_QES(long long CODPROD, long long C_PROD);
 
 enum class BuscaProdutoServico { CODIGO, NOME, PN_CLIENTE };
 // The live service product (TC 'S') by its code, its key (NOME: the key chosen in the name list)
-// or a customer part number; one row, the lowest key and part number first (empty when none):
-// CODPROD, CODIGO, NOME_PRODUTO, IduCOM, IduTRIB, NCM, ORIG, DM, FD, PN_CLIENTE.
-plataforma::db::Recordset BUSCAR_PRODUTO_SERVICO(BuscaProdutoServico busca, const QString& valor);
+// or a customer part number; the lowest key and part number first; nothing when none.
+std::optional<ProdutoServico> BUSCAR_PRODUTO_SERVICO(BuscaProdutoServico busca, const QString& valor);
 
 // The name list's layout: "CODPROD", "CODIGO", "PN CLIENTE", "DESCRIÇÃO DO PRODUTO", "CATEGORIA",
 // "FABRICANTE", "MARCA".

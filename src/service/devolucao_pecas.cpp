@@ -1,5 +1,7 @@
 #include "devolucao_pecas.h"
 
+#include "codigos.h"
+
 #include "documentos_pecas.h"
 #include "valores_gravacao.h"
 
@@ -34,7 +36,7 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 // The sale items of the service orders may return what was issued and not yet returned (the bench
 // writes their written-off quantity as 0); a request item its balance.
 constexpr ProcessoDevolucao PROCESSOS[] = {
-    {1570, "OSVDA_ARQPEDIDO", "IDpOSVDA", "OSVDA", "OSVDA", 131, 9, "A.QTDE - IFNULL(A.QTD_DEV, 0)"},
+    {PSE_DEVOLUCAO_VENDA_OS, "OSVDA_ARQPEDIDO", "IDpOSVDA", "OSVDA", "OSVDA", 131, 9, "A.QTDE - IFNULL(A.QTD_DEV, 0)"},
     {1571, "OSVDA_STP_ARQPEDIDO", "IDpSTP", "OSVDA_STP", "NR_STP", 112, 10, "A.QTD_SALDO"},
 };
 
@@ -102,21 +104,29 @@ bool HA_ITENS_PARA_DEVOLUCAO(const ProcessoDevolucao& p, long long CUS)
     return !G_CONEXAO.consultar(G_SQL, {p.SPS_ABERTO, CUS}).eof();
 }
 
-Recordset ITEM_PARA_DEVOLUCAO(const ProcessoDevolucao& p, long long CHAVE)
+std::optional<ItemDevolucao> ITEM_PARA_DEVOLUCAO(const ProcessoDevolucao& p, long long CHAVE)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral("SELECT A.CODPROD, P.CODIGO, P.NOME_PRODUTO, %1 AS BASE FROM %2 A "
                            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD WHERE A.SIT_REG = 'E' AND A.%3 = ?")
                 .arg(QLatin1String(p.base), nome(p.tabela), nome(p.chave));
-    return G_CONEXAO.consultar(G_SQL, {CHAVE});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CHAVE});
+    if (rs.eof()) return std::nullopt;
+    ItemDevolucao i{rs["CODPROD"].texto(), rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(), std::nullopt};
+    if (!rs["BASE"].ehNulo()) i.BASE = rs["BASE"].decimal();
+    return i;
 }
 
-Recordset CABECALHO_DEVOLUCAO(long long NR_DEV)
+std::optional<CabecalhoDevolucao> CABECALHO_DEVOLUCAO(long long NR_DEV)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral("SELECT D.DT_EM, D.HR_EM, U.NOME FROM ESTOQUE_DEV D "
                            "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = D.CUS WHERE D.NR_DEV = ?");
-    return G_CONEXAO.consultar(G_SQL, {NR_DEV});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_DEV});
+    if (rs.eof()) return std::nullopt;
+    using services::grade::Forma;
+    return CabecalhoDevolucao{rs["NOME"].texto(), services::grade::texto(rs["DT_EM"], Forma::DATA),
+                              services::grade::texto(rs["HR_EM"], Forma::HORA)};
 }
 
 long long GRAVAR_ESTOQUE_DEV(long long cVDA, const QString& OBSERVACAO)

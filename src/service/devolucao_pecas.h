@@ -18,6 +18,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plataforma::ui {
 class ModeloGrade;
 }
@@ -44,12 +46,22 @@ const ProcessoDevolucao* PROCESSO_DEVOLUCAO(long long PSE);
 // Whether the user CUS holds a live origin item open for return under the process.
 bool HA_ITENS_PARA_DEVOLUCAO(const ProcessoDevolucao& p, long long CUS);
 
-// The live origin item of key CHAVE with its part: CODPROD, CODIGO, NOME_PRODUTO and BASE (the
-// most that may be returned, Null when unknown). Empty when there is none.
-plataforma::db::Recordset ITEM_PARA_DEVOLUCAO(const ProcessoDevolucao& p, long long CHAVE);
+// An origin item with its part: the texts as read ("" for Null) and BASE, the most that may be
+// returned (nothing when unknown).
+struct ItemDevolucao {
+    QString CODPROD, CODIGO, NOME_PRODUTO;
+    std::optional<plataforma::Decimal> BASE;
+};
+// The live origin item of key CHAVE; nothing when there is none.
+std::optional<ItemDevolucao> ITEM_PARA_DEVOLUCAO(const ProcessoDevolucao& p, long long CHAVE);
 
-// The return's header with its issuer: DT_EM, HR_EM, NOME. Empty when there is none.
-plataforma::db::Recordset CABECALHO_DEVOLUCAO(long long NR_DEV);
+// The return's header with its issuer: the issuer's name, the date "dd/mm/yyyy" and the time
+// "hh:mm:ss" ("" for Null).
+struct CabecalhoDevolucao {
+    QString NOME, DT_EM, HR_EM;
+};
+// The header of return NR_DEV; nothing when there is none.
+std::optional<CabecalhoDevolucao> CABECALHO_DEVOLUCAO(long long NR_DEV);
 
 // A new return of sale type cVDA by the session's user, with its reason (Null when empty), today,
 // now, at 121; answers its number.

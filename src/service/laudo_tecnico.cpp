@@ -1,5 +1,7 @@
 #include "laudo_tecnico.h"
 
+#include "valor_lido.h"
+
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
@@ -48,17 +50,20 @@ bool EXISTE_LAUDO_TECNICO(long long NR_OS)
     return !G_CONEXAO.consultar(G_SQL, {NR_OS}).eof();
 }
 
-Recordset LER_LAUDO_TECNICO(long long NR_OS)
+std::optional<LaudoTecnico> LER_LAUDO_TECNICO(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
         "SELECT A.NR_OS, A.CF_TEC, A.DT_TEC, A.HR_TEC, A.CHK1, A.CHK2, A.CHK3, A.CHK4, A.DETALHE, A.OBSERVACAO, "
         "A.SIT_REG FROM os_laudotecnico A WHERE A.NR_OS = ? "
         "ORDER BY A.SIT_REG <=> 'E' DESC, A.DT_TEC DESC, A.HR_TEC DESC LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+    using L = LaudoTecnico;
+    return lido::registro<L>(G_CONEXAO.consultar(G_SQL, {NR_OS}),
+                             {{"NR_OS", &L::NR_OS}, {"CHK1", &L::CHK1}, {"CHK2", &L::CHK2}, {"CHK3", &L::CHK3},
+                              {"CHK4", &L::CHK4}, {"DETALHE", &L::DETALHE}, {"OBSERVACAO", &L::OBSERVACAO}});
 }
 
-Recordset CARREGAR_OS_LAUDO(long long NR_OS)
+std::optional<OsLaudo> CARREGAR_OS_LAUDO(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
@@ -106,7 +111,23 @@ Recordset CARREGAR_OS_LAUDO(long long NR_OS)
         "G.SIT_REG <=> 'E' DESC, E.SIT_REG <=> 'E' DESC, "
         "F.SIT_REG <=> 'E' DESC, N.SIT_REG <=> 'E' DESC, D.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, "
         "J.cPNCLIENTE LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    using O = OsLaudo;
+    return lido::registro<O>(rs, {
+        {"NR_OS", &O::NR_OS}, {"RMR", &O::RMR}, {"NR_DF", &O::NR_DF}, {"DT_DF", &O::DT_DF},
+        {"CODPROD", &O::CODPROD}, {"CODIGO", &O::CODIGO}, {"PARTN", &O::PARTN}, {"EQP", &O::EQP},
+        {"NOME_PRODUTO", &O::NOME_PRODUTO}, {"PN_CLIENTE", &O::PN_CLIENTE}, {"cSetor", &O::cSetor},
+        {"NOME_SETOR", &O::NOME_SETOR}, {"CTRL_INTERNO", &O::CTRL_INTERNO}, {"SERIE_PECA", &O::SERIE_PECA},
+        {"SERIAL_CLIENTE", &O::SERIAL_CLIENTE}, {"CCSP", &O::CCSP}, {"NOME_CCSP", &O::NOME_CCSP},
+        {"CS", &O::CS}, {"NOME_SERVICO", &O::NOME_SERVICO}, {"DM", &O::DM}, {"SIT_ITEM", &O::SIT_ITEM},
+        {"CRS", &O::CRS}, {"CMZ", &O::CMZ}, {"RAZAO_SOCIAL", &O::RAZAO_SOCIAL}, {"IBM", &O::IBM},
+        {"DT_EM", &O::DT_EM}, {"HR_EM", &O::HR_EM}, {"USUARIO_OS", &O::USUARIO_OS}, {"CF_TEC", &O::CF_TEC},
+        {"S_PROD", &O::S_PROD}, {"SITPROD", &O::SITPROD}, {"SIT_OS", &O::SIT_OS}, {"SITOS", &O::SITOS},
+        {"SPS", &O::SPS}, {"STATUS_MERIDANO", &O::STATUS_MERIDANO}, {"NRFE", &O::NRFE}, {"NDF", &O::NDF},
+        {"TECNICO_LAUDO", &O::TECNICO_LAUDO}, {"RSTR", &O::RSTR}, {"OBSERVACAO", &O::OBSERVACAO},
+        {"DETALHE", &O::DETALHE}, {"DT_TEC", &O::DT_TEC}, {"HR_TEC", &O::HR_TEC}, {"CHK1", &O::CHK1},
+        {"CHK2", &O::CHK2}, {"CHK3", &O::CHK3}, {"CHK4", &O::CHK4},
+    });
 }
 
 std::optional<long long> DIAS_LAUDO(const QString& SPS, const QString& DATA_ENTRADA, const QString& DATA_NFE,

@@ -16,18 +16,30 @@ namespace service {
 // connection.
 bool EXISTE_LAUDO_TECNICO(long long NR_OS);
 
+// The order with its report as the report screens show it: each column's text as read (dates
+// "dd/mm/yyyy"), nothing for Null.
+struct OsLaudo {
+    std::optional<QString> NR_OS, RMR, NR_DF, DT_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO,
+        PN_CLIENTE, cSetor, NOME_SETOR, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, NOME_CCSP,
+        CS, NOME_SERVICO, DM, SIT_ITEM, CRS, CMZ, RAZAO_SOCIAL, IBM, DT_EM, HR_EM, USUARIO_OS,
+        CF_TEC, S_PROD, SITPROD, SIT_OS, SITOS, SPS, STATUS_MERIDANO, NRFE, NDF, TECNICO_LAUDO,
+        RSTR, OBSERVACAO, DETALHE, DT_TEC, HR_TEC, CHK1, CHK2, CHK3, CHK4;
+};
 // The order with its goods-in ticket, position, report, entry fiscal document (through the
 // receipt protocol), customer, service account, product, sector, part number, the names of the
 // user who registered it and of the report's technician, the status text, NDF of the service
-// record and RSTR of the order's newest live restriction; no row when the order does not exist.
+// record and RSTR of the order's newest live restriction; nothing when the order does not exist.
 // Each joined code's text comes from its first live row, so a code held twice never multiplies the
 // order; of several reports the live one comes first, then the newest (DT_TEC, HR_TEC).
-plataforma::db::Recordset CARREGAR_OS_LAUDO(long long NR_OS);
+std::optional<OsLaudo> CARREGAR_OS_LAUDO(long long NR_OS);
 
-// The order's technical report as the report viewer shows it: NR_OS, CF_TEC, DT_TEC, HR_TEC,
-// CHK1-CHK4, DETALHE, OBSERVACAO, SIT_REG of one row, the live one first, then the newest; no row
-// when the order has none. Opens and closes the shared connection.
-plataforma::db::Recordset LER_LAUDO_TECNICO(long long NR_OS);
+// The order's technical report as the report viewer shows it: each text as read, nothing for Null.
+struct LaudoTecnico {
+    std::optional<QString> NR_OS, CHK1, CHK2, CHK3, CHK4, DETALHE, OBSERVACAO;
+};
+// The order's technical report, the live one first, then the newest; nothing when the order has
+// none. Opens and closes the shared connection.
+std::optional<LaudoTecnico> LER_LAUDO_TECNICO(long long NR_OS);
 
 // The days from the start to today ("dd/mm/yyyy" texts): the entry date, or for a closed order
 // (status "999") the entry invoice's date or today without one. No count without a start date.

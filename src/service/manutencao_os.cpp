@@ -1,9 +1,11 @@
 #include "manutencao_os.h"
 
 #include "bancada_registros.h"
+#include "consulta_os.h"
 
 #include "services/interno.h"
 #include "services/portao_os.h"
+#include "services/portoes.h"
 
 #include "core/conexao.h"
 #include "core/consultas.h"
@@ -186,7 +188,9 @@ std::optional<long long> BUSCAR_RESTRICAO_ATIVA(long long NR_OS)
 // ---------------------------------------------------------------------------------------------
 // The loaders
 
-Recordset CARREGAR_OS_POSICAO(long long NR_OS)
+namespace {
+
+Recordset LER_OS_POSICAO(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
@@ -225,7 +229,7 @@ Recordset CARREGAR_OS_POSICAO(long long NR_OS)
     return G_CONEXAO.consultar(G_SQL, {NR_OS});
 }
 
-Recordset CARREGAR_CTRLEPF(long long NR_OS)
+Recordset LER_CTRLEPF(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
@@ -272,6 +276,103 @@ Recordset CARREGAR_CTRLEPF(long long NR_OS)
         "FS.NR_FISCAL DESC, N.SIT_REG = 'E' DESC, CI.NR_CTRLS DESC, FO.SIT_REG = 'E' DESC "
         "LIMIT 1");
     return G_CONEXAO.consultar(G_SQL, {NR_OS});
+}
+
+QString hora(const Valor& v)
+{
+    return v.ehNulo() ? QString() : v.hora().toString(QStringLiteral("HH:mm:ss"));
+}
+
+// A number with its date: "number - dd/mm/yyyy", the number alone without a date.
+QString comData(const Valor& numero, const Valor& data)
+{
+    if (numero.ehNulo()) return {};
+    if (data.ehNulo()) return numero.texto();
+    return numero.texto() + QStringLiteral(" - ") + services::portoes::textoData(data);
+}
+
+// A step of the external-repair record, its dispatch and its remittance: "name - date-time" when
+// its user code, date and time are all there.
+QString etapaCodigo(const Recordset& rs, const char* cus, const char* data, const char* h, const char* nome)
+{
+    const Valor& c = rs[QLatin1String(cus)];
+    const Valor& d = rs[QLatin1String(data)];
+    const Valor& t = rs[QLatin1String(h)];
+    if (c.ehNulo() || d.ehNulo() || t.ehNulo()) return {};
+    return consulta::LINHA_ETAPA(rs[QLatin1String(nome)], d, t, QStringLiteral(" - "), QStringLiteral("-"));
+}
+
+// The later steps: "name-date - time" when the user's name is found.
+QString etapaNome(const Recordset& rs, const char* nome, const char* data, const char* h)
+{
+    const Valor& n = rs[QLatin1String(nome)];
+    if (n.ehNulo()) return {};
+    return consulta::LINHA_ETAPA(n, rs[QLatin1String(data)], rs[QLatin1String(h)], QStringLiteral("-"),
+                                 QStringLiteral(" - "));
+}
+
+}  // namespace
+
+std::optional<OsPosicao> CARREGAR_OS_POSICAO(long long NR_OS)
+{
+    const Recordset rs = LER_OS_POSICAO(NR_OS);
+    if (rs.eof()) return std::nullopt;
+    OsPosicao o;
+    const std::pair<QString OsPosicao::*, const char*> colunas[] = {
+        {&OsPosicao::NR_OS, "NR_OS"}, {&OsPosicao::RMR, "RMR"}, {&OsPosicao::NR_DF, "NR_DF"},
+        {&OsPosicao::CODIGO, "CODIGO"}, {&OsPosicao::PARTN, "PARTN"}, {&OsPosicao::NOME_PRODUTO, "NOME_PRODUTO"},
+        {&OsPosicao::NOME_SETOR, "NOME_SETOR"}, {&OsPosicao::CTRL_INTERNO, "CTRL_INTERNO"},
+        {&OsPosicao::SERIE_PECA, "SERIE_PECA"}, {&OsPosicao::CCSP, "CCSP"}, {&OsPosicao::NOME_CCSP, "NOME_CCSP"},
+        {&OsPosicao::CS, "CS"}, {&OsPosicao::NOME_SERVICO, "NOME_SERVICO"}, {&OsPosicao::DM, "DM"},
+        {&OsPosicao::SIT_ITEM, "SIT_ITEM"}, {&OsPosicao::RAZAO_SOCIAL, "RAZAO_SOCIAL"},
+        {&OsPosicao::USUARIO, "USUARIO"}, {&OsPosicao::S_PROD, "S_PROD"}, {&OsPosicao::SITPROD, "SITPROD"},
+        {&OsPosicao::SIT_OS, "SIT_OS"}, {&OsPosicao::SITOS, "SITOS"}, {&OsPosicao::SPS, "SPS"},
+        {&OsPosicao::STATUS, "STATUS"}, {&OsPosicao::NRFE, "NRFE"}, {&OsPosicao::TIPO_CTRLEPF, "TIPO_CTRLEPF"},
+        {&OsPosicao::PN_CLIENTE, "PN_CLIENTE"}, {&OsPosicao::SERIAL_CLIENTE, "SERIAL_CLIENTE"},
+        {&OsPosicao::PN_DIVERGE, "PN_DIVERGE"},
+    };
+    for (const auto& [m, c] : colunas) o.*m = rs[QLatin1String(c)].texto();
+    o.DT_DF = services::portoes::textoData(rs["DT_DF"]);
+    o.DT_EM = services::portoes::textoData(rs["DT_EM"]);
+    o.HR_EM = hora(rs["HR_EM"]);
+    o.NR_CTRLEPF = rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : rs["NR_CTRLEPF"].texto();
+    o.IDtCTRLEPF = rs["IDtCTRLEPF"].ehNulo() ? QStringLiteral("0") : rs["IDtCTRLEPF"].texto();
+    if (!rs["CMZ"].ehNulo()) o.CMZ = rs["CMZ"].inteiro();
+    if (!rs["DT_EM"].ehNulo()) o.ENTRADA = rs["DT_EM"].data();
+    return o;
+}
+
+std::optional<CtrlepfOs> CARREGAR_CTRLEPF(long long NR_OS)
+{
+    const Recordset rs = LER_CTRLEPF(NR_OS);
+    if (rs.eof()) return std::nullopt;
+    CtrlepfOs c;
+    const std::pair<QString CtrlepfOs::*, const char*> colunas[] = {
+        {&CtrlepfOs::NR_CTRLEPF, "NR_CTRLEPF"}, {&CtrlepfOs::IDtCTRLEPF, "IDtCTRLEPF"},
+        {&CtrlepfOs::TIPO_CTRLEPF, "TIPO_CTRLEPF"}, {&CtrlepfOs::CONTA_SERFOR, "CONTA_SERFOR"},
+        {&CtrlepfOs::STATUS, "STATUS"}, {&CtrlepfOs::NR_ENVIO, "NR_ENVIO"}, {&CtrlepfOs::FORNECEDOR, "FORNECEDOR"},
+        {&CtrlepfOs::NR_RMT, "NR_RMT"}, {&CtrlepfOs::RMX, "RMX"}, {&CtrlepfOs::NR_FISCAL, "NR_FISCAL"},
+        {&CtrlepfOs::NR_CTRLS, "NR_CTRLS"}, {&CtrlepfOs::TIPO_CTRLS, "TIPO_CTRLS"}, {&CtrlepfOs::NR_ERM, "NR_ERM"},
+        {&CtrlepfOs::sREP, "sREP"}, {&CtrlepfOs::POSICAO_REPARO, "POSICAO_REPARO"}, {&CtrlepfOs::RMR, "RMR"},
+    };
+    for (const auto& [m, col] : colunas) c.*m = rs[QLatin1String(col)].texto();
+    c.temTipo = !rs["IDtCTRLEPF"].ehNulo();
+    c.ETAPA_CTRLEPF = etapaCodigo(rs, "CUS", "DT_EM", "HR_EM", "NOME_CTRLEPF");
+    c.ETAPA_ENVIO = etapaCodigo(rs, "CUS_ENVIO", "DT_ENVIO", "HR_ENVIO", "NOME_ENVIO");
+    c.ETAPA_RMT = etapaCodigo(rs, "CUS_RMT", "DT_RMT", "HR_RMT", "NOME_RMT");
+    c.ETAPA_RMX = etapaNome(rs, "NOME_RMX", "DT_RMX", "HR_RMX");
+    c.ETAPA_RPP = etapaNome(rs, "NOME_RPP", "DT_RPP", "HR_RPP");
+    c.ETAPA_EPP = etapaNome(rs, "NOME_EPP", "DT_EPP", "HR_EPP");
+    c.ETAPA_NFE = etapaNome(rs, "NOME_NFE", "DT_NFE", "HR_NFE");
+    c.ETAPA_RNF = etapaNome(rs, "NOME_RNF", "DT_RNF", "HR_RNF");
+    c.ETAPA_LNF = etapaNome(rs, "NOME_LNF", "DT_LNF", "HR_LNF");
+    c.ETAPA_CTRLS = etapaNome(rs, "NOME_CTRLS", "DT_CTRLS", "HR_CTRLS");
+    c.ETAPA_ERM = etapaNome(rs, "NOME_ERM", "DT_ERM", "HR_ERM");
+    c.NOTA_REMESSA = comData(rs["NR_DF"], rs["DT_DF"]);
+    c.NOTA_RETORNO = comData(rs["NR_NFR"], rs["DT_NFR"]);
+    if (!rs["DT_FIN"].ehNulo())
+        c.SAIDA = services::portoes::textoData(rs["DT_FIN"]) + QStringLiteral(" - ") + hora(rs["HR_FIN"]);
+    return c;
 }
 
 // ---------------------------------------------------------------------------------------------

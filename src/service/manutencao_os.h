@@ -8,6 +8,7 @@
 
 #include "platform/db.h"
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -44,16 +45,39 @@ std::optional<long long> BUSCAR_RESTRICAO_ATIVA(long long NR_OS);
 // --- the loaders (one read-only statement each; a join that gives several rows puts the live
 // rows first, then the newest)
 
+// The live order NR_OS as the maintenance screen shows it: every text as read ("" for Null), the
+// dates as "dd/mm/yyyy" and the time as "HH:mm:ss".
+struct OsPosicao {
+    QString NR_OS, RMR, NR_DF, CODIGO, PARTN, NOME_PRODUTO, NOME_SETOR, CTRL_INTERNO, SERIE_PECA, CCSP,
+        NOME_CCSP, CS, NOME_SERVICO, DM, SIT_ITEM, RAZAO_SOCIAL, USUARIO, S_PROD, SITPROD, SIT_OS, SITOS, SPS,
+        STATUS, NRFE, TIPO_CTRLEPF, PN_CLIENTE, SERIAL_CLIENTE, PN_DIVERGE;
+    QString DT_DF, DT_EM, HR_EM;
+    QString NR_CTRLEPF, IDtCTRLEPF;   // "0" when the order has no external-repair record
+    std::optional<long long> CMZ;     // the return note's charge flag (1: charged)
+    std::optional<QDate> ENTRADA;     // the entry date
+};
 // The live order NR_OS (SIT_REG 'E') with its ticket, position and texts, entry document and
 // customer, account and service, product, sector, part numbers, receiving user, external-repair
-// record (whatever its SIT_REG), status text, restriction and return note. Empty when there is
+// record (whatever its SIT_REG), status text, restriction and return note. Nothing when there is
 // no such order.
-plataforma::db::Recordset CARREGAR_OS_POSICAO(long long NR_OS);
+std::optional<OsPosicao> CARREGAR_OS_POSICAO(long long NR_OS);
+
+// The external-repair record of an order as the maintenance screen shows it: every text as read
+// ("" for Null); a step is "name - date - time" (empty when the step has not been recorded).
+struct CtrlepfOs {
+    QString NR_CTRLEPF, IDtCTRLEPF, TIPO_CTRLEPF, CONTA_SERFOR, STATUS, NR_ENVIO, FORNECEDOR, NR_RMT, RMX,
+        NR_FISCAL, NR_CTRLS, TIPO_CTRLS, NR_ERM, sREP, POSICAO_REPARO, RMR;
+    bool temTipo = false;   // the record names its type (IDtCTRLEPF not Null)
+    QString ETAPA_CTRLEPF, ETAPA_ENVIO, ETAPA_RMT;            // "name - date-time" with its user code
+    QString ETAPA_RMX, ETAPA_RPP, ETAPA_EPP, ETAPA_NFE, ETAPA_RNF, ETAPA_LNF, ETAPA_CTRLS, ETAPA_ERM;
+    QString NOTA_REMESSA, NOTA_RETORNO;   // "number - dd/mm/yyyy", the number alone without a date
+    QString SAIDA;                        // "dd/mm/yyyy - HH:mm:ss" of the protocol's end
+};
 // The external-repair record of order NR_OS that is not cancelled, with its type, supplier
 // account, repair position, status text, dispatch batch, remittance with supplier, shipment
 // protocol and position, fiscal document and own NF-e, exit control with its protocol and type,
-// and the user name of every step (column "NOME_" + the step). Empty when there is none.
-plataforma::db::Recordset CARREGAR_CTRLEPF(long long NR_OS);
+// and the user name of every step. Nothing when there is none.
+std::optional<CtrlepfOs> CARREGAR_CTRLEPF(long long NR_OS);
 
 // --- the next-status rule
 

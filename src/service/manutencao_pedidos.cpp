@@ -54,7 +54,7 @@ const TipoPedidoServico* TIPO_PEDIDO_POR_SELECAO(const QString& selecao)
     return nullptr;
 }
 
-Recordset PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long long CUS, long long LIMITE)
+std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long long CUS, long long LIMITE)
 {
     const QString vendedor = nome(tipo.vendedor);
     Parametros valores;
@@ -79,10 +79,17 @@ Recordset PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long long CUS, long lon
     G_SQL += QStringLiteral(" ORDER BY H.DT_EM, H.%1 LIMIT ?").arg(nome(tipo.chave));
     valores.emplace_back(LIMITE);
     core::ConexaoDoEscopo conexao(MERIDANO);
-    return G_CONEXAO.consultar(G_SQL, valores);
+    std::vector<PedidoAberto> pedidos;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
+        PedidoAberto p{std::nullopt, rs["DT_EM"].texto(), rs["CLIENTE"].texto(), rs["VENDEDOR"].texto(),
+                       rs["STATUS"].texto()};
+        if (!rs["NUMERO"].ehNulo()) p.NUMERO = rs["NUMERO"].decimal();
+        pedidos.push_back(p);
+    }
+    return pedidos;
 }
 
-Recordset ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO)
+std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO)
 {
     G_SQL = QStringLiteral("SELECT I.ITEM, I.%1 AS NUMERO, %2 AS CODIGO, I.CODPROD, I.QTDE, %3 AS VALOR, "
                            "COALESCE(Z.STATUS, '') AS STATUS FROM %4 I "
@@ -93,15 +100,22 @@ Recordset ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO)
                                         : QStringLiteral("P.CODIGO"),
                      tipo.valor ? QStringLiteral("I.") + nome(tipo.valor) : QStringLiteral("NULL"), nome(tipo.itens));
     core::ConexaoDoEscopo conexao(MERIDANO);
-    return G_CONEXAO.consultar(G_SQL, {NUMERO});
+    std::vector<ItemPedidoServico> itens;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NUMERO}); !rs.eof(); rs.moveNext())
+        itens.push_back({rs["ITEM"].texto(), rs["NUMERO"].texto(), rs["CODIGO"].texto(), rs["CODPROD"].texto(),
+                         rs["QTDE"].texto(), rs["STATUS"].texto(), rs["ITEM"].inteiro(), rs["CODPROD"].inteiro(),
+                         rs["VALOR"].decimal(), rs["QTDE"].decimal()});
+    return itens;
 }
 
-Recordset ITEM_VENDA_DIRETA(long long nVDA, long long CODPROD, long long ITEM)
+std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPROD, long long ITEM)
 {
     G_SQL = QStringLiteral("SELECT ITEM, C_PECA, NOME_PECA, QTDE FROM VENDA_PEDIDO WHERE nVDA = ? AND CODPROD = ? "
                            "AND ITEM = ? LIMIT 1");
     core::ConexaoDoEscopo conexao(MERIDANO);
-    return G_CONEXAO.consultar(G_SQL, {nVDA, CODPROD, ITEM});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {nVDA, CODPROD, ITEM});
+    if (rs.eof()) return std::nullopt;
+    return ItemVendaDireta{rs["ITEM"].texto(), rs["C_PECA"].texto(), rs["NOME_PECA"].texto(), rs["QTDE"].texto()};
 }
 
 DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD)

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace service {
 
@@ -37,18 +38,32 @@ struct TipoPedidoServico {
 const TipoPedidoServico* TIPO_PEDIDO_SERVICO(long long codigo);
 const TipoPedidoServico* TIPO_PEDIDO_POR_SELECAO(const QString& selecao);
 
+// One open order of the list: its number, issue date and texts as read.
+struct PedidoAberto {
+    std::optional<plataforma::Decimal> NUMERO;
+    QString DT_EM, CLIENTE, VENDEDOR, STATUS;
+};
 // The open orders of the kind (of CUS's own when the kind is restricted), by DT_EM, at most
-// LIMITE rows: NUMERO, DT_EM, CLIENTE, VENDEDOR (the seller's name, "NÃO IDENTIFICADO" for a
-// seller without a user row, empty without a seller), STATUS (the status text, empty when none).
-plataforma::db::Recordset PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long long CUS, long long LIMITE);
+// LIMITE rows; CLIENTE, VENDEDOR (the seller's name, "NÃO IDENTIFICADO" for a seller without a
+// user row, empty without a seller), STATUS (the status text, empty when none).
+std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long long CUS, long long LIMITE);
 
-// The items of the order by ITEM: ITEM, NUMERO, CODIGO (C_PECA, else the product's CODIGO),
-// CODPROD, QTDE, VALOR (Null when the kind has none), STATUS (the item's status text).
-plataforma::db::Recordset ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO);
+// One item of an order: its texts as read and its numbers (0 for Null).
+struct ItemPedidoServico {
+    QString ITEM, NUMERO, CODIGO, CODPROD, QTDE, STATUS;
+    long long nITEM = 0, nCODPROD = 0;
+    plataforma::Decimal VALOR, QUANTIDADE;   // unit value (0 when the kind has none) and quantity
+};
+// The items of the order by ITEM: CODIGO is C_PECA, else the product's CODIGO; STATUS the item's
+// status text.
+std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO);
 
-// The stored direct-sale item (VENDA_PEDIDO) of that part and item number: ITEM, C_PECA,
-// NOME_PECA, QTDE; empty when it is gone.
-plataforma::db::Recordset ITEM_VENDA_DIRETA(long long nVDA, long long CODPROD, long long ITEM);
+// The stored direct-sale item (VENDA_PEDIDO) of a part, as read.
+struct ItemVendaDireta {
+    QString ITEM, C_PECA, NOME_PECA, QTDE;
+};
+// The direct-sale item of that part and item number; nothing when it is gone.
+std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPROD, long long ITEM);
 
 // What the change check of an item weighs, read when the item is picked.
 struct DadosAlteracaoItem {

@@ -19,6 +19,7 @@
 #include "platform/decimal.h"
 #include "platform/valor.h"
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -45,13 +46,21 @@ TipoSaida TIPO_SAIDA(const QString& legenda);
 enum class RetiradaOs { LIBERADA, NAO_LOCALIZADA, PAGINA_TECNICO };
 RetiradaOs VERIFICAR_RETIRADA_OS(const QString& NR_OS);
 
-// The live service order with what the screen shows of it (one row; empty when none): NR_OS, RMR,
-// CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, DT_EM, HR_EM, NRFE,
-// SIT_OS, S_PROD, CF_TEC, SITPROD, SITOS, IDtRS, CRS, CMZ, NR_DF, DT_DF, RAZAO_SOCIAL, IBM, ZUZIV,
-// PN_DIVERGE, NOME_CCSP, CS, NOME_SERVICO, CODIGO, NOME_PRODUTO, cSetor, NOME_SETOR, CTRLEPF,
-// NR_CTRLEPF, EQP, PN_CLIENTE, PARTN, USUARIO_OS. Where a joined table holds several rows, live
-// rows come first, then the lowest key.
-plataforma::db::Recordset DADOS_OS_SAIDA(long long NR_OS);
+// The live service order as the other-exits screen shows it: each column's text as read (nothing
+// for Null), the entry document's and the entry's dates and time as the grids write them.
+struct OsSaida {
+    std::optional<QString> NR_OS, RMR, NR_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE,
+        cSetor, NOME_SETOR, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, NOME_CCSP, CS,
+        NOME_SERVICO, DM, SIT_ITEM, USUARIO_OS, CF_TEC, S_PROD, SITPROD, SIT_OS, SITOS, NRFE,
+        CTRLEPF, NR_CTRLEPF, ZUZIV, IBM, PN_DIVERGE, RAZAO_SOCIAL, IDtRS, CRS, CMZ;
+    QString DT_DF, DT_EM, HR_EM;    // "dd/mm/yyyy", "dd/mm/yyyy", "hh:mm:ss"; "" for Null
+    std::optional<long long> nCCSP; // the account as a number
+    QDate ENTRADA;                  // the entry date (invalid for Null)
+};
+// The live service order NR_OS with its entry document, position, party, account, product, sector,
+// external repair, equipment, part numbers and receiving user; nothing when there is none. Where
+// a joined table holds several rows, live rows come first, then the lowest key.
+std::optional<OsSaida> DADOS_OS_SAIDA(long long NR_OS);
 
 // --- the temporary order and its close
 

@@ -18,7 +18,7 @@ const QString NOME_CLIENTE = QStringLiteral(
 
 }  // namespace
 
-std::optional<Recordset> CANDIDATOS_POSICAO(long long PSE)
+std::optional<std::vector<CandidatoPosicao>> CANDIDATOS_POSICAO(long long PSE)
 {
     switch (PSE) {
     case 324:
@@ -49,7 +49,12 @@ std::optional<Recordset> CANDIDATOS_POSICAO(long long PSE)
     default: return std::nullopt;
     }
     core::ConexaoDoEscopo conexao(MERIDANO);
-    return G_CONEXAO.consultar(G_SQL);
+    std::vector<CandidatoPosicao> candidatos;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL); !rs.eof(); rs.moveNext())
+        candidatos.push_back({rs["NR_OS"].texto(), rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto(),
+                              rs["RAZAO_SOCIAL"].texto(), rs["PARTNUMBER"].texto(), rs["CODIGO"].texto(),
+                              rs["RMR"].texto()});
+    return candidatos;
 }
 
 QString ACAO_CANDIDATO(long long PSE, const QString& SELECAO)
@@ -63,17 +68,19 @@ QString ACAO_CANDIDATO(long long PSE, const QString& SELECAO)
     return {};
 }
 
-Recordset CLIENTE_DA_OS(long long NR_OS)
+std::optional<ClienteOs> CLIENTE_DA_OS(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
         "SELECT A.CRS, A.TIPO_RS, (SELECT R.CMZ FROM sis_rs_cliente R WHERE R.CRS = A.CRS "
         "ORDER BY R.SIT_REG <=> 'E' DESC LIMIT 1) AS CMZ FROM OS A WHERE A.NR_OS = ? "
         "ORDER BY A.SIT_REG <=> 'E' DESC LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    if (rs.eof()) return std::nullopt;
+    return ClienteOs{rs["CRS"].texto(), rs["CMZ"].texto(), rs["TIPO_RS"].texto()};
 }
 
-Recordset PENDENCIAS_FISCAIS(const QString& PN_CLIENTE, const QString& TIPO_RS, const QString& CMZ, const QString& CRS)
+std::vector<PendenciaFiscal> PENDENCIAS_FISCAIS(const QString& PN_CLIENTE, const QString& TIPO_RS, const QString& CMZ, const QString& CRS)
 {
     const bool matriz = TIPO_RS == QLatin1String("MATRIZ") || TIPO_RS == QLatin1String("FILIAL");
     const QString& parte = matriz ? CMZ : CRS;
@@ -83,7 +90,12 @@ Recordset PENDENCIAS_FISCAIS(const QString& PN_CLIENTE, const QString& TIPO_RS, 
                            "AND SIT_ITEM = 'OK' AND CS = 1 ORDER BY NR_OS")
                 .arg(matriz ? QStringLiteral("CMZ") : QStringLiteral("CRS"));
     // an empty code binds Null, which matches no row
-    return G_CONEXAO.consultar(G_SQL, {PN_CLIENTE, parte.isEmpty() ? Valor() : Valor(parte)});
+    std::vector<PendenciaFiscal> pendencias;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PN_CLIENTE, parte.isEmpty() ? Valor() : Valor(parte)}); !rs.eof();
+         rs.moveNext())
+        pendencias.push_back({rs["NR_OS"].texto(), rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto(),
+                              rs["NR_NFE"].texto() + QStringLiteral(" - ") + rs["DT_NFE"].texto()});
+    return pendencias;
 }
 
 QStringList NOMES_RESTRICAO(const QString& SIT_ITEM)

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace service {
 
@@ -19,21 +20,32 @@ namespace service {
 // pending), ordered by order number, each with NR_OS, CTRL_INTERNO, SERIE_PECA, RAZAO_SOCIAL (the
 // customer), PARTNUMBER (the customer part number where the list has one), CODIGO and RMR (322
 // only); nothing for any other process. Opens and closes the shared connection.
-std::optional<plataforma::db::Recordset> CANDIDATOS_POSICAO(long long PSE);
+struct CandidatoPosicao {
+    QString NR_OS, CTRL_INTERNO, SERIE_PECA, RAZAO_SOCIAL, PARTNUMBER, CODIGO, RMR;   // "" for Null
+};
+std::optional<std::vector<CandidatoPosicao>> CANDIDATOS_POSICAO(long long PSE);
 
 // The action word a candidate row carries for the process code and the process caption chosen.
 QString ACAO_CANDIDATO(long long PSE, const QString& SELECAO);
 
-// The order's customer: CRS and TIPO_RS of the order and CMZ of its customer register; no row
-// when the order does not exist.
-plataforma::db::Recordset CLIENTE_DA_OS(long long NR_OS);
+// The order's customer as read ("" for Null): CRS and TIPO_RS of the order and CMZ of its
+// customer register.
+struct ClienteOs {
+    QString CRS, CMZ, TIPO_RS;
+};
+// The customer of order NR_OS; nothing when the order does not exist.
+std::optional<ClienteOs> CLIENTE_DA_OS(long long NR_OS);
 
 // The customer's return items not yet billed of the part number (class 'CLIENTE', DM 'N', item
 // "OK", service 1): of every party under the headquarters code CMZ when the customer's class is
 // "MATRIZ" or "FILIAL", else of the party CRS; an empty code finds nothing. NR_OS, CTRL_INTERNO,
-// SERIE_PECA, NR_NFE, DT_NFE of each, by order number.
-plataforma::db::Recordset PENDENCIAS_FISCAIS(const QString& PN_CLIENTE, const QString& TIPO_RS, const QString& CMZ,
-                                             const QString& CRS);
+// by order number.
+struct PendenciaFiscal {
+    QString NR_OS, CTRL_INTERNO, SERIE_PECA;
+    QString NOTA;   // "number - date" of the entry note
+};
+std::vector<PendenciaFiscal> PENDENCIAS_FISCAIS(const QString& PN_CLIENTE, const QString& TIPO_RS, const QString& CMZ,
+                                                const QString& CRS);
 
 // The restriction names of an item situation, as the register holds them.
 QStringList NOMES_RESTRICAO(const QString& SIT_ITEM);

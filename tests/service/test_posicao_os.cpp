@@ -492,7 +492,7 @@ TEST_F(PosicaoOs, AUnitOfTheReturnListRelatesThePendingItemsOfItsCustomerOrOfIts
         EXPECT_TRUE(t.visivel("GRIDPENDENTE"));
     }
     // a customer without a headquarters code finds nothing rather than failing
-    EXPECT_EQ(service::PENDENCIAS_FISCAIS("PN-32A", "MATRIZ", "", "320").recordCount(), 0);
+    EXPECT_TRUE(service::PENDENCIAS_FISCAIS("PN-32A", "MATRIZ", "", "320").empty());
 }
 
 TEST_F(PosicaoOs, TheCandidateListsGiveEachUnitItsActionAndAClickOpensOrMarksIt)

@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMCHAMADO.h"
 
+#include "service/codigos.h"
+
 #include "services/consultas_gerais.h"
 #include "platform/cp1252.h"
 #include "platform/globais.h"
@@ -16,14 +18,14 @@ const int INFORMACAO = 8;
 
 struct Identidade {
     const char* contexto;
-    const char* prc;
+    long long prc;
     const char* legenda;
     const char* titulo;
 };
 // By the identity context: the start identity, and the detail the hub can switch to.
 const Identidade IDENTIDADES[] = {
-    {"CHAMADO TECNICO", "16201", "Chamado Técnico de Serviço", "CHAMADO TÉCNICO"},
-    {"DETALHE CHAMADO", "90330", "Detalhe do Chamado Técnico de Serviço", "DETALHE DO CHAMADO"},
+    {"CHAMADO TECNICO", PRC_CHAMADO_TECNICO, "Chamado Técnico de Serviço", "CHAMADO TÉCNICO"},
+    {"DETALHE CHAMADO", PRC_DETALHE_CHAMADO, "Detalhe do Chamado Técnico de Serviço", "DETALHE DO CHAMADO"},
 };
 
 }  // namespace
@@ -110,10 +112,10 @@ void KORVANTE_FRMCHAMADO::INICIAR_TELA()
 void KORVANTE_FRMCHAMADO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0031-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("31");
+        LBLCFS->setText(QString::number(CFS_CHAMADO));
         for (const Identidade& id : IDENTIDADES) {
             if (LBLOUTROFORM->text() != QString::fromUtf8(id.contexto)) continue;
-            LBLPRC->setText(QString::fromUtf8(id.prc));
+            LBLPRC->setText(QString::number(id.prc));
             setWindowTitle(QString::fromUtf8(id.legenda));
             LBLMDADOS->setText(QString::fromUtf8(id.titulo));
         }
@@ -148,7 +150,7 @@ void KORVANTE_FRMCHAMADO::MOSTRAR_BOTOES()
                          BTCSTAR_CHAMADO, BTDETALHE_CHAMADO})
             b->hide();
         BtSair->show();
-        if (LBLPRC->text() == QLatin1String("16201")) {
+        if (LBLPRC->text() == QString::number(PRC_CHAMADO_TECNICO)) {
             BTCSTAR_CHAMADO->show();
             BTDETALHE_CHAMADO->show();
         }

@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMCOMISSAO.h"
 
+#include "service/codigos.h"
+
 #include "comissao.h"
 
 #include "platform/cp1252.h"
@@ -80,7 +82,7 @@ void KORVANTE_FRMCOMISSAO::INICIAR_TELA()
 
 void KORVANTE_FRMCOMISSAO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0298-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(298); });
+    trap("K-0298-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_COMISSAO); });
 }
 
 void KORVANTE_FRMCOMISSAO::LIMPAR_CAMPOS()

@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMCONTRATO.h"
 
+#include "service/codigos.h"
+
 #include "contrato.h"
 
 #include "core/consultas.h"
@@ -141,7 +143,7 @@ void KORVANTE_FRMCONTRATO::INICIAR_TELA()
 
 void KORVANTE_FRMCONTRATO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0318-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(318); });
+    trap("K-0318-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CONTRATO); });
 }
 
 void KORVANTE_FRMCONTRATO::LIMPAR_CAMPOS()

@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMGESTAOCOMERCIAL.h"
 
+#include "service/codigos.h"
+
 #include "platform/geometria.h"
 #include "platform/globais.h"
 
@@ -63,7 +65,7 @@ void KORVANTE_FRMGESTAOCOMERCIAL::INICIAR_TELA()
 
 void KORVANTE_FRMGESTAOCOMERCIAL::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0316-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(316); });
+    trap("K-0316-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_GESTAO_COMERCIAL); });
 }
 
 void KORVANTE_FRMGESTAOCOMERCIAL::LIMPAR_CAMPOS()

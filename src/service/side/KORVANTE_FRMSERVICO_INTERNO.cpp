@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMSERVICO_INTERNO.h"
 
+#include "service/codigos.h"
+
 #include "servico_interno.h"
 
 #include "services/combos.h"
@@ -127,7 +129,7 @@ void KORVANTE_FRMSERVICO_INTERNO::INICIAR_TELA()
 
 void KORVANTE_FRMSERVICO_INTERNO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0450-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(450); });
+    trap("K-0450-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_SERVICO_INTERNO); });
 }
 
 void KORVANTE_FRMSERVICO_INTERNO::LIMPAR_CAMPOS()
