@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -24,19 +25,51 @@ struct Identidade {
     QString arquivo;
 };
 
-// The literal form codes of the sources: those handed to the frame's identity by form code
-// (each number of the argument, as a variant's "A ? 372 : 300"), and those a screen puts in its
-// form-code label and then looks its procedure up by.
+// The named codes of the sources: each area's constants (`inline constexpr auto CFS_RMR = "144";`,
+// `inline constexpr long long CFS_X = 162;`), so a form code written by name counts as the number.
+std::map<QString, long long> codigosNomeados()
+{
+    static const QRegularExpression CONSTANTE(QStringLiteral(
+        R"x(\bconstexpr\s+(?:auto|long long|int|qlonglong|const char\s*\*)\s+(\w+)\s*=\s*"?(\d+)"?\s*;)x"));
+    std::map<QString, long long> saida;
+    QDirIterator it(RAIZ + "/src", {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly)) throw suporte::FalhaTeste("cannot read " + caminho.toStdString());
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (auto m = CONSTANTE.globalMatch(texto); m.hasNext();) {
+            const auto c = m.next();
+            saida.emplace(c.captured(1), c.captured(2).toLongLong());
+        }
+    }
+    return saida;
+}
+
+// The form codes of the sources, written as numbers or by name: those handed to the frame's
+// identity by form code (each code of the argument, as a variant's "A ? 372 : 300"), and those a
+// screen puts in its form-code label and then looks its procedure up by.
 std::map<long long, Identidade> identidadesDasTelas()
 {
     static const QRegularExpression IDENTIDADE(QStringLiteral(R"(\bidentificar(Por)?Formulario\(([^;]*?)\);)"));
-    static const QRegularExpression ROTULO(QStringLiteral(R"x(LBLCFS->setText\((?:QStringLiteral\()?"(\d+)")x"));
-    static const QRegularExpression NUMERO(QStringLiteral(R"(\b\d+\b)"));
+    static const QRegularExpression ROTULO(QStringLiteral(R"(LBLCFS->setText\(([^;]*?)\);)"));
+    static const QRegularExpression CODIGO(QStringLiteral(R"(\b(\d+|[A-Z][A-Z0-9_]+)\b)"));
+    const std::map<QString, long long> nomes = codigosNomeados();
     std::map<long long, Identidade> saida;
     auto anotar = [&saida](long long cfs, bool comProcessos, const QString& arquivo) {
         Identidade& i = saida[cfs];
         if (i.arquivo.isEmpty()) i = {cfs, comProcessos, arquivo};
         i.comProcessos = i.comProcessos || comProcessos;
+    };
+    // every code of an argument: a number as it stands, a name by its constant
+    auto codigos = [&nomes](const QString& argumento) {
+        std::vector<long long> v;
+        for (auto n = CODIGO.globalMatch(argumento); n.hasNext();) {
+            const QString c = n.next().captured(1);
+            if (c.front().isDigit()) v.push_back(c.toLongLong());
+            else if (const auto i = nomes.find(c); i != nomes.end()) v.push_back(i->second);
+        }
+        return v;
     };
     QDirIterator it(RAIZ + "/src", {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -48,11 +81,11 @@ std::map<long long, Identidade> identidadesDasTelas()
         if (arquivo == QLatin1String("src/processo/TelaProcesso.cpp")) continue;  // the frame itself
         for (auto m = IDENTIDADE.globalMatch(texto); m.hasNext();) {
             const auto a = m.next();
-            for (auto n = NUMERO.globalMatch(a.captured(2)); n.hasNext();)
-                anotar(n.next().captured().toLongLong(), !a.captured(1).isEmpty(), arquivo);
+            for (long long cfs : codigos(a.captured(2))) anotar(cfs, !a.captured(1).isEmpty(), arquivo);
         }
         if (!texto.contains(QLatin1String("BUSCAR_PROCEDIMENTO_POR_FORMULARIO"))) continue;
-        for (auto m = ROTULO.globalMatch(texto); m.hasNext();) anotar(m.next().captured(1).toLongLong(), false, arquivo);
+        for (auto m = ROTULO.globalMatch(texto); m.hasNext();)
+            for (long long cfs : codigos(m.next().captured(1))) anotar(cfs, false, arquivo);
     }
     return saida;
 }
