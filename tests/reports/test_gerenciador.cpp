@@ -87,15 +87,13 @@ TEST_F(Gerenciador, EachButtonAndMenuEntryOpensItsScreenWithItsContext)
         const char* contexto;  // what G_CONTEXTO holds when the screen opens
         const char* aviso = nullptr;  // what the opened screen tells on its own load
     };
-    // the purchase request offers no process to the supervisor's context in the installation's rows
-    const char* semProcessos = "NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA";
     const Caso casos[] = {
         {"BTESTATISTICA", nullptr, "KORVANTE_FRMCSTRELEST", "ESTATISTICA"},
         {"BTRELSERVICO", nullptr, "KORVANTE_FRMCSTRELEST", "RELATORIO SERVICO"},
         {"BTRELTEC", nullptr, "KORVANTE_FRMCSTRELEST", "RELATORIO TECNICO"},
         {"BTRELATORIOPECA", nullptr, "KORVANTE_FRMCSTRELEST", "RELATORIO PECA SERVICO"},
         {"BTCSTSERVIÇO", nullptr, "KORVANTE_FRMCSTRELEST", "CONSULTAR SERVICO"},
-        {"BTSOLCPRA", nullptr, "COMPRA_FRMSOLICITACOMPRA", "SUPERVISOR TECNICO", semProcessos},
+        {"BTSOLCPRA", nullptr, "COMPRA_FRMSOLICITACOMPRA", "SUPERVISOR TECNICO"},
         {"BTRELATORIOSERV", nullptr, "DEREC_FRMRELATORIOS", "ANTES"},
         {"BTPOSICAOOS", nullptr, "KORVANTE_FRMPOSICAOOS", "ANTES"},
         {"BTAJUDA", nullptr, "SIS_FRMAJUDA", "ANTES"},
@@ -127,6 +125,19 @@ TEST_F(Gerenciador, EachButtonAndMenuEntryOpensItsScreenWithItsContext)
         EXPECT_EQ(g.LBLPROCESSO->text(), "INICIAR");
         EXPECT_TRUE(g.visivel("BTRELSERVICO"));
     }
+}
+
+// The purchase request opened from the manager offers the supervisor the maintenance of a request
+// and the supervisor's position, from the installation's catalogue under the supervisor's context.
+TEST_F(Gerenciador, ThePurchaseRequestOffersTheSupervisorItsProcesses)
+{
+    KORVANTE_FRMGERENCIADOR& g = abrir();
+    telas.limpar();
+    clicar(g, "BTSOLCPRA");
+    Form& s = Registro::telaPorNome(QStringLiteral("COMPRA_FRMSOLICITACOMPRA"));
+    EXPECT_EQ(itensCombo(s, "CMBSEL"), (QStringList{QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"),
+                                                    QStringLiteral("SCPRA - POSIÇÃO DO SUPERVISOR")}));
+    s.Unload();
 }
 
 TEST_F(Gerenciador, TheLoanEntryOnlyTellsItsNoticePamcDoesNothingAndALeftClickShowsNoMenu)
