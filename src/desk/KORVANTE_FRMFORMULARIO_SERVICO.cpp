@@ -71,7 +71,7 @@ const DefBotao BOTOES[] = {
 
 }  // namespace
 
-KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"))
+KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : TelaProcesso(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"))
 {
     setWindowTitle("FORMULARIOS");
     setFixedSize(px(7890), px(5835));
@@ -89,10 +89,7 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
         this->*d.membro = b;
     }
 
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"}}) {
-        *membro = criarOculto<Rotulo>(nome);
-    }
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}});
 
     BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
     BTCSTAR_RMX->Click = [this] { BTCSTAR_RMX_Click(); };

@@ -33,13 +33,6 @@ QString u(const char* t)
     return QString::fromUtf8(t);
 }
 
-// A masked box back to its empty mask.
-void esvaziar(MascaraEdicao* m)
-{
-    m->setTextValue(m->textoVazio());
-    m->setCursorPosition(0);
-}
-
 }  // namespace
 
 SIS_FRMAGENDA::SIS_FRMAGENDA() : TelaProcesso(QStringLiteral("SIS_FRMAGENDA"))
@@ -254,7 +247,7 @@ void SIS_FRMAGENDA::limparEndereco()
     for (Rotulo* r : {LBLENDERECO, LBLBAIRRO, LBLREGIAOCIDADE, LBLCIDADE, LBLESTADO, LBLUF, LBLPAIS, LBLIDcep,
                       LBLTIPOCEP, LBLCLG, LBLCMUN, LBLCUF, LBLCPAIS, LBLCCE})
         r->clear();
-    for (MascaraEdicao* m : {MSKCEP, MSKTELEFONE, MSKCELULAR, MSKFAX, MSKANIVERSARIO}) esvaziar(m);
+    for (MascaraEdicao* m : {MSKCEP, MSKTELEFONE, MSKCELULAR, MSKFAX, MSKANIVERSARIO}) esvaziarMascara(m);
     CMBOPCONTATO->setListIndex(-1);
     CMBCOMPLEMENTO->setTextValue(QString());
     FRAENDERECO_PRINCIPAL_CAD->hide();

@@ -88,7 +88,7 @@ void SIS_FRMCORREIO::LIMPAR_CAMPOS()
         for (Rotulo* r : {LBLAJUDA, LBLCUS, LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLUF, LBLNR_MSG,
                           LBLPOSICAO_MSG})
             r->clear();
-        for (MascaraEdicao* m : {MSKCEP, MSKTEL, MSKFAX, MSKCEL}) esvaziar(m);
+        for (MascaraEdicao* m : {MSKCEP, MSKTEL, MSKFAX, MSKCEL}) esvaziarMascara(m);
     });
 }
 

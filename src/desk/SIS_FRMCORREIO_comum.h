@@ -19,11 +19,4 @@ inline QString u(const char* t)
     return QString::fromUtf8(t);
 }
 
-// A masked box back to its empty mask, typing starting at its first position.
-inline void esvaziar(MascaraEdicao* m)
-{
-    m->setTextValue(m->textoVazio());
-    m->setCursorPosition(0);
-}
-
 }  // namespace desk::frmcorreio

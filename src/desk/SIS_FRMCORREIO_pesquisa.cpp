@@ -148,12 +148,12 @@ void SIS_FRMCORREIO::CMBDOC_Click()
         LBLMDOC->setText("INFORME O " + k + " E TECLE ENTER");
         if (k == QLatin1String("CNPJ")) {
             MSKCNPJ->show();
-            esvaziar(MSKCNPJ);
+            esvaziarMascara(MSKCNPJ);
             SetFocus(MSKCNPJ);
         } else if (k == QLatin1String("CPF")) {
             MSKCPF->show();
             MSKCPF->setEnabled(true);
-            esvaziar(MSKCPF);
+            esvaziarMascara(MSKCPF);
             setTabIndex(MSKCPF, 0);  // first in the tab order, the focus left where it is
         } else {
             TXTDOC->clear();
@@ -168,7 +168,7 @@ void SIS_FRMCORREIO::CMBFONE_Click()
     trap("P029055", "CMBFONE_Click", [this] {
         const QString k = CMBFONE->Text();
         if (k.isEmpty()) return;
-        esvaziar(MSKFONE);
+        esvaziarMascara(MSKFONE);
         AJUSTAR_GRIDSELRAZAO();
         if (k == QLatin1String("CELULAR")) {
             LBLMTEL->setText(QStringLiteral("INFORME O CELULAR E TECLE ENTER"));

@@ -21,16 +21,6 @@ namespace desk {
 
 using namespace frmgerserv;
 
-namespace {
-
-void esvaziar(MascaraEdicao* m)
-{
-    m->setTextValue(m->textoVazio());
-    m->setCursorPosition(0);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // The frame
 
@@ -88,8 +78,8 @@ void SIS_FRMGERSERV::LIMPAR_CAMPOS()
         for (Rotulo* r : {LBLESPECIE, LBLAJUDA, LBLCODUSER, LBLASSUNTO, LBLDATA, LBLDESTINATARIO, LBLEMITENTE, LBLHORA,
                           LBLREDATOR, LBLTELA, LBLUF})
             r->clear();
-        esvaziar(MSKCEP);
-        for (MascaraEdicao* m : {MSKTEL, MSKFAX, MSKCEL}) esvaziar(m);
+        esvaziarMascara(MSKCEP);
+        for (MascaraEdicao* m : {MSKTEL, MSKFAX, MSKCEL}) esvaziarMascara(m);
         // nothing of a task written or shown before goes into the next one: its priority, action,
         // object, order number and catalogue task (forced and locked by an external action), and
         // the frames a read-only view disabled

@@ -174,7 +174,7 @@ void SIS_FRMGERSERV::criarAbas()
     tabela<Rotulo>(FRAASSUNTO, {{nullptr, "LBLMTAREFA", 120, 330, 900, 285, "TAREFA"}});
     tabela<Combo>(FRAASSUNTO, {{&CMBTAREFA, "CMBTAREFA", 1080, 300, 6000, 315}});
     tabela<Botao>(FRAASSUNTO, {{&BTTAREFA, "BTTAREFA", 7200, 270, 1200, 375, "TAREFA "}});
-    LBLCODTAREFA = criarOculto<Rotulo>("LBLCODTAREFA", FRAASSUNTO);
+    ocultos(FRAASSUNTO, {{&LBLCODTAREFA, "LBLCODTAREFA"}});
     tabela<CaixaTextoMultilinha>(FRAASSUNTO, {{&TXTASSUNTO, "TXTASSUNTO", 120, 780, L - 240, 5340}});
 
     // 2: the short view of a task over the new task's recipient, kind and priority; the action
@@ -186,7 +186,7 @@ void SIS_FRMGERSERV::criarAbas()
                                {nullptr, "LBLMDESTINATARIO", 120, 750, 1500, 285, "DESTINATARIO"}});
     tabela<Combo>(FRAANOTAR, {{&CMBPRESTA, "CMBPRESTA", 1680, 300, 3000, 315},
                               {&CMBDESTINATARIO, "CMBDESTINATARIO", 1680, 720, 5000, 315}});
-    LBLCODUSER = criarOculto<Rotulo>("LBLCODUSER", FRAANOTAR);
+    ocultos(FRAANOTAR, {{&LBLCODUSER, "LBLCODUSER"}});
     tabela<Moldura>(FRAANOTAR, {{&FRATIPOSERVICO, "FRATIPOSERVICO", 120, 1140, 3000, 720, "TIPO DE SERVIÇO"},
                                 {&FRASTATUS, "FRASTATUS", 3240, 1140, 4800, 720, "STATUS"}});
     CMBTIPOSERVICO = criar<Combo>(QStringLiteral("CMBTIPOSERVIÇO"), 120, 300, 2760, 315, FRATIPOSERVICO);

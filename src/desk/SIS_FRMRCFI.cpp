@@ -70,7 +70,7 @@ void SIS_FRMRCFI::LIMPAR_CAMPOS()
         TXTNUMERO->clear();  // the protocol looked up last
         TXTSOLUCAO->clear();
         TXTDESENVOLVEDOR->clear();
-        esvaziar(MSKDT_FIM);
+        esvaziarMascara(MSKDT_FIM);
         OPTPRI_BAIXA->setValue(true);
         for (Marcador* m : {CHKCORREIO_SUPERVISOR, CHKCORREIO_USUARIO}) m->setValue(0);
         // the status label is the search's filter again (a report shown wrote its own status there)

@@ -17,7 +17,7 @@ using namespace plataforma::ui;
 
 namespace desk {
 
-SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : Form("SIS_FRMRCFI_LOG")
+SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : TelaProcesso("SIS_FRMRCFI_LOG")
 {
     setWindowTitle("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA MERIDANO");
     setFixedSize(px(12000), px(9000));
@@ -27,11 +27,8 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : Form("SIS_FRMRCFI_LOG")
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 300, 6000, 285, FRAOPCAO);
     LBLSELECAO = criar<Rotulo>("LBLSELECAO", 120, 660, 5000, 285, FRAOPCAO);
     LBLSEL = criar<Rotulo>("LBLSEL", 5280, 660, 5000, 285, FRAOPCAO);
-    for (auto [membro, nome] : {std::pair{&LBLCUS, "LBLCUS"}, {&LBLCMS, "LBLCMS"}, {&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
-                                {&LBLAST, "LBLAST"}}) {
-        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
-    }
+    ocultos(FRAOPCAO, {{&LBLCUS, "LBLCUS"}, {&LBLCMS, "LBLCMS"}, {&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLAST, "LBLAST"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1440, 11760, 6240);
     TABGERAL->criarAbas({"RCFI", "Diagnostico", QStringLiteral("Solução")});

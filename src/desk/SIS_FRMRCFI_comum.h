@@ -47,11 +47,4 @@ inline bool digito(int k)
     return k >= '0' && k <= '9';
 }
 
-// A masked box back to its empty mask, typing starting at its first position.
-inline void esvaziar(MascaraEdicao* m)
-{
-    m->setTextValue(m->textoVazio());
-    m->setCursorPosition(0);
-}
-
 }  // namespace desk::frmrcfi

@@ -245,13 +245,13 @@ void SIS_FRMRCFI::CMBDATA_Click()
         if (QLatin1String(t->tipo) == QLatin1String("PERIODO")) {
             for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM}) w->show();
             for (MascaraEdicao* m : {MSKDATAINICIO, MSKDATAFIM}) {
-                esvaziar(m);
+                esvaziarMascara(m);
                 m->setEnabled(true);
             }
             SetFocus(MSKDATAINICIO);
         } else {
             MSKDATA->setMaskValue(u(t->mascara));
-            esvaziar(MSKDATA);
+            esvaziarMascara(MSKDATA);
             LBLMDATA->setText(u(t->legenda));
             LBLMDATA->show();
             MSKDATA->show();
@@ -288,7 +288,7 @@ void SIS_FRMRCFI::LBLMSEL_Click()
 void SIS_FRMRCFI::LBLMDATA_Click()
 {
     trap("K-0151-00541", "LBLMDATA_Click", [this] {
-        if (tipoData(CMBDATA->Text())) esvaziar(MSKDATA);
+        if (tipoData(CMBDATA->Text())) esvaziarMascara(MSKDATA);
         ATUALIZAR_PESQUISA();
         SetFocus(MSKDATA);
     });
@@ -297,7 +297,7 @@ void SIS_FRMRCFI::LBLMDATA_Click()
 void SIS_FRMRCFI::LBLINICIO_Click()
 {
     trap("K-0151-00542", "LBLINICIO_Click ", [this] {
-        esvaziar(MSKDATAINICIO);
+        esvaziarMascara(MSKDATAINICIO);
         ATUALIZAR_PESQUISA();
         SetFocus(MSKDATAINICIO);
     });
@@ -306,7 +306,7 @@ void SIS_FRMRCFI::LBLINICIO_Click()
 void SIS_FRMRCFI::LBLFIM_Click()
 {
     trap("K-0151-00543", "LBLFIM_Click", [this] {
-        esvaziar(MSKDATAFIM);
+        esvaziarMascara(MSKDATAFIM);
         ATUALIZAR_PESQUISA();
         SetFocus(MSKDATAFIM);
     });
@@ -355,14 +355,14 @@ void SIS_FRMRCFI::MSKDATA_LostFocus()
 void SIS_FRMRCFI::MSKDATAINICIO_LostFocus()
 {
     trap("K-0151-00547", "MSKDATAINICIO_LostFocus", [this] {
-        if (!dataCorreta(MSKDATAINICIO)) esvaziar(MSKDATAINICIO);
+        if (!dataCorreta(MSKDATAINICIO)) esvaziarMascara(MSKDATAINICIO);
     });
 }
 
 void SIS_FRMRCFI::MSKDATAFIM_LostFocus()
 {
     trap("K-0151-00549", "MSKDATAFIM_LostFocus", [this] {
-        if (!dataCorreta(MSKDATAFIM)) esvaziar(MSKDATAFIM);
+        if (!dataCorreta(MSKDATAFIM)) esvaziarMascara(MSKDATAFIM);
     });
 }
 

@@ -80,6 +80,12 @@ void TelaProcesso::ocultos(QWidget* pai, std::initializer_list<std::pair<platafo
     for (auto [membro, nome] : defs) *membro = criarOculto<plataforma::ui::Rotulo>(QString::fromLatin1(nome), pai);
 }
 
+void TelaProcesso::esvaziarMascara(plataforma::ui::MascaraEdicao* caixa)
+{
+    caixa->setTextValue(caixa->textoVazio());
+    caixa->setCursorPosition(0);
+}
+
 void TelaProcesso::legendar(QLabel* c, const char* t)
 {
     c->setText(QString::fromUtf8(t));

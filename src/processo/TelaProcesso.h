@@ -61,6 +61,8 @@ protected:
     static void legendar(QAbstractButton* c, const char* t);
     static void legendar(QGroupBox* c, const char* t);
     static void legendar(QWidget*, const char*) {}
+    // A masked box back to its empty mask, typing starting at its first position.
+    static void esvaziarMascara(plataforma::ui::MascaraEdicao* caixa);
 
     // The life cycle of INICIAR_TELA: at "INICIAR" the entries are emptied and the screen
     // identifies itself (at the words `limpaEm` the entries are emptied too); the lists are
