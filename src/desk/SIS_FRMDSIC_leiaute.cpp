@@ -52,22 +52,17 @@ void SIS_FRMDSIC::criarControles()
 
     criarAbas();
 
-    const int y = 8160, w = 1116, passo = 1176;
-    int x = 120;
-    auto botao = [&](Botao** membro, const char* nome, const char* legenda) {
-        tabela<Botao>(this, {{membro, nome, x, y, w, 480, legenda}});
-        x += passo;
-    };
-    botao(&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar");
-    botao(&BTIMPRIMIR, "BTIMPRIMIR", "Im&primir");
-    botao(&BtSalvar, "BtSalvar", "SALVAR");
-    botao(&BtConcluir, "BtConcluir", "Conclui&r");
-    botao(&BTPDS, "BTPDS", "PDS");
-    botao(&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir");
-    botao(&BTGERARDSIC, "BTGERARDSIC", "Gerar DSIC");
-    botao(&BTCANCELAR, "BTCANCELAR", "CANCELAR");
-    botao(&BTAJUDA, "BTAJUDA", "AJUDA");
-    botao(&BTSAIR, "BTSAIR", "SAIR");
+    // the row of buttons, 1,176 twips apart
+    tabela<Botao>(this, {{&BTPESQUISAR, "BTPESQUISAR", 120, 8160, 1116, 480, "&Pesquisar"},
+                         {&BTIMPRIMIR, "BTIMPRIMIR", 1296, 8160, 1116, 480, "Im&primir"},
+                         {&BtSalvar, "BtSalvar", 2472, 8160, 1116, 480, "SALVAR"},
+                         {&BtConcluir, "BtConcluir", 3648, 8160, 1116, 480, "Conclui&r"},
+                         {&BTPDS, "BTPDS", 4824, 8160, 1116, 480, "PDS"},
+                         {&BTREIMPRIMIR, "BTREIMPRIMIR", 6000, 8160, 1116, 480, "Reimprimir"},
+                         {&BTGERARDSIC, "BTGERARDSIC", 7176, 8160, 1116, 480, "Gerar DSIC"},
+                         {&BTCANCELAR, "BTCANCELAR", 8352, 8160, 1116, 480, "CANCELAR"},
+                         {&BTAJUDA, "BTAJUDA", 9528, 8160, 1116, 480, "AJUDA"},
+                         {&BTSAIR, "BTSAIR", 10704, 8160, 1116, 480, "SAIR"}});
 
     for (Combo* lista : {CMBSEL, CMBOPCAO, CMBMODULOMERIDANO, CMBFORMULARIO, CMBORDENAR, CMBUSUARIO, CMBCOMPUTADOR,
                          CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS, CMBPOSICAO_PDS, CMBPOSICAO_DSIC})

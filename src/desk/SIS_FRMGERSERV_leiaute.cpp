@@ -56,23 +56,17 @@ void SIS_FRMGERSERV::criarControles()
     criarAbas();
 
     // the button bar, from the left
-    struct B {
-        Botao** membro;
-        const char* nome;
-        const char* legenda;
-    };
-    const B botoes[] = {{&BTGERENTE, "BTGERENTE", "GERENTE"},     {&BTANOTAR, "BTANOTAR", "ANOTAR"},
-                        {&BtAlterar, "BtAlterar", "ALTERAR"},     {&BTENVIAR, "BTENVIAR", "SALVAR"},
-                        {&BTCANCELAR, "BTCANCELAR", "CANCELAR"},  {&BTARQUIVAR, "BTARQUIVAR", "ARQUIVAR"},
-                        {&BtExcluir, "BtExcluir", "EXCLUIR"},     {&BTLER, "BTLER", "VER"},
-                        {&BtImp, "BtImp", "Im&primir"},           {&BTAJUDA, "BTAJUDA", "AJUDA"},
-                        {&BTSAIR, "BTSAIR", "&Sair"}};
-    int x = 120;
-    for (const B& b : botoes) {
-        *b.membro = criar<Botao>(QString::fromLatin1(b.nome), x, 8160, 1000, 480);
-        (*b.membro)->setText(u(b.legenda));
-        x += 1060;
-    }
+    tabela<Botao>(this, {{&BTGERENTE, "BTGERENTE", 120, 8160, 1000, 480, "GERENTE"},
+                         {&BTANOTAR, "BTANOTAR", 1180, 8160, 1000, 480, "ANOTAR"},
+                         {&BtAlterar, "BtAlterar", 2240, 8160, 1000, 480, "ALTERAR"},
+                         {&BTENVIAR, "BTENVIAR", 3300, 8160, 1000, 480, "SALVAR"},
+                         {&BTCANCELAR, "BTCANCELAR", 4360, 8160, 1000, 480, "CANCELAR"},
+                         {&BTARQUIVAR, "BTARQUIVAR", 5420, 8160, 1000, 480, "ARQUIVAR"},
+                         {&BtExcluir, "BtExcluir", 6480, 8160, 1000, 480, "EXCLUIR"},
+                         {&BTLER, "BTLER", 7540, 8160, 1000, 480, "VER"},
+                         {&BtImp, "BtImp", 8600, 8160, 1000, 480, "Im&primir"},
+                         {&BTAJUDA, "BTAJUDA", 9660, 8160, 1000, 480, "AJUDA"},
+                         {&BTSAIR, "BTSAIR", 10720, 8160, 1000, 480, "&Sair"}});
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
 
     MNU_FRMCADTAREFA = menuSuspenso("MNU_FRMCADTAREFA", "CADTAREFA");
