@@ -1,5 +1,7 @@
 #include "ADM_FRMRH_CENTRAL.h"
 
+#include "codigos.h"
+
 #include "rh_justificativa.h"
 
 #include "services/combos.h"
@@ -148,7 +150,7 @@ void ADM_FRMRH_CENTRAL::LIMPAR_CAMPOS()
 
 void ADM_FRMRH_CENTRAL::IDENTIFICAR_FORMULARIO()
 {
-    trap("A-0208-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(208); });
+    trap("A-0208-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_RH_CENTRAL); });
 }
 
 void ADM_FRMRH_CENTRAL::CARREGAR_COMBO()
@@ -227,7 +229,7 @@ void ADM_FRMRH_CENTRAL::MOSTRAR_DADOS()
 
 void ADM_FRMRH_CENTRAL::CMBSEL_Click()
 {
-    trap("A-0208-00009", "CMBSEL_Click", [this] { escolherProcesso({{"3000", "JUSTIFICAR"}}); });
+    trap("A-0208-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_JUSTIFICATIVA_ATRASO, "JUSTIFICAR"}}); });
 }
 
 void ADM_FRMRH_CENTRAL::CMBOPCAO_Click()

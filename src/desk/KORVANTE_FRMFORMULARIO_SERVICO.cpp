@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMFORMULARIO_SERVICO.h"
 
+#include "codigos.h"
+
 #include "figuras.h"
 
 #include "core/consultas.h"
@@ -134,7 +136,7 @@ void KORVANTE_FRMFORMULARIO_SERVICO::INICIAR_TELA()
 void KORVANTE_FRMFORMULARIO_SERVICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0594-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("594");
+        LBLCFS->setText(QString::number(CFS_FORMULARIO_SERVICO));
         LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(Valor(LBLCFS->text()).inteiro()));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
     });

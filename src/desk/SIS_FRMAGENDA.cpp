@@ -1,5 +1,7 @@
 #include "SIS_FRMAGENDA.h"
 
+#include "codigos.h"
+
 #include "agenda.h"
 
 #include "services/cep.h"
@@ -228,7 +230,7 @@ void SIS_FRMAGENDA::INICIAR_TELA()
 
 void SIS_FRMAGENDA::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0090-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(90); });
+    trap("S-0090-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_AGENDA); });
 }
 
 // Every field of the contact is emptied, so a new contact never carries the one shown before.
@@ -342,9 +344,9 @@ void SIS_FRMAGENDA::CMBSEL_Click()
 {
     trap("S-0090-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        if (LBLPSE->text() == QLatin1String("2001")) {
+        if (LBLPSE->text() == QLatin1String(PSE_PESQUISAR_CONTATO)) {
             LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        } else if (LBLPSE->text() == QLatin1String("1066")) {
+        } else if (LBLPSE->text() == QLatin1String(PSE_INCLUIR_CONTATO)) {
             // a new contact starts empty, whatever contact was shown
             LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
             contato_ = 0;

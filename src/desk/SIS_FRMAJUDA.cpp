@@ -1,5 +1,7 @@
 #include "SIS_FRMAJUDA.h"
 
+#include "codigos.h"
+
 #include "ajuda.h"
 
 #include "services/combos.h"
@@ -184,7 +186,7 @@ void SIS_FRMAJUDA::LIMPAR_CAMPOS()
 void SIS_FRMAJUDA::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0012-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(12);
+        identificarPorFormulario(CFS_AJUDA);
         LBLSHNA->setText(QString::number(core::BUSCAR_NIVEL_ACESSO_ATIVO(core::SESSAO().cus())));
     });
 }
@@ -209,7 +211,7 @@ void SIS_FRMAJUDA::MOSTRAR_BOTOES()
     trap("S-0012-00005", "MOSTRAR_BOTOES", [this] {
         if (emAcao("INICIAR")) {
             mostrarSo({BTFALECONOSCO, BTMANUALCONSULTARAPIDA, BTMANUALOPERACAO, BTSAIR, BTSUPORTETECNICO});
-            BTDSIC->setVisible(LBLSHNA->text() == QLatin1String("5"));
+            BTDSIC->setVisible(LBLSHNA->text() == QLatin1String(NIVEL_SUPORTE));
         } else if (emAcao("SPS")) {
             mostrarSo({BTCANCELAR, BTSAIR});
         } else {
@@ -249,7 +251,7 @@ void SIS_FRMAJUDA::MOSTRAR_OBJETOS()
 void SIS_FRMAJUDA::CMBSEL_Click()
 {
     // any other process restarts the state the dialog is in
-    trap("S-0012-00009", "CMBSEL_Click", [this] { escolherProcesso({{"9989", "SPS"}}); });
+    trap("S-0012-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_STATUS_SISTEMA, "SPS"}}); });
 }
 
 // ---------------------------------------------------------------------------------------------

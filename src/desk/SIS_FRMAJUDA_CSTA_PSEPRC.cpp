@@ -1,5 +1,7 @@
 #include "SIS_FRMAJUDA_CSTA_PSEPRC.h"
 
+#include "codigos.h"
+
 #include "capas_documentacao.h"
 #include "documentacao.h"
 #include "impressos_documentacao.h"
@@ -310,7 +312,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::INICIAR_TELA()
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0135-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(135); });
+    trap("S-0135-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CSTA_PSEPRC); });
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::LIMPAR_CAMPOS()
@@ -325,7 +327,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO()
 {
     trap("S-0135-00004", "CARREGAR_COMBO", [this] {
         if (!emAcao("INFORMAR")) return;
-        if (LBLPSE->text() == QLatin1String("9994")) {
+        if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS)) {
             services::CARREGAR_COMBO_DOC(*CMBDOC_AST, "meridano_doc_ast", "ASSUNTO");
             services::CARREGAR_COMBO_MODULOS(*CMBMODULOMERIDANO);
             services::CARREGAR_COMBO_STATUS_PROCESSO(*CMBSTATUS_PROCESSO);
@@ -337,7 +339,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO()
             CMBORDENAR->AddItem(QStringLiteral("CODIGO"));
             CMBORDENAR->AddItem(QStringLiteral("NOME"));
             CMBORDENAR->setTextValue(QStringLiteral("CODIGO"));
-        } else if (LBLPSE->text() == QLatin1String("9976")) {
+        } else if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS)) {
             services::CARREGAR_COMBO_MODULOS(*CMBMODULO_CFS);
         }
     });
@@ -384,12 +386,12 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_OBJETOS()
         }
         FRAOPCAO->show();
         CMBSEL->show();
-        if (LBLPSE->text() == QLatin1String("9994")) {
+        if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS)) {
             mostrarAba(0, {FRADADOS_GERAIS, CMBDOC_AST});
             mostrarAba(1, {FRAFILTRAR_DETALHES});
             MOSTRAR_ESTATISTICA_PSE();
             TABGERAL->setTab(0);
-        } else if (LBLPSE->text() == QLatin1String("9976")) {
+        } else if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS)) {
             mostrarAba(2, {FRAFORMULARIO});
             TABGERAL->setTab(2);
         }
@@ -519,7 +521,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_FORMULARIO()
             services::CARREGAR_COMBO_TABELA(*CMBFORMULARIO, "meridano18_formulario", "FORMULARIO");
             return;
         }
-        Combo& combo = LBLPSE->text() == QLatin1String("9976") ? *CMBFORMULARIO_CFS : *CMBFORMULARIO;
+        Combo& combo = LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS) ? *CMBFORMULARIO_CFS : *CMBFORMULARIO;
         services::CARREGAR_COMBO_DOC_FILTRO(combo, "meridano18_formulario", "FORMULARIO", "CMS", *LBLCODCMS);
     });
 }
@@ -583,8 +585,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::BTPESQUISAR_Click()
     trap("S113044", "BTAPAGASTUSPSE_Click ", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (LBLPSE->text() == QLatin1String("9994")) CARREGAR_GRIDPROCESSO();
-        else if (LBLPSE->text() == QLatin1String("9976")) CARREGAR_GRIDFORMULARIO();
+        if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS)) CARREGAR_GRIDPROCESSO();
+        else if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS)) CARREGAR_GRIDFORMULARIO();
     });
 }
 
@@ -774,7 +776,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::TABGERAL_MouseUp(int Button, int aba)
 {
     trap("S-0135-00025", "TABGERAL_MouseUp", [this, Button, aba] {
         // the choice sheet of the tree: right button on "Processos", in the process mode
-        if (Button == 2 && aba == 0 && emAcao("INFORMAR") && LBLPSE->text() == QLatin1String("9994"))
+        if (Button == 2 && aba == 0 && emAcao("INFORMAR") && LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS))
             PopupMenu(MNU_SELECAO);
     });
 }

@@ -1,5 +1,7 @@
 #include "SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 
+#include "codigos.h"
+
 #include "capas_documentacao.h"
 #include "figuras.h"
 #include "impressos_manual.h"
@@ -317,7 +319,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::INICIAR_TELA()
 void SIS_FRMAJUDA_MANUAL_PROCESSO::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0145-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(145);
+        identificarPorFormulario(CFS_MANUAL_PROCESSO);
         LBLPRC_FORMULARIO->setText(LBLPRC->text());
     });
 }
@@ -409,9 +411,9 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBSEL_Click()
         LBLPSE_FORMULARIO->setText(LBLPSE->text());
         // an option of any other code runs the state again
         const QString pse = LBLPSE->text();
-        if (pse == QLatin1String("9991")) LBLPROCESSO->setText(QStringLiteral("IDENTIFICAR"));
-        else if (pse == QLatin1String("9992")) LBLPROCESSO->setText(QStringLiteral("VERMRD18"));
-        else if (pse == QLatin1String("9990")) LBLPROCESSO->setText(QStringLiteral("SUPORTE"));
+        if (pse == QLatin1String(PSE_DOCUMENTACAO_PROCESSOS)) LBLPROCESSO->setText(QStringLiteral("IDENTIFICAR"));
+        else if (pse == QLatin1String(PSE_ATUALIZACAO_FORMULARIOS)) LBLPROCESSO->setText(QStringLiteral("VERMRD18"));
+        else if (pse == QLatin1String(PSE_ETIQUETAS_PASTA)) LBLPROCESSO->setText(QStringLiteral("SUPORTE"));
         INICIAR_TELA();
     });
 }

@@ -1,5 +1,7 @@
 #include "SIS_FRMCALCULADORA.h"
 
+#include "codigos.h"
+
 #include "platform/cobertura.h"
 #include "platform/cores.h"
 #include "platform/fontes.h"
@@ -191,7 +193,7 @@ void SIS_FRMCALCULADORA::INICIAR_TELA()
 
 void SIS_FRMCALCULADORA::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0097-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarFormulario(97); });
+    trap("S-0097-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarFormulario(CFS_CALCULADORA); });
 }
 
 void SIS_FRMCALCULADORA::LIMPAR_CAMPOS()

@@ -1,5 +1,7 @@
 #include "SIS_FRMCALENDARIO.h"
 
+#include "codigos.h"
+
 #include "calendario.h"
 
 #include "platform/fontes.h"
@@ -141,7 +143,7 @@ void SIS_FRMCALENDARIO::INICIAR_TELA()
 
 void SIS_FRMCALENDARIO::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0098-000001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(98); });
+    trap("S-0098-000001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CALENDARIO); });
 }
 
 void SIS_FRMCALENDARIO::LIMPAR_CAMPOS()
@@ -156,7 +158,7 @@ void SIS_FRMCALENDARIO::LIMPAR_CAMPOS()
 void SIS_FRMCALENDARIO::CARREGAR_COMBO()
 {
     trap("S-0098-00004", "CARREGAR_COMBO", [this] {
-        if (!emAcao("INFORMAR") || LBLPSE->text() != QLatin1String("2153")) return;
+        if (!emAcao("INFORMAR") || LBLPSE->text() != QLatin1String(PSE_CALENDARIO_MES)) return;
         CMBMES->Clear();
         for (const QString& m : MESES_CALENDARIO()) CMBMES->AddItem(m);
         CMBANO->Clear();
@@ -231,7 +233,7 @@ void SIS_FRMCALENDARIO::MOSTRAR_DADOS()
 
 void SIS_FRMCALENDARIO::CMBSEL_Click()
 {
-    trap("S-0098-00009", "CMBSEL_Click", [this] { escolherProcesso({{"2153", "INFORMAR"}}, "SEL"); });
+    trap("S-0098-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_CALENDARIO_MES, "INFORMAR"}}, "SEL"); });
 }
 
 void SIS_FRMCALENDARIO::CMBMES_Click()

@@ -1,6 +1,8 @@
 #include "SIS_FRMCORREIO.h"
 #include "SIS_FRMCORREIO_comum.h"
 
+#include "codigos.h"
+
 #include "correio.h"
 #include "pesquisa_razao.h"
 
@@ -55,7 +57,7 @@ void SIS_FRMCORREIO::INICIAR_TELA()
 void SIS_FRMCORREIO::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0111-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(111);
+        identificarPorFormulario(CFS_CORREIO);
         IDENTIFICAR_OUTROFORMULARIO();
     });
 }
@@ -66,7 +68,7 @@ void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO()
         if (LBLOUTROFORN->text() != LBLFORMULARIO->text()) {
             // opened by the main window's start: the mailbox, whether or not the catalogue
             // holds the consultation process
-            LBLPSE->setText(QStringLiteral("4890"));
+            LBLPSE->setText(QString::fromLatin1(PSE_CONSULTAR_MENSAGENS));
             CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(4890));
             LBLPROCESSO->setText(QStringLiteral("CONSULTAR"));
             INICIAR_TELA();
@@ -212,7 +214,11 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
 void SIS_FRMCORREIO::CMBSEL_Click()
 {
     trap("S-0111-00009", "CMBSEL_Click",
-         [this] { escolherProcesso({{"4891", "ANOTAR"}, {"4890", "CONSULTAR"}, {"45", "REPARAR"}}); });
+         [this] {
+             escolherProcesso({{PSE_ANOTAR_MENSAGEM, "ANOTAR"},
+                               {PSE_CONSULTAR_MENSAGENS, "CONSULTAR"},
+                               {PSE_REPARAR_CORREIO, "REPARAR"}});
+         });
 }
 
 void SIS_FRMCORREIO::CMBOPCAO_Click()

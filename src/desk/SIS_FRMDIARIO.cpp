@@ -1,5 +1,7 @@
 #include "SIS_FRMDIARIO.h"
 
+#include "codigos.h"
+
 #include "platform/globais.h"
 
 #include <QFrame>
@@ -77,7 +79,7 @@ void SIS_FRMDIARIO::INICIAR_TELA()
 
 void SIS_FRMDIARIO::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0220-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(220); });
+    trap("S-0220-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_DIARIO); });
 }
 
 // Reads the action word only: the diary offers no list of its own.

@@ -1,6 +1,8 @@
 #include "SIS_FRMDSIC.h"
 #include "SIS_FRMDSIC_comum.h"
 
+#include "codigos.h"
+
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -45,8 +47,8 @@ void SIS_FRMDSIC::INICIAR_TELA()
 void SIS_FRMDSIC::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0479-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QString::number(FORMULARIO));
-        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(FORMULARIO), MODULO_SISTEMA));
+        LBLCFS->setText(QString::number(CFS_DSIC));
+        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(CFS_DSIC), CMS_SISTEMA));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
         carregarProcessos();
     });
@@ -82,7 +84,7 @@ void SIS_FRMDSIC::CARREGAR_COMBO()
             CMBORDENAR->setTextValue(QStringLiteral("DATA EMISSAO"));
             services::CARREGAR_COMBO_MODULOS(*CMBMODULOMERIDANO);
             services::CARREGAR_COMBO_TABELA(*CMBUSUARIO, "SIS_SRS_USUARIO", "NOME");
-            if (eh(LBLPSE, "5454")) {
+            if (eh(LBLPSE, PSE_DSIC_DE_ERRO)) {
                 CMBOPCAO->Clear();
                 for (const QString& t : TIPOS_DSIC()) CMBOPCAO->AddItem(t);
                 CMBOPCAO->setTextValue(TIPOS_DSIC().front());
@@ -109,8 +111,8 @@ void SIS_FRMDSIC::MOSTRAR_BOTOES()
             return;
         }
         BTCANCELAR->show();
-        if (emAcao("SEL") && eh(LBLPSE, "5456")) BTREIMPRIMIR->show();
-        if (emAcao("SEL_ERRO") && eh(LBLPSE, "5454")) BtSalvar->show();
+        if (emAcao("SEL") && eh(LBLPSE, PSE_REIMPRIMIR_PROTOCOLO)) BTREIMPRIMIR->show();
+        if (emAcao("SEL_ERRO") && eh(LBLPSE, PSE_DSIC_DE_ERRO)) BtSalvar->show();
         // the search is offered as soon as the search page is
         if (emAcao("PESQUISAR")) BTPESQUISAR->show();
     });
@@ -162,11 +164,11 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
             processo(true);
             ajuda("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS");
             mostrarAba(0, {FRAPESQUISA});
-            if (pse == QLatin1String("5451")) {
+            if (pse == QLatin1String(PSE_CONSULTAR_ERROS)) {
                 LBLOPERACAO->setText(u("CONTROLE DE CORREÇOES DO SISTEMA MERIDANO"));
                 LBLMENSAGEM->setText(u("CORREÇOES A REPARAR DO SISTEMA MERIDANO"));
             }
-            if (pse == QLatin1String("5454")) CMBOPCAO->show();
+            if (pse == QLatin1String(PSE_DSIC_DE_ERRO)) CMBOPCAO->show();
             mostrarAba(1, {FRADADOS_GERAIS});
             FRADADOS_GERAIS->setEnabled(true);
             TABGERAL->setTab(0);
@@ -184,22 +186,24 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
                 GRIDDETALHE_ERRO->setEnabled(true);
             };
             // 5450 browses the log as 5451 does
-            if (pse == QLatin1String("5451") || pse == QLatin1String("5450")) {
+            if (pse == QLatin1String(PSE_CONSULTAR_ERROS) || pse == QLatin1String(PSE_PESQUISAR_ERROS)) {
                 ajuda("CONSULTA A CORREÇÃO DE ERROS");
                 mostrarAba(1, {FRADADOS_GERAIS});
                 FRADADOS_GERAIS->setEnabled(false);
                 erro();
                 setTabIndex(TXTDETALHE_DSIC, 0);
                 TABGERAL->setTab(4);
-            } else if (QStringList{"5452", "5453", "5455", "5456"}.contains(pse)) {
-                ajuda(pse == QLatin1String("5452") ? "DSIC-CONSULTA DO PROTOCOLO" : "REIMPRIMIR PROTOCOLO");
+            } else if (QStringList{PSE_CONSULTAR_PROTOCOLO, PSE_CONSULTAR_PROTOCOLO_2, PSE_CONSULTAR_PROTOCOLO_3,
+                                    PSE_REIMPRIMIR_PROTOCOLO}.contains(pse)) {
+                ajuda(pse == QLatin1String(PSE_CONSULTAR_PROTOCOLO) ? "DSIC-CONSULTA DO PROTOCOLO"
+                                                                    : "REIMPRIMIR PROTOCOLO");
                 mostrarAba(1, {FRADADOS_GERAIS});
                 FRADADOS_GERAIS->setEnabled(false);
                 mostrarAba(3, {FRAPRC_DSIC, FRAPDS});
                 FRAPRC_DSIC->setEnabled(true);
                 if (regras::inteiro(LBLIDtDSIC->text()) == 1) erro();
                 TABGERAL->setTab(3);
-            } else if (pse == QLatin1String("5454")) {
+            } else if (pse == QLatin1String(PSE_DSIC_DE_ERRO)) {
                 CMBOPCAO->show();
                 ajuda("GERAR PROTOCOLO DSIC-INFORME OS DADOS DO PROTOCOLO E TECLE SALVAR");
                 mostrarAba(1, {FRADADOS_GERAIS});
@@ -220,7 +224,10 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
 void SIS_FRMDSIC::CMBSEL_Click()
 {
     trap("S-0479-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({{"5450", "PESQUISAR"}, {"5451", "PESQUISAR"}, {"5454", "PESQUISAR"}, {"5457", "PDS"}},
+        escolherProcesso({{PSE_PESQUISAR_ERROS, "PESQUISAR"},
+                          {PSE_CONSULTAR_ERROS, "PESQUISAR"},
+                          {PSE_DSIC_DE_ERRO, "PESQUISAR"},
+                          {PSE_DSIC_DE_PROCESSO, "PDS"}},
                          "INFORMAR");
     });
 }
@@ -323,7 +330,7 @@ void SIS_FRMDSIC::BTPDS_Click()
 void SIS_FRMDSIC::BTGERARDSIC_Click()
 {
     trap("S224004", "GRAVAR_MERIDANO_ERRO", [this] {
-        LBLPSE->setText(QStringLiteral("5457"));
+        LBLPSE->setText(QString::fromLatin1(PSE_DSIC_DE_PROCESSO));
         CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(5457));
         CMBSEL_Click();
     });

@@ -9,11 +9,6 @@ namespace desk::frmdsic {
 using namespace plataforma;
 using namespace plataforma::ui;
 
-// The documentation lists this screen's procedure under form 479 of the system module; the
-// family gives the same form code to a screen of another module (the dispatch maintenance).
-inline constexpr long long FORMULARIO = 479;
-inline constexpr long long MODULO_SISTEMA = 1;
-
 // The longest text each stored text column takes (VARCHAR(255); TEXT 65,535 bytes, at most four
 // bytes a character).
 inline constexpr int LIMITE_VARCHAR = 255;

@@ -3,6 +3,8 @@
 #include "SIS_FRMDSIC.h"
 #include "SIS_FRMDSIC_comum.h"
 
+#include "codigos.h"
+
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -225,7 +227,7 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO()
         }
         preencherGrade(*GRIDERRO, linhas);
         BTPESQUISAR->hide();
-        if (eh(LBLPSE, "5451") || eh(LBLPSE, "5450")) BTIMPRIMIR->show();
+        if (eh(LBLPSE, PSE_CONSULTAR_ERROS) || eh(LBLPSE, PSE_PESQUISAR_ERROS)) BTIMPRIMIR->show();
         LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(G_QTDE_LINHAS) +
                                      QStringLiteral(" Items"));
         LBLITENSELECIONADOS->show();

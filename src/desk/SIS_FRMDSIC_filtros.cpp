@@ -3,6 +3,8 @@
 #include "SIS_FRMDSIC.h"
 #include "SIS_FRMDSIC_comum.h"
 
+#include "codigos.h"
+
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -138,8 +140,8 @@ void SIS_FRMDSIC::BTPESQUISAR_Click()
     trap("S-0479-00030", "BTPESQUISAR_Click", [this] {
         // 5450 browses the log as 5451 does; 5454 lists the errors when a correction is asked for
         const QString pse = LBLPSE->text();
-        if (pse == QLatin1String("5451") || pse == QLatin1String("5450") ||
-            (pse == QLatin1String("5454") && CMBOPCAO->Text() == TIPOS_DSIC().front()))
+        if (pse == QLatin1String(PSE_CONSULTAR_ERROS) || pse == QLatin1String(PSE_PESQUISAR_ERROS) ||
+            (pse == QLatin1String(PSE_DSIC_DE_ERRO) && CMBOPCAO->Text() == TIPOS_DSIC().front()))
             CARREGAR_GRIDERRO();
     });
 }
@@ -167,7 +169,7 @@ void SIS_FRMDSIC::CMBDOC_AST_Click()
         FRAPROCEDIMENTO->hide();
         FRAPROCESSOS->hide();
         services::CARREGAR_COMBO_DOC_FILTRO(*CMBDOC_TOPICO, "meridano_doc_ast_topico", "NOME_TOPICO", "AST", *LBLAST);
-        if (!eh(LBLPSE, "5457")) ATUALIZAR_PESQUISA();
+        if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -183,7 +185,7 @@ void SIS_FRMDSIC::CMBDOC_TOPICO_Click()
         FRAPROCESSOS->hide();
         services::CARREGAR_COMBO_DOC_FILTRO(*CMBDOC_PROCEDIMENTO, "meridano_doc_ast_procedimento", "NOME_PROCEDIMENTO",
                                             "TOP", *LBLTOP);
-        if (!eh(LBLPSE, "5457")) ATUALIZAR_PESQUISA();
+        if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -197,7 +199,7 @@ void SIS_FRMDSIC::CMBDOC_PROCEDIMENTO_Click()
         FRAPROCESSOS->show();
         CMBPROCESSOS->show();
         services::CARREGAR_COMBO_DOC_FILTRO(*CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC_CSTA);
-        if (!eh(LBLPSE, "5457")) ATUALIZAR_PESQUISA();
+        if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -206,7 +208,7 @@ void SIS_FRMDSIC::CMBPROCESSOS_Click()
     trap("S145012", "CMBPROCESSOS_Click", [this] {
         if (CMBPROCESSOS->Text().isEmpty()) return;
         LBLPSE_CSTA->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->Text())));
-        if (!eh(LBLPSE, "5457")) {
+        if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) {
             ATUALIZAR_PESQUISA();
             return;
         }

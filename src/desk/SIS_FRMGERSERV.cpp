@@ -1,6 +1,8 @@
 #include "SIS_FRMGERSERV.h"
 #include "SIS_FRMGERSERV_comum.h"
 
+#include "codigos.h"
+
 #include "correio.h"
 #include "imprcorreio.h"
 #include "tarefas.h"
@@ -54,7 +56,7 @@ void SIS_FRMGERSERV::INICIAR_TELA()
 
 void SIS_FRMGERSERV::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0222-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(222); });
+    trap("S-0222-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_GERSERV); });
 }
 
 void SIS_FRMGERSERV::LIMPAR_RAZAO()

@@ -1,6 +1,8 @@
 #include "SIS_FRMRCFI.h"
 #include "SIS_FRMRCFI_comum.h"
 
+#include "codigos.h"
+
 #include "rcfi.h"
 
 #include "services/combos.h"
@@ -46,7 +48,7 @@ void SIS_FRMRCFI::INICIAR_TELA()
 void SIS_FRMRCFI::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0224-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(224);
+        identificarPorFormulario(CFS_RCFI);
         LBLSHNA->setText(QString::number(core::BUSCAR_NIVEL_ACESSO_ATIVO(core::SESSAO().cus())));
     });
 }
@@ -147,7 +149,7 @@ void SIS_FRMRCFI::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) {
             for (Botao* b : {BTRCFIOFF, BTCSTA, BTSOLICITAR}) b->show();
-            BTPOSICAO->setVisible(LBLSHNA->text() == QLatin1String("5"));
+            BTPOSICAO->setVisible(LBLSHNA->text() == QLatin1String(NIVEL_SUPORTE));
         } else {
             BtCancelar->show();
         }
@@ -214,7 +216,7 @@ void SIS_FRMRCFI::MOSTRAR_OBJETOS()
             FRARCFI->setEnabled(!posicao);
             FRASOLICITA->setEnabled(!posicao);
             // the answer is open only while positioning, and only to the support team
-            FRASOLUCAO->setEnabled(posicao && LBLSHNA->text() == QLatin1String("5"));
+            FRASOLUCAO->setEnabled(posicao && LBLSHNA->text() == QLatin1String(NIVEL_SUPORTE));
             TABGERAL->setTab(0);
         }
     });
@@ -300,9 +302,9 @@ void SIS_FRMRCFI::CMBSEL_Click()
     trap("S-0224-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
         const QString pse = LBLPSE->text();
-        if (pse == QLatin1String("2020")) LBLPROCESSO->setText(QStringLiteral("SOLICITAR"));
-        else if (pse == QLatin1String("2021")) LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        else if (pse == QLatin1String("2022") && LBLSHNA->text() == QLatin1String("5"))
+        if (pse == QLatin1String(PSE_SOLICITAR_RCFI)) LBLPROCESSO->setText(QStringLiteral("SOLICITAR"));
+        else if (pse == QLatin1String(PSE_CONSULTAR_RCFI)) LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        else if (pse == QLatin1String(PSE_POSICIONAR_RCFI) && LBLSHNA->text() == QLatin1String(NIVEL_SUPORTE))
             LBLPROCESSO->setText(QStringLiteral("POSICIONAR"));
         INICIAR_TELA();
     });
@@ -350,7 +352,7 @@ void SIS_FRMRCFI::BTCONFIRMAR_Click()
 void SIS_FRMRCFI::BtConcluir_Click()
 {
     trap("S-0224-00003", "BtConcluir_Click", [this] {
-        if (LBLSHNA->text() != QLatin1String("5")) return;
+        if (LBLSHNA->text() != QLatin1String(NIVEL_SUPORTE)) return;
         const QString antes = acao();
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CONSISTE();

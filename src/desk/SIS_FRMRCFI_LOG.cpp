@@ -1,5 +1,7 @@
 #include "SIS_FRMRCFI_LOG.h"
 
+#include "codigos.h"
+
 #include "rcfi.h"
 
 #include "services/combos.h"
@@ -148,10 +150,10 @@ void SIS_FRMRCFI_LOG::LIMPAR_CAMPOS()
 void SIS_FRMRCFI_LOG::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0483-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("483");
+        LBLCFS->setText(QString::number(CFS_RCFI_LOG));
         LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(483));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-        LBLPSE->setText("2023");
+        LBLPSE->setText(QString::fromLatin1(PSE_RCFI_LOG));
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(2023));
     });
 }

@@ -3,6 +3,8 @@
 #include "SIS_FRMRCFI.h"
 #include "SIS_FRMRCFI_comum.h"
 
+#include "codigos.h"
+
 #include "rcfi.h"
 
 #include "services/combos.h"
@@ -109,7 +111,7 @@ void SIS_FRMRCFI::CMBPROCESSOS_Click()
         if (CMBPROCESSOS->Text().isEmpty()) return;
         LBLPSE_RCFI->setText(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PSE")));
-        if (LBLPSE->text() != QLatin1String("2020")) return;
+        if (LBLPSE->text() != QLatin1String(PSE_SOLICITAR_RCFI)) return;
         LBLPSE_RCFI->show();
         mostrarAba(1, {FRASOLICITA});
         BTCONFIRMAR->show();
