@@ -127,8 +127,7 @@ void ADM_FRMRH_CENTRAL::Form_Load()
     trap("A-0208-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText(QStringLiteral("CENTRAL ATENDIMENTO RH"));
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -350,26 +349,19 @@ void ADM_FRMRH_CENTRAL::BtConcluir_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_JUSTIFICATIVA();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
 // Kept from the screen's design; no control calls it.
 void ADM_FRMRH_CENTRAL::BtAlterar_Click()
 {
-    trap("A-0208-00104", "BtAlterar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        INICIAR_TELA();
-    });
+    trap("A-0208-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 void ADM_FRMRH_CENTRAL::BTCANCELAR_Click()
 {
-    trap("A-0208-00101", "BTCANCELAR_Click ", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("A-0208-00101", "BTCANCELAR_Click ", [this] { irPara("INICIAR"); });
 }
 
 void ADM_FRMRH_CENTRAL::BTSAIR_Click()

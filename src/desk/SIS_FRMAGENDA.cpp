@@ -212,8 +212,7 @@ void SIS_FRMAGENDA::Form_Load()
     trap("S-0090-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText(QStringLiteral("AGENDA"));
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -554,8 +553,7 @@ void SIS_FRMAGENDA::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_AGENDA();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -583,10 +581,7 @@ void SIS_FRMAGENDA::BtExcluir_Click()
 
 void SIS_FRMAGENDA::BTCANCELAR_Click()
 {
-    trap("S-0090-00102", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0090-00102", "BtCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMAGENDA::BTSAIR_Click()

@@ -163,8 +163,7 @@ void SIS_FRMAJUDA::Form_Load()
         // the topic is the one the screen loaded last kept; nothing is put back at the end
         G_CONTEXTO = G_CONTEXTO_RECEBIDO;
         G_FORM_ATUAL = QStringLiteral("AJUDA MERIDANO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -300,8 +300,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::Form_Load()
         G_CONTEXTO = G_CONTEXTO_RECEBIDO;
         G_FORM_ATUAL = QStringLiteral("AJUDA M.PROCESSO");
         G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -799,8 +798,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::BTCANCELAR_Click()
         // the tree is cleared as its eraser does: a hidden procedure choice would otherwise
         // filter the next search on the browser's own procedure code
         BTAPAGAR_AST_Click();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -306,8 +306,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::Form_Load()
         G_CONTEXTO = G_CONTEXTO_RECEBIDO;
         G_FORM_ATUAL = QStringLiteral("AJUDA M.PROCESSO");
         G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -420,10 +419,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBSEL_Click()
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTCANCELAR_Click()
 {
-    trap("S-0145-00002", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0145-00002", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTSAIR_Click()

@@ -175,8 +175,7 @@ void SIS_FRMCALCULADORA::Form_Load()
     trap("S-0097-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("CALCULADORA");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

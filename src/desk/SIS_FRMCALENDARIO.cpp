@@ -122,8 +122,7 @@ void SIS_FRMCALENDARIO::Form_Load()
     trap("S-0098-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("CALENDARIO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -257,10 +256,7 @@ void SIS_FRMCALENDARIO::CMBANO_Click()
 
 void SIS_FRMCALENDARIO::BTCANCELAR_Click()
 {
-    trap("S-0098-00101", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0098-00101", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMCALENDARIO::BTSAIR_Click()

@@ -38,8 +38,7 @@ void SIS_FRMCORREIO::Form_Load()
         G_PROCESSO_SALVO = G_PROCESSO;
         G_FORM_ATUAL = QStringLiteral("CORREIO");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -70,8 +69,7 @@ void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO()
             // holds the consultation process
             LBLPSE->setText(QString::fromLatin1(PSE_CONSULTAR_MENSAGENS));
             CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(4890));
-            LBLPROCESSO->setText(QStringLiteral("CONSULTAR"));
-            INICIAR_TELA();
+            irPara("CONSULTAR");
             return;
         }
         LBLPROCESSO->setText(core::VERIFICAR_CORREIO_PENDENTE(core::SESSAO().cus()) ? QStringLiteral("CONSULTAR")
@@ -302,8 +300,7 @@ void SIS_FRMCORREIO::BTENVIAR_Click()
             m.HR_EM = sistema::agora().time();
             INCLUIR_SIS_CORREIO(m);
         });
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -379,10 +376,7 @@ void SIS_FRMCORREIO::BtImp_Click()
 
 void SIS_FRMCORREIO::BTCANCELAR_Click()
 {
-    trap("S-0111-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0111-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMCORREIO::BtSair_Click()

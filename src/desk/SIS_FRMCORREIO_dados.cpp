@@ -116,8 +116,7 @@ void SIS_FRMCORREIO::GRIDCORREIO_DblClick()
         const int r = GRIDCORREIO->Row();
         LBLNR_MSG->setText(GRIDCORREIO->TextMatrix(r, 7));
         LBLPOSICAO_MSG->setText(GRIDCORREIO->TextMatrix(r, 5));
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 

@@ -359,8 +359,7 @@ void SIS_FRMCORREIO::LBLRAZAOSOCIAL_Click()
         SELECIONAR_OPCAO_PESQUISA();
         LIMPAR_CLIENTE();
         TXTPESQUISA->clear();
-        LBLPROCESSO->setText(QStringLiteral("SELECIONANDO RAZAO"));
-        INICIAR_TELA();
+        irPara("SELECIONANDO RAZAO");
     });
 }
 

@@ -67,8 +67,7 @@ void SIS_FRMDIARIO::Form_Load()
     trap("S-0220-00000", "Form_Load", [this] {
         centralizar(12045, 7455);
         G_FORM_ATUAL = QStringLiteral("DIARIO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -115,10 +114,7 @@ void SIS_FRMDIARIO::BTAJUDA_Click() {}
 
 void SIS_FRMDIARIO::BTCANCELAR_Click()
 {
-    trap("S-0220-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0220-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMDIARIO::BTSAIR_Click()

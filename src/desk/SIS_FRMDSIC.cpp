@@ -34,8 +34,7 @@ void SIS_FRMDSIC::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_OCIOSO = QStringLiteral("NAO");
         G_FORM_ATUAL = QStringLiteral("DSIC");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -397,10 +396,7 @@ void SIS_FRMDSIC::BTAJUDA_Click()
 
 void SIS_FRMDSIC::BTCANCELAR_Click()
 {
-    trap("S-0479-00100", "BTIMPRIMIR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0479-00100", "BTIMPRIMIR_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMDSIC::BTSAIR_Click()

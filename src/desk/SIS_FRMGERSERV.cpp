@@ -34,8 +34,7 @@ void SIS_FRMGERSERV::Form_Load()
         G_PROCESSO_SALVO = G_PROCESSO;
         G_FORM_ATUAL = u(LOGICO);
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -229,26 +228,17 @@ void SIS_FRMGERSERV::CONSISTE()
 
 void SIS_FRMGERSERV::BTGERENTE_Click()
 {
-    trap("S-0222-00035", "BTGERENTE_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("GERENTE"));
-        INICIAR_TELA();
-    });
+    trap("S-0222-00035", "BTGERENTE_Click", [this] { irPara("GERENTE"); });
 }
 
 void SIS_FRMGERSERV::BTANOTAR_Click()
 {
-    trap("S-0222-00025", "BTANOTAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ANOTAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0222-00025", "BTANOTAR_Click", [this] { irPara("ANOTAR"); });
 }
 
 void SIS_FRMGERSERV::BtAlterar_Click()
 {
-    trap("S-0222-00104", "BtAlterar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0222-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 void SIS_FRMGERSERV::BTENVIAR_Click()
@@ -258,8 +248,7 @@ void SIS_FRMGERSERV::BTENVIAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_GERSERV();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -269,8 +258,7 @@ void SIS_FRMGERSERV::BTLER_Click()
         LBLPROCESSO->setText(QStringLiteral("LER"));
         if (!GRAVAR_GERSERV()) {
             // moved or deleted at another workstation: the view as it stands now
-            LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-            INICIAR_TELA();
+            irPara("INFORMAR");
             CARREGAR_GRIDGERSERV();
             return;
         }
@@ -348,10 +336,7 @@ void SIS_FRMGERSERV::GRAVAR_IMPRGERSERV()
 
 void SIS_FRMGERSERV::BTCANCELAR_Click()
 {
-    trap("S-0222-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0222-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMGERSERV::BTAJUDA_Click()

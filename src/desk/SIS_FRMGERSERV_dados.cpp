@@ -199,8 +199,7 @@ void SIS_FRMGERSERV::CMBOPCAO_Click()
 {
     trap("S-0222-00014", "CMBOPCAO_Click", [this] {
         if (CMBOPCAO->Text().isEmpty()) return;
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        irPara("INFORMAR");
         if (GRIDGERSERV->Rows() > 1) AJUSTAR_GRIDGERSERV();
         CARREGAR_GRIDGERSERV();
     });

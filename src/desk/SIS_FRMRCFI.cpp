@@ -35,8 +35,7 @@ void SIS_FRMRCFI::Form_Load()
         G_OCIOSO = QStringLiteral("NÃO");
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText(QStringLiteral("RCFI"));
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -390,10 +389,7 @@ void SIS_FRMRCFI::BTRCFIOFF_Click()
 
 void SIS_FRMRCFI::BTCANCELAR_Click()
 {
-    trap("S-0224-00101", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0224-00101", "BtCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMRCFI::BTSAIR_Click()

@@ -145,8 +145,7 @@ void SIS_FRMRCFI::GRIDDADOS_Click()
     trap("K-0151-00539", "GRIDDADOS_Click", [this] {
         if (GRIDDADOS->Rows() < 2 || GRIDDADOS->Row() < 1) return;
         LBLRCFI->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        LBLPROCESSO->setText(QStringLiteral("SEL_POSICAO"));
-        INICIAR_TELA();
+        irPara("SEL_POSICAO");
     });
 }
 

@@ -80,6 +80,12 @@ void TelaProcesso::ocultos(QWidget* pai, std::initializer_list<std::pair<platafo
     for (auto [membro, nome] : defs) *membro = criarOculto<plataforma::ui::Rotulo>(QString::fromLatin1(nome), pai);
 }
 
+void TelaProcesso::irPara(const char* palavra)
+{
+    LBLPROCESSO->setText(QString::fromUtf8(palavra));
+    INICIAR_TELA();
+}
+
 void TelaProcesso::esvaziarMascara(plataforma::ui::MascaraEdicao* caixa)
 {
     caixa->setTextValue(caixa->textoVazio());

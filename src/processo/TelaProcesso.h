@@ -78,6 +78,8 @@ protected:
 
     // The action word in LBLPROCESSO.
     QString acao() const { return LBLPROCESSO->text(); }
+    // The action word `palavra` into LBLPROCESSO and the screen started again for it.
+    void irPara(const char* palavra);
     bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
 
     // The identity by form code: LBLCFS, the form's procedure (LBLSELECAO) and its code (LBLPRC).
