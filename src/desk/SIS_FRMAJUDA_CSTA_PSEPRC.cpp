@@ -6,6 +6,7 @@
 #include "documentacao.h"
 #include "impressos_documentacao.h"
 
+#include "services/grades.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/exportacao.h"
@@ -54,15 +55,10 @@ const struct {
     {"100%-HD-HOMOLOGADO-DOCUMENTADO-OK", 0x008000},
 };
 
-// A grid column: heading, width in twips and alignment (4 centred, 1 left).
-struct ColunaGrade {
-    const char* titulo;
-    int largura;
-    int alinhamento;
-};
-constexpr int CENTRO = 4;
-constexpr int ESQUERDA = 1;
-const ColunaGrade COLUNAS_PROCESSO[] = {
+// The grids' columns: heading, width in twips and alignment.
+using services::grade::CENTRO;
+using services::grade::ESQUERDA;
+const services::grade::Coluna COLUNAS_PROCESSO[] = {
     {"PSE", 1000, CENTRO},          {"PROCESSO", 6000, ESQUERDA},   {"PRC", 1000, ESQUERDA},
     {"PROCEDIMENTO", 6000, ESQUERDA}, {"TOP", 1000, ESQUERDA},       {"TOPICO", 6000, ESQUERDA},
     {"AST", 1000, CENTRO},          {"ASSUNTO", 6000, ESQUERDA},    {"CFS", 1000, CENTRO},
@@ -70,14 +66,14 @@ const ColunaGrade COLUNAS_PROCESSO[] = {
     {"MODULO", 6000, ESQUERDA},     {"SPSE", 1000, ESQUERDA},       {"DSIC", 1000, ESQUERDA},
     {"STATUS DO PROCESSO", 8000, ESQUERDA},
 };
-const ColunaGrade COLUNAS_FORMULARIO[] = {
+const services::grade::Coluna COLUNAS_FORMULARIO[] = {
     {"CFS", 1000, CENTRO},      {"FORMULARIO", 6000, ESQUERDA},        {"DT.REVISÃO", 1500, ESQUERDA},
     {"NOME DO FORMULARIO", 6000, ESQUERDA}, {"CMS", 1000, ESQUERDA},   {"MODULO", 6000, ESQUERDA},
     {"REV18", 1000, CENTRO},    {"REV19", 1000, ESQUERDA},             {"REV20", 1000, CENTRO},
     {"REV21", 1000, ESQUERDA},  {"REV22", 1500, CENTRO},               {"STATUS MERIDANO", 10000, ESQUERDA},
 };
 
-template <size_t N> void ajustarColunas(Grade& g, const ColunaGrade (&colunas)[N])
+template <size_t N> void ajustarColunas(Grade& g, const services::grade::Coluna (&colunas)[N])
 {
     G_QTDE_LINHAS = 0;
     g.hide();
@@ -87,12 +83,8 @@ template <size_t N> void ajustarColunas(Grade& g, const ColunaGrade (&colunas)[N
     g.setRows(1);
     g.setRow(0);
     g.setCol(0);
-    for (size_t c = 0; c < N; ++c) {
-        const int i = static_cast<int>(c);
-        g.setTextMatrix(0, i, u(colunas[c].titulo));
-        g.setColWidth(i, colunas[c].largura);
-        g.setColAlignment(i, colunas[c].alinhamento);
-    }
+    services::grade::disporColunas(g, colunas, false);
+    g.setCol(0);
 }
 
 // The code a combo's choice filters on: its label's caption, only while the combo shows a text.

@@ -9,6 +9,7 @@
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 
+#include "services/grades.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/datas.h"
@@ -53,20 +54,16 @@ QString horaDe(const Valor& v)
     return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : v.texto();
 }
 
-struct ColunaGrade {
-    const char* titulo;
-    int largura;
-    int alinhamento;
-};
-constexpr int CENTRO = 4;
-constexpr int ESQUERDA = 1;
-const ColunaGrade COLUNAS_RESUMO[] = {
+// The error grids' columns: heading, width in twips and alignment.
+using services::grade::CENTRO;
+using services::grade::ESQUERDA;
+const services::grade::Coluna COLUNAS_RESUMO[] = {
     {"NR ERRO", 1000, CENTRO},   {"CODIGO", 1000, ESQUERDA},      {"ERRO", 5000, ESQUERDA},
     {"EMISSAO", 1100, CENTRO},   {"HORA", 900, CENTRO},           {"QTDE", 1000, ESQUERDA},
     {"MODULO", 2500, ESQUERDA},  {"FORMULARIO", 2500, ESQUERDA},  {"PROCESSO", 5000, ESQUERDA},
     {"PROCEDIMENTO", 5000, ESQUERDA}, {"TOPICO", 5000, ESQUERDA}, {"AST", 5000, ESQUERDA},
     {"SPS", 5000, ESQUERDA}};
-const ColunaGrade COLUNAS_OCORRENCIA[] = {
+const services::grade::Coluna COLUNAS_OCORRENCIA[] = {
     {"NR ERRO", 1000, CENTRO},        {"DATA EMISSÃO", 1500, ESQUERDA}, {"HORA", 800, ESQUERDA},
     {"FORMULARIO", 2500, ESQUERDA},   {"ERRO", 3000, ESQUERDA},         {"CODIGO", 1000, ESQUERDA},
     {"USUARIO", 2000, ESQUERDA},      {"COMPUTADOR", 3000, ESQUERDA},   {"PROCESSO", 5000, ESQUERDA},
@@ -192,12 +189,10 @@ void SIS_FRMDSIC::ajustarGrade(Grade& g, bool ocorrencias)
     g.setFixedCols(0);
     g.setRow(0);
     g.setCol(0);
-    const ColunaGrade* colunas = ocorrencias ? COLUNAS_OCORRENCIA : COLUNAS_RESUMO;
-    for (int c = 0; c < 13; ++c) {
-        g.setTextMatrix(0, c, u(colunas[c].titulo));
-        g.setColWidth(c, colunas[c].largura);
-        g.setColAlignment(c, colunas[c].alinhamento);
-    }
+    services::grade::disporColunas(g, ocorrencias ? std::span<const services::grade::Coluna>(COLUNAS_OCORRENCIA)
+                                                  : std::span<const services::grade::Coluna>(COLUNAS_RESUMO),
+                                   false);
+    g.setCol(0);
 }
 
 void SIS_FRMDSIC::preencherGrade(Grade& g, const std::vector<QStringList>& linhas)

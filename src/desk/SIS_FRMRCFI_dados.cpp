@@ -5,6 +5,7 @@
 
 #include "rcfi.h"
 
+#include "services/grades.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/datas.h"
@@ -29,12 +30,7 @@ using namespace frmrcfi;
 namespace {
 
 // The list's columns: heading, width in twips, alignment (1 left, 4 centre).
-struct ColunaLista {
-    const char* titulo;
-    int largura;
-    int alinhamento;
-};
-const ColunaLista COLUNAS[COLUNAS_LISTA_RCFI] = {
+const services::grade::Coluna COLUNAS[COLUNAS_LISTA_RCFI] = {
     {"RCFI", 1000, 1},
     {"TIPO RCFI", 1500, 1},
     {"STATUS", 1300, 4},
@@ -63,12 +59,8 @@ void SIS_FRMRCFI::AJUSTAR_GRIDFLUXO_TRABALHO()
         GRIDDADOS->setCols(COLUNAS_LISTA_RCFI);
         GRIDDADOS->setRows(1);
         GRIDDADOS->setRow(0);
-        for (int c = 0; c < COLUNAS_LISTA_RCFI; ++c) {
-            GRIDDADOS->setCol(c);
-            GRIDDADOS->setTextMatrix(0, c, u(COLUNAS[c].titulo));
-            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
-            GRIDDADOS->setColAlignment(c, COLUNAS[c].alinhamento);
-        }
+        GRIDDADOS->setCol(0);
+        services::grade::disporColunas(*GRIDDADOS, COLUNAS, false);
         GRIDDADOS->setCol(0);
     });
 }
