@@ -4,6 +4,7 @@
 
 #include "agenda.h"
 
+#include "services/grades.h"
 #include "services/cep.h"
 
 #include "core/sessao.h"
@@ -397,24 +398,20 @@ void SIS_FRMAGENDA::TXTPESQUISA_Change()
 void SIS_FRMAGENDA::AJUSTAR_GRIDDADOS()
 {
     trap("S-0090-00022", "AJUSTAR_GRIDDADOS", [this] {
-        struct Coluna {
-            const char* titulo;
-            int largura;
-            int alinhamento;  // -1: the grid's default
-        };
-        static const Coluna COLUNAS[] = {
-            {"APELIDO", 4000, 4}, {"FONE", 1200, 1}, {"CELULAR", 1200, -1}, {"EMAIL", 2500, 1}, {"CONTATO", 1000, 1}};
+        // the mobile's column keeps the grid's own alignment
+        static const services::grade::Coluna COLUNAS[] = {{"APELIDO", 4000, 4},
+                                                          {"FONE", 1200, 1},
+                                                          {"CELULAR", 1200, services::grade::SEM_ALINHAMENTO},
+                                                          {"EMAIL", 2500, 1},
+                                                          {"CONTATO", 1000, 1}};
         GRIDDADOS->Clear();
         GRIDDADOS->setCols(1);
         GRIDDADOS->setRows(2);
         GRIDDADOS->setCols(5);
         GRIDDADOS->setRow(0);
         GRIDDADOS->setCol(0);
-        for (int c = 0; c < 5; ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromLatin1(COLUNAS[c].titulo));
-            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
-            if (COLUNAS[c].alinhamento >= 0) GRIDDADOS->setColAlignment(c, COLUNAS[c].alinhamento);
-        }
+        services::grade::disporColunas(*GRIDDADOS, COLUNAS, false);
+        GRIDDADOS->setCol(0);
     });
 }
 

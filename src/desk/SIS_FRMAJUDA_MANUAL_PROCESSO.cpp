@@ -7,6 +7,7 @@
 #include "impressos_manual.h"
 #include "manual_processo.h"
 
+#include "services/grades.h"
 #include "services/consultas_gerais.h"
 #include "services/relatorio.h"
 
@@ -48,11 +49,7 @@ void cor(Botao* b, int r, int g, int bl)
 }
 
 // The workflow grid's columns: heading, width in twips and alignment (1 left, 4 centred).
-const struct {
-    const char* titulo;
-    int largura;
-    int alinhamento;
-} COLUNAS_FLUXO[] = {{"NR OS", 900, 1},        {"PN CLIENTE", 1800, 1},   {"PRODUTO", 5000, 1},
+const services::grade::Coluna COLUNAS_FLUXO[] = {{"NR OS", 900, 1},        {"PN CLIENTE", 1800, 1},   {"PRODUTO", 5000, 1},
                      {"CTRLI", 850, 1},        {"SERIE/MATRICULA", 1600, 4}, {"TECNICO", 3500, 1},
                      {"COMENTARIO", 5000, 1},  {"RAZAO SOCIAL", 5000, 1}, {"NOTA ENTRADA", 2000, 1},
                      {"STATUS DO PROCESSO MERIDANO", 7000, 1}};
@@ -393,13 +390,8 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::AJUSTAR_GRIDFLUXO_TRABALHO()
         GRIDDADOS->setRows(1);
         GRIDDADOS->setRow(0);
         GRIDDADOS->setCol(0);
-        int c = 0;
-        for (const auto& coluna : COLUNAS_FLUXO) {
-            GRIDDADOS->setTextMatrix(0, c, u(coluna.titulo));
-            GRIDDADOS->setColWidth(c, coluna.largura);
-            GRIDDADOS->setColAlignment(c, coluna.alinhamento);
-            ++c;
-        }
+        services::grade::disporColunas(*GRIDDADOS, COLUNAS_FLUXO, false);
+        GRIDDADOS->setCol(0);
     });
 }
 

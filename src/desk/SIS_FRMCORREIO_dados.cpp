@@ -6,6 +6,7 @@
 #include "correio.h"
 #include "pesquisa_razao.h"
 
+#include "services/grades.h"
 #include "services/cep.h"
 #include "services/combos.h"
 #include "services/portoes_cadastro.h"
@@ -47,19 +48,11 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO()
         GRIDCORREIO->setFixedCols(0);
         GRIDCORREIO->setRow(0);
         GRIDCORREIO->setCol(0);
-        struct Coluna {
-            const char* titulo;
-            int largura;
-            int alinhamento;
-        };
-        const Coluna colunas[] = {{"STATUS", 1200, 4},     {"EMITENTE", 5000, 1}, {"DATA EMISSÃO", 1500, 4},
-                                  {"HORA", 1300, 4},       {"ASSUNTO", 10000, 1}, {"SITUACÃO", 2500, 1},
-                                  {"REDATOR", 2500, 1},    {"MSG", 1500, 1}};
-        for (int c = 0; c < 8; ++c) {
-            GRIDCORREIO->setTextMatrix(0, c, u(colunas[c].titulo));
-            GRIDCORREIO->setColWidth(c, colunas[c].largura);
-            GRIDCORREIO->setColAlignment(c, colunas[c].alinhamento);
-        }
+        const services::grade::Coluna colunas[] = {{"STATUS", 1200, 4},  {"EMITENTE", 5000, 1}, {"DATA EMISSÃO", 1500, 4},
+                                                   {"HORA", 1300, 4},    {"ASSUNTO", 10000, 1}, {"SITUACÃO", 2500, 1},
+                                                   {"REDATOR", 2500, 1}, {"MSG", 1500, 1}};
+        services::grade::disporColunas(*GRIDCORREIO, colunas, false);
+        GRIDCORREIO->setCol(0);
         GRIDCORREIO->show();
     });
 }

@@ -6,6 +6,7 @@
 #include "correio.h"
 #include "pesquisa_razao.h"
 
+#include "services/grades.h"
 #include "services/cep.h"
 #include "services/combos.h"
 #include "services/portoes_cadastro.h"
@@ -195,19 +196,11 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDSELRAZAO()
         GRIDRAZAO->setCols(8);
         GRIDRAZAO->setRow(0);
         GRIDRAZAO->setCol(0);
-        struct Coluna {
-            const char* titulo;
-            int largura;
-            int alinhamento;
-        };
-        const Coluna colunas[] = {{"CODIGO", 900, 4},          {"RAZÃO SOCIAL", 6000, 1},  {"TIPO RAZÃO", 1600, 4},
+        const services::grade::Coluna colunas[] = {{"CODIGO", 900, 4},          {"RAZÃO SOCIAL", 6000, 1},  {"TIPO RAZÃO", 1600, 4},
                                   {"TELEFONE", 1100, 4},       {"CONTATO PRINCIPAL", 2500, 1},
                                   {"CIDADE-BAIRRO", 4000, 1},  {"ESTADO/UF", 2100, 1},     {"DOCUMENTO", 4000, 1}};
-        for (int c = 0; c < 8; ++c) {
-            GRIDRAZAO->setTextMatrix(0, c, u(colunas[c].titulo));
-            GRIDRAZAO->setColWidth(c, colunas[c].largura);
-            GRIDRAZAO->setColAlignment(c, colunas[c].alinhamento);
-        }
+        services::grade::disporColunas(*GRIDRAZAO, colunas, false);
+        GRIDRAZAO->setCol(0);
     });
 }
 

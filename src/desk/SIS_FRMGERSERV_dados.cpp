@@ -7,6 +7,7 @@
 #include "imprcorreio.h"
 #include "tarefas.h"
 
+#include "services/grades.h"
 #include "services/combos.h"
 
 #include "core/sessao.h"
@@ -128,17 +129,12 @@ void SIS_FRMGERSERV::AJUSTAR_GRIDGERSERV()
         GRIDGERSERV->setFixedCols(0);
         GRIDGERSERV->setRow(0);
         GRIDGERSERV->setCol(0);
-        struct Coluna {
-            const char* titulo;
-            int largura;
-        };
-        const Coluna colunas[] = {{"STATUS", 1000},      {"EMITENTE", 4000}, {"DATA EMISSÃO", 1500}, {"HORA", 1000},
-                                  {"AÇÃO", 2000},        {"SITUACÃO", 2500}, {"REDATOR", 2500},      {"TAREFA", 2500}};
-        for (int c = 0; c < 8; ++c) {
-            GRIDGERSERV->setTextMatrix(0, c, u(colunas[c].titulo));
-            GRIDGERSERV->setColWidth(c, colunas[c].largura);
-            GRIDGERSERV->setColAlignment(c, 4);
-        }
+        // every column centred
+        const services::grade::Coluna colunas[] = {{"STATUS", 1000, 4}, {"EMITENTE", 4000, 4}, {"DATA EMISSÃO", 1500, 4},
+                                                   {"HORA", 1000, 4},   {"AÇÃO", 2000, 4},     {"SITUACÃO", 2500, 4},
+                                                   {"REDATOR", 2500, 4}, {"TAREFA", 2500, 4}};
+        services::grade::disporColunas(*GRIDGERSERV, colunas, false);
+        GRIDGERSERV->setCol(0);
         GRIDGERSERV->show();
     });
 }
