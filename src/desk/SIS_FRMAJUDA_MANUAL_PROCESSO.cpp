@@ -49,10 +49,10 @@ void cor(Botao* b, int r, int g, int bl)
 }
 
 // The workflow grid's columns: heading, width in twips and alignment (1 left, 4 centred).
-const services::grade::Coluna COLUNAS_FLUXO[] = {{"NR OS", 900, 1},        {"PN CLIENTE", 1800, 1},   {"PRODUTO", 5000, 1},
-                     {"CTRLI", 850, 1},        {"SERIE/MATRICULA", 1600, 4}, {"TECNICO", 3500, 1},
-                     {"COMENTARIO", 5000, 1},  {"RAZAO SOCIAL", 5000, 1}, {"NOTA ENTRADA", 2000, 1},
-                     {"STATUS DO PROCESSO MERIDANO", 7000, 1}};
+const services::grade::Coluna COLUNAS_FLUXO[] = {
+    {"NR OS", 900, 1}, {"PN CLIENTE", 1800, 1}, {"PRODUTO", 5000, 1}, {"CTRLI", 850, 1}, {"SERIE/MATRICULA", 1600, 4},
+    {"TECNICO", 3500, 1}, {"COMENTARIO", 5000, 1}, {"RAZAO SOCIAL", 5000, 1}, {"NOTA ENTRADA", 2000, 1},
+    {"STATUS DO PROCESSO MERIDANO", 7000, 1}};
 
 // The value labels of one module's row: name pattern, left and width.
 const struct {

@@ -48,9 +48,9 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO()
         GRIDCORREIO->setFixedCols(0);
         GRIDCORREIO->setRow(0);
         GRIDCORREIO->setCol(0);
-        const services::grade::Coluna colunas[] = {{"STATUS", 1200, 4},  {"EMITENTE", 5000, 1}, {"DATA EMISSÃO", 1500, 4},
-                                                   {"HORA", 1300, 4},    {"ASSUNTO", 10000, 1}, {"SITUACÃO", 2500, 1},
-                                                   {"REDATOR", 2500, 1}, {"MSG", 1500, 1}};
+        const services::grade::Coluna colunas[] = {
+            {"STATUS", 1200, 4}, {"EMITENTE", 5000, 1}, {"DATA EMISSÃO", 1500, 4}, {"HORA", 1300, 4},
+            {"ASSUNTO", 10000, 1}, {"SITUACÃO", 2500, 1}, {"REDATOR", 2500, 1}, {"MSG", 1500, 1}};
         services::grade::disporColunas(*GRIDCORREIO, colunas, false);
         GRIDCORREIO->setCol(0);
         GRIDCORREIO->show();

@@ -196,9 +196,9 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDSELRAZAO()
         GRIDRAZAO->setCols(8);
         GRIDRAZAO->setRow(0);
         GRIDRAZAO->setCol(0);
-        const services::grade::Coluna colunas[] = {{"CODIGO", 900, 4},          {"RAZÃO SOCIAL", 6000, 1},  {"TIPO RAZÃO", 1600, 4},
-                                  {"TELEFONE", 1100, 4},       {"CONTATO PRINCIPAL", 2500, 1},
-                                  {"CIDADE-BAIRRO", 4000, 1},  {"ESTADO/UF", 2100, 1},     {"DOCUMENTO", 4000, 1}};
+        const services::grade::Coluna colunas[] = {
+            {"CODIGO", 900, 4}, {"RAZÃO SOCIAL", 6000, 1}, {"TIPO RAZÃO", 1600, 4}, {"TELEFONE", 1100, 4},
+            {"CONTATO PRINCIPAL", 2500, 1}, {"CIDADE-BAIRRO", 4000, 1}, {"ESTADO/UF", 2100, 1}, {"DOCUMENTO", 4000, 1}};
         services::grade::disporColunas(*GRIDRAZAO, colunas, false);
         GRIDRAZAO->setCol(0);
     });

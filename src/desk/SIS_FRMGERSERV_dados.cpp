@@ -130,9 +130,9 @@ void SIS_FRMGERSERV::AJUSTAR_GRIDGERSERV()
         GRIDGERSERV->setRow(0);
         GRIDGERSERV->setCol(0);
         // every column centred
-        const services::grade::Coluna colunas[] = {{"STATUS", 1000, 4}, {"EMITENTE", 4000, 4}, {"DATA EMISSÃO", 1500, 4},
-                                                   {"HORA", 1000, 4},   {"AÇÃO", 2000, 4},     {"SITUACÃO", 2500, 4},
-                                                   {"REDATOR", 2500, 4}, {"TAREFA", 2500, 4}};
+        const services::grade::Coluna colunas[] = {
+            {"STATUS", 1000, 4}, {"EMITENTE", 4000, 4}, {"DATA EMISSÃO", 1500, 4}, {"HORA", 1000, 4}, {"AÇÃO", 2000, 4},
+            {"SITUACÃO", 2500, 4}, {"REDATOR", 2500, 4}, {"TAREFA", 2500, 4}};
         services::grade::disporColunas(*GRIDGERSERV, colunas, false);
         GRIDGERSERV->setCol(0);
         GRIDGERSERV->show();
