@@ -1,6 +1,7 @@
 #include "SIS_FRMAGENDA.h"
 
 #include "codigos.h"
+#include "comum.h"
 
 #include "agenda.h"
 
@@ -19,9 +20,7 @@ namespace desk {
 
 namespace {
 
-const char* const TITULO_ATENCAO = "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO";
 const char* const MODO_DIGITACAO = "GRID DIRETO - DIGITE -BUSCA DETALHADA";
-const char* const MASCARA_TELEFONE = "####.####";
 const char* const CEP_NAO_LOCALIZADO =
     "CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO -PARA "
     "ACESSAR O CADASTRO TECLE O BOTAO CEP !";
@@ -30,11 +29,6 @@ const char* const AJUDA_CEP =
     "ENDEREÇO ";
 // The postal-code register of the product family: not part of this program, a pending screen here.
 const char* const TELA_CADASTRO_CEP = "SIS_FRMCADASTRO_CEP";
-
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 }  // namespace
 
@@ -120,7 +114,7 @@ void SIS_FRMAGENDA::criarDados(QWidget* pagina)
                                        {&MSKCELULAR, "MSKCELULAR", 4440, 3840, 1200, 315},
                                        {&MSKFAX, "MSKFAX", 6300, 3840, 1200, 315}});
     MSKCEP->setMaskValue(QStringLiteral("#####-###"));
-    for (MascaraEdicao* m : {MSKTELEFONE, MSKCELULAR, MSKFAX}) m->setMaskValue(u(MASCARA_TELEFONE));
+    for (MascaraEdicao* m : {MSKTELEFONE, MSKCELULAR, MSKFAX}) m->setMaskValue(u(MASCARA_TEL));
     tabela<Botao>(FRACLIENTE, {{&BTCEP, "BTCEP", 3300, 1110, 840, 375, "CEP"}});
 
     // the address block, and the help frame in its place until a postal code is found

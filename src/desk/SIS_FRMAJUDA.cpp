@@ -1,6 +1,7 @@
 #include "SIS_FRMAJUDA.h"
 
 #include "codigos.h"
+#include "comum.h"
 
 #include "ajuda.h"
 
@@ -20,11 +21,6 @@ using namespace plataforma::ui;
 namespace desk {
 
 namespace {
-
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 const char* const LINHAS_INFORMACAO[] = {
     "1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",

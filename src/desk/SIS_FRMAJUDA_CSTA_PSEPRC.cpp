@@ -1,6 +1,7 @@
 #include "SIS_FRMAJUDA_CSTA_PSEPRC.h"
 
 #include "codigos.h"
+#include "comum.h"
 
 #include "capas_documentacao.h"
 #include "documentacao.h"
@@ -25,11 +26,6 @@ using namespace plataforma::ui;
 namespace desk {
 
 namespace {
-
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 // A colour given as red, green and blue (0xRRGGBB) as a Windows colour value.
 constexpr long long rgb(long long c)

@@ -1,6 +1,7 @@
 #include "SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 
 #include "codigos.h"
+#include "comum.h"
 
 #include "capas_documentacao.h"
 #include "figuras.h"
@@ -24,11 +25,6 @@ using namespace plataforma::ui;
 namespace desk {
 
 namespace {
-
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 const char* const NADA_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA";
 const char* const RELATORIO_IMPRESSO = "RELATORIO IMPRESSO COM SUCESSO";

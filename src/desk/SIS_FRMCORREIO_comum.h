@@ -1,7 +1,8 @@
 #pragma once
-// What the internal mail's files share: its colours, texts and the helpers its boxes are emptied by.
+// What the internal mail's files share: its texts of the start and of the party search.
 
 #include "SIS_FRMCORREIO.h"
+#include "comum.h"
 
 namespace desk::frmcorreio {
 
@@ -9,14 +10,7 @@ using namespace plataforma;
 using namespace plataforma::ui;
 
 const char* const AVISO_INICIAR = "SELECIONE UMA DAS OPÇOES , E SIGA A TELA DE AJUDA";
-const char* const TITULO_ATENCAO = "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO";
 const char* const MODO_ENTER = "GRID DIRETO -DIGITE  DADOS -TECLE ENTER";
 const char* const MODO_DIGITACAO = "GRID DIRETO - DIGITE -BUSCA DETALHADA";
-const char* const MASCARA_TEL = "####.####";
-
-inline QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 }  // namespace desk::frmcorreio

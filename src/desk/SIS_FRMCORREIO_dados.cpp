@@ -3,6 +3,8 @@
 #include "SIS_FRMCORREIO.h"
 #include "SIS_FRMCORREIO_comum.h"
 
+#include "comum.h"
+
 #include "correio.h"
 #include "pesquisa_razao.h"
 
@@ -26,13 +28,6 @@ using namespace plataforma::ui;
 namespace desk {
 
 using namespace frmcorreio;
-
-namespace {
-
-constexpr long long RGB_ERRO = 255 + 256 * 192 + 65536 * 192;  // (255, 192, 192)
-constexpr long long RGB_OK = 192 + 256 * 255 + 65536 * 192;    // (192, 255, 192)
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The mailbox
@@ -67,7 +62,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
         if (linhas.empty()) {
             // the count says what the grid holds now
             LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> 0 Items"));
-            LBLAJUDA->setBackColor(RGB_ERRO);
+            LBLAJUDA->setBackColor(COR_VERMELHO_CLARO);
             const QString aviso = AVISO_CAIXA_VAZIA(visao);
             if (!aviso.isEmpty()) LBLAJUDA->setText(aviso);
             return;
@@ -84,7 +79,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
         GRIDCORREIO->show();
         LBLITENSELECIONADOS->setText("Foram selecionados >> " + QString::number(linhas.size()) + " Items");
         LBLITENSELECIONADOS->show();
-        LBLAJUDA->setBackColor(RGB_OK);
+        LBLAJUDA->setBackColor(COR_VERDE_CLARO);
         const QString aviso = AVISO_CAIXA_COM_MENSAGENS(visao);
         if (!aviso.isEmpty()) LBLAJUDA->setText(aviso);
         // each row in its priority's colour

@@ -4,6 +4,8 @@
 #include "SIS_FRMCORREIO.h"
 #include "SIS_FRMCORREIO_comum.h"
 
+#include "comum.h"
+
 #include "correio.h"
 #include "pesquisa_razao.h"
 
@@ -26,15 +28,6 @@ using namespace plataforma::ui;
 namespace desk {
 
 using namespace frmcorreio;
-
-namespace {
-
-// The longest text each stored text column takes (VARCHAR(255); TEXT 65,535 bytes, at most four
-// bytes a character).
-constexpr int LIMITE_VARCHAR = 255;
-constexpr int LIMITE_TEXTO = 16383;
-
-}  // namespace
 
 SIS_FRMCORREIO::SIS_FRMCORREIO() : TelaProcesso(QStringLiteral("SIS_FRMCORREIO"))
 {

@@ -1,8 +1,9 @@
 #pragma once
-// What the task manager's files share: its colours, texts, the registers it opens and the helpers
-// its lists and boxes are filled and emptied by.
+// What the task manager's files share: its texts, the registers it opens and the helper its lists
+// are filled by.
 
 #include "SIS_FRMGERSERV.h"
+#include "comum.h"
 
 namespace desk::frmgerserv {
 
@@ -10,20 +11,13 @@ using namespace plataforma;
 using namespace plataforma::ui;
 
 const char* const AVISO_INICIAR = "SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA";
-const char* const TITULO_ATENCAO = "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO";
 const char* const INSTRUCAO_INTERNO =
     "INFORME A TAREFA A SER EXECUTADA E DEPOIS DESCREVA DETALHES ,CASO A TAREFA NÃO ESTEJA CADASTRADA ,UTILIZE O "
     "BOTAO TAREFA";
-const char* const MASCARA_TEL = "####.####";
 const char* const LOGICO = "GERSERV";
 // The registers the design leaves unnamed: their pending screens until they are built.
 const char* const CADASTRO_FORNECEDOR = "SIS_FRMCADASTRO_FORNECEDOR";
 const char* const CADASTRO_TAREFA = "SIS_FRMCADASTRO_TAREFA";
-
-inline QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 // A pick-only list refilled with nothing chosen (a pick-only list would show its first entry).
 inline void encher(Combo* c, const QStringList& itens)

@@ -3,6 +3,8 @@
 #include "SIS_FRMGERSERV.h"
 #include "SIS_FRMGERSERV_comum.h"
 
+#include "comum.h"
+
 #include "correio.h"
 #include "imprcorreio.h"
 #include "tarefas.h"
@@ -23,13 +25,6 @@ using namespace plataforma::ui;
 namespace desk {
 
 using namespace frmgerserv;
-
-namespace {
-
-constexpr long long RGB_VAZIA = 255 + 256 * 192 + 65536 * 192;   // (255, 192, 192)
-constexpr long long RGB_TAREFAS = 192 + 256 * 255 + 65536 * 192;  // (192, 255, 192)
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The task shown
@@ -146,7 +141,7 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV()
         const QString visao = CMBOPCAO->Text();
         auto linhas = CARREGAR_LISTA_GERSERV({core::SESSAO().CUS, visao, CMBORDEM->Text()});
         if (linhas.empty()) {
-            LBLTELA->setBackColor(RGB_VAZIA);
+            LBLTELA->setBackColor(COR_VERMELHO_CLARO);
             const QString aviso = AVISO_LISTA_VAZIA(visao);
             if (!aviso.isEmpty()) LBLTELA->setText(aviso);
             return;
@@ -160,7 +155,7 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV()
         GRIDGERSERV->setRow(GRIDGERSERV->Rows() - 1);
         GRIDGERSERV->show();
         BtImp->show();
-        LBLTELA->setBackColor(RGB_TAREFAS);
+        LBLTELA->setBackColor(COR_VERDE_CLARO);
         const QString aviso = AVISO_LISTA_COM_TAREFAS(visao);
         if (!aviso.isEmpty()) LBLTELA->setText(aviso);
     });

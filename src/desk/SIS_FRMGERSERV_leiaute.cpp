@@ -4,6 +4,8 @@
 #include "SIS_FRMGERSERV.h"
 #include "SIS_FRMGERSERV_comum.h"
 
+#include "comum.h"
+
 #include "correio.h"
 #include "imprcorreio.h"
 #include "tarefas.h"
@@ -23,14 +25,6 @@ using namespace plataforma::ui;
 namespace desk {
 
 using namespace frmgerserv;
-
-namespace {
-
-// The longest text a VARCHAR(255) column and a TEXT column (four bytes a character) take.
-constexpr int LIMITE_VARCHAR = 255;
-constexpr int LIMITE_TEXTO = 16383;
-
-}  // namespace
 
 SIS_FRMGERSERV::SIS_FRMGERSERV() : TelaProcesso(QStringLiteral("SIS_FRMGERSERV"))
 {

@@ -1,20 +1,15 @@
 #pragma once
-// What the failure report screen's files share: its texts, its kinds of period and the helpers its
-// boxes are read and emptied by.
+// What the failure report screen's files share: its texts, its kinds of period and the helper its
+// keys are read by.
 
 #include "SIS_FRMRCFI.h"
+#include "comum.h"
 
 namespace desk::frmrcfi {
 
 using namespace plataforma;
 using namespace plataforma::ui;
 
-inline QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
-
-const char* const TITULO_TEMPO = "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO";
 const char* const DATA_VAZIA = "__/__/____";
 // The applied solution's column takes 255 characters.
 inline constexpr int LIMITE_SOLUCAO = 255;

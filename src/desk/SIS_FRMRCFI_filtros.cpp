@@ -4,6 +4,7 @@
 #include "SIS_FRMRCFI_comum.h"
 
 #include "codigos.h"
+#include "comum.h"
 
 #include "rcfi.h"
 
@@ -370,7 +371,7 @@ void SIS_FRMRCFI::MSKDATAFIM_LostFocus()
 
 void SIS_FRMRCFI::avisarTempo(const char* texto, QWidget* campo)
 {
-    mensagem(u(texto), INFORMACAO, u(TITULO_TEMPO));
+    mensagem(u(texto), INFORMACAO, u(TITULO_ATENCAO));
     SetFocus(campo);
     G_VER = QStringLiteral("VER");
 }

@@ -1,5 +1,7 @@
 #include "tarefas.h"
 
+#include "comum.h"
+
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
 
@@ -17,11 +19,6 @@ namespace regras = plataforma::regras;
 namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
-
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 QStringList lista(std::initializer_list<const char*> itens)
 {
