@@ -12,6 +12,8 @@
 // request from an error, 5457 opens a PDS request, 5452, 5453, 5455 and 5456 (and any other)
 // call a request up by its number (5456 to reprint it).
 
+#include "arvore_documentacao.h"
+
 #include "dsic.h"
 #include "impressos_dsic.h"
 
@@ -184,6 +186,10 @@ private:
     void gravarConclusao();
     // What the document prints, from the screen.
     DocumentoDsic documento() const;
+
+private:
+    // The documentation pickers of this screen.
+    ArvoreDocumentacao arvore() const;
 };
 
 }  // namespace desk

@@ -156,19 +156,21 @@ void SIS_FRMDSIC::CMBOPCAO_Click()
     });
 }
 
+ArvoreDocumentacao SIS_FRMDSIC::arvore() const
+{
+    return {LBLAST, FRATOPICO, CMBDOC_TOPICO, LBLTOP, FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC_CSTA, FRAPROCESSOS,
+            CMBPROCESSOS};
+}
+
 void SIS_FRMDSIC::CMBDOC_AST_Click()
 {
     trap("S145005", "CMBDOC_AST_Click", [this] {
         if (CMBDOC_AST->Text().isEmpty()) return;
         LBLTOP->hide();
         LBLPRC_CSTA->hide();
-        LBLAST->setText(QString::number(services::BUSCAR_CODIGO_ASSUNTO(CMBDOC_AST->Text())));
+        arvore().assuntoEscolhido(CMBDOC_AST->Text());
         LBLAST->show();
-        FRATOPICO->show();
-        CMBDOC_TOPICO->show();
-        FRAPROCEDIMENTO->hide();
-        FRAPROCESSOS->hide();
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBDOC_TOPICO, "meridano_doc_ast_topico", "NOME_TOPICO", "AST", *LBLAST);
+        arvore().carregarTopicos();
         if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) ATUALIZAR_PESQUISA();
     });
 }
@@ -178,13 +180,8 @@ void SIS_FRMDSIC::CMBDOC_TOPICO_Click()
     trap("S145004", "CMBDOC_TOPICO_Click", [this] {
         if (CMBDOC_TOPICO->Text().isEmpty()) return;
         LBLPRC_CSTA->hide();
-        LBLTOP->show();
-        LBLTOP->setText(QString::number(services::BUSCAR_CODIGO_TOPICO(CMBDOC_TOPICO->Text())));
-        CMBDOC_PROCEDIMENTO->show();
-        FRAPROCEDIMENTO->show();
-        FRAPROCESSOS->hide();
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBDOC_PROCEDIMENTO, "meridano_doc_ast_procedimento", "NOME_PROCEDIMENTO",
-                                            "TOP", *LBLTOP);
+        arvore().topicoEscolhido(CMBDOC_TOPICO->Text());
+        arvore().carregarProcedimentos();
         if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) ATUALIZAR_PESQUISA();
     });
 }
@@ -193,12 +190,8 @@ void SIS_FRMDSIC::CMBDOC_PROCEDIMENTO_Click()
 {
     trap("S145003", "CMBDOC_PROCEDIMENTO_Click", [this] {
         if (CMBDOC_PROCEDIMENTO->Text().isEmpty()) return;
-        LBLPRC_CSTA->show();
         LBLTOP->show();
-        LBLPRC_CSTA->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(CMBDOC_PROCEDIMENTO->Text())));
-        FRAPROCESSOS->show();
-        CMBPROCESSOS->show();
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC_CSTA);
+        arvore().procedimentoEscolhido(CMBDOC_PROCEDIMENTO->Text());
         if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) ATUALIZAR_PESQUISA();
     });
 }

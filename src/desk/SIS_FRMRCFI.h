@@ -6,6 +6,8 @@
 // LBLPROCESSO is the screen's state: "INICIAR", "SOLICITAR", "INFORMAR", "POSICIONAR", "SEL",
 // "SEL_POSICAO", and during a step "CONCLUIR" or "PESQUISAR".
 
+#include "arvore_documentacao.h"
+
 #include "processo/TelaProcesso.h"
 
 #include "platform/controle_grade.h"
@@ -165,6 +167,10 @@ private:
     plataforma::Valor spsCarregado_;
     // The status the search filter holds (LBLSPS is also the status strip of a report shown).
     QString spsFiltro_;
+
+private:
+    // The documentation pickers of this screen.
+    ArvoreDocumentacao arvore() const;
 };
 
 }  // namespace desk

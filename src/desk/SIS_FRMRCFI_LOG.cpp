@@ -199,6 +199,12 @@ void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS()
     });
 }
 
+ArvoreDocumentacao SIS_FRMRCFI_LOG::arvore() const
+{
+    return {LBLAST, FRATOPICO, CMBDOC_TOPICO, LBLTOP, FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLTPPAST, FRAPROCESSOS,
+            CMBPROCESSOS};
+}
+
 void SIS_FRMRCFI_LOG::CMBDOC_AST_Click()
 {
     trap("S-0483-00021", "CMBDOC_AST_Click", [this] {
@@ -206,12 +212,8 @@ void SIS_FRMRCFI_LOG::CMBDOC_AST_Click()
         TABGERAL->setTabVisible(1, false);
         LBLTPPAST->hide();
         LBLTOP->hide();
-        LBLAST->setText(QString::number(services::BUSCAR_CODIGO_ASSUNTO(CMBDOC_AST->Text())));
-        FRATOPICO->show();
-        CMBDOC_TOPICO->show();
-        FRAPROCEDIMENTO->hide();
-        FRAPROCESSOS->hide();
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBDOC_TOPICO, "meridano_doc_ast_topico", "NOME_TOPICO", "AST", *LBLAST);
+        arvore().assuntoEscolhido(CMBDOC_AST->Text());
+        arvore().carregarTopicos();
     });
 }
 
@@ -220,13 +222,8 @@ void SIS_FRMRCFI_LOG::CMBDOC_TOPICO_Click()
     trap("S-0483-00020", "CMBDOC_TOPICO_Click", [this] {
         if (CMBDOC_TOPICO->Text().isEmpty()) return;
         LBLTPPAST->hide();
-        LBLTOP->show();
-        LBLTOP->setText(QString::number(services::BUSCAR_CODIGO_TOPICO(CMBDOC_TOPICO->Text())));
-        CMBDOC_PROCEDIMENTO->show();
-        FRAPROCEDIMENTO->show();
-        FRAPROCESSOS->hide();
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBDOC_PROCEDIMENTO, "meridano_doc_ast_procedimento", "NOME_PROCEDIMENTO",
-                                            "TOP", *LBLTOP);
+        arvore().topicoEscolhido(CMBDOC_TOPICO->Text());
+        arvore().carregarProcedimentos();
     });
 }
 
@@ -234,12 +231,7 @@ void SIS_FRMRCFI_LOG::CMBDOC_PROCEDIMENTO_Click()
 {
     trap("S-0483-00019", "CMBDOC_PROCEDIMENTO_Click", [this] {
         if (CMBDOC_PROCEDIMENTO->Text().isEmpty()) return;
-        LBLTPPAST->show();
-        LBLTPPAST->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(CMBDOC_PROCEDIMENTO->Text())));
-        FRAPROCESSOS->show();
-        CMBPROCESSOS->show();
-        LBLPSE->clear();
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PRC", *LBLTPPAST);
+        arvore().procedimentoEscolhido(CMBDOC_PROCEDIMENTO->Text(), LBLPSE);
     });
 }
 

@@ -3,6 +3,8 @@
 // a failure report about it, placing it on the documented process that was under way (subject,
 // topic, procedure, process); confirming closes the user's session rows and ends the program.
 
+#include "arvore_documentacao.h"
+
 #include "processo/TelaProcesso.h"
 
 namespace desk {
@@ -63,6 +65,10 @@ public:
     plataforma::ui::Marcador* CHKVER;
     plataforma::ui::Botao* BTCONFIRMAR;
     plataforma::ui::Botao* BtSair;
+
+private:
+    // The documentation pickers of this screen.
+    ArvoreDocumentacao arvore() const;
 };
 
 }  // namespace desk

@@ -61,18 +61,20 @@ void SIS_FRMRCFI::CMBMODULO_Click()
     });
 }
 
+ArvoreDocumentacao SIS_FRMRCFI::arvore() const
+{
+    return {LBLAST, FRATOPICO, CMBDOC_TOPICO, LBLTOP, FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLTPPAST, FRAPROCESSOS,
+            CMBPROCESSOS};
+}
+
 void SIS_FRMRCFI::CMBDOC_AST_Click()
 {
     trap("S-0224-00021", "CMBDOC_AST_Click", [this] {
         if (CMBDOC_AST->Text().isEmpty()) return;
         TABGERAL->setTabVisible(1, false);
         LBLTPPAST->hide();
-        LBLAST->setText(QString::number(services::BUSCAR_CODIGO_ASSUNTO(CMBDOC_AST->Text())));
+        arvore().assuntoEscolhido(CMBDOC_AST->Text());
         LBLAST->show();
-        FRATOPICO->show();
-        CMBDOC_TOPICO->show();
-        FRAPROCEDIMENTO->hide();
-        FRAPROCESSOS->hide();
         CMBDOC_TOPICO->Clear();
         for (const QString& topico : BUSCAR_TOPICOS_ASSUNTO(LBLAST->text())) CMBDOC_TOPICO->AddItem(topico);
     });
@@ -83,11 +85,7 @@ void SIS_FRMRCFI::CMBDOC_TOPICO_Click()
     trap("S-0224-00020", "CMBDOC_TOPICO_Click", [this] {
         if (CMBDOC_TOPICO->Text().isEmpty()) return;
         LBLTPPAST->hide();
-        LBLTOP->show();
-        LBLTOP->setText(QString::number(services::BUSCAR_CODIGO_TOPICO(CMBDOC_TOPICO->Text())));
-        CMBDOC_PROCEDIMENTO->show();
-        FRAPROCEDIMENTO->show();
-        FRAPROCESSOS->hide();
+        arvore().topicoEscolhido(CMBDOC_TOPICO->Text());
         CMBDOC_PROCEDIMENTO->Clear();
         for (const QString& p : BUSCAR_PROCEDIMENTOS_TOPICO(LBLTOP->text(), LBLAST->text())) CMBDOC_PROCEDIMENTO->AddItem(p);
     });
@@ -97,12 +95,7 @@ void SIS_FRMRCFI::CMBDOC_PROCEDIMENTO_Click()
 {
     trap("S-0224-00019", "CMBDOC_PROCEDIMENTO_Click", [this] {
         if (CMBDOC_PROCEDIMENTO->Text().isEmpty()) return;
-        LBLTPPAST->show();
-        LBLTPPAST->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(CMBDOC_PROCEDIMENTO->Text())));
-        FRAPROCESSOS->show();
-        CMBPROCESSOS->show();
-        LBLPSE_RCFI->clear();
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PRC", *LBLTPPAST);
+        arvore().procedimentoEscolhido(CMBDOC_PROCEDIMENTO->Text(), LBLPSE_RCFI);
     });
 }
 

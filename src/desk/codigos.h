@@ -68,21 +68,14 @@ inline constexpr auto PSE_ETIQUETAS_PASTA = "9990";           // ETIQUETAS DE PA
 inline constexpr auto PSE_JUSTIFICATIVA_ATRASO = "3000";      // JRH01-JUSTIFICATIVA DE ATRASO
 
 // --- statuses (SPS) and kinds
-// an internal mail message
-inline constexpr long long SPS_MSG_NOVA = 925;
-inline constexpr long long SPS_MSG_LIDA = 926;
-inline constexpr long long SPS_MSG_ARQUIVADA = 928;
-// a task of the task manager
-inline constexpr long long SPS_TAREFA_NOVA = 850;
-inline constexpr long long SPS_TAREFA_LIDA = 851;
-inline constexpr long long SPS_TAREFA_ARQUIVADA = 852;
-// a failure report, and the report type of a session left open
-inline constexpr long long SPS_RCFI_ABERTO = 970;
-inline constexpr long long TIPO_RCFI_LOG = 4;
-// an error of the system and a request
-inline constexpr long long SPS_ERRO_ABERTO = 975;
-inline constexpr long long SPS_ERRO_VINCULADO = 976;
-inline constexpr long long SPS_ENCERRADO = 999;
+// an internal mail message: new, read, filed
+inline constexpr long long SPS_MSG_NOVA = 925, SPS_MSG_LIDA = 926, SPS_MSG_ARQUIVADA = 928;
+// a task of the task manager: new, read, filed
+inline constexpr long long SPS_TAREFA_NOVA = 850, SPS_TAREFA_LIDA = 851, SPS_TAREFA_ARQUIVADA = 852;
+// a failure report when filed, and the report type of a session left open
+inline constexpr long long SPS_RCFI_ABERTO = 970, TIPO_RCFI_LOG = 4;
+// an error of the system (open, tied to a request) and a request closed
+inline constexpr long long SPS_ERRO_ABERTO = 975, SPS_ERRO_VINCULADO = 976, SPS_ENCERRADO = 999;
 // The highest status code the lookup by number accepts; beyond it the number is refused.
 inline constexpr long long SPS_MAXIMO = 999;
 // The justification type whose reason is fixed as "OUTROS".
