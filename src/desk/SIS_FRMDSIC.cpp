@@ -348,16 +348,7 @@ void SIS_FRMDSIC::BTREIMPRIMIR_Click()
 void SIS_FRMDSIC::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("S224023", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
-        if (KeyAscii == 13) {
-            KeyAscii = 0;
-            if (TXTNUMERO->text().isEmpty()) return;
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            CONSISTE();
-            seguirConsistencia(TXTNUMERO);
-            return;
-        }
-        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
-        KeyAscii = 0;
+        teclaDoProtocolo(KeyAscii, TXTNUMERO, [this] { CONSISTE(); });
     });
 }
 

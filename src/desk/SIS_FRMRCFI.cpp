@@ -409,15 +409,7 @@ void SIS_FRMRCFI::TXTTITULO_RCFI_KeyPress(int& KeyAscii)
 void SIS_FRMRCFI::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("S-0224-00023", "TXTNUMERO_KeyPress", [&] {
-        if (KeyAscii == 13) {
-            KeyAscii = 0;
-            if (TXTNUMERO->text().isEmpty()) return;
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            CONSISTE();
-            seguirConsistencia(TXTNUMERO);
-            return;
-        }
-        if (!digito(KeyAscii) && KeyAscii != 8) KeyAscii = 0;
+        teclaDoProtocolo(KeyAscii, TXTNUMERO, [this] { CONSISTE(); });
     });
 }
 

@@ -86,6 +86,20 @@ void TelaProcesso::irPara(const char* palavra)
     INICIAR_TELA();
 }
 
+void TelaProcesso::teclaDoProtocolo(int& KeyAscii, QLineEdit* caixa, const std::function<void()>& consiste)
+{
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+        if (caixa->text().isEmpty()) return;
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        consiste();
+        seguirConsistencia(caixa);
+        return;
+    }
+    if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+    KeyAscii = 0;
+}
+
 void TelaProcesso::esvaziarMascara(plataforma::ui::MascaraEdicao* caixa)
 {
     caixa->setTextValue(caixa->textoVazio());

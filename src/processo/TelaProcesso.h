@@ -13,6 +13,9 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <QLineEdit>
+
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -80,6 +83,10 @@ protected:
     QString acao() const { return LBLPROCESSO->text(); }
     // The action word `palavra` into LBLPROCESSO and the screen started again for it.
     void irPara(const char* palavra);
+    // A key typed into the protocol number box `caixa`: Enter with a number asks for its record
+    // (the action word "SEL", the screen's check `consiste`, then on to the field the check names);
+    // digits and the backspace are typed, any other key is refused.
+    void teclaDoProtocolo(int& KeyAscii, QLineEdit* caixa, const std::function<void()>& consiste);
     bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
 
     // The identity by form code: LBLCFS, the form's procedure (LBLSELECAO) and its code (LBLPRC).

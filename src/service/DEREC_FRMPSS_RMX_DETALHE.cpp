@@ -258,16 +258,7 @@ void DEREC_FRMPSS_RMX_DETALHE::MOSTRAR_OBJETOS()
 void DEREC_FRMPSS_RMX_DETALHE::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("D-0556-00005", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
-        if (KeyAscii == 13) {
-            KeyAscii = 0;
-            if (TXTNUMERO->text().isEmpty()) return;
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            CONSISTE();
-            seguirConsistencia(TXTNUMERO);
-            return;
-        }
-        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
-        KeyAscii = 0;
+        teclaDoProtocolo(KeyAscii, TXTNUMERO, [this] { CONSISTE(); });
     });
 }
 
