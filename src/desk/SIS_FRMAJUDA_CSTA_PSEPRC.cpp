@@ -609,25 +609,12 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO()
         f.IDPSE = filtro(*CMBSTATUS_PROCESSO, *LBLSTATUS_PSE);
         f.ordem = CMBORDENAR->Text();
         const std::vector<LinhaProcesso> linhas = CARREGAR_PROCESSOS_DOC(f);
-        if (linhas.empty()) {
-            semResultado();
-            AJUSTAR_GRIDPROCESSO();
-            TABGERAL->setTabVisible(7, false);
-            FRARESULTADO->hide();
-            GRIDDADOS->hide();
-            return;
-        }
-        GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
-        int r = 0;
-        for (const LinhaProcesso& l : linhas) {
-            ++r;
-            ++G_QTDE_LINHAS;
-            const QString celulas[] = {l.PSE,     l.SEL,     l.PRC,        l.NOME_PROCEDIMENTO, l.TOP,   l.NOME_TOPICO,
-                                       l.AST,     l.ASSUNTO, l.CFS,        l.FORMULARIO,        l.DATA_REVISAO,
-                                       l.CMS,     l.NOME_MODULO, l.IDPSE, l.NR_DSIC,           l.STATUS_PROCESSO};
-            for (int c = 0; c < 16; ++c) GRIDDADOS->setTextMatrix(r, c, celulas[c]);
-        }
-        mostrarResultado(G_QTDE_LINHAS);
+        std::vector<QStringList> celulas;
+        for (const LinhaProcesso& l : linhas)
+            celulas.push_back({l.PSE, l.SEL, l.PRC, l.NOME_PROCEDIMENTO, l.TOP, l.NOME_TOPICO, l.AST, l.ASSUNTO, l.CFS,
+                               l.FORMULARIO, l.DATA_REVISAO, l.CMS, l.NOME_MODULO, l.IDPSE, l.NR_DSIC,
+                               l.STATUS_PROCESSO});
+        if (!mostrarLinhas(celulas, &SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDPROCESSO)) return;
         escreverEstatistica(CONTAR_STATUS_LINHAS(linhas));
     });
 }
@@ -639,26 +626,34 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDFORMULARIO()
         FiltroFormularios f;
         f.CFS = filtro(*CMBFORMULARIO_CFS, *LBLCODCFS);
         f.CMS = filtro(*CMBMODULO_CFS, *LBLCODCMS);
-        const std::vector<LinhaFormulario> linhas = CARREGAR_FORMULARIOS_DOC(f);
-        if (linhas.empty()) {
-            semResultado();
-            AJUSTAR_GRIDFORMULARIO();
-            TABGERAL->setTabVisible(7, false);
-            FRARESULTADO->hide();
-            GRIDDADOS->hide();
-            return;
-        }
-        GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
-        int r = 0;
-        for (const LinhaFormulario& l : linhas) {
-            ++r;
-            ++G_QTDE_LINHAS;
-            const QString celulas[] = {l.CFS,   l.FORMULARIO, l.DATA_REVISAO, l.FORMULARIO_VB, l.CMS,   l.NOME_MODULO,
-                                       l.REV18, l.REV19,      l.REV20,        l.REV21,         l.REV22, l.STATUS};
-            for (int c = 0; c < 12; ++c) GRIDDADOS->setTextMatrix(r, c, celulas[c]);
-        }
-        mostrarResultado(G_QTDE_LINHAS);
+        std::vector<QStringList> celulas;
+        for (const LinhaFormulario& l : CARREGAR_FORMULARIOS_DOC(f))
+            celulas.push_back({l.CFS, l.FORMULARIO, l.DATA_REVISAO, l.FORMULARIO_VB, l.CMS, l.NOME_MODULO, l.REV18,
+                               l.REV19, l.REV20, l.REV21, l.REV22, l.STATUS});
+        mostrarLinhas(celulas, &SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDFORMULARIO);
     });
+}
+
+bool SIS_FRMAJUDA_CSTA_PSEPRC::mostrarLinhas(const std::vector<QStringList>& linhas,
+                                             void (SIS_FRMAJUDA_CSTA_PSEPRC::*ajustar)())
+{
+    if (linhas.empty()) {
+        semResultado();
+        (this->*ajustar)();
+        TABGERAL->setTabVisible(7, false);
+        FRARESULTADO->hide();
+        GRIDDADOS->hide();
+        return false;
+    }
+    GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
+    int r = 0;
+    for (const QStringList& celulas : linhas) {
+        ++r;
+        ++G_QTDE_LINHAS;
+        for (int c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(r, c, celulas[c]);
+    }
+    mostrarResultado(G_QTDE_LINHAS);
+    return true;
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::semResultado()
