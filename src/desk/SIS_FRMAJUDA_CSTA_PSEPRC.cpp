@@ -341,12 +341,6 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_BOTOES()
     });
 }
 
-void SIS_FRMAJUDA_CSTA_PSEPRC::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->show();
-}
-
 void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_OBJETOS()
 {
     trap("S-0135-00006", "MOSTRAR_OBJETOS", [this] {
@@ -366,7 +360,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_OBJETOS()
         if (emAcao("INICIAR")) {
             FRAOPCAO->show();
             CMBSEL->setEnabled(true);
-            mostrarAba(8, {FRADADOS});
+            mostrarAba(TABGERAL, 8, {FRADADOS});
             TABGERAL->setTab(8);
             LBLAJUDA->setText(u("SELECIONE UMA DAS OPÇOES E TECLE ENTER"));
             return;
@@ -374,12 +368,12 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_OBJETOS()
         FRAOPCAO->show();
         CMBSEL->show();
         if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS)) {
-            mostrarAba(0, {FRADADOS_GERAIS, CMBDOC_AST});
-            mostrarAba(1, {FRAFILTRAR_DETALHES});
+            mostrarAba(TABGERAL, 0, {FRADADOS_GERAIS, CMBDOC_AST});
+            mostrarAba(TABGERAL, 1, {FRAFILTRAR_DETALHES});
             MOSTRAR_ESTATISTICA_PSE();
             TABGERAL->setTab(0);
         } else if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS)) {
-            mostrarAba(2, {FRAFORMULARIO});
+            mostrarAba(TABGERAL, 2, {FRAFORMULARIO});
             TABGERAL->setTab(2);
         }
     });
@@ -670,7 +664,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::mostrarResultado(long long linhas)
     BTEXCEL->show();
     LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(linhas));
     LBLITENSELECIONADOS->show();
-    mostrarAba(7, {FRARESULTADO, GRIDDADOS});
+    mostrarAba(TABGERAL, 7, {FRARESULTADO, GRIDDADOS});
     TABGERAL->setTab(7);
 }
 

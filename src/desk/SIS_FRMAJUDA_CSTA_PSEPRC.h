@@ -114,7 +114,6 @@ private:
     void criarAbas();
     void criarEstatistica();
     void ligarEventos();
-    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     void escreverEstatistica(const EstatisticaProcessos& e);
     // The result tab with the rows found and the count; or, when nothing was found, the warning
     // and the result area hidden.

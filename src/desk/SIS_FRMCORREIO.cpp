@@ -138,12 +138,6 @@ void SIS_FRMCORREIO::MOSTRAR_BOTOES()
     });
 }
 
-void SIS_FRMCORREIO::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->show();
-}
-
 void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
 {
     trap("S-0111-00006", " MOSTRAR_OBJETOS", [this] {
@@ -167,13 +161,13 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
             FRAOPCAO->show();
             LBLAJUDA->setText(u(AVISO_INICIAR));
             LBLAJUDA->show();
-            mostrarAba(8, {FRADADOS});
+            mostrarAba(TABGERAL, 8, {FRADADOS});
             TABGERAL->setTab(8);
         } else if (a == QLatin1String("CONSULTAR")) {
             FRAOPCAO->show();
             CMBOPCAO->show();
             LBLAJUDA->show();
-            mostrarAba(5, {FRAMSG_CORREIO});
+            mostrarAba(TABGERAL, 5, {FRAMSG_CORREIO});
             CARREGAR_GRIDCORREIO();
             LBLDESTINATARIO->clear();
             TABGERAL->setTab(5);
@@ -182,28 +176,28 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral("SELECIONE O DESTINATARIO"));
             LBLAJUDA->show();
             FRAANOTAR->setEnabled(true);
-            mostrarAba(3, {FRAANOTAR});
+            mostrarAba(TABGERAL, 3, {FRAANOTAR});
             TABGERAL->setTab(3);
             if (a == QLatin1String("SELECIONANDO RAZAO")) {
                 // a new party for the message being written: what was chosen stays in view
                 if (LBLDESTINATARIO->text().isEmpty())
                     FRAUSUARIO->show();
                 else
-                    mostrarAba(3, {FRAUSUARIO_SEL, FRAANOTAR_MSG});
-                mostrarAba(2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
-                mostrarAba(1, {FRARAZAOSOCIAL, FRAOPCSTRAZAO});
+                    mostrarAba(TABGERAL, 3, {FRAUSUARIO_SEL, FRAANOTAR_MSG});
+                mostrarAba(TABGERAL, 2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
+                mostrarAba(TABGERAL, 1, {FRARAZAOSOCIAL, FRAOPCSTRAZAO});
                 TABGERAL->setTab(1);
             } else {
                 FRAUSUARIO->show();
             }
         } else if (a == QLatin1String("SEL")) {
             FRAOPCAO->show();
-            mostrarAba(0, {FRACORREIO});
+            mostrarAba(TABGERAL, 0, {FRACORREIO});
             TABGERAL->setTab(0);
         } else if (a == QLatin1String("LER")) {
             FRAOPCAO->show();
-            mostrarAba(0, {FRACORREIO});
-            mostrarAba(2, {FRAMENSAGEM, FRAREDACAO});
+            mostrarAba(TABGERAL, 0, {FRACORREIO});
+            mostrarAba(TABGERAL, 2, {FRAMENSAGEM, FRAREDACAO});
             TABGERAL->setTab(2);
         }
     });

@@ -38,11 +38,11 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click()
             core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_REMETENTE, "sis_correio_idremetente", "TIPO_REMETENTE", "IDtREMT");
         LBLIDtREMT->setText(QString::number(tipo));
         if (tipo == 1) {
-            mostrarAba(2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
+            mostrarAba(TABGERAL, 2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
             TABGERAL->setTab(2);
         } else if (tipo == 2) {
-            mostrarAba(2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
-            mostrarAba(1, {FRARAZAOSOCIAL, FRAOPCSTRAZAO});
+            mostrarAba(TABGERAL, 2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
+            mostrarAba(TABGERAL, 1, {FRARAZAOSOCIAL, FRAOPCSTRAZAO});
             CMBTIPORAZAO->Clear();
             for (const QString& t : TIPOS_RAZAO_PESQUISA()) CMBTIPORAZAO->AddItem(t);
             CMBTIPORAZAO->setListIndex(-1);
@@ -50,8 +50,8 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click()
             TABGERAL->setTab(1);
         } else if (tipo == 3) {
             services::CARREGAR_COMBO_TABELA(*CMBCIDADE, "ZTR_CIDADE", "CIDADE");
-            mostrarAba(2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
-            mostrarAba(4, {FRACONTATO});
+            mostrarAba(TABGERAL, 2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
+            mostrarAba(TABGERAL, 4, {FRACONTATO});
             TABGERAL->setTab(4);
         }
     });

@@ -117,12 +117,6 @@ void SIS_FRMDSIC::MOSTRAR_BOTOES()
     });
 }
 
-void SIS_FRMDSIC::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->show();
-}
-
 void SIS_FRMDSIC::MOSTRAR_OBJETOS()
 {
     trap("S-0479-00006", "MOSTRAR_OBJETOS", [this] {
@@ -150,44 +144,44 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
         if (emAcao("INICIAR")) {
             ajuda("RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO");
             processo(true);
-            mostrarAba(8, {FRADADOS});
+            mostrarAba(TABGERAL, 8, {FRADADOS});
             TABGERAL->setTab(8);
         } else if (emAcao("INFORMAR")) {
             processo(true);
             FRACONTROLE->show();
             ajuda("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER");
-            mostrarAba(8, {FRADADOS});
+            mostrarAba(TABGERAL, 8, {FRADADOS});
             TABGERAL->setTab(8);
             SetFocus(TXTNUMERO);
         } else if (emAcao("PESQUISAR")) {
             processo(true);
             ajuda("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS");
-            mostrarAba(0, {FRAPESQUISA});
+            mostrarAba(TABGERAL, 0, {FRAPESQUISA});
             if (pse == QLatin1String(PSE_CONSULTAR_ERROS)) {
                 LBLOPERACAO->setText(u("CONTROLE DE CORREÇOES DO SISTEMA MERIDANO"));
                 LBLMENSAGEM->setText(u("CORREÇOES A REPARAR DO SISTEMA MERIDANO"));
             }
             if (pse == QLatin1String(PSE_DSIC_DE_ERRO)) CMBOPCAO->show();
-            mostrarAba(1, {FRADADOS_GERAIS});
+            mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
             FRADADOS_GERAIS->setEnabled(true);
             TABGERAL->setTab(0);
         } else if (emAcao("PDS")) {
             processo(true);
             ajuda("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS");
-            mostrarAba(1, {FRADADOS_GERAIS});
+            mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
             FRADADOS_GERAIS->setEnabled(true);
             TABGERAL->setTab(1);
         } else if (emAcao("SEL") || emAcao("SEL_ERRO")) {
             processo(false);
             auto erro = [this] {
-                mostrarAba(4, {FRACES});
+                mostrarAba(TABGERAL, 4, {FRACES});
                 FRACES->setEnabled(true);
                 GRIDDETALHE_ERRO->setEnabled(true);
             };
             // 5450 browses the log as 5451 does
             if (pse == QLatin1String(PSE_CONSULTAR_ERROS) || pse == QLatin1String(PSE_PESQUISAR_ERROS)) {
                 ajuda("CONSULTA A CORREÇÃO DE ERROS");
-                mostrarAba(1, {FRADADOS_GERAIS});
+                mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
                 FRADADOS_GERAIS->setEnabled(false);
                 erro();
                 setTabIndex(TXTDETALHE_DSIC, 0);
@@ -196,18 +190,18 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
                                     PSE_REIMPRIMIR_PROTOCOLO}.contains(pse)) {
                 ajuda(pse == QLatin1String(PSE_CONSULTAR_PROTOCOLO) ? "DSIC-CONSULTA DO PROTOCOLO"
                                                                     : "REIMPRIMIR PROTOCOLO");
-                mostrarAba(1, {FRADADOS_GERAIS});
+                mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
                 FRADADOS_GERAIS->setEnabled(false);
-                mostrarAba(3, {FRAPRC_DSIC, FRAPDS});
+                mostrarAba(TABGERAL, 3, {FRAPRC_DSIC, FRAPDS});
                 FRAPRC_DSIC->setEnabled(true);
                 if (regras::inteiro(LBLIDtDSIC->text()) == 1) erro();
                 TABGERAL->setTab(3);
             } else if (pse == QLatin1String(PSE_DSIC_DE_ERRO)) {
                 CMBOPCAO->show();
                 ajuda("GERAR PROTOCOLO DSIC-INFORME OS DADOS DO PROTOCOLO E TECLE SALVAR");
-                mostrarAba(1, {FRADADOS_GERAIS});
+                mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
                 FRADADOS_GERAIS->setEnabled(false);
-                mostrarAba(3, {FRAPRC_DSIC});
+                mostrarAba(TABGERAL, 3, {FRAPRC_DSIC});
                 FRAPRC_DSIC->setEnabled(true);
                 LBLNR_DSIC->setText(QStringLiteral("NOVO"));
                 if (eh(LBLIDtDSIC, "1")) {

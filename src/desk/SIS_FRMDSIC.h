@@ -167,7 +167,6 @@ private:
     // code, so no search or save uses a choice no longer on show.
     void ligarCodigo(plataforma::ui::Combo* lista, plataforma::ui::Rotulo* codigo,
                      std::initializer_list<plataforma::ui::Combo*> abaixo = {});
-    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     // A check's failure: its message, G_VER "VER".
     void recusar(const char* texto);
     // The priority of the options (tested in the design's order); empty when none is chosen.

@@ -226,7 +226,7 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO()
         LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(G_QTDE_LINHAS) +
                                      QStringLiteral(" Items"));
         LBLITENSELECIONADOS->show();
-        mostrarAba(2, {FRAERROS});
+        mostrarAba(TABGERAL, 2, {FRAERROS});
         TABGERAL->setTab(2);
         GRIDERRO->show();
         GRIDERRO->setEnabled(true);

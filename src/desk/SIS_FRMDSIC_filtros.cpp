@@ -207,7 +207,7 @@ void SIS_FRMDSIC::CMBPROCESSOS_Click()
         }
         // a new request for the documented process
         TABGERAL->show();
-        mostrarAba(3, {FRAPRC_DSIC, FRAPDS});
+        mostrarAba(TABGERAL, 3, {FRAPRC_DSIC, FRAPDS});
         BTPDS->show();
         CHKFIN->hide();
         LBLIDtDSIC->setText(QStringLiteral("3"));

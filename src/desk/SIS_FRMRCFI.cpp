@@ -157,12 +157,6 @@ void SIS_FRMRCFI::MOSTRAR_BOTOES()
     });
 }
 
-void SIS_FRMRCFI::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->show();
-}
-
 void SIS_FRMRCFI::MOSTRAR_OBJETOS()
 {
     trap("S-0224-00006", "MOSTRAR_OBJETOS", [this] {
@@ -185,33 +179,33 @@ void SIS_FRMRCFI::MOSTRAR_OBJETOS()
         };
         if (emAcao("INICIAR")) {
             processo("SELECIONE UMA DAS OPÇOES ");
-            mostrarAba(8, {FRADADOS});
+            mostrarAba(TABGERAL, 8, {FRADADOS});
             TABGERAL->setTab(8);
         } else if (emAcao("SOLICITAR")) {
             processo("SELECIONE A OPÇÃO DESEJADA DE RELATORIO E SIGA AS ORIENTAÇOES DA TELA DE AJUDA");
-            mostrarAba(0, {FRARCFI});
+            mostrarAba(TABGERAL, 0, {FRARCFI});
             TABGERAL->setTab(0);
             LBLRCFI->setText(QStringLiteral("Novo"));
             LBLFC_DT_HR_EM_RCFI->setText(core::SESSAO().USUARIO + QStringLiteral(" - ") + regras::hojeTexto() +
                                          QStringLiteral(" - ") + regras::agoraTexto());
         } else if (emAcao("INFORMAR")) {
             processo("Selecione as Opçoes de Pesquisa e Tecle Pesquisar");
-            mostrarAba(0, {FRARCFI, FRAPESQUISA_RCFI, FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS});
-            mostrarAba(6, {FRAPESQUISA});
+            mostrarAba(TABGERAL, 0, {FRARCFI, FRAPESQUISA_RCFI, FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS});
+            mostrarAba(TABGERAL, 6, {FRAPESQUISA});
             TABGERAL->setTab(6);
             setTabIndex(TXTNUMERO, 0);
         } else if (emAcao("POSICIONAR")) {
             processo("SELECIONE UMA DAS OPÇOES ");
-            mostrarAba(7, {FRARESULTADO});
+            mostrarAba(TABGERAL, 7, {FRARESULTADO});
             CARREGAR_GRIDFLUXO_TRABALHO();
             TABGERAL->setTab(7);
         } else if (emAcao("SEL") || emAcao("SEL_POSICAO")) {
             const bool posicao = emAcao("SEL_POSICAO");
             FRAMOSTRA->show();
             TABGERAL->show();
-            mostrarAba(0, {FRARCFI, FRAPESQUISA_RCFI, FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS});
-            mostrarAba(1, {FRASOLICITA});
-            mostrarAba(2, {FRASOLUCAO});
+            mostrarAba(TABGERAL, 0, {FRARCFI, FRAPESQUISA_RCFI, FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS});
+            mostrarAba(TABGERAL, 1, {FRASOLICITA});
+            mostrarAba(TABGERAL, 2, {FRASOLUCAO});
             FRARCFI->setEnabled(!posicao);
             FRASOLICITA->setEnabled(!posicao);
             // the answer is open only while positioning, and only to the support team

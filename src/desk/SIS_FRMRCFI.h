@@ -154,7 +154,6 @@ private:
     void criarControles();
     void criarAbas();
     void ligarEventos();
-    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     // The process of that code chosen in CMBSEL, as its button does.
     void escolherPse(long long pse);
     // The period check's message: the information box of its title, the focus on the field.

@@ -126,7 +126,7 @@ void SIS_FRMRCFI::BTPESQUISAR_Click()
         CARREGAR_GRIDFLUXO_TRABALHO();
         if (!posicionar) {
             // the result beside the tree and the search, in front
-            mostrarAba(7, {FRARESULTADO});
+            mostrarAba(TABGERAL, 7, {FRARESULTADO});
             TABGERAL->setTab(7);
         }
     });

@@ -107,7 +107,7 @@ void SIS_FRMRCFI::CMBPROCESSOS_Click()
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PSE")));
         if (LBLPSE->text() != QLatin1String(PSE_SOLICITAR_RCFI)) return;
         LBLPSE_RCFI->show();
-        mostrarAba(1, {FRASOLICITA});
+        mostrarAba(TABGERAL, 1, {FRASOLICITA});
         BTCONFIRMAR->show();
         TABGERAL->setTab(1);
     });

@@ -100,6 +100,12 @@ void TelaProcesso::teclaDoProtocolo(int& KeyAscii, QLineEdit* caixa, const std::
     KeyAscii = 0;
 }
 
+void TelaProcesso::mostrarAba(plataforma::ui::Abas* abas, int aba, std::initializer_list<QWidget*> molduras)
+{
+    abas->setTabVisible(aba, true);
+    for (QWidget* m : molduras) m->show();
+}
+
 void TelaProcesso::esvaziarMascara(plataforma::ui::MascaraEdicao* caixa)
 {
     caixa->setTextValue(caixa->textoVazio());

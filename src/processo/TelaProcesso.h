@@ -64,6 +64,8 @@ protected:
     static void legendar(QAbstractButton* c, const char* t);
     static void legendar(QGroupBox* c, const char* t);
     static void legendar(QWidget*, const char*) {}
+    // The page `aba` of the tabs `abas` offered, and the frames on it shown.
+    static void mostrarAba(plataforma::ui::Abas* abas, int aba, std::initializer_list<QWidget*> molduras);
     // A masked box back to its empty mask, typing starting at its first position.
     static void esvaziarMascara(plataforma::ui::MascaraEdicao* caixa);
 
