@@ -191,13 +191,9 @@ void ADM_FRMRH_CENTRAL::MOSTRAR_OBJETOS()
 {
     trap("A-0208-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        FRAOPCAO->hide();
-        CMBOPCAO->hide();
-        LBLAJUDA->hide();
-        TABGERAL->show();
         // the tabs a state does not offer are hidden
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        for (Moldura* m : {FRAJUSTIFICATIVA, FRAPOSICAO, FRALIBERACAO, FRARESULTADO, FRADADOS}) m->hide();
+        recolherAbas(TABGERAL, {FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAJUSTIFICATIVA, FRAPOSICAO, FRALIBERACAO, FRARESULTADO,
+                                FRADADOS});
         if (emAcao("INICIAR")) {
             FRAOPCAO->setTitle(QStringLiteral("SELECIONE A OPÇÃO"));
             FRAOPCAO->show();

@@ -142,14 +142,9 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
 {
     trap("S-0111-00006", " MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        FRAOPCAO->hide();
-        CMBOPCAO->hide();
-        LBLAJUDA->hide();
-        TABGERAL->show();
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        for (QWidget* m : {FRACORREIO, FRARAZAOSOCIAL, FRAOPCSTRAZAO, FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA, FRAANOTAR,
-                           FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG, FRACONTATO, FRAMSG_CORREIO, FRADADOS})
-            m->hide();
+        recolherAbas(TABGERAL, {FRAOPCAO, CMBOPCAO, LBLAJUDA, FRACORREIO, FRARAZAOSOCIAL, FRAOPCSTRAZAO, FRAMENSAGEM,
+                                FRAREDACAO, FRAMSGPRONTA, FRAANOTAR, FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG,
+                                FRACONTATO, FRAMSG_CORREIO, FRADADOS});
         FRAMENSAGEM->setEnabled(true);
         const bool lendo = acao() == QLatin1String("LER");
         // a message being read is shown whole and readable, and cannot be changed

@@ -121,14 +121,8 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
 {
     trap("S-0479-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : {static_cast<QWidget*>(FRACONTROLE), static_cast<QWidget*>(FRAOPCAO),
-                           static_cast<QWidget*>(LBLAJUDA), static_cast<QWidget*>(CMBOPCAO)})
-            w->hide();
-        TABGERAL->show();
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        for (QWidget* m : {FRAPESQUISA, FRADADOS_GERAIS, FRAERROS, FRAPRC_DSIC, FRAPDS, FRACES, FRARCFI, FRAPOSICAO,
-                           FRARESULTADO, FRADADOS})
-            m->hide();
+        recolherAbas(TABGERAL, {FRACONTROLE, FRAOPCAO, LBLAJUDA, CMBOPCAO, FRAPESQUISA, FRADADOS_GERAIS, FRAERROS,
+                                FRAPRC_DSIC, FRAPDS, FRACES, FRARCFI, FRAPOSICAO, FRARESULTADO, FRADADOS});
         CHKFIN->hide();
 
         auto ajuda = [this](const char* texto) {

@@ -141,15 +141,9 @@ void SIS_FRMGERSERV::MOSTRAR_OBJETOS()
 {
     trap("S-0222-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        FRAOPCAO->hide();
-        CMBOPCAO->hide();
-        LBLAJUDA->hide();
-        TABGERAL->show();
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        for (QWidget* w : std::initializer_list<QWidget*>{FRARESULTADO, FRADADOS, FRASERVICOINTERNO, FRARAZAOSOCIAL,
-                                                          FRACONTATO, FRAASSUNTO, FRAMSG, FRAANOTAR, FRAREDACAO,
-                                                          FRAHELP, FRAGERENTE, CMBSERVSEL, FRAPEDIDO})
-            w->hide();
+        recolherAbas(TABGERAL, {FRAOPCAO, CMBOPCAO, LBLAJUDA, FRARESULTADO, FRADADOS, FRASERVICOINTERNO, FRARAZAOSOCIAL,
+                                FRACONTATO, FRAASSUNTO, FRAMSG, FRAANOTAR, FRAREDACAO, FRAHELP, FRAGERENTE, CMBSERVSEL,
+                                FRAPEDIDO});
         const QString a = acao();
         if (a == QLatin1String("INICIAR")) {
             FRAOPCAO->show();

@@ -100,6 +100,13 @@ void TelaProcesso::teclaDoProtocolo(int& KeyAscii, QLineEdit* caixa, const std::
     KeyAscii = 0;
 }
 
+void TelaProcesso::recolherAbas(plataforma::ui::Abas* abas, std::initializer_list<QWidget*> ocultar)
+{
+    for (QWidget* w : ocultar) w->hide();
+    abas->show();
+    for (int i = 0; i < abas->Tabs(); ++i) abas->setTabVisible(i, false);
+}
+
 void TelaProcesso::mostrarAba(plataforma::ui::Abas* abas, int aba, std::initializer_list<QWidget*> molduras)
 {
     abas->setTabVisible(aba, true);
