@@ -1,6 +1,7 @@
 // The life cycle every process screen runs at INICIAR_TELA: which steps each action word runs,
 // the words that empty the entries, a record shown, a record gone meanwhile and a record the
-// screen refuses to show; an action word chosen, and a key typed into a protocol number box.
+// screen refuses to show; an action word chosen, a key typed into a protocol number box, the pages offered
+// and a masked box emptied.
 
 #include "processo/TelaProcesso.h"
 
@@ -18,6 +19,9 @@ class TelaRegistrada : public processo::TelaProcesso {
 public:
     using TelaProcesso::irPara;
     using TelaProcesso::criar;
+    using TelaProcesso::esvaziarMascara;
+    using TelaProcesso::mostrarAba;
+    using TelaProcesso::recolherAbas;
     using TelaProcesso::teclaDoProtocolo;
 
     TelaRegistrada() : TelaProcesso(QStringLiteral("SIS_FRMTESTE_PROCESSO"))
@@ -132,6 +136,44 @@ TEST(TelaProcesso, AProtocolBoxTakesDigitsAndAsksForTheRecordOnEnter)
         EXPECT_EQ(t.passos.contains(QStringLiteral("INICIAR_TELA")), c.recomecou);
         G_VER.clear();
     }
+}
+
+TEST(TelaProcesso, ThePagesOfferedAreTheOnesAStateShows)
+{
+    using plataforma::ui::Abas;
+    using plataforma::ui::Moldura;
+    TelaRegistrada t;
+    Abas* abas = t.criar<Abas>(QStringLiteral("TABGERAL"), 0, 0, 3000, 2000);
+    abas->criarAbas({"A", "B", "C"});
+    Moldura* na0 = t.criar<Moldura>(QStringLiteral("FRA0"), 0, 0, 100, 100, abas->pagina(0));
+    Moldura* na2 = t.criar<Moldura>(QStringLiteral("FRA2"), 0, 0, 100, 100, abas->pagina(2));
+    auto* processo = t.criar<plataforma::ui::Combo>(QStringLiteral("CMBSEL"));
+    abas->hide();
+
+    // every page withdrawn, the controls named hidden, the tabs themselves shown
+    TelaRegistrada::recolherAbas(abas, {processo, na0, na2});
+    EXPECT_FALSE(abas->isHidden());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(abas->isTabVisible(i)) << i;
+    for (QWidget* w : std::initializer_list<QWidget*>{processo, na0, na2}) EXPECT_TRUE(w->isHidden());
+
+    // one page offered with its frame; the others stay withdrawn
+    TelaRegistrada::mostrarAba(abas, 2, {na2});
+    EXPECT_EQ(QList<bool>({abas->isTabVisible(0), abas->isTabVisible(1), abas->isTabVisible(2)}),
+              QList<bool>({false, false, true}));
+    EXPECT_FALSE(na2->isHidden());
+    EXPECT_TRUE(na0->isHidden());
+}
+
+TEST(TelaProcesso, AMaskedBoxEmptiedShowsItsMaskAndTypesFromTheStart)
+{
+    TelaRegistrada t;
+    auto* caixa = t.criar<plataforma::ui::MascaraEdicao>(QStringLiteral("MSKDATA"));
+    caixa->setMaskValue(QStringLiteral("##/##/####"));
+    caixa->setTextValue(QStringLiteral("25/12/2026"));
+    caixa->setCursorPosition(6);
+    TelaRegistrada::esvaziarMascara(caixa);
+    EXPECT_EQ(caixa->text(), QStringLiteral("__/__/____"));
+    EXPECT_EQ(caixa->cursorPosition(), 0);
 }
 
 }  // namespace
