@@ -1,5 +1,7 @@
 #include "ABERTURA.h"
 
+#include "codigos.h"
+
 #include "acesso.h"
 #include "consultas.h"
 #include "correio.h"
@@ -217,10 +219,10 @@ void ABERTURA::Form_Load()
         move(0, 0);
         G_FORM_ATUAL = "ABERTURA";
         Sessao sessao;
-        sessao.CMS = "11";
-        LBLCFS->setText("11");
-        LBLPRC->setText("98411");
-        LBLPSE->setText("9951");
+        sessao.CMS = CMS_ABERTURA;
+        LBLCFS->setText(CFS_ABERTURA);
+        LBLPRC->setText(PRC_ABERTURA);
+        LBLPSE->setText(PSE_ABERTURA);
         CONTADOR_OCIOSO = 0;
 
         const DadosInstalacao inst = LER_DADOS_INSTALACAO();

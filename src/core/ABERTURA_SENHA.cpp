@@ -1,5 +1,7 @@
 #include "ABERTURA_SENHA.h"
 
+#include "codigos.h"
+
 #include "acesso.h"
 #include "consultas.h"
 #include "instalacao.h"
@@ -69,8 +71,8 @@ ABERTURA_SENHA::ABERTURA_SENHA() : Form("ABERTURA_SENHA")
 void ABERTURA_SENHA::Form_Load()
 {
     trap("K-0018-00000", "Form_Load", [this] {
-        LBLPRC->setText("99711");
-        LBLPSE->setText("9917");
+        LBLPRC->setText(PRC_ABERTURA_SENHA);
+        LBLPSE->setText(PSE_ABERTURA_SENHA);
         IDENTIFICAR_FORMULARIO();
         TXTUSUARIO->setText("");
         TXTSENHA->setText("");

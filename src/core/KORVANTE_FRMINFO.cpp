@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMINFO.h"
 
+#include "codigos.h"
+
 #include "auxiliar.h"
 #include "consultas.h"
 #include "sessao.h"
@@ -147,7 +149,7 @@ void KORVANTE_FRMINFO::INICIAR_TELA()
 void KORVANTE_FRMINFO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0595-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("595");
+        LBLCFS->setText(CFS_INFO);
         LBLCMS->setText("11");
         LBLSELECAO->setText(BUSCAR_PROCEDIMENTO_POR_FORMULARIO(595));
         LBLPRC->setText(QString::number(BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));

@@ -1,5 +1,7 @@
 #include "SIS_FRMATUALIZA_SENHA.h"
 
+#include "codigos.h"
+
 #include "acesso.h"
 #include "alteracao_acesso.h"
 #include "auxiliar.h"
@@ -156,7 +158,7 @@ void SIS_FRMATUALIZA_SENHA::INICIAR_TELA()
 void SIS_FRMATUALIZA_SENHA::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0482-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("482");
+        LBLCFS->setText(CFS_ATUALIZA_SENHA);
         LBLSELECAO->setText(BUSCAR_PROCEDIMENTO_POR_FORMULARIO(482));
         LBLPRC->setText(QString::number(BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
         LBLPSE->setText(QString::number(PROCESSO));

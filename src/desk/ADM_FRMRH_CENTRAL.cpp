@@ -1,5 +1,7 @@
 #include "ADM_FRMRH_CENTRAL.h"
 
+#include "codigos.h"
+
 #include "rh_justificativa.h"
 
 #include "services/combos.h"
@@ -125,8 +127,7 @@ void ADM_FRMRH_CENTRAL::Form_Load()
     trap("A-0208-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText(QStringLiteral("CENTRAL ATENDIMENTO RH"));
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -148,7 +149,7 @@ void ADM_FRMRH_CENTRAL::LIMPAR_CAMPOS()
 
 void ADM_FRMRH_CENTRAL::IDENTIFICAR_FORMULARIO()
 {
-    trap("A-0208-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(208); });
+    trap("A-0208-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_RH_CENTRAL); });
 }
 
 void ADM_FRMRH_CENTRAL::CARREGAR_COMBO()
@@ -190,13 +191,9 @@ void ADM_FRMRH_CENTRAL::MOSTRAR_OBJETOS()
 {
     trap("A-0208-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        FRAOPCAO->hide();
-        CMBOPCAO->hide();
-        LBLAJUDA->hide();
-        TABGERAL->show();
         // the tabs a state does not offer are hidden
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        for (Moldura* m : {FRAJUSTIFICATIVA, FRAPOSICAO, FRALIBERACAO, FRARESULTADO, FRADADOS}) m->hide();
+        recolherAbas(TABGERAL, {FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAJUSTIFICATIVA, FRAPOSICAO, FRALIBERACAO, FRARESULTADO,
+                                FRADADOS});
         if (emAcao("INICIAR")) {
             FRAOPCAO->setTitle(QStringLiteral("SELECIONE A OPÇÃO"));
             FRAOPCAO->show();
@@ -227,7 +224,7 @@ void ADM_FRMRH_CENTRAL::MOSTRAR_DADOS()
 
 void ADM_FRMRH_CENTRAL::CMBSEL_Click()
 {
-    trap("A-0208-00009", "CMBSEL_Click", [this] { escolherProcesso({{"3000", "JUSTIFICAR"}}); });
+    trap("A-0208-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_JUSTIFICATIVA_ATRASO, "JUSTIFICAR"}}); });
 }
 
 void ADM_FRMRH_CENTRAL::CMBOPCAO_Click()
@@ -348,26 +345,19 @@ void ADM_FRMRH_CENTRAL::BtConcluir_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_JUSTIFICATIVA();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
 // Kept from the screen's design; no control calls it.
 void ADM_FRMRH_CENTRAL::BtAlterar_Click()
 {
-    trap("A-0208-00104", "BtAlterar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        INICIAR_TELA();
-    });
+    trap("A-0208-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 void ADM_FRMRH_CENTRAL::BTCANCELAR_Click()
 {
-    trap("A-0208-00101", "BTCANCELAR_Click ", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("A-0208-00101", "BTCANCELAR_Click ", [this] { irPara("INICIAR"); });
 }
 
 void ADM_FRMRH_CENTRAL::BTSAIR_Click()

@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMFORMULARIO_SERVICO.h"
 
+#include "codigos.h"
+
 #include "figuras.h"
 
 #include "core/consultas.h"
@@ -71,7 +73,7 @@ const DefBotao BOTOES[] = {
 
 }  // namespace
 
-KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"))
+KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : TelaProcesso(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"))
 {
     setWindowTitle("FORMULARIOS");
     setFixedSize(px(7890), px(5835));
@@ -89,10 +91,7 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
         this->*d.membro = b;
     }
 
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"}}) {
-        *membro = criarOculto<Rotulo>(nome);
-    }
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}});
 
     BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
     BTCSTAR_RMX->Click = [this] { BTCSTAR_RMX_Click(); };
@@ -137,7 +136,7 @@ void KORVANTE_FRMFORMULARIO_SERVICO::INICIAR_TELA()
 void KORVANTE_FRMFORMULARIO_SERVICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0594-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("594");
+        LBLCFS->setText(QString::number(CFS_FORMULARIO_SERVICO));
         LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(Valor(LBLCFS->text()).inteiro()));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
     });

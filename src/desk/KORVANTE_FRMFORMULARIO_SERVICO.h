@@ -5,20 +5,19 @@
 // its own set-up where it has one and shows its screen modally; when that screen closes the user
 // is back at the main window. Its one action word is "INICIAR".
 
-#include "platform/controles.h"
-#include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 namespace desk {
 
-class KORVANTE_FRMFORMULARIO_SERVICO : public plataforma::ui::Form {
+class KORVANTE_FRMFORMULARIO_SERVICO : public processo::TelaProcesso {
     Q_OBJECT
 public:
     KORVANTE_FRMFORMULARIO_SERVICO();
 
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void MOSTRAR_OBJETOS();
+    void IDENTIFICAR_FORMULARIO() override;
+    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES();
 
     void BTCSTAR_RMR_Click();
@@ -41,7 +40,6 @@ public:
     void BTDOCTEC_Click();
     void BTSAIR_Click();
 
-    plataforma::ui::Rotulo* LBLSELECAO;   // title strip: the documented procedure of form 594
     // row 1
     plataforma::ui::Botao *BTCSTAR_RMR, *BTCSTAR_RMX, *BTLAUDOTECNICO, *BtRMA, *BTSOLCPRA;
     // row 2
@@ -51,11 +49,6 @@ public:
     // row 4: the technician's control panel, the supervisor desk and the laundry share one place
     plataforma::ui::Botao *BTATUALIZAR_SHA, *BTCTRLETECNICO, *BTSUPERVISOR, *BTLAVANDERIA, *BTTECNICO, *BTDOCTEC,
         *BTSAIR;
-    // identity and state
-    plataforma::ui::Rotulo* LBLPROCESSO;
-    plataforma::ui::Rotulo* LBLCFS;
-    plataforma::ui::Rotulo* LBLPRC;
-    plataforma::ui::Rotulo* LBLPSE;   // never filled
 
 private:
     // Hides the launcher, stores the opening context when one is given and shows the screen

@@ -1,7 +1,11 @@
 #include "SIS_FRMAGENDA.h"
 
+#include "codigos.h"
+#include "comum.h"
+
 #include "agenda.h"
 
+#include "services/grades.h"
 #include "services/cep.h"
 
 #include "core/sessao.h"
@@ -16,9 +20,7 @@ namespace desk {
 
 namespace {
 
-const char* const TITULO_ATENCAO = "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO";
 const char* const MODO_DIGITACAO = "GRID DIRETO - DIGITE -BUSCA DETALHADA";
-const char* const MASCARA_TELEFONE = "####.####";
 const char* const CEP_NAO_LOCALIZADO =
     "CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO -PARA "
     "ACESSAR O CADASTRO TECLE O BOTAO CEP !";
@@ -27,18 +29,6 @@ const char* const AJUDA_CEP =
     "ENDEREÇO ";
 // The postal-code register of the product family: not part of this program, a pending screen here.
 const char* const TELA_CADASTRO_CEP = "SIS_FRMCADASTRO_CEP";
-
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
-
-// A masked box back to its empty mask.
-void esvaziar(MascaraEdicao* m)
-{
-    m->setTextValue(m->textoVazio());
-    m->setCursorPosition(0);
-}
 
 }  // namespace
 
@@ -124,7 +114,7 @@ void SIS_FRMAGENDA::criarDados(QWidget* pagina)
                                        {&MSKCELULAR, "MSKCELULAR", 4440, 3840, 1200, 315},
                                        {&MSKFAX, "MSKFAX", 6300, 3840, 1200, 315}});
     MSKCEP->setMaskValue(QStringLiteral("#####-###"));
-    for (MascaraEdicao* m : {MSKTELEFONE, MSKCELULAR, MSKFAX}) m->setMaskValue(u(MASCARA_TELEFONE));
+    for (MascaraEdicao* m : {MSKTELEFONE, MSKCELULAR, MSKFAX}) m->setMaskValue(u(MASCARA_TEL));
     tabela<Botao>(FRACLIENTE, {{&BTCEP, "BTCEP", 3300, 1110, 840, 375, "CEP"}});
 
     // the address block, and the help frame in its place until a postal code is found
@@ -217,8 +207,7 @@ void SIS_FRMAGENDA::Form_Load()
     trap("S-0090-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText(QStringLiteral("AGENDA"));
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -235,7 +224,7 @@ void SIS_FRMAGENDA::INICIAR_TELA()
 
 void SIS_FRMAGENDA::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0090-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(90); });
+    trap("S-0090-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_AGENDA); });
 }
 
 // Every field of the contact is emptied, so a new contact never carries the one shown before.
@@ -254,7 +243,7 @@ void SIS_FRMAGENDA::limparEndereco()
     for (Rotulo* r : {LBLENDERECO, LBLBAIRRO, LBLREGIAOCIDADE, LBLCIDADE, LBLESTADO, LBLUF, LBLPAIS, LBLIDcep,
                       LBLTIPOCEP, LBLCLG, LBLCMUN, LBLCUF, LBLCPAIS, LBLCCE})
         r->clear();
-    for (MascaraEdicao* m : {MSKCEP, MSKTELEFONE, MSKCELULAR, MSKFAX, MSKANIVERSARIO}) esvaziar(m);
+    for (MascaraEdicao* m : {MSKCEP, MSKTELEFONE, MSKCELULAR, MSKFAX, MSKANIVERSARIO}) esvaziarMascara(m);
     CMBOPCONTATO->setListIndex(-1);
     CMBCOMPLEMENTO->setTextValue(QString());
     FRAENDERECO_PRINCIPAL_CAD->hide();
@@ -349,9 +338,9 @@ void SIS_FRMAGENDA::CMBSEL_Click()
 {
     trap("S-0090-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        if (LBLPSE->text() == QLatin1String("2001")) {
+        if (LBLPSE->text() == QLatin1String(PSE_PESQUISAR_CONTATO)) {
             LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        } else if (LBLPSE->text() == QLatin1String("1066")) {
+        } else if (LBLPSE->text() == QLatin1String(PSE_INCLUIR_CONTATO)) {
             // a new contact starts empty, whatever contact was shown
             LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
             contato_ = 0;
@@ -403,24 +392,20 @@ void SIS_FRMAGENDA::TXTPESQUISA_Change()
 void SIS_FRMAGENDA::AJUSTAR_GRIDDADOS()
 {
     trap("S-0090-00022", "AJUSTAR_GRIDDADOS", [this] {
-        struct Coluna {
-            const char* titulo;
-            int largura;
-            int alinhamento;  // -1: the grid's default
-        };
-        static const Coluna COLUNAS[] = {
-            {"APELIDO", 4000, 4}, {"FONE", 1200, 1}, {"CELULAR", 1200, -1}, {"EMAIL", 2500, 1}, {"CONTATO", 1000, 1}};
+        // the mobile's column keeps the grid's own alignment
+        static const services::grade::Coluna COLUNAS[] = {{"APELIDO", 4000, 4},
+                                                          {"FONE", 1200, 1},
+                                                          {"CELULAR", 1200, services::grade::SEM_ALINHAMENTO},
+                                                          {"EMAIL", 2500, 1},
+                                                          {"CONTATO", 1000, 1}};
         GRIDDADOS->Clear();
         GRIDDADOS->setCols(1);
         GRIDDADOS->setRows(2);
         GRIDDADOS->setCols(5);
         GRIDDADOS->setRow(0);
         GRIDDADOS->setCol(0);
-        for (int c = 0; c < 5; ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromLatin1(COLUNAS[c].titulo));
-            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
-            if (COLUNAS[c].alinhamento >= 0) GRIDDADOS->setColAlignment(c, COLUNAS[c].alinhamento);
-        }
+        services::grade::disporColunas(*GRIDDADOS, COLUNAS, false);
+        GRIDDADOS->setCol(0);
     });
 }
 
@@ -559,8 +544,7 @@ void SIS_FRMAGENDA::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_AGENDA();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -588,10 +572,7 @@ void SIS_FRMAGENDA::BtExcluir_Click()
 
 void SIS_FRMAGENDA::BTCANCELAR_Click()
 {
-    trap("S-0090-00102", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0090-00102", "BtCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMAGENDA::BTSAIR_Click()

@@ -1,5 +1,8 @@
 #include "SIS_FRMAJUDA.h"
 
+#include "codigos.h"
+#include "comum.h"
+
 #include "ajuda.h"
 
 #include "services/combos.h"
@@ -18,11 +21,6 @@ using namespace plataforma::ui;
 namespace desk {
 
 namespace {
-
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 const char* const LINHAS_INFORMACAO[] = {
     "1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
@@ -161,8 +159,7 @@ void SIS_FRMAJUDA::Form_Load()
         // the topic is the one the screen loaded last kept; nothing is put back at the end
         G_CONTEXTO = G_CONTEXTO_RECEBIDO;
         G_FORM_ATUAL = QStringLiteral("AJUDA MERIDANO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -184,7 +181,7 @@ void SIS_FRMAJUDA::LIMPAR_CAMPOS()
 void SIS_FRMAJUDA::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0012-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(12);
+        identificarPorFormulario(CFS_AJUDA);
         LBLSHNA->setText(QString::number(core::BUSCAR_NIVEL_ACESSO_ATIVO(core::SESSAO().cus())));
     });
 }
@@ -209,7 +206,7 @@ void SIS_FRMAJUDA::MOSTRAR_BOTOES()
     trap("S-0012-00005", "MOSTRAR_BOTOES", [this] {
         if (emAcao("INICIAR")) {
             mostrarSo({BTFALECONOSCO, BTMANUALCONSULTARAPIDA, BTMANUALOPERACAO, BTSAIR, BTSUPORTETECNICO});
-            BTDSIC->setVisible(LBLSHNA->text() == QLatin1String("5"));
+            BTDSIC->setVisible(LBLSHNA->text() == QLatin1String(NIVEL_SUPORTE));
         } else if (emAcao("SPS")) {
             mostrarSo({BTCANCELAR, BTSAIR});
         } else {
@@ -249,7 +246,7 @@ void SIS_FRMAJUDA::MOSTRAR_OBJETOS()
 void SIS_FRMAJUDA::CMBSEL_Click()
 {
     // any other process restarts the state the dialog is in
-    trap("S-0012-00009", "CMBSEL_Click", [this] { escolherProcesso({{"9989", "SPS"}}); });
+    trap("S-0012-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_STATUS_SISTEMA, "SPS"}}); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,9 +1,13 @@
 #include "SIS_FRMAJUDA_CSTA_PSEPRC.h"
 
+#include "codigos.h"
+#include "comum.h"
+
 #include "capas_documentacao.h"
 #include "documentacao.h"
 #include "impressos_documentacao.h"
 
+#include "services/grades.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/exportacao.h"
@@ -22,11 +26,6 @@ using namespace plataforma::ui;
 namespace desk {
 
 namespace {
-
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 // A colour given as red, green and blue (0xRRGGBB) as a Windows colour value.
 constexpr long long rgb(long long c)
@@ -52,15 +51,10 @@ const struct {
     {"100%-HD-HOMOLOGADO-DOCUMENTADO-OK", 0x008000},
 };
 
-// A grid column: heading, width in twips and alignment (4 centred, 1 left).
-struct ColunaGrade {
-    const char* titulo;
-    int largura;
-    int alinhamento;
-};
-constexpr int CENTRO = 4;
-constexpr int ESQUERDA = 1;
-const ColunaGrade COLUNAS_PROCESSO[] = {
+// The grids' columns: heading, width in twips and alignment.
+using services::grade::CENTRO;
+using services::grade::ESQUERDA;
+const services::grade::Coluna COLUNAS_PROCESSO[] = {
     {"PSE", 1000, CENTRO},          {"PROCESSO", 6000, ESQUERDA},   {"PRC", 1000, ESQUERDA},
     {"PROCEDIMENTO", 6000, ESQUERDA}, {"TOP", 1000, ESQUERDA},       {"TOPICO", 6000, ESQUERDA},
     {"AST", 1000, CENTRO},          {"ASSUNTO", 6000, ESQUERDA},    {"CFS", 1000, CENTRO},
@@ -68,14 +62,14 @@ const ColunaGrade COLUNAS_PROCESSO[] = {
     {"MODULO", 6000, ESQUERDA},     {"SPSE", 1000, ESQUERDA},       {"DSIC", 1000, ESQUERDA},
     {"STATUS DO PROCESSO", 8000, ESQUERDA},
 };
-const ColunaGrade COLUNAS_FORMULARIO[] = {
+const services::grade::Coluna COLUNAS_FORMULARIO[] = {
     {"CFS", 1000, CENTRO},      {"FORMULARIO", 6000, ESQUERDA},        {"DT.REVISÃO", 1500, ESQUERDA},
     {"NOME DO FORMULARIO", 6000, ESQUERDA}, {"CMS", 1000, ESQUERDA},   {"MODULO", 6000, ESQUERDA},
     {"REV18", 1000, CENTRO},    {"REV19", 1000, ESQUERDA},             {"REV20", 1000, CENTRO},
     {"REV21", 1000, ESQUERDA},  {"REV22", 1500, CENTRO},               {"STATUS MERIDANO", 10000, ESQUERDA},
 };
 
-template <size_t N> void ajustarColunas(Grade& g, const ColunaGrade (&colunas)[N])
+template <size_t N> void ajustarColunas(Grade& g, const services::grade::Coluna (&colunas)[N])
 {
     G_QTDE_LINHAS = 0;
     g.hide();
@@ -85,12 +79,8 @@ template <size_t N> void ajustarColunas(Grade& g, const ColunaGrade (&colunas)[N
     g.setRows(1);
     g.setRow(0);
     g.setCol(0);
-    for (size_t c = 0; c < N; ++c) {
-        const int i = static_cast<int>(c);
-        g.setTextMatrix(0, i, u(colunas[c].titulo));
-        g.setColWidth(i, colunas[c].largura);
-        g.setColAlignment(i, colunas[c].alinhamento);
-    }
+    services::grade::disporColunas(g, colunas, false);
+    g.setCol(0);
 }
 
 // The code a combo's choice filters on: its label's caption, only while the combo shows a text.
@@ -298,8 +288,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::Form_Load()
         G_CONTEXTO = G_CONTEXTO_RECEBIDO;
         G_FORM_ATUAL = QStringLiteral("AJUDA M.PROCESSO");
         G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -310,7 +299,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::INICIAR_TELA()
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0135-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(135); });
+    trap("S-0135-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CSTA_PSEPRC); });
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::LIMPAR_CAMPOS()
@@ -325,7 +314,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO()
 {
     trap("S-0135-00004", "CARREGAR_COMBO", [this] {
         if (!emAcao("INFORMAR")) return;
-        if (LBLPSE->text() == QLatin1String("9994")) {
+        if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS)) {
             services::CARREGAR_COMBO_DOC(*CMBDOC_AST, "meridano_doc_ast", "ASSUNTO");
             services::CARREGAR_COMBO_MODULOS(*CMBMODULOMERIDANO);
             services::CARREGAR_COMBO_STATUS_PROCESSO(*CMBSTATUS_PROCESSO);
@@ -337,7 +326,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO()
             CMBORDENAR->AddItem(QStringLiteral("CODIGO"));
             CMBORDENAR->AddItem(QStringLiteral("NOME"));
             CMBORDENAR->setTextValue(QStringLiteral("CODIGO"));
-        } else if (LBLPSE->text() == QLatin1String("9976")) {
+        } else if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS)) {
             services::CARREGAR_COMBO_MODULOS(*CMBMODULO_CFS);
         }
     });
@@ -350,12 +339,6 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_BOTOES()
         BTSAIR->show();
         BTCANCELAR->setVisible(!emAcao("INICIAR"));
     });
-}
-
-void SIS_FRMAJUDA_CSTA_PSEPRC::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->show();
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_OBJETOS()
@@ -377,20 +360,20 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_OBJETOS()
         if (emAcao("INICIAR")) {
             FRAOPCAO->show();
             CMBSEL->setEnabled(true);
-            mostrarAba(8, {FRADADOS});
+            mostrarAba(TABGERAL, 8, {FRADADOS});
             TABGERAL->setTab(8);
             LBLAJUDA->setText(u("SELECIONE UMA DAS OPÇOES E TECLE ENTER"));
             return;
         }
         FRAOPCAO->show();
         CMBSEL->show();
-        if (LBLPSE->text() == QLatin1String("9994")) {
-            mostrarAba(0, {FRADADOS_GERAIS, CMBDOC_AST});
-            mostrarAba(1, {FRAFILTRAR_DETALHES});
+        if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS)) {
+            mostrarAba(TABGERAL, 0, {FRADADOS_GERAIS, CMBDOC_AST});
+            mostrarAba(TABGERAL, 1, {FRAFILTRAR_DETALHES});
             MOSTRAR_ESTATISTICA_PSE();
             TABGERAL->setTab(0);
-        } else if (LBLPSE->text() == QLatin1String("9976")) {
-            mostrarAba(2, {FRAFORMULARIO});
+        } else if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS)) {
+            mostrarAba(TABGERAL, 2, {FRAFORMULARIO});
             TABGERAL->setTab(2);
         }
     });
@@ -519,7 +502,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_FORMULARIO()
             services::CARREGAR_COMBO_TABELA(*CMBFORMULARIO, "meridano18_formulario", "FORMULARIO");
             return;
         }
-        Combo& combo = LBLPSE->text() == QLatin1String("9976") ? *CMBFORMULARIO_CFS : *CMBFORMULARIO;
+        Combo& combo = LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS) ? *CMBFORMULARIO_CFS : *CMBFORMULARIO;
         services::CARREGAR_COMBO_DOC_FILTRO(combo, "meridano18_formulario", "FORMULARIO", "CMS", *LBLCODCMS);
     });
 }
@@ -583,8 +566,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::BTPESQUISAR_Click()
     trap("S113044", "BTAPAGASTUSPSE_Click ", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (LBLPSE->text() == QLatin1String("9994")) CARREGAR_GRIDPROCESSO();
-        else if (LBLPSE->text() == QLatin1String("9976")) CARREGAR_GRIDFORMULARIO();
+        if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS)) CARREGAR_GRIDPROCESSO();
+        else if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS)) CARREGAR_GRIDFORMULARIO();
     });
 }
 
@@ -620,25 +603,12 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO()
         f.IDPSE = filtro(*CMBSTATUS_PROCESSO, *LBLSTATUS_PSE);
         f.ordem = CMBORDENAR->Text();
         const std::vector<LinhaProcesso> linhas = CARREGAR_PROCESSOS_DOC(f);
-        if (linhas.empty()) {
-            semResultado();
-            AJUSTAR_GRIDPROCESSO();
-            TABGERAL->setTabVisible(7, false);
-            FRARESULTADO->hide();
-            GRIDDADOS->hide();
-            return;
-        }
-        GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
-        int r = 0;
-        for (const LinhaProcesso& l : linhas) {
-            ++r;
-            ++G_QTDE_LINHAS;
-            const QString celulas[] = {l.PSE,     l.SEL,     l.PRC,        l.NOME_PROCEDIMENTO, l.TOP,   l.NOME_TOPICO,
-                                       l.AST,     l.ASSUNTO, l.CFS,        l.FORMULARIO,        l.DATA_REVISAO,
-                                       l.CMS,     l.NOME_MODULO, l.IDPSE, l.NR_DSIC,           l.STATUS_PROCESSO};
-            for (int c = 0; c < 16; ++c) GRIDDADOS->setTextMatrix(r, c, celulas[c]);
-        }
-        mostrarResultado(G_QTDE_LINHAS);
+        std::vector<QStringList> celulas;
+        for (const LinhaProcesso& l : linhas)
+            celulas.push_back({l.PSE, l.SEL, l.PRC, l.NOME_PROCEDIMENTO, l.TOP, l.NOME_TOPICO, l.AST, l.ASSUNTO, l.CFS,
+                               l.FORMULARIO, l.DATA_REVISAO, l.CMS, l.NOME_MODULO, l.IDPSE, l.NR_DSIC,
+                               l.STATUS_PROCESSO});
+        if (!mostrarLinhas(celulas, &SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDPROCESSO)) return;
         escreverEstatistica(CONTAR_STATUS_LINHAS(linhas));
     });
 }
@@ -650,26 +620,34 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDFORMULARIO()
         FiltroFormularios f;
         f.CFS = filtro(*CMBFORMULARIO_CFS, *LBLCODCFS);
         f.CMS = filtro(*CMBMODULO_CFS, *LBLCODCMS);
-        const std::vector<LinhaFormulario> linhas = CARREGAR_FORMULARIOS_DOC(f);
-        if (linhas.empty()) {
-            semResultado();
-            AJUSTAR_GRIDFORMULARIO();
-            TABGERAL->setTabVisible(7, false);
-            FRARESULTADO->hide();
-            GRIDDADOS->hide();
-            return;
-        }
-        GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
-        int r = 0;
-        for (const LinhaFormulario& l : linhas) {
-            ++r;
-            ++G_QTDE_LINHAS;
-            const QString celulas[] = {l.CFS,   l.FORMULARIO, l.DATA_REVISAO, l.FORMULARIO_VB, l.CMS,   l.NOME_MODULO,
-                                       l.REV18, l.REV19,      l.REV20,        l.REV21,         l.REV22, l.STATUS};
-            for (int c = 0; c < 12; ++c) GRIDDADOS->setTextMatrix(r, c, celulas[c]);
-        }
-        mostrarResultado(G_QTDE_LINHAS);
+        std::vector<QStringList> celulas;
+        for (const LinhaFormulario& l : CARREGAR_FORMULARIOS_DOC(f))
+            celulas.push_back({l.CFS, l.FORMULARIO, l.DATA_REVISAO, l.FORMULARIO_VB, l.CMS, l.NOME_MODULO, l.REV18,
+                               l.REV19, l.REV20, l.REV21, l.REV22, l.STATUS});
+        mostrarLinhas(celulas, &SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDFORMULARIO);
     });
+}
+
+bool SIS_FRMAJUDA_CSTA_PSEPRC::mostrarLinhas(const std::vector<QStringList>& linhas,
+                                             void (SIS_FRMAJUDA_CSTA_PSEPRC::*ajustar)())
+{
+    if (linhas.empty()) {
+        semResultado();
+        (this->*ajustar)();
+        TABGERAL->setTabVisible(7, false);
+        FRARESULTADO->hide();
+        GRIDDADOS->hide();
+        return false;
+    }
+    GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
+    int r = 0;
+    for (const QStringList& celulas : linhas) {
+        ++r;
+        ++G_QTDE_LINHAS;
+        for (int c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(r, c, celulas[c]);
+    }
+    mostrarResultado(G_QTDE_LINHAS);
+    return true;
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::semResultado()
@@ -686,7 +664,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::mostrarResultado(long long linhas)
     BTEXCEL->show();
     LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(linhas));
     LBLITENSELECIONADOS->show();
-    mostrarAba(7, {FRARESULTADO, GRIDDADOS});
+    mostrarAba(TABGERAL, 7, {FRARESULTADO, GRIDDADOS});
     TABGERAL->setTab(7);
 }
 
@@ -774,7 +752,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::TABGERAL_MouseUp(int Button, int aba)
 {
     trap("S-0135-00025", "TABGERAL_MouseUp", [this, Button, aba] {
         // the choice sheet of the tree: right button on "Processos", in the process mode
-        if (Button == 2 && aba == 0 && emAcao("INFORMAR") && LBLPSE->text() == QLatin1String("9994"))
+        if (Button == 2 && aba == 0 && emAcao("INFORMAR") && LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS))
             PopupMenu(MNU_SELECAO);
     });
 }
@@ -797,8 +775,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::BTCANCELAR_Click()
         // the tree is cleared as its eraser does: a hidden procedure choice would otherwise
         // filter the next search on the browser's own procedure code
         BTAPAGAR_AST_Click();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

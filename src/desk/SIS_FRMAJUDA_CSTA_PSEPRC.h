@@ -13,6 +13,7 @@
 #include "platform/controles.h"
 
 #include <array>
+#include <vector>
 
 namespace desk {
 
@@ -113,11 +114,13 @@ private:
     void criarAbas();
     void criarEstatistica();
     void ligarEventos();
-    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     void escreverEstatistica(const EstatisticaProcessos& e);
     // The result tab with the rows found and the count; or, when nothing was found, the warning
     // and the result area hidden.
     void mostrarResultado(long long linhas);
+    // The rows into the result grid and the result page shown; none: the notice, the grid laid
+    // again by `ajustar` and the result page hidden (false).
+    bool mostrarLinhas(const std::vector<QStringList>& linhas, void (SIS_FRMAJUDA_CSTA_PSEPRC::*ajustar)());
     void semResultado();
     SelecaoDocumentacao selecao() const;
 };

@@ -1,10 +1,14 @@
 #include "SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 
+#include "codigos.h"
+#include "comum.h"
+
 #include "capas_documentacao.h"
 #include "figuras.h"
 #include "impressos_manual.h"
 #include "manual_processo.h"
 
+#include "services/grades.h"
 #include "services/consultas_gerais.h"
 #include "services/relatorio.h"
 
@@ -21,11 +25,6 @@ using namespace plataforma::ui;
 namespace desk {
 
 namespace {
-
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 const char* const NADA_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA";
 const char* const RELATORIO_IMPRESSO = "RELATORIO IMPRESSO COM SUCESSO";
@@ -46,14 +45,10 @@ void cor(Botao* b, int r, int g, int bl)
 }
 
 // The workflow grid's columns: heading, width in twips and alignment (1 left, 4 centred).
-const struct {
-    const char* titulo;
-    int largura;
-    int alinhamento;
-} COLUNAS_FLUXO[] = {{"NR OS", 900, 1},        {"PN CLIENTE", 1800, 1},   {"PRODUTO", 5000, 1},
-                     {"CTRLI", 850, 1},        {"SERIE/MATRICULA", 1600, 4}, {"TECNICO", 3500, 1},
-                     {"COMENTARIO", 5000, 1},  {"RAZAO SOCIAL", 5000, 1}, {"NOTA ENTRADA", 2000, 1},
-                     {"STATUS DO PROCESSO MERIDANO", 7000, 1}};
+const services::grade::Coluna COLUNAS_FLUXO[] = {
+    {"NR OS", 900, 1}, {"PN CLIENTE", 1800, 1}, {"PRODUTO", 5000, 1}, {"CTRLI", 850, 1}, {"SERIE/MATRICULA", 1600, 4},
+    {"TECNICO", 3500, 1}, {"COMENTARIO", 5000, 1}, {"RAZAO SOCIAL", 5000, 1}, {"NOTA ENTRADA", 2000, 1},
+    {"STATUS DO PROCESSO MERIDANO", 7000, 1}};
 
 // The value labels of one module's row: name pattern, left and width.
 const struct {
@@ -304,8 +299,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::Form_Load()
         G_CONTEXTO = G_CONTEXTO_RECEBIDO;
         G_FORM_ATUAL = QStringLiteral("AJUDA M.PROCESSO");
         G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -317,7 +311,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::INICIAR_TELA()
 void SIS_FRMAJUDA_MANUAL_PROCESSO::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0145-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(145);
+        identificarPorFormulario(CFS_MANUAL_PROCESSO);
         LBLPRC_FORMULARIO->setText(LBLPRC->text());
     });
 }
@@ -392,13 +386,8 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::AJUSTAR_GRIDFLUXO_TRABALHO()
         GRIDDADOS->setRows(1);
         GRIDDADOS->setRow(0);
         GRIDDADOS->setCol(0);
-        int c = 0;
-        for (const auto& coluna : COLUNAS_FLUXO) {
-            GRIDDADOS->setTextMatrix(0, c, u(coluna.titulo));
-            GRIDDADOS->setColWidth(c, coluna.largura);
-            GRIDDADOS->setColAlignment(c, coluna.alinhamento);
-            ++c;
-        }
+        services::grade::disporColunas(*GRIDDADOS, COLUNAS_FLUXO, false);
+        GRIDDADOS->setCol(0);
     });
 }
 
@@ -409,19 +398,16 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBSEL_Click()
         LBLPSE_FORMULARIO->setText(LBLPSE->text());
         // an option of any other code runs the state again
         const QString pse = LBLPSE->text();
-        if (pse == QLatin1String("9991")) LBLPROCESSO->setText(QStringLiteral("IDENTIFICAR"));
-        else if (pse == QLatin1String("9992")) LBLPROCESSO->setText(QStringLiteral("VERMRD18"));
-        else if (pse == QLatin1String("9990")) LBLPROCESSO->setText(QStringLiteral("SUPORTE"));
+        if (pse == QLatin1String(PSE_DOCUMENTACAO_PROCESSOS)) LBLPROCESSO->setText(QStringLiteral("IDENTIFICAR"));
+        else if (pse == QLatin1String(PSE_ATUALIZACAO_FORMULARIOS)) LBLPROCESSO->setText(QStringLiteral("VERMRD18"));
+        else if (pse == QLatin1String(PSE_ETIQUETAS_PASTA)) LBLPROCESSO->setText(QStringLiteral("SUPORTE"));
         INICIAR_TELA();
     });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTCANCELAR_Click()
 {
-    trap("S-0145-00002", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0145-00002", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTSAIR_Click()

@@ -1,5 +1,7 @@
 #include "SIS_FRMCALCULADORA.h"
 
+#include "codigos.h"
+
 #include "platform/cobertura.h"
 #include "platform/cores.h"
 #include "platform/fontes.h"
@@ -173,8 +175,7 @@ void SIS_FRMCALCULADORA::Form_Load()
     trap("S-0097-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("CALCULADORA");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -191,7 +192,7 @@ void SIS_FRMCALCULADORA::INICIAR_TELA()
 
 void SIS_FRMCALCULADORA::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0097-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarFormulario(97); });
+    trap("S-0097-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarFormulario(CFS_CALCULADORA); });
 }
 
 void SIS_FRMCALCULADORA::LIMPAR_CAMPOS()

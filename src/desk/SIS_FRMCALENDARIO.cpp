@@ -1,5 +1,7 @@
 #include "SIS_FRMCALENDARIO.h"
 
+#include "codigos.h"
+
 #include "calendario.h"
 
 #include "platform/fontes.h"
@@ -120,8 +122,7 @@ void SIS_FRMCALENDARIO::Form_Load()
     trap("S-0098-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("CALENDARIO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -141,7 +142,7 @@ void SIS_FRMCALENDARIO::INICIAR_TELA()
 
 void SIS_FRMCALENDARIO::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0098-000001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(98); });
+    trap("S-0098-000001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CALENDARIO); });
 }
 
 void SIS_FRMCALENDARIO::LIMPAR_CAMPOS()
@@ -156,7 +157,7 @@ void SIS_FRMCALENDARIO::LIMPAR_CAMPOS()
 void SIS_FRMCALENDARIO::CARREGAR_COMBO()
 {
     trap("S-0098-00004", "CARREGAR_COMBO", [this] {
-        if (!emAcao("INFORMAR") || LBLPSE->text() != QLatin1String("2153")) return;
+        if (!emAcao("INFORMAR") || LBLPSE->text() != QLatin1String(PSE_CALENDARIO_MES)) return;
         CMBMES->Clear();
         for (const QString& m : MESES_CALENDARIO()) CMBMES->AddItem(m);
         CMBANO->Clear();
@@ -231,7 +232,7 @@ void SIS_FRMCALENDARIO::MOSTRAR_DADOS()
 
 void SIS_FRMCALENDARIO::CMBSEL_Click()
 {
-    trap("S-0098-00009", "CMBSEL_Click", [this] { escolherProcesso({{"2153", "INFORMAR"}}, "SEL"); });
+    trap("S-0098-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_CALENDARIO_MES, "INFORMAR"}}, "SEL"); });
 }
 
 void SIS_FRMCALENDARIO::CMBMES_Click()
@@ -255,10 +256,7 @@ void SIS_FRMCALENDARIO::CMBANO_Click()
 
 void SIS_FRMCALENDARIO::BTCANCELAR_Click()
 {
-    trap("S-0098-00101", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0098-00101", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMCALENDARIO::BTSAIR_Click()

@@ -134,7 +134,6 @@ private:
     void criarAbas();
     void ligarEventos();
     // Shows a page with the frames on it.
-    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     // A check's failure: the message, the control's page brought forward and the focus on it.
     void recusar(const QString& texto, int estilo, const QString& titulo, QWidget* controle);
     int abaDe(QWidget* controle) const;

@@ -1,5 +1,7 @@
 #include "SIS_FRMDIARIO.h"
 
+#include "codigos.h"
+
 #include "platform/globais.h"
 
 #include <QFrame>
@@ -65,8 +67,7 @@ void SIS_FRMDIARIO::Form_Load()
     trap("S-0220-00000", "Form_Load", [this] {
         centralizar(12045, 7455);
         G_FORM_ATUAL = QStringLiteral("DIARIO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -77,7 +78,7 @@ void SIS_FRMDIARIO::INICIAR_TELA()
 
 void SIS_FRMDIARIO::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0220-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(220); });
+    trap("S-0220-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_DIARIO); });
 }
 
 // Reads the action word only: the diary offers no list of its own.
@@ -113,10 +114,7 @@ void SIS_FRMDIARIO::BTAJUDA_Click() {}
 
 void SIS_FRMDIARIO::BTCANCELAR_Click()
 {
-    trap("S-0220-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0220-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMDIARIO::BTSAIR_Click()

@@ -12,6 +12,8 @@
 // request from an error, 5457 opens a PDS request, 5452, 5453, 5455 and 5456 (and any other)
 // call a request up by its number (5456 to reprint it).
 
+#include "arvore_documentacao.h"
+
 #include "dsic.h"
 #include "impressos_dsic.h"
 
@@ -165,7 +167,6 @@ private:
     // code, so no search or save uses a choice no longer on show.
     void ligarCodigo(plataforma::ui::Combo* lista, plataforma::ui::Rotulo* codigo,
                      std::initializer_list<plataforma::ui::Combo*> abaixo = {});
-    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     // A check's failure: its message, G_VER "VER".
     void recusar(const char* texto);
     // The priority of the options (tested in the design's order); empty when none is chosen.
@@ -184,6 +185,10 @@ private:
     void gravarConclusao();
     // What the document prints, from the screen.
     DocumentoDsic documento() const;
+
+private:
+    // The documentation pickers of this screen.
+    ArvoreDocumentacao arvore() const;
 };
 
 }  // namespace desk

@@ -6,6 +6,8 @@
 // LBLPROCESSO is the screen's state: "INICIAR", "SOLICITAR", "INFORMAR", "POSICIONAR", "SEL",
 // "SEL_POSICAO", and during a step "CONCLUIR" or "PESQUISAR".
 
+#include "arvore_documentacao.h"
+
 #include "processo/TelaProcesso.h"
 
 #include "platform/controle_grade.h"
@@ -152,7 +154,6 @@ private:
     void criarControles();
     void criarAbas();
     void ligarEventos();
-    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     // The process of that code chosen in CMBSEL, as its button does.
     void escolherPse(long long pse);
     // The period check's message: the information box of its title, the focus on the field.
@@ -165,6 +166,10 @@ private:
     plataforma::Valor spsCarregado_;
     // The status the search filter holds (LBLSPS is also the status strip of a report shown).
     QString spsFiltro_;
+
+private:
+    // The documentation pickers of this screen.
+    ArvoreDocumentacao arvore() const;
 };
 
 }  // namespace desk

@@ -1,5 +1,7 @@
 #include "SIS_FRMRCFI_LOG.h"
 
+#include "codigos.h"
+
 #include "rcfi.h"
 
 #include "services/combos.h"
@@ -17,33 +19,26 @@ using namespace plataforma::ui;
 
 namespace desk {
 
-SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : Form("SIS_FRMRCFI_LOG")
+SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : TelaProcesso("SIS_FRMRCFI_LOG")
 {
     setWindowTitle("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA MERIDANO");
     setFixedSize(px(12000), px(9000));
 
-    FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 120, 11760, 1200);
-    FRAOPCAO->setTitle("SELECIONE");
-    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 300, 6000, 285, FRAOPCAO);
-    LBLSELECAO = criar<Rotulo>("LBLSELECAO", 120, 660, 5000, 285, FRAOPCAO);
-    LBLSEL = criar<Rotulo>("LBLSEL", 5280, 660, 5000, 285, FRAOPCAO);
-    for (auto [membro, nome] : {std::pair{&LBLCUS, "LBLCUS"}, {&LBLCMS, "LBLCMS"}, {&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
-                                {&LBLAST, "LBLAST"}}) {
-        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
-    }
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 120, 11760, 1200, "SELECIONE"}});
+    tabela<Rotulo>(FRAOPCAO, {{&LBLAJUDA, "LBLAJUDA", 120, 300, 6000, 285},
+                              {&LBLSELECAO, "LBLSELECAO", 120, 660, 5000, 285},
+                              {&LBLSEL, "LBLSEL", 5280, 660, 5000, 285}});
+    ocultos(FRAOPCAO, {{&LBLCUS, "LBLCUS"}, {&LBLCMS, "LBLCMS"}, {&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLAST, "LBLAST"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1440, 11760, 6240);
     TABGERAL->criarAbas({"RCFI", "Diagnostico", QStringLiteral("Solução")});
     const int L = 11520, A = 5520;
 
     // page 0: where in the documentation the interrupted use stood
-    FRADADOS = criar<Moldura>("FRADADOS", 60, 60, L, A, TABGERAL->pagina(0));
-    FRADADOS->setTitle("ARVORE DOS PROCESSOS -MERIDANO 18");
-    auto* cabecalho = criar<Rotulo>("LBLTITULO", 240, 300, 6000, 285, FRADADOS);
-    cabecalho->setText("LIBERAÇÃO DE LOG DO SISTEMA MERIDANO");
-    auto* titulo = criar<Rotulo>("LBLMSOLICITACAO", 240, 600, 6000, 285, FRADADOS);
-    titulo->setText("RCFI-SOLICITAÇÃO");
+    tabela<Moldura>(TABGERAL->pagina(0), {{&FRADADOS, "FRADADOS", 60, 60, L, A, "ARVORE DOS PROCESSOS -MERIDANO 18"}});
+    tabela<Rotulo>(FRADADOS, {{nullptr, "LBLTITULO", 240, 300, 6000, 285, "LIBERAÇÃO DE LOG DO SISTEMA MERIDANO"},
+                              {nullptr, "LBLMSOLICITACAO", 240, 600, 6000, 285, "RCFI-SOLICITAÇÃO"}});
     int topo = 900;
     for (auto [nome, tipo, texto] :
          {std::tuple{"IMPLANTAR",
@@ -63,57 +58,42 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : Form("SIS_FRMRCFI_LOG")
         explicacao->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         topo += 540;
     }
-    FRAPESQUISA_RCFI = criar<Moldura>("FRAPESQUISA_RCFI", 120, 2580, 11280, 2760, FRADADOS);
-    FRAASSUNTO = criar<Moldura>("FRAASSUNTO", 120, 240, 5460, 1200, FRAPESQUISA_RCFI);
-    FRAASSUNTO->setTitle("AST-ASSUNTOS DO SISTEMA MERIDANO");
-    CMBDOC_AST = criar<Combo>("CMBDOC_AST", 120, 420, 5160, 330, FRAASSUNTO);
-    FRATOPICO = criar<Moldura>("FRATOPICO", 5700, 240, 5460, 1200, FRAPESQUISA_RCFI);
-    FRATOPICO->setTitle("TOPICOS -TOP");
-    CMBDOC_TOPICO = criar<Combo>("CMBDOC_TOPICO", 120, 420, 4200, 330, FRATOPICO);
-    LBLTOP = criar<Rotulo>("LBLTOP", 4440, 450, 900, 285, FRATOPICO);
-    FRAPROCEDIMENTO = criar<Moldura>("FRAPROCEDIMENTO", 120, 1500, 5460, 1200, FRAPESQUISA_RCFI);
-    FRAPROCEDIMENTO->setTitle("PROCEDIMENTO PRC");
-    CMBDOC_PROCEDIMENTO = criar<Combo>("CMBDOC_PROCEDIMENTO", 120, 420, 4200, 330, FRAPROCEDIMENTO);
-    LBLTPPAST = criar<Rotulo>("LBLTPPAST", 4440, 450, 900, 285, FRAPROCEDIMENTO);
-    FRAPROCESSOS = criar<Moldura>("FRAPROCESSOS", 5700, 1500, 5460, 1200, FRAPESQUISA_RCFI);
-    FRAPROCESSOS->setTitle("PROCESSOS PSE");
-    CMBPROCESSOS = criar<Combo>("CMBPROCESSOS", 120, 420, 4200, 330, FRAPROCESSOS);
-    LBLPSE = criar<Rotulo>("LBLPSE", 4440, 450, 900, 285, FRAPROCESSOS);
+    tabela<Moldura>(FRADADOS, {{&FRAPESQUISA_RCFI, "FRAPESQUISA_RCFI", 120, 2580, 11280, 2760}});
+    // the four pickers, each in its frame with the code of its entry
+    tabela<Moldura>(FRAPESQUISA_RCFI, {{&FRAASSUNTO, "FRAASSUNTO", 120, 240, 5460, 1200, "AST-ASSUNTOS DO SISTEMA MERIDANO"}});
+    tabela<Combo>(FRAASSUNTO, {{&CMBDOC_AST, "CMBDOC_AST", 120, 420, 5160, 330}});
+    tabela<Moldura>(FRAPESQUISA_RCFI, {{&FRATOPICO, "FRATOPICO", 5700, 240, 5460, 1200, "TOPICOS -TOP"}});
+    tabela<Combo>(FRATOPICO, {{&CMBDOC_TOPICO, "CMBDOC_TOPICO", 120, 420, 4200, 330}});
+    tabela<Rotulo>(FRATOPICO, {{&LBLTOP, "LBLTOP", 4440, 450, 900, 285}});
+    tabela<Moldura>(FRAPESQUISA_RCFI, {{&FRAPROCEDIMENTO, "FRAPROCEDIMENTO", 120, 1500, 5460, 1200, "PROCEDIMENTO PRC"}});
+    tabela<Combo>(FRAPROCEDIMENTO, {{&CMBDOC_PROCEDIMENTO, "CMBDOC_PROCEDIMENTO", 120, 420, 4200, 330}});
+    tabela<Rotulo>(FRAPROCEDIMENTO, {{&LBLTPPAST, "LBLTPPAST", 4440, 450, 900, 285}});
+    tabela<Moldura>(FRAPESQUISA_RCFI, {{&FRAPROCESSOS, "FRAPROCESSOS", 5700, 1500, 5460, 1200, "PROCESSOS PSE"}});
+    tabela<Combo>(FRAPROCESSOS, {{&CMBPROCESSOS, "CMBPROCESSOS", 120, 420, 4200, 330}});
+    tabela<Rotulo>(FRAPROCESSOS, {{&LBLPSE, "LBLPSE", 4440, 450, 900, 285}});
     for (Rotulo* r : {LBLTOP, LBLTPPAST, LBLPSE}) r->hide();
     for (Combo* c : {CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS}) c->setEditable(false);
 
     // page 1: the detail and the priority
-    FRASOLICITA = criar<Moldura>("FRASOLICITA", 60, 60, L, A, TABGERAL->pagina(1));
-    FRASOLICITA->setTitle("SOLICITAÇÃO");
-    auto* titulo1 = criar<Rotulo>("LBLTITULO_SOLICITA", 240, 300, 6000, 285, FRASOLICITA);
-    titulo1->setText("LIBERAÇÃO DE LOG DO SISTEMA MERIDANO");
-    auto* detalhe = criar<Rotulo>("LBLMDETALHE", 240, 720, 6000, 285, FRASOLICITA);
-    detalhe->setText("DETALHES DO ASSUNTO 256caracters");
-    TXTDETALHE_ASSUNTO = criar<CaixaTextoMultilinha>("TXTDETALHE_ASSUNTO", 240, 1020, 7800, 2400, FRASOLICITA);
+    tabela<Moldura>(TABGERAL->pagina(1), {{&FRASOLICITA, "FRASOLICITA", 60, 60, L, A, "SOLICITAÇÃO"}});
+    tabela<Rotulo>(FRASOLICITA, {{nullptr, "LBLTITULO_SOLICITA", 240, 300, 6000, 285, "LIBERAÇÃO DE LOG DO SISTEMA MERIDANO"},
+                                 {nullptr, "LBLMDETALHE", 240, 720, 6000, 285, "DETALHES DO ASSUNTO 256caracters"}});
+    tabela<CaixaTextoMultilinha>(FRASOLICITA, {{&TXTDETALHE_ASSUNTO, "TXTDETALHE_ASSUNTO", 240, 1020, 7800, 2400}});
     TXTDETALHE_ASSUNTO->setLimiteDigitacao(255);
     TXTDETALHE_ASSUNTO->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* prioridade = criar<Moldura>("Frame3", 8280, 720, 3120, 2280, FRASOLICITA);
-    prioridade->setTitle("PRIORIDADE");
-    topo = 300;
-    auto opcao = [&](const char* nome, const char* legenda) {
-        Opcao* o = criar<Opcao>(nome, 120, topo, 2800, 330, prioridade);
-        o->setText(legenda);
-        topo += 450;
-        return o;
-    };
-    OPTPRI_SUPERALTA = opcao("OPTPRI_SUPERALTA", "SUPER ALTA");
-    OPTPRI_ALTA = opcao("OPTPRI_ALTA", "ALTA");
-    OPTPRI_MEDIA = opcao("OPTPRI_MEDIA", "MEDIA");
-    OPTPRI_BAIXA = opcao("OPTPRI_BAIXA", "BAIXA");
+    Moldura* prioridade = nullptr;
+    tabela<Moldura>(FRASOLICITA, {{&prioridade, "Frame3", 8280, 720, 3120, 2280, "PRIORIDADE"}});
+    tabela<Opcao>(prioridade, {{&OPTPRI_SUPERALTA, "OPTPRI_SUPERALTA", 120, 300, 2800, 330, "SUPER ALTA"},
+                               {&OPTPRI_ALTA, "OPTPRI_ALTA", 120, 750, 2800, 330, "ALTA"},
+                               {&OPTPRI_MEDIA, "OPTPRI_MEDIA", 120, 1200, 2800, 330, "MEDIA"},
+                               {&OPTPRI_BAIXA, "OPTPRI_BAIXA", 120, 1650, 2800, 330, "BAIXA"}});
     OPTPRI_BAIXA->setChecked(true);
-    auto* protocolo = criar<Rotulo>("LBLMPROTOCOLO", 8280, 3240, 1500, 285, FRASOLICITA);
-    protocolo->setText("PROTOCOLO");
-    LBLRCFI = criar<Rotulo>("LBLRCFI", 9840, 3240, 1500, 285, FRASOLICITA);
-    LBLRCFI->setText("NOVO");
+    tabela<Rotulo>(FRASOLICITA, {{nullptr, "LBLMPROTOCOLO", 8280, 3240, 1500, 285, "PROTOCOLO"},
+                                 {&LBLRCFI, "LBLRCFI", 9840, 3240, 1500, 285, "NOVO"}});
 
     // page 2: the warning and the declaration
-    FRASOLUCAO = criar<Moldura>("FRASOLUCAO", 60, 60, L, A, TABGERAL->pagina(2));
-    LBLMSGSOLUCAO = criar<Rotulo>("LBLMSGSOLUCAO", 240, 300, 11040, 1800, FRASOLUCAO);
+    tabela<Moldura>(TABGERAL->pagina(2), {{&FRASOLUCAO, "FRASOLUCAO", 60, 60, L, A}});
+    tabela<Rotulo>(FRASOLUCAO, {{&LBLMSGSOLUCAO, "LBLMSGSOLUCAO", 240, 300, 11040, 1800}});
     LBLMSGSOLUCAO->setWordWrap(true);
     LBLMSGSOLUCAO->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LBLMSGSOLUCAO->setText(
@@ -122,13 +102,11 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : Form("SIS_FRMRCFI_LOG")
         "ALGUM PROCESSO EM ANDAMENTO ,DEVIDO A ESTE ERRO AS INFORMAÇOES DO BANCO DE DADOS ESTARAO EM DESACORDO COM O "
         "PROCESSO ,PODENDO ACARRETAR ERROS NO SISTEMA E AO SISTEMA DE INFORMAÇOES .PARA QUE ESTE ERRO NAO INTERFIRA NO "
         "BOM ANDAMENTO DO SISTEMA E MUITO IMPORTANTE QUE AS INFORMAÇOES AQUI INFORMADAS ESTEJAM CORRETAS .");
-    CHKVER = criar<Marcador>("CHKVER", 240, 2280, 8000, 330, FRASOLUCAO);
-    CHKVER->setText("Declaro ser verdade todas as informaçoes aqui declaradas");
+    tabela<Marcador>(FRASOLUCAO,
+                     {{&CHKVER, "CHKVER", 240, 2280, 8000, 330, "Declaro ser verdade todas as informaçoes aqui declaradas"}});
 
-    BTCONFIRMAR = criar<Botao>("BTCONFIRMAR", 8520, 7920, 1560, 600);
-    BTCONFIRMAR->setText("Confirmar");
-    BtSair = criar<Botao>("BtSair", 10200, 7920, 1560, 600);
-    BtSair->setText("&Sair");
+    tabela<Botao>(this, {{&BTCONFIRMAR, "BTCONFIRMAR", 8520, 7920, 1560, 600, "Confirmar"},
+                         {&BtSair, "BtSair", 10200, 7920, 1560, 600, "&Sair"}});
 
     CMBDOC_AST->Click = [this] { CMBDOC_AST_Click(); };
     CMBDOC_TOPICO->Click = [this] { CMBDOC_TOPICO_Click(); };
@@ -172,10 +150,10 @@ void SIS_FRMRCFI_LOG::LIMPAR_CAMPOS()
 void SIS_FRMRCFI_LOG::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0483-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("483");
+        LBLCFS->setText(QString::number(CFS_RCFI_LOG));
         LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(483));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-        LBLPSE->setText("2023");
+        LBLPSE->setText(QString::fromLatin1(PSE_RCFI_LOG));
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(2023));
     });
 }
@@ -221,6 +199,12 @@ void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS()
     });
 }
 
+ArvoreDocumentacao SIS_FRMRCFI_LOG::arvore() const
+{
+    return {LBLAST, FRATOPICO, CMBDOC_TOPICO, LBLTOP, FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLTPPAST, FRAPROCESSOS,
+            CMBPROCESSOS};
+}
+
 void SIS_FRMRCFI_LOG::CMBDOC_AST_Click()
 {
     trap("S-0483-00021", "CMBDOC_AST_Click", [this] {
@@ -228,12 +212,8 @@ void SIS_FRMRCFI_LOG::CMBDOC_AST_Click()
         TABGERAL->setTabVisible(1, false);
         LBLTPPAST->hide();
         LBLTOP->hide();
-        LBLAST->setText(QString::number(services::BUSCAR_CODIGO_ASSUNTO(CMBDOC_AST->Text())));
-        FRATOPICO->show();
-        CMBDOC_TOPICO->show();
-        FRAPROCEDIMENTO->hide();
-        FRAPROCESSOS->hide();
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBDOC_TOPICO, "meridano_doc_ast_topico", "NOME_TOPICO", "AST", *LBLAST);
+        arvore().assuntoEscolhido(CMBDOC_AST->Text());
+        arvore().carregarTopicos();
     });
 }
 
@@ -242,13 +222,8 @@ void SIS_FRMRCFI_LOG::CMBDOC_TOPICO_Click()
     trap("S-0483-00020", "CMBDOC_TOPICO_Click", [this] {
         if (CMBDOC_TOPICO->Text().isEmpty()) return;
         LBLTPPAST->hide();
-        LBLTOP->show();
-        LBLTOP->setText(QString::number(services::BUSCAR_CODIGO_TOPICO(CMBDOC_TOPICO->Text())));
-        CMBDOC_PROCEDIMENTO->show();
-        FRAPROCEDIMENTO->show();
-        FRAPROCESSOS->hide();
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBDOC_PROCEDIMENTO, "meridano_doc_ast_procedimento", "NOME_PROCEDIMENTO",
-                                            "TOP", *LBLTOP);
+        arvore().topicoEscolhido(CMBDOC_TOPICO->Text());
+        arvore().carregarProcedimentos();
     });
 }
 
@@ -256,12 +231,7 @@ void SIS_FRMRCFI_LOG::CMBDOC_PROCEDIMENTO_Click()
 {
     trap("S-0483-00019", "CMBDOC_PROCEDIMENTO_Click", [this] {
         if (CMBDOC_PROCEDIMENTO->Text().isEmpty()) return;
-        LBLTPPAST->show();
-        LBLTPPAST->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(CMBDOC_PROCEDIMENTO->Text())));
-        FRAPROCESSOS->show();
-        CMBPROCESSOS->show();
-        LBLPSE->clear();
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PRC", *LBLTPPAST);
+        arvore().procedimentoEscolhido(CMBDOC_PROCEDIMENTO->Text(), LBLPSE);
     });
 }
 

@@ -3,12 +3,13 @@
 // a failure report about it, placing it on the documented process that was under way (subject,
 // topic, procedure, process); confirming closes the user's session rows and ends the program.
 
-#include "platform/controles.h"
-#include "platform/ui.h"
+#include "arvore_documentacao.h"
+
+#include "processo/TelaProcesso.h"
 
 namespace desk {
 
-class SIS_FRMRCFI_LOG : public plataforma::ui::Form {
+class SIS_FRMRCFI_LOG : public processo::TelaProcesso {
     Q_OBJECT
 public:
     SIS_FRMRCFI_LOG();
@@ -16,11 +17,11 @@ public:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void GRAVAR_RCFI();
     void CMBDOC_AST_Click();
     void CMBDOC_TOPICO_Click();
@@ -33,20 +34,13 @@ public:
 
     plataforma::ui::Rotulo* LBLCUS;
     plataforma::ui::Rotulo* LBLCMS;
-    plataforma::ui::Rotulo* LBLPROCESSO;
     plataforma::ui::Rotulo* LBLFORMULARIO;
-    plataforma::ui::Rotulo* LBLCFS;
-    plataforma::ui::Rotulo* LBLSELECAO;
-    plataforma::ui::Rotulo* LBLPRC;
     plataforma::ui::Rotulo* LBLSEL;
-    plataforma::ui::Rotulo* LBLPSE;
     plataforma::ui::Rotulo* LBLAST;
     plataforma::ui::Rotulo* LBLTOP;
     plataforma::ui::Rotulo* LBLTPPAST;
     plataforma::ui::Rotulo* LBLRCFI;
-    plataforma::ui::Rotulo* LBLAJUDA;
     plataforma::ui::Rotulo* LBLMSGSOLUCAO;
-    plataforma::ui::Moldura* FRAOPCAO;
     plataforma::ui::Abas* TABGERAL;
     // page 0 "RCFI": the documentation tree
     plataforma::ui::Moldura* FRADADOS;
@@ -71,6 +65,10 @@ public:
     plataforma::ui::Marcador* CHKVER;
     plataforma::ui::Botao* BTCONFIRMAR;
     plataforma::ui::Botao* BtSair;
+
+private:
+    // The documentation pickers of this screen.
+    ArvoreDocumentacao arvore() const;
 };
 
 }  // namespace desk

@@ -5,6 +5,8 @@
 // The help dialog and the screens it opens (failure reports, correction register) read their
 // topic and the statuses here; none of these procedures writes a row.
 
+#include "codigos.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,9 +17,6 @@ namespace desk {
 // (G_CONTEXTO_RECEBIDO), compared exactly (letter case and blanks included); any other context
 // gets the general text.
 QString TEXTO_AJUDA(const QString& CONTEXTO);
-
-// The highest status code the lookup by number accepts; beyond it the number is refused.
-constexpr long long SPS_MAXIMO = 999;
 
 // One status as the lookup shows it, every value as text (empty for Null).
 struct StatusSps {

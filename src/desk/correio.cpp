@@ -1,4 +1,5 @@
 #include "correio.h"
+#include "visoes.h"
 
 #include "core/conexao.h"
 
@@ -19,14 +20,8 @@ QString texto(const Recordset& rs, const char* campo)
     return rs[campo].texto();
 }
 
-// The view's status condition and the order's clause.
-struct Visao {
-    const char* nome;
-    const char* condicao;
-    const char* comMensagens;
-    const char* vazia;
-};
-const Visao VISOES[] = {
+// The views' status conditions and the orders' clauses.
+const VisaoCaixa VISOES[] = {
     {"MENSAGEM MOVAS", " AND A.SPS = 925", "TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
      "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO"},
     {"MENSAGEM LIDAS", " AND A.SPS = 926", "TEM MENSAGEM(S) LIDA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
@@ -43,18 +38,7 @@ const Visao VISOES[] = {
      "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM SELECIONADA NO MOMENTO"},
 };
 
-const Visao* visao(const QString& nome)
-{
-    for (const Visao& v : VISOES)
-        if (nome == QString::fromUtf8(v.nome)) return &v;
-    return nullptr;
-}
-
-struct Ordem {
-    const char* nome;
-    const char* clausula;
-};
-const Ordem ORDENS[] = {{"NOME", " ORDER BY A.NOME_EMITENTE"},
+const OrdemCaixa ORDENS[] = {{"NOME", " ORDER BY A.NOME_EMITENTE"},
                         {"EMITENTE", " ORDER BY A.NOME_REDATOR"},
                         {"EMISSÃO", " ORDER BY A.DT_EM"}};
 
@@ -83,16 +67,12 @@ std::optional<long long> STATUS_DA_ACAO(const QString& ACAO)
 
 QStringList VISOES_CORREIO()
 {
-    QStringList r;
-    for (const Visao& v : VISOES) r << QString::fromUtf8(v.nome);
-    return r;
+    return NOMES_DAS_VISOES(VISOES);
 }
 
 QStringList ORDENS_CORREIO()
 {
-    QStringList r;
-    for (const Ordem& o : ORDENS) r << QString::fromUtf8(o.nome);
-    return r;
+    return NOMES_DAS_ORDENS(ORDENS);
 }
 
 std::vector<LinhaCorreio> CARREGAR_CAIXA_CORREIO(const FiltroCaixaCorreio& filtro)
@@ -109,9 +89,8 @@ std::vector<LinhaCorreio> CARREGAR_CAIXA_CORREIO(const FiltroCaixaCorreio& filtr
         G_SQL += QStringLiteral(" AND A.NR_MSG = ?");
         valores.push_back(regras::chaveDeBusca(filtro.NR_MSG));
     }
-    if (const Visao* v = visao(filtro.visao)) G_SQL += QString::fromUtf8(v->condicao);
-    for (const Ordem& o : ORDENS)
-        if (filtro.ordem == QString::fromUtf8(o.nome)) G_SQL += QString::fromUtf8(o.clausula);
+    if (const VisaoCaixa* v = VISAO_DA_CAIXA(VISOES, filtro.visao)) G_SQL += QString::fromUtf8(v->condicao);
+    G_SQL += CLAUSULA_DA_ORDEM(ORDENS, filtro.ordem);
 
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
         LinhaCorreio l;
@@ -121,8 +100,8 @@ std::vector<LinhaCorreio> CARREGAR_CAIXA_CORREIO(const FiltroCaixaCorreio& filtr
         l.HR_EM = texto(rs, "HR_EM");
         l.ASSUNTO = texto(rs, "ASSUNTO");
         if (!rs["SPS"].ehNulo())
-            l.SITUACAO = rs["SPS"].textoBruto() == QLatin1String("925") ? QStringLiteral("MSG NOVA")
-                                                                         : QStringLiteral("MSG LIDA");
+            l.SITUACAO = rs["SPS"].textoBruto() == QString::number(SPS_MSG_NOVA) ? QStringLiteral("MSG NOVA")
+                                                                                  : QStringLiteral("MSG LIDA");
         l.NOME_REDATOR = texto(rs, "NOME_REDATOR");
         l.NR_MSG = texto(rs, "NR_MSG");
         linhas.push_back(l);
@@ -141,14 +120,12 @@ long long COR_PRIORIDADE(const QString& STATUS_MSG)
 
 QString AVISO_CAIXA_COM_MENSAGENS(const QString& nome)
 {
-    const Visao* v = visao(nome);
-    return v ? QString::fromUtf8(v->comMensagens) : QString();
+    return AVISO_COM_ITENS(VISOES, nome);
 }
 
 QString AVISO_CAIXA_VAZIA(const QString& nome)
 {
-    const Visao* v = visao(nome);
-    return v ? QString::fromUtf8(v->vazia) : QString();
+    return AVISO_VAZIA(VISOES, nome);
 }
 
 std::optional<MensagemCorreio> BUSCAR_MENSAGEM_CORREIO(long long NR_MSG)

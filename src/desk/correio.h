@@ -4,6 +4,8 @@
 // SIS_CORREIO_ARQPOSICAO. Statuses: 925 new, 926 read, 928 archived; a deleted message keeps its
 // row with SIT_REG 'X'.
 
+#include "codigos.h"
+
 #include "platform/valor.h"
 
 #include <QDate>
@@ -14,10 +16,6 @@
 #include <vector>
 
 namespace desk {
-
-inline constexpr long long SPS_MSG_NOVA = 925;
-inline constexpr long long SPS_MSG_LIDA = 926;
-inline constexpr long long SPS_MSG_ARQUIVADA = 928;
 
 // The status an action word gives the message ("INCLUIR" 925, "LER" 926, "ARQUIVAR" 928); none
 // for any other word, which keeps the status the screen held.

@@ -1,5 +1,7 @@
 #include "dsic.h"
 
+#include "comum.h"
+
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
 
@@ -17,11 +19,6 @@ namespace desk {
 namespace {
 
 const QString DOC = QStringLiteral("MERIDANO_DOC");
-
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 // The joins from an error row (alias `erro`) to its module, process, documentation and status;
 // `procedimento` the column that reaches the procedure (the process's, or the error's own).

@@ -13,6 +13,8 @@
 // value bound. The readers answer the rows as the screen shows them, Null kept where the screen
 // tells a Null from a value; the writers take the values the screen holds.
 
+#include "codigos.h"
+
 #include "platform/valor.h"
 
 #include <QDate>
@@ -24,10 +26,6 @@
 #include <vector>
 
 namespace desk {
-
-inline constexpr long long SPS_ERRO_ABERTO = 975;
-inline constexpr long long SPS_ERRO_VINCULADO = 976;
-inline constexpr long long SPS_ENCERRADO = 999;
 
 // The kinds of request, as the kind list shows them, in its order (kind 1, 2, 3).
 QStringList TIPOS_DSIC();

@@ -1,5 +1,7 @@
 #include "impressos_documentacao.h"
 
+#include "comum.h"
+
 #include "services/relatorio.h"
 
 #include "core/sessao.h"
@@ -22,11 +24,6 @@ namespace {
 const QString VERSAO = QStringLiteral("1.01");
 const QString NORMAL = QStringLiteral("NORMAL");
 const QString REGRA = QStringLiteral("-.-");
-
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 // How a column prints its cell.
 enum class Forma {

@@ -1,5 +1,7 @@
 #include "impressos_dsic.h"
 
+#include "comum.h"
+
 #include "services/relatorio.h"
 
 #include "platform/impressao.h"
@@ -13,11 +15,6 @@ using impressao::Tab;
 namespace desk {
 
 namespace {
-
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 void regua()
 {

@@ -90,6 +90,17 @@ void paginaDaEtiqueta()
     Printer().reiniciar();
 }
 
+// A label's heading: a blank line, then the text in bold Arial of that size.
+void cabecalhoDaEtiqueta(plataforma::impressao::Impressora& p, double tamanho, const QString& texto)
+{
+    p.setFontSize(8);
+    p.Print();
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(tamanho);
+    p.setFontBold(true);
+    p.Print({Tab(2), texto});
+}
+
 }  // namespace
 
 void IMPRIMIR_LISTA_ASSUNTOS()
@@ -121,12 +132,7 @@ void IMPRIMIR_ETIQUETA_PASTA(const QString& PASTA, const QString& QUANTIDADE)
     paginaDaEtiqueta();
     plataforma::impressao::TrabalhoImpressao trabalho;
     auto& p = Printer();
-    p.setFontSize(8);
-    p.Print();
-    p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(76);
-    p.setFontBold(true);
-    p.Print({Tab(2), PASTA});
+    cabecalhoDaEtiqueta(p, 76, PASTA);
     p.setFontSize(8);
     p.Print();
     p.setFontSize(24);
@@ -145,12 +151,7 @@ void IMPRIMIR_ETIQUETA_ASF(const QString& ASF, const QString& NOME, const QStrin
     paginaDaEtiqueta();
     plataforma::impressao::TrabalhoImpressao trabalho;
     auto& p = Printer();
-    p.setFontSize(8);
-    p.Print();
-    p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(46);
-    p.setFontBold(true);
-    p.Print({Tab(2), ASF});
+    cabecalhoDaEtiqueta(p, 46, ASF);
     p.setFontSize(10);
     p.Print();
     p.setFontSize(TAMANHO_NOME_ASF(NOME));

@@ -7,6 +7,8 @@
 // A report is born at 970; a conclusion with technical position 1 closes it at 999, 2 at 971,
 // 3 at 972; any other position keeps its status. Every value is bound.
 
+#include "codigos.h"
+
 #include "platform/valor.h"
 
 #include <QDate>
@@ -18,10 +20,6 @@
 #include <vector>
 
 namespace desk {
-
-inline constexpr long long SPS_RCFI_ABERTO = 970;
-// The report type of a session left open.
-inline constexpr long long TIPO_RCFI_LOG = 4;
 
 // ---------------------------------------------------------------------------------------------
 // The documentation tree

@@ -3,6 +3,8 @@
 // record, the reason codes of a justification type and the justifications stored in
 // rh_justificativa.
 
+#include "codigos.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -11,8 +13,6 @@
 
 namespace desk {
 
-// The justification type whose reason is fixed as "OUTROS".
-inline constexpr long long TIPO_JUSTIFICATIVA_OUTROS = 3;
 inline const QString MOTIVO_OUTROS = QStringLiteral("OUTROS");
 
 // The active user's employee: the party code and the employee's name. None when the user is not

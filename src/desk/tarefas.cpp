@@ -1,4 +1,7 @@
 #include "tarefas.h"
+#include "visoes.h"
+
+#include "comum.h"
 
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
@@ -18,11 +21,6 @@ namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
 
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
-
 QStringList lista(std::initializer_list<const char*> itens)
 {
     QStringList r;
@@ -31,13 +29,7 @@ QStringList lista(std::initializer_list<const char*> itens)
 }
 
 // The views: the status condition each adds and the status line's texts (none: unchanged).
-struct Visao {
-    const char* nome;
-    const char* condicao;
-    const char* comTarefas;
-    const char* vazia;
-};
-const Visao VISOES[] = {
+const VisaoCaixa VISOES[] = {
     {"SERVIÇO NOVO", " AND SPS = 850",
      "TEM MENSAGEM NOVAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
      "GERSERV INTERNO - NÃO EXISTE SERVIÇO NOVO NO MOMENTO"},
@@ -53,18 +45,7 @@ const Visao VISOES[] = {
      "GERSERV INTERNO - NÃO EXISTE SERVIÇO PENDENTE NO MOMENTO"},
 };
 
-const Visao* visao(const QString& nome)
-{
-    for (const Visao& v : VISOES)
-        if (nome == u(v.nome)) return &v;
-    return nullptr;
-}
-
-struct Ordem {
-    const char* nome;
-    const char* clausula;
-};
-const Ordem ORDENS[] = {{"NOME", " ORDER BY NOME_EMITENTE"},
+const OrdemCaixa ORDENS[] = {{"NOME", " ORDER BY NOME_EMITENTE"},
                         {"EMITENTE", " ORDER BY NOME_REDATOR"},
                         {"EMISSÃO", " ORDER BY DT_EM"}};
 
@@ -156,16 +137,12 @@ long long EXCLUIR_GERSERV(long long NR_GERSERV)
 
 QStringList VISOES_GERSERV()
 {
-    QStringList r;
-    for (const Visao& v : VISOES) r << u(v.nome);
-    return r;
+    return NOMES_DAS_VISOES(VISOES);
 }
 
 QStringList ORDENS_GERSERV()
 {
-    QStringList r;
-    for (const Ordem& o : ORDENS) r << u(o.nome);
-    return r;
+    return NOMES_DAS_ORDENS(ORDENS);
 }
 
 QString VISAO_GERSERV_PADRAO()
@@ -188,9 +165,8 @@ std::vector<LinhaTarefa> CARREGAR_LISTA_GERSERV(const FiltroTarefas& filtro)
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
         "SELECT NR_GERSERV, STATUS, NOME_EMITENTE, DT_EM, HORA, ACAO, SPS, NOME_REDATOR FROM SIS_GERSERV WHERE CF = ?");
-    if (const Visao* v = visao(filtro.visao)) G_SQL += u(v->condicao);
-    for (const Ordem& o : ORDENS)
-        if (filtro.ordem == u(o.nome)) G_SQL += u(o.clausula);
+    if (const VisaoCaixa* v = VISAO_DA_CAIXA(VISOES, filtro.visao)) G_SQL += u(v->condicao);
+    G_SQL += CLAUSULA_DA_ORDEM(ORDENS, filtro.ordem);
 
     // the columns by their place in the statement above
     enum { NR, STATUS, EMITENTE, DATA, HORA, ACAO, SPS, REDATOR };
@@ -208,9 +184,9 @@ std::vector<LinhaTarefa> CARREGAR_LISTA_GERSERV(const FiltroTarefas& filtro)
         l.SPS = rs.campo(SPS);
         if (!l.SPS.ehNulo()) {
             const QString sps = l.SPS.textoBruto().trimmed();
-            if (sps == QLatin1String("850"))
+            if (sps == QString::number(SPS_TAREFA_NOVA))
                 l.SITUACAO = QStringLiteral("NOVA MENSAGEM");
-            else if (sps == QLatin1String("851"))
+            else if (sps == QString::number(SPS_TAREFA_LIDA))
                 l.SITUACAO = QStringLiteral("MSG LIDA");
         }
         l.NOME_REDATOR = rs.campo(REDATOR).texto();
@@ -221,14 +197,12 @@ std::vector<LinhaTarefa> CARREGAR_LISTA_GERSERV(const FiltroTarefas& filtro)
 
 QString AVISO_LISTA_COM_TAREFAS(const QString& nome)
 {
-    const Visao* v = visao(nome);
-    return v && v->comTarefas ? u(v->comTarefas) : QString();
+    return AVISO_COM_ITENS(VISOES, nome);
 }
 
 QString AVISO_LISTA_VAZIA(const QString& nome)
 {
-    const Visao* v = visao(nome);
-    return v && v->vazia ? u(v->vazia) : QString();
+    return AVISO_VAZIA(VISOES, nome);
 }
 
 BotoesDaVisao BOTOES_DA_VISAO(const QString& visao)

@@ -10,6 +10,8 @@
 // inside the insert's unit of work; a deleted task's number is taken again. The task code of
 // SIS_TAREFA is a text column: it is bound and compared as text.
 
+#include "codigos.h"
+
 #include "imprcorreio.h"
 
 #include "platform/valor.h"
@@ -23,10 +25,6 @@
 #include <vector>
 
 namespace desk {
-
-inline constexpr long long SPS_TAREFA_NOVA = 850;
-inline constexpr long long SPS_TAREFA_LIDA = 851;
-inline constexpr long long SPS_TAREFA_ARQUIVADA = 852;
 
 // The status an action word writes ("INCLUIR" 850, "LER" 851, "ARQUIVAR" 852); none for any other.
 std::optional<long long> STATUS_DA_ACAO_TAREFA(const QString& ACAO);

@@ -80,6 +80,12 @@ void TelaProcesso::ocultos(QWidget* pai, std::initializer_list<std::pair<platafo
     for (auto [membro, nome] : defs) *membro = criarOculto<plataforma::ui::Rotulo>(QString::fromLatin1(nome), pai);
 }
 
+void TelaProcesso::irPara(const char* palavra)
+{
+    LBLPROCESSO->setText(QString::fromUtf8(palavra));
+    INICIAR_TELA();
+}
+
 void TelaProcesso::teclaNumero(int& KeyAscii, QLineEdit* caixa, const std::function<void()>& consiste)
 {
     if (KeyAscii == 13) {
@@ -92,6 +98,25 @@ void TelaProcesso::teclaNumero(int& KeyAscii, QLineEdit* caixa, const std::funct
     }
     if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
     KeyAscii = 0;
+}
+
+void TelaProcesso::recolherAbas(plataforma::ui::Abas* abas, std::initializer_list<QWidget*> ocultar)
+{
+    for (QWidget* w : ocultar) w->hide();
+    abas->show();
+    for (int i = 0; i < abas->Tabs(); ++i) abas->setTabVisible(i, false);
+}
+
+void TelaProcesso::mostrarAba(plataforma::ui::Abas* abas, int aba, std::initializer_list<QWidget*> molduras)
+{
+    abas->setTabVisible(aba, true);
+    for (QWidget* m : molduras) m->show();
+}
+
+void TelaProcesso::esvaziarMascara(plataforma::ui::MascaraEdicao* caixa)
+{
+    caixa->setTextValue(caixa->textoVazio());
+    caixa->setCursorPosition(0);
 }
 
 void TelaProcesso::legendar(QLabel* c, const char* t)

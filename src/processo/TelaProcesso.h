@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <QLineEdit>
+
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -62,6 +64,13 @@ protected:
     static void legendar(QAbstractButton* c, const char* t);
     static void legendar(QGroupBox* c, const char* t);
     static void legendar(QWidget*, const char*) {}
+    // The start of a MOSTRAR_OBJETOS: the controls `ocultar` hidden and the tabs `abas` shown with
+    // none of their pages offered.
+    static void recolherAbas(plataforma::ui::Abas* abas, std::initializer_list<QWidget*> ocultar);
+    // The page `aba` of the tabs `abas` offered, and the frames on it shown.
+    static void mostrarAba(plataforma::ui::Abas* abas, int aba, std::initializer_list<QWidget*> molduras);
+    // A masked box back to its empty mask, typing starting at its first position.
+    static void esvaziarMascara(plataforma::ui::MascaraEdicao* caixa);
 
     // The life cycle of INICIAR_TELA: at "INICIAR" the entries are emptied and the screen
     // identifies itself (at the words `limpaEm` the entries are emptied too); the lists are
@@ -77,6 +86,8 @@ protected:
 
     // The action word in LBLPROCESSO.
     QString acao() const { return LBLPROCESSO->text(); }
+    // The action word `palavra` into LBLPROCESSO and the screen started again for it.
+    void irPara(const char* palavra);
     bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
     // Whether the chosen process (LBLPSE) or the procedure (LBLPRC) is that code, as its text.
     bool noProcesso(long long pse) const { return LBLPSE->text() == QString::number(pse); }

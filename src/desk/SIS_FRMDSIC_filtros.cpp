@@ -1,0 +1,231 @@
+// The request desk's search filters and documentation pickers.
+
+#include "SIS_FRMDSIC.h"
+#include "SIS_FRMDSIC_comum.h"
+
+#include "codigos.h"
+
+#include "core/consultas.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
+
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "services/datas.h"
+
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/regras.h"
+#include "platform/telas.h"
+
+#include <QAbstractItemModel>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace desk {
+
+using namespace frmdsic;
+
+// ---------------------------------------------------------------------------------------------
+// The search filters
+
+void SIS_FRMDSIC::CMBMODULOMERIDANO_Click()
+{
+    trap("S-0479-00043", "CMBMODULOMERIDANO_Click", [this] {
+        if (CMBMODULOMERIDANO->Text().isEmpty()) return;
+        const auto cms = services::BUSCAR_CODIGO_MODULO(CMBMODULOMERIDANO->Text());
+        LBLCODCMS->setText(cms ? cms->texto() : QString());
+        CARREGAR_FORMULARIO();
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void SIS_FRMDSIC::CARREGAR_FORMULARIO()
+{
+    trap("S-0479-00050", "CARREGAR_FORMULARIO", [this] {
+        if (!LBLCODCMS->text().isEmpty())
+            services::CARREGAR_COMBO_DOC_FILTRO(*CMBFORMULARIO, "MERIDANO18_FORMULARIO", "FORMULARIO", "CMS", *LBLCODCMS);
+        else
+            services::CARREGAR_COMBO_TABELA(*CMBFORMULARIO, "MERIDANO18_FORMULARIO", "FORMULARIO");
+    });
+}
+
+void SIS_FRMDSIC::CMBFORMULARIO_Click()
+{
+    trap("S-0479-00042", "CMBFORMULARIO_Click", [this] {
+        if (CMBFORMULARIO->Text().isEmpty()) return;
+        const auto cfs = services::BUSCAR_CODIGO_FORMULARIO(CMBFORMULARIO->Text());
+        LBLCODCFS->setText(cfs ? cfs->texto() : QString());
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void SIS_FRMDSIC::CMBUSUARIO_Click()
+{
+    trap("S-0479-00044", "CMBUSUARIO_Click", [this] {
+        if (CMBUSUARIO->Text().isEmpty()) return;
+        LBLCODUSUARIO->setText(BUSCAR_CODIGO_USUARIO_ATIVO(CMBUSUARIO->Text()));
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void SIS_FRMDSIC::LBLMFORMULARIOMERID_Click()
+{
+    trap("S-0479-00061", "LBLMFORMULARIOMERID_Click", [this] {
+        CMBFORMULARIO->setTextValue(QString());
+        LBLCODCFS->clear();
+    });
+}
+
+void SIS_FRMDSIC::LBLMMODMERIDANO_Click()
+{
+    trap("S-0479-00062", "LBLMMODMERIDANO_Click", [this] {
+        CMBMODULOMERIDANO->setTextValue(QString());
+        LBLCODCMS->clear();
+    });
+}
+
+void SIS_FRMDSIC::LBLMUSSUARIO_Click()
+{
+    trap("S-0479-00063", "LBLMUSSUARIO_Click", [this] {
+        CMBUSUARIO->setTextValue(QString());
+        LBLCODUSUARIO->clear();
+    });
+}
+
+void SIS_FRMDSIC::BTAPAGADOR_Click()
+{
+    trap("S-0479-00002", "BTAPAGADOR_Click", [this] {
+        LBLCODCMS->clear();
+        CMBMODULOMERIDANO->setTextValue(QString());
+        CMBFORMULARIO->setTextValue(QString());
+        LBLCODCFS->clear();
+        TXTCODIGOERRO->clear();
+        CMBUSUARIO->setTextValue(QString());
+        LBLCODUSUARIO->clear();
+        CMBCOMPUTADOR->setTextValue(QString());
+    });
+}
+
+void SIS_FRMDSIC::ATUALIZAR_PESQUISA()
+{
+    trap("S713152", "ATUALIZAR_PESQUISA", [this] {
+        BTPESQUISAR->show();
+        BTIMPRIMIR->hide();
+        TABGERAL->setTabVisible(2, false);
+    });
+}
+
+void SIS_FRMDSIC::TXTCODIGOERRO_KeyPress(int& KeyAscii)
+{
+    // the name typed is read when the search runs
+    (void)KeyAscii;
+}
+
+FiltroErros SIS_FRMDSIC::filtroDaTela() const
+{
+    FiltroErros f;
+    f.CUS = LBLCODUSUARIO->text();
+    f.CMS = LBLCODCMS->text();
+    f.CFS = LBLCODCFS->text();
+    f.ERRO = TXTCODIGOERRO->text();
+    f.DATA = MSKDATAEMISSAO->text();
+    f.ORDEM = CMBORDENAR->Text();
+    return f;
+}
+
+void SIS_FRMDSIC::BTPESQUISAR_Click()
+{
+    trap("S-0479-00030", "BTPESQUISAR_Click", [this] {
+        // 5450 browses the log as 5451 does; 5454 lists the errors when a correction is asked for
+        const QString pse = LBLPSE->text();
+        if (pse == QLatin1String(PSE_CONSULTAR_ERROS) || pse == QLatin1String(PSE_PESQUISAR_ERROS) ||
+            (pse == QLatin1String(PSE_DSIC_DE_ERRO) && CMBOPCAO->Text() == TIPOS_DSIC().front()))
+            CARREGAR_GRIDERRO();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The documentation pickers and the request kind
+
+void SIS_FRMDSIC::CMBOPCAO_Click()
+{
+    trap("S-0479-00056", "CARREGAR_GRIDERRO_DETALHADO", [this] {
+        if (const auto tipo = TIPO_DSIC_DO_TEXTO(CMBOPCAO->Text())) LBLIDtDSIC->setText(*tipo);
+    });
+}
+
+ArvoreDocumentacao SIS_FRMDSIC::arvore() const
+{
+    return {LBLAST, FRATOPICO, CMBDOC_TOPICO, LBLTOP, FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC_CSTA, FRAPROCESSOS,
+            CMBPROCESSOS};
+}
+
+void SIS_FRMDSIC::CMBDOC_AST_Click()
+{
+    trap("S145005", "CMBDOC_AST_Click", [this] {
+        if (CMBDOC_AST->Text().isEmpty()) return;
+        LBLTOP->hide();
+        LBLPRC_CSTA->hide();
+        arvore().assuntoEscolhido(CMBDOC_AST->Text());
+        LBLAST->show();
+        arvore().carregarTopicos();
+        if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) ATUALIZAR_PESQUISA();
+    });
+}
+
+void SIS_FRMDSIC::CMBDOC_TOPICO_Click()
+{
+    trap("S145004", "CMBDOC_TOPICO_Click", [this] {
+        if (CMBDOC_TOPICO->Text().isEmpty()) return;
+        LBLPRC_CSTA->hide();
+        arvore().topicoEscolhido(CMBDOC_TOPICO->Text());
+        arvore().carregarProcedimentos();
+        if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) ATUALIZAR_PESQUISA();
+    });
+}
+
+void SIS_FRMDSIC::CMBDOC_PROCEDIMENTO_Click()
+{
+    trap("S145003", "CMBDOC_PROCEDIMENTO_Click", [this] {
+        if (CMBDOC_PROCEDIMENTO->Text().isEmpty()) return;
+        LBLTOP->show();
+        arvore().procedimentoEscolhido(CMBDOC_PROCEDIMENTO->Text());
+        if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) ATUALIZAR_PESQUISA();
+    });
+}
+
+void SIS_FRMDSIC::CMBPROCESSOS_Click()
+{
+    trap("S145012", "CMBPROCESSOS_Click", [this] {
+        if (CMBPROCESSOS->Text().isEmpty()) return;
+        LBLPSE_CSTA->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->Text())));
+        if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) {
+            ATUALIZAR_PESQUISA();
+            return;
+        }
+        // a new request for the documented process
+        TABGERAL->show();
+        mostrarAba(TABGERAL, 3, {FRAPRC_DSIC, FRAPDS});
+        BTPDS->show();
+        CHKFIN->hide();
+        LBLIDtDSIC->setText(QStringLiteral("3"));
+        LBLNR_DSIC->setText(QStringLiteral("NOVO"));
+        TXTTITULO->setText(CMBPROCESSOS->Text());
+        LBLFCEMDTHR_DSIC->setText(core::SESSAO().USUARIO + QLatin1Char('-') + regras::hojeTexto() + QLatin1Char('-') +
+                                  regras::agoraTexto());
+        TABGERAL->setTab(3);
+    });
+}
+
+void SIS_FRMDSIC::CMBPOSICAO_PDS_Click()
+{
+    trap("S224004", "GRAVAR_MERIDANO_ERRO", [this] {
+        // a status the status table does not hold leaves no code behind
+        const auto id = BUSCAR_IDPSE_STATUS(CMBPOSICAO_PDS->Text());
+        LBLIDPSE->setText(id ? QString::number(*id) : QString());
+    });
+}
+
+}  // namespace desk

@@ -1,0 +1,282 @@
+// The task manager's controls: the process frame, the pages of TABGERAL, the buttons, and the
+// events wired to their methods.
+
+#include "SIS_FRMGERSERV.h"
+#include "SIS_FRMGERSERV_comum.h"
+
+#include "comum.h"
+
+#include "correio.h"
+#include "imprcorreio.h"
+#include "tarefas.h"
+
+#include "services/combos.h"
+
+#include "core/sessao.h"
+
+#include "platform/cp1252.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/regras.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace desk {
+
+using namespace frmgerserv;
+
+SIS_FRMGERSERV::SIS_FRMGERSERV() : TelaProcesso(QStringLiteral("SIS_FRMGERSERV"))
+{
+    setWindowTitle(QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+    criarControles();
+    ligarEventos();
+    AJUSTAR_GRIDGERSERV();
+}
+
+void SIS_FRMGERSERV::criarControles()
+{
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE"}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 3000, 315}, {&CMBOPCAO, "CMBOPCAO", 3240, 300, 3240, 315}});
+    CMBOPCAO->setToolTip(QStringLiteral("ESCOLHA AS TAREFAS A LISTAR"));
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 6840, 120, 5040, 720}});
+    LBLAJUDA->setWordWrap(true);
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},     {&LBLPRC, "LBLPRC"},
+                       {&LBLCFS, "LBLCFS"},           {&LBLSELECAO, "LBLSELECAO"}, {&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLCODVDA, "LBLCODVDA"},     {&LBLVCOD_MS, "LBLVCOD_MS"}});
+
+    criarAbas();
+
+    // the button bar, from the left
+    tabela<Botao>(this, {{&BTGERENTE, "BTGERENTE", 120, 8160, 1000, 480, "GERENTE"},
+                         {&BTANOTAR, "BTANOTAR", 1180, 8160, 1000, 480, "ANOTAR"},
+                         {&BtAlterar, "BtAlterar", 2240, 8160, 1000, 480, "ALTERAR"},
+                         {&BTENVIAR, "BTENVIAR", 3300, 8160, 1000, 480, "SALVAR"},
+                         {&BTCANCELAR, "BTCANCELAR", 4360, 8160, 1000, 480, "CANCELAR"},
+                         {&BTARQUIVAR, "BTARQUIVAR", 5420, 8160, 1000, 480, "ARQUIVAR"},
+                         {&BtExcluir, "BtExcluir", 6480, 8160, 1000, 480, "EXCLUIR"},
+                         {&BTLER, "BTLER", 7540, 8160, 1000, 480, "VER"},
+                         {&BtImp, "BtImp", 8600, 8160, 1000, 480, "Im&primir"},
+                         {&BTAJUDA, "BTAJUDA", 9660, 8160, 1000, 480, "AJUDA"},
+                         {&BTSAIR, "BTSAIR", 10720, 8160, 1000, 480, "&Sair"}});
+    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
+
+    MNU_FRMCADTAREFA = menuSuspenso("MNU_FRMCADTAREFA", "CADTAREFA");
+    MNUCAD_TAREFA_GERSERV = menu("MNUCAD_TAREFA_GERSERV", "CADASTRAR TAREFAS", MNU_FRMCADTAREFA);
+
+    // the lists offer their entries only: a text outside them is shown, never typed
+    for (Combo* c : {CMBSEL, CMBOPCAO, CMBORDEM, CMBPRESTA, CMBDESTINATARIO, CMBTIPOSERVICO, CMBACAO, CMBSERVSEL,
+                     CMBTAREFA, CMBTIPO, CMBCIDADE, CMBOPGER})
+        c->setEditable(false);
+    for (CaixaTexto* c : {TXTCONTATO, TXTENDERECO, TXTNUMERO, TXTCOMPLEMENTO, TXTBAIRRO, TXTDDD, TXTEMail, TXTPEDIDO,
+                          TXTREDACAO})
+        c->setMaxLength(LIMITE_VARCHAR);
+    TXTASSUNTO->setLimiteDigitacao(LIMITE_TEXTO);
+}
+
+void SIS_FRMGERSERV::criarAbas()
+{
+    TABGERAL = criar<Abas>("TABGERAL", 120, 960, 11760, 7080);
+    TABGERAL->criarAbas({"Contato", QStringLiteral("Serviço"), "Tab 2", "Tab 3", "Tab 4", "Tab 5", "Pesquisa",
+                         "Resultado", QStringLiteral("Informação")});
+    TABGERAL->setUsesScrollButtons(false);
+    const int L = 11520;
+
+    // 0 "Contato": the internal task's instruction, the party of the task, a new contact
+    QWidget* p0 = TABGERAL->pagina(0);
+    FRASERVICOINTERNO = criar<Moldura>(QStringLiteral("FRASERVIÇOINTERNO"), 60, 60, L, 900, p0);
+    FRASERVICOINTERNO->setTitle(QStringLiteral("SERVIÇO INTERNO"));
+    tabela<Rotulo>(FRASERVICOINTERNO,
+                   {{&LBLINTERNO, "LBLINTERNO", 120, 270, L - 240, 570,
+                     "SERVIÇO INTERNO - SELECIONE A TAREFA A SER EXECUTADA ,CASO ESTA TAREFA NÃO ESTEJA CADASTRADA "
+                     "APERTE O BOTAO TAREFA  E INCLUAR PARA DEPOIS EXECUTAR"}});
+    LBLINTERNO->setWordWrap(true);
+    tabela<Moldura>(p0, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 60, 1020, L, 2760, "RAZAO SOCIAL"},
+                         {&FRACONTATO, "FRACONTATO", 60, 3840, L, 2400, "NOVO CONTATO"}});
+    tabela<Rotulo>(FRARAZAOSOCIAL, {{nullptr, "LBLMTIPO", 120, 270, 2400, 285, "TIPO"},
+                                    {nullptr, "LBLMRAZAOSOCIAL", 2640, 270, 4800, 285, "RAZÃO SOCIAL"}});
+    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPO, "CMBTIPO", 120, 540, 2400, 315},
+                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 2640, 540, 4800, 315}});
+    tabela<Botao>(FRARAZAOSOCIAL, {{&BtCliente, "BtCliente", 7560, 300, 1260, 555, "C L I E N T E"},
+                                   {&BTFORNECEDOR, "BTFORNECEDOR", 8880, 300, 1260, 555, "FORNECEDOR"},
+                                   {&BTFABRICANTE, "BTFABRICANTE", 10200, 300, 1260, 555, "FABRICANTE"}});
+    tabela<Rotulo>(FRARAZAOSOCIAL, {{&LblCodCLIFOR, "LblCodCLIFOR", 120, 960, 1200, 285},
+                                    {&LBLESPECIE, "LBLESPECIE", 1440, 960, 4000, 285},
+                                    {nullptr, "LBLMENDERECO", 120, 1320, 1100, 285, "ENDEREÇO"},
+                                    {&LBLENDERECO, "LBLENDERECO", 1260, 1320, 5160, 285},
+                                    {nullptr, "LBLMNR", 6540, 1320, 400, 285, "NR"},
+                                    {&LBLNR, "LBLNR", 7000, 1320, 900, 285},
+                                    {nullptr, "LBLMCOMPL", 8000, 1320, 1300, 285, "COMPLEMENTO"},
+                                    {&LBLCOMPL, "LBLCOMPL", 9360, 1320, 2040, 285},
+                                    {nullptr, "LBLMBAIRRO", 120, 1680, 1100, 285, "BAIRRO"},
+                                    {&LBLBAIRRO, "LBLBAIRRO", 1260, 1680, 3000, 285},
+                                    {nullptr, "LBLMCIDADE", 4380, 1680, 800, 285, "CIDADE"},
+                                    {&LBLCIDADE, "LBLCIDADE", 5220, 1680, 3000, 285},
+                                    {nullptr, "LBLMUF1", 8340, 1680, 360, 285, "UF"},
+                                    {&LBLUF1, "LBLUF1", 8760, 1680, 600, 285},
+                                    {nullptr, "LBLMCEP", 9480, 1680, 500, 285, "CEP"},
+                                    {&LBLCEP, "LBLCEP", 10020, 1680, 1380, 285},
+                                    {nullptr, "LBLMddd", 120, 2040, 500, 285, "DDD"},
+                                    {&LBLddd, "LBLddd", 660, 2040, 600, 285},
+                                    {nullptr, "LBLMFONE", 1380, 2040, 600, 285, "FONE"},
+                                    {&LBLFONE, "LBLFONE", 2040, 2040, 1600, 285},
+                                    {nullptr, "LBLMFAX", 3760, 2040, 500, 285, "FAX"},
+                                    {&LBLFAX, "LBLFAX", 4300, 2040, 1600, 285},
+                                    {nullptr, "LBLMCELULAR", 6020, 2040, 900, 285, "CELULAR"},
+                                    {&LBLCELULAR, "LBLCELULAR", 6960, 2040, 1600, 285},
+                                    {nullptr, "LBLMemail", 120, 2400, 700, 285, "EMAIL"},
+                                    {&LBLemail, "LBLemail", 860, 2400, 6000, 285}});
+    tabela<Rotulo>(FRACONTATO, {{nullptr, "LBLMCONTATO", 120, 330, 1500, 285, "CONTATO .:"},
+                                {nullptr, "LBLMCEP_NOVO", 120, 750, 1500, 285, "CEP .:"},
+                                {nullptr, "LBLMENDERECO_NOVO", 3100, 750, 1200, 285, "ENDEREÇO .:"},
+                                {nullptr, "LBLMNUMERO_NOVO", 9500, 750, 500, 285, "Nº .:"},
+                                {nullptr, "LBLMCOMPLEMENTO", 120, 1170, 1500, 285, "COMPL .:"},
+                                {nullptr, "LBLMBAIRRO_NOVO", 4800, 1170, 1000, 285, "BAIRRO .:"},
+                                {nullptr, "LBLMUF", 5800, 1590, 600, 285, "UF .:"},
+                                {&LBLUF, "LBLUF", 6480, 1590, 800, 285},
+                                {nullptr, "LBLMDDD", 7400, 1590, 700, 285, "DDD .:"},
+                                {nullptr, "LBLMTEL", 120, 2010, 1500, 285, "FONE .:"},
+                                {nullptr, "LBLMFAX_NOVO", 3100, 2010, 700, 285, "FAX .:"},
+                                {nullptr, "LBLMCEL", 5300, 2010, 1100, 285, "CELULAR .:"},
+                                {nullptr, "LBLMEMAIL_NOVO", 7900, 2010, 900, 285, "E-MAIL .:"}});
+    tabela<Botao>(FRACONTATO, {{&BTCIDADE, "BTCIDADE", 120, 1560, 1500, 345, "CIDADE"}});
+    tabela<CaixaTexto>(FRACONTATO, {{&TXTCONTATO, "TXTCONTATO", 1680, 300, 6000, 315},
+                                    {&TXTENDERECO, "TXTENDERECO", 4380, 720, 5000, 315},
+                                    {&TXTNUMERO, "TXTNUMERO", 10060, 720, 1300, 315},
+                                    {&TXTCOMPLEMENTO, "TXTCOMPLEMENTO", 1680, 1140, 3000, 315},
+                                    {&TXTBAIRRO, "TXTBAIRRO", 5880, 1140, 5480, 315},
+                                    {&TXTDDD, "TXTDDD", 8160, 1560, 700, 315},
+                                    {&TXTEMail, "TXTEMail", 8860, 1980, 2500, 315}});
+    tabela<Combo>(FRACONTATO, {{&CMBCIDADE, "CMBCIDADE", 1680, 1560, 4000, 315}});
+    tabela<MascaraEdicao>(FRACONTATO, {{&MSKCEP, "MSKCEP", 1680, 720, 1300, 315},
+                                       {&MSKTEL, "MSKTEL", 1680, 1980, 1300, 315},
+                                       {&MSKFAX, "MSKFAX", 3860, 1980, 1300, 315},
+                                       {&MSKCEL, "MSKCEL", 6480, 1980, 1300, 315}});
+    MSKCEP->setMaskValue(QStringLiteral("#####-###"));
+    for (MascaraEdicao* m : {MSKTEL, MSKFAX, MSKCEL}) m->setMaskValue(u(MASCARA_TEL));
+
+    // 1 "Serviço": the catalogue task and the task's text
+    tabela<Moldura>(TABGERAL->pagina(1), {{&FRAASSUNTO, "FRAASSUNTO", 60, 60, L, 6300, "DESCRIÇÃO DO SERVIÇO"}});
+    tabela<Rotulo>(FRAASSUNTO, {{nullptr, "LBLMTAREFA", 120, 330, 900, 285, "TAREFA"}});
+    tabela<Combo>(FRAASSUNTO, {{&CMBTAREFA, "CMBTAREFA", 1080, 300, 6000, 315}});
+    tabela<Botao>(FRAASSUNTO, {{&BTTAREFA, "BTTAREFA", 7200, 270, 1200, 375, "TAREFA "}});
+    ocultos(FRAASSUNTO, {{&LBLCODTAREFA, "LBLCODTAREFA"}});
+    tabela<CaixaTextoMultilinha>(FRAASSUNTO, {{&TXTASSUNTO, "TXTASSUNTO", 120, 780, L - 240, 5340}});
+
+    // 2: the short view of a task over the new task's recipient, kind and priority; the action
+    QWidget* p2 = TABGERAL->pagina(2);
+    tabela<Moldura>(p2, {{&FRAANOTAR, "FRAANOTAR", 60, 60, L, 1980, "NOVO SERVIÇO"},
+                         {&FRAMSG, "FRAMSG", 60, 60, L, 1980, "MENSAGEM SELECIONADA"},
+                         {&FRAREDACAO, "FRAREDACAO", 60, 2100, L, 1560, "SERVIÇO A SER EXECUTADO"}});
+    tabela<Rotulo>(FRAANOTAR, {{nullptr, "LBLMPRESTA", 120, 330, 1500, 285, "PRESTADOR"},
+                               {nullptr, "LBLMDESTINATARIO", 120, 750, 1500, 285, "DESTINATARIO"}});
+    tabela<Combo>(FRAANOTAR, {{&CMBPRESTA, "CMBPRESTA", 1680, 300, 3000, 315},
+                              {&CMBDESTINATARIO, "CMBDESTINATARIO", 1680, 720, 5000, 315}});
+    ocultos(FRAANOTAR, {{&LBLCODUSER, "LBLCODUSER"}});
+    tabela<Moldura>(FRAANOTAR, {{&FRATIPOSERVICO, "FRATIPOSERVICO", 120, 1140, 3000, 720, "TIPO DE SERVIÇO"},
+                                {&FRASTATUS, "FRASTATUS", 3240, 1140, 4800, 720, "STATUS"}});
+    CMBTIPOSERVICO = criar<Combo>(QStringLiteral("CMBTIPOSERVIÇO"), 120, 300, 2760, 315, FRATIPOSERVICO);
+    tabela<Opcao>(FRASTATUS, {{&OPTSTATUSU, "OPTSTATUSU", 120, 330, 1400, 285, "URGENTE"},
+                              {&OPTSTATUSI, "OPTSTATUSI", 1620, 330, 1400, 285, "IMEDIATO"},
+                              {&OPTSTATUSN, "OPTSTATUSN", 3120, 330, 1400, 285, "NORMAL"}});
+    tabela<Rotulo>(FRAMSG, {{nullptr, "LBLMEMITENTE", 120, 330, 1200, 285, "EMITENTE "},
+                            {&LBLEMITENTE, "LBLEMITENTE", 1380, 330, 9900, 285},
+                            {nullptr, "LBLMASSUNTO", 120, 690, 1200, 285, "ASSUNTO"},
+                            {&LBLASSUNTO, "LBLASSUNTO", 1380, 690, 9900, 285},
+                            {nullptr, "LBLMREDATOR", 120, 1050, 1200, 285, "REDATOR"},
+                            {&LBLREDATOR, "LBLREDATOR", 1380, 1050, 9900, 285},
+                            {nullptr, "LBLMDATA", 120, 1410, 1200, 285, "DATA"},
+                            {&LBLDATA, "LBLDATA", 1380, 1410, 1500, 285},
+                            {nullptr, "LBLMHORA", 3000, 1410, 700, 285, "HORA"},
+                            {&LBLHORA, "LBLHORA", 3760, 1410, 1200, 285}});
+    tabela<Rotulo>(FRAREDACAO, {{nullptr, "LBLMACAO", 120, 330, 1800, 285, "AÇÃO A EXECUTAR"}});
+    CMBACAO = criar<Combo>(QStringLiteral("CMBAÇÃO"), 1980, 300, 4000, 315, FRAREDACAO);
+    tabela<Combo>(FRAREDACAO, {{&CMBSERVSEL, "CMBSERVSEL", 6120, 300, 3000, 315}});
+    tabela<Moldura>(FRAREDACAO, {{&FRAPEDIDO, "FRAPEDIDO", 120, 720, 4200, 720, "INFORME O NR DO PEDIDO"}});
+    tabela<CaixaTexto>(FRAPEDIDO, {{&TXTPEDIDO, "TXTPEDIDO", 120, 300, 3960, 315}});
+    // a text box of the design that nothing reads: kept out of sight, emptied with the others
+    TXTREDACAO = criarOculto<CaixaTexto>("TXTREDACAO", FRAREDACAO);
+
+    // 5: the list with its status line and order; the writing note; the manager's options
+    QWidget* p5 = TABGERAL->pagina(5);
+    tabela<Moldura>(p5, {{&FRAAJUDA, "FRAAJUDA", 60, 60, L, 1140, "MENSAGEM"},
+                         {&FRAHELP, "FRAHELP", 60, 5580, 5700, 900, "REDAÇÃO"},
+                         {&FRAGERENTE, "FRAGERENTE", 5820, 5580, 5760, 900, "SELECIONE A OPÇÃO"}});
+    tabela<Rotulo>(FRAAJUDA, {{nullptr, "LBLMCARGO", 120, 300, 700, 285, "CARGO"},
+                              {&LBLCARGO, "LBLCARGO", 860, 300, 3000, 285},
+                              {nullptr, "LBLMDESTINATARIO_SERV", 4000, 300, 1100, 285, "SERVIÇO P/"},
+                              {&LBLDESTINATARIO, "LBLDESTINATARIO", 5160, 300, 6200, 285},
+                              {&LBLTELA, "LBLTELA", 120, 660, L - 240, 375}});
+    LBLTELA->setWordWrap(true);
+    tabela<Rotulo>(p5, {{nullptr, "LBLMORDEM", 60, 1260, 1400, 285, "ORDENAR POR"}});
+    tabela<Combo>(p5, {{&CMBORDEM, "CMBORDEM", 1500, 1230, 2400, 315}});
+    GRIDGERSERV = criar<Grade>("GRIDGERSERV", 60, 1620, L, 3900, p5);
+    GRIDGERSERV->setToolTip(QStringLiteral("DE UM DUPLO CLICK NA MENSAGEM PARA SELECIONAR "));
+    tabela<Rotulo>(FRAHELP, {{&LBLREDACAO, "LBLREDACAO", 120, 300, 5460, 500}});
+    LBLREDACAO->setWordWrap(true);
+    tabela<Rotulo>(FRAGERENTE, {{nullptr, "LBLMOPGER", 120, 330, 800, 285, "OPÇÃO"}});
+    tabela<Combo>(FRAGERENTE, {{&CMBOPGER, "CMBOPGER", 960, 300, 4600, 315}});
+
+    // 7 "Resultado"
+    tabela<Moldura>(TABGERAL->pagina(7), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, 6420, ""}});
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 300, L - 240, 5400, FRARESULTADO);
+    tabela<Rotulo>(FRARESULTADO, {{&LBLQTDE_REG, "LBLQTDE_REG", 120, 5820, 3000, 285, "QTDE  TOTAL"},
+                                  {&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 3240, 5820, 4000, 285,
+                                   "FORAM SELECIONADOS ITEMS"}});
+
+    // 8 "Informação": what the task manager offers
+    tabela<Moldura>(TABGERAL->pagina(8), {{&FRADADOS, "FRADADOS", 60, 60, L, 6420, ""}});
+    const char* const linhas[] = {"GERENCIADOR DE TAREFA",
+                                  "1-PERMITE PREENCHER JUSTIFICATIVA DE ATRAZO",
+                                  "2-CANAL DE COMUNICAÇÃO COM O DEPARTAMENTO",
+                                  "3-ABERTURA DE CHAMADO PARA ATENDIMENTO",
+                                  "4-INFORMAÇOES DO RH",
+                                  "5-CONSULTA DOS PROCESSOS AGENDADOS",
+                                  "6-PERMITE CONSULTA DETALHADA ATRAZOS E DEMAIS INFORMAÇOES"};
+    for (int i = 0; i < 7; ++i) {
+        Rotulo* r = criar<Rotulo>(QStringLiteral("LBLDADOS%1").arg(i), 360, 360 + i * 480, L - 720, 330, FRADADOS);
+        r->setText(u(linhas[i]));
+        if (i == 0) r->setFontBold(true);
+    }
+}
+
+void SIS_FRMGERSERV::ligarEventos()
+{
+    // a pasted text is held to what the column takes, as typing is
+    TXTASSUNTO->Change = [this] {
+        if (TXTASSUNTO->Text().size() > LIMITE_TEXTO) TXTASSUNTO->setTextValue(TXTASSUNTO->Text().left(LIMITE_TEXTO));
+    };
+    // CMBSEL lists the form's processes; choosing one changes nothing
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    CMBORDEM->Click = [this] { CMBORDEM_Click(); };
+    CMBDESTINATARIO->Click = [this] { CMBDESTINATARIO_Click(); };
+    CMBPRESTA->Click = [this] { CMBPRESTA_Click(); };
+    CMBTIPOSERVICO->Click = [this] { CMBTIPOSERVICO_Click(); };
+    CMBACAO->Click = [this] { CMBACAO_Click(); };
+    CMBSERVSEL->Click = [this] { CMBSERVSEL_Click(); };
+    CMBTAREFA->Click = [this] { CMBTAREFA_Click(); };
+    CMBCIDADE->Click = [this] { CMBCIDADE_Click(); };
+    MSKCEP->KeyPress = [this](int& k) { MSKCEP_KeyPress(k); };
+    TXTPEDIDO->KeyPress = [this](int& k) { TXTPEDIDO_KeyPress(k); };
+    GRIDGERSERV->DblClick = [this] { GRIDGERSERV_DblClick(); };
+    BTGERENTE->Click = [this] { BTGERENTE_Click(); };
+    BTANOTAR->Click = [this] { BTANOTAR_Click(); };
+    BtAlterar->Click = [this] { BtAlterar_Click(); };
+    BTENVIAR->Click = [this] { BTENVIAR_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BTARQUIVAR->Click = [this] { BTARQUIVAR_Click(); };
+    BtExcluir->Click = [this] { BtExcluir_Click(); };
+    BTLER->Click = [this] { BTLER_Click(); };
+    BtImp->Click = [this] { BtImp_Click(); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    BTSAIR->Click = [this] { BtSair_Click(); };
+    BtCliente->Click = [this] { BtCliente_Click(); };
+    BTFORNECEDOR->Click = [this] { BTFORNECEDOR_Click(); };
+    BTFABRICANTE->Click = [this] { BTFABRICANTE_Click(); };
+    BTTAREFA->Click = [this] { BTTAREFA_Click(); };
+    MNUCAD_TAREFA_GERSERV->Click = [this] { MNUCAD_TAREFA_GERSERV_Click(); };
+}
+
+}  // namespace desk
