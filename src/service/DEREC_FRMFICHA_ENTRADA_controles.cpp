@@ -6,6 +6,7 @@
 
 #include "services/status_fluxo.h"
 #include "legendado.h"
+#include "processo/ligacoes.h"
 
 
 using namespace plataforma;
@@ -91,27 +92,19 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
         *membro = botoes[static_cast<size_t>(i)];
 
     // --- events
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    MSKBOD->KeyPress = [this](int& k) { MSKBOD_KeyPress(k); };
-    MSKLCD->KeyPress = [this](int& k) { MSKLCD_KeyPress(k); };
-    TXT52S->KeyPress = [this](int& k) { TXT52S_KeyPress(k); };
+    using Tela = DEREC_FRMFICHA_ENTRADA;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
+         {OPTOS, &Tela::OPTOS_Click}, {BTDEF, &Tela::BTDEF_Click}, {BTDEF1, &Tela::BTDEF1_Click},
+         {BTMOSTRAR52S, &Tela::BTMOSTRAR52S_Click}, {BTAGENDADO, &Tela::BTAGENDADO_Click},
+         {CMBDEFEITO, &Tela::CMBDEFEITO_Click}, {CMBTIPOSERV, &Tela::CMBTIPOSERV_Click},
+         {BTAJUDA, &Tela::BTAJUDA_Click}, {BtSair, &Tela::BtSair_Click}, {BtAlterar, &Tela::BtAlterar_Click},
+         {BtSalvar, &Tela::BtSalvar_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click}});
+    processo::ligarTeclas(this,
+        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {MSKBOD, &Tela::MSKBOD_KeyPress}, {MSKLCD, &Tela::MSKLCD_KeyPress},
+         {TXT52S, &Tela::TXT52S_KeyPress}});
     TXT52S->LostFocus = [this] { TXT52S_LostFocus(); };
-    BTDEF->Click = [this] { BTDEF_Click(); };
-    BTDEF1->Click = [this] { BTDEF1_Click(); };
-    BTMOSTRAR52S->Click = [this] { BTMOSTRAR52S_Click(); };
-    BTAGENDADO->Click = [this] { BTAGENDADO_Click(); };
     CALEND->DateClick = [this](const QDate& d) { CALEND_DateClick(d); };
-    CMBDEFEITO->Click = [this] { CMBDEFEITO_Click(); };
-    CMBTIPOSERV->Click = [this] { CMBTIPOSERV_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
 }
 
 void DEREC_FRMFICHA_ENTRADA::criarFaixa()

@@ -13,6 +13,7 @@
 #include "platform/globais.h"
 #include "services/combos.h"
 #include "services/status_fluxo.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -45,30 +46,20 @@ void KORVANTE_FRMORCA_TECNICO::criarControles()
     criarBotoes();
 
     // events
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    using Tela = KORVANTE_FRMORCA_TECNICO;
+    processo::ligar(this, &Eventos::Click,
+        {{OPTOS, &Tela::OPTOS_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
+         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {CMBPOSICAO_ORCA, &Tela::CMBPOSICAO_ORCA_Click},
+         {CMBSOLUCAO, &Tela::CMBSOLUCAO_Click}, {OPTDIV, &Tela::OPTDIV_Click}, {OPTOK, &Tela::OPTOK_Click},
+         {BTINICIAR, &Tela::BTINICIAR_Click}, {BTPARAR, &Tela::BTPARAR_Click}, {BTREPARO, &Tela::BTREPARO_Click},
+         {BtRetirar, &Tela::BtRetirar_Click}, {BtSalvar, &Tela::BtSalvar_Click}, {BtAbortar, &Tela::BtAbortar_Click},
+         {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BTSAIR, &Tela::BTSAIR_Click}, {BTAJUDA, &Tela::BTAJUDA_Click},
+         {BTVOLTAR, &Tela::BTVOLTAR_Click}});
+    processo::ligarTeclas(this,
+        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {CMBPOSICAO_ORCA, &Tela::CMBPOSICAO_ORCA_KeyPress},
+         {CMBSOLUCAO, &Tela::CMBSOLUCAO_KeyPress}, {CMBSITPRODUTO, &Tela::CMBSITPRODUTO_KeyPress}});
     MSKHRT->Change = [this] { MSKHRT_Change(); };
     MSKHRT->LostFocus = [this] { MSKHRT_LostFocus(); };
-    CMBPOSICAO_ORCA->Click = [this] { CMBPOSICAO_ORCA_Click(); };
-    CMBPOSICAO_ORCA->KeyPress = [this](int& k) { CMBPOSICAO_ORCA_KeyPress(k); };
-    CMBSOLUCAO->Click = [this] { CMBSOLUCAO_Click(); };
-    CMBSOLUCAO->KeyPress = [this](int& k) { CMBSOLUCAO_KeyPress(k); };
-    CMBSITPRODUTO->KeyPress = [this](int& k) { CMBSITPRODUTO_KeyPress(k); };
-    OPTDIV->Click = [this] { OPTDIV_Click(); };
-    OPTOK->Click = [this] { OPTOK_Click(); };
-    BTINICIAR->Click = [this] { BTINICIAR_Click(); };
-    BTPARAR->Click = [this] { BTPARAR_Click(); };
-    BTREPARO->Click = [this] { BTREPARO_Click(); };
-    BtRetirar->Click = [this] { BtRetirar_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
 }
 
 void KORVANTE_FRMORCA_TECNICO::criarAbaOrdem(QWidget* pagina)

@@ -14,6 +14,7 @@
 #include "services/interno.h"
 #include "services/portao_os.h"
 #include "services/status_fluxo.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -72,25 +73,16 @@ KORVANTE_FRMORDEMSERVICO::KORVANTE_FRMORDEMSERVICO() : TelaDeProcessos(QStringLi
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     CMBSEL->KeyPress = [this](int& k) { trap("K-0023-00011", "CMBSEL_KeyPress", [&k] { k = 0; }); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTPENDENTE->Click = [this] { OPTPENDENTE_Click(); };
-    OPTTODOS->Click = [this] { OPTTODOS_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    TXT52S->KeyPress = [this](int& k) { TXT52S_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCANCELAR->Click = [this] { BtCancelar_Click(); };
-    BTSAIR->Click = [this] { BtSair_Click(); };
-    BTSAIR1->Click = [this] { BTSAIR1_Click(); };
-    BTLAUDOTECNICO->Click = [this] { BTLAUDOTECNICO_Click(); };
-    BTDETALHE_FICHAENTRADA->Click = [this] { BTDETALHE_FICHAENTRADA_Click(); };
-    BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
-    BTCSTAR_RMX->Click = [this] { BTCSTAR_RMX_Click(); };
-    BTCSTAR_RME->Click = [this] { BTCSTAR_RME_Click(); };
-    BTDETALHE_CTRLEPF->Click = [this] { BTDETALHE_CTRLEPF_Click(); };
+    using Tela = KORVANTE_FRMORDEMSERVICO;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBOPCAO, &Tela::CMBOPCAO_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
+         {OPTOS, &Tela::OPTOS_Click}, {OPTPENDENTE, &Tela::OPTPENDENTE_Click}, {OPTTODOS, &Tela::OPTTODOS_Click},
+         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BTCANCELAR, &Tela::BtCancelar_Click},
+         {BTSAIR, &Tela::BtSair_Click}, {BTSAIR1, &Tela::BTSAIR1_Click}, {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
+         {BTDETALHE_FICHAENTRADA, &Tela::BTDETALHE_FICHAENTRADA_Click}, {BTCSTAR_RMR, &Tela::BTCSTAR_RMR_Click},
+         {BTCSTAR_RMX, &Tela::BTCSTAR_RMX_Click}, {BTCSTAR_RME, &Tela::BTCSTAR_RME_Click},
+         {BTDETALHE_CTRLEPF, &Tela::BTDETALHE_CTRLEPF_Click}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {TXT52S, &Tela::TXT52S_KeyPress}});
 }
 
 void KORVANTE_FRMORDEMSERVICO::criarBusca()

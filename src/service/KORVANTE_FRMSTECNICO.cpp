@@ -3,6 +3,7 @@
 #include "KORVANTE_FRMSTECNICO.h"
 
 #include "legendado.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -121,52 +122,31 @@ void KORVANTE_FRMSTECNICO::criarControles()
     MNU_REIMPRIMIR = menu("MNU_REIMPRIMIR", "REIMPRIMIR", MNU_SERV);
 
     // events
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    BTLIMPA_PESQUISA->Click = [this] { BTLIMPA_PESQUISA_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    CMBACAO->Click = [this] { CMBACAO_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BtTerceriz->Click = [this] { BtTerceriz_Click(); };
-    BTRMA->Click = [this] { BtRMA_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTORCA->Click = [this] { BTORCA_Click(); };
-    BTPRODUCAO->Click = [this] { BTPRODUCAO_Click(); };
-    BTLAUDOTECNICO->Click = [this] { BTLAUDOTECNICO_Click(); };
-    BTLAUDO->Click = [this] { BTLAUDO_Click(); };
-    BTCTRLSAIDA->Click = [this] { BTCTRLSAIDA_Click(); };
-    BtAguarda->Click = [this] { BtAguarda_Click(); };
-    BTDETPROD->Click = [this] { BTDETPROD_Click(); };
-    BTGERENTE->Click = [this] { BTGERENTE_Click(); };
-    MNU_ESTORNAR->Click = [this] { MNU_ESTORNAR_Click(); };
-    MNU_REPARO->Click = [this] { MNU_REPARO_Click(); };
-    MNU_REIMPRIMIR->Click = [this] { MNU_REIMPRIMIR_Click(); };
-    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
-    LBLMORDENAR->Click = [this] { LBLMORDENAR_Click(); };
-    CMBGRID->Click = [this] { CMBGRID_Click(); };
-    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
-    CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
-    LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
-    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
-    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
-    TXTLETRAS->KeyPress = [this](int& k) { TXTLETRAS_KeyPress(k); };
-    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
-    LBLMDEPTO->Click = [this] { LBLMDEPTO_Click(); };
-    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
-    LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
-    CMBNOME_SETOR->KeyPress = [this](int& k) { CMBNOME_SETOR_KeyPress(k); };
-    TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
-    TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
-    MSKDT_NFE->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
-    MSKDT_NFE->LostFocus = [this] { MSKDT_NFE_LostFocus(); };
-    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
+    using Tela = KORVANTE_FRMSTECNICO;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BTPESQUISAR, &Tela::BTPESQUISAR_Click},
+         {BTLIMPA_PESQUISA, &Tela::BTLIMPA_PESQUISA_Click}, {OPTOS, &Tela::OPTOS_Click},
+         {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click}, {CMBACAO, &Tela::CMBACAO_Click},
+         {BtConcluir, &Tela::BtConcluir_Click}, {BtSalvar, &Tela::BtSalvar_Click},
+         {BtTerceriz, &Tela::BtTerceriz_Click}, {BTRMA, &Tela::BtRMA_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click},
+         {BtSair, &Tela::BtSair_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BTORCA, &Tela::BTORCA_Click},
+         {BTPRODUCAO, &Tela::BTPRODUCAO_Click}, {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
+         {BTLAUDO, &Tela::BTLAUDO_Click}, {BTCTRLSAIDA, &Tela::BTCTRLSAIDA_Click}, {BtAguarda, &Tela::BtAguarda_Click},
+         {BTDETPROD, &Tela::BTDETPROD_Click}, {BTGERENTE, &Tela::BTGERENTE_Click},
+         {MNU_ESTORNAR, &Tela::MNU_ESTORNAR_Click}, {MNU_REPARO, &Tela::MNU_REPARO_Click},
+         {MNU_REIMPRIMIR, &Tela::MNU_REIMPRIMIR_Click}, {CMBORDENAR, &Tela::CMBORDENAR_Click},
+         {LBLMORDENAR, &Tela::LBLMORDENAR_Click}, {CMBGRID, &Tela::CMBGRID_Click},
+         {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click}, {LBLTIPORS, &Tela::LBLTIPORS_Click},
+         {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click}, {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
+         {CMBNOME_DEPTO, &Tela::CMBNOME_DEPTO_Click}, {LBLMDEPTO, &Tela::LBLMDEPTO_Click},
+         {CMBNOME_SETOR, &Tela::CMBNOME_SETOR_Click}, {LBLMSETOR, &Tela::LBLMSETOR_Click},
+         {LBLMDOCTERCEIRO, &Tela::LBLMDOCTERCEIRO_Click}});
+    processo::ligarTeclas(this,
+        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_KeyPress},
+         {TXTLETRAS, &Tela::TXTLETRAS_KeyPress}, {CMBNOME_SETOR, &Tela::CMBNOME_SETOR_KeyPress},
+         {TXTNR_NFE, &Tela::TXTNR_NFE_KeyPress}, {MSKDT_NFE, &Tela::MSKDT_NFE_KeyPress}});
+    processo::ligar(this, &Eventos::LostFocus,
+        {{TXTNR_NFE, &Tela::TXTNR_NFE_LostFocus}, {MSKDT_NFE, &Tela::MSKDT_NFE_LostFocus}});
 }
 
 void KORVANTE_FRMSTECNICO::criarBarraSuperior()

@@ -20,6 +20,7 @@
 #include "platform/sistema.h"
 #include "services/combos.h"
 #include "services/portoes.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -157,52 +158,32 @@ void KORVANTE_FRMTECNICO::criarControles()
     TIM_A->setEnabled(true);
 
     // events
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    OPTORDEMPRODUCAO->Click = [this] { OPTORDEMPRODUCAO_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    CHKTECNICO->Click = [this] { CHKTECNICO_Click(); };
-    CMBOPSERVICO->Click = [this] { CMBOPSERVICO_Click(); };
-    CMBSITUACAO->Click = [this] { CMBSITUACAO_Click(); };
-    CMBSOLUCAO->Click = [this] { CMBSOLUCAO_Click(); };
-    CMBSEMCONSERTO->Click = [this] { CMBSEMCONSERTO_Click(); };
-    CMBSOLUCAO->KeyPress = [this](int& k) { CMBSOLUCAO_KeyPress(k); };
-    CMBSITPRODUTO->KeyPress = [this](int& k) { CMBSITPRODUTO_KeyPress(k); };
-    CMBPRODUTOOIP->KeyPress = [this](int& k) { CMBPRODUTOOIP_KeyPress(k); };
-    CMBPRODUTOOIP->Click = [this] { CMBPRODUTOOIP_Click(); };
+    using Tela = KORVANTE_FRMTECNICO;
+    processo::ligar(this, &Eventos::Click,
+        {{OPTOS, &Tela::OPTOS_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
+         {OPTORDEMPRODUCAO, &Tela::OPTORDEMPRODUCAO_Click}, {GRIDDADOS, &Tela::GRIDDADOS_Click},
+         {CHKTECNICO, &Tela::CHKTECNICO_Click}, {CMBOPSERVICO, &Tela::CMBOPSERVICO_Click},
+         {CMBSITUACAO, &Tela::CMBSITUACAO_Click}, {CMBSOLUCAO, &Tela::CMBSOLUCAO_Click},
+         {CMBSEMCONSERTO, &Tela::CMBSEMCONSERTO_Click}, {CMBPRODUTOOIP, &Tela::CMBPRODUTOOIP_Click},
+         {CMBSUPORTE_TECNICO, &Tela::CMBSUPORTE_TECNICO_Click}, {Check1, &Tela::Check1_Click},
+         {controleComo<Rotulo>(QStringLiteral("LBLMCOBRATECMATR")), &Tela::LBLMCOBRATECMATR_Click},
+         {controleComo<Rotulo>(QStringLiteral("LBLMDATACOBRA")), &Tela::LBLMDATACOBRA_Click},
+         {BTREPARO, &Tela::BTREPARO_Click}, {BTSUPORTE, &Tela::BTSUPORTE_Click}, {BTOIP, &Tela::BTOIP_Click},
+         {BtRetirar, &Tela::BtRetirar_Click}, {BTESTOQUE, &Tela::BtEstoque_Click}, {BTSTP, &Tela::BTSTP_Click},
+         {BTDESCARTE, &Tela::BTDESCARTE_Click}, {BtSalvar, &Tela::BtSalvar_Click},
+         {BtConcluir, &Tela::BtConcluir_Click}, {BTPARAR, &Tela::BTPARAR_Click},
+         {BTSOLICITARSUPOTEC, &Tela::BTSOLICITARSUPOTEC_Click}, {BTGERAR, &Tela::BTGERAR_Click},
+         {BTAGPECA, &Tela::BTAGPECA_Click}, {BTENCERRARPEDIDO, &Tela::BTENCERRARPEDIDO_Click},
+         {BtAbortar, &Tela::BtAbortar_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click},
+         {BTSAIR, &Tela::BtSair_Click}, {BTINICIAR, &Tela::BTINICIAR_Click}, {BTORCA, &Tela::BTORCA_Click},
+         {BTDOCTEC, &Tela::BTDOCTEC_Click}, {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
+         {BTPRODUCAO, &Tela::BTPRODUCAO_Click}, {BTOS, &Tela::BTOS_Click},
+         {BTCTRLETECNICO, &Tela::BTCTRLETECNICO_Click}});
+    processo::ligarTeclas(this,
+        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {CMBSOLUCAO, &Tela::CMBSOLUCAO_KeyPress},
+         {CMBSITPRODUTO, &Tela::CMBSITPRODUTO_KeyPress}, {CMBPRODUTOOIP, &Tela::CMBPRODUTOOIP_KeyPress}});
     TXTCTRLINTERNOOIP->LostFocus = [this] { TXTCTRLINTERNOOIP_LostFocus(); };
-    CMBSUPORTE_TECNICO->Click = [this] { CMBSUPORTE_TECNICO_Click(); };
     TXTSUPORTE_TECNICO->Change = [this] { TXTSUPORTE_TECNICO_Change(); };
-    Check1->Click = [this] { Check1_Click(); };
-    controleComo<Rotulo>(QStringLiteral("LBLMCOBRATECMATR"))->Click = [this] { LBLMCOBRATECMATR_Click(); };
-    controleComo<Rotulo>(QStringLiteral("LBLMDATACOBRA"))->Click = [this] { LBLMDATACOBRA_Click(); };
-    BTREPARO->Click = [this] { BTREPARO_Click(); };
-    BTSUPORTE->Click = [this] { BTSUPORTE_Click(); };
-    BTOIP->Click = [this] { BTOIP_Click(); };
-    BtRetirar->Click = [this] { BtRetirar_Click(); };
-    BTESTOQUE->Click = [this] { BtEstoque_Click(); };
-    BTSTP->Click = [this] { BTSTP_Click(); };
-    BTDESCARTE->Click = [this] { BTDESCARTE_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTPARAR->Click = [this] { BTPARAR_Click(); };
-    BTSOLICITARSUPOTEC->Click = [this] { BTSOLICITARSUPOTEC_Click(); };
-    BTGERAR->Click = [this] { BTGERAR_Click(); };
-    BTAGPECA->Click = [this] { BTAGPECA_Click(); };
-    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BtSair_Click(); };
-    BTINICIAR->Click = [this] { BTINICIAR_Click(); };
-    BTORCA->Click = [this] { BTORCA_Click(); };
-    BTDOCTEC->Click = [this] { BTDOCTEC_Click(); };
-    BTLAUDOTECNICO->Click = [this] { BTLAUDOTECNICO_Click(); };
-    BTPRODUCAO->Click = [this] { BTPRODUCAO_Click(); };
-    BTOS->Click = [this] { BTOS_Click(); };
-    BTCTRLETECNICO->Click = [this] { BTCTRLETECNICO_Click(); };
 }
 
 void KORVANTE_FRMTECNICO::criarAbaOrdem(QWidget* pagina)
