@@ -54,13 +54,13 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
           {&LBLCS, "LBLCS"}, {&LBLcSetor, "LBLcSetor"}, {&LBLSPROD, "LBLSPROD"}, {&LBLSITOS, "LBLSITOS"},
           {&LBLSPS, "LBLSPS"}, {&LBLCTRL, "LBLCTRL"}, {&LBLFORMULARIO, "LBLFORMULARIO"}})
         *membro = controleComo<Rotulo>(QString::fromLatin1(nome));
-    legendado(criar<Rotulo>("LBLMOPSELECIONADA", 5040, 300, 2400, 285, FRAOPCAO), "OPÇÃO SELECIONADA -.:");
-    LBLOPSELECIONADA = criar<Rotulo>("LBLOPSELECIONADA", 7440, 300, 4200, 285, FRAOPCAO);
+    tabela<Rotulo>(FRAOPCAO, {{nullptr, "LBLMOPSELECIONADA", 5040, 300, 2400, 285, "OPÇÃO SELECIONADA -.:"},
+                              {&LBLOPSELECIONADA, "LBLOPSELECIONADA", 7440, 300, 4200, 285}});
     LBLOPSELECIONADA->setFontBold(true);
     FRACONTROLE = criar<Moldura>("FRACONTROLE", 120, 1020, 11520, 780, FRAOPCAO);
-    OPTCTRLI = legendado(criar<Opcao>("OPTCTRLI", 120, 300, 1800, 300, FRACONTROLE), "CTRL INTERNO");
-    OPTSERIE = legendado(criar<Opcao>("OPTSERIE", 1980, 300, 1500, 300, FRACONTROLE), "NR.SERIE");
-    OPTOS = legendado(criar<Opcao>("OPTOS", 3540, 300, 900, 300, FRACONTROLE), "OS");
+    tabela<Opcao>(FRACONTROLE, {{&OPTCTRLI, "OPTCTRLI", 120, 300, 1800, 300, "CTRL INTERNO"},
+                                {&OPTSERIE, "OPTSERIE", 1980, 300, 1500, 300, "NR.SERIE"},
+                                {&OPTOS, "OPTOS", 3540, 300, 900, 300, "OS"}});
     LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 4560, 300, 2400, 330, FRACONTROLE);
     LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 7080, 285, 3600, 360, FRACONTROLE);
@@ -78,8 +78,8 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
     criarAbaOrdem(ordem);
     criarAbaFicha(ficha);
     FRAFOTO = legendado(criar<Moldura>("FRAFOTO", 60, 60, 11580, 4440, foto), "FOTO DO PRODUTO");
-    PCTPRODUTO = criar<Figura>("PCTPRODUTO", 120, 300, 5600, 4000, FRAFOTO);
-    PCTPRODUTOA = criar<Figura>("PCTPRODUTOA", 5860, 300, 5600, 4000, FRAFOTO);
+    tabela<Figura>(FRAFOTO, {{&PCTPRODUTO, "PCTPRODUTO", 120, 300, 5600, 4000},
+                             {&PCTPRODUTOA, "PCTPRODUTOA", 5860, 300, 5600, 4000}});
 
     // --- buttons
     const auto botoes = criarBotoes({{"BTAJUDA", "AJUDA"},
@@ -124,9 +124,9 @@ void DEREC_FRMFICHA_ENTRADA::criarFaixa()
         r->setFrameShape(QFrame::Box);
         LBLMS.push_back(r);
     }
-    legendado(criar<Rotulo>("LBLMSPS", 120, 600, 480, 240, FRAMOSTRA), "SPS");
-    LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 660, 580, 6000, 280, FRAMOSTRA);
-    LBLSTATUSPARADO = criar<Rotulo>("LBLSTATUSPARADO", 6780, 580, 4860, 280, FRAMOSTRA);
+    tabela<Rotulo>(FRAMOSTRA, {{nullptr, "LBLMSPS", 120, 600, 480, 240, "SPS"},
+                               {&LBLSTATUSMERIDANO, "LBLSTATUSMERIDANO", 660, 580, 6000, 280},
+                               {&LBLSTATUSPARADO, "LBLSTATUSPARADO", 6780, 580, 4860, 280}});
     for (Rotulo* r : {LBLSTATUSMERIDANO, LBLSTATUSPARADO}) {
         r->setFontSize(9.75);
         r->setFontBold(true);
@@ -199,8 +199,8 @@ void DEREC_FRMFICHA_ENTRADA::criarAbaFicha(QWidget* pagina)
     FRADEFEITOMENCIONADO =
         legendado(criar<Moldura>("FRADEFEITOMENCIONADO", 60, 1380, 11400, 1500, defeito), "DEFEITO MENCIONADO");
     TXTDEFEITOMENCIONADO = criar<CaixaTexto>("TXTDEFEITOMENCIONADO", 120, 360, 11100, 360, FRADEFEITOMENCIONADO);
-    OPTINTERMITENTE = legendado(criar<Opcao>("OPTINTERMITENTE", 120, 840, 2400, 300, FRADEFEITOMENCIONADO), "INTERMITENTE");
-    OPTFIXO = legendado(criar<Opcao>("OPTFIXO", 2640, 840, 2400, 300, FRADEFEITOMENCIONADO), "FIXO (SOLIDO)");
+    tabela<Opcao>(FRADEFEITOMENCIONADO, {{&OPTINTERMITENTE, "OPTINTERMITENTE", 120, 840, 2400, 300, "INTERMITENTE"},
+                                         {&OPTFIXO, "OPTFIXO", 2640, 840, 2400, 300, "FIXO (SOLIDO)"}});
     BTDEF = legendado(criar<Botao>("BTDEF", 7560, 780, 1800, 420, FRADEFEITOMENCIONADO), "DEFEITO");
 
     // the serials and the accessory checklist
@@ -260,10 +260,10 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
     FRAPROCOMP = legendado(criar<Moldura>("FRAPROCOMP", 60, 1560, 3540, 720, pagina), "DIEBOLD");
     legendado(criar<Rotulo>("LBLMPROCOMP", 120, 300, 3240, 285, FRAPROCOMP), "UNIDADE DE PARTNUMBER DIEBOLD");
     FRAETIQUETAIBMIN = legendado(criar<Moldura>("FRAETIQUETAIBMIN", 60, 2400, 3540, 720, pagina), "ETIQUETA AMARELA IBM");
-    legendado(criar<Rotulo>("LBLMCDI_BOA", 120, 300, 600, 285, FRAETIQUETAIBMIN), "BOA");
-    LBLCDI_BOA = criar<Rotulo>("LBLCDI_BOA", 780, 300, 400, 285, FRAETIQUETAIBMIN);
-    legendado(criar<Rotulo>("LBLMCDI_RUIM", 1320, 300, 600, 285, FRAETIQUETAIBMIN), "RUIM");
-    LBLCDI_RUIM = criar<Rotulo>("LBLCDI_RUIM", 1980, 300, 400, 285, FRAETIQUETAIBMIN);
+    tabela<Rotulo>(FRAETIQUETAIBMIN, {{nullptr, "LBLMCDI_BOA", 120, 300, 600, 285, "BOA"},
+                                      {&LBLCDI_BOA, "LBLCDI_BOA", 780, 300, 400, 285},
+                                      {nullptr, "LBLMCDI_RUIM", 1320, 300, 600, 285, "RUIM"},
+                                      {&LBLCDI_RUIM, "LBLCDI_RUIM", 1980, 300, 400, 285}});
     FRAETIQUETAIBMIN->hide();
 
     FRAIBM = criar<Moldura>("FRAIBM", 3660, 60, 7800, 3960, pagina);
@@ -280,12 +280,10 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
     TXT52S->setToolTip(QStringLiteral("Faca a leitura da etiqueta - IBM 52S"));
     LBLPNIBM = criar<Rotulo>("LBLPNIBM", 3240, 330, 1260, 285, FRAIBM52S);
     LBLPNIBM->setFrameShape(QFrame::Panel);
-    OPTOK = legendado(criar<Opcao>("OPTOK", 120, 780, 2160, 300, FRAIBM52S), "ETIQUETA OK");
-    OPTAUSENTE = legendado(criar<Opcao>("OPTAUSENTE", 2340, 780, 2160, 300, FRAIBM52S), "ETIQUETA AUSENTE");
-    OPTOUTROFOR = legendado(criar<Opcao>("OPTOUTROFOR", 120, 1140, 4380, 300, FRAIBM52S),
-                            "ETIQUETA 52S DE OUTRO FORNECEDOR");
-    OPTPNNF52S = legendado(criar<Opcao>("OPTPNNF52S", 120, 1500, 4380, 300, FRAIBM52S),
-                           "PARTNUMBER IBM52S # NOTA FISCAL");
+    tabela<Opcao>(FRAIBM52S, {{&OPTOK, "OPTOK", 120, 780, 2160, 300, "ETIQUETA OK"},
+                              {&OPTAUSENTE, "OPTAUSENTE", 2340, 780, 2160, 300, "ETIQUETA AUSENTE"},
+                              {&OPTOUTROFOR, "OPTOUTROFOR", 120, 1140, 4380, 300, "ETIQUETA 52S DE OUTRO FORNECEDOR"},
+                              {&OPTPNNF52S, "OPTPNNF52S", 120, 1500, 4380, 300, "PARTNUMBER IBM52S # NOTA FISCAL"}});
     OPTOK->setValue(true);
 
     FRACTRLDEVIBM = legendado(criar<Moldura>("FRACTRLDEVIBM", 60, 2220, 7680, 1680, FRAIBM),
@@ -307,14 +305,14 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
         *c.membro = criar<CaixaTexto>(QString::fromLatin1(c.nome), c.esquerda, 460, c.largura, 330, FRACTRLDEVIBM);
         (*c.membro)->setMaxLength(c.limite);
     }
-    OPTBOA = legendado(criar<Opcao>("OPTBOA", 120, 900, 1000, 300, FRACTRLDEVIBM), "Boa");
-    OPTRUIM = legendado(criar<Opcao>("OPTRUIM", 1200, 900, 1000, 300, FRACTRLDEVIBM), "Ruim");
+    tabela<Opcao>(FRACTRLDEVIBM, {{&OPTBOA, "OPTBOA", 120, 900, 1000, 300, "Boa"},
+                                  {&OPTRUIM, "OPTRUIM", 1200, 900, 1000, 300, "Ruim"}});
     OPTRUIM->setValue(true);
-    CHKRECEBIDA = legendado(criar<Marcador>("CHKRECEBIDA", 2400, 900, 3300, 300, FRACTRLDEVIBM),
-                            "Recebida do estoque com defeito");
-    CHKDIVERGENTE = legendado(criar<Marcador>("CHKDIVERGENTE", 5820, 900, 1800, 300, FRACTRLDEVIBM), "Divergente");
-    CHKSOLIDO = legendado(criar<Marcador>("CHKSOLIDO", 2400, 1260, 1600, 300, FRACTRLDEVIBM), "Solido");
-    CHKINTERMITENTE = legendado(criar<Marcador>("CHKINTERMITENTE", 4080, 1260, 1800, 300, FRACTRLDEVIBM), "Intermitente");
+    tabela<Marcador>(FRACTRLDEVIBM,
+                     {{&CHKRECEBIDA, "CHKRECEBIDA", 2400, 900, 3300, 300, "Recebida do estoque com defeito"},
+                      {&CHKDIVERGENTE, "CHKDIVERGENTE", 5820, 900, 1800, 300, "Divergente"},
+                      {&CHKSOLIDO, "CHKSOLIDO", 2400, 1260, 1600, 300, "Solido"},
+                      {&CHKINTERMITENTE, "CHKINTERMITENTE", 4080, 1260, 1800, 300, "Intermitente"}});
     BTMOSTRAR52S = legendado(criar<Botao>("BTMOSTRAR52S", 120, 1440, 2900, 420, FRAIBM), "ETIQUETA IBM 52S");
     BTMOSTRAR52S->hide();
 }

@@ -127,8 +127,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::criarAbaOrcamento(QWidget* pagina)
 
     FRAOPFI_PARCELA = legendado(criar<Moldura>("FRAOPFI_PARCELA", 5880, 3480, 5520, 1500, FRAORCA),
                                 "FORMA DE PARCELAMENTO");
-    CMBPARCELA = criar<Combo>("CMBPARCELA", 120, 360, 2000, 330, FRAOPFI_PARCELA);
-    CMBPRAZO_OPFI = criar<Combo>("CMBPRAZO_OPFI", 120, 840, 5280, 330, FRAOPFI_PARCELA);
+    tabela<Combo>(FRAOPFI_PARCELA, {{&CMBPARCELA, "CMBPARCELA", 120, 360, 2000, 330},
+                                    {&CMBPRAZO_OPFI, "CMBPRAZO_OPFI", 120, 840, 5280, 330}});
 
     FRAOPFI_VENCTO = legendado(criar<Moldura>("FRAOPFI_VENCTO", 5880, 3480, 2400, 900, FRAORCA), "VENCIMENTO");
     MSKDT_VCTO = criar<MascaraEdicao>("MSKDT_VCTO", 120, 360, 1600, 330, FRAOPFI_VENCTO);

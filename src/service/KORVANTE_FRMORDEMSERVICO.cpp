@@ -92,9 +92,9 @@ void KORVANTE_FRMORDEMSERVICO::criarBusca()
     LBLOS = criarOculto<Rotulo>("LBLOS");
 
     FRACONTROLE = criar<Moldura>("FRACONTROLE", 120, 1200, 8400, 1320);
-    OPTCTRLI = legendado(criar<Opcao>("OPTCTRLI", 120, 300, 1800, 300, FRACONTROLE), "CTRL INTERNO");
-    OPTSERIE = legendado(criar<Opcao>("OPTSERIE", 1980, 300, 1500, 300, FRACONTROLE), "NR.SERIE");
-    OPTOS = legendado(criar<Opcao>("OPTOS", 3540, 300, 900, 300, FRACONTROLE), "OS");
+    tabela<Opcao>(FRACONTROLE, {{&OPTCTRLI, "OPTCTRLI", 120, 300, 1800, 300, "CTRL INTERNO"},
+                                {&OPTSERIE, "OPTSERIE", 1980, 300, 1500, 300, "NR.SERIE"},
+                                {&OPTOS, "OPTOS", 3540, 300, 900, 300, "OS"}});
     OPTCTRLI->setValue(true);
     LBLMOSTRARNR = criar<Rotulo>("LBLMOSTRARNR", 120, 720, 3000, 420, FRACONTROLE);
     LBLMOSTRARNR->setAlignment(Qt::AlignCenter);
@@ -106,8 +106,8 @@ void KORVANTE_FRMORDEMSERVICO::criarBusca()
     TXT52S = criar<CaixaTexto>("TXT52S", 2640, 420, 5640, 600, FRAIBM52S);
 
     FRASITREG = legendado(criar<Moldura>("FRASITREG", 8640, 1200, 3240, 1320), "REGISTROS");
-    OPTPENDENTE = legendado(criar<Opcao>("OPTPENDENTE", 120, 420, 1400, 300, FRASITREG), "PENDENTE");
-    OPTTODOS = legendado(criar<Opcao>("OPTTODOS", 1620, 420, 1400, 300, FRASITREG), "TODOS");
+    tabela<Opcao>(FRASITREG, {{&OPTPENDENTE, "OPTPENDENTE", 120, 420, 1400, 300, "PENDENTE"},
+                              {&OPTTODOS, "OPTTODOS", 1620, 420, 1400, 300, "TODOS"}});
     OPTTODOS->setValue(true);
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
@@ -206,8 +206,8 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
                         {&LBLCTR, "LBLCTR"}, {&LBLSOLUCAO, "LBLSOLUCAO"}, {&LBLNOMETECNICO, "LBLNOMETECNICO"},
                         {&LBLNRPEDIDO, "LBLNRPEDIDO"}})
         *m = rotulo(n, f);
-    GRIDRELSERVICO = criar<Grade>("GRIDRELSERVICO", 120, 1440, 11040, 1700, f);
-    GRIDFICHATEC = criar<Grade>("GRIDFICHATEC", 120, 3180, 11040, 1620, f);
+    tabela<Grade>(f, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 1440, 11040, 1700},
+                      {&GRIDFICHATEC, "GRIDFICHATEC", 120, 3180, 11040, 1620}});
     f = criar<Moldura>("FRAPEDIDO", 60, 60, 11280, 4920, TABLABORATORIO->pagina(1));
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11040, 4500, f);
 
@@ -231,8 +231,8 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
     f = criar<Moldura>("FRASVEM", 60, 60, 11040, 4320, TABIBM->pagina(1));
     LBLFC_DT_HR_SVEM = rotulo("LBLFC_DT_HR_SVEM", f);
     f = criar<Moldura>("FRAVEM", 60, 60, 11040, 4320, TABIBM->pagina(2));
-    TXTPROTOCOLOVEM = criar<CaixaTexto>("TXTPROTOCOLOVEM", 120, 300, 3600, 330, f);
-    TXTLACRE = criar<CaixaTexto>("TXTLACRE", 3840, 300, 3600, 330, f);
+    tabela<CaixaTexto>(f, {{&TXTPROTOCOLOVEM, "TXTPROTOCOLOVEM", 120, 300, 3600, 330},
+                           {&TXTLACRE, "TXTLACRE", 3840, 300, 3600, 330}});
     for (CaixaTexto* t : {TXTPROTOCOLOVEM, TXTLACRE}) t->setReadOnly(true);
     MSKDATAPOSICAO = criar<MascaraEdicao>("MSKDATAPOSICAO", 7560, 300, 1500, 330, f);
     MSKDATAPOSICAO->setMaskValue(QStringLiteral("##/##/####"));

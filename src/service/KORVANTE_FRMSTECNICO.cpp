@@ -87,8 +87,7 @@ void KORVANTE_FRMSTECNICO::criarControles()
     criarBarraSuperior();
 
     FRAOPCAO = legendado(criar<Moldura>("FRAOPCAO", 120, 1080, 11760, 780), "SELECIONE");
-    CMBSEL = criar<Combo>("CMBSEL", 120, 300, 5400, 330, FRAOPCAO);
-    CMBOPCAO = criar<Combo>("CMBOPCAO", 5640, 300, 2400, 330, FRAOPCAO);
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 5400, 330}, {&CMBOPCAO, "CMBOPCAO", 5640, 300, 2400, 330}});
     CMBOPCAO->setVisible(false);
     // the help runs over two lines where its place cannot hold it on one
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5640, 240, 6000, 480, FRAOPCAO);
@@ -193,9 +192,9 @@ void KORVANTE_FRMSTECNICO::criarAbaOrdem(QWidget* pagina)
     LBLDIAS = valor("LBLDIAS", "DIAS", 10460, 2640, 940, f);
     LBLSITITEM->setAutoFillBackground(true);
     corSituacaoItem_ = LBLSITITEM->BackColor();
-    LBLMOSTRARPNCORRETO = legendado(criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 3360, 5000, 285, f),
-                                    "ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>");
-    LBLPNCORRETO = criar<Rotulo>("LBLPNCORRETO", 5240, 3360, 3000, 285, f);
+    tabela<Rotulo>(f,
+                   {{&LBLMOSTRARPNCORRETO, "LBLMOSTRARPNCORRETO", 120, 3360, 5000, 285, "ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"},
+                    {&LBLPNCORRETO, "LBLPNCORRETO", 5240, 3360, 3000, 285}});
     LBLMOSTRARPNCORRETO->setVisible(false);
     LBLPNCORRETO->setVisible(false);
 }
@@ -279,8 +278,8 @@ void KORVANTE_FRMSTECNICO::criarAbaTecnico(QWidget* pagina)
     LBLNOME_STS = valor("LBLNOME_STS", "", 6460, 840, 3500, f);
     LBLNRPEDIDO = valor("LBLNRPEDIDO", "PEDIDO", 10080, 840, 1080, f);
     LBLOBS_CONCLUIR = valor("LBLOBS_CONCLUIR", "OBSERVAÇÃO", 120, 1440, 11040, f);
-    GRIDRELSERVICO = criar<Grade>("GRIDRELSERVICO", 120, 2520, 11280, 1800, FRAFIM);
-    GRIDFICHATEC = criar<Grade>("GRIDFICHATEC", 120, 4380, 11280, 1300, FRAFIM);
+    tabela<Grade>(FRAFIM, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 2520, 11280, 1800},
+                           {&GRIDFICHATEC, "GRIDFICHATEC", 120, 4380, 11280, 1300}});
     auto botao = [this](const char* nome, const char* legenda, int esquerda) {
         Botao* b = criar<Botao>(QString::fromLatin1(nome), esquerda, 5760, 2700, 420, FRAFIM);
         b->setText(QString::fromUtf8(legenda));
@@ -315,14 +314,14 @@ void KORVANTE_FRMSTECNICO::criarAbaSupervisor(QWidget* pagina)
     FRASTEC = legendado(criar<Moldura>("FRASTEC", 60, 60, 11520, 4200, pagina), "SUPERVISOR");
     criar<Rotulo>("LBLMACAO", 120, 240, 5000, 240, FRASTEC)->setText(QStringLiteral("AÇÃO A SER TOMADA"));
     CMBACAO = criar<Combo>("CMBACAO", 120, 480, 6000, 330, FRASTEC);
-    LBLPROCESSOSTEC = criar<Rotulo>("LBLPROCESSOSTEC", 6240, 480, 3600, 330, FRASTEC);
-    LBLCODSTEC = criar<Rotulo>("LBLCODSTEC", 9960, 480, 1200, 330, FRASTEC);
+    tabela<Rotulo>(FRASTEC, {{&LBLPROCESSOSTEC, "LBLPROCESSOSTEC", 6240, 480, 3600, 330},
+                             {&LBLCODSTEC, "LBLCODSTEC", 9960, 480, 1200, 330}});
     FRASTEC_AVALIACAO =
         legendado(criar<Moldura>("FRASTEC_AVALIACAO", 120, 960, 11280, 1020, FRASTEC), "AVALIAÇÃO TECNICA");
     LBLMSITITEMSEL = criar<Rotulo>("LBLMSITITEMSEL", 120, 240, 3000, 240, FRASTEC_AVALIACAO);
     LBLMSITITEMSEL->setText(QStringLiteral("STATUS DE DEVOLUÇÃO"));
-    CMBSITITEMSEL = criar<Combo>("CMBSITITEMSEL", 120, 480, 3000, 330, FRASTEC_AVALIACAO);
-    CMBAVALIACAOTECNICA = criar<Combo>("CMBAVALIACAOTECNICA", 3240, 480, 5000, 330, FRASTEC_AVALIACAO);
+    tabela<Combo>(FRASTEC_AVALIACAO, {{&CMBSITITEMSEL, "CMBSITITEMSEL", 120, 480, 3000, 330},
+                                      {&CMBAVALIACAOTECNICA, "CMBAVALIACAOTECNICA", 3240, 480, 5000, 330}});
     TXTOBSERVSUPERVISOR = criar<CaixaTexto>("TXTOBSERVSUPERVISOR", 120, 2100, 11280, 1200, FRASTEC);
     LBLMSG = criar<Rotulo>("LBLMSG", 120, 3420, 11280, 600, FRASTEC);
     FRASTEC_TERZ = legendado(criar<Moldura>("FRASTEC_TERZ", 60, 4320, 11520, 1980, pagina), "TERCERIZAÇÃO");
@@ -365,8 +364,8 @@ void KORVANTE_FRMSTECNICO::criarAbaPesquisa(QWidget* pagina)
     FRARAZAOSOCIAL =
         legendado(criar<Moldura>("FRARAZAOSOCIAL", 5820, 1680, 5580, 900, p), "SELECIONE A RAZÃO SOCIAL");
     LBLTIPORS = rotulo("LBLTIPORS", "TIPO RS :", 120, 240, 1600, FRARAZAOSOCIAL);
-    CMBTIPORAZAO = criar<Combo>("CMBTIPORAZAO", 120, 480, 1600, 330, FRARAZAOSOCIAL);
-    CMBRAZAOSOCIAL = criar<Combo>("CMBRAZAOSOCIAL", 1840, 480, 3600, 330, FRARAZAOSOCIAL);
+    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 120, 480, 1600, 330},
+                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 1840, 480, 3600, 330}});
     FRAMOSTRARRS =
         legendado(criar<Moldura>("FRAMOSTRARRS", 5820, 1680, 5580, 900, p), "RAZAO SOCIAL SELECIONADA");
     LBLRAZAOSOCIAL->setParent(FRAMOSTRARRS);
@@ -385,8 +384,8 @@ void KORVANTE_FRMSTECNICO::criarAbaPesquisa(QWidget* pagina)
     OPTCTRLI->move(px(3240), px(620));
     OPTSERIE = opcao("OPTSERIE", "NR.SERIE", 3240);
     OPTSERIE->move(px(3240), px(940));
-    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 760, 3000, 360, FRACONTROLE);
-    TXTLETRAS = criar<CaixaTexto>("TXTLETRAS", 120, 760, 3000, 360, FRACONTROLE);
+    tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 120, 760, 3000, 360},
+                                     {&TXTLETRAS, "TXTLETRAS", 120, 760, 3000, 360}});
     TXTLETRAS->setVisible(false);
     painel.criar(p, 120, 4140, 11280);
     painel.aoEscolher = [this] { BTPESQUISAR->setVisible(true); };
@@ -401,8 +400,8 @@ void KORVANTE_FRMSTECNICO::criarAbaResultado(QWidget* pagina)
     FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 6360, pagina);
     GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 60, 11400, 5700, FRARESULTADO);
     GRIDDADOS->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
-    LBLITENSELECIONADOS = criar<Rotulo>("LBLITENSELECIONADOS", 60, 5880, 5000, 330, FRARESULTADO);
-    LBLQTDE_REG = criar<Rotulo>("LBLQTDE_REG", 6000, 5880, 2000, 330, FRARESULTADO);
+    tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 60, 5880, 5000, 330},
+                                  {&LBLQTDE_REG, "LBLQTDE_REG", 6000, 5880, 2000, 330}});
 }
 
 }  // namespace service

@@ -83,9 +83,9 @@ void KORVANTE_FRMTECNICO::criarControles()
     OPTCTRLI = opcao("OPTCTRLI", "CTRLI", 4920);
     OPTSERIE = opcao("OPTSERIE", "SERIE", 6000);
     OPTORDEMPRODUCAO = opcao("OPTORDEMPRODUCAO", "OIP", 7080);
-    LBLMOS = legendado(criar<Rotulo>("LBLMOS", 8280, 300, 2000, 300, FRAOS), "ORDEM DE SERVIÇO");
-    LBLCODTEC = criar<Rotulo>("LBLCODTEC", 10440, 300, 1200, 300, FRAOS);
-    LBLMOSTRAOS = legendado(criar<Rotulo>("LBLMOSTRAOS", 120, 760, 2400, 330, FRAOS), "ORDEM DE SERVIÇO");
+    tabela<Rotulo>(FRAOS, {{&LBLMOS, "LBLMOS", 8280, 300, 2000, 300, "ORDEM DE SERVIÇO"},
+                           {&LBLCODTEC, "LBLCODTEC", 10440, 300, 1200, 300},
+                           {&LBLMOSTRAOS, "LBLMOSTRAOS", 120, 760, 2400, 330, "ORDEM DE SERVIÇO"}});
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 2640, 740, 2400, 360, FRAOS);
     LBLSERVICO = criar<Rotulo>(QStringLiteral("LBLSERVIÇO"), 5160, 760, 1000, 330, FRAOS);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 6240, 760, 5400, 330, FRAOS);
@@ -98,8 +98,8 @@ void KORVANTE_FRMTECNICO::criarControles()
         r->setFrameShape(QFrame::Box);
         LBLMS.push_back(r);
     }
-    LBLSTATUSPARADO = criar<Rotulo>("LBLSTATUSPARADO", 120, 640, 4800, 300, FRAMOSTRA);
-    LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 5040, 640, 6600, 300, FRAMOSTRA);
+    tabela<Rotulo>(FRAMOSTRA, {{&LBLSTATUSPARADO, "LBLSTATUSPARADO", 120, 640, 4800, 300},
+                               {&LBLSTATUSMERIDANO, "LBLSTATUSMERIDANO", 5040, 640, 6600, 300}});
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
 
@@ -225,8 +225,8 @@ void KORVANTE_FRMTECNICO::criarAbaOrdem(QWidget* pagina)
     LBLMOSTRARPNCORRETO = legendado(criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 300 + 6 * 560, 2800, 285, FRAORDEMSERVICO),
         "PN CORRETO");
     LBLPNCORRETO = criar<Rotulo>("LBLPNCORRETO", 2980, 300 + 6 * 560, 2800, 285, FRAORDEMSERVICO);
-    GRIDRELSERVICO = criar<Grade>("GRIDRELSERVICO", 120, 3800, 5600, 1800, FRAORDEMSERVICO);
-    GRIDFICHATEC = criar<Grade>("GRIDFICHATEC", 5800, 3800, 5600, 1800, FRAORDEMSERVICO);
+    tabela<Grade>(FRAORDEMSERVICO, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 3800, 5600, 1800},
+                                    {&GRIDFICHATEC, "GRIDFICHATEC", 5800, 3800, 5600, 1800}});
 }
 
 void KORVANTE_FRMTECNICO::criarAbasDoReparo()
@@ -246,9 +246,9 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
     FRANDF = legendado(criar<Moldura>("FRANDF", 120, 2000, 5520, 360, FRACONCLUSAOTECNICA), "SEM DEFEITO");
     FRADEFEITOAPRESENTADO = legendado(criar<Moldura>("FRADEFEITOAPRESENTADO", 120, 1080, 5400, 1560, FRAFIM),
         "DEFEITO ENCONTRADO");
-    OPTDEFFIXO = legendado(criar<Opcao>("OPTDEFFIXO", 120, 300, 2400, 300, FRADEFEITOAPRESENTADO), "DEFEITO FIXO");
-    OPTDEFINTERMITENTE = legendado(criar<Opcao>("OPTDEFINTERMITENTE", 2640, 300, 2600, 300, FRADEFEITOAPRESENTADO),
-        "DEFEITO INTERMITENTE");
+    tabela<Opcao>(FRADEFEITOAPRESENTADO,
+                  {{&OPTDEFFIXO, "OPTDEFFIXO", 120, 300, 2400, 300, "DEFEITO FIXO"},
+                   {&OPTDEFINTERMITENTE, "OPTDEFINTERMITENTE", 2640, 300, 2600, 300, "DEFEITO INTERMITENTE"}});
     TXTDEFEITOENCONTRADO = criar<CaixaTexto>("TXTDEFEITOENCONTRADO", 120, 720, 5160, 600, FRADEFEITOAPRESENTADO);
     criar<Rotulo>("LBLMOBS_CONCLUIR", 120, 2760, 4000, 285, FRAFIM)->setText(QStringLiteral("OBSERVAÇÃO DO REPARO"));
     TXTOBS_CONCLUIR = criar<CaixaTexto>("TXTOBS_CONCLUIR", 120, 3060, 11280, 600, FRAFIM);
@@ -258,20 +258,20 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11280, 4600, FRAPEDIDO);
     GRIDPEDIDO->setFixedCols(1);
     GRIDPEDIDO->setBackColorBkg(0xC0C0C0);
-    LBLITEM = criar<Rotulo>("LBLITEM", 120, 5040, 1800, 285, FRAPEDIDO);
-    LBLQTDEITEM = criar<Rotulo>("LBLQTDEITEM", 2040, 5040, 1800, 285, FRAPEDIDO);
-    LBLvPECA = criar<Rotulo>("LBLvPECA", 3960, 5040, 2400, 285, FRAPEDIDO);
+    tabela<Rotulo>(FRAPEDIDO, {{&LBLITEM, "LBLITEM", 120, 5040, 1800, 285},
+                               {&LBLQTDEITEM, "LBLQTDEITEM", 2040, 5040, 1800, 285},
+                               {&LBLvPECA, "LBLvPECA", 3960, 5040, 2400, 285}});
 
     QWidget* ficha = TABGERAL->widget(ABA_FICHA_CLIENTE);
     FRACARTAOCOBRA = legendado(criar<Moldura>("FRACARTAOCOBRA", 60, 60, 11520, 5700, ficha), "CARTÃO CLIENTE");
     CHKCOBRAAUSENTE = legendado(criar<Marcador>("CHKCOBRAAUSENTE", 120, 300, 3000, 330, FRACARTAOCOBRA), "CARTAO AUSENTE");
     auto* tipo = legendado(criar<Moldura>("FRATPPROD", 120, 720, 5400, 700, FRACARTAOCOBRA), "TIPO DE PRODUTO");
-    OPTTPPROD_ATM = legendado(criar<Opcao>("OPTTPPROD_ATM", 120, 300, 1600, 300, tipo), "ATM");
-    OPTTPPROD_IMPRESSORA = legendado(criar<Opcao>("OPTTPPROD_IMPRESSORA", 1800, 300, 1800, 300, tipo), "IMPRESSORA");
-    OPTTPPROD_MICRO = legendado(criar<Opcao>("OPTTPPROD_MICRO", 3720, 300, 1600, 300, tipo), "MICRO");
+    tabela<Opcao>(tipo, {{&OPTTPPROD_ATM, "OPTTPPROD_ATM", 120, 300, 1600, 300, "ATM"},
+                         {&OPTTPPROD_IMPRESSORA, "OPTTPPROD_IMPRESSORA", 1800, 300, 1800, 300, "IMPRESSORA"},
+                         {&OPTTPPROD_MICRO, "OPTTPPROD_MICRO", 3720, 300, 1600, 300, "MICRO"}});
     auto* defi = legendado(criar<Moldura>("FRADEFI", 5640, 720, 3000, 700, FRACARTAOCOBRA), "Defeito Intermitente:");
-    OPTCOBRASIM = legendado(criar<Opcao>("OPTCOBRASIM", 120, 300, 1200, 300, defi), "SIM");
-    OPTCOBRANAO = legendado(criar<Opcao>("OPTCOBRANAO", 1440, 300, 1200, 300, defi), "NÃO");
+    tabela<Opcao>(defi, {{&OPTCOBRASIM, "OPTCOBRASIM", 120, 300, 1200, 300, "SIM"},
+                         {&OPTCOBRANAO, "OPTCOBRANAO", 1440, 300, 1200, 300, "NÃO"}});
     auto texto = [&](CaixaTexto** membro, const char* nome, const char* legenda, int esquerda, int topo) {
         criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 2700, 240, FRACARTAOCOBRA)
             ->setText(QString::fromUtf8(legenda));
@@ -298,8 +298,8 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
         *membrosUso[i] = criar<Opcao>(QString::fromLatin1(usos[i][0]), 120 + i * 2200, 300, 2150, 300, uso);
         (*membrosUso[i])->setText(QString::fromUtf8(usos[i][1]));
     }
-    LBLCOBRAPARTNUMBER = criar<Rotulo>("LBLCOBRAPARTNUMBER", 120, 3840, 5400, 285, FRACARTAOCOBRA);
-    LBLCOBRASERVICOEXECUTADO = criar<Rotulo>("LBLCOBRASERVICOEXECUTADO", 120, 4200, 11280, 600, FRACARTAOCOBRA);
+    tabela<Rotulo>(FRACARTAOCOBRA, {{&LBLCOBRAPARTNUMBER, "LBLCOBRAPARTNUMBER", 120, 3840, 5400, 285},
+                                    {&LBLCOBRASERVICOEXECUTADO, "LBLCOBRASERVICOEXECUTADO", 120, 4200, 11280, 600}});
 
     QWidget* suporte = TABGERAL->widget(ABA_SUPORTE);
     FRASUPORTE = legendado(criar<Moldura>("FRASUPORTE", 60, 60, 11520, 5700, suporte), "SUPORTE TECNICO");
