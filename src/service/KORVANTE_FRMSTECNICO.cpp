@@ -73,7 +73,7 @@ Rotulo* KORVANTE_FRMSTECNICO::valor(const char* nome, const char* legenda, int e
 
 void KORVANTE_FRMSTECNICO::criarControles()
 {
-    criarOcultos({
+    ocultos(this, {
         {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},
         {&LBLCFS, "LBLCFS"},               {&LBLSELECAO, "LBLSELECAO"},   {&LBLPRC, "LBLPRC"},
         {&LBLOS, "LBLOS"},                 {&LBLcSetor, "LBLcSetor"},
@@ -358,9 +358,7 @@ void KORVANTE_FRMSTECNICO::criarAbaPesquisa(QWidget* pagina)
     TXTNR_NFE->setLimiteDigitacao(9);
     MSKDT_NFE = criar<MascaraEdicao>("MSKDT_NFE", 2640, 420, 1600, 360, FRANOTAENTRADA);
     MSKDT_NFE->setMaskValue(QStringLiteral("##/##/####"));
-    LBLIDF_EM = criarOculto<Rotulo>("LBLIDF_EM", FRANOTAENTRADA);
-    LBLTpNf = criarOculto<Rotulo>("LBLTpNf", FRANOTAENTRADA);
-    LBLMDF = criarOculto<Rotulo>("LBLMDF", FRANOTAENTRADA);
+    ocultos(FRANOTAENTRADA, {{&LBLIDF_EM, "LBLIDF_EM"}, {&LBLTpNf, "LBLTpNf"}, {&LBLMDF, "LBLMDF"}});
     FRARAZAOSOCIAL =
         legendado(criar<Moldura>("FRARAZAOSOCIAL", 5820, 1680, 5580, 900, p), "SELECIONE A RAZÃO SOCIAL");
     LBLTIPORS = rotulo("LBLTIPORS", "TIPO RS :", 120, 240, 1600, FRARAZAOSOCIAL);

@@ -52,7 +52,7 @@ KORVANTE_FRMTECNICO::KORVANTE_FRMTECNICO() : TelaBancada(QStringLiteral("KORVANT
 void KORVANTE_FRMTECNICO::criarControles()
 {
     // --- state labels
-    criarOcultos({
+    ocultos(this, {
         {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"}, {&LBLCFS, "LBLCFS"},
         {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"}, {&LBLSPS, "LBLSPS"}, {&LBLSPS_NEW, "LBLSPS_NEW"},
         {&LBLOS, "LBLOS"}, {&LBLRMR, "LBLRMR"}, {&LBLCODPROD, "LBLCODPROD"}, {&LBLCODIGO, "LBLCODIGO"},

@@ -102,7 +102,7 @@ public:
 
 protected:
     // The shared hidden labels, with the screen's own after them.
-    void criarOcultosDoOrcamento(std::initializer_list<Oculto> proprios);
+    void criarOcultosDoOrcamento(std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> proprios);
     void criarBusca();
     void criarFaixa();
     // The stage headings laid so that each caption is whole (see the definition).
