@@ -80,6 +80,25 @@ void TelaProcesso::ocultos(QWidget* pai, std::initializer_list<std::pair<platafo
     for (auto [membro, nome] : defs) *membro = criarOculto<plataforma::ui::Rotulo>(QString::fromLatin1(nome), pai);
 }
 
+QList<plataforma::ui::Rotulo*> TelaProcesso::camposLegendados(QWidget* pai, const GradeCampos& g,
+                                                              std::initializer_list<CampoLegendado> defs)
+{
+    using plataforma::ui::Rotulo;
+    QList<Rotulo*> valores;
+    int i = 0;
+    for (const CampoLegendado& c : defs) {
+        const int esquerda = g.x + (i % g.porLinha) * g.passoX, topo = g.y + (i / g.porLinha) * g.passoY;
+        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(c.nome).mid(3), esquerda, topo, g.largura,
+                      g.alturaLegenda, pai)
+            ->setText(QString::fromUtf8(c.legenda));
+        *c.membro = criar<Rotulo>(QString::fromLatin1(c.nome), esquerda, topo + g.alturaLegenda, g.largura,
+                                  g.alturaValor, pai);
+        valores << *c.membro;
+        ++i;
+    }
+    return valores;
+}
+
 void TelaProcesso::legendar(QLabel* c, const char* t)
 {
     c->setText(QString::fromUtf8(t));

@@ -51,8 +51,8 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
     FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(1860));
     for (auto [membro, nome] :
          {std::pair{&LBLCODCLASSPROD, "LBLCODCLASSPROD"}, {&LBLIBM, "LBLIBM"}, {&LBLCMZ, "LBLCMZ"}, {&LBLCCSP, "LBLCCSP"},
-          {&LBLCS, "LBLCS"}, {&LBLcSetor, "LBLcSetor"}, {&LBLSPROD, "LBLSPROD"}, {&LBLSITOS, "LBLSITOS"},
-          {&LBLSPS, "LBLSPS"}, {&LBLCTRL, "LBLCTRL"}, {&LBLFORMULARIO, "LBLFORMULARIO"}})
+         {&LBLCS, "LBLCS"}, {&LBLcSetor, "LBLcSetor"}, {&LBLSPROD, "LBLSPROD"}, {&LBLSITOS, "LBLSITOS"},
+         {&LBLSPS, "LBLSPS"}, {&LBLCTRL, "LBLCTRL"}, {&LBLFORMULARIO, "LBLFORMULARIO"}})
         *membro = controleComo<Rotulo>(QString::fromLatin1(nome));
     tabela<Rotulo>(FRAOPCAO, {{nullptr, "LBLMOPSELECIONADA", 5040, 300, 2400, 285, "OPÇÃO SELECIONADA -.:"},
                               {&LBLOPSELECIONADA, "LBLOPSELECIONADA", 7440, 300, 4200, 285}});
@@ -138,45 +138,22 @@ void DEREC_FRMFICHA_ENTRADA::criarAbaOrdem(QWidget* pagina)
     FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11580, 4440, pagina), "DADOS DA OS");
     FRAPRODUTOSERV = criar<Moldura>("FRAPRODUTOSERV", 60, 240, 11460, 4140, FRAORDEMSERVICO);
     // caption and value, left to right, four to a line
-    int coluna = 0, linha = 0;
-    auto campo = [&](Rotulo** membro, const char* nome, const char* legenda) {
-        const int esquerda = 120 + coluna * 2830, topo = 120 + linha * 500;
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 2780, 220,
-                      FRAPRODUTOSERV)
-            ->setText(QString::fromUtf8(legenda));
-        *membro = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 220, 2780, 260, FRAPRODUTOSERV);
-        (*membro)->setFrameShape(QFrame::Panel);
-        if (++coluna == 4) coluna = 0, ++linha;
-    };
-    campo(&LBLOS, "LBLOS", "ORDEM DE SERVIÇO");
-    campo(&LBLRMR, "LBLRMR", "RMR");
-    campo(&LBLNR_NFE, "LBLNR_NFE", "NOTA FISCAL");
-    campo(&LBLDT_NFE, "LBLDT_NFE", "DATA NOTA FISCAL");
-    campo(&LBLDIAS, "LBLDIAS", "DIAS");
-    campo(&LBLDATAENTRADA, "LBLDATAENTRADA", "DATA ENTRADA");
-    campo(&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA ENTRADA");
-    campo(&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR");
-    campo(&LBLCODPROD, "LBLCODPROD", "CODPROD");
-    campo(&LBLcPROD, "LBLcPROD", "CODIGO");
-    campo(&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO");
-    campo(&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "EQUIPAMENTO");
-    campo(&LBLPN_CLIENTE, "LBLPN_CLIENTE", "PN CLIENTE");
-    campo(&LBLPARTN, "LBLPARTN", "PARTNUMBER");
-    campo(&LBLSETOR, "LBLSETOR", "SETOR");
-    campo(&LBLCTRLINTERNO, "LBLCTRLINTERNO", "CTRL INTERNO");
-    campo(&LBLSERIE, "LBLSERIE", "SERIE");
-    campo(&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE");
-    campo(&LBLNOMECCSP, "LBLNOMECCSP", "CONTA SERVIÇO");
-    campo(&LBLCONTASERVICO, "LBLCONTASERVICO", "SERVIÇO");
-    campo(&LBLDM, "LBLDM", "DM");
-    campo(&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM");
-    campo(&LBLTIPO_RS, "LBLTIPO_RS", "TIPO");
-    campo(&LBLCRS, "LBLCRS", "CODIGO CLIENTE");
-    campo(&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL");
-    campo(&LBLCOBRA, "LBLCOBRA", "COBRA");
-    campo(&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "SITUAÇÃO DO PRODUTO");
-    campo(&LBLSTATUSOS, "LBLSTATUSOS", "SITUAÇÃO DA OS");
-    campo(&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA DE ENTRADA");
+    const auto valores = camposLegendados(FRAPRODUTOSERV, {120, 120, 2830, 500, 2780, 220, 260},
+        {{&LBLOS, "LBLOS", "ORDEM DE SERVIÇO"}, {&LBLRMR, "LBLRMR", "RMR"}, {&LBLNR_NFE, "LBLNR_NFE", "NOTA FISCAL"},
+         {&LBLDT_NFE, "LBLDT_NFE", "DATA NOTA FISCAL"}, {&LBLDIAS, "LBLDIAS", "DIAS"},
+         {&LBLDATAENTRADA, "LBLDATAENTRADA", "DATA ENTRADA"}, {&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA ENTRADA"},
+         {&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR"}, {&LBLCODPROD, "LBLCODPROD", "CODPROD"},
+         {&LBLcPROD, "LBLcPROD", "CODIGO"}, {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO"},
+         {&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "EQUIPAMENTO"}, {&LBLPN_CLIENTE, "LBLPN_CLIENTE", "PN CLIENTE"},
+         {&LBLPARTN, "LBLPARTN", "PARTNUMBER"}, {&LBLSETOR, "LBLSETOR", "SETOR"},
+         {&LBLCTRLINTERNO, "LBLCTRLINTERNO", "CTRL INTERNO"}, {&LBLSERIE, "LBLSERIE", "SERIE"},
+         {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE"}, {&LBLNOMECCSP, "LBLNOMECCSP", "CONTA SERVIÇO"},
+         {&LBLCONTASERVICO, "LBLCONTASERVICO", "SERVIÇO"}, {&LBLDM, "LBLDM", "DM"},
+         {&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM"}, {&LBLTIPO_RS, "LBLTIPO_RS", "TIPO"},
+         {&LBLCRS, "LBLCRS", "CODIGO CLIENTE"}, {&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL"},
+         {&LBLCOBRA, "LBLCOBRA", "COBRA"}, {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "SITUAÇÃO DO PRODUTO"},
+         {&LBLSTATUSOS, "LBLSTATUSOS", "SITUAÇÃO DA OS"}, {&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA DE ENTRADA"}});
+    for (Rotulo* r : valores) r->setFrameShape(QFrame::Panel);
     LBLSITITEM->setAutoFillBackground(true);
 }
 
