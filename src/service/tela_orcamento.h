@@ -100,6 +100,11 @@ public:
     std::vector<plataforma::ui::Marcador*> OP;  // OP1 … OP5
     plataforma::ui::CaixaTexto* TXTOBS;
 
+    // --- the buttons both benches have (each lays its own bar)
+    plataforma::ui::Botao* BTAJUDA;
+    plataforma::ui::Botao* BTCANCELAR;
+    plataforma::ui::Botao* BtSalvar;
+
 protected:
     // The shared hidden labels, with the screen's own after them.
     void criarOcultosDoOrcamento(std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> proprios);
