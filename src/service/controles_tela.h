@@ -8,18 +8,9 @@
 
 namespace service {
 
-using plataforma::ui::Abas;
-using plataforma::ui::Botao;
-using plataforma::ui::Calendario;
-using plataforma::ui::CaixaTexto;
-using plataforma::ui::CaixaTextoMultilinha;
-using plataforma::ui::Combo;
-using plataforma::ui::Figura;
-using plataforma::ui::Grade;
-using plataforma::ui::Marcador;
-using plataforma::ui::MascaraEdicao;
-using plataforma::ui::Moldura;
-using plataforma::ui::Opcao;
-using plataforma::ui::Rotulo;
+using plataforma::ui::Abas, plataforma::ui::Botao, plataforma::ui::Calendario, plataforma::ui::CaixaTexto,
+    plataforma::ui::CaixaTextoMultilinha, plataforma::ui::Combo, plataforma::ui::Figura, plataforma::ui::Grade,
+    plataforma::ui::Marcador, plataforma::ui::MascaraEdicao, plataforma::ui::Moldura, plataforma::ui::Opcao,
+    plataforma::ui::Rotulo;
 
 }  // namespace service
