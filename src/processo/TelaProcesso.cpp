@@ -119,6 +119,25 @@ void TelaProcesso::esvaziarMascara(plataforma::ui::MascaraEdicao* caixa)
     caixa->setCursorPosition(0);
 }
 
+QList<plataforma::ui::Rotulo*> TelaProcesso::camposLegendados(QWidget* pai, const GradeCampos& g,
+                                                              std::initializer_list<CampoLegendado> defs)
+{
+    using plataforma::ui::Rotulo;
+    QList<Rotulo*> valores;
+    int i = 0;
+    for (const CampoLegendado& c : defs) {
+        const int esquerda = g.x + (i % g.porLinha) * g.passoX, topo = g.y + (i / g.porLinha) * g.passoY;
+        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(c.nome).mid(3), esquerda, topo, g.largura,
+                      g.alturaLegenda, pai)
+            ->setText(QString::fromUtf8(c.legenda));
+        *c.membro = criar<Rotulo>(QString::fromLatin1(c.nome), esquerda, topo + g.alturaLegenda, g.largura,
+                                  g.alturaValor, pai);
+        valores << *c.membro;
+        ++i;
+    }
+    return valores;
+}
+
 void TelaProcesso::legendar(QLabel* c, const char* t)
 {
     c->setText(QString::fromUtf8(t));

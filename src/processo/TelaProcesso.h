@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QList>
 
 #include <QLineEdit>
 
@@ -60,6 +61,21 @@ protected:
     }
     // Hidden state labels.
     void ocultos(QWidget* pai, std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> defs);
+    // Caption-and-value labels laid left to right, `porLinha` to a line, from (x, y) by steps of
+    // `passoX` and `passoY`: each caption (named as its value with "LBLM" for "LBL") stands
+    // `alturaLegenda` high over its value, `alturaValor` high, both `largura` wide. Answers the
+    // value labels in the table's order.
+    struct GradeCampos {
+        int x, y, passoX, passoY, largura, alturaLegenda, alturaValor;
+        int porLinha = 4;
+    };
+    struct CampoLegendado {
+        plataforma::ui::Rotulo** membro;
+        const char* nome;
+        const char* legenda;
+    };
+    QList<plataforma::ui::Rotulo*> camposLegendados(QWidget* pai, const GradeCampos& g,
+                                                    std::initializer_list<CampoLegendado> defs);
     static void legendar(QLabel* c, const char* t);
     static void legendar(QAbstractButton* c, const char* t);
     static void legendar(QGroupBox* c, const char* t);

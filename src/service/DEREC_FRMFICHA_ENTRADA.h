@@ -19,10 +19,8 @@
 #include "side/TelaDeProcessos.h"
 
 #include "busca_os.h"
+#include "controles_tela.h"
 #include "ficha_entrada.h"
-
-#include "platform/controle_grade.h"
-#include "platform/controles.h"
 
 #include <array>
 #include <vector>
@@ -86,15 +84,6 @@ public:
     // The count of P letters typed into the number field since the last Backspace or clearing.
     int CONTADOR_P = 0;
 
-    using Rotulo = plataforma::ui::Rotulo;
-    using Moldura = plataforma::ui::Moldura;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-    using Combo = plataforma::ui::Combo;
-    using Opcao = plataforma::ui::Opcao;
-    using Marcador = plataforma::ui::Marcador;
-    using Botao = plataforma::ui::Botao;
-    using MascaraEdicao = plataforma::ui::MascaraEdicao;
-
     // --- state labels and the process frame (FRAOPCAO, CMBSEL, LBLAJUDA … of the base)
     Rotulo *LBLFORMULARIO, *LBLCTRL, *LBLOPSELECIONADA, *LBLCODCLASSPROD, *LBLIBM, *LBLCMZ, *LBLCCSP, *LBLCS,
         *LBLcSetor, *LBLSPROD, *LBLSITOS, *LBLSPS;
@@ -107,11 +96,11 @@ public:
     Moldura* FRAMOSTRA;
     std::vector<Rotulo*> LBLMS;  // the eighteen stages, in order
     Rotulo *LBLSTATUSMERIDANO, *LBLSTATUSPARADO;
-    plataforma::ui::Grade* GRIDDADOS;
+    Grade* GRIDDADOS;
 
     // --- the tabs
-    plataforma::ui::Abas* TABGERAL;
-    plataforma::ui::Abas* TABOS;
+    Abas* TABGERAL;
+    Abas* TABOS;
     static constexpr int ABA_ORDEM = 0, ABA_FICHA = 1, ABA_FOTO = 2;
     static constexpr int ABA_DEFEITO = 0, ABA_PRODUTO = 1, ABA_ETIQUETA = 2, ABA_OBSERVACAO = 3, ABA_INFORMACAO = 4,
                          ABA_AGENDAMENTO = 5;
@@ -154,10 +143,10 @@ public:
     Combo* CMBTIPOSERV;
     Botao* BTAGENDADO;
     MascaraEdicao* MSKDATAENTREGA;
-    plataforma::ui::Calendario* CALEND;
+    Calendario* CALEND;
     // "Foto"
     Moldura* FRAFOTO;
-    plataforma::ui::Figura *PCTPRODUTO, *PCTPRODUTOA;
+    Figura *PCTPRODUTO, *PCTPRODUTOA;
 
     // --- buttons
     Botao *BTAJUDA, *BtSair, *BtAlterar, *BtSalvar, *BTCANCELAR;

@@ -6,6 +6,7 @@
 
 #include "services/status_fluxo.h"
 #include "legendado.h"
+#include "processo/ligacoes.h"
 
 
 using namespace plataforma;
@@ -50,16 +51,16 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
     FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(1860));
     for (auto [membro, nome] :
          {std::pair{&LBLCODCLASSPROD, "LBLCODCLASSPROD"}, {&LBLIBM, "LBLIBM"}, {&LBLCMZ, "LBLCMZ"}, {&LBLCCSP, "LBLCCSP"},
-          {&LBLCS, "LBLCS"}, {&LBLcSetor, "LBLcSetor"}, {&LBLSPROD, "LBLSPROD"}, {&LBLSITOS, "LBLSITOS"},
-          {&LBLSPS, "LBLSPS"}, {&LBLCTRL, "LBLCTRL"}, {&LBLFORMULARIO, "LBLFORMULARIO"}})
+         {&LBLCS, "LBLCS"}, {&LBLcSetor, "LBLcSetor"}, {&LBLSPROD, "LBLSPROD"}, {&LBLSITOS, "LBLSITOS"},
+         {&LBLSPS, "LBLSPS"}, {&LBLCTRL, "LBLCTRL"}, {&LBLFORMULARIO, "LBLFORMULARIO"}})
         *membro = controleComo<Rotulo>(QString::fromLatin1(nome));
-    legendado(criar<Rotulo>("LBLMOPSELECIONADA", 5040, 300, 2400, 285, FRAOPCAO), "OPÇÃO SELECIONADA -.:");
-    LBLOPSELECIONADA = criar<Rotulo>("LBLOPSELECIONADA", 7440, 300, 4200, 285, FRAOPCAO);
+    tabela<Rotulo>(FRAOPCAO, {{nullptr, "LBLMOPSELECIONADA", 5040, 300, 2400, 285, "OPÇÃO SELECIONADA -.:"},
+                              {&LBLOPSELECIONADA, "LBLOPSELECIONADA", 7440, 300, 4200, 285}});
     LBLOPSELECIONADA->setFontBold(true);
     FRACONTROLE = criar<Moldura>("FRACONTROLE", 120, 1020, 11520, 780, FRAOPCAO);
-    OPTCTRLI = legendado(criar<Opcao>("OPTCTRLI", 120, 300, 1800, 300, FRACONTROLE), "CTRL INTERNO");
-    OPTSERIE = legendado(criar<Opcao>("OPTSERIE", 1980, 300, 1500, 300, FRACONTROLE), "NR.SERIE");
-    OPTOS = legendado(criar<Opcao>("OPTOS", 3540, 300, 900, 300, FRACONTROLE), "OS");
+    tabela<Opcao>(FRACONTROLE, {{&OPTCTRLI, "OPTCTRLI", 120, 300, 1800, 300, "CTRL INTERNO"},
+                                {&OPTSERIE, "OPTSERIE", 1980, 300, 1500, 300, "NR.SERIE"},
+                                {&OPTOS, "OPTOS", 3540, 300, 900, 300, "OS"}});
     LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 4560, 300, 2400, 330, FRACONTROLE);
     LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 7080, 285, 3600, 360, FRACONTROLE);
@@ -77,8 +78,8 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
     criarAbaOrdem(ordem);
     criarAbaFicha(ficha);
     FRAFOTO = legendado(criar<Moldura>("FRAFOTO", 60, 60, 11580, 4440, foto), "FOTO DO PRODUTO");
-    PCTPRODUTO = criar<Figura>("PCTPRODUTO", 120, 300, 5600, 4000, FRAFOTO);
-    PCTPRODUTOA = criar<Figura>("PCTPRODUTOA", 5860, 300, 5600, 4000, FRAFOTO);
+    tabela<Figura>(FRAFOTO, {{&PCTPRODUTO, "PCTPRODUTO", 120, 300, 5600, 4000},
+                             {&PCTPRODUTOA, "PCTPRODUTOA", 5860, 300, 5600, 4000}});
 
     // --- buttons
     const auto botoes = criarBotoes({{"BTAJUDA", "AJUDA"},
@@ -91,27 +92,19 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
         *membro = botoes[static_cast<size_t>(i)];
 
     // --- events
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    MSKBOD->KeyPress = [this](int& k) { MSKBOD_KeyPress(k); };
-    MSKLCD->KeyPress = [this](int& k) { MSKLCD_KeyPress(k); };
-    TXT52S->KeyPress = [this](int& k) { TXT52S_KeyPress(k); };
+    using Tela = DEREC_FRMFICHA_ENTRADA;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
+         {OPTOS, &Tela::OPTOS_Click}, {BTDEF, &Tela::BTDEF_Click}, {BTDEF1, &Tela::BTDEF1_Click},
+         {BTMOSTRAR52S, &Tela::BTMOSTRAR52S_Click}, {BTAGENDADO, &Tela::BTAGENDADO_Click},
+         {CMBDEFEITO, &Tela::CMBDEFEITO_Click}, {CMBTIPOSERV, &Tela::CMBTIPOSERV_Click},
+         {BTAJUDA, &Tela::BTAJUDA_Click}, {BtSair, &Tela::BtSair_Click}, {BtAlterar, &Tela::BtAlterar_Click},
+         {BtSalvar, &Tela::BtSalvar_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click}});
+    processo::ligarTeclas(this,
+        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {MSKBOD, &Tela::MSKBOD_KeyPress}, {MSKLCD, &Tela::MSKLCD_KeyPress},
+         {TXT52S, &Tela::TXT52S_KeyPress}});
     TXT52S->LostFocus = [this] { TXT52S_LostFocus(); };
-    BTDEF->Click = [this] { BTDEF_Click(); };
-    BTDEF1->Click = [this] { BTDEF1_Click(); };
-    BTMOSTRAR52S->Click = [this] { BTMOSTRAR52S_Click(); };
-    BTAGENDADO->Click = [this] { BTAGENDADO_Click(); };
     CALEND->DateClick = [this](const QDate& d) { CALEND_DateClick(d); };
-    CMBDEFEITO->Click = [this] { CMBDEFEITO_Click(); };
-    CMBTIPOSERV->Click = [this] { CMBTIPOSERV_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
 }
 
 void DEREC_FRMFICHA_ENTRADA::criarFaixa()
@@ -131,9 +124,9 @@ void DEREC_FRMFICHA_ENTRADA::criarFaixa()
         r->setFrameShape(QFrame::Box);
         LBLMS.push_back(r);
     }
-    legendado(criar<Rotulo>("LBLMSPS", 120, 600, 480, 240, FRAMOSTRA), "SPS");
-    LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 660, 580, 6000, 280, FRAMOSTRA);
-    LBLSTATUSPARADO = criar<Rotulo>("LBLSTATUSPARADO", 6780, 580, 4860, 280, FRAMOSTRA);
+    tabela<Rotulo>(FRAMOSTRA, {{nullptr, "LBLMSPS", 120, 600, 480, 240, "SPS"},
+                               {&LBLSTATUSMERIDANO, "LBLSTATUSMERIDANO", 660, 580, 6000, 280},
+                               {&LBLSTATUSPARADO, "LBLSTATUSPARADO", 6780, 580, 4860, 280}});
     for (Rotulo* r : {LBLSTATUSMERIDANO, LBLSTATUSPARADO}) {
         r->setFontSize(9.75);
         r->setFontBold(true);
@@ -145,45 +138,22 @@ void DEREC_FRMFICHA_ENTRADA::criarAbaOrdem(QWidget* pagina)
     FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11580, 4440, pagina), "DADOS DA OS");
     FRAPRODUTOSERV = criar<Moldura>("FRAPRODUTOSERV", 60, 240, 11460, 4140, FRAORDEMSERVICO);
     // caption and value, left to right, four to a line
-    int coluna = 0, linha = 0;
-    auto campo = [&](Rotulo** membro, const char* nome, const char* legenda) {
-        const int esquerda = 120 + coluna * 2830, topo = 120 + linha * 500;
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 2780, 220,
-                      FRAPRODUTOSERV)
-            ->setText(QString::fromUtf8(legenda));
-        *membro = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 220, 2780, 260, FRAPRODUTOSERV);
-        (*membro)->setFrameShape(QFrame::Panel);
-        if (++coluna == 4) coluna = 0, ++linha;
-    };
-    campo(&LBLOS, "LBLOS", "ORDEM DE SERVIÇO");
-    campo(&LBLRMR, "LBLRMR", "RMR");
-    campo(&LBLNR_NFE, "LBLNR_NFE", "NOTA FISCAL");
-    campo(&LBLDT_NFE, "LBLDT_NFE", "DATA NOTA FISCAL");
-    campo(&LBLDIAS, "LBLDIAS", "DIAS");
-    campo(&LBLDATAENTRADA, "LBLDATAENTRADA", "DATA ENTRADA");
-    campo(&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA ENTRADA");
-    campo(&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR");
-    campo(&LBLCODPROD, "LBLCODPROD", "CODPROD");
-    campo(&LBLcPROD, "LBLcPROD", "CODIGO");
-    campo(&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO");
-    campo(&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "EQUIPAMENTO");
-    campo(&LBLPN_CLIENTE, "LBLPN_CLIENTE", "PN CLIENTE");
-    campo(&LBLPARTN, "LBLPARTN", "PARTNUMBER");
-    campo(&LBLSETOR, "LBLSETOR", "SETOR");
-    campo(&LBLCTRLINTERNO, "LBLCTRLINTERNO", "CTRL INTERNO");
-    campo(&LBLSERIE, "LBLSERIE", "SERIE");
-    campo(&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE");
-    campo(&LBLNOMECCSP, "LBLNOMECCSP", "CONTA SERVIÇO");
-    campo(&LBLCONTASERVICO, "LBLCONTASERVICO", "SERVIÇO");
-    campo(&LBLDM, "LBLDM", "DM");
-    campo(&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM");
-    campo(&LBLTIPO_RS, "LBLTIPO_RS", "TIPO");
-    campo(&LBLCRS, "LBLCRS", "CODIGO CLIENTE");
-    campo(&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL");
-    campo(&LBLCOBRA, "LBLCOBRA", "COBRA");
-    campo(&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "SITUAÇÃO DO PRODUTO");
-    campo(&LBLSTATUSOS, "LBLSTATUSOS", "SITUAÇÃO DA OS");
-    campo(&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA DE ENTRADA");
+    const auto valores = camposLegendados(FRAPRODUTOSERV, {120, 120, 2830, 500, 2780, 220, 260},
+        {{&LBLOS, "LBLOS", "ORDEM DE SERVIÇO"}, {&LBLRMR, "LBLRMR", "RMR"}, {&LBLNR_NFE, "LBLNR_NFE", "NOTA FISCAL"},
+         {&LBLDT_NFE, "LBLDT_NFE", "DATA NOTA FISCAL"}, {&LBLDIAS, "LBLDIAS", "DIAS"},
+         {&LBLDATAENTRADA, "LBLDATAENTRADA", "DATA ENTRADA"}, {&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA ENTRADA"},
+         {&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR"}, {&LBLCODPROD, "LBLCODPROD", "CODPROD"},
+         {&LBLcPROD, "LBLcPROD", "CODIGO"}, {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO"},
+         {&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "EQUIPAMENTO"}, {&LBLPN_CLIENTE, "LBLPN_CLIENTE", "PN CLIENTE"},
+         {&LBLPARTN, "LBLPARTN", "PARTNUMBER"}, {&LBLSETOR, "LBLSETOR", "SETOR"},
+         {&LBLCTRLINTERNO, "LBLCTRLINTERNO", "CTRL INTERNO"}, {&LBLSERIE, "LBLSERIE", "SERIE"},
+         {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE"}, {&LBLNOMECCSP, "LBLNOMECCSP", "CONTA SERVIÇO"},
+         {&LBLCONTASERVICO, "LBLCONTASERVICO", "SERVIÇO"}, {&LBLDM, "LBLDM", "DM"},
+         {&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM"}, {&LBLTIPO_RS, "LBLTIPO_RS", "TIPO"},
+         {&LBLCRS, "LBLCRS", "CODIGO CLIENTE"}, {&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL"},
+         {&LBLCOBRA, "LBLCOBRA", "COBRA"}, {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "SITUAÇÃO DO PRODUTO"},
+         {&LBLSTATUSOS, "LBLSTATUSOS", "SITUAÇÃO DA OS"}, {&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA DE ENTRADA"}});
+    for (Rotulo* r : valores) r->setFrameShape(QFrame::Panel);
     LBLSITITEM->setAutoFillBackground(true);
 }
 
@@ -206,8 +176,8 @@ void DEREC_FRMFICHA_ENTRADA::criarAbaFicha(QWidget* pagina)
     FRADEFEITOMENCIONADO =
         legendado(criar<Moldura>("FRADEFEITOMENCIONADO", 60, 1380, 11400, 1500, defeito), "DEFEITO MENCIONADO");
     TXTDEFEITOMENCIONADO = criar<CaixaTexto>("TXTDEFEITOMENCIONADO", 120, 360, 11100, 360, FRADEFEITOMENCIONADO);
-    OPTINTERMITENTE = legendado(criar<Opcao>("OPTINTERMITENTE", 120, 840, 2400, 300, FRADEFEITOMENCIONADO), "INTERMITENTE");
-    OPTFIXO = legendado(criar<Opcao>("OPTFIXO", 2640, 840, 2400, 300, FRADEFEITOMENCIONADO), "FIXO (SOLIDO)");
+    tabela<Opcao>(FRADEFEITOMENCIONADO, {{&OPTINTERMITENTE, "OPTINTERMITENTE", 120, 840, 2400, 300, "INTERMITENTE"},
+                                         {&OPTFIXO, "OPTFIXO", 2640, 840, 2400, 300, "FIXO (SOLIDO)"}});
     BTDEF = legendado(criar<Botao>("BTDEF", 7560, 780, 1800, 420, FRADEFEITOMENCIONADO), "DEFEITO");
 
     // the serials and the accessory checklist
@@ -267,10 +237,10 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
     FRAPROCOMP = legendado(criar<Moldura>("FRAPROCOMP", 60, 1560, 3540, 720, pagina), "DIEBOLD");
     legendado(criar<Rotulo>("LBLMPROCOMP", 120, 300, 3240, 285, FRAPROCOMP), "UNIDADE DE PARTNUMBER DIEBOLD");
     FRAETIQUETAIBMIN = legendado(criar<Moldura>("FRAETIQUETAIBMIN", 60, 2400, 3540, 720, pagina), "ETIQUETA AMARELA IBM");
-    legendado(criar<Rotulo>("LBLMCDI_BOA", 120, 300, 600, 285, FRAETIQUETAIBMIN), "BOA");
-    LBLCDI_BOA = criar<Rotulo>("LBLCDI_BOA", 780, 300, 400, 285, FRAETIQUETAIBMIN);
-    legendado(criar<Rotulo>("LBLMCDI_RUIM", 1320, 300, 600, 285, FRAETIQUETAIBMIN), "RUIM");
-    LBLCDI_RUIM = criar<Rotulo>("LBLCDI_RUIM", 1980, 300, 400, 285, FRAETIQUETAIBMIN);
+    tabela<Rotulo>(FRAETIQUETAIBMIN, {{nullptr, "LBLMCDI_BOA", 120, 300, 600, 285, "BOA"},
+                                      {&LBLCDI_BOA, "LBLCDI_BOA", 780, 300, 400, 285},
+                                      {nullptr, "LBLMCDI_RUIM", 1320, 300, 600, 285, "RUIM"},
+                                      {&LBLCDI_RUIM, "LBLCDI_RUIM", 1980, 300, 400, 285}});
     FRAETIQUETAIBMIN->hide();
 
     FRAIBM = criar<Moldura>("FRAIBM", 3660, 60, 7800, 3960, pagina);
@@ -287,12 +257,10 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
     TXT52S->setToolTip(QStringLiteral("Faca a leitura da etiqueta - IBM 52S"));
     LBLPNIBM = criar<Rotulo>("LBLPNIBM", 3240, 330, 1260, 285, FRAIBM52S);
     LBLPNIBM->setFrameShape(QFrame::Panel);
-    OPTOK = legendado(criar<Opcao>("OPTOK", 120, 780, 2160, 300, FRAIBM52S), "ETIQUETA OK");
-    OPTAUSENTE = legendado(criar<Opcao>("OPTAUSENTE", 2340, 780, 2160, 300, FRAIBM52S), "ETIQUETA AUSENTE");
-    OPTOUTROFOR = legendado(criar<Opcao>("OPTOUTROFOR", 120, 1140, 4380, 300, FRAIBM52S),
-                            "ETIQUETA 52S DE OUTRO FORNECEDOR");
-    OPTPNNF52S = legendado(criar<Opcao>("OPTPNNF52S", 120, 1500, 4380, 300, FRAIBM52S),
-                           "PARTNUMBER IBM52S # NOTA FISCAL");
+    tabela<Opcao>(FRAIBM52S, {{&OPTOK, "OPTOK", 120, 780, 2160, 300, "ETIQUETA OK"},
+                              {&OPTAUSENTE, "OPTAUSENTE", 2340, 780, 2160, 300, "ETIQUETA AUSENTE"},
+                              {&OPTOUTROFOR, "OPTOUTROFOR", 120, 1140, 4380, 300, "ETIQUETA 52S DE OUTRO FORNECEDOR"},
+                              {&OPTPNNF52S, "OPTPNNF52S", 120, 1500, 4380, 300, "PARTNUMBER IBM52S # NOTA FISCAL"}});
     OPTOK->setValue(true);
 
     FRACTRLDEVIBM = legendado(criar<Moldura>("FRACTRLDEVIBM", 60, 2220, 7680, 1680, FRAIBM),
@@ -314,14 +282,14 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
         *c.membro = criar<CaixaTexto>(QString::fromLatin1(c.nome), c.esquerda, 460, c.largura, 330, FRACTRLDEVIBM);
         (*c.membro)->setMaxLength(c.limite);
     }
-    OPTBOA = legendado(criar<Opcao>("OPTBOA", 120, 900, 1000, 300, FRACTRLDEVIBM), "Boa");
-    OPTRUIM = legendado(criar<Opcao>("OPTRUIM", 1200, 900, 1000, 300, FRACTRLDEVIBM), "Ruim");
+    tabela<Opcao>(FRACTRLDEVIBM, {{&OPTBOA, "OPTBOA", 120, 900, 1000, 300, "Boa"},
+                                  {&OPTRUIM, "OPTRUIM", 1200, 900, 1000, 300, "Ruim"}});
     OPTRUIM->setValue(true);
-    CHKRECEBIDA = legendado(criar<Marcador>("CHKRECEBIDA", 2400, 900, 3300, 300, FRACTRLDEVIBM),
-                            "Recebida do estoque com defeito");
-    CHKDIVERGENTE = legendado(criar<Marcador>("CHKDIVERGENTE", 5820, 900, 1800, 300, FRACTRLDEVIBM), "Divergente");
-    CHKSOLIDO = legendado(criar<Marcador>("CHKSOLIDO", 2400, 1260, 1600, 300, FRACTRLDEVIBM), "Solido");
-    CHKINTERMITENTE = legendado(criar<Marcador>("CHKINTERMITENTE", 4080, 1260, 1800, 300, FRACTRLDEVIBM), "Intermitente");
+    tabela<Marcador>(FRACTRLDEVIBM,
+                     {{&CHKRECEBIDA, "CHKRECEBIDA", 2400, 900, 3300, 300, "Recebida do estoque com defeito"},
+                      {&CHKDIVERGENTE, "CHKDIVERGENTE", 5820, 900, 1800, 300, "Divergente"},
+                      {&CHKSOLIDO, "CHKSOLIDO", 2400, 1260, 1600, 300, "Solido"},
+                      {&CHKINTERMITENTE, "CHKINTERMITENTE", 4080, 1260, 1800, 300, "Intermitente"}});
     BTMOSTRAR52S = legendado(criar<Botao>("BTMOSTRAR52S", 120, 1440, 2900, 420, FRAIBM), "ETIQUETA IBM 52S");
     BTMOSTRAR52S->hide();
 }

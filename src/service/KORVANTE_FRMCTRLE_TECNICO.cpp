@@ -6,6 +6,7 @@
 
 #include "platform/controle_grade.h"
 #include "platform/globais.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -69,18 +70,13 @@ KORVANTE_FRMCTRLE_TECNICO::KORVANTE_FRMCTRLE_TECNICO() : TelaDeProcessos(QString
     criar<Rotulo>("LBLINFO0", 240, 720, 10000, 285, FRADADOS)
         ->setText(QStringLiteral("3-CONSULTA DETALHADA POR PERIODO DE TEMPO"));
 
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    BTCONSULTAESTOQUE->Click = [this] { BTCONSULTAESTOQUE_Click(); };
-    BTRELATORIODOTECNICO->Click = [this] { BTRELATORIODOTECNICO_Click(); };
-    BTCSTTECNICO->Click = [this] { BTCSTTECNICO_Click(); };
-    BTDETPROD->Click = [this] { BTDETPROD_Click(); };
-    BTSTP->Click = [this] { BTSTP_Click(); };
-    BTCOMISSAO->Click = [this] { BTCOMISSAO_Click(); };
-    BTREPAROPEDIDO->Click = [this] { BTREPAROPEDIDO_Click(); };
-    BTSOLCPRA->Click = [this] { BTSOLCPRA_Click(); };
-    BtDevolver->Click = [this] { BtDevolver_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
+    using Tela = KORVANTE_FRMCTRLE_TECNICO;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {BTCONSULTAESTOQUE, &Tela::BTCONSULTAESTOQUE_Click},
+         {BTRELATORIODOTECNICO, &Tela::BTRELATORIODOTECNICO_Click}, {BTCSTTECNICO, &Tela::BTCSTTECNICO_Click},
+         {BTDETPROD, &Tela::BTDETPROD_Click}, {BTSTP, &Tela::BTSTP_Click}, {BTCOMISSAO, &Tela::BTCOMISSAO_Click},
+         {BTREPAROPEDIDO, &Tela::BTREPAROPEDIDO_Click}, {BTSOLCPRA, &Tela::BTSOLCPRA_Click},
+         {BtDevolver, &Tela::BtDevolver_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BtSair, &Tela::BtSair_Click}});
 }
 
 void KORVANTE_FRMCTRLE_TECNICO::Form_Load()

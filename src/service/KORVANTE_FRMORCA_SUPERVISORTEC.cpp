@@ -10,6 +10,7 @@
 #include "core/consultas.h"
 #include "platform/globais.h"
 #include "services/combos.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -67,29 +68,22 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::criarControles()
     });
 
     // events
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
-    BTANULAR->Click = [this] { BTANULAR_Click(); };
-    TXTVLMAOOBRA->KeyPress = [this](int& k) { TXTVLMAOOBRA_KeyPress(k); };
-    TXTVLMAOOBRA->LostFocus = [this] { TXTVLMAOOBRA_LostFocus(); };
-    TXTDESCONTO->KeyPress = [this](int& k) { TXTDESCONTO_KeyPress(k); };
-    TXTDESCONTO->LostFocus = [this] { TXTDESCONTO_LostFocus(); };
+    using Tela = KORVANTE_FRMORCA_SUPERVISORTEC;
+    processo::ligar(this, &Eventos::Click,
+        {{OPTOS, &Tela::OPTOS_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
+         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {GRIDPEDIDO, &Tela::GRIDPEDIDO_Click}, {BTANULAR, &Tela::BTANULAR_Click},
+         {CMBPRAZO, &Tela::CMBPRAZO_Click}, {CMBTIPO_OPFI, &Tela::CMBTIPO_OPFI_Click},
+         {CMBFORMA_OPFI, &Tela::CMBFORMA_OPFI_Click}, {CMBOPERACAO_FINANCEIRA, &Tela::CMBOPERACAO_FINANCEIRA_Click},
+         {CMBPARCELA, &Tela::CMBPARCELA_Click}, {CMBPRAZO_OPFI, &Tela::CMBPRAZO_OPFI_Click},
+         {BtSalvar, &Tela::BtSalvar_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BtSair, &Tela::BtSair_Click},
+         {BTAJUDA, &Tela::BTAJUDA_Click}});
+    processo::ligarTeclas(this,
+        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {TXTVLMAOOBRA, &Tela::TXTVLMAOOBRA_KeyPress},
+         {TXTDESCONTO, &Tela::TXTDESCONTO_KeyPress}});
+    processo::ligar(this, &Eventos::LostFocus,
+        {{TXTVLMAOOBRA, &Tela::TXTVLMAOOBRA_LostFocus}, {TXTDESCONTO, &Tela::TXTDESCONTO_LostFocus},
+         {MSKDT_VCTO, &Tela::MSKDT_VCTO_LostFocus}});
     TXTDESCRSERVTECNICO->Change = [this] { TXTDESCRSERVTECNICO_Change(); };
-    CMBPRAZO->Click = [this] { CMBPRAZO_Click(); };
-    CMBTIPO_OPFI->Click = [this] { CMBTIPO_OPFI_Click(); };
-    CMBFORMA_OPFI->Click = [this] { CMBFORMA_OPFI_Click(); };
-    CMBOPERACAO_FINANCEIRA->Click = [this] { CMBOPERACAO_FINANCEIRA_Click(); };
-    CMBPARCELA->Click = [this] { CMBPARCELA_Click(); };
-    CMBPRAZO_OPFI->Click = [this] { CMBPRAZO_OPFI_Click(); };
-    MSKDT_VCTO->LostFocus = [this] { MSKDT_VCTO_LostFocus(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::criarAbaOrcamento(QWidget* pagina)
@@ -133,8 +127,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::criarAbaOrcamento(QWidget* pagina)
 
     FRAOPFI_PARCELA = legendado(criar<Moldura>("FRAOPFI_PARCELA", 5880, 3480, 5520, 1500, FRAORCA),
                                 "FORMA DE PARCELAMENTO");
-    CMBPARCELA = criar<Combo>("CMBPARCELA", 120, 360, 2000, 330, FRAOPFI_PARCELA);
-    CMBPRAZO_OPFI = criar<Combo>("CMBPRAZO_OPFI", 120, 840, 5280, 330, FRAOPFI_PARCELA);
+    tabela<Combo>(FRAOPFI_PARCELA, {{&CMBPARCELA, "CMBPARCELA", 120, 360, 2000, 330},
+                                    {&CMBPRAZO_OPFI, "CMBPRAZO_OPFI", 120, 840, 5280, 330}});
 
     FRAOPFI_VENCTO = legendado(criar<Moldura>("FRAOPFI_VENCTO", 5880, 3480, 2400, 900, FRAORCA), "VENCIMENTO");
     MSKDT_VCTO = criar<MascaraEdicao>("MSKDT_VCTO", 120, 360, 1600, 330, FRAOPFI_VENCTO);

@@ -137,9 +137,6 @@ public:
     plataforma::ui::Rotulo* LBLNR_CTRLEPF;
 
     // --- buttons
-    plataforma::ui::Botao* BTAJUDA;
-    plataforma::ui::Botao* BTCANCELAR;
-    plataforma::ui::Botao* BtSalvar;
     plataforma::ui::Botao* BtSair;
     plataforma::ui::Botao* BTANULAR;
     plataforma::ui::Botao* BTPECA;

@@ -13,6 +13,7 @@
 #include "platform/globais.h"
 #include "services/combos.h"
 #include "services/status_fluxo.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -45,38 +46,28 @@ void KORVANTE_FRMORCA_TECNICO::criarControles()
     criarBotoes();
 
     // events
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    using Tela = KORVANTE_FRMORCA_TECNICO;
+    processo::ligar(this, &Eventos::Click,
+        {{OPTOS, &Tela::OPTOS_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
+         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {CMBPOSICAO_ORCA, &Tela::CMBPOSICAO_ORCA_Click},
+         {CMBSOLUCAO, &Tela::CMBSOLUCAO_Click}, {OPTDIV, &Tela::OPTDIV_Click}, {OPTOK, &Tela::OPTOK_Click},
+         {BTINICIAR, &Tela::BTINICIAR_Click}, {BTPARAR, &Tela::BTPARAR_Click}, {BTREPARO, &Tela::BTREPARO_Click},
+         {BtRetirar, &Tela::BtRetirar_Click}, {BtSalvar, &Tela::BtSalvar_Click}, {BtAbortar, &Tela::BtAbortar_Click},
+         {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BTSAIR, &Tela::BTSAIR_Click}, {BTAJUDA, &Tela::BTAJUDA_Click},
+         {BTVOLTAR, &Tela::BTVOLTAR_Click}});
+    processo::ligarTeclas(this,
+        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {CMBPOSICAO_ORCA, &Tela::CMBPOSICAO_ORCA_KeyPress},
+         {CMBSOLUCAO, &Tela::CMBSOLUCAO_KeyPress}, {CMBSITPRODUTO, &Tela::CMBSITPRODUTO_KeyPress}});
     MSKHRT->Change = [this] { MSKHRT_Change(); };
     MSKHRT->LostFocus = [this] { MSKHRT_LostFocus(); };
-    CMBPOSICAO_ORCA->Click = [this] { CMBPOSICAO_ORCA_Click(); };
-    CMBPOSICAO_ORCA->KeyPress = [this](int& k) { CMBPOSICAO_ORCA_KeyPress(k); };
-    CMBSOLUCAO->Click = [this] { CMBSOLUCAO_Click(); };
-    CMBSOLUCAO->KeyPress = [this](int& k) { CMBSOLUCAO_KeyPress(k); };
-    CMBSITPRODUTO->KeyPress = [this](int& k) { CMBSITPRODUTO_KeyPress(k); };
-    OPTDIV->Click = [this] { OPTDIV_Click(); };
-    OPTOK->Click = [this] { OPTOK_Click(); };
-    BTINICIAR->Click = [this] { BTINICIAR_Click(); };
-    BTPARAR->Click = [this] { BTPARAR_Click(); };
-    BTREPARO->Click = [this] { BTREPARO_Click(); };
-    BtRetirar->Click = [this] { BtRetirar_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
 }
 
 void KORVANTE_FRMORCA_TECNICO::criarAbaOrdem(QWidget* pagina)
 {
     TelaOrcamento::criarAbaOrdem(pagina);
     LBLSITUACAO_ORCA = valor("LBLSITUACAO_ORCA", "ORÇAMENTO", 7800, 2880, 3440);
-    GRIDRELSERVICO = criar<Grade>("GRIDRELSERVICO", 120, 4380, 5600, 1680, FRAORDEMSERVICO);
-    GRIDFICHATEC = criar<Grade>("GRIDFICHATEC", 5800, 4380, 5600, 1680, FRAORDEMSERVICO);
+    tabela<Grade>(FRAORDEMSERVICO, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 4380, 5600, 1680},
+                                    {&GRIDFICHATEC, "GRIDFICHATEC", 5800, 4380, 5600, 1680}});
 }
 
 void KORVANTE_FRMORCA_TECNICO::criarAbasDoOrcamento()
@@ -100,8 +91,8 @@ void KORVANTE_FRMORCA_TECNICO::criarAbasDoOrcamento()
     MSKHRT->setMaskValue(QStringLiteral("##:##"));
     rotulo("LBLMPOSICAO_ORCA", "POSIÇÃO DO TÉCNICO(A).:", 2640, 2460, 3000, tec);
     CMBPOSICAO_ORCA = criar<Combo>("CMBPOSICAO_ORCA", 2640, 2700, 5400, 330, tec);
-    OPTDIV = legendado(criar<Opcao>("OPTDIV", 120, 3240, 3000, 300, tec), "PRODUTO DIVERGENTE");
-    OPTOK = legendado(criar<Opcao>("OPTOK", 3240, 3240, 3000, 300, tec), "PRODUTO ESTA CORRETO");
+    tabela<Opcao>(tec, {{&OPTDIV, "OPTDIV", 120, 3240, 3000, 300, "PRODUTO DIVERGENTE"},
+                        {&OPTOK, "OPTOK", 3240, 3240, 3000, 300, "PRODUTO ESTA CORRETO"}});
     TXTDIVERGENCIA = criar<CaixaTexto>("TXTDIVERGENCIA", 120, 3660, 11280, 360, tec);
     TXTDIVERGENCIA->setVisible(false);
 
@@ -125,12 +116,11 @@ void KORVANTE_FRMORCA_TECNICO::criarAbasDoOrcamento()
     FRAFIN = legendado(criar<Moldura>("FRAFIN", 60, 2520, 11520, 3720, reparo), "DADOS DE FECHAMENTO");
     rotulo("LBLMDEFEITOENCONTRADO", "DEFEITO ENCONTRADO", 120, 300, 5400, FRAFIN);
     TXTDEFEITOENCONTRADO = criar<CaixaTexto>("TXTDEFEITOENCONTRADO", 120, 540, 5400, 360, FRAFIN);
-    OPTDEFINTERMITENTE = legendado(criar<Opcao>("OPTDEFINTERMITENTE", 120, 1020, 2600, 300, FRAFIN),
-                                   "DEFEITO INTERMITENTE");
-    OPTDEFFIXO = legendado(criar<Opcao>("OPTDEFFIXO", 2840, 1020, 2600, 300, FRAFIN), "DEFEITO FIXO -SOLIDO");
+    tabela<Opcao>(FRAFIN, {{&OPTDEFINTERMITENTE, "OPTDEFINTERMITENTE", 120, 1020, 2600, 300, "DEFEITO INTERMITENTE"},
+                           {&OPTDEFFIXO, "OPTDEFFIXO", 2840, 1020, 2600, 300, "DEFEITO FIXO -SOLIDO"}});
     FRAINF1 = legendado(criar<Moldura>("FRAINF1", 5640, 240, 5760, 1200, FRAFIN), "SOLUÇOES COMUNS DO SISTEMA");
-    CMBSOLUCAO = criar<Combo>("CMBSOLUCAO", 120, 360, 5520, 330, FRAINF1);
-    CMBSITPRODUTO = criar<Combo>("CMBSITPRODUTO", 120, 780, 5520, 330, FRAINF1);
+    tabela<Combo>(FRAINF1, {{&CMBSOLUCAO, "CMBSOLUCAO", 120, 360, 5520, 330},
+                            {&CMBSITPRODUTO, "CMBSITPRODUTO", 120, 780, 5520, 330}});
     CMBSITPRODUTO->setVisible(false);
     rotulo("LBLMOBS_CONCLUIR", "DESCRIÇÃO DO SERVIÇO EFETUADO", 120, 1560, 5400, FRAFIN);
     TXTOBS_CONCLUIR = criar<CaixaTexto>("TXTOBS_CONCLUIR", 120, 1800, 11280, 360, FRAFIN);

@@ -139,10 +139,7 @@ public:
     plataforma::ui::Botao* BTREPARO;
     plataforma::ui::Botao* BtRetirar;
     plataforma::ui::Botao* BTSUPORTE;
-    plataforma::ui::Botao* BtSalvar;
-    plataforma::ui::Botao* BTCANCELAR;
     plataforma::ui::Botao* BTSAIR;
-    plataforma::ui::Botao* BTAJUDA;
     plataforma::ui::Botao* BtAbortar;
     plataforma::ui::Botao* BTESTOQUE;
     plataforma::ui::Botao* BTDESCARTE;

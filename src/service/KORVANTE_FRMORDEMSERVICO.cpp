@@ -14,6 +14,7 @@
 #include "services/interno.h"
 #include "services/portao_os.h"
 #include "services/status_fluxo.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -72,25 +73,16 @@ KORVANTE_FRMORDEMSERVICO::KORVANTE_FRMORDEMSERVICO() : TelaDeProcessos(QStringLi
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     CMBSEL->KeyPress = [this](int& k) { trap("K-0023-00011", "CMBSEL_KeyPress", [&k] { k = 0; }); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTPENDENTE->Click = [this] { OPTPENDENTE_Click(); };
-    OPTTODOS->Click = [this] { OPTTODOS_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    TXT52S->KeyPress = [this](int& k) { TXT52S_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCANCELAR->Click = [this] { BtCancelar_Click(); };
-    BTSAIR->Click = [this] { BtSair_Click(); };
-    BTSAIR1->Click = [this] { BTSAIR1_Click(); };
-    BTLAUDOTECNICO->Click = [this] { BTLAUDOTECNICO_Click(); };
-    BTDETALHE_FICHAENTRADA->Click = [this] { BTDETALHE_FICHAENTRADA_Click(); };
-    BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
-    BTCSTAR_RMX->Click = [this] { BTCSTAR_RMX_Click(); };
-    BTCSTAR_RME->Click = [this] { BTCSTAR_RME_Click(); };
-    BTDETALHE_CTRLEPF->Click = [this] { BTDETALHE_CTRLEPF_Click(); };
+    using Tela = KORVANTE_FRMORDEMSERVICO;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBOPCAO, &Tela::CMBOPCAO_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
+         {OPTOS, &Tela::OPTOS_Click}, {OPTPENDENTE, &Tela::OPTPENDENTE_Click}, {OPTTODOS, &Tela::OPTTODOS_Click},
+         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BTCANCELAR, &Tela::BtCancelar_Click},
+         {BTSAIR, &Tela::BtSair_Click}, {BTSAIR1, &Tela::BTSAIR1_Click}, {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
+         {BTDETALHE_FICHAENTRADA, &Tela::BTDETALHE_FICHAENTRADA_Click}, {BTCSTAR_RMR, &Tela::BTCSTAR_RMR_Click},
+         {BTCSTAR_RMX, &Tela::BTCSTAR_RMX_Click}, {BTCSTAR_RME, &Tela::BTCSTAR_RME_Click},
+         {BTDETALHE_CTRLEPF, &Tela::BTDETALHE_CTRLEPF_Click}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {TXT52S, &Tela::TXT52S_KeyPress}});
 }
 
 void KORVANTE_FRMORDEMSERVICO::criarBusca()
@@ -100,9 +92,9 @@ void KORVANTE_FRMORDEMSERVICO::criarBusca()
     LBLOS = criarOculto<Rotulo>("LBLOS");
 
     FRACONTROLE = criar<Moldura>("FRACONTROLE", 120, 1200, 8400, 1320);
-    OPTCTRLI = legendado(criar<Opcao>("OPTCTRLI", 120, 300, 1800, 300, FRACONTROLE), "CTRL INTERNO");
-    OPTSERIE = legendado(criar<Opcao>("OPTSERIE", 1980, 300, 1500, 300, FRACONTROLE), "NR.SERIE");
-    OPTOS = legendado(criar<Opcao>("OPTOS", 3540, 300, 900, 300, FRACONTROLE), "OS");
+    tabela<Opcao>(FRACONTROLE, {{&OPTCTRLI, "OPTCTRLI", 120, 300, 1800, 300, "CTRL INTERNO"},
+                                {&OPTSERIE, "OPTSERIE", 1980, 300, 1500, 300, "NR.SERIE"},
+                                {&OPTOS, "OPTOS", 3540, 300, 900, 300, "OS"}});
     OPTCTRLI->setValue(true);
     LBLMOSTRARNR = criar<Rotulo>("LBLMOSTRARNR", 120, 720, 3000, 420, FRACONTROLE);
     LBLMOSTRARNR->setAlignment(Qt::AlignCenter);
@@ -114,8 +106,8 @@ void KORVANTE_FRMORDEMSERVICO::criarBusca()
     TXT52S = criar<CaixaTexto>("TXT52S", 2640, 420, 5640, 600, FRAIBM52S);
 
     FRASITREG = legendado(criar<Moldura>("FRASITREG", 8640, 1200, 3240, 1320), "REGISTROS");
-    OPTPENDENTE = legendado(criar<Opcao>("OPTPENDENTE", 120, 420, 1400, 300, FRASITREG), "PENDENTE");
-    OPTTODOS = legendado(criar<Opcao>("OPTTODOS", 1620, 420, 1400, 300, FRASITREG), "TODOS");
+    tabela<Opcao>(FRASITREG, {{&OPTPENDENTE, "OPTPENDENTE", 120, 420, 1400, 300, "PENDENTE"},
+                              {&OPTTODOS, "OPTTODOS", 1620, 420, 1400, 300, "TODOS"}});
     OPTTODOS->setValue(true);
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
@@ -214,8 +206,8 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
                         {&LBLCTR, "LBLCTR"}, {&LBLSOLUCAO, "LBLSOLUCAO"}, {&LBLNOMETECNICO, "LBLNOMETECNICO"},
                         {&LBLNRPEDIDO, "LBLNRPEDIDO"}})
         *m = rotulo(n, f);
-    GRIDRELSERVICO = criar<Grade>("GRIDRELSERVICO", 120, 1440, 11040, 1700, f);
-    GRIDFICHATEC = criar<Grade>("GRIDFICHATEC", 120, 3180, 11040, 1620, f);
+    tabela<Grade>(f, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 1440, 11040, 1700},
+                      {&GRIDFICHATEC, "GRIDFICHATEC", 120, 3180, 11040, 1620}});
     f = criar<Moldura>("FRAPEDIDO", 60, 60, 11280, 4920, TABLABORATORIO->pagina(1));
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11040, 4500, f);
 
@@ -239,8 +231,8 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
     f = criar<Moldura>("FRASVEM", 60, 60, 11040, 4320, TABIBM->pagina(1));
     LBLFC_DT_HR_SVEM = rotulo("LBLFC_DT_HR_SVEM", f);
     f = criar<Moldura>("FRAVEM", 60, 60, 11040, 4320, TABIBM->pagina(2));
-    TXTPROTOCOLOVEM = criar<CaixaTexto>("TXTPROTOCOLOVEM", 120, 300, 3600, 330, f);
-    TXTLACRE = criar<CaixaTexto>("TXTLACRE", 3840, 300, 3600, 330, f);
+    tabela<CaixaTexto>(f, {{&TXTPROTOCOLOVEM, "TXTPROTOCOLOVEM", 120, 300, 3600, 330},
+                           {&TXTLACRE, "TXTLACRE", 3840, 300, 3600, 330}});
     for (CaixaTexto* t : {TXTPROTOCOLOVEM, TXTLACRE}) t->setReadOnly(true);
     MSKDATAPOSICAO = criar<MascaraEdicao>("MSKDATAPOSICAO", 7560, 300, 1500, 330, f);
     MSKDATAPOSICAO->setMaskValue(QStringLiteral("##/##/####"));

@@ -3,6 +3,7 @@
 #include "KORVANTE_FRMSTECNICO.h"
 
 #include "legendado.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -72,7 +73,7 @@ Rotulo* KORVANTE_FRMSTECNICO::valor(const char* nome, const char* legenda, int e
 
 void KORVANTE_FRMSTECNICO::criarControles()
 {
-    criarOcultos({
+    ocultos(this, {
         {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},
         {&LBLCFS, "LBLCFS"},               {&LBLSELECAO, "LBLSELECAO"},   {&LBLPRC, "LBLPRC"},
         {&LBLOS, "LBLOS"},                 {&LBLcSetor, "LBLcSetor"},
@@ -86,8 +87,7 @@ void KORVANTE_FRMSTECNICO::criarControles()
     criarBarraSuperior();
 
     FRAOPCAO = legendado(criar<Moldura>("FRAOPCAO", 120, 1080, 11760, 780), "SELECIONE");
-    CMBSEL = criar<Combo>("CMBSEL", 120, 300, 5400, 330, FRAOPCAO);
-    CMBOPCAO = criar<Combo>("CMBOPCAO", 5640, 300, 2400, 330, FRAOPCAO);
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 5400, 330}, {&CMBOPCAO, "CMBOPCAO", 5640, 300, 2400, 330}});
     CMBOPCAO->setVisible(false);
     // the help runs over two lines where its place cannot hold it on one
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5640, 240, 6000, 480, FRAOPCAO);
@@ -121,52 +121,31 @@ void KORVANTE_FRMSTECNICO::criarControles()
     MNU_REIMPRIMIR = menu("MNU_REIMPRIMIR", "REIMPRIMIR", MNU_SERV);
 
     // events
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    BTLIMPA_PESQUISA->Click = [this] { BTLIMPA_PESQUISA_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    CMBACAO->Click = [this] { CMBACAO_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BtTerceriz->Click = [this] { BtTerceriz_Click(); };
-    BTRMA->Click = [this] { BtRMA_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTORCA->Click = [this] { BTORCA_Click(); };
-    BTPRODUCAO->Click = [this] { BTPRODUCAO_Click(); };
-    BTLAUDOTECNICO->Click = [this] { BTLAUDOTECNICO_Click(); };
-    BTLAUDO->Click = [this] { BTLAUDO_Click(); };
-    BTCTRLSAIDA->Click = [this] { BTCTRLSAIDA_Click(); };
-    BtAguarda->Click = [this] { BtAguarda_Click(); };
-    BTDETPROD->Click = [this] { BTDETPROD_Click(); };
-    BTGERENTE->Click = [this] { BTGERENTE_Click(); };
-    MNU_ESTORNAR->Click = [this] { MNU_ESTORNAR_Click(); };
-    MNU_REPARO->Click = [this] { MNU_REPARO_Click(); };
-    MNU_REIMPRIMIR->Click = [this] { MNU_REIMPRIMIR_Click(); };
-    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
-    LBLMORDENAR->Click = [this] { LBLMORDENAR_Click(); };
-    CMBGRID->Click = [this] { CMBGRID_Click(); };
-    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
-    CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
-    LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
-    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
-    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
-    TXTLETRAS->KeyPress = [this](int& k) { TXTLETRAS_KeyPress(k); };
-    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
-    LBLMDEPTO->Click = [this] { LBLMDEPTO_Click(); };
-    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
-    LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
-    CMBNOME_SETOR->KeyPress = [this](int& k) { CMBNOME_SETOR_KeyPress(k); };
-    TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
-    TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
-    MSKDT_NFE->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
-    MSKDT_NFE->LostFocus = [this] { MSKDT_NFE_LostFocus(); };
-    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
+    using Tela = KORVANTE_FRMSTECNICO;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BTPESQUISAR, &Tela::BTPESQUISAR_Click},
+         {BTLIMPA_PESQUISA, &Tela::BTLIMPA_PESQUISA_Click}, {OPTOS, &Tela::OPTOS_Click},
+         {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click}, {CMBACAO, &Tela::CMBACAO_Click},
+         {BtConcluir, &Tela::BtConcluir_Click}, {BtSalvar, &Tela::BtSalvar_Click},
+         {BtTerceriz, &Tela::BtTerceriz_Click}, {BTRMA, &Tela::BtRMA_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click},
+         {BtSair, &Tela::BtSair_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BTORCA, &Tela::BTORCA_Click},
+         {BTPRODUCAO, &Tela::BTPRODUCAO_Click}, {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
+         {BTLAUDO, &Tela::BTLAUDO_Click}, {BTCTRLSAIDA, &Tela::BTCTRLSAIDA_Click}, {BtAguarda, &Tela::BtAguarda_Click},
+         {BTDETPROD, &Tela::BTDETPROD_Click}, {BTGERENTE, &Tela::BTGERENTE_Click},
+         {MNU_ESTORNAR, &Tela::MNU_ESTORNAR_Click}, {MNU_REPARO, &Tela::MNU_REPARO_Click},
+         {MNU_REIMPRIMIR, &Tela::MNU_REIMPRIMIR_Click}, {CMBORDENAR, &Tela::CMBORDENAR_Click},
+         {LBLMORDENAR, &Tela::LBLMORDENAR_Click}, {CMBGRID, &Tela::CMBGRID_Click},
+         {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click}, {LBLTIPORS, &Tela::LBLTIPORS_Click},
+         {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click}, {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
+         {CMBNOME_DEPTO, &Tela::CMBNOME_DEPTO_Click}, {LBLMDEPTO, &Tela::LBLMDEPTO_Click},
+         {CMBNOME_SETOR, &Tela::CMBNOME_SETOR_Click}, {LBLMSETOR, &Tela::LBLMSETOR_Click},
+         {LBLMDOCTERCEIRO, &Tela::LBLMDOCTERCEIRO_Click}});
+    processo::ligarTeclas(this,
+        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_KeyPress},
+         {TXTLETRAS, &Tela::TXTLETRAS_KeyPress}, {CMBNOME_SETOR, &Tela::CMBNOME_SETOR_KeyPress},
+         {TXTNR_NFE, &Tela::TXTNR_NFE_KeyPress}, {MSKDT_NFE, &Tela::MSKDT_NFE_KeyPress}});
+    processo::ligar(this, &Eventos::LostFocus,
+        {{TXTNR_NFE, &Tela::TXTNR_NFE_LostFocus}, {MSKDT_NFE, &Tela::MSKDT_NFE_LostFocus}});
 }
 
 void KORVANTE_FRMSTECNICO::criarBarraSuperior()
@@ -213,9 +192,9 @@ void KORVANTE_FRMSTECNICO::criarAbaOrdem(QWidget* pagina)
     LBLDIAS = valor("LBLDIAS", "DIAS", 10460, 2640, 940, f);
     LBLSITITEM->setAutoFillBackground(true);
     corSituacaoItem_ = LBLSITITEM->BackColor();
-    LBLMOSTRARPNCORRETO = legendado(criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 3360, 5000, 285, f),
-                                    "ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>");
-    LBLPNCORRETO = criar<Rotulo>("LBLPNCORRETO", 5240, 3360, 3000, 285, f);
+    tabela<Rotulo>(f,
+                   {{&LBLMOSTRARPNCORRETO, "LBLMOSTRARPNCORRETO", 120, 3360, 5000, 285, "ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"},
+                    {&LBLPNCORRETO, "LBLPNCORRETO", 5240, 3360, 3000, 285}});
     LBLMOSTRARPNCORRETO->setVisible(false);
     LBLPNCORRETO->setVisible(false);
 }
@@ -299,8 +278,8 @@ void KORVANTE_FRMSTECNICO::criarAbaTecnico(QWidget* pagina)
     LBLNOME_STS = valor("LBLNOME_STS", "", 6460, 840, 3500, f);
     LBLNRPEDIDO = valor("LBLNRPEDIDO", "PEDIDO", 10080, 840, 1080, f);
     LBLOBS_CONCLUIR = valor("LBLOBS_CONCLUIR", "OBSERVAÇÃO", 120, 1440, 11040, f);
-    GRIDRELSERVICO = criar<Grade>("GRIDRELSERVICO", 120, 2520, 11280, 1800, FRAFIM);
-    GRIDFICHATEC = criar<Grade>("GRIDFICHATEC", 120, 4380, 11280, 1300, FRAFIM);
+    tabela<Grade>(FRAFIM, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 2520, 11280, 1800},
+                           {&GRIDFICHATEC, "GRIDFICHATEC", 120, 4380, 11280, 1300}});
     auto botao = [this](const char* nome, const char* legenda, int esquerda) {
         Botao* b = criar<Botao>(QString::fromLatin1(nome), esquerda, 5760, 2700, 420, FRAFIM);
         b->setText(QString::fromUtf8(legenda));
@@ -335,14 +314,14 @@ void KORVANTE_FRMSTECNICO::criarAbaSupervisor(QWidget* pagina)
     FRASTEC = legendado(criar<Moldura>("FRASTEC", 60, 60, 11520, 4200, pagina), "SUPERVISOR");
     criar<Rotulo>("LBLMACAO", 120, 240, 5000, 240, FRASTEC)->setText(QStringLiteral("AÇÃO A SER TOMADA"));
     CMBACAO = criar<Combo>("CMBACAO", 120, 480, 6000, 330, FRASTEC);
-    LBLPROCESSOSTEC = criar<Rotulo>("LBLPROCESSOSTEC", 6240, 480, 3600, 330, FRASTEC);
-    LBLCODSTEC = criar<Rotulo>("LBLCODSTEC", 9960, 480, 1200, 330, FRASTEC);
+    tabela<Rotulo>(FRASTEC, {{&LBLPROCESSOSTEC, "LBLPROCESSOSTEC", 6240, 480, 3600, 330},
+                             {&LBLCODSTEC, "LBLCODSTEC", 9960, 480, 1200, 330}});
     FRASTEC_AVALIACAO =
         legendado(criar<Moldura>("FRASTEC_AVALIACAO", 120, 960, 11280, 1020, FRASTEC), "AVALIAÇÃO TECNICA");
     LBLMSITITEMSEL = criar<Rotulo>("LBLMSITITEMSEL", 120, 240, 3000, 240, FRASTEC_AVALIACAO);
     LBLMSITITEMSEL->setText(QStringLiteral("STATUS DE DEVOLUÇÃO"));
-    CMBSITITEMSEL = criar<Combo>("CMBSITITEMSEL", 120, 480, 3000, 330, FRASTEC_AVALIACAO);
-    CMBAVALIACAOTECNICA = criar<Combo>("CMBAVALIACAOTECNICA", 3240, 480, 5000, 330, FRASTEC_AVALIACAO);
+    tabela<Combo>(FRASTEC_AVALIACAO, {{&CMBSITITEMSEL, "CMBSITITEMSEL", 120, 480, 3000, 330},
+                                      {&CMBAVALIACAOTECNICA, "CMBAVALIACAOTECNICA", 3240, 480, 5000, 330}});
     TXTOBSERVSUPERVISOR = criar<CaixaTexto>("TXTOBSERVSUPERVISOR", 120, 2100, 11280, 1200, FRASTEC);
     LBLMSG = criar<Rotulo>("LBLMSG", 120, 3420, 11280, 600, FRASTEC);
     FRASTEC_TERZ = legendado(criar<Moldura>("FRASTEC_TERZ", 60, 4320, 11520, 1980, pagina), "TERCERIZAÇÃO");
@@ -379,14 +358,12 @@ void KORVANTE_FRMSTECNICO::criarAbaPesquisa(QWidget* pagina)
     TXTNR_NFE->setLimiteDigitacao(9);
     MSKDT_NFE = criar<MascaraEdicao>("MSKDT_NFE", 2640, 420, 1600, 360, FRANOTAENTRADA);
     MSKDT_NFE->setMaskValue(QStringLiteral("##/##/####"));
-    LBLIDF_EM = criarOculto<Rotulo>("LBLIDF_EM", FRANOTAENTRADA);
-    LBLTpNf = criarOculto<Rotulo>("LBLTpNf", FRANOTAENTRADA);
-    LBLMDF = criarOculto<Rotulo>("LBLMDF", FRANOTAENTRADA);
+    ocultos(FRANOTAENTRADA, {{&LBLIDF_EM, "LBLIDF_EM"}, {&LBLTpNf, "LBLTpNf"}, {&LBLMDF, "LBLMDF"}});
     FRARAZAOSOCIAL =
         legendado(criar<Moldura>("FRARAZAOSOCIAL", 5820, 1680, 5580, 900, p), "SELECIONE A RAZÃO SOCIAL");
     LBLTIPORS = rotulo("LBLTIPORS", "TIPO RS :", 120, 240, 1600, FRARAZAOSOCIAL);
-    CMBTIPORAZAO = criar<Combo>("CMBTIPORAZAO", 120, 480, 1600, 330, FRARAZAOSOCIAL);
-    CMBRAZAOSOCIAL = criar<Combo>("CMBRAZAOSOCIAL", 1840, 480, 3600, 330, FRARAZAOSOCIAL);
+    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 120, 480, 1600, 330},
+                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 1840, 480, 3600, 330}});
     FRAMOSTRARRS =
         legendado(criar<Moldura>("FRAMOSTRARRS", 5820, 1680, 5580, 900, p), "RAZAO SOCIAL SELECIONADA");
     LBLRAZAOSOCIAL->setParent(FRAMOSTRARRS);
@@ -405,8 +382,8 @@ void KORVANTE_FRMSTECNICO::criarAbaPesquisa(QWidget* pagina)
     OPTCTRLI->move(px(3240), px(620));
     OPTSERIE = opcao("OPTSERIE", "NR.SERIE", 3240);
     OPTSERIE->move(px(3240), px(940));
-    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 760, 3000, 360, FRACONTROLE);
-    TXTLETRAS = criar<CaixaTexto>("TXTLETRAS", 120, 760, 3000, 360, FRACONTROLE);
+    tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 120, 760, 3000, 360},
+                                     {&TXTLETRAS, "TXTLETRAS", 120, 760, 3000, 360}});
     TXTLETRAS->setVisible(false);
     painel.criar(p, 120, 4140, 11280);
     painel.aoEscolher = [this] { BTPESQUISAR->setVisible(true); };
@@ -421,8 +398,8 @@ void KORVANTE_FRMSTECNICO::criarAbaResultado(QWidget* pagina)
     FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 6360, pagina);
     GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 60, 11400, 5700, FRARESULTADO);
     GRIDDADOS->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
-    LBLITENSELECIONADOS = criar<Rotulo>("LBLITENSELECIONADOS", 60, 5880, 5000, 330, FRARESULTADO);
-    LBLQTDE_REG = criar<Rotulo>("LBLQTDE_REG", 6000, 5880, 2000, 330, FRARESULTADO);
+    tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 60, 5880, 5000, 330},
+                                  {&LBLQTDE_REG, "LBLQTDE_REG", 6000, 5880, 2000, 330}});
 }
 
 }  // namespace service

@@ -20,6 +20,7 @@
 #include "platform/sistema.h"
 #include "services/combos.h"
 #include "services/portoes.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -51,7 +52,7 @@ KORVANTE_FRMTECNICO::KORVANTE_FRMTECNICO() : TelaBancada(QStringLiteral("KORVANT
 void KORVANTE_FRMTECNICO::criarControles()
 {
     // --- state labels
-    criarOcultos({
+    ocultos(this, {
         {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"}, {&LBLCFS, "LBLCFS"},
         {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"}, {&LBLSPS, "LBLSPS"}, {&LBLSPS_NEW, "LBLSPS_NEW"},
         {&LBLOS, "LBLOS"}, {&LBLRMR, "LBLRMR"}, {&LBLCODPROD, "LBLCODPROD"}, {&LBLCODIGO, "LBLCODIGO"},
@@ -82,9 +83,9 @@ void KORVANTE_FRMTECNICO::criarControles()
     OPTCTRLI = opcao("OPTCTRLI", "CTRLI", 4920);
     OPTSERIE = opcao("OPTSERIE", "SERIE", 6000);
     OPTORDEMPRODUCAO = opcao("OPTORDEMPRODUCAO", "OIP", 7080);
-    LBLMOS = legendado(criar<Rotulo>("LBLMOS", 8280, 300, 2000, 300, FRAOS), "ORDEM DE SERVIÇO");
-    LBLCODTEC = criar<Rotulo>("LBLCODTEC", 10440, 300, 1200, 300, FRAOS);
-    LBLMOSTRAOS = legendado(criar<Rotulo>("LBLMOSTRAOS", 120, 760, 2400, 330, FRAOS), "ORDEM DE SERVIÇO");
+    tabela<Rotulo>(FRAOS, {{&LBLMOS, "LBLMOS", 8280, 300, 2000, 300, "ORDEM DE SERVIÇO"},
+                           {&LBLCODTEC, "LBLCODTEC", 10440, 300, 1200, 300},
+                           {&LBLMOSTRAOS, "LBLMOSTRAOS", 120, 760, 2400, 330, "ORDEM DE SERVIÇO"}});
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 2640, 740, 2400, 360, FRAOS);
     LBLSERVICO = criar<Rotulo>(QStringLiteral("LBLSERVIÇO"), 5160, 760, 1000, 330, FRAOS);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 6240, 760, 5400, 330, FRAOS);
@@ -97,8 +98,8 @@ void KORVANTE_FRMTECNICO::criarControles()
         r->setFrameShape(QFrame::Box);
         LBLMS.push_back(r);
     }
-    LBLSTATUSPARADO = criar<Rotulo>("LBLSTATUSPARADO", 120, 640, 4800, 300, FRAMOSTRA);
-    LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 5040, 640, 6600, 300, FRAMOSTRA);
+    tabela<Rotulo>(FRAMOSTRA, {{&LBLSTATUSPARADO, "LBLSTATUSPARADO", 120, 640, 4800, 300},
+                               {&LBLSTATUSMERIDANO, "LBLSTATUSMERIDANO", 5040, 640, 6600, 300}});
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
 
@@ -157,95 +158,57 @@ void KORVANTE_FRMTECNICO::criarControles()
     TIM_A->setEnabled(true);
 
     // events
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    OPTORDEMPRODUCAO->Click = [this] { OPTORDEMPRODUCAO_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    CHKTECNICO->Click = [this] { CHKTECNICO_Click(); };
-    CMBOPSERVICO->Click = [this] { CMBOPSERVICO_Click(); };
-    CMBSITUACAO->Click = [this] { CMBSITUACAO_Click(); };
-    CMBSOLUCAO->Click = [this] { CMBSOLUCAO_Click(); };
-    CMBSEMCONSERTO->Click = [this] { CMBSEMCONSERTO_Click(); };
-    CMBSOLUCAO->KeyPress = [this](int& k) { CMBSOLUCAO_KeyPress(k); };
-    CMBSITPRODUTO->KeyPress = [this](int& k) { CMBSITPRODUTO_KeyPress(k); };
-    CMBPRODUTOOIP->KeyPress = [this](int& k) { CMBPRODUTOOIP_KeyPress(k); };
-    CMBPRODUTOOIP->Click = [this] { CMBPRODUTOOIP_Click(); };
+    using Tela = KORVANTE_FRMTECNICO;
+    processo::ligar(this, &Eventos::Click,
+        {{OPTOS, &Tela::OPTOS_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
+         {OPTORDEMPRODUCAO, &Tela::OPTORDEMPRODUCAO_Click}, {GRIDDADOS, &Tela::GRIDDADOS_Click},
+         {CHKTECNICO, &Tela::CHKTECNICO_Click}, {CMBOPSERVICO, &Tela::CMBOPSERVICO_Click},
+         {CMBSITUACAO, &Tela::CMBSITUACAO_Click}, {CMBSOLUCAO, &Tela::CMBSOLUCAO_Click},
+         {CMBSEMCONSERTO, &Tela::CMBSEMCONSERTO_Click}, {CMBPRODUTOOIP, &Tela::CMBPRODUTOOIP_Click},
+         {CMBSUPORTE_TECNICO, &Tela::CMBSUPORTE_TECNICO_Click}, {Check1, &Tela::Check1_Click},
+         {controleComo<Rotulo>(QStringLiteral("LBLMCOBRATECMATR")), &Tela::LBLMCOBRATECMATR_Click},
+         {controleComo<Rotulo>(QStringLiteral("LBLMDATACOBRA")), &Tela::LBLMDATACOBRA_Click},
+         {BTREPARO, &Tela::BTREPARO_Click}, {BTSUPORTE, &Tela::BTSUPORTE_Click}, {BTOIP, &Tela::BTOIP_Click},
+         {BtRetirar, &Tela::BtRetirar_Click}, {BTESTOQUE, &Tela::BtEstoque_Click}, {BTSTP, &Tela::BTSTP_Click},
+         {BTDESCARTE, &Tela::BTDESCARTE_Click}, {BtSalvar, &Tela::BtSalvar_Click},
+         {BtConcluir, &Tela::BtConcluir_Click}, {BTPARAR, &Tela::BTPARAR_Click},
+         {BTSOLICITARSUPOTEC, &Tela::BTSOLICITARSUPOTEC_Click}, {BTGERAR, &Tela::BTGERAR_Click},
+         {BTAGPECA, &Tela::BTAGPECA_Click}, {BTENCERRARPEDIDO, &Tela::BTENCERRARPEDIDO_Click},
+         {BtAbortar, &Tela::BtAbortar_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click},
+         {BTSAIR, &Tela::BtSair_Click}, {BTINICIAR, &Tela::BTINICIAR_Click}, {BTORCA, &Tela::BTORCA_Click},
+         {BTDOCTEC, &Tela::BTDOCTEC_Click}, {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
+         {BTPRODUCAO, &Tela::BTPRODUCAO_Click}, {BTOS, &Tela::BTOS_Click},
+         {BTCTRLETECNICO, &Tela::BTCTRLETECNICO_Click}});
+    processo::ligarTeclas(this,
+        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {CMBSOLUCAO, &Tela::CMBSOLUCAO_KeyPress},
+         {CMBSITPRODUTO, &Tela::CMBSITPRODUTO_KeyPress}, {CMBPRODUTOOIP, &Tela::CMBPRODUTOOIP_KeyPress}});
     TXTCTRLINTERNOOIP->LostFocus = [this] { TXTCTRLINTERNOOIP_LostFocus(); };
-    CMBSUPORTE_TECNICO->Click = [this] { CMBSUPORTE_TECNICO_Click(); };
     TXTSUPORTE_TECNICO->Change = [this] { TXTSUPORTE_TECNICO_Change(); };
-    Check1->Click = [this] { Check1_Click(); };
-    controleComo<Rotulo>(QStringLiteral("LBLMCOBRATECMATR"))->Click = [this] { LBLMCOBRATECMATR_Click(); };
-    controleComo<Rotulo>(QStringLiteral("LBLMDATACOBRA"))->Click = [this] { LBLMDATACOBRA_Click(); };
-    BTREPARO->Click = [this] { BTREPARO_Click(); };
-    BTSUPORTE->Click = [this] { BTSUPORTE_Click(); };
-    BTOIP->Click = [this] { BTOIP_Click(); };
-    BtRetirar->Click = [this] { BtRetirar_Click(); };
-    BTESTOQUE->Click = [this] { BtEstoque_Click(); };
-    BTSTP->Click = [this] { BTSTP_Click(); };
-    BTDESCARTE->Click = [this] { BTDESCARTE_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTPARAR->Click = [this] { BTPARAR_Click(); };
-    BTSOLICITARSUPOTEC->Click = [this] { BTSOLICITARSUPOTEC_Click(); };
-    BTGERAR->Click = [this] { BTGERAR_Click(); };
-    BTAGPECA->Click = [this] { BTAGPECA_Click(); };
-    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BtSair_Click(); };
-    BTINICIAR->Click = [this] { BTINICIAR_Click(); };
-    BTORCA->Click = [this] { BTORCA_Click(); };
-    BTDOCTEC->Click = [this] { BTDOCTEC_Click(); };
-    BTLAUDOTECNICO->Click = [this] { BTLAUDOTECNICO_Click(); };
-    BTPRODUCAO->Click = [this] { BTPRODUCAO_Click(); };
-    BTOS->Click = [this] { BTOS_Click(); };
-    BTCTRLETECNICO->Click = [this] { BTCTRLETECNICO_Click(); };
 }
 
 void KORVANTE_FRMTECNICO::criarAbaOrdem(QWidget* pagina)
 {
     FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 5700, pagina), "ORDEM DE SERVIÇO");
     // caption and value, left to right, four to a line
-    int coluna = 0, linha = 0;
-    auto campo = [&](Rotulo** membro, const char* nome, const char* legenda) {
-        const int esquerda = 120 + coluna * 2860, topo = 300 + linha * 560;
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 2800, 240,
-                      FRAORDEMSERVICO)
-            ->setText(QString::fromUtf8(legenda));
-        *membro = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, 2800, 285, FRAORDEMSERVICO);
-        if (++coluna == 4) coluna = 0, ++linha;
-    };
-    campo(&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO");
-    campo(&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "EQUIPAMENTO");
-    campo(&LBLSETOR, "LBLSETOR", "SETOR");
-    campo(&LBLCTRLINTERNO, "LBLCTRLINTERNO", "CTRL INTERNO");
-    campo(&LBLSERIE, "LBLSERIE", "SERIE");
-    campo(&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE");
-    campo(&LBLNOMECCSP, "LBLNOMECCSP", "CONTA SERVIÇO");
-    campo(&LBLCONTASERVICO, "LBLCONTASERVICO", "SERVIÇO");
-    campo(&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM");
-    campo(&LBLTIPORAZAO, "LBLTIPORAZAO", "TIPO");
-    campo(&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL");
-    campo(&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA DE ENTRADA");
-    campo(&LBLDATAENTRADA, "LBLDATAENTRADA", "DATA ENTRADA");
-    campo(&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA ENTRADA");
-    campo(&LBLDIAS, "LBLDIAS", "DIAS");
-    campo(&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR");
-    campo(&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "SITUAÇÃO DO PRODUTO");
-    campo(&LBLSTATUSOS, "LBLSTATUSOS", "SITUAÇÃO DA OS");
-    campo(&LBLDATAIREPTEC, "LBLDATAIREPTEC", "INICIO DO REPARO");
-    campo(&LBLHORAIREP, "LBLHORAIREP", "HORA INICIO");
-    campo(&LBLCTRLEPF, "LBLCTRLEPF", "CTRLEPF");
-    campo(&LBLNR_CTRLEPF, "LBLNR_CTRLEPF", "NR CTRLEPF");
+    camposLegendados(FRAORDEMSERVICO, {120, 300, 2860, 560, 2800, 240, 285},
+        {{&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO"}, {&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "EQUIPAMENTO"},
+         {&LBLSETOR, "LBLSETOR", "SETOR"}, {&LBLCTRLINTERNO, "LBLCTRLINTERNO", "CTRL INTERNO"},
+         {&LBLSERIE, "LBLSERIE", "SERIE"}, {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE"},
+         {&LBLNOMECCSP, "LBLNOMECCSP", "CONTA SERVIÇO"}, {&LBLCONTASERVICO, "LBLCONTASERVICO", "SERVIÇO"},
+         {&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM"}, {&LBLTIPORAZAO, "LBLTIPORAZAO", "TIPO"},
+         {&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL"}, {&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA DE ENTRADA"},
+         {&LBLDATAENTRADA, "LBLDATAENTRADA", "DATA ENTRADA"}, {&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA ENTRADA"},
+         {&LBLDIAS, "LBLDIAS", "DIAS"}, {&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR"},
+         {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "SITUAÇÃO DO PRODUTO"},
+         {&LBLSTATUSOS, "LBLSTATUSOS", "SITUAÇÃO DA OS"}, {&LBLDATAIREPTEC, "LBLDATAIREPTEC", "INICIO DO REPARO"},
+         {&LBLHORAIREP, "LBLHORAIREP", "HORA INICIO"}, {&LBLCTRLEPF, "LBLCTRLEPF", "CTRLEPF"},
+         {&LBLNR_CTRLEPF, "LBLNR_CTRLEPF", "NR CTRLEPF"}});
     LBLSITITEM->setAutoFillBackground(true);
     LBLMOSTRARPNCORRETO = legendado(criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 300 + 6 * 560, 2800, 285, FRAORDEMSERVICO),
         "PN CORRETO");
     LBLPNCORRETO = criar<Rotulo>("LBLPNCORRETO", 2980, 300 + 6 * 560, 2800, 285, FRAORDEMSERVICO);
-    GRIDRELSERVICO = criar<Grade>("GRIDRELSERVICO", 120, 3800, 5600, 1800, FRAORDEMSERVICO);
-    GRIDFICHATEC = criar<Grade>("GRIDFICHATEC", 5800, 3800, 5600, 1800, FRAORDEMSERVICO);
+    tabela<Grade>(FRAORDEMSERVICO, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 3800, 5600, 1800},
+                                    {&GRIDFICHATEC, "GRIDFICHATEC", 5800, 3800, 5600, 1800}});
 }
 
 void KORVANTE_FRMTECNICO::criarAbasDoReparo()
@@ -265,9 +228,9 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
     FRANDF = legendado(criar<Moldura>("FRANDF", 120, 2000, 5520, 360, FRACONCLUSAOTECNICA), "SEM DEFEITO");
     FRADEFEITOAPRESENTADO = legendado(criar<Moldura>("FRADEFEITOAPRESENTADO", 120, 1080, 5400, 1560, FRAFIM),
         "DEFEITO ENCONTRADO");
-    OPTDEFFIXO = legendado(criar<Opcao>("OPTDEFFIXO", 120, 300, 2400, 300, FRADEFEITOAPRESENTADO), "DEFEITO FIXO");
-    OPTDEFINTERMITENTE = legendado(criar<Opcao>("OPTDEFINTERMITENTE", 2640, 300, 2600, 300, FRADEFEITOAPRESENTADO),
-        "DEFEITO INTERMITENTE");
+    tabela<Opcao>(FRADEFEITOAPRESENTADO,
+                  {{&OPTDEFFIXO, "OPTDEFFIXO", 120, 300, 2400, 300, "DEFEITO FIXO"},
+                   {&OPTDEFINTERMITENTE, "OPTDEFINTERMITENTE", 2640, 300, 2600, 300, "DEFEITO INTERMITENTE"}});
     TXTDEFEITOENCONTRADO = criar<CaixaTexto>("TXTDEFEITOENCONTRADO", 120, 720, 5160, 600, FRADEFEITOAPRESENTADO);
     criar<Rotulo>("LBLMOBS_CONCLUIR", 120, 2760, 4000, 285, FRAFIM)->setText(QStringLiteral("OBSERVAÇÃO DO REPARO"));
     TXTOBS_CONCLUIR = criar<CaixaTexto>("TXTOBS_CONCLUIR", 120, 3060, 11280, 600, FRAFIM);
@@ -277,20 +240,20 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11280, 4600, FRAPEDIDO);
     GRIDPEDIDO->setFixedCols(1);
     GRIDPEDIDO->setBackColorBkg(0xC0C0C0);
-    LBLITEM = criar<Rotulo>("LBLITEM", 120, 5040, 1800, 285, FRAPEDIDO);
-    LBLQTDEITEM = criar<Rotulo>("LBLQTDEITEM", 2040, 5040, 1800, 285, FRAPEDIDO);
-    LBLvPECA = criar<Rotulo>("LBLvPECA", 3960, 5040, 2400, 285, FRAPEDIDO);
+    tabela<Rotulo>(FRAPEDIDO, {{&LBLITEM, "LBLITEM", 120, 5040, 1800, 285},
+                               {&LBLQTDEITEM, "LBLQTDEITEM", 2040, 5040, 1800, 285},
+                               {&LBLvPECA, "LBLvPECA", 3960, 5040, 2400, 285}});
 
     QWidget* ficha = TABGERAL->widget(ABA_FICHA_CLIENTE);
     FRACARTAOCOBRA = legendado(criar<Moldura>("FRACARTAOCOBRA", 60, 60, 11520, 5700, ficha), "CARTÃO CLIENTE");
     CHKCOBRAAUSENTE = legendado(criar<Marcador>("CHKCOBRAAUSENTE", 120, 300, 3000, 330, FRACARTAOCOBRA), "CARTAO AUSENTE");
     auto* tipo = legendado(criar<Moldura>("FRATPPROD", 120, 720, 5400, 700, FRACARTAOCOBRA), "TIPO DE PRODUTO");
-    OPTTPPROD_ATM = legendado(criar<Opcao>("OPTTPPROD_ATM", 120, 300, 1600, 300, tipo), "ATM");
-    OPTTPPROD_IMPRESSORA = legendado(criar<Opcao>("OPTTPPROD_IMPRESSORA", 1800, 300, 1800, 300, tipo), "IMPRESSORA");
-    OPTTPPROD_MICRO = legendado(criar<Opcao>("OPTTPPROD_MICRO", 3720, 300, 1600, 300, tipo), "MICRO");
+    tabela<Opcao>(tipo, {{&OPTTPPROD_ATM, "OPTTPPROD_ATM", 120, 300, 1600, 300, "ATM"},
+                         {&OPTTPPROD_IMPRESSORA, "OPTTPPROD_IMPRESSORA", 1800, 300, 1800, 300, "IMPRESSORA"},
+                         {&OPTTPPROD_MICRO, "OPTTPPROD_MICRO", 3720, 300, 1600, 300, "MICRO"}});
     auto* defi = legendado(criar<Moldura>("FRADEFI", 5640, 720, 3000, 700, FRACARTAOCOBRA), "Defeito Intermitente:");
-    OPTCOBRASIM = legendado(criar<Opcao>("OPTCOBRASIM", 120, 300, 1200, 300, defi), "SIM");
-    OPTCOBRANAO = legendado(criar<Opcao>("OPTCOBRANAO", 1440, 300, 1200, 300, defi), "NÃO");
+    tabela<Opcao>(defi, {{&OPTCOBRASIM, "OPTCOBRASIM", 120, 300, 1200, 300, "SIM"},
+                         {&OPTCOBRANAO, "OPTCOBRANAO", 1440, 300, 1200, 300, "NÃO"}});
     auto texto = [&](CaixaTexto** membro, const char* nome, const char* legenda, int esquerda, int topo) {
         criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 2700, 240, FRACARTAOCOBRA)
             ->setText(QString::fromUtf8(legenda));
@@ -317,8 +280,8 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
         *membrosUso[i] = criar<Opcao>(QString::fromLatin1(usos[i][0]), 120 + i * 2200, 300, 2150, 300, uso);
         (*membrosUso[i])->setText(QString::fromUtf8(usos[i][1]));
     }
-    LBLCOBRAPARTNUMBER = criar<Rotulo>("LBLCOBRAPARTNUMBER", 120, 3840, 5400, 285, FRACARTAOCOBRA);
-    LBLCOBRASERVICOEXECUTADO = criar<Rotulo>("LBLCOBRASERVICOEXECUTADO", 120, 4200, 11280, 600, FRACARTAOCOBRA);
+    tabela<Rotulo>(FRACARTAOCOBRA, {{&LBLCOBRAPARTNUMBER, "LBLCOBRAPARTNUMBER", 120, 3840, 5400, 285},
+                                    {&LBLCOBRASERVICOEXECUTADO, "LBLCOBRASERVICOEXECUTADO", 120, 4200, 11280, 600}});
 
     QWidget* suporte = TABGERAL->widget(ABA_SUPORTE);
     FRASUPORTE = legendado(criar<Moldura>("FRASUPORTE", 60, 60, 11520, 5700, suporte), "SUPORTE TECNICO");

@@ -14,11 +14,6 @@ void TelaBancada::Form_KeyPress(int& KeyAscii)
     KeyAscii = cp1252::maiuscula(KeyAscii);
 }
 
-void TelaBancada::criarOcultos(std::initializer_list<Oculto> rotulos)
-{
-    for (const Oculto& o : rotulos) *o.membro = criarOculto<Rotulo>(QString::fromLatin1(o.nome));
-}
-
 QList<Botao*> TelaBancada::criarBarra(std::initializer_list<BotaoBarra> botoes)
 {
     auto* barra = new QWidget(this);

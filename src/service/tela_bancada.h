@@ -1,7 +1,6 @@
 #pragma once
 // What the two benches of the service orders (the technician bench and the technical budget
-// bench) share as screens: the typed keys in upper case, their hidden state labels and their
-// action bar, the key filter of their number field, and the values of the records a step writes
+// bench) share as screens: the typed keys in upper case, their action bar, the key filter of their number field, and the values of the records a step writes
 // as the screen's controls of the same names hold them (the process history, the service record,
 // the technical report).
 
@@ -31,11 +30,11 @@ protected:
     // A text that is the word (an action word, a process text), compared as written.
     static bool eh(const QString& texto, const char* palavra) { return texto == QLatin1String(palavra); }
 
-    struct Oculto {
-        plataforma::ui::Rotulo** membro;
-        const char* nome;
-    };
-    void criarOcultos(std::initializer_list<Oculto> rotulos);
+    // The frame's hidden labels on the screen itself (the external-repair screens' name for it).
+    void criarOcultos(std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> rotulos)
+    {
+        ocultos(this, rotulos);
+    }
 
     struct BotaoBarra {
         plataforma::ui::Botao** membro;  // nullptr: a button no state of the screen shows (created hidden)

@@ -72,9 +72,9 @@ long long TelaOrcamento::numero(const QLabel* rotulo)
     return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
-void TelaOrcamento::criarOcultosDoOrcamento(std::initializer_list<Oculto> proprios)
+void TelaOrcamento::criarOcultosDoOrcamento(std::initializer_list<std::pair<Rotulo**, const char*>> proprios)
 {
-    criarOcultos({
+    ocultos(this, {
         {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},
         {&LBLCFS, "LBLCFS"},               {&LBLSELECAO, "LBLSELECAO"},   {&LBLPRC, "LBLPRC"},
         {&LBLOS, "LBLOS"},                 {&LBLSPS, "LBLSPS"},           {&LBLSPS_NEW, "LBLSPS_NEW"},
@@ -83,7 +83,7 @@ void TelaOrcamento::criarOcultosDoOrcamento(std::initializer_list<Oculto> propri
         {&LBLCMZ, "LBLCMZ"},               {&LBLNRPEDIDO, "LBLNRPEDIDO"}, {&LBLMOEDA, "LBLMOEDA"},
         {&LBLvPECA, "LBLvPECA"},
     });
-    criarOcultos(proprios);
+    ocultos(this, proprios);
 }
 
 void TelaOrcamento::criarBusca()

@@ -100,9 +100,14 @@ public:
     std::vector<plataforma::ui::Marcador*> OP;  // OP1 … OP5
     plataforma::ui::CaixaTexto* TXTOBS;
 
+    // --- the buttons both benches have (each lays its own bar)
+    plataforma::ui::Botao* BTAJUDA;
+    plataforma::ui::Botao* BTCANCELAR;
+    plataforma::ui::Botao* BtSalvar;
+
 protected:
     // The shared hidden labels, with the screen's own after them.
-    void criarOcultosDoOrcamento(std::initializer_list<Oculto> proprios);
+    void criarOcultosDoOrcamento(std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> proprios);
     void criarBusca();
     void criarFaixa();
     // The stage headings laid so that each caption is whole (see the definition).
