@@ -190,8 +190,10 @@ ResultadoProducao analitica(const FiltroProducao& f)
         " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
         " LEFT JOIN FISCAL_LFRELRETORNO AS F ON F.NR_OS=A.NR_OS"
         " LEFT JOIN FATLOG_FATFISCAL AS FT ON FT.NR_FISCAL=A3.NR_FISCAL"
-        " LEFT JOIN fatlog_faturamento_relfat AS FTL ON FTL.NR_FAT=FT.NR_FAT"
-        " LEFT JOIN fatlog_faturamento AS FTF ON FTF.nFAT=FTL.nFat"
+        // the billing rows by their keys however few they are: read through a join buffer, they
+        // would carry every wide row of the month into a temporary table sorted whole
+        " LEFT JOIN fatlog_faturamento_relfat AS FTL FORCE INDEX (ix_fatlog_faturamento_relfat_nr_fat) ON FTL.NR_FAT=FT.NR_FAT"
+        " LEFT JOIN fatlog_faturamento AS FTF FORCE INDEX (ix_fatlog_faturamento_nfat) ON FTF.nFAT=FTL.nFat"
         " LEFT JOIN fiscal_arqlf_nfe_proprio AS FDF ON FDF.NR_FISCAL=A3.NR_FISCAL"
         " LEFT JOIN sis_rs_cliente AS R ON R.cRS=F.cRS LEFT JOIN sis_srs_usuario AS U ON U.CUS=A2.CF_TEC"
         " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A2.SPS"

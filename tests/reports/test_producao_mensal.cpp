@@ -327,6 +327,33 @@ TEST_F(ProducaoMensal, TheAnalyticListHasOneRowPerJoinedCombination)
     EXPECT_EQ(pns, (QStringList{"PN-7102A", "PN-7102B"}));
 }
 
+// The billing notes of an order's exit are read by their keys: each billing row of the order's
+// fiscal note gives its own line, and the billing rows of other notes none, whether the month or a
+// fortnight is asked.
+TEST_F(ProducaoMensal, EachBillingRowOfTheExitNoteGivesItsLine)
+{
+    // a second billing note of the same exit (model 2), and a billing chain of a note no order has
+    suporte::executar("INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat, SIT_REG) VALUES (7111, 7113, 'E'), "
+                      "(7119, 7119, 'E')");
+    suporte::executar("INSERT INTO fatlog_faturamento (nFat, NR_NFFat, DT_NFFat, mDFat, NR_CTRLS, NR_ERM) VALUES "
+                      "(7113, 557, '2024-03-12', 2, 7113, 7114), (7119, 559, '2024-03-19', 1, 7119, 7120)");
+    suporte::executar("INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL) VALUES (7119, 7119)");
+    FiltroProducao quinzena = mesAno("");
+    quinzena.tipoData = QStringLiteral("PERIODO");
+    quinzena.dataInicio = QStringLiteral("01/03/2024");
+    quinzena.dataFim = QStringLiteral("15/03/2024");
+    for (const FiltroProducao& f : {mesAno("03/2024"), quinzena}) {
+        SCOPED_TRACE(f.tipoData.toStdString());
+        const ResultadoProducao r = RELATORIO_PRODUCAOMENSAL(f);
+        ASSERT_EQ(ordens(r), (QStringList{"7101", "7101", "7102", "7103", "7103"}));
+        QStringList notas;
+        for (const QStringList& l : r.linhas) notas << l[19] + " / " + l[20] + " / " + l[21];
+        notas.sort();
+        EXPECT_EQ(notas, (QStringList{" /  / ", " /  / ", " /  / ", "NFE - 000000557 - 12/03/2024 / 7113 / 7114",
+                                      "NFSF - 000000556 - 11/03/2024 / 7111 / 7112"}));
+    }
+}
+
 TEST_F(ProducaoMensal, EveryDateKindAndTheFiltersNarrowTheAvailability)
 {
     auto com = [&](const char* tipo, const char* data, const char* inicio = "__/__/____", const char* fim = "__/__/____") {
