@@ -252,13 +252,15 @@ ResultadoProducao sintetica(const FiltroProducao& f)
             valores << alias(v);
         }
     }
-    G_SQL = interno + QStringLiteral(
-                          " from os AS A LEFT JOIN OS_ARQUIVO_POSICAO AS A2 ON A2.NR_OS=A.NR_OS"
-                          " LEFT JOIN OS_DISPONIVEL AS A3 ON A3.NR_OS=A.NR_OS"
-                          " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD=A.CODPROD"
-                          " WHERE A.SIT_REG ='E'");
+    // the position and the product joined only where a ticked block or a filter reads them
+    const QString origem = QStringLiteral(
+        " from os AS A LEFT JOIN OS_ARQUIVO_POSICAO AS A2 ON A2.NR_OS=A.NR_OS"
+        " LEFT JOIN OS_DISPONIVEL AS A3 ON A3.NR_OS=A.NR_OS"
+        " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD=A.CODPROD");
+    G_SQL = QStringLiteral(" WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
     condicoes(f, true);
+    G_SQL = interno + juncoesLidas(origem, interno + G_SQL) + G_SQL;
     G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS T");
     if (!grupos.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + grupos.join(',') + QStringLiteral(" ORDER BY ") + grupos.join(',');
 

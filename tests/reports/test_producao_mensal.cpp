@@ -450,6 +450,39 @@ TEST_F(ProducaoMensal, TheSyntheticFormSumsEachOrderOnceByTheTickedBlocks)
     EXPECT_TRUE(r.linhas.empty());
 }
 
+// The synthetic form joins the order's position and product only where a ticked block or a filter
+// reads them; a second position row of an order repeats nothing it sums.
+TEST_F(ProducaoMensal, TheSyntheticFormReadsThePositionAndProductWhereABlockOrAFilterAsks)
+{
+    suporte::executar("UPDATE sis_produto SET cSetor = 7182 WHERE CODPROD = 7102");
+    suporte::executar("INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPS, SIT_REG) SELECT NR_OS, SPS, SIT_REG "
+                      "FROM OS_ARQUIVO_POSICAO WHERE NR_OS BETWEEN 7101 AND 7103");
+    const auto soma = [&](const char* setor, bool status) {
+        FiltroProducao f = mesAno("03/2024", FormaRelatorio::Sintetica);
+        f.cSetor = QString::fromLatin1(setor);
+        f.caixas.STATUS = status;
+        return f;
+    };
+    const struct {
+        const char* nome;
+        FiltroProducao f;
+        std::size_t linhas;
+        long long total;
+    } casos[] = {
+        {"no block, no filter", soma("", false), 1, 3},
+        {"no block, the sector of the notebooks' product", soma("7181", false), 1, 2},
+        {"no block, the sector of the monitors' product", soma("7182", false), 1, 1},
+        {"the process status block", soma("", true), 1, 3},
+        {"the status block and a sector", soma("7182", true), 1, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ResultadoProducao r = RELATORIO_PRODUCAOMENSAL(c.f);
+        EXPECT_EQ(r.linhas.size(), c.linhas);
+        EXPECT_EQ(r.total, c.total);
+    }
+}
+
 TEST_F(ProducaoMensal, AHeadquartersTakenWithItsBranchesCoversBoth)
 {
     suporte::executar("UPDATE fiscal_lfrelretorno SET CRS = 7102, CMZ = 7102 WHERE IDRNF = 7101");
