@@ -6,6 +6,9 @@
 #include "platform/regras.h"
 
 #include <QDate>
+#include <QRegularExpression>
+
+#include <vector>
 
 using namespace plataforma;
 
@@ -32,6 +35,41 @@ void FILTRAR_PERIODO(const QString& coluna, const QString& tipoData, const QStri
         return;
     }
     services::MONTAR_FILTRO_DATA_COLUNA(coluna, tipoData, data, dataInicio, dataFim);
+}
+
+QString juncoesLidas(const QString& origem, const QString& lido)
+{
+    static const QRegularExpression corte(QStringLiteral("(?= LEFT JOIN )"));
+    static const QRegularExpression forma(QStringLiteral("^ LEFT JOIN (\\S+) AS (\\w+) ON (.+)$"));
+    const QStringList partes = origem.split(corte);
+    struct Juncao {
+        QString texto, alias, condicao;
+        bool lida = false;
+    };
+    std::vector<Juncao> juncoes;
+    for (qsizetype i = 1; i < partes.size(); ++i) {
+        const auto m = forma.match(partes[i]);
+        if (!m.hasMatch()) return origem;
+        juncoes.push_back({partes[i], m.captured(2), m.captured(3)});
+    }
+    const auto le = [](const QString& texto, const QString& alias) {
+        return texto.contains(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(alias) +
+                                                 QStringLiteral("\\.")));
+    };
+    // what the statement reads, then what the joins it reads read in turn
+    for (bool mais = true; mais;) {
+        mais = false;
+        for (Juncao& j : juncoes) {
+            if (j.lida) continue;
+            bool lida = le(lido, j.alias);
+            for (const Juncao& outra : juncoes) lida = lida || (outra.lida && le(outra.condicao, j.alias));
+            if (lida) j.lida = mais = true;
+        }
+    }
+    QString r = partes[0];
+    for (const Juncao& j : juncoes)
+        if (j.lida) r += j.texto;
+    return r;
 }
 
 }  // namespace reports

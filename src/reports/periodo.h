@@ -1,5 +1,6 @@
 #pragma once
-// The date condition of the report centre's searches on a column its statement names.
+// What the report centre's searches share in writing their statements: the date condition on a
+// column the statement names, and the joins the statement reads.
 
 #include <QString>
 
@@ -11,5 +12,12 @@ namespace reports {
 // mask adds nothing; a box that holds no date of its kind (a partly typed one) matches nothing.
 void FILTRAR_PERIODO(const QString& coluna, const QString& tipoData, const QString& data, const QString& dataInicio,
                      const QString& dataFim);
+
+// The joins of `origem` (a FROM clause of LEFT JOINs written " LEFT JOIN table AS alias ON …")
+// that `lido` (the selected values, the conditions and the ordering) reads, directly or through
+// another join it reads. A LEFT JOIN nothing reads only repeats its row's lines, which the search
+// folds back (grouping by the item, a DISTINCT, or the first line of each order taken): it is left
+// out. A source written otherwise keeps every join.
+QString juncoesLidas(const QString& origem, const QString& lido);
 
 }  // namespace reports

@@ -186,8 +186,10 @@ ResultadoProducao analitica(const FiltroProducao& f)
         " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
         " LEFT JOIN FISCAL_LFRELRETORNO AS F ON F.NR_OS=A.NR_OS"
         " LEFT JOIN FATLOG_FATFISCAL AS FT ON FT.NR_FISCAL=A3.NR_FISCAL"
-        " LEFT JOIN fatlog_faturamento_relfat AS FTL ON FTL.NR_FAT=FT.NR_FAT"
-        " LEFT JOIN fatlog_faturamento AS FTF ON FTF.nFAT=FTL.nFat"
+        // the billing rows by their keys however few they are: read through a join buffer, they
+        // would carry every wide row of the month into a temporary table sorted whole
+        " LEFT JOIN fatlog_faturamento_relfat AS FTL FORCE INDEX (ix_fatlog_faturamento_relfat_nr_fat) ON FTL.NR_FAT=FT.NR_FAT"
+        " LEFT JOIN fatlog_faturamento AS FTF FORCE INDEX (ix_fatlog_faturamento_nfat) ON FTF.nFAT=FTL.nFat"
         " LEFT JOIN fiscal_arqlf_nfe_proprio AS FDF ON FDF.NR_FISCAL=A3.NR_FISCAL"
         " LEFT JOIN sis_rs_cliente AS R ON R.cRS=F.cRS LEFT JOIN sis_srs_usuario AS U ON U.CUS=A2.CF_TEC"
         " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A2.SPS"
@@ -246,13 +248,15 @@ ResultadoProducao sintetica(const FiltroProducao& f)
             valores << alias(v);
         }
     }
-    G_SQL = interno + QStringLiteral(
-                          " from os AS A LEFT JOIN OS_ARQUIVO_POSICAO AS A2 ON A2.NR_OS=A.NR_OS"
-                          " LEFT JOIN OS_DISPONIVEL AS A3 ON A3.NR_OS=A.NR_OS"
-                          " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD=A.CODPROD"
-                          " WHERE A.SIT_REG ='E'");
+    // the position and the product joined only where a ticked block or a filter reads them
+    const QString origem = QStringLiteral(
+        " from os AS A LEFT JOIN OS_ARQUIVO_POSICAO AS A2 ON A2.NR_OS=A.NR_OS"
+        " LEFT JOIN OS_DISPONIVEL AS A3 ON A3.NR_OS=A.NR_OS"
+        " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD=A.CODPROD");
+    G_SQL = QStringLiteral(" WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
     condicoes(f, true);
+    G_SQL = interno + juncoesLidas(origem, interno + G_SQL) + G_SQL;
     G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS T");
     if (!grupos.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + grupos.join(',') + QStringLiteral(" ORDER BY ") + grupos.join(',');
 

@@ -481,4 +481,47 @@ TEST_F(Estatisticas, TheProductionListGroupsThisWorkstationsOrdersOnce)
     EXPECT_EQ(contar(QStringLiteral("zxtemp_relderec"), QStringLiteral("COMPUTADOR = 'ESTACAO01'")), 0);
 }
 
+
+// The production list joins an order's service and availability rows only where a filter reads
+// them, and takes each order once however many of those rows it has: report 75 asks for a service
+// record at 1, the availability date filters by any of the order's availability rows.
+TEST_F(Estatisticas, TheProductionListReadsTheServiceAndAvailabilityRowsItsFiltersAskFor)
+{
+    executar("INSERT INTO os_arquivo_servico (NR_OS, STS, SIT_REG) VALUES (7101, 1, 'E'), (7101, 1, 'E'), "
+             "(7102, 1, 'E'), (7102, 0, 'E'), (7103, 0, 'E')");
+    executar("INSERT INTO os_disponivel (NR_OS, DT_DISPO, SIT_REG) VALUES (7101, '2026-03-15', 'E'), "
+             "(7101, '2026-03-16', 'E'), (7102, '2026-04-02', 'E')");
+    const auto lista = [](const char* cREL, const char* coluna, const char* mes) {
+        FiltroListaProducao f;
+        f.cREL = QString::fromLatin1(cREL);
+        f.colunaData = QString::fromUtf8(coluna);
+        f.tipoData = QStringLiteral("MES/ANO");
+        f.data = QString::fromLatin1(mes);
+        f.razaoEscolhida = true;
+        f.CRS = QString::number(relatorios::CLIENTE_ALFA);
+        f.caixas.SITITEM = true;
+        return f;
+    };
+    const struct {
+        const char* nome;
+        FiltroListaProducao f;
+        long long ordens;
+    } casos[] = {
+        {"no service or availability filter", lista("", "", "__/____"), 3},
+        {"report 75: a service record at 1", lista("75", "", "__/____"), 2},
+        {"availability in March", lista("", "Data Dispo", "03/2026"), 1},
+        {"availability in April", lista("", "Data Dispo", "04/2026"), 1},
+        {"report 75 and availability in April", lista("75", "Data Dispo", "04/2026"), 1},
+        {"report 75 and availability in May", lista("75", "Data Dispo", "05/2026"), 0},
+        {"the order's entry in March", lista("", "EMISSÃO", "03/2026"), 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CARREGAR_GRIDPRODUCAO_SINTETICA(c.f, QStringLiteral("ESTACAO01"));
+        EXPECT_EQ(consultar("SELECT COALESCE(SUM(QTDE), 0) AS N FROM zxtemp_relderec WHERE COMPUTADOR = 'ESTACAO01'")["N"]
+                      .inteiro(),
+                  c.ordens);
+    }
+}
+
 }  // namespace

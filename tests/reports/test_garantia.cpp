@@ -145,4 +145,21 @@ TEST_F(Garantia, AProductWithTwoPartNumbersListsTwiceAndTheLabelNeedsAllItsParts
     EXPECT_EQ(CARREGAR_GARANTIA_SERVICO(f, QDate(2026, 3, 16)).front()[27], QString()) << "a part missing: no label";
 }
 
+// The checklist rows are read by the order's number: each of the order's rows gives its line with
+// its label, a row of a number no order of the list has gives none.
+TEST_F(Garantia, EachChecklistRowOfTheOrderGivesItsLine)
+{
+    executar("INSERT INTO chklist_detalhe (CTRL, NR_CTRL, ANO, WEK, TP, SEQ, SIT_REG) VALUES "
+             "('OS', 7101, '25', '11', 'C', '0002', 'E'), ('OS', 7199, '25', '12', 'C', '0003', 'E')");
+    FiltroGarantia f;
+    f.razaoEscolhida = true;
+    f.CRS = QString::number(relatorios::CLIENTE_ALFA);
+    f.NR_NFE = QStringLiteral("4711");
+    f.ordem = QString::fromUtf8("ORDEM SERVIÇO");
+    QStringList linhas;
+    for (const QStringList& l : CARREGAR_GARANTIA_SERVICO(f, QDate(2026, 3, 16))) linhas << l[1] + " " + l[27];
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{"7101 52SA1BRCE2407C0001", "7101 52SA1BRCE2511C0002", "7103 "}));
+}
+
 }  // namespace

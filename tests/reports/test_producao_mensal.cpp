@@ -327,6 +327,33 @@ TEST_F(ProducaoMensal, TheAnalyticListHasOneRowPerJoinedCombination)
     EXPECT_EQ(pns, (QStringList{"PN-7102A", "PN-7102B"}));
 }
 
+// The billing notes of an order's exit are read by their keys: each billing row of the order's
+// fiscal note gives its own line, and the billing rows of other notes none, whether the month or a
+// fortnight is asked.
+TEST_F(ProducaoMensal, EachBillingRowOfTheExitNoteGivesItsLine)
+{
+    // a second billing note of the same exit (model 2), and a billing chain of a note no order has
+    suporte::executar("INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat, SIT_REG) VALUES (7111, 7113, 'E'), "
+                      "(7119, 7119, 'E')");
+    suporte::executar("INSERT INTO fatlog_faturamento (nFat, NR_NFFat, DT_NFFat, mDFat, NR_CTRLS, NR_ERM) VALUES "
+                      "(7113, 557, '2024-03-12', 2, 7113, 7114), (7119, 559, '2024-03-19', 1, 7119, 7120)");
+    suporte::executar("INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL) VALUES (7119, 7119)");
+    FiltroProducao quinzena = mesAno("");
+    quinzena.tipoData = QStringLiteral("PERIODO");
+    quinzena.dataInicio = QStringLiteral("01/03/2024");
+    quinzena.dataFim = QStringLiteral("15/03/2024");
+    for (const FiltroProducao& f : {mesAno("03/2024"), quinzena}) {
+        SCOPED_TRACE(f.tipoData.toStdString());
+        const ResultadoProducao r = RELATORIO_PRODUCAOMENSAL(f);
+        ASSERT_EQ(ordens(r), (QStringList{"7101", "7101", "7102", "7103", "7103"}));
+        QStringList notas;
+        for (const QStringList& l : r.linhas) notas << l[19] + " / " + l[20] + " / " + l[21];
+        notas.sort();
+        EXPECT_EQ(notas, (QStringList{" /  / ", " /  / ", " /  / ", "NFE - 000000557 - 12/03/2024 / 7113 / 7114",
+                                      "NFSF - 000000556 - 11/03/2024 / 7111 / 7112"}));
+    }
+}
+
 TEST_F(ProducaoMensal, EveryDateKindAndTheFiltersNarrowTheAvailability)
 {
     auto com = [&](const char* tipo, const char* data, const char* inicio = "__/__/____", const char* fim = "__/__/____") {
@@ -421,6 +448,39 @@ TEST_F(ProducaoMensal, TheSyntheticFormSumsEachOrderOnceByTheTickedBlocks)
     // nothing matched: no row at all
     r = RELATORIO_PRODUCAOMENSAL(mesAno("01/2023", FormaRelatorio::Sintetica));
     EXPECT_TRUE(r.linhas.empty());
+}
+
+// The synthetic form joins the order's position and product only where a ticked block or a filter
+// reads them; a second position row of an order repeats nothing it sums.
+TEST_F(ProducaoMensal, TheSyntheticFormReadsThePositionAndProductWhereABlockOrAFilterAsks)
+{
+    suporte::executar("UPDATE sis_produto SET cSetor = 7182 WHERE CODPROD = 7102");
+    suporte::executar("INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPS, SIT_REG) SELECT NR_OS, SPS, SIT_REG "
+                      "FROM OS_ARQUIVO_POSICAO WHERE NR_OS BETWEEN 7101 AND 7103");
+    const auto soma = [&](const char* setor, bool status) {
+        FiltroProducao f = mesAno("03/2024", FormaRelatorio::Sintetica);
+        f.cSetor = QString::fromLatin1(setor);
+        f.caixas.STATUS = status;
+        return f;
+    };
+    const struct {
+        const char* nome;
+        FiltroProducao f;
+        std::size_t linhas;
+        long long total;
+    } casos[] = {
+        {"no block, no filter", soma("", false), 1, 3},
+        {"no block, the sector of the notebooks' product", soma("7181", false), 1, 2},
+        {"no block, the sector of the monitors' product", soma("7182", false), 1, 1},
+        {"the process status block", soma("", true), 1, 3},
+        {"the status block and a sector", soma("7182", true), 1, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ResultadoProducao r = RELATORIO_PRODUCAOMENSAL(c.f);
+        EXPECT_EQ(r.linhas.size(), c.linhas);
+        EXPECT_EQ(r.total, c.total);
+    }
 }
 
 TEST_F(ProducaoMensal, AHeadquartersTakenWithItsBranchesCoversBoth)

@@ -12,7 +12,6 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 
-#include <QRegularExpression>
 
 #include <initializer_list>
 #include <utility>
@@ -287,44 +286,6 @@ const char* const JUNCAO_UF = " LEFT JOIN ZTR_CEP AS UC ON UC.IDcep=R.IDcep"
                               " LEFT JOIN ZTR_BAIRRO AS UB ON UB.cBAIRRO=UC.cBAIRRO"
                               " LEFT JOIN ZTR_CIDADE AS UM ON UM.cMun=UB.cMun"
                               " LEFT JOIN ZTR_UF AS UE ON UE.cUF=UM.cUF";
-
-// The source's joins that the statement reads: a LEFT JOIN whose alias neither the selected
-// values, the conditions nor another join read only repeats its item's rows, which the grouping by
-// item folds back; it is left out. A source written otherwise keeps every join.
-QString juncoesLidas(const QString& origem, const QString& lido)
-{
-    static const QRegularExpression corte(QStringLiteral("(?= LEFT JOIN )"));
-    static const QRegularExpression forma(QStringLiteral("^ LEFT JOIN (\\S+) AS (\\w+) ON (.+)$"));
-    const QStringList partes = origem.split(corte);
-    struct Juncao {
-        QString texto, alias, condicao;
-        bool lida = false;
-    };
-    std::vector<Juncao> juncoes;
-    for (qsizetype i = 1; i < partes.size(); ++i) {
-        const auto m = forma.match(partes[i]);
-        if (!m.hasMatch()) return origem;
-        juncoes.push_back({partes[i], m.captured(2), m.captured(3)});
-    }
-    const auto le = [](const QString& texto, const QString& alias) {
-        return texto.contains(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(alias) +
-                                                 QStringLiteral("\\.")));
-    };
-    // what the statement reads, then what the joins it reads read in turn
-    for (bool mais = true; mais;) {
-        mais = false;
-        for (Juncao& j : juncoes) {
-            if (j.lida) continue;
-            bool lida = le(lido, j.alias);
-            for (const Juncao& outra : juncoes) lida = lida || (outra.lida && le(outra.condicao, j.alias));
-            if (lida) j.lida = mais = true;
-        }
-    }
-    QString r = partes[0];
-    for (const Juncao& j : juncoes)
-        if (j.lida) r += j.texto;
-    return r;
-}
 
 // A group of the summed list: the values it groups by, and those it only shows (the lowest of the
 // group, one value per key).

@@ -201,7 +201,9 @@ ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDat
         " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
         " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL=A.NR_FISCAL"
         " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS=B4.NR_CTRLS"
-        " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS=B5.IDtCTRLS"
+        // the control's kind by its key however few kinds there are: through a join buffer the
+        // rows would go through a temporary table to be sorted
+        " LEFT JOIN derec_ctrls_idtipo AS B6 FORCE INDEX (PRIMARY) ON B6.IDtCTRLS=B5.IDtCTRLS"
         " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM=B5.NR_ERM"
         " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL=A.NR_FISCAL"
         " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL"

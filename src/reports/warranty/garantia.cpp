@@ -88,7 +88,9 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
         " LEFT JOIN fiscal_arqlf_arqentrada AS F1 ON F1.RMR=A.RMR"
         " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL=A.NR_FISCAL"
         " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL"
-        " LEFT JOIN chklist_detalhe AS C ON C.NR_CTRL=A.NR_OS LEFT JOIN sis_srs_usuario AS U ON U.CUS=B1.CF_TEC"
+        // the checklist row by its key however few there are, not through a join buffer
+        " LEFT JOIN chklist_detalhe AS C FORCE INDEX (ix_chklist_detalhe_nr_ctrl) ON C.NR_CTRL=A.NR_OS"
+        " LEFT JOIN sis_srs_usuario AS U ON U.CUS=B1.CF_TEC"
         " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A.SPS"
         " WHERE A.SIT_REG <>'X'");
     G_SQL_VALORES.clear();
