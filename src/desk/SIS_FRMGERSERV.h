@@ -5,7 +5,7 @@
 // it is read (851), archived (852), deleted or prepared for printing. The action word in
 // LBLPROCESSO is the screen's state: "INICIAR", "INFORMAR" (a view listed), "ANOTAR" (a new
 // task), "LER" (a task read), "GERENTE", "ALTERAR", and during a save "INCLUIR" or "ARQUIVAR".
-// Which tabs each state shows is written in docs/decisions.md ("Task manager").
+// Which tabs each state shows is written in docs/areas/desk.md ("Task manager").
 
 #include "tarefas.h"
 
