@@ -29,8 +29,6 @@ namespace receiving {
 
 namespace {
 
-constexpr int ESQUERDA = 1;
-constexpr int CENTRO = 4;
 // The one reprint this screen has a sheet for: the dispatch protocol.
 constexpr long long PSE_REIMPRESSAO = 9421;
 

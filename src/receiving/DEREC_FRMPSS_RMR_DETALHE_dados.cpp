@@ -25,8 +25,6 @@ namespace receiving {
 
 namespace {
 
-constexpr int ESQUERDA = 1;
-constexpr int CENTRO = 4;
 
 long long numero(const QString& texto)
 {

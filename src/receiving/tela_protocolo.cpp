@@ -48,8 +48,6 @@ void TelaProtocolo::escolherDepartamento(plataforma::ui::Combo& departamento, pl
 
 void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR, bool manutencao)
 {
-    constexpr int ESQUERDA = 1;
-    constexpr int CENTRO = 4;
     const bool estoque = manutencao ? IDtRMR == QLatin1String("12")
                                     : IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") ||
                                           IDtRMR == QLatin1String("12");
@@ -95,8 +93,6 @@ void TelaProtocolo::carregarListaProtocolos(plataforma::ui::Grade& grade, long l
 
 void TelaProtocolo::ajustarItensNotaEntrada(plataforma::ui::Grade& grade, const char* tituloPn)
 {
-    constexpr int ESQUERDA = 1;
-    constexpr int CENTRO = 4;
     ajustarColunas(grade, {{"ITEM", 500, CENTRO},
                            {"CODPROD", 800, ESQUERDA},
                            {"QTDE", 1000, ESQUERDA},
@@ -119,8 +115,6 @@ void TelaProtocolo::carregarItensNotaEntrada(plataforma::ui::Grade& grade, long 
 
 void TelaProtocolo::ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrimeiro)
 {
-    constexpr int ESQUERDA = 1;
-    constexpr int CENTRO = 4;
     ajustarColunas(grade,
                    {{"ENVIO", 800, CENTRO},
                     {"RMR", 800, ESQUERDA},
@@ -147,8 +141,6 @@ void TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QStrin
 
 void TelaProtocolo::ajustarListaProtocolos(plataforma::ui::Grade& grade)
 {
-    constexpr int ESQUERDA = 1;
-    constexpr int CENTRO = 4;
     ajustarColunas(grade, {{"RMR", 1000, CENTRO},
                            {"DATA RCTO", 1000, ESQUERDA},
                            {"HR RCTO", 1000, ESQUERDA},

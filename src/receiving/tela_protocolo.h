@@ -8,6 +8,7 @@
 #include "listas_rmr.h"
 
 #include "processo/TelaProcesso.h"
+#include "services/grades.h"
 #include "services/quadro_impressao.h"
 
 #include "platform/controle_grade.h"
@@ -20,6 +21,10 @@
 #include <utility>
 
 namespace receiving {
+
+// The alignments of a grid column, as the grid layouts of the area write them.
+using services::grade::CENTRO;
+using services::grade::ESQUERDA;
 
 class PaineisPesquisaRmr;
 
