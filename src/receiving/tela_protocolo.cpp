@@ -91,6 +91,23 @@ void TelaProtocolo::carregarListaProtocolos(plataforma::ui::Grade& grade, long l
     preencherListaRmr(grade, LISTAR_PROTOCOLOS_RMR(f), contador);
 }
 
+void TelaProtocolo::ajustarGradeProtocolos(plataforma::ui::Grade& grade, long long& contador)
+{
+    trap("D-0144-00027", "AJUSTAR_GRIDRMR", [&] {
+        contador = 0;
+        ajustarListaProtocolos(grade);
+    });
+}
+
+void TelaProtocolo::carregarGradeProtocolos(plataforma::ui::Grade& grade, long long& contador,
+                                            const PaineisPesquisaRmr& paineis, const QString& NR_NFE)
+{
+    trap("D-0144-00026", "CARREGAR_GRIDRMR", [&] {
+        ajustarGradeProtocolos(grade, contador);
+        carregarListaProtocolos(grade, contador, paineis, NR_NFE);
+    });
+}
+
 void TelaProtocolo::ajustarItensNotaEntrada(plataforma::ui::Grade& grade, const char* tituloPn)
 {
     ajustarColunas(grade, {{"ITEM", 500, CENTRO},

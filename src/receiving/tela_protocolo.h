@@ -102,6 +102,11 @@ protected:
     // panels and the NF-e number typed, into the grid just laid out.
     void carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador, const PaineisPesquisaRmr& paineis,
                                  const QString& NR_NFE = {});
+    // The same, each in the trap the protocol screens report it under ("D-0144-00027" the layout,
+    // "D-0144-00026" the load, which lays the grid out first); the count starts again from 0.
+    void ajustarGradeProtocolos(plataforma::ui::Grade& grade, long long& contador);
+    void carregarGradeProtocolos(plataforma::ui::Grade& grade, long long& contador, const PaineisPesquisaRmr& paineis,
+                                 const QString& NR_NFE = {});
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);
     // Captions written into the controls of the same names.
