@@ -20,8 +20,10 @@
 #include "platform/grade.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -189,6 +191,22 @@ inline MembroQuadro membro(const char* nome, const char* erro, const char* guard
     return m;
 }
 }  // namespace colunas_quadro
+
+// Printouts by their names, as an area keeps its catalogue.
+using CatalogoQuadros = std::map<QString, MembroQuadro>;
+// The catalogue's names, in name order.
+inline QStringList NOMES_DO_CATALOGO(const CatalogoQuadros& catalogo)
+{
+    QStringList r;
+    for (const auto& [nome, membro] : catalogo) r << nome;
+    return r;
+}
+// The member of a name; nullptr when the catalogue has none.
+inline const MembroQuadro* MEMBRO_DO_CATALOGO(const CatalogoQuadros& catalogo, const QString& nome)
+{
+    const auto i = catalogo.find(nome);
+    return i == catalogo.end() ? nullptr : &i->second;
+}
 
 // Prints one document of the member from the screen and its grid, and ends it (an error on the
 // way ends what was printed and goes on to the caller's trap).
