@@ -1,4 +1,5 @@
 #include "conclusao_rmx.h"
+#include "nomes_rmx.h"
 #include "codigos.h"
 
 #include "conferencia_rmx.h"
@@ -13,9 +14,6 @@
 #include "platform/valor.h"
 
 namespace billing {
-
-using plataforma::Decimal;
-using plataforma::db::Recordset;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "conferencia_rmx.h"
+#include "nomes_rmx.h"
 
 #include "core/conexao.h"
 #include "services/consultas_gerais.h"
@@ -12,13 +13,9 @@
 
 namespace billing {
 
-using plataforma::Decimal;
-using plataforma::db::Recordset;
 using namespace plataforma::ui;
 
 namespace {
-
-const QString MERIDANO = QStringLiteral("MERIDANO");
 
 bool eh(const QString& texto, std::initializer_list<const char*> valores)
 {

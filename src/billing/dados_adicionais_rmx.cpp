@@ -1,4 +1,5 @@
 #include "dados_adicionais_rmx.h"
+#include "nomes_rmx.h"
 
 #include "platform/regras.h"
 #include "platform/texto.h"
@@ -6,9 +7,6 @@
 #include <vector>
 
 namespace billing {
-
-using plataforma::Decimal;
-namespace regras = plataforma::regras;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "faturamento_rmx.h"
+#include "nomes_rmx.h"
 
 #include "core/conexao.h"
 #include "services/consultas_gerais.h"
@@ -10,10 +11,6 @@
 #include "platform/valor.h"
 
 namespace billing {
-
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
 
 DefinicaoFaturamento DEFINIR_FATURAMENTO(const EntradaFaturamento& e)
 {

@@ -1,4 +1,5 @@
 #include "industrializacao_rmx.h"
+#include "nomes_rmx.h"
 
 #include "services/meridano.h"
 
@@ -14,16 +15,7 @@
 
 namespace billing {
 
-using plataforma::Arredondamento;
-using plataforma::Decimal;
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
-
 namespace {
-
-const QString MERIDANO = QStringLiteral("MERIDANO");
 
 // An amount at the columns' scale: four places, half away from zero.
 Decimal quatro(const Decimal& d)

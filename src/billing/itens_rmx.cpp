@@ -1,4 +1,5 @@
 #include "itens_rmx.h"
+#include "nomes_rmx.h"
 #include "codigos.h"
 
 #include "core/conexao.h"
@@ -17,16 +18,7 @@
 
 namespace billing {
 
-using plataforma::Arredondamento;
-using plataforma::Decimal;
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
-
 namespace {
-
-const QString MERIDANO = QStringLiteral("MERIDANO");
 
 bool umDe(const QString& t, std::initializer_list<const char*> valores)
 {

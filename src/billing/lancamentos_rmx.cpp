@@ -1,4 +1,5 @@
 #include "lancamentos_rmx.h"
+#include "nomes_rmx.h"
 
 #include "services/meridano.h"
 #include "codigos.h"
@@ -14,17 +15,6 @@
 #include <QDate>
 
 namespace billing {
-
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
-
-namespace {
-
-const QString MERIDANO = QStringLiteral("MERIDANO");
-
-}  // namespace
 
 long long GRAVAR_FATLOG_FATFISCAL(const EnvioRmx& e)
 {

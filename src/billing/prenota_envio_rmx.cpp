@@ -1,4 +1,5 @@
 #include "prenota_envio_rmx.h"
+#include "nomes_rmx.h"
 
 #include "services/meridano.h"
 #include "codigos.h"
@@ -16,12 +17,6 @@
 #include <QDate>
 
 namespace billing {
-
-using plataforma::Decimal;
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "prenota_rmx.h"
+#include "nomes_rmx.h"
 
 #include "core/conexao.h"
 #include "core/consultas.h"
@@ -14,14 +15,10 @@
 
 namespace billing {
 
-using plataforma::Decimal;
-using plataforma::Valor;
-using plataforma::db::Recordset;
 using plataforma::regras::chaveDeBusca;
 
 namespace {
 
-const QString MERIDANO = QStringLiteral("MERIDANO");
 const QString CONFMRD = QStringLiteral("CONFMRD");
 
 QString textoOu(const Valor& v, const QString& faltando)

@@ -1,4 +1,5 @@
 #include "registros_rmx.h"
+#include "nomes_rmx.h"
 
 #include "services/meridano.h"
 #include "codigos.h"
@@ -16,11 +17,6 @@
 #include <QDate>
 
 namespace billing {
-
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "remessa_rmx.h"
+#include "nomes_rmx.h"
 
 #include "core/conexao.h"
 #include "services/portoes.h"
@@ -11,10 +12,6 @@
 #include <set>
 
 namespace billing {
-
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "detalhe_documento.h"
 #include "valores_registro.h"
 
+#include "services/meridano.h"
 #include "services/grades.h"
 
 #include "fiscal/nfe_proprio_saida.h"
@@ -517,24 +518,19 @@ ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& g, co
     if (!nr) return r;
     r.lida = true;
     AJUSTAR_GRADE_ITENS_DOCUMENTO(g);
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        // the product's first live customer part number: one row per item
-        G_SQL = QStringLiteral(
-                    "SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
-                    "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, B.CST_ICMS, P.CODIGO, "
-                    "P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P1.PN_CLIENTE, P2.TITEN"
-                    " FROM FISCAL_ARQLF_RELNOTA A"
-                    " LEFT JOIN FISCALZTR_CST_ICMS B ON B.IDcstICMS = A.IDcstICMS"
-                    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
-                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE P1 ON P1.cPNCLIENTE = (SELECT MIN(X.cPNCLIENTE) FROM "
-                    "SIS_PRODUTO_PNCLIENTE X WHERE X.CODPROD = A.CODPROD AND X.SIT_REG = 'E')"
-                    " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
-                    " WHERE A.NR_FISCAL = ? ORDER BY ") +
-                grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf");
-        rs = G_CONEXAO.consultar(G_SQL, {*nr});
-    }
+    // the product's first live customer part number: one row per item
+    Recordset rs = services::consultarMeridano(QStringLiteral(
+                "SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
+                "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, B.CST_ICMS, P.CODIGO, "
+                "P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P1.PN_CLIENTE, P2.TITEN"
+                " FROM FISCAL_ARQLF_RELNOTA A"
+                " LEFT JOIN FISCALZTR_CST_ICMS B ON B.IDcstICMS = A.IDcstICMS"
+                " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+                " LEFT JOIN SIS_PRODUTO_PNCLIENTE P1 ON P1.cPNCLIENTE = (SELECT MIN(X.cPNCLIENTE) FROM "
+                "SIS_PRODUTO_PNCLIENTE X WHERE X.CODPROD = A.CODPROD AND X.SIT_REG = 'E')"
+                " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
+                " WHERE A.NR_FISCAL = ? ORDER BY ") +
+            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf"), {*nr});
     for (; !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(g);
         ++r.linhas;
@@ -667,14 +663,9 @@ long long CARREGAR_GRADE_FATURA_DOCUMENTO(plataforma::ui::ModeloGrade& g, const 
     AJUSTAR_GRADE_FATURA_DOCUMENTO(g);
     const auto nr = chave32(NR_RECEITA);
     if (!nr || *nr == 0) return 0;
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
-            "SELECT NR_PAR, DUPLICATA, DT_VCTO, vFATURA, OPERACAO_FINANCEIRA, NR_FATURA, DT_PAGO, vPAGO"
-            " FROM FIN_RECEITA_RELCREDITO WHERE NR_RECEITA = ? ORDER BY NR_PAR, NR_FATURA, DUPLICATA");
-        rs = G_CONEXAO.consultar(G_SQL, {*nr});
-    }
+    Recordset rs = services::consultarMeridano(QStringLiteral(
+        "SELECT NR_PAR, DUPLICATA, DT_VCTO, vFATURA, OPERACAO_FINANCEIRA, NR_FATURA, DT_PAGO, vPAGO"
+        " FROM FIN_RECEITA_RELCREDITO WHERE NR_RECEITA = ? ORDER BY NR_PAR, NR_FATURA, DUPLICATA"), {*nr});
     long long linhas = 0;
     for (; !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(g);

@@ -3,6 +3,7 @@
 
 #include "detalhe_documento.h"
 
+#include "services/meridano.h"
 #include "services/consultas_gerais.h"
 #include "services/grades.h"
 
@@ -204,13 +205,8 @@ long long CARREGAR_GRADE_CORPO_NF(plataforma::ui::ModeloGrade& g, const QString&
     // an empty number reads nothing, as on the pre-invoice's detail lines
     const auto nr = chave32(NR_FISCAL);
     if (!nr) return 0;
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("SELECT ITEM, CODIGO, NCM, ORIG, CST_ICMS, uCOM, QTDE, vUNITARIO, vBC_ICMS, vICMS, "
-                               "vIPI, pICMS, pIPI FROM RELNOTA WHERE NR_FISCAL = ? ORDER BY ITEM");
-        rs = G_CONEXAO.consultar(G_SQL, {*nr});
-    }
+    Recordset rs = services::consultarMeridano(QStringLiteral("SELECT ITEM, CODIGO, NCM, ORIG, CST_ICMS, uCOM, QTDE, vUNITARIO, vBC_ICMS, vICMS, "
+                           "vIPI, pICMS, pIPI FROM RELNOTA WHERE NR_FISCAL = ? ORDER BY ITEM"), {*nr});
     long long linhas = 0;
     for (; !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(g);

@@ -1,5 +1,6 @@
 #include "grades_nfe_terceiro.h"
 
+#include "services/meridano.h"
 #include "services/grades.h"
 #include "services/grades_itens.h"
 #include "services/razao_social.h"
@@ -68,29 +69,37 @@ void AJUSTAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g)
     grade::disporColunas(g, colunas, false);
 }
 
+void ESCREVER_LINHA_ITEM_NFE(plataforma::ui::ModeloGrade& g, const Recordset& rs)
+{
+    const Valor& item = rs.campo(QStringLiteral("ITEM"));
+    if (!item.ehNulo()) g.setTextMatrix(g.Row(), 0, item.texto());
+    grade::escreverCampos(g, rs, CAMPOS_ITENS, 1);
+}
+
+void SOMAR_QUANTIDADE_ITEM_NFE(Decimal& soma, const Recordset& rs)
+{
+    const Valor& q = rs.campo(QStringLiteral("qCom"));
+    if (!q.ehNulo()) soma = soma + (q.tipo() == Valor::Tipo::Texto ? texto::numeroInicial(q.textoBruto()) : q.decimal());
+}
+
 ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
 {
     ContagemItens r;
     const auto nr = plataforma::regras::inteiro(NR_FISCAL);
     if (NR_FISCAL.trimmed().isEmpty() || !nr) return r;
     plataforma::passoComCodigo("T-0463-00019", "AJUSTAR_GRIDPEDIDO", [&] { AJUSTAR_GRADE_ITENS_TERCEIRO(g); });
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
-                    "SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
-                    "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, "
-                    "B.IDcstICMS, B.CST_ICMS, B.NOME_CSTICMS, B.TICMS, "
-                    "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P1.PN_CLIENTE, "
-                    "P2.TIPO_ITEM, P2.TITEN FROM FISCAL_ARQLF_RELNOTA AS A"
-                    " LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS"
-                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
-                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
-                    " LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN"
-                    " WHERE A.NR_FISCAL = ? ORDER BY ") +
-                grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf, P1.cPNCLIENTE");
-        rs = G_CONEXAO.consultar(G_SQL, {*nr});
-    }
+    Recordset rs = services::consultarMeridano(QStringLiteral(
+                "SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
+                "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, "
+                "B.IDcstICMS, B.CST_ICMS, B.NOME_CSTICMS, B.TICMS, "
+                "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P1.PN_CLIENTE, "
+                "P2.TIPO_ITEM, P2.TITEN FROM FISCAL_ARQLF_RELNOTA AS A"
+                " LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS"
+                " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+                " LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN"
+                " WHERE A.NR_FISCAL = ? ORDER BY ") +
+            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf, P1.cPNCLIENTE"), {*nr});
     if (rs.eof()) return r;
     Decimal soma;
     std::set<QString> vistos;
@@ -98,15 +107,11 @@ ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g, cons
     for (; !rs.eof(); rs.moveNext()) {
         if (r.linhas > 0) grade::acrescentarLinha(g);
         ++r.linhas;
-        const int l = g.Row();
-        if (!rs.campo(QStringLiteral("ITEM")).ehNulo()) g.setTextMatrix(l, 0, rs.campo(QStringLiteral("ITEM")).texto());
-        grade::escreverCampos(g, rs, CAMPOS_ITENS, 1);
+        ESCREVER_LINHA_ITEM_NFE(g, rs);
         // one item row per part number: the item counts, and its quantity adds, once
         const QString chave = rs.campo(QStringLiteral("IDpRnf")).texto();
         if (!vistos.insert(chave).second) continue;
-        const Valor& q = rs.campo(QStringLiteral("qCom"));
-        if (!q.ehNulo())
-            soma = soma + (q.tipo() == Valor::Tipo::Texto ? texto::numeroInicial(q.textoBruto()) : q.decimal());
+        SOMAR_QUANTIDADE_ITEM_NFE(soma, rs);
     }
     r.itens = static_cast<long long>(vistos.size());
     r.quantidade = texto::textoNumero(soma);
@@ -189,29 +194,24 @@ long long CARREGAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& g, cons
     AJUSTAR_GRADE_DUPLICATAS_DESPESA(g);
     const auto nr = plataforma::regras::inteiro(NR_DESPESA);
     if (NR_DESPESA.trimmed().isEmpty() || !nr) return 0;
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        // only the tables whose columns a cell shows are joined: a payable's several order or
-        // purchase links would repeat every duplicate
-        G_SQL = QStringLiteral("SELECT A1.NR_DUPLICATA, A1.NR_DESPESA, A1.NR_PAR, A1.DT_VCTO, A1.cMO, A1.vDUPLICATA, "
-                               "A1.fOPFI, A1.OPFI, A1.PGB, A1.DT_DUPLI, A.IDtRS, A.CRS, A.DOCUMENTO, "
-                               "A2.NR_DF, A2.DT_DF, M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, "
-                               "B1.FORMA_OPFI, B2.TIPO_OPFI, Z.STATUS, TR.TIPO_RS, ") +
-                CASO_RAZAO_DESPESA() +
-                QStringLiteral(" AS RAZAO_SOCIAL FROM FIN_DESPESA_DUPLICATA AS A1"
-                               " JOIN FIN_DESPESA AS A ON A.NR_DESPESA = A1.NR_DESPESA"
-                               " LEFT JOIN fin_despesa_arqldesp AS A2 ON A2.nLDesp = A.nLDesp"
-                               " LEFT JOIN fin_moeda AS M ON M.cMO = A1.cMO"
-                               " LEFT JOIN finztr_opfi AS B ON B.OPFI = A1.OPFI"
-                               " LEFT JOIN finztr_opfi_FORMA AS B1 ON B1.fOPFI = A1.fOPFI"
-                               " LEFT JOIN finztr_opfi_TIPO AS B2 ON B2.tOPFI = B1.tOPFI"
-                               " LEFT JOIN ztr_status AS Z ON Z.SPS = A1.SPS"
-                               " LEFT JOIN SIS_RS_IDTIPO AS TR ON TR.IDtRS = A.IDtRS") +
-                JUNCOES_RAZAO_DESPESA() +
-                QStringLiteral(" WHERE A.SIT_REG = 'E' AND A1.NR_DESPESA = ? ORDER BY A1.NR_DUPLICATA");
-        rs = G_CONEXAO.consultar(G_SQL, {*nr});
-    }
+    // only the tables whose columns a cell shows are joined: a payable's several order or
+    // purchase links would repeat every duplicate
+    Recordset rs = services::consultarMeridano(QStringLiteral("SELECT A1.NR_DUPLICATA, A1.NR_DESPESA, A1.NR_PAR, A1.DT_VCTO, A1.cMO, A1.vDUPLICATA, "
+                           "A1.fOPFI, A1.OPFI, A1.PGB, A1.DT_DUPLI, A.IDtRS, A.CRS, A.DOCUMENTO, "
+                           "A2.NR_DF, A2.DT_DF, M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, "
+                           "B1.FORMA_OPFI, B2.TIPO_OPFI, Z.STATUS, TR.TIPO_RS, ") +
+            CASO_RAZAO_DESPESA() +
+            QStringLiteral(" AS RAZAO_SOCIAL FROM FIN_DESPESA_DUPLICATA AS A1"
+                           " JOIN FIN_DESPESA AS A ON A.NR_DESPESA = A1.NR_DESPESA"
+                           " LEFT JOIN fin_despesa_arqldesp AS A2 ON A2.nLDesp = A.nLDesp"
+                           " LEFT JOIN fin_moeda AS M ON M.cMO = A1.cMO"
+                           " LEFT JOIN finztr_opfi AS B ON B.OPFI = A1.OPFI"
+                           " LEFT JOIN finztr_opfi_FORMA AS B1 ON B1.fOPFI = A1.fOPFI"
+                           " LEFT JOIN finztr_opfi_TIPO AS B2 ON B2.tOPFI = B1.tOPFI"
+                           " LEFT JOIN ztr_status AS Z ON Z.SPS = A1.SPS"
+                           " LEFT JOIN SIS_RS_IDTIPO AS TR ON TR.IDtRS = A.IDtRS") +
+            JUNCOES_RAZAO_DESPESA() +
+            QStringLiteral(" WHERE A.SIT_REG = 'E' AND A1.NR_DESPESA = ? ORDER BY A1.NR_DUPLICATA"), {*nr});
     long long n = 0;
     const auto c = [&rs](const char* nome) -> const Valor& { return rs.campo(QString::fromLatin1(nome)); };
     const auto valor = [](const Valor& v, const char* mascara) {
@@ -292,26 +292,21 @@ long long CARREGAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& g, const QStri
     AJUSTAR_GRADE_OCF_RELACAO(g);
     const auto rmr = plataforma::regras::inteiro(RMR);
     if (RMR.trimmed().isEmpty() || !rmr) return 0;
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
-            "SELECT P.RMR, A.NR_OCF, A.OCF, A.DT_VALOC, A.vOCF, A.CFMO, A.DT_EM, A1.MOEDA_ORIGINAL, "
-            "B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, R.RAZAO_SOCIAL, E.NR_PCFOR, F1.DT_PRZ, Z.STATUS"
-            " FROM compra_rmerc_arqpedido AS P"
-            " LEFT JOIN FIN_OCF AS A ON A.NR_OCF = P.NR_OCF"
-            " LEFT JOIN fin_moeda AS A1 ON A1.cMO = P.cMO"
-            " LEFT JOIN finztr_opfi AS B ON B.OPFI = A.OPFI"
-            " LEFT JOIN finztr_opfi_FORMA AS B1 ON B1.fOPFI = A.fOPFI"
-            " LEFT JOIN finztr_opfi_TIPO AS B2 ON B2.tOPFI = B1.tOPFI"
-            " LEFT JOIN sis_rs_fornecedor AS R ON R.CRS = A.CRS"
-            " LEFT JOIN compra_pcfor_ocf AS E ON E.NR_OCF = A.NR_OCF"
-            " LEFT JOIN compra_pcfor AS F ON F.NR_PCFOR = E.NR_PCFOR"
-            " LEFT JOIN compra_pcfor_idpedido AS F1 ON F1.IDpcfor = F.IDpcfor"
-            " LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"
-            " WHERE P.RMR = ? ORDER BY A.NR_OCF, P.ITEM, E.NR_PCFOR");
-        rs = G_CONEXAO.consultar(G_SQL, {*rmr});
-    }
+    Recordset rs = services::consultarMeridano(QStringLiteral(
+        "SELECT P.RMR, A.NR_OCF, A.OCF, A.DT_VALOC, A.vOCF, A.CFMO, A.DT_EM, A1.MOEDA_ORIGINAL, "
+        "B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, R.RAZAO_SOCIAL, E.NR_PCFOR, F1.DT_PRZ, Z.STATUS"
+        " FROM compra_rmerc_arqpedido AS P"
+        " LEFT JOIN FIN_OCF AS A ON A.NR_OCF = P.NR_OCF"
+        " LEFT JOIN fin_moeda AS A1 ON A1.cMO = P.cMO"
+        " LEFT JOIN finztr_opfi AS B ON B.OPFI = A.OPFI"
+        " LEFT JOIN finztr_opfi_FORMA AS B1 ON B1.fOPFI = A.fOPFI"
+        " LEFT JOIN finztr_opfi_TIPO AS B2 ON B2.tOPFI = B1.tOPFI"
+        " LEFT JOIN sis_rs_fornecedor AS R ON R.CRS = A.CRS"
+        " LEFT JOIN compra_pcfor_ocf AS E ON E.NR_OCF = A.NR_OCF"
+        " LEFT JOIN compra_pcfor AS F ON F.NR_PCFOR = E.NR_PCFOR"
+        " LEFT JOIN compra_pcfor_idpedido AS F1 ON F1.IDpcfor = F.IDpcfor"
+        " LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"
+        " WHERE P.RMR = ? ORDER BY A.NR_OCF, P.ITEM, E.NR_PCFOR"), {*rmr});
     long long n = 0;
     for (; !rs.eof(); rs.moveNext()) {
         if (n == 0) grade::prepararPrimeiraLinha(g);
@@ -383,20 +378,15 @@ long long CARREGAR_GRADE_PCFOR_RELACAO(plataforma::ui::ModeloGrade& g, const QSt
     AJUSTAR_GRADE_PCFOR_RELACAO(g);
     const auto rmr = numeroDoProtocolo(RMR);
     if (!rmr) return 0;
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
-            "SELECT P.RMR, P.NR_OCF, A.NR_PCFOR, A.IDpcfor, A.TE, C.OCF, D.NOME_ESTOQUE, Z.STATUS"
-            " FROM compra_rmerc AS P"
-            " LEFT JOIN compra_pcfor_ocf AS B ON B.NR_OCF = P.NR_OCF"
-            " LEFT JOIN compra_pcfor AS A ON A.NR_PCFOR = B.NR_PCFOR"
-            " LEFT JOIN FIN_OCF AS C ON C.NR_OCF = B.NR_OCF"
-            " LEFT JOIN estoqueztr_tipo AS D ON D.TE = A.TE"
-            " LEFT JOIN ztr_status AS Z ON Z.SPS = P.SPS"
-            " WHERE P.RMR = ? ORDER BY A.NR_PCFOR, P.NR_OCF");
-        rs = G_CONEXAO.consultar(G_SQL, {*rmr});
-    }
+    Recordset rs = services::consultarMeridano(QStringLiteral(
+        "SELECT P.RMR, P.NR_OCF, A.NR_PCFOR, A.IDpcfor, A.TE, C.OCF, D.NOME_ESTOQUE, Z.STATUS"
+        " FROM compra_rmerc AS P"
+        " LEFT JOIN compra_pcfor_ocf AS B ON B.NR_OCF = P.NR_OCF"
+        " LEFT JOIN compra_pcfor AS A ON A.NR_PCFOR = B.NR_PCFOR"
+        " LEFT JOIN FIN_OCF AS C ON C.NR_OCF = B.NR_OCF"
+        " LEFT JOIN estoqueztr_tipo AS D ON D.TE = A.TE"
+        " LEFT JOIN ztr_status AS Z ON Z.SPS = P.SPS"
+        " WHERE P.RMR = ? ORDER BY A.NR_PCFOR, P.NR_OCF"), {*rmr});
     return preencherLinhas(g, rs, [&g](Recordset& r) { grade::escreverCampos(g, r, CAMPOS_PCFOR, 0); });
 }
 
@@ -457,26 +447,21 @@ long long CARREGAR_GRADE_ENVIO_RMR(plataforma::ui::ModeloGrade& g, const QString
     const bool estoque = tipo == QLatin1String("8") || tipo == QLatin1String("12");
     // the customer serial, item situation and statistical account belong to the other kinds
     const bool completo = !estoque && tipo != QLatin1String("5");
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("SELECT A.RMR, A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDProd, A.QTDE, A.SPS, A.OBSERVACAO, ") +
-                (estoque ? QStringLiteral("O.CODPROD, O.CTRL_INTERNO, O.SERIE_PECA, ")
-                         : QStringLiteral("B.SIT_OS, O.CODPROD, O.CTRL_INTERNO, O.SERIE_PECA, O.SERIAL_CLIENTE, "
-                                          "O.SIT_ITEM, O.CCSP, ")) +
-                QStringLiteral("P.CODIGO, P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, S.NOME_SETOR, Z.STATUS"
-                               " FROM DEREC_RMR_RELDADOS AS A") +
-                (estoque ? QStringLiteral(" LEFT JOIN fiscal_lfrelestqvda AS O ON O.IDProd = A.IDProd")
-                         : QStringLiteral(" LEFT JOIN OS AS O ON O.NR_OS = A.NR_OS"
-                                          " LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = O.NR_OS")) +
-                QStringLiteral(" LEFT JOIN sis_produto AS P ON P.CODPROD = O.CODPROD"
-                               " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD = O.CODPROD"
-                               " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
-                               " LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"
-                               " WHERE A.SIT_REG = 'E' AND A.RMR = ?"
-                               " ORDER BY A.NR_OS, A.ITEM, A.SUBITEM, A.nENVIO, P1.PN_CLIENTE");
-        rs = G_CONEXAO.consultar(G_SQL, {*rmr});
-    }
+    Recordset rs = services::consultarMeridano(QStringLiteral("SELECT A.RMR, A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDProd, A.QTDE, A.SPS, A.OBSERVACAO, ") +
+            (estoque ? QStringLiteral("O.CODPROD, O.CTRL_INTERNO, O.SERIE_PECA, ")
+                     : QStringLiteral("B.SIT_OS, O.CODPROD, O.CTRL_INTERNO, O.SERIE_PECA, O.SERIAL_CLIENTE, "
+                                      "O.SIT_ITEM, O.CCSP, ")) +
+            QStringLiteral("P.CODIGO, P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, S.NOME_SETOR, Z.STATUS"
+                           " FROM DEREC_RMR_RELDADOS AS A") +
+            (estoque ? QStringLiteral(" LEFT JOIN fiscal_lfrelestqvda AS O ON O.IDProd = A.IDProd")
+                     : QStringLiteral(" LEFT JOIN OS AS O ON O.NR_OS = A.NR_OS"
+                                      " LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = O.NR_OS")) +
+            QStringLiteral(" LEFT JOIN sis_produto AS P ON P.CODPROD = O.CODPROD"
+                           " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD = O.CODPROD"
+                           " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
+                           " LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"
+                           " WHERE A.SIT_REG = 'E' AND A.RMR = ?"
+                           " ORDER BY A.NR_OS, A.ITEM, A.SUBITEM, A.nENVIO, P1.PN_CLIENTE"), {*rmr});
     if (rs.eof()) {
         plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
         return 0;

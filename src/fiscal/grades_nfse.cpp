@@ -1,5 +1,6 @@
 #include "grades_nfse.h"
 
+#include "services/meridano.h"
 #include "services/grades.h"
 
 #include "core/conexao.h"
@@ -98,33 +99,28 @@ long long CARREGAR_GRADE_FATURAMENTO_NFSE(plataforma::ui::ModeloGrade& g, const 
     AJUSTAR_GRADE_FATURAMENTO_NFSE(g);
     const auto nr = plataforma::regras::inteiro(nFat.trimmed());
     if (!nr) return 0;
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
-            "SELECT A.nFat, B.NR_FAT, B.NR_FISCAL, B.NR_OCC, B.DT_EM AS DT_FAT, B.HR_EM, B.SPS, B.QTD_ITEM, "
-            "B.vTotServ, B.vTotVda, B.vTotFat, B.vTotReceita, B.vTotFrete, B.vTotDesc, B.vTotSeguro, B.vTotOUTROS, "
-            "B.NR_NFE, B.DT_NFE, B.CCSP, F.IDtRS, F.CRS, F.CMZ, F.DT_EM AS DT_ENTRADA, F1.RMX, F3.NR_DF, "
-            "F3.DT_EM AS DT_DF, R.RAZAO_SOCIAL, M.OCC, K.NOME_CCSP, D.IDtRMX, D1.NR_CTRLS, D2.IDtCTRLS, "
-            "D3.TIPO_CTRLS, D4.NR_ERM, D4.DT_FIN, D4.HR_FIN, Z.STATUS"
-            " FROM fatlog_faturamento_relfat A"
-            " LEFT JOIN fatlog_fatfiscal B ON B.NR_FAT = A.NR_FAT"
-            " LEFT JOIN fiscal_arqlf F ON F.NR_FISCAL = B.NR_FISCAL"
-            " LEFT JOIN fiscal_arqlf_arqsaida F1 ON F1.NR_FISCAL = B.NR_FISCAL"
-            " LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = B.NR_FISCAL"
-            " LEFT JOIN sis_rs_cliente R ON R.cRS = F.cRS"
-            " LEFT JOIN FIN_OCC M ON M.NR_OCC = B.NR_OCC"
-            " LEFT JOIN OSZTR_CONTA K ON K.cCSP = B.cCSP"
-            " LEFT JOIN derec_rmx D ON D.RMX = F1.RMX"
-            " LEFT JOIN derec_ctrls_arqpedido D1 ON D1.NR_FISCAL = B.NR_FISCAL"
-            " LEFT JOIN derec_ctrls D2 ON D2.NR_CTRLS = D1.NR_CTRLS"
-            " LEFT JOIN derec_ctrls_idtipo D3 ON D3.IDtCTRLS = D2.IDtCTRLS"
-            " LEFT JOIN derec_ctrls_protocolo D4 ON D4.NR_ERM = D2.NR_ERM"
-            " LEFT JOIN ztr_status Z ON Z.SPS = B.SPS"
-            " WHERE A.SIT_REG = 'E' AND A.nFat = ?"
-            " ORDER BY A.NR_FAT, D1.NR_CTRLS");
-        rs = G_CONEXAO.consultar(G_SQL, {*nr});
-    }
+    Recordset rs = services::consultarMeridano(QStringLiteral(
+        "SELECT A.nFat, B.NR_FAT, B.NR_FISCAL, B.NR_OCC, B.DT_EM AS DT_FAT, B.HR_EM, B.SPS, B.QTD_ITEM, "
+        "B.vTotServ, B.vTotVda, B.vTotFat, B.vTotReceita, B.vTotFrete, B.vTotDesc, B.vTotSeguro, B.vTotOUTROS, "
+        "B.NR_NFE, B.DT_NFE, B.CCSP, F.IDtRS, F.CRS, F.CMZ, F.DT_EM AS DT_ENTRADA, F1.RMX, F3.NR_DF, "
+        "F3.DT_EM AS DT_DF, R.RAZAO_SOCIAL, M.OCC, K.NOME_CCSP, D.IDtRMX, D1.NR_CTRLS, D2.IDtCTRLS, "
+        "D3.TIPO_CTRLS, D4.NR_ERM, D4.DT_FIN, D4.HR_FIN, Z.STATUS"
+        " FROM fatlog_faturamento_relfat A"
+        " LEFT JOIN fatlog_fatfiscal B ON B.NR_FAT = A.NR_FAT"
+        " LEFT JOIN fiscal_arqlf F ON F.NR_FISCAL = B.NR_FISCAL"
+        " LEFT JOIN fiscal_arqlf_arqsaida F1 ON F1.NR_FISCAL = B.NR_FISCAL"
+        " LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = B.NR_FISCAL"
+        " LEFT JOIN sis_rs_cliente R ON R.cRS = F.cRS"
+        " LEFT JOIN FIN_OCC M ON M.NR_OCC = B.NR_OCC"
+        " LEFT JOIN OSZTR_CONTA K ON K.cCSP = B.cCSP"
+        " LEFT JOIN derec_rmx D ON D.RMX = F1.RMX"
+        " LEFT JOIN derec_ctrls_arqpedido D1 ON D1.NR_FISCAL = B.NR_FISCAL"
+        " LEFT JOIN derec_ctrls D2 ON D2.NR_CTRLS = D1.NR_CTRLS"
+        " LEFT JOIN derec_ctrls_idtipo D3 ON D3.IDtCTRLS = D2.IDtCTRLS"
+        " LEFT JOIN derec_ctrls_protocolo D4 ON D4.NR_ERM = D2.NR_ERM"
+        " LEFT JOIN ztr_status Z ON Z.SPS = B.SPS"
+        " WHERE A.SIT_REG = 'E' AND A.nFat = ?"
+        " ORDER BY A.NR_FAT, D1.NR_CTRLS"), {*nr});
     for (; !rs.eof(); rs.moveNext()) {
         const auto c = [&rs](const char* nome) -> const Valor& { return rs.campo(QString::fromLatin1(nome)); };
         const auto v = [&c](const char* nome) { return grade::texto(c(nome), Forma::VALOR); };

@@ -3,6 +3,7 @@
 #include "passos_registro.h"
 #include "valores_registro.h"
 
+#include "services/meridano.h"
 #include "services/grades.h"
 
 #include "core/conexao.h"
@@ -357,17 +358,6 @@ namespace fiscal {
 namespace {
 
 // clang-format off
-const grade::Campo CAMPOS_ITENS[] = {
-    {"CODIGO", grade::Forma::LIDO},     {"NOME_PRODUTO", grade::Forma::LIDO}, {"PN_CLIENTE", grade::Forma::LIDO},
-    {"qCom", grade::Forma::LIDO},       {"uCOM", grade::Forma::LIDO},         {"qTrib", grade::Forma::LIDO},
-    {"uTRIB", grade::Forma::LIDO},      {"NCM", grade::Forma::LIDO},          {"vUnCom", grade::Forma::VALOR4},
-    {"vUnTrib", grade::Forma::VALOR4},  {"vProd", grade::Forma::VALOR},       {"infAdProd", grade::Forma::LIDO},
-    {"CODPROD", grade::Forma::LIDO},    {"vFRETE", grade::Forma::VALOR},      {"vSeguro", grade::Forma::VALOR},
-    {"vDESC", grade::Forma::VALOR},     {"vOUTROS", grade::Forma::VALOR},     {"EXTIPI", grade::Forma::LIDO},
-    {"CEST", grade::Forma::LIDO},       {"GENERO", grade::Forma::LIDO},       {"TITEN", grade::Forma::LIDO},
-    {"orig", grade::Forma::LIDO},       {"CST_ICMS", grade::Forma::LIDO},     {"IDpRnf", grade::Forma::LIDO},
-};
-
 const grade::Coluna COLUNAS_RMERC[] = {
     {"ITEM", 800, grade::CENTRO},         {"CODIGO", 750, grade::ESQUERDA},
     {"PRODUTO", 5000, grade::ESQUERDA},   {"QTDE", 800, grade::CENTRO},
@@ -405,34 +395,26 @@ ContagemItensEntrada CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(plataforma::ui::Modelo
     const auto nr = plataforma::regras::inteiro(NR_FISCAL);
     if (!nr) return r;
     AJUSTAR_GRADE_ITENS_TERCEIRO(g);
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        // one part number per item: the product's first, live rows before cancelled ones
-        G_SQL = QStringLiteral(
-                    "SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
-                    "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, B.CST_ICMS, "
-                    "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P2.TITEN, "
-                    "(SELECT P1.PN_CLIENTE FROM SIS_PRODUTO_PNCLIENTE P1 WHERE P1.CODPROD = A.CODPROD"
-                    " ORDER BY P1.SIT_REG = 'E' DESC, P1.PN_CLIENTE, P1.cPNCLIENTE LIMIT 1) AS PN_CLIENTE"
-                    " FROM FISCAL_ARQLF_RELNOTA AS A"
-                    " LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS"
-                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
-                    " LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN"
-                    " WHERE A.NR_FISCAL = ? ORDER BY ") +
-                grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf");
-        rs = G_CONEXAO.consultar(G_SQL, {*nr});
-    }
+    // one part number per item: the product's first, live rows before cancelled ones
+    Recordset rs = services::consultarMeridano(QStringLiteral(
+                "SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
+                "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, B.CST_ICMS, "
+                "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P2.TITEN, "
+                "(SELECT P1.PN_CLIENTE FROM SIS_PRODUTO_PNCLIENTE P1 WHERE P1.CODPROD = A.CODPROD"
+                " ORDER BY P1.SIT_REG = 'E' DESC, P1.PN_CLIENTE, P1.cPNCLIENTE LIMIT 1) AS PN_CLIENTE"
+                " FROM FISCAL_ARQLF_RELNOTA AS A"
+                " LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS"
+                " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                " LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN"
+                " WHERE A.NR_FISCAL = ? ORDER BY ") +
+            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf"), {*nr});
     Decimal soma;
     for (; !rs.eof(); rs.moveNext()) {
         if (r.linhas == 0) grade::prepararPrimeiraLinha(g);
         else grade::acrescentarLinha(g);
         ++r.linhas;
-        const Valor& item = rs.campo(QStringLiteral("ITEM"));
-        if (!item.ehNulo()) g.setTextMatrix(g.Row(), 0, item.texto());
-        grade::escreverCampos(g, rs, CAMPOS_ITENS, 1);
-        const Valor& q = rs.campo(QStringLiteral("qCom"));
-        if (!q.ehNulo()) soma = soma + (q.tipo() == Valor::Tipo::Texto ? texto::numeroInicial(q.textoBruto()) : q.decimal());
+        ESCREVER_LINHA_ITEM_NFE(g, rs);
+        SOMAR_QUANTIDADE_ITEM_NFE(soma, rs);
     }
     if (r.linhas > 0) r.quantidade = texto::textoNumero(soma);
     return r;

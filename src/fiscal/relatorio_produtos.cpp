@@ -1,5 +1,6 @@
 #include "relatorio_produtos.h"
 
+#include "services/meridano.h"
 #include "services/grades.h"
 #include "services/portoes.h"
 #include "services/relatorio.h"
@@ -55,17 +56,12 @@ long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g, const QS
         plataforma::ui::mensagem(SEM_ITENS);
         return 0;
     }
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
-            "SELECT A.IDPROD, A.CTRL_INTERNO, A.SERIE_PECA, C.ITEM, C.nVDA, C.CODPROD, C.PN_CLIENTE, P.NOME_PRODUTO"
-            " FROM DEREC_RMX_RELDADOS C"
-            " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
-            " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
-            " WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, A.IDPROD");
-        rs = G_CONEXAO.consultar(G_SQL, {*rmx});
-    }
+    Recordset rs = services::consultarMeridano(QStringLiteral(
+        "SELECT A.IDPROD, A.CTRL_INTERNO, A.SERIE_PECA, C.ITEM, C.nVDA, C.CODPROD, C.PN_CLIENTE, P.NOME_PRODUTO"
+        " FROM DEREC_RMX_RELDADOS C"
+        " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
+        " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
+        " WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, A.IDPROD"), {*rmx});
     if (rs.eof()) {
         plataforma::ui::mensagem(SEM_ITENS);
         return 0;

@@ -29,8 +29,6 @@ namespace receiving {
 
 namespace {
 
-constexpr int ESQUERDA = 1;
-constexpr int CENTRO = 4;
 // The one reprint this screen has a sheet for: the dispatch protocol.
 constexpr long long PSE_REIMPRESSAO = 9421;
 
@@ -709,20 +707,14 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DEVMERC()
 
 void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRMR()
 {
-    trap("D-0144-00027", "AJUSTAR_GRIDRMR", [this] {
-        QTDE_REGISTROS = 0;
-        ajustarListaProtocolos(*GRIDDADOS);
-    });
+    ajustarGradeProtocolos(*GRIDDADOS, QTDE_REGISTROS);
 }
 
 // The receipt list: the protocols waiting to be sent, by the party chosen (never shown here: the
 // screen searches sendings only).
 void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRMR()
 {
-    trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
-        AJUSTAR_GRIDRMR();
-        carregarListaProtocolos(*GRIDDADOS, QTDE_REGISTROS, paineis);
-    });
+    carregarGradeProtocolos(*GRIDDADOS, QTDE_REGISTROS, paineis);
 }
 
 void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDENVIO_RMR()

@@ -25,8 +25,6 @@ namespace receiving {
 
 namespace {
 
-constexpr int ESQUERDA = 1;
-constexpr int CENTRO = 4;
 
 long long numero(const QString& texto)
 {
@@ -107,18 +105,12 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS_DEVMERC()
 
 void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDRMR()
 {
-    trap("D-0144-00027", "AJUSTAR_GRIDRMR", [this] {
-        CONTADOR_LINHAS = 0;
-        ajustarListaProtocolos(*GRIDDADOS);
-    });
+    ajustarGradeProtocolos(*GRIDDADOS, CONTADOR_LINHAS);
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRMR()
 {
-    trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
-        AJUSTAR_GRIDRMR();
-        carregarListaProtocolos(*GRIDDADOS, CONTADOR_LINHAS, paineis, TXTNR_NFE->text());
-    });
+    carregarGradeProtocolos(*GRIDDADOS, CONTADOR_LINHAS, paineis, TXTNR_NFE->text());
 }
 
 // ---------------------------------------------------------------------------------------------

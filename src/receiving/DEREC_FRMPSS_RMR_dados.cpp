@@ -26,8 +26,6 @@ namespace receiving {
 
 namespace {
 
-constexpr int ESQUERDA = 1;
-constexpr int CENTRO = 4;
 constexpr long long GRID_SEL_DESLIGADA = 0xFFFFC0;   // 192, 255, 255
 constexpr long long VERDE = 0xFF00;                   // 0, 255, 0
 constexpr long long VERMELHO_CLARO = 0xC0C0FF;        // 255, 192, 192

@@ -17,13 +17,6 @@ using namespace plataforma::ui;
 
 namespace receiving {
 
-namespace {
-
-constexpr int ESQUERDA = 1;
-constexpr int CENTRO = 4;
-
-}  // namespace
-
 // The sheets of the item grid share their trap.
 #define FOLHA_DO_ENVIO(PROCEDIMENTO, MODELO)                                                                \
     void DEREC_FRMPSS_RMR::PROCEDIMENTO()                                                                   \

@@ -18,11 +18,6 @@ using namespace plataforma::ui;
 
 namespace receiving {
 
-namespace {
-constexpr int ESQUERDA = 1;   // left, centred vertically
-constexpr int CENTRO = 4;     // centred
-}  // namespace
-
 void DEREC_FRMPSS_RMR::ajustarGrade(Grade& grade, std::initializer_list<ColunaGrade> colunas)
 {
     QTDE_REGISTROS = 0;

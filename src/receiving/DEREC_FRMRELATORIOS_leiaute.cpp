@@ -83,10 +83,7 @@ void DEREC_FRMRELATORIOS::criarPagina0()
                         {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 5880, 1200, 5520, 800, ""},
                         {&FRAOCC, "FRAOCC", 5880, 2060, 5520, 1300, "Ordem de Compra"},
                         {&FRARELATORIO, "FRARELATORIO", 5880, 3420, 5520, 1500, "Opçoes de Relatorio"}});
-    tabela<Rotulo>(FRADEPTO_SETOR, {{&LBLMDEPTO, "LBLMDEPTO", 120, 240, 1300, 285, "Departamento"},
-                                    {&LBLMSETOR, "LBLMSETOR", 120, 560, 1300, 285, "Setor"}});
-    tabela<Combo>(FRADEPTO_SETOR, {{&CMBNOME_DEPTO, "CMBNOME_DEPTO", 1500, 200, 3900, 315},
-                                   {&CMBNOME_SETOR, "CMBNOME_SETOR", 1500, 520, 3900, 315}});
+    criarDeptoSetor(FRADEPTO_SETOR);
     tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 200, 5300, 285,
                                      "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
     tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 120, 440, 2000, 315}});

@@ -10,6 +10,11 @@ using services::LeitorTela;
 using services::LinhaTituloQuadro;
 using services::MembroQuadro;
 namespace lt = services::linhas_titulo;
+using services::colunas_quadro::C;
+using services::colunas_quadro::celulaEm;
+using services::colunas_quadro::continuaEm;
+using services::colunas_quadro::ITEM;
+using services::colunas_quadro::membro;
 
 namespace {
 
@@ -38,42 +43,9 @@ constexpr const char* DT_EM = "DT EM";
 constexpr const char* SLA = "SLA";
 constexpr const char* EQUIPAMENTO = "EQUIPAMENTO";
 
-ColunaQuadro C(const char* titulo, int tab, const char* grade, int corte = 0)
-{
-    return {titulo, tab, grade, corte};
-}
-ColunaQuadro ITEM()
-{
-    return {"Item", 0, nullptr};
-}
 ColunaQuadro NR_OS(int tab)
 {
     return {"OS", tab, OS, 0, true};
-}
-// The cell at another column than its heading.
-ColunaQuadro celulaEm(ColunaQuadro c, int tab)
-{
-    c.tabCelula = tab;
-    return c;
-}
-// The heading at another column after a page break.
-ColunaQuadro continuaEm(ColunaQuadro c, int tab)
-{
-    c.tabContinuacao = tab;
-    return c;
-}
-
-MembroQuadro membro(const char* nome, const char* erro, const char* guardado, const char* documento,
-                    std::vector<LinhaTituloQuadro> titulos, std::vector<ColunaQuadro> colunas)
-{
-    MembroQuadro m;
-    m.nome = QString::fromLatin1(nome);
-    m.erro = QString::fromLatin1(erro);
-    m.nomeGuardado = QString::fromLatin1(guardado);
-    m.documento = QString::fromLatin1(documento);
-    m.linhasTitulo = std::move(titulos);
-    m.colunas = std::move(colunas);
-    return m;
 }
 
 // ----- the general list and the repair and outbound lists

@@ -500,8 +500,6 @@ namespace paineis {
 
 void AJUSTAR_GRIDRELESTOQUE(plataforma::ui::Grade& grade)
 {
-    constexpr int ESQUERDA = 1;
-    constexpr int CENTRO = 4;
     TelaProtocolo::ajustarColunas(grade, {{"IDPROD", 1000, CENTRO},
                                           {"CODIGO", 900, ESQUERDA},
                                           {"DESCRICAO PRODUTO", 6000, ESQUERDA},

@@ -161,6 +161,14 @@ void TelaFiltrosPendencias::ligarFiltrosComuns()
 
 // ----- layout both screens draw alike
 
+void TelaFiltrosPendencias::criarDeptoSetor(QWidget* moldura)
+{
+    tabela<Rotulo>(moldura, {{&LBLMDEPTO, "LBLMDEPTO", 120, 240, 1300, 285, "Departamento"},
+                             {&LBLMSETOR, "LBLMSETOR", 120, 560, 1300, 285, "Setor"}});
+    tabela<Combo>(moldura, {{&CMBNOME_DEPTO, "CMBNOME_DEPTO", 1500, 200, 3900, 315},
+                            {&CMBNOME_SETOR, "CMBNOME_SETOR", 1500, 520, 3900, 315}});
+}
+
 void TelaFiltrosPendencias::criarNumerosUnidade(QWidget* pagina)
 {
     tabela<CaixaTexto>(pagina, {{&TXTNR_OS, "TXTNR_OS", 120, 540, 2400, 315},

@@ -128,6 +128,8 @@ protected:
     // The four unit-number boxes (order, internal control, customer serial, part series) in a row
     // on `pagina`.
     void criarNumerosUnidade(QWidget* pagina);
+    // The department and sector lists and their captions in the "Depto/Setor" frame.
+    void criarDeptoSetor(QWidget* moldura);
     // The equipment cascade handed its controls (after they are created).
     void ligarCascata();
     // The result page: its frame, the grid and the two count lines under it.

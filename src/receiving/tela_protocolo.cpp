@@ -48,8 +48,6 @@ void TelaProtocolo::escolherDepartamento(plataforma::ui::Combo& departamento, pl
 
 void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR, bool manutencao)
 {
-    constexpr int ESQUERDA = 1;
-    constexpr int CENTRO = 4;
     const bool estoque = manutencao ? IDtRMR == QLatin1String("12")
                                     : IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") ||
                                           IDtRMR == QLatin1String("12");
@@ -93,10 +91,25 @@ void TelaProtocolo::carregarListaProtocolos(plataforma::ui::Grade& grade, long l
     preencherListaRmr(grade, LISTAR_PROTOCOLOS_RMR(f), contador);
 }
 
+void TelaProtocolo::ajustarGradeProtocolos(plataforma::ui::Grade& grade, long long& contador)
+{
+    trap("D-0144-00027", "AJUSTAR_GRIDRMR", [&] {
+        contador = 0;
+        ajustarListaProtocolos(grade);
+    });
+}
+
+void TelaProtocolo::carregarGradeProtocolos(plataforma::ui::Grade& grade, long long& contador,
+                                            const PaineisPesquisaRmr& paineis, const QString& NR_NFE)
+{
+    trap("D-0144-00026", "CARREGAR_GRIDRMR", [&] {
+        ajustarGradeProtocolos(grade, contador);
+        carregarListaProtocolos(grade, contador, paineis, NR_NFE);
+    });
+}
+
 void TelaProtocolo::ajustarItensNotaEntrada(plataforma::ui::Grade& grade, const char* tituloPn)
 {
-    constexpr int ESQUERDA = 1;
-    constexpr int CENTRO = 4;
     ajustarColunas(grade, {{"ITEM", 500, CENTRO},
                            {"CODPROD", 800, ESQUERDA},
                            {"QTDE", 1000, ESQUERDA},
@@ -119,8 +132,6 @@ void TelaProtocolo::carregarItensNotaEntrada(plataforma::ui::Grade& grade, long 
 
 void TelaProtocolo::ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrimeiro)
 {
-    constexpr int ESQUERDA = 1;
-    constexpr int CENTRO = 4;
     ajustarColunas(grade,
                    {{"ENVIO", 800, CENTRO},
                     {"RMR", 800, ESQUERDA},
@@ -147,8 +158,6 @@ void TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QStrin
 
 void TelaProtocolo::ajustarListaProtocolos(plataforma::ui::Grade& grade)
 {
-    constexpr int ESQUERDA = 1;
-    constexpr int CENTRO = 4;
     ajustarColunas(grade, {{"RMR", 1000, CENTRO},
                            {"DATA RCTO", 1000, ESQUERDA},
                            {"HR RCTO", 1000, ESQUERDA},

@@ -8,6 +8,7 @@
 #include "listas_rmr.h"
 
 #include "processo/TelaProcesso.h"
+#include "services/grades.h"
 #include "services/quadro_impressao.h"
 
 #include "platform/controle_grade.h"
@@ -20,6 +21,10 @@
 #include <utility>
 
 namespace receiving {
+
+// The alignments of a grid column, as the grid layouts of the area write them.
+using services::grade::CENTRO;
+using services::grade::ESQUERDA;
 
 class PaineisPesquisaRmr;
 
@@ -96,6 +101,11 @@ protected:
     // The protocol list by the screen's process (LBLPSE), the party and date criteria of its search
     // panels and the NF-e number typed, into the grid just laid out.
     void carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador, const PaineisPesquisaRmr& paineis,
+                                 const QString& NR_NFE = {});
+    // The same, each in the trap the protocol screens report it under ("D-0144-00027" the layout,
+    // "D-0144-00026" the load, which lays the grid out first); the count starts again from 0.
+    void ajustarGradeProtocolos(plataforma::ui::Grade& grade, long long& contador);
+    void carregarGradeProtocolos(plataforma::ui::Grade& grade, long long& contador, const PaineisPesquisaRmr& paineis,
                                  const QString& NR_NFE = {});
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);

@@ -129,10 +129,7 @@ void KORVANTE_FRMCSTRELEST::criarPagina0()
                         {&FRARELATORIO, "FRARELATORIO", 5880, 3420, 5520, 1500, "Opçoes de Relatorio"}});
     FRAIBM->hide();
 
-    tabela<Rotulo>(FRADEPTO_SETOR, {{&LBLMDEPTO, "LBLMDEPTO", 120, 240, 1300, 285, "Departamento"},
-                                    {&LBLMSETOR, "LBLMSETOR", 120, 560, 1300, 285, "Setor"}});
-    tabela<Combo>(FRADEPTO_SETOR, {{&CMBNOME_DEPTO, "CMBNOME_DEPTO", 1500, 200, 3900, 315},
-                                   {&CMBNOME_SETOR, "CMBNOME_SETOR", 1500, 520, 3900, 315}});
+    criarDeptoSetor(FRADEPTO_SETOR);
 
     tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 180, 5300, 285,
                                      "NFE-Nota de Entrada- NFe Saida-Terceiros"}});

@@ -20,8 +20,10 @@
 #include "platform/grade.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -150,6 +152,61 @@ std::optional<QString> NOTA(const LeitorTela& tela);
 // The same, only when a document number is typed.
 std::optional<QString> NOTA_DIGITADA(const LeitorTela& tela);
 }  // namespace linhas_titulo
+
+// The builders the printouts' column tables are written with.
+namespace colunas_quadro {
+// A column: its heading, the heading's column, the grid heading read and where the cell is cut.
+inline ColunaQuadro C(const char* titulo, int tab, const char* grade, int corte = 0)
+{
+    return {titulo, tab, grade, corte};
+}
+// The item counter.
+inline ColunaQuadro ITEM()
+{
+    return {"Item", 0, nullptr};
+}
+// The cell at another column than its heading.
+inline ColunaQuadro celulaEm(ColunaQuadro c, int tab)
+{
+    c.tabCelula = tab;
+    return c;
+}
+// The heading at another column after a page break.
+inline ColunaQuadro continuaEm(ColunaQuadro c, int tab)
+{
+    c.tabContinuacao = tab;
+    return c;
+}
+// A member by its name, trap code, stored name and footer code, with its title lines and columns.
+inline MembroQuadro membro(const char* nome, const char* erro, const char* guardado, const char* documento,
+                           std::vector<LinhaTituloQuadro> titulos, std::vector<ColunaQuadro> colunas)
+{
+    MembroQuadro m;
+    m.nome = QString::fromLatin1(nome);
+    m.erro = QString::fromLatin1(erro);
+    m.nomeGuardado = QString::fromLatin1(guardado);
+    m.documento = QString::fromLatin1(documento);
+    m.linhasTitulo = std::move(titulos);
+    m.colunas = std::move(colunas);
+    return m;
+}
+}  // namespace colunas_quadro
+
+// Printouts by their names, as an area keeps its catalogue.
+using CatalogoQuadros = std::map<QString, MembroQuadro>;
+// The catalogue's names, in name order.
+inline QStringList NOMES_DO_CATALOGO(const CatalogoQuadros& catalogo)
+{
+    QStringList r;
+    for (const auto& [nome, membro] : catalogo) r << nome;
+    return r;
+}
+// The member of a name; nullptr when the catalogue has none.
+inline const MembroQuadro* MEMBRO_DO_CATALOGO(const CatalogoQuadros& catalogo, const QString& nome)
+{
+    const auto i = catalogo.find(nome);
+    return i == catalogo.end() ? nullptr : &i->second;
+}
 
 // Prints one document of the member from the screen and its grid, and ends it (an error on the
 // way ends what was printed and goes on to the caller's trap).

@@ -378,10 +378,10 @@ services::MembroQuadro fiscalGeralRmx()
     return m;
 }
 
-const std::map<QString, services::MembroQuadro>& membros()
+const services::CatalogoQuadros& membros()
 {
-    static const std::map<QString, services::MembroQuadro> m = [] {
-        std::map<QString, services::MembroQuadro> r;
+    static const services::CatalogoQuadros m = [] {
+        services::CatalogoQuadros r;
         for (services::MembroQuadro x : {consolidado(), sinteticoGeral(), setorAvulso(), fiscalGeralRmx()})
             r.emplace(x.nome, std::move(x));
         return r;
@@ -393,15 +393,12 @@ const std::map<QString, services::MembroQuadro>& membros()
 
 QStringList NOMES_IMPRESSOS_PENDENCIA()
 {
-    QStringList r;
-    for (const auto& [nome, m] : membros()) r << nome;
-    return r;
+    return services::NOMES_DO_CATALOGO(membros());
 }
 
 const services::MembroQuadro* IMPRESSO_PENDENCIA(const QString& nome)
 {
-    const auto i = membros().find(nome);
-    return i == membros().end() ? nullptr : &i->second;
+    return services::MEMBRO_DO_CATALOGO(membros(), nome);
 }
 
 }  // namespace reports

@@ -169,6 +169,27 @@ template <class Linha> std::vector<QStringList> linhas(int colunas, Linha linha)
     return r;
 }
 
+// The filter's conditions and the order of `lista` added to G_SQL, its values bound afresh.
+void filtrarPendencia(ListaPendencia lista, const FiltroPendencia& f)
+{
+    G_SQL_VALORES.clear();
+    CONDICOES_PENDENCIA(lista, f);
+    G_SQL += ORDEM_PENDENCIA(lista, f.ordem);
+}
+
+// The rows of G_SQL as a detailed pending list: 31 cells a row for the "A" profile, else 44, the
+// cells every list fills alike and then those `celulas` writes.
+template <class Celulas> ResultadoLista listaDetalhada(const FiltroPendencia& f, const QDate& hoje, Celulas celulas)
+{
+    const Valor hojeValor(hoje);
+    ResultadoLista r;
+    r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
+        celulasComuns(rs, c, hojeValor);
+        celulas(rs, c);
+    });
+    return r;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -213,16 +234,11 @@ ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDat
                                 " LEFT JOIN sis_produto_servico_eqp AS PS1 ON PS1.EQP=PS.EQP"
                                 " LEFT JOIN sis_produto_servico_eqp_classeprod AS PS2 ON PS2.CLPROD=PS.CLPROD");
     G_SQL += QStringLiteral(" LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=B1.SPS WHERE A.SIT_REG ='E'");
-    G_SQL_VALORES.clear();
-    CONDICOES_PENDENCIA(ListaPendencia::Consulta, f);
-    G_SQL += ORDEM_PENDENCIA(ListaPendencia::Consulta, f.ordem);
+    filtrarPendencia(ListaPendencia::Consulta, f);
 
     const bool ab = eh(f.perfil, "AB");
-    const Valor hojeValor(hoje);
-    ResultadoLista r;
-    r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
+    return listaDetalhada(f, hoje, [&](const Recordset& rs, QStringList& c) {
         const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        celulasComuns(rs, c, hojeValor);
         c[12] = t("PRNFE");
         c[16] = t("SSERV");
         if (equipamento) {
@@ -232,7 +248,6 @@ ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDat
         c[22] = t("SIT_OS");
         if (ab) celulasSaida(rs, c, "IDtCTRLS", "StDEV");
     });
-    return r;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -341,11 +356,8 @@ ResultadoLista LER_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QStrin
     G_SQL += ORDEM_PENDENCIA(ListaPendencia::Reparo, f.ordem);
 
     const bool ab = eh(f.perfil, "AB");
-    const Valor hojeValor(hoje);
-    ResultadoLista r;
-    r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
+    return listaDetalhada(f, hoje, [&](const Recordset& rs, QStringList& c) {
         const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        celulasComuns(rs, c, hojeValor);
         c[12] = t("PRNFE");
         c[16] = t("SSERV");
         c[19] = t("NOME_EQP");
@@ -355,7 +367,6 @@ ResultadoLista LER_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QStrin
         c[28] = t("PN_DIVERGE");
         if (ab) celulasSaida(rs, c, "TIPO_CTRLS", "STATUS_DEV");
     });
-    return r;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -427,16 +438,11 @@ ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate
     }
     // the status text of the item's own status
     G_SQL += QStringLiteral(" LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A.SPS WHERE A.SIT_REG ='E'");
-    G_SQL_VALORES.clear();
-    CONDICOES_PENDENCIA(ListaPendencia::Anterior, f);
-    G_SQL += ORDEM_PENDENCIA(ListaPendencia::Anterior, f.ordem);
+    filtrarPendencia(ListaPendencia::Anterior, f);
 
     const bool ab = eh(f.perfil, "AB");
-    const Valor hojeValor(hoje);
-    ResultadoLista r;
-    r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
+    return listaDetalhada(f, hoje, [&](const Recordset& rs, QStringList& c) {
         const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        celulasComuns(rs, c, hojeValor);
         c[16] = t("SPS");
         c[19] = t("NOME_EQP");
         c[20] = t("CLASSE_PRODUTO");
@@ -446,7 +452,6 @@ ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate
         c[34] = DATA_LISTA(rs["DT_DF"]);
         c[40] = t("StDEV");
     });
-    return r;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -482,9 +487,7 @@ std::vector<QStringList> CARREGAR_GRIDPDCIA_FISCAL(const FiltroPendencia& f, con
         " LEFT JOIN os_arquivo_restricao_posicao AS BR ON BR.NR_OS=A.NR_OS"
         " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A.SPS"
         " WHERE A.SIT_REG ='E'");
-    G_SQL_VALORES.clear();
-    CONDICOES_PENDENCIA(ListaPendencia::Fiscal, f);
-    G_SQL += ORDEM_PENDENCIA(ListaPendencia::Fiscal, f.ordem);
+    filtrarPendencia(ListaPendencia::Fiscal, f);
 
     const bool detalhada = eh(f.grid, "DETALHADA");
     const Valor hojeValor(hoje);

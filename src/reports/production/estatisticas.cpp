@@ -354,6 +354,27 @@ ContPrevisao CLASSIFICAR_PREVISAOSAIDA(const LinhaDisponivel& l)
 // it has rows; the ordering of the screen changes the order of the rows, never the counts, and
 // is left out.
 
+namespace {
+
+// The party, the product code (by `condicaoCodigo`) and the note of the filter, as conditions.
+void filtrarParteCodigoNota(const FiltroEstatistica& f, const char* condicaoCodigo)
+{
+    filtrarParte(f);
+    if (!f.CODIGO.isEmpty()) CONDICAO(condicaoCodigo, f.CODIGO);
+    filtrarNota(f);
+}
+
+// The groups of G_SQL counted: each classified once and counted as many times as it has rows.
+template <class Contagem, class Classificar> Contagem contarGrupos(Classificar classificar)
+{
+    Contagem c;
+    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
+        c.somar(classificar(r), r["LINHAS"].inteiro());
+    return c;
+}
+
+}  // namespace
+
 ContEntrouMes RELATORIO_ENTROUMES(const FiltroEstatistica& f)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
@@ -361,15 +382,10 @@ ContEntrouMes RELATORIO_ENTROUMES(const FiltroEstatistica& f)
                            " FROM FISCAL_LFRELRETORNO WHERE SIT_REG<>'X'");
     G_SQL_VALORES.clear();
     if (f.comData) FILTRAR_PERIODO(QStringLiteral("DT_RCTO"), f.tipoData, f.data, f.dataInicio, f.dataFim);
-    filtrarParte(f);
-    if (!f.CODIGO.isEmpty()) CONDICAO(" AND CODIGO = ?", f.CODIGO);
-    filtrarNota(f);
+    filtrarParteCodigoNota(f, " AND CODIGO = ?");
     G_SQL += QStringLiteral(" GROUP BY CS COLLATE utf8mb4_nopad_bin, SIT_FAT COLLATE utf8mb4_nopad_bin,"
                             " SIT_ITEM COLLATE utf8mb4_nopad_bin, CCSP, NDF COLLATE utf8mb4_nopad_bin");
-    ContEntrouMes c;
-    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
-        c.somar(CLASSIFICAR_ENTROUMES(retorno(r)), r["LINHAS"].inteiro());
-    return c;
+    return contarGrupos<ContEntrouMes>([](const Recordset& r) { return CLASSIFICAR_ENTROUMES(retorno(r)); });
 }
 
 ContPendente RELATORIO_PDTEFALTASAIR(const FiltroEstatistica& f)
@@ -378,15 +394,10 @@ ContPendente RELATORIO_PDTEFALTASAIR(const FiltroEstatistica& f)
     G_SQL = QStringLiteral("SELECT CS, NULL AS SIT_FAT, SIT_ITEM, CCSP, NULL AS NDF, PRAZO, COUNT(*) AS LINHAS"
                            " FROM FISCAL_LFRELRETORNO WHERE SIT_FISCAL ='E'");
     G_SQL_VALORES.clear();
-    filtrarParte(f);
-    if (!f.CODIGO.isEmpty()) CONDICAO(" AND C_PROD = ?", f.CODIGO);
-    filtrarNota(f);
+    filtrarParteCodigoNota(f, " AND C_PROD = ?");
     G_SQL += QStringLiteral(" GROUP BY PRAZO COLLATE utf8mb4_nopad_bin, CS COLLATE utf8mb4_nopad_bin,"
                             " SIT_ITEM COLLATE utf8mb4_nopad_bin, CCSP");
-    ContPendente c;
-    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
-        c.somar(CLASSIFICAR_PDTEFALTASAIR(retorno(r)), r["LINHAS"].inteiro());
-    return c;
+    return contarGrupos<ContPendente>([](const Recordset& r) { return CLASSIFICAR_PDTEFALTASAIR(retorno(r)); });
 }
 
 ContPrevisao RELATORIO_PREVISAOSAIDA(const FiltroEstatistica& f)
@@ -400,11 +411,9 @@ ContPrevisao RELATORIO_PREVISAOSAIDA(const FiltroEstatistica& f)
     if (!f.CODPROD.isEmpty()) CONDICAO(" AND CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
     G_SQL += QStringLiteral(" GROUP BY SIT_OS COLLATE utf8mb4_nopad_bin, SPS, CS, SIT_ITEM COLLATE utf8mb4_nopad_bin,"
                             " CCSP, NDF COLLATE utf8mb4_nopad_bin");
-    ContPrevisao c;
-    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
-        c.somar(CLASSIFICAR_PREVISAOSAIDA({r["SIT_OS"], r["SPS"], r["CS"], r["SIT_ITEM"], r["CCSP"], r["NDF"]}),
-                r["LINHAS"].inteiro());
-    return c;
+    return contarGrupos<ContPrevisao>([](const Recordset& r) {
+        return CLASSIFICAR_PREVISAOSAIDA({r["SIT_OS"], r["SPS"], r["CS"], r["SIT_ITEM"], r["CCSP"], r["NDF"]});
+    });
 }
 
 long long ATUALIZAR_PRAZO(const FiltroEstatistica& f, const QDate& hoje, long long limiteDias)

@@ -84,10 +84,10 @@ services::MembroQuadro membro(const char* nome, bool padrao)
     return m;
 }
 
-const std::map<QString, services::MembroQuadro>& membros()
+const services::CatalogoQuadros& membros()
 {
-    static const std::map<QString, services::MembroQuadro> m = [] {
-        std::map<QString, services::MembroQuadro> r;
+    static const services::CatalogoQuadros m = [] {
+        services::CatalogoQuadros r;
         for (auto [nome, padrao] : {std::pair{"RELATORIO_PDCIAFISCAL_GERAL_NFSAIDA", false},
                                     std::pair{"RELATORIO_PDCIAFISCAL_GERAL_TECNICO", true}})
             r.emplace(QString::fromLatin1(nome), membro(nome, padrao));
@@ -100,15 +100,12 @@ const std::map<QString, services::MembroQuadro>& membros()
 
 QStringList NOMES_IMPRESSOS_PRODUCAO()
 {
-    QStringList r;
-    for (const auto& [nome, m] : membros()) r << nome;
-    return r;
+    return services::NOMES_DO_CATALOGO(membros());
 }
 
 const services::MembroQuadro* IMPRESSO_PRODUCAO(const QString& nome)
 {
-    const auto i = membros().find(nome);
-    return i == membros().end() ? nullptr : &i->second;
+    return services::MEMBRO_DO_CATALOGO(membros(), nome);
 }
 
 }  // namespace reports

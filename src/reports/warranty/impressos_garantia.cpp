@@ -107,10 +107,10 @@ services::MembroQuadro membro(const Lista& l)
     return m;
 }
 
-const std::map<QString, services::MembroQuadro>& membros()
+const services::CatalogoQuadros& membros()
 {
-    static const std::map<QString, services::MembroQuadro> m = [] {
-        std::map<QString, services::MembroQuadro> r;
+    static const services::CatalogoQuadros m = [] {
+        services::CatalogoQuadros r;
         for (const Lista& l : listas()) r.emplace(QString::fromLatin1(l.nome), membro(l));
         return r;
     }();
@@ -121,15 +121,12 @@ const std::map<QString, services::MembroQuadro>& membros()
 
 QStringList NOMES_IMPRESSOS_GARANTIA()
 {
-    QStringList r;
-    for (const auto& [nome, m] : membros()) r << nome;
-    return r;
+    return services::NOMES_DO_CATALOGO(membros());
 }
 
 const services::MembroQuadro* IMPRESSO_GARANTIA(const QString& nome)
 {
-    const auto i = membros().find(nome);
-    return i == membros().end() ? nullptr : &i->second;
+    return services::MEMBRO_DO_CATALOGO(membros(), nome);
 }
 
 }  // namespace reports
