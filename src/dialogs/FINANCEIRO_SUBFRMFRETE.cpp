@@ -38,11 +38,11 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE() : TelaProcesso(QStringLiteral("
     FRAOPCAO = criar<Moldura>(QStringLiteral("FRAOPCAO"), 120, 60, 8880, 480);
     LBLSEL = criar<Rotulo>(QStringLiteral("LBLSEL"), 120, 150, 4200, 255, FRAOPCAO);
     LBLSELECAO = criar<Rotulo>(QStringLiteral("LBLSELECAO"), 4440, 150, 4320, 255, FRAOPCAO);
-    LBLSPS_NEW = criarOculto<Rotulo>(QStringLiteral("LBLSPS_NEW"), FRAOPCAO);
-    LBLPROCESSO = criarOculto<Rotulo>(QStringLiteral("LBLPROCESSO"), FRAOPCAO);
-    LBLPSE = criarOculto<Rotulo>(QStringLiteral("LBLPSE"), FRAOPCAO);
-    LBLPRC = criarOculto<Rotulo>(QStringLiteral("LBLPRC"), FRAOPCAO);
-    LBLCFS = criarOculto<Rotulo>(QStringLiteral("LBLCFS"), FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLSPS_NEW, "LBLSPS_NEW"},
+                       {&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLCFS, "LBLCFS"}});
 
     // modality and payer, copied from the opener
     FRAFRETE = criar<Moldura>(QStringLiteral("FRAFRETE"), 120, 600, 8880, 900);
@@ -110,11 +110,8 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE() : TelaProcesso(QStringLiteral("
         ->setText(QStringLiteral("NR PARCELA .:"));
     CMBPARCELA = criar<Combo>(QStringLiteral("CMBPARCELA"), 1260, 300, 1200, 315, FRAOPFI_PARCELA);
     CMBPRAZO_OPFI = criar<Combo>(QStringLiteral("CMBPRAZO_OPFI"), 120, 680, 2340, 315, FRAOPFI_PARCELA);
-    LBLpOpfi = criarOculto<Rotulo>(QStringLiteral("LBLpOpfi"), FRAOPFI_PARCELA);
-    LBLTpar = criarOculto<Rotulo>(QStringLiteral("LBLTpar"), FRAOPFI_PARCELA);
-    LBLtOpfi = criarOculto<Rotulo>(QStringLiteral("LBLtOpfi"), FRAPAG);
-    LBLfOpfi = criarOculto<Rotulo>(QStringLiteral("LBLfOpfi"), FRAPAG);
-    LBLOpfi = criarOculto<Rotulo>(QStringLiteral("LBLOpfi"), FRAPAG);
+    ocultos(FRAOPFI_PARCELA, {{&LBLpOpfi, "LBLpOpfi"}, {&LBLTpar, "LBLTpar"}});
+    ocultos(FRAPAG, {{&LBLtOpfi, "LBLtOpfi"}, {&LBLfOpfi, "LBLfOpfi"}, {&LBLOpfi, "LBLOpfi"}});
 
     // the modality's explanation and the help line
     FRAMSG = criar<Moldura>(QStringLiteral("FRAMSG"), 120, 5220, 8880, 900);

@@ -219,8 +219,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
         AJUSTAR_GRIDPEDIDO();
         if (LBLIDRMX->text().isEmpty()) return;
         int linhas = 0;
-        Decimal quantidade(0);
-        for (Recordset rs = LER_ZXTEMP_RMX_CTRLEPF(LBLIDRMX->text().toLongLong()); !rs.eof(); rs.moveNext()) {
+        LinhasPrenota lidas = LER_LINHAS_PRENOTA(LBLIDRMX->text().toLongLong());
+        for (Recordset& rs = lidas.linhas; !rs.eof(); rs.moveNext()) {
             ++linhas;
             GRIDPEDIDO->setRows(linhas + 1);
             int c = 0;
@@ -230,11 +230,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
                                                            ? v.texto()
                                                            : texto::formatar(v.decimal(), QString::fromLatin1(col.mascara)));
             }
-            quantidade += rs["qCom"].decimal();
         }
         if (linhas > 0) {
             LBLITEMS->setText(QString::number(linhas));
-            LBLQTD_IPRNF->setText(quantidade.textoPonto(0));
+            LBLQTD_IPRNF->setText(lidas.quantidade.textoPonto(0));
         }
         MOSTRAR_TOTAIS(SOMAR_TOTAIS_PRENOTA(LBLIDRMX->text().toLongLong()));
     });

@@ -404,6 +404,14 @@ Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
     return G_CONEXAO.consultar(G_SQL, {IDRMX});
 }
 
+LinhasPrenota LER_LINHAS_PRENOTA(long long IDRMX)
+{
+    LinhasPrenota l{LER_ZXTEMP_RMX_CTRLEPF(IDRMX)};
+    for (Recordset& rs = l.linhas; !rs.eof(); rs.moveNext()) l.quantidade += rs["qCom"].decimal();
+    l.linhas.moveFirst();
+    return l;
+}
+
 void CANCELAR_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
 {
     if (IDRMX == 0) return;

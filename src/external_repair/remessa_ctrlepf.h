@@ -141,6 +141,15 @@ long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES,
 // number PN_PRODUTO (one row per line, however many part numbers the product has).
 plataforma::db::Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX);
 
+// The staged lines of a work id as LER_ZXTEMP_RMX_CTRLEPF reads them, and the sum of their quantities.
+struct LinhasPrenota {
+    plataforma::db::Recordset linhas;
+    plataforma::Decimal quantidade{0};
+};
+
+// LER_ZXTEMP_RMX_CTRLEPF's lines of work id IDRMX (at the first) with the sum of their qCom.
+LinhasPrenota LER_LINHAS_PRENOTA(long long IDRMX);
+
 // The abort: every staged line of work id IDRMX cancelled ('X'). Nothing for 0.
 void CANCELAR_ZXTEMP_RMX_CTRLEPF(long long IDRMX);
 

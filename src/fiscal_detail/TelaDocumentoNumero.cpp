@@ -9,6 +9,7 @@
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 
 #include <limits>
@@ -327,8 +328,14 @@ void TelaDocumentoNumero::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO()
 
 void TelaDocumentoNumero::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()
 {
-    passo(perfil_.codigos.CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO,
-          [this] { fiscal::CARREGAR_GRADE_RELACAO_SERVICO(*GRIDRELDADOS, texto("LBLRMX")); });
+    passo(perfil_.codigos.CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO, [this] {
+        // the loader lays the grid out first: a layout that fails is reported as the layout step's
+        const Passo& ajuste = perfil_.codigos.AJUSTAR_GRIDRELDADOS_SERVICO;
+        if (ajuste.codigo)
+            plataforma::passoComCodigo(ajuste.codigo, ajuste.nome,
+                                       [this] { fiscal::AJUSTAR_GRADE_RELACAO_SERVICO(*GRIDRELDADOS); });
+        fiscal::CARREGAR_GRADE_RELACAO_SERVICO(*GRIDRELDADOS, texto("LBLRMX"));
+    });
 }
 
 void TelaDocumentoNumero::AJUSTAR_GRIDRELDADOS_SERVICO()

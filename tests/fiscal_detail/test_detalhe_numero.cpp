@@ -12,6 +12,7 @@
 #include "core/ABERTURA.h"
 #include "core/sessao.h"
 
+#include "platform/erro.h"
 #include "platform/globais.h"
 
 using namespace plataforma;
@@ -404,6 +405,40 @@ TEST_F(DetalhePorNumero, AFailingStepReportsEachScreensOwnCode)
             suporte::executar(volta);
             Registro::descarregarTudo();
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A grid control whose columns cannot be laid out (the runtime error a grid raises), to see
+// under which code the relation loader's layout failure is reported.
+class GradeQueFalhaNaTela : public plataforma::ui::Grade {
+protected:
+    void colunasMudando(int, int) override
+    {
+        throw plataforma::ErroExecucao(9, QStringLiteral("Subscript out of range"));
+    }
+};
+
+// The service relation loader lays its grid out first: a layout that fails is reported under
+// each screen's own layout code, not under the loader's.
+TEST_F(DetalhePorNumero, AFailingServiceRelationLayoutReportsTheLayoutsOwnCode)
+{
+    const char* codigos[] = {"T-0471-00022", "T-0465-00023", "T-0466-00022"};
+    core::INSTALAR_RELATORIO_ERROS();
+    long long nr = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto& t = peloMenu(TELAS[i]);
+        GradeQueFalhaNaTela falha;
+        plataforma::ui::Grade* propria = t.GRIDRELDADOS;
+        t.GRIDRELDADOS = &falha;
+        mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(codigos[i]),
+                                       QStringLiteral("AJUSTAR_GRIDRELDADOS_SERVICO"));
+        EXPECT_THROW(numero(t, QStringLiteral("1234")), plataforma::ProgramaEncerrado) << codigos[i];
+        t.GRIDRELDADOS = propria;
+        Registro::descarregarTudo();
     }
 }
 
