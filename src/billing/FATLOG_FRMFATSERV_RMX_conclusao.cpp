@@ -70,7 +70,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirProtocolo()
 ConfirmacaoRmx FATLOG_FRMFATSERV_RMX::confirmacao() const
 {
     ConfirmacaoRmx c{LBLIDtRS->text(), V.TFC_CLIENTE, V.TENF_CLIENTE,   LBLIBM->text(), LBLCCSP->text(),
-                     CMBSITITEM->Text(), LBLNR_OCC->text(), LBLStDev->text(), LBLRSTR->text(),
+                     CMBSITITEM->text(), LBLNR_OCC->text(), LBLStDev->text(), LBLRSTR->text(),
                      LBLQTDEMBALA->text(), static_cast<long long>(marcadas().size())};
     return c;
 }
@@ -105,7 +105,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
     }
     if (LBLPSE->text() != QLatin1String(PSE_ENVIAR_EMBALAGEM)) return true;
 
-    RechequeNota e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(),   LBLCCSP->text(),   CMBSITITEM->Text(),
+    RechequeNota e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(),   LBLCCSP->text(),   CMBSITITEM->text(),
                    LBLStDev->text(),  LBLIBM->text(),   LBLLSTR->text(), LBLCODPROD->text(), marcadas()};
     // what an earlier confirmation found for its units is not this one's
     const ValoresRmx vazio;
@@ -165,8 +165,8 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
             setTabIndex(CMBNOME_FRETE, 0);
             return false;
         }
-        if (CMBNOME_FRETE->Text() != QLatin1String("ENTREGA C/FRETE-INCLUSO N.FISCAL") &&
-            CMBNOME_FRETE->Text() != QLatin1String("ENTREGA C/FRETE-TRANSPORTADORA"))
+        if (CMBNOME_FRETE->text() != QLatin1String("ENTREGA C/FRETE-INCLUSO N.FISCAL") &&
+            CMBNOME_FRETE->text() != QLatin1String("ENTREGA C/FRETE-TRANSPORTADORA"))
             return true;
         // the shipment's freight total; the freight is chosen again through its name
         if (valorMoeda(legenda(QStringLiteral("LBLvTotFRETE"))).zero()) {
@@ -209,7 +209,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirEstorno()
 void FATLOG_FRMFATSERV_RMX::CMBTIPO_ENTREGA_Click()
 {
     trap("L-0243-00067", "CMBTIPO_ENTREGA_Click ", [this] {
-        if (CMBTIPO_ENTREGA->Text().isEmpty()) return;
+        if (CMBTIPO_ENTREGA->text().isEmpty()) return;
         V.CODIGO_TIPO_ENTREGA =
             core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
                                           QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"));
@@ -272,7 +272,7 @@ void FATLOG_FRMFATSERV_RMX::escrever(const char* nome)
 void FATLOG_FRMFATSERV_RMX::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("L-0243-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        const EntradaStatus e{acao(),    LBLPSE->text(), LBLCCSP->text(), CMBRECUSA->Text(), V.FATURAR,
+        const EntradaStatus e{acao(),    LBLPSE->text(), LBLCCSP->text(), CMBRECUSA->text(), V.FATURAR,
                               V.SIGLA_TFC, LBLPRNF->text(), LBLIBM->text(), LBLOFE->text(), V.OPFISCAL_CLIENTE};
         if (const auto status = STATUS_MERIDANO(e)) definirLegenda(QStringLiteral("LBLSPS_NEW"), *status);
     });
@@ -395,7 +395,7 @@ void FATLOG_FRMFATSERV_RMX::TXTRMX_KeyPress(int& KeyAscii)
 void FATLOG_FRMFATSERV_RMX::CMBRECUSA_Click()
 {
     trap("L-0243-00034", "CMBRECUSA_Click", [this] {
-        if (!CMBRECUSA->Text().isEmpty()) BtSalvar->show();
+        if (!CMBRECUSA->text().isEmpty()) BtSalvar->show();
     });
 }
 
@@ -405,7 +405,7 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        const QString decisao = CMBRECUSA->Text();
+        const QString decisao = CMBRECUSA->text();
         int resposta = RESP_NAO;
         if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO) && (decisao == RENVIAR || decisao == RECEBER)) {
             const QString texto =

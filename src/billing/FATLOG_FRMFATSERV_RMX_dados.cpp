@@ -39,7 +39,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_DADOS()
 
 void FATLOG_FRMFATSERV_RMX::mostrarNovoEnvio()
 {
-    EntradaNovoEnvio e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(), CMBSITITEM->Text(), LBLStDev->text(),
+    EntradaNovoEnvio e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(), CMBSITITEM->text(), LBLStDev->text(),
                        LBLPRNF->text(),   LBLLSTR->text(),  {},             {},                 G_CONTEXTO_RECEBIDO};
     const auto nota = LER_NOTA_DO_ENVIO(e);
     if (!nota) {

@@ -41,7 +41,7 @@ long long numeroOuZero(const QString& texto)
 void FATLOG_FRMFATSERV_RMX::CMBJUSTIFICATIVA_Click()
 {
     trap("Y-0454-00046", "CMBJUSTIFICATIVA_Click", [this] {
-        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        if (CMBJUSTIFICATIVA->text().isEmpty()) return;
         V.CODIGO_ESTORNO = core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"),
                                                         QStringLiteral("STATUS"), QStringLiteral("CES"));
     });

@@ -27,7 +27,7 @@ EnvioRmx FATLOG_FRMFATSERV_RMX::envio() const
     EnvioRmx e;
     e.PSE = LBLPSE->text();
     e.SPS_NEW = legenda(QStringLiteral("LBLSPS_NEW"));
-    e.RECUSA = CMBRECUSA->Text();
+    e.RECUSA = CMBRECUSA->text();
     e.CUS = core::SESSAO().cus();
     e.CFS = V.CODIGO_FORMULARIO ? V.CODIGO_FORMULARIO : 243;
     e.RMX = LBLRMX->text();
@@ -39,12 +39,12 @@ EnvioRmx FATLOG_FRMFATSERV_RMX::envio() const
     e.OBS_RECUSA = TXTOBS_RECUSA->text();
     e.IDRMX = legenda(QStringLiteral("LBLIDRMX"));
     e.NR_NFE_DIGITADO = TXTNR_NFE->text();
-    e.DT_NFE_DIGITADA = MSKDT_NFE->Text();
+    e.DT_NFE_DIGITADA = MSKDT_NFE->text();
     e.NR_OCC = LBLNR_OCC->text();
     e.LSTR = LBLLSTR->text();
     e.TENF = V.TENF_CLIENTE;
     e.StDev = LBLStDev->text();
-    e.SIT_ITEM = CMBSITITEM->Text();
+    e.SIT_ITEM = CMBSITITEM->text();
     e.urgente = OPTURGENTE->isChecked();
     e.IDtENTREGA = V.CODIGO_TIPO_ENTREGA ? V.CODIGO_TIPO_ENTREGA : 1;
     e.unidades = unidadesDoEnvio(*GRIDRELDADOS, false);

@@ -75,7 +75,7 @@ UnidadeEtiquetaRmx FATLOG_FRMFATSERV_RMX::unidadeDaLinha(int linha) const
 
 EnvioEtiquetaRmx FATLOG_FRMFATSERV_RMX::envioDasEtiquetas() const
 {
-    return {V.ETIQUETA_RAZAO, LBLRMX->text(), CMBSITITEM->Text(), LBLIBM->text() == QLatin1String("S")};
+    return {V.ETIQUETA_RAZAO, LBLRMX->text(), CMBSITITEM->text(), LBLIBM->text() == QLatin1String("S")};
 }
 
 void FATLOG_FRMFATSERV_RMX::IMPRESSAO_ETIQUETA()
@@ -90,7 +90,7 @@ void FATLOG_FRMFATSERV_RMX::IMPRESSAO_ETIQUETA()
             linhas.push_back(marcas ? LinhaEtiquetaRmx{GRIDRELDADOS->TextMatrix(l, 34), GRIDRELDADOS->TextMatrix(l, 35)}
                                     : LinhaEtiquetaRmx{QStringLiteral("SIM"), QString()});
         const PlanoEtiquetasRmx plano =
-            PLANO_ETIQUETAS_RMX(linhas, CMBSITITEM->Text(), LBLStDev->text(), LBLIBM->text());
+            PLANO_ETIQUETAS_RMX(linhas, CMBSITITEM->text(), LBLStDev->text(), LBLIBM->text());
         const auto imprimirPasso = [this](const PassoEtiquetaRmx& p) {
             switch (p.etiqueta) {
             case EtiquetaRmx::ProdutoOk: IMPRIMIR_ETIQUETA_PRODUTO_OK(p.linha); break;
@@ -148,7 +148,7 @@ void FATLOG_FRMFATSERV_RMX::IMPRIMIR_ETIQUETA_PRODUTO_DIVERGENTE_BAD(int linha)
 void FATLOG_FRMFATSERV_RMX::IMPRIMIR_ETIQUETA_IBM_52S(int linha)
 {
     trap("L-0243-00086", "IMPRIMIR_ETIQUETA_IBM_52S",
-         [&] { IMPRIMIR_ETIQUETA_52S_RMX(celula(*GRIDRELDADOS, linha, 7), CMBSITITEM->Text()); });
+         [&] { IMPRIMIR_ETIQUETA_52S_RMX(celula(*GRIDRELDADOS, linha, 7), CMBSITITEM->text()); });
 }
 
 void FATLOG_FRMFATSERV_RMX::IMPRIMIR_ETIQUETA_BATERIA(int linha)
@@ -182,7 +182,7 @@ FolhaEnvioRmx FATLOG_FRMFATSERV_RMX::folhaDoEnvio() const
     f.DESTINATARIO = legenda(QStringLiteral("LBLDESTINATARIO"));
     f.QTD_IPRNF = LBLQTD_IPRNF->text();
     f.NR_NFE = TXTNR_NFE->text();
-    f.DT_NFE = MSKDT_NFE->Text();
+    f.DT_NFE = MSKDT_NFE->text();
     f.TIPO_RMX = legenda(QStringLiteral("LBLTIPO_RMX"));
     f.NR_FISCAL = LBLNR_FISCAL->text();
     f.NR_FAT = LBLNR_FAT->text();

@@ -50,7 +50,7 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_LOG_PSE_RMX()
     trap("L-0243-00424", "GRAVAR_DEREC_RMX", [this] {
         const core::Sessao& s = core::SESSAO();
         const PassoLogRmx p{LBLnLOG->text().toLongLong(), V.NR_LOG_PROCESSO, s.ccumrd(), s.cus(),
-                            LBLIDtRS->text(), LBLCRS->text(), TXTNR_NFE->text(), MSKDT_NFE->Text()};
+                            LBLIDtRS->text(), LBLCRS->text(), TXTNR_NFE->text(), MSKDT_NFE->text()};
         definirLegenda(QStringLiteral("LBLnLOGRMX"), QString::number(billing::GRAVAR_ZXTEMP_LOG_PSE_RMX(p)));
     });
 }
@@ -63,7 +63,7 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_RMX()
         const long long id = services::GRAVAR_ID_RMX_TEMP(
             LBLnLOG->text().toLongLong(), regras::inteiro(legenda(QStringLiteral("LBLnLOGRMX"))).value_or(0), s.ccumrd(),
             regras::inteiro(LBLIDtRS->text()).value_or(0), regras::inteiro(LBLCRS->text()).value_or(0), s.cus(),
-            regras::inteiro(TXTNR_NFE->text()).value_or(0), MSKDT_NFE->Text());
+            regras::inteiro(TXTNR_NFE->text()).value_or(0), MSKDT_NFE->text());
         definirLegenda(QStringLiteral("LBLIDRMX"), QString::number(id));
         // the rate of this run only: none of an earlier staging
         definirLegenda(QStringLiteral("LBLpIcms"), QString());
@@ -75,7 +75,7 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_RMX()
         c.UF_Orig = legenda(QStringLiteral("LBLUF_Orig"));
         c.UF_Dest = legenda(QStringLiteral("LBLUF_Dest"));
         c.IBM = LBLIBM->text();
-        c.SIT_ITEM = CMBSITITEM->Text();
+        c.SIT_ITEM = CMBSITITEM->text();
         c.StDev = LBLStDev->text();
         c.PARTCOD = V.PARTCOD_CLIENTE;
         c.SERIALPROD = V.SERIALPROD_CLIENTE;
@@ -180,7 +180,7 @@ void FATLOG_FRMFATSERV_RMX::gerarDadosAdicionais(bool avisar)
     e.cRT = legenda(QStringLiteral("LBLcRT_Emit"));
     e.vTotNF = legenda(QStringLiteral("LBLvTotNF"));
     e.NR_NFE_DIGITADO = TXTNR_NFE->text();
-    e.DT_NFE = MSKDT_NFE->Text();
+    e.DT_NFE = MSKDT_NFE->text();
     e.NR_NFE = LBLNR_NFE->text();
     e.PRNF = LBLPRNF->text();
     e.IBM = LBLIBM->text();

@@ -37,10 +37,10 @@ bool digito(int k) { return k >= '0' && k <= '9'; }
 void FATLOG_FRMFATSERV_RMX::CMBTIPORAZAO_Click()
 {
     // no trap of its own: an error reaches the trap of the procedure that ran it
-    if (CMBTIPORAZAO->Text().isEmpty()) return;
+    if (CMBTIPORAZAO->text().isEmpty()) return;
     LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"),
                                                                     QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
-    services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+    services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
     if (LBLIDtRS->text() == QLatin1String("1")) LBLIDtRMX->setText(QStringLiteral("1"));
     else if (LBLIDtRS->text() == QLatin1String("10")) LBLIDtRMX->setText(QStringLiteral("2"));
 }
@@ -76,15 +76,15 @@ void FATLOG_FRMFATSERV_RMX::esvaziarMaterial()
 void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
 {
     trap("L-0243-00013", "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->Text().isEmpty()) {
+        if (CMBRAZAOSOCIAL->text().isEmpty()) {
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
         // nothing of the party chosen before is carried into this one, nor its list
         esquecerRazao();
         esvaziarMaterial();
-        const QString tipo = CMBTIPORAZAO->Text();
-        if (const auto r = LER_RAZAO_SOCIAL(tipo, CMBRAZAOSOCIAL->Text())) {
+        const QString tipo = CMBTIPORAZAO->text();
+        if (const auto r = LER_RAZAO_SOCIAL(tipo, CMBRAZAOSOCIAL->text())) {
             LBLCRS->setText(r->CRS);
             LBLIDtRS->setText(r->IDtRS);
             V.IDcRS_RAZAO = r->IDcRS;
@@ -157,7 +157,7 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
         if (TXTNR_NFE->text() == notaListada_ && GRIDDADOS->Rows() > 1) return;
         // another invoice: the units listed for the earlier one are gone
         esvaziarMaterial();
-        const QString tipo = CMBTIPORAZAO->Text();
+        const QString tipo = CMBTIPORAZAO->text();
         // a pasted text that is no number of a stored invoice is an invoice that is not there
         const auto numero = numeroDigitado(TXTNR_NFE->text());
         if (tipo != QLatin1String("TODOS")) {
@@ -217,8 +217,8 @@ void FATLOG_FRMFATSERV_RMX::MSKDT_NFE_KeyPress(int& KeyAscii)
 void FATLOG_FRMFATSERV_RMX::MSKDT_NFE_LostFocus()
 {
     trap("T-0681-05064", "MSKDT_NFE_LostFocus", [this] {
-        if (MSKDT_NFE->Text() == DATA_VAZIA) return;
-        if (services::VALIDAR_DATA(MSKDT_NFE->Text())) {
+        if (MSKDT_NFE->text() == DATA_VAZIA) return;
+        if (services::VALIDAR_DATA(MSKDT_NFE->text())) {
             ATUALIZAR_PESQUISA();
             return;
         }
@@ -267,8 +267,8 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDMATERIAL()
         f.CTRL_INTERNO = TXTNUMERO->text();
         f.SERIE_PECA = TXTSERIE->text();
         f.NR_NFE = TXTNR_NFE->text();
-        f.SIT_ITEM = CMBSITITEM->Text();
-        f.ORDENAR = CMBORDENAR->Text();
+        f.SIT_ITEM = CMBSITITEM->text();
+        f.ORDENAR = CMBORDENAR->text();
         const std::vector<QStringList> linhas = LISTAR_MATERIAL(f);
         preencherLinhas(*GRIDDADOS, linhas, V.CONTADOR_ITENS);
         if (!linhas.empty()) {
@@ -304,7 +304,7 @@ void FATLOG_FRMFATSERV_RMX::BTPESQUISAR_Click()
 void FATLOG_FRMFATSERV_RMX::CMBORDENAR_Click()
 {
     trap("F-0248-00500", "CMBORDENAR_Click", [this] {
-        if (!CMBORDENAR->Text().isEmpty()) ATUALIZAR_PESQUISA();
+        if (!CMBORDENAR->text().isEmpty()) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -319,14 +319,14 @@ void FATLOG_FRMFATSERV_RMX::LBLMORDENAR_Click()
 void FATLOG_FRMFATSERV_RMX::CMBSITITEM_Click()
 {
     trap("L-0243-00008", "CMBSITITEM_Click", [this] {
-        if (!CMBSITITEM->Text().isEmpty()) CARREGAR_GRIDMATERIAL();
+        if (!CMBSITITEM->text().isEmpty()) CARREGAR_GRIDMATERIAL();
     });
 }
 
 void FATLOG_FRMFATSERV_RMX::CMBNOME_DEPTO_Click()
 {
     trap("D-0144-00596", "CMBNOME_DEPTO_Click", [this] {
-        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        if (CMBNOME_DEPTO->text().isEmpty()) return;
         escolherDepartamento(*CMBNOME_DEPTO, *CMBNOME_SETOR, *LBLcDepto);
         // a sector of the department left behind no longer filters the list
         LBLcSetor->clear();
@@ -337,7 +337,7 @@ void FATLOG_FRMFATSERV_RMX::CMBNOME_DEPTO_Click()
 void FATLOG_FRMFATSERV_RMX::CMBNOME_SETOR_Click()
 {
     trap("D-0144-00598", "CMBNOME_SETOR_Click", [this] {
-        if (CMBNOME_SETOR->Text().isEmpty()) return;
+        if (CMBNOME_SETOR->text().isEmpty()) return;
         LBLcSetor->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBNOME_SETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"),
             QStringLiteral("cSetor"))));
@@ -414,7 +414,7 @@ void FATLOG_FRMFATSERV_RMX::GRIDDADOS_Click()
             linhas.push_back(c);
         }
         ContextoEscolha contexto{LBLPSE->text(),    LBLPROCESSO->text(), LBLCRS->text(), TXTNR_NFE->text(),
-                                 CMBSITITEM->Text(), LBLIBM->text(),     V.TFC_CLIENTE,  V.OPFISCAL_CLIENTE};
+                                 CMBSITITEM->text(), LBLIBM->text(),     V.TFC_CLIENTE,  V.OPFISCAL_CLIENTE};
         EstadoEscolha e{LBLCCSP->text(),   LBLCODPROD->text(), LBLIDpRNF->text(), LBLStDev->text(),
                         LBLORDEMCOMPRA->text(), LBLNR_OCC->text(), LBLLSTR->text(), LBLRSTR->text(),
                         LBLVEMIBM->text(), LBLCODIGOSEL->text(), TXTPN_CLIENTE->text(), BTCONFIRMAR->isVisibleTo(this)};

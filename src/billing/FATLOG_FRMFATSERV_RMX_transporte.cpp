@@ -23,7 +23,7 @@ namespace {
 QString codigo(Combo* combo, const char* tabela, const char* texto, const char* coluna)
 {
     const auto c = CODIGO_TRANSPORTE(QString::fromLatin1(tabela), QString::fromLatin1(texto), QString::fromLatin1(coluna),
-                                     combo->Text());
+                                     combo->text());
     return c ? QString::number(*c) : QString();
 }
 
@@ -34,7 +34,7 @@ constexpr int CENTRO = 4;
 void FATLOG_FRMFATSERV_RMX::CMBMODALIDADE_FRETE_Click()
 {
     trap("T-0360-00601", "CMBMODALIDADE_FRETE_Click", [this] {
-        if (CMBMODALIDADE_FRETE->Text().isEmpty()) return;
+        if (CMBMODALIDADE_FRETE->text().isEmpty()) return;
         // a new modality starts the carrier block again
         FRATRANSPORTADORA->hide();
         FRACOLETA->hide();
@@ -68,7 +68,7 @@ void FATLOG_FRMFATSERV_RMX::CMBMODALIDADE_FRETE_Click()
 void FATLOG_FRMFATSERV_RMX::CMBTIPO_CTRLS_Click()
 {
     trap("T-0360-00603", "CMBTIPO_CTRLS_Click", [this] {
-        if (CMBTIPO_CTRLS->Text().isEmpty()) return;
+        if (CMBTIPO_CTRLS->text().isEmpty()) return;
         LBLcTP->hide();
         LBLcTP->clear();
         LBLMFRETE->show();
@@ -93,7 +93,7 @@ void FATLOG_FRMFATSERV_RMX::CMBTIPO_CTRLS_Click()
 void FATLOG_FRMFATSERV_RMX::CMBNOME_FRETE_Click()
 {
     trap("T-0360-00602", "CMBNOME_FRETE_Click", [this] {
-        if (CMBNOME_FRETE->Text().isEmpty()) return;
+        if (CMBNOME_FRETE->text().isEmpty()) return;
         LBLcFRETE->setText(codigo(CMBNOME_FRETE, "SIS_TRANSPORTE_FRETE", "NOME_FRETE", "cFRETE"));
         // the carrier comes from the freight dialog, which writes it back into this screen
         G_CONTEXTO = LBLFORMULARIO->text();
@@ -104,7 +104,7 @@ void FATLOG_FRMFATSERV_RMX::CMBNOME_FRETE_Click()
 void FATLOG_FRMFATSERV_RMX::CMBTIPO_COLETA_Click()
 {
     trap("T-0360-00604", "CMBTIPO_COLETA_COM_Click ", [this] {
-        if (CMBTIPO_COLETA->Text().isEmpty()) return;
+        if (CMBTIPO_COLETA->text().isEmpty()) return;
         LBLTTCM->setText(codigo(CMBTIPO_COLETA, "DEREC_CTRLS_TTCM", "TIPO_COLETA", "TTCM"));
     });
 }
@@ -112,7 +112,7 @@ void FATLOG_FRMFATSERV_RMX::CMBTIPO_COLETA_Click()
 void FATLOG_FRMFATSERV_RMX::CMBTIPO_EMB_Click()
 {
     trap("T-0360-00605", "CMBTIPO_EMB_Click", [this] {
-        if (CMBTIPO_EMB->Text().isEmpty()) return;
+        if (CMBTIPO_EMB->text().isEmpty()) return;
         LBLIDtEMB->setText(codigo(CMBTIPO_EMB, "derec_embalagem_idtipo", "TIPO_EMB", "IDtEMB"));
         if (LBLIDtEMB->text() == QLatin1String("1")) {
             // one volume per unit of the pre-invoice
@@ -174,7 +174,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS_TRANSPORTE()
             definirLegenda(QStringLiteral("LBLvTotFRETE"), QStringLiteral("0,00"));
             LBLcTP->hide();
         }
-        if (!CMBTIPO_EMB->Text().isEmpty()) CMBTIPO_EMB_Click();
+        if (!CMBTIPO_EMB->text().isEmpty()) CMBTIPO_EMB_Click();
     });
 }
 

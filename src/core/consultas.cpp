@@ -25,7 +25,7 @@ QString TEXTO_DO_CONTROLE(const QObject* CONTROLE)
     if (!CONTROLE) return {};
     if (auto* l = qobject_cast<const QLabel*>(CONTROLE)) return l->text();
     if (auto* t = qobject_cast<const QLineEdit*>(CONTROLE)) return t->text();
-    if (auto* c = qobject_cast<const plataforma::ui::Combo*>(CONTROLE)) return c->Text();
+    if (auto* c = qobject_cast<const plataforma::ui::Combo*>(CONTROLE)) return c->text();
     if (auto* c = qobject_cast<const QComboBox*>(CONTROLE)) return c->currentText();
     if (auto* b = qobject_cast<const QAbstractButton*>(CONTROLE)) return b->text();
     return CONTROLE->property("text").toString();

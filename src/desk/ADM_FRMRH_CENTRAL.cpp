@@ -101,8 +101,8 @@ void ADM_FRMRH_CENTRAL::criarControles()
     TXTJUSTIFICATIVA->setLimiteDigitacao(LIMITE_JUSTIFICATIVA);
     // a pasted text is held to what the column takes, as typing is
     TXTJUSTIFICATIVA->Change = [this] {
-        if (TXTJUSTIFICATIVA->Text().size() > LIMITE_JUSTIFICATIVA)
-            TXTJUSTIFICATIVA->setTextValue(TXTJUSTIFICATIVA->Text().left(LIMITE_JUSTIFICATIVA));
+        if (TXTJUSTIFICATIVA->text().size() > LIMITE_JUSTIFICATIVA)
+            TXTJUSTIFICATIVA->setTextValue(TXTJUSTIFICATIVA->text().left(LIMITE_JUSTIFICATIVA));
     };
     for (Combo* c : {CMBTIPO_JUSTIFICATIVA, CMBMOTIVO, CMBCOMPROVANTE}) c->setEditable(false);
 
@@ -243,7 +243,7 @@ void ADM_FRMRH_CENTRAL::BTJUSTIFICATIVA_Click()
 void ADM_FRMRH_CENTRAL::CMBTIPO_JUSTIFICATIVA_Click()
 {
     trap("D-0144-00596", "CMBNOME_SETOR_Click", [this] {
-        if (CMBTIPO_JUSTIFICATIVA->Text().isEmpty()) return;
+        if (CMBTIPO_JUSTIFICATIVA->text().isEmpty()) return;
         TXTJUSTIFICATIVA->clear();
         CMBMOTIVO->setEnabled(true);
         LBLMotJRH->clear();
@@ -268,12 +268,12 @@ void ADM_FRMRH_CENTRAL::CMBTIPO_JUSTIFICATIVA_Click()
 void ADM_FRMRH_CENTRAL::CMBMOTIVO_Click()
 {
     trap("D-0157-00100", "BTGARANTIA_Click", [this] {
-        if (CMBMOTIVO->Text().isEmpty()) return;
+        if (CMBMOTIVO->text().isEmpty()) return;
         // the reason of that name under the type chosen
         const long long motivo =
-            BUSCAR_MOTIVO_JUSTIFICATIVA(regras::inteiro(LBLIDtJRH->text()).value_or(0), CMBMOTIVO->Text());
+            BUSCAR_MOTIVO_JUSTIFICATIVA(regras::inteiro(LBLIDtJRH->text()).value_or(0), CMBMOTIVO->text());
         LBLMotJRH->setText(motivo ? QString::number(motivo) : QString());
-        TXTJUSTIFICATIVA->setTextValue(CMBMOTIVO->Text());
+        TXTJUSTIFICATIVA->setTextValue(CMBMOTIVO->text());
     });
 }
 
@@ -289,8 +289,8 @@ void ADM_FRMRH_CENTRAL::MSKDT_OJRH_KeyPress(int& KeyAscii)
 void ADM_FRMRH_CENTRAL::MSKDT_OJRH_LostFocus()
 {
     trap("F-0248-05011", "MSKDT_OJRH_LostFocus", [this] {
-        if (MSKDT_OJRH->Text() == MSKDT_OJRH->textoVazio()) return;
-        if (services::VALIDAR_DATA_NAO_FUTURA(MSKDT_OJRH->Text())) return;
+        if (MSKDT_OJRH->text() == MSKDT_OJRH->textoVazio()) return;
+        if (services::VALIDAR_DATA_NAO_FUTURA(MSKDT_OJRH->text())) return;
         // back to the empty mask, typing starting again at its first position
         MSKDT_OJRH->setTextValue(MSKDT_OJRH->textoVazio());
         MSKDT_OJRH->setCursorPosition(0);
@@ -329,9 +329,9 @@ void ADM_FRMRH_CENTRAL::GRAVAR_JUSTIFICATIVA()
     Justificativa j;
     j.IDtJRH = LBLIDtJRH->text();
     j.MotJRH = LBLMotJRH->text();
-    j.DT_OJRH = MSKDT_OJRH->Text();
-    j.COMPROVANTE = CMBCOMPROVANTE->Text();
-    j.JUSTIFICATIVA = TXTJUSTIFICATIVA->Text();
+    j.DT_OJRH = MSKDT_OJRH->text();
+    j.COMPROVANTE = CMBCOMPROVANTE->text();
+    j.JUSTIFICATIVA = TXTJUSTIFICATIVA->text();
     j.CF = LBLCF->text();
     j.CUS = core::SESSAO().cus();
     j.DT_EM = regras::hoje();

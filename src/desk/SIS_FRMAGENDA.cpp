@@ -354,9 +354,9 @@ void SIS_FRMAGENDA::CMBSEL_Click()
 void SIS_FRMAGENDA::CMBOPCAO_Click()
 {
     trap("S-0090-00016", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
+        if (CMBOPCAO->text().isEmpty()) return;
         FRAGRID->hide();
-        if (CMBOPCAO->Text() == QLatin1String("DIRETO GRID")) {
+        if (CMBOPCAO->text() == QLatin1String("DIRETO GRID")) {
             TXTPESQUISA->show();
             FRAGRID->show();
         }
@@ -494,7 +494,7 @@ void SIS_FRMAGENDA::CONSISTE()
     trap("S-0090-00007", "CONSISTE", [this] {
         G_VER.clear();
         // the address, district and city come from the postal code: its box takes the focus
-        const std::pair<QString, QWidget*> CAMPOS[] = {{CMBOPCONTATO->Text(), CMBOPCONTATO},
+        const std::pair<QString, QWidget*> CAMPOS[] = {{CMBOPCONTATO->text(), CMBOPCONTATO},
                                                        {TXTAPELIDO->text(), TXTAPELIDO},
                                                        {TXTNOMECLIENTE->text(), TXTNOMECLIENTE},
                                                        {LBLENDERECO->text(), MSKCEP},
@@ -517,19 +517,19 @@ void SIS_FRMAGENDA::GRAVAR_AGENDA()
     trap("S-0090-00013", "GRAVAR_AGENDA", [this] {
         Contato c;
         c.NR_CONTATO = contato_;
-        c.TIPO_CONTATO = CMBOPCONTATO->Text();
+        c.TIPO_CONTATO = CMBOPCONTATO->text();
         c.APELIDO = TXTAPELIDO->text();
         c.RAZAO_SOCIAL = TXTNOMECLIENTE->text();
         c.ENDERECO = LBLENDERECO->text();
         c.NUMERO = TXTNUMERO->text();
-        c.CEP = MSKCEP->Text();
+        c.CEP = MSKCEP->text();
         c.BAIRRO = LBLBAIRRO->text();
         c.CIDADE = LBLCIDADE->text();
         c.ESTADO = LBLUF->text();
         c.DDD = TXTDDD->text();
-        c.teleFONE = MSKTELEFONE->Text();
-        c.CELULAR = MSKCELULAR->Text();
-        c.FAX = MSKFAX->Text();
+        c.teleFONE = MSKTELEFONE->text();
+        c.CELULAR = MSKCELULAR->text();
+        c.FAX = MSKFAX->text();
         c.BIP = TXTBIP->text();
         c.EMAIL = TXTEMAIL->text();
         const long long cus = core::SESSAO().cus();
@@ -595,9 +595,9 @@ void SIS_FRMAGENDA::MSKCEP_KeyPress(int& KeyAscii)
         }
         G_PROCESSO = LBLPROCESSO->text();
         G_CONTEXTO = LBLFORMULARIO->text();
-        G_CEP = MSKCEP->Text();
+        G_CEP = MSKCEP->text();
         // the shared lookup of the code as typed, mask characters included
-        if (const auto e = services::BUSCAR_ENDERECO_CEP(MSKCEP->Text())) {
+        if (const auto e = services::BUSCAR_ENDERECO_CEP(MSKCEP->text())) {
             MOSTRAR_CEP(*e);
             return;
         }
@@ -631,13 +631,13 @@ void SIS_FRMAGENDA::MOSTRAR_CEP(const services::EnderecoCep& e)
             TXTCOMPLEMENTO->show();
             LBLCCE->setText(texto(e.CCE));
         }
-        if (CMBCOMPLEMENTO->Text() == QLatin1String("S/COMPLEMENTO")) TXTCOMPLEMENTO->hide();
+        if (CMBCOMPLEMENTO->text() == QLatin1String("S/COMPLEMENTO")) TXTCOMPLEMENTO->hide();
         TXTCOMPLEMENTO->setText(texto(e.COMPLEMENTO));
         LBLTIPOCEP->setText(texto(e.TIPO_CEP));
         FRAENDERECO_PRINCIPAL_CAD->show();
         FRAENDERECO_PRINCIPAL_AJUDA->hide();
         if (LBLTIPOCEP->text() == QLatin1String("NORMAL")) {
-            if (CMBSEL->Text() == QLatin1String("IRS01-CADASTRAR CLIENTE")) {
+            if (CMBSEL->text() == QLatin1String("IRS01-CADASTRAR CLIENTE")) {
                 TXTNUMERO->setEnabled(true);
                 SetFocus(TXTNUMERO);
             } else {
@@ -652,7 +652,7 @@ void SIS_FRMAGENDA::MSKCEP_LostFocus()
 {
     trap("S-0090-00028", "MSKCEP_LostFocus", [this] {
         G_CONTEXTO = QStringLiteral("CAD_CADCLI");
-        G_CEP = MSKCEP->Text();
+        G_CEP = MSKCEP->text();
     });
 }
 

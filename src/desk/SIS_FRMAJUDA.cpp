@@ -255,7 +255,7 @@ void SIS_FRMAJUDA::CMBSEL_Click()
 void SIS_FRMAJUDA::CMBTIPODESPS_Click()
 {
     trap("S-0012-00013", "CMBTIPODESPS_Click", [this] {
-        if (CMBTIPODESPS->Text().isEmpty()) return;
+        if (CMBTIPODESPS->text().isEmpty()) return;
         CMBSTATUS->show();
         LBLSPS->hide();
         LBLSPS->clear();
@@ -263,7 +263,7 @@ void SIS_FRMAJUDA::CMBTIPODESPS_Click()
         FRAMOSTRAR->show();
         FRASPS->hide();
         LBLIDsps->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPODESPS->Text(), "ztr_status_IDTIPO", "NOME_TIPO", "IDsps")));
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPODESPS->text(), "ztr_status_IDTIPO", "NOME_TIPO", "IDsps")));
         services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSTATUS, "ztr_status", "STATUS", "IDsps", *LBLIDsps);
     });
 }
@@ -273,8 +273,8 @@ void SIS_FRMAJUDA::CMBSTATUS_Click()
     trap("S-0012-00014", "CMBSTATUS_Click", [this] {
         // a status chosen by its text: the first row of that text gives the code
         LBLSPS->setText(
-            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSTATUS->Text(), "ztr_status", "STATUS", "SPS")));
-        LBLSTATUS->setText(CMBSTATUS->Text());
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSTATUS->text(), "ztr_status", "STATUS", "SPS")));
+        LBLSTATUS->setText(CMBSTATUS->text());
         mostrarStatus();
     });
 }
@@ -291,8 +291,8 @@ void SIS_FRMAJUDA::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("S-0012-00015", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
         if (KeyAscii == TECLA_ENTER) {
-            if (TXTNUMERO->Text().isEmpty()) return;
-            const std::optional<long long> numero = regras::inteiro(TXTNUMERO->Text());
+            if (TXTNUMERO->text().isEmpty()) return;
+            const std::optional<long long> numero = regras::inteiro(TXTNUMERO->text());
             if (!numero || *numero > SPS_MAXIMO || *numero < 0) {
                 // the lookup stops: the panel stays as it was
                 mensagem(QStringLiteral("O NUMERO INFORMADO E INVALIDO"));

@@ -86,7 +86,7 @@ template <size_t N> void ajustarColunas(Grade& g, const services::grade::Coluna 
 // The code a combo's choice filters on: its label's caption, only while the combo shows a text.
 QString filtro(const Combo& combo, const Rotulo& codigo)
 {
-    return combo.Text().isEmpty() ? QString() : codigo.text();
+    return combo.text().isEmpty() ? QString() : codigo.text();
 }
 
 QString texto(const services::ValorConsulta& v)
@@ -407,10 +407,10 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CMBSEL_Click()
 void SIS_FRMAJUDA_CSTA_PSEPRC::CMBDOC_AST_Click()
 {
     trap("S-0135-00005", "CMBDOC_AST_Click", [this] {
-        if (CMBDOC_AST->Text().isEmpty()) return;
+        if (CMBDOC_AST->text().isEmpty()) return;
         LBLPRC->hide();
         LBLTOP->hide();
-        LBLLAST->setText(QString::number(services::BUSCAR_CODIGO_ASSUNTO(CMBDOC_AST->Text())));
+        LBLLAST->setText(QString::number(services::BUSCAR_CODIGO_ASSUNTO(CMBDOC_AST->text())));
         for (QWidget* w : std::initializer_list<QWidget*>{LBLLAST, FRATOPICO, CMBDOC_TOPICO}) w->show();
         FRAPROCEDIMENTO->hide();
         FRAPROCESSOS->hide();
@@ -422,9 +422,9 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CMBDOC_AST_Click()
 void SIS_FRMAJUDA_CSTA_PSEPRC::CMBDOC_TOPICO_Click()
 {
     trap("S-0135-00004", "CMBDOC_TOPICO_Click", [this] {
-        if (CMBDOC_TOPICO->Text().isEmpty()) return;
+        if (CMBDOC_TOPICO->text().isEmpty()) return;
         LBLPRC->hide();
-        LBLTOP->setText(QString::number(services::BUSCAR_CODIGO_TOPICO(CMBDOC_TOPICO->Text())));
+        LBLTOP->setText(QString::number(services::BUSCAR_CODIGO_TOPICO(CMBDOC_TOPICO->text())));
         for (QWidget* w : std::initializer_list<QWidget*>{LBLTOP, CMBDOC_PROCEDIMENTO, FRAPROCEDIMENTO}) w->show();
         FRAPROCESSOS->hide();
         services::CARREGAR_COMBO_DOC_FILTRO(*CMBDOC_PROCEDIMENTO, "meridano_doc_ast_procedimento", "NOME_PROCEDIMENTO",
@@ -436,8 +436,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CMBDOC_TOPICO_Click()
 void SIS_FRMAJUDA_CSTA_PSEPRC::CMBDOC_PROCEDIMENTO_Click()
 {
     trap("S-0135-00003", "CMBDOC_PROCEDIMENTO_Click", [this] {
-        if (CMBDOC_PROCEDIMENTO->Text().isEmpty()) return;
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(CMBDOC_PROCEDIMENTO->Text())));
+        if (CMBDOC_PROCEDIMENTO->text().isEmpty()) return;
+        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(CMBDOC_PROCEDIMENTO->text())));
         LBLPSE_CSTA->clear();
         for (QWidget* w : std::initializer_list<QWidget*>{LBLPRC, LBLTOP, FRAPROCESSOS, CMBPROCESSOS}) w->show();
         services::CARREGAR_COMBO_DOC_FILTRO(*CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
@@ -448,8 +448,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CMBDOC_PROCEDIMENTO_Click()
 void SIS_FRMAJUDA_CSTA_PSEPRC::CMBPROCESSOS_Click()
 {
     trap("S-0135-00012", "CMBPROCESSOS_Click", [this] {
-        if (CMBPROCESSOS->Text().isEmpty()) return;
-        LBLPSE_CSTA->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->Text())));
+        if (CMBPROCESSOS->text().isEmpty()) return;
+        LBLPSE_CSTA->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->text())));
         LBLPSE_CSTA->show();
         CONSISTE_TEMPO();
     });
@@ -458,10 +458,10 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CMBPROCESSOS_Click()
 void SIS_FRMAJUDA_CSTA_PSEPRC::CMBMODULOMERIDANO_Click()
 {
     trap("S113043", "CMBMODULOMERIDANO_Click", [this] {
-        if (CMBMODULOMERIDANO->Text().isEmpty()) return;
+        if (CMBMODULOMERIDANO->text().isEmpty()) return;
         for (QWidget* w : std::initializer_list<QWidget*>{LBLMFORMULARIOMERID, LBLCODCFS, CMBFORMULARIO}) w->show();
         LBLCODCFS->clear();
-        LBLCODCMS->setText(texto(services::BUSCAR_CODIGO_MODULO(CMBMODULOMERIDANO->Text())));
+        LBLCODCMS->setText(texto(services::BUSCAR_CODIGO_MODULO(CMBMODULOMERIDANO->text())));
         CARREGAR_FORMULARIO();
         CONSISTE_TEMPO();
     });
@@ -470,8 +470,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CMBMODULOMERIDANO_Click()
 void SIS_FRMAJUDA_CSTA_PSEPRC::CMBMODULO_CFS_Click()
 {
     trap("S113043", "CMBMODULOMERIDANO_Click", [this] {
-        if (CMBMODULO_CFS->Text().isEmpty()) return;
-        LBLCODCMS->setText(texto(services::BUSCAR_CODIGO_MODULO(CMBMODULO_CFS->Text())));
+        if (CMBMODULO_CFS->text().isEmpty()) return;
+        LBLCODCMS->setText(texto(services::BUSCAR_CODIGO_MODULO(CMBMODULO_CFS->text())));
         CARREGAR_FORMULARIO();
         CONSISTE_TEMPO();
     });
@@ -480,8 +480,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CMBMODULO_CFS_Click()
 void SIS_FRMAJUDA_CSTA_PSEPRC::CMBFORMULARIO_Click()
 {
     trap("S113042", "CMBFORMULARIO_Click", [this] {
-        if (CMBFORMULARIO->Text().isEmpty()) return;
-        LBLCODCFS->setText(texto(services::BUSCAR_CODIGO_FORMULARIO(CMBFORMULARIO->Text())));
+        if (CMBFORMULARIO->text().isEmpty()) return;
+        LBLCODCFS->setText(texto(services::BUSCAR_CODIGO_FORMULARIO(CMBFORMULARIO->text())));
         CONSISTE_TEMPO();
     });
 }
@@ -489,8 +489,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CMBFORMULARIO_Click()
 void SIS_FRMAJUDA_CSTA_PSEPRC::CMBFORMULARIO_CFS_Click()
 {
     trap("S113043", "CMBMODULOMERIDANO_Click", [this] {
-        if (CMBFORMULARIO_CFS->Text().isEmpty()) return;
-        LBLCODCFS->setText(texto(services::BUSCAR_CODIGO_FORMULARIO(CMBFORMULARIO_CFS->Text())));
+        if (CMBFORMULARIO_CFS->text().isEmpty()) return;
+        LBLCODCFS->setText(texto(services::BUSCAR_CODIGO_FORMULARIO(CMBFORMULARIO_CFS->text())));
         CONSISTE_TEMPO();
     });
 }
@@ -510,8 +510,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_FORMULARIO()
 void SIS_FRMAJUDA_CSTA_PSEPRC::CMBSTATUS_PROCESSO_Click()
 {
     trap("S113044", "BTAPAGASTUSPSE_Click ", [this] {
-        if (CMBSTATUS_PROCESSO->Text().isEmpty()) return;
-        LBLSTATUS_PSE->setText(QString::number(services::BUSCAR_ID_STATUS_PROCESSO(CMBSTATUS_PROCESSO->Text())));
+        if (CMBSTATUS_PROCESSO->text().isEmpty()) return;
+        LBLSTATUS_PSE->setText(QString::number(services::BUSCAR_ID_STATUS_PROCESSO(CMBSTATUS_PROCESSO->text())));
         BTPESQUISAR->show();
     });
 }
@@ -601,7 +601,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO()
         f.CFS = filtro(*CMBFORMULARIO, *LBLCODCFS);
         f.CMS = filtro(*CMBMODULOMERIDANO, *LBLCODCMS);
         f.IDPSE = filtro(*CMBSTATUS_PROCESSO, *LBLSTATUS_PSE);
-        f.ordem = CMBORDENAR->Text();
+        f.ordem = CMBORDENAR->text();
         const std::vector<LinhaProcesso> linhas = CARREGAR_PROCESSOS_DOC(f);
         std::vector<QStringList> celulas;
         for (const LinhaProcesso& l : linhas)
@@ -698,24 +698,24 @@ SelecaoDocumentacao SIS_FRMAJUDA_CSTA_PSEPRC::selecao() const
 {
     SelecaoDocumentacao s;
     s.LBLPSE = LBLPSE->text();
-    s.CMBSEL = CMBSEL->Text();
-    s.CMBRELATORIO = CMBRELATORIO->Text();
-    s.CMBORDENAR = CMBORDENAR->Text();
+    s.CMBSEL = CMBSEL->text();
+    s.CMBRELATORIO = CMBRELATORIO->text();
+    s.CMBORDENAR = CMBORDENAR->text();
     s.LBLITENSELECIONADOS = LBLITENSELECIONADOS->text();
-    s.CMBDOC_AST = CMBDOC_AST->Text();
+    s.CMBDOC_AST = CMBDOC_AST->text();
     s.LBLLAST = LBLLAST->text();
-    s.CMBDOC_TOPICO = CMBDOC_TOPICO->Text();
+    s.CMBDOC_TOPICO = CMBDOC_TOPICO->text();
     s.LBLTOP = LBLTOP->text();
-    s.CMBDOC_PROCEDIMENTO = CMBDOC_PROCEDIMENTO->Text();
+    s.CMBDOC_PROCEDIMENTO = CMBDOC_PROCEDIMENTO->text();
     s.LBLPRC = LBLPRC->text();
-    s.CMBPROCESSOS = CMBPROCESSOS->Text();
+    s.CMBPROCESSOS = CMBPROCESSOS->text();
     s.LBLPSE_CSTA = LBLPSE_CSTA->text();
-    s.CMBMODULOMERIDANO = CMBMODULOMERIDANO->Text();
+    s.CMBMODULOMERIDANO = CMBMODULOMERIDANO->text();
     s.LBLCODCMS = LBLCODCMS->text();
-    s.CMBMODULO_CFS = CMBMODULO_CFS->Text();
-    s.CMBFORMULARIO = CMBFORMULARIO->Text();
+    s.CMBMODULO_CFS = CMBMODULO_CFS->text();
+    s.CMBFORMULARIO = CMBFORMULARIO->text();
     s.LBLCODCFS = LBLCODCFS->text();
-    s.CMBSTATUS_PROCESSO = CMBSTATUS_PROCESSO->Text();
+    s.CMBSTATUS_PROCESSO = CMBSTATUS_PROCESSO->text();
     s.LBLSTATUS_PSE = LBLSTATUS_PSE->text();
     return s;
 }
@@ -760,9 +760,9 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::TABGERAL_MouseUp(int Button, int aba)
 void SIS_FRMAJUDA_CSTA_PSEPRC::RELATORIO_PSE()
 {
     trap("S-0135-00024", "RELATORIO_PSE", [this] {
-        IMPRIMIR_CAPA_PROCESSO({LBLLAST->text(), CMBDOC_AST->Text(), LBLTOP->text(), CMBDOC_TOPICO->Text(),
-                                LBLPRC->text(), CMBDOC_PROCEDIMENTO->Text(), LBLPSE_CSTA->text(),
-                                CMBPROCESSOS->Text()});
+        IMPRIMIR_CAPA_PROCESSO({LBLLAST->text(), CMBDOC_AST->text(), LBLTOP->text(), CMBDOC_TOPICO->text(),
+                                LBLPRC->text(), CMBDOC_PROCEDIMENTO->text(), LBLPSE_CSTA->text(),
+                                CMBPROCESSOS->text()});
     });
 }
 

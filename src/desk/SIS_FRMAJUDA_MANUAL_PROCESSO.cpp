@@ -434,7 +434,7 @@ QString SIS_FRMAJUDA_MANUAL_PROCESSO::codigoEscolhido(const Combo& combo)
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBDOC_AST_Click()
 {
     trap("S-0145-00005", "CMBDOC_AST_Click", [this] {
-        if (CMBDOC_AST->Text().isEmpty()) return;
+        if (CMBDOC_AST->text().isEmpty()) return;
         LBLPRC->hide();
         LBLTOP->hide();
         LBLLAST->setText(codigoEscolhido(*CMBDOC_AST));
@@ -452,7 +452,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBDOC_AST_Click()
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBDOC_TOPICO_Click()
 {
     trap("S-0145-00004", "CMBDOC_TOPICO_Click", [this] {
-        if (CMBDOC_TOPICO->Text().isEmpty()) return;
+        if (CMBDOC_TOPICO->text().isEmpty()) return;
         LBLPRC->hide();
         LBLTOP->show();
         LBLTOP->setText(codigoEscolhido(*CMBDOC_TOPICO));
@@ -468,7 +468,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBDOC_TOPICO_Click()
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBDOC_PROCEDIMENTO_Click()
 {
     trap("S-0145-00003", "CMBDOC_PROCEDIMENTO_Click", [this] {
-        if (CMBDOC_PROCEDIMENTO->Text().isEmpty()) return;
+        if (CMBDOC_PROCEDIMENTO->text().isEmpty()) return;
         LBLPRC->show();
         LBLTOP->show();
         LBLPRC->setText(codigoEscolhido(*CMBDOC_PROCEDIMENTO));
@@ -484,7 +484,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBDOC_PROCEDIMENTO_Click()
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBPROCESSOS_Click()
 {
     trap("S-0145-00012", "CMBPROCESSOS_Click", [this] {
-        if (CMBPROCESSOS->Text().isEmpty()) return;
+        if (CMBPROCESSOS->text().isEmpty()) return;
         FRARELATORIO->hide();
         LBLPSE->setText(codigoEscolhido(*CMBPROCESSOS));
         LBLPSE->show();
@@ -506,7 +506,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBPROCESSOS_Click()
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRELATORIO_Click()
 {
     trap("S-0145-00027", "RELATORIO_AST", [this] {
-        if (CMBRELATORIO->Text().isEmpty()) return;
+        if (CMBRELATORIO->text().isEmpty()) return;
         LBLIDprint->clear();
         LBLIDprint->hide();
         BTRPS->hide();
@@ -529,9 +529,9 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRELATORIO_Click()
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRPS_Click()
 {
     trap("S-0145-00027", "RELATORIO_AST", [this] {
-        if (CMBRELATORIO->Text().isEmpty()) return;
+        if (CMBRELATORIO->text().isEmpty()) return;
         // the print definition of that name within the report chosen
-        const std::optional<QString> dRS = BUSCAR_ESPECIFICACAO(LBLcREL->text().toLongLong(), CMBRPS->Text());
+        const std::optional<QString> dRS = BUSCAR_ESPECIFICACAO(LBLcREL->text().toLongLong(), CMBRPS->text());
         LBLIDprint->setText(dRS ? *dRS : QStringLiteral("0"));
         LBLIDprint->setVisible(dRS.has_value());
     });
@@ -568,8 +568,8 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_MERIDANO18()
 
 EscolhaArvore SIS_FRMAJUDA_MANUAL_PROCESSO::escolha() const
 {
-    return {LBLLAST->text(),  CMBDOC_AST->Text(),          LBLTOP->text(), CMBDOC_TOPICO->Text(),
-            LBLPRC->text(),   CMBDOC_PROCEDIMENTO->Text(), LBLPSE->text(), CMBPROCESSOS->Text()};
+    return {LBLLAST->text(),  CMBDOC_AST->text(),          LBLTOP->text(), CMBDOC_TOPICO->text(),
+            LBLPRC->text(),   CMBDOC_PROCEDIMENTO->text(), LBLPSE->text(), CMBPROCESSOS->text()};
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::impressoraDoPapel(const char* papel)
@@ -696,7 +696,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_REL_PSE()
 void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_RPS()
 {
     trap("S-0145-00024", "RELATORIO_PSE",
-         [this] { IMPRIMIR_CATALOGO_ESPECIFICACOES(escolha(), LBLcREL->text(), CMBRELATORIO->Text()); });
+         [this] { IMPRIMIR_CATALOGO_ESPECIFICACOES(escolha(), LBLcREL->text(), CMBRELATORIO->text()); });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::IMPRIMIR_ETIQUETA_PASTA()

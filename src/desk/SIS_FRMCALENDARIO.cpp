@@ -238,8 +238,8 @@ void SIS_FRMCALENDARIO::CMBSEL_Click()
 void SIS_FRMCALENDARIO::CMBMES_Click()
 {
     trap("S-0098-00003", "CMBMES_Click", [this] {
-        if (CMBMES->Text().isEmpty()) return;
-        mes_ = NUMERO_MES_CALENDARIO(CMBMES->Text());
+        if (CMBMES->text().isEmpty()) return;
+        mes_ = NUMERO_MES_CALENDARIO(CMBMES->text());
         // the year chosen stays
         MOSTRAR_DADOS();
     });
@@ -248,8 +248,8 @@ void SIS_FRMCALENDARIO::CMBMES_Click()
 void SIS_FRMCALENDARIO::CMBANO_Click()
 {
     trap("S-0098-00002", "CMBANO_Click", [this] {
-        if (CMBANO->Text().isEmpty()) return;
-        ano_ = CMBANO->Text();
+        if (CMBANO->text().isEmpty()) return;
+        ano_ = CMBANO->text();
         MOSTRAR_DADOS();
     });
 }

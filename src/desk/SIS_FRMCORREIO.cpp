@@ -211,7 +211,7 @@ void SIS_FRMCORREIO::CMBSEL_Click()
 void SIS_FRMCORREIO::CMBOPCAO_Click()
 {
     trap("S-0111-00010", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
+        if (CMBOPCAO->text().isEmpty()) return;
         LBLNR_MSG->clear();
         CARREGAR_GRIDCORREIO();
     });
@@ -221,24 +221,24 @@ void SIS_FRMCORREIO::CMBORDENAR_Click()
 {
     // the chosen order applies at once
     trap("S-0111-00014", "CMBORDENAR_Click", [this] {
-        if (!CMBORDENAR->Text().isEmpty()) CARREGAR_GRIDCORREIO();
+        if (!CMBORDENAR->text().isEmpty()) CARREGAR_GRIDCORREIO();
     });
 }
 
 void SIS_FRMCORREIO::CMBMSGPRONTA_Click()
 {
     trap("S-0111-00012", "CMBMSGPRONTA_Click", [this] {
-        if (!CMBMSGPRONTA->Text().isEmpty()) TXTASSUNTOPRI->setText(CMBMSGPRONTA->Text());
+        if (!CMBMSGPRONTA->text().isEmpty()) TXTASSUNTOPRI->setText(CMBMSGPRONTA->text());
     });
 }
 
 void SIS_FRMCORREIO::CMBDESTINATARIO_Click()
 {
     trap("S-0111-00020", "CmbDestinatario_Click", [this] {
-        if (CMBDESTINATARIO->Text().isEmpty()) return;
+        if (CMBDESTINATARIO->text().isEmpty()) return;
         LBLCUS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBDESTINATARIO, "SIS_SRS_USUARIO", "NOME", "CUS")));
         LBLIDtRS->setText(QStringLiteral("90"));
-        LBLDESTINATARIO->setText(CMBDESTINATARIO->Text());
+        LBLDESTINATARIO->setText(CMBDESTINATARIO->text());
         FRAUSUARIO_SEL->show();
         FRAUSUARIO->hide();
         FRAANOTAR_MSG->show();
@@ -248,7 +248,7 @@ void SIS_FRMCORREIO::CMBDESTINATARIO_Click()
 void SIS_FRMCORREIO::CMBSTATUS_MSG_Click()
 {
     trap("P029068", "CMBSTATUS_MSG_Click  ", [this] {
-        if (CMBSTATUS_MSG->Text().isEmpty()) return;
+        if (CMBSTATUS_MSG->text().isEmpty()) return;
         LBLsMSG->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBSTATUS_MSG, "sis_correio_statusmsg", "STATUS_MSG", "sMSG")));
     });
@@ -274,11 +274,11 @@ void SIS_FRMCORREIO::BTENVIAR_Click()
         trap("S-0111-00027", "GRAVAR_SIS_CORREIO ", [this] {
             NovaMensagem m;
             m.cUS_Dest = LBLCUS->text();
-            m.TIPO_REMETENTE = CMBTIPO_REMETENTE->Text();
+            m.TIPO_REMETENTE = CMBTIPO_REMETENTE->text();
             m.NOME_REDATOR = core::SESSAO().USUARIO;
             m.NOME_EMITENTE = LBLDESTINATARIO->text();
             m.ASSUNTO = TXTASSUNTOPRI->text();
-            m.TEXTO = TXTASSUNTO->Text();
+            m.TEXTO = TXTASSUNTO->text();
             m.IDcep = LBLIDcep->text();
             m.NUMERO = TXTNUMERO->text();
             m.COMPLEMENTO = TXTCOMPLEMENTO->text();

@@ -55,14 +55,14 @@ void SIS_FRMCORREIO::CONSISTE()
     trap("S-0111-00007", "CONSISTE", [this] {
         G_VER.clear();
         const QString titulo = u(TITULO_ATENCAO);
-        if (CMBDESTINATARIO->Text().isEmpty())
+        if (CMBDESTINATARIO->text().isEmpty())
             return recusar(QStringLiteral("FAVOR INFORMAR O DESTINATARIO"), OK_SOMENTE, {}, CMBDESTINATARIO);
         if (LBLCUS->text().isEmpty())
             return recusar(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), OK_SOMENTE,
                            {}, CMBDESTINATARIO);
-        const QString tipo = CMBTIPO_REMETENTE->Text();
+        const QString tipo = CMBTIPO_REMETENTE->text();
         if (tipo == QStringLiteral("RAZÃO SOCIAL")) {
-            if (CMBTIPORAZAO->Text().isEmpty())
+            if (CMBTIPORAZAO->text().isEmpty())
                 return recusar(QStringLiteral("FAVOR INFORMAR O TIPO DA RAZAO SOCIAL"), OK_SOMENTE, {}, CMBTIPORAZAO);
             if (LBLCRS->text().isEmpty())
                 return recusar(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), OK_SOMENTE, {}, TXTPESQUISA);
@@ -74,7 +74,7 @@ void SIS_FRMCORREIO::CONSISTE()
         }
         if (TXTASSUNTOPRI->text().isEmpty())
             return recusar(QStringLiteral("FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"), INFORMACAO, titulo, TXTASSUNTOPRI);
-        if (TXTASSUNTO->Text().isEmpty())
+        if (TXTASSUNTO->text().isEmpty())
             return recusar(QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), INFORMACAO, titulo, TXTASSUNTO);
     });
 }

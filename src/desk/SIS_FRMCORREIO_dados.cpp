@@ -56,9 +56,9 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
 {
     trap("S-0111-00025", "CARREGAR_GRIDCORREIO", [this] {
         if (GRIDCORREIO->Rows() > 1) AJUSTAR_GRIDCORREIO();
-        const QString visao = CMBOPCAO->Text();
+        const QString visao = CMBOPCAO->text();
         const auto linhas =
-            CARREGAR_CAIXA_CORREIO({core::SESSAO().CUS, LBLNR_MSG->text(), visao, CMBORDENAR->Text()});
+            CARREGAR_CAIXA_CORREIO({core::SESSAO().CUS, LBLNR_MSG->text(), visao, CMBORDENAR->text()});
         if (linhas.empty()) {
             // the count says what the grid holds now
             LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> 0 Items"));

@@ -242,7 +242,7 @@ void SIS_FRMCORREIO::ligarEventos()
 {
     // a pasted text is held to what the column takes, as typing is
     TXTASSUNTO->Change = [this] {
-        if (TXTASSUNTO->Text().size() > LIMITE_TEXTO) TXTASSUNTO->setTextValue(TXTASSUNTO->Text().left(LIMITE_TEXTO));
+        if (TXTASSUNTO->text().size() > LIMITE_TEXTO) TXTASSUNTO->setTextValue(TXTASSUNTO->text().left(LIMITE_TEXTO));
     };
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };

@@ -33,7 +33,7 @@ using namespace frmcorreio;
 void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click()
 {
     trap("S-0111-00036", "CMBTIPO_REMETENTE_Click ", [this] {
-        if (CMBTIPO_REMETENTE->Text().isEmpty()) return;
+        if (CMBTIPO_REMETENTE->text().isEmpty()) return;
         const long long tipo =
             core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_REMETENTE, "sis_correio_idremetente", "TIPO_REMETENTE", "IDtREMT");
         LBLIDtREMT->setText(QString::number(tipo));
@@ -60,7 +60,7 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click()
 void SIS_FRMCORREIO::CMBCIDADE_Click()
 {
     trap("S-0111-00028", "CMBCIDADE_Click", [this] {
-        const auto cidade = BUSCAR_UF_DDD_CIDADE(CMBCIDADE->Text());
+        const auto cidade = BUSCAR_UF_DDD_CIDADE(CMBCIDADE->text());
         if (!cidade) return;
         if (!cidade->UF.ehNulo()) LBLUF->setText(cidade->UF.texto());
         if (!cidade->DDD.ehNulo()) TXTDDD->setText(cidade->DDD.texto());
@@ -106,7 +106,7 @@ void SIS_FRMCORREIO::LBLDESTINATARIO_Click()
 void SIS_FRMCORREIO::CMBTIPORAZAO_Click()
 {
     trap("P029049", "CMBTIPORAZAO_Click", [this] {
-        if (CMBTIPORAZAO->Text().isEmpty()) return;
+        if (CMBTIPORAZAO->text().isEmpty()) return;
         LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
     });
 }
@@ -140,7 +140,7 @@ void SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA()
 void SIS_FRMCORREIO::CMBDOC_Click()
 {
     trap("P029054", "CMBDOC_Click", [this] {
-        const QString k = CMBDOC->Text();
+        const QString k = CMBDOC->text();
         if (k.isEmpty()) return;
         MSKCNPJ->hide();
         MSKCPF->hide();
@@ -167,7 +167,7 @@ void SIS_FRMCORREIO::CMBDOC_Click()
 void SIS_FRMCORREIO::CMBFONE_Click()
 {
     trap("P029055", "CMBFONE_Click", [this] {
-        const QString k = CMBFONE->Text();
+        const QString k = CMBFONE->text();
         if (k.isEmpty()) return;
         esvaziarMascara(MSKFONE);
         AJUSTAR_GRIDSELRAZAO();
@@ -216,7 +216,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO()
     trap("P029048", "CARREGAR_GRIDSELRAZAO", [this] {
         AJUSTAR_GRIDSELRAZAO();
         FiltroRazao f;
-        f.tipoRazao = CMBTIPORAZAO->Text();
+        f.tipoRazao = CMBTIPORAZAO->text();
         if (OPTPESQ_NOME->Value()) {
             f.pesquisa = PesquisaRazao::Nome;
             f.nome = TXTPESQUISA->text();
@@ -229,7 +229,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO()
             f.telefone = MSKFONE->text();
         } else if (OPTPESQ_DOCUMENTO->Value()) {
             f.pesquisa = PesquisaRazao::Documento;
-            f.tipoDocumento = CMBDOC->Text();
+            f.tipoDocumento = CMBDOC->text();
             f.documento = f.tipoDocumento == QLatin1String("CNPJ")  ? MSKCNPJ->text()
                           : f.tipoDocumento == QLatin1String("CPF") ? MSKCPF->text()
                                                                     : TXTDOC->text();
@@ -264,7 +264,7 @@ void SIS_FRMCORREIO::CONSISTE_CADASTRO()
                 falha("FAVOR INFORMAR O NUMERO DO TELEFONE" + fim, MSKFONE);
             return;
         }
-        const QString k = CMBDOC->Text();
+        const QString k = CMBDOC->text();
         if (k == QLatin1String("CPF")) {
             if (MSKCPF->text() == MSKCPF->textoVazio()) falha("FAVOR INFORMAR O NUMERO DO CPF" + fim, MSKCPF);
         } else if (k == QLatin1String("CNPJ")) {

@@ -238,9 +238,9 @@ void SIS_FRMDSIC::CONSISTE()
             LBLNR_DSIC->setText(QString::number(dsic->NR_DSIC));
             LBLIDtDSIC->setText(dsic->IDtDSIC.texto());
         } else if (emAcao("GERAR")) {
-            if (CMBMODULOMERIDANO->Text().isEmpty()) return recusar("POR FAVOR INFORME O MODULO DO SISTEMA MERIDANO");
-            if (CMBFORMULARIO->Text().isEmpty()) return recusar("POR FAVOR INFORME O FORMULARIO DO SISTEMA MERIDANO");
-            if (TXTDETALHE_DSIC->Text().isEmpty()) return recusar("POR FAVOR INFORME O DETALHE DA DSIC");
+            if (CMBMODULOMERIDANO->text().isEmpty()) return recusar("POR FAVOR INFORME O MODULO DO SISTEMA MERIDANO");
+            if (CMBFORMULARIO->text().isEmpty()) return recusar("POR FAVOR INFORME O FORMULARIO DO SISTEMA MERIDANO");
+            if (TXTDETALHE_DSIC->text().isEmpty()) return recusar("POR FAVOR INFORME O DETALHE DA DSIC");
         } else if (emAcao("GERAR PDS")) {
             if (LBLPSE_CSTA->text().isEmpty()) return recusar("POR FAVOR INFORME O PROCESSO");
             if (const auto existente = BUSCAR_DSIC_PROCESSO(LBLPSE_CSTA->text(), LBLIDtDSIC->text())) {
@@ -248,10 +248,10 @@ void SIS_FRMDSIC::CONSISTE()
                 G_VER = QStringLiteral("VER");
                 return;
             }
-            if (CMBPOSICAO_PDS->Text().isEmpty()) return recusar("POR FAVOR INFORME A POSIÇÃO DO PROCESSO DSIC");
+            if (CMBPOSICAO_PDS->text().isEmpty()) return recusar("POR FAVOR INFORME A POSIÇÃO DO PROCESSO DSIC");
         } else if (emAcao("CONCLUIR")) {
             if (TXTPOSICAO_DSIC->text().isEmpty()) return recusar("POR FAVOR INFORME A POSIÇÃO DO DSIC");
-            if (CMBPOSICAO_DSIC->Text().isEmpty()) return recusar("POR FAVOR INFORME O TIPO DE POSIÇÃO DO DSIC");
+            if (CMBPOSICAO_DSIC->text().isEmpty()) return recusar("POR FAVOR INFORME O TIPO DE POSIÇÃO DO DSIC");
         }
     });
 }
@@ -344,8 +344,8 @@ void SIS_FRMDSIC::TXTDETALHE_DSIC_Change()
 {
     trap("S224023", "TXTNUMERO_KeyPress", [this] {
         // a pasted text is held to what its column takes, as typing is
-        if (TXTDETALHE_DSIC->Text().size() > LIMITE_TEXTO)
-            TXTDETALHE_DSIC->setText(TXTDETALHE_DSIC->Text().left(LIMITE_TEXTO));
+        if (TXTDETALHE_DSIC->text().size() > LIMITE_TEXTO)
+            TXTDETALHE_DSIC->setText(TXTDETALHE_DSIC->text().left(LIMITE_TEXTO));
         CHKFIN->show();
     });
 }

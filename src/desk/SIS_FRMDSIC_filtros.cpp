@@ -33,8 +33,8 @@ using namespace frmdsic;
 void SIS_FRMDSIC::CMBMODULOMERIDANO_Click()
 {
     trap("S-0479-00043", "CMBMODULOMERIDANO_Click", [this] {
-        if (CMBMODULOMERIDANO->Text().isEmpty()) return;
-        const auto cms = services::BUSCAR_CODIGO_MODULO(CMBMODULOMERIDANO->Text());
+        if (CMBMODULOMERIDANO->text().isEmpty()) return;
+        const auto cms = services::BUSCAR_CODIGO_MODULO(CMBMODULOMERIDANO->text());
         LBLCODCMS->setText(cms ? cms->texto() : QString());
         CARREGAR_FORMULARIO();
         ATUALIZAR_PESQUISA();
@@ -54,8 +54,8 @@ void SIS_FRMDSIC::CARREGAR_FORMULARIO()
 void SIS_FRMDSIC::CMBFORMULARIO_Click()
 {
     trap("S-0479-00042", "CMBFORMULARIO_Click", [this] {
-        if (CMBFORMULARIO->Text().isEmpty()) return;
-        const auto cfs = services::BUSCAR_CODIGO_FORMULARIO(CMBFORMULARIO->Text());
+        if (CMBFORMULARIO->text().isEmpty()) return;
+        const auto cfs = services::BUSCAR_CODIGO_FORMULARIO(CMBFORMULARIO->text());
         LBLCODCFS->setText(cfs ? cfs->texto() : QString());
         ATUALIZAR_PESQUISA();
     });
@@ -64,8 +64,8 @@ void SIS_FRMDSIC::CMBFORMULARIO_Click()
 void SIS_FRMDSIC::CMBUSUARIO_Click()
 {
     trap("S-0479-00044", "CMBUSUARIO_Click", [this] {
-        if (CMBUSUARIO->Text().isEmpty()) return;
-        LBLCODUSUARIO->setText(BUSCAR_CODIGO_USUARIO_ATIVO(CMBUSUARIO->Text()));
+        if (CMBUSUARIO->text().isEmpty()) return;
+        LBLCODUSUARIO->setText(BUSCAR_CODIGO_USUARIO_ATIVO(CMBUSUARIO->text()));
         ATUALIZAR_PESQUISA();
     });
 }
@@ -131,7 +131,7 @@ FiltroErros SIS_FRMDSIC::filtroDaTela() const
     f.CFS = LBLCODCFS->text();
     f.ERRO = TXTCODIGOERRO->text();
     f.DATA = MSKDATAEMISSAO->text();
-    f.ORDEM = CMBORDENAR->Text();
+    f.ORDEM = CMBORDENAR->text();
     return f;
 }
 
@@ -141,7 +141,7 @@ void SIS_FRMDSIC::BTPESQUISAR_Click()
         // 5450 browses the log as 5451 does; 5454 lists the errors when a correction is asked for
         const QString pse = LBLPSE->text();
         if (pse == QLatin1String(PSE_CONSULTAR_ERROS) || pse == QLatin1String(PSE_PESQUISAR_ERROS) ||
-            (pse == QLatin1String(PSE_DSIC_DE_ERRO) && CMBOPCAO->Text() == TIPOS_DSIC().front()))
+            (pse == QLatin1String(PSE_DSIC_DE_ERRO) && CMBOPCAO->text() == TIPOS_DSIC().front()))
             CARREGAR_GRIDERRO();
     });
 }
@@ -152,7 +152,7 @@ void SIS_FRMDSIC::BTPESQUISAR_Click()
 void SIS_FRMDSIC::CMBOPCAO_Click()
 {
     trap("S-0479-00056", "CARREGAR_GRIDERRO_DETALHADO", [this] {
-        if (const auto tipo = TIPO_DSIC_DO_TEXTO(CMBOPCAO->Text())) LBLIDtDSIC->setText(*tipo);
+        if (const auto tipo = TIPO_DSIC_DO_TEXTO(CMBOPCAO->text())) LBLIDtDSIC->setText(*tipo);
     });
 }
 
@@ -165,10 +165,10 @@ ArvoreDocumentacao SIS_FRMDSIC::arvore() const
 void SIS_FRMDSIC::CMBDOC_AST_Click()
 {
     trap("S145005", "CMBDOC_AST_Click", [this] {
-        if (CMBDOC_AST->Text().isEmpty()) return;
+        if (CMBDOC_AST->text().isEmpty()) return;
         LBLTOP->hide();
         LBLPRC_CSTA->hide();
-        arvore().assuntoEscolhido(CMBDOC_AST->Text());
+        arvore().assuntoEscolhido(CMBDOC_AST->text());
         LBLAST->show();
         arvore().carregarTopicos();
         if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) ATUALIZAR_PESQUISA();
@@ -178,9 +178,9 @@ void SIS_FRMDSIC::CMBDOC_AST_Click()
 void SIS_FRMDSIC::CMBDOC_TOPICO_Click()
 {
     trap("S145004", "CMBDOC_TOPICO_Click", [this] {
-        if (CMBDOC_TOPICO->Text().isEmpty()) return;
+        if (CMBDOC_TOPICO->text().isEmpty()) return;
         LBLPRC_CSTA->hide();
-        arvore().topicoEscolhido(CMBDOC_TOPICO->Text());
+        arvore().topicoEscolhido(CMBDOC_TOPICO->text());
         arvore().carregarProcedimentos();
         if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) ATUALIZAR_PESQUISA();
     });
@@ -189,9 +189,9 @@ void SIS_FRMDSIC::CMBDOC_TOPICO_Click()
 void SIS_FRMDSIC::CMBDOC_PROCEDIMENTO_Click()
 {
     trap("S145003", "CMBDOC_PROCEDIMENTO_Click", [this] {
-        if (CMBDOC_PROCEDIMENTO->Text().isEmpty()) return;
+        if (CMBDOC_PROCEDIMENTO->text().isEmpty()) return;
         LBLTOP->show();
-        arvore().procedimentoEscolhido(CMBDOC_PROCEDIMENTO->Text());
+        arvore().procedimentoEscolhido(CMBDOC_PROCEDIMENTO->text());
         if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) ATUALIZAR_PESQUISA();
     });
 }
@@ -199,8 +199,8 @@ void SIS_FRMDSIC::CMBDOC_PROCEDIMENTO_Click()
 void SIS_FRMDSIC::CMBPROCESSOS_Click()
 {
     trap("S145012", "CMBPROCESSOS_Click", [this] {
-        if (CMBPROCESSOS->Text().isEmpty()) return;
-        LBLPSE_CSTA->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->Text())));
+        if (CMBPROCESSOS->text().isEmpty()) return;
+        LBLPSE_CSTA->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->text())));
         if (!eh(LBLPSE, PSE_DSIC_DE_PROCESSO)) {
             ATUALIZAR_PESQUISA();
             return;
@@ -212,7 +212,7 @@ void SIS_FRMDSIC::CMBPROCESSOS_Click()
         CHKFIN->hide();
         LBLIDtDSIC->setText(QStringLiteral("3"));
         LBLNR_DSIC->setText(QStringLiteral("NOVO"));
-        TXTTITULO->setText(CMBPROCESSOS->Text());
+        TXTTITULO->setText(CMBPROCESSOS->text());
         LBLFCEMDTHR_DSIC->setText(core::SESSAO().USUARIO + QLatin1Char('-') + regras::hojeTexto() + QLatin1Char('-') +
                                   regras::agoraTexto());
         TABGERAL->setTab(3);
@@ -223,7 +223,7 @@ void SIS_FRMDSIC::CMBPOSICAO_PDS_Click()
 {
     trap("S224004", "GRAVAR_MERIDANO_ERRO", [this] {
         // a status the status table does not hold leaves no code behind
-        const auto id = BUSCAR_IDPSE_STATUS(CMBPOSICAO_PDS->Text());
+        const auto id = BUSCAR_IDPSE_STATUS(CMBPOSICAO_PDS->text());
         LBLIDPSE->setText(id ? QString::number(*id) : QString());
     });
 }

@@ -49,7 +49,7 @@ void SIS_FRMDSIC::GRAVAR_MERIDANO_DSIC()
             d.PRC = LBLPRC_CSTA->text();
             d.CMS = LBLCODCMS->text();
             d.TITULO = TXTTITULO->text();
-            d.DESCRICAO = TXTDETALHE_DSIC->Text();
+            d.DESCRICAO = TXTDETALHE_DSIC->text();
             d.CUS = core::SESSAO().CUS;
             d.DT_EM = regras::hoje();
             d.HR_EM = regras::agora();
@@ -58,9 +58,9 @@ void SIS_FRMDSIC::GRAVAR_MERIDANO_DSIC()
             LBLSPS_DSIC->setText(QString::number(d.SPS));
             return;
         }
-        const auto sps = STATUS_DA_POSICAO(CMBPOSICAO_DSIC->Text(), prioridadeEscolhida(), status(LBLSPS_DSIC));
+        const auto sps = STATUS_DA_POSICAO(CMBPOSICAO_DSIC->text(), prioridadeEscolhida(), status(LBLSPS_DSIC));
         ATUALIZAR_MERIDANO_DSIC(regras::inteiroOuZero(LBLNR_DSIC->text()), status(LBLSPS_DSIC),
-                                TXTDETALHE_DSIC->Text(), sps);
+                                TXTDETALHE_DSIC->text(), sps);
         if (sps) LBLSPS_DSIC->setText(QString::number(*sps));
     });
 }
@@ -77,7 +77,7 @@ void SIS_FRMDSIC::GRAVAR_MERIDANO_ERRO()
         }
         // a position that does not close the request leaves its error as it stands; an error the
         // screen did not show (gone from the log) is not closed
-        if (CMBPOSICAO_DSIC->Text() != POSICAO_ENCERRAR || LBLSPS_ERRO->text().isEmpty()) return;
+        if (CMBPOSICAO_DSIC->text() != POSICAO_ENCERRAR || LBLSPS_ERRO->text().isEmpty()) return;
         ENCERRAR_ERRO_DSIC(nrErro, status(LBLSPS_ERRO));
         LBLSPS_ERRO->setText(QString::number(SPS_ENCERRADO));
     });
@@ -183,20 +183,20 @@ DocumentoDsic SIS_FRMDSIC::documento() const
     d.NR_ERRO = LBLNR_ERRO->text();
     d.ERRO = LBLERRO->text();
     d.TITULO = TXTTITULO->text();
-    d.STATUS_PDS = CMBPOSICAO_PDS->Text();
+    d.STATUS_PDS = CMBPOSICAO_PDS->text();
     d.PRIORIDADE = prioridadeEscolhida();
-    d.ASSUNTO = CMBDOC_AST->Text();
+    d.ASSUNTO = CMBDOC_AST->text();
     d.TOP = LBLTOP->text();
-    d.TOPICO = CMBDOC_TOPICO->Text();
+    d.TOPICO = CMBDOC_TOPICO->text();
     d.PRC = LBLPRC_CSTA->text();
-    d.PROCEDIMENTO = CMBDOC_PROCEDIMENTO->Text();
+    d.PROCEDIMENTO = CMBDOC_PROCEDIMENTO->text();
     d.PSE = LBLPSE_CSTA->text();
-    d.PROCESSO = CMBPROCESSOS->Text();
+    d.PROCESSO = CMBPROCESSOS->text();
     d.CMS = LBLCODCMS->text();
-    d.MODULO = CMBMODULOMERIDANO->Text();
+    d.MODULO = CMBMODULOMERIDANO->text();
     d.CFS = LBLCODCFS->text();
-    d.FORMULARIO = CMBFORMULARIO->Text();
-    d.DETALHE = TXTDETALHE_DSIC->Text();
+    d.FORMULARIO = CMBFORMULARIO->text();
+    d.DETALHE = TXTDETALHE_DSIC->text();
     return d;
 }
 
@@ -217,7 +217,7 @@ void SIS_FRMDSIC::RELATORIO_CONSULTA_ERROS()
     trap("S713173", "RELATORIO_PDCIAFISCALSAIDA_RSNF", [this] {
         ListaErros l;
         l.EMPRESA = core::SESSAO().EMPRESA;
-        l.MODULO = CMBMODULOMERIDANO->Text();
+        l.MODULO = CMBMODULOMERIDANO->text();
         l.CONTAGEM = LBLITENSELECIONADOS->text();
         l.SELECAO_RELATORIO = SELECAO_RELATORIO;
         for (int r = 1; r < GRIDERRO->Rows(); ++r) {

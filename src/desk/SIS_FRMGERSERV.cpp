@@ -203,16 +203,16 @@ void SIS_FRMGERSERV::CONSISTE()
     trap("S-0222-00007", "CONSISTE", [this] {
         G_VER.clear();
         const QString titulo = u(TITULO_ATENCAO);
-        if (CMBDESTINATARIO->Text().isEmpty())
+        if (CMBDESTINATARIO->text().isEmpty())
             return recusar(QStringLiteral("FAVOR INFORMAR O DESTINATARIO"), OK_SOMENTE, {}, CMBDESTINATARIO);
         if (LBLCODUSER->text().isEmpty())
             return recusar(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), OK_SOMENTE,
                            {}, CMBDESTINATARIO);
-        if (CMBTAREFA->Text().isEmpty()) {
+        if (CMBTAREFA->text().isEmpty()) {
             CMBTAREFA->setEnabled(true);
             return recusar(QStringLiteral("FAVOR INFORMAR A TAREFA  !"), INFORMACAO, titulo, CMBTAREFA);
         }
-        if (TXTASSUNTO->Text().isEmpty())
+        if (TXTASSUNTO->text().isEmpty())
             return recusar(QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), INFORMACAO, titulo, TXTASSUNTO);
     });
 }
@@ -316,9 +316,9 @@ void SIS_FRMGERSERV::GRAVAR_IMPRGERSERV()
             t.dia = regras::hoje();
             t.hora = regras::agora();
             t.CF = LBLCODUSER->text();
-            t.ACAO = CMBACAO->Text();
-            t.TEXTO = TXTASSUNTO->Text();
-            t.NOME_USUARIO = CMBDESTINATARIO->Text();
+            t.ACAO = CMBACAO->text();
+            t.TEXTO = TXTASSUNTO->text();
+            t.NOME_USUARIO = CMBDESTINATARIO->text();
             linhas.push_back(LINHA_IMPRESSAO_TAREFA(t));
         }
         GRAVAR_IMPRCORREIO(core::SESSAO().COMPUTADOR, linhas);

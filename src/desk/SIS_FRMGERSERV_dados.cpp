@@ -91,7 +91,7 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS()
 void SIS_FRMGERSERV::MOSTRAR_RAZAO()
 {
     trap("S-0222-00024", "MOSTRAR_RAZAO", [this] {
-        const auto e = BUSCAR_RAZAO_GERSERV(CMBTIPO->Text(), LblCodCLIFOR->text(), CMBRAZAOSOCIAL->Text());
+        const auto e = BUSCAR_RAZAO_GERSERV(CMBTIPO->text(), LblCodCLIFOR->text(), CMBRAZAOSOCIAL->text());
         if (!e) return;
         LBLemail->setText(e->EMAIL);
         if (e->soEmail) return;
@@ -138,8 +138,8 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV()
 {
     trap("S-0222-00026", "CARREGAR_GRIDGERSERV", [this] {
         if (GRIDGERSERV->Rows() > 1) AJUSTAR_GRIDGERSERV();
-        const QString visao = CMBOPCAO->Text();
-        auto linhas = CARREGAR_LISTA_GERSERV({core::SESSAO().CUS, visao, CMBORDEM->Text()});
+        const QString visao = CMBOPCAO->text();
+        auto linhas = CARREGAR_LISTA_GERSERV({core::SESSAO().CUS, visao, CMBORDEM->text()});
         if (linhas.empty()) {
             LBLTELA->setBackColor(COR_VERMELHO_CLARO);
             const QString aviso = AVISO_LISTA_VAZIA(visao);
@@ -178,7 +178,7 @@ void SIS_FRMGERSERV::GRIDGERSERV_DblClick()
         LBLDATA->setText(GRIDGERSERV->TextMatrix(r, 2));
         LBLHORA->setText(GRIDGERSERV->TextMatrix(r, 3));
         LBLREDATOR->setText(GRIDGERSERV->TextMatrix(r, 6));
-        const BotoesDaVisao b = BOTOES_DA_VISAO(CMBOPCAO->Text());
+        const BotoesDaVisao b = BOTOES_DA_VISAO(CMBOPCAO->text());
         if (b.ver) BTLER->setVisible(*b.ver);
         if (b.excluir) BtExcluir->setVisible(*b.excluir);
         if (b.arquivar) BTARQUIVAR->setVisible(*b.arquivar);
@@ -189,7 +189,7 @@ void SIS_FRMGERSERV::GRIDGERSERV_DblClick()
 void SIS_FRMGERSERV::CMBOPCAO_Click()
 {
     trap("S-0222-00014", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
+        if (CMBOPCAO->text().isEmpty()) return;
         irPara("INFORMAR");
         if (GRIDGERSERV->Rows() > 1) AJUSTAR_GRIDGERSERV();
         CARREGAR_GRIDGERSERV();
@@ -200,7 +200,7 @@ void SIS_FRMGERSERV::CMBORDEM_Click()
 {
     // the order chosen applies at once to the view listed
     trap("S-0222-00015", "CMBORDEM_Click", [this] {
-        if (emAcao("INFORMAR") && !CMBOPCAO->Text().isEmpty()) CARREGAR_GRIDGERSERV();
+        if (emAcao("INFORMAR") && !CMBOPCAO->text().isEmpty()) CARREGAR_GRIDGERSERV();
     });
 }
 

@@ -246,7 +246,7 @@ void SIS_FRMGERSERV::ligarEventos()
 {
     // a pasted text is held to what the column takes, as typing is
     TXTASSUNTO->Change = [this] {
-        if (TXTASSUNTO->Text().size() > LIMITE_TEXTO) TXTASSUNTO->setTextValue(TXTASSUNTO->Text().left(LIMITE_TEXTO));
+        if (TXTASSUNTO->text().size() > LIMITE_TEXTO) TXTASSUNTO->setTextValue(TXTASSUNTO->text().left(LIMITE_TEXTO));
     };
     // CMBSEL lists the form's processes; choosing one changes nothing
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };

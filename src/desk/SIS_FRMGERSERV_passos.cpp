@@ -41,11 +41,11 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV()
             t.DT_EM = regras::hoje();
             t.HORA = regras::agora();
             t.CF = LBLCODUSER->text();
-            t.TP_SERV = CMBTIPOSERVICO->Text();
-            t.ACAO = CMBACAO->Text();
+            t.TP_SERV = CMBTIPOSERVICO->text();
+            t.ACAO = CMBACAO->text();
             t.CODIGO_TAREFA = LBLCODTAREFA->text();
-            t.TEXTO = TXTASSUNTO->Text();
-            t.NOME_USUARIO = CMBDESTINATARIO->Text();
+            t.TEXTO = TXTASSUNTO->text();
+            t.NOME_USUARIO = CMBDESTINATARIO->text();
             NR_GERSERV_ATUAL = INCLUIR_GERSERV(t);
             gravado = true;
         } else if (const auto sps = STATUS_DA_ACAO_TAREFA(a); sps && *sps != SPS_TAREFA_NOVA) {
@@ -62,8 +62,8 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV()
 void SIS_FRMGERSERV::CMBDESTINATARIO_Click()
 {
     trap("S-0222-00021", "CmbDestinatario_Click", [this] {
-        if (CMBDESTINATARIO->Text().isEmpty()) return;
-        if (const auto cf = BUSCAR_CF_FUNCIONARIO(CMBDESTINATARIO->Text())) LBLCODUSER->setText(*cf);
+        if (CMBDESTINATARIO->text().isEmpty()) return;
+        if (const auto cf = BUSCAR_CF_FUNCIONARIO(CMBDESTINATARIO->text())) LBLCODUSER->setText(*cf);
         LBLTELA->setText(QStringLiteral("SELECIONE O TIPO DE SERVIÇO -INTERNO OU EXTERNO"));
     });
 }
@@ -76,7 +76,7 @@ void SIS_FRMGERSERV::CMBPRESTA_Click()
 void SIS_FRMGERSERV::CMBTIPOSERVICO_Click()
 {
     trap("S-0222-00042", "CMBTIPOSERVIÇO_Click", [this] {
-        const QString tipo = CMBTIPOSERVICO->Text();
+        const QString tipo = CMBTIPOSERVICO->text();
         if (tipo.isEmpty()) return;
         encher(CMBACAO, ACOES_DO_TIPO_SERVICO(tipo));
         FRAREDACAO->show();
@@ -87,7 +87,7 @@ void SIS_FRMGERSERV::CMBTIPOSERVICO_Click()
 void SIS_FRMGERSERV::CMBACAO_Click()
 {
     trap("S-0222-00039", "CMBAÇÃO_Click", [this] {
-        const QString acaoEscolhida = CMBACAO->Text();
+        const QString acaoEscolhida = CMBACAO->text();
         if (acaoEscolhida.isEmpty()) return;
         for (QWidget* w : std::initializer_list<QWidget*>{FRARAZAOSOCIAL, FRACONTATO, FRAASSUNTO, CMBSERVSEL, FRAPEDIDO,
                                                           FRASERVICOINTERNO})
@@ -98,7 +98,7 @@ void SIS_FRMGERSERV::CMBACAO_Click()
             LBLCODTAREFA->clear();
             CMBTAREFA->setEnabled(true);
         }
-        const QString tipo = CMBTIPOSERVICO->Text();
+        const QString tipo = CMBTIPOSERVICO->text();
         auto interno = [this](const char* legenda) {
             FRASERVICOINTERNO->setTitle(u(legenda));
             LBLINTERNO->setText(u(INSTRUCAO_INTERNO));
@@ -130,15 +130,15 @@ void SIS_FRMGERSERV::CMBACAO_Click()
 void SIS_FRMGERSERV::CMBSERVSEL_Click()
 {
     trap("S-0222-00040", "CMBSERVSEL_Click ", [this] {
-        const QString objeto = CMBSERVSEL->Text();
+        const QString objeto = CMBSERVSEL->text();
         if (objeto.isEmpty()) return;
         TXTPEDIDO->clear();
         for (QWidget* w : std::initializer_list<QWidget*>{FRARAZAOSOCIAL, FRAASSUNTO, FRAPEDIDO}) w->hide();
         // the task is the action itself
-        CMBTAREFA->setTextValue(CMBACAO->Text());
+        CMBTAREFA->setTextValue(CMBACAO->text());
         CMBTAREFA_Click();
         CMBTAREFA->setEnabled(false);
-        const QString a = CMBACAO->Text();
+        const QString a = CMBACAO->text();
         const bool pedido = (a == QLatin1String("RETIRAR PEDIDO DE COMPRA") && objeto == QLatin1String("PEDIDO COMPRA")) ||
                             (a == QLatin1String("ENTREGAR/RETIRAR RMA") && objeto == QLatin1String("RMA"));
         if (objeto == QLatin1String("FORNECEDOR") || objeto == QLatin1String("FABRICANTE")) {
@@ -156,15 +156,15 @@ void SIS_FRMGERSERV::CMBSERVSEL_Click()
 void SIS_FRMGERSERV::CMBTAREFA_Click()
 {
     trap("S-0222-00041", "CMBTAREFA_Click", [this] {
-        if (CMBTAREFA->Text().isEmpty()) return;
-        LBLCODTAREFA->setText(BUSCAR_CODIGO_TAREFA(CMBTAREFA->Text()));
+        if (CMBTAREFA->text().isEmpty()) return;
+        LBLCODTAREFA->setText(BUSCAR_CODIGO_TAREFA(CMBTAREFA->text()));
     });
 }
 
 void SIS_FRMGERSERV::CMBCIDADE_Click()
 {
     trap("S-0222-00029", "CMBCIDADE_Click", [this] {
-        const auto cidade = BUSCAR_UF_DDD_CIDADE(CMBCIDADE->Text());
+        const auto cidade = BUSCAR_UF_DDD_CIDADE(CMBCIDADE->text());
         if (!cidade) return;
         if (!cidade->UF.ehNulo()) LBLUF->setText(cidade->UF.texto());
         if (!cidade->DDD.ehNulo()) TXTDDD->setText(cidade->DDD.texto());

@@ -94,7 +94,7 @@ void SIS_FRMRCFI::CARREGAR_COMBO()
             for (const char* t : {"FUNCIONARIO", "CONVIDADO"}) CMBTIPORAZAO->AddItem(u(t));
             CMBTIPORAZAO->setTextValue(QStringLiteral("FUNCIONARIO"));
             // the status list; a status already chosen stays chosen
-            const QString status = CMBSTATUS->Text();
+            const QString status = CMBSTATUS->text();
             services::CARREGAR_COMBO_TABELA(*CMBSTATUS, "ztr_status_relderec", "STATUS");
             if (!status.isEmpty()) CMBSTATUS->setTextValue(status);
         }
@@ -240,7 +240,7 @@ void SIS_FRMRCFI::CONSISTE()
             if (!completo) G_VER = QStringLiteral("VER");
         } else if (emAcao("CONCLUIR")) {
             // a closing date typed must be a real one: the check's message, and nothing is written
-            const QString fim = MSKDT_FIM->Text();
+            const QString fim = MSKDT_FIM->text();
             if (fim != QLatin1String(DATA_VAZIA) && !services::VALIDAR_DATA(fim)) G_VER = QStringLiteral("VER");
         }
     });
@@ -267,7 +267,7 @@ void SIS_FRMRCFI::GRAVAR_RCFI()
                     : OPTPRI_MEDIA->Value()  ? PRI_MEDIA
                                              : PRI_SUPERALTA;
             r.TITULO = TXTTITULO_RCFI->text();
-            r.DETALHE = TXTDETALHE_RCFI->Text();
+            r.DETALHE = TXTDETALHE_RCFI->text();
             r.CUS = core::SESSAO().CUS;
             r.DT_EM = regras::hoje();
             r.HR_EM = regras::agora();
@@ -279,9 +279,9 @@ void SIS_FRMRCFI::GRAVAR_RCFI()
         c.pTecSis = LBLpTecSis->text();
         c.sTecSis = LBLsTecSis->text();
         c.jRCFI = LBLjRCFI->text();
-        c.DT_FIM = MSKDT_FIM->Text();
-        c.SOLUCAO = TXTSOLUCAO->Text();
-        c.DESENVOLVEDOR = TXTDESENVOLVEDOR->Text();
+        c.DT_FIM = MSKDT_FIM->text();
+        c.SOLUCAO = TXTSOLUCAO->text();
+        c.DESENVOLVEDOR = TXTDESENVOLVEDOR->text();
         c.SPS = LBLSPS_NEW->text();
         CONCLUIR_RCFI(c);
     });

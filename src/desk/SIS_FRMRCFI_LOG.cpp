@@ -208,11 +208,11 @@ ArvoreDocumentacao SIS_FRMRCFI_LOG::arvore() const
 void SIS_FRMRCFI_LOG::CMBDOC_AST_Click()
 {
     trap("S-0483-00021", "CMBDOC_AST_Click", [this] {
-        if (CMBDOC_AST->Text().isEmpty()) return;
+        if (CMBDOC_AST->text().isEmpty()) return;
         TABGERAL->setTabVisible(1, false);
         LBLTPPAST->hide();
         LBLTOP->hide();
-        arvore().assuntoEscolhido(CMBDOC_AST->Text());
+        arvore().assuntoEscolhido(CMBDOC_AST->text());
         arvore().carregarTopicos();
     });
 }
@@ -220,9 +220,9 @@ void SIS_FRMRCFI_LOG::CMBDOC_AST_Click()
 void SIS_FRMRCFI_LOG::CMBDOC_TOPICO_Click()
 {
     trap("S-0483-00020", "CMBDOC_TOPICO_Click", [this] {
-        if (CMBDOC_TOPICO->Text().isEmpty()) return;
+        if (CMBDOC_TOPICO->text().isEmpty()) return;
         LBLTPPAST->hide();
-        arvore().topicoEscolhido(CMBDOC_TOPICO->Text());
+        arvore().topicoEscolhido(CMBDOC_TOPICO->text());
         arvore().carregarProcedimentos();
     });
 }
@@ -230,16 +230,16 @@ void SIS_FRMRCFI_LOG::CMBDOC_TOPICO_Click()
 void SIS_FRMRCFI_LOG::CMBDOC_PROCEDIMENTO_Click()
 {
     trap("S-0483-00019", "CMBDOC_PROCEDIMENTO_Click", [this] {
-        if (CMBDOC_PROCEDIMENTO->Text().isEmpty()) return;
-        arvore().procedimentoEscolhido(CMBDOC_PROCEDIMENTO->Text(), LBLPSE);
+        if (CMBDOC_PROCEDIMENTO->text().isEmpty()) return;
+        arvore().procedimentoEscolhido(CMBDOC_PROCEDIMENTO->text(), LBLPSE);
     });
 }
 
 void SIS_FRMRCFI_LOG::CMBPROCESSOS_Click()
 {
     trap("S-0483-00022", "CMBPROCESSOS_Click", [this] {
-        if (CMBPROCESSOS->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->Text())));
+        if (CMBPROCESSOS->text().isEmpty()) return;
+        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->text())));
         LBLPSE->show();
         TABGERAL->setTabVisible(1, true);
         FRASOLICITA->show();
@@ -274,7 +274,7 @@ void SIS_FRMRCFI_LOG::GRAVAR_RCFI()
         rcfi.CFS = LBLCFS->text();
         rcfi.PSE = LBLPSE->text();
         rcfi.PRI = prioridade;
-        rcfi.DETALHE = TXTDETALHE_ASSUNTO->Text();
+        rcfi.DETALHE = TXTDETALHE_ASSUNTO->text();
         rcfi.CUS = LBLCUS->text();
         LBLRCFI->setText(QString::number(GRAVAR_RCFI_LOG(rcfi)));
     });

@@ -76,16 +76,16 @@ void SIS_FRMRCFI::CARREGAR_GRIDFLUXO_TRABALHO()
                     : OPTUSUARIO_IMPLEMENTAR->Value() ? SubtipoUsuarioRcfi::Implementar
                     : Option3->Value()                ? SubtipoUsuarioRcfi::Orientar
                                                       : SubtipoUsuarioRcfi::Todos;
-        f.assunto = {CMBDOC_AST->Text(), LBLAST->text()};
-        f.topico = {CMBDOC_TOPICO->Text(), LBLTOP->text()};
-        f.procedimento = {CMBDOC_PROCEDIMENTO->Text(), LBLTPPAST->text()};
+        f.assunto = {CMBDOC_AST->text(), LBLAST->text()};
+        f.topico = {CMBDOC_TOPICO->text(), LBLTOP->text()};
+        f.procedimento = {CMBDOC_PROCEDIMENTO->text(), LBLTPPAST->text()};
         f.razao = {LBLRAZAOSOCIAL->text(), LBLCRS->text()};
-        f.status = {CMBSTATUS->Text(), spsFiltro_};
-        f.colunaData = CMBFILTRO->Text();
-        f.tipoData = CMBDATA->Text();
-        f.data = MSKDATA->Text();
-        f.dataInicio = MSKDATAINICIO->Text();
-        f.dataFim = MSKDATAFIM->Text();
+        f.status = {CMBSTATUS->text(), spsFiltro_};
+        f.colunaData = CMBFILTRO->text();
+        f.tipoData = CMBDATA->text();
+        f.data = MSKDATA->text();
+        f.dataInicio = MSKDATAINICIO->text();
+        f.dataFim = MSKDATAFIM->text();
         const std::vector<LinhaRcfi> linhas = LISTAR_RCFI(f);
         if (linhas.empty()) return;
         GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);

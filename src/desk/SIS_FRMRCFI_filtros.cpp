@@ -35,7 +35,7 @@ using namespace frmrcfi;
 void SIS_FRMRCFI::CMBTIPO_RCFI_Click()
 {
     trap("S-0224-00007", "CMBTIPO_RCFI_Click", [this] {
-        if (CMBTIPO_RCFI->Text().isEmpty()) return;
+        if (CMBTIPO_RCFI->text().isEmpty()) return;
         LBLIDtRCFI->setText(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_RCFI, "meridano_rcfi_idtipo", "TIPO_RCFI", "IDtRCFI")));
         // a report always concerns the module it is filed in
@@ -51,8 +51,8 @@ void SIS_FRMRCFI::CMBTIPO_RCFI_Click()
 void SIS_FRMRCFI::CMBMODULO_Click()
 {
     trap("S-0224-00024", "CMBMODULO_Click", [this] {
-        if (CMBMODULO->Text().isEmpty()) return;
-        const auto cms = services::BUSCAR_CODIGO_MODULO(CMBMODULO->Text());
+        if (CMBMODULO->text().isEmpty()) return;
+        const auto cms = services::BUSCAR_CODIGO_MODULO(CMBMODULO->text());
         LBLcMS_RCFI->setText(cms && !cms->ehNulo() ? cms->texto() : QString());
         CMBDOC_AST->Clear();
         // a module without a code has no subjects
@@ -70,10 +70,10 @@ ArvoreDocumentacao SIS_FRMRCFI::arvore() const
 void SIS_FRMRCFI::CMBDOC_AST_Click()
 {
     trap("S-0224-00021", "CMBDOC_AST_Click", [this] {
-        if (CMBDOC_AST->Text().isEmpty()) return;
+        if (CMBDOC_AST->text().isEmpty()) return;
         TABGERAL->setTabVisible(1, false);
         LBLTPPAST->hide();
-        arvore().assuntoEscolhido(CMBDOC_AST->Text());
+        arvore().assuntoEscolhido(CMBDOC_AST->text());
         LBLAST->show();
         CMBDOC_TOPICO->Clear();
         for (const QString& topico : BUSCAR_TOPICOS_ASSUNTO(LBLAST->text())) CMBDOC_TOPICO->AddItem(topico);
@@ -83,9 +83,9 @@ void SIS_FRMRCFI::CMBDOC_AST_Click()
 void SIS_FRMRCFI::CMBDOC_TOPICO_Click()
 {
     trap("S-0224-00020", "CMBDOC_TOPICO_Click", [this] {
-        if (CMBDOC_TOPICO->Text().isEmpty()) return;
+        if (CMBDOC_TOPICO->text().isEmpty()) return;
         LBLTPPAST->hide();
-        arvore().topicoEscolhido(CMBDOC_TOPICO->Text());
+        arvore().topicoEscolhido(CMBDOC_TOPICO->text());
         CMBDOC_PROCEDIMENTO->Clear();
         for (const QString& p : BUSCAR_PROCEDIMENTOS_TOPICO(LBLTOP->text(), LBLAST->text())) CMBDOC_PROCEDIMENTO->AddItem(p);
     });
@@ -94,15 +94,15 @@ void SIS_FRMRCFI::CMBDOC_TOPICO_Click()
 void SIS_FRMRCFI::CMBDOC_PROCEDIMENTO_Click()
 {
     trap("S-0224-00019", "CMBDOC_PROCEDIMENTO_Click", [this] {
-        if (CMBDOC_PROCEDIMENTO->Text().isEmpty()) return;
-        arvore().procedimentoEscolhido(CMBDOC_PROCEDIMENTO->Text(), LBLPSE_RCFI);
+        if (CMBDOC_PROCEDIMENTO->text().isEmpty()) return;
+        arvore().procedimentoEscolhido(CMBDOC_PROCEDIMENTO->text(), LBLPSE_RCFI);
     });
 }
 
 void SIS_FRMRCFI::CMBPROCESSOS_Click()
 {
     trap("S-0224-00022", "CMBPROCESSOS_Click", [this] {
-        if (CMBPROCESSOS->Text().isEmpty()) return;
+        if (CMBPROCESSOS->text().isEmpty()) return;
         LBLPSE_RCFI->setText(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PSE")));
         if (LBLPSE->text() != QLatin1String(PSE_SOLICITAR_RCFI)) return;
@@ -120,7 +120,7 @@ void SIS_FRMRCFI::CMBPROCESSOS_Click()
 void SIS_FRMRCFI::CMBPOSICAO_TEC_Click()
 {
     trap("D-0144-00596", "CMBPOSICAO_TEC_Click", [this] {
-        if (CMBPOSICAO_TEC->Text().isEmpty()) return;
+        if (CMBPOSICAO_TEC->text().isEmpty()) return;
         LBLpTecSis->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBPOSICAO_TEC, "meridano_rcfi_postecsis", "POSICAO_TECNICA", "pTecSis")));
         LBLsTecSis->clear();
@@ -135,7 +135,7 @@ void SIS_FRMRCFI::CMBPOSICAO_TEC_Click()
 void SIS_FRMRCFI::CMBSOLUCAO_TECNICA_Click()
 {
     trap("D-0144-00596", "CMBSOLUCAO_TECNICA_Click", [this] {
-        if (CMBSOLUCAO_TECNICA->Text().isEmpty()) return;
+        if (CMBSOLUCAO_TECNICA->text().isEmpty()) return;
         LBLsTecSis->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSOLUCAO_TECNICA, "meridano_rcfi_soltecsis",
                                                                           "SOLUCAO_TECNICA", "sTecSis")));
         LBLjRCFI->clear();
@@ -148,7 +148,7 @@ void SIS_FRMRCFI::CMBSOLUCAO_TECNICA_Click()
 void SIS_FRMRCFI::CMBJUSTIFICATIVA_RCFI_Click()
 {
     trap("D-0144-00596", "CMBJUSTIFICATIVA_RCFI_Click", [this] {
-        if (CMBJUSTIFICATIVA_RCFI->Text().isEmpty()) return;
+        if (CMBJUSTIFICATIVA_RCFI->text().isEmpty()) return;
         TXTSOLUCAO->clear();
         LBLjRCFI->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA_RCFI, "meridano_rcfi_justificativa",
                                                                         "JUSTIFICATIVA_RCFI", "jRCFI")));
@@ -163,9 +163,9 @@ void SIS_FRMRCFI::CMBJUSTIFICATIVA_RCFI_Click()
 // its own.
 void SIS_FRMRCFI::CMBTIPORAZAO_Click()
 {
-    if (CMBTIPORAZAO->Text().isEmpty()) return;
+    if (CMBTIPORAZAO->text().isEmpty()) return;
     LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
-    services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+    services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
 }
 
 void SIS_FRMRCFI::CMBTIPORAZAO_KeyPress(int& KeyAscii)
@@ -181,11 +181,11 @@ void SIS_FRMRCFI::LBLTIPORS_Click()
 void SIS_FRMRCFI::CMBRAZAOSOCIAL_Click()
 {
     trap("K-0151-00529", "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->Text().isEmpty()) {
+        if (CMBRAZAOSOCIAL->text().isEmpty()) {
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
-        if (const auto parte = BUSCAR_PARTE_RCFI(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text())) {
+        if (const auto parte = BUSCAR_PARTE_RCFI(CMBTIPORAZAO->text(), CMBRAZAOSOCIAL->text())) {
             LBLCRS->setText(parte->CRS);
             LBLIDtRS->setText(parte->IDtRS);
             LBLIDcRS->setText(parte->IDcRS);
@@ -216,7 +216,7 @@ void SIS_FRMRCFI::LBLRAZAOSOCIAL_Click()
 void SIS_FRMRCFI::CMBFILTRO_Click()
 {
     trap("K-0151-00531", "CMBFILTRO_Click", [this] {
-        if (CMBFILTRO->Text().isEmpty()) return;
+        if (CMBFILTRO->text().isEmpty()) return;
         for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
             w->hide();
         CMBDATA->Clear();
@@ -236,7 +236,7 @@ void SIS_FRMRCFI::CMBDATA_Click()
         for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
             w->hide();
         ATUALIZAR_PESQUISA();
-        const TipoData* t = tipoData(CMBDATA->Text());
+        const TipoData* t = tipoData(CMBDATA->text());
         if (!t) return;
         if (QLatin1String(t->tipo) == QLatin1String("PERIODO")) {
             for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM}) w->show();
@@ -284,7 +284,7 @@ void SIS_FRMRCFI::LBLMSEL_Click()
 void SIS_FRMRCFI::LBLMDATA_Click()
 {
     trap("K-0151-00541", "LBLMDATA_Click", [this] {
-        if (tipoData(CMBDATA->Text())) esvaziarMascara(MSKDATA);
+        if (tipoData(CMBDATA->text())) esvaziarMascara(MSKDATA);
         ATUALIZAR_PESQUISA();
         SetFocus(MSKDATA);
     });
@@ -336,7 +336,7 @@ void SIS_FRMRCFI::MSKDATAINICIO_KeyPress(int& KeyAscii)
 
 bool SIS_FRMRCFI::dataCorreta(const MascaraEdicao* campo)
 {
-    if (campo->Text() == QLatin1String(DATA_VAZIA) || services::VALIDAR_DATA(campo->Text())) return true;
+    if (campo->text() == QLatin1String(DATA_VAZIA) || services::VALIDAR_DATA(campo->text())) return true;
     mensagem(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     return false;
 }
@@ -344,7 +344,7 @@ bool SIS_FRMRCFI::dataCorreta(const MascaraEdicao* campo)
 void SIS_FRMRCFI::MSKDATA_LostFocus()
 {
     trap("K-0151-00545", "MSKDATA_LostFocus", [this] {
-        if (CMBDATA->Text() == QLatin1String("DIA/MES/ANO")) dataCorreta(MSKDATA);
+        if (CMBDATA->text() == QLatin1String("DIA/MES/ANO")) dataCorreta(MSKDATA);
     });
 }
 
@@ -373,11 +373,11 @@ void SIS_FRMRCFI::CONSISTE_TEMPO()
 {
     trap("K-0151-00550", "CONSISTE_TEMPO", [this] {
         G_VER.clear();
-        if (CMBFILTRO->Text().isEmpty())
+        if (CMBFILTRO->text().isEmpty())
             return avisarTempo("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", CMBFILTRO);
-        const QString tipo = CMBDATA->Text();
+        const QString tipo = CMBDATA->text();
         if (tipo.isEmpty()) return;
-        const QString data = MSKDATA->Text();
+        const QString data = MSKDATA->text();
         bool valido = true;
         if (tipo == QLatin1String("ANO")) {
             if (data == QLatin1String("____")) return avisarTempo("FAVOR INFORMAR O ANO DA PESQUISA", MSKDATA);
@@ -399,12 +399,12 @@ void SIS_FRMRCFI::CONSISTE_TEMPO()
                 return avisarTempo("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", MSKDATA);
             valido = services::VALIDAR_MES_ANO(data);
         } else if (tipo == QLatin1String("PERIODO")) {
-            if (MSKDATAINICIO->Text() == QLatin1String(DATA_VAZIA))
+            if (MSKDATAINICIO->text() == QLatin1String(DATA_VAZIA))
                 return avisarTempo("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO", MSKDATAINICIO);
-            if (MSKDATAFIM->Text() == QLatin1String(DATA_VAZIA))
+            if (MSKDATAFIM->text() == QLatin1String(DATA_VAZIA))
                 return avisarTempo("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", MSKDATAFIM);
-            valido = services::VALIDAR_DATA(MSKDATAINICIO->Text()) && services::VALIDAR_DATA(MSKDATAFIM->Text()) &&
-                     services::VALIDAR_PERIODO(MSKDATAINICIO->Text(), MSKDATAFIM->Text());
+            valido = services::VALIDAR_DATA(MSKDATAINICIO->text()) && services::VALIDAR_DATA(MSKDATAFIM->text()) &&
+                     services::VALIDAR_PERIODO(MSKDATAINICIO->text(), MSKDATAFIM->text());
         }
         if (!valido) G_VER = QStringLiteral("VER");
     });
@@ -413,7 +413,7 @@ void SIS_FRMRCFI::CONSISTE_TEMPO()
 void SIS_FRMRCFI::CMBSTATUS_Click()
 {
     trap("K-0151-00581", "CMBSTATUS_Click ", [this] {
-        if (CMBSTATUS->Text().isEmpty()) return;
+        if (CMBSTATUS->text().isEmpty()) return;
         spsFiltro_ = QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSTATUS, "ztr_status_relderec", "STATUS", "SPS"));
         LBLSPS->setText(spsFiltro_);
         ATUALIZAR_PESQUISA();

@@ -250,7 +250,7 @@ void SIS_FRMRCFI::ligarEventos()
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     // a pasted text is held to what the column takes, as typing is
     TXTSOLUCAO->Change = [this] {
-        if (TXTSOLUCAO->Text().size() > LIMITE_SOLUCAO) TXTSOLUCAO->setTextValue(TXTSOLUCAO->Text().left(LIMITE_SOLUCAO));
+        if (TXTSOLUCAO->text().size() > LIMITE_SOLUCAO) TXTSOLUCAO->setTextValue(TXTSOLUCAO->text().left(LIMITE_SOLUCAO));
     };
 
     CMBTIPO_RCFI->Click = [this] { CMBTIPO_RCFI_Click(); };

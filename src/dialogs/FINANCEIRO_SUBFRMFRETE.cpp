@@ -345,13 +345,13 @@ void FINANCEIRO_SUBFRMFRETE::CONSISTE()
             if (LBLcTP->text().isEmpty()) falhar("POR FAVOR INFORMAR A TRANSPORTADORA !", CMBTRANSPORTADORA);
             return;
         }
-        if (CMBPOSICAO->Text() != GERAR_DESPESA) return;
-        if (CMBTIPO_OPFI->Text().trimmed().isEmpty()) return falhar("FAVOR INFORMAR O TIPO DE PAGAMENTO !", CMBTIPO_OPFI);
-        if (CMBFORMA_OPFI->Text().trimmed().isEmpty())
+        if (CMBPOSICAO->text() != GERAR_DESPESA) return;
+        if (CMBTIPO_OPFI->text().trimmed().isEmpty()) return falhar("FAVOR INFORMAR O TIPO DE PAGAMENTO !", CMBTIPO_OPFI);
+        if (CMBFORMA_OPFI->text().trimmed().isEmpty())
             return falhar("FAVOR INFORMAR A FORMA DE PAGAMENTO !", CMBFORMA_OPFI);
-        if (CMBOPERACAO_FINANCEIRA->Text().trimmed().isEmpty())
+        if (CMBOPERACAO_FINANCEIRA->text().trimmed().isEmpty())
             return falhar("FAVOR INFORMAR O PAGAMENTO !", CMBOPERACAO_FINANCEIRA);
-        if (MSKDT_VCTO->Text() == MSKDT_VCTO->textoVazio())
+        if (MSKDT_VCTO->text() == MSKDT_VCTO->textoVazio())
             return falhar("FAVOR INFORMAR A DATA DO VENCIMENTO !", MSKDT_VCTO);
     });
 }
@@ -371,7 +371,7 @@ void FINANCEIRO_SUBFRMFRETE::ATUALIZAR_TELA_CHAMADORA()
     armadilha("ATUALIZAR_TELA_CHAMADORA", [this] {
         if (const ChamadorFrete* chamador = CHAMADOR_FRETE(LBLENTRFORM->text())) {
             Form& tela = Registro::telaPorNome(QString::fromLatin1(chamador->tela));
-            tela.definirLegenda(QStringLiteral("LBLTRANSPORTADORA"), CMBTRANSPORTADORA->Text());
+            tela.definirLegenda(QStringLiteral("LBLTRANSPORTADORA"), CMBTRANSPORTADORA->text());
             tela.definirLegenda(QStringLiteral("LBLcTP"), LBLcTP->text());
             if (chamador->mostraTransportadora) tela.definirVisivel(QStringLiteral("LBLTRANSPORTADORA"), true);
             if (chamador->mostraCodigo) tela.definirVisivel(QStringLiteral("LBLcTP"), true);
@@ -389,8 +389,8 @@ void FINANCEIRO_SUBFRMFRETE::BtCancel_Click()
 void FINANCEIRO_SUBFRMFRETE::CMBTRANSPORTADORA_Click()
 {
     armadilha("CMBTRANSPORTADORA_Click", [this] {
-        if (CMBTRANSPORTADORA->Text().isEmpty()) return;
-        if (const auto t = BUSCAR_TRANSPORTADORA_FRETE(CMBTRANSPORTADORA->Text())) {
+        if (CMBTRANSPORTADORA->text().isEmpty()) return;
+        if (const auto t = BUSCAR_TRANSPORTADORA_FRETE(CMBTRANSPORTADORA->text())) {
             LBLcTP->setText(t->CRS);
             if (t->FFRETE) LBLFFRETE->setText(*t->FFRETE);
         }
@@ -433,14 +433,14 @@ void FINANCEIRO_SUBFRMFRETE::MOSTRAR_VALOR()
 void FINANCEIRO_SUBFRMFRETE::CMBPOSICAO_Click()
 {
     armadilha("CMBPOSICAO_Click", [this] {
-        if (CMBPOSICAO->Text().isEmpty()) return;
+        if (CMBPOSICAO->text().isEmpty()) return;
         FRAPAG->hide();
         FRAMSG->hide();
-        if (CMBPOSICAO->Text() == GERAR_DESPESA) {
+        if (CMBPOSICAO->text() == GERAR_DESPESA) {
             // no expense screen is opened from here: the payment section is filled in place
             FRAPAG->show();
             G_CONTEXTO = QStringLiteral("TRANSPORTE");
-        } else if (CMBPOSICAO->Text() == GERAR_CONTROLE) {
+        } else if (CMBPOSICAO->text() == GERAR_CONTROLE) {
             FRAMSG->show();
         }
     });
@@ -449,7 +449,7 @@ void FINANCEIRO_SUBFRMFRETE::CMBPOSICAO_Click()
 void FINANCEIRO_SUBFRMFRETE::CMBTIPO_OPFI_Click()
 {
     armadilha("CMBTIPO_OPFI_Click", [this] {
-        if (CMBTIPO_OPFI->Text().isEmpty()) return;
+        if (CMBTIPO_OPFI->text().isEmpty()) return;
         LBLtOpfi->setText(codigoPorTexto(CMBTIPO_OPFI, "FINZTR_OPFI_TIPO", "TIPO_OPFI", "tOpfi"));
         CMBOPERACAO_FINANCEIRA->setTextValue({});
         CMBFORMA_OPFI->setTextValue({});
@@ -478,9 +478,9 @@ void FINANCEIRO_SUBFRMFRETE::CMBTIPO_OPFI_Click()
             services::CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(*CMBOPERACAO_FINANCEIRA, QStringLiteral("P_PA"));
             CMBOPERACAO_FINANCEIRA->setEnabled(true);
         } else {
-            CMBFORMA_OPFI->setTextValue(CMBTIPO_OPFI->Text());
+            CMBFORMA_OPFI->setTextValue(CMBTIPO_OPFI->text());
             CMBFORMA_OPFI->setEnabled(false);
-            CMBOPERACAO_FINANCEIRA->setTextValue(CMBTIPO_OPFI->Text());
+            CMBOPERACAO_FINANCEIRA->setTextValue(CMBTIPO_OPFI->text());
             CMBOPERACAO_FINANCEIRA->setEnabled(false);
             CMBOPERACAO_FINANCEIRA_Click();
         }
@@ -490,7 +490,7 @@ void FINANCEIRO_SUBFRMFRETE::CMBTIPO_OPFI_Click()
 void FINANCEIRO_SUBFRMFRETE::CMBFORMA_OPFI_Click()
 {
     armadilha("CMBFORMA_OPFI_Click", [this] {
-        if (CMBFORMA_OPFI->Text().isEmpty()) return;
+        if (CMBFORMA_OPFI->text().isEmpty()) return;
         LBLfOpfi->setText(codigoPorTexto(CMBFORMA_OPFI, "FINZTR_OPFI_FORMA", "FORMA_OPFI", "fOpfi"));
     });
 }
@@ -498,7 +498,7 @@ void FINANCEIRO_SUBFRMFRETE::CMBFORMA_OPFI_Click()
 void FINANCEIRO_SUBFRMFRETE::CMBOPERACAO_FINANCEIRA_Click()
 {
     armadilha("CMBOPERACAO_FINANCEIRA_Click", [this] {
-        if (CMBOPERACAO_FINANCEIRA->Text().isEmpty()) return;
+        if (CMBOPERACAO_FINANCEIRA->text().isEmpty()) return;
         FRAOPFI_PARCELA->hide();
         LBLOpfi->setText(codigoPorTexto(CMBOPERACAO_FINANCEIRA, "FINZTR_OPFI", "OPERACAO_FINANCEIRA", "Opfi"));
         if (LBLtOpfi->text() == QLatin1String("3")) FRAOPFI_PARCELA->show();
@@ -508,7 +508,7 @@ void FINANCEIRO_SUBFRMFRETE::CMBOPERACAO_FINANCEIRA_Click()
 void FINANCEIRO_SUBFRMFRETE::CMBPARCELA_Click()
 {
     armadilha("CMBPARCELA_Click", [this] {
-        const QString texto = CMBPARCELA->Text();
+        const QString texto = CMBPARCELA->text();
         if (texto.isEmpty()) return;
         for (int n = 2; n <= 6; ++n)
             if (texto == QStringLiteral("%1 PARCELA").arg(n)) LBLTpar->setText(QString::number(n));
@@ -520,7 +520,7 @@ void FINANCEIRO_SUBFRMFRETE::CMBPARCELA_Click()
 void FINANCEIRO_SUBFRMFRETE::CMBPRAZO_OPFI_Click()
 {
     armadilha("CMBPRAZO_OPFI_Click", [this] {
-        if (CMBPRAZO_OPFI->Text().isEmpty()) return;
+        if (CMBPRAZO_OPFI->text().isEmpty()) return;
         LBLpOpfi->setText(codigoPorTexto(CMBPRAZO_OPFI, "finztr_opfi_PRAZO_FATURA", "PRAZO_OPFI", "pOpfi"));
     });
 }

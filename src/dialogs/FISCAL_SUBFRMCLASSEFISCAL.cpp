@@ -193,7 +193,7 @@ void FISCAL_SUBFRMCLASSEFISCAL::MOSTRAR_OBJETOS()
         FRAMOSTRARGRID->show();
         // both entries share one place: the one of the search kind chosen lies in front, and
         // the other one stays out of the way until its kind is chosen
-        (CMBSEL->Text() == QLatin1String("TEXTO") ? FRAGRID : FRACODIGO)->show();
+        (CMBSEL->text() == QLatin1String("TEXTO") ? FRAGRID : FRACODIGO)->show();
         GRIDDADOS->show();
         FRAGRID->setTitle(MODO_ENTER);
         AJUSTAR_GRIDDADOS();
@@ -217,8 +217,8 @@ void FISCAL_SUBFRMCLASSEFISCAL::CMBSEL_Click()
         BTCONFIRMAR->hide();
         BTCANCELAR->hide();
         FRAMOSTRAR->hide();
-        if (CMBSEL->Text() == QLatin1String("CODIGO")) FRACODIGO->show();
-        else if (CMBSEL->Text() == QLatin1String("TEXTO")) FRAGRID->show();
+        if (CMBSEL->text() == QLatin1String("CODIGO")) FRACODIGO->show();
+        else if (CMBSEL->text() == QLatin1String("TEXTO")) FRAGRID->show();
     });
 }
 
@@ -248,7 +248,7 @@ void FISCAL_SUBFRMCLASSEFISCAL::CONSISTE()
 {
     trap("T-0180-00007", "CONSISTE", [this] {
         G_VER.clear();
-        if (CMBSEL->Text() != QLatin1String("CODIGO")) return;
+        if (CMBSEL->text() != QLatin1String("CODIGO")) return;
         encontrada_ = fiscal::BUSCAR_CLASSE_FISCAL(TXTCODIGO->text());
         if (encontrada_) return;
         mensagem(QStringLiteral("NÃO EXISTE REGISTROS COM ESTE CODIGO"));

@@ -291,7 +291,7 @@ bool SIS_FRMACESSO_CSTPRODUTO::em(const char* processo) const
 
 int SIS_FRMACESSO_CSTPRODUTO::tipoPartn() const
 {
-    return CMBCSTESTOQUE->Text() == QLatin1String("PN FORNECEDOR") ? 4 : 1;
+    return CMBCSTESTOQUE->text() == QLatin1String("PN FORNECEDOR") ? 4 : 1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -495,9 +495,9 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO()
         f.comercio = OPTTIPO_COMERCIO->isChecked();
         f.te = LBLTE->text();
         f.cpe = LBLCPE->text();
-        f.producaoTodos = CmbProducao->Text() == QLatin1String("TODOS");
+        f.producaoTodos = CmbProducao->text() == QLatin1String("TODOS");
         f.atual = OPTATUAL->isChecked();
-        f.consulta = CMBCSTESTOQUE->Text();
+        f.consulta = CMBCSTESTOQUE->text();
         f.codProcura = LBLCODPROCURA->text();
         f.codigo = TXTCODIGOESTOQUE->text();
         f.pesquisa = TXTPESQUISA->text();
@@ -505,7 +505,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO()
                       : OPTCOMECA->isChecked() ? Casamento::Comeco
                                                : Casamento::Fim;
         f.codProd = LBLCODPROD->text();
-        f.ordem = CMBORDEM->Text();
+        f.ordem = CMBORDEM->text();
         const std::vector<LinhaProduto> linhas = PESQUISAR_PRODUTOS(f);
         if (linhas.empty()) {
             mensagem("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA ");
@@ -525,7 +525,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO()
 namespace {
 void pesquisarNome(SIS_FRMACESSO_CSTPRODUTO& d)
 {
-    if (d.CMBCSTESTOQUE->Text() == QLatin1String("DIRETO GRID")) d.CARREGAR_GRIDPRODUTO();
+    if (d.CMBCSTESTOQUE->text() == QLatin1String("DIRETO GRID")) d.CARREGAR_GRIDPRODUTO();
     else d.CARREGAR_GRIDDBGRID();
 }
 }  // namespace
@@ -578,7 +578,7 @@ void SIS_FRMACESSO_CSTPRODUTO::OPTFIM_Click()
 void SIS_FRMACESSO_CSTPRODUTO::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 {
     trap("S-0228-00027", "TXTCODIGOESTOQUE_KeyPress", [&] {
-        const QString consulta = CMBCSTESTOQUE->Text();
+        const QString consulta = CMBCSTESTOQUE->text();
         // a product key is digits only
         if (consulta == QLatin1String("CODPROD") && KeyAscii != 13 && KeyAscii != 8 &&
             (KeyAscii < '0' || KeyAscii > '9'))
@@ -601,7 +601,7 @@ namespace {
 // The stock options reload the list when a search is pending.
 bool pesquisaPendente(const SIS_FRMACESSO_CSTPRODUTO& d)
 {
-    const QString consulta = d.CMBCSTESTOQUE->Text();
+    const QString consulta = d.CMBCSTESTOQUE->text();
     if (entre(consulta, RECARGA_CLASSIFICACAO)) return !d.LBLCODPROCURA->text().isEmpty();
     if (entre(consulta, RECARGA_CODIGO)) return !d.TXTCODIGOESTOQUE->text().isEmpty();
     if (consulta == QLatin1String("DIRETO GRID")) return !d.TXTPESQUISA->text().isEmpty();
@@ -647,7 +647,7 @@ void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_SERVICO_Click()
 void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
 {
     trap("S-0228-00016", "CMBCSTESTOQUE_Click", [this] {
-        const QString consulta = CMBCSTESTOQUE->Text();
+        const QString consulta = CMBCSTESTOQUE->text();
         if (consulta.isEmpty()) return;
         AJUSTAR_GRIDPRODUTO();
         for (Moldura* m : {FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID}) m->hide();
@@ -697,8 +697,8 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_KeyPress(int& KeyAscii)
 void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_Click()
 {
     trap("S-0228-00025", "CMBPROCURAR_Click", [this] {
-        if (CMBPROCURAR->Text().isEmpty()) return;
-        if (auto codigo = BUSCAR_CODIGO_CLASSIFICACAO(CMBCSTESTOQUE->Text(), CMBPROCURAR->Text()))
+        if (CMBPROCURAR->text().isEmpty()) return;
+        if (auto codigo = BUSCAR_CODIGO_CLASSIFICACAO(CMBCSTESTOQUE->text(), CMBPROCURAR->text()))
             LBLCODPROCURA->setText(*codigo);
         CARREGAR_GRIDPRODUTO();
     });
@@ -722,7 +722,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID()
 {
     trap("S-0228-00035", "CARREGAR_GRIDDBGRID", [this] {
         AJUSTAR_GRIDDADOS();
-        const QString consulta = CMBCSTESTOQUE->Text();
+        const QString consulta = CMBCSTESTOQUE->text();
         const Casamento casamento = OPTQQPARTE->isChecked() ? Casamento::QualquerParte
                                     : OPTCOMECA->isChecked() ? Casamento::Comeco
                                                              : Casamento::Fim;
@@ -745,7 +745,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID()
 void SIS_FRMACESSO_CSTPRODUTO::COLORIRGRID_PESQUISA()
 {
     trap("S-0228-00036", "COLORIRGRID_PESQUISA", [this] {
-        const ListaClassificada* lista = LISTA_CLASSIFICADA(CMBCSTESTOQUE->Text());
+        const ListaClassificada* lista = LISTA_CLASSIFICADA(CMBCSTESTOQUE->text());
         if (!lista || lista->cor < 0) return;
         for (int linha = 1; linha < GRIDESTOQUE->Rows(); ++linha)
             for (int coluna = 0; coluna < GRIDESTOQUE->Cols(); ++coluna) {
@@ -759,10 +759,10 @@ void SIS_FRMACESSO_CSTPRODUTO::COLORIRGRID_PESQUISA()
 void SIS_FRMACESSO_CSTPRODUTO::CmbProducao_Click()
 {
     trap("S-0228-00033", "CMBPRODUCAO_Click", [this] {
-        if (CmbProducao->Text().isEmpty()) return;
+        if (CmbProducao->text().isEmpty()) return;
         LBLCPE->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CmbProducao, "SIS_PRODUTO_ESTOQUEZTR_PRODUCAO", "NOME_PRODUCAO", "CPE")));
-        if (!CMBPROCURAR->Text().isEmpty()) CMBPROCURAR_Click();
+        if (!CMBPROCURAR->text().isEmpty()) CMBPROCURAR_Click();
     });
 }
 
@@ -772,8 +772,8 @@ void SIS_FRMACESSO_CSTPRODUTO::CmbProducao_Click()
 void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click()
 {
     trap("S-0228-00038", "CMBPARTN_Click", [this] {
-        if (CMBPARTN->Text().isEmpty()) return;
-        LBLcPARTN->setText(BUSCAR_CODIGO_PARTN(CMBPARTN->Text(), tipoPartn()).value_or(QString()));
+        if (CMBPARTN->text().isEmpty()) return;
+        LBLcPARTN->setText(BUSCAR_CODIGO_PARTN(CMBPARTN->text(), tipoPartn()).value_or(QString()));
         TXTPNCLIENTE->clear();
         SetFocus(TXTPNCLIENTE);
     });
@@ -788,11 +788,11 @@ void SIS_FRMACESSO_CSTPRODUTO::TXTPNCLIENTE_KeyPress(int& KeyAscii)
             mensagem("POR FAVOR INFORME O PARTNUMBER QUE DESEJA CONSULTAR");
             return;
         }
-        if (CMBPARTN->Text().isEmpty()) {
+        if (CMBPARTN->text().isEmpty()) {
             mensagem("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR");
             return;
         }
-        const auto produto = BUSCAR_PRODUTO_PARTNUMBER(CMBCSTESTOQUE->Text(), TXTPNCLIENTE->text(),
+        const auto produto = BUSCAR_PRODUTO_PARTNUMBER(CMBCSTESTOQUE->text(), TXTPNCLIENTE->text(),
                                                        OPTTIPO_COMERCIO->isChecked(), LBLcPARTN->text());
         if (!produto) {
             mensagem("NÃO FOI SELECIONADO NENHUM REGISTRO !", INFORMACAO, TITULO_ATENCAO);

@@ -137,9 +137,9 @@ void SIS_SUBFRMFILIAL::MOSTRAR_BOTOES()
 void SIS_SUBFRMFILIAL::CMBRAZAO_Click()
 {
     trap("S-0184-00005", "CMBRAZAO_Click", [this] {
-        if (CMBRAZAO->Text().isEmpty()) return;
+        if (CMBRAZAO->text().isEmpty()) return;
         const ListaFilial lista = OPTFILIAL->isChecked() ? ListaFilial::Filiais : ListaFilial::Matrizes;
-        const auto filial = BUSCAR_FILIAL(LBLIDtRS->text(), LBLCMZ->text(), CMBRAZAO->Text(), lista);
+        const auto filial = BUSCAR_FILIAL(LBLIDtRS->text(), LBLCMZ->text(), CMBRAZAO->text(), lista);
         if (!filial) {
             mensagem("REGISTRO NÃO LOCALIZADO !");
             return;
@@ -200,7 +200,7 @@ void SIS_SUBFRMFILIAL::BtConfirma_Click()
                 abridor->definirLegenda(confirmacao->destinoTipo, QString::fromUtf8(tipo));
             }
             if (!confirmacao->destinoRazao.isEmpty())
-                abridor->definirLegenda(confirmacao->destinoRazao, CMBRAZAO->Text());
+                abridor->definirLegenda(confirmacao->destinoRazao, CMBRAZAO->text());
             if (!confirmacao->metodo.isEmpty()) abridor->chamar(confirmacao->metodo);
         }
         Unload();

@@ -444,7 +444,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
                 mostrarPagina(ABA_INFORMACAO, {FRAESTORNAR});
             }
             TABGERAL->setTab(ABA_OS);
-            if (CMBSEL->Text() == QLatin1String("TERCERIZAR")) {
+            if (CMBSEL->text() == QLatin1String("TERCERIZAR")) {
                 LBLPROCESSO->setText(QStringLiteral("ENVIO"));
                 FRAENVIO->setVisible(true);
             } else if (LBLPSE->text() == QLatin1String(PSE_MANUTENCAO)) {

@@ -130,9 +130,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::ligarEventos()
     CMBPRAZO->Click = [this] { CMBPRAZO_Click(); };
     CMBPOSICAO_REPARO->Click = [this] {
         trap("Y-0304-00009", "CMBPOSICAO_REPARO_Click", [this] {
-            if (CMBPOSICAO_REPARO->Text().isEmpty()) return;
+            if (CMBPOSICAO_REPARO->text().isEmpty()) return;
             LBLsREP->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-                CMBPOSICAO_REPARO->Text(), QStringLiteral("os_ctrlepf_ztrposreparo"), QStringLiteral("POSICAO_REPARO"),
+                CMBPOSICAO_REPARO->text(), QStringLiteral("os_ctrlepf_ztrposreparo"), QStringLiteral("POSICAO_REPARO"),
                 QStringLiteral("sREP"))));
         });
     };
@@ -219,7 +219,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_COMBO()
             // no search kind is chosen until the user (or the dispatch reversal's preset) picks one
             CMBOPCAO->setTextValue(QString());
         } else if (acaoEh("ALTERAR")) {
-            const QString posicao = CMBPOSICAO_REPARO->Text();
+            const QString posicao = CMBPOSICAO_REPARO->text();
             if (!LBLcCSF->text().isEmpty())
                 CARREGAR_COMBO_FILTRO_NUMERO(*CMBPOSICAO_REPARO, QStringLiteral("os_ctrlepf_ztrposreparo"),
                                              QStringLiteral("POSICAO_REPARO"), QStringLiteral("cCSF"), *LBLcCSF);

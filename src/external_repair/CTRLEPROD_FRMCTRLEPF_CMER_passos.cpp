@@ -51,11 +51,11 @@ long long numero32(const QString& texto)
 void CTRLEPROD_FRMCTRLEPF_CMER::CMBOPCAO_Click()
 {
     trap("Y-0304-00026", "CmbCONCLUIRTER_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
+        if (CMBOPCAO->text().isEmpty()) return;
         LBLAJUDA->setVisible(false);
         FRACONTROLE->setVisible(true);
         BTCANCELAR->setVisible(true);
-        LBLMOSTRAR->setText(CMBOPCAO->Text());
+        LBLMOSTRAR->setText(CMBOPCAO->text());
         TXTNUMERO->setVisible(true);
         TXTNUMERO->setEnabled(true);
         SetFocus(TXTNUMERO);
@@ -79,7 +79,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CONSISTE()
     trap("Y-0304-00007", "CONSISTE", [this] {
         G_VER.clear();
         if (acaoEh("SEL")) {
-            const QString opcao = CMBOPCAO->Text();
+            const QString opcao = CMBOPCAO->text();
             const long long numero = numero32(TXTNUMERO->text());
             long long os = 0;
             if (opcao == QStringLiteral("ORDEM DE SERVIÇO")) {
@@ -127,12 +127,12 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CONSISTE()
             }
             if (!VERIFICAR_ESTORNO_CTRLEPF(LBLPSE->text(), os, numeroEnvio())) G_VER = QStringLiteral("VER");
         } else if (acaoEh("ESTORNAR")) {
-            if (CMBJUSTIFICATIVA->Text().isEmpty())
+            if (CMBJUSTIFICATIVA->text().isEmpty())
                 return recusarSimples(QStringLiteral("POR FAVOR INFORME O MOTIVO DO ESTORNO"), CMBJUSTIFICATIVA);
             if (TXTJUSTIFICATIVA->text().isEmpty())
                 return recusarSimples(QStringLiteral("POR FAVOR INFORME A JUSTIFICATIVA DO ESTORNO"), TXTJUSTIFICATIVA);
         } else if (acaoEh("EXCLUIR ITEM")) {
-            const QString opcao = CMBSEL->Text();
+            const QString opcao = CMBSEL->text();
             if ((opcao == QLatin1String("M01-ALTERAR ENVIO") || opcao == QLatin1String("M02-ALTERAR REMESSA")) &&
                 !services::VERIFICAR_EXCLUSAO_ITEM_REMESSA(opcao, LBLNR_RMT->text().toLongLong()))
                 G_VER = QStringLiteral("VER");
@@ -266,13 +266,13 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSalvar_Click()
             p.vOUTROS = TXTvOUTROS->text();
             p.vDESC = TXTvDESC->text();
             p.vFATURA = LBLvFATURA->text();
-            p.OBSORCAMENTO = TXTOBSORCAMENTO->Text();
+            p.OBSORCAMENTO = TXTOBSORCAMENTO->text();
             p.FORNECEDOR_INFORMOU = TXTFORNECEDOR_INFORMOU->text();
-            p.DT_POS = MSKDT_POS->Text();
-            p.HR_POS = MSKHR_POS->Text();
+            p.DT_POS = MSKDT_POS->text();
+            p.HR_POS = MSKHR_POS->text();
             p.PrzE = LBLPrzE->text();
-            p.DT_PRZ = MSKDTPRAZO->Text();
-            p.DESCRICAO_SERVOFICINA = TXTDESCRICAO_SERVOFICINA->Text();
+            p.DT_PRZ = MSKDTPRAZO->text();
+            p.DESCRICAO_SERVOFICINA = TXTDESCRICAO_SERVOFICINA->text();
             GRAVAR_OS_CTRLEPF(p);
         });
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
@@ -330,7 +330,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTEXLUIRITEM_Click()
         LBLPROCESSO->setText(QStringLiteral("EXCLUIR ITEM"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        const QString opcao = CMBSEL->Text();
+        const QString opcao = CMBSEL->text();
         if (opcao == QLatin1String("M01-ALTERAR ENVIO") || opcao == QLatin1String("M02-ALTERAR REMESSA")) {
             db::UnidadeTrabalho unidade;
             services::EXCLUIR_ENVIO_CTRLEPF(opcao, itemEscolhido.NR_CTRLEPF);
@@ -348,7 +348,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTANULAR_Click()
         BTSAIR->setVisible(true);
         BTEXLUIRITEM->setVisible(false);
         BtAlterar->setVisible(false);
-        if (CMBSEL->Text() == QLatin1String("M01-ALTERAR ENVIO")) {
+        if (CMBSEL->text() == QLatin1String("M01-ALTERAR ENVIO")) {
             FRAENVIO->setVisible(true);
             LBLITEM_ESCOLHIDO->setVisible(false);
         }
@@ -361,9 +361,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTANULAR_Click()
 void CTRLEPROD_FRMCTRLEPF_CMER::CMBJUSTIFICATIVA_Click()
 {
     trap("Y-0304-00019", "CMBJUSTIFICATIVA_Click", [this] {
-        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        if (CMBJUSTIFICATIVA->text().isEmpty()) return;
         LBLCES->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBJUSTIFICATIVA->Text(), QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"), QStringLiteral("CES"))));
+            CMBJUSTIFICATIVA->text(), QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"), QStringLiteral("CES"))));
     });
 }
 
@@ -384,7 +384,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
         LBLNRCTRLESTORNO->setText(documento.NR_CTRL.ehNulo() ? QString() : documento.NR_CTRL.texto());
         LBLTABELA->setText(QStringLiteral("OS_CTRLEPF"));
         LBLCAMPO->setText(QStringLiteral("NR_CTRLEPF"));
-        LBLINFORMACAO->setText(INFORMACAO_DO_ESTORNO(pse, CMBPOSICAO_REPARO->Text()));
+        LBLINFORMACAO->setText(INFORMACAO_DO_ESTORNO(pse, CMBPOSICAO_REPARO->text()));
         ATUALIZAR_STATUS_MERIDANO();
         const bool envio = pse == QLatin1String(PSE_ESTORNAR_ENVIO);
         // the log and the reversal are one unit, written only while the dispatch or the order still

@@ -475,14 +475,14 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CONSISTE()
 {
     trap("Y-0301-00007", "CONSISTE", [this] {
         G_VER.clear();
-        if (CMBSEL->Text().isEmpty()) {
+        if (CMBSEL->text().isEmpty()) {
             mensagem(QStringLiteral("POR FAVOR INFORME O TIPO DE RELATORIO "));
             G_VER = "VER";
             SetFocus(CMBSEL);
             return;
         }
-        if (CMBSEL->Text() == QLatin1String("01-ENVIO FORNECEDOR")) {
-            if (CMBFORNECEDOR->Text().isEmpty()) {
+        if (CMBSEL->text() == QLatin1String("01-ENVIO FORNECEDOR")) {
+            if (CMBFORNECEDOR->text().isEmpty()) {
                 mensagem(QStringLiteral("POR FAVOR INFORME O FORNECEDOR"));
                 G_VER = "VER";
                 return;
@@ -493,7 +493,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CONSISTE()
                 return;
             }
         }
-        if (visivel("FRADATAS") && !CMBDATA->Text().isEmpty()) CONSISTE_TEMPO();
+        if (visivel("FRADATAS") && !CMBDATA->text().isEmpty()) CONSISTE_TEMPO();
     });
 }
 
@@ -507,8 +507,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBSEL_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBOPCAO_Click()
 {
     trap("Y-0301-00010", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
-        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->Text())));
+        if (CMBOPCAO->text().isEmpty()) return;
+        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->text())));
         LBLPROCESSO->setText("RELATORIO");
         LIMPAR_CAMPOS();
         INICIAR_TELA();

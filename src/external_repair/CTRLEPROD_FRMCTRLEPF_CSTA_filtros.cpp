@@ -28,7 +28,7 @@ namespace external_repair {
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBFILTRO_Click()
 {
     trap("Y-0301-00008", "CMBFILTRO_Click", [this] {
-        if (CMBFILTRO->Text().isEmpty()) return;
+        if (CMBFILTRO->text().isEmpty()) return;
         for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
             w->hide();
         CMBDATA->Clear();
@@ -43,7 +43,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBDATA_Click()
         for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
             w->hide();
         BTPESQUISAR->show();
-        const receiving::ModoData* modo = receiving::MODO_DATA(CMBDATA->Text());
+        const receiving::ModoData* modo = receiving::MODO_DATA(CMBDATA->text());
         if (!modo) return;
         if (!modo->mascara) {
             for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM}) {
@@ -78,7 +78,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CONSISTE_TEMPO()
 {
     trap("Y-0301-00038", "CONSISTE_TEMPO", [this] {
         const receiving::CampoTempo campo = receiving::CONSISTE_TEMPO(
-            {CMBFILTRO->Text(), CMBDATA->Text(), MSKDATA->Text(), MSKDATAINICIO->Text(), MSKDATAFIM->Text()});
+            {CMBFILTRO->text(), CMBDATA->text(), MSKDATA->text(), MSKDATAINICIO->text(), MSKDATAFIM->text()});
         switch (campo) {
         case receiving::CampoTempo::Filtro: SetFocus(CMBFILTRO); break;
         case receiving::CampoTempo::Data: SetFocus(MSKDATA); break;
@@ -126,11 +126,11 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::escolherFilial(LadoParte lado, Rotulo* codigo, R
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBFORNECEDOR_Click()
 {
     trap("Y-0301-00019", "CMBFORNECEDOR_Click", [this] {
-        if (CMBFORNECEDOR->Text().isEmpty()) {
+        if (CMBFORNECEDOR->text().isEmpty()) {
             SetFocus(CMBFORNECEDOR);
             return;
         }
-        const receiving::ParteEscolhida p = receiving::BUSCAR_PARTE_DO_FILTRO("FORNECEDOR", CMBFORNECEDOR->Text());
+        const receiving::ParteEscolhida p = receiving::BUSCAR_PARTE_DO_FILTRO("FORNECEDOR", CMBFORNECEDOR->text());
         if (p.encontrada) {
             LBLcFor->setText(p.CRS);
             LBLIDcRSFOR->setText(p.IDcRS);
@@ -148,11 +148,11 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBFORNECEDOR_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBCLIENTE_Click()
 {
     trap("Y-0301-00033", "CMBCLIENTE_Click", [this] {
-        if (CMBCLIENTE->Text().isEmpty()) {
+        if (CMBCLIENTE->text().isEmpty()) {
             SetFocus(CMBCLIENTE);
             return;
         }
-        const receiving::ParteEscolhida p = receiving::BUSCAR_PARTE_DO_FILTRO("CLIENTE", CMBCLIENTE->Text());
+        const receiving::ParteEscolhida p = receiving::BUSCAR_PARTE_DO_FILTRO("CLIENTE", CMBCLIENTE->text());
         if (p.encontrada) {
             LBLCRS->setText(p.CRS);
             LBLIDcRS->setText(p.IDcRS);
@@ -202,7 +202,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::LBLMIDtCTRLEPF_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTA::codigoDoCombo(Combo* combo, Rotulo* codigo, const char* tabela, const char* texto,
                                               const char* coluna)
 {
-    codigo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(combo->Text(), QString::fromLatin1(tabela),
+    codigo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(combo->text(), QString::fromLatin1(tabela),
                                                                   QString::fromLatin1(texto),
                                                                   QString::fromLatin1(coluna))));
 }
@@ -210,7 +210,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::codigoDoCombo(Combo* combo, Rotulo* codigo, cons
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBTIPO_CTRLEPF_Click()
 {
     trap({}, {}, [this] {
-        if (CMBTIPO_CTRLEPF->Text().isEmpty()) return;
+        if (CMBTIPO_CTRLEPF->text().isEmpty()) return;
         codigoDoCombo(CMBTIPO_CTRLEPF, LBLIDtCTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF", "IDtCTRLEPF");
         ATUALIZAR_PESQUISA();
     });
@@ -219,7 +219,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBTIPO_CTRLEPF_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBCONTA_SERFOR_Click()
 {
     trap({}, {}, [this] {
-        if (CMBCONTA_SERFOR->Text().isEmpty()) return;
+        if (CMBCONTA_SERFOR->text().isEmpty()) return;
         codigoDoCombo(CMBCONTA_SERFOR, LBLcCSF, "os_ctrlepf_ztrccsf", "CONTA_SERFOR", "cCSF");
         // the printed lists repeat the account: a new one asks for a new search
         ATUALIZAR_PESQUISA();
@@ -229,7 +229,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBCONTA_SERFOR_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBPOSICAO_REPARO_Click()
 {
     trap({}, {}, [this] {
-        if (CMBPOSICAO_REPARO->Text().isEmpty()) return;
+        if (CMBPOSICAO_REPARO->text().isEmpty()) return;
         codigoDoCombo(CMBPOSICAO_REPARO, LBLsREP, "os_ctrlepf_ztrposreparo", "POSICAO_REPARO", "sRep");
         ATUALIZAR_PESQUISA();
     });
@@ -238,7 +238,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBPOSICAO_REPARO_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBNOME_CCSP_Click()
 {
     trap({}, {}, [this] {
-        if (CMBNOME_CCSP->Text().isEmpty()) return;
+        if (CMBNOME_CCSP->text().isEmpty()) return;
         codigoDoCombo(CMBNOME_CCSP, LBLCCSP, "OSZTR_CONTA", "NOME_CCSP", "CCSP");
         ATUALIZAR_PESQUISA();
     });
@@ -247,7 +247,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBNOME_CCSP_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBSTATUS_Click()
 {
     trap("Y-0301-00045", "CMBSTATUS_Click", [this] {
-        if (CMBSTATUS->Text().isEmpty()) return;
+        if (CMBSTATUS->text().isEmpty()) return;
         codigoDoCombo(CMBSTATUS, LBLSPS, "ztr_status_ctrlepf", "STATUS", "SPS");
         ATUALIZAR_PESQUISA();
     });
@@ -257,9 +257,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBSTATUS_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBSETOR_Click()
 {
     trap("Y-0301-00073", "CMBSETOR_Click", [this] {
-        if (CMBSETOR->Text().isEmpty()) return;
+        if (CMBSETOR->text().isEmpty()) return;
         codigoDoCombo(CMBSETOR, LBLSETSERV, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor");
-        if (CMBSETOR->Text() == QLatin1String("TODOS")) cSetor.reset();
+        if (CMBSETOR->text() == QLatin1String("TODOS")) cSetor.reset();
         else cSetor = texto::lerInteiro(LBLSETSERV->text());
         ATUALIZAR_PESQUISA();
     });

@@ -250,8 +250,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CONSISTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        if (visivel(QStringLiteral("FRADATAS")) && paineis.CMBFILTRO->Text() != QStringLiteral("NÃO FILTRAR") &&
-            !paineis.CMBDATA->Text().isEmpty())
+        if (visivel(QStringLiteral("FRADATAS")) && paineis.CMBFILTRO->text() != QStringLiteral("NÃO FILTRAR") &&
+            !paineis.CMBDATA->text().isEmpty())
             paineis.CONSISTE_TEMPO();
     });
 }
@@ -283,7 +283,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBOPCAO_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBSTATUS_Click()
 {
     trap("Y-0302-00004", "CMBSTATUS_Click", [this] {
-        if (CMBSTATUS->Text().isEmpty()) return;
+        if (CMBSTATUS->text().isEmpty()) return;
         LBLSPS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSTATUS, "ztr_status_ctrlepf", "STATUS", "SPS")));
         ATUALIZAR_PESQUISA();
     });
@@ -338,7 +338,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTIMPRESSAO_Click()
             *BTIMPRESSAO, [this] { copiasImpressas = 0; }, [this] { return copiasImpressas; },
             [this] {
                 return !RELATORIO_IMPRESSO_CTRLEPF(LBLPSE->text(), LBLcREL->text(), CHAVE_RELATORIO,
-                                                   CMBRELATORIO->Text(), OPTSINTETICO->Value())
+                                                   CMBRELATORIO->text(), OPTSINTETICO->Value())
                             .isEmpty();
             });
     });
@@ -362,7 +362,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::IMPRESSAO()
             {"RELATORIO_CTRLEPFPFAT", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_CTRLEPFPFAT},
             {"RELATORIO_PDCIAFISCAL_RS", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_PDCIAFISCAL_RS}};
         ultimaImpressao = RELATORIO_IMPRESSO_CTRLEPF(LBLPSE->text(), LBLcREL->text(), CHAVE_RELATORIO,
-                                                     CMBRELATORIO->Text(), OPTSINTETICO->Value());
+                                                     CMBRELATORIO->text(), OPTSINTETICO->Value());
         const auto impresso = IMPRESSOS.find(ultimaImpressao);
         if (impresso != IMPRESSOS.end() && (this->*impresso->second)()) ++copiasImpressas;
     });

@@ -39,7 +39,7 @@ struct CTRLEPROD_FRMCTRLEPF_CSTRELEST::Lado {
 
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::escolherParte(const Lado& l, Combo& combo)
 {
-    const receiving::ParteEscolhida p = receiving::BUSCAR_PARTE_DO_FILTRO(QLatin1String(l.tipo), combo.Text());
+    const receiving::ParteEscolhida p = receiving::BUSCAR_PARTE_DO_FILTRO(QLatin1String(l.tipo), combo.text());
     // a name not found leaves no earlier party behind
     l.CRS->setText(p.CRS);
     l.IDcRS->setText(p.IDcRS);
@@ -63,7 +63,7 @@ bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::escolherParte(const Lado& l, Combo& combo)
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBFORNECEDOR_Click()
 {
     trap("Y-0302-00007", "CMBFORNECEDOR_Click", [this] {
-        if (CMBFORNECEDOR->Text().isEmpty()) {
+        if (CMBFORNECEDOR->text().isEmpty()) {
             SetFocus(CMBFORNECEDOR);
             CHKAGRP_RAZAO->show();
             CHKAGRP_RAZAO->setValue(0);
@@ -83,7 +83,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBFORNECEDOR_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBCLIENTE_Click()
 {
     trap("Y-0302-00053", "CMBCLIENTE_Click", [this] {
-        if (CMBCLIENTE->Text().isEmpty()) {
+        if (CMBCLIENTE->text().isEmpty()) {
             SetFocus(CMBCLIENTE);
             return;
         }
@@ -319,8 +319,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::codigoDoCombo(const char* codigo, const cha
                                                    const char* coluna)
 {
     trap(codigo, procedimento, [&] {
-        if (combo.Text().isEmpty()) return;
-        rotulo.setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(combo.Text(), QString::fromLatin1(tabela),
+        if (combo.text().isEmpty()) return;
+        rotulo.setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(combo.text(), QString::fromLatin1(tabela),
                                                                      QString::fromLatin1(texto),
                                                                      QString::fromLatin1(coluna))));
         ATUALIZAR_PESQUISA();
@@ -330,7 +330,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::codigoDoCombo(const char* codigo, const cha
 // "TODAS" is every service account: no filter.
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBNOME_CCSP_Click()
 {
-    if (CMBNOME_CCSP->Text() == QLatin1String("TODAS")) {
+    if (CMBNOME_CCSP->text() == QLatin1String("TODAS")) {
         trap("Y-0302-00075", "CMBNOME_CCSP_Click", [this] {
             LBLCCSP->clear();
             ATUALIZAR_PESQUISA();

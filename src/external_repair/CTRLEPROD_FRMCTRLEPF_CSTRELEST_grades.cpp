@@ -152,7 +152,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::AJUSTAR_GRIDDADOS_CTRLS()
 {
     trap("Y-0302-00014", "AJUSTAR_GRIDDADOS", [this] {
         GRIDDADOS->show();
-        ajustar(COLUNAS_ZRELATORIO_CTRLEPF(CMBGRID->Text()));
+        ajustar(COLUNAS_ZRELATORIO_CTRLEPF(CMBGRID->text()));
     });
 }
 
@@ -161,7 +161,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDDADOS_CTRLS()
 {
     trap("Y-0302-00015", "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS_CTRLS();
-        const std::vector<QStringList> linhas = LISTAR_ZRELATORIO_CTRLEPF(CMBGRID->Text(), HOJE_CONSULTA_CTRLEPF());
+        const std::vector<QStringList> linhas = LISTAR_ZRELATORIO_CTRLEPF(CMBGRID->text(), HOJE_CONSULTA_CTRLEPF());
         if (linhas.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO "));
             BTIMPRESSAO->hide();
@@ -208,9 +208,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDPDCIA_FISCAL()
         f.RMR = TXTRMR->text();
         f.CODPROD = painel.LBLCODPROD->text();
         f.SPS = LBLSPS->text();
-        f.SIT_ITEM = CMBSIT_ITEM->Text();
+        f.SIT_ITEM = CMBSIT_ITEM->text();
         f.CCSP = LBLCCSP->text();
-        f.ordem = CMBORDENAR->Text();
+        f.ordem = CMBORDENAR->text();
         receiving::Agrupamentos a;
         a.PRODUTO = CHKAGRP_PRODUTO->Value() == 1;
         a.RAZAO = CHKAGRP_RAZAO->Value() == 1;
@@ -233,7 +233,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
         CARREGAR_GRIDPDCIA_FISCAL();
         AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
         const receiving::Estatistica e =
-            receiving::LER_ZXTEMP_RELDEREC(core::SESSAO().COMPUTADOR, CMBORDENAR->Text(), CHAVE_AGRUPAMENTO, false,
+            receiving::LER_ZXTEMP_RELDEREC(core::SESSAO().COMPUTADOR, CMBORDENAR->text(), CHAVE_AGRUPAMENTO, false,
                                            receiving::ListaPendencias::Inquerito);
         GRIDDADOS->setRows(1);
         if (e.linhas.empty()) {

@@ -450,7 +450,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CMBSEL_Click()
 void CTRLEPROD_FRMCTRLEPF_DETALHE::CMBOPCAO_Click()
 {
     trap("Y-0303-00010", "CMBOPCAO_Click", [this] {
-        const QString opcao = CMBOPCAO->Text();
+        const QString opcao = CMBOPCAO->text();
         if (opcao.isEmpty()) return;
         TXTNUMERO->setVisible(false);
         TXT52S->setVisible(false);
@@ -534,7 +534,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::TXTNUMERO_KeyPress(int& KeyAscii)
             KeyAscii = 0;
             return;
         }
-        const QString opcao = CMBOPCAO->Text();
+        const QString opcao = CMBOPCAO->text();
         const bool livre = opcao == QLatin1String("NUMERO DE SERIE") || opcao == QLatin1String("IBM 52S");
         if (livre) return;
         // the internal control number's letter, only as the first character

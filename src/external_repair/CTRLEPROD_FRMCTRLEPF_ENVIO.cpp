@@ -423,7 +423,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_COMBO()
             CMBTIPORAZAO->AddItem(QStringLiteral("CLIENTE"));
             CMBTIPORAZAO->setTextValue(QStringLiteral("CLIENTE"));
             CMBTIPORAZAO->setEnabled(false);
-            CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+            CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
             CARREGAR_COMBO_TODOS(*CMBSIT_ITEM, QStringLiteral("OSZTR_SITITEM"), QStringLiteral("SIT_ITEM"));
             CMBSIT_ITEM->setTextValue(QStringLiteral("TODOS"));
             CMBORDENAR->Clear();

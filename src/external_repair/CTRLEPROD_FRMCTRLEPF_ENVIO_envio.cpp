@@ -49,18 +49,18 @@ QString ausente(const char* campo)
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBFORNECEDOR_Click()
 {
     trap("Y-0301-00022", "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBFORNECEDOR->Text().isEmpty()) {
+        if (CMBFORNECEDOR->text().isEmpty()) {
             SetFocus(CMBFORNECEDOR);
             return;
         }
-        const auto f = BUSCAR_FORNECEDOR_ENVIO(CMBFORNECEDOR->Text());
+        const auto f = BUSCAR_FORNECEDOR_ENVIO(CMBFORNECEDOR->text());
         for (Rotulo* r : {LBLcForFilial, LBLTIPOCST_FORN, LBLFORNECEDOR_FILIAL}) r->clear();
         if (!f) {
             // a name that is no supplier leaves no earlier supplier behind
             for (Rotulo* r : {LBLcFor, LBLIDtRSForn, LBLIDcRSForn, LBLcMZForn, LBLMATRIZ}) r->clear();
             fornecedorEscolhido_.clear();
         } else {
-            fornecedorEscolhido_ = CMBFORNECEDOR->Text();
+            fornecedorEscolhido_ = CMBFORNECEDOR->text();
             LBLcFor->setText(f->CRS);
             LBLIDtRSForn->setText(f->IDtRS);
             LBLIDcRSForn->setText(f->IDcRS);
@@ -117,7 +117,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::RECEBER_FILIAL_FORNECEDOR()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBMODALIDADE_FRETE_Click()
 {
     trap("Y-0301-00601", "CMBMODALIDADE_FRETE_Click", [this] {
-        if (CMBMODALIDADE_FRETE->Text().isEmpty()) return;
+        if (CMBMODALIDADE_FRETE->text().isEmpty()) return;
         FRATRANSPORTADORA->setVisible(false);
         FRACOLETA->setVisible(false);
         LBLcFRETE->clear();
@@ -157,7 +157,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBMODALIDADE_FRETE_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBNOME_FRETE_Click()
 {
     trap("Y-0301-00602", "CMBNOME_FRETE_Click", [this] {
-        if (CMBNOME_FRETE->Text().isEmpty()) return;
+        if (CMBNOME_FRETE->text().isEmpty()) return;
         LBLcFRETE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBNOME_FRETE, QStringLiteral("SIS_TRANSPORTE_FRETE"), QStringLiteral("NOME_FRETE"),
             QStringLiteral("cFRETE"))));
@@ -178,7 +178,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTTRANSPORTE_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLS_Click()
 {
     trap("Y-0301-00603", "CMBTIPO_CTRLS_Click", [this] {
-        if (CMBTIPO_CTRLS->Text().isEmpty()) return;
+        if (CMBTIPO_CTRLS->text().isEmpty()) return;
         LBLcTP->setVisible(false);
         LBLcTP->clear();
         FRACOLETA->setVisible(false);
@@ -207,7 +207,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLS_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_COLETA_Click()
 {
     trap("Y-0301-00604", "CMBTIPO_COLETA_Click ", [this] {
-        if (CMBTIPO_COLETA->Text().isEmpty()) return;
+        if (CMBTIPO_COLETA->text().isEmpty()) return;
         LBLTTCM->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBTIPO_COLETA, QStringLiteral("DEREC_CTRLS_TTCM"), QStringLiteral("TIPO_COLETA"), QStringLiteral("TTCM"))));
     });
@@ -216,7 +216,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_COLETA_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_EMB_Click()
 {
     trap("Y-0301-00605", "CMBTIPO_EMB_Click ", [this] {
-        if (CMBTIPO_EMB->Text().isEmpty()) return;
+        if (CMBTIPO_EMB->text().isEmpty()) return;
         LBLIDtEMB->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBTIPO_EMB, QStringLiteral("derec_embalagem_idtipo"), QStringLiteral("TIPO_EMB"),
             QStringLiteral("IDtEMB"))));
@@ -284,7 +284,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
             LBLcCSF->clear();
             OCF_CONFIGURADO.clear();
             // a supplier typed over the chosen one is no supplier
-            if (CMBFORNECEDOR->Text() != fornecedorEscolhido_) {
+            if (CMBFORNECEDOR->text() != fornecedorEscolhido_) {
                 for (Rotulo* r : {LBLcFor, LBLIDtRSForn, LBLIDcRSForn, LBLcMZForn}) r->clear();
             }
             if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBFORNECEDOR, *LBLcFor,
@@ -315,7 +315,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                                          ? RECUSA_SEM_CONTRATO(LBLCODPROD->text().toLongLong(),
                                                                LBLcFor->text().toLongLong(),
                                                                LBLcMZForn->text().toLongLong(), LBLOS->text(),
-                                                               GRIDDADOS->TextMatrix(r, 7), CMBFORNECEDOR->Text())
+                                                               GRIDDADOS->TextMatrix(r, 7), CMBFORNECEDOR->text())
                                          : QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração "));
                         reprovar();
                         return;
@@ -331,16 +331,16 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 }
                 reprovar();
             };
-            if (CMBMODALIDADE_FRETE->Text().isEmpty() || LBLMODFRETE->text().isEmpty()) {
+            if (CMBMODALIDADE_FRETE->text().isEmpty() || LBLMODFRETE->text().isEmpty()) {
                 falta("Modalidade de Frete", CMBMODALIDADE_FRETE);
                 TABGERAL->setTab(ABA_TRANSPORTE);
                 return;
             }
-            if (!retira && (CMBNOME_FRETE->Text().isEmpty() || LBLcFRETE->text().isEmpty())) {
+            if (!retira && (CMBNOME_FRETE->text().isEmpty() || LBLcFRETE->text().isEmpty())) {
                 falta("Nome do Frete", CMBNOME_FRETE);
                 return;
             }
-            if (CMBTIPO_CTRLS->Text().isEmpty() || LBLIDtCTRLS->text().isEmpty()) {
+            if (CMBTIPO_CTRLS->text().isEmpty() || LBLIDtCTRLS->text().isEmpty()) {
                 falta("Tipo de Ctrle de Saida", CMBTIPO_CTRLS);
                 return;
             }
@@ -348,11 +348,11 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 falta("Tipo de Embalagem", nullptr);
                 return;
             }
-            if (TXTQTD_VOL->Text().isEmpty()) {
+            if (TXTQTD_VOL->text().isEmpty()) {
                 falta("Qtde de Volume", nullptr);
                 return;
             }
-            if (!VOLUMES_VALIDOS(LBLIDtEMB->text(), TXTQTD_VOL->Text(), LBLQTD_IPRNF->text())) {
+            if (!VOLUMES_VALIDOS(LBLIDtEMB->text(), TXTQTD_VOL->text(), LBLQTD_IPRNF->text())) {
                 ui::mensagem(QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"));
                 reprovar();
                 return;
@@ -372,7 +372,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
         }
         if (acaoEh("SEL")) {
             LBLOS->clear();
-            QString numero = TXTNUMERO->Text();
+            QString numero = TXTNUMERO->text();
             const long long os =
                 services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), QStringLiteral("ORDEM DE SERVIÇO"), numero);
             if (os <= 0) {
@@ -431,7 +431,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
         EnvioCtrlepf envio;
         envio.lote = {LBLIDtCTRLEPF->text(), LBLSIT_ECTRLEPF->text(), LBLIDtRSForn->text(), LBLcFor->text(),
                       LBLcMZForn->text(),    LBLMODFRETE->text(),     LBLcFRETE->text(),    LBLcTP->text(),
-                      LBLIDtCTRLS->text(),   LBLIDtEMB->text(),       TXTQTD_VOL->Text(),   LBLTTCM->text(),
+                      LBLIDtCTRLS->text(),   LBLIDtEMB->text(),       TXTQTD_VOL->text(),   LBLTTCM->text(),
                       LBLSPS_NEW->text()};
         envio.NR_CTRATO = LBLNR_CTRATO->text();
         for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
@@ -458,7 +458,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
                     QStringLiteral("RELATORIO"), core::SESSAO().cCUMRD.toLongLong()));
             if (folha)
                 trap("Y-0301-00012", "IMPRIMIR_ENVIO", [&] {
-                    IMPRIMIR_ENVIO({LBLNR_ENVIO->text(), CMBFORNECEDOR->Text(), REGISTROS_DO_ENVIO(feito.NR_ENVIO),
+                    IMPRIMIR_ENVIO({LBLNR_ENVIO->text(), CMBFORNECEDOR->text(), REGISTROS_DO_ENVIO(feito.NR_ENVIO),
                                     ITENS_DO_ENVIO(feito.NR_ENVIO)});
                 });
             if (ordem) imprimirOrdemCompra();
@@ -561,7 +561,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
     trap("Y-0301-00064", "RELATORIO_ROCFD", [&] {
         FolhaOcf folha;
         folha.LBLOCF = legenda(QStringLiteral("LBLOCF"));
-        folha.FORNECEDOR = CMBFORNECEDOR->Text();
+        folha.FORNECEDOR = CMBFORNECEDOR->text();
         folha.GRIDRELDADOS = linhas(*GRIDRELDADOS);
         folha.LBLvOCF = LBLvOCF->text();
         folha.LBLITEMS = LBLITEMS->text();
@@ -570,8 +570,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
         folha.LBLFORMA_OPFI = legenda(QStringLiteral("LBLFORMA_OPFI"));
         folha.LBLOPERACAO_FINANCEIRA = legenda(QStringLiteral("LBLOPERACAO_FINANCEIRA"));
         folha.LBLPRAZO_OPFI = legenda(QStringLiteral("LBLPRAZO_OPFI"));
-        folha.MODALIDADE_FRETE = CMBMODALIDADE_FRETE->Text();
-        folha.NOME_FRETE = CMBNOME_FRETE->Text();
+        folha.MODALIDADE_FRETE = CMBMODALIDADE_FRETE->text();
+        folha.NOME_FRETE = CMBNOME_FRETE->text();
         folha.LBLTRANSPORTADORA = LBLTRANSPORTADORA->text();
         RELATORIO_ROCFD(folha);
     });
@@ -650,7 +650,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS_CTRLEPF()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBJUSTIFICATIVA_Click()
 {
     trap("Y-0454-00046", "CMBJUSTIFICATIVA_Click", [this] {
-        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        if (CMBJUSTIFICATIVA->text().isEmpty()) return;
         CES = core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                             QStringLiteral("CES"));
     });

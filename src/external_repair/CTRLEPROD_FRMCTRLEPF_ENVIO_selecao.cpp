@@ -54,7 +54,7 @@ void preencher(Grade& grade, const std::vector<QStringList>& linhas)
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLEPF_Click()
 {
     trap("Y-0301-00078", "CMBTIPO_CTRLEPF_Click", [this] {
-        if (CMBTIPO_CTRLEPF->Text().isEmpty()) return;
+        if (CMBTIPO_CTRLEPF->text().isEmpty()) return;
         LBLIDtCTRLEPF->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"), QStringLiteral("TIPO_CTRLEPF"),
             QStringLiteral("IDtCTRLEPF"))));
@@ -77,13 +77,13 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
         FiltroEnvio f;
         f.PSE = LBLPSE->text();
         f.IDtCTRLEPF = LBLIDtCTRLEPF->text();
-        f.comCliente = !CMBRAZAOSOCIAL->Text().isEmpty();
+        f.comCliente = !CMBRAZAOSOCIAL->text().isEmpty();
         f.TIPOCST_RS = LBLTIPOCST_RS->text();
         f.CRS = LBLCRS->text();
         f.CMZ = LBLCMZ->text();
         f.CODPROD = LBLCODPROD->text();
-        f.SIT_ITEM = CMBSIT_ITEM->Text();
-        f.ORDEM = CMBORDENAR->Text();
+        f.SIT_ITEM = CMBSIT_ITEM->text();
+        f.ORDEM = CMBORDENAR->text();
         Recordset rs = LER_UNIDADES_A_ENVIAR(f);
         if (rs.eof()) {
             ui::mensagem(QStringLiteral("NAO FOI ENCONTRADO NENHUM REGISTRO"));
@@ -123,7 +123,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::GRIDDADOS_Click()
     trap("Y-0301-00027", "GRIDDADOS_Click", [this] {
         const int linha = GRIDDADOS->Row();
         if (linha < 1 || linha >= GRIDDADOS->Rows()) return;
-        if (CMBSIT_ITEM->Text() == QLatin1String("TODOS")) {
+        if (CMBSIT_ITEM->text() == QLatin1String("TODOS")) {
             ui::mensagem(QStringLiteral("Por Favor Defina a Situação do Item"));
             return;
         }
@@ -131,7 +131,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::GRIDDADOS_Click()
         GRIDDADOS->setRow(1);
         const int escolhidas = marcadas();
         BTENVIAR->setVisible(escolhidas > 0);
-        if (escolhidas > 1 && CMBSIT_ITEM->Text() != QLatin1String("OK")) {
+        if (escolhidas > 1 && CMBSIT_ITEM->text() != QLatin1String("OK")) {
             ui::mensagem(QStringLiteral("Unidades Com Restrição <>OK ,so Podem ser Enviados Uma Por Vez,Por Favor "
                                         "Selecione Somente ITEMS OK ,ou Para Items <> OK Faça Uma Por Uma"));
             BTENVIAR->setVisible(false);
@@ -275,7 +275,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::EXIBIR_TELA_PRODUTO()
         const BuscaProduto busca = OPTBUSCA_CODIGO->Value() ? BuscaProduto::Codigo
                                    : OPTBUSCA_NOME->Value() ? BuscaProduto::Nome
                                                             : BuscaProduto::PnCliente;
-        const QString digitado = busca == BuscaProduto::Codigo ? TXTCODPECA->Text() : TXTPNCLIENTE->Text();
+        const QString digitado = busca == BuscaProduto::Codigo ? TXTCODPECA->text() : TXTPNCLIENTE->text();
         const auto produto = BUSCAR_PRODUTO_ENVIO(busca, digitado, OPTTIPO_COMERCIO->Value());
         if (!produto) {
             FRAPRODUTO->setVisible(true);
@@ -328,7 +328,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::LBLMCSTCODIGO_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBORDENAR_Click()
 {
     trap("F-0247-00500", "CMBORDENAR_Click", [this] {
-        if (!CMBORDENAR->Text().isEmpty()) ATUALIZAR_PESQUISA();
+        if (!CMBORDENAR->text().isEmpty()) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -358,25 +358,25 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTPESQUISAR_Click()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPORAZAO_Click()
 {
-    if (CMBTIPORAZAO->Text().isEmpty()) return;
+    if (CMBTIPORAZAO->text().isEmpty()) return;
     LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"),
                                                                     QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
     // only customers and suppliers have a party table here: a manufacturer lists nothing
-    if (CMBTIPORAZAO->Text() != QLatin1String("CLIENTE") && CMBTIPORAZAO->Text() != QLatin1String("FORNECEDOR")) {
+    if (CMBTIPORAZAO->text() != QLatin1String("CLIENTE") && CMBTIPORAZAO->text() != QLatin1String("FORNECEDOR")) {
         CMBRAZAOSOCIAL->Clear();
         return;
     }
-    services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+    services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
 {
     trap("F248029", "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->Text().isEmpty()) {
+        if (CMBRAZAOSOCIAL->text().isEmpty()) {
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
-        if (const auto parte = BUSCAR_PARTE_REMESSA(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text())) {
+        if (const auto parte = BUSCAR_PARTE_REMESSA(CMBTIPORAZAO->text(), CMBRAZAOSOCIAL->text())) {
             mostrarParte(*parte);
             // a party without a head office leaves none behind from an earlier choice
             LBLCMZ->setText(parte->CMZ.value_or(QString()));
@@ -410,8 +410,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::LBLRAZAOSOCIAL_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBSIT_ITEM_Click()
 {
     trap("K0151-05156", "CMBSIT_ITEM_Click ", [this] {
-        if (CMBSIT_ITEM->Text().isEmpty()) return;
-        LBLSIT_ECTRLEPF->setText(SITUACAO_DO_ENVIO(CMBSIT_ITEM->Text()));
+        if (CMBSIT_ITEM->text().isEmpty()) return;
+        LBLSIT_ECTRLEPF->setText(SITUACAO_DO_ENVIO(CMBSIT_ITEM->text()));
         ATUALIZAR_PESQUISA();
     });
 }

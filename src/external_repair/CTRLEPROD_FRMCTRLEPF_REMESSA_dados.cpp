@@ -278,7 +278,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
                     G_VER = QStringLiteral("VER");
                 }
             } else if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
-                LBLRMX->setText(TXTNUMERO->Text());
+                LBLRMX->setText(TXTNUMERO->text());
                 if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLRMX, QStringLiteral("Protocolo RMX")))
                     G_VER = QStringLiteral("VER");
                 else if (!services::VALIDAR_RMX_PROCESSO(LBLPSE->text().toLongLong(), LBLRMX->text().toLongLong()))
@@ -326,7 +326,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::ATUALIZAR_STATUS_MERIDANO()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
 {
     trap("Y-0085-00043", "CMBTIPO_ENTREGA_Click", [this] {
-        if (CMBTIPO_ENTREGA->Text().isEmpty()) return;
+        if (CMBTIPO_ENTREGA->text().isEmpty()) return;
         LBLIDtENTREGA->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
                                           QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"))));
@@ -360,7 +360,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
         ConclusaoRemessa c;
         c.PSE = LBLPSE->text();
         c.IDRMX = LBLIDRMX->text().toLongLong();
-        c.OBSERVACAO = TXTOBS_EM->Text();
+        c.OBSERVACAO = TXTOBS_EM->text();
         c.IDtENTREGA = LBLIDtENTREGA->text();
         c.embalagemNormal = OPTNORMAL->Value();
         c.PRNF = LBLPRNF->text();

@@ -136,7 +136,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBJUSTIFICATIVA_Click()
 {
     trap("Y-0454-00046", "CMBJUSTIFICATIVA_Click", [this] {
-        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        if (CMBJUSTIFICATIVA->text().isEmpty()) return;
         CES = core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                             QStringLiteral("CES"));
     });
@@ -158,7 +158,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTESTORNAR_Click()
         e.PSE = LBLPSE->text();
         e.IDtRMX = LBLIDtRMX->text();
         e.CES = QString::number(CES);
-        e.JUSTIFICATIVA = TXTJUSTIFICATIVA->Text();
+        e.JUSTIFICATIVA = TXTJUSTIFICATIVA->text();
         e.RMX = LBLRMX->text().toLongLong();
         e.NR_FISCAL = LBLNR_FISCAL->text().toLongLong();
         e.NR_RMT = LBLNR_RMT->text().toLongLong();

@@ -29,7 +29,7 @@ QString texto(const Recordset& rs, const char* coluna)
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPORAZAO_Click()
 {
     trap("Y-0085-00007", "CMBTIPORAZAO_Click", [this] {
-        if (CMBTIPORAZAO->Text().isEmpty()) return;
+        if (CMBTIPORAZAO->text().isEmpty()) return;
         services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBRAZAOSOCIAL, QStringLiteral("SIS_RS_FORNECEDOR"),
                                               QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("TF_S"),
                                               QStringLiteral("S"));
@@ -39,11 +39,11 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPORAZAO_Click()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBRAZAOSOCIAL_Click()
 {
     trap("Y-0085-00006", "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->Text().isEmpty()) {
+        if (CMBRAZAOSOCIAL->text().isEmpty()) {
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
-        if (const auto parte = BUSCAR_PARTE_REMESSA(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text())) {
+        if (const auto parte = BUSCAR_PARTE_REMESSA(CMBTIPORAZAO->text(), CMBRAZAOSOCIAL->text())) {
             mostrarParte(*parte);
             if (parte->ETIQUETA) LBLETIQUETA->setText(*parte->ETIQUETA);
             if (parte->CMZ) LBLCMZ->setText(*parte->CMZ);
@@ -231,7 +231,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::GRIDDADOS_Click()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_CTRLEPF_Click()
 {
     trap("Y-0085-00032", "CMBTIPO_CTRLEPF_Click", [this] {
-        if (CMBTIPO_CTRLEPF->Text().isEmpty()) return;
+        if (CMBTIPO_CTRLEPF->text().isEmpty()) return;
         LBLIDtCTRLEPF->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"),
                                           QStringLiteral("TIPO_CTRLEPF"), QStringLiteral("IDtCTRLEPF"))));

@@ -73,7 +73,7 @@ using plataforma::regras::agoraTexto;
 
 void CTRLEPROD_FRMCTRLEPF::sairDaData(MascaraEdicao* campo, bool segunda, bool lancamento)
 {
-    const QString t = campo->Text();
+    const QString t = campo->text();
     if (t == DATA_VAZIA) return;
     const bool valida = lancamento ? services::VALIDAR_DATA_LANCAMENTO(t) : services::VALIDAR_DATA(t);
     if (valida) return;
@@ -84,7 +84,7 @@ void CTRLEPROD_FRMCTRLEPF::sairDaData(MascaraEdicao* campo, bool segunda, bool l
 
 void CTRLEPROD_FRMCTRLEPF::sairDaHora(MascaraEdicao* campo)
 {
-    const QString t = campo->Text();
+    const QString t = campo->text();
     if (t == HORA_VAZIA) return;
     if (services::VALIDAR_HORA(t)) return;
     campo->setTextValue(HORA_VAZIA);
@@ -196,9 +196,9 @@ void CTRLEPROD_FRMCTRLEPF::TXTvORCA_LostFocus()
 void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
 {
     trap("Y-0089-00073", "CMBPOSICAO_REPARO_Click", [this] {
-        if (CMBPOSICAO_REPARO->Text().isEmpty()) return;
+        if (CMBPOSICAO_REPARO->text().isEmpty()) return;
         LBLsREP->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBPOSICAO_REPARO->Text(), QStringLiteral("os_ctrlepf_ztrposreparo"), QStringLiteral("POSICAO_REPARO"),
+            CMBPOSICAO_REPARO->text(), QStringLiteral("os_ctrlepf_ztrposreparo"), QStringLiteral("POSICAO_REPARO"),
             QStringLiteral("sREP"))));
         TABGERAL->setTabVisible(ABA_POSICAO_ORCA, false);
         FRAPOSICAOCLIENTE->setVisible(false);
@@ -235,7 +235,7 @@ void CTRLEPROD_FRMCTRLEPF::CMBPRAZO_Click()
 void CTRLEPROD_FRMCTRLEPF::CMBPRAZOVAL_Click()
 {
     trap("Y-0089-00019", "CMBPRAZOVAL_Click", [this] {
-        const QString prazo = CMBPRAZOVAL->Text();
+        const QString prazo = CMBPRAZOVAL->text();
         if (prazo.isEmpty()) return;
         const long long dias = DIAS_DO_PRAZO(prazo);
         LBLPRZORCA->setText(QString::number(dias));
@@ -247,9 +247,9 @@ void CTRLEPROD_FRMCTRLEPF::CMBPRAZOVAL_Click()
 void CTRLEPROD_FRMCTRLEPF::CMBSITUACAO_ORCA_Click()
 {
     trap("Y-0089-00028", "CMBSITUACAO_ORCA_Click", [this] {
-        if (CMBSITUACAO_ORCA->Text().isEmpty()) return;
+        if (CMBSITUACAO_ORCA->text().isEmpty()) return;
         LBLSITORCA->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBSITUACAO_ORCA->Text(), QStringLiteral("os_ctrlepf_sitorca"), QStringLiteral("SITUACAO_ORCA"),
+            CMBSITUACAO_ORCA->text(), QStringLiteral("os_ctrlepf_sitorca"), QStringLiteral("SITUACAO_ORCA"),
             QStringLiteral("SIT_ORCA"))));
         setTabIndex(TXTCLIENTEINFORMOU, 0);
     });
@@ -258,9 +258,9 @@ void CTRLEPROD_FRMCTRLEPF::CMBSITUACAO_ORCA_Click()
 void CTRLEPROD_FRMCTRLEPF::CMBMEIO_INFO_Click()
 {
     trap("Y-0089-00094", "CMBMEIO_INFO_Click", [this] {
-        if (CMBMEIO_INFO->Text().isEmpty()) return;
+        if (CMBMEIO_INFO->text().isEmpty()) return;
         LBLcMinfo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBMEIO_INFO->Text(), QStringLiteral("ztr_meioinfo"), QStringLiteral("MEIO_INFO"), QStringLiteral("cMinfo"))));
+            CMBMEIO_INFO->text(), QStringLiteral("ztr_meioinfo"), QStringLiteral("MEIO_INFO"), QStringLiteral("cMinfo"))));
     });
 }
 
@@ -288,23 +288,23 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
                     return recusar(QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
                                                   "ORÇAMENTO !"),
                                    TXTCLIENTEINFORMOU);
-                if (!DATA_PREENCHIDA(MSKDT_PCLI->Text()))
+                if (!DATA_PREENCHIDA(MSKDT_PCLI->text()))
                     return recusar(QStringLiteral("FAVOR INFORMAR A DATA POSIÇÃO DO CLIENTE"), MSKDT_PCLI);
-                if (!HORA_PREENCHIDA(MSKHR_PCLI->Text()))
+                if (!HORA_PREENCHIDA(MSKHR_PCLI->text()))
                     return recusar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO CLIENTE"), MSKHR_PCLI);
             }
         } else if (acaoEh("POSICAO FORNECEDOR")) {
-            if (TXTOBS_PREVFOR->Text().isEmpty())
+            if (TXTOBS_PREVFOR->text().isEmpty())
                 return recusar(QStringLiteral("Por Favor Informe a Previsão Tecnica do Fornecedor !"), TXTOBS_PREVFOR);
-            if (!DATA_PREENCHIDA(MSKDT_PRTF->Text()))
+            if (!DATA_PREENCHIDA(MSKDT_PRTF->text()))
                 return recusar(QStringLiteral("FAVOR INFORMAR A DATA POSIÇÃO TECNICA DO FORNECEDOR"), MSKDT_PRTF);
             if (TXTFORINFORMOU_PREVISAO->text().isEmpty())
                 return recusar(QStringLiteral("Por Favor Informe o Nome do Funcionario do Fornecedor Que Informou a "
                                               "Previsão Tecnica do Fornecedor !"),
                                TXTFORINFORMOU_PREVISAO);
-            if (!DATA_PREENCHIDA(MSKDT_INFO->Text()))
+            if (!DATA_PREENCHIDA(MSKDT_INFO->text()))
                 return recusar(QStringLiteral("FAVOR INFORMAR A DATA INFORMAÇÃO  TECNICA DO FORNECEDOR"), MSKDT_INFO);
-            if (CMBMEIO_INFO->Text().isEmpty())
+            if (CMBMEIO_INFO->text().isEmpty())
                 return recusar(QStringLiteral("Por Favor Informe o Meio de INFORMAÇÃO !"), CMBMEIO_INFO);
         } else if (acaoEh("POSICAO CLIENTE")) {
             if (TXTCLIENTEINFORMOU->text().isEmpty())
@@ -314,9 +314,9 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
                                    : QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A REPROVAÇÃO DO "
                                                     "ORÇAMENTO !"),
                                TXTCLIENTEINFORMOU);
-            if (!DATA_PREENCHIDA(MSKDT_PCLI->Text()))
+            if (!DATA_PREENCHIDA(MSKDT_PCLI->text()))
                 return recusar(QStringLiteral("FAVOR INFORMAR A DATA POSIÇÃO DO CLIENTE"), MSKDT_PCLI);
-            if (!HORA_PREENCHIDA(MSKHR_PCLI->Text()))
+            if (!HORA_PREENCHIDA(MSKHR_PCLI->text()))
                 return recusar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO CLIENTE"), MSKHR_PCLI);
         }
     });
@@ -329,7 +329,7 @@ void CTRLEPROD_FRMCTRLEPF::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("Y-0089-00077", "ATUALIZAR_STATUS_MERIDANO", [this] {
         const QString novo = external_repair::ATUALIZAR_STATUS_MERIDANO(acao(), LBLsREP->text(),
-                                                                       CMBSITUACAO_ORCA->Text(), LBLSITORCA->text());
+                                                                       CMBSITUACAO_ORCA->text(), LBLSITORCA->text());
         if (!novo.isEmpty()) LBLSPS_NEW->setText(novo);
     });
 }
@@ -342,16 +342,16 @@ void CTRLEPROD_FRMCTRLEPF::GRAVAR_OS_CTRLEPF()
         p.NR_OS = numeroOs();
         p.sREP = LBLsREP->text();
         p.FORNECEDOR_INFORMOU = TXTFORNECEDOR_INFORMOU->text();
-        p.DT_POS = MSKDT_POS->Text();
-        p.HR_POS = MSKHR_POS->Text();
+        p.DT_POS = MSKDT_POS->text();
+        p.HR_POS = MSKHR_POS->text();
         p.PrzE = LBLPrzE->text();
-        p.DT_PRZ = MSKDTPRAZO->Text();
+        p.DT_PRZ = MSKDTPRAZO->text();
         p.SIT_ORCA = LBLSITORCA->text();
-        p.DT_ORCA = MSKDT_ORCA->Text();
-        p.HR_ORCA = MSKHR_ORCA->Text();
+        p.DT_ORCA = MSKDT_ORCA->text();
+        p.HR_ORCA = MSKHR_ORCA->text();
         p.PRZ_ORCA = LBLPRZORCA->text();
-        p.DT_VAL = MSKDTVALIDA->Text();
-        p.OBSORCAMENTO = TXTOBSORCAMENTO->Text();
+        p.DT_VAL = MSKDTVALIDA->text();
+        p.OBSORCAMENTO = TXTOBSORCAMENTO->text();
         p.vSERV = LBLvSERV->text();
         p.vDESCONTO = TXTvDESCONTO->text();
         p.vTERZ = LBLvTerz->text();
@@ -359,10 +359,10 @@ void CTRLEPROD_FRMCTRLEPF::GRAVAR_OS_CTRLEPF()
         p.vOUTROS = TXTvOUTROS->text();
         p.vDESC = TXTvDESC->text();
         p.vFATURA = LBLvFATURA->text();
-        p.DESCRICAO_SERVOFICINA = TXTDESCRICAO_SERVOFICINA->Text();
+        p.DESCRICAO_SERVOFICINA = TXTDESCRICAO_SERVOFICINA->text();
         p.CLIENTE_INFORMOU = TXTCLIENTEINFORMOU->text();
-        p.DT_PCLI = MSKDT_PCLI->Text();
-        p.HR_PCLI = MSKHR_PCLI->Text();
+        p.DT_PCLI = MSKDT_PCLI->text();
+        p.HR_PCLI = MSKHR_PCLI->text();
         p.DOCUMENTO = TXTDOCUMENTO->text();
         p.SPS_NEW = LBLSPS_NEW->text();
         external_repair::GRAVAR_OS_CTRLEPF(p);
@@ -381,11 +381,11 @@ void CTRLEPROD_FRMCTRLEPF::GRAVAR_OS_CTRLEPF_PREVTEC()
     trap("Y-0089-00093", "GRAVAR_OS_CTRLEPF_PREVTEC", [this] {
         PrevisaoFornecedor p;
         p.NR_CTRLEPF = plataforma::regras::inteiro(LBLNR_CTRLEPF->text()).value_or(0);
-        p.DT_INFO = MSKDT_INFO->Text();
+        p.DT_INFO = MSKDT_INFO->text();
         p.FORNECEDOR_INFO = TXTFORINFORMOU_PREVISAO->text();
         p.cMinfo = LBLcMinfo->text();
-        p.DT_PRTF = MSKDT_PRTF->Text();
-        p.OBS_PRTF = TXTOBS_PREVFOR->Text();
+        p.DT_PRTF = MSKDT_PRTF->text();
+        p.OBS_PRTF = TXTOBS_PREVFOR->text();
         LBLNR_PRTF->setText(QString::number(external_repair::GRAVAR_OS_CTRLEPF_PREVTEC(p)));
     });
 }
@@ -541,8 +541,8 @@ void CTRLEPROD_FRMCTRLEPF::BTMANUTENCAO_Click()
 void CTRLEPROD_FRMCTRLEPF::CMBJUSTIFICATIVA_Click()
 {
     trap("Y-0304-00019", "CMBJUSTIFICATIVA_Click", [this] {
-        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
-        CES = core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA->Text(), QStringLiteral("ZTR_ESTORNO"),
+        if (CMBJUSTIFICATIVA->text().isEmpty()) return;
+        CES = core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA->text(), QStringLiteral("ZTR_ESTORNO"),
                                                 QStringLiteral("STATUS"), QStringLiteral("CES"));
     });
 }
@@ -561,7 +561,7 @@ void CTRLEPROD_FRMCTRLEPF::BTESTORNAR_Click()
         const QString pse = LBLPSE->text();
         LBLSPS_NEW->setText(STATUS_DO_ESTORNO(pse));
         const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());
-        const QString informacao = INFORMACAO_DO_ESTORNO(pse, CMBPOSICAO_REPARO->Text());
+        const QString informacao = INFORMACAO_DO_ESTORNO(pse, CMBPOSICAO_REPARO->text());
         const bool estornado = gravarPasso([&] {
             trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
                 GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),

@@ -48,7 +48,7 @@ void CONFERIR_DATA_CTRLEPF(Form& tela, const char* codigo, const char* procedime
                            const std::function<void()>& atualizar)
 {
     trap(&tela, QString::fromUtf8(codigo), QString::fromUtf8(procedimento), [&] {
-        if (caixa.Text() != caixa.textoVazio() && !services::VALIDAR_DATA(caixa.Text())) {
+        if (caixa.text() != caixa.textoVazio() && !services::VALIDAR_DATA(caixa.text())) {
             mensagem(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
             caixa.setTextValue(caixa.textoVazio());
         }

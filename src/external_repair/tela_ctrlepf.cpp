@@ -275,11 +275,11 @@ bool TelaCtrlepf::consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerad
         return recusar(QStringLiteral("FAVOR INFORMAR O NOME DO FUNCIONARIO DO FORNECEDOR QUE INFORMOU O VALOR !"),
                        TXTFORNECEDOR_INFORMOU),
                false;
-    if (!DATA_PREENCHIDA(MSKDT_POS->Text()))
+    if (!DATA_PREENCHIDA(MSKDT_POS->text()))
         return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE POSIÇÃO DO FORNECEDOR"), MSKDT_POS), false;
-    if (!HORA_PREENCHIDA(MSKHR_POS->Text()))
+    if (!HORA_PREENCHIDA(MSKHR_POS->text()))
         return recusar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO FORNECEDOR"), MSKHR_POS), false;
-    if (!DATA_PREENCHIDA(MSKDTPRAZO->Text()))
+    if (!DATA_PREENCHIDA(MSKDTPRAZO->text()))
         return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE ENTREGA DO FORNECEDOR"), MSKDTPRAZO), false;
     const QString posicao = LBLsREP->text();
     if ((posicao == QLatin1String("1") || posicao == QLatin1String("6")) && !valoresNumericos()) return false;
@@ -297,7 +297,7 @@ bool TelaCtrlepf::consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerad
         const QString valor = TXTvORCA->text();
         if (valor.isEmpty() || (zeroEhVazio && valor == QLatin1String("0,00")))
             return recusar(QStringLiteral("FAVOR INFORMAR O VALOR DO ORÇAMENTO"), TXTvORCA), false;
-        if (TXTDESCRICAO_SERVOFICINA->Text().isEmpty())
+        if (TXTDESCRICAO_SERVOFICINA->text().isEmpty())
             return recusar(QStringLiteral("FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO DA OFICINA"),
                            TXTDESCRICAO_SERVOFICINA),
                    false;

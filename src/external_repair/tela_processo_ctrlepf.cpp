@@ -33,7 +33,7 @@ void TelaProcessoCtrlepf::teclaNumero(const char* codigo, int& KeyAscii, const C
         if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
         const bool enter = KeyAscii == 13;
         KeyAscii = 0;
-        if (!enter || numero.Text().isEmpty()) return;
+        if (!enter || numero.text().isEmpty()) return;
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         CONSISTE();
         if (G_VER != QLatin1String("VER")) INICIAR_TELA();

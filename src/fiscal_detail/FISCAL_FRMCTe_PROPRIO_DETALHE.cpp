@@ -149,7 +149,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
                 TXTNUMERO->setFocus();
                 return;
             }
-            const QString processo = CMBSEL->Text();
+            const QString processo = CMBSEL->text();
             if (processo == QLatin1String("NFCe") || processo == QLatin1String("NFSe") ||
                 processo == QLatin1String("CCENFe")) {
                 mensagem(QStringLiteral("CONSULTA NÃO DISPONIVEL - NESTA VERSAO"));
@@ -220,7 +220,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS()
         if (registro) {
             fiscal::RotulosDocumento rotulos;
             fiscal::MOSTRAR_CABECALHO_DOCUMENTO(*registro, rotulos,
-                                                CMBOPCAO->Text() == QStringLiteral("EMISSÃO PROPRIA"));
+                                                CMBOPCAO->text() == QStringLiteral("EMISSÃO PROPRIA"));
             escrever(rotulos);
             receita_ = fiscal::RECEITA_DO_DOCUMENTO(*registro);
         }
@@ -263,7 +263,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CONSISTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->Text(), 55, QStringLiteral("SAIDA"), *n))
+        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->text(), 55, QStringLiteral("SAIDA"), *n))
             G_VER = QStringLiteral("VER");
     });
 }
@@ -394,8 +394,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBSEL_Click()
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBOPCAO_Click()
 {
     trap("T-0469-00045", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text() == QStringLiteral("EMISSÃO PROPRIA")) LBLIDF_EM->setText(QStringLiteral("0"));
-        else if (CMBOPCAO->Text() == QStringLiteral("EMISSÃO TERCEIRO")) LBLIDF_EM->setText(QStringLiteral("1"));
+        if (CMBOPCAO->text() == QStringLiteral("EMISSÃO PROPRIA")) LBLIDF_EM->setText(QStringLiteral("0"));
+        else if (CMBOPCAO->text() == QStringLiteral("EMISSÃO TERCEIRO")) LBLIDF_EM->setText(QStringLiteral("1"));
     });
 }
 
@@ -424,7 +424,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::TXTNUMERO_KeyPress(int& KeyAscii)
             return;
         }
         if (KeyAscii >= 48 && KeyAscii <= 57) return;
-        const QString processo = CMBSEL->Text();
+        const QString processo = CMBSEL->text();
         if (processo != QLatin1String("SERIE PECA") && processo != QLatin1String("IBM 52S")) KeyAscii = 0;
     });
 }

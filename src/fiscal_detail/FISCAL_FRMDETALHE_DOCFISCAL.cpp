@@ -225,10 +225,10 @@ void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS()
 void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPODOC_Click()
 {
     trap("T-0166-00519", "CMBTIPODOC_Click ", [this] {
-        if (CMBTIPODOC->Text().isEmpty()) return;
+        if (CMBTIPODOC->text().isEmpty()) return;
         FRACHAVE_ACESSO->hide();
         TXTNUMERO->show();
-        if (CMBTIPODOC->Text() == QLatin1String("Chave Acesso")) {
+        if (CMBTIPODOC->text() == QLatin1String("Chave Acesso")) {
             FRACHAVE_ACESSO->show();
             TXTNUMERO->hide();
             TXTCHAVE_PESQUISA->clear();

@@ -63,13 +63,13 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CONSISTE()
     trap("T-0166-00007", "CONSISTE", [this] {
         G_VER.clear();
         if (LBLPROCESSO->text() == QLatin1String("SEL_PESQUISA")) {
-            if (paineis.CMBFILTRO->Text() != QStringLiteral("NÃO FILTRAR") && !paineis.CMBDATA->Text().isEmpty())
+            if (paineis.CMBFILTRO->text() != QStringLiteral("NÃO FILTRAR") && !paineis.CMBDATA->text().isEmpty())
                 paineis.CONSISTE_TEMPO();
             return;
         }
         if (LBLPROCESSO->text() != QLatin1String("SEL")) return;
 
-        const QString tipo = CMBTIPODOC->Text();
+        const QString tipo = CMBTIPODOC->text();
         const bool chave = tipo == QLatin1String("Chave Acesso");
         if (!chave && TXTNUMERO->text().isEmpty()) {
             mensagem(QStringLiteral("POR FAVOR INFORME O NUMERO !!!!"));
@@ -105,7 +105,7 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolverNumero(const QString& tipo, long long 
 
     if (um(tipo, {"NR NFA", "NR NFS", "NR NFE", "NR DF"})) {
         LBLNR_DF->setText(TXTNUMERO->text());
-        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(LBLIDF_EM->text(), codigo(LBLIDmDF), CMBTIPO_NF->Text(), numero))
+        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(LBLIDF_EM->text(), codigo(LBLIDmDF), CMBTIPO_NF->text(), numero))
             return false;
         LBLNR_FISCAL->setText(encontrado(fiscal::BUSCAR_NR_FISCAL_POR_DF(emissor, numero)));
         return true;
@@ -286,7 +286,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::ATUALIZAR_PESQUISA()
 void FISCAL_FRMDETALHE_DOCFISCAL::CMBORDENAR_Click()
 {
     trap("F-0248-00500", "CMBORDENAR_Click", [this] {
-        if (!CMBORDENAR->Text().isEmpty()) ATUALIZAR_PESQUISA();
+        if (!CMBORDENAR->text().isEmpty()) ATUALIZAR_PESQUISA();
     });
 }
 

@@ -103,7 +103,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::oferecerTiposDocumento(const QStringList& tipo
 void FISCAL_FRMDETALHE_DOCFISCAL::CMBMODELOFISCAL_Click()
 {
     trap("T-0166-05178", "CMBMODELOFISCAL_Click", [this] {
-        if (CMBMODELOFISCAL->Text().isEmpty()) return;
+        if (CMBMODELOFISCAL->text().isEmpty()) return;
         LBLMTIPO_NF->hide();
         CMBTIPO_NF->hide();
         LBLIDmDF->setText(codigoDoTexto(*CMBMODELOFISCAL, "fiscalztr_modelodocfiscal", "MODELO_FISCAL", "IDmDF"));
@@ -162,9 +162,9 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBIDENTIFICAO_EMISSOR_Click()
 void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPO_NF_Click()
 {
     trap("T-0166-05166", "CMBTIPO_NF_Click", [this] {
-        if (CMBTIPO_NF->Text().isEmpty()) return;
-        if (CMBTIPO_NF->Text() == QLatin1String("0-Entrada")) LBLTpNf->setText(QStringLiteral("0"));
-        else if (CMBTIPO_NF->Text() == QLatin1String("1-Saida")) LBLTpNf->setText(QStringLiteral("1"));
+        if (CMBTIPO_NF->text().isEmpty()) return;
+        if (CMBTIPO_NF->text() == QLatin1String("0-Entrada")) LBLTpNf->setText(QStringLiteral("0"));
+        else if (CMBTIPO_NF->text() == QLatin1String("1-Saida")) LBLTpNf->setText(QStringLiteral("1"));
         // the natures of the new direction: the nature chosen before no longer narrows the search
         const auto finalidade = plataforma::regras::inteiro(LBLfinNFe->text());
         services::CARREGAR_COMBO_NATUREZA_OPERACAO(*CMBNATUREZA_OPERACAO, LBLTpNf->text().toLongLong(), finalidade);
@@ -183,7 +183,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CODIGO_Click(const FiltroCodigo& f)
     Combo* combo = this->*f.combo;
     const QString nome = combo->objectName() + QStringLiteral("_Click");
     trap(f.erroEscolha, nome.toLatin1().constData(), [this, &f, combo] {
-        if (combo->Text().isEmpty()) return;
+        if (combo->text().isEmpty()) return;
         (this->*f.codigo)->setText(codigoDoTexto(*combo, f.tabela, f.colunaTexto, f.colunaCodigo));
         if (f.extra == FiltroCodigo::Extra::Finalidade) {
             services::CARREGAR_COMBO_NATUREZA_OPERACAO(*CMBNATUREZA_OPERACAO, LBLTpNf->text().toLongLong(),
@@ -208,7 +208,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::LIMPAR_CODIGO_Click(const FiltroCodigo& f)
 void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPO_OPFE_Click()
 {
     trap("T-0166-05175", "CMBTIPO_OPFE_Click", [this] {
-        const QString tipo = CMBTIPO_OPFE->Text();
+        const QString tipo = CMBTIPO_OPFE->text();
         if (tipo.isEmpty() || tipo == QLatin1String("TODOS")) return;
         LBLIDtOFE->setText(codigoDoTexto(*CMBTIPO_OPFE, "fiscalztr_ofe_idtipo", "TIPO_OFE", "IDtOFE"));
         services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBOPERACAO_ESPECIFICA, QStringLiteral("fiscalztr_ofe"),

@@ -45,19 +45,19 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_GRIDDF_DETALHE()
         f.IDmDF = LBLIDmDF->text();
         f.IDF_EM = LBLIDF_EM->text();
         f.tpNF = LBLTpNf->text();
-        f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->Text().isEmpty();
+        f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->text().isEmpty();
         f.IDtRS = LBLIDtRS->text();
         f.CRS = LBLCRS->text();
         f.CMZ = LBLCMZ->text();
         f.matrizFilial = LBLTIPOCST_RS->text() == QLatin1String("MATRIZ + FILIAL");
-        f.filtroData = paineis.CMBFILTRO->Text();
-        f.modoData = paineis.CMBDATA->Text();
-        f.data = paineis.MSKDATA->Text();
-        f.dataInicio = paineis.MSKDATAINICIO->Text();
-        f.dataFim = paineis.MSKDATAFIM->Text();
+        f.filtroData = paineis.CMBFILTRO->text();
+        f.modoData = paineis.CMBDATA->text();
+        f.data = paineis.MSKDATA->text();
+        f.dataInicio = paineis.MSKDATAINICIO->text();
+        f.dataFim = paineis.MSKDATAFIM->text();
         // the number and the key narrow the list of a number search; a filtered search is not
         // narrowed by what an earlier number search left, nor by a key box the kind hides
-        if (CMBTIPODOC->Text() == QLatin1String("Chave Acesso")) f.CHAVE = TXTCHAVE_PESQUISA->text();
+        if (CMBTIPODOC->text() == QLatin1String("Chave Acesso")) f.CHAVE = TXTCHAVE_PESQUISA->text();
         if (LBLPROCESSO->text() == QLatin1String("SEL")) f.NR_DF = LBLNR_DF->text();
         f.IDsitdf = LBLIDsitdf->text();
         f.CNOP = LBLCNOP->text();
@@ -66,7 +66,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_GRIDDF_DETALHE()
         f.PRNF = LBLPRNF->text();
         f.OFE = LBLOFE->text();
         f.SPS = LBLSPS->text();
-        f.ordem = CMBORDENAR->Text();
+        f.ordem = CMBORDENAR->text();
         const std::vector<QStringList> linhas = fiscal::LISTAR_DOCUMENTOS_FISCAIS(f);
 
         if (linhas.empty()) {

@@ -294,7 +294,7 @@ void TelaDocumentoNumero::CONSISTE()
             return;
         }
         // the screen's own model: a CT-e screen finds CT-e, an NFC-e screen NFC-e
-        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->Text(), perfil_.modelo, QStringLiteral("SAIDA"), *n))
+        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->text(), perfil_.modelo, QStringLiteral("SAIDA"), *n))
             G_VER = QStringLiteral("VER");
     });
 }

@@ -368,7 +368,7 @@ long long Combo::ItemData(int indice) const
     return itemData(indice).toLongLong();
 }
 
-QString Combo::Text() const
+QString Combo::text() const
 {
     return !isEditable() && currentIndex() < 0 ? avulso_ : currentText();
 }

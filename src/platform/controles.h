@@ -81,7 +81,6 @@ class CaixaTexto : public QLineEdit, public Eventos {
     Q_OBJECT
 public:
     explicit CaixaTexto(QWidget* pai = nullptr);
-    QString Text() const { return text(); }
     void setTextValue(const QString& t) { setText(t); }
     // At most `caracteres` typed characters (0: no limit); text set by code is kept whole.
     void setLimiteDigitacao(int caracteres) { limite_ = caracteres; }
@@ -109,7 +108,6 @@ class CaixaTextoMultilinha : public QPlainTextEdit, public Eventos {
     Q_OBJECT
 public:
     explicit CaixaTextoMultilinha(QWidget* pai = nullptr);
-    QString Text() const { return toPlainText(); }
     QString text() const { return toPlainText(); }
     void setTextValue(const QString& t) { setPlainText(t); }
     void setText(const QString& t) { setPlainText(t); }
@@ -145,7 +143,6 @@ public:
     QString Mask() const { return mascara_; }
     // Sets the mask; the text becomes the empty mask.
     void setMaskValue(const QString& mascara);
-    QString Text() const { return text(); }
     void setTextValue(const QString& t) { setText(t); }
     // The mask with every position shown as the prompt ("__/__/____").
     QString textoVazio() const;
@@ -177,7 +174,7 @@ private:
 // A combo box, editable or pick-only. A pick-only combo (setEditable(false)) takes no typed
 // text, but code may still give it a text its list does not hold (a code shown as "NÃO
 // OBTIDO-STR", a caption of a stored record): it then shows that text with no entry chosen, and
-// Text() answers it until an entry is chosen or the list is cleared.
+// text() answers it until an entry is chosen or the list is cleared.
 class Combo : public QComboBox, public Eventos {
     Q_OBJECT
 public:
@@ -190,7 +187,7 @@ public:
     // entry and runs nothing.
     void setListIndex(int i);
     int ListCount() const { return count(); }
-    QString Text() const;
+    QString text() const;
     // Setting the text from code never runs Click. On an editable combo a text of the list also
     // chooses that entry (the keyboard moves on from it), any other text chooses none.
     void setTextValue(const QString& t);

@@ -59,7 +59,7 @@ public:
     // The cell of that row under the heading `titulo`; "" when the grid has no such column (a
     // printout reading a grid of another layout prints the cell empty).
     QString TextMatrixDoTitulo(int linha, const QString& titulo) const;
-    QString Text() const { return TextMatrix(linha_, coluna_); }
+    QString text() const { return TextMatrix(linha_, coluna_); }
     void setText(const QString& texto) { setTextMatrix(linha_, coluna_, texto); }
 
     // Width in twips; 0 hides the column; -1 gives back the default width.

@@ -710,7 +710,7 @@ QString Form::legenda(const QString& nome) const
     if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
     if (auto* t = qobject_cast<QLineEdit*>(o)) return t->text();
     if (auto* t = qobject_cast<QPlainTextEdit*>(o)) return t->toPlainText();
-    if (auto* c = qobject_cast<Combo*>(o)) return c->Text();
+    if (auto* c = qobject_cast<Combo*>(o)) return c->text();
     if (auto* c = qobject_cast<QComboBox*>(o)) return c->currentText();
     if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
     if (auto* w = qobject_cast<QWidget*>(o)) return w->windowTitle();

@@ -55,11 +55,11 @@ void TelaProcesso::carregarProcessos()
 
 bool TelaProcesso::guardarProcessoEscolhido()
 {
-    if (CMBSEL->Text().isEmpty()) return false;
+    if (CMBSEL->text().isEmpty()) return false;
     // the list holds the processes of this screen's procedure: a selection text that several
     // procedures share is this one's; a text set from elsewhere is looked up as it stands
-    long long pse = LBLPRC->text().isEmpty() ? 0 : services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text(), LBLPRC->text());
-    if (pse == 0) pse = services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text());
+    long long pse = LBLPRC->text().isEmpty() ? 0 : services::BUSCAR_PSE_POR_SELECAO(CMBSEL->text(), LBLPRC->text());
+    if (pse == 0) pse = services::BUSCAR_PSE_POR_SELECAO(CMBSEL->text());
     LBLPSE->setText(QString::number(pse));
     return true;
 }

@@ -510,7 +510,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CONSISTE()
         G_VER.clear();
         const QString a = acao();
         if (a == QLatin1String("SEL")) {
-            const QString opcao = CMBOPCAO->Text();
+            const QString opcao = CMBOPCAO->text();
             if (opcao == QLatin1String("NR PCFOR")) {
                 std::optional<long long> ocf;
                 if (const auto pcfor = NUMERO_OCF(TXTNUMERO->text())) ocf = BUSCAR_OCF_POR_PCFOR(*pcfor);
@@ -533,10 +533,10 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CONSISTE()
             return;
         }
         EntradasOcf e;
-        e.MOTIVO = CMBJUSTIFICATIVA->Text();
+        e.MOTIVO = CMBJUSTIFICATIVA->text();
         e.CES = LBLCES->text();
         e.JUSTIFICATIVA = TXTJUSTIFICATIVA->text();
-        e.TIPO_RAZAO = CMBTIPORAZAO->Text();
+        e.TIPO_RAZAO = CMBTIPORAZAO->text();
         e.VENDEDOR = LBLVENDEDOR->text();
         e.TIPO_COMPRA = LBLTIPOCOMPRA->text();
         e.PRAZO_ENTREGA = LBLPRAZO->text();
@@ -551,7 +551,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CONSISTE()
         G_VER = QStringLiteral("VER");
         switch (recusa->campo) {
         case CampoOcf::MOTIVO:
-            if (CMBJUSTIFICATIVA->Text().isEmpty()) setTabIndex(CMBJUSTIFICATIVA, 0);
+            if (CMBJUSTIFICATIVA->text().isEmpty()) setTabIndex(CMBJUSTIFICATIVA, 0);
             SetFocus(CMBJUSTIFICATIVA);
             break;
         case CampoOcf::JUSTIFICATIVA: SetFocus(TXTJUSTIFICATIVA); break;
@@ -735,7 +735,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::TXTNUMERO_KeyPress(int& KeyAscii)
 void COMPRA_FRMSOLICITACOMPRA_CMER::GRIDDADOS_Click()
 {
     trap("P-0387-00022", "GRIDDADOS_Click", [this] {
-        const QString processo = CMBSEL->Text();
+        const QString processo = CMBSEL->text();
         if (processo != QStringLiteral("CD03-LIBERAÇÃO PEDIDO COMPRA DIRETA") &&
             processo != QStringLiteral("CD02- AUTORIZADA-FORMAR PREÇO"))
             return;
@@ -855,7 +855,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BtAbortar_Click()
 void COMPRA_FRMSOLICITACOMPRA_CMER::BTVOLTAR_Click()
 {
     trap("P-0387-00020", "BTVOLTAR_Click", [this] {
-        if (CMBSEL->Text() != QLatin1String("CD01-EMITIR PEDIDO AO FORNECEDOR")) return;
+        if (CMBSEL->text() != QLatin1String("CD01-EMITIR PEDIDO AO FORNECEDOR")) return;
         for (Botao* b : {BTVOLTAR, BtAlterar, BtExcluir}) b->hide();
         BtConcluir->show();
     });
@@ -889,9 +889,9 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CHKESTORNO_Click()
 void COMPRA_FRMSOLICITACOMPRA_CMER::CMBJUSTIFICATIVA_Click()
 {
     trap("P-0387-00004", "CMBJUSTIFICATIVA_Click", [this] {
-        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        if (CMBJUSTIFICATIVA->text().isEmpty()) return;
         LBLCES->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA->Text(), QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA->text(), QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                           QStringLiteral("CES"))));
     });
 }
@@ -905,8 +905,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CMBJUSTIFICATIVA_KeyPress(int& KeyAscii)
 void COMPRA_FRMSOLICITACOMPRA_CMER::CMBOPCAO_Click()
 {
     trap("P-0387-00006", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
-        LBLMOSTRAR->setText(CMBOPCAO->Text());
+        if (CMBOPCAO->text().isEmpty()) return;
+        LBLMOSTRAR->setText(CMBOPCAO->text());
         TXTNUMERO->setEnabled(true);
         TXTNUMERO->setText(QString());
         SetFocus(TXTNUMERO);

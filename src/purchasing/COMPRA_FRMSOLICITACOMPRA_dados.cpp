@@ -185,7 +185,7 @@ void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA()
             if (LBLCODESTQ->text().isEmpty()) LBLCODESTQ->setText(QStringLiteral("0"));
             ATUALIZAR_STATUS_MERIDANO();
             NovaSolicitacao s{LBLIDtSCPRA->text(),     LBLCODESTQ->text(),       LBLDOE->text(),
-                              CMBSTATUSSCPRA->Text(),  TXTJUSTIFICATIVA->text(), LBLSPS_NEW->text()};
+                              CMBSTATUSSCPRA->text(),  TXTJUSTIFICATIVA->text(), LBLSPS_NEW->text()};
             const long long numero = purchasing::GRAVAR_COMPRA_SCPRA(s);
             LBLnScpra->setText(QString::number(numero));
             SPS_CARREGADO = LBLSPS_NEW->text();
@@ -215,7 +215,7 @@ void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         if (emAcao("ALTERAR")) {
             const auto qtde = QUANTIDADE_PEDIDA(TXTQTDENOVA->text());
             if (!qtde) return;
-            ALTERAR_ITEM_SOLICITACAO(*numero, *codprod, *item, *qtde, CMBSTATUS_ITEM->Text());
+            ALTERAR_ITEM_SOLICITACAO(*numero, *codprod, *item, *qtde, CMBSTATUS_ITEM->text());
             return;
         }
         const ItemSolicitacao* escolhido = itemEscolhido(LBLITEM->text());
@@ -225,7 +225,7 @@ void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         p.SPS_CARREGADO = escolhido->SPS;
         p.APROVAR = emAcao("APROVAR");
         if (!TXTQTDENOVA->text().isEmpty()) p.QTDE = QUANTIDADE_PEDIDA(TXTQTDENOVA->text());
-        p.PRIORIDADE = CMBSTATUS_ITEM->Text();
+        p.PRIORIDADE = CMBSTATUS_ITEM->text();
         p.SPS = LBLSPS_NEW->text().toLongLong();
         POSICIONAR_ITEM_SOLICITACAO(p);
     });
@@ -246,7 +246,7 @@ void COMPRA_FRMSOLICITACOMPRA::IMPRESSAO()
     trap("P-0030-00012", "IMPRESSAO", [this] {
         const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
         if (!numero) return;
-        ImpressaoSolicitacao c{*numero,          LBLTIPOSCPRA->text(),     LBLCFSCPRA->text(), CMBSTATUSSCPRA->Text(),
+        ImpressaoSolicitacao c{*numero,          LBLTIPOSCPRA->text(),     LBLCFSCPRA->text(), CMBSTATUSSCPRA->text(),
                                LBLCODESTQ->text(), TXTJUSTIFICATIVA->text(), LBLDEPARTAMENTO->text()};
         GRAVAR_IMPRESSAO_SCPRA(c, itens);
     });

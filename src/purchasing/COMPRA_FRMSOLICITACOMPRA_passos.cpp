@@ -246,7 +246,7 @@ void COMPRA_FRMSOLICITACOMPRA::BTAPROVAR_Click()
         }
         TXTQTDENOVA->setText(TXTQTDE->text());
         LBLITEM->setText(LBLITEMSEL->text());
-        CMBSTATUS_ITEM->setTextValue(CMBSTATUS->Text());
+        CMBSTATUS_ITEM->setTextValue(CMBSTATUS->text());
         ATUALIZAR_STATUS_MERIDANO();
         GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
         CARREGAR_GRIDSCPRA_ARQPEDIDO();

@@ -264,16 +264,16 @@ void ESTOQUE_FRMACESSO_SOLCPRA::MOSTRAR_OBJETOS()
 void ESTOQUE_FRMACESSO_SOLCPRA::CMBESTOQUE_Click()
 {
     trap("E-0459-00013", "CMBESTOQUE_Click", [this] {
-        if (CMBESTOQUE->Text().isEmpty()) return;
+        if (CMBESTOQUE->text().isEmpty()) return;
         LBLTE->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBESTOQUE->Text(), "ESTOQUEZTR_TIPO", "NOME_ESTOQUE", "TE")));
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBESTOQUE->text(), "ESTOQUEZTR_TIPO", "NOME_ESTOQUE", "TE")));
     });
 }
 
 void ESTOQUE_FRMACESSO_SOLCPRA::CmbProducao_Click()
 {
     trap("E-0459-00016", "CmbProducao_Click", [this] {
-        const QString p = CmbProducao->Text();
+        const QString p = CmbProducao->text();
         LBLCPE->setText(p.isEmpty() || p == QLatin1String("TODOS")
                             ? QString()
                             : QString::number(core::BUSCAR_CODIGO_POR_TEXTO(p, "sis_produto_estoqueztr_producao",
@@ -284,7 +284,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CmbProducao_Click()
 void ESTOQUE_FRMACESSO_SOLCPRA::CMBCSTESTOQUE_Click()
 {
     trap("E-0459-00017", "CMBCSTESTOQUE_Click", [this] {
-        const service::ModoPesquisa* modo = service::MODO_PESQUISA_ESTOQUE(CMBCSTESTOQUE->Text());
+        const service::ModoPesquisa* modo = service::MODO_PESQUISA_ESTOQUE(CMBCSTESTOQUE->text());
         const auto entrada = modo ? modo->entrada : service::EntradaPesquisa::NENHUMA;
         FRAGRID->setVisible(entrada == service::EntradaPesquisa::NOME);
         FRACODIGOPECA->setVisible(entrada == service::EntradaPesquisa::CODIGO);
@@ -295,7 +295,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CMBCSTESTOQUE_Click()
 void ESTOQUE_FRMACESSO_SOLCPRA::CMBORDEM_Click()
 {
     trap("E-0459-00014", "CMBORDEM_Click", [this] {
-        if (CMBORDEM->Text().isEmpty()) return;
+        if (CMBORDEM->text().isEmpty()) return;
         if (!TXTPESQUISA->text().isEmpty() || !TXTCODIGOESTOQUE->text().isEmpty()) CARREGAR_GRIDESTOQUE();
     });
 }
@@ -311,12 +311,12 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_GRIDESTOQUE()
         service::FiltroEstoque f;
         f.TE = LBLTE->text();
         f.CPE = LBLCPE->text();
-        f.producaoTodas = CmbProducao->Text() == QLatin1String("TODOS");
+        f.producaoTodas = CmbProducao->text() == QLatin1String("TODOS");
         f.atual = OPTATUAL->Value();
-        f.modo = CMBCSTESTOQUE->Text();
+        f.modo = CMBCSTESTOQUE->text();
         f.codigo = TXTCODIGOESTOQUE->text();
         f.nome = TXTPESQUISA->text();
-        f.ordem = CMBORDEM->Text();
+        f.ordem = CMBORDEM->text();
         service::CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f);
     });
 }
@@ -441,7 +441,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         item.CODPROD = *codprod;
         if (LBLCODPROD->text() == CODIGO_PRODUTO_LIVRE) item.NOME_PECA = LBLDESCRPECA->text();
         item.QTDE = *qtde;
-        item.PRIORIDADE = CMBSTATUS->Text();
+        item.PRIORIDADE = CMBSTATUS->text();
         item.SPS = LBLSPS_NEW->text().toLongLong();
         GRAVAR_ITEM_ESTOQUE_SOLCPRA(item);
         G_VER.clear();

@@ -390,7 +390,7 @@ void DEREC_FRMETIQUETA_DEREC::CONSISTE()
         if (LBLIDtRS->text().isEmpty()) LBLIDtRS->setText("0");
         if (LBLCRS->text().isEmpty()) LBLCRS->setText("0");
         // a number that is not an NF-e number is one that no document carries
-        const auto numero = NUMERO_NOTA(TXTNR_DF->Text());
+        const auto numero = NUMERO_NOTA(TXTNR_DF->text());
         if (!numero) {
             mensagem(fiscal::DOCUMENTO_NAO_LOCALIZADO_ARQUIVOS);
             G_VER = QStringLiteral("VER");
@@ -448,7 +448,7 @@ void DEREC_FRMETIQUETA_DEREC::TXTNUMERO_KeyPress(int& KeyAscii)
         }
         if (KeyAscii != 13 || LBLPROCESSO->text() != QLatin1String("INFORMAR") || !processoDocumento()) return;
         // the document mode: an own exit NF-e of that number
-        const auto numero = NUMERO_NOTA(TXTNUMERO->Text());
+        const auto numero = NUMERO_NOTA(TXTNUMERO->text());
         const auto nrFiscal = numero ? BUSCAR_NR_FISCAL_SAIDA(*numero) : std::nullopt;
         if (!nrFiscal) {
             mensagem(fiscal::DOCUMENTO_NAO_LOCALIZADO_ARQUIVOS);
@@ -472,25 +472,25 @@ void DEREC_FRMETIQUETA_DEREC::tomarImpressora()
 void DEREC_FRMETIQUETA_DEREC::CMBTIPO_ETQINTERNA_Click()
 {
     trap("D-0268-00045", "CMBTIPO_ETQINTERNA_Click", [this] {
-        if (!CMBTIPO_ETQINTERNA->Text().isEmpty()) BTETIQUETA_INTERNA->show();
+        if (!CMBTIPO_ETQINTERNA->text().isEmpty()) BTETIQUETA_INTERNA->show();
     });
 }
 
 void DEREC_FRMETIQUETA_DEREC::BTETIQUETA_INTERNA_Click()
 {
     trap("D-0268-00102", "BTETIQUETA_INTERNA_Click", [this] {
-        const auto inicio = NUMERO_DIGITADO(TXTINICIO->Text(), 0, MAIOR_NUMERO_INTERNO);
+        const auto inicio = NUMERO_DIGITADO(TXTINICIO->text(), 0, MAIOR_NUMERO_INTERNO);
         if (!inicio) {
             mensagem(QStringLiteral("Informe o Numero"));
             return;
         }
-        const auto quantidade = NUMERO_DIGITADO(TXTQTDE->Text(), 0, MAIOR_NUMERO_INTERNO);
+        const auto quantidade = NUMERO_DIGITADO(TXTQTDE->text(), 0, MAIOR_NUMERO_INTERNO);
         if (!quantidade) {
             mensagem(QStringLiteral("Informe a Qtde"));
             return;
         }
         tomarImpressora();
-        if (CMBTIPO_ETQINTERNA->Text() == QLatin1String("Controle Interno")) {
+        if (CMBTIPO_ETQINTERNA->text() == QLatin1String("Controle Interno")) {
             impressao::LoteImpressao lote;
             for (G_CONTADOR = 1; G_CONTADOR <= *quantidade; ++G_CONTADOR) {
                 const long long esquerda = *inicio + 2 * (G_CONTADOR - 1);
@@ -506,7 +506,7 @@ void DEREC_FRMETIQUETA_DEREC::BTETIQUETA_INTERNA_Click()
 void DEREC_FRMETIQUETA_DEREC::IMPRIMIR_ETIQUETA_INTERNA()
 {
     trap("D-0268-00002", "BTETQNOTAFISCAL_Click",
-         [this] { receiving::IMPRIMIR_ETIQUETA_INTERNA(TXTINICIO->Text(), LBLFIM->text()); });
+         [this] { receiving::IMPRIMIR_ETIQUETA_INTERNA(TXTINICIO->text(), LBLFIM->text()); });
 }
 
 void DEREC_FRMETIQUETA_DEREC::TXTINICIO_KeyPress(int& KeyAscii)
@@ -529,10 +529,10 @@ void DEREC_FRMETIQUETA_DEREC::TXTQTDE_KeyPress(int& KeyAscii)
 void DEREC_FRMETIQUETA_DEREC::CMBTIPORAZAO_Click()
 {
     trap("F-0248-00526", "CMBTIPORAZAO_Click", [this] {
-        if (CMBTIPORAZAO->Text().isEmpty()) return;
+        if (CMBTIPORAZAO->text().isEmpty()) return;
         LBLIDtRS->setText(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
-        services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+        services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
     });
 }
 
@@ -552,11 +552,11 @@ void DEREC_FRMETIQUETA_DEREC::LBLTIPORS_Click()
 void DEREC_FRMETIQUETA_DEREC::CMBRAZAOSOCIAL_Click()
 {
     trap("F-0248-00529", "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->Text().isEmpty()) {
+        if (CMBRAZAOSOCIAL->text().isEmpty()) {
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
-        const ParteEscolhida parte = BUSCAR_PARTE_DO_FILTRO(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text());
+        const ParteEscolhida parte = BUSCAR_PARTE_DO_FILTRO(CMBTIPORAZAO->text(), CMBRAZAOSOCIAL->text());
         if (!parte.encontrada) return;
         LBLCRS->setText(parte.CRS);
         LBLIDtRS->setText(parte.IDtRS);
@@ -570,17 +570,17 @@ void DEREC_FRMETIQUETA_DEREC::CMBRAZAOSOCIAL_Click()
 void DEREC_FRMETIQUETA_DEREC::CMBTRANSPORTADORA_Click()
 {
     trap("D-0271-00007", "CMBTRANSPORTADORA_Click", [this] {
-        if (CMBTRANSPORTADORA->Text().isEmpty()) return;
+        if (CMBTRANSPORTADORA->text().isEmpty()) return;
         LBLcTP->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBTRANSPORTADORA, "SIS_RS_TRANSPORTADORA", "RAZAO_SOCIAL", "CRS")));
-        TXTTRANSPORTADORA->setTextValue(CMBTRANSPORTADORA->Text());
+        TXTTRANSPORTADORA->setTextValue(CMBTRANSPORTADORA->text());
     });
 }
 
 void DEREC_FRMETIQUETA_DEREC::BTPESQUISA_NF_Click()
 {
     trap("F-0248-00529", "CMBRAZAOSOCIAL_Click", [this] {
-        if (TXTNR_DF->Text().isEmpty()) return;
+        if (TXTNR_DF->text().isEmpty()) return;
         LBLPROCESSO->setText("SEL_NF");
         CONSISTE();
         if (G_VER != QLatin1String("VER")) MOSTRAR_DADOS();
@@ -590,7 +590,7 @@ void DEREC_FRMETIQUETA_DEREC::BTPESQUISA_NF_Click()
 void DEREC_FRMETIQUETA_DEREC::BTCONFIRMAR_Click()
 {
     trap("D-0268-00042", "BTCONFIRMAR_Click", [this] {
-        const auto quantidade = NUMERO_DIGITADO(TXTQTDEVOL->Text(), 1, MAIOR_QTDE_VOLUMES);
+        const auto quantidade = NUMERO_DIGITADO(TXTQTDEVOL->text(), 1, MAIOR_QTDE_VOLUMES);
         if (!quantidade) {
             mensagem(QStringLiteral("Informe a Qtde"));
             return;
@@ -638,8 +638,8 @@ void DEREC_FRMETIQUETA_DEREC::CARREGAR_GRIDVOLAVULSO(long long quantidade)
     trap("D-0268-00044", "CARREGAR_GRIDVOLAVULSO", [&] {
         AJUSTAR_GRIDVOLAVULSO();
         CONTADOR_ITEM = 0;
-        const auto linhas = VOLUMES_AVULSOS(TXTNR_DF->Text(), TXTPN_CLIENTE->Text(), TXTRAZAOSOCIAL->Text(),
-                                            TXTTRANSPORTADORA->Text(), quantidade);
+        const auto linhas = VOLUMES_AVULSOS(TXTNR_DF->text(), TXTPN_CLIENTE->text(), TXTRAZAOSOCIAL->text(),
+                                            TXTTRANSPORTADORA->text(), quantidade);
         GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
         for (const QStringList& linha : linhas) {
             ++CONTADOR_ITEM;
@@ -666,9 +666,9 @@ void DEREC_FRMETIQUETA_DEREC::BTETIQUETA_NFAVULSA_Click()
 void DEREC_FRMETIQUETA_DEREC::IMPRIMIR_ETIQUETA_NF_AVULSA()
 {
     trap("D-0268-00045", "IMPRIMIR_ETIQUETA_NF_AVULSA", [this] {
-        receiving::IMPRIMIR_ETIQUETA_NF_AVULSA({TXTRAZAOSOCIAL->Text(), TXTTRANSPORTADORA->Text(), TXTNR_DF->Text(),
+        receiving::IMPRIMIR_ETIQUETA_NF_AVULSA({TXTRAZAOSOCIAL->text(), TXTTRANSPORTADORA->text(), TXTNR_DF->text(),
                                                GRIDDADOS->TextMatrix(static_cast<int>(G_CONTADOR), 6),
-                                               TXTPN_CLIENTE->Text()});
+                                               TXTPN_CLIENTE->text()});
     });
 }
 

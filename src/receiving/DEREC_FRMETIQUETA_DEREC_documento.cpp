@@ -31,7 +31,7 @@ void DEREC_FRMETIQUETA_DEREC::MOSTRAR_DADOS()
 
 void DEREC_FRMETIQUETA_DEREC::buscarNotaAvulsa()
 {
-    const auto numero = NUMERO_NOTA(TXTNR_DF->Text());
+    const auto numero = NUMERO_NOTA(TXTNR_DF->text());
     const long long IDtRS = NUMERO_DIGITADO(LBLIDtRS->text(), 0, 32767).value_or(0);
     const long long CRS = NUMERO_DIGITADO(LBLCRS->text(), 0, std::numeric_limits<std::int32_t>::max()).value_or(0);
     const auto nota = numero ? BUSCAR_NOTA_AVULSA(*numero, IDtRS, CRS) : std::nullopt;

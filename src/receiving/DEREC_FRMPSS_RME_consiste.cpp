@@ -98,7 +98,7 @@ void DEREC_FRMPSS_RME::CONSISTE()
                 CMBNOME_SETOR->setEnabled(true);
                 return falhar(nullptr, CMBNOME_SETOR);
             }
-            if (CMBNOME_SETOR->Text() == QLatin1String("TODOS")) {
+            if (CMBNOME_SETOR->text() == QLatin1String("TODOS")) {
                 mensagem(QStringLiteral("POR FAVOR SELECIONE UM DEPTO,SE  DESEJA ENVIAR"), INFORMACAO,
                          QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-INFORMAÇÃO OBRIGATORIA AUSENTE"));
                 return falhar(CMBNOME_SETOR);

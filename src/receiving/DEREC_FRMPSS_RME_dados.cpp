@@ -99,7 +99,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME()
 {
     trap("D-0141-00026", "CARREGAR_GRIDRME", [this] {
         AJUSTAR_GRIDRME();
-        const bool porTipo = CMBTIPO_RME->Text() != QLatin1String("TODOS OS TIPOS DE RME");
+        const bool porTipo = CMBTIPO_RME->text() != QLatin1String("TODOS OS TIPOS DE RME");
         const ListaRme lista = LISTAR_RME(LBLPRC->text(), LBLPSE->text(), porTipo ? LBLIDtRME->text() : QString());
         CONTADOR_ITENS = escreverLinhas(*GRIDDADOS, lista.linhas);
         if (CONTADOR_ITENS > 0) {
@@ -112,7 +112,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME()
                                          QStringLiteral(" Items"));
             LBLITENSELECIONADOS->show();
         } else {
-            mensagem(CMBSEL->Text() == QStringLiteral("E03-ENVIAR MATERIAL P/EXPEDIÇÃO")
+            mensagem(CMBSEL->text() == QStringLiteral("E03-ENVIAR MATERIAL P/EXPEDIÇÃO")
                          ? QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA ENVIIAR PARA EXPEDIÇÃO")
                          : SEM_ITENS_RME);
             LBLQTDEITEMS->hide();
@@ -163,7 +163,7 @@ void DEREC_FRMPSS_RME::CHKOK_Click()
 void DEREC_FRMPSS_RME::CMBRECUSA_Click()
 {
     trap("D-0141-00061", "CMBRECUSA_Click", [this] {
-        if (CMBRECUSA->Text().isEmpty()) return;
+        if (CMBRECUSA->text().isEmpty()) return;
         LBLsRNCP->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBRECUSA, "ztr_protocolo_motivo_recusa", "RECUSA", "sRNCP")));
         BTRECUSAR->show();
@@ -178,7 +178,7 @@ void DEREC_FRMPSS_RME::CMBRECUSA_KeyPress(int& KeyAscii)
 void DEREC_FRMPSS_RME::CMBPOSICAO_PSS_LNCP_Click()
 {
     trap("D-0141-00063", "CMBPOSICAO_PSS_LNCP_Click", [this] {
-        if (CMBPOSICAO_PSS_LNCP->Text().isEmpty()) return;
+        if (CMBPOSICAO_PSS_LNCP->text().isEmpty()) return;
         LBLSIT_LNCP->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBPOSICAO_PSS_LNCP, "ztr_protocolo_posicao_lncp", "POSICAO_PSS_LNCP", "SIT_LNCP")));
         BTLIBERAR->show();

@@ -31,7 +31,7 @@ const QString DESMARCAR_TODOS = QStringLiteral("DESMARCAR TODOS");
 // Takes the code of a code list's text into its label; false (nothing done) for an empty text.
 bool tomarCodigo(Combo* lista, const char* tabela, const char* campoTexto, const char* campoCodigo, Rotulo* codigo)
 {
-    if (lista->Text().isEmpty()) return false;
+    if (lista->text().isEmpty()) return false;
     codigo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(lista, QString::fromLatin1(tabela),
                                                                   QString::fromLatin1(campoTexto),
                                                                   QString::fromLatin1(campoCodigo))));
@@ -68,7 +68,7 @@ void DEREC_FRMPSS_RME::CMBTIPO_RME_Click()
 {
     trap("D-0144-00023", "CMBTIPO_RME_Click", [this] {
         if (!tomarCodigo(CMBTIPO_RME, "DEREC_RME_IDTIPO", "TIPO_RME", "IDtRME", LBLIDtRME)) return;
-        LBLTIPO_RME->setText(CMBTIPO_RME->Text());
+        LBLTIPO_RME->setText(CMBTIPO_RME->text());
         HABILITAR_PESQUISA();
     });
 }
@@ -126,7 +126,7 @@ void DEREC_FRMPSS_RME::presetarDepto(const char* depto)
 void DEREC_FRMPSS_RME::CMBDESTINO_PSS_Click()
 {
     trap("D-0144-00040", "CMBDESTINO_PSS_Click", [this] {
-        if (CMBDESTINO_PSS->Text().isEmpty()) return;
+        if (CMBDESTINO_PSS->text().isEmpty()) return;
         CMBNOME_DEPTO->setEnabled(true);
         CMBNOME_SETOR->setEnabled(true);
         limparDeptoSetor();
@@ -189,7 +189,7 @@ void DEREC_FRMPSS_RME::GRIDDADOS_Click()
             acao = Acao::abrir;
         else if (pse == QLatin1String(PSE_CTRLQ_RECEBER))
             acao = Acao::marcar;
-        else if (CMBSEL->Text() == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO"))
+        else if (CMBSEL->text() == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO"))
             acao = Acao::numero;
 
         const QString celula = g.TextMatrix(linha, 0);

@@ -33,11 +33,11 @@ FolhaRme DEREC_FRMPSS_RME::folhaImpressa() const
     FolhaRme f;
     f.EMPRESA = core::SESSAO().EMPRESA;
     f.RME = LBLRME->text();
-    f.TIPO_RME = CMBTIPO_RME->Text();
+    f.TIPO_RME = CMBTIPO_RME->text();
     f.EMISSOR = LBLEMISSOR_DEPTO_SETOR->text();
-    f.DESTINO = CMBDESTINO_PSS->Text();
-    f.DEPARTAMENTO = CMBNOME_DEPTO->Text();
-    f.SETOR = CMBNOME_SETOR->Text();
+    f.DESTINO = CMBDESTINO_PSS->text();
+    f.DEPARTAMENTO = CMBNOME_DEPTO->text();
+    f.SETOR = CMBNOME_SETOR->text();
     f.QTDE_ITEMS = LBLQTDEITEMS->text();
     f.EMITIDO = LBLFC_DT_HR_EM_RME->text();
     f.CONTADOR_ITENS = CONTADOR_ITENS;

@@ -326,7 +326,7 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
             LBLIDtRME->setText(QLatin1String(p.tipo));
             CMBTIPO_RME->setTextValue(QString::fromUtf8(p.legendaTipo));
         }
-        LBLTIPO_RME->setText(CMBTIPO_RME->Text());
+        LBLTIPO_RME->setText(CMBTIPO_RME->text());
         LBLIDtPSS->setText(QLatin1String(p.protocolo));
         LBLTIPO_PROTOCOLO->setText(QString::fromUtf8(p.legendaProtocolo));
         break;

@@ -37,7 +37,7 @@ FiltroMaterialRme DEREC_FRMPSS_RME::filtroMaterial() const
     f.CODPROD = LBLCODPROD->text();
     f.NUMERO = TXTNUMERO->text();
     f.NR_NFE = TXTNR_NFE->text();
-    f.ORDENAR = CMBORDENAR->Text();
+    f.ORDENAR = CMBORDENAR->text();
     return f;
 }
 
@@ -115,7 +115,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDSERVICO_SELECIONADO()
 void DEREC_FRMPSS_RME::CMBNOME_DEPTO_Click()
 {
     trap("D-0144-00040", "CMBNOME_DEPTO_Click", [this] {
-        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        if (CMBNOME_DEPTO->text().isEmpty()) return;
         escolherDepartamento(*CMBNOME_DEPTO, *CMBNOME_SETOR, *LBLcDepto);
         aplicarRota(ROTA_DO_PROCESSO_RME(LBLPRC->text(), LBLPSE->text()));
     });
@@ -124,9 +124,9 @@ void DEREC_FRMPSS_RME::CMBNOME_DEPTO_Click()
 void DEREC_FRMPSS_RME::CMBNOME_SETOR_Click()
 {
     trap("D-0144-00040", "CMBNOME_SETOR_Click", [this] {
-        if (CMBNOME_SETOR->Text().isEmpty()) return;
+        if (CMBNOME_SETOR->text().isEmpty()) return;
         // the sector of that name among the chosen department's
-        LBLcSetor->setText(QString::number(BUSCAR_SETOR_DO_DEPARTAMENTO(CMBNOME_SETOR->Text(), LBLcDepto->text())));
+        LBLcSetor->setText(QString::number(BUSCAR_SETOR_DO_DEPARTAMENTO(CMBNOME_SETOR->text(), LBLcDepto->text())));
         BTLIBERAR->show();
     });
 }

@@ -113,9 +113,9 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
             }
             if (numero == 6 || numero == 7) GRAVAR_FISCAL_LFRELESTQVDA();
             if (numero == 6) ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
-        } else if (CMBRECUSA->Text() == QLatin1String("REENVIAR - ESTA OK")) {
+        } else if (CMBRECUSA->text() == QLatin1String("REENVIAR - ESTA OK")) {
             if (numero == 1) ABORTAR_RME();
-        } else if (CMBRECUSA->Text() == RECEBER_NAO_CONFORME && numero == 4 && remessa) {
+        } else if (CMBRECUSA->text() == RECEBER_NAO_CONFORME && numero == 4 && remessa) {
             services::ESTORNAR_RMT_CTRLEPF(*remessa, plataforma::regras::inteiro(LBLRME->text()).value_or(0));
         }
     }
@@ -138,7 +138,7 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
         std::optional<long long> remessa;
         if (LBLPRC->text() == QLatin1String(PRC_RME_FERRAMENTARIA) &&
             um(LBLPSE->text(), {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP}) &&
-            CMBRECUSA->Text() == RECEBER_NAO_CONFORME && plataforma::regras::inteiro(LBLIDtRME->text()) == 4) {
+            CMBRECUSA->text() == RECEBER_NAO_CONFORME && plataforma::regras::inteiro(LBLIDtRME->text()) == 4) {
             if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) remessa = REMESSA_CTRLEPF_DA_RME(*rme);
             if (!remessa) {
                 mensagem(QStringLiteral("NÃO FOI POSSIVEL IDENTIFICAR A REMESSA CTRLEPF DESTE RME"));
@@ -171,8 +171,8 @@ void DEREC_FRMPSS_RME::CHKESTORNO_Click()
 void DEREC_FRMPSS_RME::CMBJUSTIFICATIVA_Click()
 {
     trap("D-0141-00092", "CMBJUSTIFICATIVA_Click", [this] {
-        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
-        LBLCES->setText(BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->Text()));
+        if (CMBJUSTIFICATIVA->text().isEmpty()) return;
+        LBLCES->setText(BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->text()));
     });
 }
 

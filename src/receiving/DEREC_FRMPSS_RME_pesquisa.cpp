@@ -20,13 +20,13 @@ void DEREC_FRMPSS_RME::CMBRAZAOSOCIAL_Click()
 void DEREC_FRMPSS_RME::CMBNOME_SETOR_CSTA_Click()
 {
     trap("D-0141-00044", "CMBNOME_SETOR_CSTA_Click", [this] {
-        if (CMBNOME_SETOR_CSTA->Text().isEmpty()) return;
+        if (CMBNOME_SETOR_CSTA->text().isEmpty()) return;
         // the sector of that name among the department the list offers (quality control's send to
         // the stock lists production control's)
         const bool producao =
             LBLPRC->text() == QLatin1String(PRC_RME_CTRLQ) && LBLPSE->text() == QLatin1String(PSE_CTRLQ_ENVIAR_ESTOQUE);
         const QString depto = producao ? LBLcDepto->text() : LBLcDepto_csta->text();
-        LBLcSetor_csta->setText(QString::number(BUSCAR_SETOR_DO_DEPARTAMENTO(CMBNOME_SETOR_CSTA->Text(), depto)));
+        LBLcSetor_csta->setText(QString::number(BUSCAR_SETOR_DO_DEPARTAMENTO(CMBNOME_SETOR_CSTA->text(), depto)));
         HABILITAR_PESQUISA();
     });
 }

@@ -135,8 +135,8 @@ void DEREC_FRMPSS_RME::GRAVAR_OS_DISPONIVEL()
     trap("D-0141-00074", "GRAVAR_OS_DISPONIVEL", [this] {
         // the position given for the step: the receipt of a refusal (212) or the packaging receipt (213)
         const QString pse = LBLPSE->text();
-        const QString posicao = pse == QLatin1String(PSE_CTRLP_RECEBER_RECUSADO) ? CMBPOSICAO_PSS_LNCP->Text()
-                                : pse == QLatin1String(PSE_EMBALAGEM_RECEBER)    ? CMBPOSICAO_RPP->Text()
+        const QString posicao = pse == QLatin1String(PSE_CTRLP_RECEBER_RECUSADO) ? CMBPOSICAO_PSS_LNCP->text()
+                                : pse == QLatin1String(PSE_EMBALAGEM_RECEBER)    ? CMBPOSICAO_RPP->text()
                                                                                  : QString();
         Trabalho t(LBLOS, LBLIDPROD);
         receiving::GRAVAR_OS_DISPONIVEL(estadoEfeitos(), posicao, t.valores);
@@ -188,7 +188,7 @@ void DEREC_FRMPSS_RME::GRAVAR_REG_ESTORNO()
 {
     trap("D586061", "GRAVAR_REG_ESTORNO", [this] {
         // the reason chosen, among the process's reasons
-        const QString motivo = BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->Text());
+        const QString motivo = BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->text());
         receiving::GRAVAR_REG_ESTORNO(LBLPSE->text(), LBLRME->text(), motivo, TXTJUSTIFICATIVA->text());
     });
 }

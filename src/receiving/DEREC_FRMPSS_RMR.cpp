@@ -567,7 +567,7 @@ void DEREC_FRMPSS_RMR::CMBSEL_Click()
     trap("D-0144-00009", "CMBSEL_Click", [this] {
         // the process chosen names the mode when the form holds several procedures
         for (const ProcessoRmr& p : processosDoFormulario) {
-            if (p.SEL != CMBSEL->Text() || LBLPRC->text() == QString::number(p.PRC)) continue;
+            if (p.SEL != CMBSEL->text() || LBLPRC->text() == QString::number(p.PRC)) continue;
             LBLPRC->setText(QString::number(p.PRC));
             LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(p.PRC));
         }

@@ -572,9 +572,9 @@ void DEREC_FRMPSS_RMR_CMER::CHKESTORNO_Click()
 void DEREC_FRMPSS_RMR_CMER::CMBJUSTIFICATIVA_Click()
 {
     trap("D-0479-00004", "CMBJUSTIFICATIVA_Click", [this] {
-        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        if (CMBJUSTIFICATIVA->text().isEmpty()) return;
         // any reason of that text, whatever its process; a text no longer a reason empties the code
-        LBLCES->setText(BUSCAR_MOTIVO_ESTORNO({}, CMBJUSTIFICATIVA->Text()));
+        LBLCES->setText(BUSCAR_MOTIVO_ESTORNO({}, CMBJUSTIFICATIVA->text()));
     });
 }
 
@@ -744,7 +744,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDENVIO_RMR()
         f.PSE = LBLPSE->text();
         paineis.preencher(f);
         f.CODPROD = LBLCODPROD->text();
-        f.ordem = CMBORDENAR->Text();
+        f.ordem = CMBORDENAR->text();
         f.IDtRMR = LBLIDtRMR->text();
         f.cSetor = LBLcSetor->text();
         const ListaRmr lista = LISTAR_ENVIOS_RMR(f);

@@ -75,7 +75,7 @@ void DEREC_FRMPSS_RMR::CONSISTE()
                 CMBNOME_SETOR->setEnabled(true);
                 return falhar();
             }
-            if (CMBNOME_SETOR->Text() == QLatin1String("TODOS")) {
+            if (CMBNOME_SETOR->text() == QLatin1String("TODOS")) {
                 mensagem(QStringLiteral("Informação Obrigatoria Ausente !!  Selecione Um Setor  !! não Foi Informado * "
                                         "Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
                          EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
@@ -100,7 +100,7 @@ void DEREC_FRMPSS_RMR::CONSISTE()
         if (processo == QLatin1String("LIBERAR")) {
             if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPOSICAO_LDP, *LBLSIT_LDP, QStringLiteral("Posição do Material")))
                 return falhar(2, CMBPOSICAO_LDP);
-            if (CMBPOSICAO_LDP->Text() != QStringLiteral("NÃO CONFORME")) return;
+            if (CMBPOSICAO_LDP->text() != QStringLiteral("NÃO CONFORME")) return;
             if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBRECUSA, *LBLsRNCP, "Motivo da Recusa"))
                 return falhar(2, CMBRECUSA);
             return;
@@ -108,7 +108,7 @@ void DEREC_FRMPSS_RMR::CONSISTE()
 
         if (processo == QLatin1String("RECUSAR")) {
             if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBRECUSA, QStringLiteral("Situação do Material"))) return falhar(2);
-            if (CMBPOSICAO_LDP->Text() != QStringLiteral("NÃO CONFORME")) return;
+            if (CMBPOSICAO_LDP->text() != QStringLiteral("NÃO CONFORME")) return;
             if (services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBRECUSA, *LBLsRNCP, "Motivo da Recusa")) return;
             mensagem(QStringLiteral("FAVOR INFORMAR O MOTIVO DA RECUSA DO RMR "), INFORMACAO,
                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-INFORMAÇÃO OBRIGATORIA AUSENTE"));
@@ -118,11 +118,11 @@ void DEREC_FRMPSS_RMR::CONSISTE()
         if (processo == QLatin1String("CONCLUIR")) {
             // the reversal: a reason of the process, as the list holds it, and a justification
             const QString motivo = QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO");
-            if (CMBJUSTIFICATIVA->Text().isEmpty()) {
+            if (CMBJUSTIFICATIVA->text().isEmpty()) {
                 mensagem(motivo);
                 return falhar();
             }
-            LBLCES->setText(BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->Text()));
+            LBLCES->setText(BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->text()));
             if (LBLCES->text().isEmpty()) {
                 mensagem(motivo);
                 return falhar(-1, CMBJUSTIFICATIVA);

@@ -106,7 +106,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELRMR()
         f.nENVIO = LBLnENVIO->text();
         f.dPSS = LBLdPSS->text();
         f.cSetor = LBLcSetor->text();
-        f.nomeSetor = CMBNOME_SETOR->Text();
+        f.nomeSetor = CMBNOME_SETOR->text();
         f.partNumber = TXTPARTNUMBER->text();
         preencherItens(*GRIDRELDADOS, LISTAR_ITENS_RMR(f), QTDE_REGISTROS);
         if (LBLMSELECAO->text() == QLatin1String("RMR")) colorirItens();
@@ -229,7 +229,7 @@ void DEREC_FRMPSS_RMR::oferecerConcluir()
 void DEREC_FRMPSS_RMR::CMBDESTINO_PSS_Click()
 {
     trap("D-0144-00040", "CMBDESTINO_PSS_Click", [this] {
-        if (CMBDESTINO_PSS->Text().isEmpty()) return;
+        if (CMBDESTINO_PSS->text().isEmpty()) return;
         CMBNOME_DEPTO->setEnabled(true);
         CMBNOME_SETOR->setEnabled(true);
         CMBNOME_DEPTO->setTextValue({});
@@ -277,7 +277,7 @@ void DEREC_FRMPSS_RMR::CMBDESTINO_PSS_Click()
 void DEREC_FRMPSS_RMR::CMBNOME_DEPTO_Click()
 {
     trap("D-0144-00040", "CMBNOME_DEPTO_Click", [this] {
-        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        if (CMBNOME_DEPTO->text().isEmpty()) return;
         escolherDepartamento(*CMBNOME_DEPTO, *CMBNOME_SETOR, *LBLcDepto);
     });
 }
@@ -285,12 +285,12 @@ void DEREC_FRMPSS_RMR::CMBNOME_DEPTO_Click()
 void DEREC_FRMPSS_RMR::CMBNOME_SETOR_Click()
 {
     trap("D-0144-00040", "CMBNOME_SETOR_Click", [this] {
-        if (CMBNOME_SETOR->Text().isEmpty()) return;
+        if (CMBNOME_SETOR->text().isEmpty()) return;
         LBLcSetor->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor")));
         const long long pse = numero(LBLPSE->text());
         if (pse == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO) || pse == numeroDoCodigo(PSE_RMR_ENVIAR_CTRLP) ||
-            CMBSEL->Text() == QLatin1String("CP01-CTRLP LIBERAR MATERIAL P/REPARO")) {
+            CMBSEL->text() == QLatin1String("CP01-CTRLP LIBERAR MATERIAL P/REPARO")) {
             CARREGAR_GRIDRELRMR();
             oferecerConcluir();
             TABGERAL->setTab(2);
@@ -336,7 +336,7 @@ void DEREC_FRMPSS_RMR::VERIFICAR_RMR()
         CMBNOME_SETOR->setTextValue(
             core::BUSCAR_TEXTO_POR_CODIGO(LBLcSetor, "sis_rs_empresa_diretoria_depto_setor", "cSetor", "NOME_SETOR"));
         CMBNOME_SETOR_Click();
-        CMBNOME_SETOR->setEnabled(CMBNOME_SETOR->Text().isEmpty());
+        CMBNOME_SETOR->setEnabled(CMBNOME_SETOR->text().isEmpty());
     });
 }
 
@@ -345,7 +345,7 @@ void DEREC_FRMPSS_RMR::CONSISTE_ACESSO()
     trap("D-0144-00043", "CONSISTE_ACESSO", [this] {
         G_VER.clear();
         QString setor = LBLcSetor->text();
-        const QString recusa = VERIFICAR_ACESSO_LIBERACAO_RMR(core::SESSAO().cus(), CMBNOME_SETOR->Text(), setor);
+        const QString recusa = VERIFICAR_ACESSO_LIBERACAO_RMR(core::SESSAO().cus(), CMBNOME_SETOR->text(), setor);
         LBLcSetor->setText(setor);
         if (recusa.isEmpty()) return;
         mensagem(recusa);
@@ -375,7 +375,7 @@ void DEREC_FRMPSS_RMR::TXTPARTNUMBER_KeyPress(int& KeyAscii)
 void DEREC_FRMPSS_RMR::CMBRECUSA_Click()
 {
     trap("Y-200-00207", "CMBRECUSA_Click", [this] {
-        if (CMBRECUSA->Text().isEmpty()) return;
+        if (CMBRECUSA->text().isEmpty()) return;
         LBLsRNCP->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBRECUSA, "ztr_protocolo_motivo_recusa", "RECUSA", "sRNCP")));
         BTRECUSAR->show();
@@ -385,7 +385,7 @@ void DEREC_FRMPSS_RMR::CMBRECUSA_Click()
 void DEREC_FRMPSS_RMR::CMBPOSICAO_PSS_RNCP_Click()
 {
     trap("D-0144-00054", "CMBPOSICAO_PSS_RNCP_Click", [this] {
-        if (CMBPOSICAO_PSS_RNCP->Text().isEmpty()) return;
+        if (CMBPOSICAO_PSS_RNCP->text().isEmpty()) return;
         LBLSIT_RNCP->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBPOSICAO_PSS_RNCP, "ztr_protocolo_posicao_rnc", "POSICAO_PSS_RNCP", "SIT_RNCP")));
         oferecerConcluir();
@@ -395,7 +395,7 @@ void DEREC_FRMPSS_RMR::CMBPOSICAO_PSS_RNCP_Click()
 void DEREC_FRMPSS_RMR::CMBPOSICAO_LDP_Click()
 {
     trap("Y-200-00207", "CMBPOSICAO_LDP_Click", [this] {
-        if (CMBPOSICAO_LDP->Text().isEmpty()) return;
+        if (CMBPOSICAO_LDP->text().isEmpty()) return;
         BtConcluir->hide();
         LBLSIT_LDP->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP", "SIT_LDP")));
@@ -416,7 +416,7 @@ void DEREC_FRMPSS_RMR::CMBPOSICAO_LDP_Click()
 void DEREC_FRMPSS_RMR::CMBTIPO_ENTREGA_Click()
 {
     trap("D-0144-00084", "CMBTIPO_ENTREGA_Click", [this] {
-        if (CMBTIPO_ENTREGA->Text().isEmpty()) return;
+        if (CMBTIPO_ENTREGA->text().isEmpty()) return;
         LBLIDtENTREGA->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA", "IDtENTREGA")));
         if (LBLIDtRMR->text() == QLatin1String("12")) oferecerConcluir();
@@ -426,7 +426,7 @@ void DEREC_FRMPSS_RMR::CMBTIPO_ENTREGA_Click()
 void DEREC_FRMPSS_RMR::CMBTIPO_ENVIO_Click()
 {
     trap("D-0144-00084", "CMBTIPO_ENVIO_Click", [this] {
-        if (CMBTIPO_ENVIO->Text().isEmpty()) return;
+        if (CMBTIPO_ENVIO->text().isEmpty()) return;
         LBLIDtENVIO->setText(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_ENVIO, "ztr_protocolo_envio", "TIPO_ENVIO", "IDtENVIO")));
     });

@@ -87,7 +87,7 @@ void DEREC_FRMPSS_RMR::TXTNR_NFE_LostFocus()
         definirLegenda("LBLMDF", "55");
         const QString numero = TXTNR_NFE->text();
         if (numero.isEmpty()) return;
-        const bool parte = !CMBTIPORAZAO->Text().isEmpty() && !LBLCRS->text().isEmpty();
+        const bool parte = !CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty();
         if (!CONFERIR_DOCUMENTO_FISCAL(numero, parte, LBLIDtRS->text(), LBLCRS->text())) {
             TXTNR_NFE->clear();
             return;
@@ -99,8 +99,8 @@ void DEREC_FRMPSS_RMR::TXTNR_NFE_LostFocus()
 void DEREC_FRMPSS_RMR::MSKDT_NFE_LostFocus()
 {
     trap("L-0523-05064", "MSKDT_NFE_LostFocus", [this] {
-        if (MSKDT_NFE->Text() == MSKDT_NFE->textoVazio()) return;
-        if (services::VALIDAR_DATA(MSKDT_NFE->Text())) {
+        if (MSKDT_NFE->text() == MSKDT_NFE->textoVazio()) return;
+        if (services::VALIDAR_DATA(MSKDT_NFE->text())) {
             ATUALIZAR_PESQUISA();
             return;
         }

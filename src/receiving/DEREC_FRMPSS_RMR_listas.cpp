@@ -57,9 +57,9 @@ FiltroListaRmr DEREC_FRMPSS_RMR::filtroLista() const
     f.cSetor = LBLcSetor->text();
     paineis.preencher(f);
     f.NR_NFE = TXTNR_NFE->text();
-    f.DT_NFE = MSKDT_NFE->Text();
+    f.DT_NFE = MSKDT_NFE->text();
     f.CODPROD = LBLCODPROD->text();
-    f.ordem = CMBORDENAR->Text();
+    f.ordem = CMBORDENAR->text();
     return f;
 }
 
@@ -131,7 +131,7 @@ void DEREC_FRMPSS_RMR::BTCSTAR_RMR_Click()
 void DEREC_FRMPSS_RMR::CMBTIPO_RMR_Click()
 {
     trap("D-0144-00023", "CMBTIPO_RMR_Click ", [this] {
-        if (CMBTIPO_RMR->Text().isEmpty()) return;
+        if (CMBTIPO_RMR->text().isEmpty()) return;
         LBLIDtRMR->setText(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_RMR, "DEREC_RMR_IDTIPO", "TIPO_RMR", "IDtRMR")));
         ATUALIZAR_PESQUISA();
@@ -141,7 +141,7 @@ void DEREC_FRMPSS_RMR::CMBTIPO_RMR_Click()
 void DEREC_FRMPSS_RMR::CMBNOME_SETOR_CSTA_Click()
 {
     trap("D-0144-00040", "CMBNOME_SETOR_CSTA_Click", [this] {
-        if (CMBNOME_SETOR_CSTA->Text().isEmpty()) return;
+        if (CMBNOME_SETOR_CSTA->text().isEmpty()) return;
         LBLcSetor->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBNOME_SETOR_CSTA, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor")));
         ATUALIZAR_PESQUISA();

@@ -158,8 +158,8 @@ void DEREC_FRMPSS_RMR::CHKESTORNO_Click()
 void DEREC_FRMPSS_RMR::CMBJUSTIFICATIVA_Click()
 {
     trap("D-0479-00029", "CMBJUSTIFICATIVA_Click", [this] {
-        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
-        LBLCES->setText(BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->Text()));
+        if (CMBJUSTIFICATIVA->text().isEmpty()) return;
+        LBLCES->setText(BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->text()));
     });
 }
 

@@ -220,7 +220,7 @@ void DEREC_FRMRELATORIOS::BtSair_Click()
 void DEREC_FRMRELATORIOS::CMBORDENAR_Click()
 {
     trap("K-0151-00500", "CMBORDENAR_Click", [this] {
-        if (!CMBORDENAR->Text().isEmpty()) ATUALIZAR_PESQUISA();
+        if (!CMBORDENAR->text().isEmpty()) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -263,7 +263,7 @@ void DEREC_FRMRELATORIOS::IDENTIFICAR_RELATORIO()
         f.PRODUTO = !LBLCODPROD()->text().isEmpty();
         f.NOTA = !TXTDOCFISCAL->text().isEmpty();
         f.SETOR = !LBLcSetor->text().isEmpty();
-        f.SIT_ITEM = CMBSIT_ITEM->Text();
+        f.SIT_ITEM = CMBSIT_ITEM->text();
         f.STATUS = !LBLSPS->text().isEmpty();
         CHAVE_RELATORIO = MONTAR_CHAVE_RELATORIO(f);
         if (OPTSINTETICO->Value()) CHAVE_AGRUPAMENTO = MONTAR_CHAVE_AGRUPAMENTO(agrupamentos());
@@ -314,7 +314,7 @@ void DEREC_FRMRELATORIOS::CONSISTE()
         PedidoPesquisa p;
         p.PSE = LBLPSE->text();
         p.cREL = LBLcREL->text();
-        p.variante = CMBRELATORIO->Text();
+        p.variante = CMBRELATORIO->text();
         p.parte = !LBLCRS->text().isEmpty();
         p.documento = !TXTDOCFISCAL->text().isEmpty();
         p.produto = !LBLCODPROD()->text().isEmpty();
@@ -333,7 +333,7 @@ void DEREC_FRMRELATORIOS::BTPESQUISAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         if (eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO) && OPTANALITICO->Value() &&
-            (CMBGRID->Text() == QLatin1String("NORMAL") || CMBGRID->Text() == QLatin1String("DETALHADA")))
+            (CMBGRID->text() == QLatin1String("NORMAL") || CMBGRID->text() == QLatin1String("DETALHADA")))
             CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
         else if (eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO) && OPTSINTETICO->Value())
             CARREGAR_GRIDPDCIA_FISCAL();
@@ -346,7 +346,7 @@ void DEREC_FRMRELATORIOS::AJUSTAR_GRIDPENDENCIA_FISCAL()
     trap("D-0147-00060", "AJUSTAR_GRIDPENDENCIA_FISCAL", [this] {
         LBLITENSELECIONADOS->hide();
         const std::vector<ColunaPendencia> colunas =
-            OPTANALITICO->Value() ? COLUNAS_ANALITICAS(CMBGRID->Text() == QLatin1String("DETALHADA"))
+            OPTANALITICO->Value() ? COLUNAS_ANALITICAS(CMBGRID->text() == QLatin1String("DETALHADA"))
                                   : COLUNAS_SINTETICAS(agrupamentos(), eh(LBLTIPOCST_RS, "MATRIZ + FILIAL"));
         ajustarColunas(*GRIDDADOS, colunas);
         GRIDDADOS->setCol(static_cast<int>(colunas.size()) - 1);
@@ -363,18 +363,18 @@ FiltroPendencia DEREC_FRMRELATORIOS::filtroPendencia() const
     f.IDcRS = LBLIDcRS->text();
     f.CRS = LBLCRS->text();
     f.CMZ = LBLCMZ->text();
-    f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->Text().isEmpty();
+    f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->text().isEmpty();
     f.matrizFilial = eh(LBLTIPOCST_RS, "MATRIZ + FILIAL");
     f.NR_NFE = TXTNR_NFE->text();
-    f.DT_NFE = MSKDT_NFE->Text();
+    f.DT_NFE = MSKDT_NFE->text();
     f.CODPROD = LBLCODPROD()->text();
     f.cSetor = LBLcSetor->text();
     f.CCSP = LBLCCSP->text();
     f.CS = LBLCS->text();
     f.NR_OCC = LBLNR_OCC->text();
-    f.SIT_ITEM = CMBSIT_ITEM->Text();
+    f.SIT_ITEM = CMBSIT_ITEM->text();
     f.SPS = LBLSPS->text();
-    f.DM = CMBDM->Text();
+    f.DM = CMBDM->text();
     f.S_PROD = LBLS_PROD->text();
     f.SIT_OS = LBLSIT_OS->text();
     f.StDEV = LBLStDEV->text();
@@ -386,8 +386,8 @@ FiltroPendencia DEREC_FRMRELATORIOS::filtroPendencia() const
     f.EQP = LBLEQP->text();
     f.CLPROD = LBLCLPROD->text();
     f.NR_ERM = TXTNR_ERM->text();
-    f.ordem = CMBORDENAR->Text();
-    f.detalhada = CMBGRID->Text() == QLatin1String("DETALHADA");
+    f.ordem = CMBORDENAR->text();
+    f.detalhada = CMBGRID->text() == QLatin1String("DETALHADA");
     return f;
 }
 
@@ -468,7 +468,7 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
         const QString computador = core::SESSAO().COMPUTADOR;
         GRAVAR_ZXTEMP_RELDEREC(filtroPendencia(), agrupamentos(), computador);
         AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
-        const Estatistica e = LER_ZXTEMP_RELDEREC(computador, CMBORDENAR->Text(), CHAVE_AGRUPAMENTO,
+        const Estatistica e = LER_ZXTEMP_RELDEREC(computador, CMBORDENAR->text(), CHAVE_AGRUPAMENTO,
                                                   eh(LBLTIPOCST_RS, "MATRIZ + FILIAL"));
         if (e.linhas.empty()) {
             nadaEncontrado();
@@ -510,7 +510,7 @@ void DEREC_FRMRELATORIOS::IMPRESSAO()
 {
     trap("D-0147-00507", "IMPRESSAO", [this] {
         ultimaImpressao = RELATORIO_IMPRESSO(LBLPSE->text(), OPTANALITICO->Value(), LBLcREL->text(),
-                                             CMBRELATORIO->Text(), CHAVE_RELATORIO);
+                                             CMBRELATORIO->text(), CHAVE_RELATORIO);
         if (ultimaImpressao.isEmpty()) return;
         ++impressoes;
         const services::MembroQuadro* membro = IMPRESSO_DEREC(ultimaImpressao);

@@ -82,7 +82,7 @@ void DEREC_FRMRELATORIOS::ligarFiltros()
 void DEREC_FRMRELATORIOS::TXTNR_NFE_LostFocus()
 {
     trap("D-0144-00601", "TXTNR_NFE_LostFocus", [this] {
-        const bool parte = !paineis.CMBTIPORAZAO->Text().isEmpty() && !LBLCRS->text().isEmpty();
+        const bool parte = !paineis.CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty();
         if (!CONFERIR_DOCUMENTO_FISCAL(TXTNR_NFE->text(), parte, LBLIDtRS->text(), LBLCRS->text()))
             TXTNR_NFE->clear();
         ATUALIZAR_PESQUISA();
@@ -103,7 +103,7 @@ void DEREC_FRMRELATORIOS::LBLMDOCTERCEIRO_Click()
 void DEREC_FRMRELATORIOS::CMBSTATUS_Click()
 {
     trap("K-0151-00581", "CMBSTATUS_Click ", [this] {
-        if (CMBSTATUS->Text().isEmpty()) return;
+        if (CMBSTATUS->text().isEmpty()) return;
         codigoDaLista(CMBSTATUS, "ztr_status_relderec", "STATUS", "SPS", LBLSPS);
         ocultarAgrupamento(CHKAGRP_STATUS, true);
         ATUALIZAR_PESQUISA();
@@ -149,7 +149,7 @@ void DEREC_FRMRELATORIOS::TXTDOCFISCAL_LostFocus()
 {
     trap("K-0151-00552", "TXTDOCFISCAL_LostFocus", [this] {
         if (!TXTDOCFISCAL->text().isEmpty()) {
-            const bool parte = !paineis.CMBTIPORAZAO->Text().isEmpty() && !LBLCRS->text().isEmpty();
+            const bool parte = !paineis.CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty();
             if (LBLMDF->text().isEmpty()) {
                 if (parte) {
                     mensagem(QStringLiteral("POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"));
@@ -171,7 +171,7 @@ void DEREC_FRMRELATORIOS::TXTDOCFISCAL_LostFocus()
 void DEREC_FRMRELATORIOS::CMBCLASSE_Click()
 {
     trap("K-0075-00038", "CmbClasse_Click", [this] {
-        if (!CMBCLASSE->Text().isEmpty()) cascata.escolherClasse();
+        if (!CMBCLASSE->text().isEmpty()) cascata.escolherClasse();
     });
 }
 

@@ -134,10 +134,10 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
         FRAFILTRAR_DETALHES->show();
         FRAFILTRAR_DETALHES->setEnabled(true);
         TABGERAL->setTab(ABA_PESQUISA);
-        const QString opcao = CMBOPCAO->Text();
+        const QString opcao = CMBOPCAO->text();
         if (eh(LBLPSE, PSE_CONSULTA_PRENOTAS)) {
             if (opcao == QLatin1String("A05-PRENOTAS EMITIDAS-ANALITICO")) blocoDataEmissao();
-        } else if (CMBSEL->Text() == QLatin1String("B-EMBALAGEM") && opcao == QLatin1String("B05-CONTROLE DE RME")) {
+        } else if (CMBSEL->text() == QLatin1String("B-EMBALAGEM") && opcao == QLatin1String("B05-CONTROLE DE RME")) {
             blocoDataEmissao();
         }
         if (opcao == QString::fromUtf8("A04-DEVOLUÇÃO PRODUTOS/COLETA")) paineis.FRADATAS->show();
@@ -199,7 +199,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CONSISTE()
         p.processoGeral = PROCESSO_PENDENCIAS;
         p.PSE = LBLPSE->text();
         p.cREL = LBLcREL->text();
-        p.variante = CMBRELATORIO->Text();
+        p.variante = CMBRELATORIO->text();
         p.produto = !painel.LBLCODPROD->text().isEmpty();
         p.sintetico = OPTSINTETICO->Value();
         p.agrupamentoContado = CHKAGRP_RAZAO->Value() == 1 || CHKAGRP_STATUS->Value() == 1;
@@ -227,7 +227,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::BTPESQUISAR_Click()
 void SIS_FRMCSTA_CADASTRO_SERVICO::CMBORDENAR_Click()
 {
     trap("S-0726-00034", "CMBORDENAR_Click", [this] {
-        if (!CMBORDENAR->Text().isEmpty()) BTPESQUISAR->show();
+        if (!CMBORDENAR->text().isEmpty()) BTPESQUISAR->show();
     });
 }
 
@@ -321,7 +321,7 @@ FiltroPendencia SIS_FRMCSTA_CADASTRO_SERVICO::filtroPendencia() const
     f.tempo(paineis.tempo());
     f.CODPROD = painel.LBLCODPROD->text();
     f.SPS = LBLSPS->text();
-    f.ordem = CMBORDENAR->Text();
+    f.ordem = CMBORDENAR->text();
     return f;
 }
 
@@ -393,7 +393,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
     trap("S-0726-00168", "'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA ", [this] {
         CARREGAR_GRIDPDCIA_FISCAL();
         AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
-        const Estatistica e = LER_ZXTEMP_RELDEREC(core::SESSAO().COMPUTADOR, CMBORDENAR->Text(), CHAVE_AGRUPAMENTO,
+        const Estatistica e = LER_ZXTEMP_RELDEREC(core::SESSAO().COMPUTADOR, CMBORDENAR->text(), CHAVE_AGRUPAMENTO,
                                                   false, ListaPendencias::Inquerito);
         if (e.linhas.empty()) {
             nadaEncontrado(true);
@@ -433,7 +433,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::BtImp_Click()
 void SIS_FRMCSTA_CADASTRO_SERVICO::IMPRESSAO()
 {
     trap("S-0726-00041", "IMPRESSAO", [this] {
-        const bool saida = eh(LBLcREL, "47") || (eh(LBLcREL, "48") && CMBRELATORIO->Text() == QLatin1String("SAIDA"));
+        const bool saida = eh(LBLcREL, "47") || (eh(LBLcREL, "48") && CMBRELATORIO->text() == QLatin1String("SAIDA"));
         ultimaImpressao = saida ? QStringLiteral("RELATORIO_PDCIAFISCALSAIDA_RSNF") : QStringLiteral("RELATORIO_PDCIAREPARO");
         const services::MembroQuadro* membro = IMPRESSO_INQUERITO(ultimaImpressao);
         if (!membro) return;

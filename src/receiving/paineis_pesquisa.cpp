@@ -65,7 +65,7 @@ void PaineisPesquisaRmr::criarParte(QWidget* pai, int x, int y)
     // the party kind stays in sight below the frames, also once the chosen name hides its combo
     LBLTIPORS = controle<Rotulo>("LBLTIPORS", x, y + 1240, 2700, 285, pai);
     const auto mostrarTipo = [this] {
-        const QString tipo = CMBTIPORAZAO->Text();
+        const QString tipo = CMBTIPORAZAO->text();
         LBLTIPORS->setText(tipo.isEmpty() ? QStringLiteral("TIPO RS :") : QStringLiteral("TIPO RS : ") + tipo);
     };
     mostrarTipo();
@@ -158,18 +158,18 @@ void PaineisPesquisaRmr::preencher(FiltroListaRmr& f) const
     f.IDtRS = tela_.legenda("LBLIDtRS");
     f.CRS = tela_.legenda("LBLCRS");
     f.CMZ = tela_.legenda("LBLCMZ");
-    f.razaoEscolhida = !CMBRAZAOSOCIAL->Text().isEmpty();
+    f.razaoEscolhida = !CMBRAZAOSOCIAL->text().isEmpty();
     f.matrizFilial = tela_.legenda("LBLTIPOCST_RS") == QLatin1String("MATRIZ + FILIAL");
-    f.filtroData = CMBFILTRO->Text();
-    f.tipoData = CMBDATA->Text();
-    f.data = MSKDATA->Text();
-    f.dataInicio = MSKDATAINICIO->Text();
-    f.dataFim = MSKDATAFIM->Text();
+    f.filtroData = CMBFILTRO->text();
+    f.tipoData = CMBDATA->text();
+    f.data = MSKDATA->text();
+    f.dataInicio = MSKDATAINICIO->text();
+    f.dataFim = MSKDATAFIM->text();
 }
 
 FiltroTempo PaineisPesquisaRmr::tempo() const
 {
-    return {CMBFILTRO->Text(), CMBDATA->Text(), MSKDATA->Text(), MSKDATAINICIO->Text(), MSKDATAFIM->Text()};
+    return {CMBFILTRO->text(), CMBDATA->text(), MSKDATA->text(), MSKDATAINICIO->text(), MSKDATAFIM->text()};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -179,7 +179,7 @@ void PaineisPesquisaRmr::CMBTIPORAZAO_Click()
 {
     // its callers' traps report an error; the user's own choice runs it under this one
     trap("999999", "CMBTIPORAZAO_Click", [this] {
-        if (CMBTIPORAZAO->Text().isEmpty()) return;
+        if (CMBTIPORAZAO->text().isEmpty()) return;
         if (opcoes_.tipoLimpaParte) {
             FRAMOSTRARRS->hide();
             FRARAZAOSOCIAL->show();
@@ -190,7 +190,7 @@ void PaineisPesquisaRmr::CMBTIPORAZAO_Click()
         if (opcoes_.tipoAoEscolherTipo)
             escrever("LBLIDtRS", QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS",
                                                                               "IDtRS")));
-        services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+        services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
     });
 }
 
@@ -202,14 +202,14 @@ void PaineisPesquisaRmr::CMBTIPORAZAO_KeyPress(int& KeyAscii)
 void PaineisPesquisaRmr::CMBRAZAOSOCIAL_Click()
 {
     trap(opcoes_.erroRazaoSocial, "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->Text().isEmpty()) {
+        if (CMBRAZAOSOCIAL->text().isEmpty()) {
             tela_.SetFocus(CMBRAZAOSOCIAL);
             return;
         }
         // a branch choice of an earlier party never narrows this one; the headquarters code is
         // replaced only by a party that has one
         escrever("LBLTIPOCST_RS", {});
-        const ParteEscolhida parte = BUSCAR_PARTE_DO_FILTRO(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text());
+        const ParteEscolhida parte = BUSCAR_PARTE_DO_FILTRO(CMBTIPORAZAO->text(), CMBRAZAOSOCIAL->text());
         if (parte.encontrada) {
             escrever("LBLCRS", parte.CRS);
             escrever("LBLIDtRS", parte.IDtRS);
@@ -271,7 +271,7 @@ void PaineisPesquisaRmr::ocultarEntradasData()
 void PaineisPesquisaRmr::CMBFILTRO_Click()
 {
     trap("F-0248-00531", "CMBFILTRO_Click", [this] {
-        if (CMBFILTRO->Text().isEmpty()) return;
+        if (CMBFILTRO->text().isEmpty()) return;
         ocultarEntradasData();
         CMBDATA->Clear();
         if (!opcoes_.modos.empty()) {
@@ -295,7 +295,7 @@ void PaineisPesquisaRmr::CMBDATA_Click()
     trap("F-0248-00533", "CMBDATA_Click", [this] {
         ocultarEntradasData();
         opcoes_.ATUALIZAR_PESQUISA();
-        const ModoData* m = MODO_DATA(CMBDATA->Text());
+        const ModoData* m = MODO_DATA(CMBDATA->text());
         if (!m) return;
         if (!m->mascara) {
             for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM}) w->show();
@@ -361,7 +361,7 @@ void PaineisPesquisaRmr::LBLMSEL_Click()
 void PaineisPesquisaRmr::LBLMDATA_Click()
 {
     trap("F-0248-00541", "LBLMDATA_Click", [this] {
-        const ModoData* m = MODO_DATA(CMBDATA->Text());
+        const ModoData* m = MODO_DATA(CMBDATA->text());
         const bool periodo = m && !m->mascara;
         if (periodo) {
             esvaziar(*MSKDATAINICIO);
@@ -422,10 +422,10 @@ void PaineisPesquisaRmr::MSKDATAINICIO_KeyPress(int& KeyAscii)
 
 void PaineisPesquisaRmr::conferirData(Mascara& caixa, const QString& modo, bool vazia)
 {
-    if (!opcoes_.conferirAoSair || caixa.Text() == caixa.textoVazio()) return;
+    if (!opcoes_.conferirAoSair || caixa.text() == caixa.textoVazio()) return;
     if (opcoes_.conferirSoDataCompleta && modo != QLatin1String("DIA/MES/ANO") && modo != QLatin1String("PERIODO"))
         return;
-    if (VALIDAR_DATA_DO_MODO(modo, caixa.Text())) return;
+    if (VALIDAR_DATA_DO_MODO(modo, caixa.text())) return;
     mensagem(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     if (vazia) esvaziar(caixa);
 }
@@ -433,7 +433,7 @@ void PaineisPesquisaRmr::conferirData(Mascara& caixa, const QString& modo, bool 
 void PaineisPesquisaRmr::MSKDATA_LostFocus()
 {
     // each mode checks the part of a date its box holds
-    trap("F-0248-00545", "MSKDATA_LostFocus", [this] { conferirData(*MSKDATA, CMBDATA->Text(), false); });
+    trap("F-0248-00545", "MSKDATA_LostFocus", [this] { conferirData(*MSKDATA, CMBDATA->text(), false); });
 }
 
 void PaineisPesquisaRmr::MSKDATAINICIO_LostFocus()

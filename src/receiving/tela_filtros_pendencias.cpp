@@ -71,8 +71,8 @@ void TelaFiltrosPendencias::codigoDaLista(Combo* lista, const char* tabela, cons
 
 void TelaFiltrosPendencias::dataDigitada(MascaraEdicao* caixa)
 {
-    if (caixa->Text() == DATA_VAZIA) return;
-    if (services::VALIDAR_DATA(caixa->Text())) {
+    if (caixa->text() == DATA_VAZIA) return;
+    if (services::VALIDAR_DATA(caixa->text())) {
         ATUALIZAR_PESQUISA();
         return;
     }
@@ -242,7 +242,7 @@ void TelaFiltrosPendencias::criarAgrupamentos(QWidget* pagina, Marcador** protoc
 void TelaFiltrosPendencias::CMBNOME_DEPTO_Click()
 {
     trap(armadilhas.depto.codigo, armadilhas.depto.nome, [this] {
-        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        if (CMBNOME_DEPTO->text().isEmpty()) return;
         escolherDepartamento(*CMBNOME_DEPTO, *CMBNOME_SETOR, *LBLcDepto);
         // a sector of another department never stays chosen
         CMBNOME_SETOR->setTextValue({});
@@ -255,9 +255,9 @@ void TelaFiltrosPendencias::CMBNOME_DEPTO_Click()
 void TelaFiltrosPendencias::CMBNOME_SETOR_Click()
 {
     trap(armadilhas.setor.codigo, armadilhas.setor.nome, [this] {
-        if (CMBNOME_SETOR->Text().isEmpty()) return;
+        if (CMBNOME_SETOR->text().isEmpty()) return;
         // looked up within the department chosen (two departments may each have a "GERAL")
-        LBLcSetor->setText(SETOR_DO_DEPARTAMENTO(LBLcDepto->text(), CMBNOME_SETOR->Text()));
+        LBLcSetor->setText(SETOR_DO_DEPARTAMENTO(LBLcDepto->text(), CMBNOME_SETOR->text()));
         ocultarAgrupamento(CHKAGRP_SETOR, true);
         ATUALIZAR_PESQUISA();
     });
@@ -284,7 +284,7 @@ void TelaFiltrosPendencias::LBLMSETOR_Click()
 void TelaFiltrosPendencias::CMBNOME_CCSP_Click()
 {
     trap(armadilhas.ccsp.codigo, armadilhas.ccsp.nome, [this] {
-        if (CMBNOME_CCSP->Text().isEmpty()) return;
+        if (CMBNOME_CCSP->text().isEmpty()) return;
         codigoDaLista(CMBNOME_CCSP, "osztr_conta", "NOME_CCSP", "CCSP", LBLCCSP);
         ocultarAgrupamento(CHKAGRP_CCSP, true);
         ATUALIZAR_PESQUISA();
@@ -304,7 +304,7 @@ void TelaFiltrosPendencias::LBLMCCSP_Click()
 void TelaFiltrosPendencias::CMBSERVICO_Click()
 {
     trap("K-0151-05152", "CMBSERVICO_Click", [this] {
-        if (CMBSERVICO->Text().isEmpty()) return;
+        if (CMBSERVICO->text().isEmpty()) return;
         codigoDaLista(CMBSERVICO, "osztr_servico", "NOME_SERVICO", "CS", LBLCS);
         ATUALIZAR_PESQUISA();
     });
@@ -335,7 +335,7 @@ void TelaFiltrosPendencias::LBLMSPS_Click()
 void TelaFiltrosPendencias::CMBTIPO_OCC_Click()
 {
     trap("F-0248-00583", "CMBTIPOOCC_Click ", [this] {
-        if (CMBTIPO_OCC->Text().isEmpty()) return;
+        if (CMBTIPO_OCC->text().isEmpty()) return;
         codigoDaLista(CMBTIPO_OCC, "FIN_OCC_IDTIPO", "TIPO_OC", "IDtOCC", LBLIDtOCC);
         ATUALIZAR_PESQUISA();
         TXTOCC->clear();
@@ -409,7 +409,7 @@ void TelaFiltrosPendencias::LBLmItemOCC_Click()
 void TelaFiltrosPendencias::CMBSIT_ITEM_Click()
 {
     trap(armadilhas.sitItem.codigo, armadilhas.sitItem.nome, [this] {
-        if (CMBSIT_ITEM->Text().isEmpty()) return;
+        if (CMBSIT_ITEM->text().isEmpty()) return;
         ocultarAgrupamento(CHKAGRP_SITITEM, true);
         ATUALIZAR_PESQUISA();
     });
@@ -427,7 +427,7 @@ void TelaFiltrosPendencias::LBLMSITITEM_Click()
 void TelaFiltrosPendencias::CMBST_DEV_Click()
 {
     trap("K-0151-05158", "CMBST_DEV_Click", [this] {
-        if (CMBST_DEV->Text().isEmpty()) return;
+        if (CMBST_DEV->text().isEmpty()) return;
         codigoDaLista(CMBST_DEV, "osztr_stdev", "ST_DEV", "StDEV", LBLStDEV);
         ATUALIZAR_PESQUISA();
     });
@@ -436,14 +436,14 @@ void TelaFiltrosPendencias::CMBST_DEV_Click()
 void TelaFiltrosPendencias::CMBDM_Click()
 {
     trap("K-0151-05162", "CMBDM_Click", [this] {
-        if (!CMBDM->Text().isEmpty()) ATUALIZAR_PESQUISA();
+        if (!CMBDM->text().isEmpty()) ATUALIZAR_PESQUISA();
     });
 }
 
 void TelaFiltrosPendencias::CMBSITUACAO_OS_Click()
 {
     trap("K-0151-05164", "CMBSITUACAO_OS_Click", [this] {
-        if (CMBSITUACAO_OS->Text().isEmpty()) return;
+        if (CMBSITUACAO_OS->text().isEmpty()) return;
         codigoDaLista(CMBSITUACAO_OS, "osztr_sitos", "SITUACAO", "SIT_OS", LBLSIT_OS);
         ATUALIZAR_PESQUISA();
     });
@@ -452,7 +452,7 @@ void TelaFiltrosPendencias::CMBSITUACAO_OS_Click()
 void TelaFiltrosPendencias::CMBSITUACAO_PRODUTO_Click()
 {
     trap("K-0151-05160", "CMBSITUACAO_PRODUTO_Click", [this] {
-        if (CMBSITUACAO_PRODUTO->Text().isEmpty()) return;
+        if (CMBSITUACAO_PRODUTO->text().isEmpty()) return;
         codigoDaLista(CMBSITUACAO_PRODUTO, "osztr_sitproduto", "SITUACAO", "S_PROD", LBLS_PROD);
         ATUALIZAR_PESQUISA();
     });
@@ -513,7 +513,7 @@ void TelaFiltrosPendencias::TXTDOCFISCAL_KeyPress(int& KeyAscii)
 void TelaFiltrosPendencias::CMBMODELOFISCAL_Click()
 {
     trap(armadilhas.docModelo.codigo, armadilhas.docModelo.nome, [this] {
-        if (CMBMODELOFISCAL->Text().isEmpty()) return;
+        if (CMBMODELOFISCAL->text().isEmpty()) return;
         codigoDaLista(CMBMODELOFISCAL, "fiscalztr_modelodocfiscal", "MODELO_FISCAL", "mDF", LBLMDF);
         codigoDaLista(CMBMODELOFISCAL, "fiscalztr_modelodocfiscal", "MODELO_FISCAL", "IDmDF", LBLIDmDF);
     });
@@ -552,7 +552,7 @@ void TelaFiltrosPendencias::OPTNF_ENTRADA_Click()
 void TelaFiltrosPendencias::CMBFABRICANTE_Click()
 {
     trap("K-0075-00043", "CMBFABRICANTE_Click", [this] {
-        if (CMBFABRICANTE->Text().isEmpty()) return;
+        if (CMBFABRICANTE->text().isEmpty()) return;
         cascataFiltros().escolherFabricante();
         reoferecer();
     });
@@ -561,7 +561,7 @@ void TelaFiltrosPendencias::CMBFABRICANTE_Click()
 void TelaFiltrosPendencias::CMBMARCA_Click()
 {
     trap("K-0075-00057", "CMBMARCA_Click", [this] {
-        if (CMBMARCA->Text().isEmpty()) return;
+        if (CMBMARCA->text().isEmpty()) return;
         cascataFiltros().escolherMarca();
         reoferecer();
     });
@@ -570,7 +570,7 @@ void TelaFiltrosPendencias::CMBMARCA_Click()
 void TelaFiltrosPendencias::CMBEQUIPAMENTO_Click()
 {
     trap("K-0075-00042", "CMBEQUIPAMENTO_Click", [this] {
-        if (CMBEQUIPAMENTO->Text().isEmpty()) return;
+        if (CMBEQUIPAMENTO->text().isEmpty()) return;
         cascataFiltros().escolherEquipamento();
         reoferecer();
     });

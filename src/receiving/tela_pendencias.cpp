@@ -54,8 +54,8 @@ void TelaPendencias::escolherProcesso(const char* codigo, const std::function<vo
 void TelaPendencias::escolherRelatorio(const char* codigo, const std::function<void()>& tambem)
 {
     trap(codigo, "CMBOPCAO_Click", [&] {
-        if (CMBOPCAO->Text().isEmpty()) return;
-        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->Text())));
+        if (CMBOPCAO->text().isEmpty()) return;
+        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->text())));
         LBLPROCESSO->setText(QStringLiteral("RELATORIO"));
         if (tambem) tambem();
         INICIAR_TELA();
@@ -87,11 +87,11 @@ void TelaPendencias::oferecerListasPendencias(PaineisPesquisaRmr& paineis)
 void TelaPendencias::consistirPesquisa(PaineisPesquisaRmr& paineis, PedidoPesquisa pedido)
 {
     G_VER.clear();
-    if (paineis.CMBFILTRO->Text() != QString::fromUtf8("NÃO FILTRAR") && !paineis.CMBDATA->Text().isEmpty()) {
+    if (paineis.CMBFILTRO->text() != QString::fromUtf8("NÃO FILTRAR") && !paineis.CMBDATA->text().isEmpty()) {
         paineis.CONSISTE_TEMPO();
         if (G_VER == QLatin1String("VER")) return;
     }
-    pedido.modoData = !paineis.CMBDATA->Text().isEmpty();
+    pedido.modoData = !paineis.CMBDATA->text().isEmpty();
     const QString recusa = RECUSA_PESQUISA(pedido);
     if (recusa.isEmpty()) return;
     mensagem(recusa);

@@ -277,7 +277,7 @@ bool CONSISTIR_ESTORNO(plataforma::ui::Form& tela, plataforma::ui::Combo& MOTIVO
                        plataforma::ui::CaixaTexto& JUSTIFICATIVA, FocoMotivo semMotivo)
 {
     using plataforma::ui::mensagem;
-    if (MOTIVO.Text().isEmpty()) {
+    if (MOTIVO.text().isEmpty()) {
         mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
         if (semMotivo == FocoMotivo::ORDEM) tela.setTabIndex(&MOTIVO, 0);
         else tela.SetFocus(&MOTIVO);

@@ -131,7 +131,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_COMBO()
                                 {CMBTECNICO, QStringLiteral("sis_srs_usuario"), "NOME"}};
         for (const Lista& l : listas) {
             if (l.combo == CMBTECNICO && !prc(PRC_RELATORIO_TECNICO)) continue;
-            const QString texto = l.combo->Text();
+            const QString texto = l.combo->text();
             if (l.combo == CMBPRAZO) listaFixa(*CMBPRAZO, {"TODOS", "DENTRO PRAZO", "FORA PRAZO"}, "");
             else if (l.combo == CMBNOME_DEPTO)
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
@@ -151,8 +151,8 @@ void KORVANTE_FRMCSTRELEST::MOSTRAR_BOTAO()
         for (Botao* b : {BTIMPRIMIR, BTCANCELAR, BTPESQUISAR, BTEXCEL}) b->hide();
         if (eh(LBLPROCESSO, "INICIAR")) return;
         BTCANCELAR->show();
-        if (eh(LBLPROCESSO, "RELATORIO") && (CMBOPCAO->Text() == QString::fromUtf8("E08-CONSUMO TECNICO/PEÇA MES/PERIODO") ||
-                                             CMBOPCAO->Text() == QString::fromUtf8("E06-CONSUMO PEÇA MES/PERIODO")))
+        if (eh(LBLPROCESSO, "RELATORIO") && (CMBOPCAO->text() == QString::fromUtf8("E08-CONSUMO TECNICO/PEÇA MES/PERIODO") ||
+                                             CMBOPCAO->text() == QString::fromUtf8("E06-CONSUMO PEÇA MES/PERIODO")))
             BTPESQUISAR->show();
     });
 }
@@ -265,14 +265,14 @@ void KORVANTE_FRMCSTRELEST::BTAJUDA_Click()
 void KORVANTE_FRMCSTRELEST::CMBORDENAR_Click()
 {
     trap("K-0226-00500", "CMBORDENAR_Click", [this] {
-        if (!CMBORDENAR->Text().isEmpty()) ATUALIZAR_PESQUISA();
+        if (!CMBORDENAR->text().isEmpty()) ATUALIZAR_PESQUISA();
     });
 }
 
 void KORVANTE_FRMCSTRELEST::CMBGRID_Click()
 {
     trap("K-0226-00502", "CMBGRID_Click", [this] {
-        if (!CMBGRID->Text().isEmpty()) ATUALIZAR_PESQUISA();
+        if (!CMBGRID->text().isEmpty()) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -297,7 +297,7 @@ void KORVANTE_FRMCSTRELEST::OPTANALITICO_Click()
         ATUALIZAR_PESQUISA();
         CMBORDENAR->show();
         LBLMORDENAR->show();
-        const Catalogo c = CATALOGO_ANALITICO(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(), CMBOPCAO->Text());
+        const Catalogo c = CATALOGO_ANALITICO(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(), CMBOPCAO->text());
         if (c.molduraDatas) paineis.FRADATAS->setVisible(*c.molduraDatas);
         if (c.ajuda) {
             LBLAJUDA->setText(*c.ajuda);
@@ -389,15 +389,15 @@ void KORVANTE_FRMCSTRELEST::CONSISTE()
         p.PRC = LBLPRC->text();
         p.PSE = LBLPSE->text();
         p.cREL = LBLcREL->text();
-        p.OPCAO = CMBOPCAO->Text();
+        p.OPCAO = CMBOPCAO->text();
         p.CRS = LBLCRS->text();
-        p.tipoData = paineis.CMBDATA->Text();
-        p.data = paineis.MSKDATA->Text();
-        p.dataInicio = paineis.MSKDATAINICIO->Text();
-        p.dataFim = paineis.MSKDATAFIM->Text();
+        p.tipoData = paineis.CMBDATA->text();
+        p.data = paineis.MSKDATA->text();
+        p.dataInicio = paineis.MSKDATAINICIO->text();
+        p.dataFim = paineis.MSKDATAFIM->text();
         p.partnumber = painel.LBLCODIGO->text();
         p.pecaDigitada = painel.TXTCODPECA->text();
-        p.tecnico = CMBTECNICO->Text();
+        p.tecnico = CMBTECNICO->text();
         p.codigoTecnico = LBLCF_TEC->text();
         if (const auto recusa = CONSISTE_RELATORIO(p)) {
             switch (recusa->forma) {
@@ -416,7 +416,7 @@ void KORVANTE_FRMCSTRELEST::CONSISTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        if (!paineis.CMBDATA->Text().isEmpty()) paineis.CONSISTE_TEMPO();
+        if (!paineis.CMBDATA->text().isEmpty()) paineis.CONSISTE_TEMPO();
     });
 }
 
@@ -462,7 +462,7 @@ void KORVANTE_FRMCSTRELEST::BTPESQUISAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         contagem.reset();
-        const RotaPesquisa rota = ROTA_PESQUISA(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(), CMBOPCAO->Text());
+        const RotaPesquisa rota = ROTA_PESQUISA(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(), CMBOPCAO->text());
         const auto tabela = procedimentos();
         const auto rodar = [&](const QString& nome) {
             if (const auto p = tabela.find(nome); p != tabela.end()) (this->*(p->second))();
@@ -496,10 +496,10 @@ void KORVANTE_FRMCSTRELEST::BTIMPRIMIR_Click()
             // the filters it needs where that can be said
             [this] {
                 if (IMPRESSO_RELATORIO(ROTA_IMPRESSAO(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(),
-                                                      CMBRELATORIO->Text(), OPTSINTETICO->Value(),
+                                                      CMBRELATORIO->text(), OPTSINTETICO->Value(),
                                                       estado.CHAVE_RELATORIO)))
                     return true;
-                const QString recusa = RECUSA_IMPRESSAO(LBLPSE->text(), CMBRELATORIO->Text());
+                const QString recusa = RECUSA_IMPRESSAO(LBLPSE->text(), CMBRELATORIO->text());
                 if (!recusa.isEmpty()) mensagem(recusa);
                 return false;
             });
@@ -509,7 +509,7 @@ void KORVANTE_FRMCSTRELEST::BTIMPRIMIR_Click()
 void KORVANTE_FRMCSTRELEST::IMPRESSAO()
 {
     trap("K-0226-00102", "IMPRESSAO", [this] {
-        const QString nome = ROTA_IMPRESSAO(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(), CMBRELATORIO->Text(),
+        const QString nome = ROTA_IMPRESSAO(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(), CMBRELATORIO->text(),
                                             OPTSINTETICO->Value(), estado.CHAVE_RELATORIO);
         const services::MembroQuadro* membro = IMPRESSO_RELATORIO(nome);
         if (!membro) return;
@@ -586,18 +586,18 @@ void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO()
 
 void KORVANTE_FRMCSTRELEST::lerParteData(FiltroParteData& f) const
 {
-    f.colunaData = paineis.CMBFILTRO->Text();
-    f.tipoData = paineis.CMBDATA->Text();
-    f.data = paineis.MSKDATA->Text();
-    f.dataInicio = paineis.MSKDATAINICIO->Text();
-    f.dataFim = paineis.MSKDATAFIM->Text();
-    f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->Text().isEmpty();
+    f.colunaData = paineis.CMBFILTRO->text();
+    f.tipoData = paineis.CMBDATA->text();
+    f.data = paineis.MSKDATA->text();
+    f.dataInicio = paineis.MSKDATAINICIO->text();
+    f.dataFim = paineis.MSKDATAFIM->text();
+    f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->text().isEmpty();
     f.IDtRS = LBLIDtRS->text();
     f.CRS = LBLCRS->text();
     f.CMZ = LBLCMZ->text();
     f.matrizFilial = eh(LBLTIPOCST_RS, "MATRIZ + FILIAL");
     f.NR_NFE = TXTNR_NFE->text();
-    f.DT_NFE = MSKDT_NFE->Text();
+    f.DT_NFE = MSKDT_NFE->text();
 }
 
 FiltroProducao KORVANTE_FRMCSTRELEST::filtroProducao() const
@@ -610,7 +610,7 @@ FiltroProducao KORVANTE_FRMCSTRELEST::filtroProducao() const
     f.caixas = agrupamentos();
     lerParteData(f);
     f.DOC_FISCAL = TXTDOCFISCAL->text();
-    f.DT_DOC_FISCAL = MSKDTDOCFISCAL->Text();
+    f.DT_DOC_FISCAL = MSKDTDOCFISCAL->text();
     f.CODPROD = painel.LBLCODPROD->text();
     f.cSetor = LBLcSetor->text();
     f.cDepto = LBLcDepto->text();

@@ -127,7 +127,7 @@ void KORVANTE_FRMCSTRELEST::PRODUTO_ESCOLHIDO()
 void KORVANTE_FRMCSTRELEST::CMBSTATUS_Click()
 {
     trap("K-0151-00581", "CMBSTATUS_Click ", [this] {
-        if (CMBSTATUS->Text().isEmpty()) return;
+        if (CMBSTATUS->text().isEmpty()) return;
         if (eh(LBLPSE, PSE_RELATORIOS_PENDENCIA)) codigoDaLista(CMBSTATUS, "ztr_status_pdcia", "STATUS", "SPS", LBLSPS);
         ocultarAgrupamento(CHKAGRP_STATUS, true);
         ATUALIZAR_PESQUISA();
@@ -139,7 +139,7 @@ void KORVANTE_FRMCSTRELEST::CMBSTATUS_Click()
 void KORVANTE_FRMCSTRELEST::CMBPRAZO_Click()
 {
     trap("K0151-05154", "CMBPRAZO_Click", [this] {
-        if (!CMBPRAZO->Text().isEmpty()) ATUALIZAR_PESQUISA();
+        if (!CMBPRAZO->text().isEmpty()) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -172,7 +172,7 @@ void KORVANTE_FRMCSTRELEST::TXTNR_NFE_LostFocus()
     trap("K-0226-05061", "TXTNR_NFE_LostFocus ", [this] {
         if (TXTNR_NFE->text().isEmpty()) return;
         // the NF-e of another party: emission 1, model 55, its outgoing direction 1
-        const bool parte = !paineis.CMBTIPORAZAO->Text().isEmpty() && !LBLCRS->text().isEmpty();
+        const bool parte = !paineis.CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty();
         if (!receiving::CONFERIR_DOCUMENTO_FISCAL(TXTNR_NFE->text(), parte, LBLIDtRS->text(), LBLCRS->text()))
             TXTNR_NFE->clear();
         ATUALIZAR_PESQUISA();
@@ -201,7 +201,7 @@ void KORVANTE_FRMCSTRELEST::TXTDOCFISCAL_LostFocus()
 {
     trap("K-0226-00113", "TXTDOCFISCAL_LostFocus", [this] {
         if (TXTDOCFISCAL->text().isEmpty()) return;
-        const bool parte = !paineis.CMBTIPORAZAO->Text().isEmpty() && !LBLCRS->text().isEmpty();
+        const bool parte = !paineis.CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty();
         if (LBLMDF->text().isEmpty()) {
             if (parte) {
                 mensagem(QStringLiteral("POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"));
@@ -221,7 +221,7 @@ void KORVANTE_FRMCSTRELEST::TXTDOCFISCAL_LostFocus()
 void KORVANTE_FRMCSTRELEST::CMBCLASSE_Click()
 {
     trap("K-0075-00038", "CmbClasse_Click", [this] {
-        if (CMBCLASSE->Text().isEmpty()) return;
+        if (CMBCLASSE->text().isEmpty()) return;
         cascata.escolherClasse();
         // a brand chosen offers its models
         if (!LBLcMAR->text().isEmpty()) {
@@ -236,10 +236,10 @@ void KORVANTE_FRMCSTRELEST::CMBCLASSE_Click()
 void KORVANTE_FRMCSTRELEST::CMBMODELO_Click()
 {
     trap("K-0075-00044", "CMBMODELO_Click", [this] {
-        if (CMBMODELO->Text().isEmpty()) return;
+        if (CMBMODELO->text().isEmpty()) return;
         // a model of the brand chosen; without a brand, the first of that name
         if (const auto marca = regras::inteiro(LBLcMAR->text()))
-            LBLcMODE->setText(QString::number(registers::BUSCAR_MODELO(CMBMODELO->Text(), *marca).value_or(0)));
+            LBLcMODE->setText(QString::number(registers::BUSCAR_MODELO(CMBMODELO->text(), *marca).value_or(0)));
         else
             codigoDaLista(CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO", "CMODE", LBLcMODE);
     });

@@ -33,8 +33,8 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDGARANTIA_SERVICO()
         lerParteData(f);
         f.CODPROD = painel.LBLCODPROD->text();
         f.NR_OCC = LBLNR_OCC->text();
-        f.SIT_ITEM = CMBSIT_ITEM->Text();
-        f.ordem = CMBORDENAR->Text();
+        f.SIT_ITEM = CMBSIT_ITEM->text();
+        f.ordem = CMBORDENAR->text();
         const std::vector<QStringList> linhas = CARREGAR_GARANTIA_SERVICO(f, regras::hoje());
         if (linhas.empty()) {
             GRIDDADOS->setRows(1);

@@ -32,13 +32,13 @@ FiltroPendencia KORVANTE_FRMCSTRELEST::filtroPendencia() const
     f.analitico = OPTANALITICO->Value();
     f.sintetico = OPTSINTETICO->Value();
     f.perfil = LBLPERFIL->text();
-    f.relatorio = CMBRELATORIO->Text();
-    f.grid = CMBGRID->Text();
+    f.relatorio = CMBRELATORIO->text();
+    f.grid = CMBGRID->text();
     lerParteData(f);
     f.cSetor = LBLcSetor->text();
     f.cDepto = LBLcDepto->text();
     f.NR_OCC = LBLNR_OCC->text();
-    f.SIT_ITEM = CMBSIT_ITEM->Text();
+    f.SIT_ITEM = CMBSIT_ITEM->text();
     f.CCSP = LBLCCSP->text();
     f.CODPROD = painel.LBLCODPROD->text();
     f.SPS = LBLSPS->text();
@@ -49,13 +49,13 @@ FiltroPendencia KORVANTE_FRMCSTRELEST::filtroPendencia() const
     f.StDEV = LBLStDEV->text();
     f.S_PROD = LBLS_PROD->text();
     f.SIT_OS = LBLSIT_OS->text();
-    f.dmEscolhido = !CMBDM->Text().isEmpty();
+    f.dmEscolhido = !CMBDM->text().isEmpty();
     f.DM = LBLDM->text();
     // a grey box is not ticked
     f.OIP = CHKOIP->Value() == 1;
     f.FILIAL = CHKFILIAL->Value() == 1;
     f.CF_TEC = LBLCF_TEC->text();
-    f.ordem = CMBORDENAR->Text();
+    f.ordem = CMBORDENAR->text();
     f.caixas = agrupamentos();
     return f;
 }
@@ -99,7 +99,7 @@ void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDSERVICO()
         GRIDDADOS->setRows(1);
         GRIDDADOS->setCols(2);
         estado.CONT_ITEM = 0;
-        if (OPTANALITICO->Value()) ajustarGrade(COLUNAS_DETALHADAS_PENDENCIA(CMBGRID->Text()));
+        if (OPTANALITICO->Value()) ajustarGrade(COLUNAS_DETALHADAS_PENDENCIA(CMBGRID->text()));
         else if (OPTSINTETICO->Value())
             ajustarGrade(COLUNAS_SINTETICAS_PENDENCIA(agrupamentos(), eh(LBLTIPOCST_RS, "MATRIZ + FILIAL")));
     });
@@ -151,7 +151,7 @@ void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA()
         LBLITENSELECIONADOS->hide();
         BTIMPRIMIR->hide();
         // a grid kind other than the two lays out as "NORMAL"; one fixed row, no fixed column
-        ajustarGrade(COLUNAS_PDCIA_FISCAL(CMBGRID->Text()));
+        ajustarGrade(COLUNAS_PDCIA_FISCAL(CMBGRID->text()));
         GRIDDADOS->setFixedRows(1);
         GRIDDADOS->setFixedCols(0);
     });

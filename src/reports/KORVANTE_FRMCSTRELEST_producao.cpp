@@ -37,12 +37,12 @@ bool contou(const std::vector<Contador>& contadores)
 FiltroEstatistica KORVANTE_FRMCSTRELEST::filtroEstatistica() const
 {
     FiltroEstatistica f;
-    f.comData = !paineis.FRADATAS->isHidden() && !paineis.CMBDATA->Text().isEmpty();
-    f.tipoData = paineis.CMBDATA->Text();
-    f.data = paineis.MSKDATA->Text();
-    f.dataInicio = paineis.MSKDATAINICIO->Text();
-    f.dataFim = paineis.MSKDATAFIM->Text();
-    f.empresa = paineis.CMBTIPORAZAO->Text() == QLatin1String("EMPRESA");
+    f.comData = !paineis.FRADATAS->isHidden() && !paineis.CMBDATA->text().isEmpty();
+    f.tipoData = paineis.CMBDATA->text();
+    f.data = paineis.MSKDATA->text();
+    f.dataInicio = paineis.MSKDATAINICIO->text();
+    f.dataFim = paineis.MSKDATAFIM->text();
+    f.empresa = paineis.CMBTIPORAZAO->text() == QLatin1String("EMPRESA");
     f.matrizFilial = eh(LBLTIPOCST_RS, "MATRIZ + FILIAL");
     f.CMZ = LBLCMZ->text();
     f.CRS = LBLCRS->text();
@@ -51,7 +51,7 @@ FiltroEstatistica KORVANTE_FRMCSTRELEST::filtroEstatistica() const
     f.CODIGO = painel.LBLCODIGO->text();
     f.CODPROD = painel.LBLCODPROD->text();
     f.NR_NFE = TXTNR_NFE->text();
-    f.SIT_ITEM = CMBSIT_ITEM->Text();
+    f.SIT_ITEM = CMBSIT_ITEM->text();
     return f;
 }
 
@@ -110,7 +110,7 @@ void KORVANTE_FRMCSTRELEST::GRAVAR_RELATORIO_SERV_PREVISAO()
 {
     trap("K-0226-00025", "GRAVAR_RELATORIO_SERV_PREVISAO", [this] {
         GRAVAR_RESUMO_ESTATISTICA(QStringLiteral("RELATORIO_SERV_PREVISAO"), CONTADORES(CONT_PREVISAO),
-                                  estado.CONT_ITEM, false, paineis.CMBRAZAOSOCIAL->Text());
+                                  estado.CONT_ITEM, false, paineis.CMBRAZAOSOCIAL->text());
     });
 }
 
@@ -184,16 +184,16 @@ void KORVANTE_FRMCSTRELEST::RELATORIO_DEFEITO()
 {
     trap("K-0226-00030", "RELATORIO_DEFEITO", [this] {
         FiltroDefeito f;
-        f.TIPO_RS = paineis.CMBTIPORAZAO->Text();
+        f.TIPO_RS = paineis.CMBTIPORAZAO->text();
         f.TIPOCST_RS = LBLTIPOCST_RS->text();
         f.CMZ = LBLCMZ->text();
         f.CRS = LBLCRS->text();
         // the part number of the product chosen, the account chosen
         f.PARTNUMBER = painel.LBLPNCLIENTE->text();
         f.CCSP = LBLCCSP->text();
-        f.tipoData = paineis.CMBDATA->Text();
+        f.tipoData = paineis.CMBDATA->text();
         if (f.tipoData == QLatin1String("MES ATUAL")) paineis.MSKDATA->setTextValue(regras::hojeTexto());
-        f.data = paineis.MSKDATA->Text();
+        f.data = paineis.MSKDATA->text();
         reports::RELATORIO_DEFEITO(f, regras::hoje(), estado.CONT_ITEM);
     });
 }
@@ -227,7 +227,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDRELATORIO_SERVICO()
 {
     trap("K-0226-00062", "CARREGAR_GRIDRELATORIO_SERVIÇO", [this] {
         AJUSTAR_GRIDRELATORIO_SERVICO();
-        const std::vector<QStringList> linhas = CARREGAR_RELATORIO_SERVICO(CMBORDENAR->Text());
+        const std::vector<QStringList> linhas = CARREGAR_RELATORIO_SERVICO(CMBORDENAR->text());
         if (!linhas.empty()) {
             long long contador = 0;
             preencherLinhas(*GRIDDADOS, linhas, contador);
@@ -289,7 +289,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDCSMOPECA()
 {
     trap("K-0226-00074", "CARREGAR_GRIDCSMOPECA", [this] {
         AJUSTAR_GRIDCSMOPECA();
-        const ConsumoPecas c = CARREGAR_CSMOPECA(CMBORDENAR->Text());
+        const ConsumoPecas c = CARREGAR_CSMOPECA(CMBORDENAR->text());
         if (c.linhas.empty()) {
             mostrarResultado(false);
             LBLAJUDA->show();
@@ -314,18 +314,18 @@ void KORVANTE_FRMCSTRELEST::GRAVAR_OSRELSERV_RELATORIO1()
 {
     trap("K-0226-00075", "GRAVAR_OSRELSERV_RELATORIO1", [this] {
         EcoSelecao e;
-        e.SELECAO = CMBSEL->Text();
-        e.ESCOLHA = CMBOPCAO->Text();
-        e.CMBFILTRO = paineis.CMBFILTRO->Text();
-        e.CMBDATA = paineis.CMBDATA->Text();
-        e.MSKDATA = paineis.MSKDATA->Text();
-        e.MSKDATAINICIO = paineis.MSKDATAINICIO->Text();
-        e.MSKDATAFIM = paineis.MSKDATAFIM->Text();
-        e.RELATORIO = CMBRELATORIO->Text();
+        e.SELECAO = CMBSEL->text();
+        e.ESCOLHA = CMBOPCAO->text();
+        e.CMBFILTRO = paineis.CMBFILTRO->text();
+        e.CMBDATA = paineis.CMBDATA->text();
+        e.MSKDATA = paineis.MSKDATA->text();
+        e.MSKDATAINICIO = paineis.MSKDATAINICIO->text();
+        e.MSKDATAFIM = paineis.MSKDATAFIM->text();
+        e.RELATORIO = CMBRELATORIO->text();
         e.PECA = painel.TXTCODPECA->text();
         e.C_PROD = painel.LBLCODIGO->text();
         e.PARTNUMBER = painel.LBLPNCLIENTE->text();
-        e.RAZAO_SOCIAL = paineis.CMBRAZAOSOCIAL->Text();
+        e.RAZAO_SOCIAL = paineis.CMBRAZAOSOCIAL->text();
         e.CRS = LBLCRS->text();
         e.QTDE = estado.CONT_QTDE;
         e.QTDE_TOTREP = estado.CONT_TOTREP;
@@ -345,23 +345,23 @@ void KORVANTE_FRMCSTRELEST::RELATORIO_SAIUMES()
         f.CODPROD = painel.LBLCODPROD->text();
         f.cSetor = LBLcSetor->text();
         f.NR_OCC = LBLNR_OCC->text();
-        f.SIT_ITEM = CMBSIT_ITEM->Text();
-        f.ordem = CMBORDENAR->Text();
+        f.SIT_ITEM = CMBSIT_ITEM->text();
+        f.ordem = CMBORDENAR->text();
         EcoSelecao e;
-        e.SELECAO = CMBSEL->Text();
-        e.ESCOLHA = CMBOPCAO->Text();
+        e.SELECAO = CMBSEL->text();
+        e.ESCOLHA = CMBOPCAO->text();
         e.CMBFILTRO = f.colunaData;
         e.CMBDATA = f.tipoData;
         e.MSKDATA = f.data;
         e.MSKDATAINICIO = f.dataInicio;
         e.MSKDATAFIM = f.dataFim;
-        e.RELATORIO = CMBRELATORIO->Text();
+        e.RELATORIO = CMBRELATORIO->text();
         e.PECA = painel.TXTCODPECA->text();
         e.NOME_PRODUTO = painel.LBLPRODUTO->text();
         e.PARTNUMBER = painel.LBLPNCLIENTE->text();
-        e.PARTN = CMBPARTN->Text();
-        e.RAZAO_SOCIAL = paineis.CMBRAZAOSOCIAL->Text();
-        e.TIPO_RS = paineis.CMBTIPORAZAO->Text();
+        e.PARTN = CMBPARTN->text();
+        e.RAZAO_SOCIAL = paineis.CMBRAZAOSOCIAL->text();
+        e.TIPO_RS = paineis.CMBTIPORAZAO->text();
         e.CMZ = LBLCMZ->text();
         e.QTDE = estado.CONT_QTDE;
         e.QTDE_TOTREP = estado.CONT_TOTREP;
@@ -408,7 +408,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPRODUCAO_SINTETICA()
         lerParteData(f);
         f.CODPROD = painel.LBLCODPROD->text();
         f.NR_OCC = LBLNR_OCC->text();
-        f.SIT_ITEM = CMBSIT_ITEM->Text();
+        f.SIT_ITEM = CMBSIT_ITEM->text();
         f.caixas = agrupamentos();
         // a list with groups clears the grid to its header row; nothing else shows
         if (reports::CARREGAR_GRIDPRODUCAO_SINTETICA(f, sistema::nomeComputador()) > 0) GRIDDADOS->setRows(1);

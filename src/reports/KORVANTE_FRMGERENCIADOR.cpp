@@ -298,7 +298,7 @@ void KORVANTE_FRMGERENCIADOR::CMBSEL_Click()
 void KORVANTE_FRMGERENCIADOR::CMBOPCAO_Click()
 {
     trap("K-0312-00015", "CMBOPCAO_Click ", [this] {
-        if (!CMBOPCAO->Text().isEmpty()) CMBOPCAO->setEnabled(false);
+        if (!CMBOPCAO->text().isEmpty()) CMBOPCAO->setEnabled(false);
     });
 }
 

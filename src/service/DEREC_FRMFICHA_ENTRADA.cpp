@@ -141,7 +141,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_OBJETOS()
             mostrarGrade();
         } else if (eh(a, "INFORMAR")) {
             FRAOPCAO->setVisible(true);
-            LBLOPSELECIONADA->setText(CMBSEL->Text());
+            LBLOPSELECIONADA->setText(CMBSEL->text());
             CMBSEL->setEnabled(false);
             mostrarGrade();
             FRACONTROLE->setVisible(true);
@@ -243,7 +243,7 @@ void DEREC_FRMFICHA_ENTRADA::consistirGravacao()
 {
     if (recusarSerieDuplicada()) return;
     // a service date is a whole date
-    if (!CMBTIPOSERV->Text().isEmpty() && !ficha::DATA_SERVICO_VALIDA(MSKDATAENTREGA->Text())) {
+    if (!CMBTIPOSERV->text().isEmpty() && !ficha::DATA_SERVICO_VALIDA(MSKDATAENTREGA->text())) {
         recusar(QStringLiteral("A DATA DO SERVIÇO INFORMADA NÃO E UMA DATA VALIDA - FAVOR VERIFICAR"), MSKDATAENTREGA,
                 ABA_AGENDAMENTO);
         return;
@@ -350,8 +350,8 @@ ficha::FichaEntrada DEREC_FRMFICHA_ENTRADA::fichaDaTela() const
     f.SERIE = TXTSERIE->text();
     f.SERIAL_CLIENTE = TXTSERIAL_CLIENTE->text();
     f.OBS_FENTRADA = TXTOBSERVENTRADA->text();
-    f.TP_SERV = CMBTIPOSERV->Text();
-    f.DT_PASV = MSKDATAENTREGA->Text();
+    f.TP_SERV = CMBTIPOSERV->text();
+    f.DT_PASV = MSKDATAENTREGA->text();
     f.OBS_DEFMENCIONADO = TXTDEFEITOMENCIONADO->text();
     f.CDEF = LBLCODIGODEFEITO->text();
     f.CRS = LBLCRS->text();
@@ -371,8 +371,8 @@ ficha::FichaEntradaIbm DEREC_FRMFICHA_ENTRADA::fichaIbmDaTela() const
     i.recebidaComDefeito = CHKRECEBIDA->Value() == 1;
     i.divergente = CHKDIVERGENTE->Value() == 1;
     i.DEFEITO_IBM = TXTDEFEITOIBM->text();
-    i.BOD = MSKBOD->Text();
-    i.LCD = MSKLCD->Text();
+    i.BOD = MSKBOD->text();
+    i.LCD = MSKLCD->text();
     return i;
 }
 

@@ -42,7 +42,7 @@ void DEREC_FRMFICHA_ENTRADA::CONSISTE_ENTRADA()
     trapFicha("00021", "CONSISTE_ENTRADA", [this] {
         G_VER.clear();
         std::array<QString, ficha::LINHAS_CHECKLIST> respostas;
-        for (size_t i = 0; i < respostas.size(); ++i) respostas[i] = CMBE[i]->Text();
+        for (size_t i = 0; i < respostas.size(); ++i) respostas[i] = CMBE[i]->text();
         const auto falta = ficha::CONSISTIR_CHECKLIST(LBLCODCLASSPROD->text(), respostas);
         if (!falta) return;
         mensagem(falta->mensagem, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÂO"));
@@ -152,17 +152,17 @@ void DEREC_FRMFICHA_ENTRADA::CALEND_DateClick(const QDate& data)
 void DEREC_FRMFICHA_ENTRADA::CMBDEFEITO_Click()
 {
     trapFicha("00003", "CMBDEFEITO_Click", [this] {
-        if (CMBDEFEITO->Text().isEmpty()) return;
+        if (CMBDEFEITO->text().isEmpty()) return;
         LBLCODIGODEFEITO->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBDEFEITO->Text(), QStringLiteral("os_defeito"), QStringLiteral("NOME_DEFEITO"), QStringLiteral("cDEF"))));
+            CMBDEFEITO->text(), QStringLiteral("os_defeito"), QStringLiteral("NOME_DEFEITO"), QStringLiteral("cDEF"))));
     });
 }
 
 void DEREC_FRMFICHA_ENTRADA::CMBTIPOSERV_Click()
 {
     trapFicha("00004", "CMBTIPOSERV_Click", [this] {
-        if (CMBTIPOSERV->Text().isEmpty()) return;
-        BTAGENDADO->setVisible(CMBTIPOSERV->Text() == QLatin1String("AGENDADO"));
+        if (CMBTIPOSERV->text().isEmpty()) return;
+        BTAGENDADO->setVisible(CMBTIPOSERV->text() == QLatin1String("AGENDADO"));
         MSKDATAENTREGA->setTextValue(plataforma::regras::hoje().addDays(7).toString(QStringLiteral("dd/MM/yyyy")));
     });
 }

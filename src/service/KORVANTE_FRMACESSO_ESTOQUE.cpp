@@ -332,7 +332,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CMBCSTESTOQUE_Click()
             if (!LBLPARTN->text().isEmpty()) CMBPARTN->setTextValue(LBLPARTN->text());
             CMBPARTN_Click();
         } else {
-            mostrarEntrada(*modo, CMBCSTESTOQUE->Text());
+            mostrarEntrada(*modo, CMBCSTESTOQUE->text());
         }
     });
 }
@@ -368,7 +368,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 
 void KORVANTE_FRMACESSO_ESTOQUE::pesquisarNome()
 {
-    if (CMBCSTESTOQUE->Text() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDESTOQUE();
+    if (CMBCSTESTOQUE->text() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDESTOQUE();
     else CARREGAR_GRIDDBGRID();
 }
 
@@ -446,7 +446,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::AJUSTAR_GRIDDADOS()
 void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_GRIDDBGRID()
 {
     armadilha("CARREGAR_GRIDDBGRID", [this] {
-        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->Text(), TXTPESQUISA->text(), painel_.casamento()) == 0) {
+        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->text(), TXTPESQUISA->text(), painel_.casamento()) == 0) {
             avisar(NADA_SELECIONADO);
             return;
         }
@@ -457,7 +457,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_GRIDDBGRID()
 
 void KORVANTE_FRMACESSO_ESTOQUE::COLORIRGRID_PESQUISA()
 {
-    armadilha("COLORIRGRID_PESQUISA", [this] { COLORIR_GRADE_OPCOES(*GRIDESTOQUE, CMBCSTESTOQUE->Text()); });
+    armadilha("COLORIRGRID_PESQUISA", [this] { COLORIR_GRADE_OPCOES(*GRIDESTOQUE, CMBCSTESTOQUE->text()); });
 }
 
 void KORVANTE_FRMACESSO_ESTOQUE::GRIDESTOQUE_Click()

@@ -143,7 +143,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::CARREGAR_COMBO()
             CARREGAR_GRIDCADASTRO();
         } else if (editando()) {
             // the lists of the entry frame; a defect picked keeps its equipment and class
-            const QString equipamento = CMBEQUIPAMENTO->Text(), classe = CMBCLASSE->Text();
+            const QString equipamento = CMBEQUIPAMENTO->text(), classe = CMBCLASSE->text();
             defeito::CARREGAR_COMBO_EQUIPAMENTO(*CMBEQUIPAMENTO);
             defeito::CARREGAR_COMBO_CLASSE_PRODUTO(*CMBCLASSE);
             CMBEQUIPAMENTO->setEditText(equipamento);
@@ -202,7 +202,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::CMBSEL_Click()
 {
     trap("K-0074-00007", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        if (processoDeInclusao(CMBSEL->Text())) incluir();
+        if (processoDeInclusao(CMBSEL->text())) incluir();
         else INICIAR_TELA();
     });
 }
@@ -210,14 +210,14 @@ void KORVANTE_FRMCADASTRO_DEFEITO::CMBSEL_Click()
 void KORVANTE_FRMCADASTRO_DEFEITO::CMBEQUIPAMENTO_Click()
 {
     trap("K-0074-00012", "CMBEQUIPAMENTO_Click", [this] {
-        LBLCODEQPTO->setText(defeito::BUSCAR_CODIGO_EQUIPAMENTO(CMBEQUIPAMENTO->Text()));
+        LBLCODEQPTO->setText(defeito::BUSCAR_CODIGO_EQUIPAMENTO(CMBEQUIPAMENTO->text()));
     });
 }
 
 void KORVANTE_FRMCADASTRO_DEFEITO::CMBCLASSE_Click()
 {
     trap("K-0074-00013", "CMBCLASSE_Click", [this] {
-        LBLCODCLASSE->setText(defeito::BUSCAR_CODIGO_CLASSE_PRODUTO(CMBCLASSE->Text()));
+        LBLCODCLASSE->setText(defeito::BUSCAR_CODIGO_CLASSE_PRODUTO(CMBCLASSE->text()));
     });
 }
 
@@ -248,8 +248,8 @@ void KORVANTE_FRMCADASTRO_DEFEITO::CONSISTE()
         };
         const Regra regras[] = {
             {TXTDESCRICAO, TXTDESCRICAO->text(), "É Obrigatório a Descrição do GRUPO !"},
-            {CMBEQUIPAMENTO, CMBEQUIPAMENTO->Text(), "É OBRIGATORIO INFORMAR O TIPO DE EQUIPAMENTO !"},
-            {CMBCLASSE, CMBCLASSE->Text(), "É OBRIGATORIO INFORMAR A CLASSE DO EQUIPAMENTO !"},
+            {CMBEQUIPAMENTO, CMBEQUIPAMENTO->text(), "É OBRIGATORIO INFORMAR O TIPO DE EQUIPAMENTO !"},
+            {CMBCLASSE, CMBCLASSE->text(), "É OBRIGATORIO INFORMAR A CLASSE DO EQUIPAMENTO !"},
         };
         for (const Regra& r : regras) {
             if (!r.texto.isEmpty()) continue;
@@ -265,8 +265,8 @@ void KORVANTE_FRMCADASTRO_DEFEITO::GRAVAR_DEFEITO()
 {
     trap("K-0074-00019", "GRAVAR_DEFEITO", [this] {
         // the codes of what the combos hold now, typed or picked
-        LBLCODEQPTO->setText(defeito::BUSCAR_CODIGO_EQUIPAMENTO(CMBEQUIPAMENTO->Text()));
-        LBLCODCLASSE->setText(defeito::BUSCAR_CODIGO_CLASSE_PRODUTO(CMBCLASSE->Text()));
+        LBLCODEQPTO->setText(defeito::BUSCAR_CODIGO_EQUIPAMENTO(CMBEQUIPAMENTO->text()));
+        LBLCODCLASSE->setText(defeito::BUSCAR_CODIGO_CLASSE_PRODUTO(CMBCLASSE->text()));
         const defeito::Defeito d{TXTDESCRICAO->text(), LBLCODEQPTO->text(), LBLCODCLASSE->text()};
         if (acao() == QLatin1String("INCLUIR")) {
             LBLCODIGO->setText(QString::number(defeito::INCLUIR_DEFEITO(d)));

@@ -410,7 +410,7 @@ void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_OBJETOS()
 void KORVANTE_FRMCMER_PECASERVICO::CMBSEL_Click()
 {
     armadilha("CMBSEL_Click", [this] {
-        const QString selecao = CMBSEL->Text();
+        const QString selecao = CMBSEL->text();
         if (selecao.isEmpty()) return;
         const long long pse = variante_ == Variante::SUPERVISOR
                                   ? core::BUSCAR_CODIGO_POR_TEXTO(selecao, QStringLiteral("meridano_doc_pse_processo"),
@@ -888,7 +888,7 @@ void KORVANTE_FRMCMER_PECASERVICO::BTALTERARITEM_Click()
         FRAALTERAR->show();
         FRAALTERAR->setEnabled(true);
         FRAMANUTENCAO->setEnabled(true);
-        const QString selecao = CMBSEL->Text();
+        const QString selecao = CMBSEL->text();
         if (selecao == QLatin1String("M09-VENDA REPARO") || selecao == QLatin1String("M10-VENDA STP"))
             LBLAJUDA->setText(QStringLiteral("AS ALTERAÇOES POSIVEIS SAO DE INCLUIR NOVOS ITEMS AO PEDIDO , OU ALTERAR A "
                                              "QTDE DE ITEMS EXISTENTES"));

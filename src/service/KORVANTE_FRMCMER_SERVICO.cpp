@@ -392,7 +392,7 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_BOTOES()
         } else if (eh(LBLPROCESSO, "SEL")) {
             BTSAIR->show();
             BTCANCELAR->show();
-            if (manutencao::EH_REIMPRESSAO(CMBSEL->Text())) BTREIMPRIMIR->show();
+            if (manutencao::EH_REIMPRESSAO(CMBSEL->text())) BTREIMPRIMIR->show();
         }
     });
 }

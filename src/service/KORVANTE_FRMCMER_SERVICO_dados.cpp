@@ -175,7 +175,7 @@ void KORVANTE_FRMCMER_SERVICO::CONSISTE()
 void KORVANTE_FRMCMER_SERVICO::CMBJUSTIFICATIVA_Click()
 {
     trap("K-0395-00006", "CMBJUSTIFICATIVA_Click", [this] {
-        if (CMBJUSTIFICATIVA->Text().isEmpty() || CMBJUSTIFICATIVA->ListIndex() < 0) return;
+        if (CMBJUSTIFICATIVA->text().isEmpty() || CMBJUSTIFICATIVA->ListIndex() < 0) return;
         LBLCES->setText(QString::number(CMBJUSTIFICATIVA->ItemData(CMBJUSTIFICATIVA->ListIndex())));
     });
 }

@@ -158,8 +158,8 @@ void KORVANTE_FRMCSTA_FICHAENTRADA::consistirGravacao()
 {
     if (recusarSerieDuplicada()) return;
     // the delivery date that is stored with the service kind is a whole date
-    const QString data = MSKDATAENTREGA->Text();
-    if (!CMBTIPOSERV->Text().isEmpty() && data != MSKDATAENTREGA->textoVazio() && !services::VALIDAR_DATA(data)) {
+    const QString data = MSKDATAENTREGA->text();
+    if (!CMBTIPOSERV->text().isEmpty() && data != MSKDATAENTREGA->textoVazio() && !services::VALIDAR_DATA(data)) {
         G_VER = QStringLiteral("VER");
         TABGERAL->setTab(ABA_FICHA);
         TABOS->setTab(ABA_AGENDAMENTO);

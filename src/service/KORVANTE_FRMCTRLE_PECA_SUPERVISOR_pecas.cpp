@@ -99,7 +99,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::TXTPESQUISA_Change()
     trap("K-0305-00018", "TXTPESQUISA_Change", [this] {
         if (FRAGRID->title() != QLatin1String("GRID DIRETO - DIGITE -BUSCA DETALHADA") || TXTPESQUISA->text().isEmpty())
             return;
-        if (CMBCSTESTOQUE->Text() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDESTOQUE();
+        if (CMBCSTESTOQUE->text() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDESTOQUE();
         else CARREGAR_GRIDDBGRID();
     });
 }
@@ -109,7 +109,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::TXTPESQUISA_KeyPress(int& KeyAscii)
     trap("K-0305-00019", "TXTPESQUISA_KeyPress", [&] {
         if (KeyAscii == 44) KeyAscii = 0;
         if (KeyAscii != 13 || TXTPESQUISA->text().isEmpty()) return;
-        if (CMBCSTESTOQUE->Text() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDESTOQUE();
+        if (CMBCSTESTOQUE->text() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDESTOQUE();
         else CARREGAR_GRIDDBGRID();
     });
 }
@@ -244,7 +244,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_GRIDDBGRID()
     trap("K-0305-00033", "CARREGAR_GRIDDBGRID", [this] {
         FRADADOS_PRODUTO->hide();
         GRIDESTOQUE->show();
-        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->Text(), TXTPESQUISA->text(), painel_.casamento()) == 0) {
+        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->text(), TXTPESQUISA->text(), painel_.casamento()) == 0) {
             avisarNadaSelecionado();
             return;
         }
@@ -255,7 +255,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_GRIDDBGRID()
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::COLORIRGRID_PESQUISA()
 {
-    trap("K-0305-00034", "COLORIRGRID_PESQUISA", [this] { COLORIR_GRADE_OPCOES(*GRIDESTOQUE, CMBCSTESTOQUE->Text()); });
+    trap("K-0305-00034", "COLORIRGRID_PESQUISA", [this] { COLORIR_GRADE_OPCOES(*GRIDESTOQUE, CMBCSTESTOQUE->text()); });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::GRIDESTOQUE_Click()

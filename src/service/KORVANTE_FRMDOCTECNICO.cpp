@@ -310,12 +310,12 @@ void KORVANTE_FRMDOCTECNICO::CARREGAR_COMBO()
                 CMBINFO->setCurrentIndex(-1);
             }
         } else if (eh(a, "INCLUIR") || eh(a, "CONSULTA")) {
-            if (const DocumentoNomeado* d = nomeado(NOMEADOS_HARDWARE, CMBBITS->Text())) {
+            if (const DocumentoNomeado* d = nomeado(NOMEADOS_HARDWARE, CMBBITS->text())) {
                 if (doc::CARREGAR_COMBO_DOCUMENTOS(*CMBDICA, d->tipo, LBLCODPRODUTO->text()) == 0)
                     mensagem(QString::fromUtf8(d->nenhum));
             }
         } else if (eh(a, "CONSULTA_SOFTWARE")) {
-            if (const DocumentoNomeado* d = nomeado(NOMEADOS_SOFTWARE, CMBINF->Text())) {
+            if (const DocumentoNomeado* d = nomeado(NOMEADOS_SOFTWARE, CMBINF->text())) {
                 if (doc::CARREGAR_COMBO_DOCUMENTOS(*CMBNOME_INF, d->tipo, TXTCODSOFTWARE->text()) == 0) {
                     mensagem(QString::fromUtf8(d->nenhum));
                     return;
@@ -337,7 +337,7 @@ void KORVANTE_FRMDOCTECNICO::MOSTRAR_BOTOES()
         for (Botao* b : {BTCONFPREV, BTCANCELAR, BtSalvar, BtImp, BtAlterar, BtExcluir}) b->setVisible(false);
         BtSair->setVisible(true);
         const QString a = acao();
-        const bool consultando = eh(CMBOPCAO->Text(), "CONSULTAR");
+        const bool consultando = eh(CMBOPCAO->text(), "CONSULTAR");
         auto mostrar = [](std::initializer_list<Botao*> botoes) {
             for (Botao* b : botoes) b->setVisible(true);
         };
@@ -411,7 +411,7 @@ void KORVANTE_FRMDOCTECNICO::mostrarPaginas()
         return;
     }
     pagina(ABA_DEFEITO, FRADEFEITO);
-    if (eh(CMBOPCAO->Text(), "CONSULTAR")) doc::CARREGAR_COMBO_DEFEITOS_MODELO(*CMBDEFEITO, LBLCODPRODUTO->text());
+    if (eh(CMBOPCAO->text(), "CONSULTAR")) doc::CARREGAR_COMBO_DEFEITOS_MODELO(*CMBDEFEITO, LBLCODPRODUTO->text());
     TABGERAL->setTab(ABA_DEFEITO);
     SetFocus(TXTCADDEFEITO);
 }
@@ -439,7 +439,7 @@ void KORVANTE_FRMDOCTECNICO::OPTSOFTWARE_Click()
 void KORVANTE_FRMDOCTECNICO::CMBOPCAO_Click()
 {
     trap("K-0081-00010", "CMBSEL_Click ", [this] {
-        const QString t = CMBOPCAO->Text();
+        const QString t = CMBOPCAO->text();
         if (t.isEmpty()) return;
         const QString familia = OPTHARDWARE->Value() ? QString() : QStringLiteral("_SOFTWARE");
         if (eh(t, "CONSULTAR")) LBLPROCESSO->setText(QStringLiteral("CONSULTA") + familia);
@@ -452,7 +452,7 @@ void KORVANTE_FRMDOCTECNICO::CMBOPCAO_Click()
 void KORVANTE_FRMDOCTECNICO::CMBINFO_Click()
 {
     trap("K-0081-00011", "CMBINFO_Click ", [this] {
-        const QString t = CMBINFO->Text();
+        const QString t = CMBINFO->text();
         if (t.isEmpty()) return;
         for (const auto& [entrada, palavra] : INFORMACOES)
             if (eh(t, entrada)) LBLPROCESSO->setText(QString::fromLatin1(palavra));
@@ -466,9 +466,9 @@ void KORVANTE_FRMDOCTECNICO::CMBINFO_Click()
 void KORVANTE_FRMDOCTECNICO::CMBEQUIPAMENTO_Click()
 {
     trap("K-0081-00025", "CMBEQUIPAMENTO_Click", [this] {
-        if (CMBEQUIPAMENTO->Text().isEmpty()) return;
+        if (CMBEQUIPAMENTO->text().isEmpty()) return;
         CMBFABRICANTE->setEnabled(true);
-        LBLEQUIPAMENTO->setText(defeito::BUSCAR_CODIGO_EQUIPAMENTO(CMBEQUIPAMENTO->Text()));
+        LBLEQUIPAMENTO->setText(defeito::BUSCAR_CODIGO_EQUIPAMENTO(CMBEQUIPAMENTO->text()));
         CMBPRODUTO->setEnabled(true);
         doc::CARREGAR_COMBO_FABRICANTE(*CMBFABRICANTE, LBLEQUIPAMENTO->text());
     });
@@ -477,9 +477,9 @@ void KORVANTE_FRMDOCTECNICO::CMBEQUIPAMENTO_Click()
 void KORVANTE_FRMDOCTECNICO::CMBFABRICANTE_Click()
 {
     trap("K-0081-00026", "CMBFABRICANTE_Click", [this] {
-        if (CMBFABRICANTE->Text().isEmpty()) return;
+        if (CMBFABRICANTE->text().isEmpty()) return;
         CMBPRODUTO->setEnabled(true);
-        const auto cfabr = doc::BUSCAR_CODIGO_FABRICANTE(CMBFABRICANTE->Text());
+        const auto cfabr = doc::BUSCAR_CODIGO_FABRICANTE(CMBFABRICANTE->text());
         if (!cfabr) {
             mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ARQUIVO DA TABELA DE PRODUTOS"));
             return;
@@ -493,8 +493,8 @@ void KORVANTE_FRMDOCTECNICO::CMBFABRICANTE_Click()
 void KORVANTE_FRMDOCTECNICO::CMBPRODUTO_Click()
 {
     trap("K-0081-00027", "CMBPRODUTO_Click", [this] {
-        if (CMBPRODUTO->Text().isEmpty()) return;
-        LBLCODPRODUTO->setText(doc::BUSCAR_CODIGO_MODELO(CMBPRODUTO->Text()));
+        if (CMBPRODUTO->text().isEmpty()) return;
+        LBLCODPRODUTO->setText(doc::BUSCAR_CODIGO_MODELO(CMBPRODUTO->text()));
         // the kinds of information of the model
         LBLMINFO->setVisible(true);
         CMBINFO->setVisible(true);
@@ -507,7 +507,7 @@ void KORVANTE_FRMDOCTECNICO::CMBPRODUTO_Click()
 void KORVANTE_FRMDOCTECNICO::CMBBITS_Click()
 {
     trap("K-0081-00008", "CMBBITS_Click", [this] {
-        const QString t = CMBBITS->Text();
+        const QString t = CMBBITS->text();
         if (t.isEmpty()) return;
         CMBDICA->setVisible(false);
         CMBDICA->setCurrentIndex(-1);
@@ -544,8 +544,8 @@ void KORVANTE_FRMDOCTECNICO::CMBBITS_Click()
 void KORVANTE_FRMDOCTECNICO::CMBDICA_Click()
 {
     trap("K-0081-00009", "CMBDICA_Click ", [this] {
-        if (CMBDICA->Text().isEmpty() || !eh(CMBBITS->Text(), "BIT TÉCNICA")) return;
-        if (const auto texto = doc::BUSCAR_DOCUMENTO(doc::Tipo::BIT, CMBDICA->Text(), LBLCODPRODUTO->text()))
+        if (CMBDICA->text().isEmpty() || !eh(CMBBITS->text(), "BIT TÉCNICA")) return;
+        if (const auto texto = doc::BUSCAR_DOCUMENTO(doc::Tipo::BIT, CMBDICA->text(), LBLCODPRODUTO->text()))
             TXTDOCUMENTO->setText(*texto);
     });
 }
@@ -553,8 +553,8 @@ void KORVANTE_FRMDOCTECNICO::CMBDICA_Click()
 void KORVANTE_FRMDOCTECNICO::CMBDEFEITO_Click()
 {
     trap("K-0081-00013", "CMBDEFEITO_Click", [this] {
-        if (CMBDEFEITO->Text().isEmpty()) return;
-        const auto d = doc::BUSCAR_DEFEITO_MODELO(LBLCODPRODUTO->text(), CMBDEFEITO->Text());
+        if (CMBDEFEITO->text().isEmpty()) return;
+        const auto d = doc::BUSCAR_DEFEITO_MODELO(LBLCODPRODUTO->text(), CMBDEFEITO->text());
         TXTDESCEDEFEITO->setText(d ? d->DETALHE_DEFEITO : QString());
         TXTSOLUCAOTEC->setText(d ? d->SOLUCAO_TECNICA : QString());
     });
@@ -566,7 +566,7 @@ void KORVANTE_FRMDOCTECNICO::CMBDEFEITO_Click()
 void KORVANTE_FRMDOCTECNICO::CMBINF_Click()
 {
     trap("K-0081-00010", "CMBINF_Click ", [this] {
-        const QString t = CMBINF->Text();
+        const QString t = CMBINF->text();
         if (t.isEmpty()) return;
         for (QWidget* w : std::initializer_list<QWidget*>{CMBNOME_INF, TXTNOMEINF, FRASOFTOBS, FRASOFTDICA, FRASOFTDEFEITO})
             w->setVisible(false);
@@ -601,10 +601,10 @@ void KORVANTE_FRMDOCTECNICO::CMBINF_Click()
 void KORVANTE_FRMDOCTECNICO::CMBNOME_INF_Click()
 {
     trap("K-0081-00012", "CMBNOME_INF_Click ", [this] {
-        if (CMBNOME_INF->Text().isEmpty()) return;
-        const DocumentoNomeado* d = nomeado(NOMEADOS_SOFTWARE, CMBINF->Text());
+        if (CMBNOME_INF->text().isEmpty()) return;
+        const DocumentoNomeado* d = nomeado(NOMEADOS_SOFTWARE, CMBINF->text());
         if (!d) return;
-        const auto texto = doc::BUSCAR_DOCUMENTO(d->tipo, CMBNOME_INF->Text(), TXTCODSOFTWARE->text());
+        const auto texto = doc::BUSCAR_DOCUMENTO(d->tipo, CMBNOME_INF->text(), TXTCODSOFTWARE->text());
         if (!texto) return;
         (d->tipo == doc::Tipo::DICA_SOFTWARE ? TXTDOCDICASOFT : TXTDOCDEFEITOSOFT)->setText(*texto);
     });
@@ -651,7 +651,7 @@ void KORVANTE_FRMDOCTECNICO::CONSISTE()
 {
     trap("K-0081-00007", "CONSISTE", [this] {
         G_VER.clear();
-        if (!eh(CMBINFO->Text(), "DEFEITOS&SOLUÇOES")) return;
+        if (!eh(CMBINFO->text(), "DEFEITOS&SOLUÇOES")) return;
         const std::pair<CaixaTexto*, const char*> campos[] = {
             {TXTCADDEFEITO, "FAVOR INFORMAR O RESUMO DO DEFEITO"},
             {TXTDESCEDEFEITO, "FAVOR INFORMAR O DEFEITO DETALHADO"},
@@ -672,7 +672,7 @@ void KORVANTE_FRMDOCTECNICO::GRAVAR_DOCTECNICO()
     trap("K-0081-00020", "GRAVAR_DOCTECNICO", [this] {
         doc::DocumentoModelo d;
         d.novo = eh(acao(), "INCLUIR");
-        d.INFORMACAO = CMBINFO->Text();
+        d.INFORMACAO = CMBINFO->text();
         d.EQP = LBLEQUIPAMENTO->text();
         d.CFABR = LBLCODFABR->text();
         d.CODIGO_MODELO = LBLCODPRODUTO->text();
@@ -691,7 +691,7 @@ void KORVANTE_FRMDOCTECNICO::GRAVAR_DOCSOFTWARE()
         d.novo = eh(acao(), "INCLUIR_SOFTWARE");
         d.reparo = eh(acao(), "REPARO_SOFTWARE");
         d.CODIGO_SOFTWARE = TXTCODSOFTWARE->text();
-        d.INFORMACAO = CMBINF->Text();
+        d.INFORMACAO = CMBINF->text();
         d.OBSERVACAO = TXTOBSSOFTWARE->text();
         d.NOME = TXTNOMEINF->text();
         d.DOCUMENTO = eh(d.INFORMACAO, "DICAS TÉCNICAS") ? TXTDOCDICASOFT->text() : TXTDOCDEFEITOSOFT->text();

@@ -324,7 +324,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::AJUSTAR_GRIDFLUXO_TRABALHO()
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CMBSEL_Click()
 {
     armadilha("CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
+        if (CMBSEL->text().isEmpty()) return;
         const long long pse = core::BUSCAR_CODIGO_POR_TEXTO(CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
                                                             QStringLiteral("SEL"), QStringLiteral("PSE"));
         LBLPSE->setText(QString::number(pse));
@@ -429,7 +429,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CARREGAR_CSTESTOQUE()
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CMBCSTESTOQUE_Click()
 {
     armadilha("CMBCSTESTOQUE_Click", [this] {
-        const QString nome = CMBCSTESTOQUE->Text();
+        const QString nome = CMBCSTESTOQUE->text();
         if (nome.isEmpty()) return;
         AJUSTAR_GRIDESTOQUE();
         for (Moldura* m : {FRACODIGOPECA, FRAPNCLIENTE, FRAGRID}) m->hide();
@@ -453,7 +453,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CMBCSTESTOQUE_KeyPress(int& KeyAscii)
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CmbProducao_Click()
 {
     armadilha("CmbProducao_Click", [this] {
-        if (CmbProducao->Text().isEmpty()) return;
+        if (CmbProducao->text().isEmpty()) return;
         LBLCPE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CmbProducao, QStringLiteral("sis_produto_estoqueztr_producao"), QStringLiteral("NOME_PRODUCAO"),
             QStringLiteral("CPE"))));
@@ -479,7 +479,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::OPTATUAL_Click()
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CMBPARTN_Click()
 {
     armadilha("CMBPARTN_Click", [this] {
-        if (CMBPARTN->Text().isEmpty()) return;
+        if (CMBPARTN->text().isEmpty()) return;
         TXTPNCLIENTE->clear();
         setTabIndex(TXTPNCLIENTE, 0);
     });
@@ -494,7 +494,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii
 {
     armadilha("TXTCODIGOESTOQUE_KeyPress", [&] {
         if (KeyAscii != 13) return;
-        if (CMBCSTESTOQUE->Text() == QLatin1String("CODIGO") &&
+        if (CMBCSTESTOQUE->text() == QLatin1String("CODIGO") &&
             !dialogs::BUSCAR_CODPROD_POR_CODIGO(TXTCODIGOESTOQUE->text())) {
             avisarNadaSelecionado();
             AJUSTAR_GRIDESTOQUE();
@@ -509,12 +509,12 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::TXTPNCLIENTE_KeyPress(int& KeyAscii)
     armadilha("TXTPNCLIENTE_KeyPress", [&] {
         if (KeyAscii == 44 || KeyAscii == 46) KeyAscii = 0;
         if (KeyAscii != 13) return;
-        if (TXTPNCLIENTE->text().isEmpty() || CMBPARTN->Text().isEmpty()) {
+        if (TXTPNCLIENTE->text().isEmpty() || CMBPARTN->text().isEmpty()) {
             mensagem(PEDIDO_BUSCA_PN(TXTPNCLIENTE->text().isEmpty() ? PainelPesquisaEstoque::Busca::PEDIR_PN
                                                                     : PainelPesquisaEstoque::Busca::PEDIR_REGRA));
             return;
         }
-        const std::optional<long long> produto = BUSCAR_PRODUTO_ESTOQUE_PARTN(TXTPNCLIENTE->text(), CMBPARTN->Text());
+        const std::optional<long long> produto = BUSCAR_PRODUTO_ESTOQUE_PARTN(TXTPNCLIENTE->text(), CMBPARTN->text());
         if (!produto) {
             avisarNadaSelecionado();
             AJUSTAR_GRIDESTOQUE();
@@ -536,16 +536,16 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CARREGAR_GRIDESTOQUE()
         FiltroEstoque f;
         f.TE = LBLTE->text();
         f.CPE = LBLCPE->text();
-        f.producaoTodas = CmbProducao->Text() == QLatin1String("TODOS");
+        f.producaoTodas = CmbProducao->text() == QLatin1String("TODOS");
         f.atual = OPTATUAL->isChecked();
-        f.modo = CMBCSTESTOQUE->Text();
+        f.modo = CMBCSTESTOQUE->text();
         f.chave = PRODUTO_PN;
         f.codigo = TXTCODIGOESTOQUE->text();
         f.nome = TXTPESQUISA->text();
         f.casamento = OPTCOMECA->isChecked() ? dialogs::Casamento::Comeco
                       : OPTFIM->isChecked()  ? dialogs::Casamento::Fim
                                              : dialogs::Casamento::QualquerParte;
-        f.ordem = CMBORDEM->Text();
+        f.ordem = CMBORDEM->text();
         if (CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f) == 0) {
             avisarNadaSelecionado();
             return;

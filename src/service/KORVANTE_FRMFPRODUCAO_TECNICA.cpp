@@ -260,7 +260,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::CMBSEL_Click()
 {
     trap("K-0079-00009", "CMBSEL_Click ", [this] {
         if (!guardarProcessoEscolhido()) return;
-        const QString sel = CMBSEL->Text();
+        const QString sel = CMBSEL->text();
         if (sel == QLatin1String("NOVA")) LBLPROCESSO->setText(QStringLiteral("NOVO"));
         else if (sel == QLatin1String("CONSULTAR")) LBLPROCESSO->setText(QStringLiteral("CONSULTAR"));
         else return;
@@ -366,7 +366,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::GRAVAR_FICHAPRODUCAO()
         l.NR_FICHA = NR_FICHA;
         l.primeira = !fichaGravada;
         l.NR_OS = LBLNR_OS->text().toLongLong();
-        l.RAZAO_SOCIAL = CMBRAZAOSOCIAL->Text();
+        l.RAZAO_SOCIAL = CMBRAZAOSOCIAL->text();
         l.CRS = plataforma::regras::textoOuNulo(LBLCRS->text());
         l.ESPECIE_RS = LBLESPECIE_RS->text();
         l.CODIGO = LBLCODIGO->text();
@@ -399,7 +399,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::BTCANCELAR_Click()
 void KORVANTE_FRMFPRODUCAO_TECNICA::BtConcluir_Click()
 {
     trap("K-0079-00015", "btconcluir_Click ", [this] {
-        if (CMBSEL->Text() != QLatin1String("NOVA")) return;
+        if (CMBSEL->text() != QLatin1String("NOVA")) return;
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         INICIAR_TELA();
     });
@@ -446,7 +446,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::CARREGAR_GRIDFICHA()
 {
     trap("K-0079-00017", "CARREGAR_GRIDFICHA", [this] {
         AJUSTAR_GRIDFICHA();
-        db::Recordset rs = CMBSEL->Text() == QLatin1String("CONSULTAR") ? LINHAS_ABERTAS_TECNICO(core::SESSAO().cus())
+        db::Recordset rs = CMBSEL->text() == QLatin1String("CONSULTAR") ? LINHAS_ABERTAS_TECNICO(core::SESSAO().cus())
                                                                        : LINHAS_FICHAPRODUCAO(NR_FICHA);
         for (; !rs.eof(); rs.moveNext()) {
             grade::acrescentarLinha(*GRIDFICHA);

@@ -94,7 +94,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::GRAVAR_OS_ORCA()
         c.DETALHE_TECNICO = TXTDETTECNICO->text();
         c.DESCRICAO_SERVTEC = TXTDESCRSERVTECNICO->text();
         c.DESCRICAO_SERVICO = TXTDESCRSERVICO->text();
-        c.HR_TPRV = MSKHRT->Text();
+        c.HR_TPRV = MSKHRT->text();
         c.vSERV = calculo_.SERVICO;
         c.vDESC = calculo_.DESCONTO;
         if (!LBLVLTERCERIZACAO->text().isEmpty()) c.vTERZ = calculo_.TERCEIRIZACAO;
@@ -105,7 +105,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::GRAVAR_OS_ORCA()
         c.OPFI = LBLOpfi->text();
         c.pOPFI = LBLpOPFI->text();
         c.Tpar = LBLTPAR->text();
-        c.DT_VCTO = MSKDT_VCTO->Text();
+        c.DT_VCTO = MSKDT_VCTO->text();
         c.CARIMBO = carimboOrcamento_;
         GRAVAR_OS_ORCA_SUPERVISOR(c);
     });

@@ -63,15 +63,15 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CONSISTE()
             {TXTDESCRSERVICO->text().isEmpty(), "FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO", OK_SOMENTE, "",
              TXTDESCRSERVICO},
             {TXTVLMAOOBRA->text().isEmpty(), "FAVOR INFORMAR O VALOR DA MÃO DE OBRA", OK_SOMENTE, "", TXTVLMAOOBRA},
-            {CMBPRAZO->Text().isEmpty(), "FAVOR INFORMAR O PRAZO DE ENTREGA", OK_SOMENTE, "", CMBPRAZO},
+            {CMBPRAZO->text().isEmpty(), "FAVOR INFORMAR O PRAZO DE ENTREGA", OK_SOMENTE, "", CMBPRAZO},
             {LBLPrzE->text().isEmpty(), "FAVOR INFORMAR O PRAZO DE ENTREGA", OK_SOMENTE, "", CMBPRAZO},
             {TXTDESCONTO->text().isEmpty(), "FAVOR INFORMAR O VALOR DE DESCONTO", OK_SOMENTE, "", TXTDESCONTO},
             {descontoAcima, "O VALOR DO DESCONTO NÃO PODE SER MAIOR QUE O VALOR DO ORÇAMENTO", OK_SOMENTE, "",
              TXTDESCONTO},
-            {CMBTIPO_OPFI->Text().isEmpty(), "FAVOR INFORMAR O TIPO DE PAGAMENTO !", INFORMACAO, ATENCAO, CMBTIPO_OPFI},
-            {CMBFORMA_OPFI->Text().isEmpty(), "FAVOR INFORMAR A FORMA DE PAGAMENTO !", INFORMACAO, ATENCAO,
+            {CMBTIPO_OPFI->text().isEmpty(), "FAVOR INFORMAR O TIPO DE PAGAMENTO !", INFORMACAO, ATENCAO, CMBTIPO_OPFI},
+            {CMBFORMA_OPFI->text().isEmpty(), "FAVOR INFORMAR A FORMA DE PAGAMENTO !", INFORMACAO, ATENCAO,
              CMBFORMA_OPFI},
-            {CMBOPERACAO_FINANCEIRA->Text().isEmpty(), "FAVOR INFORMAR A COBRANÇA !", INFORMACAO, ATENCAO,
+            {CMBOPERACAO_FINANCEIRA->text().isEmpty(), "FAVOR INFORMAR A COBRANÇA !", INFORMACAO, ATENCAO,
              CMBOPERACAO_FINANCEIRA},
             {LBLvFat->text().isEmpty(), "FAVOR FINALIZAR O ORÇAMENTO !", INFORMACAO,
              "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO", nullptr},
@@ -84,7 +84,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CONSISTE()
             return;
         }
         // a due date typed by hand must be a real date
-        if (MSKDT_VCTO->Text() != MSKDT_VCTO->textoVazio() && !services::VALIDAR_DATA(MSKDT_VCTO->Text())) {
+        if (MSKDT_VCTO->text() != MSKDT_VCTO->textoVazio() && !services::VALIDAR_DATA(MSKDT_VCTO->text())) {
             G_VER = QStringLiteral("VER");
             SetFocus(MSKDT_VCTO);
             return;
@@ -182,8 +182,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::vencimentoEm(long long dias)
 void KORVANTE_FRMORCA_SUPERVISORTEC::CMBPRAZO_Click()
 {
     trap("K-0084-00047", "CMBPRAZO_Click", [this] {
-        if (CMBPRAZO->Text().isEmpty()) return;
-        const PrazoEntrega prazo = LER_PRAZO_ENTREGA(CMBPRAZO->Text());
+        if (CMBPRAZO->text().isEmpty()) return;
+        const PrazoEntrega prazo = LER_PRAZO_ENTREGA(CMBPRAZO->text());
         LBLPrzE->setText(QString::number(prazo.PrzE));
         MSKDTPRAZO->setTextValue(plataforma::regras::hoje().addDays(prazo.DIAS).toString(QStringLiteral("dd/MM/yyyy")));
         MSKDTPRAZO->setEnabled(false);
@@ -193,7 +193,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBPRAZO_Click()
 void KORVANTE_FRMORCA_SUPERVISORTEC::CMBTIPO_OPFI_Click()
 {
     trap("K-0084-00042", "CMBTIPO_OPFI_Click ", [this] {
-        if (CMBTIPO_OPFI->Text().isEmpty()) return;
+        if (CMBTIPO_OPFI->text().isEmpty()) return;
         // the chain starts over: nothing chosen for an earlier type survives
         CMBOPERACAO_FINANCEIRA->setEnabled(true);
         CMBOPERACAO_FINANCEIRA->Clear();
@@ -207,7 +207,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBTIPO_OPFI_Click()
         LBLTOpfi->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBTIPO_OPFI, QStringLiteral("FINZTR_OPFI_TIPO"), QStringLiteral("TIPO_OPFI"), QStringLiteral("tOpfi"))));
         const RegraTipoPagamento regra = REGRA_TIPO_PAGAMENTO(inteiroOuZero(LBLTOpfi->text()));
-        const QString tipo = CMBTIPO_OPFI->Text();
+        const QString tipo = CMBTIPO_OPFI->text();
 
         // the form: the type's forms to choose from, or the type itself
         CMBFORMA_OPFI->setEnabled(regra.FORMAS_DO_TIPO);
@@ -254,13 +254,13 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBTIPO_OPFI_Click()
 void KORVANTE_FRMORCA_SUPERVISORTEC::CMBFORMA_OPFI_Click()
 {
     trap("K-0084-000043", "CMBFORMA_OPFI_Click ", [this] {
-        if (CMBFORMA_OPFI->Text().isEmpty()) return;
+        if (CMBFORMA_OPFI->text().isEmpty()) return;
         const long long forma = core::BUSCAR_CODIGO_POR_TEXTO(CMBFORMA_OPFI, QStringLiteral("FINZTR_OPFI_FORMA"),
                                                               QStringLiteral("FORMA_OPFI"), QStringLiteral("fOpfi"));
         LBLfOpfi->setText(QString::number(forma));
         if (LBLTOpfi->text() != QLatin1String("1")) return;
-        const long long dias = DIAS_FORMA_PAGAMENTO(forma, CMBFORMA_OPFI->Text());
-        CMBPRAZO_OPFI->setTextValue(CMBFORMA_OPFI->Text());
+        const long long dias = DIAS_FORMA_PAGAMENTO(forma, CMBFORMA_OPFI->text());
+        CMBPRAZO_OPFI->setTextValue(CMBFORMA_OPFI->text());
         vencimentoEm(dias);
     });
 }
@@ -268,7 +268,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBFORMA_OPFI_Click()
 void KORVANTE_FRMORCA_SUPERVISORTEC::CMBOPERACAO_FINANCEIRA_Click()
 {
     trap("K-0084-000045", "CMBOPERACAO_FINANCEIRAV_Click ", [this] {
-        if (CMBOPERACAO_FINANCEIRA->Text().isEmpty()) return;
+        if (CMBOPERACAO_FINANCEIRA->text().isEmpty()) return;
         LBLOpfi->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBOPERACAO_FINANCEIRA,
                                                                        QStringLiteral("FINZTR_OPFI"),
                                                                        QStringLiteral("OPERACAO_FINANCEIRA"),
@@ -282,7 +282,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBOPERACAO_FINANCEIRA_Click()
 void KORVANTE_FRMORCA_SUPERVISORTEC::CMBPARCELA_Click()
 {
     trap("K-0084-000046", "CMBPARCELA_Click", [this] {
-        const QString parcela = CMBPARCELA->Text();
+        const QString parcela = CMBPARCELA->text();
         if (parcela.isEmpty()) return;
         for (int n = 2; n <= 6; ++n)
             if (parcela == QStringLiteral("%1 PARCELA").arg(n)) LBLTPAR->setText(QString::number(n));
@@ -294,7 +294,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBPARCELA_Click()
 void KORVANTE_FRMORCA_SUPERVISORTEC::CMBPRAZO_OPFI_Click()
 {
     trap("K-0084-000044", "CMBPRAZO_OPFI_Click ", [this] {
-        if (CMBPRAZO_OPFI->Text().isEmpty()) return;
+        if (CMBPRAZO_OPFI->text().isEmpty()) return;
         LBLpOPFI->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBPRAZO_OPFI,
                                                                         QStringLiteral("FINZTR_OPFI_PRAZO_FATURA"),
                                                                         QStringLiteral("PRAZO_OPFI"),
@@ -306,8 +306,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::MSKDT_VCTO_LostFocus()
 {
     trap("K-0084-00050", "MSKDT_VCTO_LostFocus", [this] {
         G_VER.clear();
-        if (MSKDT_VCTO->Text() == MSKDT_VCTO->textoVazio()) return;
-        if (services::VALIDAR_DATA(MSKDT_VCTO->Text())) return;
+        if (MSKDT_VCTO->text() == MSKDT_VCTO->textoVazio()) return;
+        if (services::VALIDAR_DATA(MSKDT_VCTO->text())) return;
         G_VER = QStringLiteral("VER");
         SetFocus(MSKDT_VCTO);
     });

@@ -61,7 +61,7 @@ void KORVANTE_FRMORCA_TECNICO::MSKHRT_Change()
 void KORVANTE_FRMORCA_TECNICO::MSKHRT_LostFocus()
 {
     trap("K-0544-00021", "MSKHRT_LostFocus", [this] {
-        if (services::VALIDAR_HORA_MINUTO(MSKHRT->Text())) return;
+        if (services::VALIDAR_HORA_MINUTO(MSKHRT->text())) return;
         mensagem(QStringLiteral("POR FAVOR INFORME A HORA TECNICA CORRETAMENTE"));
         MSKHRT->setMaskValue(MSKHRT->Mask());
     });
@@ -93,10 +93,10 @@ void KORVANTE_FRMORCA_TECNICO::CONSISTE()
             if (TXTDEFEITO->text().isEmpty()) {
                 falha("POR FAVOR INFORME O DEFEITO DETECTADO PELO TECNICO");
                 setTabIndex(TXTDEFEITO, 0);
-            } else if (CMBPOSICAO_ORCA->Text().isEmpty()) {
+            } else if (CMBPOSICAO_ORCA->text().isEmpty()) {
                 falha("POR FAVOR INFORME A POSIÇÃO DO ORÇAMENTO DO TECNICO");
                 CMBPOSICAO_ORCA->setTextValue(QString());
-            } else if (LBLpOTec->text() != QLatin1String("9") && MSKHRT->Text() == MSKHRT->textoVazio()) {
+            } else if (LBLpOTec->text() != QLatin1String("9") && MSKHRT->text() == MSKHRT->textoVazio()) {
                 falha("POR FAVOR INFORME A HORA TECNICA DO TECNICO");
                 setTabIndex(MSKHRT, 0);
             } else if (TXTDETALHE_TECNICO->text().isEmpty()) {
@@ -110,7 +110,7 @@ void KORVANTE_FRMORCA_TECNICO::CONSISTE()
         }
 
         if (a == QLatin1String("FINALIZAR")) {
-            const QString solucao = CMBSOLUCAO->Text();
+            const QString solucao = CMBSOLUCAO->text();
             if (solucao.isEmpty() || LBLCTR->text().isEmpty()) {
                 falha("POR FAVOR INFORME A SOLUÇÃO TECNICA DO TECNICO");
                 CMBSOLUCAO->setTextValue(QString());
@@ -136,7 +136,7 @@ void KORVANTE_FRMORCA_TECNICO::CONSISTE()
 void KORVANTE_FRMORCA_TECNICO::CMBPOSICAO_ORCA_Click()
 {
     trap("K-0544-00040", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
-        if (CMBPOSICAO_ORCA->Text().isEmpty()) return;
+        if (CMBPOSICAO_ORCA->text().isEmpty()) return;
         LBLpOTec->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBPOSICAO_ORCA, QStringLiteral("os_orca_ptec"), QStringLiteral("POSICAO_ORCA"), QStringLiteral("pOTec"))));
         // the technical report's page is there, but only a unit returned without repair opens it
@@ -165,7 +165,7 @@ void KORVANTE_FRMORCA_TECNICO::CMBPOSICAO_ORCA_KeyPress(int& KeyAscii)
 void KORVANTE_FRMORCA_TECNICO::CMBSOLUCAO_Click()
 {
     trap("K-0544-00047", "CMBSOLUCAO_Click", [this] {
-        if (CMBSOLUCAO->Text().isEmpty()) return;
+        if (CMBSOLUCAO->text().isEmpty()) return;
         LBLCTR->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBSOLUCAO, QStringLiteral("OSZTR_SOLUCAOTECNICA"), QStringLiteral("NOME_CTR"), QStringLiteral("CTR"))));
     });

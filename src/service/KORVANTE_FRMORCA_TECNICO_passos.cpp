@@ -188,7 +188,7 @@ void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ORCA()
         o.DETALHE_TECNICO = TXTDETALHE_TECNICO->text();
         o.DESCRICAO_SERVTEC = TXTDESCRICAO_SERVTEC->text();
         o.pOTec = LBLpOTec->text();
-        o.HR_TPRV = MSKHRT->Text();
+        o.HR_TPRV = MSKHRT->text();
         o.DIVERGE = OPTDIV->Value();
         o.OBS_DIVERGE = TXTDIVERGENCIA->text();
         o.SPS_NEW = LBLSPS_NEW->text();

@@ -444,7 +444,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_OBJETOS()
 void KORVANTE_FRMORDEMSERVICO::CMBOPCAO_Click()
 {
     trap("K-0023-00010", "CMBOPCAO_Click", [this] {
-        const QString chave = CMBOPCAO->Text();
+        const QString chave = CMBOPCAO->text();
         if (chave.isEmpty()) return;
         TXTNUMERO->hide();
         TXT52S->hide();
@@ -530,7 +530,7 @@ void KORVANTE_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
         else if (KeyAscii >= '0' && KeyAscii <= '9') return;
         else if (KeyAscii == 'P') {
             if (LBLMOSTRARNR->text() == ORDEM_SERVICO) KeyAscii = 0;
-        } else if (CMBOPCAO->Text() != NUMERO_SERIE) KeyAscii = 0;
+        } else if (CMBOPCAO->text() != NUMERO_SERIE) KeyAscii = 0;
     });
 }
 
@@ -566,11 +566,11 @@ void KORVANTE_FRMORDEMSERVICO::CONSULTAR_52S()
             mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA ETIQUETA 52S"));
             return;
         }
-        if (CMBOPCAO->Text() == ENTRADA_52S) {
+        if (CMBOPCAO->text() == ENTRADA_52S) {
             const auto nr = consulta::BUSCAR_OS_52S_ENTRADA(TXT52S->text());
             LBLOS->setText(nr ? QString::number(*nr) : QString());
             CARREGAR_GRIDDADOS();
-        } else if (CMBOPCAO->Text() == SAIDA_52S) {
+        } else if (CMBOPCAO->text() == SAIDA_52S) {
             const consulta::Pedacos52S p = consulta::CORTAR_52S(TXT52S->text());
             PN_52S = p.pn;
             ANO_52S = p.ano;
@@ -605,7 +605,7 @@ void KORVANTE_FRMORDEMSERVICO::CARREGAR_GRIDDADOS()
         grade52s_ = false;
         using consulta::ChaveLista;
         consulta::FiltroLista filtro{ChaveLista::ORDEM, LBLOS->text(), OPTPENDENTE->Value()};
-        const QString chave = CMBOPCAO->Text();
+        const QString chave = CMBOPCAO->text();
         const QString nome = LBLMOSTRARNR->text();
         if (chave == SERIAL_CLIENTE) filtro = {ChaveLista::SERIAL_CLIENTE, TXT52S->text(), filtro.pendentes};
         else if (nome == CONTROLE_INTERNO) filtro = {ChaveLista::CONTROLE_INTERNO, TXTNUMERO->text(), filtro.pendentes};

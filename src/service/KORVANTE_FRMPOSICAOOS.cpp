@@ -119,7 +119,7 @@ void KORVANTE_FRMPOSICAOOS::GRIDDADOS_Click()
         const int linha = GRIDDADOS->MouseRow() < GRIDDADOS->FixedRows() ? 0 : GRIDDADOS->Row();
         LBLOS->setText(GRIDDADOS->TextMatrix(linha, COL_OS));
         const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
-        const QString sel = CMBSEL->Text();
+        const QString sel = CMBSEL->text();
         if (pse == PSE_POSICAO_RELACIONAR_DEVOLUCAO) relacionarPendencia(linha);
         else if (pse == PSE_POSICAO_EMITIR || sel == QLatin1String("06-ESTORNAR")) {
             if (marcando_) marcarEmissao(linha);
@@ -238,8 +238,8 @@ void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDOS()
             mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
             return;
         }
-        const QString acao = ACAO_CANDIDATO(pse, CMBSEL->Text());
-        const bool comRmr = CMBSEL->Text() != QStringLiteral("03-RELACIONAR DEVOLUÇÃO DE MATERIAL NÃO REPARADO");
+        const QString acao = ACAO_CANDIDATO(pse, CMBSEL->text());
+        const bool comRmr = CMBSEL->text() != QStringLiteral("03-RELACIONAR DEVOLUÇÃO DE MATERIAL NÃO REPARADO");
         using C = CandidatoPosicao;
         const std::pair<int, QString C::*> campos[] = {{COL_OS, &C::NR_OS},         {COL_CTRLI, &C::CTRL_INTERNO},
                                                        {COL_SERIE, &C::SERIE_PECA}, {COL_RAZAO, &C::RAZAO_SOCIAL},

@@ -72,7 +72,7 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        if (CMBAVALIACAOTECNICA->Text().isEmpty()) {
+        if (CMBAVALIACAOTECNICA->text().isEmpty()) {
             mensagem(QStringLiteral("FAVOR INFORMAR A AVALIAÇÃO TECNICA"), INFORMACAO, TITULO_MERIDANO);
             SetFocus(CMBAVALIACAOTECNICA);
             G_VER = QStringLiteral("VER");
@@ -214,14 +214,14 @@ void KORVANTE_FRMSTECNICO::CARREGAR_GRIDDADOS()
         f.PSE = fila();
         f.CRS = LBLCRS->text();
         f.NR_NFE = TXTNR_NFE->text();
-        if (MSKDT_NFE->Text() != QLatin1String("__/__/____") && !MSKDT_NFE->Text().isEmpty()) {
-            const QDate d = QDate::fromString(MSKDT_NFE->Text(), QStringLiteral("dd/MM/yyyy"));
+        if (MSKDT_NFE->text() != QLatin1String("__/__/____") && !MSKDT_NFE->text().isEmpty()) {
+            const QDate d = QDate::fromString(MSKDT_NFE->text(), QStringLiteral("dd/MM/yyyy"));
             f.DT_NFE = d.isValid() ? d.toString(Qt::ISODate) : QStringLiteral("0000-00-00");
         }
         f.CODPROD = LBLCODPROD->text();
         f.cSetor = LBLcSetor->text();
         f.cDepto = LBLcDepto->text();
-        f.ORDENAR = CMBORDENAR->Text();
+        f.ORDENAR = CMBORDENAR->text();
         const std::vector<LinhaFilaMesa> fila = LER_FILA_MESA(f);
         if (fila.empty()) {
             mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
@@ -329,11 +329,11 @@ void KORVANTE_FRMSTECNICO::TXTNUMERO_KeyPress(int& KeyAscii)
 void KORVANTE_FRMSTECNICO::CMBACAO_Click()
 {
     trap("K-0087-00217", "CMBACAO_Click", [this] {
-        if (CMBACAO->Text().isEmpty()) return;
+        if (CMBACAO->text().isEmpty()) return;
         CMBSITITEMSEL->setVisible(false);
         LBLMSITITEMSEL->setVisible(false);
         // an action without a catalogue row carries no code of an earlier choice
-        if (const auto a = BUSCAR_ACAO_STEC(CMBACAO->Text())) {
+        if (const auto a = BUSCAR_ACAO_STEC(CMBACAO->text())) {
             LBLCODSTEC->setText(a->STEC);
             LBLPROCESSOSTEC->setText(a->PROCESSO);
         } else {

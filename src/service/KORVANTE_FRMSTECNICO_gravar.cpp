@@ -51,13 +51,13 @@ DecisaoMesa KORVANTE_FRMSTECNICO::decisaoDaTela() const
     d.StDev = LBLStDev->text();
     d.DM = LBLDM->text();
     d.CCSP = LBLCCSP->text();
-    d.SIT_ITEM = CMBSITITEMSEL->Text();
+    d.SIT_ITEM = CMBSITITEMSEL->text();
     d.CODSTEC = LBLCODSTEC->text();
-    d.ACAO = CMBACAO->Text();
+    d.ACAO = CMBACAO->text();
     d.OBSERVACAO = TXTOBSERVSUPERVISOR->text();
-    d.AVALIACAO = CMBAVALIACAOTECNICA->isVisibleTo(this) ? CMBAVALIACAOTECNICA->Text() : QString();
+    d.AVALIACAO = CMBAVALIACAOTECNICA->isVisibleTo(this) ? CMBAVALIACAOTECNICA->text() : QString();
     d.CFS = LBLCFS->text();
-    d.FILA = CMBSEL->Text();
+    d.FILA = CMBSEL->text();
     d.IDtCTRLEPF = LBLIDtCTRLEPF->text();
     d.CTRLS = LBLCTRLS->text();
     d.OBS_ENVIOSTEC = TXTOBS_ENVIOSTEC->text();
@@ -203,7 +203,7 @@ void KORVANTE_FRMSTECNICO::BtRMA_Click()
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CMBACAO->setTextValue(QStringLiteral("ENVIAR RMA"));
         // the catalogue's codes of the action, as a choice of it gives them
-        if (const auto a = BUSCAR_ACAO_STEC(CMBACAO->Text())) {
+        if (const auto a = BUSCAR_ACAO_STEC(CMBACAO->text())) {
             LBLCODSTEC->setText(a->STEC);
             LBLPROCESSOSTEC->setText(a->PROCESSO);
         } else {

@@ -57,7 +57,7 @@ void KORVANTE_FRMSTECNICO::ATUALIZAR_PESQUISA()
 void KORVANTE_FRMSTECNICO::CMBORDENAR_Click()
 {
     trap("K-0087-00500", "CMBORDENAR_Click", [this] {
-        if (!CMBORDENAR->Text().isEmpty()) ATUALIZAR_PESQUISA();
+        if (!CMBORDENAR->text().isEmpty()) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -72,7 +72,7 @@ void KORVANTE_FRMSTECNICO::LBLMORDENAR_Click()
 void KORVANTE_FRMSTECNICO::CMBGRID_Click()
 {
     trap("K-0087-00502", "CMBGRID_Click", [this] {
-        if (!CMBGRID->Text().isEmpty()) ATUALIZAR_PESQUISA();
+        if (!CMBGRID->text().isEmpty()) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -94,8 +94,8 @@ void KORVANTE_FRMSTECNICO::BTLIMPA_PESQUISA_Click()
 void KORVANTE_FRMSTECNICO::CMBTIPORAZAO_Click()
 {
     trap("K-0226-00526", "CMBTIPORAZAO_Click", [this] {
-        if (CMBTIPORAZAO->Text().isEmpty()) return;
-        services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+        if (CMBTIPORAZAO->text().isEmpty()) return;
+        services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
     });
 }
 
@@ -112,14 +112,14 @@ void KORVANTE_FRMSTECNICO::LBLTIPORS_Click()
 void KORVANTE_FRMSTECNICO::CMBRAZAOSOCIAL_Click()
 {
     trap("K-0226-00529", "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->Text().isEmpty()) {
+        if (CMBRAZAOSOCIAL->text().isEmpty()) {
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
         // another kind (an empty one left by the return to the start) names no party table
         const receiving::ParteEscolhida parte =
-            tipoConhecido(CMBTIPORAZAO->Text())
-                ? receiving::BUSCAR_PARTE_DO_FILTRO(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text())
+            tipoConhecido(CMBTIPORAZAO->text())
+                ? receiving::BUSCAR_PARTE_DO_FILTRO(CMBTIPORAZAO->text(), CMBRAZAOSOCIAL->text())
                 : receiving::ParteEscolhida{};
         if (parte.encontrada) {
             LBLCRS->setText(parte.CRS);
@@ -180,7 +180,7 @@ void KORVANTE_FRMSTECNICO::TXTLETRAS_KeyPress(int& KeyAscii)
 void KORVANTE_FRMSTECNICO::CMBNOME_DEPTO_Click()
 {
     trap("K-0226-00596", "CMBNOME_DEPTO_Click", [this] {
-        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        if (CMBNOME_DEPTO->text().isEmpty()) return;
         LBLcDepto->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBNOME_DEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"), QStringLiteral("NOME_DEPTO"),
             QStringLiteral("cDepto"))));
@@ -201,7 +201,7 @@ void KORVANTE_FRMSTECNICO::LBLMDEPTO_Click()
 void KORVANTE_FRMSTECNICO::CMBNOME_SETOR_Click()
 {
     trap("K-0226-00598", "CMBNOME_SETOR_Click", [this] {
-        if (CMBNOME_SETOR->Text().isEmpty()) return;
+        if (CMBNOME_SETOR->text().isEmpty()) return;
         LBLcSetor->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBNOME_SETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"),
             QStringLiteral("cSetor"))));
@@ -249,7 +249,7 @@ void KORVANTE_FRMSTECNICO::TXTNR_NFE_LostFocus()
         if (numero.isEmpty()) return;
         // a party without its type (as an order's load can leave it) is checked as no party
         const bool parte =
-            !CMBTIPORAZAO->Text().isEmpty() && !LBLCRS->text().isEmpty() && !LBLIDtRS->text().isEmpty();
+            !CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty() && !LBLIDtRS->text().isEmpty();
         if (!receiving::CONFERIR_DOCUMENTO_FISCAL(numero, parte, LBLIDtRS->text(), LBLCRS->text())) {
             TXTNR_NFE->clear();
             return;
@@ -261,8 +261,8 @@ void KORVANTE_FRMSTECNICO::TXTNR_NFE_LostFocus()
 void KORVANTE_FRMSTECNICO::MSKDT_NFE_LostFocus()
 {
     trap("K-0087-05064", "MSKDT_NFE_LostFocus", [this] {
-        if (MSKDT_NFE->Text() == MSKDT_NFE->textoVazio()) return;
-        if (services::VALIDAR_DATA(MSKDT_NFE->Text())) {
+        if (MSKDT_NFE->text() == MSKDT_NFE->textoVazio()) return;
+        if (services::VALIDAR_DATA(MSKDT_NFE->text())) {
             ATUALIZAR_PESQUISA();
             return;
         }

@@ -524,7 +524,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
         } else if (a == QLatin1String("SEL")) {
             TABGERAL->setVisible(true);
             FRAMOSTRA->setVisible(true);
-            if (CMBOPSERVICO->Text() == OSE) {
+            if (CMBOPSERVICO->text() == OSE) {
                 const auto sps = numero(LBLSPS);
                 if (sps && (*sps == SPS_TEC_REPARANDO_OS || *sps == SPS_TECNICO_PAROU || *sps == SPS_SOLUCAO_SUPERVISOR)) {
                     FRAINFORMACAOTEC->setVisible(true);

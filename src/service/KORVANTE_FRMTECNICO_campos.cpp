@@ -30,7 +30,7 @@ namespace {
 void KORVANTE_FRMTECNICO::CMBOPSERVICO_Click()
 {
     trap("K-0088-00216", "CMBOPSERVIÇO_Click", [this] {
-        const QString tipo = CMBOPSERVICO->Text();
+        const QString tipo = CMBOPSERVICO->text();
         if (tipo == OSE) {
             FRAOS->setTitle(QStringLiteral("OS"));
             LBLSERVICO->setText(QStringLiteral("OSE"));
@@ -57,7 +57,7 @@ void KORVANTE_FRMTECNICO::CMBOPSERVICO_Click()
 void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
 {
     trap("K-0088-00214", "CMBSITUACAO_Click", [this] {
-        if (CMBSITUACAO->Text().isEmpty()) return;
+        if (CMBSITUACAO->text().isEmpty()) return;
         for (QWidget* w : std::initializer_list<QWidget*>{FRACONCLUSAOTECNICA, FRADEVSEMCONSERTO, FRAINFORMACAOTEC,
                                                           FRADEFEITOAPRESENTADO, FRANDF})
             w->setVisible(false);
@@ -71,7 +71,7 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
             FRAINFORMACAOTEC->setVisible(true);
             return;
         }
-        if (const auto s = BUSCAR_SITUACAO_SERVICO(CMBSITUACAO->Text(), LBLCCSP->text())) {
+        if (const auto s = BUSCAR_SITUACAO_SERVICO(CMBSITUACAO->text(), LBLCCSP->text())) {
             LBLSTS->setText(s->STS.texto());
             LBLSPR->setText(s->SPR.texto());
         } else {
@@ -159,7 +159,7 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
 void KORVANTE_FRMTECNICO::CMBSOLUCAO_Click()
 {
     trap("K-0088-00215", "CMBSOLUCAO_Click", [this] {
-        if (CMBSOLUCAO->Text().isEmpty()) return;
+        if (CMBSOLUCAO->text().isEmpty()) return;
         LBLCTR->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSOLUCAO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
                                                                       QStringLiteral("NOME_CTR"), QStringLiteral("CTR"))));
     });
@@ -168,7 +168,7 @@ void KORVANTE_FRMTECNICO::CMBSOLUCAO_Click()
 void KORVANTE_FRMTECNICO::CMBSEMCONSERTO_Click()
 {
     trap("K-0088-00213", "CMBSEMCONSERTO_Click", [this] {
-        if (CMBSEMCONSERTO->Text().isEmpty()) return;
+        if (CMBSEMCONSERTO->text().isEmpty()) return;
         LBLCTR->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBSEMCONSERTO, QStringLiteral("OSZTR_SOLUCAOTECNICA"), QStringLiteral("NOME_CTR"), QStringLiteral("CTR"))));
     });
@@ -192,8 +192,8 @@ void KORVANTE_FRMTECNICO::CMBPRODUTOOIP_KeyPress(int& KeyAscii)
 void KORVANTE_FRMTECNICO::CMBPRODUTOOIP_Click()
 {
     trap("K-0088-00209", "CMBPRODUTOOIP_Click", [this] {
-        if (CMBPRODUTOOIP->Text().isEmpty()) return;
-        const std::optional<ProdutoOip> p = BUSCAR_PRODUTO_OIP(CMBPRODUTOOIP->Text());
+        if (CMBPRODUTOOIP->text().isEmpty()) return;
+        const std::optional<ProdutoOip> p = BUSCAR_PRODUTO_OIP(CMBPRODUTOOIP->text());
         if (!p) {
             mensagem(QStringLiteral(" NOME DO PRODUTO NÃO LOCALIZADO - VERIFIQUE SE NÃO SELECIONOU UM PARTN "
                                     "ESPECIFICO,SELECIONE PARTN =TODOS E TENTE NOVAMENTE"));
@@ -214,7 +214,7 @@ void KORVANTE_FRMTECNICO::TXTCTRLINTERNOOIP_LostFocus()
 void KORVANTE_FRMTECNICO::CMBSUPORTE_TECNICO_Click()
 {
     trap("K-0088-00208", "CMBSUPORTE_TECNICO_Click", [this] {
-        if (CMBSUPORTE_TECNICO->Text().isEmpty()) return;
+        if (CMBSUPORTE_TECNICO->text().isEmpty()) return;
         LBLIDtSupTec->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBSUPORTE_TECNICO, QStringLiteral("os_stec_suporte_tecnico_idTipo"),
                                           QStringLiteral("SUPORTE_TECNICO"), QStringLiteral("IDtSupTec"))));

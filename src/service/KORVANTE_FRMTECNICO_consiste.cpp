@@ -79,7 +79,7 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                     return falha();
                 }
                 const QString defeito = TXTDEFEITOENCONTRADO->text(), obs = TXTOBS_CONCLUIR->text(),
-                              solucao = CMBSOLUCAO->Text();
+                              solucao = CMBSOLUCAO->text();
                 if (defeito == solucao || obs == solucao || obs == defeito) {
                     mensagem(QStringLiteral("Por Favor Informe Corretamente a Descrição do Defeito Encontrado , Não "
                                             "Copie e Cole as Informaçoes"),

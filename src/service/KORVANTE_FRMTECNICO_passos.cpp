@@ -139,7 +139,7 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
     if (GRIDPEDIDO->Rows() > 1) GRAVAR_OSVDA();
     if (LBLCOBRA->text() == QLatin1String("SIM")) GRAVAR_OS_FICHACLIENTE();
     if (numero(LBLSPS_NEW).value_or(0) >= SPS_AGUARDA_CTRLQ) GRAVAR_CTRLQ_ARQUIVO();
-    if (CMBOPSERVICO->Text() != OSE) return;
+    if (CMBOPSERVICO->text() != OSE) return;
 
     // the step of the order's service
     const std::optional<long long> cs = numero(LBLCS);
@@ -230,7 +230,7 @@ void KORVANTE_FRMTECNICO::BTGERAR_Click()
             GRAVAR_OS_OIP();
             GRAVAR_OS_ARQUIVO_POSICAO_OIP();
             GRAVAR_OS_REL_OIP();
-            if (CMBACAO->Text() == QLatin1String("AGUARDAR O REPARO")) {
+            if (CMBACAO->text() == QLatin1String("AGUARDAR O REPARO")) {
                 LBLPROCESSO->setText(QStringLiteral("ATUAOSOIP"));
                 ATUALIZAR_STATUS_MERIDANO();
                 GRAVAR_OS();

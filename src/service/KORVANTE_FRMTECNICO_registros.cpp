@@ -18,7 +18,7 @@ namespace {
 // The kind of order the bench searches: the combo's text.
 QString tipoServico(const KORVANTE_FRMTECNICO& b)
 {
-    return b.CMBOPSERVICO->Text();
+    return b.CMBOPSERVICO->text();
 }
 
 // The option chosen of a group, by its stored value; "" when none is.
@@ -98,7 +98,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_INFOSERVICE()
 {
     trap("K-0088-04131", "GRAVAR_OS_INFOSERVICE", [this] {
         service::GRAVAR_OS_INFOSERVICE(InfoServiceOs{tipoServico(*this), acao(), LBLSPS->text(), LBLSPR->text(),
-                                                     LBLCCSP->text(), CMBSITUACAO->Text(), LBLOS->text()});
+                                                     LBLCCSP->text(), CMBSITUACAO->text(), LBLOS->text()});
     });
 }
 
@@ -114,7 +114,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_FLUXO_TRABALHO()
         f.CS = LBLCS->text();
         f.CCSP = LBLCCSP->text();
         f.STS = LBLSTS->text();
-        f.SITUACAO = CMBSITUACAO->Text();
+        f.SITUACAO = CMBSITUACAO->text();
         LBLPSE->setText(QString::number(service::GRAVAR_FLUXO_TRABALHO(f)));
     });
 }
@@ -130,7 +130,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_STEC_SUPORTE_TECNICO()
 static OipOs oip(const KORVANTE_FRMTECNICO& b)
 {
     return OipOs{b.LBLOS->text(),           b.LBLRMR->text(),       b.LBLCODPRODOIP->text(), b.TXTCTRLINTERNOOIP->text(),
-                 b.LBLSPS_NEW->text(),      b.TXTOBSDEFOIP->text(), b.CMBACAO->Text()};
+                 b.LBLSPS_NEW->text(),      b.TXTOBSDEFOIP->text(), b.CMBACAO->text()};
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_OIP()
@@ -180,7 +180,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_BACKUP()
 {
     trap("K-0088-04111", "GRAVAR_OS_BACKUP", [this] {
         service::GRAVAR_OS_BACKUP(
-            BackupOs{LBLOS->text(), LBLSPS->text(), CMBSITUACAO->Text(), TXTOBS_CONCLUIR->text()});
+            BackupOs{LBLOS->text(), LBLSPS->text(), CMBSITUACAO->text(), TXTOBS_CONCLUIR->text()});
     });
 }
 
@@ -201,7 +201,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_FICHACLIENTE()
         f.NR_CHDO = TXTNR_CHDO->text();
         f.SERIE_EQPTO = TXTSERIE_EQPTO->text();
         f.TEC_MATR = TXTTEC_MATR->text();
-        f.DATA = MSKCOBRADATA->Text();
+        f.DATA = MSKCOBRADATA->text();
         f.USO_REP = escolhida({{OPTCOBRAREPARADO, "REPARADO"},
                                {OPTCOBRASREPARO, "SEMREPARO"},
                                {OPTCOBRASDEFEITO, "SEMDEFEITO"},

@@ -22,7 +22,7 @@ void KORVANTE_FRMTECNICO::ATUALIZAR_STATUS_MERIDANO()
         e.STS = LBLSTS->text();
         e.SPR = LBLSPR->text();
         e.SIT_ITEM = LBLSITITEM->text();
-        e.SITUACAO = CMBSITUACAO->Text();
+        e.SITUACAO = CMBSITUACAO->text();
         e.STP_VISIVEL = visivel(QStringLiteral("BTSTP"));
         if (LER_CTRLQ(e))
             G_CTRLQ = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("CTRLQ"),

@@ -7,7 +7,7 @@ namespace service {
 
 const ModoPesquisa* PainelPesquisaEstoque::escolherModo(const std::function<void()>& ajustarGrade)
 {
-    const QString nome = CMBCSTESTOQUE->Text();
+    const QString nome = CMBCSTESTOQUE->text();
     if (nome.isEmpty()) return nullptr;
     LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
         CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
@@ -61,14 +61,14 @@ FiltroEstoque PainelPesquisaEstoque::filtro() const
     f.modos = modos;
     f.TE = LBLTE->text();
     f.CPE = LBLCPE->text();
-    f.producaoTodas = CmbProducao->Text() == QLatin1String("TODOS") || CmbProducao->Text() == QLatin1String("TODAS");
+    f.producaoTodas = CmbProducao->text() == QLatin1String("TODOS") || CmbProducao->text() == QLatin1String("TODAS");
     f.atual = OPTATUAL->isChecked();
-    f.modo = CMBCSTESTOQUE->Text();
+    f.modo = CMBCSTESTOQUE->text();
     f.chave = LBLCODPROCURA->text();
     f.codigo = TXTCODIGOESTOQUE->text();
     f.nome = TXTPESQUISA->text();
     f.casamento = casamento();
-    f.ordem = CMBORDEM->Text();
+    f.ordem = CMBORDEM->text();
     return f;
 }
 
@@ -79,27 +79,27 @@ bool PainelPesquisaEstoque::pendente() const
 
 bool PainelPesquisaEstoque::escolherValor()
 {
-    if (CMBPROCURAR->Text().isEmpty()) return false;
-    if (auto codigo = dialogs::BUSCAR_CODIGO_CLASSIFICACAO(CMBCSTESTOQUE->Text(), CMBPROCURAR->Text()))
+    if (CMBPROCURAR->text().isEmpty()) return false;
+    if (auto codigo = dialogs::BUSCAR_CODIGO_CLASSIFICACAO(CMBCSTESTOQUE->text(), CMBPROCURAR->text()))
         LBLCODPROCURA->setText(*codigo);
     return true;
 }
 
 bool PainelPesquisaEstoque::escolherProducao()
 {
-    if (CmbProducao->Text().isEmpty()) return false;
+    if (CmbProducao->text().isEmpty()) return false;
     LBLCPE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CmbProducao,
                                                                    QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
                                                                    QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE"))));
-    return !CMBPROCURAR->Text().isEmpty();
+    return !CMBPROCURAR->text().isEmpty();
 }
 
 bool PainelPesquisaEstoque::escolherRegra()
 {
-    if (CMBPARTN->Text().isEmpty()) return false;
+    if (CMBPARTN->text().isEmpty()) return false;
     const ModoPesquisa* m = modo();
     const int idtrs = m && m->entrada == EntradaPesquisa::PART_NUMBER ? m->idtrs : 1;
-    LBLcPARTN->setText(dialogs::BUSCAR_CODIGO_PARTN(CMBPARTN->Text(), idtrs).value_or(QString()));
+    LBLcPARTN->setText(dialogs::BUSCAR_CODIGO_PARTN(CMBPARTN->text(), idtrs).value_or(QString()));
     TXTPNCLIENTE->clear();
     return true;
 }
@@ -129,7 +129,7 @@ PainelPesquisaEstoque::Clique PainelPesquisaEstoque::cliqueGrade()
 
 PainelPesquisaEstoque::Busca PainelPesquisaEstoque::buscarCodigo()
 {
-    if (CMBCSTESTOQUE->Text() != QLatin1String("CODIGO")) return Busca::CARREGAR;
+    if (CMBCSTESTOQUE->text() != QLatin1String("CODIGO")) return Busca::CARREGAR;
     const std::optional<long long> produto = dialogs::BUSCAR_CODPROD_POR_CODIGO(TXTCODIGOESTOQUE->text());
     if (!produto) return Busca::NADA;
     LBLCODPROD->setText(QString::number(*produto));
@@ -139,9 +139,9 @@ PainelPesquisaEstoque::Busca PainelPesquisaEstoque::buscarCodigo()
 PainelPesquisaEstoque::Busca PainelPesquisaEstoque::buscarPartNumber()
 {
     if (TXTPNCLIENTE->text().isEmpty()) return Busca::PEDIR_PN;
-    if (CMBPARTN->Text().isEmpty()) return Busca::PEDIR_REGRA;
+    if (CMBPARTN->text().isEmpty()) return Busca::PEDIR_REGRA;
     const std::optional<long long> produto =
-        BUSCAR_PRODUTO_PN_ESTOQUE(CMBCSTESTOQUE->Text(), TXTPNCLIENTE->text(), LBLcPARTN->text());
+        BUSCAR_PRODUTO_PN_ESTOQUE(CMBCSTESTOQUE->text(), TXTPNCLIENTE->text(), LBLcPARTN->text());
     if (!produto) return Busca::NADA;
     LBLCODPROCURA->setText(QString::number(*produto));
     return Busca::CARREGAR;

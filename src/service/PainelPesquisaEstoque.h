@@ -69,7 +69,7 @@ struct PainelPesquisaEstoque {
         t.GRIDESTOQUE->Click = [tela] { tela->GRIDESTOQUE_Click(); };
     }
 
-    const ModoPesquisa* modo() const { return modos(CMBCSTESTOQUE->Text()); }
+    const ModoPesquisa* modo() const { return modos(CMBCSTESTOQUE->text()); }
     // The lists at the screen's start: the production kinds with "NORMAL" chosen (then
     // `producaoEscolhida`), the search kinds offered to service work, the kind `escolherBusca`
     // chooses, the general balance checked (then `buscaEscolhida`), and the orderings with

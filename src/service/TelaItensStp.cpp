@@ -154,7 +154,7 @@ void TelaItensStp::MOSTRAR_OBJETOS()
 void TelaItensStp::CMBCSTESTOQUE_Click()
 {
     armadilha("CMBCSTESTOQUE_Click", [this] {
-        const QString nome = CMBCSTESTOQUE->Text();
+        const QString nome = CMBCSTESTOQUE->text();
         if (nome.isEmpty()) return;
         LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
@@ -168,7 +168,7 @@ void TelaItensStp::CMBCSTESTOQUE_Click()
 
 void TelaItensStp::pesquisarNome()
 {
-    if (CMBCSTESTOQUE->Text() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDESTOQUE();
+    if (CMBCSTESTOQUE->text() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDESTOQUE();
 }
 
 void TelaItensStp::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
@@ -202,7 +202,7 @@ void TelaItensStp::AJUSTAR_GRIDESTOQUE_STP()
 void TelaItensStp::CARREGAR_GRIDESTOQUE()
 {
     armadilha("CARREGAR_GRIDESTOQUE", [this] {
-        const QString ordem = CMBORDEM->Text();
+        const QString ordem = CMBORDEM->text();
         CARREGAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, core::SESSAO().cus(), true,
                                    ordem == QStringLiteral("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
                                    : ordem == QLatin1String("CODIGO")   ? OrdemEstoqueStp::CODIGO

@@ -313,7 +313,7 @@ void TelaLaudoOs::MOSTRAR_OBJETOS()
         } else if (modo == QLatin1String("INFORMAR")) {
             FRAOPCAO->show();
             FRACONTROLE->show();
-            LBLOPSELECIONADA->setText(CMBSEL->Text());
+            LBLOPSELECIONADA->setText(CMBSEL->text());
             CMBSEL->setEnabled(false);
             CMBOPCAO->show();
             grade();
@@ -331,7 +331,7 @@ void TelaLaudoOs::MOSTRAR_OBJETOS()
             }
             if (p.atual >= 0) TABGERAL->setTab(p.atual);
             if (p.mostrarOpcao) {
-                LBLOPCAO->setText(CMBOPCAO->Text());
+                LBLOPCAO->setText(CMBOPCAO->text());
                 LBLOPCAO->show();
             }
         }
@@ -373,7 +373,7 @@ void TelaLaudoOs::CMBSEL_Click()
 void TelaLaudoOs::CMBOPCAO_Click()
 {
     rodar("CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) SetFocus(CMBOPCAO);
+        if (CMBOPCAO->text().isEmpty()) SetFocus(CMBOPCAO);
     });
 }
 
@@ -536,7 +536,7 @@ void TelaLaudoOs::BtImp_Click()
         if (!escolha) return;
         FolhaLaudo f;
         f.empresa = core::SESSAO().EMPRESA;
-        f.tipo = CMBOPCAO->Text();
+        f.tipo = CMBOPCAO->text();
         f.os = LBLOS->text();
         f.cliente = LBLCLIENTE->text();
         f.pnCliente = LBLPN_CLIENTE->text();
@@ -549,7 +549,7 @@ void TelaLaudoOs::BtImp_Click()
         f.serialCliente = LBLSERIAL_CLIENTE->text();
         f.tecnico = LBLTECNICO->text();
         f.dataLaudo = LBLDATALAUDO->text();
-        f.motivo = CMBSEMCONSERTO->Text();
+        f.motivo = CMBSEMCONSERTO->text();
         f.laudo = TXTLAUDO->text();
         f.rstr = LBLRSTR->text();
         f.comSerialCliente = imprimeSerialCliente();

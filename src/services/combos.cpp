@@ -73,7 +73,7 @@ QString valorPadrao(const QWidget& controle)
     if (auto* l = qobject_cast<const QLabel*>(&controle)) return l->text();
     if (auto* t = qobject_cast<const QLineEdit*>(&controle)) return t->text();
     if (auto* t = qobject_cast<const QPlainTextEdit*>(&controle)) return t->toPlainText();
-    if (auto* c = qobject_cast<const Combo*>(&controle)) return c->Text();
+    if (auto* c = qobject_cast<const Combo*>(&controle)) return c->text();
     if (auto* c = qobject_cast<const QComboBox*>(&controle)) return c->currentText();
     if (auto* m = qobject_cast<const QCheckBox*>(&controle)) return m->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     throw std::logic_error("control without a default value: " + controle.objectName().toStdString());
@@ -215,7 +215,7 @@ bool AVISAR_CAMPO_OBRIGATORIO_LISTA(const QWidget& COMBO, const QWidget& CONTROL
 
 bool AVISAR_DATA_OBRIGATORIA(const MascaraEdicao& CONTROLE, const QString& NOME_CAMPO)
 {
-    if (CONTROLE.Text() != QLatin1String("__/__/____")) return true;
+    if (CONTROLE.text() != QLatin1String("__/__/____")) return true;
     return avisar(NOME_CAMPO, TRAILER_OBRIGATORIO, QStringLiteral("Erro de Validação - Anote o Erro .: 005 - Usuario"));
 }
 

@@ -272,7 +272,7 @@ TEST_F(EstornoRmx, ANoOrAnotherKindReversesOnlyWhatItShould)
         EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
         EXPECT_EQ(t.V.CODIGO_ESTORNO, 0);
         EXPECT_EQ(t.legenda("TXTJUSTIFICATIVA"), "");
-        EXPECT_EQ(t.CMBJUSTIFICATIVA->Text(), "");
+        EXPECT_EQ(t.CMBJUSTIFICATIVA->text(), "");
         clicar(t, QStringLiteral("BTSAIR"));
     }
     // an own company's protocol (kind 2): the common steps and the workflow row only

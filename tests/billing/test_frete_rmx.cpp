@@ -66,11 +66,11 @@ TEST_F(FreteRmx, TheCarrierComesBackShowingOnlyItsNameAndCancelLeavesTheScreenAl
     EXPECT_EQ(G_FORM_ATUAL, "FRETE");
     EXPECT_EQ(f.LBLCFS->text(), "265");
     EXPECT_EQ(f.LBLPSE->text(), "1030");
-    EXPECT_EQ(f.CMBMODALIDADE_FRETE->Text(), "0-POR CONTA DO EMITENTE");
+    EXPECT_EQ(f.CMBMODALIDADE_FRETE->text(), "0-POR CONTA DO EMITENTE");
     EXPECT_EQ(f.LBLcFRETE->text(), "5");
     EXPECT_EQ(itensCombo(f, QStringLiteral("CMBTRANSPORTADORA")), (QStringList{"RAPIDO SUL", "TRANSLOG LTDA"}));
     EXPECT_EQ(itensCombo(f, QStringLiteral("CMBPOSICAO")), (QStringList{"GERAR DESPESA", "GERAR CONTROLE"}));
-    EXPECT_EQ(f.CMBPOSICAO->Text(), "GERAR CONTROLE");
+    EXPECT_EQ(f.CMBPOSICAO->text(), "GERAR CONTROLE");
     for (const char* oculto : {"FRAVALORES", "FRAPAG", "FRAMSG"}) EXPECT_FALSE(f.visivel(oculto)) << oculto;
     for (const char* visto : {"FRAFRETE", "FRAPOSICAO", "FRATRANSPORTADORA", "LBLAJUDA"}) EXPECT_TRUE(f.visivel(visto)) << visto;
 
@@ -143,16 +143,16 @@ TEST_F(FreteRmx, AConfirmationIsRefusedUntilItsEntriesAreComplete)
         p.corrigir();
         if (QLatin1String(p.foco) == QLatin1String("CMBTIPO_OPFI")) {
             EXPECT_TRUE(f.visivel(QStringLiteral("FRAOPFI_PARCELA")));
-            EXPECT_EQ(f.CMBPARCELA->Text(), "2 PARCELA");
+            EXPECT_EQ(f.CMBPARCELA->text(), "2 PARCELA");
             EXPECT_EQ(f.LBLTpar->text(), "2");
             EXPECT_EQ(itensCombo(f, QStringLiteral("CMBPRAZO_OPFI")), QStringList{"30/60"});
-            EXPECT_EQ(f.CMBFORMA_OPFI->Text(), "PARCELADO");
+            EXPECT_EQ(f.CMBFORMA_OPFI->text(), "PARCELADO");
             EXPECT_FALSE(f.CMBFORMA_OPFI->isEnabled());
             EXPECT_EQ(itensCombo(f, QStringLiteral("CMBOPERACAO_FINANCEIRA")), QStringList{"BOLETO PARCELADO"});
         }
     }
     // a partly typed due date is a date typed: the dialog passes and hands back no carrier
-    EXPECT_EQ(f.MSKDT_VCTO->Text(), "12/__/____");
+    EXPECT_EQ(f.MSKDT_VCTO->text(), "12/__/____");
     clicar(f, QStringLiteral("BtConfirmar"));
     EXPECT_EQ(Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")), nullptr);
     EXPECT_TRUE(tela_->LBLTRANSPORTADORA->text().isEmpty());
@@ -185,7 +185,7 @@ TEST_F(FreteRmx, AnUnknownContextCopiesNothingAndAModalityOutsideZeroAndOneNeeds
     // modality 9 and "GERAR CONTROLE": confirmed without a carrier, the empty carrier handed back
     tela_->LBLTRANSPORTADORA->setText(QStringLiteral("ANTERIOR"));
     FINANCEIRO_SUBFRMFRETE& g = abrir("9-SEM FRETE", "9", "05-TRANSPORTADORA", "5");
-    EXPECT_EQ(g.CMBPOSICAO->Text(), "GERAR CONTROLE");
+    EXPECT_EQ(g.CMBPOSICAO->text(), "GERAR CONTROLE");
     clicar(g, QStringLiteral("BtConfirmar"));
     EXPECT_EQ(Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")), nullptr);
     EXPECT_TRUE(tela_->LBLTRANSPORTADORA->text().isEmpty());

@@ -155,7 +155,7 @@ protected:
 TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
 {
     FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir();
-    EXPECT_EQ(t.CMBMODALIDADE_FRETE->Text(), "0-POR CONTA DO EMITENTE");
+    EXPECT_EQ(t.CMBMODALIDADE_FRETE->text(), "0-POR CONTA DO EMITENTE");
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "0");
     EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "2");
     EXPECT_EQ(t.legenda("LBLcFRETE"), "2");
@@ -362,7 +362,7 @@ TEST_F(GravacaoRmx, TheTransportPanelFollowsTheModalityAndTheExitControl)
     escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("9-SEM FRETE"));
     EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "CLIENTE RETIRA");
     EXPECT_EQ(t.FRATRANSPORTADORA->title(), "CLIENTE RETIRA");
-    EXPECT_EQ(t.CMBTIPO_CTRLS->Text(), "CR-CLIENTE RETIRA");
+    EXPECT_EQ(t.CMBTIPO_CTRLS->text(), "CR-CLIENTE RETIRA");
     EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "1");
     EXPECT_EQ(t.legenda("LBLcTP"), "");
 

@@ -123,7 +123,7 @@ TEST_F(TelaRmx, AProtocolRefusedBeforeTodayBlocksTheSendAndOneOfTodayOnlyWarns)
         EXPECT_EQ(t.legenda("LBLPSE"), "1220");
         EXPECT_EQ(t.FRARAZAOSOCIAL->isVisibleTo(&t), c.comeca);
         if (c.comeca) {
-            EXPECT_EQ(t.CMBNOME_DEPTO->Text(), QStringLiteral("EXPEDIÇÃO"));
+            EXPECT_EQ(t.CMBNOME_DEPTO->text(), QStringLiteral("EXPEDIÇÃO"));
             EXPECT_EQ(itensCombo(t, QStringLiteral("CMBNOME_SETOR")), (QStringList{"EXPEDIÇÃO A", "EXPEDIÇÃO B"}));
             EXPECT_FALSE(t.CMBSEL->isEnabled());
         }

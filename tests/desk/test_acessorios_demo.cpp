@@ -50,7 +50,7 @@ TEST_F(AcessoriosDemo, TheDemoUserFindsAContactAndRegistersAnother)
     ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
     clicarGrade(t, "GRIDDADOS", 1, 0);
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "CLINICA SORRISO");
-    EXPECT_EQ(t.CMBOPCONTATO->Text(), "PESSOAL");
+    EXPECT_EQ(t.CMBOPCONTATO->text(), "PESSOAL");
     clicar(t, "BTCANCELAR");
 
     escolherTexto(t, "CMBSEL", "IAG01-INCLUIR CONTATO");
@@ -60,7 +60,7 @@ TEST_F(AcessoriosDemo, TheDemoUserFindsAContactAndRegistersAnother)
     digitar(t, "MSKCEP", "13025100");
     teclar(t, "MSKCEP", 13);
     EXPECT_EQ(t.TXTNUMERO->text(), "1000");
-    EXPECT_EQ(t.CMBCOMPLEMENTO->Text(), "SALA");
+    EXPECT_EQ(t.CMBCOMPLEMENTO->text(), "SALA");
     clicar(t, "BtSalvar");
     const auto rs = consultar("SELECT * FROM sis_agenda WHERE APELIDO = 'OFICINA'");
     ASSERT_FALSE(rs.eof());

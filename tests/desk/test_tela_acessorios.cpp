@@ -73,13 +73,13 @@ TEST_F(TelasAcessorios, TheCalendarShowsTodayAndLaysOutTheMonthPicked)
     EXPECT_EQ(anos.size(), 21) << "the years around today's";
     EXPECT_EQ(anos.first(), "1994");
     EXPECT_EQ(anos.last(), "2014");
-    EXPECT_EQ(c.CMBMES->Text(), QStringLiteral("MARÇO")) << "the lists start on the month shown";
-    EXPECT_EQ(c.CMBANO->Text(), "2004");
+    EXPECT_EQ(c.CMBMES->text(), QStringLiteral("MARÇO")) << "the lists start on the month shown";
+    EXPECT_EQ(c.CMBANO->text(), "2004");
 
     escolherTexto(c, "CMBANO", "2005");
     EXPECT_EQ(c.legenda("LBLTE0"), "1") << "1 March 2005 was a Tuesday";
     escolherTexto(c, "CMBMES", "ABRIL");
-    EXPECT_EQ(c.CMBANO->Text(), "2005") << "a month keeps the year";
+    EXPECT_EQ(c.CMBANO->text(), "2005") << "a month keeps the year";
     EXPECT_EQ(c.LBLMES->text(), "ABRIL");
     EXPECT_EQ(c.legenda("LBLSX0"), "1") << "1 April 2005 was a Friday";
     escolherTexto(c, "CMBMES", QStringLiteral("MARÇO"));
@@ -222,7 +222,7 @@ TEST_F(TelasAcessorios, TheHrDeskChecksAndStoresAJustification)
 
     clicar(t, "BTJUSTIFICATIVA");
     EXPECT_EQ(t.LBLPROCESSO->text(), "JUSTIFICAR");
-    EXPECT_EQ(t.CMBSEL->Text(), "JUSTIFICATIVA DE ATRASO");
+    EXPECT_EQ(t.CMBSEL->text(), "JUSTIFICATIVA DE ATRASO");
     EXPECT_EQ(abas(), QStringList({"0"}));
     EXPECT_EQ(t.TABGERAL->Tab(), 0);
     EXPECT_EQ(botoes(), QStringList({"BTCANCELAR", "BTAJUDA", "BTSAIR"}));
@@ -237,26 +237,26 @@ TEST_F(TelasAcessorios, TheHrDeskChecksAndStoresAJustification)
     EXPECT_EQ(itensCombo(t, "CMBMOTIVO"), QStringList({"OUTROS", "TRANSITO"}));
     EXPECT_TRUE(t.CMBMOTIVO->isEnabled());
     escolherTexto(t, "CMBMOTIVO", "TRANSITO");
-    EXPECT_EQ(t.TXTJUSTIFICATIVA->Text(), "TRANSITO");
+    EXPECT_EQ(t.TXTJUSTIFICATIVA->text(), "TRANSITO");
     // type 3: the reason "OUTROS" locked, with its own code under that type
     escolherTexto(t, "CMBTIPO_JUSTIFICATIVA", "OUTROS");
-    EXPECT_EQ(t.CMBMOTIVO->Text(), "OUTROS");
+    EXPECT_EQ(t.CMBMOTIVO->text(), "OUTROS");
     EXPECT_FALSE(t.CMBMOTIVO->isEnabled());
     EXPECT_EQ(t.LBLMotJRH->text(), "30");
-    EXPECT_EQ(t.TXTJUSTIFICATIVA->Text(), "");
+    EXPECT_EQ(t.TXTJUSTIFICATIVA->text(), "");
     EXPECT_EQ(botoes(), QStringList({"BtConcluir", "BTCANCELAR", "BTAJUDA", "BTSAIR"}));
     EXPECT_EQ(t.controleComFoco(), t.MSKDT_OJRH);
 
     // a date after today is refused when the box is left (here by Concluir), and Concluir warns
     digitar(t, "MSKDT_OJRH", "1a7122026");
-    EXPECT_EQ(t.MSKDT_OJRH->Text(), "17/12/2026");
+    EXPECT_EQ(t.MSKDT_OJRH->text(), "17/12/2026");
     mensagens.esperar(QStringLiteral(
         "O DATA INFORMADA NÃO E VALIDA E UMA DATA FUTURA ,PARA ESTE TIPO DE CADASTRO NÃO E PERMITIDA"));
     mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Data da Ocorrencia !! não Foi Informado * "
                                      "Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
                       OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 005 - Usuario"));
     clicar(t, "BtConcluir");
-    EXPECT_EQ(t.MSKDT_OJRH->Text(), "__/__/____");
+    EXPECT_EQ(t.MSKDT_OJRH->text(), "__/__/____");
     EXPECT_EQ(t.controleComFoco(), t.MSKDT_OJRH);
     EXPECT_EQ(contar("rh_justificativa"), 0);
 

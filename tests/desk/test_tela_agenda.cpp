@@ -95,7 +95,7 @@ TEST_F(TelaAgenda, TheSearchListsTheUsersContactsAndAClickOpensOneReadOnly)
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
     EXPECT_EQ(itensCombo(t, "CMBOPCAO"),
               QStringList({"DIRETO GRID", "CLIENTE", "FORNECEDOR", "ESTADO/CIDADE", "TELEFONE", "DATAS"}));
-    EXPECT_EQ(t.CMBOPCAO->Text(), "DIRETO GRID");
+    EXPECT_EQ(t.CMBOPCAO->text(), "DIRETO GRID");
     EXPECT_EQ(t.TABGERAL->Tab(), 5);
     EXPECT_EQ(coluna(t, 4), QStringList({"CONTATO", ""})) << "the laid-out list: its header over one empty row";
     clicarGrade(t, "GRIDDADOS", 1, 0);
@@ -111,11 +111,11 @@ TEST_F(TelaAgenda, TheSearchListsTheUsersContactsAndAClickOpensOneReadOnly)
 
     clicarGrade(t, "GRIDDADOS", 2, 0);
     EXPECT_EQ(t.contatoAtual(), 1);
-    EXPECT_EQ(t.CMBOPCONTATO->Text(), "PESSOAL");
+    EXPECT_EQ(t.CMBOPCONTATO->text(), "PESSOAL");
     EXPECT_EQ(t.TXTAPELIDO->text(), "ZECA");
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "JOSE CARLOS");
     EXPECT_EQ(t.LBLENDERECO->text(), "RUA A");
-    EXPECT_EQ(t.MSKFAX->Text(), "____.____");
+    EXPECT_EQ(t.MSKFAX->text(), "____.____");
     EXPECT_EQ(abas(t), QStringList({"0", "2"}));
     EXPECT_EQ(t.TABGERAL->Tab(), 0);
     EXPECT_FALSE(t.FRACLIENTE->isEnabled());
@@ -200,7 +200,7 @@ TEST_F(TelaAgenda, ANewContactPassesTheSixChecksInOrderAndTakesTheNextNumber)
     EXPECT_EQ(abas(t), QStringList({"0", "2"}));
     EXPECT_EQ(t.TABGERAL->Tab(), 0);
     EXPECT_EQ(botoes(t), QStringList({"BTCANCELAR", "BtSalvar", "BTAJUDA", "BTSAIR"}));
-    EXPECT_EQ(t.MSKCEP->Text(), "_____-___");
+    EXPECT_EQ(t.MSKCEP->text(), "_____-___");
     EXPECT_TRUE(t.FRAENDERECO_PRINCIPAL_AJUDA->isVisibleTo(&t));
 
     const int estilo = OK_SOMENTE | INFORMACAO;
@@ -259,7 +259,7 @@ TEST_F(TelaAgenda, ANewContactPassesTheSixChecksInOrderAndTakesTheNextNumber)
     escolherTexto(t, "CMBSEL", "INCLUIR CONTATO");
     EXPECT_EQ(t.TXTAPELIDO->text(), "");
     EXPECT_EQ(t.LBLENDERECO->text(), "");
-    EXPECT_EQ(t.CMBOPCONTATO->Text(), "");
+    EXPECT_EQ(t.CMBOPCONTATO->text(), "");
 }
 
 TEST_F(TelaAgenda, ThePostalCodeFillsTheAddressBlock)
@@ -267,7 +267,7 @@ TEST_F(TelaAgenda, ThePostalCodeFillsTheAddressBlock)
     SIS_FRMAGENDA& t = agenda();
     escolherTexto(t, "CMBSEL", "INCLUIR CONTATO");
     digitar(t, "MSKCEP", "1a3,0.0-0000");  // only digits reach the box
-    EXPECT_EQ(t.MSKCEP->Text(), "13000-000");
+    EXPECT_EQ(t.MSKCEP->text(), "13000-000");
     teclar(t, "MSKCEP", 13);
     EXPECT_EQ(G_CEP, "13000-000");
     EXPECT_EQ(G_CONTEXTO, "AGENDA");
@@ -281,7 +281,7 @@ TEST_F(TelaAgenda, ThePostalCodeFillsTheAddressBlock)
     EXPECT_EQ(t.LBLESTADO->text(), "SAO PAULO");
     EXPECT_EQ(t.LBLPAIS->text(), "BRASIL");
     EXPECT_EQ(t.LBLTIPOCEP->text(), "NORMAL");
-    EXPECT_EQ(t.CMBCOMPLEMENTO->Text(), "S/COMPLEMENTO");
+    EXPECT_EQ(t.CMBCOMPLEMENTO->text(), "S/COMPLEMENTO");
     EXPECT_FALSE(t.TXTCOMPLEMENTO->isVisibleTo(&t));
     EXPECT_TRUE(t.FRAENDERECO_PRINCIPAL_CAD->isVisibleTo(&t));
     EXPECT_FALSE(t.FRAENDERECO_PRINCIPAL_AJUDA->isVisibleTo(&t));
@@ -296,7 +296,7 @@ TEST_F(TelaAgenda, ThePostalCodeFillsTheAddressBlock)
     cep(t, "13000001");
     EXPECT_EQ(t.TXTNUMERO->text(), "100") << "ESPECIAL: the code's own number";
     EXPECT_EQ(t.LBLENDERECO->text(), "RUA GLICERIO");
-    EXPECT_EQ(t.CMBCOMPLEMENTO->Text(), "SALA");
+    EXPECT_EQ(t.CMBCOMPLEMENTO->text(), "SALA");
     EXPECT_TRUE(t.TXTCOMPLEMENTO->isVisibleTo(&t));
     EXPECT_EQ(t.TXTCOMPLEMENTO->text(), "CONJ 3");
     EXPECT_EQ(t.LBLIDcep->text(), "71");

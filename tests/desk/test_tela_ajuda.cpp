@@ -199,7 +199,7 @@ TEST_F(TelaAjuda, TheStatusLookupFindsAStatusByTypeAndNameOrByItsOwnNumber)
     digitar(t, "TXTNUMERO", "2a5-1,.");
     EXPECT_EQ(t.TXTNUMERO->text(), "251");
     teclar(t, "TXTNUMERO", 13);
-    EXPECT_EQ(QStringList({t.LBLSPS->text(), t.CMBSTATUS->Text(), t.LBLDETALHE->text(), t.LBLOUTPSE->text(),
+    EXPECT_EQ(QStringList({t.LBLSPS->text(), t.CMBSTATUS->text(), t.LBLDETALHE->text(), t.LBLOUTPSE->text(),
                            t.LBLPROCESSOPSE->text()}),
               QStringList({"251", "EM REPARO", "REPARO NO FORNECEDOR", "7002", ""}));
 
@@ -214,7 +214,7 @@ TEST_F(TelaAjuda, TheStatusLookupFindsAStatusByTypeAndNameOrByItsOwnNumber)
     t.TXTNUMERO->clear();
     digitar(t, "TXTNUMERO", "777");
     teclar(t, "TXTNUMERO", 13);
-    EXPECT_EQ(QStringList({t.CMBSTATUS->Text(), t.LBLSPS->text(), t.LBLDETALHE->text(), t.LBLOUTPSE->text(),
+    EXPECT_EQ(QStringList({t.CMBSTATUS->text(), t.LBLSPS->text(), t.LBLDETALHE->text(), t.LBLOUTPSE->text(),
                            t.LBLPROCESSOPSE->text()}),
               QStringList({QStringLiteral("NÃO OBTIDO-STR"), "0", "", "", ""}));
 
@@ -236,7 +236,7 @@ TEST_F(TelaAjuda, TheStatusLookupFindsAStatusByTypeAndNameOrByItsOwnNumber)
 
     // what is typed in the dialog arrives in upper case
     digitar(t, "CMBSTATUS", "em");
-    EXPECT_TRUE(t.CMBSTATUS->Text().endsWith("EM")) << t.CMBSTATUS->Text().toStdString();
+    EXPECT_TRUE(t.CMBSTATUS->text().endsWith("EM")) << t.CMBSTATUS->text().toStdString();
 
     // CANCELAR, and any process chosen, return the lookup to its first view
     escolherTexto(t, "CMBSEL", "OUTRA AJUDA");
@@ -249,7 +249,7 @@ TEST_F(TelaAjuda, TheStatusLookupFindsAStatusByTypeAndNameOrByItsOwnNumber)
     EXPECT_EQ(visiveis(t, {"CMBTIPODESPS", "TXTNUMERO", "CMBSTATUS", "FRASPS", "FRAMOSTRAR"}),
               QStringList({"CMBTIPODESPS", "TXTNUMERO"}));
     EXPECT_EQ(t.TXTNUMERO->text(), "");
-    EXPECT_EQ(t.CMBTIPODESPS->Text(), "");
+    EXPECT_EQ(t.CMBTIPODESPS->text(), "");
 }
 
 TEST_F(TelaAjuda, WithoutItsProcedureTheDialogStillOpensOnItsStart)
@@ -345,7 +345,7 @@ TEST_F(Navegador, TheProcessModeCountsTheProcessesAndSearchesTheTreesChoice)
     EXPECT_EQ(t.TABGERAL->Tab(), 0);
     EXPECT_EQ(visiveis(t, BOTOES), QStringList({"BTCANCELAR", "BTSAIR"}));
     EXPECT_EQ(itensCombo(t, "CMBRELATORIO"), QStringList({QStringLiteral("PADRÃO"), "ESTATISTICA"}));
-    EXPECT_EQ(t.CMBORDENAR->Text(), "CODIGO");
+    EXPECT_EQ(t.CMBORDENAR->text(), "CODIGO");
     // the panel counts every active process as the table holds them
     const QString total = QString::number(contar("meridano_doc_pse_processo", "SIT_REG = 'E'"));
     EXPECT_EQ(t.LBLTOTAL_PSE->text(), total);
@@ -518,7 +518,7 @@ TEST_F(Navegador, ARightClickOnTheProcessTabPrintsTheChoiceSheetOnTheCurrentPrin
     EXPECT_EQ(l[34], "0:TESTAR");
     // the browser stays as it was
     EXPECT_EQ(t.LBLPSE_CSTA->text(), "1002");
-    EXPECT_EQ(t.CMBPROCESSOS->Text(), "TESTAR");
+    EXPECT_EQ(t.CMBPROCESSOS->text(), "TESTAR");
     // on another tab, or in the forms mode, no menu
     menus.limpar();
     QApplication::sendEvent(barra, &soltar);

@@ -92,8 +92,8 @@ protected:
         telas.aoAbrir("SIS_FRMCORREIO", [&v](Form& f) {
             auto& t = static_cast<SIS_FRMCORREIO&>(f);
             v.processo = t.LBLPROCESSO->text();
-            v.sel = t.CMBSEL->Text();
-            v.visao = t.CMBOPCAO->Text();
+            v.sel = t.CMBSEL->text();
+            v.visao = t.CMBOPCAO->text();
             v.contagem = t.LBLITENSELECIONADOS->text();
             v.aviso = t.LBLAJUDA->text();
             for (int r = 1; r < t.GRIDCORREIO->Rows(); ++r) v.assuntos << t.GRIDCORREIO->TextMatrix(r, 4);
@@ -193,7 +193,7 @@ TEST_F(TelaCorreio, ReadingAndArchivingMoveTheStatusAndWriteTheLog)
 
     clicar(t, "BTLER");
     EXPECT_EQ(t.LBLPROCESSO->text(), "LER");
-    EXPECT_EQ(t.TXTASSUNTO->Text(), "TEXTO");
+    EXPECT_EQ(t.TXTASSUNTO->text(), "TEXTO");
     // drawn readable (not greyed) and unchangeable, under the caption of a message read
     EXPECT_TRUE(t.FRAMENSAGEM->isEnabled());
     EXPECT_TRUE(t.TXTASSUNTO->isEnabled());
@@ -455,7 +455,7 @@ TEST_F(TelaCorreio, ANewContactsAddressComesFromItsCityAndPostalCode)
     teclar(t, "MSKCEP", 13);
     EXPECT_EQ(t.TXTENDERECO->text(), "RUA BARAO DE JAGUARA");
     EXPECT_EQ(t.TXTBAIRRO->text(), "CENTRO");
-    EXPECT_EQ(t.CMBCIDADE->Text(), "CAMPINAS");
+    EXPECT_EQ(t.CMBCIDADE->text(), "CAMPINAS");
     EXPECT_EQ(t.LBLUF->text(), "SP");
     EXPECT_EQ(t.TXTDDD->text(), "19");
     EXPECT_EQ(t.LBLIDcep->text(), "70");

@@ -48,7 +48,7 @@ TEST_F(TelaCorreioDemo, TheDemoUserReadsHisMailAndWritesToTheSupervisor)
     EXPECT_EQ(t.GRIDCORREIO->TextMatrix(1, 4), QStringLiteral("RETORNAR A LIGAÇAO"));
     duploCliqueGrade(t, "GRIDCORREIO", 1, 0);
     clicar(t, "BTLER");
-    EXPECT_EQ(t.TXTASSUNTO->Text(), QStringLiteral("O CLIENTE SILVA PEDIU RETORNO SOBRE A ORDEM DE SERVIÇO."));
+    EXPECT_EQ(t.TXTASSUNTO->text(), QStringLiteral("O CLIENTE SILVA PEDIU RETORNO SOBRE A ORDEM DE SERVIÇO."));
     clicar(t, "BTCANCELAR");
 
     escolherTexto(t, "CMBSEL", "ANOTAR MENSAGEM");

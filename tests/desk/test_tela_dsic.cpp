@@ -114,7 +114,7 @@ TEST_F(TelaDsic, BrowsingTheLogListsTheOpenErrorsAndShowsThePickedOneWithItsOccu
     EXPECT_EQ(t.LBLPROCESSO->text(), "PESQUISAR");
     EXPECT_EQ(abas(t), (QList<int>{0, 1}));
     EXPECT_EQ(t.LBLOPERACAO->text(), QStringLiteral("CONTROLE DE CORREÇOES DO SISTEMA MERIDANO"));
-    EXPECT_EQ(t.CMBORDENAR->Text(), "DATA EMISSAO");
+    EXPECT_EQ(t.CMBORDENAR->text(), "DATA EMISSAO");
 
     // a search that finds nothing
     digitar(t, "TXTCODIGOERRO", "NADA");
@@ -155,8 +155,8 @@ TEST_F(TelaDsic, BrowsingTheLogListsTheOpenErrorsAndShowsThePickedOneWithItsOccu
     EXPECT_EQ(t.LBLSTATUS_ERRO->text(), "975-ERRO DE SISTEMA");
     EXPECT_EQ(t.LBLFCEMISSAO->text(), "TEC BRUNO-01/12/2026-08:15:00");
     EXPECT_EQ(t.MSKDATAEMISSAO->text(), "01/12/2026");
-    EXPECT_EQ(t.CMBFORMULARIO->Text(), "CORREIO INTERNO");
-    EXPECT_EQ(t.CMBPROCESSOS->Text(), "CONSULTAR MENSAGENS");
+    EXPECT_EQ(t.CMBFORMULARIO->text(), "CORREIO INTERNO");
+    EXPECT_EQ(t.CMBPROCESSOS->text(), "CONSULTAR MENSAGENS");
     EXPECT_EQ(t.GRIDDETALHE_ERRO->Rows(), 4);
     EXPECT_EQ(t.GRIDDETALHE_ERRO->TextMatrix(0, 12), "STATUS");
     EXPECT_EQ(coluna(*t.GRIDDETALHE_ERRO, 0), (QStringList{"5", "5", "5"}));
@@ -166,7 +166,7 @@ TEST_F(TelaDsic, BrowsingTheLogListsTheOpenErrorsAndShowsThePickedOneWithItsOccu
     clicar(t, "BTCANCELAR");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(t.LBLCODCMS->text(), "");
-    EXPECT_EQ(t.CMBMODULOMERIDANO->Text(), "");
+    EXPECT_EQ(t.CMBMODULOMERIDANO->text(), "");
     EXPECT_EQ(t.MSKDATAEMISSAO->text(), "01/12/2026");
     EXPECT_EQ(abas(t), QList<int>{8});
 }
@@ -196,7 +196,7 @@ TEST_F(TelaDsic, ARequestOpenedFromAnErrorIsStoredLinkedToItAndPrintedAfterwards
 {
     SIS_FRMDSIC& t = pelaAjuda();
     escolherTexto(t, "CMBSEL", "CES02-GERAR DSIC");
-    EXPECT_EQ(t.CMBOPCAO->Text(), QStringLiteral("CES-CORREÇÃO DE ERROS DO SISTEMA MERIDANO"));
+    EXPECT_EQ(t.CMBOPCAO->text(), QStringLiteral("CES-CORREÇÃO DE ERROS DO SISTEMA MERIDANO"));
     EXPECT_EQ(t.LBLIDtDSIC->text(), "1");
     escolherTexto(t, "CMBMODULOMERIDANO", QStringLiteral("SERVIÇO"));
     clicar(t, "BTPESQUISAR");
@@ -258,7 +258,7 @@ TEST_F(TelaDsic, SavingChecksFirstAndTheLinkIsGuardedAgainstAnotherWorkstation)
     EXPECT_EQ(valor("SELECT NR_DSIC FROM meridano_erro WHERE NR_ERRO = 5"), "13");
     EXPECT_TRUE(impressoras.documentos().empty());
     EXPECT_EQ(t.LBLNR_DSIC->text(), "NOVO");
-    EXPECT_EQ(t.TXTDETALHE_DSIC->Text(), "DETALHE");
+    EXPECT_EQ(t.TXTDETALHE_DSIC->text(), "DETALHE");
 }
 
 TEST_F(TelaDsic, AFailureWhileLinkingTheErrorLeavesNoRequestAndPrintsNothing)
@@ -302,12 +302,12 @@ TEST_F(TelaDsic, ARequestCalledUpByItsNumberIsClosedWithItsErrorAndTheNextFailur
     EXPECT_EQ(t.LBLNR_ERRO->text(), "6");
     EXPECT_EQ(t.LBLCOD_ERRO->text(), "K-0088-00004");
     EXPECT_TRUE(t.OPTPRI_MEDIA->Value());
-    EXPECT_EQ(t.TXTDETALHE_DSIC->Text(), "A BANCADA NAO GRAVA");
+    EXPECT_EQ(t.TXTDETALHE_DSIC->text(), "A BANCADA NAO GRAVA");
     EXPECT_EQ(t.LBLFCEMDTHR_DSIC->text(), "TEC BRUNO-06/12/2026-10:00:00");
     EXPECT_EQ(t.LBLFCEMISSAO->text(), "SUP ANA-05/12/2026-10:20:30");
-    EXPECT_EQ(t.CMBPOSICAO_PDS->Text(), "60%-AGUARDA TESTES");
+    EXPECT_EQ(t.CMBPOSICAO_PDS->text(), "60%-AGUARDA TESTES");
     EXPECT_EQ(t.LBLIDPSE->text(), "7");
-    EXPECT_EQ(t.CMBMODULOMERIDANO->Text(), QStringLiteral("SERVIÇO"));
+    EXPECT_EQ(t.CMBMODULOMERIDANO->text(), QStringLiteral("SERVIÇO"));
     EXPECT_FALSE(t.CHKFIN->isVisibleTo(&t));
 
     // the details edited offer the position; the position closes the request and its error
@@ -430,7 +430,7 @@ TEST_F(TelaDsic, AListEmptiedOrRefilledTakesItsHiddenCodeAlongSoNoSearchOrSaveUs
     for (auto [lista, codigo] : {std::pair{t.CMBMODULOMERIDANO, t.LBLCODCMS}, std::pair{t.CMBFORMULARIO, t.LBLCODCFS},
                                  std::pair{t.CMBUSUARIO, t.LBLCODUSUARIO}}) {
         SCOPED_TRACE(lista->objectName().toStdString());
-        EXPECT_EQ(lista->Text(), "");
+        EXPECT_EQ(lista->text(), "");
         EXPECT_EQ(codigo->text(), "");
     }
     EXPECT_EQ(itensCombo(t, "CMBFORMULARIO"), QStringList{}) << "the forms hang on the module";

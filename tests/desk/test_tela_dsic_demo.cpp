@@ -54,7 +54,7 @@ TEST_F(TelaDsicDemo, TheDemoUserBrowsesTheErrorsCallsTheRequestUpAndOpensOne)
     teclar(t, "TXTNUMERO", 13);
     EXPECT_EQ(t.LBLNR_ERRO->text(), "47902");
     EXPECT_TRUE(t.OPTPRI_MEDIA->Value());
-    EXPECT_TRUE(t.TXTDETALHE_DSIC->Text().contains(QStringLiteral("FICHA DE ENTRADA")));
+    EXPECT_TRUE(t.TXTDETALHE_DSIC->text().contains(QStringLiteral("FICHA DE ENTRADA")));
     clicar(t, "BTCANCELAR");
 
     escolherTexto(t, "CMBSEL", "CES02-GERAR DSIC DE UM ERRO");

@@ -127,7 +127,7 @@ TEST_F(TelaTarefas, ANewTaskIsStoredAsWrittenAndLeavesNothingForTheNext)
     EXPECT_EQ(botoes(t), QStringList({"BTENVIAR", "BTCANCELAR", "BTAJUDA"}));
     EXPECT_EQ(itensCombo(t, "CMBDESTINATARIO"), QStringList({"BRUNO LIMA", "CARLOS DIAS", "SUP ANA"}));
     EXPECT_EQ(itensCombo(t, "CMBTAREFA"), QStringList({"CONFERIR ESTOQUE", "LIMPEZA", "RETIRAR PEDIDO DE COMPRA"}));
-    EXPECT_EQ(t.CMBPRESTA->Text(), "FUNCIONARIO");
+    EXPECT_EQ(t.CMBPRESTA->text(), "FUNCIONARIO");
     EXPECT_FALSE(t.FRAREDACAO->isVisibleTo(&t));
 
     escolherTexto(t, "CMBDESTINATARIO", "BRUNO LIMA");
@@ -162,10 +162,10 @@ TEST_F(TelaTarefas, ANewTaskIsStoredAsWrittenAndLeavesNothingForTheNext)
     clicar(t, "BTANOTAR");
     EXPECT_FALSE(t.OPTSTATUSU->Value());
     EXPECT_EQ(t.CMBACAO->ListCount(), 0);
-    EXPECT_TRUE(t.CMBTAREFA->Text().isEmpty());
+    EXPECT_TRUE(t.CMBTAREFA->text().isEmpty());
     EXPECT_TRUE(t.LBLCODTAREFA->text().isEmpty());
-    EXPECT_TRUE(t.TXTASSUNTO->Text().isEmpty());
-    EXPECT_TRUE(t.CMBDESTINATARIO->Text().isEmpty());
+    EXPECT_TRUE(t.TXTASSUNTO->text().isEmpty());
+    EXPECT_TRUE(t.CMBDESTINATARIO->text().isEmpty());
 }
 
 TEST_F(TelaTarefas, TheChecksBeforeStoringInTheirOrder)
@@ -264,11 +264,11 @@ TEST_F(TelaTarefas, TheRecipientReadsAndArchivesATask)
     EXPECT_EQ(abas(t), QList<int>({1, 2}));
     EXPECT_EQ(t.TABGERAL->Tab(), 2);
     EXPECT_FALSE(t.FRAMSG->isVisibleTo(&t));
-    EXPECT_EQ(t.CMBDESTINATARIO->Text(), "BRUNO LIMA");
-    EXPECT_EQ(t.CMBACAO->Text(), QStringLiteral("SERVIÇO INTERNO"));
+    EXPECT_EQ(t.CMBDESTINATARIO->text(), "BRUNO LIMA");
+    EXPECT_EQ(t.CMBACAO->text(), QStringLiteral("SERVIÇO INTERNO"));
     EXPECT_TRUE(t.OPTSTATUSU->Value());
-    EXPECT_EQ(t.CMBTAREFA->Text(), "LIMPEZA");
-    EXPECT_EQ(t.TXTASSUNTO->Text(), "LIMPAR A BANCADA");
+    EXPECT_EQ(t.CMBTAREFA->text(), "LIMPEZA");
+    EXPECT_EQ(t.TXTASSUNTO->text(), "LIMPAR A BANCADA");
     for (QWidget* w : std::initializer_list<QWidget*>{t.FRAANOTAR, t.FRAREDACAO, t.FRAASSUNTO})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_EQ(botoes(t), QStringList({"BTCANCELAR", "BTARQUIVAR", "BtExcluir", "BtImp", "BTAJUDA"}));
@@ -373,7 +373,7 @@ TEST_F(TelaTarefas, AnExternalActionsObjectShapesTheTask)
     EXPECT_EQ(abas(t), QList<int>({2}));
 
     escolherTexto(t, "CMBSERVSEL", "PEDIDO COMPRA");
-    EXPECT_EQ(t.CMBTAREFA->Text(), "RETIRAR PEDIDO DE COMPRA");
+    EXPECT_EQ(t.CMBTAREFA->text(), "RETIRAR PEDIDO DE COMPRA");
     EXPECT_EQ(t.LBLCODTAREFA->text(), "3");
     EXPECT_FALSE(t.CMBTAREFA->isEnabled());
     EXPECT_TRUE(t.FRAPEDIDO->isVisibleTo(&t));
@@ -388,7 +388,7 @@ TEST_F(TelaTarefas, AnExternalActionsObjectShapesTheTask)
     EXPECT_EQ(abas(t), QList<int>({0, 1, 2}));
     EXPECT_EQ(t.TABGERAL->Tab(), 0);
     EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisibleTo(&t));
-    EXPECT_EQ(t.CMBTIPO->Text(), "FORNECEDOR");
+    EXPECT_EQ(t.CMBTIPO->text(), "FORNECEDOR");
     EXPECT_FALSE(t.FRAPEDIDO->isVisibleTo(&t));
     EXPECT_TRUE(t.TXTPEDIDO->text().isEmpty());
 
@@ -396,7 +396,7 @@ TEST_F(TelaTarefas, AnExternalActionsObjectShapesTheTask)
     escolherAba(t, "TABGERAL", 2);
     escolherTexto(t, QStringLiteral("CMBAÇÃO"), "OUTROS");
     EXPECT_TRUE(t.CMBTAREFA->isEnabled());
-    EXPECT_TRUE(t.CMBTAREFA->Text().isEmpty());
+    EXPECT_TRUE(t.CMBTAREFA->text().isEmpty());
     EXPECT_EQ(t.FRASERVICOINTERNO->title(), "OUTROS");
     EXPECT_FALSE(t.CMBSERVSEL->isVisibleTo(&t));
 
@@ -502,8 +502,8 @@ TEST_F(TelaTarefas, APeersTaskAboutAPartyShowsItsAddress)
         EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisibleTo(&t));
         EXPECT_FALSE(t.FRARAZAOSOCIAL->isEnabled());
         EXPECT_FALSE(t.FRACONTATO->isVisibleTo(&t));
-        EXPECT_EQ(t.CMBTIPO->Text(), c.tipo);
-        EXPECT_EQ(t.CMBRAZAOSOCIAL->Text(), c.razao);
+        EXPECT_EQ(t.CMBTIPO->text(), c.tipo);
+        EXPECT_EQ(t.CMBRAZAOSOCIAL->text(), c.razao);
         EXPECT_EQ(QStringList({t.LBLENDERECO->text(), t.LBLBAIRRO->text(), t.LBLCIDADE->text(), t.LBLemail->text(),
                                t.LBLCELULAR->text()}),
                   c.esperado);
@@ -519,7 +519,7 @@ TEST_F(TelaTarefas, APeersTaskAboutAPartyShowsItsAddress)
     escolherAba(t, "TABGERAL", 0);
     EXPECT_TRUE(t.FRACONTATO->isVisibleTo(&t));
     EXPECT_FALSE(t.FRACONTATO->isEnabled());
-    EXPECT_EQ(QStringList({t.TXTCONTATO->text(), t.TXTENDERECO->text(), t.MSKTEL->text(), t.CMBCIDADE->Text(),
+    EXPECT_EQ(QStringList({t.TXTCONTATO->text(), t.TXTENDERECO->text(), t.MSKTEL->text(), t.CMBCIDADE->text(),
                            t.LBLUF->text()}),
               QStringList({"JOSE DA SILVA", "RUA DOIS", "3232.7777", "CAMPINAS", "SP"}));
 }

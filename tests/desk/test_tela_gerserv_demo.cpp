@@ -53,9 +53,9 @@ TEST_F(TelaTarefasDemo, TheDemoUserReadsHisTasksAndWritesOneForTheSupervisor)
     ASSERT_GT(linha, 0);
     duploCliqueGrade(t, "GRIDGERSERV", linha, 0);
     clicar(t, "BTLER");
-    EXPECT_EQ(t.CMBTAREFA->Text(), "RETIRAR PEDIDO DE COMPRA");
+    EXPECT_EQ(t.CMBTAREFA->text(), "RETIRAR PEDIDO DE COMPRA");
     escolherAba(t, "TABGERAL", 0);
-    EXPECT_EQ(t.CMBRAZAOSOCIAL->Text(), QStringLiteral("BETA PEÇAS E SERVIÇOS LTDA"));
+    EXPECT_EQ(t.CMBRAZAOSOCIAL->text(), QStringLiteral("BETA PEÇAS E SERVIÇOS LTDA"));
     EXPECT_EQ(t.LBLENDERECO->text(), "AV ATLANTICA");
     EXPECT_EQ(t.LBLCIDADE->text(), "RIO DE JANEIRO");
     clicar(t, "BTARQUIVAR");

@@ -101,7 +101,7 @@ TEST_F(TelaRcfi, AUserFilesAReportOnTheProcessOfTheDocumentationTree)
     EXPECT_FALSE(t.visivel("FRAPESQUISA_RCFI"));
     escolherTexto(t, "CMBTIPO_RCFI", "CORRIGIR");
     // the running module, fixed
-    EXPECT_EQ(t.CMBMODULO->Text(), QStringLiteral("SERVIÇO"));
+    EXPECT_EQ(t.CMBMODULO->text(), QStringLiteral("SERVIÇO"));
     EXPECT_FALSE(t.habilitado("CMBMODULO"));
     EXPECT_EQ(t.LBLcMS_RCFI->text(), "11");
     EXPECT_EQ(itensCombo(t, "CMBDOC_AST"), QStringList({"CADASTROS", QStringLiteral("ORDEM DE SERVIÇO")}));
@@ -146,7 +146,7 @@ TEST_F(TelaRcfi, AUserFilesAReportOnTheProcessOfTheDocumentationTree)
     // back at the start, a new report begins from nothing
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(t.TXTTITULO_RCFI->text(), "");
-    EXPECT_EQ(t.TXTDETALHE_RCFI->Text(), "");
+    EXPECT_EQ(t.TXTDETALHE_RCFI->text(), "");
     EXPECT_TRUE(t.OPTPRI_BAIXA->Value());
     for (Rotulo* r : {t.LBLRCFI, t.LBLIDtRCFI, t.LBLPSE_RCFI, t.LBLSPS_NEW}) EXPECT_EQ(r->text(), "") << r->objectName().toStdString();
     clicar(t, "BTSOLICITAR");
@@ -159,7 +159,7 @@ TEST_F(TelaRcfi, AModuleMissingFromTheRegisterOffersNoSubjects)
     SIS_FRMRCFI& t = tela();
     clicar(t, "BTSOLICITAR");
     escolherTexto(t, "CMBTIPO_RCFI", "ORIENTAR");
-    EXPECT_EQ(t.CMBMODULO->Text(), QStringLiteral("NÃO OBTIDO-STR"));
+    EXPECT_EQ(t.CMBMODULO->text(), QStringLiteral("NÃO OBTIDO-STR"));
     EXPECT_FALSE(t.habilitado("CMBMODULO"));
     EXPECT_EQ(t.LBLcMS_RCFI->text(), "");
     EXPECT_EQ(t.CMBDOC_AST->ListCount(), 0);
@@ -182,16 +182,16 @@ TEST_F(TelaRcfi, AReportIsFoundByItsNumberAndShownWhole)
     clicar(t, "BTPESQUISAR");  // as Enter in the number box
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(t.LBLRCFI->text(), "87");
-    EXPECT_EQ(t.CMBTIPO_RCFI->Text(), "CORRIGIR");
-    EXPECT_EQ(t.CMBMODULO->Text(), QStringLiteral("SERVIÇO"));
-    EXPECT_EQ(t.CMBDOC_AST->Text(), QStringLiteral("ORDEM DE SERVIÇO"));
+    EXPECT_EQ(t.CMBTIPO_RCFI->text(), "CORRIGIR");
+    EXPECT_EQ(t.CMBMODULO->text(), QStringLiteral("SERVIÇO"));
+    EXPECT_EQ(t.CMBDOC_AST->text(), QStringLiteral("ORDEM DE SERVIÇO"));
     EXPECT_EQ(t.LBLAST->text(), "1");
-    EXPECT_EQ(t.CMBDOC_TOPICO->Text(), "ABERTURA");
-    EXPECT_EQ(t.CMBDOC_PROCEDIMENTO->Text(), "ABRIR OS");
-    EXPECT_EQ(t.CMBPROCESSOS->Text(), "ABRIR OS BALCAO");
+    EXPECT_EQ(t.CMBDOC_TOPICO->text(), "ABERTURA");
+    EXPECT_EQ(t.CMBDOC_PROCEDIMENTO->text(), "ABRIR OS");
+    EXPECT_EQ(t.CMBPROCESSOS->text(), "ABRIR OS BALCAO");
     EXPECT_EQ(t.LBLPSE_RCFI->text(), "5001");
     EXPECT_EQ(t.TXTTITULO_RCFI->text(), "TELA TRAVOU");
-    EXPECT_EQ(t.TXTDETALHE_RCFI->Text(), "AO ABRIR A OS");
+    EXPECT_EQ(t.TXTDETALHE_RCFI->text(), "AO ABRIR A OS");
     EXPECT_TRUE(t.OPTPRI_SUPERALTA->Value());
     EXPECT_EQ(t.LBLFC_DT_HR_EM_RCFI->text(), "TEC BRUNO - 10/12/2026 - 14:05:09");
     EXPECT_TRUE(t.visivel("FRAMOSTRA"));
@@ -267,7 +267,7 @@ TEST_F(TelaRcfi, TheSupportTeamAnswersAnOpenReportAndConcludesIt)
     escolherTexto(t, "CMBPOSICAO_TEC", "RESOLVIDO");
     EXPECT_EQ(t.LBLsTecSis->text(), "");
     EXPECT_EQ(t.LBLjRCFI->text(), "");
-    EXPECT_EQ(t.CMBSOLUCAO_TECNICA->Text(), "");
+    EXPECT_EQ(t.CMBSOLUCAO_TECNICA->text(), "");
     EXPECT_EQ(t.CMBJUSTIFICATIVA_RCFI->ListCount(), 0);
     EXPECT_FALSE(t.visivel("BtConcluir"));
     EXPECT_EQ(itensCombo(t, "CMBSOLUCAO_TECNICA"), QStringList({"CORRIGIDO NA VERSAO"}));
@@ -344,7 +344,7 @@ TEST_F(TelaRcfi, AProcessCodeOfTwoProceduresListsItsReportOnce)
     ASSERT_EQ(t.GRIDDADOS->Rows(), 2) << "report 87, once";
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "87");
     clicarGrade(t, "GRIDDADOS", 1, 0);
-    EXPECT_EQ(t.CMBPROCESSOS->Text(), "ABRIR OS BALCAO") << "the code's first procedure";
+    EXPECT_EQ(t.CMBPROCESSOS->text(), "ABRIR OS BALCAO") << "the code's first procedure";
 }
 
 TEST_F(TelaRcfi, AReportConcludedAtAnotherWorkstationMeanwhileIsNotConcludedAgain)
@@ -377,13 +377,13 @@ TEST_F(TelaRcfi, TheSearchListsTheReportsOfThePeriodThePartyAndTheStatusChosen)
 {
     SIS_FRMRCFI& t = tela();
     clicar(t, "BTCSTA");
-    EXPECT_EQ(t.CMBFILTRO->Text(), QStringLiteral("Data Emissão"));
+    EXPECT_EQ(t.CMBFILTRO->text(), QStringLiteral("Data Emissão"));
     EXPECT_EQ(itensCombo(t, "CMBDATA"),
               QStringList({"ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"}));
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     escolherTexto(t, "CMBDATA", "MES/ANO");
     EXPECT_EQ(t.MSKDATA->Mask(), "##/####");
-    EXPECT_EQ(t.MSKDATA->Text(), "__/____");
+    EXPECT_EQ(t.MSKDATA->text(), "__/____");
     EXPECT_EQ(t.LBLMDATA->text(), "MES/ANO");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     mensagens.esperar("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", INFORMACAO, TITULO_TEMPO);
@@ -391,7 +391,7 @@ TEST_F(TelaRcfi, TheSearchListsTheReportsOfThePeriodThePartyAndTheStatusChosen)
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
 
     digitar(t, "MSKDATA", "12x2026");
-    EXPECT_EQ(t.MSKDATA->Text(), "12/2026");
+    EXPECT_EQ(t.MSKDATA->text(), "12/2026");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(listados(t), std::set<QString>({"87", "89", "92"}));
     EXPECT_EQ(t.TABGERAL->Tab(), 7);
@@ -414,7 +414,7 @@ TEST_F(TelaRcfi, TheSearchListsTheReportsOfThePeriodThePartyAndTheStatusChosen)
     clicar(t, "BtCancelar");
     clicar(t, "BTCSTA");
     EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "EQUIPE TECNICA");
-    EXPECT_EQ(t.CMBDATA->Text(), "");
+    EXPECT_EQ(t.CMBDATA->text(), "");
     escolherTexto(t, "CMBSTATUS", "RCFI REGISTRADA");
     EXPECT_EQ(t.LBLSPS->text(), "970");
     clicar(t, "BTPESQUISAR");
@@ -461,7 +461,7 @@ TEST_F(TelaRcfi, ThePeriodFieldsCheckTheDatesTyped)
     mensagens.esperar("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA");
     mensagens.esperar("POR FAVOR INFORME A DATA CORRETA");
     sairDoCampo(t);
-    EXPECT_EQ(t.MSKDATAFIM->Text(), "__/__/____");
+    EXPECT_EQ(t.MSKDATAFIM->text(), "__/__/____");
     digitar(t, "MSKDATAFIM", "10122026");
     sairDoCampo(t);
     clicar(t, "BTPESQUISAR");
@@ -475,12 +475,12 @@ TEST_F(TelaRcfi, ThePeriodFieldsCheckTheDatesTyped)
     mensagens.esperar("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA");
     mensagens.esperar("POR FAVOR INFORME A DATA CORRETA");
     sairDoCampo(t);
-    EXPECT_EQ(t.MSKDATA->Text(), "31/02/2024");
+    EXPECT_EQ(t.MSKDATA->text(), "31/02/2024");
     clicar(t, "LBLMDATA");
-    EXPECT_EQ(t.MSKDATA->Text(), "__/__/____");
+    EXPECT_EQ(t.MSKDATA->text(), "__/__/____");
     // "Filtrar Por Data" takes the kind of period back
     clicar(t, "LBLMFILTRAR");
-    EXPECT_EQ(t.CMBDATA->Text(), "");
+    EXPECT_EQ(t.CMBDATA->text(), "");
     EXPECT_FALSE(t.visivel("MSKDATA"));
 }
 

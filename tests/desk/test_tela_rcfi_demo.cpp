@@ -44,7 +44,7 @@ TEST_F(TelaRcfiDemo, TheDemoUserFilesAReportAndConsultsItByItsNumber)
 
     escolherTexto(t, "CMBSEL", "SOLICITAR RCFI");
     escolherTexto(t, "CMBTIPO_RCFI", "IMPLANTAR");
-    EXPECT_EQ(t.CMBMODULO->Text(), QStringLiteral("SERVIÇO"));
+    EXPECT_EQ(t.CMBMODULO->text(), QStringLiteral("SERVIÇO"));
     EXPECT_EQ(itensCombo(t, "CMBDOC_AST"), QStringList({"RECEBIMENTO", QStringLiteral("SERVIÇO"), "SISTEMA MERIDANO"}));
     escolherTexto(t, "CMBDOC_AST", "SISTEMA MERIDANO");
     escolherTexto(t, "CMBDOC_TOPICO", "ACESSO E AJUDA");
@@ -66,7 +66,7 @@ TEST_F(TelaRcfiDemo, TheDemoUserFilesAReportAndConsultsItByItsNumber)
     digitar(t, "TXTNUMERO", QString::number(numero));
     teclar(t, "TXTNUMERO", 13);
     EXPECT_EQ(t.TXTTITULO_RCFI->text(), "RELOGIO DA TELA");
-    EXPECT_EQ(t.CMBPROCESSOS->Text(), "PRINCIPAL");
+    EXPECT_EQ(t.CMBPROCESSOS->text(), "PRINCIPAL");
     EXPECT_EQ(t.LBLSTATUSMERIDANO->text(), "RCFI REGISTRADA");
 
     // the demo's concluded report shows its answer
@@ -74,8 +74,8 @@ TEST_F(TelaRcfiDemo, TheDemoUserFilesAReportAndConsultsItByItsNumber)
     clicar(t, "BTCSTA");
     digitar(t, "TXTNUMERO", "2");
     teclar(t, "TXTNUMERO", 13);
-    EXPECT_EQ(t.CMBPOSICAO_TEC->Text(), "ORIENTADO");
-    EXPECT_EQ(t.CMBJUSTIFICATIVA_RCFI->Text(), "PROCESSO DOCUMENTADO");
+    EXPECT_EQ(t.CMBPOSICAO_TEC->text(), "ORIENTADO");
+    EXPECT_EQ(t.CMBJUSTIFICATIVA_RCFI->text(), "PROCESSO DOCUMENTADO");
     EXPECT_EQ(t.LBLSTATUSMERIDANO->text(), "PROCESSO FINALIZADO");
 }
 

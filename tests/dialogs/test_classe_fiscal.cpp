@@ -65,7 +65,7 @@ TEST_F(ClasseFiscal, TheCaptionNamesTheOpeningContext)
 TEST_F(ClasseFiscal, ACodeIsLookedUpExactlyAsTyped)
 {
     FISCAL_SUBFRMCLASSEFISCAL& s = abrir("CADASTRO EQUIPAMENTO");
-    EXPECT_EQ(s.CMBSEL->Text(), "CODIGO");
+    EXPECT_EQ(s.CMBSEL->text(), "CODIGO");
     EXPECT_TRUE(s.visivel("FRACODIGO"));
     EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 1), QStringLiteral("DESCRIÇÃO DO CODIGO"));
     for (const char* b : {"BTCONFIRMAR", "BTCANCELAR"}) EXPECT_FALSE(s.visivel(b)) << b;
@@ -134,7 +134,7 @@ TEST_F(ClasseFiscal, ADescriptionListsItsClassificationsToPickFrom)
     EXPECT_EQ(s.TXTNOME->text(), "TELEFONES 100% DIGITAIS");
     EXPECT_EQ(s.LBLGENERO->text(), "85");
     clicar(s, "BTNOVA");
-    EXPECT_EQ(s.CMBSEL->Text(), "CODIGO");
+    EXPECT_EQ(s.CMBSEL->text(), "CODIGO");
     EXPECT_EQ(s.LBLCODIGO->text(), "");
     EXPECT_TRUE(s.visivel("FRACODIGO"));
 

@@ -92,11 +92,11 @@ TEST_F(TelaDetalheCtrlepf, OpensFromTheExternalRepairScreenWaitingForAnInternalC
     EXPECT_EQ(t.LBLCFS->text(), "303");
     EXPECT_EQ(t.LBLSELECAO->text(), "CTRLEPF-CONSULTA DETALHE");
     EXPECT_EQ(t.LBLPRC->text(), "30303");
-    EXPECT_EQ(t.CMBSEL->Text(), "6415-DETALHE CTRLEPF");
+    EXPECT_EQ(t.CMBSEL->text(), "6415-DETALHE CTRLEPF");
     EXPECT_EQ(t.LBLPSE->text(), "6415");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
     EXPECT_EQ(itensCombo(t, QStringLiteral("CMBOPCAO")), (QStringList{"OS", "NUMERO DE SERIE", "CONTROLE INTERNO"}));
-    EXPECT_EQ(t.CMBOPCAO->Text(), "CONTROLE INTERNO");
+    EXPECT_EQ(t.CMBOPCAO->text(), "CONTROLE INTERNO");
     EXPECT_EQ(t.LBLMOSTRARNR->text(), "CONTROLE INTERNO");
     EXPECT_EQ(t.LBLMOSTRARNR->BackColor(), 0xC0FFC0);
     EXPECT_TRUE(t.OPTCTRLI->Value());
@@ -138,7 +138,7 @@ TEST_F(TelaDetalheCtrlepf, TheSearchKindsTakeTheirKeysAndAskForAMissingNumber)
     for (const Caso& c : casos) {
         clicar(t, QString::fromLatin1(c.opcao));
         EXPECT_EQ(t.LBLMOSTRARNR->text(), QString::fromUtf8(c.legenda));
-        EXPECT_EQ(t.CMBOPCAO->Text(), QString::fromUtf8(c.legenda));
+        EXPECT_EQ(t.CMBOPCAO->text(), QString::fromUtf8(c.legenda));
         EXPECT_EQ(t.LBLMOSTRARNR->BackColor(), c.cor);
         // the box is emptied by the option (the serial kind keeps it): empty it by hand
         limparNumero(t);
@@ -153,7 +153,7 @@ TEST_F(TelaDetalheCtrlepf, TheSearchKindsTakeTheirKeysAndAskForAMissingNumber)
     // the kind combo moves the option's kind, the options stay as they were
     escolherTexto(t, QStringLiteral("CMBOPCAO"), QStringLiteral("OS"));
     EXPECT_EQ(t.LBLMOSTRARNR->text(), "ORDEM DE SERVIÇO");
-    EXPECT_EQ(t.CMBOPCAO->Text(), "ORDEM DE SERVIÇO");
+    EXPECT_EQ(t.CMBOPCAO->text(), "ORDEM DE SERVIÇO");
     EXPECT_TRUE(t.OPTSERIE->Value());
 }
 

@@ -135,7 +135,7 @@ TEST_F(Envio, RmaOffersOnlyItsRequestAndAnRmaSaveIsRefused)
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirEnvio();
     clicar(t, QStringLiteral("BTRMA"));
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "RMA");
-    EXPECT_EQ(t.CMBOPCAO->Text(), "SOLICITAR AUTORIZAÇÃO");
+    EXPECT_EQ(t.CMBOPCAO->text(), "SOLICITAR AUTORIZAÇÃO");
     EXPECT_FALSE(t.CMBOPCAO->isEnabled());
     EXPECT_FALSE(t.visivel(QStringLiteral("BtSalvar")));
 }
@@ -148,7 +148,7 @@ TEST_F(Envio, TercerizaListsEachWaitingRecordOnceWithItsFirstItemAndPartNumber)
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirTerceriza();
     EXPECT_EQ(t.legenda("LBLPSE"), "651");
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
-    EXPECT_EQ(t.CMBTIPO_CTRLEPF->Text(), "TERCERIZAÇÃO");
+    EXPECT_EQ(t.CMBTIPO_CTRLEPF->text(), "TERCERIZAÇÃO");
     EXPECT_EQ(t.TABGERAL->Tab(), Aba::ABA_ITENS);
     // the workshop's own records waiting for dispatch, each once (other records of the workshop too)
     EXPECT_EQ(deste(coluna(*t.GRIDDADOS, 4)), (QStringList{"6301", "6302", "6303", "6304"}));
@@ -236,9 +236,9 @@ TEST_F(Envio, TheSupplierBringsItsFreightDefaultsAndABranchBecomesTheSupplier)
     EXPECT_EQ(t.legenda("LBLcFor"), "26340");
     EXPECT_EQ(t.legenda("LBLcMZForn"), "0");
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "1");
-    EXPECT_EQ(t.CMBMODALIDADE_FRETE->Text(), "POR CONTA DO DESTINATARIO");
+    EXPECT_EQ(t.CMBMODALIDADE_FRETE->text(), "POR CONTA DO DESTINATARIO");
     EXPECT_EQ(t.legenda("LBLcFRETE"), "2631");
-    EXPECT_EQ(t.CMBNOME_FRETE->Text(), "02-TRANSPORTE TERCEIRO");
+    EXPECT_EQ(t.CMBNOME_FRETE->text(), "02-TRANSPORTE TERCEIRO");
     EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "2");
     EXPECT_EQ(t.legenda("LBLcTP"), "26350");
     EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "TRANSPORTES ENVIO LTDA");
@@ -255,7 +255,7 @@ TEST_F(Envio, TheSupplierBringsItsFreightDefaultsAndABranchBecomesTheSupplier)
     escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA REDE"));
     EXPECT_EQ(t.legenda("LBLcFor"), "26361");
     EXPECT_EQ(t.legenda("LBLcMZForn"), "26360");
-    EXPECT_EQ(t.CMBFORNECEDOR->Text(), "OFICINA REDE FILIAL SUL");
+    EXPECT_EQ(t.CMBFORNECEDOR->text(), "OFICINA REDE FILIAL SUL");
     // the supplier without defaults leaves none of the earlier ones
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "");
     EXPECT_EQ(t.legenda("LBLcTP"), "");
@@ -264,7 +264,7 @@ TEST_F(Envio, TheSupplierBringsItsFreightDefaultsAndABranchBecomesTheSupplier)
     telas.aoAbrir(QStringLiteral("SIS_SUBFRMFILIAL"), [](Form& f) { clicar(f, QStringLiteral("BTCANCELA")); });
     escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA REDE"));
     EXPECT_EQ(t.legenda("LBLcFor"), "26360");
-    EXPECT_EQ(t.CMBFORNECEDOR->Text(), "OFICINA REDE");
+    EXPECT_EQ(t.CMBFORNECEDOR->text(), "OFICINA REDE");
 }
 
 TEST_F(Envio, TheFreightPayerOpensTheFreightDialogWhoseCarrierComesBack)
@@ -428,7 +428,7 @@ TEST_F(Envio, ADispatchWithoutPurchaseOrderMovesItsUnitsTo382AndPrintsItsSheet)
     impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
     fornecedor(t, "OFICINA TETA");
-    EXPECT_EQ(t.TXTQTD_VOL->Text(), "2");
+    EXPECT_EQ(t.TXTQTD_VOL->text(), "2");
     escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
     clicar(t, QStringLiteral("CHKIMPRCTRLEXTERNO"));
     clicar(t, QStringLiteral("BtSalvar"));
@@ -488,7 +488,7 @@ TEST_F(Envio, CustomerPickupNeedsNoCarrierNorFreightKind)
     fornecedor(t, "OFICINA TETA");
     escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("SEM FRETE"));
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
-    EXPECT_EQ(t.CMBTIPO_CTRLS->Text(), "CR-CLIENTE RETIRA");
+    EXPECT_EQ(t.CMBTIPO_CTRLS->text(), "CR-CLIENTE RETIRA");
     EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "1");
     EXPECT_EQ(t.legenda("LBLcTP"), "");
     EXPECT_TRUE(t.CMBTIPO_EMB->isEnabled());

@@ -109,7 +109,7 @@ TEST_F(ManutencaoCtrlepf, TheSupplierPositionWithoutRepairZeroesTheValuesOfTheLi
 {
     CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M03-ALTERAR POSIÇÃO FORNECEDOR");
     EXPECT_EQ(itensCombo(t, "CMBOPCAO"), (QStringList{"ORDEM DE SERVIÇO", "NR CTRLEPF"}));
-    EXPECT_EQ(t.CMBOPCAO->Text(), "") << "the search kind waits for the user";
+    EXPECT_EQ(t.CMBOPCAO->text(), "") << "the search kind waits for the user";
     EXPECT_EQ(t.LBLMOSTRAR->text(), "");
     buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_REPARO));
     EXPECT_EQ(t.LBLNR_CTRLEPF->text(), "8101");
@@ -123,7 +123,7 @@ TEST_F(ManutencaoCtrlepf, TheSupplierPositionWithoutRepairZeroesTheValuesOfTheLi
     redigitar(t, "MSKDT_POS", "16122026");
     redigitar(t, "MSKHR_POS", "1430");
     escolherTexto(t, "CMBPRAZO", "15 DIAS");
-    EXPECT_EQ(t.MSKDTPRAZO->Text(), "01/01/2027");
+    EXPECT_EQ(t.MSKDTPRAZO->text(), "01/01/2027");
     EXPECT_FALSE(t.MSKDTPRAZO->isEnabled());
     // a half-typed time is no time
     mensagens.esperar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO FORNECEDOR"), OK_SOMENTE | INFORMACAO,
@@ -256,7 +256,7 @@ TEST_F(ManutencaoCtrlepf, ReversalsTheOrderOrTheDispatchDoNotAdmitAreRefused)
 TEST_F(ManutencaoCtrlepf, TheDispatchReversalTakesEveryUnitBackAndDeletesTheDispatch)
 {
     CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E01-ESTORNAR ENVIO");
-    EXPECT_EQ(t.CMBOPCAO->Text(), "NR ENVIO");
+    EXPECT_EQ(t.CMBOPCAO->text(), "NR ENVIO");
     EXPECT_TRUE(t.TXTNUMERO->isVisibleTo(&t));
     buscar(t, "", QString::number(oficina::ENVIO_CTRLEPF));
     EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
@@ -366,7 +366,7 @@ TEST_F(ManutencaoCtrlepf, EveryLoadStartsFromEmptyRecordSections)
     EXPECT_EQ(t.LBLNR_ENVIO->text(), "");
     EXPECT_EQ(t.LBLPrzE->text(), "");
     EXPECT_EQ(t.legenda("LBLFORNECEDOR"), "");
-    EXPECT_EQ(t.MSKDTPRAZO->Text(), "__/__/____");
+    EXPECT_EQ(t.MSKDTPRAZO->text(), "__/__/____");
     EXPECT_TRUE(t.MSKDTPRAZO->isEnabled());
 }
 

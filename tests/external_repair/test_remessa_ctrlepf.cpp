@@ -107,7 +107,7 @@ TEST_F(Remessa, OpensFromTheExternalRepairScreenOnTheRemittanceProcedure)
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
     EXPECT_EQ(t.legenda("LBLPSE"), "653");
-    EXPECT_EQ(t.CMBTIPO_CTRLEPF->Text(), "TERCERIZAÇÃO");
+    EXPECT_EQ(t.CMBTIPO_CTRLEPF->text(), "TERCERIZAÇÃO");
     EXPECT_EQ(t.legenda("LBLOFE"), "37");
     EXPECT_EQ(t.legenda("LBLCNOP"), "3");
     EXPECT_EQ(listados(t), (QStringList{"57", "58", "60", "61", "62", "63", "64"}));

@@ -117,7 +117,7 @@ TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
         EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR") << "nothing comes back";
     }
     EXPECT_EQ(G_OCIOSO, "NAO");
-    EXPECT_EQ(t.CMBSEL->Text(), "");
+    EXPECT_EQ(t.CMBSEL->text(), "");
 }
 
 TEST_F(TelaCtrlepf, MaintenanceAsksForTheInternalControlNumber)
@@ -125,7 +125,7 @@ TEST_F(TelaCtrlepf, MaintenanceAsksForTheInternalControlNumber)
     CTRLEPROD_FRMCTRLEPF& t = abrir();
     clicar(t, "BTMANUTENÇÃO");
     EXPECT_EQ(t.LBLPSE->text(), "652");
-    EXPECT_EQ(t.CMBSEL->Text(), "MANUTENÇÃO CTRLEPF");
+    EXPECT_EQ(t.CMBSEL->text(), "MANUTENÇÃO CTRLEPF");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
     EXPECT_TRUE(t.visivel("FRACONTROLE"));
     EXPECT_EQ(t.LBLMOSTRAOS->text(), "CONTROLE INTERNO");
@@ -176,7 +176,7 @@ TEST_F(TelaCtrlepf, TheUnitShowsItsLiveRecordDispatchAndRemittance)
     EXPECT_EQ(t.legenda("LBLFCDTHR_RMXEMISSAO_REMESSA"), "TECNICO OITO-16/12/2026 - 09:00:00");
     EXPECT_EQ(t.legenda("LBLFCDTHR_RMXEMBALAGEM_REMESSA"), "TECNICO OITO-16/12/2026 - ");
     EXPECT_EQ(t.legenda("LBLFCDTHR_RMXEXPEDICAO_REMESSA"), "");
-    EXPECT_EQ(t.MSKDT_POS->Text(), "__/__/____");
+    EXPECT_EQ(t.MSKDT_POS->text(), "__/__/____");
     for (int aba : {0, 1, 2, 3}) EXPECT_TRUE(t.TABGERAL->TabVisible(aba)) << aba;
     EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF::ABA_FORNECEDOR));
     EXPECT_EQ(botoes(t), (QStringList{"BTPOSICAOREP", "BTPOSICAOFOR", "BTCANCELAR", "BtSair"}));
@@ -195,12 +195,12 @@ TEST_F(TelaCtrlepf, ARepairUnderContractIsSavedWithItsValueAndStatus)
     clicar(t, "BTPOSICAOREP");
     EXPECT_EQ(t.LBLPROCESSO->text(), "POSICAO REPARO");
     EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF::ABA_FORNECEDOR);
-    EXPECT_EQ(t.CMBPRAZO->Text(), "15 DIAS");
+    EXPECT_EQ(t.CMBPRAZO->text(), "15 DIAS");
     EXPECT_EQ(t.LBLPrzE->text(), "15");
-    EXPECT_EQ(t.MSKDTPRAZO->Text(), "01/01/2027");
+    EXPECT_EQ(t.MSKDTPRAZO->text(), "01/01/2027");
     EXPECT_FALSE(t.MSKDTPRAZO->isEnabled());
-    EXPECT_EQ(t.MSKDT_POS->Text(), "17/12/2026");
-    EXPECT_EQ(t.MSKHR_POS->Text(), "10:00:00");
+    EXPECT_EQ(t.MSKDT_POS->text(), "17/12/2026");
+    EXPECT_EQ(t.MSKHR_POS->text(), "10:00:00");
     EXPECT_EQ(itensCombo(t, "CMBPOSICAO_REPARO"), (QStringList{"AGUARDANDO PECA", "REPARO EM CONTRATO", "SEM CONSERTO"}));
     EXPECT_FALSE(t.visivel("BtSalvar"));
     escolherTexto(t, "CMBPOSICAO_REPARO", "REPARO EM CONTRATO");
@@ -272,11 +272,11 @@ TEST_F(TelaCtrlepf, TheSupplierBudgetOfAnAccountWithoutContractWaitsForTheCustom
     CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("126");
     EXPECT_EQ(botoes(t), (QStringList{"BtOrcamento", "BTPOSICAOFOR", "BTCANCELAR", "BtSair"}));
     clicar(t, "BtOrcamento");
-    EXPECT_EQ(t.CMBPRAZOVAL->Text(), "10 DIAS");
-    EXPECT_EQ(t.MSKDTVALIDA->Text(), "27/12/2026");
+    EXPECT_EQ(t.CMBPRAZOVAL->text(), "10 DIAS");
+    EXPECT_EQ(t.MSKDTVALIDA->text(), "27/12/2026");
     escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
     EXPECT_EQ(t.LBLsREP->text(), "6");
-    EXPECT_EQ(t.CMBSITUACAO_ORCA->Text(), "AGUARDAR POSIÇÃO DO CLIENTE");
+    EXPECT_EQ(t.CMBSITUACAO_ORCA->text(), "AGUARDAR POSIÇÃO DO CLIENTE");
     EXPECT_EQ(t.LBLSITORCA->text(), "9");
     EXPECT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF::ABA_POSICAO_ORCA));
     digitar(t, "TXTFORNECEDOR_INFORMOU", "JOAO");
@@ -307,7 +307,7 @@ TEST_F(TelaCtrlepf, TheSupplierBudgetOfAnAccountWithoutContractWaitsForTheCustom
     EXPECT_TRUE(mensagens.consumido());
     escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
     digitar(t, "TXTDESCRICAO_SERVOFICINA", "troca do modulo.\r");
-    EXPECT_EQ(t.TXTDESCRICAO_SERVOFICINA->Text(), "TROCA DO MODULO");
+    EXPECT_EQ(t.TXTDESCRICAO_SERVOFICINA->text(), "TROCA DO MODULO");
     clicar(t, "BtSalvar");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(coluna(8104, "SPS").inteiro(), 385);
@@ -415,10 +415,10 @@ TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
     EXPECT_EQ(botoes(t), (QStringList{"BTAPROVAR", "BtReprov", "BTCANCELAR", "BtSair"}));
     clicar(t, "BTAPROVAR");
     EXPECT_EQ(t.LBLPROCESSO->text(), "POSICAO CLIENTE");
-    EXPECT_EQ(t.CMBSITUACAO_ORCA->Text(), "ORÇAMENTO APROVADO");
+    EXPECT_EQ(t.CMBSITUACAO_ORCA->text(), "ORÇAMENTO APROVADO");
     EXPECT_FALSE(t.CMBSITUACAO_ORCA->isEnabled());
     EXPECT_EQ(t.LBLSITORCA->text(), "1");
-    EXPECT_EQ(t.MSKDT_PCLI->Text(), "17/12/2026");
+    EXPECT_EQ(t.MSKDT_PCLI->text(), "17/12/2026");
     EXPECT_EQ(t.legenda("LBLFCDTHR_IPCLI"), "TECNICO SETE-17/12/2026-10:00:00");
     EXPECT_EQ(botoes(t), (QStringList{"BtSalvar", "BTCANCELAR", "BtSair"}));
     mensagens.esperar(QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO ORÇAMENTO !"),
@@ -543,7 +543,7 @@ TEST_F(TelaCtrlepf, ADateOrTimeLeftWrongIsToldAndEmptied)
     sairDoCampo(t);
     redigitar(t, "MSKHR_PCLI", "240000");
     sairDoCampo(t);
-    EXPECT_EQ(t.MSKHR_PCLI->Text(), "24:00:00");
+    EXPECT_EQ(t.MSKHR_PCLI->text(), "24:00:00");
     clicar(t, "BTCANCELAR");
 
     // the budget's date has the check's message only
@@ -556,7 +556,7 @@ TEST_F(TelaCtrlepf, ADateOrTimeLeftWrongIsToldAndEmptied)
     mensagens.esperar(dia);
     sairDoCampo(t);
     EXPECT_TRUE(mensagens.consumido());
-    EXPECT_EQ(t.MSKDT_ORCA->Text(), "__/__/____");
+    EXPECT_EQ(t.MSKDT_ORCA->text(), "__/__/____");
 }
 
 TEST_F(TelaCtrlepf, ASupplierForecastIsAddedAsTyped)
@@ -564,14 +564,14 @@ TEST_F(TelaCtrlepf, ASupplierForecastIsAddedAsTyped)
     CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("127");
     clicar(t, "BTPOSICAOFOR");
     EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF::ABA_PREVISAO);
-    EXPECT_EQ(t.MSKDT_INFO->Text(), "17/12/2026");
+    EXPECT_EQ(t.MSKDT_INFO->text(), "17/12/2026");
     // an approved budget shows the supplier's four tabs
     EXPECT_TRUE(t.TABFORNECEDOR->TabVisible(CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS));
     EXPECT_FALSE(t.visivel("BtPrevisao"));
     digitar(t, "TXTOBS_PREVFOR", "chega d'agua, dia 20.");
     teclar(t, "TXTOBS_PREVFOR", 13);
     digitar(t, "TXTOBS_PREVFOR", "confirmado");
-    EXPECT_EQ(t.TXTOBS_PREVFOR->Text(), "CHEGA D'AGUA DIA 20\nCONFIRMADO");
+    EXPECT_EQ(t.TXTOBS_PREVFOR->text(), "CHEGA D'AGUA DIA 20\nCONFIRMADO");
     EXPECT_TRUE(t.visivel("BtPrevisao"));
     mensagens.esperar(QStringLiteral("FAVOR INFORMAR A DATA POSIÇÃO TECNICA DO FORNECEDOR"), OK_SOMENTE | INFORMACAO,
                       TITULO);
@@ -583,7 +583,7 @@ TEST_F(TelaCtrlepf, ASupplierForecastIsAddedAsTyped)
                                      "NÃO E PERMITIDA"));
     mensagens.esperar(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     sairDoCampo(t);
-    EXPECT_EQ(t.MSKDT_PRTF->Text(), "__/__/____");
+    EXPECT_EQ(t.MSKDT_PRTF->text(), "__/__/____");
     digitar(t, "MSKDT_PRTF", "20122026");
     digitar(t, "TXTFORINFORMOU_PREVISAO", "PEDRO");
     escolherTexto(t, "CMBMEIO_INFO", "TELEFONE");

@@ -89,7 +89,7 @@ TEST_F(CteProprioDetalhe, TheMenuOpensTheProcessListAndTheNumberShowsTheDocument
     EXPECT_EQ(t.LBLPSE->text(), "879");
     EXPECT_EQ(t.LBLMOSTRAOS->text(), "INFORME A NFe E TECLE ENTER");
     EXPECT_EQ(suporte::itensCombo(t, "CMBOPCAO"), (QStringList{"EMISSÃO PROPRIA", "EMISSÃO TERCEIRO"}));
-    EXPECT_EQ(t.CMBOPCAO->Text(), "EMISSÃO PROPRIA");
+    EXPECT_EQ(t.CMBOPCAO->text(), "EMISSÃO PROPRIA");
     EXPECT_EQ(botoes(t), (QStringList{"BtCancelar", "BtSair"}));
 
     numero(t, QStringLiteral("1234"));

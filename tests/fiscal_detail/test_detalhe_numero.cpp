@@ -188,7 +188,7 @@ TEST_F(DetalhePorNumero, TheCteDetailFromTheMenuChecksTheNumberAndStartsEachDocu
     EXPECT_TRUE(t.TABGERAL->isHidden());
     EXPECT_TRUE(aparece(t, "FRAOPCAO"));
     EXPECT_EQ(suporte::itensCombo(t, "CMBOPCAO"), (QStringList{"EMISSÃO PROPRIA", "EMISSÃO TERCEIRO"}));
-    EXPECT_EQ(t.CMBOPCAO->Text(), "EMISSÃO PROPRIA");
+    EXPECT_EQ(t.CMBOPCAO->text(), "EMISSÃO PROPRIA");
 
     mensagens.esperar(QStringLiteral("POR FAVOR INFORME O NUMERO !!!!"));
     suporte::teclar(t, "TXTNUMERO", 13);

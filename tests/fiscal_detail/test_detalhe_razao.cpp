@@ -64,13 +64,13 @@ TEST_F(DetalheRazao, TheAddresseeOfAnOwnOutgoingNfeIsTheCustomerOfTheDocument)
     EXPECT_EQ(d.LBLTIPO_RS->text(), "CLIENTE");
     EXPECT_EQ(d.LBLRAZAO_SOCIAL->text(), "CLIENTE ALFA S/A");
     EXPECT_EQ(d.LBLCMZ->text(), "300");
-    EXPECT_EQ(d.CMBCLASSE->Text(), "PESSOA JURIDICA");
+    EXPECT_EQ(d.CMBCLASSE->text(), "PESSOA JURIDICA");
     EXPECT_EQ(d.LBLMCPFCNPJ->text(), "CNPJ:");
     EXPECT_EQ(d.legenda("MSKCNPJ"), "12.345.678/0001-95");
     EXPECT_EQ(d.legenda("TXTIE"), "123.456.789.110");
     EXPECT_TRUE(d.OPTIE->Value());
     EXPECT_FALSE(d.visivel("MSKCPF"));
-    EXPECT_EQ(d.CMBINDICADORIE->Text(), "1-CONTRIBUINTE DO ICMS");
+    EXPECT_EQ(d.CMBINDICADORIE->text(), "1-CONTRIBUINTE DO ICMS");
     EXPECT_EQ(d.LBLCODIDIE->text(), "1");
     // main address, and the customer's own delivery address
     EXPECT_EQ(d.LBLENDERECO->text(), "RUA DOMINGOS DE MORAIS");
@@ -123,7 +123,7 @@ TEST_F(DetalheRazao, TheIssuerOfAnOwnOutgoingNfeIsTheOwnCompany)
     EXPECT_EQ(d.LBLCMZ->text(), "");
     EXPECT_EQ(d.legenda("MSKCNPJ"), "11.222.333/0001-81");
     // no indicator step for an own company
-    EXPECT_EQ(d.CMBINDICADORIE->Text(), "");
+    EXPECT_EQ(d.CMBINDICADORIE->text(), "");
     EXPECT_EQ(d.LBLNR_FISCAL->text(), "567");
     // delivery and billing at the main address
     EXPECT_EQ(d.CHKEND_ENTREGAIGUAL->Value(), 1);
@@ -170,7 +170,7 @@ TEST_F(DetalheRazao, TheIssuerOfAReceivedNfeMayBeAPersonWithItsDocuments)
     EXPECT_EQ(telas.aberturas().back().contexto, "EMITENTE-NFe TERCEIRO-EMITENTE");
     EXPECT_EQ(d.LBLNR_FISCAL->text(), "592");
     EXPECT_EQ(d.LBLRAZAO_SOCIAL->text(), "JOAO FUNCIONARIO");
-    EXPECT_EQ(d.CMBCLASSE->Text(), "PESSOA FISICA");
+    EXPECT_EQ(d.CMBCLASSE->text(), "PESSOA FISICA");
     EXPECT_EQ(d.LBLMCPFCNPJ->text(), "CPF:");
     EXPECT_EQ(d.LBLMRGIE->text(), "R.G.:");
     EXPECT_EQ(d.legenda("MSKCPF"), "529.982.247-25");
@@ -178,7 +178,7 @@ TEST_F(DetalheRazao, TheIssuerOfAReceivedNfeMayBeAPersonWithItsDocuments)
     EXPECT_FALSE(d.visivel("MSKCNPJ"));
     EXPECT_FALSE(d.visivel("OPTISENTO"));
     // a person gets the exempt indicator; no indicator step for employees
-    EXPECT_EQ(d.CMBINDICADORIE->Text(), "2-CONTRIBUINTE ISENTO DO ICMS");
+    EXPECT_EQ(d.CMBINDICADORIE->text(), "2-CONTRIBUINTE ISENTO DO ICMS");
     EXPECT_EQ(d.LBLCODIDIE->text(), "2");
 }
 

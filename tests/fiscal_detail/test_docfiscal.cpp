@@ -50,33 +50,33 @@ TEST_F(DocFiscal, TheLauncherOpensTheSearchAtItsStart)
     EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE A OPÇÃO DE CONSULTA E SIGA AS INSTRUÇOES DA TELA DE AJUDA"));
 
     // model, issuer and direction of an own outgoing NF-e, searched by its number
-    EXPECT_EQ(t.CMBMODELOFISCAL->Text(), QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
+    EXPECT_EQ(t.CMBMODELOFISCAL->text(), QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
     EXPECT_EQ(itensCombo(t, "CMBMODELOFISCAL"),
               (QStringList{QStringLiteral("NFSe-Nota Fiscal de Serviço"), QStringLiteral("Nota Fiscal Avulsa"),
                            QStringLiteral("Nota Fiscal Eletrônica-Nfe")}));
-    EXPECT_EQ(t.CMBIDENTIFICAO_EMISSOR->Text(), QStringLiteral("0-Emissão Propria"));
-    EXPECT_EQ(t.CMBTIPO_NF->Text(), "1-Saida");
+    EXPECT_EQ(t.CMBIDENTIFICAO_EMISSOR->text(), QStringLiteral("0-Emissão Propria"));
+    EXPECT_EQ(t.CMBTIPO_NF->text(), "1-Saida");
     EXPECT_TRUE(t.visivel("CMBTIPO_NF"));
-    EXPECT_EQ(t.CMBTIPODOC->Text(), "NR DF");
+    EXPECT_EQ(t.CMBTIPODOC->text(), "NR DF");
     EXPECT_EQ(itensCombo(t, "CMBTIPODOC"), (QStringList{"Chave Acesso", "NR DF", "NR NFS", "NR FISCAL", "RMX"}));
     EXPECT_EQ(t.LBLIDmDF->text(), "55");
     EXPECT_EQ(t.LBLMDF->text(), "55");
     EXPECT_EQ(t.LBLIDF_EM->text(), "0");
     EXPECT_EQ(t.LBLTpNf->text(), "1");
-    EXPECT_EQ(t.paineis.CMBTIPORAZAO->Text(), "CLIENTE");
+    EXPECT_EQ(t.paineis.CMBTIPORAZAO->text(), "CLIENTE");
 
     // the filters' start
-    EXPECT_EQ(t.CMBTIPODE_EMISSAONFe->Text(), QStringLiteral("1-Emissão normal"));
+    EXPECT_EQ(t.CMBTIPODE_EMISSAONFe->text(), QStringLiteral("1-Emissão normal"));
     EXPECT_EQ(itensCombo(t, "CMBTIPODE_EMISSAONFe"),
               (QStringList{QStringLiteral("1-Emissão normal"), QStringLiteral("2-Contingência FS-IA")}));
     EXPECT_EQ(t.LBLtpEmis->text(), "1");
-    EXPECT_EQ(t.CMBFINALIDADE->Text(), "1-NF-e normal");
+    EXPECT_EQ(t.CMBFINALIDADE->text(), "1-NF-e normal");
     EXPECT_EQ(itensCombo(t, "CMBNATUREZA_OPERACAO"), QStringList{"REMESSA PARA CONSERTO"});
-    EXPECT_EQ(t.CMBTIPO_OPFE->Text(), "TODOS");
-    EXPECT_EQ(t.paineis.CMBFILTRO->Text(), "Data Vencto");
+    EXPECT_EQ(t.CMBTIPO_OPFE->text(), "TODOS");
+    EXPECT_EQ(t.paineis.CMBFILTRO->text(), "Data Vencto");
     EXPECT_EQ(itensCombo(t, "CMBFILTRO"), (QStringList{QStringLiteral("Data Emissão"), "Data Vencto", "Data NFE"}));
-    EXPECT_EQ(t.paineis.CMBDATA->Text(), "");
-    EXPECT_EQ(t.CMBORDENAR->Text(), "Nr Nota Fiscal");
+    EXPECT_EQ(t.paineis.CMBDATA->text(), "");
+    EXPECT_EQ(t.CMBORDENAR->text(), "Nr Nota Fiscal");
 
     // page 0 in front, the filters on page 1, no result page, no key box, no search button
     EXPECT_EQ(t.TABGERAL->Tab(), 0);
@@ -191,10 +191,10 @@ TEST_F(DocFiscal, AReceivedNumberSharedByTwoSuppliersListsThemToPickFrom)
     FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
     escolherTexto(t, "CMBIDENTIFICAO_EMISSOR", QStringLiteral("1-Emissão de Terceiros"));
     EXPECT_EQ(t.LBLIDF_EM->text(), "1");
-    EXPECT_EQ(t.CMBTIPO_NF->Text(), "1-Saida");
+    EXPECT_EQ(t.CMBTIPO_NF->text(), "1-Saida");
     EXPECT_FALSE(t.habilitado("CMBTIPO_NF"));
     EXPECT_EQ(itensCombo(t, "CMBTIPODOC"), (QStringList{"NR DF", "NR NFE", "NR FISCAL", "Chave Acesso", "RMR"}));
-    EXPECT_EQ(t.paineis.CMBTIPORAZAO->Text(), "FORNECEDOR");
+    EXPECT_EQ(t.paineis.CMBTIPORAZAO->text(), "FORNECEDOR");
 
     numero(t, "4321");
     EXPECT_TRUE(abertos.empty());
@@ -216,7 +216,7 @@ TEST_F(DocFiscal, AReceivedNumberSharedByTwoSuppliersListsThemToPickFrom)
     EXPECT_EQ(abertos[0].rotulos["LBLIDF_EM"], "1");
     // the detail closed: the search starts again for the next document
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
-    EXPECT_EQ(t.CMBTIPODOC->Text(), "NR DF");
+    EXPECT_EQ(t.CMBTIPODOC->text(), "NR DF");
 
     // the NF-e kind lists them too
     FISCAL_FRMDETALHE_DOCFISCAL& n = abrir();
@@ -408,7 +408,7 @@ TEST_F(DocFiscal, TheDateEntriesAreCheckedBeforeASearch)
     mensagens.esperar(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     sairDoCampo(t);
     EXPECT_TRUE(mensagens.consumido());
-    EXPECT_EQ(t.paineis.MSKDATAINICIO->Text(), "__/__/____");
+    EXPECT_EQ(t.paineis.MSKDATAINICIO->text(), "__/__/____");
     // a whole period of the due dates lists by its inclusive limits
     digitar(t, "MSKDATAINICIO", "09012027");
     digitar(t, "MSKDATAFIM", "10012027");
@@ -464,10 +464,10 @@ TEST_F(DocFiscal, TheCodeFiltersKeepTheirCodesAndClearThem)
     EXPECT_EQ(t.LBLOFE->text(), "20");
     clicar(t, "LBLMOFE");
     EXPECT_EQ(t.LBLOFE->text(), "");
-    EXPECT_EQ(t.CMBTIPO_OPFE->Text(), "");
+    EXPECT_EQ(t.CMBTIPO_OPFE->text(), "");
     // "Ordenar Por" empties the order
     clicar(t, "LBLMORDENAR");
-    EXPECT_EQ(t.CMBORDENAR->Text(), "");
+    EXPECT_EQ(t.CMBORDENAR->text(), "");
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ protected:
             if (!t.TABFIN->isHidden()) v.paginasFinanceiro = visiveis(*t.TABFIN);
             for (const QString& c : t.nomesControles())
                 if (c.startsWith(QLatin1String("LBL"))) v.rotulos[c] = t.legenda(c);
-            v.emissao = t.CMBTIPODE_EMISSAONFe->Text();
+            v.emissao = t.CMBTIPODE_EMISSAONFe->text();
             v.emissaoHabilitada = t.CMBTIPODE_EMISSAONFe->isEnabled();
             for (const char* m : {"FRAOPFI_PARCELA", "FRAOPFI_VENCTO", "FRAFIN_OCF", "FRAFIN_OCF_SEL"})
                 v.molduras[m] = !t.molduras.at(m)->isHidden();

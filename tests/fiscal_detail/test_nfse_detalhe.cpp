@@ -110,10 +110,10 @@ TEST_F(NfseDetalhe, TheOwnInvoiceShowsItsPagesRecordAndGrids)
         };
         for (auto [n, v] : rotulos) EXPECT_EQ(t.legenda(n), QString::fromUtf8(v)) << n;
         // the display combos show the code tables' texts, which are in no list of theirs
-        EXPECT_EQ(t.CMBTIPO_RPS->Text(), "RPS-MISTO");
+        EXPECT_EQ(t.CMBTIPO_RPS->text(), "RPS-MISTO");
         EXPECT_EQ(t.CMBTIPO_RPS->ListCount(), 0);
-        EXPECT_EQ(t.CMBNATUREZANFSE->Text(), "TRIBUTACAO NO MUNICIPIO");
-        EXPECT_EQ(t.TXTDESCRICAO_SERVICO->Text(), "TROCA DE TELA D'AGUA");
+        EXPECT_EQ(t.CMBNATUREZANFSE->text(), "TRIBUTACAO NO MUNICIPIO");
+        EXPECT_EQ(t.TXTDESCRICAO_SERVICO->text(), "TROCA DE TELA D'AGUA");
         fiscal::RotulosNFe l;
         fiscal::MOSTRAR_REGISTRO_NFSE_PROPRIA(*fiscal::LER_NFSE_PROPRIA(QStringLiteral("81")), l);
         todosOsControles(t, l);

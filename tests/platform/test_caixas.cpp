@@ -66,15 +66,15 @@ TEST_F(Caixas, ABoxOfSeveralLinesTakesEnterAsANewLineAndRunsItsEvents)
     suporte::digitar(t, "TXTOBS", "a,b");
     suporte::teclar(t, "TXTOBS", 13);
     suporte::digitar(t, "TXTOBS", "cdefghij");
-    EXPECT_EQ(t.TXTOBS->Text(), "AB\nCDEFG");
+    EXPECT_EQ(t.TXTOBS->text(), "AB\nCDEFG");
     EXPECT_EQ(t.legenda("TXTOBS"), "AB\nCDEFG");
     EXPECT_GT(t.mudancas, 0);
     const int antes = t.mudancas;
     t.definirLegenda("TXTOBS", QStringLiteral("DEFINIDO POR CODIGO"));
-    EXPECT_EQ(t.TXTOBS->Text(), "DEFINIDO POR CODIGO");
+    EXPECT_EQ(t.TXTOBS->text(), "DEFINIDO POR CODIGO");
     EXPECT_EQ(t.mudancas, antes + 1);
     t.TXTOBS->clear();
-    EXPECT_EQ(t.TXTOBS->Text(), "");
+    EXPECT_EQ(t.TXTOBS->text(), "");
 }
 
 // A box that holds at most so many characters tells the user when a paste passes it: the text is

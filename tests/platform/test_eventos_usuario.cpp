@@ -30,7 +30,7 @@ public:
             c->AddItem("0-Entrada", 0);
             c->AddItem("1-Saida", 1);
             c->AddItem("2-Outra", 2);
-            c->Click = [this, c] { cliques << c->objectName() + ":" + c->Text(); };
+            c->Click = [this, c] { cliques << c->objectName() + ":" + c->text(); };
         }
         GRIDMARCAR = criar<Grade>("GRIDMARCAR", 0, 1000, 9000, 5000);
         GRIDMARCAR->setCols(2);

@@ -276,19 +276,19 @@ TEST_F(Ui, APickOnlyComboShowsATextOutsideItsListUntilAnEntryIsChosen)
     t.CMBSEL->setTextValue(QStringLiteral("NÃO OBTIDO-STR"));
     t.CMBSEL->AddItem("UM");  // entries added keep the text shown
     t.CMBSEL->AddItem("DOIS");
-    EXPECT_EQ(t.CMBSEL->Text(), QStringLiteral("NÃO OBTIDO-STR"));
+    EXPECT_EQ(t.CMBSEL->text(), QStringLiteral("NÃO OBTIDO-STR"));
     EXPECT_EQ(t.legenda("CMBSEL"), QStringLiteral("NÃO OBTIDO-STR"));
     EXPECT_EQ(t.CMBSEL->ListIndex(), -1);
     EXPECT_FALSE(t.CMBSEL->grab().isNull());  // drawn with that text
     t.definirLegenda("CMBSEL", "DOIS");       // a text of the list chooses its entry
     EXPECT_EQ(t.CMBSEL->ListIndex(), 1);
-    EXPECT_EQ(t.CMBSEL->Text(), "DOIS");
+    EXPECT_EQ(t.CMBSEL->text(), "DOIS");
     t.CMBSEL->setTextValue("OUTRO");
     suporte::escolher(t, "CMBSEL", 0);  // the user's choice replaces it
-    EXPECT_EQ(t.CMBSEL->Text(), "UM");
+    EXPECT_EQ(t.CMBSEL->text(), "UM");
     t.CMBSEL->setTextValue("OUTRO");
     t.CMBSEL->Clear();
-    EXPECT_EQ(t.CMBSEL->Text(), "");
+    EXPECT_EQ(t.CMBSEL->text(), "");
     EXPECT_TRUE(t.eventos == QStringList{"CMBSEL_Click"});
 }
 

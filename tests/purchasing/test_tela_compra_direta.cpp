@@ -117,7 +117,7 @@ TEST_F(TelaCompraDireta, TheMenuOpensTheProcessesOfAnEmptyContextWithTheWorkflow
     EXPECT_EQ(t.LBLPSE->text(), "1353");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
     EXPECT_EQ(suporte::itensCombo(t, QStringLiteral("CMBOPCAO")), (QStringList{"NR OCF", "NR PCFOR"}));
-    EXPECT_EQ(t.CMBOPCAO->Text(), "NR OCF");
+    EXPECT_EQ(t.CMBOPCAO->text(), "NR OCF");
     EXPECT_EQ(t.LBLMOSTRAR->text(), "NR OCF");
     EXPECT_TRUE(t.habilitado(QStringLiteral("TXTNUMERO")));
     EXPECT_EQ(botoesVisiveis(t), (QStringList{"BTAJUDA", "BTCANCELAR", "BTSAIR"}));
@@ -198,7 +198,7 @@ TEST_F(TelaCompraDireta, AnOrderTypedShowsItsSupplierOrderItemsAndForecastAndIts
     escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("OCF EMITIDA COM ERRO"));
     EXPECT_EQ(t.LBLCES->text(), "96101");
     digitar(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("x"));
-    EXPECT_EQ(t.CMBJUSTIFICATIVA->Text(), "OCF EMITIDA COM ERRO");
+    EXPECT_EQ(t.CMBJUSTIFICATIVA->text(), "OCF EMITIDA COM ERRO");
     mensagens.esperar(QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"));
     clicar(t, QStringLiteral("BTESTORNAR"));
     EXPECT_TRUE(mensagens.consumido());

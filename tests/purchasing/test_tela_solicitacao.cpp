@@ -100,7 +100,7 @@ TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
         auto& e = static_cast<ESTOQUE_FRMACESSO_SOLCPRA&>(f);
         lookupAberto = true;
         EXPECT_EQ(e.LBLNRPEDIDO->text(), QString::number(nr));
-        EXPECT_EQ(e.CMBESTOQUE->Text(), "ESTOQUE DE REPARO");
+        EXPECT_EQ(e.CMBESTOQUE->text(), "ESTOQUE DE REPARO");
         EXPECT_TRUE(e.TABGERAL->abaLigada(0));
         EXPECT_FALSE(e.TABGERAL->abaLigada(1)) << "only Pesquisar can be chosen before a pick";
         EXPECT_FALSE(e.TABGERAL->abaLigada(2));

@@ -31,7 +31,7 @@ inline void periodoErradoOuIncompleto(suporte::RoteiroMensagens& mensagens, plat
     mensagens.esperar(QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"));
     mensagens.esperar(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     suporte::teclar(t, "MSKDATAINICIO", 13);
-    EXPECT_EQ(p.MSKDATAINICIO->Text(), "__/__/____");
+    EXPECT_EQ(p.MSKDATAINICIO->text(), "__/__/____");
     EXPECT_EQ(t.controleComFoco(), p.MSKDATAFIM);
 
     suporte::digitar(t, "MSKDATAINICIO", QString::fromLatin1(inicio));

@@ -40,7 +40,7 @@ protected:
 TEST_F(FiltrosRmr, APartyIsChosenByItsKindAndNoEarlierHeadquartersNarrowsTheNext)
 {
     DEREC_FRMPSS_RMR& t = envios();
-    EXPECT_EQ(t.CMBTIPORAZAO->Text(), "CLIENTE");
+    EXPECT_EQ(t.CMBTIPORAZAO->text(), "CLIENTE");
     t.BTPESQUISAR->hide();
     escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE TESTE LTDA");
     EXPECT_EQ(t.LBLCRS->text(), "300");
@@ -100,12 +100,12 @@ TEST_F(FiltrosRmr, TheDateModesSetUpTheirBoxesAndCheckWhatIsLeftInThem)
 {
     DEREC_FRMPSS_RMR& t = envios();
     EXPECT_EQ(itens(*t.CMBDATA), (QStringList{"ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"}));
-    EXPECT_EQ(t.CMBDATA->Text(), "");
+    EXPECT_EQ(t.CMBDATA->text(), "");
     for (const char* c : {"MSKDATA", "MSKDATAINICIO", "MSKDATAFIM"}) EXPECT_FALSE(t.visivel(c)) << c;
 
     escolherTexto(t, "CMBDATA", "DIA/MES");
     EXPECT_EQ(t.MSKDATA->Mask(), "##/##");
-    EXPECT_EQ(t.MSKDATA->Text(), "__/__");
+    EXPECT_EQ(t.MSKDATA->text(), "__/__");
     EXPECT_EQ(t.LBLMDATA->text(), "DIA/MES");
     EXPECT_TRUE(t.visivel("MSKDATA"));
     EXPECT_TRUE(foco(t, t.MSKDATA));
@@ -117,13 +117,13 @@ TEST_F(FiltrosRmr, TheDateModesSetUpTheirBoxesAndCheckWhatIsLeftInThem)
     EXPECT_TRUE(foco(t, t.MSKDATAINICIO));
     // keys: Enter goes to the last box, a letter or a point is dropped
     digitar(t, "MSKDATAINICIO", "31.02a2024");
-    EXPECT_EQ(t.MSKDATAINICIO->Text(), "31/02/2024");
+    EXPECT_EQ(t.MSKDATAINICIO->text(), "31/02/2024");
     // a wrong day left in the period's box: the check's message, then the screen's, the box emptied
     mensagens.esperar("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA");
     mensagens.esperar(CORRETA);
     teclar(t, "MSKDATAINICIO", 13);
     EXPECT_TRUE(foco(t, t.MSKDATAFIM));
-    EXPECT_EQ(t.MSKDATAINICIO->Text(), "__/__/____");
+    EXPECT_EQ(t.MSKDATAINICIO->text(), "__/__/____");
 
     // in a single-box mode the text stays; the mode's own check runs
     struct Caso {
@@ -136,15 +136,15 @@ TEST_F(FiltrosRmr, TheDateModesSetUpTheirBoxesAndCheckWhatIsLeftInThem)
                           Caso{"ANO", "1999", "NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO"}}) {
         escolherTexto(t, "CMBDATA", c.modo);
         digitar(t, "MSKDATA", c.digitado);
-        const QString texto = t.MSKDATA->Text();
+        const QString texto = t.MSKDATA->text();
         mensagens.esperar(QString::fromUtf8(c.mensagem));
         mensagens.esperar(CORRETA);
         suporte::sairDoCampo(t);
-        EXPECT_EQ(t.MSKDATA->Text(), texto) << c.modo;
+        EXPECT_EQ(t.MSKDATA->text(), texto) << c.modo;
     }
     // "Filtrar Por Data" clears the mode
     clicar(t, "LBLMFILTRAR");
-    EXPECT_EQ(t.CMBDATA->Text(), "");
+    EXPECT_EQ(t.CMBDATA->text(), "");
     EXPECT_FALSE(t.visivel("MSKDATA"));
 }
 
@@ -252,7 +252,7 @@ TEST_F(FiltrosRmr, AFiscalDocumentNumberIsLookedUpWhenTheBoxIsLeft)
     t.TXTNR_NFE->setText("1");
     clicar(t, "LBLMDOCTERCEIRO");
     EXPECT_EQ(t.TXTNR_NFE->text(), "");
-    EXPECT_EQ(t.MSKDT_NFE->Text(), "__/__/____");
+    EXPECT_EQ(t.MSKDT_NFE->text(), "__/__/____");
     EXPECT_TRUE(foco(t, t.TXTNR_NFE));
 }
 

@@ -165,7 +165,7 @@ TEST_F(TelaCadServico, AProcessListsItsReportsAndAReportItsPagesAndSearchButton)
     EXPECT_EQ(itens(*t.paineis.CMBDATA), (QStringList{"DIA/MES/ANO", "MES/ANO", "PERIODO"}));
     // the ordering is chosen from only; choosing one offers the search
     digitar(t, "CMBORDENAR", "x");
-    EXPECT_EQ(t.CMBORDENAR->Text(), "TEMPO");
+    EXPECT_EQ(t.CMBORDENAR->text(), "TEMPO");
     escolherTexto(t, "CMBORDENAR", "PRODUTO");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
 
@@ -173,7 +173,7 @@ TEST_F(TelaCadServico, AProcessListsItsReportsAndAReportItsPagesAndSearchButton)
     escolherTexto(t, "CMBOPCAO", REPARO);
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     EXPECT_TRUE(itens(*t.CMBORDENAR).isEmpty());
-    EXPECT_EQ(t.CMBORDENAR->Text(), "TEMPO");
+    EXPECT_EQ(t.CMBORDENAR->text(), "TEMPO");
     escolherTexto(t, "CMBOPCAO", GERAL);
     EXPECT_EQ(itens(*t.CMBRELATORIO), (QStringList{QStringLiteral("PADRÃO"), "SAIDA"}));
 

@@ -131,9 +131,9 @@ TEST_F(TelaEtiqueta, EachProcessPreparesItsTabAndCancelGoesBack)
     t.LBLCRS->setText("5");
     clicar(t, "BTCANCELA");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
-    EXPECT_EQ(t.TXTPN_CLIENTE->Text(), "");
+    EXPECT_EQ(t.TXTPN_CLIENTE->text(), "");
     EXPECT_EQ(t.LBLCRS->text(), "");
-    EXPECT_EQ(t.TXTNR_DF->Text(), "77");
+    EXPECT_EQ(t.TXTNR_DF->text(), "77");
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>{7});
 }
 
@@ -155,7 +155,7 @@ TEST_F(TelaEtiqueta, InternalLabelsPrintPairsOfControlNumbersOnTheLabelPrinter)
     }
     EXPECT_EQ(linhas(0), (QStringList{"", "", "4:       P000123                    P000124"}));
     EXPECT_EQ(linhas(2), (QStringList{"", "", "4:       P000127                    P000128"}));
-    EXPECT_EQ(t.TXTINICIO->Text(), "");
+    EXPECT_EQ(t.TXTINICIO->text(), "");
     EXPECT_EQ(t.LBLFIM->text(), "P000128");
 
     // past six digits, and quantity 0
@@ -170,7 +170,7 @@ TEST_F(TelaEtiqueta, InternalLabelsPrintPairsOfControlNumbersOnTheLabelPrinter)
         clicar(t, "BTETIQUETA_INTERNA");
         EXPECT_EQ(impressoras.documentos().size(), c.documentos);
         EXPECT_EQ(t.LBLFIM->text(), c.fim);
-        EXPECT_EQ(t.TXTINICIO->Text(), "");
+        EXPECT_EQ(t.TXTINICIO->text(), "");
     }
     EXPECT_EQ(linhas(3), (QStringList{"", "", "4:       P999999                    P1000000"}));
 }
@@ -199,7 +199,7 @@ TEST_F(TelaEtiqueta, InternalLabelsNeedANumberAndAQuantityAndAuditPrintsNothing)
     digitar(t, "TXTQTDE", "2");
     clicar(t, "BTETIQUETA_INTERNA");
     EXPECT_EQ(t.LBLPRINT->text(), "INDISPONIVEL");
-    EXPECT_EQ(t.TXTINICIO->Text(), "");
+    EXPECT_EQ(t.TXTINICIO->text(), "");
     EXPECT_TRUE(impressoras.documentos().empty());
     escolherTexto(t, "CMBTIPO_ETQINTERNA", "Controle Interno");
     digitar(t, "TXTINICIO", "7");
@@ -212,10 +212,10 @@ TEST_F(TelaEtiqueta, InternalLabelsNeedANumberAndAQuantityAndAuditPrintsNothing)
 TEST_F(TelaEtiqueta, LooseLabelsFromTheLookedUpInvoice)
 {
     auto& t = notaAvulsa("1234");
-    EXPECT_EQ(t.TXTTRANSPORTADORA->Text(), "TRANSPORTADORA ETIQUETA LTDA");
+    EXPECT_EQ(t.TXTTRANSPORTADORA->text(), "TRANSPORTADORA ETIQUETA LTDA");
     EXPECT_EQ(t.LBLcTP->text(), "26801");
-    EXPECT_EQ(t.TXTQTDEVOL->Text(), "3");
-    EXPECT_EQ(t.TXTRAZAOSOCIAL->Text(), "CLIENTE ALFA S/A");
+    EXPECT_EQ(t.TXTQTDEVOL->text(), "3");
+    EXPECT_EQ(t.TXTRAZAOSOCIAL->text(), "CLIENTE ALFA S/A");
     EXPECT_EQ(t.LBLCRS->text(), "26810");
     digitar(t, "TXTPN_CLIENTE", "PN-9");
     clicar(t, "BTCONFIRMAR");
@@ -257,18 +257,18 @@ TEST_F(TelaEtiqueta, LooseLabelsOfAChosenPartyAndCarrier)
         escolherTexto(t, "CMBRAZAOSOCIAL", c.nome);
         EXPECT_EQ(t.LBLCRS->text(), c.crs);
         EXPECT_EQ(t.LBLCMZ->text(), c.crs);
-        EXPECT_EQ(t.TXTRAZAOSOCIAL->Text(), c.razao);
+        EXPECT_EQ(t.TXTRAZAOSOCIAL->text(), c.razao);
     }
     clicar(t, "LBLTIPORS");
-    EXPECT_EQ(t.CMBTIPORAZAO->Text(), "");
+    EXPECT_EQ(t.CMBTIPORAZAO->text(), "");
     EXPECT_EQ(t.LBLIDtRS->text(), "");
     EXPECT_FALSE(itens(*t.CMBRAZAOSOCIAL).isEmpty());
 
     escolherTexto(t, "CMBTRANSPORTADORA", "TRANSPORTES RAPIDOS");
     EXPECT_EQ(t.LBLcTP->text(), "500");
-    EXPECT_EQ(t.TXTTRANSPORTADORA->Text(), "TRANSPORTES RAPIDOS");
+    EXPECT_EQ(t.TXTTRANSPORTADORA->text(), "TRANSPORTES RAPIDOS");
     digitar(t, "TXTNR_DF", "P55");
-    EXPECT_EQ(t.TXTNR_DF->Text(), "55");
+    EXPECT_EQ(t.TXTNR_DF->text(), "55");
     teclar(t, "TXTNR_DF", 13);
     EXPECT_TRUE(t.visivel("BTCONFIRMAR"));
     // a quantity that is not a whole number of at least 1 loads nothing
@@ -302,8 +302,8 @@ TEST_F(TelaEtiqueta, AnInvoiceThatIsNotFoundChangesNothing)
         mensagens.esperar(NAO_LOCALIZADA);
         clicar(t, "BTPESQUISA_NF");
         EXPECT_EQ(G_VER, "VER");
-        EXPECT_EQ(t.TXTQTDEVOL->Text(), "5");
-        EXPECT_EQ(t.TXTRAZAOSOCIAL->Text(), "");
+        EXPECT_EQ(t.TXTQTDEVOL->text(), "5");
+        EXPECT_EQ(t.TXTRAZAOSOCIAL->text(), "");
     }
     // another party's entry NF-e of the same number is never taken
     escolherTexto(t, "CMBTIPORAZAO", "CLIENTE");
@@ -311,21 +311,21 @@ TEST_F(TelaEtiqueta, AnInvoiceThatIsNotFoundChangesNothing)
     t.TXTNR_DF->setTextValue("1234");
     mensagens.esperar(NAO_LOCALIZADA);
     clicar(t, "BTPESQUISA_NF");
-    EXPECT_EQ(t.TXTQTDEVOL->Text(), "5");
+    EXPECT_EQ(t.TXTQTDEVOL->text(), "5");
     // the check finds a cancelled document that the lookup does not take
     escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE ALFA S/A");
     suporte::executar("UPDATE fiscal_arqlf SET SIT_REG = 'X' WHERE NR_FISCAL = 567");
     mensagens.esperar(QStringLiteral("O SISTEMA NÃO LOCALIZOU OS DADOS DO ARQUIVO COM OS PARAMETROS INFORMADO ,POR FAVOR "
                                      "INFORME AO SUPERVISOR DE SISTEMA A FALHA OCORRIDA"));
     clicar(t, "BTPESQUISA_NF");
-    EXPECT_EQ(t.TXTQTDEVOL->Text(), "5");
+    EXPECT_EQ(t.TXTQTDEVOL->text(), "5");
     // a document without its party's type names no party
     suporte::executar("UPDATE fiscal_arqlf SET SIT_REG = 'E', IDtRS = NULL WHERE NR_FISCAL = 567");
     clicar(t, "BTCANCELA");
     escolherTexto(t, "CMBSEL", "ET04-ETIQUETA NF AVULSA");
     clicar(t, "BTPESQUISA_NF");
-    EXPECT_EQ(t.TXTQTDEVOL->Text(), "3");
-    EXPECT_EQ(t.TXTRAZAOSOCIAL->Text(), QStringLiteral("NÃO LOCALIZADO NO CADASTRO DE RAZAO"));
+    EXPECT_EQ(t.TXTQTDEVOL->text(), "3");
+    EXPECT_EQ(t.TXTRAZAOSOCIAL->text(), QStringLiteral("NÃO LOCALIZADO NO CADASTRO DE RAZAO"));
 }
 
 TEST_F(TelaEtiqueta, TheDocumentModeShowsTheDocumentAndPrintsItsVolumeLabels)
@@ -468,7 +468,7 @@ TEST_F(TelaEtiquetaDemo, EachLabelKindWorksOnTheDemoRows)
     escolherTexto(t, "CMBSEL", "ET04-ETIQUETA NF AVULSA");
     digitar(t, "TXTNR_DF", "1234");
     clicar(t, "BTPESQUISA_NF");
-    EXPECT_EQ(t.TXTRAZAOSOCIAL->Text(), "CLIENTE ALFA S/A");
+    EXPECT_EQ(t.TXTRAZAOSOCIAL->text(), "CLIENTE ALFA S/A");
     clicar(t, "BTCONFIRMAR");
     mensagens.esperar("ETIQUETA IMPRESSA COM SUCESSO!!!!");
     clicar(t, "BTETIQUETA_NFAVULSA");

@@ -94,7 +94,7 @@ TEST_F(TelaRelatoriosDerec, AProcessListsItsReportsAndAReportItsFilterPages)
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     EXPECT_TRUE(t.OPTANALITICO->Value());
     EXPECT_EQ(itens(*t.CMBGRID), (QStringList{"NORMAL", "DETALHADA"}));
-    EXPECT_EQ(t.CMBORDENAR->Text(), "TEMPO");
+    EXPECT_EQ(t.CMBORDENAR->text(), "TEMPO");
     EXPECT_EQ(t.LBLIDtRS->text(), "1");   // customers, as the kind chosen says
 
     // typed text turns upper case
@@ -118,7 +118,7 @@ TEST_F(TelaRelatoriosDerec, AProcessListsItsReportsAndAReportItsFilterPages)
 
     // a reloaded list shows its kept code's name again; cancel goes back to the start
     escolherTexto(t, "CMBOPCAO", GERAL);
-    EXPECT_EQ(t.CMBSTATUS->Text(), "AGUARDANDO NF");
+    EXPECT_EQ(t.CMBSTATUS->text(), "AGUARDANDO NF");
     clicar(t, "BTCANCELAR");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>{6});

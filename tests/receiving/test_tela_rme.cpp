@@ -38,7 +38,7 @@ TEST_F(TelaRme, TheMainWindowOpensItInTheLaboratoryModeOnTheWorkflow)
     EXPECT_EQ(coluna(*t.GRIDDADOS, 2), (QStringList{"4101", "4104", "4103"}));
     // the process list is chosen from, never typed into
     digitar(t, "CMBSEL", "l");
-    EXPECT_EQ(t.CMBSEL->Text(), "");
+    EXPECT_EQ(t.CMBSEL->text(), "");
     EXPECT_EQ(t.LBLPSE->text(), "");
 }
 
@@ -75,7 +75,7 @@ TEST_F(TelaRme, TheDetailButtonAndThePopUpMenuSwitchTheMode)
     EXPECT_EQ(t.LBLPRC->text(), "97902");
     EXPECT_EQ(t.LBLPSE->text(), "5310");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
-    EXPECT_EQ(t.CMBSEL->Text(), "DT01-DETALHAR RME");
+    EXPECT_EQ(t.CMBSEL->text(), "DT01-DETALHAR RME");
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>{8});
     EXPECT_EQ(t.TABGERAL->Tab(), 8);
 
@@ -115,8 +115,8 @@ TEST_F(TelaRme, TheLaboratoryReceiptListsTheTransfersWaitingForIt)
     EXPECT_EQ(t.LBLITEMS->text(), "2");
     EXPECT_EQ(t.LBLQTDEITEMS->text(), "3");
     // the lists of the search and the types the laboratory receives
-    EXPECT_EQ(t.CMBTIPORAZAO->Text(), "CLIENTE");
-    EXPECT_EQ(t.CMBORDENAR->Text(), "Nr Protocolo");
+    EXPECT_EQ(t.CMBTIPORAZAO->text(), "CLIENTE");
+    EXPECT_EQ(t.CMBORDENAR->text(), "Nr Protocolo");
     EXPECT_EQ(itens(*t.CMBDATA), (QStringList{"ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"}));
     EXPECT_EQ(t.LBLcDepto_csta->text(), "4");
     EXPECT_EQ(itens(*t.CMBNOME_SETOR_CSTA), (QStringList{"LAB DESKTOP", "LAB NOTEBOOK"}));
@@ -149,10 +149,10 @@ TEST_F(TelaRme, ATypedNumberShowsTheTransferLockedWithItsStepsAndItems)
     EXPECT_EQ(t.LBLFC_DT_HR_EM_RME->text(), "TECNICO SETE - 15/12/2026 - 09:00:00");
     EXPECT_EQ(t.LBLFC_DT_HR_ENVIO->text(), "TECNICO SETE - 15/12/2026 - 09:00:00");
     EXPECT_EQ(t.LBLFC_DT_HR_EM_LDP->text(), AGORA);
-    EXPECT_EQ(t.CMBDESTINO_PSS->Text(), "10-LABORATORIO");
-    EXPECT_EQ(t.CMBNOME_DEPTO->Text(), "LABORATORIO");
-    EXPECT_EQ(t.CMBNOME_SETOR->Text(), "LAB NOTEBOOK");
-    EXPECT_EQ(t.CMBTIPO_ENTREGA->Text(), "2-ELEVADOR");
+    EXPECT_EQ(t.CMBDESTINO_PSS->text(), "10-LABORATORIO");
+    EXPECT_EQ(t.CMBNOME_DEPTO->text(), "LABORATORIO");
+    EXPECT_EQ(t.CMBNOME_SETOR->text(), "LAB NOTEBOOK");
+    EXPECT_EQ(t.CMBTIPO_ENTREGA->text(), "2-ELEVADOR");
     EXPECT_EQ(t.TXTOBS_ENVIO->text(), "URGENTE");
     EXPECT_EQ(t.LBLEMISSOR_DEPTO_SETOR->text(), QStringLiteral("Depto .: 15-CTRL PRODUÇÃO Setor .:6-RSTR"));
     EXPECT_EQ(t.LBLPASSAGEM_DEPTO_SETOR->text(), QStringLiteral("NÃO TEM"));
@@ -227,7 +227,7 @@ TEST_F(TelaRme, TheRefusalListsGiveTheirCodesAndOfferTheirButtons)
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList{"4106"});
     numero(t, "4106");
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(t.CMBRECUSA->Text(), "MATERIAL AVARIADO") << "the stored reason, outside the list";
+    EXPECT_EQ(t.CMBRECUSA->text(), "MATERIAL AVARIADO") << "the stored reason, outside the list";
     EXPECT_EQ(t.LBLFC_DT_HR_RNCP->text(), "TECNICO OITO - 15/12/2026 - 16:30:00");
     EXPECT_EQ(itens(*t.CMBPOSICAO_PSS_LNCP), (QStringList{QStringLiteral("NÃO CONFORME"), "OK-LIBERADO"}));
     suporte::escolherAba(t, "TABGERAL", 4);
@@ -235,7 +235,7 @@ TEST_F(TelaRme, TheRefusalListsGiveTheirCodesAndOfferTheirButtons)
     // the reasons (listed when the material is refused) are chosen, never typed
     for (const char* r : {"MATERIAL DIVERGENTE", "MATERIAL AVARIADO"}) t.CMBRECUSA->AddItem(r);
     digitar(t, "CMBRECUSA", "m");
-    EXPECT_EQ(t.CMBRECUSA->Text(), "MATERIAL AVARIADO");
+    EXPECT_EQ(t.CMBRECUSA->text(), "MATERIAL AVARIADO");
     EXPECT_FALSE(t.visivel("BTRECUSAR"));
     escolherTexto(t, "CMBRECUSA", "MATERIAL DIVERGENTE");
     EXPECT_EQ(t.LBLsRNCP->text(), "1");
@@ -317,7 +317,7 @@ TEST_F(TelaRme, TheEntryChecksOfEachStep)
                   t.LBLcSetor->clear();
               }),
               "VER");
-    EXPECT_EQ(t.CMBNOME_SETOR->Text(), "");
+    EXPECT_EQ(t.CMBNOME_SETOR->text(), "");
     EXPECT_EQ(t.TabIndex("CMBNOME_SETOR"), 0);
 
     mensagens.esperar(ausente + QStringLiteral("Tipo de RME") + fimLista, EXCLAMACAO, tituloLista);

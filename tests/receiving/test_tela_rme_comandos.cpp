@@ -69,7 +69,7 @@ TEST_F(TelaRmeComandos, ProductionControlMarksItsUnitsAndSendsThemToTheLaborator
 
     clicar(t, "BTLABORATORIO");
     EXPECT_EQ(t.LBLPSE->text(), "209");
-    EXPECT_EQ(t.CMBSEL->Text(), "CP04-ENVIAR MATERIAL P/LABORATORIO");
+    EXPECT_EQ(t.CMBSEL->text(), "CP04-ENVIAR MATERIAL P/LABORATORIO");
     QStringList ordens = coluna(*t.GRIDDADOS, 7);
     ordens.sort();
     ASSERT_EQ(ordens, (QStringList{"7301", "7302"}));
@@ -101,15 +101,15 @@ TEST_F(TelaRmeComandos, ProductionControlMarksItsUnitsAndSendsThemToTheLaborator
     EXPECT_EQ(t.LBLRME->text(), "Novo");
     EXPECT_EQ(t.LBLFC_DT_HR_EM_RME->text(), AGORA);
     EXPECT_EQ(t.LBLIDtRME->text(), "5");
-    EXPECT_EQ(t.CMBTIPO_RME->Text(), "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO");
+    EXPECT_EQ(t.CMBTIPO_RME->text(), "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO");
     EXPECT_EQ(t.LBLTIPO_PROTOCOLO->text(), QStringLiteral("28-RME-CTRLE DE PRODUÇÃO-LABORATORIO"));
-    EXPECT_EQ(t.CMBDESTINO_PSS->Text(), "10-LABORATORIO");
+    EXPECT_EQ(t.CMBDESTINO_PSS->text(), "10-LABORATORIO");
     EXPECT_EQ(t.LBLcDepto->text(), "4");
-    EXPECT_EQ(t.CMBNOME_DEPTO->Text(), "LABORATORIO");
+    EXPECT_EQ(t.CMBNOME_DEPTO->text(), "LABORATORIO");
     EXPECT_FALSE(t.CMBNOME_DEPTO->isEnabled());
     EXPECT_EQ(itens(*t.CMBNOME_SETOR), (QStringList{"LAB DESKTOP", "LAB NOTEBOOK"}));
-    EXPECT_EQ(t.CMBTIPO_ENTREGA->Text(), "2-ELEVADOR");
-    EXPECT_EQ(t.CMBTIPO_ENVIO->Text(), "1-NORMAL");
+    EXPECT_EQ(t.CMBTIPO_ENTREGA->text(), "2-ELEVADOR");
+    EXPECT_EQ(t.CMBTIPO_ENVIO->text(), "1-NORMAL");
     EXPECT_EQ(t.LBLnENVIO->text(), "NOVO");
     EXPECT_EQ(t.LBLFC_DT_HR_ENVIO->text(), AGORA);
     for (auto* m : {t.FRAPRENOTA_RME, t.FRAENVIO_DETALHE, t.FRADEPTO_SETOR}) EXPECT_TRUE(m->isEnabled());
@@ -256,7 +256,7 @@ TEST_F(TelaRmeComandos, AReversalAsksThenCancelsTheTransferAndLogsItsReason)
         escolherTexto(t, "CMBJUSTIFICATIVA", "RME ENVIADO EM DUPLICIDADE");
         EXPECT_EQ(t.LBLCES->text(), "4151");
         digitar(t, "CMBJUSTIFICATIVA", "x");
-        EXPECT_EQ(t.CMBJUSTIFICATIVA->Text(), "RME ENVIADO EM DUPLICIDADE");
+        EXPECT_EQ(t.CMBJUSTIFICATIVA->text(), "RME ENVIADO EM DUPLICIDADE");
         t.TXTJUSTIFICATIVA->clear();
         digitar(t, "TXTJUSTIFICATIVA", "ENVIADO DUAS VEZES");
     };
@@ -320,7 +320,7 @@ TEST_F(TelaRmeComandos, TheCodeListsGiveTheirCodesAndTheDestinationItsDepartment
         escolherTexto(t, "CMBDESTINO_PSS", QString::fromUtf8(c.destino));
         EXPECT_EQ(t.LBLdPSS->text(), c.codigo);
         EXPECT_EQ(t.LBLcDepto->text(), c.depto);
-        EXPECT_EQ(t.CMBNOME_DEPTO->Text(), QString::fromUtf8(c.nomeDepto));
+        EXPECT_EQ(t.CMBNOME_DEPTO->text(), QString::fromUtf8(c.nomeDepto));
         EXPECT_EQ(t.CMBNOME_DEPTO->isEnabled(), !c.fixo);
         EXPECT_EQ(itens(*t.CMBNOME_DEPTO), c.deptos);
         EXPECT_TRUE(t.LBLcSetor->text().isEmpty());
@@ -366,7 +366,7 @@ TEST_F(TelaRmeComandos, TheTypeChosenIsASearchFilterAndAShortcutWithoutItsProces
     executar("DELETE FROM meridano_doc_pse_processo WHERE PSE = 207");
     DEREC_FRMPSS_RME& c = abrir("MNU_RME_CTRLP");
     clicar(c, "BTEXPEDICAO");
-    EXPECT_EQ(c.CMBSEL->Text(), "SEM PSE");
+    EXPECT_EQ(c.CMBSEL->text(), "SEM PSE");
     EXPECT_EQ(c.LBLPSE->text(), "0");
 }
 

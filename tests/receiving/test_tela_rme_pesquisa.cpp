@@ -30,7 +30,7 @@ TEST_F(TelaRmePesquisa, TheChosenPartyNarrowsTheMaterialAndAHeadquartersHandsOve
     DEREC_FRMPSS_RME& t = abrir("MNU_RME_CTRLP");
     clicar(t, "BTLABORATORIO");
     suporte::escolherAba(t, "TABGERAL", 8);
-    EXPECT_EQ(t.CMBTIPORAZAO->Text(), "CLIENTE");
+    EXPECT_EQ(t.CMBTIPORAZAO->text(), "CLIENTE");
     EXPECT_EQ(t.LBLIDtRS->text(), "1");
     EXPECT_FALSE(t.visivel("BTPESQUISAR"));
     escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE SETE TRES");
@@ -117,7 +117,7 @@ TEST_F(TelaRmePesquisa, TheSectorFilterIsTheSearchsOwn)
     EXPECT_EQ(t.LBLcSetor_csta->text(), "21");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     clicar(t, "LBLMSETOR");
-    EXPECT_TRUE(t.CMBNOME_SETOR_CSTA->Text().isEmpty());
+    EXPECT_TRUE(t.CMBNOME_SETOR_CSTA->text().isEmpty());
     EXPECT_TRUE(t.LBLcSetor_csta->text().isEmpty());
     EXPECT_EQ(t.LBLcSetor->text(), "51") << "the send's sector is not the filter's";
 }

@@ -195,7 +195,7 @@ TEST_F(TelaRmr, TwoProceduresOfTheFormAreOfferedAndTheProcessChosenNamesTheMode)
                            "RC01-ENVIAR MATERIAL P/CTRLP", "RC02-ENVIAR MATERIAL ESTOQUE", "RC03-ENVIAR MATERIAL CTRLQ",
                            "RC04-ENVIAR MATERIAL FERRAMENTARIA", "RC05-IMPRIMIR ROSTO RMR", "RC06-RECEBER RMR RECUSADO",
                            "RC07-CONSULTAR ENVIOS RMR"}));
-    EXPECT_EQ(t.CMBSEL->Text(), "");
+    EXPECT_EQ(t.CMBSEL->text(), "");
     EXPECT_EQ(t.LBLPSE->text(), "");
 
     opcao(t, "LB02-LIBERAR MATERIAL LABORATORIO");
@@ -342,7 +342,7 @@ TEST_F(TelaRmr, TheSendingSearchFiltersByTheProtocolsMonth)
     escolherTexto(t, "CMBDATA", "MES/ANO");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     digitar(t, "MSKDATA", "032024");
-    EXPECT_EQ(t.MSKDATA->Text(), "03/2024");
+    EXPECT_EQ(t.MSKDATA->text(), "03/2024");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList{"1"});
 

@@ -324,7 +324,7 @@ TEST_F(TelaCmerPaineis, AHeadquartersChosenOpensTheBranchPickerAndTheBranchComes
     DEREC_FRMPSS_RMR_CMER& t = abrir("REIMPRIMIR", "RI03-REIMPRIMIR PROTOCOLO DE ENVIO");
     auto* tipo = t.controleComo<Combo>("CMBTIPORAZAO");
     EXPECT_EQ(itens(*tipo), (QStringList{"CLIENTE", "EMPRESA", "FORNECEDOR"}));
-    EXPECT_EQ(tipo->Text(), "");
+    EXPECT_EQ(tipo->text(), "");
     EXPECT_EQ(t.legenda("CMBORDENAR"), "Nr Protocolo");
     EXPECT_EQ(t.legenda("CMBFILTRO"), QStringLiteral("Data Emissão"));
     escolherTexto(t, "CMBTIPORAZAO", "CLIENTE");

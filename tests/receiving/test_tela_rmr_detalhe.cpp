@@ -107,13 +107,13 @@ TEST_F(TelaRmrDetalhe, ItOpensInTheSearchStateOfTheInquiryProcess)
         EXPECT_EQ(t.LBLCFS->text(), "557");
         EXPECT_EQ(t.LBLSELECAO->text(), "DETALHE RMR");
         EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
-        EXPECT_EQ(t.CMBSEL->Text(), c.sel);
+        EXPECT_EQ(t.CMBSEL->text(), c.sel);
         EXPECT_EQ(t.LBLPSE->text(), c.pse);
         EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{6, 7}));
         EXPECT_EQ(t.TABGERAL->Tab(), 7);
-        EXPECT_EQ(t.CMBTIPORAZAO->Text(), "CLIENTE");
-        EXPECT_EQ(t.CMBORDENAR->Text(), "Nr Protocolo");
-        EXPECT_EQ(t.CMBFILTRO->Text(), QStringLiteral("Data Emissão"));
+        EXPECT_EQ(t.CMBTIPORAZAO->text(), "CLIENTE");
+        EXPECT_EQ(t.CMBORDENAR->text(), "Nr Protocolo");
+        EXPECT_EQ(t.CMBFILTRO->text(), QStringLiteral("Data Emissão"));
         EXPECT_EQ(t.LBLMSELECAO->text(), "RMR");
         EXPECT_TRUE(t.visivel("BtSair"));
         EXPECT_FALSE(t.visivel("BTCANCELAR"));
@@ -123,7 +123,7 @@ TEST_F(TelaRmrDetalhe, ItOpensInTheSearchStateOfTheInquiryProcess)
         EXPECT_TRUE(t.OPTBUSCA_PNCLIENTE->Value());
         // the pick-only lists take no typing; a letter in the number box is dropped
         teclar(t, "CMBORDENAR", 'R');
-        EXPECT_EQ(t.CMBORDENAR->Text(), "Nr Protocolo");
+        EXPECT_EQ(t.CMBORDENAR->text(), "Nr Protocolo");
         digitar(t, "TXTNUMERO", "5a.,7 1");
         EXPECT_EQ(t.TXTNUMERO->text(), "571");
         clicar(t, "BTAJUDA");

@@ -43,7 +43,7 @@ protected:
 TEST_F(TelaRmrDetalheDemo, TheDemoProtocolsCanBeLookedUp)
 {
     auto& t = static_cast<DEREC_FRMPSS_RMR_DETALHE&>(Registro::telaPorNome("DEREC_FRMPSS_RMR_DETALHE"));
-    EXPECT_EQ(t.CMBSEL->Text(), "CST00-CONSULTAR PROTOCOLO RMR");
+    EXPECT_EQ(t.CMBSEL->text(), "CST00-CONSULTAR PROTOCOLO RMR");
     // a customer chosen lists its protocols
     escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE TESTE LTDA");
     suporte::clicar(t, "BTPESQUISAR");

@@ -68,7 +68,7 @@ TEST_F(TelaRmrDetalhePaineis, AHeadquartersOpensTheBranchPickerAndTheSearchLists
 {
     DEREC_FRMPSS_RMR_DETALHE& t = abrir();
     EXPECT_EQ(itens(*t.CMBTIPORAZAO), (QStringList{"CLIENTE", "EMPRESA"}));
-    EXPECT_EQ(t.CMBTIPORAZAO->Text(), "CLIENTE");
+    EXPECT_EQ(t.CMBTIPORAZAO->text(), "CLIENTE");
     // the customers without their branches; the kind alone narrows nothing
     EXPECT_EQ(itens(*t.CMBRAZAOSOCIAL).count("REDE CINQUENTA E QUATRO SA"), 1);
     EXPECT_EQ(t.LBLIDtRS->text(), "");
@@ -97,7 +97,7 @@ TEST_F(TelaRmrDetalhePaineis, AHeadquartersOpensTheBranchPickerAndTheSearchLists
     t.TABGERAL->clicarAba(7);
     clicar(t, "LBLTIPORS");
     EXPECT_TRUE(t.visivel("FRARAZAOSOCIAL"));
-    EXPECT_EQ(t.CMBRAZAOSOCIAL->Text(), "");
+    EXPECT_EQ(t.CMBRAZAOSOCIAL->text(), "");
     EXPECT_EQ(t.LBLCRS->text(), "");
     clicar(t, "LBLMFILTRAR");
     clicar(t, "BTPESQUISAR");

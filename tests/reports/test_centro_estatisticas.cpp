@@ -196,7 +196,7 @@ TEST_F(CentroEstatisticas, WhatIsPendingToLeaveFlagsTheDeadlineFirstAndCountsThe
 TEST_F(CentroEstatisticas, TheWarrantyReportListsTheCustomersInvoiceAndPrintsItsPartyAndInvoiceList)
 {
     KORVANTE_FRMCSTRELEST& t = relatorio("G-GARANTIA DE SERVIÇO", "GS01-GARANTIA DE SERVIÇO");
-    EXPECT_EQ(t.CMBRELATORIO->Text(), QString::fromUtf8("PADRÃO"));
+    EXPECT_EQ(t.CMBRELATORIO->text(), QString::fromUtf8("PADRÃO"));
     cliente(t);
     digitar(t, "TXTNR_NFE", QStringLiteral("4711"));
     sairDoCampo(t);

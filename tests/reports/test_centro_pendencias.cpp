@@ -248,7 +248,7 @@ TEST_F(CentroPendencias, TheLoadersNoControlReachesFillTheGridAndLeaveTheFilters
         EXPECT_EQ(os.size(), 11);
         EXPECT_TRUE(os.contains(QStringLiteral("7709")));
         EXPECT_FALSE(os.contains(QStringLiteral("7101"))) << "at 600";
-        EXPECT_EQ(t.MSKDT_NFE->Text(), "10/03/2026");
+        EXPECT_EQ(t.MSKDT_NFE->text(), "10/03/2026");
         EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 11 Items");
         EXPECT_EQ(t.TABGERAL->Tab(), KORVANTE_FRMCSTRELEST::ABA_RESULTADO);
     }

@@ -97,7 +97,7 @@ TEST_F(CentroRelatorios, TheLaunchersServiceReportsListTheMonthlyProduction)
     EXPECT_TRUE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_OS));
     EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_TECNICO));
     EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_SAIDA));
-    EXPECT_EQ(t.paineis.CMBFILTRO->Text(), "Data Dispo");
+    EXPECT_EQ(t.paineis.CMBFILTRO->text(), "Data Dispo");
     EXPECT_FALSE(t.paineis.CMBFILTRO->isEnabled());
     EXPECT_EQ(itensCombo(t, "CMBRELATORIO"), (QStringList{QString::fromUtf8("PADRÃO"), "FATURAMENTO"}));
 
@@ -151,7 +151,7 @@ TEST_F(CentroRelatorios, TheSummedProductionGroupsByDateAndEquipmentAndAnEmptyYe
     KORVANTE_FRMCSTRELEST& t = producaoMensal();
     clicar(t, "OPTSINTETICO");
     EXPECT_EQ(t.TABGERAL->Tab(), KORVANTE_FRMCSTRELEST::ABA_SINTETICO);
-    EXPECT_EQ(t.CMBRELATORIO->Text(), "COMODITE");
+    EXPECT_EQ(t.CMBRELATORIO->text(), "COMODITE");
     for (const char* c : {"CHKAGRP_NFFAT", "CHKAGRP_NFS", "CHKAGRP_SITITEM", "CHKAGRP_STATUS"}) EXPECT_FALSE(t.visivel(c)) << c;
     clicar(t, "CHKAGRP_DATA");
     clicar(t, "CHKAGRP_PRODUTO_EQP");

@@ -441,7 +441,7 @@ protected:
     {
         auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), protocolo);
         ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
-        EXPECT_EQ(t.CMBNOME_SETOR->Text(), "LAB NOTEBOOK") << "the product's sector";
+        EXPECT_EQ(t.CMBNOME_SETOR->text(), "LAB NOTEBOOK") << "the product's sector";
         clicar(t, QStringLiteral("BtConcluir"));
         EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envioDoRmr(protocolo)})["SPS"].inteiro(),
                   200);

@@ -90,7 +90,7 @@ TEST_F(Descarte, TheBenchOpensItOnTheOrdersSaleWithTheTechniciansOpenItemsOnly)
         EXPECT_EQ(d.LBLPSE->text(), "1642");
         EXPECT_EQ(d.LBLPRC->text(), "59701");
         EXPECT_EQ(d.LBLCOLORVIEW->BackColor(), 255);
-        EXPECT_EQ(d.CMBCSTESTOQUE->Text(), "DIRETO GRID");
+        EXPECT_EQ(d.CMBCSTESTOQUE->text(), "DIRETO GRID");
         EXPECT_EQ(d.GRIDESTOQUE->Rows(), 1);
         EXPECT_EQ(d.GRIDESTOQUE->Cols(), 11);
         digitar(d, "TXTPESQUISA", "QUALQUER");

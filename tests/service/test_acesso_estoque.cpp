@@ -110,7 +110,7 @@ TEST_F(AcessoEstoque, EveryOpeningStartsFromItsOwnHandOverAndGoesBackToItsCaller
         EXPECT_EQ(j.LBLMPEDIDO->text(), "NR PedServ >>");
         EXPECT_TRUE(j.visivel("LBLNRPEDIDO"));
         EXPECT_EQ(j.BTVOLTAR->text(), QStringLiteral("TÉCNICO"));
-        EXPECT_EQ(j.CMBCSTESTOQUE->Text(), "DIRETO GRID") << "the installation's preset mode";
+        EXPECT_EQ(j.CMBCSTESTOQUE->text(), "DIRETO GRID") << "the installation's preset mode";
         EXPECT_EQ(j.LBLESTOQUE->text(), QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO"));
         EXPECT_EQ(j.LBLPSE->text(), "1640");
         EXPECT_EQ(j.LBLPRC->text(), "37301");
@@ -358,7 +358,7 @@ TEST_F(AcessoEstoque, TwoPicksOfOnePartMakeOneItemAtTheCategorysSalePrice)
         ASSERT_EQ(j.LBLPROCESSO->text(), "ADICIONAR");
         EXPECT_EQ(j.TABGERAL->Tab(), 0);
         EXPECT_TRUE(j.TABGERAL->TabVisible(KORVANTE_FRMACESSO_ESTOQUE::ABA_PRODUTOS));
-        EXPECT_EQ(j.CMBCSTESTOQUE->Text(), "DIRETO GRID");
+        EXPECT_EQ(j.CMBCSTESTOQUE->text(), "DIRETO GRID");
         EXPECT_EQ(j.TXTPESQUISA->text(), "") << "each pick starts from an empty search";
         escolherQuantidade(j, "PECA 501", "1");
         escolherAba(j, "TABGERAL", KORVANTE_FRMACESSO_ESTOQUE::ABA_PRODUTOS);

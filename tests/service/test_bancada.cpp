@@ -39,7 +39,7 @@ TEST_F(Bancada, TheTechnicianOpensTheStartPageFromTheMainWindow)
     EXPECT_EQ(b.LBLSELECAO->text(), "BANCADA TECNICA");
     EXPECT_EQ(b.LBLPRC->text(), "88101");
     EXPECT_EQ(b.LBLCODTEC->text(), "7");
-    EXPECT_EQ(b.CMBOPSERVICO->Text(), QStringLiteral("OSE - ORDEM DE SERVIÇO EXTERNO"));
+    EXPECT_EQ(b.CMBOPSERVICO->text(), QStringLiteral("OSE - ORDEM DE SERVIÇO EXTERNO"));
     EXPECT_EQ(b.CMBOPSERVICO->ListCount(), 3);
 
     // internal-control search, light green
@@ -326,7 +326,7 @@ TEST_F(Bancada, TheFinishingPageIsPreparedForTheAccount)
     pesquisar(b, "P004712");
     finalizar(b);
     EXPECT_EQ(b.TABGERAL->Tab(), KORVANTE_FRMTECNICO::ABA_FIM);
-    EXPECT_EQ(b.CMBSITUACAO->Text(), "UNIDADE PRONTA-REPARADA");
+    EXPECT_EQ(b.CMBSITUACAO->text(), "UNIDADE PRONTA-REPARADA");
     EXPECT_EQ(b.LBLSTS->text(), "1");
     EXPECT_EQ(b.LBLNDF->text(), "N");
     QStringList solucoes;

@@ -167,7 +167,7 @@ TEST_F(Passos, TheFinishPresetsTheRepairAndStoresWhatQualityControlAsksFor)
         KORVANTE_FRMTECNICO& b = abrir();
         pesquisar(b, "P004712");
         clicar(b, "BTREPARO");
-        EXPECT_EQ(b.CMBSITUACAO->Text(), "UNIDADE PRONTA-REPARADA");
+        EXPECT_EQ(b.CMBSITUACAO->text(), "UNIDADE PRONTA-REPARADA");
         EXPECT_EQ(b.LBLSPR->text(), "1");
         QStringList solucoes;
         for (int i = 0; i < b.CMBSOLUCAO->ListCount(); ++i) solucoes << b.CMBSOLUCAO->itemText(i);
@@ -210,7 +210,7 @@ TEST_F(Passos, AStockProductsFinishWritesNoPartyOfTheOrderShownBefore)
     EXPECT_EQ(b.LBLCODTEC->text(), "7") << "no technician on the position: the user";
     EXPECT_FALSE(b.OPTTPPROD_ATM->Value());
     EXPECT_FALSE(b.OPTCOBRAREPARADO->Value());
-    EXPECT_EQ(b.MSKCOBRADATA->Text(), "__/__/____");
+    EXPECT_EQ(b.MSKCOBRADATA->text(), "__/__/____");
 
     clicar(b, "BTREPARO");
     escolherTexto(b, "CMBSITUACAO", "CONTRATO REPARADO");
@@ -460,11 +460,11 @@ TEST_F(Passos, NoDefectFixesTheSolutionAndTypingIntoAChoiceOnlyComboDoesNothing)
     pesquisar(b, "P004712");
     clicar(b, "BTREPARO");
     digitar(b, "CMBSOLUCAO", "X");
-    EXPECT_EQ(b.CMBSOLUCAO->Text(), "");
+    EXPECT_EQ(b.CMBSOLUCAO->text(), "");
     escolherTexto(b, "CMBSITUACAO", "SEM DEFEITO");
     EXPECT_EQ(b.LBLNDF->text(), "S");
     EXPECT_EQ(b.LBLCTR->text(), "10");
-    EXPECT_EQ(b.CMBSOLUCAO->Text(), "TESTES OK");
+    EXPECT_EQ(b.CMBSOLUCAO->text(), "TESTES OK");
     EXPECT_FALSE(b.habilitado("CMBSOLUCAO"));
     EXPECT_FALSE(b.habilitado("CMBSITPRODUTO"));
 
@@ -495,7 +495,7 @@ TEST_F(Passos, TheCallCardShortcutsAndTheCertificationBox)
     clicar(b, "LBLMCOBRATECMATR");
     EXPECT_EQ(b.TXTTEC_MATR->text(), "ILEGIVEL");
     clicar(b, "LBLMDATACOBRA");
-    EXPECT_EQ(b.MSKCOBRADATA->Text(), "17/12/2026");
+    EXPECT_EQ(b.MSKCOBRADATA->text(), "17/12/2026");
 
     // the certification box (its frame is not offered by any page) offers the start
     clicar(b, "BTCANCELAR");

@@ -310,7 +310,7 @@ TEST_F(Registros, AnOipOrderKeepsItsOwnNumberAndTheOrderingOrderWaits)
     executar("INSERT INTO OS (NR_OS, CTRL_INTERNO, SIT_REG) VALUES (7000, 'P007000', 'E')");
     b.GRAVAR_OS_ARQUIVO_POSICAO_OIP();
     b.GRAVAR_OS_REL_OIP();
-    ASSERT_EQ(b.CMBACAO->Text(), "AGUARDAR O REPARO");
+    ASSERT_EQ(b.CMBACAO->text(), "AGUARDAR O REPARO");
     b.LBLPROCESSO->setText("ATUAOSOIP");
     b.ATUALIZAR_STATUS_MERIDANO();
     b.GRAVAR_OS();

@@ -125,7 +125,7 @@ TEST_F(Defeitos, APickedDefectIsAlteredOrDeleted)
     clicarGrade(t, "GRIDCADASTRO", linhaDe(t, "2"), 0);
     EXPECT_EQ(t.LBLCODIGO->text(), "2");
     EXPECT_EQ(t.TXTDESCRICAO->text(), "TELA AZUL");
-    EXPECT_EQ(t.CMBEQUIPAMENTO->Text(), "MICROCOMPUTADOR");
+    EXPECT_EQ(t.CMBEQUIPAMENTO->text(), "MICROCOMPUTADOR");
     EXPECT_EQ(t.LBLCODEQPTO->text(), "2");
     EXPECT_EQ(t.LBLCODCLASSE->text(), "6");
     EXPECT_TRUE(t.visivel("BtExcluir"));

@@ -80,7 +80,7 @@ TEST_F(ConsultaRmx, OpensEmptyOnProcess5320AndTakesOnlyDigits)
     EXPECT_EQ(t.windowTitle(), "CONSULTAR PROTOCOLO - RMX");
     EXPECT_EQ(t.LBLCFS->text(), "556");
     EXPECT_EQ(t.LBLPSE->text(), "5320");
-    EXPECT_EQ(t.CMBSEL->Text(), "CST01-CONSULTAR PROTOCOLO RMX");
+    EXPECT_EQ(t.CMBSEL->text(), "CST01-CONSULTAR PROTOCOLO RMX");
     EXPECT_FALSE(t.CMBSEL->isEnabled());
     EXPECT_EQ(t.TabIndex(QStringLiteral("TXTNUMERO")), 0);
     esperarEntrada(t);
@@ -204,7 +204,7 @@ TEST_F(ConsultaRmxDemo, TheDemoUserLooksUpADemoProtocolFromTheOrderInquiry)
     teclar(os, QStringLiteral("TXTNUMERO"), 13);
     clicar(os, QStringLiteral("BTCSTAR_RMX"));
     DEREC_FRMPSS_RMX_DETALHE& t = tela<DEREC_FRMPSS_RMX_DETALHE>();
-    EXPECT_EQ(t.CMBSEL->Text(), "CST01-CONSULTAR PROTOCOLO RMX");
+    EXPECT_EQ(t.CMBSEL->text(), "CST01-CONSULTAR PROTOCOLO RMX");
     digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("88370"));
     teclar(t, QStringLiteral("TXTNUMERO"), 13);
     EXPECT_EQ(t.LBLTIPO_RMX->text(), "FATURAMENTO");

@@ -66,7 +66,7 @@ protected:
     // A name search of the direct grid (the kind chosen first when another one is shown).
     static void pesquisarNome(Tela& t, const QString& nome)
     {
-        if (t.CMBCSTESTOQUE->Text() != QLatin1String("DIRETO GRID")) escolherTexto(t, "CMBCSTESTOQUE", "DIRETO GRID");
+        if (t.CMBCSTESTOQUE->text() != QLatin1String("DIRETO GRID")) escolherTexto(t, "CMBCSTESTOQUE", "DIRETO GRID");
         t.TXTPESQUISA->clear();
         digitar(t, "TXTPESQUISA", nome);
         teclar(t, "TXTPESQUISA", 13);
@@ -130,12 +130,12 @@ TEST_F(ControlePecas, TheQuantityProcessPresetsTheSearchAndAnyOtherLeavesOnlyThe
     EXPECT_TRUE(t.TABGERAL->TabVisible(Tela::ABA_PESQUISA));
     EXPECT_FALSE(t.TABGERAL->TabVisible(Tela::ABA_CONTROLE));
     EXPECT_EQ(t.TABGERAL->Tab(), Tela::ABA_PESQUISA);
-    EXPECT_EQ(t.CmbProducao->Text(), "NORMAL");
+    EXPECT_EQ(t.CmbProducao->text(), "NORMAL");
     EXPECT_EQ(t.LBLCPE->text(), "3710");
-    EXPECT_EQ(t.CMBCSTESTOQUE->Text(), "DIRETO GRID");
+    EXPECT_EQ(t.CMBCSTESTOQUE->text(), "DIRETO GRID");
     EXPECT_FALSE(itensCombo(t, "CMBCSTESTOQUE").contains("SERIE"));
     EXPECT_TRUE(t.OPTGERAL->isChecked());
-    EXPECT_EQ(t.CMBORDEM->Text(), "DESCRIÇÃO");
+    EXPECT_EQ(t.CMBORDEM->text(), "DESCRIÇÃO");
     EXPECT_EQ(t.GRIDESTOQUE->Rows(), 1) << "the stock grid holds its header only";
     EXPECT_EQ(t.GRIDESTOQUE->TextMatrix(0, 1), "DESCRIÇÃO DA PEÇA");
     EXPECT_TRUE(t.visivel("FRAGRID"));
@@ -189,7 +189,7 @@ TEST_F(ControlePecas, TheDirectGridListsTheRepairStockByNameAndBalance)
     EXPECT_EQ(t.LBLCPE->text(), "0");
     escolherPeca(t, "CABO CP305 DE PLACA");
     EXPECT_EQ(t.LBLCPE->text(), "2001");
-    EXPECT_EQ(t.CmbProducao->Text(), "LINHA PLACAS");
+    EXPECT_EQ(t.CmbProducao->text(), "LINHA PLACAS");
     pesquisarNome(t, "CABO CP305");
     EXPECT_EQ(coluna(*t.GRIDESTOQUE, 1), QStringList{"CABO CP305 DE PLACA"});
     escolherTexto(t, "CmbProducao", "NORMAL");
@@ -292,7 +292,7 @@ TEST_F(ControlePecas, APickedPartShowsItsDetailAndItsAuthorisedQuantities)
         EXPECT_EQ(r->text(), "0") << r->objectName().toStdString();
     EXPECT_EQ(t.LBLTE->text(), "3");
     EXPECT_EQ(t.LBLCPE->text(), "3710");
-    EXPECT_EQ(t.CmbProducao->Text(), "NORMAL");
+    EXPECT_EQ(t.CmbProducao->text(), "NORMAL");
     EXPECT_TRUE(t.TABGERAL->TabVisible(Tela::ABA_CONTROLE));
     EXPECT_EQ(botoesVisiveis(t), (QStringList{"BtSair", "BTCANCELAR"}));
     ASSERT_EQ(t.GRIDCTRLQMS->Rows(), 2);

@@ -221,7 +221,7 @@ TEST_F(FichaConsulta, TheCorrectionProcessSearchesByControlNumberOrBySerial)
     for (const auto& [rotulo, texto] : mostrados) EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto)) << texto;
     EXPECT_EQ(t.TXTFILIALITAUTEC->text(), "FIL-43") << "from the ticket row";
     EXPECT_EQ(t.TXTCLIITAUTEC->text(), "CLI-43");
-    EXPECT_EQ(t.CMBTIPOSERV->Text(), "NORMAL");
+    EXPECT_EQ(t.CMBTIPOSERV->text(), "NORMAL");
     EXPECT_EQ(t.TABGERAL->Tab(), T::ABA_ORDEM);
     EXPECT_EQ(abasLigadas(t), QList<int>({T::ABA_ORDEM, T::ABA_FICHA}));
     EXPECT_TRUE(t.visivel("FRAORDEMSERVICO"));
@@ -328,7 +328,7 @@ TEST_F(FichaConsulta, TheCorrectionIsSavedWithItsUsageLogRow)
     escolherTexto(t, "CMBTIPOSERV", "AGENDADO");
     clicar(t, "BTAGENDADO");
     clicarData(t, "CALEND", QDate(2026, 12, 28));
-    EXPECT_EQ(t.MSKDATAENTREGA->Text(), "28/12/2026");
+    EXPECT_EQ(t.MSKDATAENTREGA->text(), "28/12/2026");
     EXPECT_EQ(t.controleComFoco(), t.MSKDATAENTREGA);
     clicar(t, "BtSalvar");
 
@@ -351,8 +351,8 @@ TEST_F(FichaConsulta, TheCorrectionIsSavedWithItsUsageLogRow)
     // found again: the stored delivery date and defect are shown
     escolherTexto(t, "CMBSEL", ALTERAR);
     pesquisar(t, QStringLiteral("4711"));
-    EXPECT_EQ(t.MSKDATAENTREGA->Text(), "28/12/2026");
-    EXPECT_EQ(t.CMBDEFEITO->Text(), "TELA AZUL");
+    EXPECT_EQ(t.MSKDATAENTREGA->text(), "28/12/2026");
+    EXPECT_EQ(t.CMBDEFEITO->text(), "TELA AZUL");
     EXPECT_EQ(t.LBLSERIE->text(), "SN-NEW");
 }
 

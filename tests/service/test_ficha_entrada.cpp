@@ -137,10 +137,10 @@ TEST_F(Ficha, TheClerkChoosesAProcessAndFindsAUnitByItsControlNumber)
         {t.LBLCOBRA, "NÃO"},
     };
     for (const auto& [rotulo, texto] : mostrados) EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto)) << texto;
-    EXPECT_EQ(t.CMBDEFEITO->Text(), "NAO IMPRIME");
+    EXPECT_EQ(t.CMBDEFEITO->text(), "NAO IMPRIME");
     EXPECT_EQ(t.TXTDEFEITOMENCIONADO->text(), "NAO IMPRIME NADA");
     EXPECT_EQ(t.TXTOBSERVENTRADA->text(), "CAIXA AMASSADA");
-    EXPECT_EQ(t.CMBTIPOSERV->Text(), "NORMAL");
+    EXPECT_EQ(t.CMBTIPOSERV->text(), "NORMAL");
     EXPECT_TRUE(t.OPTINTERMITENTE->Value());
     EXPECT_EQ(t.LBLSITITEM->BackColor(), 12648384);
 
@@ -227,10 +227,10 @@ TEST_F(Ficha, TheSaveStoresTheNewSerialTheDefectAndTheSchedule)
     EXPECT_EQ(t.LBLCODIGODEFEITO->text(), "6");
     aba(t, DEREC_FRMFICHA_ENTRADA::ABA_AGENDAMENTO);
     escolherTexto(t, "CMBTIPOSERV", "AGENDADO");
-    EXPECT_EQ(t.MSKDATAENTREGA->Text(), "24/12/2026") << "a week from today";
+    EXPECT_EQ(t.MSKDATAENTREGA->text(), "24/12/2026") << "a week from today";
     clicar(t, "BTAGENDADO");
     clicarData(t, "CALEND", QDate(2026, 12, 28));
-    EXPECT_EQ(t.MSKDATAENTREGA->Text(), "28/12/2026");
+    EXPECT_EQ(t.MSKDATAENTREGA->text(), "28/12/2026");
     EXPECT_FALSE(t.visivel("CALEND"));
 
     clicar(t, "BtSalvar");
@@ -362,10 +362,10 @@ TEST_F(Ficha, AFlaggedCustomersUnitShowsItsLabelsAndChecksThe52SLabel)
     EXPECT_EQ(t.LBLCODCLASSPROD->text(), "2");
     EXPECT_EQ(t.TXT52S->text(), "XXX7654321BRXXXXXXC");
     EXPECT_EQ(t.TXTREF->text(), "R-1");
-    EXPECT_EQ(t.MSKBOD->Text(), "2024/05");
+    EXPECT_EQ(t.MSKBOD->text(), "2024/05");
     EXPECT_TRUE(t.OPTBOA->Value()) << "the stored condition";
     EXPECT_TRUE(t.CHKRECEBIDA->Value());
-    EXPECT_EQ(t.MSKDATAENTREGA->Text(), "24/12/2026") << "the stored service date";
+    EXPECT_EQ(t.MSKDATAENTREGA->text(), "24/12/2026") << "the stored service date";
     EXPECT_TRUE(t.visivel("FRAIBM"));
     EXPECT_FALSE(t.habilitado("FRAIBM")) << "read-only before Alterar";
     EXPECT_FALSE(t.visivel("BTMOSTRAR52S"));

@@ -97,7 +97,7 @@ TEST_F(FichaProducao, FromTheDeskANewSheetListsTheCandidatesAndConfirmWritesItsR
     clicarGrade(t, "GRIDOS", linha(g, "27411"), 0);
     EXPECT_TRUE(t.visivel("BTCONFIRMAR"));
     EXPECT_EQ(t.LBLSERIE->text(), "SN-FP-1");
-    EXPECT_EQ(t.CMBRAZAOSOCIAL->Text(), "CLIENTE CEM LTDA");
+    EXPECT_EQ(t.CMBRAZAOSOCIAL->text(), "CLIENTE CEM LTDA");
     EXPECT_EQ(t.LBLCODIGO_TECNICO->text(), "T07");
     digitar(t, "TXTCDEF", "12");
     digitar(t, "TXTDT_NFE", "05/03/2024");
@@ -264,7 +264,7 @@ TEST_F(LaudoEFichaDemo, TheDemoUserPrintsAReportAndFillsAProductionSheet)
     sairDoCampo(laudo);
     teclar(laudo, "TXTNUMERO", 13);
     EXPECT_EQ(laudo.LBLOS->text(), "88741");
-    EXPECT_EQ(laudo.CMBSEMCONSERTO->Text(), "SEM PECA DE REPOSICAO");
+    EXPECT_EQ(laudo.CMBSEMCONSERTO->text(), "SEM PECA DE REPOSICAO");
     impressoras.responderDialogo("HP_RELATORIO", 1);
     mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
     clicar(laudo, "BtImp");

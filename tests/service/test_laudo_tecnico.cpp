@@ -75,7 +75,7 @@ TEST_F(LaudoTecnico, FromTheBenchAControlNumberLoadsTheOrderAndItsReport)
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
     EXPECT_EQ(t.LBLMOSTRAOS->text(), "CONTROLE INTERNO");
     EXPECT_EQ(t.LBLMOSTRAOS->BackColor(), 12648384);
-    EXPECT_EQ(t.CMBOPCAO->Text(), "LAUDO S/CONSERTO");
+    EXPECT_EQ(t.CMBOPCAO->text(), "LAUDO S/CONSERTO");
     EXPECT_FALSE(t.CMBSEL->isEnabled());
     digitar(t, "TXTNUMERO", "p27,401p");
     EXPECT_EQ(t.TXTNUMERO->text(), "P27401");
@@ -95,7 +95,7 @@ TEST_F(LaudoTecnico, FromTheBenchAControlNumberLoadsTheOrderAndItsReport)
     EXPECT_TRUE(t.visivel("BtImp"));
     EXPECT_FALSE(t.visivel("GRIDDADOS"));
     EXPECT_EQ(t.TXTLAUDO->text(), "PLACA PRINCIPAL OXIDADA, COMPONENTES FORA DE LINHA");
-    EXPECT_EQ(t.CMBSEMCONSERTO->Text(), "SEM PECA DE REPOSICAO");
+    EXPECT_EQ(t.CMBSEMCONSERTO->text(), "SEM PECA DE REPOSICAO");
     EXPECT_EQ(t.LBLTECNICO->text(), "TECNICO SETE");
     EXPECT_EQ(t.LBLDATALAUDO->text(), "10/12/2026-16:45:00");
     EXPECT_EQ(t.CHK1->Value(), 1);

@@ -406,7 +406,7 @@ TEST_F(ManutencaoOs, TheTechnicalReportReversalWritesTheOrderItsLogAndClearsItsR
     // back at the start, the process forgotten
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(t.LBLPSE->text(), "");
-    EXPECT_EQ(t.CMBSEL->Text(), "");
+    EXPECT_EQ(t.CMBSEL->text(), "");
     EXPECT_TRUE(t.CMBSEL->isEnabled());
 }
 
@@ -542,7 +542,7 @@ TEST_F(ManutencaoOs, TheReversalNeedsAReasonWithACodeAndAJustification)
     // typing in the reason list changes nothing
     t.CMBJUSTIFICATIVA->setListIndex(-1);
     digitar(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("X"));
-    EXPECT_EQ(t.CMBJUSTIFICATIVA->Text(), "");
+    EXPECT_EQ(t.CMBJUSTIFICATIVA->text(), "");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("SIS_REG_ESTORNO"), 0);
     EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", {oficina::OS_CMER_CONTA13}, {"SPS"}),

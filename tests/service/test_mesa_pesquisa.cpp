@@ -120,7 +120,7 @@ TEST_F(MesaPesquisa, AHeadquartersIsNarrowedThroughTheBranchPicker)
     escolherParte(m, QStringLiteral("REDE BUSCA MATRIZ LTDA"));
     EXPECT_TRUE(m.LBLCRS->text().isEmpty());
     EXPECT_TRUE(m.LBLRAZAOSOCIAL->text().isEmpty());
-    EXPECT_TRUE(m.CMBRAZAOSOCIAL->Text().isEmpty());
+    EXPECT_TRUE(m.CMBRAZAOSOCIAL->text().isEmpty());
     EXPECT_TRUE(m.visivel(QStringLiteral("FRARAZAOSOCIAL")));
     EXPECT_FALSE(m.visivel(QStringLiteral("FRAMOSTRARRS")));
     EXPECT_EQ(pesquisar(m), (QStringList{"28701", "29411", "29412"}));
@@ -164,7 +164,7 @@ TEST_F(MesaPesquisa, DepartmentSectorAndProductNarrowTheList)
     EXPECT_EQ(pesquisar(m), QStringList{});
     clicar(m, QStringLiteral("LBLMSETOR"));
     EXPECT_TRUE(m.LBLcSetor->text().isEmpty());
-    EXPECT_TRUE(m.CMBNOME_SETOR->Text().isEmpty());
+    EXPECT_TRUE(m.CMBNOME_SETOR->text().isEmpty());
     clicar(m, QStringLiteral("LBLMDEPTO"));
     EXPECT_TRUE(m.LBLcDepto->text().isEmpty());
 
@@ -244,10 +244,10 @@ TEST_F(MesaPesquisa, InvoiceBoxesTakeDigitsAndAValidDateAndTheClearKeepsTheSortO
     mensagens.esperar(QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"));
     digitar(m, QStringLiteral("MSKDT_NFE"), QStringLiteral("31022024"));
     sairDe(m, m.MSKDT_NFE);
-    EXPECT_EQ(m.MSKDT_NFE->Text(), "__/__/____");
+    EXPECT_EQ(m.MSKDT_NFE->text(), "__/__/____");
     digitar(m, QStringLiteral("MSKDT_NFE"), QStringLiteral("24022024"));
     sairDe(m, m.MSKDT_NFE);
-    EXPECT_EQ(m.MSKDT_NFE->Text(), "24/02/2024");
+    EXPECT_EQ(m.MSKDT_NFE->text(), "24/02/2024");
 
     // every criterion set, then cleared; the sort order stays
     escolherTexto(m, QStringLiteral("CMBORDENAR"), QStringLiteral("Razão Social"));
@@ -261,12 +261,12 @@ TEST_F(MesaPesquisa, InvoiceBoxesTakeDigitsAndAValidDateAndTheClearKeepsTheSortO
     for (QLabel* r : {m.LBLCRS, m.LBLRAZAOSOCIAL, m.LBLCODPROD, m.LBLCODIGO, m.LBLcSetor, m.LBLcDepto})
         EXPECT_TRUE(r->text().isEmpty()) << r->objectName().toStdString();
     EXPECT_TRUE(m.TXTNR_NFE->text().isEmpty());
-    EXPECT_EQ(m.MSKDT_NFE->Text(), "__/__/____");
-    EXPECT_TRUE(m.CMBNOME_SETOR->Text().isEmpty());
-    EXPECT_TRUE(m.CMBNOME_DEPTO->Text().isEmpty());
+    EXPECT_EQ(m.MSKDT_NFE->text(), "__/__/____");
+    EXPECT_TRUE(m.CMBNOME_SETOR->text().isEmpty());
+    EXPECT_TRUE(m.CMBNOME_DEPTO->text().isEmpty());
     EXPECT_TRUE(m.visivel(QStringLiteral("FRAPRODUTO")));
     EXPECT_TRUE(m.visivel(QStringLiteral("FRARAZAOSOCIAL")));
-    EXPECT_EQ(m.CMBORDENAR->Text(), "Razão Social");
+    EXPECT_EQ(m.CMBORDENAR->text(), "Razão Social");
     EXPECT_FALSE(resultado(m));
     EXPECT_EQ(pesquisar(m), (QStringList{"28701", "29412", "29411"})) << "by legal name";
 }

@@ -287,7 +287,7 @@ TEST_F(MesaSupervisor, APickedOrderIsLoadedWithTheTechniciansFindingsAndReport)
     };
     for (const auto& [rotulo, texto] : esperados) EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto)) << rotulo->objectName().toStdString();
     EXPECT_EQ(m.TXTLAUDO->text(), "CARCACA QUEBRADA");
-    EXPECT_EQ(m.CMBSEMCONSERTO->Text(), "MAU USO");
+    EXPECT_EQ(m.CMBSEMCONSERTO->text(), "MAU USO");
     EXPECT_EQ((QList<int>{m.CHK1->Value(), m.CHK2->Value(), m.CHK3->Value(), m.CHK4->Value()}),
               (QList<int>{0, 1, 0, 0}));
     EXPECT_EQ(m.LBLSITITEM->BackColor(), 12648384);
@@ -332,7 +332,7 @@ TEST_F(MesaSupervisor, ADecisionOffersTheAccountsActionsAndTheChoiceSetsItsCodes
     EXPECT_EQ(m.LBLPROCESSO->text(), "CONCLUIR");
     EXPECT_EQ(itensCombo(m, QStringLiteral("CMBACAO")),
               (QStringList{"03-CONFIRMAR GARANTIA GSA", "05-NEGAR GARANTIA GSA"}));
-    EXPECT_EQ(m.CMBAVALIACAOTECNICA->Text(), "TECNICO - LAUDO CORRETO");
+    EXPECT_EQ(m.CMBAVALIACAOTECNICA->text(), "TECNICO - LAUDO CORRETO");
     EXPECT_EQ(botoes(m), (QStringList{"BTCANCELAR", "BtSalvar", "BTAJUDA", "BtSair"}));
     EXPECT_TRUE(m.TABGERAL->TabVisible(KORVANTE_FRMSTECNICO::ABA_SUPERVISOR));
 
@@ -342,7 +342,7 @@ TEST_F(MesaSupervisor, ADecisionOffersTheAccountsActionsAndTheChoiceSetsItsCodes
     EXPECT_EQ(m.LBLPROCESSOSTEC->text(), "05-NEGAR GARANTIA GSA");
     EXPECT_TRUE(m.CMBSITITEMSEL->isVisibleTo(&m));
     EXPECT_EQ(itensCombo(m, QStringLiteral("CMBSITITEMSEL")), (QStringList{"S/C REPARO", "S/CONSERTO", "SEM GARANTIA"}));
-    EXPECT_EQ(m.CMBSITITEMSEL->Text(), "SEM GARANTIA");
+    EXPECT_EQ(m.CMBSITITEMSEL->text(), "SEM GARANTIA");
 
     // an action text the catalogue does not hold carries no code of the earlier choice
     m.CMBACAO->setTextValue(QStringLiteral("ACAO AVULSA"));

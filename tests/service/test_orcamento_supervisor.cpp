@@ -178,7 +178,7 @@ TEST_F(OrcaSupervisor, ShowsTheOrderWithTheTechniciansBudgetAndItsLiveParts)
     EXPECT_EQ(o.TXTDETTECNICO->text(), "Q3 EM CURTO");
     EXPECT_EQ(o.TXTDESCRSERVTECNICO->text(), "TROCA DO Q3");
     EXPECT_EQ(o.TXTDESCRSERVICO->text(), "TROCA DO Q3");
-    EXPECT_EQ(o.MSKHRT->Text(), "01:30");
+    EXPECT_EQ(o.MSKHRT->text(), "01:30");
     EXPECT_EQ(o.LBLpOTec->text(), "6");
     EXPECT_EQ(o.LBLPOSICAO_ORCA->text(), "REPARO SIMPLES");
     EXPECT_FALSE(o.FRATECNICO->isEnabled());
@@ -211,7 +211,7 @@ TEST_F(OrcaSupervisor, ShowsTheOrderWithTheTechniciansBudgetAndItsLiveParts)
     EXPECT_EQ(o.LBLCCSP->text(), "19");
     EXPECT_EQ(o.GRIDPEDIDO->Rows(), 1);
     EXPECT_EQ(o.LBLvPECA->text(), "0,00");
-    EXPECT_EQ(o.MSKHRT->Text(), "__:__");
+    EXPECT_EQ(o.MSKHRT->text(), "__:__");
     EXPECT_EQ(o.LBLPOSICAO_ORCA->text(), "TROCA DE PLACA");
     clicar(o, "BTCANCELAR");
     pesquisar(o, "P008403");
@@ -286,7 +286,7 @@ TEST_F(OrcaSupervisor, TheDeliveryTermGivesItsDaysAndDeadline)
         SCOPED_TRACE(prazo);
         escolherTexto(o, "CMBPRAZO", QString::fromLatin1(prazo));
         EXPECT_EQ(o.LBLPrzE->text(), dias);
-        EXPECT_EQ(o.MSKDTPRAZO->Text(), data);
+        EXPECT_EQ(o.MSKDTPRAZO->text(), data);
         EXPECT_FALSE(o.MSKDTPRAZO->isEnabled());
     }
 }
@@ -305,11 +305,11 @@ TEST_F(OrcaSupervisor, EachPaymentTypePreparesItsFormOperationAndDueDate)
     EXPECT_EQ(itensCombo(o, "CMBOPERACAO_FINANCEIRA"), QStringList({"BOLETO BANCARIO"}));
     escolherTexto(o, "CMBFORMA_OPFI", "FATURA 28 DDL");
     EXPECT_EQ(o.LBLfOpfi->text(), "1401");
-    EXPECT_EQ(o.MSKDT_VCTO->Text(), "02/04/2024");
-    EXPECT_EQ(o.CMBPRAZO_OPFI->Text(), "FATURA 28 DDL");
+    EXPECT_EQ(o.MSKDT_VCTO->text(), "02/04/2024");
+    EXPECT_EQ(o.CMBPRAZO_OPFI->text(), "FATURA 28 DDL");
     escolherTexto(o, "CMBFORMA_OPFI", "FATURA A VISTA");
     EXPECT_EQ(o.LBLfOpfi->text(), "1366");
-    EXPECT_EQ(o.MSKDT_VCTO->Text(), "05/03/2024");
+    EXPECT_EQ(o.MSKDT_VCTO->text(), "05/03/2024");
     escolherTexto(o, "CMBOPERACAO_FINANCEIRA", "BOLETO BANCARIO");
     EXPECT_EQ(o.LBLOpfi->text(), "42");
 
@@ -319,17 +319,17 @@ TEST_F(OrcaSupervisor, EachPaymentTypePreparesItsFormOperationAndDueDate)
     EXPECT_EQ(o.LBLOpfi->text(), "");
     EXPECT_EQ(o.LBLpOPFI->text(), "");
     EXPECT_EQ(o.LBLTPAR->text(), "1");
-    EXPECT_EQ(o.CMBFORMA_OPFI->Text(), "A VISTA");
+    EXPECT_EQ(o.CMBFORMA_OPFI->text(), "A VISTA");
     EXPECT_FALSE(o.CMBFORMA_OPFI->isEnabled());
     EXPECT_EQ(itensCombo(o, "CMBOPERACAO_FINANCEIRA"), QStringList({"DINHEIRO ESPECIE"}));
-    EXPECT_EQ(o.MSKDT_VCTO->Text(), "05/03/2024");
+    EXPECT_EQ(o.MSKDT_VCTO->text(), "05/03/2024");
     EXPECT_FALSE(o.FRAOPFI_VENCTO->isEnabled());
 
     // instalments: their frame instead of the due date, 2 instalments first
     escolherTexto(o, "CMBTIPO_OPFI", "PARCELADO");
     EXPECT_TRUE(o.visivel("FRAOPFI_PARCELA"));
     EXPECT_FALSE(o.visivel("FRAOPFI_VENCTO"));
-    EXPECT_EQ(o.MSKDT_VCTO->Text(), "__/__/____");
+    EXPECT_EQ(o.MSKDT_VCTO->text(), "__/__/____");
     EXPECT_EQ(o.LBLTPAR->text(), "2");
     EXPECT_EQ(itensCombo(o, "CMBPRAZO_OPFI"), QStringList({"28/56", "30/60"}));
     EXPECT_EQ(itensCombo(o, "CMBOPERACAO_FINANCEIRA"), QStringList({"PARCELADO"}));
@@ -343,9 +343,9 @@ TEST_F(OrcaSupervisor, EachPaymentTypePreparesItsFormOperationAndDueDate)
         SCOPED_TRACE(tipo);
         escolherTexto(o, "CMBTIPO_OPFI", QString::fromLatin1(tipo));
         EXPECT_TRUE(o.visivel("FRAOPFI_VENCTO"));
-        EXPECT_EQ(o.MSKDT_VCTO->Text(), data);
+        EXPECT_EQ(o.MSKDT_VCTO->text(), data);
         EXPECT_FALSE(o.MSKDT_VCTO->isEnabled());
-        EXPECT_EQ(o.CMBOPERACAO_FINANCEIRA->Text(), tipo);
+        EXPECT_EQ(o.CMBOPERACAO_FINANCEIRA->text(), tipo);
         EXPECT_FALSE(o.CMBOPERACAO_FINANCEIRA->isEnabled());
         EXPECT_EQ(o.LBLTPAR->text(), "1");
     }

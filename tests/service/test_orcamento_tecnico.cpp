@@ -269,7 +269,7 @@ TEST_F(Orcamento, TheBudgetAt210LoadsItsOrderAndIsSavedOnlyWhenComplete)
     EXPECT_EQ(o.LBLPROCESSO->text(), "ORCATEC");
     EXPECT_EQ(o.TABGERAL->Tab(), KORVANTE_FRMORCA_TECNICO::ABA_TECNICO);
     EXPECT_TRUE(o.habilitado("FRATECNICO"));
-    EXPECT_EQ(o.MSKHRT->Text(), "__:__");
+    EXPECT_EQ(o.MSKHRT->text(), "__:__");
     EXPECT_EQ(botoes(o), QStringList({"BTESTOQUE", "BTSTP", "BTDESCARTE", "BtSalvar", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
     QStringList posicoes;
     for (int i = 0; i < o.CMBPOSICAO_ORCA->count(); ++i) posicoes << o.CMBPOSICAO_ORCA->itemText(i);
@@ -288,7 +288,7 @@ TEST_F(Orcamento, TheBudgetAt210LoadsItsOrderAndIsSavedOnlyWhenComplete)
     digitar(o, "TXTDEFEITO", "placa d'agua oxidada");
     recusa("POR FAVOR INFORME A POSIÇÃO DO ORÇAMENTO DO TECNICO");
     digitar(o, "CMBPOSICAO_ORCA", "REPARO");
-    EXPECT_EQ(o.CMBPOSICAO_ORCA->Text(), "") << "a position is chosen from the list only";
+    EXPECT_EQ(o.CMBPOSICAO_ORCA->text(), "") << "a position is chosen from the list only";
     escolherTexto(o, "CMBPOSICAO_ORCA", "REPARO SIMPLES");
     EXPECT_EQ(o.LBLpOTec->text(), "6");
     EXPECT_TRUE(o.TABGERAL->TabVisible(KORVANTE_FRMORCA_TECNICO::ABA_LAUDO));
@@ -382,8 +382,8 @@ TEST_F(Orcamento, TheRepairAt230ShowsItsHistoryAndTimeAndStopsOnYesOnly)
     EXPECT_TRUE(o.TABGERAL->TabVisible(KORVANTE_FRMORCA_TECNICO::ABA_TECNICO));
     EXPECT_FALSE(o.habilitado("FRATECNICO")) << "the cleared budget is read only";
     EXPECT_EQ(o.TXTDEFEITO->text(), "PLACA COM CAPACITOR ESTUFADO");
-    EXPECT_EQ(o.CMBPOSICAO_ORCA->Text(), "REPARO SIMPLES");
-    EXPECT_EQ(o.MSKHRT->Text(), "02:30");
+    EXPECT_EQ(o.CMBPOSICAO_ORCA->text(), "REPARO SIMPLES");
+    EXPECT_EQ(o.MSKHRT->text(), "02:30");
     // the strip: the supervisor's stage, and a long caption in the small font
     for (int i = 0; i < 18; ++i) EXPECT_EQ(o.LBLMS[i]->BackColor(), i < 5 ? VERDE : i == 5 ? LARANJA : VERMELHO) << i;
     EXPECT_EQ(o.LBLSTATUSPARADO->text(), QStringLiteral("AGUARDA S.TEC EMITIR ORÇAMENTO"));
@@ -466,7 +466,7 @@ TEST_F(Orcamento, FinishingTheRepairRefusesCopiedTextsAndMovesTo400)
     escolherAba(o, "TABGERAL", KORVANTE_FRMORCA_TECNICO::ABA_REPARO);
 
     digitar(o, "CMBSOLUCAO", "TROCA");
-    EXPECT_EQ(o.CMBSOLUCAO->Text(), "") << "the solution is chosen from the list only";
+    EXPECT_EQ(o.CMBSOLUCAO->text(), "") << "the solution is chosen from the list only";
     const long long historico = contar("os_arquivo_servico_reldetalhe", "NR_OS = 5430");
     struct Caso {
         const char* defeito;
@@ -678,10 +678,10 @@ TEST_F(Orcamento, WhatAnOrderShowedNeverStaysOnTheNext)
     EXPECT_EQ(o.LBLCRS->text(), "0");
     EXPECT_EQ(o.LBLNR_NFE->text(), "");
     EXPECT_EQ(o.LBLpOTec->text(), "");
-    EXPECT_EQ(o.CMBPOSICAO_ORCA->Text(), "");
+    EXPECT_EQ(o.CMBPOSICAO_ORCA->text(), "");
     EXPECT_EQ(o.LBLSPR->text(), "") << "position 9 of another order";
     EXPECT_EQ(o.LBLSITUACAO_ORCA->text(), "");
-    EXPECT_EQ(o.MSKHRT->Text(), "__:__");
+    EXPECT_EQ(o.MSKHRT->text(), "__:__");
 }
 
 TEST_F(Orcamento, TheHourFieldRefusesAWrongHourWithBothMessages)
@@ -701,11 +701,11 @@ TEST_F(Orcamento, TheHourFieldRefusesAWrongHourWithBothMessages)
         mensagens.esperar(QStringLiteral("POR FAVOR INFORME A HORA TECNICA CORRETAMENTE"));
         sairDoCampo(o);
         EXPECT_TRUE(mensagens.consumido());
-        EXPECT_EQ(o.MSKHRT->Text(), "__:__");
+        EXPECT_EQ(o.MSKHRT->text(), "__:__");
     }
     digitar(o, "MSKHRT", "0145");
     sairDoCampo(o);
-    EXPECT_EQ(o.MSKHRT->Text(), "01:45");
+    EXPECT_EQ(o.MSKHRT->text(), "01:45");
 }
 
 }  // namespace

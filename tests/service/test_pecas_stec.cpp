@@ -204,7 +204,7 @@ TEST_F(PecasStec, TheSearchKindsListTheirPartsOrSayNothingWasFound)
     EXPECT_EQ(coluna(*t.GRIDESTOQUE, 2), QStringList{""});
 
     escolherTexto(t, "CMBCSTESTOQUE", "PN CLIENTE");
-    EXPECT_EQ(t.CMBPARTN->Text(), "PADRAO");
+    EXPECT_EQ(t.CMBPARTN->text(), "PADRAO");
     digitar(t, "TXTPNCLIENTE", "PN-ST-BAT");
     teclar(t, "TXTPNCLIENTE", 13);
     EXPECT_EQ(coluna(*t.GRIDESTOQUE, 5), QStringList{"37601"});
@@ -395,7 +395,7 @@ TEST_F(PecasStec, VoltarHidesTheScreenAndTheNextOpeningStartsCleanWithoutALoad)
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(t.LBLOS->text(), "");
     EXPECT_EQ(t.LBLCODPROD->text(), "");
-    EXPECT_EQ(t.CMBCSTESTOQUE->Text(), "CODIGO") << "a second load would have set the kind back";
+    EXPECT_EQ(t.CMBCSTESTOQUE->text(), "CODIGO") << "a second load would have set the kind back";
     clicar(t, "BtSair");
     EXPECT_FALSE(t.carregada());
 }

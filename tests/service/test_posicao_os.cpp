@@ -150,13 +150,13 @@ TEST_F(PosicaoOs, FromTheReportCentreProcess1122ShowsTheOrderWithItsReportDaysAn
     EXPECT_EQ(t.LBLMOSTRAOS->BackColor(), 12648384);
     EXPECT_TRUE(t.OPTCTRLI->isChecked());
     EXPECT_EQ(itensCombo(t, "CMBOPCAO"), (QStringList{"LAUDO S/CONSERTO", "LAUDO INFORMATIVO"}));
-    EXPECT_EQ(t.CMBOPCAO->Text(), "LAUDO S/CONSERTO");
+    EXPECT_EQ(t.CMBOPCAO->text(), "LAUDO S/CONSERTO");
     EXPECT_FALSE(t.CMBSEL->isEnabled());
     EXPECT_EQ(t.LBLOPSELECIONADA->text(), P1122);
     // typing into the combos changes nothing
-    const QString antes = t.CMBOPCAO->Text();
+    const QString antes = t.CMBOPCAO->text();
     digitar(t, "CMBOPCAO", "X1");
-    EXPECT_EQ(t.CMBOPCAO->Text(), antes);
+    EXPECT_EQ(t.CMBOPCAO->text(), antes);
 
     digitar(t, "TXTNUMERO", "32101");
     sairDoCampo(t);
@@ -187,7 +187,7 @@ TEST_F(PosicaoOs, FromTheReportCentreProcess1122ShowsTheOrderWithItsReportDaysAn
     EXPECT_EQ(t.CHK4->Value(), 0);
     EXPECT_EQ(t.LBLTECNICO->text(), "TECNICO OITO");
     EXPECT_EQ(t.LBLDATALAUDO->text(), "09/12/2026-11:15:00");
-    EXPECT_EQ(t.CMBSEMCONSERTO->Text(), "MAU USO");
+    EXPECT_EQ(t.CMBSEMCONSERTO->text(), "MAU USO");
     EXPECT_EQ(t.TXTLAUDO->text(), "CARCACA CARBONIZADA");
 
     // the strip: each stage in the colour of its letter
@@ -695,7 +695,7 @@ TEST_F(PosicaoOs, TheViewerShowsTheDesksCurrentOrderReport)
         EXPECT_EQ(v.LBLOS->text(), c.os);
         EXPECT_EQ(v.CHK3->Value(), c.chk3);
         EXPECT_EQ(v.CHK4->Value(), c.chk4);
-        EXPECT_EQ(v.CMBSEMCONSERTO->Text(), c.detalhe);
+        EXPECT_EQ(v.CMBSEMCONSERTO->text(), c.detalhe);
         EXPECT_EQ(v.FRALAUDO->isEnabled(), c.habilitado);
         clicar(v, "BTSAIR");
         EXPECT_EQ(Registro::porNome("KORVANTE_FRMLAUDOTECNICO"), nullptr);

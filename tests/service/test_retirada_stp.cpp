@@ -92,7 +92,7 @@ TEST_F(Retirada, TheBenchsStpOpensTheWindowOnItsSearchAndItsBackReloadsTheBench)
         EXPECT_EQ(r.LBLPSE->text(), "1641");
         EXPECT_EQ(r.LBLPRC->text(), "15801");
         EXPECT_EQ(r.LBLcVDA->text(), "9");
-        EXPECT_EQ(r.CMBCSTESTOQUE->Text(), "N") << "no preset kind for the installation";
+        EXPECT_EQ(r.CMBCSTESTOQUE->text(), "N") << "no preset kind for the installation";
         EXPECT_EQ(r.TABGERAL->Tab(), KORVANTE_FRMACESSO_STP::ABA_PESQUISA);
         EXPECT_TRUE(r.visivel("BTVOLTAR"));
         EXPECT_FALSE(r.visivel("BTCONFIRMAR"));

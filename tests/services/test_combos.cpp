@@ -64,7 +64,7 @@ protected:
     void conferir(const QStringList& esperados)
     {
         EXPECT_EQ(itens(), esperados);
-        EXPECT_EQ(combo().Text(), "");
+        EXPECT_EQ(combo().text(), "");
         EXPECT_EQ(combo().currentIndex(), -1);
         EXPECT_TRUE(G_CONEXAO.nada());
         EXPECT_TRUE(mensagens.consumido());
@@ -100,13 +100,13 @@ TEST_F(Combos, AllEntryIsAddedLastAndShown)
 {
     EXPECT_EQ(CARREGAR_COMBO_TODOS(combo(), "ztr_protocolo_motivo_recusa", "RECUSA"), 0);
     EXPECT_EQ(itens(), QStringList{"TODOS"});
-    EXPECT_EQ(combo().Text(), "TODOS");
+    EXPECT_EQ(combo().text(), "TODOS");
 
     suporte::executar("INSERT INTO ztr_protocolo_motivo_recusa (sRNCP, RECUSA, SIT_REG) VALUES "
                       "('1', 'QUEBRADO', 'E'), ('2', 'MOLHADO', 'E')");
     EXPECT_EQ(CARREGAR_COMBO_TODAS(combo(), "ztr_protocolo_motivo_recusa", "RECUSA"), 0);
     EXPECT_EQ(itens(), (QStringList{"MOLHADO", "QUEBRADO", "TODAS"}));
-    EXPECT_EQ(combo().Text(), "TODAS");
+    EXPECT_EQ(combo().text(), "TODAS");
     EXPECT_EQ(tela().cliques, 0) << "text set by code is not a pick";
     EXPECT_TRUE(G_CONEXAO.nada());
 }
@@ -324,7 +324,7 @@ TEST_F(Combos, RequiredFieldWarnings)
 
     // a date: only the empty mask is missing
     suporte::digitar(tela(), "MSKDATA", "25");
-    ASSERT_EQ(tela().MSKDATA->Text(), "25/__/____");
+    ASSERT_EQ(tela().MSKDATA->text(), "25/__/____");
     EXPECT_TRUE(AVISAR_DATA_OBRIGATORIA(*tela().MSKDATA, "Data da Ocorrencia"));
     tela().MSKDATA->setTextValue("");
     mensagens.esperar(inicio + "Data da Ocorrencia" + obrigatorio, aviso,

@@ -43,7 +43,7 @@ TEST_F(Razao, CustomerComboListsActiveTypeOneCustomersByLegalNameWithoutBranches
     CARREGAR_COMBO_RAZAO_SOCIAL(combo, "CLIENTE");
     EXPECT_EQ(itens(), QStringList({"ALFA SA", "ZETA LTDA"}));
     EXPECT_EQ(combo.currentIndex(), -1);
-    EXPECT_EQ(combo.Text(), "");
+    EXPECT_EQ(combo.text(), "");
     EXPECT_TRUE(G_CONEXAO.nada());
     EXPECT_TRUE(G_CONSULTA.eof() && G_CONSULTA3.eof()) << "the shared recordsets are released";
 }
@@ -78,7 +78,7 @@ TEST_F(Razao, UnknownTypeOrNoPartiesLeaveTheComboEmptyAfterOneMessage)
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(mensagens.mostradas().size(), 1u);
         EXPECT_EQ(combo.count(), 0);
-        EXPECT_EQ(combo.Text(), "");
+        EXPECT_EQ(combo.text(), "");
         EXPECT_TRUE(G_CONEXAO.nada());
     }
 }

@@ -230,7 +230,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::CONSISTE()
         // the manufacturer the list's text names now among the active ones, never a typed name
         // or an earlier pick
         const std::optional<long long> fabricante =
-            codigoAtivo("SIS_PRODUTO_FABR", "cFABR", "FABRICANTE", CMBFABRICANTE->Text());
+            codigoAtivo("SIS_PRODUTO_FABR", "cFABR", "FABRICANTE", CMBFABRICANTE->text());
         LBLcFABR->setText(fabricante ? QString::number(*fabricante) : QString());
         const std::pair<QWidget*, const char*> obrigatorios[] = {
             {fabricante ? nullptr : CMBFABRICANTE, "POR FAVOR INFORME O FABRICANTE  "},
@@ -288,8 +288,8 @@ void ESTOQUE_FRMCADASTRO_MARCA::BtExcluir_Click()
 void ESTOQUE_FRMCADASTRO_MARCA::CMBFABRICANTE_Click()
 {
     trap(2, "CMBFABRICANTE_Click", [this] {
-        if (CMBFABRICANTE->Text().isEmpty()) return;
-        const std::optional<long long> c = codigoAtivo("SIS_PRODUTO_FABR", "cFABR", "FABRICANTE", CMBFABRICANTE->Text());
+        if (CMBFABRICANTE->text().isEmpty()) return;
+        const std::optional<long long> c = codigoAtivo("SIS_PRODUTO_FABR", "cFABR", "FABRICANTE", CMBFABRICANTE->text());
         LBLcFABR->setText(QString::number(c.value_or(0)));
     });
 }
@@ -310,7 +310,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::CMBOPCAO_Click()
         GRIDDADOS->show();
         LBLcMAR->clear();
         TXTPESQUISA->clear();
-        (CMBOPCAO->Text() == QLatin1String("TEXTO") ? static_cast<QWidget*>(FRAGRID) : FRAPESQUISAR)->show();
+        (CMBOPCAO->text() == QLatin1String("TEXTO") ? static_cast<QWidget*>(FRAGRID) : FRAPESQUISAR)->show();
     });
 }
 
@@ -324,7 +324,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::CARREGAR_GRIDDADOS()
     trap(16, "CARREGAR_GRIDDADOS", [this] {
         LBLITENSELECIONADOS->hide();
         AJUSTAR_GRIDDADOS();
-        db::Recordset rs = PESQUISAR_MARCAS(TXTPESQUISA->text(), casamento(pesquisa), CMBORDENAR->Text());
+        db::Recordset rs = PESQUISAR_MARCAS(TXTPESQUISA->text(), casamento(pesquisa), CMBORDENAR->text());
         const long long n = carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
             return campos(r, {"cMAR", "MARCA", "RAMO_ATIVIDADE", "SITE", "PRODUTOS", "FABRICANTE", "LC_RVDA", "LC_VDA"});
         });

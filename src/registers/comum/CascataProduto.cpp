@@ -75,7 +75,7 @@ QString textoDevolucao(const QString& regra)
 void codigoPorTexto(CascataProduto::Combo* combo, const char* tabela, const char* campoTexto, const char* campoCodigo,
                     CascataProduto::Rotulo* rotulo)
 {
-    if (combo->Text().isEmpty()) return;
+    if (combo->text().isEmpty()) return;
     rotulo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(combo, tabela, campoTexto, campoCodigo)));
 }
 
@@ -111,7 +111,7 @@ void CascataProduto::mostrar(Nivel nivel)
 void CascataProduto::escolherFabricante()
 {
     for (Nivel n : {Nivel::Marca, Nivel::Equipamento, Nivel::Classe, Nivel::Modelo}) ocultar(n);
-    if (const auto f = BUSCAR_FABRICANTE(CMBFABRICANTE->Text())) {
+    if (const auto f = BUSCAR_FABRICANTE(CMBFABRICANTE->text())) {
         LBLcFABR->setText(QString::number(f->CFABR));
         LBLIDF->setText(f->IDFABR);
         LBLcFABR->show();
@@ -131,7 +131,7 @@ void CascataProduto::escolherFabricante()
 void CascataProduto::escolherMarca()
 {
     const auto fabricante = numero(LBLcFABR);
-    const auto cmar = fabricante ? BUSCAR_MARCA(marca.combo->Text(), *fabricante) : std::nullopt;
+    const auto cmar = fabricante ? BUSCAR_MARCA(marca.combo->text(), *fabricante) : std::nullopt;
     marca.codigo->setText(QString::number(cmar.value_or(0)));
     for (Nivel n : {Nivel::Equipamento, Nivel::Classe, Nivel::Modelo}) ocultar(n);
     mostrar(Nivel::Equipamento);
@@ -147,7 +147,7 @@ void CascataProduto::escolherEquipamento()
 {
     ocultar(Nivel::Classe);
     ocultar(Nivel::Modelo);
-    const auto eqp = BUSCAR_EQUIPAMENTO(equipamento.combo->Text());
+    const auto eqp = BUSCAR_EQUIPAMENTO(equipamento.combo->text());
     equipamento.codigo->setText(eqp ? QString::number(*eqp) : QString());
     if (!eqp) return;
     mostrar(Nivel::Classe);
@@ -162,7 +162,7 @@ void CascataProduto::escolherEquipamento()
 void CascataProduto::escolherClasse()
 {
     const auto eqp = numero(equipamento.codigo);
-    const auto clprod = eqp ? BUSCAR_CLASSE(classe.combo->Text(), *eqp) : std::nullopt;
+    const auto clprod = eqp ? BUSCAR_CLASSE(classe.combo->text(), *eqp) : std::nullopt;
     classe.codigo->setText(QString::number(clprod.value_or(0)));
     ocultar(Nivel::Modelo);
 }

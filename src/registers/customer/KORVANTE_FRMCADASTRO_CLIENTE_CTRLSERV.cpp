@@ -245,10 +245,10 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::BTAJUDA_Click()
 void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::CmbOpcao_Click()
 {
     trap("K-0227-00015", "CmbOpcao_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
+        if (CMBOPCAO->text().isEmpty()) return;
         pesquisa.moldura->hide();
         FRAORDEN->hide();
-        if (CMBOPCAO->Text() == QLatin1String("DIRETO GRID")) pesquisa.moldura->show();
+        if (CMBOPCAO->text() == QLatin1String("DIRETO GRID")) pesquisa.moldura->show();
     });
 }
 
@@ -267,10 +267,10 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::CARREGAR_GRIDSELRAZAO()
     trap("K-0227-00032", "CARREGAR_GRIDSELRAZAO", [this] {
         AJUSTAR_GRIDSELRAZAO();
         FiltroCliente f;
-        f.opcao = CMBOPCAO->Text();
+        f.opcao = CMBOPCAO->text();
         f.texto = pesquisa.texto->text();
         f.casamento = casamento(pesquisa);
-        f.ordem = CMBORDENAR->Text();
+        f.ordem = CMBORDENAR->text();
         db::Recordset rs = PESQUISAR_CLIENTES(f);
         if (rs.eof()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));

@@ -210,7 +210,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CMBOPCAO_Click()
         GRIDDADOS->show();
         LBLCODIGO->clear();
         pesquisa.texto->clear();
-        if (CMBOPCAO->Text() == QLatin1String("Texto")) pesquisa.moldura->show();
+        if (CMBOPCAO->text() == QLatin1String("Texto")) pesquisa.moldura->show();
     });
 }
 
@@ -226,7 +226,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_GRIDDADOS()
         AJUSTAR_GRIDDADOS();
         mostrarContagem(LBLITENSELECIONADOS,
                         carregar(*GRIDDADOS, LINHAS_CLASSES(pesquisa.texto->text(), casamento(pesquisa),
-                                                            CMBORDENAR->Text())));
+                                                            CMBORDENAR->text())));
     });
 }
 
@@ -276,8 +276,8 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_DADOS()
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CMBNOME_EQP_Click()
 {
     trap("K-0325-00017", "CMBNOME_EQP_Click", [this] {
-        if (CMBNOME_EQP->Text().isEmpty()) return;
-        LBLEQP->setText(QString::number(BUSCAR_EQUIPAMENTO(CMBNOME_EQP->Text()).value_or(0)));
+        if (CMBNOME_EQP->text().isEmpty()) return;
+        LBLEQP->setText(QString::number(BUSCAR_EQUIPAMENTO(CMBNOME_EQP->text()).value_or(0)));
     });
 }
 
@@ -304,7 +304,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CONSISTE()
             return;
         }
         // the type is the active one the combo's text names now, never an earlier pick
-        const auto eqp = CMBNOME_EQP->Text().isEmpty() ? std::nullopt : BUSCAR_EQUIPAMENTO(CMBNOME_EQP->Text());
+        const auto eqp = CMBNOME_EQP->text().isEmpty() ? std::nullopt : BUSCAR_EQUIPAMENTO(CMBNOME_EQP->text());
         if (!eqp) {
             falha(TIPO_OBRIGATORIO, {}, CMBNOME_EQP);
             return;

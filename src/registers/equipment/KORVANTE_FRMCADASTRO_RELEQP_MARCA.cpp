@@ -212,8 +212,8 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_OBJETOS()
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBFABRICANTE_Click()
 {
     trap("K-0356-00024", "CMBFABRICANTE_Click", [this] {
-        if (CMBFABRICANTE->Text().isEmpty()) return;
-        const auto fabricante = BUSCAR_FABRICANTE(CMBFABRICANTE->Text());
+        if (CMBFABRICANTE->text().isEmpty()) return;
+        const auto fabricante = BUSCAR_FABRICANTE(CMBFABRICANTE->text());
         LBLcFABR->setText(QString::number(fabricante ? fabricante->CFABR : 0));
         LBLcMAR->clear();
         services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBMARCA, "SIS_PRODUTO_FABR_MARCA", "MARCA", "cFABR", *LBLcFABR);
@@ -223,9 +223,9 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBFABRICANTE_Click()
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBMARCA_Click()
 {
     trap("K-0356-00025", "CMBMARCA_Click ", [this] {
-        if (CMBMARCA->Text().isEmpty()) return;
+        if (CMBMARCA->text().isEmpty()) return;
         const auto fabricante = plataforma::regras::inteiro(LBLcFABR->text());
-        const auto marca = fabricante ? BUSCAR_MARCA(CMBMARCA->Text(), *fabricante) : std::nullopt;
+        const auto marca = fabricante ? BUSCAR_MARCA(CMBMARCA->text(), *fabricante) : std::nullopt;
         LBLcMAR->setText(QString::number(marca.value_or(0)));
     });
 }
@@ -233,8 +233,8 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBMARCA_Click()
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBEQUIPAMENTO_Click()
 {
     trap("K-0356-00023", "CMBEQUIPAMENTO_Click", [this] {
-        if (CMBEQUIPAMENTO->Text().isEmpty()) return;
-        LBLEQP->setText(QString::number(BUSCAR_EQUIPAMENTO(CMBEQUIPAMENTO->Text()).value_or(0)));
+        if (CMBEQUIPAMENTO->text().isEmpty()) return;
+        LBLEQP->setText(QString::number(BUSCAR_EQUIPAMENTO(CMBEQUIPAMENTO->text()).value_or(0)));
         BtSalvar->show();
     });
 }
@@ -249,11 +249,11 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CONSISTE()
             if (foco) SetFocus(foco);
         };
         // each code is the active one the combo's text names now, within the level above
-        const auto fabricante = CMBFABRICANTE->Text().isEmpty() ? std::nullopt : BUSCAR_FABRICANTE(CMBFABRICANTE->Text());
+        const auto fabricante = CMBFABRICANTE->text().isEmpty() ? std::nullopt : BUSCAR_FABRICANTE(CMBFABRICANTE->text());
         if (!fabricante) return falha("É OBRIGATORIO INFORMAR O FABRICANTE", CMBFABRICANTE);
-        const auto marca = CMBMARCA->Text().isEmpty() ? std::nullopt : BUSCAR_MARCA(CMBMARCA->Text(), fabricante->CFABR);
+        const auto marca = CMBMARCA->text().isEmpty() ? std::nullopt : BUSCAR_MARCA(CMBMARCA->text(), fabricante->CFABR);
         if (!marca) return falha("POR FAVOR INFORME A MARCA DO FABRICANTE !", CMBMARCA);
-        const auto eqp = CMBEQUIPAMENTO->Text().isEmpty() ? std::nullopt : BUSCAR_EQUIPAMENTO(CMBEQUIPAMENTO->Text());
+        const auto eqp = CMBEQUIPAMENTO->text().isEmpty() ? std::nullopt : BUSCAR_EQUIPAMENTO(CMBEQUIPAMENTO->text());
         if (!eqp) return falha("POR FAVOR INFORME A NOME_EQP !", CMBEQUIPAMENTO);
         LBLcFABR->setText(QString::number(fabricante->CFABR));
         LBLcMAR->setText(QString::number(*marca));
@@ -294,7 +294,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBOPCAO_Click()
         GRIDDADOS->show();
         pesquisa.texto->clear();
         pesquisa.moldura->show();
-        pesquisa.nome->setText(CMBOPCAO->Text());
+        pesquisa.nome->setText(CMBOPCAO->text());
     });
 }
 
@@ -314,7 +314,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CARREGAR_GRIDDADOS()
     trap("K-0356-00013", "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS();
         LBLITENSELECIONADOS->hide();
-        db::Recordset rs = PESQUISAR_RELACOES(CMBOPCAO->Text(), pesquisa.texto->text(), CMBORDENAR->Text());
+        db::Recordset rs = PESQUISAR_RELACOES(CMBOPCAO->text(), pesquisa.texto->text(), CMBORDENAR->text());
         mostrarContagem(LBLITENSELECIONADOS, carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
                             return campos(r, {"IDrFME", "FABRICANTE", "MARCA", "EQP", "NOME_EQP"});
                         }));

@@ -40,12 +40,12 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDSELRAZAO()
             f.casamento = casamento(pesquisaFor);
         } else if (OPTPESQFONE->isChecked()) {
             f.tipo = T::Fone;
-            f.texto = MSKTEL->Text();
+            f.texto = MSKTEL->text();
         } else if (OPTPESQ_DOCUMENTO->isChecked()) {
             f.tipo = T::Documento;
-            f.documento = CMBDOC->Text();
-            f.texto = f.documento == QLatin1String("CNPJ")  ? MSKCNPJ->Text()
-                      : f.documento == QLatin1String("CPF") ? MSKCPF->Text()
+            f.documento = CMBDOC->text();
+            f.texto = f.documento == QLatin1String("CNPJ")  ? MSKCNPJ->text()
+                      : f.documento == QLatin1String("CPF") ? MSKCPF->text()
                                                             : TXTDOC->text();
         }
         db::Recordset rs = PESQUISAR_FORNECEDORES(f);
@@ -99,7 +99,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::OPTPESQFONE_Click()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::CMBDOC_Click()
 {
     trap("E-0024-00045", "CMBDOC_Click", [this] {
-        const QString tipo = CMBDOC->Text();
+        const QString tipo = CMBDOC->text();
         if (tipo.isEmpty()) return;
         for (QWidget* w : std::initializer_list<QWidget*>{MSKCNPJ, MSKCPF, TXTDOC}) w->hide();
         LIMPAR_CLIENTE();
@@ -126,10 +126,10 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CMBDOC_Click()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::CMBFONE_Click()
 {
     trap("E-0024-00046", "CMBFONE_Click", [this] {
-        if (CMBFONE->Text().isEmpty()) return;
+        if (CMBFONE->text().isEmpty()) return;
         esvaziar(MSKTEL);
         AJUSTAR_GRIDSELRAZAO();
-        if (CMBFONE->Text() != QLatin1String("COMERCIAL")) return;
+        if (CMBFONE->text() != QLatin1String("COMERCIAL")) return;
         LBLMTEL->setText("INFORME O FONE COMERCIAL E TECLE ENTER");
         SetFocus(MSKTEL);
     });
@@ -205,13 +205,13 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CONSISTE_CADASTRO()
                    " OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO CADASTRO";
         };
         if (OPTPESQFONE->isChecked()) {
-            if (MSKTEL->Text() == MSKTEL->textoVazio()) falha(aviso("DO TELEFONE"), MSKTEL);
+            if (MSKTEL->text() == MSKTEL->textoVazio()) falha(aviso("DO TELEFONE"), MSKTEL);
         } else if (OPTPESQ_DOCUMENTO->isChecked()) {
-            const QString tipo = CMBDOC->Text();
+            const QString tipo = CMBDOC->text();
             if (tipo == QLatin1String("CPF")) {
-                if (MSKCPF->Text() == MSKCPF->textoVazio()) falha(aviso("DO CPF"), MSKCPF);
+                if (MSKCPF->text() == MSKCPF->textoVazio()) falha(aviso("DO CPF"), MSKCPF);
             } else if (tipo == QLatin1String("CNPJ")) {
-                if (MSKCNPJ->Text() == MSKCNPJ->textoVazio()) falha(aviso("DO CNPJ"), MSKCNPJ);
+                if (MSKCNPJ->text() == MSKCNPJ->textoVazio()) falha(aviso("DO CNPJ"), MSKCNPJ);
             } else if (TXTDOC->text().isEmpty()) {
                 TXTDOC->clear();
                 falha(tipo == QLatin1String("RG")   ? aviso("DO RG")

@@ -99,7 +99,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDREVENDA()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::CMBOUTRASINFORMACAO_Click()
 {
     trap("E-0024-00010", "CMBOUTRASINFORMACAO_Click", [this] {
-        const QString escolha = CMBOUTRASINFORMACAO->Text();
+        const QString escolha = CMBOUTRASINFORMACAO->text();
         if (escolha.isEmpty()) return;
         for (Moldura* m : {FRACATEGORIA, FRAMARCA, FRAEQUIPAMENTO}) m->hide();
         if (escolha == QStringLiteral("RELAÇÃO FABRICANTE CATEGORIA")) {

@@ -37,9 +37,9 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDSIS_PRODUTO_FABR()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::CMBOPCAO_Click()
 {
     trap("E-0024-00020", "CmbOpcao_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
+        if (CMBOPCAO->text().isEmpty()) return;
         pesquisa.moldura->hide();
-        if (CMBOPCAO->Text() != QLatin1String("DIRETO GRID")) return;
+        if (CMBOPCAO->text() != QLatin1String("DIRETO GRID")) return;
         pesquisa.moldura->show();
         CMBPESQUISARPOR->Clear();
         CMBPESQUISARPOR->AddItem("RAZAO SOCIAL");

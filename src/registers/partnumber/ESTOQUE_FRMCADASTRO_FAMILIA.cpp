@@ -179,21 +179,21 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CMBOPCAO_Click()
         GRIDDADOS->show();
         TXTPESQUISA->clear();
         FRAGRID->show();
-        LBLMNOME->setText(CMBOPCAO->Text());
+        LBLMNOME->setText(CMBOPCAO->text());
     });
 }
 
 void ESTOQUE_FRMCADASTRO_FAMILIA::resolverRegra()
 {
     const std::optional<long long> regra =
-        CMBPARTN->Text().isEmpty() ? std::nullopt : PARTN_ATIVO(CMBPARTN->Text());
+        CMBPARTN->text().isEmpty() ? std::nullopt : PARTN_ATIVO(CMBPARTN->text());
     LBLcPARTN->setText(regra ? QString::number(*regra) : QString());
 }
 
 void ESTOQUE_FRMCADASTRO_FAMILIA::CMBPARTN_Click()
 {
     trap(316, "CMBPARTN_Click", [this] {
-        if (CMBPARTN->Text().isEmpty()) return;
+        if (CMBPARTN->text().isEmpty()) return;
         resolverRegra();
         SetFocus(TXTvCONTRATO);
     });
@@ -278,7 +278,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CARREGAR_GRIDDADOS()
 {
     trap(851, "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS();
-        db::Recordset rs = PESQUISAR_FAMILIAS(CMBOPCAO->Text(), TXTPESQUISA->text());
+        db::Recordset rs = PESQUISAR_FAMILIAS(CMBOPCAO->text(), TXTPESQUISA->text());
         carregar(*GRIDDADOS, rs,
                  [](const db::Recordset& r) { return campos(r, {"cFamProd", "PARTN", "FAMILIA", "NOME_FAMILIA"}); });
     });

@@ -237,17 +237,17 @@ void ESTOQUE_FRMCADASTRO_PARTN::OPTREGRA_SIM_Click()
 // The parties of the chosen kind in the name list (its errors go to the caller's trap).
 void ESTOQUE_FRMCADASTRO_PARTN::CMBTIPORAZAO_Click()
 {
-    if (!CMBTIPORAZAO->Text().isEmpty()) services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+    if (!CMBTIPORAZAO->text().isEmpty()) services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
 }
 
 void ESTOQUE_FRMCADASTRO_PARTN::CMBRAZAOSOCIAL_Click()
 {
     trap(33, "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->Text().isEmpty()) {
+        if (CMBRAZAOSOCIAL->text().isEmpty()) {
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
-        const std::optional<ParteRegra> p = PARTE_POR_NOME(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text());
+        const std::optional<ParteRegra> p = PARTE_POR_NOME(CMBTIPORAZAO->text(), CMBRAZAOSOCIAL->text());
         if (p) {
             LBLCRS->setText(QString::number(p->CRS));
             LBLIDtRS->setText(p->IDtRS.ehNulo() ? QString() : p->IDtRS.texto());
@@ -410,7 +410,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::CMBOPCAO_Click()
         FRAGRID->hide();
         GRIDDADOS->show();
         TXTPESQUISA->clear();
-        if (CMBOPCAO->Text() == QLatin1String("TEXTO")) FRAGRID->show();
+        if (CMBOPCAO->text() == QLatin1String("TEXTO")) FRAGRID->show();
     });
 }
 

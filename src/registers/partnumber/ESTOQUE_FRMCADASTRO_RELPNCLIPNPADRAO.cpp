@@ -183,9 +183,9 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_OBJETOS()
 void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CMBPARTN_Click()
 {
     trap(27, "CMBPARTN_Click", [this] {
-        if (CMBPARTN->Text().isEmpty()) return;
+        if (CMBPARTN->text().isEmpty()) return;
         LBLTP->clear();
-        LBLcPARTN->setText(QString::number(PARTN_ATIVO(CMBPARTN->Text()).value_or(0)));
+        LBLcPARTN->setText(QString::number(PARTN_ATIVO(CMBPARTN->text()).value_or(0)));
         FRAIBM->setVisible(regraIbm());
         if (regraIbm()) services::CARREGAR_COMBO_TABELA(*CMBTIPOPROCESSO, "IBM_TPPROCESSO", "NOME_PROCESSO");
     });
@@ -194,8 +194,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CMBPARTN_Click()
 void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CMBTIPOPROCESSO_Click()
 {
     trap(28, "CMBTIPOPROCESSO_Click", [this] {
-        if (CMBTIPOPROCESSO->Text().isEmpty()) return;
-        const long long tipo = TIPO_PROCESSO_ATIVO(CMBTIPOPROCESSO->Text()).value_or(0);
+        if (CMBTIPOPROCESSO->text().isEmpty()) return;
+        const long long tipo = TIPO_PROCESSO_ATIVO(CMBTIPOPROCESSO->text()).value_or(0);
         LBLcTPIBM->setText(QString::number(tipo));
         LBLTP->setText(TP_DO_TIPO(tipo));
     });
@@ -225,9 +225,9 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_DADOS()
 
 void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::resolverEscolhas()
 {
-    const auto regra = PARTN_ATIVO(CMBPARTN->Text());
+    const auto regra = PARTN_ATIVO(CMBPARTN->text());
     LBLcPARTN->setText(regra ? QString::number(*regra) : QString());
-    const auto tipo = TIPO_PROCESSO_ATIVO(CMBTIPOPROCESSO->Text());
+    const auto tipo = TIPO_PROCESSO_ATIVO(CMBTIPOPROCESSO->text());
     LBLcTPIBM->setText(tipo ? QString::number(*tipo) : QString());
 }
 
@@ -314,7 +314,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CMBOPCAO_Click()
         GRIDDADOS->show();
         TXTPESQUISA->clear();
         FRAGRID->show();
-        LBLMNOME->setText(CMBOPCAO->Text());
+        LBLMNOME->setText(CMBOPCAO->text());
     });
 }
 
@@ -327,7 +327,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CARREGAR_GRIDDADOS()
 {
     trap(14, "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS();
-        db::Recordset rs = PESQUISAR_PNCLIENTES(CMBOPCAO->Text(), TXTPESQUISA->text(), true);
+        db::Recordset rs = PESQUISAR_PNCLIENTES(CMBOPCAO->text(), TXTPESQUISA->text(), true);
         carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
             return campos(r, {"cPNCLIENTE", "PARTN", "PN_CLIENTE", "NOME_PNCLIENTE", "CODIGO", "NOME_PRODUTO"});
         });

@@ -42,7 +42,7 @@ public:
 
 private:
     void ligarEventos();
-    bool regraIbm() const { return CMBPARTN->Text() == QLatin1String("IBM"); }
+    bool regraIbm() const { return CMBPARTN->text() == QLatin1String("IBM"); }
     // The rule and the process type the lists' texts name now among the active rows.
     void resolverEscolhas();
 };

@@ -100,14 +100,14 @@ void TelaFamiliaPn::CARREGAR_FAMILIA()
 void TelaFamiliaPn::resolverFamilia()
 {
     const auto regra = plataforma::regras::inteiro(LBLcPARTN->text());
-    const auto familia = regra ? FAMILIA_DA_REGRA_POR_NOME(*regra, cmbFamilia->Text()) : std::nullopt;
+    const auto familia = regra ? FAMILIA_DA_REGRA_POR_NOME(*regra, cmbFamilia->text()) : std::nullopt;
     LBLcFamProd->setText(familia ? QString::number(*familia) : QString());
 }
 
 void TelaFamiliaPn::CMBFAMILIA_Click()
 {
     trap(28, diferencas_.nomeTrapFamilia, [this] {
-        if (cmbFamilia->Text().isEmpty()) return;
+        if (cmbFamilia->text().isEmpty()) return;
         resolverFamilia();
         const auto familia = plataforma::regras::inteiro(LBLcFamProd->text());
         LBLFAMILIA->setText(familia ? CODIGO_DA_FAMILIA(*familia) : QString());
@@ -133,7 +133,7 @@ void TelaFamiliaPn::mostrarRegistro()
     painel.mostrarProduto(r->produto);
     painel.mostrarBusca(false);
     if (!editaFamilia()) return;
-    const QString familia = cmbFamilia->Text();
+    const QString familia = cmbFamilia->text();
     CARREGAR_FAMILIA();
     cmbFamilia->setTextValue(familia);
 }
@@ -188,7 +188,7 @@ void TelaFamiliaPn::CMBOPCAO_Click()
         GRIDDADOS->show();
         TXTPESQUISA->clear();
         FRAGRID->show();
-        LBLMNOME->setText(CMBOPCAO->Text());
+        LBLMNOME->setText(CMBOPCAO->text());
     });
 }
 
@@ -201,7 +201,7 @@ void TelaFamiliaPn::CARREGAR_GRIDDADOS()
 {
     trap(14, "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS();
-        db::Recordset rs = PESQUISAR_PNCLIENTES(CMBOPCAO->Text(), TXTPESQUISA->text(), diferencas_.somenteEstoque);
+        db::Recordset rs = PESQUISAR_PNCLIENTES(CMBOPCAO->text(), TXTPESQUISA->text(), diferencas_.somenteEstoque);
         const long long n = carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
             return campos(r, {"cPNCLIENTE", "PARTN", "PN_CLIENTE", "NOME_PNCLIENTE", "CODIGO", "NOME_PRODUTO"});
         });

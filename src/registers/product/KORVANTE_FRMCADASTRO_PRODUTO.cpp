@@ -504,10 +504,10 @@ void KORVANTE_FRMCADASTRO_PRODUTO::MOSTRAR_BOTOES()
             BTCancel->show();
         } else if (acao == QLatin1String("SEL")) {
             BTCancel->show();
-            if (CMBSEL->Text() == MANUTENCAO) {
+            if (CMBSEL->text() == MANUTENCAO) {
                 BtAlterar->show();
                 BtExcluir->show();
-            } else if (CMBSEL->Text() == CONSULTA) {
+            } else if (CMBSEL->text() == CONSULTA) {
                 BTCONSULTA->show();
             }
             TABGERAL->show();
@@ -611,7 +611,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::MOSTRAR_OBJETOS()
             FRAOPCAO->show();
             FRAOPCAO->setEnabled(false);
             LBLAJUDA->show();
-            LBLAJUDA->setText(CMBSEL->Text() == CONSULTA
+            LBLAJUDA->setText(CMBSEL->text() == CONSULTA
                                   ? "TECLE NOVA CONSULTA PARA PARA CONSULTAR OUTRO ITEM OU CANCELAR PARA CANCELAR O "
                                     "PROCESSO EM ANDAMENTO"
                                   : "TECLE ALTERAR PARA ALTERAR DADOS DO PRODUTO OU EXCLUIR PARA EXCLUIR O CADASTRO DO "

@@ -15,7 +15,7 @@ namespace registers {
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBCODPOSE_Click()
 {
     trap("K-0075-00039", "CMBCODPOSE_Click", [this] {
-        if (CMBCODPOSE->Text().isEmpty()) return;
+        if (CMBCODPOSE->text().isEmpty()) return;
         const std::initializer_list<QWidget*> terceiro{LBL36, LBL37, LBL38, TXTCNPJ_POSSE, TXTIE_POSSE, TXTUF_POSSE};
         for (QWidget* w : terceiro) w->hide();
         LBLCODPOSSE->setText(QString::number(
@@ -31,7 +31,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBCODPOSE_Click()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBESCALA_Click()
 {
     trap("E027066", "CMBESCALA_Click", [this] {
-        const QString t = CMBESCALA->Text();
+        const QString t = CMBESCALA->text();
         if (t == QLatin1String("PRODUZIDO EM ESCALA RELEVANTE")) LBLindEscala->setText("S");
         else if (t == QStringLiteral("PRODUZIDO EM ESCALA NÃO RELEVANTE")) LBLindEscala->setText("N");
     });
@@ -40,7 +40,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBESCALA_Click()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBRASTRO_Click()
 {
     trap("E027066", "CMBRASTRO_Click", [this] {
-        const QString t = CMBRASTRO->Text();
+        const QString t = CMBRASTRO->text();
         if (t == QLatin1String("PRODUTO SEM RASTREABLIDADE")) LBLRastro->setText("N");
         else if (t == QLatin1String("PRODUTO RASTREADO")) LBLRastro->setText("S");
     });
@@ -87,8 +87,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::TXTQTDE_ETQ_KeyPress(int& KeyAscii)
 void KORVANTE_FRMCADASTRO_PRODUTO::MSKCNPJFab_LostFocus()
 {
     trap("S093063", "MSKCNPJFab_LostFocus", [this] {
-        if (MSKCNPJFab->Text() == MSKCNPJFab->textoVazio()) return;
-        QString cnpj = MSKCNPJFab->Text();
+        if (MSKCNPJFab->text() == MSKCNPJFab->textoVazio()) return;
+        QString cnpj = MSKCNPJFab->text();
         if (services::VALIDAR_CNPJ(cnpj)) return;
         mensagem(QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
                                 "VERIFIQUE O NUMERO INFORMADO"));

@@ -55,7 +55,7 @@ DadosProduto dadosDaTela(const KORVANTE_FRMCADASTRO_PRODUTO& t)
     p.NCM = t.LBLCLASSEFISCAL->text();
     p.CEST = t.LBLCEST->text();
     p.orig = t.LBLORIG->text();
-    p.ROHS = t.CMBROHS->Text();
+    p.ROHS = t.CMBROHS->text();
     p.CCX = t.LBLCODIGOCAIXA->text();
     p.COR = t.LBLCODCOR->text();
     p.PESO_LIQUIDO = t.TXTPESOLIQUIDO->text();
@@ -67,12 +67,12 @@ DadosProduto dadosDaTela(const KORVANTE_FRMCADASTRO_PRODUTO& t)
     p.CHK = t.CHKLIST->Value() == 1;
     p.EQP = t.LBLEQP->text();
     p.CLPROD = t.LBLCLPROD->text();
-    p.DM = t.CMBDEVOLUCAOMATERIAL->Text();
+    p.DM = t.CMBDEVOLUCAOMATERIAL->text();
     p.PM = t.CHKMASTER->Value() == 1;
     p.HTEC = t.TXTHRTEC->text();
     p.vPRODUTO = t.TXTvPRODUTO->text();
     p.etiquetaNormal = t.OPTETQ_NORMAL->Value();
-    p.ETQ_PROD = t.CMBTIPOETIQUETA->Text();
+    p.ETQ_PROD = t.CMBTIPOETIQUETA->text();
     p.QTD_ETQPROD = t.TXTQTDE_ETQ->text();
     p.cPNCLIENTE = t.LBLcPNCLIENTE->text();
     p.cPARTN = t.LBLcPARTN->text();
@@ -84,7 +84,7 @@ DadosProduto dadosDaTela(const KORVANTE_FRMCADASTRO_PRODUTO& t)
 
 void KORVANTE_FRMCADASTRO_PRODUTO::resolverClassificacao()
 {
-    auto texto = [](Combo* c) { return c->Text(); };
+    auto texto = [](Combo* c) { return c->text(); };
     definirCodigo(LBLcPARTN, texto(CMBPARTN).isEmpty() ? std::nullopt : BUSCAR_ESQUEMA_PARTN(texto(CMBPARTN)));
     std::optional<long long> fabricante;
     if (!texto(CMBFABRICANTE).isEmpty())
@@ -106,7 +106,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::resolverClassificacao()
 // A classification typed or kept that names no active row of its parent: the field's warning.
 bool KORVANTE_FRMCADASTRO_PRODUTO::avisarSemCodigo(Combo* combo, Rotulo* codigo, const QString& campo)
 {
-    if (combo->Text().isEmpty() || !codigo->text().isEmpty()) return true;
+    if (combo->text().isEmpty() || !codigo->text().isEmpty()) return true;
     services::AVISAR_CAMPO_OBRIGATORIO(*codigo, campo);
     G_VER = "VER";
     focar(combo);

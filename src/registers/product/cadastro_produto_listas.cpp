@@ -49,15 +49,15 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_COMBO()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBFABRICANTE_Click()
 {
     trap("K-0075-00043", "CMBFABRICANTE_Click", [this] {
-        if (!CMBFABRICANTE->Text().isEmpty()) cascata.escolherFabricante();
+        if (!CMBFABRICANTE->text().isEmpty()) cascata.escolherFabricante();
     });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBFABRICANTE_LostFocus()
 {
     trap("K-0075-00012", "CmbFabricante_LostFocus", [this] {
-        if (CMBFABRICANTE->Text().isEmpty()) return;
-        if (const auto f = BUSCAR_FABRICANTE(CMBFABRICANTE->Text(), true)) {
+        if (CMBFABRICANTE->text().isEmpty()) return;
+        if (const auto f = BUSCAR_FABRICANTE(CMBFABRICANTE->text(), true)) {
             LBLcFABR->setText(QString::number(f->CFABR));
             return;
         }
@@ -70,21 +70,21 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBFABRICANTE_LostFocus()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBMARCA_Click()
 {
     trap("K-0075-00057", "CMBMARCA_Click", [this] {
-        if (!CMBMARCA->Text().isEmpty()) cascata.escolherMarca();
+        if (!CMBMARCA->text().isEmpty()) cascata.escolherMarca();
     });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBEQUIPAMENTO_Click()
 {
     trap("K-0075-00042", "CMBEQUIPAMENTO_Click", [this] {
-        if (!CMBEQUIPAMENTO->Text().isEmpty()) cascata.escolherEquipamento();
+        if (!CMBEQUIPAMENTO->text().isEmpty()) cascata.escolherEquipamento();
     });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBCLASSE_Click()
 {
     trap("K-0075-00038", "CmbClasse_Click", [this] {
-        if (CMBCLASSE->Text().isEmpty()) return;
+        if (CMBCLASSE->text().isEmpty()) return;
         cascata.escolherClasse();
         // here the brand's models are offered under the class
         services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO", "cMAR",
@@ -96,10 +96,10 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBCLASSE_Click()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBMODELO_Click()
 {
     trap("K-0075-00044", "CMBMODELO_Click", [this] {
-        if (CMBMODELO->Text().isEmpty()) return;
+        if (CMBMODELO->text().isEmpty()) return;
         // the model of that name among the chosen brand's models
         const auto marca = texto::lerInteiro(LBLcMAR->text());
-        const auto modelo = marca ? BUSCAR_MODELO(CMBMODELO->Text(), *marca) : std::nullopt;
+        const auto modelo = marca ? BUSCAR_MODELO(CMBMODELO->text(), *marca) : std::nullopt;
         LBLcMODE->setText(QString::number(modelo.value_or(0)));
     });
 }
@@ -155,15 +155,15 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBNOME_SETOR_Click()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBNOME_DEPTO_Click()
 {
     trap("E-0027-00036", "CMBNOME_DEPTO_Click ", [this] {
-        if (!CMBNOME_DEPTO->Text().isEmpty()) escolherDepartamento(CMBNOME_DEPTO, LBLcDepto, CMBNOME_SETOR, LBLcSetor);
+        if (!CMBNOME_DEPTO->text().isEmpty()) escolherDepartamento(CMBNOME_DEPTO, LBLcDepto, CMBNOME_SETOR, LBLcSetor);
     });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBUNIDADE_TRIB_Click()
 {
     trap("K-0075-00053", "CMBUNIDADE_TRIB_Click", [this] {
-        if (CMBUNIDADE_TRIB->Text().isEmpty()) return;
-        const auto u = BUSCAR_UNIDADE_TRIBUTARIA(CMBUNIDADE_TRIB->Text());
+        if (CMBUNIDADE_TRIB->text().isEmpty()) return;
+        const auto u = BUSCAR_UNIDADE_TRIBUTARIA(CMBUNIDADE_TRIB->text());
         LBLIDTRIB->setText(u ? QString::number(u->chave) : QString());
         LBLuTRIB->setText(u ? u->sigla : QString());
     });
@@ -172,8 +172,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBUNIDADE_TRIB_Click()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBUNIDADE_Click()
 {
     trap("K-0075-00052", "CMBUNIDADE_Click", [this] {
-        if (CMBUNIDADE->Text().isEmpty()) return;
-        const auto u = BUSCAR_UNIDADE_COMERCIAL(CMBUNIDADE->Text());
+        if (CMBUNIDADE->text().isEmpty()) return;
+        const auto u = BUSCAR_UNIDADE_COMERCIAL(CMBUNIDADE->text());
         LBLIDCOM->setText(u ? QString::number(u->chave) : QString());
         LBLuCOM->setText(u ? u->sigla : QString());
     });
@@ -182,7 +182,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBUNIDADE_Click()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBDEVOLUCAOMATERIAL_Click()
 {
     trap("K-0075-00041", "CMBDEVOLUCAOMATERIAL_Click", [this] {
-        if (!CMBDEVOLUCAOMATERIAL->Text().isEmpty()) LBLDM->setText(textoDevolucao(CMBDEVOLUCAOMATERIAL->Text()));
+        if (!CMBDEVOLUCAOMATERIAL->text().isEmpty()) LBLDM->setText(textoDevolucao(CMBDEVOLUCAOMATERIAL->text()));
     });
 }
 

@@ -59,7 +59,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_GRIDPRODUTO()
     trap("K-0075-00017", "CARREGAR_GRIDPRODUTO", [this] {
         if (GRIDDADOS->Rows() > 1) AJUSTAR_GRIDPRODUTO();
         FiltroPesquisa filtro;
-        filtro.tipo = CMBCSTESTOQUE->Text();
+        filtro.tipo = CMBCSTESTOQUE->text();
         filtro.codigo = LBLCODPESQUISA->text();
         filtro.codprod = LBLCODPROD->text();
         filtro.nome = TXTPESQUISA->text();
@@ -68,7 +68,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_GRIDPRODUTO()
                            : OPTCOMECA->isChecked() ? C::Comeco
                            : OPTFIM->isChecked()    ? C::Fim
                                                     : C::Nenhum;
-        filtro.ordem = CMBORDENAR->Text();
+        filtro.ordem = CMBORDENAR->text();
         db::Recordset rs = PESQUISAR_PRODUTOS(filtro);
         if (rs.eof()) {
             mensagem("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA ");
@@ -98,7 +98,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_GRIDPRODUTO()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBCSTESTOQUE_Click()
 {
     trap("K-0075-00045", "CMBCSTESTOQUE_Click", [this] {
-        const QString tipo = CMBCSTESTOQUE->Text();
+        const QString tipo = CMBCSTESTOQUE->text();
         if (tipo.isEmpty()) return;
         if (GRIDDADOS->Rows() > 1) AJUSTAR_GRIDPRODUTO();
         for (QWidget* w : std::initializer_list<QWidget*>{FRAPNCLIENTE, FRAPESQUISA, FRAFORMACODIGO, FRACODIGOPECA,
@@ -138,9 +138,9 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBCSTESTOQUE_Click()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBPESQUISA_Click()
 {
     trap("K-0075-00048", "CMBPESQUISA_Click", [this] {
-        if (CMBPESQUISA->Text().isEmpty()) return;
+        if (CMBPESQUISA->text().isEmpty()) return;
         LBLCODPESQUISA->clear();
-        if (const auto codigo = BUSCAR_CODIGO_PESQUISA(CMBCSTESTOQUE->Text(), CMBPESQUISA->Text()))
+        if (const auto codigo = BUSCAR_CODIGO_PESQUISA(CMBCSTESTOQUE->text(), CMBPESQUISA->text()))
             LBLCODPESQUISA->setText(QString::number(*codigo));
         if (!LBLCODPESQUISA->text().isEmpty()) CARREGAR_GRIDPRODUTO();
     });
@@ -200,7 +200,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 {
     trap("E-0115-00022", "TXTCODIGOESTOQUE_KeyPress", [&] {
         if (KeyAscii != 13) return;
-        if (CMBCSTESTOQUE->Text() != QLatin1String("CODIGO")) {
+        if (CMBCSTESTOQUE->text() != QLatin1String("CODIGO")) {
             CARREGAR_GRIDPRODUTO();
             return;
         }
@@ -219,7 +219,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBPNCLIENTE_Click()
 {
     trap("K-0075-00019", "CMBPNCLIENTE_Click", [this] {
-        if (CMBPNCLIENTE->Text().isEmpty() || CMBCSTESTOQUE->Text() != QLatin1String("PN CLIENTE")) return;
+        if (CMBPNCLIENTE->text().isEmpty() || CMBCSTESTOQUE->text() != QLatin1String("PN CLIENTE")) return;
         LBLcPARTN->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBPNCLIENTE, "SIS_PRODUTO_PARTN", "PARTN",
                                                                           "cPARTN")));
         TXTPNCLIENTE->clear();
@@ -254,7 +254,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::TXTPNCLIENTE_KeyPress(int& KeyAscii)
 void KORVANTE_FRMCADASTRO_PRODUTO::GRIDDADOS_Click()
 {
     trap("K-0075-00007", "GRIDDADOS_Click", [this] {
-        if (CMBSEL->Text() != CONSULTA && CMBSEL->Text() != MANUTENCAO) return;
+        if (CMBSEL->text() != CONSULTA && CMBSEL->text() != MANUTENCAO) return;
         // a click on the title row opens nothing
         if (GRIDDADOS->MouseRow() < GRIDDADOS->FixedRows() || GRIDDADOS->Rows() <= GRIDDADOS->FixedRows()) return;
         LBLCODPROD->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));

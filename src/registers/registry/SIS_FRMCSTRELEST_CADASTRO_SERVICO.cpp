@@ -401,8 +401,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBSEL_Click()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBOPCAO_Click()
 {
     trap("S-0207-00010", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
-        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->Text())));
+        if (CMBOPCAO->text().isEmpty()) return;
+        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->text())));
         irPara("RELATORIO");
     });
 }
@@ -430,8 +430,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::BTPESQUISAR_Click()
         if (G_VER == QLatin1String("VER")) return;
         CursorEspera espera;
         if (emRelatorio7940() &&
-            (!OPTANALITICO->isChecked() || CMBGRID->Text() == QLatin1String("NORMAL") ||
-             CMBGRID->Text() == QLatin1String("DETALHADA")))
+            (!OPTANALITICO->isChecked() || CMBGRID->text() == QLatin1String("NORMAL") ||
+             CMBGRID->text() == QLatin1String("DETALHADA")))
             CARREGAR_GRIDCADASTRO_PRODUTO_SERVICO();
         BTPESQUISAR->hide();
     });
@@ -480,11 +480,11 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_GRIDCADASTRO_PRODUTO_SERVICO()
         if (GRIDDADOS->Rows() > 1) AJUSTAR_GRIDCADASTRO_PRODUTO_SERVICO();
         contadorLinhas = 0;
         FiltroRegistro f;
-        f.dataFiltro = CMBFILTRO->Text();
-        f.tipoData = CMBDATA->Text();
-        f.data = MSKDATA->Text();
-        f.inicio = MSKDATAINICIO->Text();
-        f.fim = MSKDATAFIM->Text();
+        f.dataFiltro = CMBFILTRO->text();
+        f.tipoData = CMBDATA->text();
+        f.data = MSKDATA->text();
+        f.inicio = MSKDATAINICIO->text();
+        f.fim = MSKDATAFIM->text();
         f.cFABR = codigo(LBLcFABR);
         f.cMAR = codigo(LBLcMAR);
         f.EQP = codigo(LBLEQP);
@@ -493,7 +493,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_GRIDCADASTRO_PRODUTO_SERVICO()
         f.cPARTN = codigo(LBLcPARTN);
         f.cDepto = codigo(LBLcDepto);
         f.cSetor = codigo(LBLcSetor);
-        f.ordem = CMBORDENAR->Text();
+        f.ordem = CMBORDENAR->text();
         db::Recordset rs = LISTAR_REGISTRO_SERVICO(f);
         if (rs.eof()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "));

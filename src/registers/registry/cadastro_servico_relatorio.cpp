@@ -67,14 +67,14 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTSINTETICO_Click()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBORDENAR_Click()
 {
     trap("S-0207-00034", "CMBORDENAR_Click", [this] {
-        if (!CMBORDENAR->Text().isEmpty()) BTPESQUISAR->show();
+        if (!CMBORDENAR->text().isEmpty()) BTPESQUISAR->show();
     });
 }
 
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBSTATUS_Click()
 {
     trap("S-0207-00178", "CMBSTATUS_Click", [this] {
-        if (CMBSTATUS->Text().isEmpty()) return;
+        if (CMBSTATUS->text().isEmpty()) return;
         LBLSPS->setText(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSTATUS, "ztr_status_relderec", "STATUS", "SPS")));
         CHKAGRP_STATUS->setValue(0);
@@ -86,9 +86,9 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBSTATUS_Click()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBDATA_Click()
 {
     trap("S-0207-00035", "CMBDATA_Click", [this] {
-        const QString mascara = services::MASCARA_FILTRO_DATA(CMBDATA->Text());
+        const QString mascara = services::MASCARA_FILTRO_DATA(CMBDATA->text());
         if (mascara.isEmpty()) return;
-        const bool periodo = CMBDATA->Text() == QLatin1String("PERIODO");
+        const bool periodo = CMBDATA->text() == QLatin1String("PERIODO");
         MSKDATA->setMaskValue(mascara);
         MSKDATA->setVisible(!periodo);
         MSKDATAINICIO->setVisible(periodo);
@@ -140,16 +140,16 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::RELATORIO_PDCIAFISCALSAIDA_RSNF()
     trap("S-0207-00173", "RELATORIO_PDCIAFISCALSAIDA_RSNF", [this] {
         FolhaRegistro f;
         f.empresa = core::SESSAO().EMPRESA;
-        f.relatorio = CMBOPCAO->Text();
-        f.tipoData = CMBDATA->Text();
-        f.dataFiltro = CMBFILTRO->Text();
-        f.data = MSKDATA->Text();
-        f.inicio = MSKDATAINICIO->Text();
-        f.fim = MSKDATAFIM->Text();
-        f.processo = CMBSEL->Text();
-        f.variante = CMBRELATORIO->Text();
+        f.relatorio = CMBOPCAO->text();
+        f.tipoData = CMBDATA->text();
+        f.dataFiltro = CMBFILTRO->text();
+        f.data = MSKDATA->text();
+        f.inicio = MSKDATAINICIO->text();
+        f.fim = MSKDATAFIM->text();
+        f.processo = CMBSEL->text();
+        f.variante = CMBRELATORIO->text();
         f.ordem = ORDEM_RELATORIO;
-        f.ordenadoPor = CMBORDENAR->Text();
+        f.ordenadoPor = CMBORDENAR->text();
         f.contagem = LBLITENSELECIONADOS->text();
         for (int l = 1; l < GRIDDADOS->Rows(); ++l) {
             QStringList celulas;
@@ -172,7 +172,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::BTEXCEL_Click()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBFABRICANTE_Click()
 {
     trap("K-0075-00043", "CMBFABRICANTE_Click", [this] {
-        if (CMBFABRICANTE->Text().isEmpty()) return;
+        if (CMBFABRICANTE->text().isEmpty()) return;
         cascata.escolherFabricante();
         ATUALIZAR_PESQUISA();
     });
@@ -181,7 +181,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBFABRICANTE_Click()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBMARCA_Click()
 {
     trap("K-0075-00057", "CMBMARCA_Click", [this] {
-        if (CMBMARCA->Text().isEmpty()) return;
+        if (CMBMARCA->text().isEmpty()) return;
         ATUALIZAR_PESQUISA();
         cascata.escolherMarca();
     });
@@ -190,14 +190,14 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBMARCA_Click()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBEQUIPAMENTO_Click()
 {
     trap("K-0075-00042", "CMBEQUIPAMENTO_Click", [this] {
-        if (!CMBEQUIPAMENTO->Text().isEmpty()) cascata.escolherEquipamento();
+        if (!CMBEQUIPAMENTO->text().isEmpty()) cascata.escolherEquipamento();
     });
 }
 
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBCLASSE_Click()
 {
     trap("K-0075-00038", "CmbClasse_Click", [this] {
-        if (!CMBCLASSE->Text().isEmpty()) cascata.escolherClasse();
+        if (!CMBCLASSE->text().isEmpty()) cascata.escolherClasse();
     });
 }
 
@@ -211,7 +211,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBMODELO_Click()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBPARTN_Click()
 {
     trap("K-0075-00047", "CMBPARTN_Click", [this] {
-        if (CMBPARTN->Text().isEmpty()) return;
+        if (CMBPARTN->text().isEmpty()) return;
         codigoPorTexto(CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN", "cPARTN", LBLcPARTN);
         ATUALIZAR_PESQUISA();
     });
@@ -220,7 +220,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBPARTN_Click()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBNOME_DEPTO_Click()
 {
     trap("E-0027-00036", "CMBNOME_DEPTO_Click ", [this] {
-        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        if (CMBNOME_DEPTO->text().isEmpty()) return;
         escolherDepartamento(CMBNOME_DEPTO, LBLcDepto, CMBNOME_SETOR, LBLcSetor);
         ATUALIZAR_PESQUISA();
     });
@@ -253,7 +253,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBCOR_Click()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBCODPOSE_Click()
 {
     trap("K-0075-00039", "CMBCODPOSE_Click", [this] {
-        if (CMBCODPOSE->Text().isEmpty()) return;
+        if (CMBCODPOSE->text().isEmpty()) return;
         for (QWidget* w : camposPosse()) w->hide();
         codigoPorTexto(CMBCODPOSE, "FISCALZTR_SPED_CODPOSSE", "NOME_POSSE", "CPOSSE", LBLCODPOSSE);
         if (texto::inteiro(LBLCODPOSSE->text()) != 3) return;
@@ -265,7 +265,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBCODPOSE_Click()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBDEVOLUCAOMATERIAL_Click()
 {
     trap("K-0075-00041", "CMBDEVOLUCAOMATERIAL_Click", [this] {
-        if (!CMBDEVOLUCAOMATERIAL->Text().isEmpty()) LBLDM->setText(textoDevolucao(CMBDEVOLUCAOMATERIAL->Text()));
+        if (!CMBDEVOLUCAOMATERIAL->text().isEmpty()) LBLDM->setText(textoDevolucao(CMBDEVOLUCAOMATERIAL->text()));
     });
 }
 

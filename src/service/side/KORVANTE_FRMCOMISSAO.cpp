@@ -180,7 +180,7 @@ void KORVANTE_FRMCOMISSAO::AJUSTAR_GRIDDADOS()
 void KORVANTE_FRMCOMISSAO::CARREGA_GRIDDADOS()
 {
     trap("K-0298-00012", "CARREGA_GRIDDADOS ", [this] {
-        const bool pendente = CMBOPCAO->Text() == QLatin1String("PENDENTE") && CMBSEL->Text() == QLatin1String("COMISSAO");
+        const bool pendente = CMBOPCAO->text() == QLatin1String("PENDENTE") && CMBSEL->text() == QLatin1String("COMISSAO");
         totalComissao = CARREGAR_LINHAS_COMISSAO(*GRIDDADOS, G_CONSULTA, pendente);
     });
 }

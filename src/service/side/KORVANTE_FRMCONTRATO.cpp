@@ -262,7 +262,7 @@ void KORVANTE_FRMCONTRATO::CARREGAR_GRIDDADOS()
         }
         const int linha = GRIDDADOS->Row();
         GRIDDADOS->setTextMatrix(linha, 0, QString::number(++CONTADOR_ITEM));
-        GRIDDADOS->setTextMatrix(linha, 1, CMBPRODUTO->Text());
+        GRIDDADOS->setTextMatrix(linha, 1, CMBPRODUTO->text());
         // the values without and with parts have no source yet: their cells stay empty
         GRIDDADOS->setTextMatrix(linha, 4, LBLCODPROD->text());
         GRIDDADOS->setTextMatrix(linha, 5, texto::formatarTexto(TXTVLCONTRATO->text(), MASCARA_VALOR));
@@ -289,18 +289,18 @@ void KORVANTE_FRMCONTRATO::CONSISTE()
             {CMBCOBRANCA, "FAVOR INFORMAR A COBRANÇA !"},
         };
         for (const auto& o : obrigatorios) {
-            if (!o.combo->Text().isEmpty()) continue;
+            if (!o.combo->text().isEmpty()) continue;
             mensagem(QString::fromUtf8(o.mensagem), INFORMACAO, ATENCAO);
             recusar(o.combo);
             return;
         }
-        if (MSKVENCIMENTO->Text() == MSKVENCIMENTO->textoVazio()) {
+        if (MSKVENCIMENTO->text() == MSKVENCIMENTO->textoVazio()) {
             mensagem("FAVOR INFORMAR O VENCIMENTO ");
             recusar(MSKVENCIMENTO);
             return;
         }
         // a due date that is no real date is refused as every date is
-        if (!services::VALIDAR_DATA(MSKVENCIMENTO->Text())) recusar(MSKVENCIMENTO);
+        if (!services::VALIDAR_DATA(MSKVENCIMENTO->text())) recusar(MSKVENCIMENTO);
     });
 }
 
@@ -310,13 +310,13 @@ void KORVANTE_FRMCONTRATO::GRAVAR_RELCONTRATOFAT()
         FaturaContrato f;
         f.OC_CTS = CHAVE_FATURA;
         f.NR_FAT = NUMERO_FATURA;
-        f.DT_VCTO = QDate::fromString(MSKVENCIMENTO->Text(), QStringLiteral("dd/MM/yyyy"));
+        f.DT_VCTO = QDate::fromString(MSKVENCIMENTO->text(), QStringLiteral("dd/MM/yyyy"));
         f.VALOR = G_VALOR_FATURA;
         const auto contrato = texto::lerInteiro(CONTRATO_ATUAL);
         f.NR_CONTRATO = contrato ? Valor(*contrato) : Valor();
-        f.TIPO_OPFI = CMBTIPOCOBRANCA->Text();
-        f.FORMA_OPFI = CMBFORMACOBRANCA->Text();
-        f.OPERACAO_FINANCEIRA = CMBCOBRANCA->Text();
+        f.TIPO_OPFI = CMBTIPOCOBRANCA->text();
+        f.FORMA_OPFI = CMBFORMACOBRANCA->text();
+        f.OPERACAO_FINANCEIRA = CMBCOBRANCA->text();
         const QString acao = LBLPROCESSO->text();
         service::GRAVAR_RELCONTRATOFAT(f, acao == QLatin1String("INCLUIR") || acao == QLatin1String("CONCLUIR"));
     });
@@ -325,7 +325,7 @@ void KORVANTE_FRMCONTRATO::GRAVAR_RELCONTRATOFAT()
 void KORVANTE_FRMCONTRATO::CMBSEL_Click()
 {
     trap("K-0318-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
+        if (CMBSEL->text().isEmpty()) return;
         LBLPSE->setText(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSEL, "meridano_doc_pse_processo", "SEL", "PSE")));
     });
@@ -334,8 +334,8 @@ void KORVANTE_FRMCONTRATO::CMBSEL_Click()
 void KORVANTE_FRMCONTRATO::CMBOPCAO_Click()
 {
     trap("K-0318-00010", "CMBOPCAO_Click", [this] {
-        const QString processo = CMBSEL->Text();
-        const QString passo = CMBOPCAO->Text();
+        const QString processo = CMBSEL->text();
+        const QString passo = CMBOPCAO->text();
         if (passo.isEmpty()) return;
         auto gradeDoFaturamento = [this] {
             GRIDDADOS->show();
@@ -368,8 +368,8 @@ void KORVANTE_FRMCONTRATO::CMBOPCAO_Click()
 void KORVANTE_FRMCONTRATO::CMBPRODUTO_Click()
 {
     trap("K-0318-00010", "CMBPRODUTO_Click", [this] {
-        if (CMBPRODUTO->Text().isEmpty()) return;
-        const auto produto = BUSCAR_PRODUTO_CONTRATO(CMBPRODUTO->Text());
+        if (CMBPRODUTO->text().isEmpty()) return;
+        const auto produto = BUSCAR_PRODUTO_CONTRATO(CMBPRODUTO->text());
         if (produto) LBLCODPROD->setText(produto->C_PROD);
         LBLCODCLASSPROD->setText(produto ? produto->CLPROD : QString());
         BTINCLUIR->show();

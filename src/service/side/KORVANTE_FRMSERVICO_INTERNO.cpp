@@ -143,7 +143,7 @@ void KORVANTE_FRMSERVICO_INTERNO::CARREGAR_COMBO()
         // the statistics of the process just chosen
         if (LBLPROCESSO->text() != QLatin1String("INFORMAR")) return;
         CMBOPCAO->Clear();
-        for (const QString& e : ESTATISTICAS_DO_PROCESSO(CMBSEL->Text())) CMBOPCAO->AddItem(e);
+        for (const QString& e : ESTATISTICAS_DO_PROCESSO(CMBSEL->text())) CMBOPCAO->AddItem(e);
         CMBOPCAO->setTextValue({});
     });
 }
@@ -182,7 +182,7 @@ void KORVANTE_FRMSERVICO_INTERNO::MOSTRAR_OBJETOS()
         } else if (acao == QLatin1String("ESTATISTICA")) {
             FRAPESQUISA->show();
             FRAINFORMACAO->show();
-            const QString estatistica = CMBOPCAO->Text();
+            const QString estatistica = CMBOPCAO->text();
             if (estatistica == ESTATISTICA_PONTUALIDADE) {
                 LBLMSGINFO->setText(QStringLiteral(
                     "ESTATISTICA DE PONTUALIDADE- ESTA ESTATISTICA DEMONSTRA O INDICE DE PONTUALIDADE - ESTE INDICE E "
@@ -210,7 +210,7 @@ void KORVANTE_FRMSERVICO_INTERNO::CONSISTE()
 {
     trap("K-0450-00007", "CONSISTE", [this] {
         G_VER.clear();
-        switch (VERIFICAR_FILTROS_ESTATISTICA(CMBSEL->Text(), CMBOPCAO->Text(), CMBRAZAOSOCIAL->Text(),
+        switch (VERIFICAR_FILTROS_ESTATISTICA(CMBSEL->text(), CMBOPCAO->text(), CMBRAZAOSOCIAL->text(),
                                               TXTPESQUISA->text(), LBLCRS->text())) {
         case RecusaServicoInterno::PartNumber:
             mensagem("POR FAVOR DEFINA O PARTNUMBER QUE DESEJA PESQUISAR");
@@ -231,7 +231,7 @@ void KORVANTE_FRMSERVICO_INTERNO::CONVERTE_MES()
 {
     trap("K-0450-00009", "CONVERTE_MES", [this] {
         QString ano = TXTANO->text();
-        QString mes = CMBMES->Text();
+        QString mes = CMBMES->text();
         service::CONVERTE_MES(ano, mes);
         TXTANO->setText(ano);
         CMBMES->setTextValue(mes);
@@ -250,7 +250,7 @@ void KORVANTE_FRMSERVICO_INTERNO::CMBSEL_Click()
 void KORVANTE_FRMSERVICO_INTERNO::CMBOPCAO_Click()
 {
     trap("K-0450-00010", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
+        if (CMBOPCAO->text().isEmpty()) return;
         LBLPROCESSO->setText("ESTATISTICA");
         INICIAR_TELA();
     });
