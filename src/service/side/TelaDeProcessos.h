@@ -36,6 +36,16 @@ protected:
     void criarLinhasInformacao(QWidget* pai, plataforma::ui::Rotulo*& titulo, const QString& legenda,
                                const QStringList& linhas, const QString& prefixoNomes = QStringLiteral("LBLINFO"),
                                int primeiroIndice = 0);
+    // One label of a line of labels: its member (none for a caption), name, left edge and width
+    // in twips, and its text (a caption's, or a fixed one).
+    struct RotuloLinha {
+        plataforma::ui::Rotulo** membro;
+        const char* nome;
+        int esquerda, largura;
+        const char* texto = nullptr;
+    };
+    // Labels 285 twips high standing on one line at `topo` inside `pai`, made in the order given.
+    void linha(QWidget* pai, int topo, std::initializer_list<RotuloLinha> rotulos);
 };
 
 // The fixed lines the information frames of these screens show.
