@@ -59,10 +59,6 @@ public:
     void BTSAIR_Click();
     void BTAJUDA_Click();
 
-    using Rotulo = plataforma::ui::Rotulo;
-    using Moldura = plataforma::ui::Moldura;
-    using Botao = plataforma::ui::Botao;
-
     static constexpr int ABA_ORDEM = 0, ABA_INFORMACAO = 1, ABA_LAUDO = 2;
 
     Rotulo* LBLFORMULARIO;

@@ -16,6 +16,16 @@ class TelaDeProcessos : public processo::TelaProcesso {
 public:
     using TelaProcesso::TelaProcesso;
 
+    // The kinds of control under the short names the side screens declare their controls by.
+    using Abas = plataforma::ui::Abas;
+    using Botao = plataforma::ui::Botao;
+    using CaixaTexto = plataforma::ui::CaixaTexto;
+    using Combo = plataforma::ui::Combo;
+    using Marcador = plataforma::ui::Marcador;
+    using Moldura = plataforma::ui::Moldura;
+    using Opcao = plataforma::ui::Opcao;
+    using Rotulo = plataforma::ui::Rotulo;
+
     plataforma::ui::Combo* CMBOPCAO = nullptr;  // the step list (FRAOPCAO is FRASELECAO on some screens)
 
     // Each side screen gives these steps of INICIAR_TELA.
