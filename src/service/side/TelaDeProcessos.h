@@ -16,6 +16,14 @@ class TelaDeProcessos : public processo::TelaProcesso {
 public:
     using TelaProcesso::TelaProcesso;
 
+    plataforma::ui::Combo* CMBOPCAO = nullptr;  // the step list (FRAOPCAO is FRASELECAO on some screens)
+
+    // Each side screen gives these steps of INICIAR_TELA.
+    void LIMPAR_CAMPOS() override = 0;
+    void IDENTIFICAR_FORMULARIO() override = 0;
+    void CARREGAR_COMBO() override = 0;
+    void MOSTRAR_OBJETOS() override = 0;
+
     // The kinds of control under the short names the side screens declare their controls by.
     using Abas = plataforma::ui::Abas;
     using Botao = plataforma::ui::Botao;
@@ -25,14 +33,6 @@ public:
     using Moldura = plataforma::ui::Moldura;
     using Opcao = plataforma::ui::Opcao;
     using Rotulo = plataforma::ui::Rotulo;
-
-    plataforma::ui::Combo* CMBOPCAO = nullptr;  // the step list (FRAOPCAO is FRASELECAO on some screens)
-
-    // Each side screen gives these steps of INICIAR_TELA.
-    void LIMPAR_CAMPOS() override = 0;
-    void IDENTIFICAR_FORMULARIO() override = 0;
-    void CARREGAR_COMBO() override = 0;
-    void MOSTRAR_OBJETOS() override = 0;
 
 protected:
     // The process frame at the given place (twips), with its hidden state labels and the
