@@ -42,11 +42,6 @@ public:
     void BTAJUDA_Click();
     void BtSair_Click();
 
-    using Botao = plataforma::ui::Botao;
-    using Rotulo = plataforma::ui::Rotulo;
-    using Combo = plataforma::ui::Combo;
-    using Moldura = plataforma::ui::Moldura;
-
     Botao *BtExcluir, *BTCancel, *BtAlterar, *BtSalvar, *BTNOVO, *BTAJUDA, *BtSair;
     Rotulo* LBLFORMULARIO;
     Moldura* FRAEQUIPAMENTO;

@@ -51,14 +51,6 @@ public:
     void BtSair_Click();
     void BTAJUDA_Click();
 
-    using Rotulo = plataforma::ui::Rotulo;
-    using Moldura = plataforma::ui::Moldura;
-    using Combo = plataforma::ui::Combo;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-    using Botao = plataforma::ui::Botao;
-    using Marcador = plataforma::ui::Marcador;
-    using Opcao = plataforma::ui::Opcao;
-
     // the tab pages
     static constexpr int ABA_FOTO = 0, ABA_BIT = 1, ABA_DEFEITO = 2, ABA_RELATO = 3, ABA_PDF = 4, ABA_DICA = 5,
                          ABA_PESQUISAR = 6, ABA_RESULTADO = 7, ABA_INFORMACAO = 8;

@@ -45,11 +45,6 @@ public:
     void BTSAIR_Click();
     void MNU_CADFICHAREPARO_Click();
 
-    using Rotulo = plataforma::ui::Rotulo;
-    using Moldura = plataforma::ui::Moldura;
-    using Botao = plataforma::ui::Botao;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-
     Rotulo *LBLFORMULARIO, *LBLOUTROFORM, *LBLNRFICHA, *LBLMDADOS;
     plataforma::ui::Abas* TABGERAL;
     Moldura *FRADADOS, *FRAPRODUTO;

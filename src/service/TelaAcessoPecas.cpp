@@ -34,12 +34,11 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
     FRAOPCAO->setTitle(QStringLiteral("SELECIONE A OPÇÃO"));
     // the order caption is wider than its place at the forms' font: the number beside it moves
     // right by 240 twips and gives them up
-    LBLMPEDIDO = criar<Rotulo>("LBLMPEDIDO", 120, 240, 2100, 285, FRAOPCAO);
-    LBLMPEDIDO->setText(QStringLiteral("PEDIDO DE VENDA NR>>"));
-    LBLNRPEDIDO = criar<Rotulo>("LBLNRPEDIDO", 2220, 240, 1080, 285, FRAOPCAO);
-    criar<Rotulo>("LBLMESTOQUE", 3360, 240, 1000, 285, FRAOPCAO)->setText(QStringLiteral("ESTOQUE .:"));
-    LBLESTOQUE = criar<Rotulo>("LBLESTOQUE", 4380, 240, 5000, 285, FRAOPCAO);
-    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 540, 11400, 285, FRAOPCAO);
+    tabela<Rotulo>(FRAOPCAO, {{&LBLMPEDIDO, "LBLMPEDIDO", 120, 240, 2100, 285, "PEDIDO DE VENDA NR>>"},
+                              {&LBLNRPEDIDO, "LBLNRPEDIDO", 2220, 240, 1080, 285},
+                              {nullptr, "LBLMESTOQUE", 3360, 240, 1000, 285, "ESTOQUE .:"},
+                              {&LBLESTOQUE, "LBLESTOQUE", 4380, 240, 5000, 285},
+                              {&LBLAJUDA, "LBLAJUDA", 120, 540, 11400, 285}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1020, 11760, 7140);
     QWidget* abaPesquisa = TABGERAL->acrescentarAba(abas.value(0));
@@ -48,41 +47,33 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
     for (int i = 3; i < abas.size(); ++i) TABGERAL->acrescentarAba(abas[i]);
 
     // tab 0: the search
-    FRAPESQUISAR = criar<Moldura>("FRAPESQUISAR", 60, 60, 11520, 6600, abaPesquisa);
-    FRAPESQUISAR->setTitle(QStringLiteral("CONSULTA"));
+    tabela<Moldura>(abaPesquisa, {{&FRAPESQUISAR, "FRAPESQUISAR", 60, 60, 11520, 6600, "CONSULTA"}});
     CMBCSTESTOQUE = criar<Combo>("CMBCSTESTOQUE", 120, 300, 2800, 315, FRAPESQUISAR);
-    criar<Rotulo>("LBLMORDEM", 8520, 60, 1400, 255, FRAPESQUISAR)->setText(QStringLiteral("ORDERNAR"));
+    tabela<Rotulo>(FRAPESQUISAR, {{nullptr, "LBLMORDEM", 8520, 60, 1400, 255, "ORDERNAR"}});
     CMBORDEM = criar<Combo>("CMBORDEM", 8520, 300, 2800, 315, FRAPESQUISAR);
 
-    FRACODIGOPECA = criar<Moldura>("FRACODIGOPECA", 120, 720, 11280, 1100, FRAPESQUISAR);
-    FRACODIGOPECA->setTitle(QStringLiteral("INFORME O CODIGO DA PEÇA"));
-    LBLMCODIGO = criar<Rotulo>("LBLMCODIGO", 120, 300, 4000, 255, FRACODIGOPECA);
-    LBLMCODIGO->setText(QStringLiteral("INFORME O CODIGO E TECLE ENTER"));
+    tabela<Moldura>(FRAPESQUISAR,
+                    {{&FRACODIGOPECA, "FRACODIGOPECA", 120, 720, 11280, 1100, "INFORME O CODIGO DA PEÇA"}});
+    tabela<Rotulo>(FRACODIGOPECA, {{&LBLMCODIGO, "LBLMCODIGO", 120, 300, 4000, 255, "INFORME O CODIGO E TECLE ENTER"}});
     TXTCODIGOESTOQUE = criar<CaixaTexto>("TXTCODIGOESTOQUE", 120, 600, 1215, 315, FRACODIGOPECA);
 
     FRAGRID = criar<Moldura>("FRAGRID", 120, 720, 11280, 1100, FRAPESQUISAR);
     FRAGRID->setTitle(dialogs::BUSCA_GRADE_ENTER);
-    LBLMNOME = criar<Rotulo>("LBLMNOME", 120, 300, 3000, 255, FRAGRID);
-    LBLMNOME->setText(QStringLiteral("NOME DO PRODUTO"));
+    tabela<Rotulo>(FRAGRID, {{&LBLMNOME, "LBLMNOME", 120, 300, 3000, 255, "NOME DO PRODUTO"}});
     // the search box gives up 360 twips so that "LIMPAR PESQUISA" fits at the frame's end
     TXTPESQUISA = criar<CaixaTexto>("TXTPESQUISA", 120, 600, 5640, 315, FRAGRID);
-    OPTQQPARTE = criar<Opcao>("OPTQQPARTE", 5880, 600, 1400, 285, FRAGRID);
-    OPTQQPARTE->setText(QStringLiteral("Q.Q PARTE"));
+    tabela<Opcao>(FRAGRID, {{&OPTQQPARTE, "OPTQQPARTE", 5880, 600, 1400, 285, "Q.Q PARTE"}});
     OPTQQPARTE->setChecked(true);
-    OPTCOMECA = criar<Opcao>("OPTCOMECA", 7340, 600, 1200, 285, FRAGRID);
-    OPTCOMECA->setText(QStringLiteral("COMEÇO"));
-    OPTFIM = criar<Opcao>("OPTFIM", 8640, 600, 900, 285, FRAGRID);
-    OPTFIM->setText(QStringLiteral("FIM"));
-    LBLLIMPARPESQUISA = criar<Rotulo>("LBLLIMPARPESQUISA", 9600, 600, 1560, 285, FRAGRID);
-    LBLLIMPARPESQUISA->setText(QStringLiteral("LIMPAR PESQUISA"));
+    tabela<Opcao>(FRAGRID, {{&OPTCOMECA, "OPTCOMECA", 7340, 600, 1200, 285, "COMEÇO"},
+                            {&OPTFIM, "OPTFIM", 8640, 600, 900, 285, "FIM"}});
+    tabela<Rotulo>(FRAGRID, {{&LBLLIMPARPESQUISA, "LBLLIMPARPESQUISA", 9600, 600, 1560, 285, "LIMPAR PESQUISA"}});
 
     GRIDESTOQUE = criar<Grade>("GRIDESTOQUE", 120, 1920, 11280, 4560, FRAPESQUISAR);
 
     // tab 1: the chosen item and the service order
-    FRAPEDIDO = criar<Moldura>("FRAPEDIDO", 60, 60, 11520, 6600, abaPedido);
-    FRAPEDIDO->setTitle(QStringLiteral("PEDIDO "));
-    FRAPOSICAOESTOQUE = criar<Moldura>("FRAPOSICAOESTOQUE", 120, 240, 11280, 3480, FRAPEDIDO);
-    FRAPOSICAOESTOQUE->setTitle(QStringLiteral("DADOS DO ITEM SELECIONADO"));
+    tabela<Moldura>(abaPedido, {{&FRAPEDIDO, "FRAPEDIDO", 60, 60, 11520, 6600, "PEDIDO "}});
+    tabela<Moldura>(FRAPEDIDO,
+                    {{&FRAPOSICAOESTOQUE, "FRAPOSICAOESTOQUE", 120, 240, 11280, 3480, "DADOS DO ITEM SELECIONADO"}});
     LBLCODIGO = criar<Rotulo>("LBLCODIGO", 120, 300, 2400, 450, FRAPOSICAOESTOQUE);
     LBLCODIGO->setFontSize(18);
     LBLCODIGO->setFontBold(true);
@@ -97,31 +88,30 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
     LBLvPECA = criarCampo(FRAPOSICAOESTOQUE, "LBLvPECA", "VALOR UNITARIO", 120, 2700, 1500);
     // a heading wider than the usual 1700 twips at the forms' font
     LBLQTDDISPOQES = criarCampo(FRAPOSICAOESTOQUE, "LBLQTDDISPOQES", "QTDE PERMITIDA  (QES) .:", 3480, 2700, 800, 2160);
-    criar<Rotulo>("LBLMQTDE", 120, 3060, 1700, 285, FRAPOSICAOESTOQUE)->setText(QStringLiteral("QTDE"));
+    tabela<Rotulo>(FRAPOSICAOESTOQUE, {{nullptr, "LBLMQTDE", 120, 3060, 1700, 285, "QTDE"}});
     TXTQTDE = criar<CaixaTexto>("TXTQTDE", 1860, 3030, 1200, 315, FRAPOSICAOESTOQUE);
 
     LBLVENDA = criarCampo(FRAPEDIDO, "LBLVENDA", "TIPO DE VENDA", 120, 3780, 3000);
-    FRAORDEMSERVICO = criar<Moldura>("FRAORDEMSERVICO", 120, 4140, 11280, 1800, FRAPEDIDO);
-    FRAORDEMSERVICO->setTitle(QStringLiteral("ORDEM DE SERVIÇO"));
+    tabela<Moldura>(FRAPEDIDO, {{&FRAORDEMSERVICO, "FRAORDEMSERVICO", 120, 4140, 11280, 1800, "ORDEM DE SERVIÇO"}});
     LBLOS = criarCampo(FRAORDEMSERVICO, "LBLOS", "ORDEM DE SERVIÇO", 120, 300, 1200);
     LBLCTRLINTERNO = criarCampo(FRAORDEMSERVICO, "LBLCTRLINTERNO", "CTRL INTERNO", 3480, 300, 1400);
     LBLSERIE = criarCampo(FRAORDEMSERVICO, "LBLSERIE", "SERIE PEÇA", 7080, 300, 2200);
     criar<Rotulo>("LBLMPRODUTOSERV", 120, 660, 11000, 285, FRAORDEMSERVICO)
         ->setText(QStringLiteral("     CODIGO              PN CLIENTE                                              NOME DO "
                                  "PRODUTO"));
-    LBLcPROD = criar<Rotulo>("LBLcPROD", 120, 960, 1500, 285, FRAORDEMSERVICO);
-    LBLPNCLIENTE = criar<Rotulo>("LBLPNCLIENTE", 1740, 960, 3000, 285, FRAORDEMSERVICO);
-    LBLPRODUTO = criar<Rotulo>("LBLPRODUTO", 4860, 960, 6300, 285, FRAORDEMSERVICO);
+    tabela<Rotulo>(FRAORDEMSERVICO, {{&LBLcPROD, "LBLcPROD", 120, 960, 1500, 285},
+                                     {&LBLPNCLIENTE, "LBLPNCLIENTE", 1740, 960, 3000, 285},
+                                     {&LBLPRODUTO, "LBLPRODUTO", 4860, 960, 6300, 285}});
     LBLCLIENTE = criarCampo(FRAORDEMSERVICO, "LBLCLIENTE", "RAZÃO SOCIAL", 120, 1260, 8000);
 
     // tab 2: the document's items
     FRAPRODUTOS = criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6600, abaProdutos);
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 600, 11280, 5760, FRAPRODUTOS);
     GRIDPEDIDO->setBackColorBkg(0x80FF80);
-    criar<Rotulo>("LBLMITEM", 120, 240, 1500, 285, FRAPRODUTOS)->setText(QStringLiteral("TOTAL DE ITEMS"));
-    LBLITEM = criar<Rotulo>("LBLITEM", 1680, 240, 900, 285, FRAPRODUTOS);
-    criar<Rotulo>("LBLMQTDEITEM", 2760, 240, 1500, 285, FRAPRODUTOS)->setText(QStringLiteral("QTDE ITEMS"));
-    LBLQTDEITEM = criar<Rotulo>("LBLQTDEITEM", 4320, 240, 900, 285, FRAPRODUTOS);
+    tabela<Rotulo>(FRAPRODUTOS, {{nullptr, "LBLMITEM", 120, 240, 1500, 285, "TOTAL DE ITEMS"},
+                                 {&LBLITEM, "LBLITEM", 1680, 240, 900, 285},
+                                 {nullptr, "LBLMQTDEITEM", 2760, 240, 1500, 285, "QTDE ITEMS"},
+                                 {&LBLQTDEITEM, "LBLQTDEITEM", 4320, 240, 900, 285}});
 
     // the buttons
     auto botao = [this](const char* nome, const char* legenda, int esquerda) {

@@ -158,6 +158,11 @@ void TelaLaudoOs::criarFaixa()
     FRAMOSTRA->hide();
 }
 
+void TelaLaudoOs::campos(QWidget* pai, int topo, std::initializer_list<RotuloLinha> linha)
+{
+    for (const RotuloLinha& r : linha) *r.membro = campo(r.nome, r.texto, pai, r.esquerda, topo, r.largura);
+}
+
 void TelaLaudoOs::criarAbas()
 {
     TABGERAL = criar<Abas>("TABGERAL", 120, 3720, 11760, 4560);
@@ -167,55 +172,45 @@ void TelaLaudoOs::criarAbas()
 
     FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11580, 4020, p[ABA_ORDEM]), "DADOS DA OS");
     Moldura* o = FRAORDEMSERVICO;
-    LBLOS = campo("LBLOS", "OS", o, 120, 240, 1200);
-    LBLCTRLINTERNO = campo("LBLCTRLINTERNO", "CTRL INTERNO", o, 1380, 240, 1400);
-    LBLSERIE = campo("LBLSERIE", "NR SERIE", o, 2840, 240, 2200);
-    LBLSERIAL_CLIENTE = campo("LBLSERIAL_CLIENTE", "SERIAL CLIENTE", o, 5100, 240, 2200);
-    LBLRMR = campo("LBLRMR", "RMR", o, 7360, 240, 1200);
-    LBLDM = campo("LBLDM", "DM", o, 8620, 240, 600);
-    LBLSITITEM = campo("LBLSITITEM", "SITUAÇÃO ITEM", o, 9280, 240, 2160);
+    campos(o, 240, {{&LBLOS, "LBLOS", 120, 1200, "OS"}, {&LBLCTRLINTERNO, "LBLCTRLINTERNO", 1380, 1400, "CTRL INTERNO"},
+                    {&LBLSERIE, "LBLSERIE", 2840, 2200, "NR SERIE"},
+                    {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", 5100, 2200, "SERIAL CLIENTE"},
+                    {&LBLRMR, "LBLRMR", 7360, 1200, "RMR"}, {&LBLDM, "LBLDM", 8620, 600, "DM"},
+                    {&LBLSITITEM, "LBLSITITEM", 9280, 2160, "SITUAÇÃO ITEM"}});
     corItem_ = LBLSITITEM->BackColor();
-    LBLCLIENTE = campo("LBLCLIENTE", "CLIENTE", o, 120, 900, 6000);
-    LBLCRS = campo("LBLCRS", "CRS", o, 6180, 900, 900);
-    LBLCMZ = campo("LBLCMZ", "CMZ", o, 7140, 900, 600);
-    LBLCOBRA = campo("LBLCOBRA", "COBRA", o, 7800, 900, 900);
-    LBLTIPO_RS = campo("LBLTIPO_RS", "TIPO", o, 8760, 900, 1200);
-    LBLIBM = campo("LBLIBM", "IBM", o, 10020, 900, 1420);
+    campos(o, 900, {{&LBLCLIENTE, "LBLCLIENTE", 120, 6000, "CLIENTE"}, {&LBLCRS, "LBLCRS", 6180, 900, "CRS"},
+                    {&LBLCMZ, "LBLCMZ", 7140, 600, "CMZ"}, {&LBLCOBRA, "LBLCOBRA", 7800, 900, "COBRA"},
+                    {&LBLTIPO_RS, "LBLTIPO_RS", 8760, 1200, "TIPO"}, {&LBLIBM, "LBLIBM", 10020, 1420, "IBM"}});
     FRAPRODUTOSERV = criar<Moldura>("FRAPRODUTOSERV", 60, 1500, 11460, 1380, o);
     Moldura* ps = FRAPRODUTOSERV;
-    LBLCODPROD = campo("LBLCODPROD", "CODPROD", ps, 60, 60, 1000);
-    LBLcPROD = campo("LBLcPROD", "CODIGO", ps, 1120, 60, 1400);
-    LBLNOMEPRODUTO = campo("LBLNOMEPRODUTO", "PRODUTO", ps, 2580, 60, 5000);
-    LBLPN_CLIENTE = campo("LBLPN_CLIENTE", "PN CLIENTE", ps, 7640, 60, 1900);
-    LBLPARTN = campo("LBLPARTN", "PARTNUMBER", ps, 9600, 60, 1780);
-    LBLTIPOEQUIPA = campo("LBLTIPOEQUIPA", "EQUIPAMENTO", ps, 60, 720, 1400);
-    LBLcSetor = campo("LBLcSetor", "SETOR", ps, 1520, 720, 800);
-    LBLSETOR = campo("LBLSETOR", "NOME SETOR", ps, 2380, 720, 3000);
-    LBLNR_NFE = campo("LBLNR_NFE", "NF ENTRADA", o, 5500, 2940, 1400);
-    LBLDT_NFE = campo("LBLDT_NFE", "DATA NF", o, 6960, 2940, 1400);
-    LBLDATAENTRADA = campo("LBLDATAENTRADA", "ENTRADA", o, 8420, 2940, 1200);
-    LBLHORAENTRADA = campo("LBLHORAENTRADA", "HORA", o, 9680, 2940, 1000);
-    LBLDIAS = campo("LBLDIAS", "DIAS", o, 10740, 2940, 700);
+    campos(ps, 60, {{&LBLCODPROD, "LBLCODPROD", 60, 1000, "CODPROD"}, {&LBLcPROD, "LBLcPROD", 1120, 1400, "CODIGO"},
+                    {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", 2580, 5000, "PRODUTO"},
+                    {&LBLPN_CLIENTE, "LBLPN_CLIENTE", 7640, 1900, "PN CLIENTE"},
+                    {&LBLPARTN, "LBLPARTN", 9600, 1780, "PARTNUMBER"}});
+    campos(ps, 720, {{&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", 60, 1400, "EQUIPAMENTO"},
+                     {&LBLcSetor, "LBLcSetor", 1520, 800, "SETOR"}, {&LBLSETOR, "LBLSETOR", 2380, 3000, "NOME SETOR"}});
+    campos(o, 2940, {{&LBLNR_NFE, "LBLNR_NFE", 5500, 1400, "NF ENTRADA"},
+                     {&LBLDT_NFE, "LBLDT_NFE", 6960, 1400, "DATA NF"},
+                     {&LBLDATAENTRADA, "LBLDATAENTRADA", 8420, 1200, "ENTRADA"},
+                     {&LBLHORAENTRADA, "LBLHORAENTRADA", 9680, 1000, "HORA"},
+                     {&LBLDIAS, "LBLDIAS", 10740, 700, "DIAS"}});
 
     FRAINFORMACAO = legendado(criar<Moldura>("FRAINFORMACAO", 60, 60, 11580, 4020, p[ABA_INFORMACAO]), "INFORMAÇÃO");
     Moldura* f = FRAINFORMACAO;
-    LBLCCSP = campo("LBLCCSP", "CCSP", f, 120, 240, 800);
-    LBLNOMECCSP = campo("LBLNOMECCSP", "CONTA SERVIÇO", f, 980, 240, 4000);
-    LBLCS = campo("LBLCS", "CS", f, 5040, 240, 800);
-    LBLCONTASERVICO = campo("LBLCONTASERVICO", "SERVIÇO", f, 5900, 240, 5540);
-    LBLSPROD = campo("LBLSPROD", "S PROD", f, 120, 900, 800);
-    LBLSTATUS_PRODUTO = campo("LBLSTATUS_PRODUTO", "SITUAÇÃO PRODUTO", f, 980, 900, 4000);
-    LBLSITOS = campo("LBLSITOS", "SIT OS", f, 5040, 900, 800);
-    LBLSTATUSOS = campo("LBLSTATUSOS", "SITUAÇÃO OS", f, 5900, 900, 5540);
-    LBLFUNCIONARIO_RCBTO = campo("LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", f, 120, 1560, 4000);
-    LBLCODTEC = campo("LBLCODTEC", "TECNICO", f, 4180, 1560, 1000);
-    LBLNRFENTRADA = campo("LBLNRFENTRADA", "FICHA ENTRADA", f, 5240, 1560, 1400);
-    LBLNDF = campo("LBLNDF", "NDF", f, 6700, 1560, 800);
-    LBLOSSC = campo("LBLOSSC", "OS", f, 7560, 1560, 1200);
+    campos(f, 240, {{&LBLCCSP, "LBLCCSP", 120, 800, "CCSP"}, {&LBLNOMECCSP, "LBLNOMECCSP", 980, 4000, "CONTA SERVIÇO"},
+                    {&LBLCS, "LBLCS", 5040, 800, "CS"}, {&LBLCONTASERVICO, "LBLCONTASERVICO", 5900, 5540, "SERVIÇO"}});
+    campos(f, 900, {{&LBLSPROD, "LBLSPROD", 120, 800, "S PROD"},
+                    {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", 980, 4000, "SITUAÇÃO PRODUTO"},
+                    {&LBLSITOS, "LBLSITOS", 5040, 800, "SIT OS"},
+                    {&LBLSTATUSOS, "LBLSTATUSOS", 5900, 5540, "SITUAÇÃO OS"}});
+    campos(f, 1560, {{&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", 120, 4000, "RECEBIDO POR"},
+                     {&LBLCODTEC, "LBLCODTEC", 4180, 1000, "TECNICO"},
+                     {&LBLNRFENTRADA, "LBLNRFENTRADA", 5240, 1400, "FICHA ENTRADA"},
+                     {&LBLNDF, "LBLNDF", 6700, 800, "NDF"}, {&LBLOSSC, "LBLOSSC", 7560, 1200, "OS"}});
 
     FRALAUDO = legendado(criar<Moldura>("FRALAUDO", 60, 60, 11580, 4020, p[ABA_LAUDO]), "LAUDO TECNICO");
-    LBLTECNICO = campo("LBLTECNICO", "TECNICO", FRALAUDO, 120, 240, 5000);
-    LBLDATALAUDO = campo("LBLDATALAUDO", "DATA", FRALAUDO, 5180, 240, 2600);
+    campos(FRALAUDO, 240, {{&LBLTECNICO, "LBLTECNICO", 120, 5000, "TECNICO"},
+                           {&LBLDATALAUDO, "LBLDATALAUDO", 5180, 2600, "DATA"}});
     legendado(criar<Rotulo>("LBLMSEMCONSERTO", 120, 900, 4000, 240, FRALAUDO), "MOTIVO DEVOLUÇÃO SEM CONSERTO");
     CMBSEMCONSERTO = criar<Combo>("CMBSEMCONSERTO", 120, 1140, 7660, 330, FRALAUDO);
     CMBSEMCONSERTO->setEditable(false);

@@ -59,10 +59,6 @@ public:
     void BTSAIR_Click();
     void BTAJUDA_Click();
 
-    using Rotulo = plataforma::ui::Rotulo;
-    using Moldura = plataforma::ui::Moldura;
-    using Botao = plataforma::ui::Botao;
-
     static constexpr int ABA_ORDEM = 0, ABA_INFORMACAO = 1, ABA_LAUDO = 2;
 
     Rotulo* LBLFORMULARIO;
@@ -128,6 +124,9 @@ private:
     void criarAbas();
     void criarFaixa();
     Rotulo* campo(const char* nome, const char* legenda, QWidget* pai, int esquerda, int topo, int largura);
+    // Fields with their captions above them standing on one line at `topo` inside `pai` (a row's
+    // text is its field's caption), made in the order given.
+    void campos(QWidget* pai, int topo, std::initializer_list<RotuloLinha> linha);
     void escolherChave(ModoNumero modo);
     QString nomeLogico_;
     long long cfs_;

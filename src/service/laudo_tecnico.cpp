@@ -1,5 +1,7 @@
 #include "laudo_tecnico.h"
 
+#include "colunas_os.h"
+
 #include "valor_lido.h"
 
 #include "core/conexao.h"
@@ -78,12 +80,7 @@ std::optional<OsLaudo> CARREGAR_OS_LAUDO(long long NR_OS)
         "(SELECT X.RAZAO_SOCIAL FROM sis_rs_cliente X WHERE X.CRS = F.CRS "
         " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
         "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, "
-        "D.NOME_CCSP, D.CS, "
-        "(SELECT X.NOME_SERVICO FROM osztr_servico X WHERE X.CS = D.CS "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_SERVICO, "
-        "P.CODIGO, P.NOME_PRODUTO, P.cSetor, "
-        "(SELECT X.NOME_SETOR FROM sis_rs_empresa_diretoria_depto_setor X WHERE X.cSetor = P.cSetor "
-        " LIMIT 1) AS NOME_SETOR, "
+        ) + colunas::CONTA_E_PRODUTO + QStringLiteral(
         "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
         " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS EQP, "
         "J.PN_CLIENTE, PN.PARTN, "

@@ -37,12 +37,6 @@ public:
     void BTCANCELAR_Click();
     void BtSair_Click();
 
-    using Botao = plataforma::ui::Botao;
-    using Moldura = plataforma::ui::Moldura;
-    using Rotulo = plataforma::ui::Rotulo;
-    using Combo = plataforma::ui::Combo;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-
     Botao *BTSALVAR, *BtConcluir, *BTINCLUIR, *BtImp, *BtSair, *BtLocal, *BTAJUDA, *BTCANCELAR;
     Rotulo* LBLFORMULARIO;
     plataforma::ui::Abas* TABGERAL;

@@ -32,12 +32,6 @@ public:
     void BTPESQUISAR_Click();
     void BTIMPRIMIR_Click();
 
-    using Botao = plataforma::ui::Botao;
-    using Moldura = plataforma::ui::Moldura;
-    using Rotulo = plataforma::ui::Rotulo;
-    using Combo = plataforma::ui::Combo;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-
     Botao *BTPESQUISAR, *BtCancelar, *BTSAIR, *BTAJUDA, *BTGRAFICO, *BTSALVAR, *BTIMPRIMIR;
     plataforma::ui::Grade* GRIDDADOS;
     Moldura *FRAINFORMACAO, *FRATOTALFATURA, *FRATOTALDESPESA, *FRAPESQUISA;

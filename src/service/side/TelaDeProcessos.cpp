@@ -41,6 +41,15 @@ std::vector<Botao*> TelaDeProcessos::criarBotoes(std::initializer_list<std::pair
     return r;
 }
 
+void TelaDeProcessos::linha(QWidget* pai, int topo, std::initializer_list<RotuloLinha> rotulos)
+{
+    for (const RotuloLinha& r : rotulos) {
+        Rotulo* c = criar<Rotulo>(QString::fromLatin1(r.nome), r.esquerda, topo, r.largura, 285, pai);
+        if (r.texto) c->setText(QString::fromUtf8(r.texto));
+        if (r.membro) *r.membro = c;
+    }
+}
+
 void TelaDeProcessos::criarLinhasInformacao(QWidget* pai, Rotulo*& titulo, const QString& legenda,
                                             const QStringList& linhas, const QString& prefixoNomes, int primeiroIndice)
 {

@@ -24,6 +24,16 @@ public:
     void CARREGAR_COMBO() override = 0;
     void MOSTRAR_OBJETOS() override = 0;
 
+    // The kinds of control under the short names the side screens declare their controls by.
+    using Abas = plataforma::ui::Abas;
+    using Botao = plataforma::ui::Botao;
+    using CaixaTexto = plataforma::ui::CaixaTexto;
+    using Combo = plataforma::ui::Combo;
+    using Marcador = plataforma::ui::Marcador;
+    using Moldura = plataforma::ui::Moldura;
+    using Opcao = plataforma::ui::Opcao;
+    using Rotulo = plataforma::ui::Rotulo;
+
 protected:
     // The process frame at the given place (twips), with its hidden state labels and the
     // further hidden labels the screen keeps.
@@ -36,6 +46,16 @@ protected:
     void criarLinhasInformacao(QWidget* pai, plataforma::ui::Rotulo*& titulo, const QString& legenda,
                                const QStringList& linhas, const QString& prefixoNomes = QStringLiteral("LBLINFO"),
                                int primeiroIndice = 0);
+    // One label of a line of labels: its member (none for a caption), name, left edge and width
+    // in twips, and its text (a caption's, or a fixed one).
+    struct RotuloLinha {
+        plataforma::ui::Rotulo** membro;
+        const char* nome;
+        int esquerda, largura;
+        const char* texto = nullptr;
+    };
+    // Labels 285 twips high standing on one line at `topo` inside `pai`, made in the order given.
+    void linha(QWidget* pai, int topo, std::initializer_list<RotuloLinha> rotulos);
 };
 
 // The fixed lines the information frames of these screens show.
