@@ -5,6 +5,7 @@
 // traps.
 
 #include "processo/TelaProcesso.h"
+#include "service/controles_tela.h"
 
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -23,16 +24,6 @@ public:
     void IDENTIFICAR_FORMULARIO() override = 0;
     void CARREGAR_COMBO() override = 0;
     void MOSTRAR_OBJETOS() override = 0;
-
-    // The kinds of control under the short names the side screens declare their controls by.
-    using Abas = plataforma::ui::Abas;
-    using Botao = plataforma::ui::Botao;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-    using Combo = plataforma::ui::Combo;
-    using Marcador = plataforma::ui::Marcador;
-    using Moldura = plataforma::ui::Moldura;
-    using Opcao = plataforma::ui::Opcao;
-    using Rotulo = plataforma::ui::Rotulo;
 
 protected:
     // The process frame at the given place (twips), with its hidden state labels and the
