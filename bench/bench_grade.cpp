@@ -7,7 +7,7 @@
 
 #include "comum.h"
 
-#include "receiving/tela_protocolo.h"
+#include "receiving/TelaProtocolo.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

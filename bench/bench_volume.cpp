@@ -57,8 +57,8 @@
 #include "core/consultas.h"
 #include "services/fluxo_processos.h"
 #include "services/portoes_cadastro.h"
-#include "service/consulta_os.h"
-#include "service/mesa_supervisor.h"
+#include "service/orders/consulta_os.h"
+#include "service/supervisor/mesa_supervisor.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -29,7 +29,7 @@
 #include "itens_rmx.h"
 #include "prenota_rmx.h"
 
-#include "receiving/tela_protocolo.h"
+#include "receiving/TelaProtocolo.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"

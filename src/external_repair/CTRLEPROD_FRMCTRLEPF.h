@@ -11,7 +11,7 @@
 // lookup and the display of the unit (…_dados.cpp), the entry fields, the check, the saves and
 // the reversal (…_passos.cpp).
 
-#include "tela_ctrlepf.h"
+#include "TelaCtrlepf.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"

@@ -10,7 +10,7 @@
 // The class is divided over files: the controls and the frame (CTRLEPROD_FRMCTRLEPF_CMER.cpp),
 // the search, the load, the checks, the saves, the reversals and the reprint (…_passos.cpp).
 
-#include "tela_ctrlepf.h"
+#include "TelaCtrlepf.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"

@@ -19,7 +19,7 @@
 
 #include "consulta_ctrlepf.h"
 
-#include "receiving/tela_pendencias.h"
+#include "receiving/TelaPendencias.h"
 
 #include "registers/comum/PainelProduto.h"
 

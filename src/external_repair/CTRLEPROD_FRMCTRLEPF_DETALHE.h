@@ -11,7 +11,7 @@
 // the record list, the displays and the forecasts tab (…_dados.cpp).
 
 #include "detalhe_ctrlepf.h"
-#include "tela_ctrlepf.h"
+#include "TelaCtrlepf.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"

@@ -13,7 +13,7 @@
 #include "ocf_ctrlepf.h"
 #include "codigos.h"
 
-#include "tela_processo_ctrlepf.h"
+#include "TelaProcessoCtrlepf.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"

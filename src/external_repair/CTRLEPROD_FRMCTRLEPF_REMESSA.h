@@ -10,7 +10,7 @@
 // the choice of the party and the dispatches and the grids (…_selecao.cpp), the defaults, the
 // staging, the checks and the buttons that close the work (…_dados.cpp).
 
-#include "tela_processo_ctrlepf.h"
+#include "TelaProcessoCtrlepf.h"
 #include "codigos.h"
 
 #include "prenota_remessa.h"

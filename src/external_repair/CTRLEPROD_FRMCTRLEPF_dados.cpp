@@ -8,7 +8,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
-#include "service/busca_os.h"
+#include "service/orders/busca_os.h"
 #include "services/interno.h"
 #include "services/portao_os.h"
 

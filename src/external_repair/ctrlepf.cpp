@@ -1,7 +1,7 @@
 #include "ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
-#include "service/colunas_os.h"
+#include "service/comum/colunas_os.h"
 
 #include "core/conexao.h"
 #include "core/sessao.h"

@@ -4,7 +4,7 @@
 
 #include "solicitacao.h"
 
-#include "service/acesso_estoque.h"
+#include "service/parts/acesso_estoque.h"
 
 #include "services/combos.h"
 

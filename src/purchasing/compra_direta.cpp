@@ -1,7 +1,7 @@
 #include "compra_direta.h"
 
 #include "core/conexao.h"
-#include "service/consulta_os.h"
+#include "service/orders/consulta_os.h"
 #include "core/passo_guardado.h"
 
 #include "receiving/passos_rmr.h"

@@ -1,7 +1,7 @@
 #include "solicitacao.h"
 
 #include "core/conexao.h"
-#include "service/consulta_os.h"
+#include "service/orders/consulta_os.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 
@@ -9,7 +9,7 @@
 #include "services/numeracao.h"
 #include "services/relatorio.h"
 
-#include "service/acesso_estoque.h"
+#include "service/parts/acesso_estoque.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"

@@ -1,7 +1,7 @@
 #include "status_compra.h"
 
 #include "core/conexao.h"
-#include "service/consulta_os.h"
+#include "service/orders/consulta_os.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"

@@ -13,7 +13,7 @@
 //                                          the item and volume grids, the invoice volume and
 //                                          52S labels and the template buttons
 
-#include "tela_protocolo.h"
+#include "TelaProtocolo.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"

@@ -26,7 +26,7 @@
 #include "material_rme.h"
 #include "paineis_pesquisa.h"
 #include "registros_rme.h"
-#include "tela_protocolo.h"
+#include "TelaProtocolo.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"

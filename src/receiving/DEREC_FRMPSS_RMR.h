@@ -22,7 +22,7 @@
 #include "paineis_pesquisa.h"
 #include "passos_rmr.h"
 #include "status_rmr.h"
-#include "tela_protocolo.h"
+#include "TelaProtocolo.h"
 
 #include "registers/comum/PainelProduto.h"
 

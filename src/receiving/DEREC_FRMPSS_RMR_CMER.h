@@ -5,7 +5,7 @@
 // window opens it with ("ESTORNAR" or "REIMPRIMIR") picks the processes it offers.
 
 #include "paineis_pesquisa.h"
-#include "tela_protocolo.h"
+#include "TelaProtocolo.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"

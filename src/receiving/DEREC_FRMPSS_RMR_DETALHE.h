@@ -14,7 +14,7 @@
 // button). The branch picker and the product lookup know the screen as "DETALHE RMR".
 
 #include "paineis_pesquisa.h"
-#include "tela_protocolo.h"
+#include "TelaProtocolo.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"

@@ -9,7 +9,7 @@
 //   DEREC_FRMRELATORIOS_filtros.cpp  the filters of the pages (those both report screens share:
 //                                    TelaFiltrosPendencias)
 
-#include "tela_filtros_pendencias.h"
+#include "TelaFiltrosPendencias.h"
 
 #include "registers/comum/CascataProduto.h"
 #include "registers/comum/PainelProduto.h"

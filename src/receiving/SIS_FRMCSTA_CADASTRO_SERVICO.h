@@ -8,7 +8,7 @@
 //   SIS_FRMCSTA_CADASTRO_SERVICO.cpp          start, identity, modes, keys, search, lists, print, export
 //   SIS_FRMCSTA_CADASTRO_SERVICO_leiaute.cpp  the controls and their events
 
-#include "tela_pendencias.h"
+#include "TelaPendencias.h"
 
 #include "registers/comum/PainelProduto.h"
 

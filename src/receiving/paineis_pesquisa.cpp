@@ -1,7 +1,7 @@
 #include "paineis_pesquisa.h"
 
 #include "folhas_rmr.h"
-#include "tela_protocolo.h"
+#include "TelaProtocolo.h"
 
 #include "services/datas.h"
 #include "services/razao_social.h"

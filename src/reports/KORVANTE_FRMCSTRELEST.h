@@ -22,7 +22,7 @@
 #include "reports/relatorio_centro.h"
 
 #include "receiving/paineis_pesquisa.h"
-#include "receiving/tela_filtros_pendencias.h"
+#include "receiving/TelaFiltrosPendencias.h"
 
 #include "registers/comum/CascataProduto.h"
 #include "registers/comum/PainelProduto.h"

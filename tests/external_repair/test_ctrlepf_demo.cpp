@@ -5,7 +5,7 @@
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 #include "external_repair/telas.h"
-#include "service/KORVANTE_FRMSTECNICO.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
 #include "service/telas.h"
 
 #include "service/bancada_teste.h"

@@ -12,8 +12,8 @@
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
-#include "service/KORVANTE_FRMACESSO_ESTOQUE.h"
-#include "service/KORVANTE_FRMORCA_TECNICO.h"
+#include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
+#include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 
 #include <QApplication>
 

@@ -32,8 +32,8 @@
 #include "receiving/relatorios_derec.h"
 #include "registers/registry/registro_servico.h"
 #include "reports/impressos.h"
-#include "service/laudo_tecnico.h"
-#include "service/mesa_protocolo.h"
+#include "service/technical/laudo_tecnico.h"
+#include "service/supervisor/mesa_protocolo.h"
 #include "services/quadro_impressao.h"
 #include "services/relatorio.h"
 

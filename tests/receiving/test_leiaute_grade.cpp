@@ -2,7 +2,7 @@
 // stays cleared) is cell for cell the grid a first layout makes: no text, colour or alignment of
 // the old rows is left, and the rows filled in afterwards are the same.
 
-#include "receiving/tela_protocolo.h"
+#include "receiving/TelaProtocolo.h"
 
 #include <gtest/gtest.h>
 

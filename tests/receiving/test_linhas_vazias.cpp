@@ -1,7 +1,7 @@
 // The protocol screens' shared row filler with an empty list: every list screen of the receiving,
 // billing and report areas calls it with what its search found, also when that is nothing.
 
-#include "receiving/tela_protocolo.h"
+#include "receiving/TelaProtocolo.h"
 
 #include "platform/controle_grade.h"
 

@@ -10,7 +10,7 @@
 #include "support/familia.h"
 #include "support/suporte.h"
 
-#include "service/KORVANTE_FRMSTPECA.h"
+#include "service/parts/KORVANTE_FRMSTPECA.h"
 #include "service/telas.h"
 #include "services/estoque_os.h"
 
@@ -356,7 +356,7 @@ TEST(CadeiaStatusCodigo, EveryStatusTheNextStatusRulesAnswerHasItsRow)
         QStringList registros;
     };
     const Regra regras[] = {
-        {"src/service/bancada_status.cpp", nullptr, {"service order", "parts order"}},
+        {"src/service/bench/bancada_status.cpp", nullptr, {"service order", "parts order"}},
         {"src/receiving/status_rmr.cpp", nullptr, {"receipt protocol", "service order"}},
         {"src/receiving/status_rme.cpp", nullptr, {"transfer protocol", "service order", "external repair"}},
         {"src/external_repair/ctrlepf.cpp", "ATUALIZAR_STATUS_MERIDANO", {"external repair"}},

@@ -19,7 +19,7 @@
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "billing/conclusao_rmx.h"
 #include "receiving/DEREC_FRMPSS_RMR.h"
-#include "service/KORVANTE_FRMTECNICO.h"
+#include "service/bench/KORVANTE_FRMTECNICO.h"
 
 #include "core/ABERTURA.h"
 #include "core/relatorio_erro.h"

@@ -18,9 +18,9 @@
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "receiving/DEREC_FRMPSS_RME.h"
 #include "receiving/DEREC_FRMPSS_RMR.h"
-#include "service/KORVANTE_FRMSTECNICO.h"
-#include "service/KORVANTE_FRMTECNICO.h"
-#include "service/bancada_status.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+#include "service/bench/KORVANTE_FRMTECNICO.h"
+#include "service/bench/bancada_status.h"
 
 #include "telas_programa.h"
 #include "core/ABERTURA.h"

@@ -5,7 +5,7 @@
 #include "support/oficina.h"
 #include "support/oficina_bancada.h"
 
-#include "service/KORVANTE_FRMTECNICO.h"
+#include "service/bench/KORVANTE_FRMTECNICO.h"
 #include "reports/telas.h"
 #include "service/telas.h"
 

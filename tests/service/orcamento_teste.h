@@ -6,7 +6,7 @@
 
 #include "support/oficina_orcamento.h"
 
-#include "service/KORVANTE_FRMORCA_TECNICO.h"
+#include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 
 namespace orcamento {
 

@@ -5,8 +5,8 @@
 
 #include "bancada_teste.h"
 
-#include "service/KORVANTE_FRMACESSO_DESCARTE.h"
-#include "service/acesso_descarte.h"
+#include "service/parts/KORVANTE_FRMACESSO_DESCARTE.h"
+#include "service/parts/acesso_descarte.h"
 #include "support/oficina_acesso.h"
 
 #include "support/outra_estacao.h"

@@ -4,10 +4,10 @@
 
 #include "bancada_teste.h"
 
-#include "service/KORVANTE_FRMACESSO_ESTOQUE.h"
-#include "service/KORVANTE_FRMSTPECA.h"
-#include "service/acesso_estoque.h"
-#include "service/documentos_pecas.h"
+#include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
+#include "service/parts/KORVANTE_FRMSTPECA.h"
+#include "service/parts/acesso_estoque.h"
+#include "service/parts/documentos_pecas.h"
 #include "support/oficina_acesso.h"
 
 #include "support/outra_estacao.h"

@@ -4,7 +4,7 @@
 
 #include "bancada_teste.h"
 
-#include "service/KORVANTE_FRMORCA_TECNICO.h"
+#include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 
 #include "core/ABERTURA.h"
 #include "registers/telas.h"

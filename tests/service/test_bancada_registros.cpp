@@ -4,7 +4,7 @@
 
 #include "bancada_teste.h"
 
-#include "service/bancada_registros.h"
+#include "service/bench/bancada_registros.h"
 #include "support/outra_estacao.h"
 
 #include "platform/globais.h"

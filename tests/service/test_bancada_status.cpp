@@ -1,7 +1,7 @@
 // The technician bench's next-status rule, on its own: every row of the decision table, the
 // labels that hold no number, and the values that leave the next status as it stands.
 
-#include "service/bancada_status.h"
+#include "service/bench/bancada_status.h"
 
 #include <gtest/gtest.h>
 

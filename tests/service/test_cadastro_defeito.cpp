@@ -5,9 +5,9 @@
 #include "bancada_teste.h"
 #include "support/oficina_ficha.h"
 
-#include "service/DEREC_FRMFICHA_ENTRADA.h"
-#include "service/KORVANTE_FRMCADASTRO_DEFEITO.h"
-#include "service/cadastro_defeito.h"
+#include "service/intake/DEREC_FRMFICHA_ENTRADA.h"
+#include "service/intake/KORVANTE_FRMCADASTRO_DEFEITO.h"
+#include "service/intake/cadastro_defeito.h"
 
 #include "core/ABERTURA.h"
 #include "platform/globais.h"

@@ -5,7 +5,7 @@
 #include "bancada_teste.h"
 #include "support/oficina_consultaos.h"
 
-#include "service/KORVANTE_FRMORDEMSERVICO.h"
+#include "service/orders/KORVANTE_FRMORDEMSERVICO.h"
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"

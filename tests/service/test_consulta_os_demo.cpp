@@ -3,7 +3,7 @@
 
 #include "bancada_teste.h"
 
-#include "service/KORVANTE_FRMORDEMSERVICO.h"
+#include "service/orders/KORVANTE_FRMORDEMSERVICO.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;

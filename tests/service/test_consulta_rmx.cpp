@@ -6,9 +6,9 @@
 
 #include "support/grade_que_falha.h"
 
-#include "service/DEREC_FRMPSS_RMX_DETALHE.h"
-#include "service/consulta_rmx.h"
-#include "service/KORVANTE_FRMORDEMSERVICO.h"
+#include "service/orders/DEREC_FRMPSS_RMX_DETALHE.h"
+#include "service/orders/consulta_rmx.h"
+#include "service/orders/KORVANTE_FRMORDEMSERVICO.h"
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"

@@ -5,10 +5,10 @@
 
 #include "bancada_teste.h"
 
-#include "service/KORVANTE_FRMCTRLE_TECNICO.h"
-#include "service/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
-#include "service/bancada_telas_pendentes.h"
-#include "service/devolucao_pecas.h"
+#include "service/supervisor/KORVANTE_FRMCTRLE_TECNICO.h"
+#include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
+#include "service/bench/bancada_telas_pendentes.h"
+#include "service/parts/devolucao_pecas.h"
 #include "support/oficina_devolucao.h"
 
 #include "services/fluxo_processos.h"

@@ -6,7 +6,7 @@
 #include "bancada_teste.h"
 #include "support/oficina_ficha.h"
 
-#include "service/KORVANTE_FRMDOCTECNICO.h"
+#include "service/technical/KORVANTE_FRMDOCTECNICO.h"
 
 #include "core/ABERTURA.h"
 #include "platform/globais.h"

@@ -8,8 +8,8 @@
 #include "support/oficina_fichaconsulta.h"
 #include "support/oficina_mesasupervisor.h"
 
-#include "service/KORVANTE_FRMCSTA_FICHAENTRADA.h"
-#include "service/KORVANTE_FRMORDEMSERVICO.h"
+#include "service/intake/KORVANTE_FRMCSTA_FICHAENTRADA.h"
+#include "service/orders/KORVANTE_FRMORDEMSERVICO.h"
 
 #include "core/ABERTURA.h"
 #include "platform/globais.h"

@@ -5,9 +5,9 @@
 
 #include "bancada_teste.h"
 
-#include "service/DEREC_FRMFICHA_ENTRADA.h"
-#include "service/KORVANTE_FRMCADASTRO_DEFEITO.h"
-#include "service/KORVANTE_FRMDOCTECNICO.h"
+#include "service/intake/DEREC_FRMFICHA_ENTRADA.h"
+#include "service/intake/KORVANTE_FRMCADASTRO_DEFEITO.h"
+#include "service/technical/KORVANTE_FRMDOCTECNICO.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "bancada_teste.h"
 #include "support/oficina_ficha.h"
 
-#include "service/DEREC_FRMFICHA_ENTRADA.h"
-#include "service/ficha_entrada.h"
+#include "service/intake/DEREC_FRMFICHA_ENTRADA.h"
+#include "service/intake/ficha_entrada.h"
 
 #include "core/ABERTURA.h"
 #include "platform/globais.h"

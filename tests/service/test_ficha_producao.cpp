@@ -6,10 +6,10 @@
 #include "bancada_teste.h"
 #include "support/oficina_laudo.h"
 
-#include "service/KORVANTE_FRMFPRODUCAO_TECNICA.h"
-#include "service/KORVANTE_FRMLAUDO_TECNICO.h"
-#include "service/KORVANTE_FRMSTECNICO.h"
-#include "service/ficha_producao.h"
+#include "service/technical/KORVANTE_FRMFPRODUCAO_TECNICA.h"
+#include "service/technical/KORVANTE_FRMLAUDO_TECNICO.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+#include "service/technical/ficha_producao.h"
 
 #include "registers/telas.h"
 #include "platform/globais.h"

@@ -6,9 +6,9 @@
 #include "bancada_teste.h"
 #include "support/oficina_laudo.h"
 
-#include "service/KORVANTE_FRMLAUDO_TECNICO.h"
-#include "service/KORVANTE_FRMSTECNICO.h"
-#include "service/laudo_tecnico.h"
+#include "service/technical/KORVANTE_FRMLAUDO_TECNICO.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+#include "service/technical/laudo_tecnico.h"
 
 #include "platform/globais.h"
 

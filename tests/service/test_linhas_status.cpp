@@ -4,8 +4,8 @@
 
 #include "support/suporte.h"
 
-#include "service/bancada_status.h"
-#include "service/mesa_supervisor.h"
+#include "service/bench/bancada_status.h"
+#include "service/supervisor/mesa_supervisor.h"
 
 #include <set>
 

@@ -7,9 +7,9 @@
 
 #include "support/oficina_cmerservico.h"
 
-#include "service/KORVANTE_FRMCMER_SERVICO.h"
-#include "service/KORVANTE_FRMSTECNICO.h"
-#include "service/manutencao_os.h"
+#include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+#include "service/orders/manutencao_os.h"
 #include "reports/KORVANTE_FRMGERENCIADOR.h"
 
 #include "services/status_fluxo.h"

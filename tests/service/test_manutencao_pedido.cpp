@@ -4,9 +4,9 @@
 
 #include "bancada_teste.h"
 
-#include "service/KORVANTE_FRMCTRLE_TECNICO.h"
-#include "service/KORVANTE_FRMCMER_PECASERVICO.h"
-#include "service/bancada_telas_pendentes.h"
+#include "service/supervisor/KORVANTE_FRMCTRLE_TECNICO.h"
+#include "service/parts/KORVANTE_FRMCMER_PECASERVICO.h"
+#include "service/bench/bancada_telas_pendentes.h"
 
 #include "core/acesso.h"
 #include "core/alteracao_acesso.h"

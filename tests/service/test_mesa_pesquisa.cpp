@@ -9,8 +9,8 @@
 
 #include "dialogs/telas.h"
 #include "purchasing/telas.h"
-#include "service/KORVANTE_FRMCTRLE_TECNICO.h"
-#include "service/KORVANTE_FRMSTECNICO.h"
+#include "service/supervisor/KORVANTE_FRMCTRLE_TECNICO.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
 
 #include "platform/globais.h"
 

@@ -6,8 +6,8 @@
 
 #include "support/oficina_mesasupervisor.h"
 
-#include "service/KORVANTE_FRMSTECNICO.h"
-#include "service/mesa_supervisor.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+#include "service/supervisor/mesa_supervisor.h"
 
 #include "core/passo_guardado.h"
 #include "platform/erro.h"

@@ -4,8 +4,8 @@
 
 #include "orcamento_teste.h"
 
-#include "service/grades_pecas.h"
-#include "service/orcamento_tecnico.h"
+#include "service/parts/grades_pecas.h"
+#include "service/budget/orcamento_tecnico.h"
 
 #include "platform/grade.h"
 

@@ -9,8 +9,8 @@
 #include "support/oficina_orcamento.h"
 #include "support/oficina_orcasupervisor.h"
 
-#include "service/KORVANTE_FRMORCA_SUPERVISORTEC.h"
-#include "service/orcamento_supervisor.h"
+#include "service/budget/KORVANTE_FRMORCA_SUPERVISORTEC.h"
+#include "service/budget/orcamento_supervisor.h"
 
 #include "core/passo_guardado.h"
 #include "platform/erro.h"

@@ -5,12 +5,12 @@
 
 #include "bancada_teste.h"
 
-#include "service/KORVANTE_FRMACESSO_ESTOQUE.h"
-#include "service/KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
-#include "service/KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
-#include "service/KORVANTE_FRMSTECNICO.h"
-#include "service/documentos_pecas.h"
-#include "service/outras_saidas.h"
+#include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
+#include "service/parts/KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
+#include "service/supervisor/KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+#include "service/parts/documentos_pecas.h"
+#include "service/parts/outras_saidas.h"
 #include "support/oficina_controlepecas.h"
 #include "support/oficina_outrassaidas.h"
 

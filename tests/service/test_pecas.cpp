@@ -5,8 +5,8 @@
 
 #include "bancada_teste.h"
 
-#include "service/KORVANTE_FRMSTPECA.h"
-#include "service/documentos_pecas.h"
+#include "service/parts/KORVANTE_FRMSTPECA.h"
+#include "service/parts/documentos_pecas.h"
 #include "services/estoque.h"
 #include "support/outra_estacao.h"
 

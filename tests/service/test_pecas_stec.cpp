@@ -6,9 +6,9 @@
 #include "bancada_teste.h"
 
 #include "dialogs/telas.h"
-#include "service/KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
-#include "service/KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC.h"
-#include "service/pecas_stec.h"
+#include "service/supervisor/KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
+#include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC.h"
+#include "service/parts/pecas_stec.h"
 #include "support/oficina_controlepecas.h"
 #include "support/oficina_pecastec.h"
 

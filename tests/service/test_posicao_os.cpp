@@ -7,12 +7,12 @@
 #include "support/oficina_laudo.h"
 #include "support/oficina_posicaoos.h"
 
-#include "service/KORVANTE_FRMLAUDOTECNICO.h"
-#include "service/KORVANTE_FRMLAUDO_TECNICO.h"
-#include "service/KORVANTE_FRMPOSICAOOS.h"
-#include "service/KORVANTE_FRMSTECNICO.h"
-#include "service/laudo_tecnico.h"
-#include "service/posicao_os.h"
+#include "service/technical/KORVANTE_FRMLAUDOTECNICO.h"
+#include "service/technical/KORVANTE_FRMLAUDO_TECNICO.h"
+#include "service/orders/KORVANTE_FRMPOSICAOOS.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+#include "service/technical/laudo_tecnico.h"
+#include "service/orders/posicao_os.h"
 
 #include "platform/globais.h"
 #include "services/status_fluxo.h"

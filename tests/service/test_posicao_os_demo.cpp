@@ -4,8 +4,8 @@
 
 #include "bancada_teste.h"
 
-#include "service/KORVANTE_FRMPOSICAOOS.h"
-#include "service/KORVANTE_FRMSTECNICO.h"
+#include "service/orders/KORVANTE_FRMPOSICAOOS.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;

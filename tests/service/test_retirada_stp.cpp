@@ -4,8 +4,8 @@
 
 #include "bancada_teste.h"
 
-#include "service/KORVANTE_FRMACESSO_STP.h"
-#include "service/retirada_stp.h"
+#include "service/parts/KORVANTE_FRMACESSO_STP.h"
+#include "service/parts/retirada_stp.h"
 #include "support/oficina_retiradastp.h"
 
 #include "platform/globais.h"

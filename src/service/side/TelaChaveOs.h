@@ -6,7 +6,7 @@
 
 #include "TelaDeProcessos.h"
 
-#include "service/busca_os.h"
+#include "service/orders/busca_os.h"
 
 namespace service {
 

@@ -5,7 +5,7 @@
 // traps.
 
 #include "processo/TelaProcesso.h"
-#include "service/controles_tela.h"
+#include "service/comum/controles_tela.h"
 
 #include "platform/controles.h"
 #include "platform/ui.h"

@@ -1,0 +1,73 @@
+#include "TelaProcessoCtrlepf.h"
+
+#include "platform/globais.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include <algorithm>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace external_repair {
+
+void TelaProcessoCtrlepf::MNU_Click(const char* contexto, const char* codigo, const char* nome)
+{
+    trap(codigo, nome, [this, contexto] {
+        G_CONTEXTO = QString::fromLatin1(contexto);
+        LBLOUTROFORM->setText(G_CONTEXTO);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void TelaProcessoCtrlepf::iniciarTela(const char* codigo, std::initializer_list<const char*> comDados)
+{
+    trap(codigo, "INICIAR_TELA", [this, comDados] { prepararTela(comDados); });
+}
+
+void TelaProcessoCtrlepf::teclaNumero(const char* codigo, int& KeyAscii, const CaixaTexto& numero)
+{
+    trap(codigo, "TXTNUMERO_KeyPress", [&] {
+        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+        const bool enter = KeyAscii == 13;
+        KeyAscii = 0;
+        if (!enter || numero.text().isEmpty()) return;
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        CONSISTE();
+        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+void TelaProcessoCtrlepf::mostrarPagina(int aba, std::initializer_list<QWidget*> molduras)
+{
+    TABGERAL->setTabVisible(aba, true);
+    for (QWidget* m : molduras)
+        if (m) m->setVisible(true);
+}
+
+Rotulo* TelaProcessoCtrlepf::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
+                                   int largura, int deslocamento)
+{
+    const int esquerda = 120 + coluna * LARGURA_COLUNA + deslocamento;
+    const int topo = 240 + linha * ALTURA_LINHA;
+    if (legenda) {
+        auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
+        titulo->setGeometry(px(esquerda), px(topo), px(std::max(largura, 2760 - deslocamento)), px(240));
+    }
+    Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 300, pai);
+    r->setFrameShape(QFrame::Box);
+    return r;
+}
+
+void TelaProcessoCtrlepf::mostrarParte(const ParteRemessa& parte)
+{
+    definirLegenda(QStringLiteral("LBLCRS"), parte.CRS);
+    definirLegenda(QStringLiteral("LBLIDtRS"), parte.IDtRS);
+    definirLegenda(QStringLiteral("LBLIDcRS"), parte.IDcRS);
+    definirLegenda(QStringLiteral("LBLMATRIZ"), parte.RAZAO_SOCIAL);
+    definirLegenda(QStringLiteral("LBLRAZAOSOCIAL"), parte.RAZAO_SOCIAL);
+}
+
+}  // namespace external_repair

@@ -1,0 +1,64 @@
+#pragma once
+// What every external-repair screen on the benches shares as a frame: the action word the screen
+// is in (LBLPROCESSO), its start by that word, the pages shown on its main tabs, the captioned
+// fields on a page's grid, the switch of context from its pop-up menu and the Enter of the
+// number box that finds a record. Each screen keeps its own steps (clearing, identity, combos,
+// data, layout, check) under its own error codes.
+
+#include "remessa_ctrlepf.h"
+
+#include "service/bench/TelaBancada.h"
+
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+#include <initializer_list>
+
+namespace external_repair {
+
+class TelaProcessoCtrlepf : public service::TelaBancada {
+    Q_OBJECT
+public:
+    using TelaBancada::TelaBancada;
+
+    // the screen's own steps, each in its own trap: the frame's start steps and the check
+    virtual void CONSISTE() = 0;
+
+    // The pop-up menu's choice: G_CONTEXTO and LBLOUTROFORM take `contexto` and the screen starts
+    // again from "INICIAR" (in the trap `codigo`, `nome`).
+    void MNU_Click(const char* contexto, const char* codigo, const char* nome);
+
+    // the screen that opened this one (screens that keep it); the main tabs
+    plataforma::ui::Rotulo* LBLOUTROFORM = nullptr;
+    plataforma::ui::Abas* TABGERAL = nullptr;
+
+protected:
+    bool acaoEh(const char* palavra) const { return emAcao(palavra); }
+
+    // The frame's start by the action word, in the trap `codigo`, "INICIAR_TELA"; the words
+    // `comDados` show the record.
+    void iniciarTela(const char* codigo, std::initializer_list<const char*> comDados = {"SEL"});
+
+    // The number box's key (in the trap `codigo`, "TXTNUMERO_KeyPress"): digits and Backspace pass;
+    // Enter on a number turns the word to "SEL", checks it and starts the screen again when the
+    // check passed; any other key is dropped.
+    void teclaNumero(const char* codigo, int& KeyAscii, const plataforma::ui::CaixaTexto& numero);
+
+    // The party a dispatch or remittance is for, chosen by name: its keys into LBLCRS, LBLIDtRS and
+    // LBLIDcRS, its name into LBLMATRIZ and LBLRAZAOSOCIAL.
+    void mostrarParte(const ParteRemessa& parte);
+
+    // A page of TABGERAL shown with the frames on it (none for nullptr).
+    void mostrarPagina(int aba, std::initializer_list<QWidget*> molduras);
+
+    // the grid of columns and lines the captioned fields are laid on
+    static constexpr int LARGURA_COLUNA = 2880;
+    static constexpr int ALTURA_LINHA = 600;
+
+    // A caption and its framed value label on a page, at a column and line of the page's grid
+    // (moved right by `deslocamento` twips).
+    plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
+                                  int largura = 2760, int deslocamento = 0);
+};
+
+}  // namespace external_repair

@@ -1,0 +1,132 @@
+#include "TelaPendencias.h"
+
+#include "services/consultas_gerais.h"
+#include "services/relatorio.h"
+
+#include "core/sessao.h"
+
+#include "platform/cp1252.h"
+#include "platform/globais.h"
+#include "platform/impressao.h"
+#include "platform/mensagem.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+void TelaPendencias::Form_KeyPress(int& KeyAscii)
+{
+    KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void TelaPendencias::criarEscolha()
+{
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 11760, 720, "SELECIONE"}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}, {&CMBOPCAO, "CMBOPCAO", 5800, 280, 5800, 315}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 820, 11760, 330}});
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLcREL, "LBLcREL"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLPRINT, "LBLPRINT"}});
+}
+
+void TelaPendencias::iniciarTela(const char* codigo)
+{
+    // these screens never show a chosen record
+    trap(codigo, "INICIAR_TELA", [this] { prepararTela({}); });
+}
+
+void TelaPendencias::escolherProcesso(const char* codigo, const std::function<void()>& tambem)
+{
+    trap(codigo, "CMBSEL_Click", [&] {
+        if (!guardarProcessoEscolhido()) return;
+        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        if (tambem) tambem();
+        INICIAR_TELA();
+    });
+}
+
+void TelaPendencias::escolherRelatorio(const char* codigo, const std::function<void()>& tambem)
+{
+    trap(codigo, "CMBOPCAO_Click", [&] {
+        if (CMBOPCAO->text().isEmpty()) return;
+        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->text())));
+        LBLPROCESSO->setText(QStringLiteral("RELATORIO"));
+        if (tambem) tambem();
+        INICIAR_TELA();
+    });
+}
+
+bool TelaPendencias::pesquisaAoEscolher() const
+{
+    return eh(LBLPROCESSO, "RELATORIO") && (eh(LBLcREL, "45") || eh(LBLcREL, "37") || eh(LBLcREL, "46"));
+}
+
+void TelaPendencias::oferecerOrdens()
+{
+    if (eh(LBLcREL, "46") || eh(LBLcREL, "48"))
+        listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
+    else
+        listaFixa(*CMBORDENAR, {}, "TEMPO");
+}
+
+void TelaPendencias::oferecerListasPendencias(PaineisPesquisaRmr& paineis)
+{
+    paineis.oferecerColunas({"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
+    listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
+    if (eh(LBLcREL, "48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+    else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
+    oferecerOrdens();
+}
+
+void TelaPendencias::consistirPesquisa(PaineisPesquisaRmr& paineis, PedidoPesquisa pedido)
+{
+    G_VER.clear();
+    if (paineis.CMBFILTRO->text() != QString::fromUtf8("NÃO FILTRAR") && !paineis.CMBDATA->text().isEmpty()) {
+        paineis.CONSISTE_TEMPO();
+        if (G_VER == QLatin1String("VER")) return;
+    }
+    pedido.modoData = !paineis.CMBDATA->text().isEmpty();
+    const QString recusa = RECUSA_PESQUISA(pedido);
+    if (recusa.isEmpty()) return;
+    mensagem(recusa);
+    G_VER = QStringLiteral("VER");
+}
+
+void TelaPendencias::mostrarLista(Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem)
+{
+    contagem.setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
+    contagem.show();
+    abas.setTabVisible(aba, true);
+    moldura.show();
+    grade.show();
+    abas.setTab(aba);
+}
+
+void TelaPendencias::imprimirCopias(Botao& imprimir, const std::function<void()>& zerar,
+                                    const std::function<long long()>& impressas, const std::function<bool()>& existe)
+{
+    LBLPRINT->setText(services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd()));
+    impressoraDeRelatorio();
+    IDENTIFICAR_RELATORIO();
+    if (existe && !existe()) {
+        mensagem(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
+        return;
+    }
+    // a cancelled dialog prints nothing and keeps the print offered
+    const auto escolha = impressao::dialogoImpressora();
+    if (!escolha) return;
+    zerar();
+    for (long long copia = 1; copia <= escolha->copias; ++copia) IMPRESSAO();
+    // never a success without a printed copy
+    if (impressas() == 0) mensagem(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
+    else mensagem(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    imprimir.hide();
+}
+
+}  // namespace receiving

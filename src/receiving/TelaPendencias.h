@@ -1,0 +1,93 @@
+#pragma once
+// What the two screens of the pending lists (the receiving department's pending reports and the
+// pending-items inquiry) share: the process and report choice along the top with the hidden
+// state labels, the start by the action word, the upper-case keys, the report's list and
+// ordering choices, the check of the search criteria and the print of the listed report. Each
+// screen keeps its own steps, pages and filters under its own error codes.
+
+#include "paineis_pesquisa.h"
+#include "relatorios_derec.h"
+#include "TelaProtocolo.h"
+
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+#include <functional>
+
+namespace receiving {
+
+class TelaPendencias : public TelaProtocolo {
+    Q_OBJECT
+public:
+    using TelaProtocolo::TelaProtocolo;
+
+    // Every typed character reaches the fields in upper case.
+    void Form_KeyPress(int& KeyAscii) override;
+
+    // the screen's own steps, each in its own trap
+    virtual void LIMPAR_CAMPOS() = 0;
+    virtual void IDENTIFICAR_FORMULARIO() = 0;
+    virtual void CARREGAR_COMBO() = 0;
+    virtual void MOSTRAR_OBJETOS() = 0;
+    virtual void IDENTIFICAR_RELATORIO() = 0;
+    virtual void IMPRESSAO() = 0;
+
+    // The report key and the grouping key of the last identification; the rows counted by the
+    // last list (64 bits); the printout the last IMPRESSAO chose.
+    QString CHAVE_RELATORIO, CHAVE_AGRUPAMENTO;
+    long long CONTADOR_ITENS = 0;
+    QString ultimaImpressao;
+
+    // the process and report choice, the help line and the hidden state labels
+    plataforma::ui::Combo *CMBOPCAO;
+    plataforma::ui::Rotulo *LBLcREL, *LBLFORMULARIO, *LBLPRINT;
+    // the report's variant, grid and ordering (each screen places them on its criteria page)
+    plataforma::ui::Combo *CMBRELATORIO, *CMBGRID, *CMBORDENAR;
+
+protected:
+    bool eh(const QLabel* r, const char* texto) const { return r->text() == QString::fromUtf8(texto); }
+
+    // FRAOPCAO with CMBSEL and CMBOPCAO, LBLAJUDA under it and the hidden state labels.
+    void criarEscolha();
+
+    // The start by the action word (in the trap `codigo`, "INICIAR_TELA"): "INICIAR" clears and
+    // identifies the screen, then the combos are loaded and the screen is laid out.
+    void iniciarTela(const char* codigo);
+    // A process chosen in CMBSEL (in the trap `codigo`, "CMBSEL_Click"): its PSE, the word
+    // "INFORMAR" and the start; a report chosen in CMBOPCAO (in the trap `codigo`,
+    // "CMBOPCAO_Click"): its code in LBLcREL, the word "RELATORIO" and the start. An empty choice
+    // changes nothing. What the screen does besides (`tambem`) runs right before the start.
+    void escolherProcesso(const char* codigo, const std::function<void()>& tambem = {});
+    void escolherRelatorio(const char* codigo, const std::function<void()>& tambem = {});
+
+    // A chosen report whose screen comes up filled for a search: the repair lists (45, 37) and the
+    // inbound fiscal list (46), whose ordering, variant and date column have their defaults.
+    bool pesquisaAoEscolher() const;
+
+    // The orderings of the report: the inbound and general lists (46, 48) sort as offered, the
+    // others by time with nothing to choose.
+    void oferecerOrdens();
+    // The lists of the pending items' process: the date columns, the normal grid, the variants of
+    // the report (48 also "SAIDA") and its orderings.
+    void oferecerListasPendencias(PaineisPesquisaRmr& paineis);
+
+    // The search criteria checked: the date filter first (when one is chosen with a date mode),
+    // then the report's refusal of `pedido` (its date mode read from the panels); the refusal's
+    // message and G_VER "VER", else G_VER empty.
+    void consistirPesquisa(PaineisPesquisaRmr& paineis, PedidoPesquisa pedido);
+
+    // A list shown: its row count (CONTADOR_ITENS) in `contagem` ("Foram selecionados >> n
+    // Items"), the page `aba` with its frame and grid shown and brought to the front.
+    void mostrarLista(plataforma::ui::Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem);
+
+    // The print of the listed report: the computer's report printer, the report identified, the
+    // printer dialog (cancelled: nothing printed and the print stays offered), `zerar` and then
+    // IMPRESSAO for each copy; "NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO" when `impressas`
+    // answers none, else "Relatorios Impressos Com Sucesso !!!!"; `imprimir` hidden. A screen
+    // that knows beforehand whether the selection has a printed report (`existe`) says so at once
+    // when it has none: no dialog, no copies, and the print stays offered.
+    void imprimirCopias(plataforma::ui::Botao& imprimir, const std::function<void()>& zerar,
+                        const std::function<long long()>& impressas, const std::function<bool()>& existe = {});
+};
+
+}  // namespace receiving

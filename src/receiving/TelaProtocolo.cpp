@@ -1,0 +1,299 @@
+#include "TelaProtocolo.h"
+
+#include "itens_rmr.h"
+#include "paineis_pesquisa.h"
+
+#include "services/combos.h"
+#include "services/interno.h"
+#include "services/portoes.h"
+#include "services/relatorio.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+
+#include "platform/mensagem.h"
+#include "platform/regras.h"
+#include "platform/sistema.h"
+
+#include <limits>
+
+namespace receiving {
+
+QString TelaProtocolo::carimbo()
+{
+    return core::SESSAO().USUARIO + QStringLiteral(" - ") + plataforma::regras::hojeTexto() + QStringLiteral(" - ") +
+           plataforma::regras::agoraTexto();
+}
+
+void TelaProtocolo::presetarEnvioNovo()
+{
+    using plataforma::ui::Combo;
+    using plataforma::ui::Rotulo;
+    controleComo<Rotulo>("LBLIDtENTREGA")->setText("2");
+    controleComo<Combo>("CMBTIPO_ENTREGA")->setTextValue("2-ELEVADOR");
+    controleComo<Rotulo>("LBLIDtENVIO")->setText("1");
+    controleComo<Combo>("CMBTIPO_ENVIO")->setTextValue("1-NORMAL");
+    controleComo<Rotulo>("LBLnENVIO")->setText("NOVO");
+    controleComo<Rotulo>("LBLFC_DT_HR_ENVIO")->setText(carimbo());
+}
+
+void TelaProtocolo::escolherDepartamento(plataforma::ui::Combo& departamento, plataforma::ui::Combo& setor,
+                                         plataforma::ui::Rotulo& cDepto)
+{
+    setor.setEnabled(true);
+    cDepto.setText(QString::number(
+        core::BUSCAR_CODIGO_POR_TEXTO(&departamento, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto")));
+    services::CARREGAR_COMBO_FILTRO_NUMERO(setor, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cDepto", cDepto);
+}
+
+void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR, bool manutencao)
+{
+    const bool estoque = manutencao ? IDtRMR == QLatin1String("12")
+                                    : IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") ||
+                                          IDtRMR == QLatin1String("12");
+    ajustarColunas(grade, {{"ENVIO", 1000, CENTRO},
+                           {"ITEM", 1000, ESQUERDA},
+                           {"SUBITEM", 1000, ESQUERDA},
+                           {estoque ? "IDPROD" : "OS", 1000, ESQUERDA},
+                           {"CTRLI", 1000, ESQUERDA},
+                           {"SERIE", 1500, ESQUERDA},
+                           {"SETOR", 1000, ESQUERDA},
+                           {"SIT ITEM", 1500, ESQUERDA},
+                           {manutencao ? "PARTNUMBER" : "PN CLIENTE", 1500, ESQUERDA},
+                           {"CODIGO", 900, ESQUERDA},
+                           {"DESCRICAO PRODUTO", 4000, ESQUERDA},
+                           {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
+                           {"SERIAL CLIENTE", 2000, ESQUERDA},
+                           {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+}
+
+void TelaProtocolo::preencherListaRmr(plataforma::ui::Grade& grade, const ListaRmr& lista, long long& contador)
+{
+    if (lista.linhas.empty()) {
+        plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        definirVisivel("LBLITENSELECIONADOS", false);
+        return;
+    }
+    preencherLinhas(grade, lista.linhas, contador);
+    definirLegenda("LBLITENSELECIONADOS", QStringLiteral("Foram selecionados >> ") + QString::number(contador) +
+                                              QStringLiteral(" Items"));
+    definirVisivel("LBLITENSELECIONADOS", true);
+}
+
+void TelaProtocolo::carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador,
+                                            const PaineisPesquisaRmr& paineis, const QString& NR_NFE)
+{
+    FiltroListaRmr f;
+    f.PSE = legenda("LBLPSE");
+    paineis.preencher(f);
+    f.datasNosProtocolos = true;
+    f.NR_NFE = NR_NFE;
+    preencherListaRmr(grade, LISTAR_PROTOCOLOS_RMR(f), contador);
+}
+
+void TelaProtocolo::ajustarGradeProtocolos(plataforma::ui::Grade& grade, long long& contador)
+{
+    trap("D-0144-00027", "AJUSTAR_GRIDRMR", [&] {
+        contador = 0;
+        ajustarListaProtocolos(grade);
+    });
+}
+
+void TelaProtocolo::carregarGradeProtocolos(plataforma::ui::Grade& grade, long long& contador,
+                                            const PaineisPesquisaRmr& paineis, const QString& NR_NFE)
+{
+    trap("D-0144-00026", "CARREGAR_GRIDRMR", [&] {
+        ajustarGradeProtocolos(grade, contador);
+        carregarListaProtocolos(grade, contador, paineis, NR_NFE);
+    });
+}
+
+void TelaProtocolo::ajustarItensNotaEntrada(plataforma::ui::Grade& grade, const char* tituloPn)
+{
+    ajustarColunas(grade, {{"ITEM", 500, CENTRO},
+                           {"CODPROD", 800, ESQUERDA},
+                           {"QTDE", 1000, ESQUERDA},
+                           {"CODIGO", 900, ESQUERDA},
+                           {"DESCRICAO PRODUTO", 6000, ESQUERDA},
+                           {tituloPn, 2500, ESQUERDA}});
+}
+
+void TelaProtocolo::carregarItensNotaEntrada(plataforma::ui::Grade& grade, long long& contador, bool soAtivos)
+{
+    const QString rmr = legenda("LBLRMR");
+    if (rmr.isEmpty()) return;
+    contador = 0;
+    const auto linhas = LISTAR_ITENS_NOTA_ENTRADA(plataforma::regras::inteiro(rmr).value_or(0), soAtivos);
+    if (linhas.empty()) plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    else preencherLinhas(grade, linhas, contador);
+    definirLegenda("LBLQTDEITENS", QString::number(contador));
+    if (findChild<QObject*>(QStringLiteral("LBLQTDEITENS_SEL"))) definirLegenda("LBLQTDEITENS_SEL", QString::number(contador));
+}
+
+void TelaProtocolo::ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrimeiro)
+{
+    ajustarColunas(grade,
+                   {{"ENVIO", 800, CENTRO},
+                    {"RMR", 800, ESQUERDA},
+                    {"DESTINO/SETOR", 3000, ESQUERDA},
+                    {dataPrimeiro ? "DATA/HORA/FUNCIONARIO DO ENVIO" : "FUNCIONARIO DO ENVIO-DATA/HORA", 5000, ESQUERDA},
+                    {"QTDE", 800, ESQUERDA},
+                    {"TIPO ENTREGA", 2000, ESQUERDA},
+                    {dataPrimeiro ? "DATA/HORA/FUNCIONARIO DA LIBERAÇÃO" : "FUNCIONARIO DA LIBERAÇÃO-DATA/HORA", 5000,
+                     ESQUERDA},
+                    {"STATUS", 7000, ESQUERDA}});
+}
+
+void TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR, bool dataPrimeiro)
+{
+    if (RMR.isEmpty()) return;
+    const auto linhas = LISTAR_ENVIOS_DO_RMR(plataforma::regras::inteiro(RMR).value_or(0), dataPrimeiro);
+    grade.setRows(1 + static_cast<int>(linhas.size()));
+    int linha = 0;
+    for (const QStringList& celulas : linhas) {
+        ++linha;
+        for (int c = 0; c < celulas.size(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
+    }
+}
+
+void TelaProtocolo::ajustarListaProtocolos(plataforma::ui::Grade& grade)
+{
+    ajustarColunas(grade, {{"RMR", 1000, CENTRO},
+                           {"DATA RCTO", 1000, ESQUERDA},
+                           {"HR RCTO", 1000, ESQUERDA},
+                           {"RAZAO SOCIAL", 4000, ESQUERDA},
+                           {"NOTA FISCAL", 1200, ESQUERDA},
+                           {"TIPO RMR", 4000, ESQUERDA},
+                           {"ITENS", 800, ESQUERDA},
+                           {"QTDE", 800, ESQUERDA},
+                           {"TIPO RMERC", 4000, ESQUERDA},
+                           {"FUNCIONARIO-DATA-HORA-EMISSAO", 3500, ESQUERDA},
+                           {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+}
+
+std::optional<long long> TelaProtocolo::numeroDigitado(const QString& texto)
+{
+    return services::portoes::inteiro32(texto);
+}
+
+void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,
+                                    long long& contador)
+{
+    grade.setRows(1 + static_cast<int>(linhas.size()));
+    for (const QStringList& celulas : linhas) {
+        const int linha = static_cast<int>(++contador);
+        for (int c = 0; c < celulas.size() && c < grade.Cols(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
+    }
+    // an empty list leaves the title row alone, with the cursor where the layout put it
+    if (grade.Rows() > 1) grade.setRow(1);
+}
+
+void TelaProtocolo::mostrarLegendas(const Legendas& legendas)
+{
+    for (const auto& [controle, legenda] : legendas) definirLegenda(controle, legenda);
+}
+
+void TelaProtocolo::mostrarEmitenteDestinatario(long long& tipoCadastro)
+{
+    bool encontrado = true;
+    const Legendas legendas = LER_EMITENTE_DESTINATARIO(legenda("LBLIDtRS"), legenda("LBLCRS"), legenda("LBLIDF_EM"),
+                                                        core::SESSAO().EMPRESA, encontrado, tipoCadastro);
+    if (!encontrado) {
+        plataforma::ui::mensagem(QStringLiteral("NAO HA DADOS NA TABELA !"));
+        return;
+    }
+    mostrarLegendas(legendas);
+}
+
+void TelaProtocolo::mostrarDevMerc()
+{
+    mostrarLegendas(LER_DEVMERC(plataforma::regras::inteiro(legenda("LBLRMR")).value_or(0)));
+}
+
+FolhaRmr TelaProtocolo::folha(const plataforma::ui::Grade& grade) const
+{
+    const auto texto = [this](const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        return findChild<QObject*>(n) ? legenda(n) : QString();
+    };
+    FolhaRmr f;
+    f.EMPRESA = core::SESSAO().EMPRESA;
+    f.USUARIO = core::SESSAO().USUARIO;
+    f.DESTINO = texto("CMBDESTINO_PSS");
+    f.nENVIO = texto("LBLnENVIO");
+    f.NR_FISCAL = texto("LBLNR_FISCAL");
+    f.RMR = texto("LBLRMR");
+    f.SETOR = texto("CMBNOME_SETOR");
+    f.QTDEITENS_SEL = texto("LBLQTDEITENS_SEL");
+    f.QTDEITENS = texto("LBLQTDEITENS");
+    f.EMITENTE = texto("LBLEMITENTE");
+    f.NR_NFE = texto("LBLNR_NFE");
+    f.DT_NFE = texto("LBLDT_NFE");
+    f.TIPO_RMR = texto("LBLTIPO_RMR");
+    f.TIPO_RMERC = texto("LBLTIPO_RMERC");
+    f.EMITIDO = texto("LBLFC_DT_HR_EM_RMR");
+    f.ENVIADO = texto("LBLFC_DT_HR_ENVIO");
+    f.PSE = texto("LBLPSE");
+    f.ITENSELECIONADOS = texto("LBLITENSELECIONADOS");
+    for (int r = 1; r < grade.Rows(); ++r) {
+        QStringList linha;
+        for (int c = 0; c < grade.Cols(); ++c) linha << grade.TextMatrix(r, c);
+        f.itens.push_back(linha);
+    }
+    return f;
+}
+
+void TelaProtocolo::impressoraDeRelatorio()
+{
+    const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd());
+    if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
+}
+
+bool TelaProtocolo::imprimirQuadro(const services::MembroQuadro& membro, const QString& chaveRelatorio,
+                                   const QString& chaveAgrupamento, const plataforma::ui::Grade& grade)
+{
+    const services::LeitorTela tela = [&](const QString& nome) {
+        if (nome == QLatin1String("CHAVE_RELATORIO")) return chaveRelatorio;
+        if (nome == QLatin1String("CHAVE_AGRUPAMENTO")) return chaveAgrupamento;
+        return temControle(nome) ? legenda(nome) : QString();
+    };
+    bool impresso = false;
+    plataforma::ui::trap(this, membro.erro, membro.nomeGuardado, [&] {
+        services::IMPRIMIR_QUADRO(membro, tela, grade);
+        impresso = true;
+    });
+    return impresso;
+}
+
+void TelaProtocolo::listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas,
+                              const char* escolhida)
+{
+    lista.Clear();
+    for (const char* e : entradas) lista.AddItem(QString::fromUtf8(e));
+    lista.setTextValue(QString::fromUtf8(escolhida));
+}
+
+bool CONSISTIR_ESTORNO(plataforma::ui::Form& tela, plataforma::ui::Combo& MOTIVO, bool TEM_CODIGO,
+                       plataforma::ui::CaixaTexto& JUSTIFICATIVA, FocoMotivo semMotivo)
+{
+    using plataforma::ui::mensagem;
+    if (MOTIVO.text().isEmpty()) {
+        mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
+        if (semMotivo == FocoMotivo::ORDEM) tela.setTabIndex(&MOTIVO, 0);
+        else tela.SetFocus(&MOTIVO);
+        return false;
+    }
+    if (!TEM_CODIGO) {
+        mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
+        tela.SetFocus(&MOTIVO);
+        return false;
+    }
+    if (JUSTIFICATIVA.text().isEmpty()) {
+        mensagem(QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"));
+        tela.SetFocus(&JUSTIFICATIVA);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace receiving

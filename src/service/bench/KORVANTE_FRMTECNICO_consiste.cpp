@@ -1,0 +1,196 @@
+// The technician bench's one check, by the action word: the search of an order, the finish of
+// a repair, a support request, a new OIP order and the close of a parts order. A failure shows
+// its message (its own or that of the shared check it calls) and leaves G_VER at "VER".
+
+#include "KORVANTE_FRMTECNICO.h"
+#include "service/codigos.h"
+
+#include "bancada_verificacoes.h"
+
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "services/combos.h"
+#include "services/estoque_os.h"
+#include "services/portao_os.h"
+#include "services/portoes.h"
+#include "services/verificacoes_os.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using services::AVISAR_CAMPO_OBRIGATORIO;
+using services::AVISAR_CAMPO_OBRIGATORIO_LISTA;
+
+namespace service {
+
+namespace {
+
+// A code of a label read as a whole number; a label that holds none equals no code.
+bool codigoEm(const QLabel* rotulo, std::initializer_list<long long> codigos)
+{
+    const auto v = plataforma::regras::inteiro(rotulo->text());
+    if (!v) return false;
+    for (long long c : codigos)
+        if (*v == c) return true;
+    return false;
+}
+
+using plataforma::regras::inteiroOuZero;
+
+}  // namespace
+
+void KORVANTE_FRMTECNICO::CONSISTE()
+{
+    trap("K-0088-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        auto falha = [] { G_VER = QStringLiteral("VER"); };
+        const QString a = acao();
+
+        if (a == QLatin1String("SEL")) {
+            LBLOS->clear();
+            QString numero = TXTNUMERO->text();
+            const long long os =
+                services::VALIDAR_OS_PROCESSO(inteiroOuZero(LBLPSE->text()), LBLCTRL->text(), numero);
+            LBLOS->setText(QString::number(os));
+            if (os == 0) falha();
+            return;
+        }
+
+        if (a == QLatin1String("FINALIZAR")) {
+            if (!AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSITUACAO, *LBLSTS, QStringLiteral("Solução Técnica do Reparo"))) {
+                SetFocus(CMBSITUACAO);
+                return falha();
+            }
+            const bool semConserto = codigoEm(LBLSTS, {2, 9, 11, 15, 18, 32, 35});
+            const bool cs12 = codigoEm(LBLCS, {12});
+            if (semConserto) {
+                if (!AVISAR_CAMPO_OBRIGATORIO(*CMBSEMCONSERTO, QStringLiteral("Situação do Produto Sem Conserto"))) {
+                    SetFocus(CMBSEMCONSERTO);
+                    return falha();
+                }
+                if (!AVISAR_CAMPO_OBRIGATORIO(*TXTLAUDO, QStringLiteral("Preencher Laudo Técnico"))) {
+                    SetFocus(TXTLAUDO);
+                    return falha();
+                }
+            } else {
+                // a unit back from the tests of an external repair needs its test result only
+                if (LBLSPS->text() == QLatin1String(SPS_TESTES_CTRLEPF)) return;
+                if (!AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSOLUCAO, *LBLCTR, QStringLiteral("Solução Técnica do Técnico"))) {
+                    CMBSOLUCAO->setTextValue(QString());
+                    return falha();
+                }
+                const QString defeito = TXTDEFEITOENCONTRADO->text(), obs = TXTOBS_CONCLUIR->text(),
+                              solucao = CMBSOLUCAO->text();
+                if (defeito == solucao || obs == solucao || obs == defeito) {
+                    mensagem(QStringLiteral("Por Favor Informe Corretamente a Descrição do Defeito Encontrado , Não "
+                                            "Copie e Cole as Informaçoes"),
+                             EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 204"));
+                    return falha();
+                }
+                const long long os = inteiroOuZero(LBLOS->text());
+                if (!services::VERIFICAR_PEDIDO_PENDENTE_OS(inteiroOuZero(LBLPSE->text()), os)) return falha();
+                if (LBLCHK->text() == QLatin1String("S") && !services::VERIFICAR_CHECKLIST_OS(os)) return falha();
+                if (!cs12 && codigoEm(LBLSTS, {1, 8, 13, 16, 19, 20, 30}) &&
+                    !AVISAR_CAMPO_OBRIGATORIO(*CMBSOLUCAO, QStringLiteral("Solução Técnica do Reparo"))) {
+                    SetFocus(CMBSOLUCAO);
+                    return falha();
+                }
+                if (!cs12 && codigoEm(LBLSTS, {1, 20}) && !codigoEm(LBLCTR, {15}) &&
+                    !AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_CONCLUIR, QStringLiteral("Detalhes do Reparo,no Campo Observação"))) {
+                    TXTOBS_CONCLUIR->clear();
+                    return falha();
+                }
+            }
+
+            // the ZUZIV customer card
+            if (!codigoEm(LBLCS, {11}) && LBLCOBRA->text() == QLatin1String("SIM")) {
+                if (CHKCOBRAAUSENTE->Value() == 1) return;
+                auto mostrarFicha = [this] {
+                    TABGERAL->setTabVisible(ABA_FICHA_CLIENTE, true);
+                    FRACARTAOCOBRA->setVisible(true);
+                    TABGERAL->setTab(ABA_FICHA_CLIENTE);
+                };
+                if (!AVISAR_CAMPO_OBRIGATORIO(*TXTTEC_MATR, QStringLiteral("Preencher o Numero da Matricula do "
+                                                                          "Técnico-Na Ficha de Cliente"))) {
+                    mostrarFicha();
+                    SetFocus(TXTTEC_MATR);
+                    return falha();
+                }
+                if (!services::AVISAR_DATA_OBRIGATORIA(*MSKCOBRADATA, QStringLiteral("Data da Ficha do Cliente"))) {
+                    mostrarFicha();
+                    SetFocus(MSKCOBRADATA);
+                    return falha();
+                }
+                if (!OPTCOBRACONDICIONAL->Value() && !OPTCOBRAOUTROS->Value() && !OPTCOBRAREPARADO->Value() &&
+                    !OPTCOBRASDEFEITO->Value() && !OPTCOBRASREPARO->Value()) {
+                    mensagem(QStringLiteral("E Obrigatorio Preencher os Campos Uso do Reparador/Fornecedor -Na Ficha "
+                                            "de Cliente"),
+                             EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 205"));
+                    mostrarFicha();
+                    return falha();
+                }
+            }
+
+            // the production order and repair sheet of a repaired unit
+            EntradaOrdemProducao op;
+            op.STS = LBLSTS->text();
+            op.RMR = LBLRMR->text();
+            op.IDtOpFiscal = LBLIDtOpFiscal->text();
+            op.CODPROD = LBLCODPROD->text();
+            op.CCSP = LBLCCSP->text();
+            op.CODPROD_FICHA =
+                LBLSITITEM->text() == QLatin1String("DIVERGENTE") ? LBLCODPROD_DIV->text() : LBLCODPROD->text();
+            op.NR_OS = LBLOS->text();
+            const ResultadoOrdemProducao r = VERIFICAR_ORDEM_PRODUCAO_REPARO(op);
+            if (r.cNOP_ENTRADA) LBLcNOP_ENTRADA->setText(*r.cNOP_ENTRADA);
+            if (!r.passa) falha();
+            return;
+        }
+
+        if (a == QLatin1String("SUPORTE")) {
+            if (!AVISAR_CAMPO_OBRIGATORIO(*CMBSUPORTE_TECNICO, QStringLiteral("Tipo de Suporte Técnico Desejado"))) {
+                SetFocus(CMBSUPORTE_TECNICO);
+                return falha();
+            }
+            if (!AVISAR_CAMPO_OBRIGATORIO(*TXTSUPORTE_TECNICO, QStringLiteral("Suporte Técnico Desejado"))) {
+                SetFocus(TXTSUPORTE_TECNICO);
+                return falha();
+            }
+            return;
+        }
+
+        if (a == QLatin1String("INCLUIR_OIP")) {
+            if (!AVISAR_CAMPO_OBRIGATORIO(*CMBPRODUTOOIP, QStringLiteral("Informar o Produto OIP"))) {
+                SetFocus(CMBPRODUTOOIP);
+                return falha();
+            }
+            if (!AVISAR_CAMPO_OBRIGATORIO(*TXTCTRLINTERNOOIP,
+                                          QStringLiteral("Informar o Numero de Ctrle Interno Para a Ordem de Serviço"))) {
+                SetFocus(TXTCTRLINTERNOOIP);
+                return falha();
+            }
+            if (!services::VALIDAR_CTRL_INTERNO(TXTCTRLINTERNOOIP->text())) {
+                SetFocus(TXTCTRLINTERNOOIP);
+                return falha();
+            }
+            if (!AVISAR_CAMPO_OBRIGATORIO(*CMBACAO, QStringLiteral("A Ação a Ser Realizada"))) {
+                SetFocus(CMBACAO);
+                return falha();
+            }
+            if (!VERIFICAR_OIP_DUPLICADA(LBLOS->text(), LBLCODPRODOIP->text())) falha();
+            return;
+        }
+
+        if (a == QLatin1String("ENCERRAR PEDIDO")) {
+            if (LBLIBM->text() != QLatin1String("S")) return;
+            const long long produto = inteiroOuZero(
+                LBLSITITEM->text() == QLatin1String("DIVERGENTE") ? LBLCODPROD_DIV->text() : LBLCODPROD->text());
+            for (G_CONTADOR = 1; G_CONTADOR < GRIDPEDIDO->Rows(); ++G_CONTADOR) {
+                const int linha = static_cast<int>(G_CONTADOR);
+                if (!services::VERIFICAR_FICHA_REPARO(inteiroOuZero(GRIDPEDIDO->TextMatrix(linha, 1)), produto))
+                    return falha();
+            }
+        }
+    });
+}
+
+}  // namespace service

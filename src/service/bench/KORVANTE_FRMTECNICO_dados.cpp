@@ -1,0 +1,187 @@
+// The technician bench's load of an order: the order's labels and fields, its master order, the
+// divergent part, the days since its entry, its parts, history and time grids, the usage-log row
+// and the status strip.
+
+#include "KORVANTE_FRMTECNICO.h"
+
+#include "bancada_dados.h"
+#include "service/comum/carga_controles.h"
+#include "service/codigos.h"
+
+#include "core/log_sessao.h"
+#include "core/sessao.h"
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "platform/texto.h"
+#include "services/estoque_os.h"
+#include "services/grades_os.h"
+#include "services/interno.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+using carga::encher;
+using carga::SeNulo;
+
+namespace {
+
+// The option whose value the member holds is chosen; any other value chooses nothing.
+void escolherOpcao(const std::optional<QString>& v, std::initializer_list<std::pair<const char*, Opcao*>> opcoes)
+{
+    for (const auto& [valor, opcao] : opcoes)
+        if (v && *v == QLatin1String(valor)) opcao->setValue(true);
+}
+
+}  // namespace
+
+// Showing an order starts from nothing of the order shown before: every value the load may leave
+// as it is (a Null column, a stock product without a customer, a choice the order's call sheet
+// does not name) and every entry of the finishing page goes back to the start page's value, so no
+// step of this order writes a code, a text or a choice of the previous one.
+void KORVANTE_FRMTECNICO::LIMPAR_ORDEM_ANTERIOR()
+{
+    for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLPARTN, LBLTIPOEQUIPA, LBLcSetor, LBLSETOR, LBLCCSP, LBLNOMECCSP,
+                      LBLCONTASERVICO, LBLTIPORAZAO, LBLIDtRS, LBLCRS, LBLCMZ, LBLFUNCIONARIO_RCBTO, LBLCTR,
+                      LBLCODPROD_DIV})
+        r->clear();
+    LBLCODTEC->setText(core::SESSAO().CUS);
+    LBLOSMASTER->setText(QStringLiteral("0"));
+    LBLSPS_MASTER->setText(QStringLiteral("0"));
+    CMBSOLUCAO->setTextValue(QString());
+    MSKCOBRADATA->setMaskValue(MSKCOBRADATA->Mask());
+    for (Opcao* o : {OPTTPPROD_ATM, OPTTPPROD_IMPRESSORA, OPTTPPROD_MICRO, OPTCOBRASIM, OPTCOBRANAO, OPTCOBRAREPARADO,
+                     OPTCOBRASREPARO, OPTCOBRASDEFEITO, OPTCOBRACONDICIONAL, OPTCOBRAOUTROS})
+        o->setValue(false);
+    TXTLAUDO->clear();
+    for (Marcador* m : {CHK1, CHK2, CHK3, CHK4, CHKCOBRAAUSENTE}) m->setValue(0);
+}
+
+void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
+{
+    trap("K-0088-00012", "MOSTRAR_DADOS", [this] {
+        if (LBLOS->text().isEmpty()) return;
+        LIMPAR_ORDEM_ANTERIOR();
+        const long long nrOs = plataforma::regras::inteiro(LBLOS->text()).value_or(0);
+        const std::optional<OsBancada> lido = LER_OS_BANCADA(nrOs);
+        if (!lido) {
+            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        const OsBancada& os = *lido;
+
+        encher(LBLOS, os.NR_OS);
+        encher(LBLRMR, os.RMR);
+        encher(LBLCODPROD, os.CODPROD);
+        encher(LBLCODIGO, os.CODIGO);
+        encher(LBLNOMEPRODUTO, os.NOME_PRODUTO);
+        encher(LBLPN_CLIENTE, os.PN_CLIENTE);
+        encher(LBLPARTN, os.PARTN);
+        encher(LBLTIPOEQUIPA, os.EQP);
+        encher(LBLPM, os.PM, "NÃO");
+        if (os.cSetor) {
+            encher(LBLcSetor, os.cSetor);
+            encher(LBLSETOR, os.NOME_SETOR);
+        }
+        encher(LBLCTRLINTERNO, os.CTRL_INTERNO);
+        encher(LBLSERIE, os.SERIE_PECA);
+        encher(LBLSERIAL_CLIENTE, os.SERIAL_CLIENTE);
+        if (os.CCSP) {
+            encher(LBLCCSP, os.CCSP);
+            encher(LBLNOMECCSP, os.NOME_CCSP);
+        }
+        if (!os.CS) {
+            LBLCS->clear();
+        } else {
+            encher(LBLCS, os.CS);
+            encher(LBLCONTASERVICO, os.NOME_SERVICO);
+        }
+        encher(LBLDM, os.DM);
+        encher(LBLSITITEM, os.SIT_ITEM);
+        if (os.CCSP == CCSP_ESTOQUE) {
+            // a stock product has no customer: the party labels stay as the reset left them
+            LBLCLIENTE->setText(QStringLiteral("PRODUTO DO ESTOQUE"));
+        } else {
+            LBLTIPORAZAO->setText(QStringLiteral("CLIENTE"));
+            encher(LBLCLIENTE, os.RAZAO_SOCIAL);
+            encher(LBLIDtRS, os.IDtRS, "0");
+            encher(LBLCRS, os.CRS, "0");
+            encher(LBLCMZ, os.CMZ);
+        }
+        encher(LBLNR_NFE, os.NR_NFE);
+        encher(LBLDT_NFE, os.DT_NFE);
+        encher(LBLIDtOpFiscal, os.IDtOpFiscal, "0");
+        encher(LBLDATAENTRADA, os.DT_EM);
+        encher(LBLHORAENTRADA, os.HR_EM);
+        encher(LBLFUNCIONARIO_RCBTO, os.FUNCIONARIO_RCBTO);
+        encher(LBLNRFENTRADA, os.NRFE);
+        // a position without a technician is the logged-in user's, as on the start page
+        encher(LBLCODTEC, os.CF_TEC, SeNulo::Mantem);
+        carga::encherCodigoETexto(os.S_PROD, LBLSPROD, os.STATUS_PRODUTO, LBLSTATUS_PRODUTO);
+        carga::encherCodigoETexto(os.SIT_OS, LBLSITOS, os.STATUS_OS, LBLSTATUSOS);
+        carga::encherCodigoETexto(os.SPS, LBLSPS, os.STATUS_MERIDANO, LBLSTATUSMERIDANO);
+        // a step left "unchanged" by the status rule keeps this order's own status
+        LBLSPS_NEW->setText(LBLSPS->text());
+        encher(TXTDEFEITOENCONTRADO, os.OBS_DEFAPRESENTADO);
+        encher(TXTOBS_CONCLUIR, os.OBS_CONCLUIR);
+        encher(LBLSTS, os.STS);
+        CMBSITUACAO->setTextValue(!os.STS || !os.NOME_STS ? QString() : *os.NOME_STS);
+        if (os.CTR) {
+            encher(LBLCTR, os.CTR);
+            CMBSOLUCAO->setTextValue(!os.NOME_CTR ? QString() : *os.NOME_CTR);
+        }
+        encher(LBLNDF, os.NDF);
+        encher(LBLCTRLEPF, os.CTRLEPF);
+        encher(LBLNR_CTRLEPF, os.NR_CTRLEPF, "0");
+        encher(LBLDATAIREPTEC, os.DT_ITEC);
+        encher(LBLHORAIREP, os.HR_ITEC);
+        encher(LBLIBM, os.IBM, "N");
+        encher(LBLCOBRA, os.ZUZIV, "N");
+        LBLCOBRAPARTNUMBER->setText(LBLPN_CLIENTE->text());
+        LBLCOBRASERVICOEXECUTADO->setText(TXTOBS_CONCLUIR->text());
+        escolherOpcao(os.TPPROD,
+                      {{"ATM", OPTTPPROD_ATM}, {"IMPRESSORA", OPTTPPROD_IMPRESSORA}, {"MICRO", OPTTPPROD_MICRO}});
+        encher(TXTNR_CHDO, os.NR_CHDO);
+        encher(TXTSERIE_EQPTO, os.SERIE_EQPTO);
+        encher(TXTTEC_MATR, os.TEC_MATR);
+        if (os.DATA_FICHA) MSKCOBRADATA->setTextValue(*os.DATA_FICHA);
+        escolherOpcao(os.USO_REP, {{"REPARADO", OPTCOBRAREPARADO},
+                                   {"SEMREPARO", OPTCOBRASREPARO},
+                                   {"SEMDEFEITO", OPTCOBRASDEFEITO},
+                                   {"CONDICIONAL", OPTCOBRACONDICIONAL},
+                                   {"OUTROS", OPTCOBRAOUTROS}});
+        encher(LBLPNCORRETO, os.PN_DIVERGE);
+
+        // the master order of an internal production order
+        if (os.CCSP == CCSP_PRODUCAO_INTERNA) {
+            if (const std::optional<OsMestre> mestre = LER_OS_MESTRE(nrOs)) {
+                encher(LBLOSMASTER, mestre->NR_OS, "0");
+                encher(LBLSPS_MASTER, mestre->SPS);
+            }
+        } else {
+            LBLOSMASTER->setText(QStringLiteral("0"));
+            LBLSPS_MASTER->setText(QStringLiteral("0"));
+        }
+
+        // the item situation and the divergent part
+        const bool divergente = carga::marcarSituacaoItem(LBLSITITEM);
+        LBLMOSTRARPNCORRETO->setVisible(divergente);
+        LBLPNCORRETO->setVisible(divergente);
+        if (divergente)
+            LBLCODPROD_DIV->setText(QString::number(services::BUSCAR_PRODUTO_POR_PN_CLIENTE(LBLPNCORRETO->text())));
+
+        // days since the entry, an entry without a date counting as today
+        G_DIAS_DECORRIDOS = os.DIAS_DESDE_ENTRADA.value_or(0);
+        CARREGAR_GRIDOSVDA_PEDIDO();
+        LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
+
+        services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, nrOs);
+        services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, nrOs);
+        core::REGISTRAR_ACAO_LOG(QStringLiteral("TECNICO"), QStringLiteral("MOSTRAR STATUS"));
+        if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
+    });
+}
+
+}  // namespace service

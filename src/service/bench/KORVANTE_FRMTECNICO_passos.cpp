@@ -1,0 +1,422 @@
+// The technician bench's steps: the buttons that change the action word, the sequences that
+// store a step (save, conclude, stop, support request, new OIP order, awaited parts, close of a
+// parts order, abort of a withdrawal) and the buttons that open the picking screens.
+//
+// Each sequence runs its check first and then all of its writers in one unit of work: a failure
+// leaves none of its rows, and a message that falls inside it is shown after the rollback. A step
+// that moves the loaded order is a guarded step: it writes only while the order's position still
+// stands at the status the bench loaded, and it starts from that status.
+
+#include "KORVANTE_FRMTECNICO.h"
+#include "service/codigos.h"
+#include "KORVANTE_FRMTECNICO_comum.h"
+#include "service/parts/KORVANTE_FRMACESSO_DESCARTE.h"
+#include "service/parts/acesso_descarte.h"
+
+#include "core/consultas.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
+#include "platform/db.h"
+#include "platform/erro.h"
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "services/estoque.h"
+#include "services/interno.h"
+#include "services/portoes.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+using bancada::numero;
+using bancada::OSE;
+
+namespace {
+
+
+// The close of a parts order whose stock write-off was refused: everything it wrote is undone.
+class BaixaRecusada : public Escape {
+public:
+    BaixaRecusada() : Escape("the stock write-off of a part was refused") {}
+};
+
+// The status of a temporary parts order still being picked (its close sets 999).
+constexpr long long TEMPORARIO_ABERTO = 129;
+
+}  // namespace
+
+bool KORVANTE_FRMTECNICO::gravarPasso(const std::function<void()>& escritores)
+{
+    const bool gravado = core::PASSO_GUARDADO([&] {
+        core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
+                            plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"),
+                            Valor(LBLSPS->text()));
+        // "unchanged" is the order's own status, whatever an earlier step left
+        LBLSPS_NEW->setText(LBLSPS->text());
+        escritores();
+    });
+    if (!gravado) BTCANCELAR_Click();
+    return gravado;
+}
+
+bool KORVANTE_FRMTECNICO::verificado(bool limparFalha)
+{
+    CONSISTE();
+    if (G_VER != QLatin1String("VER")) return true;
+    if (limparFalha) G_VER.clear();
+    return false;
+}
+
+void KORVANTE_FRMTECNICO::recomecar(const QString& palavra)
+{
+    LBLPROCESSO->setText(palavra);
+    INICIAR_TELA();
+}
+
+bool KORVANTE_FRMTECNICO::notasAoCliente() const
+{
+    return core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("INFOSERVICE"),
+                                           core::SESSAO().crss()) == QLatin1String("S");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons that change the action word
+
+void KORVANTE_FRMTECNICO::BTREPARO_Click()
+{
+    trap("K-0088-00141", "BTREPARO_Click", [this] { recomecar(QStringLiteral("FINALIZAR")); });
+}
+
+void KORVANTE_FRMTECNICO::BTSUPORTE_Click()
+{
+    trap("K-0088-00144", "BTSUPORTE_Click", [this] { recomecar(QStringLiteral("SUPORTE")); });
+}
+
+void KORVANTE_FRMTECNICO::BTOIP_Click()
+{
+    trap("K-0088-00152", "BTOIP_Click", [this] { recomecar(QStringLiteral("INCLUIR_OIP")); });
+}
+
+void KORVANTE_FRMTECNICO::BtRetirar_Click()
+{
+    trap("K-0088-00137", "BtRetirar_Click", [this] {
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_RETIRAR));
+        LBLPROCESSO->setText(QStringLiteral("RETIRAR"));
+        if (verificado(false)) INICIAR_TELA();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The save
+
+void KORVANTE_FRMTECNICO::BtSalvar_Click()
+{
+    trap("K-0088-00103", "BtSalvar_Click", [this] {
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_SALVAR));
+        if (!verificado(true)) return;
+        const bool notas = notasAoCliente();
+        const bool gravado = gravarPasso([this, notas] {
+            const QString a = acao();
+            ATUALIZAR_STATUS_MERIDANO();
+            GRAVAR_OS_ARQUIVO_POSICAO();
+            if (eh(a, "INICIO") && (LBLSPS->text() == QLatin1String(SPS_OIP_TECNICO_PAROU) || LBLSPS->text() == QString::number(SPS_TECNICO_PAROU)))
+                GRAVAR_OS_ARQUIVO_POSICAO_STP();
+            GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
+            if (eh(a, "FINALIZAR") || eh(a, "INICIO")) GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
+            if (notas) GRAVAR_OS_INFOSERVICE();
+            if (eh(a, "FINALIZAR")) gravarFinalizacao();
+            GRAVAR_FLUXO_TRABALHO();
+        });
+        if (gravado) recomecar(QStringLiteral("REINICIAR"));
+    });
+}
+
+void KORVANTE_FRMTECNICO::gravarFinalizacao()
+{
+    GRAVAR_OS_ARQUIVO_SERVICO();
+    GRAVAR_OS_FICHAPRODUCAO();
+    if (GRIDPEDIDO->Rows() > 1) GRAVAR_OSVDA();
+    if (LBLCOBRA->text() == QLatin1String("SIM")) GRAVAR_OS_FICHACLIENTE();
+    if (numero(LBLSPS_NEW).value_or(0) >= SPS_AGUARDA_CTRLQ) GRAVAR_CTRLQ_ARQUIVO();
+    if (CMBOPSERVICO->text() != OSE) return;
+
+    // the step of the order's service
+    const std::optional<long long> cs = numero(LBLCS);
+    const bool laudo = numero(LBLSPR) == 3;
+    if (cs == 1) {
+        if (laudo) GRAVAR_OS_LAUDOTECNICO();
+    } else if (cs == 11) {
+        if (numero(LBLSTS) != 21 && LBLSPS_MASTER->text() == QLatin1String(SPS_AGUARDA_OIP)) {
+            // the master order takes its next status; this order keeps its own for its workflow row
+            const QString proprio = LBLSPS_NEW->text();
+            LBLPROCESSO->setText(QStringLiteral("AJUSTARMASTER"));
+            ATUALIZAR_STATUS_MERIDANO();
+            GRAVAR_OS_ARQUIVO_POSICAO_MASTER();
+            LBLPROCESSO->setText(QStringLiteral("FINALIZAR"));
+            LBLSPS_NEW->setText(proprio);
+        }
+    } else if (cs == 15) {
+        if (numero(LBLCCSP) == 8) GRAVAR_OS_BACKUP();
+    } else if (LBLCS->text() == QLatin1String("7") && LBLSPS_NEW->text() == QLatin1String(SPS_AGUARDA_CTRLQ_VENDA)) {
+        GRAVAR_FISCAL_LFRELESTQVDA_OS();
+    } else if (LBLCS->text() == QLatin1String("10") && laudo) {
+        GRAVAR_OS_LAUDOTECNICO();
+    }
+}
+
+void KORVANTE_FRMTECNICO::BtConcluir_Click()
+{
+    trap("K-0088-00104", "BtConcluir_Click", [this] {
+        if (!verificado(false)) return;
+        const bool gravado = gravarPasso([this] {
+            ATUALIZAR_STATUS_MERIDANO();
+            GRAVAR_OS_ARQUIVO_SERVICO();
+            GRAVAR_OS_INFOSERVICE();
+        });
+        if (gravado) recomecar(QStringLiteral("INICIAR"));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stop, support request, new OIP order, awaited parts
+
+void KORVANTE_FRMTECNICO::BTPARAR_Click()
+{
+    trap("K-0088-00150", "BTPARAR_Click", [this] {
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_PARAR));
+        LBLPROCESSO->setText(QStringLiteral("PARAR"));
+        const bool notas = notasAoCliente();
+        const bool gravado = gravarPasso([this, notas] {
+            ATUALIZAR_STATUS_MERIDANO();
+            GRAVAR_OS_ARQUIVO_POSICAO();
+            GRAVAR_OS_ARQUIVO_POSICAO_STP();
+            if (notas) GRAVAR_OS_INFOSERVICE();
+            GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
+            GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
+            GRAVAR_OS_FICHAPRODUCAO();
+            GRAVAR_FLUXO_TRABALHO();
+        });
+        if (gravado) BTCANCELAR_Click();
+    });
+}
+
+void KORVANTE_FRMTECNICO::BTSOLICITARSUPOTEC_Click()
+{
+    trap("K-0088-00136", "BTSOLICITARSUPOTEC_Click ", [this] {
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_SUPORTE));
+        if (!verificado(true)) return;
+        const bool notas = notasAoCliente();
+        const bool gravado = gravarPasso([this, notas] {
+            ATUALIZAR_STATUS_MERIDANO();
+            GRAVAR_OS_ARQUIVO_POSICAO();
+            GRAVAR_OS_STEC_SUPORTE_TECNICO();
+            GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
+            GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
+            if (notas) GRAVAR_OS_INFOSERVICE();
+            GRAVAR_FLUXO_TRABALHO();
+        });
+        if (gravado) recomecar(QStringLiteral("REINICIAR"));
+    });
+}
+
+void KORVANTE_FRMTECNICO::BTGERAR_Click()
+{
+    trap("K-0088-00138", "BTGERAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INCLUIR_OIP"));
+        if (!verificado(true)) return;
+        const bool gravado = gravarPasso([this] {
+            ATUALIZAR_STATUS_MERIDANO();
+            GRAVAR_OS_OIP();
+            GRAVAR_OS_ARQUIVO_POSICAO_OIP();
+            GRAVAR_OS_REL_OIP();
+            if (CMBACAO->text() == QLatin1String("AGUARDAR O REPARO")) {
+                LBLPROCESSO->setText(QStringLiteral("ATUAOSOIP"));
+                ATUALIZAR_STATUS_MERIDANO();
+                GRAVAR_OS();
+                GRAVAR_OS_ARQUIVO_POSICAO();
+            }
+        });
+        if (gravado) recomecar(QStringLiteral("INICIAR"));
+    });
+}
+
+void KORVANTE_FRMTECNICO::BTAGPECA_Click()
+{
+    trap("K-0088-00135", "BTAGPECA_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("AG.PECA"));
+        const bool gravado = gravarPasso([this] {
+            GRAVAR_OS_ARQUIVO_POSICAO();
+            GRAVAR_OS_ARQUIVO_SERVICO();
+            GRAVAR_ESTOQUE_SCPRA();
+            GRAVAR_ESTOQUE_SCPRA_PEDIDO();
+            GRAVAR_FLUXO_TRABALHO();
+        });
+        if (gravado) BTCANCELAR_Click();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The parts withdrawal: the picking screens, the close of the order, the abort
+
+void KORVANTE_FRMTECNICO::BtEstoque_Click()
+{
+    trap("K-0088-00147", "BtEstoque_Click", [this] {
+        G_PROCESSO = acao();
+        LBLNIVELATUAL->setText(acao());
+        LBLcVDA->setText(QStringLiteral("9"));
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        G_CONTEXTO = QStringLiteral("TECNICO");
+        BTSTP->setVisible(false);
+        BTDESCARTE->setVisible(false);
+        EntregaAcessoEstoque entrega;
+        entrega.ENTRFORM = QStringLiteral("TECNICO");
+        entrega.OPERACAO = QStringLiteral("TECNICO");
+        entrega.cVDA = LBLcVDA->text();
+        entrega.NRPEDIDO = LBLPedSERV->text();
+        entrega.OS = LBLOS->text();
+        entrega.IBM = LBLIBM->text();
+        entrega.chamador = this;
+        Registro::tela<KORVANTE_FRMACESSO_ESTOQUE>().prepararAbertura(entrega);
+        mostrarModal(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"));
+        LBLPROCESSO->setText(LBLNIVELATUAL->text());
+        BtAbortar->setVisible(true);
+        BTSAIR->setVisible(false);
+    });
+}
+
+void KORVANTE_FRMTECNICO::BTSTP_Click()
+{
+    trap("K-0088-00148", "BTSTP_Click", [this] {
+        G_PROCESSO = acao();
+        LBLNIVELATUAL->setText(acao());
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        G_CONTEXTO = QStringLiteral("TECNICO");
+        BTDESCARTE->setVisible(false);
+        BTESTOQUE->setVisible(false);
+        Form& retirada = Registro::telaPorNome(QStringLiteral("KORVANTE_FRMACESSO_STP"));
+        retirada.INICIAR_TELA();
+        retirada.definirLegenda(QStringLiteral("LBLNRPEDIDO"), LBLPedSERV->text());
+        retirada.definirLegenda(QStringLiteral("LBLOS"), LBLOS->text());
+        retirada.definirLegenda(QStringLiteral("LBLCTRLINTERNO"), LBLCTRLINTERNO->text());
+        retirada.definirLegenda(QStringLiteral("LBLSERIE"), LBLSERIE->text());
+        retirada.definirLegenda(QStringLiteral("LBLCODTEC"), LBLCODTEC->text());
+        retirada.definirLegenda(QStringLiteral("LBLSIT_ITEM"), LBLSITITEM->text());
+        if (LBLSITITEM->text() == QLatin1String("DIVERGENTE"))
+            retirada.definirLegenda(QStringLiteral("LBLCODPROD_DIV"), LBLCODPROD_DIV->text());
+        mostrarModal(QStringLiteral("KORVANTE_FRMACESSO_STP"));
+        LBLPROCESSO->setText(LBLNIVELATUAL->text());
+        BtAbortar->setVisible(true);
+        BTSAIR->setVisible(false);
+    });
+}
+
+// The parts write-off window, on the order's live parts sale.
+void KORVANTE_FRMTECNICO::BTDESCARTE_Click()
+{
+    trap("K-0088-00153", "BTDESCARTE_Click", [this] {
+        const std::optional<long long> venda =
+            VENDA_PECAS_OS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
+        if (!venda) {
+            mensagem(QStringLiteral("NÃO EXISTE PEDIDO DE PEÇAS (OSVDA) PARA ESTA ORDEM DE SERVIÇO ,NÃO E POSSIVEL "
+                                    "REALIZAR O DESCARTE DE PEÇAS"));
+            return;
+        }
+        G_CONTEXTO = QStringLiteral("TECNICO");
+        auto& descarte = Registro::tela<KORVANTE_FRMACESSO_DESCARTE>();
+        descarte.LBLOS->setText(LBLOS->text());
+        descarte.LBLNRPEDIDO->setText(QString::number(*venda));
+        mostrarModal(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"));
+    });
+}
+
+void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
+{
+    trap("K-0088-00145", "BTENCERRARPEDIDO_Click", [this] {
+        const QString anterior = acao();
+        LBLPROCESSO->setText(QStringLiteral("ENCERRAR PEDIDO"));
+        if (!verificado(false)) return;
+        const bool stp = visivel(QStringLiteral("BTSTP"));
+        const QString venda = LBLNRPEDIDO->text(), movimento = LBLIDEstq->text(), proximo = LBLSPS_NEW->text();
+        try {
+            // refused (another workstation closed it first) or closed, the bench starts again
+            core::PASSO_GUARDADO([&] {
+                // the close does not move the order: it guards on the order's status as loaded and
+                // on the temporary order still open (a close made first ends it)
+                core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
+                                    plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"),
+                                    Valor(LBLSPS->text()));
+                core::EXIGIR_STATUS(QStringLiteral("ZXTEMP_OSVDA"), QStringLiteral("PedServ"),
+                                    plataforma::regras::chaveDeBusca(LBLPedSERV->text()), QStringLiteral("SPS"),
+                                    Valor(TEMPORARIO_ABERTO));
+                if (!stp) {
+                    GRAVAR_ESTOQUE_CENTRAL();
+                    GRAVAR_ESTOQUE_CENTRAL_SAIDA();
+                }
+                ATUALIZAR_STATUS_MERIDANO();
+                GRAVAR_OSVDA();
+                GRAVAR_OSVDA_ARQPEDIDO();
+                if (!stp) ENCERRAR_ZXTEMP_OSVDA();
+                GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
+                if (stp) {
+                    GRAVAR_OSVDA_STP_ARQPEDIDO();
+                    if (!BAIXAR_ESTOQUE_PECAS_STP()) throw BaixaRecusada();
+                }
+            });
+        } catch (const BaixaRecusada&) {
+            // nothing of the close stays: the withdrawal goes on where it was
+            LBLNRPEDIDO->setText(venda);
+            LBLIDEstq->setText(movimento);
+            LBLSPS_NEW->setText(proximo);
+            LBLPROCESSO->setText(anterior);
+            mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE DO ITEM ,INFORME AO SEU SUPERVISOR"));
+            return;
+        }
+        BTCANCELAR_Click();
+    });
+}
+
+void KORVANTE_FRMTECNICO::BtAbortar_Click()
+{
+    trap("K-0088-00113", "BtAbortar_Click", [this] {
+        const bool perguntou = visivel(QStringLiteral("BTENCERRARPEDIDO"));
+        if (perguntou && mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
+                                  QStringLiteral("ATENÇÃO")) != RESP_OK)
+            return;
+        const long long pedido = plataforma::regras::inteiro(LBLPedSERV->text()).value_or(0);
+        const bool doEstoque = visivel(QStringLiteral("BTESTOQUE"));
+        const bool daRequisicao = !doEstoque && visivel(QStringLiteral("BTSTP"));
+        int falhas = 0;
+        {
+            db::UnidadeTrabalho unidade;
+            // the stock first, from what the temporary order holds; its rows last
+            if (perguntou && (doEstoque || daRequisicao)) {
+                const long long venda = plataforma::regras::inteiro(LBLNRPEDIDO->text()).value_or(0);
+                for (const ItemPedidoTemp& item : ITENS_VIGENTES_ZXTEMP_OSVDA(pedido)) {
+                    if (doEstoque) {
+                        if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(
+                                QStringLiteral("ESTORNAR_PEDIDO"), QStringLiteral("3"), item.CODPROD.inteiro(),
+                                item.QTDE.decimal(), 9, 9, QStringLiteral("S/N"), QStringLiteral("S/N"), venda,
+                                QStringLiteral("CTRL"), venda))
+                            ++falhas;
+                    } else {
+                        // the request's units the withdrawal delivered go back to it (its balances
+                        // only change when a close settles it)
+                        const long long stp = item.NR_STP.ehNulo() ? 0 : item.NR_STP.inteiro();
+                        services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("ESTORNAR_BXSTP"), QStringLiteral("3"),
+                                                             item.CODPROD.inteiro(), item.QTDE.decimal(), 9, stp,
+                                                             QStringLiteral("S/N"), QStringLiteral("S/N"), stp,
+                                                             QStringLiteral("CTRL"), stp);
+                    }
+                }
+            }
+            EXCLUIR_ZXTEMP_OSVDA(LBLOS->text(), pedido, true);
+            unidade.commit();
+        }
+        for (int i = 0; i < falhas; ++i)
+            mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO PROCESSO DE ATUALIZACAO DO ESTOQUE"));
+        BTCANCELAR_Click();
+    });
+}
+
+}  // namespace service

@@ -1,0 +1,177 @@
+// The technician bench's parts: the temporary order the withdrawal opens, its grid and the grid
+// of the parts sold to the order, and the writers of the parts steps (the close of a parts order
+// into a sale, on the stock path with its central-stock movement or on the request path with the
+// settlement of the technician's requests; the close of the sale on a finish; the purchase request
+// for awaited parts).
+
+#include "KORVANTE_FRMTECNICO.h"
+
+#include "service/comum/carga_controles.h"
+#include "service/parts/documentos_pecas.h"
+#include "service/parts/grades_pecas.h"
+
+#include "platform/regras.h"
+#include "platform/texto.h"
+#include "services/interno.h"
+
+using namespace plataforma;
+
+namespace service {
+
+// ---------------------------------------------------------------------------------------------
+// Grids
+
+void KORVANTE_FRMTECNICO::mostrarPedido(const TotaisPedidoOs& totais)
+{
+    LBLQTDEITEM->setText(texto::textoNumero(totais.quantidade));
+    LBLITEM->setText(QString::number(totais.linhas));
+    GRIDPEDIDO->setVisible(true);
+    const QString a = acao();
+    if (a != QLatin1String("SEL") && a != QLatin1String("FINALIZAR")) {
+        if (visivel(QStringLiteral("BTAGPECA"))) {
+            BTENCERRARPEDIDO->setVisible(false);
+        } else {
+            BTENCERRARPEDIDO->setVisible(true);
+            BtAbortar->setVisible(true);
+            BTSAIR->setVisible(false);
+        }
+    }
+    TABGERAL->setTabVisible(ABA_PEDIDO, true);
+    FRAPEDIDO->setVisible(true);
+}
+
+void KORVANTE_FRMTECNICO::AJUSTAR_GRIDOSVDA_PEDIDO()
+{
+    trap("K-0088-00853", "AJUSTAR_GRIDOSVDA_PEDIDO", [this] {
+        TABGERAL->setTabVisible(ABA_PEDIDO, false);
+        AJUSTAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO);
+    });
+}
+
+void KORVANTE_FRMTECNICO::CARREGAR_GRIDOSVDA_PEDIDO()
+{
+    trap("K-0088-00854", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
+        AJUSTAR_GRIDOSVDA_PEDIDO();
+        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO, carga::numeroOuZero(LBLOS));
+        if (totais.linhas == 0) TABGERAL->setTabVisible(ABA_PEDIDO, false);
+        else mostrarPedido(totais);
+        LBLvPECA->setText(texto::formatar(totais.valor, QStringLiteral("##,###,##0.00")));
+    });
+}
+
+void KORVANTE_FRMTECNICO::AJUSTAR_GRIDOSVDA_TEMP()
+{
+    trap("K-0088-00855", "AJUSTAR_GRIDOSVDA_TEMP ", [this] {
+        TABGERAL->setTabVisible(ABA_PEDIDO, false);
+        AJUSTAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, true);
+    });
+}
+
+void KORVANTE_FRMTECNICO::CARREGAR_GRIDOPEDIDO_TEMP()
+{
+    trap("K-0088-00856", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
+        AJUSTAR_GRIDOSVDA_TEMP();
+        if (LBLPedSERV->text().isEmpty()) return;  // no order opened: the layout only
+        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, carga::numeroOuZero(LBLPedSERV), true);
+        if (totais.linhas == 0) {
+            TABGERAL->setTabVisible(ABA_PEDIDO, false);
+            return;
+        }
+        mostrarPedido(totais);
+        LBLvPECA->setText(texto::formatar(totais.valor, QStringLiteral("##,###,##0.00")));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Temporary order, parts sale, central-stock journal
+
+void KORVANTE_FRMTECNICO::GRAVAR_ZXTEMP_OSVDA()
+{
+    trap("K-0088-40157", "GRAVAR_ZXTEMP_OSVDA", [this] {
+        LBLPedSERV->setText(
+            QString::number(service::GRAVAR_ZXTEMP_OSVDA(LBLOS->text(), TIPO_VENDA_OS, LBLCODTEC->text())));
+    });
+}
+
+void KORVANTE_FRMTECNICO::GRAVAR_ESTOQUE_CENTRAL()
+{
+    trap("K-0088-04970", "GRAVAR_ESTOQUE_CENTRAL", [this] {
+        LBLIDEstq->setText(QString::number(
+            service::GRAVAR_ESTOQUE_CENTRAL(DocumentoEstoque::VENDA_OS, LBLCODTEC->text(), LBLNRPEDIDO->text())));
+    });
+}
+
+void KORVANTE_FRMTECNICO::GRAVAR_ESTOQUE_CENTRAL_SAIDA()
+{
+    trap("K-0088-04972", "GRAVAR_ESTOQUE_CENTRAL_SAIDA ", [this] {
+        service::GRAVAR_ESTOQUE_CENTRAL_SAIDA(DocumentoEstoque::VENDA_OS, LBLIDEstq->text(), LBLNRPEDIDO->text());
+    });
+}
+
+void KORVANTE_FRMTECNICO::GRAVAR_OSVDA()
+{
+    trap("K-0088-40169", "GRAVAR_OSVDA", [this] {
+        if (acao() == QLatin1String("FINALIZAR")) {
+            ENCERRAR_OSVDA_OS(LBLOS->text());
+            return;
+        }
+        LBLNRPEDIDO->setText(QString::number(service::GRAVAR_OSVDA(
+            VendaPecasOs{LBLOS->text(), LBLIDEstq->text(), LBLCODTEC->text(), LBLSPS_NEW->text()})));
+    });
+}
+
+void KORVANTE_FRMTECNICO::GRAVAR_OSVDA_ARQPEDIDO()
+{
+    trap("K-0088-40170", "GRAVAR_OSVDA_ARQPEDIDO", [this] {
+        itensVendidos_ = COPIAR_ITENS_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV), DocumentoPecas::VENDA_OS,
+                                                   plataforma::regras::chaveDeBusca(LBLNRPEDIDO->text()),
+                                                   plataforma::regras::chaveDeBusca(LBLSPS_NEW->text()));
+    });
+}
+
+void KORVANTE_FRMTECNICO::ENCERRAR_ZXTEMP_OSVDA()
+{
+    trap("K-0088-40166", "BTENCERRARPEDIDO_Click", [this] {
+        service::ENCERRAR_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV), LBLIDEstq->text(), LBLcVDA->text(), LBLNRPEDIDO->text());
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settling the technician's parts requests
+
+void KORVANTE_FRMTECNICO::GRAVAR_OSVDA_STP_ARQPEDIDO()
+{
+    trap("K-0088-40163", "GRAVAR_OSVDA_STP_ARQPEDIDO", [this] {
+        ATUALIZAR_STATUS_MERIDANO();
+        LIQUIDAR_ITENS_STP(itensVendidos_, plataforma::regras::chaveDeBusca(LBLSPS_NEW->text()));
+    });
+}
+
+bool KORVANTE_FRMTECNICO::BAIXAR_ESTOQUE_PECAS_STP()
+{
+    bool baixou = false;
+    trap("K-0088-00145", "BTENCERRARPEDIDO_Click", [this, &baixou] {
+        baixou = BAIXAR_ESTOQUE_ITENS_STP(ITENS_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV)), carga::numeroOuZero(LBLNRPEDIDO));
+    });
+    return baixou;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The purchase request for awaited parts
+
+void KORVANTE_FRMTECNICO::GRAVAR_ESTOQUE_SCPRA()
+{
+    trap("K-0088-04512", "GRAVAR_ESTOQUE_SCPRA",
+         [this] { numeroSolicitacaoCompra_ = service::GRAVAR_ESTOQUE_SCPRA(LBLOS->text(), LBLCODTEC->text()); });
+}
+
+void KORVANTE_FRMTECNICO::GRAVAR_ESTOQUE_SCPRA_PEDIDO()
+{
+    trap("K-0088-04513", "GRAVAR_ESTOQUE_SCPRA_PEDIDO", [this] {
+        // without a header of its own the request gets no items
+        if (numeroSolicitacaoCompra_ == 0) return;
+        service::GRAVAR_ESTOQUE_SCPRA_PEDIDO(numeroSolicitacaoCompra_, LBLNRPEDIDO->text());
+    });
+}
+
+}  // namespace service

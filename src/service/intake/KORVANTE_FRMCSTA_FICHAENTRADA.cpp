@@ -1,0 +1,188 @@
+// The goods-in ticket inquiry: its pages, the layout of each action word, the serial search and
+// the save's checks and writers.
+
+#include "KORVANTE_FRMCSTA_FICHAENTRADA.h"
+
+#include "service/comum/legendado.h"
+
+#include "core/log_sessao.h"
+#include "platform/cobertura.h"
+#include "platform/globais.h"
+#include "services/datas.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+KORVANTE_FRMCSTA_FICHAENTRADA::KORVANTE_FRMCSTA_FICHAENTRADA()
+    : DEREC_FRMFICHA_ENTRADA(QStringLiteral("KORVANTE_FRMCSTA_FICHAENTRADA"), "K-0288-", "CSTA FICHA ENTRADA OS", 288)
+{
+    // the search moves to its own page: the process frame keeps the process alone
+    FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(1080));
+    TABGERAL->setGeometry(px(120), px(1260), px(11760), px(6540));
+    TABGERAL->setTabCaption(ABA_FICHA, QStringLiteral("Ficha de Entrada"));
+    TABOS->setTabCaption(ABA_PRODUTO, QStringLiteral("FICHA D0 PRODUTO"));
+    TABOS->setTabCaption(ABA_ETIQUETA, QStringLiteral("Etiqueta Cliente"));
+    TABOS->setTabCaption(ABA_OBSERVACAO, QStringLiteral("Observação Entrada"));
+
+    // the workflow grid on the "Resultado" page
+    QWidget* resultado = TABGERAL->acrescentarAba(QStringLiteral("Resultado"));
+    FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11580, 5900, resultado);
+    GRIDDADOS->setParent(FRARESULTADO);
+    GRIDDADOS->setGeometry(px(60), px(120), px(11460), px(5660));
+    GRIDDADOS->show();
+
+    // the search on the "Pesquisar" page
+    QWidget* pesquisa = TABGERAL->acrescentarAba(QStringLiteral("Pesquisar"));
+    FRAPESQUISA = legendado(criar<Moldura>("FRAPESQUISA", 60, 60, 11580, 5900, pesquisa), "PESQUISAR");
+    FRACONTROLE->setParent(FRAPESQUISA);
+    FRACONTROLE->setGeometry(px(60), px(300), px(11460), px(780));
+    FRARAZAOSOCIAL = legendado(criar<Moldura>("FRARAZAOSOCIAL", 60, 1200, 11460, 4580, FRAPESQUISA), "RAZÃO SOCIAL");
+    TXTNUMERO->setLimiteDigitacao(9);
+    TXTLETRAS = criar<CaixaTexto>("TXTLETRAS", 7080, 285, 3600, 360, FRACONTROLE);
+    TXTNUMERO->raise();
+    // the number box covers the serial's box: the serial's shows only while the number's is hidden
+    esconderSob(TXTLETRAS, TXTNUMERO);
+    TXTLETRAS->KeyPress = [this](int& k) { TXTLETRAS_KeyPress(k); };
+
+    // what this screen does not keep: the customer's serial, the accessory checklist, the stage
+    // strip, the photos and the chosen process's second caption
+    for (const char* nome : {"TXTSERIAL_CLIENTE", "LBLMNOVOSERIAL", "LBLSERIAL_CLIENTE", "LBLMSERIAL_CLIENTE",
+                             "LBLMOPSELECIONADA", "LBLOPSELECIONADA"})
+        definirVisivel(QString::fromLatin1(nome), false);
+}
+
+bool KORVANTE_FRMCSTA_FICHAENTRADA::podeAlterar() const
+{
+    // a cancelled order is shown but not corrected
+    return DEREC_FRMFICHA_ENTRADA::podeAlterar() && situacaoRegistroOs == QLatin1String("E");
+}
+
+void KORVANTE_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS()
+{
+    trapFicha("00006", "MOSTRAR_OBJETOS ", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 FRAOPCAO, LBLAJUDA, FRACONTROLE, FRAMOSTRA, TABGERAL, FRAORDEMSERVICO, FRAETIQUETAIBMIN, FRAIBM52S,
+                 FRAPRODUTOSERV, FRACTRLDEVIBM, FRAFOTO, FRAITAUTEC, FRAIBM, FRAPROCOMP, TABOS, CALEND, FRARESULTADO,
+                 FRAPESQUISA, FRARAZAOSOCIAL})
+            w->setVisible(false);
+        for (int aba = ABA_ORDEM; aba <= ABA_PESQUISAR; ++aba) TABGERAL->ligarAba(aba, false);
+        auto mostrar = [](std::initializer_list<QWidget*> ws) {
+            for (QWidget* w : ws) w->setVisible(true);
+        };
+
+        const QString a = acao();
+        if (eh(a, "INICIAR")) {
+            mostrar({FRAOPCAO, LBLAJUDA, TABGERAL, FRARESULTADO});
+            FRAOPCAO->setEnabled(true);
+            CMBSEL->setEnabled(true);
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA"));
+            TABGERAL->ligarAba(ABA_RESULTADO, true);
+            TABGERAL->setTab(ABA_RESULTADO);
+            AJUSTAR_GRIDFLUXO_TRABALHO();
+        } else if (eh(a, "INFORMAR")) {
+            mostrar({FRAOPCAO, TABGERAL, FRARESULTADO, FRAPESQUISA, FRARAZAOSOCIAL, FRACONTROLE});
+            CMBSEL->setEnabled(false);
+            TABGERAL->ligarAba(ABA_RESULTADO, true);
+            TABGERAL->ligarAba(ABA_PESQUISAR, true);
+            TABGERAL->setTab(ABA_RESULTADO);
+            AJUSTAR_GRIDFLUXO_TRABALHO();
+            if (OPTCTRLI->Value()) OPTCTRLI_Click();
+            else OPTCTRLI->setValue(true);
+            setTabIndex(TXTNUMERO, 0);
+        } else if (eh(a, "SEL")) {
+            mostrar({FRAOPCAO, LBLAJUDA, FRAORDEMSERVICO});
+            LBLAJUDA->setText(QStringLiteral("FICHA DE ENTRADA"));
+            mostrarUnidade(false);
+            FRAMOSTRA->setVisible(false);
+            TABGERAL->ligarAba(ABA_ORDEM, true);
+            TABGERAL->ligarAba(ABA_FICHA, true);
+            TABGERAL->setTab(ABA_ORDEM);
+        } else if (eh(a, "ALTERAR")) {
+            mostrar({FRAOPCAO, LBLAJUDA});
+            LBLAJUDA->setText(QStringLiteral("ALTERANDO OS DADOS DA FICHA DE ENTRADA'"));
+            mostrarUnidade(true);
+            FRAMOSTRA->setVisible(false);
+            // every tab is off while the ticket is corrected: its page is brought forward
+            TABGERAL->setTab(ABA_FICHA);
+        }
+    });
+}
+
+void KORVANTE_FRMCSTA_FICHAENTRADA::CMBSEL_Click()
+{
+    trapFicha("00009", "CMBSEL_Click", [this] {
+        if (!guardarProcessoEscolhido()) return;
+        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMCSTA_FICHAENTRADA::OPTCTRLI_Click()
+{
+    trapFicha("00034", "OPTCTRLI_Click", [this] { escolherModo("CTRLI", nullptr, "CONTROLE INTERNO", 12648384); });
+}
+
+void KORVANTE_FRMCSTA_FICHAENTRADA::OPTSERIE_Click()
+{
+    trapFicha("00033", "OPTSERIE_Click", [this] {
+        escolherModo("SERIE", "INFORME O NUMERO DE SERIE DO PRODUTO E TECLE ENTER", "NUMERO DE SERIE", 16777152);
+        // the serial is typed into the box under the number box
+        TXTNUMERO->setVisible(false);
+        if (!eh(acao(), "INICIAR")) SetFocus(TXTLETRAS);
+    });
+}
+
+QString KORVANTE_FRMCSTA_FICHAENTRADA::numeroDigitado() const
+{
+    return modoNumero() == ModoNumero::SERIE ? TXTLETRAS->text() : TXTNUMERO->text();
+}
+
+void KORVANTE_FRMCSTA_FICHAENTRADA::TXTLETRAS_KeyPress(int& KeyAscii)
+{
+    trapFicha("00037", "TXTLETRAS_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 13 && modoNumero() == ModoNumero::SERIE) pesquisar();
+    });
+}
+
+void KORVANTE_FRMCSTA_FICHAENTRADA::TXT52S_LostFocus()
+{
+    // a unit that came without its 52S label has nothing to check
+    if (OPTAUSENTE->Value()) return;
+    DEREC_FRMFICHA_ENTRADA::TXT52S_LostFocus();
+}
+
+void KORVANTE_FRMCSTA_FICHAENTRADA::consistirGravacao()
+{
+    if (recusarSerieDuplicada()) return;
+    // the delivery date that is stored with the service kind is a whole date
+    const QString data = MSKDATAENTREGA->text();
+    if (!CMBTIPOSERV->text().isEmpty() && data != MSKDATAENTREGA->textoVazio() && !services::VALIDAR_DATA(data)) {
+        G_VER = QStringLiteral("VER");
+        TABGERAL->setTab(ABA_FICHA);
+        TABOS->setTab(ABA_AGENDAMENTO);
+        SetFocus(MSKDATAENTREGA);
+        return;
+    }
+    recusarEtiquetasCliente();
+}
+
+void KORVANTE_FRMCSTA_FICHAENTRADA::gravar()
+{
+    // the order and its return-note items only when a serial was typed; the customer's serial
+    // is not kept here
+    const QString serie = TXTSERIE->text();
+    if (!serie.isEmpty()) {
+        GRAVAR_OS();
+        GRAVAR_FISCAL_LFRELRETORNO();
+        if (serie != LBLSERIE->text())
+            core::REGISTRAR_ACAO_LOG(LBLFORMULARIO->text(), QStringLiteral("ALTERAÇÃO DE SERIE OS %1: %2 PARA %3")
+                                                                .arg(LBLOS->text(), LBLSERIE->text(), serie));
+    }
+    GRAVAR_OS_FICHAENTRADA();
+    if (eh(LBLIBM->text(), "S")) GRAVAR_OS_FICHAENTRADA_IBM();
+}
+
+}  // namespace service

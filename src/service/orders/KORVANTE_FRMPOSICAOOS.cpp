@@ -1,0 +1,270 @@
+#include "KORVANTE_FRMPOSICAOOS.h"
+
+#include "service/codigos.h"
+
+#include "service/technical/laudo_tecnico.h"
+#include "service/comum/legendado.h"
+#include "posicao_os.h"
+
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "platform/texto.h"
+#include "services/grades.h"
+#include "services/portoes.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+namespace {
+
+const services::grade::Coluna COLUNAS_PENDENTE[] = {
+    {"OS", 1000, services::grade::ESQUERDA},
+    {"CTRL INTERNO", 1500, services::grade::ESQUERDA},
+    {"SERIE", 2000, services::grade::ESQUERDA},
+    {"NOTA ENTRADA", 2000, services::grade::ESQUERDA},
+    {"RAZAO SOCIAL", 5000, services::grade::ESQUERDA},
+};
+
+constexpr int COL_OS = 0, COL_CTRLI = 1, COL_ACAO = 2, COL_SERIE = 3, COL_RAZAO = 4, COL_PARTNUMBER = 5,
+              COL_CODIGO = 7, COL_RMR = 9;
+
+}  // namespace
+
+KORVANTE_FRMPOSICAOOS::KORVANTE_FRMPOSICAOOS()
+    : TelaLaudoOs(QStringLiteral("KORVANTE_FRMPOSICAOOS"), QStringLiteral("POSICAO DA ORDEM DE SERVIÇO"),
+                  QStringLiteral("POSICAO OS"), CFS_POSICAO_OS,
+                  {
+                      {"Form_Load", "K-0599-00000", nullptr},
+                      {"IDENTIFICAR_FORMULARIO", "K-0599-00001", nullptr},
+                      {"INICIAR_TELA", "K-0599-00002", nullptr},
+                      {"LIMPAR_CAMPOS", "K-0599-00003", nullptr},
+                      {"CARREGAR_COMBO", "K-0599-00004", nullptr},
+                      {"MOSTRAR_BOTOES", "K-0599-00005", nullptr},
+                      {"MOSTRAR_OBJETOS", "K-0599-00006", nullptr},
+                      {"CONSISTE", "K-0599-00007", nullptr},
+                      {"CMBOPCAO_Click", "K-0599-00005", nullptr},
+                      {"BTCANCELAR_Click", "K-0599-00006", nullptr},
+                      {"CMBSEL_Click", "K-0599-00011", nullptr},
+                      {"BTSAIR_Click", "K-0599-00102", nullptr},
+                      {"BTCONFIRMAR_Click", "K-0599-00003", nullptr},
+                      {"BtImp_Click", "K-0599-00004", nullptr},
+                      {"AJUSTAR_GRIDOS", "K-0599-00020", nullptr},
+                      {"TXTNUMERO_LostFocus", "K-0599-00022", nullptr},
+                      {"CMBOPCAO_KeyPress", "K-0599-00023", "CMBOPCAO_Click"},
+                      {"CMBSEL_KeyPress", "K-0599-00024", nullptr},
+                      {"RELATORIO_LD_SEMCONSERTO", "K-0599-00032", nullptr},
+                  })
+{
+    GRIDDADOS->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
+    BtSalvar = legendado(criar<Botao>("BtSalvar", 4320, 8340, 1000, 480), "&Salvar");
+    BtSalvar->hide();
+    LBLSPS_NEW = criarOculto<Rotulo>("LBLSPS_NEW", FRAOPCAO);
+
+    // the report page keeps room under the observation for the pending return items
+    TXTLAUDO->setGeometry(TXTLAUDO->x(), TXTLAUDO->y(), TXTLAUDO->width(), px(840));
+    FRAPENDENTE = legendado(criar<Moldura>("FRAPENDENTE", 60, 2700, 11460, 1260, FRALAUDO), "PENDENCIA FISCAL");
+    GRIDPENDENTE = criar<Grade>("GRIDPENDENTE", 60, 240, 10200, 960, FRAPENDENTE);
+    BTASSOCIAR = legendado(criar<Botao>("BTASSOCIAR", 10320, 240, 1080, 480, FRAPENDENTE), "Relacionar");
+    BTASSOCIAR->setToolTip(QStringLiteral("PERMITE RELACIONAR UMA PENDENCIA"));
+    LBLPN_PENDENTE = criarOculto<Rotulo>("LBLPN_PENDENTE", FRAPENDENTE);
+    LBLTIPO_RS_PENDENTE = criarOculto<Rotulo>("LBLTIPO_RS_PENDENTE", FRAPENDENTE);
+    FRAPENDENTE->hide();
+
+    legendado(criar<Rotulo>("LBLMRESTRICAO", 120, 2280, 4000, 240, FRAINFORMACAO), "RESTRIÇÃO");
+    LSTRESTRICAO = criar<Combo>("LSTRESTRICAO", 120, 2520, 7000, 330, FRAINFORMACAO);
+    LSTRESTRICAO->setEditable(false);
+}
+
+TelaLaudoOs::Paginas KORVANTE_FRMPOSICAOOS::paginasDoProcesso(const QString& pse) const
+{
+    if (pse == QString::number(PSE_LAUDO_IMPRESSAO)) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
+    if (pse == QString::number(PSE_POSICAO_RELACIONAR_DEVOLUCAO)) return {{ABA_LAUDO}, ABA_LAUDO, true};
+    if (pse == QString::number(PSE_POSICAO_BLOQUEAR)) return {{ABA_ORDEM}, ABA_ORDEM};
+    return {};
+}
+
+void KORVANTE_FRMPOSICAOOS::MOSTRAR_OBJETOS()
+{
+    TelaLaudoOs::MOSTRAR_OBJETOS();
+    rodar("MOSTRAR_OBJETOS", [this] {
+        // a report opened read-only (process 326) is enabled again by the next layout
+        FRALAUDO->setEnabled(true);
+        const QString modo = LBLPROCESSO->text();
+        if (modo == QLatin1String("INICIAR") || modo == QLatin1String("INFORMAR")) marcando_ = false;
+        FRAPENDENTE->setVisible(modo == QLatin1String("SEL") && LBLPSE->text() == QString::number(PSE_POSICAO_RELACIONAR_DEVOLUCAO));
+    });
+}
+
+void KORVANTE_FRMPOSICAOOS::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    trap("K-0599-00029", "TXTNUMERO_KeyPress", [&] { filtrarNumero(KeyAscii); });
+}
+
+void KORVANTE_FRMPOSICAOOS::MOSTRAR_DADOS()
+{
+    trap("K-0599-00013", "MOSTRAR_DADOS", [this] {
+        // days from the entry; a closed order without an entry date counts from today
+        mostrado_ = mostrarOs([](const QString& sps, const QString& entrada, const QString&) {
+            return DIAS_DESDE_ENTRADA(sps, entrada, G_DATA_HOJE);
+        });
+    });
+}
+
+void KORVANTE_FRMPOSICAOOS::GRIDDADOS_Click()
+{
+    trap("K-0599-00010", "GRIDDADOS_Click", [this] {
+        // a click on the header row takes its caption ("OS"), which no action takes as an order
+        const int linha = GRIDDADOS->MouseRow() < GRIDDADOS->FixedRows() ? 0 : GRIDDADOS->Row();
+        LBLOS->setText(GRIDDADOS->TextMatrix(linha, COL_OS));
+        const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
+        const QString sel = CMBSEL->text();
+        if (pse == PSE_POSICAO_RELACIONAR_DEVOLUCAO) relacionarPendencia(linha);
+        else if (pse == PSE_POSICAO_EMITIR || sel == QLatin1String("06-ESTORNAR")) {
+            if (marcando_) marcarEmissao(linha);
+            else abrirParaAcao(pse == PSE_POSICAO_EMITIR ? "INCLUIR" : "ESTORNAR");
+        } else if (pse == PSE_POSICAO_BLOQUEAR || sel == QLatin1String("SOLICITACAO DEVOLUCAO CLIENTE")) abrirParaAcao(nullptr);
+        else if (sel == QStringLiteral("ESTORNAR RESTRIÇÃO")) return;
+        else if (sel == QStringLiteral("RELACIONAR DEVOLUÇÃO SEM REPARO")) relacionarDevolucao(linha);
+        else if (pse == PSE_POSICAO_VER_LAUDO && linha > 0) {
+            MOSTRAR_DADOS();
+            if (!mostrado_) return;
+            abrirUnidade({ABA_LAUDO}, ABA_LAUDO);
+            FRALAUDO->setEnabled(false);
+        }
+    });
+}
+
+void KORVANTE_FRMPOSICAOOS::relacionarPendencia(int linha)
+{
+    const auto nrOs = plataforma::regras::inteiro(LBLOS->text());
+    if (!nrOs) return;
+    if (const std::optional<ClienteOs> cliente = CLIENTE_DA_OS(*nrOs)) {
+        LBLCRS->setText(cliente->CRS);
+        LBLCMZ->setText(cliente->CMZ);
+        LBLTIPO_RS_PENDENTE->setText(cliente->TIPO_RS);
+    }
+    LBLPN_PENDENTE->setText(GRIDDADOS->TextMatrix(linha, COL_PARTNUMBER));
+    CARREGAR_GRIDPENDENTE();
+    if (G_VER == QLatin1String("VER")) return;
+    LBLPROCESSO->setText(QStringLiteral("SEL"));
+    INICIAR_TELA();
+}
+
+void KORVANTE_FRMPOSICAOOS::marcarEmissao(int linha)
+{
+    if (linha > 0) {
+        const QString acao = GRIDDADOS->TextMatrix(linha, COL_ACAO);
+        GRIDDADOS->setTextMatrix(linha, COL_ACAO, acao.isEmpty() ? QStringLiteral("EMITIR") : QString());
+    }
+    BTCONFIRMAR->hide();
+    for (G_CONTADOR = 1; G_CONTADOR < GRIDDADOS->Rows(); ++G_CONTADOR)
+        if (GRIDDADOS->TextMatrix(static_cast<int>(G_CONTADOR), COL_ACAO) == QLatin1String("EMITIR")) BTCONFIRMAR->show();
+}
+
+void KORVANTE_FRMPOSICAOOS::abrirParaAcao(const char* acao)
+{
+    if (LBLOS->text().isEmpty() || LBLOS->text() == QLatin1String("OS")) return;
+    if (!acao) {
+        BtSalvar->show();
+    } else if (qstrcmp(acao, "ESTORNAR") == 0) {
+        BTCONFIRMAR->show();
+        LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
+    } else {
+        BtSalvar->show();
+        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
+    }
+    BTCANCELAR->show();
+    MOSTRAR_DADOS();
+    if (mostrado_) abrirUnidade({ABA_ORDEM}, ABA_ORDEM);
+}
+
+void KORVANTE_FRMPOSICAOOS::relacionarDevolucao(int linha)
+{
+    if (linha == 0) return;
+    BTCANCELAR->show();
+    MOSTRAR_DADOS();
+    if (!mostrado_) return;
+    abrirUnidade({ABA_ORDEM, ABA_INFORMACAO}, ABA_INFORMACAO);
+    LBLSITITEM->setText(QStringLiteral("SEM REPARO"));
+    LSTRESTRICAO->Clear();
+    for (const QString& nome : NOMES_RESTRICAO(LBLSITITEM->text())) LSTRESTRICAO->AddItem(nome);
+    // the unit's mark: a marked unit is released, another one marked
+    const bool marcada = GRIDDADOS->TextMatrix(linha, COL_ACAO) == QLatin1String("SIM");
+    GRIDDADOS->setTextMatrix(linha, COL_ACAO, marcada ? QString() : QStringLiteral("SIM"));
+    BTCONFIRMAR->setVisible(!marcada);
+}
+
+void KORVANTE_FRMPOSICAOOS::AJUSTAR_GRIDPENDENTE()
+{
+    trap("K-0599-00008", "AJUSTAR_GRIDPENDENTE", [this] {
+        services::grade::iniciarLayout(*GRIDPENDENTE, 5, false);
+        services::grade::disporColunas(*GRIDPENDENTE, COLUNAS_PENDENTE, false);
+    });
+}
+
+void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDPENDENTE()
+{
+    trap("K-0599-00009", "CARREGAR_GRIDPENDENTE", [this] {
+        AJUSTAR_GRIDPENDENTE();
+        G_VER.clear();
+        const std::vector<PendenciaFiscal> pendencias =
+            PENDENCIAS_FISCAIS(LBLPN_PENDENTE->text(), LBLTIPO_RS_PENDENTE->text(), LBLCMZ->text(), LBLCRS->text());
+        if (pendencias.empty()) {
+            mensagem(QStringLiteral("NÃO ENCONTRADO NENHUMA PENDENCIA FISCAL QUE POSSA ASSOCIAR A ESTA UN SEM CONSERTO "));
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        for (const PendenciaFiscal& p : pendencias) {
+            const int l = GRIDPENDENTE->Rows();
+            GRIDPENDENTE->setRows(l + 1);
+            GRIDPENDENTE->setTextMatrix(l, 0, p.NR_OS);
+            GRIDPENDENTE->setTextMatrix(l, 1, p.CTRL_INTERNO);
+            GRIDPENDENTE->setTextMatrix(l, 2, p.SERIE_PECA);
+            GRIDPENDENTE->setTextMatrix(l, 3, p.NOTA);
+        }
+    });
+}
+
+void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDOS()
+{
+    trap("K-0599-00019", "CARREGAR_GRIDOS", [this] {
+        AJUSTAR_GRIDOS();
+        const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
+        const auto candidatos = CANDIDATOS_POSICAO(pse);
+        if (!candidatos) return;
+        if (candidatos->empty()) {
+            mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            return;
+        }
+        const QString acao = ACAO_CANDIDATO(pse, CMBSEL->text());
+        const bool comRmr = CMBSEL->text() != QStringLiteral("03-RELACIONAR DEVOLUÇÃO DE MATERIAL NÃO REPARADO");
+        using C = CandidatoPosicao;
+        const std::pair<int, QString C::*> campos[] = {{COL_OS, &C::NR_OS},         {COL_CTRLI, &C::CTRL_INTERNO},
+                                                       {COL_SERIE, &C::SERIE_PECA}, {COL_RAZAO, &C::RAZAO_SOCIAL},
+                                                       {COL_PARTNUMBER, &C::PARTNUMBER}, {COL_CODIGO, &C::CODIGO}};
+        for (const CandidatoPosicao& c : *candidatos) {
+            const int l = GRIDDADOS->Rows();
+            GRIDDADOS->setRows(l + 1);
+            for (auto [coluna, campo] : campos) GRIDDADOS->setTextMatrix(l, coluna, c.*campo);
+            GRIDDADOS->setTextMatrix(l, COL_ACAO, acao);
+            if (comRmr) GRIDDADOS->setTextMatrix(l, COL_RMR, c.RMR);
+        }
+        GRIDDADOS->setEnabled(true);
+        marcando_ = pse == PSE_POSICAO_EMITIR;
+    });
+}
+
+void KORVANTE_FRMPOSICAOOS::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("K-0599-00021", "ATUALIZAR_STATUS_MERIDANO", [this] {
+        const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
+        if (pse != PSE_POSICAO_EMITIR) return;
+        // "unchanged" is the order's own status
+        LBLSPS_NEW->setText(
+            PROXIMO_STATUS_POSICAO(pse, LBLIBM->text(), LBLSITITEM->text(), LBLRSTR->text(), LBLSPS->text()));
+    });
+}
+
+}  // namespace service

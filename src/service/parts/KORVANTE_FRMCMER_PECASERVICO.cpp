@@ -1,0 +1,949 @@
+// The parts order maintenance screen: frame, number search, order list and item grid, the change
+// check, the order and item commands and the direct-sale writers.
+
+#include "KORVANTE_FRMCMER_PECASERVICO.h"
+
+#include "service/codigos.h"
+
+#include "acesso_estoque.h"
+
+#include "core/consultas.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
+#include "dialogs/autorizacao.h"
+#include "platform/globais.h"
+#include "platform/sistema.h"
+#include "platform/texto.h"
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "services/estoque.h"
+#include "services/estoque_os.h"
+#include "services/grades.h"
+#include "services/pedidos_venda.h"
+#include "services/portao_os.h"
+
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+namespace grade = services::grade;
+
+namespace service {
+
+namespace {
+
+struct CodigoErro {
+    const char* procedimento;
+    const char* supervisor;  // form 372
+    const char* tecnico;     // form 300
+    const char* nome;        // the name the report records
+};
+
+const CodigoErro ERROS[] = {
+    {"Form_Load", "K-0372-00000", "K-0300-00000", "Form_Load"},
+    {"IDENTIFICAR_FORMULARIO", "K-0372-00001", "K-0300-00001", "IDENTIFICAR_FORMULARIO"},
+    {"INICIAR_TELA", "K-0372-00002", "K-0300-00002", "INICIAR_TELA"},
+    {"LIMPAR_CAMPOS", "K-0372-00003", "K-0300-00003", "LIMPAR_CAMPOS"},
+    {"CARREGAR_COMBO", "K-0372-00004", "K-0300-00004", "CARREGAR_COMBO"},
+    {"MOSTRAR_BOTOES", "K-0372-00005", "K-0300-00005", "MOSTRAR_BOTOES"},
+    {"MOSTRAR_OBJETOS", "K-0372-00006", "K-0300-00006", "MOSTRAR_OBJETOS"},
+    {"CONSISTE", "K-0372-00007", "K-0300-00007", "CONSISTE"},
+    {"CMBSEL_Click", "K-0372-00009", "K-0300-00009", "CMBSEL_Click"},
+    {"BTPESQUISAR_Click", "K-0372-00020", "K-0300-00020", "BTPESQUISAR_Click"},
+    {"GRIDDADOS_Click", "K-0372-00021", "K-0300-00021", "GRIDDADOS_Click"},
+    {"MOSTRAR_DADOS", "K-0372-00023", "K-0300-00012", "MOSTRAR_DADOS"},
+    {"AJUSTAR_GRIDPEDIDO", "K-0372-00024", "K-0300-00024", "AJUSTAR_GRIDPEDIDO"},
+    {"CARREGAR_GRIDPEDIDO", "K-0372-00025", "K-0300-00025", "CARREGAR_GRIDPEDIDO"},
+    {"AJUSTAR_GRIDSAIDA", "K-0372-00026", "K-0300-00026", "AJUSTAR_GRIDSAIDA"},
+    {"CARREGAR_GRIDSAIDA", "K-0372-00027", "K-0300-00027", "CARREGAR_GRIDSAIDA"},
+    {"GRAVAR_OSVDA", "K-0372-00030", "K-0300-00030", "GRAVAR_OSVDA"},
+    {"MOSTRAR_ITENPEDIDO", "K-0372-00031", "K-0300-00031", "MOSTRAR_ITENPEDIDO"},
+    {"TXTNUMERO_KeyPress", "K-0372-00035", "K-0300-00035", "TXTNUMERO_KeyPress"},
+    {"BTCANCELAR_Click", "K-0372-00101", "K-0300-00101", "BTCANCELAR_Click"},
+    {"BTSAIR_Click", "K-0372-00102", "K-0300-00102", "BtSair_Click"},
+    {"BtAlterar_Click", "K-0372-00104", "K-0300-00104", "BTALTERAR_Click"},
+    {"BtExcluir_Click", "K-0372-00105", "K-0300-00009", "BTEXCLUIR_Click"},
+    {"BTENCERRARPEDIDO_Click", "K-0372-00007", "K-0300-00007", "BTENCERRARPEDIDO_Click"},
+    {"BtAbortar_Click", "K-0372-00002", "K-0300-00036", "BtAbortar_Click"},
+    {"GRIDPEDIDO_Click", "K-0372-00011", "K-0300-00011", "GRIDPEDIDO_Click"},
+    {"BTALTERARITEM_Click", "K-0372-00003", "K-0300-00003", "BTALTERARITEM_Click"},
+    {"BTEXLUIRITEM_Click", "K-0372-00010", "K-0300-00010", "BTEXLUIRITEM_Click"},
+    {"BTCONFIRMAR_Click", "K-0372-00005", "K-0300-00005", "BTCONFIRMAR_Click"},
+    {"BTANULAR_Click", "K-0372-00004", "K-0300-00004", "BTANULAR_Click"},
+};
+
+const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+const QString TITULO_SUPERVISOR = QStringLiteral("ATENÇÃO - SOLICITE O SUPERVISOR TECNICO PARA LIBERAR O PEDIDO");
+const QString TITULO_ATENCAO = QStringLiteral("ATENÇÃO");
+constexpr int DIREITA = 7;
+constexpr int GERAL = 9;
+constexpr int TOPO_LISTA = 2640, ALTURA_LISTA = 5655, TOPO_ITENS = 4800, ALTURA_ITENS = 3495;
+
+constexpr std::array<grade::Coluna, 6> COLUNAS_SAIDA{{
+    {"ITEM", 550, grade::CENTRO},
+    {"PEDIDO", 1000, grade::CENTRO},
+    {"EMISSAO", 1200, grade::CENTRO},
+    {"CLIENTE", 5000, grade::ESQUERDA},
+    {"VENDEDOR", 3000, grade::ESQUERDA},
+    {"STATUS", 5000, grade::ESQUERDA},
+}};
+
+constexpr std::array<grade::Coluna, 8> COLUNAS_PEDIDO{{
+    {"ITEM", 550, grade::CENTRO},
+    {"PEDIDO", 1000, grade::CENTRO},
+    {"CÓDIGO", 750, grade::CENTRO},
+    {"DESCRIÇÃO DA PEÇA", 5000, grade::ESQUERDA},
+    {"QTDE", 900, grade::CENTRO},
+    {"Vl.UNITÁRIO", 1200, DIREITA},
+    {"Vl.TOTAL", 1200, DIREITA},
+    {"STATUS DE SAIDA", 5000, grade::CENTRO},
+}};
+
+// The key kinds of the number search: the title, its colour, the kind, the instruction, whether
+// the typed number is kept and whether the field takes the focus.
+struct ChaveBusca {
+    const char* titulo;
+    long long cor;
+    const char* ctrl;
+    const char* instrucao;
+    bool manterNumero;
+    bool foco;
+};
+const ChaveBusca SERIE{"NUMERO DE SERIE", 192 + 256 * 255 + 65536 * 255, "SERIE",
+                       "INFORME O NUMERO DE SERIE DO PRODUTO E TECLE ENTER", true, true};
+const ChaveBusca CTRLI{"CONTROLE INTERNO", 192 + 256 * 255 + 65536 * 192, "CTRLI",
+                       "INFORME O NUMERO DO CTRL INTERNO PXXXXXX , TECLE ENTER", false, false};
+const ChaveBusca OS{"ORDEM DE SERVIÇO", 255 + 256 * 255 + 65536 * 192, "OS",
+                    "INFORME O NUMERO DA ORDEM DE SERVIÇO E E TECLE ENTER", false, true};
+
+QString formatarValor(const Decimal& v)
+{
+    return texto::formatar(v, QStringLiteral("###,###,##0.00"));
+}
+
+}  // namespace
+
+KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
+    : TelaProcesso(variante == Variante::SUPERVISOR ? QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_SUPERVISORTECNICO")
+                                            : QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_TECNICO")),
+      variante_(variante)
+{
+    setWindowTitle(QStringLiteral("CME-CENTRAL DE MANUTENÇÃO E ESTORNO -PEDIDOS ESTOQUE -SERVIÇO"));
+    setFixedSize(px(12000), px(9000));
+    for (auto [membro, nome] :
+         {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"},
+          {&LBLPSE, "LBLPSE"}, {&LBLCTRL, "LBLCTRL"}, {&LBLOS, "LBLOS"}, {&LBLTIPOPEDIDO, "LBLTIPOPEDIDO"},
+          {&LBLNUMEROPEDIDO, "LBLNUMEROPEDIDO"}, {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLITEMPED, "LBLITEMPED"},
+          {&LBLQTDE, "LBLQTDE"}, {&LBLCODESTQ, "LBLCODESTQ"}, {&LBLSALDO, "LBLSALDO"},
+          {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"}, {&LBLCPPN, "LBLCPPN"}, {&LBLQTDPERMITIDA, "LBLQTDPERMITIDA"},
+          {&LBLQTDSOLICITADA, "LBLQTDSOLICITADA"}, {&LBLCODPRODSERV, "LBLCODPRODSERV"}, {&LBLCODTEC, "LBLCODTEC"}})
+        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+
+    // the kind and the number search
+    FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 4200, 900);
+    FRAOPCAO->setTitle(QStringLiteral("SELECIONE"));
+    CMBSEL = criar<Combo>("CMBSEL", 120, 360, 3900, 315, FRAOPCAO);
+    CMBSEL->setEditable(false);
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 1020, 11760, 480);
+    LBLAJUDA->setWordWrap(true);
+    FRAOS = criar<Moldura>("FRAOS", 4440, 60, 7440, 1500);
+    FRAOS->setTitle(QStringLiteral("NR OS"));
+    OPTSERIE = criar<Opcao>("OPTSERIE", 120, 300, 1200, 285, FRAOS);
+    OPTSERIE->setText(QStringLiteral("SERIE"));
+    OPTCTRLI = criar<Opcao>("OPTCTRLI", 1440, 300, 1200, 285, FRAOS);
+    OPTCTRLI->setText(QStringLiteral("CTRLI"));
+    OPTOS = criar<Opcao>("OPTOS", 2760, 300, 1200, 285, FRAOS);
+    OPTOS->setText(QStringLiteral("OS"));
+    LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 4080, 300, 3200, 285, FRAOS);
+    LBLMOSTRAOS->setText(OS.titulo);
+    LBLMSGOS = criar<Rotulo>("LBLMSGOS", 120, 660, 7200, 285, FRAOS);
+    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 1020, 3000, 315, FRAOS);
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, TOPO_LISTA, 11760, ALTURA_LISTA);
+
+    // the order: header, items and the picked item
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1560, 11760, 6600);
+    QWidget* abaPedido = TABGERAL->acrescentarAba(QStringLiteral("Pedido"));
+    QWidget* abaProdutos = TABGERAL->acrescentarAba(QStringLiteral("Produto(s)"));
+    QWidget* abaItem = TABGERAL->acrescentarAba(QStringLiteral("Item Selecionado"));
+    FRAPEDIDO = criar<Moldura>("FRAPEDIDO", 60, 60, 11520, 6000, abaPedido);
+    FRAPEDIDO->setTitle(QStringLiteral("PEDIDO "));
+    auto campo = [this](const char* nome, const char* legenda, int topo) {
+        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 120, topo, 2400, 285, FRAPEDIDO)
+            ->setText(QString::fromUtf8(legenda));
+        return criar<Rotulo>(QString::fromLatin1(nome), 2640, topo, 8000, 285, FRAPEDIDO);
+    };
+    LBLPEDIDO = campo("LBLPEDIDO", "PEDIDO", 300);
+    LBLEMITENTE = campo("LBLEMITENTE", "EMITENTE", 660);
+    LBLDATA = campo("LBLDATA", "DATA", 1020);
+    LBLRAZAOSOCIAL = campo("LBLRAZAOSOCIAL", "RAZÃO SOCIAL", 1380);
+    LBLORDEMSERVICO = campo("LBLORDEMSERVICO", "ORDEM DE SERVIÇO", 1740);
+
+    FRAPRODUTOS = criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6000, abaProdutos);
+    GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11280, ALTURA_ITENS, FRAPRODUTOS);
+
+    FRAMANUTENCAO = criar<Moldura>("FRAMANUTENCAO", 60, 60, 11520, 6000, abaItem);
+    FRAMANUTENCAO->setTitle(QStringLiteral("MANUTENÇÃO DO PEDIDO"));
+    LBLCODIGOPECA = criar<Rotulo>("LBLCODIGOPECA", 120, 300, 2400, 450, FRAMANUTENCAO);
+    LBLCODIGOPECA->setFontBold(true);
+    LBLDESCRPECA = criar<Rotulo>("LBLDESCRPECA", 2640, 300, 8500, 450, FRAMANUTENCAO);
+    FRAALTERAR = criar<Moldura>("FRAALTERAR", 120, 900, 4000, 1000, FRAMANUTENCAO);
+    FRAALTERAR->setTitle(QStringLiteral("QTDE"));
+    TXTQTDE = criar<CaixaTexto>("TXTQTDE", 120, 360, 1500, 315, FRAALTERAR);
+    LBLMESTOQUE = criar<Rotulo>("LBLMESTOQUE", 4440, 900, 1200, 285, FRAMANUTENCAO);
+    LBLMESTOQUE->setText(QStringLiteral("ESTOQUE"));
+    LBLMESTOQUE->setToolTip(QStringLiteral("DE UM DUPLO  CLICK NO LABEL PARA MOSTRAR DETALHADAMENTE O ESTOQUE"));
+    LBLMESTOQUE->hide();
+
+    // the buttons
+    int esquerda = 120;
+    auto botao = [this, &esquerda](const char* nome, const char* legenda) {
+        Botao* b = criar<Botao>(QString::fromLatin1(nome), esquerda, 8340, 900, 450);
+        b->setText(QString::fromUtf8(legenda));
+        esquerda += 900;
+        return b;
+    };
+    BTSAIR = botao("BTSAIR", "&Sair");
+    BTCANCELAR = botao("BTCANCELAR", "&Cancelar");
+    BTPESQUISAR = botao("BTPESQUISAR", "&Pesquisar");
+    BtAlterar = botao("BtAlterar", "ALTERAR");
+    BtExcluir = botao("BtExcluir", "EXCLUIR");
+    BTESTOQUE = botao("BTESTOQUE", "&Estoque");
+    BTENCERRARPEDIDO = botao("BTENCERRARPEDIDO", "&Encerrar Pedido");
+    BtAbortar = botao("BtAbortar", "A&bortar");
+    BTCONFIRMAR = botao("BTCONFIRMAR", "Confirmar");
+    BTANULAR = botao("BTANULAR", "ANULAR");
+    BTALTERARITEM = botao("BTALTERARITEM", "Alterar Item");
+    BTEXLUIRITEM = botao("BTEXLUIRITEM", "Excluir Item Pedido");
+    BTAJUDA = botao("BTAJUDA", "AJUDA");
+    BtImp = botao("BtImp", "Im&primir");
+    BTDESCARTE = botao("BTDESCARTE", "DESCARTE");
+    BTSTP = botao("BTSTP", "STP");
+
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
+    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
+    OPTOS->Click = [this] { OPTOS_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    BtAlterar->Click = [this] { BtAlterar_Click(); };
+    BtExcluir->Click = [this] { BtExcluir_Click(); };
+    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
+    BtAbortar->Click = [this] { BtAbortar_Click(); };
+    BTALTERARITEM->Click = [this] { BTALTERARITEM_Click(); };
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    BTEXLUIRITEM->Click = [this] { BTEXLUIRITEM_Click(); };
+    BTANULAR->Click = [this] { BTANULAR_Click(); };
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::armadilha(const char* procedimento, const std::function<void()>& corpo)
+{
+    for (const CodigoErro& e : ERROS) {
+        if (qstrcmp(e.procedimento, procedimento) != 0) continue;
+        trap(variante_ == Variante::SUPERVISOR ? e.supervisor : e.tecnico, e.nome, corpo);
+        return;
+    }
+    throw std::logic_error(std::string("no error code for the procedure ") + procedimento);
+}
+
+const TipoPedidoServico* KORVANTE_FRMCMER_PECASERVICO::tipo() const
+{
+    return TIPO_PEDIDO_SERVICO(texto::numeroInicial(LBLTIPOPEDIDO->text()).paraInteiro(Arredondamento::Truncar));
+}
+
+long long KORVANTE_FRMCMER_PECASERVICO::numeroPedido() const
+{
+    return texto::numeroInicial(LBLNUMEROPEDIDO->text()).paraInteiro(Arredondamento::Truncar);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void KORVANTE_FRMCMER_PECASERVICO::Form_Load()
+{
+    armadilha("Form_Load", [this] {
+        posicionar(0, 0, 12000, 9000);
+        G_FORM_ATUAL = variante_ == Variante::SUPERVISOR ? QStringLiteral("CMER PECA SERVIÇO S.TECNICO")
+                                                         : QStringLiteral("CMER PECA SERVIÇO TECNICO");
+        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+        LBLFORMULARIO->setText(G_CONTEXTO);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::INICIAR_TELA()
+{
+    armadilha("INICIAR_TELA", [this] { prepararTela(); });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::IDENTIFICAR_FORMULARIO()
+{
+    armadilha("IDENTIFICAR_FORMULARIO", [this] {
+        identificarPorFormulario(variante_ == Variante::SUPERVISOR ? CFS_PEDIDO_PECAS_SUPERVISOR : CFS_PEDIDO_PECAS);
+    });
+}
+
+// The start forgets the order of the last search: its item and the check's inputs.
+void KORVANTE_FRMCMER_PECASERVICO::LIMPAR_CAMPOS()
+{
+    armadilha("LIMPAR_CAMPOS", [this] {
+        itens_.clear();
+        linhaItem_ = 0;
+        for (Rotulo* r : {LBLITEMPED, LBLQTDE, LBLCODIGOPECA, LBLDESCRPECA, LBLCODESTQ, LBLSALDO, LBLBLOQUEIASTP, LBLCPPN,
+                          LBLQTDPERMITIDA, LBLQTDSOLICITADA, LBLCODPRODSERV, LBLCODTEC})
+            r->clear();
+        TXTQTDE->clear();
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::CARREGAR_COMBO()
+{
+    armadilha("CARREGAR_COMBO", [] {});
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_DADOS()
+{
+    armadilha("MOSTRAR_DADOS", [this] { LBLORDEMSERVICO->setText(LBLOS->text()); });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_BOTOES()
+{
+    armadilha("MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTSAIR, BTCANCELAR, BTPESQUISAR, BtAlterar, BtExcluir, BTESTOQUE, BTENCERRARPEDIDO, BtAbortar,
+                         BTCONFIRMAR, BTANULAR, BTALTERARITEM, BTEXLUIRITEM, BtImp, BTDESCARTE, BTSTP})
+            b->hide();
+        if (em("INICIAR")) {
+            BTSAIR->show();
+        } else if (em("INFORMAR") || em("SEL")) {
+            BTSAIR->show();
+            BTCANCELAR->show();
+            // the open orders of the chosen kind are listed on request
+            BTPESQUISAR->setVisible(em("INFORMAR"));
+        } else if (em("MOSTRAR")) {
+            for (Botao* b : {BTSAIR, BtAlterar, BtExcluir, BTCANCELAR}) b->show();
+        } else if (em("ALTERAR")) {
+            // parts are not added here: no stock window takes an order under maintenance
+            BTENCERRARPEDIDO->show();
+            BtAbortar->show();
+        }
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_OBJETOS()
+{
+    armadilha("MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRAOS, FRAMANUTENCAO, GRIDDADOS, GRIDPEDIDO,
+                                                          TABGERAL, FRAPRODUTOS})
+            w->hide();
+        for (int aba : {ABA_PEDIDO, ABA_PRODUTOS, ABA_ITEM}) TABGERAL->setTabVisible(aba, false);
+        FRAPEDIDO->show();
+        auto mostrarLista = [this] {
+            GRIDDADOS->move(GRIDDADOS->x(), px(TOPO_LISTA));
+            GRIDDADOS->resize(GRIDDADOS->width(), px(ALTURA_LISTA));
+            GRIDDADOS->show();
+            AJUSTAR_GRIDSAIDA();
+        };
+        auto mostrarPedido = [this] {
+            TABGERAL->show();
+            TABGERAL->setTabVisible(ABA_PEDIDO, true);
+            TABGERAL->setTabVisible(ABA_PRODUTOS, true);
+            FRAPRODUTOS->show();
+            GRIDPEDIDO->show();
+            GRIDPEDIDO->move(GRIDPEDIDO->x(), px(300));
+            GRIDPEDIDO->resize(GRIDPEDIDO->width(), px(ALTURA_ITENS));
+            // a direct sale has no header of its own to show
+            const TipoPedidoServico* t = tipo();
+            FRAPEDIDO->setVisible(t && t->codigo != 1);
+            TABGERAL->setTab(ABA_PRODUTOS);
+        };
+        if (em("INICIAR")) {
+            FRAOPCAO->show();
+            CMBSEL->setEnabled(true);
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE SELEÇÃO"));
+            mostrarLista();
+        } else if (em("INFORMAR")) {
+            FRAOPCAO->show();
+            CMBSEL->setEnabled(false);
+            mostrarLista();
+            FRAOS->show();
+            OPTCTRLI->setChecked(true);
+            OPTCTRLI_Click();
+            setTabIndex(TXTNUMERO, 0);
+        } else if (em("SEL")) {
+            FRAOPCAO->show();
+            CMBSEL->setEnabled(false);
+            TABGERAL->show();
+            TABGERAL->setTabVisible(ABA_PEDIDO, true);
+            TABGERAL->setTabVisible(ABA_PRODUTOS, true);
+            FRAPEDIDO->show();
+            FRAPEDIDO->setEnabled(false);
+            FRAPRODUTOS->show();
+            TABGERAL->setTab(ABA_PEDIDO);
+        } else if (em("MOSTRAR")) {
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral(
+                "TECLE ALTERAR PARA ALTERAR O PEDIDO -INCLUIR OU RETIRAR PEÇAS ,DO ITEM ,OU EXCLUIR O ITEM,OU TECLE "
+                "EXCLUIR PARA EXCLUIR TODO O PEDIDO"));
+            CARREGAR_GRIDPEDIDO();
+            mostrarPedido();
+            GRIDPEDIDO->setEnabled(false);
+        } else if (em("ALTERAR")) {
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral(
+                "TECLE ESTOQUE PARA INSERIR ITEMS AO PEDIDO, DE UM DUPLO CLICK NO ITEM DA GRID PARA ALTERAR O ITEM "
+                "ESPECIFICO,TECLE ENCERRAR PARA FINALIZAR O PEDIDO ,OU TECLE ABORTAR PARA EXLUIR O PEDIDO E ABORTAR DO "
+                "SISTEMA"));
+            mostrarPedido();
+            GRIDPEDIDO->setEnabled(true);
+        }
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::CMBSEL_Click()
+{
+    armadilha("CMBSEL_Click", [this] {
+        const QString selecao = CMBSEL->text();
+        if (selecao.isEmpty()) return;
+        const long long pse = variante_ == Variante::SUPERVISOR
+                                  ? core::BUSCAR_CODIGO_POR_TEXTO(selecao, QStringLiteral("meridano_doc_pse_processo"),
+                                                                  QStringLiteral("SEL"), QStringLiteral("PSE"))
+                                  : services::BUSCAR_PSE_POR_SELECAO(selecao);
+        LBLPSE->setText(QString::number(pse));
+        const TipoPedidoServico* t = TIPO_PEDIDO_POR_SELECAO(selecao);
+        LBLTIPOPEDIDO->setText(t ? QString::number(t->codigo) : QString());
+        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        INICIAR_TELA();
+    });
+}
+
+namespace {
+
+void escolherChave(KORVANTE_FRMCMER_PECASERVICO& tela, const ChaveBusca& chave, bool iniciar)
+{
+    tela.LBLMOSTRAOS->setText(QString::fromUtf8(chave.titulo));
+    tela.LBLMOSTRAOS->setBackColor(chave.cor);
+    tela.LBLCTRL->setText(QString::fromLatin1(chave.ctrl));
+    tela.LBLMSGOS->setText(QString::fromUtf8(chave.instrucao));
+    if (!chave.manterNumero) {
+        tela.TXTNUMERO->show();
+        tela.TXTNUMERO->clear();
+    }
+    if (chave.foco && !iniciar) tela.SetFocus(tela.TXTNUMERO);
+}
+
+}  // namespace
+
+// The option handlers report an error under the code and name the globals hold.
+void KORVANTE_FRMCMER_PECASERVICO::OPTSERIE_Click()
+{
+    ui::trap(this, G_COD_ERRO, G_PROCEDIMENTO, [this] { escolherChave(*this, SERIE, em("INICIAR")); });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::OPTCTRLI_Click()
+{
+    ui::trap(this, G_COD_ERRO, G_PROCEDIMENTO, [this] { escolherChave(*this, CTRLI, em("INICIAR")); });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::OPTOS_Click()
+{
+    ui::trap(this, G_COD_ERRO, G_PROCEDIMENTO, [this] { escolherChave(*this, OS, em("INICIAR")); });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    armadilha("TXTNUMERO_KeyPress", [&] {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            if (TXTNUMERO->text().isEmpty()) {
+                const QString titulo = LBLMOSTRAOS->text();
+                if (titulo == QString::fromUtf8(OS.titulo)) mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
+                else if (titulo == QString::fromUtf8(CTRLI.titulo))
+                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
+                else if (titulo == QString::fromUtf8(SERIE.titulo))
+                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
+                return;
+            }
+            LBLPROCESSO->setText(QStringLiteral("SEL"));
+            CONSISTE();
+            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            return;
+        }
+        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+        // a serial number may hold letters; an internal control number the letter P
+        if (OPTSERIE->isChecked() && ((KeyAscii >= 'A' && KeyAscii <= 'Z') || (KeyAscii >= 'a' && KeyAscii <= 'z')))
+            return;
+        if (KeyAscii == 'P' && OPTCTRLI->isChecked()) return;
+        KeyAscii = 0;
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::BTPESQUISAR_Click()
+{
+    armadilha("BTPESQUISAR_Click", [this] { CARREGAR_GRIDSAIDA(); });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::GRIDDADOS_Click()
+{
+    armadilha("GRIDDADOS_Click", [this] {
+        // a click on the caption row leaves Row where it was: it chooses nothing
+        if (GRIDDADOS->MouseRow() < 1) return;
+        const int linha = GRIDDADOS->Row();
+        if (linha < 1 || linha >= GRIDDADOS->Rows() || GRIDDADOS->TextMatrix(linha, 1).isEmpty()) return;
+        LBLNUMEROPEDIDO->setText(GRIDDADOS->TextMatrix(linha, 1));
+        LBLPEDIDO->setText(GRIDDADOS->TextMatrix(linha, 1));
+        LBLDATA->setText(GRIDDADOS->TextMatrix(linha, 2));
+        LBLRAZAOSOCIAL->setText(GRIDDADOS->TextMatrix(linha, 3));
+        LBLEMITENTE->setText(GRIDDADOS->TextMatrix(linha, 4));
+        LBLPROCESSO->setText(QStringLiteral("MOSTRAR"));
+        INICIAR_TELA();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The order list and the item grid
+
+void KORVANTE_FRMCMER_PECASERVICO::AJUSTAR_GRIDSAIDA()
+{
+    armadilha("AJUSTAR_GRIDSAIDA", [this] {
+        grade::iniciarLayout(*GRIDDADOS, 2, false);
+        GRIDDADOS->show();
+        GRIDDADOS->setCols(static_cast<int>(COLUNAS_SAIDA.size()));
+        grade::disporColunas(*GRIDDADOS, COLUNAS_SAIDA, false);
+        G_QTDE_LINHAS = 0;
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::CARREGAR_GRIDSAIDA()
+{
+    armadilha("CARREGAR_GRIDSAIDA", [this] {
+        AJUSTAR_GRIDSAIDA();
+        const TipoPedidoServico* t = tipo();
+        // one more than the list holds tells whether more orders are waiting
+        std::vector<PedidoAberto> pedidos;
+        if (t) pedidos = PEDIDOS_ABERTOS(*t, core::SESSAO().cus(), LIMITE_LISTA + 1);
+        if (pedidos.empty()) {
+            mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !"), INFORMACAO, TITULO_AVISO);
+            BtImp->hide();
+            return;
+        }
+        for (const PedidoAberto& p : pedidos) {
+            if (G_QTDE_LINHAS == LIMITE_LISTA) {
+                mensagem(QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
+                                        "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"));
+                break;
+            }
+            if (G_QTDE_LINHAS == 0) grade::prepararPrimeiraLinha(*GRIDDADOS);
+            else grade::acrescentarLinha(*GRIDDADOS);
+            const int linha = GRIDDADOS->Row();
+            ++G_QTDE_LINHAS;
+            GRIDDADOS->setTextMatrix(linha, 0, QString::number(G_QTDE_LINHAS));
+            GRIDDADOS->setTextMatrix(linha, 1,
+                                     p.NUMERO ? texto::formatar(*p.NUMERO, QStringLiteral("000000000")) : QString());
+            GRIDDADOS->setTextMatrix(linha, 2, p.DT_EM);
+            GRIDDADOS->setTextMatrix(linha, 3, p.CLIENTE);
+            GRIDDADOS->setTextMatrix(linha, 4, p.VENDEDOR);
+            GRIDDADOS->setTextMatrix(linha, 5, p.STATUS);
+        }
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::AJUSTAR_GRIDPEDIDO()
+{
+    armadilha("AJUSTAR_GRIDPEDIDO", [this] {
+        grade::iniciarLayout(*GRIDPEDIDO, 2, false);
+        GRIDPEDIDO->setCols(static_cast<int>(COLUNAS_PEDIDO.size()));
+        grade::disporColunas(*GRIDPEDIDO, COLUNAS_PEDIDO, false);
+        itens_.clear();
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::CARREGAR_GRIDPEDIDO()
+{
+    armadilha("CARREGAR_GRIDPEDIDO", [this] {
+        AJUSTAR_GRIDPEDIDO();
+        const TipoPedidoServico* t = tipo();
+        if (!t) return;
+        for (const ItemPedidoServico& i : ITENS_PEDIDO_SERVICO(*t, numeroPedido())) {
+            if (itens_.empty()) grade::prepararPrimeiraLinha(*GRIDPEDIDO);
+            else grade::acrescentarLinha(*GRIDPEDIDO);
+            const int linha = GRIDPEDIDO->Row();
+            GRIDPEDIDO->setTextMatrix(linha, 0, i.ITEM);
+            GRIDPEDIDO->setTextMatrix(linha, 1, i.NUMERO);
+            GRIDPEDIDO->setTextMatrix(linha, 2, i.CODIGO);
+            GRIDPEDIDO->setTextMatrix(linha, 3, i.CODPROD);
+            GRIDPEDIDO->setTextMatrix(linha, 4, i.QTDE);
+            if (t->valor) {
+                GRIDPEDIDO->setTextMatrix(linha, 5, formatarValor(i.VALOR));
+                GRIDPEDIDO->setTextMatrix(linha, 6, formatarValor(i.VALOR * i.QUANTIDADE));
+            } else {
+                GRIDPEDIDO->setTextMatrix(linha, 5, QStringLiteral("0"));
+                GRIDPEDIDO->setTextMatrix(linha, 6, QStringLiteral("0"));
+            }
+            GRIDPEDIDO->setCol(7);
+            GRIDPEDIDO->setCellAlignment(GERAL);
+            GRIDPEDIDO->setTextMatrix(linha, 7, i.STATUS);
+            itens_.push_back({i.nITEM, i.nCODPROD});
+        }
+        GRIDPEDIDO->show();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The change check
+
+void KORVANTE_FRMCMER_PECASERVICO::recusar(const QString& texto, bool aviso, bool focoQuantidade)
+{
+    if (!texto.isEmpty()) {
+        if (aviso) mensagem(texto, OK_SOMENTE | INFORMACAO, TITULO_AVISO);
+        else mensagem(texto);
+    }
+    if (focoQuantidade) {
+        TXTQTDE->setEnabled(true);
+        SetFocus(TXTQTDE);
+    }
+    G_VER = QStringLiteral("VER");
+}
+
+std::optional<long long> KORVANTE_FRMCMER_PECASERVICO::quantidadeDigitada() const
+{
+    const std::optional<Decimal> n = texto::lerNumero(TXTQTDE->text());
+    if (!n || *n != n->arredondado(0, Arredondamento::Truncar)) return std::nullopt;
+    if (*n < Decimal(1) || *n > Decimal(std::numeric_limits<int>::max())) return std::nullopt;
+    return n->paraInteiro(Arredondamento::Truncar);
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
+{
+    armadilha("CONSISTE", [this] {
+        G_VER.clear();
+        if (em("SEL")) {
+            LBLOS->clear();
+            QString numero = TXTNUMERO->text();
+            const long long os = services::VALIDAR_OS_PROCESSO(
+                texto::numeroInicial(LBLPSE->text()).paraInteiro(Arredondamento::Truncar), LBLCTRL->text(), numero);
+            LBLOS->setText(QString::number(os));
+            return;
+        }
+        // the supervisor's payment rules of a direct sale's close read fields this screen does not have
+        if (!em("ALTERAR")) return;
+
+        const std::optional<long long> nova = quantidadeDigitada();
+        if (!nova) return recusar(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), true, true);
+        if (LBLCODIGOPECA->text().isEmpty() || !itemEscolhido())
+            return recusar(QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"), true, false);
+        const TipoPedidoServico* t = tipo();
+        const LinhaItem item = *itemEscolhido();
+        const Decimal novaQtde(*nova);
+        const Decimal anterior = texto::numeroInicial(LBLQTDE->text());
+        const bool aumento = novaQtde > anterior;
+        const Decimal diferenca = aumento ? novaQtde - anterior : anterior - novaQtde;
+
+        if (aumento && !services::VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(
+                           texto::numeroInicial(LBLCODESTQ->text()).paraInteiro(Arredondamento::Truncar),
+                           QString::number(item.CODPROD), diferenca))
+            return recusar(QStringLiteral("NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO "), false,
+                           false);
+        if (!t || (t->codigo != 9 && t->codigo != 10)) return;
+
+        if (texto::numeroInicial(LBLSALDO->text()) < diferenca)
+            return recusar(QStringLiteral("A QTDE INFORMADA >> ") + TXTQTDE->text() +
+                               QStringLiteral(" E MAIOR QUE O SALDO DISPONIVEL >>") + LBLSALDO->text() +
+                               QStringLiteral(" POR FAVOR SOLICITE A QTDE CORRETA !!!!"),
+                           false, true);
+        if (LBLBLOQUEIASTP->text() == QLatin1String("NAO") &&
+            !services::VERIFICAR_STP_PENDENTE(QString::number(item.CODPROD),
+                                              texto::numeroInicial(LBLCODTEC->text()).paraInteiro(Arredondamento::Truncar)))
+            return recusar({}, false, false);
+
+        if (t->codigo == 10) {
+            if (LBLBLOQUEIASTP->text() == QLatin1String("SIM")) {
+                if (mensagem(QStringLiteral("A PEÇA SOLICITADA NÃO TEM PERMISSAO PARA SOLICITAR STP ,DESEJA MESMO "
+                                            "SOLICITAR ESTA PEÇA,SOLICITE A PERMISSAO DE SEU SUPERVISOR ?"),
+                             SIM_NAO, TITULO_SUPERVISOR) != RESP_SIM ||
+                    !autorizar(QStringLiteral("SUPERVISOR")))
+                    return recusar({}, false, false);
+            }
+            return;
+        }
+
+        // kind 9: the part-access list and the quantities a technician may take
+        if (LBLCPPN->text() == QLatin1String("S") &&
+            !PECA_AUTORIZADA_CPPN(item.CODPROD, texto::numeroInicial(LBLCODPRODSERV->text()).paraInteiro(Arredondamento::Truncar)))
+            return recusar(QStringLiteral("ESTE PRODUTO ,NÃO ESTA AUTORIZADO A RETIRAR ESTA PEÇA DO ESTOQUE, POR FAVOR "
+                                          "VERIFIQUE COM O SEU SUPERVISOR A POSSIBILIDADE DE INCLUIR ESTE PRODUTO NA "
+                                          "LISTA DE PRODUTOS PERMITIDOS PARA ESTA PEÇA,POIS A MESMA POSSUI CONTROLE DE "
+                                          "ACESSO A PEÇA - CPPM"),
+                           false, false);
+        const Decimal permitida = texto::numeroInicial(LBLQTDPERMITIDA->text());
+        const Decimal solicitada = texto::numeroInicial(LBLQTDSOLICITADA->text());
+        const Decimal disponivel = permitida - solicitada;
+        const QString tDisponivel = texto::textoNumero(disponivel);
+        QString pergunta;
+        if (novaQtde > Decimal(1) && aumento && disponivel < novaQtde) {
+            pergunta = QStringLiteral("A QTDE SOLICITADA >> ") + TXTQTDE->text() +
+                       QStringLiteral("  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> ") + tDisponivel +
+                       QStringLiteral(" SENDO QUE A PERMITIDA E >> ") + LBLQTDPERMITIDA->text() +
+                       QStringLiteral(" E A JA SOLICITADA E >> ") + LBLQTDSOLICITADA->text() +
+                       QStringLiteral(" ,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
+        } else if (novaQtde == Decimal(1) && disponivel < Decimal(1)) {
+            pergunta = QStringLiteral("ESTA PEÇA JA FOI SOLICITADA NESTA ORDEM DE SERVIÇO VOCE TEM >>(") + tDisponivel +
+                       QStringLiteral(")PCS  DISPONIVEL PARA RETIRAR ,VOCE  SOLICITOU >>(") + TXTQTDE->text() +
+                       QStringLiteral(" )PCS ,MAIS VOCE JA TEM SOLICITADO EM OUTROS PEDIDO >> (") +
+                       LBLQTDSOLICITADA->text() + QStringLiteral(" )PCS ,E O MAXIMO PERMITIDO PARA ESTA PEÇA E >>(") +
+                       LBLQTDPERMITIDA->text() + QStringLiteral(" )PCS,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
+        }
+        if (pergunta.isEmpty()) return;
+        if (mensagem(pergunta, SIM_NAO, TITULO_SUPERVISOR) != RESP_SIM || !autorizar(QStringLiteral("SUPERVISOR")))
+            return recusar({}, false, false);
+    });
+}
+
+bool KORVANTE_FRMCMER_PECASERVICO::autorizar(const QString& nivel)
+{
+    return dialogs::PEDIR_AUTORIZACAO(nivel);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The direct sale's item and close
+
+void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_ITENPEDIDO()
+{
+    armadilha("MOSTRAR_ITENPEDIDO", [this] {
+        const std::optional<LinhaItem> item = itemEscolhido();
+        if (!item) return;
+        const std::optional<ItemVendaDireta> venda = ITEM_VENDA_DIRETA(numeroPedido(), item->CODPROD, item->ITEM);
+        if (!venda) return;
+        LBLITEMPED->setText(venda->ITEM);
+        LBLCODIGOPECA->setText(venda->C_PECA);
+        LBLDESCRPECA->setText(venda->NOME_PECA);
+        TXTQTDE->setText(venda->QTDE);
+        LBLQTDE->setText(TXTQTDE->text());
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::GRAVAR_OSVDA()
+{
+    armadilha("GRAVAR_OSVDA", [this] {
+        const QDateTime agora = sistema::agora();
+        GRAVAR_ENCERRAMENTO_VENDA(numeroPedido(), core::SESSAO().cus(), agora.date().toString(QStringLiteral("yyyy-MM-dd")),
+                                  agora.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("-") +
+                                      agora.time().toString(QStringLiteral("HH:mm:ss")));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Order commands
+
+bool KORVANTE_FRMCMER_PECASERVICO::comPedidoAberto(const std::function<void()>& escritores)
+{
+    const TipoPedidoServico* t = tipo();
+    if (!t) return false;
+    return core::PASSO_GUARDADO([&] {
+        core::EXIGIR_STATUS(QString::fromLatin1(t->tabela), QString::fromLatin1(t->chave), Valor(numeroPedido()),
+                            QStringLiteral("SPS"), Valor(t->sps));
+        escritores();
+    });
+}
+
+bool KORVANTE_FRMCMER_PECASERVICO::excluirPedido()
+{
+    const bool autorizado = autorizar({});
+    G_VER.clear();
+    if (!autorizado) return false;
+    const TipoPedidoServico* t = tipo();
+    if (!comPedidoAberto([&] { services::EXCLUIR_PEDIDO_VENDA(t->codigo, numeroPedido()); })) return false;
+    BTCANCELAR_Click();
+    return true;
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::BTCANCELAR_Click()
+{
+    armadilha("BTCANCELAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::BTSAIR_Click()
+{
+    armadilha("BTSAIR_Click", [this] { Unload(); });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::BtAlterar_Click()
+{
+    armadilha("BtAlterar_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::BtExcluir_Click()
+{
+    armadilha("BtExcluir_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("EXCLUIR"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        if (mensagem(QStringLiteral("CONFIRMA A EXCLUSÃO DESSE PEDIDO ?"), SIM_NAO, TITULO_ATENCAO) != RESP_SIM) return;
+        excluirPedido();
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::BTENCERRARPEDIDO_Click()
+{
+    armadilha("BTENCERRARPEDIDO_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("ENCERRAR"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        const TipoPedidoServico* t = tipo();
+        if (t && t->codigo == 1) GRAVAR_OSVDA();
+        BTCANCELAR_Click();
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::BtAbortar_Click()
+{
+    armadilha("BtAbortar_Click", [this] {
+        if (mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR, TITULO_ATENCAO) !=
+            RESP_OK)
+            return;
+        // the abort is the order's deletion: the same check and authorisation; a refusal leaves
+        // the order being changed
+        const QString acao = LBLPROCESSO->text();
+        LBLPROCESSO->setText(QStringLiteral("EXCLUIR"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER") || !excluirPedido()) LBLPROCESSO->setText(acao);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Item commands
+
+std::optional<KORVANTE_FRMCMER_PECASERVICO::LinhaItem> KORVANTE_FRMCMER_PECASERVICO::itemEscolhido() const
+{
+    if (linhaItem_ < 1 || linhaItem_ > static_cast<int>(itens_.size())) return std::nullopt;
+    return itens_[static_cast<size_t>(linhaItem_ - 1)];
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::carregarDadosItem(const LinhaItem& item)
+{
+    const TipoPedidoServico* t = tipo();
+    if (!t) return;
+    const DadosAlteracaoItem d = DADOS_ALTERACAO_ITEM(*t, numeroPedido(), item.CODPROD);
+    LBLCODESTQ->setText(QString::number(d.TE));
+    LBLSALDO->setText(d.saldo ? texto::textoNumero(*d.saldo) : QStringLiteral("0"));
+    LBLBLOQUEIASTP->setText(d.BSTP);
+    LBLCPPN->setText(d.CPPN);
+    LBLQTDPERMITIDA->setText(texto::textoNumero(d.permitida));
+    LBLQTDSOLICITADA->setText(texto::textoNumero(d.solicitada));
+    LBLCODPRODSERV->setText(d.produtoUnidade ? QString::number(d.produtoUnidade) : QString());
+    LBLCODTEC->setText(d.tecnico ? QString::number(d.tecnico) : QString());
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::GRIDPEDIDO_Click()
+{
+    armadilha("GRIDPEDIDO_Click", [this] {
+        if (GRIDPEDIDO->MouseRow() < 1) return;
+        const int linha = GRIDPEDIDO->Row();
+        if (linha < 1 || linha > static_cast<int>(itens_.size())) return;
+        linhaItem_ = linha;
+        const TipoPedidoServico* t = tipo();
+        TABGERAL->setTabVisible(ABA_ITEM, true);
+        TABGERAL->setTab(ABA_ITEM);
+        FRAMANUTENCAO->show();
+        FRAMANUTENCAO->setEnabled(false);
+        LBLITEMPED->setText(GRIDPEDIDO->TextMatrix(linha, 0));
+        LBLCODIGOPECA->setText(GRIDPEDIDO->TextMatrix(linha, 2));
+        LBLDESCRPECA->setText(GRIDPEDIDO->TextMatrix(linha, 3));
+        TXTQTDE->setText(GRIDPEDIDO->TextMatrix(linha, 4));
+        BTANULAR->show();
+        BTALTERARITEM->show();
+        // the only item of an order is not deleted; a direct sale's items are not deleted here
+        if (GRIDPEDIDO->Rows() > 2 && t && t->codigo != 1) {
+            BTEXLUIRITEM->show();
+            LBLAJUDA->setText(QStringLiteral("TECLE EXCLUIR ITEM PARA EXCLUIR O ITEM ,TECLE ALTERAR ITEM PARA ALTERAR O ITEM"));
+        } else {
+            BTEXLUIRITEM->hide();
+            LBLAJUDA->setText(QStringLiteral("TECLE ALTERAR ITEM PARA ALTERAR O ITEM"));
+        }
+        LBLQTDE->setText(TXTQTDE->text());
+        for (Botao* b : {BTCANCELAR, BTSAIR, BTESTOQUE, BTENCERRARPEDIDO, BTCONFIRMAR}) b->hide();
+        GRIDPEDIDO->hide();
+        if (t && t->codigo == 1) MOSTRAR_ITENPEDIDO();
+        else FRAALTERAR->hide();
+        carregarDadosItem(itens_[static_cast<size_t>(linha - 1)]);
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::BTALTERARITEM_Click()
+{
+    armadilha("BTALTERARITEM_Click", [this] {
+        FRAALTERAR->show();
+        FRAALTERAR->setEnabled(true);
+        FRAMANUTENCAO->setEnabled(true);
+        const QString selecao = CMBSEL->text();
+        if (selecao == QLatin1String("M09-VENDA REPARO") || selecao == QLatin1String("M10-VENDA STP"))
+            LBLAJUDA->setText(QStringLiteral("AS ALTERAÇOES POSIVEIS SAO DE INCLUIR NOVOS ITEMS AO PEDIDO , OU ALTERAR A "
+                                             "QTDE DE ITEMS EXISTENTES"));
+        for (Botao* b : {BTCONFIRMAR, BTANULAR, BtAbortar}) b->show();
+        for (Botao* b : {BTENCERRARPEDIDO, BTALTERARITEM, BTEXLUIRITEM, BTCANCELAR}) b->hide();
+        SetFocus(TXTQTDE);
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::BTCONFIRMAR_Click()
+{
+    armadilha("BTCONFIRMAR_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        const std::optional<LinhaItem> item = itemEscolhido();
+        const std::optional<long long> qtde = quantidadeDigitada();
+        const TipoPedidoServico* t = tipo();
+        if (!item || !qtde || !t) return;
+        comPedidoAberto([&] { ALTERAR_QTDE_ITEM_PEDIDO(*t, numeroPedido(), item->CODPROD, item->ITEM, Decimal(*qtde)); });
+        CARREGAR_GRIDPEDIDO();
+        BTANULAR_Click();
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::BTEXLUIRITEM_Click()
+{
+    armadilha("BTEXLUIRITEM_Click", [this] {
+        if (GRIDPEDIDO->Rows() <= 1) return;
+        const std::optional<LinhaItem> item = itemEscolhido();
+        const TipoPedidoServico* t = tipo();
+        if (mensagem(QStringLiteral("Confirma a Exclusão do item do Pedido?"), SIM_NAO, TITULO_ATENCAO) == RESP_SIM &&
+            item && t)
+            comPedidoAberto([&] { EXCLUIR_ITEM_PEDIDO_SERVICO(*t, numeroPedido(), item->CODPROD, item->ITEM); });
+        CARREGAR_GRIDPEDIDO();
+        BTANULAR_Click();
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::BTANULAR_Click()
+{
+    armadilha("BTANULAR_Click", [this] {
+        BTEXLUIRITEM->hide();
+        BTALTERARITEM->hide();
+        BTENCERRARPEDIDO->show();
+        BtAbortar->show();
+        FRAMANUTENCAO->hide();
+        BTCONFIRMAR->hide();
+        GRIDPEDIDO->show();
+        BTANULAR->hide();
+        GRIDPEDIDO->move(GRIDPEDIDO->x(), px(300));
+        GRIDPEDIDO->resize(GRIDPEDIDO->width(), px(ALTURA_ITENS));
+        TABGERAL->setTabVisible(ABA_ITEM, false);
+        TABGERAL->setTab(ABA_PRODUTOS);
+        linhaItem_ = 0;
+    });
+}
+
+}  // namespace service

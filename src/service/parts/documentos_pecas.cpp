@@ -1,0 +1,358 @@
+#include "documentos_pecas.h"
+
+#include "service/comum/valores_gravacao.h"
+
+#include "services/estoque.h"
+#include "services/estoque_central.h"
+#include "services/interno.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/nova_linha.h"
+#include "platform/regras.h"
+
+namespace service {
+
+using plataforma::Decimal;
+using plataforma::Parametros;
+using plataforma::Valor;
+using plataforma::db::NovaLinha;
+using plataforma::db::Recordset;
+using gravacao::agora;
+using gravacao::codigo;
+using gravacao::hoje;
+using gravacao::texto;
+using gravacao::usuario;
+
+namespace {
+
+const QString MERIDANO = QStringLiteral("MERIDANO");
+
+std::vector<ItemPedidoTemp> itensTemp(long long PedServ, bool soVigentes)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("SELECT IDpPedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP FROM ZXTEMP_OSVDA_ARQPEDIDO "
+                           "WHERE PedServ = ?%1 ORDER BY ITEM, IDpPedServ")
+                .arg(soVigentes ? QStringLiteral(" AND SIT_REG = 'E'") : QString());
+    std::vector<ItemPedidoTemp> itens;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PedServ}); !rs.eof(); rs.moveNext())
+        itens.push_back({rs["IDpPedServ"].inteiro(), rs["ITEM"], rs["CODPROD"], rs["QTDE"], rs["NR_STP"], rs["IDpSTP"]});
+    return itens;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Temporary parts order
+
+long long GRAVAR_ZXTEMP_OSVDA(const QString& NR_OS, long long IDtVDA, const QString& CUS)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("INSERT INTO ZXTEMP_OSVDA (NR_OS, IDtVDA, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                           "VALUES (?, ?, ?, ?, ?, ?, 129, 'E')");
+    G_CONEXAO.executar(G_SQL, {codigo(NR_OS), IDtVDA, IDtVDA, codigo(CUS), hoje(), agora()});
+    return G_CONEXAO.ultimoIdInserido();
+}
+
+void ENCERRAR_ZXTEMP_OSVDA(long long PedServ, const QString& IDestq, const QString& cVDA, const QString& OSVDA)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    const Valor movimento = codigo(IDestq);
+    const QString ctrl = cVDA == QLatin1String("9") ? QStringLiteral("OSVDA") : QStringLiteral("STP");
+    if (OSVDA.isEmpty()) {
+        G_SQL = QStringLiteral("UPDATE ESTOQUE_CENTRAL SET CTRL = ?, SIT_REG = 'E' WHERE IDestq = ?");
+        G_CONEXAO.executar(G_SQL, {ctrl, movimento});
+    } else {
+        G_SQL = QStringLiteral("UPDATE ESTOQUE_CENTRAL SET CTRL = ?, NR_CTRL = ?, SIT_REG = 'E' WHERE IDestq = ?");
+        G_CONEXAO.executar(G_SQL, {ctrl, codigo(OSVDA), movimento});
+        G_SQL = QStringLiteral("UPDATE ESTOQUE_CENTRAL_SAIDA SET nOSVDA = ? WHERE IDestq = ?");
+        G_CONEXAO.executar(G_SQL, {codigo(OSVDA), movimento});
+    }
+    G_SQL = QStringLiteral("UPDATE ZXTEMP_OSVDA SET SPS = 999 WHERE PedServ = ?");
+    G_CONEXAO.executar(G_SQL, {PedServ});
+    G_SQL = QStringLiteral("UPDATE ZXTEMP_OSVDA_ARQPEDIDO SET SPS = 999 WHERE PedServ = ?");
+    G_CONEXAO.executar(G_SQL, {PedServ});
+}
+
+std::vector<ItemPedidoTemp> ITENS_ZXTEMP_OSVDA(long long PedServ)
+{
+    return itensTemp(PedServ, false);
+}
+
+std::vector<ItemPedidoTemp> ITENS_VIGENTES_ZXTEMP_OSVDA(long long PedServ)
+{
+    return itensTemp(PedServ, true);
+}
+
+void EXCLUIR_ZXTEMP_OSVDA(const QString& NR_OS, long long PedServ, bool todosOsItens)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("DELETE FROM ZXTEMP_OSVDA WHERE NR_OS = ? AND SPS = 129");
+    G_CONEXAO.executar(G_SQL, {codigo(NR_OS)});
+    G_SQL = todosOsItens ? QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ?")
+                         : QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SPS = 129");
+    G_CONEXAO.executar(G_SQL, {PedServ});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copying a temporary order into a document
+
+std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoPecas destino, const Valor& DOCUMENTO,
+                                                   const Valor& SPS, bool soVigentes)
+{
+    const bool venda = destino == DocumentoPecas::VENDA_OS;
+    std::vector<ItemCopiado> copiados;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("SELECT IDpPedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP, vCPECA, vUnCom "
+                           "FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ?%1 ORDER BY ITEM, IDpPedServ")
+                .arg(soVigentes ? QStringLiteral(" AND SIT_REG = 'E'") : QString());
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PedServ}); !rs.eof(); rs.moveNext()) {
+        NovaLinha linha(venda ? QStringLiteral("OSVDA_ARQPEDIDO") : QStringLiteral("OSVDA_STP_ARQPEDIDO"));
+        linha[venda ? QStringLiteral("OSVDA") : QStringLiteral("NR_STP")] = DOCUMENTO;
+        linha["ITEM"] = rs["ITEM"];
+        linha["CODPROD"] = rs["CODPROD"];
+        linha["QTDE"] = rs["QTDE"];
+        for (const char* c : {"QTD_DEV", "QTD_SPE", "QTD_BAIXA", "QTD_SALDO"}) linha[QLatin1String(c)] = 0;
+        if (venda) {
+            linha["vCPECA"] = rs["vCPECA"];
+            linha["vUnCom"] = rs["vUnCom"];
+        }
+        linha["SPS"] = SPS;
+        linha["SIT_REG"] = "E";
+        ItemCopiado item;
+        item.origem = {rs["IDpPedServ"].inteiro(), rs["ITEM"], rs["CODPROD"], rs["QTDE"], rs["NR_STP"], rs["IDpSTP"]};
+        item.chave = linha.gravar(G_CONEXAO);
+        copiados.push_back(item);
+    }
+    return copiados;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The service order's parts sale
+
+long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valor& vTotPROD)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("INSERT INTO OSVDA (NR_OS, IDtVDA, CVDA, IDestq, vTotCPECA, vTotPROD, CUS, DT_EM, HR_EM, "
+                           "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {codigo(v.NR_OS), TIPO_VENDA_OS, TIPO_VENDA_OS, codigo(v.IDestq), vTotCPECA, vTotPROD,
+                               codigo(v.CUS), hoje(), agora(), codigo(v.SPS)});
+    return G_CONEXAO.ultimoIdInserido();
+}
+
+void ENCERRAR_OSVDA_OS(const QString& NR_OS)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("UPDATE OSVDA_ARQPEDIDO I INNER JOIN OSVDA H ON H.OSVDA = I.OSVDA SET I.SPS = 999 "
+                           "WHERE H.NR_OS = ? AND H.SIT_REG = 'E' AND I.SIT_REG = 'E'");
+    G_CONEXAO.executar(G_SQL, {codigo(NR_OS)});
+    G_SQL = QStringLiteral("UPDATE OSVDA SET SPS = 999 WHERE NR_OS = ? AND SIT_REG = 'E'");
+    G_CONEXAO.executar(G_SQL, {codigo(NR_OS)});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The technician's parts request
+
+long long GRAVAR_OSVDA_STP(const QString& OBSERVACAO, const QString& SPS)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("INSERT INTO OSVDA_STP (IDtVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                           "VALUES (?, ?, ?, ?, ?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {TIPO_PEDIDO_STP, texto(OBSERVACAO), usuario(), hoje(), agora(), codigo(SPS)});
+    return G_CONEXAO.ultimoIdInserido();
+}
+
+void GRAVAR_IDESTQ_OSVDA_STP(long long NR_STP, const QString& IDestq)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("UPDATE OSVDA_STP SET IDestq = ? WHERE NR_STP = ?");
+    G_CONEXAO.executar(G_SQL, {codigo(IDestq), NR_STP});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settling request items
+
+void BAIXAR_ITEM_STP(const Valor& IDpSTP, const Decimal& QTDE)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("UPDATE OSVDA_STP_ARQPEDIDO SET QTD_SALDO = QTD_SALDO - ?, "
+                           "QTD_BAIXA = COALESCE(QTD_BAIXA, 0) + ?, SIT_REG = 'E' WHERE IDpSTP = ? AND SIT_REG = 'E'");
+    G_CONEXAO.executar(G_SQL, {QTDE, QTDE, IDpSTP});
+}
+
+void GRAVAR_LIGACAO_STP_OSVDA(const Valor& IDpSTP, const Valor& QTDE, const Valor& IDpOSVDA, const Valor& SPS)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("INSERT INTO OSVDA_STP_ARQPEDIDO_RELDADOS (IDpSTP, QTDE, QTD_DEV, QTD_SPE, IDpOSVDA, SPS, "
+                           "SIT_REG) VALUES (?, ?, 0, ?, ?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {IDpSTP, QTDE, QTDE, IDpOSVDA, SPS});
+}
+
+void ENCERRAR_ITEM_STP(const Valor& NR_STP, const Valor& CODPROD)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("UPDATE OSVDA_STP_ARQPEDIDO SET SPS = 999 "
+                           "WHERE NR_STP = ? AND CODPROD = ? AND SIT_REG = 'E' AND QTD_SALDO <= 0");
+    G_CONEXAO.executar(G_SQL, {NR_STP, CODPROD});
+    G_SQL = QStringLiteral("UPDATE OSVDA_STP SET SPS = 999 WHERE NR_STP = ? AND SIT_REG = 'E' AND NOT EXISTS "
+                           "(SELECT 1 FROM OSVDA_STP_ARQPEDIDO I WHERE I.NR_STP = ? AND I.SIT_REG = 'E' "
+                           "AND (I.QTD_SALDO IS NULL OR I.QTD_SALDO > 0))");
+    G_CONEXAO.executar(G_SQL, {NR_STP, NR_STP});
+}
+
+void LIQUIDAR_ITENS_STP(const std::vector<ItemCopiado>& itens, const Valor& SPS)
+{
+    for (const ItemCopiado& i : itens) {
+        const ItemPedidoTemp& t = i.origem;
+        if (!t.QTDE.ehNulo()) BAIXAR_ITEM_STP(t.IDpSTP, t.QTDE.decimal());
+        GRAVAR_LIGACAO_STP_OSVDA(t.IDpSTP, t.QTDE, i.chave, SPS);
+        ENCERRAR_ITEM_STP(t.NR_STP, t.CODPROD);
+    }
+}
+
+bool BAIXAR_ESTOQUE_ITENS_STP(const std::vector<ItemPedidoTemp>& itens, long long OSVDA)
+{
+    for (const ItemPedidoTemp& t : itens) {
+        const bool baixou = services::MOVIMENTAR_ESTOQUE_PRODUTO(
+            QStringLiteral("BAIXAR_OSVDASTP"), QStringLiteral("3"), t.CODPROD.inteiro(), t.QTDE.decimal(), 10, 1,
+            QStringLiteral("S/N"), QStringLiteral("S/N"), OSVDA, QStringLiteral("STP"), t.NR_STP.inteiro());
+        if (!baixou) return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The central-stock journal
+
+namespace {
+
+struct DadosDocumentoEstoque {
+    long long cMIOE;
+    const char* CTRL;
+    const char* colunaSaida;
+};
+
+DadosDocumentoEstoque dados(DocumentoEstoque d)
+{
+    return d == DocumentoEstoque::PEDIDO_STP ? DadosDocumentoEstoque{51, "STP", "nSTP"}
+                                             : DadosDocumentoEstoque{50, "OSVDA", "nOSVDA"};
+}
+
+}  // namespace
+
+long long GRAVAR_ESTOQUE_CENTRAL(DocumentoEstoque documento, const QString& CRS, const QString& NR_CTRL)
+{
+    const DadosDocumentoEstoque d = dados(documento);
+    return services::GRAVAR_ESTOQUE_CENTRAL(
+        {d.cMIOE, Valor(), 3, 3, codigo(CRS), Valor(), QString::fromLatin1(d.CTRL), codigo(NR_CTRL), 100});
+}
+
+void GRAVAR_ESTOQUE_CENTRAL_SAIDA(DocumentoEstoque documento, const QString& IDestq, const QString& NR_CTRL)
+{
+    services::GRAVAR_ESTOQUE_CENTRAL_SAIDA(codigo(IDestq), QLatin1String(dados(documento).colunaSaida), codigo(NR_CTRL));
+}
+
+long long GRAVAR_MOVIMENTO_TECNICO(const QString& CTRL, const Valor& CRS, const Valor& NR_CTRL, long long SPS)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("INSERT INTO ESTOQUE_CENTRAL (IDtRS, CRS, CTRL, NR_CTRL, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                           "VALUES (3, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {CRS, CTRL, NR_CTRL, usuario(), hoje(), agora(), SPS});
+    return G_CONEXAO.ultimoIdInserido();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The urgent purchase request for an awaited part
+
+namespace {
+
+QString registroEntrada()
+{
+    return plataforma::regras::hojeTexto() + QStringLiteral("-") + agora();
+}
+
+}  // namespace
+
+long long GRAVAR_ESTOQUE_SCPRA(const QString& NR_OS, const QString& CODTEC)
+{
+    long long numero = 0;
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        numero = G_CONEXAO.proximoNumero(QStringLiteral("ESTOQUE_SCPRA"), QStringLiteral("NR_SCPRA"));
+        G_SQL = QStringLiteral("SELECT 1 FROM ESTOQUE_SCPRA WHERE NR_SCPRA = ?");
+        if (G_CONEXAO.consultar(G_SQL, {numero}).eof()) {
+            G_SQL = QStringLiteral("INSERT INTO ESTOQUE_SCPRA (NR_SCPRA, TIPO_SCPRA, DT_EM, HR_EM, CF_EM, STATUS_PEDIDO, "
+                                   "TE, JUSTIFICATIVA, NR_OS, SIT_SCPRA, SIT_CPRA, SIT_OCF, SIT_REG, DIR) VALUES "
+                                   "(?, ?, ?, ?, ?, 'URGENTE', 3, ?, ?, 'I', 'E', 'E', 'E', ?)");
+            G_CONEXAO.executar(G_SQL, {numero, QStringLiteral("OS-AG.PEÇA"), hoje(), agora(), codigo(CODTEC),
+                                       QStringLiteral("ORDEM DE SERVIÇO AGUARDA PEÇA"), codigo(NR_OS),
+                                       registroEntrada()});
+            return numero;
+        }
+    }
+    plataforma::ui::mensagem(QStringLiteral("ERRO AO GRAVAR SOLICITACAO DE COMPRA"));
+    return 0;
+}
+
+void GRAVAR_ESTOQUE_SCPRA_PEDIDO(long long NR_SCPRA, const QString& OSVDA)
+{
+    Recordset itens;
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        G_SQL = QStringLiteral(
+            "SELECT A.IDpOSVDA, A.QTDE, A.vCPECA, P.CODIGO, P.NOME_PRODUTO, "
+            "(SELECT E.CG FROM SIS_PRODUTO_ESTOQUE E WHERE E.CODPROD = A.CODPROD "
+            " ORDER BY E.SIT_REG <=> 'E' DESC LIMIT 1) AS CG, "
+            "(SELECT E.CT_VAL FROM SIS_PRODUTO_ESTOQUE E WHERE E.CODPROD = A.CODPROD "
+            " ORDER BY E.SIT_REG <=> 'E' DESC LIMIT 1) AS CT_VAL, "
+            "(SELECT V.CFMO FROM SIS_PRODUTO_ESTOQUE_VALOR V WHERE V.CODPROD = A.CODPROD "
+            " ORDER BY V.SIT_REG <=> 'E' DESC LIMIT 1) AS CFMO, "
+            "(SELECT M.MOEDA_ORIGINAL FROM SIS_PRODUTO_ESTOQUE_VALOR V INNER JOIN FIN_MOEDA M ON M.cMO = V.cMO "
+            " WHERE V.CODPROD = A.CODPROD ORDER BY V.SIT_REG <=> 'E' DESC LIMIT 1) AS MOEDA_ORIGINAL "
+            "FROM OSVDA_ARQPEDIDO A LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+            "WHERE A.OSVDA = ? ORDER BY A.ITEM, A.IDpOSVDA");
+        itens = G_CONEXAO.consultar(G_SQL, {codigo(OSVDA)});
+    }
+    if (itens.eof()) {
+        plataforma::ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO EM OSVDA_ARQPEDIDO"));
+        return;
+    }
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    const QString dir = registroEntrada();
+    long long item = 0;
+    for (; !itens.eof(); itens.moveNext()) {
+        const Valor& qtde = itens["QTDE"];
+        const QString ctVal = itens["CT_VAL"].ehNulo() ? QStringLiteral("N") : itens["CT_VAL"].texto();
+        const bool umaLinha = ctVal != QLatin1String("S") && itens["CG"].texto().trimmed() == QLatin1String("11");
+        G_SQL = QStringLiteral("SELECT NR_SCPRA FROM ESTOQUE_SCPRA_PEDIDO WHERE C_PECA <=> ? AND NR_SCPRA = ?");
+        if (!G_CONEXAO.consultar(G_SQL, {itens["CODIGO"], NR_SCPRA}).eof()) {
+            // the part is listed already: its first row takes this item's quantity
+            G_SQL = QStringLiteral("UPDATE ESTOQUE_SCPRA_PEDIDO SET QTDE = ? WHERE C_PECA <=> ? AND NR_SCPRA = ? "
+                                   "ORDER BY ITEM LIMIT 1");
+            G_CONEXAO.executar(G_SQL, {qtde, itens["CODIGO"], NR_SCPRA});
+            continue;
+        }
+        const long long linhas =
+            umaLinha ? 1 : (qtde.ehNulo() ? 0 : qtde.decimal().paraInteiro(plataforma::Arredondamento::Truncar));
+        for (long long n = 0; n < linhas; ++n) {
+            NovaLinha linha(QStringLiteral("ESTOQUE_SCPRA_PEDIDO"));
+            linha["NR_SCPRA"] = NR_SCPRA;
+            linha["ITEM"] = ++item;
+            linha["C_PECA"] = itens["CODIGO"];
+            linha["NOME_PECA"] = itens["NOME_PRODUTO"];
+            linha["CG"] = codigo(itens["CG"].texto());
+            linha["QTD_SCPRA"] = umaLinha ? qtde : Valor(1);
+            linha["vPECA"] = itens["vCPECA"];
+            linha["MOEDA_ORIGINAL"] = itens["MOEDA_ORIGINAL"];
+            linha["CFMO"] = itens["CFMO"];
+            linha["SIT_SCPRA"] = "I";
+            linha["SIT_OCF"] = "E";
+            linha["SIT_REG"] = "E";
+            linha["DIR"] = dir;
+            linha.gravar(G_CONEXAO);
+        }
+    }
+}
+
+}  // namespace service

@@ -1,0 +1,383 @@
+// The supervisor desk's order: the checks of a pick and of a decision, the decision rule, the
+// order's load, the work-queue list and its click, the number box and the action choice.
+
+#include "KORVANTE_FRMSTECNICO.h"
+
+#include "service/orders/busca_os.h"
+#include "service/comum/carga_controles.h"
+#include "service/codigos.h"
+#include "mesa_supervisor.h"
+
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "services/grades_os.h"
+#include "services/interno.h"
+#include "services/portao_os.h"
+#include "services/portoes.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+namespace {
+
+const QString TITULO_MERIDANO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Checks and decision
+
+void KORVANTE_FRMSTECNICO::CONSISTE()
+{
+    trap("K-0087-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (estadoEh("SEL")) {
+            LBLOS->clear();
+            // a serial comes from the letters box
+            QString numero = LBLMOSTRAOS->text() == QStringLiteral("NUMERO DE SERIE") ? TXTLETRAS->text()
+                                                                                  : TXTNUMERO->text();
+            const auto pse = plataforma::regras::inteiro(fila()).value_or(0);
+            LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(pse, LBLMOSTRAOS->text(), numero)));
+            if (G_VER == QLatin1String("VER")) return;
+            if (const auto sps = STATUS_POSICAO_OS(carga::numeroOuZero(LBLOS))) LBLSPS->setText(*sps);
+            return;
+        }
+        if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;
+        if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBACAO, QStringLiteral("Ação a Ser Tomada"))) {
+            SetFocus(CMBACAO);
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        if (LBLPROCESSOSTEC->text() == QStringLiteral("08-TERCERIZAR SERVIÇO")) return;
+        const auto sts = plataforma::regras::inteiro(LBLSTS->text());
+        if (!sts || *sts != 5) {
+            const auto codigo = plataforma::regras::inteiro(LBLCODSTEC->text());
+            if (!codigo || *codigo != 7) return;
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBSITITEMSEL, QStringLiteral("Status da Devolução do Material"))) {
+                SetFocus(CMBSITITEMSEL);
+                G_VER = QStringLiteral("VER");
+            }
+            return;
+        }
+        if (const auto status = MESTRE_FORA_DE_SITUACAO(carga::numeroOuZero(LBLOS))) {
+            mensagem(QStringLiteral("ESTA ORDEM DE SERVIÇO MASTER NÃO PODE SER TOMADA ESTA AÇÃO ,DEVIDO AO SEUS STATUS "
+                                    ",POR FAVOR ESTORNE A POSIÇÃO DA OSMASTER ,OU TOME OUTRA AÇÃO -STATUS DA OSMASTER ") +
+                         *status,
+                     INFORMACAO, TITULO_MERIDANO);
+            SetFocus(CMBACAO);
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        if (CMBAVALIACAOTECNICA->text().isEmpty()) {
+            mensagem(QStringLiteral("FAVOR INFORMAR A AVALIAÇÃO TECNICA"), INFORMACAO, TITULO_MERIDANO);
+            SetFocus(CMBAVALIACAOTECNICA);
+            G_VER = QStringLiteral("VER");
+        }
+    });
+}
+
+void KORVANTE_FRMSTECNICO::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("K-0087-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
+        const DecisaoMesa t = decisaoDaTela();
+        Decisao d{estado(), t.PSE, LBLPROCESSOSTEC->text(), t.CODSTEC, t.IBM, t.SPS, t.SPS_NEW, t.SITOS, t.SPROD,
+                  t.StDev, t.DM, t.CCSP, t.SIT_ITEM};
+        service::ATUALIZAR_STATUS_MERIDANO(d);
+        LBLSPS_NEW->setText(d.SPS_NEW);
+        LBLSITOS->setText(d.SITOS);
+        LBLSPROD->setText(d.SPROD);
+        LBLStDev->setText(d.StDev);
+        LBLDM->setText(d.DM);
+        LBLCCSP->setText(d.CCSP);
+        CMBSITITEMSEL->setTextValue(d.SITITEM);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The order's load
+
+void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
+{
+    trap("K-0087-00012", "MOSTRAR_DADOS", [this] {
+        if (LBLOS->text().isEmpty()) return;
+        const std::optional<OsMesa> lido = LER_OS_MESA(carga::numeroOuZero(LBLOS));
+        if (!lido) {
+            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        const OsMesa& os = *lido;
+        carga::encher(os, {
+                              {&OsMesa::NR_OS, LBLOS},
+                              {&OsMesa::RMR, LBLRMR},
+                              {&OsMesa::NR_NFE, LBLNR_NFE},
+                              {&OsMesa::DT_NFE, LBLDT_NFE},
+                              {&OsMesa::CODPROD, LBLCODPROD},
+                              {&OsMesa::CODIGO, LBLCODIGO},
+                              {&OsMesa::NOME_PRODUTO, LBLNOMEPRODUTO},
+                              {&OsMesa::PARTN, LBLPARTN},
+                              {&OsMesa::EQP, LBLTIPOEQUIPA},
+                              {&OsMesa::PN_CLIENTE, LBLPN_CLIENTE},
+                              {&OsMesa::CTRL_INTERNO, LBLCTRLINTERNO},
+                              {&OsMesa::SERIE_PECA, LBLSERIE},
+                              {&OsMesa::SERIAL_CLIENTE, LBLSERIAL_CLIENTE},
+                              {&OsMesa::DM, LBLDM},
+                              {&OsMesa::SIT_ITEM, LBLSITITEM},
+                              {&OsMesa::IDtRS, LBLIDtRS},
+                              {&OsMesa::CRS, LBLCRS},
+                              {&OsMesa::CMZ, LBLCMZ},
+                              {&OsMesa::RAZAO_SOCIAL, LBLCLIENTE},
+                              {&OsMesa::IBM, LBLIBM, "N"},
+                              {&OsMesa::DT_EM, LBLDATAENTRADA},
+                              {&OsMesa::HR_EM, LBLHORAENTRADA},
+                              {&OsMesa::USUARIO_OS, LBLFUNCIONARIO_RCBTO},
+                              {&OsMesa::NRFE, LBLNRFENTRADA},
+                              {&OsMesa::OBS_DEFAPRESENTADO, LBLDEFEITO_ENCONTRADO},
+                              {&OsMesa::OBS_CONCLUIR, LBLOBS_CONCLUIR},
+                              {&OsMesa::NDF, LBLNDF},
+                              {&OsMesa::OSVDA, LBLNRPEDIDO, "0"},
+                              {&OsMesa::ZUZIV, LBLCOBRA, "N"},
+                              {&OsMesa::PN_DIVERGE, LBLPNCORRETO},
+                              {&OsMesa::NOME_TECNICO_LAUDO, LBLTECNICO},
+                              {&OsMesa::OBSERVACAO, TXTLAUDO},
+                          });
+        LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
+        // no code, guidance or return status of the previous order's decision stays
+        for (Rotulo* r : {LBLCODSTEC, LBLPROCESSOSTEC, LBLMSG}) r->clear();
+        CMBSITITEMSEL->setTextValue(QString());
+        if (!os.CODPROD) {
+            LBLCODIGO->clear();
+            LBLNOMEPRODUTO->clear();
+        }
+        carga::encherCodigoETexto(os.cSetor, LBLcSetor, os.NOME_SETOR, LBLSETOR);
+        carga::encherCodigoETexto(os.CCSP, LBLCCSP, os.NOME_CCSP, LBLNOMECCSP);
+        if (!os.CCSP) {
+            LBLCS->clear();
+            LBLCONTASERVICO->clear();
+        } else {
+            carga::encher(LBLCS, os.CS);
+            carga::encher(LBLCONTASERVICO, os.NOME_SERVICO);
+        }
+        carga::encherCodigoETexto(os.CF_TEC, LBLCODTEC, os.NOME_TECNICO, LBLNOMETECNICO);
+        carga::encherCodigoETexto(os.S_PROD, LBLSPROD, os.SITPROD, LBLSTATUS_PRODUTO);
+        carga::encherCodigoETexto(os.SIT_OS, LBLSITOS, os.SITOS, LBLSTATUSOS);
+        carga::encherCodigoETexto(os.SPS, LBLSPS, os.STATUS_MERIDANO, LBLSTATUS_MERIDANO);
+        LBLTDA->setText(os.TDA);
+        LBLSTS->setText(os.STS.value_or(QStringLiteral("0")));
+        if (!os.STS) LBLNOME_STS->clear();
+        else carga::encher(LBLNOME_STS, os.NOME_STS);
+        carga::encherCodigoETexto(os.CTR, LBLCTR, os.NOME_CTR, LBLSOLUCAO);
+        LBLOSSC->setText(LBLOS->text());
+        CMBSEMCONSERTO->setTextValue(os.DETALHE);
+        LBLDATALAUDO->setText(os.DATA_LAUDO);
+        // the report's marks, shown only
+        Marcador* marcas[4] = {CHK1, CHK2, CHK3, CHK4};
+        for (int i = 0; i < 4; ++i) marcas[i]->setValue(os.CHK[i]);
+
+        services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, carga::numeroOuZero(LBLOS));
+        services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, carga::numeroOuZero(LBLOS));
+
+        const bool divergente = carga::marcarSituacaoItem(LBLSITITEM, corSituacaoItem_);
+        LBLMOSTRARPNCORRETO->setVisible(divergente);
+        LBLPNCORRETO->setVisible(divergente);
+
+        // the days since the entry; an ended order (999) without an entry date counts from today
+        const auto dias = os.DIAS_DESDE_ENTRADA;
+        LBLDIAS->setText(dias ? QString::number(*dias)
+                              : LBLSPS->text() == QLatin1String(SPS_ENCERRADO) ? QStringLiteral("0") : QString());
+        G_DIAS_DECORRIDOS = dias.value_or(0);
+
+        MOSTRAR_DADOS_CTRLEPF();
+    });
+}
+
+void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS_CTRLEPF()
+{
+    trap("K-0087-00044", "MOSTRAR_DADOS_CTRLEPF", [this] {
+        for (const auto& [nome, texto] : HISTORICO_CTRLEPF(carga::numeroOuZero(LBLOS))) controleComo<Rotulo>(nome)->setText(texto);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The work-queue list
+
+void KORVANTE_FRMSTECNICO::CARREGAR_GRIDDADOS()
+{
+    trap("K-0087-00851", "CARREGAR_GRIDDADOS", [this] {
+        services::AJUSTAR_GRADE_OS_PENDENCIA(*GRIDDADOS);
+        G_QTDE_LINHAS = 0;
+        FiltroFila f;
+        f.PSE = fila();
+        f.CRS = LBLCRS->text();
+        f.NR_NFE = TXTNR_NFE->text();
+        if (MSKDT_NFE->text() != QLatin1String("__/__/____") && !MSKDT_NFE->text().isEmpty()) {
+            const QDate d = QDate::fromString(MSKDT_NFE->text(), QStringLiteral("dd/MM/yyyy"));
+            f.DT_NFE = d.isValid() ? d.toString(Qt::ISODate) : QStringLiteral("0000-00-00");
+        }
+        f.CODPROD = LBLCODPROD->text();
+        f.cSetor = LBLcSetor->text();
+        f.cDepto = LBLcDepto->text();
+        f.ORDENAR = CMBORDENAR->text();
+        const std::vector<LinhaFilaMesa> fila = LER_FILA_MESA(f);
+        if (fila.empty()) {
+            mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            LBLITENSELECIONADOS->setVisible(false);
+            TABGERAL->setTabVisible(ABA_RESULTADO, false);
+            return;
+        }
+        GRIDDADOS->setRows(1);
+        for (const LinhaFilaMesa& celulas : fila) {
+            const int linha = GRIDDADOS->Rows();
+            GRIDDADOS->setRows(linha + 1);
+            ++G_QTDE_LINHAS;
+            GRIDDADOS->setTextMatrix(linha, 0, QString::number(G_QTDE_LINHAS));
+            for (size_t c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(linha, static_cast<int>(c) + 1, celulas[c]);
+        }
+        GRIDDADOS->setRow(1);
+        GRIDDADOS->setEnabled(true);
+        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(G_QTDE_LINHAS));
+        LBLITENSELECIONADOS->setVisible(true);
+        TABGERAL->setTabVisible(ABA_RESULTADO, true);
+        TABGERAL->setTab(ABA_RESULTADO);
+    });
+}
+
+void KORVANTE_FRMSTECNICO::GRIDDADOS_Click()
+{
+    trap("K-0087-00852", "GRIDDADOS_Click ", [this] {
+        if (fila().isEmpty() || GRIDDADOS->Rows() <= 1) return;
+        // the caption row holds no order
+        if (GRIDDADOS->MouseRow() == 0 || GRIDDADOS->Row() < 1) return;
+        const QString numero = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 1);
+        if (numero.isEmpty()) return;
+        LBLOS->setText(numero);
+        LBLMOSTRAOS->setText(QStringLiteral("ORDEM DE SERVIÇO"));
+        TXTNUMERO->setText(numero);
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        CONSISTE();
+        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMSTECNICO::BTPESQUISAR_Click()
+{
+    trap("K-0087-00510", "BTPESQUISAR_Click", [this] { CARREGAR_GRIDDADOS(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The number box
+
+void KORVANTE_FRMSTECNICO::escolherBusca(int modo)
+{
+    static const struct {
+        const char* legenda;
+        long long cor;
+    } MODOS[3] = {{"ORDEM DE SERVIÇO", 0xC0FFFF}, {"CONTROLE INTERNO", 0xC0FFC0}, {"NUMERO DE SERIE", 0xFFFFC0}};
+    LBLMOSTRAOS->setText(QString::fromUtf8(MODOS[modo].legenda));
+    LBLMOSTRAOS->setBackColor(MODOS[modo].cor);
+    // the serial is typed into the letters box, the other numbers into the number box
+    const bool serie = modo == 2;
+    TXTNUMERO->setVisible(!serie);
+    TXTLETRAS->setVisible(serie);
+    (serie ? TXTLETRAS : TXTNUMERO)->clear();
+    if (modo == 0 && !estadoEh("INICIAR") && !estadoEh("ABERTURA")) SetFocus(TXTNUMERO);
+    if (serie && !estadoEh("INICIAR")) SetFocus(TXTLETRAS);
+}
+
+void KORVANTE_FRMSTECNICO::OPTOS_Click()
+{
+    trap("K-0087-05022", "OPTOS_Click", [this] { escolherBusca(0); });
+}
+
+void KORVANTE_FRMSTECNICO::OPTCTRLI_Click()
+{
+    trap("K-0087-05021", "OPTCTRLI_Click", [this] { escolherBusca(1); });
+}
+
+void KORVANTE_FRMSTECNICO::OPTSERIE_Click()
+{
+    trap("K-0087-05020", "OPTSERIE_Click", [this] { escolherBusca(2); });
+}
+
+void KORVANTE_FRMSTECNICO::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    trap("K-0087-00520", "TXTNUMERO_KeyPress", [&] {
+        const ModoNumero modo = OPTSERIE->Value() ? ModoNumero::SERIE
+                                : OPTOS->Value()  ? ModoNumero::OS
+                                                  : ModoNumero::CTRLI;
+        if (KeyAscii != 13) {
+            FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P, modo);
+            return;
+        }
+        if (TXTNUMERO->text().isEmpty()) {
+            AVISAR_NUMERO_AUSENTE(modo);
+            return;
+        }
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        CONSISTE();
+        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The action choice
+
+void KORVANTE_FRMSTECNICO::CMBACAO_Click()
+{
+    trap("K-0087-00217", "CMBACAO_Click", [this] {
+        if (CMBACAO->text().isEmpty()) return;
+        CMBSITITEMSEL->setVisible(false);
+        LBLMSITITEMSEL->setVisible(false);
+        // an action without a catalogue row carries no code of an earlier choice
+        if (const auto a = BUSCAR_ACAO_STEC(CMBACAO->text())) {
+            LBLCODSTEC->setText(a->STEC);
+            LBLPROCESSOSTEC->setText(a->PROCESSO);
+        } else {
+            LBLCODSTEC->clear();
+            LBLPROCESSOSTEC->clear();
+        }
+        const QString c = LBLCODSTEC->text();
+        auto guia = [this](const char* texto, const char* sts) {
+            LBLMSG->setVisible(true);
+            LBLMSG->setText(QString::fromUtf8(texto));
+            if (sts) LBLSTS->setText(QString::fromLatin1(sts));
+        };
+        if (c == QLatin1String("27") || c == QLatin1String("13")) {
+            BtTerceriz->setVisible(true);
+            BtSalvar->setVisible(false);
+        } else if (c == QLatin1String("26") || c == QLatin1String("20") || c == QLatin1String("19")) {
+            LBLSTS->setText(QStringLiteral("25"));
+        } else if (c == QLatin1String("22")) {
+            guia("ENTREGUE O PRODUTO AO DEPTO DE COMPRAS ,INFORMANDO QUE O PRODUTO NÃO PASSOU NOS TESTES DE QUALIDADE E "
+                 "SOLICITE A EMISSÃO DO PEDIDO DE DEVOLUÇÃO DE MERCADORIA ADQUIRIDA-DMA",
+                 "35");
+        } else if (c == QLatin1String("23")) {
+            guia("ENTREGUE O PRODUTO AO CTRLP ,PARA FNALIZAR OS PROCESSOS DE RMA PARA O ENVIO AO FORNECEDOR EM GARANTIA",
+                 "35");
+        } else if (c == QLatin1String("24")) {
+            guia("O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE ORÇAMENTO - AO FORNECEDOR", "35");
+        } else if (c == QLatin1String("25")) {
+            guia("O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE REPARO", "35");
+        } else if (c == QLatin1String("28")) {
+            guia("O PROCESSO SERA ENTREGUE AO CTRLProdução - RSTR-P/FINALIZAR O PROCESSO", "36");
+        } else if (c == QLatin1String("29")) {
+            guia("O PROCESSO FICARA PARADO NO LABORATORIO AGUARDANDO O RETORNO DO DEPTO TECNICO DO CLIENTE", nullptr);
+        } else if (c == QLatin1String("7")) {
+            CMBSITITEMSEL->setVisible(true);
+            LBLMSITITEMSEL->setVisible(true);
+            CMBSITITEMSEL->Clear();
+            CMBSITITEMSEL->AddItem(QStringLiteral("S/C REPARO"));
+            CMBSITITEMSEL->AddItem(QStringLiteral("S/CONSERTO"));
+            if (LBLIBM->text() != QLatin1String("S")) {
+                CMBSITITEMSEL->AddItem(QStringLiteral("SEM GARANTIA"));
+                CMBSITITEMSEL->setTextValue(QStringLiteral("SEM GARANTIA"));
+            }
+        }
+    });
+}
+
+}  // namespace service

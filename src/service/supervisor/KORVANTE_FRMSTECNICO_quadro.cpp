@@ -1,0 +1,329 @@
+// The supervisor desk's frame: start, identity, the lists of each state and queue, the buttons,
+// frames and tabs of each state and queue, the queue choice and the right-click menu.
+
+#include "KORVANTE_FRMSTECNICO.h"
+
+#include "service/codigos.h"
+#include "service/comum/registros_comum.h"
+
+#include "core/consultas.h"
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "services/grades_os.h"
+#include "services/portoes.h"
+
+#include <functional>
+#include <vector>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+namespace {
+
+using Membro = Botao* KORVANTE_FRMSTECNICO::*;
+using K = KORVANTE_FRMSTECNICO;
+
+// A code as the order's labels hold it: compared as exact text where the rules quote it, as a
+// number where they write it bare (an empty or non-numeric text is no number).
+struct Codigos {
+    QStringList textos;
+    std::vector<long long> numeros;
+    bool qualquer = false;
+    bool contem(const QString& v) const
+    {
+        if (qualquer || textos.contains(v)) return true;
+        const auto n = plataforma::regras::inteiro(v);
+        if (!n) return false;
+        for (long long x : numeros)
+            if (x == *n) return true;
+        return false;
+    }
+};
+
+struct Linha {
+    Codigos status;
+    std::vector<Membro> botoes;
+};
+
+// The decision buttons of the general queues by service account: the first group whose account
+// matches applies, with every row of it whose status matches.
+struct Grupo {
+    Codigos conta;
+    std::vector<Linha> linhas;
+};
+
+const std::vector<Grupo>& gruposDeConta()
+{
+    static const Codigos TODOS{{}, {}, true};
+    static const std::vector<Grupo> G = {
+        {{{"11", "19", "24", "25"}, {}},
+         {{{{}, {201, 202, 205, 211, 212, 213, 235, 250}}, {&K::BtConcluir}},
+          {{{}, {201, 213, 220, 248}}, {&K::BtTerceriz}}}},
+        {{{"2"}, {18}}, {{{{}, {1}}, {&K::BtConcluir, &K::BTRMA}}, {{{}, {37}}, {&K::BtConcluir}}}},
+        {{{"3"}, {}}, {{{{"31", "43"}, {24, 25, 30}}, {&K::BtConcluir}}}},
+        {{{"9"}, {}}, {{{{"50"}, {}}, {&K::BtConcluir}}}},
+        {{{"16", "23"}, {}}, {{TODOS, {&K::BtConcluir}}}},
+        {{{"13"}, {}}, {{{{}, {1}}, {&K::BtConcluir, &K::BtAlterar}}}},
+        {{{}, {30}}, {{{{}, {250}}, {&K::BtConcluir}}}},
+        {{{}, {8}}, {{{{}, {201}}, {&K::BtTerceriz}}}},
+    };
+    return G;
+}
+
+bool ehNumero(const QString& v, long long n)
+{
+    const auto x = plataforma::regras::inteiro(v);
+    return x && *x == n;
+}
+
+}  // namespace
+
+void KORVANTE_FRMSTECNICO::Form_Load()
+{
+    trap("K-0087-00000", "Form_Load ", [this] {
+        move(0, 0);
+        G_FORM_ATUAL = QStringLiteral("SUPERVISOR TECNICO");
+        LBLFORMULARIO->setText(G_FORM_ATUAL);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMSTECNICO::Form_MouseUp(int Button, int, int, int)
+{
+    if (Button == 2) PopupMenu(MNU_SERV);
+}
+
+void KORVANTE_FRMSTECNICO::IDENTIFICAR_FORMULARIO()
+{
+    trap("K-0087-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(87); });
+}
+
+void KORVANTE_FRMSTECNICO::INICIAR_TELA()
+{
+    trap("K-0087-00002", "INICIAR_TELA", [this] { prepararTela(); });
+}
+
+void KORVANTE_FRMSTECNICO::LIMPAR_CAMPOS()
+{
+    trap("K-0087-00003", "LIMPAR_CAMPOS", [this] {
+        for (Rotulo* r : {LBLCLASSE, LBLCMZ, LBLCODPROD, LBLCRS, LBLDIAS}) r->clear();
+        for (Combo* c : {CMBRAZAOSOCIAL, CMBTIPORAZAO, CMBSITITEMSEL}) c->setTextValue(QString());
+    });
+}
+
+void KORVANTE_FRMSTECNICO::CMBSEL_Click()
+{
+    trap("K-0087-00009", "CMBSEL_Click", [this] {
+        escolherProcesso({}, "INFORMAR");
+    });
+}
+
+void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
+{
+    trap("K-0087-00004", "CARREGAR_COMBO", [this] {
+        auto encher = [](Combo* c, std::initializer_list<const char*> itens) {
+            c->Clear();
+            for (const char* i : itens) c->AddItem(QString::fromUtf8(i));
+        };
+        if (estadoEh("INFORMAR")) {
+            CMBGRID->setTextValue(QStringLiteral("Normal"));
+            CMBGRID->setEnabled(false);
+            encher(CMBORDENAR, {"Razão Social", "Ordem de Serviço", "PN Cliente"});
+            CMBORDENAR->setTextValue(QStringLiteral("Ordem de Serviço"));
+            encher(CMBTIPORAZAO, {"CLIENTE", "EMPRESA"});
+            CMBTIPORAZAO->setTextValue(QStringLiteral("CLIENTE"));
+            services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
+                                                  QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE"),
+                                                  QStringLiteral("7"));
+            return;
+        }
+        if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;
+        const QString pse = fila();
+        if (pse == QLatin1String(PSE_STEC_CTRLEPF_SEM_CONSERTO)) {
+            encher(CMBACAO, {"CTRLEPF-DEVOLVER S/CONSERTO", "CTRLEPF-DEVOLVER S/C REPARO",
+                             "CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR"});
+        } else if (pse == QLatin1String(PSE_STEC_SUPORTE)) {
+            services::CARREGAR_COMBO_TABELA(*CMBACAO, QStringLiteral("os_stec_suporte_tecnico_solucao"),
+                                            QStringLiteral("SOLUCAO_TECNICA"));
+        } else if (pse == QLatin1String(PSE_STEC_GARANTIA)) {
+            services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBACAO, QStringLiteral("OSZTR_STSTEC"), QStringLiteral("NOME_STEC"),
+                                                   QStringLiteral("CCSP"), *LBLCCSP);
+        } else if (pse == QLatin1String(PSE_STEC_GARANTIA_FORNECEDOR)) {
+            encher(CMBACAO, {"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+        } else {
+            encher(CMBACAO, {LBLIBM->text() == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO"
+                                                                   : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
+                             "TERCERIZAR SERVIÇO-CTRATO SERVIÇO", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+        }
+        CMBACAO->setListIndex(-1);
+        CMBAVALIACAOTECNICA->Clear();
+        if (ehNumero(LBLSPS->text(), 251)) {
+            CMBAVALIACAOTECNICA->setVisible(false);
+        } else {
+            CMBAVALIACAOTECNICA->setVisible(true);
+            encher(CMBAVALIACAOTECNICA,
+                   {"TECNICO - INFORMOU LAUDO ERRADO", "TECNICO - LAUDO INCOMPLETO", "TECNICO - LAUDO CORRETO"});
+            CMBAVALIACAOTECNICA->setTextValue(QStringLiteral("TECNICO - LAUDO CORRETO"));
+        }
+    });
+}
+
+void KORVANTE_FRMSTECNICO::MOSTRAR_BOTOES()
+{
+    trap("K-0087-00005", "MOSTRAR_BOTOES", [this] {
+        BTAJUDA->setVisible(true);
+        for (Botao* b : {BtAlterar, BtAguarda, BTCANCELAR, BTCONFIRMAR, BtConcluir, BtSair, BtSalvar, BTGERENTE,
+                         BTDETPROD, BTORCA, BTCTRLSAIDA, BTBACKUP, BTPESQUISAR, BTRMA, BtTerceriz, BTLAUDOTECNICO,
+                         BTLAUDO, BTPRODUCAO})
+            b->setVisible(false);
+        auto mostrar = [](std::initializer_list<Botao*> bs) {
+            for (Botao* b : bs) b->setVisible(true);
+        };
+        if (estadoEh("INICIAR")) {
+            mostrar({BTCANCELAR, BtSair, BTGERENTE, BTDETPROD, BTORCA, BTCTRLSAIDA, BTPRODUCAO, BtAguarda, BTBACKUP,
+                     BTLAUDO});
+            return;
+        }
+        // the technician's page carries the report viewer's button while an order is on the screen
+        if (estadoEh("CONCLUIR") || estadoEh("CONCLUIR_OSI")) {
+            mostrar({BTCANCELAR, BtSalvar, BtSair, BTLAUDOTECNICO});
+            return;
+        }
+        mostrar({BtSair, BTCANCELAR});
+        if (estadoEh("SEL")) BTLAUDOTECNICO->setVisible(true);
+        if (!estadoEh("SEL") || LBLCS->text().isEmpty()) return;
+
+        const QString cs = LBLCS->text(), conta = LBLCCSP->text(), sps = LBLSPS->text();
+        if (ehNumero(cs, 12) && ehNumero(conta, 18)) {
+            if (ehNumero(sps, 201) || ehNumero(sps, 340)) BTRMA->setVisible(true);
+            else if (ehNumero(sps, 232)) BtConcluir->setVisible(true);
+        }
+        const QString pse = fila();
+        if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) {
+            BtTerceriz->setVisible(true);
+            return;
+        }
+        if (registros::textoEm(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA, PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR})) {
+            BtConcluir->setVisible(true);
+            return;
+        }
+        for (const Grupo& g : gruposDeConta()) {
+            if (!g.conta.contem(conta)) continue;
+            for (const Linha& l : g.linhas)
+                if (l.status.contem(sps))
+                    for (Membro m : l.botoes) (this->*m)->setVisible(true);
+            break;
+        }
+    });
+}
+
+void KORVANTE_FRMSTECNICO::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
+{
+    TABGERAL->setTabVisible(aba, true);
+    for (QWidget* w : molduras) w->setVisible(true);
+}
+
+void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
+{
+    trap("K-0087-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRACONTROLE, FRASTATUS_MERIDANO})
+            w->setVisible(false);
+        TABGERAL->setVisible(true);
+        TABCTRLEPF->setVisible(false);
+        TABREMESSA->setVisible(false);
+        for (int i = 0; i <= ABA_INFORMACAO; ++i) TABGERAL->setTabVisible(i, false);
+        for (int i : {0, 1, 3, 4}) TABCTRLEPF->setTabVisible(i, false);
+        for (int i = 0; i < 4; ++i) TABREMESSA->setTabVisible(i, false);
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 FRAORDEMSERVICO, FRACTRELPF_TERZ, FRACTRELPF_ENVIO, FRACTRELPF_REMESSA_PRENOTA,
+                 FRACTRELPF_REMESSA_NOTAREMESSA, FRACTRELPF_REMESSA_CTRLSRMT, FRACTRELPF_REMESSA_PRC_ERM,
+                 FRACTRELPF_POSICAOFOR, FRACTRELPF_ORCA, FRAFIM, FRALAUDO, FRASTEC, FRASTEC_TERZ, FRAPESQUISA, FRAPRODUTO,
+                 FRAPRODUTO_SELECIONADO, FRARAZAOSOCIAL, FRAMOSTRARRS, FRARESULTADO, FRADADOS})
+            w->setVisible(false);
+
+        const QString pse = fila();
+        auto ctrlepfCompleto = [this] {
+            TABCTRLEPF->setVisible(true);
+            for (int i : {0, 1, 2, 3, 4}) TABCTRLEPF->setTabVisible(i, true);
+            for (QWidget* w : std::initializer_list<QWidget*>{FRACTRELPF_TERZ, FRACTRELPF_ENVIO, FRACTRELPF_POSICAOFOR,
+                                                              FRACTRELPF_ORCA, FRACTRELPF_REMESSA_PRENOTA,
+                                                              FRACTRELPF_REMESSA_NOTAREMESSA, FRACTRELPF_REMESSA_CTRLSRMT,
+                                                              FRACTRELPF_REMESSA_PRC_ERM})
+                w->setVisible(true);
+            TABREMESSA->setVisible(true);
+            for (int i = 0; i < 4; ++i) TABREMESSA->setTabVisible(i, true);
+            TABREMESSA->setTab(0);
+            TABCTRLEPF->setTab(0);
+        };
+        if (estadoEh("INICIAR")) {
+            FRAOPCAO->setVisible(true);
+            LBLAJUDA->setVisible(true);
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUFA"));
+            mostrarAba(ABA_INFORMACAO, {FRADADOS});
+            TABGERAL->setTab(ABA_INFORMACAO);
+        } else if (estadoEh("INFORMAR")) {
+            FRAOPCAO->setVisible(true);
+            FRACONTROLE->setVisible(true);
+            LBLAJUDA->setVisible(true);
+            LBLAJUDA->setText(QStringLiteral("DE UM DUPLO CLICK NO ITEM DA GRID OU INFORME OS DADOS NO TXT E TECLE ENTER"));
+            mostrarAba(ABA_RESULTADO, {FRARESULTADO});
+            if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) services::AJUSTAR_GRADE_OS_PENDENCIA(*GRIDDADOS);
+            else CARREGAR_GRIDDADOS();
+            mostrarAba(ABA_PESQUISAR, {FRAPESQUISA, FRAPRODUTO, FRARAZAOSOCIAL});
+            OPTCTRLI->setValue(true);
+            OPTCTRLI_Click();
+            // the product search starts on service products by customer part number
+            painel.OPTTIPO_SERVICO_Click();
+            painel.OPTBUSCA_PNCLIENTE_Click();
+            setTabIndex(TXTNUMERO, 0);
+            // the list's load hides the result tab when nothing was found
+            if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) TABGERAL->setTab(ABA_PESQUISAR);
+            else if (TABGERAL->TabVisible(ABA_RESULTADO)) TABGERAL->setTab(ABA_RESULTADO);
+            else TABGERAL->setTab(ABA_PESQUISAR);
+        } else if (estadoEh("SEL")) {
+            FRASTATUS_MERIDANO->setVisible(true);
+            CMBACAO->setEnabled(false);
+            CMBAVALIACAOTECNICA->setEnabled(false);
+            mostrarAba(ABA_OS, {FRAORDEMSERVICO});
+            if (registros::textoEm(pse, {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO, PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
+                mostrarAba(ABA_CTRLEPF);
+                TABCTRLEPF->setVisible(true);
+                TABCTRLEPF->setTab(0);
+            }
+            if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) mostrarAba(ABA_SUPERVISOR, {FRASTEC_TERZ});
+            if (LBLNR_CTRLEPF->text().isEmpty()) LBLNR_CTRLEPF->setText(QStringLiteral("0"));
+            if (!ehNumero(LBLNR_CTRLEPF->text(), 0)) ctrlepfCompleto();
+            mostrarAba(ABA_TECNICO, {FRAFIM});
+            if (registros::textoEm(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_RMA})) {
+                mostrarAba(ABA_LAUDO, {FRALAUDO});
+                FRALAUDO->setEnabled(false);
+            }
+            TABGERAL->setTab(ABA_OS);
+        } else if (estadoEh("CONCLUIR") || estadoEh("CONCLUIR_OSI")) {
+            FRASTATUS_MERIDANO->setVisible(true);
+            mostrarAba(ABA_OS, {FRAORDEMSERVICO});
+            if (!ehNumero(LBLNR_CTRLEPF->text(), 0)) {
+                mostrarAba(ABA_CTRLEPF);
+                TABCTRLEPF->setVisible(true);
+                TABCTRLEPF->setTabVisible(0, true);
+                FRACTRELPF_TERZ->setVisible(true);
+                TABCTRLEPF->setTab(0);
+            }
+            mostrarAba(ABA_TECNICO, {FRAFIM});
+            mostrarAba(ABA_SUPERVISOR, {FRASTEC});
+            FRASTEC->setEnabled(true);
+            CMBACAO->setEnabled(true);
+            CMBAVALIACAOTECNICA->setEnabled(true);
+            if (pse == QLatin1String(PSE_STEC_LIBERAR_LAUDO)) mostrarAba(ABA_LAUDO, {FRALAUDO});
+            TABGERAL->setTab(ABA_OS);
+        }
+    });
+}
+
+}  // namespace service

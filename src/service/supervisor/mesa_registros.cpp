@@ -1,0 +1,227 @@
+#include "mesa_registros.h"
+
+#include "service/comum/registros_comum.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "services/consultas_gerais.h"
+#include "services/portoes.h"
+
+#include <QDate>
+
+namespace service {
+
+using namespace escrita;
+
+namespace {
+
+const QString MERIDANO = QStringLiteral("MERIDANO");
+
+// A date as the labels show it ("dd/mm/yyyy") stored as a date; Null when empty or no date.
+Valor data(const QString& t)
+{
+    const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? Valor(d.toString(QStringLiteral("yyyy-MM-dd"))) : Valor();
+}
+
+}  // namespace
+
+void GRAVAR_OS_ARQUIVO_POSICAO_MESA(const DecisaoMesa& d)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    Atribuicoes a;
+    if (!d.SPROD.isEmpty()) a.add("S_PROD", codigo(d.SPROD));
+    if (!d.SITOS.isEmpty()) a.add("SIT_OS", codigo(d.SITOS));
+    if (!d.StDev.isEmpty()) a.add("StDEV", codigo(d.StDev));
+    if (!d.SPS_NEW.isEmpty()) a.add("SPS", codigo(d.SPS_NEW));
+    if (!a.vazia()) a.atualizar("os_arquivo_posicao", "NR_OS = ?", codigo(d.NR_OS));
+}
+
+void GRAVAR_OS_ARQUIVO_POSICAO_STEC(const DecisaoMesa& d)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "INSERT INTO OS_ARQUIVO_POSICAO_STEC (NR_OS, STEC, OBSERVACAO, AVALIACAO_TECNICA, CF_STEC, DT_STEC, HR_STEC, "
+        "PSE, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS), texto(d.CODSTEC), texto(d.OBSERVACAO), texto(d.AVALIACAO), usuario(),
+                               hoje(), agora(), codigo(d.PSE), codigo(d.SPS_NEW)});
+}
+
+void GRAVAR_OS_MESA(const DecisaoMesa& d)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    Atribuicoes a;
+    const bool bloqueia = d.FILA == QStringLiteral("02-BLOQUEAR DEVOLUÇÃO P/TEMPO-DEVOLVER MESMO MATERIAL");
+    a.add("DM", !bloqueia && d.DM == QLatin1String("X") ? QStringLiteral("N") : QStringLiteral("R"));
+    if (!d.CCSP.isEmpty()) a.add("CCSP", codigo(d.CCSP));
+    if (!d.SIT_ITEM.isEmpty()) a.add("SIT_ITEM", d.SIT_ITEM);
+    a.literal("SIT_REG = 'E'");
+    a.atualizar("OS", "NR_OS = ?", codigo(d.NR_OS));
+}
+
+void GRAVAR_FISCAL_LFRELRETORNO(const DecisaoMesa& d)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    Atribuicoes a;
+    if (!d.CCSP.isEmpty()) a.add("CCSP", codigo(d.CCSP));
+    if (!d.DM.isEmpty()) a.add("DM", d.DM);
+    if (!d.SIT_ITEM.isEmpty()) a.add("SIT_ITEM", d.SIT_ITEM);
+    a.literal("SIT_REG = 'E'");
+    a.atualizar("FISCAL_LFRELRETORNO", "NR_OS = ?", codigo(d.NR_OS));
+}
+
+long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
+{
+    const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(plataforma::regras::inteiro(d.SPS_NEW).value_or(0));
+    if (d.RMR.isEmpty()) return pse;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    // the protocol's row is found and written with the protocol locked
+    G_SQL = QStringLiteral("SELECT RMR FROM DEREC_RMR WHERE RMR = ? FOR UPDATE");
+    G_CONEXAO.consultar(G_SQL, {codigo(d.RMR)});
+    G_SQL = QStringLiteral("SELECT 1 FROM FLUXO_TRABALHO WHERE CTRL = 'RMR' AND NR_CTRL = ? LIMIT 1 FOR UPDATE");
+    const bool existe = !G_CONEXAO.consultar(G_SQL, {codigo(d.RMR)}).eof();
+    const bool especifico = d.IBM == QLatin1String("S");
+    if (!existe) {
+        const QString comentario = pse == 279   ? (especifico ? QStringLiteral("RECEBIMENTO - LASTREAR OCC IBM664")
+                                                              : QStringLiteral("RECEBIMENTO - RECEBER RMR"))
+                                   : pse == 176 ? QStringLiteral("RECEBIMENTO - RECEBER RMR")
+                                                : QStringLiteral("?????? NAO CAPTOU");
+        G_SQL = QStringLiteral(
+            "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, "
+            "SIT_REG) VALUES ('RMR', ?, ?, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
+        G_CONEXAO.executar(G_SQL, {codigo(d.RMR), pse, codigo(d.CFS), comentario, pse, usuario(), hoje(), agora(),
+                                   codigo(d.SPS_NEW)});
+        return pse;
+    }
+    QString comentario;
+    switch (pse) {
+    case 279:
+        comentario = especifico ? QStringLiteral("RECEBIMENTO - LASTREAR OCC IBM664")
+                                : QStringLiteral("RECEBIMENTO - RECEBER RMR");
+        break;
+    case 176: comentario = QStringLiteral("RECEBIMENTO - RECEBER RMR"); break;
+    case 180: comentario = QStringLiteral("CTRLP - RECEBER RMR -REPARO"); break;
+    case 181: comentario = QStringLiteral("CTRLP - RECEBER RMR -GARANTIA"); break;
+    case 651: comentario = QStringLiteral("CTRLP - SELECIONAR ENVIO CTRLEPF"); break;
+    default: comentario = QStringLiteral("ENVIAR LAUDO TECNICO");
+    }
+    G_SQL = QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, PSE = ?, SPS = ? WHERE CTRL = 'RMR' AND NR_CTRL = ?");
+    G_CONEXAO.executar(G_SQL, {comentario, pse, codigo(d.SPS_NEW), codigo(d.RMR)});
+    return pse;
+}
+
+void GRAVAR_DEREC_RMR_RELDADOS(const DecisaoMesa& d)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "SELECT IDPROD FROM FISCAL_LFRELESTQVDA_OS WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY IDPROD LIMIT 1");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {codigo(d.NR_OS)});
+    if (rs.eof()) return;
+    const Valor idprod = rs["IDPROD"];
+    Atribuicoes a;
+    if (!d.NR_OS.isEmpty()) a.add("NR_OS", codigo(d.NR_OS));
+    a.add("SPS", codigo(d.SPS_NEW));
+    a.atualizar("DEREC_RMR_RELDADOS", "IDprod = ?", idprod);
+    const long long sps = d.CODSTEC == QLatin1String("22") ? 130 : d.CODSTEC == QLatin1String("23") ? 113 : 0;
+    if (sps) {
+        G_SQL = QStringLiteral("UPDATE FISCAL_LFRELESTQVDA SET SPS = ? WHERE IDPROD = ?");
+        G_CONEXAO.executar(G_SQL, {sps, idprod});
+    }
+}
+
+void ATUALIZAR_OS_STEC_SUPORTE_TECNICO(const DecisaoMesa& d)
+{
+    if (d.CODSTEC.isEmpty()) return;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("UPDATE os_stec_suporte_tecnico SET STS = ? WHERE NR_OS = ?");
+    G_CONEXAO.executar(G_SQL, {codigo(d.CODSTEC), codigo(d.NR_OS)});
+}
+
+void GRAVAR_OS_ARQUIVO_RESTRICAO(const DecisaoMesa& d)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    if (existeComTrava("OS_ARQUIVO_RESTRICAO", codigo(d.NR_OS))) return;
+    const long long rstr = d.CODSTEC == QLatin1String("21") ? 13 : d.CODSTEC == QLatin1String("28") ? 3 : 9;
+    const QString msg = rstr == 13  ? QStringLiteral("ORÇAMENTO SEM REPARO")
+                        : rstr == 3 ? QStringLiteral("DEVOLUÇÃO S/C REPARO")
+                                    : QStringLiteral("MATERIAL SEM CONSERTO(BAD)");
+    const long long situacao = d.IBM == QLatin1String("S") ? 4 : d.CODSTEC == QLatin1String("19") ? 3 : 9;
+    G_SQL = QStringLiteral(
+        "INSERT INTO OS_ARQUIVO_RESTRICAO (NR_OS, PN_DIVERGE, CF_RSTR, DT_RSTR, HR_RSTR, RSTR, OBSERVACAO, MSG_RSTR, "
+        "SIT_RSTR, RM, MG, SIT_ITEM, SIT_REG) VALUES (?, NULL, ?, ?, ?, ?, ?, ?, ?, 'N', 'N', ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS), usuario(), hoje(), agora(), rstr, texto(d.OBSERVACAO), msg, situacao,
+                               texto(d.SIT_ITEM)});
+}
+
+void GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(const DecisaoMesa& d)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    if (existeComTrava("OS_ARQUIVO_RESTRICAO_POSICAO", codigo(d.NR_OS))) return;
+    G_SQL = QStringLiteral(
+        "INSERT INTO OS_ARQUIVO_RESTRICAO_POSICAO (NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, SIT_REG) VALUES (?, ?, ?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS), usuario(), hoje(), agora()});
+}
+
+void GRAVAR_OS_DISPONIVEL(const DecisaoMesa& d)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    registros::travarOs(codigo(d.NR_OS));
+    G_SQL = QStringLiteral("SELECT 1 FROM OS_DISPONIVEL WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1");
+    if (!G_CONEXAO.consultar(G_SQL, {codigo(d.NR_OS)}).eof()) return;
+    const bool devolve = d.DM == QLatin1String("R");
+    const bool pps = d.SIT_ITEM == QLatin1String("OK") ||
+                     (d.SIT_ITEM == QLatin1String("DIVERGENTE") && d.StDev == QLatin1String("7"));
+    G_SQL = QStringLiteral(
+        "INSERT INTO OS_DISPONIVEL (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, OCC, CS, CCSP, CODPROD, PN_CLIENTE, "
+        "QTDE, CTRL_INTERNO, SERIE_PECA, IBM_52S, DT_DISPO, HR_DISPO, SDISP, SIT_OS, DM, SIT_ITEM, PE, S_EMB, SE, SRE, "
+        "SEXP, OS_AS, SIT_FAT, PPS, PSE, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, 1, ?, ?, NULL, ?, ?, "
+        "'E', ?, ?, ?, ?, 'S', 'N', 'S', 'E', ?, ?, ?, ?, 'E')");
+    G_CONEXAO.executar(
+        G_SQL, {codigo(d.NR_OS), codigo(d.RMR), codigo(d.NR_NFE), data(d.DT_NFE), codigo(d.IDtRS), codigo(d.CRS),
+                codigo(d.CMZ), codigo(d.CS), codigo(d.CCSP), codigo(d.CODPROD), texto(d.PN_CLIENTE),
+                texto(d.CTRL_INTERNO), texto(d.SERIE), hoje(), agora(), codigo(d.SITOS), texto(d.DM), texto(d.SIT_ITEM),
+                em(d.CCSP, {15}) ? QStringLiteral("S") : QStringLiteral("N"), devolve ? codigo(d.NR_OS) : Valor(),
+                devolve ? QStringLiteral("R") : QStringLiteral("E"), pps ? QStringLiteral("S") : QStringLiteral("N"),
+                codigo(d.PSE)});
+}
+
+long long GRAVAR_OS_CTRLEPF(const DecisaoMesa& d)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "INSERT INTO OS_CTRLEPF (IDtCTRLEPF, cCSF, NR_OS, OBS_ENVIOSTEC, CUS, DT_EM, HR_EM, SPS, SIT_REG, CTRLEPF, CTRLE, "
+        "NR_CTRLE) VALUES (?, 0, ?, ?, ?, ?, ?, ?, 'E', ?, 'OS', ?)");
+    G_CONEXAO.executar(G_SQL, {codigo(d.IDtCTRLEPF), codigo(d.NR_OS), texto(d.OBS_ENVIOSTEC), usuario(), hoje(),
+                               agora(), codigo(d.SPS_NEW), texto(d.CTRLS), codigo(d.NR_OS)});
+    return G_CONEXAO.ultimoIdInserido();
+}
+
+void GRAVAR_OS_INFOSERVICE(const DecisaoMesa& d)
+{
+    const auto sps = plataforma::regras::inteiro(d.SPS);
+    const bool terceiriza = d.ACAO == QStringLiteral("TERCERIZAR SERVIÇO");
+    const char* status = nullptr;
+    const char* informacao = nullptr;
+    if (!sps) return;  // an order without a status has no note
+    switch (*sps) {
+    case 201:
+        if (terceiriza) status = "UN EM LABORATORIO EXTERNO", informacao = "AGUARDA REPARO";
+        break;
+    case 203: status = "UN AG.DEVOLUÇÃO ITEM DIVERGENTE", informacao = "AGUARDA DEVOLUÇÃO"; break;
+    case 204: status = "UN AG.DEVOLUÇÃO SEM CONDIÇOES DE REPARO", informacao = "AGUARDA DEVOLUÇÃO"; break;
+    case 230: status = "UN PRONTA P/FATURAR", informacao = "P R O N T O"; break;
+    case 231: break;
+    case 237: status = "AGUARDA POSIÇÃO DO CLIENTE ", informacao = "AG.POSICAO CLIENTE"; break;
+    case 50:
+        if (terceiriza) status = "UNIDADE EM LABORATORIO", informacao = "EM MANUTENÇÃO";
+        break;
+    default: status = "UN PRONTA P/FATURAR", informacao = "P R O N T O";
+    }
+    if (!status) return;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("INSERT INTO OS_INFOSERVICE (NR_OS, STATUS_INFO, INFORMACAO, SIT_REG) VALUES (?, ?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS), QString::fromUtf8(status), QString::fromUtf8(informacao)});
+}
+
+}  // namespace service

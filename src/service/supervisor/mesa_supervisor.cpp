@@ -1,0 +1,494 @@
+#include "mesa_supervisor.h"
+
+#include "service/comum/colunas_os.h"
+#include "service/codigos.h"
+#include "service/comum/valor_lido.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "services/consultas_gerais.h"
+#include "services/portoes.h"
+
+#include <functional>
+#include <set>
+#include <vector>
+
+using namespace plataforma;
+using namespace plataforma::db;
+
+namespace service {
+
+namespace {
+
+const QString MERIDANO = QStringLiteral("MERIDANO");
+
+// A criterion typed or chosen as a number; an empty one sets no condition and one that is not a
+// whole number matches nothing.
+void condicaoNumerica(QString& sql, Parametros& valores, const QString& criterio, const char* coluna)
+{
+    if (criterio.isEmpty()) return;
+    sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(coluna));
+    const auto n = plataforma::regras::inteiro(criterio);
+    valores.push_back(n ? Valor(*n) : Valor());
+}
+
+}  // namespace
+
+Recordset CARREGAR_OS_MESA(long long NR_OS)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    // a code's text comes from the first live row of its table, so a code held twice never
+    // multiplies the order
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, A.SIT_ITEM, "
+        "A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
+        "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
+        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
+        "(SELECT X.SITUACAO FROM osztr_sitos X WHERE X.SIT_OS = B.SIT_OS "
+        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
+        "L.CF_TEC AS CF_LAUDO, L.DT_TEC, L.HR_TEC, L.DETALHE, L.OBSERVACAO, L.CHK1, L.CHK2, L.CHK3, L.CHK4, "
+        "F.CRS, F.CMZ, F.IDtRS, F.NR_NFE, F.DT_NFE, "
+        "(SELECT X.RAZAO_SOCIAL FROM SIS_RS_CLIENTE X WHERE X.CRS = F.CRS "
+        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
+        "(SELECT X.ZUZIV FROM sis_rs_cliente_especifico_zuziv X WHERE X.CRS = F.CRS LIMIT 1) AS ZUZIV, "
+        "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, "
+        ) + colunas::CONTA_E_PRODUTO + QStringLiteral(
+        "G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, "
+        "(SELECT X.NOME_STS FROM osztr_sts X WHERE X.STS = G.STS ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_STS, "
+        "(SELECT X.NOME_CTR FROM osztr_solucaotecnica X WHERE X.CTR = G.CTR "
+        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_CTR, "
+        "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
+        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS EQP, "
+        "J.PN_CLIENTE, PN.PARTN, V.OSVDA, K.PN_DIVERGE, "
+        "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = A.CUS ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS USUARIO_OS, "
+        "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = B.CF_TEC "
+        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_TECNICO, "
+        "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = L.CF_TEC "
+        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_TECNICO_LAUDO, "
+        "Z.STATUS AS STATUS_MERIDANO "
+        "FROM OS A "
+        "LEFT JOIN os_fichaentrada A1 ON A1.NR_OS = A.NR_OS "
+        "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
+        "LEFT JOIN os_laudotecnico L ON L.NR_OS = A.NR_OS "
+        "LEFT JOIN fiscal_lfrelretorno F ON F.NR_OS = A.NR_OS "
+        "LEFT JOIN osztr_conta D ON D.CCSP = A.CCSP "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+        "LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS "
+        "LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD "
+        "LEFT JOIN sis_produto_partn PN ON PN.cPARTN = J.cPARTN "
+        "LEFT JOIN OSVDA V ON V.NR_OS = A.NR_OS "
+        "LEFT JOIN os_arquivo_restricao K ON K.NR_OS = A.NR_OS "
+        "LEFT JOIN ztr_status Z ON Z.SPS = B.SPS "
+        "WHERE A.NR_OS = ? "
+        "ORDER BY A1.NRFE, B.SIT_REG <=> 'E' DESC, L.SIT_REG <=> 'E' DESC, F.SIT_REG <=> 'E' DESC, "
+        "D.SIT_REG <=> 'E' DESC, G.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, J.cPNCLIENTE, V.OSVDA, "
+        "K.SIT_REG <=> 'E' DESC LIMIT 1");
+    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+}
+
+Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
+{
+    // the position status of each queue; any other queue lists every live order
+    struct Fila {
+        const char* pse;
+        int de, ate;
+    };
+    static const Fila FILAS[] = {
+        {"2068", 262, 262}, {"2069", 265, 265}, {"2070", 262, 262}, {"2071", 250, 250},
+        {"2073", 238, 240}, {"2074", 241, 241}, {"2075", 251, 251}, {"2076", 254, 254},
+        {"2077", 252, 252}, {"2078", 253, 253}, {"2079", 244, 244},
+    };
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    QString sql = QStringLiteral(
+        "SELECT A.NR_OS, A.RMR, A.CTRL_INTERNO, A.SERIE_PECA, A.CODPROD, A.SIT_ITEM, A.SERIAL_CLIENTE, A.DT_EM, "
+        "A.CCSP, K.RSTR, C.SPS, F.CRS, F.CMZ, F.IDtRS, F.NR_NFE, F.DT_NFE, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, "
+        "R.RAZAO_SOCIAL, Z.STATUS "
+        "FROM OS A "
+        "LEFT JOIN OS_ARQUIVO_RESTRICAO K ON K.NR_OS = A.NR_OS "
+        "LEFT JOIN os_arquivo_posicao C ON C.NR_OS = A.NR_OS "
+        "LEFT JOIN fiscal_lfrelretorno F ON F.NR_OS = A.NR_OS "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+        "LEFT JOIN SIS_PRODUTO_PNCLIENTE P1 ON P1.CODPROD = A.CODPROD "
+        "LEFT JOIN SIS_RS_CLIENTE R ON R.CRS = F.CRS "
+        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = C.SPS "
+        "WHERE A.SIT_REG = 'E'");
+    Parametros valores;
+    for (const Fila& f : FILAS)
+        if (filtro.PSE == QLatin1String(f.pse)) {
+            sql += QStringLiteral(" AND C.SPS BETWEEN ? AND ?");
+            valores.push_back(f.de);
+            valores.push_back(f.ate);
+        }
+    condicaoNumerica(sql, valores, filtro.CRS, "R.CRS");
+    condicaoNumerica(sql, valores, filtro.NR_NFE, "F.NR_NFE");
+    if (!filtro.DT_NFE.isEmpty()) {
+        sql += QStringLiteral(" AND F.DT_NFE = ?");
+        valores.push_back(filtro.DT_NFE);
+    }
+    condicaoNumerica(sql, valores, filtro.CODPROD, "P.CODPROD");
+    condicaoNumerica(sql, valores, filtro.cSetor, "P.cSetor");
+    condicaoNumerica(sql, valores, filtro.cDepto, "P.cDepto");
+    if (filtro.ORDENAR == QStringLiteral("Razão Social")) sql += QStringLiteral(" ORDER BY R.RAZAO_SOCIAL, A.NR_OS");
+    else if (filtro.ORDENAR == QStringLiteral("Ordem de Serviço")) sql += QStringLiteral(" ORDER BY A.NR_OS");
+    else if (filtro.ORDENAR == QStringLiteral("PN Cliente")) sql += QStringLiteral(" ORDER BY P1.PN_CLIENTE, A.NR_OS");
+    G_SQL = sql;
+    return G_CONEXAO.consultar(G_SQL, valores);
+}
+
+std::optional<QString> STATUS_POSICAO_OS(long long NR_OS)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? ORDER BY SIT_REG <=> 'E' DESC LIMIT 1");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    if (rs.eof()) return std::nullopt;
+    return rs["SPS"].texto();
+}
+
+std::optional<QString> MESTRE_FORA_DE_SITUACAO(long long NR_OS)
+{
+    Valor mestre;
+    Valor status;
+    QString situacao;
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        G_SQL = QStringLiteral("SELECT NR_OIP FROM OS WHERE NR_OS = ? LIMIT 1");
+        Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+        if (rs.eof() || rs["NR_OIP"].ehNulo()) return std::nullopt;
+        mestre = rs["NR_OIP"];
+        G_SQL = QStringLiteral(
+            "SELECT A.SIT_OS, B.SPS FROM OS A LEFT JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
+            "WHERE A.NR_OS = ? LIMIT 1");
+        Recordset m = G_CONEXAO.consultar(G_SQL, {mestre});
+        if (m.eof() || m["SIT_OS"].texto() == QLatin1String("E")) return std::nullopt;
+        status = m["SPS"];
+    }
+    return services::BUSCAR_DESCRICAO_STATUS(MERIDANO, status.ehNulo() ? 0 : status.inteiro());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The decision table
+
+namespace {
+
+using Saida = std::function<QString(const Decisao&)>;
+
+Saida c(const char* valor)
+{
+    return [v = QString::fromUtf8(valor)](const Decisao&) { return v; };
+}
+
+// A number as the catalogue holds it: none for an empty or non-numeric text.
+std::optional<long long> numero(const QString& texto)
+{
+    return plataforma::regras::inteiro(texto);
+}
+
+bool codigoEm(const Decisao& d, std::initializer_list<long long> codigos)
+{
+    const auto n = numero(d.CODSTEC);
+    if (!n) return false;
+    for (long long x : codigos)
+        if (*n == x) return true;
+    return false;
+}
+
+// The return accounts: the old account with a hundreds digit in front; other accounts keep theirs.
+Saida remapear(const char* centena)
+{
+    return [centena](const Decisao& d) {
+        static const QStringList CONTAS = {"11", "12", "13", "15", "16", "17", "19"};
+        return CONTAS.contains(d.CCSP) ? QLatin1String(centena) + d.CCSP : d.CCSP;
+    };
+}
+
+struct Linha {
+    const char* fila;  // nullptr: a queue without rows of its own
+    std::function<bool(const Decisao&)> condicao;
+    Saida sps, sitos, sprod, stdev, dm, ccsp, sititem;  // empty: unchanged
+};
+
+std::function<bool(const Decisao&)> acao(std::initializer_list<const char*> textos)
+{
+    QStringList t;
+    for (const char* x : textos) t << QString::fromUtf8(x);
+    return [t](const Decisao& d) { return t.contains(d.PROCESSOSTEC); };
+}
+
+std::function<bool(const Decisao&)> codigoTexto(std::initializer_list<const char*> codigos)
+{
+    QStringList t;
+    for (const char* x : codigos) t << QString::fromLatin1(x);
+    return [t](const Decisao& d) { return t.contains(d.CODSTEC); };
+}
+
+const std::vector<Linha>& tabela()
+{
+    static const auto negar = acao({"05-NEGAR GARANTIA GSA", "06-NEGAR GARANTIA GVDA"});
+    static const std::vector<Linha> LINHAS = {
+        {"2070", acao({"03-CONFIRMAR GARANTIA GSA"}), c("403"), {}, c("9"), c("4"), {}, c("316"), {}},
+        {"2070", acao({"07-UNIDADE NÃO APRESENTOU DEFEITO"}), c("402"), {}, {}, c("3"), {}, c("416"), c("")},
+        {"2070", [](const Decisao& d) { return negar(d) && codigoEm(d, {7}); }, c("450"),
+         [](const Decisao& d) { return QString::fromLatin1(d.IBM == QLatin1String("S") ? "6" : "11"); }, c("18"),
+         c("12"), {}, c("716"), {}},
+        {"2070", negar, {}, {}, c("18"), c("12"), {}, c("716"), {}},
+        {"2074", codigoTexto({"22", "23"}), c("999"), {}, {}, {}, {}, {}, {}},
+        {"2069", codigoTexto({"29"}), c("266"), {}, {}, {}, {}, {}, {}},
+        {"2069", codigoTexto({"23"}), c("267"), {}, {}, {}, {}, {}, {}},
+        {nullptr, acao({"02-DEVOLVER S/CONSERTO"}), c("257"), c("5"), {}, c("10"), c("R"), remapear("5"),
+         c("S/CONSERTO")},
+        // the unit goes straight to billing without repair: its return status is 11 ("DEVOLUÇÃO
+        // MATERIAL SEM REPARO"), the one with which the shipment billing gives an item "SEM
+        // REPARO" its pre-note; without it the unit could never be billed
+        {nullptr, acao({"11-DEVOLVER SEM REPARO"}), c("450"), c("5"), {}, c("11"), c("R"), c("511"), c("SEM REPARO")},
+        {nullptr, acao({"10-DEVOLVER S/C REPARO"}), c("257"), c("5"), {}, c("6"), c("R"), remapear("3"),
+         c("S/C REPARO")},
+        {nullptr, acao({"10-DESCARTAR OIP-UNIDADE S/CONSERTO"}), c("912"), c("15"), c("17"), {}, {}, {},
+         c("S/CONSERTO")},
+        {nullptr, acao({"01-RETRABALHO TECNICO"}), c("234"), c("3"), c("5"), {}, {}, {}, c("OK")},
+        {nullptr, acao({"08-TERCERIZAR SERVIÇO"}), c("256"), c("4"), c("15"), {}, {}, {}, {}},
+        {nullptr, acao({"DEVOLVER SEM REPARO-ORÇAMENTO"}), c("257"), c("5"), {},
+         [](const Decisao& d) { return codigoEm(d, {4, 5, 6, 19}) ? QStringLiteral("10") : d.StDev; }, c("R"),
+         remapear("5"), c("SEM REPARO")},
+    };
+    return LINHAS;
+}
+
+}  // namespace
+
+bool FILA_PROPRIA(const QString& PSE)
+{
+    return PSE == QLatin1String(PSE_STEC_GARANTIA) || PSE == QLatin1String(PSE_STEC_RMA) ||
+           PSE == QLatin1String(PSE_STEC_SUPORTE);
+}
+
+void ATUALIZAR_STATUS_MERIDANO(Decisao& d)
+{
+    if (d.PROCESSO == QLatin1String("INCLUIR_RMA")) {
+        d.SPS_NEW = QStringLiteral("256");
+        return;
+    }
+    if (d.PROCESSO != QLatin1String("CONCLUIR") && d.PROCESSO != QLatin1String("CONCLUIR_OSI")) return;
+    d.SPS_NEW = d.SPS;
+    d.StDev.clear();
+    for (const Linha& l : tabela()) {
+        const bool fila = l.fila ? d.PSE == QLatin1String(l.fila) : !FILA_PROPRIA(d.PSE);
+        if (!fila || !l.condicao(d)) continue;
+        const Decisao antes = d;
+        auto aplicar = [&antes](const Saida& s, QString& alvo) {
+            if (s) alvo = s(antes);
+        };
+        aplicar(l.sps, d.SPS_NEW);
+        aplicar(l.sitos, d.SITOS);
+        aplicar(l.sprod, d.SPROD);
+        aplicar(l.stdev, d.StDev);
+        aplicar(l.dm, d.DM);
+        aplicar(l.ccsp, d.CCSP);
+        aplicar(l.sititem, d.SITITEM);
+        return;
+    }
+}
+
+std::vector<long long> STATUS_DA_MESA()
+{
+    std::set<long long> todos = {256};
+    for (const Linha& l : tabela())
+        if (l.sps)
+            if (const auto n = numero(l.sps(Decisao{}))) todos.insert(*n);
+    return {todos.begin(), todos.end()};
+}
+
+}  // namespace service
+
+namespace service {
+
+std::optional<AcaoStec> BUSCAR_ACAO_STEC(const QString& NOME_STEC)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("SELECT STEC, PROCESSO FROM OSZTR_STSTEC WHERE NOME_STEC = ? LIMIT 1");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME_STEC});
+    if (rs.eof()) return std::nullopt;
+    return AcaoStec{rs["STEC"].texto(), rs["PROCESSO"].texto()};
+}
+
+}  // namespace service
+
+namespace service {
+
+namespace {
+
+// A step line: the user's name, the date and the time. Form A needs the date, the time and the
+// user's code, form B only the user's name (a missing date or time leaves its piece empty).
+QString passoA(const Recordset& rs, const char* prefixo)
+{
+    const QString p = QLatin1String(prefixo);
+    if (rs[p + QStringLiteral("_CUS")].ehNulo() || rs[p + QStringLiteral("_DT")].ehNulo() ||
+        rs[p + QStringLiteral("_HR")].ehNulo())
+        return {};
+    return rs[p + QStringLiteral("_NOME")].texto() + QStringLiteral(" - ") + rs[p + QStringLiteral("_DT")].texto() +
+           QLatin1Char('-') + rs[p + QStringLiteral("_HR")].texto();
+}
+
+QString passoB(const Recordset& rs, const char* prefixo)
+{
+    const QString p = QLatin1String(prefixo);
+    if (rs[p + QStringLiteral("_NOME")].ehNulo()) return {};
+    return rs[p + QStringLiteral("_NOME")].texto() + QLatin1Char('-') + rs[p + QStringLiteral("_DT")].texto() +
+           QStringLiteral(" - ") + rs[p + QStringLiteral("_HR")].texto();
+}
+
+// A number with its date behind it when it has one.
+QString comData(const Valor& numero, const Valor& data)
+{
+    if (numero.ehNulo()) return {};
+    return data.ehNulo() ? numero.texto() : numero.texto() + QStringLiteral(" - ") + data.texto();
+}
+
+// The user's name of a step's user code, and the step's code, date and time, under one prefix.
+QString passo(const char* prefixo, const char* cus, const char* dt, const char* hr)
+{
+    return QStringLiteral("%2 AS %1_CUS, %3 AS %1_DT, %4 AS %1_HR, (SELECT U.NOME FROM sis_srs_usuario U WHERE U.CUS = %2 "
+                          "ORDER BY U.SIT_REG <=> 'E' DESC LIMIT 1) AS %1_NOME, ")
+        .arg(QLatin1String(prefixo), QLatin1String(cus), QLatin1String(dt), QLatin1String(hr));
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, QString>> HISTORICO_CTRLEPF(long long NR_OS)
+{
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        G_SQL = QStringLiteral("SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.SPS, A.cCSF, A.sREP, A.NR_ENVIO, A.NR_RMT, A.RMR, "
+                               "A.NR_NFR, A.DT_NFR, T.TIPO_CTRLEPF, C.CONTA_SERFOR, R.POSICAO_REPARO, M.cFOR, M.RMX, "
+                               "F.RAZAO_SOCIAL AS FORNECEDOR, S.NR_FISCAL, N.NR_DF, N.DT_DF, CT.NR_CTRLS, CS.NR_ERM, "
+                               "TC.TIPO_CTRLS, PR.DT_FIN, PR.HR_FIN, Z.STATUS, ") +
+                passo("REG", "A.CUS", "A.DT_EM", "A.HR_EM") + passo("ENV", "E.CUS", "E.DT_EM", "E.HR_EM") +
+                passo("RMT", "M.CUS", "M.DT_EM", "M.HR_EM") + passo("RMX", "X.CUS", "X.DT_EM", "X.HR_EM") +
+                passo("RPP", "XP.CF_RPP", "XP.DT_RPP", "XP.HR_RPP") + passo("EPP", "XP.CF_EPP", "XP.DT_EPP", "XP.HR_EPP") +
+                passo("NFE", "N.CUS", "N.DT_EM", "N.HR_EM") + passo("RNF", "N.CF_RNF", "N.DT_RNF", "N.HR_RNF") +
+                passo("LNF", "N.CF_LNF", "N.DT_LNF", "N.HR_LNF") + passo("CTS", "CS.CUS", "CS.DT_EM", "CS.HR_EM") +
+                passo("ERM", "PR.CUS", "PR.DT_EM", "PR.HR_EM") +
+                QStringLiteral(
+                    "1 AS FIM FROM OS_CTRLEPF A "
+                    "LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
+                    "LEFT JOIN os_ctrlepf_ztrccsf C ON C.cCSF = A.cCSF "
+                    "LEFT JOIN os_ctrlepf_ztrposreparo R ON R.sREP = A.sREP "
+                    "LEFT JOIN OS_CTRLEPF_ENVIO E ON E.NR_ENVIO = A.NR_ENVIO "
+                    "LEFT JOIN os_ctrlepf_rmt M ON M.NR_RMT = A.NR_RMT "
+                    "LEFT JOIN sis_rs_fornecedor F ON F.cRS = M.cFOR "
+                    "LEFT JOIN derec_rmx X ON X.RMX = M.RMX "
+                    "LEFT JOIN derec_rmx_posicao XP ON XP.RMX = X.RMX "
+                    "LEFT JOIN fiscal_arqlf_arqsaida S ON S.RMX = M.RMX "
+                    "LEFT JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = S.NR_FISCAL "
+                    "LEFT JOIN derec_ctrls_arqpedido CT ON CT.NR_FISCAL = S.NR_FISCAL "
+                    "LEFT JOIN derec_ctrls CS ON CS.NR_CTRLS = CT.NR_CTRLS "
+                    "LEFT JOIN derec_ctrls_protocolo PR ON PR.NR_ERM = CS.NR_ERM "
+                    "LEFT JOIN derec_ctrls_idtipo TC ON TC.IDtCTRLS = CS.IDtCTRLS "
+                    "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+                    "WHERE (A.SIT_REG IS NULL OR A.SIT_REG <> 'X') AND A.NR_OS = ? "
+                    "ORDER BY A.NR_CTRLEPF DESC LIMIT 1");
+        rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    }
+    const bool ha = !rs.eof();
+    auto v = [&](const char* coluna) { return ha ? rs[QLatin1String(coluna)].texto() : QString(); };
+    // a code's text is shown only with its code
+    auto comCodigo = [&](const char* codigo, const char* texto) {
+        return ha && !rs[QLatin1String(codigo)].ehNulo() ? rs[QLatin1String(texto)].texto() : QString();
+    };
+    auto a = [&](const char* p) { return ha ? passoA(rs, p) : QString(); };
+    auto b = [&](const char* p) { return ha ? passoB(rs, p) : QString(); };
+    QString saida;
+    if (ha && !rs["DT_FIN"].ehNulo()) saida = rs["DT_FIN"].texto() + QStringLiteral(" - ") + rs["HR_FIN"].texto();
+    return {
+        {QStringLiteral("LBLNR_CTRLEPF"), ha && !rs["NR_CTRLEPF"].ehNulo() ? rs["NR_CTRLEPF"].texto() : QStringLiteral("0")},
+        {QStringLiteral("LBLIDtCTRLEPF"), v("IDtCTRLEPF")},
+        {QStringLiteral("LBLTIPO_CTRLEPF"), comCodigo("IDtCTRLEPF", "TIPO_CTRLEPF")},
+        {QStringLiteral("LBLFCDTHR_CTRLEPF"), a("REG")},
+        {QStringLiteral("LBLcCSF"), v("cCSF")},
+        {QStringLiteral("LBLCONTA_SERFOR"), comCodigo("cCSF", "CONTA_SERFOR")},
+        {QStringLiteral("LBLSPS_TERZ"), v("SPS")},
+        {QStringLiteral("LBLSTATUS_TERZ"), comCodigo("SPS", "STATUS")},
+        {QStringLiteral("LBLNR_ENVIO"), v("NR_ENVIO")},
+        {QStringLiteral("LBLFCDTHR_CTRLEPF_ENVIO"), a("ENV")},
+        {QStringLiteral("LBLcFor"), v("cFOR")},
+        {QStringLiteral("LBLFORNECEDOR"), comCodigo("cFOR", "FORNECEDOR")},
+        {QStringLiteral("LBLNR_RMT"), v("NR_RMT")},
+        {QStringLiteral("LBLFCDTHR_CTRLEPF_REMESSA"), a("RMT")},
+        {QStringLiteral("LBLRMX_RMT"), v("RMX")},
+        {QStringLiteral("LBLNR_FISCAL_RMT"), v("NR_FISCAL")},
+        {QStringLiteral("LBLFCDTHR_RMXEMISSAO_REMESSA"), b("RMX")},
+        {QStringLiteral("LBLFCDTHR_RMXEMBALAGEM_REMESSA"), b("RPP")},
+        {QStringLiteral("LBLFCDTHR_RMXEMBALAEXP_REMESSA"), b("EPP")},
+        {QStringLiteral("LBLNOTA_REMESSA"), ha ? comData(rs["NR_DF"], rs["DT_DF"]) : QString()},
+        {QStringLiteral("LBLFCDTHR_NOTAFISCALREMESSA"), b("NFE")},
+        {QStringLiteral("LBLFCDTHR_REGISTRONF_REMESSA"), b("RNF")},
+        {QStringLiteral("LBLFCDTHR_LIBERANF_REMESSA"), b("LNF")},
+        {QStringLiteral("LBLNR_CTRLS_RMT"), v("NR_CTRLS")},
+        {QStringLiteral("LBLTIPO_CTRLS_RMT"), v("TIPO_CTRLS")},
+        {QStringLiteral("LBLFCDTHR_CTRLS_RMT"), b("CTS")},
+        {QStringLiteral("LBLNR_ERM_RMT"), v("NR_ERM")},
+        {QStringLiteral("LBLFCDTHR_ERM_RMT"), b("ERM")},
+        {QStringLiteral("LBLDTSAIDA_RMT"), saida},
+        {QStringLiteral("LBLsREP"), v("sREP")},
+        {QStringLiteral("LBLPOSICAO_REPARO"), comCodigo("sREP", "POSICAO_REPARO")},
+        {QStringLiteral("LBLRMR_NFRMT"), v("RMR")},
+        {QStringLiteral("LBLNOTA_RETORNO"), ha ? comData(rs["NR_NFR"], rs["DT_NFR"]) : QString()},
+    };
+}
+
+std::optional<OsMesa> LER_OS_MESA(long long NR_OS)
+{
+    const Recordset rs = CARREGAR_OS_MESA(NR_OS);
+    std::optional<OsMesa> o = lido::registro<OsMesa>(rs, {
+        {"NR_OS", &OsMesa::NR_OS}, {"RMR", &OsMesa::RMR}, {"NR_NFE", &OsMesa::NR_NFE}, {"DT_NFE", &OsMesa::DT_NFE},
+        {"CODPROD", &OsMesa::CODPROD}, {"CODIGO", &OsMesa::CODIGO}, {"NOME_PRODUTO", &OsMesa::NOME_PRODUTO},
+        {"PARTN", &OsMesa::PARTN}, {"EQP", &OsMesa::EQP}, {"PN_CLIENTE", &OsMesa::PN_CLIENTE},
+        {"CTRL_INTERNO", &OsMesa::CTRL_INTERNO}, {"SERIE_PECA", &OsMesa::SERIE_PECA},
+        {"SERIAL_CLIENTE", &OsMesa::SERIAL_CLIENTE}, {"DM", &OsMesa::DM}, {"SIT_ITEM", &OsMesa::SIT_ITEM},
+        {"IDtRS", &OsMesa::IDtRS}, {"CRS", &OsMesa::CRS}, {"CMZ", &OsMesa::CMZ},
+        {"RAZAO_SOCIAL", &OsMesa::RAZAO_SOCIAL}, {"IBM", &OsMesa::IBM}, {"DT_EM", &OsMesa::DT_EM},
+        {"HR_EM", &OsMesa::HR_EM}, {"USUARIO_OS", &OsMesa::USUARIO_OS}, {"NRFE", &OsMesa::NRFE},
+        {"OBS_DEFAPRESENTADO", &OsMesa::OBS_DEFAPRESENTADO}, {"OBS_CONCLUIR", &OsMesa::OBS_CONCLUIR},
+        {"NDF", &OsMesa::NDF}, {"OSVDA", &OsMesa::OSVDA}, {"ZUZIV", &OsMesa::ZUZIV},
+        {"PN_DIVERGE", &OsMesa::PN_DIVERGE}, {"NOME_TECNICO_LAUDO", &OsMesa::NOME_TECNICO_LAUDO},
+        {"OBSERVACAO", &OsMesa::OBSERVACAO}, {"cSetor", &OsMesa::cSetor}, {"NOME_SETOR", &OsMesa::NOME_SETOR},
+        {"CCSP", &OsMesa::CCSP}, {"NOME_CCSP", &OsMesa::NOME_CCSP}, {"CS", &OsMesa::CS},
+        {"NOME_SERVICO", &OsMesa::NOME_SERVICO}, {"CF_TEC", &OsMesa::CF_TEC}, {"NOME_TECNICO", &OsMesa::NOME_TECNICO},
+        {"S_PROD", &OsMesa::S_PROD}, {"SITPROD", &OsMesa::SITPROD}, {"SIT_OS", &OsMesa::SIT_OS},
+        {"SITOS", &OsMesa::SITOS}, {"SPS", &OsMesa::SPS}, {"STATUS_MERIDANO", &OsMesa::STATUS_MERIDANO},
+        {"STS", &OsMesa::STS}, {"NOME_STS", &OsMesa::NOME_STS}, {"CTR", &OsMesa::CTR}, {"NOME_CTR", &OsMesa::NOME_CTR}
+    });
+    if (!o) return o;
+    const QString tda = rs["TDA"].texto();
+    o->TDA = tda == QLatin1String("S")   ? QStringLiteral("FIXO")
+             : tda == QLatin1String("I") ? QStringLiteral("INTERMITENTE")
+                                         : QString();
+    o->DETALHE = rs["DETALHE"].texto();
+    if (!rs["DT_TEC"].ehNulo()) o->DATA_LAUDO = rs["DT_TEC"].texto() + QLatin1Char('-') + rs["HR_TEC"].texto();
+    for (int i = 0; i < 4; ++i) o->CHK[i] = rs[QStringLiteral("CHK%1").arg(i + 1)].texto() == QLatin1String("S");
+    o->DIAS_DESDE_ENTRADA = services::portoes::diasDesde(rs["DT_EM"], plataforma::regras::hoje());
+    return o;
+}
+
+std::vector<LinhaFilaMesa> LER_FILA_MESA(const FiltroFila& filtro)
+{
+    std::vector<LinhaFilaMesa> linhas;
+    const QDate hoje = plataforma::regras::hoje();
+    for (Recordset rs = CARREGAR_FILA_MESA(filtro); !rs.eof(); rs.moveNext()) {
+        const long long tipo = rs["IDtRS"].ehNulo() ? 0 : rs["IDtRS"].inteiro();
+        const QString nfe = rs["NR_NFE"].ehNulo() ? QString()
+                                                  : QStringLiteral("%1").arg(rs["NR_NFE"].inteiro(), 9, 10, QLatin1Char('0'));
+        const auto dias = services::portoes::diasDesde(rs["DT_EM"], hoje);
+        linhas.push_back({
+            rs["NR_OS"].texto(), rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(), rs["PN_CLIENTE"].texto(),
+            tipo == 1 ? QStringLiteral("CLIENTE") : tipo == 10 ? QStringLiteral("EMPRESA") : QString(),
+            rs["RAZAO_SOCIAL"].texto(), rs["CCSP"].texto(), rs["SERIE_PECA"].texto(), rs["CTRL_INTERNO"].texto(),
+            rs["SERIAL_CLIENTE"].texto(), rs["SIT_ITEM"].texto(), rs["RMR"].texto(), nfe, rs["DT_NFE"].texto(),
+            dias ? QString::number(*dias) : QString(), rs["STATUS"].texto(),
+        });
+    }
+    return linhas;
+}
+
+}  // namespace service

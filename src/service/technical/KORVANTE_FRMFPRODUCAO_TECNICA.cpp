@@ -1,0 +1,501 @@
+#include "KORVANTE_FRMFPRODUCAO_TECNICA.h"
+
+#include "service/codigos.h"
+
+#include "ficha_producao.h"
+#include "service/comum/legendado.h"
+
+#include "core/sessao.h"
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "platform/texto.h"
+#include "services/consultas_gerais.h"
+#include "services/grades.h"
+#include "services/portoes.h"
+
+#include <QDate>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+namespace grade = services::grade;
+
+namespace service {
+
+namespace {
+
+using grade::CENTRO;
+using grade::ESQUERDA;
+using grade::SEM_ALINHAMENTO;
+using grade::Forma;
+
+const grade::Coluna COLUNAS_FICHA[] = {
+    {"NR OS", 1000, CENTRO},        {"CLIENTE", 5500, CENTRO},        {"PRODUTO", 4000, SEM_ALINHAMENTO},
+    {"SERIE", 1500, CENTRO},        {"COD.PRODUTO", 1200, SEM_ALINHAMENTO}, {"COD.CLIENTE", 1200, SEM_ALINHAMENTO},
+    {"TIPOCLIENTE", 1000, SEM_ALINHAMENTO}, {"DIAS", 1150, SEM_ALINHAMENTO}, {"COD.DEFEITO", 1150, SEM_ALINHAMENTO},
+    {"N.ENTRADA", 1150, SEM_ALINHAMENTO}, {"DT NF ENTRADA", 1500, SEM_ALINHAMENTO}, {"VALOR NF ", 1150, SEM_ALINHAMENTO},
+    {"CONTA ", 1150, SEM_ALINHAMENTO},
+};
+const grade::Campo CAMPOS_FICHA[] = {
+    {"NR_OS", Forma::LIDO},   {"RAZAO_SOCIAL", Forma::LIDO}, {"NOME_PRODUTO", Forma::LIDO}, {"SERIE_PRODUTO", Forma::LIDO},
+    {"CODIGO", Forma::LIDO},  {"CRS", Forma::LIDO},          {"ESPECIE_RS", Forma::LIDO},   {"DIAS", Forma::LIDO},
+    {"CDEF", Forma::LIDO},    {"NR_NFE", Forma::LIDO},       {"DT_NFE", Forma::DATA},       {"vNFE", Forma::VALOR},
+    {"CCSP", Forma::LIDO},
+};
+const grade::Coluna COLUNAS_OS[] = {
+    {"NR OS", 1000, CENTRO},       {"CLIENTE", 5500, ESQUERDA},      {"PRODUTO", 4000, ESQUERDA},
+    {"SERIE/MATRICULA", 1600, CENTRO}, {"DT.ENTRADA", 1600, CENTRO}, {"CONTA", 800, CENTRO},
+    {"TÉCNICO", 4000, SEM_ALINHAMENTO}, {"NF ENTR.", 1000, SEM_ALINHAMENTO}, {"SITPLACA", 900, CENTRO},
+    {"SIT REG", 700, CENTRO},      {"TEMPO", 700, CENTRO},
+};
+const grade::Campo CAMPOS_OS[] = {
+    {"NR_OS", Forma::LIDO},  {"RAZAO_SOCIAL", Forma::LIDO}, {"NOME_PRODUTO", Forma::LIDO}, {"SERIE_PECA", Forma::LIDO},
+    {"DT_EM", Forma::DATA},  {"CCSP", Forma::LIDO},         {"TECNICO", Forma::LIDO},      {"NR_NFE", Forma::LIDO},
+    {"S_PROD", Forma::LIDO}, {"SIT_REG", Forma::LIDO},      {"TEMPO", Forma::LIDO},
+};
+// the candidate's columns the grid does not show, kept in hidden columns behind the shown ones
+const grade::Campo CAMPOS_OS_OCULTOS[] = {
+    {"CRS", Forma::LIDO}, {"TIPO_RS", Forma::LIDO}, {"CODIGO", Forma::LIDO}, {"CODIGO_TECNICO", Forma::LIDO},
+};
+constexpr int COLUNAS_OS_VISIVEIS = 11;
+
+}  // namespace
+
+KORVANTE_FRMFPRODUCAO_TECNICA::KORVANTE_FRMFPRODUCAO_TECNICA()
+    : TelaDeProcessos(QStringLiteral("KORVANTE_FRMFPRODUCAO_TECNICA"))
+{
+    setFixedSize(px(12000), px(9000));
+
+    const std::pair<Botao**, std::pair<const char*, const char*>> botoes[] = {
+        {&BTCONFIRMAR, {"BTCONFIRMAR", "Confirmar"}}, {&BTCANCELAR, {"BTCANCELAR", "&Cancelar"}},
+        {&BtConcluir, {"BtConcluir", "Conclui&r"}},   {&BtImp, {"BtImp", "Imprimir"}},
+        {&BTAJUDA, {"BTAJUDA", "AJUDA"}},             {&BTSAIR, {"BTSAIR", "&Sair"}},
+        {&BtAbortar, {"BtAbortar", "ABORTAR"}},
+    };
+    int esquerda = 5400;
+    for (const auto& [membro, b] : botoes) {
+        *membro = legendado(criar<Botao>(b.first, std::min(esquerda, 10800), 0, 1000, 1000), b.second);
+        esquerda += 1080;
+    }
+    legendado(criar<Rotulo>("LBLMNRFICHA", 120, 120, 1800, 240), "FICHA PRODUÇÃO");
+    LBLNRFICHA = criar<Rotulo>("LBLNRFICHA", 120, 360, 1800, 420);
+    LBLNRFICHA->setFontSize(14);
+    LBLNRFICHA->setFontBold(true);
+
+    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1200, {"LBLFORMULARIO", "LBLOUTROFORM"});
+    FRAOPCAO->setGeometry(px(120), px(1200), px(11775), px(1335));
+    LBLFORMULARIO = controleComo<Rotulo>(QStringLiteral("LBLFORMULARIO"));
+    LBLOUTROFORM = controleComo<Rotulo>(QStringLiteral("LBLOUTROFORM"));
+    CMBSEL->setEditable(false);
+    CMBOPCAO->setEditable(false);
+
+    TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11775, 5775);
+    for (int i = 0; i < 9; ++i) TABGERAL->acrescentarAba(QStringLiteral("Tab %1").arg(i));
+    FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11535, 5295, TABGERAL->pagina(8));
+    LBLMDADOS = criar<Rotulo>("LBLMDADOS", 240, 1200, 11000, 600, FRADADOS);
+    LBLMDADOS->setAlignment(Qt::AlignCenter);
+    LBLMDADOS->setFontSize(18);
+    LBLMDADOS->setFontBold(true);
+
+    FRAPRODUTO = legendado(criar<Moldura>("FRAPRODUTO", 120, 1080, 11775, 1500), "ORDEM DE SERVIÇO SELECIONADA");
+    LBLNR_OS = campo("LBLNR_OS", "NR OS", 120, 240, 1000);
+    legendado(criar<Rotulo>("LBLMRAZAOSOCIAL", 1180, 240, 4200, 240, FRAPRODUTO), "CLIENTE");
+    CMBRAZAOSOCIAL = criar<Combo>("CMBRAZAOSOCIAL", 1180, 480, 4200, 330, FRAPRODUTO);
+    CMBRAZAOSOCIAL->setEnabled(false);
+    LBLCRS = campo("LBLCRS", "COD.CLIENTE", 5440, 240, 1100);
+    LBLESPECIE_RS = campo("LBLESPECIE_RS", "TIPO", 6600, 240, 1100);
+    LBLCODIGO = campo("LBLCODIGO", "COD.PRODUTO", 7760, 240, 1300);
+    LBLPRODUTO = campo("LBLPRODUTO", "PRODUTO", 9120, 240, 2535);
+    LBLSERIE = campo("LBLSERIE", "SERIE", 120, 840, 1600);
+    LBLNR_NFE = campo("LBLNR_NFE", "N.ENTRADA", 1780, 840, 1000);
+    LBLCCSP = campo("LBLCCSP", "CONTA", 2840, 840, 700);
+    LBLCODIGO_TECNICO = campo("LBLCODIGO_TECNICO", "TECNICO", 3600, 840, 900);
+    LBLDIAS = campo("LBLDIAS", "DIAS", 4560, 840, 700);
+    legendado(criar<Rotulo>("LBLMCDEF", 5400, 840, 1400, 240, FRAPRODUTO), "COD.DEFEITO");
+    TXTCDEF = criar<CaixaTexto>("TXTCDEF", 5400, 1080, 1400, 315, FRAPRODUTO);
+    legendado(criar<Rotulo>("LBLMDT_NFE", 6900, 840, 1600, 240, FRAPRODUTO), "DT NF ENTRADA");
+    TXTDT_NFE = criar<CaixaTexto>("TXTDT_NFE", 6900, 1080, 1600, 315, FRAPRODUTO);
+    legendado(criar<Rotulo>("LBLMVNFE", 8600, 840, 1600, 240, FRAPRODUTO), "VALOR NF");
+    TXTVNFE = criar<CaixaTexto>("TXTVNFE", 8600, 1080, 1600, 315, FRAPRODUTO);
+    FRAPRODUTO->hide();
+
+    GRIDFICHA = criar<Grade>("GRIDFICHA", 120, 2280, 11775, 3735);
+    GRIDOS = criar<Grade>("GRIDOS", 120, 2640, 11775, 5775);
+    GRIDFICHA->hide();
+    GRIDOS->hide();
+
+    MNU_FPTEC = menuSuspenso("MNU_FPTEC", "MENU");
+    MNU_CADFICHAREPARO = menu("MNU_CADFICHAREPARO", "CADASTRO FICHA DE REPARO", MNU_FPTEC);
+
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    GRIDOS->Click = [this] { GRIDOS_Click(); };
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BtConcluir->Click = [this] { BtConcluir_Click(); };
+    BtAbortar->Click = [this] { BtAbortar_Click(); };
+    BtImp->Click = [this] { BtImp_Click(); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    MNU_CADFICHAREPARO->Click = [this] { MNU_CADFICHAREPARO_Click(); };
+}
+
+Rotulo* KORVANTE_FRMFPRODUCAO_TECNICA::campo(const char* nome, const char* legenda, int esquerda, int topo, int largura)
+{
+    legendado(criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240,
+                            FRAPRODUTO),
+              legenda);
+    Rotulo* r = criar<Rotulo>(nome, esquerda, topo + 240, largura, 315, FRAPRODUTO);
+    r->setFrameShape(QFrame::Box);
+    return r;
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::Form_Load()
+{
+    trap("K-0079-00000", "Form_Load ", [this] {
+        posicionar(0, 0, 12000, 9000);
+        LBLFORMULARIO->setText(QStringLiteral("FICHA PRODUÇAO"));
+        LBLOUTROFORM->setText(G_CONTEXTO);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::Form_MouseUp(int Button, int, int, int)
+{
+    if (Button == 2) PopupMenu(MNU_FPTEC);
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::IDENTIFICAR_FORMULARIO()
+{
+    trap("K-0079-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS->setText(QString::number(CFS_FPRODUCAO_TECNICA));
+        const QString contexto = LBLOUTROFORM->text();
+        if (contexto == QLatin1String("FICHA PRODUCAO")) {
+            LBLPRC->setText(QString::number(PRC_GESTAO_PRODUCAO_TECNICA));
+            setWindowTitle(QStringLiteral("PRODUÇÃO"));
+            LBLMDADOS->setText(QStringLiteral("GESTÃO DE PRODUÇÃO TÉCNICA"));
+        } else if (contexto == QLatin1String("PRODUCAO TECNICO")) {
+            LBLPRC->setText(QString::number(PRC_PRODUCAO_TECNICO));
+            setWindowTitle(QStringLiteral("CTRLE DO TECNICO-PRODUÇÃO"));
+            LBLMDADOS->setText(QStringLiteral("CTRLE TECNICO PRODUÇÃO"));
+        }
+        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(LBLPRC->text().toLongLong()));
+        carregarProcessos();
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::INICIAR_TELA()
+{
+    trap("K-0079-00002", "INICIAR_TELA ", [this] { prepararTela(); });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::LIMPAR_CAMPOS()
+{
+    trap("K-0079-00003", "LIMPAR CAMPOS", [] {});
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::CARREGAR_COMBO()
+{
+    trap("K-0079-00004", "CARREGAR_COMBO ", [] {});
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::MOSTRAR_BOTOES()
+{
+    trap("K-0079-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTCANCELAR, BtConcluir, BTSAIR, BtAbortar, BTCONFIRMAR, BtImp}) b->hide();
+        const QString modo = LBLPROCESSO->text();
+        if (modo == QLatin1String("INICIAR")) {
+            BTCANCELAR->show();
+            BTSAIR->show();
+        } else if (modo == QLatin1String("NOVO")) {
+            BTSAIR->show();
+        } else if (modo == QLatin1String("CONSULTAR")) {
+            BTSAIR->show();
+            BtImp->show();
+        }
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::MOSTRAR_OBJETOS()
+{
+    trap("K-0079-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        FRAOPCAO->hide();
+        LBLAJUDA->hide();
+        CMBOPCAO->hide();
+        TABGERAL->show();
+        for (int i = 0; i < 9; ++i) TABGERAL->setTabVisible(i, false);
+        FRADADOS->hide();
+        FRAPRODUTO->hide();
+        GRIDFICHA->hide();
+        GRIDOS->hide();
+        const QString modo = LBLPROCESSO->text();
+        if (modo == QLatin1String("INICIAR")) {
+            LBLAJUDA->setText(QStringLiteral("PENDENCIA FISCAL DE SERVIÇO - SELECIONE UMA DAS OPÇOES"));
+            LBLAJUDA->show();
+            FRAOPCAO->show();
+            FRAOPCAO->setEnabled(true);
+            CMBSEL->setEnabled(true);
+            TABGERAL->setTabVisible(8, true);
+            FRADADOS->show();
+            TABGERAL->setTab(8);
+            LBLNRFICHA->clear();
+            NR_FICHA = 0;
+            fichaGravada = false;
+        } else if (modo == QLatin1String("NOVO")) {
+            TABGERAL->hide();
+            NR_FICHA = PROXIMA_FICHA_PRODUCAO();
+            fichaGravada = false;
+            LBLNRFICHA->setText(QString::number(NR_FICHA));
+            CARREGAR_GRIDOS();
+            GRIDOS->setGeometry(GRIDOS->x(), px(2640), GRIDOS->width(), px(5775));
+        } else if (modo == QLatin1String("CONSULTAR")) {
+            TABGERAL->hide();
+            CARREGAR_GRIDFICHA();
+            GRIDFICHA->setGeometry(GRIDFICHA->x(), px(2280), GRIDFICHA->width(), px(6200));
+        }
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::CMBSEL_Click()
+{
+    trap("K-0079-00009", "CMBSEL_Click ", [this] {
+        if (!guardarProcessoEscolhido()) return;
+        const QString sel = CMBSEL->text();
+        if (sel == QLatin1String("NOVA")) LBLPROCESSO->setText(QStringLiteral("NOVO"));
+        else if (sel == QLatin1String("CONSULTAR")) LBLPROCESSO->setText(QStringLiteral("CONSULTAR"));
+        else return;
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::GRIDOS_Click()
+{
+    trap("", "GRIDOS_Click", [this] {
+        const int linha = GRIDOS->Row();
+        if (GRIDOS->MouseRow() < 1 || linha < 1 || GRIDOS->TextMatrix(linha, 0).isEmpty()) return;
+        auto celula = [&](int c) { return GRIDOS->TextMatrix(linha, c); };
+        LBLNR_OS->setText(celula(0));
+        CMBRAZAOSOCIAL->setTextValue(celula(1));
+        LBLPRODUTO->setText(celula(2));
+        LBLSERIE->setText(celula(3));
+        LBLCCSP->setText(celula(5));
+        LBLNR_NFE->setText(celula(7));
+        LBLDIAS->setText(celula(10));
+        LBLCRS->setText(celula(COLUNAS_OS_VISIVEIS));
+        LBLESPECIE_RS->setText(celula(COLUNAS_OS_VISIVEIS + 1));
+        LBLCODIGO->setText(celula(COLUNAS_OS_VISIVEIS + 2));
+        LBLCODIGO_TECNICO->setText(celula(COLUNAS_OS_VISIVEIS + 3));
+        for (CaixaTexto* t : {TXTCDEF, TXTDT_NFE, TXTVNFE}) t->clear();
+        CONSISTE();
+        const bool aceito = G_VER != QLatin1String("VER");
+        FRAPRODUTO->setVisible(aceito);
+        BTCONFIRMAR->setVisible(aceito);
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::CONSISTE()
+{
+    trap("K-0079-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (!GRIDFICHA->isVisibleTo(this)) return;
+        for (G_CONTADOR = 1; G_CONTADOR < GRIDFICHA->Rows(); ++G_CONTADOR) {
+            if (GRIDFICHA->TextMatrix(static_cast<int>(G_CONTADOR), 3) != LBLSERIE->text()) continue;
+            mensagem(QStringLiteral("ESTA OS JA FOI SELECIONADA ,FAVOR VERIFICAR"));
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::BTCONFIRMAR_Click()
+{
+    trap("K-0079-00005", "BTCONFIRMAR_Click ", [this] {
+        // the typed values: a bad one is named and nothing is written
+        const QString cdef = TXTCDEF->text().trimmed(), data = TXTDT_NFE->text().trimmed(),
+                      valor = TXTVNFE->text().trimmed();
+        const auto codigo = plataforma::regras::inteiro(cdef);
+        if (!cdef.isEmpty() && !codigo) {
+            mensagem(QStringLiteral("CODIGO DO DEFEITO INVALIDO"));
+            SetFocus(TXTCDEF);
+            return;
+        }
+        const QDate dt = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
+        if (!data.isEmpty() && !dt.isValid()) {
+            mensagem(QStringLiteral("DATA DA NOTA FISCAL INVALIDA"));
+            SetFocus(TXTDT_NFE);
+            return;
+        }
+        const auto vnfe = texto::lerNumero(valor);
+        if (!valor.isEmpty() && !vnfe) {
+            mensagem(QStringLiteral("VALOR DA NOTA FISCAL INVALIDO"));
+            SetFocus(TXTVNFE);
+            return;
+        }
+        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
+        GRAVAR_FICHAPRODUCAO();
+        CARREGAR_GRIDFICHA();
+        BTSAIR->hide();
+        BtAbortar->show();
+        mostrarListas(true);
+        FRAPRODUTO->hide();
+        BTCONFIRMAR->hide();
+        BtConcluir->show();
+        BtImp->show();
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::mostrarListas(bool comFicha)
+{
+    GRIDFICHA->setVisible(comFicha);
+    GRIDFICHA->setGeometry(GRIDFICHA->x(), px(2280), GRIDFICHA->width(), px(3735));
+    GRIDOS->setGeometry(GRIDOS->x(), px(6120), GRIDOS->width(), px(2415));
+    GRIDOS->show();
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::GRAVAR_FICHAPRODUCAO()
+{
+    trap("K-0079-00014", "GRAVAR_FICHAPRODUCAO ", [this] {
+        const QString modo = LBLPROCESSO->text();
+        if (modo == QLatin1String("NOVO")) {
+            NR_FICHA = PROXIMA_FICHA_PRODUCAO();
+            LBLNRFICHA->setText(QString::number(NR_FICHA));
+            return;
+        }
+        if (modo != QLatin1String("INCLUIR")) return;
+        LinhaFichaProducao l;
+        l.NR_FICHA = NR_FICHA;
+        l.primeira = !fichaGravada;
+        l.NR_OS = LBLNR_OS->text().toLongLong();
+        l.RAZAO_SOCIAL = CMBRAZAOSOCIAL->text();
+        l.CRS = plataforma::regras::textoOuNulo(LBLCRS->text());
+        l.ESPECIE_RS = LBLESPECIE_RS->text();
+        l.CODIGO = LBLCODIGO->text();
+        l.CDEF = plataforma::regras::textoOuNulo(TXTCDEF->text().trimmed());
+        l.NOME_PRODUTO = LBLPRODUTO->text();
+        l.SERIE_PRODUTO = LBLSERIE->text();
+        l.NR_NFE = plataforma::regras::textoOuNulo(LBLNR_NFE->text());
+        const QDate dt = QDate::fromString(TXTDT_NFE->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        l.DT_NFE = dt.isValid() ? Valor(dt) : Valor();
+        const auto vnfe = texto::lerNumero(TXTVNFE->text().trimmed());
+        l.vNFE = vnfe ? Valor(*vnfe) : Valor();
+        l.CCSP = plataforma::regras::textoOuNulo(LBLCCSP->text());
+        l.CODIGO_TECNICO = LBLCODIGO_TECNICO->text();
+        l.DIAS = plataforma::regras::textoOuNulo(LBLDIAS->text());
+        l.CF_TEC = core::SESSAO().cus();
+        NR_FICHA = service::GRAVAR_FICHAPRODUCAO(l);
+        fichaGravada = true;
+        LBLNRFICHA->setText(QString::number(NR_FICHA));
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::BTCANCELAR_Click()
+{
+    trap("K-0079-00004", "BTCANCELAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::BtConcluir_Click()
+{
+    trap("K-0079-00015", "btconcluir_Click ", [this] {
+        if (CMBSEL->text() != QLatin1String("NOVA")) return;
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::BtAbortar_Click()
+{
+    trap("K-0079-00002", "BtABORTAR_Click", [this] {
+        const int r = mensagem(QStringLiteral("ATENÇÃO O SUA FICHA DE PRODUÇAO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
+                               QStringLiteral("ATENÇÃO"));
+        // only a sheet this screen wrote is deleted
+        if (r == RESP_OK && fichaGravada) EXCLUIR_FICHAPRODUCAO(NR_FICHA);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::BtImp_Click()
+{
+    trap("K-0079-00007", "BtImp_Click ", [this] { IMPRESSAO(); });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::IMPRESSAO()
+{
+    trap("K-0079-00016", "IMPRESSAO", [this] {
+        if (mensagem(QStringLiteral("DESEJA A IMPRESSÃO DOS FORMULÁRIOS ?"), SIM_NAO, QStringLiteral("Atenção")) ==
+            RESP_SIM)
+            return;
+        mensagem(QStringLiteral("NODULO DE RELATORIO ABORTADO"), INFORMACAO);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::AJUSTAR_GRIDFICHA()
+{
+    trap("K-0079-00019", "AJUSTAR_GRIDFICHA", [this] {
+        GRIDFICHA->show();
+        grade::iniciarLayout(*GRIDFICHA, 13, false);
+        grade::disporColunas(*GRIDFICHA, COLUNAS_FICHA, false);
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::CARREGAR_GRIDFICHA()
+{
+    trap("K-0079-00017", "CARREGAR_GRIDFICHA", [this] {
+        AJUSTAR_GRIDFICHA();
+        db::Recordset rs = CMBSEL->text() == QLatin1String("CONSULTAR") ? LINHAS_ABERTAS_TECNICO(core::SESSAO().cus())
+                                                                       : LINHAS_FICHAPRODUCAO(NR_FICHA);
+        for (; !rs.eof(); rs.moveNext()) {
+            grade::acrescentarLinha(*GRIDFICHA);
+            grade::escreverCampos(*GRIDFICHA, rs, CAMPOS_FICHA);
+            for (int c = 0; c < 13; ++c) {
+                GRIDFICHA->setCol(c);
+                GRIDFICHA->setCellAlignment(CENTRO);
+            }
+        }
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::AJUSTAR_GRIDOS()
+{
+    trap("K-0079-00020", "AJUSTAR_GRIDOS", [this] {
+        GRIDOS->show();
+        grade::iniciarLayout(*GRIDOS, COLUNAS_OS_VISIVEIS + 4, false);
+        grade::disporColunas(*GRIDOS, COLUNAS_OS, false);
+        for (int c = COLUNAS_OS_VISIVEIS; c < GRIDOS->Cols(); ++c) GRIDOS->setColWidth(c, 0);
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::CARREGAR_GRIDOS()
+{
+    trap("K-0079-00018", "CARREGAR_GRIDOS", [this] {
+        AJUSTAR_GRIDOS();
+        for (db::Recordset rs = CANDIDATOS_FICHAPRODUCAO(); !rs.eof(); rs.moveNext()) {
+            grade::acrescentarLinha(*GRIDOS);
+            grade::escreverCampos(*GRIDOS, rs, CAMPOS_OS);
+            grade::escreverCampos(*GRIDOS, rs, CAMPOS_OS_OCULTOS, COLUNAS_OS_VISIVEIS);
+        }
+    });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::BTAJUDA_Click()
+{
+    trap("K-0079-00003", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::BTSAIR_Click()
+{
+    trap("K-0079-00008", "BtSair_Click ", [this] { Unload(); });
+}
+
+void KORVANTE_FRMFPRODUCAO_TECNICA::MNU_CADFICHAREPARO_Click()
+{
+    trap("K-0079-00023", "MNU_CADFICHAREPARO_Click", [] {
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCADASTRO_FICHADEREPARO")).Show(true);
+    });
+}
+
+}  // namespace service
