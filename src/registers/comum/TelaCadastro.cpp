@@ -120,6 +120,26 @@ void TelaCadastro::mudancaDePesquisa(const QuadroPesquisa& q, const std::functio
     if (buscaAoDigitar(q.moldura) && !q.texto->text().isEmpty()) buscar();
 }
 
+void TelaCadastro::ligarPesquisa(const QuadroPesquisa& q, const QString& prefixo, const char* rotinaModo,
+                                 const std::function<void()>& buscar)
+{
+    auto codigo = [prefixo](const char* numero) { return prefixo + QLatin1Char('-') + QLatin1String(numero); };
+    q.texto->Change = [this, q, buscar, codigo] {
+        plataforma::ui::trap(this, codigo("00030"), QStringLiteral("TXTPESQUISA_Change"),
+                             [&] { mudancaDePesquisa(q, buscar); });
+    };
+    q.texto->KeyPress = [this, q, buscar, codigo](int& KeyAscii) {
+        plataforma::ui::trap(this, codigo("00031"), QStringLiteral("TXTPESQUISA_KeyPress"),
+                             [&] { teclaDePesquisa(q, KeyAscii, buscar, true); });
+    };
+    q.nome->Click = [this, q, codigo, rotina = QString::fromUtf8(rotinaModo)] {
+        plataforma::ui::trap(this, codigo("00022"), rotina, [&] { alternarModo(q.moldura); });
+    };
+    q.limpar->Click = [this, q, codigo] {
+        plataforma::ui::trap(this, codigo("00021"), QStringLiteral("LBLLIMPARPESQUISA_Click"), [&] { q.texto->clear(); });
+    };
+}
+
 void TelaCadastro::dispor(Grade& grade, std::span<const services::grade::Coluna> colunas)
 {
     services::grade::iniciarLayout(grade, static_cast<int>(colunas.size()));

@@ -98,6 +98,12 @@ protected:
                                 bool semPonto = false);
     // A change of the text searches in the typing mode, while the text is not empty.
     static void mudancaDePesquisa(const QuadroPesquisa& q, const std::function<void()>& buscar);
+    // The events of a search frame, each run in its trap `prefixo`-NNNNN: a change of the text
+    // (00030 "TXTPESQUISA_Change") and its keys, comma and full stop dropped (00031
+    // "TXTPESQUISA_KeyPress"), search with `buscar`; the mode label (00022, procedure `rotinaModo`)
+    // switches the mode; the clear label (00021 "LBLLIMPARPESQUISA_Click") empties the text.
+    void ligarPesquisa(const QuadroPesquisa& q, const QString& prefixo, const char* rotinaModo,
+                       const std::function<void()>& buscar);
 
     // Lays the grid out: hidden, cleared, shown; Rows 1; the columns' headings, widths and
     // alignments.

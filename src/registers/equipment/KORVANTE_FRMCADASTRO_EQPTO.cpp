@@ -6,6 +6,7 @@
 #include "services/guardas_exclusao.h"
 #include "platform/geometria.h"
 #include "platform/globais.h"
+#include "processo/ligacoes.h"
 #include "platform/regras.h"
 
 using namespace plataforma;
@@ -51,18 +52,13 @@ KORVANTE_FRMCADASTRO_EQPTO::KORVANTE_FRMCADASTRO_EQPTO() : TelaCadastro(QStringL
 
 void KORVANTE_FRMCADASTRO_EQPTO::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    pesquisa.texto->Change = [this] { TXTPESQUISA_Change(); };
-    pesquisa.texto->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
-    pesquisa.nome->Click = [this] { LBLMNOME_Click(); };
-    pesquisa.limpar->Click = [this] { LBLLIMPARPESQUISA_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    TXTDESCRICAO->Change = [this] { TXTDESCRICAO_Change(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BtExcluir->Click = [this] { BtExcluir_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    using Tela = KORVANTE_FRMCADASTRO_EQPTO;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BtSalvar, &Tela::BtSalvar_Click},
+         {BtAlterar, &Tela::BtAlterar_Click}, {BtExcluir, &Tela::BtExcluir_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click},
+         {BTSAIR, &Tela::BTSAIR_Click}});
+    processo::ligar(this, &Eventos::Change, {{TXTDESCRICAO, &Tela::TXTDESCRICAO_Change}});
+    ligarPesquisa(pesquisa, QStringLiteral("K-0545"), "LBLMNOME_Click", [this] { CARREGAR_GRIDDADOS(); });
     // the help button has no action on this screen
 }
 
@@ -187,27 +183,6 @@ void KORVANTE_FRMCADASTRO_EQPTO::CARREGAR_GRIDDADOS()
                         carregar(*GRIDDADOS, rs, [](const db::Recordset& r) { return campos(r, {"EQP", "NOME_EQP"}); }));
         FRACADASTRO->hide();
     });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO::TXTPESQUISA_Change()
-{
-    trap("K-0545-00030", "TXTPESQUISA_Change", [this] { mudancaDePesquisa(pesquisa, [this] { CARREGAR_GRIDDADOS(); }); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO::TXTPESQUISA_KeyPress(int& KeyAscii)
-{
-    trap("K-0545-00031", "TXTPESQUISA_KeyPress",
-         [&] { teclaDePesquisa(pesquisa, KeyAscii, [this] { CARREGAR_GRIDDADOS(); }, true); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO::LBLMNOME_Click()
-{
-    trap("K-0545-00022", "LBLMNOME_Click", [this] { alternarModo(pesquisa.moldura); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO::LBLLIMPARPESQUISA_Click()
-{
-    trap("K-0545-00021", "LBLLIMPARPESQUISA_Click", [this] { pesquisa.texto->clear(); });
 }
 
 void KORVANTE_FRMCADASTRO_EQPTO::GRIDDADOS_Click()

@@ -29,10 +29,6 @@ public:
     void MOSTRAR_DADOS() override;
     void CONSISTE();
     void GRAVAR_SIS_PRODUTO_SERVICO_EQP();
-    void TXTPESQUISA_Change();
-    void TXTPESQUISA_KeyPress(int& KeyAscii);
-    void LBLMNOME_Click();
-    void LBLLIMPARPESQUISA_Click();
     void TXTDESCRICAO_Change();
     void BtSalvar_Click();
     void BtAlterar_Click();

@@ -8,6 +8,7 @@
 #include "services/guardas_exclusao.h"
 #include "platform/geometria.h"
 #include "platform/globais.h"
+#include "processo/ligacoes.h"
 #include "platform/regras.h"
 
 using namespace plataforma;
@@ -75,20 +76,13 @@ KORVANTE_FRMCADASTRO_EQPTO_CLASSE::KORVANTE_FRMCADASTRO_EQPTO_CLASSE()
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    CMBNOME_EQP->Click = [this] { CMBNOME_EQP_Click(); };
-    pesquisa.texto->Change = [this] { TXTPESQUISA_Change(); };
-    pesquisa.texto->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
-    pesquisa.nome->Click = [this] { LBLMNOMECLIENTE_Click(); };
-    pesquisa.limpar->Click = [this] { LBLLIMPARPESQUISA_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    TXTDESCRICAO->LostFocus = [this] { TXTDESCRICAO_LostFocus(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BtExcluir->Click = [this] { BtExcluir_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    using Tela = KORVANTE_FRMCADASTRO_EQPTO_CLASSE;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {CMBOPCAO, &Tela::CMBOPCAO_Click}, {CMBNOME_EQP, &Tela::CMBNOME_EQP_Click},
+         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BtSalvar, &Tela::BtSalvar_Click}, {BtAlterar, &Tela::BtAlterar_Click},
+         {BtExcluir, &Tela::BtExcluir_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BTSAIR, &Tela::BTSAIR_Click}});
+    processo::ligar(this, &Eventos::LostFocus, {{TXTDESCRICAO, &Tela::TXTDESCRICAO_LostFocus}});
+    ligarPesquisa(pesquisa, QStringLiteral("K-0325"), "LBLMNOMECLIENTE", [this] { CARREGAR_GRIDDADOS(); });
     // the help button has no action on this screen
 }
 
@@ -228,27 +222,6 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_GRIDDADOS()
                         carregar(*GRIDDADOS, LINHAS_CLASSES(pesquisa.texto->text(), casamento(pesquisa),
                                                             CMBORDENAR->text())));
     });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::TXTPESQUISA_Change()
-{
-    trap("K-0325-00030", "TXTPESQUISA_Change", [this] { mudancaDePesquisa(pesquisa, [this] { CARREGAR_GRIDDADOS(); }); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::TXTPESQUISA_KeyPress(int& KeyAscii)
-{
-    trap("K-0325-00031", "TXTPESQUISA_KeyPress",
-         [&] { teclaDePesquisa(pesquisa, KeyAscii, [this] { CARREGAR_GRIDDADOS(); }, true); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::LBLMNOMECLIENTE_Click()
-{
-    trap("K-0325-00022", "LBLMNOMECLIENTE", [this] { alternarModo(pesquisa.moldura); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::LBLLIMPARPESQUISA_Click()
-{
-    trap("K-0325-00021", "LBLLIMPARPESQUISA_Click", [this] { pesquisa.texto->clear(); });
 }
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::GRIDDADOS_Click()

@@ -34,10 +34,6 @@ public:
     void CMBNOME_EQP_Click();
     void CONSISTE();
     void GRAVAR_sis_produto_servico_eqp_classeprod();
-    void TXTPESQUISA_Change();
-    void TXTPESQUISA_KeyPress(int& KeyAscii);
-    void LBLMNOMECLIENTE_Click();
-    void LBLLIMPARPESQUISA_Click();
     void TXTDESCRICAO_LostFocus();
     void BtSalvar_Click();
     void BtAlterar_Click();

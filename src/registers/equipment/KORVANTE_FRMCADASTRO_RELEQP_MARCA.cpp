@@ -6,6 +6,7 @@
 
 #include "services/combos.h"
 #include "platform/globais.h"
+#include "processo/ligacoes.h"
 #include "platform/regras.h"
 
 using namespace plataforma;
@@ -94,17 +95,13 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
 
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    CMBFABRICANTE->Click = [this] { CMBFABRICANTE_Click(); };
-    CMBMARCA->Click = [this] { CMBMARCA_Click(); };
-    CMBEQUIPAMENTO->Click = [this] { CMBEQUIPAMENTO_Click(); };
-    pesquisa.texto->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BtExcluir->Click = [this] { BtExcluir_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    using Tela = KORVANTE_FRMCADASTRO_RELEQP_MARCA;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {CMBOPCAO, &Tela::CMBOPCAO_Click}, {CMBFABRICANTE, &Tela::CMBFABRICANTE_Click},
+         {CMBMARCA, &Tela::CMBMARCA_Click}, {CMBEQUIPAMENTO, &Tela::CMBEQUIPAMENTO_Click},
+         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BtSalvar, &Tela::BtSalvar_Click}, {BtExcluir, &Tela::BtExcluir_Click},
+         {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BTSAIR, &Tela::BTSAIR_Click}});
+    processo::ligarTeclas(this, {{pesquisa.texto, &Tela::TXTPESQUISA_KeyPress}});
     // the help button has no action on this screen; the match options choose nothing (the name
     // always matches anywhere)
 }
