@@ -103,17 +103,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarControles()
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
     });
 
-    ItemMenu* suspenso = MNU_CTRLSAIDA =
-        menuSuspenso(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("CENTRAL MANUTENÇÃO CTRLSAIDA"));
-    menu(QStringLiteral("MNU_CTRLSAIDA_ESTORNO"), QStringLiteral("ESTORNO"), suspenso)->Click = [this] {
-        MNU_Click("ESTORNAR", "Y-0301-00030", "MNU_CTRLSAIDA_ESTORNO");
-    };
-    menu(QStringLiteral("MNU_CTRLSAIDA_MANUTENÇÃO"), QStringLiteral("MANUTENÇÃO"), suspenso)->Click = [this] {
-        MNU_Click("REPARO", "Y-0301-00031", "MNU_CTRLSAIDA_MANUTENÇÃO_Click");
-    };
-    menu(QStringLiteral("MNU_CTRLSAIDA_REIMPR"), QStringLiteral("REIMPRESSÃO"), suspenso)->Click = [this] {
-        MNU_Click("REIMPRIMIR", "Y-0301-00032", "MNU_CTRLSAIDA_REIMPR_Click");
-    };
+    MNU_CTRLSAIDA = menuCtrlsaida([this](const char* contexto, const char* codigo, const char* nome) {
+        MNU_Click(contexto, codigo, nome);
+    }, "Y-0301-00030", "Y-0301-00031", "Y-0301-00032");
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()

@@ -70,4 +70,21 @@ void TelaProcessoCtrlepf::mostrarParte(const ParteRemessa& parte)
     definirLegenda(QStringLiteral("LBLRAZAOSOCIAL"), parte.RAZAO_SOCIAL);
 }
 
+ItemMenu* TelaProcessoCtrlepf::menuCtrlsaida(const EscolhaMenu& escolha, const char* estorno, const char* manutencao,
+                                             const char* reimpressao)
+{
+    ItemMenu* suspenso = menuSuspenso(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("CENTRAL MANUTENÇÃO CTRLSAIDA"));
+    menu(QStringLiteral("MNU_CTRLSAIDA_ESTORNO"), QStringLiteral("ESTORNO"), suspenso)->Click = [escolha, estorno] {
+        escolha("ESTORNAR", estorno, "MNU_CTRLSAIDA_ESTORNO");
+    };
+    menu(QStringLiteral("MNU_CTRLSAIDA_MANUTENÇÃO"), QStringLiteral("MANUTENÇÃO"), suspenso)->Click = [escolha,
+                                                                                                     manutencao] {
+        escolha("REPARO", manutencao, "MNU_CTRLSAIDA_MANUTENÇÃO_Click");
+    };
+    menu(QStringLiteral("MNU_CTRLSAIDA_REIMPR"), QStringLiteral("REIMPRESSÃO"), suspenso)->Click = [escolha, reimpressao] {
+        escolha("REIMPRIMIR", reimpressao, "MNU_CTRLSAIDA_REIMPR_Click");
+    };
+    return suspenso;
+}
+
 }  // namespace external_repair
