@@ -39,15 +39,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPORAZAO_Click()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBRAZAOSOCIAL_Click()
 {
     trap("Y-0085-00006", "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->text().isEmpty()) {
-            SetFocus(CMBRAZAOSOCIAL);
-            return;
-        }
-        if (const auto parte = BUSCAR_PARTE_REMESSA(CMBTIPORAZAO->text(), CMBRAZAOSOCIAL->text())) {
-            mostrarParte(*parte);
-            if (parte->ETIQUETA) LBLETIQUETA->setText(*parte->ETIQUETA);
-            if (parte->CMZ) LBLCMZ->setText(*parte->CMZ);
-        }
+        std::optional<ParteRemessa> parte;
+        if (!parteEscolhida(*CMBTIPORAZAO, CMBRAZAOSOCIAL, parte)) return;
+        if (parte && parte->ETIQUETA) LBLETIQUETA->setText(*parte->ETIQUETA);
+        if (parte && parte->CMZ) LBLCMZ->setText(*parte->CMZ);
         if (LBLIDcRS->text().toLongLong() == 3) {
             // a headquarters: the branch picker is offered; the remittance stays with the headquarters
             G_CONTEXTO = LBLFORMULARIO->text();

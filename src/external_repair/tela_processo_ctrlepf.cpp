@@ -70,6 +70,17 @@ void TelaProcessoCtrlepf::mostrarParte(const ParteRemessa& parte)
     definirLegenda(QStringLiteral("LBLRAZAOSOCIAL"), parte.RAZAO_SOCIAL);
 }
 
+bool TelaProcessoCtrlepf::parteEscolhida(const Combo& tipo, Combo* razao, std::optional<ParteRemessa>& parte)
+{
+    if (razao->text().isEmpty()) {
+        SetFocus(razao);
+        return false;
+    }
+    parte = BUSCAR_PARTE_REMESSA(tipo.text(), razao->text());
+    if (parte) mostrarParte(*parte);
+    return true;
+}
+
 ItemMenu* TelaProcessoCtrlepf::menuCtrlsaida(const EscolhaMenu& escolha, const char* estorno, const char* manutencao,
                                              const char* reimpressao)
 {

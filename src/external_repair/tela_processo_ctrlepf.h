@@ -49,6 +49,12 @@ protected:
     // LBLIDcRS, its name into LBLMATRIZ and LBLRAZAOSOCIAL.
     void mostrarParte(const ParteRemessa& parte);
 
+    // The party chosen by name in `razao`, of the kind chosen in `tipo`: false, with the focus on
+    // `razao`, when no name is chosen; otherwise true, with the party found (shown as mostrarParte
+    // shows it) in `parte`, or nothing in it when none is found.
+    bool parteEscolhida(const plataforma::ui::Combo& tipo, plataforma::ui::Combo* razao,
+                        std::optional<ParteRemessa>& parte);
+
     // The dispatch centre's pop-up menu (MNU_CTRLSAIDA): reversal, maintenance and reprint, each
     // choice given to `escolha` with its context, its trap code (`estorno`, `manutencao`,
     // `reimpressao`) and its name.
