@@ -380,13 +380,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
             G_CONTEXTO = LBLFORMULARIO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         }
-        if (!LBLRAZAOSOCIAL->text().isEmpty()) {
-            FRARAZAOSOCIAL->setVisible(false);
-            FRAMOSTRARRS->setVisible(true);
-            BTCANCELAR->setVisible(true);
-            LBLRAZAOSOCIAL->setFontSize(TAMANHO_FONTE_RAZAO(static_cast<int>(LBLRAZAOSOCIAL->text().size())));
-            ATUALIZAR_PESQUISA();
-        }
+        if (razaoMostrada(LBLRAZAOSOCIAL, FRARAZAOSOCIAL, FRAMOSTRARRS, BTCANCELAR)) ATUALIZAR_PESQUISA();
     });
 }
 

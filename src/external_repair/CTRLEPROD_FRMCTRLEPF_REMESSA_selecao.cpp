@@ -49,12 +49,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBRAZAOSOCIAL_Click()
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         }
-        if (!LBLRAZAOSOCIAL->text().isEmpty()) {
-            FRARAZAOSOCIAL->setVisible(false);
-            FRAMOSTRARRS->setVisible(true);
-            BTCANCELAR->setVisible(true);
-            LBLRAZAOSOCIAL->setFontSize(TAMANHO_FONTE_RAZAO(static_cast<int>(LBLRAZAOSOCIAL->text().size())));
-        }
+        razaoMostrada(LBLRAZAOSOCIAL, FRARAZAOSOCIAL, FRAMOSTRARRS, BTCANCELAR);
         BTENVIO->setVisible(false);
         BTMOSTRARENVIO->setVisible(false);
         CARREGAR_GRIDENVIO();

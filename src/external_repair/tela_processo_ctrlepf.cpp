@@ -70,6 +70,16 @@ void TelaProcessoCtrlepf::mostrarParte(const ParteRemessa& parte)
     definirLegenda(QStringLiteral("LBLRAZAOSOCIAL"), parte.RAZAO_SOCIAL);
 }
 
+bool TelaProcessoCtrlepf::razaoMostrada(Rotulo* razao, Moldura* escolha, Moldura* mostrada, Botao* cancelar)
+{
+    if (razao->text().isEmpty()) return false;
+    escolha->setVisible(false);
+    mostrada->setVisible(true);
+    cancelar->setVisible(true);
+    razao->setFontSize(TAMANHO_FONTE_RAZAO(static_cast<int>(razao->text().size())));
+    return true;
+}
+
 bool TelaProcessoCtrlepf::parteEscolhida(const Combo& tipo, Combo* razao, std::optional<ParteRemessa>& parte)
 {
     if (razao->text().isEmpty()) {

@@ -52,6 +52,12 @@ protected:
     // The party chosen by name in `razao`, of the kind chosen in `tipo`: false, with the focus on
     // `razao`, when no name is chosen; otherwise true, with the party found (shown as mostrarParte
     // shows it) in `parte`, or nothing in it when none is found.
+    // A chosen party's name shown in place of its choice: when `razao` holds one, the frame
+    // `escolha` hides, `mostrada` and `cancelar` show and the name's font fits its length (true);
+    // false, with nothing changed, when it holds none.
+    bool razaoMostrada(plataforma::ui::Rotulo* razao, plataforma::ui::Moldura* escolha,
+                       plataforma::ui::Moldura* mostrada, plataforma::ui::Botao* cancelar);
+
     bool parteEscolhida(const plataforma::ui::Combo& tipo, plataforma::ui::Combo* razao,
                         std::optional<ParteRemessa>& parte);
 
