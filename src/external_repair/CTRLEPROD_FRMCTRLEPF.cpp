@@ -8,6 +8,7 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 #include "ctrlepf.h"
+#include "processo/ligacoes.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
@@ -105,17 +106,9 @@ void CTRLEPROD_FRMCTRLEPF::criarControles()
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
     });
 
-    ItemMenu* suspenso = MNU_CTRLSAIDA =
-        menuSuspenso(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("CENTRAL MANUTENÇÃO CTRLSAIDA"));
-    menu(QStringLiteral("MNU_CTRLSAIDA_ESTORNO"), QStringLiteral("ESTORNO"), suspenso)->Click = [this] {
-        MNU_CTRLSAIDA_Click("ESTORNAR", "Y-0089-00030", "MNU_CTRLSAIDA_ESTORNO");
-    };
-    menu(QStringLiteral("MNU_CTRLSAIDA_MANUTENÇÃO"), QStringLiteral("MANUTENÇÃO"), suspenso)->Click = [this] {
-        MNU_CTRLSAIDA_Click("REPARO", "Y-0089-00031", "MNU_CTRLSAIDA_MANUTENÇÃO_Click");
-    };
-    menu(QStringLiteral("MNU_CTRLSAIDA_REIMPR"), QStringLiteral("REIMPRESSÃO"), suspenso)->Click = [this] {
-        MNU_CTRLSAIDA_Click("REIMPRIMIR", "Y-0089-00032", "MNU_CTRLSAIDA_REIMPR_Click");
-    };
+    MNU_CTRLSAIDA = menuCtrlsaida([this](const char* contexto, const char* codigo, const char* nome) {
+        MNU_CTRLSAIDA_Click(contexto, codigo, nome);
+    }, "Y-0089-00030", "Y-0089-00031", "Y-0089-00032");
 }
 
 void CTRLEPROD_FRMCTRLEPF::criarAbaEnvio(QWidget* pagina) { criarMolduraEnvio(pagina, 60, 60, 11520, 5820); }
@@ -170,36 +163,23 @@ void CTRLEPROD_FRMCTRLEPF::criarAbaInformacao(QWidget* pagina)
 
 void CTRLEPROD_FRMCTRLEPF::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTPOSICAOREP->Click = [this] { BTPOSICAOREP_Click(); };
-    BtOrcamento->Click = [this] { BtOrcamento_Click(); };
-    BTPOSICAOFOR->Click = [this] { BTPOSICAOFOR_Click(); };
-    BTAPROVAR->Click = [this] { BTAPROVAR_Click(); };
-    BtReprov->Click = [this] { BtReprov_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BtPrevisao->Click = [this] { BtPrevisao_Click(); };
-    BTREMESSA->Click = [this] { BTREMESSA_Click(); };
-    BTRELATORIO->Click = [this] { BTRELATORIO_Click(); };
-    BTCONSULTAR->Click = [this] { BTCONSULTAR_Click(); };
-    BTENVIO->Click = [this] { BtEnvio_Click(); };
-    BTDETALHE_CTRLEPF->Click = [this] { BTDETALHE_CTRLEPF_Click(); };
-    BTMANUTENCAO->Click = [this] { BTMANUTENCAO_Click(); };
-    CMBPOSICAO_REPARO->Click = [this] { CMBPOSICAO_REPARO_Click(); };
-    CMBPRAZO->Click = [this] { CMBPRAZO_Click(); };
-    CMBPRAZOVAL->Click = [this] { CMBPRAZOVAL_Click(); };
-    CMBSITUACAO_ORCA->Click = [this] { CMBSITUACAO_ORCA_Click(); };
-    CMBMEIO_INFO->Click = [this] { CMBMEIO_INFO_Click(); };
-    TXTvORCA->LostFocus = [this] { TXTvORCA_LostFocus(); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
+    using Tela = CTRLEPROD_FRMCTRLEPF;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {OPTOS, &Tela::OPTOS_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click},
+         {OPTSERIE, &Tela::OPTSERIE_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click},
+         {BtSair, &Tela::BtSair_Click}, {BTPOSICAOREP, &Tela::BTPOSICAOREP_Click},
+         {BtOrcamento, &Tela::BtOrcamento_Click}, {BTPOSICAOFOR, &Tela::BTPOSICAOFOR_Click},
+         {BTAPROVAR, &Tela::BTAPROVAR_Click}, {BtReprov, &Tela::BtReprov_Click}, {BtSalvar, &Tela::BtSalvar_Click},
+         {BtPrevisao, &Tela::BtPrevisao_Click}, {BTREMESSA, &Tela::BTREMESSA_Click},
+         {BTRELATORIO, &Tela::BTRELATORIO_Click}, {BTCONSULTAR, &Tela::BTCONSULTAR_Click},
+         {BTENVIO, &Tela::BtEnvio_Click}, {BTDETALHE_CTRLEPF, &Tela::BTDETALHE_CTRLEPF_Click},
+         {BTMANUTENCAO, &Tela::BTMANUTENCAO_Click}, {CMBPOSICAO_REPARO, &Tela::CMBPOSICAO_REPARO_Click},
+         {CMBPRAZO, &Tela::CMBPRAZO_Click}, {CMBPRAZOVAL, &Tela::CMBPRAZOVAL_Click},
+         {CMBSITUACAO_ORCA, &Tela::CMBSITUACAO_ORCA_Click}, {CMBMEIO_INFO, &Tela::CMBMEIO_INFO_Click},
+         {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click}, {CHKESTORNO, &Tela::CHKESTORNO_Click},
+         {BTESTORNAR, &Tela::BTESTORNAR_Click}});
+    processo::ligar(this, &Eventos::LostFocus, {{TXTvORCA, &Tela::TXTvORCA_LostFocus}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
     ligarCampos();
 }
 

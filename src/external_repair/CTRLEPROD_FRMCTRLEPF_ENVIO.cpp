@@ -5,6 +5,7 @@
 #include "codigos.h"
 
 #include "ctrlepf.h"
+#include "processo/ligacoes.h"
 
 #include "core/consultas.h"
 #include "core/sessao.h"
@@ -102,17 +103,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarControles()
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
     });
 
-    ItemMenu* suspenso = MNU_CTRLSAIDA =
-        menuSuspenso(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("CENTRAL MANUTENÇÃO CTRLSAIDA"));
-    menu(QStringLiteral("MNU_CTRLSAIDA_ESTORNO"), QStringLiteral("ESTORNO"), suspenso)->Click = [this] {
-        MNU_Click("ESTORNAR", "Y-0301-00030", "MNU_CTRLSAIDA_ESTORNO");
-    };
-    menu(QStringLiteral("MNU_CTRLSAIDA_MANUTENÇÃO"), QStringLiteral("MANUTENÇÃO"), suspenso)->Click = [this] {
-        MNU_Click("REPARO", "Y-0301-00031", "MNU_CTRLSAIDA_MANUTENÇÃO_Click");
-    };
-    menu(QStringLiteral("MNU_CTRLSAIDA_REIMPR"), QStringLiteral("REIMPRESSÃO"), suspenso)->Click = [this] {
-        MNU_Click("REIMPRIMIR", "Y-0301-00032", "MNU_CTRLSAIDA_REIMPR_Click");
-    };
+    MNU_CTRLSAIDA = menuCtrlsaida([this](const char* contexto, const char* codigo, const char* nome) {
+        MNU_Click(contexto, codigo, nome);
+    }, "Y-0301-00030", "Y-0301-00031", "Y-0301-00032");
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
@@ -306,49 +299,31 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBTIPO_CTRLEPF->Click = [this] { CMBTIPO_CTRLEPF_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BTMARCAR->Click = [this] { BTMARCAR_Click(); };
-    OPTBUSCA_CODIGO->Click = [this] { OPTBUSCA_CODIGO_Click(); };
-    OPTBUSCA_NOME->Click = [this] { OPTBUSCA_NOME_Click(); };
-    OPTBUSCA_PNCLIENTE->Click = [this] { OPTBUSCA_PNCLIENTE_Click(); };
-    OPTTIPO_COMERCIO->Click = [this] { OPTTIPO_COMERCIO_Click(); };
-    OPTTIPO_SERVICO->Click = [this] { OPTTIPO_SERVICO_Click(); };
-    TXTCODPECA->KeyPress = [this](int& k) { TXTCODPECA_KeyPress(k); };
-    TXTPNCLIENTE->KeyPress = [this](int& k) { TXTPNCLIENTE_KeyPress(k); };
-    BTCSTPRODUTO->Click = [this] { BTCSTPRODUTO_Click(); };
-    BTAPAGADOR->Click = [this] { BTAPAGADOR_Click(); };
-    LBLMCSTCODIGO->Click = [this] { LBLMCSTCODIGO_Click(); };
-    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
-    LBLMORDENAR->Click = [this] { LBLMORDENAR_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
+    using Tela = CTRLEPROD_FRMCTRLEPF_ENVIO;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {CMBTIPO_CTRLEPF, &Tela::CMBTIPO_CTRLEPF_Click},
+         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BTMARCAR, &Tela::BTMARCAR_Click},
+         {OPTBUSCA_CODIGO, &Tela::OPTBUSCA_CODIGO_Click}, {OPTBUSCA_NOME, &Tela::OPTBUSCA_NOME_Click},
+         {OPTBUSCA_PNCLIENTE, &Tela::OPTBUSCA_PNCLIENTE_Click}, {OPTTIPO_COMERCIO, &Tela::OPTTIPO_COMERCIO_Click},
+         {OPTTIPO_SERVICO, &Tela::OPTTIPO_SERVICO_Click}, {BTCSTPRODUTO, &Tela::BTCSTPRODUTO_Click},
+         {BTAPAGADOR, &Tela::BTAPAGADOR_Click}, {LBLMCSTCODIGO, &Tela::LBLMCSTCODIGO_Click},
+         {CMBORDENAR, &Tela::CMBORDENAR_Click}, {LBLMORDENAR, &Tela::LBLMORDENAR_Click},
+         {BTPESQUISAR, &Tela::BTPESQUISAR_Click}, {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click},
+         {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click}, {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
+         {LBLTIPORS, &Tela::LBLRAZAOSOCIAL_Click}, {CMBSIT_ITEM, &Tela::CMBSIT_ITEM_Click},
+         {CMBFORNECEDOR, &Tela::CMBFORNECEDOR_Click}, {CMBMODALIDADE_FRETE, &Tela::CMBMODALIDADE_FRETE_Click},
+         {CMBNOME_FRETE, &Tela::CMBNOME_FRETE_Click}, {CMBTIPO_CTRLS, &Tela::CMBTIPO_CTRLS_Click},
+         {CMBTIPO_COLETA, &Tela::CMBTIPO_COLETA_Click}, {CMBTIPO_EMB, &Tela::CMBTIPO_EMB_Click},
+         {BTTRANSPORTE, &Tela::BTTRANSPORTE_Click}, {BTENVIAR, &Tela::BTENVIAR_Click},
+         {BtSalvar, &Tela::BtSalvar_Click}, {BTRMA, &Tela::BTRMA_Click}, {BTTERCZ, &Tela::BTTERCZ_Click},
+         {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BtSair, &Tela::BtSair_Click}, {BTAJUDA, &Tela::BTAJUDA_Click},
+         {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click}, {CHKESTORNO, &Tela::CHKESTORNO_Click},
+         {BTESTORNAR, &Tela::BTESTORNAR_Click}, {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click}});
+    processo::ligarTeclas(this,
+        {{TXTCODPECA, &Tela::TXTCODPECA_KeyPress}, {TXTPNCLIENTE, &Tela::TXTPNCLIENTE_KeyPress},
+         {TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
     CMBTIPORAZAO->KeyPress = [](int& k) { k = 0; };
-    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
-    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
-    LBLTIPORS->Click = [this] { LBLRAZAOSOCIAL_Click(); };
-    CMBSIT_ITEM->Click = [this] { CMBSIT_ITEM_Click(); };
-    CMBFORNECEDOR->Click = [this] { CMBFORNECEDOR_Click(); };
-    CMBMODALIDADE_FRETE->Click = [this] { CMBMODALIDADE_FRETE_Click(); };
-    CMBNOME_FRETE->Click = [this] { CMBNOME_FRETE_Click(); };
-    CMBTIPO_CTRLS->Click = [this] { CMBTIPO_CTRLS_Click(); };
-    CMBTIPO_COLETA->Click = [this] { CMBTIPO_COLETA_Click(); };
-    CMBTIPO_EMB->Click = [this] { CMBTIPO_EMB_Click(); };
-    BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
-    BTENVIAR->Click = [this] { BTENVIAR_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BTRMA->Click = [this] { BTRMA_Click(); };
-    BTTERCZ->Click = [this] { BTTERCZ_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
     CMBJUSTIFICATIVA->KeyPress = [](int& k) { k = 0; };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
     // digits, Backspace and Enter only; the serial and control fields take no comma or period
     const auto digitos = [](int& k) {
         if (!(k == 8 || k == 13 || (k >= '0' && k <= '9'))) k = 0;

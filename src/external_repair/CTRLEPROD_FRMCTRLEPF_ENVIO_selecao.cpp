@@ -372,26 +372,15 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPORAZAO_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
 {
     trap("F248029", "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->text().isEmpty()) {
-            SetFocus(CMBRAZAOSOCIAL);
-            return;
-        }
-        if (const auto parte = BUSCAR_PARTE_REMESSA(CMBTIPORAZAO->text(), CMBRAZAOSOCIAL->text())) {
-            mostrarParte(*parte);
-            // a party without a head office leaves none behind from an earlier choice
-            LBLCMZ->setText(parte->CMZ.value_or(QString()));
-        }
+        std::optional<ParteRemessa> parte;
+        if (!parteEscolhida(*CMBTIPORAZAO, CMBRAZAOSOCIAL, parte)) return;
+        // a party without a head office leaves none behind from an earlier choice
+        if (parte) LBLCMZ->setText(parte->CMZ.value_or(QString()));
         if (LBLIDcRS->text().toLongLong() == 3) {
             G_CONTEXTO = LBLFORMULARIO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         }
-        if (!LBLRAZAOSOCIAL->text().isEmpty()) {
-            FRARAZAOSOCIAL->setVisible(false);
-            FRAMOSTRARRS->setVisible(true);
-            BTCANCELAR->setVisible(true);
-            LBLRAZAOSOCIAL->setFontSize(TAMANHO_FONTE_RAZAO(static_cast<int>(LBLRAZAOSOCIAL->text().size())));
-            ATUALIZAR_PESQUISA();
-        }
+        if (razaoMostrada(LBLRAZAOSOCIAL, FRARAZAOSOCIAL, FRAMOSTRARRS, BTCANCELAR)) ATUALIZAR_PESQUISA();
     });
 }
 

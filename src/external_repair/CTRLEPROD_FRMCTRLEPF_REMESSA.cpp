@@ -5,6 +5,7 @@
 #include "codigos.h"
 
 #include "ctrlepf.h"
+#include "processo/ligacoes.h"
 #include "platform/globais.h"
 #include "services/aviso_estorno.h"
 #include "services/combos.h"
@@ -295,27 +296,19 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
-    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
-    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    CMBTIPO_CTRLEPF->Click = [this] { CMBTIPO_CTRLEPF_Click(); };
-    BTMOSTRARENVIO->Click = [this] { BTMOSTRARENVIO_Click(); };
-    BTANULAR->Click = [this] { BTANULAR_Click(); };
-    BTENVIO->Click = [this] { BTENVIO_Click(); };
-    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
+    using Tela = CTRLEPROD_FRMCTRLEPF_REMESSA;
+    processo::ligar(this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click},
+         {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click}, {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
+         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {CMBTIPO_CTRLEPF, &Tela::CMBTIPO_CTRLEPF_Click},
+         {BTMOSTRARENVIO, &Tela::BTMOSTRARENVIO_Click}, {BTANULAR, &Tela::BTANULAR_Click},
+         {BTENVIO, &Tela::BTENVIO_Click}, {CMBTIPO_ENTREGA, &Tela::CMBTIPO_ENTREGA_Click},
+         {BtConcluir, &Tela::BtConcluir_Click}, {BtAbortar, &Tela::BtAbortar_Click},
+         {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BTSAIR, &Tela::BTSAIR_Click}, {BTAJUDA, &Tela::BTAJUDA_Click},
+         {BTTRANSPORTE, &Tela::BTTRANSPORTE_Click}, {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click},
+         {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click}, {CHKESTORNO, &Tela::CHKESTORNO_Click},
+         {BTESTORNAR, &Tela::BTESTORNAR_Click}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
 }
 
 // ---------------------------------------------------------------------------------------------

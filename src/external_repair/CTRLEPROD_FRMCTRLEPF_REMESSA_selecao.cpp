@@ -39,27 +39,17 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPORAZAO_Click()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBRAZAOSOCIAL_Click()
 {
     trap("Y-0085-00006", "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->text().isEmpty()) {
-            SetFocus(CMBRAZAOSOCIAL);
-            return;
-        }
-        if (const auto parte = BUSCAR_PARTE_REMESSA(CMBTIPORAZAO->text(), CMBRAZAOSOCIAL->text())) {
-            mostrarParte(*parte);
-            if (parte->ETIQUETA) LBLETIQUETA->setText(*parte->ETIQUETA);
-            if (parte->CMZ) LBLCMZ->setText(*parte->CMZ);
-        }
+        std::optional<ParteRemessa> parte;
+        if (!parteEscolhida(*CMBTIPORAZAO, CMBRAZAOSOCIAL, parte)) return;
+        if (parte && parte->ETIQUETA) LBLETIQUETA->setText(*parte->ETIQUETA);
+        if (parte && parte->CMZ) LBLCMZ->setText(*parte->CMZ);
         if (LBLIDcRS->text().toLongLong() == 3) {
             // a headquarters: the branch picker is offered; the remittance stays with the headquarters
             G_CONTEXTO = LBLFORMULARIO->text();
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         }
-        if (!LBLRAZAOSOCIAL->text().isEmpty()) {
-            FRARAZAOSOCIAL->setVisible(false);
-            FRAMOSTRARRS->setVisible(true);
-            BTCANCELAR->setVisible(true);
-            LBLRAZAOSOCIAL->setFontSize(TAMANHO_FONTE_RAZAO(static_cast<int>(LBLRAZAOSOCIAL->text().size())));
-        }
+        razaoMostrada(LBLRAZAOSOCIAL, FRARAZAOSOCIAL, FRAMOSTRARRS, BTCANCELAR);
         BTENVIO->setVisible(false);
         BTMOSTRARENVIO->setVisible(false);
         CARREGAR_GRIDENVIO();

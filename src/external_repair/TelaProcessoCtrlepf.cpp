@@ -70,4 +70,42 @@ void TelaProcessoCtrlepf::mostrarParte(const ParteRemessa& parte)
     definirLegenda(QStringLiteral("LBLRAZAOSOCIAL"), parte.RAZAO_SOCIAL);
 }
 
+bool TelaProcessoCtrlepf::razaoMostrada(Rotulo* razao, Moldura* escolha, Moldura* mostrada, Botao* cancelar)
+{
+    if (razao->text().isEmpty()) return false;
+    escolha->setVisible(false);
+    mostrada->setVisible(true);
+    cancelar->setVisible(true);
+    razao->setFontSize(TAMANHO_FONTE_RAZAO(static_cast<int>(razao->text().size())));
+    return true;
+}
+
+bool TelaProcessoCtrlepf::parteEscolhida(const Combo& tipo, Combo* razao, std::optional<ParteRemessa>& parte)
+{
+    if (razao->text().isEmpty()) {
+        SetFocus(razao);
+        return false;
+    }
+    parte = BUSCAR_PARTE_REMESSA(tipo.text(), razao->text());
+    if (parte) mostrarParte(*parte);
+    return true;
+}
+
+ItemMenu* TelaProcessoCtrlepf::menuCtrlsaida(const EscolhaMenu& escolha, const char* estorno, const char* manutencao,
+                                             const char* reimpressao)
+{
+    ItemMenu* suspenso = menuSuspenso(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("CENTRAL MANUTENÇÃO CTRLSAIDA"));
+    menu(QStringLiteral("MNU_CTRLSAIDA_ESTORNO"), QStringLiteral("ESTORNO"), suspenso)->Click = [escolha, estorno] {
+        escolha("ESTORNAR", estorno, "MNU_CTRLSAIDA_ESTORNO");
+    };
+    menu(QStringLiteral("MNU_CTRLSAIDA_MANUTENÇÃO"), QStringLiteral("MANUTENÇÃO"), suspenso)->Click = [escolha,
+                                                                                                     manutencao] {
+        escolha("REPARO", manutencao, "MNU_CTRLSAIDA_MANUTENÇÃO_Click");
+    };
+    menu(QStringLiteral("MNU_CTRLSAIDA_REIMPR"), QStringLiteral("REIMPRESSÃO"), suspenso)->Click = [escolha, reimpressao] {
+        escolha("REIMPRIMIR", reimpressao, "MNU_CTRLSAIDA_REIMPR_Click");
+    };
+    return suspenso;
+}
+
 }  // namespace external_repair

@@ -12,6 +12,7 @@
 #include "platform/controles.h"
 #include "platform/ui.h"
 
+#include <functional>
 #include <initializer_list>
 
 namespace external_repair {
@@ -47,6 +48,25 @@ protected:
     // The party a dispatch or remittance is for, chosen by name: its keys into LBLCRS, LBLIDtRS and
     // LBLIDcRS, its name into LBLMATRIZ and LBLRAZAOSOCIAL.
     void mostrarParte(const ParteRemessa& parte);
+
+    // The party chosen by name in `razao`, of the kind chosen in `tipo`: false, with the focus on
+    // `razao`, when no name is chosen; otherwise true, with the party found (shown as mostrarParte
+    // shows it) in `parte`, or nothing in it when none is found.
+    // A chosen party's name shown in place of its choice: when `razao` holds one, the frame
+    // `escolha` hides, `mostrada` and `cancelar` show and the name's font fits its length (true);
+    // false, with nothing changed, when it holds none.
+    bool razaoMostrada(plataforma::ui::Rotulo* razao, plataforma::ui::Moldura* escolha,
+                       plataforma::ui::Moldura* mostrada, plataforma::ui::Botao* cancelar);
+
+    bool parteEscolhida(const plataforma::ui::Combo& tipo, plataforma::ui::Combo* razao,
+                        std::optional<ParteRemessa>& parte);
+
+    // The dispatch centre's pop-up menu (MNU_CTRLSAIDA): reversal, maintenance and reprint, each
+    // choice given to `escolha` with its context, its trap code (`estorno`, `manutencao`,
+    // `reimpressao`) and its name.
+    using EscolhaMenu = std::function<void(const char* contexto, const char* codigo, const char* nome)>;
+    plataforma::ui::ItemMenu* menuCtrlsaida(const EscolhaMenu& escolha, const char* estorno, const char* manutencao,
+                                            const char* reimpressao);
 
     // A page of TABGERAL shown with the frames on it (none for nullptr).
     void mostrarPagina(int aba, std::initializer_list<QWidget*> molduras);

@@ -14,6 +14,8 @@ using services::MembroQuadro;
 
 namespace {
 
+using namespace services::colunas_quadro;
+
 QString u(const char* texto)
 {
     return QString::fromUtf8(texto);
@@ -60,23 +62,9 @@ constexpr const char* G_RECEITA = "VL RECEITA";
 constexpr const char* G_PAGO = "DT PGTO";
 constexpr const char* G_LUCRO = "LUCRO";
 
-ColunaQuadro C(const char* titulo, int tab, const char* grade, int corte = 0)
-{
-    return {titulo, tab, grade, corte};
-}
-ColunaQuadro ITEM()
-{
-    return {"Item", 0, nullptr};
-}
 ColunaQuadro NUMERO_OS(int tab, const char* grade = OS)
 {
     return {"OS", tab, grade, 0, true};
-}
-// The cell at another column than its heading.
-ColunaQuadro celulaEm(ColunaQuadro c, int tab)
-{
-    c.tabCelula = tab;
-    return c;
 }
 
 // ----- title lines
@@ -126,20 +114,6 @@ std::optional<QString> RAZAO_CLIENTE(const LeitorTela& tela)
     return u("RAZAO SOCIAL .:") + tela(u("LBLCLIENTE"));
 }
 
-MembroQuadro membro(const char* nome, const char* erro, const char* guardado, const char* documento,
-                    std::vector<LinhaTituloQuadro> titulos, std::vector<ColunaQuadro> colunas)
-{
-    MembroQuadro m;
-    m.nome = QString::fromLatin1(nome);
-    m.erro = QString::fromLatin1(erro);
-    m.nomeGuardado = QString::fromLatin1(guardado);
-    m.documento = QString::fromLatin1(documento);
-    m.linhasTitulo = std::move(titulos);
-    m.colunas = std::move(colunas);
-    m.limite = 55;
-    return m;
-}
-
 // ----- the query's lists: A4, the chosen parties and status, the query line
 
 // The columns every list of the query starts with.
@@ -162,6 +136,7 @@ MembroQuadro consulta(const char* nome, const char* erro, const char* documento,
     if (total) titulos.push_back({TOTAL_FATURA});
     titulos.push_back({STATUS_ESCOLHIDO});
     MembroQuadro m = membro(nome, erro, nome, documento, std::move(titulos), std::move(colunas));
+    m.limite = 55;
     m.a4 = true;
     m.selecao = MembroQuadro::Selecao::Consulta;
     return m;
@@ -230,19 +205,22 @@ MembroQuadro pendenciaGeral()
                              C("FORNECEDOR", 119, FORNECEDOR, 24), C("RMX", 152, RMX),
                              celulaEm(C("NFS", 170, NOTA_REMESSA), 166), C("Sit Item", 190, SIT_ITEM, 6),
                              C("SPS", 200, STATUS, 3), celulaEm(C("DIAS", 208, DIAS_FOR), 210)});
+    m.limite = 55;
     m.a4 = true;
     return m;
 }
 
 MembroQuadro pendenciaRs()
 {
-    return membro("RELATORIO_PDCIAFORCTRLEPF_REPARO_RS", "Y-0302-00056", "RELATORIO_PDCIAFORCTRLEPF_REPARO_RS",
-                  "0093-RELPDCIAFORRS", {{RAZAO_FORNECEDOR}},
-                  {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 40), C("PN CLIENTE", 66, PN, 25),
-                   C("RMR", 86, RMR), C("CTRLI", 94, CTRLI), C("NR SERIE", 104, SERIE, 14),
-                   celulaEm(C("NFE", 119, NOTA_ENTRADA, 9), 123), celulaEm(C("CCSP", 133, CCSP), 135),
-                   C("SETOR", 140, SETOR, 7), C("RMX", 152, RMX), celulaEm(C("NFS", 170, NOTA_REMESSA), 166),
-                   C("Sit Item", 190, SIT_ITEM, 10), C("SPS", 204, STATUS, 3), C("DIAS", 210, DIAS)});
+    MembroQuadro m = membro("RELATORIO_PDCIAFORCTRLEPF_REPARO_RS", "Y-0302-00056", "RELATORIO_PDCIAFORCTRLEPF_REPARO_RS",
+                            "0093-RELPDCIAFORRS", {{RAZAO_FORNECEDOR}},
+                            {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 40), C("PN CLIENTE", 66, PN, 25),
+                             C("RMR", 86, RMR), C("CTRLI", 94, CTRLI), C("NR SERIE", 104, SERIE, 14),
+                             celulaEm(C("NFE", 119, NOTA_ENTRADA, 9), 123), celulaEm(C("CCSP", 133, CCSP), 135),
+                             C("SETOR", 140, SETOR, 7), C("RMX", 152, RMX), celulaEm(C("NFS", 170, NOTA_REMESSA), 166),
+                             C("Sit Item", 190, SIT_ITEM, 10), C("SPS", 204, STATUS, 3), C("DIAS", 210, DIAS)});
+    m.limite = 55;
+    return m;
 }
 
 // No action of the screen reaches it (its grouping text is never formed); its five last columns
@@ -264,6 +242,7 @@ MembroQuadro envio()
 {
     MembroQuadro m = membro("RELATORIO_ENVIORMT", "Y-0302-00092", "RELATORIO_ENVIORMT", "0090-RELENVIORMT", {},
                             colunasEnvio(true));
+    m.limite = 55;
     m.a4 = true;
     return m;
 }
@@ -274,6 +253,7 @@ MembroQuadro envioRs()
 {
     MembroQuadro m = membro("RELATORIO_ENVIORMT_RS", "Y-0302-00093", "RELATORIO_ENVIORMT_RS", "", {{RAZAO_FORNECEDOR}},
                             {});
+    m.limite = 55;
     m.negritoNoCabecalho = true;
     m.leiauteAposFiltro = true;
     m.leiaute = [](const LeitorTela& tela) -> std::optional<LeiauteQuadro> {
@@ -296,6 +276,7 @@ MembroQuadro faturamento(const char* nome, const char* erro, const char* guardad
                          std::vector<LinhaTituloQuadro> titulos, std::vector<ColunaQuadro> colunas)
 {
     MembroQuadro m = membro(nome, erro, guardado, documento, std::move(titulos), std::move(colunas));
+    m.limite = 55;
     m.a4 = true;
     m.selecao = MembroQuadro::Selecao::Consulta;
     return m;
