@@ -59,7 +59,8 @@ int main(int argc, char** argv)
             }
         };
         const bench::Medida m = bench::medir(telas, bruto, 15);
-        ok = bench::relatar(QStringLiteral("open-by-name operation / bare QSqlQuery on a kept-open connection"), m, 1.2);
+        ok =
+            bench::relatar(QStringLiteral("open-by-name operation / bare QSqlQuery on a kept-open connection"), m, 1.2);
     }
     db::liberarTudo();
     db::Conexao adm = db::Conexao::abrir(bench::parametros(QString()));

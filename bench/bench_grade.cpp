@@ -131,7 +131,8 @@ int main(int argc, char** argv)
     }
     const bench::Medida m{bench::mediana(repetidas), bench::mediana(primeiras), bench::mediana(razoes)};
     const bool ok = bench::relatar(QStringLiteral("repeated search into the grid / first search"), m, META);
-    std::printf("figure repeated search into the grid / bare QTableView's repeat: %.2f (the cells' fill, no goal here)\n",
-                bench::mediana(razoesPiso));
+    std::printf(
+        "figure repeated search into the grid / bare QTableView's repeat: %.2f (the cells' fill, no goal here)\n",
+        bench::mediana(razoesPiso));
     return ok ? 0 : 1;
 }

@@ -66,7 +66,7 @@ int main(int argc, char** argv)
         QFont fonte(QStringLiteral("Liberation Mono"));
         fonte.setPointSizeF(9);
         pintor.setFont(fonte);
-        const double coluna1 = 9 * 100;   // a tenth of the point size in hundreds of twips
+        const double coluna1 = 9 * 100;  // a tenth of the point size in hundreds of twips
         const double alturaLinha = 9 * 24;
         double y = 0;
         for (int l = 0; l < LINHAS; ++l) {
@@ -75,15 +75,15 @@ int main(int argc, char** argv)
                 y = 0;
             }
             y += alturaLinha;
-            for (int c = 0; c < 4; ++c)
-                pintor.drawText(QPointF(coluna1 * (c == 0 ? 0 : c * 20 - 1), y), coluna(l, c));
+            for (int c = 0; c < 4; ++c) pintor.drawText(QPointF(coluna1 * (c == 0 ? 0 : c * 20 - 1), y), coluna(l, c));
         }
         pintor.end();
         QFile::remove(caminhoPiso);
     };
     const QStringList argumentos = QCoreApplication::arguments();
     if (const qsizetype i = argumentos.indexOf(QStringLiteral("--once")); i >= 0 && i + 1 < argumentos.size()) {
-        umaVez(argumentos[i + 1] == QLatin1String("floor") ? std::function<void()>(piso) : std::function<void()>(programa));
+        umaVez(argumentos[i + 1] == QLatin1String("floor") ? std::function<void()>(piso)
+                                                           : std::function<void()>(programa));
         return 0;
     }
     // a twentieth of a second a side: fifteen rounds, so the median holds on a busy machine

@@ -29,7 +29,7 @@ using namespace plataforma;
 
 namespace {
 
-constexpr int UNIDADES = 120;  // two pages of units and the closing block's page
+constexpr int UNIDADES = 120;    // two pages of units and the closing block's page
 constexpr int RESOLUCAO = 1200;  // the printer's high resolution, in dots per inch
 
 __attribute__((noinline)) void umaVez(const std::function<void()>& lado)
@@ -82,7 +82,10 @@ public:
     void definirFormato(const impressao::Formato& f) override { real_->definirFormato(f); }
     double largura() const override { return real_->largura(); }
     double altura() const override { return real_->altura(); }
-    double larguraTexto(const impressao::Fonte& f, const QString& t) const override { return real_->larguraTexto(f, t); }
+    double larguraTexto(const impressao::Fonte& f, const QString& t) const override
+    {
+        return real_->larguraTexto(f, t);
+    }
     double larguraTrecho(const impressao::Fonte& f, const QString& t) override { return real_->larguraTrecho(f, t); }
     double larguraMedia(const impressao::Fonte& f) const override { return real_->larguraMedia(f); }
     double alturaLinha(const impressao::Fonte& f) const override { return real_->alturaLinha(f); }
@@ -124,7 +127,8 @@ public:
 QString familia(const QString& nome)
 {
     if (nome.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Mono");
-    if (nome.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Serif");
+    if (nome.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
     return QStringLiteral("Liberation Sans");
 }
 
@@ -183,12 +187,14 @@ int main(int argc, char** argv)
     };
     const QStringList argumentos = QCoreApplication::arguments();
     if (const qsizetype i = argumentos.indexOf(QStringLiteral("--once")); i >= 0 && i + 1 < argumentos.size()) {
-        umaVez(argumentos[i + 1] == QLatin1String("floor") ? std::function<void()>(piso) : std::function<void()>(programa));
+        umaVez(argumentos[i + 1] == QLatin1String("floor") ? std::function<void()>(piso)
+                                                           : std::function<void()>(programa));
         return 0;
     }
     const bench::Medida m = bench::medir(programa, piso, 15);
-    const bool ok = bench::relatar(
-        QStringLiteral("shipment protocol (%1 units, %2 pages) to PDF / bare QPdfWriter").arg(UNIDADES).arg(paginas.size()), m,
-        1.5);
+    const bool ok = bench::relatar(QStringLiteral("shipment protocol (%1 units, %2 pages) to PDF / bare QPdfWriter")
+                                       .arg(UNIDADES)
+                                       .arg(paginas.size()),
+                                   m, 1.5);
     return ok ? 0 : 1;
 }

@@ -107,8 +107,8 @@ QStringList varreduras(const QString& statement, bool percorreTudo)
         const bool inteira = tipo == QLatin1String("ALL") || tipo == QLatin1String("index");
         const QString select = q.value("id").toString();
         const QString tipoSelect = q.value("select_type").toString();
-        const bool primeira = !selects.contains(select) &&
-                              (selects.isEmpty() || tipoSelect == QLatin1String("DERIVED"));
+        const bool primeira =
+            !selects.contains(select) && (selects.isEmpty() || tipoSelect == QLatin1String("DERIVED"));
         selects << select;
         if (inteira && linhas >= LINHAS_GRANDES && !(primeira && percorreTudo))
             r << QStringLiteral("%1 (%2, %3 rows)").arg(tabela, tipo).arg(linhas);
@@ -123,7 +123,9 @@ QSet<QString> colunasIndexadas()
     static QSet<QString> r;
     if (!r.isEmpty()) return r;
     QSqlQuery q(QSqlDatabase::database(QStringLiteral("bench_piso"), false));
-    q.exec("SELECT LOWER(TABLE_NAME), LOWER(COLUMN_NAME) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE()");
+    q.exec(
+        "SELECT LOWER(TABLE_NAME), LOWER(COLUMN_NAME) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
+        "DATABASE()");
     while (q.next()) r << q.value(0).toString() + '.' + q.value(1).toString();
     return r;
 }
@@ -143,31 +145,38 @@ QStringList funcoesEmIndices(const QString& statement)
         const QString nome = t.captured(1).toLower();
         tabelas[nome] = nome;
         const QString alias = t.captured(2).toLower();
-        static const QSet<QString> palavras{"where", "on", "left", "join", "inner", "group", "order", "limit", "union", "set"};
+        static const QSet<QString> palavras{"where", "on",    "left",  "join",  "inner",
+                                            "group", "order", "limit", "union", "set"};
         if (!alias.isEmpty() && !palavras.contains(alias)) tabelas[alias] = nome;
     }
     static const QRegularExpression funcao(
-        QStringLiteral(R"(\b(YEAR|MONTH|DAY|DATE|DAYOFMONTH|DATE_FORMAT|LEFT|RIGHT|SUBSTRING|SUBSTR|MID|UPPER|LOWER|TRIM|LTRIM|RTRIM|CAST|CONVERT|IFNULL|COALESCE|CONCAT|ABS|ROUND|FLOOR)\s*\(\s*(?:(\w+)\.)?(\w+)\s*[,)])"),
+        QStringLiteral(
+            R"(\b(YEAR|MONTH|DAY|DATE|DAYOFMONTH|DATE_FORMAT|LEFT|RIGHT|SUBSTRING|SUBSTR|MID|UPPER|LOWER|TRIM|LTRIM|RTRIM|CAST|CONVERT|IFNULL|COALESCE|CONCAT|ABS|ROUND|FLOOR)\s*\(\s*(?:(\w+)\.)?(\w+)\s*[,)])"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression palavra(QStringLiteral(R"(\b(SELECT|FROM|JOIN|WHERE|ON|HAVING|GROUP\s+BY|ORDER\s+BY)\b)"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression palavra(
+        QStringLiteral(R"(\b(SELECT|FROM|JOIN|WHERE|ON|HAVING|GROUP\s+BY|ORDER\s+BY)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
     const QSet<QString> indexadas = colunasIndexadas();
     QStringList r;
     for (auto m = funcao.globalMatch(statement); m.hasNext();) {
         const auto f = m.next();
         // the clause it stands in: the last keyword before it
         QString clausula;
-        for (auto k = palavra.globalMatch(statement.left(f.capturedStart())); k.hasNext();) clausula = k.next().captured(1).toUpper();
-        if (clausula != QLatin1String("WHERE") && clausula != QLatin1String("ON") && clausula != QLatin1String("HAVING"))
+        for (auto k = palavra.globalMatch(statement.left(f.capturedStart())); k.hasNext();)
+            clausula = k.next().captured(1).toUpper();
+        if (clausula != QLatin1String("WHERE") && clausula != QLatin1String("ON") &&
+            clausula != QLatin1String("HAVING"))
             continue;
-        const QString nome = f.captured(1).toUpper(), qualificador = f.captured(2).toLower(), coluna = f.captured(3).toLower();
+        const QString nome = f.captured(1).toUpper(), qualificador = f.captured(2).toLower(),
+                      coluna = f.captured(3).toLower();
         const QString chamada = f.captured(0).chopped(1) + ')';
         if (nome == QLatin1String("DAY")) continue;
         if (nome == QLatin1String("MONTH") &&
-            statement.contains(QRegularExpression(QStringLiteral(R"(\bDAY\s*\(\s*)") +
-                                                      QRegularExpression::escape(f.captured(0).mid(f.captured(0).indexOf('(') + 1).chopped(1).trimmed()) +
-                                                      QStringLiteral(R"(\s*\))"),
-                                                  QRegularExpression::CaseInsensitiveOption)))
+            statement.contains(QRegularExpression(
+                QStringLiteral(R"(\bDAY\s*\(\s*)") +
+                    QRegularExpression::escape(f.captured(0).mid(f.captured(0).indexOf('(') + 1).chopped(1).trimmed()) +
+                    QStringLiteral(R"(\s*\))"),
+                QRegularExpression::CaseInsensitiveOption)))
             continue;
         bool indexada = false;
         if (!qualificador.isEmpty()) {
@@ -203,8 +212,9 @@ QStringList escritasDe(const db::ParametrosConexao& p, const std::function<void(
         q.exec("SET GLOBAL general_log = 1");
         caminho();
         q.exec("SET GLOBAL general_log = 0");
-        q.exec("SELECT argument FROM mysql.general_log WHERE command_type = 'Query' AND thread_id <> CONNECTION_ID() "
-               "ORDER BY event_time");
+        q.exec(
+            "SELECT argument FROM mysql.general_log WHERE command_type = 'Query' AND thread_id <> CONNECTION_ID() "
+            "ORDER BY event_time");
         while (q.next()) {
             const QString s = QString::fromUtf8(q.value(0).toByteArray()).trimmed();
             const bool atualiza = s.startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive) ||
@@ -250,7 +260,8 @@ int main(int argc, char** argv)
     // lets a day of any year through
     if (funcoesEmIndices("SELECT A.IDRNF FROM fiscal_lfrelretorno AS A WHERE A.SIT_REG = 'E' AND YEAR(A.DT_NFE) = 2026 "
                          "AND MONTH(A.DT_NFE) = 6") != QStringList{"YEAR(A.DT_NFE)", "MONTH(A.DT_NFE)"} ||
-        !funcoesEmIndices("SELECT A.IDRNF FROM fiscal_lfrelretorno AS A WHERE DAY(A.DT_NFE) = 5 AND MONTH(A.DT_NFE) = 3")
+        !funcoesEmIndices(
+             "SELECT A.IDRNF FROM fiscal_lfrelretorno AS A WHERE DAY(A.DT_NFE) = 5 AND MONTH(A.DT_NFE) = 3")
              .isEmpty()) {
         std::fprintf(stderr, "the check of functions on indexed columns does not see them\n");
         return 2;
@@ -272,15 +283,16 @@ int main(int argc, char** argv)
                          if (receiving::CARREGAR_PENDENCIAS_SINTETICAS(f, a).linhas.empty())
                              std::fprintf(stderr, "the summed pending report found nothing\n");
                      }});
-    casos.push_back({"pending report search of a month (PENDENCIA FISCAL ENTRADA, MES/ANO of the entry note)", false, [&] {
-                         receiving::FiltroPendencia f;
-                         f.cREL = QStringLiteral("46");
-                         f.ordem = QStringLiteral("TEMPO");
-                         f.filtroData = QStringLiteral("NF ENTRADA");
-                         f.modoData = QStringLiteral("MES/ANO");
-                         f.data = QStringLiteral("06/2026");
-                         receiving::CARREGAR_PENDENCIAS_ANALITICAS(f, hoje);
-                     }});
+    casos.push_back(
+        {"pending report search of a month (PENDENCIA FISCAL ENTRADA, MES/ANO of the entry note)", false, [&] {
+             receiving::FiltroPendencia f;
+             f.cREL = QStringLiteral("46");
+             f.ordem = QStringLiteral("TEMPO");
+             f.filtroData = QStringLiteral("NF ENTRADA");
+             f.modoData = QStringLiteral("MES/ANO");
+             f.data = QStringLiteral("06/2026");
+             receiving::CARREGAR_PENDENCIAS_ANALITICAS(f, hoje);
+         }});
     casos.push_back({"pending-items inquiry of one customer", false, [&] {
                          receiving::FiltroPendencia f;
                          f.cREL = QStringLiteral("46");
@@ -292,7 +304,8 @@ int main(int argc, char** argv)
                      }});
     casos.push_back({"service-order inquiry (list by internal control, then the order's record)", false, [&] {
                          ui::ModeloGrade grade;
-                         service::consulta::FiltroLista f{service::consulta::ChaveLista::CONTROLE_INTERNO, QStringLiteral("P012345")};
+                         service::consulta::FiltroLista f{service::consulta::ChaveLista::CONTROLE_INTERNO,
+                                                          QStringLiteral("P012345")};
                          service::consulta::CARREGAR_LISTA_OS(grade, f, hoje);
                          const long long os = 1012345;
                          service::consulta::CARREGAR_OS_CONSULTA(os);
@@ -463,14 +476,14 @@ int main(int argc, char** argv)
                          desk::BUSCAR_UF_DDD_CIDADE(QStringLiteral("CIDADE VOLUME 77"));
                          services::BUSCAR_ENDERECO_CEP(QStringLiteral("50077-000"));
                      }});
-    casos.push_back({"contacts agenda: a user's contacts by part of a name, one contact, its postal code (20 times)",
-                     false, [&] {
-                         for (int vez = 0; vez < 20; ++vez) {
-                             desk::PESQUISAR_AGENDA(1007, QStringLiteral("VOLUME 12"));
-                             desk::BUSCAR_CONTATO_AGENDA(1000007, 1007);
-                             services::BUSCAR_ENDERECO_CEP(QStringLiteral("50077-000"));
-                         }
-                     }});
+    casos.push_back(
+        {"contacts agenda: a user's contacts by part of a name, one contact, its postal code (20 times)", false, [&] {
+             for (int vez = 0; vez < 20; ++vez) {
+                 desk::PESQUISAR_AGENDA(1007, QStringLiteral("VOLUME 12"));
+                 desk::BUSCAR_CONTATO_AGENDA(1000007, 1007);
+                 services::BUSCAR_ENDERECO_CEP(QStringLiteral("50077-000"));
+             }
+         }});
     // a few milliseconds of work: twenty searches a round, so the machine's noise does not decide
     casos.push_back({"internal mail: party search by telephone and document (20 times)", false, [&] {
                          for (int vez = 0; vez < 20; ++vez) {
@@ -486,26 +499,24 @@ int main(int argc, char** argv)
                      }});
 
     // a few milliseconds of work: ten rounds a run
-    casos.push_back({"task manager: lists of every view and order, one task, its party, codes, sheets (10 times)", false,
-                     [&] {
-                         for (int vez = 0; vez < 10; ++vez) {
-                             for (const QString& visao : desk::VISOES_GERSERV())
-                                 for (const QString& ordem : desk::ORDENS_GERSERV())
-                                     desk::CARREGAR_LISTA_GERSERV({QStringLiteral("1007"), visao, ordem});
-                             desk::BUSCAR_GERSERV(1000007);
-                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("CLIENTE"), QStringLiteral("1000007"), {});
-                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("FORNECEDOR"), QStringLiteral("1000007"), {});
-                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("FUNCIONARIO"), {},
-                                                        QStringLiteral("FUNCIONARIO VOLUME 7"));
-                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("FABRICANTE"), {},
-                                                        QStringLiteral("FABRICANTE VOLUME 7"));
-                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("TRANSPORTADORA"), {},
-                                                        QStringLiteral("TRANSPORTADORA VOLUME 7"));
-                             desk::BUSCAR_CF_FUNCIONARIO(QStringLiteral("FUNCIONARIO VOLUME 7"));
-                             desk::BUSCAR_CODIGO_TAREFA(QStringLiteral("TAREFA VOLUME 7"));
-                             desk::LER_IMPRCORREIO(QStringLiteral("ESTACAO7"));
-                         }
-                     }});
+    casos.push_back(
+        {"task manager: lists of every view and order, one task, its party, codes, sheets (10 times)", false, [&] {
+             for (int vez = 0; vez < 10; ++vez) {
+                 for (const QString& visao : desk::VISOES_GERSERV())
+                     for (const QString& ordem : desk::ORDENS_GERSERV())
+                         desk::CARREGAR_LISTA_GERSERV({QStringLiteral("1007"), visao, ordem});
+                 desk::BUSCAR_GERSERV(1000007);
+                 desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("CLIENTE"), QStringLiteral("1000007"), {});
+                 desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("FORNECEDOR"), QStringLiteral("1000007"), {});
+                 desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("FUNCIONARIO"), {}, QStringLiteral("FUNCIONARIO VOLUME 7"));
+                 desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("FABRICANTE"), {}, QStringLiteral("FABRICANTE VOLUME 7"));
+                 desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("TRANSPORTADORA"), {},
+                                            QStringLiteral("TRANSPORTADORA VOLUME 7"));
+                 desk::BUSCAR_CF_FUNCIONARIO(QStringLiteral("FUNCIONARIO VOLUME 7"));
+                 desk::BUSCAR_CODIGO_TAREFA(QStringLiteral("TAREFA VOLUME 7"));
+                 desk::LER_IMPRCORREIO(QStringLiteral("ESTACAO7"));
+             }
+         }});
 
     // the help system: the documentation browser's lists and count, the lookups of its tree and
     // the status lookup
@@ -513,53 +524,54 @@ int main(int argc, char** argv)
                          desk::CARREGAR_PROCESSOS_DOC({});
                          desk::CONTAR_STATUS_PROCESSOS();
                      }});
-    casos.push_back({"documentation browser: the processes of one subject, topic, procedure, form, module, status",
-                     false, [] {
-                         const QString v = QStringLiteral("1000123");
-                         for (QString desk::FiltroProcessos::*campo :
-                              {&desk::FiltroProcessos::AST, &desk::FiltroProcessos::TOP, &desk::FiltroProcessos::PRC,
-                               &desk::FiltroProcessos::PSE, &desk::FiltroProcessos::CFS}) {
-                             desk::FiltroProcessos f;
-                             f.*campo = campo == &desk::FiltroProcessos::AST ? QStringLiteral("1000012") : v;
-                             desk::CARREGAR_PROCESSOS_DOC(f);
-                         }
-                         desk::FiltroProcessos modulo;
-                         modulo.CMS = QStringLiteral("11");
-                         modulo.PRC = v;
-                         desk::CARREGAR_PROCESSOS_DOC(modulo);
-                         desk::FiltroProcessos status;
-                         status.IDPSE = QStringLiteral("7");
-                         status.TOP = QStringLiteral("1000040");
-                         desk::CARREGAR_PROCESSOS_DOC(status);
-                     }});
+    casos.push_back(
+        {"documentation browser: the processes of one subject, topic, procedure, form, module, status", false, [] {
+             const QString v = QStringLiteral("1000123");
+             for (QString desk::FiltroProcessos::*campo :
+                  {&desk::FiltroProcessos::AST, &desk::FiltroProcessos::TOP, &desk::FiltroProcessos::PRC,
+                   &desk::FiltroProcessos::PSE, &desk::FiltroProcessos::CFS}) {
+                 desk::FiltroProcessos f;
+                 f.*campo = campo == &desk::FiltroProcessos::AST ? QStringLiteral("1000012") : v;
+                 desk::CARREGAR_PROCESSOS_DOC(f);
+             }
+             desk::FiltroProcessos modulo;
+             modulo.CMS = QStringLiteral("11");
+             modulo.PRC = v;
+             desk::CARREGAR_PROCESSOS_DOC(modulo);
+             desk::FiltroProcessos status;
+             status.IDPSE = QStringLiteral("7");
+             status.TOP = QStringLiteral("1000040");
+             desk::CARREGAR_PROCESSOS_DOC(status);
+         }});
     casos.push_back({"documentation browser: every active form", true, [] { desk::CARREGAR_FORMULARIOS_DOC({}); }});
     // a few milliseconds of lookups: twenty rounds, so the machine's noise does not decide
-    casos.push_back({"documentation browser: the forms of one module and one form, the tree's lookups (20 times)", false, [] {
-                       for (int vez = 0; vez < 20; ++vez) {
-                         desk::CARREGAR_FORMULARIOS_DOC({{}, QStringLiteral("7")});
-                         desk::CARREGAR_FORMULARIOS_DOC({QStringLiteral("1000077"), {}});
-                         services::BUSCAR_CODIGO_ASSUNTO(QStringLiteral("ASSUNTO VOLUME 7"));
-                         services::BUSCAR_CODIGO_TOPICO(QStringLiteral("TOPICO VOLUME 77"));
-                         core::BUSCAR_PRC_POR_PROCEDIMENTO(QStringLiteral("PROCEDIMENTO VOLUME 777"));
-                         services::BUSCAR_PSE_POR_SELECAO(QStringLiteral("PROCESSO VOLUME 7777"));
-                         services::BUSCAR_CODIGO_FORMULARIO(QStringLiteral("FORMULARIO VOLUME 777"));
-                         desk::BUSCAR_STATUS_SPS(250);
-                       }
-                     }});
+    casos.push_back(
+        {"documentation browser: the forms of one module and one form, the tree's lookups (20 times)", false, [] {
+             for (int vez = 0; vez < 20; ++vez) {
+                 desk::CARREGAR_FORMULARIOS_DOC({{}, QStringLiteral("7")});
+                 desk::CARREGAR_FORMULARIOS_DOC({QStringLiteral("1000077"), {}});
+                 services::BUSCAR_CODIGO_ASSUNTO(QStringLiteral("ASSUNTO VOLUME 7"));
+                 services::BUSCAR_CODIGO_TOPICO(QStringLiteral("TOPICO VOLUME 77"));
+                 core::BUSCAR_PRC_POR_PROCEDIMENTO(QStringLiteral("PROCEDIMENTO VOLUME 777"));
+                 services::BUSCAR_PSE_POR_SELECAO(QStringLiteral("PROCESSO VOLUME 7777"));
+                 services::BUSCAR_CODIGO_FORMULARIO(QStringLiteral("FORMULARIO VOLUME 777"));
+                 desk::BUSCAR_STATUS_SPS(250);
+             }
+         }});
 
     // the process manual: the tree level by level, a process's reports and a report's
     // print definitions (twenty rounds of quick lookups), and the forms' update level
-    casos.push_back({"process manual: the tree's lists, a process's reports, a report's print definitions (20 times)", false,
-                     [] {
-                         for (int vez = 0; vez < 20; ++vez) {
-                             desk::TOPICOS_DO_ASSUNTO(1000012);
-                             desk::PROCEDIMENTOS_DO_TOPICO(1000123);
-                             desk::PROCESSOS_DO_PROCEDIMENTO(1001234);
-                             desk::RELATORIOS_DO_PROCESSO(1012345);
-                             desk::ESPECIFICACOES_DO_RELATORIO(1000077);
-                             desk::BUSCAR_ESPECIFICACAO(1000077, QStringLiteral("ESPECIFICACAO 1"));
-                         }
-                     }});
+    casos.push_back(
+        {"process manual: the tree's lists, a process's reports, a report's print definitions (20 times)", false, [] {
+             for (int vez = 0; vez < 20; ++vez) {
+                 desk::TOPICOS_DO_ASSUNTO(1000012);
+                 desk::PROCEDIMENTOS_DO_TOPICO(1000123);
+                 desk::PROCESSOS_DO_PROCEDIMENTO(1001234);
+                 desk::RELATORIOS_DO_PROCESSO(1012345);
+                 desk::ESPECIFICACOES_DO_RELATORIO(1000077);
+                 desk::BUSCAR_ESPECIFICACAO(1000077, QStringLiteral("ESPECIFICACAO 1"));
+             }
+         }});
     casos.push_back({"process manual: the forms' update level (every form)", true, [] {
                          desk::ESTATISTICA_MERIDANO18();
                          desk::NOMES_MODULOS();
@@ -581,7 +593,8 @@ int main(int argc, char** argv)
         geral.FORMA = QStringLiteral("MES/ANO");
         geral.DATA = QStringLiteral("11/2026");
         geral.ORDENAR = QStringLiteral("Ordem Serviço");
-        casos.push_back({"external-repair query: general list (133) of a month (10 times)", false, ctrlepf(ListaCtrlepf::Geral, geral)});
+        casos.push_back({"external-repair query: general list (133) of a month (10 times)", false,
+                         ctrlepf(ListaCtrlepf::Geral, geral)});
         external_repair::FiltroConsultaCtrlepf pendencia;
         pendencia.cREL = QStringLiteral("130");
         pendencia.ORDENAR = QStringLiteral("Ordem Serviço");
@@ -639,37 +652,39 @@ int main(int argc, char** argv)
     // the correction register: the summary of the open errors unfiltered and under each filter, the
     // occurrences of one day, one error with its occurrences, one request with its linked error,
     // the request by number and the open request of a process; a few milliseconds, twenty rounds
-    casos.push_back({"correction register: open errors by filter, one day's occurrences, an error, a request (20 times)",
-                     false, [&] {
-                         for (int vez = 0; vez < 20; ++vez) {
-                             desk::FiltroErros f;
-                             f.ORDEM = QStringLiteral("DATA EMISSAO");
-                             if (desk::CARREGAR_RESUMO_ERROS(f).empty()) std::fprintf(stderr, "no open error\n");
-                             f.CMS = QStringLiteral("11");
-                             f.CFS = QStringLiteral("111");
-                             f.CUS = QStringLiteral("1050");
-                             f.ERRO = QStringLiteral("PROCEDIMENTO_50");
-                             f.ORDEM = QStringLiteral("ERRO");
-                             desk::CARREGAR_RESUMO_ERROS(f);
-                             desk::FiltroErros dia;
-                             dia.DATA = QStringLiteral("01/06/2026");
-                             dia.CUS = QStringLiteral("1050");
-                             desk::CARREGAR_OCORRENCIAS_ERROS(dia);
-                             desk::BUSCAR_ERRO_DSIC(QStringLiteral("1000050"));
-                             desk::CARREGAR_OCORRENCIAS_DO_ERRO(QStringLiteral("1000050"));
-                             desk::BUSCAR_SOLICITACAO_DSIC(QStringLiteral("1000007"));
-                             desk::BUSCAR_DSIC_NUMERO(QStringLiteral("1000007"));
-                             desk::BUSCAR_DSIC_PROCESSO(QStringLiteral("100007"), QStringLiteral("2"));
-                         }
-                     }});
+    casos.push_back(
+        {"correction register: open errors by filter, one day's occurrences, an error, a request (20 times)", false,
+         [&] {
+             for (int vez = 0; vez < 20; ++vez) {
+                 desk::FiltroErros f;
+                 f.ORDEM = QStringLiteral("DATA EMISSAO");
+                 if (desk::CARREGAR_RESUMO_ERROS(f).empty()) std::fprintf(stderr, "no open error\n");
+                 f.CMS = QStringLiteral("11");
+                 f.CFS = QStringLiteral("111");
+                 f.CUS = QStringLiteral("1050");
+                 f.ERRO = QStringLiteral("PROCEDIMENTO_50");
+                 f.ORDEM = QStringLiteral("ERRO");
+                 desk::CARREGAR_RESUMO_ERROS(f);
+                 desk::FiltroErros dia;
+                 dia.DATA = QStringLiteral("01/06/2026");
+                 dia.CUS = QStringLiteral("1050");
+                 desk::CARREGAR_OCORRENCIAS_ERROS(dia);
+                 desk::BUSCAR_ERRO_DSIC(QStringLiteral("1000050"));
+                 desk::CARREGAR_OCORRENCIAS_DO_ERRO(QStringLiteral("1000050"));
+                 desk::BUSCAR_SOLICITACAO_DSIC(QStringLiteral("1000007"));
+                 desk::BUSCAR_DSIC_NUMERO(QStringLiteral("1000007"));
+                 desk::BUSCAR_DSIC_PROCESSO(QStringLiteral("100007"), QStringLiteral("2"));
+             }
+         }});
 
     // the direct purchase order screen: the start's workflow list of process 162; an order found
     // by its supplier order's number and checked for the reversal, then shown with its items and
     // the order's own instalments
-    casos.push_back({"direct purchase order: the workflow list", false, [] {
-                         if (services::LISTAR_FLUXO_PROCESSOS(purchasing::PSE_FLUXO_OCF, purchasing::PSE_FLUXO_OCF).empty())
-                             std::fprintf(stderr, "the workflow list is empty\n");
-                     }});
+    casos.push_back(
+        {"direct purchase order: the workflow list", false, [] {
+             if (services::LISTAR_FLUXO_PROCESSOS(purchasing::PSE_FLUXO_OCF, purchasing::PSE_FLUXO_OCF).empty())
+                 std::fprintf(stderr, "the workflow list is empty\n");
+         }});
     casos.push_back({"direct purchase order: an order by its supplier order, its items and forecast", false, [] {
                          const auto ocf = purchasing::BUSCAR_OCF_POR_PCFOR(1012340);
                          if (!ocf) std::fprintf(stderr, "the supplier order names no order\n");
@@ -682,8 +697,8 @@ int main(int argc, char** argv)
 
     // the set-based writes of the report centre: their plans only (the floor times reads)
     std::vector<Caso> escritas;
-    escritas.push_back({"report centre: the deadline update of the open items", false,
-                        [&] { reports::ATUALIZAR_PRAZO({}, hoje); }});
+    escritas.push_back(
+        {"report centre: the deadline update of the open items", false, [&] { reports::ATUALIZAR_PRAZO({}, hoje); }});
     escritas.push_back({"report centre: the left-in-month collection of a month", false, [] {
                             reports::FiltroSaiuMes f;
                             f.colunaData = QString::fromUtf8("Data Emissão");
@@ -769,8 +784,9 @@ int main(int argc, char** argv)
         if (soPlanos || c.soPlanos || !falha.isEmpty()) continue;
         long long linhas = 0;
         if (!umaVezLado.isEmpty()) {
-            umaVez(umaVezLado == QLatin1String("floor") ? std::function<void()>([&] { linhas = piso.rodar(statements); })
-                                                       : c.caminho);
+            umaVez(umaVezLado == QLatin1String("floor")
+                       ? std::function<void()>([&] { linhas = piso.rodar(statements); })
+                       : c.caminho);
             continue;
         }
         // the quick searches take more rounds: their ratio then holds against a busy machine

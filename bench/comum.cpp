@@ -48,15 +48,17 @@ void prepararInstalacao(const db::ParametrosConexao& p, const QString& pasta)
 {
     qputenv("KALDO_DIR", pasta.toLocal8Bit());
     // the business database and the documentation database, both in the volume schema
-    for (const QString& arquivo : {QStringLiteral("MERIDANO18.INI"), core::ARQUIVO_CONEXAO(QStringLiteral("MERIDANO_DOC"))}) {
+    for (const QString& arquivo :
+         {QStringLiteral("MERIDANO18.INI"), core::ARQUIVO_CONEXAO(QStringLiteral("MERIDANO_DOC"))}) {
         QFile f(QDir(pasta).filePath(arquivo));
         if (!f.open(QIODevice::WriteOnly)) {
             std::fprintf(stderr, "cannot write the connection file in %s\n", qPrintable(pasta));
             std::exit(2);
         }
         QString senha = p.senha;
-        const QString linhas = "Servidor = " + p.servidor + "\r\nusuario=" + p.usuario + "\r\nSenha =" +
-                               core::EMBARALHAR_SENHA(senha) + "\r\nBanco =" + p.banco + "\r\n" + pasta + "\r\n";
+        const QString linhas = "Servidor = " + p.servidor + "\r\nusuario=" + p.usuario +
+                               "\r\nSenha =" + core::EMBARALHAR_SENHA(senha) + "\r\nBanco =" + p.banco + "\r\n" +
+                               pasta + "\r\n";
         f.write(linhas.toLatin1());
     }
 }
@@ -191,8 +193,9 @@ QStringList statementsDe(const db::ParametrosConexao& p, const std::function<voi
         executarBruto(bd, "SET GLOBAL general_log = 0");
         QSqlQuery q(bd);
         // the path's own reads (this connection's statements are left out)
-        q.prepare("SELECT argument FROM mysql.general_log WHERE command_type = 'Query' AND thread_id <> CONNECTION_ID() "
-                  "ORDER BY event_time");
+        q.prepare(
+            "SELECT argument FROM mysql.general_log WHERE command_type = 'Query' AND thread_id <> CONNECTION_ID() "
+            "ORDER BY event_time");
         if (!q.exec()) {
             std::fprintf(stderr, "cannot read the general log: %s\n", qPrintable(q.lastError().text()));
             std::exit(2);
@@ -266,7 +269,8 @@ std::vector<QStringList> Piso::linhas(const QStringList& statements) const
     std::vector<QStringList> r(statements.size());
     percorrer(bd(), statements, [&](int s, const QSqlQuery& q, int colunas) {
         QStringList linha;
-        for (int i = 0; i < colunas; ++i) linha << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+        for (int i = 0; i < colunas; ++i)
+            linha << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
         r[s] << linha.join(QLatin1Char('\t'));
     });
     for (QStringList& linhas : r) linhas.sort();

@@ -41,9 +41,9 @@ int main(int argc, char** argv)
     linha(dados);
 
     QDir().mkpath(pasta);
-    for (const char* nome : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI", "MERIDANO18_CONFMRD.INI",
-                             "MERIDANO18_IMPR.INI", "MERIDANO18_CEP.INI", "MERIDANO18_SPED.INI", "MERIDANO18_ZTR.INI",
-                             "FINANCEIRO.INI"}) {
+    for (const char* nome :
+         {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI", "MERIDANO18_CONFMRD.INI", "MERIDANO18_IMPR.INI",
+          "MERIDANO18_CEP.INI", "MERIDANO18_SPED.INI", "MERIDANO18_ZTR.INI", "FINANCEIRO.INI"}) {
         QFile f(QDir(pasta).filePath(nome));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             !f.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || f.write(corpo) != corpo.size()) {

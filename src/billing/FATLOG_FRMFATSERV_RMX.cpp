@@ -69,9 +69,9 @@ FATLOG_FRMFATSERV_RMX::FATLOG_FRMFATSERV_RMX() : TelaProtocolo("FATLOG_FRMFATSER
 void FATLOG_FRMFATSERV_RMX::criarControles()
 {
     // --- top: process choice with the protocol number, the status of a shown protocol, help line
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE A OPÇÃO"},
-                           {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 6840, 60, 5040, 780,
-                            "SPS-STATUS DO PROCESSO MERIDANO"}});
+    tabela<Moldura>(
+        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE A OPÇÃO"},
+               {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 6840, 60, 5040, 780, "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 4200, 315}});
     tabela<Moldura>(FRAOPCAO, {{&FRACONTROLE, "FRACONTROLE", 4440, 120, 2040, 600}});
     tabela<Rotulo>(FRACONTROLE, {{nullptr, "LBLMRMX", 60, 260, 500, 285, "RMX"}});
@@ -89,33 +89,105 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
                                   {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL", 1380, 220, 10260, 500}});
 
     // --- hidden state
-    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},         {&LBLPRC, "LBLPRC"},
-                   {&LBLOUTROFORM, "LBLOUTROFORM"}, {&LBLMDADOS, "LBLMDADOS"}, {&LBLSELECAO, "LBLSELECAO"},
-                   {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLnLOG, "LBLnLOG"},   {&LBLCTRLE, "LBLCTRLE"},
-                   {&LBLIDtRS, "LBLIDtRS"},         {&LBLCRS, "LBLCRS"},       {&LBLCMZ, "LBLCMZ"},
-                   {&LBLMATRIZ, "LBLMATRIZ"},       {&LBLIDtRMX, "LBLIDtRMX"}, {&LBLIBM, "LBLIBM"},
-                   {&LBLNR_NFE, "LBLNR_NFE"},       {&LBLDT_NFE, "LBLDT_NFE"}, {&LBLCNOP, "LBLCNOP"},
-                   {&LBLCCSP, "LBLCCSP"},           {&LBLStDev, "LBLStDev"},   {&LBLCODPROD, "LBLCODPROD"},
-                   {&LBLNR_OCC, "LBLNR_OCC"},       {&LBLORDEMCOMPRA, "LBLORDEMCOMPRA"}, {&LBLLSTR, "LBLLSTR"},
-                   {&LBLRSTR, "LBLRSTR"},           {&LBLIDpRNF, "LBLIDpRNF"}, {&LBLcDepto, "LBLcDepto"},
-                   {&LBLcSetor, "LBLcSetor"},       {&LBLPRNF, "LBLPRNF"},     {&LBLOFE, "LBLOFE"},
-                   {&LBLRMX, "LBLRMX"},             {&LBLNR_FISCAL, "LBLNR_FISCAL"}, {&LBLNR_FAT, "LBLNR_FAT"},
-                   {&LBLTPAR, "LBLTPAR"},           {&LBLCFOPS, "LBLCFOPS"},   {&LBLcFRETE, "LBLcFRETE"},
-                   {&LBLMODFRETE, "LBLMODFRETE"},   {&LBLIDtCTRLS, "LBLIDtCTRLS"}, {&LBLcTP, "LBLcTP"},
-                   {&LBLTTCM, "LBLTTCM"},           {&LBLIDtEMB, "LBLIDtEMB"}, {&LBLQTD_IPRNF, "LBLQTD_IPRNF"},
-                   {&LBLITEMS, "LBLITEMS"},         {&LBLNR_INS, "LBLNR_INS"}, {&LBLIDtransp, "LBLIDtransp"},
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLOUTROFORM, "LBLOUTROFORM"},
+                   {&LBLMDADOS, "LBLMDADOS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLnLOG, "LBLnLOG"},
+                   {&LBLCTRLE, "LBLCTRLE"},
+                   {&LBLIDtRS, "LBLIDtRS"},
+                   {&LBLCRS, "LBLCRS"},
+                   {&LBLCMZ, "LBLCMZ"},
+                   {&LBLMATRIZ, "LBLMATRIZ"},
+                   {&LBLIDtRMX, "LBLIDtRMX"},
+                   {&LBLIBM, "LBLIBM"},
+                   {&LBLNR_NFE, "LBLNR_NFE"},
+                   {&LBLDT_NFE, "LBLDT_NFE"},
+                   {&LBLCNOP, "LBLCNOP"},
+                   {&LBLCCSP, "LBLCCSP"},
+                   {&LBLStDev, "LBLStDev"},
+                   {&LBLCODPROD, "LBLCODPROD"},
+                   {&LBLNR_OCC, "LBLNR_OCC"},
+                   {&LBLORDEMCOMPRA, "LBLORDEMCOMPRA"},
+                   {&LBLLSTR, "LBLLSTR"},
+                   {&LBLRSTR, "LBLRSTR"},
+                   {&LBLIDpRNF, "LBLIDpRNF"},
+                   {&LBLcDepto, "LBLcDepto"},
+                   {&LBLcSetor, "LBLcSetor"},
+                   {&LBLPRNF, "LBLPRNF"},
+                   {&LBLOFE, "LBLOFE"},
+                   {&LBLRMX, "LBLRMX"},
+                   {&LBLNR_FISCAL, "LBLNR_FISCAL"},
+                   {&LBLNR_FAT, "LBLNR_FAT"},
+                   {&LBLTPAR, "LBLTPAR"},
+                   {&LBLCFOPS, "LBLCFOPS"},
+                   {&LBLcFRETE, "LBLcFRETE"},
+                   {&LBLMODFRETE, "LBLMODFRETE"},
+                   {&LBLIDtCTRLS, "LBLIDtCTRLS"},
+                   {&LBLcTP, "LBLcTP"},
+                   {&LBLTTCM, "LBLTTCM"},
+                   {&LBLIDtEMB, "LBLIDtEMB"},
+                   {&LBLQTD_IPRNF, "LBLQTD_IPRNF"},
+                   {&LBLITEMS, "LBLITEMS"},
+                   {&LBLNR_INS, "LBLNR_INS"},
+                   {&LBLIDtransp, "LBLIDtransp"},
                    {&LBLIDVolume, "LBLIDVolume"}});
     // the rest of the contract, read and written by name by the steps of the pre-note and the
     // conclusion
-    for (const char* nome :
-         {"LBLSPS_NEW", "LBLSEMANA", "LBLPSIBM", "LBLUF_Orig", "LBLUF_Dest", "LBLcRT_Emit", "LBLcMunFG",
-          "LBLEMITENTE", "LBLTIPO_RS_Emit", "LBLTIPO_RS_Dest", "LBLDESTINATARIO", "LBLIERG_Dest", "LBLCNPJCPF_Dest",
-          "LBLOpfi", "LBLTIPO_OPFI", "LBLFORMA_OPFI", "LBLOPERACAO_FINANCEIRA", "LBLITEM_OCC", "LBLvVda", "LBLvSERV",
-          "LBLvFat", "LBLCNOPS", "LBLIDtPSS", "LBLIDRMX", "LBLnFat", "LBLNR_RECEITA", "LBLvRECEITA", "LBLvTotFat",
-          "LBLvTotVda", "LBLvTotServ", "LBLFC_DT_HR_EM_RMX", "LBLTIPO_RMX", "LBLNOME_PRENOTA", "LBLIDtPRNF",
-          "LBLTIPO_PRENOTA", "LBLNATUREZA_OPERACAO", "LBLPROTOCOLO", "LBLNOME_RSTR", "LBLSTATUS_DEV", "LBLnLOGRMX",
-          "LBLinfAdCpl", "LBLinfAdFisco", "LBLpIcms", "LBLSIGLATOTPEDIDO", "LBLSIGLATOTVENDA", "LBLfOpfi", "LBLTOpfi",
-          "LBLDT_VCTO", "LBLMOEDA", "LBLcMO", "LBLCFMO"})
+    for (const char* nome : {"LBLSPS_NEW",
+                             "LBLSEMANA",
+                             "LBLPSIBM",
+                             "LBLUF_Orig",
+                             "LBLUF_Dest",
+                             "LBLcRT_Emit",
+                             "LBLcMunFG",
+                             "LBLEMITENTE",
+                             "LBLTIPO_RS_Emit",
+                             "LBLTIPO_RS_Dest",
+                             "LBLDESTINATARIO",
+                             "LBLIERG_Dest",
+                             "LBLCNPJCPF_Dest",
+                             "LBLOpfi",
+                             "LBLTIPO_OPFI",
+                             "LBLFORMA_OPFI",
+                             "LBLOPERACAO_FINANCEIRA",
+                             "LBLITEM_OCC",
+                             "LBLvVda",
+                             "LBLvSERV",
+                             "LBLvFat",
+                             "LBLCNOPS",
+                             "LBLIDtPSS",
+                             "LBLIDRMX",
+                             "LBLnFat",
+                             "LBLNR_RECEITA",
+                             "LBLvRECEITA",
+                             "LBLvTotFat",
+                             "LBLvTotVda",
+                             "LBLvTotServ",
+                             "LBLFC_DT_HR_EM_RMX",
+                             "LBLTIPO_RMX",
+                             "LBLNOME_PRENOTA",
+                             "LBLIDtPRNF",
+                             "LBLTIPO_PRENOTA",
+                             "LBLNATUREZA_OPERACAO",
+                             "LBLPROTOCOLO",
+                             "LBLNOME_RSTR",
+                             "LBLSTATUS_DEV",
+                             "LBLnLOGRMX",
+                             "LBLinfAdCpl",
+                             "LBLinfAdFisco",
+                             "LBLpIcms",
+                             "LBLSIGLATOTPEDIDO",
+                             "LBLSIGLATOTVENDA",
+                             "LBLfOpfi",
+                             "LBLTOpfi",
+                             "LBLDT_VCTO",
+                             "LBLMOEDA",
+                             "LBLcMO",
+                             "LBLCFMO"})
         criarOculto<Rotulo>(QString::fromLatin1(nome), this);
     for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
         criarOculto<Rotulo>(QString::fromLatin1(c.rotulo), this);
@@ -124,8 +196,8 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
     mostrarPrenota();
     mostrarTotais();
     // the transport codes shown beside their choice
-    for (const auto& [rotulo, pai, x, y] : {std::tuple{LBLMODFRETE, FRATRANSPORTE, 6760, 780},
-                                            std::tuple{LBLcTP, FRATRANSPORTADORA, 7440, 1140}}) {
+    for (const auto& [rotulo, pai, x, y] :
+         {std::tuple{LBLMODFRETE, FRATRANSPORTE, 6760, 780}, std::tuple{LBLcTP, FRATRANSPORTADORA, 7440, 1140}}) {
         rotulo->setParent(pai);
         rotulo->setGeometry(px(x), px(y), px(900), px(285));
         rotulo->show();
@@ -151,8 +223,9 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
     MNU_RMX_REIMPRIMIR = menu("MNU_RMX_REIMPRIMIR", "REIMPRIMIR", MNU_RMX);
     MNU_RMX_REPARO = menu("MNU_RMX_REPARO", QStringLiteral("MANUTENÇÃO"), MNU_RMX);
 
-    for (Combo* lista : {CMBSEL, CMBTIPORAZAO, CMBRAZAOSOCIAL, CMBORDENAR, CMBSITITEM, CMBNOME_DEPTO, CMBNOME_SETOR,
-                         CMBTIPO_ENTREGA, CMBMODALIDADE_FRETE, CMBTIPO_EMB, CMBNOME_FRETE, CMBRECUSA, CMBJUSTIFICATIVA, CMBTIPO_CTRLS, CMBTIPO_COLETA})
+    for (Combo* lista :
+         {CMBSEL, CMBTIPORAZAO, CMBRAZAOSOCIAL, CMBORDENAR, CMBSITITEM, CMBNOME_DEPTO, CMBNOME_SETOR, CMBTIPO_ENTREGA,
+          CMBMODALIDADE_FRETE, CMBTIPO_EMB, CMBNOME_FRETE, CMBRECUSA, CMBJUSTIFICATIVA, CMBTIPO_CTRLS, CMBTIPO_COLETA})
         lista->setEditable(false);
     TXTJUSTIFICATIVA->setMaxLength(255);
 }
@@ -168,14 +241,16 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     TABPRENOTA = criar<Abas>("TABPRENOTA", 60, 60, L, A, TABGERAL->pagina(ABA_PRENOTA));
     TABPRENOTA->criarAbas({QStringLiteral("Emissão "), "Prenota Fiscal", "RMX", "RMX Recusado", "IBM", "Nota Entrada"});
     const int l = L - 240, a = A - 600;
-    tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_EMISSAO), {{&FRAPRENOTA_EMISSAO, "FRAPRENOTA_EMISSAO", 60, 60, l, a, "EMISSÃO"}});
+    tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_EMISSAO),
+                    {{&FRAPRENOTA_EMISSAO, "FRAPRENOTA_EMISSAO", 60, 60, l, a, "EMISSÃO"}});
     tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_FISCAL),
                     {{&FRAPRENOTA_PRENOTAFISCAL, "FRAPRENOTA_PRENOTAFISCAL", 60, 60, l, a, "PRENOTA FISCAL"}});
     tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_RMX), {{&FRAPRENOTA_RMX, "FRAPRENOTA_RMX", 60, 60, l, a, "RMX"}});
     tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_RMX_RECUSADO),
                     {{&FRAPRENOTA_RMX_RECUSADO, "FRAPRENOTA_RMX_RECUSADO", 60, 60, l, a, "RMX RECUSADO"}});
     tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_IBM), {{&FRAPRENOTA_IBM, "FRAPRENOTA_IBM", 60, 60, l, a, "IBM"}});
-    tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_NFE), {{&FRAPRENOTA_NFE, "FRAPRENOTA_NFE", 60, 60, l, a, "NOTA ENTRADA"}});
+    tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_NFE),
+                    {{&FRAPRENOTA_NFE, "FRAPRENOTA_NFE", 60, 60, l, a, "NOTA ENTRADA"}});
     tabela<Rotulo>(FRAPRENOTA_RMX, {{nullptr, "LBLMRMX_PRENOTA", 120, 360, 1800, 285, "RMX Nr .:"},
                                     {nullptr, "LBLMOBS_EM", 120, 780, 4000, 285, "OBSERVAÇÃO DO ENVIO"}});
     tabela<CaixaTexto>(FRAPRENOTA_RMX, {{&TXTOBS_EM, "TXTOBS_EM", 120, 1140, l - 240, 315}});
@@ -185,7 +260,8 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     OPTNORMAL->setChecked(true);
     tabela<Rotulo>(FRAPRENOTA_IBM, {{&LBLVEMIBM, "LBLVEMIBM", 120, 360, 3000, 285}});
     tabela<Combo>(FRAPRENOTA_RMX_RECUSADO, {{&CMBRECUSA, "CMBRECUSA", 120, 360, 4000, 315}});
-    tabela<Rotulo>(FRAPRENOTA_RMX_RECUSADO, {{nullptr, "LBLMOBS_RECUSA", 120, 840, 4000, 285, "OBSERVAÇÕES DA RECUSA"}});
+    tabela<Rotulo>(FRAPRENOTA_RMX_RECUSADO,
+                   {{nullptr, "LBLMOBS_RECUSA", 120, 840, 4000, 285, "OBSERVAÇÕES DA RECUSA"}});
     tabela<CaixaTexto>(FRAPRENOTA_RMX_RECUSADO, {{&TXTOBS_RECUSA, "TXTOBS_RECUSA", 120, 1200, l - 240, 315}});
     TXTOBS_RECUSA->setMaxLength(255);
 
@@ -226,20 +302,23 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     tabela<CaixaTexto>(FRATRANSPORTE, {{&TXTQTD_VOL, "TXTQTD_VOL", 2640, 3860, 1200, 315}});
     // the carrier block: exit control, freight account with the carrier the freight dialog gives,
     // and the collection
-    tabela<Moldura>(FRATRANSPORTE, {{&FRATRANSPORTADORA, "FRATRANSPORTADORA", 120, 1140, 8400, 2220, "TRANSPORTADORA"}});
+    tabela<Moldura>(FRATRANSPORTE,
+                    {{&FRATRANSPORTADORA, "FRATRANSPORTADORA", 120, 1140, 8400, 2220, "TRANSPORTADORA"}});
     tabela<Rotulo>(FRATRANSPORTADORA, {{nullptr, "LBLMTIPO_CTRLS", 120, 320, 2280, 285, "TIPO DE SAIDA"},
                                        {&LBLMFRETE, "LBLMFRETE", 120, 740, 2280, 285, "CONTA FRETE .:"},
                                        {&LBLTRANSPORTADORA, "LBLTRANSPORTADORA", 2520, 1140, 4800, 285}});
     tabela<Combo>(FRATRANSPORTADORA, {{&CMBTIPO_CTRLS, "CMBTIPO_CTRLS", 2520, 280, 4000, 315},
                                       {&CMBNOME_FRETE, "CMBNOME_FRETE", 2520, 700, 4000, 315}});
-    tabela<Moldura>(FRATRANSPORTADORA, {{&FRACOLETA, "FRACOLETA", 120, 1500, 8160, 620,
-                                         "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:"}});
+    tabela<Moldura>(FRATRANSPORTADORA,
+                    {{&FRACOLETA, "FRACOLETA", 120, 1500, 8160, 620, "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:"}});
     tabela<Combo>(FRACOLETA, {{&CMBTIPO_COLETA, "CMBTIPO_COLETA", 120, 240, 4000, 315}});
     tabela<Grade>(FRATRANSPORTE, {{&GRIDESPECIEVOL, "GRIDESPECIEVOL", 120, 4320, L - 240, 840}});
-    tabela<Moldura>(TABGERAL->pagina(ABA_INDUSTRIA), {{&FRAINDUSTRIA, "FRAINDUSTRIA", 60, 60, L, A, "MAO DE OBRA / INSUMOS"}});
+    tabela<Moldura>(TABGERAL->pagina(ABA_INDUSTRIA),
+                    {{&FRAINDUSTRIA, "FRAINDUSTRIA", 60, 60, L, A, "MAO DE OBRA / INSUMOS"}});
     tabela<Grade>(FRAINDUSTRIA, {{&GRIDINSUMO, "GRIDINSUMO", 120, 300, L - 240, 2880},
                                  {&GRIDMAODEOBRA, "GRIDMAODEOBRA", 120, 3300, L - 240, 1800}});
-    tabela<Moldura>(TABGERAL->pagina(ABA_DADOS_AD), {{&FRADADOSAD, "FRADADOSAD", 60, 60, L, A, "Dados Adicionais-Fisco-Contribuinte"}});
+    tabela<Moldura>(TABGERAL->pagina(ABA_DADOS_AD),
+                    {{&FRADADOSAD, "FRADADOSAD", 60, 60, L, A, "Dados Adicionais-Fisco-Contribuinte"}});
 
     // 8: the list (material, protocols or workflow)
     tabela<Moldura>(TABGERAL->pagina(ABA_RESULTADO), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, "RESULTADO"}});
@@ -267,14 +346,21 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
 void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
 {
     // the pre-note's own state labels, shown on its first page with their captions
-    const std::pair<const char*, const char*> campos[] = {
-        {"PRENOTA", "LBLPRNF"},          {"TIPO PRENOTA", "LBLNOME_PRENOTA"}, {"OFE", "LBLOFE"},
-        {"CFOP", "LBLCFOPS"},            {"NATUREZA OPERAÇÃO", "LBLNATUREZA_OPERACAO"},
-        {"NF SAÍDA", "LBLNR_FISCAL"},    {"RMX", "LBLRMX"},                   {"TIPO RMX", "LBLTIPO_RMX"},
-        {"EMITIDO POR", "LBLFC_DT_HR_EM_RMX"}, {"NF ENTRADA", "LBLNR_NFE"},  {"DESTINATÁRIO", "LBLDESTINATARIO"}};
+    const std::pair<const char*, const char*> campos[] = {{"PRENOTA", "LBLPRNF"},
+                                                          {"TIPO PRENOTA", "LBLNOME_PRENOTA"},
+                                                          {"OFE", "LBLOFE"},
+                                                          {"CFOP", "LBLCFOPS"},
+                                                          {"NATUREZA OPERAÇÃO", "LBLNATUREZA_OPERACAO"},
+                                                          {"NF SAÍDA", "LBLNR_FISCAL"},
+                                                          {"RMX", "LBLRMX"},
+                                                          {"TIPO RMX", "LBLTIPO_RMX"},
+                                                          {"EMITIDO POR", "LBLFC_DT_HR_EM_RMX"},
+                                                          {"NF ENTRADA", "LBLNR_NFE"},
+                                                          {"DESTINATÁRIO", "LBLDESTINATARIO"}};
     int topo = 360;
     for (const auto& [legenda, nome] : campos) {
-        criar<Rotulo>(QStringLiteral("LBLMP_") + QString::fromLatin1(nome + 3), 120, topo, 2400, 285, FRAPRENOTA_EMISSAO)
+        criar<Rotulo>(QStringLiteral("LBLMP_") + QString::fromLatin1(nome + 3), 120, topo, 2400, 285,
+                      FRAPRENOTA_EMISSAO)
             ->setText(QString::fromUtf8(legenda));
         Rotulo* valor = controleComo<Rotulo>(QString::fromLatin1(nome));
         valor->setParent(FRAPRENOTA_EMISSAO);
@@ -284,7 +370,8 @@ void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
     }
 }
 
-void FATLOG_FRMFATSERV_RMX::mostrarRotulos(QWidget* moldura, std::initializer_list<std::pair<const char*, const char*>> campos,
+void FATLOG_FRMFATSERV_RMX::mostrarRotulos(QWidget* moldura,
+                                           std::initializer_list<std::pair<const char*, const char*>> campos,
                                            int colunas, int largura)
 {
     // each value label beside its caption, column after column of the frame
@@ -306,31 +393,55 @@ void FATLOG_FRMFATSERV_RMX::mostrarRotulos(QWidget* moldura, std::initializer_li
 void FATLOG_FRMFATSERV_RMX::mostrarTotais()
 {
     mostrarRotulos(FRAFISCAL,
-                   {{"PRODUTOS", "LBLvTotPROD"},       {"FRETE", "LBLvTotFRETE"},         {"SEGURO", "LBLvTotSEGURO"},
-                    {"OUTRAS DESPESAS", "LBLvTotOUTROS"}, {"DESCONTO", "LBLvTotDESC"},       {"BASE ICMS", "LBLvTotBCICMS"},
-                    {"ICMS", "LBLvTotICMS"},           {"BASE ICMS ST", "LBLvTotBCIST"},   {"ICMS ST", "LBLvTotIST"},
-                    {"ICMS DESONERADO", "LBLvTotICMSDESON"}, {"IPI", "LBLvTotIPI"},          {"IMPOSTO IMPORTAÇÃO", "LBLvTotIIMPORT"},
-                    {"BASE PIS", "LBLvTotBCPIS"},      {"PIS", "LBLvTotPIS"},             {"PIS ST", "LBLvTotPISST"},
-                    {"BASE COFINS", "LBLvTotBCCOFINS"}, {"COFINS", "LBLvTotCOFINS"},       {"COFINS ST", "LBLvTotCOFINSST"},
-                    {"TRIBUTOS ABATIDOS", "LBLvTotABTTRIB"}, {"TRIBUTOS", "LBLvTotTRIB"},  {"TOTAL DA NOTA", "LBLvTotNF"}},
+                   {{"PRODUTOS", "LBLvTotPROD"},
+                    {"FRETE", "LBLvTotFRETE"},
+                    {"SEGURO", "LBLvTotSEGURO"},
+                    {"OUTRAS DESPESAS", "LBLvTotOUTROS"},
+                    {"DESCONTO", "LBLvTotDESC"},
+                    {"BASE ICMS", "LBLvTotBCICMS"},
+                    {"ICMS", "LBLvTotICMS"},
+                    {"BASE ICMS ST", "LBLvTotBCIST"},
+                    {"ICMS ST", "LBLvTotIST"},
+                    {"ICMS DESONERADO", "LBLvTotICMSDESON"},
+                    {"IPI", "LBLvTotIPI"},
+                    {"IMPOSTO IMPORTAÇÃO", "LBLvTotIIMPORT"},
+                    {"BASE PIS", "LBLvTotBCPIS"},
+                    {"PIS", "LBLvTotPIS"},
+                    {"PIS ST", "LBLvTotPISST"},
+                    {"BASE COFINS", "LBLvTotBCCOFINS"},
+                    {"COFINS", "LBLvTotCOFINS"},
+                    {"COFINS ST", "LBLvTotCOFINSST"},
+                    {"TRIBUTOS ABATIDOS", "LBLvTotABTTRIB"},
+                    {"TRIBUTOS", "LBLvTotTRIB"},
+                    {"TOTAL DA NOTA", "LBLvTotNF"}},
                    3, 3480);
     mostrarRotulos(FRAFIN_RECEITA,
-                   {{"MOEDA", "LBLSIGLATOTPEDIDO"}, {"SERVIÇOS", "LBLvTotServ"}, {"VENDAS", "LBLvTotVda"},
-                    {"FATURADO", "LBLvTotFat"},     {"RECEITA", "LBLvRECEITA"}},
+                   {{"MOEDA", "LBLSIGLATOTPEDIDO"},
+                    {"SERVIÇOS", "LBLvTotServ"},
+                    {"VENDAS", "LBLvTotVda"},
+                    {"FATURADO", "LBLvTotFat"},
+                    {"RECEITA", "LBLvRECEITA"}},
                    1, 5000);
     mostrarRotulos(FRAFIN_VALORES,
-                   {{"MOEDA", "LBLSIGLATOTVENDA"}, {"VALOR FATURADO", "LBLvFat"}, {"VALOR VENDA", "LBLvVda"},
+                   {{"MOEDA", "LBLSIGLATOTVENDA"},
+                    {"VALOR FATURADO", "LBLvFat"},
+                    {"VALOR VENDA", "LBLvVda"},
                     {"VALOR SERVIÇO", "LBLvSERV"}},
                    1, 5000);
     mostrarRotulos(FRAFIN_COBRANCA,
-                   {{"FORMA DE PAGAMENTO", "LBLFORMA_OPFI"}, {"TIPO", "LBLTIPO_OPFI"},
-                    {"OPERAÇÃO FINANCEIRA", "LBLOPERACAO_FINANCEIRA"}, {"PARCELAS", "LBLTPAR"},
-                    {"ITEM DO PEDIDO", "LBLITEM_OCC"}, {"VENCIMENTO", "LBLDT_VCTO"}, {"MOEDA", "LBLMOEDA"}},
+                   {{"FORMA DE PAGAMENTO", "LBLFORMA_OPFI"},
+                    {"TIPO", "LBLTIPO_OPFI"},
+                    {"OPERAÇÃO FINANCEIRA", "LBLOPERACAO_FINANCEIRA"},
+                    {"PARCELAS", "LBLTPAR"},
+                    {"ITEM DO PEDIDO", "LBLITEM_OCC"},
+                    {"VENCIMENTO", "LBLDT_VCTO"},
+                    {"MOEDA", "LBLMOEDA"}},
                    1, 8000);
     // the two texts of the invoice, each under its caption, as wide as the frame
     const int largura = 11520 - 240;
     criar<Rotulo>("LBLMINFADFISCO", 120, 300, 6000, 285, FRADADOSAD)->setText(QStringLiteral("INTERESSE DO FISCO"));
-    criar<Rotulo>("LBLMINFADCPL", 120, 2520, 6000, 285, FRADADOSAD)->setText(QStringLiteral("INFORMAÇÕES COMPLEMENTARES"));
+    criar<Rotulo>("LBLMINFADCPL", 120, 2520, 6000, 285, FRADADOSAD)
+        ->setText(QStringLiteral("INFORMAÇÕES COMPLEMENTARES"));
     for (const auto& [nome, topo] : {std::pair{"LBLinfAdFisco", 600}, std::pair{"LBLinfAdCpl", 2820}}) {
         Rotulo* r = controleComo<Rotulo>(QString::fromLatin1(nome));
         r->setParent(FRADADOSAD);
@@ -347,8 +458,8 @@ void FATLOG_FRMFATSERV_RMX::criarPesquisa(QWidget* f)
     tabela<Moldura>(f, {{&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 300, 5400, 1020, ""},
                         {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 300, 5400, 1020,
                          "NOTA FISCAL DE ENTRADA"}});
-    tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 240, 5100, 285,
-                                     "NOTA FISCAL DE ENTRADA - NR / DATA"}});
+    tabela<Rotulo>(FRANOTAENTRADA,
+                   {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 240, 5100, 285, "NOTA FISCAL DE ENTRADA - NR / DATA"}});
     tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 120, 600, 2400, 315}});
     tabela<MascaraEdicao>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 2640, 600, 1500, 315}});
     MSKDT_NFE->setMaskValue(QStringLiteral("##/##/####"));
@@ -476,7 +587,8 @@ void FATLOG_FRMFATSERV_RMX::IDENTIFICAR_FORMULARIO()
             services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, tabelaPse, QStringLiteral("SEL"), *LBLOUTROFORM,
                                                      QStringLiteral("PRC"), *LBLPRC);
         else
-            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, tabelaPse, QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
+            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, tabelaPse, QStringLiteral("SEL"), QStringLiteral("PRC"),
+                                                *LBLPRC);
         const core::Sessao& s = core::SESSAO();
         LBLnLOG->setText(QString::number(
             core::ABRIR_LOG_FORMULARIO(s.nrLog(), s.ccumrd(), s.cms(), LBLPRC->text().toLongLong(), s.cus())));
@@ -486,8 +598,8 @@ void FATLOG_FRMFATSERV_RMX::IDENTIFICAR_FORMULARIO()
 void FATLOG_FRMFATSERV_RMX::LIMPAR_CAMPOS()
 {
     trap("L-0243-00003", "LIMPAR_CAMPOS", [this] {
-        for (CaixaTexto* t : {TXTNR_NFE, TXTNUMERO, TXTSERIE, TXTRMX, TXTPN_CLIENTE, TXTOBS_RECUSA, TXTOBS_EM, TXTQTD_VOL,
-                              TXTJUSTIFICATIVA})
+        for (CaixaTexto* t : {TXTNR_NFE, TXTNUMERO, TXTSERIE, TXTRMX, TXTPN_CLIENTE, TXTOBS_RECUSA, TXTOBS_EM,
+                              TXTQTD_VOL, TXTJUSTIFICATIVA})
             t->clear();
         OPTNORMAL->setChecked(true);
         // a reversal starts without a reason and unarmed
@@ -517,7 +629,8 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_COMBO()
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
                                             QStringLiteral("TIPO_ENTREGA"));
             if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
-                services::CARREGAR_COMBO_TABELA(*CMBSITITEM, QStringLiteral("OSZTR_SITITEM"), QStringLiteral("SIT_ITEM"));
+                services::CARREGAR_COMBO_TABELA(*CMBSITITEM, QStringLiteral("OSZTR_SITITEM"),
+                                                QStringLiteral("SIT_ITEM"));
                 CMBSITITEM->setTextValue(QStringLiteral("OK"));
             }
             setTabIndex(TXTNR_NFE, 0);
@@ -578,10 +691,30 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
         TABFIN->hide();
         for (int a = 0; a < TABPRENOTA->Tabs(); ++a) TABPRENOTA->setTabVisible(a, false);
         for (int a = 0; a < TABFIN->Tabs(); ++a) TABFIN->setTabVisible(a, false);
-        for (QWidget* m : {FRADESTINATARIO, FRAPRODUTOS, FRAPRODUTOSEL, FRAFISCAL, FRATRANSPORTE, FRAINDUSTRIA, FRADADOSAD,
-                           FRARESULTADO, FRAPESQUISA, FRAESTORNAR, FRADADOS, FRAPRENOTA_EMISSAO, FRAPRENOTA_PRENOTAFISCAL,
-                           FRAPRENOTA_RMX, FRAPRENOTA_RMX_RECUSADO, FRAPRENOTA_IBM, FRAPRENOTA_NFE, FRAFIN_RECEITA,
-                           FRAFIN_VALORES, FRAFIN_COBRANCA, FRARAZAOSOCIAL, FRAMOSTRARRS, FRATRANSPORTADORA, FRACOLETA})
+        for (QWidget* m : {FRADESTINATARIO,
+                           FRAPRODUTOS,
+                           FRAPRODUTOSEL,
+                           FRAFISCAL,
+                           FRATRANSPORTE,
+                           FRAINDUSTRIA,
+                           FRADADOSAD,
+                           FRARESULTADO,
+                           FRAPESQUISA,
+                           FRAESTORNAR,
+                           FRADADOS,
+                           FRAPRENOTA_EMISSAO,
+                           FRAPRENOTA_PRENOTAFISCAL,
+                           FRAPRENOTA_RMX,
+                           FRAPRENOTA_RMX_RECUSADO,
+                           FRAPRENOTA_IBM,
+                           FRAPRENOTA_NFE,
+                           FRAFIN_RECEITA,
+                           FRAFIN_VALORES,
+                           FRAFIN_COBRANCA,
+                           FRARAZAOSOCIAL,
+                           FRAMOSTRARRS,
+                           FRATRANSPORTADORA,
+                           FRACOLETA})
             m->hide();
         for (QWidget* w : {static_cast<QWidget*>(LBLMFRETE), static_cast<QWidget*>(CMBNOME_FRETE),
                            static_cast<QWidget*>(LBLTRANSPORTADORA)})
@@ -623,14 +756,16 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
         } else if (acaoEh("ENVIAR")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            LBLAJUDA->setText(QStringLiteral("SELECIONE A NOTA FISCAL DE ENTRADA E O CLIENTE ,MARQUE OS PRODUTOS QUE "
-                                             "DESEJA ENVIAR PARA EMBALAGEM COM UM DUPLO CLICK NA GRID"));
+            LBLAJUDA->setText(
+                QStringLiteral("SELECIONE A NOTA FISCAL DE ENTRADA E O CLIENTE ,MARQUE OS PRODUTOS QUE "
+                               "DESEJA ENVIAR PARA EMBALAGEM COM UM DUPLO CLICK NA GRID"));
             CMBSEL->setEnabled(false);
             TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Pesquisar"));
             pagina(*TABGERAL, ABA_PESQUISA, {FRAPESQUISA, FRARAZAOSOCIAL});
             LBLcDepto->setText(QStringLiteral("4"));
-            CMBNOME_DEPTO->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO(LBLcDepto, QStringLiteral("sis_rs_empresa_diretoria_depto"),
-                                                                      QStringLiteral("cDepto"), QStringLiteral("NOME_DEPTO")));
+            CMBNOME_DEPTO->setTextValue(
+                core::BUSCAR_TEXTO_POR_CODIGO(LBLcDepto, QStringLiteral("sis_rs_empresa_diretoria_depto"),
+                                              QStringLiteral("cDepto"), QStringLiteral("NOME_DEPTO")));
             CMBNOME_DEPTO_Click();
             TABGERAL->setTab(ABA_PESQUISA);
         } else if (acaoEh("INFORMAR")) {
@@ -653,7 +788,8 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
         } else if (acaoEh("GERAR")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            LBLAJUDA->setText(QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR "));
+            LBLAJUDA->setText(
+                QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR "));
             prenota();
             pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
@@ -683,8 +819,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             CARREGAR_GRIDRELDADOS();
             if (LBLIDtRMX->text() == QLatin1String("1") || LBLIDtRMX->text() == QLatin1String("2"))
                 CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
-            else
-                CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL();
+            else CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL();
             financeiro();
             pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
             pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
@@ -708,11 +843,10 @@ void FATLOG_FRMFATSERV_RMX::CMBSEL_Click()
         if (LBLPRC->text() == QLatin1String(PRC_FATURAMENTO_RMX)) {
             const long long cus = core::SESSAO().cus();
             LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE"), cus)));
-            V.NR_LOG_PROCESSO = core::ABRIR_LOG_PROCESSO(LBLnLOG->text().toLongLong(), LBLPSE->text().toLongLong(), cus);
-            if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM))
-                LBLPROCESSO->setText(QStringLiteral("ENVIAR"));
-            else if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO))
-                LBLPROCESSO->setText(QStringLiteral("RECUSAR"));
+            V.NR_LOG_PROCESSO =
+                core::ABRIR_LOG_PROCESSO(LBLnLOG->text().toLongLong(), LBLPSE->text().toLongLong(), cus);
+            if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM)) LBLPROCESSO->setText(QStringLiteral("ENVIAR"));
+            else if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO)) LBLPROCESSO->setText(QStringLiteral("RECUSAR"));
             if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
                 if (const auto recusado = BUSCAR_RMX_RECUSADO(cus)) {
                     const QDate hoje = sistema::hoje();

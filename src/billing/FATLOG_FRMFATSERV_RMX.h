@@ -48,8 +48,18 @@ public:
     FATLOG_FRMFATSERV_RMX();
 
     // pages of TABGERAL, TABPRENOTA and TABFIN
-    enum AbaGeral { ABA_PRENOTA, ABA_DEST_EMIT, ABA_PRODUTOS, ABA_FINANCEIRO, ABA_TOTAL_FISCAL, ABA_TRANSPORTE,
-                    ABA_INDUSTRIA, ABA_DADOS_AD, ABA_RESULTADO, ABA_PESQUISA };
+    enum AbaGeral {
+        ABA_PRENOTA,
+        ABA_DEST_EMIT,
+        ABA_PRODUTOS,
+        ABA_FINANCEIRO,
+        ABA_TOTAL_FISCAL,
+        ABA_TRANSPORTE,
+        ABA_INDUSTRIA,
+        ABA_DADOS_AD,
+        ABA_RESULTADO,
+        ABA_PESQUISA
+    };
     enum AbaPrenota { PRENOTA_EMISSAO, PRENOTA_FISCAL, PRENOTA_RMX, PRENOTA_RMX_RECUSADO, PRENOTA_IBM, PRENOTA_NFE };
 
     // --- frame (FATLOG_FRMFATSERV_RMX.cpp)
@@ -239,8 +249,7 @@ public:
     plataforma::ui::Moldura *FRACONTROLE = nullptr, *FRASTATUS_MERIDANO = nullptr, *FRARAZAOSOCIAL = nullptr,
                             *FRAMOSTRARRS = nullptr;
     plataforma::ui::CaixaTexto* TXTRMX = nullptr;
-    plataforma::ui::Rotulo *LBLSTATUS_MERIDANO = nullptr, *LBLTIPORS = nullptr,
-                           *LBLRAZAOSOCIAL = nullptr;
+    plataforma::ui::Rotulo *LBLSTATUS_MERIDANO = nullptr, *LBLTIPORS = nullptr, *LBLRAZAOSOCIAL = nullptr;
     plataforma::ui::Combo *CMBTIPORAZAO = nullptr, *CMBRAZAOSOCIAL = nullptr;
 
     plataforma::ui::Abas *TABGERAL = nullptr, *TABPRENOTA = nullptr, *TABFIN = nullptr;
@@ -258,9 +267,9 @@ public:
                                *TXTPN_CLIENTE = nullptr, *TXTJUSTIFICATIVA = nullptr;
     plataforma::ui::MascaraEdicao* MSKDT_NFE = nullptr;
     plataforma::ui::Rotulo *LBLDF = nullptr, *LBLMDOCTERCEIRO = nullptr, *LBLMORDENAR = nullptr, *LBLMSETOR = nullptr,
-                           *LBLQTDEMBALA = nullptr, *LBLQTDE_SEL = nullptr, *LBLVEMIBM = nullptr,
-                           *LBLITEMSEL = nullptr, *LBLCODIGOSEL = nullptr, *LBLNOMEPRODUTOSEL = nullptr,
-                           *LBLMFRETE = nullptr, *LBLTRANSPORTADORA = nullptr;
+                           *LBLQTDEMBALA = nullptr, *LBLQTDE_SEL = nullptr, *LBLVEMIBM = nullptr, *LBLITEMSEL = nullptr,
+                           *LBLCODIGOSEL = nullptr, *LBLNOMEPRODUTOSEL = nullptr, *LBLMFRETE = nullptr,
+                           *LBLTRANSPORTADORA = nullptr;
     plataforma::ui::Combo *CMBORDENAR = nullptr, *CMBSITITEM = nullptr, *CMBNOME_DEPTO = nullptr,
                           *CMBNOME_SETOR = nullptr, *CMBTIPO_ENTREGA = nullptr, *CMBMODALIDADE_FRETE = nullptr,
                           *CMBTIPO_EMB = nullptr, *CMBNOME_FRETE = nullptr, *CMBRECUSA = nullptr,
@@ -269,8 +278,8 @@ public:
     plataforma::ui::Opcao *OPTNORMAL = nullptr, *OPTURGENTE = nullptr;
     plataforma::ui::Moldura *FRATRANSPORTADORA = nullptr, *FRACOLETA = nullptr;
     plataforma::ui::Marcador* CHKESTORNO = nullptr;
-    plataforma::ui::Grade *GRIDDADOS = nullptr, *GRIDRELDADOS = nullptr, *GRIDPEDIDO = nullptr, *GRIDESPECIEVOL = nullptr,
-                          *GRIDINSUMO = nullptr, *GRIDMAODEOBRA = nullptr;
+    plataforma::ui::Grade *GRIDDADOS = nullptr, *GRIDRELDADOS = nullptr, *GRIDPEDIDO = nullptr,
+                          *GRIDESPECIEVOL = nullptr, *GRIDINSUMO = nullptr, *GRIDMAODEOBRA = nullptr;
 
     plataforma::ui::Botao *BTCONFIRMAR = nullptr, *BtConcluir = nullptr, *BtSalvar = nullptr, *BTRECUSAR = nullptr,
                           *BTESTORNAR = nullptr, *BTREIMPRIMIR = nullptr, *BTPESQUISAR = nullptr,
@@ -298,8 +307,8 @@ private:
     void mostrarPrenota();
     // The totals, the finance values and the invoice texts on their pages, each with its caption.
     void mostrarTotais();
-    void mostrarRotulos(QWidget* moldura, std::initializer_list<std::pair<const char*, const char*>> campos, int colunas,
-                        int largura);
+    void mostrarRotulos(QWidget* moldura, std::initializer_list<std::pair<const char*, const char*>> campos,
+                        int colunas, int largura);
     void criarPesquisa(QWidget* pagina);
     void ligarEventos();
     // The screen starts again under the context of a right-click menu entry.

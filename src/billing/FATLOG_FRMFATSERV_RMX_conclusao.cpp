@@ -54,8 +54,9 @@ bool FATLOG_FRMFATSERV_RMX::consistirProtocolo()
 {
     LBLRMX->setText(TXTRMX->text());
     if (LBLRMX->text().isEmpty()) {
-        mostrar(recusaValidacao("183", QStringLiteral("O Parametro de Pesquisa  Protocolo RMX não Foi Informado * "
-                                                      "Parametro Obrigatorio,Por Favor Informe o Parametro Solicitada")));
+        mostrar(
+            recusaValidacao("183", QStringLiteral("O Parametro de Pesquisa  Protocolo RMX não Foi Informado * "
+                                                  "Parametro Obrigatorio,Por Favor Informe o Parametro Solicitada")));
         return false;
     }
     // a protocol key is a 32-bit number: any other text is a protocol that does not exist
@@ -69,9 +70,17 @@ bool FATLOG_FRMFATSERV_RMX::consistirProtocolo()
 
 ConfirmacaoRmx FATLOG_FRMFATSERV_RMX::confirmacao() const
 {
-    ConfirmacaoRmx c{LBLIDtRS->text(), V.TFC_CLIENTE, V.TENF_CLIENTE,   LBLIBM->text(), LBLCCSP->text(),
-                     CMBSITITEM->text(), LBLNR_OCC->text(), LBLStDev->text(), LBLRSTR->text(),
-                     LBLQTDEMBALA->text(), static_cast<long long>(marcadas().size())};
+    ConfirmacaoRmx c{LBLIDtRS->text(),
+                     V.TFC_CLIENTE,
+                     V.TENF_CLIENTE,
+                     LBLIBM->text(),
+                     LBLCCSP->text(),
+                     CMBSITITEM->text(),
+                     LBLNR_OCC->text(),
+                     LBLStDev->text(),
+                     LBLRSTR->text(),
+                     LBLQTDEMBALA->text(),
+                     static_cast<long long>(marcadas().size())};
     return c;
 }
 
@@ -105,7 +114,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
     }
     if (LBLPSE->text() != QLatin1String(PSE_ENVIAR_EMBALAGEM)) return true;
 
-    RechequeNota e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(),   LBLCCSP->text(),   CMBSITITEM->text(),
+    RechequeNota e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(),  LBLCCSP->text(),    CMBSITITEM->text(),
                    LBLStDev->text(),  LBLIBM->text(),   LBLLSTR->text(), LBLCODPROD->text(), marcadas()};
     // what an earlier confirmation found for its units is not this one's
     const ValoresRmx vazio;
@@ -140,8 +149,13 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
         }
         QStringList ordens;
         for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) ordens << GRIDRELDADOS->TextMatrix(l, 7);
-        const ConclusaoEnvio c{LBLOFE->text(), LBLPRNF->text(), LBLStDev->text(), legenda(QStringLiteral("LBLvRECEITA")),
-                               LBLQTD_IPRNF->text(), legenda(QStringLiteral("LBLvTotFat")), ordens};
+        const ConclusaoEnvio c{LBLOFE->text(),
+                               LBLPRNF->text(),
+                               LBLStDev->text(),
+                               legenda(QStringLiteral("LBLvRECEITA")),
+                               LBLQTD_IPRNF->text(),
+                               legenda(QStringLiteral("LBLvTotFat")),
+                               ordens};
         if (const auto r = RECUSA_CONCLUSAO_ENVIO(c)) {
             mostrar(*r);
             return false;
@@ -248,14 +262,29 @@ const QString RENVIAR = QStringLiteral("RENVIAR RMX ");
 
 const QStringList& FATLOG_FRMFATSERV_RMX::ESCRITORES()
 {
-    static const QStringList nomes = {
-        "GRAVAR_DEREC_RMX", "GRAVAR_DEREC_RMX_RELDADOS", "GRAVAR_DEREC_RMX_SERV", "GRAVAR_DEREC_RMX_POSICAO",
-        "GRAVAR_FISCAL_ARQLF", "GRAVAR_FISCAL_ARQLF_RFE_PRNF", "GRAVAR_FISCAL_ARQLF_REFERENCIA",
-        "GRAVAR_FISCAL_ARQLF_TRANSP", "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS", "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR",
-        "GRAVAR_FISCAL_ARQLF_TRANSP_VOL", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES", "GRAVAR_FISCAL_ARQLF_RELNOTA",
-        "GRAVAR_FATLOG_FATFISCAL", "GRAVAR_FATLOG_FATFISCAL_RELFAT", "GRAVAR_OS_ARQUIVO_POSICAO",
-        "GRAVAR_OS_DISPONIVEL", "GRAVAR_FISCAL_LFRELRETORNO", "GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE",
-        "GRAVAR_IND_INSUMOS", "GRAVAR_IND_MAODEOBRA", "GRAVAR_REG_ESTORNO", "GRAVAR_FLUXO_TRABALHO"};
+    static const QStringList nomes = {"GRAVAR_DEREC_RMX",
+                                      "GRAVAR_DEREC_RMX_RELDADOS",
+                                      "GRAVAR_DEREC_RMX_SERV",
+                                      "GRAVAR_DEREC_RMX_POSICAO",
+                                      "GRAVAR_FISCAL_ARQLF",
+                                      "GRAVAR_FISCAL_ARQLF_RFE_PRNF",
+                                      "GRAVAR_FISCAL_ARQLF_REFERENCIA",
+                                      "GRAVAR_FISCAL_ARQLF_TRANSP",
+                                      "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS",
+                                      "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR",
+                                      "GRAVAR_FISCAL_ARQLF_TRANSP_VOL",
+                                      "GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES",
+                                      "GRAVAR_FISCAL_ARQLF_RELNOTA",
+                                      "GRAVAR_FATLOG_FATFISCAL",
+                                      "GRAVAR_FATLOG_FATFISCAL_RELFAT",
+                                      "GRAVAR_OS_ARQUIVO_POSICAO",
+                                      "GRAVAR_OS_DISPONIVEL",
+                                      "GRAVAR_FISCAL_LFRELRETORNO",
+                                      "GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE",
+                                      "GRAVAR_IND_INSUMOS",
+                                      "GRAVAR_IND_MAODEOBRA",
+                                      "GRAVAR_REG_ESTORNO",
+                                      "GRAVAR_FLUXO_TRABALHO"};
     return nomes;
 }
 
@@ -272,8 +301,8 @@ void FATLOG_FRMFATSERV_RMX::escrever(const char* nome)
 void FATLOG_FRMFATSERV_RMX::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("L-0243-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        const EntradaStatus e{acao(),    LBLPSE->text(), LBLCCSP->text(), CMBRECUSA->text(), V.FATURAR,
-                              V.SIGLA_TFC, LBLPRNF->text(), LBLIBM->text(), LBLOFE->text(), V.OPFISCAL_CLIENTE};
+        const EntradaStatus e{acao(),      LBLPSE->text(),  LBLCCSP->text(), CMBRECUSA->text(), V.FATURAR,
+                              V.SIGLA_TFC, LBLPRNF->text(), LBLIBM->text(),  LBLOFE->text(),    V.OPFISCAL_CLIENTE};
         if (const auto status = STATUS_MERIDANO(e)) definirLegenda(QStringLiteral("LBLSPS_NEW"), *status);
     });
 }
@@ -315,11 +344,11 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
         const bool gravado = gravarPasso([&] {
             EXIGIR_UNIDADES_PARA_ENVIO(ordens);
             ATUALIZAR_STATUS_MERIDANO();
-            for (const char* n : {"GRAVAR_DEREC_RMX", "GRAVAR_DEREC_RMX_RELDADOS", "GRAVAR_DEREC_RMX_SERV",
-                                  "GRAVAR_DEREC_RMX_POSICAO", "GRAVAR_FISCAL_ARQLF", "GRAVAR_FISCAL_ARQLF_RFE_PRNF",
-                                  "GRAVAR_FISCAL_ARQLF_REFERENCIA", "GRAVAR_FISCAL_ARQLF_TRANSP",
-                                  "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS", "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR",
-                                  "GRAVAR_FISCAL_ARQLF_TRANSP_VOL"})
+            for (const char* n :
+                 {"GRAVAR_DEREC_RMX", "GRAVAR_DEREC_RMX_RELDADOS", "GRAVAR_DEREC_RMX_SERV", "GRAVAR_DEREC_RMX_POSICAO",
+                  "GRAVAR_FISCAL_ARQLF", "GRAVAR_FISCAL_ARQLF_RFE_PRNF", "GRAVAR_FISCAL_ARQLF_REFERENCIA",
+                  "GRAVAR_FISCAL_ARQLF_TRANSP", "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS",
+                  "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL"})
                 escrever(n);
             if (LBLIDtEMB->text() == QLatin1String("2")) escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
             passo(PALAVRA_FATURAMENTO(LBLPRNF->text(), LBLStDev->text()).toLatin1().constData());
@@ -337,7 +366,8 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
                     escrever("GRAVAR_IND_INSUMOS");
                     CARREGAR_GRIDPEDIDO_IND();
                 } else {
-                    const MaoDeObra m = MAODEOBRA_SEM_INSUMOS(legenda(QStringLiteral("LBLvRECEITA")), LBLQTD_IPRNF->text());
+                    const MaoDeObra m =
+                        MAODEOBRA_SEM_INSUMOS(legenda(QStringLiteral("LBLvRECEITA")), LBLQTD_IPRNF->text());
                     V.VALOR_INSUMOS = m.insumos;
                     V.VALOR_RECEITA = m.receita;
                     V.VALOR_MAODEOBRA = m.total;
@@ -352,8 +382,8 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
         // the user learns the protocol's number before its labels and sheet are printed
         mensagem(MSG_RMX_CONCLUIDO(LBLRMX->text(), LBLNR_FISCAL->text()));
         imprimir(ETIQUETAS_NA_CONCLUSAO(LBLIDtRMX->text(), LBLCCSP->text(), core::SESSAO().crss()));
-        LBLCTRLE->setText(QString::number(core::FECHAR_LOG_RMX(LBLnLOG->text().toLongLong(), core::SESSAO().cus(),
-                                                               codigoOuZero(LBLRMX->text()))));
+        LBLCTRLE->setText(QString::number(
+            core::FECHAR_LOG_RMX(LBLnLOG->text().toLongLong(), core::SESSAO().cus(), codigoOuZero(LBLRMX->text()))));
         BTCANCELAR_Click();
     });
 }
@@ -361,11 +391,13 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
 void FATLOG_FRMFATSERV_RMX::BtAbortar_Click()
 {
     trap("L-0243-00113", "BtAbortar_Click", [this] {
-        if (mensagem(QStringLiteral("ATENÇÃO O SEU PROCESSO DE ENVIO DE MATERIAL PARA EMBALAGEM  SERÁ TOTALMENTE EXCLUÍDO"),
-                     OK_CANCELAR, QStringLiteral("ATENÇÃO")) != RESP_OK)
+        if (mensagem(
+                QStringLiteral("ATENÇÃO O SEU PROCESSO DE ENVIO DE MATERIAL PARA EMBALAGEM  SERÁ TOTALMENTE EXCLUÍDO"),
+                OK_CANCELAR, QStringLiteral("ATENÇÃO")) != RESP_OK)
             return;
         CANCELAR_ITENS_PREPARADOS(legenda(QStringLiteral("LBLIDRMX")));
-        LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE_RMX"), core::SESSAO().cus())));
+        LBLCTRLE->setText(
+            QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE_RMX"), core::SESSAO().cus())));
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         INICIAR_TELA();
     });
@@ -409,12 +441,12 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
         int resposta = RESP_NAO;
         if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO) && (decisao == RENVIAR || decisao == RECEBER)) {
             const QString texto =
-                decisao == RENVIAR
-                    ? QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> ") + TXTRMX->text() +
-                          QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ")
-                    : QStringLiteral("CONFIRMA O RECEBIMENTO DO RMX RECUSADO ,A SUA RECUSA PROVOCARA  O ESTORNO DO "
-                                     "PROTOCOLO RMX-> RMX NR >>>>> ") +
-                          TXTRMX->text() + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ");
+                decisao == RENVIAR ? QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> ") +
+                                         TXTRMX->text() + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ")
+                                   : QStringLiteral(
+                                         "CONFIRMA O RECEBIMENTO DO RMX RECUSADO ,A SUA RECUSA PROVOCARA  O ESTORNO DO "
+                                         "PROTOCOLO RMX-> RMX NR >>>>> ") +
+                                         TXTRMX->text() + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ");
             resposta = mensagem(texto, SIM_NAO, QStringLiteral("ATENÇÃO"));
         }
         if (resposta != RESP_SIM) {

@@ -28,19 +28,24 @@ QString FATLOG_FRMFATSERV_RMX::textoDoCodigo(const char* rotuloCodigo, const cha
 void FATLOG_FRMFATSERV_RMX::MOSTRAR_DADOS()
 {
     trap("L-0243-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM))
-            mostrarNovoEnvio();
-        else if (LBLPRC->text() == QLatin1String(PRC_CMER_FATURAMENTO_RMX))
-            mostrarProtocolo();
-        else if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO))
-            mostrarRecusado();
+        if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM)) mostrarNovoEnvio();
+        else if (LBLPRC->text() == QLatin1String(PRC_CMER_FATURAMENTO_RMX)) mostrarProtocolo();
+        else if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO)) mostrarRecusado();
     });
 }
 
 void FATLOG_FRMFATSERV_RMX::mostrarNovoEnvio()
 {
-    EntradaNovoEnvio e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(), CMBSITITEM->text(), LBLStDev->text(),
-                       LBLPRNF->text(),   LBLLSTR->text(),  {},             {},                 G_CONTEXTO_RECEBIDO};
+    EntradaNovoEnvio e{TXTNR_NFE->text(),
+                       LBLIDtRS->text(),
+                       LBLCRS->text(),
+                       CMBSITITEM->text(),
+                       LBLStDev->text(),
+                       LBLPRNF->text(),
+                       LBLLSTR->text(),
+                       {},
+                       {},
+                       G_CONTEXTO_RECEBIDO};
     const auto nota = LER_NOTA_DO_ENVIO(e);
     if (!nota) {
         mensagem(QStringLiteral("NÃO LOCALIZOU O ARQUIVO FISCAL-INFORME AO SUPERVISOR DO SISTEMA"));
@@ -174,12 +179,13 @@ void FATLOG_FRMFATSERV_RMX::mostrarRecusado()
 
 void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
 {
-    EntradaPartes e{LBLPRNF->text(), core::SESSAO().crss(), G_CRS_EMPRESA, LBLIDtRS->text(), LBLCRS->text(),
-                    LBLIBM->text(),  LBLLSTR->text(),       LBLCCSP->text()};
+    EntradaPartes e{LBLPRNF->text(), core::SESSAO().crss(), G_CRS_EMPRESA,   LBLIDtRS->text(),
+                    LBLCRS->text(),  LBLIBM->text(),        LBLLSTR->text(), LBLCCSP->text()};
     const DadosPartes d = LER_EMITENTE_DESTINATARIO(e);
     if (d.semPrenota) {
-        mensagem(QStringLiteral("POR FAVOR INFORME AO SUPERVISOR DO SISTEMA ,NÃO HA QUALIFICAÇÃO DO ARQUIVO DE ENTRADA "
-                                "OU ESTA FALTANDO INFORMAÇÃO"));
+        mensagem(
+            QStringLiteral("POR FAVOR INFORME AO SUPERVISOR DO SISTEMA ,NÃO HA QUALIFICAÇÃO DO ARQUIVO DE ENTRADA "
+                           "OU ESTA FALTANDO INFORMAÇÃO"));
         return;
     }
     if (const auto& c = d.configuracao) {

@@ -43,7 +43,7 @@ void FATLOG_FRMFATSERV_RMX::CMBJUSTIFICATIVA_Click()
     trap("Y-0454-00046", "CMBJUSTIFICATIVA_Click", [this] {
         if (CMBJUSTIFICATIVA->text().isEmpty()) return;
         V.CODIGO_ESTORNO = core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"),
-                                                        QStringLiteral("STATUS"), QStringLiteral("CES"));
+                                                         QStringLiteral("STATUS"), QStringLiteral("CES"));
     });
 }
 

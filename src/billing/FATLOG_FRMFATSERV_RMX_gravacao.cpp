@@ -169,9 +169,8 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_REFERENCIA()
 
 void FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_TRANSP()
 {
-    trap("L-0243-00409", "GRAVAR_FISCAL_ARQLF_TRANSP", [this] {
-        LBLIDtransp->setText(QString::number(billing::GRAVAR_FISCAL_ARQLF_TRANSP(envio())));
-    });
+    trap("L-0243-00409", "GRAVAR_FISCAL_ARQLF_TRANSP",
+         [this] { LBLIDtransp->setText(QString::number(billing::GRAVAR_FISCAL_ARQLF_TRANSP(envio()))); });
 }
 
 void FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS()
@@ -205,9 +204,8 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES()
 
 void FATLOG_FRMFATSERV_RMX::GRAVAR_FATLOG_FATFISCAL()
 {
-    trap("L-0243-00429", "GRAVAR_FATLOG_FATFISCAL", [this] {
-        LBLNR_FAT->setText(QString::number(billing::GRAVAR_FATLOG_FATFISCAL(envio())));
-    });
+    trap("L-0243-00429", "GRAVAR_FATLOG_FATFISCAL",
+         [this] { LBLNR_FAT->setText(QString::number(billing::GRAVAR_FATLOG_FATFISCAL(envio()))); });
 }
 
 void FATLOG_FRMFATSERV_RMX::GRAVAR_FATLOG_FATFISCAL_RELFAT()
@@ -247,7 +245,8 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_FLUXO_TRABALHO()
 
 void FATLOG_FRMFATSERV_RMX::GRAVAR_REG_ESTORNO()
 {
-    trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [this] { V.NR_REGISTRO_ESTORNO = billing::GRAVAR_REG_ESTORNO(envio()); });
+    trap("Y-0454-00042", "GRAVAR_REG_ESTORNO",
+         [this] { V.NR_REGISTRO_ESTORNO = billing::GRAVAR_REG_ESTORNO(envio()); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -267,22 +266,49 @@ void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDINSUMO()
     trap("L-0243-00064", "AJUSTAR_GRIDINSUMO", [this] {
         V.CONTADOR_ITENS = 0;
         constexpr int E = 1, C = 4;
-        ajustarColunas(*GRIDINSUMO,
-                       {{"ITEM", 900, C},         {"CODIGO", 900, E},       {"NOME DO PRODUTO", 3500, E},
-                        {"PN CLIENTE", 1400, E},  {"QTDE", 900, C},         {"uCOM", 900, C},
-                        {"QTDE_TRIB", 1400, C},   {"uTRIB", 900, C},        {"NCM", 1800, C},
-                        {"VL.UNITARIO", 1800, C}, {"VL.UNITRIB", 1800, C},  {"VL.TOTAL", 1800, C},
-                        {"INFO ADICIONAL", 6000, C}, {"CODPROD", 1000, C},  {"VL.FRETE", 1800, C},
-                        {"VL.SEGURO", 1800, C},   {"VL.DESC", 1800, C},     {"VL.OUTROS", 1800, C},
-                        {"EXTIPI", 800, C},       {"CEST", 1000, C},        {"GENERO", 1000, C},
-                        {"Titem", 700, C},        {"Origem", 700, C},       {"ICMS", 800, C},
-                        {"BC.ICMS", 1800, C},     {"ICMS", 1800, C},        {"BC.ICMS ST", 1800, C},
-                        {"ICMS ST", 1800, C},     {"ICMS DESON", 1800, C},  {"BC PIS", 1800, C},
-                        {"PIS", 1800, C},         {"PIS ST", 1800, C},      {"BC COFINS", 1800, C},
-                        {"COFINS", 1800, C},      {"COFINS ST", 1800, C},   {"IPI", 1800, C},
-                        {"CFOPS", 800, C},        {"pICMS", 800, C},        {"pRedICMS", 1000, C},
-                        {"pIPI", 800, C},         {"cEan", 1000, C},        {"cEanTrib", 1000, C},
-                        {"VL.Tot NF", 1800, C}});
+        ajustarColunas(*GRIDINSUMO, {{"ITEM", 900, C},
+                                     {"CODIGO", 900, E},
+                                     {"NOME DO PRODUTO", 3500, E},
+                                     {"PN CLIENTE", 1400, E},
+                                     {"QTDE", 900, C},
+                                     {"uCOM", 900, C},
+                                     {"QTDE_TRIB", 1400, C},
+                                     {"uTRIB", 900, C},
+                                     {"NCM", 1800, C},
+                                     {"VL.UNITARIO", 1800, C},
+                                     {"VL.UNITRIB", 1800, C},
+                                     {"VL.TOTAL", 1800, C},
+                                     {"INFO ADICIONAL", 6000, C},
+                                     {"CODPROD", 1000, C},
+                                     {"VL.FRETE", 1800, C},
+                                     {"VL.SEGURO", 1800, C},
+                                     {"VL.DESC", 1800, C},
+                                     {"VL.OUTROS", 1800, C},
+                                     {"EXTIPI", 800, C},
+                                     {"CEST", 1000, C},
+                                     {"GENERO", 1000, C},
+                                     {"Titem", 700, C},
+                                     {"Origem", 700, C},
+                                     {"ICMS", 800, C},
+                                     {"BC.ICMS", 1800, C},
+                                     {"ICMS", 1800, C},
+                                     {"BC.ICMS ST", 1800, C},
+                                     {"ICMS ST", 1800, C},
+                                     {"ICMS DESON", 1800, C},
+                                     {"BC PIS", 1800, C},
+                                     {"PIS", 1800, C},
+                                     {"PIS ST", 1800, C},
+                                     {"BC COFINS", 1800, C},
+                                     {"COFINS", 1800, C},
+                                     {"COFINS ST", 1800, C},
+                                     {"IPI", 1800, C},
+                                     {"CFOPS", 800, C},
+                                     {"pICMS", 800, C},
+                                     {"pRedICMS", 1000, C},
+                                     {"pIPI", 800, C},
+                                     {"cEan", 1000, C},
+                                     {"cEanTrib", 1000, C},
+                                     {"VL.Tot NF", 1800, C}});
     });
 }
 
@@ -290,8 +316,9 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDPEDIDO_IND()
 {
     trap("L-0243-00365", "CARREGAR_GRIDPEDIDO ", [this] {
         AJUSTAR_GRIDINSUMO();
-        const InsumosCarregados c = billing::CARREGAR_GRIDPEDIDO_IND(
-            regras::inteiro(LBLNR_INS->text()).value_or(0), legenda(QStringLiteral("LBLvRECEITA")), LBLQTD_IPRNF->text());
+        const InsumosCarregados c =
+            billing::CARREGAR_GRIDPEDIDO_IND(regras::inteiro(LBLNR_INS->text()).value_or(0),
+                                             legenda(QStringLiteral("LBLvRECEITA")), LBLQTD_IPRNF->text());
         if (!c.linhas.empty()) preencherLinhas(*GRIDINSUMO, c.linhas, V.CONTADOR_ITENS);
         V.VALOR_INSUMOS = c.insumos;
         V.VALOR_RECEITA = c.receita;

@@ -93,14 +93,30 @@ void FATLOG_FRMFATSERV_RMX::IMPRESSAO_ETIQUETA()
             PLANO_ETIQUETAS_RMX(linhas, CMBSITITEM->text(), LBLStDev->text(), LBLIBM->text());
         const auto imprimirPasso = [this](const PassoEtiquetaRmx& p) {
             switch (p.etiqueta) {
-            case EtiquetaRmx::ProdutoOk: IMPRIMIR_ETIQUETA_PRODUTO_OK(p.linha); break;
-            case EtiquetaRmx::ProdutoSemGarantia: IMPRIMIR_ETIQUETA_PRODUTO_SEMGARANTIA(p.linha); break;
-            case EtiquetaRmx::ProdutoRestricao: IMPRIMIR_ETIQUETA_PRODUTO_RESTRICAO(p.linha); break;
-            case EtiquetaRmx::ProdutoDivergenteOk: IMPRIMIR_ETIQUETA_PRODUTO_DIVERGENTE_OK(p.linha); break;
-            case EtiquetaRmx::ProdutoDivergenteBad: IMPRIMIR_ETIQUETA_PRODUTO_DIVERGENTE_BAD(p.linha); break;
-            case EtiquetaRmx::Ibm52S: IMPRIMIR_ETIQUETA_IBM_52S(p.linha); break;
-            case EtiquetaRmx::Bateria: IMPRIMIR_ETIQUETA_BATERIA(p.linha); break;
-            case EtiquetaRmx::BateriaBod: IMPRIMIR_ETIQUETA_BATERIA_BOD(p.linha); break;
+                case EtiquetaRmx::ProdutoOk:
+                    IMPRIMIR_ETIQUETA_PRODUTO_OK(p.linha);
+                    break;
+                case EtiquetaRmx::ProdutoSemGarantia:
+                    IMPRIMIR_ETIQUETA_PRODUTO_SEMGARANTIA(p.linha);
+                    break;
+                case EtiquetaRmx::ProdutoRestricao:
+                    IMPRIMIR_ETIQUETA_PRODUTO_RESTRICAO(p.linha);
+                    break;
+                case EtiquetaRmx::ProdutoDivergenteOk:
+                    IMPRIMIR_ETIQUETA_PRODUTO_DIVERGENTE_OK(p.linha);
+                    break;
+                case EtiquetaRmx::ProdutoDivergenteBad:
+                    IMPRIMIR_ETIQUETA_PRODUTO_DIVERGENTE_BAD(p.linha);
+                    break;
+                case EtiquetaRmx::Ibm52S:
+                    IMPRIMIR_ETIQUETA_IBM_52S(p.linha);
+                    break;
+                case EtiquetaRmx::Bateria:
+                    IMPRIMIR_ETIQUETA_BATERIA(p.linha);
+                    break;
+                case EtiquetaRmx::BateriaBod:
+                    IMPRIMIR_ETIQUETA_BATERIA_BOD(p.linha);
+                    break;
             }
         };
         for (const PassoEtiquetaRmx& p : plano.primeira) imprimirPasso(p);
@@ -112,9 +128,8 @@ void FATLOG_FRMFATSERV_RMX::IMPRESSAO_ETIQUETA()
 
 void FATLOG_FRMFATSERV_RMX::IMPRIMIR_ETIQUETA_PRODUTO_OK(int linha)
 {
-    trap("L-0243-00082", "IMPRIMIR_ETIQUETA_PRODUTO_OK", [&] {
-        IMPRIMIR_ETIQUETA_PRODUTO_RMX(EtiquetaRmx::ProdutoOk, unidadeDaLinha(linha), envioDasEtiquetas());
-    });
+    trap("L-0243-00082", "IMPRIMIR_ETIQUETA_PRODUTO_OK",
+         [&] { IMPRIMIR_ETIQUETA_PRODUTO_RMX(EtiquetaRmx::ProdutoOk, unidadeDaLinha(linha), envioDasEtiquetas()); });
 }
 
 void FATLOG_FRMFATSERV_RMX::IMPRIMIR_ETIQUETA_PRODUTO_SEMGARANTIA(int linha)
@@ -201,7 +216,8 @@ FolhaEnvioRmx FATLOG_FRMFATSERV_RMX::folhaDoEnvio() const
 
 void FATLOG_FRMFATSERV_RMX::RELATORIO_REL_RMX_ENVIO_SERV()
 {
-    trap("L-0243-00087", "RELATORIO_REL_RMX_ENVIO_SERV", [this] { billing::RELATORIO_REL_RMX_ENVIO_SERV(folhaDoEnvio()); });
+    trap("L-0243-00087", "RELATORIO_REL_RMX_ENVIO_SERV",
+         [this] { billing::RELATORIO_REL_RMX_ENVIO_SERV(folhaDoEnvio()); });
 }
 
 void FATLOG_FRMFATSERV_RMX::DOCIMPR_RMX_RMT()
@@ -226,29 +242,32 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
     trap("Y-0454-00048", "BTREIMPRIMIR_Click", [this] {
         BTREIMPRIMIR->hide();
         {
-        impressao::LoteImpressao lote;
-        if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_ETIQUETAS)) {
-            if (mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
-                                        "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                         SIM_NAO, TITULO_ETIQUETA_RMX) == RESP_SIM) {
-                escolherImpressora("ETIQUETA");
-                IMPRESSAO_ETIQUETA();
-                mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
+            impressao::LoteImpressao lote;
+            if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_ETIQUETAS)) {
+                if (mensagem(QStringLiteral(
+                                 "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
+                                 "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                             SIM_NAO, TITULO_ETIQUETA_RMX) == RESP_SIM) {
+                    escolherImpressora("ETIQUETA");
+                    IMPRESSAO_ETIQUETA();
+                    mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
+                }
+            } else if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_PROTOCOLO)) {
+                if (mensagem(QStringLiteral(
+                                 "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO "
+                                 "DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+                             SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")) ==
+                    RESP_SIM) {
+                    escolherImpressora("RELATORIO");
+                    const QString tipo = LBLIDtRMX->text();
+                    // a kind without a sheet prints nothing and reports nothing
+                    bool impresso = true;
+                    if (tipo == QLatin1String("1") || tipo == QLatin1String("2")) RELATORIO_REL_RMX_ENVIO_SERV();
+                    else if (tipo == QLatin1String("3")) DOCIMPR_RMX_RMT();
+                    else impresso = false;
+                    if (impresso) mensagem(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
+                }
             }
-        } else if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_PROTOCOLO)) {
-            if (mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO "
-                                        "DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-                         SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")) == RESP_SIM) {
-                escolherImpressora("RELATORIO");
-                const QString tipo = LBLIDtRMX->text();
-                // a kind without a sheet prints nothing and reports nothing
-                bool impresso = true;
-                if (tipo == QLatin1String("1") || tipo == QLatin1String("2")) RELATORIO_REL_RMX_ENVIO_SERV();
-                else if (tipo == QLatin1String("3")) DOCIMPR_RMX_RMT();
-                else impresso = false;
-                if (impresso) mensagem(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
-            }
-        }
         }
         BTCANCELAR_Click();
     });

@@ -36,7 +36,9 @@ std::vector<UnidadeEnvio> FATLOG_FRMFATSERV_RMX::unidadesDoEnvio(const Grade& gr
     std::vector<UnidadeEnvio> r;
     for (int l = 1; l < grade.Rows(); ++l) {
         if (soMarcadas && grade.TextMatrix(l, 0) != QLatin1String("SIM")) continue;
-        const auto c = [&grade, l](int coluna) { return coluna < grade.Cols() ? grade.TextMatrix(l, coluna) : QString(); };
+        const auto c = [&grade, l](int coluna) {
+            return coluna < grade.Cols() ? grade.TextMatrix(l, coluna) : QString();
+        };
         r.push_back({c(2), c(3), c(4), c(7), c(8), c(9), c(10), c(14), c(19), c(20), c(21), c(24), c(31), c(13)});
     }
     return r;
@@ -49,8 +51,14 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_LOG_PSE_RMX()
 {
     trap("L-0243-00424", "GRAVAR_DEREC_RMX", [this] {
         const core::Sessao& s = core::SESSAO();
-        const PassoLogRmx p{LBLnLOG->text().toLongLong(), V.NR_LOG_PROCESSO, s.ccumrd(), s.cus(),
-                            LBLIDtRS->text(), LBLCRS->text(), TXTNR_NFE->text(), MSKDT_NFE->text()};
+        const PassoLogRmx p{LBLnLOG->text().toLongLong(),
+                            V.NR_LOG_PROCESSO,
+                            s.ccumrd(),
+                            s.cus(),
+                            LBLIDtRS->text(),
+                            LBLCRS->text(),
+                            TXTNR_NFE->text(),
+                            MSKDT_NFE->text()};
         definirLegenda(QStringLiteral("LBLnLOGRMX"), QString::number(billing::GRAVAR_ZXTEMP_LOG_PSE_RMX(p)));
     });
 }
@@ -61,9 +69,9 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_RMX()
         GRAVAR_ZXTEMP_LOG_PSE_RMX();
         const core::Sessao& s = core::SESSAO();
         const long long id = services::GRAVAR_ID_RMX_TEMP(
-            LBLnLOG->text().toLongLong(), regras::inteiro(legenda(QStringLiteral("LBLnLOGRMX"))).value_or(0), s.ccumrd(),
-            regras::inteiro(LBLIDtRS->text()).value_or(0), regras::inteiro(LBLCRS->text()).value_or(0), s.cus(),
-            regras::inteiro(TXTNR_NFE->text()).value_or(0), MSKDT_NFE->text());
+            LBLnLOG->text().toLongLong(), regras::inteiro(legenda(QStringLiteral("LBLnLOGRMX"))).value_or(0),
+            s.ccumrd(), regras::inteiro(LBLIDtRS->text()).value_or(0), regras::inteiro(LBLCRS->text()).value_or(0),
+            s.cus(), regras::inteiro(TXTNR_NFE->text()).value_or(0), MSKDT_NFE->text());
         definirLegenda(QStringLiteral("LBLIDRMX"), QString::number(id));
         // the rate of this run only: none of an earlier staging
         definirLegenda(QStringLiteral("LBLpIcms"), QString());
@@ -134,20 +142,24 @@ void FATLOG_FRMFATSERV_RMX::DEFINIR_FATURAMENTO()
         // the customer)
         for (const char* r : {"LBLfOpfi", "LBLTOpfi", "LBLITEM_OCC", "LBLDT_VCTO"})
             definirLegenda(QString::fromLatin1(r), QString());
-        EntradaFaturamento e{V.SIGLA_TFC,       LBLCFOPS->text(), LBLPRNF->text(), LBLStDev->text(), LBLNR_OCC->text(),
-                             std::nullopt,      LBLCODPROD->text(), legenda(QStringLiteral("LBLFORMA_OPFI")),
-                             regras::hoje()};
+        EntradaFaturamento e{
+            V.SIGLA_TFC,       LBLCFOPS->text(), LBLPRNF->text(),    LBLStDev->text(),
+            LBLNR_OCC->text(), std::nullopt,     LBLCODPROD->text(), legenda(QStringLiteral("LBLFORMA_OPFI")),
+            regras::hoje()};
         for (int l = 1; l < GRIDDADOS->Rows(); ++l)
             if (GRIDDADOS->TextMatrix(l, 0) == QLatin1String("SIM")) e.CODPROD_MARCADO = GRIDDADOS->TextMatrix(l, 14);
         const DefinicaoFaturamento d = billing::DEFINIR_FATURAMENTO(e);
         V.FATURAR = d.FATURAR;
         V.COBRAR = d.COBRAR;
         if (d.semValores)
-            for (const char* r : {"LBLvFat", "LBLvSERV", "LBLvVda"}) definirLegenda(QString::fromLatin1(r), QStringLiteral("0"));
+            for (const char* r : {"LBLvFat", "LBLvSERV", "LBLvVda"})
+                definirLegenda(QString::fromLatin1(r), QStringLiteral("0"));
         const std::pair<const char*, const Legenda*> rotulos[] = {
-            {"LBLfOpfi", &d.fOpfi},     {"LBLFORMA_OPFI", &d.FORMA_OPFI}, {"LBLTOpfi", &d.TOpfi},
-            {"LBLTIPO_OPFI", &d.TIPO_OPFI}, {"LBLOpfi", &d.Opfi},     {"LBLOPERACAO_FINANCEIRA", &d.OPERACAO_FINANCEIRA},
-            {"LBLTPAR", &d.TPAR},       {"LBLITEM_OCC", &d.ITEM_OCC},     {"LBLDT_VCTO", &d.DT_VCTO}};
+            {"LBLfOpfi", &d.fOpfi},    {"LBLFORMA_OPFI", &d.FORMA_OPFI},
+            {"LBLTOpfi", &d.TOpfi},    {"LBLTIPO_OPFI", &d.TIPO_OPFI},
+            {"LBLOpfi", &d.Opfi},      {"LBLOPERACAO_FINANCEIRA", &d.OPERACAO_FINANCEIRA},
+            {"LBLTPAR", &d.TPAR},      {"LBLITEM_OCC", &d.ITEM_OCC},
+            {"LBLDT_VCTO", &d.DT_VCTO}};
         for (const auto& [nome, valor] : rotulos)
             if (*valor) definirLegenda(QString::fromLatin1(nome), **valor);
         if (d.CODPROD) LBLCODPROD->setText(*d.CODPROD);

@@ -27,7 +27,10 @@ const QString DATA_VAZIA = QStringLiteral("__/__/____");
 constexpr int ESQUERDA = 1;
 constexpr int CENTRO = 4;
 
-bool digito(int k) { return k >= '0' && k <= '9'; }
+bool digito(int k)
+{
+    return k >= '0' && k <= '9';
+}
 
 }  // namespace
 
@@ -38,8 +41,8 @@ void FATLOG_FRMFATSERV_RMX::CMBTIPORAZAO_Click()
 {
     // no trap of its own: an error reaches the trap of the procedure that ran it
     if (CMBTIPORAZAO->text().isEmpty()) return;
-    LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"),
-                                                                    QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
+    LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+        CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
     services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
     if (LBLIDtRS->text() == QLatin1String("1")) LBLIDtRMX->setText(QStringLiteral("1"));
     else if (LBLIDtRS->text() == QLatin1String("10")) LBLIDtRMX->setText(QStringLiteral("2"));
@@ -59,7 +62,8 @@ void FATLOG_FRMFATSERV_RMX::esquecerRazao()
 {
     V.esquecerRazao();
     // the IBM flag and the freight defaults belong to the party they were read from
-    for (Rotulo* r : {LBLIBM, LBLMODFRETE, LBLcFRETE, LBLIDtCTRLS, LBLcTP, LBLTTCM, LBLTRANSPORTADORA, LBLIDtEMB}) r->clear();
+    for (Rotulo* r : {LBLIBM, LBLMODFRETE, LBLcFRETE, LBLIDtCTRLS, LBLcTP, LBLTTCM, LBLTRANSPORTADORA, LBLIDtEMB})
+        r->clear();
 }
 
 void FATLOG_FRMFATSERV_RMX::esvaziarMaterial()
@@ -164,13 +168,14 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
             const QString naoLocalizado = QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL");
             if (!tipo.isEmpty() && !LBLCRS->text().isEmpty()) {
                 if (!numero) mensagem(naoLocalizado);
-                if (!numero || !fiscal::LOCALIZAR_DOCUMENTO_FISCAL(QStringLiteral("1"), 55, QStringLiteral("1"), *numero,
-                                                           LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())) {
+                if (!numero ||
+                    !fiscal::LOCALIZAR_DOCUMENTO_FISCAL(QStringLiteral("1"), 55, QStringLiteral("1"), *numero,
+                                                        LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())) {
                     TXTNR_NFE->clear();
                     return;
                 }
-            } else if (!numero ||
-                       !fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(QStringLiteral("1"), 55, QStringLiteral("1"), *numero)) {
+            } else if (!numero || !fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(QStringLiteral("1"), 55, QStringLiteral("1"),
+                                                                           *numero)) {
                 mensagem(naoLocalizado);
                 TXTNR_NFE->clear();
                 return;
@@ -188,10 +193,12 @@ void FATLOG_FRMFATSERV_RMX::EXIBIR_TELA_NFE()
     trap("T-0681-05066", "EXIBIR_TELA_NFE", [this] {
         if (TXTNR_NFE->text().isEmpty()) return;
         const auto numero = numeroDigitado(TXTNR_NFE->text());
-        const auto nota = numero ? BUSCAR_NOTA_ENTRADA(*numero, LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())
-                                 : std::nullopt;
+        const auto nota = numero
+                              ? BUSCAR_NOTA_ENTRADA(*numero, LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())
+                              : std::nullopt;
         if (!nota) {
-            mensagem(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL DE ENTRADA"), OK_SOMENTE | INFORMACAO);
+            mensagem(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL DE ENTRADA"),
+                     OK_SOMENTE | INFORMACAO);
             TXTNR_NFE->clear();
             LBLNR_NFE->clear();
             LBLDT_NFE->clear();
@@ -338,9 +345,9 @@ void FATLOG_FRMFATSERV_RMX::CMBNOME_SETOR_Click()
 {
     trap("D-0144-00598", "CMBNOME_SETOR_Click", [this] {
         if (CMBNOME_SETOR->text().isEmpty()) return;
-        LBLcSetor->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBNOME_SETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"),
-            QStringLiteral("cSetor"))));
+        LBLcSetor->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBNOME_SETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
+                                          QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"))));
         ATUALIZAR_PESQUISA();
     });
 }
@@ -382,9 +389,9 @@ void FATLOG_FRMFATSERV_RMX::TXTPN_CLIENTE_KeyPress(int& KeyAscii)
 {
     trap("L-0243-00039", "TXTPN_CLIENTE_KeyPress", [this, &KeyAscii] {
         if (KeyAscii == 13) {
-            LBLCODPROD->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-                TXTPN_CLIENTE, QStringLiteral("SIS_PRODUTO_PNCLIENTE"), QStringLiteral("PN_CLIENTE"),
-                QStringLiteral("CODPROD"))));
+            LBLCODPROD->setText(QString::number(
+                core::BUSCAR_CODIGO_POR_TEXTO(TXTPN_CLIENTE, QStringLiteral("SIS_PRODUTO_PNCLIENTE"),
+                                              QStringLiteral("PN_CLIENTE"), QStringLiteral("CODPROD"))));
             CARREGAR_GRIDMATERIAL();
         } else if (KeyAscii == ',') {
             KeyAscii = 0;
@@ -413,11 +420,12 @@ void FATLOG_FRMFATSERV_RMX::GRIDDADOS_Click()
             for (int k = 0; k < GRIDDADOS->Cols(); ++k) c << GRIDDADOS->TextMatrix(r, k);
             linhas.push_back(c);
         }
-        ContextoEscolha contexto{LBLPSE->text(),    LBLPROCESSO->text(), LBLCRS->text(), TXTNR_NFE->text(),
-                                 CMBSITITEM->text(), LBLIBM->text(),     V.TFC_CLIENTE,  V.OPFISCAL_CLIENTE};
-        EstadoEscolha e{LBLCCSP->text(),   LBLCODPROD->text(), LBLIDpRNF->text(), LBLStDev->text(),
-                        LBLORDEMCOMPRA->text(), LBLNR_OCC->text(), LBLLSTR->text(), LBLRSTR->text(),
-                        LBLVEMIBM->text(), LBLCODIGOSEL->text(), TXTPN_CLIENTE->text(), BTCONFIRMAR->isVisibleTo(this)};
+        ContextoEscolha contexto{LBLPSE->text(),     LBLPROCESSO->text(), LBLCRS->text(), TXTNR_NFE->text(),
+                                 CMBSITITEM->text(), LBLIBM->text(),      V.TFC_CLIENTE,  V.OPFISCAL_CLIENTE};
+        EstadoEscolha e{LBLCCSP->text(),      LBLCODPROD->text(),     LBLIDpRNF->text(),
+                        LBLStDev->text(),     LBLORDEMCOMPRA->text(), LBLNR_OCC->text(),
+                        LBLLSTR->text(),      LBLRSTR->text(),        LBLVEMIBM->text(),
+                        LBLCODIGOSEL->text(), TXTPN_CLIENTE->text(),  BTCONFIRMAR->isVisibleTo(this)};
         const ResultadoEscolha r = ESCOLHER_MATERIAL(linhas, linha - 1, contexto, e);
         if (linha >= 1 && linha <= static_cast<int>(linhas.size()))
             GRIDDADOS->setTextMatrix(linha, 0, linhas[static_cast<size_t>(linha - 1)].value(0));
@@ -459,7 +467,8 @@ void FATLOG_FRMFATSERV_RMX::GRIDRELDADOS_Click()
     trap("L-0243-00032", "GRIDRELDADOS_Click", [this] {
         if (GRIDRELDADOS->MouseRow() == 0) return;
         const int r = GRIDRELDADOS->Row();
-        GRIDRELDADOS->setTextMatrix(r, 34, GRIDRELDADOS->TextMatrix(r, 34).isEmpty() ? QStringLiteral("SIM") : QString());
+        GRIDRELDADOS->setTextMatrix(r, 34,
+                                    GRIDRELDADOS->TextMatrix(r, 34).isEmpty() ? QStringLiteral("SIM") : QString());
         mostrarMarcas();
         BTREIMPRIMIR->hide();
         for (int l = 1; l < GRIDRELDADOS->Rows(); ++l)
@@ -526,9 +535,9 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDFLUXO_TRABALHO()
         int linha = 1;
         for (const auto& sps : status) {
             if (sps)
-                GRIDDADOS->setTextMatrix(linha, 3,
-                                         *sps == 0 ? QString()
-                                                   : services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), *sps));
+                GRIDDADOS->setTextMatrix(
+                    linha, 3,
+                    *sps == 0 ? QString() : services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), *sps));
             ++linha;
         }
     });
@@ -548,7 +557,8 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS_SELECIONADOS()
             const int destino = static_cast<int>(++V.CONTADOR_ITENS);
             GRIDRELDADOS->setTextMatrix(destino, 0, QString::number(V.CONTADOR_ITENS));
             for (int c = 1; c <= 36 && c < GRIDDADOS->Cols() && c < GRIDRELDADOS->Cols(); ++c)
-                GRIDRELDADOS->setTextMatrix(destino, c, c == 34 ? QStringLiteral("SIM") : GRIDDADOS->TextMatrix(origem, c));
+                GRIDRELDADOS->setTextMatrix(destino, c,
+                                            c == 34 ? QStringLiteral("SIM") : GRIDDADOS->TextMatrix(origem, c));
         }
         if (!marcadas.empty()) GRIDRELDADOS->setRow(1);
         mostrarMarcas();
@@ -612,15 +622,18 @@ void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRELDADOS_SERVICO()
 {
     trap("L-0243-00062", "AJUSTAR_GRIDRELDADOS_SERVICO", [this] {
         V.CONTADOR_ITENS = 0;
-        ajustarColunas(*GRIDRELDADOS,
-                       {{"ITEM", 900, CENTRO},           {"SUBITEM", 900, ESQUERDA},     {"CODIGO", 900, ESQUERDA},
-                        {"NOME DO PRODUTO", 3500, ESQUERDA}, {"PN CLIENTE", 1400, ESQUERDA}, {"OSADECLI", 1200, CENTRO},
-                        {"CTRLI ADECLI", 1400, CENTRO},   {"SERIE ADECLI", 1500, CENTRO}, {"OS-UTIL", 1200, CENTRO},
-                        {"CTRLI UTIL", 1800, CENTRO},     {"SERIE UTIL", 1800, CENTRO},   {"NR NFE", 800, CENTRO},
-                        {"DATA NFE", 1500, ESQUERDA},     {"VALOR NFE", 1500, ESQUERDA},  {"IDpRNF", 800, CENTRO},
-                        {"RMR", 800, CENTRO},             {"SITUACAO ITEM", 1800, CENTRO}, {"CODPROD", 1800, CENTRO},
-                        {"PN DIVERGE", 1800, CENTRO},     {"ETQ PROD", 1000, CENTRO},     {"PRINT", 900, CENTRO},
-                        {"NCM", 1000, CENTRO},            {"Orig", 900, CENTRO},          {"Serial Cliente", 3000, CENTRO}});
+        ajustarColunas(*GRIDRELDADOS, {{"ITEM", 900, CENTRO},           {"SUBITEM", 900, ESQUERDA},
+                                       {"CODIGO", 900, ESQUERDA},       {"NOME DO PRODUTO", 3500, ESQUERDA},
+                                       {"PN CLIENTE", 1400, ESQUERDA},  {"OSADECLI", 1200, CENTRO},
+                                       {"CTRLI ADECLI", 1400, CENTRO},  {"SERIE ADECLI", 1500, CENTRO},
+                                       {"OS-UTIL", 1200, CENTRO},       {"CTRLI UTIL", 1800, CENTRO},
+                                       {"SERIE UTIL", 1800, CENTRO},    {"NR NFE", 800, CENTRO},
+                                       {"DATA NFE", 1500, ESQUERDA},    {"VALOR NFE", 1500, ESQUERDA},
+                                       {"IDpRNF", 800, CENTRO},         {"RMR", 800, CENTRO},
+                                       {"SITUACAO ITEM", 1800, CENTRO}, {"CODPROD", 1800, CENTRO},
+                                       {"PN DIVERGE", 1800, CENTRO},    {"ETQ PROD", 1000, CENTRO},
+                                       {"PRINT", 900, CENTRO},          {"NCM", 1000, CENTRO},
+                                       {"Orig", 900, CENTRO},           {"Serial Cliente", 3000, CENTRO}});
     });
 }
 

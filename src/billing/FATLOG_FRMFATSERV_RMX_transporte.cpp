@@ -22,8 +22,8 @@ namespace {
 // conclusion's required check refuses it rather than storing code 0.
 QString codigo(Combo* combo, const char* tabela, const char* texto, const char* coluna)
 {
-    const auto c = CODIGO_TRANSPORTE(QString::fromLatin1(tabela), QString::fromLatin1(texto), QString::fromLatin1(coluna),
-                                     combo->text());
+    const auto c = CODIGO_TRANSPORTE(QString::fromLatin1(tabela), QString::fromLatin1(texto),
+                                     QString::fromLatin1(coluna), combo->text());
     return c ? QString::number(*c) : QString();
 }
 

@@ -7,12 +7,12 @@
 namespace billing {
 
 // --- procedures
-inline constexpr auto PRC_FATURAMENTO_RMX = "97701";  // "FATURAMENTO SERVIÇO-RMX"
+inline constexpr auto PRC_FATURAMENTO_RMX = "97701";       // "FATURAMENTO SERVIÇO-RMX"
 inline constexpr auto PRC_CMER_FATURAMENTO_RMX = "97799";  // "CMER-FATSERV-RMX"
 
 // --- processes
 inline constexpr auto PSE_ENVIAR_EMBALAGEM = "1220";  // the send of a protocol to packaging
-inline constexpr auto PSE_RMX_RECUSADO = "1221";  // the decision on a refused protocol
+inline constexpr auto PSE_RMX_RECUSADO = "1221";      // the decision on a refused protocol
 inline constexpr auto PSE_REIMPRIMIR_PROTOCOLO = "3381";
 inline constexpr auto PSE_REIMPRIMIR_ETIQUETAS = "3382";
 // the two reversals whose protocol the screen asks to confirm

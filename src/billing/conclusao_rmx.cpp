@@ -95,8 +95,9 @@ void EXIGIR_UNIDADES_PARA_ENVIO(const QStringList& ordens)
         core::EXIGIR_STATUS(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), nrOs, QStringLiteral("SRE"),
                             QStringLiteral("S"));
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("SELECT SPS FROM FISCAL_LFRELRETORNO WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY ITEM "
-                               "LIMIT 1 FOR UPDATE");
+        G_SQL = QStringLiteral(
+            "SELECT SPS FROM FISCAL_LFRELRETORNO WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY ITEM "
+            "LIMIT 1 FOR UPDATE");
         const Recordset rs = G_CONEXAO.consultar(G_SQL, {nrOs});
         if (!rs.eof() && plataforma::regras::inteiroOuZero(rs["SPS"]) != 505) throw core::StatusAlterado();
     }
@@ -116,8 +117,8 @@ void CANCELAR_ITENS_PREPARADOS(const QString& IDRMX)
 
 QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL)
 {
-    return QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX + QStringLiteral(" CONCLUIDO COM SUCESSO - PRENOTA FISCAL NR ") +
-           NR_FISCAL;
+    return QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX +
+           QStringLiteral(" CONCLUIDO COM SUCESSO - PRENOTA FISCAL NR ") + NR_FISCAL;
 }
 
 }  // namespace billing

@@ -28,7 +28,8 @@ bool eh(const QString& texto, std::initializer_list<const char*> valores)
 
 RecusaRmx recusaValidacao(const char* numero, const QString& texto)
 {
-    return {texto, OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: ") + QLatin1String(numero)};
+    return {texto, OK_SOMENTE | INFORMACAO,
+            QStringLiteral("Erro de Validação - Anote o Erro .: ") + QLatin1String(numero)};
 }
 
 RecusaRmx recusaLogica(const char* numero, const QString& texto)
@@ -63,9 +64,8 @@ std::optional<RecusaRmx> RECUSA_TIPO_FATURAMENTO(const ConfirmacaoRmx& c)
                                                      "Por Favor Verifique o Cadatro do Cliente "));
     if (c.TFC_CLIENTE != 2) return std::nullopt;
     const bool ibm = c.IBM == QLatin1String("S");
-    const bool exigeOrdem =
-        ibm ? (eh(c.SIT_ITEM, {"DIVERGENTE", "OK"}) && !eh(c.CCSP, {"26", "37"}))
-            : (!eh(c.CCSP, {"316", "416", "37"}) && c.SIT_ITEM == QLatin1String("OK"));
+    const bool exigeOrdem = ibm ? (eh(c.SIT_ITEM, {"DIVERGENTE", "OK"}) && !eh(c.CCSP, {"26", "37"}))
+                                : (!eh(c.CCSP, {"316", "416", "37"}) && c.SIT_ITEM == QLatin1String("OK"));
     if (exigeOrdem && c.NR_OCC.isEmpty())
         return recusaValidacao("182", QStringLiteral("A Ordem de Compra OCC-Não Foi Selecionada,Por Favor Verifique o "
                                                      "Lastro Da Ordem de Serviço"));
@@ -97,8 +97,9 @@ namespace {
 
 QString textoRegistro(const QString& campo, long long nrFiscal)
 {
-    return QStringLiteral("Não Foi Localizado o %1-Não Esta Cadastrado no Arql_Relnota NR FISCAL >>%2,Por Favor "
-                          "Informe ao Supervisor do Sistema")
+    return QStringLiteral(
+               "Não Foi Localizado o %1-Não Esta Cadastrado no Arql_Relnota NR FISCAL >>%2,Por Favor "
+               "Informe ao Supervisor do Sistema")
         .arg(campo)
         .arg(nrFiscal);
 }
@@ -125,11 +126,12 @@ std::optional<RecusaRmx> pedidosInsumo(const std::vector<UnidadeMarcada>& marcad
         if (!obrigatorio) {
             r.TEM_PEDIDO_INSUMO = QStringLiteral("SIM");
             if (!encerrado)
-                return recusaValidacao("192", QStringLiteral("O Pedido OSVDA->") + nrPedido + QStringLiteral(" - OS >> ") +
-                                                  os + QStringLiteral(" CTRLI > ") + ctrl +
-                                                  QStringLiteral(" Apresentou falha o seu Status Indica que o mesmo Não "
-                                                                 "esta Encerrado,Por Favor Verifique o Pedido de "
-                                                                 "Insumo da OS"));
+                return recusaValidacao(
+                    "192", QStringLiteral("O Pedido OSVDA->") + nrPedido + QStringLiteral(" - OS >> ") + os +
+                               QStringLiteral(" CTRLI > ") + ctrl +
+                               QStringLiteral(" Apresentou falha o seu Status Indica que o mesmo Não "
+                                              "esta Encerrado,Por Favor Verifique o Pedido de "
+                                              "Insumo da OS"));
         } else if (!encerrado) {
             return recusaValidacao("190", QStringLiteral("O Pedido OSVDA.:") + nrPedido + QStringLiteral(" da OS >> ") +
                                               os + QStringLiteral(" CTRLI > ") + ctrl +
@@ -138,7 +140,8 @@ std::optional<RecusaRmx> pedidosInsumo(const std::vector<UnidadeMarcada>& marcad
                                                              "da OS"));
         }
         if (osvda == 0) continue;
-        G_SQL = QStringLiteral("SELECT SPS FROM OSVDA_ARQPEDIDO WHERE SIT_REG = 'E' AND OSVDA = ? ORDER BY ITEM LIMIT 1");
+        G_SQL =
+            QStringLiteral("SELECT SPS FROM OSVDA_ARQPEDIDO WHERE SIT_REG = 'E' AND OSVDA = ? ORDER BY ITEM LIMIT 1");
         const Recordset itens = G_CONEXAO.consultar(G_SQL, {osvda});
         if (itens.eof())
             return recusaLogica("191", QStringLiteral("O Pedido Informado Não Possui Arquivo de Pedido OSVDA_ARQPEDIDO "
@@ -147,8 +150,8 @@ std::optional<RecusaRmx> pedidosInsumo(const std::vector<UnidadeMarcada>& marcad
                                            QStringLiteral("  Pedido Sem Arqpedido,Por Favor Informe ao Supervisor do "
                                                           "Sistema"));
         if (obrigatorio && plataforma::regras::inteiroOuZero(itens["SPS"]) != 999)
-            return recusaValidacao("192", QStringLiteral("O Pedido OSVDA->") + nrPedido + QStringLiteral(" - OS >> ") + os +
-                                              QStringLiteral(" CTRLI > ") + ctrl +
+            return recusaValidacao("192", QStringLiteral("O Pedido OSVDA->") + nrPedido + QStringLiteral(" - OS >> ") +
+                                              os + QStringLiteral(" CTRLI > ") + ctrl +
                                               QStringLiteral(" Apresentou falha o seu Status Indica que o mesmo Não "
                                                              "esta Encerrado,Por Favor Verifique o Pedido de Insumo "
                                                              "da OS"));
@@ -165,21 +168,23 @@ ResultadoRecheque RECHECAR_NOTA_ENTRADA(const RechequeNota& e)
     core::ConexaoDoEscopo conexao(MERIDANO);
     // the entry book's reading of a customer's NF-e: model 55, booked on entry, issued by the
     // customer; the lowest fiscal record when two hold the number
-    G_SQL = QStringLiteral("SELECT A.DT_DF, A.NR_DF, F.NR_FISCAL, F.CNOP, F.OFE, F.CFOP, F1.RMR, C.CHAVE, C.cDV "
-                           "FROM FISCAL_ARQLF_NFe_TERCEIRO A "
-                           "JOIN FISCAL_ARQLF F ON F.NR_FISCAL = A.NR_FISCAL "
-                           "LEFT JOIN fiscal_arqlf_arqentrada F1 ON F1.NR_FISCAL = A.NR_FISCAL "
-                           "LEFT JOIN fiscal_arqlf_nfe_terceiro_chave C ON C.IDdDFe = A.IDdDFe "
-                           "WHERE A.NR_DF = ? AND F.IDtRS = ? AND F.CRS = ? AND A.SIT_REG = 'E' "
-                           "AND F.IDmDF = 55 AND F.TLDF = 0 AND F.IDF_EM = 1 "
-                           "ORDER BY F.NR_FISCAL, F1.RMR LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT A.DT_DF, A.NR_DF, F.NR_FISCAL, F.CNOP, F.OFE, F.CFOP, F1.RMR, C.CHAVE, C.cDV "
+        "FROM FISCAL_ARQLF_NFe_TERCEIRO A "
+        "JOIN FISCAL_ARQLF F ON F.NR_FISCAL = A.NR_FISCAL "
+        "LEFT JOIN fiscal_arqlf_arqentrada F1 ON F1.NR_FISCAL = A.NR_FISCAL "
+        "LEFT JOIN fiscal_arqlf_nfe_terceiro_chave C ON C.IDdDFe = A.IDdDFe "
+        "WHERE A.NR_DF = ? AND F.IDtRS = ? AND F.CRS = ? AND A.SIT_REG = 'E' "
+        "AND F.IDmDF = 55 AND F.TLDF = 0 AND F.IDF_EM = 1 "
+        "ORDER BY F.NR_FISCAL, F1.RMR LIMIT 1");
     const Recordset nota = G_CONEXAO.consultar(
         G_SQL, {plataforma::regras::chaveDeBusca(e.NR_NFE), plataforma::regras::chaveDeBusca(e.IDtRS),
                 plataforma::regras::chaveDeBusca(e.CRS)});
     if (nota.eof()) {
-        r.recusa = recusaLogica("186", QStringLiteral("Não Foi Localizado o Registro Relnota .Por Algum Erro ocorrido na "
-                                                      "Recepção da NF do Cliente , Por Favor Informe ao Supervisor do "
-                                                      "Sistema"));
+        r.recusa =
+            recusaLogica("186", QStringLiteral("Não Foi Localizado o Registro Relnota .Por Algum Erro ocorrido na "
+                                               "Recepção da NF do Cliente , Por Favor Informe ao Supervisor do "
+                                               "Sistema"));
         return r;
     }
     const long long nrFiscal = plataforma::regras::inteiroOuZero(nota["NR_FISCAL"]);
@@ -225,18 +230,20 @@ ResultadoRecheque RECHECAR_NOTA_ENTRADA(const RechequeNota& e)
     }
     if (nota["OFE"].ehNulo() || nota["OFE"].textoBruto() == QLatin1String("0")) {
         if (!nota["OFE"].ehNulo()) r.OFE = nota["OFE"].textoBruto();
-        r.recusa = recusaLogica("185", QStringLiteral("Não Foi Localizado a OFE .Por Algum Erro ocorrido na Recepção da "
-                                                      "NF do Cliente Não foi gerado ,desta maneira sem este codigo o "
-                                                      "sistema não consegue identificar a operação de saida, -> O NR "
-                                                      "FISCAL >>> %1 Por Favor Informe ao Supervisor do Sistema")
-                                           .arg(nrFiscal));
+        r.recusa =
+            recusaLogica("185", QStringLiteral("Não Foi Localizado a OFE .Por Algum Erro ocorrido na Recepção da "
+                                               "NF do Cliente Não foi gerado ,desta maneira sem este codigo o "
+                                               "sistema não consegue identificar a operação de saida, -> O NR "
+                                               "FISCAL >>> %1 Por Favor Informe ao Supervisor do Sistema")
+                                    .arg(nrFiscal));
         return r;
     }
     r.OFE = nota["OFE"].textoBruto();
 
     if (e.IBM == QLatin1String("S") && e.CCSP != QLatin1String("26") && e.LSTR == QLatin1String("37")) {
-        r.recusa = recusaValidacao("187", QStringLiteral("O Lastro  Nota Fiscal de Entrada não Foi Informado * Parametro "
-                                                         "Obrigatorio,Por Favor Informe o Parametro Solicitada"));
+        r.recusa =
+            recusaValidacao("187", QStringLiteral("O Lastro  Nota Fiscal de Entrada não Foi Informado * Parametro "
+                                                  "Obrigatorio,Por Favor Informe o Parametro Solicitada"));
         return r;
     }
 
@@ -247,8 +254,9 @@ ResultadoRecheque RECHECAR_NOTA_ENTRADA(const RechequeNota& e)
         return r;
     }
     const plataforma::Valor codprod = plataforma::regras::chaveDeBusca(e.CODPROD);
-    G_SQL = QStringLiteral("SELECT NR_OP FROM ind_op_arq_reparo WHERE SIT_REG = 'E' AND RMR = ? AND CODPROD = ? "
-                           "ORDER BY NR_OP LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT NR_OP FROM ind_op_arq_reparo WHERE SIT_REG = 'E' AND RMR = ? AND CODPROD = ? "
+        "ORDER BY NR_OP LIMIT 1");
     const Recordset op = G_CONEXAO.consultar(G_SQL, {*r.RMR_ENTRADA, codprod});
     if (op.eof() || op["NR_OP"].ehNulo()) {
         r.NR_OP_REPARO = 0;
@@ -257,11 +265,13 @@ ResultadoRecheque RECHECAR_NOTA_ENTRADA(const RechequeNota& e)
         return r;
     }
     r.NR_OP_REPARO = plataforma::regras::inteiroOuZero(op["NR_OP"]);
-    G_SQL = QStringLiteral("SELECT NR_FTR, TMPO FROM sis_produto_fichareparo WHERE SIT_REG = 'E' AND CODPROD = ? "
-                           "ORDER BY NR_FTR LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT NR_FTR, TMPO FROM sis_produto_fichareparo WHERE SIT_REG = 'E' AND CODPROD = ? "
+        "ORDER BY NR_FTR LIMIT 1");
     const Recordset ficha = G_CONEXAO.consultar(G_SQL, {codprod});
-    const auto semFicha = recusaValidacao("118", QStringLiteral("Não Foi Localizado a Ficha de Reparo * Informação "
-                                                                "Obrigatoria,Por Favor Informe a Informação Solicitada"));
+    const auto semFicha =
+        recusaValidacao("118", QStringLiteral("Não Foi Localizado a Ficha de Reparo * Informação "
+                                              "Obrigatoria,Por Favor Informe a Informação Solicitada"));
     if (ficha.eof()) {
         r.recusa = semFicha;
         return r;
@@ -280,12 +290,15 @@ ResultadoRecheque RECHECAR_NOTA_ENTRADA(const RechequeNota& e)
 
 std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c)
 {
-    if (c.OFE.isEmpty()) return recusaSimples(QStringLiteral("Sistema não Obteve o OFE -INFORME AO SUPERVISOR DO SISTEMA"));
+    if (c.OFE.isEmpty())
+        return recusaSimples(QStringLiteral("Sistema não Obteve o OFE -INFORME AO SUPERVISOR DO SISTEMA"));
     if (c.PRNF.isEmpty())
-        return recusaSimples(QStringLiteral("Sistema não Obteve o !! XXX !! -Informação importante para o processo .sem "
-                                            "esta informação o sistema não pode prosseguir.por algum motivo o sistema "
-                                            "nao a obteve-erro 02"));
-    if (c.OFE != QLatin1String("30") && eh(c.PRNF, {"7", "4"}) && eh(c.StDev, {"7", "1"}) && valorMoeda(c.vRECEITA).zero())
+        return recusaSimples(
+            QStringLiteral("Sistema não Obteve o !! XXX !! -Informação importante para o processo .sem "
+                           "esta informação o sistema não pode prosseguir.por algum motivo o sistema "
+                           "nao a obteve-erro 02"));
+    if (c.OFE != QLatin1String("30") && eh(c.PRNF, {"7", "4"}) && eh(c.StDev, {"7", "1"}) &&
+        valorMoeda(c.vRECEITA).zero())
         return recusaSimples(QStringLiteral("O Sistema Não Obteve o Valor da Receita"));
     const auto erroFaturamento = recusaSimples(QStringLiteral(
         "HOUVE ERROS NA GERAÇÃO DO FATURAMENTO ,ABORTE O PROCESSO E COMUNIQUE AO SUPERVISOR DO SISTEMA"));
@@ -297,8 +310,9 @@ std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c)
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
         for (const QString& os : c.ordens) {
-            G_SQL = QStringLiteral("SELECT NR_OS, CTRL_INTERNO, SIT_FAT, SPS FROM FISCAL_LFRELRETORNO "
-                                   "WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY ITEM LIMIT 1");
+            G_SQL = QStringLiteral(
+                "SELECT NR_OS, CTRL_INTERNO, SIT_FAT, SPS FROM FISCAL_LFRELRETORNO "
+                "WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY ITEM LIMIT 1");
             const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(os)});
             if (rs.eof()) continue;
             ++livro;

@@ -37,8 +37,8 @@ struct ConfirmacaoRmx {
     long long TFC_CLIENTE = 0;  // billing type: 0 none, 2 the purchase order must be chosen
     QString TENF_CLIENTE;       // "F": every unit of the invoice leaves together
     QString IBM, CCSP, SIT_ITEM, NR_OCC, StDev, RSTR;
-    QString QTDE_LISTADA;       // units listed by the last load
-    long long marcados = 0;     // units marked "SIM"
+    QString QTDE_LISTADA;    // units listed by the last load
+    long long marcados = 0;  // units marked "SIM"
 };
 // The billing type of the customer (181, 182).
 std::optional<RecusaRmx> RECUSA_TIPO_FATURAMENTO(const ConfirmacaoRmx& c);

@@ -33,8 +33,8 @@ struct DadosAdicionais {
 DadosAdicionais GERAR_DADOSAD(const EntradaDadosAdicionais& e);
 
 // The message of a pre-note 10 whose units' service order has no restriction code.
-inline const QString MSG_DADOSAD_SEM_RESTRICAO =
-    QStringLiteral("POR FAVOR VERIFICAR DADOS ADICIONAIS EM BRANCO-SISTEMA NÃO OBTEVE O CODIGO DE RESTRIÇÃO DA ORDEM "
-                   "DE SERVIÇO");
+inline const QString MSG_DADOSAD_SEM_RESTRICAO = QStringLiteral(
+    "POR FAVOR VERIFICAR DADOS ADICIONAIS EM BRANCO-SISTEMA NÃO OBTEVE O CODIGO DE RESTRIÇÃO DA ORDEM "
+    "DE SERVIÇO");
 
 }  // namespace billing

@@ -35,8 +35,8 @@ struct EnvioRmx {
 
     // the pre-invoice
     QString NR_FISCAL, PRNF, OFE, IDtRS, CRS, CMZ, CNOPS, TIPO_OPFI, UF_Orig, UF_Dest, cMunFG, cRT;
-    QString CFOPS;                  // the return CFOP the confirmation shows ("5.916")
-    QString infAdFisco, infAdCpl;   // the additional-data texts as composed
+    QString CFOPS;                 // the return CFOP the confirmation shows ("5.916")
+    QString infAdFisco, infAdCpl;  // the additional-data texts as composed
     QString SERIE = QStringLiteral("1"), VERPROC = QStringLiteral("1");
     long long cPART = 0, IDcRS = 0, cUF = 0;
     std::map<QString, QString> totais;  // the total labels as shown (LBLvTot… → "1.234,50")

@@ -12,8 +12,19 @@ const QString VER = QStringLiteral("VER");
 
 // columns of the material list the rules read
 enum Coluna {
-    C_MARCA = 0, C_NFE = 1, C_CODIGO = 2, C_NOME = 3, C_PN = 4, C_CODPROD = 14, C_CCSP = 17, C_IDpRNF = 21,
-    C_ORDEM = 25, C_NR_OCC = 26, C_LSTR = 27, C_STDEV = 29, C_RSTR = 30
+    C_MARCA = 0,
+    C_NFE = 1,
+    C_CODIGO = 2,
+    C_NOME = 3,
+    C_PN = 4,
+    C_CODPROD = 14,
+    C_CCSP = 17,
+    C_IDpRNF = 21,
+    C_ORDEM = 25,
+    C_NR_OCC = 26,
+    C_LSTR = 27,
+    C_STDEV = 29,
+    C_RSTR = 30
 };
 
 // A refusal ends the click: its message is shown and the labels keep what the rules wrote.
@@ -75,10 +86,11 @@ private:
             if (e_.LBLIDpRNF.isEmpty()) {
                 desmarcar();
                 e_.BTCONFIRMAR = false;
-                recusar(QStringLiteral("POR FAVOR INFORME AO SUPERVISOR ,O ITEM DO PEDIDO NAO POSSUI RELAÇÃO DE ENTRADA DA "
-                                       "TABELA RELNOTA ,INFORME AO SUPERVISOR >> O PRODUTO >>") +
-                        cel(*l, C_NOME) + QStringLiteral(" PN CLIENTE ") + cel(*l, C_CODIGO) +
-                        QStringLiteral(" NOTA ENTRADA >> ") + cel(*l, C_NFE));
+                recusar(
+                    QStringLiteral("POR FAVOR INFORME AO SUPERVISOR ,O ITEM DO PEDIDO NAO POSSUI RELAÇÃO DE ENTRADA DA "
+                                   "TABELA RELNOTA ,INFORME AO SUPERVISOR >> O PRODUTO >>") +
+                    cel(*l, C_NOME) + QStringLiteral(" PN CLIENTE ") + cel(*l, C_CODIGO) +
+                    QStringLiteral(" NOTA ENTRADA >> ") + cel(*l, C_NFE));
             }
         }
     }
@@ -148,7 +160,8 @@ private:
 
     // The purchase-order rule on the marked units that take part; `isentaSemOrdem`: a unit without
     // an order is let through while no order has been seen.
-    template <class Participa> void ordemCompra(Participa participa, bool isentaSemOrdem)
+    template <class Participa>
+    void ordemCompra(Participa participa, bool isentaSemOrdem)
     {
         e_.LBLORDEMCOMPRA = VER;
         for (const QStringList* l : marcadas()) {

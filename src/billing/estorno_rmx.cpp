@@ -47,8 +47,9 @@ void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e)
 
 void ESTORNAR_OS_DISPONIVEL(const EstornoRmx& e)
 {
-    const QString sets = QStringLiteral("UPDATE OS_DISPONIVEL SET SDISP = 'E', SIT_OS = 7, SIT_FAT = 'E', RMX = NULL, "
-                                        "SRE = 'S', NR_FISCAL = 0 WHERE SIT_REG = 'E' AND ");
+    const QString sets = QStringLiteral(
+        "UPDATE OS_DISPONIVEL SET SDISP = 'E', SIT_OS = 7, SIT_FAT = 'E', RMX = NULL, "
+        "SRE = 'S', NR_FISCAL = 0 WHERE SIT_REG = 'E' AND ");
     for (const long long os : e.ordens) executar(sets + QStringLiteral("NR_OS = ?"), {os});
     // the protocol's availability rows of units the grid does not show
     executar(sets + QStringLiteral("RMX = ?"), {e.RMX});
@@ -56,8 +57,9 @@ void ESTORNAR_OS_DISPONIVEL(const EstornoRmx& e)
 
 void ESTORNAR_FISCAL_LFRELRETORNO(const EstornoRmx& e)
 {
-    const QString sets = QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET NR_FISCAL = 0, SIT_FAT = 'E', SPS = 505 "
-                                        "WHERE SIT_REG = 'E' AND ");
+    const QString sets = QStringLiteral(
+        "UPDATE FISCAL_LFRELRETORNO SET NR_FISCAL = 0, SIT_FAT = 'E', SPS = 505 "
+        "WHERE SIT_REG = 'E' AND ");
     for (const long long os : e.ordens) executar(sets + QStringLiteral("NR_OS = ?"), {os});
     if (e.NR_FISCAL != 0) executar(sets + QStringLiteral("NR_FISCAL = ?"), {e.NR_FISCAL});
 }

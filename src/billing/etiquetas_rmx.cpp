@@ -94,11 +94,20 @@ void IMPRIMIR_ETIQUETA_PRODUTO_RMX(EtiquetaRmx tipo, const UnidadeEtiquetaRmx& u
     using receiving::EtiquetaProdutoRmx;
     EtiquetaProdutoRmx t = EtiquetaProdutoRmx::Ok;
     switch (tipo) {
-    case EtiquetaRmx::ProdutoSemGarantia: t = EtiquetaProdutoRmx::SemGarantia; break;
-    case EtiquetaRmx::ProdutoRestricao: t = EtiquetaProdutoRmx::Restricao; break;
-    case EtiquetaRmx::ProdutoDivergenteOk: t = EtiquetaProdutoRmx::DivergenteOk; break;
-    case EtiquetaRmx::ProdutoDivergenteBad: t = EtiquetaProdutoRmx::DivergenteBad; break;
-    default: break;
+        case EtiquetaRmx::ProdutoSemGarantia:
+            t = EtiquetaProdutoRmx::SemGarantia;
+            break;
+        case EtiquetaRmx::ProdutoRestricao:
+            t = EtiquetaProdutoRmx::Restricao;
+            break;
+        case EtiquetaRmx::ProdutoDivergenteOk:
+            t = EtiquetaProdutoRmx::DivergenteOk;
+            break;
+        case EtiquetaRmx::ProdutoDivergenteBad:
+            t = EtiquetaProdutoRmx::DivergenteBad;
+            break;
+        default:
+            break;
     }
     receiving::DadosEtiquetaProdutoRmx d;
     d.ETIQUETA = e.ETIQUETA;
@@ -129,11 +138,12 @@ BateriaRmx LER_BATERIA_RMX(const QString& NR_OS)
     const auto os = regras::inteiro(NR_OS);
     if (!os) return b;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT A.NR_OS, A.CODPROD, B.QTD_ETQPROD, B.PRZ_CARGA, C.NRFE, D.BOD, D.LCD FROM OS AS A "
-                           "LEFT JOIN SIS_PRODUTO_SERVICO AS B ON B.CODPROD = A.CODPROD "
-                           "LEFT JOIN OS_FICHAENTRADA AS C ON C.NR_OS = A.NR_OS "
-                           "LEFT JOIN OS_FICHAENTRADA_IBM AS D ON D.NRFE = C.NRFE "
-                           "WHERE A.SIT_REG = 'E' AND A.NR_OS = ? LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_OS, A.CODPROD, B.QTD_ETQPROD, B.PRZ_CARGA, C.NRFE, D.BOD, D.LCD FROM OS AS A "
+        "LEFT JOIN SIS_PRODUTO_SERVICO AS B ON B.CODPROD = A.CODPROD "
+        "LEFT JOIN OS_FICHAENTRADA AS C ON C.NR_OS = A.NR_OS "
+        "LEFT JOIN OS_FICHAENTRADA_IBM AS D ON D.NRFE = C.NRFE "
+        "WHERE A.SIT_REG = 'E' AND A.NR_OS = ? LIMIT 1");
     const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {*os});
     if (rs.eof()) return b;
     b.BOD = rs["BOD"].textoBruto();
@@ -178,10 +188,10 @@ void IMPRIMIR_ETIQUETA_BATERIA_BOD_RMX(const QString& NR_OS)
     const BateriaRmx b = LER_BATERIA_RMX(NR_OS);
     const QString celula = b.BOD.isEmpty() ? QString() : QStringLiteral("BORN-ON ") + b.BOD;
     const QString regua(107, QLatin1Char('-'));
-    const QString linha1 = QStringLiteral("|    ") + celula + QStringLiteral("   |   ") + celula + QStringLiteral("   |   ") +
-                           celula + QStringLiteral("   |");
-    const QString linha2 = QStringLiteral("|    ") + celula + QStringLiteral("    |   ") + celula + QStringLiteral("   |   ") +
-                           celula + QStringLiteral("   |");
+    const QString linha1 = QStringLiteral("|    ") + celula + QStringLiteral("   |   ") + celula +
+                           QStringLiteral("   |   ") + celula + QStringLiteral("   |");
+    const QString linha2 = QStringLiteral("|    ") + celula + QStringLiteral("    |   ") + celula +
+                           QStringLiteral("   |   ") + celula + QStringLiteral("   |");
     auto& p = Printer();
     for (const QString& l : {linha1, linha2}) {
         fonte(ARIAL, 8, true);

@@ -26,10 +26,29 @@ DefinicaoFaturamento DEFINIR_FATURAMENTO(const EntradaFaturamento& e)
     const long long prnf = regras::inteiro(e.PRNF).value_or(-1);
     const auto ambos = [&d](const char* valor) { d.FATURAR = d.COBRAR = QString::fromUtf8(valor); };
     switch (prnf) {
-    case 1: case 6: case 7: case 13: ambos("SIM"); break;
-    case 4: ambos(e.StDev == QLatin1String("7") ? "SIM" : "NÃO"); break;
-    case 2: case 3: case 5: case 8: case 9: case 10: case 11: case 12: case 15: case 55: ambos("NÃO"); break;
-    default: break;
+        case 1:
+        case 6:
+        case 7:
+        case 13:
+            ambos("SIM");
+            break;
+        case 4:
+            ambos(e.StDev == QLatin1String("7") ? "SIM" : "NÃO");
+            break;
+        case 2:
+        case 3:
+        case 5:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 15:
+        case 55:
+            ambos("NÃO");
+            break;
+        default:
+            break;
     }
     if (d.COBRAR != QStringLiteral("SIM")) {
         d.semValores = true;
@@ -42,11 +61,12 @@ DefinicaoFaturamento DEFINIR_FATURAMENTO(const EntradaFaturamento& e)
     const auto ordem = regras::inteiro(e.NR_OCC);
     if (ordem) {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("SELECT A.fOPFI, A.OPFI, A.TPAR, B.OPERACAO_FINANCEIRA, C.FORMA_OPFI, C.tOPFI, D.TIPO_OPFI "
-                               "FROM FIN_OCC A LEFT JOIN FINZTR_OPFI B ON B.OPFI = A.OPFI "
-                               "LEFT JOIN FINZTR_OPFI_FORMA C ON C.fOPFI = A.fOPFI "
-                               "LEFT JOIN FINZTR_OPFI_TIPO D ON D.tOPFI = C.tOPFI "
-                               "WHERE A.SIT_REG = 'E' AND A.NR_OCC = ? LIMIT 1");
+        G_SQL = QStringLiteral(
+            "SELECT A.fOPFI, A.OPFI, A.TPAR, B.OPERACAO_FINANCEIRA, C.FORMA_OPFI, C.tOPFI, D.TIPO_OPFI "
+            "FROM FIN_OCC A LEFT JOIN FINZTR_OPFI B ON B.OPFI = A.OPFI "
+            "LEFT JOIN FINZTR_OPFI_FORMA C ON C.fOPFI = A.fOPFI "
+            "LEFT JOIN FINZTR_OPFI_TIPO D ON D.tOPFI = C.tOPFI "
+            "WHERE A.SIT_REG = 'E' AND A.NR_OCC = ? LIMIT 1");
         const Recordset rs = G_CONEXAO.consultar(G_SQL, {*ordem});
         if (!rs.eof()) {
             if (rs["fOPFI"].ehNulo()) {
@@ -69,8 +89,9 @@ DefinicaoFaturamento DEFINIR_FATURAMENTO(const EntradaFaturamento& e)
             forma = *d.FORMA_OPFI;
         }
         if (const auto produto = regras::inteiro(codprod)) {
-            G_SQL = QStringLiteral("SELECT ITEM FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND NR_OCC = ? "
-                                   "AND CODPROD = ? ORDER BY ITEM LIMIT 1");
+            G_SQL = QStringLiteral(
+                "SELECT ITEM FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND NR_OCC = ? "
+                "AND CODPROD = ? ORDER BY ITEM LIMIT 1");
             const Recordset item = G_CONEXAO.consultar(G_SQL, {*ordem, *produto});
             if (!item.eof())
                 d.ITEM_OCC = item["ITEM"].ehNulo()

@@ -15,7 +15,7 @@ struct EntradaFaturamento {
     QString SIGLA_TFC, CFOPS, PRNF, StDev, NR_OCC;
     std::optional<QString> CODPROD_MARCADO;  // the product of the last marked unit, if any
     QString CODPROD;                         // the product label as it stands
-    QString FORMA_OPFI;  // the payment form shown
+    QString FORMA_OPFI;                      // the payment form shown
     QDate hoje;
 };
 

@@ -23,8 +23,8 @@ QString seisDigitos(const QString& os)
     return plataforma::texto::formatarTexto(os, QStringLiteral("000000"));
 }
 
-const QString CONFERIR = QStringLiteral(
-    "Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta");
+const QString CONFERIR =
+    QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta");
 const QString CERTIFICAR_PN = QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO");
 
 receiving::FolhaRmx folha(const FolhaEnvioRmx& f)
@@ -79,9 +79,15 @@ void RELATORIO_REL_RMX_ENVIO_SERV(const FolhaEnvioRmx& f)
     static const receiving::ModeloFolhaRmx modelo = [] {
         receiving::ModeloFolhaRmx m;
         m.titulo = QStringLiteral("                         RMX - SERVIÇO -  >>>>>>  ");
-        m.cabecalho = {{1, QStringLiteral("Item")},        {6, QStringLiteral("OS")},       {15, QStringLiteral("Nome do Produto")},
-                       {65, QStringLiteral("PN CLIENTE")},  {85, QStringLiteral("CTRLI")},   {95, QStringLiteral("NR SERIE")},
-                       {110, QStringLiteral("Serial Cli")}, {122, QStringLiteral("Sit Item")}, {142, QStringLiteral("Visto")}};
+        m.cabecalho = {{1, QStringLiteral("Item")},
+                       {6, QStringLiteral("OS")},
+                       {15, QStringLiteral("Nome do Produto")},
+                       {65, QStringLiteral("PN CLIENTE")},
+                       {85, QStringLiteral("CTRLI")},
+                       {95, QStringLiteral("NR SERIE")},
+                       {110, QStringLiteral("Serial Cli")},
+                       {122, QStringLiteral("Sit Item")},
+                       {142, QStringLiteral("Visto")}};
         m.rodapeQuebra = QStringLiteral("RMX_ENVIO");
         m.rodapeFechamento = QStringLiteral("RMX_ENVIO_SERV");
         m.rodapeFinal = QStringLiteral("REL_RMX_ENVIO_SERV");
@@ -92,8 +98,9 @@ void RELATORIO_REL_RMX_ENVIO_SERV(const FolhaEnvioRmx& f)
     }();
     receiving::FolhaRmx r = folha(f);
     r.partes = {{{1, QStringLiteral("Cliente >>.:") + f.DESTINATARIO}},
-                {{1, QStringLiteral("Nota Fiscal : ") + plataforma::texto::formatarTexto(f.NR_NFE, QStringLiteral("000000000")) +
-                         QStringLiteral("-") + f.DT_NFE}},
+                {{1, QStringLiteral("Nota Fiscal : ") +
+                         plataforma::texto::formatarTexto(f.NR_NFE, QStringLiteral("000000000")) + QStringLiteral("-") +
+                         f.DT_NFE}},
                 {{1, QStringLiteral("Tipo de RMX >>.:") + f.TIPO_RMX}},
                 {{1, QStringLiteral("Nr Fiscal .:")}, {12, TEXTO_NR_FISCAL_RMX(f)}}};
     if (const QString stdev = LINHA_STDEV_RMX(f.StDev); !stdev.isEmpty()) r.partes.push_back({{1, stdev}});
@@ -116,9 +123,10 @@ void DOCIMPR_RMX_RMT(const FolhaEnvioRmx& f)
         receiving::ModeloFolhaRmx m;
         m.titulo = QStringLiteral("                         RMX - REMESSA P/FORNECEDOR -  >>>>>>  ");
         m.linhaAntesDaLista = true;
-        m.cabecalho = {{1, QStringLiteral("Item")},      {6, QStringLiteral("OS")},     {15, QStringLiteral("Nome do Produto")},
-                       {73, QStringLiteral("PN CLIENTE")}, {93, QStringLiteral("CTRLI")}, {103, QStringLiteral("NR SERIE")},
-                       {137, QStringLiteral("Visto")}};
+        m.cabecalho = {
+            {1, QStringLiteral("Item")},        {6, QStringLiteral("OS")},     {15, QStringLiteral("Nome do Produto")},
+            {73, QStringLiteral("PN CLIENTE")}, {93, QStringLiteral("CTRLI")}, {103, QStringLiteral("NR SERIE")},
+            {137, QStringLiteral("Visto")}};
         m.linhaFechada = false;
         m.rodapeQuebra = m.rodapeFechamento = m.rodapeFinal = QStringLiteral("DIP-0010-RMX_RMT");
         m.verificacoes = {CONFERIR, CERTIFICAR_PN,
@@ -147,10 +155,11 @@ EmbalagemRmx LER_EMBALAGEM_RMX(long long NR_FISCAL)
 {
     EmbalagemRmx e;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT V.IDtEMB, E.TIPO_EMB, V.QTD_VOL FROM FISCAL_ARQLF_TRANSP AS T "
-                           "JOIN FISCAL_ARQLF_TRANSP_VOL AS V ON V.IDtransp = T.IDTransp AND V.SIT_REG = 'E' "
-                           "LEFT JOIN DEREC_EMBALAGEM_IDTIPO AS E ON E.IDtEMB = V.IDtEMB "
-                           "WHERE T.NR_FISCAL = ? AND T.SIT_REG = 'E' ORDER BY T.IDTransp, V.IDvolume LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT V.IDtEMB, E.TIPO_EMB, V.QTD_VOL FROM FISCAL_ARQLF_TRANSP AS T "
+        "JOIN FISCAL_ARQLF_TRANSP_VOL AS V ON V.IDtransp = T.IDTransp AND V.SIT_REG = 'E' "
+        "LEFT JOIN DEREC_EMBALAGEM_IDTIPO AS E ON E.IDtEMB = V.IDtEMB "
+        "WHERE T.NR_FISCAL = ? AND T.SIT_REG = 'E' ORDER BY T.IDTransp, V.IDvolume LIMIT 1");
     const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_FISCAL});
     if (rs.eof()) return e;
     e.IDtEMB = rs["IDtEMB"].textoBruto();

@@ -117,9 +117,9 @@ InsumosGravados GRAVAR_IND_INSUMOS(const EnvioRmx& e, QStringList& avisos)
                     avisos << MSG_PRODUTO_SEM_NCM;
                 } else {
                     core::ConexaoDoEscopo conexao(MERIDANO);
-                    const fiscal::AliquotaIcms a = fiscal::BUSCAR_ALIQUOTA_ICMS_UF(
-                        e.UF_Orig, e.UF_Dest, regras::inteiro(u.NCM).value_or(0), regras::inteiro(u.ORIG).value_or(0),
-                        QStringLiteral("N"));
+                    const fiscal::AliquotaIcms a =
+                        fiscal::BUSCAR_ALIQUOTA_ICMS_UF(e.UF_Orig, e.UF_Dest, regras::inteiro(u.NCM).value_or(0),
+                                                        regras::inteiro(u.ORIG).value_or(0), QStringLiteral("N"));
                     taxaTexto = plataforma::texto::textoNumero(a.aliquota);
                     g.pIcms = taxaTexto;
                 }
@@ -129,8 +129,8 @@ InsumosGravados GRAVAR_IND_INSUMOS(const EnvioRmx& e, QStringList& avisos)
             ItemInsumo i;
             i.item = ++contador;
             i.CODINS = codins;
-            for (const char* c : {"CODIGO", "NOME_PRODUTO", "cEAN", "cEANTRIB", "NCM", "EXTIPI", "NVE", "CEST", "indEscala",
-                                  "CNPJFab", "cBenef", "GENERO", "IdTITEN", "Rastro", "ORIG"})
+            for (const char* c : {"CODIGO", "NOME_PRODUTO", "cEAN", "cEANTRIB", "NCM", "EXTIPI", "NVE", "CEST",
+                                  "indEscala", "CNPJFab", "cBenef", "GENERO", "IdTITEN", "Rastro", "ORIG"})
                 i.produto.emplace_back(QString::fromLatin1(c), p[c]);
             i.uCOM = p["uCom"];
             i.uTRIB = p["uTrib"];
@@ -208,10 +208,11 @@ InsumosCarregados CARREGAR_GRIDPEDIDO_IND(long long NR_INS, const QString& vRECE
 {
     InsumosCarregados r;
     r.receita = plataforma::texto::lerNumero(vRECEITA).value_or(Decimal());
-    const auto sql = QStringLiteral("SELECT A.*, P.CODIGO, P2.TIPO_ITEM, P2.TITEN FROM ind_insumos_arqpedido A "
-                                    "LEFT JOIN sis_produto P ON P.CODPROD = A.CODPROD "
-                                    "LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = A.IdTITEN "
-                                    "WHERE A.NR_INS = ? ORDER BY CAST(A.Item AS UNSIGNED), A.Item");
+    const auto sql = QStringLiteral(
+        "SELECT A.*, P.CODIGO, P2.TIPO_ITEM, P2.TITEN FROM ind_insumos_arqpedido A "
+        "LEFT JOIN sis_produto P ON P.CODPROD = A.CODPROD "
+        "LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = A.IdTITEN "
+        "WHERE A.NR_INS = ? ORDER BY CAST(A.Item AS UNSIGNED), A.Item");
     Recordset rs = services::consultarMeridano(sql, {NR_INS});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (!rs["vNF"].ehNulo()) r.insumos += rs["vNF"].decimal();
@@ -227,10 +228,13 @@ InsumosCarregados CARREGAR_GRIDPEDIDO_IND(long long NR_INS, const QString& vRECE
         };
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const Valor vNF = escalar(rs["vNF"]);
-            const Valor vDesc = vNF.ehNulo() || rs["vProd"].ehNulo() ? Valor() : Valor(rs["vProd"].decimal() - vNF.decimal());
+            const Valor vDesc =
+                vNF.ehNulo() || rs["vProd"].ehNulo() ? Valor() : Valor(rs["vProd"].decimal() - vNF.decimal());
             Valor vPIS;
             if (!rs["vPIS"].ehNulo())
-                vPIS = (rs["vPIS"].decimal() * r.insumos).dividido(insumosAntes, 10).arredondado(4, Arredondamento::MetadePar);
+                vPIS = (rs["vPIS"].decimal() * r.insumos)
+                           .dividido(insumosAntes, 10)
+                           .arredondado(4, Arredondamento::MetadePar);
             services::inserirMeridano(
                 QStringLiteral("UPDATE ind_insumos_arqpedido SET vNF = ?, vBC_ICMS = ?, vICMS = ?, vBC_PIS = ?, "
                                "vPIS = ?, vBC_COFINS = ?, vCOFINS = ?, vDesc = ?, SIT_REG = 'E' WHERE NR_INS = ? AND "
@@ -243,7 +247,8 @@ InsumosCarregados CARREGAR_GRIDPEDIDO_IND(long long NR_INS, const QString& vRECE
         r.maoDeObra = r.receita - r.insumos;
     }
     const Decimal quantidade = plataforma::texto::lerNumero(QTD_IPRNF).value_or(Decimal());
-    r.unitario = quantidade > Decimal(0) ? r.maoDeObra.dividido(quantidade, 4, Arredondamento::MetadeAcima) : r.maoDeObra;
+    r.unitario =
+        quantidade > Decimal(0) ? r.maoDeObra.dividido(quantidade, 4, Arredondamento::MetadeAcima) : r.maoDeObra;
 
     // the grid and the header's totals, as the items now stand
     Decimal vUnCom, vDesc, vFrete, vSeguro, vOutros, vProd, vBC_ICMS, vICMS, vIPI, vNF;
@@ -264,12 +269,12 @@ InsumosCarregados CARREGAR_GRIDPEDIDO_IND(long long NR_INS, const QString& vRECE
         c << texto("Item") << texto("CODIGO") << texto("xProd") << texto("PN_CLIENTE") << texto("qCom") << texto("uCOM")
           << texto("qTrib") << texto("uTRIB") << texto("NCM") << mascara("vUnCom", D4) << mascara("vUnTrib", D4)
           << mascara("vProd", D2) << texto("infAdProd") << texto("CODPROD") << mascara("vFrete", D2)
-          << mascara("vSeguro", D2) << mascara("vDesc", D2) << mascara("vOutros", D2) << texto("EXTIPI") << texto("CEST")
-          << texto("GENERO") << texto("TITEN") << texto("orig") << texto("IDcstICMS") << mascara("vBC_ICMS", T2)
-          << mascara("vICMS", T2) << mascara("vBC_IST", T2) << mascara("vIST", T2) << mascara("vDesonICMS", T2)
-          << mascara("vBC_PIS", T2) << mascara("vPIS", T2) << mascara("vPISST", T2) << mascara("vBC_COFINS", T2)
-          << mascara("vCOFINS", T2) << mascara("vCOFINSST", T2) << mascara("vIPI", T2) << texto("CFOP")
-          << mascara("pICMS", P2) << mascara("pRedBC_ICMS", P2) << mascara("pIPI", P2) << texto("cEan")
+          << mascara("vSeguro", D2) << mascara("vDesc", D2) << mascara("vOutros", D2) << texto("EXTIPI")
+          << texto("CEST") << texto("GENERO") << texto("TITEN") << texto("orig") << texto("IDcstICMS")
+          << mascara("vBC_ICMS", T2) << mascara("vICMS", T2) << mascara("vBC_IST", T2) << mascara("vIST", T2)
+          << mascara("vDesonICMS", T2) << mascara("vBC_PIS", T2) << mascara("vPIS", T2) << mascara("vPISST", T2)
+          << mascara("vBC_COFINS", T2) << mascara("vCOFINS", T2) << mascara("vCOFINSST", T2) << mascara("vIPI", T2)
+          << texto("CFOP") << mascara("pICMS", P2) << mascara("pRedBC_ICMS", P2) << mascara("pIPI", P2) << texto("cEan")
           << texto("cEanTrib") << mascara("vNF", T2);
         r.linhas.push_back(c);
         somar(vUnCom, "vUnCom");

@@ -44,6 +44,7 @@ long long GRAVAR_IND_MAODEOBRA(const EnvioRmx& e);
 
 inline const QString MSG_INSUMO_SEM_QUANTIDADE =
     QStringLiteral("ERRO NA GERAÇÃO DO PEDIDO DE INSUMO -AVISE O SUPERVISOR DO SISTEMA");
-inline const QString MSG_PRODUTO_SEM_NCM = QStringLiteral("PROBLEMA COM O CADASTRO DO PRODUTO NÃO FOI LOCALIZADO O NCM");
+inline const QString MSG_PRODUTO_SEM_NCM =
+    QStringLiteral("PROBLEMA COM O CADASTRO DO PRODUTO NÃO FOI LOCALIZADO O NCM");
 
 }  // namespace billing

@@ -99,10 +99,11 @@ struct Faturamento {
 Faturamento lerFaturamento(const QString& NR_OS)
 {
     Faturamento f;
-    G_SQL = QStringLiteral("SELECT A.vFat, A.vVDA, A.vServ, A.vFRETE, A.vSeguro, A.vDesc, A.vOUTROS, B.IDfat, B.NR_OS "
-                           "FROM fatlog_arqrelfat AS A "
-                           "JOIN fatlog_arqrelfat_serv AS B ON B.IDfat = A.IDFat AND B.SIT_REG = 'E' "
-                           "WHERE A.SIT_REG = 'E' AND B.NR_OS = ? ORDER BY A.IDFat LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT A.vFat, A.vVDA, A.vServ, A.vFRETE, A.vSeguro, A.vDesc, A.vOUTROS, B.IDfat, B.NR_OS "
+        "FROM fatlog_arqrelfat AS A "
+        "JOIN fatlog_arqrelfat_serv AS B ON B.IDfat = A.IDFat AND B.SIT_REG = 'E' "
+        "WHERE A.SIT_REG = 'E' AND B.NR_OS = ? ORDER BY A.IDFat LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {regras::chaveDeBusca(NR_OS)});
     if (rs.eof()) return f;
     f.encontrado = true;
@@ -131,13 +132,16 @@ ClasseCfop classe(const Valor& cfop)
 }
 
 const char* const ICMS_COPIADOS[] = {
-    "modBC_ICMS",   "pRedBC_ICMS",  "vBC_ICMS",     "pICMS",        "vICMS",       "vBC_FCP",      "pFCP",
-    "vFCP",         "OP_IST",       "pMVAST",       "modBC_IST",    "pRedBC_IST",  "vBC_IST",      "pIST",
-    "vIST",         "UF_ST",        "vBC_FCPST",    "pFCPST",       "vFCPST",      "vISTRet",      "vBC_ISTRet",
-    "vBC_FCPSTRet", "pFCPSTRet",    "vFCPSTRet",    "pRedBC_IcmsEfet", "vBC_ICMSEfet", "pICMSEfet", "vICMSEfet",
-    "motDesonICMS", "vDesonICMS",   "vICMSDif",     "pICMSDIF",     "vICMSOp",     "pBCop",        "vBC_UFDest",
-    "pICMSUFDest",  "vICMSUFDest",  "vBC_FCPUFDest", "pFCPUFDest",  "vFCPUFDest",  "pICMSinter",   "pICMSinterPart",
-    "vICMSUFRem",   "pCredSN",      "vCredIcmsSN",  "pST"};
+    "modBC_ICMS",   "pRedBC_ICMS",    "vBC_ICMS",      "pICMS",        "vICMS",
+    "vBC_FCP",      "pFCP",           "vFCP",          "OP_IST",       "pMVAST",
+    "modBC_IST",    "pRedBC_IST",     "vBC_IST",       "pIST",         "vIST",
+    "UF_ST",        "vBC_FCPST",      "pFCPST",        "vFCPST",       "vISTRet",
+    "vBC_ISTRet",   "vBC_FCPSTRet",   "pFCPSTRet",     "vFCPSTRet",    "pRedBC_IcmsEfet",
+    "vBC_ICMSEfet", "pICMSEfet",      "vICMSEfet",     "motDesonICMS", "vDesonICMS",
+    "vICMSDif",     "pICMSDIF",       "vICMSOp",       "pBCop",        "vBC_UFDest",
+    "pICMSUFDest",  "vICMSUFDest",    "vBC_FCPUFDest", "pFCPUFDest",   "vFCPUFDest",
+    "pICMSinter",   "pICMSinterPart", "vICMSUFRem",    "pCredSN",      "vCredIcmsSN",
+    "pST"};
 
 // The ICMS group (Orig and OP_ICMS to pST) of a new item.
 void grupoIcms(Item& item, const Recordset& I, const QString& cRT)
@@ -172,15 +176,17 @@ void grupoIcms(Item& item, const Recordset& I, const QString& cRT)
             else if (umDe(cfop, {"5.901", "6.901", "5901", "6901"})) cst = QStringLiteral("15");
         }
         item.por("IDcstICMS", cst);
-        for (const char* c : ICMS_COPIADOS) item.por(c, QString::fromLatin1(c) == QLatin1String("OP_IST") ? Valor(QStringLiteral("N")) : Valor());
+        for (const char* c : ICMS_COPIADOS)
+            item.por(c, QString::fromLatin1(c) == QLatin1String("OP_IST") ? Valor(QStringLiteral("N")) : Valor());
         return;
     }
     item.por("OP_ICMS", QStringLiteral("N"));
     item.por("IDcstICMS", Valor());
-    for (const char* c : ICMS_COPIADOS) item.por(c, QString::fromLatin1(c) == QLatin1String("OP_IST") ? Valor(QStringLiteral("N")) : Valor());
+    for (const char* c : ICMS_COPIADOS)
+        item.por(c, QString::fromLatin1(c) == QLatin1String("OP_IST") ? Valor(QStringLiteral("N")) : Valor());
 }
 
-const char* const IPI[] = {"OP_IPI", "IDcstIPI", "vBC_IPI", "pIPI", "vIPI", "clEnq", "CNPJprod", "cSelo",
+const char* const IPI[] = {"OP_IPI", "IDcstIPI", "vBC_IPI", "pIPI",  "vIPI",    "clEnq",   "CNPJprod", "cSelo",
                            "qSelo",  "cEnq",     "vUnid",   "qUnid", "vIPIDev", "pIPIDev", "CALC_IPI", "Tipo_IPI"};
 
 // The PIS or COFINS group: its flag, its tax situation and the twelve copied columns.
@@ -192,7 +198,7 @@ void grupoContribuicao(Item& item, const Recordset& I, const char* flag, const c
     if (k == ClasseCfop::Copia) item.por(cst, I[cst]);
     else if (k == ClasseCfop::Outro)
         item.por(cst, umDe(I["CFOP"].textoBruto(), {"5.901", "5901", "6901", "6.901"}) ? QStringLiteral("7")
-                                                                                        : QStringLiteral("8"));
+                                                                                       : QStringLiteral("8"));
     else item.por(cst, Valor());
     for (const char* c : copiados) item.por(c, k == ClasseCfop::Copia ? I[c] : Valor());
 }
@@ -208,10 +214,10 @@ Decimal gruposIpiPisCofins(Item& item, const Recordset& I)
     grupoContribuicao(item, I, "OP_PIS", "IDcstPIS",
                       {"CALC_PIS", "vBC_PIS", "pPIS", "vPIS", "qBCProd_PIS", "VAliqProd_PIS", "CALC_PisST", "vBC_PISST",
                        "vPISST", "pPISST", "qBCProd_PISST", "VAliqProd_PISST"});
-    grupoContribuicao(item, I, "OP_COFINS", "IDcstCOFINS",
-                      {"CALC_Cofins", "vBC_COFINS", "pCOFINS", "vCOFINS", "qBCProd_COFINS", "VAliqProd_COFINS",
-                       "CALC_CofinsST", "vBC_COFINSST", "vCOFINSST", "pCOFINSST", "qBCProd_COFINSST",
-                       "VAliqProd_COFINSST"});
+    grupoContribuicao(
+        item, I, "OP_COFINS", "IDcstCOFINS",
+        {"CALC_Cofins", "vBC_COFINS", "pCOFINS", "vCOFINS", "qBCProd_COFINS", "VAliqProd_COFINS", "CALC_CofinsST",
+         "vBC_COFINSST", "vCOFINSST", "pCOFINSST", "qBCProd_COFINSST", "VAliqProd_COFINSST"});
     return ipi;
 }
 
@@ -240,13 +246,15 @@ long long GRAVAR_ZXTEMP_LOG_PSE_RMX(const PassoLogRmx& p)
     const Valor idtrs = regras::chaveDeBusca(p.IDtRS), crs = regras::chaveDeBusca(p.CRS);
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_LOG"));
-    G_SQL = QStringLiteral("INSERT INTO zxtemp_log_pse_rmx (nLOG, nLOGPSE, cCUMRD, IDtRS, CRS, NR_DF, DT_DF, CUS, DT_EM, "
-                           "HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO zxtemp_log_pse_rmx (nLOG, nLOGPSE, cCUMRD, IDtRS, CRS, NR_DF, DT_DF, CUS, DT_EM, "
+        "HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {p.nLOG, p.nLOGPSE, p.cCUMRD, idtrs, crs, nrDf.value_or(0), dataDf, p.CUS, hoje, hora});
     // the table has no key of its own: the row is found again by what was written
-    G_SQL = QStringLiteral("SELECT nLOG FROM zxtemp_log_pse_rmx WHERE SIT_REG = 'E' AND DT_EM = ? AND DT_DF = ? "
-                           "AND HR_EM = ? AND nLOG = ? AND nLOGPSE = ? AND cCUMRD = ? AND IDtRS <=> ? AND CRS <=> ? "
-                           "AND CUS = ?");
+    G_SQL = QStringLiteral(
+        "SELECT nLOG FROM zxtemp_log_pse_rmx WHERE SIT_REG = 'E' AND DT_EM = ? AND DT_DF = ? "
+        "AND HR_EM = ? AND nLOG = ? AND nLOGPSE = ? AND cCUMRD = ? AND IDtRS <=> ? AND CRS <=> ? "
+        "AND CUS = ?");
     Parametros v{hoje, dataDf, hora, p.nLOG, p.nLOGPSE, p.cCUMRD, idtrs, crs, p.CUS};
     if (!p.NR_DF.trimmed().isEmpty()) {
         G_SQL += QStringLiteral(" AND NR_DF = ?");
@@ -271,9 +279,10 @@ QString TEXTO_SERIAL_PRODUTO(const std::vector<UnidadeEnvio>& unidades, const QS
                                                                   : u.CTRLI;
         lista += QStringLiteral("-") + id;
     }
-    const QString legenda = IDtSERIALPROD == QLatin1String("C")   ? QStringLiteral("Serial Cliente do(s) Produto(s) .:")
-                            : IDtSERIALPROD == QLatin1String("S") ? QStringLiteral("Numero de Serie do(s) Produto(s) .:")
-                                                                  : QStringLiteral("Ctrl Interno do(s) Produto(s) .:");
+    const QString legenda = IDtSERIALPROD == QLatin1String("C") ? QStringLiteral("Serial Cliente do(s) Produto(s) .:")
+                            : IDtSERIALPROD == QLatin1String("S")
+                                ? QStringLiteral("Numero de Serie do(s) Produto(s) .:")
+                                : QStringLiteral("Ctrl Interno do(s) Produto(s) .:");
     return legenda + lista;
 }
 
@@ -327,11 +336,13 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
             if (!staged && casoAliquota) {
                 if (u.NCM.trimmed().isEmpty()) {
                     ++r.semNcm;
-                    plataforma::ui::mensagem(QStringLiteral("PROBLEMA COM O CADASTRO DO PRODUTO NÃO FOI LOCALIZADO O NCM"));
+                    plataforma::ui::mensagem(
+                        QStringLiteral("PROBLEMA COM O CADASTRO DO PRODUTO NÃO FOI LOCALIZADO O NCM"));
                 } else {
                     const auto ncm = regras::inteiro(u.NCM);
-                    const fiscal::AliquotaIcms a = fiscal::BUSCAR_ALIQUOTA_ICMS_UF(
-                        c.UF_Orig, c.UF_Dest, ncm.value_or(0), regras::inteiro(u.ORIG).value_or(0), QStringLiteral("N"));
+                    const fiscal::AliquotaIcms a =
+                        fiscal::BUSCAR_ALIQUOTA_ICMS_UF(c.UF_Orig, c.UF_Dest, ncm.value_or(0),
+                                                        regras::inteiro(u.ORIG).value_or(0), QStringLiteral("N"));
                     r.pIcms = plataforma::texto::textoNumero(a.aliquota);
                 }
             }
@@ -341,8 +352,9 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
             if (f.encontrado) r.faturado = f.rotulos;
             const Decimal faturado = f.vFat;
 
-            G_SQL = QStringLiteral("SELECT A.*, Z.STATUS FROM FISCAL_ARQLF_RELNOTA A "
-                                   "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS WHERE A.IDpRnf = ?");
+            G_SQL = QStringLiteral(
+                "SELECT A.*, Z.STATUS FROM FISCAL_ARQLF_RELNOTA A "
+                "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS WHERE A.IDpRnf = ?");
             const Recordset I = G_CONEXAO.consultar(G_SQL, {regras::chaveDeBusca(u.IDpRnf)});
             if (I.eof()) continue;  // no inbound item: the unit takes no item number
             ++contador;
@@ -467,14 +479,15 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
             marcas << QStringLiteral("?");
             valores.push_back(valor);
         }
-        G_SQL = QStringLiteral("INSERT INTO zxtemp_rmx (%1) VALUES (%2)").arg(nomes.join(QStringLiteral(", ")),
-                                                                               marcas.join(QStringLiteral(", ")));
+        G_SQL = QStringLiteral("INSERT INTO zxtemp_rmx (%1) VALUES (%2)")
+                    .arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
         G_CONEXAO.executar(G_SQL, valores);
     }
     for (const ItemFaturado& f : faturados) {
-        G_SQL = QStringLiteral("INSERT INTO zxtemp_rmx_fat (IDrmx, ITEM, CODPROD, vFrete, vSeguro, vDesc, vOutros, vVDA, "
-                               "vServ, vFAT, vNF, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?, 'E')");
+        G_SQL = QStringLiteral(
+            "INSERT INTO zxtemp_rmx_fat (IDrmx, ITEM, CODPROD, vFrete, vSeguro, vDesc, vOutros, vVDA, "
+            "vServ, vFAT, vNF, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, 'E')");
         G_CONEXAO.executar(G_SQL, {id, f.numero, f.CODPROD, numeroOuNulo(f.vFrete), numeroOuNulo(f.vSeguro),
                                    numeroOuNulo(f.vDesc), numeroOuNulo(f.vOutros), numeroOuNulo(f.vVDA),
                                    numeroOuNulo(f.vServ), numeroOuNulo(f.vFAT), numeroOuNulo(f.vNF), cus, hoje, hora});
@@ -501,26 +514,26 @@ QStringList celulasDoItem(const Recordset& rs, const char* id)
     const char* const D2 = "##,###,##0.00";
     const char* const D4 = "##,###,##0.0000";
     QStringList c;
-    c << texto("Item") << texto(id) << texto("CODIGO") << texto("NOME_PRODUTO") << texto("PN_CLIENTE")
-      << texto("qCom") << texto("uCOM") << texto("qTrib") << texto("uTRIB") << texto("NCM")
-      << formato("vUnCom", D4) << formato("vProd", D2) << formato("vFrete", D2) << formato("vSeguro", D2)
-      << formato("vDesc", D2) << formato("vOutros", D2) << formato("vIPI", D4) << formato("vIST", D4)
-      << formato("vNF", D4) << formato("vUnTrib", D4) << texto("infAdProd") << texto("CODPROD")
-      << texto("EXTIPI_PRODUTO") << texto("CEST_PRODUTO") << texto("GENERO_PRODUTO") << texto("TITEN")
-      << texto("ORIG_PRODUTO") << texto("INDTOT") << texto("XPED") << texto("NitemPed") << texto("cEan")
-      << texto("indEscala") << texto("CNPJFab") << texto("cBenef") << texto("Rastro") << texto("CFOP")
-      << texto("NVE");
+    c << texto("Item") << texto(id) << texto("CODIGO") << texto("NOME_PRODUTO") << texto("PN_CLIENTE") << texto("qCom")
+      << texto("uCOM") << texto("qTrib") << texto("uTRIB") << texto("NCM") << formato("vUnCom", D4)
+      << formato("vProd", D2) << formato("vFrete", D2) << formato("vSeguro", D2) << formato("vDesc", D2)
+      << formato("vOutros", D2) << formato("vIPI", D4) << formato("vIST", D4) << formato("vNF", D4)
+      << formato("vUnTrib", D4) << texto("infAdProd") << texto("CODPROD") << texto("EXTIPI_PRODUTO")
+      << texto("CEST_PRODUTO") << texto("GENERO_PRODUTO") << texto("TITEN") << texto("ORIG_PRODUTO") << texto("INDTOT")
+      << texto("XPED") << texto("NitemPed") << texto("cEan") << texto("indEscala") << texto("CNPJFab")
+      << texto("cBenef") << texto("Rastro") << texto("CFOP") << texto("NVE");
     return c;
 }
 
 // The item columns with the product's master data the grid shows.
 QString consultaItens(const char* tabela, const char* filtro, const QString& ordem)
 {
-    return QStringLiteral("SELECT A.*, P.CODIGO, P.NOME_PRODUTO, P.EXTIPI AS EXTIPI_PRODUTO, P.CEST AS CEST_PRODUTO, "
-                          "P.GENERO AS GENERO_PRODUTO, P.orig AS ORIG_PRODUTO, P1.TITEN FROM %1 AS A "
-                          "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
-                          "LEFT JOIN fiscalztr_sped_tipoitem AS P1 ON P1.IdTITEN = P.IdTITEN "
-                          "WHERE %2 ORDER BY %3")
+    return QStringLiteral(
+               "SELECT A.*, P.CODIGO, P.NOME_PRODUTO, P.EXTIPI AS EXTIPI_PRODUTO, P.CEST AS CEST_PRODUTO, "
+               "P.GENERO AS GENERO_PRODUTO, P.orig AS ORIG_PRODUTO, P1.TITEN FROM %1 AS A "
+               "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
+               "LEFT JOIN fiscalztr_sped_tipoitem AS P1 ON P1.IdTITEN = P.IdTITEN "
+               "WHERE %2 ORDER BY %3")
         .arg(QLatin1String(tabela), QLatin1String(filtro), ordem);
 }
 
@@ -578,8 +591,8 @@ ItensProtocoloRmx LER_ITENS_PROTOCOLO_RMX(long long RMX)
     ItensProtocoloRmx r;
     core::ConexaoDoEscopo conexao(MERIDANO);
     // the item number is stored as text: items 10 and up come after 9
-    G_SQL = consultaItens("DEREC_RMX_ARQPEDIDO", "A.RMX = ?",
-                          QStringLiteral("CAST(A.Item AS SIGNED), A.Item, A.IDpRMX"));
+    G_SQL =
+        consultaItens("DEREC_RMX_ARQPEDIDO", "A.RMX = ?", QStringLiteral("CAST(A.Item AS SIGNED), A.Item, A.IDpRMX"));
     Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         r.linhas.push_back(celulasDoItem(rs, "IDpRMX"));

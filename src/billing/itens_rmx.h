@@ -37,7 +37,8 @@ struct UnidadeEnvio {
 // "-" and the identifier of every unit of that product ("C" customer serial, "S" serial, any
 // other kind the internal control number). A unit whose product cell is no number is no unit of
 // the product.
-QString TEXTO_SERIAL_PRODUTO(const std::vector<UnidadeEnvio>& unidades, const QString& IDtSERIALPROD, long long CODPROD);
+QString TEXTO_SERIAL_PRODUTO(const std::vector<UnidadeEnvio>& unidades, const QString& IDtSERIALPROD,
+                             long long CODPROD);
 
 // The return CFOP of an inbound CFOP (four digits, no point); nothing without an inbound CFOP.
 std::optional<QString> CFOP_RETORNO(const std::optional<QString>& CFOP_ENTRADA, const QString& SIT_ITEM,

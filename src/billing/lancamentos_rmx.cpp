@@ -20,10 +20,11 @@ long long GRAVAR_FATLOG_FATFISCAL(const EnvioRmx& e)
 {
     const QDate dtNfe = QDate::fromString(e.DT_NFE.trimmed(), QStringLiteral("dd/MM/yyyy"));
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO FATLOG_FATFISCAL (IDtFat, NR_FISCAL, RMX, NR_OCC, NR_NFE, DT_NFE, CCSP, QTD_ITEM, "
-                           "vTotServ, vTotVda, vTotFat, vTotFrete, vTotSeguro, vTotOutros, vTotDesc, vTotReceita, DT_EM, "
-                           "HR_EM, CUS, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO FATLOG_FATFISCAL (IDtFat, NR_FISCAL, RMX, NR_OCC, NR_NFE, DT_NFE, CCSP, QTD_ITEM, "
+        "vTotServ, vTotVda, vTotFat, vTotFrete, vTotSeguro, vTotOutros, vTotDesc, vTotReceita, DT_EM, "
+        "HR_EM, CUS, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "'E')");
     G_CONEXAO.executar(G_SQL, {e.PRNF == QLatin1String("7") ? 2 : 4,
                                regras::chaveDeBusca(e.NR_FISCAL),
                                regras::chaveDeBusca(e.RMX),

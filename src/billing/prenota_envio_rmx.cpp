@@ -79,8 +79,8 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
             if (*t.coluna) c.totais.emplace_back(QString::fromLatin1(t.coluna), total(e.total(t.rotulo)));
         // the totals the screen does not fill: none returned, and no poverty-fund or destination share
         c.totais.emplace_back(QStringLiteral("vTotIPIdev"), Valor());
-        for (const char* coluna : {"vTotFCP", "vTotFCPST", "vTotFCPSTRet", "vTotFCPUF_Dest", "vTotICMSUF_Dest",
-                                   "vTotICMSUF_Remet"})
+        for (const char* coluna :
+             {"vTotFCP", "vTotFCPST", "vTotFCPSTRet", "vTotFCPUF_Dest", "vTotICMSUF_Dest", "vTotICMSUF_Remet"})
             c.totais.emplace_back(QString::fromLatin1(coluna), Decimal(0));
         return fiscal::GRAVAR_CABECALHO_PRENOTA(c);
     }
@@ -225,7 +225,8 @@ void GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES(const EnvioRmx& e, QStringList& aviso
         avisos << MSG_PRENOTA_SEM_TRANSPORTE;
         return;
     }
-    const long long total = plataforma::texto::numeroInicial(e.QTD_VOL).paraInteiro(plataforma::Arredondamento::Truncar);
+    const long long total =
+        plataforma::texto::numeroInicial(e.QTD_VOL).paraInteiro(plataforma::Arredondamento::Truncar);
     fiscal::GRAVAR_VOLUMES_NUMERADOS_PRENOTA(regras::inteiro(e.IDVolume).value_or(0), total);
 }
 

@@ -69,9 +69,10 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
     }
     {
         core::ConexaoDoEscopo conexao(CONFMRD);
-        G_SQL = QStringLiteral("SELECT A.cRT, A.cTF, A.cMunFG, A.UF_Orig, B.cUF, B.SERIE, B.verProc "
-                               "FROM CONFMRD_FISCAL A LEFT JOIN CONFMRD_FISCAL_NFe B ON B.idFISCAL = A.idFISCAL "
-                               "WHERE A.SIT_REG = 'E' AND A.cRSS = ? ORDER BY A.idFISCAL, B.idFISCAL LIMIT 1");
+        G_SQL = QStringLiteral(
+            "SELECT A.cRT, A.cTF, A.cMunFG, A.UF_Orig, B.cUF, B.SERIE, B.verProc "
+            "FROM CONFMRD_FISCAL A LEFT JOIN CONFMRD_FISCAL_NFe B ON B.idFISCAL = A.idFISCAL "
+            "WHERE A.SIT_REG = 'E' AND A.cRSS = ? ORDER BY A.idFISCAL, B.idFISCAL LIMIT 1");
         const Recordset rs = G_CONEXAO.consultar(G_SQL, {e.cRSS});
         if (!rs.eof()) d.configuracao = lerConfiguracao(rs);
     }
@@ -80,8 +81,9 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
         const long long faixa =
             core::BUSCAR_CONFIGURACAO_NUMERO(QStringLiteral("CONFMRD_FISCAL_SN"), QStringLiteral("TFA_SN"), e.cRSS);
         core::ConexaoDoEscopo conexao(CONFMRD);
-        G_SQL = QStringLiteral("SELECT pPIS, pCofins, pICMS FROM CONFMRD_FISCAL_SN_TRIBUTOS WHERE SIT_REG = 'E' AND TFA_SN = ? "
-                               "LIMIT 1");
+        G_SQL = QStringLiteral(
+            "SELECT pPIS, pCofins, pICMS FROM CONFMRD_FISCAL_SN_TRIBUTOS WHERE SIT_REG = 'E' AND TFA_SN = ? "
+            "LIMIT 1");
         const Recordset rs = G_CONEXAO.consultar(G_SQL, {faixa});
         if (!rs.eof()) {
             d.ALIQUOTA_PIS = taxaSimples(rs["pPIS"]);
@@ -100,45 +102,50 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
 
     const bool cliente = e.IDtRS == QLatin1String("1");
     const bool comercio = e.PRNF == QLatin1String("20");
-    G_SQL = QStringLiteral("SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, A.ETIQUETA, A.CLASSE, A.CNPJ, A.CPF, A.IE, A.RG, "
-                           "A1.TIPO_RS, A2.CADASTRO, F.UF");
+    G_SQL = QStringLiteral(
+        "SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, A.ETIQUETA, A.CLASSE, A.CNPJ, A.CPF, A.IE, A.RG, "
+        "A1.TIPO_RS, A2.CADASTRO, F.UF");
     if (cliente)
-        G_SQL += QStringLiteral(", C3.IBM, T.PARTCOD, T.TENF, T.SerialPROD, T.IDtSerialPROD, F1.OPFI, F1.Tpar, "
-                                "T1.MODFRETE, T1.IDtCTRLS, T1.cFRETE, T1.CTP, T1.TTCM, T2.MODALIDADE_FRETE, "
-                                "T3.NOME_FRETE, T4.TIPO_CTRLS, T5.TIPO_COLETA, B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, "
-                                "B2.TIPO_OPFI, K.RAZAO_SOCIAL AS TRANSPORTADORA, X.TFC");
-    G_SQL += e.IDtRS == QLatin1String("10") ? QStringLiteral(" FROM SIS_RS_EMPRESA A") : QStringLiteral(" FROM sis_rs_cliente A");
-    G_SQL += QStringLiteral(" LEFT JOIN sis_rs_idtipo A1 ON A1.IDtRS = A.IDtRS "
-                            "LEFT JOIN sis_rs_idcadastro A2 ON A2.IDcRS = A.IDcRS "
-                            "LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep "
-                            "LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO "
-                            "LEFT JOIN ZTR_CIDADE S ON S.cMun = Br.cMun "
-                            "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF");
+        G_SQL += QStringLiteral(
+            ", C3.IBM, T.PARTCOD, T.TENF, T.SerialPROD, T.IDtSerialPROD, F1.OPFI, F1.Tpar, "
+            "T1.MODFRETE, T1.IDtCTRLS, T1.cFRETE, T1.CTP, T1.TTCM, T2.MODALIDADE_FRETE, "
+            "T3.NOME_FRETE, T4.TIPO_CTRLS, T5.TIPO_COLETA, B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, "
+            "B2.TIPO_OPFI, K.RAZAO_SOCIAL AS TRANSPORTADORA, X.TFC");
+    G_SQL += e.IDtRS == QLatin1String("10") ? QStringLiteral(" FROM SIS_RS_EMPRESA A")
+                                            : QStringLiteral(" FROM sis_rs_cliente A");
+    G_SQL += QStringLiteral(
+        " LEFT JOIN sis_rs_idtipo A1 ON A1.IDtRS = A.IDtRS "
+        "LEFT JOIN sis_rs_idcadastro A2 ON A2.IDcRS = A.IDcRS "
+        "LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep "
+        "LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO "
+        "LEFT JOIN ZTR_CIDADE S ON S.cMun = Br.cMun "
+        "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF");
     if (cliente)
-        G_SQL += QStringLiteral(" LEFT JOIN sis_rs_cliente_especifico_ibm C3 ON C3.CRS = A.CRS "
-                                "LEFT JOIN sis_rs_cliente_fiscal T ON T.CRS = A.CRS "
-                                "LEFT JOIN %1 F1 ON F1.cRS = A.CRS "
-                                "LEFT JOIN %2 T1 ON T1.CRS = A.CRS "
-                                "LEFT JOIN sis_transporte_modfrete T2 ON T2.MODFRETE = T1.MODFRETE "
-                                "LEFT JOIN sis_transporte_frete T3 ON T3.cFRETE = T1.cFRETE "
-                                "LEFT JOIN derec_ctrls_idtipo T4 ON T4.IDtCTRLS = T1.IDtCTRLS "
-                                "LEFT JOIN derec_ctrls_ttcm T5 ON T5.TTCM = T1.TTCM "
-                                "LEFT JOIN finztr_opfi B ON B.OPFI = F1.OPFI "
-                                "LEFT JOIN finztr_opfi_FORMA B1 ON B1.fOPFI = F1.fOPFI "
-                                "LEFT JOIN finztr_opfi_TIPO B2 ON B2.tOPFI = B1.tOPFI "
-                                "LEFT JOIN sis_rs_transportadora K ON K.CRS = T1.CTP "
-                                "LEFT JOIN finztr_fat_tfc X ON X.cTFC = F1.cTFC")
-                      .arg(comercio ? QStringLiteral("sis_rs_cliente_financeiro_CREDCOM")
-                                    : QStringLiteral("sis_rs_cliente_financeiro_FATSERV"),
-                           comercio ? QStringLiteral("sis_rs_cliente_fiscal_FRETE_COM")
-                                    : QStringLiteral("sis_rs_cliente_fiscal_frete_serv"));
+        G_SQL += QStringLiteral(
+                     " LEFT JOIN sis_rs_cliente_especifico_ibm C3 ON C3.CRS = A.CRS "
+                     "LEFT JOIN sis_rs_cliente_fiscal T ON T.CRS = A.CRS "
+                     "LEFT JOIN %1 F1 ON F1.cRS = A.CRS "
+                     "LEFT JOIN %2 T1 ON T1.CRS = A.CRS "
+                     "LEFT JOIN sis_transporte_modfrete T2 ON T2.MODFRETE = T1.MODFRETE "
+                     "LEFT JOIN sis_transporte_frete T3 ON T3.cFRETE = T1.cFRETE "
+                     "LEFT JOIN derec_ctrls_idtipo T4 ON T4.IDtCTRLS = T1.IDtCTRLS "
+                     "LEFT JOIN derec_ctrls_ttcm T5 ON T5.TTCM = T1.TTCM "
+                     "LEFT JOIN finztr_opfi B ON B.OPFI = F1.OPFI "
+                     "LEFT JOIN finztr_opfi_FORMA B1 ON B1.fOPFI = F1.fOPFI "
+                     "LEFT JOIN finztr_opfi_TIPO B2 ON B2.tOPFI = B1.tOPFI "
+                     "LEFT JOIN sis_rs_transportadora K ON K.CRS = T1.CTP "
+                     "LEFT JOIN finztr_fat_tfc X ON X.cTFC = F1.cTFC")
+                     .arg(comercio ? QStringLiteral("sis_rs_cliente_financeiro_CREDCOM")
+                                   : QStringLiteral("sis_rs_cliente_financeiro_FATSERV"),
+                          comercio ? QStringLiteral("sis_rs_cliente_fiscal_FRETE_COM")
+                                   : QStringLiteral("sis_rs_cliente_fiscal_frete_serv"));
     G_SQL += QStringLiteral(" WHERE A.CRS = ? LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {chaveDeBusca(e.CRS)});
     if (!rs.eof()) {
         DadosPartes::Destinatario t;
         t.TIPO_RS = rs["TIPO_RS"].textoBruto();
         t.DESTINATARIO = rs["CADASTRO"].textoBruto() == QLatin1String("FILIAL") ? rs["NOME_FILIAL"].textoBruto()
-                                                                             : rs["RAZAO_SOCIAL"].textoBruto();
+                                                                                : rs["RAZAO_SOCIAL"].textoBruto();
         t.UF = rs["UF"].textoBruto();
         t.CLASSE = textoOu(rs["CLASSE"], QStringLiteral("0"));
         if (t.CLASSE == QLatin1String("F")) {
@@ -178,10 +185,12 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
         d.cliente = c;
     }
     const QString ibm = d.cliente ? d.cliente->IBM : e.IBM;
-    if (ibm == QLatin1String("S") && !e.LSTR.isEmpty() && e.CCSP != QLatin1String("26") && e.CCSP != QLatin1String("37")) {
-        G_SQL = QStringLiteral("SELECT A.CP_IBM, B.PS_IBM FROM derec_ibm_lstr A "
-                               "LEFT JOIN ibm_processos B ON B.cp_ibm = A.cp_ibm "
-                               "WHERE A.SIT_REG = 'E' AND A.LSTR = ? LIMIT 1");
+    if (ibm == QLatin1String("S") && !e.LSTR.isEmpty() && e.CCSP != QLatin1String("26") &&
+        e.CCSP != QLatin1String("37")) {
+        G_SQL = QStringLiteral(
+            "SELECT A.CP_IBM, B.PS_IBM FROM derec_ibm_lstr A "
+            "LEFT JOIN ibm_processos B ON B.cp_ibm = A.cp_ibm "
+            "WHERE A.SIT_REG = 'E' AND A.LSTR = ? LIMIT 1");
         if (const Recordset p = G_CONEXAO.consultar(G_SQL, {e.LSTR}); !p.eof()) d.PSIBM = p["PS_IBM"].textoBruto();
     }
     return d;
@@ -193,10 +202,11 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
 std::optional<NotaDoEnvio> LER_NOTA_DO_ENVIO(const EntradaNovoEnvio& e)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT A.DT_DF, F.CNOP FROM FISCAL_ARQLF_NFe_TERCEIRO A "
-                           "JOIN FISCAL_ARQLF F ON F.NR_FISCAL = A.NR_FISCAL "
-                           "WHERE A.NR_DF = ? AND F.IDtRS = ? AND F.CRS = ? AND A.SIT_REG = 'E' "
-                           "AND F.IDmDF = 55 AND F.TLDF = 0 AND F.IDF_EM = 1 ORDER BY F.NR_FISCAL LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT A.DT_DF, F.CNOP FROM FISCAL_ARQLF_NFe_TERCEIRO A "
+        "JOIN FISCAL_ARQLF F ON F.NR_FISCAL = A.NR_FISCAL "
+        "WHERE A.NR_DF = ? AND F.IDtRS = ? AND F.CRS = ? AND A.SIT_REG = 'E' "
+        "AND F.IDmDF = 55 AND F.TLDF = 0 AND F.IDF_EM = 1 ORDER BY F.NR_FISCAL LIMIT 1");
     const Recordset rs =
         G_CONEXAO.consultar(G_SQL, {chaveDeBusca(e.NR_NFE), chaveDeBusca(e.IDtRS), chaveDeBusca(e.CRS)});
     if (rs.eof()) return std::nullopt;
@@ -215,9 +225,8 @@ DefaultsEnvio DEFINIR_DEFAULTS_ENVIO(const EntradaNovoEnvio& e, const QString& C
     const QString& situacao = e.SIT_ITEM;
     const bool conhecida = situacao == QLatin1String("SEM GARANTIA") || situacao == QLatin1String("OK") ||
                            situacao == QLatin1String("DIVERGENTE");
-    const bool devolucao =
-        CNOP == QLatin1String("15") &&
-        ((situacao == QLatin1String("DIVERGENTE") && e.StDev != QLatin1String("7")) || !conhecida);
+    const bool devolucao = CNOP == QLatin1String("15") &&
+                           ((situacao == QLatin1String("DIVERGENTE") && e.StDev != QLatin1String("7")) || !conhecida);
     if (devolucao) {
         d.CNOPS = QStringLiteral("18");
         d.CFOPS = QStringLiteral("5.903");
@@ -226,7 +235,8 @@ DefaultsEnvio DEFINIR_DEFAULTS_ENVIO(const EntradaNovoEnvio& e, const QString& C
     else if (e.CONTEXTO == QStringLiteral("SERVIÇO")) d.IDtPSS = QStringLiteral("35");
     else d.IDtPSS = QStringLiteral("36");
     if (!e.PRNF.isEmpty() && !d.CFOPS.isEmpty())
-        d.OFE = QString::number(fiscal::DEFINIR_OFE_PRENOTA(plataforma::regras::inteiro(e.PRNF).value_or(0), d.CFOPS, cnop));
+        d.OFE = QString::number(
+            fiscal::DEFINIR_OFE_PRENOTA(plataforma::regras::inteiro(e.PRNF).value_or(0), d.CFOPS, cnop));
     return d;
 }
 
@@ -234,9 +244,10 @@ std::optional<ProcessoIbm> LER_PROCESSO_IBM(const QString& LSTR)
 {
     if (LSTR.isEmpty()) return std::nullopt;
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT A.CP_IBM, A.SPGIBM, D1.PS_IBM, A.SELS FROM derec_ibm_lstr A "
-                           "LEFT JOIN ibm_processos D1 ON D1.cp_ibm = A.cp_ibm "
-                           "WHERE A.SIT_REG = 'E' AND A.LSTR = ? LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT A.CP_IBM, A.SPGIBM, D1.PS_IBM, A.SELS FROM derec_ibm_lstr A "
+        "LEFT JOIN ibm_processos D1 ON D1.cp_ibm = A.cp_ibm "
+        "WHERE A.SIT_REG = 'E' AND A.LSTR = ? LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {LSTR});
     if (rs.eof()) return std::nullopt;
     ProcessoIbm p;
@@ -284,24 +295,26 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     QString totais;
     for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
         if (*c.coluna) totais += QStringLiteral(", FL.") + QLatin1String(c.coluna);
-    G_SQL = QStringLiteral("SELECT C.RMX, C.IDtRMX, C.DT_EM, C.HR_EM, C.CUS, C.SPS, U.NOME AS USUARIO, F.NR_FISCAL, "
-                           "FL.PRNF, FL.OFE, FL.cPART, FL.IDtRS, FL.CRS, FL.CNOP, FL.CFOP%1, DA.infAdFisco, DA.infAdCpl, C3.IBM, NO.NATUREZA_OPERACAO, "
-                           "RCF.NR_FAT, RCL.nFat, RC.NR_RECEITA, RC.vRECEITA, T.TIPO_RS, A.TIPO_RMX, Z.STATUS "
-                           "FROM DEREC_RMX C "
-                           "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = C.CUS "
-                           "LEFT JOIN fiscal_arqlf_arqsaida F ON F.RMX = C.RMX "
-                           "LEFT JOIN FISCAL_ARQLF FL ON FL.NR_FISCAL = F.NR_FISCAL "
-                           "LEFT JOIN fiscal_arqlf_dadosad DA ON DA.NR_FISCAL = F.NR_FISCAL AND DA.SIT_REG = 'E' "
-                           "LEFT JOIN sis_rs_cliente_especifico_ibm C3 ON C3.CRS = FL.CRS "
-                           "LEFT JOIN fiscalztr_natoperacao NO ON NO.CNOP = FL.CNOP "
-                           "LEFT JOIN fatlog_fatfiscal RCF ON RCF.NR_FISCAL = F.NR_FISCAL "
-                           "LEFT JOIN fatlog_faturamento_relfat RCL ON RCL.NR_FAT = RCF.NR_FAT "
-                           "LEFT JOIN fin_receita RC ON RC.nFat = RCL.nFat "
-                           "LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = FL.IDtRS "
-                           "LEFT JOIN DEREC_RMX_IDTIPO A ON A.IDtRMX = C.IDtRMX "
-                           "LEFT JOIN ZTR_STATUS Z ON Z.SPS = C.SPS "
-                           "WHERE C.SIT_REG = 'E' AND C.RMX = ? "
-                           "ORDER BY F.NR_FISCAL, RCF.NR_FAT, RC.NR_RECEITA LIMIT 1")
+    G_SQL = QStringLiteral(
+                "SELECT C.RMX, C.IDtRMX, C.DT_EM, C.HR_EM, C.CUS, C.SPS, U.NOME AS USUARIO, F.NR_FISCAL, "
+                "FL.PRNF, FL.OFE, FL.cPART, FL.IDtRS, FL.CRS, FL.CNOP, FL.CFOP%1, DA.infAdFisco, DA.infAdCpl, C3.IBM, "
+                "NO.NATUREZA_OPERACAO, "
+                "RCF.NR_FAT, RCL.nFat, RC.NR_RECEITA, RC.vRECEITA, T.TIPO_RS, A.TIPO_RMX, Z.STATUS "
+                "FROM DEREC_RMX C "
+                "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = C.CUS "
+                "LEFT JOIN fiscal_arqlf_arqsaida F ON F.RMX = C.RMX "
+                "LEFT JOIN FISCAL_ARQLF FL ON FL.NR_FISCAL = F.NR_FISCAL "
+                "LEFT JOIN fiscal_arqlf_dadosad DA ON DA.NR_FISCAL = F.NR_FISCAL AND DA.SIT_REG = 'E' "
+                "LEFT JOIN sis_rs_cliente_especifico_ibm C3 ON C3.CRS = FL.CRS "
+                "LEFT JOIN fiscalztr_natoperacao NO ON NO.CNOP = FL.CNOP "
+                "LEFT JOIN fatlog_fatfiscal RCF ON RCF.NR_FISCAL = F.NR_FISCAL "
+                "LEFT JOIN fatlog_faturamento_relfat RCL ON RCL.NR_FAT = RCF.NR_FAT "
+                "LEFT JOIN fin_receita RC ON RC.nFat = RCL.nFat "
+                "LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = FL.IDtRS "
+                "LEFT JOIN DEREC_RMX_IDTIPO A ON A.IDtRMX = C.IDtRMX "
+                "LEFT JOIN ZTR_STATUS Z ON Z.SPS = C.SPS "
+                "WHERE C.SIT_REG = 'E' AND C.RMX = ? "
+                "ORDER BY F.NR_FISCAL, RCF.NR_FAT, RC.NR_RECEITA LIMIT 1")
                 .arg(totais);
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX});
     if (rs.eof()) return std::nullopt;
@@ -324,7 +337,8 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
         QString c = rs["USUARIO"].textoBruto();
         if (!rs["DT_EM"].ehNulo()) {
             c += QStringLiteral(" - ") + services::portoes::textoData(rs["DT_EM"]);
-            if (!rs["HR_EM"].ehNulo()) c += QStringLiteral(" - ") + rs["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss"));
+            if (!rs["HR_EM"].ehNulo())
+                c += QStringLiteral(" - ") + rs["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss"));
         }
         p.CRIADOR = c;
     }
@@ -347,20 +361,21 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
 std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT A.NR_NFE, A.DT_NFE, A.SIT_ITEM, A.NR_OCC, B.CCSP, B1.RSTR, B1.PN_DIVERGE, "
-                           "B1A.VEM_IBM, B2.StDEV, B.CODPROD, C1.PN_CLIENTE, D.CP_IBM, D1.PS_IBM, O.OCC, "
-                           "R.ITEM AS ITEM_OCC, R.vVDA, R.vServ "
-                           "FROM DEREC_RMX_RELDADOS A "
-                           "LEFT JOIN os B ON B.NR_OS = A.OS_ADECLI "
-                           "LEFT JOIN os_arquivo_restricao B1 ON B1.NR_OS = A.OS_ADECLI "
-                           "LEFT JOIN os_arquivo_restricao_posicao B1A ON B1A.NR_OS = A.OS_ADECLI "
-                           "LEFT JOIN os_arquivo_posicao B2 ON B2.NR_OS = A.OS_ADECLI "
-                           "LEFT JOIN sis_produto_pncliente C1 ON C1.CODPROD = B.CODPROD "
-                           "LEFT JOIN derec_ibm_lstr D ON D.LSTR = A.LSTR "
-                           "LEFT JOIN ibm_processos D1 ON D1.cp_ibm = D.cp_ibm "
-                           "LEFT JOIN fin_occ O ON O.NR_OCC = A.NR_OCC "
-                           "LEFT JOIN fin_occ_arqpedido_detalhe R ON R.NR_OS = A.OS_ADECLI "
-                           "WHERE A.SIT_REG = 'E' AND A.RMX = ? ORDER BY A.ITEM, R.ITEM LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_NFE, A.DT_NFE, A.SIT_ITEM, A.NR_OCC, B.CCSP, B1.RSTR, B1.PN_DIVERGE, "
+        "B1A.VEM_IBM, B2.StDEV, B.CODPROD, C1.PN_CLIENTE, D.CP_IBM, D1.PS_IBM, O.OCC, "
+        "R.ITEM AS ITEM_OCC, R.vVDA, R.vServ "
+        "FROM DEREC_RMX_RELDADOS A "
+        "LEFT JOIN os B ON B.NR_OS = A.OS_ADECLI "
+        "LEFT JOIN os_arquivo_restricao B1 ON B1.NR_OS = A.OS_ADECLI "
+        "LEFT JOIN os_arquivo_restricao_posicao B1A ON B1A.NR_OS = A.OS_ADECLI "
+        "LEFT JOIN os_arquivo_posicao B2 ON B2.NR_OS = A.OS_ADECLI "
+        "LEFT JOIN sis_produto_pncliente C1 ON C1.CODPROD = B.CODPROD "
+        "LEFT JOIN derec_ibm_lstr D ON D.LSTR = A.LSTR "
+        "LEFT JOIN ibm_processos D1 ON D1.cp_ibm = D.cp_ibm "
+        "LEFT JOIN fin_occ O ON O.NR_OCC = A.NR_OCC "
+        "LEFT JOIN fin_occ_arqpedido_detalhe R ON R.NR_OS = A.OS_ADECLI "
+        "WHERE A.SIT_REG = 'E' AND A.RMX = ? ORDER BY A.ITEM, R.ITEM LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX});
     if (rs.eof()) return std::nullopt;
     UnidadeRmx u;

@@ -16,10 +16,10 @@ namespace billing {
 // --- issuer and recipient
 struct EntradaPartes {
     QString PRNF;
-    long long cRSS = 0;        // installation
-    QString CRS_EMPRESA;       // own company
-    QString IDtRS, CRS;        // recipient
-    QString IBM, LSTR, CCSP;   // the IBM process of the unit
+    long long cRSS = 0;       // installation
+    QString CRS_EMPRESA;      // own company
+    QString IDtRS, CRS;       // recipient
+    QString IBM, LSTR, CCSP;  // the IBM process of the unit
 };
 
 struct DadosCliente {
@@ -44,7 +44,7 @@ struct DadosPartes {
     std::optional<Configuracao> configuracao;
     std::optional<plataforma::Decimal> ALIQUOTA_PIS, ALIQUOTA_COFINS;
     std::optional<plataforma::Decimal> ALIQUOTA_ICMS_SIMPLES;  // a Simples Nacional issuer's ICMS rate
-    std::optional<QString> EMITENTE;  // the own company found: its name ("" without one)
+    std::optional<QString> EMITENTE;                           // the own company found: its name ("" without one)
     // recipient
     struct Destinatario {
         QString TIPO_RS, DESTINATARIO, UF, CLASSE = QStringLiteral("0");
@@ -68,8 +68,8 @@ struct EntradaNovoEnvio {
     QString CONTEXTO;  // the screen's opening context
 };
 struct NotaDoEnvio {
-    QString DT_NFE;              // "DD/MM/YYYY"
-    std::optional<QString> CNOP; // nothing: the invoice has no entry nature ("0" is shown)
+    QString DT_NFE;               // "DD/MM/YYYY"
+    std::optional<QString> CNOP;  // nothing: the invoice has no entry nature ("0" is shown)
 };
 // The customer's incoming invoice (model 55, booked on entry, issued by the customer; the lowest
 // fiscal record when two hold the number); nothing when the entry book does not hold it.
@@ -108,8 +108,8 @@ struct ProtocoloRmx {
     QString PRNF, OFE, STATUS;
     QString CFOP;                  // the pre-invoice header's CFOP
     QString infAdFisco, infAdCpl;  // its stored additional data
-    QString SPS;  // the protocol's status as it stood when read
-    QStringList totais;  // the twenty totals in the order of TOTAIS_RMX
+    QString SPS;                   // the protocol's status as it stood when read
+    QStringList totais;            // the twenty totals in the order of TOTAIS_RMX
     QString vRECEITA, nFat, NR_FAT, NR_RECEITA;
 };
 // The labels of the pre-invoice totals the header stores (of fiscal::CAMPOS_TOTAIS_PRENOTA), in

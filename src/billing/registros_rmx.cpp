@@ -193,9 +193,8 @@ void GRAVAR_OS_DISPONIVEL(const EnvioRmx& e)
 
 void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
 {
-    const long long seguinte = e.SPS_NEW.isEmpty() ? 999
-                                                   : services::BUSCAR_PSE_SAIDA_STATUS(
-                                                         regras::inteiro(e.SPS_NEW).value_or(0));
+    const long long seguinte =
+        e.SPS_NEW.isEmpty() ? 999 : services::BUSCAR_PSE_SAIDA_STATUS(regras::inteiro(e.SPS_NEW).value_or(0));
     const Valor pse = seguinte ? Valor(seguinte) : Valor();
     const Recordset rs =
         services::consultarMeridano(QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'RMX' AND "

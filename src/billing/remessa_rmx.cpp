@@ -31,11 +31,16 @@ QString palavraTipoRazao(const Valor& IDtRS)
 {
     if (IDtRS.ehNulo()) return {};
     switch (IDtRS.inteiro()) {
-    case 1: return QStringLiteral("CLIENTE");
-    case 2: return QStringLiteral("SUBCLIENTE");
-    case 10: return QStringLiteral("EMPRESA");
-    case 3: return QStringLiteral("FORNECEDOR");
-    default: return {};
+        case 1:
+            return QStringLiteral("CLIENTE");
+        case 2:
+            return QStringLiteral("SUBCLIENTE");
+        case 10:
+            return QStringLiteral("EMPRESA");
+        case 3:
+            return QStringLiteral("FORNECEDOR");
+        default:
+            return {};
     }
 }
 
@@ -44,10 +49,11 @@ QString palavraTipoRazao(const Valor& IDtRS)
 std::optional<RmxRecusado> BUSCAR_RMX_RECUSADO(long long CUS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT R.RMX, R.CUS, R.DT_RRNC FROM DEREC_RMX R "
-                           "LEFT JOIN derec_rmx_posicao P ON P.RMX = R.RMX "
-                           "WHERE R.SPS = 473 AND R.CUS = ? "
-                           "ORDER BY R.DT_RRNC IS NULL, R.DT_RRNC, R.RMX LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT R.RMX, R.CUS, R.DT_RRNC FROM DEREC_RMX R "
+        "LEFT JOIN derec_rmx_posicao P ON P.RMX = R.RMX "
+        "WHERE R.SPS = 473 AND R.CUS = ? "
+        "ORDER BY R.DT_RRNC IS NULL, R.DT_RRNC, R.RMX LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS});
     if (rs.eof()) return std::nullopt;
     return RmxRecusado{rs["RMX"].inteiro(), rs["DT_RRNC"].data()};
@@ -59,8 +65,7 @@ std::optional<RazaoEscolhida> LER_RAZAO_SOCIAL(const QString& TIPO_RS, const QSt
     const QString colunas = QStringLiteral("SELECT RAZAO_SOCIAL, FANTASIA, ETIQUETA, CRS, IDcRS, CMZ, IDtRS FROM ");
     if (TIPO_RS == QLatin1String("EMPRESA"))
         G_SQL = colunas + QStringLiteral("SIS_RS_EMPRESA WHERE FANTASIA = ? LIMIT 1");
-    else
-        G_SQL = colunas + QStringLiteral("sis_rs_cliente WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) LIMIT 1");
+    else G_SQL = colunas + QStringLiteral("sis_rs_cliente WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
     if (rs.eof()) return std::nullopt;
     RazaoEscolhida r;
@@ -77,10 +82,11 @@ std::optional<RazaoEscolhida> LER_RAZAO_SOCIAL(const QString& TIPO_RS, const QSt
 std::optional<ConfiguracaoCliente> LER_CONFIGURACAO_CLIENTE(long long CRS, long long IDcRS, long long CMZ)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT A1.TENF, A2.IDtOpFiscal, A2.cTFC FROM sis_rs_cliente A "
-                           "LEFT JOIN sis_rs_cliente_fiscal A1 ON A1.cRS = A.cRS "
-                           "LEFT JOIN sis_rs_cliente_financeiro_fatserv A2 ON A2.cRS = A.cRS "
-                           "WHERE A.SIT_REG = 'E' AND A.CRS = ?");
+    G_SQL = QStringLiteral(
+        "SELECT A1.TENF, A2.IDtOpFiscal, A2.cTFC FROM sis_rs_cliente A "
+        "LEFT JOIN sis_rs_cliente_fiscal A1 ON A1.cRS = A.cRS "
+        "LEFT JOIN sis_rs_cliente_financeiro_fatserv A2 ON A2.cRS = A.cRS "
+        "WHERE A.SIT_REG = 'E' AND A.CRS = ?");
     Parametros valores{CRS};
     if (IDcRS == 3 || IDcRS == 4) {
         G_SQL += QStringLiteral(" AND A.CMZ = ?");
@@ -104,11 +110,12 @@ int TAMANHO_FONTE_RAZAO(const QString& NOME)
 std::optional<NotaEntrada> BUSCAR_NOTA_ENTRADA(long long NR_DF, long long IDtRS, long long CRS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NF.NR_DF, NF.DT_DF, NF.SIT_REG, T.NR_FISCAL, T.RMR, F.IDtRS, F.cRS, F.IDmDF, "
-                           "F.CNOP, F.IDF_EM FROM FISCAL_ARQLF_NFe_TERCEIRO NF "
-                           "LEFT JOIN FISCAL_ARQLF_ARQENTRADA T ON T.NR_FISCAL = NF.NR_FISCAL "
-                           "LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = NF.NR_FISCAL "
-                           "WHERE NF.SIT_REG = 'E' AND F.IDmDF = 55 AND F.TLDF = 0 AND F.IDF_EM = 1 AND NF.NR_DF = ?");
+    G_SQL = QStringLiteral(
+        "SELECT NF.NR_DF, NF.DT_DF, NF.SIT_REG, T.NR_FISCAL, T.RMR, F.IDtRS, F.cRS, F.IDmDF, "
+        "F.CNOP, F.IDF_EM FROM FISCAL_ARQLF_NFe_TERCEIRO NF "
+        "LEFT JOIN FISCAL_ARQLF_ARQENTRADA T ON T.NR_FISCAL = NF.NR_FISCAL "
+        "LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = NF.NR_FISCAL "
+        "WHERE NF.SIT_REG = 'E' AND F.IDmDF = 55 AND F.TLDF = 0 AND F.IDF_EM = 1 AND NF.NR_DF = ?");
     Parametros valores{NR_DF};
     if (IDtRS != 0) {
         G_SQL += QStringLiteral(" AND F.IDtRS = ?");
@@ -202,11 +209,11 @@ std::vector<QStringList> LISTAR_MATERIAL(const FiltroMaterial& f)
         const QString razao =
             IDcRS.ehNulo() ? QString() : (IDcRS.inteiro() == 4 ? t("NOME_FILIAL") : t("RAZAO_SOCIAL"));
         const Valor& vNFE = lido["vNFE"];
-        c << QString() << t("NR_NFE") << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE")
-          << QStringLiteral("1") << QStringLiteral("OS") << t("NR_OS") << t("SERIE_PECA") << t("CTRL_INTERNO")
-          << t("SERIAL_CLIENTE") << QStringLiteral("1") << t("NOME_SETOR") << t("SIT_ITEM") << t("CODPROD")
-          << palavraTipoRazao(lido["IDtRS"]) << razao << t("CCSP") << t("RMR") << t("NCM") << t("Orig")
-          << t("IDpRnf") << t("ETIQUETA") << services::portoes::textoData(lido["DT_NFE"])
+        c << QString() << t("NR_NFE") << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE") << QStringLiteral("1")
+          << QStringLiteral("OS") << t("NR_OS") << t("SERIE_PECA") << t("CTRL_INTERNO") << t("SERIAL_CLIENTE")
+          << QStringLiteral("1") << t("NOME_SETOR") << t("SIT_ITEM") << t("CODPROD") << palavraTipoRazao(lido["IDtRS"])
+          << razao << t("CCSP") << t("RMR") << t("NCM") << t("Orig") << t("IDpRnf") << t("ETIQUETA")
+          << services::portoes::textoData(lido["DT_NFE"])
           << (vNFE.ehNulo() ? QString() : plataforma::texto::formatar(vNFE.decimal(), QStringLiteral("##,###,##0.00")))
           << t("OCC") << t("NR_OCC") << t("LSTR") << t("ST_DEV") << t("StDEV") << t("RSTR") << t("PN_DIVERGE")
           << t("VEM_IBM") << t("NR_LACRE") << QString() << t("ETQ_PROD") << t("STATUS");
@@ -249,29 +256,32 @@ std::vector<QStringList> LISTAR_UNIDADES_RMX_SERVICO(long long RMX)
     // reprint carries what the shipment printed. The purchase order, return status, restriction,
     // seal and label kind are the unit's, as the material list showed them.
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, C.LSTR, "
-                           "COALESCE(C.NR_OCC, OCR.NR_OCC) AS NR_OCC, C.OS_ADECLI, C.OS_UTIL, C.OS_SIS, C.QTD_VOL, "
-                           "C.CODPROD, C.PN_CLIENTE, C.QTDE, C.SIT_ITEM, F.NR_FISCAL, FL.IDtRS, FL.CRS, "
-                           "COALESCE(A.RMR, D.RMR) AS RMR, COALESCE(C.OS_ADECLI, C.NR_OS) AS NR_OS, "
-                           "COALESCE(NULLIF(A.CTRL_INTERNO, ''), D.CTRL_INTERNO) AS CTRL_INTERNO, "
-                           "COALESCE(NULLIF(A.SERIE_PECA, ''), D.SERIE_PECA) AS SERIE_PECA, A.SERIAL_CLIENTE, "
-                           "COALESCE(A.CCSP, D.CCSP) AS CCSP, A1.RSTR, A1.PN_DIVERGE, A2.VEM_IBM, A2.NR_LACRE, "
-                           "B.StDEV, B1.ST_DEV, O.OCC, P1.ETQ_PROD, P.CODIGO, P.cSetor, P.NOME_PRODUTO, P.NCM, "
-                           "P.ORIG, S.NOME_SETOR, Z.STATUS, T.TIPO_RS, R.IDcRS, R.NOME_FILIAL, R.RAZAO_SOCIAL, "
-                           "R.ETIQUETA FROM DEREC_RMX_RELDADOS C ") +
+    G_SQL = QStringLiteral(
+                "SELECT C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, C.LSTR, "
+                "COALESCE(C.NR_OCC, OCR.NR_OCC) AS NR_OCC, C.OS_ADECLI, C.OS_UTIL, C.OS_SIS, C.QTD_VOL, "
+                "C.CODPROD, C.PN_CLIENTE, C.QTDE, C.SIT_ITEM, F.NR_FISCAL, FL.IDtRS, FL.CRS, "
+                "COALESCE(A.RMR, D.RMR) AS RMR, COALESCE(C.OS_ADECLI, C.NR_OS) AS NR_OS, "
+                "COALESCE(NULLIF(A.CTRL_INTERNO, ''), D.CTRL_INTERNO) AS CTRL_INTERNO, "
+                "COALESCE(NULLIF(A.SERIE_PECA, ''), D.SERIE_PECA) AS SERIE_PECA, A.SERIAL_CLIENTE, "
+                "COALESCE(A.CCSP, D.CCSP) AS CCSP, A1.RSTR, A1.PN_DIVERGE, A2.VEM_IBM, A2.NR_LACRE, "
+                "B.StDEV, B1.ST_DEV, O.OCC, P1.ETQ_PROD, P.CODIGO, P.cSetor, P.NOME_PRODUTO, P.NCM, "
+                "P.ORIG, S.NOME_SETOR, Z.STATUS, T.TIPO_RS, R.IDcRS, R.NOME_FILIAL, R.RAZAO_SOCIAL, "
+                "R.ETIQUETA FROM DEREC_RMX_RELDADOS C ") +
             QString::fromLatin1(UNIDADES_JUNCOES) +
-            QStringLiteral("LEFT JOIN OS A ON A.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
-                           "LEFT JOIN os_disponivel D ON D.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
-                           "LEFT JOIN os_arquivo_restricao A1 ON A1.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
-                           "LEFT JOIN os_arquivo_restricao_posicao A2 ON A2.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
-                           "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
-                           "LEFT JOIN osztr_stdev B1 ON B1.StDEV = B.StDEV "
-                           "LEFT JOIN fin_occ_arqpedido_detalhe OCR ON OCR.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
-                           "LEFT JOIN fin_occ O ON O.NR_OCC = COALESCE(C.NR_OCC, OCR.NR_OCC) "
-                           "LEFT JOIN SIS_PRODUTO_SERVICO P1 ON P1.CODPROD = C.CODPROD ") +
+            QStringLiteral(
+                "LEFT JOIN OS A ON A.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                "LEFT JOIN os_disponivel D ON D.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                "LEFT JOIN os_arquivo_restricao A1 ON A1.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                "LEFT JOIN os_arquivo_restricao_posicao A2 ON A2.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                "LEFT JOIN osztr_stdev B1 ON B1.StDEV = B.StDEV "
+                "LEFT JOIN fin_occ_arqpedido_detalhe OCR ON OCR.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                "LEFT JOIN fin_occ O ON O.NR_OCC = COALESCE(C.NR_OCC, OCR.NR_OCC) "
+                "LEFT JOIN SIS_PRODUTO_SERVICO P1 ON P1.CODPROD = C.CODPROD ") +
             QString::fromLatin1(UNIDADES_PARTES) +
-            QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = C.SPS WHERE C.RMX = ? "
-                           "ORDER BY C.ITEM, C.IDpdRMX, D.SIT_REG = 'E' DESC, OCR.ITEM, A1.RSTR, A2.NR_LACRE");
+            QStringLiteral(
+                "LEFT JOIN ztr_status Z ON Z.SPS = C.SPS WHERE C.RMX = ? "
+                "ORDER BY C.ITEM, C.IDpdRMX, D.SIT_REG = 'E' DESC, OCR.ITEM, A1.RSTR, A2.NR_LACRE");
     Recordset r = G_CONEXAO.consultar(G_SQL, {RMX});
     std::vector<QStringList> linhas;
     std::set<long long> vistas;
@@ -283,9 +293,9 @@ std::vector<QStringList> LISTAR_UNIDADES_RMX_SERVICO(long long RMX)
           << QStringLiteral("OS") << t("NR_OS") << t("SERIE_PECA") << t("CTRL_INTERNO") << t("SERIAL_CLIENTE")
           << t("QTD_VOL") << t("NOME_SETOR") << t("SIT_ITEM") << t("CODPROD") << palavraTipoRazao(r["IDtRS"])
           << razaoDaLinha(r) << t("CCSP") << t("RMR") << t("NCM") << t("ORIG") << t("IDpRNF") << t("ETIQUETA")
-          << services::portoes::textoData(r["DT_NFE"]) << valorNota(r["vNFE"]) << t("OCC") << t("NR_OCC")
-          << t("LSTR") << t("ST_DEV") << t("StDEV") << t("RSTR") << t("PN_DIVERGE") << t("VEM_IBM")
-          << t("NR_LACRE") << QStringLiteral("SIM") << t("ETQ_PROD") << t("STATUS");
+          << services::portoes::textoData(r["DT_NFE"]) << valorNota(r["vNFE"]) << t("OCC") << t("NR_OCC") << t("LSTR")
+          << t("ST_DEV") << t("StDEV") << t("RSTR") << t("PN_DIVERGE") << t("VEM_IBM") << t("NR_LACRE")
+          << QStringLiteral("SIM") << t("ETQ_PROD") << t("STATUS");
         linhas.push_back(c);
     }
     return linhas;
@@ -295,12 +305,14 @@ std::vector<QStringList> LISTAR_UNIDADES_RMX_NORMAL(long long RMX, long long IDt
 {
     const bool comOs = IDtRMX == 1 || IDtRMX == 6;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, "
-                           "C.OS_ADECLI, C.OS_UTIL, C.OS_SIS, C.CODPROD, C.PN_CLIENTE, C.QTDE, C.SIT_ITEM, F.NR_FISCAL, "
-                           "FL.IDtRS, FL.CRS, ") +
+    G_SQL = QStringLiteral(
+                "SELECT C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, "
+                "C.OS_ADECLI, C.OS_UTIL, C.OS_SIS, C.CODPROD, C.PN_CLIENTE, C.QTDE, C.SIT_ITEM, F.NR_FISCAL, "
+                "FL.IDtRS, FL.CRS, ") +
             (comOs ? QStringLiteral("A.NR_OS, A.CODPROD AS CODPROD_OS, A.CTRL_INTERNO, A.SERIE_PECA, ") : QString()) +
-            QStringLiteral("P.CODIGO, P.cSetor, P.NOME_PRODUTO, S.NOME_SETOR, T.TIPO_RS, R.IDcRS, R.NOME_FILIAL, "
-                           "R.RAZAO_SOCIAL FROM DEREC_RMX_RELDADOS C ") +
+            QStringLiteral(
+                "P.CODIGO, P.cSetor, P.NOME_PRODUTO, S.NOME_SETOR, T.TIPO_RS, R.IDcRS, R.NOME_FILIAL, "
+                "R.RAZAO_SOCIAL FROM DEREC_RMX_RELDADOS C ") +
             QString::fromLatin1(UNIDADES_JUNCOES) +
             (comOs ? QStringLiteral("LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI ") : QString()) +
             QString::fromLatin1(UNIDADES_PARTES) + QStringLiteral("WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX");

@@ -66,18 +66,18 @@ std::optional<NotaEntrada> BUSCAR_NOTA_ENTRADA(long long NR_DF, long long IDtRS,
 // --- available material
 // The search of the material list as the screen holds it (texts as typed; empty: no condition).
 struct FiltroMaterial {
-    QString IDtRMX;        // "1" customers, "2" own companies
-    QString IDtRS;         // party type of the chosen kind
-    QString CRS;           // chosen party
-    QString CMZ;           // its headquarters
-    long long IDcRS = 0;   // its registration class (4: a branch)
-    QString cSetor;        // sector of the product; "0": none
+    QString IDtRMX;       // "1" customers, "2" own companies
+    QString IDtRS;        // party type of the chosen kind
+    QString CRS;          // chosen party
+    QString CMZ;          // its headquarters
+    long long IDcRS = 0;  // its registration class (4: a branch)
+    QString cSetor;       // sector of the product; "0": none
     QString PN_CLIENTE;
     QString CTRL_INTERNO;
     QString SERIE_PECA;
-    QString NR_NFE;        // the availability record's own invoice number
+    QString NR_NFE;  // the availability record's own invoice number
     QString SIT_ITEM;
-    QString ORDENAR;       // one of the five orderings, else database order
+    QString ORDENAR;  // one of the five orderings, else database order
 };
 // The 37 cells of each available unit (released for shipping, active, at position 450), one row
 // per unit: its first return-note item, order item and restriction row.

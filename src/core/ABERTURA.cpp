@@ -67,9 +67,15 @@ ABERTURA::ABERTURA() : Form(QStringLiteral("ABERTURA"))
     LBLCUS = criar<Rotulo>("LBLCUS", 4440, 9090, 1200, 285);
     LBLCOMPUTADOR = criar<Rotulo>("LBLCOMPUTADOR", 5760, 9090, 2400, 285);
 
-    for (auto [membro, nome] : {std::pair{&LBLEMPRESA, "LBLEMPRESA"}, {&LBLCODEMPRESA, "LBLCODEMPRESA"},
-                                {&LBLcRSS, "LBLcRSS"}, {&LBLCMS, "LBLCMS"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"}, {&LBLNASHA, "LBLNASHA"}, {&LBLcCUMRD, "LBLcCUMRD"},
+    for (auto [membro, nome] : {std::pair{&LBLEMPRESA, "LBLEMPRESA"},
+                                {&LBLCODEMPRESA, "LBLCODEMPRESA"},
+                                {&LBLcRSS, "LBLcRSS"},
+                                {&LBLCMS, "LBLCMS"},
+                                {&LBLCFS, "LBLCFS"},
+                                {&LBLPRC, "LBLPRC"},
+                                {&LBLPSE, "LBLPSE"},
+                                {&LBLNASHA, "LBLNASHA"},
+                                {&LBLcCUMRD, "LBLcCUMRD"},
                                 {&LBLNR_LOG, "LBLNR_LOG"}}) {
         *membro = criarOculto<Rotulo>(nome);
     }
@@ -108,8 +114,8 @@ void ABERTURA::criarMenus()
     item("MNU_RMR", "RMR", &ABERTURA::MNU_RMR_Click);
     // the dispatch maintenance, in the mode of each entry
     ItemMenu* manutencao = item("MNU_RMR_CMER", "RMR - MANUTENÇÃO ENVIO", nullptr);
-    for (const auto& [nome, contexto] : {std::pair{"MNU_RMR_CMER_ESTORNAR", "ESTORNAR"},
-                                         std::pair{"MNU_RMR_CMER_REIMPRIMIR", "REIMPRIMIR"}})
+    for (const auto& [nome, contexto] :
+         {std::pair{"MNU_RMR_CMER_ESTORNAR", "ESTORNAR"}, std::pair{"MNU_RMR_CMER_REIMPRIMIR", "REIMPRIMIR"}})
         menu(QLatin1String(nome), QLatin1String(contexto), manutencao)->Click = [this, contexto] {
             abrirPeloMenu("K-0011-00717", "MNU_RMR_CMER_Click", nullptr, contexto, "DEREC_FRMPSS_RMR_CMER");
         };
@@ -117,9 +123,9 @@ void ABERTURA::criarMenus()
     // the internal transfer screen in the mode of each department
     ItemMenu* departamentos = item("MNU_RME_DEPTO", "RME DEPTO", nullptr);
     static const std::pair<const char*, const char*> DEPARTAMENTOS[] = {
-        {"MNU_RME_CTRLP", "CTRLE PRODUCAO"}, {"MNU_RME_EMBALAGEM", "EMBALAGEM"},
-        {"MNU_RME_EXPEDICAO", "EXPEDICAO"},  {"MNU_RME_ESTOQUE", "ESTOQUE"},
-        {"MNU_RME_CTRLQ", "CTRL QUALIDADE"}, {"MNU_RME_LABORATORIO", "LABORATORIO"},
+        {"MNU_RME_CTRLP", "CTRLE PRODUCAO"},       {"MNU_RME_EMBALAGEM", "EMBALAGEM"},
+        {"MNU_RME_EXPEDICAO", "EXPEDICAO"},        {"MNU_RME_ESTOQUE", "ESTOQUE"},
+        {"MNU_RME_CTRLQ", "CTRL QUALIDADE"},       {"MNU_RME_LABORATORIO", "LABORATORIO"},
         {"MNU_RME_FERRAMENTARIA", "FERRAMENTARIA"}};
     for (const auto& [nome, contexto] : DEPARTAMENTOS)
         menu(QLatin1String(nome), QLatin1String(contexto), departamentos)->Click = [this, contexto] {
@@ -160,7 +166,8 @@ void ABERTURA::criarMenus()
             abrirPeloMenu(codigo, nome, nullptr, contexto, "CTRLEPROD_FRMCTRLEPF_CMER");
         };
     menu("MNU_CTRLEPF_CONSULTA", QStringLiteral("CONSULTA CTRLEPF"), ctrlepf)->Click = [this] {
-        abrirPeloMenu("K-0011-00090", "MNU_CTRLEPF_CONSULTA_Click", nullptr, "CSTA CTRLEPF", "CTRLEPROD_FRMCTRLEPF_CSTA");
+        abrirPeloMenu("K-0011-00090", "MNU_CTRLEPF_CONSULTA_Click", nullptr, "CSTA CTRLEPF",
+                      "CTRLEPROD_FRMCTRLEPF_CSTA");
     };
     // the fiscal document lookups, each opened with its own name as context (start mode)
     ItemMenu* documentoFiscal = item("MNU_DOCFISCAL", "DOCUMENTO FISCAL", nullptr, servico);
@@ -170,10 +177,8 @@ void ABERTURA::criarMenus()
         {"MNU_DOCFISCAL_NFCE_PROPRIO", "DETALHE NFCe PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "K-0011-07160"},
         {"MNU_DOCFISCAL_NFCE_TERCEIRO", "DETALHE NFCe TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "K-0011-07161"}};
     for (const auto& [nome, legenda, tela, codigo] : DOCUMENTOS_FISCAIS)
-        menu(QLatin1String(nome), QString::fromUtf8(legenda), documentoFiscal)->Click = [this, nome, legenda, tela,
-                                                                                         codigo] {
-            abrirPeloMenu(codigo, nome, nullptr, legenda, tela);
-        };
+        menu(QLatin1String(nome), QString::fromUtf8(legenda), documentoFiscal)->Click =
+            [this, nome, legenda, tela, codigo] { abrirPeloMenu(codigo, nome, nullptr, legenda, tela); };
     // the desk calculator, which no other screen opens
     menu(QStringLiteral("MNU_CALCULADORA"), QStringLiteral("CALCULADORA"))->Click = [this] {
         abrirPeloMenu("K-0011-07162", "MNU_CALCULADORA_Click", nullptr, nullptr, "SIS_FRMCALCULADORA");
@@ -242,8 +247,8 @@ void ABERTURA::Form_Load()
         sessao.CUS = G_CUS;
         sessao.USUARIO = BUSCAR_NOME_USUARIO(sessao.cus());
         OBTER_NOME_COMPUTADOR(sessao.COMPUTADOR);
-        sessao.cCUMRD = QString::number(
-            BUSCAR_CODIGO_POR_TEXTO(sessao.COMPUTADOR, "MERIDANO_COMPUTADOR", "COMPUTADOR", "cCUMRD"));
+        sessao.cCUMRD =
+            QString::number(BUSCAR_CODIGO_POR_TEXTO(sessao.COMPUTADOR, "MERIDANO_COMPUTADOR", "COMPUTADOR", "cCUMRD"));
         publicarSessao(sessao);
         LBLCOMPUTADOR->show();
 

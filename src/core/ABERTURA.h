@@ -58,21 +58,21 @@ public:
     int CONTADOR_OCIOSO = 0;
 
     // session labels
-    plataforma::ui::Rotulo* LBLEMPRESA;      // installation company's name
-    plataforma::ui::Rotulo* LBLCODEMPRESA;   // installation company's identification code
-    plataforma::ui::Rotulo* LBLcRSS;         // installation's company key (configuration rows)
-    plataforma::ui::Rotulo* LBLCUS;          // logged-in user's code
-    plataforma::ui::Rotulo* LBLUSUARIO;      // user's name
-    plataforma::ui::Rotulo* LBLCMS;          // module number of this program
+    plataforma::ui::Rotulo* LBLEMPRESA;     // installation company's name
+    plataforma::ui::Rotulo* LBLCODEMPRESA;  // installation company's identification code
+    plataforma::ui::Rotulo* LBLcRSS;        // installation's company key (configuration rows)
+    plataforma::ui::Rotulo* LBLCUS;         // logged-in user's code
+    plataforma::ui::Rotulo* LBLUSUARIO;     // user's name
+    plataforma::ui::Rotulo* LBLCMS;         // module number of this program
     plataforma::ui::Rotulo* LBLCFS;
     plataforma::ui::Rotulo* LBLPRC;
     plataforma::ui::Rotulo* LBLPSE;
-    plataforma::ui::Rotulo* LBLNASHA;        // user's access level
-    plataforma::ui::Rotulo* LBLCOMPUTADOR;   // workstation name
-    plataforma::ui::Rotulo* LBLcCUMRD;       // workstation code, "0" when not registered
-    plataforma::ui::Rotulo* LBLNR_LOG;       // number of the user's session row
-    plataforma::ui::Rotulo* LBLDATA;         // today's date as shown
-    plataforma::ui::Rotulo* LBLHORA;         // the clock
+    plataforma::ui::Rotulo* LBLNASHA;       // user's access level
+    plataforma::ui::Rotulo* LBLCOMPUTADOR;  // workstation name
+    plataforma::ui::Rotulo* LBLcCUMRD;      // workstation code, "0" when not registered
+    plataforma::ui::Rotulo* LBLNR_LOG;      // number of the user's session row
+    plataforma::ui::Rotulo* LBLDATA;        // today's date as shown
+    plataforma::ui::Rotulo* LBLHORA;        // the clock
 
     plataforma::ui::Rotulo* PCTLOGO;
     plataforma::ui::Botao* BTVERSAO;

@@ -81,7 +81,8 @@ void ABERTURA_SENHA::Form_Load()
         QString computador;
         OBTER_NOME_COMPUTADOR(computador);
         LBLCOMPUTADOR->setText(computador);
-        LBLcCUMRD->setText(QString::number(BUSCAR_CODIGO_POR_TEXTO(LBLCOMPUTADOR, "MERIDANO_COMPUTADOR", "COMPUTADOR", "cCUMRD")));
+        LBLcCUMRD->setText(
+            QString::number(BUSCAR_CODIGO_POR_TEXTO(LBLCOMPUTADOR, "MERIDANO_COMPUTADOR", "COMPUTADOR", "cCUMRD")));
         LBLSENHA->setText("INFORME A SENHA DO FUNCIONARIO");
     });
 }
@@ -138,7 +139,8 @@ void ABERTURA_SENHA::BTOK_Click()
             LBLSETOR->setText(BUSCAR_SETOR_USUARIO(cus));
             LBLDOE->setText(LBLSETOR->text() != QLatin1String("0") ? BUSCAR_DEPARTAMENTO_SETOR(LBLSETOR->text())
                                                                    : QStringLiteral("0"));
-            if (!VERIFICAR_ACESSO_COMPUTADOR(cus, Valor(LBLcCUMRD->text()).inteiro(), LBLSETOR->text(), LBLDOE->text())) {
+            if (!VERIFICAR_ACESSO_COMPUTADOR(cus, Valor(LBLcCUMRD->text()).inteiro(), LBLSETOR->text(),
+                                             LBLDOE->text())) {
                 TXTSENHA->setText("");
                 SetFocus(TXTSENHA);
                 return;
@@ -147,10 +149,11 @@ void ABERTURA_SENHA::BTOK_Click()
 
         if (VERIFICAR_VERSAO_MODULO(LBLCMS->text(), cus) == QLatin1String("SIM")) {
             GRAVAR_MERIDANO18_MODULO_RENOVADR_AD();
-            mensagem("O Sistema Meridano Tem Novidades - Ajustes  e Correçoes  ,Sendo Implantadas ,Existe Nova Versao Do "
-                     "Sistema ,O Sistema Sera Atualizado,Aguarde Tempo Necessario Para Atualizar ,Detalhe a Atualização e "
-                     "Remota e Depende de Acesso a Internet ,Se desejar Saber das Mudanças Acesse Painel de AJUDA ,Apos a "
-                     "Atualização ,Acesse Novamente o SITEMA MERIDANO , Aguarde a ATUALIZAÇÃO SERA INICIALIZADA!!!!!");
+            mensagem(
+                "O Sistema Meridano Tem Novidades - Ajustes  e Correçoes  ,Sendo Implantadas ,Existe Nova Versao Do "
+                "Sistema ,O Sistema Sera Atualizado,Aguarde Tempo Necessario Para Atualizar ,Detalhe a Atualização e "
+                "Remota e Depende de Acesso a Internet ,Se desejar Saber das Mudanças Acesse Painel de AJUDA ,Apos a "
+                "Atualização ,Acesse Novamente o SITEMA MERIDANO , Aguarde a ATUALIZAÇÃO SERA INICIALIZADA!!!!!");
             sistema::iniciarPrograma(sistema::caminho("Aplicativo\\RENOVADR18.EXE"));
             sistema::encerrarPrograma();
         }
@@ -178,23 +181,23 @@ void ABERTURA_SENHA::BTOK_Click()
         LBLDTVAL->setText(validade.data);
         LBLDIAS->setText(QString::number(validade.dias));
         switch (validade.situacao) {
-        case ValidadeSenha::VENCIDA:
-            BLOQUEAR_SENHA_VENCIDA(cus);
-            return;
-        case ValidadeSenha::TROCAR_HOJE:
-            abrirTrocaSenha();
-            return;
-        case ValidadeSenha::AVISAR: {
-            LBLDIAS->setText(QString::number(validade.faltam));
-            const int r = mensagem("FALTA MENOS DE " + LBLDIAS->text() +
-                                       " DIAS PARA SUA SENHA VENCER ,DESEJA ATUALIZAR A SENHA AGORA  ?",
-                                   SIM_NAO, "ATENÇÃO !");
-            if (r == RESP_SIM) abrirTrocaSenha();
-            else abrirPrincipal();
-            return;
-        }
-        case ValidadeSenha::VALIDA:
-            break;
+            case ValidadeSenha::VENCIDA:
+                BLOQUEAR_SENHA_VENCIDA(cus);
+                return;
+            case ValidadeSenha::TROCAR_HOJE:
+                abrirTrocaSenha();
+                return;
+            case ValidadeSenha::AVISAR: {
+                LBLDIAS->setText(QString::number(validade.faltam));
+                const int r = mensagem("FALTA MENOS DE " + LBLDIAS->text() +
+                                           " DIAS PARA SUA SENHA VENCER ,DESEJA ATUALIZAR A SENHA AGORA  ?",
+                                       SIM_NAO, "ATENÇÃO !");
+                if (r == RESP_SIM) abrirTrocaSenha();
+                else abrirPrincipal();
+                return;
+            }
+            case ValidadeSenha::VALIDA:
+                break;
         }
         abrirPrincipal();
     });

@@ -19,7 +19,6 @@ namespace core {
 
 using auxiliar::numeroDoTexto;
 
-
 KORVANTE_FRMINFO::KORVANTE_FRMINFO() : Form("KORVANTE_FRMINFO")
 {
     setWindowTitle("INFORMAÇOES DO SISTEMA MERIDANO");
@@ -169,8 +168,7 @@ void KORVANTE_FRMINFO::MOSTRAR_DADOS()
         LBLMINOR->setText(QString::number(sistema::versaoMinor()));
         LBLREVISION->setText(QString::number(sistema::versaoRevisao()));
         LBLINFOSISTEMA->setText(sistema::versaoComentario());
-        LBLVERSAOSIS->setText(sistema::lerConfiguracao("Reg", "ProgName", QString()).toString() +
-                              "Versão MERIDANO18" +
+        LBLVERSAOSIS->setText(sistema::lerConfiguracao("Reg", "ProgName", QString()).toString() + "Versão MERIDANO18" +
                               sistema::lerConfiguracao("Reg", "Version", QString()).toString());
 
         LBLPcTime->setText("Computador ligado há: " + DURACAO(sistema::segundosLigado()));

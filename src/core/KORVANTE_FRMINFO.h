@@ -70,7 +70,7 @@ public:
     plataforma::ui::Rotulo* LBLPROCESSO;
 
 private:
-    QElapsedTimer carregamento_;   // from the start of Form_Load
+    QElapsedTimer carregamento_;  // from the start of Form_Load
 };
 
 }  // namespace core

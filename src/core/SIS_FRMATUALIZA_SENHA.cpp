@@ -21,10 +21,9 @@ using auxiliar::numeroDoTexto;
 
 namespace {
 
-constexpr int PROCESSO = ALTERACAO_ACESSO_SENHA;   // 2033, also the module number of the check
+constexpr int PROCESSO = ALTERACAO_ACESSO_SENHA;  // 2033, also the module number of the check
 const QString TITULO_AVISO = QStringLiteral("ATENÇÂO");
 const QString DICA_BOTOES = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO");
-
 
 void comoSenha(CaixaTexto* t)
 {
@@ -51,9 +50,10 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : Form("SIS_FRMATUALIZA_SENHA")
     seguranca->setText("SEGURANÇA DO SISTEMA MERIDANO");
     auto* aviso = criar<Rotulo>("LBLMAVISO", 240, 660, 11280, 1080, FRASENHATUAL);
     aviso->setWordWrap(true);
-    aviso->setText("POR QUESTOES DE SEGURANÇA O MERIDANO SOLICITA A ALTERAÇÃO DE SENHA DENTRO DE UM DETERMINADO PERIODO "
-                   "DE USO,PORTANTO INFORME A NOVA SENHA ,SE NÃO DESEJAR EFETUAR ESTE PROCESSO AGORA AO SAIR DESTA TELA "
-                   "VOCE PODE TER SEU ACESSO BLOQUEADO PELO SISTEMA");
+    aviso->setText(
+        "POR QUESTOES DE SEGURANÇA O MERIDANO SOLICITA A ALTERAÇÃO DE SENHA DENTRO DE UM DETERMINADO PERIODO "
+        "DE USO,PORTANTO INFORME A NOVA SENHA ,SE NÃO DESEJAR EFETUAR ESTE PROCESSO AGORA AO SAIR DESTA TELA "
+        "VOCE PODE TER SEU ACESSO BLOQUEADO PELO SISTEMA");
     auto* informe = criar<Rotulo>("LBLMINFORME", 240, 1920, 6000, 285, FRASENHATUAL);
     informe->setText("INFORME A SUA SENHA ATUAL");
     LBLMUSUARIO = criar<Rotulo>("LBLMUSUARIO", 240, 2460, 1440, 285, FRASENHATUAL);
@@ -240,8 +240,7 @@ void SIS_FRMATUALIZA_SENHA::CONSISTE()
         };
         if (TXTSENHA_NOVA->text().isEmpty()) return recusar("FAVOR INFORMAR A SENHA !", TXTSENHA_NOVA);
         if (TXTCONFIRMA->text().isEmpty()) return recusar("FAVOR CONFIRMAR A SENHA !", TXTCONFIRMA);
-        if (TXTSENHA_NOVA->text() != TXTCONFIRMA->text())
-            return recusar("A SENHA DIGITADA NAO CONFERE !", TXTCONFIRMA);
+        if (TXTSENHA_NOVA->text() != TXTCONFIRMA->text()) return recusar("A SENHA DIGITADA NAO CONFERE !", TXTCONFIRMA);
         if (!VALIDAR_ALTERACAO_ACESSO(static_cast<int>(numeroDoTexto(LBLPSE->text())), TXTSENHA_NOVA->text(),
                                       TXTUSUARIO_NOVO->text(), numeroDoTexto(LBLCUS->text()), 3))
             G_VER = "VER";
@@ -279,9 +278,8 @@ void SIS_FRMATUALIZA_SENHA::GRAVAR_SISINI_ACESSO()
 
 void SIS_FRMATUALIZA_SENHA::GRAVAR_SIS_SRS_USUARIO()
 {
-    trap("S-0482-00016", "GRAVAR_SIS_SRS_USUARIO", [this] {
-        GRAVAR_REGISTRO_USUARIO(numeroDoTexto(LBLCUS->text()), LBLSPS_NEW->text());
-    });
+    trap("S-0482-00016", "GRAVAR_SIS_SRS_USUARIO",
+         [this] { GRAVAR_REGISTRO_USUARIO(numeroDoTexto(LBLCUS->text()), LBLSPS_NEW->text()); });
 }
 
 void SIS_FRMATUALIZA_SENHA::BtSair_Click()

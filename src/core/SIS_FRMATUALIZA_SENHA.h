@@ -63,8 +63,8 @@ public:
     plataforma::ui::Rotulo* LBLSEL;
     plataforma::ui::Rotulo* LBLFORMULARIO;
     plataforma::ui::Rotulo* LBLPROCESSO;
-    plataforma::ui::Rotulo* LBLCUS;       // the user's code once identified
-    plataforma::ui::Rotulo* LBLSPS_NEW;   // a status for the user's record; nothing fills it
+    plataforma::ui::Rotulo* LBLCUS;      // the user's code once identified
+    plataforma::ui::Rotulo* LBLSPS_NEW;  // a status for the user's record; nothing fills it
 
 private:
     static void semPonto(int& KeyAscii);

@@ -19,8 +19,8 @@ TelaPendente::TelaPendente(DescricaoTelaPendente descricao) : Form(descricao.nom
     LBLAVISO->setText("ESTA TELA AINDA NÃO ESTÁ DISPONÍVEL NESTA VERSÃO DO SISTEMA.");
     BtSair = criar<Botao>("BtSair", 5400, 1560, 1560, 480);
     BtSair->setText("&Sair");
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
-                                {&LBLnLOG, "LBLnLOG"}}) {
+    for (auto [membro, nome] :
+         {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLnLOG, "LBLnLOG"}}) {
         *membro = criarOculto<Rotulo>(nome);
     }
     if (!d_.rotuloContexto.isEmpty()) rotuloOculto(d_.rotuloContexto);
@@ -124,17 +124,17 @@ void TelaPendente::BTCONFIRMAR_Click()
 void TelaPendente::sair()
 {
     switch (d_.saida) {
-    case DescricaoTelaPendente::Saida::AtualizarTelaAberta:
-        tela<ABERTURA>().ATUALIZAR_TELAABERTA();
-        break;
-    case DescricaoTelaPendente::Saida::OciosoSim:
-        G_OCIOSO = "SIM";
-        break;
-    case DescricaoTelaPendente::Saida::RestaurarFormAtual:
-        G_FORM_ATUAL = G_CONTEXTO_RECEBIDO;
-        break;
-    case DescricaoTelaPendente::Saida::Nada:
-        break;
+        case DescricaoTelaPendente::Saida::AtualizarTelaAberta:
+            tela<ABERTURA>().ATUALIZAR_TELAABERTA();
+            break;
+        case DescricaoTelaPendente::Saida::OciosoSim:
+            G_OCIOSO = "SIM";
+            break;
+        case DescricaoTelaPendente::Saida::RestaurarFormAtual:
+            G_FORM_ATUAL = G_CONTEXTO_RECEBIDO;
+            break;
+        case DescricaoTelaPendente::Saida::Nada:
+            break;
     }
     Unload();
 }

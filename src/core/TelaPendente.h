@@ -14,14 +14,14 @@
 namespace core {
 
 struct DescricaoTelaPendente {
-    QString nome;                 // the screen's name
-    QString formulario;           // its logical name (LBLFORMULARIO)
-    bool defineFormAtual = false; // G_FORM_ATUAL = logical name at load
-    QString ociosoAoCarregar;     // G_OCIOSO at load ("NÃO", "NAO"), empty: untouched
-    bool guardaContexto = false;  // G_CONTEXTO_RECEBIDO = G_CONTEXTO at load
-    QString rotuloContexto;       // label that keeps the context too (LBLOUTROFORM …)
-    std::vector<QString> rotulos; // hidden labels its openers fill or read (LBLOS …)
-    QString codigoFormulario;     // LBLCFS
+    QString nome;                  // the screen's name
+    QString formulario;            // its logical name (LBLFORMULARIO)
+    bool defineFormAtual = false;  // G_FORM_ATUAL = logical name at load
+    QString ociosoAoCarregar;      // G_OCIOSO at load ("NÃO", "NAO"), empty: untouched
+    bool guardaContexto = false;   // G_CONTEXTO_RECEBIDO = G_CONTEXTO at load
+    QString rotuloContexto;        // label that keeps the context too (LBLOUTROFORM …)
+    std::vector<QString> rotulos;  // hidden labels its openers fill or read (LBLOS …)
+    QString codigoFormulario;      // LBLCFS
     // Procedure code and caption by received context; the entry with an empty context is the
     // one for any other context.
     struct Identidade {
@@ -32,7 +32,7 @@ struct DescricaoTelaPendente {
     std::vector<Identidade> identidades;
     bool abreLogFormulario = false;  // opens its screen usage row at load
     enum class Saida { Nada, AtualizarTelaAberta, OciosoSim, RestaurarFormAtual } saida = Saida::Nada;
-    bool devolveContexto = false;    // G_CONTEXTO = G_CONTEXTO_RECEBIDO at load
+    bool devolveContexto = false;  // G_CONTEXTO = G_CONTEXTO_RECEBIDO at load
     // G_PROCESSO_SALVO = G_PROCESSO when G_FORM_ATUAL differs from the received context, else
     // "INICIAR"
     bool guardaProcesso = false;
@@ -64,10 +64,10 @@ struct DescricaoTelaPendente {
     // Menu entries of the pending screen that already open a real screen modally (nothing set
     // before, nothing read after), each in its trap.
     struct Entrada {
-        QString nome;      // the menu item's name
+        QString nome;  // the menu item's name
         QString legenda;
-        QString tela;      // the screen it shows
-        QString codigo;    // its error code
+        QString tela;    // the screen it shows
+        QString codigo;  // its error code
     };
     std::vector<Entrada> menus;
     // Buttons of the pending screen that already open a real screen modally, each after storing

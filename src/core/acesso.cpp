@@ -14,11 +14,13 @@ namespace core {
 
 namespace {
 
-const QString MSG_ACESSO_NEGADO = QStringLiteral("ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !");
+const QString MSG_ACESSO_NEGADO =
+    QStringLiteral("ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !");
 
 QString msgModulo(const char* nome)
 {
-    return QStringLiteral(" ACESSO NÃO PERMITIDO AO MODULO %1-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA")
+    return QStringLiteral(
+               " ACESSO NÃO PERMITIDO AO MODULO %1-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA")
         .arg(QString::fromUtf8(nome));
 }
 
@@ -32,7 +34,7 @@ const Permissao* permissaoDoModulo(int cms)
 {
     static const Permissao SIS{"P_SIS", "DE PAINEL DE CONTROLE"};
     static const Permissao TABELA[] = {
-        {nullptr, nullptr},          // 0
+        {nullptr, nullptr},           // 0
         SIS,                          // 1
         {"P_ESTQ", "FISCAL"},         // 2
         {"P_FIN", "FISCAL"},          // 3
@@ -134,8 +136,9 @@ bool VERIFICAR_ACESSO_COMPUTADOR(long long CUS, long long cCUMRD, const QString&
     const db::Recordset rs = lerLinha(G_SQL, {cCUMRD});
 
     if (rs.eof()) {
-        ui::mensagem(QStringLiteral("Este Computador Não Foi Localizado ,Pelo Sistema ,Verifique Com o Supervisor Do "
-                                    "Sistema O Acesso Deste PC,CADADSTRO NÃO LOCALIZADO"));
+        ui::mensagem(
+            QStringLiteral("Este Computador Não Foi Localizado ,Pelo Sistema ,Verifique Com o Supervisor Do "
+                           "Sistema O Acesso Deste PC,CADADSTRO NÃO LOCALIZADO"));
         return true;
     }
     auto recusa = [](const char* quem) {
@@ -146,30 +149,29 @@ bool VERIFICAR_ACESSO_COMPUTADOR(long long CUS, long long cCUMRD, const QString&
     };
     // Only the first row counts: one permitted user, department and sector per computer.
     switch (rs.campo("IDtCUMRD").ehNulo() ? 0 : rs.campo("IDtCUMRD").inteiro()) {
-    case 1: {
-        const Valor& v = rs.campo("CUS_PERMITIDO");
-        if (v.ehNulo()) return false;
-        return v.inteiro() == CUS ? true : recusa("-USUARIO-");
-    }
-    case 2: {
-        const Valor& v = rs.campo("DOE_PERMITIDO");
-        if (v.ehNulo()) return false;
-        return v.texto().trimmed() == DOE.trimmed() ? true : recusa("DEPTO DO USUARIO");
-    }
-    case 3: {
-        const Valor& v = rs.campo("SETOR_PERMITIDO");
-        if (v.ehNulo()) return false;
-        return v.texto().trimmed() == SETOR.trimmed() ? true : recusa("SETOR DO USUARIO");
-    }
-    default:
-        return true;
+        case 1: {
+            const Valor& v = rs.campo("CUS_PERMITIDO");
+            if (v.ehNulo()) return false;
+            return v.inteiro() == CUS ? true : recusa("-USUARIO-");
+        }
+        case 2: {
+            const Valor& v = rs.campo("DOE_PERMITIDO");
+            if (v.ehNulo()) return false;
+            return v.texto().trimmed() == DOE.trimmed() ? true : recusa("DEPTO DO USUARIO");
+        }
+        case 3: {
+            const Valor& v = rs.campo("SETOR_PERMITIDO");
+            if (v.ehNulo()) return false;
+            return v.texto().trimmed() == SETOR.trimmed() ? true : recusa("SETOR DO USUARIO");
+        }
+        default:
+            return true;
     }
 }
 
 QString BUSCAR_SETOR_USUARIO(long long CUS)
 {
-    db::Recordset u =
-        lerLinha("SELECT cRS FROM SIS_SRS_USUARIO WHERE CUS = ? AND IDtRS = 3 AND SIT_REG = 'E'", {CUS});
+    db::Recordset u = lerLinha("SELECT cRS FROM SIS_SRS_USUARIO WHERE CUS = ? AND IDtRS = 3 AND SIT_REG = 'E'", {CUS});
     const long long crs = inteiroOuZero(u, "cRS");
     if (crs == 0) return QStringLiteral("0");
     return textoOuZero(lerLinha("SELECT SETOR FROM SIS_RS_FUNCIONARIO_SETOR WHERE cRS = ? AND SIT_REG = 'E'", {crs}),
@@ -197,14 +199,12 @@ long long BUSCAR_NIVEL_ACESSO(long long CUS)
 
 long long BUSCAR_NIVEL_ACESSO_ATIVO(long long CUS)
 {
-    return inteiroOuZero(lerLinha("SELECT NA_SHA FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E'", {CUS}),
-                         "NA_SHA");
+    return inteiroOuZero(lerLinha("SELECT NA_SHA FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E'", {CUS}), "NA_SHA");
 }
 
 long long BUSCAR_TIME_USUARIO(long long CUS)
 {
-    return inteiroOuZero(lerLinha("SELECT cTIME FROM SIS_SRS_USUARIO WHERE CUS = ? AND SIT_REG = 'E'", {CUS}),
-                         "cTIME");
+    return inteiroOuZero(lerLinha("SELECT cTIME FROM SIS_SRS_USUARIO WHERE CUS = ? AND SIT_REG = 'E'", {CUS}), "cTIME");
 }
 
 QString BUSCAR_DATA_ATUALIZACAO_SENHA(long long CUS)
@@ -262,10 +262,12 @@ QString mensagemDoTipo(const QString& tipo)
         {"FISCAL", "POR MOTIVO DE SEGURANÇA SEU ACESSO A NOTA FISCAL FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> "},
         {"XML", "POR MOTIVO DE SEGURANÇA SEU ACESSO AO XML FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> "},
         {"RDEREC", "POR MOTIVO DE SEGURANÇA SEU ACESSO AO RELATORIOS DEREC FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> "},
-        {"RPECA", "POR MOTIVO DE SEGURANÇA SEU ACESSO AO RELATORIOS DE PEÇAS FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> "},
+        {"RPECA",
+         "POR MOTIVO DE SEGURANÇA SEU ACESSO AO RELATORIOS DE PEÇAS FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> "},
         {"RSERVICO",
          "POR MOTIVO DE SEGURANÇA SEU ACESSO AO RELATORIOS DE SERVIÇO FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> "},
-        {"RTECNICO", "POR MOTIVO DE SEGURANÇA SEU ACESSO AO RELATORIOS TECNICO FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> "},
+        {"RTECNICO",
+         "POR MOTIVO DE SEGURANÇA SEU ACESSO AO RELATORIOS TECNICO FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> "},
         {"OS",
          "POR MOTIVO DE SEGURANÇA SEU ACESSO A REGISTRO DE SERVIÇO -GERAÇÃO DE OS  FOI BLOQUEADO INSTANTANEAMENTE PARA "
          "EVITAR DUPLICIDADE DE DADOS,AGUARDE UM INSTANTE E TENTE MAIS TARDE,EXISTE OUTRO USUARIO ->>>> "},
@@ -300,15 +302,15 @@ bool VERIFICAR_USO_EXCLUSIVO(const QString& TIPO_LOG, long long CUS, const QStri
 
     const QString computador = rs.campo("COMPUTADOR").texto();
     if (sessao) {
-        ui::mensagem(QStringLiteral(
-                         "POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO,VOCE JA ESTA LOGADO EM OUTRO "
-                         "COMPUTADOR->>>>> ") +
-                     computador +
-                     QStringLiteral(
-                         " >>>>> FECHE O SEU ACESSO ,PARA PODER ABRIR OUTRO,OU A SUA MAQUINA TEVE QUEDA DE ENERGIA OU O "
-                         "SISTEMA REINICIOU ,PREENCHA A RCFI PARA LIBERAR O SEU LOG,INFORMANDO CORRETAMENTE O QUE "
-                         "ACONTECEU,SE VOCE JA ESTA LOGADO EM OUTRO COMPUTADOR ,SAI DO MESMO OU UTILIZE O ACESSO LOGADO "
-                         ",O SISTEMA NÃO PERMITE O ACESSO SIMULTANEO DE USUARIO AO MESMO PC"));
+        ui::mensagem(
+            QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO,VOCE JA ESTA LOGADO EM OUTRO "
+                           "COMPUTADOR->>>>> ") +
+            computador +
+            QStringLiteral(
+                " >>>>> FECHE O SEU ACESSO ,PARA PODER ABRIR OUTRO,OU A SUA MAQUINA TEVE QUEDA DE ENERGIA OU O "
+                "SISTEMA REINICIOU ,PREENCHA A RCFI PARA LIBERAR O SEU LOG,INFORMANDO CORRETAMENTE O QUE "
+                "ACONTECEU,SE VOCE JA ESTA LOGADO EM OUTRO COMPUTADOR ,SAI DO MESMO OU UTILIZE O ACESSO LOGADO "
+                ",O SISTEMA NÃO PERMITE O ACESSO SIMULTANEO DE USUARIO AO MESMO PC"));
         return false;
     }
     const QString mensagem = mensagemDoTipo(TIPO_LOG);

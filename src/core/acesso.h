@@ -16,9 +16,9 @@ long long VALIDAR_LOGIN_USUARIO(const QString& USUARIO, QString& SENHA, int CMS,
 // True when the user may work on this computer (code 0: not registered).
 bool VERIFICAR_ACESSO_COMPUTADOR(long long CUS, long long cCUMRD, const QString& SETOR, const QString& DOE);
 
-QString BUSCAR_SETOR_USUARIO(long long CUS);          // "0" when none
+QString BUSCAR_SETOR_USUARIO(long long CUS);              // "0" when none
 QString BUSCAR_DEPARTAMENTO_SETOR(const QString& SETOR);  // "0" when none
-QString BUSCAR_NOME_USUARIO(long long CUS);           // "NÃO IDENTIFICADO" when no row
+QString BUSCAR_NOME_USUARIO(long long CUS);               // "NÃO IDENTIFICADO" when no row
 long long BUSCAR_NIVEL_ACESSO(long long CUS);
 long long BUSCAR_NIVEL_ACESSO_ATIVO(long long CUS);
 long long BUSCAR_TIME_USUARIO(long long CUS);

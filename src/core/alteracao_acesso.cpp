@@ -32,8 +32,8 @@ using plataforma::regras::inteiroOuZero;
 // hold it already. Names compare as the login compares them (the column's collation).
 bool nomeDeOutraConta(const QString& USUARIO, long long CUS)
 {
-    G_SQL = QStringLiteral(
-        "SELECT 1 FROM SISINI_ACESSO WHERE USUARIO = ? AND SIT_REG = 'E' AND NOT (CUS <=> ?) LIMIT 1");
+    G_SQL =
+        QStringLiteral("SELECT 1 FROM SISINI_ACESSO WHERE USUARIO = ? AND SIT_REG = 'E' AND NOT (CUS <=> ?) LIMIT 1");
     if (G_CONEXAO.consultar(G_SQL, {USUARIO, CUS}).eof()) return false;
     G_SQL = QStringLiteral("SELECT 1 FROM SISINI_ACESSO WHERE USUARIO = ? AND SIT_REG = 'E' AND CUS = ? LIMIT 1");
     return G_CONEXAO.consultar(G_SQL, {USUARIO, CUS}).eof();
@@ -80,8 +80,7 @@ bool VALIDAR_ALTERACAO_ACESSO(int MODO, const QString& SENHA, const QString& USU
             // The server compares without regard to case; the password itself compares exactly.
             if (rs.campo(QStringLiteral("ACESSO")).texto() == embaralhada) return recusar(MSG_SENHA_NAO_PERMITIDA);
             if (MODO == ALTERACAO_ACESSO_2030) return recusar(MSG_USUARIO_JA_EXISTE);
-            if (MODO == ALTERACAO_ACESSO_2032 && inteiroOuZero(rs, "CUS") != CUS)
-                return recusar(MSG_USUARIO_JA_EXISTE);
+            if (MODO == ALTERACAO_ACESSO_2032 && inteiroOuZero(rs, "CUS") != CUS) return recusar(MSG_USUARIO_JA_EXISTE);
         }
         if (nomeDeOutraConta(USUARIO, CUS)) return recusar(MSG_USUARIO_JA_EXISTE);
     } else if (MODO == ALTERACAO_ACESSO_NIVEL) {
@@ -99,13 +98,15 @@ void GRAVAR_ACESSO_VERIFICADO(long long CUS, const QString& USUARIO_VERIFICADO, 
                               const QString& NOVO_USUARIO, const QString& NOVO_ACESSO, const QString& HOJE)
 {
     ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = "SELECT CUS FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' AND USUARIO = ? AND ACESSO = ? "
-            "FOR UPDATE";
+    G_SQL =
+        "SELECT CUS FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' AND USUARIO = ? AND ACESSO = ? "
+        "FOR UPDATE";
     if (G_CONEXAO.consultar(G_SQL, {CUS, USUARIO_VERIFICADO, ACESSO_VERIFICADO}).eof())
         throw plataforma::ErroExecucao(3021,
                                        "The verified account is no longer active with that login name and password");
-    G_SQL = "UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ? "
-            "WHERE CUS = ? AND SIT_REG = 'E' AND USUARIO = ? AND ACESSO = ?";
+    G_SQL =
+        "UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ? "
+        "WHERE CUS = ? AND SIT_REG = 'E' AND USUARIO = ? AND ACESSO = ?";
     G_CONEXAO.executar(G_SQL, {NOVO_ACESSO, NOVO_USUARIO, HOJE, CUS, USUARIO_VERIFICADO, ACESSO_VERIFICADO});
 }
 

@@ -8,10 +8,10 @@ namespace core {
 
 // Process numbers of the access changes. This program runs only the user's own password
 // change; the other modes serve the family's account screens.
-constexpr int ALTERACAO_ACESSO_2030 = 2030;     // login name and password
-constexpr int ALTERACAO_ACESSO_NIVEL = 2031;    // the access level of an account
-constexpr int ALTERACAO_ACESSO_2032 = 2032;     // login name and password
-constexpr int ALTERACAO_ACESSO_SENHA = 2033;    // the user's own password change
+constexpr int ALTERACAO_ACESSO_2030 = 2030;   // login name and password
+constexpr int ALTERACAO_ACESSO_NIVEL = 2031;  // the access level of an account
+constexpr int ALTERACAO_ACESSO_2032 = 2032;   // login name and password
+constexpr int ALTERACAO_ACESSO_SENHA = 2033;  // the user's own password change
 
 // Refusal texts (plain message boxes with the application's title).
 inline const QString MSG_USUARIO_INVALIDO = QStringLiteral("USUARIO INVALIDO");
@@ -25,8 +25,8 @@ inline const QString MSG_NAO_FUNCIONARIO = QStringLiteral(
     "ESTE USUARIO NÃO PODE ASSUMIR O NIVEL DE ACESSO FUNCIONAL,POIS O MESMO NÃO SE TRATA DE UM FUNCIONARIO DA "
     "EMPRESA");
 inline const QString MSG_SEM_CADASTRO_SUPERVISOR = QStringLiteral("ESTE USUARIO NÃO POSSUI CADASTRO DE SUPERVISOR");
-inline const QString MSG_SENHA_FRACA = QStringLiteral(
-    "NIVEL DE SEGURANÇA DA SENHA É MUITO BAIXA ,REDEFINA A SENHA ,PROCURE COMBINAR LETRAS COM NUMEROS");
+inline const QString MSG_SENHA_FRACA =
+    QStringLiteral("NIVEL DE SEGURANÇA DA SENHA É MUITO BAIXA ,REDEFINA A SENHA ,PROCURE COMBINAR LETRAS COM NUMEROS");
 
 // True when the change is allowed; at each refusal its message has been shown. SENHA is the
 // new password (in modes 2030, 2032 and 2033 its surrounding blanks are removed before it is

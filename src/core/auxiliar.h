@@ -8,10 +8,15 @@
 
 namespace core::auxiliar {
 
-
 // Date "yyyy-mm-dd" and time "HH:MM:SS" as the log tables store them.
-inline QString dataIso(const QDateTime& t) { return t.date().toString(QStringLiteral("yyyy-MM-dd")); }
-inline QString horaTexto(const QDateTime& t) { return t.time().toString(QStringLiteral("HH:mm:ss")); }
+inline QString dataIso(const QDateTime& t)
+{
+    return t.date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+inline QString horaTexto(const QDateTime& t)
+{
+    return t.time().toString(QStringLiteral("HH:mm:ss"));
+}
 
 // The whole number a caption starts with (the leading-number reading, without its fraction); a
 // caption that does not begin with a number (an empty one included) gives 0.

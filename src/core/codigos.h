@@ -7,7 +7,7 @@ namespace core {
 
 // --- the opening of the program
 inline constexpr auto CFS_ABERTURA = "11";
-inline constexpr auto CMS_ABERTURA = "11";           // the module the opening's session starts in
+inline constexpr auto CMS_ABERTURA = "11";  // the module the opening's session starts in
 inline constexpr auto PRC_ABERTURA = "98411";
 inline constexpr auto PSE_ABERTURA = "9951";
 

@@ -4,7 +4,6 @@
 #include "platform/globais.h"
 #include "platform/sistema.h"
 
-
 #include <optional>
 
 namespace core {
@@ -16,18 +15,12 @@ QString ARQUIVO_CONEXAO(const QString& NOME)
 {
     // Names are compared exactly: "meridano" is not "MERIDANO".
     static const std::pair<const char*, const char*> TABELA[] = {
-        {"MERIDANO", "MERIDANO18.INI"},
-        {"MERIDANO_LOG", "MERIDANO18_LOG.INI"},
-        {"IMPRESSAO", "MERIDANO18_IMPR.INI"},
-        {"CEP", "MERIDANO18_CEP.INI"},
-        {"MERIDANO18_CEP", "MERIDANO18_CEP.INI"},
-        {"MERIDANO_DOC", "MERIDANO18_DOC.INI"},
-        {"MERIDANO_IMPR", "MERIDANO18_IMPR.INI"},
-        {"MERIDANO_CONFMRD", "MERIDANO18_CONFMRD.INI"},
-        {"CONFMRD", "MERIDANO18_CONFMRD.INI"},
-        {"MERIDANO_SPED", "MERIDANO18_SPED.INI"},
-        {"MERIDANO_ZTR", "MERIDANO18_ZTR.INI"},
-        {"FINANCEIRO", "FINANCEIRO.INI"},
+        {"MERIDANO", "MERIDANO18.INI"},           {"MERIDANO_LOG", "MERIDANO18_LOG.INI"},
+        {"IMPRESSAO", "MERIDANO18_IMPR.INI"},     {"CEP", "MERIDANO18_CEP.INI"},
+        {"MERIDANO18_CEP", "MERIDANO18_CEP.INI"}, {"MERIDANO_DOC", "MERIDANO18_DOC.INI"},
+        {"MERIDANO_IMPR", "MERIDANO18_IMPR.INI"}, {"MERIDANO_CONFMRD", "MERIDANO18_CONFMRD.INI"},
+        {"CONFMRD", "MERIDANO18_CONFMRD.INI"},    {"MERIDANO_SPED", "MERIDANO18_SPED.INI"},
+        {"MERIDANO_ZTR", "MERIDANO18_ZTR.INI"},   {"FINANCEIRO", "FINANCEIRO.INI"},
     };
     for (const auto& [nome, arquivo] : TABELA)
         if (NOME == QLatin1String(nome)) return QString::fromLatin1(arquivo);

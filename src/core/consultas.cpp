@@ -19,7 +19,6 @@ namespace core {
 using plataforma::Valor;
 using plataforma::db::identificador;
 
-
 QString TEXTO_DO_CONTROLE(const QObject* CONTROLE)
 {
     if (!CONTROLE) return {};

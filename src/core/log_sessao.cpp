@@ -11,7 +11,6 @@
 
 namespace core {
 
-
 using auxiliar::dataIso;
 using auxiliar::horaTexto;
 
@@ -73,8 +72,8 @@ void REGISTRAR_ACAO_LOG(const QString& FORMULARIO, const QString& ACAO)
     G_SQL = QStringLiteral(
         "INSERT INTO MERIDANO_LOG_DETALHE (NR_LOG, CUS, FORMULARIO, COMPUTADOR, ACAO, DT_ACAO, HR_ACAO) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)");
-    G_CONEXAO.executar(G_SQL, {nrLog, cus, FORMULARIO, computador, ACAO,
-                               data.toString(QStringLiteral("yyyy-MM-dd")), horaTexto(agora)});
+    G_CONEXAO.executar(G_SQL, {nrLog, cus, FORMULARIO, computador, ACAO, data.toString(QStringLiteral("yyyy-MM-dd")),
+                               horaTexto(agora)});
 }
 
 long long ABRIR_LOG_FORMULARIO(long long, long long, long long, long long PRC, long long)
@@ -84,8 +83,8 @@ long long ABRIR_LOG_FORMULARIO(long long, long long, long long, long long PRC, l
     G_SQL = QStringLiteral(
         "INSERT INTO zxtemp_log (NR_LOG, cCUMRD, CMS, PRC, CUS, DT_EM, HR_EM, SIT_REG) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
-    return inserirNoLog({sessao.nrLog(), sessao.ccumrd(), sessao.cms(), PRC, sessao.cus(), dataIso(agora),
-                         horaTexto(agora)});
+    return inserirNoLog(
+        {sessao.nrLog(), sessao.ccumrd(), sessao.cms(), PRC, sessao.cus(), dataIso(agora), horaTexto(agora)});
 }
 
 long long ABRIR_LOG_PROCESSO(long long nLOG, long long PSE, long long CUS)

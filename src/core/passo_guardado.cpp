@@ -24,11 +24,10 @@ bool PASSO_GUARDADO(const std::function<void()>& escritores)
     return false;
 }
 
-void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE,
-                   const QString& STATUS_CAMPO, const Valor& STATUS_CARREGADO)
+void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE, const QString& STATUS_CAMPO,
+                   const Valor& STATUS_CARREGADO)
 {
-    if (!db::UnidadeTrabalho::aberta())
-        throw ErroExecucao(3219, "A guarded step must run inside a unit of work");
+    if (!db::UnidadeTrabalho::aberta()) throw ErroExecucao(3219, "A guarded step must run inside a unit of work");
     ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT %1 AS ST FROM %2 WHERE %3 = ? FOR UPDATE")
                 .arg(db::identificador(STATUS_CAMPO), db::identificador(TABELA), db::identificador(CHAVE_CAMPO));
@@ -73,8 +72,7 @@ QString CARIMBO_REGISTRO(const QString& TABELA, const QString& CHAVE_CAMPO, cons
 
 void EXIGIR_CARIMBO(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE, const QString& CARIMBO_LIDO)
 {
-    if (!db::UnidadeTrabalho::aberta())
-        throw ErroExecucao(3219, "A guarded step must run inside a unit of work");
+    if (!db::UnidadeTrabalho::aberta()) throw ErroExecucao(3219, "A guarded step must run inside a unit of work");
     if (carimbo(TABELA, CHAVE_CAMPO, CHAVE, true) != CARIMBO_LIDO) throw StatusAlterado();
 }
 

@@ -25,14 +25,13 @@
 
 namespace core {
 
-
 using auxiliar::numeroDoTexto;
 using plataforma::ui::Form;
 
 namespace {
 
-constexpr long long MODULO = 11;            // this program's module number
-constexpr long long SPS_ABERTO = 975;       // an error row still open
+constexpr long long MODULO = 11;       // this program's module number
+constexpr long long SPS_ABERTO = 975;  // an error row still open
 const QString CODIGO_SEM_NOME = QStringLiteral("999999");
 
 bool g_emAndamento = false;
@@ -151,9 +150,9 @@ struct Ocorrencia {
 
     QJsonObject json() const
     {
-        return {{"COD_ERRO", codigo}, {"PSE", pse},       {"PRC", prc},         {"ERRO", erro},
-                {"CMS", cms},         {"CUS", cus},       {"cCUMRD", cCumrd},   {"COMPUTADOR", computador},
-                {"USUARIO", usuario}, {"DT_EM", data},    {"HR_EM", hora}};
+        return {{"COD_ERRO", codigo}, {"PSE", pse},    {"PRC", prc},       {"ERRO", erro},
+                {"CMS", cms},         {"CUS", cus},    {"cCUMRD", cCumrd}, {"COMPUTADOR", computador},
+                {"USUARIO", usuario}, {"DT_EM", data}, {"HR_EM", hora}};
     }
     static Ocorrencia de(const QJsonObject& o)
     {
@@ -179,7 +178,11 @@ QString textoDoErro(const plataforma::ErroExecucao* erro)
 {
     const auto* banco = dynamic_cast<const plataforma::ErroBanco*>(erro);
     if (!banco) return G_PROCEDIMENTO;
-    return QStringLiteral("%1 - ERRO %2: %3").arg(G_PROCEDIMENTO).arg(banco->numero()).arg(banco->descricao()).left(2000);
+    return QStringLiteral("%1 - ERRO %2: %3")
+        .arg(G_PROCEDIMENTO)
+        .arg(banco->numero())
+        .arg(banco->descricao())
+        .left(2000);
 }
 
 // Counts the error in the error log and answers the number of its row.
@@ -205,9 +208,9 @@ long long gravarErro(const Ocorrencia& o)
         G_SQL = QStringLiteral(
             "INSERT INTO MERIDANO_ERRO (COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
             "VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {o.codigo, o.pse.isEmpty() ? QStringLiteral("1") : o.pse,
-                                   o.prc.isEmpty() ? QStringLiteral("1") : o.prc, o.cms, o.erro, o.cus, o.data,
-                                   o.hora, SPS_ABERTO});
+        G_CONEXAO.executar(
+            G_SQL, {o.codigo, o.pse.isEmpty() ? QStringLiteral("1") : o.pse,
+                    o.prc.isEmpty() ? QStringLiteral("1") : o.prc, o.cms, o.erro, o.cus, o.data, o.hora, SPS_ABERTO});
         nrErro = G_CONEXAO.ultimoIdInserido();
     }
     G_SQL = QStringLiteral(
@@ -242,8 +245,7 @@ Pendentes lerPendentes()
         const QJsonDocument d = QJsonDocument::fromJson(linha);
         if (d.isObject() && !d.object()["COD_ERRO"].toString().isEmpty())
             r.ocorrencias.push_back(Ocorrencia::de(d.object()));
-        else
-            r.danificadas.push_back(linha);
+        else r.danificadas.push_back(linha);
     }
     if (!r.danificadas.empty())
         avisar(QStringLiteral("error report: %1 damaged line(s) left in ").arg(r.danificadas.size()) +
@@ -297,8 +299,7 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
         avisar(QStringLiteral("runtime error %1 in %2 (code %3): %4")
                    .arg(erro->numero())
                    .arg(G_PROCEDIMENTO, G_COD_ERRO, erro->descricao()));
-    else
-        avisar(QStringLiteral("runtime error in %1 (code %2)").arg(G_PROCEDIMENTO, G_COD_ERRO));
+    else avisar(QStringLiteral("runtime error in %1 (code %2)").arg(G_PROCEDIMENTO, G_COD_ERRO));
 
     SessaoErro sessao;
     if (faseInicial(PRC)) {
@@ -334,7 +335,8 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
         // kept at this workstation: the next report that reaches the database records it
         Pendentes pendentes = lerPendentes();
         pendentes.ocorrencias.push_back(ocorrencia);
-        if (!escreverPendentes(pendentes)) avisar(QStringLiteral("error report: could not keep the error in ") + arquivoPendentes());
+        if (!escreverPendentes(pendentes))
+            avisar(QStringLiteral("error report: could not keep the error in ") + arquivoPendentes());
         const QString dados = QStringLiteral("CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
         mensagem(MENSAGEM_ERRO_NAO_REGISTRADO_1(dados), OK_SOMENTE | CRITICO,
                  QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA MERIDANO"));
@@ -343,11 +345,11 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
         plataforma::sistema::encerrarPrograma();
     }
 
-    const QString dados = QString::number(nrErro) + QStringLiteral(" CODIGO ") + G_COD_ERRO + QStringLiteral(" -") +
-                          G_PROCEDIMENTO;
-    mensagem(QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + dados +
-                 QString(51, QLatin1Char('#')) + QStringLiteral(" ERRO DE SISTEMA ") + QString(46, QLatin1Char('#')) +
-                 QString(10, QLatin1Char('!')) + QString(39, QLatin1Char('?')) + QStringLiteral("!"),
+    const QString dados =
+        QString::number(nrErro) + QStringLiteral(" CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
+    mensagem(QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + dados + QString(51, QLatin1Char('#')) +
+                 QStringLiteral(" ERRO DE SISTEMA ") + QString(46, QLatin1Char('#')) + QString(10, QLatin1Char('!')) +
+                 QString(39, QLatin1Char('?')) + QStringLiteral("!"),
              OK_SOMENTE | CRITICO, QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA MERIDANO"));
     mensagem(QStringLiteral("O SISTEMA MERIDANO VAI VERIFICAR - FIQUE SOSSEGADO !! ANOTE O ERRO -NR >> ") + dados +
                  QStringLiteral("- ESTA INFORMAÇÃO JA FOI REGISTRADA NO SISTEMA ,DESEJANDO ACOMPANHAR A SITUAÇÃO DO "
@@ -366,9 +368,10 @@ QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados)
 QString MENSAGEM_ERRO_NAO_REGISTRADO_2(const QString& dados)
 {
     return QStringLiteral("O SISTEMA MERIDANO NÃO CONSEGUIU REGISTRAR ESTE ERRO !! ANOTE O ERRO -") + dados +
-           QStringLiteral("- ELE FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE O BANCO DE DADOS "
-                          "VOLTAR A RESPONDER ,PARA MAIORES DETALHES INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA "
-                          "MERIDANO !");
+           QStringLiteral(
+               "- ELE FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE O BANCO DE DADOS "
+               "VOLTAR A RESPONDER ,PARA MAIORES DETALHES INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA "
+               "MERIDANO !");
 }
 
 }  // namespace core

@@ -11,12 +11,30 @@ Sessao g_sessao;
 bool g_aberta = false;
 }  // namespace
 
-long long Sessao::cus() const { return auxiliar::numeroDoTexto(CUS); }
-long long Sessao::cms() const { return auxiliar::numeroDoTexto(CMS); }
-long long Sessao::nivel() const { return auxiliar::numeroDoTexto(NASHA); }
-long long Sessao::ccumrd() const { return auxiliar::numeroDoTexto(cCUMRD); }
-long long Sessao::nrLog() const { return auxiliar::numeroDoTexto(NR_LOG); }
-long long Sessao::crss() const { return auxiliar::numeroDoTexto(cRSS); }
+long long Sessao::cus() const
+{
+    return auxiliar::numeroDoTexto(CUS);
+}
+long long Sessao::cms() const
+{
+    return auxiliar::numeroDoTexto(CMS);
+}
+long long Sessao::nivel() const
+{
+    return auxiliar::numeroDoTexto(NASHA);
+}
+long long Sessao::ccumrd() const
+{
+    return auxiliar::numeroDoTexto(cCUMRD);
+}
+long long Sessao::nrLog() const
+{
+    return auxiliar::numeroDoTexto(NR_LOG);
+}
+long long Sessao::crss() const
+{
+    return auxiliar::numeroDoTexto(cRSS);
+}
 
 const Sessao& SESSAO()
 {

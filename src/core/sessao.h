@@ -9,16 +9,16 @@
 namespace core {
 
 struct Sessao {
-    QString CUS;          // the user's code ("" until the login has passed)
-    QString USUARIO;      // the user's name
-    QString CMS;          // module number of this program
-    QString NASHA;        // the user's access level
-    QString COMPUTADOR;   // the workstation's name
-    QString cCUMRD;       // the workstation's code, "0" when it is not registered
-    QString NR_LOG;       // number of the user's session row
-    QString EMPRESA;      // the installation company's name (report headers)
-    QString CODEMPRESA;   // its identification code
-    QString cRSS;         // the installation's company key (configuration rows)
+    QString CUS;         // the user's code ("" until the login has passed)
+    QString USUARIO;     // the user's name
+    QString CMS;         // module number of this program
+    QString NASHA;       // the user's access level
+    QString COMPUTADOR;  // the workstation's name
+    QString cCUMRD;      // the workstation's code, "0" when it is not registered
+    QString NR_LOG;      // number of the user's session row
+    QString EMPRESA;     // the installation company's name (report headers)
+    QString CODEMPRESA;  // its identification code
+    QString cRSS;        // the installation's company key (configuration rows)
 
     // The values read as numbers, as the captions are read ("" and text give 0).
     long long cus() const;

@@ -127,10 +127,10 @@ std::vector<DescricaoTelaPendente> pendentes()
     // program built without the desk area, whose screens' help buttons still open it by name.
     nova("SIS_FRMAJUDA", "AJUDA MERIDANO").devolveContexto = true;
     // the registers the product register's pop-up menu opens
-    for (const char* nome : {"ESTOQUE_FRMCADASTRO_FABRICANTE", "ESTOQUE_FRMCADASTRO_MARCA", "KORVANTE_FRMCADASTRO_EQPTO",
-                             "KORVANTE_FRMCADASTRO_EQPTO_CLASSE", "KORVANTE_FRMCADASTRO_RELEQP_MARCA",
-                             "ESTOQUE_FRMCADASTRO_PARTN", "ESTOQUE_FRMCADASTRO_FAMILIA",
-                             "ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA"})
+    for (const char* nome :
+         {"ESTOQUE_FRMCADASTRO_FABRICANTE", "ESTOQUE_FRMCADASTRO_MARCA", "KORVANTE_FRMCADASTRO_EQPTO",
+          "KORVANTE_FRMCADASTRO_EQPTO_CLASSE", "KORVANTE_FRMCADASTRO_RELEQP_MARCA", "ESTOQUE_FRMCADASTRO_PARTN",
+          "ESTOQUE_FRMCADASTRO_FAMILIA", "ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA"})
         nova(nome, nome);
     // the branch picker and the product lookup the receipt protocol search opens
     nova("SIS_SUBFRMFILIAL", "FILIAL").guardaContexto = true;

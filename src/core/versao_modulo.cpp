@@ -36,21 +36,24 @@ QString VERIFICAR_VERSAO_MODULO(const QString& CMS, long long CUS)
     if (resposta == QLatin1String("ATUALIZAR")) {
         const QDateTime agora = sistema::agora();
         db::UnidadeTrabalho unidade;
-        G_SQL = "UPDATE meridano18_modulo_renovadr SET MAIOR = ?, MENOR = ?, REV = ?, CF_ATUA = ?, DT_ATUA = ?, "
-                "HR_ATUA = ? WHERE CMS = ? AND SIT_REG = 'E'";
+        G_SQL =
+            "UPDATE meridano18_modulo_renovadr SET MAIOR = ?, MENOR = ?, REV = ?, CF_ATUA = ?, DT_ATUA = ?, "
+            "HR_ATUA = ? WHERE CMS = ? AND SIT_REG = 'E'";
         G_CONEXAO.executar(G_SQL, {maior, menor, rev, CUS, agora.date(), agora.time(), modulo});
-        G_SQL = "INSERT INTO meridano18_modulo_renovadr_atualizacao (CMS, MAIOR, MENOR, REV, CF_ATUA, DT_ATUA, "
-                "HR_ATUA, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')";
+        G_SQL =
+            "INSERT INTO meridano18_modulo_renovadr_atualizacao (CMS, MAIOR, MENOR, REV, CF_ATUA, DT_ATUA, "
+            "HR_ATUA, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')";
         G_CONEXAO.executar(G_SQL, {modulo, maior, menor, rev, CUS, agora.date(), agora.time()});
         unidade.commit();
-        ui::mensagem(QStringLiteral("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - MERIDANO18 Versão Anterior >> "
-                                    "%1.%2.%3 Nova Versao %4.%5.%6")
-                         .arg(rMaior)
-                         .arg(rMenor)
-                         .arg(rRev)
-                         .arg(maior)
-                         .arg(menor)
-                         .arg(rev));
+        ui::mensagem(
+            QStringLiteral("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - MERIDANO18 Versão Anterior >> "
+                           "%1.%2.%3 Nova Versao %4.%5.%6")
+                .arg(rMaior)
+                .arg(rMenor)
+                .arg(rRev)
+                .arg(maior)
+                .arg(menor)
+                .arg(rev));
     }
     return resposta;
 }
@@ -74,28 +77,31 @@ QString dataHoraAtualizacao(const QString& banco, const Parametros& valores)
 
 QString BUSCAR_ATUALIZACAO_MODULO(const VersaoModulo& VERSAO)
 {
-    G_SQL = "SELECT DT_ATUA, HR_ATUA FROM meridano18_modulo_renovadr "
-            "WHERE SIT_REG = 'E' AND MAIOR = ? AND MENOR = ? AND REV = ? AND CMS = ?";
+    G_SQL =
+        "SELECT DT_ATUA, HR_ATUA FROM meridano18_modulo_renovadr "
+        "WHERE SIT_REG = 'E' AND MAIOR = ? AND MENOR = ? AND REV = ? AND CMS = ?";
     return dataHoraAtualizacao("MERIDANO_DOC", {VERSAO.MAIOR, VERSAO.MENOR, VERSAO.REV, VERSAO.CMS});
 }
 
 QString BUSCAR_ATUALIZACAO_ESTACAO(const VersaoModulo& VERSAO, long long cCUMRD)
 {
-    G_SQL = "SELECT DT_ATUA, HR_ATUA FROM meridano_computador_renovadr "
-            "WHERE SIT_REG = 'E' AND MAIOR = ? AND MENOR = ? AND REV = ? AND CMS = ? AND cCUMRD = ?";
+    G_SQL =
+        "SELECT DT_ATUA, HR_ATUA FROM meridano_computador_renovadr "
+        "WHERE SIT_REG = 'E' AND MAIOR = ? AND MENOR = ? AND REV = ? AND CMS = ? AND cCUMRD = ?";
     return dataHoraAtualizacao("MERIDANO", {VERSAO.MAIOR, VERSAO.MENOR, VERSAO.REV, VERSAO.CMS, cCUMRD});
 }
 
-void GRAVAR_ATUALIZACAO_ESTACAO(const QString& cCUMRD, const QString& CMS, const QString& MAIOR,
-                                const QString& MENOR, const QString& REVISAO, const QString& CUS)
+void GRAVAR_ATUALIZACAO_ESTACAO(const QString& cCUMRD, const QString& CMS, const QString& MAIOR, const QString& MENOR,
+                                const QString& REVISAO, const QString& CUS)
 {
     auto numeroOuNulo = [](const QString& t, long long menos = 0) {
         return t.trimmed().isEmpty() ? Valor() : Valor(Valor(t).inteiro() - menos);
     };
     const QDateTime agora = sistema::agora();
     ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
-    G_SQL = "INSERT INTO meridano18_modulo_renovadr_ad (cCUMRD, CMS, MAIOR, MENOR, REV, CF_EM, DT_EM, HR_EM, SPS, "
-            "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 896, 'E')";
+    G_SQL =
+        "INSERT INTO meridano18_modulo_renovadr_ad (cCUMRD, CMS, MAIOR, MENOR, REV, CF_EM, DT_EM, HR_EM, SPS, "
+        "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 896, 'E')";
     G_CONEXAO.executar(G_SQL, {numeroOuNulo(cCUMRD), numeroOuNulo(CMS), numeroOuNulo(MAIOR), numeroOuNulo(MENOR),
                                numeroOuNulo(REVISAO, 1), numeroOuNulo(CUS), agora.date(), agora.time()});
 }

@@ -25,7 +25,7 @@ QString BUSCAR_ATUALIZACAO_ESTACAO(const VersaoModulo& VERSAO, long long cCUMRD)
 // Records that a workstation is about to be updated (meridano18_modulo_renovadr_ad, status 896).
 // The captions are the login window's: an empty one is written as Null, the revision as the
 // number before the caption's.
-void GRAVAR_ATUALIZACAO_ESTACAO(const QString& cCUMRD, const QString& CMS, const QString& MAIOR,
-                                const QString& MENOR, const QString& REVISAO, const QString& CUS);
+void GRAVAR_ATUALIZACAO_ESTACAO(const QString& cCUMRD, const QString& CMS, const QString& MAIOR, const QString& MENOR,
+                                const QString& REVISAO, const QString& CUS);
 
 }  // namespace core

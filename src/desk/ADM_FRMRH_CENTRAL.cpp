@@ -20,12 +20,10 @@ namespace desk {
 
 namespace {
 
-const char* const LINHAS_INFORMACAO[] = {"1-PERMITE PREENCHER JUSTIFICATIVA DE ATRAZO",
-                                         "2-CANAL DE COMUNICAÇÃO COM O DEPARTAMENTO",
-                                         "3-ABERTURA DE CHAMADO PARA ATENDIMENTO",
-                                         "4-INFORMAÇOES DO RH",
-                                         "5-CONSULTA DOS PROCESSOS AGENDADOS",
-                                         "6-PERMITE CONSULTA DETALHADA ATRAZOS E DEMAIS INFORMAÇOES"};
+const char* const LINHAS_INFORMACAO[] = {
+    "1-PERMITE PREENCHER JUSTIFICATIVA DE ATRAZO", "2-CANAL DE COMUNICAÇÃO COM O DEPARTAMENTO",
+    "3-ABERTURA DE CHAMADO PARA ATENDIMENTO",      "4-INFORMAÇOES DO RH",
+    "5-CONSULTA DOS PROCESSOS AGENDADOS",          "6-PERMITE CONSULTA DETALHADA ATRAZOS E DEMAIS INFORMAÇOES"};
 
 }  // namespace
 
@@ -63,8 +61,12 @@ void ADM_FRMRH_CENTRAL::criarControles()
     LBLAJUDA->setWordWrap(true);
     for (Combo* c : {CMBSEL, CMBOPCAO}) c->setEditable(false);
     CMBOPCAO->hide();
-    ocultos(FRAOPCAO, {{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"},
-                       {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}});
+    ocultos(FRAOPCAO, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLPSE, "LBLPSE"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11685, 6015);
     TABGERAL->criarAbas({"Justificativa", QStringLiteral("Posição"), QStringLiteral("Liberação"), "Arquivo", "Tab 4",
@@ -74,18 +76,18 @@ void ADM_FRMRH_CENTRAL::criarControles()
 
     // 0: the justification
     tabela<Moldura>(TABGERAL->pagina(0), {{&FRAJUSTIFICATIVA, "FRAJUSTIFICATIVA", 120, 120, L, H}});
-    tabela<Rotulo>(FRAJUSTIFICATIVA, {{nullptr, "LBLMTIPO", 120, 330, 2400, 285, "TIPO DE JUSTIFICATIVA"},
-                                      {nullptr, "LBLMMOTIVO", 120, 750, 2400, 285, "MOTIVO"},
-                                      {nullptr, "LBLMDT_OJRH", 120, 1170, 2400, 285, "DATA DA OCORRÊNCIA"},
-                                      {nullptr, "LBLMFUNCIONARIO", 6960, 330, 1500, 285, "FUNCIONARIO"},
-                                      {&LBLCF, "LBLCF", 8520, 330, 900, 285},
-                                      {&LBLFUNCIONARIO, "LBLFUNCIONARIO", 6960, 630, 4260, 285},
-                                      {nullptr, "LBLMnJRH", 6960, 1050, 1500, 285, "nJRH"},
-                                      {&LBLnJRH, "LBLnJRH", 8520, 1050, 1500, 285},
-                                      {nullptr, "LBLMFC_DT_HR_EM", 6960, 1470, 4260, 285, "EMITIDO POR -DATA E HORA"},
-                                      {&LBLFC_DT_HR_EM, "LBLFC_DT_HR_EM", 6960, 1770, 4260, 285},
-                                      {nullptr, "LBLMJUSTIFICATIVA", 120, 3300, 4800, 285,
-                                       "JUSTIFICATIVA  -maximo de 255 caracters"}});
+    tabela<Rotulo>(FRAJUSTIFICATIVA,
+                   {{nullptr, "LBLMTIPO", 120, 330, 2400, 285, "TIPO DE JUSTIFICATIVA"},
+                    {nullptr, "LBLMMOTIVO", 120, 750, 2400, 285, "MOTIVO"},
+                    {nullptr, "LBLMDT_OJRH", 120, 1170, 2400, 285, "DATA DA OCORRÊNCIA"},
+                    {nullptr, "LBLMFUNCIONARIO", 6960, 330, 1500, 285, "FUNCIONARIO"},
+                    {&LBLCF, "LBLCF", 8520, 330, 900, 285},
+                    {&LBLFUNCIONARIO, "LBLFUNCIONARIO", 6960, 630, 4260, 285},
+                    {nullptr, "LBLMnJRH", 6960, 1050, 1500, 285, "nJRH"},
+                    {&LBLnJRH, "LBLnJRH", 8520, 1050, 1500, 285},
+                    {nullptr, "LBLMFC_DT_HR_EM", 6960, 1470, 4260, 285, "EMITIDO POR -DATA E HORA"},
+                    {&LBLFC_DT_HR_EM, "LBLFC_DT_HR_EM", 6960, 1770, 4260, 285},
+                    {nullptr, "LBLMJUSTIFICATIVA", 120, 3300, 4800, 285, "JUSTIFICATIVA  -maximo de 255 caracters"}});
     tabela<Combo>(FRAJUSTIFICATIVA, {{&CMBTIPO_JUSTIFICATIVA, "CMBTIPO_JUSTIFICATIVA", 2640, 300, 4080, 315},
                                      {&CMBMOTIVO, "CMBMOTIVO", 2640, 720, 4080, 315}});
     tabela<MascaraEdicao>(FRAJUSTIFICATIVA, {{&MSKDT_OJRH, "MSKDT_OJRH", 2640, 1140, 1300, 315}});
@@ -315,7 +317,8 @@ void ADM_FRMRH_CENTRAL::CONSISTE()
             SetFocus(MSKDT_OJRH);
             return;
         }
-        if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBMOTIVO, *LBLMotJRH, QStringLiteral("Motivo da Justificativa"))) {
+        if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBMOTIVO, *LBLMotJRH,
+                                                      QStringLiteral("Motivo da Justificativa"))) {
             G_VER = QStringLiteral("VER");
             CMBMOTIVO->setEnabled(true);
             setTabIndex(CMBMOTIVO, 0);

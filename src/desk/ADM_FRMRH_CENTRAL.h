@@ -51,8 +51,8 @@ public:
     plataforma::ui::CaixaTextoMultilinha* TXTJUSTIFICATIVA = nullptr;
     plataforma::ui::Rotulo *LBLIDtJRH = nullptr, *LBLMotJRH = nullptr, *LBLnJRH = nullptr, *LBLFC_DT_HR_EM = nullptr,
                            *LBLCF = nullptr, *LBLFUNCIONARIO = nullptr, *LBLFORMULARIO = nullptr;
-    plataforma::ui::Botao *BTJUSTIFICATIVA = nullptr, *BtConcluir = nullptr, *BTCANCELAR = nullptr,
-                          *BTAJUDA = nullptr, *BTSAIR = nullptr;
+    plataforma::ui::Botao *BTJUSTIFICATIVA = nullptr, *BtConcluir = nullptr, *BTCANCELAR = nullptr, *BTAJUDA = nullptr,
+                          *BTSAIR = nullptr;
 
 private:
     void criarControles();

@@ -60,8 +60,12 @@ void SIS_FRMAGENDA::criarControles()
     tabela<Rotulo>(FRAOPCAO, {{&LBLAJUDA, "LBLAJUDA", 5160, 240, 6375, 885}});
     LBLAJUDA->setWordWrap(true);
     for (Combo* c : {CMBSEL, CMBOPCAO}) c->setEditable(false);
-    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"}, {&LBLPRC, "LBLPRC"}, {&LBLCFS, "LBLCFS"},
-                       {&LBLSELECAO, "LBLSELECAO"}, {&LBLFORMULARIO, "LBLFORMULARIO"}});
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11685, 6015);
     TABGERAL->criarAbas({"Dados", "Contatos", QStringLiteral("Informaçoes"), "Agenda", "Compromisso", "Direto Grid",
@@ -118,10 +122,9 @@ void SIS_FRMAGENDA::criarDados(QWidget* pagina)
     tabela<Botao>(FRACLIENTE, {{&BTCEP, "BTCEP", 3300, 1110, 840, 375, "CEP"}});
 
     // the address block, and the help frame in its place until a postal code is found
-    tabela<Moldura>(FRACLIENTE, {{&FRAENDERECO_PRINCIPAL_CAD, "FRAENDERECO_PRINCIPAL_CAD", 120, 1560, 11175, 2160,
-                                  "ENDEREÇO"},
-                                 {&FRAENDERECO_PRINCIPAL_AJUDA, "FRAENDERECO_PRINCIPAL_AJUDA", 120, 1560, 11175, 2160,
-                                  "AJUDA"}});
+    tabela<Moldura>(FRACLIENTE,
+                    {{&FRAENDERECO_PRINCIPAL_CAD, "FRAENDERECO_PRINCIPAL_CAD", 120, 1560, 11175, 2160, "ENDEREÇO"},
+                     {&FRAENDERECO_PRINCIPAL_AJUDA, "FRAENDERECO_PRINCIPAL_AJUDA", 120, 1560, 11175, 2160, "AJUDA"}});
     tabela<Rotulo>(FRAENDERECO_PRINCIPAL_AJUDA, {{nullptr, "LBLAJUDA_CEP", 240, 360, 10695, 1500, AJUDA_CEP}});
     controleComo<Rotulo>("LBLAJUDA_CEP")->setWordWrap(true);
     controleComo<Rotulo>("LBLAJUDA_CEP")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -144,8 +147,12 @@ void SIS_FRMAGENDA::criarDados(QWidget* pagina)
     tabela<CaixaTexto>(FRAENDERECO_PRINCIPAL_CAD, {{&TXTNUMERO, "TXTNUMERO", 8040, 300, 1200, 315},
                                                    {&TXTCOMPLEMENTO, "TXTCOMPLEMENTO", 3900, 720, 3480, 315}});
     tabela<Combo>(FRAENDERECO_PRINCIPAL_CAD, {{&CMBCOMPLEMENTO, "CMBCOMPLEMENTO", 1380, 720, 2400, 315}});
-    ocultos(FRAENDERECO_PRINCIPAL_CAD, {{&LBLIDcep, "LBLIDcep"}, {&LBLTIPOCEP, "LBLTIPOCEP"}, {&LBLCLG, "LBLCLG"},
-                                        {&LBLCMUN, "LBLCMUN"}, {&LBLCUF, "LBLCUF"}, {&LBLCPAIS, "LBLCPAIS"},
+    ocultos(FRAENDERECO_PRINCIPAL_CAD, {{&LBLIDcep, "LBLIDcep"},
+                                        {&LBLTIPOCEP, "LBLTIPOCEP"},
+                                        {&LBLCLG, "LBLCLG"},
+                                        {&LBLCMUN, "LBLCMUN"},
+                                        {&LBLCUF, "LBLCUF"},
+                                        {&LBLCPAIS, "LBLCPAIS"},
                                         {&LBLCCE, "LBLCCE"}});
     FRAENDERECO_PRINCIPAL_CAD->hide();
 
@@ -265,7 +272,8 @@ void SIS_FRMAGENDA::CARREGAR_COMBO()
 void SIS_FRMAGENDA::MOSTRAR_BOTOES()
 {
     trap("S-0090-00005", "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BtAlterar, BtExcluir, BTSAIR, BTCONSULTAR, BtSalvar, BTIMPRIMIR, BTAGCOMPR, BTAGENDA, BTCALENDARIO})
+        for (Botao* b :
+             {BtAlterar, BtExcluir, BTSAIR, BTCONSULTAR, BtSalvar, BTIMPRIMIR, BTAGCOMPR, BTAGENDA, BTCALENDARIO})
             b->hide();
         if (emAcao("INICIAR")) {
             for (Botao* b : {BTSAIR, BTAJUDA, BTAGCOMPR, BTAGENDA, BTCALENDARIO}) b->show();
@@ -500,9 +508,11 @@ void SIS_FRMAGENDA::CONSISTE()
                                                        {LBLENDERECO->text(), MSKCEP},
                                                        {LBLBAIRRO->text(), MSKCEP},
                                                        {LBLCIDADE->text(), MSKCEP}};
-        const char* const MENSAGENS[] = {"FAVOR INFORMAR O TIPO DE CONTATO !", "FAVOR INFORMAR O APELIDO !",
+        const char* const MENSAGENS[] = {"FAVOR INFORMAR O TIPO DE CONTATO !",
+                                         "FAVOR INFORMAR O APELIDO !",
                                          "É Obrigatório Informar o Nome do Cliente !",
-                                         "FAVOR INFORMAR O ENDEREÇO DO CONTATO !", "FAVOR INFORMAR O BAIRRO!",
+                                         "FAVOR INFORMAR O ENDEREÇO DO CONTATO !",
+                                         "FAVOR INFORMAR O BAIRRO!",
                                          "FAVOR INFORMAR A CIDADE !"};
         for (int i = 0; i < 6; ++i) {
             if (!CAMPOS[i].first.isEmpty()) continue;
@@ -552,7 +562,8 @@ void SIS_FRMAGENDA::BtSalvar_Click()
 void SIS_FRMAGENDA::BtAlterar_Click()
 {
     trap("S-0090-00104", "BtAlterar_Click", [this] {
-        for (Moldura* m : {FRAANOTCAO, FRACLIENTE, FRABOTOES, FRAFINANCEIRO, FRAPESSOAL, FRATRABALHO}) m->setEnabled(true);
+        for (Moldura* m : {FRAANOTCAO, FRACLIENTE, FRABOTOES, FRAFINANCEIRO, FRAPESSOAL, FRATRABALHO})
+            m->setEnabled(true);
         BtSalvar->show();
         BtExcluir->hide();
         BtAlterar->hide();
@@ -671,7 +682,8 @@ void SIS_FRMAGENDA::BTCEP_Click()
 
 void SIS_FRMAGENDA::BTCALENDARIO_Click()
 {
-    trap("S-0090-00031", "TXTPESQUISA_Change", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMCALENDARIO")).Show(true); });
+    trap("S-0090-00031", "TXTPESQUISA_Change",
+         [] { Registro::telaPorNome(QStringLiteral("SIS_FRMCALENDARIO")).Show(true); });
 }
 
 void SIS_FRMAGENDA::BTAGCOMPR_Click()

@@ -76,8 +76,8 @@ public:
                                *TXTCOMPLEMENTO = nullptr, *TXTDDD = nullptr, *TXTBIP = nullptr, *TXTEMAIL = nullptr;
     plataforma::ui::MascaraEdicao *MSKCEP = nullptr, *MSKTELEFONE = nullptr, *MSKCELULAR = nullptr, *MSKFAX = nullptr;
     plataforma::ui::Botao* BTCEP = nullptr;
-    plataforma::ui::Rotulo *LBLENDERECO = nullptr, *LBLBAIRRO = nullptr, *LBLREGIAOCIDADE = nullptr, *LBLCIDADE = nullptr,
-                           *LBLESTADO = nullptr, *LBLUF = nullptr, *LBLPAIS = nullptr;
+    plataforma::ui::Rotulo *LBLENDERECO = nullptr, *LBLBAIRRO = nullptr, *LBLREGIAOCIDADE = nullptr,
+                           *LBLCIDADE = nullptr, *LBLESTADO = nullptr, *LBLUF = nullptr, *LBLPAIS = nullptr;
     plataforma::ui::Rotulo *LBLIDcep = nullptr, *LBLTIPOCEP = nullptr, *LBLCLG = nullptr, *LBLCMUN = nullptr,
                            *LBLCUF = nullptr, *LBLCPAIS = nullptr, *LBLCCE = nullptr;
     // 2: further information

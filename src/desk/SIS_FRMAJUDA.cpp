@@ -60,15 +60,19 @@ SIS_FRMAJUDA::SIS_FRMAJUDA() : TelaProcesso(QStringLiteral("SIS_FRMAJUDA"))
 void SIS_FRMAJUDA::criarControles()
 {
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 120, 11760, 1095, "SELECIONE"}});
-    tabela<Rotulo>(FRAOPCAO, {{&LBLSELECAO, "LBLSELECAO", 120, 300, 5400, 285},
-                              {&LBLAJUDA, "LBLAJUDA", 5640, 240, 6000, 735}});
+    tabela<Rotulo>(FRAOPCAO,
+                   {{&LBLSELECAO, "LBLSELECAO", 120, 300, 5400, 285}, {&LBLAJUDA, "LBLAJUDA", 5640, 240, 6000, 735}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 660, 5400, 315}});
     LBLSELECAO->setBackColor(0xC0FFC0);
     LBLAJUDA->setWordWrap(true);
     LBLAJUDA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"},
-                   {&LBLSHNA, "LBLSHNA"}, {&LBLIDsps, "LBLIDsps"}});
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLSHNA, "LBLSHNA"},
+                   {&LBLIDsps, "LBLIDsps"}});
 
     criarAbas();
 
@@ -108,8 +112,9 @@ void SIS_FRMAJUDA::criarAbas()
     tabela<Combo>(FRASTATUS, {{&CMBTIPODESPS, "CMBTIPODESPS", 1860, 390, 4200, 315},
                               {&CMBSTATUS, "CMBSTATUS", 1860, 840, 4200, 315}});
     tabela<CaixaTexto>(FRASTATUS, {{&TXTNUMERO, "TXTNUMERO", 7560, 390, 1200, 315}});
-    tabela<Moldura>(FRASTATUS, {{&FRASPS, "FRASPS", 240, 1320, 11040, 4080, "SPS-STATUS DO PROCESSO MERIDANO"},
-                                {&FRAMOSTRAR, "FRAMOSTRAR", 240, 1320, 11040, 4080, "SPS-STATUS DO PROCESSO MERIDANO"}});
+    tabela<Moldura>(FRASTATUS,
+                    {{&FRASPS, "FRASPS", 240, 1320, 11040, 4080, "SPS-STATUS DO PROCESSO MERIDANO"},
+                     {&FRAMOSTRAR, "FRAMOSTRAR", 240, 1320, 11040, 4080, "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Rotulo>(FRASPS, {{&LBLSPS, "LBLSPS", 240, 420, 900, 285},
                             {&LBLSTATUS, "LBLSTATUS", 1260, 420, 9540, 285},
                             {&LBLDETALHE, "LBLDETALHE", 240, 840, 10560, 2040},
@@ -125,7 +130,8 @@ void SIS_FRMAJUDA::criarAbas()
         const int linha = n % 7;
         const int esquerda = 240 + coluna * 5520;
         const int alto = 360 + linha * 390;
-        criar<Rotulo>(nomeDaMatriz(QStringLiteral("LBLAREA"), n), esquerda, alto, 2760, 285, FRAMOSTRAR)->setText(u(area));
+        criar<Rotulo>(nomeDaMatriz(QStringLiteral("LBLAREA"), n), esquerda, alto, 2760, 285, FRAMOSTRAR)
+            ->setText(u(area));
         criar<Rotulo>(nomeDaMatriz(QStringLiteral("LBLFAIXA"), n), esquerda + 2880, alto, 1200, 285, FRAMOSTRAR)
             ->setText(u(faixa));
         ++n;
@@ -195,8 +201,8 @@ void SIS_FRMAJUDA::CARREGAR_COMBO()
 
 void SIS_FRMAJUDA::mostrarSo(std::initializer_list<Botao*> botoes)
 {
-    for (Botao* b : {BTMANUALCONSULTARAPIDA, BTMANUALOPERACAO, BTSUPORTETECNICO, BTDSIC, BTFALECONOSCO, BTCANCELAR,
-                     BTSAIR})
+    for (Botao* b :
+         {BTMANUALCONSULTARAPIDA, BTMANUALOPERACAO, BTSUPORTETECNICO, BTDSIC, BTFALECONOSCO, BTCANCELAR, BTSAIR})
         b->hide();
     for (Botao* b : botoes) b->show();
 }
@@ -299,7 +305,8 @@ void SIS_FRMAJUDA::TXTNUMERO_KeyPress(int& KeyAscii)
                 return;
             }
             // a typed code shows its own row, also when another status shares its text
-            const QString status = core::BUSCAR_TEXTO_POR_CODIGO(QString::number(*numero), "ztr_status", "SPS", "STATUS");
+            const QString status =
+                core::BUSCAR_TEXTO_POR_CODIGO(QString::number(*numero), "ztr_status", "SPS", "STATUS");
             CMBSTATUS->setTextValue(status);
             LBLSPS->setText(status == core::NAO_OBTIDO_STR ? QStringLiteral("0") : QString::number(*numero));
             LBLSTATUS->setText(status);

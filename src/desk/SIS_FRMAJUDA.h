@@ -49,9 +49,8 @@ public:
     plataforma::ui::CaixaTexto* TXTNUMERO = nullptr;
     plataforma::ui::Rotulo *LBLSPS = nullptr, *LBLSTATUS = nullptr, *LBLDETALHE = nullptr, *LBLOUTPSE = nullptr,
                            *LBLPROCESSOPSE = nullptr;
-    plataforma::ui::Botao *BTMANUALCONSULTARAPIDA = nullptr, *BTMANUALOPERACAO = nullptr,
-                          *BTSUPORTETECNICO = nullptr, *BTDSIC = nullptr, *BTFALECONOSCO = nullptr,
-                          *BTCANCELAR = nullptr, *BTSAIR = nullptr;
+    plataforma::ui::Botao *BTMANUALCONSULTARAPIDA = nullptr, *BTMANUALOPERACAO = nullptr, *BTSUPORTETECNICO = nullptr,
+                          *BTDSIC = nullptr, *BTFALECONOSCO = nullptr, *BTCANCELAR = nullptr, *BTSAIR = nullptr;
     // state
     plataforma::ui::Rotulo *LBLSHNA = nullptr, *LBLIDsps = nullptr;
 

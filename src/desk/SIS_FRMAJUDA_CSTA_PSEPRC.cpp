@@ -55,21 +55,26 @@ const struct {
 using services::grade::CENTRO;
 using services::grade::ESQUERDA;
 const services::grade::Coluna COLUNAS_PROCESSO[] = {
-    {"PSE", 1000, CENTRO},          {"PROCESSO", 6000, ESQUERDA},   {"PRC", 1000, ESQUERDA},
-    {"PROCEDIMENTO", 6000, ESQUERDA}, {"TOP", 1000, ESQUERDA},       {"TOPICO", 6000, ESQUERDA},
-    {"AST", 1000, CENTRO},          {"ASSUNTO", 6000, ESQUERDA},    {"CFS", 1000, CENTRO},
-    {"FORMULARIO", 6000, ESQUERDA}, {"REVISÃO", 1500, CENTRO},      {"CMS", 1000, CENTRO},
-    {"MODULO", 6000, ESQUERDA},     {"SPSE", 1000, ESQUERDA},       {"DSIC", 1000, ESQUERDA},
-    {"STATUS DO PROCESSO", 8000, ESQUERDA},
+    {"PSE", 1000, CENTRO},      {"PROCESSO", 6000, ESQUERDA},
+    {"PRC", 1000, ESQUERDA},    {"PROCEDIMENTO", 6000, ESQUERDA},
+    {"TOP", 1000, ESQUERDA},    {"TOPICO", 6000, ESQUERDA},
+    {"AST", 1000, CENTRO},      {"ASSUNTO", 6000, ESQUERDA},
+    {"CFS", 1000, CENTRO},      {"FORMULARIO", 6000, ESQUERDA},
+    {"REVISÃO", 1500, CENTRO},  {"CMS", 1000, CENTRO},
+    {"MODULO", 6000, ESQUERDA}, {"SPSE", 1000, ESQUERDA},
+    {"DSIC", 1000, ESQUERDA},   {"STATUS DO PROCESSO", 8000, ESQUERDA},
 };
 const services::grade::Coluna COLUNAS_FORMULARIO[] = {
-    {"CFS", 1000, CENTRO},      {"FORMULARIO", 6000, ESQUERDA},        {"DT.REVISÃO", 1500, ESQUERDA},
-    {"NOME DO FORMULARIO", 6000, ESQUERDA}, {"CMS", 1000, ESQUERDA},   {"MODULO", 6000, ESQUERDA},
-    {"REV18", 1000, CENTRO},    {"REV19", 1000, ESQUERDA},             {"REV20", 1000, CENTRO},
-    {"REV21", 1000, ESQUERDA},  {"REV22", 1500, CENTRO},               {"STATUS MERIDANO", 10000, ESQUERDA},
+    {"CFS", 1000, CENTRO},          {"FORMULARIO", 6000, ESQUERDA},
+    {"DT.REVISÃO", 1500, ESQUERDA}, {"NOME DO FORMULARIO", 6000, ESQUERDA},
+    {"CMS", 1000, ESQUERDA},        {"MODULO", 6000, ESQUERDA},
+    {"REV18", 1000, CENTRO},        {"REV19", 1000, ESQUERDA},
+    {"REV20", 1000, CENTRO},        {"REV21", 1000, ESQUERDA},
+    {"REV22", 1500, CENTRO},        {"STATUS MERIDANO", 10000, ESQUERDA},
 };
 
-template <size_t N> void ajustarColunas(Grade& g, const services::grade::Coluna (&colunas)[N])
+template <size_t N>
+void ajustarColunas(Grade& g, const services::grade::Coluna (&colunas)[N])
 {
     G_QTDE_LINHAS = 0;
     g.hide();
@@ -111,8 +116,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::criarControles()
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 6000, 120, 5880, 720}});
     LBLAJUDA->setWordWrap(true);
     LBLAJUDA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"},
-                   {&LBLPSE, "LBLPSE"}});
+    ocultos(this,
+            {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"}, {&LBLPSE, "LBLPSE"}});
 
     criarAbas();
 
@@ -133,8 +138,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::criarControles()
 void SIS_FRMAJUDA_CSTA_PSEPRC::criarAbas()
 {
     TABGERAL = criar<Abas>("TABGERAL", 120, 960, 11760, 7080);
-    TABGERAL->criarAbas({"Processos", "Modulos", "Formularios", "Tab 3", "Tab 4", "Tab 5", "Prc", "Resultado",
-                         u("Informação")});
+    TABGERAL->criarAbas(
+        {"Processos", "Modulos", "Formularios", "Tab 3", "Tab 4", "Tab 5", "Prc", "Resultado", u("Informação")});
     TABGERAL->setUsesScrollButtons(false);
     const int L = 11520;
 
@@ -168,11 +173,11 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::criarAbas()
 
     // 1: module, form and status filters, and the count by status
     tabela<Moldura>(TABGERAL->pagina(1), {{&FRAFILTRAR_DETALHES, "FRAFILTRAR_DETALHES", 60, 60, L, 6480, ""}});
-    tabela<Rotulo>(FRAFILTRAR_DETALHES, {{nullptr, "LBLMMODULOMERIDANO", 240, 300, 3000, 285, "MODULO MERIDANO"},
-                                         {&LBLCODCMS, "LBLCODCMS", 4560, 630, 700, 285},
-                                         {&LBLMFORMULARIOMERID, "LBLMFORMULARIOMERID", 5400, 300, 3000, 285,
-                                          "FORMULARIO MERIDANO"},
-                                         {&LBLCODCFS, "LBLCODCFS", 9720, 630, 700, 285}});
+    tabela<Rotulo>(FRAFILTRAR_DETALHES,
+                   {{nullptr, "LBLMMODULOMERIDANO", 240, 300, 3000, 285, "MODULO MERIDANO"},
+                    {&LBLCODCMS, "LBLCODCMS", 4560, 630, 700, 285},
+                    {&LBLMFORMULARIOMERID, "LBLMFORMULARIOMERID", 5400, 300, 3000, 285, "FORMULARIO MERIDANO"},
+                    {&LBLCODCFS, "LBLCODCFS", 9720, 630, 700, 285}});
     tabela<Combo>(FRAFILTRAR_DETALHES, {{&CMBMODULOMERIDANO, "CMBMODULOMERIDANO", 240, 600, 4200, 315},
                                         {&CMBFORMULARIO, "CMBFORMULARIO", 5400, 600, 4200, 315}});
     tabela<Botao>(FRAFILTRAR_DETALHES, {{&BTAPAGADOR, "BTAPAGADOR", 10500, 570, 900, 375, "Limpar"}});
@@ -224,16 +229,16 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::criarEstatistica()
     LBLpTOTALFORN->setText(QStringLiteral("100 %"));
     for (int k = 1; k <= 11; ++k) {
         const int topo = TOPO + PASSO * k;
-        Rotulo* t = criar<Rotulo>(nomeDaMatriz(QStringLiteral("LBLAJUDAPSE"), k), TEXTO, topo, 7440, ALTURA,
-                                  FRASTATUS_PSE);
+        Rotulo* t =
+            criar<Rotulo>(nomeDaMatriz(QStringLiteral("LBLAJUDAPSE"), k), TEXTO, topo, 7440, ALTURA, FRASTATUS_PSE);
         t->setText(u(LINHAS_STATUS[k - 1].texto));
         t->setBackColor(rgb(LINHAS_STATUS[k - 1].fundo));
         LBLTOTAL[static_cast<size_t>(k)] = valor(QStringLiteral("LBLTOTAL_%1").arg(k), QTDE, topo, 0xC0FFC0);
         LBLPER[static_cast<size_t>(k)] = valor(QStringLiteral("LBLPER_%1").arg(k), PARTE, topo, 0xFFFF80);
     }
     const int semStatus = TOPO + PASSO * 13;
-    Rotulo* t = criar<Rotulo>(nomeDaMatriz(QStringLiteral("LBLAJUDAPSE"), 12), TEXTO, semStatus, 7440, ALTURA,
-                              FRASTATUS_PSE);
+    Rotulo* t =
+        criar<Rotulo>(nomeDaMatriz(QStringLiteral("LBLAJUDAPSE"), 12), TEXTO, semStatus, 7440, ALTURA, FRASTATUS_PSE);
     t->setText(QStringLiteral("SEM STATUS DO PROCESSO DEFINIDO"));
     t->setBackColor(rgb(0x00FFFF));
     LBLTOTAL_SS = valor("LBLTOTAL_SS", QTDE, semStatus, 0xC0FFC0);
@@ -349,8 +354,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_OBJETOS()
                                                           CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, FRADADOS})
             w->hide();
         TABGERAL->show();
-        QWidget* molduras[] = {FRADADOS_GERAIS, FRAFILTRAR_DETALHES, FRAFORMULARIO, nullptr, nullptr,
-                               nullptr,         nullptr,             FRARESULTADO,  FRADADOS};
+        QWidget* molduras[] = {FRADADOS_GERAIS, FRAFILTRAR_DETALHES, FRAFORMULARIO, nullptr, nullptr, nullptr,
+                               nullptr,         FRARESULTADO,        FRADADOS};
         for (int i = 0; i < TABGERAL->Tabs(); ++i) {
             TABGERAL->setTabVisible(i, false);
             if (molduras[i]) molduras[i]->hide();
@@ -653,8 +658,7 @@ bool SIS_FRMAJUDA_CSTA_PSEPRC::mostrarLinhas(const std::vector<QStringList>& lin
 void SIS_FRMAJUDA_CSTA_PSEPRC::semResultado()
 {
     GRIDDADOS->setRows(1);
-    mensagem(u("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), OK_SOMENTE | EXCLAMACAO,
-             u("ATENÇÃO"));
+    mensagem(u("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), OK_SOMENTE | EXCLAMACAO, u("ATENÇÃO"));
     for (QWidget* w : std::initializer_list<QWidget*>{BtImp, BTEXCEL, LBLITENSELECIONADOS}) w->hide();
 }
 

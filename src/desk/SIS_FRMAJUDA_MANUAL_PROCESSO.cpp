@@ -45,23 +45,30 @@ void cor(Botao* b, int r, int g, int bl)
 }
 
 // The workflow grid's columns: heading, width in twips and alignment (1 left, 4 centred).
-const services::grade::Coluna COLUNAS_FLUXO[] = {
-    {"NR OS", 900, 1}, {"PN CLIENTE", 1800, 1}, {"PRODUTO", 5000, 1}, {"CTRLI", 850, 1}, {"SERIE/MATRICULA", 1600, 4},
-    {"TECNICO", 3500, 1}, {"COMENTARIO", 5000, 1}, {"RAZAO SOCIAL", 5000, 1}, {"NOTA ENTRADA", 2000, 1},
-    {"STATUS DO PROCESSO MERIDANO", 7000, 1}};
+const services::grade::Coluna COLUNAS_FLUXO[] = {{"NR OS", 900, 1},
+                                                 {"PN CLIENTE", 1800, 1},
+                                                 {"PRODUTO", 5000, 1},
+                                                 {"CTRLI", 850, 1},
+                                                 {"SERIE/MATRICULA", 1600, 4},
+                                                 {"TECNICO", 3500, 1},
+                                                 {"COMENTARIO", 5000, 1},
+                                                 {"RAZAO SOCIAL", 5000, 1},
+                                                 {"NOTA ENTRADA", 2000, 1},
+                                                 {"STATUS DO PROCESSO MERIDANO", 7000, 1}};
 
 // The value labels of one module's row: name pattern, left and width.
 const struct {
     const char* padrao;  // "%1" the module number
     int esquerda;
     int largura;
-} VALORES_MODULO[] = {{"LBLFORN_%1", 1800, 735},  {"LBLpFORN_%1", 2520, 1095},  {"LBLREV18_%1", 3600, 735},
-                      {"LBLpREV18_%1", 4320, 1095}, {"LBLREV19_%1", 5400, 735}, {"LBLpREV19_%1", 6120, 1095},
+} VALORES_MODULO[] = {{"LBLFORN_%1", 1800, 735},    {"LBLpFORN_%1", 2520, 1095}, {"LBLREV18_%1", 3600, 735},
+                      {"LBLpREV18_%1", 4320, 1095}, {"LBLREV19_%1", 5400, 735},  {"LBLpREV19_%1", 6120, 1095},
                       {"LBLpMODULO%1", 7200, 1095}};
 
 }  // namespace
 
-SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO() : TelaProcesso(QStringLiteral("SIS_FRMAJUDA_MANUAL_PROCESSO"))
+SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
+    : TelaProcesso(QStringLiteral("SIS_FRMAJUDA_MANUAL_PROCESSO"))
 {
     setWindowTitle(u("MANUAL DO USUARIO DO SISTEMA MERIDANO VERSÃO 18.0"));
     setFixedSize(px(12000), px(9000));
@@ -78,15 +85,18 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::criarControles()
 
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 1200, 11655, 1335, "SELECIONE"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 5400, 315}});
-    tabela<Rotulo>(FRAOPCAO, {{&LBLSELECAO, "LBLSELECAO", 120, 720, 5400, 285},
-                              {&LBLAJUDA, "LBLAJUDA", 5640, 300, 5895, 900}});
+    tabela<Rotulo>(FRAOPCAO,
+                   {{&LBLSELECAO, "LBLSELECAO", 120, 720, 5400, 285}, {&LBLAJUDA, "LBLAJUDA", 5640, 300, 5895, 900}});
     CMBSEL->setEditable(false);
     LBLSELECAO->setBackColor(VERDE_CLARO);
     LBLAJUDA->setBackColor(CIANO_CLARO);
     LBLAJUDA->setWordWrap(true);
     LBLAJUDA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRINT, "LBLPRINT"},
-                   {&LBLPRC_FORMULARIO, "LBLPRC_FORMULARIO"}, {&LBLPSE_FORMULARIO, "LBLPSE_FORMULARIO"}});
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLPRINT, "LBLPRINT"},
+                   {&LBLPRC_FORMULARIO, "LBLPRC_FORMULARIO"},
+                   {&LBLPSE_FORMULARIO, "LBLPSE_FORMULARIO"}});
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11655, 5655);
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11655, 5775);
@@ -121,10 +131,10 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::criarArvore(QWidget* pagina)
     tabela<Botao>(FRAPROCESSOS, {{&BTimprPSE, "BTimprPSE", 7260, 300, 900, 375, "PSE"},
                                  {&BTimprTABPSE, "BTimprTABPSE", 8280, 300, 900, 375, "----"}});
     tabela<Moldura>(FRAPROCESSOS, {{&FRARELATORIO, "FRARELATORIO", 120, 780, 10680, 1380, "RELATORIOS"}});
-    tabela<Combo>(FRARELATORIO, {{&CMBRELATORIO, "CMBRELATORIO", 120, 330, 6000, 315},
-                                 {&CMBRPS, "CMBRPS", 120, 780, 6000, 315}});
-    tabela<Rotulo>(FRARELATORIO, {{&LBLcREL, "LBLcREL", 6240, 360, 900, 285},
-                                  {&LBLIDprint, "LBLIDprint", 6240, 810, 900, 285}});
+    tabela<Combo>(FRARELATORIO,
+                  {{&CMBRELATORIO, "CMBRELATORIO", 120, 330, 6000, 315}, {&CMBRPS, "CMBRPS", 120, 780, 6000, 315}});
+    tabela<Rotulo>(FRARELATORIO,
+                   {{&LBLcREL, "LBLcREL", 6240, 360, 900, 285}, {&LBLIDprint, "LBLIDprint", 6240, 810, 900, 285}});
     tabela<Botao>(FRARELATORIO, {{&BTRELATORIO, "BTRELATORIO", 7260, 300, 1200, 375, "Relatorios"},
                                  {&BTRPS, "BTRPS", 7260, 750, 1200, 375, "RPS"}});
     for (Combo* c : {CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS, CMBRELATORIO, CMBRPS})
@@ -148,8 +158,9 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::criarArvore(QWidget* pagina)
     BTimprTABPSE->setToolTip(u("IMPRIME A TABELA DE PROCESSO"));
 
     // the designed state, in which every opening starts
-    for (QWidget* w : std::initializer_list<QWidget*>{BTimprAST, BTimprTABAST, BTAFSD, BTimprTOP, BTimprTABTOP, BTimprPRC,
-                                                      BTimprTABPRC, BTimprPSE, BTimprTABPSE, LBLLAST, FRARELATORIO})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BTimprAST, BTimprTABAST, BTAFSD, BTimprTOP, BTimprTABTOP, BTimprPRC,
+                                         BTimprTABPRC, BTimprPSE, BTimprTABPSE, LBLLAST, FRARELATORIO})
         w->hide();
 }
 
@@ -157,9 +168,10 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::criarEstatistica(QWidget* pagina)
 {
     TABFORMULARIO = criar<Abas>("TABFORMULARIO", 60, 60, 11400, 5100, pagina);
     TABFORMULARIO->criarAbas({"STATUS", "1-10", "11-20"});
-    tabela<Moldura>(TABFORMULARIO->pagina(0), {{&FRAFORMULARIO_STATUS, "FRAFORMULARIO_STATUS", 60, 60, 11160, 4440, ""}});
+    tabela<Moldura>(TABFORMULARIO->pagina(0),
+                    {{&FRAFORMULARIO_STATUS, "FRAFORMULARIO_STATUS", 60, 60, 11160, 4440, ""}});
     tabela<Moldura>(TABFORMULARIO->pagina(1), {{&FRAFORMULARIO_STATUS110, "FRAFORMULARIO_STATUS110", 60, 60, 11160,
-                                               4440, "NIVEL DE ATUALIZAÇÃO DO MERIDANO 18"}});
+                                                4440, "NIVEL DE ATUALIZAÇÃO DO MERIDANO 18"}});
     tabela<Moldura>(TABFORMULARIO->pagina(2),
                     {{&FRAFORMULARIO_STATUS1120, "FRAFORMULARIO_STATUS1120", 60, 60, 11160, 4440, ""}});
 
@@ -199,11 +211,11 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::criarEstatistica(QWidget* pagina)
     cabecalhos(FRAFORMULARIO_STATUS110, 360, 120, "110");
     cabecalhos(FRAFORMULARIO_STATUS1120, 600, 120, "1120");
     for (Moldura* m : {FRAFORMULARIO_STATUS110, FRAFORMULARIO_STATUS1120})
-        criar<Rotulo>(QStringLiteral("LBLMMODULO_%1").arg(m->objectName()), 7200, m == FRAFORMULARIO_STATUS110 ? 360 : 600,
-                      1095, 240, m)
+        criar<Rotulo>(QStringLiteral("LBLMMODULO_%1").arg(m->objectName()), 7200,
+                      m == FRAFORMULARIO_STATUS110 ? 360 : 600, 1095, 240, m)
             ->setText(u("MODULO %    "));
-    std::array<plataforma::ui::Rotulo*, 19>* colunas[] = {&LBLFORN, &LBLpFORN, &LBLREV18, &LBLpREV18,
-                                                         &LBLREV19, &LBLpREV19, &LBLpMODULO};
+    std::array<plataforma::ui::Rotulo*, 19>* colunas[] = {&LBLFORN,  &LBLpFORN,  &LBLREV18,  &LBLpREV18,
+                                                          &LBLREV19, &LBLpREV19, &LBLpMODULO};
     for (int k = 1; k <= 18; ++k) {
         Moldura* m = k <= 10 ? FRAFORMULARIO_STATUS110 : FRAFORMULARIO_STATUS1120;
         const int topo = k <= 10 ? 600 + 360 * (k - 1) : 840 + 360 * (k - 11);
@@ -273,7 +285,8 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::ligarEventos()
     BTSAIR->Click = [this] { BTSAIR_Click(); };
 }
 
-void SIS_FRMAJUDA_MANUAL_PROCESSO::trap(const char* codigo, const char* procedimento, const std::function<void()>& corpo)
+void SIS_FRMAJUDA_MANUAL_PROCESSO::trap(const char* codigo, const char* procedimento,
+                                        const std::function<void()>& corpo)
 {
     Form::trap(codigo, procedimento, [this, &corpo] {
         try {
@@ -351,7 +364,8 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_OBJETOS()
             CMBSEL->setEnabled(true);
             AJUSTAR_GRIDFLUXO_TRABALHO();
         } else if (emAcao("IDENTIFICAR")) {
-            for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBSEL, TABGERAL, FRADADOS, CMBDOC_AST}) w->show();
+            for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBSEL, TABGERAL, FRADADOS, CMBDOC_AST})
+                w->show();
             TABGERAL->setTabVisible(0, true);
             TABGERAL->setTab(0);
         } else if (emAcao("VERMRD18")) {
@@ -568,8 +582,8 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_MERIDANO18()
 
 EscolhaArvore SIS_FRMAJUDA_MANUAL_PROCESSO::escolha() const
 {
-    return {LBLLAST->text(),  CMBDOC_AST->text(),          LBLTOP->text(), CMBDOC_TOPICO->text(),
-            LBLPRC->text(),   CMBDOC_PROCEDIMENTO->text(), LBLPSE->text(), CMBPROCESSOS->text()};
+    return {LBLLAST->text(), CMBDOC_AST->text(),          LBLTOP->text(), CMBDOC_TOPICO->text(),
+            LBLPRC->text(),  CMBDOC_PROCEDIMENTO->text(), LBLPSE->text(), CMBPROCESSOS->text()};
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::impressoraDoPapel(const char* papel)
@@ -588,38 +602,50 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::imprimir(const char* papel, const std::functi
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprAST_Click()
 {
-    trap("S-0145-00015", "BTimprAST_Click",
-         [this] { imprimir("RELATORIO", [this] { RELATORIO_AST(); }, RELATORIO_IMPRESSO); });
+    trap("S-0145-00015", "BTimprAST_Click", [this] {
+        imprimir(
+            "RELATORIO", [this] { RELATORIO_AST(); }, RELATORIO_IMPRESSO);
+    });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprTOP_Click()
 {
-    trap("S-0145-00018", "BTimprTOP_Click",
-         [this] { imprimir("RELATORIO", [this] { RELATORIO_TOP(); }, RELATORIO_IMPRESSO); });
+    trap("S-0145-00018", "BTimprTOP_Click", [this] {
+        imprimir(
+            "RELATORIO", [this] { RELATORIO_TOP(); }, RELATORIO_IMPRESSO);
+    });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprPRC_Click()
 {
-    trap("S-0145-00016", "BTimprPRC_Click",
-         [this] { imprimir("RELATORIO", [this] { RELATORIO_PRC(); }, RELATORIO_IMPRESSO); });
+    trap("S-0145-00016", "BTimprPRC_Click", [this] {
+        imprimir(
+            "RELATORIO", [this] { RELATORIO_PRC(); }, RELATORIO_IMPRESSO);
+    });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprPSE_Click()
 {
-    trap("S-0145-00017", "BTimprPRC_Click",
-         [this] { imprimir("RELATORIO", [this] { RELATORIO_PSE(); }, RELATORIO_IMPRESSO); });
+    trap("S-0145-00017", "BTimprPRC_Click", [this] {
+        imprimir(
+            "RELATORIO", [this] { RELATORIO_PSE(); }, RELATORIO_IMPRESSO);
+    });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprTABAST_Click()
 {
-    trap("S-0145-00019", "BTimprTABAST_Click",
-         [this] { imprimir("RELATORIO", [this] { RELATORIO_AST_GERAL(); }, RELATORIO_IMPRESSO); });
+    trap("S-0145-00019", "BTimprTABAST_Click", [this] {
+        imprimir(
+            "RELATORIO", [this] { RELATORIO_AST_GERAL(); }, RELATORIO_IMPRESSO);
+    });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTAFSD_Click()
 {
-    trap("S-0145-00019", "BTimprTABAST_Click",
-         [this] { imprimir("RELATORIO", [this] { RELATORIO_CURSOS_AFSD(); }, RELATORIO_IMPRESSO); });
+    trap("S-0145-00019", "BTimprTABAST_Click", [this] {
+        imprimir(
+            "RELATORIO", [this] { RELATORIO_CURSOS_AFSD(); }, RELATORIO_IMPRESSO);
+    });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprTABPRC_Click()
@@ -635,27 +661,35 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprTABPSE_Click()
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTRELATORIO_Click()
 {
-    trap("S-0145-00017", "BTimprPRC_Click",
-         [this] { imprimir("RELATORIO", [this] { RELATORIO_REL_PSE(); }, RELATORIO_IMPRESSO); });
+    trap("S-0145-00017", "BTimprPRC_Click", [this] {
+        imprimir(
+            "RELATORIO", [this] { RELATORIO_REL_PSE(); }, RELATORIO_IMPRESSO);
+    });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTRPS_Click()
 {
-    trap("S-0145-00017", "BTimprPRC_Click",
-         [this] { imprimir("RELATORIO", [this] { RELATORIO_RPS(); }, RELATORIO_IMPRESSO); });
+    trap("S-0145-00017", "BTimprPRC_Click", [this] {
+        imprimir(
+            "RELATORIO", [this] { RELATORIO_RPS(); }, RELATORIO_IMPRESSO);
+    });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTETIQUETA_Click()
 {
     // either option prints the same single label
-    trap("S-0145-00019", "BTimprTABAST_Click",
-         [this] { imprimir("ETIQUETA", [this] { IMPRIMIR_ETIQUETA_PASTA(); }, ETIQUETA_IMPRESSA); });
+    trap("S-0145-00019", "BTimprTABAST_Click", [this] {
+        imprimir(
+            "ETIQUETA", [this] { IMPRIMIR_ETIQUETA_PASTA(); }, ETIQUETA_IMPRESSA);
+    });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::BTETQASF_Click()
 {
-    trap("S-0145-00019", "BTimprTABAST_Click",
-         [this] { imprimir("ETIQUETA", [this] { IMPRIMIR_ETIQUETA_ASF(); }, ETIQUETA_IMPRESSA); });
+    trap("S-0145-00019", "BTimprTABAST_Click", [this] {
+        imprimir(
+            "ETIQUETA", [this] { IMPRIMIR_ETIQUETA_ASF(); }, ETIQUETA_IMPRESSA);
+    });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_AST()

@@ -45,14 +45,15 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : TelaProcesso(QStringLiteral("SIS_FRMC
     criar<QFrame>("Line1", 0, 1110, 12000, 30)->setFrameShape(QFrame::HLine);
 
     // the entry and subtotal panels, and the result panel laid over both
-    tabela<Moldura>(this, {{&FRA1, "FRA1", 120, 1200, 7935, 1455}, {&FRASUBTOTAL, "FRASUBTOTAL", 8160, 1200, 3615, 1455},
+    tabela<Moldura>(this, {{&FRA1, "FRA1", 120, 1200, 7935, 1455},
+                           {&FRASUBTOTAL, "FRASUBTOTAL", 8160, 1200, 3615, 1455},
                            {&FRATOTAL, "FRATOTAL", 120, 1200, 11655, 1455, "TOTAL"}});
     tabela<Rotulo>(FRA1, {{&LBLT, "LBLT", 120, 240, 7695, 1095}});
     tabela<Rotulo>(FRASUBTOTAL, {{&LBLOPERACAO, "LBLOPERACAO", 120, 150, 3375, 255},
                                  {&LBLMSUB, "LBLMSUB", 120, 420, 3375, 255, "SUBTOTAL"},
                                  {&LBLSUBTOTAL, "LBLSUBTOTAL", 120, 690, 3375, 690}});
-    tabela<Rotulo>(FRATOTAL, {{&LBLT1, "LBLT1", 120, 240, 3600, 1140, "TOTAL"},
-                              {&LBLTOTAL, "LBLTOTAL", 3840, 240, 7695, 1140}});
+    tabela<Rotulo>(FRATOTAL,
+                   {{&LBLT1, "LBLT1", 120, 240, 3600, 1140, "TOTAL"}, {&LBLTOTAL, "LBLTOTAL", 3840, 240, 7695, 1140}});
     for (Rotulo* r : {LBLT, LBLOPERACAO, LBLMSUB, LBLSUBTOTAL, LBLT1, LBLTOTAL}) {
         r->setFrameShape(QFrame::Box);
         r->setBackColor(rgb(255, 255, 255));
@@ -76,9 +77,12 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : TelaProcesso(QStringLiteral("SIS_FRMC
 
     // the function column and the keypad
     int topo = 2760;
-    for (auto [membro, nome, legenda] :
-         {std::tuple{&BTVOZ, "BTVOZ", "VOZ"}, {&BTSOM, "BTSOM", "SOM"}, {&BTMUDAR, "BTMUDAR", "+/_"},
-          {&BTPORCENTAGEM, "BTPORCENTAGEM", "%"}, {&BTLIMPA, "BTLIMPA", "LIMPA"}, {&BTCE, "BTCE", "CE"}}) {
+    for (auto [membro, nome, legenda] : {std::tuple{&BTVOZ, "BTVOZ", "VOZ"},
+                                         {&BTSOM, "BTSOM", "SOM"},
+                                         {&BTMUDAR, "BTMUDAR", "+/_"},
+                                         {&BTPORCENTAGEM, "BTPORCENTAGEM", "%"},
+                                         {&BTLIMPA, "BTLIMPA", "LIMPA"},
+                                         {&BTCE, "BTCE", "CE"}}) {
         *membro = criar<Botao>(QString::fromLatin1(nome), 120, topo, 1455, 855);
         (*membro)->setText(QString::fromLatin1(legenda));
         topo += 960;
@@ -117,8 +121,11 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : TelaProcesso(QStringLiteral("SIS_FRMC
     LSTBOX1 = criar<Lista>("LSTBOX1", 8640, 2760, 3135, 5610);
     LSTBOX1->setFont(negrito("MS Sans Serif", 24));
 
-    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"},
-                   {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}});
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLPSE, "LBLPSE"}});
 
     // the digits: "BT0_Click " keeps its blank; 1 to 7 in digit order, 8 and 9 after the totals
     const char* const codigos[] = {"S-0097-00009", "S-0097-00010", "S-0097-00011", "S-0097-00012", "S-0097-00013",
@@ -155,15 +162,36 @@ void SIS_FRMCALCULADORA::Form_KeyPress(int& KeyAscii)
     Botao* botao = nullptr;
     if (KeyAscii >= '0' && KeyAscii <= '9') botao = BT[KeyAscii - '0'];
     switch (KeyAscii) {
-    case '.': case ',': botao = BTPONTO; break;
-    case '+': botao = BTSOMAR; break;
-    case '-': botao = BTSUBTRAIR; break;
-    case '*': case 'x': case 'X': botao = BTMULTIPLICAR; break;
-    case '/': botao = BTDIVIDIR; break;
-    case '%': botao = BTPORCENTAGEM; break;
-    case '=': case 13: botao = BTIGUAL; break;
-    case 27: botao = BTLIMPA; break;
-    default: break;
+        case '.':
+        case ',':
+            botao = BTPONTO;
+            break;
+        case '+':
+            botao = BTSOMAR;
+            break;
+        case '-':
+            botao = BTSUBTRAIR;
+            break;
+        case '*':
+        case 'x':
+        case 'X':
+            botao = BTMULTIPLICAR;
+            break;
+        case '/':
+            botao = BTDIVIDIR;
+            break;
+        case '%':
+            botao = BTPORCENTAGEM;
+            break;
+        case '=':
+        case 13:
+            botao = BTIGUAL;
+            break;
+        case 27:
+            botao = BTLIMPA;
+            break;
+        default:
+            break;
     }
     if (!botao) return;
     KeyAscii = 0;

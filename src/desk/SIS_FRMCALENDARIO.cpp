@@ -19,10 +19,10 @@ namespace desk {
 
 namespace {
 
-constexpr long long NAVY = 0x800000;            // (0, 0, 128)
-constexpr long long MARROM = 0x000080;          // (128, 0, 0)
-constexpr long long LARANJA = 64 * 256 + 192;   // (192, 64, 0)
-constexpr long long AZUL = 0xC00000;            // (0, 0, 192)
+constexpr long long NAVY = 0x800000;                              // (0, 0, 128)
+constexpr long long MARROM = 0x000080;                            // (128, 0, 0)
+constexpr long long LARANJA = 64 * 256 + 192;                     // (192, 64, 0)
+constexpr long long AZUL = 0xC00000;                              // (0, 0, 192)
 constexpr long long VERDE_CLARO = 128 + 256 * 255 + 65536 * 128;  // (128, 255, 128)
 constexpr long long CIANO = 255 * 256 + 255 * 65536;              // (0, 255, 255)
 
@@ -33,8 +33,9 @@ struct Coluna {
     long long corCabecalho;
     long long corCelulas;  // 0: the default text colour
 };
-const Coluna COLUNAS[] = {{"FRASEGUNDA", "SE", NAVY, 0}, {"Frame2", "TE", NAVY, 0}, {"Frame3", "QT", NAVY, 0},
-                          {"Frame4", "QI", NAVY, 0},     {"Frame5", "SX", NAVY, 0}, {"Frame6", "SB", MARROM, MARROM},
+const Coluna COLUNAS[] = {{"FRASEGUNDA", "SE", NAVY, 0},     {"Frame2", "TE", NAVY, 0},
+                          {"Frame3", "QT", NAVY, 0},         {"Frame4", "QI", NAVY, 0},
+                          {"Frame5", "SX", NAVY, 0},         {"Frame6", "SB", MARROM, MARROM},
                           {"Frame7", "DO", LARANJA, LARANJA}};
 
 // A header, day cell or date tile: bold 24 points, single border, centred.
@@ -59,8 +60,8 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : TelaProcesso(QStringLiteral("SIS_FRMCAL
     regua->setFrameShape(QFrame::HLine);
 
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 1200, 10215, 1335, "SELECIONE"}});
-    tabela<Rotulo>(FRAOPCAO, {{&LBLSELECAO, "LBLSELECAO", 120, 240, 4215, 285},
-                              {&LBLAJUDA, "LBLAJUDA", 4440, 240, 5655, 1005}});
+    tabela<Rotulo>(FRAOPCAO,
+                   {{&LBLSELECAO, "LBLSELECAO", 120, 240, 4215, 285}, {&LBLAJUDA, "LBLAJUDA", 4440, 240, 5655, 1005}});
     LBLSELECAO->setBackColor(VERDE_CLARO);
     LBLSELECAO->setFontBold(true);
     LBLSELECAO->setAlignment(Qt::AlignCenter);
@@ -70,8 +71,12 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : TelaProcesso(QStringLiteral("SIS_FRMCAL
                              {&CMBMES, "CMBMES", 120, 930, 1575, 315},
                              {&CMBANO, "CMBANO", 1800, 930, 855, 315}});
     for (Combo* c : {CMBSEL, CMBMES, CMBANO}) c->setEditable(false);
-    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"}, {&LBLPRC, "LBLPRC"}, {&LBLCFS, "LBLCFS"},
-                       {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLVCOD_MS, "LBLVCOD_MS"}});
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLVCOD_MS, "LBLVCOD_MS"}});
 
     // the week grid
     tabela<Moldura>(this, {{&FRADADOS, "FRADADOS", 120, 2640, 10215, 5775}});
@@ -97,7 +102,8 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : TelaProcesso(QStringLiteral("SIS_FRMCAL
 
     // today's date
     tabela<Moldura>(this, {{&FRADATA, "FRADATA", 10440, 1200, 1335, 7215, "DATA ATUAL"}});
-    const char* const nomes[] = {"LBLDIA0", "LBLDIA1", "LBLMES0", "LBLMES1", "LBLANO0", "LBLANO1", "LBLANO2", "LBLANO3"};
+    const char* const nomes[] = {"LBLDIA0", "LBLDIA1", "LBLMES0", "LBLMES1",
+                                 "LBLANO0", "LBLANO1", "LBLANO2", "LBLANO3"};
     int topo = 240, t = 0;
     for (auto [grupo, quantos] : {std::pair{"DIA", 2}, {"MES", 2}, {"ANO", 4}}) {
         Rotulo* r = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(grupo), 120, topo, 1095, 615, FRADATA);
@@ -166,7 +172,8 @@ void SIS_FRMCALENDARIO::CARREGAR_COMBO()
             CMBANO->AddItem(a);
         // the lists start on the month the grid shows
         if (mes_ >= 1 && mes_ <= 12) CMBMES->setListIndex(mes_ - 1);
-        const int ano = static_cast<int>(ANOS_CALENDARIO(hoje.isValid() ? hoje.year() : QDate::currentDate().year()).indexOf(ano_));
+        const int ano =
+            static_cast<int>(ANOS_CALENDARIO(hoje.isValid() ? hoje.year() : QDate::currentDate().year()).indexOf(ano_));
         if (ano >= 0) CMBANO->setListIndex(ano);
         CMBMES->show();
         CMBANO->show();
@@ -190,7 +197,8 @@ void SIS_FRMCALENDARIO::MOSTRAR_OBJETOS()
 {
     trap("S-0098-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBMES, CMBANO, LBLANO, LBLMES, FRADADOS}) w->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBMES, CMBANO, LBLANO, LBLMES, FRADADOS})
+            w->hide();
         MOSTRAR_DATAATUAL();
         if (emAcao("INICIAR")) {
             FRAOPCAO->show();

@@ -44,8 +44,8 @@ public:
     std::array<plataforma::ui::Rotulo*, 8> tiles{};
 
 private:
-    int mes_ = 0;       // the month picked, 1 to 12 (0: none)
-    QString ano_;       // the year picked
+    int mes_ = 0;  // the month picked, 1 to 12 (0: none)
+    QString ano_;  // the year picked
 };
 
 }  // namespace desk

@@ -80,13 +80,13 @@ void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO()
 void SIS_FRMCORREIO::LIMPAR_CAMPOS()
 {
     trap("S-0111-00003", "LIMPAR_CAMPOS", [this] {
-        for (CaixaTexto* c : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMail, TXTENDERECO, TXTNUMERO, TXTREDACAO,
-                              TXTASSUNTOPRI})
+        for (CaixaTexto* c : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMail, TXTENDERECO, TXTNUMERO,
+                              TXTREDACAO, TXTASSUNTOPRI})
             c->clear();
         TXTASSUNTO->clear();
         for (Combo* c : {CMBCIDADE, CMBDESTINATARIO, CMBOPCAO, CMBSEL}) c->setTextValue(QString());
-        for (Rotulo* r : {LBLAJUDA, LBLCUS, LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLUF, LBLNR_MSG,
-                          LBLPOSICAO_MSG})
+        for (Rotulo* r :
+             {LBLAJUDA, LBLCUS, LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLUF, LBLNR_MSG, LBLPOSICAO_MSG})
             r->clear();
         for (MascaraEdicao* m : {MSKCEP, MSKTEL, MSKFAX, MSKCEL}) esvaziarMascara(m);
     });
@@ -110,8 +110,8 @@ void SIS_FRMCORREIO::CARREGAR_COMBO()
             services::CARREGAR_COMBO_TABELA(*CMBSTATUS_MSG, "sis_correio_statusmsg", "STATUS_MSG");
             CMBSTATUS_MSG->setTextValue(QStringLiteral("1-NORMAL"));
             CMBSTATUS_MSG_Click();
-            services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_REMETENTE, "sis_correio_idremetente", "TIPO_REMETENTE", "SEL",
-                                                  "S");
+            services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_REMETENTE, "sis_correio_idremetente", "TIPO_REMETENTE",
+                                                  "SEL", "S");
         }
     });
 }
@@ -175,10 +175,8 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
             TABGERAL->setTab(3);
             if (a == QLatin1String("SELECIONANDO RAZAO")) {
                 // a new party for the message being written: what was chosen stays in view
-                if (LBLDESTINATARIO->text().isEmpty())
-                    FRAUSUARIO->show();
-                else
-                    mostrarAba(TABGERAL, 3, {FRAUSUARIO_SEL, FRAANOTAR_MSG});
+                if (LBLDESTINATARIO->text().isEmpty()) FRAUSUARIO->show();
+                else mostrarAba(TABGERAL, 3, {FRAUSUARIO_SEL, FRAANOTAR_MSG});
                 mostrarAba(TABGERAL, 2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
                 mostrarAba(TABGERAL, 1, {FRARAZAOSOCIAL, FRAOPCSTRAZAO});
                 TABGERAL->setTab(1);
@@ -200,12 +198,11 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
 
 void SIS_FRMCORREIO::CMBSEL_Click()
 {
-    trap("S-0111-00009", "CMBSEL_Click",
-         [this] {
-             escolherProcesso({{PSE_ANOTAR_MENSAGEM, "ANOTAR"},
-                               {PSE_CONSULTAR_MENSAGENS, "CONSULTAR"},
-                               {PSE_REPARAR_CORREIO, "REPARAR"}});
-         });
+    trap("S-0111-00009", "CMBSEL_Click", [this] {
+        escolherProcesso({{PSE_ANOTAR_MENSAGEM, "ANOTAR"},
+                          {PSE_CONSULTAR_MENSAGENS, "CONSULTAR"},
+                          {PSE_REPARAR_CORREIO, "REPARAR"}});
+    });
 }
 
 void SIS_FRMCORREIO::CMBOPCAO_Click()
@@ -236,7 +233,8 @@ void SIS_FRMCORREIO::CMBDESTINATARIO_Click()
 {
     trap("S-0111-00020", "CmbDestinatario_Click", [this] {
         if (CMBDESTINATARIO->text().isEmpty()) return;
-        LBLCUS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBDESTINATARIO, "SIS_SRS_USUARIO", "NOME", "CUS")));
+        LBLCUS->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBDESTINATARIO, "SIS_SRS_USUARIO", "NOME", "CUS")));
         LBLIDtRS->setText(QStringLiteral("90"));
         LBLDESTINATARIO->setText(CMBDESTINATARIO->text());
         FRAUSUARIO_SEL->show();
@@ -348,7 +346,8 @@ void SIS_FRMCORREIO::BTEXCLUIR_Click()
             LBLPROCESSO->setText(QStringLiteral("EXCLUIR"));
             // a deletion moves no status, whatever an earlier action left in LBLSPS_NEW
             trap("S-0111-00027", "GRAVAR_SIS_CORREIO ", [this] {
-                if (!LBLNR_MSG->text().isEmpty()) ATUALIZAR_SIS_CORREIO(LBLNR_MSG->text().toLongLong(), std::nullopt, true);
+                if (!LBLNR_MSG->text().isEmpty())
+                    ATUALIZAR_SIS_CORREIO(LBLNR_MSG->text().toLongLong(), std::nullopt, true);
             });
         }
         LBLNR_MSG->clear();

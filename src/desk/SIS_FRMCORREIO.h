@@ -81,8 +81,8 @@ public:
                            *LBLcUS_Dest = nullptr, *LBLNOME_EMITENTE = nullptr, *LBLFCEMISSAO_CORREIO = nullptr,
                            *LBLNOME_DEST = nullptr;  // the recipient's name; LBLcUS_Dest (hidden) its code
     // 1: the party search and the party picked
-    plataforma::ui::Moldura *FRARAZAOSOCIAL = nullptr, *FRAOPCSTRAZAO = nullptr, *FRAGRID = nullptr,
-                            *FRADOC = nullptr, *FRATELEFONE = nullptr;
+    plataforma::ui::Moldura *FRARAZAOSOCIAL = nullptr, *FRAOPCSTRAZAO = nullptr, *FRAGRID = nullptr, *FRADOC = nullptr,
+                            *FRATELEFONE = nullptr;
     plataforma::ui::Combo *CMBTIPORAZAO = nullptr, *CMBDOC = nullptr, *CMBFONE = nullptr;
     plataforma::ui::Opcao *OPTPESQ_NOME = nullptr, *OPTPESQ_DOCUMENTO = nullptr, *OPTPESQFONE = nullptr,
                           *OPTQQPARTE = nullptr, *OPTCOMECA = nullptr, *OPTFIM = nullptr;
@@ -108,8 +108,8 @@ public:
     // 4: the new contact
     plataforma::ui::Moldura* FRACONTATO = nullptr;
     plataforma::ui::CaixaTexto *TXTCONTATO = nullptr, *TXTENDERECO = nullptr, *TXTNUMERO = nullptr,
-                               *TXTCOMPLEMENTO = nullptr, *TXTBAIRRO = nullptr, *TXTDDD = nullptr,
-                               *TXTEMail = nullptr, *TXTREDACAO = nullptr;
+                               *TXTCOMPLEMENTO = nullptr, *TXTBAIRRO = nullptr, *TXTDDD = nullptr, *TXTEMail = nullptr,
+                               *TXTREDACAO = nullptr;
     plataforma::ui::Combo* CMBCIDADE = nullptr;
     plataforma::ui::Rotulo* LBLUF = nullptr;
     plataforma::ui::MascaraEdicao *MSKCEP = nullptr, *MSKTEL = nullptr, *MSKFAX = nullptr, *MSKCEL = nullptr;

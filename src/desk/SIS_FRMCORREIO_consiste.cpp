@@ -65,7 +65,8 @@ void SIS_FRMCORREIO::CONSISTE()
             if (CMBTIPORAZAO->text().isEmpty())
                 return recusar(QStringLiteral("FAVOR INFORMAR O TIPO DA RAZAO SOCIAL"), OK_SOMENTE, {}, CMBTIPORAZAO);
             if (LBLCRS->text().isEmpty())
-                return recusar(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), OK_SOMENTE, {}, TXTPESQUISA);
+                return recusar(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), OK_SOMENTE, {},
+                               TXTPESQUISA);
         } else if (tipo == QLatin1String("NOVO CONTATO")) {
             if (TXTCONTATO->text().isEmpty())
                 return recusar(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), OK_SOMENTE, {}, TXTCONTATO);

@@ -44,8 +44,8 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO()
         GRIDCORREIO->setRow(0);
         GRIDCORREIO->setCol(0);
         const services::grade::Coluna colunas[] = {
-            {"STATUS", 1200, 4}, {"EMITENTE", 5000, 1}, {"DATA EMISSÃO", 1500, 4}, {"HORA", 1300, 4},
-            {"ASSUNTO", 10000, 1}, {"SITUACÃO", 2500, 1}, {"REDATOR", 2500, 1}, {"MSG", 1500, 1}};
+            {"STATUS", 1200, 4},   {"EMITENTE", 5000, 1}, {"DATA EMISSÃO", 1500, 4}, {"HORA", 1300, 4},
+            {"ASSUNTO", 10000, 1}, {"SITUACÃO", 2500, 1}, {"REDATOR", 2500, 1},      {"MSG", 1500, 1}};
         services::grade::disporColunas(*GRIDCORREIO, colunas, false);
         GRIDCORREIO->setCol(0);
         GRIDCORREIO->show();
@@ -57,8 +57,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
     trap("S-0111-00025", "CARREGAR_GRIDCORREIO", [this] {
         if (GRIDCORREIO->Rows() > 1) AJUSTAR_GRIDCORREIO();
         const QString visao = CMBOPCAO->text();
-        const auto linhas =
-            CARREGAR_CAIXA_CORREIO({core::SESSAO().CUS, LBLNR_MSG->text(), visao, CMBORDENAR->text()});
+        const auto linhas = CARREGAR_CAIXA_CORREIO({core::SESSAO().CUS, LBLNR_MSG->text(), visao, CMBORDENAR->text()});
         if (linhas.empty()) {
             // the count says what the grid holds now
             LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> 0 Items"));
@@ -71,7 +70,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
         for (size_t i = 0; i < linhas.size(); ++i) {
             const LinhaCorreio& l = linhas[i];
             const int r = static_cast<int>(i) + 1;
-            const QString celulas[] = {l.STATUS_MSG, l.NOME_EMITENTE, l.DT_EM, l.HR_EM,
+            const QString celulas[] = {l.STATUS_MSG, l.NOME_EMITENTE, l.DT_EM,        l.HR_EM,
                                        l.ASSUNTO,    l.SITUACAO,      l.NOME_REDATOR, l.NR_MSG};
             for (int c = 0; c < 8; ++c) GRIDCORREIO->setTextMatrix(r, c, celulas[c]);
         }

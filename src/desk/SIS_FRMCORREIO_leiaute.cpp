@@ -48,11 +48,21 @@ void SIS_FRMCORREIO::criarControles()
 
     // the recipient's code stays beside the name shown
     ocultos(this, {{&LBLcUS_Dest, "LBLcUS_Dest"}});
-    ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"},
-                   {&LBLSELECAO, "LBLSELECAO"},       {&LBLPRC, "LBLPRC"},           {&LBLPSE, "LBLPSE"},
-                   {&LBLOUTROFORN, "LBLOUTROFORN"},   {&LBLSPS_NEW, "LBLSPS_NEW"},   {&LBLIDtRS, "LBLIDtRS"},
-                   {&LBLIDtREMT, "LBLIDtREMT"},       {&LBLIDcep, "LBLIDcep"},       {&LBLCRS, "LBLCRS"},
-                   {&LBLTIPOCONSULTA, "LBLTIPOCONSULTA"}, {&LBLCLASSE, "LBLCLASSE"}, {&LBLSPS_MSG, "LBLSPS_MSG"}});
+    ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLOUTROFORN, "LBLOUTROFORN"},
+                   {&LBLSPS_NEW, "LBLSPS_NEW"},
+                   {&LBLIDtRS, "LBLIDtRS"},
+                   {&LBLIDtREMT, "LBLIDtREMT"},
+                   {&LBLIDcep, "LBLIDcep"},
+                   {&LBLCRS, "LBLCRS"},
+                   {&LBLTIPOCONSULTA, "LBLTIPOCONSULTA"},
+                   {&LBLCLASSE, "LBLCLASSE"},
+                   {&LBLSPS_MSG, "LBLSPS_MSG"}});
 
     criarAbas();
 
@@ -65,8 +75,8 @@ void SIS_FRMCORREIO::criarControles()
                          {&BTAJUDA, "BTAJUDA", 9960, 8160, 900, 480, "Ajuda"},
                          {&BtSair, "BtSair", 10940, 8160, 940, 480, "&Sair"}});
 
-    for (Combo* lista : {CMBSEL, CMBOPCAO, CMBORDENAR, CMBMSGPRONTA, CMBSTATUS_MSG, CMBTIPO_REMETENTE, CMBTIPORAZAO,
-                         CMBDOC, CMBFONE})
+    for (Combo* lista :
+         {CMBSEL, CMBOPCAO, CMBORDENAR, CMBMSGPRONTA, CMBSTATUS_MSG, CMBTIPO_REMETENTE, CMBTIPORAZAO, CMBDOC, CMBFONE})
         lista->setEditable(false);
     // stored texts: no more than their columns hold
     for (CaixaTexto* caixa : {TXTASSUNTOPRI, TXTCONTATO, TXTENDERECO, TXTNUMERO, TXTCOMPLEMENTO, TXTBAIRRO, TXTDDD,
@@ -150,7 +160,8 @@ void SIS_FRMCORREIO::criarAbas()
     OPTQQPARTE->setValue(true);
     tabela<Combo>(FRADOC, {{&CMBDOC, "CMBDOC", 120, 300, 1200, 315}});
     tabela<Rotulo>(FRADOC, {{&LBLMDOC, "LBLMDOC", 1440, 330, 4800, 285, "INFORME O DOCUMENTO"}});
-    tabela<MascaraEdicao>(FRADOC, {{&MSKCNPJ, "MSKCNPJ", 120, 780, 2400, 315}, {&MSKCPF, "MSKCPF", 120, 780, 2400, 315}});
+    tabela<MascaraEdicao>(FRADOC,
+                          {{&MSKCNPJ, "MSKCNPJ", 120, 780, 2400, 315}, {&MSKCPF, "MSKCPF", 120, 780, 2400, 315}});
     tabela<CaixaTexto>(FRADOC, {{&TXTDOC, "TXTDOC", 120, 780, 2400, 315}});
     MSKCNPJ->setMaskValue(QStringLiteral("##.###.###/####-##"));
     MSKCPF->setMaskValue(QStringLiteral("###.###.###-##"));

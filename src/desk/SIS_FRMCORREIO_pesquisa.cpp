@@ -74,8 +74,8 @@ void SIS_FRMCORREIO::MSKCEP_KeyPress(int& KeyAscii)
         G_CONTEXTO = QStringLiteral("CORREIO");
         G_CEP = MSKCEP->text();
         // the shared lookup; an unknown or empty code keeps the address as typed
-        if (const auto e = services::BUSCAR_ENDERECO_CEP(MSKCEP->text() == MSKCEP->textoVazio() ? QString()
-                                                                                                : MSKCEP->text())) {
+        if (const auto e =
+                services::BUSCAR_ENDERECO_CEP(MSKCEP->text() == MSKCEP->textoVazio() ? QString() : MSKCEP->text())) {
             TXTENDERECO->setText(e->ENDERECO);
             TXTBAIRRO->setText(e->BAIRRO);
             CMBCIDADE->setTextValue(e->CIDADE);
@@ -107,7 +107,8 @@ void SIS_FRMCORREIO::CMBTIPORAZAO_Click()
 {
     trap("P029049", "CMBTIPORAZAO_Click", [this] {
         if (CMBTIPORAZAO->text().isEmpty()) return;
-        LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
+        LBLIDtRS->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
     });
 }
 
@@ -197,8 +198,9 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDSELRAZAO()
         GRIDRAZAO->setRow(0);
         GRIDRAZAO->setCol(0);
         const services::grade::Coluna colunas[] = {
-            {"CODIGO", 900, 4}, {"RAZÃO SOCIAL", 6000, 1}, {"TIPO RAZÃO", 1600, 4}, {"TELEFONE", 1100, 4},
-            {"CONTATO PRINCIPAL", 2500, 1}, {"CIDADE-BAIRRO", 4000, 1}, {"ESTADO/UF", 2100, 1}, {"DOCUMENTO", 4000, 1}};
+            {"CODIGO", 900, 4},     {"RAZÃO SOCIAL", 6000, 1},      {"TIPO RAZÃO", 1600, 4},
+            {"TELEFONE", 1100, 4},  {"CONTATO PRINCIPAL", 2500, 1}, {"CIDADE-BAIRRO", 4000, 1},
+            {"ESTADO/UF", 2100, 1}, {"DOCUMENTO", 4000, 1}};
         services::grade::disporColunas(*GRIDRAZAO, colunas, false);
         GRIDRAZAO->setCol(0);
     });
@@ -260,8 +262,7 @@ void SIS_FRMCORREIO::CONSISTE_CADASTRO()
         const QString fim = QStringLiteral(" OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO CADASTRO");
         if (tipo.isEmpty()) return falha(QStringLiteral("NÃO FOI SELECIONADO O TIPO DE CONSULTA"), nullptr);
         if (tipo == QLatin1String("TELEFONE")) {
-            if (MSKFONE->text() == MSKFONE->textoVazio())
-                falha("FAVOR INFORMAR O NUMERO DO TELEFONE" + fim, MSKFONE);
+            if (MSKFONE->text() == MSKFONE->textoVazio()) falha("FAVOR INFORMAR O NUMERO DO TELEFONE" + fim, MSKFONE);
             return;
         }
         const QString k = CMBDOC->text();
@@ -271,10 +272,8 @@ void SIS_FRMCORREIO::CONSISTE_CADASTRO()
             if (MSKCNPJ->text() == MSKCNPJ->textoVazio()) falha("FAVOR INFORMAR O NUMERO DO CNPJ" + fim, MSKCNPJ);
         } else if (TXTDOC->text().isEmpty()) {
             TXTDOC->clear();
-            if (k == QLatin1String("RG"))
-                falha("FAVOR INFORMAR O NUMERO DO RG" + fim, TXTDOC);
-            else if (k == QLatin1String("IE"))
-                falha("FAVOR INFORMAR O NUMERO DA IE" + fim, TXTDOC);
+            if (k == QLatin1String("RG")) falha("FAVOR INFORMAR O NUMERO DO RG" + fim, TXTDOC);
+            else if (k == QLatin1String("IE")) falha("FAVOR INFORMAR O NUMERO DA IE" + fim, TXTDOC);
             else {
                 SetFocus(TXTDOC);
                 G_VER = QStringLiteral("VER");
@@ -323,10 +322,8 @@ void SIS_FRMCORREIO::TXTPESQUISA_Change()
 void SIS_FRMCORREIO::LBLMNOMECLIENTE_Click()
 {
     trap("P029064", "LBLMNOMECLIENTE_Click", [this] {
-        if (FRAGRID->title() == u(MODO_ENTER))
-            FRAGRID->setTitle(u(MODO_DIGITACAO));
-        else if (FRAGRID->title() == u(MODO_DIGITACAO))
-            FRAGRID->setTitle(u(MODO_ENTER));
+        if (FRAGRID->title() == u(MODO_ENTER)) FRAGRID->setTitle(u(MODO_DIGITACAO));
+        else if (FRAGRID->title() == u(MODO_DIGITACAO)) FRAGRID->setTitle(u(MODO_ENTER));
     });
 }
 
@@ -409,9 +406,9 @@ void SIS_FRMCORREIO::MOSTRAR_RAZAO()
                 }
             }
         }
-        for (QWidget* w : {static_cast<QWidget*>(GRIDRAZAO), static_cast<QWidget*>(FRADOC),
-                           static_cast<QWidget*>(FRAGRID), static_cast<QWidget*>(FRATELEFONE),
-                           static_cast<QWidget*>(FRAOPCSTRAZAO)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(GRIDRAZAO), static_cast<QWidget*>(FRADOC), static_cast<QWidget*>(FRAGRID),
+              static_cast<QWidget*>(FRATELEFONE), static_cast<QWidget*>(FRAOPCSTRAZAO)})
             w->hide();
     });
 }

@@ -35,8 +35,8 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() : TelaProcesso(QStringLiteral("SIS_FRMDIARIO"))
     regua->setFrameShape(QFrame::HLine);
 
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 1200, 11655, 1335, "SELECIONE"}});
-    tabela<Rotulo>(FRAOPCAO, {{&LBLSELECAO, "LBLSELECAO", 120, 240, 4695, 285},
-                              {&LBLAJUDA, "LBLAJUDA", 4920, 240, 6615, 1005}});
+    tabela<Rotulo>(FRAOPCAO,
+                   {{&LBLSELECAO, "LBLSELECAO", 120, 240, 4695, 285}, {&LBLAJUDA, "LBLAJUDA", 4920, 240, 6615, 1005}});
     LBLSELECAO->setBackColor(VERDE_CLARO);
     LBLSELECAO->setFontBold(true);
     LBLSELECAO->setAlignment(Qt::AlignCenter);
@@ -45,15 +45,21 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() : TelaProcesso(QStringLiteral("SIS_FRMDIARIO"))
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 555, 4695, 315}, {&CMBOPCAO, "CMBOPCAO", 120, 930, 2295, 315}});
     CMBSEL->setEditable(false);
     CMBOPCAO->setEditable(false);
-    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"}, {&LBLPRC, "LBLPRC"}, {&LBLCFS, "LBLCFS"},
-                       {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLVCOD_MS, "LBLVCOD_MS"}, {&LBLCODVDA, "LBLCODVDA"}});
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLVCOD_MS, "LBLVCOD_MS"},
+                       {&LBLCODVDA, "LBLCODVDA"}});
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11655, 4695);
     // laid over the grid in the design and never shown: its pages hold nothing that is read
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11655, 4695);
     TABGERAL->criarAbas({"Agenda", "Cmpromisso", "Detalhe"});
     GRIDAGENDA = criar<Grade>("GRIDAGENDA", 60, 60, 11400, 4080, TABGERAL->pagina(0));
-    criar<Moldura>("FRAANOTAR", 60, 60, 11400, 4080, TABGERAL->pagina(1))->setTitle(QStringLiteral("ANOTAR COMPROMISSO "));
+    criar<Moldura>("FRAANOTAR", 60, 60, 11400, 4080, TABGERAL->pagina(1))
+        ->setTitle(QStringLiteral("ANOTAR COMPROMISSO "));
     criar<Moldura>("FRADETALHE", 60, 60, 11400, 4080, TABGERAL->pagina(2));
     TABGERAL->hide();
 
@@ -91,7 +97,8 @@ void SIS_FRMDIARIO::MOSTRAR_BOTOES()
 {
     trap("S-0220-00005", "MOSTRAR_BOTOES ", [this] {
         BTAJUDA->show();
-        for (Botao* b : {BtAlterar, BTANOTAR, BTARQUIVAR, BTCANCELAR, BTENVIAR, BtExcluir, BtImp, BTLER, BTSAIR}) b->hide();
+        for (Botao* b : {BtAlterar, BTANOTAR, BTARQUIVAR, BTCANCELAR, BTENVIAR, BtExcluir, BtImp, BTLER, BTSAIR})
+            b->hide();
         if (emAcao("INICIAR")) BTSAIR->show();
     });
 }

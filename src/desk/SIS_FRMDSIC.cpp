@@ -62,7 +62,8 @@ void SIS_FRMDSIC::LIMPAR_CAMPOS()
         for (CaixaTexto* c : {TXTASSUNTO, TXTCODIGOERRO, TXTNUMERO, TXTPOSICAO_DSIC, TXTTITULO}) c->clear();
         TXTDETALHE_ASSUNTO->clear();
         TXTDETALHE_DSIC->clear();
-        for (Combo* c : {CMBFORMULARIO, CMBDOC_AST, CMBDOC_PROCEDIMENTO, CMBDOC_TOPICO, CMBPROCESSOS, CMBMODULOMERIDANO})
+        for (Combo* c :
+             {CMBFORMULARIO, CMBDOC_AST, CMBDOC_PROCEDIMENTO, CMBDOC_TOPICO, CMBPROCESSOS, CMBMODULOMERIDANO})
             c->setTextValue(QString());
         // a new request starts from nothing an earlier one left: no process status, the first
         // priority, no status to guard
@@ -79,7 +80,8 @@ void SIS_FRMDSIC::CARREGAR_COMBO()
     trap("S-0479-00004", "CARREGAR_COMBO", [this] {
         if (emAcao("PESQUISAR")) {
             CMBORDENAR->Clear();
-            for (const char* o : {"DATA EMISSAO", "COMPUTADOR", "ERRO", "USUARIO", "FORMULARIO"}) CMBORDENAR->AddItem(u(o));
+            for (const char* o : {"DATA EMISSAO", "COMPUTADOR", "ERRO", "USUARIO", "FORMULARIO"})
+                CMBORDENAR->AddItem(u(o));
             CMBORDENAR->setTextValue(QStringLiteral("DATA EMISSAO"));
             services::CARREGAR_COMBO_MODULOS(*CMBMODULOMERIDANO);
             services::CARREGAR_COMBO_TABELA(*CMBUSUARIO, "SIS_SRS_USUARIO", "NOME");
@@ -181,7 +183,8 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
                 setTabIndex(TXTDETALHE_DSIC, 0);
                 TABGERAL->setTab(4);
             } else if (QStringList{PSE_CONSULTAR_PROTOCOLO, PSE_CONSULTAR_PROTOCOLO_2, PSE_CONSULTAR_PROTOCOLO_3,
-                                    PSE_REIMPRIMIR_PROTOCOLO}.contains(pse)) {
+                                   PSE_REIMPRIMIR_PROTOCOLO}
+                           .contains(pse)) {
                 ajuda(pse == QLatin1String(PSE_CONSULTAR_PROTOCOLO) ? "DSIC-CONSULTA DO PROTOCOLO"
                                                                     : "REIMPRIMIR PROTOCOLO");
                 mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
@@ -335,9 +338,8 @@ void SIS_FRMDSIC::BTREIMPRIMIR_Click()
 
 void SIS_FRMDSIC::TXTNUMERO_KeyPress(int& KeyAscii)
 {
-    trap("S224023", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
-        teclaNumero(KeyAscii, TXTNUMERO, [this] { CONSISTE(); });
-    });
+    trap("S224023", "TXTNUMERO_KeyPress",
+         [this, &KeyAscii] { teclaNumero(KeyAscii, TXTNUMERO, [this] { CONSISTE(); }); });
 }
 
 void SIS_FRMDSIC::TXTDETALHE_DSIC_Change()

@@ -149,8 +149,8 @@ public:
     plataforma::ui::Moldura* FRADADOS = nullptr;
 
     // state
-    plataforma::ui::Rotulo *LBLIDtDSIC = nullptr, *LBLCODCMS = nullptr, *LBLCODCFS = nullptr,
-                           *LBLCODUSUARIO = nullptr, *LBLCUS = nullptr, *LBLHREMISSAO = nullptr;
+    plataforma::ui::Rotulo *LBLIDtDSIC = nullptr, *LBLCODCMS = nullptr, *LBLCODCFS = nullptr, *LBLCODUSUARIO = nullptr,
+                           *LBLCUS = nullptr, *LBLHREMISSAO = nullptr;
     // the statuses the error and the request stood at when they were shown, which their guarded
     // steps require
     plataforma::ui::Rotulo *LBLSPS_ERRO = nullptr, *LBLSPS_DSIC = nullptr;

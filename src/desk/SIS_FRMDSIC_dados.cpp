@@ -58,10 +58,10 @@ QString horaDe(const Valor& v)
 using services::grade::CENTRO;
 using services::grade::ESQUERDA;
 const services::grade::Coluna COLUNAS_RESUMO[] = {
-    {"NR ERRO", 1000, CENTRO},   {"CODIGO", 1000, ESQUERDA},      {"ERRO", 5000, ESQUERDA},
-    {"EMISSAO", 1100, CENTRO},   {"HORA", 900, CENTRO},           {"QTDE", 1000, ESQUERDA},
-    {"MODULO", 2500, ESQUERDA},  {"FORMULARIO", 2500, ESQUERDA},  {"PROCESSO", 5000, ESQUERDA},
-    {"PROCEDIMENTO", 5000, ESQUERDA}, {"TOPICO", 5000, ESQUERDA}, {"AST", 5000, ESQUERDA},
+    {"NR ERRO", 1000, CENTRO},        {"CODIGO", 1000, ESQUERDA},     {"ERRO", 5000, ESQUERDA},
+    {"EMISSAO", 1100, CENTRO},        {"HORA", 900, CENTRO},          {"QTDE", 1000, ESQUERDA},
+    {"MODULO", 2500, ESQUERDA},       {"FORMULARIO", 2500, ESQUERDA}, {"PROCESSO", 5000, ESQUERDA},
+    {"PROCEDIMENTO", 5000, ESQUERDA}, {"TOPICO", 5000, ESQUERDA},     {"AST", 5000, ESQUERDA},
     {"SPS", 5000, ESQUERDA}};
 const services::grade::Coluna COLUNAS_OCORRENCIA[] = {
     {"NR ERRO", 1000, CENTRO},        {"DATA EMISSÃO", 1500, ESQUERDA}, {"HORA", 800, ESQUERDA},
@@ -112,9 +112,9 @@ void SIS_FRMDSIC::MOSTRAR_DADOS()
         }
         if (!LBLCUS->text().isEmpty())
             if (const auto nome = BUSCAR_NOME_USUARIO_ATIVO(LBLCUS->text()))
-                LBLFCEMDTHR_DSIC->setText(nome->ehNulo() ? QString()
-                                                         : LINHA_AUTOR(nome->texto(), MSKDATAEMISSAO->text(),
-                                                                       LBLHREMISSAO->text()));
+                LBLFCEMDTHR_DSIC->setText(
+                    nome->ehNulo() ? QString()
+                                   : LINHA_AUTOR(nome->texto(), MSKDATAEMISSAO->text(), LBLHREMISSAO->text()));
         if (regras::inteiro(LBLIDtDSIC->text()) == 1) MOSTRAR_DADOS_ERRO();
     });
 }
@@ -167,9 +167,9 @@ void SIS_FRMDSIC::MOSTRAR_DADOS_ERRO()
         }
         if (!LBLCUS->text().isEmpty())
             if (const auto nome = BUSCAR_NOME_USUARIO_ATIVO(LBLCUS->text()))
-                LBLFCEMISSAO->setText(nome->ehNulo() ? QString()
-                                                     : LINHA_AUTOR(nome->texto(), MSKDATAEMISSAO->text(),
-                                                                   LBLHREMISSAO->text()));
+                LBLFCEMISSAO->setText(nome->ehNulo()
+                                          ? QString()
+                                          : LINHA_AUTOR(nome->texto(), MSKDATAEMISSAO->text(), LBLHREMISSAO->text()));
         CARREGAR_GRIDDETALHE_ERRO();
     });
 }
@@ -189,8 +189,9 @@ void SIS_FRMDSIC::ajustarGrade(Grade& g, bool ocorrencias)
     g.setFixedCols(0);
     g.setRow(0);
     g.setCol(0);
-    services::grade::disporColunas(g, ocorrencias ? std::span<const services::grade::Coluna>(COLUNAS_OCORRENCIA)
-                                                  : std::span<const services::grade::Coluna>(COLUNAS_RESUMO),
+    services::grade::disporColunas(g,
+                                   ocorrencias ? std::span<const services::grade::Coluna>(COLUNAS_OCORRENCIA)
+                                               : std::span<const services::grade::Coluna>(COLUNAS_RESUMO),
                                    false);
     g.setCol(0);
 }

@@ -36,18 +36,26 @@ SIS_FRMDSIC::SIS_FRMDSIC() : TelaProcesso(QStringLiteral("SIS_FRMDSIC"))
 
 void SIS_FRMDSIC::criarControles()
 {
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 7080, 780, "SELECIONE"},
-                           {&FRACONTROLE, "FRACONTROLE", 7320, 60, 4560, 780,
-                            "INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"}});
+    tabela<Moldura>(
+        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 7080, 780, "SELECIONE"},
+               {&FRACONTROLE, "FRACONTROLE", 7320, 60, 4560, 780, "INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 3240, 315}, {&CMBOPCAO, "CMBOPCAO", 3480, 300, 3480, 315}});
     tabela<Rotulo>(FRACONTROLE, {{nullptr, "LBLMNUMERO", 120, 360, 1200, 285, "PROTOCOLO"}});
     tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1380, 330, 2100, 315}});
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 900, 11760, 285}});
 
-    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},   {&LBLCFS, "LBLCFS"},           {&LBLSELECAO, "LBLSELECAO"},
-                   {&LBLPRC, "LBLPRC"},             {&LBLPSE, "LBLPSE"},           {&LBLIDtDSIC, "LBLIDtDSIC"},
-                   {&LBLCODCMS, "LBLCODCMS"},       {&LBLCODCFS, "LBLCODCFS"},     {&LBLCODUSUARIO, "LBLCODUSUARIO"},
-                   {&LBLCUS, "LBLCUS"},             {&LBLHREMISSAO, "LBLHREMISSAO"}, {&LBLSPS_ERRO, "LBLSPS_ERRO"},
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLIDtDSIC, "LBLIDtDSIC"},
+                   {&LBLCODCMS, "LBLCODCMS"},
+                   {&LBLCODCFS, "LBLCODCFS"},
+                   {&LBLCODUSUARIO, "LBLCODUSUARIO"},
+                   {&LBLCUS, "LBLCUS"},
+                   {&LBLHREMISSAO, "LBLHREMISSAO"},
+                   {&LBLSPS_ERRO, "LBLSPS_ERRO"},
                    {&LBLSPS_DSIC, "LBLSPS_DSIC"}});
 
     criarAbas();
@@ -86,14 +94,15 @@ void SIS_FRMDSIC::criarAbas()
 
     // 0: the search filters
     tabela<Moldura>(TABGERAL->pagina(0), {{&FRAPESQUISA, "FRAPESQUISA", 60, 60, L, H, ""}});
-    tabela<Rotulo>(FRAPESQUISA, {{&LBLOPERACAO, "LBLOPERACAO", 120, 300, 11280, 285},
-                                 {&LBLMMODMERIDANO, "LBLMMODMERIDANO", 120, 750, 2100, 285, "MODULO MERIDANO"},
-                                 {&LBLMFORMULARIOMERID, "LBLMFORMULARIOMERID", 5880, 750, 2220, 285, "FORMULARIO MERIDANO"},
-                                 {nullptr, "LBLMCODIGOERRO", 120, 1230, 2100, 285, "CODIGO ERRO"},
-                                 {nullptr, "LBLMEMISSAO", 5880, 1230, 2220, 285, "EMISSAO"},
-                                 {nullptr, "LBLMORDENAR", 120, 1710, 2100, 285, "ORDERNAR POR"},
-                                 {&LBLMUSSUARIO, "LBLMUSSUARIO", 5880, 1710, 2220, 285, "USUARIO"},
-                                 {nullptr, "LBLMCOMPUTADOR", 120, 2190, 2100, 285, "COMPUTADOR"}});
+    tabela<Rotulo>(FRAPESQUISA,
+                   {{&LBLOPERACAO, "LBLOPERACAO", 120, 300, 11280, 285},
+                    {&LBLMMODMERIDANO, "LBLMMODMERIDANO", 120, 750, 2100, 285, "MODULO MERIDANO"},
+                    {&LBLMFORMULARIOMERID, "LBLMFORMULARIOMERID", 5880, 750, 2220, 285, "FORMULARIO MERIDANO"},
+                    {nullptr, "LBLMCODIGOERRO", 120, 1230, 2100, 285, "CODIGO ERRO"},
+                    {nullptr, "LBLMEMISSAO", 5880, 1230, 2220, 285, "EMISSAO"},
+                    {nullptr, "LBLMORDENAR", 120, 1710, 2100, 285, "ORDERNAR POR"},
+                    {&LBLMUSSUARIO, "LBLMUSSUARIO", 5880, 1710, 2220, 285, "USUARIO"},
+                    {nullptr, "LBLMCOMPUTADOR", 120, 2190, 2100, 285, "COMPUTADOR"}});
     LBLOPERACAO->setFontBold(true);
     for (Rotulo* r : {LBLMMODMERIDANO, LBLMFORMULARIOMERID, LBLMUSSUARIO}) {
         r->setCursor(Qt::PointingHandCursor);
@@ -125,13 +134,14 @@ void SIS_FRMDSIC::criarAbas()
     tabela<Rotulo>(FRAPROCEDIMENTO, {{&LBLPRC_CSTA, "LBLPRC_CSTA", 8520, 360, 1200, 285}});
     tabela<Combo>(FRAPROCESSOS, {{&CMBPROCESSOS, "CMBPROCESSOS", 120, 330, 8280, 315}});
     tabela<Rotulo>(FRAPROCESSOS, {{&LBLPSE_CSTA, "LBLPSE_CSTA", 8520, 360, 1200, 285}});
-    tabela<Marcador>(FRADADOS_GERAIS, {{&CHECKDSIC, "CHECKDSIC", 120, 3900, 4800, 285, "DESABILTAR A IMPRESSAO DO DSIC"}});
+    tabela<Marcador>(FRADADOS_GERAIS,
+                     {{&CHECKDSIC, "CHECKDSIC", 120, 3900, 4800, 285, "DESABILTAR A IMPRESSAO DO DSIC"}});
 
     // 2: the error grid
     tabela<Moldura>(TABGERAL->pagina(2), {{&FRAERROS, "FRAERROS", 60, 60, L, H, ""}});
-    tabela<Rotulo>(FRAERROS, {{&LBLMENSAGEM, "LBLMENSAGEM", 120, 240, 11280, 285},
-                              {&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5730, 6000, 285,
-                               "FORAM SELECIONADOS ITEMS"}});
+    tabela<Rotulo>(FRAERROS,
+                   {{&LBLMENSAGEM, "LBLMENSAGEM", 120, 240, 11280, 285},
+                    {&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5730, 6000, 285, "FORAM SELECIONADOS ITEMS"}});
     LBLMENSAGEM->setFontBold(true);
     GRIDERRO = criar<Grade>("GRIDERRO", 120, 600, 11280, 5040, FRAERROS);
 
@@ -207,7 +217,8 @@ void SIS_FRMDSIC::criarAbas()
                                    "976-ERRO DO SISTEMA -AGUARDA DIAGNOSTICO TECNICO",
                                    "977-ERRO DO SISTEMA -CORRIGIDO"};
     for (int i = 0; i < 7; ++i) {
-        Rotulo* r = criar<Rotulo>(nomeDaMatriz(QStringLiteral("LBLLEGENDA"), i), 240, 1200 + 360 * i, 11040, 285, FRADADOS);
+        Rotulo* r =
+            criar<Rotulo>(nomeDaMatriz(QStringLiteral("LBLLEGENDA"), i), 240, 1200 + 360 * i, 11040, 285, FRADADOS);
         r->setText(u(LEGENDA[i]));
     }
 }

@@ -59,8 +59,8 @@ void SIS_FRMDSIC::GRAVAR_MERIDANO_DSIC()
             return;
         }
         const auto sps = STATUS_DA_POSICAO(CMBPOSICAO_DSIC->text(), prioridadeEscolhida(), status(LBLSPS_DSIC));
-        ATUALIZAR_MERIDANO_DSIC(regras::inteiroOuZero(LBLNR_DSIC->text()), status(LBLSPS_DSIC),
-                                TXTDETALHE_DSIC->text(), sps);
+        ATUALIZAR_MERIDANO_DSIC(regras::inteiroOuZero(LBLNR_DSIC->text()), status(LBLSPS_DSIC), TXTDETALHE_DSIC->text(),
+                                sps);
         if (sps) LBLSPS_DSIC->setText(QString::number(*sps));
     });
 }

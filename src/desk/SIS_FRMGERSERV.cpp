@@ -62,8 +62,8 @@ void SIS_FRMGERSERV::LIMPAR_RAZAO()
 {
     trap("S-0222-00017", "LIMPAR_RAZAO", [this] {
         CMBRAZAOSOCIAL->setTextValue(QString());
-        for (Rotulo* r : {LBLBAIRRO, LBLCELULAR, LBLCIDADE, LBLCEP, LblCodCLIFOR, LBLCOMPL, LBLddd, LBLemail, LBLENDERECO,
-                          LBLFAX, LBLFONE, LBLNR, LBLUF1})
+        for (Rotulo* r : {LBLBAIRRO, LBLCELULAR, LBLCIDADE, LBLCEP, LblCodCLIFOR, LBLCOMPL, LBLddd, LBLemail,
+                          LBLENDERECO, LBLFAX, LBLFONE, LBLNR, LBLUF1})
             r->clear();
     });
 }
@@ -72,7 +72,8 @@ void SIS_FRMGERSERV::LIMPAR_CAMPOS()
 {
     trap("S-0222-00003", "LIMPAR_CAMPOS", [this] {
         LIMPAR_RAZAO();
-        for (CaixaTexto* c : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMail, TXTENDERECO, TXTNUMERO, TXTREDACAO})
+        for (CaixaTexto* c :
+             {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMail, TXTENDERECO, TXTNUMERO, TXTREDACAO})
             c->clear();
         TXTASSUNTO->clear();
         for (Combo* c : {CMBCIDADE, CMBDESTINATARIO, CMBOPCAO, CMBTIPO}) c->setTextValue(QString());
@@ -125,7 +126,8 @@ void SIS_FRMGERSERV::CARREGAR_COMBO()
 void SIS_FRMGERSERV::MOSTRAR_BOTOES()
 {
     trap("S-0222-00005", "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BtAlterar, BtImp, BTANOTAR, BtExcluir, BTARQUIVAR, BTLER, BTSAIR, BTENVIAR, BTGERENTE}) b->hide();
+        for (Botao* b : {BtAlterar, BtImp, BTANOTAR, BtExcluir, BTARQUIVAR, BTLER, BTSAIR, BTENVIAR, BTGERENTE})
+            b->hide();
         const QString a = acao();
         if (a == QLatin1String("INICIAR")) {
             BTSAIR->show();
@@ -292,8 +294,8 @@ void SIS_FRMGERSERV::BtImp_Click()
 void SIS_FRMGERSERV::IMPRESSAO()
 {
     trap("S-0222-00009", "IMPRESSAO", [this] {
-        const int resposta = mensagem(QStringLiteral("DESEJA A IMPRESSÃO DOS FORMULÁRIOS ?"), SIM_NAO,
-                                      QStringLiteral("Atenção"));
+        const int resposta =
+            mensagem(QStringLiteral("DESEJA A IMPRESSÃO DOS FORMULÁRIOS ?"), SIM_NAO, QStringLiteral("Atenção"));
         BtImp->hide();
         if (resposta == RESP_SIM) GRAVAR_IMPRGERSERV();
     });
@@ -373,8 +375,7 @@ void SIS_FRMGERSERV::BTTAREFA_Click()
 
 void SIS_FRMGERSERV::MNUCAD_TAREFA_GERSERV_Click()
 {
-    trap("S-0222-00016", "MNUCAD_TAREFA_GERSERV_Click",
-         [] { Registro::telaPorNome(u(CADASTRO_TAREFA)).Show(true); });
+    trap("S-0222-00016", "MNUCAD_TAREFA_GERSERV_Click", [] { Registro::telaPorNome(u(CADASTRO_TAREFA)).Show(true); });
 }
 
 }  // namespace desk

@@ -34,12 +34,9 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS()
     trap("S-0222-00012", "MOSTRAR_DADOS", [this] {
         const auto t = BUSCAR_GERSERV(NR_GERSERV_ATUAL);
         if (t) {
-            if (t->STATUS == QLatin1String("IMEDIATO"))
-                OPTSTATUSI->setValue(true);
-            else if (t->STATUS == QLatin1String("NORMAL"))
-                OPTSTATUSN->setValue(true);
-            else if (t->STATUS == QLatin1String("URGENTE"))
-                OPTSTATUSU->setValue(true);
+            if (t->STATUS == QLatin1String("IMEDIATO")) OPTSTATUSI->setValue(true);
+            else if (t->STATUS == QLatin1String("NORMAL")) OPTSTATUSN->setValue(true);
+            else if (t->STATUS == QLatin1String("URGENTE")) OPTSTATUSU->setValue(true);
             LBLREDATOR->setText(t->NOME_REDATOR);
             LBLDATA->setText(t->DT_EM);
             LBLHORA->setText(t->HORA);
@@ -126,8 +123,8 @@ void SIS_FRMGERSERV::AJUSTAR_GRIDGERSERV()
         GRIDGERSERV->setCol(0);
         // every column centred
         const services::grade::Coluna colunas[] = {
-            {"STATUS", 1000, 4}, {"EMITENTE", 4000, 4}, {"DATA EMISSÃO", 1500, 4}, {"HORA", 1000, 4}, {"AÇÃO", 2000, 4},
-            {"SITUACÃO", 2500, 4}, {"REDATOR", 2500, 4}, {"TAREFA", 2500, 4}};
+            {"STATUS", 1000, 4}, {"EMITENTE", 4000, 4}, {"DATA EMISSÃO", 1500, 4}, {"HORA", 1000, 4},
+            {"AÇÃO", 2000, 4},   {"SITUACÃO", 2500, 4}, {"REDATOR", 2500, 4},      {"TAREFA", 2500, 4}};
         services::grade::disporColunas(*GRIDGERSERV, colunas, false);
         GRIDGERSERV->setCol(0);
         GRIDGERSERV->show();

@@ -43,9 +43,14 @@ void SIS_FRMGERSERV::criarControles()
     CMBOPCAO->setToolTip(QStringLiteral("ESCOLHA AS TAREFAS A LISTAR"));
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 6840, 120, 5040, 720}});
     LBLAJUDA->setWordWrap(true);
-    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},     {&LBLPRC, "LBLPRC"},
-                       {&LBLCFS, "LBLCFS"},           {&LBLSELECAO, "LBLSELECAO"}, {&LBLFORMULARIO, "LBLFORMULARIO"},
-                       {&LBLCODVDA, "LBLCODVDA"},     {&LBLVCOD_MS, "LBLVCOD_MS"}});
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLCODVDA, "LBLCODVDA"},
+                       {&LBLVCOD_MS, "LBLVCOD_MS"}});
 
     criarAbas();
 
@@ -70,8 +75,8 @@ void SIS_FRMGERSERV::criarControles()
     for (Combo* c : {CMBSEL, CMBOPCAO, CMBORDEM, CMBPRESTA, CMBDESTINATARIO, CMBTIPOSERVICO, CMBACAO, CMBSERVSEL,
                      CMBTAREFA, CMBTIPO, CMBCIDADE, CMBOPGER})
         c->setEditable(false);
-    for (CaixaTexto* c : {TXTCONTATO, TXTENDERECO, TXTNUMERO, TXTCOMPLEMENTO, TXTBAIRRO, TXTDDD, TXTEMail, TXTPEDIDO,
-                          TXTREDACAO})
+    for (CaixaTexto* c :
+         {TXTCONTATO, TXTENDERECO, TXTNUMERO, TXTCOMPLEMENTO, TXTBAIRRO, TXTDDD, TXTEMail, TXTPEDIDO, TXTREDACAO})
         c->setMaxLength(LIMITE_VARCHAR);
     TXTASSUNTO->setLimiteDigitacao(LIMITE_TEXTO);
 }
@@ -222,9 +227,9 @@ void SIS_FRMGERSERV::criarAbas()
     // 7 "Resultado"
     tabela<Moldura>(TABGERAL->pagina(7), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, 6420, ""}});
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 300, L - 240, 5400, FRARESULTADO);
-    tabela<Rotulo>(FRARESULTADO, {{&LBLQTDE_REG, "LBLQTDE_REG", 120, 5820, 3000, 285, "QTDE  TOTAL"},
-                                  {&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 3240, 5820, 4000, 285,
-                                   "FORAM SELECIONADOS ITEMS"}});
+    tabela<Rotulo>(FRARESULTADO,
+                   {{&LBLQTDE_REG, "LBLQTDE_REG", 120, 5820, 3000, 285, "QTDE  TOTAL"},
+                    {&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 3240, 5820, 4000, 285, "FORAM SELECIONADOS ITEMS"}});
 
     // 8 "Informação": what the task manager offers
     tabela<Moldura>(TABGERAL->pagina(8), {{&FRADADOS, "FRADADOS", 60, 60, L, 6420, ""}});

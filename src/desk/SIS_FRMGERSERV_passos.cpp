@@ -139,8 +139,9 @@ void SIS_FRMGERSERV::CMBSERVSEL_Click()
         CMBTAREFA_Click();
         CMBTAREFA->setEnabled(false);
         const QString a = CMBACAO->text();
-        const bool pedido = (a == QLatin1String("RETIRAR PEDIDO DE COMPRA") && objeto == QLatin1String("PEDIDO COMPRA")) ||
-                            (a == QLatin1String("ENTREGAR/RETIRAR RMA") && objeto == QLatin1String("RMA"));
+        const bool pedido =
+            (a == QLatin1String("RETIRAR PEDIDO DE COMPRA") && objeto == QLatin1String("PEDIDO COMPRA")) ||
+            (a == QLatin1String("ENTREGAR/RETIRAR RMA") && objeto == QLatin1String("RMA"));
         if (objeto == QLatin1String("FORNECEDOR") || objeto == QLatin1String("FABRICANTE")) {
             FRARAZAOSOCIAL->show();
             CMBTIPO->setTextValue(objeto);

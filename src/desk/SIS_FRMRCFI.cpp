@@ -59,8 +59,8 @@ void SIS_FRMRCFI::LIMPAR_CAMPOS()
 {
     trap("S-0224-00003", "LIMPAR_CAMPOS", [this] {
         for (Combo* c : {CMBTIPO_RCFI, CMBMODULO, CMBPOSICAO_TEC}) c->setTextValue(QString());
-        for (Combo* c : {CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS, CMBSOLUCAO_TECNICA,
-                         CMBJUSTIFICATIVA_RCFI})
+        for (Combo* c :
+             {CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS, CMBSOLUCAO_TECNICA, CMBJUSTIFICATIVA_RCFI})
             c->Clear();
         for (Rotulo* r : {LBLIDtRCFI, LBLcMS_RCFI, LBLAST, LBLTOP, LBLTPPAST, LBLPSE_RCFI, LBLpTecSis, LBLsTecSis,
                           LBLjRCFI, LBLSPS_NEW, LBLRCFI, LBLFC_DT_HR_EM_RCFI, LBLSTATUSMERIDANO})
@@ -123,8 +123,10 @@ void SIS_FRMRCFI::MOSTRAR_DADOS()
         par(LBLPSE_RCFI, CMBPROCESSOS, r->PSE, r->SEL);
         LBLFC_DT_HR_EM_RCFI->setText(r->requisitante);
         const QString pri = r->PRI.texto();
-        for (auto [opcao, palavra] : {std::pair{OPTPRI_ALTA, &PRI_ALTA}, {OPTPRI_BAIXA, &PRI_BAIXA},
-                                      {OPTPRI_MEDIA, &PRI_MEDIA}, {OPTPRI_SUPERALTA, &PRI_SUPERALTA}})
+        for (auto [opcao, palavra] : {std::pair{OPTPRI_ALTA, &PRI_ALTA},
+                                      {OPTPRI_BAIXA, &PRI_BAIXA},
+                                      {OPTPRI_MEDIA, &PRI_MEDIA},
+                                      {OPTPRI_SUPERALTA, &PRI_SUPERALTA}})
             if (pri == *palavra) opcao->setValue(true);
         TXTTITULO_RCFI->setText(r->TITULO_RCFI.texto());
         TXTDETALHE_RCFI->setTextValue(r->DETALHE_RCFI.texto());
@@ -143,7 +145,8 @@ void SIS_FRMRCFI::MOSTRAR_DADOS()
 void SIS_FRMRCFI::MOSTRAR_BOTOES()
 {
     trap("S-0224-00005", "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BtSair, BTCONFIRMAR, BtCancelar, BTRCFIOFF, BTCSTA, BTPOSICAO, BTPESQUISAR, BTSOLICITAR, BtConcluir})
+        for (Botao* b :
+             {BtSair, BTCONFIRMAR, BtCancelar, BTRCFIOFF, BTCSTA, BTPOSICAO, BTPESQUISAR, BTSOLICITAR, BtConcluir})
             b->hide();
         BtSair->show();
         if (emAcao("INICIAR")) {
@@ -161,7 +164,8 @@ void SIS_FRMRCFI::MOSTRAR_OBJETOS()
 {
     trap("S-0224-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRASOLICITA, LBLAJUDA, FRAMOSTRA, TABGERAL})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRASOLICITA, LBLAJUDA, FRAMOSTRA, TABGERAL})
             w->hide();
         for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
         for (QWidget* m : std::initializer_list<QWidget*>{
@@ -229,12 +233,15 @@ void SIS_FRMRCFI::CONSISTE()
             }
         } else if (emAcao("SOLICITAR")) {
             const bool completo =
-                services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBMODULO, *LBLcMS_RCFI, QStringLiteral("Modulo do Sistema")) &&
+                services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBMODULO, *LBLcMS_RCFI,
+                                                         QStringLiteral("Modulo do Sistema")) &&
                 services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBDOC_AST, *LBLAST, QStringLiteral("Assunto do Sistema")) &&
-                services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBDOC_TOPICO, *LBLTOP, QStringLiteral("Topico do Sistema")) &&
+                services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBDOC_TOPICO, *LBLTOP,
+                                                         QStringLiteral("Topico do Sistema")) &&
                 services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBDOC_PROCEDIMENTO, *LBLTPPAST,
                                                          QStringLiteral("Procedimento do Sistema")) &&
-                services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPROCESSOS, *LBLPSE_RCFI, QStringLiteral("Processo do Sistema")) &&
+                services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPROCESSOS, *LBLPSE_RCFI,
+                                                         QStringLiteral("Processo do Sistema")) &&
                 services::AVISAR_CAMPO_OBRIGATORIO(*TXTTITULO_RCFI, QStringLiteral("Titulo do RCFI")) &&
                 services::AVISAR_CAMPO_OBRIGATORIO(*TXTDETALHE_RCFI, QStringLiteral("Detalhe do RCFI"));
             if (!completo) G_VER = QStringLiteral("VER");
@@ -262,10 +269,10 @@ void SIS_FRMRCFI::GRAVAR_RCFI()
             r.CMS = LBLcMS_RCFI->text();
             r.CFS = LBLCFS->text();
             r.PSE = LBLPSE_RCFI->text();
-            r.PRI = OPTPRI_ALTA->Value()     ? PRI_ALTA
-                    : OPTPRI_BAIXA->Value()  ? PRI_BAIXA
-                    : OPTPRI_MEDIA->Value()  ? PRI_MEDIA
-                                             : PRI_SUPERALTA;
+            r.PRI = OPTPRI_ALTA->Value()    ? PRI_ALTA
+                    : OPTPRI_BAIXA->Value() ? PRI_BAIXA
+                    : OPTPRI_MEDIA->Value() ? PRI_MEDIA
+                                            : PRI_SUPERALTA;
             r.TITULO = TXTTITULO_RCFI->text();
             r.DETALHE = TXTDETALHE_RCFI->text();
             r.CUS = core::SESSAO().CUS;
@@ -330,11 +337,12 @@ void SIS_FRMRCFI::BTCONFIRMAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_RCFI();
-        mensagem(QStringLiteral("MUITO OBRIGADO POR UTILIZAR O RCFI , A SUA OPINIÃO E MUITO IMPORTANTE,ANOTE O NR DO SEU "
-                                "PROTOCOLO >>> ") +
-                     LBLRCFI->text() +
-                     QStringLiteral("- A SUA SOLICITAÇÃO SERA ENCAMINHADA A EQUIPE DE SUPORTE TECNICO DO MERIDANO"),
-                 INFORMACAO, QStringLiteral("CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
+        mensagem(
+            QStringLiteral("MUITO OBRIGADO POR UTILIZAR O RCFI , A SUA OPINIÃO E MUITO IMPORTANTE,ANOTE O NR DO SEU "
+                           "PROTOCOLO >>> ") +
+                LBLRCFI->text() +
+                QStringLiteral("- A SUA SOLICITAÇÃO SERA ENCAMINHADA A EQUIPE DE SUPORTE TECNICO DO MERIDANO"),
+            INFORMACAO, QStringLiteral("CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
         BTCANCELAR_Click();
     });
 }
@@ -402,9 +410,7 @@ void SIS_FRMRCFI::TXTTITULO_RCFI_KeyPress(int& KeyAscii)
 
 void SIS_FRMRCFI::TXTNUMERO_KeyPress(int& KeyAscii)
 {
-    trap("S-0224-00023", "TXTNUMERO_KeyPress", [&] {
-        teclaNumero(KeyAscii, TXTNUMERO, [this] { CONSISTE(); });
-    });
+    trap("S-0224-00023", "TXTNUMERO_KeyPress", [&] { teclaNumero(KeyAscii, TXTNUMERO, [this] { CONSISTE(); }); });
 }
 
 }  // namespace desk

@@ -102,10 +102,10 @@ public:
     plataforma::ui::Abas* TABGERAL = nullptr;
 
     // 0: the report's place in the documentation
-    plataforma::ui::Moldura *FRARCFI = nullptr, *FRAPESQUISA_RCFI = nullptr, *FRAASSUNTO = nullptr, *FRATOPICO = nullptr,
-                            *FRAPROCEDIMENTO = nullptr, *FRAPROCESSOS = nullptr;
-    plataforma::ui::Combo *CMBTIPO_RCFI = nullptr, *CMBMODULO = nullptr, *CMBDOC_AST = nullptr, *CMBDOC_TOPICO = nullptr,
-                          *CMBDOC_PROCEDIMENTO = nullptr, *CMBPROCESSOS = nullptr;
+    plataforma::ui::Moldura *FRARCFI = nullptr, *FRAPESQUISA_RCFI = nullptr, *FRAASSUNTO = nullptr,
+                            *FRATOPICO = nullptr, *FRAPROCEDIMENTO = nullptr, *FRAPROCESSOS = nullptr;
+    plataforma::ui::Combo *CMBTIPO_RCFI = nullptr, *CMBMODULO = nullptr, *CMBDOC_AST = nullptr,
+                          *CMBDOC_TOPICO = nullptr, *CMBDOC_PROCEDIMENTO = nullptr, *CMBPROCESSOS = nullptr;
     plataforma::ui::Rotulo *LBLIDtRCFI = nullptr, *LBLcMS_RCFI = nullptr, *LBLAST = nullptr, *LBLTOP = nullptr,
                            *LBLTPPAST = nullptr, *LBLPSE_RCFI = nullptr;
     // 1: the request

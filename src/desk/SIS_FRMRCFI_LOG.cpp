@@ -28,8 +28,13 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : TelaProcesso("SIS_FRMRCFI_LOG")
     tabela<Rotulo>(FRAOPCAO, {{&LBLAJUDA, "LBLAJUDA", 120, 300, 6000, 285},
                               {&LBLSELECAO, "LBLSELECAO", 120, 660, 5000, 285},
                               {&LBLSEL, "LBLSEL", 5280, 660, 5000, 285}});
-    ocultos(FRAOPCAO, {{&LBLCUS, "LBLCUS"}, {&LBLCMS, "LBLCMS"}, {&LBLPROCESSO, "LBLPROCESSO"},
-                       {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLAST, "LBLAST"}});
+    ocultos(FRAOPCAO, {{&LBLCUS, "LBLCUS"},
+                       {&LBLCMS, "LBLCMS"},
+                       {&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLAST, "LBLAST"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1440, 11760, 6240);
     TABGERAL->criarAbas({"RCFI", "Diagnostico", QStringLiteral("Solução")});
@@ -41,9 +46,9 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : TelaProcesso("SIS_FRMRCFI_LOG")
                               {nullptr, "LBLMSOLICITACAO", 240, 600, 6000, 285, "RCFI-SOLICITAÇÃO"}});
     int topo = 900;
     for (auto [nome, tipo, texto] :
-         {std::tuple{"IMPLANTAR",
-                     "LBLMIMPLANTAR", "IMPLANTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO INFORMAR UMA OPÇÃO QUE ELE NÃO "
-                                      "ESTEJA VISUALIZANDO OU UM IDEIA QUE ELE QUER DEIXAR PARA SER IMPLANTADA "},
+         {std::tuple{"IMPLANTAR", "LBLMIMPLANTAR",
+                     "IMPLANTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO INFORMAR UMA OPÇÃO QUE ELE NÃO "
+                     "ESTEJA VISUALIZANDO OU UM IDEIA QUE ELE QUER DEIXAR PARA SER IMPLANTADA "},
           {"CORRIGIR", "LBLMCORRIGIR",
            "CORRIGIR-ESTE TIPO DE PROTOCOLO SERVE PARA INFORMAR UM ERRO OCORRIDO NO SISTEMA E RELATAR O FATO PARA SER "
            "CORRIGIDO"},
@@ -60,12 +65,14 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : TelaProcesso("SIS_FRMRCFI_LOG")
     }
     tabela<Moldura>(FRADADOS, {{&FRAPESQUISA_RCFI, "FRAPESQUISA_RCFI", 120, 2580, 11280, 2760}});
     // the four pickers, each in its frame with the code of its entry
-    tabela<Moldura>(FRAPESQUISA_RCFI, {{&FRAASSUNTO, "FRAASSUNTO", 120, 240, 5460, 1200, "AST-ASSUNTOS DO SISTEMA MERIDANO"}});
+    tabela<Moldura>(FRAPESQUISA_RCFI,
+                    {{&FRAASSUNTO, "FRAASSUNTO", 120, 240, 5460, 1200, "AST-ASSUNTOS DO SISTEMA MERIDANO"}});
     tabela<Combo>(FRAASSUNTO, {{&CMBDOC_AST, "CMBDOC_AST", 120, 420, 5160, 330}});
     tabela<Moldura>(FRAPESQUISA_RCFI, {{&FRATOPICO, "FRATOPICO", 5700, 240, 5460, 1200, "TOPICOS -TOP"}});
     tabela<Combo>(FRATOPICO, {{&CMBDOC_TOPICO, "CMBDOC_TOPICO", 120, 420, 4200, 330}});
     tabela<Rotulo>(FRATOPICO, {{&LBLTOP, "LBLTOP", 4440, 450, 900, 285}});
-    tabela<Moldura>(FRAPESQUISA_RCFI, {{&FRAPROCEDIMENTO, "FRAPROCEDIMENTO", 120, 1500, 5460, 1200, "PROCEDIMENTO PRC"}});
+    tabela<Moldura>(FRAPESQUISA_RCFI,
+                    {{&FRAPROCEDIMENTO, "FRAPROCEDIMENTO", 120, 1500, 5460, 1200, "PROCEDIMENTO PRC"}});
     tabela<Combo>(FRAPROCEDIMENTO, {{&CMBDOC_PROCEDIMENTO, "CMBDOC_PROCEDIMENTO", 120, 420, 4200, 330}});
     tabela<Rotulo>(FRAPROCEDIMENTO, {{&LBLTPPAST, "LBLTPPAST", 4440, 450, 900, 285}});
     tabela<Moldura>(FRAPESQUISA_RCFI, {{&FRAPROCESSOS, "FRAPROCESSOS", 5700, 1500, 5460, 1200, "PROCESSOS PSE"}});
@@ -76,8 +83,9 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : TelaProcesso("SIS_FRMRCFI_LOG")
 
     // page 1: the detail and the priority
     tabela<Moldura>(TABGERAL->pagina(1), {{&FRASOLICITA, "FRASOLICITA", 60, 60, L, A, "SOLICITAÇÃO"}});
-    tabela<Rotulo>(FRASOLICITA, {{nullptr, "LBLTITULO_SOLICITA", 240, 300, 6000, 285, "LIBERAÇÃO DE LOG DO SISTEMA MERIDANO"},
-                                 {nullptr, "LBLMDETALHE", 240, 720, 6000, 285, "DETALHES DO ASSUNTO 256caracters"}});
+    tabela<Rotulo>(FRASOLICITA,
+                   {{nullptr, "LBLTITULO_SOLICITA", 240, 300, 6000, 285, "LIBERAÇÃO DE LOG DO SISTEMA MERIDANO"},
+                    {nullptr, "LBLMDETALHE", 240, 720, 6000, 285, "DETALHES DO ASSUNTO 256caracters"}});
     tabela<CaixaTextoMultilinha>(FRASOLICITA, {{&TXTDETALHE_ASSUNTO, "TXTDETALHE_ASSUNTO", 240, 1020, 7800, 2400}});
     TXTDETALHE_ASSUNTO->setLimiteDigitacao(255);
     TXTDETALHE_ASSUNTO->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -102,8 +110,8 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : TelaProcesso("SIS_FRMRCFI_LOG")
         "ALGUM PROCESSO EM ANDAMENTO ,DEVIDO A ESTE ERRO AS INFORMAÇOES DO BANCO DE DADOS ESTARAO EM DESACORDO COM O "
         "PROCESSO ,PODENDO ACARRETAR ERROS NO SISTEMA E AO SISTEMA DE INFORMAÇOES .PARA QUE ESTE ERRO NAO INTERFIRA NO "
         "BOM ANDAMENTO DO SISTEMA E MUITO IMPORTANTE QUE AS INFORMAÇOES AQUI INFORMADAS ESTEJAM CORRETAS .");
-    tabela<Marcador>(FRASOLUCAO,
-                     {{&CHKVER, "CHKVER", 240, 2280, 8000, 330, "Declaro ser verdade todas as informaçoes aqui declaradas"}});
+    tabela<Marcador>(FRASOLUCAO, {{&CHKVER, "CHKVER", 240, 2280, 8000, 330,
+                                   "Declaro ser verdade todas as informaçoes aqui declaradas"}});
 
     tabela<Botao>(this, {{&BTCONFIRMAR, "BTCONFIRMAR", 8520, 7920, 1560, 600, "Confirmar"},
                          {&BtSair, "BtSair", 10200, 7920, 1560, 600, "&Sair"}});
@@ -143,9 +151,7 @@ void SIS_FRMRCFI_LOG::INICIAR_TELA()
 }
 
 // Nothing to clear: the screen's entries keep what the user gave them.
-void SIS_FRMRCFI_LOG::LIMPAR_CAMPOS()
-{
-}
+void SIS_FRMRCFI_LOG::LIMPAR_CAMPOS() {}
 
 void SIS_FRMRCFI_LOG::IDENTIFICAR_FORMULARIO()
 {
@@ -180,9 +186,9 @@ void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS()
 {
     trap("S-0483-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, FRASOLICITA, LBLAJUDA, TABGERAL, FRADADOS,
-                                                          FRAPESQUISA_RCFI, FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO,
-                                                          FRAPROCESSOS, FRASOLUCAO})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, FRASOLICITA, LBLAJUDA, TABGERAL, FRADADOS, FRAPESQUISA_RCFI,
+                                             FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS, FRASOLUCAO})
             w->hide();
         for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
         CHKVER->setChecked(false);
@@ -201,8 +207,8 @@ void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS()
 
 ArvoreDocumentacao SIS_FRMRCFI_LOG::arvore() const
 {
-    return {LBLAST, FRATOPICO, CMBDOC_TOPICO, LBLTOP, FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLTPPAST, FRAPROCESSOS,
-            CMBPROCESSOS};
+    return {LBLAST,    FRATOPICO,    CMBDOC_TOPICO, LBLTOP, FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO,
+            LBLTPPAST, FRAPROCESSOS, CMBPROCESSOS};
 }
 
 void SIS_FRMRCFI_LOG::CMBDOC_AST_Click()
@@ -291,12 +297,13 @@ void SIS_FRMRCFI_LOG::BTCONFIRMAR_Click()
             core::FECHAR_SESSOES_USUARIO(Valor(LBLCUS->text()).inteiro());
             unidade.commit();
         }
-        mensagem("Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
-                 "Sistema,Anote o Seu Protocolo >>> " +
-                     LBLRCFI->text() +
-                     "- A Sua Solicitação Foi Encaminhada a Equipe de Suporte Técnico MERIDANO,Desejando Acompanhar o "
-                     "Processo Utilize o Formulario RCFI",
-                 INFORMACAO, "CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO");
+        mensagem(
+            "Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
+            "Sistema,Anote o Seu Protocolo >>> " +
+                LBLRCFI->text() +
+                "- A Sua Solicitação Foi Encaminhada a Equipe de Suporte Técnico MERIDANO,Desejando Acompanhar o "
+                "Processo Utilize o Formulario RCFI",
+            INFORMACAO, "CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO");
         sistema::encerrarPrograma();
     });
 }

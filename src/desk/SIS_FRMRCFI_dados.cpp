@@ -71,7 +71,9 @@ void SIS_FRMRCFI::CARREGAR_GRIDFLUXO_TRABALHO()
         AJUSTAR_GRIDFLUXO_TRABALHO();
         FiltroRcfi f;
         f.posicionar = emAcao("POSICIONAR");
-        f.tipo = OPTTODOS->Value() ? TipoListaRcfi::Todos : OPTUSUARIO->Value() ? TipoListaRcfi::Usuario : TipoListaRcfi::Ces;
+        f.tipo = OPTTODOS->Value()     ? TipoListaRcfi::Todos
+                 : OPTUSUARIO->Value() ? TipoListaRcfi::Usuario
+                                       : TipoListaRcfi::Ces;
         f.subtipo = OPTUSUARIO_CORRIGIR->Value()      ? SubtipoUsuarioRcfi::Corrigir
                     : OPTUSUARIO_IMPLEMENTAR->Value() ? SubtipoUsuarioRcfi::Implementar
                     : Option3->Value()                ? SubtipoUsuarioRcfi::Orientar

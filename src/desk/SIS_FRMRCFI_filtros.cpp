@@ -36,11 +36,11 @@ void SIS_FRMRCFI::CMBTIPO_RCFI_Click()
 {
     trap("S-0224-00007", "CMBTIPO_RCFI_Click", [this] {
         if (CMBTIPO_RCFI->text().isEmpty()) return;
-        LBLIDtRCFI->setText(
-            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_RCFI, "meridano_rcfi_idtipo", "TIPO_RCFI", "IDtRCFI")));
+        LBLIDtRCFI->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_RCFI, "meridano_rcfi_idtipo", "TIPO_RCFI", "IDtRCFI")));
         // a report always concerns the module it is filed in
-        CMBMODULO->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO_NO_BANCO(QStringLiteral("MERIDANO_DOC"), core::SESSAO().CMS,
-                                                                        "meridano18_modulo", "CMS", "NOME_MODULO"));
+        CMBMODULO->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO_NO_BANCO(
+            QStringLiteral("MERIDANO_DOC"), core::SESSAO().CMS, "meridano18_modulo", "CMS", "NOME_MODULO"));
         CMBMODULO->setEnabled(false);
         CMBMODULO_Click();
         FRAPESQUISA_RCFI->show();
@@ -63,8 +63,8 @@ void SIS_FRMRCFI::CMBMODULO_Click()
 
 ArvoreDocumentacao SIS_FRMRCFI::arvore() const
 {
-    return {LBLAST, FRATOPICO, CMBDOC_TOPICO, LBLTOP, FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLTPPAST, FRAPROCESSOS,
-            CMBPROCESSOS};
+    return {LBLAST,    FRATOPICO,    CMBDOC_TOPICO, LBLTOP, FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO,
+            LBLTPPAST, FRAPROCESSOS, CMBPROCESSOS};
 }
 
 void SIS_FRMRCFI::CMBDOC_AST_Click()
@@ -87,7 +87,8 @@ void SIS_FRMRCFI::CMBDOC_TOPICO_Click()
         LBLTPPAST->hide();
         arvore().topicoEscolhido(CMBDOC_TOPICO->text());
         CMBDOC_PROCEDIMENTO->Clear();
-        for (const QString& p : BUSCAR_PROCEDIMENTOS_TOPICO(LBLTOP->text(), LBLAST->text())) CMBDOC_PROCEDIMENTO->AddItem(p);
+        for (const QString& p : BUSCAR_PROCEDIMENTOS_TOPICO(LBLTOP->text(), LBLAST->text()))
+            CMBDOC_PROCEDIMENTO->AddItem(p);
     });
 }
 
@@ -127,8 +128,8 @@ void SIS_FRMRCFI::CMBPOSICAO_TEC_Click()
         LBLjRCFI->clear();
         CMBJUSTIFICATIVA_RCFI->Clear();
         BtConcluir->hide();
-        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSOLUCAO_TECNICA, "meridano_rcfi_soltecsis", "SOLUCAO_TECNICA", "pTecSis",
-                                               *LBLpTecSis);
+        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSOLUCAO_TECNICA, "meridano_rcfi_soltecsis", "SOLUCAO_TECNICA",
+                                               "pTecSis", *LBLpTecSis);
     });
 }
 
@@ -140,8 +141,8 @@ void SIS_FRMRCFI::CMBSOLUCAO_TECNICA_Click()
                                                                           "SOLUCAO_TECNICA", "sTecSis")));
         LBLjRCFI->clear();
         BtConcluir->hide();
-        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA_RCFI, "meridano_rcfi_justificativa", "JUSTIFICATIVA_RCFI",
-                                               "sTecSis", *LBLsTecSis);
+        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA_RCFI, "meridano_rcfi_justificativa",
+                                               "JUSTIFICATIVA_RCFI", "sTecSis", *LBLsTecSis);
     });
 }
 
@@ -150,8 +151,8 @@ void SIS_FRMRCFI::CMBJUSTIFICATIVA_RCFI_Click()
     trap("D-0144-00596", "CMBJUSTIFICATIVA_RCFI_Click", [this] {
         if (CMBJUSTIFICATIVA_RCFI->text().isEmpty()) return;
         TXTSOLUCAO->clear();
-        LBLjRCFI->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA_RCFI, "meridano_rcfi_justificativa",
-                                                                        "JUSTIFICATIVA_RCFI", "jRCFI")));
+        LBLjRCFI->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBJUSTIFICATIVA_RCFI, "meridano_rcfi_justificativa", "JUSTIFICATIVA_RCFI", "jRCFI")));
         BtConcluir->show();
     });
 }
@@ -164,7 +165,8 @@ void SIS_FRMRCFI::CMBJUSTIFICATIVA_RCFI_Click()
 void SIS_FRMRCFI::CMBTIPORAZAO_Click()
 {
     if (CMBTIPORAZAO->text().isEmpty()) return;
-    LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
+    LBLIDtRS->setText(
+        QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
     services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
 }
 
@@ -217,7 +219,8 @@ void SIS_FRMRCFI::CMBFILTRO_Click()
 {
     trap("K-0151-00531", "CMBFILTRO_Click", [this] {
         if (CMBFILTRO->text().isEmpty()) return;
-        for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
             w->hide();
         CMBDATA->Clear();
         for (const TipoData& t : TIPOS_DATA) CMBDATA->AddItem(u(t.tipo));
@@ -233,7 +236,8 @@ void SIS_FRMRCFI::CMBFILTRO_KeyPress(int& KeyAscii)
 void SIS_FRMRCFI::CMBDATA_Click()
 {
     trap("K-0151-00533", "CMBDATA_Click", [this] {
-        for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
             w->hide();
         ATUALIZAR_PESQUISA();
         const TipoData* t = tipoData(CMBDATA->text());
@@ -384,7 +388,8 @@ void SIS_FRMRCFI::CONSISTE_TEMPO()
             // the year typed is the year checked
             valido = services::VALIDAR_ANO(data);
         } else if (tipo == QLatin1String("DIA/MES/ANO")) {
-            if (data == QLatin1String(DATA_VAZIA)) return avisarTempo("FAVOR INFORMAR A DATA A SER PESQUISADO", MSKDATA);
+            if (data == QLatin1String(DATA_VAZIA))
+                return avisarTempo("FAVOR INFORMAR A DATA A SER PESQUISADO", MSKDATA);
             valido = services::VALIDAR_DATA(data);
         } else if (tipo == QLatin1String("DIA/MES")) {
             if (data == QLatin1String("__/__"))

@@ -43,8 +43,13 @@ void SIS_FRMRCFI::criarControles()
     tabela<Rotulo>(FRAOPCAO, {{&LBLAJUDA, "LBLAJUDA", 3840, 240, 7800, 480}});
     LBLAJUDA->setWordWrap(true);
     CMBOPCAO->hide();
-    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"}, {&LBLPRC, "LBLPRC"}, {&LBLCFS, "LBLCFS"},
-                       {&LBLSELECAO, "LBLSELECAO"}, {&LBLSHNA, "LBLSHNA"}, {&LBLFORMULARIO, "LBLFORMULARIO"}});
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLSHNA, "LBLSHNA"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"}});
     tabela<Rotulo>(FRAMOSTRA, {{nullptr, "LBLMSTATUS", 120, 270, 1200, 285, "STATUS .:"},
                                {&LBLSPS, "LBLSPS", 1380, 270, 900, 285},
                                {&LBLSTATUSMERIDANO, "LBLSTATUSMERIDANO", 2400, 270, 9000, 285}});
@@ -68,9 +73,10 @@ void SIS_FRMRCFI::criarControles()
     TXTTITULO_RCFI->setMaxLength(60);
     TXTDETALHE_RCFI->setLimiteDigitacao(255);
     TXTSOLUCAO->setLimiteDigitacao(LIMITE_SOLUCAO);
-    for (MascaraEdicao* m : {MSKDT_FIM, MSKDATA, MSKDATAINICIO, MSKDATAFIM}) m->setMaskValue(QStringLiteral("##/##/####"));
-    for (QWidget* w : std::initializer_list<QWidget*>{LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM,
-                                                      FRAMOSTRARRS})
+    for (MascaraEdicao* m : {MSKDT_FIM, MSKDATA, MSKDATAINICIO, MSKDATAFIM})
+        m->setMaskValue(QStringLiteral("##/##/####"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM, FRAMOSTRARRS})
         w->hide();
     // the code labels of the tree come into view as their levels are chosen
     for (Rotulo* r : {LBLAST, LBLTOP, LBLTPPAST, LBLPSE_RCFI}) r->hide();
@@ -111,10 +117,11 @@ void SIS_FRMRCFI::criarAbas()
     tabela<Rotulo>(FRAPESQUISA_RCFI, {{nullptr, "LBLMMODULO", 120, 330, 1200, 285, "MODULO .:"}});
     tabela<Combo>(FRAPESQUISA_RCFI, {{&CMBMODULO, "CMBMODULO", 1380, 300, 4200, 315}});
     ocultos(FRAPESQUISA_RCFI, {{&LBLcMS_RCFI, "LBLcMS_RCFI"}});
-    tabela<Moldura>(FRAPESQUISA_RCFI, {{&FRAASSUNTO, "FRAASSUNTO", 120, 780, 5460, 1200, "AST-ASSUNTOS DO SISTEMA MERIDANO"},
-                                       {&FRATOPICO, "FRATOPICO", 5700, 780, 5460, 1200, "TOPICOS -TOP"},
-                                       {&FRAPROCEDIMENTO, "FRAPROCEDIMENTO", 120, 2100, 5460, 1200, "PROCEDIMENTO PRC"},
-                                       {&FRAPROCESSOS, "FRAPROCESSOS", 5700, 2100, 5460, 1200, "PROCESSOS PSE"}});
+    tabela<Moldura>(FRAPESQUISA_RCFI,
+                    {{&FRAASSUNTO, "FRAASSUNTO", 120, 780, 5460, 1200, "AST-ASSUNTOS DO SISTEMA MERIDANO"},
+                     {&FRATOPICO, "FRATOPICO", 5700, 780, 5460, 1200, "TOPICOS -TOP"},
+                     {&FRAPROCEDIMENTO, "FRAPROCEDIMENTO", 120, 2100, 5460, 1200, "PROCEDIMENTO PRC"},
+                     {&FRAPROCESSOS, "FRAPROCESSOS", 5700, 2100, 5460, 1200, "PROCESSOS PSE"}});
     tabela<Combo>(FRAASSUNTO, {{&CMBDOC_AST, "CMBDOC_AST", 120, 420, 4200, 315}});
     tabela<Rotulo>(FRAASSUNTO, {{&LBLAST, "LBLAST", 4440, 450, 900, 285}});
     tabela<Combo>(FRATOPICO, {{&CMBDOC_TOPICO, "CMBDOC_TOPICO", 120, 420, 4200, 315}});
@@ -164,9 +171,9 @@ void SIS_FRMRCFI::criarAbas()
                                    "Envia Correio para o Usuario"}});
 
     // 3 to 5: the user's and the developer's positions and the statistics, which no state shows
-    tabela<Moldura>(TABGERAL->pagina(3), {{&FRAPOSICAO_USUARIO, "FRAPOSICAO_USUARIO", 60, 60, L, 2640, ""},
-                                          {&FRAPOSICAO_USUARIO_SELECIONADA, "FRAPOSICAO_USUARIO_SELECIONADA", 60, 2760,
-                                           L, 2640, ""}});
+    tabela<Moldura>(TABGERAL->pagina(3),
+                    {{&FRAPOSICAO_USUARIO, "FRAPOSICAO_USUARIO", 60, 60, L, 2640, ""},
+                     {&FRAPOSICAO_USUARIO_SELECIONADA, "FRAPOSICAO_USUARIO_SELECIONADA", 60, 2760, L, 2640, ""}});
     tabela<Moldura>(TABGERAL->pagina(4), {{&FRAPOSICAO_DESENVOLVEDOR, "FRAPOSICAO_DESENVOLVEDOR", 60, 60, L, A, ""}});
     tabela<CaixaTextoMultilinha>(FRAPOSICAO_DESENVOLVEDOR,
                                  {{&TXTDESENVOLVEDOR, "TXTDESENVOLVEDOR", 120, 300, 11280, 4920}});
@@ -174,11 +181,11 @@ void SIS_FRMRCFI::criarAbas()
 
     // 6: the search: the protocol number, the party, the period and the status
     tabela<Moldura>(TABGERAL->pagina(6), {{&FRAPESQUISA, "FRAPESQUISA", 60, 60, L, A, ""}});
-    tabela<Moldura>(FRAPESQUISA, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 240, 6015, 1215, "Razão Social"},
-                                  {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 240, 6015, 1215, "RAZAO SOCIAL SELECIONADA"},
-                                  {&FRADATAS, "FRADATAS", 120, 1560, 6015, 975, "Tempo"},
-                                  {&FRANUMERO, "FRANUMERO", 6255, 240, 5145, 1215,
-                                   "INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"}});
+    tabela<Moldura>(FRAPESQUISA,
+                    {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 240, 6015, 1215, "Razão Social"},
+                     {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 240, 6015, 1215, "RAZAO SOCIAL SELECIONADA"},
+                     {&FRADATAS, "FRADATAS", 120, 1560, 6015, 975, "Tempo"},
+                     {&FRANUMERO, "FRANUMERO", 6255, 240, 5145, 1215, "INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"}});
     tabela<CaixaTexto>(FRANUMERO, {{&TXTNUMERO, "TXTNUMERO", 120, 480, 2400, 315}});
     tabela<Rotulo>(FRARAZAOSOCIAL, {{&LBLTIPORS, "LBLTIPORS", 120, 330, 900, 285, "TIPO RS :"}});
     tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 1080, 300, 2400, 315},
@@ -198,12 +205,13 @@ void SIS_FRMRCFI::criarAbas()
                               {&LBLMDATA, "LBLMDATA", 4320, 240, 1560, 240, "DATA"},
                               {&LBLINICIO, "LBLINICIO", 4320, 270, 600, 240, "INICIO:"},
                               {&LBLFIM, "LBLFIM", 4320, 630, 600, 240, "FIM.:"}});
-    tabela<Combo>(FRADATAS, {{&CMBFILTRO, "CMBFILTRO", 120, 480, 1800, 315}, {&CMBDATA, "CMBDATA", 2040, 480, 2160, 315}});
+    tabela<Combo>(FRADATAS,
+                  {{&CMBFILTRO, "CMBFILTRO", 120, 480, 1800, 315}, {&CMBDATA, "CMBDATA", 2040, 480, 2160, 315}});
     tabela<MascaraEdicao>(FRADATAS, {{&MSKDATA, "MSKDATA", 4320, 480, 1500, 315},
                                      {&MSKDATAINICIO, "MSKDATAINICIO", 4920, 240, 1000, 315},
                                      {&MSKDATAFIM, "MSKDATAFIM", 4920, 600, 1000, 315}});
-    tabela<Rotulo>(FRAPESQUISA, {{&LBLMSPS, "LBLMSPS", 120, 2640, 11280, 240,
-                                  "Status do  Sistema Meridano-Status Serviço"}});
+    tabela<Rotulo>(FRAPESQUISA,
+                   {{&LBLMSPS, "LBLMSPS", 120, 2640, 11280, 240, "Status do  Sistema Meridano-Status Serviço"}});
     tabela<Combo>(FRAPESQUISA, {{&CMBSTATUS, "CMBSTATUS", 120, 2880, 11280, 315}});
     for (Rotulo* r : {LBLTIPORS, LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM, LBLMSPS})
         r->setCursor(Qt::PointingHandCursor);
@@ -214,20 +222,20 @@ void SIS_FRMRCFI::criarAbas()
                                  {&OPTUSUARIO, "OPTUSUARIO", 1320, 300, 1200, 285, "USUARIO"},
                                  {&OPTCES, "OPTCES", 2640, 300, 900, 285, "CES"}});
     tabela<Moldura>(FRARESULTADO, {{&FRARESULTADO_SELECIONADO, "FRARESULTADO_SELECIONADO", 3720, 60, 6600, 600, ""}});
-    tabela<Opcao>(FRARESULTADO_SELECIONADO, {{&OPTUSUARIO_CORRIGIR, "OPTUSUARIO_CORRIGIR", 120, 240, 1200, 285, "Corrigir"},
-                                             {&OPTUSUARIO_IMPLEMENTAR, "OPTUSUARIO_IMPLEMENTAR", 1440, 240, 1500, 285,
-                                              "Implemntar"},
-                                             {&Option3, "Option3", 3060, 240, 1200, 285, "Orientar"},
-                                             {&OPTUSUARIO_TODOS, "OPTUSUARIO_TODOS", 4380, 240, 1080, 285, "Todos "}});
+    tabela<Opcao>(FRARESULTADO_SELECIONADO,
+                  {{&OPTUSUARIO_CORRIGIR, "OPTUSUARIO_CORRIGIR", 120, 240, 1200, 285, "Corrigir"},
+                   {&OPTUSUARIO_IMPLEMENTAR, "OPTUSUARIO_IMPLEMENTAR", 1440, 240, 1500, 285, "Implemntar"},
+                   {&Option3, "Option3", 3060, 240, 1200, 285, "Orientar"},
+                   {&OPTUSUARIO_TODOS, "OPTUSUARIO_TODOS", 4380, 240, 1080, 285, "Todos "}});
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 780, 11280, 4500, FRARESULTADO);
 
     // 8: the start page
     tabela<Moldura>(TABGERAL->pagina(8), {{&FRADADOS, "FRADADOS", 60, 60, L, A, ""}});
-    tabela<Rotulo>(FRADADOS, {{nullptr, "LBLMINFORMACAO", 240, 480, L - 480, 285,
-                               "RCFI-Relatos de Correção Falhas e Informação"},
-                              {nullptr, "LBLINFORMACAO", 240, 960, L - 480, 900,
-                               "RCFI  -Canal de Informação entre o Usuario e o Sistema -Permiti o usuario informar Erros "
-                               "Ocorridos Durante a Operação de Um Processo ,Solicitar Orientaçoes e Implantaçoes"}});
+    tabela<Rotulo>(FRADADOS,
+                   {{nullptr, "LBLMINFORMACAO", 240, 480, L - 480, 285, "RCFI-Relatos de Correção Falhas e Informação"},
+                    {nullptr, "LBLINFORMACAO", 240, 960, L - 480, 900,
+                     "RCFI  -Canal de Informação entre o Usuario e o Sistema -Permiti o usuario informar Erros "
+                     "Ocorridos Durante a Operação de Um Processo ,Solicitar Orientaçoes e Implantaçoes"}});
     auto* informacao = controleComo<Rotulo>(QStringLiteral("LBLINFORMACAO"));
     informacao->setWordWrap(true);
     informacao->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -250,7 +258,8 @@ void SIS_FRMRCFI::ligarEventos()
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     // a pasted text is held to what the column takes, as typing is
     TXTSOLUCAO->Change = [this] {
-        if (TXTSOLUCAO->text().size() > LIMITE_SOLUCAO) TXTSOLUCAO->setTextValue(TXTSOLUCAO->text().left(LIMITE_SOLUCAO));
+        if (TXTSOLUCAO->text().size() > LIMITE_SOLUCAO)
+            TXTSOLUCAO->setTextValue(TXTSOLUCAO->text().left(LIMITE_SOLUCAO));
     };
 
     CMBTIPO_RCFI->Click = [this] { CMBTIPO_RCFI_Click(); };

@@ -40,11 +40,20 @@ Valor mascara(const QString& t)
 // The values of the columns every save writes, in the order of COLUNAS_GRAVADAS.
 Parametros valoresGravados(const Contato& c)
 {
-    return {cortado(c.RAZAO_SOCIAL),    cortado(c.APELIDO), LETRA_TIPO_CONTATO(c.TIPO_CONTATO),
-            cortado(ENDERECO_COM_NUMERO(c.ENDERECO, c.NUMERO)), mascara(c.CEP), cortado(c.BAIRRO),
-            cortado(c.CIDADE),          cortado(c.ESTADO),  seDado(c.DDD),
-            mascara(c.FAX),             mascara(c.teleFONE), mascara(c.CELULAR),
-            seDado(c.BIP, LIMITE_BIP),  seDado(c.EMAIL)};
+    return {cortado(c.RAZAO_SOCIAL),
+            cortado(c.APELIDO),
+            LETRA_TIPO_CONTATO(c.TIPO_CONTATO),
+            cortado(ENDERECO_COM_NUMERO(c.ENDERECO, c.NUMERO)),
+            mascara(c.CEP),
+            cortado(c.BAIRRO),
+            cortado(c.CIDADE),
+            cortado(c.ESTADO),
+            seDado(c.DDD),
+            mascara(c.FAX),
+            mascara(c.teleFONE),
+            mascara(c.CELULAR),
+            seDado(c.BIP, LIMITE_BIP),
+            seDado(c.EMAIL)};
 }
 
 QString mascarado(const Valor& v, const QString& vazio)

@@ -11,13 +11,13 @@
 namespace desk {
 
 struct ArvoreDocumentacao {
-    plataforma::ui::Rotulo* LBLAST;        // the subject's code
+    plataforma::ui::Rotulo* LBLAST;  // the subject's code
     plataforma::ui::Moldura* FRATOPICO;
     plataforma::ui::Combo* CMBDOC_TOPICO;
-    plataforma::ui::Rotulo* LBLTOP;        // the topic's code
+    plataforma::ui::Rotulo* LBLTOP;  // the topic's code
     plataforma::ui::Moldura* FRAPROCEDIMENTO;
     plataforma::ui::Combo* CMBDOC_PROCEDIMENTO;
-    plataforma::ui::Rotulo* LBLPRC;        // the procedure's code
+    plataforma::ui::Rotulo* LBLPRC;  // the procedure's code
     plataforma::ui::Moldura* FRAPROCESSOS;
     plataforma::ui::Combo* CMBPROCESSOS;
 

@@ -12,9 +12,9 @@ using T = TeclaCalculadora;
 
 struct Operacao {
     T tecla;
-    const char* legenda;   // the entry panel's caption
-    const char* texto;     // the chosen operation's text
-    const char* simbolo;   // its tape symbol
+    const char* legenda;  // the entry panel's caption
+    const char* texto;    // the chosen operation's text
+    const char* simbolo;  // its tape symbol
 };
 const Operacao OPERACOES[] = {
     {T::Somar, "SOMAR", "SOMANDO VALORES", "+"},
@@ -42,11 +42,16 @@ const Operacao* operacaoDoTexto(const QString& texto)
 double aplicar(T tecla, double a, double b, double semDivisao)
 {
     switch (tecla) {
-    case T::Somar: return a + b;
-    case T::Subtrair: return a - b;
-    case T::Multiplicar: return a * b;
-    case T::Dividir: return b == 0 ? semDivisao : a / b;
-    default: return semDivisao;
+        case T::Somar:
+            return a + b;
+        case T::Subtrair:
+            return a - b;
+        case T::Multiplicar:
+            return a * b;
+        case T::Dividir:
+            return b == 0 ? semDivisao : a / b;
+        default:
+            return semDivisao;
     }
 }
 
@@ -71,30 +76,42 @@ bool Calculadora::teclar(TeclaCalculadora tecla)
 {
     if (erro && tecla != T::Ce && tecla != T::Limpa) return false;
     switch (tecla) {
-    case T::D0: case T::D1: case T::D2: case T::D3: case T::D4:
-    case T::D5: case T::D6: case T::D7: case T::D8: case T::D9: {
-        const int digito = static_cast<int>(tecla) - static_cast<int>(T::D0);
-        entrada += QString::number(digito);
-        return resultado && digito >= 1 && digito <= 7;
-    }
-    case T::Somar: case T::Subtrair: case T::Multiplicar: case T::Dividir: case T::Porcentagem:
-        operar(tecla);
-        break;
-    case T::Igual:
-        resultado = true;
-        CALCULAR_TOTAL();
-        if (!erro) imprimir = true;
-        break;
-    case T::Ponto:
-        // the decimal part starts once; a point first reads as "0,"
-        if (!entrada.contains(',')) entrada += entrada.isEmpty() ? QStringLiteral("0,") : QStringLiteral(",");
-        break;
-    case T::Ce:
-        ce();
-        break;
-    case T::Limpa:
-        limpa();
-        break;
+        case T::D0:
+        case T::D1:
+        case T::D2:
+        case T::D3:
+        case T::D4:
+        case T::D5:
+        case T::D6:
+        case T::D7:
+        case T::D8:
+        case T::D9: {
+            const int digito = static_cast<int>(tecla) - static_cast<int>(T::D0);
+            entrada += QString::number(digito);
+            return resultado && digito >= 1 && digito <= 7;
+        }
+        case T::Somar:
+        case T::Subtrair:
+        case T::Multiplicar:
+        case T::Dividir:
+        case T::Porcentagem:
+            operar(tecla);
+            break;
+        case T::Igual:
+            resultado = true;
+            CALCULAR_TOTAL();
+            if (!erro) imprimir = true;
+            break;
+        case T::Ponto:
+            // the decimal part starts once; a point first reads as "0,"
+            if (!entrada.contains(',')) entrada += entrada.isEmpty() ? QStringLiteral("0,") : QStringLiteral(",");
+            break;
+        case T::Ce:
+            ce();
+            break;
+        case T::Limpa:
+            limpa();
+            break;
     }
     return false;
 }

@@ -19,23 +19,39 @@
 namespace desk {
 
 enum class TeclaCalculadora {
-    D0, D1, D2, D3, D4, D5, D6, D7, D8, D9,
-    Somar, Subtrair, Multiplicar, Dividir, Porcentagem,
-    Igual, Ponto, Ce, Limpa
+    D0,
+    D1,
+    D2,
+    D3,
+    D4,
+    D5,
+    D6,
+    D7,
+    D8,
+    D9,
+    Somar,
+    Subtrair,
+    Multiplicar,
+    Dividir,
+    Porcentagem,
+    Igual,
+    Ponto,
+    Ce,
+    Limpa
 };
 
 class Calculadora {
 public:
     // What the screen shows.
-    QString entrada;          // the entry display: the digits typed since the last operation
-    QString subtotal;         // the subtotal display (blank: no running value)
-    QString total;            // the total display
-    QString operacao;         // the chosen operation's text ("SOMANDO VALORES", …), empty: none
-    QString legendaEntrada;   // the entry panel's caption ("SOMAR", …)
-    bool resultado = false;   // the result panel is shown over the entry and subtotal panels
-    bool imprimir = false;    // "Im&primir" shown (from the first total on)
-    bool erro = false;        // "ERRO" shown in the entry display
-    QStringList fita;         // the paper tape, line by line
+    QString entrada;         // the entry display: the digits typed since the last operation
+    QString subtotal;        // the subtotal display (blank: no running value)
+    QString total;           // the total display
+    QString operacao;        // the chosen operation's text ("SOMANDO VALORES", …), empty: none
+    QString legendaEntrada;  // the entry panel's caption ("SOMAR", …)
+    bool resultado = false;  // the result panel is shown over the entry and subtotal panels
+    bool imprimir = false;   // "Im&primir" shown (from the first total on)
+    bool erro = false;       // "ERRO" shown in the entry display
+    QStringList fita;        // the paper tape, line by line
 
     // A key pressed. Answers true when the screen is to show "PARA INICIAR UM NOVO CALCULO TECLE
     // LIMPAR" first (the keys 1 to 7 while a total is shown).

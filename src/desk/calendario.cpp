@@ -6,10 +6,10 @@ namespace desk {
 
 QStringList MESES_CALENDARIO()
 {
-    return {QStringLiteral("JAMEIRO"), QStringLiteral("FEVEREIRO"), QStringLiteral("MARÇO"), QStringLiteral("ABRIL"),
-            QStringLiteral("MAIO"),    QStringLiteral("JUNHO"),     QStringLiteral("JULHO"), QStringLiteral("AGOSTO"),
-            QStringLiteral("SETEMBRO"), QStringLiteral("OUTUBRO"),  QStringLiteral("NOVEMBRO"),
-            QStringLiteral("DEZEMBRO")};
+    return {QStringLiteral("JAMEIRO"), QStringLiteral("FEVEREIRO"), QStringLiteral("MARÇO"),
+            QStringLiteral("ABRIL"),   QStringLiteral("MAIO"),      QStringLiteral("JUNHO"),
+            QStringLiteral("JULHO"),   QStringLiteral("AGOSTO"),    QStringLiteral("SETEMBRO"),
+            QStringLiteral("OUTUBRO"), QStringLiteral("NOVEMBRO"),  QStringLiteral("DEZEMBRO")};
 }
 
 QStringList ANOS_CALENDARIO(int anoAtual)

@@ -236,8 +236,8 @@ void IMPRIMIR_CATALOGO_ESPECIFICACOES(const EscolhaArvore& e, const QString& cRE
                        cREL);
     plataforma::impressao::TrabalhoImpressao trabalho;
     Folha f;
-    abrir(f, QStringLiteral(" RPS-RELATORIOS MERIDANO"), {assunto(e, 1), topico(e, 1), procedimento(e, 1), processo(e, 1)},
-          1);
+    abrir(f, QStringLiteral(" RPS-RELATORIOS MERIDANO"),
+          {assunto(e, 1), topico(e, 1), procedimento(e, 1), processo(e, 1)}, 1);
     f.nome(QStringLiteral("RELATORIO - ") + cREL + QStringLiteral(" - ") + RELATORIO);
     f.regra();
     f.tamanho(10);

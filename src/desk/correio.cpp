@@ -22,9 +22,11 @@ QString texto(const Recordset& rs, const char* campo)
 
 // The views' status conditions and the orders' clauses.
 const VisaoCaixa VISOES[] = {
-    {"MENSAGEM MOVAS", " AND A.SPS = 925", "TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+    {"MENSAGEM MOVAS", " AND A.SPS = 925",
+     "TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
      "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO"},
-    {"MENSAGEM LIDAS", " AND A.SPS = 926", "TEM MENSAGEM(S) LIDA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+    {"MENSAGEM LIDAS", " AND A.SPS = 926",
+     "TEM MENSAGEM(S) LIDA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
      "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM LIDAS DISPONIVEL NO MOMENTO"},
     {"MENSAGEM ARQUIVADAS", " AND A.SPS = 928",
      "TEM MENSAGEM(S) ARQUIVADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
@@ -38,9 +40,8 @@ const VisaoCaixa VISOES[] = {
      "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM SELECIONADA NO MOMENTO"},
 };
 
-const OrdemCaixa ORDENS[] = {{"NOME", " ORDER BY A.NOME_EMITENTE"},
-                        {"EMITENTE", " ORDER BY A.NOME_REDATOR"},
-                        {"EMISSÃO", " ORDER BY A.DT_EM"}};
+const OrdemCaixa ORDENS[] = {
+    {"NOME", " ORDER BY A.NOME_EMITENTE"}, {"EMITENTE", " ORDER BY A.NOME_REDATOR"}, {"EMISSÃO", " ORDER BY A.DT_EM"}};
 
 // The select list and joins the mailbox and the message display share.
 const char* const SELECAO_MENSAGEM =
@@ -101,7 +102,7 @@ std::vector<LinhaCorreio> CARREGAR_CAIXA_CORREIO(const FiltroCaixaCorreio& filtr
         l.ASSUNTO = texto(rs, "ASSUNTO");
         if (!rs["SPS"].ehNulo())
             l.SITUACAO = rs["SPS"].textoBruto() == QString::number(SPS_MSG_NOVA) ? QStringLiteral("MSG NOVA")
-                                                                                  : QStringLiteral("MSG LIDA");
+                                                                                 : QStringLiteral("MSG LIDA");
         l.NOME_REDATOR = texto(rs, "NOME_REDATOR");
         l.NR_MSG = texto(rs, "NR_MSG");
         linhas.push_back(l);
@@ -134,9 +135,7 @@ std::optional<MensagemCorreio> BUSCAR_MENSAGEM_CORREIO(long long NR_MSG)
     G_SQL = QString::fromUtf8(SELECAO_MENSAGEM) + QStringLiteral(" AND A.NR_MSG = ?");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_MSG});
     if (rs.eof()) return std::nullopt;
-    auto codigo = [&rs](const char* campo) {
-        return rs[campo].ehNulo() ? QStringLiteral("0") : rs[campo].texto();
-    };
+    auto codigo = [&rs](const char* campo) { return rs[campo].ehNulo() ? QStringLiteral("0") : rs[campo].texto(); };
     MensagemCorreio m;
     m.NR_MSG = texto(rs, "NR_MSG");
     m.cUS_Dest = codigo("cUS_Dest");
@@ -167,23 +166,20 @@ std::optional<MensagemCorreio> BUSCAR_MENSAGEM_CORREIO(long long NR_MSG)
 long long INCLUIR_SIS_CORREIO(const NovaMensagem& m)
 {
     Valor tipo;
-    if (m.TIPO_REMETENTE == QLatin1String("USUARIO SELECIONADO"))
-        tipo = 1;
-    else if (m.TIPO_REMETENTE == QStringLiteral("RAZÃO SOCIAL"))
-        tipo = 2;
-    else if (m.TIPO_REMETENTE == QLatin1String("NOVO CONTATO"))
-        tipo = 3;
+    if (m.TIPO_REMETENTE == QLatin1String("USUARIO SELECIONADO")) tipo = 1;
+    else if (m.TIPO_REMETENTE == QStringLiteral("RAZÃO SOCIAL")) tipo = 2;
+    else if (m.TIPO_REMETENTE == QLatin1String("NOVO CONTATO")) tipo = 3;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
         "INSERT INTO SIS_CORREIO (cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, IDcep, NUMERO, "
         "COMPLEMENTO, sMSG, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {m.cUS_Dest.isEmpty() ? Valor(0) : regras::codigoOuNulo(m.cUS_Dest), tipo,
-                               regras::textoOuNulo(m.NOME_REDATOR), regras::textoOuNulo(m.NOME_EMITENTE),
-                               regras::textoOuNulo(m.ASSUNTO), regras::textoOuNulo(m.TEXTO),
-                               regras::codigoOuNulo(m.IDcep), regras::textoOuNulo(m.NUMERO),
-                               regras::textoOuNulo(m.COMPLEMENTO), regras::codigoOuNulo(m.sMSG),
-                               regras::codigoOuNulo(m.CUS), Valor(m.DT_EM), m.HR_EM.toString("HH:mm:ss"),
-                               regras::codigoOuNulo(m.SPS)});
+    G_CONEXAO.executar(
+        G_SQL,
+        {m.cUS_Dest.isEmpty() ? Valor(0) : regras::codigoOuNulo(m.cUS_Dest), tipo, regras::textoOuNulo(m.NOME_REDATOR),
+         regras::textoOuNulo(m.NOME_EMITENTE), regras::textoOuNulo(m.ASSUNTO), regras::textoOuNulo(m.TEXTO),
+         regras::codigoOuNulo(m.IDcep), regras::textoOuNulo(m.NUMERO), regras::textoOuNulo(m.COMPLEMENTO),
+         regras::codigoOuNulo(m.sMSG), regras::codigoOuNulo(m.CUS), Valor(m.DT_EM), m.HR_EM.toString("HH:mm:ss"),
+         regras::codigoOuNulo(m.SPS)});
     return G_CONEXAO.ultimoIdInserido();
 }
 

@@ -72,7 +72,8 @@ std::vector<LinhaFormulario> CARREGAR_FORMULARIOS_DOC(const FiltroFormularios& f
     // the status texts are the business database's, reachable under their name here too
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
     G_SQL = QStringLiteral(
-        "select A.CFS,A.FORMULARIO,A.DATA_REVISAO,A.FORMULARIO_VB,A.CMS,A.MRD18,A.REV18,A.REV19,A.REV20,A.REV21,A.REV22,"
+        "select "
+        "A.CFS,A.FORMULARIO,A.DATA_REVISAO,A.FORMULARIO_VB,A.CMS,A.MRD18,A.REV18,A.REV19,A.REV20,A.REV21,A.REV22,"
         "M.NOME_MODULO, Z.STATUS "
         " from meridano18_formulario AS A "
         " LEFT JOIN meridano18_modulo AS M ON M.CMS=A.CMS"
@@ -130,7 +131,8 @@ EstatisticaProcessos CONTAR_STATUS_LINHAS(const std::vector<LinhaProcesso>& LINH
 QString PARTE_DO_TOTAL(long long PARTE, long long TOTAL)
 {
     if (TOTAL == 0) return QStringLiteral("0,00");
-    const Decimal parte = (Decimal(PARTE) * Decimal(100)).dividido(Decimal(TOTAL), 2, plataforma::Arredondamento::MetadeAcima);
+    const Decimal parte =
+        (Decimal(PARTE) * Decimal(100)).dividido(Decimal(TOTAL), 2, plataforma::Arredondamento::MetadeAcima);
     return plataforma::texto::formatar(parte, QStringLiteral("###,##0.00"));
 }
 

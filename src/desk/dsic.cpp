@@ -42,10 +42,8 @@ QString codigoNome(const Valor& codigo, const Valor& nome, bool quatroDigitos)
     QString c;
     if (quatroDigitos && codigo.tipo() == Valor::Tipo::Inteiro && codigo.inteiro() >= 0)
         c = QStringLiteral("%1").arg(codigo.inteiro(), 4, 10, QLatin1Char('0'));
-    else if (quatroDigitos && !codigo.ehNulo())
-        c = texto::formatarTexto(codigo.texto(), QStringLiteral("0000"));
-    else
-        c = codigo.texto();
+    else if (quatroDigitos && !codigo.ehNulo()) c = texto::formatarTexto(codigo.texto(), QStringLiteral("0000"));
+    else c = codigo.texto();
     return c + QLatin1Char('-') + nome.texto();
 }
 
@@ -67,7 +65,8 @@ public:
     int operator()(const char* nome) const
     {
         const qsizetype i = colunas_.indexOf(QLatin1String(nome), Qt::CaseInsensitive);
-        if (i < 0) throw ErroExecucao(3265, QStringLiteral("Item not found in this collection: ") + QLatin1String(nome));
+        if (i < 0)
+            throw ErroExecucao(3265, QStringLiteral("Item not found in this collection: ") + QLatin1String(nome));
         return static_cast<int>(i);
     }
 
@@ -192,8 +191,9 @@ std::vector<LinhaErro> CARREGAR_RESUMO_ERROS(const FiltroErros& f)
     condicaoTexto(f.ERRO, "A.ERRO");
     condicaoCodigo(f.CMS, "A.CMS");
     condicaoCodigo(f.CFS, "E.CFS");
-    ordenar(f.ORDEM, {{"DATA EMISSAO", "A.DT_EM"}, {"ERRO", "A.COD_ERRO"}, {"USUARIO", "A.CUS"},
-                      {"FORMULARIO", "C.FORMULARIO"}});
+    ordenar(
+        f.ORDEM,
+        {{"DATA EMISSAO", "A.DT_EM"}, {"ERRO", "A.COD_ERRO"}, {"USUARIO", "A.CUS"}, {"FORMULARIO", "C.FORMULARIO"}});
     db::Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
     const Indices i(rs);
     const int nr = i("NR_ERRO"), cod = i("COD_ERRO"), erro = i("ERRO"), dt = i("DT_EM"), hr = i("HR_EM"),
@@ -224,7 +224,9 @@ std::vector<LinhaErro> CARREGAR_OCORRENCIAS_ERROS(const FiltroErros& f)
     condicaoTexto(f.ERRO, "A1.ERRO");
     condicaoCodigo(f.CMS, "A1.CMS");
     condicaoCodigo(f.CFS, "E.CFS");
-    ordenar(f.ORDEM, {{"DATA EMISSAO", "A.DT_EM"}, {"ERRO", "A1.COD_ERRO"}, {"USUARIO", "A.USUARIO"},
+    ordenar(f.ORDEM, {{"DATA EMISSAO", "A.DT_EM"},
+                      {"ERRO", "A1.COD_ERRO"},
+                      {"USUARIO", "A.USUARIO"},
                       {"FORMULARIO", "C.FORMULARIO"}});
     return linhasOcorrencia(G_CONEXAO.consultar(G_SQL, G_SQL_VALORES));
 }
@@ -248,9 +250,25 @@ std::optional<ErroDsic> BUSCAR_ERRO_DSIC(const QString& NR_ERRO)
             juncoesErro("A", "D.PRC") + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.NR_ERRO = ? LIMIT 1");
     const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {regras::chaveDeBusca(NR_ERRO)});
     if (rs.eof()) return std::nullopt;
-    return ErroDsic{rs["NR_ERRO"], rs["COD_ERRO"], rs["ERRO"], rs["QTDE"], rs["CUS"], rs["DT_EM"], rs["HR_EM"],
-                    rs["PSE"], rs["SEL"], rs["PRC"], rs["NOME_PROCEDIMENTO"], rs["CFS"], rs["FORMULARIO"],
-                    rs["TOP"], rs["NOME_TOPICO"], rs["AST"], rs["ASSUNTO"], rs["STATUS"], rs["SPS"]};
+    return ErroDsic{rs["NR_ERRO"],
+                    rs["COD_ERRO"],
+                    rs["ERRO"],
+                    rs["QTDE"],
+                    rs["CUS"],
+                    rs["DT_EM"],
+                    rs["HR_EM"],
+                    rs["PSE"],
+                    rs["SEL"],
+                    rs["PRC"],
+                    rs["NOME_PROCEDIMENTO"],
+                    rs["CFS"],
+                    rs["FORMULARIO"],
+                    rs["TOP"],
+                    rs["NOME_TOPICO"],
+                    rs["AST"],
+                    rs["ASSUNTO"],
+                    rs["STATUS"],
+                    rs["SPS"]};
 }
 
 std::optional<Valor> BUSCAR_NOME_USUARIO_ATIVO(const QString& CUS)
@@ -328,10 +346,17 @@ std::optional<SolicitacaoDsic> BUSCAR_SOLICITACAO_DSIC(const QString& NR_DSIC)
         "WHERE A.SIT_REG = 'E' AND A.NR_DSIC = ? ORDER BY A1.NR_ERRO LIMIT 1");
     const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {regras::chaveDeBusca(NR_DSIC)});
     if (rs.eof()) return std::nullopt;
-    return SolicitacaoDsic{rs["NR_ERRO"], rs["CMS"], rs["NOME_MODULO"], rs["CFS"], rs["FORMULARIO"], rs["DT_EM"],
-                           rs["HR_EM"], rs["CUS"], rs["AST"], rs["ASSUNTO"], rs["TOP"], rs["NOME_TOPICO"], rs["PRC"],
-                           rs["NOME_PROCEDIMENTO"], rs["PSE"], rs["SEL"], rs["TITULO_DSIC"], rs["DESCRICAO_DSIC"],
-                           rs["IDPSE"], rs["STATUS_PROCESSO"], rs["STATUS"], rs["SPS"]};
+    return SolicitacaoDsic{rs["NR_ERRO"],     rs["CMS"],
+                           rs["NOME_MODULO"], rs["CFS"],
+                           rs["FORMULARIO"],  rs["DT_EM"],
+                           rs["HR_EM"],       rs["CUS"],
+                           rs["AST"],         rs["ASSUNTO"],
+                           rs["TOP"],         rs["NOME_TOPICO"],
+                           rs["PRC"],         rs["NOME_PROCEDIMENTO"],
+                           rs["PSE"],         rs["SEL"],
+                           rs["TITULO_DSIC"], rs["DESCRICAO_DSIC"],
+                           rs["IDPSE"],       rs["STATUS_PROCESSO"],
+                           rs["STATUS"],      rs["SPS"]};
 }
 
 std::optional<long long> BUSCAR_IDPSE_STATUS(const QString& STATUS_PROCESSO)
@@ -348,10 +373,11 @@ long long INCLUIR_MERIDANO_DSIC(const NovaDsic& d)
 {
     core::ConexaoDoEscopo conexao(DOC);
     G_SQL = QStringLiteral(
-        "INSERT INTO MERIDANO_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "INSERT INTO MERIDANO_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, "
+        "SIT_REG) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {regras::codigoOuNulo(d.IDtDSIC), regras::codigoOuNulo(d.PSE), regras::codigoOuNulo(d.PRC),
-                               regras::codigoOuNulo(d.CMS), regras::textoOuNulo(d.TITULO),
+    G_CONEXAO.executar(G_SQL, {regras::codigoOuNulo(d.IDtDSIC), regras::codigoOuNulo(d.PSE),
+                               regras::codigoOuNulo(d.PRC), regras::codigoOuNulo(d.CMS), regras::textoOuNulo(d.TITULO),
                                regras::textoOuNulo(d.DESCRICAO), regras::codigoOuNulo(d.CUS), d.DT_EM, d.HR_EM, d.SPS});
     return G_CONEXAO.ultimoIdInserido();
 }

@@ -15,8 +15,9 @@ using plataforma::db::Recordset;
 
 namespace {
 
-const char* const COLUNAS = "NR_MSG, STATUS, NOME_EMITENTE, DT_EM, HORA, ASSUNTO, SIT_SERV, NOME_REDATOR, CF, TEXTO, "
-                            "NOME_USUARIO";
+const char* const COLUNAS =
+    "NR_MSG, STATUS, NOME_EMITENTE, DT_EM, HORA, ASSUNTO, SIT_SERV, NOME_REDATOR, CF, TEXTO, "
+    "NOME_USUARIO";
 
 }  // namespace
 
@@ -67,8 +68,8 @@ int IMPRIMIR_FORMULARIO_TAREFAS(const QString& COMPUTADOR)
     auto rodape = [&p](long long pagina) {
         p.setFontSize(7);
         p.setFontBold(true);
-        services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("FORMULÁRIO DE TAREFAS"), QString(), QStringLiteral("NORMAL"),
-                                              pagina);
+        services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("FORMULÁRIO DE TAREFAS"), QString(),
+                                              QStringLiteral("NORMAL"), pagina);
         p.Print();
         p.setFontSize(9);
     };

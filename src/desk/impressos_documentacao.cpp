@@ -45,10 +45,10 @@ using LinhaCabecalho = std::optional<QString> (*)(const SelecaoDocumentacao&);
 struct Leiaute {
     std::vector<LinhaCabecalho> cabecalhos;  // the heading lines at 14 points
     double tamanhoTitulo;                    // the title line's size
-    double tamanhoCorpo;                     // the column block's and the rows' size (smaller where the page cannot hold the columns)
-    long long limite;                        // the line count past which a page breaks
-    QString rodapeQuebra;                    // the footer's text at a page break
-    QString rodapeFinal;                     // the closing footer's text
+    double tamanhoCorpo;   // the column block's and the rows' size (smaller where the page cannot hold the columns)
+    long long limite;      // the line count past which a page breaks
+    QString rodapeQuebra;  // the footer's text at a page break
+    QString rodapeFinal;   // the closing footer's text
     std::vector<Coluna> colunas;
     bool legendaFormularios = false;
 };
@@ -112,87 +112,130 @@ Leiaute leiaute(ListaDoc lista, const QString& agrupamento)
     const std::vector<LinhaCabecalho> gerais{assuntoSo, moduloSo, formularioSo, statusSo};
     // the lists of one subject and of one module share their columns but the one at 195
     const auto assuntoOuModulo = [](const char* titulo195, int grade195) {
-        return std::vector<Coluna>{{0, "PSE", 0},          {8, "PROCESSO", 1, 49}, {90, "PRC", 2},
-                                   {98, "PROCEDIMENTO", 3, 49}, {170, "TOP", 4},    {176, "CFS", 8},
-                                   {182, "REVISAO", 10},   {195, titulo195, grade195}, {200, "SPSE", 15},
-                                   {275, "DSIC", 14}};
+        return std::vector<Coluna>{
+            {0, "PSE", 0},     {8, "PROCESSO", 1, 49}, {90, "PRC", 2},       {98, "PROCEDIMENTO", 3, 49},
+            {170, "TOP", 4},   {176, "CFS", 8},        {182, "REVISAO", 10}, {195, titulo195, grade195},
+            {200, "SPSE", 15}, {275, "DSIC", 14}};
     };
     switch (lista) {
-    case ListaDoc::Geral:
-        if (agrupamento == CODIGO_MODULO_STATUS)
-            return {gerais, 8, 6, 72, u("CSTAPRC"), u("PDCIAFISCALRS"),
+        case ListaDoc::Geral:
+            if (agrupamento == CODIGO_MODULO_STATUS)
+                return {gerais,
+                        8,
+                        6,
+                        72,
+                        u("CSTAPRC"),
+                        u("PDCIAFISCALRS"),
+                        {{0, "PSE", 0},
+                         {6, "PROCESSO", 1, 0, Forma::SeisDigitos},
+                         {86, "PRC", 2},
+                         {92, "PROCEDIMENTO", 3, 60},
+                         {172, "TOP", 4},
+                         {180, "AST", 6},
+                         {188, "CFS", 8, 9},
+                         {196, "FORMULARIO", 9, 30},
+                         {260, "REVISAO", 10, 10},
+                         {275, "DSIC", 14}}};
+            // the last block: one line per row, module, its name, the status code and its text
+            return {gerais,
+                    8,
+                    8,
+                    55,
+                    u("PDCIAFISCALRS"),
+                    u("PDCIAFISCALRS"),
                     {{0, "PSE", 0},
                      {6, "PROCESSO", 1, 0, Forma::SeisDigitos},
-                     {86, "PRC", 2},
-                     {92, "PROCEDIMENTO", 3, 60},
-                     {172, "TOP", 4},
-                     {180, "AST", 6},
-                     {188, "CFS", 8, 9},
-                     {196, "FORMULARIO", 9, 30},
-                     {260, "REVISAO", 10, 10},
-                     {275, "DSIC", 14}}};
-        // the last block: one line per row, module, its name, the status code and its text
-        return {gerais, 8, 8, 55, u("PDCIAFISCALRS"), u("PDCIAFISCALRS"),
-                {{0, "PSE", 0},
-                 {6, "PROCESSO", 1, 0, Forma::SeisDigitos},
-                 {46, "PRC", 2},
-                 {52, "PROCEDIMENTO", 3, 25},
-                 {92, "TOP", 4},
-                 {98, "TOPICO", 5},
-                 {138, "AST", 6},
-                 {144, "ASSUNTO", 7, 10},
-                 {184, "CFS", 8, 9},
-                 {190, "FORMULARIO", 9},
-                 {200, "REVISAO", 10, 7},
-                 {205, "CMS", 11},
-                 {210, "MODULO", 12, 15},
-                 {226, "SPSE", 13, 5},
-                 {232, "STATUS PROCESSO", 15, 20}}};
-    case ListaDoc::Assunto:
-        return {{assuntoJunto, moduloJunto}, 6, 6, 72, u("RELPSE"), u("RELPSE"), assuntoOuModulo("CMS", 11)};
-    case ListaDoc::Modulo:
-        return {{moduloJunto}, 6, 6, 72, u("RELPSE"), u("RELPSE"), assuntoOuModulo("AST", 6)};
-    case ListaDoc::AssuntoTopico:
-        return {{assuntoJunto, topicoJunto}, 8, 8, 55, u("RELPSE"), u("RELPSE"),
-                {{0, "PSE", 0},
-                 {7, "PROCESSO", 1, 60},
-                 {68, "PRC", 2},
-                 {76, "PROCEDIMENTO", 3, 60},
-                 {136, "CFS", 8},
-                 {142, "REVISAO", 10},
-                 {154, "CMS", 11},
-                 {160, "SPSE", 15}}};
-    case ListaDoc::Procedimento:
-        return {{assuntoJunto, topicoJunto, procedimentoJunto}, 8, 8, 55, u("RELPSE"), u("RELPSE"),
-                {{0, "PSE", 0}, {7, "PROCESSO", 1, 49}, {86, "CFS", 8}, {92, "REVISAO", 10}, {104, "CMS", 11},
-                 {110, "SPSE", 15}}};
-    case ListaDoc::Processo:
-        return {{assuntoJunto, topicoJunto, procedimentoJunto, processoJunto}, 8, 8, 55, u("RELPSE"), u("RELPSE"),
-                {{0, "CFS", 8}, {7, "FORMULARIO", 9, 49}, {78, "CMS", 11}, {86, "MODULO", 12}, {92, "REVISAO", 10},
-                 {102, "SPSE", 15}}};
-    case ListaDoc::AssuntoStatus:
-        return {{assuntoJunto, moduloJunto, statusCurto}, 6, 6, 72, u("RELPSE"), u("RELPSE"),
-                {{0, "CFS", 8},
-                 {7, "FORMULARIO", 9, 49},
-                 {78, "CMS", 11},
-                 {86, "MODULO", 12},
-                 {110, "REVISAO", 10},
-                 {125, "PSE", 0, 0, Forma::PseNome},
-                 {265, "DSIC", 14}}};
-    case ListaDoc::Formularios:
-        return {{moduloFormulariosJunto}, 6, 6, 74, u("RELPSE"), u("RELPSE"),
-                {{0, "CFS", 0},
-                 {8, "FORMULARIO", 1, 49},
-                 {90, "DT.REVISAO", 2},
-                 {105, "NOME FORMULARIO", 3, 49},
-                 {170, "CMS", 4},
-                 {176, "MODULO", 5},
-                 {225, "REV18", 6},
-                 {235, "REV19", 7},
-                 {245, "REV20", 8},
-                 {255, "REV21", 9},
-                 {265, "REV22", 10}},
-                true};
+                     {46, "PRC", 2},
+                     {52, "PROCEDIMENTO", 3, 25},
+                     {92, "TOP", 4},
+                     {98, "TOPICO", 5},
+                     {138, "AST", 6},
+                     {144, "ASSUNTO", 7, 10},
+                     {184, "CFS", 8, 9},
+                     {190, "FORMULARIO", 9},
+                     {200, "REVISAO", 10, 7},
+                     {205, "CMS", 11},
+                     {210, "MODULO", 12, 15},
+                     {226, "SPSE", 13, 5},
+                     {232, "STATUS PROCESSO", 15, 20}}};
+        case ListaDoc::Assunto:
+            return {{assuntoJunto, moduloJunto}, 6, 6, 72, u("RELPSE"), u("RELPSE"), assuntoOuModulo("CMS", 11)};
+        case ListaDoc::Modulo:
+            return {{moduloJunto}, 6, 6, 72, u("RELPSE"), u("RELPSE"), assuntoOuModulo("AST", 6)};
+        case ListaDoc::AssuntoTopico:
+            return {{assuntoJunto, topicoJunto},
+                    8,
+                    8,
+                    55,
+                    u("RELPSE"),
+                    u("RELPSE"),
+                    {{0, "PSE", 0},
+                     {7, "PROCESSO", 1, 60},
+                     {68, "PRC", 2},
+                     {76, "PROCEDIMENTO", 3, 60},
+                     {136, "CFS", 8},
+                     {142, "REVISAO", 10},
+                     {154, "CMS", 11},
+                     {160, "SPSE", 15}}};
+        case ListaDoc::Procedimento:
+            return {{assuntoJunto, topicoJunto, procedimentoJunto},
+                    8,
+                    8,
+                    55,
+                    u("RELPSE"),
+                    u("RELPSE"),
+                    {{0, "PSE", 0},
+                     {7, "PROCESSO", 1, 49},
+                     {86, "CFS", 8},
+                     {92, "REVISAO", 10},
+                     {104, "CMS", 11},
+                     {110, "SPSE", 15}}};
+        case ListaDoc::Processo:
+            return {{assuntoJunto, topicoJunto, procedimentoJunto, processoJunto},
+                    8,
+                    8,
+                    55,
+                    u("RELPSE"),
+                    u("RELPSE"),
+                    {{0, "CFS", 8},
+                     {7, "FORMULARIO", 9, 49},
+                     {78, "CMS", 11},
+                     {86, "MODULO", 12},
+                     {92, "REVISAO", 10},
+                     {102, "SPSE", 15}}};
+        case ListaDoc::AssuntoStatus:
+            return {{assuntoJunto, moduloJunto, statusCurto},
+                    6,
+                    6,
+                    72,
+                    u("RELPSE"),
+                    u("RELPSE"),
+                    {{0, "CFS", 8},
+                     {7, "FORMULARIO", 9, 49},
+                     {78, "CMS", 11},
+                     {86, "MODULO", 12},
+                     {110, "REVISAO", 10},
+                     {125, "PSE", 0, 0, Forma::PseNome},
+                     {265, "DSIC", 14}}};
+        case ListaDoc::Formularios:
+            return {{moduloFormulariosJunto},
+                    6,
+                    6,
+                    74,
+                    u("RELPSE"),
+                    u("RELPSE"),
+                    {{0, "CFS", 0},
+                     {8, "FORMULARIO", 1, 49},
+                     {90, "DT.REVISAO", 2},
+                     {105, "NOME FORMULARIO", 3, 49},
+                     {170, "CMS", 4},
+                     {176, "MODULO", 5},
+                     {225, "REV18", 6},
+                     {235, "REV19", 7},
+                     {245, "REV20", 8},
+                     {255, "REV21", 9},
+                     {265, "REV22", 10}},
+                    true};
     }
     return {};
 }

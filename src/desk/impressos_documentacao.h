@@ -17,9 +17,9 @@ namespace desk {
 // What the lists read of the browser: the texts of its combos and the captions of its code
 // labels.
 struct SelecaoDocumentacao {
-    QString LBLPSE;               // the mode: "9994" processes, "9976" forms registry
-    QString CMBSEL;               // the process chosen for the browser
-    QString CMBRELATORIO;         // "PADRÃO" or "ESTATISTICA"
+    QString LBLPSE;        // the mode: "9994" processes, "9976" forms registry
+    QString CMBSEL;        // the process chosen for the browser
+    QString CMBRELATORIO;  // "PADRÃO" or "ESTATISTICA"
     QString CMBORDENAR;
     QString LBLITENSELECIONADOS;  // the count of the last search
     QString CMBDOC_AST, LBLLAST;
@@ -39,15 +39,15 @@ QString CODIGO_AGRUPAMENTO_DOC(const SelecaoDocumentacao& S);
 
 // The lists.
 enum class ListaDoc {
-    Geral,             // any other grouping, and any grouping with the statistics report type
-                       // (its own layout for "+CMS+SPSE")
-    Assunto,           // "AST"
-    AssuntoStatus,     // "AST+SPSE"
-    Modulo,            // "+CMS"
-    AssuntoTopico,     // "AST+TOP"
-    Procedimento,      // "AST+TOP+PRC"
-    Processo,          // "AST+TOP+PRC+PSE"
-    Formularios,       // the forms registry (mode "9976")
+    Geral,          // any other grouping, and any grouping with the statistics report type
+                    // (its own layout for "+CMS+SPSE")
+    Assunto,        // "AST"
+    AssuntoStatus,  // "AST+SPSE"
+    Modulo,         // "+CMS"
+    AssuntoTopico,  // "AST+TOP"
+    Procedimento,   // "AST+TOP+PRC"
+    Processo,       // "AST+TOP+PRC+PSE"
+    Formularios,    // the forms registry (mode "9976")
 };
 
 // The list of a mode, grouping code and report type: the forms registry in mode "9976"; a

@@ -63,7 +63,8 @@ void IMPRIMIR_DOCUMENTO_DSIC(const DocumentoDsic& d)
 
     if (!d.ASSUNTO.isEmpty()) linha(QStringLiteral("ASSUNTO .:") + d.ASSUNTO);
     if (!d.TOPICO.isEmpty()) linha(u("TÓPICO .:") + d.TOP + QStringLiteral(" - ") + d.TOPICO);
-    if (!d.PROCEDIMENTO.isEmpty()) linha(QStringLiteral("PROCEDIMENTO .:") + d.PRC + QStringLiteral(" - ") + d.PROCEDIMENTO);
+    if (!d.PROCEDIMENTO.isEmpty())
+        linha(QStringLiteral("PROCEDIMENTO .:") + d.PRC + QStringLiteral(" - ") + d.PROCEDIMENTO);
     if (!d.PROCESSO.isEmpty()) linha(QStringLiteral("PROCESSO .:") + d.PSE + QLatin1Char('-') + d.PROCESSO);
     regua();
     p.Print();
@@ -135,16 +136,17 @@ void cabecalhoDasColunas(const Colunas& c)
 {
     auto& p = Printer();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
-    p.Print(services::CELULAS_NA_PAGINA({Tab(0), "Nr", Tab(10), "CODIGO", Tab(30), "ERRO", Tab(c.data), "DATA",
-                                         Tab(c.hora), "HORA", Tab(c.modulo), "MODULO", Tab(c.formulario), "FORMULARIO",
-                                         Tab(c.processo), "PROCESSO", Tab(285), "PRC", Tab(295), "TOP", Tab(305), "AST"}));
+    p.Print(services::CELULAS_NA_PAGINA(
+        {Tab(0),      "Nr",   Tab(10),       "CODIGO", Tab(30),           "ERRO",       Tab(c.data),     "DATA",
+         Tab(c.hora), "HORA", Tab(c.modulo), "MODULO", Tab(c.formulario), "FORMULARIO", Tab(c.processo), "PROCESSO",
+         Tab(285),    "PRC",  Tab(295),      "TOP",    Tab(305),          "AST"}));
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
 }
 
 long long rodape(long long pagina)
 {
-    return services::IMPRIMIR_RODAPE(QStringLiteral("0051-RDPDFISCALRSNF"), QStringLiteral("1.01"), QStringLiteral("NORMAL"),
-                              pagina);
+    return services::IMPRIMIR_RODAPE(QStringLiteral("0051-RDPDFISCALRSNF"), QStringLiteral("1.01"),
+                                     QStringLiteral("NORMAL"), pagina);
 }
 
 }  // namespace

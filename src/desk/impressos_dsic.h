@@ -12,16 +12,16 @@ namespace desk {
 
 // What the request document prints, as the screen shows it.
 struct DocumentoDsic {
-    QString EMPRESA;       // the page header's title
-    QString IDtDSIC;       // "1" CES, "2" RCFI, "3" PDS
-    QString NR_DSIC;       // the number, or "NOVO"
+    QString EMPRESA;        // the page header's title
+    QString IDtDSIC;        // "1" CES, "2" RCFI, "3" PDS
+    QString NR_DSIC;        // the number, or "NOVO"
     QString NR_ERRO, ERRO;  // the error a CES request settles
-    QString TITULO;        // a PDS request's title
-    QString STATUS_PDS;    // the process status chosen
-    QString PRIORIDADE;    // "BAIXA", "MEDIA", "ALTA", "SUPER ALTA" (empty: no priority line)
+    QString TITULO;         // a PDS request's title
+    QString STATUS_PDS;     // the process status chosen
+    QString PRIORIDADE;     // "BAIXA", "MEDIA", "ALTA", "SUPER ALTA" (empty: no priority line)
     QString ASSUNTO, TOP, TOPICO, PRC, PROCEDIMENTO, PSE, PROCESSO;  // the documentation (codes and names)
     QString CMS, MODULO, CFS, FORMULARIO;                            // the module and form concerned
-    QString DETALHE;       // the details, printed with their own line breaks
+    QString DETALHE;                                                 // the details, printed with their own line breaks
 };
 void IMPRIMIR_DOCUMENTO_DSIC(const DocumentoDsic& d);
 

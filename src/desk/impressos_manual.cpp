@@ -26,9 +26,9 @@ struct Coluna {
 
 struct Lista {
     QString sql;
-    std::vector<std::pair<const char*, int>> cabecalho;      // the first page's labels
-    std::vector<std::pair<const char*, int>> continuacao;    // the later pages' labels
-    std::vector<Coluna> colunas;                             // the rows' values
+    std::vector<std::pair<const char*, int>> cabecalho;    // the first page's labels
+    std::vector<std::pair<const char*, int>> continuacao;  // the later pages' labels
+    std::vector<Coluna> colunas;                           // the rows' values
     long long limite;
     QString documento;
     QString versao;

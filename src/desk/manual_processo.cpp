@@ -29,8 +29,9 @@ std::vector<ItemDoc> itens(const QString& sql, const Parametros& valores = {})
 
 std::vector<ItemDoc> ASSUNTOS_DOC()
 {
-    return itens(QStringLiteral("SELECT AST, ASSUNTO FROM meridano_doc_ast WHERE SIT_REG = 'E' AND ASSUNTO IS NOT NULL "
-                                "ORDER BY ASSUNTO"));
+    return itens(
+        QStringLiteral("SELECT AST, ASSUNTO FROM meridano_doc_ast WHERE SIT_REG = 'E' AND ASSUNTO IS NOT NULL "
+                       "ORDER BY ASSUNTO"));
 }
 
 std::vector<ItemDoc> TOPICOS_DO_ASSUNTO(long long AST)
@@ -56,17 +57,19 @@ std::vector<ItemDoc> PROCESSOS_DO_PROCEDIMENTO(long long PRC)
 
 std::vector<ItemDoc> RELATORIOS_DO_PROCESSO(long long PSE)
 {
-    return itens(QStringLiteral("SELECT IF(B.SIT_REG = 'E', A.cREL, 0) AS cREL, B.RELATORIO FROM meridano_doc_relatorio_pse "
-                                "AS A LEFT JOIN meridano_doc_relatorio AS B ON B.cREL = A.cREL WHERE A.SIT_REG = 'E' "
-                                "AND A.PSE = ? ORDER BY A.cREL"),
-                 {PSE});
+    return itens(
+        QStringLiteral("SELECT IF(B.SIT_REG = 'E', A.cREL, 0) AS cREL, B.RELATORIO FROM meridano_doc_relatorio_pse "
+                       "AS A LEFT JOIN meridano_doc_relatorio AS B ON B.cREL = A.cREL WHERE A.SIT_REG = 'E' "
+                       "AND A.PSE = ? ORDER BY A.cREL"),
+        {PSE});
 }
 
 std::vector<QString> ESPECIFICACOES_DO_RELATORIO(long long cREL)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
-    G_SQL = QStringLiteral("SELECT PRINT FROM meridano_doc_relatorio_rps WHERE SIT_REG = 'E' AND cREL = ? "
-                           "AND PRINT IS NOT NULL ORDER BY dRS");
+    G_SQL = QStringLiteral(
+        "SELECT PRINT FROM meridano_doc_relatorio_rps WHERE SIT_REG = 'E' AND cREL = ? "
+        "AND PRINT IS NOT NULL ORDER BY dRS");
     Recordset rs = G_CONEXAO.consultar(G_SQL, {cREL});
     std::vector<QString> r;
     for (; !rs.eof(); rs.moveNext()) r.push_back(rs["PRINT"].texto());
@@ -76,8 +79,9 @@ std::vector<QString> ESPECIFICACOES_DO_RELATORIO(long long cREL)
 std::optional<QString> BUSCAR_ESPECIFICACAO(long long cREL, const QString& PRINT)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
-    G_SQL = QStringLiteral("SELECT dRS FROM meridano_doc_relatorio_rps WHERE SIT_REG = 'E' AND cREL = ? AND PRINT = ? "
-                           "ORDER BY dRS");
+    G_SQL = QStringLiteral(
+        "SELECT dRS FROM meridano_doc_relatorio_rps WHERE SIT_REG = 'E' AND cREL = ? AND PRINT = ? "
+        "ORDER BY dRS");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {cREL, PRINT});
     if (rs.eof()) return std::nullopt;
     return rs["dRS"].texto();
@@ -90,8 +94,9 @@ EstatisticaMeridano18 ESTATISTICA_MERIDANO18()
     // with no padding, which tells "OK" from "ok" and "OK " as a binary comparison does without
     // converting every value
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
-    G_SQL = QStringLiteral("SELECT CMS, REV19, COUNT(*) AS QTDE FROM meridano18_formulario WHERE SIT_REG='E' "
-                           "GROUP BY CMS, REV19 COLLATE utf8mb4_nopad_bin");
+    G_SQL = QStringLiteral(
+        "SELECT CMS, REV19, COUNT(*) AS QTDE FROM meridano18_formulario WHERE SIT_REG='E' "
+        "GROUP BY CMS, REV19 COLLATE utf8mb4_nopad_bin");
     Recordset rs = G_CONEXAO.consultar(G_SQL);
     EstatisticaMeridano18 e;
     for (; !rs.eof(); rs.moveNext()) {
@@ -103,7 +108,8 @@ EstatisticaMeridano18 ESTATISTICA_MERIDANO18()
         const long long n = rs["QTDE"].inteiro();
         e.formularios[static_cast<size_t>(k)] += n;
         // only the exact mark counts as updated
-        if (!rs["REV19"].ehNulo() && rs["REV19"].textoBruto() == QLatin1String("OK")) e.atualizados[static_cast<size_t>(k)] += n;
+        if (!rs["REV19"].ehNulo() && rs["REV19"].textoBruto() == QLatin1String("OK"))
+            e.atualizados[static_cast<size_t>(k)] += n;
     }
     for (size_t k = 1; k <= 18; ++k) {
         e.totalFormularios += e.formularios[k];

@@ -42,25 +42,25 @@ std::vector<QStringList> PESQUISAR_RAZAO(const FiltroRazao& f)
             QStringLiteral(" WHERE A.SIT_REG = 'E'");
     Parametros valores;
     switch (f.pesquisa) {
-    case PesquisaRazao::Nome:
-        if (f.casamento == CasamentoNome::Contem) valores.push_back('%' + f.nome + '%');
-        if (f.casamento == CasamentoNome::Comeca) valores.push_back(f.nome + '%');
-        if (f.casamento == CasamentoNome::Termina) valores.push_back('%' + f.nome);
-        if (!valores.empty()) G_SQL += QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?");
-        break;
-    case PesquisaRazao::Telefone:
-        G_SQL += cliente ? QStringLiteral(" AND A.TELEFONE = ?") : QStringLiteral(" AND A.FONE = ?");
-        valores.push_back(f.telefone);
-        break;
-    case PesquisaRazao::Documento:
-        for (const char* coluna : {"CNPJ", "CPF", "RG", "IE"})
-            if (f.tipoDocumento == QLatin1String(coluna)) {
-                G_SQL += QStringLiteral(" AND A.%1 = ?").arg(QLatin1String(coluna));
-                valores.push_back(f.documento);
-            }
-        break;
-    case PesquisaRazao::Nenhuma:
-        break;
+        case PesquisaRazao::Nome:
+            if (f.casamento == CasamentoNome::Contem) valores.push_back('%' + f.nome + '%');
+            if (f.casamento == CasamentoNome::Comeca) valores.push_back(f.nome + '%');
+            if (f.casamento == CasamentoNome::Termina) valores.push_back('%' + f.nome);
+            if (!valores.empty()) G_SQL += QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?");
+            break;
+        case PesquisaRazao::Telefone:
+            G_SQL += cliente ? QStringLiteral(" AND A.TELEFONE = ?") : QStringLiteral(" AND A.FONE = ?");
+            valores.push_back(f.telefone);
+            break;
+        case PesquisaRazao::Documento:
+            for (const char* coluna : {"CNPJ", "CPF", "RG", "IE"})
+                if (f.tipoDocumento == QLatin1String(coluna)) {
+                    G_SQL += QStringLiteral(" AND A.%1 = ?").arg(QLatin1String(coluna));
+                    valores.push_back(f.documento);
+                }
+            break;
+        case PesquisaRazao::Nenhuma:
+            break;
     }
     G_SQL += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext())

@@ -25,10 +25,10 @@ struct FiltroRazao {
     QString tipoRazao;  // "CLIENTE" or "FORNECEDOR"
     PesquisaRazao pesquisa = PesquisaRazao::Nenhuma;
     CasamentoNome casamento = CasamentoNome::Nenhum;
-    QString nome;            // the name search's text
-    QString tipoDocumento;   // "CNPJ", "CPF", "RG" or "IE"
-    QString documento;       // the document as typed
-    QString telefone;        // the telephone as typed
+    QString nome;           // the name search's text
+    QString tipoDocumento;  // "CNPJ", "CPF", "RG" or "IE"
+    QString documento;      // the document as typed
+    QString telefone;       // the telephone as typed
 };
 
 // The active parties found, in name order, each as the eight cells of the search grid (code,

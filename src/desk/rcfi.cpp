@@ -45,8 +45,9 @@ Valor codigo(const QString& texto)
 QStringList BUSCAR_ASSUNTOS_MODULO(long long CMS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO_DOC);
-    G_SQL = "SELECT A.ASSUNTO FROM meridano_doc_ast A INNER JOIN meridano18_modulo_ast M ON M.AST = A.AST "
-            "WHERE A.SIT_REG = 'E' AND M.CMS = ? ORDER BY A.ASSUNTO";
+    G_SQL =
+        "SELECT A.ASSUNTO FROM meridano_doc_ast A INNER JOIN meridano18_modulo_ast M ON M.AST = A.AST "
+        "WHERE A.SIT_REG = 'E' AND M.CMS = ? ORDER BY A.ASSUNTO";
     return textos(G_CONEXAO.consultar(G_SQL, {CMS}), "ASSUNTO");
 }
 
@@ -62,8 +63,9 @@ QStringList BUSCAR_PROCEDIMENTOS_TOPICO(const QString& TOP, const QString& AST)
     core::ConexaoDoEscopo conexao(MERIDANO_DOC);
     Parametros valores;
     if (TOP == QLatin1String("975") || TOP == QLatin1String("976") || TOP == QLatin1String("977")) {
-        G_SQL = "SELECT P.NOME_PROCEDIMENTO FROM meridano_doc_ast_procedimento P "
-                "INNER JOIN meridano18_modulo_ast_top_prc L ON L.PRC = P.PRC WHERE P.SIT_REG = 'E'";
+        G_SQL =
+            "SELECT P.NOME_PROCEDIMENTO FROM meridano_doc_ast_procedimento P "
+            "INNER JOIN meridano18_modulo_ast_top_prc L ON L.PRC = P.PRC WHERE P.SIT_REG = 'E'";
         if (!AST.isEmpty()) {
             G_SQL += " AND L.AST = ?";
             valores.push_back(regras::chaveDeBusca(AST));
@@ -82,14 +84,20 @@ QStringList BUSCAR_PROCEDIMENTOS_TOPICO(const QString& TOP, const QString& AST)
 
 long long INCLUIR_RCFI(const NovoRcfi& rcfi)
 {
-    const Parametros valores{codigo(rcfi.IDtRCFI), codigo(rcfi.CMS),
+    const Parametros valores{codigo(rcfi.IDtRCFI),
+                             codigo(rcfi.CMS),
                              regras::inteiroOuZero(rcfi.CFS),
-                             codigo(rcfi.PSE), rcfi.PRI,
-                             regras::textoOuNulo(rcfi.TITULO), regras::textoOuNulo(rcfi.DETALHE),
-                             codigo(rcfi.CUS), rcfi.DT_EM, rcfi.HR_EM};
+                             codigo(rcfi.PSE),
+                             rcfi.PRI,
+                             regras::textoOuNulo(rcfi.TITULO),
+                             regras::textoOuNulo(rcfi.DETALHE),
+                             codigo(rcfi.CUS),
+                             rcfi.DT_EM,
+                             rcfi.HR_EM};
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = "INSERT INTO MERIDANO_RCFI (IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, HR_EM, SPS, "
-            "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 970, 'E')";
+    G_SQL =
+        "INSERT INTO MERIDANO_RCFI (IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, HR_EM, SPS, "
+        "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 970, 'E')";
     G_CONEXAO.executar(G_SQL, valores);
     return G_CONEXAO.ultimoIdInserido();
 }
@@ -149,14 +157,15 @@ long long CONCLUIR_RCFI(const ConclusaoRcfi& c)
     return G_CONEXAO.executar(G_SQL, valores);
 }
 
-long long AVISAR_USUARIO_RCFI(const QString& RCFI, const QString& NOME_REDATOR, const QString& CUS,
-                              const QDate& dia, const QTime& hora)
+long long AVISAR_USUARIO_RCFI(const QString& RCFI, const QString& NOME_REDATOR, const QString& CUS, const QDate& dia,
+                              const QTime& hora)
 {
     Recordset rs;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = "SELECT A.RCFI, A.CUS, A.TITULO_RCFI, A.SOLUCAO, A.DESENVOLVEDOR, Z.STATUS FROM MERIDANO_RCFI A "
-                "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS WHERE A.SIT_REG = 'E' AND A.RCFI = ?";
+        G_SQL =
+            "SELECT A.RCFI, A.CUS, A.TITULO_RCFI, A.SOLUCAO, A.DESENVOLVEDOR, Z.STATUS FROM MERIDANO_RCFI A "
+            "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS WHERE A.SIT_REG = 'E' AND A.RCFI = ?";
         rs = G_CONEXAO.consultar(G_SQL, {regras::chaveDeBusca(RCFI)});
     }
     if (rs.eof() || rs["CUS"].ehNulo()) return 0;
@@ -191,9 +200,11 @@ bool EXISTE_RCFI(const QString& RCFI)
 // The process of a report: a process code may stand in several procedures, and the report keeps
 // only the code, so its process is the code's row in the first procedure that has it (an active
 // row before a cancelled one); one row at most, never one line a procedure.
-#define PROCESSO_DO_RCFI(P, A)                                                                              \
-    "meridano_doc_pse_processo " P " ON " P ".PSE = " A ".PSE AND " P ".PRC = "                            \
-    "(SELECT P0.PRC FROM meridano_doc_pse_processo P0 WHERE P0.PSE = " A ".PSE "                            \
+#define PROCESSO_DO_RCFI(P, A)                                           \
+    "meridano_doc_pse_processo " P " ON " P ".PSE = " A ".PSE AND " P    \
+    ".PRC = "                                                            \
+    "(SELECT P0.PRC FROM meridano_doc_pse_processo P0 WHERE P0.PSE = " A \
+    ".PSE "                                                              \
     "ORDER BY P0.SIT_REG = 'E' DESC, P0.PRC LIMIT 1) "
 
 std::optional<RcfiMostrado> BUSCAR_RCFI(const QString& RCFI)
@@ -328,8 +339,8 @@ void entreDatas(QString& sql, Parametros& valores, const QString& coluna, const 
 std::pair<int, int> anosDaColuna(const QString& coluna)
 {
     const QString c = coluna.mid(2);  // the column without its alias
-    const Recordset rs = G_CONEXAO.consultar(
-        QStringLiteral("SELECT MIN(%1) AS PRIMEIRA, MAX(%1) AS ULTIMA FROM meridano_rcfi").arg(c));
+    const Recordset rs =
+        G_CONEXAO.consultar(QStringLiteral("SELECT MIN(%1) AS PRIMEIRA, MAX(%1) AS ULTIMA FROM meridano_rcfi").arg(c));
     if (rs.eof() || rs["PRIMEIRA"].ehNulo()) return {1, 0};
     return {rs["PRIMEIRA"].data().year(), rs["ULTIMA"].data().year()};
 }
@@ -453,8 +464,9 @@ std::optional<ParteRcfi> BUSCAR_PARTE_RCFI(const QString& TIPO, const QString& R
     if (tabela.isEmpty()) return std::nullopt;
     core::ConexaoDoEscopo conexao(MERIDANO);
     // a party without a class is no branch: the name list offers it, so it can be chosen
-    G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM %1 WHERE SIT_REG = 'E' AND COALESCE(IDcRS, 0) <> 4 "
-                           "AND RAZAO_SOCIAL = ? LIMIT 1")
+    G_SQL = QStringLiteral(
+                "SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM %1 WHERE SIT_REG = 'E' AND COALESCE(IDcRS, 0) <> 4 "
+                "AND RAZAO_SOCIAL = ? LIMIT 1")
                 .arg(tabela);
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {RAZAO_SOCIAL});
     if (rs.eof()) return std::nullopt;

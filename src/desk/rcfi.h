@@ -65,10 +65,10 @@ long long INCLUIR_RCFI(const NovoRcfi& rcfi);
 struct RcfiLog {
     QString CMS;
     QString CFS;
-    QString PSE;       // "" is written as Null
-    QString PRI;       // "SUPER ALTA", "ALTA", "MEDIA" or "BAIXA"
-    QString DETALHE;   // "" is written as Null
-    QString CUS;       // "" is written as Null
+    QString PSE;      // "" is written as Null
+    QString PRI;      // "SUPER ALTA", "ALTA", "MEDIA" or "BAIXA"
+    QString DETALHE;  // "" is written as Null
+    QString CUS;      // "" is written as Null
 };
 // Files the report (kind 4, title "LOG ABERTO", today and now of the workstation) through
 // INCLUIR_RCFI and answers its protocol number.
@@ -97,8 +97,8 @@ long long CONCLUIR_RCFI(const ConclusaoRcfi& conclusao);
 // report, from the user answering (name and code), subject "RCFI Nº <n> - <title>", the text the
 // status, the answer and the developer; a new message of normal priority. Answers its number,
 // 0 when the report has no writer.
-long long AVISAR_USUARIO_RCFI(const QString& RCFI, const QString& NOME_REDATOR, const QString& CUS,
-                              const QDate& dia, const QTime& hora);
+long long AVISAR_USUARIO_RCFI(const QString& RCFI, const QString& NOME_REDATOR, const QString& CUS, const QDate& dia,
+                              const QTime& hora);
 
 // ---------------------------------------------------------------------------------------------
 // One report
@@ -147,10 +147,10 @@ struct FiltroRcfi {
     SubtipoUsuarioRcfi subtipo = SubtipoUsuarioRcfi::Corrigir;
     // the search
     EscolhaRcfi assunto, topico, procedimento;
-    EscolhaRcfi razao;   // the party (its code): the reports of the users of that party
-    EscolhaRcfi status;  // the status code
-    QString colunaData;  // "Data Emissão" (DT_EM); "Data Fechamento", "Data Posição" (DT_FIM)
-    QString tipoData;    // "ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"
+    EscolhaRcfi razao;                  // the party (its code): the reports of the users of that party
+    EscolhaRcfi status;                 // the status code
+    QString colunaData;                 // "Data Emissão" (DT_EM); "Data Fechamento", "Data Posição" (DT_FIM)
+    QString tipoData;                   // "ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"
     QString data, dataInicio, dataFim;  // as typed, in the kind's mask
 };
 

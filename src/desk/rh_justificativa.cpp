@@ -40,10 +40,10 @@ long long GRAVAR_JUSTIFICATIVA(const Justificativa& j)
     G_SQL = QStringLiteral(
         "INSERT INTO rh_justificativa (IDtJRH, MotJRH, DT_OJRH, COMPROVANTE, JUSTIFICATIVA, CF, CUS, DT_EM, HR_EM, "
         "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {regras::codigoOuNulo(j.IDtJRH), regras::codigoOuNulo(j.MotJRH), Valor(ocorrencia),
-                               regras::textoOuNulo(j.COMPROVANTE),
-                               regras::textoOuNulo(j.JUSTIFICATIVA.left(LIMITE_JUSTIFICATIVA)),
-                               regras::codigoOuNulo(j.CF), j.CUS, Valor(j.DT_EM), j.HR_EM.toString("HH:mm:ss")});
+    G_CONEXAO.executar(
+        G_SQL, {regras::codigoOuNulo(j.IDtJRH), regras::codigoOuNulo(j.MotJRH), Valor(ocorrencia),
+                regras::textoOuNulo(j.COMPROVANTE), regras::textoOuNulo(j.JUSTIFICATIVA.left(LIMITE_JUSTIFICATIVA)),
+                regras::codigoOuNulo(j.CF), j.CUS, Valor(j.DT_EM), j.HR_EM.toString("HH:mm:ss")});
     return G_CONEXAO.ultimoIdInserido();
 }
 

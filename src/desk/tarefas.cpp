@@ -45,9 +45,8 @@ const VisaoCaixa VISOES[] = {
      "GERSERV INTERNO - NÃO EXISTE SERVIÇO PENDENTE NO MOMENTO"},
 };
 
-const OrdemCaixa ORDENS[] = {{"NOME", " ORDER BY NOME_EMITENTE"},
-                        {"EMITENTE", " ORDER BY NOME_REDATOR"},
-                        {"EMISSÃO", " ORDER BY DT_EM"}};
+const OrdemCaixa ORDENS[] = {
+    {"NOME", " ORDER BY NOME_EMITENTE"}, {"EMITENTE", " ORDER BY NOME_REDATOR"}, {"EMISSÃO", " ORDER BY DT_EM"}};
 
 // The registers a task's party is looked up in, by its kind.
 enum class ChaveParte { Codigo, Nome };
@@ -102,12 +101,11 @@ long long INCLUIR_GERSERV(const NovaTarefa& t)
     G_SQL = QStringLiteral(
         "INSERT INTO SIS_GERSERV (NR_GERSERV, STATUS, NOME_REDATOR, DT_EM, HORA, CF, TP_SERV, ACAO, CODIGO_TAREFA, "
         "TEXTO, NOME_USUARIO, NOME_EMITENTE, SPS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    G_CONEXAO.executar(G_SQL, {numero, regras::textoOuNulo(t.STATUS), regras::textoOuNulo(t.NOME_REDATOR),
-                               Valor(t.DT_EM), Valor(t.HORA), regras::codigoOuNulo(t.CF),
-                               regras::textoOuNulo(t.TP_SERV), regras::textoOuNulo(t.ACAO),
-                               regras::textoOuNulo(t.CODIGO_TAREFA), regras::textoOuNulo(t.TEXTO),
-                               regras::textoOuNulo(t.NOME_USUARIO), regras::textoOuNulo(t.NOME_REDATOR),
-                               SPS_TAREFA_NOVA});
+    G_CONEXAO.executar(
+        G_SQL, {numero, regras::textoOuNulo(t.STATUS), regras::textoOuNulo(t.NOME_REDATOR), Valor(t.DT_EM),
+                Valor(t.HORA), regras::codigoOuNulo(t.CF), regras::textoOuNulo(t.TP_SERV), regras::textoOuNulo(t.ACAO),
+                regras::textoOuNulo(t.CODIGO_TAREFA), regras::textoOuNulo(t.TEXTO), regras::textoOuNulo(t.NOME_USUARIO),
+                regras::textoOuNulo(t.NOME_REDATOR), SPS_TAREFA_NOVA});
     unidade.commit();
     return numero;
 }
@@ -184,10 +182,8 @@ std::vector<LinhaTarefa> CARREGAR_LISTA_GERSERV(const FiltroTarefas& filtro)
         l.SPS = rs.campo(SPS);
         if (!l.SPS.ehNulo()) {
             const QString sps = l.SPS.textoBruto().trimmed();
-            if (sps == QString::number(SPS_TAREFA_NOVA))
-                l.SITUACAO = QStringLiteral("NOVA MENSAGEM");
-            else if (sps == QString::number(SPS_TAREFA_LIDA))
-                l.SITUACAO = QStringLiteral("MSG LIDA");
+            if (sps == QString::number(SPS_TAREFA_NOVA)) l.SITUACAO = QStringLiteral("NOVA MENSAGEM");
+            else if (sps == QString::number(SPS_TAREFA_LIDA)) l.SITUACAO = QStringLiteral("MSG LIDA");
         }
         l.NOME_REDATOR = rs.campo(REDATOR).texto();
         l.NR_GERSERV = rs.campo(NR).texto();

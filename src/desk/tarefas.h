@@ -100,8 +100,8 @@ BotoesDaVisao BOTOES_DA_VISAO(const QString& visao);
 // was.
 struct TarefaMostrada {
     long long NR_GERSERV = 0;
-    plataforma::Valor SPS;   // the status it stands at now
-    QString STATUS;          // the priority word; another text (or none) changes no option
+    plataforma::Valor SPS;  // the status it stands at now
+    QString STATUS;         // the priority word; another text (or none) changes no option
     QString NOME_REDATOR, DT_EM, HORA, CF, NOME_USUARIO, TP_SERV, ACAO, CODIGO_TAREFA;
     std::optional<QString> NOME_TAREFA;  // the catalogue's name of the code, whatever its SIT_REG
     std::optional<QString> TEXTO;        // only a text that is not empty

@@ -86,14 +86,16 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE() : TelaProcesso(QStringLiteral("
         (*c.caixa)->setAlignment(Qt::AlignRight);
         topo += 440;
     }
-    criar<Rotulo>(QStringLiteral("LBLMTOTAL"), 120, topo + 120, 1680, 255, FRAVALORES)->setText(QStringLiteral("TOTAL"));
+    criar<Rotulo>(QStringLiteral("LBLMTOTAL"), 120, topo + 120, 1680, 255, FRAVALORES)
+        ->setText(QStringLiteral("TOTAL"));
     LBLVLTRANSPORTE = criar<Rotulo>(QStringLiteral("LBLVLTRANSPORTE"), 1860, topo + 90, 1680, 315, FRAVALORES);
     LBLVLTRANSPORTE->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LBLVLTRANSPORTE->setFrameShape(QFrame::Box);
 
     // payment terms
     FRAPAG = criar<Moldura>(QStringLiteral("FRAPAG"), 3960, 2520, 5040, 2640);
-    criar<Rotulo>(QStringLiteral("LBLMTIPO_OPFI"), 120, 240, 2340, 255, FRAPAG)->setText(QStringLiteral("TIPO DE PAGAMENTO"));
+    criar<Rotulo>(QStringLiteral("LBLMTIPO_OPFI"), 120, 240, 2340, 255, FRAPAG)
+        ->setText(QStringLiteral("TIPO DE PAGAMENTO"));
     CMBTIPO_OPFI = criar<Combo>(QStringLiteral("CMBTIPO_OPFI"), 120, 480, 2340, 315, FRAPAG);
     criar<Rotulo>(QStringLiteral("LBLMFORMA_OPFI"), 2580, 240, 2340, 255, FRAPAG)
         ->setText(QStringLiteral("FORMA DE PAGAMENTO"));
@@ -148,19 +150,22 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE() : TelaProcesso(QStringLiteral("
         armadilha("TXTFRETE_KeyPress", [&] {
             const TeclaValor t = TECLA_FRETE(TXTFRETE->text(), k, QTDE_VIRGULAS);
             switch (t.destino) {
-            case DestinoTecla::VirgulaDupla:
-                mensagem(QStringLiteral("ATENÇÃO VOCE DIGITOU ,, O CORRETO E EX 10,42 "));
-                SetFocus(TXTFRETE);
-                TXTFRETE->clear();
-                k = 0;
-                break;
-            case DestinoTecla::Enter:
-                enterValor();
-                k = 0;
-                SetFocus(TXTSEGURADO);
-                break;
-            case DestinoTecla::Descarta: k = 0; break;
-            case DestinoTecla::Passa: break;
+                case DestinoTecla::VirgulaDupla:
+                    mensagem(QStringLiteral("ATENÇÃO VOCE DIGITOU ,, O CORRETO E EX 10,42 "));
+                    SetFocus(TXTFRETE);
+                    TXTFRETE->clear();
+                    k = 0;
+                    break;
+                case DestinoTecla::Enter:
+                    enterValor();
+                    k = 0;
+                    SetFocus(TXTSEGURADO);
+                    break;
+                case DestinoTecla::Descarta:
+                    k = 0;
+                    break;
+                case DestinoTecla::Passa:
+                    break;
             }
         });
     };
@@ -196,15 +201,18 @@ void FINANCEIRO_SUBFRMFRETE::teclaValor(CaixaTexto* caixa, int& KeyAscii, QWidge
     const TeclaValor t = TECLA_VALOR(caixa->text(), KeyAscii);
     if (t.esvaziar) caixa->clear();
     switch (t.destino) {
-    case DestinoTecla::Enter:
-        enterValor();
-        KeyAscii = 0;
-        // the payment section takes the focus only when it is shown
-        if (proxima != CMBTIPO_OPFI || FRAPAG->isVisibleTo(this)) SetFocus(proxima);
-        break;
-    case DestinoTecla::Descarta: KeyAscii = 0; break;
-    case DestinoTecla::Passa:
-    case DestinoTecla::VirgulaDupla: break;
+        case DestinoTecla::Enter:
+            enterValor();
+            KeyAscii = 0;
+            // the payment section takes the focus only when it is shown
+            if (proxima != CMBTIPO_OPFI || FRAPAG->isVisibleTo(this)) SetFocus(proxima);
+            break;
+        case DestinoTecla::Descarta:
+            KeyAscii = 0;
+            break;
+        case DestinoTecla::Passa:
+        case DestinoTecla::VirgulaDupla:
+            break;
     }
 }
 
@@ -281,7 +289,8 @@ void FINANCEIRO_SUBFRMFRETE::CARREGAR_COMBO()
         CMBTRANSPORTADORA->Clear();
         if (!LBLcFRETE->text().isEmpty())
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBTRANSPORTADORA, QStringLiteral("SIS_RS_TRANSPORTADORA"),
-                                                   QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("cFRETE"), *LBLcFRETE);
+                                                   QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("cFRETE"),
+                                                   *LBLcFRETE);
         CMBPOSICAO->Clear();
         CMBPOSICAO->AddItem(GERAR_DESPESA);
         CMBPOSICAO->AddItem(GERAR_CONTROLE);
@@ -346,7 +355,8 @@ void FINANCEIRO_SUBFRMFRETE::CONSISTE()
             return;
         }
         if (CMBPOSICAO->text() != GERAR_DESPESA) return;
-        if (CMBTIPO_OPFI->text().trimmed().isEmpty()) return falhar("FAVOR INFORMAR O TIPO DE PAGAMENTO !", CMBTIPO_OPFI);
+        if (CMBTIPO_OPFI->text().trimmed().isEmpty())
+            return falhar("FAVOR INFORMAR O TIPO DE PAGAMENTO !", CMBTIPO_OPFI);
         if (CMBFORMA_OPFI->text().trimmed().isEmpty())
             return falhar("FAVOR INFORMAR A FORMA DE PAGAMENTO !", CMBFORMA_OPFI);
         if (CMBOPERACAO_FINANCEIRA->text().trimmed().isEmpty())

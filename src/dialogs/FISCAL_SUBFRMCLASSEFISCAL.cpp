@@ -62,8 +62,8 @@ void FISCAL_SUBFRMCLASSEFISCAL::criarControles()
         r->setText(texto);
         return r;
     };
-    LBLSEL = rotulo("LBLSEL", QStringLiteral("CLASSIFICAÇÃO FISCAL NCM - CODIGO MERCOSUL DE MERCADORIAS"), 120, 60, 9840,
-                    nullptr);
+    LBLSEL = rotulo("LBLSEL", QStringLiteral("CLASSIFICAÇÃO FISCAL NCM - CODIGO MERCOSUL DE MERCADORIAS"), 120, 60,
+                    9840, nullptr);
     LBLSEL->setFontBold(true);
 
     FRAAPRESENTA = criar<Moldura>("FRAAPRESENTA", 120, 420, 9840, 2100);
@@ -90,14 +90,14 @@ void FISCAL_SUBFRMCLASSEFISCAL::criarControles()
     // the list and the chosen classification share one place below
     FRAMOSTRARGRID = criar<Moldura>("FRAMOSTRARGRID", 120, 2640, 9840, 3840);
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 300, 9600, 3000, FRAMOSTRARGRID);
-    LBLMGRID = rotulo("LBLMGRID", QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONAR."), 120, 3420, 5800,
-                      FRAMOSTRARGRID);
+    LBLMGRID = rotulo("LBLMGRID", QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONAR."), 120, 3420,
+                      5800, FRAMOSTRARGRID);
     LBLITG = rotulo("LBLITG", QString(), 6120, 3420, 3600, FRAMOSTRARGRID);
     LBLITG->hide();
 
     FRAMOSTRAR = criar<Moldura>("FRAMOSTRAR", 120, 2640, 9840, 3840);
-    LBLMCLASSEFISCAL = rotulo("LBLMCLASSEFISCAL", QStringLiteral("CLASSIFICAÇÃO FISCAL (NCM)"), 120, 300, 3000,
-                              FRAMOSTRAR);
+    LBLMCLASSEFISCAL =
+        rotulo("LBLMCLASSEFISCAL", QStringLiteral("CLASSIFICAÇÃO FISCAL (NCM)"), 120, 300, 3000, FRAMOSTRAR);
     LBLCODIGO = rotulo("LBLCODIGO", QString(), 3240, 300, 2000, FRAMOSTRAR);
     TXTNOME = criar<CaixaTexto>("TXTNOME", 120, 720, 9600, 315, FRAMOSTRAR);
     TXTNOME->setReadOnly(true);
@@ -118,8 +118,12 @@ void FISCAL_SUBFRMCLASSEFISCAL::criarControles()
     BTSAIR = criar<Botao>("BTSAIR", 8640, 6600, 1320, 420);
     BTSAIR->setText(QStringLiteral("Sair"));
 
-    for (auto [membro, nome] : {std::pair{&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"}, {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}})
+    for (auto [membro, nome] : {std::pair{&LBLCFS, "LBLCFS"},
+                                {&LBLSELECAO, "LBLSELECAO"},
+                                {&LBLPRC, "LBLPRC"},
+                                {&LBLPSE, "LBLPSE"},
+                                {&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLPROCESSO, "LBLPROCESSO"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
 }
 

@@ -116,11 +116,12 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
         r->setFontSize(9.75);
     }
     const std::pair<Rotulo**, const char*> faixa[] = {
-        {&LBLMS_RESTRICAO, "LBLMS_RESTRICAO"}, {&LBLMS_BASICO, "LBLMS_BASICO"},       {&LBLMS_FISCAL, "LBLMS_FISCAL"},
-        {&LBLMS_FIN, "LBLMS_FIN"},             {&LBLMS_SERVICO, "LBLMS_SERVICO"},     {&LBLMS_COMERCIO, "LBLMS_COMERCIO"},
+        {&LBLMS_RESTRICAO, "LBLMS_RESTRICAO"}, {&LBLMS_BASICO, "LBLMS_BASICO"},
+        {&LBLMS_FISCAL, "LBLMS_FISCAL"},       {&LBLMS_FIN, "LBLMS_FIN"},
+        {&LBLMS_SERVICO, "LBLMS_SERVICO"},     {&LBLMS_COMERCIO, "LBLMS_COMERCIO"},
         {&LBLMS_MARKETING, "LBLMS_MARKETING"}, {&LBLMS_RELACIONAMENTO, "LBLMS_RELACIONAMENTO"}};
-    const char* setores[] = {"RESTRIÇÃO", "BASICO", "FISCAL", "FINANCEIRO", "SERVIÇO", "COMERCIO", "MARKETING",
-                             "RELACIONAMENTO"};
+    const char* setores[] = {"RESTRIÇÃO", "BASICO",   "FISCAL",    "FINANCEIRO",
+                             "SERVIÇO",   "COMERCIO", "MARKETING", "RELACIONAMENTO"};
     for (int i = 0; i < 8; ++i) {
         Rotulo* r = criar<Rotulo>(QString::fromLatin1(faixa[i].second), 120 + i * 1360, 1200, 1300, 240);
         r->setBackColor(COR_DESENHO);
@@ -133,10 +134,18 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
     TABGERAL->criarAbas({QStringLiteral("Dados"), QStringLiteral("Endereço"), QStringLiteral("Outras Informaçoes")});
     QWidget* dados = TABGERAL->pagina(0);
     campos(dados, 120,
-           {{"LBLIDcRS", "CODIGO CADASTRO"}, {"LBLCADASTRO", "CADASTRO"}, {"LBLTIPO_RS", "TIPO DE RAZAO SOCIAL"},
-            {"LBLCMZ", "CODIGO MATRIZ"}, {"LBLFANTASIA", "NOME FANTASIA"}, {"LBLETIQUETA", "ETIQUETA"},
-            {"CMBCLASSE", "CLASSE"}, {"LBLemail", "E-MAIL"}, {"LBLCONTATOPRINCIPAL", "CONTATO PRINCIPAL"},
-            {"LBLTELEFONE", "TELEFONE"}, {"LBLFAX", "FAX"}, {"LBLCODIDIE", "CODIGO INDICADOR IE"}});
+           {{"LBLIDcRS", "CODIGO CADASTRO"},
+            {"LBLCADASTRO", "CADASTRO"},
+            {"LBLTIPO_RS", "TIPO DE RAZAO SOCIAL"},
+            {"LBLCMZ", "CODIGO MATRIZ"},
+            {"LBLFANTASIA", "NOME FANTASIA"},
+            {"LBLETIQUETA", "ETIQUETA"},
+            {"CMBCLASSE", "CLASSE"},
+            {"LBLemail", "E-MAIL"},
+            {"LBLCONTATOPRINCIPAL", "CONTATO PRINCIPAL"},
+            {"LBLTELEFONE", "TELEFONE"},
+            {"LBLFAX", "FAX"},
+            {"LBLCODIDIE", "CODIGO INDICADOR IE"}});
     // the documents: the company's or the person's in one place
     LBLMCPFCNPJ = rotulo("LBLMCPFCNPJ", QStringLiteral("CNPJ:"), 120, 2600, 3360, dados);
     MSKCNPJ = criar<MascaraEdicao>("MSKCNPJ", 120, 2890, 3360, 315, dados);
@@ -166,22 +175,46 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
     TABCADENDERECO->criarAbas(
         {QStringLiteral("Principal"), QStringLiteral("Entrega e Retira"), QStringLiteral("Faturamento e Cobrança")});
     campos(TABCADENDERECO->pagina(0), 120,
-           {{"LBLCEP", "CEP"}, {"LBLIDcep", "CODIGO CEP"}, {"LBLCLG", "CODIGO LOGRADOURO"},
-            {"LBLCCE", "CODIGO COMPLEMENTO"}, {"LBLcBAIRRO", "CODIGO BAIRRO"}, {"LBLBAIRRO", "BAIRRO"},
-            {"LBLREGIAOCIDADE", "REGIÃO"}, {"LBLCMUN", "CODIGO MUNICIPIO"}, {"LBLCIDADE", "CIDADE"},
-            {"LBLCUF", "CODIGO UF"}, {"LBLUF", "UF"}, {"LBLESTADO", "ESTADO"},
-            {"LBLCPAIS", "CODIGO PAIS"}, {"LBLPAIS", "PAIS"}, {"TXTNUMERO", "NUMERO"},
-            {"CMBCOMPLEMENTO", "COMPLEMENTO"}, {"TXTCOMPLEMENTO", "DESCR. COMPLEMENTO"}},
+           {{"LBLCEP", "CEP"},
+            {"LBLIDcep", "CODIGO CEP"},
+            {"LBLCLG", "CODIGO LOGRADOURO"},
+            {"LBLCCE", "CODIGO COMPLEMENTO"},
+            {"LBLcBAIRRO", "CODIGO BAIRRO"},
+            {"LBLBAIRRO", "BAIRRO"},
+            {"LBLREGIAOCIDADE", "REGIÃO"},
+            {"LBLCMUN", "CODIGO MUNICIPIO"},
+            {"LBLCIDADE", "CIDADE"},
+            {"LBLCUF", "CODIGO UF"},
+            {"LBLUF", "UF"},
+            {"LBLESTADO", "ESTADO"},
+            {"LBLCPAIS", "CODIGO PAIS"},
+            {"LBLPAIS", "PAIS"},
+            {"TXTNUMERO", "NUMERO"},
+            {"CMBCOMPLEMENTO", "COMPLEMENTO"},
+            {"TXTCOMPLEMENTO", "DESCR. COMPLEMENTO"}},
            4);
     campo(TABCADENDERECO->pagina(0), "LBLENDERECO", "ENDEREÇO", 120, 3120, 10320);
     campos(TABCADENDERECO->pagina(1), 120,
-           {{"LBLCEP_ENTREGARETIRA", "CEP"}, {"LBLIDcep_EE", "CODIGO CEP"}, {"LBLCLG_EE", "CODIGO LOGRADOURO"},
-            {"LBLCCE_EE", "CODIGO COMPLEMENTO"}, {"LBLcBAIRRO_EE", "CODIGO BAIRRO"}, {"LBLBAIRRO_EE", "BAIRRO"},
-            {"LBLcRegiao_EE", "CODIGO REGIÃO"}, {"LBLREGIAOCIDADE_EE", "REGIÃO"}, {"LBLcMUN_EE", "CODIGO MUNICIPIO"},
-            {"LBLCIDADE_EE", "CIDADE"}, {"LBLCUF_EE", "CODIGO UF"}, {"LBLUF_EE", "UF"},
-            {"LBLESTADO_EE", "ESTADO"}, {"LBLCPAIS_EE", "CODIGO PAIS"}, {"LBLPAIS_EE", "PAIS"},
-            {"TXTNUMERO_EE", "NUMERO"}, {"CMBCOMPLEMENTO_EE", "COMPLEMENTO"},
-            {"TXTCOMPLEMENTO_EE", "DESCR. COMPLEMENTO"}, {"MSKCNPJ_EE", "CNPJ"}, {"TXTIE_EE", "I.ESTADUAL"}},
+           {{"LBLCEP_ENTREGARETIRA", "CEP"},
+            {"LBLIDcep_EE", "CODIGO CEP"},
+            {"LBLCLG_EE", "CODIGO LOGRADOURO"},
+            {"LBLCCE_EE", "CODIGO COMPLEMENTO"},
+            {"LBLcBAIRRO_EE", "CODIGO BAIRRO"},
+            {"LBLBAIRRO_EE", "BAIRRO"},
+            {"LBLcRegiao_EE", "CODIGO REGIÃO"},
+            {"LBLREGIAOCIDADE_EE", "REGIÃO"},
+            {"LBLcMUN_EE", "CODIGO MUNICIPIO"},
+            {"LBLCIDADE_EE", "CIDADE"},
+            {"LBLCUF_EE", "CODIGO UF"},
+            {"LBLUF_EE", "UF"},
+            {"LBLESTADO_EE", "ESTADO"},
+            {"LBLCPAIS_EE", "CODIGO PAIS"},
+            {"LBLPAIS_EE", "PAIS"},
+            {"TXTNUMERO_EE", "NUMERO"},
+            {"CMBCOMPLEMENTO_EE", "COMPLEMENTO"},
+            {"TXTCOMPLEMENTO_EE", "DESCR. COMPLEMENTO"},
+            {"MSKCNPJ_EE", "CNPJ"},
+            {"TXTIE_EE", "I.ESTADUAL"}},
            4);
     campo(TABCADENDERECO->pagina(1), "LBLENDERECO_EE", "ENDEREÇO", 120, 3120, 6840);
     OPTISENTO_EE = criar<Opcao>("OPTISENTO_EE", 7080, 3390, 1600, 285, TABCADENDERECO->pagina(1));
@@ -189,30 +222,49 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
     OPTIE_EE = criar<Opcao>("OPTIE_EE", 8760, 3390, 1600, 285, TABCADENDERECO->pagina(1));
     OPTIE_EE->setText(QStringLiteral("I.E."));
     campos(TABCADENDERECO->pagina(2), 120,
-           {{"LBLCEP_EF", "CEP"}, {"LBLBAIRRO_EF", "BAIRRO"}, {"LBLCIDADE_EF", "CIDADE"}, {"LBLUF_EF", "UF"},
-            {"LBLPAIS_EF", "PAIS"}, {"LBLENDERECO_EF", "ENDEREÇO"}});
+           {{"LBLCEP_EF", "CEP"},
+            {"LBLBAIRRO_EF", "BAIRRO"},
+            {"LBLCIDADE_EF", "CIDADE"},
+            {"LBLUF_EF", "UF"},
+            {"LBLPAIS_EF", "PAIS"},
+            {"LBLENDERECO_EF", "ENDEREÇO"}});
 
     QWidget* outras = TABGERAL->pagina(2);
     campos(outras, 120,
-           {{"LblDtCadastro", "DATA DO CADASTRO"}, {"LblDtAtualizacao", "DATA DA ATUALIZAÇÃO"},
-            {"LBLIDeRS", "CODIGO ESPECIE"}, {"LBLESPECIE", "ESPECIE"}, {"MSKNIVER", "ANIVERSARIO"},
-            {"LBLCODCONDOMINIO", "CODIGO CONDOMINIO"}, {"LBLCLISUB", "SUBCLIENTE"},
-            {"LBLCADASTROENTREGA", "ENTREGA NO PRINCIPAL"}, {"LBLCADASTROFATURA", "FATURAMENTO NO PRINCIPAL"}});
+           {{"LblDtCadastro", "DATA DO CADASTRO"},
+            {"LblDtAtualizacao", "DATA DA ATUALIZAÇÃO"},
+            {"LBLIDeRS", "CODIGO ESPECIE"},
+            {"LBLESPECIE", "ESPECIE"},
+            {"MSKNIVER", "ANIVERSARIO"},
+            {"LBLCODCONDOMINIO", "CODIGO CONDOMINIO"},
+            {"LBLCLISUB", "SUBCLIENTE"},
+            {"LBLCADASTROENTREGA", "ENTREGA NO PRINCIPAL"},
+            {"LBLCADASTROFATURA", "FATURAMENTO NO PRINCIPAL"}});
     auto* principal = criar<Moldura>("FRACLIENTEPRINCIPAL", 120, 2040, 10440, 900, outras);
     principal->setTitle(QStringLiteral("CLIENTE PRINCIPAL"));
     rotulo("LBLCRS_PRI", {}, 120, 360, 1500, principal);
     rotulo("LBLRAZAOPRINCIPAL", {}, 1740, 360, 8500, principal);
 
-    for (auto [membro, nome] : {std::pair{&LBLIDcRS, "LBLIDcRS"}, {&LBLCADASTRO, "LBLCADASTRO"},
-                                {&LBLTIPO_RS, "LBLTIPO_RS"}, {&LBLCMZ, "LBLCMZ"}, {&LBLCLISUB, "LBLCLISUB"},
-                                {&LBLFANTASIA, "LBLFANTASIA"}, {&LBLETIQUETA, "LBLETIQUETA"},
-                                {&LBLCODIDIE, "LBLCODIDIE"}, {&LBLENDERECO, "LBLENDERECO"},
-                                {&LBLENDERECO_EE, "LBLENDERECO_EE"}, {&LBLCADASTROENTREGA, "LBLCADASTROENTREGA"},
-                                {&LBLCADASTROFATURA, "LBLCADASTROFATURA"}, {&LBLCODCONDOMINIO, "LBLCODCONDOMINIO"},
-                                {&LBLCEP_ENTREGARETIRA, "LBLCEP_ENTREGARETIRA"}, {&LBLCCE_EE, "LBLCCE_EE"}})
+    for (auto [membro, nome] : {std::pair{&LBLIDcRS, "LBLIDcRS"},
+                                {&LBLCADASTRO, "LBLCADASTRO"},
+                                {&LBLTIPO_RS, "LBLTIPO_RS"},
+                                {&LBLCMZ, "LBLCMZ"},
+                                {&LBLCLISUB, "LBLCLISUB"},
+                                {&LBLFANTASIA, "LBLFANTASIA"},
+                                {&LBLETIQUETA, "LBLETIQUETA"},
+                                {&LBLCODIDIE, "LBLCODIDIE"},
+                                {&LBLENDERECO, "LBLENDERECO"},
+                                {&LBLENDERECO_EE, "LBLENDERECO_EE"},
+                                {&LBLCADASTROENTREGA, "LBLCADASTROENTREGA"},
+                                {&LBLCADASTROFATURA, "LBLCADASTROFATURA"},
+                                {&LBLCODCONDOMINIO, "LBLCODCONDOMINIO"},
+                                {&LBLCEP_ENTREGARETIRA, "LBLCEP_ENTREGARETIRA"},
+                                {&LBLCCE_EE, "LBLCCE_EE"}})
         *membro = findChild<Rotulo*>(QString::fromLatin1(nome));
-    for (auto [membro, nome] : {std::pair{&TXTNUMERO, "TXTNUMERO"}, {&TXTCOMPLEMENTO, "TXTCOMPLEMENTO"},
-                                {&TXTNUMERO_EE, "TXTNUMERO_EE"}, {&TXTCOMPLEMENTO_EE, "TXTCOMPLEMENTO_EE"},
+    for (auto [membro, nome] : {std::pair{&TXTNUMERO, "TXTNUMERO"},
+                                {&TXTCOMPLEMENTO, "TXTCOMPLEMENTO"},
+                                {&TXTNUMERO_EE, "TXTNUMERO_EE"},
+                                {&TXTCOMPLEMENTO_EE, "TXTCOMPLEMENTO_EE"},
                                 {&TXTIE_EE, "TXTIE_EE"}})
         *membro = findChild<CaixaTexto*>(QString::fromLatin1(nome));
     CMBCOMPLEMENTO = findChild<Combo*>("CMBCOMPLEMENTO");
@@ -225,10 +277,15 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
     BTSAIR = criar<Botao>("BTSAIR", 9720, 7800, 1320, 420);
     BTSAIR->setText(QStringLiteral("&Sair"));
 
-    for (auto [membro, nome] : {std::pair{&LBLENTRFORM, "LBLENTRFORM"}, {&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"},
-                                {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLIDtRS, "LBLIDtRS"}, {&LBLSPS, "LBLSPS"}})
+    for (auto [membro, nome] : {std::pair{&LBLENTRFORM, "LBLENTRFORM"},
+                                {&LBLCFS, "LBLCFS"},
+                                {&LBLSELECAO, "LBLSELECAO"},
+                                {&LBLPRC, "LBLPRC"},
+                                {&LBLPSE, "LBLPSE"},
+                                {&LBLPROCESSO, "LBLPROCESSO"},
+                                {&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLIDtRS, "LBLIDtRS"},
+                                {&LBLSPS, "LBLSPS"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
     LBLFORMULARIO->setText(QStringLiteral("DETALHE RAZAO"));
 }

@@ -20,7 +20,8 @@ namespace {
 
 // A control filled from a member of the record: its text; when the column was Null, `nulo`
 // (nullptr: the control keeps what it shows).
-template <class R> struct Campo {
+template <class R>
+struct Campo {
     const char* controle;
     Texto R::*membro;
     const char* nulo;
@@ -81,7 +82,8 @@ const Campo<R> CONTATOS[] = {
 // clang-format on
 
 // The one filler of the display tables.
-template <class T, std::size_t N> void preencher(Form& tela, const T& r, const Campo<T> (&campos)[N])
+template <class T, std::size_t N>
+void preencher(Form& tela, const T& r, const Campo<T> (&campos)[N])
 {
     for (const Campo<T>& c : campos) {
         const Texto& v = r.*c.membro;
@@ -90,7 +92,10 @@ template <class T, std::size_t N> void preencher(Form& tela, const T& r, const C
     }
 }
 
-QString t(const Texto& v) { return v.value_or(QString()); }
+QString t(const Texto& v)
+{
+    return v.value_or(QString());
+}
 
 // The street line: the street type, a blank and the street; kept while the type is Null, empty
 // when the street is.

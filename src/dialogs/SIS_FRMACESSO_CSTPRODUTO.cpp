@@ -31,7 +31,8 @@ struct Coluna {
 
 // Lays a grid out: emptied, the columns with their headers, widths and alignments, one header
 // row, the current cell at row 0, column 0.
-template <size_t N> void disporGrade(ModeloGrade& grade, const Coluna (&colunas)[N])
+template <size_t N>
+void disporGrade(ModeloGrade& grade, const Coluna (&colunas)[N])
 {
     grade.Clear();
     grade.setCols(1);
@@ -66,15 +67,19 @@ void removerLinhaSobressalente(ModeloGrade& grade)
 }
 
 const Coluna COLUNAS_PRODUTO[] = {
-    {"CODPROD", 1000, CENTRO},  {"CODIGO", 1000, CENTRO},   {"PN CLIENTE", 2000, ESQUERDA},
-    {"DESCRIÇÃO DO PRODUTO", 6000, ESQUERDA}, {"CATEGORIA", 3000, ESQUERDA},
-    {"FABRICANTE", 4000, ESQUERDA}, {"MARCA", 4000, ESQUERDA},
+    {"CODPROD", 1000, CENTRO},      {"CODIGO", 1000, CENTRO},
+    {"PN CLIENTE", 2000, ESQUERDA}, {"DESCRIÇÃO DO PRODUTO", 6000, ESQUERDA},
+    {"CATEGORIA", 3000, ESQUERDA},  {"FABRICANTE", 4000, ESQUERDA},
+    {"MARCA", 4000, ESQUERDA},
 };
 const Coluna COLUNAS_CLASSIFICACAO[] = {
-    {"PESQUISAR", 3500, ESQUERDA}, {"OPCAO", 1500, CENTRO}, {"CODIGO", 1000, CENTRO}, {"DESCRIÇÃO", 5000, ESQUERDA},
+    {"PESQUISAR", 3500, ESQUERDA},
+    {"OPCAO", 1500, CENTRO},
+    {"CODIGO", 1000, CENTRO},
+    {"DESCRIÇÃO", 5000, ESQUERDA},
 };
 const Coluna COLUNAS_PNCLIENTE[] = {
-    {"cPNCLIENTE", 1200, CENTRO}, {"PARTN", 2000, ESQUERDA}, {"PN CLIENTE", 2000, ESQUERDA},
+    {"cPNCLIENTE", 1200, CENTRO},        {"PARTN", 2000, ESQUERDA}, {"PN CLIENTE", 2000, ESQUERDA},
     {"NOME PN CLIENTE", 4000, ESQUERDA}, {"CODIGO", 900, ESQUERDA}, {"NOME DO PRODUTO", 5000, ESQUERDA},
 };
 
@@ -83,8 +88,8 @@ enum class Area { Procura, Codigo, Grid, PartNumber };
 struct AreaConsulta {
     const char* consulta;
     Area area;
-    const char* legenda;   // the frame's caption (classification, code) or the name prompt
-    int largura = 0;       // width of the code box
+    const char* legenda;  // the frame's caption (classification, code) or the name prompt
+    int largura = 0;      // width of the code box
 };
 const AreaConsulta AREAS[] = {
     {"GRUPO", Area::Procura, "INFORME O GRUPO"},
@@ -119,7 +124,8 @@ const AreaConsulta* areaDe(const QString& consulta)
 const char* const RECARGA_CLASSIFICACAO[] = {"GRUPO", "DESCRIÇÃO", "TITULO", "FABRICANTE", "TABELA", "MODELO"};
 const char* const RECARGA_CODIGO[] = {"CODIGO", "SERIE", "PART NUMBER"};
 
-template <size_t N> bool entre(const QString& texto, const char* const (&lista)[N])
+template <size_t N>
+bool entre(const QString& texto, const char* const (&lista)[N])
 {
     for (const char* t : lista)
         if (texto == QString::fromUtf8(t)) return true;
@@ -144,10 +150,18 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : TelaProcesso("SIS_FRMACES
     FRAPESQUISA = criar<Moldura>("FRAPESQUISA", 7440, 300, 4440, 400);
     FRAPESQUISA->setTitle("ACESSO AO ESTOQUE DE PRODUTOS");
     FRAPESQUISA->hide();
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLOPERACAO, "LBLOPERACAO"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}, {&LBLSEL, "LBLSEL"}, {&LBLTE, "LBLTE"},
-                                {&LBLCODPROD, "LBLCODPROD"}, {&LBLCODPROCURA, "LBLCODPROCURA"}, {&LBLCPE, "LBLCPE"}})
+    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
+                                {&LBLOPERACAO, "LBLOPERACAO"},
+                                {&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLCFS, "LBLCFS"},
+                                {&LBLSELECAO, "LBLSELECAO"},
+                                {&LBLPRC, "LBLPRC"},
+                                {&LBLPSE, "LBLPSE"},
+                                {&LBLSEL, "LBLSEL"},
+                                {&LBLTE, "LBLTE"},
+                                {&LBLCODPROD, "LBLCODPROD"},
+                                {&LBLCODPROCURA, "LBLCODPROCURA"},
+                                {&LBLCPE, "LBLCPE"}})
         *membro = criarOculto<Rotulo>(nome, FRAPESQUISA);
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 780, 11760, 7260);
@@ -240,8 +254,9 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : TelaProcesso("SIS_FRMACES
     GRIDPNCLIENTE = criar<Grade>("GRIDPNCLIENTE", 120, 2400, 11280, 3300, FRAPRODUTO);
     LBLMSG = criar<Rotulo>("LBLMSG", 120, 5820, 11280, 600, FRAPRODUTO);
     LBLMSG->setWordWrap(true);
-    LBLMSG->setText("TECLE CONFIRMAR PARA SELECIONAR O ITEM , OU TECLE PESQUISAR PARA EFETUAR UMA NOVA PESQUISA, "
-                    "OU TECLE VOLTAR PARA RETORNAR AO FORMULARIO DE ORIGEM");
+    LBLMSG->setText(
+        "TECLE CONFIRMAR PARA SELECIONAR O ITEM , OU TECLE PESQUISAR PARA EFETUAR UMA NOVA PESQUISA, "
+        "OU TECLE VOLTAR PARA RETORNAR AO FORMULARIO DE ORIGEM");
 
     FRAFOTO = criar<Moldura>("FRAFOTO", 60, 60, 11520, 6700, abaFoto);
 
@@ -343,8 +358,7 @@ void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_OPERACAO()
         if (preparo) {
             LBLOPERACAO->setText(preparo->operacao);
             if (preparo->estoque == EstoqueDoAbridor::Fixo) LBLTE->setText(preparo->te);
-            if (preparo->estoque == EstoqueDoAbridor::DoAbridor && abridor)
-                LBLTE->setText(abridor->legenda("LBLTE"));
+            if (preparo->estoque == EstoqueDoAbridor::DoAbridor && abridor) LBLTE->setText(abridor->legenda("LBLTE"));
             if (preparo->tipoDoAbridor && abridor) {
                 // selecting an option from code runs its click; one already selected is clicked here
                 // (an opener with the service option only is of the service type)
@@ -411,8 +425,9 @@ void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_OBJETOS()
         if (em("INICIAR")) {
             TABGERAL->show();
             TABGERAL->setTabVisible(0, true);
-            LBLAJUDA->setText("DIGITE O NOME DO PRODUTO E TECLE ENTER,SE DESEJAR SELECIONE OUTRO TIPO DE PESQUISA,OU "
-                              "TECLE SAIR OU VOLTAR PARA SAIR DO FORMULARIO E VOLTAR AO FORMULARIO ANTERIOR");
+            LBLAJUDA->setText(
+                "DIGITE O NOME DO PRODUTO E TECLE ENTER,SE DESEJAR SELECIONE OUTRO TIPO DE PESQUISA,OU "
+                "TECLE SAIR OU VOLTAR PARA SAIR DO FORMULARIO E VOLTAR AO FORMULARIO ANTERIOR");
             TABGERAL->setTab(0);
         }
         if (em("SEL")) {
@@ -501,7 +516,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO()
         f.codProcura = LBLCODPROCURA->text();
         f.codigo = TXTCODIGOESTOQUE->text();
         f.pesquisa = TXTPESQUISA->text();
-        f.casamento = OPTQQPARTE->isChecked() ? Casamento::QualquerParte
+        f.casamento = OPTQQPARTE->isChecked()  ? Casamento::QualquerParte
                       : OPTCOMECA->isChecked() ? Casamento::Comeco
                                                : Casamento::Fim;
         f.codProd = LBLCODPROD->text();
@@ -513,8 +528,8 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO()
         }
         for (const LinhaProduto& l : linhas) {
             ++qtdeLinhas_;
-            acrescentarLinha(*GRIDESTOQUE, {l.CODPROD, l.CODIGO, l.PN_CLIENTE, l.NOME_PRODUTO, l.CATEGORIA,
-                                            l.FABRICANTE, l.MARCA});
+            acrescentarLinha(*GRIDESTOQUE,
+                             {l.CODPROD, l.CODIGO, l.PN_CLIENTE, l.NOME_PRODUTO, l.CATEGORIA, l.FABRICANTE, l.MARCA});
         }
         removerLinhaSobressalente(*GRIDESTOQUE);
         GRIDESTOQUE->show();
@@ -658,33 +673,33 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
         if (!area) return;
         const QString legenda = QString::fromUtf8(area->legenda);
         switch (area->area) {
-        case Area::Procura: {
-            const RegistroClassificacao* r = REGISTRO_CLASSIFICACAO(consulta);
-            FRAPROCURA->show();
-            CMBPROCURAR->Clear();
-            FRAPROCURA->setTitle(legenda);
-            services::CARREGAR_COMBO_TABELA(*CMBPROCURAR, r->tabela, r->nome);
-            break;
-        }
-        case Area::Codigo:
-            FRACODIGOPECA->show();
-            LBLMCODIGO->setText(consulta);
-            TXTCODIGOESTOQUE->clear();
-            SetFocus(TXTCODIGOESTOQUE);
-            FRACODIGOPECA->setTitle(legenda);
-            TXTCODIGOESTOQUE->setMaxLength(25);
-            TXTCODIGOESTOQUE->resize(px(area->largura), TXTCODIGOESTOQUE->height());
-            break;
-        case Area::Grid:
-            FRAGRID->show();
-            LBLMNOME->setText(legenda);
-            SetFocus(TXTPESQUISA);
-            break;
-        case Area::PartNumber:
-            FRAPNCLIENTE->show();
-            services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN", "IDtRS",
-                                                  QString::number(tipoPartn()));
-            break;
+            case Area::Procura: {
+                const RegistroClassificacao* r = REGISTRO_CLASSIFICACAO(consulta);
+                FRAPROCURA->show();
+                CMBPROCURAR->Clear();
+                FRAPROCURA->setTitle(legenda);
+                services::CARREGAR_COMBO_TABELA(*CMBPROCURAR, r->tabela, r->nome);
+                break;
+            }
+            case Area::Codigo:
+                FRACODIGOPECA->show();
+                LBLMCODIGO->setText(consulta);
+                TXTCODIGOESTOQUE->clear();
+                SetFocus(TXTCODIGOESTOQUE);
+                FRACODIGOPECA->setTitle(legenda);
+                TXTCODIGOESTOQUE->setMaxLength(25);
+                TXTCODIGOESTOQUE->resize(px(area->largura), TXTCODIGOESTOQUE->height());
+                break;
+            case Area::Grid:
+                FRAGRID->show();
+                LBLMNOME->setText(legenda);
+                SetFocus(TXTPESQUISA);
+                break;
+            case Area::PartNumber:
+                FRAPNCLIENTE->show();
+                services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN", "IDtRS",
+                                                      QString::number(tipoPartn()));
+                break;
         }
     });
 }
@@ -723,10 +738,11 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID()
     trap("S-0228-00035", "CARREGAR_GRIDDBGRID", [this] {
         AJUSTAR_GRIDDADOS();
         const QString consulta = CMBCSTESTOQUE->text();
-        const Casamento casamento = OPTQQPARTE->isChecked() ? Casamento::QualquerParte
+        const Casamento casamento = OPTQQPARTE->isChecked()  ? Casamento::QualquerParte
                                     : OPTCOMECA->isChecked() ? Casamento::Comeco
                                                              : Casamento::Fim;
-        const std::vector<LinhaClassificacao> linhas = PESQUISAR_CLASSIFICACOES(consulta, TXTPESQUISA->text(), casamento);
+        const std::vector<LinhaClassificacao> linhas =
+            PESQUISAR_CLASSIFICACOES(consulta, TXTPESQUISA->text(), casamento);
         if (linhas.empty()) {
             mensagem("NÃO FOI SELECIONADO NENHUM REGISTRO !", INFORMACAO, TITULO_ATENCAO);
             return;
@@ -816,8 +832,8 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE()
         const std::vector<LinhaPnCliente> linhas = LISTAR_PNCLIENTE_PRODUTO(LBLCODPROD->text());
         if (linhas.empty()) return;
         for (const LinhaPnCliente& l : linhas)
-            acrescentarLinha(*GRIDPNCLIENTE, {l.cPNCLIENTE, l.PARTN, l.PN_CLIENTE, l.NOME_PNCLIENTE, l.CODIGO,
-                                              l.NOME_PRODUTO});
+            acrescentarLinha(*GRIDPNCLIENTE,
+                             {l.cPNCLIENTE, l.PARTN, l.PN_CLIENTE, l.NOME_PNCLIENTE, l.CODIGO, l.NOME_PRODUTO});
         removerLinhaSobressalente(*GRIDPNCLIENTE);
         GRIDPNCLIENTE->show();
     });
@@ -864,7 +880,8 @@ void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_DADOS()
             // a product no longer found is no choice: confirming refuses it
             LBLCODPROD->clear();
         }
-        LBLPRODUTO->setFontSize(TAMANHO_FONTE_NOME(static_cast<int>(LBLPRODUTO->text().size()), LBLPRODUTO->FontSize()));
+        LBLPRODUTO->setFontSize(
+            TAMANHO_FONTE_NOME(static_cast<int>(LBLPRODUTO->text().size()), LBLPRODUTO->FontSize()));
         CARREGAR_GRIDPNCLIENTE();
     });
 }

@@ -66,8 +66,8 @@ void SIS_FRMAUTORIZACAO::BTCONFIRMAR_Click()
         G_AUTORIZADO = QStringLiteral("N");
         QString senha = TXTSENHA->text();
         // the login's own check: the account, its password and the right to the session's module
-        const long long cus = core::VALIDAR_LOGIN_USUARIO(TXTUSUARIO->text(), senha, static_cast<int>(core::SESSAO().cms()),
-                                                          {});
+        const long long cus =
+            core::VALIDAR_LOGIN_USUARIO(TXTUSUARIO->text(), senha, static_cast<int>(core::SESSAO().cms()), {});
         QString recusa;
         if (cus != 0 && G_NIVEL_AUTORIZACAO == QLatin1String("SUPERVISOR")) recusa = core::RECUSA_NIVEL_SUPERVISOR(cus);
         if (cus == 0 || !recusa.isEmpty()) {

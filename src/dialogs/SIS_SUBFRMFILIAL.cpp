@@ -38,9 +38,15 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : TelaProcesso("SIS_SUBFRMFILIAL")
     BTCANCELA->setText("Cancelar");
     BTCANCELA->setToolTip("Cancela a Operação Selecionada");
 
-    for (auto [membro, nome] : {std::pair{&LBLOUTROFORM, "LBLOUTROFORM"}, {&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLIDtRS, "LBLIDtRS"}, {&LBLCMZ, "LBLCMZ"}, {&LBLMATRIZ, "LBLMATRIZ"},
-                                {&LBLCRS, "LBLCRS"}, {&LBLCNPJ, "LBLCNPJ"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
+    for (auto [membro, nome] : {std::pair{&LBLOUTROFORM, "LBLOUTROFORM"},
+                                {&LBLPROCESSO, "LBLPROCESSO"},
+                                {&LBLIDtRS, "LBLIDtRS"},
+                                {&LBLCMZ, "LBLCMZ"},
+                                {&LBLMATRIZ, "LBLMATRIZ"},
+                                {&LBLCRS, "LBLCRS"},
+                                {&LBLCNPJ, "LBLCNPJ"},
+                                {&LBLCFS, "LBLCFS"},
+                                {&LBLPRC, "LBLPRC"},
                                 {&LBLPSE, "LBLPSE"}})
         *membro = criarOculto<Rotulo>(nome);
 
@@ -196,7 +202,9 @@ void SIS_SUBFRMFILIAL::BtConfirma_Click()
         if (Form* abridor = entrega().abridor; confirmacao && abridor) {
             if (!confirmacao->destinoCRS.isEmpty()) abridor->definirLegenda(confirmacao->destinoCRS, LBLCRS->text());
             if (!confirmacao->destinoTipo.isEmpty()) {
-                const char* tipo = OPTFILIAL->isChecked() ? "FILIAL" : OPTMATRIZ->isChecked() ? "MATRIZ" : "MATRIZ + FILIAL";
+                const char* tipo = OPTFILIAL->isChecked()   ? "FILIAL"
+                                   : OPTMATRIZ->isChecked() ? "MATRIZ"
+                                                            : "MATRIZ + FILIAL";
                 abridor->definirLegenda(confirmacao->destinoTipo, QString::fromUtf8(tipo));
             }
             if (!confirmacao->destinoRazao.isEmpty())

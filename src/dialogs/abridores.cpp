@@ -4,16 +4,16 @@ namespace dialogs {
 
 namespace {
 
-template <class Linha> const Linha* primeira(const std::vector<Linha>& tabela, const QString& chave,
-                                             QString Linha::*campo)
+template <class Linha>
+const Linha* primeira(const std::vector<Linha>& tabela, const QString& chave, QString Linha::*campo)
 {
     for (const Linha& l : tabela)
         if (l.*campo == chave) return &l;
     return nullptr;
 }
 
-template <class Linha> const Linha* primeiraDoLado(const std::vector<Linha>& tabela, const QString& contexto,
-                                                   LadoParte lado)
+template <class Linha>
+const Linha* primeiraDoLado(const std::vector<Linha>& tabela, const QString& contexto, LadoParte lado)
 {
     for (const Linha& l : tabela)
         if (l.contexto == contexto && l.lado == lado) return &l;
@@ -52,28 +52,39 @@ const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
 {
     static const std::vector<EscritaProduto> tabela = {
         {"RELATORIOS DEREC", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}}, {}},
-        {"CADASTRO RELPNFAMILIA", PRODUTO_PARTN,
+        {"CADASTRO RELPNFAMILIA",
+         PRODUTO_PARTN,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BtSalvar", true}, {"FRAFAMILIA", true}},
          "CARREGAR_FAMILIA"},
         {"CADASTRO PN_CLIENTE", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}}, {}},
         // the report screen offers its search again (the print and the export go until then)
-        {"RELATORIO CTRLEPF", PRODUTO,
-         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, "ATUALIZAR_PESQUISA"},
-        {"ENVIO-CTRLEPF", PRODUTO,
-         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        {"RELATORIO CTRLEPF",
+         PRODUTO,
+         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}},
+         "ATUALIZAR_PESQUISA"},
+        {"ENVIO-CTRLEPF",
+         PRODUTO,
+         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}},
+         {}},
         // the query offers its search again (the print and the export go until then)
         {"CSTA CTRLEPF", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}}, "ATUALIZAR_PESQUISA"},
-        {"RELATORIO CADSERVICO", PRODUTO,
-         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        {"RELATORIO CADSERVICO",
+         PRODUTO,
+         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}},
+         {}},
         {"RMR RECBTO", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
-        {"CMER RMR RECEBIMENTO", PRODUTO,
-         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        {"CMER RMR RECEBIMENTO",
+         PRODUTO,
+         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}},
+         {}},
         {"DETALHE RMR", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         {"DEREC-RME", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         // the supervisor parts control keeps its own product labels: it reads the choice itself
         {"CTRLE PECA SUPERVISOR", {}, {}, "RECEBER_PRODUTO_CONSULTA"},
-        {"CONSULTA CADSERVICO", PRODUTO,
-         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        {"CONSULTA CADSERVICO",
+         PRODUTO,
+         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}},
+         {}},
         // the report centre: the product chosen, and the search offered again (its print and export go)
         {"RELATORIO SERVIÇO", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}}, "PRODUTO_ESCOLHIDO"},
     };
@@ -152,8 +163,8 @@ const std::vector<CancelamentoFilial>& CANCELAMENTOS_FILIAL()
     static const std::vector<CancelamentoFilial> tabela = {
         {"FATLOG-RMX-SERV", C, PARTE},    {"RELATORIO DEREC", C, PARTE},   {"DEREC-RME", C, PARTE},
         {"RMR RECBTO", C, PARTE},         {"RELATORIO SERVIÇO", C, PARTE}, {"SUPERVISOR TECNICO", C, PARTE},
-        {"DETALHE DOC FISCAL", C, PARTE}, {"CADASTRO PARTN", C, {}},
-        {"CMER RMR RECEBIMENTO", C, PARTE}, {"DETALHE RMR", C, PARTE},
+        {"DETALHE DOC FISCAL", C, PARTE}, {"CADASTRO PARTN", C, {}},       {"CMER RMR RECEBIMENTO", C, PARTE},
+        {"DETALHE RMR", C, PARTE},
     };
     return tabela;
 }

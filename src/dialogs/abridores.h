@@ -30,11 +30,11 @@ enum class EstoqueDoAbridor {
 // The lookup's set-up for one opening context.
 struct PreparoConsultaProduto {
     QString contexto;
-    QString operacao;                  // operation key written into LBLOPERACAO
+    QString operacao;  // operation key written into LBLOPERACAO
     EstoqueDoAbridor estoque = EstoqueDoAbridor::Manter;
-    QString te;                        // the stock kind, with EstoqueDoAbridor::Fixo
-    bool tipoDoAbridor = false;        // take over the opener's OPTTIPO_COMERCIO / OPTTIPO_SERVICO
-    bool travarTipo = false;           // FRACOMSERV disabled once the type is chosen
+    QString te;                  // the stock kind, with EstoqueDoAbridor::Fixo
+    bool tipoDoAbridor = false;  // take over the opener's OPTTIPO_COMERCIO / OPTTIPO_SERVICO
+    bool travarTipo = false;     // FRACOMSERV disabled once the type is chosen
 };
 
 // What confirming a product writes into the opener, for one operation key: the captions of the

@@ -87,8 +87,8 @@ const RegistroClassificacao REGISTROS[] = {
     {"SIS_PRODUTO_ESTOQUE_TABELA", "cTABVDA", "TABELA_VENDA"},
     {"SIS_PRODUTO_ESTOQUE_OFERTA", "cORF", "NOME_OFERTA"},
 };
-const char* const KINDS_REGISTROS[] = {"TITULO", "GRUPO", "CATEGORIA", "FABRICANTE", "MARCA", "MODELO", "TABELA",
-                                       "PROMOÇÃO"};
+const char* const KINDS_REGISTROS[] = {"TITULO", "GRUPO",  "CATEGORIA", "FABRICANTE",
+                                       "MARCA",  "MODELO", "TABELA",    "PROMOÇÃO"};
 
 const ListaClassificada LISTAS[] = {
     {"DG-TITULO", "TITULO", REGISTROS[0], 65280},
@@ -114,9 +114,12 @@ QString PADRAO_PESQUISA(const QString& digitado, Casamento casamento)
         texto += c;
     }
     switch (casamento) {
-    case Casamento::Comeco: return texto + '%';
-    case Casamento::Fim: return '%' + texto;
-    case Casamento::QualquerParte: break;
+        case Casamento::Comeco:
+            return texto + '%';
+        case Casamento::Fim:
+            return '%' + texto;
+        case Casamento::QualquerParte:
+            break;
     }
     return '%' + texto + '%';
 }
@@ -151,21 +154,29 @@ std::vector<LinhaProduto> PESQUISAR_PRODUTOS(const FiltroProdutos& f)
             G_SQL += QStringLiteral(" AND B.cPE = ?");
             valores.push_back(plataforma::regras::chaveDeBusca(f.cpe));
         }
-        if (f.atual)
-            G_SQL += QStringLiteral(" AND C.%1 > 0").arg(QLatin1String(tipo ? tipo->contador : "QTD_SALDO"));
+        if (f.atual) G_SQL += QStringLiteral(" AND C.%1 > 0").arg(QLatin1String(tipo ? tipo->contador : "QTD_SALDO"));
     }
 
     for (const CondicaoConsulta& c : CONDICOES) {
         if (f.consulta != QString::fromUtf8(c.consulta)) continue;
         if (c.soComercio && !f.comercio) break;
         if (c.soComChave && f.codProcura.isEmpty()) break;
-        G_SQL += QStringLiteral(" AND %1 %2 ?")
-                     .arg(QLatin1String(c.coluna), c.valor == Valor_::Nome ? QStringLiteral("LIKE") : QStringLiteral("="));
+        G_SQL +=
+            QStringLiteral(" AND %1 %2 ?")
+                .arg(QLatin1String(c.coluna), c.valor == Valor_::Nome ? QStringLiteral("LIKE") : QStringLiteral("="));
         switch (c.valor) {
-        case Valor_::Classificacao: valores.push_back(plataforma::regras::chaveDeBusca(f.codProcura)); break;
-        case Valor_::Codigo: valores.push_back(Valor(f.codigo)); break;
-        case Valor_::CodigoNumerico: valores.push_back(plataforma::regras::chaveDeBusca(f.codigo)); break;
-        case Valor_::Nome: valores.push_back(Valor(PADRAO_PESQUISA(f.pesquisa, f.casamento))); break;
+            case Valor_::Classificacao:
+                valores.push_back(plataforma::regras::chaveDeBusca(f.codProcura));
+                break;
+            case Valor_::Codigo:
+                valores.push_back(Valor(f.codigo));
+                break;
+            case Valor_::CodigoNumerico:
+                valores.push_back(plataforma::regras::chaveDeBusca(f.codigo));
+                break;
+            case Valor_::Nome:
+                valores.push_back(Valor(PADRAO_PESQUISA(f.pesquisa, f.casamento)));
+                break;
         }
         break;
     }
@@ -259,8 +270,9 @@ std::vector<LinhaClassificacao> PESQUISAR_CLASSIFICACOES(const QString& consulta
 std::optional<QString> BUSCAR_CODIGO_PARTN(const QString& partn, int idtrs)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE PARTN = ? AND IDtRS = ? AND SIT_REG = 'E' "
-                           "ORDER BY cPARTN LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE PARTN = ? AND IDtRS = ? AND SIT_REG = 'E' "
+        "ORDER BY cPARTN LIMIT 1");
     plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(partn), Valor(static_cast<long long>(idtrs))});
     if (rs.eof()) return std::nullopt;
     return texto(rs, "cPARTN");
@@ -272,13 +284,15 @@ std::optional<QString> BUSCAR_PRODUTO_PARTNUMBER(const QString& consulta, const 
     core::ConexaoDoEscopo conexao(MERIDANO);
     Parametros valores{Valor(partnumber)};
     if (consulta == QLatin1String("PN FORNECEDOR")) {
-        G_SQL = QStringLiteral("SELECT A.CODPROD FROM sis_produto A "
-                               "LEFT JOIN sis_produto_pnfornecedor B ON B.CODPROD = A.CODPROD "
-                               "WHERE A.SIT_REG = 'E' AND B.PN_FORN = ?");
+        G_SQL = QStringLiteral(
+            "SELECT A.CODPROD FROM sis_produto A "
+            "LEFT JOIN sis_produto_pnfornecedor B ON B.CODPROD = A.CODPROD "
+            "WHERE A.SIT_REG = 'E' AND B.PN_FORN = ?");
     } else {
-        G_SQL = QStringLiteral("SELECT A.CODPROD FROM sis_produto A "
-                               "LEFT JOIN sis_produto_pncliente B ON B.CODPROD = A.CODPROD "
-                               "WHERE A.SIT_REG = 'E' AND B.PN_CLIENTE = ?");
+        G_SQL = QStringLiteral(
+            "SELECT A.CODPROD FROM sis_produto A "
+            "LEFT JOIN sis_produto_pncliente B ON B.CODPROD = A.CODPROD "
+            "WHERE A.SIT_REG = 'E' AND B.PN_CLIENTE = ?");
         G_SQL += comercio ? QStringLiteral(" AND A.TC = 'E'") : QStringLiteral(" AND A.TC = 'S'");
         if (!cpartn.isEmpty()) {
             G_SQL += QStringLiteral(" AND B.cPARTN = ?");

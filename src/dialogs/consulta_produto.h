@@ -30,8 +30,8 @@ struct FiltroProdutos {
     QString codigo;              // code or part number typed
     QString pesquisa;            // name text typed
     Casamento casamento = Casamento::QualquerParte;
-    QString codProd;             // product key found by a part-number search
-    QString ordem;               // the order combo's text
+    QString codProd;  // product key found by a part-number search
+    QString ordem;    // the order combo's text
 };
 
 struct LinhaProduto {

@@ -41,7 +41,8 @@ QStringList LISTAR_FILIAIS(const QString& IDtRS, const QString& CMZ, ListaFilial
                 .arg(identificador(tabela(IDtRS)));
     G_SQL += filiais ? QStringLiteral(" AND IDcRS = 4 ORDER BY NOME_FILIAL, CRS")
                      : QStringLiteral(" AND IDcRS = 3 ORDER BY RAZAO_SOCIAL, CRS");
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(*plataforma::regras::inteiro(IDtRS)), Valor(*plataforma::regras::inteiro(CMZ))});
+    plataforma::db::Recordset rs = G_CONEXAO.consultar(
+        G_SQL, {Valor(*plataforma::regras::inteiro(IDtRS)), Valor(*plataforma::regras::inteiro(CMZ))});
     for (; !rs.eof(); rs.moveNext())
         nomes << rs.campo(filiais ? QStringLiteral("NOME_FILIAL") : QStringLiteral("RAZAO_SOCIAL")).texto();
     return nomes;
@@ -53,9 +54,10 @@ std::optional<FilialEncontrada> BUSCAR_FILIAL(const QString& IDtRS, const QStrin
     if (!MATRIZ_VALIDA(IDtRS, CMZ)) return std::nullopt;
     const bool filiais = lista == ListaFilial::Filiais;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT CRS, CMZ, CNPJ FROM %1 WHERE %2 = ? AND IDcRS = %3 AND CMZ = ? ORDER BY CRS LIMIT 1")
-                .arg(identificador(tabela(IDtRS)), filiais ? QStringLiteral("NOME_FILIAL") : QStringLiteral("RAZAO_SOCIAL"),
-                     filiais ? QStringLiteral("4") : QStringLiteral("3"));
+    G_SQL =
+        QStringLiteral("SELECT CRS, CMZ, CNPJ FROM %1 WHERE %2 = ? AND IDcRS = %3 AND CMZ = ? ORDER BY CRS LIMIT 1")
+            .arg(identificador(tabela(IDtRS)), filiais ? QStringLiteral("NOME_FILIAL") : QStringLiteral("RAZAO_SOCIAL"),
+                 filiais ? QStringLiteral("4") : QStringLiteral("3"));
     plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(nome), Valor(*plataforma::regras::inteiro(CMZ))});
     if (rs.eof()) return std::nullopt;
     return FilialEncontrada{rs.campo(QStringLiteral("CRS")).texto(), rs.campo(QStringLiteral("CMZ")).texto(),
@@ -68,8 +70,8 @@ std::optional<QString> BUSCAR_NOME_MATRIZ(const QString& IDtRS, const QString& C
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE IDtRS = ? AND IDcRS = 3 AND CMZ = ? ORDER BY CRS LIMIT 1")
                 .arg(identificador(tabela(IDtRS)));
-    plataforma::db::Recordset rs =
-        G_CONEXAO.consultar(G_SQL, {Valor(*plataforma::regras::inteiro(IDtRS)), Valor(*plataforma::regras::inteiro(CMZ))});
+    plataforma::db::Recordset rs = G_CONEXAO.consultar(
+        G_SQL, {Valor(*plataforma::regras::inteiro(IDtRS)), Valor(*plataforma::regras::inteiro(CMZ))});
     if (rs.eof()) return std::nullopt;
     return rs.campo(QStringLiteral("RAZAO_SOCIAL")).texto();
 }

@@ -58,15 +58,18 @@ std::optional<QString> EXPLICAR_MODALIDADE(const QString& LBLMODFRETE, const QSt
     const auto modalidade = CODIGO_FRETE(LBLMODFRETE);
     if (!modalidade) return std::nullopt;
     if (*modalidade == 0)
-        return QStringLiteral("0-POR CONTA DO EMITENTE  - NESTE TIPO DE OPERAÇÃO A EMPRESA PAGA O TRANSPORTE DA "
-                              "MERCADORIA ATE O CLIENTE");
+        return QStringLiteral(
+            "0-POR CONTA DO EMITENTE  - NESTE TIPO DE OPERAÇÃO A EMPRESA PAGA O TRANSPORTE DA "
+            "MERCADORIA ATE O CLIENTE");
     if (*modalidade != 1) return std::nullopt;
     const auto pagador = CODIGO_FRETE(LBLcFRETE);
     if (pagador && *pagador == 5)
-        return QStringLiteral("1-POR CONTA DO DESTINATARIO  - NESTE TIPO DE OPERAÇÃO O VALOR DO TRANSPORTE E INCLUSO NA "
-                              "NOTA FISCAL");
-    return QStringLiteral("1-POR CONTA DO DESTINATARIO  - NESTE TIPO DE OPERAÇÃO O TRANSPORTE DA MERCADORIA E POR "
-                          "CONTA DO CLIENTE E O ACERTO DO TRANSPORTE E FEITO ENTRE TRANSPORTADORA E CLIENTE");
+        return QStringLiteral(
+            "1-POR CONTA DO DESTINATARIO  - NESTE TIPO DE OPERAÇÃO O VALOR DO TRANSPORTE E INCLUSO NA "
+            "NOTA FISCAL");
+    return QStringLiteral(
+        "1-POR CONTA DO DESTINATARIO  - NESTE TIPO DE OPERAÇÃO O TRANSPORTE DA MERCADORIA E POR "
+        "CONTA DO CLIENTE E O ACERTO DO TRANSPORTE E FEITO ENTRE TRANSPORTADORA E CLIENTE");
 }
 
 namespace {

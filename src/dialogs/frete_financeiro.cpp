@@ -134,15 +134,16 @@ DuplicataFrete GRAVAR_FIN_DESPESA_DUPLICATA(const EntradaDuplicataFrete& e)
     if (forma == QLatin1String("CHEQUE")) c.push_back({"NR_CHQ", e.NUMERO});
     if (forma == QLatin1String("CHEQUE TERCEIROS")) {
         const std::pair<int, const char*> cheque[] = {
-            {10, "NR_CHQ"},  {16, "FANTASIA_BANCO"}, {1, "DT_CHQ"},     {18, "NR_BCO"},       {17, "CC_CHQ"},
-            {19, "AG_CHQ"},  {24, "CPFCNPJ_CHQ"},    {23, "RGIE_CHQ"},  {22, "TEL_CHQ"},      {25, "TITULAR_CHQ"},
-            {26, "END_CLIBALCAO"}, {20, "NR_COMP"},  {21, "TP_CC"}};
+            {10, "NR_CHQ"},        {16, "FANTASIA_BANCO"}, {1, "DT_CHQ"},    {18, "NR_BCO"},  {17, "CC_CHQ"},
+            {19, "AG_CHQ"},        {24, "CPFCNPJ_CHQ"},    {23, "RGIE_CHQ"}, {22, "TEL_CHQ"}, {25, "TITULAR_CHQ"},
+            {26, "END_CLIBALCAO"}, {20, "NR_COMP"},        {21, "TP_CC"}};
         for (const auto& [celula, coluna] : cheque)
             if (celula < e.chequeTerceiros.size() && !e.chequeTerceiros[celula].isEmpty())
                 c.push_back({coluna, e.chequeTerceiros[celula]});
     }
     if (forma == QLatin1String("CARTAO CREDITO"))
-        c.insert(c.end(), {{"NOME_ADMINISTRADORA", e.ADMINISTRADORA}, {"NR_ORPAG", e.NUMERO}, {"CARTAO_CREDITO", e.CONTA}});
+        c.insert(c.end(),
+                 {{"NOME_ADMINISTRADORA", e.ADMINISTRADORA}, {"NR_ORPAG", e.NUMERO}, {"CARTAO_CREDITO", e.CONTA}});
 
     if (e.NR_EMPRESTIMO != 0) c.push_back({"NR_EMPRESTIMO", e.NR_EMPRESTIMO});
     if (e.NR_RSGT != 0) c.insert(c.end(), {{"NR_RSGT", e.NR_RSGT}, {"DT_RSGT", hoje}});
@@ -158,14 +159,18 @@ DuplicataFrete GRAVAR_FIN_DESPESA_DUPLICATA(const EntradaDuplicataFrete& e)
     if (e.pago) c.insert(c.end(), {{"vACRE", e.vACRE}, {"vDESC", e.vDESC}});
     if (e.NR_PERMUTA != 0) c.push_back({"NR_PERMUTA", e.NR_PERMUTA});
     c.push_back({"SIT_DUPLI", boleto ? "A" : "F"});
-    const char* titulo = e.pago ? "F" : forma == QLatin1String("CARTAO CREDITO") ? "C" : forma == QLatin1String("ACERTO") ? "B" : "A";
+    const char* titulo = e.pago                                     ? "F"
+                         : forma == QLatin1String("CARTAO CREDITO") ? "C"
+                         : forma == QLatin1String("ACERTO")         ? "B"
+                                                                    : "A";
     c.insert(c.end(), {{"SIT_TITULO", titulo}, {"SIT_REG", e.pago ? "F" : "E"}});
 
     DuplicataFrete r;
     UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
     r.NR_DUPLICATA = G_CONEXAO.proximoNumero(QStringLiteral("FIN_DESPESA_DUPLICATA"), QStringLiteral("NR_DUPLICATA"));
-    r.gravada = inserirSeLivre(QStringLiteral("FIN_DESPESA_DUPLICATA"), QStringLiteral("NR_DUPLICATA"), r.NR_DUPLICATA, c);
+    r.gravada =
+        inserirSeLivre(QStringLiteral("FIN_DESPESA_DUPLICATA"), QStringLiteral("NR_DUPLICATA"), r.NR_DUPLICATA, c);
     unidade.commit();
     return r;
 }

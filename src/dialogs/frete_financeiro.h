@@ -19,7 +19,7 @@ struct EntradaDespesaFrete {
     QString CMBTIPO_OPFI;
     QString CMBFORMA_OPFI;
     QString LBLOpfi;
-    QString MSKDT_VCTO;       // "__/__/____" or partly typed: no due date
+    QString MSKDT_VCTO;  // "__/__/____" or partly typed: no due date
     QString MOEDA_PADRAO;
     QString CFMP_PADRAO;
 };
@@ -37,8 +37,8 @@ DespesaFrete GRAVAR_DESPESA(const EntradaDespesaFrete& e);
 struct EntradaDuplicataFrete {
     EntradaDespesaFrete despesa;
     plataforma::Decimal VL_DESPESA_FRETE;
-    QString CE;    // own company
-    QString CUS;   // user
+    QString CE;   // own company
+    QString CUS;  // user
     QDate DT_EM;
     long long NR_PAR = 0;
     QString FORMA_PAGAMENTO;
@@ -48,8 +48,7 @@ struct EntradaDuplicataFrete {
     bool pago = false;
     QDate DT_PAGO;
     plataforma::Decimal vPAGO, vACRE, vDESC;
-    long long NR_EMPRESTIMO = 0, NR_RSGT = 0, NR_PDCIA = 0, NR_AF = 0, NR_ACORDO = 0, NR_RECEITA = 0,
-              NR_PERMUTA = 0;
+    long long NR_EMPRESTIMO = 0, NR_RSGT = 0, NR_PDCIA = 0, NR_AF = 0, NR_ACORDO = 0, NR_RECEITA = 0, NR_PERMUTA = 0;
 };
 struct DuplicataFrete {
     long long NR_DUPLICATA = 0;

@@ -15,22 +15,22 @@ using Texto = std::optional<QString>;
 // The party's main record: identity, person kind and documents, main address, contacts and status.
 struct RazaoDetalhe {
     Texto CRS, IDcRS, CADASTRO, IDtRS, TIPO_RS, NOME_FILIAL, RAZAO_SOCIAL, CMZ, CLISUB, FANTASIA, ETIQUETA;
-    bool mostraCMZ = false;          // a type that shows its area code (not the own company, not a branch)
+    bool mostraCMZ = false;  // a type that shows its area code (not the own company, not a branch)
     Texto CLASSE, indIEDest, CNPJ, IE, CPF, RG;
     // the main address
-    Texto CEP, IDcep, cPAIS, PAIS, cUF, UF, ESTADO, cMun, CIDADE, cBAIRRO, BAIRRO, REGIAO, CLG, NUMERO, CCE,
-        NOME_CCE, COMPLEMENTO, LOGRADOURO, ENDERECO;
+    Texto CEP, IDcep, cPAIS, PAIS, cUF, UF, ESTADO, cMun, CIDADE, cBAIRRO, BAIRRO, REGIAO, CLG, NUMERO, CCE, NOME_CCE,
+        COMPLEMENTO, LOGRADOURO, ENDERECO;
     Texto COND, CE_E, CE_F;
     // contacts, dates and status
     Texto EMAIL, CONTATO_PRINCIPAL, DT_EM, DT_ATUA, IDeRS, SPS;
-    Texto DT_NIVER;   // "DD/MM/YYYY"
+    Texto DT_NIVER;  // "DD/MM/YYYY"
 };
 
 // A customer's own delivery address, under the names of the main address with the suffix _EE.
 struct EntregaRazao {
-    Texto CEP_EE, IDcep_EE, CPAIS_EE, Pais_EE, CUF_EE, UF_EE, ESTADO_EE, CMUN_EE, CIDADE_EE, cBAIRRO_EE,
-        BAIRRO_EE, cREGIAO_EE, REGIAO_EE, CLG_EE, NUMERO_EE, NOME_CCE_EE, LOGRADOURO_EE, ENDERECO_EE, CCE_EE,
-        COMPLEMENTO_EE, CNPJ_EE, IE_EE;
+    Texto CEP_EE, IDcep_EE, CPAIS_EE, Pais_EE, CUF_EE, UF_EE, ESTADO_EE, CMUN_EE, CIDADE_EE, cBAIRRO_EE, BAIRRO_EE,
+        cREGIAO_EE, REGIAO_EE, CLG_EE, NUMERO_EE, NOME_CCE_EE, LOGRADOURO_EE, ENDERECO_EE, CCE_EE, COMPLEMENTO_EE,
+        CNPJ_EE, IE_EE;
     // the complement kind is another than 1 (a complement of its own is typed)
     bool complementoProprio = false;
 };

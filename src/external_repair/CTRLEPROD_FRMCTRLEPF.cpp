@@ -38,14 +38,21 @@ CTRLEPROD_FRMCTRLEPF::CTRLEPROD_FRMCTRLEPF() : TelaCtrlepf(QStringLiteral("CTRLE
 void CTRLEPROD_FRMCTRLEPF::criarControles()
 {
     criarOcultos({
-        {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLOUTROFORM, "LBLOUTROFORM"}, {&LBLCFS, "LBLCFS"},
-        {&LBLPRC, "LBLPRC"},               {&LBLSELECAO, "LBLSELECAO"},     {&LBLPSE, "LBLPSE"},
-        {&LBLPROCESSO, "LBLPROCESSO"},     {&LBLSPS_NEW, "LBLSPS_NEW"},     {&LBLcMinfo, "LBLcMinfo"},
-        {&LBLPrzE, "LBLPrzE"},             {&LBLPRZORCA, "LBLPRZORCA"},
+        {&LBLFORMULARIO, "LBLFORMULARIO"},
+        {&LBLOUTROFORM, "LBLOUTROFORM"},
+        {&LBLCFS, "LBLCFS"},
+        {&LBLPRC, "LBLPRC"},
+        {&LBLSELECAO, "LBLSELECAO"},
+        {&LBLPSE, "LBLPSE"},
+        {&LBLPROCESSO, "LBLPROCESSO"},
+        {&LBLSPS_NEW, "LBLSPS_NEW"},
+        {&LBLcMinfo, "LBLcMinfo"},
+        {&LBLPrzE, "LBLPrzE"},
+        {&LBLPRZORCA, "LBLPRZORCA"},
     });
     // labels the frame clears that no section shows
-    for (const char* nome : {"LBLCLASSE", "LBLCODCLASSPROD", "LBLDADOSCPRA", "LBLDADOSVENDA", "LBLEQP", "LBLIBM",
-                             "LBLIDcRS", "LBLIDtRS"})
+    for (const char* nome :
+         {"LBLCLASSE", "LBLCODCLASSPROD", "LBLDADOSCPRA", "LBLDADOSVENDA", "LBLEQP", "LBLIBM", "LBLIDcRS", "LBLIDtRS"})
         criarOculto<Rotulo>(QString::fromLatin1(nome));
 
     // process choice and search
@@ -68,8 +75,8 @@ void CTRLEPROD_FRMCTRLEPF::criarControles()
     LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 2040, 120, 9600, 300, FRAMOSTRA);
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1980, 11760, 6360);
-    TABGERAL->criarAbas({"OS", "CTRLEPF", "Envio", "Remessa", "Fornecedor", "Posição Orca", "RMA", "Prev For",
-                         "OCF-CTRLEPF"});
+    TABGERAL->criarAbas(
+        {"OS", "CTRLEPF", "Envio", "Remessa", "Fornecedor", "Posição Orca", "RMA", "Prev For", "OCF-CTRLEPF"});
     criarAbaOrdem(TABGERAL->pagina(ABA_OS), true);
     criarAbaCtrlepf(TABGERAL->pagina(ABA_CTRLEPF), true);
     criarAbaEnvio(TABGERAL->pagina(ABA_ENVIO));
@@ -106,12 +113,15 @@ void CTRLEPROD_FRMCTRLEPF::criarControles()
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
     });
 
-    MNU_CTRLSAIDA = menuCtrlsaida([this](const char* contexto, const char* codigo, const char* nome) {
-        MNU_CTRLSAIDA_Click(contexto, codigo, nome);
-    }, "Y-0089-00030", "Y-0089-00031", "Y-0089-00032");
+    MNU_CTRLSAIDA = menuCtrlsaida([this](const char* contexto, const char* codigo,
+                                         const char* nome) { MNU_CTRLSAIDA_Click(contexto, codigo, nome); },
+                                  "Y-0089-00030", "Y-0089-00031", "Y-0089-00032");
 }
 
-void CTRLEPROD_FRMCTRLEPF::criarAbaEnvio(QWidget* pagina) { criarMolduraEnvio(pagina, 60, 60, 11520, 5820); }
+void CTRLEPROD_FRMCTRLEPF::criarAbaEnvio(QWidget* pagina)
+{
+    criarMolduraEnvio(pagina, 60, 60, 11520, 5820);
+}
 
 void CTRLEPROD_FRMCTRLEPF::criarAbaRma(QWidget* pagina)
 {
@@ -165,19 +175,34 @@ void CTRLEPROD_FRMCTRLEPF::ligarEventos()
 {
     using Tela = CTRLEPROD_FRMCTRLEPF;
     processo::ligar(this, &Eventos::Click,
-        {{CMBSEL, &Tela::CMBSEL_Click}, {OPTOS, &Tela::OPTOS_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click},
-         {OPTSERIE, &Tela::OPTSERIE_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click},
-         {BtSair, &Tela::BtSair_Click}, {BTPOSICAOREP, &Tela::BTPOSICAOREP_Click},
-         {BtOrcamento, &Tela::BtOrcamento_Click}, {BTPOSICAOFOR, &Tela::BTPOSICAOFOR_Click},
-         {BTAPROVAR, &Tela::BTAPROVAR_Click}, {BtReprov, &Tela::BtReprov_Click}, {BtSalvar, &Tela::BtSalvar_Click},
-         {BtPrevisao, &Tela::BtPrevisao_Click}, {BTREMESSA, &Tela::BTREMESSA_Click},
-         {BTRELATORIO, &Tela::BTRELATORIO_Click}, {BTCONSULTAR, &Tela::BTCONSULTAR_Click},
-         {BTENVIO, &Tela::BtEnvio_Click}, {BTDETALHE_CTRLEPF, &Tela::BTDETALHE_CTRLEPF_Click},
-         {BTMANUTENCAO, &Tela::BTMANUTENCAO_Click}, {CMBPOSICAO_REPARO, &Tela::CMBPOSICAO_REPARO_Click},
-         {CMBPRAZO, &Tela::CMBPRAZO_Click}, {CMBPRAZOVAL, &Tela::CMBPRAZOVAL_Click},
-         {CMBSITUACAO_ORCA, &Tela::CMBSITUACAO_ORCA_Click}, {CMBMEIO_INFO, &Tela::CMBMEIO_INFO_Click},
-         {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click}, {CHKESTORNO, &Tela::CHKESTORNO_Click},
-         {BTESTORNAR, &Tela::BTESTORNAR_Click}});
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {OPTOS, &Tela::OPTOS_Click},
+                     {OPTCTRLI, &Tela::OPTCTRLI_Click},
+                     {OPTSERIE, &Tela::OPTSERIE_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BtSair, &Tela::BtSair_Click},
+                     {BTPOSICAOREP, &Tela::BTPOSICAOREP_Click},
+                     {BtOrcamento, &Tela::BtOrcamento_Click},
+                     {BTPOSICAOFOR, &Tela::BTPOSICAOFOR_Click},
+                     {BTAPROVAR, &Tela::BTAPROVAR_Click},
+                     {BtReprov, &Tela::BtReprov_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BtPrevisao, &Tela::BtPrevisao_Click},
+                     {BTREMESSA, &Tela::BTREMESSA_Click},
+                     {BTRELATORIO, &Tela::BTRELATORIO_Click},
+                     {BTCONSULTAR, &Tela::BTCONSULTAR_Click},
+                     {BTENVIO, &Tela::BtEnvio_Click},
+                     {BTDETALHE_CTRLEPF, &Tela::BTDETALHE_CTRLEPF_Click},
+                     {BTMANUTENCAO, &Tela::BTMANUTENCAO_Click},
+                     {CMBPOSICAO_REPARO, &Tela::CMBPOSICAO_REPARO_Click},
+                     {CMBPRAZO, &Tela::CMBPRAZO_Click},
+                     {CMBPRAZOVAL, &Tela::CMBPRAZOVAL_Click},
+                     {CMBSITUACAO_ORCA, &Tela::CMBSITUACAO_ORCA_Click},
+                     {CMBMEIO_INFO, &Tela::CMBMEIO_INFO_Click},
+                     {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click},
+                     {CHKESTORNO, &Tela::CHKESTORNO_Click},
+                     {BTESTORNAR, &Tela::BTESTORNAR_Click}});
     processo::ligar(this, &Eventos::LostFocus, {{TXTvORCA, &Tela::TXTvORCA_LostFocus}});
     processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
     ligarCampos();
@@ -223,9 +248,9 @@ void CTRLEPROD_FRMCTRLEPF::INICIAR_TELA()
 void CTRLEPROD_FRMCTRLEPF::LIMPAR_CAMPOS()
 {
     trap("Y-0089-00003", "LIMPAR_CAMPOS", [this] {
-        for (CaixaTexto* t : {TXTAUTORIZARMA, TXTCLIENTEINFORMOU, TXTDOCUMENTO, TXTFORINFORMOU_PREVISAO,
-                              TXTFORNECEDOR_INFORMOU, TXTNUMERO, TXTvDESC, TXTvDESCONTO, TXTvFrete, TXTvORCA,
-                              TXTvOUTROS, TXTJUSTIFICATIVA})
+        for (CaixaTexto* t :
+             {TXTAUTORIZARMA, TXTCLIENTEINFORMOU, TXTDOCUMENTO, TXTFORINFORMOU_PREVISAO, TXTFORNECEDOR_INFORMOU,
+              TXTNUMERO, TXTvDESC, TXTvDESCONTO, TXTvFrete, TXTvORCA, TXTvOUTROS, TXTJUSTIFICATIVA})
             t->clear();
         for (CaixaTextoMultilinha* t : {TXTDESCRICAO_SERVOFICINA, TXTOBS_PREVFOR, TXTOBSORCAMENTO}) t->clear();
         static const char* const rotulos[] = {
@@ -281,9 +306,11 @@ void CTRLEPROD_FRMCTRLEPF::CARREGAR_COMBO()
 void CTRLEPROD_FRMCTRLEPF::MOSTRAR_BOTOES()
 {
     trap("Y-0089-00005", "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BTCONFPREV, BtSalvar, BTCANCELAR, BtConcluir, BtPrevisao, BTAPROVAR, BtReprov, BtOrcamento,
-                         BtSair, BTREMESSA, BTCONSULTAR, BTMANUTENCAO, BTRELATORIO, BTPOSICAOFOR, BTDETALHE_CTRLEPF,
-                         BTDESPESA_CTRLEPF, BTPOSICAOREP, BTPOSRMA, BTENVIO, BTESTORNAR, BTREIMPRIMIR})
+        for (Botao* b : {BTCONFPREV,        BtSalvar,     BTCANCELAR,  BtConcluir,   BtPrevisao,
+                         BTAPROVAR,         BtReprov,     BtOrcamento, BtSair,       BTREMESSA,
+                         BTCONSULTAR,       BTMANUTENCAO, BTRELATORIO, BTPOSICAOFOR, BTDETALHE_CTRLEPF,
+                         BTDESPESA_CTRLEPF, BTPOSICAOREP, BTPOSRMA,    BTENVIO,      BTESTORNAR,
+                         BTREIMPRIMIR})
             b->setVisible(false);
         if (acaoEh("INICIAR")) {
             // the record's expenses have no screen in this system: their button stays hidden
@@ -359,10 +386,11 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
 {
     trap("Y-0089-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRACONTROLE, FRAMOSTRA}) w->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRACONTROLE, FRAMOSTRA})
+            w->setVisible(false);
         TABGERAL->setVisible(true);
-        QWidget* molduras[] = {FRAORDEMSERVICO, FRACTRELPF_TERZ, FRAENVIO, TABREMESSA, TABFORNECEDOR,
-                               FRAPOSICAOCLIENTE, nullptr, FRAPREVISAO, FRAESTORNAR};
+        QWidget* molduras[] = {FRAORDEMSERVICO,   FRACTRELPF_TERZ, FRAENVIO,    TABREMESSA, TABFORNECEDOR,
+                               FRAPOSICAOCLIENTE, nullptr,         FRAPREVISAO, FRAESTORNAR};
         for (int i = 0; i < 9; ++i) {
             TABGERAL->setTabVisible(i, false);
             if (molduras[i]) molduras[i]->setVisible(false);

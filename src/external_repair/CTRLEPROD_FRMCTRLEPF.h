@@ -24,8 +24,17 @@ class CTRLEPROD_FRMCTRLEPF : public TelaCtrlepf {
 public:
     CTRLEPROD_FRMCTRLEPF();
 
-    enum Aba { ABA_OS, ABA_CTRLEPF, ABA_ENVIO, ABA_REMESSA, ABA_FORNECEDOR, ABA_POSICAO_ORCA, ABA_RMA, ABA_PREVISAO,
-               ABA_INFORMACAO };
+    enum Aba {
+        ABA_OS,
+        ABA_CTRLEPF,
+        ABA_ENVIO,
+        ABA_REMESSA,
+        ABA_FORNECEDOR,
+        ABA_POSICAO_ORCA,
+        ABA_RMA,
+        ABA_PREVISAO,
+        ABA_INFORMACAO
+    };
 
     // --- frame
     void Form_Load() override;
@@ -87,8 +96,8 @@ public:
     void BTESTORNAR_Click();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLSPS_NEW, *LBLMDADOS, *LBLcMinfo,
-        *LBLPrzE, *LBLPRZORCA, *LBLNR_PRTF, *LBLNR_OCF;
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLSPS_NEW, *LBLMDADOS, *LBLcMinfo, *LBLPrzE, *LBLPRZORCA, *LBLNR_PRTF,
+        *LBLNR_OCF;
 
     // --- process choice and search
     plataforma::ui::Moldura* FRACONTROLE;
@@ -133,7 +142,7 @@ private:
     void ligarEventos();
     void ligarCampos();  // the entry fields' key, leave and change handlers
 
-    bool tipoReparo() const;  // record type "1" or "2"
+    bool tipoReparo() const;         // record type "1" or "2"
     bool processoDeEstorno() const;  // 9658, 9659 or 9660
     void mostrarAbaFornecedor(int aba, QWidget* moldura, bool habilitada = true);
     void mostrarUnidade();  // tabs 0 and 1 (a repair) or 6 (an RMA)

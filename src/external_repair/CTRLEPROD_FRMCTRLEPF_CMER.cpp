@@ -35,15 +35,29 @@ CTRLEPROD_FRMCTRLEPF_CMER::CTRLEPROD_FRMCTRLEPF_CMER() : TelaCtrlepf(QStringLite
 void CTRLEPROD_FRMCTRLEPF_CMER::criarControles()
 {
     criarOcultos({
-        {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"},           {&LBLSELECAO, "LBLSELECAO"},
-        {&LBLPRC, "LBLPRC"},               {&LBLENTRFORM, "LBLENTRFORM"}, {&LBLPSE, "LBLPSE"},
-        {&LBLPROCESSO, "LBLPROCESSO"},     {&LBLMOSTRAR, "LBLMOSTRAR"},   {&LBLSPS_NEW, "LBLSPS_NEW"},
-        {&LBLPrzE, "LBLPrzE"},             {&LBLCES, "LBLCES"},           {&LBLCTRLEESTORNO, "LBLCTRLEESTORNO"},
-        {&LBLNRCTRLESTORNO, "LBLNRCTRLESTORNO"}, {&LBLREGESTORNO, "LBLREGESTORNO"}, {&LBLTABELA, "LBLTABELA"},
-        {&LBLCAMPO, "LBLCAMPO"},           {&LBLINFORMACAO, "LBLINFORMACAO"}, {&LBLPRINTER, "LBLPRINTER"},
+        {&LBLFORMULARIO, "LBLFORMULARIO"},
+        {&LBLCFS, "LBLCFS"},
+        {&LBLSELECAO, "LBLSELECAO"},
+        {&LBLPRC, "LBLPRC"},
+        {&LBLENTRFORM, "LBLENTRFORM"},
+        {&LBLPSE, "LBLPSE"},
+        {&LBLPROCESSO, "LBLPROCESSO"},
+        {&LBLMOSTRAR, "LBLMOSTRAR"},
+        {&LBLSPS_NEW, "LBLSPS_NEW"},
+        {&LBLPrzE, "LBLPrzE"},
+        {&LBLCES, "LBLCES"},
+        {&LBLCTRLEESTORNO, "LBLCTRLEESTORNO"},
+        {&LBLNRCTRLESTORNO, "LBLNRCTRLESTORNO"},
+        {&LBLREGESTORNO, "LBLREGESTORNO"},
+        {&LBLTABELA, "LBLTABELA"},
+        {&LBLCAMPO, "LBLCAMPO"},
+        {&LBLINFORMACAO, "LBLINFORMACAO"},
+        {&LBLPRINTER, "LBLPRINTER"},
         // the order's and the dispatch's status as loaded (the reversals write only from them) and
         // the product's own code, which the sheets print
-        {&LBLSPS, "LBLSPS"},               {&LBLSPS_ENVIO, "LBLSPS_ENVIO"}, {&LBLCODIGO, "LBLCODIGO"},
+        {&LBLSPS, "LBLSPS"},
+        {&LBLSPS_ENVIO, "LBLSPS_ENVIO"},
+        {&LBLCODIGO, "LBLCODIGO"},
     });
 
     // process choice and search
@@ -58,8 +72,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::criarControles()
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 260, 2400, 300, FRACONTROLE);
     TXTNUMERO->setToolTip(QStringLiteral("INFORME O NR E TECLE ENTER"));
 
-    FRASTATUS_MERIDANO = legendado(criar<Moldura>("FRASTATUS_MERIDANO", 120, 1440, 11760, 540),
-                                   "SPS-STATUS DO PROCESSO MERIDANO");
+    FRASTATUS_MERIDANO =
+        legendado(criar<Moldura>("FRASTATUS_MERIDANO", 120, 1440, 11760, 540), "SPS-STATUS DO PROCESSO MERIDANO");
     LBLSTATUS_MERIDANO = criar<Rotulo>("LBLSTATUS_MERIDANO", 120, 220, 11400, 280, FRASTATUS_MERIDANO);
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2040, 11760, 6300);
@@ -113,7 +127,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::criarAbaEnvio(QWidget* pagina)
     LBLITEM_ESCOLHIDO->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LBLITEM_ESCOLHIDO->setVisible(false);
 
-    FRAENVIAR_FORNECEDOR = criar<Moldura>("FRAENVIAR_FORNECEDOR", 60, 60, 11280, 5160, TABENVIO->pagina(ENV_MERCADORIA));
+    FRAENVIAR_FORNECEDOR =
+        criar<Moldura>("FRAENVIAR_FORNECEDOR", 60, 60, 11280, 5160, TABENVIO->pagina(ENV_MERCADORIA));
     LBLIDtCTRLEPF = campo(FRAENVIAR_FORNECEDOR, "LBLIDtCTRLEPF", "TIPO", 0, 0, 600);
     FRAFIN_OCF_SEL = legendado(criar<Moldura>("FRAFIN_OCF_SEL", 60, 60, 11280, 5160, TABENVIO->pagina(ENV_OCF)), "OCF");
     LBLNR_OCF = campo(FRAFIN_OCF_SEL, "LBLNR_OCF", "NR OCF", 0, 0);
@@ -131,9 +146,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::ligarEventos()
     CMBPOSICAO_REPARO->Click = [this] {
         trap("Y-0304-00009", "CMBPOSICAO_REPARO_Click", [this] {
             if (CMBPOSICAO_REPARO->text().isEmpty()) return;
-            LBLsREP->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-                CMBPOSICAO_REPARO->text(), QStringLiteral("os_ctrlepf_ztrposreparo"), QStringLiteral("POSICAO_REPARO"),
-                QStringLiteral("sREP"))));
+            LBLsREP->setText(QString::number(
+                core::BUSCAR_CODIGO_POR_TEXTO(CMBPOSICAO_REPARO->text(), QStringLiteral("os_ctrlepf_ztrposreparo"),
+                                              QStringLiteral("POSICAO_REPARO"), QStringLiteral("sREP"))));
         });
     };
     TXTvORCA->KeyPress = [this](int& k) { TXTvORCA_KeyPress(k); };
@@ -142,9 +157,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::ligarEventos()
     BTEXLUIRITEM->Click = [this] { BTEXLUIRITEM_Click(); };
     BTANULAR->Click = [this] { BTANULAR_Click(); };
     CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    CMBJUSTIFICATIVA->KeyPress = [this](int& k) {
-        trap("Y-0304-00020", "CMBJUSTIFICATIVA_KeyPress", [&k] { k = 0; });
-    };
+    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { trap("Y-0304-00020", "CMBJUSTIFICATIVA_KeyPress", [&k] { k = 0; }); };
     CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
     BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
@@ -264,12 +277,26 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
             w->setVisible(false);
         for (Abas* abas : {TABGERAL, TABENVIO, TABREMESSA, TABFORNECEDOR})
             for (int i = 0; i < abas->count(); ++i) abas->setTabVisible(i, false);
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 FRAORDEMSERVICO, FRACTRELPF_TERZ, FRAENVIO, FRAENVIAR_FORNECEDOR, FRAFIN_OCF_SEL,
-                 FRACTRELPF_REMESSA_RMX, FRACTRELPF_REMESSA_NF, FRACTRELPF_REMESSA_RMT, FRACTRELPF_REMESSA_ERM,
-                 FRAFORNECEDOR_POSICAO, FRAFORNECEDOR_ORCA, FRAFORNECEDOR_DESCRSERV, FRAFORNECEDOR_DESPESASTERZ,
-                 FRAPOSICAOCLIENTE, FRARMA_AUTORIZAR, FRAPOSICAORMA, FRAPREVISAO, FRAESTORNAR, FRARESULTADO,
-                 LBLITEM_ESCOLHIDO})
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAORDEMSERVICO,
+                                                          FRACTRELPF_TERZ,
+                                                          FRAENVIO,
+                                                          FRAENVIAR_FORNECEDOR,
+                                                          FRAFIN_OCF_SEL,
+                                                          FRACTRELPF_REMESSA_RMX,
+                                                          FRACTRELPF_REMESSA_NF,
+                                                          FRACTRELPF_REMESSA_RMT,
+                                                          FRACTRELPF_REMESSA_ERM,
+                                                          FRAFORNECEDOR_POSICAO,
+                                                          FRAFORNECEDOR_ORCA,
+                                                          FRAFORNECEDOR_DESCRSERV,
+                                                          FRAFORNECEDOR_DESPESASTERZ,
+                                                          FRAPOSICAOCLIENTE,
+                                                          FRARMA_AUTORIZAR,
+                                                          FRAPOSICAORMA,
+                                                          FRAPREVISAO,
+                                                          FRAESTORNAR,
+                                                          FRARESULTADO,
+                                                          LBLITEM_ESCOLHIDO})
             w->setVisible(false);
 
         if (acaoEh("INICIAR") || acaoEh("INFORMAR")) {
@@ -340,9 +367,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::CMBSEL_Click()
 {
-    trap("Y-0304-00027", "CMBSEL_Click", [this] {
-        escolherProcesso({}, "INFORMAR");
-    });
+    trap("Y-0304-00027", "CMBSEL_Click", [this] { escolherProcesso({}, "INFORMAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::AJUSTAR_GRIDFLUXO_TRABALHO()
@@ -354,9 +379,16 @@ void CTRLEPROD_FRMCTRLEPF_CMER::AJUSTAR_GRIDFLUXO_TRABALHO()
             int alinhamento;
         };
         static const Coluna colunas[] = {
-            {"NR OS", 900, 1},        {"PN CLIENTE", 1800, 1}, {"PRODUTO", 5000, 1},      {"CTRLI", 850, 1},
-            {"SERIE/MATRICULA", 1600, 4}, {"TECNICO", 3500, 1}, {"COMENTARIO", 5000, 1}, {"RAZAO SOCIAL", 5000, 1},
-            {"NOTA ENTRADA", 2000, 1}, {"STATUS DO PROCESSO MERIDANO", 7000, 1},
+            {"NR OS", 900, 1},
+            {"PN CLIENTE", 1800, 1},
+            {"PRODUTO", 5000, 1},
+            {"CTRLI", 850, 1},
+            {"SERIE/MATRICULA", 1600, 4},
+            {"TECNICO", 3500, 1},
+            {"COMENTARIO", 5000, 1},
+            {"RAZAO SOCIAL", 5000, 1},
+            {"NOTA ENTRADA", 2000, 1},
+            {"STATUS DO PROCESSO MERIDANO", 7000, 1},
         };
         GRIDDADOS->setCols(1);
         GRIDDADOS->setRows(1);
@@ -407,7 +439,13 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtAlterar_Click()
     });
 }
 
-long long CTRLEPROD_FRMCTRLEPF_CMER::numeroOs() const { return LBLOS->text().toLongLong(); }
-long long CTRLEPROD_FRMCTRLEPF_CMER::numeroEnvio() const { return LBLNR_ENVIO->text().toLongLong(); }
+long long CTRLEPROD_FRMCTRLEPF_CMER::numeroOs() const
+{
+    return LBLOS->text().toLongLong();
+}
+long long CTRLEPROD_FRMCTRLEPF_CMER::numeroEnvio() const
+{
+    return LBLNR_ENVIO->text().toLongLong();
+}
 
 }  // namespace external_repair

@@ -23,8 +23,18 @@ class CTRLEPROD_FRMCTRLEPF_CMER : public TelaCtrlepf {
 public:
     CTRLEPROD_FRMCTRLEPF_CMER();
 
-    enum Aba { ABA_OS, ABA_CTRLEPF, ABA_ENVIO, ABA_REMESSA, ABA_FORNECEDOR, ABA_POSICAO_ORCA, ABA_RMA, ABA_PREVISAO,
-               ABA_ESTORNAR, ABA_RESULTADO };
+    enum Aba {
+        ABA_OS,
+        ABA_CTRLEPF,
+        ABA_ENVIO,
+        ABA_REMESSA,
+        ABA_FORNECEDOR,
+        ABA_POSICAO_ORCA,
+        ABA_RMA,
+        ABA_PREVISAO,
+        ABA_ESTORNAR,
+        ABA_RESULTADO
+    };
     enum AbaEnvio { ENV_ENVIO, ENV_MERCADORIA, ENV_OCF };
 
     // --- frame
@@ -67,9 +77,9 @@ public:
     void BtSair_Click();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLENTRFORM,
-        *LBLMOSTRAR, *LBLSPS_NEW, *LBLPrzE, *LBLCES, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO, *LBLREGESTORNO, *LBLTABELA,
-        *LBLCAMPO, *LBLINFORMACAO, *LBLPRINTER, *LBLSPS, *LBLSPS_ENVIO, *LBLCODIGO;
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLMOSTRAR, *LBLSPS_NEW, *LBLPrzE, *LBLCES, *LBLCTRLEESTORNO,
+        *LBLNRCTRLESTORNO, *LBLREGESTORNO, *LBLTABELA, *LBLCAMPO, *LBLINFORMACAO, *LBLPRINTER, *LBLSPS, *LBLSPS_ENVIO,
+        *LBLCODIGO;
 
     // --- process choice and search
     plataforma::ui::Moldura *FRACONTROLE, *FRASTATUS_MERIDANO;

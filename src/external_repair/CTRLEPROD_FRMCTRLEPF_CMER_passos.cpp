@@ -33,7 +33,10 @@ namespace external_repair {
 
 namespace {
 
-bool digito(int k) { return k >= '0' && k <= '9'; }
+bool digito(int k)
+{
+    return k >= '0' && k <= '9';
+}
 
 // The typed number as a 32-bit whole number; 0 (which no document has) beyond it.
 long long numero32(const QString& texto)
@@ -169,10 +172,10 @@ void CTRLEPROD_FRMCTRLEPF_CMER::limparRegistro()
         "LBLFCDTHR_RMXEXPEDICAO_REMESSA", "LBLNOTA_REMESSA", "LBLFCDTHR_NOTAFISCALREMESSA",
         "LBLFCDTHR_REGISTRONF_REMESSA", "LBLFCDTHR_LIBERANF_REMESSA", "LBLNR_CTRLS_RMT", "LBLTIPO_CTRLS_RMT",
         "LBLFCDTHR_CTRLS_RMT", "LBLNR_ERM_RMT", "LBLFCDTHR_ERM_RMT", "LBLDTSAIDA_RMT", "LBLsREP", "LBLFCDTHR_IPFOR",
-        "LBLvSERV", "LBLvTerz", "LBLvFATURA", "LBLSITORCA", "LBLFCDTHR_IPCLI", "LBLPrzE",
-        "TXTFORNECEDOR_INFORMOU", "TXTOBSORCAMENTO", "TXTDESCRICAO_SERVOFICINA", "TXTvORCA", "TXTvDESCONTO",
-        "TXTvFrete", "TXTvOUTROS", "TXTvDESC", "TXTCLIENTEINFORMOU", "TXTDOCUMENTO", "CMBPOSICAO_REPARO", "CMBPRAZO",
-        "CMBPRAZOVAL", "CMBSITUACAO_ORCA"};
+        "LBLvSERV", "LBLvTerz", "LBLvFATURA", "LBLSITORCA", "LBLFCDTHR_IPCLI", "LBLPrzE", "TXTFORNECEDOR_INFORMOU",
+        "TXTOBSORCAMENTO", "TXTDESCRICAO_SERVOFICINA", "TXTvORCA", "TXTvDESCONTO", "TXTvFrete", "TXTvOUTROS",
+        "TXTvDESC", "TXTCLIENTEINFORMOU", "TXTDOCUMENTO", "CMBPOSICAO_REPARO", "CMBPRAZO", "CMBPRAZOVAL",
+        "CMBSITUACAO_ORCA"};
     for (const char* r : rotulos) definirLegenda(QString::fromLatin1(r), QString());
     for (const char* m : {"MSKDT_POS", "MSKHR_POS", "MSKDTPRAZO", "MSKDT_ORCA", "MSKHR_ORCA", "MSKDTVALIDA",
                           "MSKDT_PCLI", "MSKHR_PCLI"}) {
@@ -202,9 +205,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS_CTRLEPF()
 {
-    trap("Y-0304-00034", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        EXIBIR_REGISTRO_CTRLEPF(*this, numeroOs(), QStringLiteral("DIAS"));
-    });
+    trap("Y-0304-00034", "MOSTRAR_DADOS_CTRLEPF",
+         [this] { EXIBIR_REGISTRO_CTRLEPF(*this, numeroOs(), QStringLiteral("DIAS")); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_ENVIO()
@@ -304,9 +306,10 @@ void CTRLEPROD_FRMCTRLEPF_CMER::GRIDRELENVIO_Click()
             item.NR_CTRLE = ctrle.NR_CTRLE;
         }
         if (itens == 1) {
-            ui::mensagem(QStringLiteral("ESTE ITEM DO PEDIDO NÃO PODE SER EXCLUIDO , A SUA EXCLUSAO ,IMPLICA NA "
-                                        "EXCLUSAO DO PEDIDO , SE DESEJA EXCLUIR O PEDIDO ,UTLIZE O PROCESSO DE "
-                                        "ESTORNO"));
+            ui::mensagem(
+                QStringLiteral("ESTE ITEM DO PEDIDO NÃO PODE SER EXCLUIDO , A SUA EXCLUSAO ,IMPLICA NA "
+                               "EXCLUSAO DO PEDIDO , SE DESEJA EXCLUIR O PEDIDO ,UTLIZE O PROCESSO DE "
+                               "ESTORNO"));
             return;
         }
         itemEscolhido = item;
@@ -316,7 +319,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::GRIDRELENVIO_Click()
         BTANULAR->setVisible(true);
         FRAENVIO->setVisible(false);
         LBLITEM_ESCOLHIDO->setText(
-            QStringLiteral("NR CTRLEPF .: %1\nOS .: %2\nPN CLIENTE .: %3\nCODIGO .: %4\nPRODUTO .: %5\nCTRL INTERNO .: %6")
+            QStringLiteral(
+                "NR CTRLEPF .: %1\nOS .: %2\nPN CLIENTE .: %3\nCODIGO .: %4\nPRODUTO .: %5\nCTRL INTERNO .: %6")
                 .arg(item.NR_CTRLEPF)
                 .arg(item.NR_OS)
                 .arg(item.PN_CLIENTE, item.CODIGO, item.PRODUTO, item.CTRL_INTERNO));
@@ -395,12 +399,11 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
                                     QStringLiteral("SPS"), Valor(LBLSPS_ENVIO->text()));
             else
                 core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), numeroOs(),
-                                    QStringLiteral("SPS"),
-                                    LBLSPS->text().isEmpty() ? Valor() : Valor(LBLSPS->text()));
+                                    QStringLiteral("SPS"), LBLSPS->text().isEmpty() ? Valor() : Valor(LBLSPS->text()));
             trap("Y-0304-00013", "GRAVAR_REG_ESTORNO", [&] {
-                LBLREGESTORNO->setText(QString::number(GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL,
-                                                                          LBLCES->text(), TXTJUSTIFICATIVA->text(),
-                                                                          LBLINFORMACAO->text())));
+                LBLREGESTORNO->setText(
+                    QString::number(GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, LBLCES->text(),
+                                                       TXTJUSTIFICATIVA->text(), LBLINFORMACAO->text())));
             });
             estornarProcesso(pse, numeroOs(), numeroEnvio(), LBLSPS_NEW->text());
         });
@@ -421,14 +424,17 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTREIMPRIMIR_Click()
         services::SELECIONAR_IMPRESSORA(LBLPRINTER->text());
         const bool protocolo = processoEh({PSE_REIMPRIMIR_PROTOCOLO});
         const QString pergunta =
-            protocolo ? QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
-                                       "IMPRESSÃO DO PROTOCOLO CTRLEPF- APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                                       "PROTOCOLO ")
-                      : QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
-                                       "IMPRESSÃO DO CONTROLE DE ENVIO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                                       "CONTROLE DE ENVIO");
-        if (ui::mensagem(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO "
-                                                           "PROTOCOLO")) == RESP_SIM) {
+            protocolo ? QStringLiteral(
+                            "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
+                            "IMPRESSÃO DO PROTOCOLO CTRLEPF- APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                            "PROTOCOLO ")
+                      : QStringLiteral(
+                            "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
+                            "IMPRESSÃO DO CONTROLE DE ENVIO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                            "CONTROLE DE ENVIO");
+        if (ui::mensagem(pergunta, SIM_NAO,
+                         QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO "
+                                        "PROTOCOLO")) == RESP_SIM) {
             FolhaCtrlepf f;
             f.EMPRESA = core::SESSAO().EMPRESA;
             const auto l = [this](const char* nome) { return legenda(QString::fromLatin1(nome)); };
@@ -451,11 +457,10 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTREIMPRIMIR_Click()
             f.CCSP = l("LBLCCSP");
             f.NOME_CCSP = l("LBLNOMECCSP");
             f.SIT_ITEM = l("LBLSITITEM");
-            if (protocolo)
-                trap("Y-0304-00042", "RELATORIO_PROTOCOLO_CTRLEPF", [&] { RELATORIO_PROTOCOLO_CTRLEPF(f); });
-            else
-                trap("Y-0304-00041", "RELATORIO_ENVIO", [&] { RELATORIO_ENVIO(f); });
-            ui::mensagem(QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!-Evite Reimpressão - Salve a Natureza!!!!!!"));
+            if (protocolo) trap("Y-0304-00042", "RELATORIO_PROTOCOLO_CTRLEPF", [&] { RELATORIO_PROTOCOLO_CTRLEPF(f); });
+            else trap("Y-0304-00041", "RELATORIO_ENVIO", [&] { RELATORIO_ENVIO(f); });
+            ui::mensagem(
+                QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!-Evite Reimpressão - Salve a Natureza!!!!!!"));
         }
         BTCANCELAR_Click();
     });

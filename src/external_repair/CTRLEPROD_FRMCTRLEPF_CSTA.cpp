@@ -33,10 +33,10 @@ const QString TITULO_ATENCAO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MER
 // The product panel's procedures under this screen's error codes.
 QString codigoDoPainel(int numero)
 {
-    static const std::map<int, const char*> codigos = {
-        {29, "Y-0301-00018"}, {30, "Y-0301-00023"}, {31, "Y-0301-00024"}, {32, "Y-0301-00025"},
-        {33, "Y-0301-00026"}, {34, "Y-0301-00027"}, {35, "Y-0301-00028"}, {36, "Y-0301-00029"},
-        {37, "Y-0301-00030"}, {38, "Y-0301-00031"}, {39, "Y-0301-00032"}};
+    static const std::map<int, const char*> codigos = {{29, "Y-0301-00018"}, {30, "Y-0301-00023"}, {31, "Y-0301-00024"},
+                                                       {32, "Y-0301-00025"}, {33, "Y-0301-00026"}, {34, "Y-0301-00027"},
+                                                       {35, "Y-0301-00028"}, {36, "Y-0301-00029"}, {37, "Y-0301-00030"},
+                                                       {38, "Y-0301-00031"}, {39, "Y-0301-00032"}};
     const auto c = codigos.find(numero);
     return c == codigos.end() ? QString() : QString::fromLatin1(c->second);
 }
@@ -53,14 +53,32 @@ CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
     for (const QString& cREL : RELATORIOS_IMPRESSOS_CONSULTA_CTRLEPF())
         listasImpressas[cREL] = [this, m = IMPRESSO_CONSULTA_CTRLEPF(cREL)] { imprimirLista(*m); };
 
-    for (auto [membro, nome] :
-         {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"},
-          {&LBLPSE, "LBLPSE"}, {&LBLcREL, "LBLcREL"}, {&LBLcFor, "LBLcFor"}, {&LBLIDcRSFOR, "LBLIDcRSFOR"},
-          {&LBLCMZFOR, "LBLCMZFOR"}, {&LBLMATRIZ_FOR, "LBLMATRIZ_FOR"}, {&LBLIDtRSFOR, "LBLIDtRSFOR"},
-          {&LBLCRS, "LBLCRS"}, {&LBLIDcRS, "LBLIDcRS"}, {&LBLCMZ, "LBLCMZ"}, {&LBLMATRIZ, "LBLMATRIZ"},
-          {&LBLIDtRS, "LBLIDtRS"}, {&LBLFILIAL_CRS, "LBLFILIAL_CRS"}, {&LBLFILIAL_TIPO, "LBLFILIAL_TIPO"},
-          {&LBLFILIAL_NOME, "LBLFILIAL_NOME"}, {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"}, {&LBLcCSF, "LBLcCSF"},
-          {&LBLsREP, "LBLsREP"}, {&LBLCCSP, "LBLCCSP"}, {&LBLSPS, "LBLSPS"}, {&LBLSETSERV, "LBLSETSERV"}, {&LBLVALORFATURA, "LBLVALORFATURA"}})
+    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
+                                {&LBLCFS, "LBLCFS"},
+                                {&LBLSELECAO, "LBLSELECAO"},
+                                {&LBLPRC, "LBLPRC"},
+                                {&LBLPSE, "LBLPSE"},
+                                {&LBLcREL, "LBLcREL"},
+                                {&LBLcFor, "LBLcFor"},
+                                {&LBLIDcRSFOR, "LBLIDcRSFOR"},
+                                {&LBLCMZFOR, "LBLCMZFOR"},
+                                {&LBLMATRIZ_FOR, "LBLMATRIZ_FOR"},
+                                {&LBLIDtRSFOR, "LBLIDtRSFOR"},
+                                {&LBLCRS, "LBLCRS"},
+                                {&LBLIDcRS, "LBLIDcRS"},
+                                {&LBLCMZ, "LBLCMZ"},
+                                {&LBLMATRIZ, "LBLMATRIZ"},
+                                {&LBLIDtRS, "LBLIDtRS"},
+                                {&LBLFILIAL_CRS, "LBLFILIAL_CRS"},
+                                {&LBLFILIAL_TIPO, "LBLFILIAL_TIPO"},
+                                {&LBLFILIAL_NOME, "LBLFILIAL_NOME"},
+                                {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"},
+                                {&LBLcCSF, "LBLcCSF"},
+                                {&LBLsREP, "LBLsREP"},
+                                {&LBLCCSP, "LBLCCSP"},
+                                {&LBLSPS, "LBLSPS"},
+                                {&LBLSETSERV, "LBLSETSERV"},
+                                {&LBLVALORFATURA, "LBLVALORFATURA"}})
         *membro = criarOculto<Rotulo>(nome);
     // the party types the branch picker lists: suppliers and customers
     LBLIDtRSFOR->setText("4");
@@ -140,7 +158,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::criarPesquisa(QWidget* pagina)
     CMBFILTRO = campo<Combo>(FRADATAS, "CMBFILTRO", "Filtrar Por Data", 120, 240, 1600, &LBLMFILTRAR, "LBLMFILTRAR");
     CMBDATA = campo<Combo>(FRADATAS, "CMBDATA", "Opcoes de Filtro ", 1840, 240, 1640, &LBLMSEL, "LBLMSEL");
     MSKDATA = campo<MascaraEdicao>(FRADATAS, "MSKDATA", "DATA", 120, 1000, 1600, &LBLMDATA, "LBLMDATA");
-    MSKDATAINICIO = campo<MascaraEdicao>(FRADATAS, "MSKDATAINICIO", "INICIO:", 120, 1700, 1600, &LBLINICIO, "LBLINICIO");
+    MSKDATAINICIO =
+        campo<MascaraEdicao>(FRADATAS, "MSKDATAINICIO", "INICIO:", 120, 1700, 1600, &LBLINICIO, "LBLINICIO");
     MSKDATAFIM = campo<MascaraEdicao>(FRADATAS, "MSKDATAFIM", "FIM.:", 1840, 1700, 1600, &LBLFIM, "LBLFIM");
     for (MascaraEdicao* m : {MSKDATA, MSKDATAINICIO, MSKDATAFIM}) m->setMaskValue("##/##/####");
     for (QWidget* w : std::initializer_list<QWidget*>{LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM})
@@ -153,8 +172,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::criarPesquisa(QWidget* pagina)
     for (Combo* c : {CMBFILTRO, CMBDATA, CMBORDENAR}) c->setEditable(false);
 
     // the supplier: its combo, or the name chosen (a click undoes it)
-    const QString dica = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO "
-                                        "CLICK NO LABEL");
+    const QString dica = QStringLiteral(
+        "RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO "
+        "CLICK NO LABEL");
     FRARAZAOSOCIAL = criar<Moldura>("FRARAZAOSOCIAL", 3840, 120, 7560, 900, FRAPESQUISA);
     FRARAZAOSOCIAL->setTitle("FORNECEDOR");
     CMBFORNECEDOR = criar<Combo>("CMBFORNECEDOR", 120, 360, 7320, 330, FRARAZAOSOCIAL);
@@ -186,25 +206,25 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::criarDetalhes(QWidget* pagina)
     LBLMIDtCTRLEPF->setText("TIPO DE CTRLEPF");
     LBLMIDtCTRLEPF->setToolTip(QStringLiteral("TIPO DE CTRLEPF-TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUA"));
     CMBTIPO_CTRLEPF = criar<Combo>("CMBTIPO_CTRLEPF", 120, 465, 3600, 330, d);
-    CMBCONTA_SERFOR = campo<Combo>(d, "CMBCONTA_SERFOR", "cCSF-CODIGO DE SERVIÇO FORNECEDOR", 120, 900, 3600,
-                                   &LBLMcCSF, "LBLMcCSF");
-    LBLMcCSF->setToolTip(QStringLiteral(
-        "cCSF-CODIGO DE SERVIÇO DO FORNECEDOR -TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUAL"));
-    CMBPOSICAO_REPARO = campo<Combo>(d, "CMBPOSICAO_REPARO", "POSIÇÃO DE REPARO", 120, 1620, 3600, &LBLMsREP,
-                                     "LBLMsREP");
+    CMBCONTA_SERFOR =
+        campo<Combo>(d, "CMBCONTA_SERFOR", "cCSF-CODIGO DE SERVIÇO FORNECEDOR", 120, 900, 3600, &LBLMcCSF, "LBLMcCSF");
+    LBLMcCSF->setToolTip(
+        QStringLiteral("cCSF-CODIGO DE SERVIÇO DO FORNECEDOR -TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUAL"));
+    CMBPOSICAO_REPARO =
+        campo<Combo>(d, "CMBPOSICAO_REPARO", "POSIÇÃO DE REPARO", 120, 1620, 3600, &LBLMsREP, "LBLMsREP");
     LBLMsREP->setToolTip(QStringLiteral("POSIÇÃO DE REPARO-TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUA"));
-    CMBSTATUS = campo<Combo>(d, "CMBSTATUS", "STATUS PROCESSO MERIDANO-STATUS CTRLEPF", 120, 2340, 3600, &LBLMSPS,
-                             "LBLMSPS");
+    CMBSTATUS =
+        campo<Combo>(d, "CMBSTATUS", "STATUS PROCESSO MERIDANO-STATUS CTRLEPF", 120, 2340, 3600, &LBLMSPS, "LBLMSPS");
     LBLMSPS->setFontSize(7);  // the long caption within its column
     LBLMSPS->setToolTip(QStringLiteral("STATUS DO SISTEMA MERIDANO-TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUA"));
-    CMBNOME_CCSP = campo<Combo>(d, "CMBNOME_CCSP", "CCSP-CODIGO DE SERVIÇO PRODUTO", 120, 3060, 3600, &LBLMCCSP,
-                                "LBLMCCSP");
-    LBLMCCSP->setToolTip(QStringLiteral(
-        "CCSP-CONTA DE SERVIÇO DO PRODUTO -TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUAL"));
+    CMBNOME_CCSP =
+        campo<Combo>(d, "CMBNOME_CCSP", "CCSP-CODIGO DE SERVIÇO PRODUTO", 120, 3060, 3600, &LBLMCCSP, "LBLMCCSP");
+    LBLMCCSP->setToolTip(
+        QStringLiteral("CCSP-CONTA DE SERVIÇO DO PRODUTO -TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUAL"));
     CMBSETOR = campo<Combo>(d, "CMBSETOR", "SETOR", 120, 3780, 3600);
     CMBSIT_ITEM = campo<Combo>(d, "CMBSIT_ITEM", "SITUAÇÃO DO ITEM", 120, 4500, 3600);
-    for (Combo* c : {CMBTIPO_CTRLEPF, CMBCONTA_SERFOR, CMBPOSICAO_REPARO, CMBSTATUS, CMBNOME_CCSP, CMBSETOR,
-                     CMBSIT_ITEM})
+    for (Combo* c :
+         {CMBTIPO_CTRLEPF, CMBCONTA_SERFOR, CMBPOSICAO_REPARO, CMBSTATUS, CMBNOME_CCSP, CMBSETOR, CMBSIT_ITEM})
         c->setEditable(false);
 
     // the numbers and texts of the record, its order and its documents
@@ -303,10 +323,12 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::ligarEventos()
     for (auto [caixa, tecla, saida] :
          std::initializer_list<std::tuple<MascaraEdicao*, void (CTRLEPROD_FRMCTRLEPF_CSTA::*)(int&),
                                           void (CTRLEPROD_FRMCTRLEPF_CSTA::*)()>>{
-             {MSKDT_NFE, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFE_KeyPress, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFE_LostFocus},
+             {MSKDT_NFE, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFE_KeyPress,
+              &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFE_LostFocus},
              {MSKDT_NFFAT, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFFAT_KeyPress,
               &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFFAT_LostFocus},
-             {MSKDT_NFR, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFR_KeyPress, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFR_LostFocus},
+             {MSKDT_NFR, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFR_KeyPress,
+              &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFR_LostFocus},
              {MSKDTDOCFISCAL, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDTDOCFISCAL_KeyPress,
               &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDTDOCFISCAL_LostFocus}}) {
         caixa->KeyPress = [this, tecla = tecla](int& k) { (this->*tecla)(k); };
@@ -409,8 +431,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_COMBO()
             CMBSTATUS->setEnabled(true);
             if (relatorio.statusPendentes)
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS", "PDCIA", "S");
-            else
-                services::CARREGAR_COMBO_TABELA(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS");
+            else services::CARREGAR_COMBO_TABELA(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS");
         }
     });
 }
@@ -432,9 +453,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::MOSTRAR_OBJETOS()
     trap("Y-0301-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTAO();
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 FRAOPCAO, CMBOPCAO, LBLAJUDA, FRADATAS, FRADADOS, GRIDDADOS, TABGERAL, FRAPESQUISA,
-                 painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO, FRARAZAOSOCIAL, FRAMOSTRARRS, FRAFILTRAR_DETALHES,
-                 FRANOTA_RETORNO, FRANOTAENTRADA, FRANOTAFISCAL_FATURA, FRARESULTADO})
+                 FRAOPCAO, CMBOPCAO, LBLAJUDA, FRADATAS, FRADADOS, GRIDDADOS, TABGERAL, FRAPESQUISA, painel.FRAPRODUTO,
+                 painel.FRAPRODUTO_SELECIONADO, FRARAZAOSOCIAL, FRAMOSTRARRS, FRAFILTRAR_DETALHES, FRANOTA_RETORNO,
+                 FRANOTAENTRADA, FRANOTAFISCAL_FATURA, FRARESULTADO})
             w->hide();
         for (int aba : {ABA_PESQUISA, ABA_DETALHES, ABA_RESULTADO}) TABGERAL->setTabVisible(aba, false);
         FRAOPCAO->show();
@@ -499,9 +520,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CONSISTE()
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBSEL_Click()
 {
-    trap("Y-0301-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, "INFORMAR");
-    });
+    trap("Y-0301-00009", "CMBSEL_Click", [this] { escolherProcesso({}, "INFORMAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBOPCAO_Click()
@@ -521,11 +540,16 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::BTPESQUISAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         switch (RELATORIO_CTRLEPF(LBLcREL->text()).lista) {
-        case ListaCtrlepf::Pendencia: CARREGAR_GRIDPDCIA_CTRLEPF(); break;
-        case ListaCtrlepf::Geral: CARREGAR_GRIDPGERAL_CTRLEPF(); break;
-        case ListaCtrlepf::Nenhuma:
-        case ListaCtrlepf::EnvioRemessa:
-        case ListaCtrlepf::Gerencia: break;
+            case ListaCtrlepf::Pendencia:
+                CARREGAR_GRIDPDCIA_CTRLEPF();
+                break;
+            case ListaCtrlepf::Geral:
+                CARREGAR_GRIDPGERAL_CTRLEPF();
+                break;
+            case ListaCtrlepf::Nenhuma:
+            case ListaCtrlepf::EnvioRemessa:
+            case ListaCtrlepf::Gerencia:
+                break;
         }
     });
 }
@@ -544,7 +568,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::IDENTIFICAR_RELATORIO()
 {
     trap("Y-0301-00040", "IDENTIFICAR_RELATORIO", [this] {
         ORDEM_RELATORIO = ORDEM_RELATORIO_CTRLEPF(!LBLcFor->text().isEmpty(), !TXTDOCFISCAL->text().isEmpty(),
-                                                    !painel.LBLCODPROD->text().isEmpty());
+                                                  !painel.LBLCODPROD->text().isEmpty());
     });
 }
 

@@ -166,9 +166,9 @@ public:
     // the caption labels a click on which clears their filter
     plataforma::ui::Rotulo *LBLMcCSF, *LBLMCCSP, *LBLMSPS, *LBLMsREP, *LBLMNFFAT, *LBLMDOCTERCEIRO, *LBLMNFRETORNO,
         *LBLMDOCUMENTO;
-    plataforma::ui::CaixaTexto *TXTNR_OS, *TXTCTRL_INTERNO, *TXTSERIE_PECA, *TXTSERIAL_CLIENTE, *TXTRMR,
-        *TXTNR_ENVIO, *TXTNR_CTRLEPF, *TXTNFE, *TXTNR_NFR, *TXTNR_NFFAT, *TXTDOCFISCAL, *TXTRMX, *TXTNR_RMT,
-        *TXTNR_FISCAL, *TXTRMR_RET;
+    plataforma::ui::CaixaTexto *TXTNR_OS, *TXTCTRL_INTERNO, *TXTSERIE_PECA, *TXTSERIAL_CLIENTE, *TXTRMR, *TXTNR_ENVIO,
+        *TXTNR_CTRLEPF, *TXTNFE, *TXTNR_NFR, *TXTNR_NFFAT, *TXTDOCFISCAL, *TXTRMX, *TXTNR_RMT, *TXTNR_FISCAL,
+        *TXTRMR_RET;
     plataforma::ui::MascaraEdicao *MSKDT_NFE, *MSKDT_NFR, *MSKDT_NFFAT, *MSKDTDOCFISCAL;
     plataforma::ui::Moldura *FRANOTAENTRADA, *FRANOTA_RETORNO, *FRANOTAFISCAL_FATURA, *FRADOCUMENTOFISCAL;
 
@@ -198,9 +198,9 @@ private:
     void ligarEventos();
     // A control with its caption above it (named LBLM + the control's name after its prefix, or
     // `nomeRotulo`), the caption handed back in `rotulo`.
-    template <class T> T* campo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,
-                                int largura, plataforma::ui::Rotulo** rotulo = nullptr,
-                                const char* nomeRotulo = nullptr);
+    template <class T>
+    T* campo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo, int largura,
+             plataforma::ui::Rotulo** rotulo = nullptr, const char* nomeRotulo = nullptr);
 
     bool emEstado(const char* palavra) const { return emAcao(palavra); }
     // The filters as the controls hold them.
@@ -208,7 +208,8 @@ private:
     // Every filter key emptied, the pickers back to choosing.
     void limparFiltros();
     // A chosen party's name and its frames; the font by the name's length.
-    void mostrarParte(plataforma::ui::Rotulo* nome, plataforma::ui::Moldura* escolha, plataforma::ui::Moldura* escolhida);
+    void mostrarParte(plataforma::ui::Rotulo* nome, plataforma::ui::Moldura* escolha,
+                      plataforma::ui::Moldura* escolhida);
     // The branch picker over a headquarters of that side: a branch confirmed there becomes the
     // chosen party (code and name); "MATRIZ …" keeps the headquarters.
     void escolherFilial(plataforma::ui::LadoParte lado, plataforma::ui::Rotulo* codigo, plataforma::ui::Rotulo* nome);

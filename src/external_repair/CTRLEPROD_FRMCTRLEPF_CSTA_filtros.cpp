@@ -29,7 +29,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBFILTRO_Click()
 {
     trap("Y-0301-00008", "CMBFILTRO_Click", [this] {
         if (CMBFILTRO->text().isEmpty()) return;
-        for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
             w->hide();
         CMBDATA->Clear();
         for (const char* forma : {"DIA/MES/ANO", "MES/ANO", "PERIODO"}) CMBDATA->AddItem(QString::fromLatin1(forma));
@@ -40,7 +41,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBFILTRO_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBDATA_Click()
 {
     trap("Y-0301-00006", "CMBDATA_Click", [this] {
-        for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
             w->hide();
         BTPESQUISAR->show();
         const receiving::ModoData* modo = receiving::MODO_DATA(CMBDATA->text());
@@ -80,11 +82,20 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CONSISTE_TEMPO()
         const receiving::CampoTempo campo = receiving::CONSISTE_TEMPO(
             {CMBFILTRO->text(), CMBDATA->text(), MSKDATA->text(), MSKDATAINICIO->text(), MSKDATAFIM->text()});
         switch (campo) {
-        case receiving::CampoTempo::Filtro: SetFocus(CMBFILTRO); break;
-        case receiving::CampoTempo::Data: SetFocus(MSKDATA); break;
-        case receiving::CampoTempo::Inicio: SetFocus(MSKDATAINICIO); break;
-        case receiving::CampoTempo::Fim: SetFocus(MSKDATAFIM); break;
-        case receiving::CampoTempo::Nenhum: break;
+            case receiving::CampoTempo::Filtro:
+                SetFocus(CMBFILTRO);
+                break;
+            case receiving::CampoTempo::Data:
+                SetFocus(MSKDATA);
+                break;
+            case receiving::CampoTempo::Inicio:
+                SetFocus(MSKDATAINICIO);
+                break;
+            case receiving::CampoTempo::Fim:
+                SetFocus(MSKDATAFIM);
+                break;
+            case receiving::CampoTempo::Nenhum:
+                break;
         }
     });
 }
@@ -202,9 +213,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::LBLMIDtCTRLEPF_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTA::codigoDoCombo(Combo* combo, Rotulo* codigo, const char* tabela, const char* texto,
                                               const char* coluna)
 {
-    codigo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(combo->text(), QString::fromLatin1(tabela),
-                                                                  QString::fromLatin1(texto),
-                                                                  QString::fromLatin1(coluna))));
+    codigo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+        combo->text(), QString::fromLatin1(tabela), QString::fromLatin1(texto), QString::fromLatin1(coluna))));
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBTIPO_CTRLEPF_Click()

@@ -96,12 +96,12 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::limparFiltros()
     for (Combo* c : {CMBFORNECEDOR, CMBCLIENTE, CMBTIPO_CTRLEPF, CMBCONTA_SERFOR, CMBPOSICAO_REPARO, CMBNOME_CCSP,
                      CMBSTATUS, CMBSIT_ITEM, paineis.CMBDATA})
         c->setTextValue(QString());
-    for (CaixaTexto* c : {TXTNR_OS, TXTCTRL_INTERNO, TXTSERIE_PECA, TXTSERIAL_CLIENTE, TXTRMR, TXTNFE, TXTRMX,
-                          TXTNR_FISCAL, TXTNR_RMT, TXTNR_CTRLEPF, TXTNR_ENVIO, TXTRMR_RET, TXTNR_NFR, TXTNR_NFFAT,
-                          TXTDOCFISCAL})
+    for (CaixaTexto* c :
+         {TXTNR_OS, TXTCTRL_INTERNO, TXTSERIE_PECA, TXTSERIAL_CLIENTE, TXTRMR, TXTNFE, TXTRMX, TXTNR_FISCAL, TXTNR_RMT,
+          TXTNR_CTRLEPF, TXTNR_ENVIO, TXTRMR_RET, TXTNR_NFR, TXTNR_NFFAT, TXTDOCFISCAL})
         c->clear();
-    for (MascaraEdicao* m : {MSKDT_NFE, MSKDT_NFR, MSKDT_NFFAT, MSKDTDOCFISCAL, paineis.MSKDATA,
-                             paineis.MSKDATAINICIO, paineis.MSKDATAFIM})
+    for (MascaraEdicao* m : {MSKDT_NFE, MSKDT_NFR, MSKDT_NFFAT, MSKDTDOCFISCAL, paineis.MSKDATA, paineis.MSKDATAINICIO,
+                             paineis.MSKDATAFIM})
         receiving::PaineisPesquisaRmr::esvaziar(*m);
     for (Rotulo* r : {painel.LBLCODPROD, painel.LBLCODIGO, painel.LBLPNCLIENTE, painel.LBLPRODUTO}) r->clear();
     painel.TXTCODPECA->clear();
@@ -152,23 +152,26 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_COMBO()
         oferecerDatas();
         listaFixa(*CMBORDENAR, {"Nr NFe Saida", "Data Emissão", "Ordem Serviço"}, "Nr NFe Saida");
         switch (PROCESSO_CTRLEPF(LBLPSE->text(), LBLcREL->text()).status) {
-        case StatusProcessoCtrlepf::Pendentes:
-        case StatusProcessoCtrlepf::Retorno:
-        case StatusProcessoCtrlepf::Todos: {
-            LBLMSPS->show();
-            CMBSTATUS->show();
-            CMBSTATUS->setEnabled(true);
-            const StatusProcessoCtrlepf status = PROCESSO_CTRLEPF(LBLPSE->text(), LBLcREL->text()).status;
-            if (status == StatusProcessoCtrlepf::Todos)
-                services::CARREGAR_COMBO_TABELA(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS");
-            else
-                services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS",
-                                                      status == StatusProcessoCtrlepf::Pendentes ? "PDCIA" : "RETF",
-                                                      "S");
-            break;
-        }
-        case StatusProcessoCtrlepf::Oculto: ocultarStatus(); break;
-        case StatusProcessoCtrlepf::Nenhum: break;
+            case StatusProcessoCtrlepf::Pendentes:
+            case StatusProcessoCtrlepf::Retorno:
+            case StatusProcessoCtrlepf::Todos: {
+                LBLMSPS->show();
+                CMBSTATUS->show();
+                CMBSTATUS->setEnabled(true);
+                const StatusProcessoCtrlepf status = PROCESSO_CTRLEPF(LBLPSE->text(), LBLcREL->text()).status;
+                if (status == StatusProcessoCtrlepf::Todos)
+                    services::CARREGAR_COMBO_TABELA(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS");
+                else
+                    services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS",
+                                                          status == StatusProcessoCtrlepf::Pendentes ? "PDCIA" : "RETF",
+                                                          "S");
+                break;
+            }
+            case StatusProcessoCtrlepf::Oculto:
+                ocultarStatus();
+                break;
+            case StatusProcessoCtrlepf::Nenhum:
+                break;
         }
         listaFixa(*CMBGRID, {"NORMAL", "DETALHADA"}, "NORMAL");
         listaFixa(*CMBRELATORIO, {"GERAL", "PADRÃO"}, "PADRÃO");
@@ -217,8 +220,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::MOSTRAR_OBJETOS()
         if (!texto(LBLPROCESSO, "RELATORIO")) return;
         CMBOPCAO->show();
         TABGERAL->setTabVisible(ABA_PESQUISA, true);
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAPESQUISA, FRARAZAOSOCIAL, painel.FRAPRODUTO,
-                                                          paineis.FRADATAS})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAPESQUISA, FRARAZAOSOCIAL, painel.FRAPRODUTO, paineis.FRADATAS})
             w->show();
         painel.OPTTIPO_SERVICO_Click();
         painel.OPTBUSCA_CODIGO_Click();
@@ -284,7 +287,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBSTATUS_Click()
 {
     trap("Y-0302-00004", "CMBSTATUS_Click", [this] {
         if (CMBSTATUS->text().isEmpty()) return;
-        LBLSPS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSTATUS, "ztr_status_ctrlepf", "STATUS", "SPS")));
+        LBLSPS->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSTATUS, "ztr_status_ctrlepf", "STATUS", "SPS")));
         ATUALIZAR_PESQUISA();
     });
 }
@@ -322,11 +326,20 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTPESQUISAR_Click()
             return;
         }
         switch (LISTA_PROCESSO_CTRLEPF(LBLPSE->text(), LBLcREL->text())) {
-        case ListaCtrlepf::EnvioRemessa: CARREGAR_GRIDENVIORMT(); break;
-        case ListaCtrlepf::Pendencia: CARREGAR_GRIDPDCIA_CTRLEPF(); break;
-        case ListaCtrlepf::Geral: CARREGAR_GRIDPGERAL_CTRLEPF(); break;
-        case ListaCtrlepf::Gerencia: CARREGAR_GRIDGERENCIA(); break;
-        case ListaCtrlepf::Nenhuma: break;
+            case ListaCtrlepf::EnvioRemessa:
+                CARREGAR_GRIDENVIORMT();
+                break;
+            case ListaCtrlepf::Pendencia:
+                CARREGAR_GRIDPDCIA_CTRLEPF();
+                break;
+            case ListaCtrlepf::Geral:
+                CARREGAR_GRIDPGERAL_CTRLEPF();
+                break;
+            case ListaCtrlepf::Gerencia:
+                CARREGAR_GRIDGERENCIA();
+                break;
+            case ListaCtrlepf::Nenhuma:
+                break;
         }
     });
 }
@@ -353,7 +366,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::IMPRESSAO()
             {"RELATORIO_ENVIORMT", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_ENVIORMT},
             {"RELATORIO_ENVIORMT_RS", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_ENVIORMT_RS},
             {"RELATORIO_PDCIAFORCTRLEPF_GERAL", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_PDCIAFORCTRLEPF_GERAL},
-            {"RELATORIO_PDCIAFORCTRLEPF_REPARO_RS", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_PDCIAFORCTRLEPF_REPARO_RS},
+            {"RELATORIO_PDCIAFORCTRLEPF_REPARO_RS",
+             &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_PDCIAFORCTRLEPF_REPARO_RS},
             {"RELATORIO_PDCIAFORCTRLEPF_REPARO_RSNF",
              &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_PDCIAFORCTRLEPF_REPARO_RSNF},
             {"RELATORIO_FATNFRETNFFAT", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_FATNFRETNFFAT},

@@ -35,8 +35,7 @@ public:
     CTRLEPROD_FRMCTRLEPF_CSTRELEST();
 
     // The pages of TABGERAL by role (3, 4, 5 and 7 stay hidden).
-    static constexpr int ABA_PESQUISA = 0, ABA_DETALHES = 1, ABA_RESULTADO = 2, ABA_INFORMACAO = 6,
-                         ABA_SINTETICO = 8;
+    static constexpr int ABA_PESQUISA = 0, ABA_DETALHES = 1, ABA_RESULTADO = 2, ABA_INFORMACAO = 6, ABA_SINTETICO = 8;
 
     // --- frame
     void Form_Load() override;
@@ -182,8 +181,7 @@ public:
     // page 1
     plataforma::ui::Moldura *FRAFILTRAR_DETALHES, *FRANOTAENTRADA, *FRANOTA_RETORNO;
     plataforma::ui::Combo *CMBSIT_ITEM, *CMBTIPO_CTRLEPF, *CMBPOSICAO_REPARO, *CMBSTATUS;
-    plataforma::ui::Rotulo *LBLMIDtCTRLEPF, *LBLMsREP, *LBLMSPS, *LBLSPS, *LBLMDOCTERCEIRO, *LBLMNFRETORNO,
-        *LBLMNFFAT;
+    plataforma::ui::Rotulo *LBLMIDtCTRLEPF, *LBLMsREP, *LBLMSPS, *LBLSPS, *LBLMDOCTERCEIRO, *LBLMNFRETORNO, *LBLMNFFAT;
     plataforma::ui::CaixaTexto *TXTNR_OS, *TXTCTRL_INTERNO, *TXTSERIE_PECA, *TXTSERIAL_CLIENTE, *TXTRMR, *TXTNFE,
         *TXTRMX, *TXTNR_FISCAL, *TXTNR_RMT, *TXTNR_CTRLEPF, *TXTNR_ENVIO, *TXTRMR_RET, *TXTNR_NFR, *TXTNR_NFFAT;
     plataforma::ui::MascaraEdicao *MSKDT_NFE, *MSKDT_NFR, *MSKDT_NFFAT;
@@ -235,7 +233,8 @@ private:
                        plataforma::ui::Rotulo& rotulo, const char* tabela, const char* texto, const char* coluna);
     // The grids: a layout (the count reset, the total emptied), a load into the layout just laid
     // and its two ends.
-    template <class Colunas> void ajustar(const Colunas& colunas);
+    template <class Colunas>
+    void ajustar(const Colunas& colunas);
     ResultadoListaCtrlepf carregarLista(ListaCtrlepf lista, void (CTRLEPROD_FRMCTRLEPF_CSTRELEST::*ajustarGrade)());
     void mostrarResultado();
     void semResultado(void (CTRLEPROD_FRMCTRLEPF_CSTRELEST::*ajustarGrade)());

@@ -69,7 +69,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBFORNECEDOR_Click()
             CHKAGRP_RAZAO->setValue(0);
             return;
         }
-        const Lado fornecedor{"FORNECEDOR",   LadoParte::Fornecedor, LBLcFor,       LBLIDcRSFOR, LBLCMZFOR,
+        const Lado fornecedor{"FORNECEDOR",  LadoParte::Fornecedor, LBLcFor,       LBLIDcRSFOR,    LBLCMZFOR,
                               LBLMATRIZ_FOR, LBLIDtRSFOR,           LBLFORNECEDOR, FRARAZAOSOCIAL, FRAMOSTRARRS};
         if (escolherParte(fornecedor, *CMBFORNECEDOR)) {
             // a supplier chosen is no grouping
@@ -87,7 +87,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBCLIENTE_Click()
             SetFocus(CMBCLIENTE);
             return;
         }
-        const Lado cliente{"CLIENTE", LadoParte::Cliente, LBLCRS,     LBLIDcRS,  LBLCMZ,
+        const Lado cliente{"CLIENTE", LadoParte::Cliente, LBLCRS,     LBLIDcRS,   LBLCMZ,
                            LBLMATRIZ, LBLIDtRS,           LBLCLIENTE, FRACLIENTE, FRACLIENTE_SEL};
         escolherParte(cliente, *CMBCLIENTE);
         ATUALIZAR_PESQUISA();
@@ -128,9 +128,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::TXTDOCFISCAL_KeyPress(int& KeyAscii)
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::TXTDOCFISCAL_LostFocus()
 {
-    trap("Y-0302-00044", "TXTDOCFISCAL_LostFocus", [this] {
-        CONFERIR_DOCUMENTO_PROPRIO_CTRLEPF(*TXTDOCFISCAL);
-    });
+    trap("Y-0302-00044", "TXTDOCFISCAL_LostFocus", [this] { CONFERIR_DOCUMENTO_PROPRIO_CTRLEPF(*TXTDOCFISCAL); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::LBLMDOCUMENTO_Click()
@@ -150,14 +148,21 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::teclaNumero(const char* codigo, const char*
     trap(codigo, procedimento, [&] {
         if (!TECLA_NUMERO_CTRLEPF(KeyAscii)) return;
         switch (enter) {
-        case Enter::Atualiza: ATUALIZAR_PESQUISA(); break;
-        case Enter::CancelaAtualiza:
-            KeyAscii = 0;
-            ATUALIZAR_PESQUISA();
-            break;
-        case Enter::Pesquisa: BTPESQUISAR->show(); break;
-        case Enter::FocoFim: SetFocus(paineis.MSKDATAFIM); break;
-        case Enter::Passa: break;
+            case Enter::Atualiza:
+                ATUALIZAR_PESQUISA();
+                break;
+            case Enter::CancelaAtualiza:
+                KeyAscii = 0;
+                ATUALIZAR_PESQUISA();
+                break;
+            case Enter::Pesquisa:
+                BTPESQUISAR->show();
+                break;
+            case Enter::FocoFim:
+                SetFocus(paineis.MSKDATAFIM);
+                break;
+            case Enter::Passa:
+                break;
         }
     });
 }
@@ -198,8 +203,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::TXTNFE_KeyPress(int& KeyAscii)
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::TXTNFE_LostFocus()
 {
-    conferirNumero("Y-0302-00064", "TXTNFE_LostFocus", *TXTNFE,
-                   [](long long n) { return fiscal::LOCALIZAR_DOCUMENTO_FISCAL_POR_TIPO(1, 55, 1, n); }, true);
+    conferirNumero(
+        "Y-0302-00064", "TXTNFE_LostFocus", *TXTNFE,
+        [](long long n) { return fiscal::LOCALIZAR_DOCUMENTO_FISCAL_POR_TIPO(1, 55, 1, n); }, true);
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::TXTRMX_KeyPress(int& KeyAscii)
@@ -252,8 +258,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::TXTNR_ENVIO_KeyPress(int& KeyAscii)
 // A dispatch not found is emptied; the focus goes where the user moved it.
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::TXTNR_ENVIO_LostFocus()
 {
-    conferirNumero("Y-0302-00077", "TXTNR_ENVIO_LostFocus", *TXTNR_ENVIO, services::VERIFICAR_EXISTENCIA_ENVIO,
-                   false);
+    conferirNumero("Y-0302-00077", "TXTNR_ENVIO_LostFocus", *TXTNR_ENVIO, services::VERIFICAR_EXISTENCIA_ENVIO, false);
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::TXTRMR_RET_KeyPress(int& KeyAscii)
@@ -320,9 +325,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::codigoDoCombo(const char* codigo, const cha
 {
     trap(codigo, procedimento, [&] {
         if (combo.text().isEmpty()) return;
-        rotulo.setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(combo.text(), QString::fromLatin1(tabela),
-                                                                     QString::fromLatin1(texto),
-                                                                     QString::fromLatin1(coluna))));
+        rotulo.setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            combo.text(), QString::fromLatin1(tabela), QString::fromLatin1(texto), QString::fromLatin1(coluna))));
         ATUALIZAR_PESQUISA();
     });
 }
@@ -424,9 +428,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::LBLMcCSF_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::IDENTIFICAR_RELATORIO()
 {
     trap("D147146", "IDENTIFICAR_RELATORIO", [this] {
-        CHAVE_RELATORIO = MONTAR_ORDEM_RELATORIO_CTRLEPF(!LBLcCSF->text().isEmpty(), !LBLcFor->text().isEmpty(),
-                                                          !painel.LBLCODPROD->text().isEmpty(),
-                                                          !LBLSPS->text().isEmpty());
+        CHAVE_RELATORIO =
+            MONTAR_ORDEM_RELATORIO_CTRLEPF(!LBLcCSF->text().isEmpty(), !LBLcFor->text().isEmpty(),
+                                           !painel.LBLCODPROD->text().isEmpty(), !LBLSPS->text().isEmpty());
         if (!OPTSINTETICO->Value()) return;
         const auto marcada = [](const Marcador* m) { return m->Value() == 1; };
         AgrupamentosCtrlepf a;

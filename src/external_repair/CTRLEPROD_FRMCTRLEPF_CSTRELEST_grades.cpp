@@ -30,7 +30,8 @@ const char* const NADA_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS 
 // The layouts and loads of the lists
 
 // Every layout starts the count again and leaves no total or count of an earlier list.
-template <class Colunas> void CTRLEPROD_FRMCTRLEPF_CSTRELEST::ajustar(const Colunas& colunas)
+template <class Colunas>
+void CTRLEPROD_FRMCTRLEPF_CSTRELEST::ajustar(const Colunas& colunas)
 {
     CONTADOR_ITENS = 0;
     LBLITENSELECIONADOS->hide();
@@ -61,8 +62,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::semResultado(void (CTRLEPROD_FRMCTRLEPF_CST
     GRIDDADOS->hide();
 }
 
-ResultadoListaCtrlepf CTRLEPROD_FRMCTRLEPF_CSTRELEST::carregarLista(ListaCtrlepf lista,
-                                                                   void (CTRLEPROD_FRMCTRLEPF_CSTRELEST::*ajustarGrade)())
+ResultadoListaCtrlepf CTRLEPROD_FRMCTRLEPF_CSTRELEST::carregarLista(
+    ListaCtrlepf lista, void (CTRLEPROD_FRMCTRLEPF_CSTRELEST::*ajustarGrade)())
 {
     (this->*ajustarGrade)();
     ResultadoListaCtrlepf r = LISTAR_CTRLEPF(lista, filtro(), HOJE_CONSULTA_CTRLEPF());
@@ -113,8 +114,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDPGERAL_CTRLEPF()
     trap("Y-0302-00095", "CARREGAR_GRIDPGERAL_CTRLEPF", [this] {
         const ResultadoListaCtrlepf r =
             carregarLista(ListaCtrlepf::Geral, &CTRLEPROD_FRMCTRLEPF_CSTRELEST::AJUSTAR_GRIDGERAL_CTRLEPF);
-        if (!r.linhas.empty())
-            LBLVALORFATURA->setText(texto::formatar(r.totalFatura, QStringLiteral("##,###,##0.00")));
+        if (!r.linhas.empty()) LBLVALORFATURA->setText(texto::formatar(r.totalFatura, QStringLiteral("##,###,##0.00")));
     });
 }
 
@@ -262,8 +262,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
 // One document of the printout of that name from the grid of the last search, in its own trap.
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::imprimirLista(const char* nome)
 {
-    return imprimirQuadro(*IMPRESSO_CTRLEPF(QString::fromLatin1(nome)), CHAVE_RELATORIO, CHAVE_AGRUPAMENTO,
-                          *GRIDDADOS);
+    return imprimirQuadro(*IMPRESSO_CTRLEPF(QString::fromLatin1(nome)), CHAVE_RELATORIO, CHAVE_AGRUPAMENTO, *GRIDDADOS);
 }
 
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_ENVIORMT()

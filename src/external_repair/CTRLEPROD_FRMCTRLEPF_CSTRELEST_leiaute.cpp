@@ -30,12 +30,12 @@ registers::PainelProduto::Variante varianteProduto()
 // boxes checked by the search.
 receiving::PaineisPesquisaRmr::Opcoes opcoesDatas(std::function<void()> ATUALIZAR_PESQUISA)
 {
-    receiving::PaineisPesquisaRmr::Opcoes o{"Y-0302-00018", "Y-0302-00018", "Y-0302-00018", "Y-0302-00018", true,
-                                            false, std::move(ATUALIZAR_PESQUISA)};
+    receiving::PaineisPesquisaRmr::Opcoes o{
+        "Y-0302-00018", "Y-0302-00018", "Y-0302-00018", "Y-0302-00018", true, false, std::move(ATUALIZAR_PESQUISA)};
     o.modos = {"DIA/MES/ANO", "MES/ANO", "PERIODO"};
     o.conferirAoSair = false;
-    o.codigos = {{"CMBFILTRO_Click", "Y-0302-00018"}, {"CMBDATA_Click", "Y-0302-00016"},
-                 {"CMBDATA_KeyPress", "Y-0302-00017"}, {"CMBANO_Click", "Y-0302-00020"},
+    o.codigos = {{"CMBFILTRO_Click", "Y-0302-00018"},        {"CMBDATA_Click", "Y-0302-00016"},
+                 {"CMBDATA_KeyPress", "Y-0302-00017"},       {"CMBANO_Click", "Y-0302-00020"},
                  {"MSKDATAINICIO_KeyPress", "Y-0302-00074"}, {"CONSISTE_TEMPO", "Y-0302-00031"}};
     return o;
 }
@@ -57,10 +57,13 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::criarControles()
 {
     // the buttons along the top edge
     int x = 120;
-    for (auto [membro, nome, legenda] :
-         {std::tuple{&BTESTATISTICA, "BTESTATISTICA", "Estatistica"}, {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
-          {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"}, {&BTEXCEL, "BTEXCEL", "&Exportar"},
-          {&BTIMPRESSAO, "BTIMPRESSAO", "Im&primir"}, {&BTAJUDA, "BTAJUDA", "AJUDA"}, {&BtSair, "BtSair", "&Sair"}}) {
+    for (auto [membro, nome, legenda] : {std::tuple{&BTESTATISTICA, "BTESTATISTICA", "Estatistica"},
+                                         {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
+                                         {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                                         {&BTEXCEL, "BTEXCEL", "&Exportar"},
+                                         {&BTIMPRESSAO, "BTIMPRESSAO", "Im&primir"},
+                                         {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                                         {&BtSair, "BtSair", "&Sair"}}) {
         *membro = criar<Botao>(QString::fromLatin1(nome), x, 60, 1000, 1000);
         (*membro)->setText(QString::fromUtf8(legenda));
         x += 1080;
@@ -81,11 +84,21 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::criarControles()
     LBLAJUDA->setGeometry(px(120), px(720), px(11415), px(540));
     LBLAJUDA->setWordWrap(true);
     LBLAJUDA->show();
-    ocultos(FRAOPCAO, {{&LBLOUTROFORM, "LBLOUTROFORM"}, {&LBLcFor, "LBLcFor"},         {&LBLIDcRSFOR, "LBLIDcRSFOR"},
-                       {&LBLCMZFOR, "LBLCMZFOR"},       {&LBLMATRIZ_FOR, "LBLMATRIZ_FOR"}, {&LBLIDtRSFOR, "LBLIDtRSFOR"},
-                       {&LBLCRS, "LBLCRS"},             {&LBLIDcRS, "LBLIDcRS"},       {&LBLCMZ, "LBLCMZ"},
-                       {&LBLMATRIZ, "LBLMATRIZ"},       {&LBLIDtRS, "LBLIDtRS"},       {&LBLCCSP, "LBLCCSP"},
-                       {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"}, {&LBLsREP, "LBLsREP"},       {&LBLcCSF, "LBLcCSF"}});
+    ocultos(FRAOPCAO, {{&LBLOUTROFORM, "LBLOUTROFORM"},
+                       {&LBLcFor, "LBLcFor"},
+                       {&LBLIDcRSFOR, "LBLIDcRSFOR"},
+                       {&LBLCMZFOR, "LBLCMZFOR"},
+                       {&LBLMATRIZ_FOR, "LBLMATRIZ_FOR"},
+                       {&LBLIDtRSFOR, "LBLIDtRSFOR"},
+                       {&LBLCRS, "LBLCRS"},
+                       {&LBLIDcRS, "LBLIDcRS"},
+                       {&LBLCMZ, "LBLCMZ"},
+                       {&LBLMATRIZ, "LBLMATRIZ"},
+                       {&LBLIDtRS, "LBLIDtRS"},
+                       {&LBLCCSP, "LBLCCSP"},
+                       {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"},
+                       {&LBLsREP, "LBLsREP"},
+                       {&LBLcCSF, "LBLcCSF"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11685, 5775);
     TABGERAL->criarAbas({"Pesquisa", " Filtrar Detalhes", "Resultado", "Tab 3", "Tab 4", "Tab 5", "Informação",
@@ -119,8 +132,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::criarPesquisa(QWidget* pagina)
 {
     tabela<Moldura>(pagina, {{&FRAPESQUISA, "FRAPESQUISA", 60, 60, L, A, ""}});
     QWidget* p = FRAPESQUISA;
-    const QString dica = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK "
-                                        "NO LABEL");
+    const QString dica = QStringLiteral(
+        "RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK "
+        "NO LABEL");
 
     // the supplier and the customer: the choice, or the name chosen (a click undoes it)
     tabela<Moldura>(p, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 100, 5415, 1000, "FORNECEDOR"},
@@ -141,8 +155,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::criarPesquisa(QWidget* pagina)
     // the date (its boxes end before the own fiscal document), the product
     paineis.criarDatas(p, 120, 1160);
     paineis.FRADATAS->resize(px(8040), px(1150));
-    tabela<Moldura>(p, {{&FRADOCUMENTOFISCAL, "FRADOCUMENTOFISCAL", 8220, 1160, 3180, 1150,
-                         "DOCUMENTO FISCAL -REMESSA"}});
+    tabela<Moldura>(p,
+                    {{&FRADOCUMENTOFISCAL, "FRADOCUMENTOFISCAL", 8220, 1160, 3180, 1150, "DOCUMENTO FISCAL -REMESSA"}});
     tabela<Rotulo>(FRADOCUMENTOFISCAL,
                    {{&LBLMDOCUMENTO, "LBLMDOCUMENTO", 90, 300, 3030, 255, "DOCUMENTO FISCAL - PROPRIO"}});
     tabela<CaixaTexto>(FRADOCUMENTOFISCAL, {{&TXTDOCFISCAL, "TXTDOCFISCAL", 120, 640, 1600, 315}});
@@ -172,8 +186,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::criarPesquisa(QWidget* pagina)
                       {&CMBNOME_CCSP, "CMBNOME_CCSP", 9240, 4800, 2040, 315}});
 
     // picked from their lists, never typed
-    for (Combo* c : {CMBORDENAR, CMBRELATORIO, CMBGRID, CMBAGRUPAR, CMBCONTA_SERFOR, CMBNOME_CCSP,
-                     paineis.CMBFILTRO, paineis.CMBDATA})
+    for (Combo* c : {CMBORDENAR, CMBRELATORIO, CMBGRID, CMBAGRUPAR, CMBCONTA_SERFOR, CMBNOME_CCSP, paineis.CMBFILTRO,
+                     paineis.CMBDATA})
         c->setEditable(false);
 }
 
@@ -226,13 +240,13 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::criarDetalhes(QWidget* pagina)
     // the entry note, the return note and the billing note, each under its caption label
     tabela<Moldura>(d, {{&FRANOTAENTRADA, "FRANOTAENTRADA", 4440, 2840, 3420, 1200, ""},
                         {&FRANOTA_RETORNO, "FRANOTA_RETORNO", 7980, 2840, 3420, 1200, ""}});
-    tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 200, 3180, 255,
-                                     "NFE-NOTA FISCAL DE ENTRADA"}});
+    tabela<Rotulo>(FRANOTAENTRADA,
+                   {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 200, 3180, 255, "NFE-NOTA FISCAL DE ENTRADA"}});
     tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNFE, "TXTNFE", 120, 600, 1700, 315}});
     tabela<MascaraEdicao>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 1940, 600, 1300, 315}});
     TXTNFE->setLimiteDigitacao(9);
-    tabela<Rotulo>(FRANOTA_RETORNO, {{&LBLMNFRETORNO, "LBLMNFRETORNO", 120, 200, 3180, 255,
-                                      "NFR-NOTA FISCAL DE RETORNO"}});
+    tabela<Rotulo>(FRANOTA_RETORNO,
+                   {{&LBLMNFRETORNO, "LBLMNFRETORNO", 120, 200, 3180, 255, "NFR-NOTA FISCAL DE RETORNO"}});
     tabela<CaixaTexto>(FRANOTA_RETORNO, {{&TXTRMR_RET, "TXTRMR_RET", 120, 600, 900, 315},
                                          {&TXTNR_NFR, "TXTNR_NFR", 1080, 600, 1100, 315}});
     tabela<MascaraEdicao>(FRANOTA_RETORNO, {{&MSKDT_NFR, "MSKDT_NFR", 2240, 600, 1060, 315}});
@@ -356,9 +370,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::ligarEventos()
     LBLMcCSF->Click = [this] { LBLMcCSF_Click(); };
 
     // every value a list or a printed report reads, once changed, asks for a new search
-    for (CaixaTexto* c : {TXTNR_OS, TXTCTRL_INTERNO, TXTSERIE_PECA, TXTSERIAL_CLIENTE, TXTRMR, TXTNFE, TXTRMX,
-                          TXTNR_FISCAL, TXTNR_RMT, TXTNR_CTRLEPF, TXTNR_ENVIO, TXTRMR_RET, TXTNR_NFR, TXTNR_NFFAT,
-                          TXTDOCFISCAL})
+    for (CaixaTexto* c :
+         {TXTNR_OS, TXTCTRL_INTERNO, TXTSERIE_PECA, TXTSERIAL_CLIENTE, TXTRMR, TXTNFE, TXTRMX, TXTNR_FISCAL, TXTNR_RMT,
+          TXTNR_CTRLEPF, TXTNR_ENVIO, TXTRMR_RET, TXTNR_NFR, TXTNR_NFFAT, TXTDOCFISCAL})
         c->Change = [this] { ATUALIZAR_PESQUISA(); };
     for (MascaraEdicao* m : {MSKDT_NFE, MSKDT_NFR, MSKDT_NFFAT, MSKDTDOCFISCAL, paineis.MSKDATA, paineis.MSKDATAINICIO,
                              paineis.MSKDATAFIM})

@@ -273,8 +273,8 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaPrevisao(QWidget* pagina)
     titulo(FRAPREVISAO_SEL, "TOTAL DE ITEMS", 120, 4260, 1800);
     LBLITEM = criar<Rotulo>("LBLITEM", 1980, 4260, 900, 300, FRAPREVISAO_SEL);
     LBLITEM->setFrameShape(QFrame::Box);
-    FRAINFOSEL = legendado(criar<Moldura>("FRAINFOSEL", 120, 4680, 11280, 1860, FRAPREVISAO_SEL),
-                           "DETALHE DO ITEM SELECIONADO");
+    FRAINFOSEL =
+        legendado(criar<Moldura>("FRAINFOSEL", 120, 4680, 11280, 1860, FRAPREVISAO_SEL), "DETALHE DO ITEM SELECIONADO");
     titulo(FRAINFOSEL, "ITEM SELECIONADO", 120, 240, 3000);
     LBLITEMSEL = campo(FRAINFOSEL, "LBLITEMSEL", nullptr, 0, 1, 900);
     LBLDATA_INFO = campo(FRAINFOSEL, "LBLDATA_INFO", nullptr, 0, 1, 1320, 1020);
@@ -286,8 +286,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaPrevisao(QWidget* pagina)
     BTANULARSEL->setText(QStringLiteral("Anular"));
     BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
 
-    FRAPREVISAO =
-        legendado(criar<Moldura>("FRAPREVISAO", 60, 60, 11520, 6720, pagina), "PREVISÃO TECNICA DE CONSERTO");
+    FRAPREVISAO = legendado(criar<Moldura>("FRAPREVISAO", 60, 60, 11520, 6720, pagina), "PREVISÃO TECNICA DE CONSERTO");
     QWidget* f = FRAPREVISAO;
     LBLDT_INFO = campo(f, "LBLDT_INFO", "DATA INFO:", 0, 0, 1320);
     LBLFORINFORMOU_PREVISAO =
@@ -361,7 +360,8 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_COMBO()
     trap("Y-0303-00004", "CARREGAR_COMBO", [this] {
         if (!acaoEh("INICIAR")) return;
         CMBOPCAO->Clear();
-        for (const char* item : {"OS", "NUMERO DE SERIE", "CONTROLE INTERNO"}) CMBOPCAO->AddItem(QString::fromUtf8(item));
+        for (const char* item : {"OS", "NUMERO DE SERIE", "CONTROLE INTERNO"})
+            CMBOPCAO->AddItem(QString::fromUtf8(item));
         CMBOPCAO->setTextValue(QStringLiteral("CONTROLE INTERNO"));
     });
 }
@@ -379,8 +379,8 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
 {
     trap("Y-0303-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, GRIDDADOS, CMBOPCAO, LBLAJUDA, FRACONTROLE,
-                                                          FRAMOSTRA, TABGERAL})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, GRIDDADOS, CMBOPCAO, LBLAJUDA, FRACONTROLE, FRAMOSTRA, TABGERAL})
             w->setVisible(false);
         for (int aba = 0; aba < TABGERAL->Tabs(); ++aba) TABGERAL->setTabVisible(aba, false);
         for (int aba = 0; aba < TABFORNECEDOR->Tabs(); ++aba) TABFORNECEDOR->setTabVisible(aba, false);
@@ -418,10 +418,11 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
             mostrarPagina(ABA_REMESSA, {TABREMESSA});
             mostrarPagina(ABA_FORNECEDOR, {TABFORNECEDOR});
             const bool semContrato = LBLcCSF->text() == QLatin1String("3");
-            const std::pair<int, QWidget*> fornecedor[] = {
-                {FOR_POSICAO, FRAFORNECEDOR_POSICAO},           {FOR_ORCAMENTO, FRAFORNECEDOR_ORCA},
-                {FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV},       {FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ},
-                {FOR_POSICAO_CLIENTE, FRAPOSICAOCLIENTE}};
+            const std::pair<int, QWidget*> fornecedor[] = {{FOR_POSICAO, FRAFORNECEDOR_POSICAO},
+                                                           {FOR_ORCAMENTO, FRAFORNECEDOR_ORCA},
+                                                           {FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV},
+                                                           {FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ},
+                                                           {FOR_POSICAO_CLIENTE, FRAPOSICAOCLIENTE}};
             for (const auto& [aba, moldura] : fornecedor) {
                 const bool sempre = aba == FOR_POSICAO || aba == FOR_DESCRICAO;
                 if (!sempre && !semContrato) continue;
@@ -442,9 +443,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::CMBSEL_Click()
 {
-    trap("Y-0303-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, "INFORMAR");
-    });
+    trap("Y-0303-00009", "CMBSEL_Click", [this] { escolherProcesso({}, "INFORMAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::CMBOPCAO_Click()
@@ -550,8 +549,8 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CONSISTE()
         if (!acaoEh("SEL")) return;
         LBLOS->clear();
         QString numero = TXTNUMERO->text();
-        LBLOS->setText(QString::number(
-            services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), LBLMOSTRARNR->text(), numero)));
+        LBLOS->setText(
+            QString::number(services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), LBLMOSTRARNR->text(), numero)));
     });
 }
 

@@ -25,8 +25,17 @@ class CTRLEPROD_FRMCTRLEPF_DETALHE : public TelaCtrlepf {
 public:
     CTRLEPROD_FRMCTRLEPF_DETALHE();
 
-    enum Aba { ABA_OS, ABA_CTRLEPF, ABA_ENVIO, ABA_REMESSA, ABA_FORNECEDOR, ABA_RETORNO, ABA_RMA, ABA_PREVISAO,
-               ABA_DESPESA };
+    enum Aba {
+        ABA_OS,
+        ABA_CTRLEPF,
+        ABA_ENVIO,
+        ABA_REMESSA,
+        ABA_FORNECEDOR,
+        ABA_RETORNO,
+        ABA_RMA,
+        ABA_PREVISAO,
+        ABA_DESPESA
+    };
     enum AbaFornecedor { FOR_POSICAO, FOR_ORCAMENTO, FOR_DESCRICAO, FOR_DESPESAS, FOR_POSICAO_CLIENTE };
 
     // --- frame

@@ -11,7 +11,6 @@
 #include "platform/texto.h"
 #include "services/interno.h"
 
-
 using namespace plataforma;
 using namespace plataforma::ui;
 using plataforma::db::Recordset;
@@ -23,8 +22,8 @@ namespace {
 struct ColunaGrade {
     const char* titulo;
     int largura;
-    int alinhamento;      // -1: the grid's own
-    const char* coluna;   // of the row read
+    int alinhamento;                               // -1: the grid's own
+    const char* coluna;                            // of the row read
     QString (*valor)(const Recordset&) = nullptr;  // instead of a column
 };
 
@@ -62,24 +61,37 @@ int preencherGrade(ModeloGrade& grade, Recordset rs, const ColunaGrade* colunas,
 }
 
 const ColunaGrade COLUNAS_CONSULTA[] = {
-    {"CTRLEPF", 1200, 4, "NR_CTRLEPF"},        {"TIPO CTRLEPF", 2500, -1, "TIPO_CTRLEPF"},
-    {"CTRLI", 1000, -1, "CTRL_INTERNO"},       {"SERIE", 2000, 4, "SERIE_PECA"},
-    {"OS", 1000, 4, "NR_OS"},                  {"PN CLIENTE", 1800, 4, "PN_CLIENTE"},
-    {"PRODUTO", 4000, 1, "NOME_PRODUTO"},      {"RAZAO SOCIAL", 4000, 1, "RAZAO_SOCIAL"},
-    {"NOTA ENTRADA", 1400, 4, "NR_DF"},        {"RMR", 1500, 1, "RMR"},
+    {"CTRLEPF", 1200, 4, "NR_CTRLEPF"},
+    {"TIPO CTRLEPF", 2500, -1, "TIPO_CTRLEPF"},
+    {"CTRLI", 1000, -1, "CTRL_INTERNO"},
+    {"SERIE", 2000, 4, "SERIE_PECA"},
+    {"OS", 1000, 4, "NR_OS"},
+    {"PN CLIENTE", 1800, 4, "PN_CLIENTE"},
+    {"PRODUTO", 4000, 1, "NOME_PRODUTO"},
+    {"RAZAO SOCIAL", 4000, 1, "RAZAO_SOCIAL"},
+    {"NOTA ENTRADA", 1400, 4, "NR_DF"},
+    {"RMR", 1500, 1, "RMR"},
     {"STATUS", 10000, 1, "STATUS_MERIDANO"},
 };
 constexpr int COLUNA_OS = 4;
 
 const ColunaGrade COLUNAS_ENVIO[] = {
-    {"ITEM", 900, 4, nullptr},               {"CTRLEPF", 1000, 4, "CTRLEPF"},
-    {"NR CTRLEPF", 1200, 4, "NR_CTRLEPF"},   {"RAZAO SOCIAL", 5000, 1, "RAZAO_SOCIAL"},
-    {"OS", 900, 4, "NR_OS"},                 {"PN CLIENTE", 2000, 4, "PN_CLIENTE"},
-    {"CODIGO", 800, 4, "CODIGO"},            {"PRODUTO", 5000, 1, "NOME_PRODUTO"},
-    {"CTRL INTERNO", 1500, 4, "CTRL_INTERNO"}, {"SERIE PEÇA", 1500, 4, "SERIE_PECA"},
+    {"ITEM", 900, 4, nullptr},
+    {"CTRLEPF", 1000, 4, "CTRLEPF"},
+    {"NR CTRLEPF", 1200, 4, "NR_CTRLEPF"},
+    {"RAZAO SOCIAL", 5000, 1, "RAZAO_SOCIAL"},
+    {"OS", 900, 4, "NR_OS"},
+    {"PN CLIENTE", 2000, 4, "PN_CLIENTE"},
+    {"CODIGO", 800, 4, "CODIGO"},
+    {"PRODUTO", 5000, 1, "NOME_PRODUTO"},
+    {"CTRL INTERNO", 1500, 4, "CTRL_INTERNO"},
+    {"SERIE PEÇA", 1500, 4, "SERIE_PECA"},
 };
 
-QString entradaPrevisao(const Recordset& rs) { return ENTRADA_PREVISAO(rs); }
+QString entradaPrevisao(const Recordset& rs)
+{
+    return ENTRADA_PREVISAO(rs);
+}
 
 const ColunaGrade COLUNAS_PREVISAO[] = {
     {"ITEM", 1000, 4, nullptr},
@@ -143,8 +155,9 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS()
         if (LBLOS->text().isEmpty()) return;
         const auto unidade = ROTULOS_OS_DETALHE(numeroOs());
         if (!unidade) {
-            ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
-                                        "SUPERVISOR"));
+            ui::mensagem(
+                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
+                               "SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
@@ -193,7 +206,8 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF()
             const long long numero = plataforma::regras::inteiro(LBLNR_CTRLEPF->text()).value_or(0);
             FLAG_PREVFOR = LER_PREVISOES_CTRLEPF(numero).eof() ? QStringLiteral("N") : QStringLiteral("S");
         }
-        if (FLAG_RETORNO == QLatin1String("S") && !LBLRMR_NFRMT->text().isEmpty()) MOSTRAR_DADOS_CTRLEPF_RETORNO(registro);
+        if (FLAG_RETORNO == QLatin1String("S") && !LBLRMR_NFRMT->text().isEmpty())
+            MOSTRAR_DADOS_CTRLEPF_RETORNO(registro);
     });
 }
 
@@ -219,9 +233,8 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::escreverRotulos(const RotulosCtrlepf& rotulos
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::AJUSTAR_GRIDENVIO()
 {
-    trap("Y-0303-00025", "AJUSTAR_GRIDENVIO", [this] {
-        ajustarGrade(*GRIDRELENVIO, COLUNAS_ENVIO, std::size(COLUNAS_ENVIO));
-    });
+    trap("Y-0303-00025", "AJUSTAR_GRIDENVIO",
+         [this] { ajustarGrade(*GRIDRELENVIO, COLUNAS_ENVIO, std::size(COLUNAS_ENVIO)); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCTRLEPFENVIO_DETALHE()

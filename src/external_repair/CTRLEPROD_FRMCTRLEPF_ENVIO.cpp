@@ -85,8 +85,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarControles()
     LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 1000, 420, 2960, 300, FRAMOSTRA);
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1500, 11760, 6840);
-    TABGERAL->criarAbas({"Pesquisar", "Itens Sel", "Envio", "CTRLEPF", "OCF", "Produtos", "Os", "Transporte",
-                         "Informação"});
+    TABGERAL->criarAbas(
+        {"Pesquisar", "Itens Sel", "Envio", "CTRLEPF", "OCF", "Produtos", "Os", "Transporte", "Informação"});
     criarPaginas();
 
     criarBarra({
@@ -103,9 +103,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarControles()
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
     });
 
-    MNU_CTRLSAIDA = menuCtrlsaida([this](const char* contexto, const char* codigo, const char* nome) {
-        MNU_Click(contexto, codigo, nome);
-    }, "Y-0301-00030", "Y-0301-00031", "Y-0301-00032");
+    MNU_CTRLSAIDA = menuCtrlsaida(
+        [this](const char* contexto, const char* codigo, const char* nome) { MNU_Click(contexto, codigo, nome); },
+        "Y-0301-00030", "Y-0301-00031", "Y-0301-00032");
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
@@ -132,7 +132,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
     {
         QWidget* f = FRAPRODUTO;
         FRATIPODEESTOQUE = criar<Moldura>("FRATIPODEESTOQUE", 120, 240, 5460, 480, f);
-        OPTTIPO_COMERCIO = legendado(criar<Opcao>("OPTTIPO_COMERCIO", 120, 120, 2000, 300, FRATIPODEESTOQUE), "COMERCIO");
+        OPTTIPO_COMERCIO =
+            legendado(criar<Opcao>("OPTTIPO_COMERCIO", 120, 120, 2000, 300, FRATIPODEESTOQUE), "COMERCIO");
         OPTTIPO_SERVICO = legendado(criar<Opcao>("OPTTIPO_SERVICO", 2400, 120, 2000, 300, FRATIPODEESTOQUE), "SERVIÇO");
         auto* busca = criar<Moldura>("FRABUSCA", 120, 780, 5460, 480, f);
         OPTBUSCA_CODIGO = legendado(criar<Opcao>("OPTBUSCA_CODIGO", 120, 120, 1600, 300, busca), "CODIGO");
@@ -141,8 +142,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
         TXTCODPECA = criar<CaixaTexto>("TXTCODPECA", 120, 1380, 3000, 300, f);
         LBLMCSTCODIGO = criar<Rotulo>("LBLMCSTCODIGO", 120, 1740, 5400, 600, f);
         LBLMCSTCODIGO->setWordWrap(true);
-        LBLMCSTCODIGO->setText(QStringLiteral(
-            "TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"));
+        LBLMCSTCODIGO->setText(
+            QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"));
         LBLMCSTPNPRODUTO = criar<Rotulo>("LBLMCSTPNPRODUTO", 120, 1380, 1400, 300, f);
         TXTPNCLIENTE = criar<CaixaTexto>("TXTPNCLIENTE", 1560, 1380, 3000, 300, f);
         BTCSTPRODUTO = legendado(criar<Botao>("BTCSTPRODUTO", 4680, 1320, 780, 420, f), "...");
@@ -167,8 +168,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
     LBLRAZAOSOCIAL = criar<Rotulo>("LBLRAZAOSOCIAL", 120, 300, 11000, 600, FRAMOSTRARRS);
 
     // 1 the units
-    FRAITENSEL = legendado(criar<Moldura>("FRAITENSEL", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_ITENS)),
-                           "Itens Selecionados");
+    FRAITENSEL =
+        legendado(criar<Moldura>("FRAITENSEL", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_ITENS)), "Itens Selecionados");
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 300, 11280, 5300, FRAITENSEL);
     BTMARCAR = legendado(criar<Botao>("BTMARCAR", 120, 5700, 2400, 420, FRAITENSEL), "MARCAR TODOS");
     LBLITENSELECIONADOS = criar<Rotulo>("LBLITENSELECIONADOS", 2640, 5760, 6000, 300, FRAITENSEL);
@@ -189,8 +190,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
     }
 
     // 3 the record
-    FRACTRELPF_TERZ = legendado(criar<Moldura>("FRACTRELPF_TERZ", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_CTRLEPF)),
-                                "CTRLEPF");
+    FRACTRELPF_TERZ =
+        legendado(criar<Moldura>("FRACTRELPF_TERZ", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_CTRLEPF)), "CTRLEPF");
     {
         QWidget* f = FRACTRELPF_TERZ;
         LBLNR_CTRLEPF = campo(f, "LBLNR_CTRLEPF", "CTRLEPF", 0, 0);
@@ -209,8 +210,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
     }
 
     // 4 the purchase order
-    FRAOCF = legendado(criar<Moldura>("FRAOCF", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_OCF)),
-                       "ORDEM DE COMPRA - OCF");
+    FRAOCF =
+        legendado(criar<Moldura>("FRAOCF", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_OCF)), "ORDEM DE COMPRA - OCF");
     {
         QWidget* f = FRAOCF;
         LBLNR_OCF = campo(f, "LBLNR_OCF", "NR OCF", 0, 0);
@@ -229,15 +230,15 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
     }
 
     // 5 the units of the dispatch
-    FRAPRODUTOS = legendado(criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_PRODUTOS)),
-                            "PRODUTOS");
+    FRAPRODUTOS =
+        legendado(criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_PRODUTOS)), "PRODUTOS");
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 300, 11280, 5300, FRAPRODUTOS);
     LBLITEMS = campo(FRAPRODUTOS, "LBLITEMS", "Total de Items", 0, 9);
     LBLQTD_IPRNF = campo(FRAPRODUTOS, "LBLQTD_IPRNF", "Qtde Total de Produtos", 1, 9);
 
     // 6 the unit's service order
-    FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_OS)),
-                                "DADOS DA OS");
+    FRAORDEMSERVICO =
+        legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_OS)), "DADOS DA OS");
     {
         QWidget* f = FRAORDEMSERVICO;
         LBLRMR = campo(f, "LBLRMR", "RMR", 0, 0);
@@ -289,8 +290,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
         QWidget* f = FRAESTORNAR;
         CMBJUSTIFICATIVA = criar<Combo>("CMBJUSTIFICATIVA", 120, 360, 8000, 330, f);
         TXTJUSTIFICATIVA = criar<CaixaTexto>("TXTJUSTIFICATIVA", 120, 900, 11000, 300, f);
-        CHKESTORNO = legendado(criar<Marcador>("CHKESTORNO", 120, 1440, 8000, 300, f),
-                               services::CIENCIA_ESTORNO);
+        CHKESTORNO = legendado(criar<Marcador>("CHKESTORNO", 120, 1440, 8000, 300, f), services::CIENCIA_ESTORNO);
         auto* aviso = criar<Rotulo>("LBLMSGESTORNO", 120, 1920, 11000, 1500, f);
         aviso->setWordWrap(true);
         aviso->setText(QString::fromUtf8(services::AVISO_ESTORNO));
@@ -301,27 +301,47 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::ligarEventos()
 {
     using Tela = CTRLEPROD_FRMCTRLEPF_ENVIO;
     processo::ligar(this, &Eventos::Click,
-        {{CMBSEL, &Tela::CMBSEL_Click}, {CMBTIPO_CTRLEPF, &Tela::CMBTIPO_CTRLEPF_Click},
-         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BTMARCAR, &Tela::BTMARCAR_Click},
-         {OPTBUSCA_CODIGO, &Tela::OPTBUSCA_CODIGO_Click}, {OPTBUSCA_NOME, &Tela::OPTBUSCA_NOME_Click},
-         {OPTBUSCA_PNCLIENTE, &Tela::OPTBUSCA_PNCLIENTE_Click}, {OPTTIPO_COMERCIO, &Tela::OPTTIPO_COMERCIO_Click},
-         {OPTTIPO_SERVICO, &Tela::OPTTIPO_SERVICO_Click}, {BTCSTPRODUTO, &Tela::BTCSTPRODUTO_Click},
-         {BTAPAGADOR, &Tela::BTAPAGADOR_Click}, {LBLMCSTCODIGO, &Tela::LBLMCSTCODIGO_Click},
-         {CMBORDENAR, &Tela::CMBORDENAR_Click}, {LBLMORDENAR, &Tela::LBLMORDENAR_Click},
-         {BTPESQUISAR, &Tela::BTPESQUISAR_Click}, {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click},
-         {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click}, {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
-         {LBLTIPORS, &Tela::LBLRAZAOSOCIAL_Click}, {CMBSIT_ITEM, &Tela::CMBSIT_ITEM_Click},
-         {CMBFORNECEDOR, &Tela::CMBFORNECEDOR_Click}, {CMBMODALIDADE_FRETE, &Tela::CMBMODALIDADE_FRETE_Click},
-         {CMBNOME_FRETE, &Tela::CMBNOME_FRETE_Click}, {CMBTIPO_CTRLS, &Tela::CMBTIPO_CTRLS_Click},
-         {CMBTIPO_COLETA, &Tela::CMBTIPO_COLETA_Click}, {CMBTIPO_EMB, &Tela::CMBTIPO_EMB_Click},
-         {BTTRANSPORTE, &Tela::BTTRANSPORTE_Click}, {BTENVIAR, &Tela::BTENVIAR_Click},
-         {BtSalvar, &Tela::BtSalvar_Click}, {BTRMA, &Tela::BTRMA_Click}, {BTTERCZ, &Tela::BTTERCZ_Click},
-         {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BtSair, &Tela::BtSair_Click}, {BTAJUDA, &Tela::BTAJUDA_Click},
-         {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click}, {CHKESTORNO, &Tela::CHKESTORNO_Click},
-         {BTESTORNAR, &Tela::BTESTORNAR_Click}, {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click}});
-    processo::ligarTeclas(this,
-        {{TXTCODPECA, &Tela::TXTCODPECA_KeyPress}, {TXTPNCLIENTE, &Tela::TXTPNCLIENTE_KeyPress},
-         {TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBTIPO_CTRLEPF, &Tela::CMBTIPO_CTRLEPF_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {BTMARCAR, &Tela::BTMARCAR_Click},
+                     {OPTBUSCA_CODIGO, &Tela::OPTBUSCA_CODIGO_Click},
+                     {OPTBUSCA_NOME, &Tela::OPTBUSCA_NOME_Click},
+                     {OPTBUSCA_PNCLIENTE, &Tela::OPTBUSCA_PNCLIENTE_Click},
+                     {OPTTIPO_COMERCIO, &Tela::OPTTIPO_COMERCIO_Click},
+                     {OPTTIPO_SERVICO, &Tela::OPTTIPO_SERVICO_Click},
+                     {BTCSTPRODUTO, &Tela::BTCSTPRODUTO_Click},
+                     {BTAPAGADOR, &Tela::BTAPAGADOR_Click},
+                     {LBLMCSTCODIGO, &Tela::LBLMCSTCODIGO_Click},
+                     {CMBORDENAR, &Tela::CMBORDENAR_Click},
+                     {LBLMORDENAR, &Tela::LBLMORDENAR_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click},
+                     {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click},
+                     {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click},
+                     {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
+                     {LBLTIPORS, &Tela::LBLRAZAOSOCIAL_Click},
+                     {CMBSIT_ITEM, &Tela::CMBSIT_ITEM_Click},
+                     {CMBFORNECEDOR, &Tela::CMBFORNECEDOR_Click},
+                     {CMBMODALIDADE_FRETE, &Tela::CMBMODALIDADE_FRETE_Click},
+                     {CMBNOME_FRETE, &Tela::CMBNOME_FRETE_Click},
+                     {CMBTIPO_CTRLS, &Tela::CMBTIPO_CTRLS_Click},
+                     {CMBTIPO_COLETA, &Tela::CMBTIPO_COLETA_Click},
+                     {CMBTIPO_EMB, &Tela::CMBTIPO_EMB_Click},
+                     {BTTRANSPORTE, &Tela::BTTRANSPORTE_Click},
+                     {BTENVIAR, &Tela::BTENVIAR_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BTRMA, &Tela::BTRMA_Click},
+                     {BTTERCZ, &Tela::BTTERCZ_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BtSair, &Tela::BtSair_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click},
+                     {CHKESTORNO, &Tela::CHKESTORNO_Click},
+                     {BTESTORNAR, &Tela::BTESTORNAR_Click},
+                     {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click}});
+    processo::ligarTeclas(this, {{TXTCODPECA, &Tela::TXTCODPECA_KeyPress},
+                                 {TXTPNCLIENTE, &Tela::TXTPNCLIENTE_KeyPress},
+                                 {TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
     CMBTIPORAZAO->KeyPress = [](int& k) { k = 0; };
     CMBJUSTIFICATIVA->KeyPress = [](int& k) { k = 0; };
     // digits, Backspace and Enter only; the serial and control fields take no comma or period
@@ -376,12 +396,16 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::INICIAR_TELA()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::LIMPAR_CAMPOS()
 {
     trap("Y-0301-00003", "LIMPAR_CAMPOS", [this] {
-        for (const char* nome : {"LBLCMZ", "LBLCODPROD", "LBLCRS", "LBLIDcRS", "LBLIDtCTRLEPF", "LBLIDtRS",
-                                 "LBLNR_CTRLEPF", "LBLNR_ENVIO", "LBLOS", "LBLRAZAOSOCIAL", "LBLSPS_NEW",
-                                 "LBLTIPO_CTRLEPF", "LBLTIPO_RS", "LBLCONTA_SERFOR", "LBLSPS_TERZ", "LBLSTATUS_TERZ",
-                                 "LBLTIPOCST_RS", "LBLRMR", "LBLCLIENTE", "LBLNOMEPRODUTO", "LBLPN_CLIENTE",
-                                 "LBLCTRLINTERNO", "LBLSERIE", "LBLSERIAL_CLIENTE", "LBLSITITEM", "LBLSPS",
-                                 "LBLSTATUSMERIDANO", "LBLDIAS", "LBLFCDTHR_CTRLEPF"})
+        for (const char* nome : {"LBLCMZ",         "LBLCODPROD",       "LBLCRS",
+                                 "LBLIDcRS",       "LBLIDtCTRLEPF",    "LBLIDtRS",
+                                 "LBLNR_CTRLEPF",  "LBLNR_ENVIO",      "LBLOS",
+                                 "LBLRAZAOSOCIAL", "LBLSPS_NEW",       "LBLTIPO_CTRLEPF",
+                                 "LBLTIPO_RS",     "LBLCONTA_SERFOR",  "LBLSPS_TERZ",
+                                 "LBLSTATUS_TERZ", "LBLTIPOCST_RS",    "LBLRMR",
+                                 "LBLCLIENTE",     "LBLNOMEPRODUTO",   "LBLPN_CLIENTE",
+                                 "LBLCTRLINTERNO", "LBLSERIE",         "LBLSERIAL_CLIENTE",
+                                 "LBLSITITEM",     "LBLSPS",           "LBLSTATUSMERIDANO",
+                                 "LBLDIAS",        "LBLFCDTHR_CTRLEPF"})
             definirLegenda(QString::fromLatin1(nome), QString());
         TXTNUMERO->clear();
     });
@@ -408,8 +432,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_COMBO()
         } else if (acaoEh("SEL") || acaoEh("ESTORNAR ENVIO")) {
             const long long pse = LBLPSE->text().toLongLong();
             if (pse >= PSE_PRIMEIRO_ESTORNO_NUMERO && pse <= PSE_ULTIMO_ESTORNO_NUMERO)
-                CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"),
-                                             QStringLiteral("STATUS"), QStringLiteral("PSE"), *LBLPSE);
+                CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
+                                             QStringLiteral("PSE"), *LBLPSE);
         } else if (acaoEh("ENVIAR")) {
             CARREGAR_COMBO_FILTRO_TEXTO(*CMBFORNECEDOR, QStringLiteral("SIS_RS_FORNECEDOR"),
                                         QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("TF_S"), QStringLiteral("S"));
@@ -431,8 +455,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_COMBO()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_BOTOES()
 {
     trap("Y-0301-00005", "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BTENVIAR, BtSalvar, BTCANCELAR, BtConcluir, BTPESQUISAR, BTRMA, BTTERCZ, BTREIMPRIMIR,
-                         BTESTORNAR})
+        for (Botao* b :
+             {BTENVIAR, BtSalvar, BTCANCELAR, BtConcluir, BTPESQUISAR, BTRMA, BTTERCZ, BTREIMPRIMIR, BTESTORNAR})
             b->setVisible(false);
         BtSair->setVisible(true);
         BTCANCELAR->setVisible(true);
@@ -447,15 +471,16 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
 {
     trap("Y-0301-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAMOSTRA, FRACONTROLE, TXTNUMERO})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAMOSTRA, FRACONTROLE, TXTNUMERO})
             w->setVisible(false);
         CMBSEL->setEnabled(true);
         TABGERAL->setVisible(true);
         for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        for (QWidget* f : std::initializer_list<QWidget*>{
-                 FRAPESQUISAR, FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRARAZAOSOCIAL, FRAMOSTRARRS, FRAITENSEL, FRAENVIO,
-                 FRACTRELPF_TERZ, FRAOCF, FRAPRODUTOS, FRAORDEMSERVICO, FRATRANSPORTE, FRATRANSPORTADORA, FRADADOS,
-                 FRAESTORNAR})
+        for (QWidget* f :
+             std::initializer_list<QWidget*>{FRAPESQUISAR, FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRARAZAOSOCIAL,
+                                             FRAMOSTRARRS, FRAITENSEL, FRAENVIO, FRACTRELPF_TERZ, FRAOCF, FRAPRODUTOS,
+                                             FRAORDEMSERVICO, FRATRANSPORTE, FRATRANSPORTADORA, FRADADOS, FRAESTORNAR})
             f->setVisible(false);
         TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Informação"));
 
@@ -481,8 +506,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             SetFocus(TXTNUMERO);
         } else if (acaoEh("INFORMAR")) {
             FRAOPCAO->setVisible(true);
-            ajuda(QStringLiteral("SELECIONE A OFICINA E MARQUE COM SIM,DANDO UM DUPLO CLICK NOS ITENS DA GRID QUE "
-                                 "DESEJA TERCERIZAR"));
+            ajuda(
+                QStringLiteral("SELECIONE A OFICINA E MARQUE COM SIM,DANDO UM DUPLO CLICK NOS ITENS DA GRID QUE "
+                               "DESEJA TERCERIZAR"));
             mostrarPagina(ABA_PESQUISAR, {FRAPESQUISAR, FRAPRODUTO, FRARAZAOSOCIAL});
             CMBTIPO_CTRLEPF->setTextValue(QStringLiteral("TERCERIZAÇÃO"));
             CMBTIPO_CTRLEPF_Click();

@@ -26,8 +26,17 @@ class CTRLEPROD_FRMCTRLEPF_ENVIO : public TelaProcessoCtrlepf {
 public:
     CTRLEPROD_FRMCTRLEPF_ENVIO();
 
-    enum Aba { ABA_PESQUISAR, ABA_ITENS, ABA_ENVIO, ABA_CTRLEPF, ABA_OCF, ABA_PRODUTOS, ABA_OS, ABA_TRANSPORTE,
-               ABA_INFORMACAO };
+    enum Aba {
+        ABA_PESQUISAR,
+        ABA_ITENS,
+        ABA_ENVIO,
+        ABA_CTRLEPF,
+        ABA_OCF,
+        ABA_PRODUTOS,
+        ABA_OS,
+        ABA_TRANSPORTE,
+        ABA_INFORMACAO
+    };
 
     // --- frame
     void Form_Load() override;
@@ -105,7 +114,8 @@ public:
     long long CES = 0;
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLMDADOS, *LBLSPS_NEW, *LBLIDtCTRLEPF, *LBLcCSF, *LBLSIT_ECTRLEPF, *LBLOS, *LBLCODPROD;
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLMDADOS, *LBLSPS_NEW, *LBLIDtCTRLEPF, *LBLcCSF, *LBLSIT_ECTRLEPF, *LBLOS,
+        *LBLCODPROD;
     // supplier and its branch
     plataforma::ui::Rotulo *LBLcFor, *LBLcMZForn, *LBLIDtRSForn, *LBLIDcRSForn, *LBLMATRIZ, *LBLcForFilial,
         *LBLTIPOCST_FORN, *LBLFORNECEDOR_FILIAL, *LBLTIPO_RS, *LBLNR_ENVIO, *LBLFCDTHR_CTRLEPF_ENVIO;
@@ -149,8 +159,8 @@ public:
     plataforma::ui::ItemMenu* MNU_CTRLSAIDA;
 
 private:
-    int contadorEnvio_ = 0;          // units of the to-send grid
-    QString fornecedorEscolhido_;    // the supplier name the supplier labels belong to
+    int contadorEnvio_ = 0;        // units of the to-send grid
+    QString fornecedorEscolhido_;  // the supplier name the supplier labels belong to
 
     void criarControles();
     void criarPaginas();

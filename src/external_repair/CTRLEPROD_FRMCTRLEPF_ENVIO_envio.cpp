@@ -102,9 +102,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::RECEBER_FILIAL_FORNECEDOR()
         LBLIDtRSForn->setText(f->IDtRS);
         LBLIDcRSForn->setText(f->IDcRS);
         LBLcMZForn->setText(f->CMZ.value_or(matriz));
-        const QString nome = LBLFORNECEDOR_FILIAL->text().isEmpty()
-                                 ? f->NOME_FILIAL.value_or(f->RAZAO_SOCIAL)
-                                 : LBLFORNECEDOR_FILIAL->text();
+        const QString nome = LBLFORNECEDOR_FILIAL->text().isEmpty() ? f->NOME_FILIAL.value_or(f->RAZAO_SOCIAL)
+                                                                    : LBLFORNECEDOR_FILIAL->text();
         LBLMATRIZ->setText(nome);
         CMBFORNECEDOR->setTextValue(nome);
         fornecedorEscolhido_ = nome;
@@ -127,9 +126,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBMODALIDADE_FRETE_Click()
         LBLcTP->clear();
         LBLMFRETE->setVisible(false);
         CMBNOME_FRETE->setVisible(false);
-        LBLMODFRETE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBMODALIDADE_FRETE, QStringLiteral("SIS_TRANSPORTE_MODFRETE"), QStringLiteral("MODALIDADE_FRETE"),
-            QStringLiteral("ModFrete"))));
+        LBLMODFRETE->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBMODALIDADE_FRETE, QStringLiteral("SIS_TRANSPORTE_MODFRETE"),
+                                          QStringLiteral("MODALIDADE_FRETE"), QStringLiteral("ModFrete"))));
         FRATRANSPORTADORA->setVisible(true);
         if (LBLMODFRETE->text().toLongLong() == 9) {
             // the customer collects: no freight kind nor exit choice; packing and volumes stay open
@@ -158,9 +157,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBNOME_FRETE_Click()
 {
     trap("Y-0301-00602", "CMBNOME_FRETE_Click", [this] {
         if (CMBNOME_FRETE->text().isEmpty()) return;
-        LBLcFRETE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBNOME_FRETE, QStringLiteral("SIS_TRANSPORTE_FRETE"), QStringLiteral("NOME_FRETE"),
-            QStringLiteral("cFRETE"))));
+        LBLcFRETE->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBNOME_FRETE, QStringLiteral("SIS_TRANSPORTE_FRETE"),
+                                                          QStringLiteral("NOME_FRETE"), QStringLiteral("cFRETE"))));
         BTTRANSPORTE_Click();
     });
 }
@@ -183,9 +182,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLS_Click()
         LBLcTP->clear();
         FRACOLETA->setVisible(false);
         LBLTTCM->clear();
-        LBLIDtCTRLS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"), QStringLiteral("TIPO_CTRLS"),
-            QStringLiteral("IDtCTRLS"))));
+        LBLIDtCTRLS->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"),
+                                                          QStringLiteral("TIPO_CTRLS"), QStringLiteral("IDtCTRLS"))));
         CMBNOME_FRETE->Clear();
         const long long tipo = LBLIDtCTRLS->text().toLongLong();
         if (tipo == 2) {
@@ -208,8 +207,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_COLETA_Click()
 {
     trap("Y-0301-00604", "CMBTIPO_COLETA_Click ", [this] {
         if (CMBTIPO_COLETA->text().isEmpty()) return;
-        LBLTTCM->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBTIPO_COLETA, QStringLiteral("DEREC_CTRLS_TTCM"), QStringLiteral("TIPO_COLETA"), QStringLiteral("TTCM"))));
+        LBLTTCM->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_COLETA, QStringLiteral("DEREC_CTRLS_TTCM"),
+                                                          QStringLiteral("TIPO_COLETA"), QStringLiteral("TTCM"))));
     });
 }
 
@@ -217,9 +217,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_EMB_Click()
 {
     trap("Y-0301-00605", "CMBTIPO_EMB_Click ", [this] {
         if (CMBTIPO_EMB->text().isEmpty()) return;
-        LBLIDtEMB->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBTIPO_EMB, QStringLiteral("derec_embalagem_idtipo"), QStringLiteral("TIPO_EMB"),
-            QStringLiteral("IDtEMB"))));
+        LBLIDtEMB->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_EMB, QStringLiteral("derec_embalagem_idtipo"),
+                                                          QStringLiteral("TIPO_EMB"), QStringLiteral("IDtEMB"))));
         if (LBLIDtEMB->text() == QLatin1String("1")) {
             TXTQTD_VOL->setText(LBLQTD_IPRNF->text());
             return;
@@ -244,8 +244,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS_TRANSPORTE()
             LBLcTP->setVisible(false);
             return;
         }
-        for (QWidget* w : std::initializer_list<QWidget*>{FRATRANSPORTADORA, CMBNOME_FRETE, LBLMFRETE,
-                                                          LBLTRANSPORTADORA, LBLcTP})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRATRANSPORTADORA, CMBNOME_FRETE, LBLMFRETE, LBLTRANSPORTADORA, LBLcTP})
             w->setVisible(true);
         if (LBLIDtCTRLS->text() == QLatin1String("3")) FRACOLETA->setVisible(true);
         // no transport group is named for a dispatch: the volume grid shows its header
@@ -365,8 +365,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
         }
         if (acaoEh("AUTORIZAR RMA")) {
             // the screen has no field for the supplier's authorisation: an RMA is not dispatched here
-            ui::mensagem(QStringLiteral("POR FAVOR INFORME A AUTORIZAÇÃO DO RMA ,FORNECIDA PELO FORNECEDOR ATRAVES DO "
-                                        "SEU PROCESSO DE RMA"));
+            ui::mensagem(
+                QStringLiteral("POR FAVOR INFORME A AUTORIZAÇÃO DO RMA ,FORNECIDA PELO FORNECEDOR ATRAVES DO "
+                               "SEU PROCESSO DE RMA"));
             reprovar();
             return;
         }
@@ -436,7 +437,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
         envio.NR_CTRATO = LBLNR_CTRATO->text();
         for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
             if (!marcada(r)) continue;
-            envio.unidades.push_back({GRIDDADOS->TextMatrix(r, 2).toLongLong(), GRIDDADOS->TextMatrix(r, 4).toLongLong(),
+            envio.unidades.push_back({GRIDDADOS->TextMatrix(r, 2).toLongLong(),
+                                      GRIDDADOS->TextMatrix(r, 4).toLongLong(),
                                       GRIDDADOS->TextMatrix(r, 6).toLongLong()});
         }
         const bool ordem = GERAR_OCF(telaOcf());
@@ -505,10 +507,10 @@ const std::pair<const char*, QString TelaOcf::*> CAMPOS_OCF[] = {
 };
 
 // What a save works out anew: the contract, its terms, the order and its instalment.
-const char* const CAMPOS_OCF_DA_GRAVACAO[] = {"LBLNR_CTRATO", "LBLTOpfi",   "LBLTIPO_OPFI", "LBLfOpfi",
-                                              "LBLFORMA_OPFI", "LBLOpfi",  "LBLOPERACAO_FINANCEIRA",
-                                              "LBLTPAR",      "LBLpOPFI",   "LBLPRAZO_OPFI", "LBLNR_OCF",
-                                              "LBLOCF",       "LBLvOCF",    "LBLvPARCELA",  "LBLDT_VCTO"};
+const char* const CAMPOS_OCF_DA_GRAVACAO[] = {
+    "LBLNR_CTRATO", "LBLTOpfi", "LBLTIPO_OPFI",  "LBLfOpfi",  "LBLFORMA_OPFI", "LBLOpfi", "LBLOPERACAO_FINANCEIRA",
+    "LBLTPAR",      "LBLpOPFI", "LBLPRAZO_OPFI", "LBLNR_OCF", "LBLOCF",        "LBLvOCF", "LBLvPARCELA",
+    "LBLDT_VCTO"};
 
 }  // namespace
 
@@ -625,8 +627,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
         if (LBLOS->text().isEmpty()) return;
         const auto unidade = ROTULOS_UNIDADE_ENVIO(LBLOS->text().toLongLong());
         if (!unidade) {
-            ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
-                                        "SUPERVISOR"));
+            ui::mensagem(
+                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
+                               "SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }

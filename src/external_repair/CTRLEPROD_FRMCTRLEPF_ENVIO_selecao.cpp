@@ -24,18 +24,39 @@ namespace {
 
 // The columns the to-send grid and both layouts of the detail grid share after their first.
 const ColunaGrade COLUNAS_UNIDADE[] = {
-    {"ENVIAR", 900, 4},       {"TIPO CTRLEPF", 1500, 4}, {"NR CTRLEPF", 1200, 4}, {"RAZAO SOCIAL", 5000, 1},
-    {"OS", 900, 4},           {"PN CLIENTE", 2000, 1},   {"CODIGO", 800, 4},      {"PRODUTO", 5000, 1},
-    {"CTRL INTERNO", 1500, 1}, {"SERIE PEÇA", 1500, 1},  {"SERIAL CLIENTE", 2500, 1}, {"SIT ITEM", 2500, 1},
+    {"ENVIAR", 900, 4},
+    {"TIPO CTRLEPF", 1500, 4},
+    {"NR CTRLEPF", 1200, 4},
+    {"RAZAO SOCIAL", 5000, 1},
+    {"OS", 900, 4},
+    {"PN CLIENTE", 2000, 1},
+    {"CODIGO", 800, 4},
+    {"PRODUTO", 5000, 1},
+    {"CTRL INTERNO", 1500, 1},
+    {"SERIE PEÇA", 1500, 1},
+    {"SERIAL CLIENTE", 2500, 1},
+    {"SIT ITEM", 2500, 1},
 };
 const ColunaGrade COLUNAS_DETALHE[] = {
-    {"ITEM", 900, 4},         {"TIPO CTRLEPF", 1500, 4}, {"NR CTRLEPF", 1200, 4},     {"RAZAO SOCIAL", 5000, 1},
-    {"OS", 900, 4},           {"PN CLIENTE", 2000, 1},   {"CODIGO", 800, 4},          {"PRODUTO", 5000, 1},
-    {"CTRL INTERNO", 1500, 1}, {"SERIE PEÇA", 1500, 1},  {"SERIAL CLIENTE", 2500, 1}, {"VALOR REPARO", 1800, 4},
+    {"ITEM", 900, 4},
+    {"TIPO CTRLEPF", 1500, 4},
+    {"NR CTRLEPF", 1200, 4},
+    {"RAZAO SOCIAL", 5000, 1},
+    {"OS", 900, 4},
+    {"PN CLIENTE", 2000, 1},
+    {"CODIGO", 800, 4},
+    {"PRODUTO", 5000, 1},
+    {"CTRL INTERNO", 1500, 1},
+    {"SERIE PEÇA", 1500, 1},
+    {"SERIAL CLIENTE", 2500, 1},
+    {"VALOR REPARO", 1800, 4},
     {"PRAZO ENTREGA", 1500, 4},
 };
 
-QString texto(const Recordset& rs, const char* coluna) { return rs[coluna].texto(); }
+QString texto(const Recordset& rs, const char* coluna)
+{
+    return rs[coluna].texto();
+}
 
 // Rows of cell texts from row 1 on.
 void preencher(Grade& grade, const std::vector<QStringList>& linhas)
@@ -55,9 +76,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLEPF_Click()
 {
     trap("Y-0301-00078", "CMBTIPO_CTRLEPF_Click", [this] {
         if (CMBTIPO_CTRLEPF->text().isEmpty()) return;
-        LBLIDtCTRLEPF->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"), QStringLiteral("TIPO_CTRLEPF"),
-            QStringLiteral("IDtCTRLEPF"))));
+        LBLIDtCTRLEPF->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"),
+                                          QStringLiteral("TIPO_CTRLEPF"), QStringLiteral("IDtCTRLEPF"))));
         CARREGAR_GRIDCTRLEPF_ENVIAR();
         if (TABGERAL->TabVisible(ABA_ITENS)) TABGERAL->setTab(ABA_ITENS);
     });
@@ -91,9 +112,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
             BTMARCAR->setVisible(false);
             return;
         }
-        static const char* const colunas[] = {"CTRLEPF",      "NR_CTRLEPF", "RAZAO_SOCIAL",   "NR_OS",
-                                              "PN_CLIENTE",   "CODPROD",    "NOME_PRODUTO",   "CTRL_INTERNO",
-                                              "SERIE_PECA",   "SERIAL_CLIENTE", "SIT_ITEM"};
+        static const char* const colunas[] = {"CTRLEPF",    "NR_CTRLEPF",     "RAZAO_SOCIAL", "NR_OS",
+                                              "PN_CLIENTE", "CODPROD",        "NOME_PRODUTO", "CTRL_INTERNO",
+                                              "SERIE_PECA", "SERIAL_CLIENTE", "SIT_ITEM"};
         for (; !rs.eof(); rs.moveNext()) {
             ++contadorEnvio_;
             GRIDDADOS->setRows(contadorEnvio_ + 1);
@@ -127,13 +148,15 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::GRIDDADOS_Click()
             ui::mensagem(QStringLiteral("Por Favor Defina a Situação do Item"));
             return;
         }
-        GRIDDADOS->setTextMatrix(linha, 0, GRIDDADOS->TextMatrix(linha, 0).isEmpty() ? QStringLiteral("SIM") : QString());
+        GRIDDADOS->setTextMatrix(linha, 0,
+                                 GRIDDADOS->TextMatrix(linha, 0).isEmpty() ? QStringLiteral("SIM") : QString());
         GRIDDADOS->setRow(1);
         const int escolhidas = marcadas();
         BTENVIAR->setVisible(escolhidas > 0);
         if (escolhidas > 1 && CMBSIT_ITEM->text() != QLatin1String("OK")) {
-            ui::mensagem(QStringLiteral("Unidades Com Restrição <>OK ,so Podem ser Enviados Uma Por Vez,Por Favor "
-                                        "Selecione Somente ITEMS OK ,ou Para Items <> OK Faça Uma Por Uma"));
+            ui::mensagem(
+                QStringLiteral("Unidades Com Restrição <>OK ,so Podem ser Enviados Uma Por Vez,Por Favor "
+                               "Selecione Somente ITEMS OK ,ou Para Items <> OK Faça Uma Por Uma"));
             BTENVIAR->setVisible(false);
         }
     });
@@ -148,7 +171,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTMARCAR_Click()
             BTENVIAR->setVisible(marcar);
         }
         if (BTMARCAR->text() == QLatin1String("MARCAR TODOS")) BTMARCAR->setText(QStringLiteral("DESMARCAR TODOS"));
-        else if (BTMARCAR->text() == QLatin1String("DESMARCAR TODOS")) BTMARCAR->setText(QStringLiteral("MARCAR TODOS"));
+        else if (BTMARCAR->text() == QLatin1String("DESMARCAR TODOS"))
+            BTMARCAR->setText(QStringLiteral("MARCAR TODOS"));
     });
 }
 
@@ -359,8 +383,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTPESQUISAR_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPORAZAO_Click()
 {
     if (CMBTIPORAZAO->text().isEmpty()) return;
-    LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"),
-                                                                    QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
+    LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+        CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
     // only customers and suppliers have a party table here: a manufacturer lists nothing
     if (CMBTIPORAZAO->text() != QLatin1String("CLIENTE") && CMBTIPORAZAO->text() != QLatin1String("FORNECEDOR")) {
         CMBRAZAOSOCIAL->Clear();

@@ -224,16 +224,26 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
             bool financeiro;
         };
         static const Total totais[] = {
-            {"LBLvTotPROD", "TOTAL PRODUTOS", false},     {"LBLvTotBCICMS", "BASE ICMS", false},
-            {"LBLvTotICMS", "VALOR ICMS", false},         {"LBLvTotBCIST", "BASE ICMS ST", false},
-            {"LBLvTotICMSDESON", "ICMS DESONERADO", false}, {"LBLvTotBCPIS", "BASE PIS", false},
-            {"LBLvTotPIS", "VALOR PIS", false},           {"LBLvTotPISST", "PIS ST", false},
-            {"LBLvTotBCCOFINS", "BASE COFINS", false},    {"LBLvTotCOFINS", "VALOR COFINS", false},
-            {"LBLvTotCOFINSST", "COFINS ST", false},      {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO", false},
-            {"LBLvTotABTTRIB", "ABATIMENTO TRIBUTOS", false}, {"LBLvTotTRIB", "TOTAL TRIBUTOS", false},
-            {"LBLvTotNF", "TOTAL DA NOTA", false},        {"LBLvTotFRETE", "VALOR FRETE", true},
-            {"LBLvTotSEGURO", "VALOR SEGURO", true},      {"LBLvTotOUTROS", "OUTRAS DESPESAS", true},
-            {"LBLvTotDESC", "DESCONTO", true},            {"LBLvTotIST", "VALOR ICMS ST", true},
+            {"LBLvTotPROD", "TOTAL PRODUTOS", false},
+            {"LBLvTotBCICMS", "BASE ICMS", false},
+            {"LBLvTotICMS", "VALOR ICMS", false},
+            {"LBLvTotBCIST", "BASE ICMS ST", false},
+            {"LBLvTotICMSDESON", "ICMS DESONERADO", false},
+            {"LBLvTotBCPIS", "BASE PIS", false},
+            {"LBLvTotPIS", "VALOR PIS", false},
+            {"LBLvTotPISST", "PIS ST", false},
+            {"LBLvTotBCCOFINS", "BASE COFINS", false},
+            {"LBLvTotCOFINS", "VALOR COFINS", false},
+            {"LBLvTotCOFINSST", "COFINS ST", false},
+            {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO", false},
+            {"LBLvTotABTTRIB", "ABATIMENTO TRIBUTOS", false},
+            {"LBLvTotTRIB", "TOTAL TRIBUTOS", false},
+            {"LBLvTotNF", "TOTAL DA NOTA", false},
+            {"LBLvTotFRETE", "VALOR FRETE", true},
+            {"LBLvTotSEGURO", "VALOR SEGURO", true},
+            {"LBLvTotOUTROS", "OUTRAS DESPESAS", true},
+            {"LBLvTotDESC", "DESCONTO", true},
+            {"LBLvTotIST", "VALOR ICMS ST", true},
             {"LBLvTotIPI", "VALOR IPI", true},
         };
         int fiscal = 0, financeiro = 0;
@@ -298,16 +308,26 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::ligarEventos()
 {
     using Tela = CTRLEPROD_FRMCTRLEPF_REMESSA;
     processo::ligar(this, &Eventos::Click,
-        {{CMBSEL, &Tela::CMBSEL_Click}, {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click},
-         {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click}, {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
-         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {CMBTIPO_CTRLEPF, &Tela::CMBTIPO_CTRLEPF_Click},
-         {BTMOSTRARENVIO, &Tela::BTMOSTRARENVIO_Click}, {BTANULAR, &Tela::BTANULAR_Click},
-         {BTENVIO, &Tela::BTENVIO_Click}, {CMBTIPO_ENTREGA, &Tela::CMBTIPO_ENTREGA_Click},
-         {BtConcluir, &Tela::BtConcluir_Click}, {BtAbortar, &Tela::BtAbortar_Click},
-         {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BTSAIR, &Tela::BTSAIR_Click}, {BTAJUDA, &Tela::BTAJUDA_Click},
-         {BTTRANSPORTE, &Tela::BTTRANSPORTE_Click}, {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click},
-         {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click}, {CHKESTORNO, &Tela::CHKESTORNO_Click},
-         {BTESTORNAR, &Tela::BTESTORNAR_Click}});
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click},
+                     {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click},
+                     {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {CMBTIPO_CTRLEPF, &Tela::CMBTIPO_CTRLEPF_Click},
+                     {BTMOSTRARENVIO, &Tela::BTMOSTRARENVIO_Click},
+                     {BTANULAR, &Tela::BTANULAR_Click},
+                     {BTENVIO, &Tela::BTENVIO_Click},
+                     {CMBTIPO_ENTREGA, &Tela::CMBTIPO_ENTREGA_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BtAbortar, &Tela::BtAbortar_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTTRANSPORTE, &Tela::BTTRANSPORTE_Click},
+                     {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click},
+                     {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click},
+                     {CHKESTORNO, &Tela::CHKESTORNO_Click},
+                     {BTESTORNAR, &Tela::BTESTORNAR_Click}});
     processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
 }
 
@@ -516,9 +536,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBSEL_Click()
 {
-    trap("Y-0085-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, "INFORMAR");
-    });
+    trap("Y-0085-00009", "CMBSEL_Click", [this] { escolherProcesso({}, "INFORMAR"); });
 }
 
 }  // namespace external_repair

@@ -149,8 +149,8 @@ public:
 private:
     using CodigosEnvio = CodigosEnvioRemessa;
     std::vector<plataforma::ui::Rotulo*> rotulosTotais_;  // in the order of CAMPOS_TOTAIS_PRENOTA
-    std::vector<CodigosEnvio> codigosEnvio_;  // by row of GRIDDADOS (row 0 the header)
-    int contadorUnidades_ = 0;                // running number of the unit grid
+    std::vector<CodigosEnvio> codigosEnvio_;              // by row of GRIDDADOS (row 0 the header)
+    int contadorUnidades_ = 0;                            // running number of the unit grid
 
     void criarControles();
     void criarPaginas();

@@ -226,9 +226,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
             int c = 0;
             for (const ColunaPedido& col : COLUNAS_PEDIDO) {
                 const Valor& v = rs[col.origem];
-                GRIDPEDIDO->setTextMatrix(linhas, c++, v.ehNulo() || !col.mascara
-                                                           ? v.texto()
-                                                           : texto::formatar(v.decimal(), QString::fromLatin1(col.mascara)));
+                GRIDPEDIDO->setTextMatrix(linhas, c++,
+                                          v.ehNulo() || !col.mascara
+                                              ? v.texto()
+                                              : texto::formatar(v.decimal(), QString::fromLatin1(col.mascara)));
             }
         }
         if (linhas > 0) {
@@ -516,7 +517,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS_TRANSPORTE()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDESPECIEVOL()
 {
     trap("Y-0085-00066", "AJUSTAR_GRIDESPECIEVOL", [this] {
-        static const char* const titulos[] = {"ID-VOL", "ID Transp", "QTDE",        "ESPECIE",
+        static const char* const titulos[] = {"ID-VOL", "ID Transp", "QTDE",         "ESPECIE",
                                               "MARCA",  "NUMERO",    "PESO LIQUIDO", "PESO BRUTO"};
         GRIDESPECIEVOL->Clear();
         GRIDESPECIEVOL->setCols(1);

@@ -71,24 +71,24 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDENVIO()
 {
     trap("Y-0085-00013", "AJUSTAR_GRIDENVIO", [this] {
         LEIAUTE_GRADE(*GRIDDADOS, {{"SEL", 900, 4},
-                             {"NR ENVIO", 1200, 4},
-                             {"TIPO RAZAO", 1600, 4},
-                             {"RAZAO SOCIAL", 5000, 1},
-                             {"DATA ENVIO", 1500, 4},
-                             {"TIPO ENVIO", 1500, 4},
-                             {"ORDEM COMPRA-OCF", 2500, 4},
-                             {"ITEM-OCF", 1500, 4},
-                             {"ModFrete", 800, 4},
-                             {"Modalidade Frete", 5000, 1},
-                             {"cFrete", 800, 4},
-                             {"Conta do Frete", 3500, 1},
-                             {"TIPO DE CTRLS", 2500, 4},
-                             {"EMBALAGEM", 2500, 4},
-                             {"QTD VOL", 1200, 4},
-                             {"TIPO DE COLETA", 2500, 4},
-                             {"cTP", 1000, 4},
-                             {"TRANSPORTADORA", 5000, 1},
-                             {"Especie de Envio", 1800, 1}});
+                                   {"NR ENVIO", 1200, 4},
+                                   {"TIPO RAZAO", 1600, 4},
+                                   {"RAZAO SOCIAL", 5000, 1},
+                                   {"DATA ENVIO", 1500, 4},
+                                   {"TIPO ENVIO", 1500, 4},
+                                   {"ORDEM COMPRA-OCF", 2500, 4},
+                                   {"ITEM-OCF", 1500, 4},
+                                   {"ModFrete", 800, 4},
+                                   {"Modalidade Frete", 5000, 1},
+                                   {"cFrete", 800, 4},
+                                   {"Conta do Frete", 3500, 1},
+                                   {"TIPO DE CTRLS", 2500, 4},
+                                   {"EMBALAGEM", 2500, 4},
+                                   {"QTD VOL", 1200, 4},
+                                   {"TIPO DE COLETA", 2500, 4},
+                                   {"cTP", 1000, 4},
+                                   {"TRANSPORTADORA", 5000, 1},
+                                   {"Especie de Envio", 1800, 1}});
         codigosEnvio_.assign(1, CodigosEnvio{});
     });
 }
@@ -238,13 +238,13 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDREMESSA()
 {
     trap("Y-0085-00024", "CARREGAR_GRIDREMESSA", [this] {
         LEIAUTE_GRADE(*GRIDREMESSA, {{"ITEM", 900, 4},
-                               {"NR ENVIO", 1500, 4},
-                               {"TIPO RAZAO", 1600, 4},
-                               {"RAZAO SOCIAL", 5000, 4},
-                               {"DATA ENVIO", 1500, 4},
-                               {"TIPO ENVIO", 2200, 4},
-                               {"ORDEM COMPRA-OCF", 2500, 4},
-                               {"ITEM-OCF", 1500, 4}});
+                                     {"NR ENVIO", 1500, 4},
+                                     {"TIPO RAZAO", 1600, 4},
+                                     {"RAZAO SOCIAL", 5000, 4},
+                                     {"DATA ENVIO", 1500, 4},
+                                     {"TIPO ENVIO", 2200, 4},
+                                     {"ORDEM COMPRA-OCF", 2500, 4},
+                                     {"ITEM-OCF", 1500, 4}});
         int linha = 0;
         for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
             if (GRIDDADOS->TextMatrix(r, 0) != QLatin1String("ENVIAR")) continue;
@@ -260,16 +260,16 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIENVIO_DETALHE()
 {
     trap("Y-0085-00025", "AJUSTAR_GRIENVIO_DETALHE", [this] {
         LEIAUTE_GRADE(*GRIDENVIO, {{"ITEM", 900, 4},
-                             {"NR OS", 1500, 4},
-                             {"RAZAO SOCIAL", 5000, 4},
-                             {"PN CLIENTE", 2000, 4},
-                             {"NOME DO PRODUTO", 5000, 4},
-                             {"CTRL INTERNO", 1500, 4},
-                             {"SERIE PRODUTO", 3000, 4},
-                             {"CODIGO", 1000, 4},
-                             {"CODPROD", 1000, 4},
-                             {"ORDEM COMPRA-OCF", 2500, 4},
-                             {"ITEM-OCF", 1500, 4}});
+                                   {"NR OS", 1500, 4},
+                                   {"RAZAO SOCIAL", 5000, 4},
+                                   {"PN CLIENTE", 2000, 4},
+                                   {"NOME DO PRODUTO", 5000, 4},
+                                   {"CTRL INTERNO", 1500, 4},
+                                   {"SERIE PRODUTO", 3000, 4},
+                                   {"CODIGO", 1000, 4},
+                                   {"CODPROD", 1000, 4},
+                                   {"ORDEM COMPRA-OCF", 2500, 4},
+                                   {"ITEM-OCF", 1500, 4}});
         contadorUnidades_ = 0;
     });
 }
@@ -344,16 +344,16 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDRELDADOS()
 {
     trap("Y-0085-00041", "CARREGAR_GRIDRELDADOS", [this] {
         LEIAUTE_GRADE(*GRIDRELDADOS, {{"ITEM", 900, 4},
-                                {"SUBITEM", 900, 4},
-                                {"CODIGO", 1000, 4},
-                                {"NOME DO PRODUTO", 5000, 4},
-                                {"PN CLIENTE", 2000, 4},
-                                {"OSADECLI", 1200, 4},
-                                {"CTRLI ADECLI", 1500, 4},
-                                {"SERIE ADECLI", 2000, 4},
-                                {"CODPROD", 1000, 4},
-                                {"ORDEM COMPRA-OCF", 2500, 4},
-                                {"ITEM-OCF", 1500, 4}});
+                                      {"SUBITEM", 900, 4},
+                                      {"CODIGO", 1000, 4},
+                                      {"NOME DO PRODUTO", 5000, 4},
+                                      {"PN CLIENTE", 2000, 4},
+                                      {"OSADECLI", 1200, 4},
+                                      {"CTRLI ADECLI", 1500, 4},
+                                      {"SERIE ADECLI", 2000, 4},
+                                      {"CODPROD", 1000, 4},
+                                      {"ORDEM COMPRA-OCF", 2500, 4},
+                                      {"ITEM-OCF", 1500, 4}});
         // one unit per row, from the unit grid's columns
         static const int origem[] = {0, 0, 7, 4, 3, 1, 5, 6, 8, 9, 10};
         for (int r = 1; r < GRIDENVIO->Rows(); ++r) {

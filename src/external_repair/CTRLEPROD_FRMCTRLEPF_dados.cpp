@@ -37,21 +37,27 @@ void CTRLEPROD_FRMCTRLEPF::OPTOS_Click()
     escolherChave("ORDEM DE SERVIÇO", 0xC0FFFF, true, !acaoEh("ABERTURA") && !acaoEh("INICIAR"));
 }
 
-void CTRLEPROD_FRMCTRLEPF::OPTCTRLI_Click() { escolherChave("CONTROLE INTERNO", 0xC0FFC0, true, false); }
+void CTRLEPROD_FRMCTRLEPF::OPTCTRLI_Click()
+{
+    escolherChave("CONTROLE INTERNO", 0xC0FFC0, true, false);
+}
 
-void CTRLEPROD_FRMCTRLEPF::OPTSERIE_Click() { escolherChave("NUMERO DE SERIE", 0xFFFFC0, false, !acaoEh("INICIAR")); }
+void CTRLEPROD_FRMCTRLEPF::OPTSERIE_Click()
+{
+    escolherChave("NUMERO DE SERIE", 0xFFFFC0, false, !acaoEh("INICIAR"));
+}
 
 void CTRLEPROD_FRMCTRLEPF::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("Y-0089-00044", "TXTNUMERO_KeyPress", [&] {
         const QString chave = LBLMOSTRAOS->text();
-        const service::ModoNumero modo = chave == QStringLiteral("ORDEM DE SERVIÇO") ? service::ModoNumero::OS
+        const service::ModoNumero modo = chave == QStringLiteral("ORDEM DE SERVIÇO")  ? service::ModoNumero::OS
                                          : chave == QLatin1String("CONTROLE INTERNO") ? service::ModoNumero::CTRLI
                                          : chave == QLatin1String("NUMERO DE SERIE")  ? service::ModoNumero::SERIE
                                                                                       : service::ModoNumero::OUTRO;
         // the internal control number takes its "P" only as its first character
-        const bool pForaDoInicio = KeyAscii == 'P' && (TXTNUMERO->cursorPosition() != 0 ||
-                                                       TXTNUMERO->text().contains(QLatin1Char('P')));
+        const bool pForaDoInicio =
+            KeyAscii == 'P' && (TXTNUMERO->cursorPosition() != 0 || TXTNUMERO->text().contains(QLatin1Char('P')));
         if (!service::FILTRAR_TECLA_CHAVE_OS(KeyAscii, modo)) {
             if (pForaDoInicio) KeyAscii = 0;
             return;
@@ -80,9 +86,8 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_DADOS()
 
 void CTRLEPROD_FRMCTRLEPF::MOSTRAR_DADOS_CTRLEPF()
 {
-    trap("Y-0089-00085", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        EXIBIR_REGISTRO_CTRLEPF(*this, numeroOs(), QStringLiteral(" DIAS"));
-    });
+    trap("Y-0089-00085", "MOSTRAR_DADOS_CTRLEPF",
+         [this] { EXIBIR_REGISTRO_CTRLEPF(*this, numeroOs(), QStringLiteral(" DIAS")); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -95,9 +100,8 @@ void CTRLEPROD_FRMCTRLEPF::AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE()
 
 void CTRLEPROD_FRMCTRLEPF::CARREGAR_GRIDCTRLEPFENVIO_DETALHE()
 {
-    trap("Y-0089-00076", "CARREGAR_GRIDCTRLEPFENVIO_DETALHE", [this] {
-        CARREGAR_GRID_ENVIO_DETALHE(*this, LBLNR_ENVIO->text().toLongLong());
-    });
+    trap("Y-0089-00076", "CARREGAR_GRIDCTRLEPFENVIO_DETALHE",
+         [this] { CARREGAR_GRID_ENVIO_DETALHE(*this, LBLNR_ENVIO->text().toLongLong()); });
 }
 
 long long CTRLEPROD_FRMCTRLEPF::numeroOs() const

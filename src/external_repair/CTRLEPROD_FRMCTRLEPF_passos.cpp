@@ -28,7 +28,10 @@ namespace external_repair {
 
 namespace {
 
-bool digito(int k) { return k >= '0' && k <= '9'; }
+bool digito(int k)
+{
+    return k >= '0' && k <= '9';
+}
 
 // Digits and Backspace pass; Enter moves to `proximo` (nothing for none) or is dropped.
 void teclaDigitos(Form& tela, int& k, QWidget* proximo, bool enterPassa = false)
@@ -197,18 +200,18 @@ void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
 {
     trap("Y-0089-00073", "CMBPOSICAO_REPARO_Click", [this] {
         if (CMBPOSICAO_REPARO->text().isEmpty()) return;
-        LBLsREP->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBPOSICAO_REPARO->text(), QStringLiteral("os_ctrlepf_ztrposreparo"), QStringLiteral("POSICAO_REPARO"),
-            QStringLiteral("sREP"))));
+        LBLsREP->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBPOSICAO_REPARO->text(), QStringLiteral("os_ctrlepf_ztrposreparo"),
+                                          QStringLiteral("POSICAO_REPARO"), QStringLiteral("sREP"))));
         TABGERAL->setTabVisible(ABA_POSICAO_ORCA, false);
         FRAPOSICAOCLIENTE->setVisible(false);
         TABFORNECEDOR->setTabVisible(FOR_ORCAMENTO, false);
         TABFORNECEDOR->setTabVisible(FOR_DESPESAS, false);
         const QString posicao = LBLsREP->text();
         if (posicao == QLatin1String("1")) {
-            const Decimal contrato = services::BUSCAR_VALOR_CONTRATO_CLIENTE(
-                plataforma::regras::inteiro(LBLcFor->text()).value_or(0),
-                plataforma::regras::inteiro(LBLCODPROD->text()).value_or(0));
+            const Decimal contrato =
+                services::BUSCAR_VALOR_CONTRATO_CLIENTE(plataforma::regras::inteiro(LBLcFor->text()).value_or(0),
+                                                        plataforma::regras::inteiro(LBLCODPROD->text()).value_or(0));
             LBLvSERV->setText(texto::formatar(contrato, QStringLiteral("###,###,##0.00")));
             RECALCULAR_VALORES_ORCAMENTO();
             mostrarAbaFornecedor(FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ);
@@ -248,9 +251,9 @@ void CTRLEPROD_FRMCTRLEPF::CMBSITUACAO_ORCA_Click()
 {
     trap("Y-0089-00028", "CMBSITUACAO_ORCA_Click", [this] {
         if (CMBSITUACAO_ORCA->text().isEmpty()) return;
-        LBLSITORCA->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBSITUACAO_ORCA->text(), QStringLiteral("os_ctrlepf_sitorca"), QStringLiteral("SITUACAO_ORCA"),
-            QStringLiteral("SIT_ORCA"))));
+        LBLSITORCA->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBSITUACAO_ORCA->text(), QStringLiteral("os_ctrlepf_sitorca"),
+                                          QStringLiteral("SITUACAO_ORCA"), QStringLiteral("SIT_ORCA"))));
         setTabIndex(TXTCLIENTEINFORMOU, 0);
     });
 }
@@ -259,8 +262,9 @@ void CTRLEPROD_FRMCTRLEPF::CMBMEIO_INFO_Click()
 {
     trap("Y-0089-00094", "CMBMEIO_INFO_Click", [this] {
         if (CMBMEIO_INFO->text().isEmpty()) return;
-        LBLcMinfo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBMEIO_INFO->text(), QStringLiteral("ztr_meioinfo"), QStringLiteral("MEIO_INFO"), QStringLiteral("cMinfo"))));
+        LBLcMinfo->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBMEIO_INFO->text(), QStringLiteral("ztr_meioinfo"),
+                                                          QStringLiteral("MEIO_INFO"), QStringLiteral("cMinfo"))));
     });
 }
 
@@ -274,7 +278,8 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
         if (acaoEh("SEL")) {
             LBLOS->setText(QString());
             QString numero = TXTNUMERO->text();
-            const long long os = services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), LBLMOSTRAOS->text(), numero);
+            const long long os =
+                services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), LBLMOSTRAOS->text(), numero);
             LBLOS->setText(QString::number(os > 0 ? os : 0));
             if (os <= 0) G_VER = QStringLiteral("VER");
             return;
@@ -329,7 +334,7 @@ void CTRLEPROD_FRMCTRLEPF::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("Y-0089-00077", "ATUALIZAR_STATUS_MERIDANO", [this] {
         const QString novo = external_repair::ATUALIZAR_STATUS_MERIDANO(acao(), LBLsREP->text(),
-                                                                       CMBSITUACAO_ORCA->text(), LBLSITORCA->text());
+                                                                        CMBSITUACAO_ORCA->text(), LBLSITORCA->text());
         if (!novo.isEmpty()) LBLSPS_NEW->setText(novo);
     });
 }
@@ -371,9 +376,8 @@ void CTRLEPROD_FRMCTRLEPF::GRAVAR_OS_CTRLEPF()
 
 void CTRLEPROD_FRMCTRLEPF::GRAVAR_OS_ARQUIVO_POSICAO()
 {
-    trap("Y-0089-00011", "GRAVAR_OS_ARQUIVO_POSICAO", [this] {
-        external_repair::GRAVAR_OS_ARQUIVO_POSICAO(numeroOs(), LBLSPS_NEW->text());
-    });
+    trap("Y-0089-00011", "GRAVAR_OS_ARQUIVO_POSICAO",
+         [this] { external_repair::GRAVAR_OS_ARQUIVO_POSICAO(numeroOs(), LBLSPS_NEW->text()); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::GRAVAR_OS_CTRLEPF_PREVTEC()
@@ -543,7 +547,7 @@ void CTRLEPROD_FRMCTRLEPF::CMBJUSTIFICATIVA_Click()
     trap("Y-0304-00019", "CMBJUSTIFICATIVA_Click", [this] {
         if (CMBJUSTIFICATIVA->text().isEmpty()) return;
         CES = core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA->text(), QStringLiteral("ZTR_ESTORNO"),
-                                                QStringLiteral("STATUS"), QStringLiteral("CES"));
+                                            QStringLiteral("STATUS"), QStringLiteral("CES"));
     });
 }
 

@@ -175,8 +175,7 @@ void TelaCtrlepf::criarAbaFornecedor(QWidget* pagina)
     TXTOBSORCAMENTO = criar<CaixaTextoMultilinha>("TXTOBSORCAMENTO", 120, 1680, 11000, 1200, f);
     TXTOBSORCAMENTO->setLimiteDigitacao(255);
 
-    FRAFORNECEDOR_DESCRSERV =
-        criar<Moldura>("FRAFORNECEDOR_DESCRSERV", 60, 60, 11280, 5160, TABFORNECEDOR->pagina(2));
+    FRAFORNECEDOR_DESCRSERV = criar<Moldura>("FRAFORNECEDOR_DESCRSERV", 60, 60, 11280, 5160, TABFORNECEDOR->pagina(2));
     auto* descr = new QLabel(QStringLiteral("DESCRIÇÃO SERVIÇO -MAX 255 CARACTERES"), FRAFORNECEDOR_DESCRSERV);
     descr->setGeometry(px(120), px(240), px(6000), px(240));
     TXTDESCRICAO_SERVOFICINA =
@@ -190,8 +189,8 @@ void TelaCtrlepf::criarAbaFornecedor(QWidget* pagina)
     const auto caixa = [&](const char* nome, const char* legenda, int coluna, int linha) {
         auto* t = new QLabel(QString::fromUtf8(legenda), f);
         t->setGeometry(px(120 + coluna * LARGURA_COLUNA), px(240 + linha * 600), px(2760), px(240));
-        auto* c = criar<CaixaTexto>(QString::fromLatin1(nome), 120 + coluna * LARGURA_COLUNA, 480 + linha * 600,
-                                    1800, 300, f);
+        auto* c = criar<CaixaTexto>(QString::fromLatin1(nome), 120 + coluna * LARGURA_COLUNA, 480 + linha * 600, 1800,
+                                    300, f);
         c->setLimiteDigitacao(10);
         return c;
     };
@@ -306,15 +305,14 @@ bool TelaCtrlepf::consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerad
         return true;
     }
     // positions 1 and 6 store the values: no discount above what it discounts
-    const QString excedente = DESCONTO_EXCEDENTE(LBLcCSF->text(), TXTvORCA->text(), LBLvSERV->text(),
-                                                 TXTvDESCONTO->text(), TXTvFrete->text(), TXTvOUTROS->text(),
-                                                 TXTvDESC->text());
+    const QString excedente =
+        DESCONTO_EXCEDENTE(LBLcCSF->text(), TXTvORCA->text(), LBLvSERV->text(), TXTvDESCONTO->text(), TXTvFrete->text(),
+                           TXTvOUTROS->text(), TXTvDESC->text());
     if (excedente == QLatin1String("vDESCONTO"))
         return recusar(QStringLiteral("O VALOR DO DESCONTO NÃO PODE SER MAIOR QUE O VALOR DO SERVIÇO"), TXTvDESCONTO),
                false;
     if (excedente == QLatin1String("vDESC"))
-        return recusar(QStringLiteral("O VALOR DO DESCONTO NÃO PODE SER MAIOR QUE O VALOR DA FATURA"), TXTvDESC),
-               false;
+        return recusar(QStringLiteral("O VALOR DO DESCONTO NÃO PODE SER MAIOR QUE O VALOR DA FATURA"), TXTvDESC), false;
     return true;
 }
 

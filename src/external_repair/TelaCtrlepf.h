@@ -25,9 +25,8 @@ public:
 
     // the unit and its record
     plataforma::ui::Moldura *FRAORDEMSERVICO, *FRACTRELPF_TERZ, *FRAENVIO;
-    plataforma::ui::Rotulo *LBLOS, *LBLCODPROD, *LBLSITITEM, *LBLMOSTRARPNCORRETO, *LBLPNCORRETO, *LBLDT_NFE,
-        *LBLDIAS, *LBLNR_CTRLEPF, *LBLIDtCTRLEPF = nullptr, *LBLTIPO_CTRLEPF, *LBLcCSF, *LBLNR_ENVIO, *LBLcFor,
-        *LBLNR_RMT;
+    plataforma::ui::Rotulo *LBLOS, *LBLCODPROD, *LBLSITITEM, *LBLMOSTRARPNCORRETO, *LBLPNCORRETO, *LBLDT_NFE, *LBLDIAS,
+        *LBLNR_CTRLEPF, *LBLIDtCTRLEPF = nullptr, *LBLTIPO_CTRLEPF, *LBLcCSF, *LBLNR_ENVIO, *LBLcFor, *LBLNR_RMT;
     plataforma::ui::Grade* GRIDRELENVIO;
     // remittance and supplier pages
     plataforma::ui::Abas *TABREMESSA, *TABFORNECEDOR;

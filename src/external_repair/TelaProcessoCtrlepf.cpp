@@ -98,13 +98,10 @@ ItemMenu* TelaProcessoCtrlepf::menuCtrlsaida(const EscolhaMenu& escolha, const c
     menu(QStringLiteral("MNU_CTRLSAIDA_ESTORNO"), QStringLiteral("ESTORNO"), suspenso)->Click = [escolha, estorno] {
         escolha("ESTORNAR", estorno, "MNU_CTRLSAIDA_ESTORNO");
     };
-    menu(QStringLiteral("MNU_CTRLSAIDA_MANUTENÇÃO"), QStringLiteral("MANUTENÇÃO"), suspenso)->Click = [escolha,
-                                                                                                     manutencao] {
-        escolha("REPARO", manutencao, "MNU_CTRLSAIDA_MANUTENÇÃO_Click");
-    };
-    menu(QStringLiteral("MNU_CTRLSAIDA_REIMPR"), QStringLiteral("REIMPRESSÃO"), suspenso)->Click = [escolha, reimpressao] {
-        escolha("REIMPRIMIR", reimpressao, "MNU_CTRLSAIDA_REIMPR_Click");
-    };
+    menu(QStringLiteral("MNU_CTRLSAIDA_MANUTENÇÃO"), QStringLiteral("MANUTENÇÃO"), suspenso)->Click =
+        [escolha, manutencao] { escolha("REPARO", manutencao, "MNU_CTRLSAIDA_MANUTENÇÃO_Click"); };
+    menu(QStringLiteral("MNU_CTRLSAIDA_REIMPR"), QStringLiteral("REIMPRESSÃO"), suspenso)->Click =
+        [escolha, reimpressao] { escolha("REIMPRIMIR", reimpressao, "MNU_CTRLSAIDA_REIMPR_Click"); };
     return suspenso;
 }
 

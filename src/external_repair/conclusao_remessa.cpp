@@ -23,7 +23,6 @@ namespace external_repair {
 
 namespace {
 
-
 using plataforma::regras::agoraTexto;
 
 // The shipment protocol: header, NF-e items from the staged lines, item rows, position; a failure
@@ -31,14 +30,17 @@ using plataforma::regras::agoraTexto;
 long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const Valor& hoje, const Valor& usuario)
 {
     const long long rmx = passoComCodigo("Y-0085-00035", "GRAVAR_DEREC_RMX", [&] {
-        Recordset itens = CONSULTAR_REMESSA(QStringLiteral("SELECT COUNT(*) AS N, SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
-                                                           "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
-                                            {r.IDRMX});
+        Recordset itens =
+            CONSULTAR_REMESSA(QStringLiteral("SELECT COUNT(*) AS N, SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
+                                             "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
+                              {r.IDRMX});
         const long long novo = EXECUTAR_REMESSA(
-            QStringLiteral("INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
-                           "SIT_REG) VALUES (3, 31, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-            {itens["N"].inteiro(), itens["Q"].ehNulo() ? Valor() : Valor(itens["Q"].decimal()), plataforma::regras::textoOuNulo(r.OBSERVACAO),
-             usuario, hoje, agoraTexto(), plataforma::regras::codigoOuNulo(sps)});
+            QStringLiteral(
+                "INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
+                "SIT_REG) VALUES (3, 31, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+            {itens["N"].inteiro(), itens["Q"].ehNulo() ? Valor() : Valor(itens["Q"].decimal()),
+             plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje, agoraTexto(),
+             plataforma::regras::codigoOuNulo(sps)});
         fiscal::GRAVAR_ITENS_NOTA_FISCAL(QStringLiteral("derec_rmx_arqpedido"), 6, r.IDRMX, novo, sps.toLongLong());
         return novo;
     });
@@ -49,21 +51,23 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
         for (const UnidadeRemessa& u : r.unidades) {
             ++linha;
             const Valor os = plataforma::regras::codigoOuNulo(u.OSADECLI);
-            EXECUTAR_REMESSA(
-                QStringLiteral(
-                    "INSERT INTO DEREC_RMX_RELDADOS (RMX, VOL_TOTAL, VOL_NF, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, "
-                    "IDpRnf, OS_ADECLI, OS_UTIL, OS_SIS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, RE, RMD, QTD_VOL, "
-                    "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, 0, NULL, NULL, NULL, NULL, ?, ?, ?, ?, ?, 1, 1, NULL, 2, 2, 1, "
-                    "?, 'E')"),
-                {rmx, total, linha, linha, linha, os, os, os, plataforma::regras::codigoOuNulo(u.CODPROD), plataforma::regras::textoOuNulo(u.PN_CLIENTE), plataforma::regras::codigoOuNulo(sps)});
+            EXECUTAR_REMESSA(QStringLiteral("INSERT INTO DEREC_RMX_RELDADOS (RMX, VOL_TOTAL, VOL_NF, ITEM, SUBITEM, "
+                                            "nVDA, NR_NFE, DT_NFE, vNFe, "
+                                            "IDpRnf, OS_ADECLI, OS_UTIL, OS_SIS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, "
+                                            "SIT_ITEM, RE, RMD, QTD_VOL, "
+                                            "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, 0, NULL, NULL, NULL, NULL, ?, ?, ?, "
+                                            "?, ?, 1, 1, NULL, 2, 2, 1, "
+                                            "?, 'E')"),
+                             {rmx, total, linha, linha, linha, os, os, os, plataforma::regras::codigoOuNulo(u.CODPROD),
+                              plataforma::regras::textoOuNulo(u.PN_CLIENTE), plataforma::regras::codigoOuNulo(sps)});
         }
     });
     passoComCodigo("Y-0085-00038", "GRAVAR_DEREC_RMX_POSICAO", [&] {
         EXECUTAR_REMESSA(
             QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, OBS_EVP, "
                            "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-            {rmx, plataforma::regras::codigoOuNulo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agoraTexto(), usuario, plataforma::regras::textoOuNulo(r.OBSERVACAO),
-             plataforma::regras::codigoOuNulo(sps)});
+            {rmx, plataforma::regras::codigoOuNulo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agoraTexto(),
+             usuario, plataforma::regras::textoOuNulo(r.OBSERVACAO), plataforma::regras::codigoOuNulo(sps)});
     });
     return rmx;
 }
@@ -127,8 +131,8 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
     });
 
     const long long volumes = texto::lerInteiro(r.QTD_VOL).value_or(0);
-    const long long volume = fiscal::GRAVAR_VOLUME_PRENOTA(transp, codigoOuNulo(r.IDtEMB),
-                                                           r.QTD_VOL.isEmpty() ? Valor() : Valor(volumes));
+    const long long volume =
+        fiscal::GRAVAR_VOLUME_PRENOTA(transp, codigoOuNulo(r.IDtEMB), r.QTD_VOL.isEmpty() ? Valor() : Valor(volumes));
     if (r.IDtEMB != QLatin1String("2")) return;
 
     // a grouped packing: its volumes numbered, and in a single volume every unit it holds
@@ -166,8 +170,10 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     feito.NR_RMT = EXECUTAR_REMESSA(
         QStringLiteral("INSERT INTO OS_CTRLEPF_RMT (RMX, IDtCTRLEPF, cFOR, ModFrete, cFRETE, cTP, OBSERVACAO, CUS, "
                        "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {feito.RMX, plataforma::regras::codigoOuNulo(r.IDtCTRLEPF), plataforma::regras::codigoOuNulo(r.CRS), plataforma::regras::codigoOuNulo(r.MODFRETE), plataforma::regras::codigoOuNulo(r.cFRETE), plataforma::regras::codigoOuNulo(r.cTP),
-         plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje, agoraTexto(), plataforma::regras::codigoOuNulo(sps)});
+        {feito.RMX, plataforma::regras::codigoOuNulo(r.IDtCTRLEPF), plataforma::regras::codigoOuNulo(r.CRS),
+         plataforma::regras::codigoOuNulo(r.MODFRETE), plataforma::regras::codigoOuNulo(r.cFRETE),
+         plataforma::regras::codigoOuNulo(r.cTP), plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje,
+         agoraTexto(), plataforma::regras::codigoOuNulo(sps)});
     fiscal::ReferenciaPrenota referencia;
     referencia.NR_FISCAL = feito.NR_FISCAL;
     referencia.CTRL = QStringLiteral("NR RMT");

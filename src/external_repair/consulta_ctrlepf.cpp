@@ -100,8 +100,8 @@ const char* const J_Z = " LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS";
 // The columns the lists share after the record's own ones.
 #define COLUNAS_SERVICO "B.CCSP, B.CODPROD, B.CTRL_INTERNO, B.SERIE_PECA, B.SERIAL_CLIENTE, B.DM, B.SIT_ITEM, "
 #define COLUNAS_PRODUTO "P.CODIGO, P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, "
-#define COLUNAS_SAIDA                                                                                             \
-    "E1.NR_ENVIO AS NR_ENVIO_E1, E1.IDtRS AS IDtFOR, E1.cRS AS cFOR, E1.CMZ AS CMZFOR, "                          \
+#define COLUNAS_SAIDA                                                                    \
+    "E1.NR_ENVIO AS NR_ENVIO_E1, E1.IDtRS AS IDtFOR, E1.cRS AS cFOR, E1.CMZ AS CMZFOR, " \
     "EF.RAZAO_SOCIAL AS FORNECEDOR, "
 #define COLUNAS_CONTROLE "B4.NR_CTRLS, B5.IDtCTRLS, B6.TIPO_CTRLS, B7.NR_ERM, B7.DT_FIN, B7.HR_FIN, "
 
@@ -123,11 +123,12 @@ const Variante& variante(ListaCtrlepf lista)
         "A.NR_CTRLEPF, A.IDtCTRLEPF, A.NR_OS, A.PROTOCOLO, A.sREP, A.cCSF, A.FORNECEDOR_INFORMOU, A.DT_EM, A.HR_EM, "
         "A.NR_ENVIO, A.SPS, A1B.CONTA_SERFOR, A1C.POSICAO_REPARO, " COLUNAS_SERVICO
         "BF.RMR, BF.NR_NFE, BF.DT_NFE, BF.NR_OCC, BF1.OCC, FL.NR_FISCAL, F.IDtRS, F.cRS, F.CMZ, F3.NR_DF, "
-        "F3.DT_EM AS DT_DF, " COLUNAS_PRODUTO "S.NOME_SETOR, R.RAZAO_SOCIAL, K.NOME_CCSP, B1.SPS AS SSERV, " COLUNAS_SAIDA
-        "E2.NR_RMT, E2.RMX, FR.NR_FISCAL AS NR_FISCAL_SAIDA, NR.NR_DF AS NR_NFRMT, NR.DT_DF AS DT_NFRMT, "
-        COLUNAS_CONTROLE "Z.STATUS",
-        {J_A1B, J_A1C, J_B, J_BF, J_BF1, J_FL, J_F, J_F3, J_P, J_P1, J_S, J_R, J_K, J_B1, J_E1, J_EF, J_E2, J_FR, J_NR,
-         J_B4, J_B5, J_B6, J_B7, J_Z},
+        "F3.DT_EM AS DT_DF, " COLUNAS_PRODUTO
+        "S.NOME_SETOR, R.RAZAO_SOCIAL, K.NOME_CCSP, B1.SPS AS SSERV, " COLUNAS_SAIDA
+        "E2.NR_RMT, E2.RMX, FR.NR_FISCAL AS NR_FISCAL_SAIDA, NR.NR_DF AS NR_NFRMT, NR.DT_DF AS "
+        "DT_NFRMT, " COLUNAS_CONTROLE "Z.STATUS",
+        {J_A1B, J_A1C, J_B,  J_BF, J_BF1, J_FL, J_F,  J_F3, J_P,  J_P1, J_S,  J_R,
+         J_K,   J_B1,  J_E1, J_EF, J_E2,  J_FR, J_NR, J_B4, J_B5, J_B6, J_B7, J_Z},
         ATIVOS,
         {{"130", " AND A.SPS BETWEEN 380 AND 383"},
          {"131", " AND A.SPS BETWEEN 384 AND 399"},
@@ -146,8 +147,8 @@ const Variante& variante(ListaCtrlepf lista)
         "BF.IDtRS, BF.cRS, BF.CMZ, BF.RMR, BF.NR_NFE, BF.DT_NFE, BF.NR_OCC, BF1.OCC, " COLUNAS_PRODUTO
         "P2.OBS_TECREPARO, P2.vPRODUTO, S.NOME_SETOR, R.RAZAO_SOCIAL, K.NOME_CCSP, B1.SPS AS SSERV, " COLUNAS_SAIDA
         "E2.NR_RMT, E2.RMX, FR.NR_FISCAL, NR.NR_DF AS NR_NFRMT, NR.DT_DF AS DT_NFRMT, " COLUNAS_CONTROLE "Z.STATUS",
-        {J_B, J_A1B, J_A1C, J_BF, J_BF1, J_P, J_P1, J_P2, J_S, J_R_ITEM, J_K, J_B1, J_E1, J_EF, J_E2, J_FR, J_NR, J_B4,
-         J_B5, J_B6, J_B7, J_Z},
+        {J_B,  J_A1B, J_A1C, J_BF, J_BF1, J_P,  J_P1, J_P2, J_S,  J_R_ITEM, J_K,
+         J_B1, J_E1,  J_EF,  J_E2, J_FR,  J_NR, J_B4, J_B5, J_B6, J_B7,     J_Z},
         ATIVOS,
         {{"111", " AND A.SPS BETWEEN 380 AND 383"},
          {"150", " AND A.SPS BETWEEN 380 AND 383"},
@@ -165,10 +166,10 @@ const Variante& variante(ListaCtrlepf lista)
         "A.NR_CTRLEPF, A.IDtCTRLEPF, A.NR_OS, A.PROTOCOLO, A.sREP, A.cCSF, A.FORNECEDOR_INFORMOU, A.DT_EM, A.HR_EM, "
         "A.NR_ENVIO, A.SPS, A.RMR, A.NR_NFR, A.DT_NFR, A.NR_DESPESA, A.NR_NFFAT, A.DT_NFFAT, A.SIT_PAG, A.vFATURA, "
         "A1B.CONTA_SERFOR, A1C.POSICAO_REPARO, " COLUNAS_SERVICO
-        "BF.NR_NFE, BF.DT_NFE, BF.NR_OCC, BF1.OCC, FL.NR_FISCAL, F.IDtRS, F.cRS, F.CMZ, F3.NR_FISCAL AS PRENFE, "
-        COLUNAS_PRODUTO "S.NOME_SETOR, R.RAZAO_SOCIAL, K.NOME_CCSP, B1.SPS AS SSERV, " COLUNAS_SAIDA
-        "E2.NR_RMT, E2.RMX, FR.NR_FISCAL AS NR_FISCAL_SAIDA, NR.NR_DF AS NR_NFRMT, NR.DT_DF AS DT_NFRMT, "
-        COLUNAS_CONTROLE "Z.STATUS",
+        "BF.NR_NFE, BF.DT_NFE, BF.NR_OCC, BF1.OCC, FL.NR_FISCAL, F.IDtRS, F.cRS, F.CMZ, F3.NR_FISCAL AS "
+        "PRENFE, " COLUNAS_PRODUTO "S.NOME_SETOR, R.RAZAO_SOCIAL, K.NOME_CCSP, B1.SPS AS SSERV, " COLUNAS_SAIDA
+        "E2.NR_RMT, E2.RMX, FR.NR_FISCAL AS NR_FISCAL_SAIDA, NR.NR_DF AS NR_NFRMT, NR.DT_DF AS "
+        "DT_NFRMT, " COLUNAS_CONTROLE "Z.STATUS",
         pendencia.juncoes,
         NAO_CANCELADOS,
         // the query's 132 lists the paid records only
@@ -177,26 +178,32 @@ const Variante& variante(ListaCtrlepf lista)
         FISCAL_ENTRADA};
     static const Variante gerencia{
         "A.NR_CTRLEPF, A.IDtCTRLEPF, A.cCSF, A.NR_OS, A.NR_ENVIO, A.NR_RMT, A.sREP, A.vSERV, A.vDESCONTO, A.vTERZ, "
-        "A.vFRETE, A.vDESC, A.vOUTROS, A.vFATURA, A.RMR, A.NR_NFR, A.DT_NFR, A.SIT_PAG, A.NR_NFFAT, A.DT_NFFAT, "
-        COLUNAS_SERVICO "BF.RMR AS RMR_ENTRADA, BF.NR_NFE, BF.DT_NFE, BF.NR_OCC, BF1.OCC, FL.NR_FISCAL, F.IDtRS, F.cRS, "
-        "F.CMZ, F3.NR_DF, F3.DT_EM AS DT_DF, " COLUNAS_PRODUTO "S.NOME_SETOR, R.RAZAO_SOCIAL, K.NOME_CCSP, "
+        "A.vFRETE, A.vDESC, A.vOUTROS, A.vFATURA, A.RMR, A.NR_NFR, A.DT_NFR, A.SIT_PAG, A.NR_NFFAT, "
+        "A.DT_NFFAT, " COLUNAS_SERVICO
+        "BF.RMR AS RMR_ENTRADA, BF.NR_NFE, BF.DT_NFE, BF.NR_OCC, BF1.OCC, FL.NR_FISCAL, F.IDtRS, F.cRS, "
+        "F.CMZ, F3.NR_DF, F3.DT_EM AS DT_DF, " COLUNAS_PRODUTO
+        "S.NOME_SETOR, R.RAZAO_SOCIAL, K.NOME_CCSP, "
         "B1.SPS AS SSERV, " COLUNAS_SAIDA
         "E2.NR_RMT AS NR_RMT_E2, E2.RMX, FR.NR_FISCAL AS NR_FISCAL_SAIDA, NR.NR_DF AS NR_NFRMT, "
         "NR.DT_DF AS DT_NFRMT, " COLUNAS_CONTROLE
         "FD.DT_VCTO AS DT_DESPESA, FC1.IDFat, FC2.vFat AS VreceitaCLI, FC3.NR_FAT, FC4.nFat, "
         "FC5.NR_NFFat AS NR_NFFat_CLI, FC5.DT_NFFat AS DT_NFFat_CLI, FC6.DT_VCTO AS DTPG_CLI, Z.STATUS",
-        {J_B, J_BF, J_BF1, J_FL, J_F, J_F3, J_P, J_P1, J_S, J_R, J_K, J_B1, J_E1, J_EF, J_E2, J_FR, J_NR, J_B4, J_B5,
-         J_B6, J_B7, J_FD, J_FC1, J_FC2, J_FC3, J_FC4, J_FC5, J_FC6, J_Z},
+        {J_B,  J_BF, J_BF1, J_FL, J_F,  J_F3, J_P,  J_P1,  J_S,   J_R,   J_K,   J_B1,  J_E1,  J_EF, J_E2,
+         J_FR, J_NR, J_B4,  J_B5, J_B6, J_B7, J_FD, J_FC1, J_FC2, J_FC3, J_FC4, J_FC5, J_FC6, J_Z},
         NAO_CANCELADOS,
         {},
         "F.cRS",
         FISCAL_ENTRADA};
     switch (lista) {
-    case ListaCtrlepf::EnvioRemessa: return envio;
-    case ListaCtrlepf::Geral: return geral;
-    case ListaCtrlepf::Gerencia: return gerencia;
-    case ListaCtrlepf::Pendencia:
-    case ListaCtrlepf::Nenhuma: break;
+        case ListaCtrlepf::EnvioRemessa:
+            return envio;
+        case ListaCtrlepf::Geral:
+            return geral;
+        case ListaCtrlepf::Gerencia:
+            return gerencia;
+        case ListaCtrlepf::Pendencia:
+        case ListaCtrlepf::Nenhuma:
+            break;
     }
     return pendencia;
 }
@@ -234,30 +241,34 @@ QString celula(const Recordset& rs, const CelulaCtrlepf& c, long long numeroLinh
 {
     const auto campo = [&](const char* nome) { return rs[QLatin1String(nome)]; };
     switch (c.tipo) {
-    case T::Item: return QString::number(numeroLinha);
-    case T::Campo: return textoDe(campo(c.campo));
-    case T::Data: return dataDe(campo(c.campo));
-    case T::Dias: {
-        const Valor d = campo(c.campo);
-        return d.ehNulo() ? QString() : QString::number(d.data().daysTo(hoje));
-    }
-    case T::NotaComData:
-        if (campo(c.outro).ehNulo()) return {};
-        return nove(campo(c.campo)) + QStringLiteral(" - ") + dataDe(campo(c.outro));
-    case T::NotaComNumero:
-        if (campo(c.campo).ehNulo()) return {};
-        return nove(campo(c.campo)) + QStringLiteral("-") + dataDe(campo(c.outro));
-    case T::TipoNumero: {
-        const Valor tipo = campo(c.campo), nr = campo(c.outro);
-        if (tipo.ehNulo()) return {};
-        return nr.ehNulo() ? tipo.texto() : tipo.texto() + QStringLiteral("-") + nr.texto();
-    }
-    case T::Valor: return valor(campo(c.campo));
-    case T::Lucro: {
-        // each row its own amounts: a missing one counts as zero
-        const Decimal lucro = campo(c.campo).decimal() - campo(c.outro).decimal();
-        return plataforma::texto::formatar(lucro, QStringLiteral("##,###,##0.00"));
-    }
+        case T::Item:
+            return QString::number(numeroLinha);
+        case T::Campo:
+            return textoDe(campo(c.campo));
+        case T::Data:
+            return dataDe(campo(c.campo));
+        case T::Dias: {
+            const Valor d = campo(c.campo);
+            return d.ehNulo() ? QString() : QString::number(d.data().daysTo(hoje));
+        }
+        case T::NotaComData:
+            if (campo(c.outro).ehNulo()) return {};
+            return nove(campo(c.campo)) + QStringLiteral(" - ") + dataDe(campo(c.outro));
+        case T::NotaComNumero:
+            if (campo(c.campo).ehNulo()) return {};
+            return nove(campo(c.campo)) + QStringLiteral("-") + dataDe(campo(c.outro));
+        case T::TipoNumero: {
+            const Valor tipo = campo(c.campo), nr = campo(c.outro);
+            if (tipo.ehNulo()) return {};
+            return nr.ehNulo() ? tipo.texto() : tipo.texto() + QStringLiteral("-") + nr.texto();
+        }
+        case T::Valor:
+            return valor(campo(c.campo));
+        case T::Lucro: {
+            // each row its own amounts: a missing one counts as zero
+            const Decimal lucro = campo(c.campo).decimal() - campo(c.outro).decimal();
+            return plataforma::texto::formatar(lucro, QStringLiteral("##,###,##0.00"));
+        }
     }
     return {};
 }
@@ -293,22 +304,25 @@ CelulaCtrlepf dinheiro(const char* nome)
 
 // The first 27 columns the pending list and the general list share (the unit, its entry note,
 // its dispatch, remittance and exit).
-#define COLUNAS_PENDENCIA                                                                                          \
+#define COLUNAS_PENDENCIA                                                                                           \
     {"ITEM", 900, CENTRO, item()}, {"OS", 1000, CENTRO, campo("NR_OS")},                                            \
         {"CTRLEPF", 1000, ESQUERDA, campo("NR_CTRLEPF")},                                                           \
         {"DESCRICAO PRODUTO", 5000, ESQUERDA, campo("NOME_PRODUTO")},                                               \
         {"PN CLIENTE", 1500, ESQUERDA, campo("PN_CLIENTE")}, {"SERIE", 2500, ESQ_BAIXO, campo("SERIE_PECA")},       \
         {"CTRLI", 1000, CENTRO, campo("CTRL_INTERNO")}, {"SERIAL CLIENTE", 1500, CENTRO, campo("SERIAL_CLIENTE")},  \
         {"RMR/PRNFE", 1200, CENTRO, campo("RMR")}, {"NOTA ENTRADA", 2000, CENTRO, notaComData("NR_NFE", "DT_NFE")}, \
-        {"RAZÃO SOCIAL", 5000, ESQUERDA, campo("RAZAO_SOCIAL")}, {"CCSP", 700, CENTRO, campo("CCSP")},             \
-        {"SITUAÇÃO DO ITEM", 1800, CENTRO, campo("SIT_ITEM")}, {"ORDEM COMPRA", 1800, CENTRO, campo("OCC")},       \
-        {"SETOR", 900, CENTRO, campo("NOME_SETOR")}, {"SServ", 700, CENTRO, campo("SSERV")},                       \
-        {"DIAS", 700, CENTRO, dias("DT_EM")}, {"ENVIO", 1000, CENTRO, campo("NR_ENVIO")},                          \
-        {"FORNECEDOR", 5000, ESQUERDA, campo("FORNECEDOR")}, {"RMX", 1200, CENTRO, campo("RMX")},                  \
-        {"NR FISCAL", 900, CENTRO, campo("NR_FISCAL")}, {"RMT", 900, CENTRO, campo("NR_RMT")},                     \
-        {"NOTA REMESSA", 2000, CENTRO, notaComNumero("NR_NFRMT", "DT_NFRMT")},                                     \
-        {"NR_CTRLS", 1200, CENTRO, campo("NR_CTRLS")}, {"NR_ERM", 1000, CENTRO, campo("NR_ERM")},                  \
-        {"DT_ERM", 1200, CENTRO, data("DT_FIN")}, {"DT EM", 1200, ESQUERDA, data("DT_EM")}
+        {"RAZÃO SOCIAL", 5000, ESQUERDA, campo("RAZAO_SOCIAL")}, {"CCSP", 700, CENTRO, campo("CCSP")},              \
+        {"SITUAÇÃO DO ITEM", 1800, CENTRO, campo("SIT_ITEM")}, {"ORDEM COMPRA", 1800, CENTRO, campo("OCC")},        \
+        {"SETOR", 900, CENTRO, campo("NOME_SETOR")}, {"SServ", 700, CENTRO, campo("SSERV")},                        \
+        {"DIAS", 700, CENTRO, dias("DT_EM")}, {"ENVIO", 1000, CENTRO, campo("NR_ENVIO")},                           \
+        {"FORNECEDOR", 5000, ESQUERDA, campo("FORNECEDOR")}, {"RMX", 1200, CENTRO, campo("RMX")},                   \
+        {"NR FISCAL", 900, CENTRO, campo("NR_FISCAL")}, {"RMT", 900, CENTRO, campo("NR_RMT")},                      \
+        {"NOTA REMESSA", 2000, CENTRO, notaComNumero("NR_NFRMT", "DT_NFRMT")},                                      \
+        {"NR_CTRLS", 1200, CENTRO, campo("NR_CTRLS")}, {"NR_ERM", 1000, CENTRO, campo("NR_ERM")},                   \
+        {"DT_ERM", 1200, CENTRO, data("DT_FIN")},                                                                   \
+    {                                                                                                               \
+        "DT EM", 1200, ESQUERDA, data("DT_EM")                                                                      \
+    }
 
 const ColunaCtrlepf PENDENCIA[] = {
     COLUNAS_PENDENCIA,
@@ -408,12 +422,19 @@ const RelatorioCtrlepf& RELATORIO_CTRLEPF(const QString& cREL)
                   RETORNO = QStringLiteral("Data NFe Retorno");
     const QString CTRLEPF = QStringLiteral("CTRLEPF"), OS = QStringLiteral("Ordem Serviço");
     static const RelatorioCtrlepf r130{{EMISSAO, QStringLiteral("Data NFe Entrada"), RENESSA},
-                                       {CTRLEPF, QStringLiteral("Produto"), OS}, true, true, ListaCtrlepf::Pendencia};
-    static const RelatorioCtrlepf r131{{EMISSAO, RENESSA, RETORNO}, {CTRLEPF, OS}, false, true, ListaCtrlepf::Pendencia};
-    static const RelatorioCtrlepf r132{{EMISSAO, QStringLiteral("Data NFe Saida")}, {CTRLEPF, OS}, false, true,
+                                       {CTRLEPF, QStringLiteral("Produto"), OS},
+                                       true,
+                                       true,
+                                       ListaCtrlepf::Pendencia};
+    static const RelatorioCtrlepf r131{
+        {EMISSAO, RENESSA, RETORNO}, {CTRLEPF, OS}, false, true, ListaCtrlepf::Pendencia};
+    static const RelatorioCtrlepf r132{
+        {EMISSAO, QStringLiteral("Data NFe Saida")}, {CTRLEPF, OS}, false, true, ListaCtrlepf::Geral};
+    static const RelatorioCtrlepf r133{{EMISSAO, RENESSA, RETORNO, QStringLiteral("Data NFe Fatura")},
+                                       {CTRLEPF, OS},
+                                       false,
+                                       false,
                                        ListaCtrlepf::Geral};
-    static const RelatorioCtrlepf r133{{EMISSAO, RENESSA, RETORNO, QStringLiteral("Data NFe Fatura")}, {CTRLEPF, OS},
-                                       false, false, ListaCtrlepf::Geral};
     static const RelatorioCtrlepf outro{r132.datas, r132.ordens, false, false, ListaCtrlepf::Nenhuma};
     if (cREL == QLatin1String("130")) return r130;
     if (cREL == QLatin1String("131")) return r131;
@@ -495,7 +516,8 @@ void MONTAR_CONDICOES_FILTROS_CTRLEPF(const FiltroConsultaCtrlepf& f, ListaCtrle
     if (!f.CODPROD.isEmpty()) numero(QStringLiteral("B.CODPROD"), f.CODPROD);
     if (f.SETOR != QLatin1String("TODOS") && f.cSetor) condicao(QStringLiteral("P.cSetor"), *f.cSetor);
     if (!f.SPS.isEmpty()) numero(QStringLiteral("A.SPS"), f.SPS);
-    if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) condicao(QStringLiteral("B.SIT_ITEM"), f.SIT_ITEM);
+    if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS"))
+        condicao(QStringLiteral("B.SIT_ITEM"), f.SIT_ITEM);
     if (!f.RMX.trimmed().isEmpty()) numero(QStringLiteral("E2.RMX"), f.RMX);
     if (!f.NR_RMT.trimmed().isEmpty()) numero(QStringLiteral("A.NR_RMT"), f.NR_RMT);
     if (!f.NR_FISCAL.trimmed().isEmpty()) {
@@ -529,8 +551,8 @@ void MONTAR_CONSULTA_CTRLEPF(ListaCtrlepf lista, const FiltroConsultaCtrlepf& f)
 {
     const Variante& v = variante(lista);
     G_SQL_VALORES.clear();
-    G_SQL = QStringLiteral("SELECT ") + QLatin1String(v.colunas) + JUNCOES_CONSULTA_CTRLEPF(lista) +
-            QLatin1String(v.fixa);
+    G_SQL =
+        QStringLiteral("SELECT ") + QLatin1String(v.colunas) + JUNCOES_CONSULTA_CTRLEPF(lista) + QLatin1String(v.fixa);
     if (const auto r = v.relatorios.find(f.cREL); r != v.relatorios.end()) G_SQL += QLatin1String(r->second);
     MONTAR_CONDICAO_DATA_CTRLEPF(f);
     MONTAR_CONDICOES_FILTROS_CTRLEPF(f, lista);
@@ -543,11 +565,16 @@ void MONTAR_CONSULTA_CTRLEPF(ListaCtrlepf lista, const FiltroConsultaCtrlepf& f)
 std::span<const ColunaCtrlepf> COLUNAS_CTRLEPF(ListaCtrlepf lista)
 {
     switch (lista) {
-    case ListaCtrlepf::Pendencia: return PENDENCIA;
-    case ListaCtrlepf::Geral: return GERAL;
-    case ListaCtrlepf::EnvioRemessa: return ENVIO;
-    case ListaCtrlepf::Gerencia: return GERENCIA;
-    case ListaCtrlepf::Nenhuma: break;
+        case ListaCtrlepf::Pendencia:
+            return PENDENCIA;
+        case ListaCtrlepf::Geral:
+            return GERAL;
+        case ListaCtrlepf::EnvioRemessa:
+            return ENVIO;
+        case ListaCtrlepf::Gerencia:
+            return GERENCIA;
+        case ListaCtrlepf::Nenhuma:
+            break;
     }
     return {};
 }
@@ -573,20 +600,21 @@ ResultadoListaCtrlepf LISTAR_CTRLEPF(ListaCtrlepf lista, const FiltroConsultaCtr
         for (const ColunaCtrlepf& c : colunas) linha << celula(rs, c.celula, numeroLinha, hoje);
         r.linhas.push_back(linha);
         switch (lista) {
-        case ListaCtrlepf::Geral:
-            // a record repeated by its joined rows enters the total once
-            if (!rs["vFATURA"].ehNulo() && faturados.insert(rs["NR_CTRLEPF"].texto()).second)
-                r.totalFatura += rs["vFATURA"].decimal();
-            break;
-        case ListaCtrlepf::Gerencia:
-            if (!rs["NR_NFFAT"].ehNulo() && !rs["DT_NFFAT"].ehNulo() && f.cREL == QLatin1String("120"))
-                r.dataFatura = rs["DT_NFFAT"].data();
-            break;
-        case ListaCtrlepf::EnvioRemessa:
-            if (!rs["RMR"].ehNulo()) r.rmr = rs["RMR"].texto();
-            break;
-        case ListaCtrlepf::Pendencia:
-        case ListaCtrlepf::Nenhuma: break;
+            case ListaCtrlepf::Geral:
+                // a record repeated by its joined rows enters the total once
+                if (!rs["vFATURA"].ehNulo() && faturados.insert(rs["NR_CTRLEPF"].texto()).second)
+                    r.totalFatura += rs["vFATURA"].decimal();
+                break;
+            case ListaCtrlepf::Gerencia:
+                if (!rs["NR_NFFAT"].ehNulo() && !rs["DT_NFFAT"].ehNulo() && f.cREL == QLatin1String("120"))
+                    r.dataFatura = rs["DT_NFFAT"].data();
+                break;
+            case ListaCtrlepf::EnvioRemessa:
+                if (!rs["RMR"].ehNulo()) r.rmr = rs["RMR"].texto();
+                break;
+            case ListaCtrlepf::Pendencia:
+            case ListaCtrlepf::Nenhuma:
+                break;
         }
     }
     return r;

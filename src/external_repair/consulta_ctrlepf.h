@@ -38,9 +38,9 @@ enum class ListaCtrlepf { Pendencia, Geral, Nenhuma, EnvioRemessa, Gerencia };
 // ----- report kinds of the query
 
 struct RelatorioCtrlepf {
-    QStringList datas;     // the date kinds, the first preset
-    QStringList ordens;    // the orderings ("Ordem Serviço" preset)
-    bool statusPendentes;  // the status list holds only the pending statuses
+    QStringList datas;       // the date kinds, the first preset
+    QStringList ordens;      // the orderings ("Ordem Serviço" preset)
+    bool statusPendentes;    // the status list holds only the pending statuses
     bool pesquisaNaEntrada;  // the search button is offered as soon as the report is chosen
     ListaCtrlepf lista;
 };

@@ -36,14 +36,23 @@ bool digitos(const QString& t, int inicio, int quantos)
     return true;
 }
 
-QString isoDaData(const QString& data) { return services::CONVERTER_DATA_SQL(data); }
+QString isoDaData(const QString& data)
+{
+    return services::CONVERTER_DATA_SQL(data);
+}
 
 using plataforma::regras::agora;
 
-Valor usuario() { return plataforma::regras::chaveDeBusca(core::SESSAO().CUS); }
+Valor usuario()
+{
+    return plataforma::regras::chaveDeBusca(core::SESSAO().CUS);
+}
 
 // Today as the database takes it.
-Valor hojeIso() { return Valor(plataforma::regras::hoje()); }
+Valor hojeIso()
+{
+    return Valor(plataforma::regras::hoje());
+}
 
 // The columns of a step's update with their values.
 class Atribuicoes {
@@ -133,98 +142,101 @@ Recordset LER_OS_UNIDADE(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, A.SIT_ITEM, "
-        "A.CUS, A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B1.SITUACAO AS SITPROD, "
-        "B2.SITUACAO AS SITOS, B4.PN_DIVERGE, FL.CRS, FL.CMZ, N.NR_DF, N.DT_DF, C1.RAZAO_SOCIAL, D.NOME_CCSP, D1.CS, D1.NOME_SERVICO, "
-        "P.CODIGO, P.NOME_PRODUTO, F.cSetor, F.NOME_SETOR, K.EQP, J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS, "
-        "Z.STATUS AS STATUS_MERIDANO "
-        "FROM OS AS A "
-        "LEFT JOIN os_fichaentrada AS A1 ON A1.NR_OS = A.NR_OS "
-        "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS AND B.SIT_REG = 'E' "
-        "LEFT JOIN osztr_sitproduto AS B1 ON B1.S_PROD = B.S_PROD "
-        "LEFT JOIN osztr_sitos AS B2 ON B2.SIT_OS = B.SIT_OS "
-        "LEFT JOIN os_arquivo_restricao AS B4 ON B4.NR_OS = A.NR_OS "
-        "LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS EF ON EF.RMR = A.RMR "
-        "LEFT JOIN FISCAL_ARQLF AS FL ON FL.NR_FISCAL = EF.NR_FISCAL "
-        "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO AS N ON N.NR_FISCAL = EF.NR_FISCAL "
-        "LEFT JOIN sis_rs_cliente AS C1 ON C1.CRS = FL.CRS "
-        ) + service::colunas::JUNCOES_CONTA_PRODUTO + QStringLiteral("WHERE A.NR_OS = ?");
+                "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
+                "A.SIT_ITEM, "
+                "A.CUS, A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B1.SITUACAO AS SITPROD, "
+                "B2.SITUACAO AS SITOS, B4.PN_DIVERGE, FL.CRS, FL.CMZ, N.NR_DF, N.DT_DF, C1.RAZAO_SOCIAL, D.NOME_CCSP, "
+                "D1.CS, D1.NOME_SERVICO, "
+                "P.CODIGO, P.NOME_PRODUTO, F.cSetor, F.NOME_SETOR, K.EQP, J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS, "
+                "Z.STATUS AS STATUS_MERIDANO "
+                "FROM OS AS A "
+                "LEFT JOIN os_fichaentrada AS A1 ON A1.NR_OS = A.NR_OS "
+                "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS AND B.SIT_REG = 'E' "
+                "LEFT JOIN osztr_sitproduto AS B1 ON B1.S_PROD = B.S_PROD "
+                "LEFT JOIN osztr_sitos AS B2 ON B2.SIT_OS = B.SIT_OS "
+                "LEFT JOIN os_arquivo_restricao AS B4 ON B4.NR_OS = A.NR_OS "
+                "LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS EF ON EF.RMR = A.RMR "
+                "LEFT JOIN FISCAL_ARQLF AS FL ON FL.NR_FISCAL = EF.NR_FISCAL "
+                "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO AS N ON N.NR_FISCAL = EF.NR_FISCAL "
+                "LEFT JOIN sis_rs_cliente AS C1 ON C1.CRS = FL.CRS ") +
+            service::colunas::JUNCOES_CONTA_PRODUTO + QStringLiteral("WHERE A.NR_OS = ?");
     return G_CONEXAO.consultar(G_SQL, {NR_OS});
 }
 
 Recordset LER_OS_CTRLEPF(long long NR_OS, RegistrosCtrlepf quais, long long NR_CTRLEPF)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.CUS, A.DT_EM, A.HR_EM, A.cCSF, A.SPS, A.NR_ENVIO, A.NR_RMT, A.sREP, "
-        "A.FORNECEDOR_INFORMOU, A.DT_POS, A.HR_POS, A.PrzE, A.DT_PRZ, A.CF_IPFOR, A.DT_IPFOR, A.HR_IPFOR, "
-        "A.DT_ORCA, A.HR_ORCA, A.PRZ_ORCA, A.DT_VAL, A.OBSORCAMENTO, A.DESCRICAO_SERVOFICINA, A.vSERV, "
-        "A.vDESCONTO, A.vTERZ, A.vFRETE, A.vOUTROS, A.vDESC, A.vFATURA, A.SIT_ORCA, A.CLIENTE_INFORMOU, A.DT_PCLI, "
-        "A.HR_PCLI, A.DOCUMENTO, A.CF_IPCLI, A.DT_IPCLI, A.HR_IPCLI, A.RMR, A.NR_NFR, A.DT_NFR, A.NR_DESPESA, "
-        "A.SIT_REG, A1.TIPO_CTRLEPF, A1B.CONTA_SERFOR, A1C.POSICAO_REPARO, A1D.SITUACAO_ORCA, "
-        "A2.cRS AS cFOR, A2.CUS AS CF_ENVIO, A2.DT_EM AS DT_ENVIO, A2.HR_EM AS HR_ENVIO, A2A.NR_OCF, A2B.OCF, "
-        "A4.RMX, A4.CUS AS CF_RMT, A4.DT_EM AS DT_RMT, A4.HR_EM AS HR_RMT, AR4.RAZAO_SOCIAL AS FORNECEDOR, "
-        "D.CUS AS CF_RMX, D.DT_EM AS DT_RMX, D.HR_EM AS HR_RMX, "
-        "D1.CF_EVP, D1.DT_EVP, D1.HR_EVP, D1.CF_RPP, D1.DT_RPP, D1.HR_RPP, D1.CF_EPP, D1.DT_EPP, D1.HR_EPP, "
-        "D1.CF_LDP, D1.DT_LDP, D1.HR_LDP, "
-        "A6.NR_FISCAL AS NR_PRNFS, A7.NR_DF AS NR_NFRMT, A7.DT_DF AS DT_NFRMT, A7.CF_RNF, A7.DT_RNF, A7.HR_RNF, "
-        "A7.CF_LNF, A7.DT_LNF, A7.HR_LNF, A7.CUS AS CF_ENF, A7.DT_EM AS DT_ENF, A7.HR_EM AS HR_ENF, "
-        "D3.NR_CTRLS, D4.NR_ERM, D4.CUS AS CF_CTRLS, D4.DT_EM AS DT_CTRLS, D4.HR_EM AS HR_CTRLS, "
-        "D5.DT_FIN, D5.HR_FIN, D5.CUS AS CF_ERM, D5.DT_EM AS DT_ERM, D5.HR_EM AS HR_ERM, D6.TIPO_CTRLS, "
-        "R.CUS AS CF_RETORNO, R.DT_EM AS DT_RETORNO, R.HR_EM AS HR_RETORNO, R1.CF_EVP AS CF_EVP_RMR, "
-        "R1.DT_EVP AS DT_EVP_RMR, R1.HR_EVP AS HR_EVP_RMR, R1.CF_LDP AS CF_LDP_RMR, R1.DT_LDP AS DT_LDP_RMR, "
-        "R1.HR_LDP AS HR_LDP_RMR, X.CUS AS CF_XML, X.DT_EM AS DT_XML, X.HR_EM AS HR_XML, "
-        "U.NOME AS USUARIO_CTRLEPF, U1.NOME AS USUARIO_ENVIO, U2.NOME AS USUARIO_RMT, U3.NOME AS USUARIO_RMX, "
-        "U4.NOME AS USUARIO_EVP, U5.NOME AS USUARIO_EPP, U6.NOME AS USUARIO_LDP, U7.NOME AS USUARIO_RNF, "
-        "U8.NOME AS USUARIO_LNF, U9.NOME AS USUARIO_ENF, U10.NOME AS USUARIO_CTRLS, U11.NOME AS USUARIO_ERM, "
-        "U12.NOME AS USUARIO_IPFOR, U13.NOME AS USUARIO_IPCLI, U14.NOME AS USUARIO_RPP, "
-        "U15.NOME AS USUARIO_RETORNO, U16.NOME AS USUARIO_EVP_RMR, U17.NOME AS USUARIO_LDP_RMR, "
-        "U18.NOME AS USUARIO_XML, Z.STATUS "
-        "FROM os_ctrlepf AS A "
-        "LEFT JOIN os_ctrlepf_idtipo AS A1 ON A1.IDtCTRLEPF = A.IDtCTRLEPF "
-        "LEFT JOIN os_ctrlepf_ztrccsf AS A1B ON A1B.cCSF = A.cCSF "
-        "LEFT JOIN os_ctrlepf_ztrposreparo AS A1C ON A1C.sREP = A.sREP "
-        "LEFT JOIN os_ctrlepf_sitorca AS A1D ON A1D.SIT_ORCA = A.SIT_ORCA "
-        "LEFT JOIN os_ctrlepf_envio AS A2 ON A2.NR_ENVIO = A.NR_ENVIO "
-        "LEFT JOIN ctrlepf_envio_ocf AS A2A ON A2A.NR_ENVIO = A.NR_ENVIO "
-        "LEFT JOIN fin_ocf AS A2B ON A2B.NR_OCF = A2A.NR_OCF "
-        "LEFT JOIN os_ctrlepf_rmt AS A4 ON A4.NR_RMT = A.NR_RMT "
-        "LEFT JOIN sis_rs_fornecedor AS AR4 ON AR4.CRS = A2.cRS "
-        "LEFT JOIN derec_rmx AS D ON D.RMX = A4.RMX "
-        "LEFT JOIN derec_rmx_posicao AS D1 ON D1.RMX = D.RMX "
-        "LEFT JOIN fiscal_arqlf_arqsaida AS A6 ON A6.RMX = A4.RMX "
-        "LEFT JOIN fiscal_arqlf_nfe_proprio AS A7 ON A7.NR_FISCAL = A6.NR_FISCAL "
-        "LEFT JOIN derec_ctrls_arqpedido AS D3 ON D3.NR_FISCAL = A6.NR_FISCAL "
-        "LEFT JOIN derec_ctrls AS D4 ON D4.NR_CTRLS = D3.NR_CTRLS "
-        "LEFT JOIN derec_ctrls_protocolo AS D5 ON D5.NR_ERM = D4.NR_ERM "
-        "LEFT JOIN derec_ctrls_idtipo AS D6 ON D6.IDtCTRLS = D4.IDtCTRLS "
-        "LEFT JOIN derec_rmr AS R ON R.RMR = A.RMR "
-        "LEFT JOIN derec_rmr_posicao AS R1 ON R1.RMR = R.RMR "
-        "LEFT JOIN fiscal_arqxml_entrada AS X ON X.RMR = R.RMR "
-        "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
-        "LEFT JOIN sis_srs_usuario AS U1 ON U1.CUS = A2.CUS "
-        "LEFT JOIN sis_srs_usuario AS U2 ON U2.CUS = A4.CUS "
-        "LEFT JOIN sis_srs_usuario AS U3 ON U3.CUS = D.CUS "
-        "LEFT JOIN sis_srs_usuario AS U4 ON U4.CUS = D1.CF_EVP "
-        "LEFT JOIN sis_srs_usuario AS U5 ON U5.CUS = D1.CF_EPP "
-        "LEFT JOIN sis_srs_usuario AS U6 ON U6.CUS = D1.CF_LDP "
-        "LEFT JOIN sis_srs_usuario AS U7 ON U7.CUS = A7.CF_RNF "
-        "LEFT JOIN sis_srs_usuario AS U8 ON U8.CUS = A7.CF_LNF "
-        "LEFT JOIN sis_srs_usuario AS U9 ON U9.CUS = A7.CUS "
-        "LEFT JOIN sis_srs_usuario AS U10 ON U10.CUS = D4.CUS "
-        "LEFT JOIN sis_srs_usuario AS U11 ON U11.CUS = D5.CUS "
-        "LEFT JOIN sis_srs_usuario AS U12 ON U12.CUS = A.CF_IPFOR "
-        "LEFT JOIN sis_srs_usuario AS U13 ON U13.CUS = A.CF_IPCLI "
-        "LEFT JOIN sis_srs_usuario AS U14 ON U14.CUS = D1.CF_RPP "
-        "LEFT JOIN sis_srs_usuario AS U15 ON U15.CUS = R.CUS "
-        "LEFT JOIN sis_srs_usuario AS U16 ON U16.CUS = R1.CF_EVP "
-        "LEFT JOIN sis_srs_usuario AS U17 ON U17.CUS = R1.CF_LDP "
-        "LEFT JOIN sis_srs_usuario AS U18 ON U18.CUS = X.CUS "
-        "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-        "WHERE %1 AND A.NR_OS = ? "
-        "ORDER BY (A.NR_CTRLEPF = ?) DESC, A.NR_CTRLEPF DESC")
-                .arg(quais == RegistrosCtrlepf::VIVOS ? QStringLiteral("A.SIT_REG = 'E'")
-                                                      : QStringLiteral("A.SIT_REG <> 'X'"));
+    G_SQL =
+        QStringLiteral(
+            "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.CUS, A.DT_EM, A.HR_EM, A.cCSF, A.SPS, A.NR_ENVIO, A.NR_RMT, A.sREP, "
+            "A.FORNECEDOR_INFORMOU, A.DT_POS, A.HR_POS, A.PrzE, A.DT_PRZ, A.CF_IPFOR, A.DT_IPFOR, A.HR_IPFOR, "
+            "A.DT_ORCA, A.HR_ORCA, A.PRZ_ORCA, A.DT_VAL, A.OBSORCAMENTO, A.DESCRICAO_SERVOFICINA, A.vSERV, "
+            "A.vDESCONTO, A.vTERZ, A.vFRETE, A.vOUTROS, A.vDESC, A.vFATURA, A.SIT_ORCA, A.CLIENTE_INFORMOU, A.DT_PCLI, "
+            "A.HR_PCLI, A.DOCUMENTO, A.CF_IPCLI, A.DT_IPCLI, A.HR_IPCLI, A.RMR, A.NR_NFR, A.DT_NFR, A.NR_DESPESA, "
+            "A.SIT_REG, A1.TIPO_CTRLEPF, A1B.CONTA_SERFOR, A1C.POSICAO_REPARO, A1D.SITUACAO_ORCA, "
+            "A2.cRS AS cFOR, A2.CUS AS CF_ENVIO, A2.DT_EM AS DT_ENVIO, A2.HR_EM AS HR_ENVIO, A2A.NR_OCF, A2B.OCF, "
+            "A4.RMX, A4.CUS AS CF_RMT, A4.DT_EM AS DT_RMT, A4.HR_EM AS HR_RMT, AR4.RAZAO_SOCIAL AS FORNECEDOR, "
+            "D.CUS AS CF_RMX, D.DT_EM AS DT_RMX, D.HR_EM AS HR_RMX, "
+            "D1.CF_EVP, D1.DT_EVP, D1.HR_EVP, D1.CF_RPP, D1.DT_RPP, D1.HR_RPP, D1.CF_EPP, D1.DT_EPP, D1.HR_EPP, "
+            "D1.CF_LDP, D1.DT_LDP, D1.HR_LDP, "
+            "A6.NR_FISCAL AS NR_PRNFS, A7.NR_DF AS NR_NFRMT, A7.DT_DF AS DT_NFRMT, A7.CF_RNF, A7.DT_RNF, A7.HR_RNF, "
+            "A7.CF_LNF, A7.DT_LNF, A7.HR_LNF, A7.CUS AS CF_ENF, A7.DT_EM AS DT_ENF, A7.HR_EM AS HR_ENF, "
+            "D3.NR_CTRLS, D4.NR_ERM, D4.CUS AS CF_CTRLS, D4.DT_EM AS DT_CTRLS, D4.HR_EM AS HR_CTRLS, "
+            "D5.DT_FIN, D5.HR_FIN, D5.CUS AS CF_ERM, D5.DT_EM AS DT_ERM, D5.HR_EM AS HR_ERM, D6.TIPO_CTRLS, "
+            "R.CUS AS CF_RETORNO, R.DT_EM AS DT_RETORNO, R.HR_EM AS HR_RETORNO, R1.CF_EVP AS CF_EVP_RMR, "
+            "R1.DT_EVP AS DT_EVP_RMR, R1.HR_EVP AS HR_EVP_RMR, R1.CF_LDP AS CF_LDP_RMR, R1.DT_LDP AS DT_LDP_RMR, "
+            "R1.HR_LDP AS HR_LDP_RMR, X.CUS AS CF_XML, X.DT_EM AS DT_XML, X.HR_EM AS HR_XML, "
+            "U.NOME AS USUARIO_CTRLEPF, U1.NOME AS USUARIO_ENVIO, U2.NOME AS USUARIO_RMT, U3.NOME AS USUARIO_RMX, "
+            "U4.NOME AS USUARIO_EVP, U5.NOME AS USUARIO_EPP, U6.NOME AS USUARIO_LDP, U7.NOME AS USUARIO_RNF, "
+            "U8.NOME AS USUARIO_LNF, U9.NOME AS USUARIO_ENF, U10.NOME AS USUARIO_CTRLS, U11.NOME AS USUARIO_ERM, "
+            "U12.NOME AS USUARIO_IPFOR, U13.NOME AS USUARIO_IPCLI, U14.NOME AS USUARIO_RPP, "
+            "U15.NOME AS USUARIO_RETORNO, U16.NOME AS USUARIO_EVP_RMR, U17.NOME AS USUARIO_LDP_RMR, "
+            "U18.NOME AS USUARIO_XML, Z.STATUS "
+            "FROM os_ctrlepf AS A "
+            "LEFT JOIN os_ctrlepf_idtipo AS A1 ON A1.IDtCTRLEPF = A.IDtCTRLEPF "
+            "LEFT JOIN os_ctrlepf_ztrccsf AS A1B ON A1B.cCSF = A.cCSF "
+            "LEFT JOIN os_ctrlepf_ztrposreparo AS A1C ON A1C.sREP = A.sREP "
+            "LEFT JOIN os_ctrlepf_sitorca AS A1D ON A1D.SIT_ORCA = A.SIT_ORCA "
+            "LEFT JOIN os_ctrlepf_envio AS A2 ON A2.NR_ENVIO = A.NR_ENVIO "
+            "LEFT JOIN ctrlepf_envio_ocf AS A2A ON A2A.NR_ENVIO = A.NR_ENVIO "
+            "LEFT JOIN fin_ocf AS A2B ON A2B.NR_OCF = A2A.NR_OCF "
+            "LEFT JOIN os_ctrlepf_rmt AS A4 ON A4.NR_RMT = A.NR_RMT "
+            "LEFT JOIN sis_rs_fornecedor AS AR4 ON AR4.CRS = A2.cRS "
+            "LEFT JOIN derec_rmx AS D ON D.RMX = A4.RMX "
+            "LEFT JOIN derec_rmx_posicao AS D1 ON D1.RMX = D.RMX "
+            "LEFT JOIN fiscal_arqlf_arqsaida AS A6 ON A6.RMX = A4.RMX "
+            "LEFT JOIN fiscal_arqlf_nfe_proprio AS A7 ON A7.NR_FISCAL = A6.NR_FISCAL "
+            "LEFT JOIN derec_ctrls_arqpedido AS D3 ON D3.NR_FISCAL = A6.NR_FISCAL "
+            "LEFT JOIN derec_ctrls AS D4 ON D4.NR_CTRLS = D3.NR_CTRLS "
+            "LEFT JOIN derec_ctrls_protocolo AS D5 ON D5.NR_ERM = D4.NR_ERM "
+            "LEFT JOIN derec_ctrls_idtipo AS D6 ON D6.IDtCTRLS = D4.IDtCTRLS "
+            "LEFT JOIN derec_rmr AS R ON R.RMR = A.RMR "
+            "LEFT JOIN derec_rmr_posicao AS R1 ON R1.RMR = R.RMR "
+            "LEFT JOIN fiscal_arqxml_entrada AS X ON X.RMR = R.RMR "
+            "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
+            "LEFT JOIN sis_srs_usuario AS U1 ON U1.CUS = A2.CUS "
+            "LEFT JOIN sis_srs_usuario AS U2 ON U2.CUS = A4.CUS "
+            "LEFT JOIN sis_srs_usuario AS U3 ON U3.CUS = D.CUS "
+            "LEFT JOIN sis_srs_usuario AS U4 ON U4.CUS = D1.CF_EVP "
+            "LEFT JOIN sis_srs_usuario AS U5 ON U5.CUS = D1.CF_EPP "
+            "LEFT JOIN sis_srs_usuario AS U6 ON U6.CUS = D1.CF_LDP "
+            "LEFT JOIN sis_srs_usuario AS U7 ON U7.CUS = A7.CF_RNF "
+            "LEFT JOIN sis_srs_usuario AS U8 ON U8.CUS = A7.CF_LNF "
+            "LEFT JOIN sis_srs_usuario AS U9 ON U9.CUS = A7.CUS "
+            "LEFT JOIN sis_srs_usuario AS U10 ON U10.CUS = D4.CUS "
+            "LEFT JOIN sis_srs_usuario AS U11 ON U11.CUS = D5.CUS "
+            "LEFT JOIN sis_srs_usuario AS U12 ON U12.CUS = A.CF_IPFOR "
+            "LEFT JOIN sis_srs_usuario AS U13 ON U13.CUS = A.CF_IPCLI "
+            "LEFT JOIN sis_srs_usuario AS U14 ON U14.CUS = D1.CF_RPP "
+            "LEFT JOIN sis_srs_usuario AS U15 ON U15.CUS = R.CUS "
+            "LEFT JOIN sis_srs_usuario AS U16 ON U16.CUS = R1.CF_EVP "
+            "LEFT JOIN sis_srs_usuario AS U17 ON U17.CUS = R1.CF_LDP "
+            "LEFT JOIN sis_srs_usuario AS U18 ON U18.CUS = X.CUS "
+            "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+            "WHERE %1 AND A.NR_OS = ? "
+            "ORDER BY (A.NR_CTRLEPF = ?) DESC, A.NR_CTRLEPF DESC")
+            .arg(quais == RegistrosCtrlepf::VIVOS ? QStringLiteral("A.SIT_REG = 'E'")
+                                                  : QStringLiteral("A.SIT_REG <> 'X'"));
     return G_CONEXAO.consultar(G_SQL, {NR_OS, NR_CTRLEPF});
 }
 
@@ -237,13 +249,13 @@ Recordset LER_PREVISOES_CTRLEPF(long long NR_CTRLEPF, long long NR_PRTF)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
-        "SELECT A.NR_PRTF, A.NR_CTRLEPF, A.DT_INFO, A.FORNECEDOR_INFO, A.cMinfo, A.DT_PRTF, A.OBS_PRTF, A.CUS, "
-        "A.DT_EM, A.HR_EM, A.SIT_REG, U.NOME AS USUARIO_PREVFOR, B.MEIO_INFO "
-        "FROM OS_CTRLEPF_PREVTEC AS A "
-        "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
-        "LEFT JOIN ztr_meioinfo AS B ON B.cMinfo = A.cMinfo "
-        "WHERE A.SIT_REG = 'E' AND %1 "
-        "ORDER BY A.NR_PRTF")
+                "SELECT A.NR_PRTF, A.NR_CTRLEPF, A.DT_INFO, A.FORNECEDOR_INFO, A.cMinfo, A.DT_PRTF, A.OBS_PRTF, A.CUS, "
+                "A.DT_EM, A.HR_EM, A.SIT_REG, U.NOME AS USUARIO_PREVFOR, B.MEIO_INFO "
+                "FROM OS_CTRLEPF_PREVTEC AS A "
+                "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
+                "LEFT JOIN ztr_meioinfo AS B ON B.cMinfo = A.cMinfo "
+                "WHERE A.SIT_REG = 'E' AND %1 "
+                "ORDER BY A.NR_PRTF")
                 .arg(NR_PRTF != 0 ? QStringLiteral("A.NR_PRTF = ?") : QStringLiteral("A.NR_CTRLEPF = ?"));
     return G_CONEXAO.consultar(G_SQL, {NR_PRTF != 0 ? NR_PRTF : NR_CTRLEPF});
 }
@@ -266,29 +278,31 @@ Recordset LER_REGISTROS_CTRLEPF(const ChaveRegistrosCtrlepf& chave)
     }
     if (chave.PENDENTES) condicao += QStringLiteral(" AND A.SIT_REG = 'E'");
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT AE.NR_CTRLEPF, AE.IDtCTRLEPF, AE1.TIPO_CTRLEPF, A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, "
-        "A.SERIE_PECA, A.CCSP, A.DM, A.SIT_ITEM, A.CUS, A.DT_EM, A.HR_EM, A.SIT_REG, B.SIT_OS, B.S_PROD, B.SPS, "
-        "B.CF_TEC, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS, E.NR_FISCAL, L.CRS, L.HR_EM AS HR_FISCAL, "
-        "L.DT_EM AS DT_FISCAL, L.CMZ, N.NR_DF, N.DT_DF, C1.RAZAO_SOCIAL, P.CODIGO, P.NOME_PRODUTO, K.EQP, K.CLPROD, "
-        "K.PM, J.PN_CLIENTE, Z.STATUS AS STATUS_MERIDANO "
-        "FROM os_ctrlepf AS AE "
-        "LEFT JOIN os_ctrlepf_idtipo AS AE1 ON AE1.IDtCTRLEPF = AE.IDtCTRLEPF "
-        "LEFT JOIN os AS A ON A.NR_OS = AE.NR_OS "
-        "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
-        "LEFT JOIN osztr_sitproduto AS B1 ON B1.S_PROD = B.S_PROD "
-        "LEFT JOIN osztr_sitos AS B2 ON B2.SIT_OS = B.SIT_OS "
-        "LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS E ON E.RMR = A.RMR "
-        "LEFT JOIN FISCAL_ARQLF AS L ON L.NR_FISCAL = E.NR_FISCAL "
-        "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO AS N ON N.NR_FISCAL = E.NR_FISCAL "
-        "LEFT JOIN sis_rs_cliente AS C1 ON C1.CRS = L.CRS "
-        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_SERVICO AS K ON K.CODPROD = A.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS J ON J.CODPROD = A.CODPROD "
-        "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = AE.SPS "
-        "WHERE %1 "
-        "ORDER BY AE.NR_CTRLEPF")
-                .arg(condicao);
+    G_SQL =
+        QStringLiteral(
+            "SELECT AE.NR_CTRLEPF, AE.IDtCTRLEPF, AE1.TIPO_CTRLEPF, A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, "
+            "A.SERIE_PECA, A.CCSP, A.DM, A.SIT_ITEM, A.CUS, A.DT_EM, A.HR_EM, A.SIT_REG, B.SIT_OS, B.S_PROD, B.SPS, "
+            "B.CF_TEC, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS, E.NR_FISCAL, L.CRS, L.HR_EM AS HR_FISCAL, "
+            "L.DT_EM AS DT_FISCAL, L.CMZ, N.NR_DF, N.DT_DF, C1.RAZAO_SOCIAL, P.CODIGO, P.NOME_PRODUTO, K.EQP, "
+            "K.CLPROD, "
+            "K.PM, J.PN_CLIENTE, Z.STATUS AS STATUS_MERIDANO "
+            "FROM os_ctrlepf AS AE "
+            "LEFT JOIN os_ctrlepf_idtipo AS AE1 ON AE1.IDtCTRLEPF = AE.IDtCTRLEPF "
+            "LEFT JOIN os AS A ON A.NR_OS = AE.NR_OS "
+            "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
+            "LEFT JOIN osztr_sitproduto AS B1 ON B1.S_PROD = B.S_PROD "
+            "LEFT JOIN osztr_sitos AS B2 ON B2.SIT_OS = B.SIT_OS "
+            "LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS E ON E.RMR = A.RMR "
+            "LEFT JOIN FISCAL_ARQLF AS L ON L.NR_FISCAL = E.NR_FISCAL "
+            "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO AS N ON N.NR_FISCAL = E.NR_FISCAL "
+            "LEFT JOIN sis_rs_cliente AS C1 ON C1.CRS = L.CRS "
+            "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_SERVICO AS K ON K.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS J ON J.CODPROD = A.CODPROD "
+            "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = AE.SPS "
+            "WHERE %1 "
+            "ORDER BY AE.NR_CTRLEPF")
+            .arg(condicao);
     return G_CONEXAO.consultar(G_SQL, {valor});
 }
 
@@ -299,8 +313,8 @@ QString ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, 
                                   const QString& SITORCA)
 {
     if (PROCESSO == QLatin1String("POSICAO REPARO") || PROCESSO == QLatin1String("ORCAMENTO")) {
-        static const std::pair<const char*, const char*> posicoes[] = {
-            {"1", "399"}, {"2", "387"}, {"3", "390"}, {"4", "398"}, {"5", "387"}, {"7", "387"}};
+        static const std::pair<const char*, const char*> posicoes[] = {{"1", "399"}, {"2", "387"}, {"3", "390"},
+                                                                       {"4", "398"}, {"5", "387"}, {"7", "387"}};
         for (const auto& [posicao, status] : posicoes)
             if (sREP == QLatin1String(posicao)) return QString::fromLatin1(status);
         if (sREP == QLatin1String("6"))
@@ -345,14 +359,14 @@ Valores valoresOrcamento(const QString& cCSF, const QString& vORCA_DIGITADO, con
 }  // namespace
 
 ValoresOrcamento RECALCULAR_VALORES_ORCAMENTO(const QString& cCSF, const QString& vORCA_DIGITADO,
-                                             const QString& vSERV_MOSTRADO, const QString& vDESCONTO,
-                                             const QString& vFRETE, const QString& vOUTROS, const QString& vDESC)
+                                              const QString& vSERV_MOSTRADO, const QString& vDESCONTO,
+                                              const QString& vFRETE, const QString& vOUTROS, const QString& vDESC)
 {
     const Valores v = valoresOrcamento(cCSF, vORCA_DIGITADO, vSERV_MOSTRADO, vDESCONTO, vFRETE, vOUTROS, vDESC);
     const QString mascara = QStringLiteral("###,###,##0.00");
-    return {texto::formatar(v.servico, mascara),  texto::formatar(v.desconto, mascara),
+    return {texto::formatar(v.servico, mascara),       texto::formatar(v.desconto, mascara),
             texto::formatar(v.terceirizacao, mascara), texto::formatar(v.frete, mascara),
-            texto::formatar(v.outros, mascara),   texto::formatar(v.descontoFatura, mascara),
+            texto::formatar(v.outros, mascara),        texto::formatar(v.descontoFatura, mascara),
             texto::formatar(v.fatura, mascara)};
 }
 

@@ -102,8 +102,8 @@ using plataforma::regras::VALOR_INVALIDO;
 // Service (the typed value for account "3", else the value shown), less the discount, is the
 // outsourcing value; with freight and other costs, less the invoice discount, the invoice value.
 ValoresOrcamento RECALCULAR_VALORES_ORCAMENTO(const QString& cCSF, const QString& vORCA_DIGITADO,
-                                             const QString& vSERV_MOSTRADO, const QString& vDESCONTO,
-                                             const QString& vFRETE, const QString& vOUTROS, const QString& vDESC);
+                                              const QString& vSERV_MOSTRADO, const QString& vDESCONTO,
+                                              const QString& vFRETE, const QString& vOUTROS, const QString& vDESC);
 // Which discount of the same entries is above what it discounts: "vDESCONTO" above the service
 // (the outsourcing value would be negative), else "vDESC" above the outsourcing value with
 // freight and other costs (the invoice would be negative); empty when neither is.

@@ -28,11 +28,16 @@ struct Campo {
 QString segundoRegra(const Recordset& rs, const Campo& c)
 {
     switch (c.regra) {
-    case Regra::CAIXA_DATA: return CAIXA_DATA_COLUNA(rs, c.coluna);
-    case Regra::CAIXA_HORA: return CAIXA_HORA_COLUNA(rs, c.coluna);
-    case Regra::DINHEIRO: return DINHEIRO_COLUNA(rs, c.coluna);
-    case Regra::DIAS: return DIAS_COLUNA(rs, c.coluna);
-    case Regra::TEXTO: break;
+        case Regra::CAIXA_DATA:
+            return CAIXA_DATA_COLUNA(rs, c.coluna);
+        case Regra::CAIXA_HORA:
+            return CAIXA_HORA_COLUNA(rs, c.coluna);
+        case Regra::DINHEIRO:
+            return DINHEIRO_COLUNA(rs, c.coluna);
+        case Regra::DIAS:
+            return DIAS_COLUNA(rs, c.coluna);
+        case Regra::TEXTO:
+            break;
     }
     return TEXTO_COLUNA(rs, c.coluna);
 }
@@ -121,23 +126,32 @@ const Passo PASSOS_RETORNO[] = {
 };
 
 const Campo CAMPOS_OS[] = {
-    {"LBLOS", "NR_OS"},           {"LBLCLIENTE", "RAZAO_SOCIAL"},   {"LBLCRS", "CRS"},
-    {"LBLDM", "DM"},              {"LBLNOMEPRODUTO", "NOME_PRODUTO"}, {"LBLcPROD", "CODIGO"},
-    {"LBLPARTN", "PARTN"},        {"LBLPN_CLIENTE", "PN_CLIENTE"},  {"LBLCODPROD", "CODPROD"},
-    {"LBLTIPOEQUIPA", "EQP"},     {"LBLCTRLINTERNO", "CTRL_INTERNO"}, {"LBLSERIE", "SERIE_PECA"},
-    {"LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"}, {"LBLSITITEM", "SIT_ITEM"}, {"LBLRMR", "RMR"},
-    {"LBLNRFENTRADA", "NRFE"},    {"LBLFUNCIONARIO_RCBTO", "USUARIO_OS"}, {"LBLNR_NFE", "NR_DF"},
+    {"LBLOS", "NR_OS"},
+    {"LBLCLIENTE", "RAZAO_SOCIAL"},
+    {"LBLCRS", "CRS"},
+    {"LBLDM", "DM"},
+    {"LBLNOMEPRODUTO", "NOME_PRODUTO"},
+    {"LBLcPROD", "CODIGO"},
+    {"LBLPARTN", "PARTN"},
+    {"LBLPN_CLIENTE", "PN_CLIENTE"},
+    {"LBLCODPROD", "CODPROD"},
+    {"LBLTIPOEQUIPA", "EQP"},
+    {"LBLCTRLINTERNO", "CTRL_INTERNO"},
+    {"LBLSERIE", "SERIE_PECA"},
+    {"LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"},
+    {"LBLSITITEM", "SIT_ITEM"},
+    {"LBLRMR", "RMR"},
+    {"LBLNRFENTRADA", "NRFE"},
+    {"LBLFUNCIONARIO_RCBTO", "USUARIO_OS"},
+    {"LBLNR_NFE", "NR_DF"},
     {"LBLPNCORRETO", "PN_DIVERGE"},
 };
 
 const Par PARES_OS[] = {
-    {"LBLSPROD", "S_PROD", "LBLSTATUS_PRODUTO", "SITPROD"},
-    {"LBLCS", "CS", "LBLCONTASERVICO", "NOME_SERVICO"},
-    {"LBLCCSP", "CCSP", "LBLNOMECCSP", "NOME_CCSP"},
-    {"LBLSITOS", "SIT_OS", "LBLSTATUSOS", "SITOS"},
+    {"LBLSPROD", "S_PROD", "LBLSTATUS_PRODUTO", "SITPROD"},    {"LBLCS", "CS", "LBLCONTASERVICO", "NOME_SERVICO"},
+    {"LBLCCSP", "CCSP", "LBLNOMECCSP", "NOME_CCSP"},           {"LBLSITOS", "SIT_OS", "LBLSTATUSOS", "SITOS"},
     {"LBLSPS", "SPS", "LBLSTATUSMERIDANO", "STATUS_MERIDANO"},
 };
-
 
 // The fields and code pairs of a table into the labels.
 void escreverCampos(RotulosCtrlepf& escrever, const Recordset& rs, std::span<const Campo> campos)
@@ -210,8 +224,7 @@ RegistroDetalhe REGISTRO_DETALHE(long long NR_OS, long long NR_CTRLEPF)
              saida ? DATA_COLUNA(rs, "DT_FIN") + QStringLiteral(" - ") + HORA_COLUNA(rs, "HR_FIN") : QString());
     d.temRetorno = !rs["RMR"].ehNulo();
     // the return
-    for (const Passo& p : PASSOS_RETORNO)
-        d.retorno(p.controle, QUEM_QUANDO(rs, p.usuario, p.data, p.hora, p.codigo));
+    for (const Passo& p : PASSOS_RETORNO) d.retorno(p.controle, QUEM_QUANDO(rs, p.usuario, p.data, p.hora, p.codigo));
     const Valor nota = rs["NR_NFR"];
     QString retorno;
     if (!nota.ehNulo()) {

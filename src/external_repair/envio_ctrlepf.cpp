@@ -67,12 +67,9 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
         sql += QStringLiteral(" AND C.SIT_ITEM = ?");
         valores.push_back(f.SIT_ITEM);
     }
-    if (f.ORDEM == QStringLiteral("Data de Emissão"))
-        sql += QStringLiteral(" ORDER BY A.DT_EM, A.NR_CTRLEPF");
-    else if (f.ORDEM == QStringLiteral("Ordem de Serviço"))
-        sql += QStringLiteral(" ORDER BY A.NR_OS, A.NR_CTRLEPF");
-    else if (f.ORDEM == QStringLiteral("Codigo do Produto"))
-        sql += QStringLiteral(" ORDER BY C.CODPROD, A.NR_CTRLEPF");
+    if (f.ORDEM == QStringLiteral("Data de Emissão")) sql += QStringLiteral(" ORDER BY A.DT_EM, A.NR_CTRLEPF");
+    else if (f.ORDEM == QStringLiteral("Ordem de Serviço")) sql += QStringLiteral(" ORDER BY A.NR_OS, A.NR_CTRLEPF");
+    else if (f.ORDEM == QStringLiteral("Codigo do Produto")) sql += QStringLiteral(" ORDER BY C.CODPROD, A.NR_CTRLEPF");
     G_SQL = sql;
     return G_CONEXAO.consultar(G_SQL, valores);
 }
@@ -97,8 +94,9 @@ Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL)
 Recordset LER_FORNECEDOR_CODIGO(long long CRS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT CRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, IDtRS, IDcRS FROM sis_rs_fornecedor "
-                           "WHERE CRS = ? ORDER BY IDcRS");
+    G_SQL = QStringLiteral(
+        "SELECT CRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, IDtRS, IDcRS FROM sis_rs_fornecedor "
+        "WHERE CRS = ? ORDER BY IDcRS");
     return G_CONEXAO.consultar(G_SQL, {CRS});
 }
 
@@ -108,9 +106,10 @@ Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comer
     const QString condicao = busca == BuscaProduto::Codigo ? QStringLiteral("P.CODIGO = ?")
                              : busca == BuscaProduto::Nome ? QStringLiteral("P.NOME_PRODUTO = ?")
                                                            : QStringLiteral("PN.PN_CLIENTE = ?");
-    G_SQL = QStringLiteral("SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE FROM sis_produto AS P "
-                           "LEFT JOIN sis_produto_pncliente AS PN ON PN.CODPROD = P.CODPROD "
-                           "WHERE P.SIT_REG = 'E' AND %1 AND P.TC = ? ORDER BY P.CODPROD, PN.cPNCLIENTE")
+    G_SQL = QStringLiteral(
+                "SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE FROM sis_produto AS P "
+                "LEFT JOIN sis_produto_pncliente AS PN ON PN.CODPROD = P.CODPROD "
+                "WHERE P.SIT_REG = 'E' AND %1 AND P.TC = ? ORDER BY P.CODPROD, PN.cPNCLIENTE")
                 .arg(condicao);
     return G_CONEXAO.consultar(G_SQL, {TEXTO, comercio ? QStringLiteral("E") : QStringLiteral("S")});
 }
@@ -118,7 +117,8 @@ Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comer
 QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E' ORDER BY NR_CTRLEPF");
+    G_SQL =
+        QStringLiteral("SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E' ORDER BY NR_CTRLEPF");
     QStringList registros;
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO}); !rs.eof(); rs.moveNext())
         registros << rs["NR_CTRLEPF"].texto();
@@ -136,8 +136,9 @@ std::vector<QStringList> ITENS_DO_ENVIO(long long NR_ENVIO)
         "WHERE C.NR_ENVIO = ? AND C.SIT_REG = 'E' ORDER BY C.NR_CTRLEPF");
     std::vector<QStringList> itens;
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO}); !rs.eof(); rs.moveNext())
-        itens.push_back({rs["NR_CTRLEPF"].texto(), rs["NR_OS"].texto(), rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(),
-                         rs["PN_CLIENTE"].texto(), rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto()});
+        itens.push_back({rs["NR_CTRLEPF"].texto(), rs["NR_OS"].texto(), rs["CODIGO"].texto(),
+                         rs["NOME_PRODUTO"].texto(), rs["PN_CLIENTE"].texto(), rs["CTRL_INTERNO"].texto(),
+                         rs["SERIE_PECA"].texto()});
     return itens;
 }
 
@@ -165,8 +166,9 @@ QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, con
     if (contrato.NR_CTRATO == 0 || contrato.cCSF != 1)
         return QStringLiteral("O FORNECEDOR ") + FORNECEDOR +
                QStringLiteral(" NÃO TEM CONTRATO ATIVO COM PREÇO POR PRODUTO - A ORDEM DE SERVIÇO ") + NR_OS +
-               QStringLiteral(" SO PODE SER ENVIADA A UM FORNECEDOR COM CONTRATO ,POR FAVOR ESCOLHA OUTRO FORNECEDOR "
-                              "OU CADASTRE O CONTRATO DO FORNECEDOR");
+               QStringLiteral(
+                   " SO PODE SER ENVIADA A UM FORNECEDOR COM CONTRATO ,POR FAVOR ESCOLHA OUTRO FORNECEDOR "
+                   "OU CADASTRE O CONTRATO DO FORNECEDOR");
     return QStringLiteral("O PRODUTO ") + QString::number(CODPROD) + QLatin1Char('-') + PRODUTO +
            QStringLiteral(" DA ORDEM DE SERVIÇO ") + NR_OS + QStringLiteral(" NÃO TEM PREÇO NO CONTRATO ") +
            QString::number(contrato.NR_CTRATO) + QStringLiteral(" DO FORNECEDOR ") + FORNECEDOR +
@@ -208,14 +210,18 @@ long long GRAVAR_OS_CTRLEPF_ENVIO(const LoteEnvio& l)
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
         "INSERT INTO OS_CTRLEPF_ENVIO (IDtCTRLEPF, SIT_ECTRLEPF, IDtRS, CRS, CMZ, ModFrete, cFrete, cTP, IDtCTRLS, "
-        "IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, "
         "'E')");
-    G_CONEXAO.executar(G_SQL, {plataforma::regras::codigoOuNulo(l.IDtCTRLEPF), plataforma::regras::textoOuNulo(l.SIT_ECTRLEPF), plataforma::regras::codigoOuNulo(l.IDtRS),
-                               plataforma::regras::codigoOuNulo(l.CRS), plataforma::regras::codigoOuNulo(l.CMZ), plataforma::regras::codigoOuNulo(l.ModFrete),
-                               plataforma::regras::codigoOuNulo(l.cFrete), plataforma::regras::codigoOuNulo(l.cTP), plataforma::regras::codigoOuNulo(l.IDtCTRLS),
-                               plataforma::regras::codigoOuNulo(l.IDtEMB), plataforma::regras::codigoOuNulo(l.QTD_VOL), plataforma::regras::codigoOuNulo(l.TTCM),
-                               plataforma::regras::chaveDeBusca(core::SESSAO().CUS), Valor(plataforma::regras::hoje()),
-                               agoraTexto(), plataforma::regras::codigoOuNulo(l.SPS)});
+    G_CONEXAO.executar(
+        G_SQL, {plataforma::regras::codigoOuNulo(l.IDtCTRLEPF), plataforma::regras::textoOuNulo(l.SIT_ECTRLEPF),
+                plataforma::regras::codigoOuNulo(l.IDtRS), plataforma::regras::codigoOuNulo(l.CRS),
+                plataforma::regras::codigoOuNulo(l.CMZ), plataforma::regras::codigoOuNulo(l.ModFrete),
+                plataforma::regras::codigoOuNulo(l.cFrete), plataforma::regras::codigoOuNulo(l.cTP),
+                plataforma::regras::codigoOuNulo(l.IDtCTRLS), plataforma::regras::codigoOuNulo(l.IDtEMB),
+                plataforma::regras::codigoOuNulo(l.QTD_VOL), plataforma::regras::codigoOuNulo(l.TTCM),
+                plataforma::regras::chaveDeBusca(core::SESSAO().CUS), Valor(plataforma::regras::hoje()), agoraTexto(),
+                plataforma::regras::codigoOuNulo(l.SPS)});
     const long long numero = G_CONEXAO.ultimoIdInserido();
     if (numero <= 0) throw ErroExecucao(3021, "the dispatch row got no number");
     return numero;
@@ -282,12 +288,14 @@ void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
     p.setFontSize(18);
     p.setFontBold(true);
     p.Print({services::ESTRELAS_NA_PAGINA()});
-    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> ") + folha.NR_ENVIO);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1,
+                                       QStringLiteral(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> ") + folha.NR_ENVIO);
     p.Print({services::ESTRELAS_NA_PAGINA()});
     p.setFontSize(14);
     services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Fornecedor >>.:") + folha.FORNECEDOR);
     // a dispatch of many units lists its records over several lines
-    services::IMPRIMIR_QUEBRANDO_LINHAS(1, QStringLiteral("NR CTRLEPF : ") + folha.REGISTROS.join(QStringLiteral(", ")));
+    services::IMPRIMIR_QUEBRANDO_LINHAS(1,
+                                        QStringLiteral("NR CTRLEPF : ") + folha.REGISTROS.join(QStringLiteral(", ")));
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
     p.Print();
@@ -308,16 +316,17 @@ void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("_"));
     p.Print();
     p.Print();
-    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Prezado Fornecedor -favor nos enviar um orçamento previo,antes de reparar esta "
-                            "unidade,no seu orçamento por favor mencione o nr de envio da unidade"));
+    services::IMPRIMIR_LINHA_NA_PAGINA(
+        1, QStringLiteral("Prezado Fornecedor -favor nos enviar um orçamento previo,antes de reparar esta "
+                          "unidade,no seu orçamento por favor mencione o nr de envio da unidade"));
     p.Print();
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(10);
     p.Print();
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
-    services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("REL_RPCFOR"), QStringLiteral("1.01"), QStringLiteral("NORMAL"),
-                                          1);
+    services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("REL_RPCFOR"), QStringLiteral("1.01"),
+                                          QStringLiteral("NORMAL"), 1);
     p.EndDoc();
 }
 

@@ -26,14 +26,14 @@ namespace external_repair {
 
 // The filters of the list of records to dispatch, as the search tab holds them.
 struct FiltroEnvio {
-    QString PSE;          // process 651 lists the records waiting for dispatch (380), any other 381
-    QString IDtCTRLEPF;   // the record type; empty: every type
+    QString PSE;              // process 651 lists the records waiting for dispatch (380), any other 381
+    QString IDtCTRLEPF;       // the record type; empty: every type
     bool comCliente = false;  // a customer chosen on the search tab
-    QString TIPOCST_RS;   // "MATRIZ + FILIAL": every party of the head office CMZ, else the party CRS
+    QString TIPOCST_RS;       // "MATRIZ + FILIAL": every party of the head office CMZ, else the party CRS
     QString CRS, CMZ;
-    QString CODPROD;      // empty or "0": every product
-    QString SIT_ITEM;     // empty or "TODOS": every item situation
-    QString ORDEM;        // "Data de Emissão", "Ordem de Serviço", "Codigo do Produto"; other: none
+    QString CODPROD;   // empty or "0": every product
+    QString SIT_ITEM;  // empty or "TODOS": every item situation
+    QString ORDEM;     // "Data de Emissão", "Ordem de Serviço", "Codigo do Produto"; other: none
 };
 
 // The live records of the filters, each once: its type's short code, its customer, product and
@@ -141,7 +141,8 @@ struct EnvioGravado {
 
 // The live record of each unit, in order: the dispatch, and from the one contract of the save
 // (the head office's when CMZ is not 0, else the supplier's) the account, the price and, with a
-// contract number on the screen, the delivery term; the status. Answers the account of the last unit. Caller's unit of work.
+// contract number on the screen, the delivery term; the status. Answers the account of the last unit. Caller's unit of
+// work.
 QString GRAVAR_OS_CTRLEPF_ENVIADOS(const EnvioCtrlepf& envio, long long NR_ENVIO);
 
 // The whole save in one unit of work: each unit must still wait for dispatch (its live record at

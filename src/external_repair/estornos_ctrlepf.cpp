@@ -16,7 +16,10 @@ namespace external_repair {
 
 namespace {
 
-Valor status(const QString& SPS_NEW) { return plataforma::regras::chaveDeBusca(SPS_NEW); }
+Valor status(const QString& SPS_NEW)
+{
+    return plataforma::regras::chaveDeBusca(SPS_NEW);
+}
 
 // The live position of the order at the status (when there is one); the connection is the
 // caller's.
@@ -44,12 +47,17 @@ void registros(long long NR_OS, const QString& SPS_NEW, const QStringList& nulas
     G_CONEXAO.executar(G_SQL, valores);
 }
 
-const QStringList POSICAO_FORNECEDOR = {
-    "sREP",      "FORNECEDOR_INFORMOU", "DT_POS", "HR_POS",  "CF_IPFOR", "DT_IPFOR", "HR_IPFOR", "PrzE",  "DT_PRZ",
-    "SIT_PAG",   "vSERV",               "vDESCONTO", "vTERZ", "vFRETE",  "vOUTROS",  "vDESC",    "vFATURA",
-    "DESCRICAO_SERVOFICINA"};
-const QStringList ORCAMENTO_FORNECEDOR = {"DT_VAL", "PRZ_ORCA", "SIT_ORCA", "OBSORCAMENTO", "DT_ORCA", "HR_ORCA",
-                                          "CF_ORCA"};
+const QStringList POSICAO_FORNECEDOR = {"sREP",     "FORNECEDOR_INFORMOU",
+                                        "DT_POS",   "HR_POS",
+                                        "CF_IPFOR", "DT_IPFOR",
+                                        "HR_IPFOR", "PrzE",
+                                        "DT_PRZ",   "SIT_PAG",
+                                        "vSERV",    "vDESCONTO",
+                                        "vTERZ",    "vFRETE",
+                                        "vOUTROS",  "vDESC",
+                                        "vFATURA",  "DESCRICAO_SERVOFICINA"};
+const QStringList ORCAMENTO_FORNECEDOR = {"DT_VAL",  "PRZ_ORCA", "SIT_ORCA", "OBSORCAMENTO",
+                                          "DT_ORCA", "HR_ORCA",  "CF_ORCA"};
 
 }  // namespace
 
@@ -81,15 +89,17 @@ void restaurarValoresRecusados(long long NR_OS)
         sets << QStringLiteral("C.%1 = R.%1").arg(QLatin1String(c));
         zeros << QStringLiteral("C.%1 = 0").arg(QLatin1String(c));
     }
-    G_SQL = QStringLiteral("UPDATE os_ctrlepf AS C JOIN os_ctrlepf_recusa AS R ON R.IDrec = "
-                           "(SELECT MAX(L.IDrec) FROM os_ctrlepf_recusa AS L WHERE L.NR_CTRLEPF = C.NR_CTRLEPF "
-                           "AND L.SIT_REG = 'E') "
-                           "SET %1, C.SIT_PAG = R.SIT_PAG "
-                           "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' AND C.SIT_PAG = '9' AND %2")
+    G_SQL = QStringLiteral(
+                "UPDATE os_ctrlepf AS C JOIN os_ctrlepf_recusa AS R ON R.IDrec = "
+                "(SELECT MAX(L.IDrec) FROM os_ctrlepf_recusa AS L WHERE L.NR_CTRLEPF = C.NR_CTRLEPF "
+                "AND L.SIT_REG = 'E') "
+                "SET %1, C.SIT_PAG = R.SIT_PAG "
+                "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' AND C.SIT_PAG = '9' AND %2")
                 .arg(sets.join(u", "), zeros.join(QStringLiteral(" AND ")));
     G_CONEXAO.executar(G_SQL, {NR_OS});
-    G_SQL = QStringLiteral("UPDATE os_ctrlepf_recusa SET SIT_REG = 'X' WHERE SIT_REG = 'E' AND NR_CTRLEPF IN "
-                           "(SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E')");
+    G_SQL = QStringLiteral(
+        "UPDATE os_ctrlepf_recusa SET SIT_REG = 'X' WHERE SIT_REG = 'E' AND NR_CTRLEPF IN "
+        "(SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E')");
     G_CONEXAO.executar(G_SQL, {NR_OS});
 }
 
@@ -108,8 +118,9 @@ void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW)
 int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_CTRLEPF, NR_OS FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E' "
-                           "ORDER BY NR_CTRLEPF");
+    G_SQL = QStringLiteral(
+        "SELECT NR_CTRLEPF, NR_OS FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E' "
+        "ORDER BY NR_CTRLEPF");
     const Recordset unidades = G_CONEXAO.consultar(G_SQL, {NR_ENVIO});
     int desfeitos = 0;
     for (Recordset rs = unidades; !rs.eof(); rs.moveNext()) {
@@ -121,7 +132,8 @@ int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
             valores.push_back(status(SPS_NEW));
         }
         valores.push_back(rs["NR_CTRLEPF"]);
-        G_SQL = QStringLiteral("UPDATE os_ctrlepf SET %1, SIT_REG = 'E' WHERE NR_CTRLEPF = ? AND SIT_REG = 'E'").arg(sets);
+        G_SQL =
+            QStringLiteral("UPDATE os_ctrlepf SET %1, SIT_REG = 'E' WHERE NR_CTRLEPF = ? AND SIT_REG = 'E'").arg(sets);
         desfeitos += static_cast<int>(G_CONEXAO.executar(G_SQL, valores));
     }
     G_SQL = QStringLiteral("SELECT COUNT(*) AS N FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E'");
@@ -158,8 +170,7 @@ long long GRAVAR_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valo
 
 DocumentoEstorno DOCUMENTO_DO_ESTORNO(const QString& PSE, const QString& NR_ENVIO, const QString& NR_CTRLEPF)
 {
-    if (PSE == QLatin1String("9657"))
-        return {QStringLiteral("ENVIO"), plataforma::regras::chaveDeBusca(NR_ENVIO)};
+    if (PSE == QLatin1String("9657")) return {QStringLiteral("ENVIO"), plataforma::regras::chaveDeBusca(NR_ENVIO)};
     return {QStringLiteral("CTRLEPF"), plataforma::regras::chaveDeBusca(NR_CTRLEPF)};
 }
 

@@ -37,8 +37,9 @@ bool EXIBIR_OS_CTRLEPF(Form& tela, long long NR_OS)
 {
     const auto rotulos = ROTULOS_OS_CTRLEPF(NR_OS);
     if (!rotulos) {
-        ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
-                                    "SUPERVISOR"));
+        ui::mensagem(
+            QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
+                           "SUPERVISOR"));
         G_VER = QStringLiteral("VER");
         return false;
     }
@@ -85,9 +86,10 @@ int CARREGAR_GRID_ENVIO_DETALHE(Form& tela, long long NR_ENVIO)
         int alinhamento;
     };
     static const Coluna colunas[] = {
-        {"ITEM", 900, 4},          {"CTRLEPF", 1000, 4},    {"NR CTRLEPF", 1200, 4}, {"RAZAO SOCIAL", 5000, 1},
-        {"OS", 900, 4},            {"PN CLIENTE", 2000, 4}, {"CODIGO", 800, 4},      {"PRODUTO", 5000, 1},
-        {"CTRL INTERNO", 1500, 4}, {"SERIE PEÇA", 1500, 4},
+        {"ITEM", 900, 4},          {"CTRLEPF", 1000, 4}, {"NR CTRLEPF", 1200, 4},
+        {"RAZAO SOCIAL", 5000, 1}, {"OS", 900, 4},       {"PN CLIENTE", 2000, 4},
+        {"CODIGO", 800, 4},        {"PRODUTO", 5000, 1}, {"CTRL INTERNO", 1500, 4},
+        {"SERIE PEÇA", 1500, 4},
     };
     grade->Clear();
     grade->setCols(1);

@@ -32,5 +32,4 @@ int CARREGAR_GRID_ENVIO_DETALHE(plataforma::ui::Form& tela, long long NR_ENVIO);
 // MSKDTPRAZO today plus those days, then disabled. An empty term changes nothing.
 void ESCOLHER_PRAZO_CTRLEPF(plataforma::ui::Form& tela);
 
-
 }  // namespace external_repair

@@ -24,9 +24,10 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& p)
         receiving::ModeloFolhaRmx m;
         m.titulo = QStringLiteral("                         RMX - REMESSA P/FORNECEDOR -  >>>>>>  ");
         m.linhaAntesDaLista = true;
-        m.cabecalho = {{1, QStringLiteral("Item")},      {6, QStringLiteral("OS")},     {15, QStringLiteral("Nome do Produto")},
-                       {73, QStringLiteral("PN CLIENTE")}, {93, QStringLiteral("CTRLI")}, {103, QStringLiteral("NR SERIE")},
-                       {137, QStringLiteral("Visto")}};
+        m.cabecalho = {
+            {1, QStringLiteral("Item")},        {6, QStringLiteral("OS")},     {15, QStringLiteral("Nome do Produto")},
+            {73, QStringLiteral("PN CLIENTE")}, {93, QStringLiteral("CTRLI")}, {103, QStringLiteral("NR SERIE")},
+            {137, QStringLiteral("Visto")}};
         m.rodapeQuebra = m.rodapeFechamento = m.rodapeFinal = QStringLiteral("DIP-0010-RMX_RMT");
         m.verificacoes = {
             QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta"),

@@ -191,20 +191,19 @@ std::vector<ColunaQuadro> colunasEnvio(bool fornecedor)
         c.push_back(celulaEm(C("CCSP", 133, CCSP), 135));
         c.push_back(C("SETOR", 140, SETOR, 7));
     }
-    c.insert(c.end(), {C("RMX", 152, RMX), celulaEm(C("NFS", 170, NOTA_REMESSA), 166),
-                       C("Sit Item", 190, SIT_ITEM, 12), C("SPS", 208, STATUS, 3)});
+    c.insert(c.end(), {C("RMX", 152, RMX), celulaEm(C("NFS", 170, NOTA_REMESSA), 166), C("Sit Item", 190, SIT_ITEM, 12),
+                       C("SPS", 208, STATUS, 3)});
     return c;
 }
 
 MembroQuadro pendenciaGeral()
 {
-    MembroQuadro m = membro("RELATORIO_PDCIAFORCTRLEPF_GERAL", "Y-0302-00054", "RELATORIO_PDCIAFORCTRLEPF_GERAL",
-                            "0092-RELPDCIAFORGER", {},
-                            {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 40), C("PN CLIENTE", 66, PN, 25),
-                             C("RMR", 86, RMR), C("CTRLI", 94, CTRLI), C("NR SERIE", 104, SERIE, 14),
-                             C("FORNECEDOR", 119, FORNECEDOR, 24), C("RMX", 152, RMX),
-                             celulaEm(C("NFS", 170, NOTA_REMESSA), 166), C("Sit Item", 190, SIT_ITEM, 6),
-                             C("SPS", 200, STATUS, 3), celulaEm(C("DIAS", 208, DIAS_FOR), 210)});
+    MembroQuadro m = membro(
+        "RELATORIO_PDCIAFORCTRLEPF_GERAL", "Y-0302-00054", "RELATORIO_PDCIAFORCTRLEPF_GERAL", "0092-RELPDCIAFORGER", {},
+        {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 40), C("PN CLIENTE", 66, PN, 25), C("RMR", 86, RMR),
+         C("CTRLI", 94, CTRLI), C("NR SERIE", 104, SERIE, 14), C("FORNECEDOR", 119, FORNECEDOR, 24), C("RMX", 152, RMX),
+         celulaEm(C("NFS", 170, NOTA_REMESSA), 166), C("Sit Item", 190, SIT_ITEM, 6), C("SPS", 200, STATUS, 3),
+         celulaEm(C("DIAS", 208, DIAS_FOR), 210)});
     m.limite = 55;
     m.a4 = true;
     return m;
@@ -212,8 +211,8 @@ MembroQuadro pendenciaGeral()
 
 MembroQuadro pendenciaRs()
 {
-    MembroQuadro m = membro("RELATORIO_PDCIAFORCTRLEPF_REPARO_RS", "Y-0302-00056", "RELATORIO_PDCIAFORCTRLEPF_REPARO_RS",
-                            "0093-RELPDCIAFORRS", {{RAZAO_FORNECEDOR}},
+    MembroQuadro m = membro("RELATORIO_PDCIAFORCTRLEPF_REPARO_RS", "Y-0302-00056",
+                            "RELATORIO_PDCIAFORCTRLEPF_REPARO_RS", "0093-RELPDCIAFORRS", {{RAZAO_FORNECEDOR}},
                             {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 40), C("PN CLIENTE", 66, PN, 25),
                              C("RMR", 86, RMR), C("CTRLI", 94, CTRLI), C("NR SERIE", 104, SERIE, 14),
                              celulaEm(C("NFE", 119, NOTA_ENTRADA, 9), 123), celulaEm(C("CCSP", 133, CCSP), 135),
@@ -227,21 +226,21 @@ MembroQuadro pendenciaRs()
 // read the pending list's sector, item situation, status and days at the supplier, "DM" none.
 MembroQuadro pendenciaRsNf()
 {
-    MembroQuadro m = membro("RELATORIO_PDCIAFORCTRLEPF_REPARO_RSNF", "Y-0302-00057",
-                            "RELATORIO_PDCIAFORCTRLEPF_REPARO_RSNF", "0094-RELPDCIAFORRSN",
-                            {{RAZAO_FORNECEDOR}, {services::linhas_titulo::NOTA}},
-                            {ITEM(), NUMERO_OS(9), C("Nome do Produto", 18, DESCRICAO, 75), C("PN CLIENTE", 88, PN, 25),
-                             C("DM", 115, NENHUMA), C("RMR", 121, RMR), C("CTRLI", 131, CTRLI),
-                             C("NR SERIE", 141, SERIE, 25), C("CCSP", 171, CCSP), C("SETOR", 177, SETOR, 7),
-                             C("Sit Item", 187, SIT_ITEM, 10), C("SPS", 203, STATUS, 3), C("DIAS", 209, DIAS_FOR)});
+    MembroQuadro m =
+        membro("RELATORIO_PDCIAFORCTRLEPF_REPARO_RSNF", "Y-0302-00057", "RELATORIO_PDCIAFORCTRLEPF_REPARO_RSNF",
+               "0094-RELPDCIAFORRSN", {{RAZAO_FORNECEDOR}, {services::linhas_titulo::NOTA}},
+               {ITEM(), NUMERO_OS(9), C("Nome do Produto", 18, DESCRICAO, 75), C("PN CLIENTE", 88, PN, 25),
+                C("DM", 115, NENHUMA), C("RMR", 121, RMR), C("CTRLI", 131, CTRLI), C("NR SERIE", 141, SERIE, 25),
+                C("CCSP", 171, CCSP), C("SETOR", 177, SETOR, 7), C("Sit Item", 187, SIT_ITEM, 10),
+                C("SPS", 203, STATUS, 3), C("DIAS", 209, DIAS_FOR)});
     m.limite = 53;
     return m;
 }
 
 MembroQuadro envio()
 {
-    MembroQuadro m = membro("RELATORIO_ENVIORMT", "Y-0302-00092", "RELATORIO_ENVIORMT", "0090-RELENVIORMT", {},
-                            colunasEnvio(true));
+    MembroQuadro m =
+        membro("RELATORIO_ENVIORMT", "Y-0302-00092", "RELATORIO_ENVIORMT", "0090-RELENVIORMT", {}, colunasEnvio(true));
     m.limite = 55;
     m.a4 = true;
     return m;
@@ -251,21 +250,22 @@ MembroQuadro envio()
 // for 150; any other report ends the document after the filter line.
 MembroQuadro envioRs()
 {
-    MembroQuadro m = membro("RELATORIO_ENVIORMT_RS", "Y-0302-00093", "RELATORIO_ENVIORMT_RS", "", {{RAZAO_FORNECEDOR}},
-                            {});
+    MembroQuadro m =
+        membro("RELATORIO_ENVIORMT_RS", "Y-0302-00093", "RELATORIO_ENVIORMT_RS", "", {{RAZAO_FORNECEDOR}}, {});
     m.limite = 55;
     m.negritoNoCabecalho = true;
     m.leiauteAposFiltro = true;
     m.leiaute = [](const LeitorTela& tela) -> std::optional<LeiauteQuadro> {
         const QString relatorio = tela(QStringLiteral("LBLcREL"));
-        if (relatorio == QLatin1String("111")) return LeiauteQuadro{QStringLiteral("0091-RELENVIORMTRS"), colunasEnvio(false)};
+        if (relatorio == QLatin1String("111"))
+            return LeiauteQuadro{QStringLiteral("0091-RELENVIORMTRS"), colunasEnvio(false)};
         if (relatorio != QLatin1String("150")) return std::nullopt;
         ColunaQuadro observacao = C("OBSERVAÇÃO TECNICA REPARO", 120, OBS_REPARO);
         observacao.tamanho = 6;
-        return LeiauteQuadro{QStringLiteral("0110-RELENVIORMTRSF"),
-                             {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 40), C("PN CLIENTE", 60, PN, 25),
-                              C("CTRLI", 80, CTRLI), C("NR SERIE", 90, SERIE_ENVIO, 30), observacao,
-                              C("NFS", 190, NOTA_REMESSA)}};
+        return LeiauteQuadro{
+            QStringLiteral("0110-RELENVIORMTRSF"),
+            {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 40), C("PN CLIENTE", 60, PN, 25),
+             C("CTRLI", 80, CTRLI), C("NR SERIE", 90, SERIE_ENVIO, 30), observacao, C("NFS", 190, NOTA_REMESSA)}};
     };
     return m;
 }
@@ -284,35 +284,35 @@ MembroQuadro faturamento(const char* nome, const char* erro, const char* guardad
 
 MembroQuadro retornoFatura()
 {
-    return faturamento("RELATORIO_FATNFRETNFFAT", "Y-0302-00096", "RELATORIO_FATNFRETNFFAT", "0095-RELNFRETNFFAT",
-                       {{FORNECEDOR_ESCOLHIDO}, {CLIENTE_ESCOLHIDO}, {TOTAL_FATURA}, {STATUS_ESCOLHIDO}},
-                       {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 45), C("PN CLIENTE", 62, PN, 25),
-                        C("CTRLI", 86, CTRLI), C("NR SERIE", 96, SERIE, 10), C("CCSP", 113, CCSP),
-                        C("CTRLEPF", 120, CTRLEPF), C("NF REMESSA", 132, NOTA_REMESSA),
-                        C("NF RETORNO", 156, NOTA_RETORNO), C("NF FATURA", 180, NOTA_FATURA),
-                        C("vFatura", 204, VL_FATURA)});
+    return faturamento(
+        "RELATORIO_FATNFRETNFFAT", "Y-0302-00096", "RELATORIO_FATNFRETNFFAT", "0095-RELNFRETNFFAT",
+        {{FORNECEDOR_ESCOLHIDO}, {CLIENTE_ESCOLHIDO}, {TOTAL_FATURA}, {STATUS_ESCOLHIDO}},
+        {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 45), C("PN CLIENTE", 62, PN, 25),
+         C("CTRLI", 86, CTRLI), C("NR SERIE", 96, SERIE, 10), C("CCSP", 113, CCSP), C("CTRLEPF", 120, CTRLEPF),
+         C("NF REMESSA", 132, NOTA_REMESSA), C("NF RETORNO", 156, NOTA_RETORNO), C("NF FATURA", 180, NOTA_FATURA),
+         C("vFatura", 204, VL_FATURA)});
 }
 
 MembroQuadro geral()
 {
-    return faturamento("RELATORIO_CTRLEPF_GERAL", "Y-0302-00102", "RELATORIO_CTRLEPF_GERAL", "0096-RELCTRLEPF GER",
-                       {{FORNECEDOR_ESCOLHIDO}, {CLIENTE_ESCOLHIDO}, {STATUS_ESCOLHIDO}},
-                       {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 40), C("PN CLIENTE", 66, PN, 25),
-                        C("CTRLI", 94, CTRLI), C("NR SERIE", 104, SERIE, 10), C("CCSP", 121, CCSP),
-                        C("CTRLEPF", 128, CTRLEPF), C("NF REMESSA", 140, NOTA_REMESSA),
-                        C("NF RETORNO", 164, NOTA_RETORNO), C("NF Fat", 190, NOTA_FATURA)});
+    return faturamento(
+        "RELATORIO_CTRLEPF_GERAL", "Y-0302-00102", "RELATORIO_CTRLEPF_GERAL", "0096-RELCTRLEPF GER",
+        {{FORNECEDOR_ESCOLHIDO}, {CLIENTE_ESCOLHIDO}, {STATUS_ESCOLHIDO}},
+        {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 40), C("PN CLIENTE", 66, PN, 25),
+         C("CTRLI", 94, CTRLI), C("NR SERIE", 104, SERIE, 10), C("CCSP", 121, CCSP), C("CTRLEPF", 128, CTRLEPF),
+         C("NF REMESSA", 140, NOTA_REMESSA), C("NF RETORNO", 164, NOTA_RETORNO), C("NF Fat", 190, NOTA_FATURA)});
 }
 
 // The management list prints no total: the billed total is the general list's, not of these rows.
 MembroQuadro gerencia()
 {
-    MembroQuadro m = faturamento(
-        "RELCSTA_PDTECOBRCTRLEPF", "Y-0302-00103", "RELCSTA_PDTECOBRCTRLEPF", "0097-RELFATNFCLIPG",
-        {{FORNECEDOR_ESCOLHIDO}, {CLIENTE_ESCOLHIDO}, {STATUS_ESCOLHIDO}, {NOTA_FATURA_DIGITADA}},
-        {ITEM(), NUMERO_OS(6, G_OS), C("Nome do Produto", 15, G_PRODUTO, 45), C("PN CLIENTE", 52, PN, 25),
-         C("CTRLI", 77, CTRLI), C("CCSP", 86, CCSP), C("CTRLEPF", 94, G_CTRLEPF), C("DT.DESP", 105, G_VENCTO),
-         C("CLIENTE", 120, G_CLIENTE, 30), C("NF FATURA", 150, G_NF_CLIENTE), C("vRECEITA", 176, G_RECEITA),
-         C("DT PAGO", 188, G_PAGO), C("LUCRO", 204, G_LUCRO)});
+    MembroQuadro m =
+        faturamento("RELCSTA_PDTECOBRCTRLEPF", "Y-0302-00103", "RELCSTA_PDTECOBRCTRLEPF", "0097-RELFATNFCLIPG",
+                    {{FORNECEDOR_ESCOLHIDO}, {CLIENTE_ESCOLHIDO}, {STATUS_ESCOLHIDO}, {NOTA_FATURA_DIGITADA}},
+                    {ITEM(), NUMERO_OS(6, G_OS), C("Nome do Produto", 15, G_PRODUTO, 45), C("PN CLIENTE", 52, PN, 25),
+                     C("CTRLI", 77, CTRLI), C("CCSP", 86, CCSP), C("CTRLEPF", 94, G_CTRLEPF),
+                     C("DT.DESP", 105, G_VENCTO), C("CLIENTE", 120, G_CLIENTE, 30), C("NF FATURA", 150, G_NF_CLIENTE),
+                     C("vRECEITA", 176, G_RECEITA), C("DT PAGO", 188, G_PAGO), C("LUCRO", 204, G_LUCRO)});
     m.pular = G_CTRLEPF;
     return m;
 }
@@ -320,12 +320,12 @@ MembroQuadro gerencia()
 // It keeps the error code and stored name of the return and billing list.
 MembroQuadro faturados()
 {
-    return faturamento("RELATORIO_CTRLEPFPFAT", "Y-0302-00096", "RELATORIO_FATNFRETNFFAT", "0108-RELCTRLEPFPFAT",
-                       {{FORNECEDOR_ESCOLHIDO}, {CLIENTE_ESCOLHIDO}, {TOTAL_FATURA}, {STATUS_ESCOLHIDO}},
-                       {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 45), C("PN CLIENTE", 62, PN),
-                        C("CTRLI", 93, CTRLI), C("NR SERIE", 103, SERIE), C("CCSP", 133, CCSP),
-                        C("CTRLEPF", 140, CTRLEPF), C("NF REMESSA", 152, NOTA_REMESSA),
-                        C("NF RETORNO", 176, NOTA_RETORNO), C("vFatura", 200, VL_FATURA)});
+    return faturamento(
+        "RELATORIO_CTRLEPFPFAT", "Y-0302-00096", "RELATORIO_FATNFRETNFFAT", "0108-RELCTRLEPFPFAT",
+        {{FORNECEDOR_ESCOLHIDO}, {CLIENTE_ESCOLHIDO}, {TOTAL_FATURA}, {STATUS_ESCOLHIDO}},
+        {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 45), C("PN CLIENTE", 62, PN), C("CTRLI", 93, CTRLI),
+         C("NR SERIE", 103, SERIE), C("CCSP", 133, CCSP), C("CTRLEPF", 140, CTRLEPF),
+         C("NF REMESSA", 152, NOTA_REMESSA), C("NF RETORNO", 176, NOTA_RETORNO), C("vFatura", 200, VL_FATURA)});
 }
 
 // ----- the fiscal-pending statistics by customer: the summed layouts of the receiving
@@ -354,13 +354,15 @@ const std::map<QString, MembroQuadro>& impressosRelatorio()
     return t;
 }
 
-template <class Mapa> const MembroQuadro* achar(const Mapa& mapa, const QString& chave)
+template <class Mapa>
+const MembroQuadro* achar(const Mapa& mapa, const QString& chave)
 {
     const auto i = mapa.find(chave);
     return i == mapa.end() ? nullptr : &i->second;
 }
 
-template <class Mapa> QStringList chaves(const Mapa& mapa)
+template <class Mapa>
+QStringList chaves(const Mapa& mapa)
 {
     QStringList r;
     for (const auto& [chave, membro] : mapa) r << chave;

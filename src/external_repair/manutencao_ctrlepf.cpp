@@ -75,8 +75,9 @@ bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR
     {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         if (PSE == QLatin1String("9657")) {
-            G_SQL = QStringLiteral("SELECT E.SPS, Z.STATUS FROM os_ctrlepf_envio AS E "
-                                   "LEFT JOIN ztr_status AS Z ON Z.SPS = E.SPS WHERE E.NR_ENVIO = ?");
+            G_SQL = QStringLiteral(
+                "SELECT E.SPS, Z.STATUS FROM os_ctrlepf_envio AS E "
+                "LEFT JOIN ztr_status AS Z ON Z.SPS = E.SPS WHERE E.NR_ENVIO = ?");
             rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO});
             const long long sps = inteiroOuZero(rs, "SPS");
             recusado = sps != 382 && sps != 770;
@@ -213,8 +214,9 @@ void RELATORIO_ENVIO(const FolhaCtrlepf& f)
     linhas(4);
     regua("_");
     if (f.cCSF == QLatin1String("3")) {
-        services::IMPRIMIR_LINHA_NA_PAGINA(1, "Prezado Fornecedor-favor nos enviar um orçamento previo,antes de reparar "
-                                              "esta unidade,no seu orçamento por favor mencione o nr de envio da unidade");
+        services::IMPRIMIR_LINHA_NA_PAGINA(1,
+                                           "Prezado Fornecedor-favor nos enviar um orçamento previo,antes de reparar "
+                                           "esta unidade,no seu orçamento por favor mencione o nr de envio da unidade");
     } else {
         p.Print({Tab(1), "Prezado Fornecedor-favor nos Informe o mais rapido possivel a posição de reparo "});
         p.Print({Tab(1), "Nr .: OS-ORDEM DE SERVIÇO :" + f.OS});
@@ -268,8 +270,9 @@ void RELATORIO_PROTOCOLO_CTRLEPF(const FolhaCtrlepf& f)
            {1, QStringLiteral("OBSERVAÇOES ->.: ----------------------------------------------------------------------"
                               "--------------------------------------------")},
            {0, vazia}});
-    bloco(QStringLiteral(" >>>><<<<- RETORNO DO MATERIAL >>>><<<< "),
-          {{0, QStringLiteral("RETORNO- NF RETORNO .:_________________ Data ____/____/____ ")}, {0, vazia}, {0, vazia}});
+    bloco(
+        QStringLiteral(" >>>><<<<- RETORNO DO MATERIAL >>>><<<< "),
+        {{0, QStringLiteral("RETORNO- NF RETORNO .:_________________ Data ____/____/____ ")}, {0, vazia}, {0, vazia}});
     bloco(QStringLiteral(" >>>><<<<- ENTRADA DO MATERIAL -CTRLEPF >>>><<<< "),
           {{0, QStringLiteral("RMR- .:_________________ Data ____/____/____ ")}, {0, vazia}, {0, vazia}});
     bloco(QStringLiteral(" >>>><<<<- TESTE DO MATERIAL >>>><<<< "),

@@ -44,21 +44,22 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
 
     // the pre-note of this protocol, with the packing and volumes of its own transport
     Recordset nota = CONSULTAR_REMESSA(
-        QStringLiteral("SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, T.IDTransp, T.ModFrete, V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, "
-                       "S.RAZAO_SOCIAL, S.ETIQUETA, "
-                       "(SELECT I.IBM FROM sis_rs_cliente_especifico_ibm AS I WHERE I.CRS = F.CRS LIMIT 1) AS IBM, "
-                       "(SELECT N.NATUREZA_OPERACAO FROM fiscalztr_natoperacao AS N WHERE N.cnop = F.CNOP LIMIT 1) "
-                       "AS NATUREZA_OPERACAO, "
-                       "(SELECT R.vRECEITA FROM fatlog_fatfiscal AS FF "
-                       " JOIN fatlog_faturamento_relfat AS RF ON RF.NR_FAT = FF.NR_FAT "
-                       " JOIN fin_receita AS R ON R.nFAT = RF.nFat "
-                       " WHERE FF.NR_FISCAL = F.NR_FISCAL ORDER BY FF.NR_FAT, RF.nFat, R.NR_RECEITA LIMIT 1) AS vRECEITA "
-                       "FROM fiscal_arqlf AS F "
-                       "LEFT JOIN fiscal_arqlf_transp AS T ON T.NR_FISCAL = F.NR_FISCAL AND T.SIT_REG = 'E' "
-                       "LEFT JOIN fiscal_arqlf_transp_vol AS V ON V.IDtransp = T.IDTransp AND V.SIT_REG = 'E' "
-                       "LEFT JOIN derec_embalagem_idtipo AS E ON E.IDtEMB = V.IDtEMB "
-                       "LEFT JOIN sis_rs_fornecedor AS S ON S.CRS = F.CRS AND (S.IDcRS IS NULL OR S.IDcRS <> 4) "
-                       "WHERE F.NR_FISCAL = ? ORDER BY T.IDTransp DESC, V.IDvolume DESC LIMIT 1"),
+        QStringLiteral(
+            "SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, T.IDTransp, T.ModFrete, V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, "
+            "S.RAZAO_SOCIAL, S.ETIQUETA, "
+            "(SELECT I.IBM FROM sis_rs_cliente_especifico_ibm AS I WHERE I.CRS = F.CRS LIMIT 1) AS IBM, "
+            "(SELECT N.NATUREZA_OPERACAO FROM fiscalztr_natoperacao AS N WHERE N.cnop = F.CNOP LIMIT 1) "
+            "AS NATUREZA_OPERACAO, "
+            "(SELECT R.vRECEITA FROM fatlog_fatfiscal AS FF "
+            " JOIN fatlog_faturamento_relfat AS RF ON RF.NR_FAT = FF.NR_FAT "
+            " JOIN fin_receita AS R ON R.nFAT = RF.nFat "
+            " WHERE FF.NR_FISCAL = F.NR_FISCAL ORDER BY FF.NR_FAT, RF.nFat, R.NR_RECEITA LIMIT 1) AS vRECEITA "
+            "FROM fiscal_arqlf AS F "
+            "LEFT JOIN fiscal_arqlf_transp AS T ON T.NR_FISCAL = F.NR_FISCAL AND T.SIT_REG = 'E' "
+            "LEFT JOIN fiscal_arqlf_transp_vol AS V ON V.IDtransp = T.IDTransp AND V.SIT_REG = 'E' "
+            "LEFT JOIN derec_embalagem_idtipo AS E ON E.IDtEMB = V.IDtEMB "
+            "LEFT JOIN sis_rs_fornecedor AS S ON S.CRS = F.CRS AND (S.IDcRS IS NULL OR S.IDcRS <> 4) "
+            "WHERE F.NR_FISCAL = ? ORDER BY T.IDTransp DESC, V.IDvolume DESC LIMIT 1"),
         {p.NR_FISCAL.toLongLong()});
     if (nota.eof()) return p;
     p.IDtRS = nota["IDtRS"].texto();
@@ -84,10 +85,10 @@ std::vector<QStringList> LINHAS_ITENS_PROTOCOLO(long long RMX)
 {
     // the grid column of each field
     static const std::pair<int, const char*> colunas[] = {
-        {0, "ITEM"},          {1, "NR_NFE"},       {2, "CODIGO"},         {3, "NOME_PRODUTO"},   {4, "PN_CLIENTE"},
-        {5, "QTDE"},          {7, "OS_ADECLI"},    {8, "SERIE_PECA"},     {9, "CTRL_INTERNO"},   {10, "SERIAL_CLIENTE"},
-        {11, "QTD_VOL"},      {13, "SIT_ITEM"},    {14, "CODPROD"},       {17, "CCSP"},          {18, "RMR"},
-        {19, "NCM"},          {20, "ORIG"},        {21, "IDpRnf"},        {26, "NR_OCC"},        {27, "LSTR"},
+        {0, "ITEM"},     {1, "NR_NFE"},    {2, "CODIGO"},     {3, "NOME_PRODUTO"}, {4, "PN_CLIENTE"},
+        {5, "QTDE"},     {7, "OS_ADECLI"}, {8, "SERIE_PECA"}, {9, "CTRL_INTERNO"}, {10, "SERIAL_CLIENTE"},
+        {11, "QTD_VOL"}, {13, "SIT_ITEM"}, {14, "CODPROD"},   {17, "CCSP"},        {18, "RMR"},
+        {19, "NCM"},     {20, "ORIG"},     {21, "IDpRnf"},    {26, "NR_OCC"},      {27, "LSTR"},
         {36, "STATUS"},
     };
     std::vector<QStringList> linhas;

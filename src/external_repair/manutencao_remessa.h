@@ -18,8 +18,8 @@ namespace external_repair {
 // temNatureza false) and the value of the first receivable billing it (vRECEITA, Null without one).
 struct ProtocoloMantido {
     bool encontrado = false;
-    QString RMX, IDtRMX, TIPO_RMX, NR_FISCAL, IDtRS, CRS, CNOP, PRNF, OFE, QTD_IPRNF, IDtEMB, TIPO_EMB, QTD_VOL, IDtransp, MODFRETE, NR_RMT,
-        DESTINATARIO, ETIQUETA, FC_DT_HR_EM_RMX, IBM, NATUREZA_OPERACAO;
+    QString RMX, IDtRMX, TIPO_RMX, NR_FISCAL, IDtRS, CRS, CNOP, PRNF, OFE, QTD_IPRNF, IDtEMB, TIPO_EMB, QTD_VOL,
+        IDtransp, MODFRETE, NR_RMT, DESTINATARIO, ETIQUETA, FC_DT_HR_EM_RMX, IBM, NATUREZA_OPERACAO;
     bool temNatureza = false;
     plataforma::Valor vRECEITA;
 };

@@ -31,7 +31,10 @@ long long numero(const QString& texto)
 
 using plataforma::regras::hojeIso;
 
-Valor dataOuNulo(const QDate& d) { return d.isValid() ? Valor(d.toString(QStringLiteral("yyyy-MM-dd"))) : Valor(); }
+Valor dataOuNulo(const QDate& d)
+{
+    return d.isValid() ? Valor(d.toString(QStringLiteral("yyyy-MM-dd"))) : Valor();
+}
 
 // A code and its text from a terms row: both empty when the code is Null.
 void par(const Recordset& rs, const char* codigo, const char* texto, QString& LBLCODIGO, QString& LBLTEXTO)
@@ -66,9 +69,15 @@ void lerCondicoes(TelaOcf& t)
     par(rs, "pOPFI", "PRAZO_OPFI", t.LBLpOPFI, t.LBLPRAZO_OPFI);
 }
 
-bool marcada(const QStringList& linha) { return !linha.isEmpty() && linha.at(0) == QLatin1String("SIM"); }
+bool marcada(const QStringList& linha)
+{
+    return !linha.isEmpty() && linha.at(0) == QLatin1String("SIM");
+}
 
-QString celula(const QStringList& linha, int coluna) { return coluna < linha.size() ? linha.at(coluna) : QString(); }
+QString celula(const QStringList& linha, int coluna)
+{
+    return coluna < linha.size() ? linha.at(coluna) : QString();
+}
 
 }  // namespace
 
@@ -78,10 +87,12 @@ QString celula(const QStringList& linha, int coluna) { return coluna < linha.siz
 ContratoFornecedor BUSCAR_CONTRATO_FORNECEDOR(const QString& cFor, const QString& cMZForn)
 {
     const long long matriz = numero(cMZForn);
-    G_SQL = QStringLiteral("SELECT NR_CTRATO, cCSF FROM adm_contrato WHERE %1 = ? AND IDtRS = 4 AND SIT_REG = 'E' "
-                           "ORDER BY NR_CTRATO LIMIT 1")
+    G_SQL = QStringLiteral(
+                "SELECT NR_CTRATO, cCSF FROM adm_contrato WHERE %1 = ? AND IDtRS = 4 AND SIT_REG = 'E' "
+                "ORDER BY NR_CTRATO LIMIT 1")
                 .arg(matriz != 0 ? QStringLiteral("CMZ") : QStringLiteral("CRS"));
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {matriz != 0 ? Valor(matriz) : plataforma::regras::codigoOuNulo(cFor)});
+    const Recordset rs =
+        G_CONEXAO.consultar(G_SQL, {matriz != 0 ? Valor(matriz) : plataforma::regras::codigoOuNulo(cFor)});
     if (rs.eof()) return {};
     return {rs["NR_CTRATO"].inteiro(), rs["cCSF"].inteiro()};
 }
@@ -90,8 +101,9 @@ ContratoProduto BUSCAR_CONTRATO_PRODUTO(const ContratoFornecedor& contrato, long
 {
     ContratoProduto r;
     if (contrato.NR_CTRATO == 0) return r;
-    G_SQL = QStringLiteral("SELECT vSERV, PRZe FROM fin_tabvalcontrato WHERE SIT_REG = 'E' AND NR_CTRATO = ? "
-                           "AND CODPROD = ? LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT vSERV, PRZe FROM fin_tabvalcontrato WHERE SIT_REG = 'E' AND NR_CTRATO = ? "
+        "AND CODPROD = ? LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {contrato.NR_CTRATO, CODPROD});
     if (rs.eof()) return r;
     r.cCSF = contrato.cCSF == 1 ? 1 : 3;
@@ -156,19 +168,22 @@ long long GRAVAR_FIN_OCF(TelaOcf& t)
     const long long nr = G_CONEXAO.proximoNumero(QStringLiteral("fin_ocf"), QStringLiteral("NR_OCF"));
     t.LBLNR_OCF = QString::number(nr);
     t.LBLOCF = CODIGO_OCF(nr);
-    const QString validade =
-        DATA_PREENCHIDA(t.LBLDTVALOC) ? services::CONVERTER_DATA_SQL(t.LBLDTVALOC) : QString();
+    const QString validade = DATA_PREENCHIDA(t.LBLDTVALOC) ? services::CONVERTER_DATA_SQL(t.LBLDTVALOC) : QString();
     G_SQL = QStringLiteral(
-        "INSERT INTO fin_ocf (NR_OCF, OCF, IDtOCF, IDtRS, CRS, CMZ, CCSP, DT_VALOC, OBSERVACAO, vOCF, cMO, CFMO, fOPFI, "
+        "INSERT INTO fin_ocf (NR_OCF, OCF, IDtOCF, IDtRS, CRS, CMZ, CCSP, DT_VALOC, OBSERVACAO, vOCF, cMO, CFMO, "
+        "fOPFI, "
         "OPFI, TPAR, pOPFI, ModFrete, cFRETE, CTP, SPS, CUS, DT_EM, HR_EM, SIT_REG) "
         "VALUES (?, ?, 2, ?, ?, ?, 2600, ?, 'ENVIO CTRLEPF', ?, 1, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {nr, t.LBLOCF, plataforma::regras::codigoOuNulo(t.LBLIDtRSForn), plataforma::regras::codigoOuNulo(t.LBLcFor),
-                               plataforma::regras::codigoOuNulo(t.LBLcMZForn), plataforma::regras::textoOuNulo(validade), VALOR_MONETARIO(t.LBLvOCF),
-                               plataforma::regras::codigoOuNulo(t.LBLfOpfi), plataforma::regras::codigoOuNulo(t.LBLOpfi), plataforma::regras::codigoOuNulo(t.LBLTPAR),
-                               plataforma::regras::codigoOuNulo(t.LBLpOPFI), plataforma::regras::codigoOuNulo(t.LBLMODFRETE), plataforma::regras::codigoOuNulo(t.LBLcFRETE),
-                               plataforma::regras::codigoOuNulo(t.LBLcTP), plataforma::regras::codigoOuNulo(t.LBLSPS_NEW),
-                               plataforma::regras::chaveDeBusca(core::SESSAO().CUS), hojeIso(),
-                               sistema::agora().time().toString(QStringLiteral("HH:mm:ss"))});
+    G_CONEXAO.executar(
+        G_SQL,
+        {nr, t.LBLOCF, plataforma::regras::codigoOuNulo(t.LBLIDtRSForn), plataforma::regras::codigoOuNulo(t.LBLcFor),
+         plataforma::regras::codigoOuNulo(t.LBLcMZForn), plataforma::regras::textoOuNulo(validade),
+         VALOR_MONETARIO(t.LBLvOCF), plataforma::regras::codigoOuNulo(t.LBLfOpfi),
+         plataforma::regras::codigoOuNulo(t.LBLOpfi), plataforma::regras::codigoOuNulo(t.LBLTPAR),
+         plataforma::regras::codigoOuNulo(t.LBLpOPFI), plataforma::regras::codigoOuNulo(t.LBLMODFRETE),
+         plataforma::regras::codigoOuNulo(t.LBLcFRETE), plataforma::regras::codigoOuNulo(t.LBLcTP),
+         plataforma::regras::codigoOuNulo(t.LBLSPS_NEW), plataforma::regras::chaveDeBusca(core::SESSAO().CUS),
+         hojeIso(), sistema::agora().time().toString(QStringLiteral("HH:mm:ss"))});
     unidade.commit();
     return nr;
 }
@@ -193,10 +208,12 @@ void GRAVAR_FIN_OCF_PREVISAO(TelaOcf& t)
         if (!t.LBLPRAZO_OPFI.isEmpty())
             vencimento = hoje.addDays(services::BUSCAR_PRAZO_PARCELA_FATURA(t.LBLPRAZO_OPFI, 1));
         t.LBLDT_VCTO = vencimento.isValid() ? vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        G_SQL = QStringLiteral("INSERT INTO fin_ocf_previsao (NR_OCF, PARCELA, DT_PCX, vPCX, fOPFI, OPFI, SPS, SIT_REG) "
-                               "VALUES (?, '1', ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {nr, dataOuNulo(vencimento), valor, plataforma::regras::codigoOuNulo(t.LBLfOpfi),
-                                   plataforma::regras::codigoOuNulo(t.LBLOpfi), plataforma::regras::codigoOuNulo(t.LBLSPS_NEW)});
+        G_SQL = QStringLiteral(
+            "INSERT INTO fin_ocf_previsao (NR_OCF, PARCELA, DT_PCX, vPCX, fOPFI, OPFI, SPS, SIT_REG) "
+            "VALUES (?, '1', ?, ?, ?, ?, ?, 'E')");
+        G_CONEXAO.executar(
+            G_SQL, {nr, dataOuNulo(vencimento), valor, plataforma::regras::codigoOuNulo(t.LBLfOpfi),
+                    plataforma::regras::codigoOuNulo(t.LBLOpfi), plataforma::regras::codigoOuNulo(t.LBLSPS_NEW)});
     } else {
         for (long long i = 1; i <= parcelas; ++i) {
             const QDate vencimento = hoje.addDays(services::BUSCAR_PRAZO_PARCELA_FATURA(t.LBLPRAZO_OPFI, i));
@@ -204,11 +221,11 @@ void GRAVAR_FIN_OCF_PREVISAO(TelaOcf& t)
             G_SQL = QStringLiteral(
                 "INSERT INTO fin_ocf_previsao (NR_OCF, PARCELA, DT_PCX, vPOC, vPRE, vPCX, fOPFI, OPFI, SPS, SIT_REG) "
                 "VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, 'E')");
-            G_CONEXAO.executar(G_SQL, {nr,
-                                       QStringLiteral("%1/%2").arg(i, 3, 10, QLatin1Char('0')).arg(parcelas, 3, 10,
-                                                                                                    QLatin1Char('0')),
-                                       dataOuNulo(vencimento), parcela, parcela, plataforma::regras::codigoOuNulo(t.LBLfOpfi),
-                                       plataforma::regras::codigoOuNulo(t.LBLOpfi), plataforma::regras::codigoOuNulo(t.LBLSPS_NEW)});
+            G_CONEXAO.executar(
+                G_SQL,
+                {nr, QStringLiteral("%1/%2").arg(i, 3, 10, QLatin1Char('0')).arg(parcelas, 3, 10, QLatin1Char('0')),
+                 dataOuNulo(vencimento), parcela, parcela, plataforma::regras::codigoOuNulo(t.LBLfOpfi),
+                 plataforma::regras::codigoOuNulo(t.LBLOpfi), plataforma::regras::codigoOuNulo(t.LBLSPS_NEW)});
         }
     }
     unidade.commit();
@@ -218,11 +235,13 @@ long long GRAVAR_CTRLEPF_ENVIO_OCF(const TelaOcf& t)
 {
     db::UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO ctrlepf_envio_ocf (NR_ENVIO, NR_OCF, vOCF, cMO, CFMO, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {plataforma::regras::codigoOuNulo(t.LBLNR_ENVIO), plataforma::regras::codigoOuNulo(t.LBLNR_OCF), VALOR_MONETARIO(t.LBLvOCF),
-                               plataforma::regras::codigoOuNulo(t.LBLcMO),
-                               t.LBLCFMO.isEmpty() ? Valor() : Valor(VALOR_MONETARIO(t.LBLCFMO))});
+    G_SQL = QStringLiteral(
+        "INSERT INTO ctrlepf_envio_ocf (NR_ENVIO, NR_OCF, vOCF, cMO, CFMO, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL,
+                       {plataforma::regras::codigoOuNulo(t.LBLNR_ENVIO), plataforma::regras::codigoOuNulo(t.LBLNR_OCF),
+                        VALOR_MONETARIO(t.LBLvOCF), plataforma::regras::codigoOuNulo(t.LBLcMO),
+                        t.LBLCFMO.isEmpty() ? Valor() : Valor(VALOR_MONETARIO(t.LBLCFMO))});
     const long long item = G_CONEXAO.ultimoIdInserido();
     unidade.commit();
     return item;
@@ -259,12 +278,13 @@ std::vector<QStringList> LINHAS_DETALHE_ENVIO(long long NR_ENVIO)
     for (Recordset rs = LER_UNIDADES_REMESSA(NR_ENVIO); !rs.eof(); rs.moveNext()) {
         const Valor valor = rs["vSERV"];
         const Valor prazo = rs["PRZe"];
-        linhas.push_back({QString::number(static_cast<long long>(linhas.size()) + 1), rs["CTRLEPF"].texto(),
-                          rs["NR_CTRLEPF"].texto(), rs["RAZAO_SOCIAL"].texto(), rs["NR_OS"].texto(),
-                          rs["PN_CLIENTE"].texto(), rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(),
-                          rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto(), rs["SERIAL_CLIENTE"].texto(),
-                          valor.ehNulo() ? QString() : texto::formatar(valor.decimal(), QStringLiteral("##,###,##0.00")),
-                          prazo.ehNulo() ? QStringLiteral("Não Informado") : prazo.texto() + QStringLiteral(" - DIAS")});
+        linhas.push_back(
+            {QString::number(static_cast<long long>(linhas.size()) + 1), rs["CTRLEPF"].texto(),
+             rs["NR_CTRLEPF"].texto(), rs["RAZAO_SOCIAL"].texto(), rs["NR_OS"].texto(), rs["PN_CLIENTE"].texto(),
+             rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(), rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto(),
+             rs["SERIAL_CLIENTE"].texto(),
+             valor.ehNulo() ? QString() : texto::formatar(valor.decimal(), QStringLiteral("##,###,##0.00")),
+             prazo.ehNulo() ? QStringLiteral("Não Informado") : prazo.texto() + QStringLiteral(" - DIAS")});
     }
     return linhas;
 }

@@ -56,28 +56,28 @@ ContratoProduto BUSCAR_CONTRATO_PRODUTO(const ContratoFornecedor& contrato, long
 
 struct TelaOcf {
     // read
-    QString OCF_CONFIGURADO;                // the screen's copy of CTRLEPF_OCF ("S": orders are made)
-    QString LBLPSE;                         // the process ("651" sends to a workshop)
-    QString LBLcCSF;                        // the marked units' account ("1": contract)
+    QString OCF_CONFIGURADO;                    // the screen's copy of CTRLEPF_OCF ("S": orders are made)
+    QString LBLPSE;                             // the process ("651" sends to a workshop)
+    QString LBLcCSF;                            // the marked units' account ("1": contract)
     QString LBLcFor, LBLcMZForn, LBLIDtRSForn;  // supplier, its head office ("0": none), party type
-    QString LBLMODFRETE, LBLcFRETE, LBLcTP;  // freight mode, freight kind, carrier
-    QString LBLSPS_NEW;                     // the status the save writes (770)
-    QString LBLNR_ENVIO;                    // the dispatch just inserted
-    QString LBLDTVALOC;                     // the order's validity ("dd/mm/yyyy"; nothing fills it)
+    QString LBLMODFRETE, LBLcFRETE, LBLcTP;     // freight mode, freight kind, carrier
+    QString LBLSPS_NEW;                         // the status the save writes (770)
+    QString LBLNR_ENVIO;                        // the dispatch just inserted
+    QString LBLDTVALOC;                         // the order's validity ("dd/mm/yyyy"; nothing fills it)
     // written by PREPARAR_OCF
-    QString LBLcMO, LBLCFMO;                // "1", "1,00"
-    QString LBLOS, LBLCODPROD;              // the last marked unit priced
-    QString LBLvOCF;                        // the order value, "###,###,##0.00"
-    QString LBLNR_CTRATO;                   // the contract, "0" when none
-    QString LBLTOpfi, LBLTIPO_OPFI;         // payment type code and text ("PARCELADO": instalments)
-    QString LBLfOpfi, LBLFORMA_OPFI;        // payment form code and text
+    QString LBLcMO, LBLCFMO;                  // "1", "1,00"
+    QString LBLOS, LBLCODPROD;                // the last marked unit priced
+    QString LBLvOCF;                          // the order value, "###,###,##0.00"
+    QString LBLNR_CTRATO;                     // the contract, "0" when none
+    QString LBLTOpfi, LBLTIPO_OPFI;           // payment type code and text ("PARCELADO": instalments)
+    QString LBLfOpfi, LBLFORMA_OPFI;          // payment form code and text
     QString LBLOpfi, LBLOPERACAO_FINANCEIRA;  // financial operation code and text
-    QString LBLTPAR;                        // the instalment count
-    QString LBLpOPFI, LBLPRAZO_OPFI;        // invoice-term code and text
-    QString LBLNR_OCF, LBLOCF;              // the order's number and code (a forecast until written)
+    QString LBLTPAR;                          // the instalment count
+    QString LBLpOPFI, LBLPRAZO_OPFI;          // invoice-term code and text
+    QString LBLNR_OCF, LBLOCF;                // the order's number and code (a forecast until written)
     // written by GRAVAR_FIN_OCF_PREVISAO
-    QString LBLvPARCELA;                    // one instalment's value, "66,6667"
-    QString LBLDT_VCTO;                     // the due date computed last, "dd/mm/yyyy" ("" for none)
+    QString LBLvPARCELA;  // one instalment's value, "66,6667"
+    QString LBLDT_VCTO;   // the due date computed last, "dd/mm/yyyy" ("" for none)
 };
 
 // The order's code: "D", today as yymmdd and the number in six digits; the number 1 (the first
@@ -137,14 +137,14 @@ std::vector<QStringList> LINHAS_DETALHE_ENVIO(long long NR_ENVIO);
 
 // What the sheet prints (the screen's texts as shown).
 struct FolhaOcf {
-    QString LBLOCF;                       // the order's code
-    QString FORNECEDOR;                   // the supplier combo's text
+    QString LBLOCF;                         // the order's code
+    QString FORNECEDOR;                     // the supplier combo's text
     std::vector<QStringList> GRIDRELDADOS;  // the detail rows (LINHAS_DETALHE_ENVIO)
-    QString LBLvOCF;                      // the total
-    QString LBLITEMS, LBLQTD_IPRNF;       // item count and product quantity
+    QString LBLvOCF;                        // the total
+    QString LBLITEMS, LBLQTD_IPRNF;         // item count and product quantity
     QString LBLTIPO_OPFI, LBLFORMA_OPFI, LBLOPERACAO_FINANCEIRA, LBLPRAZO_OPFI;
     QString MODALIDADE_FRETE, NOME_FRETE;  // the freight combos' texts
-    QString LBLTRANSPORTADORA;            // the carrier's name ("" prints no carrier line)
+    QString LBLTRANSPORTADORA;             // the carrier's name ("" prints no carrier line)
 };
 
 // "OCF-ORDEM DE COMPRA " on A4 landscape: the company's page header, the order and supplier, one

@@ -21,27 +21,38 @@ const QString MODO = QStringLiteral("NORMAL");
 constexpr int LINHAS_CABECALHO = 15;
 constexpr int LINHAS_PAGINA = 56;
 
-void regua() { services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-")); }
+void regua()
+{
+    services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+}
 
 void cabecalhoColunas()
 {
-    Printer().Print(services::CELULAS_NA_PAGINA({Tab(0), "Ctrlepf", Tab(9), "NR CTRL", Tab(20), "Nome do Produto",
-                                                 Tab(70), "PN Cliente", Tab(100), "Razao Social", Tab(150), "OS",
-                                                 Tab(160), "CTRLI", Tab(170), "SERIE", Tab(190), "SubTotal", Tab(200),
-                                                 "Prazo Entrega"}));
+    Printer().Print(services::CELULAS_NA_PAGINA(
+        {Tab(0),       "Ctrlepf", Tab(9),         "NR CTRL",  Tab(20),  "Nome do Produto", Tab(70),
+         "PN Cliente", Tab(100),  "Razao Social", Tab(150),   "OS",     Tab(160),          "CTRLI",
+         Tab(170),     "SERIE",   Tab(190),       "SubTotal", Tab(200), "Prazo Entrega"}));
 }
 
-QString celula(const QStringList& linha, int coluna) { return coluna < linha.size() ? linha.at(coluna) : QString(); }
+QString celula(const QStringList& linha, int coluna)
+{
+    return coluna < linha.size() ? linha.at(coluna) : QString();
+}
 
 void linhaUnidade(const QStringList& l)
 {
-    Printer().Print(services::CELULAS_NA_PAGINA({Tab(0), celula(l, 1), Tab(9),
-                                                 plataforma::texto::formatarTexto(celula(l, 2), QStringLiteral("000000")),
-                                                 Tab(20), celula(l, 7).left(40), Tab(70), celula(l, 5).left(40),
-                                                 Tab(100), celula(l, 3), Tab(150), celula(l, 4), Tab(160), celula(l, 8),
-                                                 Tab(170), celula(l, 9), Tab(190), celula(l, 11), Tab(200),
-                                                 celula(l, 12)}),
-                    Fim::Aberta);
+    Printer().Print(
+        services::CELULAS_NA_PAGINA({Tab(0),   celula(l, 1),
+                                     Tab(9),   plataforma::texto::formatarTexto(celula(l, 2), QStringLiteral("000000")),
+                                     Tab(20),  celula(l, 7).left(40),
+                                     Tab(70),  celula(l, 5).left(40),
+                                     Tab(100), celula(l, 3),
+                                     Tab(150), celula(l, 4),
+                                     Tab(160), celula(l, 8),
+                                     Tab(170), celula(l, 9),
+                                     Tab(190), celula(l, 11),
+                                     Tab(200), celula(l, 12)}),
+        Fim::Aberta);
 }
 
 void titulo(const char* texto)
@@ -126,17 +137,17 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
     p.setFontBold(false);
     // the values stop before the next caption; the last shrinks to the page
     p.Print(services::CELULAS_NA_PAGINA({Tab(0), "TIPO DE PAGAMENTO .: ", Tab(28), f.LBLTIPO_OPFI, Tab(50),
-                                         "FORMA DE PAGAMENTO .: ", Tab(80), f.LBLFORMA_OPFI, Tab(110), "PAGAMENTO .: ",
-                                         Tab(127)}),
+                                         "FORMA DE PAGAMENTO .: ", Tab(80), f.LBLFORMA_OPFI, Tab(110),
+                                         "PAGAMENTO .: ", Tab(127)}),
             Fim::Aberta);
     services::IMPRIMIR_LINHA_NA_PAGINA(127, f.LBLOPERACAO_FINANCEIRA + QStringLiteral("   ") + f.LBLPRAZO_OPFI);
     regua();
     titulo("TRANSPORTE");
     p.Print();
     p.setFontBold(false);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "ModFrete.: " + f.MODALIDADE_FRETE + "    Frete .: " + f.NOME_FRETE, Fim::Aberta);
-    if (!f.LBLTRANSPORTADORA.isEmpty())
-        p.Print({Tab(0), " Transportadora.:  " + f.LBLTRANSPORTADORA}, Fim::Aberta);
+    services::IMPRIMIR_LINHA_NA_PAGINA(0, "ModFrete.: " + f.MODALIDADE_FRETE + "    Frete .: " + f.NOME_FRETE,
+                                       Fim::Aberta);
+    if (!f.LBLTRANSPORTADORA.isEmpty()) p.Print({Tab(0), " Transportadora.:  " + f.LBLTRANSPORTADORA}, Fim::Aberta);
     p.Print({Tab(20)});
     regua();
     titulo("POLITICA DE COMPRA");

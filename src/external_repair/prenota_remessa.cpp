@@ -21,14 +21,14 @@ TotaisPrenota SOMAR_TOTAIS_PRENOTA(long long IDRMX)
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {IDRMX});
     TotaisPrenota t;
     Decimal TotaisPrenota::*const somados[] = {
-        &TotaisPrenota::vProd,  &TotaisPrenota::vFrete,    &TotaisPrenota::vSeguro,    &TotaisPrenota::vDesc,
-        &TotaisPrenota::vOutros, &TotaisPrenota::vBCICMS,  &TotaisPrenota::vICMS,      &TotaisPrenota::vBCIST,
-        &TotaisPrenota::vIST,   &TotaisPrenota::vICMSDeson, &TotaisPrenota::vBCPis,    &TotaisPrenota::vPis,
-        &TotaisPrenota::vPisST, &TotaisPrenota::vBCCofins, &TotaisPrenota::vCofins,    &TotaisPrenota::vCofinsST,
+        &TotaisPrenota::vProd,   &TotaisPrenota::vFrete,     &TotaisPrenota::vSeguro, &TotaisPrenota::vDesc,
+        &TotaisPrenota::vOutros, &TotaisPrenota::vBCICMS,    &TotaisPrenota::vICMS,   &TotaisPrenota::vBCIST,
+        &TotaisPrenota::vIST,    &TotaisPrenota::vICMSDeson, &TotaisPrenota::vBCPis,  &TotaisPrenota::vPis,
+        &TotaisPrenota::vPisST,  &TotaisPrenota::vBCCofins,  &TotaisPrenota::vCofins, &TotaisPrenota::vCofinsST,
         &TotaisPrenota::vIPI};
-    const char* const colunas[] = {"vProd",   "vFrete",     "vSeguro", "vDesc", "vOutros",   "vBCICMS",
-                                   "vICMS",   "vBCIST",     "vIST",    "vICMSDeson", "vBCPis", "vPis",
-                                   "vPisST",  "vBCCofins",  "vCofins", "vCofinsST",  "vIPI"};
+    const char* const colunas[] = {"vProd",  "vFrete",    "vSeguro", "vDesc",      "vOutros", "vBCICMS",
+                                   "vICMS",  "vBCIST",    "vIST",    "vICMSDeson", "vBCPis",  "vPis",
+                                   "vPisST", "vBCCofins", "vCofins", "vCofinsST",  "vIPI"};
     for (std::size_t i = 0; i < std::size(somados); ++i)
         if (!rs.eof()) t.*somados[i] = rs[colunas[i]].decimal();
     t.vIImport = Decimal(0);

@@ -15,8 +15,8 @@
 namespace external_repair {
 
 // The totals and their label table are the pre-note's own, shared with the shipment billing.
-using fiscal::CampoTotal;
 using fiscal::CAMPOS_TOTAIS_PRENOTA;
+using fiscal::CampoTotal;
 using fiscal::TotaisPrenota;
 
 // The sums over the live staged lines of work id IDRMX (a Null amount adds nothing): the

@@ -24,10 +24,13 @@ ProcessoCtrlepf PROCESSO_CTRLEPF(const QString& PSE, const QString& cREL)
     if (PSE == QLatin1String("7663")) return {{EMISSAO, RENESSA}, StatusProcessoCtrlepf::Oculto, true, false};
     if (PSE == QLatin1String("7664"))
         return {{EMISSAO, RENESSA},
-                cREL == QLatin1String("130") ? StatusProcessoCtrlepf::Retorno : StatusProcessoCtrlepf::Todos, false,
+                cREL == QLatin1String("130") ? StatusProcessoCtrlepf::Retorno : StatusProcessoCtrlepf::Todos,
+                false,
                 false};
     if (PSE == QLatin1String("7665"))
-        return {{EMISSAO, RENESSA, QStringLiteral("Data NFe Fatura")}, StatusProcessoCtrlepf::Oculto, false,
+        return {{EMISSAO, RENESSA, QStringLiteral("Data NFe Fatura")},
+                StatusProcessoCtrlepf::Oculto,
+                false,
                 cREL == QLatin1String("120")};
     return {{}, StatusProcessoCtrlepf::Nenhum, false, false};
 }
@@ -60,8 +63,8 @@ QString MONTAR_ORDEM_RELATORIO_CTRLEPF(bool ccsf, bool razao, bool produto, bool
 QString MONTAR_AGRUPAMENTO_SINTETICO_CTRLEPF(const AgrupamentosCtrlepf& a)
 {
     const std::pair<bool, const char*> partes[] = {{a.RAZAO, "+RAZAO"}, {a.PRODUTO, "+PRODUTO"}, {a.ENVIO, "+ENVIO"},
-                                                    {a.RMT, "+RMT"},     {a.NFS, "+NFS"},         {a.CCSF, "+CCSF"},
-                                                    {a.NFFAT, "+NFFAT"}, {a.NFR, "+NFR"},         {a.STATUS, "+STATUS"}};
+                                                   {a.RMT, "+RMT"},     {a.NFS, "+NFS"},         {a.CCSF, "+CCSF"},
+                                                   {a.NFFAT, "+NFFAT"}, {a.NFR, "+NFR"},         {a.STATUS, "+STATUS"}};
     QString texto;
     for (auto [marcada, parte] : partes)
         if (marcada) texto += QLatin1String(parte);
@@ -106,13 +109,27 @@ QString RELATORIO_IMPRESSO_CTRLEPF(const QString& PSE, const QString& cREL, cons
 namespace {
 
 const Coluna COLUNAS_ZRELATORIO[] = {
-    {"CTRLEPF", 900, ESQUERDA},           {"NR CTRLS", 1000, ESQUERDA},          {"CTRLE", 900, ESQUERDA},
-    {"NR CTRLE", 1000, ESQUERDA},         {"CLIENTE", 5000, ESQUERDA},           {"PARTNUMBER", 1800, ESQUERDA},
-    {"PRODUTO", 5000, ESQUERDA},          {"CTRL INTERNO", 1800, ESQUERDA},      {"SERIE PECA", 1800, ESQUERDA},
-    {"ENVIO", 900, ESQUERDA},             {"RMT", 900, CENTRO},                  {"FORNECEDOR", 5000, ESQUERDA},
-    {"NOTA FISCAL SAIDA", 2000, CENTRO},  {"CTRLS ERM", 1800, CENTRO},           {"N.F RETORNO", 2000, CENTRO},
-    {"DIAS", 800, CENTRO},                {"POSICAO DE REPARO", 5000, CENTRO},   {"DT RET", 1800, CENTRO},
-    {"VL SERVICO", 1800, CENTRO},         {"NF SERVIÇO", 2000, CENTRO},          {"STATUS CTRLS", 5000, CENTRO},
+    {"CTRLEPF", 900, ESQUERDA},
+    {"NR CTRLS", 1000, ESQUERDA},
+    {"CTRLE", 900, ESQUERDA},
+    {"NR CTRLE", 1000, ESQUERDA},
+    {"CLIENTE", 5000, ESQUERDA},
+    {"PARTNUMBER", 1800, ESQUERDA},
+    {"PRODUTO", 5000, ESQUERDA},
+    {"CTRL INTERNO", 1800, ESQUERDA},
+    {"SERIE PECA", 1800, ESQUERDA},
+    {"ENVIO", 900, ESQUERDA},
+    {"RMT", 900, CENTRO},
+    {"FORNECEDOR", 5000, ESQUERDA},
+    {"NOTA FISCAL SAIDA", 2000, CENTRO},
+    {"CTRLS ERM", 1800, CENTRO},
+    {"N.F RETORNO", 2000, CENTRO},
+    {"DIAS", 800, CENTRO},
+    {"POSICAO DE REPARO", 5000, CENTRO},
+    {"DT RET", 1800, CENTRO},
+    {"VL SERVICO", 1800, CENTRO},
+    {"NF SERVIÇO", 2000, CENTRO},
+    {"STATUS CTRLS", 5000, CENTRO},
     {"STATUS DE ENVIO", 2500, CENTRO},
 };
 constexpr std::size_t NORMAIS = 16;
@@ -182,16 +199,36 @@ std::span<const Coluna> COLUNAS_FISCAL_CTRLEPF()
 {
     constexpr int ESQ_BAIXO = 2;
     static const Coluna colunas[] = {
-        {"ITEM", 900, CENTRO},           {"OS", 1000, CENTRO},           {"CTRLEPF", 1000, ESQUERDA},
-        {"DESCRICAO PRODUTO", 5000, ESQUERDA}, {"PN CLIENTE", 1500, ESQUERDA}, {"SERIE", 2500, ESQ_BAIXO},
-        {"CTRLI", 1000, CENTRO},         {"SERIE CLIENTE", 1200, CENTRO}, {"RMR/PRNFE", 1200, CENTRO},
-        {"NOTA ENTRADA", 2000, CENTRO},  {"RAZÃO SOCIAL", 5000, ESQUERDA}, {"CCSP", 700, CENTRO},
-        {"SITUAÇÃO DO ITEM", 1800, CENTRO}, {"ORDEM COMPRA", 1800, CENTRO}, {"SETOR", 900, CENTRO},
-        {"SServ", 700, CENTRO},          {"DIAS", 700, CENTRO},          {"ENVIO", 1000, CENTRO},
-        {"FORNECEDOR", 5000, CENTRO},    {"RMX", 1200, CENTRO},          {"NR FISCAL", 900, CENTRO},
-        {"RMT", 2000, CENTRO},           {"NOTA REMESSA", 2000, CENTRO}, {"NR_CTRLS", 1200, CENTRO},
-        {"NR_ERM", 1000, CENTRO},        {"DT_ERM", 1200, CENTRO},       {"DT EM", 1200, ESQUERDA},
-        {"DIAS FOR", 1200, ESQUERDA},    {"NOTA RETORNO", 2000, CENTRO}, {"RMR/NFR", 1200, CENTRO},
+        {"ITEM", 900, CENTRO},
+        {"OS", 1000, CENTRO},
+        {"CTRLEPF", 1000, ESQUERDA},
+        {"DESCRICAO PRODUTO", 5000, ESQUERDA},
+        {"PN CLIENTE", 1500, ESQUERDA},
+        {"SERIE", 2500, ESQ_BAIXO},
+        {"CTRLI", 1000, CENTRO},
+        {"SERIE CLIENTE", 1200, CENTRO},
+        {"RMR/PRNFE", 1200, CENTRO},
+        {"NOTA ENTRADA", 2000, CENTRO},
+        {"RAZÃO SOCIAL", 5000, ESQUERDA},
+        {"CCSP", 700, CENTRO},
+        {"SITUAÇÃO DO ITEM", 1800, CENTRO},
+        {"ORDEM COMPRA", 1800, CENTRO},
+        {"SETOR", 900, CENTRO},
+        {"SServ", 700, CENTRO},
+        {"DIAS", 700, CENTRO},
+        {"ENVIO", 1000, CENTRO},
+        {"FORNECEDOR", 5000, CENTRO},
+        {"RMX", 1200, CENTRO},
+        {"NR FISCAL", 900, CENTRO},
+        {"RMT", 2000, CENTRO},
+        {"NOTA REMESSA", 2000, CENTRO},
+        {"NR_CTRLS", 1200, CENTRO},
+        {"NR_ERM", 1000, CENTRO},
+        {"DT_ERM", 1200, CENTRO},
+        {"DT EM", 1200, ESQUERDA},
+        {"DIAS FOR", 1200, ESQUERDA},
+        {"NOTA RETORNO", 2000, CENTRO},
+        {"RMR/NFR", 1200, CENTRO},
         {"STATUS DO PROCESSO", 10000, ESQUERDA},
     };
     return colunas;

@@ -25,10 +25,10 @@ enum class StatusProcessoCtrlepf { Nenhum, Pendentes, Retorno, Todos, Oculto };
 
 // What a process offers once one of its reports is chosen.
 struct ProcessoCtrlepf {
-    QStringList datas;           // the date kinds, "Data Emissão" preset when there are any
+    QStringList datas;  // the date kinds, "Data Emissão" preset when there are any
     StatusProcessoCtrlepf status;
-    bool pesquisaNaEntrada;      // the search button is offered at once
-    bool exigeFornecedor;        // a search needs the supplier chosen
+    bool pesquisaNaEntrada;  // the search button is offered at once
+    bool exigeFornecedor;    // a search needs the supplier chosen
 };
 // 7662 (dispatches and remittances) and 7663 (pending at suppliers): the issue date and the
 // remittance NF-e, the search at once; 7664 (general list) the same dates without the search;

@@ -120,12 +120,9 @@ Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     QString tabela;
-    if (TIPO == QLatin1String("CLIENTE"))
-        tabela = QStringLiteral("sis_rs_cliente");
-    else if (TIPO == QLatin1String("FORNECEDOR"))
-        tabela = QStringLiteral("sis_rs_fornecedor");
-    else
-        tabela = QStringLiteral("sis_rs_fornecedor");
+    if (TIPO == QLatin1String("CLIENTE")) tabela = QStringLiteral("sis_rs_cliente");
+    else if (TIPO == QLatin1String("FORNECEDOR")) tabela = QStringLiteral("sis_rs_fornecedor");
+    else tabela = QStringLiteral("sis_rs_fornecedor");
     G_SQL = QStringLiteral(
                 "SELECT RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS FROM %1 "
                 "WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4)%2 ORDER BY CRS")
@@ -251,10 +248,8 @@ FiscalLinha FISCAL_DA_LINHA(const QString& IDtCTRLEPF, const QString& cRT, const
     if (IDtCTRLEPF != QLatin1String("1") && IDtCTRLEPF != QLatin1String("2")) return r;
     r.CFOP = UF_Orig == UF_Dest ? QStringLiteral("5915") : QStringLiteral("6915");
     const long long regime = numero(cRT);
-    if (regime == 1 || regime == 2)
-        r.IDcstICMS = QStringLiteral("5");
-    else if (regime == 3)
-        r.IDcstICMS = QStringLiteral("14");
+    if (regime == 1 || regime == 2) r.IDcstICMS = QStringLiteral("5");
+    else if (regime == 3) r.IDcstICMS = QStringLiteral("14");
     r.IDcstPis = QStringLiteral("8");
     r.IDcstCofins = QStringLiteral("8");
     return r;
@@ -428,8 +423,9 @@ std::optional<ParteRemessa> BUSCAR_PARTE_REMESSA(const QString& TIPO, const QStr
         if (rs[c].ehNulo()) return std::nullopt;
         return TEXTO_COLUNA(rs, c);
     };
-    return ParteRemessa{TEXTO_COLUNA(rs, "CRS"), TEXTO_COLUNA(rs, "IDtRS"), TEXTO_COLUNA(rs, "IDcRS"),
-                        TEXTO_COLUNA(rs, "RAZAO_SOCIAL"), talvez("CMZ"), talvez("ETIQUETA")};
+    return ParteRemessa{
+        TEXTO_COLUNA(rs, "CRS"), TEXTO_COLUNA(rs, "IDtRS"), TEXTO_COLUNA(rs, "IDcRS"), TEXTO_COLUNA(rs, "RAZAO_SOCIAL"),
+        talvez("CMZ"),           talvez("ETIQUETA")};
 }
 
 std::vector<EnvioRemessa> ENVIOS_DA_REMESSA(long long CRS, const QString& IDtCTRLEPF)

@@ -16,7 +16,6 @@
 
 namespace external_repair {
 
-
 // Statements of the remittance's writers, each on the shared "MERIDANO" connection of its own
 // (the fiscal writers called in between close it); the caller's unit of work keeps them in one
 // transaction. EXECUTAR_REMESSA answers the key its insert got (0 for another statement).

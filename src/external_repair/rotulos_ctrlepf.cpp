@@ -132,15 +132,24 @@ std::optional<RotulosCtrlepf> ROTULOS_OS_CTRLEPF(long long NR_OS)
     if (rs.eof()) return std::nullopt;
     RotulosCtrlepf escrever;
     static const std::pair<const char*, const char*> textos[] = {
-        {"LBLOS", "NR_OS"},           {"LBLRMR", "RMR"},
-        {"LBLNR_NFE", "NR_DF"},       {"LBLCODPROD", "CODPROD"},
-        {"LBLCODIGO", "CODIGO"},      {"LBLPARTN", "PARTN"},
-        {"LBLTIPOEQUIPA", "EQP"},     {"LBLNOMEPRODUTO", "NOME_PRODUTO"},
-        {"LBLPN_CLIENTE", "PN_CLIENTE"}, {"LBLCTRLINTERNO", "CTRL_INTERNO"},
-        {"LBLSERIE", "SERIE_PECA"},   {"LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"},
-        {"LBLDM", "DM"},              {"LBLSITITEM", "SIT_ITEM"},
-        {"LBLCRS", "CRS"},            {"LBLCLIENTE", "RAZAO_SOCIAL"},
-        {"LBLFUNCIONARIO_RCBTO", "USUARIO_OS"}, {"LBLNRFENTRADA", "NRFE"},
+        {"LBLOS", "NR_OS"},
+        {"LBLRMR", "RMR"},
+        {"LBLNR_NFE", "NR_DF"},
+        {"LBLCODPROD", "CODPROD"},
+        {"LBLCODIGO", "CODIGO"},
+        {"LBLPARTN", "PARTN"},
+        {"LBLTIPOEQUIPA", "EQP"},
+        {"LBLNOMEPRODUTO", "NOME_PRODUTO"},
+        {"LBLPN_CLIENTE", "PN_CLIENTE"},
+        {"LBLCTRLINTERNO", "CTRL_INTERNO"},
+        {"LBLSERIE", "SERIE_PECA"},
+        {"LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"},
+        {"LBLDM", "DM"},
+        {"LBLSITITEM", "SIT_ITEM"},
+        {"LBLCRS", "CRS"},
+        {"LBLCLIENTE", "RAZAO_SOCIAL"},
+        {"LBLFUNCIONARIO_RCBTO", "USUARIO_OS"},
+        {"LBLNRFENTRADA", "NRFE"},
     };
     for (const auto& [rotulo, coluna] : textos) escrever(rotulo, TEXTO_COLUNA(rs, coluna));
     escrever.par(rs, "LBLCCSP", "CCSP", "LBLNOMECCSP", "NOME_CCSP");
@@ -227,7 +236,7 @@ std::vector<QStringList> LINHAS_ENVIO_DETALHE(long long NR_ENVIO)
 {
     std::vector<QStringList> linhas;
     if (NR_ENVIO == 0) return linhas;
-    static const char* const nomes[] = {"CTRLEPF", "NR_CTRLEPF", "RAZAO_SOCIAL", "NR_OS", "PN_CLIENTE",
+    static const char* const nomes[] = {"CTRLEPF", "NR_CTRLEPF",   "RAZAO_SOCIAL", "NR_OS",     "PN_CLIENTE",
                                         "CODIGO",  "NOME_PRODUTO", "CTRL_INTERNO", "SERIE_PECA"};
     for (Recordset rs = LER_ENVIO_DETALHE(NR_ENVIO); !rs.eof(); rs.moveNext()) {
         QStringList l;

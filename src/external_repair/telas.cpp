@@ -8,7 +8,6 @@
 #include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
 #include "CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
 
-
 using namespace plataforma::ui;
 
 namespace external_repair {
@@ -19,12 +18,14 @@ void REGISTRAR_TELAS()
 
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"),
                                [] { return new CTRLEPROD_FRMCTRLEPF_DETALHE; });
-    Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CMER"), [] { return new CTRLEPROD_FRMCTRLEPF_CMER; });
+    Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CMER"),
+                               [] { return new CTRLEPROD_FRMCTRLEPF_CMER; });
 
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA"),
                                [] { return new CTRLEPROD_FRMCTRLEPF_REMESSA; });
 
-    Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTA"), [] { return new CTRLEPROD_FRMCTRLEPF_CSTA; });
+    Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTA"),
+                               [] { return new CTRLEPROD_FRMCTRLEPF_CSTA; });
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTRELEST"),
                                [] { return new CTRLEPROD_FRMCTRLEPF_CSTRELEST; });
 

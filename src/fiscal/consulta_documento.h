@@ -14,9 +14,9 @@ namespace fiscal::consulta {
 inline const QString DOCUMENTO_NAO_LOCALIZADO = QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
 
 enum class Lista {
-    Localizar,   // "0", "0-Emissão Propria", "DOCUMENTO FISCAL - PROPRIO" and their third-party forms
-    Nfse,        // the same and "EMISSÃO PROPRIA" / "EMISSÃO TERCEIRO"
-    Processo,    // "0", "DOCUMENTO FISCAL - PROPRIO", "EMISSÃO PROPRIA" and their third-party forms
+    Localizar,  // "0", "0-Emissão Propria", "DOCUMENTO FISCAL - PROPRIO" and their third-party forms
+    Nfse,       // the same and "EMISSÃO PROPRIA" / "EMISSÃO TERCEIRO"
+    Processo,   // "0", "DOCUMENTO FISCAL - PROPRIO", "EMISSÃO PROPRIA" and their third-party forms
 };
 
 // The NF-e record table (own or third party's) of an emission text; nothing outside the list.

@@ -29,9 +29,10 @@ QString nfe(long long emissao)
 
 long long BUSCAR_NR_FISCAL_POR_DF(long long EMISSAO, long long NR_DF)
 {
-    return primeiro(QStringLiteral("SELECT NR_FISCAL FROM %1 WHERE SIT_REG = 'E' AND NR_DF = ? ORDER BY NR_FISCAL LIMIT 1")
-                        .arg(nfe(EMISSAO)),
-                    NR_DF);
+    return primeiro(
+        QStringLiteral("SELECT NR_FISCAL FROM %1 WHERE SIT_REG = 'E' AND NR_DF = ? ORDER BY NR_FISCAL LIMIT 1")
+            .arg(nfe(EMISSAO)),
+        NR_DF);
 }
 
 long long BUSCAR_NR_DF_POR_NR_FISCAL(long long EMISSAO, long long NR_FISCAL)
@@ -44,10 +45,11 @@ long long BUSCAR_NR_DF_POR_NR_FISCAL(long long EMISSAO, long long NR_FISCAL)
 long long BUSCAR_NR_FISCAL_POR_PROTOCOLO(const QString& TIPO, long long PROTOCOLO)
 {
     const bool recebimento = TIPO == QStringLiteral("RMR");
-    return primeiro(QStringLiteral("SELECT NR_FISCAL FROM %1 WHERE SIT_REG = 'E' AND %2 = ? ORDER BY NR_FISCAL LIMIT 1")
-                        .arg(recebimento ? QStringLiteral("FISCAL_ARQLF_ARQENTRADA") : QStringLiteral("FISCAL_ARQLF_ARQSAIDA"),
-                             recebimento ? QStringLiteral("RMR") : QStringLiteral("RMX")),
-                    PROTOCOLO);
+    return primeiro(
+        QStringLiteral("SELECT NR_FISCAL FROM %1 WHERE SIT_REG = 'E' AND %2 = ? ORDER BY NR_FISCAL LIMIT 1")
+            .arg(recebimento ? QStringLiteral("FISCAL_ARQLF_ARQENTRADA") : QStringLiteral("FISCAL_ARQLF_ARQSAIDA"),
+                 recebimento ? QStringLiteral("RMR") : QStringLiteral("RMX")),
+        PROTOCOLO);
 }
 
 long long BUSCAR_PR_NFSE_PROPRIA(const QString& TIPO, long long NUMERO)

@@ -35,12 +35,14 @@ namespace {
 std::optional<long long> chave32(const QString& s)
 {
     const auto n = plataforma::regras::inteiro(s.trimmed());
-    if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max())
-        return std::nullopt;
+    if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max()) return std::nullopt;
     return n;
 }
 
-QString L(const char* s) { return QString::fromUtf8(s); }
+QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 // clang-format off
 const char* const SELECAO =
@@ -141,11 +143,18 @@ QString numero(const Valor& v)
 {
     return v.ehNulo() ? QString() : texto::formatarTexto(v.texto(), QStringLiteral("000000"));
 }
-QString data(const Valor& v) { return v.ehNulo() ? QString() : registro::data(v); }
-QString hora(const Valor& v) { return v.ehNulo() ? QString() : registro::hora(v); }
+QString data(const Valor& v)
+{
+    return v.ehNulo() ? QString() : registro::data(v);
+}
+QString hora(const Valor& v)
+{
+    return v.ehNulo() ? QString() : registro::hora(v);
+}
 QString dinheiro(const Valor& v)
 {
-    return v.ehNulo() ? QStringLiteral("0,00") : texto::formatar(registro::numeroDe(v), QStringLiteral("###,###,##0.00"));
+    return v.ehNulo() ? QStringLiteral("0,00")
+                      : texto::formatar(registro::numeroDe(v), QStringLiteral("###,###,##0.00"));
 }
 QString passo(const Valor& nome, const Valor& dt, const Valor& hr)
 {
@@ -166,8 +175,8 @@ struct TextoFixo {
 // label as it was; `outro` is the text of every other number. A Null code empties the code
 // label, and the text label too unless `nuloSoCodigo`.
 void tabela(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna, const char* rotulo,
-            const char* rotuloTexto, std::span<const TextoFixo> textos, bool numerico,
-            const char* outro = nullptr, bool nuloSoCodigo = false)
+            const char* rotuloTexto, std::span<const TextoFixo> textos, bool numerico, const char* outro = nullptr,
+            bool nuloSoCodigo = false)
 {
     const Valor& v = r[L(coluna)];
     if (v.ehNulo()) {
@@ -198,7 +207,7 @@ void tabela(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna,
 
 // The code texts the header and the fiscal configuration share.
 constexpr TextoFixo FORMATOS_DANFE[] = {
-    {"0", "0-SEM GERAÇÃO DANFE"}, {"1", "1-RETRATO"},    {"2", "2-PAISSAGEM"},
+    {"0", "0-SEM GERAÇÃO DANFE"},  {"1", "1-RETRATO"},    {"2", "2-PAISSAGEM"},
     {"3", "3-DANFE SIMPLIFICADO"}, {"4", "4-DANFE NFCe"}, {"5", "5-DANFE NFCe C/MSG ELETRONICA"},
 };
 constexpr TextoFixo PROCESSOS_EMISSAO[] = {
@@ -231,20 +240,26 @@ void textoDe(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna
 
 // The 26 totals, in the order they are written.
 constexpr std::pair<const char*, const char*> TOTAIS[] = {
-    {"vTotPROD", "LBLvTotPROD"},       {"vTotNF", "LBLvTotNF"},           {"vTotSERV", "LBLvTotServ"},
-    {"vTotVDA", "LBLvTotVda"},         {"vTotFRETE", "LBLvTotFRETE"},     {"vTotSEGURO", "LBLvTotSEGURO"},
-    {"vTotSEGURADO", "LBLvTotSEGURADO"}, {"vTotENTREGA", "LBLvTotENTREGA"}, {"vTotTRANSP", "LBLvTotTRANSP"},
-    {"vTotOUTROS", "LBLvTotOUTROS"},   {"vTotDESC", "LBLvTotDESC"},       {"vTotBCICMS", "LBLvTotBCICMS"},
-    {"vTotICMS", "LBLvTotICMS"},       {"vTotBCIST", "LBLvTotBCIST"},     {"vTotIST", "LBLvTotIST"},
-    {"vTotICMSDESON", "LBLvTotICMSDESON"}, {"vTotIPI", "LBLvTotIPI"},     {"vTotBCPis", "LBLvTotBCPIS"},
-    {"vTotPis", "LBLvTotPIS"},         {"vTotPisST", "LBLvTotPISST"},     {"vTotBCCofins", "LBLvTotBCCOFINS"},
-    {"vTotCofins", "LBLvTotCOFINS"},   {"vTotCofinsST", "LBLvTotCOFINSST"}, {"vTotIIMPORT", "LBLvTotIIMPORT"},
-    {"vTotABTTRIB", "LBLvTotABTTRIB"}, {"vTotTRIB", "LBLvTotTRIB"},
+    {"vTotPROD", "LBLvTotPROD"},         {"vTotNF", "LBLvTotNF"},
+    {"vTotSERV", "LBLvTotServ"},         {"vTotVDA", "LBLvTotVda"},
+    {"vTotFRETE", "LBLvTotFRETE"},       {"vTotSEGURO", "LBLvTotSEGURO"},
+    {"vTotSEGURADO", "LBLvTotSEGURADO"}, {"vTotENTREGA", "LBLvTotENTREGA"},
+    {"vTotTRANSP", "LBLvTotTRANSP"},     {"vTotOUTROS", "LBLvTotOUTROS"},
+    {"vTotDESC", "LBLvTotDESC"},         {"vTotBCICMS", "LBLvTotBCICMS"},
+    {"vTotICMS", "LBLvTotICMS"},         {"vTotBCIST", "LBLvTotBCIST"},
+    {"vTotIST", "LBLvTotIST"},           {"vTotICMSDESON", "LBLvTotICMSDESON"},
+    {"vTotIPI", "LBLvTotIPI"},           {"vTotBCPis", "LBLvTotBCPIS"},
+    {"vTotPis", "LBLvTotPIS"},           {"vTotPisST", "LBLvTotPISST"},
+    {"vTotBCCofins", "LBLvTotBCCOFINS"}, {"vTotCofins", "LBLvTotCOFINS"},
+    {"vTotCofinsST", "LBLvTotCOFINSST"}, {"vTotIIMPORT", "LBLvTotIIMPORT"},
+    {"vTotABTTRIB", "LBLvTotABTTRIB"},   {"vTotTRIB", "LBLvTotTRIB"},
 };
 
 // The totals the header carries besides them, for the screens that show them.
 constexpr std::pair<const char*, const char*> OUTROS_TOTAIS[] = {
-    {"vTotFCP", "LBLvTotFCP"}, {"vTotFCPST", "LBLvTotFCPST"}, {"vTotFCPSTRet", "LBLvTotFCPSTRet"},
+    {"vTotFCP", "LBLvTotFCP"},
+    {"vTotFCPST", "LBLvTotFCPST"},
+    {"vTotFCPSTRet", "LBLvTotFCPSTRet"},
     {"vTotIPIdev", "LBLvTotIPIdev"},
 };
 
@@ -256,7 +271,9 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
     l["LBLDT_DF"] = regra::data(r["DT_NFe"]);
     // a Null TLF empties its text too, as every other code table does
     tabela(r, l, "TLF", "LBLTLF", "LBLTIPO_LANCAMENTOFISCAL",
-           {{"E", "E-ENTRADA PRODUTO ESTOQUE"}, {"R", "R-ENTRADA PRODUTO REPARO-SERVIÇO"}, {"O", "O-OUTRAS ENTRADAS"},
+           {{"E", "E-ENTRADA PRODUTO ESTOQUE"},
+            {"R", "R-ENTRADA PRODUTO REPARO-SERVIÇO"},
+            {"O", "O-OUTRAS ENTRADAS"},
             {"S", "S-Saida"}},
            false);
     if (r["OFE"].ehNulo()) {
@@ -345,7 +362,10 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
     textoDe(r, l, "SPS", "LBLSPS");
 }
 
-QString RECEITA_DO_DOCUMENTO(const RegistroDocumento& r) { return r["NR_RECEITA"].texto(); }
+QString RECEITA_DO_DOCUMENTO(const RegistroDocumento& r)
+{
+    return r["NR_RECEITA"].texto();
+}
 
 // ---------------------------------------------------------------------------------------------
 // The fiscal configuration of the installation's company
@@ -409,7 +429,7 @@ std::optional<EmpresaDocumento> LER_EMPRESA_DOCUMENTO(const QString& CRS_EMPRESA
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {*crs});
     if (rs.eof()) return std::nullopt;
     const auto c = [&rs](const char* n) { return rs.campo(QString::fromLatin1(n)); };
-    return EmpresaDocumento{c("RAZAO_SOCIAL"), c("CNPJ"), c("IE"),      c("CCM"),        c("UF"),
+    return EmpresaDocumento{c("RAZAO_SOCIAL"), c("CNPJ"), c("IE"),      c("CCM"),      c("UF"),
                             c("cUF"),          c("cMun"), c("TIPO_RS"), c("CADASTRO"), c("NOME_FILIAL")};
 }
 
@@ -466,8 +486,13 @@ void MOSTRAR_EMPRESA_DOCUMENTO(const LadosDocumento& d, const EmpresaDocumento& 
     if (!propriaSaida(d)) return;
     l["LBLTPRS_EMITENTE"] = QStringLiteral("EMPRESA");
     const std::pair<const Valor*, const char*> campos[] = {
-        {&e.RAZAO_SOCIAL, "LBLEMITENTE"}, {&e.CNPJ, "LBLCNPJ_EMIT"}, {&e.IE, "LBLIE_EMIT"}, {&e.UF, "LBLUFE"},
-        {&e.cUF, "LBLcUFE"},              {&e.CCM, "LBLCCM"},        {&e.cMun, "LBLCMFG"},
+        {&e.RAZAO_SOCIAL, "LBLEMITENTE"},
+        {&e.CNPJ, "LBLCNPJ_EMIT"},
+        {&e.IE, "LBLIE_EMIT"},
+        {&e.UF, "LBLUFE"},
+        {&e.cUF, "LBLcUFE"},
+        {&e.CCM, "LBLCCM"},
+        {&e.cMun, "LBLCMFG"},
     };
     for (auto [v, rotulo] : campos)
         if (!v->ehNulo()) l[L(rotulo)] = v->texto();
@@ -519,18 +544,19 @@ ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& g, co
     r.lida = true;
     AJUSTAR_GRADE_ITENS_DOCUMENTO(g);
     // the product's first live customer part number: one row per item
-    Recordset rs = services::consultarMeridano(QStringLiteral(
-                "SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
-                "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, B.CST_ICMS, P.CODIGO, "
-                "P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P1.PN_CLIENTE, P2.TITEN"
-                " FROM FISCAL_ARQLF_RELNOTA A"
-                " LEFT JOIN FISCALZTR_CST_ICMS B ON B.IDcstICMS = A.IDcstICMS"
-                " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
-                " LEFT JOIN SIS_PRODUTO_PNCLIENTE P1 ON P1.cPNCLIENTE = (SELECT MIN(X.cPNCLIENTE) FROM "
-                "SIS_PRODUTO_PNCLIENTE X WHERE X.CODPROD = A.CODPROD AND X.SIT_REG = 'E')"
-                " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
-                " WHERE A.NR_FISCAL = ? ORDER BY ") +
-            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf"), {*nr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
+                       "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, B.CST_ICMS, P.CODIGO, "
+                       "P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P1.PN_CLIENTE, P2.TITEN"
+                       " FROM FISCAL_ARQLF_RELNOTA A"
+                       " LEFT JOIN FISCALZTR_CST_ICMS B ON B.IDcstICMS = A.IDcstICMS"
+                       " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+                       " LEFT JOIN SIS_PRODUTO_PNCLIENTE P1 ON P1.cPNCLIENTE = (SELECT MIN(X.cPNCLIENTE) FROM "
+                       "SIS_PRODUTO_PNCLIENTE X WHERE X.CODPROD = A.CODPROD AND X.SIT_REG = 'E')"
+                       " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
+                       " WHERE A.NR_FISCAL = ? ORDER BY ") +
+            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf"),
+        {*nr});
     for (; !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(g);
         ++r.linhas;
@@ -596,14 +622,22 @@ long long CARREGAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& g, const Q
         ++G_QTDE_LINHAS;
         const auto c = [&rs](const char* n) { return rs.campo(QString::fromLatin1(n)); };
         const QStringList celulas = {
-            c("ITEM").texto(),         c("SUBITEM").texto(),
-            c("CODPROD").texto(),      c("NOME_PRODUTO").texto(),
-            c("PN_CLIENTE").texto(),   c("OS_ADECLI").texto(),
-            c("CTRL_INTERNO").texto(), c("SERIE_PECA").texto(),
-            c("OS_UTIL").texto(),      c("CTRL_INTERNO_UTIL").texto(),
-            c("SERIE_PECA_UTIL").texto(), c("NR_NFE").texto(),
-            grade::texto(c("DT_NFE"), Forma::DATA), grade::texto(c("vNFE"), Forma::VALOR),
-            c("IDpRNF").texto(),       QString(),
+            c("ITEM").texto(),
+            c("SUBITEM").texto(),
+            c("CODPROD").texto(),
+            c("NOME_PRODUTO").texto(),
+            c("PN_CLIENTE").texto(),
+            c("OS_ADECLI").texto(),
+            c("CTRL_INTERNO").texto(),
+            c("SERIE_PECA").texto(),
+            c("OS_UTIL").texto(),
+            c("CTRL_INTERNO_UTIL").texto(),
+            c("SERIE_PECA_UTIL").texto(),
+            c("NR_NFE").texto(),
+            grade::texto(c("DT_NFE"), Forma::DATA),
+            grade::texto(c("vNFE"), Forma::VALOR),
+            c("IDpRNF").texto(),
+            QString(),
             c("SIT_ITEM").texto(),
         };
         for (int k = 0; k < celulas.size(); ++k) g.setTextMatrix(g.Row(), k, celulas[k]);
@@ -663,9 +697,10 @@ long long CARREGAR_GRADE_FATURA_DOCUMENTO(plataforma::ui::ModeloGrade& g, const 
     AJUSTAR_GRADE_FATURA_DOCUMENTO(g);
     const auto nr = chave32(NR_RECEITA);
     if (!nr || *nr == 0) return 0;
-    Recordset rs = services::consultarMeridano(QStringLiteral(
-        "SELECT NR_PAR, DUPLICATA, DT_VCTO, vFATURA, OPERACAO_FINANCEIRA, NR_FATURA, DT_PAGO, vPAGO"
-        " FROM FIN_RECEITA_RELCREDITO WHERE NR_RECEITA = ? ORDER BY NR_PAR, NR_FATURA, DUPLICATA"), {*nr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT NR_PAR, DUPLICATA, DT_VCTO, vFATURA, OPERACAO_FINANCEIRA, NR_FATURA, DT_PAGO, vPAGO"
+                       " FROM FIN_RECEITA_RELCREDITO WHERE NR_RECEITA = ? ORDER BY NR_PAR, NR_FATURA, DUPLICATA"),
+        {*nr});
     long long linhas = 0;
     for (; !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(g);

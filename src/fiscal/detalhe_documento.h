@@ -82,8 +82,8 @@ struct EmpresaDocumento {
 std::optional<EmpresaDocumento> LER_EMPRESA_DOCUMENTO(const QString& CRS_EMPRESA);
 
 enum class ResultadoParte {
-    SemParte,    // no party code (or no number, or a type without a table): nothing was read
-    NaoAchada,   // a code that names no row: "NAO HA DADOS NA TABELA !"
+    SemParte,   // no party code (or no number, or a type without a table): nothing was read
+    NaoAchada,  // a code that names no row: "NAO HA DADOS NA TABELA !"
     Mostrada,
 };
 inline const QString SEM_DADOS_NA_TABELA = QStringLiteral("NAO HA DADOS NA TABELA !");
@@ -102,8 +102,8 @@ struct OpcoesParte {
 };
 ResultadoParte MOSTRAR_PARTE_DOCUMENTO(const LadosDocumento& lados, RotulosDocumento& rotulos,
                                        const OpcoesParte& opcoes = {});
-void MOSTRAR_EMPRESA_DOCUMENTO(const LadosDocumento& lados, const EmpresaDocumento& empresa,
-                               RotulosDocumento& rotulos, const OpcoesParte& opcoes = {});
+void MOSTRAR_EMPRESA_DOCUMENTO(const LadosDocumento& lados, const EmpresaDocumento& empresa, RotulosDocumento& rotulos,
+                               const OpcoesParte& opcoes = {});
 
 // The item grid (GRIDPEDIDO, 25 columns "ITEM" … "IDpRNF"): one row per item of the fiscal
 // number in item order, with the product, the product's first live customer part number, the

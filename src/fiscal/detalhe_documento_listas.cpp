@@ -33,8 +33,7 @@ namespace {
 std::optional<long long> chave32(const QString& s)
 {
     const auto n = plataforma::regras::inteiro(s.trimmed());
-    if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max())
-        return std::nullopt;
+    if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max()) return std::nullopt;
     return n;
 }
 
@@ -43,7 +42,10 @@ void escrever(plataforma::ui::ModeloGrade& g, const QStringList& celulas)
     for (int k = 0; k < celulas.size(); ++k) g.setTextMatrix(g.Row(), k, celulas[k]);
 }
 
-QString campo(const Recordset& rs, const char* nome) { return rs.campo(QString::fromLatin1(nome)).texto(); }
+QString campo(const Recordset& rs, const char* nome)
+{
+    return rs.campo(QString::fromLatin1(nome)).texto();
+}
 
 void semSelecao()
 {
@@ -85,10 +87,14 @@ QString tipoDevolucao(const Valor& rmd)
 {
     if (rmd.ehNulo()) return {};
     switch (plataforma::regras::inteiro(rmd.texto()).value_or(0)) {
-    case 1: return QStringLiteral("DEVOLUÇÃO OUTRO MATERIAL");
-    case 2: return QStringLiteral("DEVOLUÇÃO MESMO MATERIAL");
-    case 3: return QStringLiteral("DEVOLUÇÃO MATERIAL BACKUP");
-    default: return {};
+        case 1:
+            return QStringLiteral("DEVOLUÇÃO OUTRO MATERIAL");
+        case 2:
+            return QStringLiteral("DEVOLUÇÃO MESMO MATERIAL");
+        case 3:
+            return QStringLiteral("DEVOLUÇÃO MATERIAL BACKUP");
+        default:
+            return {};
     }
 }
 
@@ -162,8 +168,9 @@ long long CARREGAR_GRADE_PRENOTA_DETALHE(plataforma::ui::ModeloGrade& g, const Q
     const auto nr = chave32(NR_FISCAL);
     if (!nr) return 0;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_FISCAL, CODIGO, QTDE, CTRLI_ADECLI, SERIE_ADECLI, OS_ADECLI, RMD, OS_UTIL"
-                           " FROM RELPRENOTADETALHE WHERE NR_FISCAL = ?");
+    G_SQL = QStringLiteral(
+        "SELECT NR_FISCAL, CODIGO, QTDE, CTRLI_ADECLI, SERIE_ADECLI, OS_ADECLI, RMD, OS_UTIL"
+        " FROM RELPRENOTADETALHE WHERE NR_FISCAL = ?");
     Recordset linhas = G_CONEXAO.consultar(G_SQL, {*nr});
     CodigoPrenota codigos(PRNF, CRS_CLIENTE);
     for (; !linhas.eof(); linhas.moveNext()) {
@@ -183,8 +190,8 @@ long long CARREGAR_GRADE_PRENOTA_DETALHE(plataforma::ui::ModeloGrade& g, const Q
             }
         }
         escrever(g, {campo(linhas, "NR_FISCAL"), pn, nome, codigo.texto(),
-                     grade::texto(linhas.campo(QStringLiteral("QTDE")), Forma::LIDO),
-                     campo(linhas, "CTRLI_ADECLI"), campo(linhas, "SERIE_ADECLI"), campo(linhas, "OS_ADECLI"),
+                     grade::texto(linhas.campo(QStringLiteral("QTDE")), Forma::LIDO), campo(linhas, "CTRLI_ADECLI"),
+                     campo(linhas, "SERIE_ADECLI"), campo(linhas, "OS_ADECLI"),
                      tipoDevolucao(linhas.campo(QStringLiteral("RMD"))), util.texto(), serieUtil, ctrliUtil});
     }
     return G_QTDE_LINHAS;
@@ -205,8 +212,10 @@ long long CARREGAR_GRADE_CORPO_NF(plataforma::ui::ModeloGrade& g, const QString&
     // an empty number reads nothing, as on the pre-invoice's detail lines
     const auto nr = chave32(NR_FISCAL);
     if (!nr) return 0;
-    Recordset rs = services::consultarMeridano(QStringLiteral("SELECT ITEM, CODIGO, NCM, ORIG, CST_ICMS, uCOM, QTDE, vUNITARIO, vBC_ICMS, vICMS, "
-                           "vIPI, pICMS, pIPI FROM RELNOTA WHERE NR_FISCAL = ? ORDER BY ITEM"), {*nr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT ITEM, CODIGO, NCM, ORIG, CST_ICMS, uCOM, QTDE, vUNITARIO, vBC_ICMS, vICMS, "
+                       "vIPI, pICMS, pIPI FROM RELNOTA WHERE NR_FISCAL = ? ORDER BY ITEM"),
+        {*nr});
     long long linhas = 0;
     for (; !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(g);
@@ -238,9 +247,10 @@ long long CARREGAR_GRADE_LIVRO_ENTRADA(plataforma::ui::ModeloGrade& g, const QSt
     if (const auto nr = chave32(NR_DF)) {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         // the status text joined on its key: one row per header
-        G_SQL = QStringLiteral("SELECT A.NR_FISCAL, A.NR_DF, A.DT_DF, A.RMR, A.DT_EM, A.CNOP, A.SPS, Z.STATUS"
-                               " FROM FISCAL_ARQLF A LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
-                               " WHERE A.NR_DF = ? ORDER BY A.RMR, A.NR_FISCAL");
+        G_SQL = QStringLiteral(
+            "SELECT A.NR_FISCAL, A.NR_DF, A.DT_DF, A.RMR, A.DT_EM, A.CNOP, A.SPS, Z.STATUS"
+            " FROM FISCAL_ARQLF A LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
+            " WHERE A.NR_DF = ? ORDER BY A.RMR, A.NR_FISCAL");
         rs = G_CONEXAO.consultar(G_SQL, {*nr});
     }
     if (rs.eof()) {
@@ -272,8 +282,9 @@ long long CARREGAR_GRADE_ITENS_ENTRADA(plataforma::ui::ModeloGrade& g, const QSt
     Recordset rs;
     if (const auto rmr = chave32(RMR)) {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("SELECT IDpRNF, ITEM, CODIGO, TC, PARTNUMBER, QTDE, vUNITARIO, vTOTAL"
-                               " FROM FISCAL_ARQLF_RELNOTA WHERE RMR = ? ORDER BY ") +
+        G_SQL = QStringLiteral(
+                    "SELECT IDpRNF, ITEM, CODIGO, TC, PARTNUMBER, QTDE, vUNITARIO, vTOTAL"
+                    " FROM FISCAL_ARQLF_RELNOTA WHERE RMR = ? ORDER BY ") +
                 grade::ordemDoItem(QStringLiteral("ITEM")) + QStringLiteral(", IDpRNF");
         rs = G_CONEXAO.consultar(G_SQL, {*rmr});
     }

@@ -82,11 +82,12 @@ std::optional<long long> direcao(const QString& texto, Lista lista)
 
 Recordset documentos(const QString& tabela, const QString& condicoes, const Parametros& valores)
 {
-    G_SQL = QStringLiteral("SELECT F.NR_FISCAL, F.SPS, Z.STATUS FROM FISCAL_ARQLF F "
-                           "INNER JOIN %1 A ON A.NR_FISCAL = F.NR_FISCAL "
-                           "LEFT JOIN ztr_status Z ON Z.SPS = F.SPS "
-                           "WHERE A.NR_DF = ? AND F.IDmDF = ?%2 "
-                           "ORDER BY (F.SIT_REG = 'E') DESC, F.NR_FISCAL")
+    G_SQL = QStringLiteral(
+                "SELECT F.NR_FISCAL, F.SPS, Z.STATUS FROM FISCAL_ARQLF F "
+                "INNER JOIN %1 A ON A.NR_FISCAL = F.NR_FISCAL "
+                "LEFT JOIN ztr_status Z ON Z.SPS = F.SPS "
+                "WHERE A.NR_DF = ? AND F.IDmDF = ?%2 "
+                "ORDER BY (F.SIT_REG = 'E') DESC, F.NR_FISCAL")
                 .arg(plataforma::db::identificador(tabela), condicoes);
     return G_CONEXAO.consultar(G_SQL, valores);
 }
@@ -120,7 +121,8 @@ bool LOCALIZAR_DOCUMENTO_FISCAL_NFSE(const QString& EMISSAO, long long IDmDF, co
         else if (EMISSAO == QStringLiteral("1")) tabela = QStringLiteral("fiscal_arqlf_nfse_terceiro");
         else return naoLocalizado(NAO_LOCALIZADO);
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("SELECT PR_NFSe, NR_NFSe, DT_NFSe FROM %1 WHERE SIT_REG = 'E' AND NR_NFSe = ?").arg(tabela);
+        G_SQL =
+            QStringLiteral("SELECT PR_NFSe, NR_NFSe, DT_NFSe FROM %1 WHERE SIT_REG = 'E' AND NR_NFSe = ?").arg(tabela);
         G_CONSULTA = G_CONEXAO.consultar(G_SQL, {NUMERO});
         const bool achou = !G_CONSULTA.eof();
         G_CONSULTA = Recordset();

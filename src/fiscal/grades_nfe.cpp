@@ -43,8 +43,14 @@ const grade::Coluna COLUNAS_FATURADOS[] = {
 };
 // clang-format on
 
-QString data(const Valor& v) { return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy")); }
-QString nove(const Valor& v) { return v.ehNulo() ? QString() : texto::formatarTexto(v.texto(), QStringLiteral("000000000")); }
+QString data(const Valor& v)
+{
+    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+}
+QString nove(const Valor& v)
+{
+    return v.ehNulo() ? QString() : texto::formatarTexto(v.texto(), QStringLiteral("000000000"));
+}
 
 }  // namespace
 
@@ -60,31 +66,33 @@ long long CARREGAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& g, const Q
     AJUSTAR_GRADE_ITENS_FATURADOS(g);
     const auto nr = texto::lerInteiro(NR_FAT.trimmed());
     if (!nr || *nr == 0) return 0;
-    Recordset rs = services::consultarMeridano(QStringLiteral(
-        "SELECT C.IDFat, C.NR_FAT, A.vRECEITA, A.SPS, A.DT_EM, AF.RMR, AF.NR_OS, AF.NR_NFE, AF.DT_NFE, AF.CCSP, "
-        "AF.CTRL_INTERNO, AF.SERIE_PECA, AF.DM, AF.SIT_ITEM, AF.NR_FISCAL, AFO.DT_EM AS DT_ENTRADA, P.CODIGO, "
-        "P.NOME_PRODUTO, P1.PN_CLIENTE, S.NOME_SETOR, R.RAZAO_SOCIAL, M.OCC, B4.NR_CTRLS, B6.TIPO_CTRLS, "
-        "B7.NR_ERM, B7.DT_FIN, F1.RMX, F3.NR_DF, F3.DT_EM AS DT_DF, Z.STATUS"
-        " FROM fatlog_fatfiscal_relfat C"
-        " LEFT JOIN fatlog_arqrelfat A ON A.IDFat = C.IDFat"
-        " LEFT JOIN fatlog_arqrelfat_serv A1 ON A1.IDFat = A.IDFat"
-        " LEFT JOIN fiscal_lfrelretorno AF ON AF.NR_OS = A1.NR_OS"
-        " LEFT JOIN OS AFO ON AFO.NR_OS = A1.NR_OS"
-        " LEFT JOIN sis_produto P ON P.CODPROD = AF.CODPROD"
-        " LEFT JOIN sis_produto_pncliente P1 ON P1.CODPROD = AF.CODPROD"
-        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor"
-        " LEFT JOIN sis_rs_cliente R ON R.CRS = AF.CRS"
-        " LEFT JOIN OSZTR_CONTA K ON K.cCSP = AF.cCSP"
-        " LEFT JOIN FIN_OCC M ON M.NR_OCC = AF.NR_OCC"
-        " LEFT JOIN derec_ctrls_arqpedido B4 ON B4.NR_FISCAL = AF.NR_FISCAL"
-        " LEFT JOIN derec_ctrls B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
-        " LEFT JOIN derec_ctrls_idtipo B6 ON B6.IDtCTRLS = B5.IDtCTRLS"
-        " LEFT JOIN derec_ctrls_protocolo B7 ON B7.NR_ERM = B5.NR_ERM"
-        " LEFT JOIN fiscal_arqlf_arqsaida F1 ON F1.NR_FISCAL = AF.NR_FISCAL"
-        " LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = AF.NR_FISCAL"
-        " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
-        " WHERE A.SIT_REG = 'E' AND C.NR_FAT = ?"
-        " ORDER BY C.IDFat, A1.NR_OS, P1.PN_CLIENTE, B4.NR_CTRLS"), {*nr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT C.IDFat, C.NR_FAT, A.vRECEITA, A.SPS, A.DT_EM, AF.RMR, AF.NR_OS, AF.NR_NFE, AF.DT_NFE, AF.CCSP, "
+            "AF.CTRL_INTERNO, AF.SERIE_PECA, AF.DM, AF.SIT_ITEM, AF.NR_FISCAL, AFO.DT_EM AS DT_ENTRADA, P.CODIGO, "
+            "P.NOME_PRODUTO, P1.PN_CLIENTE, S.NOME_SETOR, R.RAZAO_SOCIAL, M.OCC, B4.NR_CTRLS, B6.TIPO_CTRLS, "
+            "B7.NR_ERM, B7.DT_FIN, F1.RMX, F3.NR_DF, F3.DT_EM AS DT_DF, Z.STATUS"
+            " FROM fatlog_fatfiscal_relfat C"
+            " LEFT JOIN fatlog_arqrelfat A ON A.IDFat = C.IDFat"
+            " LEFT JOIN fatlog_arqrelfat_serv A1 ON A1.IDFat = A.IDFat"
+            " LEFT JOIN fiscal_lfrelretorno AF ON AF.NR_OS = A1.NR_OS"
+            " LEFT JOIN OS AFO ON AFO.NR_OS = A1.NR_OS"
+            " LEFT JOIN sis_produto P ON P.CODPROD = AF.CODPROD"
+            " LEFT JOIN sis_produto_pncliente P1 ON P1.CODPROD = AF.CODPROD"
+            " LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor"
+            " LEFT JOIN sis_rs_cliente R ON R.CRS = AF.CRS"
+            " LEFT JOIN OSZTR_CONTA K ON K.cCSP = AF.cCSP"
+            " LEFT JOIN FIN_OCC M ON M.NR_OCC = AF.NR_OCC"
+            " LEFT JOIN derec_ctrls_arqpedido B4 ON B4.NR_FISCAL = AF.NR_FISCAL"
+            " LEFT JOIN derec_ctrls B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
+            " LEFT JOIN derec_ctrls_idtipo B6 ON B6.IDtCTRLS = B5.IDtCTRLS"
+            " LEFT JOIN derec_ctrls_protocolo B7 ON B7.NR_ERM = B5.NR_ERM"
+            " LEFT JOIN fiscal_arqlf_arqsaida F1 ON F1.NR_FISCAL = AF.NR_FISCAL"
+            " LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = AF.NR_FISCAL"
+            " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
+            " WHERE A.SIT_REG = 'E' AND C.NR_FAT = ?"
+            " ORDER BY C.IDFat, A1.NR_OS, P1.PN_CLIENTE, B4.NR_CTRLS"),
+        {*nr});
     for (; !rs.eof(); rs.moveNext()) {
         const auto c = [&rs](const char* nome) -> const Valor& { return rs.campo(QString::fromLatin1(nome)); };
         const int l = g.Rows();
@@ -174,9 +182,11 @@ long long CARREGAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& g, const QStri
     AJUSTAR_GRADE_REFERENCIAS(g);
     const auto nr = texto::lerInteiro(NR_FISCAL.trimmed());
     if (!nr) return 0;
-    Recordset rs = services::consultarMeridano(QStringLiteral("SELECT A.ITEM, A.Tipo_RefDF, A.CHAVE, A.cDV, A.cUF, A.UF, A.AAMM, A.CNPJ, A.mDF, "
-                           "A.SERIE, A.nNF, A.NUM_DOC, A.DT_DOC, A.IE, A.CPF, A.nECF, A.nCOO"
-                           " FROM fiscal_arqlf_referencia A WHERE A.NR_FISCAL = ? ORDER BY A.ITEM"), {*nr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.ITEM, A.Tipo_RefDF, A.CHAVE, A.cDV, A.cUF, A.UF, A.AAMM, A.CNPJ, A.mDF, "
+                       "A.SERIE, A.nNF, A.NUM_DOC, A.DT_DOC, A.IE, A.CPF, A.nECF, A.nCOO"
+                       " FROM fiscal_arqlf_referencia A WHERE A.NR_FISCAL = ? ORDER BY A.ITEM"),
+        {*nr});
     long long n = 0;
     for (; !rs.eof(); rs.moveNext()) {
         const auto c = [&rs](const char* nome) -> const Valor& { return rs.campo(QString::fromLatin1(nome)); };
@@ -195,10 +205,19 @@ long long CARREGAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& g, const QStri
                 numero = c("nNF").texto();
             }
         }
-        const QStringList celulas = {c("ITEM").texto(), tipo, c("CHAVE").texto(),
+        const QStringList celulas = {c("ITEM").texto(),
+                                     tipo,
+                                     c("CHAVE").texto(),
                                      c("cUF").ehNulo() ? c("UF").texto() : c("cUF").texto(),
-                                     c("AAMM").texto(), c("CNPJ").texto(), c("mDF").texto(), c("SERIE").texto(),
-                                     numero, coo, c("IE").texto(), c("CPF").texto(), c("nECF").texto()};
+                                     c("AAMM").texto(),
+                                     c("CNPJ").texto(),
+                                     c("mDF").texto(),
+                                     c("SERIE").texto(),
+                                     numero,
+                                     coo,
+                                     c("IE").texto(),
+                                     c("CPF").texto(),
+                                     c("nECF").texto()};
         for (int k = 0; k < celulas.size(); ++k) g.setTextMatrix(l, k, celulas[k]);
     }
     return n;
@@ -216,23 +235,27 @@ long long CARREGAR_GRADE_LIVRO_FISCAL(plataforma::ui::ModeloGrade& g, const QStr
     plataforma::passoComCodigo("T-0759-00069", "AJUSTAR_GRIDFISCAL", [&] { AJUSTAR_GRADE_LIVRO_FISCAL(g); });
     const auto nr = texto::lerInteiro(NR_FISCAL.trimmed());
     if (!nr) return 0;
-    Recordset rs = services::consultarMeridano(QStringLiteral(
-        "SELECT C.IDpRnf, C.COD_INF_ITEM, C.CFOP_E, C.vCONTABIL, C.vBC_CRED_ICMS, C.vBC_DEB_ICMS, C.vCRED_ICMS, "
-        "C.vDEB_ICMS, C.pICMS, C.vBC_DEB_IPI, C.pIPI, C.vDEB_IPI, C.vBC_CRED_PIS, C.vBC_DEB_PIS, C.pPIS, "
-        "C.vCRED_PIS, C.vDEB_PIS, C.vBC_CRED_COFINS, C.vBC_DEB_COFINS, C.pCOFINS, C.vCRED_COFINS, C.vDEB_COFINS, "
-        "B.CODPROD, P.CODIGO, P.NOME_PRODUTO, P.COD_ITEM, Z.STATUS"
-        " FROM fiscal_arqsf_relnota C"
-        " LEFT JOIN fiscal_arqlf_relnota B ON B.IDpRNF = C.IDpRNF"
-        " LEFT JOIN sis_produto P ON P.CODPROD = B.CODPROD"
-        " LEFT JOIN ztr_status Z ON Z.SPS = B.SPS"
-        " WHERE C.SIT_REG = 'E' AND C.NR_FISCAL = ? ORDER BY C.IDpRnf"), {*nr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT C.IDpRnf, C.COD_INF_ITEM, C.CFOP_E, C.vCONTABIL, C.vBC_CRED_ICMS, C.vBC_DEB_ICMS, C.vCRED_ICMS, "
+            "C.vDEB_ICMS, C.pICMS, C.vBC_DEB_IPI, C.pIPI, C.vDEB_IPI, C.vBC_CRED_PIS, C.vBC_DEB_PIS, C.pPIS, "
+            "C.vCRED_PIS, C.vDEB_PIS, C.vBC_CRED_COFINS, C.vBC_DEB_COFINS, C.pCOFINS, C.vCRED_COFINS, C.vDEB_COFINS, "
+            "B.CODPROD, P.CODIGO, P.NOME_PRODUTO, P.COD_ITEM, Z.STATUS"
+            " FROM fiscal_arqsf_relnota C"
+            " LEFT JOIN fiscal_arqlf_relnota B ON B.IDpRNF = C.IDpRNF"
+            " LEFT JOIN sis_produto P ON P.CODPROD = B.CODPROD"
+            " LEFT JOIN ztr_status Z ON Z.SPS = B.SPS"
+            " WHERE C.SIT_REG = 'E' AND C.NR_FISCAL = ? ORDER BY C.IDpRnf"),
+        {*nr});
     // the debit side for an outgoing document, the credit side otherwise (IPI: always debit)
     const QString lado = tpNF == QLatin1String("1") ? QStringLiteral("DEB") : QStringLiteral("CRED");
     long long n = 0;
     for (; !rs.eof(); rs.moveNext()) {
         const auto c = [&rs](const QString& nome) -> const Valor& { return rs.campo(nome); };
         const auto v = [&c](const char* nome) { return valorLivro(c(QString::fromLatin1(nome))); };
-        const auto ladoDe = [&c, &lado](const char* modelo) { return valorLivro(c(QString::fromLatin1(modelo).arg(lado))); };
+        const auto ladoDe = [&c, &lado](const char* modelo) {
+            return valorLivro(c(QString::fromLatin1(modelo).arg(lado)));
+        };
         const int l = g.Rows();
         g.setRows(l + 1);
         ++n;
@@ -300,26 +323,30 @@ long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNF
     const bool entrada = !v.RMR.trimmed().isEmpty();
     const auto protocolo = texto::lerInteiro((entrada ? v.RMR : v.RMX).trimmed());
     if (!lacres && !protocolo) return 0;
-    const QString campos = QStringLiteral("A.QTD_VOL, A.MARCA, A.ESPECIE_VOL, A.nVOL, A.PESO_LIQUIDO, A.PESO_BRUTO, "
-                                          "A.VOL_TOTAL, A.VOL_NF, A.COMPROVANTE, A.NR_LACRE");
+    const QString campos = QStringLiteral(
+        "A.QTD_VOL, A.MARCA, A.ESPECIE_VOL, A.nVOL, A.PESO_LIQUIDO, A.PESO_BRUTO, "
+        "A.VOL_TOTAL, A.VOL_NF, A.COMPROVANTE, A.NR_LACRE");
     Recordset rs;
     {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         if (lacres) {
             G_SQL = QStringLiteral("SELECT B.IDTransp, B.IDvolume, ") + campos +
-                    QStringLiteral(" FROM FISCAL_ARQLF_TRANSP_VOL B"
-                                   " JOIN FISCAL_ARQLF_TRANSP_VOL_LACRES A ON A.IDvolume = B.IDvolume"
-                                   " WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume, A.IDlacre");
+                    QStringLiteral(
+                        " FROM FISCAL_ARQLF_TRANSP_VOL B"
+                        " JOIN FISCAL_ARQLF_TRANSP_VOL_LACRES A ON A.IDvolume = B.IDvolume"
+                        " WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume, A.IDlacre");
             rs = G_CONEXAO.consultar(G_SQL, {v.IDTransp});
         } else if (entrada) {
             G_SQL = QStringLiteral("SELECT A.NR_OS AS OS_UTIL, ") + campos +
-                    QStringLiteral(" FROM DEREC_RMR_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMR = ?"
-                                   " ORDER BY A.ITEM, A.SUBITEM, A.NR_OS");
+                    QStringLiteral(
+                        " FROM DEREC_RMR_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMR = ?"
+                        " ORDER BY A.ITEM, A.SUBITEM, A.NR_OS");
             rs = G_CONEXAO.consultar(G_SQL, {*protocolo});
         } else {
             G_SQL = QStringLiteral("SELECT A.OS_UTIL, A.nVDA, ") + campos +
-                    QStringLiteral(" FROM DEREC_RMX_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMX = ?"
-                                   " ORDER BY A.ITEM, A.SUBITEM, A.IDpdRMX");
+                    QStringLiteral(
+                        " FROM DEREC_RMX_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMX = ?"
+                        " ORDER BY A.ITEM, A.SUBITEM, A.IDpdRMX");
             rs = G_CONEXAO.consultar(G_SQL, {*protocolo});
         }
     }
@@ -332,12 +359,20 @@ long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNF
         g.setRows(l + 1);
         g.setForeColor(AZUL);
         ++G_QTDE_LINHAS;
-        const QString primeira = lacres ? QString::number(G_QTDE_LINHAS)
-                                        : (!entrada && v.IDtRMX == QLatin1String("5") ? c("nVDA").texto() : c("OS_UTIL").texto());
-        const QStringList celulas = {primeira,          c("QTD_VOL").texto(),      c("MARCA").texto(),
-                                     c("nVOL").texto(), c("PESO_LIQUIDO").texto(), c("PESO_BRUTO").texto(),
-                                     tres("VOL_TOTAL"), tres("VOL_NF"),            c("NR_LACRE").texto(),
-                                     c("COMPROVANTE").texto(), c("ESPECIE_VOL").texto()};
+        const QString primeira =
+            lacres ? QString::number(G_QTDE_LINHAS)
+                   : (!entrada && v.IDtRMX == QLatin1String("5") ? c("nVDA").texto() : c("OS_UTIL").texto());
+        const QStringList celulas = {primeira,
+                                     c("QTD_VOL").texto(),
+                                     c("MARCA").texto(),
+                                     c("nVOL").texto(),
+                                     c("PESO_LIQUIDO").texto(),
+                                     c("PESO_BRUTO").texto(),
+                                     tres("VOL_TOTAL"),
+                                     tres("VOL_NF"),
+                                     c("NR_LACRE").texto(),
+                                     c("COMPROVANTE").texto(),
+                                     c("ESPECIE_VOL").texto()};
         for (int k = 0; k < celulas.size(); ++k) g.setTextMatrix(l, k, celulas[k]);
     }
     return G_QTDE_LINHAS;
@@ -379,10 +414,14 @@ QString celula(const Recordset& rs, const CelulaProducao& c)
     const Valor& v = rs.campo(QString::fromLatin1(c.campo));
     if (v.ehNulo()) return QString();
     switch (c.forma[0]) {
-    case '4': return texto::formatar(v.decimal(), QStringLiteral("##,###,##0.0000"));
-    case '2': return texto::formatar(v.decimal(), QStringLiteral("##,###,##0.00"));
-    case '3': return texto::formatar(v.decimal(), QStringLiteral("###,###,##0.00"));
-    default: return v.texto();
+        case '4':
+            return texto::formatar(v.decimal(), QStringLiteral("##,###,##0.0000"));
+        case '2':
+            return texto::formatar(v.decimal(), QStringLiteral("##,###,##0.00"));
+        case '3':
+            return texto::formatar(v.decimal(), QStringLiteral("###,###,##0.00"));
+        default:
+            return v.texto();
     }
 }
 

@@ -79,7 +79,8 @@ void ESCREVER_LINHA_ITEM_NFE(plataforma::ui::ModeloGrade& g, const Recordset& rs
 void SOMAR_QUANTIDADE_ITEM_NFE(Decimal& soma, const Recordset& rs)
 {
     const Valor& q = rs.campo(QStringLiteral("qCom"));
-    if (!q.ehNulo()) soma = soma + (q.tipo() == Valor::Tipo::Texto ? texto::numeroInicial(q.textoBruto()) : q.decimal());
+    if (!q.ehNulo())
+        soma = soma + (q.tipo() == Valor::Tipo::Texto ? texto::numeroInicial(q.textoBruto()) : q.decimal());
 }
 
 ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
@@ -88,18 +89,19 @@ ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g, cons
     const auto nr = plataforma::regras::inteiro(NR_FISCAL);
     if (NR_FISCAL.trimmed().isEmpty() || !nr) return r;
     plataforma::passoComCodigo("T-0463-00019", "AJUSTAR_GRIDPEDIDO", [&] { AJUSTAR_GRADE_ITENS_TERCEIRO(g); });
-    Recordset rs = services::consultarMeridano(QStringLiteral(
-                "SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
-                "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, "
-                "B.IDcstICMS, B.CST_ICMS, B.NOME_CSTICMS, B.TICMS, "
-                "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P1.PN_CLIENTE, "
-                "P2.TIPO_ITEM, P2.TITEN FROM FISCAL_ARQLF_RELNOTA AS A"
-                " LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS"
-                " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
-                " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
-                " LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN"
-                " WHERE A.NR_FISCAL = ? ORDER BY ") +
-            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf, P1.cPNCLIENTE"), {*nr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
+                       "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, "
+                       "B.IDcstICMS, B.CST_ICMS, B.NOME_CSTICMS, B.TICMS, "
+                       "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P1.PN_CLIENTE, "
+                       "P2.TIPO_ITEM, P2.TITEN FROM FISCAL_ARQLF_RELNOTA AS A"
+                       " LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS"
+                       " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                       " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+                       " LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN"
+                       " WHERE A.NR_FISCAL = ? ORDER BY ") +
+            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf, P1.cPNCLIENTE"),
+        {*nr});
     if (rs.eof()) return r;
     Decimal soma;
     std::set<QString> vistos;
@@ -135,9 +137,24 @@ struct TipoDespesa {
     const char* tabela;  // nullptr: the party-type map's table
 };
 constexpr TipoDespesa TIPOS_DESPESA[] = {
-    {1, nullptr},  {2, nullptr},  {3, nullptr},  {4, nullptr},  {5, nullptr},  {6, nullptr},
-    {7, nullptr},  {8, nullptr},  {9, nullptr},  {10, nullptr}, {11, nullptr}, {16, nullptr},
-    {17, nullptr}, {18, "SIS_RS_PSPUBLICO"}, {23, nullptr}, {24, nullptr}, {25, nullptr}, {26, nullptr},
+    {1, nullptr},
+    {2, nullptr},
+    {3, nullptr},
+    {4, nullptr},
+    {5, nullptr},
+    {6, nullptr},
+    {7, nullptr},
+    {8, nullptr},
+    {9, nullptr},
+    {10, nullptr},
+    {11, nullptr},
+    {16, nullptr},
+    {17, nullptr},
+    {18, "SIS_RS_PSPUBLICO"},
+    {23, nullptr},
+    {24, nullptr},
+    {25, nullptr},
+    {26, nullptr},
     {100, "sis_rs_fornecedorsemid"},
 };
 
@@ -196,10 +213,11 @@ long long CARREGAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& g, cons
     if (NR_DESPESA.trimmed().isEmpty() || !nr) return 0;
     // only the tables whose columns a cell shows are joined: a payable's several order or
     // purchase links would repeat every duplicate
-    Recordset rs = services::consultarMeridano(QStringLiteral("SELECT A1.NR_DUPLICATA, A1.NR_DESPESA, A1.NR_PAR, A1.DT_VCTO, A1.cMO, A1.vDUPLICATA, "
-                           "A1.fOPFI, A1.OPFI, A1.PGB, A1.DT_DUPLI, A.IDtRS, A.CRS, A.DOCUMENTO, "
-                           "A2.NR_DF, A2.DT_DF, M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, "
-                           "B1.FORMA_OPFI, B2.TIPO_OPFI, Z.STATUS, TR.TIPO_RS, ") +
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A1.NR_DUPLICATA, A1.NR_DESPESA, A1.NR_PAR, A1.DT_VCTO, A1.cMO, A1.vDUPLICATA, "
+                       "A1.fOPFI, A1.OPFI, A1.PGB, A1.DT_DUPLI, A.IDtRS, A.CRS, A.DOCUMENTO, "
+                       "A2.NR_DF, A2.DT_DF, M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, "
+                       "B1.FORMA_OPFI, B2.TIPO_OPFI, Z.STATUS, TR.TIPO_RS, ") +
             CASO_RAZAO_DESPESA() +
             QStringLiteral(" AS RAZAO_SOCIAL FROM FIN_DESPESA_DUPLICATA AS A1"
                            " JOIN FIN_DESPESA AS A ON A.NR_DESPESA = A1.NR_DESPESA"
@@ -211,7 +229,8 @@ long long CARREGAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& g, cons
                            " LEFT JOIN ztr_status AS Z ON Z.SPS = A1.SPS"
                            " LEFT JOIN SIS_RS_IDTIPO AS TR ON TR.IDtRS = A.IDtRS") +
             JUNCOES_RAZAO_DESPESA() +
-            QStringLiteral(" WHERE A.SIT_REG = 'E' AND A1.NR_DESPESA = ? ORDER BY A1.NR_DUPLICATA"), {*nr});
+            QStringLiteral(" WHERE A.SIT_REG = 'E' AND A1.NR_DESPESA = ? ORDER BY A1.NR_DUPLICATA"),
+        {*nr});
     long long n = 0;
     const auto c = [&rs](const char* nome) -> const Valor& { return rs.campo(QString::fromLatin1(nome)); };
     const auto valor = [](const Valor& v, const char* mascara) {
@@ -234,8 +253,9 @@ long long CARREGAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& g, cons
         g.setTextMatrix(l, 6, valor(c("INDICE"), "##0.000"));
         g.setTextMatrix(l, 7, valor(c("vDUPLICATA"), "##,###,##0.00"));
         if (!c("NR_DF").ehNulo())
-            g.setTextMatrix(l, 8, valor(c("NR_DF"), "000000000") + QStringLiteral(" - ") +
-                                      (c("DT_DF").ehNulo() ? QString() : grade::texto(c("DT_DF"), grade::Forma::DATA)));
+            g.setTextMatrix(l, 8,
+                            valor(c("NR_DF"), "000000000") + QStringLiteral(" - ") +
+                                (c("DT_DF").ehNulo() ? QString() : grade::texto(c("DT_DF"), grade::Forma::DATA)));
         g.setTextMatrix(l, 9, lido(c("TIPO_OPFI")));
         g.setTextMatrix(l, 10, lido(c("FORMA_OPFI")));
         g.setTextMatrix(l, 11, lido(c("OPERACAO_FINANCEIRA")));
@@ -292,21 +312,23 @@ long long CARREGAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& g, const QStri
     AJUSTAR_GRADE_OCF_RELACAO(g);
     const auto rmr = plataforma::regras::inteiro(RMR);
     if (RMR.trimmed().isEmpty() || !rmr) return 0;
-    Recordset rs = services::consultarMeridano(QStringLiteral(
-        "SELECT P.RMR, A.NR_OCF, A.OCF, A.DT_VALOC, A.vOCF, A.CFMO, A.DT_EM, A1.MOEDA_ORIGINAL, "
-        "B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, R.RAZAO_SOCIAL, E.NR_PCFOR, F1.DT_PRZ, Z.STATUS"
-        " FROM compra_rmerc_arqpedido AS P"
-        " LEFT JOIN FIN_OCF AS A ON A.NR_OCF = P.NR_OCF"
-        " LEFT JOIN fin_moeda AS A1 ON A1.cMO = P.cMO"
-        " LEFT JOIN finztr_opfi AS B ON B.OPFI = A.OPFI"
-        " LEFT JOIN finztr_opfi_FORMA AS B1 ON B1.fOPFI = A.fOPFI"
-        " LEFT JOIN finztr_opfi_TIPO AS B2 ON B2.tOPFI = B1.tOPFI"
-        " LEFT JOIN sis_rs_fornecedor AS R ON R.CRS = A.CRS"
-        " LEFT JOIN compra_pcfor_ocf AS E ON E.NR_OCF = A.NR_OCF"
-        " LEFT JOIN compra_pcfor AS F ON F.NR_PCFOR = E.NR_PCFOR"
-        " LEFT JOIN compra_pcfor_idpedido AS F1 ON F1.IDpcfor = F.IDpcfor"
-        " LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"
-        " WHERE P.RMR = ? ORDER BY A.NR_OCF, P.ITEM, E.NR_PCFOR"), {*rmr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT P.RMR, A.NR_OCF, A.OCF, A.DT_VALOC, A.vOCF, A.CFMO, A.DT_EM, A1.MOEDA_ORIGINAL, "
+            "B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, R.RAZAO_SOCIAL, E.NR_PCFOR, F1.DT_PRZ, Z.STATUS"
+            " FROM compra_rmerc_arqpedido AS P"
+            " LEFT JOIN FIN_OCF AS A ON A.NR_OCF = P.NR_OCF"
+            " LEFT JOIN fin_moeda AS A1 ON A1.cMO = P.cMO"
+            " LEFT JOIN finztr_opfi AS B ON B.OPFI = A.OPFI"
+            " LEFT JOIN finztr_opfi_FORMA AS B1 ON B1.fOPFI = A.fOPFI"
+            " LEFT JOIN finztr_opfi_TIPO AS B2 ON B2.tOPFI = B1.tOPFI"
+            " LEFT JOIN sis_rs_fornecedor AS R ON R.CRS = A.CRS"
+            " LEFT JOIN compra_pcfor_ocf AS E ON E.NR_OCF = A.NR_OCF"
+            " LEFT JOIN compra_pcfor AS F ON F.NR_PCFOR = E.NR_PCFOR"
+            " LEFT JOIN compra_pcfor_idpedido AS F1 ON F1.IDpcfor = F.IDpcfor"
+            " LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"
+            " WHERE P.RMR = ? ORDER BY A.NR_OCF, P.ITEM, E.NR_PCFOR"),
+        {*rmr});
     long long n = 0;
     for (; !rs.eof(); rs.moveNext()) {
         if (n == 0) grade::prepararPrimeiraLinha(g);
@@ -378,15 +400,16 @@ long long CARREGAR_GRADE_PCFOR_RELACAO(plataforma::ui::ModeloGrade& g, const QSt
     AJUSTAR_GRADE_PCFOR_RELACAO(g);
     const auto rmr = numeroDoProtocolo(RMR);
     if (!rmr) return 0;
-    Recordset rs = services::consultarMeridano(QStringLiteral(
-        "SELECT P.RMR, P.NR_OCF, A.NR_PCFOR, A.IDpcfor, A.TE, C.OCF, D.NOME_ESTOQUE, Z.STATUS"
-        " FROM compra_rmerc AS P"
-        " LEFT JOIN compra_pcfor_ocf AS B ON B.NR_OCF = P.NR_OCF"
-        " LEFT JOIN compra_pcfor AS A ON A.NR_PCFOR = B.NR_PCFOR"
-        " LEFT JOIN FIN_OCF AS C ON C.NR_OCF = B.NR_OCF"
-        " LEFT JOIN estoqueztr_tipo AS D ON D.TE = A.TE"
-        " LEFT JOIN ztr_status AS Z ON Z.SPS = P.SPS"
-        " WHERE P.RMR = ? ORDER BY A.NR_PCFOR, P.NR_OCF"), {*rmr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT P.RMR, P.NR_OCF, A.NR_PCFOR, A.IDpcfor, A.TE, C.OCF, D.NOME_ESTOQUE, Z.STATUS"
+                       " FROM compra_rmerc AS P"
+                       " LEFT JOIN compra_pcfor_ocf AS B ON B.NR_OCF = P.NR_OCF"
+                       " LEFT JOIN compra_pcfor AS A ON A.NR_PCFOR = B.NR_PCFOR"
+                       " LEFT JOIN FIN_OCF AS C ON C.NR_OCF = B.NR_OCF"
+                       " LEFT JOIN estoqueztr_tipo AS D ON D.TE = A.TE"
+                       " LEFT JOIN ztr_status AS Z ON Z.SPS = P.SPS"
+                       " WHERE P.RMR = ? ORDER BY A.NR_PCFOR, P.NR_OCF"),
+        {*rmr});
     return preencherLinhas(g, rs, [&g](Recordset& r) { grade::escreverCampos(g, r, CAMPOS_PCFOR, 0); });
 }
 
@@ -427,12 +450,14 @@ long long CARREGAR_GRADE_FATURAS_NFE(plataforma::ui::ModeloGrade& g, const QStri
         g.setTextMatrix(l, 0, texto::formatar(Decimal(G_QTDE_LINHAS), QStringLiteral("000")));
         g.setTextMatrix(l, 1, c("NR_PAR").texto());
         g.setTextMatrix(l, 2, c("DUPLICATA").texto());
-        g.setTextMatrix(l, 3, c("DT_VCTO").ehNulo() ? QString() : c("DT_VCTO").data().toString(QStringLiteral("dd/MM/yyyy")));
-        g.setTextMatrix(l, 4, c("vFATURA").ehNulo() ? QStringLiteral("0,00")
-                                                    : grade::texto(c("vFATURA"), grade::Forma::VALOR_PONTO));
+        g.setTextMatrix(l, 3,
+                        c("DT_VCTO").ehNulo() ? QString() : c("DT_VCTO").data().toString(QStringLiteral("dd/MM/yyyy")));
+        g.setTextMatrix(
+            l, 4,
+            c("vFATURA").ehNulo() ? QStringLiteral("0,00") : grade::texto(c("vFATURA"), grade::Forma::VALOR_PONTO));
         int k = 5;
-        for (const char* campo : {"OPERACAO_FINANCEIRA", "NR_FATURA", "indPag", "tPag", "tpIntegra", "CNPJ", "tBand",
-                                  "cAut"})
+        for (const char* campo :
+             {"OPERACAO_FINANCEIRA", "NR_FATURA", "indPag", "tPag", "tpIntegra", "CNPJ", "tBand", "cAut"})
             g.setTextMatrix(l, k++, c(campo).texto());
     });
 }
@@ -447,7 +472,8 @@ long long CARREGAR_GRADE_ENVIO_RMR(plataforma::ui::ModeloGrade& g, const QString
     const bool estoque = tipo == QLatin1String("8") || tipo == QLatin1String("12");
     // the customer serial, item situation and statistical account belong to the other kinds
     const bool completo = !estoque && tipo != QLatin1String("5");
-    Recordset rs = services::consultarMeridano(QStringLiteral("SELECT A.RMR, A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDProd, A.QTDE, A.SPS, A.OBSERVACAO, ") +
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.RMR, A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDProd, A.QTDE, A.SPS, A.OBSERVACAO, ") +
             (estoque ? QStringLiteral("O.CODPROD, O.CTRL_INTERNO, O.SERIE_PECA, ")
                      : QStringLiteral("B.SIT_OS, O.CODPROD, O.CTRL_INTERNO, O.SERIE_PECA, O.SERIAL_CLIENTE, "
                                       "O.SIT_ITEM, O.CCSP, ")) +
@@ -461,14 +487,17 @@ long long CARREGAR_GRADE_ENVIO_RMR(plataforma::ui::ModeloGrade& g, const QString
                            " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
                            " LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"
                            " WHERE A.SIT_REG = 'E' AND A.RMR = ?"
-                           " ORDER BY A.NR_OS, A.ITEM, A.SUBITEM, A.nENVIO, P1.PN_CLIENTE"), {*rmr});
+                           " ORDER BY A.NR_OS, A.ITEM, A.SUBITEM, A.nENVIO, P1.PN_CLIENTE"),
+        {*rmr});
     if (rs.eof()) {
         plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
         return 0;
     }
     return preencherLinhas(g, rs, [&g, completo](Recordset& r) {
         const auto c = [&r](const char* nome) { return r.campo(QString::fromLatin1(nome)).texto(); };
-        const auto mascara = [](const QString& t) { return t.isEmpty() ? t : texto::formatarTexto(t, QStringLiteral("000")); };
+        const auto mascara = [](const QString& t) {
+            return t.isEmpty() ? t : texto::formatarTexto(t, QStringLiteral("000"));
+        };
         const int l = g.Row();
         const QString os = c("NR_OS");
         const QStringList celulas = {

@@ -28,9 +28,9 @@ std::vector<services::grade::Coluna> COLUNAS_ITEM_NFE(const char* chave);
 // part number of its product, in the order of the item number (1, 2, 10). An empty or non-number
 // fiscal number leaves the grid and the counters alone.
 struct ContagemItens {
-    long long itens = 0;       // distinct items (a product with two part numbers counts once)
-    QString quantidade;        // the sum of each item's qCom, taken once, without a mask
-    long long linhas = 0;      // grid rows written
+    long long itens = 0;   // distinct items (a product with two part numbers counts once)
+    QString quantidade;    // the sum of each item's qCom, taken once, without a mask
+    long long linhas = 0;  // grid rows written
 };
 void AJUSTAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& GRADE);
 // One item row of that grid from a row of the note's items (FISCAL_ARQLF_RELNOTA with its product

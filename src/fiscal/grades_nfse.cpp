@@ -40,7 +40,10 @@ QString nove(const Valor& v)
 {
     return v.ehNulo() ? QString() : texto::formatarTexto(v.texto(), QStringLiteral("000000000"));
 }
-QString data(const Valor& v) { return grade::texto(v, Forma::DATA); }
+QString data(const Valor& v)
+{
+    return grade::texto(v, Forma::DATA);
+}
 
 // Writes a row's cells from column 0 on.
 void escrever(plataforma::ui::ModeloGrade& g, int linha, const QStringList& celulas)
@@ -99,28 +102,30 @@ long long CARREGAR_GRADE_FATURAMENTO_NFSE(plataforma::ui::ModeloGrade& g, const 
     AJUSTAR_GRADE_FATURAMENTO_NFSE(g);
     const auto nr = plataforma::regras::inteiro(nFat.trimmed());
     if (!nr) return 0;
-    Recordset rs = services::consultarMeridano(QStringLiteral(
-        "SELECT A.nFat, B.NR_FAT, B.NR_FISCAL, B.NR_OCC, B.DT_EM AS DT_FAT, B.HR_EM, B.SPS, B.QTD_ITEM, "
-        "B.vTotServ, B.vTotVda, B.vTotFat, B.vTotReceita, B.vTotFrete, B.vTotDesc, B.vTotSeguro, B.vTotOUTROS, "
-        "B.NR_NFE, B.DT_NFE, B.CCSP, F.IDtRS, F.CRS, F.CMZ, F.DT_EM AS DT_ENTRADA, F1.RMX, F3.NR_DF, "
-        "F3.DT_EM AS DT_DF, R.RAZAO_SOCIAL, M.OCC, K.NOME_CCSP, D.IDtRMX, D1.NR_CTRLS, D2.IDtCTRLS, "
-        "D3.TIPO_CTRLS, D4.NR_ERM, D4.DT_FIN, D4.HR_FIN, Z.STATUS"
-        " FROM fatlog_faturamento_relfat A"
-        " LEFT JOIN fatlog_fatfiscal B ON B.NR_FAT = A.NR_FAT"
-        " LEFT JOIN fiscal_arqlf F ON F.NR_FISCAL = B.NR_FISCAL"
-        " LEFT JOIN fiscal_arqlf_arqsaida F1 ON F1.NR_FISCAL = B.NR_FISCAL"
-        " LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = B.NR_FISCAL"
-        " LEFT JOIN sis_rs_cliente R ON R.cRS = F.cRS"
-        " LEFT JOIN FIN_OCC M ON M.NR_OCC = B.NR_OCC"
-        " LEFT JOIN OSZTR_CONTA K ON K.cCSP = B.cCSP"
-        " LEFT JOIN derec_rmx D ON D.RMX = F1.RMX"
-        " LEFT JOIN derec_ctrls_arqpedido D1 ON D1.NR_FISCAL = B.NR_FISCAL"
-        " LEFT JOIN derec_ctrls D2 ON D2.NR_CTRLS = D1.NR_CTRLS"
-        " LEFT JOIN derec_ctrls_idtipo D3 ON D3.IDtCTRLS = D2.IDtCTRLS"
-        " LEFT JOIN derec_ctrls_protocolo D4 ON D4.NR_ERM = D2.NR_ERM"
-        " LEFT JOIN ztr_status Z ON Z.SPS = B.SPS"
-        " WHERE A.SIT_REG = 'E' AND A.nFat = ?"
-        " ORDER BY A.NR_FAT, D1.NR_CTRLS"), {*nr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.nFat, B.NR_FAT, B.NR_FISCAL, B.NR_OCC, B.DT_EM AS DT_FAT, B.HR_EM, B.SPS, B.QTD_ITEM, "
+            "B.vTotServ, B.vTotVda, B.vTotFat, B.vTotReceita, B.vTotFrete, B.vTotDesc, B.vTotSeguro, B.vTotOUTROS, "
+            "B.NR_NFE, B.DT_NFE, B.CCSP, F.IDtRS, F.CRS, F.CMZ, F.DT_EM AS DT_ENTRADA, F1.RMX, F3.NR_DF, "
+            "F3.DT_EM AS DT_DF, R.RAZAO_SOCIAL, M.OCC, K.NOME_CCSP, D.IDtRMX, D1.NR_CTRLS, D2.IDtCTRLS, "
+            "D3.TIPO_CTRLS, D4.NR_ERM, D4.DT_FIN, D4.HR_FIN, Z.STATUS"
+            " FROM fatlog_faturamento_relfat A"
+            " LEFT JOIN fatlog_fatfiscal B ON B.NR_FAT = A.NR_FAT"
+            " LEFT JOIN fiscal_arqlf F ON F.NR_FISCAL = B.NR_FISCAL"
+            " LEFT JOIN fiscal_arqlf_arqsaida F1 ON F1.NR_FISCAL = B.NR_FISCAL"
+            " LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = B.NR_FISCAL"
+            " LEFT JOIN sis_rs_cliente R ON R.cRS = F.cRS"
+            " LEFT JOIN FIN_OCC M ON M.NR_OCC = B.NR_OCC"
+            " LEFT JOIN OSZTR_CONTA K ON K.cCSP = B.cCSP"
+            " LEFT JOIN derec_rmx D ON D.RMX = F1.RMX"
+            " LEFT JOIN derec_ctrls_arqpedido D1 ON D1.NR_FISCAL = B.NR_FISCAL"
+            " LEFT JOIN derec_ctrls D2 ON D2.NR_CTRLS = D1.NR_CTRLS"
+            " LEFT JOIN derec_ctrls_idtipo D3 ON D3.IDtCTRLS = D2.IDtCTRLS"
+            " LEFT JOIN derec_ctrls_protocolo D4 ON D4.NR_ERM = D2.NR_ERM"
+            " LEFT JOIN ztr_status Z ON Z.SPS = B.SPS"
+            " WHERE A.SIT_REG = 'E' AND A.nFat = ?"
+            " ORDER BY A.NR_FAT, D1.NR_CTRLS"),
+        {*nr});
     for (; !rs.eof(); rs.moveNext()) {
         const auto c = [&rs](const char* nome) -> const Valor& { return rs.campo(QString::fromLatin1(nome)); };
         const auto v = [&c](const char* nome) { return grade::texto(c(nome), Forma::VALOR); };
@@ -128,12 +133,33 @@ long long CARREGAR_GRADE_FATURAMENTO_NFSE(plataforma::ui::ModeloGrade& g, const 
         g.setRows(l + 1);
         ++G_QTDE_LINHAS;
         escrever(g, l,
-                 {QString::number(G_QTDE_LINHAS), c("NR_FAT").texto(), data(c("DT_FAT")), c("RAZAO_SOCIAL").texto(),
-                  nove(c("NR_NFE")), data(c("DT_NFE")), c("CCSP").texto(), c("OCC").texto(), data(c("DT_ENTRADA")),
-                  v("vTotServ"), v("vTotVda"), v("vTotFat"), v("vTotFrete"), v("vTotSeguro"), v("vTotOutros"),
-                  v("vTotDesc"), v("vTotReceita"), c("RMX").texto(), c("NR_FISCAL").texto(), nove(c("NR_DF")),
-                  data(c("DT_DF")), c("TIPO_CTRLS").texto(), c("NR_CTRLS").texto(), c("NR_ERM").texto(),
-                  data(c("DT_FIN")), c("QTD_ITEM").texto(), c("STATUS").texto()});
+                 {QString::number(G_QTDE_LINHAS),
+                  c("NR_FAT").texto(),
+                  data(c("DT_FAT")),
+                  c("RAZAO_SOCIAL").texto(),
+                  nove(c("NR_NFE")),
+                  data(c("DT_NFE")),
+                  c("CCSP").texto(),
+                  c("OCC").texto(),
+                  data(c("DT_ENTRADA")),
+                  v("vTotServ"),
+                  v("vTotVda"),
+                  v("vTotFat"),
+                  v("vTotFrete"),
+                  v("vTotSeguro"),
+                  v("vTotOutros"),
+                  v("vTotDesc"),
+                  v("vTotReceita"),
+                  c("RMX").texto(),
+                  c("NR_FISCAL").texto(),
+                  nove(c("NR_DF")),
+                  data(c("DT_DF")),
+                  c("TIPO_CTRLS").texto(),
+                  c("NR_CTRLS").texto(),
+                  c("NR_ERM").texto(),
+                  data(c("DT_FIN")),
+                  c("QTD_ITEM").texto(),
+                  c("STATUS").texto()});
     }
     return G_QTDE_LINHAS;
 }
@@ -203,8 +229,9 @@ long long CARREGAR_GRADE_CTRLEPF_DESPESA(plataforma::ui::ModeloGrade& g, const Q
     const auto nr = chave(NR_DESPESA);
     if (!nr) return 0;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_CTRLEPF FROM fin_despesa_ctrlepf WHERE SIT_REG = 'E' AND NR_DESPESA = ? "
-                           "ORDER BY NR_CTRLEPF");
+    G_SQL = QStringLiteral(
+        "SELECT NR_CTRLEPF FROM fin_despesa_ctrlepf WHERE SIT_REG = 'E' AND NR_DESPESA = ? "
+        "ORDER BY NR_CTRLEPF");
     Recordset relacao = G_CONEXAO.consultar(G_SQL, {*nr});
     long long n = 0;
     for (; !relacao.eof(); relacao.moveNext()) {
@@ -256,16 +283,31 @@ long long CARREGAR_GRADE_CTRLEPF_DESPESA(plataforma::ui::ModeloGrade& g, const Q
             g.setRows(l + 1);
             ++n;
             escrever(g, l,
-                     {c("NR_CTRLEPF").texto(), c("NR_OS").texto(), c("CODIGO").texto(), c("NOME_PRODUTO").texto(),
-                      c("PN_CLIENTE").texto(), grade::texto(c("vFATURA"), Forma::VALOR), c("SERIE_PECA").texto(),
-                      c("CTRL_INTERNO").texto(), c("RMR").texto(),
+                     {c("NR_CTRLEPF").texto(),
+                      c("NR_OS").texto(),
+                      c("CODIGO").texto(),
+                      c("NOME_PRODUTO").texto(),
+                      c("PN_CLIENTE").texto(),
+                      grade::texto(c("vFATURA"), Forma::VALOR),
+                      c("SERIE_PECA").texto(),
+                      c("CTRL_INTERNO").texto(),
+                      c("RMR").texto(),
                       c("DT_NFE").ehNulo() ? QString() : nove(c("NR_NFE")) + " - " + data(c("DT_NFE")),
-                      c("RAZAO_SOCIAL").texto(), c("CCSP").texto(), c("NR_RMT").texto(), c("SIT_ITEM").texto(),
-                      c("OCC").texto(), c("NOME_SETOR").texto(), c("DM").texto(), data(c("DT_EM")),
+                      c("RAZAO_SOCIAL").texto(),
+                      c("CCSP").texto(),
+                      c("NR_RMT").texto(),
+                      c("SIT_ITEM").texto(),
+                      c("OCC").texto(),
+                      c("NOME_SETOR").texto(),
+                      c("DM").texto(),
+                      data(c("DT_EM")),
                       c("RMX").ehNulo() ? QString() : QStringLiteral("RMX -> ") + c("RMX").texto(),
                       c("NR_FISCAL").texto(),
                       c("NR_NFRMT").ehNulo() ? QString() : nove(c("NR_NFRMT")) + "-" + data(c("DT_NFRMT")),
-                      c("TIPO_CTRLS").texto(), c("NR_CTRLS").texto(), c("NR_ERM").texto(), data(c("DT_FIN")),
+                      c("TIPO_CTRLS").texto(),
+                      c("NR_CTRLS").texto(),
+                      c("NR_ERM").texto(),
+                      data(c("DT_FIN")),
                       c("STATUS").texto()});
         }
     }

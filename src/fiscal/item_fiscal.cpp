@@ -46,8 +46,8 @@ Origem origem(const QString& alvo, long long tipo)
         if (tipo == 1 || tipo == 4) return {"derec_rmx_arqpedido", "RMX"};
         if (tipo == 3) return {"xml_relnota", "VNRXML"};
     }
-    throw std::logic_error("GRAVAR_ITENS_NOTA_FISCAL: no source for target " + alvo.toStdString() + " and source kind " +
-                           std::to_string(tipo));
+    throw std::logic_error("GRAVAR_ITENS_NOTA_FISCAL: no source for target " + alvo.toStdString() +
+                           " and source kind " + std::to_string(tipo));
 }
 
 const char* chaveAlvo(const QString& alvo)
@@ -107,8 +107,8 @@ long long GRAVAR_ITENS_NOTA_FISCAL(const QString& TABELA, long long TIPO_ORIGEM,
                                       QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 
     const QString cus = core::SESSAO().CUS.trimmed();
-    const QString hoje = G_DATA_HOJE_ISO.isEmpty() ? plataforma::regras::hoje().toString(QStringLiteral("yyyy-MM-dd"))
-                                                   : G_DATA_HOJE_ISO;
+    const QString hoje =
+        G_DATA_HOJE_ISO.isEmpty() ? plataforma::regras::hoje().toString(QStringLiteral("yyyy-MM-dd")) : G_DATA_HOJE_ISO;
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // every source row as it stands now: rows this copy inserts are never read back
@@ -118,7 +118,8 @@ long long GRAVAR_ITENS_NOTA_FISCAL(const QString& TABELA, long long TIPO_ORIGEM,
     long long copiados = 0;
     for (; !origemRs.eof(); origemRs.moveNext()) {
         Parametros valores{CHAVE};
-        for (const ColunaItem& c : COLUNAS_ITEM_FISCAL) valores.push_back(copiado(c, origemRs[QString::fromLatin1(c.nome)]));
+        for (const ColunaItem& c : COLUNAS_ITEM_FISCAL)
+            valores.push_back(copiado(c, origemRs[QString::fromLatin1(c.nome)]));
         valores.push_back(cus.isEmpty() ? Valor() : Valor(cus));
         valores.push_back(hoje);
         valores.push_back(plataforma::sistema::agora().time().toString(QStringLiteral("HH:mm:ss")));

@@ -139,10 +139,16 @@ using registro::Forma;
 using registro::Passo;
 using registro::preencher;
 
-QString L(const char* s) { return QString::fromLatin1(s); }
+QString L(const char* s)
+{
+    return QString::fromLatin1(s);
+}
 
 // A money label: "0,00" for Null.
-Passo dinheiro(const char* rotulo, const char* coluna) { return {rotulo, coluna, Forma::Mascara, MOEDA, "0,00"}; }
+Passo dinheiro(const char* rotulo, const char* coluna)
+{
+    return {rotulo, coluna, Forma::Mascara, MOEDA, "0,00"};
+}
 
 void identificacao(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& e)
 {
@@ -163,7 +169,8 @@ void identificacao(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& e)
     for (const Passo& p : passos) preencher(p, r, l);
     codigoDecodificado(r, l, "LBLTpNf", "tpNF", "LBLTIPO_NF", {{"0", "0-Entrada"}, {"1", "1-Saida"}});
     if (registro::indicadoresEmissao(r, l)) e.emissaoDesabilitada = true;
-    for (const Passo& p : {Passo{"LBLCHAVE", "CHAVE"}, Passo{"LBLcDV", "cDV"}, Passo{"LBLcNF", "cNF"}}) preencher(p, r, l);
+    for (const Passo& p : {Passo{"LBLCHAVE", "CHAVE"}, Passo{"LBLcDV", "cDV"}, Passo{"LBLcNF", "cNF"}})
+        preencher(p, r, l);
     // who emitted, released and registered the NF-e: "name-dd/mm/yyyy-hh:mm:ss"
     for (auto [rotulo, nome, dt, hr] : {std::tuple{"LBLNFe_EMITIDAPOR", "NOME_NFe", "DT_NFe", "HR_NFe"},
                                         {"LBLNFe_LIBERADAPOR", "NOME_LNF", "DT_LNF", "HR_LNF"},
@@ -190,38 +197,53 @@ void prenotaERecebimento(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& 
     codigoTexto(r, l, "LBLIDtOFE", "IDtOFE", "LBLTIPO_OFE", "TIPO_OFE");
     codigoTexto(r, l, "LBLIDsitdf", "IDsitDF", "LBLSITUACAODOCFISCAL", "SIT_DOC");
     static const Passo passos[] = {
-        {"LBLDT_LDF", "DT_LDF", Forma::Data},       {"LBLDT_VDF", "DT_VDF", Forma::Data},
-        {"LBLDATA_EMISSAO", "DT_NFe", Forma::Data}, {"LBLHORA_EMISSAO", "HR_NFe", Forma::Hora},
-        {"LBLdSaiEnt", "dSaiEnt", Forma::Data},     {"LBLhSaiEnt", "hSaiEnt", Forma::Hora},
+        {"LBLDT_LDF", "DT_LDF", Forma::Data},
+        {"LBLDT_VDF", "DT_VDF", Forma::Data},
+        {"LBLDATA_EMISSAO", "DT_NFe", Forma::Data},
+        {"LBLHORA_EMISSAO", "HR_NFe", Forma::Hora},
+        {"LBLdSaiEnt", "dSaiEnt", Forma::Data},
+        {"LBLhSaiEnt", "hSaiEnt", Forma::Hora},
         {"LBLnAEF", "nAEF"},
     };
     for (const Passo& p : passos) preencher(p, r, l);
     codigoTexto(r, l, "LBLIDtTLF", "IDtTLF", "LBLTIPO_TLDF", "TIPO_TLF");
     e.M_CFOP = r[QStringLiteral("CFOP")].ehNulo() ? QString() : r[QStringLiteral("CFOP")].texto();
     e.AAMM = r[QStringLiteral("AAMM")].ehNulo() ? QString() : r[QStringLiteral("AAMM")].texto();
-    for (const Passo& p : {Passo{"LBLIDtRS", "IDtRS", Forma::Texto, "", "0"}, Passo{"LBLCRS", "CRS", Forma::Texto, "", "0"},
-                           Passo{"LBLCMZ", "CMZ", Forma::Texto, "", "0"}})
+    for (const Passo& p :
+         {Passo{"LBLIDtRS", "IDtRS", Forma::Texto, "", "0"}, Passo{"LBLCRS", "CRS", Forma::Texto, "", "0"},
+          Passo{"LBLCMZ", "CMZ", Forma::Texto, "", "0"}})
         preencher(p, r, l);
 }
 
 void totais(const RegistroNFe& r, RotulosNFe& l)
 {
     static const Passo passos[] = {
-        dinheiro("LBLvTotNF", "vTotNF"),           dinheiro("LBLvTotPROD", "vTotPROD"),
-        dinheiro("LBLvTotBCICMS", "vTotBCICMS"),   dinheiro("LBLvTotBCIST", "vTotBCIST"),
-        dinheiro("LBLvTotBCPIS", "vTotBCPis"),     dinheiro("LBLvTotBCCOFINS", "vTotBCCofins"),
-        dinheiro("LBLvTotICMS", "vTotICMS"),       dinheiro("LBLvTotICMSDESON", "vTotICMSDESON"),
-        dinheiro("LBLvTotPIS", "vTotPis"),         dinheiro("LBLvTotCOFINS", "vTotCofins"),
-        dinheiro("LBLvTotABTTRIB", "vTotABTTRIB"), dinheiro("LBLvTotIIMPORT", "vTotIIMPORT"),
-        dinheiro("LBLvTotPISST", "vTotPisST"),     dinheiro("LBLvTotCOFINSST", "vTotCofinsST"),
-        dinheiro("LBLvTotFCP", "vTotFCP"),         dinheiro("LBLvTotFCPST", "vTotFCPST"),
-        dinheiro("LBLvTotFCPUF_Dest", "vTotFCPUF_Dest"), dinheiro("LBLvTotFCPSTRet", "vTotFCPSTRet"),
-        dinheiro("LBLvTotTRIB", "vTotTRIB"),       dinheiro("LBLvTotIPIdev", "vTotIPIdev"),
+        dinheiro("LBLvTotNF", "vTotNF"),
+        dinheiro("LBLvTotPROD", "vTotPROD"),
+        dinheiro("LBLvTotBCICMS", "vTotBCICMS"),
+        dinheiro("LBLvTotBCIST", "vTotBCIST"),
+        dinheiro("LBLvTotBCPIS", "vTotBCPis"),
+        dinheiro("LBLvTotBCCOFINS", "vTotBCCofins"),
+        dinheiro("LBLvTotICMS", "vTotICMS"),
+        dinheiro("LBLvTotICMSDESON", "vTotICMSDESON"),
+        dinheiro("LBLvTotPIS", "vTotPis"),
+        dinheiro("LBLvTotCOFINS", "vTotCofins"),
+        dinheiro("LBLvTotABTTRIB", "vTotABTTRIB"),
+        dinheiro("LBLvTotIIMPORT", "vTotIIMPORT"),
+        dinheiro("LBLvTotPISST", "vTotPisST"),
+        dinheiro("LBLvTotCOFINSST", "vTotCofinsST"),
+        dinheiro("LBLvTotFCP", "vTotFCP"),
+        dinheiro("LBLvTotFCPST", "vTotFCPST"),
+        dinheiro("LBLvTotFCPUF_Dest", "vTotFCPUF_Dest"),
+        dinheiro("LBLvTotFCPSTRet", "vTotFCPSTRet"),
+        dinheiro("LBLvTotTRIB", "vTotTRIB"),
+        dinheiro("LBLvTotIPIdev", "vTotIPIdev"),
         dinheiro("LBLvTotICMSUF_Dest", "vTotICMSUF_Dest"),
     };
     for (const Passo& p : passos) preencher(p, r, l);
     const Valor& rem = ICMS_UF_REMETENTE(r);
-    l[QStringLiteral("LBLvTotICMSUF_Rem")] = rem.ehNulo() ? QStringLiteral("0,00") : texto::formatar(numeroDe(rem), L(MOEDA));
+    l[QStringLiteral("LBLvTotICMSUF_Rem")] =
+        rem.ehNulo() ? QStringLiteral("0,00") : texto::formatar(numeroDe(rem), L(MOEDA));
 }
 
 void despesa(const RegistroNFe& r, RotulosNFe& l)
@@ -232,16 +254,23 @@ void despesa(const RegistroNFe& r, RotulosNFe& l)
     const Valor& sigla = r[QStringLiteral("SIGLA")];
     l[QStringLiteral("LBLSIGLA_SERV")] = l[QStringLiteral("LBLSIGLA_VDA")] = sigla.ehNulo() ? QString() : sigla.texto();
     static const Passo valores[] = {
-        dinheiro("LBLvTotServ", "vTotSERV"), dinheiro("LBLvTotVda", "vTotVDA"), dinheiro("LBLvTotFat", "vTotLDesp"),
-        {"LBLDOCUMENTO", "Documento"},        {"LBLCTRLE", "CTRLE"},             {"LBLNR_CTRLE", "NR_CTRLE"},
-        dinheiro("LBLvTotFRETE", "vTotFRETE"), dinheiro("LBLvTotSEGURO", "vTotSEGURO"),
+        dinheiro("LBLvTotServ", "vTotSERV"),
+        dinheiro("LBLvTotVda", "vTotVDA"),
+        dinheiro("LBLvTotFat", "vTotLDesp"),
+        {"LBLDOCUMENTO", "Documento"},
+        {"LBLCTRLE", "CTRLE"},
+        {"LBLNR_CTRLE", "NR_CTRLE"},
+        dinheiro("LBLvTotFRETE", "vTotFRETE"),
+        dinheiro("LBLvTotSEGURO", "vTotSEGURO"),
         dinheiro("LBLvTotDESC", "vTotDESC"),
     };
     for (const Passo& p : valores) preencher(p, r, l);
     codigoTexto(r, l, nullptr, "cMO", "LBLMOEDA_ORIGINAL", "MOEDA_ORIGINAL");
     static const Passo mais[] = {
         {"LBLCFMO", "CFMO", Forma::Mascara, "#,###,##0.0000"},
-        dinheiro("LBLvTotOUTROS", "vTotOUTROS"), dinheiro("LBLvTotIPI", "vTotIPI"), dinheiro("LBLvTotIST", "vTotIST"),
+        dinheiro("LBLvTotOUTROS", "vTotOUTROS"),
+        dinheiro("LBLvTotIPI", "vTotIPI"),
+        dinheiro("LBLvTotIST", "vTotIST"),
         dinheiro("LBLvTotValor", "vDespesa"),
         // the payment
         dinheiro("LBLvOrig", "vOrig"),
@@ -261,8 +290,7 @@ void despesa(const RegistroNFe& r, RotulosNFe& l)
     codigoTexto(r, l, "LBLOpfi", "OPFI", "LBLOPERACAO_FINANCEIRA", "OPERACAO_FINANCEIRA");
     preencher({"LBLTPAR", "Tpar"}, r, l);
     codigoTexto(r, l, "LBLpOPFI", "pOPFI", "LBLPRAZO_OPFI", "PRAZO_OPFI");
-    static const Passo fim[] = {
-        {"LBLDT_VCTO", "DT_VCTO", Forma::Data}, {"LBLindPag", "indPag"}, {"LBLtPag", "tPag"}};
+    static const Passo fim[] = {{"LBLDT_VCTO", "DT_VCTO", Forma::Data}, {"LBLindPag", "indPag"}, {"LBLtPag", "tPag"}};
     for (const Passo& p : fim) preencher(p, r, l);
 }
 
@@ -332,8 +360,7 @@ void MOSTRAR_REGISTRO_NFE_PROPRIO_ENTRADA(const RegistroNFe& r, RotulosNFe& l, E
     compraTransporteEStatus(r, l, e);
 }
 
-void MOSTRAR_PARTES_NFE_PROPRIO_ENTRADA(const QString& IDtRS, const QString& CRS, const QString& empresa,
-                                        RotulosNFe& l)
+void MOSTRAR_PARTES_NFE_PROPRIO_ENTRADA(const QString& IDtRS, const QString& CRS, const QString& empresa, RotulosNFe& l)
 {
     // a type without a party table ("0" for a Null type) reads nothing and keeps the captions
     if (!CRS.isEmpty())
@@ -396,18 +423,19 @@ ContagemItensEntrada CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(plataforma::ui::Modelo
     if (!nr) return r;
     AJUSTAR_GRADE_ITENS_TERCEIRO(g);
     // one part number per item: the product's first, live rows before cancelled ones
-    Recordset rs = services::consultarMeridano(QStringLiteral(
-                "SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
-                "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, B.CST_ICMS, "
-                "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P2.TITEN, "
-                "(SELECT P1.PN_CLIENTE FROM SIS_PRODUTO_PNCLIENTE P1 WHERE P1.CODPROD = A.CODPROD"
-                " ORDER BY P1.SIT_REG = 'E' DESC, P1.PN_CLIENTE, P1.cPNCLIENTE LIMIT 1) AS PN_CLIENTE"
-                " FROM FISCAL_ARQLF_RELNOTA AS A"
-                " LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS"
-                " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
-                " LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN"
-                " WHERE A.NR_FISCAL = ? ORDER BY ") +
-            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf"), {*nr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
+                       "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, B.CST_ICMS, "
+                       "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P2.TITEN, "
+                       "(SELECT P1.PN_CLIENTE FROM SIS_PRODUTO_PNCLIENTE P1 WHERE P1.CODPROD = A.CODPROD"
+                       " ORDER BY P1.SIT_REG = 'E' DESC, P1.PN_CLIENTE, P1.cPNCLIENTE LIMIT 1) AS PN_CLIENTE"
+                       " FROM FISCAL_ARQLF_RELNOTA AS A"
+                       " LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS"
+                       " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                       " LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN"
+                       " WHERE A.NR_FISCAL = ? ORDER BY ") +
+            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf"),
+        {*nr});
     Decimal soma;
     for (; !rs.eof(); rs.moveNext()) {
         if (r.linhas == 0) grade::prepararPrimeiraLinha(g);

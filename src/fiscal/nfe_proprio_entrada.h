@@ -22,11 +22,11 @@ std::optional<RegistroNFe> LER_NFE_PROPRIO_ENTRADA(const QString& NR_DF);
 
 // What the record leaves for the rest of the screen besides its labels.
 struct EstadoNFeEntrada {
-    long long M_IDBXOCF = 0;    // the purchase order's write-off kind, 0 when Null
-    long long M_IDTRANSP = 0;   // transport group, 0 when Null
-    long long M_IDTEMB = 0;     // packing type of the first volume, 0 when Null
-    QString M_CFOP;             // the header's CFOP, printed by the sheets
-    QString AAMM;               // the fiscal-book period, printed by the sheets
+    long long M_IDBXOCF = 0;   // the purchase order's write-off kind, 0 when Null
+    long long M_IDTRANSP = 0;  // transport group, 0 when Null
+    long long M_IDTEMB = 0;    // packing type of the first volume, 0 when Null
+    QString M_CFOP;            // the header's CFOP, printed by the sheets
+    QString AAMM;              // the fiscal-book period, printed by the sheets
     bool emissaoDesabilitada = false;
 };
 
@@ -47,10 +47,9 @@ void MOSTRAR_PARTES_NFE_PROPRIO_ENTRADA(const QString& IDtRS, const QString& CRS
 // non-number fiscal number leaves the grid and the counters alone.
 struct ContagemItensEntrada {
     long long linhas = 0;
-    QString quantidade;   // plain number, no mask
+    QString quantidade;  // plain number, no mask
 };
-ContagemItensEntrada CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(plataforma::ui::ModeloGrade& GRADE,
-                                                          const QString& NR_FISCAL);
+ContagemItensEntrada CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
 
 // The 10-column layout of the goods receipt's items ("ITEM" … "CEST") and one row per live
 // item of the receipt protocol, in item order. The grid is enabled only when a row was written.

@@ -127,8 +127,7 @@ const char* const ORDEM =
 QString SQL_NFE_PROPRIO_SAIDA()
 {
     return QStringLiteral("SELECT ") + QLatin1String(SELECAO) + QStringLiteral(" FROM FISCAL_ARQLF A") +
-           QLatin1String(JUNCOES) + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ?") +
-           QLatin1String(ORDEM);
+           QLatin1String(JUNCOES) + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ?") + QLatin1String(ORDEM);
 }
 
 std::optional<RegistroNFe> LER_NFE_PROPRIO_SAIDA(const QString& NR_FISCAL)
@@ -151,30 +150,30 @@ using plataforma::Decimal;
 namespace texto = plataforma::texto;
 
 enum class Padrao {
-    Texto,          // the value as read; Null: the Null text
-    Mascara,        // the number through the mask; Null: the Null text
-    Data,           // "DD/MM/YYYY"; Null: empty
-    Hora,           // "HH:MM:SS"; Null: empty
-    CodigoTexto,    // code label and text label; Null code empties both
-    Descricao,      // the text label alone: emptied when the code or the text is Null
-    Especial,       // a step of its own
+    Texto,        // the value as read; Null: the Null text
+    Mascara,      // the number through the mask; Null: the Null text
+    Data,         // "DD/MM/YYYY"; Null: empty
+    Hora,         // "HH:MM:SS"; Null: empty
+    CodigoTexto,  // code label and text label; Null code empties both
+    Descricao,    // the text label alone: emptied when the code or the text is Null
+    Especial,     // a step of its own
 };
 
 // How a code-and-text step treats its Nulls where the screen differs from the pattern.
 enum Variante : unsigned {
     NORMAL = 0,
-    TEXTO_NULO_MANTEM = 1,         // a Null text leaves the text label as it was
-    CODIGO_NULO_SO_TEXTO = 2,      // a Null code empties only the text label
-    CODIGO_NULO_MANTEM = 4,        // a Null code leaves both labels as they were
+    TEXTO_NULO_MANTEM = 1,     // a Null text leaves the text label as it was
+    CODIGO_NULO_SO_TEXTO = 2,  // a Null code empties only the text label
+    CODIGO_NULO_MANTEM = 4,    // a Null code leaves both labels as they were
 };
 
 using FuncaoPasso = void (*)(const RegistroNFe&, RotulosNFe&, EstadoNFe&);
 
 struct Passo {
     Padrao padrao;
-    const char* rotulo;        // the (code) label
-    const char* coluna;        // the (code) column
-    const char* nulo = "";     // the text of a Null value (Texto, Mascara)
+    const char* rotulo;     // the (code) label
+    const char* coluna;     // the (code) column
+    const char* nulo = "";  // the text of a Null value (Texto, Mascara)
     const char* mascara = nullptr;
     const char* rotuloTexto = nullptr;
     const char* colunaTexto = nullptr;
@@ -182,10 +181,10 @@ struct Passo {
     FuncaoPasso especial = nullptr;
 };
 
-QString L(const char* s) { return QString::fromUtf8(s); }
-
-
-
+QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 const QString MONEY = QStringLiteral("###,###,##0.00");
 
@@ -248,8 +247,8 @@ void ambiente(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 }
 void consumidorFinal(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    fixos(r, l, "indFinal", "LBLindFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}},
-          false, nullptr, false);
+    fixos(r, l, "indFinal", "LBLindFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}}, false,
+          nullptr, false);
 }
 void processoEmissao(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
@@ -262,8 +261,8 @@ void processoEmissao(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 }
 void emitente(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    fixos(r, l, "IDF_EM", "LBLIDF_EM", "LBLIDENTIFICA_EMITENTE",
-          {{"0", "0- Emissão própria"}, {"1", "1- Terceiros"}}, false, nullptr, false);
+    fixos(r, l, "IDF_EM", "LBLIDF_EM", "LBLIDENTIFICA_EMITENTE", {{"0", "0- Emissão própria"}, {"1", "1- Terceiros"}},
+          false, nullptr, false);
 }
 
 void tipoEmissao(const RegistroNFe& r, RotulosNFe& l, EstadoNFe& e)
@@ -286,9 +285,7 @@ void referencias(const RegistroNFe& r, RotulosNFe&, EstadoNFe& e)
     e.refnfe = r["refnfe"].ehNulo() ? QStringLiteral("N") : r["refnfe"].texto();
 }
 
-
-void usuario(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* nome, const char* dt,
-             const char* hr)
+void usuario(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* nome, const char* dt, const char* hr)
 {
     const Valor& n = r[L(nome)];
     l[L(rotulo)] = n.ehNulo() ? QString() : usuarioDataHora(n, r[L(dt)], r[L(hr)], QStringLiteral("-"));
@@ -430,7 +427,10 @@ void sigla(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
     l["LBLSIGLA_SERV"] = l["LBLSIGLA_VDA"] = r["SIGLA"].texto();
 }
 
-Passo texto_(const char* rotulo, const char* coluna) { return {Padrao::Texto, rotulo, coluna}; }
+Passo texto_(const char* rotulo, const char* coluna)
+{
+    return {Padrao::Texto, rotulo, coluna};
+}
 Passo dinheiro(const char* rotulo, const char* coluna, const char* nulo = "0,00")
 {
     return {Padrao::Mascara, rotulo, coluna, nulo, "###,###,##0.00"};
@@ -440,7 +440,10 @@ Passo codigoTexto(const char* rotulo, const char* coluna, const char* rotuloText
 {
     return {Padrao::CodigoTexto, rotulo, coluna, "", nullptr, rotuloTexto, colunaTexto, variante};
 }
-Passo especial(FuncaoPasso f) { return {Padrao::Especial, nullptr, nullptr, "", nullptr, nullptr, nullptr, NORMAL, f}; }
+Passo especial(FuncaoPasso f)
+{
+    return {Padrao::Especial, nullptr, nullptr, "", nullptr, nullptr, nullptr, NORMAL, f};
+}
 
 // clang-format off
 const std::vector<Passo>& passos()
@@ -576,28 +579,36 @@ void executar(const Passo& p, const RegistroNFe& r, RotulosNFe& l, EstadoNFe& e)
 {
     const Valor& v = p.coluna ? r[L(p.coluna)] : Valor::nulo();
     switch (p.padrao) {
-    case Padrao::Texto: l[L(p.rotulo)] = v.ehNulo() ? L(p.nulo) : v.texto(); break;
-    case Padrao::Mascara:
-        l[L(p.rotulo)] = v.ehNulo() ? L(p.nulo) : texto::formatar(numeroDe(v), L(p.mascara));
-        break;
-    case Padrao::Data: l[L(p.rotulo)] = v.ehNulo() ? QString() : data(v); break;
-    case Padrao::Hora: l[L(p.rotulo)] = v.ehNulo() ? QString() : hora(v); break;
-    case Padrao::CodigoTexto:
-    case Padrao::Descricao: {
-        const bool comCodigo = p.padrao == Padrao::CodigoTexto;
-        if (v.ehNulo()) {
-            if (p.variante & CODIGO_NULO_MANTEM) return;
-            if (comCodigo && !(p.variante & CODIGO_NULO_SO_TEXTO)) l[L(p.rotulo)] = QString();
-            l[L(p.rotuloTexto)] = QString();
-            return;
+        case Padrao::Texto:
+            l[L(p.rotulo)] = v.ehNulo() ? L(p.nulo) : v.texto();
+            break;
+        case Padrao::Mascara:
+            l[L(p.rotulo)] = v.ehNulo() ? L(p.nulo) : texto::formatar(numeroDe(v), L(p.mascara));
+            break;
+        case Padrao::Data:
+            l[L(p.rotulo)] = v.ehNulo() ? QString() : data(v);
+            break;
+        case Padrao::Hora:
+            l[L(p.rotulo)] = v.ehNulo() ? QString() : hora(v);
+            break;
+        case Padrao::CodigoTexto:
+        case Padrao::Descricao: {
+            const bool comCodigo = p.padrao == Padrao::CodigoTexto;
+            if (v.ehNulo()) {
+                if (p.variante & CODIGO_NULO_MANTEM) return;
+                if (comCodigo && !(p.variante & CODIGO_NULO_SO_TEXTO)) l[L(p.rotulo)] = QString();
+                l[L(p.rotuloTexto)] = QString();
+                return;
+            }
+            if (comCodigo) l[L(p.rotulo)] = v.texto();
+            const Valor& t = r[L(p.colunaTexto)];
+            if (t.ehNulo() && (p.variante & TEXTO_NULO_MANTEM)) return;
+            l[L(p.rotuloTexto)] = t.texto();
+            break;
         }
-        if (comCodigo) l[L(p.rotulo)] = v.texto();
-        const Valor& t = r[L(p.colunaTexto)];
-        if (t.ehNulo() && (p.variante & TEXTO_NULO_MANTEM)) return;
-        l[L(p.rotuloTexto)] = t.texto();
-        break;
-    }
-    case Padrao::Especial: p.especial(r, l, e); break;
+        case Padrao::Especial:
+            p.especial(r, l, e);
+            break;
     }
 }
 
@@ -622,11 +633,16 @@ namespace {
 QString tabelaParte(long long IDtRS)
 {
     switch (IDtRS) {
-    case 1: return QStringLiteral("sis_rs_cliente");
-    case 4: return QStringLiteral("SIS_RS_FORNECEDOR");
-    case 10: return QStringLiteral("SIS_RS_EMPRESA");
-    case 28: return QStringLiteral("sis_rs_forestrangeiro");
-    default: return services::TABELA_RAZAO_COMBO(IDtRS);
+        case 1:
+            return QStringLiteral("sis_rs_cliente");
+        case 4:
+            return QStringLiteral("SIS_RS_FORNECEDOR");
+        case 10:
+            return QStringLiteral("SIS_RS_EMPRESA");
+        case 28:
+            return QStringLiteral("sis_rs_forestrangeiro");
+        default:
+            return services::TABELA_RAZAO_COMBO(IDtRS);
     }
 }
 
@@ -641,8 +657,9 @@ std::optional<ParteNFe> LER_PARTE_NFE(const QString& IDtRS, const QString& CRS)
     if (tabela.isEmpty()) return std::nullopt;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, E.CADASTRO, G.TIPO_RS FROM ") + tabela +
-            QStringLiteral(" A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS"
-                           " LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1");
+            QStringLiteral(
+                " A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS"
+                " LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {*crs});
     if (rs.eof()) return std::nullopt;
     return ParteNFe{rs.campo(QStringLiteral("TIPO_RS")), rs.campo(QStringLiteral("RAZAO_SOCIAL")),

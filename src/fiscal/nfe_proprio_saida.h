@@ -35,10 +35,10 @@ using RotulosNFe = QMap<QString, QString>;
 
 // What the record leaves for the rest of the screen besides its labels.
 struct EstadoNFe {
-    QString refnfe = QStringLiteral("N");   // the referenced-documents flag
-    long long IDTransp = 0;                  // transport-group key, 0 when Null
-    long long IDtEMB = 0;                    // packing type of the first volume, 0 when Null
-    bool emissaoDesabilitada = false;        // the emission-type combo shows the code table's text
+    QString refnfe = QStringLiteral("N");  // the referenced-documents flag
+    long long IDTransp = 0;                // transport-group key, 0 when Null
+    long long IDtEMB = 0;                  // packing type of the first volume, 0 when Null
+    bool emissaoDesabilitada = false;      // the emission-type combo shows the code table's text
 };
 
 // The sender's share of the interstate ICMS: vTotICMSUF_Rem, else vTotICMSUF_Remet (the one

@@ -118,7 +118,6 @@ const char* const ORDEM =
     " ORDER BY SF.IDtTLF, T1.nVOL, T1.QTD_VOL, FR.NR_OCF, V3.VNRXML LIMIT 1";
 // clang-format on
 
-
 const QString MONEY = QStringLiteral("###,###,##0.00");
 
 using registro::codigoDecodificado;
@@ -161,7 +160,6 @@ void identificacao(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)
     codigoTexto(r, l, "LBLOFE", "OFE", "LBLOPERACAO_ESPECIFICA", "OPERACAO_ESPECIFICA");
 }
 
-
 void recebimento(const RegistroNFe& r, RotulosNFe& l)
 {
     registro::recebimentoMercadoria(r, l);
@@ -169,8 +167,9 @@ void recebimento(const RegistroNFe& r, RotulosNFe& l)
     preencher({"LBLVNRXML", "VNRXML"}, r, l);
     const Valor& nome = r[QStringLiteral("NOME_XML")];
     l[QStringLiteral("LBLFC_DT_HR_XML")] =
-        nome.ehNulo() ? QString()
-                      : usuarioDataHora(nome, r[QStringLiteral("DT_XML")], r[QStringLiteral("HR_XML")], QStringLiteral("-"));
+        nome.ehNulo()
+            ? QString()
+            : usuarioDataHora(nome, r[QStringLiteral("DT_XML")], r[QStringLiteral("HR_XML")], QStringLiteral("-"));
 }
 
 void livroFiscal(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)
@@ -185,8 +184,8 @@ void livroFiscal(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)
     codigoTexto(r, l, "LBLIDtOFE", "IDtOFE", "LBLTIPO_OFE", "TIPO_OFE");
     codigoTexto(r, l, "LBLIDsitdf", "IDsitDF", "LBLSITUACAODOCFISCAL", "SIT_DOC");
     static const Preenchimento passos[] = {
-        {"LBLDT_LDF", "DT_LDF", Forma::Data},   {"LBLDT_VDF", "DT_VDF", Forma::Data},
-        {"LBLdSaiEnt", "dSaiEnt", Forma::Data}, {"LBLhSaiEnt", "hSaiEnt", Forma::Hora},
+        {"LBLDT_LDF", "DT_LDF", Forma::Data},         {"LBLDT_VDF", "DT_VDF", Forma::Data},
+        {"LBLdSaiEnt", "dSaiEnt", Forma::Data},       {"LBLhSaiEnt", "hSaiEnt", Forma::Hora},
         {"LBLIDtRS", "IDtRS", Forma::Texto, "", "0"}, {"LBLCRS", "CRS", Forma::Texto, "", "0"},
         {"LBLCMZ", "CMZ", Forma::Texto, "", "0"},
     };

@@ -18,9 +18,9 @@ std::optional<RegistroNFe> LER_NFE_TERCEIRO(const QString& IDmDF, const QString&
 
 // What the record leaves for the layout besides its labels.
 struct EstadoNFeTerceiro {
-    long long SPS_NOTA = 0;       // the note's status; left as it was when Null
-    long long IDbxOCF_NOTA = 0;   // the purchase order's write-off kind; 0 when Null
-    QString AAMM_AEF;             // the fiscal-book period the FAEF prints
+    long long SPS_NOTA = 0;      // the note's status; left as it was when Null
+    long long IDbxOCF_NOTA = 0;  // the purchase order's write-off kind; 0 when Null
+    QString AAMM_AEF;            // the fiscal-book period the FAEF prints
     bool emissaoDesabilitada = false;
 };
 

@@ -47,23 +47,27 @@ bool statusNfse(const QString& sql, long long pse, long long numero)
     const QString st = rs["STATUS"].texto();
     if (sps.ehNulo()) return true;
     switch (pse) {
-    case 1522:
-        if (em(sps, {512, 528, 999})) return true;
-        return recusar(VERIFIQUE_STATUS + st +
-                           QStringLiteral(" <<- MODULO DE EMISSÃO DE NFSe ,NÃO ESTA HABILITADO PARA A EMISSAO DA NOTA FISCAL NO "
-                                          "SEU MUNICIPIO,UTILIZE A OPÇÃO DE INFORMAR "),
-                       ui::INFORMACAO);
-    case 1532:
-        if (em(sps, {512})) return true;
-        return recusar(VERIFIQUE_STATUS + st, ui::INFORMACAO, portoes::TITULO_VER_PROCESSO);
-    case 3065:
-        if (!em(sps, {512})) return true;
-        return recusar(VERIFIQUE_STATUS + st, ui::INFORMACAO, portoes::TITULO_VER_PROCESSO);
-    case 1531:
-        if (em(sps, {1512})) return true;
-        return recusar(QStringLiteral("POR FAVOR VERIFIQUE O STATUS DO PROCESSO PRENOTA DE SERVIÇO NÃO ESTA APTA A EMITIR  ->>> ") +
-                           st,
-                       ui::INFORMACAO, portoes::TITULO_VER_PROCESSO);
+        case 1522:
+            if (em(sps, {512, 528, 999})) return true;
+            return recusar(
+                VERIFIQUE_STATUS + st +
+                    QStringLiteral(
+                        " <<- MODULO DE EMISSÃO DE NFSe ,NÃO ESTA HABILITADO PARA A EMISSAO DA NOTA FISCAL NO "
+                        "SEU MUNICIPIO,UTILIZE A OPÇÃO DE INFORMAR "),
+                ui::INFORMACAO);
+        case 1532:
+            if (em(sps, {512})) return true;
+            return recusar(VERIFIQUE_STATUS + st, ui::INFORMACAO, portoes::TITULO_VER_PROCESSO);
+        case 3065:
+            if (!em(sps, {512})) return true;
+            return recusar(VERIFIQUE_STATUS + st, ui::INFORMACAO, portoes::TITULO_VER_PROCESSO);
+        case 1531:
+            if (em(sps, {1512})) return true;
+            return recusar(
+                QStringLiteral(
+                    "POR FAVOR VERIFIQUE O STATUS DO PROCESSO PRENOTA DE SERVIÇO NÃO ESTA APTA A EMITIR  ->>> ") +
+                    st,
+                ui::INFORMACAO, portoes::TITULO_VER_PROCESSO);
     }
     return true;
 }
@@ -74,17 +78,18 @@ bool servico(const QString& emissao, long long numero, long long pse)
 {
     QString sql;
     if (emissao == QStringLiteral("EMISSÃO PROPRIA") || emissao == QStringLiteral("DOCUMENTO FISCAL - PROPRIO"))
-        sql = QStringLiteral("SELECT F.PR_NFSe, F.NR_NFSe, F.DT_NFSe, F1.St_NFSe, F1.SPS, Z.STATUS "
-                             "FROM fiscal_arqlf_nfse_proprio F "
-                             "LEFT JOIN fiscal_arqlf_nfse F1 ON F1.PR_NFSe = F.PR_NFSe "
-                             "LEFT JOIN ztr_status Z ON Z.SPS = F1.SPS "
-                             "WHERE F.SIT_REG = 'E' AND F.NR_NFSe = ? ORDER BY F.PR_NFSe LIMIT 1");
+        sql = QStringLiteral(
+            "SELECT F.PR_NFSe, F.NR_NFSe, F.DT_NFSe, F1.St_NFSe, F1.SPS, Z.STATUS "
+            "FROM fiscal_arqlf_nfse_proprio F "
+            "LEFT JOIN fiscal_arqlf_nfse F1 ON F1.PR_NFSe = F.PR_NFSe "
+            "LEFT JOIN ztr_status Z ON Z.SPS = F1.SPS "
+            "WHERE F.SIT_REG = 'E' AND F.NR_NFSe = ? ORDER BY F.PR_NFSe LIMIT 1");
     else if (emissao == QStringLiteral("EMISSÃO TERCEIRO") || emissao == QStringLiteral("DOCUMENTO FISCAL - TERCEIROS"))
-        sql = QStringLiteral("SELECT F.PR_NFSe, F.NR_NFSe, F.DT_NFSe, NULL AS St_NFSe, NULL AS SPS, NULL AS STATUS "
-                             "FROM fiscal_arqlf_nfse_terceiro F WHERE F.SIT_REG = 'E' AND F.NR_NFSe = ? "
-                             "ORDER BY F.PR_NFSe LIMIT 1");
-    else
-        return pse == 1532 ? true : recusar(NAO_INFORMADA);   // nothing can be on file under another emission
+        sql = QStringLiteral(
+            "SELECT F.PR_NFSe, F.NR_NFSe, F.DT_NFSe, NULL AS St_NFSe, NULL AS SPS, NULL AS STATUS "
+            "FROM fiscal_arqlf_nfse_terceiro F WHERE F.SIT_REG = 'E' AND F.NR_NFSe = ? "
+            "ORDER BY F.PR_NFSe LIMIT 1");
+    else return pse == 1532 ? true : recusar(NAO_INFORMADA);  // nothing can be on file under another emission
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = sql;
@@ -98,10 +103,11 @@ bool servico(const QString& emissao, long long numero, long long pse)
             return recusar(QStringLiteral("Esta Nota Fiscal de Serviço Ja Foi Cancelada "), ui::INFORMACAO,
                            portoes::tituloErro(QStringLiteral("174")));
         if (!rs["SPS"].ehNulo() && !em(rs["SPS"], {528}))
-            return recusar(QStringLiteral("Esta Nota Fiscal de Serviço Não pode Ser Cancelada ,Por Favor Verifique o Status do "
-                                          "Processo >>>>  ") +
-                               rs["STATUS"].texto() + QStringLiteral(" >>>> Status Invalido "),
-                           ui::INFORMACAO, portoes::tituloErro(QStringLiteral("175")));
+            return recusar(
+                QStringLiteral("Esta Nota Fiscal de Serviço Não pode Ser Cancelada ,Por Favor Verifique o Status do "
+                               "Processo >>>>  ") +
+                    rs["STATUS"].texto() + QStringLiteral(" >>>> Status Invalido "),
+                ui::INFORMACAO, portoes::tituloErro(QStringLiteral("175")));
     }
     return true;
 }
@@ -142,9 +148,10 @@ bool VERIFICAR_STATUS_NFSE_PROPRIA(long long PSE, long long PR_NFSe)
 
 bool VERIFICAR_STATUS_NFSE_TERCEIRO(long long PSE, long long NR_LCDF)
 {
-    return statusNfse(QStringLiteral("SELECT N.NR_DESPESA, N.IDF_EM, N.SPS, Z.STATUS FROM fiscal_arqlf_nfseter_terceiro N "
-                                     "LEFT JOIN ztr_status Z ON Z.SPS = N.SPS WHERE N.NR_LCDF = ? LIMIT 1"),
-                      PSE, NR_LCDF);
+    return statusNfse(
+        QStringLiteral("SELECT N.NR_DESPESA, N.IDF_EM, N.SPS, Z.STATUS FROM fiscal_arqlf_nfseter_terceiro N "
+                       "LEFT JOIN ztr_status Z ON Z.SPS = N.SPS WHERE N.NR_LCDF = ? LIMIT 1"),
+        PSE, NR_LCDF);
 }
 
 bool VALIDAR_NFSE_PROCESSO(const QString& EMISSAO, long long IDmDF, const QString& DIRECAO, long long NUMERO,

@@ -24,7 +24,10 @@ using registro::numeroDe;
 
 const QString MONEY = QStringLiteral("###,###,##0.00");
 
-QString L(const char* s) { return QString::fromUtf8(s); }
+QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 // The first row of a statement with its one key bound; nothing when the key is no whole number
 // or no row comes back.
@@ -37,10 +40,10 @@ std::optional<RegistroNFe> primeiraLinha(const QString& sql, const QString& chav
 
 // How one label takes one column.
 enum class Forma {
-    Texto,    // the value as read
-    Dinheiro, // "###,###,##0.00"
-    Ponto,    // "###,###,##0.00", then the thousands dots dropped and the comma made a point
-    Data,     // "DD/MM/YYYY"
+    Texto,     // the value as read
+    Dinheiro,  // "###,###,##0.00"
+    Ponto,     // "###,###,##0.00", then the thousands dots dropped and the comma made a point
+    Data,      // "DD/MM/YYYY"
 };
 struct Campo {
     const char* rotulo;
@@ -88,7 +91,9 @@ void formaPagamento(const RegistroNFe& r, RotulosNFe& l)
 // (always empty), the description and the value of the service with its taxes.
 void paginaServico(const RegistroNFe& r, RotulosNFe& l, const char* colunaRps)
 {
-    preencher({{"LBLNR_NFSe", "NR_NFSe"}, {"LBLDT_NFSe", "DT_NFSe", Forma::Data}, {"LBLSERIE", "SERIE"},
+    preencher({{"LBLNR_NFSe", "NR_NFSe"},
+               {"LBLDT_NFSe", "DT_NFSe", Forma::Data},
+               {"LBLSERIE", "SERIE"},
                {"LBLRPS", colunaRps}},
               r, l);
     codigo(r, l, "LBLIDtRPS", "IDtRPS", "CMBTIPO_RPS", "TIPO_RPS");
@@ -219,13 +224,14 @@ void MOSTRAR_REGISTRO_NFSE_PROPRIA(const RegistroNFe& r, RotulosNFe& l)
     // the issuing user, then date and time in their places (empty without a user)
     const Valor& nome = r[QStringLiteral("NOME")];
     l[QStringLiteral("LBLFC_DT_HR_EM")] =
-        nome.ehNulo() ? QString()
-                      : nome.texto() + QStringLiteral(" - ") + data(r[QStringLiteral("DT_EM")]) + QStringLiteral(" - ") +
-                            (r[QStringLiteral("HR_EM")].ehNulo() ? QString() : hora(r[QStringLiteral("HR_EM")]));
-    preencher({{"LBLIDtRS", "IDtRS"}, {"LBLCRS", "cRS"}, {"LBLCMZ", "cMZ"}, {"LBLDESTINATARIO", "RAZAO_SOCIAL"}},
-              r, l);
+        nome.ehNulo()
+            ? QString()
+            : nome.texto() + QStringLiteral(" - ") + data(r[QStringLiteral("DT_EM")]) + QStringLiteral(" - ") +
+                  (r[QStringLiteral("HR_EM")].ehNulo() ? QString() : hora(r[QStringLiteral("HR_EM")]));
+    preencher({{"LBLIDtRS", "IDtRS"}, {"LBLCRS", "cRS"}, {"LBLCMZ", "cMZ"}, {"LBLDESTINATARIO", "RAZAO_SOCIAL"}}, r, l);
     const Valor& nfFat = r[QStringLiteral("NR_NFFat")];
-    l[QStringLiteral("LBLNR_NFFAT")] = nfFat.ehNulo() ? QString() : texto::formatar(numeroDe(nfFat), QStringLiteral("000000000"));
+    l[QStringLiteral("LBLNR_NFFAT")] =
+        nfFat.ehNulo() ? QString() : texto::formatar(numeroDe(nfFat), QStringLiteral("000000000"));
     preencher({{"LBLDT_NFFAT", "DT_NFFat", Forma::Data}, {"LBLNR_FAT", "NR_FAT"}}, r, l);
     codigo(r, l, "LBLIDtFAT", "IDtFat", "LBLTIPO_FAT", "TIPO_FATURAMENTO");
     preencher({{"LBLnFat", "nFat"},
@@ -316,7 +322,9 @@ void MOSTRAR_REGISTRO_NFSE_TERCEIRO(const RegistroNFe& r, RotulosNFe& l)
             ? QString()
             : r[QStringLiteral("NOME")].texto() + QStringLiteral(" - ") + data(dt) + QStringLiteral("-") + hora(hr);
     // the expense entry with its type and fiscal model
-    preencher({{"LBLnLctoDesp", "nLDesp"}, {"LBLTIPO_DEPESA", "DESPESA"}, {"LBLMODELO_NF", "MODELO_FISCAL"},
+    preencher({{"LBLnLctoDesp", "nLDesp"},
+               {"LBLTIPO_DEPESA", "DESPESA"},
+               {"LBLMODELO_NF", "MODELO_FISCAL"},
                {"LBLOCF", "OCF"}},
               r, l);
     codigo(r, l, "LBLCCSP", "CCSP", "LBLNOME_CCSP", "NOME_CCSP");

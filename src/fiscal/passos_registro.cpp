@@ -8,7 +8,10 @@ namespace fiscal::registro {
 using plataforma::Valor;
 
 namespace {
-QString L(const char* s) { return QString::fromLatin1(s); }
+QString L(const char* s)
+{
+    return QString::fromLatin1(s);
+}
 }  // namespace
 
 void preencher(const Passo& p, const RegistroNFe& r, RotulosNFe& l)
@@ -20,10 +23,18 @@ void preencher(const Passo& p, const RegistroNFe& r, RotulosNFe& l)
         return;
     }
     switch (p.forma) {
-    case Forma::Texto: destino = v.texto(); break;
-    case Forma::Data: destino = data(v); break;
-    case Forma::Hora: destino = hora(v); break;
-    case Forma::Mascara: destino = plataforma::texto::formatar(numeroDe(v), L(p.mascara)); break;
+        case Forma::Texto:
+            destino = v.texto();
+            break;
+        case Forma::Data:
+            destino = data(v);
+            break;
+        case Forma::Hora:
+            destino = hora(v);
+            break;
+        case Forma::Mascara:
+            destino = plataforma::texto::formatar(numeroDe(v), L(p.mascara));
+            break;
     }
 }
 
@@ -77,7 +88,8 @@ bool indicadoresEmissao(const RegistroNFe& r, RotulosNFe& l)
     codigoTexto(r, l, "LBLtpImp", "tpImp", "LBLTIPO_IMPRESSAO", "TIPO_IMPRESSAO");
     codigoTexto(r, l, "LBLfinNFe", "finNFe", "LBLNOME_FINNFe", "NOME_FINNFe");
     codigoTexto(r, l, "LBLidDest", "idDest", "LBLDESTINO_OPERACAO", "DESTINO_OPERACAO");
-    codigoDecodificado(r, l, "LBLindFinal", "indFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}});
+    codigoDecodificado(r, l, "LBLindFinal", "indFinal", "LBLINDICA_FINAL",
+                       {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}});
     if (r[QStringLiteral("procEmi")].ehNulo()) {
         l[QStringLiteral("LBLprocEmi")] = QString();
     } else {
@@ -98,8 +110,9 @@ void recebimentoMercadoria(const RegistroNFe& r, RotulosNFe& l)
     // the protocol user's name with the fiscal record's creation date and time
     if (r[QStringLiteral("CUS")].ehNulo()) l[QStringLiteral("LBLFC_DT_HR_EM_RMR")] = QString();
     else if (!r[QStringLiteral("NOME_RMR")].ehNulo())
-        l[QStringLiteral("LBLFC_DT_HR_EM_RMR")] = usuarioDataHora(r[QStringLiteral("NOME_RMR")], r[QStringLiteral("DT_EM")],
-                                                                 r[QStringLiteral("HR_EM")], QStringLiteral(" - "));
+        l[QStringLiteral("LBLFC_DT_HR_EM_RMR")] =
+            usuarioDataHora(r[QStringLiteral("NOME_RMR")], r[QStringLiteral("DT_EM")], r[QStringLiteral("HR_EM")],
+                            QStringLiteral(" - "));
     codigoTexto(r, l, "LBLIDtRMR", "IDtRMR", "LBLTIPO_RMR", "TIPO_RMR");
     codigoTexto(r, l, nullptr, "IDtPSS", "LBLTIPO_PROTOCOLO", "TIPO_PROTOCOLO");
     const Valor& dt = r[QStringLiteral("DT_EDF")];

@@ -45,12 +45,14 @@ std::optional<DocumentoDaChave> BUSCAR_NR_FISCAL_POR_CHAVE(const QString& IDF_EM
     // a received NF-e keeps its key by the document identifier, an own one by its number
     const bool terceiro = IDF_EM == QLatin1String("1");
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = terceiro ? QStringLiteral("SELECT A.NR_FISCAL, A.tpNF FROM FISCAL_ARQLF AS A "
-                                      "JOIN FISCAL_ARQLF_NFE_TERCEIRO AS B ON B.NR_FISCAL = A.NR_FISCAL "
-                                      "JOIN fiscal_arqlf_nfe_terceiro_chave AS B2 ON B2.IDdDFe = B.IDdDFe ")
-                     : QStringLiteral("SELECT A.NR_FISCAL, A.tpNF FROM FISCAL_ARQLF AS A "
-                                      "JOIN fiscal_arqlf_nfe_proprio AS B ON B.NR_FISCAL = A.NR_FISCAL "
-                                      "JOIN fiscal_arqlf_nfe_proprio_chave AS B2 ON B2.NR_DF = B.NR_DF ");
+    G_SQL = terceiro ? QStringLiteral(
+                           "SELECT A.NR_FISCAL, A.tpNF FROM FISCAL_ARQLF AS A "
+                           "JOIN FISCAL_ARQLF_NFE_TERCEIRO AS B ON B.NR_FISCAL = A.NR_FISCAL "
+                           "JOIN fiscal_arqlf_nfe_terceiro_chave AS B2 ON B2.IDdDFe = B.IDdDFe ")
+                     : QStringLiteral(
+                           "SELECT A.NR_FISCAL, A.tpNF FROM FISCAL_ARQLF AS A "
+                           "JOIN fiscal_arqlf_nfe_proprio AS B ON B.NR_FISCAL = A.NR_FISCAL "
+                           "JOIN fiscal_arqlf_nfe_proprio_chave AS B2 ON B2.NR_DF = B.NR_DF ");
     G_SQL += QStringLiteral("WHERE A.SIT_REG = 'E' AND A.IDmDF = ? AND B2.CHAVE = ? ORDER BY A.NR_FISCAL LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(IDmDF), CHAVE});
     if (rs.eof()) return std::nullopt;
@@ -75,17 +77,17 @@ std::vector<QStringList> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais
     // conditions are left out
     const bool comNfe = !nfe.isEmpty();
 
-    QString sql = QStringLiteral(
-        "SELECT A.NR_FISCAL, A.DT_EM AS DT_PRNF, A.IDtRS, A.CRS, A.vTotProd, A.vTotNF, %1, "
-        "A1.NATUREZA_OPERACAO, A2.SITUACAO, A3.TIPODE_EMISSAONFe, A4.DESTINO_OPERACAO, A5.NOME_FINNFe, "
-        "A6.NOME_PRENOTA, A7.OPERACAO_ESPECIFICA, TR.TIPO_RS, "
-        "CASE A.IDtRS WHEN 1 THEN R1.RAZAO_SOCIAL WHEN 4 THEN R4.RAZAO_SOCIAL END AS RAZAO_SOCIAL "
-        "FROM fiscal_arqlf AS A")
-                      .arg(comNfe ? QStringLiteral("K.NR_DF, K.DT_DF") : QStringLiteral("NULL AS NR_DF, NULL AS DT_DF"));
+    QString sql =
+        QStringLiteral(
+            "SELECT A.NR_FISCAL, A.DT_EM AS DT_PRNF, A.IDtRS, A.CRS, A.vTotProd, A.vTotNF, %1, "
+            "A1.NATUREZA_OPERACAO, A2.SITUACAO, A3.TIPODE_EMISSAONFe, A4.DESTINO_OPERACAO, A5.NOME_FINNFe, "
+            "A6.NOME_PRENOTA, A7.OPERACAO_ESPECIFICA, TR.TIPO_RS, "
+            "CASE A.IDtRS WHEN 1 THEN R1.RAZAO_SOCIAL WHEN 4 THEN R4.RAZAO_SOCIAL END AS RAZAO_SOCIAL "
+            "FROM fiscal_arqlf AS A")
+            .arg(comNfe ? QStringLiteral("K.NR_DF, K.DT_DF") : QStringLiteral("NULL AS NR_DF, NULL AS DT_DF"));
     if (comNfe) {
         sql += QStringLiteral(" LEFT JOIN %1 AS K ON K.NR_FISCAL = A.NR_FISCAL").arg(nfe);
-        if (!f.CHAVE.isEmpty())
-            sql += QStringLiteral(" LEFT JOIN %1_chave AS K1 ON K1.IDdDFe = K.IDdDFe").arg(nfe);
+        if (!f.CHAVE.isEmpty()) sql += QStringLiteral(" LEFT JOIN %1_chave AS K1 ON K1.IDdDFe = K.IDdDFe").arg(nfe);
     }
     sql += QStringLiteral(
         " LEFT JOIN fiscalztr_natoperacao AS A1 ON A1.CNOP = A.CNOP"

@@ -32,18 +32,20 @@ long long GRAVAR_CABECALHO_PRENOTA(const CabecalhoPrenota& c)
         totais.push_back(valor);
     }
     const QString sql =
-        QStringLiteral("INSERT INTO FISCAL_ARQLF (PRNF, IDtPRNF, QTD_IPRNF, TLDF, OFE, cPART, CE, IDtRS, IDcRS, CRS, CMZ, "
-                       "tpNF, IDF_EM, IDmDF, IDSITDF, Serie, SubSerie, NF_SF, DT_LDF, DT_VDF, CNOP, Versao, id, cUF, "
-                       "indPag, dEmi, dSaiEnt, hSaiEnt, idDest, cMunFG, tpImp, tpEmis, tpAmb, FinNFe, indFinal, indPres, "
-                       "procEmi, dhCont, Xjust, verProc, refNfe, PSE, CUS, DT_EM, HR_EM, SPS, CFOP, SIT_REG") +
+        QStringLiteral(
+            "INSERT INTO FISCAL_ARQLF (PRNF, IDtPRNF, QTD_IPRNF, TLDF, OFE, cPART, CE, IDtRS, IDcRS, CRS, CMZ, "
+            "tpNF, IDF_EM, IDmDF, IDSITDF, Serie, SubSerie, NF_SF, DT_LDF, DT_VDF, CNOP, Versao, id, cUF, "
+            "indPag, dEmi, dSaiEnt, hSaiEnt, idDest, cMunFG, tpImp, tpEmis, tpAmb, FinNFe, indFinal, indPres, "
+            "procEmi, dhCont, Xjust, verProc, refNfe, PSE, CUS, DT_EM, HR_EM, SPS, CFOP, SIT_REG") +
         colunas +
-        QStringLiteral(") VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 1, 0, ?, 1, ?, NULL, 'N', ?, ?, ?, '4.00', 'NFe', ?, ?, "
-                       "NULL, NULL, NULL, ?, ?, '1', '1', '1', '1', '0', '9', '3', NULL, NULL, ?, ?, ?, ?, ?, ?, ?, ?, 'E'") +
+        QStringLiteral(
+            ") VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 1, 0, ?, 1, ?, NULL, 'N', ?, ?, ?, '4.00', 'NFe', ?, ?, "
+            "NULL, NULL, NULL, ?, ?, '1', '1', '1', '1', '0', '9', '3', NULL, NULL, ?, ?, ?, ?, ?, ?, ?, ?, 'E'") +
         marcas + QStringLiteral(")");
-    Parametros v = {c.PRNF,   c.IDtPRNF, c.QTD_IPRNF, c.OFE,    c.cPART,  c.CE,         c.IDtRS,
-                    c.IDcRS,  c.CRS,     c.CMZ,       c.IDmDF,  c.Serie,  Valor(c.dia), Valor(c.dia.addDays(1830)),
-                    c.CNOP,   c.cUF,     c.indPag,    c.idDest, c.cMunFG, c.verProc,    c.refNfe,
-                    c.PSE,    c.CUS,     Valor(c.dia), c.hora,  c.SPS,    c.CFOP};
+    Parametros v = {c.PRNF,  c.IDtPRNF, c.QTD_IPRNF,  c.OFE,    c.cPART,  c.CE,         c.IDtRS,
+                    c.IDcRS, c.CRS,     c.CMZ,        c.IDmDF,  c.Serie,  Valor(c.dia), Valor(c.dia.addDays(1830)),
+                    c.CNOP,  c.cUF,     c.indPag,     c.idDest, c.cMunFG, c.verProc,    c.refNfe,
+                    c.PSE,   c.CUS,     Valor(c.dia), c.hora,   c.SPS,    c.CFOP};
     v.insert(v.end(), totais.begin(), totais.end());
     const long long nrFiscal = services::inserirMeridano(sql, v);
     if (c.RMX) GRAVAR_RELACAO_PROTOCOLO_FISCAL(QStringLiteral("fiscal_arqlf_arqsaida"), nrFiscal, c.RMX);

@@ -17,11 +17,11 @@ namespace fiscal {
 
 // --- the header
 struct CabecalhoPrenota {
-    plataforma::Valor PRNF, IDtPRNF, QTD_IPRNF, OFE, cPART, CE, IDtRS, IDcRS, CRS, CMZ, IDmDF, Serie, CNOP, cUF,
-        indPag, idDest, cMunFG, verProc, refNfe, PSE, CUS, SPS;
+    plataforma::Valor PRNF, IDtPRNF, QTD_IPRNF, OFE, cPART, CE, IDtRS, IDcRS, CRS, CMZ, IDmDF, Serie, CNOP, cUF, indPag,
+        idDest, cMunFG, verProc, refNfe, PSE, CUS, SPS;
     plataforma::Valor CFOP;  // the operation's CFOP as the screen shows it ("5.916"); Null: none
-    QDate dia;     // the day of the entry (DT_LDF, DT_EM); the pre-note is valid for 1830 days
-    QString hora;  // HR_EM, "HH:MM:SS"
+    QDate dia;               // the day of the entry (DT_LDF, DT_EM); the pre-note is valid for 1830 days
+    QString hora;            // HR_EM, "HH:MM:SS"
     // the totals the header stores: column and value
     std::vector<std::pair<QString, plataforma::Valor>> totais;
     long long RMX = 0;  // the shipment protocol the pre-note belongs to (0: no link)
@@ -49,8 +49,7 @@ void GRAVAR_CONTROLE_SAIDA_PRENOTA(long long IDtransp, const plataforma::Valor& 
 // has one; nothing without a carrier code or when no live carrier has it.
 void GRAVAR_PORTADOR_PRENOTA(long long IDtransp, const QString& cTP);
 // The volume row of the group: a new row, or the live one with its count and state rewritten.
-long long GRAVAR_VOLUME_PRENOTA(long long IDtransp, const plataforma::Valor& IDtEMB,
-                                const plataforma::Valor& QTD_VOL);
+long long GRAVAR_VOLUME_PRENOTA(long long IDtransp, const plataforma::Valor& IDtEMB, const plataforma::Valor& QTD_VOL);
 // The numbered volumes 1 to TOTAL of a volume row ("001" of "003"), unless it has live ones;
 // answers the key of the last one written (0 when none).
 long long GRAVAR_VOLUMES_NUMERADOS_PRENOTA(long long IDvolume, long long TOTAL);

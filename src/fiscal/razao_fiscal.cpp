@@ -73,19 +73,26 @@ const TipoRazaoFiscal TIPOS[] = {
 const char* extras(char grupo)
 {
     switch (grupo) {
-    case 'a':
-        return "A.CLISUB, A.NOME_FILIAL, A.CMZ, A.CNPJ, A.DT_UCTO, A.RG, A.IE, A.indIEDest, A.CPF, A.COND, "
-               "A.CONTATO_PRINCIPAL, A.DT_NIVER, A.CE_E, A.CE_F, ";
-    case 'b': return "A.FANTASIA, A.RG, A.CPF, ";
-    case 'c':
-        return "A.NOME_FILIAL, A.CMZ, A.FANTASIA, A.RG, A.IE, A.indIEDest, A.CPF, A.CONTATO_PRINCIPAL, A.CNPJ, "
-               "A.DT_UCTO, ";
-    case 'd': return "A.IE, A.CNPJ, ";
-    case 'e': return "A.CPF, A.RG, ";
-    case 'f': return "A.CNPJ, A.IE, A.indIEDest, A.NOME_FILIAL, A.CE_E, A.CE_F, ";
-    case 'g': return "A.CONTATO_PRINCIPAL, A.CNPJ, ";
-    case 'h': return "A.CONTATO_PRINCIPAL, A.IE, A.CNPJ, ";
-    default: return "A.IE, A.CNPJ, ";
+        case 'a':
+            return "A.CLISUB, A.NOME_FILIAL, A.CMZ, A.CNPJ, A.DT_UCTO, A.RG, A.IE, A.indIEDest, A.CPF, A.COND, "
+                   "A.CONTATO_PRINCIPAL, A.DT_NIVER, A.CE_E, A.CE_F, ";
+        case 'b':
+            return "A.FANTASIA, A.RG, A.CPF, ";
+        case 'c':
+            return "A.NOME_FILIAL, A.CMZ, A.FANTASIA, A.RG, A.IE, A.indIEDest, A.CPF, A.CONTATO_PRINCIPAL, A.CNPJ, "
+                   "A.DT_UCTO, ";
+        case 'd':
+            return "A.IE, A.CNPJ, ";
+        case 'e':
+            return "A.CPF, A.RG, ";
+        case 'f':
+            return "A.CNPJ, A.IE, A.indIEDest, A.NOME_FILIAL, A.CE_E, A.CE_F, ";
+        case 'g':
+            return "A.CONTATO_PRINCIPAL, A.CNPJ, ";
+        case 'h':
+            return "A.CONTATO_PRINCIPAL, A.IE, A.CNPJ, ";
+        default:
+            return "A.IE, A.CNPJ, ";
     }
 }
 
@@ -118,35 +125,41 @@ const TipoRazaoFiscal* TIPO_RAZAO_FISCAL(const QString& IDtRS)
 QString SQL_RAZAO_FISCAL(const TipoRazaoFiscal& t)
 {
     const bool fiscal = t.IDtRS == 1 || t.IDtRS == 4;
-    QString sql = QStringLiteral("SELECT A.CRS, A.IDeRS, A.RAZAO_SOCIAL, A.ETIQUETA, A.NUMERO, A.COMPLEMENTO, A.CCE, "
-                                 "A.CLASSE, A.CONTATO_PRINCIPAL, A.FANTASIA, A.TELEFONE, A.EMAIL, A.DT_EM, A.HR_EM, ") +
+    QString sql = QStringLiteral(
+                      "SELECT A.CRS, A.IDeRS, A.RAZAO_SOCIAL, A.ETIQUETA, A.NUMERO, A.COMPLEMENTO, A.CCE, "
+                      "A.CLASSE, A.CONTATO_PRINCIPAL, A.FANTASIA, A.TELEFONE, A.EMAIL, A.DT_EM, A.HR_EM, ") +
                   QLatin1String(extras(t.grupo)) +
                   QStringLiteral("A.CUS, A.DT_ATUA, A.SPS, A.SIT_REG, E.IDcRS, E.CADASTRO, G.IDtRS, G.TIPO_RS, ");
     if (t.IDtRS != 11 && t.IDtRS != 26) sql += QStringLiteral("H.IDeRS, H.ESPECIE_RS, ");
-    sql += QStringLiteral("C.IDcep, C.CEP, C.ENDERECO, D.CCE, D.NOME_CCE, W.CLG, W.LOGRADOURO, B.cBAIRRO, B.BAIRRO, "
-                          "R.cREGIAO, R.REGIAO, S.cMun, S.CIDADE, S1.DDD, F.cUF, F.UF, F.ESTADO, P.cPAIS, P.PAIS, ");
+    sql += QStringLiteral(
+        "C.IDcep, C.CEP, C.ENDERECO, D.CCE, D.NOME_CCE, W.CLG, W.LOGRADOURO, B.cBAIRRO, B.BAIRRO, "
+        "R.cREGIAO, R.REGIAO, S.cMun, S.CIDADE, S1.DDD, F.cUF, F.UF, F.ESTADO, P.cPAIS, P.PAIS, ");
     if (t.IDtRS == 1)
-        sql += QStringLiteral("K.IDcnae, K.CRT, K.ATPROP, K.cNATJUR, K.EMAIL_NFe, K.CVL4, K.DT_SITF, K.SIT_FISCALCAD, "
-                              "K.IND, ");
-    else if (t.IDtRS == 4)
-        sql += QStringLiteral("K.IDcnae, K.CRT, ");
+        sql += QStringLiteral(
+            "K.IDcnae, K.CRT, K.ATPROP, K.cNATJUR, K.EMAIL_NFe, K.CVL4, K.DT_SITF, K.SIT_FISCALCAD, "
+            "K.IND, ");
+    else if (t.IDtRS == 4) sql += QStringLiteral("K.IDcnae, K.CRT, ");
     if (fiscal)
-        sql += QStringLiteral("K1.REGIME_TRIBUTARIO, K1.TICMS, K1.pSN, K1.pCSOCIAL, K1.pPIS, K1.pCOFINS, "
-                              "L.cPARTN, L.PARTN, L.TCPART, L.ICPART, ");
+        sql += QStringLiteral(
+            "K1.REGIME_TRIBUTARIO, K1.TICMS, K1.pSN, K1.pCSOCIAL, K1.pPIS, K1.pCOFINS, "
+            "L.cPARTN, L.PARTN, L.TCPART, L.ICPART, ");
     sql += QStringLiteral("Z.SPS, Z.STATUS FROM ") + QLatin1String(t.tabela) +
-           QStringLiteral(" A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS"
-                          " LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS"
-                          " LEFT JOIN ") +
+           QStringLiteral(
+               " A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS"
+               " LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS"
+               " LEFT JOIN ") +
            QLatin1String(t.especie) +
-           QStringLiteral(" H ON H.IDeRS = A.IDeRS"
-                          " LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep"
-                          " LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = A.CCE") +
+           QStringLiteral(
+               " H ON H.IDeRS = A.IDeRS"
+               " LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep"
+               " LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = A.CCE") +
            ENDERECO;
     if (t.IDtRS == 1) sql += QStringLiteral(" LEFT JOIN sis_rs_cliente_fiscal K ON K.CRS = A.CRS");
     else if (t.IDtRS == 4) sql += QStringLiteral(" LEFT JOIN SIS_RS_FORNECEDOR_FISCAL K ON K.CRS = A.CRS");
     if (fiscal)
-        sql += QStringLiteral(" LEFT JOIN FISCALZTR_CRT K1 ON K1.CRT = K.CRT"
-                              " LEFT JOIN SIS_PRODUTO_PARTN L ON L.CRS = A.CRS");
+        sql += QStringLiteral(
+            " LEFT JOIN FISCALZTR_CRT K1 ON K1.CRT = K.CRT"
+            " LEFT JOIN SIS_PRODUTO_PARTN L ON L.CRS = A.CRS");
     sql += QStringLiteral(" LEFT JOIN ztr_status Z ON A.SPS = Z.SPS WHERE A.SIT_REG = 'E' AND A.CRS = ? ORDER BY ");
     sql += fiscal ? QStringLiteral("L.cPARTN, S1.DDD LIMIT 1") : QStringLiteral("S1.DDD LIMIT 1");
     return sql;

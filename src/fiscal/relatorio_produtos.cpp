@@ -56,12 +56,14 @@ long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g, const QS
         plataforma::ui::mensagem(SEM_ITENS);
         return 0;
     }
-    Recordset rs = services::consultarMeridano(QStringLiteral(
-        "SELECT A.IDPROD, A.CTRL_INTERNO, A.SERIE_PECA, C.ITEM, C.nVDA, C.CODPROD, C.PN_CLIENTE, P.NOME_PRODUTO"
-        " FROM DEREC_RMX_RELDADOS C"
-        " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
-        " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
-        " WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, A.IDPROD"), {*rmx});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.IDPROD, A.CTRL_INTERNO, A.SERIE_PECA, C.ITEM, C.nVDA, C.CODPROD, C.PN_CLIENTE, P.NOME_PRODUTO"
+            " FROM DEREC_RMX_RELDADOS C"
+            " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
+            " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
+            " WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, A.IDPROD"),
+        {*rmx});
     if (rs.eof()) {
         plataforma::ui::mensagem(SEM_ITENS);
         return 0;
@@ -71,8 +73,8 @@ long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g, const QS
         g.setRows(l + 1);
         ++G_QTDE_LINHAS;
         int c = 0;
-        for (const char* campo : {"ITEM", "IDPROD", "CODPROD", "NOME_PRODUTO", "PN_CLIENTE", "nVDA", "SERIE_PECA",
-                                  "CTRL_INTERNO"})
+        for (const char* campo :
+             {"ITEM", "IDPROD", "CODPROD", "NOME_PRODUTO", "PN_CLIENTE", "nVDA", "SERIE_PECA", "CTRL_INTERNO"})
             g.setTextMatrix(l, c++, rs.campo(QString::fromLatin1(campo)).texto());
     }
     return G_QTDE_LINHAS;
@@ -111,8 +113,9 @@ void cabecalhoColunas(Impressora& p, bool recebimento)
 // and the rule. Every grid row counts, printed or not. A row prints on one line (its cells cut
 // before the next column: CELULAS_NA_PAGINA), the line left open. Returns the line count at the
 // end.
-static long long imprimirTabela(Impressora& p, const plataforma::ui::ModeloGrade& g, const std::function<void()>& cabecalho,
-                         const QString& rodape, long long& pagina, const std::function<void(int)>& linha)
+static long long imprimirTabela(Impressora& p, const plataforma::ui::ModeloGrade& g,
+                                const std::function<void()>& cabecalho, const QString& rodape, long long& pagina,
+                                const std::function<void(int)>& linha)
 {
     long long linhas = 12;
     for (G_CONTADOR = 1; G_CONTADOR < g.Rows(); ++G_CONTADOR) {
@@ -122,8 +125,8 @@ static long long imprimirTabela(Impressora& p, const plataforma::ui::ModeloGrade
         if (linhas > 78 || services::PAGINA_CHEIA(2)) {
             ++pagina;
             p.Print();
-            linhas = services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"),
-                                                           pagina);
+            linhas =
+                services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), pagina);
             p.NewPage();
             services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
             cabecalho();
@@ -172,8 +175,8 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
         p.Print({Tab(15), r.NR_FISCAL});
     } else {
         p.Print({Tab(0), QStringLiteral("Nr Fiscal .: ") + r.NR_FISCAL});
-        p.Print({Tab(0), (r.tpNF == QLatin1String("0") ? QStringLiteral("RMR .: ") : QStringLiteral("RMX .: ")) +
-                             r.protocolo});
+        p.Print({Tab(0),
+                 (r.tpNF == QLatin1String("0") ? QStringLiteral("RMR .: ") : QStringLiteral("RMX .: ")) + r.protocolo});
     }
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
@@ -183,17 +186,17 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
     long long item = 0;
     const long long linhas = imprimirTabela(
-        p, g, [&p, &r] { cabecalhoColunas(p, r.recebimento); }, QStringLiteral("RPROD"), pagina, [&](int l) {
+        p, g, [&p, &r] { cabecalhoColunas(p, r.recebimento); }, QStringLiteral("RPROD"), pagina,
+        [&](int l) {
             ++item;
             if (g.TextMatrix(l, 1).isEmpty()) return;
             const auto celula = [&g, l](int c) { return c < g.Cols() ? g.TextMatrix(l, c) : QString(); };
             if (r.recebimento) {
                 // the receipt protocol's sending grid
-                p.Print(services::CELULAS_NA_PAGINA({Tab(0), Item(item), Tab(6),
-                                                     texto::formatarTexto(celula(3), QStringLiteral("000000")), Tab(15),
-                                                     celula(10).left(40), Tab(73), celula(8).left(25), Tab(93),
-                                                     celula(4), Tab(103), celula(5), Tab(120), celula(6), Tab(136),
-                                                     celula(7)}),
+                p.Print(services::CELULAS_NA_PAGINA(
+                            {Tab(0), Item(item), Tab(6), texto::formatarTexto(celula(3), QStringLiteral("000000")),
+                             Tab(15), celula(10).left(40), Tab(73), celula(8).left(25), Tab(93), celula(4), Tab(103),
+                             celula(5), Tab(120), celula(6), Tab(136), celula(7)}),
                         Fim::Aberta);
                 return;
             }
@@ -213,10 +216,10 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
             const QString ctrli = r.comercio ? celula(7) : celula(9);
             const QString serie = r.comercio ? celula(6) : celula(8);
             const QString situacao = r.comercio ? QString() : celula(13);
-            p.Print(services::CELULAS_NA_PAGINA({Tab(0), Item(item), Tab(6), os, Tab(15), celula(3).left(40), Tab(73),
-                                                 celula(4).left(25), Tab(93), ctrli, Tab(103), serie, Tab(130),
-                                                 situacao}),
-                    Fim::Aberta);
+            p.Print(
+                services::CELULAS_NA_PAGINA({Tab(0), Item(item), Tab(6), os, Tab(15), celula(3).left(40), Tab(73),
+                                             celula(4).left(25), Tab(93), ctrli, Tab(103), serie, Tab(130), situacao}),
+                Fim::Aberta);
         });
     p.Print();
     fecharPagina(p, linhas, QStringLiteral("RMX_ENVIO_SERV"), pagina);
@@ -289,7 +292,8 @@ void operacaoFfd(Impressora& p, const RotulosNFe& l)
     p.setFontSize(10);
     p.Print({Tab(0), QStringLiteral("IDtOFE >>.:") + r("LBLTIPO_OFE")});
     p.Print({Tab(0), QStringLiteral("OFE .:") + r("LBLOPERACAO_ESPECIFICA")});
-    p.Print({Tab(0), QStringLiteral("TLDF.:") + r("LBLLDF") + QStringLiteral("            IDtLF.:") + r("LBLTIPO_TLDF")});
+    p.Print(
+        {Tab(0), QStringLiteral("TLDF.:") + r("LBLLDF") + QStringLiteral("            IDtLF.:") + r("LBLTIPO_TLDF")});
     p.Print({Tab(0), QStringLiteral("MODELO DOCUMENTO FISCAL >>.:") + r("LBLMODELO_FISCAL")});
     p.Print({Tab(0), QStringLiteral("SITUAÇÃO DO DOCUMENTO FISCAL >>.:") + r("LBLSITUACAODOCFISCAL")});
     p.Print({Tab(0), QStringLiteral("DATA LDF >>.:") + r("LBLDT_LDF") + QStringLiteral("      DATA VDF .:") +
@@ -312,7 +316,8 @@ void itensFfd(Impressora& p, const plataforma::ui::ModeloGrade& itens, const QSt
     cabecalhoItensFfd(p);
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
     const long long linhas = imprimirTabela(
-        p, itens, [&p] { cabecalhoItensFfd(p); }, rodape, pagina, [&](int k) {
+        p, itens, [&p] { cabecalhoItensFfd(p); }, rodape, pagina,
+        [&](int k) {
             const auto c = [&itens, &colunas, k](int i) {
                 return colunas[i] < itens.Cols() ? itens.TextMatrix(k, colunas[i]) : QString();
             };
@@ -361,10 +366,12 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
     if (!ordem.isEmpty()) p.Print({Tab(0), QStringLiteral("ORDEM DE COMPRA .: ") + ordem});
     p.setFontSize(8);
     p.Print({Tab(0), QStringLiteral("PRENOTA >>.:") + r("LBLTIPO_PRENOTA")});
-    p.Print({Tab(0), QStringLiteral("Emito Por  >>.:") + (entrada ? r("LBLFC_DT_HR_EM_RMR") : r("LBLFC_DT_HR_EM_RMX"))});
+    p.Print(
+        {Tab(0), QStringLiteral("Emito Por  >>.:") + (entrada ? r("LBLFC_DT_HR_EM_RMR") : r("LBLFC_DT_HR_EM_RMX"))});
     p.setFontSize(12);
     if (entrada) {
-        titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") + QStringLiteral("                  ANO/MES ") +
+        titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") +
+                      QStringLiteral("                  ANO/MES ") +
                       texto::formatarTexto(v.AAMM, QStringLiteral("##/##")) + QStringLiteral("             CFOP .: ") +
                       v.CFOP);
         // the inbound sheet names the issuer identification by its own label
@@ -372,7 +379,8 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
         m[QStringLiteral("LBLIDENTIFICA_EMITENTE")] = r("LBLIDENTIFICAO_EMISSOR");
         operacaoFfd(p, m);
     } else {
-        titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") + QStringLiteral("                  ANO/MES ") +
+        titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") +
+                      QStringLiteral("                  ANO/MES ") +
                       texto::formatarTexto(r("LBLAAMM"), QStringLiteral("##/##")));
         operacaoFfd(p, l);
         titulo(p, QStringLiteral("  FATURAMENTO - FISCAL - NR FAT .:") + r("LBLNR_FAT"));
@@ -422,8 +430,8 @@ void IMPRIMIR_FFD_TERCEIRO(const RotulosNFe& l, const QString& empresa, const pl
     p.setOrientation(RETRATO);
     long long pagina = 0;
     aberturaFicha(p, l, empresa, QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe TERCEIRO  >>> "), true);
-    titulo(p, QStringLiteral("  RMERC - RMR -> ") + r("LBLRMR") + QStringLiteral("                  PRNFE( NR FISCAL ) .:  ") +
-                  r("LBLNR_FISCAL"));
+    titulo(p, QStringLiteral("  RMERC - RMR -> ") + r("LBLRMR") +
+                  QStringLiteral("                  PRNFE( NR FISCAL ) .:  ") + r("LBLNR_FISCAL"));
     p.setFontSize(8);
     p.Print({Tab(0), QStringLiteral("IDtRMERC >>.:") + r("LBLTIPO_RMERC")});
     p.Print({Tab(0), QStringLiteral("PRENOTA >>.:") + r("LBLTIPO_PRENOTA")});
@@ -434,7 +442,8 @@ void IMPRIMIR_FFD_TERCEIRO(const RotulosNFe& l, const QString& empresa, const pl
     p.Print({Tab(0), QStringLiteral("Emito Por  >>.:") + r("LBLFC_DT_HR_XML")});
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(12);
-    titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") + QStringLiteral("                  ANO/MES ") +
+    titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") +
+                  QStringLiteral("                  ANO/MES ") +
                   texto::formatarTexto(r("AAMM_AEF"), QStringLiteral("##/##")) + QString(13, QLatin1Char(' ')));
     operacaoFfd(p, l);
     titulo(p, QStringLiteral("  STATUS PSE .:") + r("LBLSTATUS_MERIDANO"));
@@ -464,11 +473,16 @@ QString valorFaef(const Valor& v, Formato f)
     const auto d = texto::lerNumero(v.texto());
     if (!d) return v.texto();
     switch (f) {
-    case Formato::Dinheiro: return texto::formatar(*d, QStringLiteral("##,###,##0.00"));
-    case Formato::Unitario: return texto::formatar(*d, QStringLiteral("##,###,##0.0000"));
-    case Formato::Taxa: return texto::formatar(*d, QStringLiteral("##0.00"));
-    case Formato::Quantidade: return texto::textoNumero(*d);
-    case Formato::Texto: break;
+        case Formato::Dinheiro:
+            return texto::formatar(*d, QStringLiteral("##,###,##0.00"));
+        case Formato::Unitario:
+            return texto::formatar(*d, QStringLiteral("##,###,##0.0000"));
+        case Formato::Taxa:
+            return texto::formatar(*d, QStringLiteral("##0.00"));
+        case Formato::Quantidade:
+            return texto::textoNumero(*d);
+        case Formato::Texto:
+            break;
     }
     return v.texto();
 }
@@ -601,7 +615,10 @@ void tabelaFaef(Impressora& p, Recordset& rs, const ColunaFaef (&colunas)[N], pl
     }
 }
 
-void regra(const QString& t) { services::IMPRIMIR_LINHA_SEPARADORA(t); }
+void regra(const QString& t)
+{
+    services::IMPRIMIR_LINHA_SEPARADORA(t);
+}
 
 }  // namespace
 
@@ -627,8 +644,8 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
     } else if (r("LBLTpNf") == QLatin1String("1") || r("LBLTpNf") == QLatin1String("0")) {
         regra(QStringLiteral("--"));
         if (r("LBLTpNf") == QLatin1String("1"))
-            p.Print({Tab(0), QStringLiteral("LANÇAMENTO DO DOCUMENTO FISCAL - ARQLF - Nr Fiscal .:") + r("LBLNR_FISCAL") +
-                                 QStringLiteral("        RMX .: ") + r("LBLRMX")});
+            p.Print({Tab(0), QStringLiteral("LANÇAMENTO DO DOCUMENTO FISCAL - ARQLF - Nr Fiscal .:") +
+                                 r("LBLNR_FISCAL") + QStringLiteral("        RMX .: ") + r("LBLRMX")});
         else  // the goods receipt's protocol (the outgoing screen has none to show)
             p.Print({Tab(0), QStringLiteral("RMERC-Recebimento de Mercadoria     Nr Fiscal .:") + r("LBLNR_FISCAL") +
                                  QStringLiteral("        RMR .: ") + r("LBLRMR")});
@@ -637,8 +654,8 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
     if (!r("LBLTLDF").isEmpty())
-        p.Print({Tab(0), QStringLiteral("Lançamento DF.:") + r("LBLLDF") + QStringLiteral("   Natureza de Operação.: ") +
-                             r("LBLNATUREZA_OPERACAO")},
+        p.Print({Tab(0), QStringLiteral("Lançamento DF.:") + r("LBLLDF") +
+                             QStringLiteral("   Natureza de Operação.: ") + r("LBLNATUREZA_OPERACAO")},
                 Fim::Zona);
     p.Print({Tab(0), QStringLiteral("Operação Fiscal Especifa (OFE) .:") + r("LBLOPERACAO_ESPECIFICA") +
                          QStringLiteral("   Prenota.: ") + r("LBLTIPO_PRENOTA")},
@@ -748,6 +765,9 @@ void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa, long long pagina
     imprimirFaef(l, empresa, false, pagina);
 }
 
-void IMPRIMIR_FAEF_TERCEIRO(const RotulosNFe& l, const QString& empresa) { imprimirFaef(l, empresa, true); }
+void IMPRIMIR_FAEF_TERCEIRO(const RotulosNFe& l, const QString& empresa)
+{
+    imprimirFaef(l, empresa, true);
+}
 
 }  // namespace fiscal

@@ -30,14 +30,14 @@ struct ColunasRelatorioProdutos {
 
 // What the product report prints above its lines, and which layout its grid holds.
 struct RelatorioProdutos {
-    QString empresa;        // page header
-    QString emitente;       // "Cliente >>.:"
-    QString NR_DF;          // printed with nine digits
+    QString empresa;   // page header
+    QString emitente;  // "Cliente >>.:"
+    QString NR_DF;     // printed with nine digits
     QString dhEmi;
     QString NR_FISCAL;
-    QString tpNF;           // "0": the receipt protocol's line; otherwise the shipment's
-    QString protocolo;      // RMX (or RMR for an inbound document)
-    bool comercio = false;  // the grid holds the commerce layout
+    QString tpNF;              // "0": the receipt protocol's line; otherwise the shipment's
+    QString protocolo;         // RMX (or RMR for an inbound document)
+    bool comercio = false;     // the grid holds the commerce layout
     bool recebimento = false;  // the grid holds a receipt protocol's sending layout
     QString rodape = QStringLiteral("RELPROD");
     // A grid read by its own column map: the header ends with "Nr Fiscal .:" and the fiscal

@@ -19,8 +19,8 @@ plataforma::Decimal BUSCAR_ALIQUOTA_PIS(long long CRT, long long cTF);
 plataforma::Decimal BUSCAR_ALIQUOTA_COFINS(long long CRT, long long cTF);
 
 struct AliquotaIcms {
-    plataforma::Decimal aliquota;   // percent
-    bool regraEncontrada = false;   // an active fiscal rule covers the product on that route
+    plataforma::Decimal aliquota;  // percent
+    bool regraEncontrada = false;  // an active fiscal rule covers the product on that route
 };
 
 // The ICMS rate of a product (NCM, goods origin code) from one state to another: inside one

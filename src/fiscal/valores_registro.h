@@ -19,7 +19,10 @@ inline plataforma::Decimal numeroDe(const plataforma::Valor& v)
     return v.decimal();
 }
 
-inline QString data(const plataforma::Valor& v) { return v.data().toString(QStringLiteral("dd/MM/yyyy")); }
+inline QString data(const plataforma::Valor& v)
+{
+    return v.data().toString(QStringLiteral("dd/MM/yyyy"));
+}
 inline QString hora(const plataforma::Valor& v)
 {
     if (v.tipo() == plataforma::Valor::Tipo::Texto) {
@@ -30,7 +33,10 @@ inline QString hora(const plataforma::Valor& v)
 }
 
 // The whole number a caption holds, or nothing (an empty text, a text that is not a number).
-inline std::optional<long long> numeroLegenda(const QString& s) { return plataforma::texto::lerInteiro(s.trimmed()); }
+inline std::optional<long long> numeroLegenda(const QString& s)
+{
+    return plataforma::texto::lerInteiro(s.trimmed());
+}
 
 // user, date and time joined by the separator given; the time only with a date
 inline QString usuarioDataHora(const plataforma::Valor& nome, const plataforma::Valor& dt, const plataforma::Valor& hr,

@@ -34,8 +34,9 @@ const QString DA_BUSCA = QStringLiteral("DETALHE NFe-NFe PROPRIA");
 
 // The stage labels of the status panel by their position in the status strip.
 constexpr std::pair<int, const char*> ETAPAS[] = {
-    {13, "LBLMS_EXPEDICAO"}, {15, "LBLMS_NF_REGISTRO"}, {16, "LBLMS_NF_LIBERAR"},
-    {17, "LBLMS_CTRLSAIDA_COL_ENTREGA"}, {18, "LBLMS_NF_CTRLSAIDA"},
+    {13, "LBLMS_EXPEDICAO"},    {15, "LBLMS_NF_REGISTRO"},
+    {16, "LBLMS_NF_LIBERAR"},   {17, "LBLMS_CTRLSAIDA_COL_ENTREGA"},
+    {18, "LBLMS_NF_CTRLSAIDA"},
 };
 
 }  // namespace
@@ -58,8 +59,8 @@ FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE()
     BTRPROD->Click = [this] { BTRPROD_Click(); };
     // the NF-e's printout, file and PDF belong to the program that issues it; the party, protocol,
     // correction and process details are other screens: these buttons say they are not here
-    for (const char* n : {"BTDANFE", "BTXML", "BTPDF", "BTEMITENTE", "BTDESTINATARIO", "BTCSTAR_RMX", "BTCARTACOREECAO",
-                          "BTPROCESSO"})
+    for (const char* n :
+         {"BTDANFE", "BTXML", "BTPDF", "BTEMITENTE", "BTDESTINATARIO", "BTCSTAR_RMX", "BTCARTACOREECAO", "BTPROCESSO"})
         semAcaoNestaVersao({controleComo<Botao>(QString::fromLatin1(n))});
 }
 

@@ -82,9 +82,9 @@ public:
 private:
     void criarControles();
 
-    int contagemP_ = 0;     // "P" keys accepted in the number box since the last Backspace
+    int contagemP_ = 0;  // "P" keys accepted in the number box since the last Backspace
     QString receita_;
-    QStringList dados_;     // the labels and combos a display writes (blank at design)
+    QStringList dados_;  // the labels and combos a display writes (blank at design)
 };
 
 }  // namespace fiscal_detail

@@ -39,7 +39,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     CMBSEL->setEditable(false);
     CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 720, 3600, 315, FRAOPCAO);
     CMBOPCAO->setEditable(false);
-    auto* pesquisa = moldura("FRAPESQUISA", FRAOPCAO, 3840, 60, 4560, 1200, "INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER");
+    auto* pesquisa =
+        moldura("FRAPESQUISA", FRAOPCAO, 3840, 60, 4560, 1200, "INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER");
     LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 120, 300, 4320, 240, pesquisa);
     LBLMOSTRAOS->setText(QStringLiteral("CTe.:"));
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 660, 2400, 315, pesquisa);
@@ -56,8 +57,10 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     auto* mostra = moldura("FRAMOSTRA", this, 120, 1200, 11655, 1335, "");
     criar<Rotulo>("LBLSTATUSMERIDANO", 120, 180, 7800, 300, mostra);
     int x = 120;
-    for (auto [nome, legenda] : {std::pair{"LBLMS_EXPEDICAO", "RMX"}, {"LBLMS_NF_REGISTRO", "REGISTRAR"},
-                                 {"LBLMS_NF_LIBERAR", "LIBERAR"}, {"LBLMS_CTRLSAIDA_COL_ENTREGA", " CTRL SAIDA"},
+    for (auto [nome, legenda] : {std::pair{"LBLMS_EXPEDICAO", "RMX"},
+                                 {"LBLMS_NF_REGISTRO", "REGISTRAR"},
+                                 {"LBLMS_NF_LIBERAR", "LIBERAR"},
+                                 {"LBLMS_CTRLSAIDA_COL_ENTREGA", " CTRL SAIDA"},
                                  {"LBLMS_NF_CTRLSAIDA", "PROTOCOLO"}}) {
         auto* l = criar<Rotulo>(QString::fromLatin1(nome), x, 540, 1500, 300, mostra);
         l->setText(QString::fromLatin1(legenda));
@@ -78,8 +81,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
 
     // --- TABGERAL
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, LP, AP + 360);
-    TABGERAL->criarAbas({"NOTA FISCAL", "CTRL E/S", "PRODUTOS ", "RAZÃO SOCIAL", "FISCAL", "FAT/FIN", "TRANSPORTE",
-                         "+DETALHES"});
+    TABGERAL->criarAbas(
+        {"NOTA FISCAL", "CTRL E/S", "PRODUTOS ", "RAZÃO SOCIAL", "FISCAL", "FAT/FIN", "TRANSPORTE", "+DETALHES"});
     const auto aninhada = [this](const char* nome, int pagina, const QStringList& abas) {
         return abasNaPagina(TABGERAL, nome, pagina, abas, LF, AF + 120);
     };
@@ -88,44 +91,64 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     TABNOTA = aninhada("TABNOTA", 0, {"EMISSÃO", "PRENOTA", "RMR/RMERC", "RMX", "+DETALHES"});
     auto* emissao = moldura("FRAEMISSAO", TABNOTA->pagina(0), 60, 60, LN, AN, "");
     campos(emissao, 120,
-           {{"LBLNR_DF", "NOTA FISCAL ELETRONICA"}, {"LBLSERIE", "SERIE"}, {"LBLDT_DF", "EMISSÃO"},
-            {"LBLNFS", "S"}, {"LBLNFE", "E"}, {"LBLMDF", "MODELO"},
-            {"LBLTPEMISSAO", "TIPO EMISSÃO NFe"}, {"LBLNOMEFINALIDADE", "FINALIDADE NFe"},
-            {"LBLAMBIENTENFe", "IDENTIFICAÇÃO AMBIENTE"}, {"LBLINDICA_PRESENCA", "INDICADOR DE PRESENÇA"},
-            {"LBLINDICA_FINAL", "INDICADOR FINAL"}, {"LBLFORMATOIMPDANFE", "IMPRESSÃO DO DANFE"},
-            {"LBLNFe_EMITIDAPOR", "EMITIDO POR -DATA E HORA"}, {"LBLcNF", "cNF"}, {"LBLcDV", "cDV"},
-            {"LBLVERSAO", "VERSÃO  NFe"}, {"LBLUTC", "DATA HORA UTC"}},
+           {{"LBLNR_DF", "NOTA FISCAL ELETRONICA"},
+            {"LBLSERIE", "SERIE"},
+            {"LBLDT_DF", "EMISSÃO"},
+            {"LBLNFS", "S"},
+            {"LBLNFE", "E"},
+            {"LBLMDF", "MODELO"},
+            {"LBLTPEMISSAO", "TIPO EMISSÃO NFe"},
+            {"LBLNOMEFINALIDADE", "FINALIDADE NFe"},
+            {"LBLAMBIENTENFe", "IDENTIFICAÇÃO AMBIENTE"},
+            {"LBLINDICA_PRESENCA", "INDICADOR DE PRESENÇA"},
+            {"LBLINDICA_FINAL", "INDICADOR FINAL"},
+            {"LBLFORMATOIMPDANFE", "IMPRESSÃO DO DANFE"},
+            {"LBLNFe_EMITIDAPOR", "EMITIDO POR -DATA E HORA"},
+            {"LBLcNF", "cNF"},
+            {"LBLcDV", "cDV"},
+            {"LBLVERSAO", "VERSÃO  NFe"},
+            {"LBLUTC", "DATA HORA UTC"}},
            3);
     campos(emissao, 3480,
            {{"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO DA NFe"},
             {"LBLCHAVE", "CHAVE DE ACESSO GERADA PELO SISTEMA MERIDANO 18.0 DE ACORDO COM AS NORMAS DO MANUAL NFe "}},
            1);
-    ocultos(emissao, {"LBLtpNF", "LBLtpEmis", "LBLfinNFe", "LBLtpAmb", "LBLindPres", "LBLindFinal", "LBLprocEmi",
-                      "LBLtpImp"});
+    ocultos(emissao,
+            {"LBLtpNF", "LBLtpEmis", "LBLfinNFe", "LBLtpAmb", "LBLindPres", "LBLindFinal", "LBLprocEmi", "LBLtpImp"});
     LBLNR_DF = rotulo(QStringLiteral("LBLNR_DF"));
 
     auto* prenota = moldura("FRAPRENOTA", TABNOTA->pagina(1), 60, 60, LN, AN, "PRENOTA");
     campos(prenota, 240,
-           {{"LBLPRNF", "PRENOTA"}, {"LBLTIPO_PRENOTA", "TIPO PRENOTA"}, {"LBLNR_FISCAL", "NR FISCAL"},
+           {{"LBLPRNF", "PRENOTA"},
+            {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
+            {"LBLNR_FISCAL", "NR FISCAL"},
             {"LBLPRENOTA_EMITIDAPOR", "EMITIDO POR -DATA E HORA"}});
     ocultos(prenota, {"LBLIDtPRNF"});
     auto* saida = moldura("FRAPRENOTA_SAIDA", prenota, 120, 1500, LN - 240, 1500, "EXPEDICAO");
     campos(saida, 240,
-           {{"LBLNFe_REGISTRADAPOR", "REGISTRADA POR -DATA E HORA"}, {"LBLNFe_LIBERADAPOR", "LIBERADA POR -DATA E HORA"},
+           {{"LBLNFe_REGISTRADAPOR", "REGISTRADA POR -DATA E HORA"},
+            {"LBLNFe_LIBERADAPOR", "LIBERADA POR -DATA E HORA"},
             {"LBLSEPARADOPOR", "SEPARADO POR -DATA E HORA"}});
     auto* entrada = moldura("FRAPRENOTA_ENTRADA", prenota, 120, 3060, LN - 240, 1080, "RECEBIMENTO FISCAL");
     campos(entrada, 240, {{"Label5", "XML"}, {"Label4", "ENTRADA DO ARQUIVO XML -DATA E HORA"}}, 2);
 
     auto* rmr = moldura("FRARMR", TABNOTA->pagina(2), 60, 60, LN, AN, "");
     campos(rmr, 240,
-           {{"LBLRMR", "RMR"}, {"LBLTIPO_RMR", "TIPO DE RMR"}, {"LBLTIPO_RMERC", "TIPO DE RMERC"},
+           {{"LBLRMR", "RMR"},
+            {"LBLTIPO_RMR", "TIPO DE RMR"},
+            {"LBLTIPO_RMERC", "TIPO DE RMERC"},
             {"LBLRMR_EMITIDOPOR", "EMITIDO POR -DATA E HORA"}});
     ocultos(rmr, {"LBLIDtRMR", "LBLIDtRMERC"});
 
     auto* rmx = moldura("FRARMX", TABNOTA->pagina(3), 60, 60, LN, AN, "");
     campos(rmx, 240,
-           {{"LBLRMX", "RMX"}, {"LBLTIPO_RMX", "TIPO DE RMX"}, {"LBLRMX_EMITIDOPOR", "EMITIDO POR -DATA E HORA"},
-            {"LBLCTRL", "CTRL"}, {"LBLNR_CTRL", "NR CTRL"}, {"LBLOCC", "OCC"}, {"LBLNR_OCC", "NR OCC"}});
+           {{"LBLRMX", "RMX"},
+            {"LBLTIPO_RMX", "TIPO DE RMX"},
+            {"LBLRMX_EMITIDOPOR", "EMITIDO POR -DATA E HORA"},
+            {"LBLCTRL", "CTRL"},
+            {"LBLNR_CTRL", "NR CTRL"},
+            {"LBLOCC", "OCC"},
+            {"LBLNR_OCC", "NR OCC"}});
     ocultos(rmx, {"LBLIDtRMX"});
     auto* detalharRmx = criar<Botao>("BTCSTAR_RMX", 120, 1500, 1560, 420, rmx);
     detalharRmx->setText(QStringLiteral("Detalhar RMX"));
@@ -136,10 +159,16 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
 
     auto* detalhes = moldura("FRADETALHES", TABNOTA->pagina(4), 60, 60, LN, AN, "");
     campos(detalhes, 120,
-           {{"LBLTIPO_LANCAMENTOFISCAL", "TLF-TIPO DE LANÇAMENTO FISCAL"}, {"LBLOPERACAO_ESPECIFICA", "OFE-OPERAÇÃO ESPECIFICA"},
-            {"LBLTIPO_OFE", "TIPO DE OFE-OPERAÇÃO  ESPECIFICA"}, {"LBLModDocFiscal", "MODELO DO DOCUMENTO FISCAL"},
-            {"LBLSITUACAODOCFISCAL", "SITUAÇÃO DO DOCUMENTO FISCAL"}, {"LBLDT_LDF", "DT LDF"}, {"LBLDT_VDF", "DT VDF"},
-            {"LBLAAMM", "AAMM"}, {"LBLdSaiEnt", "dSaiEnt"}, {"LBLhSaiEnt", "hSaiEnt"}},
+           {{"LBLTIPO_LANCAMENTOFISCAL", "TLF-TIPO DE LANÇAMENTO FISCAL"},
+            {"LBLOPERACAO_ESPECIFICA", "OFE-OPERAÇÃO ESPECIFICA"},
+            {"LBLTIPO_OFE", "TIPO DE OFE-OPERAÇÃO  ESPECIFICA"},
+            {"LBLModDocFiscal", "MODELO DO DOCUMENTO FISCAL"},
+            {"LBLSITUACAODOCFISCAL", "SITUAÇÃO DO DOCUMENTO FISCAL"},
+            {"LBLDT_LDF", "DT LDF"},
+            {"LBLDT_VDF", "DT VDF"},
+            {"LBLAAMM", "AAMM"},
+            {"LBLdSaiEnt", "dSaiEnt"},
+            {"LBLhSaiEnt", "hSaiEnt"}},
            2);
     campos(detalhes, 3000, {{"LBLIDENTIFICA_EMITENTE", "IDF_EM-IDENTIFICAÇÃO DO EMITENTE DA NOTA FISCAL"}}, 1);
     ocultos(detalhes, {"LBLTLF", "LBLOFE", "LBLIDtOFE", "LBLIDmDF", "LBLIDsitdf"});
@@ -159,7 +188,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     auto* produtos = moldura("FRAPRODUTOS", TABGERAL->pagina(2), 60, 60, LF, AF, "");
     const QString dicaItens = QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO");
     const auto contagem = [&](const char* nome, const char* legenda, int xl, int xv, QColor fundo) {
-        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), xl, 240, 1500, 300, produtos);
+        auto* m =
+            criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), xl, 240, 1500, 300, produtos);
         m->setText(QString::fromLatin1(legenda));
         m->setToolTip(dicaItens);
         auto* v = criar<Rotulo>(QString::fromLatin1(nome), xv, 180, 1200, 420, produtos);
@@ -194,12 +224,18 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     // page 3 "RAZÃO SOCIAL"
     auto* razao = moldura("FRARAZAOSOCIAL", TABGERAL->pagina(3), 60, 60, LF, AF, "");
     campos(razao, 240,
-           {{"LBLTPRS_EMITENTE", "TIPO"}, {"LBLEMITENTE", "EMITENTE "}, {"LBLTPRS_DESTINATARIO", "TIPO"},
+           {{"LBLTPRS_EMITENTE", "TIPO"},
+            {"LBLEMITENTE", "EMITENTE "},
+            {"LBLTPRS_DESTINATARIO", "TIPO"},
             {"LBLDESTINATARIO", "DESTINATARIO"}},
            2);
     campos(razao, 1440,
-           {{"LBLCNPJ_EMIT", "CNPJ EMITENTE"}, {"LBLIE_EMIT", "INSCR.ESTADUAL"}, {"LBLREGIME", "REGIME TRIBUTARIO"},
-            {"LBLUFE", "UF"}, {"LBLCCM", "CCM"}, {"LBLCMFG", "CMFG"}},
+           {{"LBLCNPJ_EMIT", "CNPJ EMITENTE"},
+            {"LBLIE_EMIT", "INSCR.ESTADUAL"},
+            {"LBLREGIME", "REGIME TRIBUTARIO"},
+            {"LBLUFE", "UF"},
+            {"LBLCCM", "CCM"},
+            {"LBLCMFG", "CMFG"}},
            3);
     const QString dicaRazao =
         QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
@@ -217,27 +253,43 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     auto* fiscal = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
     campos(fiscal, 240, {{"LBLCNOP", "CNOP"}, {"LBLNATUREZAOP", "NATUREZA DE OPERAÇÃO"}}, 2);
     campos(fiscal, 840,
-           {{"LBLvTotBCICMS", "BASE ICMS"}, {"LBLvTotICMS", "ICMS "}, {"LBLvTotBCIST", "BASE ICMSST"},
-            {"LBLvTotICMSDESON", "ICMS DESONERAÇÃO"}, {"LBLvTotBCPIS", "BC PIS"}, {"LBLvTotPIS", "PIS"},
-            {"LBLvTotPISST", "PISST"}, {"LBLvTotBCCOFINS", "BC COFINS"}, {"LBLvTotCOFINS", "COFINS"},
-            {"LBLvTotCOFINSST", "COFINSST         "}, {"LBLvTotTRIB", "TOTAL IMPOSTOS"},
-            {"LBLvTotABTTRIB", "ABAT. TRIBUTOS"}, {"LBLvTotIIMPORT", "VL TOTAL I.IMPORTAÇÃO"},
-            {"LBLvTotPROD", "TOTAL DOS PRODUTOS"}, {"LBLvTotNF", "TOTAL NOTA FISCAL"}},
+           {{"LBLvTotBCICMS", "BASE ICMS"},
+            {"LBLvTotICMS", "ICMS "},
+            {"LBLvTotBCIST", "BASE ICMSST"},
+            {"LBLvTotICMSDESON", "ICMS DESONERAÇÃO"},
+            {"LBLvTotBCPIS", "BC PIS"},
+            {"LBLvTotPIS", "PIS"},
+            {"LBLvTotPISST", "PISST"},
+            {"LBLvTotBCCOFINS", "BC COFINS"},
+            {"LBLvTotCOFINS", "COFINS"},
+            {"LBLvTotCOFINSST", "COFINSST         "},
+            {"LBLvTotTRIB", "TOTAL IMPOSTOS"},
+            {"LBLvTotABTTRIB", "ABAT. TRIBUTOS"},
+            {"LBLvTotIIMPORT", "VL TOTAL I.IMPORTAÇÃO"},
+            {"LBLvTotPROD", "TOTAL DOS PRODUTOS"},
+            {"LBLvTotNF", "TOTAL NOTA FISCAL"}},
            4);
 
     // page 5 "FAT/FIN"
     TABFATFIN = aninhada("TABFATFIN", 5, {"FATURAMENTO", "COBRANÇA", "DUPLICATA/FATURA"});
     auto* fat = moldura("FRAFATURAMENTO", TABFATFIN->pagina(0), 60, 60, LN, AN, "");
     campos(fat, 120,
-           {{"LBLvTotVda", "TOTAL VENDA"}, {"LBLvTotServ", "TOTAL DE SERVIÇO"}, {"LBLvTotFRETE", "VALOR FRETE"},
-            {"LBLvTotSEGURO", "VALOR SEGURO"}, {"LBLvTotOUTROS", "VALOR OUTROS"}, {"LBLvTotDESC", "VALOR DESC"},
-            {"LBLvTotIPI", "IPI"}, {"LBLvTotIST", "ICMS ST"}, {"LBLvRECEITA", "VALOR RECEITA  R$"},
+           {{"LBLvTotVda", "TOTAL VENDA"},
+            {"LBLvTotServ", "TOTAL DE SERVIÇO"},
+            {"LBLvTotFRETE", "VALOR FRETE"},
+            {"LBLvTotSEGURO", "VALOR SEGURO"},
+            {"LBLvTotOUTROS", "VALOR OUTROS"},
+            {"LBLvTotDESC", "VALOR DESC"},
+            {"LBLvTotIPI", "IPI"},
+            {"LBLvTotIST", "ICMS ST"},
+            {"LBLvRECEITA", "VALOR RECEITA  R$"},
             {"LBLMOEDA", "MOEDA"}},
            4);
     ocultos(fat, {"LBLSIGLATOTVENDA", "LBLSIGLATOTPEDIDO", "LBLCFMO", "LBLcMO"});
     auto* valFrete = moldura("FRAVALFRETE", fat, 120, 1860, LN - 240, 1020, "VALORES DO FRETE");
     campos(valFrete, 240,
-           {{"LBLvTotSEGURADO", "VALOR SEGURADO:"}, {"LBLvTotTRANSP", "VALOR DO TRANSPORTE:"},
+           {{"LBLvTotSEGURADO", "VALOR SEGURADO:"},
+            {"LBLvTotTRANSP", "VALOR DO TRANSPORTE:"},
             {"LBLvTotENTREGA", "VALOR DA TAXA DE ENTREGA"}});
     rotulo(QStringLiteral("LBLMvTotSEGURADO"))
         ->setToolTip(QStringLiteral("VALOR SEGURADO E O VALOR QUE A APOLICE DA MERCADORIA ESTA SEGURADA"));
@@ -249,7 +301,9 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     const int q = (LN - 240) / 4;
     auto* operacao = moldura("FRAOPFI_OPERACAO", financeiro, 120, 120, q - 60, 1920, "PAGAMENTO");
     campos(operacao, 240,
-           {{"LBLOPERACAO_FINANCEIRA", "PAGAMENTO"}, {"LBLTIPO_OPFI", "TIPO PAGAMENTO"}, {"LBLFORMA_OPFI", "FORMA PAGAMENTO"}},
+           {{"LBLOPERACAO_FINANCEIRA", "PAGAMENTO"},
+            {"LBLTIPO_OPFI", "TIPO PAGAMENTO"},
+            {"LBLFORMA_OPFI", "FORMA PAGAMENTO"}},
            1);
     ocultos(operacao, {"LBLOpfi", "LBLTOpfi", "LBLfOpfi"});
     auto* parcela = moldura("FRAOPFI_PARCELA", financeiro, 120 + q, 120, q - 60, 1920, "FORMA DE PARCELAMENTO");
@@ -267,10 +321,12 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     campos(transporte, 240, {{"CMBMODFRETE", "MODALIDADE DE FRETE"}}, 2);
     ocultos(transporte, {"LBLMODFRETE"});
     auto* transportadora = moldura("FRATRANSPORTADORA", transporte, 120, 900, LF - 240, 1200, "");
-    campos(transportadora, 240,
-           {{"CMBFRETE", "CONTA FRETE .:"}, {"LBLTRANSPORTADORA", "TRANSPORTADORA"}, {"CMBTIPOSAIDA", "TIPO DE SAIDA"}});
+    campos(
+        transportadora, 240,
+        {{"CMBFRETE", "CONTA FRETE .:"}, {"LBLTRANSPORTADORA", "TRANSPORTADORA"}, {"CMBTIPOSAIDA", "TIPO DE SAIDA"}});
     ocultos(transportadora, {"LBLcFRETE", "LBLcTP", "LBLIDtCTRLS"});
-    auto* coleta = moldura("FRACOLETA", transporte, 120, 2160, LF - 240, 900, "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
+    auto* coleta =
+        moldura("FRACOLETA", transporte, 120, 2160, LF - 240, 900, "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
     campos(coleta, 240, {{"CMBTIPO_COLETA", "TIPO DE COLETA"}}, 2);
     ocultos(coleta, {"LBLTTCM"});
     GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 3120, LF - 240, AF - 3240, transporte);

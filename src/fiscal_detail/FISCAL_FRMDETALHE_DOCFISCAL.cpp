@@ -117,16 +117,18 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
         CARREGAR_COMBO_TABELA(*CMBTIPODE_EMISSAONFe, QStringLiteral("fiscalztr_nfe_tpemis"),
                               QStringLiteral("TIPODE_EMISSAONFe"));
         LBLtpEmis->setText(QStringLiteral("1"));
-        CMBTIPODE_EMISSAONFe->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO(LBLtpEmis, QStringLiteral("fiscalztr_nfe_tpemis"),
-                                                                         QStringLiteral("tpEmis"),
-                                                                         QStringLiteral("TIPODE_EMISSAONFe")));
+        CMBTIPODE_EMISSAONFe->setTextValue(
+            core::BUSCAR_TEXTO_POR_CODIGO(LBLtpEmis, QStringLiteral("fiscalztr_nfe_tpemis"), QStringLiteral("tpEmis"),
+                                          QStringLiteral("TIPODE_EMISSAONFe")));
         CARREGAR_COMBO_TABELA(*CMBDESTINO_OPERACAO, QStringLiteral("fiscalztr_nfe_iddest"),
                               QStringLiteral("DESTINO_OPERACAO"));
         CMBFINALIDADE->Clear();
-        CARREGAR_COMBO_TABELA(*CMBFINALIDADE, QStringLiteral("fiscalztr_nfe_finalidade"), QStringLiteral("NOME_FINNFe"));
+        CARREGAR_COMBO_TABELA(*CMBFINALIDADE, QStringLiteral("fiscalztr_nfe_finalidade"),
+                              QStringLiteral("NOME_FINNFe"));
         LBLfinNFe->setText(QStringLiteral("1"));
         CMBFINALIDADE->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO(LBLfinNFe, QStringLiteral("fiscalztr_nfe_finalidade"),
-                                                                  QStringLiteral("finNFe"), QStringLiteral("NOME_FINNFe")));
+                                                                  QStringLiteral("finNFe"),
+                                                                  QStringLiteral("NOME_FINNFe")));
         services::CARREGAR_COMBO_NATUREZA_OPERACAO(*CMBNATUREZA_OPERACAO, 1, 1);
         services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBMODELOFISCAL, QStringLiteral("FISCALZTR_MODELODOCFISCAL"),
                                               QStringLiteral("MODELO_FISCAL"), QStringLiteral("SEL"),
@@ -134,7 +136,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
         CMBMODELOFISCAL->setTextValue(QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
         CMBMODELOFISCAL_Click();
         CARREGAR_COMBO_TABELA(*CMBNOME_PRENOTA, QStringLiteral("ztr_prenota"), QStringLiteral("NOME_PRENOTA"));
-        services::CARREGAR_COMBO_TODOS(*CMBTIPO_OPFE, QStringLiteral("fiscalztr_ofe_idtipo"), QStringLiteral("TIPO_OFE"));
+        services::CARREGAR_COMBO_TODOS(*CMBTIPO_OPFE, QStringLiteral("fiscalztr_ofe_idtipo"),
+                                       QStringLiteral("TIPO_OFE"));
         CARREGAR_COMBO_TABELA(*CMBOPERACAO_ESPECIFICA, QStringLiteral("fiscalztr_ofe"),
                               QStringLiteral("OPERACAO_ESPECIFICA"));
         // the date kinds: "Data Pagto" has no column of the document and is not offered

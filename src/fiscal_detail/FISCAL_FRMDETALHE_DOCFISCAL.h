@@ -85,8 +85,8 @@ public:
 
     Rotulo *LBLFORMULARIO, *LBLNOME_PSE, *LBLMTIPO_NF, *LBLMORDENAR, *LBLITENSELECIONADOS;
     // hidden state: the search's codes and the hand-over numbers
-    Rotulo *LBLIDF_EM, *LBLIDmDF, *LBLMDF, *LBLTpNf, *LBLtpEmis, *LBLfinNFe, *LBLNR_DF, *LBLNR_FISCAL, *LBLRMX,
-        *LBLRMR, *LBLNR_PRNFSe, *LBLNR_LCDF;
+    Rotulo *LBLIDF_EM, *LBLIDmDF, *LBLMDF, *LBLTpNf, *LBLtpEmis, *LBLfinNFe, *LBLNR_DF, *LBLNR_FISCAL, *LBLRMX, *LBLRMR,
+        *LBLNR_PRNFSe, *LBLNR_LCDF;
     // hidden state of the party and code filters
     Rotulo *LBLIDtRS, *LBLCRS, *LBLIDcRS, *LBLCMZ, *LBLMATRIZ, *LBLESPECIE, *LBLTIPOCST_RS, *LBLidDest, *LBLPRNF,
         *LBLIDtOFE, *LBLOFE, *LBLIDsitdf, *LBLCNOP, *LBLSPS;
@@ -98,8 +98,7 @@ public:
     plataforma::ui::CaixaTexto *TXTNUMERO, *TXTCHAVE_PESQUISA;
     plataforma::ui::Botao *BTPESQUISAR, *BTCANCELAR, *BTSAIR, *BTAJUDA;
     plataforma::ui::Abas* TABGERAL;
-    Moldura *FRADADOS, *FRAPESQUISA, *FRACHAVE_ACESSO, *FRAFILTRAR_DETALHES, *FRAOPCAO_CSTA,
-        *FRARESULTADO;
+    Moldura *FRADADOS, *FRAPESQUISA, *FRACHAVE_ACESSO, *FRAFILTRAR_DETALHES, *FRAOPCAO_CSTA, *FRARESULTADO;
     plataforma::ui::Grade* GRIDDADOS;
 
 private:

@@ -24,8 +24,8 @@ namespace fiscal_detail {
 
 namespace {
 
-const QString NAO_LOCALIZADO = QStringLiteral(
-    "Na Pesquisa Realizada,Não Foi Localizado Registro(s) Com o(s) Parametro(s) Informado(s) !!!!!");
+const QString NAO_LOCALIZADO =
+    QStringLiteral("Na Pesquisa Realizada,Não Foi Localizado Registro(s) Com o(s) Parametro(s) Informado(s) !!!!!");
 
 bool um(const QString& texto, std::initializer_list<const char*> lista)
 {
@@ -139,8 +139,8 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolverNumero(const QString& tipo, long long 
         return true;
     }
     if (tipo == QLatin1String("Chave Acesso")) {
-        const auto documento = fiscal::BUSCAR_NR_FISCAL_POR_CHAVE(LBLIDF_EM->text(), LBLIDmDF->text(),
-                                                                  TXTCHAVE_PESQUISA->text());
+        const auto documento =
+            fiscal::BUSCAR_NR_FISCAL_POR_CHAVE(LBLIDF_EM->text(), LBLIDmDF->text(), TXTCHAVE_PESQUISA->text());
         if (!documento) {
             mensagem(NAO_LOCALIZADO, OK_SOMENTE | INFORMACAO, QStringLiteral("Pesquisa de Dados do Sistema"));
             TXTCHAVE_PESQUISA->clear();
@@ -174,9 +174,10 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolverNumero(const QString& tipo, long long 
         if (LBLIDF_EM->text() != QLatin1String(s.emissor) || !um(tipo, {"NR NFSe", s.registro, s.conta})) continue;
         const bool proprio = tipo == QLatin1String(s.registro);
         const long long registro =
-            proprio ? numero
-                    : s.buscar(tipo == QLatin1String("NR NFSe") ? QStringLiteral("NFSe") : QString::fromLatin1(s.tipoConta),
-                               numero);
+            proprio
+                ? numero
+                : s.buscar(tipo == QLatin1String("NR NFSe") ? QStringLiteral("NFSe") : QString::fromLatin1(s.tipoConta),
+                           numero);
         s.rotulo->setText(proprio ? TXTNUMERO->text() : QString::number(registro));
         if (!s.verificar(PSE, registro)) {
             esvaziarNumero();
@@ -190,13 +191,15 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolverNumero(const QString& tipo, long long 
 bool FISCAL_FRMDETALHE_DOCFISCAL::decidirDetalhe(const QString& tipo)
 {
     if (LBLIDF_EM->text().isEmpty()) {
-        mensagem(QStringLiteral("NÃO FOI SELECIONADO TIPO DE EMISSOR DO DOCUMENTO FISCAL - POR FAVOR INFORME O EMISSOR "
-                                "DO DOCUMENTO QUE DESEJA PESQUISAR"));
+        mensagem(
+            QStringLiteral("NÃO FOI SELECIONADO TIPO DE EMISSOR DO DOCUMENTO FISCAL - POR FAVOR INFORME O EMISSOR "
+                           "DO DOCUMENTO QUE DESEJA PESQUISAR"));
         return false;
     }
     if (LBLMDF->text().isEmpty()) {
-        mensagem(QStringLiteral("NÃO FOI SELECIONADO O MODELO DO DOCUMENTO FISCAL - POR FAVOR INFORME O MODELO DO "
-                                "DOCUMENTO QUE DESEJA PESQUISAR"));
+        mensagem(
+            QStringLiteral("NÃO FOI SELECIONADO O MODELO DO DOCUMENTO FISCAL - POR FAVOR INFORME O MODELO DO "
+                           "DOCUMENTO QUE DESEJA PESQUISAR"));
         return false;
     }
     const bool nfe = um(LBLIDmDF->text(), {"55", "3"}), nfse = LBLIDmDF->text() == QLatin1String("99");
@@ -209,12 +212,11 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::decidirDetalhe(const QString& tipo)
     } else if (LBLIDF_EM->text() == QLatin1String("1") && (nfe || nfse)) {
         // every kind of the NF-e number runs the uniqueness test (a number several received
         // documents share lists them)
-        const QString resposta =
-            um(tipo, {"NR NFA", "NR NFS", "NR NFE", "NR DF"})
-                ? fiscal::VERIFICAR_DF_TERCEIRO_DUPLICADO(codigo(LBLPSE), nfe ? QStringLiteral("NR NFE")
-                                                                                : QStringLiteral("NR NFSE"),
-                                                          numeroDigitado(LBLNR_DF->text()))
-                : QStringLiteral("U");
+        const QString resposta = um(tipo, {"NR NFA", "NR NFS", "NR NFE", "NR DF"})
+                                     ? fiscal::VERIFICAR_DF_TERCEIRO_DUPLICADO(
+                                           codigo(LBLPSE), nfe ? QStringLiteral("NR NFE") : QStringLiteral("NR NFSE"),
+                                           numeroDigitado(LBLNR_DF->text()))
+                                     : QStringLiteral("U");
         if (resposta != QLatin1String("U")) {
             // none or several received documents carry the number: the list to pick from
             CARREGAR_GRIDDF_DETALHE();

@@ -121,10 +121,10 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBMODELOFISCAL_Click()
 void FISCAL_FRMDETALHE_DOCFISCAL::CMBIDENTIFICAO_EMISSOR_Click()
 {
     trap("T-0166-05164", "CMBIDENTIFICAO_EMISSOR_Click", [this] {
-        LBLIDF_EM->setText(
-            codigoDoTexto(*CMBIDENTIFICAO_EMISSOR, "fiscalztr_idf_em", "IDENTIFICAO_EMISSOR", "IDF_EM"));
+        LBLIDF_EM->setText(codigoDoTexto(*CMBIDENTIFICAO_EMISSOR, "fiscalztr_idf_em", "IDENTIFICAO_EMISSOR", "IDF_EM"));
         const bool nfe = um(LBLIDmDF->text(), {"55", "3"}), nfse = LBLIDmDF->text() == QLatin1String("99");
-        const bool proprio = LBLIDF_EM->text() == QLatin1String("0"), terceiro = LBLIDF_EM->text() == QLatin1String("1");
+        const bool proprio = LBLIDF_EM->text() == QLatin1String("0"),
+                   terceiro = LBLIDF_EM->text() == QLatin1String("1");
         if (!(nfe || nfse) || !(proprio || terceiro)) return;
         const QString nrModelo = LBLIDmDF->text() == QLatin1String("55") ? QStringLiteral("55") : QStringLiteral("3");
         if (nfe && proprio) {
@@ -133,23 +133,26 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBIDENTIFICAO_EMISSOR_Click()
             LBLTpNf->setText(QStringLiteral("1"));
             CMBTIPO_NF->setTextValue(QStringLiteral("1-Saida"));
             paineis.oferecerTipos({"CLIENTE"}, "CLIENTE");
-            oferecerTiposDocumento({QStringLiteral("Chave Acesso"), QStringLiteral("NR DF"),
-                                    nrModelo == QLatin1String("55") ? QStringLiteral("NR NFS") : QStringLiteral("NR NFA"),
-                                    QStringLiteral("NR FISCAL"), QStringLiteral("RMX")},
-                                   QStringLiteral("NR DF"));
+            oferecerTiposDocumento(
+                {QStringLiteral("Chave Acesso"), QStringLiteral("NR DF"),
+                 nrModelo == QLatin1String("55") ? QStringLiteral("NR NFS") : QStringLiteral("NR NFA"),
+                 QStringLiteral("NR FISCAL"), QStringLiteral("RMX")},
+                QStringLiteral("NR DF"));
         } else if (nfe) {
             CMBTIPO_NF->setTextValue(QStringLiteral("1-Saida"));
             LBLTpNf->setText(QStringLiteral("1"));
             CMBTIPO_NF->setEnabled(false);
             paineis.oferecerTipos({"FORNECEDOR"}, "FORNECEDOR");
-            oferecerTiposDocumento({QStringLiteral("NR DF"),
-                                    nrModelo == QLatin1String("55") ? QStringLiteral("NR NFE") : QStringLiteral("NR NFA"),
-                                    QStringLiteral("NR FISCAL"), QStringLiteral("Chave Acesso"), QStringLiteral("RMR")},
-                                   QStringLiteral("NR DF"));
+            oferecerTiposDocumento(
+                {QStringLiteral("NR DF"),
+                 nrModelo == QLatin1String("55") ? QStringLiteral("NR NFE") : QStringLiteral("NR NFA"),
+                 QStringLiteral("NR FISCAL"), QStringLiteral("Chave Acesso"), QStringLiteral("RMR")},
+                QStringLiteral("NR DF"));
         } else if (proprio) {
             paineis.oferecerTipos({"CLIENTE", "FUNCIONARIO"}, "CLIENTE");
-            oferecerTiposDocumento({QStringLiteral("NR NFSe"), QStringLiteral("NR PRNFSe"), QStringLiteral("NR RECEITA")},
-                                   QStringLiteral("NR NFSe"));
+            oferecerTiposDocumento(
+                {QStringLiteral("NR NFSe"), QStringLiteral("NR PRNFSe"), QStringLiteral("NR RECEITA")},
+                QStringLiteral("NR NFSe"));
         } else {
             paineis.oferecerTipos({"FORNECEDOR", "PRESTADOR SERVICO"}, "PRESTADOR SERVICO");
             oferecerTiposDocumento({QStringLiteral("NR NFSe"), QStringLiteral("NR LCDF"), QStringLiteral("NR DESPESA")},

@@ -21,12 +21,18 @@ void FISCAL_FRMDETALHE_DOCFISCAL::AJUSTAR_GRIDDF_DETALHE()
         G_QTDE_LINHAS = 0;
         g::iniciarLayout(*GRIDDADOS, 15);
         static const g::Coluna COMUNS[] = {
-            {"NR FISCAL", 1000, g::CENTRO},           {"EMISSÃO", 1300, g::CENTRO},
-            {"TIPO RAZAO", 1500, g::CENTRO},          {"RAZAO SOCIAL", 4500, g::ESQUERDA},
-            {"NOTA FISCAL", 1200, g::CENTRO},         {"DATA NF", 1200, g::CENTRO},
-            {"NATUREZA DE OPERAÇÃO", 5000, g::ESQUERDA}, {"Vl.Total Produto", 1500, g::ESQUERDA},
-            {"Vl.Total NF", 1500, g::ESQUERDA},       {"PRENOTA FISCAL", 5000, g::ESQUERDA},
-            {"OPERAÇÃO ESPECIFICA", 5000, g::ESQUERDA}, {"Destino Operação", 2000, g::ESQUERDA},
+            {"NR FISCAL", 1000, g::CENTRO},
+            {"EMISSÃO", 1300, g::CENTRO},
+            {"TIPO RAZAO", 1500, g::CENTRO},
+            {"RAZAO SOCIAL", 4500, g::ESQUERDA},
+            {"NOTA FISCAL", 1200, g::CENTRO},
+            {"DATA NF", 1200, g::CENTRO},
+            {"NATUREZA DE OPERAÇÃO", 5000, g::ESQUERDA},
+            {"Vl.Total Produto", 1500, g::ESQUERDA},
+            {"Vl.Total NF", 1500, g::ESQUERDA},
+            {"PRENOTA FISCAL", 5000, g::ESQUERDA},
+            {"OPERAÇÃO ESPECIFICA", 5000, g::ESQUERDA},
+            {"Destino Operação", 2000, g::ESQUERDA},
         };
         static const g::Coluna NFE[] = {{"Situação DF", 3500, g::ESQUERDA},
                                         {"Finalidade DF", 2000, g::ESQUERDA},
@@ -70,7 +76,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_GRIDDF_DETALHE()
         const std::vector<QStringList> linhas = fiscal::LISTAR_DOCUMENTOS_FISCAIS(f);
 
         if (linhas.empty()) {
-            mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), OK_SOMENTE | EXCLAMACAO,
+                     QStringLiteral("ATENÇÃO"));
             TABGERAL->setTabVisible(2, false);
         } else {
             const int colunas = LBLIDmDF->text() == QLatin1String("55") ? 15 : 12;

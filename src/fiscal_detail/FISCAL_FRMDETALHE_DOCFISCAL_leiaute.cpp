@@ -25,7 +25,8 @@ receiving::PaineisPesquisaRmr::Opcoes opcoesPaineis(std::function<void()> ATUALI
 }  // namespace
 
 FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL()
-    : TelaProcesso(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")), paineis(*this, opcoesPaineis([this] { ATUALIZAR_PESQUISA(); }))
+    : TelaProcesso(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")),
+      paineis(*this, opcoesPaineis([this] { ATUALIZAR_PESQUISA(); }))
 {
     setWindowTitle(QStringLiteral("CONSULTA - DOCUMENTO FISCAL"));
     setFixedSize(px(12000), px(9000));
@@ -52,8 +53,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::criarControles()
     LBLNOME_PSE = rotulo("LBLNOME_PSE", {}, 5880, 240, 5760, FRAOPCAO);
     LBLAJUDA = rotulo("LBLAJUDA", {}, 2640, 630, 9000, FRAOPCAO);
     // the action word is the screen's state, not a text for the user
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}})
+    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
+                                {&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLCFS, "LBLCFS"},
+                                {&LBLPRC, "LBLPRC"},
+                                {&LBLPSE, "LBLPSE"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), FRAOPCAO);
 
     // --- the three pages
@@ -79,15 +83,32 @@ void FISCAL_FRMDETALHE_DOCFISCAL::criarControles()
     BTSAIR = botao("BTSAIR", "&Sair", 10560);
 
     // --- hidden state
-    for (auto [membro, nome] :
-         {std::pair{&LBLIDF_EM, "LBLIDF_EM"}, {&LBLIDmDF, "LBLIDmDF"}, {&LBLMDF, "LBLMDF"}, {&LBLTpNf, "LBLTpNf"},
-          {&LBLtpEmis, "LBLtpEmis"}, {&LBLfinNFe, "LBLfinNFe"}, {&LBLNR_DF, "LBLNR_DF"},
-          {&LBLNR_FISCAL, "LBLNR_FISCAL"}, {&LBLRMX, "LBLRMX"}, {&LBLRMR, "LBLRMR"}, {&LBLNR_PRNFSe, "LBLNR_PRNFSe"},
-          {&LBLNR_LCDF, "LBLNR_LCDF"}, {&LBLIDtRS, "LBLIDtRS"}, {&LBLCRS, "LBLCRS"}, {&LBLIDcRS, "LBLIDcRS"},
-          {&LBLCMZ, "LBLCMZ"}, {&LBLMATRIZ, "LBLMATRIZ"}, {&LBLESPECIE, "LBLESPECIE"},
-          {&LBLTIPOCST_RS, "LBLTIPOCST_RS"}, {&LBLidDest, "LBLidDest"}, {&LBLPRNF, "LBLPRNF"},
-          {&LBLIDtOFE, "LBLIDtOFE"}, {&LBLOFE, "LBLOFE"}, {&LBLIDsitdf, "LBLIDsitdf"}, {&LBLCNOP, "LBLCNOP"},
-          {&LBLSPS, "LBLSPS"}})
+    for (auto [membro, nome] : {std::pair{&LBLIDF_EM, "LBLIDF_EM"},
+                                {&LBLIDmDF, "LBLIDmDF"},
+                                {&LBLMDF, "LBLMDF"},
+                                {&LBLTpNf, "LBLTpNf"},
+                                {&LBLtpEmis, "LBLtpEmis"},
+                                {&LBLfinNFe, "LBLfinNFe"},
+                                {&LBLNR_DF, "LBLNR_DF"},
+                                {&LBLNR_FISCAL, "LBLNR_FISCAL"},
+                                {&LBLRMX, "LBLRMX"},
+                                {&LBLRMR, "LBLRMR"},
+                                {&LBLNR_PRNFSe, "LBLNR_PRNFSe"},
+                                {&LBLNR_LCDF, "LBLNR_LCDF"},
+                                {&LBLIDtRS, "LBLIDtRS"},
+                                {&LBLCRS, "LBLCRS"},
+                                {&LBLIDcRS, "LBLIDcRS"},
+                                {&LBLCMZ, "LBLCMZ"},
+                                {&LBLMATRIZ, "LBLMATRIZ"},
+                                {&LBLESPECIE, "LBLESPECIE"},
+                                {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
+                                {&LBLidDest, "LBLidDest"},
+                                {&LBLPRNF, "LBLPRNF"},
+                                {&LBLIDtOFE, "LBLIDtOFE"},
+                                {&LBLOFE, "LBLOFE"},
+                                {&LBLIDsitdf, "LBLIDsitdf"},
+                                {&LBLCNOP, "LBLCNOP"},
+                                {&LBLSPS, "LBLSPS"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
 }
 

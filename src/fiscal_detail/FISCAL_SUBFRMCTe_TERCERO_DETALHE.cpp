@@ -47,8 +47,8 @@ PerfilDocumento descricao()
                                   {"LBLCMFG", "LBLcMunFG"}});
     p.limpar = {"LBLCRS", "LBLOPERACAO_FINANCEIRA", "LBLOpfi", "LBLPRNF", "LBLDESTINATARIO"};
     p.abasOcultas = {0, 1, 2, 3, 4, 5, 6, 7};
-    p.quadrosOcultos = {"FRAPRODUTOSEL", "FRAFISCAL", "FRATRANSPORTADORA", "FRACOLETA", "FRADADOSAD",
-                        "FRAPRENOTA_RMX", "FRAPRENOTA_RMR"};
+    p.quadrosOcultos = {"FRAPRODUTOSEL", "FRAFISCAL",      "FRATRANSPORTADORA", "FRACOLETA",
+                        "FRADADOSAD",    "FRAPRENOTA_RMX", "FRAPRENOTA_RMR"};
     p.abasDocumento = {1, 2, 3, 4, 5, 6, 7};
     p.quadrosDocumento = {"FRAFISCAL", "FRADADOSAD"};
     p.quadroSaida = "FRAPRENOTA_RMX";

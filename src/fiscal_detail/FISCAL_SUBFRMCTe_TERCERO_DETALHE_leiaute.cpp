@@ -37,25 +37,40 @@ void FISCAL_SUBFRMCTe_TERCERO_DETALHE::criarControles()
 
     // page 1 "PreNota"
     TABPRENOTA = aninhada("TABPRENOTA", 1, {"Prenota Fiscal", "RMX", "RMR", "ArqLF"});
-    criarPrenota(TABPRENOTA->pagina(0), {{"LBLPRNF", "PRENOTA"}, {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
-                                         {"LBLNR_FISCAL", "NR FISCAL"}, {"LBLCNOP", "CNOP"},
+    criarPrenota(TABPRENOTA->pagina(0), {{"LBLPRNF", "PRENOTA"},
+                                         {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
+                                         {"LBLNR_FISCAL", "NR FISCAL"},
+                                         {"LBLCNOP", "CNOP"},
                                          {"LBLNATUREZA_OPERACAO", "NATUREZA DE OPERAÇÃO"}});
-    criarRmx(TABPRENOTA->pagina(1), {{"LBLRMX", "RMX"}, {"LBLIDtRMX", "TIPO"}, {"LBLTIPO_RMX", "TIPO DE RMX"},
-                                     {"LBLPROTOCOLO", "PROTOCOLO"}, {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR -DATA E HORA"}});
+    criarRmx(TABPRENOTA->pagina(1), {{"LBLRMX", "RMX"},
+                                     {"LBLIDtRMX", "TIPO"},
+                                     {"LBLTIPO_RMX", "TIPO DE RMX"},
+                                     {"LBLPROTOCOLO", "PROTOCOLO"},
+                                     {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR -DATA E HORA"}});
     auto* rmr = moldura("FRAPRENOTA_RMR", TABPRENOTA->pagina(2), 60, 60, LN, AN, "");
-    campos(rmr, 240, {{"LBLRMR", "RMR"}, {"LBLIDtRMR", "TIPO"}, {"LBLTIPO_RMR", "TIPO DE RMR"},
-                      {"LBLFC_DT_HR_EM_RMR", "EMITIDO POR -DATA E HORA"}});
+    campos(rmr, 240,
+           {{"LBLRMR", "RMR"},
+            {"LBLIDtRMR", "TIPO"},
+            {"LBLTIPO_RMR", "TIPO DE RMR"},
+            {"LBLFC_DT_HR_EM_RMR", "EMITIDO POR -DATA E HORA"}});
     criarEscritaFiscal(TABPRENOTA->pagina(3), "FRAPRENOTA_ESCRITAFISCAL");
 
     // page 2 "Dest/Emit": the emitter's data row and the recipient's under the names
     criarPartes(TABGERAL->pagina(2), "LBLTIPO_RS_Emit", "");
     QWidget* partes = molduras.at(QStringLiteral("FRADESTINATARIO"));
     campos(partes, 1920,
-           {{"LBLCNPJ_EMIT", "CNPJ EMITENTE"}, {"LBLIE_EMIT", "INSCR.ESTADUAL"}, {"LBLcUF_Emit", "cUF"},
-            {"LBLUF_Orig", "UF"}, {"LBLcMunFG", "cMun"}, {"LBLCCM", "CCM"}, {"LBLcRT_Emit", "CRT"}},
+           {{"LBLCNPJ_EMIT", "CNPJ EMITENTE"},
+            {"LBLIE_EMIT", "INSCR.ESTADUAL"},
+            {"LBLcUF_Emit", "cUF"},
+            {"LBLUF_Orig", "UF"},
+            {"LBLcMunFG", "cMun"},
+            {"LBLCCM", "CCM"},
+            {"LBLcRT_Emit", "CRT"}},
            7);
     campos(partes, 2640,
-           {{"LBLCNPJCPF_Dest", "CNPJ/CPF DESTINATARIO"}, {"LBLIERG_Dest", "IE/RG"}, {"LBLUF_Dest", "UF"},
+           {{"LBLCNPJCPF_Dest", "CNPJ/CPF DESTINATARIO"},
+            {"LBLIERG_Dest", "IE/RG"},
+            {"LBLUF_Dest", "UF"},
             {"LBLcPART", "cPART"}},
            4);
     ocultos(partes, {"LBLcTF", "LBLCST_COFINS", "LBLNCM", "LBLORIG", "LBLCFOP"});
@@ -80,8 +95,8 @@ void FISCAL_SUBFRMCTe_TERCERO_DETALHE::criarControles()
     criarPagamento(TABFIN->pagina(3));
     criarDetalhePagamento(TABFIN->pagina(4), "FRACOBRANCA");
     auto* ocf = moldura("FRAOCF", TABFIN->pagina(5), 60, 60, LN, AN, "Ordem de Compra");
-    campos(ocf, 240, {{"LBLOCC", "OCC"}, {"LBLITEM_OCC", "ITEM OCC"}, {"LBLNR_OCC", "NR OCC"}, {"LBLIDtFAT", "TIPO FATURA"}},
-           4);
+    campos(ocf, 240,
+           {{"LBLOCC", "OCC"}, {"LBLITEM_OCC", "ITEM OCC"}, {"LBLNR_OCC", "NR OCC"}, {"LBLIDtFAT", "TIPO FATURA"}}, 4);
     criar<Grade>(QStringLiteral("GRIDOCF"), 120, 900, LN - 240, AN - 1020, ocf);
 
     // pages 6 "Transporte ", 7 " Dados AD"

@@ -22,7 +22,10 @@ namespace {
 const QString NOME = QStringLiteral("DETALHE NFSe PROPRIO");
 const QString NADA_LOCALIZADO = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
 
-void nadaLocalizado() { mensagem(NADA_LOCALIZADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO")); }
+void nadaLocalizado()
+{
+    mensagem(NADA_LOCALIZADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+}
 
 }  // namespace
 

@@ -19,11 +19,14 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::criarControles()
     // page 1 "PRNFSe"
     auto* pre = moldura("FRAPRNFSe", TABGERAL->pagina(1), 60, 60, LF, 1500, "PRENOTA DE SERVIÇO");
     campos(pre, 300, {{"LBLPR_NFSe", "PRNFSe"}, {"LBLFC_DT_HR_EM", "EMITIDO POR - DATA E HORA"}}, 2);
-    auto* nota = moldura("FRAPRNFSe_NOTAFISCAL", TABGERAL->pagina(1), 60, 1680, LF, AF - 1680,
-                         "NOTA FISCAL DE SERVIÇO");
+    auto* nota =
+        moldura("FRAPRNFSe_NOTAFISCAL", TABGERAL->pagina(1), 60, 1680, LF, AF - 1680, "NOTA FISCAL DE SERVIÇO");
     campos(nota, 300,
-           {{"LBLnFat", "nFAT"}, {"LBLNR_FAT", "NR FAT"}, {"LBLNR_NFFAT", "NOTA FATURA"},
-            {"LBLDT_NFFAT", "DATA NOTA FATURA"}, {"LBLTIPO_FAT", "TIPO FATURAMENTO"}},
+           {{"LBLnFat", "nFAT"},
+            {"LBLNR_FAT", "NR FAT"},
+            {"LBLNR_NFFAT", "NOTA FATURA"},
+            {"LBLDT_NFFAT", "DATA NOTA FATURA"},
+            {"LBLTIPO_FAT", "TIPO FATURAMENTO"}},
            5);
     ocultos(nota, {"LBLIDtFAT"});
 
@@ -43,27 +46,42 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::criarControles()
                        QStringLiteral("Detalhe Pagamento"), QStringLiteral("info")});
     auto* fatu = moldura("FRAFATURAMENTO", TABFIN->pagina(0), 60, 60, LN, AN, "");
     campos(fatu, 240,
-           {{"LBLvTotServ", "VALOR SERVIÇO"}, {"LBLvTotVda", "VALOR VENDA"}, {"LBLvTotFat", "VALOR FATURADO"},
-            {"LBLvTotReceita", "VALOR RECEITA"}, {"LBLvTotIPI", "VALOR IPI"}, {"LBLvTotIST", "VALOR ICMS ST"},
-            {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotDESC", "DESCONTO"}, {"LBLSIGLA_VDA", "MOEDA VENDA"},
+           {{"LBLvTotServ", "VALOR SERVIÇO"},
+            {"LBLvTotVda", "VALOR VENDA"},
+            {"LBLvTotFat", "VALOR FATURADO"},
+            {"LBLvTotReceita", "VALOR RECEITA"},
+            {"LBLvTotIPI", "VALOR IPI"},
+            {"LBLvTotIST", "VALOR ICMS ST"},
+            {"LBLvTotOUTROS", "OUTROS"},
+            {"LBLvTotDESC", "DESCONTO"},
+            {"LBLSIGLA_VDA", "MOEDA VENDA"},
             {"LBLSIGLA_SERV", "MOEDA SERVIÇO"}},
            4);
     auto* frete = moldura("FRAFRETE", fatu, 120, 2040, LN - 240, 1380, "VALORES DO TRANSPORTE - FRETE");
     campos(frete, 300,
-           {{"LBLvTotFRETE", "FRETE"}, {"LBLvTotSEGURO", "SEGURO"}, {"LBLvTotSEGURADO", "VALOR SEGURADO"},
-            {"LBLvTotTRANSP", "TRANSPORTE"}, {"LBLvTotENTREGA", "ENTREGA"}},
+           {{"LBLvTotFRETE", "FRETE"},
+            {"LBLvTotSEGURO", "SEGURO"},
+            {"LBLvTotSEGURADO", "VALOR SEGURADO"},
+            {"LBLvTotTRANSP", "TRANSPORTE"},
+            {"LBLvTotENTREGA", "ENTREGA"}},
            5);
 
     auto* rec = moldura("FRARECEITA", TABFIN->pagina(1), 60, 60, LN, 1380, "RECEITA");
     campos(rec, 240,
-           {{"LBLNR_RECEITA", "NR RECEITA"}, {"LBLvOrig", "VL.ORIGINAL (vOrig)"}, {"LBLvDesc", "Desconto (vDesc)"},
-            {"LBLvLiq", "VL. LIQUIDO (vLiq)"}, {"LBLvPag", "VL.PAGO (vPag)"}, {"LBLvTroco", "VL.TROCO (vTroco)"},
-            {"LBLMOEDA_ORIGINAL", "MOEDA"}, {"LBLCFMO", "CFMO"}},
+           {{"LBLNR_RECEITA", "NR RECEITA"},
+            {"LBLvOrig", "VL.ORIGINAL (vOrig)"},
+            {"LBLvDesc", "Desconto (vDesc)"},
+            {"LBLvLiq", "VL. LIQUIDO (vLiq)"},
+            {"LBLvPag", "VL.PAGO (vPag)"},
+            {"LBLvTroco", "VL.TROCO (vTroco)"},
+            {"LBLMOEDA_ORIGINAL", "MOEDA"},
+            {"LBLCFMO", "CFMO"}},
            4);
     ocultos(rec, {"LBLcMO"});
     auto* op = moldura("FRAOPFI_OPERACAO", TABFIN->pagina(1), 60, 1500, 6600, 900, "PAGAMENTO");
     campos(op, 240,
-           {{"LBLTIPO_OPFI", "TIPO PAGAMENTO"}, {"LBLFORMA_OPFI", "FORMA PAGAMENTO"},
+           {{"LBLTIPO_OPFI", "TIPO PAGAMENTO"},
+            {"LBLFORMA_OPFI", "FORMA PAGAMENTO"},
             {"LBLOPERACAO_FINANCEIRA", "PAGAMENTO"}});
     ocultos(op, {"LBLTOpfi", "LBLfOpfi", "LBLOpfi"});
     auto* parc = moldura("FRAOPFI_PARCELA", TABFIN->pagina(1), 6720, 1500, LN - 6660, 900, "FORMA DE PARCELAMENTO");

@@ -27,25 +27,37 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::criarControles()
                                QStringLiteral("Detalhe Pagamento")});
     auto* lanc = moldura("FRALANCAMENTO", TABFIN_DESPESA->pagina(0), 60, 60, LN, AN, "");
     campos(lanc, 240,
-           {{"LBLnLctoDesp", "nLDesp"}, {"LBLFCDTHR_EMISSAO", "EMITIDO POR  -DATA E HORA"},
-            {"LBLTIPO_DEPESA", "TIPO DE DESPESA"}, {"LBLOCF", "Ordem de Compra -OCF"}, {"LBLCTRLE", "CTRLE"},
-            {"LBLNR_CTRLE", "NR CTRLE"}, {"LBLMODELO_NF", "MODELO"}, {"LBLNR_LCDF", "NR DF.:"},
+           {{"LBLnLctoDesp", "nLDesp"},
+            {"LBLFCDTHR_EMISSAO", "EMITIDO POR  -DATA E HORA"},
+            {"LBLTIPO_DEPESA", "TIPO DE DESPESA"},
+            {"LBLOCF", "Ordem de Compra -OCF"},
+            {"LBLCTRLE", "CTRLE"},
+            {"LBLNR_CTRLE", "NR CTRLE"},
+            {"LBLMODELO_NF", "MODELO"},
+            {"LBLNR_LCDF", "NR DF.:"},
             {"LBLDATA_NFFATURA", "DATA DOCUMENTO FISCAL.:"}},
            3);
-    campos(lanc, 1920,
-           {{"LBLNOME_CCSP", "CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO"}, {"LBLOBSERVACAO", "OBSERVAÇÃO"}}, 1);
+    campos(lanc, 1920, {{"LBLNOME_CCSP", "CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO"}, {"LBLOBSERVACAO", "OBSERVAÇÃO"}},
+           1);
     ocultos(lanc, {"LBLIDtDespesa", "LBLCCSP"});
 
     auto* desp = moldura("FRADESPESA", TABFIN_DESPESA->pagina(1), 60, 60, LN, AN, "DESPESA");
     campos(desp, 240,
-           {{"LBLNR_DESPESA", "NR DESPESA"}, {"LBLvOrig", "VL.ORIGINAL (vOrig)"}, {"LBLvDesc", "Desconto (vDesc)"},
-            {"LBLvLiq", "VL. LIQUIDO (vLiq)"}, {"LBLvPag", "VL.PAGO (vPag)"}, {"LBLvTroco", "VL.TROCO (vTroco)"},
-            {"LBLvDESPESA", "VALOR DA  DESPESA :"}, {"LBLMOEDA_ORIGINAL", "MOEDA"}, {"LBLCFMO", "CFMO"}},
+           {{"LBLNR_DESPESA", "NR DESPESA"},
+            {"LBLvOrig", "VL.ORIGINAL (vOrig)"},
+            {"LBLvDesc", "Desconto (vDesc)"},
+            {"LBLvLiq", "VL. LIQUIDO (vLiq)"},
+            {"LBLvPag", "VL.PAGO (vPag)"},
+            {"LBLvTroco", "VL.TROCO (vTroco)"},
+            {"LBLvDESPESA", "VALOR DA  DESPESA :"},
+            {"LBLMOEDA_ORIGINAL", "MOEDA"},
+            {"LBLCFMO", "CFMO"}},
            5);
     ocultos(desp, {"LBLcMO"});
     auto* op = moldura("FRAOPFI_OPERACAO", desp, 120, 1320, 5700, 900, "PAGAMENTO");
     campos(op, 240,
-           {{"LBLTIPO_OPFI", "TIPO PAGAMENTO"}, {"LBLFORMA_OPFI", "FORMA PAGAMENTO"},
+           {{"LBLTIPO_OPFI", "TIPO PAGAMENTO"},
+            {"LBLFORMA_OPFI", "FORMA PAGAMENTO"},
             {"LBLOPERACAO_FINANCEIRA", "PAGAMENTO"}});
     ocultos(op, {"LBLTOpfi", "LBLfOpfi", "LBLOpfi", "LBLindPag", "LBLtPag"});
     auto* vcto = moldura("FRAOPFI_VENCTO", desp, 5880, 1320, 1800, 900, "VENCIMENTO");

@@ -47,7 +47,8 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA-ENTRADA"));
     setFixedSize(px(12000), px(9000));
     criarControles();
-    fundoNFePadrao_ = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+    fundoNFePadrao_ =
+        molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
     BtSair->Click = [this] { BtSair_Click(); };
     BTEMITENTE->Click = [this] { BTEMITENTE_Click(); };
     BTDESTINATARIO->Click = [this] { BTDESTINATARIO_Click(); };
@@ -140,7 +141,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
         fundoNFe_ = rejeitada ? VERMELHO : fundoNFePadrao_;
         {
             QPalette p = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette();
-            p.setColor(QPalette::Window, rejeitada ? QColor(255, 0, 0) : QColor::fromRgb(static_cast<QRgb>(fundoNFePadrao_)));
+            p.setColor(QPalette::Window,
+                       rejeitada ? QColor(255, 0, 0) : QColor::fromRgb(static_cast<QRgb>(fundoNFePadrao_)));
             molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->setPalette(p);
         }
         if (M_QTDE_REF > 0) {
@@ -183,10 +185,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
         CARREGAR_GRIDPEDIDO();
         const QString tipoRmerc = texto("LBLIDtRMERC");
         if (tipoRmerc == QLatin1String("1") || tipoRmerc == QLatin1String("2")) CARREGAR_GRIDRMRRELDADOS_SERVICO();
-        else if (tipoRmerc == QLatin1String("7") || tipoRmerc == QLatin1String("8")) CARREGAR_GRIDRMRRELDADOS_AQUISICAO();
+        else if (tipoRmerc == QLatin1String("7") || tipoRmerc == QLatin1String("8"))
+            CARREGAR_GRIDRMRRELDADOS_AQUISICAO();
         TABPRODUTO->setTabVisible(1, true);
         mostrar("FRAPRODUTOS_RELNOTA");
-        if (!LBLNR_FISCAL->text().isEmpty()) G_QTDE_LINHAS = carregarItensNota(*GRIDRELNOTA, valor(LBLNR_FISCAL->text()));
+        if (!LBLNR_FISCAL->text().isEmpty())
+            G_QTDE_LINHAS = carregarItensNota(*GRIDRELNOTA, valor(LBLNR_FISCAL->text()));
         TABPRODUTO->setTab(0);
 
         // page 4: totals
@@ -279,24 +283,23 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDESPECIEVOL()
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDRMERC_PEDIDO()
 {
-    trap("T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO", [this] {
-        GRIDRMERC->setEnabled(fiscal::CARREGAR_GRADE_RMERC_PEDIDO(*GRIDRMERC, texto("LBLRMR")) > 0);
-    });
+    trap("T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO",
+         [this] { GRIDRMERC->setEnabled(fiscal::CARREGAR_GRADE_RMERC_PEDIDO(*GRIDRMERC, texto("LBLRMR")) > 0); });
 }
 
 // Called only where the note has a fiscal-book period record (LBLnAEF): a note without a fiscal
 // number lists nothing, and never the entries of every document.
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDFISCAL_ARQSF()
 {
-    trap("T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", [this] {
-        fiscal::CARREGAR_GRADE_LIVRO_FISCAL(*GRIDRELNOTA_ARQSF, LBLNR_FISCAL->text(), LBLTpNf->text());
-    });
+    trap("T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF",
+         [this] { fiscal::CARREGAR_GRADE_LIVRO_FISCAL(*GRIDRELNOTA_ARQSF, LBLNR_FISCAL->text(), LBLTpNf->text()); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDPEDIDO()
 {
     trap("T-0056-00801", "CARREGAR_GRIDPEDIDO", [this] {
-        const fiscal::ContagemItensEntrada c = fiscal::CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(*GRIDPEDIDO, LBLNR_FISCAL->text());
+        const fiscal::ContagemItensEntrada c =
+            fiscal::CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(*GRIDPEDIDO, LBLNR_FISCAL->text());
         if (c.linhas == 0) return;
         definirLegenda(QStringLiteral("LBLITEM"), QString::number(c.linhas));
         definirLegenda(QStringLiteral("LBLQTDEITEM"), c.quantidade);
@@ -328,13 +331,20 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDRELRMR()
         // column 3 holds the service order, or the stock item of a stock protocol
         const char* unidade = texto("LBLIDtRMR") == QLatin1String("12") ? "IDPROD" : "OS";
         const services::grade::Coluna colunas[] = {
-            {"ENVIO", 1000, services::grade::CENTRO}, {"ITEM", 1000, ESQUERDA},
-            {"SUBITEM", 1000, ESQUERDA},              {unidade, 1000, ESQUERDA},
-            {"CTRLI", 1000, ESQUERDA},                {"SERIE", 1500, ESQUERDA},
-            {"SETOR", 1000, ESQUERDA},                {"SIT ITEM", 1500, ESQUERDA},
-            {"PARTNUMBER", 1500, ESQUERDA},           {"CODIGO", 900, ESQUERDA},
-            {"DESCRICAO PRODUTO", 4000, ESQUERDA},    {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
-            {"SERIAL CLIENTE", 2000, ESQUERDA},       {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA},
+            {"ENVIO", 1000, services::grade::CENTRO},
+            {"ITEM", 1000, ESQUERDA},
+            {"SUBITEM", 1000, ESQUERDA},
+            {unidade, 1000, ESQUERDA},
+            {"CTRLI", 1000, ESQUERDA},
+            {"SERIE", 1500, ESQUERDA},
+            {"SETOR", 1000, ESQUERDA},
+            {"SIT ITEM", 1500, ESQUERDA},
+            {"PARTNUMBER", 1500, ESQUERDA},
+            {"CODIGO", 900, ESQUERDA},
+            {"DESCRICAO PRODUTO", 4000, ESQUERDA},
+            {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
+            {"SERIAL CLIENTE", 2000, ESQUERDA},
+            {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA},
         };
         G_QTDE_LINHAS = 0;
         services::grade::iniciarLayout(*GRIDRELDADOS, static_cast<int>(std::size(colunas)));
@@ -373,14 +383,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDFISCAL_ERM()
         using services::grade::CENTRO;
         using services::grade::ESQUERDA;
         static const services::grade::Coluna colunas[] = {
-            {"COLETA", 1000, CENTRO},          {"DATA EMISSAO", 1300, CENTRO},
-            {"HORA EMISSAO", 1400, CENTRO},    {"PROTOCOLO COLETA ", 1800, CENTRO},
+            {"COLETA", 1000, CENTRO},           {"DATA EMISSAO", 1300, CENTRO},
+            {"HORA EMISSAO", 1400, CENTRO},     {"PROTOCOLO COLETA ", 1800, CENTRO},
             {"DATA/HORA COLETA", 1800, CENTRO}, {"RAZAO SOCIAL", 3000, CENTRO},
-            {"COD.RAZAO", 1000, CENTRO},       {"TRANSPORTADORA", 2500, CENTRO},
-            {"COD.TRANSP", 1300, CENTRO},      {"QTDE VOLUME", 1500, CENTRO},
-            {"ESPECIE VOLUME", 1500, CENTRO},  {"PESO", 900, CENTRO},
-            {"DIMENSAO", 1100, CENTRO},        {"NR RETIRA", 1500, CENTRO},
-            {"DATA RETIRADA", 1200, ESQUERDA}, {"STATUS COLETA", 2500, ESQUERDA},
+            {"COD.RAZAO", 1000, CENTRO},        {"TRANSPORTADORA", 2500, CENTRO},
+            {"COD.TRANSP", 1300, CENTRO},       {"QTDE VOLUME", 1500, CENTRO},
+            {"ESPECIE VOLUME", 1500, CENTRO},   {"PESO", 900, CENTRO},
+            {"DIMENSAO", 1100, CENTRO},         {"NR RETIRA", 1500, CENTRO},
+            {"DATA RETIRADA", 1200, ESQUERDA},  {"STATUS COLETA", 2500, ESQUERDA},
         };
         G_QTDE_LINHAS = 0;
         services::grade::iniciarLayout(*GRIDPAGAMENTO, static_cast<int>(std::size(colunas)));
@@ -430,7 +440,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::GRIDPEDIDO_Click()
     trap("T-0056-000031", "GRIDPEDIDO_Click  ", [this] {
         // a click on the title row, or on a grid that holds no item, selects nothing
         const int r = GRIDPEDIDO->Row();
-        if (r < 1 || GRIDPEDIDO->Rows() < 2 || GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->TextMatrix(r, 24).isEmpty()) return;
+        if (r < 1 || GRIDPEDIDO->Rows() < 2 || GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->TextMatrix(r, 24).isEmpty())
+            return;
         definirLegenda(QStringLiteral("LBLIDpRNF"), GRIDPEDIDO->TextMatrix(r, 24));
         definirLegenda(QStringLiteral("LBLITEMSEL"), GRIDPEDIDO->TextMatrix(r, 0));
         definirLegenda(QStringLiteral("LBLCODIGOSEL"), GRIDPEDIDO->TextMatrix(r, 1));

@@ -10,9 +10,9 @@ namespace fiscal_detail {
 
 namespace {
 
-constexpr int LP = 11685, AP = 5775;   // TABGERAL
-constexpr int LF = 11400, AF = 5280;   // a frame on one of its pages
-constexpr int LN = 11160, AN = 4740;   // a frame on a nested strip's page
+constexpr int LP = 11685, AP = 5775;  // TABGERAL
+constexpr int LF = 11400, AF = 5280;  // a frame on one of its pages
+constexpr int LN = 11160, AN = 4740;  // a frame on a nested strip's page
 
 }  // namespace
 
@@ -27,8 +27,11 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     botoesNotaFiscal(BTPDF, BTDANFE, BTAJUDA, BtSair);
 
     // --- the status frame
-    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"},
-                  {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLSPS, "LBLSPS"}});
+    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"},
+                  {&LBLPRC, "LBLPRC"},
+                  {&LBLPSE, "LBLPSE"},
+                  {&LBLPROCESSO, "LBLPROCESSO"},
+                  {&LBLSPS, "LBLSPS"}});
 
     // --- TABGERAL
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, LP, AP);
@@ -43,12 +46,22 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
     nfe->setAutoFillBackground(true);
     campos(nfe, 120,
-           {{"LBLIDmDF", "MODELO"}, {"LBLMODELO_FISCAL", "MODELO FISCAL"}, {"LBLSERIE", "SERIE"},
-            {"LBLNR_DF", "NUMERO NFe"}, {"LBLDT_DF", "DATA NFe"}, {"LBLdhEmi", "EMISSÃO"},
-            {"LBLVERSAO", "VERSÃO"}, {"LBLverProc", "VERSÃO APLICATIVO"}, {"LBLTIPO_NF", "TIPO NF"},
-            {"LBLAMBIENTE", "AMBIENTE"}, {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
-            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"}, {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
-            {"LBLNOME_FINNFe", "FINALIDADE"}, {"LBLDESTINO_OPERACAO", "DESTINO"}, {"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}},
+           {{"LBLIDmDF", "MODELO"},
+            {"LBLMODELO_FISCAL", "MODELO FISCAL"},
+            {"LBLSERIE", "SERIE"},
+            {"LBLNR_DF", "NUMERO NFe"},
+            {"LBLDT_DF", "DATA NFe"},
+            {"LBLdhEmi", "EMISSÃO"},
+            {"LBLVERSAO", "VERSÃO"},
+            {"LBLverProc", "VERSÃO APLICATIVO"},
+            {"LBLTIPO_NF", "TIPO NF"},
+            {"LBLAMBIENTE", "AMBIENTE"},
+            {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
+            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"},
+            {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
+            {"LBLNOME_FINNFe", "FINALIDADE"},
+            {"LBLDESTINO_OPERACAO", "DESTINO"},
+            {"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}},
            4);
     {
         auto* chave = criar<Rotulo>("LBLMCHAVE", 120, 2400, 1800, 240, nfe);
@@ -58,7 +71,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
         criar<Rotulo>("LBLcNF", 8360, 2640, 1800, 270, nfe);
     }
     campos(nfe, 3060,
-           {{"LBLNFe_EMITIDAPOR", "NFe EMITIDA POR"}, {"LBLNFe_LIBERADAPOR", "NFe LIBERADA POR"},
+           {{"LBLNFe_EMITIDAPOR", "NFe EMITIDA POR"},
+            {"LBLNFe_LIBERADAPOR", "NFe LIBERADA POR"},
             {"LBLNFe_REGISTRADAPOR", "NFe REGISTRADA POR"}});
     for (const char* n : {"LBLMDF", "LBLTpNf", "LBLtpAmb", "LBLindPres", "LBLtpEmis", "LBLtpImp", "LBLfinNFe",
                           "LBLidDest", "LBLindFinal", "LBLprocEmi"})
@@ -79,27 +93,47 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     TABPRENOTA = aninhada("TABPRENOTA", 1, {"Prenota Fiscal", "RMR", "RMERC", "ArqLF", "ArqSF"});
     auto* pren = moldura("FRAPRENOTA_PRENOTAFISCAL", TABPRENOTA->pagina(0), 60, 60, LN, AN, "PRENOTA");
     campos(pren, 240,
-           {{"LBLNR_FISCAL", "NR FISCAL"}, {"LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"}, {"LBLCNOP", "cNOP"},
-            {"LBLTIPO_PRENOTA", "TIPO DE PRENOTA FISCAL"}, {"LBLIDtPRNF", "IDtPRNF"},
-            {"LBLNOME_PRENOTA", "PRENOTA FISCAL"}, {"LBLPRNF", "PRNF"}});
+           {{"LBLNR_FISCAL", "NR FISCAL"},
+            {"LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"},
+            {"LBLCNOP", "cNOP"},
+            {"LBLTIPO_PRENOTA", "TIPO DE PRENOTA FISCAL"},
+            {"LBLIDtPRNF", "IDtPRNF"},
+            {"LBLNOME_PRENOTA", "PRENOTA FISCAL"},
+            {"LBLPRNF", "PRNF"}});
     auto* rmr = moldura("FRAPRENOTA_RMR", TABPRENOTA->pagina(1), 60, 60, LN, AN, "");
     campos(rmr, 240,
-           {{"LBLRMR", "RMR"}, {"LBLFC_DT_HR_EM_RMR", "EMITIDO POR -DATA E HORA"}, {"LBLTIPO_RMR", "TIPO DE RMR"},
-            {"LBLIDtRMR", "IDtRMR"}, {"LBLTIPO_PROTOCOLO", "PROTOCOLO DE ENTRADA"}},
+           {{"LBLRMR", "RMR"},
+            {"LBLFC_DT_HR_EM_RMR", "EMITIDO POR -DATA E HORA"},
+            {"LBLTIPO_RMR", "TIPO DE RMR"},
+            {"LBLIDtRMR", "IDtRMR"},
+            {"LBLTIPO_PROTOCOLO", "PROTOCOLO DE ENTRADA"}},
            2);
     auto* rmerc = moldura("FRAPRENOTA_RMERC", TABPRENOTA->pagina(2), 60, 60, LN, AN, "");
     campos(rmerc, 240,
-           {{"LBLDT_HR_EM_RMERC", "DATA E HORA -RECEBIMENTO DA MERCADORIA"}, {"LBLSITUACAO_RMERC", "SITUAÇÃO DO RMERC"},
-            {"LBLTIPO_RMERC", "TIPO DE RMERC"}, {"LBLIDtRMERC", "IDtRMERC"}, {"LBLOBSERV_RMERC", "OBSERVAÇÕES"}},
+           {{"LBLDT_HR_EM_RMERC", "DATA E HORA -RECEBIMENTO DA MERCADORIA"},
+            {"LBLSITUACAO_RMERC", "SITUAÇÃO DO RMERC"},
+            {"LBLTIPO_RMERC", "TIPO DE RMERC"},
+            {"LBLIDtRMERC", "IDtRMERC"},
+            {"LBLOBSERV_RMERC", "OBSERVAÇÕES"}},
            2);
     GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 1920, LN - 240, AN - 2040, rmerc);
     auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
     campos(arqlf, 240,
-           {{"LBLIDF_EM", "IDF_EM"}, {"LBLIDENTIFICAO_EMISSOR", "IDENTIFICAÇÃO DO EMITENTE"}, {"LBLTLDF", "TLF"},
-            {"LBLLDF", "TIPO DE LANÇAMENTO FISCAL"}, {"LBLIDtOFE", "IDtOFE"}, {"LBLTIPO_OFE", "TIPO DE OFE"},
-            {"LBLOFE", "OFE"}, {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"}, {"LBLIDsitdf", "IDsitDF"},
-            {"LBLSITUACAODOCFISCAL", "SITUAÇÃO DO DOCUMENTO FISCAL"}, {"LBLDT_LDF", "DT LDF"}, {"LBLDT_VDF", "DT VDF"},
-            {"LBLDATA_EMISSAO", "DATA EMISSÃO"}, {"LBLHORA_EMISSAO", "HORA EMISÃO"}, {"LBLdSaiEnt", "DATA SAIDA"},
+           {{"LBLIDF_EM", "IDF_EM"},
+            {"LBLIDENTIFICAO_EMISSOR", "IDENTIFICAÇÃO DO EMITENTE"},
+            {"LBLTLDF", "TLF"},
+            {"LBLLDF", "TIPO DE LANÇAMENTO FISCAL"},
+            {"LBLIDtOFE", "IDtOFE"},
+            {"LBLTIPO_OFE", "TIPO DE OFE"},
+            {"LBLOFE", "OFE"},
+            {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"},
+            {"LBLIDsitdf", "IDsitDF"},
+            {"LBLSITUACAODOCFISCAL", "SITUAÇÃO DO DOCUMENTO FISCAL"},
+            {"LBLDT_LDF", "DT LDF"},
+            {"LBLDT_VDF", "DT VDF"},
+            {"LBLDATA_EMISSAO", "DATA EMISSÃO"},
+            {"LBLHORA_EMISSAO", "HORA EMISÃO"},
+            {"LBLdSaiEnt", "DATA SAIDA"},
             {"LBLhSaiEnt", "HORA SAIDA"}},
            3);
     auto* arqsf = moldura("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(4), 60, 60, LN, AN, "");
@@ -112,7 +146,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     BTEMITENTE->setText(QStringLiteral("Emit"));
     BTDESTINATARIO = criar<Botao>("BTDESTINATARIO", 120, 3480, 675, 765, dest);
     BTDESTINATARIO->setText(QStringLiteral("Dest"));
-    for (Botao* b : {BTEMITENTE, BTDESTINATARIO}) b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
+    for (Botao* b : {BTEMITENTE, BTDESTINATARIO})
+        b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
     for (auto [tipo, nome, y, legenda] : {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, "EMITENTE "},
                                           {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3480, "DESTINATARIO"}}) {
         auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 960, y, 3000, 240, dest);
@@ -154,14 +189,28 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     // page 4 "Total Fiscal"
     auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
     campos(fis, 120,
-           {{"LBLvTotNF", "TOTAL NOTA FISCAL"}, {"LBLvTotPROD", "TOTAL DOS PRODUTOS"}, {"LBLvTotBCICMS", "BASE ICMS"},
-            {"LBLvTotBCIST", "BASE ICMSST"}, {"LBLvTotBCPIS", "BC PIS"}, {"LBLvTotBCCOFINS", "BC COFINS"},
-            {"LBLvTotICMS", "ICMS"}, {"LBLvTotICMSDESON", "ICMS DESONERAÇÃO"}, {"LBLvTotPIS", "PIS"},
-            {"LBLvTotCOFINS", "COFINS"}, {"LBLvTotABTTRIB", "ABAT. TRIBUTOS"}, {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO"},
-            {"LBLvTotPISST", "PISST"}, {"LBLvTotCOFINSST", "COFINSST"}, {"LBLvTotFCP", "FCP"},
-            {"LBLvTotFCPST", "FCPST"}, {"LBLvTotFCPUF_Dest", "FCPUFDest"}, {"LBLvTotFCPSTRet", "FCPSTRet"},
-            {"LBLvTotTRIB", "TOTAL IMPOSTOS"}, {"LBLvTotIPIdev", "IPI DEVOLVIDO"},
-            {"LBLvTotICMSUF_Dest", "ICMS UF DESTINO"}, {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"}},
+           {{"LBLvTotNF", "TOTAL NOTA FISCAL"},
+            {"LBLvTotPROD", "TOTAL DOS PRODUTOS"},
+            {"LBLvTotBCICMS", "BASE ICMS"},
+            {"LBLvTotBCIST", "BASE ICMSST"},
+            {"LBLvTotBCPIS", "BC PIS"},
+            {"LBLvTotBCCOFINS", "BC COFINS"},
+            {"LBLvTotICMS", "ICMS"},
+            {"LBLvTotICMSDESON", "ICMS DESONERAÇÃO"},
+            {"LBLvTotPIS", "PIS"},
+            {"LBLvTotCOFINS", "COFINS"},
+            {"LBLvTotABTTRIB", "ABAT. TRIBUTOS"},
+            {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO"},
+            {"LBLvTotPISST", "PISST"},
+            {"LBLvTotCOFINSST", "COFINSST"},
+            {"LBLvTotFCP", "FCP"},
+            {"LBLvTotFCPST", "FCPST"},
+            {"LBLvTotFCPUF_Dest", "FCPUFDest"},
+            {"LBLvTotFCPSTRet", "FCPSTRet"},
+            {"LBLvTotTRIB", "TOTAL IMPOSTOS"},
+            {"LBLvTotIPIdev", "IPI DEVOLVIDO"},
+            {"LBLvTotICMSUF_Dest", "ICMS UF DESTINO"},
+            {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"}},
            4);
 
     // page 5 "Financeiro"
@@ -171,22 +220,37 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     criarOculto<Rotulo>("LBLIDtDespesa", desp);
     auto* val = moldura("FRAFIN_VALORES", TABFIN->pagina(1), 60, 60, LN, AN, "");
     campos(val, 240,
-           {{"LBLSIGLA_SERV", "MOEDA SERVIÇO"}, {"LBLvTotServ", "TOTAL DE SERVIÇO"}, {"LBLSIGLA_VDA", "MOEDA VENDA"},
-            {"LBLvTotVda", "TOTAL VENDA"}, {"LBLvTotFat", "TOTAL "}, {"LBLDOCUMENTO", "DOCUMENTO"},
-            {"LBLCTRLE", "CTRLE "}, {"LBLNR_CTRLE", "NR CTRLE"}, {"LBLvTotFRETE", "VALOR FRETE"},
-            {"LBLvTotSEGURO", "VALOR SEGURO"}, {"LBLvTotDESC", "VALOR DESC"}, {"LBLMOEDA_ORIGINAL", "MOEDA"},
-            {"LBLCFMO", "CFMO"}, {"LBLvTotOUTROS", "VALOR OUTROS"}, {"LBLvTotIPI", "IPI"}, {"LBLvTotIST", "ICMS ST"},
+           {{"LBLSIGLA_SERV", "MOEDA SERVIÇO"},
+            {"LBLvTotServ", "TOTAL DE SERVIÇO"},
+            {"LBLSIGLA_VDA", "MOEDA VENDA"},
+            {"LBLvTotVda", "TOTAL VENDA"},
+            {"LBLvTotFat", "TOTAL "},
+            {"LBLDOCUMENTO", "DOCUMENTO"},
+            {"LBLCTRLE", "CTRLE "},
+            {"LBLNR_CTRLE", "NR CTRLE"},
+            {"LBLvTotFRETE", "VALOR FRETE"},
+            {"LBLvTotSEGURO", "VALOR SEGURO"},
+            {"LBLvTotDESC", "VALOR DESC"},
+            {"LBLMOEDA_ORIGINAL", "MOEDA"},
+            {"LBLCFMO", "CFMO"},
+            {"LBLvTotOUTROS", "VALOR OUTROS"},
+            {"LBLvTotIPI", "IPI"},
+            {"LBLvTotIST", "ICMS ST"},
             {"LBLvTotValor", "VALOR FATURA/DUPLICATA"}},
            4);
     auto* pag = moldura("FRAFIN_PAGTO", TABFIN->pagina(2), 60, 60, LN, AN, "");
     campos(pag, 120,
-           {{"LBLvOrig", "VL.ORIGINAL (vOrig)"}, {"LBLvDesc", "Desconto (vDesc)"}, {"LBLvLiq", "VL. LIQUIDO (vLiq)"},
-            {"LBLvPag", "VL.PAGO (vPag)"}, {"LBLvTroco", "VL.TROCO (vTroco)"}},
+           {{"LBLvOrig", "VL.ORIGINAL (vOrig)"},
+            {"LBLvDesc", "Desconto (vDesc)"},
+            {"LBLvLiq", "VL. LIQUIDO (vLiq)"},
+            {"LBLvPag", "VL.PAGO (vPag)"},
+            {"LBLvTroco", "VL.TROCO (vTroco)"}},
            5);
     for (const char* n : {"LBLtPag", "LBLindPag"}) criarOculto<Rotulo>(n, pag);
     auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, 720, 6000, 1260, "PAGAMENTO");
     campos(op, 240,
-           {{"LBLTIPO_OPFI", "TIPO PAGAMENTO"}, {"LBLFORMA_OPFI", "FORMA PAGAMENTO"},
+           {{"LBLTIPO_OPFI", "TIPO PAGAMENTO"},
+            {"LBLFORMA_OPFI", "FORMA PAGAMENTO"},
             {"LBLOPERACAO_FINANCEIRA", "PAGAMENTO"}});
     for (const char* n : {"LBLOpfi", "LBLfOpfi", "LBLTOpfi"}) criarOculto<Rotulo>(n, op);
     auto* parc = moldura("FRAOPFI_PARCELA", pag, 6240, 720, LN - 6360, 1260, "FORMA DE PARCELAMENTO");
@@ -207,7 +271,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     TABCOMPRA = aninhada("TABCOMPRA", 6, {"Compra", "PCFOR"});
     auto* aq = moldura("FRACOMPRA_AQUISICAO", TABCOMPRA->pagina(0), 60, 60, LN, AN, "PCFOR-PEDIDO AO FORNECEDOR");
     campos(aq, 240,
-           {{"LBLNR_PCFOR", "PCFOR"}, {"LBLNOME_ESTOQUE", "TIPO DE ESTOQUE"}, {"LBLnCPRA", "NR COMPRA"},
+           {{"LBLNR_PCFOR", "PCFOR"},
+            {"LBLNOME_ESTOQUE", "TIPO DE ESTOQUE"},
+            {"LBLnCPRA", "NR COMPRA"},
             {"LBLNOME_AQUISICAO", "TIPO DE COMPRA"}},
            2);
     criarOculto<Rotulo>("LBLTE", aq);
@@ -222,8 +288,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     BTTRANSPORTE->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 255)"));
     auto* transp = moldura("FRATRANSPORTADORA", tr, 120, 840, LF - 240, 2280, "");
     campos(transp, 240,
-           {{"LBLTIPO_CTRLR", "Tipo de Entrada .:"}, {"LBLTIPO_EMB", "EMBALAGEM VOLUME(S)"},
-            {"LBLNOME_FRETE", "CONTA FRETE .:"}, {"LBLQTD_VOL", "TOTAL DOS VOLUME(S) .:"}},
+           {{"LBLTIPO_CTRLR", "Tipo de Entrada .:"},
+            {"LBLTIPO_EMB", "EMBALAGEM VOLUME(S)"},
+            {"LBLNOME_FRETE", "CONTA FRETE .:"},
+            {"LBLQTD_VOL", "TOTAL DOS VOLUME(S) .:"}},
            2);
     for (const char* n : {"LBLIDtCTRLR", "LBLcFRETE"}) criarOculto<Rotulo>(n, transp);
     auto* coleta = moldura("FRACOLETA", transp, 120, 1320, (LF - 240) / 2 - 180, 840,

@@ -212,8 +212,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         const QString tipoRmx = texto("LBLIDtRMX");
         if (tipoRmx == QLatin1String("1") || tipoRmx == QLatin1String("2") || tipoRmx == QLatin1String("3"))
             G_AUX_INTEIRO = services::CARREGAR_GRADE_ITENS_RMX(*GRIDRELDADOS, valor(texto("LBLRMX")));
-        else if (tipoRmx == QLatin1String("5"))
-            CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
+        else if (tipoRmx == QLatin1String("5")) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
         TABPRODUTO->setTabVisible(1, true);
         mostrar("FRAPRODUTOS_RELNOTA");
         G_QTDE_LINHAS = carregarItensNota(*GRIDRELNOTA, nrFiscal);
@@ -321,14 +320,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_FFD_PROPRIO()
 // workstation has none).
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTFEF_Click()
 {
-    trap("T-0462-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ", [this] { imprimirFicha([this] { DOCIMPR_AEF_DETALHADO(); }); });
+    trap("T-0462-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ",
+         [this] { imprimirFicha([this] { DOCIMPR_AEF_DETALHADO(); }); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_AEF_DETALHADO()
 {
-    trap("T-0462-000045", "DOCIMPR_AEF_DETALHADO", [this] {
-        fiscal::IMPRIMIR_FAEF(rotulosDaTela(*this), core::SESSAO().EMPRESA);
-    });
+    trap("T-0462-000045", "DOCIMPR_AEF_DETALHADO",
+         [this] { fiscal::IMPRIMIR_FAEF(rotulosDaTela(*this), core::SESSAO().EMPRESA); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::RELATORIO_RELPROD()
@@ -364,9 +363,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDRefDF()
 // one lists nothing, and never the entries of every document.
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDFISCAL_ARQSF()
 {
-    trap("T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", [this] {
-        fiscal::CARREGAR_GRADE_LIVRO_FISCAL(*GRIDRELNOTA_ARQSF, LBLNR_FISCAL->text(), LBLTpNf->text());
-    });
+    trap("T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF",
+         [this] { fiscal::CARREGAR_GRADE_LIVRO_FISCAL(*GRIDRELNOTA_ARQSF, LBLNR_FISCAL->text(), LBLTpNf->text()); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDESPECIEVOL()
@@ -398,7 +396,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click()
 {
     trap("T-0462-000031", "GRIDPEDIDO_Click  ", [this] {
         const int l = GRIDPEDIDO->Row();
-        const auto celula = [this, l](int c) { return c < GRIDPEDIDO->Cols() ? GRIDPEDIDO->TextMatrix(l, c) : QString(); };
+        const auto celula = [this, l](int c) {
+            return c < GRIDPEDIDO->Cols() ? GRIDPEDIDO->TextMatrix(l, c) : QString();
+        };
         definirLegenda(QStringLiteral("LBLIDpRNF"), celula(1));
         definirLegenda(QStringLiteral("LBLITEMSEL"), celula(0));
         definirLegenda(QStringLiteral("LBLCODIGOSEL"), celula(2));

@@ -10,9 +10,9 @@ namespace fiscal_detail {
 
 namespace {
 
-constexpr int LP = 11640, AP = 6420;   // a page of TABGERAL
-constexpr int LF = 11400, AF = 6060;   // a frame on such a page
-constexpr int LN = 11160, AN = 5520;   // a frame on a nested strip's page
+constexpr int LP = 11640, AP = 6420;  // a page of TABGERAL
+constexpr int LF = 11400, AF = 6060;  // a frame on such a page
+constexpr int LN = 11160, AN = 5520;  // a frame on a nested strip's page
 
 }  // namespace
 
@@ -57,8 +57,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
 
     // --- TABGERAL
     TABGERAL = criar<Abas>("TABGERAL", 120, 780, LP, AP + 360);
-    TABGERAL->criarAbas({"Nota Fiscal", "PreNota", "Dest Emit", "Produto(s)", "Total Fiscal", "Financeiro",
-                         "Industria", "Transporte", "Dados AD", "Ctrl E/S"});
+    TABGERAL->criarAbas({"Nota Fiscal", "PreNota", "Dest Emit", "Produto(s)", "Total Fiscal", "Financeiro", "Industria",
+                         "Transporte", "Dados AD", "Ctrl E/S"});
     const auto aninhada = [this](const char* nome, int pagina, const QStringList& abas) {
         return abasNaPagina(TABGERAL, nome, pagina, abas, LF, AF + 120);
     };
@@ -69,13 +69,24 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     nfe->setAutoFillBackground(true);
     fundoNFePadrao_ = fundoNFe_ = nfe->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
     campos(nfe, 240,
-           {{"LBLIDmDF", "MODELO"}, {"LBLMDF", "mDF"}, {"LBLMODELO_FISCAL", "MODELO FISCAL"},
-            {"LBLSERIE", "SERIE"}, {"LBLNR_DF", "NUMERO NFe"}, {"LBLDT_DF", "DATA NFe"},
-            {"LBLdhEmi", "EMISSÃO"}, {"LBLVERSAO", "VERSÃO"}, {"LBLverProc", "VERSÃO APLICATIVO"},
-            {"LBLTIPO_NF", "TIPO NF"}, {"LBLAMBIENTE", "AMBIENTE"}, {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
-            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"}, {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
-            {"LBLNOME_FINNFe", "FINALIDADE"}, {"LBLDESTINO_OPERACAO", "DESTINO"},
-            {"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}, {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"}});
+           {{"LBLIDmDF", "MODELO"},
+            {"LBLMDF", "mDF"},
+            {"LBLMODELO_FISCAL", "MODELO FISCAL"},
+            {"LBLSERIE", "SERIE"},
+            {"LBLNR_DF", "NUMERO NFe"},
+            {"LBLDT_DF", "DATA NFe"},
+            {"LBLdhEmi", "EMISSÃO"},
+            {"LBLVERSAO", "VERSÃO"},
+            {"LBLverProc", "VERSÃO APLICATIVO"},
+            {"LBLTIPO_NF", "TIPO NF"},
+            {"LBLAMBIENTE", "AMBIENTE"},
+            {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
+            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"},
+            {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
+            {"LBLNOME_FINNFe", "FINALIDADE"},
+            {"LBLDESTINO_OPERACAO", "DESTINO"},
+            {"LBLINDICA_FINAL", "CONSUMIDOR FINAL"},
+            {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"}});
     {
         auto* chave = criar<Rotulo>("LBLMCHAVE", 120, 3540, 1800, 240, nfe);
         chave->setText(QStringLiteral("CHAVE DE ACESSO"));
@@ -84,20 +95,30 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
         criar<Rotulo>("LBLcNF", 8360, 3780, 1800, 270, nfe);
     }
     campos(nfe, 4140,
-           {{"LBLNFe_EMITIDAPOR", "EMITIDA POR"}, {"LBLNFe_LIBERADAPOR", "LIBERADA POR"},
-            {"LBLNFe_REGISTRADAPOR", "REGISTRADA POR"}, {"LBLDATA_EMISSAO", "DATA EMISSÃO"},
-            {"LBLHORA_EMISSAO", "HORA EMISSÃO"}, {"LBLdSaiEnt", "DATA SAIDA"}});
-    for (const char* n : {"LBLtpAmb", "LBLindPres", "LBLtpImp", "LBLfinNFe", "LBLidDest", "LBLindFinal",
-                          "LBLprocEmi"})
+           {{"LBLNFe_EMITIDAPOR", "EMITIDA POR"},
+            {"LBLNFe_LIBERADAPOR", "LIBERADA POR"},
+            {"LBLNFe_REGISTRADAPOR", "REGISTRADA POR"},
+            {"LBLDATA_EMISSAO", "DATA EMISSÃO"},
+            {"LBLHORA_EMISSAO", "HORA EMISSÃO"},
+            {"LBLdSaiEnt", "DATA SAIDA"}});
+    for (const char* n : {"LBLtpAmb", "LBLindPres", "LBLtpImp", "LBLfinNFe", "LBLidDest", "LBLindFinal", "LBLprocEmi"})
         criarOculto<Rotulo>(QString::fromLatin1(n), nfe);
     criarOculto<Rotulo>("LBLhSaiEnt", nfe);
     auto* ref = moldura("FRADADOSNFe_REF", TABDADOS->pagina(1), 60, 60, LN, AN, "");
     GRIDRefDF = criar<Grade>("GRIDRefDF", 120, 240, LN - 240, AN - 360, ref);
     auto* det = moldura("FRADADOSNFe_DETALHES", TABDADOS->pagina(2), 60, 60, LN, AN, "");
     campos(det, 240,
-           {{"LBLCNOP", "CNOP"}, {"LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"}, {"LBLOFE", "OFE"}, {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"}, {"LBLTIPO_OFE", "TIPO OFE"},
-            {"LBLTLDF", "TLDF"}, {"LBLLDF", "LIVRO"}, {"LBLSITUACAODOCFISCAL", "SITUAÇÃO"},
-            {"LBLIDENTIFICA_EMITENTE", "EMITENTE"}, {"LBLDT_LDF", "DATA LANÇAMENTO"}, {"LBLDT_VDF", "DATA VALIDADE"}});
+           {{"LBLCNOP", "CNOP"},
+            {"LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"},
+            {"LBLOFE", "OFE"},
+            {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"},
+            {"LBLTIPO_OFE", "TIPO OFE"},
+            {"LBLTLDF", "TLDF"},
+            {"LBLLDF", "LIVRO"},
+            {"LBLSITUACAODOCFISCAL", "SITUAÇÃO"},
+            {"LBLIDENTIFICA_EMITENTE", "EMITENTE"},
+            {"LBLDT_LDF", "DATA LANÇAMENTO"},
+            {"LBLDT_VDF", "DATA VALIDADE"}});
     criarOculto<Rotulo>("LBLIDtOFE", det);
     criarOculto<Rotulo>("LBLIDsitdf", det);
     auto* cartas = moldura("FRACCe_CARTAS", TABDADOS->pagina(3), 60, 60, LN, 2400, "");
@@ -109,18 +130,23 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     TABPRENOTA = aninhada("TABPRENOTA", 1, {"Prenota Fiscal", "RMX", "RelFat", "ArqLF", "ArqSF"});
     auto* pren = moldura("FRAPRENOTA_PRENOTAFISCAL", TABPRENOTA->pagina(0), 60, 60, LN, AN, "");
     campos(pren, 240,
-           {{"LBLPRNF", "PRENOTA"}, {"LBLNOME_PRENOTA", "NOME PRENOTA"}, {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
-            {"LBLNR_FISCAL", "NR FISCAL"}, {"LBLNR_FAT", "NR FATURAMENTO"}, {"LBLTIPO_FATURAMENTO", "TIPO FATURAMENTO"}});
+           {{"LBLPRNF", "PRENOTA"},
+            {"LBLNOME_PRENOTA", "NOME PRENOTA"},
+            {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
+            {"LBLNR_FISCAL", "NR FISCAL"},
+            {"LBLNR_FAT", "NR FATURAMENTO"},
+            {"LBLTIPO_FATURAMENTO", "TIPO FATURAMENTO"}});
     criarOculto<Rotulo>("LBLIDtPRNF", pren);
     auto* rmx = moldura("FRAPRENOTA_RMX", TABPRENOTA->pagina(1), 60, 60, LN, AN, "");
     campos(rmx, 240,
-           {{"LBLRMX", "RMX"}, {"LBLTIPO_RMX", "TIPO RMX"}, {"LBLTIPO_PROTOCOLO", "TIPO PROTOCOLO"},
+           {{"LBLRMX", "RMX"},
+            {"LBLTIPO_RMX", "TIPO RMX"},
+            {"LBLTIPO_PROTOCOLO", "TIPO PROTOCOLO"},
             {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR"}});
     auto* relfat = moldura("FRAPRENOTA_RELFAT", TABPRENOTA->pagina(2), 60, 60, LN, AN, "FATURAMENTO FISCAL");
     GRIDRELFAT = criar<Grade>("GRIDRELFAT", 120, 240, LN - 240, AN - 360, relfat);
     auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
-    campos(arqlf, 240,
-           {{"LBLnAEF", "nAEF"}, {"LBLTIPO_TLDF", "TIPO LIVRO FISCAL"}});
+    campos(arqlf, 240, {{"LBLnAEF", "nAEF"}, {"LBLTIPO_TLDF", "TIPO LIVRO FISCAL"}});
     criarOculto<Rotulo>("LBLIDtTLF", arqlf);
     auto* arqsf = moldura("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(4), 60, 60, LN, AN, "");
     GRIDRELNOTA_ARQSF = criar<Grade>("GRIDRELNOTA_ARQSF", 120, 240, LN - 240, AN - 360, arqsf);
@@ -128,7 +154,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     // page 2 "Dest Emit"
     auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
     campos(dest, 240,
-           {{"LBLTIPO_RS_Emit", "TIPO"}, {"LBLEMITENTE", "EMITENTE"}, {"LBLTIPO_RS_Dest", "TIPO"},
+           {{"LBLTIPO_RS_Emit", "TIPO"},
+            {"LBLEMITENTE", "EMITENTE"},
+            {"LBLTIPO_RS_Dest", "TIPO"},
             {"LBLDESTINATARIO", "DESTINATARIO"}},
            2);
     BTEMITENTE = criar<Botao>("BTEMITENTE", 120, 1500, 1560, 420, dest);
@@ -164,31 +192,62 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     // page 4 "Total Fiscal"
     auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
     campos(fis, 240,
-           {{"LBLvTotNF", "TOTAL NF"}, {"LBLvTotPROD", "TOTAL PRODUTOS"}, {"LBLvTotBCICMS", "BC ICMS"},
-            {"LBLvTotICMS", "ICMS"}, {"LBLvTotBCIST", "BC ICMS ST"}, {"LBLvTotIST", "ICMS ST"},
-            {"LBLvTotICMSDESON", "ICMS DESONERADO"}, {"LBLvTotBCPIS", "BC PIS"}, {"LBLvTotPIS", "PIS"},
-            {"LBLvTotBCCOFINS", "BC COFINS"}, {"LBLvTotCOFINS", "COFINS"}, {"LBLvTotPISST", "PIS ST"},
-            {"LBLvTotCOFINSST", "COFINS ST"}, {"LBLvTotIPI", "IPI"}, {"LBLvTotIPIdev", "IPI DEVOLVIDO"},
-            {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO"}, {"LBLvTotFCP", "FCP"}, {"LBLvTotFCPST", "FCP ST"},
-            {"LBLvTotFCPSTRet", "FCP ST RETIDO"}, {"LBLvTotFCPUF_Dest", "FCP UF DESTINO"},
-            {"LBLvTotICMSUF_Dest", "ICMS UF DESTINO"}, {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"},
-            {"LBLvTotFRETE", "FRETE"}, {"LBLvTotSEGURO", "SEGURO"}, {"LBLvTotDESC", "DESCONTO"},
-            {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotABTTRIB", "ABATIMENTO"}, {"LBLvTotTRIB", "TRIBUTOS"}},
+           {{"LBLvTotNF", "TOTAL NF"},
+            {"LBLvTotPROD", "TOTAL PRODUTOS"},
+            {"LBLvTotBCICMS", "BC ICMS"},
+            {"LBLvTotICMS", "ICMS"},
+            {"LBLvTotBCIST", "BC ICMS ST"},
+            {"LBLvTotIST", "ICMS ST"},
+            {"LBLvTotICMSDESON", "ICMS DESONERADO"},
+            {"LBLvTotBCPIS", "BC PIS"},
+            {"LBLvTotPIS", "PIS"},
+            {"LBLvTotBCCOFINS", "BC COFINS"},
+            {"LBLvTotCOFINS", "COFINS"},
+            {"LBLvTotPISST", "PIS ST"},
+            {"LBLvTotCOFINSST", "COFINS ST"},
+            {"LBLvTotIPI", "IPI"},
+            {"LBLvTotIPIdev", "IPI DEVOLVIDO"},
+            {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO"},
+            {"LBLvTotFCP", "FCP"},
+            {"LBLvTotFCPST", "FCP ST"},
+            {"LBLvTotFCPSTRet", "FCP ST RETIDO"},
+            {"LBLvTotFCPUF_Dest", "FCP UF DESTINO"},
+            {"LBLvTotICMSUF_Dest", "ICMS UF DESTINO"},
+            {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"},
+            {"LBLvTotFRETE", "FRETE"},
+            {"LBLvTotSEGURO", "SEGURO"},
+            {"LBLvTotDESC", "DESCONTO"},
+            {"LBLvTotOUTROS", "OUTROS"},
+            {"LBLvTotABTTRIB", "ABATIMENTO"},
+            {"LBLvTotTRIB", "TRIBUTOS"}},
            4);
 
     // page 5 "Financeiro"
     TABFIN = aninhada("TABFIN", 5, {"Faturamento", "Valores ", "Pagamento", "Detalhe Pagamento", "Ordem  de Compra"});
     auto* rec = moldura("FRAFIN_RECEITA", TABFIN->pagina(0), 60, 60, LN, AN, "");
     campos(rec, 240,
-           {{"LBLnFat", "nFat"}, {"LBLNR_RECEITA", "NR RECEITA"}, {"LBLDOCUMENTO", "DOCUMENTO"},
-            {"LBLCTRLE", "CTRLE"}, {"LBLNR_CTRLE", "NR CTRLE"}, {"LBLMOEDA_ORIGINAL", "MOEDA"},
-            {"LBLCFMO", "FATOR"}, {"LBLindPag", "indPag"}, {"LBLtPag", "tPag"}});
+           {{"LBLnFat", "nFat"},
+            {"LBLNR_RECEITA", "NR RECEITA"},
+            {"LBLDOCUMENTO", "DOCUMENTO"},
+            {"LBLCTRLE", "CTRLE"},
+            {"LBLNR_CTRLE", "NR CTRLE"},
+            {"LBLMOEDA_ORIGINAL", "MOEDA"},
+            {"LBLCFMO", "FATOR"},
+            {"LBLindPag", "indPag"},
+            {"LBLtPag", "tPag"}});
     auto* val = moldura("FRAFIN_VALORES", TABFIN->pagina(1), 60, 60, LN, AN, "");
     campos(val, 240,
-           {{"LBLSIGLA_SERV", "MOEDA"}, {"LBLvTotServ", "SERVIÇOS"}, {"LBLSIGLA_VDA", "MOEDA"},
-            {"LBLvTotVda", "VENDAS"}, {"LBLvTotFat", "FATURADO"}, {"LBLvTotValor", "VALOR"},
-            {"LBLvOrig", "VALOR ORIGINAL"}, {"LBLvDesc", "DESCONTO"}, {"LBLvLiq", "LIQUIDO"},
-            {"LBLvPag", "PAGO"}, {"LBLvTroco", "TROCO"}});
+           {{"LBLSIGLA_SERV", "MOEDA"},
+            {"LBLvTotServ", "SERVIÇOS"},
+            {"LBLSIGLA_VDA", "MOEDA"},
+            {"LBLvTotVda", "VENDAS"},
+            {"LBLvTotFat", "FATURADO"},
+            {"LBLvTotValor", "VALOR"},
+            {"LBLvOrig", "VALOR ORIGINAL"},
+            {"LBLvDesc", "DESCONTO"},
+            {"LBLvLiq", "LIQUIDO"},
+            {"LBLvPag", "PAGO"},
+            {"LBLvTroco", "TROCO"}});
     auto* pag = moldura("FRAFIN_PAGTO", TABFIN->pagina(2), 60, 60, LN, AN, "");
     auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, 240, 5400, 1320, "PAGAMENTO");
     campos(op, 240, {{"LBLOPERACAO_FINANCEIRA", "OPERAÇÃO"}, {"LBLFORMA_OPFI", "FORMA"}}, 2);
@@ -215,10 +274,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     auto* tr = moldura("FRAEXIBIR_TRANSPORTE_CTRLS", TABGERAL->pagina(7), 60, 60, LF, AF, "");
     auto* transp = moldura("FRATRANSPORTADORA", tr, 120, 240, LF - 240, 2880, "");
     campos(transp, 240,
-           {{"LBLMODALIDADE_FRETE", "MODALIDADE FRETE"}, {"LBLNOME_FRETE", "FRETE"},
-            {"LBLTRANSPORTADORA", "TRANSPORTADORA"}, {"LBLTIPO_EMB", "EMBALAGEM"}, {"LBLQTD_VOL", "VOLUMES"}});
-    auto* col = moldura("FRACOLETA", transp, 120, 1440, LF - 480, 1320,
-                        "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
+           {{"LBLMODALIDADE_FRETE", "MODALIDADE FRETE"},
+            {"LBLNOME_FRETE", "FRETE"},
+            {"LBLTRANSPORTADORA", "TRANSPORTADORA"},
+            {"LBLTIPO_EMB", "EMBALAGEM"},
+            {"LBLQTD_VOL", "VOLUMES"}});
+    auto* col = moldura("FRACOLETA", transp, 120, 1440, LF - 480, 1320, "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
     campos(col, 240, {{"LBLTIPO_COLETA", "TIPO DE COLETA"}});
     BTTRANSPORTE = criar<Botao>("BTTRANSPORTE", 120, 3240, 1560, 420, tr);
     BTTRANSPORTE->setText(QStringLiteral("Transporte"));
@@ -236,8 +297,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     auto* ctl = moldura("FRACONTROLE", TABGERAL->pagina(9), 60, 60, LF, AF, "");
     criar<Rotulo>("LBLMTIPOCTRL", 120, 240, 2400, 240, ctl);
     campos(ctl, 600,
-           {{"LBLTIPO_CTRLS", "TIPO"}, {"LBLNOME_CTRLS", "CONTROLE"}, {"LBLNR_CTRLS", "NR CTRLS"},
-            {"LBLNR_ERM", "NR ERM"}, {"LBLDATASAIDA", "DATA SAIDA"}, {"LBLFC_DT_HR_EM_CTRLS", "REGISTRADO POR"}});
+           {{"LBLTIPO_CTRLS", "TIPO"},
+            {"LBLNOME_CTRLS", "CONTROLE"},
+            {"LBLNR_CTRLS", "NR CTRLS"},
+            {"LBLNR_ERM", "NR ERM"},
+            {"LBLDATASAIDA", "DATA SAIDA"},
+            {"LBLFC_DT_HR_EM_CTRLS", "REGISTRADO POR"}});
     BTCTRLES = criar<Botao>("BTCTRLES", 120, 2040, 1560, 420, ctl);
     BTCTRLES->setText(QStringLiteral("Ctrl E/S"));
 

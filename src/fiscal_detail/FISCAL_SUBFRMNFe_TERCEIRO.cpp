@@ -81,8 +81,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_BOTOES()
         for (Botao* b : {BtSair, BTDANFE, BTPDF, BTRPROD, BTFFD, BTFEF}) b->hide();
         if (eh(LBLPROCESSO, "SEL"))
             for (Botao* b : {BtSair, BTDANFE, BTPDF, BTRPROD, BTFFD, BTFEF}) b->show();
-        else
-            BtSair->show();
+        else BtSair->show();
     });
 }
 
@@ -117,7 +116,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::GRIDPEDIDO_Click()
     trap("T-0463-00029", "GRIDPEDIDO_Click  ", [this] {
         // a click on the title row, or on a grid that holds no item, selects nothing
         const int r = GRIDPEDIDO->Row();
-        if (r < 1 || GRIDPEDIDO->Rows() < 2 || GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->TextMatrix(r, 24).isEmpty()) return;
+        if (r < 1 || GRIDPEDIDO->Rows() < 2 || GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->TextMatrix(r, 24).isEmpty())
+            return;
         definirLegenda(QStringLiteral("LBLIDpRNF"), GRIDPEDIDO->TextMatrix(r, 24));
         definirLegenda(QStringLiteral("LBLITEMSEL"), GRIDPEDIDO->TextMatrix(r, 0));
         definirLegenda(QStringLiteral("LBLCODIGOSEL"), GRIDPEDIDO->TextMatrix(r, 1));
@@ -133,7 +133,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
         if (crs.isEmpty()) return;
         const QString idfEm = texto("LBLIDF_EM"), tpNf = texto("LBLTpNf");
         // which side the note's party takes; the own company takes the other
-        const bool parteEmite = idfEm == QLatin1String("1") || (idfEm == QLatin1String("0") && tpNf == QLatin1String("0"));
+        const bool parteEmite =
+            idfEm == QLatin1String("1") || (idfEm == QLatin1String("0") && tpNf == QLatin1String("0"));
         const bool parteRecebe = idfEm == QLatin1String("0") && tpNf == QLatin1String("1");
         const auto parte = fiscal::LER_PARTE_NFE(texto("LBLIDtRS"), crs);
         if (!parte) {
@@ -144,7 +145,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
             fiscal::MOSTRAR_PARTE_NFE(*parte, p);
             const QString tipo = parteEmite ? QStringLiteral("LBLTIPO_RS_Emit") : QStringLiteral("LBLTIPO_RS_Dest");
             const QString nome = parteEmite ? QStringLiteral("LBLEMITENTE") : QStringLiteral("LBLDESTINATARIO");
-            if (p.contains(QStringLiteral("LBLTIPO_RS_Dest"))) definirLegenda(tipo, p.value(QStringLiteral("LBLTIPO_RS_Dest")));
+            if (p.contains(QStringLiteral("LBLTIPO_RS_Dest")))
+                definirLegenda(tipo, p.value(QStringLiteral("LBLTIPO_RS_Dest")));
             definirLegenda(nome, p.value(QStringLiteral("LBLDESTINATARIO")));
         }
         if (!parteEmite && !parteRecebe) return;
@@ -155,7 +157,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
             definirLegenda(QStringLiteral("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
         } else if (parteRecebe) {
             definirLegenda(QStringLiteral("LBLTIPO_RS_Emit"), QStringLiteral("EMPRESA"));
-            if (!empresa->RAZAO_SOCIAL.ehNulo()) definirLegenda(QStringLiteral("LBLEMITENTE"), empresa->RAZAO_SOCIAL.texto());
+            if (!empresa->RAZAO_SOCIAL.ehNulo())
+                definirLegenda(QStringLiteral("LBLEMITENTE"), empresa->RAZAO_SOCIAL.texto());
         } else {
             fiscal::RotulosNFe p;
             fiscal::MOSTRAR_PARTE_NFE(*empresa, p);

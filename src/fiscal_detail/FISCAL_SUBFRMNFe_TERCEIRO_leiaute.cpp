@@ -10,9 +10,9 @@ namespace fiscal_detail {
 
 namespace {
 
-constexpr int LP = 11685, AP = 5775;   // TABGERAL
-constexpr int LF = 11400, AF = 5280;   // a frame on one of its pages
-constexpr int LN = 11160, AN = 4740;   // a frame on a nested strip's page
+constexpr int LP = 11685, AP = 5775;  // TABGERAL
+constexpr int LF = 11400, AF = 5280;  // a frame on one of its pages
+constexpr int LN = 11160, AN = 4740;  // a frame on a nested strip's page
 
 }  // namespace
 
@@ -25,8 +25,11 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     botoesNotaFiscal(BTPDF, BTDANFE, BTAJUDA, BtSair);
 
     // --- the status frame
-    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
-                  {&LBLPSE, "LBLPSE"}, {&LBLPROCESSO, "LBLPROCESSO"}});
+    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"},
+                  {&LBLCFS, "LBLCFS"},
+                  {&LBLPRC, "LBLPRC"},
+                  {&LBLPSE, "LBLPSE"},
+                  {&LBLPROCESSO, "LBLPROCESSO"}});
     for (const char* n : {"LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLTIPO_OPFI", "LBLcTP", "LBLModFrete", "LBLcFRETE"})
         criarOculto<Rotulo>(QString::fromLatin1(n));
 
@@ -42,17 +45,29 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     TABDADOS = aninhada("TABDADOS", 0, {"NFe", "Referencia de Documentos Fiscais", "CCe"});
     auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
     campos(nfe, 120,
-           {{"LBLIDmDF", "MODELO"}, {"LBLMODELO_FISCAL", "MODELO FISCAL"}, {"LBLSERIE", "SERIE"},
-            {"LBLNR_DF", "NUMERO NFe"}, {"LBLDT_DF", "DATA NFe"}, {"LBLdhEmi", "EMISSÃO"},
-            {"LBLVERSAO", "VERSÃO"}, {"LBLverProc", "VERSÃO APLICATIVO"}, {"LBLTIPO_NF", "TIPO NF"},
-            {"LBLAMBIENTE", "AMBIENTE"}, {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
-            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"}, {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
-            {"LBLNOME_FINNFe", "FINALIDADE"}, {"LBLDESTINO_OPERACAO", "DESTINO"}},
+           {{"LBLIDmDF", "MODELO"},
+            {"LBLMODELO_FISCAL", "MODELO FISCAL"},
+            {"LBLSERIE", "SERIE"},
+            {"LBLNR_DF", "NUMERO NFe"},
+            {"LBLDT_DF", "DATA NFe"},
+            {"LBLdhEmi", "EMISSÃO"},
+            {"LBLVERSAO", "VERSÃO"},
+            {"LBLverProc", "VERSÃO APLICATIVO"},
+            {"LBLTIPO_NF", "TIPO NF"},
+            {"LBLAMBIENTE", "AMBIENTE"},
+            {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
+            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"},
+            {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
+            {"LBLNOME_FINNFe", "FINALIDADE"},
+            {"LBLDESTINO_OPERACAO", "DESTINO"}},
            4);
     campos(nfe, 2280,
-           {{"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}, {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"},
-            {"LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"}, {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"},
-            {"LBLTIPO_OFE", "TIPO OFE"}, {"LBLSITUACAODOCFISCAL", "SITUAÇÃO"}},
+           {{"LBLINDICA_FINAL", "CONSUMIDOR FINAL"},
+            {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"},
+            {"LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"},
+            {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"},
+            {"LBLTIPO_OFE", "TIPO OFE"},
+            {"LBLSITUACAODOCFISCAL", "SITUAÇÃO"}},
            3);
     {
         auto* chave = criar<Rotulo>("LBLMCHAVE", 120, 3480, 1800, 240, nfe);
@@ -75,17 +90,23 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     TABPRENOTA = aninhada("TABPRENOTA", 1, {"Prenota Fiscal", "RMR", "RMERC", "Entrada Fiscal XML", "ArqLF", "ArqSF"});
     auto* pren = moldura("FRAPRENOTA_PRENOTAFISCAL", TABPRENOTA->pagina(0), 60, 60, LN, AN, "");
     campos(pren, 240,
-           {{"LBLPRNF", "PRENOTA"}, {"LBLNOME_PRENOTA", "NOME PRENOTA"}, {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
+           {{"LBLPRNF", "PRENOTA"},
+            {"LBLNOME_PRENOTA", "NOME PRENOTA"},
+            {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
             {"LBLNR_FISCAL", "NR FISCAL"}});
     criarOculto<Rotulo>("LBLIDtPRNF", pren);
     auto* rmr = moldura("FRAPRENOTA_RMR", TABPRENOTA->pagina(1), 60, 60, LN, AN, "");
     campos(rmr, 240,
-           {{"LBLRMR", "RMR"}, {"LBLTIPO_RMR", "TIPO RMR"}, {"LBLTIPO_PROTOCOLO", "TIPO PROTOCOLO"},
+           {{"LBLRMR", "RMR"},
+            {"LBLTIPO_RMR", "TIPO RMR"},
+            {"LBLTIPO_PROTOCOLO", "TIPO PROTOCOLO"},
             {"LBLFC_DT_HR_EM_RMR", "REGISTRADO POR"}});
     criarOculto<Rotulo>("LBLIDtRMR", rmr);
     auto* rmerc = moldura("FRAPRENOTA_RMERC", TABPRENOTA->pagina(2), 60, 60, LN, AN, "");
     campos(rmerc, 240,
-           {{"LBLDT_HR_EM_RMERC", "ENTRADA"}, {"LBLSITUACAO_RMERC", "SITUAÇÃO"}, {"LBLTIPO_RMERC", "TIPO"},
+           {{"LBLDT_HR_EM_RMERC", "ENTRADA"},
+            {"LBLSITUACAO_RMERC", "SITUAÇÃO"},
+            {"LBLTIPO_RMERC", "TIPO"},
             {"LBLOBSERV_RMERC", "OBSERVAÇÃO"}});
     criarOculto<Rotulo>("LBLIDtRMERC", rmerc);
     GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 1440, LN - 240, AN - 1560, rmerc);
@@ -93,9 +114,14 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     campos(xml, 240, {{"LBLVNRXML", "XML"}, {"LBLFC_DT_HR_XML", "ENTRADA DO XML POR"}}, 2);
     auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(4), 60, 60, LN, AN, "");
     campos(arqlf, 240,
-           {{"LBLnAEF", "nAEF"}, {"LBLIDENTIFICA_EMITENTE", "EMITENTE"}, {"LBLLDF", "LIVRO"},
-            {"LBLTIPO_TLDF", "TIPO LIVRO FISCAL"}, {"LBLDT_LDF", "DATA LANÇAMENTO"}, {"LBLDT_VDF", "DATA VALIDADE"},
-            {"LBLdSaiEnt", "DATA ENTRADA"}, {"LBLhSaiEnt", "HORA ENTRADA"}});
+           {{"LBLnAEF", "nAEF"},
+            {"LBLIDENTIFICA_EMITENTE", "EMITENTE"},
+            {"LBLLDF", "LIVRO"},
+            {"LBLTIPO_TLDF", "TIPO LIVRO FISCAL"},
+            {"LBLDT_LDF", "DATA LANÇAMENTO"},
+            {"LBLDT_VDF", "DATA VALIDADE"},
+            {"LBLdSaiEnt", "DATA ENTRADA"},
+            {"LBLhSaiEnt", "HORA ENTRADA"}});
     for (const char* n : {"LBLIDF_EM", "LBLTLDF", "LBLIDtTLF"}) criarOculto<Rotulo>(QString::fromLatin1(n), arqlf);
     auto* arqsf = moldura("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(5), 60, 60, LN, AN, "");
     GRIDRELNOTA_ARQSF = criar<Grade>("GRIDRELNOTA_ARQSF", 120, 240, LN - 240, AN - 360, arqsf);
@@ -106,9 +132,10 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     BTEMITENTE->setText(QStringLiteral("Emit"));
     BTDESTINATARIO = criar<Botao>("BTDESTINATARIO", 120, 3480, 675, 765, dest);
     BTDESTINATARIO->setText(QStringLiteral("Dest"));
-    for (Botao* b : {BTEMITENTE, BTDESTINATARIO}) b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
-    for (auto [tipo, nome, y, legenda] :
-         {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, "EMITENTE"}, {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3480, "DESTINATARIO"}}) {
+    for (Botao* b : {BTEMITENTE, BTDESTINATARIO})
+        b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
+    for (auto [tipo, nome, y, legenda] : {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, "EMITENTE"},
+                                          {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3480, "DESTINATARIO"}}) {
         auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 960, y, 3000, 240, dest);
         m->setText(QString::fromLatin1(legenda));
         criar<Rotulo>(QString::fromLatin1(tipo), 960, y + 300, 3000, 270, dest);
@@ -142,31 +169,63 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     // page 4 "Total Fiscal"
     auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
     campos(fis, 120,
-           {{"LBLvTotNF", "TOTAL NF"}, {"LBLvTotPROD", "TOTAL PRODUTOS"}, {"LBLvTotBCICMS", "BC ICMS"},
-            {"LBLvTotICMS", "ICMS"}, {"LBLvTotBCIST", "BC ICMS ST"}, {"LBLvTotIST", "ICMS ST"},
-            {"LBLvTotBCPIS", "BC PIS"}, {"LBLvTotPIS", "PIS"}, {"LBLvTotPISST", "PIS ST"},
-            {"LBLvTotBCCOFINS", "BC COFINS"}, {"LBLvTotCOFINS", "COFINS"}, {"LBLvTotCOFINSST", "COFINS ST"},
-            {"LBLvTotIPI", "IPI"}, {"LBLvTotIPIdev", "IPI DEVOLVIDO"}, {"LBLvTotICMSDESON", "ICMS DESONERADO"},
-            {"LBLvTotFCP", "FCP"}, {"LBLvTotFCPST", "FCP ST"}, {"LBLvTotFCPSTRet", "FCP ST RETIDO"},
-            {"LBLvTotFCPUF_Dest", "FCP UF DESTINO"}, {"LBLvTotICMSUF_Dest", "ICMS UF DESTINO"},
-            {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"}, {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO"},
-            {"LBLvTotFRETE", "FRETE"}, {"LBLvTotSEGURO", "SEGURO"}, {"LBLvTotDESC", "DESCONTO"},
-            {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotABTTRIB", "ABATIMENTO TRIBUTOS"}, {"LBLvTotTRIB", "TRIBUTOS"}},
+           {{"LBLvTotNF", "TOTAL NF"},
+            {"LBLvTotPROD", "TOTAL PRODUTOS"},
+            {"LBLvTotBCICMS", "BC ICMS"},
+            {"LBLvTotICMS", "ICMS"},
+            {"LBLvTotBCIST", "BC ICMS ST"},
+            {"LBLvTotIST", "ICMS ST"},
+            {"LBLvTotBCPIS", "BC PIS"},
+            {"LBLvTotPIS", "PIS"},
+            {"LBLvTotPISST", "PIS ST"},
+            {"LBLvTotBCCOFINS", "BC COFINS"},
+            {"LBLvTotCOFINS", "COFINS"},
+            {"LBLvTotCOFINSST", "COFINS ST"},
+            {"LBLvTotIPI", "IPI"},
+            {"LBLvTotIPIdev", "IPI DEVOLVIDO"},
+            {"LBLvTotICMSDESON", "ICMS DESONERADO"},
+            {"LBLvTotFCP", "FCP"},
+            {"LBLvTotFCPST", "FCP ST"},
+            {"LBLvTotFCPSTRet", "FCP ST RETIDO"},
+            {"LBLvTotFCPUF_Dest", "FCP UF DESTINO"},
+            {"LBLvTotICMSUF_Dest", "ICMS UF DESTINO"},
+            {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"},
+            {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO"},
+            {"LBLvTotFRETE", "FRETE"},
+            {"LBLvTotSEGURO", "SEGURO"},
+            {"LBLvTotDESC", "DESCONTO"},
+            {"LBLvTotOUTROS", "OUTROS"},
+            {"LBLvTotABTTRIB", "ABATIMENTO TRIBUTOS"},
+            {"LBLvTotTRIB", "TRIBUTOS"}},
            4);
 
     // page 5 "Financeiro"
     TABFIN = aninhada("TABFIN", 5, {"Lançamento Despesa", "Valores ", "Pagamento", "Detalhe Pagamento", "OCF"});
     auto* desp = moldura("FRAFIN_DESPESA", TABFIN->pagina(0), 60, 60, LN, AN, "");
     campos(desp, 240,
-           {{"LBLnLDesp", "LANÇAMENTO"}, {"LBLNR_DESPESA", "NR DESPESA"}, {"LBLTIPO_DESPESA", "TIPO DESPESA"},
-            {"LBLDOCUMENTO", "DOCUMENTO"}, {"LBLCTRLE", "CONTROLE"}, {"LBLNR_CTRLE", "NR CONTROLE"},
-            {"LBLMOEDA_ORIGINAL", "MOEDA"}, {"LBLSIGLA", "SIGLA"}, {"LBLCFMO", "FATOR"}});
+           {{"LBLnLDesp", "LANÇAMENTO"},
+            {"LBLNR_DESPESA", "NR DESPESA"},
+            {"LBLTIPO_DESPESA", "TIPO DESPESA"},
+            {"LBLDOCUMENTO", "DOCUMENTO"},
+            {"LBLCTRLE", "CONTROLE"},
+            {"LBLNR_CTRLE", "NR CONTROLE"},
+            {"LBLMOEDA_ORIGINAL", "MOEDA"},
+            {"LBLSIGLA", "SIGLA"},
+            {"LBLCFMO", "FATOR"}});
     auto* val = moldura("FRAFIN_VALORES", TABFIN->pagina(1), 60, 60, LN, AN, "");
     campos(val, 240,
-           {{"LBLvTotServ", "TOTAL SERVIÇOS"}, {"LBLSIGLA_SERV", "MOEDA"}, {"LBLvTotVda", "TOTAL VENDAS"},
-            {"LBLSIGLA_VDA", "MOEDA"}, {"LBLvTotFat", "TOTAL LANÇAMENTO"}, {"LBLvTotValor", "VALOR DESPESA"},
-            {"LBLcMO", "CÓDIGO MOEDA"}, {"LBLvOrig", "VALOR ORIGINAL"}, {"LBLvDesc", "DESCONTO"},
-            {"LBLvLiq", "VALOR LÍQUIDO"}, {"LBLvPag", "VALOR PAGO"}, {"LBLvTroco", "TROCO"}},
+           {{"LBLvTotServ", "TOTAL SERVIÇOS"},
+            {"LBLSIGLA_SERV", "MOEDA"},
+            {"LBLvTotVda", "TOTAL VENDAS"},
+            {"LBLSIGLA_VDA", "MOEDA"},
+            {"LBLvTotFat", "TOTAL LANÇAMENTO"},
+            {"LBLvTotValor", "VALOR DESPESA"},
+            {"LBLcMO", "CÓDIGO MOEDA"},
+            {"LBLvOrig", "VALOR ORIGINAL"},
+            {"LBLvDesc", "DESCONTO"},
+            {"LBLvLiq", "VALOR LÍQUIDO"},
+            {"LBLvPag", "VALOR PAGO"},
+            {"LBLvTroco", "TROCO"}},
            4);
     auto* pag = moldura("FRAFIN_PAGTO", TABFIN->pagina(2), 60, 60, LN, AN, "");
     auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, 180, 5400, 1260, "PAGAMENTO");
@@ -194,7 +253,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     BTTRANSPORTE->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 255)"));
     auto* transp = moldura("FRATRANSPORTADORA", tr, 120, 840, LF - 240, 1560, "");
     campos(transp, 240,
-           {{"LBLMODALIDADE_FRETE", "MODALIDADE FRETE"}, {"LBLNOME_FRETE", "FRETE"},
+           {{"LBLMODALIDADE_FRETE", "MODALIDADE FRETE"},
+            {"LBLNOME_FRETE", "FRETE"},
             {"LBLTRANSPORTADORA", "TRANSPORTADORA"}});
     moldura("FRACOLETA", tr, 120, 2520, LF - 240, 1320, "");
 

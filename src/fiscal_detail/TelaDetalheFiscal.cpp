@@ -13,11 +13,20 @@ using namespace plataforma::ui;
 
 namespace fiscal_detail {
 
-Rotulo* TelaDetalheFiscal::rotulo(const QString& nome) const { return qobject_cast<Rotulo*>(controle(nome)); }
+Rotulo* TelaDetalheFiscal::rotulo(const QString& nome) const
+{
+    return qobject_cast<Rotulo*>(controle(nome));
+}
 
-QString TelaDetalheFiscal::texto(const char* nome) const { return legenda(QString::fromLatin1(nome)); }
+QString TelaDetalheFiscal::texto(const char* nome) const
+{
+    return legenda(QString::fromLatin1(nome));
+}
 
-void TelaDetalheFiscal::mostrar(const char* nome) { molduras.at(QString::fromLatin1(nome))->show(); }
+void TelaDetalheFiscal::mostrar(const char* nome)
+{
+    molduras.at(QString::fromLatin1(nome))->show();
+}
 
 void TelaDetalheFiscal::ocultar(std::initializer_list<const char*> nomes)
 {
@@ -187,7 +196,8 @@ void TelaDetalheFiscal::selecionarItem(const Grade& grade)
 
 void TelaDetalheFiscal::anularSelecao()
 {
-    for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"}) definirLegenda(QString::fromLatin1(n), QString());
+    for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"})
+        definirLegenda(QString::fromLatin1(n), QString());
     ocultar({"FRAPRODUTOSEL"});
 }
 

@@ -34,10 +34,15 @@ TelaDetalheNfce::TelaDetalheNfce(const QString& nomeTela, PerfilDocumento perfil
 
     // page 1 "PreNota"
     TABPRENOTA = aninhada("TABPRENOTA", 1, {"Prenota Fiscal", "RMX", "ArqLF"});
-    criarPrenota(TABPRENOTA->pagina(0), {{"LBLPRNF", "PRENOTA"}, {"LBLNOME_PRENOTA", "NOME PRENOTA"},
-                                         {"LBLTIPO_PRENOTA", "TIPO PRENOTA"}, {"LBLNR_FISCAL", "NR FISCAL"},
-                                         {"LBLCNOP", "CNOP"}, {"LBLNATUREZA_OPERACAO", "NATUREZA DE OPERAÇÃO"}});
-    criarRmx(TABPRENOTA->pagina(1), {{"LBLRMX", "RMX"}, {"LBLIDtRMX", "TIPO"}, {"LBLTIPO_RMX", "TIPO DE RMX"},
+    criarPrenota(TABPRENOTA->pagina(0), {{"LBLPRNF", "PRENOTA"},
+                                         {"LBLNOME_PRENOTA", "NOME PRENOTA"},
+                                         {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
+                                         {"LBLNR_FISCAL", "NR FISCAL"},
+                                         {"LBLCNOP", "CNOP"},
+                                         {"LBLNATUREZA_OPERACAO", "NATUREZA DE OPERAÇÃO"}});
+    criarRmx(TABPRENOTA->pagina(1), {{"LBLRMX", "RMX"},
+                                     {"LBLIDtRMX", "TIPO"},
+                                     {"LBLTIPO_RMX", "TIPO DE RMX"},
                                      {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR -DATA E HORA"}});
     ocultos(molduras.at(QStringLiteral("FRAPRENOTA_RMX")), {"LBLIDtPSS"});
     criarEscritaFiscal(TABPRENOTA->pagina(2), "FRAPRENOTA_ARQLF");

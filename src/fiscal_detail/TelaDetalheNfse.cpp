@@ -9,8 +9,7 @@ using namespace plataforma::ui;
 
 namespace fiscal_detail {
 
-TelaDetalheNfse::TelaDetalheNfse(const QString& nome, Abertura abertura)
-    : TelaDetalheFiscal(nome, std::move(abertura))
+TelaDetalheNfse::TelaDetalheNfse(const QString& nome, Abertura abertura) : TelaDetalheFiscal(nome, std::move(abertura))
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL"));
     setFixedSize(px(12000), px(9000));
@@ -33,18 +32,25 @@ void TelaDetalheNfse::criarMoldura(const QStringList& paginas, int paginaDestina
     GRIDDADOS = criarOculto<Grade>("GRIDDADOS");
 
     // --- the status frame and the state labels
-    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
-                  {&LBLPSE, "LBLPSE"}, {&LBLPROCESSO, "LBLPROCESSO"}});
+    quadroStatus({{&LBLFORMULARIO, "LBLFORMULARIO"},
+                  {&LBLCFS, "LBLCFS"},
+                  {&LBLPRC, "LBLPRC"},
+                  {&LBLPSE, "LBLPSE"},
+                  {&LBLPROCESSO, "LBLPROCESSO"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, LP, AP);
     TABGERAL->criarAbas(paginas);
 
     // --- page 0: the invoice on its own strip
     TABNOTASERV = criar<Abas>("TABNOTASERV", 60, 60, LF, AF + 60, TABGERAL->pagina(0));
-    TABNOTASERV->criarAbas({QStringLiteral("NFSe"), QStringLiteral("Descrição do Serviço"), QStringLiteral("VL.Serviço")});
+    TABNOTASERV->criarAbas(
+        {QStringLiteral("NFSe"), QStringLiteral("Descrição do Serviço"), QStringLiteral("VL.Serviço")});
     auto* nfse = moldura("FRANOTASERV_NFSe", TABNOTASERV->pagina(0), 60, 60, LN, AN, "");
     campos(nfse, 120,
-           {{"LBLNR_NFSe", "NOTA SERVIÇO"}, {"LBLDT_NFSe", "DATA NFSe"}, {"LBLSERIE", "SERIE"}, {"LBLRPS", "RPS"},
+           {{"LBLNR_NFSe", "NOTA SERVIÇO"},
+            {"LBLDT_NFSe", "DATA NFSe"},
+            {"LBLSERIE", "SERIE"},
+            {"LBLRPS", "RPS"},
             {"CMBTIPO_RPS", "TIPO DE RPS"}},
            5);
     campos(nfse, 780, {{"CMBNATUREZANFSE", "CODIGO DO SERVIÇO / ATIVIDADE"}}, 1);
@@ -64,14 +70,25 @@ void TelaDetalheNfse::criarMoldura(const QStringList& paginas, int paginaDestina
     auto* valores = moldura("FRANOTASERVICO", TABNOTASERV->pagina(2), 60, 60, LN, AN,
                             "DETALHAMENTO DE VALORES -PRESTADOR DE SERVIÇO");
     campos(valores, 300,
-           {{"LBLvSERVICO", "VALOR DO SERVIÇO"}, {"LBLvTotRetCSLL", "CSSL"}, {"LBLpCSLL", "%pCSLL"},
-            {"LBLvTotRetPis", "PIS/PASEP"}, {"LBLpPis", "%PIS"}, {"LBLvTotRetCofins", "COFINS"},
-            {"LBLpCofins", "%COFINS"}, {"LBLvRETENCAOFEDERAL", "( - ) Retençoes Federais"},
-            {"LBLvTotDescInCond", "( - ) Desconto Incondicionado"}, {"LBLvTotDescCond", "( - ) Desconto Condicionado"},
-            {"LBLvTotISSRet", "( - ) ISS Retido"}, {"LBLvLIQUIDO", "(= )Valor Liquido "},
-            {"LBLvTotBC_IRRF", "BASE CALCULO IRRF"}, {"LBLvTotIRRF", "IMPOSTO RETIDO IRRF"},
-            {"LBLvTotBC_RetPrev", "BASE CALCULO INSS"}, {"LBLvTotRetPrev", "INSS -PREVIDENCIA"},
-            {"LBLvTotBC_Iss", "Base Calculo Iss .:"}, {"LBLpISS", "Aliquota Iss .:"}, {"LBLvTotIss", "Valor do  Iss  .:"}},
+           {{"LBLvSERVICO", "VALOR DO SERVIÇO"},
+            {"LBLvTotRetCSLL", "CSSL"},
+            {"LBLpCSLL", "%pCSLL"},
+            {"LBLvTotRetPis", "PIS/PASEP"},
+            {"LBLpPis", "%PIS"},
+            {"LBLvTotRetCofins", "COFINS"},
+            {"LBLpCofins", "%COFINS"},
+            {"LBLvRETENCAOFEDERAL", "( - ) Retençoes Federais"},
+            {"LBLvTotDescInCond", "( - ) Desconto Incondicionado"},
+            {"LBLvTotDescCond", "( - ) Desconto Condicionado"},
+            {"LBLvTotISSRet", "( - ) ISS Retido"},
+            {"LBLvLIQUIDO", "(= )Valor Liquido "},
+            {"LBLvTotBC_IRRF", "BASE CALCULO IRRF"},
+            {"LBLvTotIRRF", "IMPOSTO RETIDO IRRF"},
+            {"LBLvTotBC_RetPrev", "BASE CALCULO INSS"},
+            {"LBLvTotRetPrev", "INSS -PREVIDENCIA"},
+            {"LBLvTotBC_Iss", "Base Calculo Iss .:"},
+            {"LBLpISS", "Aliquota Iss .:"},
+            {"LBLvTotIss", "Valor do  Iss  .:"}},
            4);
     ocultos(valores, {"LBLvTotPIS", "LBLvTotCOFINS", "LBLvTotCSLL"});
     if (terceiro) {

@@ -23,7 +23,10 @@ namespace {
 
 const QString DA_BUSCA = QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL");
 
-QString L(const char* s) { return QString::fromLatin1(s); }
+QString L(const char* s)
+{
+    return QString::fromLatin1(s);
+}
 
 // A document number the lookups can hold: a whole number of 32 bits.
 std::optional<long long> numeroDocumento(const QString& s)
@@ -82,7 +85,8 @@ void TelaDocumentoNumero::criarFaixas()
     emissao->setText(QStringLiteral("EMISSÃO"));
     CMBOPCAO = criar<Combo>(QStringLiteral("CMBOPCAO"), 120, 540, 3600, 315, FRAOPCAO);
     CMBOPCAO->setEditable(false);
-    auto* pesquisa = moldura("FRAPESQUISA", FRAOPCAO, 3840, 60, 4560, 1200, "INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER");
+    auto* pesquisa =
+        moldura("FRAPESQUISA", FRAOPCAO, 3840, 60, 4560, 1200, "INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER");
     auto* mostra = criar<Rotulo>(QStringLiteral("LBLMOSTRAOS"), 120, 300, 4320, 240, pesquisa);
     mostra->setText(QString::fromUtf8(perfil_.pedido));
     TXTNUMERO = criar<CaixaTexto>(QStringLiteral("TXTNUMERO"), 120, 660, 2400, 315, pesquisa);
@@ -123,13 +127,15 @@ void TelaDocumentoNumero::concluirControles(Grade* itens, const QStringList& ent
         if (temControle(L(n))) semAcaoNestaVersao({controleComo<Botao>(L(n))});
     const CodigosDocumento& c = perfil_.codigos;
     if (c.GRIDPEDIDO_Click.codigo) itens_->Click = [this] { GRIDPEDIDO_Click(); };
-    if (c.BTANULARSEL_Click.codigo) controleComo<Botao>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
+    if (c.BTANULARSEL_Click.codigo)
+        controleComo<Botao>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
     else controleComo<Botao>(QStringLiteral("BTANULARSEL"))->Click = [] {};
-    if (c.BTDETALHAR_Click.codigo) controleComo<Botao>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };
+    if (c.BTDETALHAR_Click.codigo)
+        controleComo<Botao>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };
     else controleComo<Botao>(QStringLiteral("BTDETALHAR"))->Click = [] {};
-    dados_ = rotulosEmBranco({"LBLPROCESSO", "LBLFORMULARIO", "LBLSELECAO", "LBLCFS", "LBLPRC", "LBLPSE", "LBLNR_DF",
-                              "LBLMOSTRAOS"},
-                             QStringList{QStringLiteral("CMBOPCAO")} + entradas);
+    dados_ = rotulosEmBranco(
+        {"LBLPROCESSO", "LBLFORMULARIO", "LBLSELECAO", "LBLCFS", "LBLPRC", "LBLPSE", "LBLNR_DF", "LBLMOSTRAOS"},
+        QStringList{QStringLiteral("CMBOPCAO")} + entradas);
 }
 
 void TelaDocumentoNumero::passo(const Passo& p, const std::function<void()>& corpo)
@@ -317,7 +323,8 @@ void TelaDocumentoNumero::CARREGAR_GRIDPEDIDO()
 
 void TelaDocumentoNumero::AJUSTAR_GRIDRELDADOS_COMERCIO()
 {
-    passo(perfil_.codigos.AJUSTAR_GRIDRELDADOS_COMERCIO, [this] { fiscal::AJUSTAR_GRADE_ITENS_COMERCIO(*GRIDRELDADOS); });
+    passo(perfil_.codigos.AJUSTAR_GRIDRELDADOS_COMERCIO,
+          [this] { fiscal::AJUSTAR_GRADE_ITENS_COMERCIO(*GRIDRELDADOS); });
 }
 
 void TelaDocumentoNumero::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO()
@@ -340,7 +347,8 @@ void TelaDocumentoNumero::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()
 
 void TelaDocumentoNumero::AJUSTAR_GRIDRELDADOS_SERVICO()
 {
-    passo(perfil_.codigos.AJUSTAR_GRIDRELDADOS_SERVICO, [this] { fiscal::AJUSTAR_GRADE_RELACAO_SERVICO(*GRIDRELDADOS); });
+    passo(perfil_.codigos.AJUSTAR_GRIDRELDADOS_SERVICO,
+          [this] { fiscal::AJUSTAR_GRADE_RELACAO_SERVICO(*GRIDRELDADOS); });
 }
 
 // Digits make the number; Enter checks it and shows the document. A number refused leaves the

@@ -35,13 +35,13 @@ struct CodigosDocumento {
     Passo Form_Load, IDENTIFICAR_FORMULARIO, INICIAR_TELA, LIMPAR_CAMPOS, CARREGAR_COMBO, MOSTRAR_BOTOES,
         MOSTRAR_OBJETOS, CONSISTE, TXTNUMERO_KeyPress, MOSTRAR_DADOS, MOSTRAR_RAZAO, AJUSTAR_GRIDPEDIDO,
         CARREGAR_GRIDPEDIDO, AJUSTAR_GRIDRELDADOS_COMERCIO, CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO,
-        CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO, AJUSTAR_GRIDRELDADOS_SERVICO, AJUSTAR_GRIDFISCAL_ERM,
-        GRIDPEDIDO_Click, BTANULARSEL_Click, BTDETALHAR_Click, BtCancelar_Click, BtSair_Click;
+        CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO, AJUSTAR_GRIDRELDADOS_SERVICO, AJUSTAR_GRIDFISCAL_ERM, GRIDPEDIDO_Click,
+        BTANULARSEL_Click, BTDETALHAR_Click, BtCancelar_Click, BtSair_Click;
 };
 
 struct PerfilDocumento {
     long long cfs = 0;
-    const char* nome = "";   // the logical name
+    const char* nome = "";  // the logical name
     CodigosDocumento codigos;
     fiscal::MapaRotulos mapa;
     std::vector<const char*> limpar;  // the labels LIMPAR_CAMPOS empties
@@ -53,7 +53,7 @@ struct PerfilDocumento {
     const char* quadroSaida = nullptr;
     const char* quadroEntrada = nullptr;
     int abaSaida = -1, abaEntrada = -1;
-    bool statusNoDocumento = false;  // FRASTATUS_MERIDANO in "SEL"
+    bool statusNoDocumento = false;           // FRASTATUS_MERIDANO in "SEL"
     const char* processoDocumento = nullptr;  // the process code "SEL" sets in LBLPSE
     // The document buttons shown in "SEL" under process "879" (BtSair and BtCancelar always are).
     std::vector<const char*> botoesDocumento;

@@ -10,8 +10,14 @@
 
 namespace fiscal_detail {
 
-inline bool eh(const plataforma::ui::Rotulo* l, const char* t) { return l->text() == QLatin1String(t); }
+inline bool eh(const plataforma::ui::Rotulo* l, const char* t)
+{
+    return l->text() == QLatin1String(t);
+}
 
-inline long long valor(const QString& s) { return plataforma::texto::lerInteiro(s.trimmed()).value_or(0); }
+inline long long valor(const QString& s)
+{
+    return plataforma::texto::lerInteiro(s.trimmed()).value_or(0);
+}
 
 }  // namespace fiscal_detail

@@ -18,12 +18,14 @@ namespace fiscal_detail {
 // The fiscal document search and every detail screen it opens.
 void REGISTRAR_TELAS()
 {
-    Registro::registrarFabrica(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"), [] { return new FISCAL_FRMDETALHE_DOCFISCAL; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"),
+                               [] { return new FISCAL_FRMDETALHE_DOCFISCAL; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"),
                                [] { return new FISCAL_SUBFRMNFe_PROPRIO_SAIDA; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"),
                                [] { return new FISCAL_SUBFRMNFe_PROPRIO_ENTRADA; });
-    Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), [] { return new FISCAL_SUBFRMNFe_TERCEIRO; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"),
+                               [] { return new FISCAL_SUBFRMNFe_TERCEIRO; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"),
                                [] { return new FISCAL_SUBFRMNFSe_PROPRIO_DETALHE; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"),

@@ -99,7 +99,7 @@ std::optional<QString> decifrar(const QString& guardado, const QByteArray& chave
     if (!cifrado(guardado)) return guardado;
     if (chave.size() != TAMANHO_CHAVE) return std::nullopt;
     const auto decodificado = QByteArray::fromBase64Encoding(guardado.mid(PREFIXO.size()).toLatin1(),
-                                                              QByteArray::AbortOnBase64DecodingErrors);
+                                                             QByteArray::AbortOnBase64DecodingErrors);
     if (!decodificado || decodificado.decoded.size() < TAMANHO_NONCE + TAMANHO_TAG) return std::nullopt;
     const QByteArray& d = decodificado.decoded;
     const QByteArray nonce = d.left(TAMANHO_NONCE);

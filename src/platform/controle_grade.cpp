@@ -44,11 +44,16 @@ public:
         const int l = i.row();
         const int c = i.column();
         switch (papel) {
-        case Qt::DisplayRole: return grade_->TextMatrix(l, c);
-        case Qt::BackgroundRole: return QBrush(cor(grade_->fundoEfetivo(l, c)));
-        case Qt::ForegroundRole: return QBrush(cor(grade_->frenteEfetiva(l, c)));
-        case Qt::TextAlignmentRole: return static_cast<int>(alinhamentoQt(grade_->alinhamentoEfetivo(l, c)));
-        default: return {};
+            case Qt::DisplayRole:
+                return grade_->TextMatrix(l, c);
+            case Qt::BackgroundRole:
+                return QBrush(cor(grade_->fundoEfetivo(l, c)));
+            case Qt::ForegroundRole:
+                return QBrush(cor(grade_->frenteEfetiva(l, c)));
+            case Qt::TextAlignmentRole:
+                return static_cast<int>(alinhamentoQt(grade_->alinhamentoEfetivo(l, c)));
+            default:
+                return {};
         }
     }
 

@@ -95,8 +95,9 @@ void Rotulo::mouseReleaseEvent(QMouseEvent* e)
 
 QString mensagemTextoCortado(int limite)
 {
-    return QStringLiteral("O TEXTO INFORMADO PASSOU DO LIMITE DE %1 CARACTERES DESTE CAMPO E FOI CORTADO NESSE "
-                          "LIMITE. CONFIRA O TEXTO ANTES DE GRAVAR.")
+    return QStringLiteral(
+               "O TEXTO INFORMADO PASSOU DO LIMITE DE %1 CARACTERES DESTE CAMPO E FOI CORTADO NESSE "
+               "LIMITE. CONFIRA O TEXTO ANTES DE GRAVAR.")
         .arg(limite);
 }
 
@@ -207,19 +208,33 @@ void MascaraEdicao::setMaskValue(const QString& mascara)
     for (int i = 0; i < mascara.size(); ++i) {
         const QChar c = mascara[i];
         switch (c.unicode()) {
-        case '>': caixa = 1; continue;
-        case '<': caixa = -1; continue;
-        case '\\':
-            if (i + 1 < mascara.size()) posicoes_.push_back({false, mascara[++i], 0, 0});
-            continue;
-        case '#':
-        case '9': posicoes_.push_back({true, {}, 'd', caixa}); continue;
-        case '?': posicoes_.push_back({true, {}, 'l', caixa}); continue;
-        case 'A':
-        case 'a': posicoes_.push_back({true, {}, 'a', caixa}); continue;
-        case '&':
-        case 'C': posicoes_.push_back({true, {}, 'x', caixa}); continue;
-        default: posicoes_.push_back({false, c, 0, 0}); continue;
+            case '>':
+                caixa = 1;
+                continue;
+            case '<':
+                caixa = -1;
+                continue;
+            case '\\':
+                if (i + 1 < mascara.size()) posicoes_.push_back({false, mascara[++i], 0, 0});
+                continue;
+            case '#':
+            case '9':
+                posicoes_.push_back({true, {}, 'd', caixa});
+                continue;
+            case '?':
+                posicoes_.push_back({true, {}, 'l', caixa});
+                continue;
+            case 'A':
+            case 'a':
+                posicoes_.push_back({true, {}, 'a', caixa});
+                continue;
+            case '&':
+            case 'C':
+                posicoes_.push_back({true, {}, 'x', caixa});
+                continue;
+            default:
+                posicoes_.push_back({false, c, 0, 0});
+                continue;
         }
     }
     definindoMascara_ = true;
@@ -241,10 +256,18 @@ bool MascaraEdicao::aceita(int posicao, QChar& c) const
     const Posicao& p = posicoes_[static_cast<size_t>(posicao)];
     bool ok = false;
     switch (p.tipo) {
-    case 'd': ok = c.unicode() >= '0' && c.unicode() <= '9'; break;
-    case 'l': ok = c.isLetter(); break;
-    case 'a': ok = c.isLetter() || (c.unicode() >= '0' && c.unicode() <= '9'); break;
-    default: ok = c.isPrint(); break;
+        case 'd':
+            ok = c.unicode() >= '0' && c.unicode() <= '9';
+            break;
+        case 'l':
+            ok = c.isLetter();
+            break;
+        case 'a':
+            ok = c.isLetter() || (c.unicode() >= '0' && c.unicode() <= '9');
+            break;
+        default:
+            ok = c.isPrint();
+            break;
     }
     if (ok && p.caixa > 0) c = c.toUpper();
     if (ok && p.caixa < 0) c = c.toLower();
@@ -513,8 +536,9 @@ void Botao::paintEvent(QPaintEvent* e)
     int marcas = Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &o, this)) marcas = Qt::TextHideMnemonic;
     for (const QString& linha : linhas) {
-        style()->drawItemText(&p, QRect(area.left(), y, area.width(), alturaLinha), Qt::AlignHCenter | Qt::AlignTop | marcas,
-                              palette(), isEnabled(), linha, QPalette::ButtonText);
+        style()->drawItemText(&p, QRect(area.left(), y, area.width(), alturaLinha),
+                              Qt::AlignHCenter | Qt::AlignTop | marcas, palette(), isEnabled(), linha,
+                              QPalette::ButtonText);
         y += alturaLinha;
     }
 }
@@ -584,9 +608,12 @@ Marcador::Marcador(QWidget* pai) : QCheckBox(pai)
 int Marcador::Value() const
 {
     switch (checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        default:
+            return 0;
     }
 }
 

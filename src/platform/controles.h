@@ -149,10 +149,10 @@ public:
 
 private:
     struct Posicao {
-        bool entrada;    // a position the user types into, else a literal
+        bool entrada;  // a position the user types into, else a literal
         QChar literal;
-        char tipo;       // 'd' digit, 'l' letter, 'a' letter or digit, 'x' any character
-        int caixa;       // 1 upper case, -1 lower case, 0 as typed
+        char tipo;  // 'd' digit, 'l' letter, 'a' letter or digit, 'x' any character
+        int caixa;  // 1 upper case, -1 lower case, 0 as typed
     };
     class Validador;
     friend class Validador;
@@ -166,8 +166,8 @@ private:
 
     std::vector<Posicao> posicoes_;
     QString mascara_;
-    QString aceito_;      // the text last accepted
-    QString anunciado_;   // the text Change last ran for
+    QString aceito_;     // the text last accepted
+    QString anunciado_;  // the text Change last ran for
     bool definindoMascara_ = false;
 };
 
@@ -202,8 +202,8 @@ protected:
 
 private:
     void aposMudancaDoUsuario(int antes, long long cliquesAntes);
-    QString avulso_;          // the text of a pick-only combo outside its list
-    long long cliques_ = 0;   // Clicks run for the user's choices
+    QString avulso_;         // the text of a pick-only combo outside its list
+    long long cliques_ = 0;  // Clicks run for the user's choices
 };
 
 // A command button. A caption that does not fit on one line wraps over several at its blanks
@@ -301,8 +301,8 @@ private:
     void exigirAba(int aba) const;
     // The page in front is shown only while its tab is.
     void ajustarPagina();
-    int frente_ = 0;          // the page last chosen for the front
-    bool escolhendo_ = false; // the control itself moves the front while a tab hides or shows
+    int frente_ = 0;           // the page last chosen for the front
+    bool escolhendo_ = false;  // the control itself moves the front while a tab hides or shows
 };
 
 // A picture box: shows the picture of a file, scaled to the box. A file that is missing or that

@@ -79,8 +79,8 @@ bool Recordset::SemCaixa::operator()(QAnyStringView a, QAnyStringView b) const
         return semUtf8(b).visit([&](auto y) {
             using X = decltype(x);
             using Y = decltype(y);
-            constexpr bool simples = (std::is_same_v<X, QStringView> || std::is_same_v<X, QLatin1StringView>) &&
-                                     (std::is_same_v<Y, QStringView> || std::is_same_v<Y, QLatin1StringView>);
+            constexpr bool simples = (std::is_same_v<X, QStringView> || std::is_same_v<X, QLatin1StringView>)&&(
+                std::is_same_v<Y, QStringView> || std::is_same_v<Y, QLatin1StringView>);
             if constexpr (simples) {
                 // one character for one: case folding keeps the length
                 if (x.size() != y.size()) return false;
@@ -176,7 +176,7 @@ const Valor& Recordset::campo(int i) const
 // Physical connections
 
 struct Fisica {
-    QString nome;       // name of the driver connection
+    QString nome;  // name of the driver connection
     QString banco;
     ParametrosConexao parametros;  // what it was opened with
     bool emTransacao = false;
@@ -376,7 +376,7 @@ void reabrirSeCaiu(Fisica& f)
 // Logical connection
 
 struct Conexao::Estado {
-    std::shared_ptr<Fisica> fisica;   // none: a failed open
+    std::shared_ptr<Fisica> fisica;  // none: a failed open
     QString causa;
     bool fechada = false;
     long long ultimoId = 0;
@@ -449,17 +449,20 @@ namespace {
 QString literal(const QSqlDriver* driver, QSqlField& campo, const Valor& v)
 {
     switch (v.tipo()) {
-    case Valor::Tipo::Nulo: return QStringLiteral("NULL");
-    case Valor::Tipo::Inteiro: return QString::number(v.inteiro());
-    case Valor::Tipo::Decimal: return v.decimal().textoPonto();
-    case Valor::Tipo::Real: {
-        const double d = v.real();
-        if (!std::isfinite(d)) throw ErroExecucao(6, "Overflow");
-        return QString::number(d, 'g', 17);
-    }
-    default:
-        campo.setValue(v.paraVariant().toString().toUtf8());
-        return driver->formatValue(campo);
+        case Valor::Tipo::Nulo:
+            return QStringLiteral("NULL");
+        case Valor::Tipo::Inteiro:
+            return QString::number(v.inteiro());
+        case Valor::Tipo::Decimal:
+            return v.decimal().textoPonto();
+        case Valor::Tipo::Real: {
+            const double d = v.real();
+            if (!std::isfinite(d)) throw ErroExecucao(6, "Overflow");
+            return QString::number(d, 'g', 17);
+        }
+        default:
+            campo.setValue(v.paraVariant().toString().toUtf8());
+            return driver->formatValue(campo);
     }
 }
 
@@ -649,8 +652,7 @@ void Conexao::executarLote(const QStringList& comandos) const
     QSqlQuery q(f.bd());
     q.setForwardOnly(true);
     if (!q.exec(comandos.join(QStringLiteral(";\n")))) lancar(q.lastError(), &f);
-    while (q.nextResult()) {
-    }
+    while (q.nextResult()) {}
     if (q.lastError().isValid()) lancar(q.lastError(), &f);
 }
 

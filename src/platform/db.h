@@ -138,8 +138,8 @@ public:
     // until the unit of work ends, or until this logical connection closes when none is
     // open, so two workstations never get one number. A text column's numbers compare as
     // numbers.
-    long long proximoNumero(const QString& tabela, const QString& coluna,
-                            const QString& filtro = {}, const Parametros& valores = {}) const;
+    long long proximoNumero(const QString& tabela, const QString& coluna, const QString& filtro = {},
+                            const Parametros& valores = {}) const;
 
     // A named server lock (one name per kind of number: "sis_produto.codigo"), taken for this
     // workstation and held until the unit of work ends, or until this logical connection closes

@@ -11,9 +11,9 @@
 namespace plataforma {
 
 enum class Arredondamento {
-    MetadePar,        // half to the even neighbour
-    MetadeAcima,      // half away from zero
-    Truncar           // towards zero
+    MetadePar,    // half to the even neighbour
+    MetadeAcima,  // half away from zero
+    Truncar       // towards zero
 };
 
 class Decimal {

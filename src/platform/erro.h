@@ -10,8 +10,10 @@ namespace plataforma {
 // A runtime error: what the error trap of a screen procedure catches and reports.
 class ErroExecucao : public std::exception {
 public:
-    ErroExecucao(long numero, QString descricao) : numero_(numero), descricao_(std::move(descricao)),
-        utf8_(descricao_.toStdString()) {}
+    ErroExecucao(long numero, QString descricao)
+        : numero_(numero), descricao_(std::move(descricao)), utf8_(descricao_.toStdString())
+    {
+    }
     long numero() const { return numero_; }
     const QString& descricao() const { return descricao_; }
     const char* what() const noexcept override { return utf8_.c_str(); }

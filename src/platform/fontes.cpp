@@ -9,11 +9,8 @@ namespace {
 // The Windows fonts of the layouts and their metric-compatible fonts. "MS Sans Serif" (and its
 // TrueType successor) has the widths of Arial at the forms' size: 11 pixels at 8.25 points.
 const std::pair<const char*, const char*> MAPA[] = {
-    {"MS SANS SERIF", "Liberation Sans"},
-    {"MICROSOFT SANS SERIF", "Liberation Sans"},
-    {"ARIAL", "Liberation Sans"},
-    {"TIMES NEW ROMAN", "Liberation Serif"},
-    {"COURIER NEW", "Liberation Mono"},
+    {"MS SANS SERIF", "Liberation Sans"},    {"MICROSOFT SANS SERIF", "Liberation Sans"}, {"ARIAL", "Liberation Sans"},
+    {"TIMES NEW ROMAN", "Liberation Serif"}, {"COURIER NEW", "Liberation Mono"},
 };
 
 }  // namespace
@@ -41,8 +38,10 @@ QFont fonteFormularios()
 
 void instalarSubstituicoes()
 {
-    static const char* const NOMES[] = {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Times New Roman", "Courier New"};
-    for (const char* nome : NOMES) QFont::insertSubstitution(QString::fromLatin1(nome), familiaReal(QString::fromLatin1(nome)));
+    static const char* const NOMES[] = {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Times New Roman",
+                                        "Courier New"};
+    for (const char* nome : NOMES)
+        QFont::insertSubstitution(QString::fromLatin1(nome), familiaReal(QString::fromLatin1(nome)));
 }
 
 }  // namespace plataforma::fontes

@@ -15,11 +15,29 @@ inline int origemY(const QWidget& controle)
     return tela ? tela->alturaBarraMenus() : 0;
 }
 
-inline int Left(const QWidget& controle) { return controle.x() * TWIPS_POR_PIXEL; }
-inline int Top(const QWidget& controle) { return (controle.y() - origemY(controle)) * TWIPS_POR_PIXEL; }
-inline int Width(const QWidget& controle) { return controle.width() * TWIPS_POR_PIXEL; }
-inline int Height(const QWidget& controle) { return controle.height() * TWIPS_POR_PIXEL; }
-inline void setTop(QWidget& controle, int twips) { controle.move(controle.x(), px(twips) + origemY(controle)); }
-inline void setHeight(QWidget& controle, int twips) { controle.resize(controle.width(), px(twips)); }
+inline int Left(const QWidget& controle)
+{
+    return controle.x() * TWIPS_POR_PIXEL;
+}
+inline int Top(const QWidget& controle)
+{
+    return (controle.y() - origemY(controle)) * TWIPS_POR_PIXEL;
+}
+inline int Width(const QWidget& controle)
+{
+    return controle.width() * TWIPS_POR_PIXEL;
+}
+inline int Height(const QWidget& controle)
+{
+    return controle.height() * TWIPS_POR_PIXEL;
+}
+inline void setTop(QWidget& controle, int twips)
+{
+    controle.move(controle.x(), px(twips) + origemY(controle));
+}
+inline void setHeight(QWidget& controle, int twips)
+{
+    controle.resize(controle.width(), px(twips));
+}
 
 }  // namespace plataforma::ui

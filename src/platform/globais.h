@@ -7,11 +7,11 @@
 #include <QString>
 
 // Database
-inline plataforma::db::Conexao G_CONEXAO;          // the one shared connection
-inline bool G_CONEXAO_ABERTA = false;              // did the last open succeed
-inline QString G_SQL;                              // statement text being built
-inline plataforma::Parametros G_SQL_VALORES;       // the values of the "?" that builders append to G_SQL
-inline QString G_LINHA;                            // last line read from a connection file
+inline plataforma::db::Conexao G_CONEXAO;     // the one shared connection
+inline bool G_CONEXAO_ABERTA = false;         // did the last open succeed
+inline QString G_SQL;                         // statement text being built
+inline plataforma::Parametros G_SQL_VALORES;  // the values of the "?" that builders append to G_SQL
+inline QString G_LINHA;                       // last line read from a connection file
 inline QString G_BANCO_SERVIDOR;
 inline QString G_BANCO_USUARIO;
 inline QString G_BANCO_SENHA;
@@ -23,14 +23,14 @@ inline plataforma::db::Recordset G_CONSULTA4;
 inline plataforma::db::Recordset G_CONSULTA5;
 
 // Session
-inline QString G_CUS;                // logged-in user code
-inline QString G_DATA_HOJE;          // "dd/mm/yyyy", set when the main window starts
-inline QString G_DATA_HOJE_ISO;      // "yyyy-mm-dd"
-inline QString G_OCIOSO;             // idle flag of the main window: "SIM", "NAO" or "NÃO"
+inline QString G_CUS;            // logged-in user code
+inline QString G_DATA_HOJE;      // "dd/mm/yyyy", set when the main window starts
+inline QString G_DATA_HOJE_ISO;  // "yyyy-mm-dd"
+inline QString G_OCIOSO;         // idle flag of the main window: "SIM", "NAO" or "NÃO"
 inline QString G_CRS_EMPRESA;
 inline QString G_EMPRESA;
 inline QString G_MOEDA_PADRAO;
-inline QString G_CFMP_PADRAO;        // the code that goes with the default currency (nothing sets it)
+inline QString G_CFMP_PADRAO;  // the code that goes with the default currency (nothing sets it)
 inline QString G_LETREIRO;
 inline QString G_MENSAGEM_LETREIRO;
 
@@ -40,7 +40,7 @@ inline QString G_CONTEXTO;
 inline QString G_CONTEXTO_RECEBIDO;
 inline QString G_PROCESSO;
 inline QString G_PROCESSO_SALVO;
-inline QString G_TOPICO_AJUDA;       // help topic a screen names before it opens the help dialog
+inline QString G_TOPICO_AJUDA;  // help topic a screen names before it opens the help dialog
 
 // The authorisation of a superior: the dialog screen that asks for it, the level a step asks
 // ("SUPERVISOR"; empty: any user of the module), and the answer ("S" authorised, "N" refused).
@@ -50,16 +50,16 @@ inline QString G_NIVEL_AUTORIZACAO;
 inline QString G_AUTORIZADO;
 
 // Checks and errors
-inline QString G_VER;                // "VER" after a failed check
-inline QString G_COD_ERRO;           // error code of the running procedure ("K-0461-00012")
-inline QString G_PROCEDIMENTO;       // its name
+inline QString G_VER;           // "VER" after a failed check
+inline QString G_COD_ERRO;      // error code of the running procedure ("K-0461-00012")
+inline QString G_PROCEDIMENTO;  // its name
 
 // Work values
 inline QString G_DIA;
 inline QString G_ANO;
-inline QString G_MES;                // month, two digits
-inline QString G_MES_ANO;            // G_MES followed by G_ANO
-inline QString G_MES_EXTENSO;        // the month's name
+inline QString G_MES;          // month, two digits
+inline QString G_MES_ANO;      // G_MES followed by G_ANO
+inline QString G_MES_EXTENSO;  // the month's name
 inline long long G_AUX_INTEIRO = 0;
 inline long long G_QTDE_LINHAS = 0;  // rows a grid loader wrote (the payment grid counts its payments)
 inline QString G_CLASSE_RS;          // class of the party shown last: "F", "J" or "0" (none)

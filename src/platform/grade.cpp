@@ -202,10 +202,22 @@ void ModeloGrade::mudarCorDaCelula(long long Celula::*cor, long long valor)
     celulasMudaram(linha_, coluna_, linha_, coluna_);
 }
 
-long long ModeloGrade::CellBackColor() const { return celulaAtual().fundo; }
-void ModeloGrade::setCellBackColor(long long cor) { mudarCorDaCelula(&Celula::fundo, cor); }
-long long ModeloGrade::CellForeColor() const { return celulaAtual().frente; }
-void ModeloGrade::setCellForeColor(long long cor) { mudarCorDaCelula(&Celula::frente, cor); }
+long long ModeloGrade::CellBackColor() const
+{
+    return celulaAtual().fundo;
+}
+void ModeloGrade::setCellBackColor(long long cor)
+{
+    mudarCorDaCelula(&Celula::fundo, cor);
+}
+long long ModeloGrade::CellForeColor() const
+{
+    return celulaAtual().frente;
+}
+void ModeloGrade::setCellForeColor(long long cor)
+{
+    mudarCorDaCelula(&Celula::frente, cor);
+}
 
 void ModeloGrade::mudarCor(long long& destino, long long cor)
 {
@@ -214,12 +226,30 @@ void ModeloGrade::mudarCor(long long& destino, long long cor)
     aparenciaMudou();
 }
 
-void ModeloGrade::setBackColor(long long cor) { mudarCor(fundo_, cor); }
-void ModeloGrade::setForeColor(long long cor) { mudarCor(frente_, cor); }
-void ModeloGrade::setBackColorFixed(long long cor) { mudarCor(fundoFixo_, cor); }
-void ModeloGrade::setForeColorFixed(long long cor) { mudarCor(frenteFixo_, cor); }
-void ModeloGrade::setBackColorBkg(long long cor) { mudarCor(fundoVazio_, cor); }
-void ModeloGrade::setGridColor(long long cor) { mudarCor(corLinhas_, cor); }
+void ModeloGrade::setBackColor(long long cor)
+{
+    mudarCor(fundo_, cor);
+}
+void ModeloGrade::setForeColor(long long cor)
+{
+    mudarCor(frente_, cor);
+}
+void ModeloGrade::setBackColorFixed(long long cor)
+{
+    mudarCor(fundoFixo_, cor);
+}
+void ModeloGrade::setForeColorFixed(long long cor)
+{
+    mudarCor(frenteFixo_, cor);
+}
+void ModeloGrade::setBackColorBkg(long long cor)
+{
+    mudarCor(fundoVazio_, cor);
+}
+void ModeloGrade::setGridColor(long long cor)
+{
+    mudarCor(corLinhas_, cor);
+}
 
 void ModeloGrade::Clear()
 {

@@ -71,7 +71,7 @@ public:
     // The current cell's alignment (its column's unless set) and colours.
     int CellAlignment() const;
     void setCellAlignment(int alinhamento);
-    long long CellBackColor() const;   // COR_PADRAO: none of its own
+    long long CellBackColor() const;  // COR_PADRAO: none of its own
     void setCellBackColor(long long cor);
     long long CellForeColor() const;
     void setCellForeColor(long long cor);

@@ -86,8 +86,8 @@ void levantarEspera()
 // all their characters instead, which would make every column wider than the layouts expect.
 double mediaPonderada(const QFontMetricsF& m)
 {
-    static const int PESOS[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
-                                  56, 56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2};
+    static const int PESOS[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                  56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
     double soma = 166 * m.horizontalAdvance(QLatin1Char(' '));
     for (int i = 0; i < 26; ++i) soma += PESOS[i] * m.horizontalAdvance(QLatin1Char(static_cast<char>('a' + i)));
     return soma / 1000;
@@ -124,8 +124,8 @@ std::optional<Codigo39> codigo39(const QString& texto)
     if (!simbolo) return std::nullopt;
     simbolo->symbology = BARCODE_CODE39;
     simbolo->show_hrt = 0;
-    const int r = ZBarcode_Encode_and_Buffer_Vector(simbolo.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                                    static_cast<int>(bytes.size()), 0);
+    const int r = ZBarcode_Encode_and_Buffer_Vector(
+        simbolo.get(), reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<int>(bytes.size()), 0);
     if (r >= ZINT_ERROR || !simbolo->vector || !(simbolo->vector->width > 0)) return std::nullopt;
     Codigo39 c;
     c.dados = dados;
@@ -703,23 +703,32 @@ void Impressora::imprimir(const Item* inicio, const Item* fim, Fim final)
 {
     for (const Item* i = inicio; i != fim; ++i) {
         switch (i->tipo()) {
-        case Item::Tipo::Tab: {
-            const int coluna = std::max(i->coluna(), 0);
-            const double alvo = PosicaoColuna(coluna);
-            if (x_ > alvo + FOLGA) novaLinha();
-            x_ = alvo;
-            tabPedido_ = coluna;
-            break;
-        }
-        case Item::Tipo::Zona: proximaZona(); break;
-        case Item::Tipo::Texto:
-        case Item::Tipo::Numero: texto(i->texto()); break;
+            case Item::Tipo::Tab: {
+                const int coluna = std::max(i->coluna(), 0);
+                const double alvo = PosicaoColuna(coluna);
+                if (x_ > alvo + FOLGA) novaLinha();
+                x_ = alvo;
+                tabPedido_ = coluna;
+                break;
+            }
+            case Item::Tipo::Zona:
+                proximaZona();
+                break;
+            case Item::Tipo::Texto:
+            case Item::Tipo::Numero:
+                texto(i->texto());
+                break;
         }
     }
     switch (final) {
-    case Fim::Linha: novaLinha(); break;
-    case Fim::Zona: proximaZona(); break;
-    case Fim::Aberta: break;
+        case Fim::Linha:
+            novaLinha();
+            break;
+        case Fim::Zona:
+            proximaZona();
+            break;
+        case Fim::Aberta:
+            break;
     }
 }
 
@@ -824,8 +833,9 @@ void Impressora::verificarArea(const Trecho& t, double alturaLinha, double largu
         g_relatorForaDaArea(f);
         return;
     }
-    std::fprintf(stderr, "TALVEXO18: text printed outside the printable area (page %d, line %d, %.0f..%.0f of %.0f twips): %s\n",
-                 f.pagina + 1, f.linha + 1, f.x, f.x + f.largura, f.larguraArea, t.texto.left(60).toUtf8().constData());
+    std::fprintf(
+        stderr, "TALVEXO18: text printed outside the printable area (page %d, line %d, %.0f..%.0f of %.0f twips): %s\n",
+        f.pagina + 1, f.linha + 1, f.x, f.x + f.largura, f.larguraArea, t.texto.left(60).toUtf8().constData());
 }
 
 void Impressora::novaLinha()

@@ -83,11 +83,11 @@ struct Formato {
 // of several font sizes is as high as its tallest run, and each run stands on that line's
 // baseline.
 struct Trecho {
-    double x = 0;        // twips from the left edge of the printable area
-    double y = 0;        // twips from its top: the top of the run (of the line, for its tallest run)
-    double base = 0;     // twips from its top: the baseline of the line
-    int linha = 0;       // line of the page, 0 the first, counted by the line ends
-    double coluna = 1;   // print column: the one a Tab asked for, else where the position stood
+    double x = 0;       // twips from the left edge of the printable area
+    double y = 0;       // twips from its top: the top of the run (of the line, for its tallest run)
+    double base = 0;    // twips from its top: the baseline of the line
+    int linha = 0;      // line of the page, 0 the first, counted by the line ends
+    double coluna = 1;  // print column: the one a Tab asked for, else where the position stood
     QString texto;
     Fonte fonte;
 };
@@ -211,9 +211,15 @@ private:
 
 // Tab(n): column n of the current font, counted from 1 at the left margin (0 counts as 1); when
 // the position is already past it, column n of the next line.
-inline Item Tab(int coluna) { return Item::tab(coluna); }
+inline Item Tab(int coluna)
+{
+    return Item::tab(coluna);
+}
 // The start of the next print zone (zones are 14 columns wide).
-inline Item Zona() { return Item::zona(); }
+inline Item Zona()
+{
+    return Item::zona();
+}
 
 // How a print statement ends: the line ends, the line stays open right after the last item,
 // or the position moves to the next print zone of the line.
@@ -291,8 +297,8 @@ private:
     double y_ = 0;
     int linha_ = 0;
     int pagina_ = 0;
-    int tabPedido_ = -1;  // the Tab column the next text starts at (-1: none)
-    std::vector<Trecho> linhaAtual_;  // the runs of the line in hand, not placed yet
+    int tabPedido_ = -1;                  // the Tab column the next text starts at (-1: none)
+    std::vector<Trecho> linhaAtual_;      // the runs of the line in hand, not placed yet
     std::vector<double> largurasAtuais_;  // the width of each one
 };
 
@@ -305,12 +311,12 @@ Impressora& Printer();
 struct TextoForaDaArea {
     QString texto;
     Fonte fonte;
-    int pagina = 0;     // the page of the document, 0 the first
-    int linha = 0;      // the line of the page, 0 the first
-    double x = 0;       // twips from the left edge of the printable area
-    double y = 0;       // twips from its top
-    double largura = 0;  // the text's width (blanks at its end left out)
-    double altura = 0;   // its line's height
+    int pagina = 0;          // the page of the document, 0 the first
+    int linha = 0;           // the line of the page, 0 the first
+    double x = 0;            // twips from the left edge of the printable area
+    double y = 0;            // twips from its top
+    double largura = 0;      // the text's width (blanks at its end left out)
+    double altura = 0;       // its line's height
     double larguraArea = 0;  // the printable area
     double alturaArea = 0;
 };

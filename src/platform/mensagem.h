@@ -23,8 +23,8 @@ inline const QString TITULO_APLICACAO = QStringLiteral("MERIDANO 18.0");
 
 struct CaixaMensagem {
     QString texto;
-    int estilo = OK_SOMENTE;   // buttons + icon
-    QString titulo;            // as shown (the application's title when none was given)
+    int estilo = OK_SOMENTE;  // buttons + icon
+    QString titulo;           // as shown (the application's title when none was given)
     int botoes() const { return estilo & 7; }
     int icone() const { return estilo & 0x70; }
 };

@@ -167,7 +167,8 @@ Celula Planilha::celula(int linha, int coluna) const
 
 double Planilha::largura(int coluna) const
 {
-    return coluna < 1 || static_cast<size_t>(coluna) > larguras_.size() ? 0 : larguras_[static_cast<size_t>(coluna - 1)];
+    return coluna < 1 || static_cast<size_t>(coluna) > larguras_.size() ? 0
+                                                                        : larguras_[static_cast<size_t>(coluna - 1)];
 }
 
 QString Planilha::salvar() const

@@ -16,11 +16,11 @@ enum class TipoCelula { Texto, Numero, Data };
 
 struct Celula {
     QString texto;
-    QString fonte;         // empty: the workbook's default font
+    QString fonte;  // empty: the workbook's default font
     bool negrito = false;
-    bool borda = false;    // a thin border on every side
+    bool borda = false;  // a thin border on every side
     TipoCelula tipo = TipoCelula::Texto;
-    QString formato;       // a number's or date's cell format ("#,##0.00", "dd/mm/yyyy")
+    QString formato;  // a number's or date's cell format ("#,##0.00", "dd/mm/yyyy")
 };
 
 // What a text shown in a grid is in a workbook: a number in the Brazilian form ("1.234,50",

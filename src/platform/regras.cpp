@@ -39,9 +39,15 @@ std::optional<Decimal> numero(const QString& texto)
     return texto::lerNumero(t);
 }
 
-bool vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
+bool vazio(const QString& texto)
+{
+    return texto.trimmed().isEmpty();
+}
 
-bool vazioOuNumero(const QString& texto) { return vazio(texto) || numero(texto).has_value(); }
+bool vazioOuNumero(const QString& texto)
+{
+    return vazio(texto) || numero(texto).has_value();
+}
 
 Valor codigoOuNulo(const QString& texto)
 {
@@ -118,9 +124,15 @@ QDate hoje()
     return sistema::hoje();
 }
 
-QString hojeIso() { return hoje().toString(QStringLiteral("yyyy-MM-dd")); }
+QString hojeIso()
+{
+    return hoje().toString(QStringLiteral("yyyy-MM-dd"));
+}
 
-QString hojeTexto() { return hoje().toString(QStringLiteral("dd/MM/yyyy")); }
+QString hojeTexto()
+{
+    return hoje().toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 QTime agora()
 {
@@ -128,6 +140,9 @@ QTime agora()
     return QTime(t.hour(), t.minute(), t.second());
 }
 
-QString agoraTexto() { return agora().toString(QStringLiteral("HH:mm:ss")); }
+QString agoraTexto()
+{
+    return agora().toString(QStringLiteral("HH:mm:ss"));
+}
 
 }  // namespace plataforma::regras

@@ -236,14 +236,13 @@ bool abrirComAbridor(const QString& abridor, const QString& arquivo, std::functi
     // an opener that found no program answers within moments; one that ends later ran the viewer
     auto relogio = std::make_shared<QElapsedTimer>();
     relogio->start();
-    QObject::connect(processo, &QProcess::finished, processo,
-                     [processo, relogio, falhou = std::move(falhou)](int codigo, QProcess::ExitStatus estado) {
-                         constexpr qint64 RESPOSTA_MS = 3000;
-                         processo->deleteLater();
-                         if ((estado != QProcess::NormalExit || codigo != 0) && relogio->elapsed() < RESPOSTA_MS &&
-                             falhou)
-                             falhou();
-                     });
+    QObject::connect(
+        processo, &QProcess::finished, processo,
+        [processo, relogio, falhou = std::move(falhou)](int codigo, QProcess::ExitStatus estado) {
+            constexpr qint64 RESPOSTA_MS = 3000;
+            processo->deleteLater();
+            if ((estado != QProcess::NormalExit || codigo != 0) && relogio->elapsed() < RESPOSTA_MS && falhou) falhou();
+        });
     processo->start();
     if (!processo->waitForStarted(5000)) {
         delete processo;
@@ -291,12 +290,24 @@ void definirAbridorDocumentos(std::function<bool(const QString&)> abridor)
 
 namespace {
 int g_versao[3] = {0, 0, 0};
-bool versaoDefinida() { return g_versao[0] || g_versao[1] || g_versao[2]; }
+bool versaoDefinida()
+{
+    return g_versao[0] || g_versao[1] || g_versao[2];
+}
 }  // namespace
 
-int versaoMajor() { return versaoDefinida() ? g_versao[0] : TALVEXO_VERSAO_MAJOR; }
-int versaoMinor() { return versaoDefinida() ? g_versao[1] : TALVEXO_VERSAO_MINOR; }
-int versaoRevisao() { return versaoDefinida() ? g_versao[2] : TALVEXO_VERSAO_REVISAO; }
+int versaoMajor()
+{
+    return versaoDefinida() ? g_versao[0] : TALVEXO_VERSAO_MAJOR;
+}
+int versaoMinor()
+{
+    return versaoDefinida() ? g_versao[1] : TALVEXO_VERSAO_MINOR;
+}
+int versaoRevisao()
+{
+    return versaoDefinida() ? g_versao[2] : TALVEXO_VERSAO_REVISAO;
+}
 QString versaoTexto()
 {
     return QStringLiteral("%1.%2.%3").arg(versaoMajor()).arg(versaoMinor()).arg(versaoRevisao());

@@ -60,7 +60,8 @@ QString novoArquivoTemporario(const QString& extensao, const QString& prefixo = 
 
 // Opens a document (a PDF, a workbook) for the user with the desktop's program for its kind,
 // without waiting for that program or for the desktop's opener. False when it could not be
-// handed over (no file, no opener); an opener that then finds no program for it has the user told. Tests record the documents instead.
+// handed over (no file, no opener); an opener that then finds no program for it has the user told. Tests record the
+// documents instead.
 bool abrirDocumento(const QString& caminho);
 void definirAbridorDocumentos(std::function<bool(const QString&)> abridor);
 // A document written for the user (a printout as a PDF, an exported workbook) handed over: opened

@@ -67,7 +67,7 @@ bool lerExpoente(const QString& t, int& i, long long& expoente)
 }
 
 struct Marca {
-    bool digito;   // a digit placeholder ("0" or "#") or a literal
+    bool digito;  // a digit placeholder ("0" or "#") or a literal
     QChar c;
 };
 
@@ -317,10 +317,11 @@ QString data(const QDate& d)
     d.getDate(&ano, &mes, &dia);
     // years of four digits: the others as the calendar writes them
     if (!d.isValid() || ano < 1000 || ano > 9999) return d.toString(u"dd/MM/yyyy");
-    const char16_t t[10] = {char16_t(u'0' + dia / 10), char16_t(u'0' + dia % 10), u'/',
-                            char16_t(u'0' + mes / 10), char16_t(u'0' + mes % 10), u'/',
-                            char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10),
-                            char16_t(u'0' + ano / 10 % 10), char16_t(u'0' + ano % 10)};
+    const char16_t t[10] = {
+        char16_t(u'0' + dia / 10),   char16_t(u'0' + dia % 10),       u'/',
+        char16_t(u'0' + mes / 10),   char16_t(u'0' + mes % 10),       u'/',
+        char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10), char16_t(u'0' + ano / 10 % 10),
+        char16_t(u'0' + ano % 10)};
     return QString(reinterpret_cast<const QChar*>(t), 10);
 }
 

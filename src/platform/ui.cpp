@@ -59,29 +59,37 @@ int caixaReal(const CaixaMensagem& c)
     box.setWindowTitle(c.titulo);
     box.setText(c.texto);
     switch (c.icone()) {
-    case CRITICO: box.setIcon(QMessageBox::Critical); break;
-    case EXCLAMACAO: box.setIcon(QMessageBox::Warning); break;
-    case INFORMACAO: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+        case CRITICO:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case EXCLAMACAO:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case INFORMACAO:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
     }
     switch (c.botoes()) {
-    case SIM_NAO: {
-        auto* sim = box.addButton("&Sim", QMessageBox::YesRole);
-        box.addButton("&Não", QMessageBox::NoRole);
-        box.setDefaultButton(qobject_cast<QPushButton*>(sim));
-        box.exec();
-        return box.clickedButton() == sim ? RESP_SIM : RESP_NAO;
-    }
-    case OK_CANCELAR: {
-        auto* ok = box.addButton("OK", QMessageBox::AcceptRole);
-        box.addButton("Cancelar", QMessageBox::RejectRole);
-        box.exec();
-        return box.clickedButton() == ok ? RESP_OK : RESP_CANCELAR;
-    }
-    default:
-        box.addButton("OK", QMessageBox::AcceptRole);
-        box.exec();
-        return RESP_OK;
+        case SIM_NAO: {
+            auto* sim = box.addButton("&Sim", QMessageBox::YesRole);
+            box.addButton("&Não", QMessageBox::NoRole);
+            box.setDefaultButton(qobject_cast<QPushButton*>(sim));
+            box.exec();
+            return box.clickedButton() == sim ? RESP_SIM : RESP_NAO;
+        }
+        case OK_CANCELAR: {
+            auto* ok = box.addButton("OK", QMessageBox::AcceptRole);
+            box.addButton("Cancelar", QMessageBox::RejectRole);
+            box.exec();
+            return box.clickedButton() == ok ? RESP_OK : RESP_CANCELAR;
+        }
+        default:
+            box.addButton("OK", QMessageBox::AcceptRole);
+            box.exec();
+            return RESP_OK;
     }
 }
 }  // namespace
@@ -599,7 +607,8 @@ void Form::ajustarBarraMenus()
             if (!w || w == barra_ || w->isWindow()) continue;
             w->move(w->x(), w->y() + delta);
         }
-        if (minimumSize() == maximumSize() && maximumHeight() < QWIDGETSIZE_MAX) setFixedSize(width(), height() + delta);
+        if (minimumSize() == maximumSize() && maximumHeight() < QWIDGETSIZE_MAX)
+            setFixedSize(width(), height() + delta);
         else resize(width(), height() + delta);
     }
     ajustandoBarra_ = false;
@@ -661,8 +670,10 @@ void Form::setTabIndex(QWidget* c, int indice)
 void Form::mouseReleaseEvent(QMouseEvent* e)
 {
     QDialog::mouseReleaseEvent(e);
-    const int botao = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2
-                      : e->button() == Qt::MiddleButton ? 4 : 0;
+    const int botao = e->button() == Qt::LeftButton     ? 1
+                      : e->button() == Qt::RightButton  ? 2
+                      : e->button() == Qt::MiddleButton ? 4
+                                                        : 0;
     if (!botao) return;
     int shift = 0;
     if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
@@ -821,13 +832,13 @@ void Form::keyPressEvent(QKeyEvent* e)
 {
     // Enter never presses a button by itself, and Esc does not close the screen.
     switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        e->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(e);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            e->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(e);
     }
 }
 
@@ -852,12 +863,17 @@ Eventos* eventosDe(QObject* alvo)
 int codigoDaTecla(const QKeyEvent* k)
 {
     switch (k->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab: return -1;
-    default: break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Tab:
+            return -1;
+        default:
+            break;
     }
     const QString t = k->text();
     if (t.size() != 1) return -1;

@@ -36,14 +36,17 @@ class Form;
 // The hand-over of an opener: a dialog that reads and writes the controls of the screen that
 // opened it receives, together with G_CONTEXTO, a reference to that screen (abrirDialogo).
 struct Entrega {
-    QPointer<Form> abridor;                  // the screen that opened the dialog
-    QString contexto;                        // its LBLFORMULARIO caption, as put in G_CONTEXTO
-    LadoParte lado = LadoParte::Cliente;     // the party side the opener asks for
+    QPointer<Form> abridor;               // the screen that opened the dialog
+    QString contexto;                     // its LBLFORMULARIO caption, as put in G_CONTEXTO
+    LadoParte lado = LadoParte::Cliente;  // the party side the opener asks for
 };
 
 // Geometry of the screens is given in twips: 15 twips to a pixel.
 constexpr int TWIPS_POR_PIXEL = 15;
-inline int px(int twips) { return twips / TWIPS_POR_PIXEL; }
+inline int px(int twips)
+{
+    return twips / TWIPS_POR_PIXEL;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The error trap
@@ -122,18 +125,19 @@ public:
     // Controls by name. Unknown names throw std::logic_error, so a misnamed control fails.
     QObject* objeto(const QString& nome) const;
     QWidget* controle(const QString& nome) const;
-    template <class T> T* controleComo(const QString& nome) const
+    template <class T>
+    T* controleComo(const QString& nome) const
     {
         T* t = qobject_cast<T*>(objeto(nome));
         if (!t) throw std::logic_error("control of another kind: " + nome.toStdString());
         return t;
     }
-    QString legenda(const QString& nome) const;             // caption or text
+    QString legenda(const QString& nome) const;  // caption or text
     void definirLegenda(const QString& nome, const QString& valor);
-    bool visivel(const QString& nome) const;                // the control's own Visible flag
+    bool visivel(const QString& nome) const;  // the control's own Visible flag
     void definirVisivel(const QString& nome, bool visivel);
     bool habilitado(const QString& nome) const;
-    bool marcado(const QString& nome) const;                // option button, check box
+    bool marcado(const QString& nome) const;  // option button, check box
     bool temControle(const QString& nome) const;
     QStringList nomesControles() const;
 
@@ -194,7 +198,8 @@ protected:
     }
 
     // A hidden control (a state label).
-    template <class T> T* criarOculto(const QString& nome, QWidget* pai = nullptr)
+    template <class T>
+    T* criarOculto(const QString& nome, QWidget* pai = nullptr)
     {
         T* c = criar<T>(nome, 0, 0, 0, 0, pai);
         c->hide();
@@ -236,17 +241,23 @@ private:
 
 class Registro {
 public:
-    template <class T> static T& tela()
+    template <class T>
+    static T& tela()
     {
         if (Form* f = encontrar(typeid(T))) return *static_cast<T*>(f);
         T* t = new T();
         carregar(typeid(T), t);
         return *t;
     }
-    template <class T> static bool carregada() { return encontrar(typeid(T)) != nullptr; }
+    template <class T>
+    static bool carregada()
+    {
+        return encontrar(typeid(T)) != nullptr;
+    }
     // Tests: the screen's instance as an earlier start left it, placed in the registry without
     // running its Form_Load (the test fills its labels itself).
-    template <class T> static T& telaSemCarregar()
+    template <class T>
+    static T& telaSemCarregar()
     {
         if (Form* f = encontrar(typeid(T))) return *static_cast<T*>(f);
         T* t = new T();
@@ -281,7 +292,11 @@ private:
     static void remover(Form* f);
 };
 
-template <class T> T& tela() { return Registro::tela<T>(); }
+template <class T>
+T& tela()
+{
+    return Registro::tela<T>();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Opening a dialog over the screen that opens it

@@ -46,9 +46,9 @@ public:
     // Whole number; Null gives 0; text must be a number (else runtime error 13); fractions
     // round half to even.
     long long inteiro() const;
-    plataforma::Decimal decimal() const;   // Null gives 0
-    double real() const;                    // Null gives 0
-    QDate data() const;                     // Null gives an invalid date
+    plataforma::Decimal decimal() const;  // Null gives 0
+    double real() const;                  // Null gives 0
+    QDate data() const;                   // Null gives an invalid date
     QTime hora() const;
     QDateTime dataHora() const;
 

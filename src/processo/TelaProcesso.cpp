@@ -130,8 +130,8 @@ QList<plataforma::ui::Rotulo*> TelaProcesso::camposLegendados(QWidget* pai, cons
         criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(c.nome).mid(3), esquerda, topo, g.largura,
                       g.alturaLegenda, pai)
             ->setText(QString::fromUtf8(c.legenda));
-        *c.membro = criar<Rotulo>(QString::fromLatin1(c.nome), esquerda, topo + g.alturaLegenda, g.largura,
-                                  g.alturaValor, pai);
+        *c.membro =
+            criar<Rotulo>(QString::fromLatin1(c.nome), esquerda, topo + g.alturaLegenda, g.largura, g.alturaValor, pai);
         valores << *c.membro;
         ++i;
     }

@@ -27,14 +27,14 @@ class TelaProcesso : public plataforma::ui::Form {
 public:
     using Form::Form;
 
-    plataforma::ui::Moldura* FRAOPCAO = nullptr;  // the process frame
-    plataforma::ui::Combo* CMBSEL = nullptr;      // the processes of the procedure
-    plataforma::ui::Rotulo* LBLAJUDA = nullptr;   // the help line
+    plataforma::ui::Moldura* FRAOPCAO = nullptr;    // the process frame
+    plataforma::ui::Combo* CMBSEL = nullptr;        // the processes of the procedure
+    plataforma::ui::Rotulo* LBLAJUDA = nullptr;     // the help line
     plataforma::ui::Rotulo* LBLPROCESSO = nullptr;  // the action word ("INICIAR", "SEL", …)
-    plataforma::ui::Rotulo* LBLCFS = nullptr;     // the form code
-    plataforma::ui::Rotulo* LBLSELECAO = nullptr;  // the procedure's name
-    plataforma::ui::Rotulo* LBLPRC = nullptr;     // the procedure's code
-    plataforma::ui::Rotulo* LBLPSE = nullptr;     // the code of the chosen process
+    plataforma::ui::Rotulo* LBLCFS = nullptr;       // the form code
+    plataforma::ui::Rotulo* LBLSELECAO = nullptr;   // the procedure's name
+    plataforma::ui::Rotulo* LBLPRC = nullptr;       // the procedure's code
+    plataforma::ui::Rotulo* LBLPSE = nullptr;       // the code of the chosen process
 
     // The steps INICIAR_TELA runs, each in the screen's own trap.
     virtual void LIMPAR_CAMPOS() {}
@@ -45,13 +45,15 @@ public:
 
 protected:
     // One control of a frame's table: its member (or none), name, geometry in twips, caption.
-    template <class T> struct Def {
+    template <class T>
+    struct Def {
         T** membro;
         const char* nome;
         int x, y, w, h;
         const char* legenda = nullptr;
     };
-    template <class T> void tabela(QWidget* pai, std::initializer_list<Def<T>> defs)
+    template <class T>
+    void tabela(QWidget* pai, std::initializer_list<Def<T>> defs)
     {
         for (const Def<T>& d : defs) {
             T* c = this->template criar<T>(QString::fromLatin1(d.nome), d.x, d.y, d.w, d.h, pai);

@@ -63,9 +63,14 @@ void COMPRA_FRMSOLICITACOMPRA::criarControles()
     LBLAJUDA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LBLAJUDA->setFontSize(7);
 
-    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"},
-                   {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}, {&LBLOUTROFORM, "LBLOUTROFORM"},
-                   {&LBLNIVELATUAL, "LBLNIVELATUAL"}, {&LBLSPS_NEW, "LBLSPS_NEW"}});
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLOUTROFORM, "LBLOUTROFORM"},
+                   {&LBLNIVELATUAL, "LBLNIVELATUAL"},
+                   {&LBLSPS_NEW, "LBLSPS_NEW"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 960, 11760, 6900 + ACRESCIMO);
     TABGERAL->criarAbas({"SCpra", "Produtos", QStringLiteral("Posição"), "Compra", "Recebimento", "Estoque", "Pesquisa",
@@ -123,26 +128,28 @@ void COMPRA_FRMSOLICITACOMPRA::criarControles()
                                 {nullptr, "LBLMQTDENOVA", 120, 760, 2700, 285, "QTDE"}});
     tabela<Combo>(FRAALTERAR, {{&CMBSTATUS_ITEM, "CMBSTATUS_ITEM", 2880, 260, 2300, 315}});
     tabela<CaixaTexto>(FRAALTERAR, {{&TXTQTDENOVA, "TXTQTDENOVA", 2880, 720, 1400, 315}});
-    tabela<Rotulo>(FRAMSG, {{&LBLAJUDAALTERAR, "LBLAJUDAALTERAR", 120, 240, 5460, 960,
-                             "TECLE EXCLUIR ITEM - PARA EXCLUIR O ITEM DO PEDIDO , OU TECLE ALTERAR ITEM ,PARA ALTERAR A "
-                             "QTDE DO PEDIDO , OU TECLE ANULAR PARA CANCELAR TODA ESTA OPERAÇÃO"}});
+    tabela<Rotulo>(FRAMSG,
+                   {{&LBLAJUDAALTERAR, "LBLAJUDAALTERAR", 120, 240, 5460, 960,
+                     "TECLE EXCLUIR ITEM - PARA EXCLUIR O ITEM DO PEDIDO , OU TECLE ALTERAR ITEM ,PARA ALTERAR A "
+                     "QTDE DO PEDIDO , OU TECLE ANULAR PARA CANCELAR TODA ESTA OPERAÇÃO"}});
     LBLAJUDAALTERAR->setWordWrap(true);
 
     // 2: the supervisor's position on one item
     tabela<Moldura>(TABGERAL->pagina(2),
                     {{&FRAPOSICAO_COMPRAS, "FRAPOSICAO_COMPRAS", 60, 60, L, A, "DADOS DO ITEM SELECIONADO"}});
     QWidget* q = FRAPOSICAO_COMPRAS;
-    tabela<Rotulo>(q, {{nullptr, "LBLMITEMSEL", 120, 300, 800, 285, "ITEM"},
-                       {&LBLITEMSEL, "LBLITEMSEL", 120, 600, 800, 285},
-                       {nullptr, "LBLMCODIGOPECA", 1000, 300, 1400, 285, "CODIGO"},
-                       {&LBLCODIGOPECA, "LBLCODIGOPECA", 1000, 600, 1400, 285},
-                       {nullptr, "LBLMNOMEPECA", 2500, 300, 5000, 285, "DESCRIÇÃO"},
-                       {&LBLNOMEPECA, "LBLNOMEPECA", 2500, 600, 6000, 285},
-                       {nullptr, "LBLMQTDSCPRA", 8600, 300, 1600, 285, "QTDE-SCPRA"},
-                       {&LBLQTDSCPRA, "LBLQTDSCPRA", 8600, 600, 1600, 285},
-                       {nullptr, "LBLMPOSICAO", 120, 2700, 11200, 855,
-                        "TECLE APROVAR PARA APROVAR A SOLICITAÇÃO ,OU TECLE REPROVAR A SOLICITACAO ,SE DESEJAR VER MAIS "
-                        "INFORMAÇOES SOBRE O ITEM TECLE NO BOTAO DE ESTOQUE PARA REALIZAR AS CONSULTAS"}});
+    tabela<Rotulo>(q,
+                   {{nullptr, "LBLMITEMSEL", 120, 300, 800, 285, "ITEM"},
+                    {&LBLITEMSEL, "LBLITEMSEL", 120, 600, 800, 285},
+                    {nullptr, "LBLMCODIGOPECA", 1000, 300, 1400, 285, "CODIGO"},
+                    {&LBLCODIGOPECA, "LBLCODIGOPECA", 1000, 600, 1400, 285},
+                    {nullptr, "LBLMNOMEPECA", 2500, 300, 5000, 285, "DESCRIÇÃO"},
+                    {&LBLNOMEPECA, "LBLNOMEPECA", 2500, 600, 6000, 285},
+                    {nullptr, "LBLMQTDSCPRA", 8600, 300, 1600, 285, "QTDE-SCPRA"},
+                    {&LBLQTDSCPRA, "LBLQTDSCPRA", 8600, 600, 1600, 285},
+                    {nullptr, "LBLMPOSICAO", 120, 2700, 11200, 855,
+                     "TECLE APROVAR PARA APROVAR A SOLICITAÇÃO ,OU TECLE REPROVAR A SOLICITACAO ,SE DESEJAR VER MAIS "
+                     "INFORMAÇOES SOBRE O ITEM TECLE NO BOTAO DE ESTOQUE PARA REALIZAR AS CONSULTAS"}});
     controleComo<Rotulo>("LBLMPOSICAO")->setWordWrap(true);
     tabela<Moldura>(q, {{&FRASOLITACPRA, "FRASOLITACPRA", 120, 1000, 6400, 1500, "INFORME A QTDE DESEJADA "}});
     tabela<Rotulo>(FRASOLITACPRA, {{nullptr, "LBLMTXTQTDE", 120, 340, 2700, 285, "QTDE SCPRA .:"},
@@ -279,8 +286,7 @@ void COMPRA_FRMSOLICITACOMPRA::IDENTIFICAR_FORMULARIO()
         if (LBLMDADOS->text() == QLatin1String("CMER-SPRA"))
             services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLOUTROFORM, "PRC",
                                                      *LBLPRC);
-        else
-            carregarProcessos();
+        else carregarProcessos();
     });
 }
 
@@ -288,9 +294,10 @@ void COMPRA_FRMSOLICITACOMPRA::LIMPAR_CAMPOS()
 {
     trap("P-0030-00003", "LIMPAR_CAMPOS", [this] {
         CMBSEL->setTextValue(QString());
-        for (Rotulo* r : {LBLnScpra, LBLCFSCPRA, LBLCODESTQ, LBLCODIGO, LBLCODIGOPECA, LBLCODPROD, LBLCOMPRADOR,
-                          LBLDEPARTAMENTO, LBLDOE, LBLIDtSCPRA, LBLITEM, LBLITEMS, LBLITEMSEL, LBLNOMEPECA,
-                          LBLNOMEPRODUTO, LBLQTDE, LBLQTDEITEM, LBLQTDSCPRA, LBLSPS_NEW, LBLTIPODEESTOQUE, LBLTIPOSCPRA})
+        for (Rotulo* r :
+             {LBLnScpra,       LBLCFSCPRA, LBLCODESTQ,  LBLCODIGO,   LBLCODIGOPECA, LBLCODPROD,       LBLCOMPRADOR,
+              LBLDEPARTAMENTO, LBLDOE,     LBLIDtSCPRA, LBLITEM,     LBLITEMS,      LBLITEMSEL,       LBLNOMEPECA,
+              LBLNOMEPRODUTO,  LBLQTDE,    LBLQTDEITEM, LBLQTDSCPRA, LBLSPS_NEW,    LBLTIPODEESTOQUE, LBLTIPOSCPRA})
             r->setText(QString());
         for (Combo* c : {CMBSTATUS, CMBSTATUS_ITEM, CMBTIPOSCPRA}) c->setTextValue(QString());
         for (CaixaTexto* t : {TXTNUMERO, TXTQTDE, TXTQTDENOVA}) t->setText(QString());
@@ -333,8 +340,7 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_BOTOES()
             mostrar = {BtAlterar, BtExcluir, BTANULAR, BTSAIR};
             BtAlterar->setToolTip(QStringLiteral("ALTERA O PEDIDO SELECIONADO"));
             BtExcluir->setToolTip(QStringLiteral("EXLUI O PEDIDO SELECIONADO"));
-        } else
-            mostrar = {BTCANCELAR, BTSAIR};
+        } else mostrar = {BTCANCELAR, BTSAIR};
         for (Botao* b : mostrar) b->show();
     });
 }
@@ -351,9 +357,9 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
         for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRACONTROLE, LBLAJUDA}) w->hide();
         TABGERAL->show();
         for (int i = 0; i < 9; ++i) TABGERAL->setTabVisible(i, false);
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAPEDIDOCPRA, FRAPRODUTOS, FRAREPARO, FRAALTERAR,
-                                                          FRAPOSICAO_COMPRAS, TABPESQUISA, FRAPESQUISA, FRACONTROLE,
-                                                          FRARESULTADO, FRADADOS})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAPEDIDOCPRA, FRAPRODUTOS, FRAREPARO, FRAALTERAR, FRAPOSICAO_COMPRAS,
+                                             TABPESQUISA, FRAPESQUISA, FRACONTROLE, FRARESULTADO, FRADADOS})
             w->hide();
         const QString a = acao();
         // the help line in the design's small type, but in 8-point while a new request is entered
@@ -393,17 +399,18 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
                 LBLTIPODEESTOQUE->setText(
                     core::BUSCAR_TEXTO_POR_CODIGO(LBLCODESTQ->text(), "ESTOQUEZTR_TIPO", "TE", "NOME_ESTOQUE"));
             if (!LBLIDtSCPRA->text().isEmpty())
-                LBLTIPOSCPRA->setText(
-                    core::BUSCAR_TEXTO_POR_CODIGO(LBLIDtSCPRA->text(), "COMPRA_SCPRA_IDTIPO", "IDtSCPRA", "TIPO_SCPRA"));
+                LBLTIPOSCPRA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLIDtSCPRA->text(), "COMPRA_SCPRA_IDTIPO",
+                                                                    "IDtSCPRA", "TIPO_SCPRA"));
             if (!LBLDOE->text().isEmpty())
                 LBLDEPARTAMENTO->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLDOE->text(), "sis_rs_empresa_diretoria_depto",
-                                                                        "DOE", "NOME_DEPTO"));
+                                                                       "DOE", "NOME_DEPTO"));
             LBLFC_DT_HR_EM_SCPRA->setText(s.USUARIO + QStringLiteral(" - ") + regras::hojeTexto() +
                                           QStringLiteral(" - ") + regras::agoraTexto());
             LBLnScpra->setText(QStringLiteral("NOVO"));
-            ajuda(QStringLiteral("INFORME A JUSTIFICATIVA DO PEDIDO , O STATUS DO PEDIDO E TECLE SALVAR PARA GERAR O "
-                                 "PEDIDO , OU TECLE CANCELAR PARA CANCELAR O PROCESSO ,OU TECLE SAIR PARA SAIR DO "
-                                 "FORMULARIO"));
+            ajuda(
+                QStringLiteral("INFORME A JUSTIFICATIVA DO PEDIDO , O STATUS DO PEDIDO E TECLE SALVAR PARA GERAR O "
+                               "PEDIDO , OU TECLE CANCELAR PARA CANCELAR O PROCESSO ,OU TECLE SAIR PARA SAIR DO "
+                               "FORMULARIO"));
             TABGERAL->setTab(0);
         } else if (a == QLatin1String("INCLUIR")) {
             FRAOPCAO->show();
@@ -438,8 +445,9 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
         } else if (a == QLatin1String("REPARO")) {
             FRAOPCAO->show();
             FRAOPCAO->setEnabled(false);
-            ajuda(QStringLiteral("TECLE ALTERAR PARA ALTERAR O PEDIDO ,INCLUIR NOVOS ITEMS E ALTERAR ITEMS ATUAIS, OU "
-                                 "TECLE EXCLUIR PARA EXCLUIR TODO O PEDIDO ,OU SAIR PARA SAIR DESTA OPÇÃO"));
+            ajuda(
+                QStringLiteral("TECLE ALTERAR PARA ALTERAR O PEDIDO ,INCLUIR NOVOS ITEMS E ALTERAR ITEMS ATUAIS, OU "
+                               "TECLE EXCLUIR PARA EXCLUIR TODO O PEDIDO ,OU SAIR PARA SAIR DESTA OPÇÃO"));
             mostrarPagina(0);
             mostrarPagina(1);
             FRAPEDIDOCPRA->show();

@@ -68,7 +68,8 @@ constexpr std::array<grade::Coluna, 8> COLUNAS_FLUXO{{
 }};
 
 // Empties the grid and lays its header row out: 1 row and 2 columns first, then the final count.
-template <size_t N> void dispor(Grade* g, const std::array<grade::Coluna, N>& colunas)
+template <size_t N>
+void dispor(Grade* g, const std::array<grade::Coluna, N>& colunas)
 {
     g->Clear();
     g->setRows(1);
@@ -95,10 +96,18 @@ const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERID
 void mostrarRecusa(const RecusaOcf& r)
 {
     switch (r.forma) {
-    case FormaRecusa::A: mensagem(r.mensagem, INFORMACAO, TITULO_AVISO); break;
-    case FormaRecusa::B: mensagem(r.mensagem, EXCLAMACAO, QStringLiteral("ATENÇÃO")); break;
-    case FormaRecusa::C: mensagem(r.mensagem); break;
-    case FormaRecusa::D: mensagem(r.mensagem, INFORMACAO); break;
+        case FormaRecusa::A:
+            mensagem(r.mensagem, INFORMACAO, TITULO_AVISO);
+            break;
+        case FormaRecusa::B:
+            mensagem(r.mensagem, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            break;
+        case FormaRecusa::C:
+            mensagem(r.mensagem);
+            break;
+        case FormaRecusa::D:
+            mensagem(r.mensagem, INFORMACAO);
+            break;
     }
 }
 
@@ -116,9 +125,16 @@ COMPRA_FRMSOLICITACOMPRA_CMER::COMPRA_FRMSOLICITACOMPRA_CMER() : TelaProcesso("C
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::criarControles()
 {
-    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"},
-                   {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"}, {&LBLENTRFORN, "LBLENTRFORN"}, {&LBLPSE, "LBLPSE"},
-                   {&LBLREGESTORNO, "LBLREGESTORNO"}, {&LBLNCPRA, "LBLNCPRA"}, {&LBLRMR, "LBLRMR"}});
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLENTRFORN, "LBLENTRFORN"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLREGESTORNO, "LBLREGESTORNO"},
+                   {&LBLNCPRA, "LBLNCPRA"},
+                   {&LBLRMR, "LBLRMR"}});
 
     // the process choice, the search option and the number box
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 7800, 2460, "SELECIONE"}});
@@ -275,9 +291,9 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::criarControles()
 
     // the status of the order shown
     tabela<Moldura>(this, {{&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 120, 7260, 11760, 660, ""}});
-    tabela<Rotulo>(FRASTATUS_MERIDANO, {{nullptr, "LBLMSTATUS_MERIDANO", 120, 250, 3600, 285,
-                                         "SPS-STATUS DO PROCESSO MERIDANO"},
-                                        {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 3780, 250, 7800, 285}});
+    tabela<Rotulo>(FRASTATUS_MERIDANO,
+                   {{nullptr, "LBLMSTATUS_MERIDANO", 120, 250, 3600, 285, "SPS-STATUS DO PROCESSO MERIDANO"},
+                    {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 3780, 250, 7800, 285}});
     LBLSPS_NEW = criarOculto<Rotulo>(QStringLiteral("LBLSPS_NEW"), FRASTATUS_MERIDANO);
     CALEND = criarOculto<Calendario>(QStringLiteral("CALEND"));
 
@@ -378,12 +394,45 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::IDENTIFICAR_FORMULARIO()
 void COMPRA_FRMSOLICITACOMPRA_CMER::limparOrdem()
 {
     // a new search never shows what the order shown before left in a label
-    for (Rotulo* r : {LBLNROCF, LBLORDEMCOMPRA, LBLRAZAOSOCIAL, LBLCRS, LBLCMZ, LBLCLASSE, LBLGRD, LBLGRUPODESPESA, LBLcGD,
-                      LBLGASTO, LBLTPD, LBLTIPODEDESPESA, LBLcCC, LBLCENTROCUSTO, LBLPRAZOVAL, LBLDATAVALIDADE,
-                      LBLVALOROC, LBLTIPOPAGAMENTO, LBLFORMAPAGAMENTO, LBLOpfi, LBLPAGAMENTO, LBLTPAR, LBLPRAZOOPFI,
-                      LBLNRPCFOR, LBLTIPOCOMPRA, LBLTE, LBLTIPODEESTOQUE, LBLVENDEDOR, LBLPEDIDOFORN, LBLDTPEDFORN,
-                      LBLPRAZO, LBLDTPRAZO, LBLOBSERVACAO, LBLPCFOR_EMITOPOR, LBLDTVALOC, LBLSTATUS_MERIDANO,
-                      LBLTOTALITEMS, LBLTOTALSUBITEMS, LBLCES})
+    for (Rotulo* r : {LBLNROCF,
+                      LBLORDEMCOMPRA,
+                      LBLRAZAOSOCIAL,
+                      LBLCRS,
+                      LBLCMZ,
+                      LBLCLASSE,
+                      LBLGRD,
+                      LBLGRUPODESPESA,
+                      LBLcGD,
+                      LBLGASTO,
+                      LBLTPD,
+                      LBLTIPODEDESPESA,
+                      LBLcCC,
+                      LBLCENTROCUSTO,
+                      LBLPRAZOVAL,
+                      LBLDATAVALIDADE,
+                      LBLVALOROC,
+                      LBLTIPOPAGAMENTO,
+                      LBLFORMAPAGAMENTO,
+                      LBLOpfi,
+                      LBLPAGAMENTO,
+                      LBLTPAR,
+                      LBLPRAZOOPFI,
+                      LBLNRPCFOR,
+                      LBLTIPOCOMPRA,
+                      LBLTE,
+                      LBLTIPODEESTOQUE,
+                      LBLVENDEDOR,
+                      LBLPEDIDOFORN,
+                      LBLDTPEDFORN,
+                      LBLPRAZO,
+                      LBLDTPRAZO,
+                      LBLOBSERVACAO,
+                      LBLPCFOR_EMITOPOR,
+                      LBLDTVALOC,
+                      LBLSTATUS_MERIDANO,
+                      LBLTOTALITEMS,
+                      LBLTOTALSUBITEMS,
+                      LBLCES})
         r->setText(QString());
     CMBJUSTIFICATIVA->setTextValue(QString());
     TXTJUSTIFICATIVA->setText(QString());
@@ -443,8 +492,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_OBJETOS()
 {
     trap("P-0387-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRADADOS, TABGERAL, GRIDDADOS,
-                                                          FRASTATUS_MERIDANO})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRADADOS, TABGERAL, GRIDDADOS, FRASTATUS_MERIDANO})
             w->hide();
         TABGERAL->setTabVisible(0, true);
         for (int i = 1; i <= 5; ++i) TABGERAL->setTabVisible(i, false);
@@ -550,19 +599,22 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CONSISTE()
         mostrarRecusa(*recusa);
         G_VER = QStringLiteral("VER");
         switch (recusa->campo) {
-        case CampoOcf::MOTIVO:
-            if (CMBJUSTIFICATIVA->text().isEmpty()) setTabIndex(CMBJUSTIFICATIVA, 0);
-            SetFocus(CMBJUSTIFICATIVA);
-            break;
-        case CampoOcf::JUSTIFICATIVA: SetFocus(TXTJUSTIFICATIVA); break;
-        case CampoOcf::VENDEDOR:
-        case CampoOcf::PRAZO_ENTREGA:
-        case CampoOcf::DATA_VALIDADE:
-        case CampoOcf::TIPO_COMPRA:
-            // the supplier order's data are shown on its tab
-            if (TABGERAL->TabVisible(2)) TABGERAL->setTab(2);
-            break;
-        default: break;
+            case CampoOcf::MOTIVO:
+                if (CMBJUSTIFICATIVA->text().isEmpty()) setTabIndex(CMBJUSTIFICATIVA, 0);
+                SetFocus(CMBJUSTIFICATIVA);
+                break;
+            case CampoOcf::JUSTIFICATIVA:
+                SetFocus(TXTJUSTIFICATIVA);
+                break;
+            case CampoOcf::VENDEDOR:
+            case CampoOcf::PRAZO_ENTREGA:
+            case CampoOcf::DATA_VALIDADE:
+            case CampoOcf::TIPO_COMPRA:
+                // the supplier order's data are shown on its tab
+                if (TABGERAL->TabVisible(2)) TABGERAL->setTab(2);
+                break;
+            default:
+                break;
         }
     });
 }
@@ -826,8 +878,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTENCERRARPEDIDO_Click()
 void COMPRA_FRMSOLICITACOMPRA_CMER::BtExcluir_Click()
 {
     trap("P-0387-00105", "BtExcluir_Click", [this] {
-        if (mensagem(QStringLiteral("CONFIRMA A EXCLUSÃO DO PEDIDO DE COMPRA ? "), SIM_NAO, QStringLiteral("ATENÇÃO")) !=
-            RESP_SIM)
+        if (mensagem(QStringLiteral("CONFIRMA A EXCLUSÃO DO PEDIDO DE COMPRA ? "), SIM_NAO,
+                     QStringLiteral("ATENÇÃO")) != RESP_SIM)
             return;
         const auto compra = regras::inteiro(LBLNCPRA->text());
         const auto recebimento = regras::inteiro(LBLRMR->text());
@@ -890,9 +942,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CMBJUSTIFICATIVA_Click()
 {
     trap("P-0387-00004", "CMBJUSTIFICATIVA_Click", [this] {
         if (CMBJUSTIFICATIVA->text().isEmpty()) return;
-        LBLCES->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA->text(), QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
-                                          QStringLiteral("CES"))));
+        LBLCES->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBJUSTIFICATIVA->text(), QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"), QStringLiteral("CES"))));
     });
 }
 

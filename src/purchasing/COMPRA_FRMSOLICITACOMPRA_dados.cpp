@@ -112,7 +112,8 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA()
         if (linhas.empty()) return;
         GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
         for (size_t k = 0; k < linhas.size(); ++k)
-            for (int c = 0; c < 9; ++c) GRIDDADOS->setTextMatrix(static_cast<int>(k) + 1, c, linhas[k].celulas.value(c));
+            for (int c = 0; c < 9; ++c)
+                GRIDDADOS->setTextMatrix(static_cast<int>(k) + 1, c, linhas[k].celulas.value(c));
         GRIDDADOS->setEnabled(true);
         if (emAcao("CONSULTANDO") || emAcao("CONSULTAS")) BTIMPRIMIR->show();
     });
@@ -128,15 +129,24 @@ void COMPRA_FRMSOLICITACOMPRA::AJUSTAR_GRIDSCPRA_PEDIDO()
         static const struct {
             const char* titulo;
             int largura, alinhamento;
-        } COLUNAS[] = {{"SCPRA", 800, 4},          {"ITEM", 900, 4},
-                       {"CÓDIGO", 900, 4},         {"CÓDPROD", 1000, 4},
-                       {"DESCRIÇÃO DA PEÇA", 4600, 1}, {"QTDE SOL", 1000, 4},
-                       {"STATUS SCPRA", 1400, 4},  {"POSIÇÃO SCPRA", 2000, 1},
-                       {"QTDE SCPRA", 1200, 4},    {"DADOS DO SUPERVISOR", 4000, 1},
-                       {"POSIÇÃO DE COMPRAS", 2000, 1}, {"STATUS CPRA", 1400, 4},
-                       {"QTDE CPRA", 1100, 4},     {"QTDE ATDE", 1100, 4},
-                       {"QTDE PDTE", 1100, 4},     {"QTDE", 1000, 4},
-                       {"DADOS DE COMPRAS", 4000, 1}, {"STATUS DO PROCESSO", 10000, 1}};
+        } COLUNAS[] = {{"SCPRA", 800, 4},
+                       {"ITEM", 900, 4},
+                       {"CÓDIGO", 900, 4},
+                       {"CÓDPROD", 1000, 4},
+                       {"DESCRIÇÃO DA PEÇA", 4600, 1},
+                       {"QTDE SOL", 1000, 4},
+                       {"STATUS SCPRA", 1400, 4},
+                       {"POSIÇÃO SCPRA", 2000, 1},
+                       {"QTDE SCPRA", 1200, 4},
+                       {"DADOS DO SUPERVISOR", 4000, 1},
+                       {"POSIÇÃO DE COMPRAS", 2000, 1},
+                       {"STATUS CPRA", 1400, 4},
+                       {"QTDE CPRA", 1100, 4},
+                       {"QTDE ATDE", 1100, 4},
+                       {"QTDE PDTE", 1100, 4},
+                       {"QTDE", 1000, 4},
+                       {"DADOS DE COMPRAS", 4000, 1},
+                       {"STATUS DO PROCESSO", 10000, 1}};
         for (int c = 0; c < 18; ++c) {
             GRIDPEDIDO->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
             GRIDPEDIDO->setColWidth(c, COLUNAS[c].largura);
@@ -153,17 +163,20 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA_ARQPEDIDO()
         itens.clear();
         if (const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text())) itens = BUSCAR_ITENS_SOLICITACAO(*numero);
         if (itens.empty()) {
-            LBLAJUDA->setText(QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU "
-                                             "CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
+            LBLAJUDA->setText(
+                QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU "
+                               "CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
         } else {
             GRIDPEDIDO->setRows(static_cast<int>(itens.size()) + 1);
             for (size_t k = 0; k < itens.size(); ++k)
                 for (int c = 0; c < 18; ++c)
                     GRIDPEDIDO->setTextMatrix(static_cast<int>(k) + 1, c, itens[k].celulas.value(c));
-            LBLAJUDA->setText(QStringLiteral(
-                "TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE ENCERRAR PARA ENCERRAR "
-                "O PEDIDO ATUAL , SE DESEJAR ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E SIGA AS INSTRUÇOES "
-                ",CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
+            LBLAJUDA->setText(
+                QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE "
+                               "ENCERRAR PARA ENCERRAR "
+                               "O PEDIDO ATUAL , SE DESEJAR ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E "
+                               "SIGA AS INSTRUÇOES "
+                               ",CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
             if (noProcesso(PSE_SOLICITAR)) BTENCERRARPEDIDO->show();
             else if (noProcesso(PSE_ANALISAR)) BtConcluir->setVisible(ITENS_DECIDIDOS(itens));
         }
@@ -184,8 +197,8 @@ void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA()
         if (emAcao("NOVO")) {
             if (LBLCODESTQ->text().isEmpty()) LBLCODESTQ->setText(QStringLiteral("0"));
             ATUALIZAR_STATUS_MERIDANO();
-            NovaSolicitacao s{LBLIDtSCPRA->text(),     LBLCODESTQ->text(),       LBLDOE->text(),
-                              CMBSTATUSSCPRA->text(),  TXTJUSTIFICATIVA->text(), LBLSPS_NEW->text()};
+            NovaSolicitacao s{LBLIDtSCPRA->text(),    LBLCODESTQ->text(),       LBLDOE->text(),
+                              CMBSTATUSSCPRA->text(), TXTJUSTIFICATIVA->text(), LBLSPS_NEW->text()};
             const long long numero = purchasing::GRAVAR_COMPRA_SCPRA(s);
             LBLnScpra->setText(QString::number(numero));
             SPS_CARREGADO = LBLSPS_NEW->text();
@@ -246,8 +259,13 @@ void COMPRA_FRMSOLICITACOMPRA::IMPRESSAO()
     trap("P-0030-00012", "IMPRESSAO", [this] {
         const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
         if (!numero) return;
-        ImpressaoSolicitacao c{*numero,          LBLTIPOSCPRA->text(),     LBLCFSCPRA->text(), CMBSTATUSSCPRA->text(),
-                               LBLCODESTQ->text(), TXTJUSTIFICATIVA->text(), LBLDEPARTAMENTO->text()};
+        ImpressaoSolicitacao c{*numero,
+                               LBLTIPOSCPRA->text(),
+                               LBLCFSCPRA->text(),
+                               CMBSTATUSSCPRA->text(),
+                               LBLCODESTQ->text(),
+                               TXTJUSTIFICATIVA->text(),
+                               LBLDEPARTAMENTO->text()};
         GRAVAR_IMPRESSAO_SCPRA(c, itens);
     });
 }

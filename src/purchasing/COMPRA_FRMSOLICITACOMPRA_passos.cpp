@@ -135,8 +135,9 @@ void COMPRA_FRMSOLICITACOMPRA::BtExcluir_Click()
 {
     trap("P-0030-00105", "BtExcluir_Click", [this] {
         if (GRIDPEDIDO->Rows() <= 2) {
-            mensagem(QStringLiteral("O SISTEMA NÃO PERMITE A EXCLUSÃO DE UM UNICO ITEM , NESTE CASO PROCEDA COM A "
-                                    "EXCLUSÃO DO PEDIDO"));
+            mensagem(
+                QStringLiteral("O SISTEMA NÃO PERMITE A EXCLUSÃO DE UM UNICO ITEM , NESTE CASO PROCEDA COM A "
+                               "EXCLUSÃO DO PEDIDO"));
             return;
         }
         if (mensagem(QStringLiteral("CONFIRMA A EXCLUSÃO DO ITEM DO PEDIDO DE SOLICITAÇÃO DE COMPRA ? "), SIM_NAO,

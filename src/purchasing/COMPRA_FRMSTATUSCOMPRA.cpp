@@ -16,8 +16,7 @@ namespace purchasing {
 
 namespace {
 
-const QString AJUDA_PESQUISA = QStringLiteral(
-    "INFORME O NR DA COMPARAÇÃO E/OU O COD DA PEÇA E TECLE PESQUISAR");
+const QString AJUDA_PESQUISA = QStringLiteral("INFORME O NR DA COMPARAÇÃO E/OU O COD DA PEÇA E TECLE PESQUISAR");
 
 // The cells of a comparison item the list shows (of the 41 the read gives), with their headings.
 struct ColunaStatus {
@@ -50,8 +49,8 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA() : TelaProcesso("COMPRA_FRMSTATU
     setWindowTitle(QStringLiteral("STATUS COMPRA"));
     setFixedSize(px(12000), px(9000));
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 7300, 1320, "SELECIONE"}});
-    tabela<Rotulo>(FRAOPCAO, {{&LBLSELECAO, "LBLSELECAO", 120, 300, 7000, 285},
-                              {&LBLAJUDA, "LBLAJUDA", 120, 980, 7000, 285}});
+    tabela<Rotulo>(FRAOPCAO,
+                   {{&LBLSELECAO, "LBLSELECAO", 120, 300, 7000, 285}, {&LBLAJUDA, "LBLAJUDA", 120, 980, 7000, 285}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 600, 4500, 315}});
     CMBSEL->setEditable(false);
     ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}});
@@ -214,7 +213,8 @@ void COMPRA_FRMSTATUSCOMPRA::CARREGAR_GRIDESTOQUE_CCPRA()
         GRIDCONSULTA->setRows(1 + static_cast<int>(s.linhas.size()));
         for (int l = 0; l < static_cast<int>(s.linhas.size()); ++l)
             for (int c = 0; c < static_cast<int>(COLUNAS_STATUS.size()); ++c)
-                GRIDCONSULTA->setTextMatrix(l + 1, c, s.linhas[static_cast<std::size_t>(l)].value(COLUNAS_STATUS[c].celula));
+                GRIDCONSULTA->setTextMatrix(l + 1, c,
+                                            s.linhas[static_cast<std::size_t>(l)].value(COLUNAS_STATUS[c].celula));
         GRIDCONSULTA->setRow(1);
     });
 }

@@ -56,9 +56,15 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
     tabela<Combo>(FRAOPCAO, {{&CMBESTOQUE, "CMBESTOQUE", 1380, 240, 2500, 315}});
     CMBESTOQUE->setEditable(false);
 
-    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLFORMULARIO, "LBLFORMULARIO"},
-                       {&LBLENTRFORM, "LBLENTRFORM"}, {&LBLNRPEDIDO, "LBLNRPEDIDO"}, {&LBLTE, "LBLTE"},
-                       {&LBLCFS, "LBLCFS"}, {&LBLPSE, "LBLPSE"}, {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"},
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLENTRFORM, "LBLENTRFORM"},
+                       {&LBLNRPEDIDO, "LBLNRPEDIDO"},
+                       {&LBLTE, "LBLTE"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLPRC, "LBLPRC"},
                        {&LBLSPS_NEW, "LBLSPS_NEW"}});
     CMBSEL = criarOculto<Combo>("CMBSEL", FRAOPCAO);
 
@@ -67,9 +73,9 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
     const int L = 11520, A = 7140;
 
     // 0: the search, the stock grid and the part the register lacks
-    tabela<Moldura>(TABGERAL->pagina(0), {{&FRAPESQUISAR, "FRAPESQUISAR", 60, 60, L, A - 1500, "PESQUISAR"},
-                                          {&FRACODIGO999999, "FRACODIGO999999", 60, A - 1380, L, 1380,
-                                           "PRODUTO NÃO CADASTRADO"}});
+    tabela<Moldura>(TABGERAL->pagina(0),
+                    {{&FRAPESQUISAR, "FRAPESQUISAR", 60, 60, L, A - 1500, "PESQUISAR"},
+                     {&FRACODIGO999999, "FRACODIGO999999", 60, A - 1380, L, 1380, "PRODUTO NÃO CADASTRADO"}});
     QWidget* p = FRAPESQUISAR;
     tabela<Opcao>(p, {{&OPTATUAL, "OPTATUAL", 120, 300, 1000, 285, "Atual"},
                       {&OPTGERAL, "OPTGERAL", 1180, 300, 1000, 285, "Geral"}});
@@ -89,8 +95,9 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
     TXTCODIGOESTOQUE->setLimiteDigitacao(25);
     GRIDESTOQUE = criar<Grade>("GRIDESTOQUE", 120, 1380, L - 240, A - 3000, FRAPESQUISAR);
 
-    tabela<Rotulo>(FRACODIGO999999, {{nullptr, "LBLMCADASTRAR", 120, 300, 11000, 285,
-                                      "INFORME O NOME DO PRODUTO QUE DESEJA SOLICITAR A COMPRA - MAXIMO 100 CARACTERES"}});
+    tabela<Rotulo>(FRACODIGO999999,
+                   {{nullptr, "LBLMCADASTRAR", 120, 300, 11000, 285,
+                     "INFORME O NOME DO PRODUTO QUE DESEJA SOLICITAR A COMPRA - MAXIMO 100 CARACTERES"}});
     tabela<CaixaTexto>(FRACODIGO999999, {{&TXTCADASTRAR, "TXTCADASTRAR", 120, 720, 8000, 315}});
     TXTCADASTRAR->setLimiteDigitacao(100);
     tabela<Botao>(FRACODIGO999999, {{&BTCADE, "BTCADE", 8300, 640, 1400, 480, "OK"},
@@ -98,9 +105,9 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
     BTNAOCAD->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
 
     // 1: the part picked and its quantity
-    tabela<Moldura>(TABGERAL->pagina(1), {{&FRADADOS, "FRADADOS", 60, 60, L, 1500, "DADOS DO PRODUTO SELECIONADO"},
-                                          {&FRASOLITACPRA, "FRASOLITACPRA", 60, 1680, 6400, 1500,
-                                           "INFORME A QTDE DESEJADA"}});
+    tabela<Moldura>(TABGERAL->pagina(1),
+                    {{&FRADADOS, "FRADADOS", 60, 60, L, 1500, "DADOS DO PRODUTO SELECIONADO"},
+                     {&FRASOLITACPRA, "FRASOLITACPRA", 60, 1680, 6400, 1500, "INFORME A QTDE DESEJADA"}});
     tabela<Rotulo>(FRADADOS, {{nullptr, "LBLMCODIGO", 120, 300, 1500, 285, "CODIGO"},
                               {&LBLCODIGO, "LBLCODIGO", 120, 640, 1500, 285},
                               {nullptr, "LBLMDESCRPECA", 1800, 300, 4000, 285, "DESCRIÇÃO DO PRODUTO"},
@@ -212,7 +219,8 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_COMBO()
         OPTGERAL->setValue(true);
         CMBCSTESTOQUE_Click();
         CMBORDEM->Clear();
-        for (const char* o : {"CODIGO", "CODPROD", "DESCRIÇÃO", "ESTOQUE MAIOR", "ESTOQUE MENOR", "FABRICANTE", "PREÇO"})
+        for (const char* o :
+             {"CODIGO", "CODPROD", "DESCRIÇÃO", "ESTOQUE MAIOR", "ESTOQUE MENOR", "FABRICANTE", "PREÇO"})
             CMBORDEM->AddItem(QString::fromUtf8(o));
         CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
         CMBSTATUS->Clear();
@@ -250,7 +258,8 @@ void ESTOQUE_FRMACESSO_SOLCPRA::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(
                 QStringLiteral("CONSULTA DO ESTOQUE -SELECIONE AS OPÇOES DE PESQUISA E SIGA A TELA DE AJUDA"));
             if (!LBLPSE->text().isEmpty())
-                LBLSEL->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLPSE->text(), "meridano_doc_pse_processo", "PSE", "SEL"));
+                LBLSEL->setText(
+                    core::BUSCAR_TEXTO_POR_CODIGO(LBLPSE->text(), "meridano_doc_pse_processo", "PSE", "SEL"));
             TABGERAL->ligarAba(0, true);
             GRIDESTOQUE->show();
             TABGERAL->setTab(0);
@@ -277,7 +286,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CmbProducao_Click()
         LBLCPE->setText(p.isEmpty() || p == QLatin1String("TODOS")
                             ? QString()
                             : QString::number(core::BUSCAR_CODIGO_POR_TEXTO(p, "sis_produto_estoqueztr_producao",
-                                                                             "NOME_PRODUCAO", "CPE")));
+                                                                            "NOME_PRODUCAO", "CPE")));
     });
 }
 
@@ -428,8 +437,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
     trap("E-0459-00042", "GRAVAR_COMPRA_SCPRA_PEDIDO", [this] {
         const auto numero = NUMERO_SOLICITACAO(LBLNRPEDIDO->text());
         if (!numero) {
-            mensagem(QStringLiteral("NÃO FOI INFORMADO O NÚMERO DA SOLICITAÇÃO DE COMPRA !"), INFORMACAO,
-                     TITULO_AVISO);
+            mensagem(QStringLiteral("NÃO FOI INFORMADO O NÚMERO DA SOLICITAÇÃO DE COMPRA !"), INFORMACAO, TITULO_AVISO);
             return;
         }
         const auto codprod = regras::inteiro(LBLCODPROD->text());

@@ -6,12 +6,12 @@
 namespace purchasing {
 
 // --- the purchase request: its processes, and the procedures the opening context picks
-inline constexpr long long PSE_SOLICITAR = 705;            // raised and filled by the requester
-inline constexpr long long PSE_ANALISAR = 706;             // analysed by the supervisor
-inline constexpr long long PRC_SOLICITACAO = 8101;         // context "SCPRA…": new requests and the analysis
+inline constexpr long long PSE_SOLICITAR = 705;             // raised and filled by the requester
+inline constexpr long long PSE_ANALISAR = 706;              // analysed by the supervisor
+inline constexpr long long PRC_SOLICITACAO = 8101;          // context "SCPRA…": new requests and the analysis
 inline constexpr long long PRC_ANALISE_SOLICITACAO = 8102;  // context "ANALISE SCPRA"
-inline constexpr long long PRC_STATUS_COMPRA = 12701;      // context "STATUS COMPRA"
-inline constexpr long long PRC_CMER_SCPRA = 8199;          // any other context: its processes by CMER
+inline constexpr long long PRC_STATUS_COMPRA = 12701;       // context "STATUS COMPRA"
+inline constexpr long long PRC_CMER_SCPRA = 8199;           // any other context: its processes by CMER
 
 // --- the request's life
 inline constexpr long long SPS_AGUARDA = 150;    // waits for the analysis

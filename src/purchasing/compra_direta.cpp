@@ -32,10 +32,11 @@ QString data(const Valor& v)
     if (!d.isValid() || d.year() < 1000 || d.year() > 9999) return v.texto();
     int dia = 0, mes = 0, ano = 0;
     d.getDate(&ano, &mes, &dia);
-    const char16_t t[10] = {char16_t(u'0' + dia / 10),          char16_t(u'0' + dia % 10),        u'/',
-                            char16_t(u'0' + mes / 10),          char16_t(u'0' + mes % 10),        u'/',
-                            char16_t(u'0' + ano / 1000 % 10),   char16_t(u'0' + ano / 100 % 10),
-                            char16_t(u'0' + ano / 10 % 10),     char16_t(u'0' + ano % 10)};
+    const char16_t t[10] = {
+        char16_t(u'0' + dia / 10),        char16_t(u'0' + dia % 10),       u'/',
+        char16_t(u'0' + mes / 10),        char16_t(u'0' + mes % 10),       u'/',
+        char16_t(u'0' + ano / 1000 % 10), char16_t(u'0' + ano / 100 % 10), char16_t(u'0' + ano / 10 % 10),
+        char16_t(u'0' + ano % 10)};
     return QString(reinterpret_cast<const QChar*>(t), 10);
 }
 
@@ -189,8 +190,8 @@ std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF)
     o.PRAZO_ENTREGA = t("PRAZO_ENTREGA");
     o.DT_PRZ = data(rs["DT_PRZ"]);
     o.OBSERVACAO = t("OBSERVACAO");
-    o.EMITIDO_POR = t("NOME") + QStringLiteral("-") + data(rs["DT_EM"]) + QStringLiteral("-") +
-                    horaMinuto(rs["F1_HR_EM"]);
+    o.EMITIDO_POR =
+        t("NOME") + QStringLiteral("-") + data(rs["DT_EM"]) + QStringLiteral("-") + horaMinuto(rs["F1_HR_EM"]);
     o.STATUS = t("STATUS");
     return o;
 }
@@ -226,11 +227,10 @@ PrevisaoOcf BUSCAR_PREVISAO_OCF(long long NR_OCF)
 {
     PrevisaoOcf p;
     Recordset rs = service::consulta::lerMeridano(
-        QStringLiteral(
-            "SELECT A.PARCELA, A.DT_PCX, A.vPCX, B.OPERACAO_FINANCEIRA, A.SIT_REG, Z.STATUS "
-            "FROM FIN_OCF_PREVISAO A LEFT JOIN finztr_opfi B ON B.OPFI = A.OPFI "
-            "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
-            "WHERE A.NR_OCF = ? AND A.SIT_REG IN ('E', 'X') ORDER BY A.DT_PCX, A.PARCELA"),
+        QStringLiteral("SELECT A.PARCELA, A.DT_PCX, A.vPCX, B.OPERACAO_FINANCEIRA, A.SIT_REG, Z.STATUS "
+                       "FROM FIN_OCF_PREVISAO A LEFT JOIN finztr_opfi B ON B.OPFI = A.OPFI "
+                       "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+                       "WHERE A.NR_OCF = ? AND A.SIT_REG IN ('E', 'X') ORDER BY A.DT_PCX, A.PARCELA"),
         {NR_OCF});
     for (; !rs.eof(); rs.moveNext()) {
         const bool cancelada = rs["SIT_REG"].texto() == QLatin1String("X");
@@ -268,7 +268,9 @@ std::optional<RecusaOcf> CONSISTIR_OCF(const QString& PALAVRA, const EntradasOcf
 {
     using F = FormaRecusa;
     using C = CampoOcf;
-    const auto recusa = [](const char* m, F f, C c) { return std::optional<RecusaOcf>(RecusaOcf{QString::fromUtf8(m), f, c}); };
+    const auto recusa = [](const char* m, F f, C c) {
+        return std::optional<RecusaOcf>(RecusaOcf{QString::fromUtf8(m), f, c});
+    };
     const auto vazio = [](const QString& t) { return t.isEmpty(); };
     const auto vazioAparado = [](const QString& t) { return t.trimmed().isEmpty(); };
 
@@ -413,8 +415,9 @@ void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST)
 long long ESTORNAR_FIN_OCF_PREVISAO(long long NR_OCF, long long NR_REGEST, long long SPS_LIDO, long long SPS_NOVO)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPS = ? "
-                           "WHERE NR_OCF = ? AND SIT_REG = 'E' AND SPS = ?");
+    G_SQL = QStringLiteral(
+        "UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPS = ? "
+        "WHERE NR_OCF = ? AND SIT_REG = 'E' AND SPS = ?");
     return G_CONEXAO.executar(G_SQL, {NR_REGEST, SPS_NOVO, NR_OCF, SPS_LIDO});
 }
 
@@ -435,7 +438,8 @@ void EXCLUIR_COMPRA_ESTOQUE(long long nCPRA, long long RMR)
 {
     plataforma::db::UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    for (const char* tabela : {"ESTOQUE_CPRA", "ESTOQUE_CPRA_PEDIDO_RELDADOS", "ESTOQUE_CPRA_PEDIDO", "FISCAL_LFRELESTQVDA"}) {
+    for (const char* tabela :
+         {"ESTOQUE_CPRA", "ESTOQUE_CPRA_PEDIDO_RELDADOS", "ESTOQUE_CPRA_PEDIDO", "FISCAL_LFRELESTQVDA"}) {
         G_SQL = QStringLiteral("DELETE FROM %1 WHERE nCPRA = ?").arg(QLatin1String(tabela));
         G_CONEXAO.executar(G_SQL, {nCPRA});
     }

@@ -31,16 +31,16 @@ std::optional<long long> BUSCAR_OCF_POR_PCFOR(long long NR_PCFOR);
 struct OrdemCompra {
     QString NR_OCF, OCF, RAZAO_SOCIAL, CLASSE, CRS, CMZ;
     QString GRD, GRUPO_DESPESA, cGD, NOME_GASTO, TPD, NOME_DESPCOD, CCC, CENTRO_CUSTO;
-    QString vOCF;             // "##,###,##0.00"
-    QString DT_VALOC;         // "dd/mm/yyyy"
+    QString vOCF;      // "##,###,##0.00"
+    QString DT_VALOC;  // "dd/mm/yyyy"
     QString TIPO_OPFI, FORMA_OPFI, OPFI, OPERACAO_FINANCEIRA, TPAR, PRAZO_OPFI;
-    bool PARCELADO = false;   // TIPO_OPFI "PARCELADO": the term and the instalments are shown
+    bool PARCELADO = false;  // TIPO_OPFI "PARCELADO": the term and the instalments are shown
     QString NR_PCFOR, TIPO_CPRA, TE, NOME_ESTOQUE;
     QString NOME_VENDEDORFOR, PEDIDO_FOR, DT_PEDFOR, PRAZO_ENTREGA, DT_PRZ, OBSERVACAO;
     // who entered the order and when: its user's name, "-", the order's date, "-", the supplier
     // order's time "HH:MM"; a Null part adds nothing
     QString EMITIDO_POR;
-    QString STATUS;           // the text of the order's own status
+    QString STATUS;  // the text of the order's own status
 };
 // The live order NR_OCF (the first live order the database gives when none is named), with its
 // supplier, codes, user, supplier order, purchase type, stock kind and the supplier's order data;
@@ -88,8 +88,22 @@ std::optional<EstatisticaDepto> VERIFICAR_ESTATISTICA(long long nCPRA, const QSt
 enum class FormaRecusa { A, B, C, D };
 // The entry a refusal sends the user to.
 enum class CampoOcf {
-    NENHUM, MOTIVO, JUSTIFICATIVA, VENDEDOR, TIPO_COMPRA, PRAZO_ENTREGA, DATA_VALIDADE, TIPO_FRETE, VALOR_FRETE,
-    TIPO_PAGAMENTO, FORMA_PAGAMENTO, PAGAMENTO, VENCIMENTO, MOEDA, COTACAO_MOEDA, SITUACAO_PRODUTO
+    NENHUM,
+    MOTIVO,
+    JUSTIFICATIVA,
+    VENDEDOR,
+    TIPO_COMPRA,
+    PRAZO_ENTREGA,
+    DATA_VALIDADE,
+    TIPO_FRETE,
+    VALOR_FRETE,
+    TIPO_PAGAMENTO,
+    FORMA_PAGAMENTO,
+    PAGAMENTO,
+    VENCIMENTO,
+    MOEDA,
+    COTACAO_MOEDA,
+    SITUACAO_PRODUTO
 };
 struct RecusaOcf {
     QString mensagem;
@@ -99,7 +113,7 @@ struct RecusaOcf {
 // What the checks read, by what it holds (texts as shown; dates in the mask "__/__/____").
 struct EntradasOcf {
     QString MOTIVO, CES, JUSTIFICATIVA;  // reversal: the reason chosen, its code, the justification
-    QString TIPO_RAZAO;                   // the party type of the supplier search
+    QString TIPO_RAZAO;                  // the party type of the supplier search
     QString VENDEDOR, TIPO_COMPRA, PRAZO_ENTREGA, PRAZO_VALIDADE, DATA_VALIDADE;
     QString MODO_FRETE, TIPO_FRETE, VALOR_FRETE;
     QString TIPO_PAGAMENTO, FORMA_PAGAMENTO, PAGAMENTO, VENCIMENTO;
@@ -124,10 +138,10 @@ struct ItemPedidoPcfor {
 struct TotaisPedido {
     plataforma::Decimal vTotPECAMO, vTotDESCMO, vTotACREMO, vTotCPRAMO;
     plataforma::Decimal vTotPECA, vTotDESC, vTotACRE, vTotCPRA;
-    bool ESTRANGEIRA = false;     // an item in a currency other than the default one
-    QString MOEDA;                // that currency (the last such item's) and its factor
+    bool ESTRANGEIRA = false;  // an item in a currency other than the default one
+    QString MOEDA;             // that currency (the last such item's) and its factor
     plataforma::Decimal CFMO;
-    QString AJUDA;                // the help line with no item, else ""
+    QString AJUDA;  // the help line with no item, else ""
 };
 inline const QString AJUDA_PEDIDO_SEM_ITEM =
     QStringLiteral("SELECIONE A PEÇA QUE DESEJA COMPRAR,E DE UM CLIK NA GRID PARA SELECIONAR O ITEM");
@@ -142,7 +156,7 @@ struct EntradaValor {
     bool DESCONTO_PERCENTUAL = false, ACRESCIMO_PERCENTUAL = false;
 };
 struct ValorItem {
-    bool RECUSADO = false;          // a discount percentage above 99: "DESCONTO NÃO PERMITIDO"
+    bool RECUSADO = false;  // a discount percentage above 99: "DESCONTO NÃO PERMITIDO"
     plataforma::Decimal IMPOSTO_UNITARIO, ICMS, TOTAL, DESCONTO, ACRESCIMO, LIQUIDO_UNITARIO;
 };
 inline const QString MSG_DESCONTO_NAO_PERMITIDO = QStringLiteral("DESCONTO NÃO PERMITIDO");
@@ -157,8 +171,8 @@ struct ItemNota {
 struct TotaisNota {
     plataforma::Decimal vBC_ICMS, vICMS, vBC_ICMSST, VICMSST, VICMSDESON, vBC_PIS, vPIS, vBC_COFINS, vCOFINS, vIPI,
         vDESC, vTOTCPRA;
-    plataforma::Decimal vTRIBUTO;   // vIPI + VICMSST + vCOFINS + vICMS + vPIS
-    plataforma::Decimal vTOTAL;     // vTOTCPRA + VICMSST − the order's discount
+    plataforma::Decimal vTRIBUTO;  // vIPI + VICMSST + vCOFINS + vICMS + vPIS
+    plataforma::Decimal vTOTAL;    // vTOTCPRA + VICMSST − the order's discount
 };
 TotaisNota TOTALIZAR_NOTA(const std::vector<ItemNota>& itens, const plataforma::Decimal& DESCONTO_PEDIDO);
 

@@ -29,8 +29,9 @@ namespace {
 
 // The request's department name: the first of the department rows of its DOE (a department may
 // have several rows; a join would repeat the request).
-#define NOME_DEPTO_DE_A \
-    "(SELECT E.NOME_DEPTO FROM sis_rs_empresa_diretoria_depto E WHERE E.DOE = A.DOE ORDER BY E.cDepto LIMIT 1) AS NOME_DEPTO"
+#define NOME_DEPTO_DE_A                                                                                             \
+    "(SELECT E.NOME_DEPTO FROM sis_rs_empresa_diretoria_depto E WHERE E.DOE = A.DOE ORDER BY E.cDepto LIMIT 1) AS " \
+    "NOME_DEPTO"
 
 Valor usuario()
 {
@@ -68,8 +69,8 @@ QString quemQuando(const plataforma::db::Recordset& rs, const QString& cf, const
 // ---------------------------------------------------------------------------------------------
 // rules
 
-QString ATUALIZAR_STATUS_MERIDANO(const QString& PSE, const QString& PROCESSO, const QString& NIVEL,
-                                  long long NR_SCPRA, const QString& ATUAL)
+QString ATUALIZAR_STATUS_MERIDANO(const QString& PSE, const QString& PROCESSO, const QString& NIVEL, long long NR_SCPRA,
+                                  const QString& ATUAL)
 {
     if (PSE == QLatin1String("705")) {
         const long long nivel = regras::inteiro(NIVEL).value_or(0);
@@ -90,10 +91,10 @@ std::optional<long long> IDTIPO_DO_CONTEXTO(const QString& CONTEXTO)
     static const struct {
         const char* contexto;
         long long tipo;
-    } TABELA[] = {{"TECNICO", 3},         {"CENTRAL COMPRAS", 4},     {"SUPERVISOR ADM", 5}, {"ADMINISTRACAO", 5},
-                  {"FISCAL", 6},          {"DEREC", 7},              {"FINANCEIRO", 9},     {"ADM ATIVO IMOBILIZADO", 11},
-                  {"CECM", 12},           {"SGI", 13},               {"CEMP", 14},          {"SUPERVISOR TECNICO", 3},
-                  {"CTRL PRODUCAO", 16},  {"CTRL QUALIDADE", 17}};
+    } TABELA[] = {
+        {"TECNICO", 3}, {"CENTRAL COMPRAS", 4},    {"SUPERVISOR ADM", 5},         {"ADMINISTRACAO", 5},  {"FISCAL", 6},
+        {"DEREC", 7},   {"FINANCEIRO", 9},         {"ADM ATIVO IMOBILIZADO", 11}, {"CECM", 12},          {"SGI", 13},
+        {"CEMP", 14},   {"SUPERVISOR TECNICO", 3}, {"CTRL PRODUCAO", 16},         {"CTRL QUALIDADE", 17}};
     for (const auto& l : TABELA)
         if (CONTEXTO == QLatin1String(l.contexto)) return l.tipo;
     return std::nullopt;
@@ -123,12 +124,14 @@ std::optional<Decimal> QUANTIDADE_PEDIDA(const QString& TEXTO)
 std::optional<Solicitacao> BUSCAR_SOLICITACAO(long long NR_SCPRA)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT A.NR_SCPRA, A.IDtSCPRA, A.CUS, A.STATUS_PEDIDO, A.DOE, A.TE, A.JUSTIFICATIVA, A.SPS, "
-                           "P.TIPO_SCPRA, " NOME_DEPTO_DE_A ", U.NOME, T.NOME_ESTOQUE FROM COMPRA_SCPRA A "
-                           "LEFT JOIN COMPRA_SCPRA_IDTIPO P ON P.IDtSCPRA = A.IDtSCPRA "
-                           "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
-                           "LEFT JOIN ESTOQUEZTR_TIPO T ON T.TE = A.TE "
-                           "WHERE A.SIT_REG = 'E' AND A.NR_SCPRA = ?");
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_SCPRA, A.IDtSCPRA, A.CUS, A.STATUS_PEDIDO, A.DOE, A.TE, A.JUSTIFICATIVA, A.SPS, "
+        "P.TIPO_SCPRA, " NOME_DEPTO_DE_A
+        ", U.NOME, T.NOME_ESTOQUE FROM COMPRA_SCPRA A "
+        "LEFT JOIN COMPRA_SCPRA_IDTIPO P ON P.IDtSCPRA = A.IDtSCPRA "
+        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
+        "LEFT JOIN ESTOQUEZTR_TIPO T ON T.TE = A.TE "
+        "WHERE A.SIT_REG = 'E' AND A.NR_SCPRA = ?");
     const auto rs = G_CONEXAO.consultar(G_SQL, {NR_SCPRA});
     if (rs.eof()) return std::nullopt;
     Solicitacao s;
@@ -156,11 +159,13 @@ std::vector<LinhaSolicitacao> BUSCAR_SOLICITACOES(std::optional<long long> NR_SC
                                                   bool SO_AGUARDANDO)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT A.NR_SCPRA, A.TE, A.IDtSCPRA, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A.STATUS_PEDIDO, "
-                           "A.JUSTIFICATIVA, P.TIPO_SCPRA, " NOME_DEPTO_DE_A ", U.NOME, S.STATUS FROM COMPRA_SCPRA A "
-                           "LEFT JOIN COMPRA_SCPRA_IDTIPO P ON P.IDtSCPRA = A.IDtSCPRA "
-                           "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
-                           "LEFT JOIN ztr_status S ON S.SPS = A.SPS WHERE A.SIT_REG = 'E'");
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_SCPRA, A.TE, A.IDtSCPRA, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A.STATUS_PEDIDO, "
+        "A.JUSTIFICATIVA, P.TIPO_SCPRA, " NOME_DEPTO_DE_A
+        ", U.NOME, S.STATUS FROM COMPRA_SCPRA A "
+        "LEFT JOIN COMPRA_SCPRA_IDTIPO P ON P.IDtSCPRA = A.IDtSCPRA "
+        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
+        "LEFT JOIN ztr_status S ON S.SPS = A.SPS WHERE A.SIT_REG = 'E'");
     plataforma::Parametros valores;
     if (NR_SCPRA) {
         G_SQL += QStringLiteral(" AND A.NR_SCPRA = ?");
@@ -179,7 +184,8 @@ std::vector<LinhaSolicitacao> BUSCAR_SOLICITACOES(std::optional<long long> NR_SC
     std::vector<LinhaSolicitacao> linhas;
     for (; !rs.eof(); rs.moveNext()) {
         QString quando;
-        if (!rs.campo("DT_EM").ehNulo()) quando = data(rs.campo("DT_EM")) + QStringLiteral(" - ") + horaMinuto(rs.campo("HR_EM"));
+        if (!rs.campo("DT_EM").ehNulo())
+            quando = data(rs.campo("DT_EM")) + QStringLiteral(" - ") + horaMinuto(rs.campo("HR_EM"));
         linhas.push_back({{rs.campo("NR_SCPRA").texto(), rs.campo("TIPO_SCPRA").texto(), quando,
                            rs.campo("CUS").ehNulo() ? QString() : rs.campo("NOME").texto(),
                            rs.campo("STATUS_PEDIDO").texto(), rs.campo("TE").texto(), rs.campo("NOME_DEPTO").texto(),
@@ -193,7 +199,8 @@ std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA)
     auto rs = service::consulta::lerMeridano(
         QStringLiteral(
             "SELECT A.IDSCPRA, A.NR_SCPRA, A.ITEM, A.CODPROD, A.NOME_PECA, A.QTDE_SOL, A.QTDE_SCPRA, A.STATUS_SCPRA, "
-            "A.POSICAO_SCPRA, A.POSICAO_CPRA, A.CF_PSCPRA, A.DT_PSCPRA, A.HR_PSCPRA, A.CF_PCPRA, A.DT_PCPRA, A.HR_PCPRA, "
+            "A.POSICAO_SCPRA, A.POSICAO_CPRA, A.CF_PSCPRA, A.DT_PSCPRA, A.HR_PSCPRA, A.CF_PCPRA, A.DT_PCPRA, "
+            "A.HR_PCPRA, "
             "A.STATUS_CPRA, A.QTDE_CPRA, A.QTDE_PDTE, A.QTDE_ATDE, A.QTDE, A.SPS, A.SIT_REG, A.STATUS_ITEM, P.CODIGO, "
             "P.NOME_PRODUTO, "
             "U1.NOME AS FUNC_PSCPRA, U2.NOME AS FUNC_PCPRA, S.STATUS FROM COMPRA_SCPRA_ARQPEDIDO A "
@@ -207,12 +214,24 @@ std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA)
         ItemSolicitacao i;
         const auto t = [&](const char* c) { return rs.campo(QLatin1String(c)).texto(); };
         const QString nome = rs.campo("NOME_PECA").ehNulo() ? t("NOME_PRODUTO") : t("NOME_PECA");
-        i.celulas = {t("NR_SCPRA"),    t("ITEM"),         t("CODIGO"),     t("CODPROD"),   nome,
-                     t("QTDE_SOL"),    t("STATUS_SCPRA"), t("POSICAO_SCPRA"), t("QTDE_SCPRA"),
+        i.celulas = {t("NR_SCPRA"),
+                     t("ITEM"),
+                     t("CODIGO"),
+                     t("CODPROD"),
+                     nome,
+                     t("QTDE_SOL"),
+                     t("STATUS_SCPRA"),
+                     t("POSICAO_SCPRA"),
+                     t("QTDE_SCPRA"),
                      quemQuando(rs, "CF_PSCPRA", "FUNC_PSCPRA", "DT_PSCPRA", "HR_PSCPRA"),
-                     t("POSICAO_CPRA"), t("STATUS_CPRA"), t("QTDE_CPRA"),  t("QTDE_ATDE"),  t("QTDE_PDTE"),
+                     t("POSICAO_CPRA"),
+                     t("STATUS_CPRA"),
+                     t("QTDE_CPRA"),
+                     t("QTDE_ATDE"),
+                     t("QTDE_PDTE"),
                      t("QTDE"),
-                     quemQuando(rs, "CF_PCPRA", "FUNC_PCPRA", "DT_PCPRA", "HR_PCPRA"), t("STATUS")};
+                     quemQuando(rs, "CF_PCPRA", "FUNC_PCPRA", "DT_PCPRA", "HR_PCPRA"),
+                     t("STATUS")};
         i.IDSCPRA = rs.campo("IDSCPRA").inteiro();
         i.SPS = t("SPS");
         i.SIT_REG = t("SIT_REG");
@@ -290,8 +309,9 @@ ItensSolicitacaoOrdem BUSCAR_ITENS_SOLICITACAO_ORDEM(const QString& nScpra, cons
         r.QTDE += i.QTDE;
     }
     if (itens.empty()) {
-        r.AJUDA = QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU CASO QUEIRA "
-                                 "ABORTAR O PROCESSO , TECLE ABORTAR.");
+        r.AJUDA = QStringLiteral(
+            "TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU CASO QUEIRA "
+            "ABORTAR O PROCESSO , TECLE ABORTAR.");
         return r;
     }
     r.AJUDA = QStringLiteral(
@@ -359,8 +379,9 @@ bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)
         core::EXIGIR_STATUS(QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QStringLiteral("IDSCPRA"), p.IDSCPRA,
                             QStringLiteral("SPS"), regras::codigoOuNulo(p.SPS_CARREGADO));
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = ?, CF_PSCPRA = ?, DT_PSCPRA = ?, "
-                               "HR_PSCPRA = ?");
+        G_SQL = QStringLiteral(
+            "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = ?, CF_PSCPRA = ?, DT_PSCPRA = ?, "
+            "HR_PSCPRA = ?");
         plataforma::Parametros valores{p.APROVAR ? QStringLiteral("APROVADA") : QStringLiteral("REPROVADA"), usuario(),
                                        regras::hojeIso(), regras::agoraTexto()};
         if (p.QTDE) {
@@ -498,7 +519,7 @@ void GRAVAR_IMPRESSAO_SCPRA(const ImpressaoSolicitacao& c, const std::vector<Ite
     static const struct {
         int coluna;
         const char* campo;
-    } MAPA[] = {{1, "ITEM"},    {2, "C_PECA"},         {4, "NOME_PECA"},   {5, "QTD_PEDIDO"},
+    } MAPA[] = {{1, "ITEM"},     {2, "C_PECA"},        {4, "NOME_PECA"},          {5, "QTD_PEDIDO"},
                 {6, "SITUACAO"}, {7, "POSICAO_SCPRA"}, {9, "FUNCIONARIO_PSCPRA"}, {11, "STATUS_CPRA"},
                 {12, "QTD_CPRA"}};
     for (const auto& item : itens) {
@@ -542,8 +563,9 @@ long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item)
     if (!rs.eof()) {
         numero = rs.campo("ITEM").inteiro();
         // only the quantities grow: urgency, position and status of the item stay
-        G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = QTDE_SOL + ?, QTDE_SCPRA = QTDE_SCPRA + ? "
-                               "WHERE IDSCPRA = ?");
+        G_SQL = QStringLiteral(
+            "UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = QTDE_SOL + ?, QTDE_SCPRA = QTDE_SCPRA + ? "
+            "WHERE IDSCPRA = ?");
         G_CONEXAO.executar(G_SQL, {item.QTDE, item.QTDE, rs.campo("IDSCPRA")});
     } else {
         numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("SCPRA"), item.NR_SCPRA, 0);

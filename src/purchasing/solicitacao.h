@@ -25,8 +25,8 @@ inline const QString CODIGO_PRODUTO_LIVRE = QStringLiteral("999999");
 // level (a level that is no number counts as 0): 705 → 151 above level 2, else 150; 706 with
 // "APROVAR" → 151, "REPROVAR" → 163, "CONCLUIR" → 990 when an item row of request NR_SCPRA has
 // status 163, else 151. Anything else leaves ATUAL.
-QString ATUALIZAR_STATUS_MERIDANO(const QString& PSE, const QString& PROCESSO, const QString& NIVEL,
-                                  long long NR_SCPRA, const QString& ATUAL);
+QString ATUALIZAR_STATUS_MERIDANO(const QString& PSE, const QString& PROCESSO, const QString& NIVEL, long long NR_SCPRA,
+                                  const QString& ATUAL);
 
 // The request type the opening context names (request list filter); nothing when the context
 // names none.
@@ -70,7 +70,7 @@ struct ItemSolicitacao {
                           // SCPRA, QTDE SCPRA, DADOS DO SUPERVISOR, POSIÇÃO DE COMPRAS, STATUS CPRA,
                           // QTDE CPRA, QTDE ATDE, QTDE PDTE, QTDE, DADOS DE COMPRAS, STATUS DO PROCESSO
     long long IDSCPRA = 0;
-    QString SPS;          // the item's status ("" when Null)
+    QString SPS;  // the item's status ("" when Null)
     QString SIT_REG;
     QString STATUS_ITEM;  // the item's own status text
     plataforma::Decimal QTDE_SOL;
@@ -133,8 +133,8 @@ bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, long
                           const QString& SPS_CARREGADO);
 
 // An item change: the quantities and the priority, nothing else (no status).
-void ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM,
-                              const plataforma::Decimal& QTDE, const QString& PRIORIDADE);
+void ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const plataforma::Decimal& QTDE,
+                              const QString& PRIORIDADE);
 
 // The supervisor's position on one item ("APROVADA" with quantity and priority, or "REPROVADA"),
 // who and when, and the status; only while the item still stands at SPS_CARREGADO (guarded).
@@ -188,7 +188,6 @@ struct PecaEscolhida {
 };
 // The live part of that product; nothing when the product has no row.
 std::optional<PecaEscolhida> BUSCAR_PECA_ESCOLHIDA(long long CODPROD);
-
 
 struct NovoItem {
     long long NR_SCPRA = 0;

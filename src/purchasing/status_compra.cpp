@@ -53,59 +53,60 @@ StatusCompra BUSCAR_STATUS_COMPRA(std::optional<long long> NR_CCPRA, const QStri
     for (Recordset r = G_CONEXAO.consultar(G_SQL, valores); !r.eof(); r.moveNext()) {
         const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
         if (!r["CFMO"].ehNulo()) s.VALOR_AQUISICAO = r["CFMO"].decimal();
-        s.linhas.push_back({t("SIT_REG") == QLatin1String("E") ? QStringLiteral("PENDENTE") : QStringLiteral("ENCERRADO"),
-                            r["NR_SCPRA"].ehNulo() ? t("ITEM") : t("NR_SCPRA"),
-                            t("NR_CCPRA"),
-                            t("TIPO_CCPRA"),
-                            t("ITEM"),
-                            r["CODPROD"].ehNulo() ? QString() : t("C_PECA"),
-                            t("NOME_PECA"),
-                            t("PARTNUMBER"),
-                            t("QTD_COTADA"),
-                            dinheiro(r["vCOTACAO"]),
-                            dinheiro(r["vTCOTACAO"]),
-                            t("MOEDA_ORIGINAL"),
-                            dinheiro(r["CFMO"]),
-                            t("GARANTIA"),
-                            t("QTD_MIN"),
-                            t("QTD_MAX"),
-                            t("QTD_ATUAL"),
-                            t("QTD_PEDIDO"),
-                            t("QTD_SALDO"),
-                            t("NR_CLTP"),
-                            t("ITEM_CLTP"),
-                            t("QTFORCOT"),
-                            t("QTIFOR"),
-                            t("TXT_SCFOR"),
-                            QString(),
-                            t("CRS"),
-                            t("DT_VAL"),
-                            t("PRAZO_ENTREGA"),
-                            t("TXT_CCPRA"),
-                            t("OCF"),
-                            t("TXT_OCF"),
-                            passo(r, "DT_GOC", "HR_GOC"),
-                            QString(),
-                            passo(r, "DT_FAOC", "HR_FAOC"),
-                            QString(),
-                            passo(r, "DT_IOCF", "HR_IOCF"),
-                            QString(),
-                            passo(r, "DT_RCTO", "HR_RCTO"),
-                            QString(),
-                            t("nCPRA"),
-                            t("TXT_CPRA")});
+        s.linhas.push_back(
+            {t("SIT_REG") == QLatin1String("E") ? QStringLiteral("PENDENTE") : QStringLiteral("ENCERRADO"),
+             r["NR_SCPRA"].ehNulo() ? t("ITEM") : t("NR_SCPRA"),
+             t("NR_CCPRA"),
+             t("TIPO_CCPRA"),
+             t("ITEM"),
+             r["CODPROD"].ehNulo() ? QString() : t("C_PECA"),
+             t("NOME_PECA"),
+             t("PARTNUMBER"),
+             t("QTD_COTADA"),
+             dinheiro(r["vCOTACAO"]),
+             dinheiro(r["vTCOTACAO"]),
+             t("MOEDA_ORIGINAL"),
+             dinheiro(r["CFMO"]),
+             t("GARANTIA"),
+             t("QTD_MIN"),
+             t("QTD_MAX"),
+             t("QTD_ATUAL"),
+             t("QTD_PEDIDO"),
+             t("QTD_SALDO"),
+             t("NR_CLTP"),
+             t("ITEM_CLTP"),
+             t("QTFORCOT"),
+             t("QTIFOR"),
+             t("TXT_SCFOR"),
+             QString(),
+             t("CRS"),
+             t("DT_VAL"),
+             t("PRAZO_ENTREGA"),
+             t("TXT_CCPRA"),
+             t("OCF"),
+             t("TXT_OCF"),
+             passo(r, "DT_GOC", "HR_GOC"),
+             QString(),
+             passo(r, "DT_FAOC", "HR_FAOC"),
+             QString(),
+             passo(r, "DT_IOCF", "HR_IOCF"),
+             QString(),
+             passo(r, "DT_RCTO", "HR_RCTO"),
+             QString(),
+             t("nCPRA"),
+             t("TXT_CPRA")});
     }
     return s;
 }
 
 std::optional<CotacaoCompra> BUSCAR_COTACAO(long long NR_CLTP)
 {
-    const Recordset r = service::consulta::lerMeridano(
-        QStringLiteral(
-            "SELECT C.DT_CLTP, C.DT_VAL, C.HR_CLTP, C.QTFORCOT, C.TIPO_CLTP,"
-            " (SELECT F.RAZAO_SOCIAL FROM SIS_FUNCIONARIO AS F WHERE F.CF = C.CF_CLTP AND F.STATUS = 'A' LIMIT 1) AS FUNCIONARIO"
-            " FROM ESTOQUE_CLTP AS C WHERE C.NR_CLTP = ? LIMIT 1"),
-        {NR_CLTP});
+    const Recordset r =
+        service::consulta::lerMeridano(QStringLiteral("SELECT C.DT_CLTP, C.DT_VAL, C.HR_CLTP, C.QTFORCOT, C.TIPO_CLTP,"
+                                                      " (SELECT F.RAZAO_SOCIAL FROM SIS_FUNCIONARIO AS F WHERE F.CF = "
+                                                      "C.CF_CLTP AND F.STATUS = 'A' LIMIT 1) AS FUNCIONARIO"
+                                                      " FROM ESTOQUE_CLTP AS C WHERE C.NR_CLTP = ? LIMIT 1"),
+                                       {NR_CLTP});
     if (r.eof()) return std::nullopt;
     return CotacaoCompra{r["DT_CLTP"].texto(),  r["DT_VAL"].texto(),      r["HR_CLTP"].texto(),
                          r["QTFORCOT"].texto(), r["FUNCIONARIO"].texto(), r["TIPO_CLTP"].texto()};

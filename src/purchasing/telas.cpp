@@ -12,7 +12,8 @@ namespace purchasing {
 void REGISTRAR_TELAS()
 {
     Registro::registrarFabrica(QStringLiteral("COMPRA_FRMSOLICITACOMPRA"), [] { return new COMPRA_FRMSOLICITACOMPRA; });
-    Registro::registrarFabrica(QStringLiteral("ESTOQUE_FRMACESSO_SOLCPRA"), [] { return new ESTOQUE_FRMACESSO_SOLCPRA; });
+    Registro::registrarFabrica(QStringLiteral("ESTOQUE_FRMACESSO_SOLCPRA"),
+                               [] { return new ESTOQUE_FRMACESSO_SOLCPRA; });
     Registro::registrarFabrica(QStringLiteral("COMPRA_FRMSTATUSCOMPRA"), [] { return new COMPRA_FRMSTATUSCOMPRA; });
     Registro::registrarFabrica(QStringLiteral("COMPRA_FRMSOLICITACOMPRA_CMER"),
                                [] { return new COMPRA_FRMSOLICITACOMPRA_CMER; });

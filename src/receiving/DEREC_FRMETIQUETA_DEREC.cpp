@@ -56,15 +56,33 @@ void DEREC_FRMETIQUETA_DEREC::criarControles()
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 6840, 120, 5040, 720}});
     LBLAJUDA->setWordWrap(true);
 
-    ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"},
-                   {&LBLSELECAO, "LBLSELECAO"},       {&LBLPRC, "LBLPRC"},           {&LBLPSE, "LBLPSE"},
-                   {&LBLIDF_EM, "LBLIDF_EM"},         {&LBLTpNf, "LBLTpNf"},         {&LBLIDmDF, "LBLIDmDF"},
-                   {&LBLIDtRS, "LBLIDtRS"},           {&LBLCRS, "LBLCRS"},           {&LBLCMZ, "LBLCMZ"},
-                   {&LBLIDcRS, "LBLIDcRS"},           {&LBLMATRIZ, "LBLMATRIZ"},     {&LBLNR_FISCAL, "LBLNR_FISCAL"},
-                   {&LBLIDtRMX, "LBLIDtRMX"},         {&LBLMDF, "LBLMDF"},           {&LBLIDtransp, "LBLIDtransp"},
-                   {&LBLMODFRETE, "LBLMODFRETE"},     {&LBLcFRETE, "LBLcFRETE"},     {&LBLIDtCTRLS, "LBLIDtCTRLS"},
-                   {&LBLTTCM, "LBLTTCM"},             {&LBLRMX, "LBLRMX"},           {&LBLCNOP, "LBLCNOP"},
-                   {&LBLPRNF, "LBLPRNF"},             {&LBLCCSP, "LBLCCSP"},         {&LBLSITITEM, "LBLSITITEM"}});
+    ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLIDF_EM, "LBLIDF_EM"},
+                   {&LBLTpNf, "LBLTpNf"},
+                   {&LBLIDmDF, "LBLIDmDF"},
+                   {&LBLIDtRS, "LBLIDtRS"},
+                   {&LBLCRS, "LBLCRS"},
+                   {&LBLCMZ, "LBLCMZ"},
+                   {&LBLIDcRS, "LBLIDcRS"},
+                   {&LBLMATRIZ, "LBLMATRIZ"},
+                   {&LBLNR_FISCAL, "LBLNR_FISCAL"},
+                   {&LBLIDtRMX, "LBLIDtRMX"},
+                   {&LBLMDF, "LBLMDF"},
+                   {&LBLIDtransp, "LBLIDtransp"},
+                   {&LBLMODFRETE, "LBLMODFRETE"},
+                   {&LBLcFRETE, "LBLcFRETE"},
+                   {&LBLIDtCTRLS, "LBLIDtCTRLS"},
+                   {&LBLTTCM, "LBLTTCM"},
+                   {&LBLRMX, "LBLRMX"},
+                   {&LBLCNOP, "LBLCNOP"},
+                   {&LBLPRNF, "LBLPRNF"},
+                   {&LBLCCSP, "LBLCCSP"},
+                   {&LBLSITITEM, "LBLSITITEM"}});
 
     criarAbas();
 
@@ -92,15 +110,16 @@ void DEREC_FRMETIQUETA_DEREC::criarAbas()
     const int L = 11520, A = 6480;
 
     // 0: internal control labels
-    tabela<Moldura>(TABGERAL->pagina(0), {{&FRAETIQUETA_INTERNA, "FRAETIQUETA_INTERNA", 60, 60, L, A, "ETIQUETA INTERNA"}});
+    tabela<Moldura>(TABGERAL->pagina(0),
+                    {{&FRAETIQUETA_INTERNA, "FRAETIQUETA_INTERNA", 60, 60, L, A, "ETIQUETA INTERNA"}});
     tabela<Rotulo>(FRAETIQUETA_INTERNA, {{nullptr, "LBLMTIPO_ETQINTERNA", 120, 400, 1600, 285, "TIPO .:"},
                                          {nullptr, "LBLMINICIO", 120, 820, 1600, 285, "INICIO .:"},
                                          {nullptr, "LBLMQTDE", 120, 1240, 1600, 285, "QTDE .:"},
                                          {nullptr, "LBLMFIM", 3600, 820, 700, 285, "FIM .:"},
                                          {&LBLFIM, "LBLFIM", 4360, 820, 2000, 285}});
     tabela<Combo>(FRAETIQUETA_INTERNA, {{&CMBTIPO_ETQINTERNA, "CMBTIPO_ETQINTERNA", 1800, 360, 3000, 315}});
-    tabela<CaixaTexto>(FRAETIQUETA_INTERNA, {{&TXTINICIO, "TXTINICIO", 1800, 780, 1600, 315},
-                                             {&TXTQTDE, "TXTQTDE", 1800, 1200, 1600, 315}});
+    tabela<CaixaTexto>(FRAETIQUETA_INTERNA,
+                       {{&TXTINICIO, "TXTINICIO", 1800, 780, 1600, 315}, {&TXTQTDE, "TXTQTDE", 1800, 1200, 1600, 315}});
     tabela<Botao>(FRAETIQUETA_INTERNA,
                   {{&BTETIQUETA_INTERNA, "BTETIQUETA_INTERNA", 1800, 1700, 1400, 480, "Imprimir"}});
     BTETIQUETA_INTERNA->hide();
@@ -173,8 +192,8 @@ void DEREC_FRMETIQUETA_DEREC::criarAbas()
     tabela<Botao>(f, {{&BTPESQUISA_NF, "BTPESQUISA_NF", 4100, 2860, 500, 360, "..."}});
 
     // 5: transport and volumes
-    tabela<Moldura>(TABGERAL->pagina(5), {{&FRAEXIBIR_TRANSPORTE_CTRLS, "FRAEXIBIR_TRANSPORTE_CTRLS", 60, 60, L, A,
-                                           "TRANSPORTE"}});
+    tabela<Moldura>(TABGERAL->pagina(5),
+                    {{&FRAEXIBIR_TRANSPORTE_CTRLS, "FRAEXIBIR_TRANSPORTE_CTRLS", 60, 60, L, A, "TRANSPORTE"}});
     QWidget* t = FRAEXIBIR_TRANSPORTE_CTRLS;
     tabela<Rotulo>(t, {{nullptr, "LBLMTRANSPORTADORA_DOC", 120, 300, 2300, 285, "TRANSPORTADORA .:"},
                        {&LBLcTP, "LBLcTP", 2500, 300, 900, 285},
@@ -197,8 +216,8 @@ void DEREC_FRMETIQUETA_DEREC::criarAbas()
     tabela<Moldura>(TABGERAL->pagina(7), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, "RESULTADO"},
                                           {&FRAETIQUETA, "FRAETIQUETA", 60, 60, L, 1400, "NOTA FISCAL"}});
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 300, L - 240, A - 420, FRARESULTADO);
-    tabela<Rotulo>(FRAETIQUETA, {{&LBLPROMPT, "LBLPROMPT", 120, 360, 8000, 285,
-                                  "INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER"}});
+    tabela<Rotulo>(FRAETIQUETA,
+                   {{&LBLPROMPT, "LBLPROMPT", 120, 360, 8000, 285, "INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER"}});
     tabela<CaixaTexto>(FRAETIQUETA, {{&TXTNUMERO, "TXTNUMERO", 120, 760, 2400, 315}});
 
     // 8: the search frame of label kinds the screen does not offer
@@ -329,9 +348,7 @@ void DEREC_FRMETIQUETA_DEREC::MOSTRAR_OBJETOS()
             m->hide();
         FRAOPCAO->show();
         const QString acao = LBLPROCESSO->text();
-        auto aba = [this](int i) {
-            TABGERAL->setTabVisible(i, true);
-        };
+        auto aba = [this](int i) { TABGERAL->setTabVisible(i, true); };
         if (acao == QLatin1String("INICIAR")) {
             TABGERAL->show();
             aba(7);
@@ -364,8 +381,8 @@ void DEREC_FRMETIQUETA_DEREC::MOSTRAR_OBJETOS()
             aba(0);
             TABGERAL->setTabCaption(0, QStringLiteral("Etiqueta Interna"));
             FRAETIQUETA_INTERNA->show();
-            LBLAJUDA->setText(QStringLiteral(
-                "Selecione o Tipo de Etiqueta que Deseja Imprimir ,Informe os Dados e Tecle Imprimir"));
+            LBLAJUDA->setText(
+                QStringLiteral("Selecione o Tipo de Etiqueta que Deseja Imprimir ,Informe os Dados e Tecle Imprimir"));
             TABGERAL->setTab(0);
         } else if (acao == QLatin1String("SEL")) {
             LBLAJUDA->show();
@@ -622,8 +639,12 @@ void DEREC_FRMETIQUETA_DEREC::AJUSTAR_GRIDVOLAVULSO()
             const char* titulo;
             int largura;
             int alinhamento;
-        } colunas[] = {{"ITEM", 0, -1},           {"NOTA FISCAL", 2000, -1}, {"PN CLIENTE", 2000, -1},
-                       {"RAZAO SOCIAL", 5000, -1}, {"TRANSPORTADORA", 5000, 1}, {"VOL TOTAL", 1000, 4},
+        } colunas[] = {{"ITEM", 0, -1},
+                       {"NOTA FISCAL", 2000, -1},
+                       {"PN CLIENTE", 2000, -1},
+                       {"RAZAO SOCIAL", 5000, -1},
+                       {"TRANSPORTADORA", 5000, 1},
+                       {"VOL TOTAL", 1000, 4},
                        {"VOL NF", 1000, 4}};
         for (int c = 0; c < 7; ++c) {
             g.setTextMatrix(0, c, QString::fromLatin1(colunas[c].titulo));
@@ -667,8 +688,8 @@ void DEREC_FRMETIQUETA_DEREC::IMPRIMIR_ETIQUETA_NF_AVULSA()
 {
     trap("D-0268-00045", "IMPRIMIR_ETIQUETA_NF_AVULSA", [this] {
         receiving::IMPRIMIR_ETIQUETA_NF_AVULSA({TXTRAZAOSOCIAL->text(), TXTTRANSPORTADORA->text(), TXTNR_DF->text(),
-                                               GRIDDADOS->TextMatrix(static_cast<int>(G_CONTADOR), 6),
-                                               TXTPN_CLIENTE->text()});
+                                                GRIDDADOS->TextMatrix(static_cast<int>(G_CONTADOR), 6),
+                                                TXTPN_CLIENTE->text()});
     });
 }
 

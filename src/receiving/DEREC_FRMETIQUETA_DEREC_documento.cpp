@@ -36,8 +36,9 @@ void DEREC_FRMETIQUETA_DEREC::buscarNotaAvulsa()
     const long long CRS = NUMERO_DIGITADO(LBLCRS->text(), 0, std::numeric_limits<std::int32_t>::max()).value_or(0);
     const auto nota = numero ? BUSCAR_NOTA_AVULSA(*numero, IDtRS, CRS) : std::nullopt;
     if (!nota) {
-        mensagem(QStringLiteral("O SISTEMA NÃO LOCALIZOU OS DADOS DO ARQUIVO COM OS PARAMETROS INFORMADO ,POR FAVOR "
-                                "INFORME AO SUPERVISOR DE SISTEMA A FALHA OCORRIDA"));
+        mensagem(
+            QStringLiteral("O SISTEMA NÃO LOCALIZOU OS DADOS DO ARQUIVO COM OS PARAMETROS INFORMADO ,POR FAVOR "
+                           "INFORME AO SUPERVISOR DE SISTEMA A FALHA OCORRIDA"));
         return;
     }
     if (nota->cTP.ehNulo()) {
@@ -60,8 +61,8 @@ void DEREC_FRMETIQUETA_DEREC::buscarNotaAvulsa()
 
 void DEREC_FRMETIQUETA_DEREC::buscarDocumento()
 {
-    CRT_EMITENTE = QString::number(
-        core::BUSCAR_CONFIGURACAO_NUMERO(QStringLiteral("confmrd_fiscal"), QStringLiteral("cRT"), core::SESSAO().crss()));
+    CRT_EMITENTE = QString::number(core::BUSCAR_CONFIGURACAO_NUMERO(QStringLiteral("confmrd_fiscal"),
+                                                                    QStringLiteral("cRT"), core::SESSAO().crss()));
     const auto numero = NUMERO_DIGITADO(LBLNR_FISCAL->text(), 0, std::numeric_limits<std::int32_t>::max());
     const auto doc = numero ? BUSCAR_DOCUMENTO_ETIQUETA(*numero) : std::nullopt;
     if (!doc) return;

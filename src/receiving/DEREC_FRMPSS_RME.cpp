@@ -30,9 +30,9 @@ DEREC_FRMPSS_RME::DEREC_FRMPSS_RME() : TelaProtocolo("DEREC_FRMPSS_RME")
 void DEREC_FRMPSS_RME::criarControles()
 {
     // --- top: process choice and number entry, status, help line, type list
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE A OPÇÃO"},
-                           {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 6840, 60, 5040, 780,
-                            "SPS-STATUS DO PROCESSO MERIDANO"}});
+    tabela<Moldura>(
+        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE A OPÇÃO"},
+               {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 6840, 60, 5040, 780, "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 4200, 315}});
     tabela<Moldura>(FRAOPCAO, {{&FRACONTROLE, "FRACONTROLE", 4440, 120, 2040, 600}});
     tabela<Rotulo>(FRACONTROLE, {{&LBLMSELECAO, "LBLMSELECAO", 60, 260, 500, 285, "RME"}});
@@ -44,18 +44,41 @@ void DEREC_FRMPSS_RME::criarControles()
     tabela<Combo>(this, {{&CMBTIPO_RME, "CMBTIPO_RME", 6840, 880, 5040, 315}});
 
     // --- hidden state
-    ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLENTRFORM, "LBLENTRFORM"}, {&LBLCFS, "LBLCFS"},
-                   {&LBLPRC, "LBLPRC"},               {&LBLSELECAO, "LBLSELECAO"},   {&LBLPSE, "LBLPSE"},
-                   {&LBLPROCESSO, "LBLPROCESSO"},     {&LBLSPS_NEW, "LBLSPS_NEW"},   {&LBLPRINTER, "LBLPRINTER"},
-                   {&LBLIDtRME, "LBLIDtRME"},         {&LBLIDtPSS, "LBLIDtPSS"},     {&LBLoPSS, "LBLoPSS"},
-                   {&LBLdPSS, "LBLdPSS"},             {&LBLcDepto, "LBLcDepto"},     {&LBLcSetor, "LBLcSetor"},
-                   {&LBLIDtENTREGA, "LBLIDtENTREGA"}, {&LBLIDtENVIO, "LBLIDtENVIO"}, {&LBLSIT_RPP, "LBLSIT_RPP"},
-                   {&LBLSIT_LDP, "LBLSIT_LDP"},       {&LBLSIT_LNCP, "LBLSIT_LNCP"}, {&LBLsRNCP, "LBLsRNCP"},
-                   {&LBLRSTR_RI, "LBLRSTR_RI"},       {&LBLRSTR_VEN, "LBLRSTR_VEN"}, {&LBLGAR, "LBLGAR"},
-                   {&LBLSIT_ITEM, "LBLSIT_ITEM"},     {&LBLOS, "LBLOS"},             {&LBLIDPROD, "LBLIDPROD"},
-                   {&LBLIDtRS, "LBLIDtRS"},           {&LBLCRS, "LBLCRS"},           {&LBLIDcRS, "LBLIDcRS"},
-                   {&LBLCMZ, "LBLCMZ"},               {&LBLMATRIZ, "LBLMATRIZ"},     {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
-                   {&LBLcDepto_csta, "LBLcDepto_csta"}, {&LBLcSetor_csta, "LBLcSetor_csta"},
+    ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLENTRFORM, "LBLENTRFORM"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLSPS_NEW, "LBLSPS_NEW"},
+                   {&LBLPRINTER, "LBLPRINTER"},
+                   {&LBLIDtRME, "LBLIDtRME"},
+                   {&LBLIDtPSS, "LBLIDtPSS"},
+                   {&LBLoPSS, "LBLoPSS"},
+                   {&LBLdPSS, "LBLdPSS"},
+                   {&LBLcDepto, "LBLcDepto"},
+                   {&LBLcSetor, "LBLcSetor"},
+                   {&LBLIDtENTREGA, "LBLIDtENTREGA"},
+                   {&LBLIDtENVIO, "LBLIDtENVIO"},
+                   {&LBLSIT_RPP, "LBLSIT_RPP"},
+                   {&LBLSIT_LDP, "LBLSIT_LDP"},
+                   {&LBLSIT_LNCP, "LBLSIT_LNCP"},
+                   {&LBLsRNCP, "LBLsRNCP"},
+                   {&LBLRSTR_RI, "LBLRSTR_RI"},
+                   {&LBLRSTR_VEN, "LBLRSTR_VEN"},
+                   {&LBLGAR, "LBLGAR"},
+                   {&LBLSIT_ITEM, "LBLSIT_ITEM"},
+                   {&LBLOS, "LBLOS"},
+                   {&LBLIDPROD, "LBLIDPROD"},
+                   {&LBLIDtRS, "LBLIDtRS"},
+                   {&LBLCRS, "LBLCRS"},
+                   {&LBLIDcRS, "LBLIDcRS"},
+                   {&LBLCMZ, "LBLCMZ"},
+                   {&LBLMATRIZ, "LBLMATRIZ"},
+                   {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
+                   {&LBLcDepto_csta, "LBLcDepto_csta"},
+                   {&LBLcSetor_csta, "LBLcSetor_csta"},
                    {&LBLCES, "LBLCES"}});
     CMBTIPO_RME->hide();
 
@@ -89,19 +112,21 @@ void DEREC_FRMPSS_RME::criarControles()
     MNU_REIMPRIMIR = menu("MNU_REIMPRIMIR", "REIMPRIMIR", MNU_RME_EB);
 
     // the lists offer their entries only: a text outside them is shown, never typed
-    for (Combo* lista : {CMBSEL, CMBTIPO_RME, CMBDESTINO_PSS, CMBNOME_DEPTO, CMBNOME_SETOR, CMBTIPO_ENTREGA, CMBTIPO_ENVIO,
-                         CMBRECUSA, CMBPOSICAO_PSS_LNCP, CMBPOSICAO_RPP, CMBPOSICAO_LDP, CMBJUSTIFICATIVA, CMBTIPORAZAO,
-                         CMBNOME_SETOR_CSTA, CMBORDENAR, CMBFILTRO, CMBDATA, CMBANO, CMBPB})
+    for (Combo* lista :
+         {CMBSEL, CMBTIPO_RME, CMBDESTINO_PSS, CMBNOME_DEPTO, CMBNOME_SETOR, CMBTIPO_ENTREGA, CMBTIPO_ENVIO, CMBRECUSA,
+          CMBPOSICAO_PSS_LNCP, CMBPOSICAO_RPP, CMBPOSICAO_LDP, CMBJUSTIFICATIVA, CMBTIPORAZAO, CMBNOME_SETOR_CSTA,
+          CMBORDENAR, CMBFILTRO, CMBDATA, CMBANO, CMBPB})
         lista->setEditable(false);
-    for (CaixaTexto* texto : {TXTOBS_ENVIO, TXTOBS_RNCP, TXTOBS_LNCP, TXTOBS_RPP, TXTOBS_EPP, TXTOBS_LDP, TXTJUSTIFICATIVA})
+    for (CaixaTexto* texto :
+         {TXTOBS_ENVIO, TXTOBS_RNCP, TXTOBS_LNCP, TXTOBS_RPP, TXTOBS_EPP, TXTOBS_LDP, TXTJUSTIFICATIVA})
         texto->setMaxLength(255);
 }
 
 void DEREC_FRMPSS_RME::criarAbas()
 {
     TABGERAL = criar<Abas>("TABGERAL", 120, 1260, 11760, 6840);
-    TABGERAL->criarAbas({" RME", "Envio", "Depto/Setor", "Produto(s)", "Recusa", "Passagem", "Destino", "Resultado",
-                         "Pesquisa"});
+    TABGERAL->criarAbas(
+        {" RME", "Envio", "Depto/Setor", "Produto(s)", "Recusa", "Passagem", "Destino", "Resultado", "Pesquisa"});
     const int L = 11520, A = 6240;
 
     // 0: the transfer
@@ -179,9 +204,8 @@ void DEREC_FRMPSS_RME::criarAbas()
     tabela<CaixaTexto>(FRAPRENOTA_PASSAGEM, {{&TXTOBS_RPP, "TXTOBS_RPP", 1980, 740, 9100, 900}});
     tabela<Moldura>(TABPASSAGEM->pagina(1), {{&FRAPRENOTA_PASSAGEM_RECEBER_OK, "FRAPRENOTA_PASSAGEM_RECEBER_OK", 60, 60,
                                               11280, 5640, "LIBERAÇÃO DA EMBALAGEM"}});
-    tabela<Rotulo>(FRAPRENOTA_PASSAGEM_RECEBER_OK,
-                   {{&LBLFC_DT_HR_EM_EPP, "LBLFC_DT_HR_EM_EPP", 6120, 360, 5000, 285},
-                    {nullptr, "LBLMOBS_EPP", 120, 780, 1800, 285, "OBSERVAÇÃO .:"}});
+    tabela<Rotulo>(FRAPRENOTA_PASSAGEM_RECEBER_OK, {{&LBLFC_DT_HR_EM_EPP, "LBLFC_DT_HR_EM_EPP", 6120, 360, 5000, 285},
+                                                    {nullptr, "LBLMOBS_EPP", 120, 780, 1800, 285, "OBSERVAÇÃO .:"}});
     tabela<CaixaTexto>(FRAPRENOTA_PASSAGEM_RECEBER_OK, {{&TXTOBS_EPP, "TXTOBS_EPP", 1980, 740, 9100, 900}});
     tabela<Marcador>(FRAPRENOTA_PASSAGEM_RECEBER_OK,
                      {{&CHKOK, "CHKOK", 120, 360, 5800, 285, "TODOS OS ITEMS FORAM CERTIFICADOS"}});
@@ -221,11 +245,13 @@ void DEREC_FRMPSS_RME::criarPesquisa(QWidget* pagina)
     CMBRAZAOSOCIAL = paineis->CMBRAZAOSOCIAL;
     LBLRAZAOSOCIAL = paineis->LBLRAZAOSOCIAL;
 
-    tabela<Moldura>(p, {{&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1800, 5640, 780},
-                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1800, 5640, 780, "NOTA FISCAL"},
-                        {&FRAIDPROD, "FRAIDPROD", 120, 2640, 5640, 700, "IDPROD"}});
+    tabela<Moldura>(p,
+                    {{&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1800, 5640, 780},
+                     {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1800, 5640, 780, "NOTA FISCAL"},
+                     {&FRAIDPROD, "FRAIDPROD", 120, 2640, 5640, 700, "IDPROD"}});
     tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 1980, 300, 1800, 315}});
-    tabela<Rotulo>(FRANOTAENTRADA, {{nullptr, "LBLMNR_NFE", 120, 340, 1800, 285, "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
+    tabela<Rotulo>(FRANOTAENTRADA,
+                   {{nullptr, "LBLMNR_NFE", 120, 340, 1800, 285, "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
     tabela<Rotulo>(p, {{nullptr, "LBLMSETOR", 6000, 1840, 1300, 285, "Setor .:"},
                        {nullptr, "LBLMORDENAR", 6000, 2260, 1300, 285, "Ordenar .:"}});
     tabela<Combo>(p, {{&CMBNOME_SETOR_CSTA, "CMBNOME_SETOR_CSTA", 7380, 1800, 4020, 315},
@@ -355,8 +381,7 @@ void DEREC_FRMPSS_RME::IDENTIFICAR_FORMULARIO()
         if (prc == QLatin1String(PRC_RME_MANUTENCAO))
             services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLENTRFORM, "PRC",
                                                      *LBLPRC);
-        else
-            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
+        else services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
     });
 }
 
@@ -380,8 +405,8 @@ void DEREC_FRMPSS_RME::MOSTRAR_BOTOES()
 {
     trap("D-0141-00005", "MOSTRAR_BOTOES", [this] {
         for (Botao* b : {BTCANCELAR, BTCONFIRMAR, BtSair, BTLIBERAR, BtAbortar, BTRECUSAR, BTABORTAR2, BTCSTAR_RME,
-                         BTETIQUETA, BTPESQUISAR, BTESTOQUE, BTLABORATORIO, BTFERRAMENTARIA, BTEXPEDICAO, BTCTRLQ, BTCTRLP,
-                         BTREIMPRIMIR, BTESTORNAR})
+                         BTETIQUETA, BTPESQUISAR, BTESTOQUE, BTLABORATORIO, BTFERRAMENTARIA, BTEXPEDICAO, BTCTRLQ,
+                         BTCTRLP, BTREIMPRIMIR, BTESTORNAR})
             b->hide();
         const QString processo = LBLPROCESSO->text();
         BtSair->show();
@@ -402,9 +427,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_BOTOES()
 
 void DEREC_FRMPSS_RME::CMBSEL_Click()
 {
-    trap("D-0141-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, "INFORMAR");
-    });
+    trap("D-0141-00009", "CMBSEL_Click", [this] { escolherProcesso({}, "INFORMAR"); });
 }
 
 void DEREC_FRMPSS_RME::CMBSEL_KeyPress(int& KeyAscii)

@@ -15,7 +15,6 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 
-
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -53,14 +52,16 @@ void DEREC_FRMPSS_RME::CONSISTE()
             // a number that is none, or too large for a transfer number, is not looked for
             const auto rme = numeroDigitado(LBLRME->text());
             const long long processoEscolhido = plataforma::regras::inteiro(pse).value_or(0);
-            if (!(rme ? services::VALIDAR_RME_PROCESSO(processoEscolhido, *rme) : services::AVISAR_RME_NAO_LOCALIZADO()))
+            if (!(rme ? services::VALIDAR_RME_PROCESSO(processoEscolhido, *rme)
+                      : services::AVISAR_RME_NAO_LOCALIZADO()))
                 falhar();
             return;
         }
 
         if (processo == QLatin1String("CONCLUIR")) {
             if (pse == QLatin1String(PSE_EMBALAGEM_RECEBER)) {
-                if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBPOSICAO_RPP, QStringLiteral("Posição do Recebimento do Material")))
+                if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBPOSICAO_RPP,
+                                                        QStringLiteral("Posição do Recebimento do Material")))
                     falhar();
                 return;
             }
@@ -93,14 +94,16 @@ void DEREC_FRMPSS_RME::CONSISTE()
             for (const auto& e : envio)
                 if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*e.lista, *e.codigo, QString::fromUtf8(e.nome)))
                     return e.focar ? falhar(e.lista, nullptr, true) : falhar(nullptr, e.lista, true);
-            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBNOME_SETOR, *LBLcSetor, QStringLiteral("Setor do Departamento"))) {
+            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBNOME_SETOR, *LBLcSetor,
+                                                          QStringLiteral("Setor do Departamento"))) {
                 CMBNOME_SETOR->setTextValue({});
                 CMBNOME_SETOR->setEnabled(true);
                 return falhar(nullptr, CMBNOME_SETOR);
             }
             if (CMBNOME_SETOR->text() == QLatin1String("TODOS")) {
-                mensagem(QStringLiteral("POR FAVOR SELECIONE UM DEPTO,SE  DESEJA ENVIAR"), INFORMACAO,
-                         QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-INFORMAÇÃO OBRIGATORIA AUSENTE"));
+                mensagem(
+                    QStringLiteral("POR FAVOR SELECIONE UM DEPTO,SE  DESEJA ENVIAR"), INFORMACAO,
+                    QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-INFORMAÇÃO OBRIGATORIA AUSENTE"));
                 return falhar(CMBNOME_SETOR);
             }
             return;

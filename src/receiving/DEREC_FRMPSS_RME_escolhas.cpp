@@ -32,9 +32,8 @@ const QString DESMARCAR_TODOS = QStringLiteral("DESMARCAR TODOS");
 bool tomarCodigo(Combo* lista, const char* tabela, const char* campoTexto, const char* campoCodigo, Rotulo* codigo)
 {
     if (lista->text().isEmpty()) return false;
-    codigo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(lista, QString::fromLatin1(tabela),
-                                                                  QString::fromLatin1(campoTexto),
-                                                                  QString::fromLatin1(campoCodigo))));
+    codigo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+        lista, QString::fromLatin1(tabela), QString::fromLatin1(campoTexto), QString::fromLatin1(campoCodigo))));
     return true;
 }
 
@@ -101,8 +100,7 @@ void DEREC_FRMPSS_RME::CMBPOSICAO_RPP_Click()
 void DEREC_FRMPSS_RME::CMBPOSICAO_LDP_Click()
 {
     trap("Y-200-00207", "CMBPOSICAO_LDP_Click", [this] {
-        if (!tomarCodigo(CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP", "SIT_LDP", LBLSIT_LDP))
-            return;
+        if (!tomarCodigo(CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP", "SIT_LDP", LBLSIT_LDP)) return;
         oferecerPosicao(LBLSIT_LDP->text());
     });
 }
@@ -185,38 +183,36 @@ void DEREC_FRMPSS_RME::GRIDDADOS_Click()
             acao = um(pse, {PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO}) ? Acao::abrir : Acao::marcar;
         else if (prc == QLatin1String(PRC_RME_LABORATORIO))
             acao = pse == QLatin1String(PSE_LABORATORIO_RECEBER) ? Acao::abrir : Acao::marcar;
-        else if (um(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER}))
-            acao = Acao::abrir;
-        else if (pse == QLatin1String(PSE_CTRLQ_RECEBER))
-            acao = Acao::marcar;
-        else if (CMBSEL->text() == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO"))
-            acao = Acao::numero;
+        else if (um(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER})) acao = Acao::abrir;
+        else if (pse == QLatin1String(PSE_CTRLQ_RECEBER)) acao = Acao::marcar;
+        else if (CMBSEL->text() == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO")) acao = Acao::numero;
 
         const QString celula = g.TextMatrix(linha, 0);
         switch (acao) {
-        case Acao::nenhuma: return;
-        case Acao::abrir:
-            TXTNUMERO->setText(celula);
-            LBLRME->setText(celula);
-            LBLPROCESSO->setText("SEL");
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
-            return;
-        case Acao::numero:
-            TXTNUMERO->setText(celula);
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
-            return;
-        case Acao::marcar: {
-            g.setTextMatrix(linha, services::coluna_material::MARCA, celula.isEmpty() ? SIM : QString());
-            BTCONFIRMAR->hide();
-            for (int l = 1; l < g.Rows(); ++l)
-                if (g.TextMatrix(l, services::coluna_material::MARCA) == SIM) {
-                    BTCONFIRMAR->show();
-                    break;
-                }
-            return;
-        }
+            case Acao::nenhuma:
+                return;
+            case Acao::abrir:
+                TXTNUMERO->setText(celula);
+                LBLRME->setText(celula);
+                LBLPROCESSO->setText("SEL");
+                CONSISTE();
+                if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+                return;
+            case Acao::numero:
+                TXTNUMERO->setText(celula);
+                CONSISTE();
+                if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+                return;
+            case Acao::marcar: {
+                g.setTextMatrix(linha, services::coluna_material::MARCA, celula.isEmpty() ? SIM : QString());
+                BTCONFIRMAR->hide();
+                for (int l = 1; l < g.Rows(); ++l)
+                    if (g.TextMatrix(l, services::coluna_material::MARCA) == SIM) {
+                        BTCONFIRMAR->show();
+                        break;
+                    }
+                return;
+            }
         }
     });
 }

@@ -61,7 +61,8 @@ void DEREC_FRMPSS_RME::IMPRESSAO()
                 QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
                     LBLPRINTER->text() + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                 SIM_NAO,
-                QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"));
+                QStringLiteral(
+                    "ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"));
             if (resposta == RESP_SIM) {
                 // one document per item; without a printer, one PDF for them all
                 impressao::LoteImpressao lote;
@@ -75,7 +76,8 @@ void DEREC_FRMPSS_RME::IMPRESSAO()
                          LBLPRINTER->text() +
                          QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
                                         "PROTOCOLO RME"),
-                     SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")) != RESP_SIM)
+                     SIM_NAO,
+                     QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")) != RESP_SIM)
             return;
         if (impressao.folha == FolhaRmeImpressa::ESTOQUE) RELATORIO_REL_RME_ENVIO_ESTOQUE();
         else RELATORIO_REL_RME_ENVIO();

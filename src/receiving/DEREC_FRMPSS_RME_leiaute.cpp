@@ -144,11 +144,26 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
         for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
         TABPASSAGEM->hide();
         for (int i = 0; i < TABPASSAGEM->Tabs(); ++i) TABPASSAGEM->setTabVisible(i, false);
-        for (QWidget* m : std::initializer_list<QWidget*>{
-                 FRAPRENOTA_RME, FRAENVIO_DETALHE, LBLMSG_ENVIO, FRADEPTO_SETOR, FRAPRODUTOS, FRARECUSA,
-                 FRAPRENOTA_PASSAGEM, FRAPRENOTA_PASSAGEM_RECEBER_OK, FRAPRENOTA_DESTINO, FRASTATUS_MERIDANO, FRARESULTADO,
-                 FRAESTORNAR, FRAPESQUISA, FRARAZAOSOCIAL, FRAMOSTRARRS, FRANOTAENTRADA, FRANOTAENTRADA_SELECIONADA,
-                 FRAIDPROD, FRAPRODUTO, FRAPRODUTO_SELECIONADO})
+        for (QWidget* m : std::initializer_list<QWidget*>{FRAPRENOTA_RME,
+                                                          FRAENVIO_DETALHE,
+                                                          LBLMSG_ENVIO,
+                                                          FRADEPTO_SETOR,
+                                                          FRAPRODUTOS,
+                                                          FRARECUSA,
+                                                          FRAPRENOTA_PASSAGEM,
+                                                          FRAPRENOTA_PASSAGEM_RECEBER_OK,
+                                                          FRAPRENOTA_DESTINO,
+                                                          FRASTATUS_MERIDANO,
+                                                          FRARESULTADO,
+                                                          FRAESTORNAR,
+                                                          FRAPESQUISA,
+                                                          FRARAZAOSOCIAL,
+                                                          FRAMOSTRARRS,
+                                                          FRANOTAENTRADA,
+                                                          FRANOTAENTRADA_SELECIONADA,
+                                                          FRAIDPROD,
+                                                          FRAPRODUTO,
+                                                          FRAPRODUTO_SELECIONADO})
             m->hide();
 
         const QString processo = LBLPROCESSO->text();
@@ -257,8 +272,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                 }
             };
             if (prc == QLatin1String(PRC_RME_CTRLP)) {
-                if (pse == QLatin1String(PSE_CTRLP_RECEBER))
-                    destino(true);
+                if (pse == QLatin1String(PSE_CTRLP_RECEBER)) destino(true);
                 else if (LBLSIT_LDP->text() == QLatin1String("1"))
                     destino(pse != QLatin1String(PSE_CTRLP_RECEBER_RECUSADO));
                 else if (LBLSIT_LDP->text() == QLatin1String("2")) mostrarAba(4, {FRARECUSA});
@@ -362,8 +376,7 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     if (prc == QLatin1String(PRC_RME_CTRLP)) {
         if (pse == QLatin1String(PSE_CTRLP_ENVIAR_LABORATORIO)) CARREGAR_GRIDSERVICO_SELECIONADO();
     } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
-        if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO))
-            CARREGAR_GRIDSERVICO_SELECIONADO();
+        if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO)) CARREGAR_GRIDSERVICO_SELECIONADO();
         else CARREGAR_GRIDRELDADOS();
     } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
         if (um(pse, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
@@ -392,8 +405,7 @@ void DEREC_FRMPSS_RME::mostrarCaminho()
     if (prc == QLatin1String(PRC_RME_LABORATORIO) && pse == QLatin1String(PSE_LABORATORIO_RECEBER))
         aplicarRota(ROTA_DO_PROCESSO_RME(QString::fromLatin1(PRC_RME_CTRLP),
                                          QString::fromLatin1(PSE_CTRLP_ENVIAR_LABORATORIO)));
-    else if (pse != QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO))
-        aplicarRota(ROTA_DO_PROCESSO_RME(prc, pse));
+    else if (pse != QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO)) aplicarRota(ROTA_DO_PROCESSO_RME(prc, pse));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -47,13 +47,11 @@ void DEREC_FRMPSS_RME::BTPESQUISAR_Click()
         if (prc == QLatin1String(PRC_RME_CTRLP)) {
             CARREGAR_GRIDMATERIAL();
         } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
-            if (pse == QLatin1String(PSE_CTRLQ_RECEBER))
-                CARREGAR_GRIDMATERIAL_CTRLQ();
+            if (pse == QLatin1String(PSE_CTRLQ_RECEBER)) CARREGAR_GRIDMATERIAL_CTRLQ();
             else if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO))
                 LBLIDtRME->text() == QLatin1String("2") ? CARREGAR_GRIDMATERIAL_CTRLQ() : CARREGAR_GRIDMATERIAL();
         } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
-            if (pse == QLatin1String(PSE_LABORATORIO_RECEBER))
-                CARREGAR_GRIDRME();
+            if (pse == QLatin1String(PSE_LABORATORIO_RECEBER)) CARREGAR_GRIDRME();
             else CARREGAR_GRIDMATERIAL();
         } else {
             CARREGAR_GRIDRME();

@@ -43,15 +43,15 @@ void DEREC_FRMPSS_RMR::criarControles()
     // The status frame is wider than the design gives it, so that its title fits at the forms'
     // font; the frames beside it give up the room. The help line runs over two lines where the
     // window's width cannot hold it, the tabs a little lower to make room.
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 5540, 720, "SELECIONE A OPÇÃO"},
-                                     {&FRACONTROLE, "FRACONTROLE", 5740, 60, 2640, 720, ""},
-                                     {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720,
-                                      "SPS-STATUS DO PROCESSO MERIDANO"}});
+    tabela<Moldura>(
+        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 5540, 720, "SELECIONE A OPÇÃO"},
+               {&FRACONTROLE, "FRACONTROLE", 5740, 60, 2640, 720, ""},
+               {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720, "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5300, 315}});
     tabela<Rotulo>(FRACONTROLE, {{&LBLMSELECAO, "LBLMSELECAO", 120, 320, 900, 285}});
     tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1080, 280, 1440, 315}});
     tabela<Rotulo>(FRASTATUS_MERIDANO, {{&LBLSPS, "LBLSPS", 120, 320, 600, 285},
-                                                  {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
+                                        {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 780, 11760, 405}});
     LBLAJUDA->setWordWrap(true);
 
@@ -93,17 +93,18 @@ void DEREC_FRMPSS_RMR::criarControles()
 
     // --- the tabs
     TABGERAL = criar<Abas>("TABGERAL", 120, 1185, 11760, 6960);
-    TABGERAL->criarAbas({"PreNota", "Dest/Emit", "Produto(s)", "Envio", "Destino", "Recusa", "Pesquisa",
-                         "Resultado", "RelEstoque", "DevMerc", "Estatistica"});
+    TABGERAL->criarAbas({"PreNota", "Dest/Emit", "Produto(s)", "Envio", "Destino", "Recusa", "Pesquisa", "Resultado",
+                         "RelEstoque", "DevMerc", "Estatistica"});
     criarAbaPrenota(TABGERAL->pagina(0));
     tabela<Moldura>(TABGERAL->pagina(1), {{&FRADESTINATARIO, "FRADESTINATARIO", 60, 60, 11520, 6300, ""}});
     tabela<Moldura>(TABGERAL->pagina(2),
-                              {{&FRADADOSPRODUTO, "FRADADOSPRODUTO", 60, 60, 11520, 6300, "PRODUTOS DO PROTOCOLO"}});
+                    {{&FRADADOSPRODUTO, "FRADADOSPRODUTO", 60, 60, 11520, 6300, "PRODUTOS DO PROTOCOLO"}});
     tabela<Grade>(FRADADOSPRODUTO, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 720, 11280, 5040}});
-    tabela<Rotulo>(FRADADOSPRODUTO, {{&LBLMFILTROPNCLIENTE, "LBLMFILTROPNCLIENTE", 120, 320, 2000, 285, "FILTRAR PN CLIENTE .:"},
-                                               {&LBLQTDEITENS, "LBLQTDEITENS", 6600, 320, 1200, 285},
-                                               {&LBLQTDEITENS_SEL, "LBLQTDEITENS_SEL", 7920, 320, 1200, 285},
-                                               {&LBLGRIDSEL, "LBLGRIDSEL", 4680, 320, 1000, 285, "Grid Sel"}});
+    tabela<Rotulo>(FRADADOSPRODUTO,
+                   {{&LBLMFILTROPNCLIENTE, "LBLMFILTROPNCLIENTE", 120, 320, 2000, 285, "FILTRAR PN CLIENTE .:"},
+                    {&LBLQTDEITENS, "LBLQTDEITENS", 6600, 320, 1200, 285},
+                    {&LBLQTDEITENS_SEL, "LBLQTDEITENS_SEL", 7920, 320, 1200, 285},
+                    {&LBLGRIDSEL, "LBLGRIDSEL", 4680, 320, 1000, 285, "Grid Sel"}});
     LBLGRIDSEL->setBackColor(0xFFFFC0);
     tabela<CaixaTexto>(FRADADOSPRODUTO, {{&TXTPARTNUMBER, "TXTPARTNUMBER", 2160, 280, 2400, 315}});
     tabela<Botao>(FRADADOSPRODUTO, {{&BTDESMARCAR, "BTDESMARCAR", 9480, 240, 1800, 400, "Desmarcar Todos"}});
@@ -113,14 +114,14 @@ void DEREC_FRMPSS_RMR::criarControles()
     tabela<Moldura>(TABGERAL->pagina(7), {{&FRARESULTADO, "FRARESULTADO", 60, 60, 11520, 6300, "RESULTADO"}});
     tabela<Grade>(FRARESULTADO, {{&GRIDDADOS, "GRIDDADOS", 120, 300, 11280, 5400}});
     tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5820, 5000, 285},
-                                            {&LBLQTDE_REG, "LBLQTDE_REG", 9600, 5820, 1200, 285}});
+                                  {&LBLQTDE_REG, "LBLQTDE_REG", 9600, 5820, 1200, 285}});
     tabela<Moldura>(TABGERAL->pagina(8), {{&FRARELESTOQUE, "FRARELESTOQUE", 60, 60, 11520, 6300, "RELAÇÃO ESTOQUE"}});
     tabela<Grade>(FRARELESTOQUE, {{&GRIDRELESTOQUE, "GRIDRELESTOQUE", 120, 300, 11280, 5400}});
     tabela<Moldura>(TABGERAL->pagina(9),
-                              {{&FRADevMerc, "FRADevMerc", 60, 60, 11520, 6300, "DevMerc-DFR-Devolução de Documento Fiscal"}});
+                    {{&FRADevMerc, "FRADevMerc", 60, 60, 11520, 6300, "DevMerc-DFR-Devolução de Documento Fiscal"}});
     tabela<Grade>(FRADevMerc, {{&GRIDRELESTQ, "GRIDRELESTQ", 120, 3000, 11280, 3000}});
     tabela<Moldura>(TABGERAL->pagina(10), {{&FRAESTATISTICA, "FRAESTATISTICA", 60, 60, 11520, 1200, ""},
-                                                     {&FRADADOS, "FRADADOS", 60, 1320, 11520, 5040, "PROTOCOLO RMR"}});
+                                           {&FRADADOS, "FRADADOS", 60, 1320, 11520, 5040, "PROTOCOLO RMR"}});
     int topo = 300;
     int n = 0;
     for (const char* texto :
@@ -142,19 +143,19 @@ void DEREC_FRMPSS_RMR::criarControles()
 
     // --- buttons
     tabela<Botao>(this, {{&BtConcluir, "BtConcluir", 120, 8220, 1100, 480, "Concluir"},
-                                   {&BTLIBERAR, "BTLIBERAR", 1260, 8220, 1100, 480, "&Liberar "},
-                                   {&BTRECUSAR, "BTRECUSAR", 2400, 8220, 1100, 480, "Recusar"},
-                                   {&BTESTORNAR, "BTESTORNAR", 3540, 8220, 1100, 480, "Estornar"},
-                                   {&BTREIMPRIMIR, "BTREIMPRIMIR", 4680, 8220, 1100, 480, "Reimprimir"},
-                                   {&BTIMPRIMIR, "BTIMPRIMIR", 4680, 8220, 1100, 480, "&Imprimir"},
-                                   {&BTIMPRELEST, "BTIMPRELEST", 5820, 8220, 1000, 480, "RELESTQ"},
-                                   {&BTPESQUISAR, "BTPESQUISAR", 6860, 8220, 1100, 480, "&Pesquisar"},
-                                   {&BTCSTAR_RMR, "BTCSTAR_RMR", 8000, 8220, 1300, 480, "Detalhar RMR"},
-                                   {&BTFECHAR, "BTFECHAR", 8000, 8220, 1300, 480, "Fechar Detalhe"},
-                                   {&BtAbortar, "BtAbortar", 9340, 8220, 800, 480, "ABORTAR"},
-                                   {&BTCANCELAR, "BTCANCELAR", 9340, 8220, 800, 480, "Cancelar"},
-                                   {&BTAJUDA, "BTAJUDA", 10180, 8220, 800, 480, "AJUDA"},
-                                   {&BTSAIR, "BTSAIR", 11020, 8220, 860, 480, "&Sair"}});
+                         {&BTLIBERAR, "BTLIBERAR", 1260, 8220, 1100, 480, "&Liberar "},
+                         {&BTRECUSAR, "BTRECUSAR", 2400, 8220, 1100, 480, "Recusar"},
+                         {&BTESTORNAR, "BTESTORNAR", 3540, 8220, 1100, 480, "Estornar"},
+                         {&BTREIMPRIMIR, "BTREIMPRIMIR", 4680, 8220, 1100, 480, "Reimprimir"},
+                         {&BTIMPRIMIR, "BTIMPRIMIR", 4680, 8220, 1100, 480, "&Imprimir"},
+                         {&BTIMPRELEST, "BTIMPRELEST", 5820, 8220, 1000, 480, "RELESTQ"},
+                         {&BTPESQUISAR, "BTPESQUISAR", 6860, 8220, 1100, 480, "&Pesquisar"},
+                         {&BTCSTAR_RMR, "BTCSTAR_RMR", 8000, 8220, 1300, 480, "Detalhar RMR"},
+                         {&BTFECHAR, "BTFECHAR", 8000, 8220, 1300, 480, "Fechar Detalhe"},
+                         {&BtAbortar, "BtAbortar", 9340, 8220, 800, 480, "ABORTAR"},
+                         {&BTCANCELAR, "BTCANCELAR", 9340, 8220, 800, 480, "Cancelar"},
+                         {&BTAJUDA, "BTAJUDA", 10180, 8220, 800, 480, "AJUDA"},
+                         {&BTSAIR, "BTSAIR", 11020, 8220, 860, 480, "&Sair"}});
 
     // --- the pop-up menu
     MNU_RMR = menuSuspenso("MNU_RMR", "MNU_RMR");
@@ -209,7 +210,8 @@ void DEREC_FRMPSS_RMR::criarAbaEnvio(QWidget* pagina)
 
 void DEREC_FRMPSS_RMR::criarAbasLiberacao(QWidget* destino, QWidget* recusa)
 {
-    tabela<Moldura>(destino, {{&FRAPRENOTA_DESTINO, "FRAPRENOTA_DESTINO", 60, 60, 11520, 6300, "LIBERAÇÃO DO DESTINO"}});
+    tabela<Moldura>(destino,
+                    {{&FRAPRENOTA_DESTINO, "FRAPRENOTA_DESTINO", 60, 60, 11520, 6300, "LIBERAÇÃO DO DESTINO"}});
     tabela<Moldura>(FRAPRENOTA_DESTINO, {{&FRADADOS_RMX_RECUSA, "FRADADOS_RMX_RECUSA", 120, 1800, 11280, 1200}});
     tabela<Rotulo>(FRAPRENOTA_DESTINO, {{nullptr, "LBLMPOSICAO_LDP", 120, 340, 1800, 285, "POSIÇÃO .:"},
                                         {&LBLFC_DT_HR_EM_LDP, "LBLFC_DT_HR_EM_LDP", 6120, 340, 5200, 285},
@@ -220,8 +222,9 @@ void DEREC_FRMPSS_RMR::criarAbasLiberacao(QWidget* destino, QWidget* recusa)
     FRADADOS_RMX_RECUSA->hide();
 
     tabela<Moldura>(recusa, {{&FRARECUSA, "FRARECUSA", 60, 60, 11520, 6300, "RECUSA"}});
-    tabela<Moldura>(FRARECUSA, {{&FRARECUSA_RECEBE, "FRARECUSA_RECEBE", 120, 300, 11280, 2400, "RECEBER PROTOCOLO RECUSADO"},
-                                {&FRARECUSA_NC, "FRARECUSA_NC", 120, 2820, 11280, 3300, "MOTIVO DA RECUSA"}});
+    tabela<Moldura>(FRARECUSA,
+                    {{&FRARECUSA_RECEBE, "FRARECUSA_RECEBE", 120, 300, 11280, 2400, "RECEBER PROTOCOLO RECUSADO"},
+                     {&FRARECUSA_NC, "FRARECUSA_NC", 120, 2820, 11280, 3300, "MOTIVO DA RECUSA"}});
     tabela<Rotulo>(FRARECUSA_RECEBE, {{nullptr, "LBLMPOSICAO_RNCP", 120, 340, 1800, 285, "POSIÇÃO .:"},
                                       {nullptr, "LBLMOBS_LRCNP", 120, 760, 1800, 285, "OBSERVAÇÃO .:"}});
     tabela<Combo>(FRARECUSA_RECEBE, {{&CMBPOSICAO_PSS_RNCP, "CMBPOSICAO_PSS_RNCP", 1980, 300, 4000, 315}});
@@ -231,7 +234,6 @@ void DEREC_FRMPSS_RMR::criarAbasLiberacao(QWidget* destino, QWidget* recusa)
                                   {nullptr, "LBLMOBS_RNCP", 120, 760, 1800, 285, "OBSERVAÇÃO .:"}});
     tabela<Combo>(FRARECUSA_NC, {{&CMBRECUSA, "CMBRECUSA", 1980, 300, 4000, 315}});
     tabela<CaixaTexto>(FRARECUSA_NC, {{&TXTOBS_RNCP, "TXTOBS_RNCP", 1980, 720, 9180, 900}});
-
 }
 
 void DEREC_FRMPSS_RMR::criarAbaPesquisa(QWidget* pagina)
@@ -254,8 +256,9 @@ void DEREC_FRMPSS_RMR::criarAbaPesquisa(QWidget* pagina)
     CMBRAZAOSOCIAL = paineis.CMBRAZAOSOCIAL;
     LBLRAZAOSOCIAL = paineis.LBLRAZAOSOCIAL;
     LBLTIPORS = paineis.LBLTIPORS;
-    tabela<Moldura>(p, {{&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1800, 5640, 800, ""},
-                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1800, 5640, 800, "NOTA FISCAL"}});
+    tabela<Moldura>(p,
+                    {{&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1800, 5640, 800, ""},
+                     {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1800, 5640, 800, "NOTA FISCAL"}});
     painel.criar(p, 5880, 240, 5520);
     FRAPRODUTO = painel.FRAPRODUTO;
     FRAPRODUTO_SELECIONADO = painel.FRAPRODUTO_SELECIONADO;
@@ -365,45 +368,79 @@ void DEREC_FRMPSS_RMR::criarRotulosDados()
     auto coluna = [this](QWidget* pai, int x, std::initializer_list<std::pair<const char*, const char*>> pares) {
         int y = 300;
         for (auto [nome, legenda] : pares) {
-            if (legenda) criar<Rotulo>(QStringLiteral("LBLT_") + QString::fromLatin1(nome).mid(3), x, y, 1800, 285, pai)
-                             ->setText(QString::fromUtf8(legenda));
+            if (legenda)
+                criar<Rotulo>(QStringLiteral("LBLT_") + QString::fromLatin1(nome).mid(3), x, y, 1800, 285, pai)
+                    ->setText(QString::fromUtf8(legenda));
             criar<Rotulo>(QString::fromLatin1(nome), x + 1860, y, 3600, 285, pai);
             y += 360;
         }
     };
-    coluna(FRAPRENOTA_RMR, 120, {{"LBLTIPO_RMR", "TIPO RMR .:"}, {"LBLTIPO_PROTOCOLO", "PROTOCOLO .:"},
-                                 {"LBLFC_DT_HR_EM_RMR", "EMISSÃO .:"}});
-    coluna(FRAPRENOTA_RMERC, 120, {{"LBLIDtRMERC", "TIPO RMERC .:"}, {"LBLTIPO_RMERC", nullptr},
-                                   {"LBLSitRMERC", "SITUAÇÃO .:"}, {"LBLSITUACAO_RMERC", nullptr},
-                                   {"LBLDT_HR_EM_RMERC", "RECEBIMENTO .:"}});
-    coluna(FRAPRENOTA_PRENOTAFISCAL, 120, {{"LBLPRNF", "PRENOTA .:"}, {"LBLNOME_PRENOTA", nullptr},
-                                           {"LBLIDtPRNF", "TIPO PRENOTA .:"}, {"LBLTIPO_PRENOTA", nullptr},
-                                           {"LBLCNOP", "NAT. OPERAÇÃO .:"}, {"LBLNATUREZA_OPERACAO", nullptr}});
+    coluna(
+        FRAPRENOTA_RMR, 120,
+        {{"LBLTIPO_RMR", "TIPO RMR .:"}, {"LBLTIPO_PROTOCOLO", "PROTOCOLO .:"}, {"LBLFC_DT_HR_EM_RMR", "EMISSÃO .:"}});
+    coluna(FRAPRENOTA_RMERC, 120,
+           {{"LBLIDtRMERC", "TIPO RMERC .:"},
+            {"LBLTIPO_RMERC", nullptr},
+            {"LBLSitRMERC", "SITUAÇÃO .:"},
+            {"LBLSITUACAO_RMERC", nullptr},
+            {"LBLDT_HR_EM_RMERC", "RECEBIMENTO .:"}});
+    coluna(FRAPRENOTA_PRENOTAFISCAL, 120,
+           {{"LBLPRNF", "PRENOTA .:"},
+            {"LBLNOME_PRENOTA", nullptr},
+            {"LBLIDtPRNF", "TIPO PRENOTA .:"},
+            {"LBLTIPO_PRENOTA", nullptr},
+            {"LBLCNOP", "NAT. OPERAÇÃO .:"},
+            {"LBLNATUREZA_OPERACAO", nullptr}});
     coluna(FRAPRENOTA_NFE, 120, {{"LBLNR_NFE", "NF-e .:"}, {"LBLDT_NFE", "DATA NF-e .:"}});
     coluna(FRAPRENOTA_ENTRADAXML, 120, {{"LBLVNRXML", "ENTRADA XML .:"}, {"LBLFC_DT_HR_XML", "REGISTRO .:"}});
     coluna(FRAPRENOTA_REGNFE, 120, {{"LBLDATA_EMISSAO", "EMISSÃO .:"}, {"LBLHORA_EMISSAO", "HORA .:"}});
-    coluna(FRAPRENOTA_ESCRITAFISCAL, 120, {{"LBLTpNf", "TIPO NF .:"}, {"LBLIDENTIFICAO_EMISSOR", "EMISSOR .:"},
-                                           {"LBLOFE", "OFE .:"}, {"LBLOPERACAO_ESPECIFICA", nullptr},
-                                           {"LBLIDtOFE", "TIPO OFE .:"}, {"LBLTIPO_OFE", nullptr},
-                                           {"LBLTLDF", "LIVRO .:"}, {"LBLLDF", nullptr},
-                                           {"LBLIDsitdf", "SITUAÇÃO .:"}, {"LBLSITUACAODOCFISCAL", nullptr}});
-    coluna(FRAPRENOTA_ESCRITAFISCAL, 5760, {{"LBLDT_LDF", "DATA LIVRO .:"}, {"LBLDT_VDF", "VALIDADE .:"},
-                                            {"LBLdSaiEnt", "ENTRADA .:"}, {"LBLhSaiEnt", "HORA .:"},
-                                            {"LBLIDmDF", "MODELO .:"}, {"LBLMDF", nullptr},
-                                            {"LBLMODELO_FISCAL", nullptr}});
-    coluna(FRAPRENOTA_TRANSPORTE, 120, {{"LBLIDtransp", "TRANSPORTE .:"}, {"LBLMODFRETE", "MODALIDADE .:"},
-                                        {"LBLMODALIDADE_FRETE", nullptr}, {"LBLcFRETE", "FRETE .:"},
-                                        {"LBLNOME_FRETE", nullptr}, {"LBLcTP", "TRANSPORTADORA .:"},
-                                        {"LBLTRANSPORTADORA", nullptr}});
-    coluna(FRADESTINATARIO, 120, {{"LBLTIPO_RS_EMIT", "EMITENTE .:"}, {"LBLEMITENTE", nullptr},
-                                  {"LBLTIPO_RS_Dest", "DESTINATARIO .:"}, {"LBLDESTINATARIO", nullptr}});
-    coluna(FRADevMerc, 120, {{"LBLIDeDevMerc", "ESPECIE .:"}, {"LBLESPECIE_DEVMERC", nullptr},
-                             {"LBLIDtDevMerc", "TIPO .:"}, {"LBLTIPO_DEVMERC", nullptr},
-                             {"LBLmDevMerc", "MOTIVO .:"}, {"LBLMOTIVO_DevMerc", nullptr}});
-    coluna(FRADevMerc, 5760, {{"LBLTP_DEV", "DEVOLUÇÃO .:"}, {"LBLTIPO_DEV", nullptr},
-                              {"LBLsEmbDevMerc", "EMBALAGEM .:"}, {"LBLSITUACAO_EMBDevMerc", nullptr},
-                              {"LBLaDevMerc", "AÇÃO .:"}, {"LBLACAO_DevMerc", nullptr},
-                              {"LBLNOME_ESTOQUE", "ESTOQUE .:"}});
+    coluna(FRAPRENOTA_ESCRITAFISCAL, 120,
+           {{"LBLTpNf", "TIPO NF .:"},
+            {"LBLIDENTIFICAO_EMISSOR", "EMISSOR .:"},
+            {"LBLOFE", "OFE .:"},
+            {"LBLOPERACAO_ESPECIFICA", nullptr},
+            {"LBLIDtOFE", "TIPO OFE .:"},
+            {"LBLTIPO_OFE", nullptr},
+            {"LBLTLDF", "LIVRO .:"},
+            {"LBLLDF", nullptr},
+            {"LBLIDsitdf", "SITUAÇÃO .:"},
+            {"LBLSITUACAODOCFISCAL", nullptr}});
+    coluna(FRAPRENOTA_ESCRITAFISCAL, 5760,
+           {{"LBLDT_LDF", "DATA LIVRO .:"},
+            {"LBLDT_VDF", "VALIDADE .:"},
+            {"LBLdSaiEnt", "ENTRADA .:"},
+            {"LBLhSaiEnt", "HORA .:"},
+            {"LBLIDmDF", "MODELO .:"},
+            {"LBLMDF", nullptr},
+            {"LBLMODELO_FISCAL", nullptr}});
+    coluna(FRAPRENOTA_TRANSPORTE, 120,
+           {{"LBLIDtransp", "TRANSPORTE .:"},
+            {"LBLMODFRETE", "MODALIDADE .:"},
+            {"LBLMODALIDADE_FRETE", nullptr},
+            {"LBLcFRETE", "FRETE .:"},
+            {"LBLNOME_FRETE", nullptr},
+            {"LBLcTP", "TRANSPORTADORA .:"},
+            {"LBLTRANSPORTADORA", nullptr}});
+    coluna(FRADESTINATARIO, 120,
+           {{"LBLTIPO_RS_EMIT", "EMITENTE .:"},
+            {"LBLEMITENTE", nullptr},
+            {"LBLTIPO_RS_Dest", "DESTINATARIO .:"},
+            {"LBLDESTINATARIO", nullptr}});
+    coluna(FRADevMerc, 120,
+           {{"LBLIDeDevMerc", "ESPECIE .:"},
+            {"LBLESPECIE_DEVMERC", nullptr},
+            {"LBLIDtDevMerc", "TIPO .:"},
+            {"LBLTIPO_DEVMERC", nullptr},
+            {"LBLmDevMerc", "MOTIVO .:"},
+            {"LBLMOTIVO_DevMerc", nullptr}});
+    coluna(FRADevMerc, 5760,
+           {{"LBLTP_DEV", "DEVOLUÇÃO .:"},
+            {"LBLTIPO_DEV", nullptr},
+            {"LBLsEmbDevMerc", "EMBALAGEM .:"},
+            {"LBLSITUACAO_EMBDevMerc", nullptr},
+            {"LBLaDevMerc", "AÇÃO .:"},
+            {"LBLACAO_DevMerc", nullptr},
+            {"LBLNOME_ESTOQUE", "ESTOQUE .:"}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -438,8 +475,8 @@ void DEREC_FRMPSS_RMR::IDENTIFICAR_FORMULARIO()
             LBLPRC->setText(PRC_RMR_MANUTENCAO);
             LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(97599));
         } else {
-            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()),
-                                                                                     core::SESSAO().cms()));
+            LBLSELECAO->setText(
+                services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()), core::SESSAO().cms()));
             LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
             auto processos = PROCESSOS_DO_FORMULARIO(144, core::SESSAO().cms());
             const bool varios = std::any_of(processos.begin(), processos.end(),
@@ -448,11 +485,11 @@ void DEREC_FRMPSS_RMR::IDENTIFICAR_FORMULARIO()
         }
         if (LBLPRC->text().isEmpty()) return;
         if (G_CONTEXTO == QLatin1String("CMER")) {
-            services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLCMER, "PRC", *LBLPRC);
+            services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLCMER, "PRC",
+                                                     *LBLPRC);
         } else if (!processosDoFormulario.empty()) {
             CMBSEL->Clear();
-            for (const ProcessoRmr& p : processosDoFormulario)
-                CMBSEL->AddItem(p.SEL);
+            for (const ProcessoRmr& p : processosDoFormulario) CMBSEL->AddItem(p.SEL);
             services::interno::esvaziarCombo(*CMBSEL);
         } else {
             services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
@@ -486,9 +523,10 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
             if (pse == QLatin1String(PSE_RMR_ESTORNAR_ENVIO) || modoEstorno())
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
             paineis.oferecerTipos({"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
-            listaFixa(*CMBORDENAR,
-                      {"Rmr", "Data de Emissão", "Data da NF Entrada", "Nr da NF Entrada", "Razão Social", "Nr Protocolo"},
-                      "Nr Protocolo");
+            listaFixa(
+                *CMBORDENAR,
+                {"Rmr", "Data de Emissão", "Data da NF Entrada", "Nr da NF Entrada", "Razão Social", "Nr Protocolo"},
+                "Nr Protocolo");
             paineis.oferecerColunas({"Data Emissão", "Data NFE"}, "Data Emissão");
 
             // the protocol types that may go where the mode sends or releases

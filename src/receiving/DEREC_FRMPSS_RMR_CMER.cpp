@@ -45,11 +45,31 @@ const QStringList& CONTROLES_ENVIO()
 {
     static const QStringList controles = [] {
         QStringList c = CONTROLES_DADOS_RMR();
-        c << "LBLRMR" << "LBLnENVIO" << "LBLFC_DT_HR_ENVIO" << "LBLFC_DT_HR_RNCP" << "LBLIDtENTREGA" << "LBLIDtENVIO"
-          << "LBLdPSS" << "LBLcSetor" << "LBLcDepto" << "LBLSIT_LDP" << "LBLsRNCP" << "LBLDESTINATARIO"
-          << "LBLEMITENTE" << "LBLTIPO_RS_EMIT" << "LBLTIPO_RS_Dest" << "TXTOBS_ENVIO" << "TXTOBS_LDP"
-          << "TXTOBS_RNCP" << "CMBTIPO_ENTREGA" << "CMBTIPO_ENVIO" << "CMBDESTINO_PSS" << "CMBNOME_SETOR"
-          << "CMBNOME_DEPTO" << "CMBPOSICAO_LDP" << "CMBRECUSA";
+        c << "LBLRMR"
+          << "LBLnENVIO"
+          << "LBLFC_DT_HR_ENVIO"
+          << "LBLFC_DT_HR_RNCP"
+          << "LBLIDtENTREGA"
+          << "LBLIDtENVIO"
+          << "LBLdPSS"
+          << "LBLcSetor"
+          << "LBLcDepto"
+          << "LBLSIT_LDP"
+          << "LBLsRNCP"
+          << "LBLDESTINATARIO"
+          << "LBLEMITENTE"
+          << "LBLTIPO_RS_EMIT"
+          << "LBLTIPO_RS_Dest"
+          << "TXTOBS_ENVIO"
+          << "TXTOBS_LDP"
+          << "TXTOBS_RNCP"
+          << "CMBTIPO_ENTREGA"
+          << "CMBTIPO_ENVIO"
+          << "CMBDESTINO_PSS"
+          << "CMBNOME_SETOR"
+          << "CMBNOME_DEPTO"
+          << "CMBPOSICAO_LDP"
+          << "CMBRECUSA";
         c.removeDuplicates();
         return c;
     }();
@@ -87,9 +107,9 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     // The status frame is wider than the design gives it, so that its title fits at the forms'
     // font; the frames beside it give up the room. The help line runs over two lines where the
     // window's width cannot hold it, the tabs a little lower to make room.
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8260, 720, "SELECIONE A OPÇÃO"},
-                           {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720,
-                            "SPS-STATUS DO PROCESSO MERIDANO"}});
+    tabela<Moldura>(
+        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8260, 720, "SELECIONE A OPÇÃO"},
+               {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720, "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}});
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 780, 11760, 405}});
     LBLAJUDA->setWordWrap(true);
@@ -118,24 +138,26 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
                    {&LBLFORMULARIO, "LBLFORMULARIO"}});
     // the logical name the branch picker and the product lookup know this screen by
     LBLFORMULARIO->setText(QStringLiteral("CMER RMR RECEBIMENTO"));
-    for (const char* n : {"LBLIDtPSS", "LBLIDtRMERC", "LBLSitRMERC", "LBLIDtENTREGA", "LBLIDtENVIO", "LBLdPSS",
-                          "LBLcDepto", "LBLsRNCP", "LBLIDtPRNF", "LBLPRNF", "LBLCNOP", "LBLIDtransp", "LBLMODFRETE",
-                          "LBLcFRETE", "LBLcTP", "LBLTpNf", "LBLOFE", "LBLTLDF", "LBLIDtOFE", "LBLIDsitdf", "LBLIDmDF",
-                          "LBLMDF", "LBLnDevMerc", "LBLIDeDevMerc", "LBLIDtDevMerc", "LBLmDevMerc", "LBLTP_DEV",
-                          "LBLsEmbDevMerc", "LBLaDevMerc"})
+    for (const char* n :
+         {"LBLIDtPSS",     "LBLIDtRMERC", "LBLSitRMERC", "LBLIDtENTREGA",  "LBLIDtENVIO", "LBLdPSS",
+          "LBLcDepto",     "LBLsRNCP",    "LBLIDtPRNF",  "LBLPRNF",        "LBLCNOP",     "LBLIDtransp",
+          "LBLMODFRETE",   "LBLcFRETE",   "LBLcTP",      "LBLTpNf",        "LBLOFE",      "LBLTLDF",
+          "LBLIDtOFE",     "LBLIDsitdf",  "LBLIDmDF",    "LBLMDF",         "LBLnDevMerc", "LBLIDeDevMerc",
+          "LBLIDtDevMerc", "LBLmDevMerc", "LBLTP_DEV",   "LBLsEmbDevMerc", "LBLaDevMerc"})
         criarOculto<Rotulo>(QString::fromLatin1(n), this);
 
     // the fixed texts
     tabela<Moldura>(this, {{&FRADADOS, "FRADADOS", 120, 1200, 11760, 5400, ""}});
     int n = 0;
-    for (const char* texto : {"CMER-PROTOCOLO RMR",
-                              "1-CENTRAL DE MANUTENÇÃO ESTORNO E REIMPRESSAO -PROTOCOLO DE RECBIMENTO DE MERCADORIA FISCAL",
-                              "2-DEREC -PERMITE REIMPRIMIR O PROTOCOLO DE ENVIO E ESTORNAR O ENVIO",
-                              "3-CTRLE DE PRODUÇÃO -PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO",
-                              "4-LABORATORIO-PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO",
-                              "5-CTRLE DE QUALIDADE - PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO",
-                              "6-ESTOQUE -PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO",
-                              "7-FERRAMENTARIA -PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO"}) {
+    for (const char* texto :
+         {"CMER-PROTOCOLO RMR",
+          "1-CENTRAL DE MANUTENÇÃO ESTORNO E REIMPRESSAO -PROTOCOLO DE RECBIMENTO DE MERCADORIA FISCAL",
+          "2-DEREC -PERMITE REIMPRIMIR O PROTOCOLO DE ENVIO E ESTORNAR O ENVIO",
+          "3-CTRLE DE PRODUÇÃO -PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO",
+          "4-LABORATORIO-PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO",
+          "5-CTRLE DE QUALIDADE - PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO",
+          "6-ESTOQUE -PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO",
+          "7-FERRAMENTARIA -PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO"}) {
         auto* l = criar<Rotulo>(QStringLiteral("LBL(%1)").arg(n), 240, 300 + n * 600, 11280, 480, FRADADOS);
         l->setText(QString::fromUtf8(texto));
         l->setWordWrap(true);
@@ -166,9 +188,9 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     tabela<Moldura>(TABFISCAL->pagina(1), {{&FRAFISCAL_REGNFE, "FRAFISCAL_REGNFE", 60, 60, 11000, 5000, ""}});
     rotulos(FRAFISCAL_REGNFE, {"LBLDATA_EMISSAO", "LBLHORA_EMISSAO"});
     tabela<Moldura>(TABRMR->pagina(5), {{&FRAPRENOTA_ESCRITAFISCAL, "FRAPRENOTA_ESCRITAFISCAL", 60, 60, L, A, ""}});
-    rotulos(FRAPRENOTA_ESCRITAFISCAL, {"LBLIDENTIFICAO_EMISSOR", "LBLOPERACAO_ESPECIFICA", "LBLLDF", "LBLTIPO_OFE",
-                                       "LBLSITUACAODOCFISCAL", "LBLDT_LDF", "LBLDT_VDF", "LBLdSaiEnt", "LBLhSaiEnt",
-                                       "LBLMODELO_FISCAL"});
+    rotulos(FRAPRENOTA_ESCRITAFISCAL,
+            {"LBLIDENTIFICAO_EMISSOR", "LBLOPERACAO_ESPECIFICA", "LBLLDF", "LBLTIPO_OFE", "LBLSITUACAODOCFISCAL",
+             "LBLDT_LDF", "LBLDT_VDF", "LBLdSaiEnt", "LBLhSaiEnt", "LBLMODELO_FISCAL"});
     tabela<Moldura>(TABRMR->pagina(6), {{&FRAPRENOTA_NFE, "FRAPRENOTA_NFE", 60, 60, L, A, ""}});
     rotulos(FRAPRENOTA_NFE, {"LBLNR_NFE", "LBLDT_NFE"});
 
@@ -299,10 +321,12 @@ void DEREC_FRMPSS_RMR_CMER::IDENTIFICAR_FORMULARIO()
 {
     trap("D-0479-00005", "IDENTIFICAR_FORMULARIO", [this] {
         LBLCFS->setText(CFS_CMER_RMR_RECEBIMENTO);
-        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()), core::SESSAO().cms()));
+        LBLSELECAO->setText(
+            services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()), core::SESSAO().cms()));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
         LBLENTRFORM->setText(G_CONTEXTO_RECEBIDO);
-        services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLENTRFORM, "PRC", *LBLPRC);
+        services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLENTRFORM, "PRC",
+                                                 *LBLPRC);
         // The maintenance procedure's reprints include the receipt screen's own (its sending
         // reprints), which this screen cannot print: it offers only the reprint it has a sheet for.
         if (LBLENTRFORM->text() == QLatin1String("REIMPRIMIR"))
@@ -371,11 +395,28 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
         for (int i = 0; i <= 10; ++i) TABGERAL->setTabVisible(i, false);
         for (int i = 0; i <= 5; ++i) TABRMR->setTabVisible(i, false);
         for (int i = 0; i <= 1; ++i) TABFISCAL->setTabVisible(i, false);
-        for (Moldura* m : {FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_TRANSPORTE,
-                           FRAFISCAL_XML, FRAFISCAL_REGNFE, FRAPRENOTA_NFE, FRADESTEMIT, FRADADOSPRODUTO,
-                           FRAENVIO_DETALHE, FRAPRENOTA_DESTINO, FRARECUSA, FRARESULTADO, FRAPESQUISA,
-                           FRARAZAOSOCIAL, FRAMOSTRARRS, FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRARELESTOQUE,
-                           FRADevMerc, FRAESTORNAR, FRADATAS})
+        for (Moldura* m : {FRAPRENOTA_RMR,
+                           FRAPRENOTA_RMERC,
+                           FRAPRENOTA_PRENOTAFISCAL,
+                           FRAPRENOTA_TRANSPORTE,
+                           FRAFISCAL_XML,
+                           FRAFISCAL_REGNFE,
+                           FRAPRENOTA_NFE,
+                           FRADESTEMIT,
+                           FRADADOSPRODUTO,
+                           FRAENVIO_DETALHE,
+                           FRAPRENOTA_DESTINO,
+                           FRARECUSA,
+                           FRARESULTADO,
+                           FRAPESQUISA,
+                           FRARAZAOSOCIAL,
+                           FRAMOSTRARRS,
+                           FRAPRODUTO,
+                           FRAPRODUTO_SELECIONADO,
+                           FRARELESTOQUE,
+                           FRADevMerc,
+                           FRAESTORNAR,
+                           FRADATAS})
             m->hide();
         paineis.LBLTIPORS->hide();
         FRACONTROLE->show();
@@ -452,9 +493,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
 
 void DEREC_FRMPSS_RMR_CMER::CMBSEL_Click()
 {
-    trap("D-0479-00011", "CMBSEL_Click", [this] {
-        escolherProcesso({}, "INFORMAR");
-    });
+    trap("D-0479-00011", "CMBSEL_Click", [this] { escolherProcesso({}, "INFORMAR"); });
 }
 
 void DEREC_FRMPSS_RMR_CMER::CMBSEL_KeyPress(int& KeyAscii)
@@ -505,16 +544,16 @@ void DEREC_FRMPSS_RMR_CMER::CONSISTE()
                 LBLnENVIO->setText(TXTNUMERO->text());
                 // a number out of range is a sending that does not exist
                 const auto envio = numeroDigitado(LBLnENVIO->text());
-                const bool passa = envio ? services::VALIDAR_RMR_ENVIO(LBLPSE->text(), *envio)
-                                         : services::AVISAR_RMR_NAO_LOCALIZADO();
+                const bool passa =
+                    envio ? services::VALIDAR_RMR_ENVIO(LBLPSE->text(), *envio) : services::AVISAR_RMR_NAO_LOCALIZADO();
                 if (!passa) return falhar();
-                LBLRMR->setText(QString::number(
-                    core::BUSCAR_CODIGO_POR_TEXTO(LBLnENVIO, "DEREC_RMR_POSICAO", "nENVIO", "RMR")));
+                LBLRMR->setText(
+                    QString::number(core::BUSCAR_CODIGO_POR_TEXTO(LBLnENVIO, "DEREC_RMR_POSICAO", "nENVIO", "RMR")));
             } else if (LBLMSELECAO->text() == QLatin1String("RMR")) {
                 LBLRMR->setText(TXTNUMERO->text());
                 const auto rmr = numeroDigitado(LBLRMR->text());
-                const bool passa = rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr)
-                                       : services::AVISAR_RMR_NAO_LOCALIZADO();
+                const bool passa =
+                    rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr) : services::AVISAR_RMR_NAO_LOCALIZADO();
                 if (!passa) return falhar();
             }
             return;
@@ -682,8 +721,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
         // the stock relation page belongs to both stock types: both know their purchase type
         if (um(LBLIDtRMR->text(), {"5", "8"}))
             LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
-        else if (LBLIDtRMR->text() == QLatin1String("12"))
-            MOSTRAR_DEVMERC();
+        else if (LBLIDtRMR->text() == QLatin1String("12")) MOSTRAR_DEVMERC();
     });
 }
 

@@ -101,18 +101,38 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
     trap("D-0144-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
         // every state starts from nothing shown
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRASTATUS_MERIDANO, FRADADOS})
-            w->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRASTATUS_MERIDANO, FRADADOS}) w->hide();
         CMBSEL->setEnabled(true);
         for (Abas* abas : {TABGERAL, TABPRENOTA, TABFISCAL}) {
             abas->hide();
             for (int k = 0; k < abas->Tabs(); ++k) abas->setTabVisible(k, false);
         }
-        for (Moldura* m : {FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_NFE, FRAFISCAL_XML,
-                           FRAFISCAL_REGNFE, FRAPRENOTA_ESCRITAFISCAL, FRAPRENOTA_TRANSPORTE, FRADESTINATARIO,
-                           FRADADOSPRODUTO, FRAENVIO, FRAENVIO_DETALHE, FRALIBERACAO, FRAPRENOTA_DESTINO,
-                           FRADADOS_RMX_RECUSA, FRARECUSA, FRARESULTADO, FRAPESQUISA, FRARAZAOSOCIAL, FRAMOSTRARRS,
-                           FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRARELESTOQUE, FRADevMerc, FRAESTATISTICA, FRADATAS})
+        for (Moldura* m : {FRAPRENOTA_RMR,
+                           FRAPRENOTA_RMERC,
+                           FRAPRENOTA_PRENOTAFISCAL,
+                           FRAPRENOTA_NFE,
+                           FRAFISCAL_XML,
+                           FRAFISCAL_REGNFE,
+                           FRAPRENOTA_ESCRITAFISCAL,
+                           FRAPRENOTA_TRANSPORTE,
+                           FRADESTINATARIO,
+                           FRADADOSPRODUTO,
+                           FRAENVIO,
+                           FRAENVIO_DETALHE,
+                           FRALIBERACAO,
+                           FRAPRENOTA_DESTINO,
+                           FRADADOS_RMX_RECUSA,
+                           FRARECUSA,
+                           FRARESULTADO,
+                           FRAPESQUISA,
+                           FRARAZAOSOCIAL,
+                           FRAMOSTRARRS,
+                           FRAPRODUTO,
+                           FRAPRODUTO_SELECIONADO,
+                           FRARELESTOQUE,
+                           FRADevMerc,
+                           FRAESTATISTICA,
+                           FRADATAS})
             m->hide();
         paineis.LBLTIPORS->hide();
         FRACONTROLE->show();
@@ -138,7 +158,8 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
         } else if (eh(LBLPROCESSO, "INFORMAR")) {
             FRAOPCAO->show();
             LBLAJUDA->setText(QStringLiteral(
-                "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA "
+                "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a "
+                "ABA "
                 "PESQUISA ,INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
             LBLAJUDA->show();
             LBLMSELECAO->setText(QStringLiteral("RMR"));
@@ -202,8 +223,8 @@ void DEREC_FRMPSS_RMR_DETALHE::CONSISTE()
         LBLRMR->setText(TXTNUMERO->text());
         // a number that cannot be a protocol is one the gate does not find, without asking it
         const auto rmr = numeroDigitado(LBLRMR->text());
-        const bool passa = rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr)
-                               : services::AVISAR_RMR_NAO_LOCALIZADO();
+        const bool passa =
+            rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr) : services::AVISAR_RMR_NAO_LOCALIZADO();
         if (!passa) G_VER = QStringLiteral("VER");
     });
 }
@@ -213,9 +234,7 @@ void DEREC_FRMPSS_RMR_DETALHE::CONSISTE()
 
 void DEREC_FRMPSS_RMR_DETALHE::CMBSEL_Click()
 {
-    trap("D-0144-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, "INFORMAR");
-    });
+    trap("D-0144-00009", "CMBSEL_Click", [this] { escolherProcesso({}, "INFORMAR"); });
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::Form_KeyPress(int& KeyAscii)

@@ -25,7 +25,6 @@ namespace receiving {
 
 namespace {
 
-
 long long numero(const QString& texto)
 {
     return plataforma::regras::inteiro(texto).value_or(0);
@@ -56,8 +55,8 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS()
         // are while a protocol is shown)
         for (const QString& controle : CONTROLES_DADOS_RMR()) definirLegenda(controle, {});
         DetalheEnvio detalhe;
-        Legendas legendas = LER_DADOS_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()), envio, envio,
-                                          envio ? &detalhe : nullptr);
+        Legendas legendas =
+            LER_DADOS_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()), envio, envio, envio ? &detalhe : nullptr);
         const bool lido = legendas.count(QStringLiteral("LBLRMR")) > 0;
         nomesDaTela(legendas);
         mostrarLegendas(legendas);

@@ -10,8 +10,8 @@ namespace receiving {
 
 namespace {
 
-constexpr int L = 11520, A = 6300;   // a page's frame
-constexpr int LI = 11280, AI = 5800; // a frame on a nested strip's page
+constexpr int L = 11520, A = 6300;    // a page's frame
+constexpr int LI = 11280, AI = 5800;  // a frame on a nested strip's page
 
 }  // namespace
 
@@ -47,13 +47,13 @@ void DEREC_FRMPSS_RMR_DETALHE::criarControles()
     // The status frame is wider than the design gives it, so that its title fits at the forms'
     // font; the frames beside it give up the room. The help line runs over two lines where the
     // window's width cannot hold it, the tabs a little lower to make room.
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8260, 720, "SELECIONE A OPÇÃO"},
-                           {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720,
-                            "SPS-STATUS DO PROCESSO MERIDANO"}});
+    tabela<Moldura>(
+        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8260, 720, "SELECIONE A OPÇÃO"},
+               {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720, "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}});
     tabela<Rotulo>(FRAOPCAO, {{&LBLSELECAO, "LBLSELECAO", 5800, 320, 2300, 285}});
-    tabela<Rotulo>(FRASTATUS_MERIDANO,
-                   {{&LBLSPS, "LBLSPS", 120, 320, 600, 285}, {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
+    tabela<Rotulo>(FRASTATUS_MERIDANO, {{&LBLSPS, "LBLSPS", 120, 320, 600, 285},
+                                        {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 780, 11760, 405}});
     LBLAJUDA->setWordWrap(true);
     ocultos(FRAOPCAO, {{&LBLCFS, "LBLCFS"},
@@ -74,20 +74,21 @@ void DEREC_FRMPSS_RMR_DETALHE::criarControles()
     // the logical name the branch picker and the product lookup know this screen by
     LBLFORMULARIO->setText(QStringLiteral("DETALHE RMR"));
     // the codes beside the texts the display shows
-    for (const char* n : {"LBLIDtPSS", "LBLIDtRMERC", "LBLSitRMERC", "LBLIDtENTREGA", "LBLIDtENVIO", "LBLdPSS",
-                          "LBLcDepto", "LBLsRNCP", "LBLSIT_LDP", "LBLIDtPRNF", "LBLPRNF", "LBLCNOP", "LBLIDtransp",
-                          "LBLMODFRETE", "LBLcFRETE", "LBLcTP", "LBLOFE", "LBLTLDF", "LBLIDtOFE", "LBLIDsitdf",
-                          "LBLIDmDF", "LBLMDF", "LBLIDeDevMerc", "LBLIDtDevMerc", "LBLmDevMerc", "LBLTP_DEV",
-                          "LBLsEmbDevMerc", "LBLaDevMerc"})
+    for (const char* n :
+         {"LBLIDtPSS",   "LBLIDtRMERC", "LBLSitRMERC",    "LBLIDtENTREGA", "LBLIDtENVIO",   "LBLdPSS",
+          "LBLcDepto",   "LBLsRNCP",    "LBLSIT_LDP",     "LBLIDtPRNF",    "LBLPRNF",       "LBLCNOP",
+          "LBLIDtransp", "LBLMODFRETE", "LBLcFRETE",      "LBLcTP",        "LBLOFE",        "LBLTLDF",
+          "LBLIDtOFE",   "LBLIDsitdf",  "LBLIDmDF",       "LBLMDF",        "LBLIDeDevMerc", "LBLIDtDevMerc",
+          "LBLmDevMerc", "LBLTP_DEV",   "LBLsEmbDevMerc", "LBLaDevMerc"})
         criarOculto<Rotulo>(QString::fromLatin1(n), this);
 
     tabela<Moldura>(this, {{&FRADADOS, "FRADADOS", 120, 1200, 11760, 5400, ""}});
     int n = 0;
-    for (const char* texto : {"CONSULTAR - DETALHAR - RMR", "1-PERMITE CONSULTAR OS PROTOCOLOS RMX - EMITIDOS ",
-                              "2-DETALHIA CADA ETAPA DO PROCESSO - DESDE O ENVIO ATE O TERMINO DO PROCESSO",
-                              "3-DISPONIBILIZA ESTATISTICA DE TEMPOS DOS PROCESSOS",
-                              "4-INFORME O NUMERO DO PROTOCOLO  E TECLE ENTER", "5-INFORMAÇOES DISPONIVEIS EM TEMPO REAL",
-                              "6-NAVEGUE PELAS ABAS DE CONSULTA "}) {
+    for (const char* texto :
+         {"CONSULTAR - DETALHAR - RMR", "1-PERMITE CONSULTAR OS PROTOCOLOS RMX - EMITIDOS ",
+          "2-DETALHIA CADA ETAPA DO PROCESSO - DESDE O ENVIO ATE O TERMINO DO PROCESSO",
+          "3-DISPONIBILIZA ESTATISTICA DE TEMPOS DOS PROCESSOS", "4-INFORME O NUMERO DO PROTOCOLO  E TECLE ENTER",
+          "5-INFORMAÇOES DISPONIVEIS EM TEMPO REAL", "6-NAVEGUE PELAS ABAS DE CONSULTA "}) {
         auto* l = criar<Rotulo>(QStringLiteral("LBLDADOS%1").arg(n), 240, 300 + n * 660, 11280, 480, FRADADOS);
         l->setText(QString::fromUtf8(texto));
         ++n;
@@ -182,9 +183,9 @@ void DEREC_FRMPSS_RMR_DETALHE::criarPaginasProtocolo()
 void DEREC_FRMPSS_RMR_DETALHE::criarPaginasEnvio()
 {
     // --- page 3: the sendings, or one sending
-    tabela<Moldura>(TABGERAL->pagina(3), {{&FRAENVIO, "FRAENVIO", 60, 60, L, A, ""},
-                                          {&FRAENVIO_DETALHE, "FRAENVIO_DETALHE", 60, 60, L, A,
-                                           "OBSERVAÇÃO RECEBIMENTO"}});
+    tabela<Moldura>(TABGERAL->pagina(3),
+                    {{&FRAENVIO, "FRAENVIO", 60, 60, L, A, ""},
+                     {&FRAENVIO_DETALHE, "FRAENVIO_DETALHE", 60, 60, L, A, "OBSERVAÇÃO RECEBIMENTO"}});
     tabela<Grade>(FRAENVIO, {{&GRIDPOSICAO, "GRIDPOSICAO", 120, 300, 11280, 5800}});
     campos(FRAENVIO_DETALHE, {{"LBLnENVIO", "ENVIO"},
                               {"LBLFC_DT_HR_EVP", "ENVIADO POR - DATA - HORA"},
@@ -227,8 +228,8 @@ void DEREC_FRMPSS_RMR_DETALHE::criarPaginasEnvio()
     // --- page 8: the stock relation; page 9: the goods return; page 10: the times
     tabela<Moldura>(TABGERAL->pagina(8), {{&FRARELESTOQUE, "FRARELESTOQUE", 60, 60, L, A, ""}});
     tabela<Grade>(FRARELESTOQUE, {{&GRIDRELESTOQUE, "GRIDRELESTOQUE", 120, 300, 11280, 5800}});
-    tabela<Moldura>(TABGERAL->pagina(9), {{&FRADevMerc, "FRADevMerc", 60, 60, L, A,
-                                           "DevMerc-DFR-Devolução de Documento Fiscal"}});
+    tabela<Moldura>(TABGERAL->pagina(9),
+                    {{&FRADevMerc, "FRADevMerc", 60, 60, L, A, "DevMerc-DFR-Devolução de Documento Fiscal"}});
     campos(FRADevMerc, {{"LBLnDevMerc", "DEVMERC"},
                         {"LBLESPECIE_DEVMERC", "ESPECIE"},
                         {"LBLTIPO_DEVMERC", "TIPO"},
@@ -258,7 +259,7 @@ void DEREC_FRMPSS_RMR_DETALHE::criarPesquisa()
     tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1080, 300, 2300, 400}});
     tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 120, 360, 3300, 315}});
     tabela<Combo>(FRATIPO, {{&CMBTIPO_RMR, "CMBTIPO_RMR", 120, 360, 3600, 315}});
-    FRATIPO->hide();   // the type filter is not offered: no list takes it
+    FRATIPO->hide();  // the type filter is not offered: no list takes it
     // the party panel beside the order, the product panel (its search options and kind need the
     // page's width) and the date panel under them
     paineis.criarParte(FRAPESQUISA, 120, 1320);
@@ -288,8 +289,8 @@ void DEREC_FRMPSS_RMR_DETALHE::ligarEventos()
     // the lists the program fills are only picked from
     for (Combo* c : {CMBSEL, CMBORDENAR})
         c->KeyPress = [c, this](int& k) {
-            trap(c == CMBSEL ? "D-0144-00011" : "D-0144-00003",
-                 c == CMBSEL ? "CMBSEL_KeyPress" : "CMBORDENAR_KeyPress", [&k] { k = 0; });
+            trap(c == CMBSEL ? "D-0144-00011" : "D-0144-00003", c == CMBSEL ? "CMBSEL_KeyPress" : "CMBORDENAR_KeyPress",
+                 [&k] { k = 0; });
         };
     CMBORDENAR->Click = [this] { trap("D-0144-00039", "CMBORDENAR_Click", [] {}); };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };

@@ -40,17 +40,17 @@ void DEREC_FRMPSS_RMR::CONSISTE()
             if (selecao == QLatin1String("RMR")) {
                 LBLRMR->setText(TXTNUMERO->text());
                 const auto rmr = numeroDigitado(LBLRMR->text());
-                const bool passa = rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr)
-                                       : services::AVISAR_RMR_NAO_LOCALIZADO();
+                const bool passa =
+                    rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr) : services::AVISAR_RMR_NAO_LOCALIZADO();
                 if (!passa) falhar();
             } else if (selecao == QLatin1String("ENVIO")) {
                 LBLnENVIO->setText(TXTNUMERO->text());
                 const auto envio = numeroDigitado(LBLnENVIO->text());
-                const bool passa = envio ? services::VALIDAR_RMR_ENVIO(LBLPSE->text(), *envio)
-                                         : services::AVISAR_RMR_NAO_LOCALIZADO();
+                const bool passa =
+                    envio ? services::VALIDAR_RMR_ENVIO(LBLPSE->text(), *envio) : services::AVISAR_RMR_NAO_LOCALIZADO();
                 if (!passa) return falhar();
-                LBLRMR->setText(QString::number(
-                    core::BUSCAR_CODIGO_POR_TEXTO(LBLnENVIO, "DEREC_RMR_POSICAO", "nENVIO", "RMR")));
+                LBLRMR->setText(
+                    QString::number(core::BUSCAR_CODIGO_POR_TEXTO(LBLnENVIO, "DEREC_RMR_POSICAO", "nENVIO", "RMR")));
             }
             return;
         }
@@ -86,19 +86,22 @@ void DEREC_FRMPSS_RMR::CONSISTE()
         }
 
         if (processo == QLatin1String("LIBERAR RECUSA")) {
-            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPOSICAO_PSS_RNCP, *LBLSIT_RNCP, QStringLiteral("Posição do Recebimento"))) {
+            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPOSICAO_PSS_RNCP, *LBLSIT_RNCP,
+                                                          QStringLiteral("Posição do Recebimento"))) {
                 CMBPOSICAO_PSS_RNCP->setTextValue({});
                 LBLSIT_RNCP->clear();
                 return falhar();
             }
-            if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_LRCNP, QStringLiteral("Observação de Recusa"))) return falhar();
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_LRCNP, QStringLiteral("Observação de Recusa")))
+                return falhar();
             // sent again, it takes the items marked
             if (LBLSIT_RNCP->text() == QLatin1String("1") && semItemParaEnviar()) return falhar(2);
             return;
         }
 
         if (processo == QLatin1String("LIBERAR")) {
-            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPOSICAO_LDP, *LBLSIT_LDP, QStringLiteral("Posição do Material")))
+            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPOSICAO_LDP, *LBLSIT_LDP,
+                                                          QStringLiteral("Posição do Material")))
                 return falhar(2, CMBPOSICAO_LDP);
             if (CMBPOSICAO_LDP->text() != QStringLiteral("NÃO CONFORME")) return;
             if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBRECUSA, *LBLsRNCP, "Motivo da Recusa"))
@@ -107,7 +110,8 @@ void DEREC_FRMPSS_RMR::CONSISTE()
         }
 
         if (processo == QLatin1String("RECUSAR")) {
-            if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBRECUSA, QStringLiteral("Situação do Material"))) return falhar(2);
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBRECUSA, QStringLiteral("Situação do Material")))
+                return falhar(2);
             if (CMBPOSICAO_LDP->text() != QStringLiteral("NÃO CONFORME")) return;
             if (services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBRECUSA, *LBLsRNCP, "Motivo da Recusa")) return;
             mensagem(QStringLiteral("FAVOR INFORMAR O MOTIVO DA RECUSA DO RMR "), INFORMACAO,

@@ -26,9 +26,9 @@ namespace receiving {
 
 namespace {
 
-constexpr long long GRID_SEL_DESLIGADA = 0xFFFFC0;   // 192, 255, 255
-constexpr long long VERDE = 0xFF00;                   // 0, 255, 0
-constexpr long long VERMELHO_CLARO = 0xC0C0FF;        // 255, 192, 192
+constexpr long long GRID_SEL_DESLIGADA = 0xFFFFC0;  // 192, 255, 255
+constexpr long long VERDE = 0xFF00;                 // 0, 255, 0
+constexpr long long VERMELHO_CLARO = 0xC0C0FF;      // 255, 192, 192
 const QString SIM = QStringLiteral("SIM");
 
 long long numero(const QString& texto)
@@ -55,8 +55,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_DADOS()
         const QString tipo = LBLIDtRMR->text();
         if (tipo == QLatin1String("5") || tipo == QLatin1String("8"))
             LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
-        else if (tipo == QLatin1String("12"))
-            MOSTRAR_DEVMERC();
+        else if (tipo == QLatin1String("12")) MOSTRAR_DEVMERC();
     });
 }
 
@@ -122,7 +121,7 @@ void DEREC_FRMPSS_RMR::colorirItens()
     const int linha = g.Row(), coluna = g.Col();
     for (int l = g.FixedRows(); l < g.Rows(); ++l) {
         const QString marca = g.TextMatrix(l, 0);
-        if (marca != SIM && !marca.isEmpty()) continue;   // a sending number keeps its colour
+        if (marca != SIM && !marca.isEmpty()) continue;  // a sending number keeps its colour
         for (int c = 0; c < g.Cols(); ++c) {
             g.setRow(l);
             g.setCol(c);
@@ -239,8 +238,8 @@ void DEREC_FRMPSS_RMR::CMBDESTINO_PSS_Click()
         LBLdPSS->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBDESTINO_PSS, "ztr_protocolo_destino", "DESTINO_PSS", "dPSS")));
         const auto departamentos = [this] {
-            services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "dPSS",
-                                                   *LBLdPSS);
+            services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO",
+                                                   "dPSS", *LBLdPSS);
         };
         const auto departamento = [this](const char* codigo) {
             LBLcDepto->setText(codigo);
@@ -286,8 +285,8 @@ void DEREC_FRMPSS_RMR::CMBNOME_SETOR_Click()
 {
     trap("D-0144-00040", "CMBNOME_SETOR_Click", [this] {
         if (CMBNOME_SETOR->text().isEmpty()) return;
-        LBLcSetor->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor")));
+        LBLcSetor->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor")));
         const long long pse = numero(LBLPSE->text());
         if (pse == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO) || pse == numeroDoCodigo(PSE_RMR_ENVIAR_CTRLP) ||
             CMBSEL->text() == QLatin1String("CP01-CTRLP LIBERAR MATERIAL P/REPARO")) {
@@ -427,8 +426,8 @@ void DEREC_FRMPSS_RMR::CMBTIPO_ENVIO_Click()
 {
     trap("D-0144-00084", "CMBTIPO_ENVIO_Click", [this] {
         if (CMBTIPO_ENVIO->text().isEmpty()) return;
-        LBLIDtENVIO->setText(
-            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_ENVIO, "ztr_protocolo_envio", "TIPO_ENVIO", "IDtENVIO")));
+        LBLIDtENVIO->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_ENVIO, "ztr_protocolo_envio", "TIPO_ENVIO", "IDtENVIO")));
     });
 }
 

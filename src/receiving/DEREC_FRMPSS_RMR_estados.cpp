@@ -53,8 +53,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_BOTOES()
             BTCANCELAR->show();
             BTSAIR->show();
             if (reimpressao(LBLPSE->text())) BTREIMPRIMIR->show();
-            else if (LBLPSE->text() == QLatin1String(PSE_RMR_IMPRIMIR_ROSTO))
-                BTIMPRIMIR->show();
+            else if (LBLPSE->text() == QLatin1String(PSE_RMR_IMPRIMIR_ROSTO)) BTIMPRIMIR->show();
         } else {
             BTSAIR->show();
             BTCANCELAR->show();
@@ -112,12 +111,32 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
         for (int i = 0; i <= 5; ++i) TABPRENOTA->setTabVisible(i, false);
         TABFISCAL->hide();
         for (int i = 0; i <= 1; ++i) TABFISCAL->setTabVisible(i, false);
-        for (QWidget* m : std::initializer_list<QWidget*>{
-                 FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_NFE, FRAPRENOTA_ENTRADAXML,
-                 FRAPRENOTA_REGNFE, FRAPRENOTA_TRANSPORTE, FRADESTINATARIO, FRADADOSPRODUTO, FRAENVIO_DETALHE,
-                 FRAPRENOTA_DESTINO, FRADADOS_RMX_RECUSA, FRARECUSA, FRAESTORNAR, FRAPESQUISA, FRARAZAOSOCIAL,
-                 FRAMOSTRARRS, FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRANOTAENTRADA, FRANOTAENTRADA_SELECIONADA,
-                 FRARESULTADO, FRARELESTOQUE, FRADevMerc, FRAESTATISTICA, FRADADOS})
+        for (QWidget* m : std::initializer_list<QWidget*>{FRAPRENOTA_RMR,
+                                                          FRAPRENOTA_RMERC,
+                                                          FRAPRENOTA_PRENOTAFISCAL,
+                                                          FRAPRENOTA_NFE,
+                                                          FRAPRENOTA_ENTRADAXML,
+                                                          FRAPRENOTA_REGNFE,
+                                                          FRAPRENOTA_TRANSPORTE,
+                                                          FRADESTINATARIO,
+                                                          FRADADOSPRODUTO,
+                                                          FRAENVIO_DETALHE,
+                                                          FRAPRENOTA_DESTINO,
+                                                          FRADADOS_RMX_RECUSA,
+                                                          FRARECUSA,
+                                                          FRAESTORNAR,
+                                                          FRAPESQUISA,
+                                                          FRARAZAOSOCIAL,
+                                                          FRAMOSTRARRS,
+                                                          FRAPRODUTO,
+                                                          FRAPRODUTO_SELECIONADO,
+                                                          FRANOTAENTRADA,
+                                                          FRANOTAENTRADA_SELECIONADA,
+                                                          FRARESULTADO,
+                                                          FRARELESTOQUE,
+                                                          FRADevMerc,
+                                                          FRAESTATISTICA,
+                                                          FRADADOS})
             m->hide();
         // a step shown read-only before leaves no frame locked for the next one
         for (Moldura* m : {FRAENVIO_DETALHE, FRAPRENOTA_DESTINO, FRARECUSA}) m->setEnabled(true);
@@ -138,7 +157,8 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             FRAOPCAO->show();
             LBLAJUDA->show();
             LBLAJUDA->setText(QStringLiteral(
-                "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA "
+                "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a "
+                "ABA "
                 "PESQUISA ,INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
             mostrarAba(6, {FRAPESQUISA, FRARAZAOSOCIAL, FRADATAS});
             // the product filter's entry face, with no product of an earlier search
@@ -160,8 +180,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             if (LBLPRC->text() != QLatin1String(PRC_RMR_DETALHE)) {
                 mostrarAba(7, {FRARESULTADO});
                 if (!porEnvio) CARREGAR_GRIDRMR();
-                else if (pse == QLatin1String(PSE_RMR_CONSULTAR_ENVIOS))
-                    AJUSTAR_GRIDENVIO_RMR();
+                else if (pse == QLatin1String(PSE_RMR_CONSULTAR_ENVIOS)) AJUSTAR_GRIDENVIO_RMR();
                 else CARREGAR_GRIDENVIO_RMR();
             }
             SetFocus(TXTNUMERO);

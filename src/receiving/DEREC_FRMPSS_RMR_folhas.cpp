@@ -18,10 +18,11 @@ using namespace plataforma::ui;
 namespace receiving {
 
 // The sheets of the item grid share their trap.
-#define FOLHA_DO_ENVIO(PROCEDIMENTO, MODELO)                                                                \
-    void DEREC_FRMPSS_RMR::PROCEDIMENTO()                                                                   \
-    {                                                                                                       \
-        trap("D-0144-00088", "RELATORIO_REL_RMR_ENVIO_SERV", [this] { IMPRIMIR_FOLHA_RMR(MODELO(), folha(*GRIDRELDADOS)); }); \
+#define FOLHA_DO_ENVIO(PROCEDIMENTO, MODELO)                                  \
+    void DEREC_FRMPSS_RMR::PROCEDIMENTO()                                     \
+    {                                                                         \
+        trap("D-0144-00088", "RELATORIO_REL_RMR_ENVIO_SERV",                  \
+             [this] { IMPRIMIR_FOLHA_RMR(MODELO(), folha(*GRIDRELDADOS)); }); \
     }
 FOLHA_DO_ENVIO(RELATORIO_REL_RMR_ENVIO_SERV, FOLHA_ENVIO_SERV)
 FOLHA_DO_ENVIO(RELATORIO_REL_RMR_ENVIO_SERV_DESTINO, FOLHA_ENVIO_SERV_DESTINO)

@@ -101,8 +101,8 @@ void DEREC_FRMRELATORIOS::CARREGAR_COMBO()
                  {CMBSITUACAO_PRODUTO, LBLS_PROD, "osztr_sitproduto", "SITUACAO", "S_PROD"},
                  {CMBNOME_DEPTO, LBLcDepto, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto"}}) {
             if (rotulo->text().isEmpty()) continue;
-            const QString nome = core::BUSCAR_TEXTO_POR_CODIGO(rotulo->text(), QString::fromLatin1(tabela),
-                                                                QString::fromLatin1(codigo), QString::fromLatin1(coluna));
+            const QString nome = core::BUSCAR_TEXTO_POR_CODIGO(
+                rotulo->text(), QString::fromLatin1(tabela), QString::fromLatin1(codigo), QString::fromLatin1(coluna));
             if (!nome.startsWith(QString::fromUtf8("NÃO OBTIDO")) && nome != QLatin1String("VERIFICAR CAMPO NULO"))
                 combo->setTextValue(nome);
         }
@@ -248,9 +248,9 @@ void DEREC_FRMRELATORIOS::ATUALIZAR_PESQUISA()
 Agrupamentos DEREC_FRMRELATORIOS::agrupamentos() const
 {
     const auto v = [](const Marcador* c) { return c->Value() == 1; };
-    return {v(CHKAGRP_DATA),  v(CHKAGRP_RAZAO),   v(CHKAGRP_PRODUTO), v(CHKAGRP_PRODUTO_EQP), v(CHKAGRP_NOTAENTRADA),
-            v(CHKAGRP_RMR),   v(CHKAGRP_SETOR),   v(CHKAGRP_SITITEM), v(CHKAGRP_CCSP),        v(CHKAGRP_NFFAT),
-            v(CHKAGRP_NFS),   v(CHKAGRP_OCC),     v(CHKAGRP_STATUS)};
+    return {v(CHKAGRP_DATA), v(CHKAGRP_RAZAO), v(CHKAGRP_PRODUTO), v(CHKAGRP_PRODUTO_EQP), v(CHKAGRP_NOTAENTRADA),
+            v(CHKAGRP_RMR),  v(CHKAGRP_SETOR), v(CHKAGRP_SITITEM), v(CHKAGRP_CCSP),        v(CHKAGRP_NFFAT),
+            v(CHKAGRP_NFS),  v(CHKAGRP_OCC),   v(CHKAGRP_STATUS)};
 }
 
 void DEREC_FRMRELATORIOS::IDENTIFICAR_RELATORIO()
@@ -321,8 +321,8 @@ void DEREC_FRMRELATORIOS::CONSISTE()
         p.ordemCompra = !LBLNR_OCC->text().isEmpty();
         p.sintetico = OPTSINTETICO->Value();
         const Agrupamentos a = agrupamentos();
-        p.agrupamentoContado = a.DATA || a.CCSP || a.NFFAT || a.NFS || a.NOTA || a.PRODUTO || a.EQP || a.RAZAO ||
-                               a.SETOR || a.STATUS;
+        p.agrupamentoContado =
+            a.DATA || a.CCSP || a.NFFAT || a.NFS || a.NOTA || a.PRODUTO || a.EQP || a.RAZAO || a.SETOR || a.STATUS;
         consistirPesquisa(paineis, p);
     });
 }
@@ -335,8 +335,7 @@ void DEREC_FRMRELATORIOS::BTPESQUISAR_Click()
         if (eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO) && OPTANALITICO->Value() &&
             (CMBGRID->text() == QLatin1String("NORMAL") || CMBGRID->text() == QLatin1String("DETALHADA")))
             CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
-        else if (eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO) && OPTSINTETICO->Value())
-            CARREGAR_GRIDPDCIA_FISCAL();
+        else if (eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO) && OPTSINTETICO->Value()) CARREGAR_GRIDPDCIA_FISCAL();
         BTPESQUISAR->hide();
     });
 }
@@ -399,7 +398,8 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
         LBLQTDE_REG->hide();
         LBLQTDE_REG->clear();
         CONTADOR_ITENS = 0;
-        const std::vector<QStringList> linhas = CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), plataforma::regras::hoje());
+        const std::vector<QStringList> linhas =
+            CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), plataforma::regras::hoje());
         if (linhas.empty()) {
             nadaEncontrado();
             return;

@@ -84,8 +84,8 @@ public:
     plataforma::ui::Botao *BTPESQUISAR, *BTIMPRIMIR, *BTEXCEL, *BTCANCELAR, *BTAJUDA, *BtSair, *BTESTATISTICA;
     plataforma::ui::Abas* TABGERAL;
     // page 0
-    plataforma::ui::Moldura *FRAPESQUISA_FISCAL, *FRADEPTO_SETOR, *FRANOTAENTRADA, *FRANOTAENTRADA_SELECIONADA,
-        *FRAOCC, *FRARELATORIO;
+    plataforma::ui::Moldura *FRAPESQUISA_FISCAL, *FRADEPTO_SETOR, *FRANOTAENTRADA, *FRANOTAENTRADA_SELECIONADA, *FRAOCC,
+        *FRARELATORIO;
     plataforma::ui::Rotulo *LBLMORDENAR, *LBLMRELATORIO, *LBLGRIDSEL;
     plataforma::ui::Opcao *OPTANALITICO, *OPTSINTETICO;
     // party and date (the search panels)

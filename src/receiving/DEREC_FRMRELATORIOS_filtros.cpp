@@ -83,8 +83,7 @@ void DEREC_FRMRELATORIOS::TXTNR_NFE_LostFocus()
 {
     trap("D-0144-00601", "TXTNR_NFE_LostFocus", [this] {
         const bool parte = !paineis.CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty();
-        if (!CONFERIR_DOCUMENTO_FISCAL(TXTNR_NFE->text(), parte, LBLIDtRS->text(), LBLCRS->text()))
-            TXTNR_NFE->clear();
+        if (!CONFERIR_DOCUMENTO_FISCAL(TXTNR_NFE->text(), parte, LBLIDtRS->text(), LBLCRS->text())) TXTNR_NFE->clear();
         ATUALIZAR_PESQUISA();
     });
 }
@@ -137,7 +136,8 @@ void DEREC_FRMRELATORIOS::TXTNUMERO_OS_KeyPress(int& KeyAscii, bool ponto, bool 
             ATUALIZAR_PESQUISA();
             return;
         }
-        if (KeyAscii == 8 || digito(KeyAscii) || (ponto && KeyAscii == '.') || (letraP && (KeyAscii == 'P' || KeyAscii == 'p')))
+        if (KeyAscii == 8 || digito(KeyAscii) || (ponto && KeyAscii == '.') ||
+            (letraP && (KeyAscii == 'P' || KeyAscii == 'p')))
             return;
         KeyAscii = 0;
     });

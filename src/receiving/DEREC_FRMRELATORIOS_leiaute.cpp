@@ -28,32 +28,15 @@ DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
 void DEREC_FRMRELATORIOS::criarControles()
 {
     criarEscolha();
-    ocultos(this, {{&LBLIDtRS, "LBLIDtRS"},
-                   {&LBLIDcRS, "LBLIDcRS"},
-                   {&LBLCRS, "LBLCRS"},
-                   {&LBLCMZ, "LBLCMZ"},
-                   {&LBLMATRIZ, "LBLMATRIZ"},
-                   {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
-                   {&LBLESPECIE, "LBLESPECIE"},
-                   {&LBLcDepto, "LBLcDepto"},
-                   {&LBLcSetor, "LBLcSetor"},
-                   {&LBLIDtOCC, "LBLIDtOCC"},
-                   {&LBLNR_OCC, "LBLNR_OCC"},
-                   {&LBLCS, "LBLCS"},
-                   {&LBLSIT_OS, "LBLSIT_OS"},
-                   {&LBLS_PROD, "LBLS_PROD"},
-                   {&LBLStDEV, "LBLStDEV"},
-                   {&LBLTpNf, "LBLTpNf"},
-                   {&LBLIDF_EM, "LBLIDF_EM"},
-                   {&LBLCCSP, "LBLCCSP"},
-                   {&LBLSPS, "LBLSPS"},
-                   {&LBLPRNFE, "LBLPRNFE"},
-                   {&LBLRMR, "LBLRMR"},
-                   {&LBLDT_NFE, "LBLDT_NFE"},
-                   {&LBLOS, "LBLOS"},
-                   {&LBLCTRLI, "LBLCTRLI"},
-                   {&LBLSERIE, "LBLSERIE"},
-                   {&LBLSERIAL, "LBLSERIAL"}});
+    ocultos(this, {{&LBLIDtRS, "LBLIDtRS"},     {&LBLIDcRS, "LBLIDcRS"},   {&LBLCRS, "LBLCRS"},
+                   {&LBLCMZ, "LBLCMZ"},         {&LBLMATRIZ, "LBLMATRIZ"}, {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
+                   {&LBLESPECIE, "LBLESPECIE"}, {&LBLcDepto, "LBLcDepto"}, {&LBLcSetor, "LBLcSetor"},
+                   {&LBLIDtOCC, "LBLIDtOCC"},   {&LBLNR_OCC, "LBLNR_OCC"}, {&LBLCS, "LBLCS"},
+                   {&LBLSIT_OS, "LBLSIT_OS"},   {&LBLS_PROD, "LBLS_PROD"}, {&LBLStDEV, "LBLStDEV"},
+                   {&LBLTpNf, "LBLTpNf"},       {&LBLIDF_EM, "LBLIDF_EM"}, {&LBLCCSP, "LBLCCSP"},
+                   {&LBLSPS, "LBLSPS"},         {&LBLPRNFE, "LBLPRNFE"},   {&LBLRMR, "LBLRMR"},
+                   {&LBLDT_NFE, "LBLDT_NFE"},   {&LBLOS, "LBLOS"},         {&LBLCTRLI, "LBLCTRLI"},
+                   {&LBLSERIE, "LBLSERIE"},     {&LBLSERIAL, "LBLSERIAL"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1200, 11760, 6960);
     TABGERAL->criarAbas({"Pesquisar", "Ordem Serv", "Produto", "Saida", "Faturamento", "+Detalhes", "Informação",
@@ -97,8 +80,8 @@ void DEREC_FRMRELATORIOS::criarPagina0()
     tabela<Combo>(FRAOCC, {{&CMBTIPO_OCC, "CMBTIPO_OCC", 1500, 200, 3900, 315}});
     tabela<Opcao>(FRAOCC, {{&OPTOCC, "OPTOCC", 1200, 940, 900, 285, "OCC"},
                            {&OPTNR_OCC, "OPTNR_OCC", 2200, 940, 1000, 285, "NR OCC"}});
-    tabela<CaixaTexto>(FRAOCC, {{&TXTOCC, "TXTOCC", 1200, 560, 2000, 315},
-                                {&TXTItemOCC, "TXTItemOCC", 3960, 560, 900, 315}});
+    tabela<CaixaTexto>(FRAOCC,
+                       {{&TXTOCC, "TXTOCC", 1200, 560, 2000, 315}, {&TXTItemOCC, "TXTItemOCC", 3960, 560, 900, 315}});
     // the offered entry mode shows apart from the validity line
     OPTOCC->move(px(3300), px(940));
     OPTNR_OCC->move(px(4250), px(940));
@@ -166,11 +149,12 @@ void DEREC_FRMRELATORIOS::criarPaginasFiltro()
     tabela<Rotulo>(p, {{&LBLMSIT_ITEM, "LBLMSITITEM", 120, 240, 2400, 285, "SITUAÇÃO DO ITEM"},
                        {nullptr, "LBLMStDEV", 5880, 240, 2400, 285, "STDEV"},
                        {nullptr, "LBLMNR_ERM", 120, 3400, 2400, 285, "NR ERM"}});
-    tabela<Combo>(p, {{&CMBSIT_ITEM, "CMBSIT_ITEM", 120, 540, 5000, 315},
-                      {&CMBST_DEV, "CMBST_DEV", 5880, 540, 5000, 315}});
+    tabela<Combo>(
+        p, {{&CMBSIT_ITEM, "CMBSIT_ITEM", 120, 540, 5000, 315}, {&CMBST_DEV, "CMBST_DEV", 5880, 540, 5000, 315}});
     tabela<CaixaTexto>(p, {{&TXTNR_ERM, "TXTNR_ERM", 120, 3700, 2000, 315}});
     tabela<Moldura>(p, {{&FRADOC_PROPRIO, "FRADOC_PROPRIO", 120, 1000, 11000, 1400, "DOCUMENTO FISCAL - PROPRIO"}});
-    tabela<Rotulo>(FRADOC_PROPRIO, {{&LBLMDOCFISCAL, "LBLMDOCUMENTO", 120, 240, 4000, 285, "DOCUMENTO FISCAL - PROPRIO"}});
+    tabela<Rotulo>(FRADOC_PROPRIO,
+                   {{&LBLMDOCFISCAL, "LBLMDOCUMENTO", 120, 240, 4000, 285, "DOCUMENTO FISCAL - PROPRIO"}});
     tabela<Opcao>(FRADOC_PROPRIO, {{&OPTNF_SAIDA, "OPTNF_SAIDA", 4400, 240, 1400, 285, "Saida"},
                                    {&OPTNF_ENTRADA, "OPTNF_ENTRADA", 5900, 240, 1400, 285, "Entrada"}});
     tabela<Combo>(FRADOC_PROPRIO, {{&CMBMODELOFISCAL, "CMBMODELOFISCAL", 4400, 600, 5000, 315}});

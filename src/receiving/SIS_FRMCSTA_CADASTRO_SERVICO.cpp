@@ -94,15 +94,16 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
     dispondo_ = true;
     trap("S-0726-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, CMBOPCAO, FRADADOS, TABGERAL,
-                                                          FRAPESQUISA_FISCAL, paineis.FRADATAS, FRARELATORIO,
-                                                          FRAAGRUPAMENTO, FRARESULTADO, GRIDDADOS})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, CMBOPCAO, FRADADOS, TABGERAL, FRAPESQUISA_FISCAL,
+                                             paineis.FRADATAS, FRARELATORIO, FRAAGRUPAMENTO, FRARESULTADO, GRIDDADOS})
             w->hide();
         for (int k = 0; k < TABGERAL->Tabs(); ++k) TABGERAL->setTabVisible(k, false);
         if (eh(LBLPROCESSO, "INICIAR") || eh(LBLPROCESSO, "INFORMAR")) {
             const bool inicio = eh(LBLPROCESSO, "INICIAR");
-            LBLAJUDA->setText(inicio ? QStringLiteral("RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO")
-                                     : QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"));
+            LBLAJUDA->setText(inicio
+                                  ? QStringLiteral("RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO")
+                                  : QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"));
             LBLAJUDA->show();
             FRAOPCAO->show();
             FRAOPCAO->setEnabled(true);
@@ -372,9 +373,8 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::CARREGAR_GRIDPDCIA_FISCAL()
 {
-    trap("S-0726-00168", "'CARREGAR_GRIDPDCIA_FISCAL", [this] {
-        GRAVAR_ZXTEMP_RELDEREC(filtroPendencia(), agrupamentos(), core::SESSAO().COMPUTADOR);
-    });
+    trap("S-0726-00168", "'CARREGAR_GRIDPDCIA_FISCAL",
+         [this] { GRAVAR_ZXTEMP_RELDEREC(filtroPendencia(), agrupamentos(), core::SESSAO().COMPUTADOR); });
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA()
@@ -426,7 +426,8 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CMBSTATUS_Click()
 void SIS_FRMCSTA_CADASTRO_SERVICO::BtImp_Click()
 {
     trap("S-0726-00040", "BtImp_Click", [this] {
-        imprimirCopias(*BtImp, [this] { copiasImpressas = 0; }, [this] { return copiasImpressas; });
+        imprimirCopias(
+            *BtImp, [this] { copiasImpressas = 0; }, [this] { return copiasImpressas; });
     });
 }
 
@@ -434,7 +435,8 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::IMPRESSAO()
 {
     trap("S-0726-00041", "IMPRESSAO", [this] {
         const bool saida = eh(LBLcREL, "47") || (eh(LBLcREL, "48") && CMBRELATORIO->text() == QLatin1String("SAIDA"));
-        ultimaImpressao = saida ? QStringLiteral("RELATORIO_PDCIAFISCALSAIDA_RSNF") : QStringLiteral("RELATORIO_PDCIAREPARO");
+        ultimaImpressao =
+            saida ? QStringLiteral("RELATORIO_PDCIAFISCALSAIDA_RSNF") : QStringLiteral("RELATORIO_PDCIAREPARO");
         const services::MembroQuadro* membro = IMPRESSO_INQUERITO(ultimaImpressao);
         if (!membro) return;
         if (imprimirQuadro(*membro, CHAVE_RELATORIO, CHAVE_AGRUPAMENTO, *GRIDDADOS)) ++copiasImpressas;

@@ -91,8 +91,8 @@ public:
     plataforma::ui::Botao *BTPESQUISAR, *BTCANCELAR, *BTAJUDA, *BtSair, *BtImp, *BTEXCEL;
 
     // The pages by role.
-    static constexpr int ABA_PESQUISA = 0, ABA_DETALHES = 1, ABA_FISCAL = 2, ABA_INFORMACOES = 3,
-                         ABA_AGRUPAMENTO = 4, ABA_RESULTADO = 5;
+    static constexpr int ABA_PESQUISA = 0, ABA_DETALHES = 1, ABA_FISCAL = 2, ABA_INFORMACOES = 3, ABA_AGRUPAMENTO = 4,
+                         ABA_RESULTADO = 5;
 
 private:
     bool dispondo_ = false;  // MOSTRAR_OBJETOS lays the screen out

@@ -16,17 +16,28 @@ constexpr int L = 11520, A = 6300;  // a page's frame
 QString codigoProduto(int sequencia)
 {
     switch (sequencia) {
-    case 29: return QStringLiteral("S-0726-00009");   // BTCSTPRODUTO_Click
-    case 30: return QStringLiteral("S-0726-00010");   // LBLMCSTCODIGO_Click
-    case 31: return QStringLiteral("S-0726-00012");   // TXTCODPECA_KeyPress
-    case 32: return QStringLiteral("S-0726-00006");   // TXTPNCLIENTE_KeyPress
-    case 33: return QStringLiteral("S-0726-00007");   // EXIBIR_TELA_PRODUTO
-    case 34: return QStringLiteral("S-0726-00008");   // OPTBUSCA_CODIGO_Click
-    case 35: return QStringLiteral("S-0726-00009");   // OPTBUSCA_NOME_Click
-    case 36: return QStringLiteral("S-0726-00010");   // OPTBUSCA_PNCLIENTE_Click
-    case 37: return QStringLiteral("S-0726-00011");   // OPTTIPO_COMERCIO_Click
-    case 38: return QStringLiteral("S-0726-000012");  // OPTTIPO_SERVICO_Click
-    default: return QStringLiteral("S-0726-00013");   // BTAPAGADOR_Click
+        case 29:
+            return QStringLiteral("S-0726-00009");  // BTCSTPRODUTO_Click
+        case 30:
+            return QStringLiteral("S-0726-00010");  // LBLMCSTCODIGO_Click
+        case 31:
+            return QStringLiteral("S-0726-00012");  // TXTCODPECA_KeyPress
+        case 32:
+            return QStringLiteral("S-0726-00006");  // TXTPNCLIENTE_KeyPress
+        case 33:
+            return QStringLiteral("S-0726-00007");  // EXIBIR_TELA_PRODUTO
+        case 34:
+            return QStringLiteral("S-0726-00008");  // OPTBUSCA_CODIGO_Click
+        case 35:
+            return QStringLiteral("S-0726-00009");  // OPTBUSCA_NOME_Click
+        case 36:
+            return QStringLiteral("S-0726-00010");  // OPTBUSCA_PNCLIENTE_Click
+        case 37:
+            return QStringLiteral("S-0726-00011");  // OPTTIPO_COMERCIO_Click
+        case 38:
+            return QStringLiteral("S-0726-000012");  // OPTTIPO_SERVICO_Click
+        default:
+            return QStringLiteral("S-0726-00013");  // BTAPAGADOR_Click
     }
 }
 
@@ -42,13 +53,13 @@ registers::PainelProduto::Variante varianteProduto()
 // never used).
 PaineisPesquisaRmr::Opcoes opcoesPaineis(std::function<void()> ATUALIZAR_PESQUISA)
 {
-    PaineisPesquisaRmr::Opcoes o{"S-0726-00105", "S-0726-00105", "S-0726-00105", "S-0726-00105", true, false,
-                                 std::move(ATUALIZAR_PESQUISA)};
+    PaineisPesquisaRmr::Opcoes o{
+        "S-0726-00105", "S-0726-00105", "S-0726-00105", "S-0726-00105", true, false, std::move(ATUALIZAR_PESQUISA)};
     o.modos = {"DIA/MES/ANO", "MES/ANO", "PERIODO"};
     o.conferirAoSair = false;
-    o.codigos = {{"CMBFILTRO_Click", "S-0726-00014"},   {"CMBDATA_Click", "S-0726-00104"},
-                 {"CMBDATA_KeyPress", "S-0726-00103"},  {"MSKDATAINICIO_KeyPress", "S-0726-00004"},
-                 {"CONSISTE_TEMPO", "S-0726-00125"},    {"LBLMFILTRAR_Click", "S-0726-00011"},
+    o.codigos = {{"CMBFILTRO_Click", "S-0726-00014"},  {"CMBDATA_Click", "S-0726-00104"},
+                 {"CMBDATA_KeyPress", "S-0726-00103"}, {"MSKDATAINICIO_KeyPress", "S-0726-00004"},
+                 {"CONSISTE_TEMPO", "S-0726-00125"},   {"LBLMFILTRAR_Click", "S-0726-00011"},
                  {"LBLMSEL_Click", "S-0726-00011"}};
     return o;
 }
@@ -72,14 +83,13 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::criarControles()
     criarEscolha();
 
     tabela<Moldura>(this, {{&FRADADOS, "FRADADOS", 120, 1200, 11760, 3000, "CONSULTA DO CADASTRO DE SERVIÇO"}});
-    tabela<Rotulo>(FRADADOS,
-                   {{nullptr, "LBLMDADOS1", 240, 300, 11000, 285,
-                     "1-PERMITE CONSULTAR O CADASTRO DE RAZAO SOCIAL E OBTER RELATORIOS PARA CONSULTA"},
-                    {nullptr, "LBLMDADOS2", 240, 700, 11000, 285, "2-POR UF -ESTADO"},
-                    {nullptr, "LBLMDADOS3", 240, 1100, 11000, 285, "3-POR CIDADE"},
-                    {nullptr, "LBLMDADOS4", 240, 1500, 11000, 285, "4-BAIRRO"},
-                    {nullptr, "LBLMDADOS5", 240, 1900, 11000, 285, "5-POR REGIAO"},
-                    {nullptr, "LBLMDADOS6", 240, 2300, 11000, 285, "6-POR USUARIO QUE CADASTROU"}});
+    tabela<Rotulo>(FRADADOS, {{nullptr, "LBLMDADOS1", 240, 300, 11000, 285,
+                               "1-PERMITE CONSULTAR O CADASTRO DE RAZAO SOCIAL E OBTER RELATORIOS PARA CONSULTA"},
+                              {nullptr, "LBLMDADOS2", 240, 700, 11000, 285, "2-POR UF -ESTADO"},
+                              {nullptr, "LBLMDADOS3", 240, 1100, 11000, 285, "3-POR CIDADE"},
+                              {nullptr, "LBLMDADOS4", 240, 1500, 11000, 285, "4-BAIRRO"},
+                              {nullptr, "LBLMDADOS5", 240, 1900, 11000, 285, "5-POR REGIAO"},
+                              {nullptr, "LBLMDADOS6", 240, 2300, 11000, 285, "6-POR USUARIO QUE CADASTROU"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1200, 11760, 6960);
     TABGERAL->criarAbas({" Pesquisa Relestq", " Filtrar Detalhes", "Fiscal", "Informacoes", "Relatorio Sintético",
@@ -107,8 +117,8 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::criarControles()
                     {{&FRAFILTRAR_DETALHES, "FRAFILTRAR_DETALHES", 60, 60, L, A, "DETALHES DO SERVIÇO"}});
     tabela<Rotulo>(FRAFILTRAR_DETALHES, {{nullptr, "LBLMCCSP", 120, 300, 1200, 285, "CCSP"},
                                          {nullptr, "LBLMSERVICO", 120, 800, 1200, 285, "SERVIÇO"}});
-    tabela<Combo>(FRAFILTRAR_DETALHES, {{&CMBCCSP, "CMBCCSP", 1400, 260, 4000, 315},
-                                        {&CMBSERVICO, "CMBSERVICO", 1400, 760, 4000, 315}});
+    tabela<Combo>(FRAFILTRAR_DETALHES,
+                  {{&CMBCCSP, "CMBCCSP", 1400, 260, 4000, 315}, {&CMBSERVICO, "CMBSERVICO", 1400, 760, 4000, 315}});
     // page 2: fiscal (no entry of it is read)
     tabela<Moldura>(TABGERAL->pagina(ABA_FISCAL), {{&FRAFISCAL, "FRAFISCAL", 60, 60, L, A, ""}});
     // page 3: the status filter
@@ -119,16 +129,15 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::criarControles()
     // page 4: the groupings
     tabela<Moldura>(TABGERAL->pagina(ABA_AGRUPAMENTO),
                     {{&FRAAGRUPAMENTO, "FRAAGRUPAMENTO", 60, 60, L, A, "OPÇOES DE AGRUPAMENTO"}});
-    tabela<Marcador>(FRAAGRUPAMENTO, {{&CHKAGRP_UF, "CHKAGRP_UF", 240, 400, 3000, 285, "UF"},
-                                      {&CHKAGRP_RAZAO, "CHKAGRP_RAZAO", 240, 800, 3000, 285, "RAZÃO SOCIAL"},
-                                      {&CHKAGRP_CIDADE, "CHKAGRP_CIDADE", 240, 1200, 3000, 285, "CIDADE"},
-                                      {&CHKAGRP_STATUS, "CHKAGRP_STATUS", 240, 1600, 4000, 285,
-                                       "STATUS DO PROCESSO MERIDANO"},
-                                      {&CHKAGRP_BAIRRO, "CHKAGRP_BAIRRO", 240, 2000, 3000, 285, "BAIRRO"},
-                                      {&CHKAGRP_REGIAO, "CHKAGRP_REGIAO", 240, 2400, 3000, 285, "REGIAO"}});
-    tabela<Rotulo>(FRAAGRUPAMENTO,
-                   {{&LBLAJUDASINTETICO, "LBLAJUDASINTETICO", 4800, 400, 6400, 900,
-                     "MARQUE RAZÃO SOCIAL OU STATUS DO PROCESSO PARA AGRUPAR A PESQUISA"}});
+    tabela<Marcador>(FRAAGRUPAMENTO,
+                     {{&CHKAGRP_UF, "CHKAGRP_UF", 240, 400, 3000, 285, "UF"},
+                      {&CHKAGRP_RAZAO, "CHKAGRP_RAZAO", 240, 800, 3000, 285, "RAZÃO SOCIAL"},
+                      {&CHKAGRP_CIDADE, "CHKAGRP_CIDADE", 240, 1200, 3000, 285, "CIDADE"},
+                      {&CHKAGRP_STATUS, "CHKAGRP_STATUS", 240, 1600, 4000, 285, "STATUS DO PROCESSO MERIDANO"},
+                      {&CHKAGRP_BAIRRO, "CHKAGRP_BAIRRO", 240, 2000, 3000, 285, "BAIRRO"},
+                      {&CHKAGRP_REGIAO, "CHKAGRP_REGIAO", 240, 2400, 3000, 285, "REGIAO"}});
+    tabela<Rotulo>(FRAAGRUPAMENTO, {{&LBLAJUDASINTETICO, "LBLAJUDASINTETICO", 4800, 400, 6400, 900,
+                                     "MARQUE RAZÃO SOCIAL OU STATUS DO PROCESSO PARA AGRUPAR A PESQUISA"}});
     LBLAJUDASINTETICO->setWordWrap(true);
     // page 5: the result
     tabela<Moldura>(TABGERAL->pagina(ABA_RESULTADO), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, ""}});

@@ -64,9 +64,8 @@ void TelaFiltrosPendencias::ocultarAgrupamento(Marcador* caixa, bool ocultar) co
 void TelaFiltrosPendencias::codigoDaLista(Combo* lista, const char* tabela, const char* coluna, const char* codigo,
                                           Rotulo* rotulo)
 {
-    rotulo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(lista, QString::fromLatin1(tabela),
-                                                                  QString::fromLatin1(coluna),
-                                                                  QString::fromLatin1(codigo))));
+    rotulo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+        lista, QString::fromLatin1(tabela), QString::fromLatin1(coluna), QString::fromLatin1(codigo))));
 }
 
 void TelaFiltrosPendencias::dataDigitada(MascaraEdicao* caixa)
@@ -121,11 +120,11 @@ void TelaFiltrosPendencias::ligarFiltrosComuns()
         };
 
     // the unit numbers and their clear labels
-    const std::array<std::tuple<const char*, CaixaTexto*, Rotulo*, void (TelaFiltrosPendencias::*)()>, 4> unidades{{
-        {"LBLMOS", TXTNR_OS, LBLOS, &TelaFiltrosPendencias::TXTNR_OS_LostFocus},
-        {"LBLMCTRLI", TXTCTRL_INTERNO, LBLCTRLI, &TelaFiltrosPendencias::TXTCTRL_INTERNO_LostFocus},
-        {"LBLMSERIE", TXTSERIE_PECA, LBLSERIE, &TelaFiltrosPendencias::TXTSERIE_PECA_LostFocus},
-        {"LBLMSERIALCLI", TXTSERIAL_CLIENTE, LBLSERIAL, &TelaFiltrosPendencias::TXTSERIAL_CLIENTE_LostFocus}}};
+    const std::array<std::tuple<const char*, CaixaTexto*, Rotulo*, void (TelaFiltrosPendencias::*)()>, 4> unidades{
+        {{"LBLMOS", TXTNR_OS, LBLOS, &TelaFiltrosPendencias::TXTNR_OS_LostFocus},
+         {"LBLMCTRLI", TXTCTRL_INTERNO, LBLCTRLI, &TelaFiltrosPendencias::TXTCTRL_INTERNO_LostFocus},
+         {"LBLMSERIE", TXTSERIE_PECA, LBLSERIE, &TelaFiltrosPendencias::TXTSERIE_PECA_LostFocus},
+         {"LBLMSERIALCLI", TXTSERIAL_CLIENTE, LBLSERIAL, &TelaFiltrosPendencias::TXTSERIAL_CLIENTE_LostFocus}}};
     for (std::size_t i = 0; i < unidades.size(); ++i) {
         const auto [legenda, caixa, rotulo, saida] = unidades[i];
         caixa->LostFocus = [this, saida] { (this->*saida)(); };
@@ -192,9 +191,9 @@ void TelaFiltrosPendencias::ligarCascata()
 void TelaFiltrosPendencias::criarResultado(QWidget* pagina)
 {
     tabela<Moldura>(pagina, {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, ""}});
-    tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5800, 5000, 285,
-                                   "FORAM SELECIONADOS ITEMS"},
-                                  {&LBLQTDE_REG, "LBLQTDE_REG", 5880, 5800, 5000, 285, "QTDE  TOTAL"}});
+    tabela<Rotulo>(FRARESULTADO,
+                   {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5800, 5000, 285, "FORAM SELECIONADOS ITEMS"},
+                    {&LBLQTDE_REG, "LBLQTDE_REG", 5880, 5800, 5000, 285, "QTDE  TOTAL"}});
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 240, 11280, 5400, FRARESULTADO);
 }
 
@@ -466,8 +465,7 @@ void TelaFiltrosPendencias::procurarUnidade(CaixaTexto* caixa, const char* tipo,
     if (numero.isEmpty()) return;
     rotulo->clear();
     const bool guardavel = !numerica || numero.startsWith(QLatin1Char('P')) || numeroGuardavel(numero);
-    const long long os =
-        services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), QString::fromLatin1(tipo), numero);
+    const long long os = services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), QString::fromLatin1(tipo), numero);
     rotulo->setText(QString::number(os));
     if (!guardavel) caixa->clear();
     else if (numerica && modo.numeroSemPontos) caixa->setText(numero);

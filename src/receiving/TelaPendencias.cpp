@@ -71,8 +71,7 @@ void TelaPendencias::oferecerOrdens()
 {
     if (eh(LBLcREL, "46") || eh(LBLcREL, "48"))
         listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
-    else
-        listaFixa(*CMBORDENAR, {}, "TEMPO");
+    else listaFixa(*CMBORDENAR, {}, "TEMPO");
 }
 
 void TelaPendencias::oferecerListasPendencias(PaineisPesquisaRmr& paineis)

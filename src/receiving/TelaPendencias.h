@@ -39,7 +39,7 @@ public:
     QString ultimaImpressao;
 
     // the process and report choice, the help line and the hidden state labels
-    plataforma::ui::Combo *CMBOPCAO;
+    plataforma::ui::Combo* CMBOPCAO;
     plataforma::ui::Rotulo *LBLcREL, *LBLFORMULARIO, *LBLPRINT;
     // the report's variant, grid and ordering (each screen places them on its criteria page)
     plataforma::ui::Combo *CMBRELATORIO, *CMBGRID, *CMBORDENAR;

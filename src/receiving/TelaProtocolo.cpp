@@ -43,14 +43,15 @@ void TelaProtocolo::escolherDepartamento(plataforma::ui::Combo& departamento, pl
     setor.setEnabled(true);
     cDepto.setText(QString::number(
         core::BUSCAR_CODIGO_POR_TEXTO(&departamento, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto")));
-    services::CARREGAR_COMBO_FILTRO_NUMERO(setor, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cDepto", cDepto);
+    services::CARREGAR_COMBO_FILTRO_NUMERO(setor, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cDepto",
+                                           cDepto);
 }
 
 void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR, bool manutencao)
 {
-    const bool estoque = manutencao ? IDtRMR == QLatin1String("12")
-                                    : IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") ||
-                                          IDtRMR == QLatin1String("12");
+    const bool estoque =
+        manutencao ? IDtRMR == QLatin1String("12")
+                   : IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") || IDtRMR == QLatin1String("12");
     ajustarColunas(grade, {{"ENVIO", 1000, CENTRO},
                            {"ITEM", 1000, ESQUERDA},
                            {"SUBITEM", 1000, ESQUERDA},
@@ -75,8 +76,8 @@ void TelaProtocolo::preencherListaRmr(plataforma::ui::Grade& grade, const ListaR
         return;
     }
     preencherLinhas(grade, lista.linhas, contador);
-    definirLegenda("LBLITENSELECIONADOS", QStringLiteral("Foram selecionados >> ") + QString::number(contador) +
-                                              QStringLiteral(" Items"));
+    definirLegenda("LBLITENSELECIONADOS",
+                   QStringLiteral("Foram selecionados >> ") + QString::number(contador) + QStringLiteral(" Items"));
     definirVisivel("LBLITENSELECIONADOS", true);
 }
 
@@ -127,21 +128,22 @@ void TelaProtocolo::carregarItensNotaEntrada(plataforma::ui::Grade& grade, long 
     if (linhas.empty()) plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
     else preencherLinhas(grade, linhas, contador);
     definirLegenda("LBLQTDEITENS", QString::number(contador));
-    if (findChild<QObject*>(QStringLiteral("LBLQTDEITENS_SEL"))) definirLegenda("LBLQTDEITENS_SEL", QString::number(contador));
+    if (findChild<QObject*>(QStringLiteral("LBLQTDEITENS_SEL")))
+        definirLegenda("LBLQTDEITENS_SEL", QString::number(contador));
 }
 
 void TelaProtocolo::ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrimeiro)
 {
-    ajustarColunas(grade,
-                   {{"ENVIO", 800, CENTRO},
-                    {"RMR", 800, ESQUERDA},
-                    {"DESTINO/SETOR", 3000, ESQUERDA},
-                    {dataPrimeiro ? "DATA/HORA/FUNCIONARIO DO ENVIO" : "FUNCIONARIO DO ENVIO-DATA/HORA", 5000, ESQUERDA},
-                    {"QTDE", 800, ESQUERDA},
-                    {"TIPO ENTREGA", 2000, ESQUERDA},
-                    {dataPrimeiro ? "DATA/HORA/FUNCIONARIO DA LIBERAÇÃO" : "FUNCIONARIO DA LIBERAÇÃO-DATA/HORA", 5000,
-                     ESQUERDA},
-                    {"STATUS", 7000, ESQUERDA}});
+    ajustarColunas(
+        grade,
+        {{"ENVIO", 800, CENTRO},
+         {"RMR", 800, ESQUERDA},
+         {"DESTINO/SETOR", 3000, ESQUERDA},
+         {dataPrimeiro ? "DATA/HORA/FUNCIONARIO DO ENVIO" : "FUNCIONARIO DO ENVIO-DATA/HORA", 5000, ESQUERDA},
+         {"QTDE", 800, ESQUERDA},
+         {"TIPO ENTREGA", 2000, ESQUERDA},
+         {dataPrimeiro ? "DATA/HORA/FUNCIONARIO DA LIBERAÇÃO" : "FUNCIONARIO DA LIBERAÇÃO-DATA/HORA", 5000, ESQUERDA},
+         {"STATUS", 7000, ESQUERDA}});
 }
 
 void TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR, bool dataPrimeiro)

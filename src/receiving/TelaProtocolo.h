@@ -34,7 +34,8 @@ public:
     explicit TelaProtocolo(const QString& nomeTela) : TelaProcesso(nomeTela) {}
     // Rows written into a grid laid out with its title row, each counted; the first one current
     // (an empty list leaves the title row alone).
-    static void preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas, long long& contador);
+    static void preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,
+                                long long& contador);
     // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.
     struct ColunaGrade {
         const char* titulo;
@@ -46,7 +47,8 @@ public:
         ajustarColunas<std::initializer_list<ColunaGrade>>(grade, colunas);
     }
     // The same from any list of columns with those three members.
-    template <class Colunas> static void ajustarColunas(plataforma::ui::Grade& grade, const Colunas& colunas)
+    template <class Colunas>
+    static void ajustarColunas(plataforma::ui::Grade& grade, const Colunas& colunas)
     {
         grade.hide();
         // the old rows dropped at once, then only the title row left to clear
@@ -126,7 +128,8 @@ protected:
     bool imprimirQuadro(const services::MembroQuadro& membro, const QString& chaveRelatorio,
                         const QString& chaveAgrupamento, const plataforma::ui::Grade& grade);
     // A list of fixed entries (texts in UTF-8), emptied first, with one of them chosen.
-    static void listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas, const char* escolhida);
+    static void listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas,
+                          const char* escolhida);
 
 private:
 };

@@ -10,14 +10,13 @@ namespace receiving {
 constexpr long long numeroDoCodigo(const char* codigo)
 {
     long long n = 0;
-    for (; *codigo; ++codigo)
-        n = n * 10 + (*codigo - '0');
+    for (; *codigo; ++codigo) n = n * 10 + (*codigo - '0');
     return n;
 }
 
 // --- forms
-inline constexpr auto CFS_RME = "141";  // the internal transfer
-inline constexpr auto CFS_RMR = "144";  // the receipt protocol
+inline constexpr auto CFS_RME = "141";                   // the internal transfer
+inline constexpr auto CFS_RMR = "144";                   // the receipt protocol
 inline constexpr auto CFS_CMER_RMR_RECEBIMENTO = "479";  // the protocol's receipt (CMER)
 
 // --- the receipt protocol (RMR): procedures
@@ -130,7 +129,7 @@ inline constexpr auto PSE_ETIQUETA_CONTROLE_INTERNO = "3397";
 
 // --- the pending reports and the registry inquiry
 inline constexpr auto PSE_PENDENCIA_FISCAL_SERVICO = "7804";  // "PDC01-PENDENCIA FISCAL DE SERVIÇO"
-inline constexpr auto PSE_CONSULTA_PRENOTAS = "2801";  // the options "A01-EMISSÃO DE PRENOTA" …
-inline constexpr auto PSE_PENDENCIA_CLIENTE = "2804";  // "D-PENDENCIA DE CLIENTE"
+inline constexpr auto PSE_CONSULTA_PRENOTAS = "2801";         // the options "A01-EMISSÃO DE PRENOTA" …
+inline constexpr auto PSE_PENDENCIA_CLIENTE = "2804";         // "D-PENDENCIA DE CLIENTE"
 
 }  // namespace receiving

@@ -48,8 +48,9 @@ long long BUSCAR_SETOR_DO_DEPARTAMENTO(const QString& NOME_SETOR, const QString&
     const auto departamento = plataforma::regras::inteiro(cDepto);
     if (!departamento) return 0;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT cSetor FROM sis_rs_empresa_diretoria_depto_setor "
-                           "WHERE NOME_SETOR = ? AND cDepto = ? AND SIT_REG = 'E' ORDER BY cSetor LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT cSetor FROM sis_rs_empresa_diretoria_depto_setor "
+        "WHERE NOME_SETOR = ? AND cDepto = ? AND SIT_REG = 'E' ORDER BY cSetor LIMIT 1");
     const auto setor = services::interno::primeiroValor({NOME_SETOR, *departamento});
     return setor && !setor->ehNulo() ? setor->inteiro() : 0;
 }

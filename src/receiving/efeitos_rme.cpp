@@ -13,11 +13,11 @@
 
 namespace receiving {
 
+using comum::um;
 using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
 using plataforma::regras::inteiro;
-using comum::um;
 
 namespace {
 
@@ -41,7 +41,7 @@ void status(const char* tabela, const char* chave, long long valor, long long sp
 // processes that take a key and the column they take it from.
 struct AlvoFiscal {
     const char* tabela;
-    bool soVivos;   // outside quality control only live rows
+    bool soVivos;  // outside quality control only live rows
     std::initializer_list<const char*> tomamChave;
     QString ItemRme::*coluna;
 };
@@ -159,8 +159,9 @@ QString ATUALIZAR_NAOCONFORME(long long RME, const QString& IDtRME)
                             .arg(QLatin1String(tabela));
                 G_CONEXAO.executar(G_SQL, {os});
             }
-            G_SQL = QStringLiteral("UPDATE OS_DISPONIVEL SET SPS = 360, SRE = 'S', RME = 0 WHERE NR_OS = ? "
-                                   "ORDER BY (SIT_REG = 'E') DESC LIMIT 1");
+            G_SQL = QStringLiteral(
+                "UPDATE OS_DISPONIVEL SET SPS = 360, SRE = 'S', RME = 0 WHERE NR_OS = ? "
+                "ORDER BY (SIT_REG = 'E') DESC LIMIT 1");
             G_CONEXAO.executar(G_SQL, {os});
         }
     }

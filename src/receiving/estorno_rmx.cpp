@@ -17,8 +17,9 @@ long long GRAVAR_REG_ESTORNO_RMX(const QString& PSE, const Valor& RMX, const QSt
     QStringList ordens;
     {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("SELECT OS_UTIL FROM DEREC_RMX_RELDADOS WHERE SIT_REG = 'E' AND RMX = ? "
-                               "ORDER BY ITEM, IDpdRMX");
+        G_SQL = QStringLiteral(
+            "SELECT OS_UTIL FROM DEREC_RMX_RELDADOS WHERE SIT_REG = 'E' AND RMX = ? "
+            "ORDER BY ITEM, IDpdRMX");
         for (db::Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX}); !rs.eof(); rs.moveNext())
             if (!rs["OS_UTIL"].ehNulo()) ordens << rs["OS_UTIL"].textoBruto();
     }

@@ -35,24 +35,29 @@ void codigoBarras(int coluna, const QString& numero, double pontos, Fim fim)
 
 // What sets the kinds apart, block by block.
 struct Leiaute {
-    double topo;           // the top spacer's size
-    bool serial;           // the serial line (else one empty line at 6 points)
-    int desloca;           // the document line's tabs moved right by this much
-    bool negrito;          // the document and product lines in bold
-    bool remessa;          // the document line names the remittance, not the invoice
-    bool pnCorreto;        // the correct part number replaces the product and the large part number
-    double tamanhoPn;      // the large part number's size
+    double topo;       // the top spacer's size
+    bool serial;       // the serial line (else one empty line at 6 points)
+    int desloca;       // the document line's tabs moved right by this much
+    bool negrito;      // the document and product lines in bold
+    bool remessa;      // the document line names the remittance, not the invoice
+    bool pnCorreto;    // the correct part number replaces the product and the large part number
+    double tamanhoPn;  // the large part number's size
 };
 
 Leiaute leiaute(EtiquetaProdutoRmx t)
 {
     switch (t) {
-    case EtiquetaProdutoRmx::Ok:
-    case EtiquetaProdutoRmx::Restricao: return {4, true, 0, true, false, false, 18};
-    case EtiquetaProdutoRmx::SemGarantia: return {4, true, 2, true, false, false, 18};
-    case EtiquetaProdutoRmx::DivergenteOk: return {8, false, 0, false, false, true, 18};
-    case EtiquetaProdutoRmx::DivergenteBad: return {8, false, 0, false, false, false, 16};
-    case EtiquetaProdutoRmx::Remessa: return {8, false, 0, false, true, false, 18};
+        case EtiquetaProdutoRmx::Ok:
+        case EtiquetaProdutoRmx::Restricao:
+            return {4, true, 0, true, false, false, 18};
+        case EtiquetaProdutoRmx::SemGarantia:
+            return {4, true, 2, true, false, false, 18};
+        case EtiquetaProdutoRmx::DivergenteOk:
+            return {8, false, 0, false, false, true, 18};
+        case EtiquetaProdutoRmx::DivergenteBad:
+            return {8, false, 0, false, false, false, 16};
+        case EtiquetaProdutoRmx::Remessa:
+            return {8, false, 0, false, true, false, 18};
     }
     return {4, true, 0, true, false, false, 18};
 }
@@ -86,8 +91,7 @@ void IMPRIMIR_ETIQUETA_PRODUTO_RMX(EtiquetaProdutoRmx tipo, const DadosEtiquetaP
             p.Print({Tab(4), QStringLiteral("Serial Cliente .: ") + d.SERIAL_CLIENTE}, Fim::Aberta);
         else if (!d.SERIE.isEmpty() && !d.SERIE.startsWith(QLatin1Char('P')))
             p.Print({Tab(4), QStringLiteral("Nr Serie .: ") + d.SERIE});
-        else
-            p.Print();
+        else p.Print();
     } else {
         fonte(ARIAL, 6, false);
         p.Print();
@@ -115,25 +119,26 @@ void IMPRIMIR_ETIQUETA_PRODUTO_RMX(EtiquetaProdutoRmx tipo, const DadosEtiquetaP
     p.Print({Tab(18), l.pnCorreto ? d.PN_CORRETO : d.PN_CLIENTE});
     // the status line
     switch (tipo) {
-    case EtiquetaProdutoRmx::Restricao:
-        fonte(ARIAL_BLACK, 14, true);
-        p.Print({Tab(21), STATUS_RESTRICAO_RMX(d.SITUACAO, d.IBM)});
-        break;
-    case EtiquetaProdutoRmx::SemGarantia:
-        fonte(ARIAL_BLACK, 8, true);
-        p.Print({Tab(28), "GARANTIA NEGADA-SEM REPARO"});
-        p.Print();
-        break;
-    case EtiquetaProdutoRmx::DivergenteOk:
-        fonte(ARIAL_BLACK, 10, true);
-        p.Print({Tab(25), d.SITUACAO + (d.IBM ? QStringLiteral(" GOOD") : QStringLiteral(" REPARADA"))});
-        break;
-    case EtiquetaProdutoRmx::DivergenteBad:
-        fonte(ARIAL_BLACK, 10, true);
-        p.Print({Tab(25), d.SITUACAO + QStringLiteral(" SEM REPARO")});
-        break;
-    case EtiquetaProdutoRmx::Ok:
-    case EtiquetaProdutoRmx::Remessa: break;
+        case EtiquetaProdutoRmx::Restricao:
+            fonte(ARIAL_BLACK, 14, true);
+            p.Print({Tab(21), STATUS_RESTRICAO_RMX(d.SITUACAO, d.IBM)});
+            break;
+        case EtiquetaProdutoRmx::SemGarantia:
+            fonte(ARIAL_BLACK, 8, true);
+            p.Print({Tab(28), "GARANTIA NEGADA-SEM REPARO"});
+            p.Print();
+            break;
+        case EtiquetaProdutoRmx::DivergenteOk:
+            fonte(ARIAL_BLACK, 10, true);
+            p.Print({Tab(25), d.SITUACAO + (d.IBM ? QStringLiteral(" GOOD") : QStringLiteral(" REPARADA"))});
+            break;
+        case EtiquetaProdutoRmx::DivergenteBad:
+            fonte(ARIAL_BLACK, 10, true);
+            p.Print({Tab(25), d.SITUACAO + QStringLiteral(" SEM REPARO")});
+            break;
+        case EtiquetaProdutoRmx::Ok:
+        case EtiquetaProdutoRmx::Remessa:
+            break;
     }
     p.EndDoc();
 }

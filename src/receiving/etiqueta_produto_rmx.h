@@ -11,25 +11,25 @@
 namespace receiving {
 
 enum class EtiquetaProdutoRmx {
-    Ok,               // a repaired unit: no status line
-    SemGarantia,      // warranty refused, no repair
-    Restricao,        // leaving unrepaired: the situation (or its 52S word) as the status
-    DivergenteOk,     // a divergent unit repaired: the correct part number in large type
-    DivergenteBad,    // a divergent unit not repaired
-    Remessa,          // a unit remitted to a supplier
+    Ok,             // a repaired unit: no status line
+    SemGarantia,    // warranty refused, no repair
+    Restricao,      // leaving unrepaired: the situation (or its 52S word) as the status
+    DivergenteOk,   // a divergent unit repaired: the correct part number in large type
+    DivergenteBad,  // a divergent unit not repaired
+    Remessa,        // a unit remitted to a supplier
 };
 
 struct DadosEtiquetaProdutoRmx {
-    QString ETIQUETA;        // the party's label text
-    QString CTRL_INTERNO;    // the unit's internal control number (the barcodes)
-    QString RMX;             // the shipment protocol
-    QString NFE;             // the inbound invoice the unit came with
+    QString ETIQUETA;      // the party's label text
+    QString CTRL_INTERNO;  // the unit's internal control number (the barcodes)
+    QString RMX;           // the shipment protocol
+    QString NFE;           // the inbound invoice the unit came with
     QString NOME_PRODUTO;
     QString PN_CLIENTE;
     QString SERIE, SERIAL_CLIENTE;
-    QString PN_CORRETO;      // the correct part number of a divergent unit
-    QString SITUACAO;        // the shipment's item situation
-    bool IBM = false;        // the customer asks for 52S labels
+    QString PN_CORRETO;  // the correct part number of a divergent unit
+    QString SITUACAO;    // the shipment's item situation
+    bool IBM = false;    // the customer asks for 52S labels
 };
 
 void IMPRIMIR_ETIQUETA_PRODUTO_RMX(EtiquetaProdutoRmx tipo, const DadosEtiquetaProdutoRmx& dados);

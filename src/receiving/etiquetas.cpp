@@ -279,8 +279,9 @@ std::optional<DetalheParte> BUSCAR_DETALHE_PARTE(const QString& IDtRS, const QSt
     const auto codigo = NUMERO_DIGITADO(CRS, 0, std::numeric_limits<std::int32_t>::max());
     if (tabela.isEmpty() || !codigo) return std::nullopt;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.NUMERO, A.COMPLEMENTO, A.CLASSE, A.CNPJ, "
-                           "A.CPF, A.IE, A.RG, A.TELEFONE, A.EMAIL, A.CONTATO_PRINCIPAL, ") +
+    G_SQL = QStringLiteral(
+                "SELECT A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.NUMERO, A.COMPLEMENTO, A.CLASSE, A.CNPJ, "
+                "A.CPF, A.IE, A.RG, A.TELEFONE, A.EMAIL, A.CONTATO_PRINCIPAL, ") +
             registers::COLUNAS_ENDERECO() + QStringLiteral(", IB.IBM FROM ") + plataforma::db::identificador(tabela) +
             QStringLiteral(" AS A") + registers::JUNCOES_ENDERECO(registers::ComplementoPor::Parte) +
             QStringLiteral(" LEFT JOIN sis_rs_cliente_especifico_ibm AS IB ON IB.CRS = A.CRS WHERE A.CRS = ? LIMIT 1");
@@ -306,15 +307,20 @@ const grade::Campo CAMPOS_PEDIDO[] = {
 
 // Columns 1 to 10 of the volume grid; column 0 depends on the packing flag.
 const grade::Coluna COLUNAS_VOLUME[] = {
-    {"QTD VOL", 900, grade::SEM_ALINHAMENTO},    {"MARCA VOL", 2000, grade::SEM_ALINHAMENTO},
-    {"DIMENSAO VOL", 2000, grade::SEM_ALINHAMENTO}, {"PESO LIQUIDO", 2000, grade::ESQUERDA},
-    {"PESO BRUTO", 2000, grade::CENTRO},         {"VOL TOTAL", 1000, grade::CENTRO},
-    {"VOL NF", 1000, grade::CENTRO},             {"NR LACRE", 2000, grade::CENTRO},
-    {"COMPROVANTE", 2500, grade::CENTRO},        {"ESPECIE VOL", 2500, grade::CENTRO},
+    {"QTD VOL", 900, grade::SEM_ALINHAMENTO},
+    {"MARCA VOL", 2000, grade::SEM_ALINHAMENTO},
+    {"DIMENSAO VOL", 2000, grade::SEM_ALINHAMENTO},
+    {"PESO LIQUIDO", 2000, grade::ESQUERDA},
+    {"PESO BRUTO", 2000, grade::CENTRO},
+    {"VOL TOTAL", 1000, grade::CENTRO},
+    {"VOL NF", 1000, grade::CENTRO},
+    {"NR LACRE", 2000, grade::CENTRO},
+    {"COMPROVANTE", 2500, grade::CENTRO},
+    {"ESPECIE VOL", 2500, grade::CENTRO},
 };
 const grade::Campo CAMPOS_VOLUME[] = {
-    {"QTD_VOL", F::LIDO},   {"MARCA", F::LIDO},   {"nVOL", F::LIDO},     {"PESO_LIQUIDO", F::LIDO},
-    {"PESO_BRUTO", F::LIDO}, {"VOL_TOTAL", F::LIDO}, {"VOL_NF", F::LIDO}, {"NR_LACRE", F::LIDO},
+    {"QTD_VOL", F::LIDO},     {"MARCA", F::LIDO},       {"nVOL", F::LIDO},   {"PESO_LIQUIDO", F::LIDO},
+    {"PESO_BRUTO", F::LIDO},  {"VOL_TOTAL", F::LIDO},   {"VOL_NF", F::LIDO}, {"NR_LACRE", F::LIDO},
     {"COMPROVANTE", F::LIDO}, {"ESPECIE_VOL", F::LIDO},
 };
 
@@ -367,8 +373,8 @@ void AJUSTAR_GRADE_VOLUMES_ETIQUETA(ModeloGrade& g, const QString& VOLUME_POR_NO
 }
 
 std::vector<QString> CARREGAR_GRADE_VOLUMES_ETIQUETA(ModeloGrade& g, const QString& VOLUME_POR_NOTA,
-                                                     const QString& IDtransp, const QString& RMX,
-                                                     const QString& IDtRMX, long long& CONTADOR_ITEM)
+                                                     const QString& IDtransp, const QString& RMX, const QString& IDtRMX,
+                                                     long long& CONTADOR_ITEM)
 {
     AJUSTAR_GRADE_VOLUMES_ETIQUETA(g, VOLUME_POR_NOTA);
     const bool porNota = VOLUME_POR_NOTA == QLatin1String("S");
@@ -381,13 +387,15 @@ std::vector<QString> CARREGAR_GRADE_VOLUMES_ETIQUETA(ModeloGrade& g, const QStri
         "A.COMPROVANTE, A.NR_LACRE, A.OS_UTIL, A.nVDA");
     if (porNota)
         G_SQL = QStringLiteral("SELECT B.IDTransp, B.IDvolume, ") + colunas +
-                QStringLiteral(" FROM fiscal_arqlf_transp_vol AS B "
-                               "LEFT JOIN fiscal_arqlf_transp_vol_lacres AS A ON A.IDvolume = B.IDvolume "
-                               "WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume, A.IDlacre");
+                QStringLiteral(
+                    " FROM fiscal_arqlf_transp_vol AS B "
+                    "LEFT JOIN fiscal_arqlf_transp_vol_lacres AS A ON A.IDvolume = B.IDvolume "
+                    "WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume, A.IDlacre");
     else
         G_SQL = QStringLiteral("SELECT ") + colunas +
-                QStringLiteral(" FROM DEREC_RMX_RELDADOS AS A WHERE A.SIT_REG = 'E' AND A.Rmx = ? "
-                               "ORDER BY A.IDpdRMX");
+                QStringLiteral(
+                    " FROM DEREC_RMX_RELDADOS AS A WHERE A.SIT_REG = 'E' AND A.Rmx = ? "
+                    "ORDER BY A.IDpdRMX");
     Recordset rs = G_CONEXAO.consultar(G_SQL, {*chave});
     for (; !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(g);
@@ -486,7 +494,7 @@ void IMPRIMIR_ETIQUETA_IBM_52S(const QString& TEXTO)
 }
 
 QString MODELO_ETIQUETA_IBM(bool IBM_NF, const QString& TIPO_SAIDA, const QString& SITITEM,
-                           const QString& SITUACAO_REPARO)
+                            const QString& SITUACAO_REPARO)
 {
     const bool venda = TIPO_SAIDA == QLatin1String("VENDA");
     if (!venda && TIPO_SAIDA != QStringLiteral("SERVIÇO")) return {};

@@ -108,8 +108,8 @@ void CARREGAR_GRADE_PEDIDO_ETIQUETA(plataforma::ui::ModeloGrade& g, const QStrin
 // service order of each row (for the 52S labels). Loading rows makes the grid's text blue.
 void AJUSTAR_GRADE_VOLUMES_ETIQUETA(plataforma::ui::ModeloGrade& g, const QString& VOLUME_POR_NOTA);
 std::vector<QString> CARREGAR_GRADE_VOLUMES_ETIQUETA(plataforma::ui::ModeloGrade& g, const QString& VOLUME_POR_NOTA,
-                                                     const QString& IDtransp, const QString& RMX,
-                                                     const QString& IDtRMX, long long& CONTADOR_ITEM);
+                                                     const QString& IDtransp, const QString& RMX, const QString& IDtRMX,
+                                                     long long& CONTADOR_ITEM);
 
 // --- invoice volume and 52S labels
 
@@ -137,7 +137,7 @@ void IMPRIMIR_ETIQUETA_IBM_52S(const QString& TEXTO);
 // kind and item situation; SITUACAO_REPARO "DIVERGENTE S/REPARO" picks the divided template.
 // Empty for a kind other than "VENDA" and "SERVIÇO".
 QString MODELO_ETIQUETA_IBM(bool IBM_NF, const QString& TIPO_SAIDA, const QString& SITITEM,
-                           const QString& SITUACAO_REPARO);
+                            const QString& SITUACAO_REPARO);
 // Hands the template (below the installation's root folder G_LINHA) to the report engine with an
 // empty destination and Action 1; with no engine installed, one OK box names the template and
 // nothing prints.

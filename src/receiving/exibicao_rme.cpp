@@ -80,7 +80,8 @@ DadosRme LER_DADOS_RME(long long RME, bool recusa)
     }
     LEGENDAS_CODIGO_TEXTO(l, rs, "IDtPSS", "LBLIDtPSS", "TIPO_PROTOCOLO", "LBLTIPO_PROTOCOLO");
     l["LBLoPSS"] = rs["oPSS"].texto();
-    for (const char* marca : {"RSTR_RI", "RSTR_VEN", "GAR"}) l[QStringLiteral("LBL") + QLatin1String(marca)] = rs[marca].texto();
+    for (const char* marca : {"RSTR_RI", "RSTR_VEN", "GAR"})
+        l[QStringLiteral("LBL") + QLatin1String(marca)] = rs[marca].texto();
     l["LBLFC_DT_HR_EM_RME"] = carimbo(rs, "NOME", "DT_EM", "HR_EM");
     l["LBLFC_DT_HR_ENVIO"] = carimbo(rs, "USUARIO_EVP", "DT_EVP", "HR_EVP");
     l["LBLnENVIO"] = rs["nEnvio"].texto();
@@ -96,7 +97,8 @@ DadosRme LER_DADOS_RME(long long RME, bool recusa)
         l["TXTOBS_RNCP"] = rs["OBS_RNCP"].texto();
         LEGENDAS_CODIGO_TEXTO(l, rs, "sRNCP", "LBLsRNCP", "RECUSA", "CMBRECUSA");
     } else {
-        for (const char* c : {"LBLFC_DT_HR_RNCP", "LBLSIT_LNCP", "CMBPOSICAO_PSS_LNCP", "TXTOBS_RNCP", "LBLsRNCP", "CMBRECUSA"})
+        for (const char* c :
+             {"LBLFC_DT_HR_RNCP", "LBLSIT_LNCP", "CMBPOSICAO_PSS_LNCP", "TXTOBS_RNCP", "LBLsRNCP", "CMBRECUSA"})
             l[QLatin1String(c)] = QString();
     }
     l["LBLFC_DT_HR_EM_RPP"] = carimbo(rs, "USUARIO_RPP", "DT_RPP", "HR_RPP");

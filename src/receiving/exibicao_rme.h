@@ -7,8 +7,8 @@
 namespace receiving {
 
 struct DadosRme {
-    bool encontrada = false;   // a live transfer of that number exists
-    Legendas legendas;         // control name → caption
+    bool encontrada = false;  // a live transfer of that number exists
+    Legendas legendas;        // control name → caption
 };
 
 // The live transfer RME with its position row (of several, the live one first). The refusal

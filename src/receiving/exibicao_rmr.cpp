@@ -33,7 +33,8 @@ void par(Legendas& l, const Recordset& rs, const char* codigo, const char* rotul
 
 const QString CONSULTA_ENVIO = QStringLiteral(
     "A.nENVIO, A.IDtENTREGA, A.IDtENVIO, A.dPSS, A.cSetor, A.CF_EVP, A.DT_EVP, A.HR_EVP, A.OBS_EVP, A.SIT_LDP, "
-    "A.OBS_LDP, A.CF_LDP, A.DT_LDP, A.HR_LDP, UL.NOME AS NOME_LDP, A.sRNCP, A.CF_RNCP, A.DT_RNCP, A.HR_RNCP, A.OBS_RNCP, A.SPS, TE.TIPO_ENTREGA, TV.TIPO_ENVIO, "
+    "A.OBS_LDP, A.CF_LDP, A.DT_LDP, A.HR_LDP, UL.NOME AS NOME_LDP, A.sRNCP, A.CF_RNCP, A.DT_RNCP, A.HR_RNCP, "
+    "A.OBS_RNCP, A.SPS, TE.TIPO_ENTREGA, TV.TIPO_ENVIO, "
     "DS.DESTINO_PSS, S.NOME_SETOR, S.cDepto, DP.NOME_DEPTO, PL.POSICAO_LDP, MR.RECUSA, UE.NOME AS NOME_ERMR, "
     "UR.NOME AS NOME_RNCP, ");
 const QString JUNCOES_ENVIO = QStringLiteral(
@@ -90,9 +91,9 @@ const QStringList& CONTROLES_DADOS_RMR()
         "LBLcTP", "LBLTRANSPORTADORA", "LBLNR_NFE", "LBLDT_NFE", "LBLVNRXML", "LBLFC_DT_HR_XML",
         // fiscal book fields and the party
         "LBLTpNf", "LBLIDF_EM", "LBLIDENTIFICAO_EMISSOR", "LBLOFE", "LBLOPERACAO_ESPECIFICA", "LBLTLDF", "LBLLDF",
-        "LBLIDtOFE", "LBLTIPO_OFE", "LBLIDsitdf", "LBLSITUACAODOCFISCAL", "LBLDT_LDF", "LBLDT_VDF",
-        "LBLDATA_EMISSAO", "LBLHORA_EMISSAO", "LBLdSaiEnt", "LBLhSaiEnt", "LBLIDmDF", "LBLMDF", "LBLMODELO_FISCAL",
-        "LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLTE",
+        "LBLIDtOFE", "LBLTIPO_OFE", "LBLIDsitdf", "LBLSITUACAODOCFISCAL", "LBLDT_LDF", "LBLDT_VDF", "LBLDATA_EMISSAO",
+        "LBLHORA_EMISSAO", "LBLdSaiEnt", "LBLhSaiEnt", "LBLIDmDF", "LBLMDF", "LBLMODELO_FISCAL", "LBLIDtRS", "LBLCRS",
+        "LBLCMZ", "LBLTE",
         // issuer and recipient, goods return
         "LBLTIPO_RS_EMIT", "LBLEMITENTE", "LBLTIPO_RS_Dest", "LBLDESTINATARIO", "LBLnDevMerc", "LBLIDeDevMerc",
         "LBLESPECIE_DEVMERC", "LBLIDtDevMerc", "LBLTIPO_DEVMERC", "LBLmDevMerc", "LBLMOTIVO_DevMerc", "LBLTP_DEV",
@@ -104,58 +105,59 @@ Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa,
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the issuer code of the protocol's live entry document, the lowest number first
-    G_SQL = QStringLiteral("SELECT F.IDF_EM FROM FISCAL_ARQLF F INNER JOIN FISCAL_ARQLF_ARQENTRADA E ON "
-                           "E.NR_FISCAL = F.NR_FISCAL WHERE F.SIT_REG = 'E' AND E.RMR = ? ORDER BY F.NR_FISCAL LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT F.IDF_EM FROM FISCAL_ARQLF F INNER JOIN FISCAL_ARQLF_ARQENTRADA E ON "
+        "E.NR_FISCAL = F.NR_FISCAL WHERE F.SIT_REG = 'E' AND E.RMR = ? ORDER BY F.NR_FISCAL LIMIT 1");
     const Recordset emissor = G_CONEXAO.consultar(G_SQL, {RMR});
     QString idfEm;
     if (!emissor.eof()) idfEm = emissor["IDF_EM"].ehNulo() ? QStringLiteral("99") : emissor["IDF_EM"].texto();
     const bool proprio = idfEm == QLatin1String("0");
 
-    G_SQL = QStringLiteral("SELECT ") + (envio ? CONSULTA_ENVIO : QStringLiteral("D.SPS, ")) +
-            QStringLiteral(
-                "D.RMR, D.IDtRMR, D.IDtPSS, D.IDtRMERC, D.SitRMERC, D.QTD_Itens, D.DT_EDF, D.HR_EDF, D.DT_EM, D.HR_EM, "
-                "T.TIPO_RMR, M.TIPO_RMERC, MS.SITUACAO_RMERC, PT.TIPO_PROTOCOLO, UC.NOME AS NOME_CUS, X.VNRXML, "
-                "X.DT_EM AS DT_XML, X.HR_EM AS HR_XML, UX.NOME AS NOME_XML, E.NR_FISCAL, F.PRNF, F.IDtPRNF, F.CNOP, "
-                "F.tpNF, F.IDF_EM, F.OFE, F.TLDF, F.IDsitDF, F.DT_LDF, F.DT_VDF, F.dSaiEnt, F.hSaiEnt, F.IDmDF, F.IDtRS, "
-                "F.CRS, F.CMZ, PN.NOME_PRENOTA, PTP.TIPO_PRENOTA, NO.NATUREZA_OPERACAO, IE.IDENTIFICAO_EMISSOR, "
-                "MD.mDF, MD.MODELO_FISCAL, SD.SITUACAO AS SIT_DOC, O.OPERACAO_ESPECIFICA, O.IDtOFE, OT.TIPO_OFE, "
-                "LD.LDF, TR.IDTransp, TR.ModFrete, TR.cFrete, TR.cTP, MF.MODALIDADE_FRETE, FR.NOME_FRETE, "
-                "TP.RAZAO_SOCIAL AS TRANSPORTADORA, Z.STATUS, ") +
-            (proprio ? QStringLiteral("N.DT_EM AS DT_NFe, N.HR_EM AS HR_NFe ")
-                     : QStringLiteral("N.NR_DF, N.DT_DF ")) +
-            (envio ? QStringLiteral("FROM DEREC_RMR_POSICAO A ") + JUNCOES_ENVIO +
-                         QStringLiteral("LEFT JOIN DEREC_RMR D ON D.RMR = A.RMR ")
-                   : QStringLiteral("FROM DEREC_RMR D ")) +
-            QStringLiteral(
-                "LEFT JOIN DEREC_RMR_IDTIPO T ON T.IDtRMR = D.IDtRMR "
-                "LEFT JOIN derec_rmerc_idtipo M ON M.IDtRMERC = D.IDtRMERC "
-                "LEFT JOIN derec_rmerc_sit MS ON MS.SitRMERC = D.SitRMERC "
-                "LEFT JOIN ztr_protocolo_idtipo PT ON PT.IDtPSS = D.IDtPSS "
-                "LEFT JOIN sis_srs_usuario UC ON UC.CUS = D.CUS "
-                "LEFT JOIN FISCAL_ARQXML_ENTRADA X ON X.RMR = D.RMR "
-                "LEFT JOIN sis_srs_usuario UX ON UX.CUS = X.CUS "
-                "LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.RMR = D.RMR "
-                "LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = E.NR_FISCAL "
-                "LEFT JOIN ztr_prenota PN ON PN.PRNF = F.PRNF "
-                "LEFT JOIN ztr_prenota_idtipo PTP ON PTP.IDtPRNF = F.IDtPRNF "
-                "LEFT JOIN fiscalztr_natoperacao NO ON NO.CNOP = F.CNOP "
-                "LEFT JOIN fiscalztr_idf_em IE ON IE.IDF_EM = F.IDF_EM "
-                "LEFT JOIN FISCALZTR_MODELODOCFISCAL MD ON MD.IDmDF = F.IDmDF "
-                "LEFT JOIN fiscalztr_sitdf SD ON SD.IDsitDF = F.IDsitDF "
-                "LEFT JOIN FISCALZTR_OFE O ON O.OFE = F.OFE "
-                "LEFT JOIN fiscalztr_ofe_idtipo OT ON OT.IDtOFE = O.IDtOFE "
-                "LEFT JOIN fiscalztr_tldf LD ON LD.TLDF = F.TLDF ") +
-            (proprio ? QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = E.NR_FISCAL ")
-                     : QStringLiteral("LEFT JOIN FISCAL_ARQLF_NFE_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL ")) +
-            QStringLiteral(
-                "LEFT JOIN FISCAL_ARQLF_TRANSP TR ON TR.NR_FISCAL = F.NR_FISCAL "
-                "LEFT JOIN sis_transporte_modfrete MF ON MF.ModFrete = TR.ModFrete "
-                "LEFT JOIN sis_transporte_frete FR ON FR.cFrete = TR.cFrete "
-                "LEFT JOIN sis_rs_transportadora TP ON TP.cRS = TR.cTP ") +
-            (envio ? QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = A.SPS WHERE A.nENVIO = ? AND A.SIT_REG = 'E' ")
-                   : QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = D.SPS WHERE D.RMR = ? AND D.SIT_REG = 'E' ")) +
-            // the live entry document first, then the lowest number; the first XML entry
-            QStringLiteral("ORDER BY (F.SIT_REG = 'E') DESC, E.NR_FISCAL, X.VNRXML, TR.IDTransp, N.NR_FISCAL LIMIT 1");
+    G_SQL =
+        QStringLiteral("SELECT ") + (envio ? CONSULTA_ENVIO : QStringLiteral("D.SPS, ")) +
+        QStringLiteral(
+            "D.RMR, D.IDtRMR, D.IDtPSS, D.IDtRMERC, D.SitRMERC, D.QTD_Itens, D.DT_EDF, D.HR_EDF, D.DT_EM, D.HR_EM, "
+            "T.TIPO_RMR, M.TIPO_RMERC, MS.SITUACAO_RMERC, PT.TIPO_PROTOCOLO, UC.NOME AS NOME_CUS, X.VNRXML, "
+            "X.DT_EM AS DT_XML, X.HR_EM AS HR_XML, UX.NOME AS NOME_XML, E.NR_FISCAL, F.PRNF, F.IDtPRNF, F.CNOP, "
+            "F.tpNF, F.IDF_EM, F.OFE, F.TLDF, F.IDsitDF, F.DT_LDF, F.DT_VDF, F.dSaiEnt, F.hSaiEnt, F.IDmDF, F.IDtRS, "
+            "F.CRS, F.CMZ, PN.NOME_PRENOTA, PTP.TIPO_PRENOTA, NO.NATUREZA_OPERACAO, IE.IDENTIFICAO_EMISSOR, "
+            "MD.mDF, MD.MODELO_FISCAL, SD.SITUACAO AS SIT_DOC, O.OPERACAO_ESPECIFICA, O.IDtOFE, OT.TIPO_OFE, "
+            "LD.LDF, TR.IDTransp, TR.ModFrete, TR.cFrete, TR.cTP, MF.MODALIDADE_FRETE, FR.NOME_FRETE, "
+            "TP.RAZAO_SOCIAL AS TRANSPORTADORA, Z.STATUS, ") +
+        (proprio ? QStringLiteral("N.DT_EM AS DT_NFe, N.HR_EM AS HR_NFe ") : QStringLiteral("N.NR_DF, N.DT_DF ")) +
+        (envio ? QStringLiteral("FROM DEREC_RMR_POSICAO A ") + JUNCOES_ENVIO +
+                     QStringLiteral("LEFT JOIN DEREC_RMR D ON D.RMR = A.RMR ")
+               : QStringLiteral("FROM DEREC_RMR D ")) +
+        QStringLiteral(
+            "LEFT JOIN DEREC_RMR_IDTIPO T ON T.IDtRMR = D.IDtRMR "
+            "LEFT JOIN derec_rmerc_idtipo M ON M.IDtRMERC = D.IDtRMERC "
+            "LEFT JOIN derec_rmerc_sit MS ON MS.SitRMERC = D.SitRMERC "
+            "LEFT JOIN ztr_protocolo_idtipo PT ON PT.IDtPSS = D.IDtPSS "
+            "LEFT JOIN sis_srs_usuario UC ON UC.CUS = D.CUS "
+            "LEFT JOIN FISCAL_ARQXML_ENTRADA X ON X.RMR = D.RMR "
+            "LEFT JOIN sis_srs_usuario UX ON UX.CUS = X.CUS "
+            "LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.RMR = D.RMR "
+            "LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = E.NR_FISCAL "
+            "LEFT JOIN ztr_prenota PN ON PN.PRNF = F.PRNF "
+            "LEFT JOIN ztr_prenota_idtipo PTP ON PTP.IDtPRNF = F.IDtPRNF "
+            "LEFT JOIN fiscalztr_natoperacao NO ON NO.CNOP = F.CNOP "
+            "LEFT JOIN fiscalztr_idf_em IE ON IE.IDF_EM = F.IDF_EM "
+            "LEFT JOIN FISCALZTR_MODELODOCFISCAL MD ON MD.IDmDF = F.IDmDF "
+            "LEFT JOIN fiscalztr_sitdf SD ON SD.IDsitDF = F.IDsitDF "
+            "LEFT JOIN FISCALZTR_OFE O ON O.OFE = F.OFE "
+            "LEFT JOIN fiscalztr_ofe_idtipo OT ON OT.IDtOFE = O.IDtOFE "
+            "LEFT JOIN fiscalztr_tldf LD ON LD.TLDF = F.TLDF ") +
+        (proprio ? QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = E.NR_FISCAL ")
+                 : QStringLiteral("LEFT JOIN FISCAL_ARQLF_NFE_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL ")) +
+        QStringLiteral(
+            "LEFT JOIN FISCAL_ARQLF_TRANSP TR ON TR.NR_FISCAL = F.NR_FISCAL "
+            "LEFT JOIN sis_transporte_modfrete MF ON MF.ModFrete = TR.ModFrete "
+            "LEFT JOIN sis_transporte_frete FR ON FR.cFrete = TR.cFrete "
+            "LEFT JOIN sis_rs_transportadora TP ON TP.cRS = TR.cTP ") +
+        (envio ? QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = A.SPS WHERE A.nENVIO = ? AND A.SIT_REG = 'E' ")
+               : QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = D.SPS WHERE D.RMR = ? AND D.SIT_REG = 'E' ")) +
+        // the live entry document first, then the lowest number; the first XML entry
+        QStringLiteral("ORDER BY (F.SIT_REG = 'E') DESC, E.NR_FISCAL, X.VNRXML, TR.IDTransp, N.NR_FISCAL LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {envio ? Valor(nENVIO) : Valor(RMR)});
     Legendas l;
     l["LBLIDF_EM"] = idfEm;
@@ -187,7 +189,8 @@ Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa,
 
     if (idfEm == QLatin1String("1")) {
         const Valor& nr = rs["NR_DF"];
-        l["LBLNR_NFE"] = nr.ehNulo() ? QString() : plataforma::texto::formatar(nr.decimal(), QStringLiteral("000000000"));
+        l["LBLNR_NFE"] =
+            nr.ehNulo() ? QString() : plataforma::texto::formatar(nr.decimal(), QStringLiteral("000000000"));
         if (!nr.ehNulo()) l["LBLDT_NFE"] = data(rs["DT_DF"]);
     }
 
@@ -224,18 +227,19 @@ Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa,
         par(l, rs, "dPSS", "LBLdPSS", "DESTINO_PSS", "CMBDESTINO_PSS");
         par(l, rs, "cSetor", "LBLcSetor", "NOME_SETOR", "CMBNOME_SETOR");
         par(l, rs, "cDepto", "LBLcDepto", "NOME_DEPTO", "CMBNOME_DEPTO");
-        l["LBLFC_DT_HR_ENVIO"] = LEGENDA_NOME_DATA_HORA(rs["NOME_ERMR"], rs["DT_EVP"], rs["HR_EVP"], QStringLiteral(" - "));
+        l["LBLFC_DT_HR_ENVIO"] =
+            LEGENDA_NOME_DATA_HORA(rs["NOME_ERMR"], rs["DT_EVP"], rs["HR_EVP"], QStringLiteral(" - "));
         l["TXTOBS_ENVIO"] = rs["OBS_EVP"].texto();
         par(l, rs, "SIT_LDP", "LBLSIT_LDP", "POSICAO_LDP", "CMBPOSICAO_LDP");
         if (detalhe) {
             detalhe->liberacao =
                 LEGENDA_NOME_DATA_HORA(rs["NOME_LDP"], rs["DT_LDP"], rs["HR_LDP"], QStringLiteral(" - "));
-            detalhe->recusaRegistrada =
-                !rs["NOME_RNCP"].ehNulo() && !rs["DT_RNCP"].ehNulo() && !rs["HR_RNCP"].ehNulo();
+            detalhe->recusaRegistrada = !rs["NOME_RNCP"].ehNulo() && !rs["DT_RNCP"].ehNulo() && !rs["HR_RNCP"].ehNulo();
         }
         if (recusa) {
             l["TXTOBS_LDP"] = rs["OBS_LDP"].texto();
-            l["LBLFC_DT_HR_RNCP"] = LEGENDA_NOME_DATA_HORA(rs["NOME_RNCP"], rs["DT_RNCP"], rs["HR_RNCP"], QStringLiteral(" - "));
+            l["LBLFC_DT_HR_RNCP"] =
+                LEGENDA_NOME_DATA_HORA(rs["NOME_RNCP"], rs["DT_RNCP"], rs["HR_RNCP"], QStringLiteral(" - "));
             l["TXTOBS_RNCP"] = rs["OBS_RNCP"].texto();
             par(l, rs, "sRNCP", "LBLsRNCP", "RECUSA", "CMBRECUSA");
         }
@@ -256,16 +260,17 @@ Legendas LER_EMITENTE_DESTINATARIO(const QString& IDtRS, const QString& CRS, con
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, A.IDcRS, E.CADASTRO, G.TIPO_RS FROM ") +
             tabela->second +
-            QStringLiteral(" A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS "
-                           "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1");
+            QStringLiteral(
+                " A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS "
+                "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(CRS)});
     if (rs.eof()) {
         encontrado = false;
         return l;
     }
-    const QString nome = rs["RAZAO_SOCIAL"].ehNulo()                          ? QString()
+    const QString nome = rs["RAZAO_SOCIAL"].ehNulo()                         ? QString()
                          : rs["CADASTRO"].texto() == QLatin1String("FILIAL") ? rs["NOME_FILIAL"].texto()
-                                                                              : rs["RAZAO_SOCIAL"].texto();
+                                                                             : rs["RAZAO_SOCIAL"].texto();
     if (IDF_EM == QLatin1String("0")) {
         l["LBLTIPO_RS_EMIT"] = QStringLiteral("EMPRESA");
         l["LBLEMITENTE"] = EMPRESA;

@@ -33,9 +33,10 @@ ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME)
     };
     // customers and suppliers by legal name, never a branch; own companies by trade name among
     // the active rows
-    static const Tabela TABELAS[] = {{"CLIENTE", "SIS_RS_CLIENTE", "RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4"},
-                                     {"FORNECEDOR", "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4"},
-                                     {"EMPRESA", "SIS_RS_EMPRESA", "SIT_REG = 'E' AND FANTASIA = ?"}};
+    static const Tabela TABELAS[] = {
+        {"CLIENTE", "SIS_RS_CLIENTE", "RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4"},
+        {"FORNECEDOR", "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4"},
+        {"EMPRESA", "SIS_RS_EMPRESA", "SIT_REG = 'E' AND FANTASIA = ?"}};
     auto parte = [](const Recordset& rs) {
         ParteEscolhida p;
         p.encontrada = true;
@@ -58,7 +59,8 @@ ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME)
     }
     // another kind: the table its party list reads
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND TIPO_RS = ? ORDER BY IDtRS LIMIT 1");
+    G_SQL =
+        QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND TIPO_RS = ? ORDER BY IDtRS LIMIT 1");
     const Recordset tipo = G_CONEXAO.consultar(G_SQL, {TIPO});
     if (tipo.eof()) return {};
     const QString tabela = services::TABELA_RAZAO_COMBO(tipo["IDtRS"].inteiro());
@@ -135,7 +137,8 @@ CampoTempo CONSISTE_TEMPO(const FiltroTempo& f, const char* diaAnoVazio)
     if (!m->mascara) {
         if (f.inicio == DATA_VAZIA)
             return falta("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO", CampoTempo::Inicio);
-        if (f.fim == DATA_VAZIA) return falta("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", CampoTempo::Fim);
+        if (f.fim == DATA_VAZIA)
+            return falta("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", CampoTempo::Fim);
         if (!services::VALIDAR_DATA(f.inicio) || !services::VALIDAR_DATA(f.fim) ||
             !services::VALIDAR_PERIODO(f.inicio, f.fim))
             return recusa();

@@ -14,8 +14,8 @@ namespace receiving {
 // The party of a kind ("CLIENTE", "FORNECEDOR", "EMPRESA") whose name is NOME (the trade name
 // for "EMPRESA", the legal name for the others): a customer's or supplier's branch rows
 // (registration kind 4) left out, an own company found among its active rows, branches
-// included (the label screen's list shows them); the first by party code. Another kind registered in SIS_RS_IDTIPO is looked up by its legal
-// name in the table its party list comes from (services::TABELA_RAZAO_COMBO), with no
+// included (the label screen's list shows them); the first by party code. Another kind registered in SIS_RS_IDTIPO is
+// looked up by its legal name in the table its party list comes from (services::TABELA_RAZAO_COMBO), with no
 // headquarters code. `encontrada` false when none (or the kind has no table).
 struct ParteEscolhida {
     bool encontrada = false;

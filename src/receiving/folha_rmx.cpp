@@ -53,11 +53,13 @@ void IMPRIMIR_FOLHA_RMX(const ModeloFolhaRmx& m, const FolhaRmx& d)
     p.Print();
     services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Destino .:Embalagem/Expedição "));
     p.Print();
-    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Recebido Por .:___________________________________________________ "
-                                                         "Data ____/____/____ Hora .:___:___"));
+    services::IMPRIMIR_LINHA_NA_PAGINA(
+        1, QStringLiteral("Recebido Por .:___________________________________________________ "
+                          "Data ____/____/____ Hora .:___:___"));
     p.Print();
     services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("RMX .:") + d.RMX + QStringLiteral("  Cliente .:") +
-                                              d.DESTINATARIO.left(60) + QStringLiteral("    Qtde Items .: ") + d.QTD_IPRNF);
+                                              d.DESTINATARIO.left(60) + QStringLiteral("    Qtde Items .: ") +
+                                              d.QTD_IPRNF);
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     p.Print();
@@ -129,10 +131,12 @@ void IMPRIMIR_FOLHA_RMX(const ModeloFolhaRmx& m, const FolhaRmx& d)
     if (m.linhasAntesDoEmitente) p.Print();
     services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Emitido Por .:") + d.FC_DT_HR_EM_RMX);
     p.Print();
-    p.Print({"Embalagem-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"});
+    p.Print(
+        {"Embalagem-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"});
     p.Print();
     p.Print();
-    p.Print({"Expedição-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"});
+    p.Print(
+        {"Expedição-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"});
     p.Print();
     p.Print();
     services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Expedição-NOTA FISCAL SAIDA Nr.:_______________ Data "

@@ -47,25 +47,30 @@ QString seisDigitos(const QString& texto)
 }
 
 // The standard columns of the sending sheets, and the narrow ones of the return sheets.
-const std::vector<ColunaFolhaRmr> COLUNAS_PADRAO = {
-    {0, "Item", C::Valor::Numero},      {6, "OS", C::Valor::Celula, 3, 0, true},
-    {15, "Nome do Produto", C::Valor::Celula, 10, 40}, {63, "PN CLIENTE", C::Valor::Celula, 8, 25},
-    {83, "CTRLI", C::Valor::Celula, 4},  {93, "Nr Serie", C::Valor::Celula, 5, 10},
-    {107, "Serial Cliente", C::Valor::Celula, 12}, {127, "Sit Item", C::Valor::Celula, 7, 10},
-    {140, "Visto", C::Valor::Visto}};
-const std::vector<ColunaFolhaRmr> COLUNAS_ESTREITAS = {
-    {0, "Item", C::Valor::Numero},      {6, "OS", C::Valor::Celula, 3, 0, true},
-    {15, "Nome do Produto", C::Valor::Celula, 10, 40}, {73, "PN CLIENTE", C::Valor::Celula, 8, 25},
-    {93, "CTRLI", C::Valor::Celula, 4},  {103, "NR SERIE", C::Valor::Celula, 5, 10},
-    {117, "Sit Item", C::Valor::Celula, 7, 10}, {137, "Visto", C::Valor::Visto}};
-const std::vector<ColunaFolhaRmr> COLUNAS_RELESTOQUE = {
-    {0, "ITEM", C::Valor::Numero},
-    {7, "IDprod", C::Valor::Celula, 0},
-    {16, "Codigo", C::Valor::Celula, 1},
-    {25, "Nome do Produto", C::Valor::Celula, 2, 60},
-    {93, "CTRL INTERNO", C::Valor::Celula, 3, 0, false, true},
-    {117, "SERIE PECA", C::Valor::Celula, 4, 0, false, true},
-    {137, "Visto", C::Valor::Visto}};
+const std::vector<ColunaFolhaRmr> COLUNAS_PADRAO = {{0, "Item", C::Valor::Numero},
+                                                    {6, "OS", C::Valor::Celula, 3, 0, true},
+                                                    {15, "Nome do Produto", C::Valor::Celula, 10, 40},
+                                                    {63, "PN CLIENTE", C::Valor::Celula, 8, 25},
+                                                    {83, "CTRLI", C::Valor::Celula, 4},
+                                                    {93, "Nr Serie", C::Valor::Celula, 5, 10},
+                                                    {107, "Serial Cliente", C::Valor::Celula, 12},
+                                                    {127, "Sit Item", C::Valor::Celula, 7, 10},
+                                                    {140, "Visto", C::Valor::Visto}};
+const std::vector<ColunaFolhaRmr> COLUNAS_ESTREITAS = {{0, "Item", C::Valor::Numero},
+                                                       {6, "OS", C::Valor::Celula, 3, 0, true},
+                                                       {15, "Nome do Produto", C::Valor::Celula, 10, 40},
+                                                       {73, "PN CLIENTE", C::Valor::Celula, 8, 25},
+                                                       {93, "CTRLI", C::Valor::Celula, 4},
+                                                       {103, "NR SERIE", C::Valor::Celula, 5, 10},
+                                                       {117, "Sit Item", C::Valor::Celula, 7, 10},
+                                                       {137, "Visto", C::Valor::Visto}};
+const std::vector<ColunaFolhaRmr> COLUNAS_RELESTOQUE = {{0, "ITEM", C::Valor::Numero},
+                                                        {7, "IDprod", C::Valor::Celula, 0},
+                                                        {16, "Codigo", C::Valor::Celula, 1},
+                                                        {25, "Nome do Produto", C::Valor::Celula, 2, 60},
+                                                        {93, "CTRL INTERNO", C::Valor::Celula, 3, 0, false, true},
+                                                        {117, "SERIE PECA", C::Valor::Celula, 4, 0, false, true},
+                                                        {137, "Visto", C::Valor::Visto}};
 
 // The party block's three lines, the third with the marked items.
 std::vector<QString> partesPadrao(const FolhaRmr& f)
@@ -219,10 +224,11 @@ private:
         auto& p = Printer();
         p.Print({Tab(0), RECEBIDO_POR});
         p.Print();
-        services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("ENVIO .:") + f_.nENVIO + QStringLiteral(" Nr Fiscal .:") + f_.NR_FISCAL +
-                             QStringLiteral("     RMR .: ") + f_.RMR + QStringLiteral("    Setor .: ") + f_.SETOR +
-                             QStringLiteral("    Qtde Items .: ") + f_.QTDEITENS_SEL + QStringLiteral(" Data .: ") +
-                             plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") + agoraTexto());
+        services::IMPRIMIR_LINHA_NA_PAGINA(
+            0, QStringLiteral("ENVIO .:") + f_.nENVIO + QStringLiteral(" Nr Fiscal .:") + f_.NR_FISCAL +
+                   QStringLiteral("     RMR .: ") + f_.RMR + QStringLiteral("    Setor .: ") + f_.SETOR +
+                   QStringLiteral("    Qtde Items .: ") + f_.QTDEITENS_SEL + QStringLiteral(" Data .: ") +
+                   plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") + agoraTexto());
         p.Print();
         IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     }
@@ -243,9 +249,10 @@ private:
         p.Print();
         fonte(10);
         pagina_ = 0;
-        services::IMPRIMIR_LINHA_NA_PAGINA(0, f_.EMPRESA + QStringLiteral("     RMR .: ") + f_.RMR + QStringLiteral("    Setor .: ") + f_.SETOR +
-                             QStringLiteral("Data .: ") + plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") +
-                             agoraTexto());
+        services::IMPRIMIR_LINHA_NA_PAGINA(0, f_.EMPRESA + QStringLiteral("     RMR .: ") + f_.RMR +
+                                                  QStringLiteral("    Setor .: ") + f_.SETOR +
+                                                  QStringLiteral("Data .: ") + plataforma::regras::hojeTexto() +
+                                                  QStringLiteral(" Hora .: ") + agoraTexto());
         p.Print();
     }
 
@@ -284,15 +291,19 @@ private:
             for (const ColunaFolhaRmr& c : m_.colunas) {
                 itens.push_back(Tab(c.coluna));
                 switch (c.valor) {
-                case C::Valor::Numero: itens.emplace_back(item); break;
-                case C::Valor::Visto: itens.emplace_back("------"); break;
-                case C::Valor::Celula: {
-                    QString t = celula(linha, c.celula);
-                    if (c.seisDigitos) t = seisDigitos(t);
-                    if (c.corte > 0) t = t.left(c.corte);
-                    itens.emplace_back(t);
-                    break;
-                }
+                    case C::Valor::Numero:
+                        itens.emplace_back(item);
+                        break;
+                    case C::Valor::Visto:
+                        itens.emplace_back("------");
+                        break;
+                    case C::Valor::Celula: {
+                        QString t = celula(linha, c.celula);
+                        if (c.seisDigitos) t = seisDigitos(t);
+                        if (c.corte > 0) t = t.left(c.corte);
+                        itens.emplace_back(t);
+                        break;
+                    }
                 }
                 if (c.zona) itens.push_back(Zona());
             }
@@ -326,24 +337,31 @@ private:
     Bloco bloco(PassoFechamento passo) const
     {
         switch (passo) {
-        case P::Notas:
-            return {12, {NOTA_PN, QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO"),
+            case P::Notas:
+                return {12,
+                        {NOTA_PN, QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO"),
                          QStringLiteral("Certifique A SITUAÇÃO DO PRODUTO"), QString()}};
-        case P::NotasEstoque:
-            return {12, {QStringLiteral("Conferir o CODIGO DO PRODUTO E A QTDE "),
+            case P::NotasEstoque:
+                return {12,
+                        {QStringLiteral("Conferir o CODIGO DO PRODUTO E A QTDE "),
                          QStringLiteral("Certifique se o PN FORNECEDOR Corresponde ao PRODUTO"), QString()}};
-        case P::PrimeiraNota: return {12, {NOTA_PN, QString()}};
-        case P::Remetente:
-            return {10,
-                    {QStringLiteral("Emitido Por .:") + f_.EMITIDO,
-                     QStringLiteral("Enviado Por .:") +
-                         (m_.enviadoGravado ? f_.ENVIADO
-                                            : f_.USUARIO + QStringLiteral("-") + plataforma::regras::hojeTexto() +
-                                                  QStringLiteral("-") + agoraTexto())}};
-        case P::Recebedor: return {0, {QString(), RECEBIDO_POR, QString(), QString(), QString()}};
-        case P::Entrega: return {0, {ENTREGA}};
-        case P::Fonte12: return {12, {}};
-        case P::DezessetLinhas: return {0, QStringList(17, QString()), true};
+            case P::PrimeiraNota:
+                return {12, {NOTA_PN, QString()}};
+            case P::Remetente:
+                return {10,
+                        {QStringLiteral("Emitido Por .:") + f_.EMITIDO,
+                         QStringLiteral("Enviado Por .:") +
+                             (m_.enviadoGravado ? f_.ENVIADO
+                                                : f_.USUARIO + QStringLiteral("-") + plataforma::regras::hojeTexto() +
+                                                      QStringLiteral("-") + agoraTexto())}};
+            case P::Recebedor:
+                return {0, {QString(), RECEBIDO_POR, QString(), QString(), QString()}};
+            case P::Entrega:
+                return {0, {ENTREGA}};
+            case P::Fonte12:
+                return {12, {}};
+            case P::DezessetLinhas:
+                return {0, QStringList(17, QString()), true};
         }
         return {};
     }
@@ -414,7 +432,8 @@ const ModeloFolhaRmr& FOLHA_ENVIO_SERV_DESTINO()
 {
     static const ModeloFolhaRmr m = modelo(
         [](const FolhaRmr& f) {
-            return QStringLiteral("        RMR     Destino -> ") + f.DESTINO + QStringLiteral("    Envio .:  ") + f.nENVIO;
+            return QStringLiteral("        RMR     Destino -> ") + f.DESTINO + QStringLiteral("    Envio .:  ") +
+                   f.nENVIO;
         },
         partesPadrao, COLUNAS_PADRAO, marcada, {P::Notas, P::Remetente, P::Recebedor});
     return m;
@@ -457,9 +476,7 @@ const ModeloFolhaRmr& FOLHA_RELESTOQUE()
 {
     static const ModeloFolhaRmr m = [] {
         ModeloFolhaRmr m = modelo(
-            [](const FolhaRmr& f) {
-                return QStringLiteral("                         RMR - RELESTQ >>>>>>  ") + f.RMR;
-            },
+            [](const FolhaRmr& f) { return QStringLiteral("                         RMR - RELESTQ >>>>>>  ") + f.RMR; },
             partesRelacao, COLUNAS_RELESTOQUE, todas, {});
         m.contagem = true;
         m.rodapeContinuacao = m.rodapeFinal = QStringLiteral("REL_RMR_RELESTQ");
@@ -471,17 +488,19 @@ const ModeloFolhaRmr& FOLHA_RELESTOQUE()
 namespace {
 
 // The invoice items of a stock products sheet: code, name, part number and quantity.
-const std::vector<ColunaFolhaRmr> COLUNAS_ESTOQUE = {
-    {0, "Item", C::Valor::Numero},      {6, "Codigo", C::Valor::Celula, 3},
-    {18, "Nome do Produto", C::Valor::Celula, 4, 60}, {93, "PN CLIENTE", C::Valor::Celula, 5, 25},
-    {117, "Qtde", C::Valor::Celula, 2},  {137, "Visto", C::Valor::Visto}};
+const std::vector<ColunaFolhaRmr> COLUNAS_ESTOQUE = {{0, "Item", C::Valor::Numero},
+                                                     {6, "Codigo", C::Valor::Celula, 3},
+                                                     {18, "Nome do Produto", C::Valor::Celula, 4, 60},
+                                                     {93, "PN CLIENTE", C::Valor::Celula, 5, 25},
+                                                     {117, "Qtde", C::Valor::Celula, 2},
+                                                     {137, "Visto", C::Valor::Visto}};
 
 std::vector<QString> partesEstoque(const FolhaRmr& f)
 {
     std::vector<QString> l{QStringLiteral("Cliente >>.:") + f.EMITENTE,
                            QStringLiteral("Nota Fiscal : ") + f.NR_NFE + QStringLiteral("-") + f.DT_NFE,
-                           QStringLiteral("Nr Fiscal .:") + f.NR_FISCAL + QStringLiteral("     NR ENVIO .: ") + f.nENVIO +
-                               QStringLiteral("                    Qtde Items .: ") + f.QTDEITENS,
+                           QStringLiteral("Nr Fiscal .:") + f.NR_FISCAL + QStringLiteral("     NR ENVIO .: ") +
+                               f.nENVIO + QStringLiteral("                    Qtde Items .: ") + f.QTDEITENS,
                            QStringLiteral("TIPO DE RMERC : ") + f.TIPO_RMERC,
                            QStringLiteral("TIPO DE RMR : ") + f.TIPO_RMR};
     if (!f.DESTINO.isEmpty()) l.push_back(QStringLiteral("Destino .: ") + f.DESTINO);
@@ -522,8 +541,8 @@ const QString REIMPRESSAO = QStringLiteral("REIMPRESSAO");
 const ModeloFolhaRmr& FOLHA_ENVIO_COM()
 {
     static const ModeloFolhaRmr m = [] {
-        ModeloFolhaRmr m = modelo(tituloEstoque, partesEstoque, COLUNAS_ESTOQUE, todas,
-                                  {P::NotasEstoque, P::Remetente, P::Recebedor});
+        ModeloFolhaRmr m =
+            modelo(tituloEstoque, partesEstoque, COLUNAS_ESTOQUE, todas, {P::NotasEstoque, P::Remetente, P::Recebedor});
         m.rodapeFechamento = QStringLiteral("RMR_ENVIO_COM");
         return m;
     }();
@@ -605,7 +624,8 @@ void IMPRIMIR_FOLHA_RMR(const ModeloFolhaRmr& modelo, const FolhaRmr& folha)
     Impressao(modelo, folha).imprimir();
 }
 
-std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE, bool somenteAtivas)
+std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE,
+                                                               bool somenteAtivas)
 {
     const char* livro = TE == QLatin1String("1")   ? "FISCAL_LFRELESTQVDA"
                         : TE == QLatin1String("3") ? "FISCAL_LFRELESTQSERV"
@@ -614,8 +634,9 @@ std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RM
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT L.IDPROD, P.CODIGO, P.NOME_PRODUTO, L.CTRL_INTERNO, L.SERIE_PECA FROM ") +
             QLatin1String(livro) +
-            QStringLiteral(" L LEFT JOIN SIS_PRODUTO P ON P.CODPROD = L.CODPROD "
-                           "WHERE ") +
+            QStringLiteral(
+                " L LEFT JOIN SIS_PRODUTO P ON P.CODPROD = L.CODPROD "
+                "WHERE ") +
             (somenteAtivas ? QStringLiteral("L.SIT_REG = 'E'") : QStringLiteral("COALESCE(L.SIT_REG, '') <> 'X'")) +
             QStringLiteral(" AND L.RMR = ? ORDER BY L.ITEM, L.IDPROD");
     Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(RMR)});

@@ -20,17 +20,17 @@ namespace receiving {
 
 // What a sheet prints of the screen, as it stands.
 struct FolhaRmr {
-    QString EMPRESA;          // company name of the page header
-    QString USUARIO;          // the logged-in user, the sender
-    QString DESTINO;          // the destination list's text
+    QString EMPRESA;  // company name of the page header
+    QString USUARIO;  // the logged-in user, the sender
+    QString DESTINO;  // the destination list's text
     QString nENVIO, NR_FISCAL, RMR, SETOR;
-    QString QTDEITENS_SEL;    // items marked for the sending
-    QString QTDEITENS;        // items loaded
+    QString QTDEITENS_SEL;  // items marked for the sending
+    QString QTDEITENS;      // items loaded
     QString EMITENTE, NR_NFE, DT_NFE, TIPO_RMR, TIPO_RMERC;
-    QString EMITIDO;          // who registered the protocol, and when
-    QString PSE;              // the option chosen: "9410" prints every row of the sending sheet
-    QString ENVIADO;          // a reprint's sender line: who sent the sending, and when, as stored
-    QString ITENSELECIONADOS; // the count label ("Foram selecionados >> n Items")
+    QString EMITIDO;           // who registered the protocol, and when
+    QString PSE;               // the option chosen: "9410" prints every row of the sending sheet
+    QString ENVIADO;           // a reprint's sender line: who sent the sending, and when, as stored
+    QString ITENSELECIONADOS;  // the count label ("Foram selecionados >> n Items")
     // The item grid's rows 1 … n, every column (the stock relation's grid for its sheet).
     std::vector<QStringList> itens;
 };
@@ -63,12 +63,12 @@ enum class PassoFechamento {
 };
 
 struct ModeloFolhaRmr {
-    bool canhoto = false;                       // the receipt stub instead of the opening
-    bool canhotoEmpresa = false;                // the dispatch maintenance's stub: no destination
-                                                // line, then the company, protocol, sector and now
+    bool canhoto = false;         // the receipt stub instead of the opening
+    bool canhotoEmpresa = false;  // the dispatch maintenance's stub: no destination
+                                  // line, then the company, protocol, sector and now
     QString (*titulo)(const FolhaRmr&) = nullptr;
     std::vector<QString> (*partes)(const FolhaRmr&) = nullptr;  // the party block, at 14 points
-    bool contagem = false;                      // the count label above the table's head
+    bool contagem = false;                                      // the count label above the table's head
     std::vector<ColunaFolhaRmr> colunas;
     // Whether a row is counted; a counted row prints when its column 1 holds text.
     bool (*contada)(const FolhaRmr&, const QStringList& linha) = nullptr;
@@ -78,7 +78,7 @@ struct ModeloFolhaRmr {
     // modes of the footers: "NORMAL", or a reprint's mark ("REIMPRIMIR", "REIMPRESSAO").
     QString rodapeFechamento;
     QString modoContinuacao = QStringLiteral("NORMAL"), modoFinal = QStringLiteral("NORMAL");
-    bool enviadoGravado = false;   // the sender line is the sending's stored one (FolhaRmr::ENVIADO)
+    bool enviadoGravado = false;  // the sender line is the sending's stored one (FolhaRmr::ENVIADO)
     // The empty lines before the footer when the closing block moves to a new page (the line
     // count at the end of the list given).
     long long (*enchimento)(long long linhas) = nullptr;

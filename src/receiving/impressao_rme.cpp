@@ -31,7 +31,8 @@ void titulo(const QString& texto, const QString& rme)
     p.setFontSize(18);
     p.setFontBold(true);
     p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("                         ") + texto + QStringLiteral(" -  >>>>>>  ") + rme);
+    services::IMPRIMIR_LINHA_NA_PAGINA(
+        0, QStringLiteral("                         ") + texto + QStringLiteral(" -  >>>>>>  ") + rme);
     p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
 }
 
@@ -88,9 +89,12 @@ public:
             }
             // a row without its first data column takes its number and line, and prints nothing
             if (celula(linha, estoque_ ? 2 : 1).isEmpty()) continue;
-            std::vector<Item> itens{Tab(0), item, Tab(6), celula(linha, 7), Tab(15), celula(linha, 3).left(40),
-                                    Tab(65), celula(linha, 4).left(25), Tab(85), celula(linha, 9), Tab(95),
-                                    celula(linha, 8)};
+            std::vector<Item> itens{Tab(0),  item,
+                                    Tab(6),  celula(linha, 7),
+                                    Tab(15), celula(linha, 3).left(40),
+                                    Tab(65), celula(linha, 4).left(25),
+                                    Tab(85), celula(linha, 9),
+                                    Tab(95), celula(linha, 8)};
             if (!estoque_) itens.insert(itens.end(), {Tab(120), celula(linha, 13)});
             itens.insert(itens.end(), {Tab(137), QStringLiteral("------")});
             p.Print(services::CELULAS_NA_PAGINA(std::move(itens)));
@@ -111,8 +115,12 @@ private:
     // The column headings, between a rule above (left open) and the rule "-" below (left open).
     void cabecalho()
     {
-        std::vector<Item> itens{Tab(0),  "Item",       Tab(6),  estoque_ ? "IDPROD" : "OS", Tab(15), "Nome do Produto",
-                                Tab(65), "PN CLIENTE", Tab(85), "CTRLI",                   Tab(95), "NR SERIE"};
+        std::vector<Item> itens{Tab(0),  "Item",
+                                Tab(6),  estoque_ ? "IDPROD" : "OS",
+                                Tab(15), "Nome do Produto",
+                                Tab(65), "PN CLIENTE",
+                                Tab(85), "CTRLI",
+                                Tab(95), "NR SERIE"};
         if (!estoque_) itens.insert(itens.end(), {Tab(120), "SIT ITEM"});
         itens.insert(itens.end(), {Tab(137), "Visto"});
         Printer().Print(services::CELULAS_NA_PAGINA(std::move(itens)));
@@ -127,12 +135,12 @@ private:
 
 // The closing block: the checks, the total, the issuer, the receivers' lines and the footer;
 // then the document ends.
-void fechamento(const FolhaRme& folha, const QStringList& recebedores, const QString& rodape,
-                long long pagina)
+void fechamento(const FolhaRme& folha, const QStringList& recebedores, const QString& rodape, long long pagina)
 {
     auto& p = Printer();
     fonte(12);
-    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta"));
+    services::IMPRIMIR_LINHA_NA_PAGINA(
+        1, QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta"));
     services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO"));
     services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Certifique A SITUAÇÃO DO PRODUTO"));
     services::IMPRIMIR_LINHA_NA_PAGINA(20, QStringLiteral("Total De Items >> ") + folha.QTDE_ITEMS);
@@ -169,9 +177,9 @@ void RELATORIO_REL_RME_ENVIO(const FolhaRme& f)
     services::IMPRIMIR_LINHA_NA_PAGINA(1, RECEBIDO_POR);
     p.Print();
     services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("RME .:") + f.RME + QStringLiteral("    Setor .: ") + f.SETOR +
-             QStringLiteral("    Qtde Items .: ") + QString::number(f.CONTADOR_ITENS) + QStringLiteral(" Data .: ") +
-             plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") +
-             plataforma::regras::agoraTexto());
+                                              QStringLiteral("    Qtde Items .: ") + QString::number(f.CONTADOR_ITENS) +
+                                              QStringLiteral(" Data .: ") + plataforma::regras::hojeTexto() +
+                                              QStringLiteral(" Hora .: ") + plataforma::regras::agoraTexto());
     p.Print();
     IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     p.Print();
@@ -184,7 +192,8 @@ void RELATORIO_REL_RME_ENVIO(const FolhaRme& f)
     services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("TIPO RME .: ") + f.TIPO_RME);
     services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("ORIGEM .: ") + f.EMISSOR);
     services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("DESTINO .: ") + f.DESTINO);
-    if (!f.DEPARTAMENTO.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("DEPARTAMENTO .: ") + f.DEPARTAMENTO);
+    if (!f.DEPARTAMENTO.isEmpty())
+        services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("DEPARTAMENTO .: ") + f.DEPARTAMENTO);
     if (!f.SETOR.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("SETOR .: ") + f.SETOR);
 
     const long long pagina = Lista(f, false, alturaDoFechamento(RECEBEDORES_ENVIO)).imprimir();
@@ -208,8 +217,8 @@ void IMPRIMIR_ETIQUETA_ESTOQUE(const QStringList& item)
     auto& p = Printer();
     const QString codigo = celula(item, 2);
     const QString serie = celula(item, 8);
-    const QString informacao = QStringLiteral("CODIGO.: ") + codigo + QStringLiteral("      CTRLI.: ") + celula(item, 9) +
-                               QStringLiteral("     SERIE.: ") + serie;
+    const QString informacao = QStringLiteral("CODIGO.: ") + codigo + QStringLiteral("      CTRLI.: ") +
+                               celula(item, 9) + QStringLiteral("     SERIE.: ") + serie;
     fonte(8);
     p.Print({Tab(4), codigo});
     codigoDeBarras();

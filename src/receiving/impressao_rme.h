@@ -15,13 +15,13 @@ namespace receiving {
 // What the sheets print of the screen, as it stands: the labels' and lists' texts, the screen's
 // item counter and the item grid's rows 1 … n (every column).
 struct FolhaRme {
-    QString EMPRESA;      // the company name of the page header
-    QString RME;          // the transfer's number
-    QString TIPO_RME;     // the type list's text
-    QString EMISSOR;      // the route's issuer
+    QString EMPRESA;                       // the company name of the page header
+    QString RME;                           // the transfer's number
+    QString TIPO_RME;                      // the type list's text
+    QString EMISSOR;                       // the route's issuer
     QString DESTINO, DEPARTAMENTO, SETOR;  // the destination lists' texts
-    QString QTDE_ITEMS;   // the total shown beside the items
-    QString EMITIDO;      // the issue stamp
+    QString QTDE_ITEMS;                    // the total shown beside the items
+    QString EMITIDO;                       // the issue stamp
     long long CONTADOR_ITENS = 0;
     std::vector<QStringList> itens;
 };
@@ -41,10 +41,10 @@ void IMPRIMIR_ETIQUETA_ESTOQUE(const QStringList& item);
 // What the print dispatch prints for a mode, process and transfer type.
 enum class FolhaRmeImpressa { NENHUMA, ENVIO, ESTOQUE };
 struct ImpressaoRme {
-    bool etiquetas = false;       // the labels first (asked)
+    bool etiquetas = false;  // the labels first (asked)
     FolhaRmeImpressa folha = FolhaRmeImpressa::NENHUMA;
-    bool perguntar = true;        // the sheet only after a Yes
-    bool reimpressao = false;     // the reprint's message afterwards
+    bool perguntar = true;     // the sheet only after a Yes
+    bool reimpressao = false;  // the reprint's message afterwards
 };
 // Production control's send to the laboratory (97601, 209) and the laboratory's sends (97606,
 // 226 to 229): the dispatch sheet. Quality control (97605): labels first for 5950, 5952, 5954

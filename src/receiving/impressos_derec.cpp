@@ -114,8 +114,8 @@ std::vector<ColunaQuadro> colunasSaidaRsNf()
 
 MembroQuadro geral()
 {
-    MembroQuadro m = membro("RELATORIO_PDCIAFISCALGERAL", "D-0147-00086", "RELATORIO_PDCIAFISCALGERAL",
-                            "PDCIAFISCALRS", {{lt::RAZAO_ESCOLHIDA}, {lt::PRODUTO_ESCOLHIDO}}, {});
+    MembroQuadro m = membro("RELATORIO_PDCIAFISCALGERAL", "D-0147-00086", "RELATORIO_PDCIAFISCALGERAL", "PDCIAFISCALRS",
+                            {{lt::RAZAO_ESCOLHIDA}, {lt::PRODUTO_ESCOLHIDO}}, {});
     m.a4 = true;
     m.linhaSps = true;
     m.limite = 55;
@@ -123,23 +123,22 @@ MembroQuadro geral()
     m.pular = "OS|QTDE";
     m.leiaute = [](const LeitorTela& tela) -> std::optional<LeiauteQuadro> {
         const bool produto = tela(QStringLiteral("CHAVE_RELATORIO")) == QLatin1String("+PRODUTO");
-        return LeiauteQuadro{QStringLiteral("PDCIAFISCALRS"),
-                             colunasGeral(produto ? C("Razão Social", 15, RAZAO, 40)
-                                                  : C("Nome do Produto", 15, DESCRICAO, 40))};
+        return LeiauteQuadro{
+            QStringLiteral("PDCIAFISCALRS"),
+            colunasGeral(produto ? C("Razão Social", 15, RAZAO, 40) : C("Nome do Produto", 15, DESCRICAO, 40))};
     };
     return m;
 }
 
 MembroQuadro geralRsProd()
 {
-    MembroQuadro m = membro("RELATORIO_PDCIAFISCALGERAL_RSPROD", "D-0147-00095", "RELATORIO_PDCIAFISCALGERAL_RSPROD",
-                            "0052-RDPDFGERALRSPR", {{lt::RAZAO}, {lt::PRODUTO}},
-                            {ITEM(), NR_OS(6), C("PN CLIENTE", 15, PN, 25), C("DM", 46, DM), C("PRNFE", 51, PRNFE),
-                             C("RMR", 61, RMR), C("CTRLI", 71, CTRLI), C("NR SERIE", 80, SERIE, 10),
-                             C("NFE", 105, NOTA_ENTRADA, 9), C("CCSP", 120, CCSP), C("SETOR", 127, SETOR, 7),
-                             C("RMX", 152, RMX), celulaEm(C("NFS", 170, NF_SAIDA), 166),
-                             C("Sit Item", 190, SIT_ITEM, 10), celulaEm(C("SPS", 200, SPS), 204),
-                             celulaEm(C("DIAS", 208, DIAS), 210)});
+    MembroQuadro m = membro(
+        "RELATORIO_PDCIAFISCALGERAL_RSPROD", "D-0147-00095", "RELATORIO_PDCIAFISCALGERAL_RSPROD", "0052-RDPDFGERALRSPR",
+        {{lt::RAZAO}, {lt::PRODUTO}},
+        {ITEM(), NR_OS(6), C("PN CLIENTE", 15, PN, 25), C("DM", 46, DM), C("PRNFE", 51, PRNFE), C("RMR", 61, RMR),
+         C("CTRLI", 71, CTRLI), C("NR SERIE", 80, SERIE, 10), C("NFE", 105, NOTA_ENTRADA, 9), C("CCSP", 120, CCSP),
+         C("SETOR", 127, SETOR, 7), C("RMX", 152, RMX), celulaEm(C("NFS", 170, NF_SAIDA), 166),
+         C("Sit Item", 190, SIT_ITEM, 10), celulaEm(C("SPS", 200, SPS), 204), celulaEm(C("DIAS", 208, DIAS), 210)});
     m.a4 = true;
     m.limite = 55;
     return m;
@@ -180,7 +179,8 @@ MembroQuadro fiscalRs()
     m.leiaute = [](const LeitorTela& tela) -> std::optional<LeiauteQuadro> {
         std::vector<ColunaQuadro> c = colunasParte();
         c[1] = NR_OS(7);
-        if (tela(QStringLiteral("CMBRELATORIO")) == QLatin1String("EQUIPAMENTO")) c[11] = C("EQUIPAMENTO", 153, EQUIPAMENTO);
+        if (tela(QStringLiteral("CMBRELATORIO")) == QLatin1String("EQUIPAMENTO"))
+            c[11] = C("EQUIPAMENTO", 153, EQUIPAMENTO);
         return LeiauteQuadro{QStringLiteral("0050-RDPDFISCAL"), c};
     };
     return m;
@@ -193,8 +193,7 @@ MembroQuadro fiscalNf()
                   {ITEM(), NR_OS(6), C("Nome do Produto", 15, DESCRICAO, 28), C("PN CLIENTE", 55, PN, 14),
                    C("CLIENTE", 70, RAZAO, 38), C("DM", 118, DM), C("RMR", 122, RMR), C("CTRLI", 132, CTRLI),
                    C("NR SERIE", 142, SERIE, 10), C("CCSP", 157, CCSP), C("SETOR", 164, SETOR, 7),
-                   C("RME/RMX", 173, RMX), C("Sit Item", 187, SIT_ITEM, 10), C("SPS", 203, SPS),
-                   C("DIAS", 209, DIAS)});
+                   C("RME/RMX", 173, RMX), C("Sit Item", 187, SIT_ITEM, 10), C("SPS", 203, SPS), C("DIAS", 209, DIAS)});
 }
 
 MembroQuadro fiscalProd()
@@ -209,13 +208,13 @@ MembroQuadro fiscalProd()
 
 MembroQuadro fiscalRsNfProd()
 {
-    MembroQuadro m = membro(
-        "RELATORIO_PDCIAFISCAL_RSNFPROD", "D-0147-00094", "RELATORIO_PDCIAFISCAL_RSNFPROD", "0053-RDPDFISCALRSNFPR",
-        {{lt::RAZAO}, {lt::PRODUTO}, {lt::PN_CLIENTE}, {lt::NOTA}},
-        {ITEM(), NR_OS(6), C("DM", 18, DM), C("PRNFE", 22, PRNFE), C("RMR", 32, RMR), C("DT EM", 42, DT_EM),
-         C("CTRLI", 60, CTRLI), C("NR SERIE", 70, SERIE, 10), C("NOTA DE ENTRADA", 103, NOTA_ENTRADA),
-         C("CCSP", 128, CCSP), C("SETOR", 136, SETOR, 7), C("OCC", 145, OCC), C("RME/RMX", 170, RMX),
-         C("Sit Item", 186, SIT_ITEM, 10), C("SPS", 202, SPS), C("DIAS", 208, DIAS)});
+    MembroQuadro m =
+        membro("RELATORIO_PDCIAFISCAL_RSNFPROD", "D-0147-00094", "RELATORIO_PDCIAFISCAL_RSNFPROD",
+               "0053-RDPDFISCALRSNFPR", {{lt::RAZAO}, {lt::PRODUTO}, {lt::PN_CLIENTE}, {lt::NOTA}},
+               {ITEM(), NR_OS(6), C("DM", 18, DM), C("PRNFE", 22, PRNFE), C("RMR", 32, RMR), C("DT EM", 42, DT_EM),
+                C("CTRLI", 60, CTRLI), C("NR SERIE", 70, SERIE, 10), C("NOTA DE ENTRADA", 103, NOTA_ENTRADA),
+                C("CCSP", 128, CCSP), C("SETOR", 136, SETOR, 7), C("OCC", 145, OCC), C("RME/RMX", 170, RMX),
+                C("Sit Item", 186, SIT_ITEM, 10), C("SPS", 202, SPS), C("DIAS", 208, DIAS)});
     m.negritoNoCabecalho = true;
     return m;
 }
@@ -312,9 +311,19 @@ std::optional<QString> NOTA_RECEBIMENTO(const LeitorTela& tela)
 
 std::vector<ColunaQuadro> reparoTabelaA()
 {
-    return {ITEM(), NR_OS(9), C("Nome do Produto", 18, DESCRICAO, 75), C("PN CLIENTE", 88, PN, 25), C("DM", 115, DM),
-            C("RMR", 121, RMR), C("CTRLI", 131, CTRLI), C("NR SERIE", 141, SERIE, 25), C("CCSP", 171, CCSP),
-            C("SETOR", 177, SETOR, 7), C("Sit Item", 187, SIT_ITEM, 10), C("SPS", 203, SPS), C("DIAS", 209, DIAS)};
+    return {ITEM(),
+            NR_OS(9),
+            C("Nome do Produto", 18, DESCRICAO, 75),
+            C("PN CLIENTE", 88, PN, 25),
+            C("DM", 115, DM),
+            C("RMR", 121, RMR),
+            C("CTRLI", 131, CTRLI),
+            C("NR SERIE", 141, SERIE, 25),
+            C("CCSP", 171, CCSP),
+            C("SETOR", 177, SETOR, 7),
+            C("Sit Item", 187, SIT_ITEM, 10),
+            C("SPS", 203, SPS),
+            C("DIAS", 209, DIAS)};
 }
 
 MembroQuadro reparoRs()
@@ -342,18 +351,18 @@ MembroQuadro reparoRsProd()
     // a headquarters taken with its branches shows the row's branch
     m.leiaute = [](const LeitorTela& tela) -> std::optional<LeiauteQuadro> {
         if (tela(QStringLiteral("LBLTIPOCST_RS")) == QLatin1String("MATRIZ + FILIAL"))
-            return LeiauteQuadro{QStringLiteral("0059-RDPDREPARORSPRD"),
-                                 {ITEM(), NR_OS(6), C("DM", 18, DM), C("PRNFE", 22, PRNFE), C("RMR", 32, RMR),
-                                  C("CTRLI", 40, CTRLI), C("NR SERIE", 50, SERIE, 20), C("FILIAL", 70, RAZAO, 40),
-                                  C("NOTA DE ENTRADA", 120, NOTA_ENTRADA), C("CCSP", 145, CCSP),
-                                  C("SETOR", 155, SETOR, 7), C("OCC", 165, OCC), C("Sit Item", 188, SIT_ITEM, 10),
-                                  C("SPS", 203, SPS), C("DIAS", 208, DIAS)}};
-        return LeiauteQuadro{QStringLiteral("0059-RDPDREPARORSPRD"),
-                             {ITEM(), NR_OS(6), C("DM", 18, DM), C("PRNFE", 22, PRNFE), C("RMR", 32, RMR),
-                              C("CTRLI", 52, CTRLI), C("NR SERIE", 62, SERIE, 10),
-                              C("NOTA DE ENTRADA", 90, NOTA_ENTRADA), C("CCSP", 120, CCSP), C("SETOR", 130, SETOR, 7),
-                              C("OCC", 140, OCC), C("Sit Item", 188, SIT_ITEM, 10), C("SPS", 203, SPS),
-                              C("DIAS", 208, DIAS)}};
+            return LeiauteQuadro{
+                QStringLiteral("0059-RDPDREPARORSPRD"),
+                {ITEM(), NR_OS(6), C("DM", 18, DM), C("PRNFE", 22, PRNFE), C("RMR", 32, RMR), C("CTRLI", 40, CTRLI),
+                 C("NR SERIE", 50, SERIE, 20), C("FILIAL", 70, RAZAO, 40), C("NOTA DE ENTRADA", 120, NOTA_ENTRADA),
+                 C("CCSP", 145, CCSP), C("SETOR", 155, SETOR, 7), C("OCC", 165, OCC), C("Sit Item", 188, SIT_ITEM, 10),
+                 C("SPS", 203, SPS), C("DIAS", 208, DIAS)}};
+        return LeiauteQuadro{
+            QStringLiteral("0059-RDPDREPARORSPRD"),
+            {ITEM(), NR_OS(6), C("DM", 18, DM), C("PRNFE", 22, PRNFE), C("RMR", 32, RMR), C("CTRLI", 52, CTRLI),
+             C("NR SERIE", 62, SERIE, 10), C("NOTA DE ENTRADA", 90, NOTA_ENTRADA), C("CCSP", 120, CCSP),
+             C("SETOR", 130, SETOR, 7), C("OCC", 140, OCC), C("Sit Item", 188, SIT_ITEM, 10), C("SPS", 203, SPS),
+             C("DIAS", 208, DIAS)}};
     };
     return m;
 }
@@ -361,8 +370,8 @@ MembroQuadro reparoRsProd()
 MembroQuadro reparoRsNfProd()
 {
     // it keeps the stored name of the list by party and note
-    return membro("RELATORIO_PDCIAREPARO_RSNFPROD", "D-0147-00106", "RELATORIO_PDCIAREPARO_RSNF",
-                  "0062-RDPDREPARONFPR", {{lt::RAZAO}, {lt::PRODUTO}, {lt::PN_CLIENTE}, {lt::NOTA}},
+    return membro("RELATORIO_PDCIAREPARO_RSNFPROD", "D-0147-00106", "RELATORIO_PDCIAREPARO_RSNF", "0062-RDPDREPARONFPR",
+                  {{lt::RAZAO}, {lt::PRODUTO}, {lt::PN_CLIENTE}, {lt::NOTA}},
                   {ITEM(), NR_OS(6), C("DM", 18, DM), C("PRNFE", 22, PRNFE), C("RMR", 32, RMR), C("DT EM", 42, DT_EM),
                    C("CTRLI", 60, CTRLI), C("NR SERIE", 70, SERIE, 10), C("NOTA DE ENTRADA", 103, NOTA_ENTRADA),
                    C("CCSP", 128, CCSP), C("SETOR", 136, SETOR, 7), C("OCC", 145, OCC),
@@ -371,8 +380,8 @@ MembroQuadro reparoRsNfProd()
 
 MembroQuadro reparoNfProd()
 {
-    return membro("RELATORIO_PDCIAREPARO_NFPROD", "D-0147-00107", "RELATORIO_PDCIAREPARO_NFPROD",
-                  "0063-RDPDREPARONFP", {{lt::PRODUTO}, {lt::PN_CLIENTE}, {lt::NOTA}},
+    return membro("RELATORIO_PDCIAREPARO_NFPROD", "D-0147-00107", "RELATORIO_PDCIAREPARO_NFPROD", "0063-RDPDREPARONFP",
+                  {{lt::PRODUTO}, {lt::PN_CLIENTE}, {lt::NOTA}},
                   {ITEM(), NR_OS(6), C("DM", 18, DM), C("PRNFE", 22, PRNFE), C("RMR", 32, RMR), C("CTRLI", 52, CTRLI),
                    C("NR SERIE", 62, SERIE, 10), C("NOTA DE ENTRADA", 90, NOTA_ENTRADA), C("CCSP", 120, CCSP),
                    C("SETOR", 130, SETOR, 7), C("OCC", 140, OCC), C("Sit Item", 188, SIT_ITEM, 10), C("SPS", 203, SPS),
@@ -410,7 +419,6 @@ MembroQuadro saidaRsNfProd()
                   fiscalRsNfProd().colunas);
 }
 
-
 MembroQuadro saidaRs()
 {
     return membro("RELATORIO_PDCIAFISCALSAIDA_RS", "D-0147-00113", "RELATORIO_PDCIAFISCALSAIDA_RS", "0050-RDPDFISCAL",
@@ -422,7 +430,6 @@ MembroQuadro saidaRsStatus()
     return membro("RELATORIO_PDCIAFISCALSAIDA_RSSTATUS", "D-0147-00145", "RELATORIO_PDCIAFISCALSAIDA_RS",
                   "0050-RDPDFISCAL", {{lt::RAZAO}, {STATUS}}, colunasParte());
 }
-
 
 MembroQuadro saidaRsNf()
 {
@@ -438,18 +445,18 @@ MembroQuadro saidaNfProd()
 
 MembroQuadro saidaNf()
 {
-    return membro("RELATORIO_PDCIAFISCALSAIDA_NF", "D-0147-00116", "RELATORIO_PDCIAFISCALSAIDA_NF",
-                  "0054-RDPDFISCALNF", {{lt::NOTA}}, fiscalNf().colunas);
+    return membro("RELATORIO_PDCIAFISCALSAIDA_NF", "D-0147-00116", "RELATORIO_PDCIAFISCALSAIDA_NF", "0054-RDPDFISCALNF",
+                  {{lt::NOTA}}, fiscalNf().colunas);
 }
 
 MembroQuadro fiscalRsNfSaida()
 {
-    return membro("RELATORIO_PDCIAFISCAL_RSNF_SAIDA", "D-0147-00117", "RELATORIO_PDCIAFISCAL_RSNF_SAIDA",
-                  "0051-RDPDFISCALRSNF", {{lt::RAZAO}, {NOTA_RECEBIMENTO}},
-                  {ITEM(), NR_OS(6), C("Nome do Produto", 15, DESCRICAO, 35), C("PN CLIENTE", 55, PN, 25),
-                   C("CTRLI", 80, CTRLI), C("NR SERIE", 92, SERIE, 10), C("CCSP", 120, CCSP), C("RME/RMX", 128, RMX),
-                   C("Sit Item", 143, SIT_ITEM, 10), C("NOTA FISCAL", 160, NF_SAIDA), C("ENTRADA", 182, DT_EM),
-                   C("SAIDA", 194, DT_ERM), C("SLA", 208, SLA)});
+    return membro(
+        "RELATORIO_PDCIAFISCAL_RSNF_SAIDA", "D-0147-00117", "RELATORIO_PDCIAFISCAL_RSNF_SAIDA", "0051-RDPDFISCALRSNF",
+        {{lt::RAZAO}, {NOTA_RECEBIMENTO}},
+        {ITEM(), NR_OS(6), C("Nome do Produto", 15, DESCRICAO, 35), C("PN CLIENTE", 55, PN, 25), C("CTRLI", 80, CTRLI),
+         C("NR SERIE", 92, SERIE, 10), C("CCSP", 120, CCSP), C("RME/RMX", 128, RMX), C("Sit Item", 143, SIT_ITEM, 10),
+         C("NOTA FISCAL", 160, NF_SAIDA), C("ENTRADA", 182, DT_EM), C("SAIDA", 194, DT_ERM), C("SLA", 208, SLA)});
 }
 
 // ----- the summed list
@@ -524,10 +531,8 @@ std::optional<LeiauteQuadro> leiauteSintetico(const LeitorTela& tela)
         return l;
     }
     if (e("+DATA+EQP"))
-        return L{"0104-RDPDFISCALRSA7",
-                 {C("Data", 0, "DATA"), C("Equipamento", 15, S_EQP), C("QTDE", 100, S_QTDE)}};
-    if (e("+EQP"))
-        return L{"0104-RDPDFISCALRSA7", {GRUPO(), C("Equipamento", 10, S_EQP), C("QTDE", 100, S_QTDE)}};
+        return L{"0104-RDPDFISCALRSA7", {C("Data", 0, "DATA"), C("Equipamento", 15, S_EQP), C("QTDE", 100, S_QTDE)}};
+    if (e("+EQP")) return L{"0104-RDPDFISCALRSA7", {GRUPO(), C("Equipamento", 10, S_EQP), C("QTDE", 100, S_QTDE)}};
     if (e("+PRODUTO+NOTA+CCSP+STATUS"))
         return L{"0108-RDPDFISCALRSAB",
                  {GRUPO(), C("Nome do Produto", 6, DESCRICAO, 35), C("PN CLIENTE", 55, PN, 25), C("QTDE", 75, S_QTDE),
@@ -548,8 +553,7 @@ MembroQuadro fiscalRsSintetico()
 MembroQuadro fiscalRsSps()
 {
     MembroQuadro m = membro("RELATORIO_PDCIAFISCAL_RS_SPS", "D-0147-00131", "RELATORIO_PDCIAFISCAL_RS",
-                            "0050-RDPDFISCAL", {{lt::RAZAO}},
-                            {GRUPO(), C("QTDE", 9, S_QTDE), C("SPS", 20, S_STATUS)});
+                            "0050-RDPDFISCAL", {{lt::RAZAO}}, {GRUPO(), C("QTDE", 9, S_QTDE), C("SPS", 20, S_STATUS)});
     m.linhaSps = true;
     m.pular = S_QTDE;
     return m;
@@ -565,36 +569,35 @@ MembroQuadro fiscalNfOcc()
 
 MembroQuadro fiscalProdStatus()
 {
-    MembroQuadro m = membro("RELATORIO_PDCIAFISCAL_PRODSTATUS", "D-0147-00142", "RELATORIO_PDCIAFISCAL_PROD",
-                            "0111-RDPDFISCALPSPS", {{lt::PRODUTO}, {lt::PN_CLIENTE}, {STATUS_MERIDANO, 10}},
-                            {ITEM(), NR_OS(6), C("DM", 18, DM), C("PRNFE", 24, PRNFE), C("RMR", 34, RMR),
-                             C("CTRLI", 44, CTRLI), C("NR SERIE", 54, SERIE, 10),
-                             C("NOTA DE ENTRADA", 80, NOTA_ENTRADA), C("CCSP", 104, CCSP), C("SETOR", 114, SETOR, 7),
-                             C("CLIENTE", 124, RAZAO, 35), C("RME/RMX", 170, RMX), C("Sit Item", 187, SIT_ITEM, 10),
-                             C("DIAS", 208, DIAS)});
+    MembroQuadro m =
+        membro("RELATORIO_PDCIAFISCAL_PRODSTATUS", "D-0147-00142", "RELATORIO_PDCIAFISCAL_PROD", "0111-RDPDFISCALPSPS",
+               {{lt::PRODUTO}, {lt::PN_CLIENTE}, {STATUS_MERIDANO, 10}},
+               {ITEM(), NR_OS(6), C("DM", 18, DM), C("PRNFE", 24, PRNFE), C("RMR", 34, RMR), C("CTRLI", 44, CTRLI),
+                C("NR SERIE", 54, SERIE, 10), C("NOTA DE ENTRADA", 80, NOTA_ENTRADA), C("CCSP", 104, CCSP),
+                C("SETOR", 114, SETOR, 7), C("CLIENTE", 124, RAZAO, 35), C("RME/RMX", 170, RMX),
+                C("Sit Item", 187, SIT_ITEM, 10), C("DIAS", 208, DIAS)});
     m.negritoNoCabecalho = true;
     return m;
 }
 
 MembroQuadro geralRsNfProd()
 {
-    MembroQuadro m = membro("RELATORIO_PDCIAFISCALGERAL_RSNFPROD", "D-0147-00143",
-                            "RELATORIO_PDCIAFISCALSAIDA_RSNFPROD", "0112-RDPDGERRZPDNF",
-                            {{lt::RAZAO}, {lt::PRODUTO}, {lt::PN_CLIENTE}, {lt::NOTA}},
-                            {ITEM(), NR_OS(6), C("DM", 18, DM), C("PRNFE", 22, PRNFE), C("RMR", 32, RMR),
-                             C("DT EM", 42, DT_EM), C("CTRLI", 60, CTRLI), C("NR SERIE", 70, SERIE, 10),
-                             C("CCSP", 103, CCSP), C("SETOR", 111, SETOR, 7), C("OCC", 120, OCC),
-                             C("RME/RMX", 135, RMX), C("NR FISCAL", 150, NR_FISCAL), C("NOTA DE SAIDA", 162, NF_SAIDA),
-                             C("Sit Item", 186, SIT_ITEM, 10), C("SPS", 202, SPS), C("DIAS", 208, DIAS)});
+    MembroQuadro m = membro(
+        "RELATORIO_PDCIAFISCALGERAL_RSNFPROD", "D-0147-00143", "RELATORIO_PDCIAFISCALSAIDA_RSNFPROD",
+        "0112-RDPDGERRZPDNF", {{lt::RAZAO}, {lt::PRODUTO}, {lt::PN_CLIENTE}, {lt::NOTA}},
+        {ITEM(), NR_OS(6), C("DM", 18, DM), C("PRNFE", 22, PRNFE), C("RMR", 32, RMR), C("DT EM", 42, DT_EM),
+         C("CTRLI", 60, CTRLI), C("NR SERIE", 70, SERIE, 10), C("CCSP", 103, CCSP), C("SETOR", 111, SETOR, 7),
+         C("OCC", 120, OCC), C("RME/RMX", 135, RMX), C("NR FISCAL", 150, NR_FISCAL), C("NOTA DE SAIDA", 162, NF_SAIDA),
+         C("Sit Item", 186, SIT_ITEM, 10), C("SPS", 202, SPS), C("DIAS", 208, DIAS)});
     m.negritoNoCabecalho = true;
     return m;
 }
 
 MembroQuadro geralOcc()
 {
-    MembroQuadro m = membro("RELATORIO_PDCIAFISCALGERAL_OCC", "D-0147-00144", "RELATORIO_PDCIAFISCALGERAL",
-                            "0113-RDPDGERRZOCC", {{lt::RAZAO}, {ORDEM_COMPRA}},
-                            colunasGeral(C("Nome do Produto", 15, DESCRICAO, 40)));
+    MembroQuadro m =
+        membro("RELATORIO_PDCIAFISCALGERAL_OCC", "D-0147-00144", "RELATORIO_PDCIAFISCALGERAL", "0113-RDPDGERRZOCC",
+               {{lt::RAZAO}, {ORDEM_COMPRA}}, colunasGeral(C("Nome do Produto", 15, DESCRICAO, 40)));
     m.negritoNoCabecalho = true;
     m.a4 = true;
     m.linhaSps = true;
@@ -606,26 +609,26 @@ MembroQuadro geralOcc()
 
 MembroQuadro reparoRsSetor()
 {
-    MembroQuadro m = membro("RELATORIO_PDCIAREPARO_RSSETOR", "D-0147-00146", "RELATORIO_PDCIAREPARO_RS",
-                            "0114-RDPDRPRZSETOR", {{lt::RAZAO}, {SETOR_ESCOLHIDO}},
-                            {ITEM(), NR_OS(9), C("Nome do Produto", 18, DESCRICAO, 75), C("PN CLIENTE", 98, PN, 25),
-                             C("DM", 125, DM), C("RMR", 131, RMR), C("CTRLI", 141, CTRLI),
-                             C("NR SERIE", 151, SERIE, 25), C("CCSP", 181, CCSP), C("Sit Item", 187, SIT_ITEM, 10),
-                             C("SPS", 203, SPS), C("DIAS", 209, DIAS)});
+    MembroQuadro m =
+        membro("RELATORIO_PDCIAREPARO_RSSETOR", "D-0147-00146", "RELATORIO_PDCIAREPARO_RS", "0114-RDPDRPRZSETOR",
+               {{lt::RAZAO}, {SETOR_ESCOLHIDO}},
+               {ITEM(), NR_OS(9), C("Nome do Produto", 18, DESCRICAO, 75), C("PN CLIENTE", 98, PN, 25),
+                C("DM", 125, DM), C("RMR", 131, RMR), C("CTRLI", 141, CTRLI), C("NR SERIE", 151, SERIE, 25),
+                C("CCSP", 181, CCSP), C("Sit Item", 187, SIT_ITEM, 10), C("SPS", 203, SPS), C("DIAS", 209, DIAS)});
     m.negritoNoCabecalho = true;
     return m;
 }
 
 MembroQuadro geralRs()
 {
-    MembroQuadro m = membro("RELATORIO_PDCIAFISCALGERAL_RS", "D-0147-00113", "RELATORIO_PDCIAFISCALSAIDA_RS",
-                            "0079-RDPGRAZAO", {{lt::RAZAO}},
-                            {ITEM(), NR_OS(6), C("Nome do Produto", 15, DESCRICAO, 35), C("PN CLIENTE", 63, PN, 25),
-                             C("RMR", 84, RMR), C("CTRLI", 94, CTRLI), C("NR SERIE", 104, SERIE, 10),
-                             C("NFE", 137, NOTA_ENTRADA, 9), C("CCSP", 150, CCSP), C("SETOR", 157, SETOR, 7),
-                             C("OCC", 166, OCC), C("PRTS", 196, RMX), C("PRNFS", 212, NR_FISCAL),
-                             C("NOTA DE SAIDA", 222, NF_SAIDA), C("Sit Item", 247, SIT_ITEM, 10), C("SPS", 265, SPS),
-                             C("DIAS", 275, DIAS)});
+    MembroQuadro m =
+        membro("RELATORIO_PDCIAFISCALGERAL_RS", "D-0147-00113", "RELATORIO_PDCIAFISCALSAIDA_RS", "0079-RDPGRAZAO",
+               {{lt::RAZAO}},
+               {ITEM(), NR_OS(6), C("Nome do Produto", 15, DESCRICAO, 35), C("PN CLIENTE", 63, PN, 25),
+                C("RMR", 84, RMR), C("CTRLI", 94, CTRLI), C("NR SERIE", 104, SERIE, 10), C("NFE", 137, NOTA_ENTRADA, 9),
+                C("CCSP", 150, CCSP), C("SETOR", 157, SETOR, 7), C("OCC", 166, OCC), C("PRTS", 196, RMX),
+                C("PRNFS", 212, NR_FISCAL), C("NOTA DE SAIDA", 222, NF_SAIDA), C("Sit Item", 247, SIT_ITEM, 10),
+                C("SPS", 265, SPS), C("DIAS", 275, DIAS)});
     // seventeen columns: the headings, rows and footers in Arial 6
     m.tamanhoGrade = 6;
     m.limite = 73;
@@ -637,12 +640,13 @@ const std::map<QString, MembroQuadro>& membros()
     static const std::map<QString, MembroQuadro> todos = [] {
         std::map<QString, MembroQuadro> t;
         for (MembroQuadro m :
-             {geral(), geralRsProd(), reparo(), fiscalSaida(), fiscalRs(), fiscalNf(), fiscalProd(), fiscalRsNfProd(),
-              fiscalRsNf(), fiscalRsProd(), fiscalNfProd(), reparoRs(), reparoRsProd(), reparoRsNf(), reparoNf(),
-              reparoRsNfProd(), reparoNfProd(), reparoProd(), saidaProd(), saidaRsProd(), saidaRsNfProd(), saidaRs(),
-              saidaRsNf(), saidaNfProd(), saidaNf(), fiscalRsNfSaida(), fiscalRsSintetico(), fiscalRsSps(),
-              fiscalNfOcc(), fiscalProdStatus(), geralRsNfProd(), geralOcc(), saidaRsStatus(), reparoRsSetor(),
-              geralRs()})
+             {geral(),           geralRsProd(),       reparo(),         fiscalSaida(),   fiscalRs(),
+              fiscalNf(),        fiscalProd(),        fiscalRsNfProd(), fiscalRsNf(),    fiscalRsProd(),
+              fiscalNfProd(),    reparoRs(),          reparoRsProd(),   reparoRsNf(),    reparoNf(),
+              reparoRsNfProd(),  reparoNfProd(),      reparoProd(),     saidaProd(),     saidaRsProd(),
+              saidaRsNfProd(),   saidaRs(),           saidaRsNf(),      saidaNfProd(),   saidaNf(),
+              fiscalRsNfSaida(), fiscalRsSintetico(), fiscalRsSps(),    fiscalNfOcc(),   fiscalProdStatus(),
+              geralRsNfProd(),   geralOcc(),          saidaRsStatus(),  reparoRsSetor(), geralRs()})
             t.emplace(m.nome, std::move(m));
         return t;
     }();

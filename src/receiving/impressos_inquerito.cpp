@@ -27,8 +27,7 @@ std::map<QString, MembroQuadro> membros()
     t.emplace(reparo.nome, reparo);
     // the inbound list by party and invoice with the product's name to 35 characters, its page
     // header in the regular face
-    MembroQuadro saida =
-        doInquerito("RELATORIO_PDCIAFISCAL_RSNF", "RELATORIO_PDCIAFISCALSAIDA_RSNF", "S-0726-00173");
+    MembroQuadro saida = doInquerito("RELATORIO_PDCIAFISCAL_RSNF", "RELATORIO_PDCIAFISCALSAIDA_RSNF", "S-0726-00173");
     for (services::ColunaQuadro& c : saida.colunas)
         if (QString::fromUtf8(c.titulo) == QLatin1String("Nome do Produto")) c.corte = 35;
     saida.negritoNoCabecalho = false;

@@ -72,19 +72,22 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
     const bool semSituacao = deEstoque || (porUnidade && t == QLatin1String("5"));
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores;
-    G_SQL = QStringLiteral("SELECT A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDprod, A.OBSERVACAO, B.CTRL_INTERNO, "
-                           "B.SERIE_PECA, ") +
+    G_SQL = QStringLiteral(
+                "SELECT A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDprod, A.OBSERVACAO, B.CTRL_INTERNO, "
+                "B.SERIE_PECA, ") +
             (semSituacao ? QStringLiteral("NULL AS SERIAL_CLIENTE, NULL AS SIT_ITEM, ")
                          : QStringLiteral("B.SERIAL_CLIENTE, B.SIT_ITEM, ")) +
-            QStringLiteral("P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE, S.NOME_SETOR, Z.STATUS "
-                           "FROM DEREC_RMR_RELDADOS A ") +
+            QStringLiteral(
+                "P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE, S.NOME_SETOR, Z.STATUS "
+                "FROM DEREC_RMR_RELDADOS A ") +
             (deEstoque ? QStringLiteral("LEFT JOIN FISCAL_LFRELESTQVDA B ON B.IDProd = A.IDprod ")
                        : QStringLiteral("LEFT JOIN OS B ON B.NR_OS = A.NR_OS ")) +
-            QStringLiteral("LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
-                           "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = B.CODPROD "
-                           "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
-                           "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
-                           "WHERE A.SIT_REG = 'E'");
+            QStringLiteral(
+                "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
+                "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = B.CODPROD "
+                "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
+                "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+                "WHERE A.SIT_REG = 'E'");
     if (f.visao == V::CONSULTA || f.visao == V::NOTA) {
         G_SQL += QStringLiteral(" AND A.RMR = ?");
         valores.push_back(plataforma::regras::chaveDeBusca(f.RMR));
@@ -145,13 +148,14 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
 std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nENVIO, bool porEnvio)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT D.ITEM, D.SUBITEM, D.NR_OS, D.SPS, D.OBSERVACAO, O.CTRL_INTERNO, O.SERIE_PECA, "
-                           "O.SIT_ITEM, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, S.NOME_SETOR "
-                           "FROM DEREC_RMR_RELDADOS D "
-                           "LEFT JOIN OS O ON O.NR_OS = D.NR_OS "
-                           "LEFT JOIN sis_produto P ON P.CODPROD = O.CODPROD "
-                           "LEFT JOIN sis_produto_pncliente P1 ON P1.CODPROD = O.CODPROD "
-                           "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor WHERE ") +
+    G_SQL = QStringLiteral(
+                "SELECT D.ITEM, D.SUBITEM, D.NR_OS, D.SPS, D.OBSERVACAO, O.CTRL_INTERNO, O.SERIE_PECA, "
+                "O.SIT_ITEM, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, S.NOME_SETOR "
+                "FROM DEREC_RMR_RELDADOS D "
+                "LEFT JOIN OS O ON O.NR_OS = D.NR_OS "
+                "LEFT JOIN sis_produto P ON P.CODPROD = O.CODPROD "
+                "LEFT JOIN sis_produto_pncliente P1 ON P1.CODPROD = O.CODPROD "
+                "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor WHERE ") +
             (porEnvio ? QStringLiteral("D.nENVIO = ?") : QStringLiteral("D.RMR = ?")) +
             QStringLiteral(" ORDER BY D.ITEM, D.SUBITEM, D.NR_OS");
     Recordset rs = G_CONEXAO.consultar(G_SQL, {porEnvio ? nENVIO : RMR});
@@ -172,7 +176,8 @@ std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
-        "SELECT A.nENVIO, A.RMR, A.QTDE, A.DT_EVP, A.HR_EVP, A.CF_EVP, A.DT_LDP, A.HR_LDP, A.CF_LDP, D.DESTINO_PSS, T.TIPO_ENTREGA, "
+        "SELECT A.nENVIO, A.RMR, A.QTDE, A.DT_EVP, A.HR_EVP, A.CF_EVP, A.DT_LDP, A.HR_LDP, A.CF_LDP, D.DESTINO_PSS, "
+        "T.TIPO_ENTREGA, "
         "S.NOME_SETOR, UE.NOME AS NOME_ENVIO, UL.NOME AS NOME_LIBERACAO, Z.STATUS FROM DEREC_RMR_POSICAO A "
         "LEFT JOIN ztr_protocolo_destino D ON D.dPSS = A.dPSS "
         "LEFT JOIN ztr_protocolo_envio_tipoentrega T ON T.IDtENTREGA = A.IDtENTREGA "
@@ -188,10 +193,9 @@ std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro)
                                     ? QString()
                                     : rs["DESTINO_PSS"].texto() + QStringLiteral(" / ") + rs["NOME_SETOR"].texto();
         const auto passo = [&](const char* dt, const char* hr, const char* nome, const char* codigo) {
-            return dataPrimeiro ? data(rs[dt]) + QStringLiteral("-") + hora(rs[hr]) + QStringLiteral(" - ") +
-                                      rs[codigo].texto()
-                                : rs[nome].texto() + QStringLiteral("-") + data(rs[dt]) + QStringLiteral(" - ") +
-                                      hora(rs[hr]);
+            return dataPrimeiro
+                       ? data(rs[dt]) + QStringLiteral("-") + hora(rs[hr]) + QStringLiteral(" - ") + rs[codigo].texto()
+                       : rs[nome].texto() + QStringLiteral("-") + data(rs[dt]) + QStringLiteral(" - ") + hora(rs[hr]);
         };
         const QString envio = rs["DT_EVP"].ehNulo() || rs["HR_EVP"].ehNulo()
                                   ? QString()
@@ -209,11 +213,11 @@ std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR, bool soAtivos)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
-        "SELECT R.ITEM, R.CODPROD, R.qCom, P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE FROM FISCAL_ARQLF_RELNOTA R "
-        "INNER JOIN FISCAL_ARQLF_ARQENTRADA E ON E.NR_FISCAL = R.NR_FISCAL "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = R.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = R.CODPROD "
-        "WHERE E.RMR = ? AND ") +
+                "SELECT R.ITEM, R.CODPROD, R.qCom, P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE FROM FISCAL_ARQLF_RELNOTA R "
+                "INNER JOIN FISCAL_ARQLF_ARQENTRADA E ON E.NR_FISCAL = R.NR_FISCAL "
+                "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = R.CODPROD "
+                "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = R.CODPROD "
+                "WHERE E.RMR = ? AND ") +
             (soAtivos ? QStringLiteral("R.SIT_REG = 'E'") : QStringLiteral("(R.SIT_REG IS NULL OR R.SIT_REG <> 'X')")) +
             QStringLiteral(" ORDER BY R.ITEM + 0, R.NR_FISCAL");
     Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR});
@@ -252,8 +256,9 @@ QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR,
 {
     const QString SEM_PERMISSAO = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT CF, NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' "
-                           "LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT CF, NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' "
+        "LIMIT 1");
     const Recordset acesso = G_CONEXAO.consultar(G_SQL, {CUS});
     const bool restrito = !acesso.eof() && acesso["NIVEL_ACESSO"].texto() == QLatin1String("RESTRITO");
     const bool libera = !acesso.eof() && acesso["P_LRMR"].texto() == QLatin1String("S");

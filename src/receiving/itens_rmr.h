@@ -17,8 +17,8 @@ long long STATUS_ITEM_DO_ENVIO(const QString& PSE, const QString& IDtRMR);
 // The screen's state the item list reads.
 struct FiltroItensRmr {
     QString PSE, PRC, IDtRMR, RMR, nENVIO;
-    QString dPSS, cSetor, nomeSetor;   // the destination and sector of the sending being prepared
-    QString partNumber;                // the customer part number filter
+    QString dPSS, cSetor, nomeSetor;  // the destination and sector of the sending being prepared
+    QString partNumber;               // the customer part number filter
     // Whose view of the items:
     // ENVIO, the sending steps': by option PSE (of the sending or of the protocol), the sector of
     //   the sending being prepared, the item status the option sends from, by service order;

@@ -14,7 +14,8 @@ using plataforma::Valor;
 using plataforma::regras::chaveDeBusca;
 using plataforma::regras::inteiro;
 
-long long GRAVAR_ESTOQUE_CENTRAL_RME(const QString& RME, const QString& SPS_NEW, const QString& IDtRS, const QString& CRS)
+long long GRAVAR_ESTOQUE_CENTRAL_RME(const QString& RME, const QString& SPS_NEW, const QString& IDtRS,
+                                     const QString& CRS)
 {
     services::MovimentoEstoqueCentral movimento;
     movimento.cMIOE = 7;
@@ -29,7 +30,8 @@ long long GRAVAR_ESTOQUE_CENTRAL_RME(const QString& RME, const QString& SPS_NEW,
 
 void GRAVAR_ESTOQUE_CENTRAL_SAIDA_RME(long long IDestq, const QString& RME)
 {
-    services::GRAVAR_ESTOQUE_CENTRAL_ENTRADA(IDestq ? Valor(IDestq) : Valor(), Valor(), plataforma::regras::chaveDeBusca(RME));
+    services::GRAVAR_ESTOQUE_CENTRAL_ENTRADA(IDestq ? Valor(IDestq) : Valor(), Valor(),
+                                             plataforma::regras::chaveDeBusca(RME));
 }
 
 void GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE(const QString& PSE, const QString& SPS_NEW, const std::vector<ItemRme>& itens,
@@ -47,7 +49,8 @@ void GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE(const QString& PSE, const QString& SPS_N
 
 long long GRAVAR_REG_ESTORNO(const QString& PSE, const QString& RME, const QString& CES, const QString& JUSTIFICATIVA)
 {
-    return GRAVAR_SIS_REG_ESTORNO(PSE, QStringLiteral("RME"), plataforma::regras::chaveDeBusca(RME), CES, JUSTIFICATIVA);
+    return GRAVAR_SIS_REG_ESTORNO(PSE, QStringLiteral("RME"), plataforma::regras::chaveDeBusca(RME), CES,
+                                  JUSTIFICATIVA);
 }
 
 }  // namespace receiving

@@ -48,8 +48,8 @@ std::optional<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE
         return std::nullopt;
     }
     static const std::map<std::pair<QString, QString>, long long> POR_TEXTO{
-        {{"97604", "799"}, 125},  {{"97604", "801"}, 125},  {{"97604", "221"}, 144},
-        {{"97605", "5950"}, 439}, {{"97606", "225"}, 289},  {{"97606", "230"}, 288}};
+        {{"97604", "799"}, 125},  {{"97604", "801"}, 125}, {{"97604", "221"}, 144},
+        {{"97605", "5950"}, 439}, {{"97606", "225"}, 289}, {{"97606", "230"}, 288}};
     const auto s = POR_TEXTO.find({PRC, PSE});
     return s == POR_TEXTO.end() ? std::nullopt : std::optional<long long>(s->second);
 }
@@ -92,12 +92,12 @@ ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRM
         anterior = rme;
         const Valor& qtde = rs["QTDE"];
         if (!qtde.ehNulo()) lista.total = lista.total + qtde.decimal();
-        lista.linhas.push_back(
-            {rme, rs["TIPO_RME"].texto(), rs["ORIGEM_PSS"].texto(), rs["PASSAGEM_PSS"].texto(),
-             qtde.ehNulo() ? QStringLiteral("0") : qtde.texto(), rs["TIPO_ENTREGA"].texto(), rs["DESTINO_PSS"].texto(),
-             carimboLista(rs["USUARIO_EVP"], rs["USUARIO_EVP"], rs["DT_EM"], rs["HR_EM"], ""),
-             carimboLista(rs["CF_RPP"], rs["USUARIO_RPP"], rs["DT_RPP"], rs["HR_RPP"], " - "),
-             carimboLista(rs["CF_EPP"], rs["USUARIO_EPP"], rs["DT_EPP"], rs["HR_EPP"], " - ")});
+        lista.linhas.push_back({rme, rs["TIPO_RME"].texto(), rs["ORIGEM_PSS"].texto(), rs["PASSAGEM_PSS"].texto(),
+                                qtde.ehNulo() ? QStringLiteral("0") : qtde.texto(), rs["TIPO_ENTREGA"].texto(),
+                                rs["DESTINO_PSS"].texto(),
+                                carimboLista(rs["USUARIO_EVP"], rs["USUARIO_EVP"], rs["DT_EM"], rs["HR_EM"], ""),
+                                carimboLista(rs["CF_RPP"], rs["USUARIO_RPP"], rs["DT_RPP"], rs["HR_RPP"], " - "),
+                                carimboLista(rs["CF_EPP"], rs["USUARIO_EPP"], rs["DT_EPP"], rs["HR_EPP"], " - ")});
     }
     return lista;
 }

@@ -23,8 +23,8 @@ inline const QString SEM_ITENS_RME = QStringLiteral("NÃO HA ITENS DISPONIVEIS P
 std::optional<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE);
 
 struct ListaRme {
-    std::vector<QStringList> linhas;   // ten cells per transfer
-    plataforma::Decimal total;         // the sum of the quantities listed
+    std::vector<QStringList> linhas;  // ten cells per transfer
+    plataforma::Decimal total;        // the sum of the quantities listed
 };
 // The live transfers at the status of the mode's process, by number; only those of type IDtRME
 // when it is given (a type that is no number matches nothing). Cells: number, type, origin,

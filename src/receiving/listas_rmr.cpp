@@ -36,8 +36,7 @@ const QString NOME_PARTE = QStringLiteral(
 QString flagDaOpcao(const QString& pse)
 {
     if (plataforma::regras::inteiro(pse) == 176) return QStringLiteral("LABO");
-    static const std::map<QString, QString> FLAGS{
-        {"177", "ESTQ"}, {"178", "CTRLQ"}, {"179", "CTRLP"}, {"180", "FERR"}};
+    static const std::map<QString, QString> FLAGS{{"177", "ESTQ"}, {"178", "CTRLQ"}, {"179", "CTRLP"}, {"180", "FERR"}};
     const auto f = FLAGS.find(pse);
     return f == FLAGS.end() ? QString() : f->second;
 }
@@ -64,8 +63,8 @@ void filtroData(const FiltroListaRmr& f)
 {
     if (f.tipoData.isEmpty()) return;
     static const std::map<QString, QString> INTOCADA{
-        {"DIA/MES/ANO", "__/__/____"}, {"MES/ANO", "__/____"}, {"ANO", "____"},
-        {"DIA", "__"},                 {"DIA/ANO", "__/____"}, {"DIA/MES", "__/__"}};
+        {"DIA/MES/ANO", "__/__/____"}, {"MES/ANO", "__/____"}, {"ANO", "____"}, {"DIA", "__"},
+        {"DIA/ANO", "__/____"},        {"DIA/MES", "__/__"}};
     const QString vazia = QStringLiteral("__/__/____");
     if (f.tipoData == QLatin1String("PERIODO")) {
         if (f.dataInicio.isEmpty() || f.dataFim.isEmpty() || f.dataInicio == vazia || f.dataFim == vazia) return;
@@ -96,8 +95,8 @@ ListaRmr LISTAR_PROTOCOLOS_RMR(const FiltroListaRmr& f)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL_VALORES.clear();
-    G_SQL = QStringLiteral(
-                "SELECT D.RMR, D.DT_EM, D.HR_EM, ") + NOME_PARTE + QStringLiteral(
+    G_SQL = QStringLiteral("SELECT D.RMR, D.DT_EM, D.HR_EM, ") + NOME_PARTE +
+            QStringLiteral(
                 " AS RAZAO_SOCIAL, N.NR_DF, T.TIPO_RMR, D.QTD_Itens, D.QTD_TotItens, M.TIPO_RMERC, U.NOME, Z.STATUS, "
                 "NULL AS QTDE_ENVIO "
                 "FROM DEREC_RMR D "
@@ -125,16 +124,16 @@ ListaRmr LISTAR_PROTOCOLOS_RMR(const FiltroListaRmr& f)
         services::MONTAR_FILTRO_DATA_COLUNA(data->second, f.tipoData, f.data, f.dataInicio, f.dataFim);
     G_SQL += QStringLiteral(" ORDER BY D.RMR LIMIT ") + QString::number(LIMITE_LISTA);
     return ler(G_CONEXAO.consultar(G_SQL, G_SQL_VALORES), [](const Recordset& rs) {
-        return QStringList{rs["RMR"].texto(),         rs["DT_EM"].texto(),    rs["HR_EM"].texto(),
-                           rs["RAZAO_SOCIAL"].texto(), rs["NR_DF"].texto(),    rs["TIPO_RMR"].texto(),
-                           rs["QTD_Itens"].texto(),   rs["QTD_TotItens"].texto(), rs["TIPO_RMERC"].texto(),
-                           rs["NOME"].texto(),        rs["STATUS"].texto()};
+        return QStringList{rs["RMR"].texto(),          rs["DT_EM"].texto(),        rs["HR_EM"].texto(),
+                           rs["RAZAO_SOCIAL"].texto(), rs["NR_DF"].texto(),        rs["TIPO_RMR"].texto(),
+                           rs["QTD_Itens"].texto(),    rs["QTD_TotItens"].texto(), rs["TIPO_RMERC"].texto(),
+                           rs["NOME"].texto(),         rs["STATUS"].texto()};
     });
 }
 
 long long STATUS_ENVIOS_DA_OPCAO(const QString& PSE)
 {
-    static const std::map<QString, long long> STATUS{{"182", 30},  {"185", 300}, {"186", 200}, {"187", 299},
+    static const std::map<QString, long long> STATUS{{"182", 30},  {"185", 300}, {"186", 200},  {"187", 299},
                                                      {"189", 421}, {"190", 110}, {"9410", 200}, {"9411", 200}};
     const auto s = STATUS.find(PSE);
     return s == STATUS.end() ? 0 : s->second;
@@ -149,22 +148,26 @@ ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& f)
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL_VALORES.clear();
-    G_SQL = QStringLiteral(
-                "SELECT * FROM (SELECT P.nENVIO, P.RMR, P.DT_EVP, P.HR_EVP, P.QTDE AS QTDE_ENVIO, P.SPS, P.SIT_REG, "
-                "P.cSetor, DS.DESTINO_PSS, S.NOME_SETOR, ZS.STATUS, ") + NOME_PARTE + QStringLiteral(
-                " AS RAZAO_SOCIAL, N.NR_DF, N.DT_DF, T.TIPO_RMR, D.IDtRMR, D.DT_EM, D.DT_EDF, F.IDtRS, F.CRS, F.CMZ, ") +
-            (data == DATAS.end() ? QStringLiteral("NULL") : data->second) + QStringLiteral(
-                " AS DT_RCTO "
-                "FROM DEREC_RMR_POSICAO P "
-                "LEFT JOIN ztr_protocolo_destino DS ON DS.dPSS = P.dPSS "
-                "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
-                "LEFT JOIN DEREC_RMR D ON D.RMR = P.RMR "
-                "LEFT JOIN DEREC_RMR_IDTIPO T ON T.IDtRMR = D.IDtRMR "
-                "LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.RMR = D.RMR "
-                "LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = E.NR_FISCAL "
-                "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL "
-                "LEFT JOIN ztr_status ZS ON ZS.SPS = P.SPS ") +
-            JUNCAO_PARTES + QStringLiteral(") A WHERE A.SIT_REG = 'E'");
+    G_SQL =
+        QStringLiteral(
+            "SELECT * FROM (SELECT P.nENVIO, P.RMR, P.DT_EVP, P.HR_EVP, P.QTDE AS QTDE_ENVIO, P.SPS, P.SIT_REG, "
+            "P.cSetor, DS.DESTINO_PSS, S.NOME_SETOR, ZS.STATUS, ") +
+        NOME_PARTE +
+        QStringLiteral(
+            " AS RAZAO_SOCIAL, N.NR_DF, N.DT_DF, T.TIPO_RMR, D.IDtRMR, D.DT_EM, D.DT_EDF, F.IDtRS, F.CRS, F.CMZ, ") +
+        (data == DATAS.end() ? QStringLiteral("NULL") : data->second) +
+        QStringLiteral(
+            " AS DT_RCTO "
+            "FROM DEREC_RMR_POSICAO P "
+            "LEFT JOIN ztr_protocolo_destino DS ON DS.dPSS = P.dPSS "
+            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
+            "LEFT JOIN DEREC_RMR D ON D.RMR = P.RMR "
+            "LEFT JOIN DEREC_RMR_IDTIPO T ON T.IDtRMR = D.IDtRMR "
+            "LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.RMR = D.RMR "
+            "LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = E.NR_FISCAL "
+            "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL "
+            "LEFT JOIN ztr_status ZS ON ZS.SPS = P.SPS ") +
+        JUNCAO_PARTES + QStringLiteral(") A WHERE A.SIT_REG = 'E'");
     if (f.manutencao) {
         G_SQL += QStringLiteral(" AND (A.SPS IS NULL OR A.SPS <> 999)");
     } else if (const long long sps = STATUS_ENVIOS_DA_OPCAO(f.PSE)) {
@@ -210,9 +213,9 @@ ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& f)
         const QString destino = rs["DESTINO_PSS"].ehNulo()
                                     ? QString()
                                     : rs["DESTINO_PSS"].texto() + QStringLiteral(" / ") + rs["NOME_SETOR"].texto();
-        QStringList linha{rs["nENVIO"].texto(),       rs["RMR"].texto(),   rs["DT_EVP"].texto(),
-                          rs["HR_EVP"].texto(),       destino,             rs["RAZAO_SOCIAL"].texto(),
-                          rs["NR_DF"].texto(),        rs["TIPO_RMR"].texto(), rs["QTDE_ENVIO"].texto()};
+        QStringList linha{
+            rs["nENVIO"].texto(),       rs["RMR"].texto(),   rs["DT_EVP"].texto(),   rs["HR_EVP"].texto(),    destino,
+            rs["RAZAO_SOCIAL"].texto(), rs["NR_DF"].texto(), rs["TIPO_RMR"].texto(), rs["QTDE_ENVIO"].texto()};
         if (f.manutencao) linha << rs["STATUS"].texto();
         return linha;
     });

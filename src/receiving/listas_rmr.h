@@ -16,23 +16,23 @@ inline constexpr int LIMITE_LISTA = 900;
 // The screen's filters, as the search tab and the hidden code labels hold them. A code that is
 // not a whole number matches nothing; an empty one adds no condition.
 struct FiltroListaRmr {
-    QString PSE;             // option chosen
-    QString IDtRMR;          // protocol type filter
-    QString cSetor;          // sector filter (sendings)
-    QString IDtRS;           // party type of the entry document
-    QString CRS;             // party
-    QString CMZ;             // headquarters of the party
-    bool razaoEscolhida = false;   // a party name is shown in the party combo
-    bool matrizFilial = false;     // the party search takes the headquarters and its branches
-    QString NR_NFE;          // NF-e number typed
-    QString DT_NFE;          // NF-e date typed ("__/__/____" when not)
-    QString CODPROD;         // product chosen in the search (sendings)
-    QString filtroData;      // "Data Emissão", "Data Recbto", "Data NFE"
-    QString tipoData;        // "DIA/MES/ANO", "MES/ANO", "ANO", "DIA", "DIA/ANO", "DIA/MES", "PERIODO"
-    QString data;            // the masked box of the date kind
-    QString dataInicio;      // the period's boxes
+    QString PSE;                  // option chosen
+    QString IDtRMR;               // protocol type filter
+    QString cSetor;               // sector filter (sendings)
+    QString IDtRS;                // party type of the entry document
+    QString CRS;                  // party
+    QString CMZ;                  // headquarters of the party
+    bool razaoEscolhida = false;  // a party name is shown in the party combo
+    bool matrizFilial = false;    // the party search takes the headquarters and its branches
+    QString NR_NFE;               // NF-e number typed
+    QString DT_NFE;               // NF-e date typed ("__/__/____" when not)
+    QString CODPROD;              // product chosen in the search (sendings)
+    QString filtroData;           // "Data Emissão", "Data Recbto", "Data NFE"
+    QString tipoData;             // "DIA/MES/ANO", "MES/ANO", "ANO", "DIA", "DIA/ANO", "DIA/MES", "PERIODO"
+    QString data;                 // the masked box of the date kind
+    QString dataInicio;           // the period's boxes
     QString dataFim;
-    QString ordem;           // the order chosen (sendings)
+    QString ordem;  // the order chosen (sendings)
     // The protocol list also applies the date filter (the inquiry's and the dispatch
     // maintenance's; the receipt screen's protocol list takes no date).
     bool datasNosProtocolos = false;
@@ -42,8 +42,8 @@ struct FiltroListaRmr {
 };
 
 struct ListaRmr {
-    std::vector<QStringList> linhas;   // the cells of each row, in the grid's columns
-    long long total = 0;               // sum of the sendings' quantities
+    std::vector<QStringList> linhas;  // the cells of each row, in the grid's columns
+    long long total = 0;              // sum of the sendings' quantities
 };
 
 // Active protocols in statuses 36 to 49 whose type may go to the option's destination (options
@@ -64,7 +64,7 @@ ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& filtro);
 
 // A process the screen offers, with the procedure (the screen's mode) it belongs to.
 struct ProcessoRmr {
-    QString SEL;       // its caption
+    QString SEL;  // its caption
     long long PRC = 0;
 };
 

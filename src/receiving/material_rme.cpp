@@ -17,12 +17,12 @@
 
 namespace receiving {
 
+using comum::um;
 using plataforma::Decimal;
 using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
 using plataforma::regras::inteiro;
-using comum::um;
 
 namespace {
 
@@ -48,8 +48,7 @@ QString tipoRazao(const Valor& tipo, const std::map<long long, const char*>& tex
 std::optional<long long> STATUS_MATERIAL_RME(const QString& PRC, const QString& PSE, const QString& IDtRME)
 {
     if (PRC == QLatin1String("97601")) {
-        static const std::map<QString, long long> POR_PROCESSO{
-            {"207", 360}, {"208", 361}, {"210", 368}, {"211", 301}};
+        static const std::map<QString, long long> POR_PROCESSO{{"207", 360}, {"208", 361}, {"210", 368}, {"211", 301}};
         if (PSE == QLatin1String("209")) {
             if (IDtRME == QLatin1String("5")) return 330;
             if (IDtRME == QLatin1String("8")) return 301;
@@ -89,7 +88,7 @@ std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
         "LEFT JOIN fiscal_lfrelretorno AS F ON F.NR_OS = A.NR_OS ");
     // the party table of the party type chosen: the companies, else the customers
     G_SQL += f.IDtRS == QLatin1String("10") ? QStringLiteral("LEFT JOIN SIS_RS_EMPRESA AS R ON R.CRS = F.CRS ")
-                                             : QStringLiteral("LEFT JOIN sis_rs_cliente AS R ON R.CRS = F.CRS ");
+                                            : QStringLiteral("LEFT JOIN sis_rs_cliente AS R ON R.CRS = F.CRS ");
     G_SQL += QStringLiteral(
         "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
         "LEFT JOIN osztr_stdev AS B1 ON B1.StDEV = B.StDEV "
@@ -110,7 +109,8 @@ std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
     };
     if (const auto sps = STATUS_MATERIAL_RME(f.PRC, f.PSE, f.IDtRME)) condicao(" AND B.SPS = ?", *sps);
 
-    if (const auto setor = plataforma::regras::inteiro(f.cSetor_csta); setor && *setor != 0) condicao(" AND P.cSetor = ?", *setor);
+    if (const auto setor = plataforma::regras::inteiro(f.cSetor_csta); setor && *setor != 0)
+        condicao(" AND P.cSetor = ?", *setor);
     if (const auto tipo = plataforma::regras::inteiro(f.IDtRS)) {
         condicao(" AND F.IDtRS = ?", *tipo);
         const auto crs = plataforma::regras::inteiro(f.CRS);
@@ -130,48 +130,49 @@ std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
     else if (f.ORDENAR == QLatin1String("PARTNUMBER")) G_SQL += QStringLiteral(" ORDER BY F.PN_CLIENTE");
     else if (f.ORDENAR == QLatin1String("RAZAO SOCIAL")) G_SQL += QStringLiteral(" ORDER BY R.RAZAO_SOCIAL");
 
-    static const std::map<long long, const char*> TIPOS{{1, "CLIENTE"}, {2, "SUBCLIENTE"}, {10, "EMPRESA"}, {3, "FORNECEDOR"}};
+    static const std::map<long long, const char*> TIPOS{
+        {1, "CLIENTE"}, {2, "SUBCLIENTE"}, {10, "EMPRESA"}, {3, "FORNECEDOR"}};
     std::vector<QStringList> linhas;
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
         const Valor& valorNfe = rs["vNFE"];
         linhas.push_back({
-            QString(),                        // 0 the mark
-            rs["NR_NFE"].texto(),             // 1
-            rs["CODIGO"].texto(),             // 2
-            rs["NOME_PRODUTO"].texto(),       // 3
-            rs["PN_CLIENTE"].texto(),         // 4
-            QStringLiteral("1"),              // 5 quantity
-            QStringLiteral("OS"),             // 6 kind of the control number
-            rs["NR_OS"].texto(),              // 7
-            rs["SERIE_PECA"].texto(),         // 8
-            rs["CTRL_INTERNO"].texto(),       // 9
-            rs["SERIAL_CLIENTE"].texto(),     // 10
-            QStringLiteral("1"),              // 11 volumes
-            rs["NOME_SETOR"].texto(),         // 12
-            rs["SIT_ITEM"].texto(),           // 13
-            rs["CODPROD"].texto(),            // 14
-            tipoRazao(rs["IDtRS"], TIPOS),    // 15
-            razaoSocial(rs),                  // 16
-            rs["CCSP"].texto(),               // 17 the order's (the first of the two)
-            rs["RMR"].texto(),                // 18
-            rs["NCM"].texto(),                // 19
-            rs["Orig"].texto(),               // 20
-            rs["IDpRnf"].texto(),             // 21
-            rs["ETIQUETA"].texto(),           // 22
-            rs["DT_NFE"].texto(),             // 23 dd/mm/yyyy
+            QString(),                      // 0 the mark
+            rs["NR_NFE"].texto(),           // 1
+            rs["CODIGO"].texto(),           // 2
+            rs["NOME_PRODUTO"].texto(),     // 3
+            rs["PN_CLIENTE"].texto(),       // 4
+            QStringLiteral("1"),            // 5 quantity
+            QStringLiteral("OS"),           // 6 kind of the control number
+            rs["NR_OS"].texto(),            // 7
+            rs["SERIE_PECA"].texto(),       // 8
+            rs["CTRL_INTERNO"].texto(),     // 9
+            rs["SERIAL_CLIENTE"].texto(),   // 10
+            QStringLiteral("1"),            // 11 volumes
+            rs["NOME_SETOR"].texto(),       // 12
+            rs["SIT_ITEM"].texto(),         // 13
+            rs["CODPROD"].texto(),          // 14
+            tipoRazao(rs["IDtRS"], TIPOS),  // 15
+            razaoSocial(rs),                // 16
+            rs["CCSP"].texto(),             // 17 the order's (the first of the two)
+            rs["RMR"].texto(),              // 18
+            rs["NCM"].texto(),              // 19
+            rs["Orig"].texto(),             // 20
+            rs["IDpRnf"].texto(),           // 21
+            rs["ETIQUETA"].texto(),         // 22
+            rs["DT_NFE"].texto(),           // 23 dd/mm/yyyy
             valorNfe.ehNulo() ? QString() : plataforma::texto::formatar(valorNfe.decimal(), "##,###,##0.00"),  // 24
-            rs["OCC"].texto(),                // 25
-            rs["NR_OCC"].texto(),             // 26
-            rs["LSTR"].texto(),               // 27
-            rs["ST_DEV"].texto(),             // 28
-            rs["StDEV"].texto(),              // 29
-            rs["RSTR"].texto(),               // 30
-            rs["PN_DIVERGE"].texto(),         // 31
-            rs["VEM_IBM"].texto(),            // 32
-            rs["NR_LACRE"].texto(),           // 33
-            rs["IBM_52S"].texto(),            // 34 the unit's 52S label
-            rs["ETQ_PROD"].texto(),           // 35
-            rs["STATUS"].texto(),             // 36
+            rs["OCC"].texto(),                                                                                 // 25
+            rs["NR_OCC"].texto(),                                                                              // 26
+            rs["LSTR"].texto(),                                                                                // 27
+            rs["ST_DEV"].texto(),                                                                              // 28
+            rs["StDEV"].texto(),                                                                               // 29
+            rs["RSTR"].texto(),                                                                                // 30
+            rs["PN_DIVERGE"].texto(),                                                                          // 31
+            rs["VEM_IBM"].texto(),                                                                             // 32
+            rs["NR_LACRE"].texto(),                                                                            // 33
+            rs["IBM_52S"].texto(),   // 34 the unit's 52S label
+            rs["ETQ_PROD"].texto(),  // 35
+            rs["STATUS"].texto(),    // 36
         });
     }
     return linhas;
@@ -184,11 +185,13 @@ std::vector<QStringList> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE)
         const char* tabela;
         std::optional<long long> sps;
     };
-    static const std::map<QString, Fonte> FONTES{
-        {"5950", {"ctrlqp_arquivo_ctrlq_detalhe", std::nullopt}}, {"5951", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
-        {"5952", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},          {"5954", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
-        {"5956", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},          {"5957", {"ctrlqp_arquivo_ctrlq_detalhe", 431}},
-        {"5955", {"fiscal_lfrelestqvda_os", 442}}};
+    static const std::map<QString, Fonte> FONTES{{"5950", {"ctrlqp_arquivo_ctrlq_detalhe", std::nullopt}},
+                                                 {"5951", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
+                                                 {"5952", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
+                                                 {"5954", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
+                                                 {"5956", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
+                                                 {"5957", {"ctrlqp_arquivo_ctrlq_detalhe", 431}},
+                                                 {"5955", {"fiscal_lfrelestqvda_os", 442}}};
     const auto fonte = FONTES.find(PSE);
     if (fonte == FONTES.end()) return {};
 
@@ -213,7 +216,8 @@ std::vector<QStringList> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE)
         valores.push_back(*fonte->second.sps);
     }
 
-    static const std::map<long long, const char*> TIPOS{{1, "CLIENTE"}, {2, "SUBCLIENTE"}, {10, "EMPRESA"}, {4, "FORNCEDOR"}};
+    static const std::map<long long, const char*> TIPOS{
+        {1, "CLIENTE"}, {2, "SUBCLIENTE"}, {10, "EMPRESA"}, {4, "FORNCEDOR"}};
     std::vector<QStringList> linhas;
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
         QStringList celulas;
@@ -238,8 +242,8 @@ std::vector<QStringList> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE)
     return linhas;
 }
 
-ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const plataforma::ui::ModeloGrade& material, plataforma::ui::ModeloGrade& itens,
-                                         bool unidadesDeServico)
+ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const plataforma::ui::ModeloGrade& material,
+                                         plataforma::ui::ModeloGrade& itens, bool unidadesDeServico)
 {
     namespace col = services::coluna_material;
     services::AJUSTAR_GRADE_ITENS(itens, QStringLiteral("AB"),
@@ -252,11 +256,13 @@ ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const plataforma::ui::ModeloGrade& mate
         const int destino = static_cast<int>(copia.itens);
         itens.setRows(destino + 1);
         itens.setTextMatrix(destino, 0, QString::number(copia.itens));
-        for (int c = 1; c < itens.Cols() && c < material.Cols(); ++c) itens.setTextMatrix(destino, c, material.TextMatrix(origem, c));
+        for (int c = 1; c < itens.Cols() && c < material.Cols(); ++c)
+            itens.setTextMatrix(destino, c, material.TextMatrix(origem, c));
         if (!unidadesDeServico) {
             // column 34 ("Rastro") of material released by quality control
             itens.setTextMatrix(destino, col::IBM_52S, QStringLiteral("SIM"));
-        } else if (const auto volume = plataforma::texto::lerNumero(material.TextMatrix(origem, services::coluna_item::QTD_VOL))) {
+        } else if (const auto volume =
+                       plataforma::texto::lerNumero(material.TextMatrix(origem, services::coluna_item::QTD_VOL))) {
             copia.volumes = (copia.volumes + *volume).arredondado(0, plataforma::Arredondamento::MetadePar);
         }
     }

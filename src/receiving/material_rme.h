@@ -26,13 +26,13 @@ namespace receiving {
 
 // The search panel and the mode, as the screen holds them (captions and typed texts).
 struct FiltroMaterialRme {
-    QString PRC, PSE, IDtRME;  // mode, process, transfer type
-    QString cSetor_csta;       // sector of the product
+    QString PRC, PSE, IDtRME;        // mode, process, transfer type
+    QString cSetor_csta;             // sector of the product
     QString IDtRS, IDcRS, CRS, CMZ;  // party type, class, code, headquarters
-    QString CODPROD;           // product
-    QString NUMERO;            // internal control number typed
-    QString NR_NFE;            // incoming invoice number typed
-    QString ORDENAR;           // sort text
+    QString CODPROD;                 // product
+    QString NUMERO;                  // internal control number typed
+    QString NR_NFE;                  // incoming invoice number typed
+    QString ORDENAR;                 // sort text
 };
 
 // The position status the units of a mode's process wait at (texts compared exactly); nothing:
@@ -62,7 +62,7 @@ struct ItensCopiadosRme {
     long long itens = 0;
     plataforma::Decimal volumes;
 };
-ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const plataforma::ui::ModeloGrade& material, plataforma::ui::ModeloGrade& itens,
-                                         bool unidadesDeServico);
+ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const plataforma::ui::ModeloGrade& material,
+                                         plataforma::ui::ModeloGrade& itens, bool unidadesDeServico);
 
 }  // namespace receiving

@@ -188,8 +188,8 @@ void PaineisPesquisaRmr::CMBTIPORAZAO_Click()
             LBLRAZAOSOCIAL->clear();
         }
         if (opcoes_.tipoAoEscolherTipo)
-            escrever("LBLIDtRS", QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS",
-                                                                              "IDtRS")));
+            escrever("LBLIDtRS",
+                     QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
         services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
     });
 }
@@ -450,11 +450,20 @@ void PaineisPesquisaRmr::CONSISTE_TEMPO()
 {
     trap("F-0248-00550", "CONSISTE_TEMPO", [this] {
         switch (receiving::CONSISTE_TEMPO(tempo(), opcoes_.diaAnoVazio)) {
-        case CampoTempo::Filtro: tela_.SetFocus(CMBFILTRO); break;
-        case CampoTempo::Data: tela_.SetFocus(MSKDATA); break;
-        case CampoTempo::Inicio: tela_.SetFocus(MSKDATAINICIO); break;
-        case CampoTempo::Fim: tela_.SetFocus(MSKDATAFIM); break;
-        case CampoTempo::Nenhum: break;
+            case CampoTempo::Filtro:
+                tela_.SetFocus(CMBFILTRO);
+                break;
+            case CampoTempo::Data:
+                tela_.SetFocus(MSKDATA);
+                break;
+            case CampoTempo::Inicio:
+                tela_.SetFocus(MSKDATAINICIO);
+                break;
+            case CampoTempo::Fim:
+                tela_.SetFocus(MSKDATAFIM);
+                break;
+            case CampoTempo::Nenhum:
+                break;
         }
     });
 }

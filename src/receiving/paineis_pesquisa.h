@@ -145,7 +145,8 @@ public:
     static void esvaziar(Mascara& caixa);
 
 private:
-    template <class T> T* controle(const char* nome, int esquerda, int topo, int largura, int altura, QWidget* pai);
+    template <class T>
+    T* controle(const char* nome, int esquerda, int topo, int largura, int altura, QWidget* pai);
     void trap(const char* codigo, const char* procedimento, const std::function<void()>& corpo);
     Rotulo* rotulo(const char* nome) const;
     void escrever(const char* nome, const QString& texto) const;
@@ -195,12 +196,11 @@ void AJUSTAR_GRIDRELESTOQUE(plataforma::ui::Grade& grade);
 
 // The stock relation of the protocol the screen shows (its label LBLRMR) in the stock book of
 // its stock type (label LBLTE: "1" the sales stock, "3" the service stock), in the grid the
-// caller has just laid out (AJUSTAR_GRIDRELESTOQUE): one row per live unit by item, each counted in `contador` (set to 0 first). The count is
-// written into LBLITENSELECIONADOS ("Foram selecionados >> n Items") and shown;
-// "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" and the count hidden when there is none.
-// Without a protocol, or for another stock type, only the layout: no query, nothing else
-// changes. The screen needs the controls LBLRMR, LBLTE, LBLITENSELECIONADOS (and BTIMPRELEST
-// with `botaoImpressao`). No error trap: a failure goes to the caller's.
+// caller has just laid out (AJUSTAR_GRIDRELESTOQUE): one row per live unit by item, each counted in `contador` (set to
+// 0 first). The count is written into LBLITENSELECIONADOS ("Foram selecionados >> n Items") and shown; "NÃO HA ITENS
+// DISPONIVEIS PARA LIBERAR MATERIAL" and the count hidden when there is none. Without a protocol, or for another stock
+// type, only the layout: no query, nothing else changes. The screen needs the controls LBLRMR, LBLTE,
+// LBLITENSELECIONADOS (and BTIMPRELEST with `botaoImpressao`). No error trap: a failure goes to the caller's.
 void CARREGAR_GRIDRELESTOQUE(plataforma::ui::Form& tela, plataforma::ui::Grade& grade, long long& contador,
                              const OpcoesRelacaoEstoque& opcoes);
 

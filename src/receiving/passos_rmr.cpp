@@ -81,7 +81,8 @@ ResultadoRmr guardado(const char* tabela, const char* chave, long long valor, co
     // the display shows a status the record does not hold as "0"
     const Valor status = carregado.isEmpty() || carregado == QLatin1String("0") ? Valor() : Valor(carregado);
     r.gravado = core::PASSO_GUARDADO([&] {
-        if (tabela) core::EXIGIR_STATUS(QLatin1String(tabela), QLatin1String(chave), valor, QStringLiteral("SPS"), status);
+        if (tabela)
+            core::EXIGIR_STATUS(QLatin1String(tabela), QLatin1String(chave), valor, QStringLiteral("SPS"), status);
         passo(r);
     });
     if (!r.gravado) return {};
@@ -101,8 +102,9 @@ struct ItemEnvio {
 std::vector<ItemEnvio> itensDoEnvio(long long nENVIO)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_OS, IDprod FROM DEREC_RMR_RELDADOS WHERE nENVIO = ? AND SIT_REG = 'E' "
-                           "ORDER BY NR_OS, ITEM, SUBITEM");
+    G_SQL = QStringLiteral(
+        "SELECT NR_OS, IDprod FROM DEREC_RMR_RELDADOS WHERE nENVIO = ? AND SIT_REG = 'E' "
+        "ORDER BY NR_OS, ITEM, SUBITEM");
     std::vector<ItemEnvio> itens;
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {nENVIO}); !rs.eof(); rs.moveNext())
         itens.push_back({rs["NR_OS"], rs["IDprod"]});
@@ -113,8 +115,9 @@ std::vector<ItemEnvio> itensDoEnvio(long long nENVIO)
 void fecharItem(long long nENVIO, const ItemEnvio& item)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("UPDATE DEREC_RMR_RELDADOS SET SPS = 999 WHERE nENVIO = ? AND SIT_REG = 'E' "
-                           "AND NR_OS <=> ? AND IDprod <=> ?");
+    G_SQL = QStringLiteral(
+        "UPDATE DEREC_RMR_RELDADOS SET SPS = 999 WHERE nENVIO = ? AND SIT_REG = 'E' "
+        "AND NR_OS <=> ? AND IDprod <=> ?");
     G_CONEXAO.executar(G_SQL, {nENVIO, item.NR_OS, item.IDprod});
 }
 
@@ -132,30 +135,33 @@ ResultadoRmr ENVIAR_RMR(const ComandoRmr& c)
     // taking a refused sending back moves the sending; a send moves the protocol
     return guardado(recebe ? "DEREC_RMR_POSICAO" : "DEREC_RMR", recebe ? "nENVIO" : "RMR", recebe ? envio : rmr, c.SPS,
                     [&](ResultadoRmr& r) {
-        Status s(c);
-        QString processo = recebe ? QStringLiteral("LIBERAR RECUSA") : QStringLiteral("ENVIAR");
-        s.calcular(processo);
-        if (recebe) {
-            status("derec_rmr", "RMR", rmr, s.atual);
-            GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("RECEBER PROTRECUSADO"), s.calcular("RECEBER PROTRECUSADO"));
-            if (c.SIT_RNCP == QLatin1String("1")) processo = QStringLiteral("RENVIAR");
-            else if (c.SIT_RNCP == QLatin1String("2")) status("derec_rmr_reldados", "nENVIO", envio, 49);
-        }
-        if (processo == QLatin1String("ENVIAR") || processo == QLatin1String("RENVIAR")) {
-            r.nENVIO = GRAVAR_DEREC_RMR_POSICAO(c, processo, s.atual);
-            if (!um(tipo, {"8", "14"})) GRAVAR_DEREC_RMR_RELDADOS(c, r.nENVIO, s.atual);
-            if (!um(tipo, {"5", "8", "12"})) {
-                if (services::VERIFICAR_ITENS_RMR_PROCESSADOS(rmr) == QLatin1String("S")) status("derec_rmr", "RMR", rmr, 999);
-            } else {
-                status("derec_rmr", "RMR", rmr, 999);
-                if (tipo == QLatin1String("12") && !c.nDevMerc.isEmpty())
-                    status("devmerc", "nDevMerc", numero(c.nDevMerc), s.atual);
-                if (um(tipo, {"5", "8"})) status("compra", "RMR", rmr, s.atual);
-                if (tipo == QLatin1String("5")) GRAVAR_FISCAL_ARQXML_ENTRADA(rmr, c.PSE);
-            }
-        }
-        r.SPS_NEW = s.atual;
-    });
+                        Status s(c);
+                        QString processo = recebe ? QStringLiteral("LIBERAR RECUSA") : QStringLiteral("ENVIAR");
+                        s.calcular(processo);
+                        if (recebe) {
+                            status("derec_rmr", "RMR", rmr, s.atual);
+                            GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("RECEBER PROTRECUSADO"),
+                                                     s.calcular("RECEBER PROTRECUSADO"));
+                            if (c.SIT_RNCP == QLatin1String("1")) processo = QStringLiteral("RENVIAR");
+                            else if (c.SIT_RNCP == QLatin1String("2"))
+                                status("derec_rmr_reldados", "nENVIO", envio, 49);
+                        }
+                        if (processo == QLatin1String("ENVIAR") || processo == QLatin1String("RENVIAR")) {
+                            r.nENVIO = GRAVAR_DEREC_RMR_POSICAO(c, processo, s.atual);
+                            if (!um(tipo, {"8", "14"})) GRAVAR_DEREC_RMR_RELDADOS(c, r.nENVIO, s.atual);
+                            if (!um(tipo, {"5", "8", "12"})) {
+                                if (services::VERIFICAR_ITENS_RMR_PROCESSADOS(rmr) == QLatin1String("S"))
+                                    status("derec_rmr", "RMR", rmr, 999);
+                            } else {
+                                status("derec_rmr", "RMR", rmr, 999);
+                                if (tipo == QLatin1String("12") && !c.nDevMerc.isEmpty())
+                                    status("devmerc", "nDevMerc", numero(c.nDevMerc), s.atual);
+                                if (um(tipo, {"5", "8"})) status("compra", "RMR", rmr, s.atual);
+                                if (tipo == QLatin1String("5")) GRAVAR_FISCAL_ARQXML_ENTRADA(rmr, c.PSE);
+                            }
+                        }
+                        r.SPS_NEW = s.atual;
+                    });
 }
 
 ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
@@ -170,14 +176,15 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
             // a purchase or a goods return: its documents, its books and the header; its items stay
             const auto sps = s.calcular("AT.ESPECIFICO");
             status("compra", "RMR", rmr, sps);
-            if (tipo == QLatin1String("12") && !c.nDevMerc.isEmpty()) status("devmerc", "nDevMerc", numero(c.nDevMerc), sps);
+            if (tipo == QLatin1String("12") && !c.nDevMerc.isEmpty())
+                status("devmerc", "nDevMerc", numero(c.nDevMerc), sps);
             fiscal::ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR(rmr, numero(c.TE), numero(c.PSE));
             if (tipo == QLatin1String("5")) status("derec_rmr", "RMR", rmr, 440);
             else if (tipo == QLatin1String("8")) status("derec_rmr", "RMR", rmr, 104);
             if (c.PSE == QLatin1String("190")) {
                 r.IDestq = GRAVAR_ESTOQUE_CENTRAL(c, tipo == QLatin1String("12") ? 32 : 7);
-                services::GRAVAR_ESTOQUE_CENTRAL_ENTRADA(r.IDestq ? Valor(r.IDestq) : Valor(), rmr ? Valor(rmr) : Valor(),
-                                                         Valor());
+                services::GRAVAR_ESTOQUE_CENTRAL_ENTRADA(r.IDestq ? Valor(r.IDestq) : Valor(),
+                                                         rmr ? Valor(rmr) : Valor(), Valor());
             }
             r.SPS_NEW = s.atual;
             return;
@@ -188,9 +195,8 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
             s.estado.SREP_CTRLEPF = 0;
             const auto os = item.os();
             if (os && um(tipo, {"10", "1"}))
-                s.estado.CCSP = QString::number(
-                    core::BUSCAR_CODIGO_POR_TEXTO(QString::number(*os), QStringLiteral("OS"), QStringLiteral("NR_OS"),
-                                                  QStringLiteral("CCSP")));
+                s.estado.CCSP = QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+                    QString::number(*os), QStringLiteral("OS"), QStringLiteral("NR_OS"), QStringLiteral("CCSP")));
             else if (os && tipo == QLatin1String("3"))
                 s.estado.SREP_CTRLEPF = ATUALIZAR_STATUS_CTRLEPF(*os).value_or(0);
             const auto sps = s.calcular("AT.ESPECIFICO");
@@ -228,8 +234,7 @@ ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& c)
             if (!os) continue;
             if (um(tipo, {"10", "2", "1"}))
                 GRAVAR_OS_ARQUIVO_POSICAO(*os, SIT_OS_DO_PASSO(QStringLiteral("RECUSAR"), c.PSE, tipo), sps);
-            else if (tipo == QLatin1String("3"))
-                s.estado.SREP_CTRLEPF = ATUALIZAR_STATUS_CTRLEPF(*os).value_or(0);
+            else if (tipo == QLatin1String("3")) s.estado.SREP_CTRLEPF = ATUALIZAR_STATUS_CTRLEPF(*os).value_or(0);
         }
         status("derec_rmr", "RMR", rmr, s.calcular("AT.ESPECIFICO"));
         r.SPS_NEW = s.atual;
@@ -242,8 +247,9 @@ ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString
     const bool liberacao = c.PSE == QLatin1String("9407");
     const long long envio = numero(c.nENVIO);
     return guardado(liberacao ? "DEREC_RMR_POSICAO" : nullptr, "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
-        r.NR_REGEST = detalhes ? GRAVAR_SIS_REG_ESTORNO(c, CES, JUSTIFICATIVA)
-                               : GRAVAR_SIS_REG_ESTORNO(c.PSE, QStringLiteral("RMR"), numero(c.RMR), CES, JUSTIFICATIVA);
+        r.NR_REGEST = detalhes
+                          ? GRAVAR_SIS_REG_ESTORNO(c, CES, JUSTIFICATIVA)
+                          : GRAVAR_SIS_REG_ESTORNO(c.PSE, QStringLiteral("RMR"), numero(c.RMR), CES, JUSTIFICATIVA);
         Status s(c);
         const auto sps = s.calcular("CONCLUIR");
         if (liberacao) {
@@ -272,7 +278,8 @@ long long GRAVAR_DEREC_RMR_POSICAO(const ComandoRmr& c, const QString& PROCESSO,
         envio["HR_EVP"] = agora();
         envio["CF_EVP"] = usuario();
         envio["OBS_EVP"] = textoOuNulo(c.OBS_EVP);
-        for (const char* liberacao : {"DT_LDP", "HR_LDP", "CF_LDP", "OBS_LDP"}) envio[QLatin1String(liberacao)] = Valor();
+        for (const char* liberacao : {"DT_LDP", "HR_LDP", "CF_LDP", "OBS_LDP"})
+            envio[QLatin1String(liberacao)] = Valor();
         envio["QTDE"] = c.QTDE;
         envio["SPS"] = sps;
         envio["SIT_REG"] = "E";
@@ -323,8 +330,8 @@ long long GRAVAR_DEREC_RMR_POSICAO(const ComandoRmr& c, const QString& PROCESSO,
 void GRAVAR_DEREC_RMR_RELDADOS(const ComandoRmr& c, long long nENVIO, std::optional<long long> SPS)
 {
     const QString& tipo = c.IDtRMR;
-    const QString atribuicoes = SPS ? QStringLiteral("nENVIO = ?, SPS = ?, SIT_REG = 'E'")
-                                    : QStringLiteral("nENVIO = ?, SIT_REG = 'E'");
+    const QString atribuicoes =
+        SPS ? QStringLiteral("nENVIO = ?, SPS = ?, SIT_REG = 'E'") : QStringLiteral("nENVIO = ?, SIT_REG = 'E'");
     const auto ligar = [&](const QString& condicao, const Valor& chave) {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         Parametros valores{nENVIO};
@@ -394,9 +401,11 @@ std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS)
 long long GRAVAR_ESTOQUE_CENTRAL(const ComandoRmr& c, long long cMIOE)
 {
     // the document that brought the material in: the released sending
-    return services::GRAVAR_ESTOQUE_CENTRAL({cMIOE, plataforma::regras::chaveDeBusca(c.NR_FISCAL), plataforma::regras::chaveDeBusca(c.TE), plataforma::regras::chaveDeBusca(c.IDtRS),
-                                             plataforma::regras::chaveDeBusca(c.CRS), plataforma::regras::chaveDeBusca(c.CMZ), QStringLiteral("ENVIO"),
-                                             plataforma::regras::chaveDeBusca(c.nENVIO), 104});
+    return services::GRAVAR_ESTOQUE_CENTRAL(
+        {cMIOE, plataforma::regras::chaveDeBusca(c.NR_FISCAL), plataforma::regras::chaveDeBusca(c.TE),
+         plataforma::regras::chaveDeBusca(c.IDtRS), plataforma::regras::chaveDeBusca(c.CRS),
+         plataforma::regras::chaveDeBusca(c.CMZ), QStringLiteral("ENVIO"), plataforma::regras::chaveDeBusca(c.nENVIO),
+         104});
 }
 
 long long GRAVAR_SIS_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valor& NR_CTRL, const QString& CES,
@@ -428,8 +437,9 @@ void OBTER_DETALHE(long long NR_REGEST, long long RMR)
     QStringList ordens;
     {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("SELECT NR_OS FROM DEREC_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E' "
-                               "ORDER BY ITEM, SUBITEM, NR_OS");
+        G_SQL = QStringLiteral(
+            "SELECT NR_OS FROM DEREC_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E' "
+            "ORDER BY ITEM, SUBITEM, NR_OS");
         for (Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR}); !rs.eof(); rs.moveNext())
             if (!rs["NR_OS"].ehNulo()) ordens << rs["NR_OS"].texto();
     }
@@ -447,7 +457,8 @@ void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, 
                                     const Valor& INFORMACAO)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("INSERT INTO SIS_REG_ESTORNO_DETALHE (NR_REGEST, TABELA, CAMPO, INFORMACAO) VALUES (?, ?, ?, ?)");
+    G_SQL = QStringLiteral(
+        "INSERT INTO SIS_REG_ESTORNO_DETALHE (NR_REGEST, TABELA, CAMPO, INFORMACAO) VALUES (?, ?, ?, ?)");
     G_CONEXAO.executar(G_SQL, {NR_REGEST, TABELA, CAMPO, INFORMACAO});
 }
 

@@ -21,22 +21,22 @@ namespace receiving {
 // The screen's state a step reads: the captions of its hidden labels and boxes, as text.
 struct ComandoRmr {
     QString PRC, PSE, IDtRMR;
-    QString RMR, nENVIO;   // the protocol and the sending on screen
-    QString SPS;           // the status the screen showed: the sending's in the sending mode, else the protocol's
-    QString dPSS, cSetor, IDtENTREGA, IDtENVIO;   // destination, sector and kinds of a new sending
-    QString SIT_LDP, SIT_RNCP, sRNCP;             // release position, taken-back position, refusal reason
+    QString RMR, nENVIO;  // the protocol and the sending on screen
+    QString SPS;          // the status the screen showed: the sending's in the sending mode, else the protocol's
+    QString dPSS, cSetor, IDtENTREGA, IDtENVIO;  // destination, sector and kinds of a new sending
+    QString SIT_LDP, SIT_RNCP, sRNCP;            // release position, taken-back position, refusal reason
     QString nDevMerc, TE, NR_FISCAL, IDtRS, CRS, CMZ;
-    QString OBS_EVP, OBS_LDP, OBS_RNCP, OBS_LNCP;   // the observations typed
-    QStringList marcados;   // the order (or stock item) of every item marked for the send
-    long long QTDE = 0;     // the items the send takes
+    QString OBS_EVP, OBS_LDP, OBS_RNCP, OBS_LNCP;  // the observations typed
+    QStringList marcados;                          // the order (or stock item) of every item marked for the send
+    long long QTDE = 0;                            // the items the send takes
 };
 
 struct ResultadoRmr {
-    bool gravado = false;    // false: another workstation moved the record, nothing was written
-    long long nENVIO = 0;    // the sending the step inserted (0: none, nothing to print)
-    long long IDestq = 0;    // the central-stock entry of a release into stock
-    long long NR_REGEST = 0; // the reversal log row
-    std::optional<long long> SPS_NEW;   // the last status the step computed
+    bool gravado = false;              // false: another workstation moved the record, nothing was written
+    long long nENVIO = 0;              // the sending the step inserted (0: none, nothing to print)
+    long long IDestq = 0;              // the central-stock entry of a release into stock
+    long long NR_REGEST = 0;           // the reversal log row
+    std::optional<long long> SPS_NEW;  // the last status the step computed
 };
 
 // "Concluir": the send of options 176 to 180, and the taking back of a refused sending (182:

@@ -57,7 +57,8 @@ ControleItemRme CONTROLE_ITEM_RME(const QString& PRC, const QString& IDtRME, con
     if (PRC == QLatin1String("97605")) {
         if (IDtRME == QLatin1String("6")) return {"IDPROD", nrCtrl};
         if (IDtRME == QLatin1String("2")) return {Valor(), Valor()};
-        if (material) return {"IDPROD", item.CODIGO.isEmpty() ? Valor() : plataforma::regras::chaveDeBusca(item.CODIGO)};
+        if (material)
+            return {"IDPROD", item.CODIGO.isEmpty() ? Valor() : plataforma::regras::chaveDeBusca(item.CODIGO)};
         return {"OS", nrCtrl};
     }
     return {material ? "IDPROD" : "OS", nrCtrl};
@@ -222,8 +223,8 @@ bool PASSO_RME(const QString& RME, const QString& SPS, const std::function<void(
 {
     return core::PASSO_GUARDADO([&] {
         if (!RME_NOVA(RME))
-            core::EXIGIR_STATUS(QStringLiteral("DEREC_RME"), QStringLiteral("RME"), plataforma::regras::chaveDeBusca(RME), QStringLiteral("SPS"),
-                                textoOuNulo(SPS));
+            core::EXIGIR_STATUS(QStringLiteral("DEREC_RME"), QStringLiteral("RME"),
+                                plataforma::regras::chaveDeBusca(RME), QStringLiteral("SPS"), textoOuNulo(SPS));
         escritores();
     });
 }

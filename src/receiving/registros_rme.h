@@ -26,11 +26,11 @@ struct ItemRme {
     QString CODIGO;      // product code
     QString PN_CLIENTE;  // customer part number
     QString QTDE;
-    QString CTRL;        // the kind of control number of a stored item ("OS", "IDPROD")
-    QString NR_CTRL;     // service order, or stock item key
-    QString SERIE;       // part serial number
-    QString CTRLI;       // internal control number
-    QString CODPROD;     // product key of an item being sent
+    QString CTRL;     // the kind of control number of a stored item ("OS", "IDPROD")
+    QString NR_CTRL;  // service order, or stock item key
+    QString SERIE;    // part serial number
+    QString CTRLI;    // internal control number
+    QString CODPROD;  // product key of an item being sent
 };
 
 // The screen's state the writers read, as text.

@@ -62,16 +62,19 @@ QString RECUSA_PESQUISA(const PedidoPesquisa& p)
         if (!p.parte && !p.documento && !p.produto) return SEM_FILTRO;
         if (p.variante == QLatin1String("SAIDA")) {
             if (p.parte && !p.documento)
-                return QStringLiteral("NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO SOCIAL E A NOTA "
-                                      "FISCAL , PARA REALIZAR A PESQUISA");
+                return QStringLiteral(
+                    "NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO SOCIAL E A NOTA "
+                    "FISCAL , PARA REALIZAR A PESQUISA");
         } else if (p.parte && !p.documento && !p.produto && !p.modoData && !p.ordemCompra) {
-            return QStringLiteral("Selecione o Periodo Que Deseja Pesquisar ,PRODUTO OU NOTA FISCAL PARA REALIZAR A "
-                                  "PESQUISA");
+            return QStringLiteral(
+                "Selecione o Periodo Que Deseja Pesquisar ,PRODUTO OU NOTA FISCAL PARA REALIZAR A "
+                "PESQUISA");
         }
     }
     if (p.sintetico && !p.agrupamentoContado)
-        return QStringLiteral("POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA "
-                              ",PRODUTO OU NOTA FISCAL OU STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA");
+        return QStringLiteral(
+            "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA "
+            ",PRODUTO OU NOTA FISCAL OU STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA");
     return {};
 }
 
@@ -142,7 +145,8 @@ QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cR
     }
     if (cREL == QLatin1String("48")) {
         if (variante == QLatin1String("SAIDA"))
-            return chave == QLatin1String("+RAZAO+NOTA") ? QStringLiteral("RELATORIO_PDCIAFISCAL_RSNF_SAIDA") : QString();
+            return chave == QLatin1String("+RAZAO+NOTA") ? QStringLiteral("RELATORIO_PDCIAFISCAL_RSNF_SAIDA")
+                                                         : QString();
         if (!padrao) return {};
         if (comum::um(chave, {"+NOTA", "+PRODUTO+NOTA", "+OCC+PRODUTO"})) return {};
         static const Tabela t{{"+RAZAO", "RELATORIO_PDCIAFISCALGERAL_RS"},
@@ -161,17 +165,36 @@ QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cR
 
 std::vector<ColunaPendencia> COLUNAS_ANALITICAS(bool detalhada, ListaPendencias lista)
 {
-    std::vector<ColunaPendencia> c = {
-        {"ID", 900, 4},           {"OS", 1000, 4},           {"CODIGO", 1000, 1},
-        {"DESCRICAO PRODUTO", 5000, 1}, {"PN CLIENTE", 1500, 1}, {"SERIE", 2500, 2},
-        {"CTRLI", 1000, 4},       {"PRNFE", 1000, 4},        {"RMR", 1000, 4},
-        {"NOTA ENTRADA", 2000, 4}, {"RAZÃO SOCIAL", 5000, 1}, {"CCSP", 700, 4},
-        {"DM", 600, 4},           {"SITUAÇÃO DO ITEM", 1800, 4}, {"ORDEM COMPRA", 1800, 4},
-        {"SETOR", 900, 4},        {"SServ", 700, 4},         {"DIAS", 700, 4},
-        {"RMX", 1200, 4},         {"NR FISCAL", 900, 4},     {"NF.SAIDA", 2000, 4},
-        {"TIPO CTRLS", 2000, 4},  {"NR_CTRLS", 1200, 4},     {"NR_ERM", 1000, 4},
-        {"DT_ERM", 1200, 4},      {"DT EM", 1200, 1},        {"SLA", 1200, 1},
-        {"STATUS DO PROCESSO", 10000, 1}, {"SERIAL CLIENTE", 2500, 1}, {"EQUIPAMENTO", 2500, 1}};
+    std::vector<ColunaPendencia> c = {{"ID", 900, 4},
+                                      {"OS", 1000, 4},
+                                      {"CODIGO", 1000, 1},
+                                      {"DESCRICAO PRODUTO", 5000, 1},
+                                      {"PN CLIENTE", 1500, 1},
+                                      {"SERIE", 2500, 2},
+                                      {"CTRLI", 1000, 4},
+                                      {"PRNFE", 1000, 4},
+                                      {"RMR", 1000, 4},
+                                      {"NOTA ENTRADA", 2000, 4},
+                                      {"RAZÃO SOCIAL", 5000, 1},
+                                      {"CCSP", 700, 4},
+                                      {"DM", 600, 4},
+                                      {"SITUAÇÃO DO ITEM", 1800, 4},
+                                      {"ORDEM COMPRA", 1800, 4},
+                                      {"SETOR", 900, 4},
+                                      {"SServ", 700, 4},
+                                      {"DIAS", 700, 4},
+                                      {"RMX", 1200, 4},
+                                      {"NR FISCAL", 900, 4},
+                                      {"NF.SAIDA", 2000, 4},
+                                      {"TIPO CTRLS", 2000, 4},
+                                      {"NR_CTRLS", 1200, 4},
+                                      {"NR_ERM", 1000, 4},
+                                      {"DT_ERM", 1200, 4},
+                                      {"DT EM", 1200, 1},
+                                      {"SLA", 1200, 1},
+                                      {"STATUS DO PROCESSO", 10000, 1},
+                                      {"SERIAL CLIENTE", 2500, 1},
+                                      {"EQUIPAMENTO", 2500, 1}};
     if (lista == ListaPendencias::Inquerito) {
         c[18] = {"RMX/RME", 1200, 4};
         c.resize(28);
@@ -212,8 +235,9 @@ std::vector<ColunaPendencia> COLUNAS_SINTETICAS(const Agrupamentos& a, bool matr
 QString SETOR_DO_DEPARTAMENTO(const QString& cDepto, const QString& NOME_SETOR)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT cSetor FROM sis_rs_empresa_diretoria_depto_setor WHERE SIT_REG = 'E' AND cDepto = ? "
-                           "AND NOME_SETOR = ? ORDER BY cSetor LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT cSetor FROM sis_rs_empresa_diretoria_depto_setor WHERE SIT_REG = 'E' AND cDepto = ? "
+        "AND NOME_SETOR = ? ORDER BY cSetor LIMIT 1");
     const Recordset r = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(cDepto), NOME_SETOR});
     return r.eof() || r["cSetor"].ehNulo() ? QStringLiteral("0") : r["cSetor"].texto();
 }
@@ -279,8 +303,10 @@ const char* const TABELAS_REMESSAS =
 // The status ceiling of a report on the item's own status (45: on the order's position).
 const char* tetoDoItem(const QString& cREL)
 {
-    static const std::map<QString, const char*> TETO{
-        {"45", " AND B1.SPS <=250"}, {"46", " AND A.SPS <=515"}, {"47", " AND A.SPS <=590"}, {"48", " AND A.SPS <=999"}};
+    static const std::map<QString, const char*> TETO{{"45", " AND B1.SPS <=250"},
+                                                     {"46", " AND A.SPS <=515"},
+                                                     {"47", " AND A.SPS <=590"},
+                                                     {"48", " AND A.SPS <=999"}};
     const auto t = TETO.find(cREL);
     return t != TETO.end() ? t->second : "";
 }
@@ -313,9 +339,9 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
     // item's own
     const bool emissao = f.filtroData == QString::fromUtf8("EMISSÃO");
     if (emissao || f.filtroData == QLatin1String("NF ENTRADA")) {
-        const QString coluna = !emissao ? QStringLiteral("A.DT_NFE")
+        const QString coluna = !emissao                             ? QStringLiteral("A.DT_NFE")
                                : f.modoData == QLatin1String("ANO") ? QStringLiteral("A.DT_EM")
-                                                                     : QStringLiteral("B.DT_EM");
+                                                                    : QStringLiteral("B.DT_EM");
         services::MONTAR_FILTRO_DATA_COLUNA(coluna, f.modoData, f.data, f.dataInicio, f.dataFim);
     }
 
@@ -345,7 +371,8 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
     if (!f.CCSP.isEmpty()) condicao(" AND A.CCSP = ?", plataforma::regras::chaveDeBusca(f.CCSP));
     if (!f.CS.isEmpty()) condicao(estatistica ? " AND A.CS = ?" : " AND K.CS = ?", Valor(f.CS));
     if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", Valor(f.NR_OCC));
-    if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) condicao(" AND A.SIT_ITEM = ?", Valor(f.SIT_ITEM));
+    if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS"))
+        condicao(" AND A.SIT_ITEM = ?", Valor(f.SIT_ITEM));
     if (!f.SPS.isEmpty()) condicao(" AND B1.SPS = ?", plataforma::regras::chaveDeBusca(f.SPS));
     if (!f.DM.isEmpty()) condicao(" AND A.DM = ?", Valor(f.DM));
     if (!f.S_PROD.isEmpty()) condicao(" AND B1.S_PROD = ?", plataforma::regras::chaveDeBusca(f.S_PROD));
@@ -373,10 +400,11 @@ void FILTRAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f)
         G_SQL += QLatin1Char(')');
     }
     if (!f.NR_ERM.isEmpty())
-        condicao(" AND A.NR_FISCAL IN (SELECT B4.NR_FISCAL FROM derec_ctrls_arqpedido AS B4"
-                 " JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
-                 " JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM WHERE B7.NR_ERM = ?)",
-                 plataforma::regras::chaveDeBusca(f.NR_ERM));
+        condicao(
+            " AND A.NR_FISCAL IN (SELECT B4.NR_FISCAL FROM derec_ctrls_arqpedido AS B4"
+            " JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
+            " JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM WHERE B7.NR_ERM = ?)",
+            plataforma::regras::chaveDeBusca(f.NR_ERM));
 }
 
 }  // namespace
@@ -461,7 +489,8 @@ struct GrupoSintetico {
 // A name kept in a table of several rows per key is the least of them, as a group shows one.
 const GrupoSintetico GRUPOS[] = {
     {&Agrupamentos::DATA, "B.DT_EM", "", "%1", ""},
-    {&Agrupamentos::RAZAO, "A.CRS", "", "NULL,(SELECT MIN(R.RAZAO_SOCIAL) FROM sis_rs_cliente AS R WHERE R.CRS=%1)", ""},
+    {&Agrupamentos::RAZAO, "A.CRS", "", "NULL,(SELECT MIN(R.RAZAO_SOCIAL) FROM sis_rs_cliente AS R WHERE R.CRS=%1)",
+     ""},
     {&Agrupamentos::PRODUTO, "A.CODPROD", "",
      "NP.CODIGO,NP.NOME_PRODUTO,(SELECT MIN(P1.PN_CLIENTE) FROM sis_produto_pncliente AS P1 WHERE P1.CODPROD=%1)",
      " LEFT JOIN sis_produto AS NP ON NP.CODPROD=%1"},
@@ -528,8 +557,10 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
     }
     G_SQL = QStringLiteral(" WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
-    static const std::map<QString, const char*> TETO{
-        {"45", " AND B1.SIT_OS =3"}, {"46", " AND A.SPS <=569"}, {"47", " AND A.SPS <=590"}, {"48", " AND A.SPS <=999"}};
+    static const std::map<QString, const char*> TETO{{"45", " AND B1.SIT_OS =3"},
+                                                     {"46", " AND A.SPS <=569"},
+                                                     {"47", " AND A.SPS <=590"},
+                                                     {"48", " AND A.SPS <=999"}};
     if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
     FILTRAR_PENDENCIAS(f);
     FILTRAR_PENDENCIAS_SINTETICAS(f);
@@ -545,8 +576,8 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
     for (const auto& [alias, juncao] : JUNCOES)
         if (usadas.contains(QRegularExpression(QLatin1String(alias)))) juncoes += QLatin1String(juncao);
     G_SQL = interno + QStringLiteral(" FROM fiscal_lfrelretorno AS A") + juncoes + juncoesChaves + G_SQL;
-    G_SQL = QStringLiteral("SELECT COUNT(*) AS ITENS, SUM(T.QTDE) AS QTDp") + chaves + QStringLiteral(" FROM (") + G_SQL +
-            QStringLiteral(") AS T");
+    G_SQL = QStringLiteral("SELECT COUNT(*) AS ITENS, SUM(T.QTDE) AS QTDp") + chaves + QStringLiteral(" FROM (") +
+            G_SQL + QStringLiteral(") AS T");
     if (!grupos.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + QString(chaves).remove(0, 2);
     G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS G") + juncoesNomes;
     if (!grupos.isEmpty()) G_SQL += QStringLiteral(" ORDER BY ") + grupos;
@@ -590,7 +621,8 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
             " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
             " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
             " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
-            " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
+            " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS "
+            "P1"
             " ON P1.CODPROD=A.CODPROD"
             " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL, MIN(FANTASIA) AS FANTASIA, MIN(IDcep) AS IDcep"
             " FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"
@@ -608,17 +640,20 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
         const auto o = ORDEM.find(f.ordem);
         G_SQL += o != ORDEM.end() ? QString::fromUtf8(o->second) : QStringLiteral(" ORDER BY A.IDRNF");
 
-        const std::pair<bool, const char*> CHAVES[] = {{a.PRODUTO, "CODPROD"}, {a.NOTA, "NR_NFE"}, {a.RAZAO, "CRS"},
-                                                       {a.CCSP, "CCSP"},       {a.SITITEM, "SIT_ITEM"}, {a.SETOR, "cSetor"},
-                                                       {a.STATUS, "SSERV"}};
+        const std::pair<bool, const char*> CHAVES[] = {
+            {a.PRODUTO, "CODPROD"},  {a.NOTA, "NR_NFE"},  {a.RAZAO, "CRS"},   {a.CCSP, "CCSP"},
+            {a.SITITEM, "SIT_ITEM"}, {a.SETOR, "cSetor"}, {a.STATUS, "SSERV"}};
         for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
             ItemEstatistica item;
             for (auto [marcada, campo] : CHAVES)
                 if (marcada) item.chave.push_back(r[QLatin1String(campo)]);
             // a headquarters taken with its branches shows the trade names
-            item.linha = {r["CODPROD"], f.matrizFilial ? r["FANTASIA"] : r["RAZAO_SOCIAL"], r["CRS"], r["PN_CLIENTE"],
-                          r["NOME_PRODUTO"], r["NR_NFE"], r["DT_NFE"], r["CCSP"], r["SIT_ITEM"], r["cSetor"],
-                          r["SSERV"], r["UF"]};
+            item.linha = {r["CODPROD"],      f.matrizFilial ? r["FANTASIA"] : r["RAZAO_SOCIAL"],
+                          r["CRS"],          r["PN_CLIENTE"],
+                          r["NOME_PRODUTO"], r["NR_NFE"],
+                          r["DT_NFE"],       r["CCSP"],
+                          r["SIT_ITEM"],     r["cSetor"],
+                          r["SSERV"],        r["UF"]};
             itens.push_back(std::move(item));
         }
     }
@@ -646,15 +681,16 @@ int GRAVAR_GRUPOS_ZXTEMP_RELDEREC(const std::vector<ItemEstatistica>& itens, con
     plataforma::db::UnidadeTrabalho unidade;
     G_SQL = QStringLiteral("DELETE FROM zxtemp_relderec WHERE COMPUTADOR = ?");
     G_CONEXAO.executar(G_SQL, {computador});
-    G_SQL = QStringLiteral("INSERT INTO zxtemp_relderec (ITEM, CODPROD, RAZAO_SOCIAL, cRS, PN_CLIENTE, NOME_PRODUTO, "
-                           "NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor, SPS, UF, QTDE, SIT_REG, COMPUTADOR) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', ?)");
+    G_SQL = QStringLiteral(
+        "INSERT INTO zxtemp_relderec (ITEM, CODPROD, RAZAO_SOCIAL, cRS, PN_CLIENTE, NOME_PRODUTO, "
+        "NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor, SPS, UF, QTDE, SIT_REG, COMPUTADOR) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', ?)");
     int item = 0;
     for (const Grupo& g : grupos) {
         const LinhaZxtemp& l = *g.linha;
-        G_CONEXAO.executar(G_SQL, {Valor(++item), l.CODPROD, l.RAZAO_SOCIAL, l.cRS, l.PN_CLIENTE, l.NOME_PRODUTO,
-                                   l.NR_NFE, l.DT_NFE, l.CCSP, l.SIT_ITEM, l.cSetor, l.SPS, l.UF, Valor(g.quantidade),
-                                   Valor(computador)});
+        G_CONEXAO.executar(
+            G_SQL, {Valor(++item), l.CODPROD, l.RAZAO_SOCIAL, l.cRS, l.PN_CLIENTE, l.NOME_PRODUTO, l.NR_NFE, l.DT_NFE,
+                    l.CCSP, l.SIT_ITEM, l.cSetor, l.SPS, l.UF, Valor(g.quantidade), Valor(computador)});
     }
     unidade.commit();
     return item;
@@ -695,10 +731,13 @@ std::vector<const char*> colunasDaChave(const QString& chave, bool matrizFilial)
 
 std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matrizFilial, ListaPendencias lista)
 {
-    static const std::map<QString, ColunaPendencia> ATRIBUTOS{
-        {"STATUS DO PROCESSO", {"STATUS DO PROCESSO", 10000, 1}}, {"NOTA ENTRADA", {"NOTA ENTRADA", 2000, 4}},
-        {"CCSP", {"CCSP", 700, 4}}, {"UF", {"UF", 800, 4}}, {"FILIAL", {"FILIAL", 3000, 4}},
-        {"SETOR", {"SETOR", 900, 4}}, {"SITUAÇÃO DO ITEM", {"SITUAÇÃO DO ITEM", 1800, 4}}};
+    static const std::map<QString, ColunaPendencia> ATRIBUTOS{{"STATUS DO PROCESSO", {"STATUS DO PROCESSO", 10000, 1}},
+                                                              {"NOTA ENTRADA", {"NOTA ENTRADA", 2000, 4}},
+                                                              {"CCSP", {"CCSP", 700, 4}},
+                                                              {"UF", {"UF", 800, 4}},
+                                                              {"FILIAL", {"FILIAL", 3000, 4}},
+                                                              {"SETOR", {"SETOR", 900, 4}},
+                                                              {"SITUAÇÃO DO ITEM", {"SITUAÇÃO DO ITEM", 1800, 4}}};
     std::vector<ColunaPendencia> c = {{"ITEM", 900, 4}, {"QTDE", 1000, 4}};
     if (!comProduto(chave)) {
         if (lista == ListaPendencias::Inquerito) {
@@ -769,8 +808,8 @@ Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem,
                 if (titulo == QLatin1String("STATUS DO PROCESSO")) c << t("STATUS");
                 else if (titulo == QLatin1String("NOTA ENTRADA"))
                     c << (r["DT_NFE"].ehNulo() ? QString()
-                          : soNumero       ? numero9(r["NR_NFE"])
-                                           : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + data(r["DT_NFE"]));
+                          : soNumero           ? numero9(r["NR_NFE"])
+                                               : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + data(r["DT_NFE"]));
                 else if (titulo == QLatin1String("CCSP")) c << t("CCSP");
                 else if (titulo == QLatin1String("UF")) c << t("UF");
                 else if (titulo == QLatin1String("FILIAL") || titulo == QString::fromUtf8("RAZÃO SOCIAL"))

@@ -129,8 +129,8 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
 
 // A row of the work table as a group takes it from the first item that opens the group.
 struct LinhaZxtemp {
-    plataforma::Valor CODPROD, RAZAO_SOCIAL, cRS, PN_CLIENTE, NOME_PRODUTO, NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor,
-        SPS, UF;
+    plataforma::Valor CODPROD, RAZAO_SOCIAL, cRS, PN_CLIENTE, NOME_PRODUTO, NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor, SPS,
+        UF;
 };
 // One item counted: the values of its grouping keys (in the fill's order) and its row.
 struct ItemEstatistica {
@@ -146,7 +146,7 @@ int GRAVAR_GRUPOS_ZXTEMP_RELDEREC(const std::vector<ItemEstatistica>& itens, con
 // The statistics grid by grouping key: "ITEM", "QTDE", the product columns and the key's own
 // columns; columns the key does not name have no heading (a key without product: by `lista`).
 std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matrizFilial,
-                                                ListaPendencias lista = ListaPendencias::Relatorios);
+                                                 ListaPendencias lista = ListaPendencias::Relatorios);
 // This workstation's statistics rows read back, one per group, in the layout's columns (a key
 // without product columns: by `lista`).
 struct Estatistica {

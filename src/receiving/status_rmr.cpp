@@ -25,12 +25,23 @@ bool comoNumero(const QString& valor, long long n)
 Status porPosicaoReparo(long long srep)
 {
     switch (srep) {
-    case 1: case 3: case 4: case 6: case 8: return 209;
-    case 2: case 7: return 251;
-    case 5: return 252;
-    case 9: return 253;
-    case 10: return 254;
-    default: return MANTER;
+        case 1:
+        case 3:
+        case 4:
+        case 6:
+        case 8:
+            return 209;
+        case 2:
+        case 7:
+            return 251;
+        case 5:
+            return 252;
+        case 9:
+            return 253;
+        case 10:
+            return 254;
+        default:
+            return MANTER;
     }
 }
 
@@ -113,8 +124,8 @@ Status liberacoes(const EstadoStatusRmr& e)
     }
     if (e.SIT_LDP == QLatin1String("2")) {
         static const std::map<QString, long long> NAO_CONFORME{
-            {"1", 49},  {"2", 48},  {"3", 46},  {"4", 41},  {"5", 37},  {"6", 48},  {"7", 36}, {"8", 38},
-            {"9", 40},  {"10", 48}, {"11", 48}, {"12", 48}, {"13", 48}, {"14", 37}, {"15", 37}};
+            {"1", 49}, {"2", 48},  {"3", 46},  {"4", 41},  {"5", 37},  {"6", 48},  {"7", 36}, {"8", 38},
+            {"9", 40}, {"10", 48}, {"11", 48}, {"12", 48}, {"13", 48}, {"14", 37}, {"15", 37}};
         const auto s = NAO_CONFORME.find(tipo);
         return s == NAO_CONFORME.end() ? MANTER : Status(s->second);
     }

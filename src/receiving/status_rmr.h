@@ -10,15 +10,15 @@ namespace receiving {
 
 // The screen's state the rule reads (the captions of its hidden labels, as text).
 struct EstadoStatusRmr {
-    QString PRC;        // procedure code of the mode
-    QString PROCESSO;   // action word
-    QString PSE;        // option code
-    QString IDtRMR;     // protocol type
-    QString dPSS;       // destination
-    QString SIT_LDP;    // release position
-    QString SIT_RNCP;   // position given when a refused sending is taken back
-    QString CCSP;       // statistical account of the service order in hand
-    long long SREP_CTRLEPF = 0;   // repair position of that order's external-repair record
+    QString PRC;                 // procedure code of the mode
+    QString PROCESSO;            // action word
+    QString PSE;                 // option code
+    QString IDtRMR;              // protocol type
+    QString dPSS;                // destination
+    QString SIT_LDP;             // release position
+    QString SIT_RNCP;            // position given when a refused sending is taken back
+    QString CCSP;                // statistical account of the service order in hand
+    long long SREP_CTRLEPF = 0;  // repair position of that order's external-repair record
 };
 
 // The next status code; nothing where the rule keeps the status the caller already holds.

@@ -5,9 +5,9 @@
 namespace registers {
 
 // --- processes offered by several registers (LBLPSE)
-inline constexpr auto PSE_CONSULTAR_ITEM = "847";        // "CONSULTANDO ITEM SELECIONADO"
-inline constexpr auto PSE_MANTER_ITEM = "848";           // "SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"
-inline constexpr auto PSE_MANTER_RELACAO = "839";        // the equipment-brand links' maintenance help
+inline constexpr auto PSE_CONSULTAR_ITEM = "847";  // "CONSULTANDO ITEM SELECIONADO"
+inline constexpr auto PSE_MANTER_ITEM = "848";     // "SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"
+inline constexpr auto PSE_MANTER_RELACAO = "839";  // the equipment-brand links' maintenance help
 
 // --- manufacturers
 inline constexpr auto PSE_FABRICANTE_INCLUIR = "834";
@@ -58,6 +58,6 @@ inline constexpr auto PSE_RELATORIO_SINTETICO = "2804";  // the synthetic report
 inline constexpr auto PRC_CONSULTA_SERVICO = "86402";
 inline constexpr auto PRC_RELATORIO_SERVICO = "86502";
 inline constexpr auto PRC_ESTATISTICA_SERVICO = "86602";
-inline constexpr auto REL_ORDENAVEL = "370";             // the report with its ordering list
+inline constexpr auto REL_ORDENAVEL = "370";  // the report with its ordering list
 
 }  // namespace registers

@@ -23,8 +23,10 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("KORVANTE_FRMCADASTRO_PRODUTO", [] { return new KORVANTE_FRMCADASTRO_PRODUTO; });
     Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_FABRICANTE", [] { return new ESTOQUE_FRMCADASTRO_FABRICANTE; });
     Registro::registrarFabrica("KORVANTE_FRMCADASTRO_EQPTO", [] { return new KORVANTE_FRMCADASTRO_EQPTO; });
-    Registro::registrarFabrica("KORVANTE_FRMCADASTRO_EQPTO_CLASSE", [] { return new KORVANTE_FRMCADASTRO_EQPTO_CLASSE; });
-    Registro::registrarFabrica("KORVANTE_FRMCADASTRO_RELEQP_MARCA", [] { return new KORVANTE_FRMCADASTRO_RELEQP_MARCA; });
+    Registro::registrarFabrica("KORVANTE_FRMCADASTRO_EQPTO_CLASSE",
+                               [] { return new KORVANTE_FRMCADASTRO_EQPTO_CLASSE; });
+    Registro::registrarFabrica("KORVANTE_FRMCADASTRO_RELEQP_MARCA",
+                               [] { return new KORVANTE_FRMCADASTRO_RELEQP_MARCA; });
     Registro::registrarFabrica("KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV",
                                [] { return new KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV; });
     Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_PARTN", [] { return new ESTOQUE_FRMCADASTRO_PARTN; });

@@ -106,7 +106,8 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_COMBO()
         CMBMODELOFISCAL->setTextValue(QString::fromUtf8("Nota Fiscal Eletrônica-Nfe"));
         CMBMODELOFISCAL_Click();
         // a filter kept from before stays shown: each list reloaded shows its text again
-        const QString status = eh(LBLcREL, "47") ? QStringLiteral("ztr_status_pdcia") : QStringLiteral("ztr_status_servico");
+        const QString status =
+            eh(LBLcREL, "47") ? QStringLiteral("ztr_status_pdcia") : QStringLiteral("ztr_status_servico");
         struct Lista {
             Combo* combo;
             QString tabela;
@@ -151,8 +152,9 @@ void KORVANTE_FRMCSTRELEST::MOSTRAR_BOTAO()
         for (Botao* b : {BTIMPRIMIR, BTCANCELAR, BTPESQUISAR, BTEXCEL}) b->hide();
         if (eh(LBLPROCESSO, "INICIAR")) return;
         BTCANCELAR->show();
-        if (eh(LBLPROCESSO, "RELATORIO") && (CMBOPCAO->text() == QString::fromUtf8("E08-CONSUMO TECNICO/PEÇA MES/PERIODO") ||
-                                             CMBOPCAO->text() == QString::fromUtf8("E06-CONSUMO PEÇA MES/PERIODO")))
+        if (eh(LBLPROCESSO, "RELATORIO") &&
+            (CMBOPCAO->text() == QString::fromUtf8("E08-CONSUMO TECNICO/PEÇA MES/PERIODO") ||
+             CMBOPCAO->text() == QString::fromUtf8("E06-CONSUMO PEÇA MES/PERIODO")))
             BTPESQUISAR->show();
     });
 }
@@ -166,9 +168,9 @@ void KORVANTE_FRMCSTRELEST::MOSTRAR_OBJETOS()
         for (int k = 0; k < TABGERAL->Tabs(); ++k) TABGERAL->setTabVisible(k, false);
         for (QWidget* m : std::initializer_list<QWidget*>{
                  paineis.FRARAZAOSOCIAL, paineis.FRAMOSTRARRS, paineis.FRADATAS, FRAPRODUTO_ESTOQUE_PECA,
-                 FRAPESQUISA_FILTRO_OS, FRAIBM, FRAPESQUISA_FILTRO_PRODUTO, painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO,
-                 FRAPESQUISA_FILTRO_TECNICO, FRAPESQUISA_FILTRO_SAIDA, FRAPESQUISA_FILTRO_DETALHE, FRADADOS,
-                 FRAINFORMACAO, FRARESULTADO, FRAAGRUPAMENTO})
+                 FRAPESQUISA_FILTRO_OS, FRAIBM, FRAPESQUISA_FILTRO_PRODUTO, painel.FRAPRODUTO,
+                 painel.FRAPRODUTO_SELECIONADO, FRAPESQUISA_FILTRO_TECNICO, FRAPESQUISA_FILTRO_SAIDA,
+                 FRAPESQUISA_FILTRO_DETALHE, FRADADOS, FRAINFORMACAO, FRARESULTADO, FRAAGRUPAMENTO})
             m->hide();
         if (eh(LBLPROCESSO, "INICIAR") || eh(LBLPROCESSO, "INFORMAR")) {
             const bool inicio = eh(LBLPROCESSO, "INICIAR");
@@ -231,9 +233,14 @@ void KORVANTE_FRMCSTRELEST::CMBSEL_Click()
     trap("K-0226-00009", "CMBPRODUTO_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
         switch (GRUPO_PROCEDIMENTO(LBLPRC->text())) {
-        case GrupoProcedimento::Relatorio: LBLPROCESSO->setText(QStringLiteral("INFORMAR")); break;
-        case GrupoProcedimento::Consulta: LBLPROCESSO->setText(QStringLiteral("CONSULTAR")); break;
-        case GrupoProcedimento::Outro: break;
+            case GrupoProcedimento::Relatorio:
+                LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+                break;
+            case GrupoProcedimento::Consulta:
+                LBLPROCESSO->setText(QStringLiteral("CONSULTAR"));
+                break;
+            case GrupoProcedimento::Outro:
+                break;
         }
         INICIAR_TELA();
     });
@@ -375,8 +382,9 @@ AgrupamentoSintetico KORVANTE_FRMCSTRELEST::agrupamentos() const
 void KORVANTE_FRMCSTRELEST::IDENTIFICAR_RELATORIO()
 {
     trap("K-0226-00087", "IDENTIFICAR_RELATORIO", [this] {
-        FiltrosChave f{LBLCRS->text(),          LBLCCSP->text(), TXTNR_NFE->text(), LBLNR_OCC->text(),
-                       painel.LBLCODPROD->text(), LBLEQP->text(),  LBLcSetor->text(), LBLSPS->text()};
+        FiltrosChave f{
+            LBLCRS->text(), LBLCCSP->text(),   TXTNR_NFE->text(), LBLNR_OCC->text(), painel.LBLCODPROD->text(),
+            LBLEQP->text(), LBLcSetor->text(), LBLSPS->text()};
         reports::IDENTIFICAR_RELATORIO(estado, f, OPTSINTETICO->Value(), agrupamentos());
     });
 }
@@ -401,17 +409,26 @@ void KORVANTE_FRMCSTRELEST::CONSISTE()
         p.codigoTecnico = LBLCF_TEC->text();
         if (const auto recusa = CONSISTE_RELATORIO(p)) {
             switch (recusa->forma) {
-            case FormaRecusa::Mensagem: mensagem(recusa->texto); break;
-            case FormaRecusa::AvisoCampo: services::AVISAR_CAMPO_OBRIGATORIO(*paineis.CMBDATA, recusa->texto); break;
-            case FormaRecusa::AvisoLista:
-                services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBTECNICO, *LBLCF_TEC, recusa->texto);
-                break;
+                case FormaRecusa::Mensagem:
+                    mensagem(recusa->texto);
+                    break;
+                case FormaRecusa::AvisoCampo:
+                    services::AVISAR_CAMPO_OBRIGATORIO(*paineis.CMBDATA, recusa->texto);
+                    break;
+                case FormaRecusa::AvisoLista:
+                    services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBTECNICO, *LBLCF_TEC, recusa->texto);
+                    break;
             }
             switch (recusa->foco) {
-            case FocoRecusa::Partnumber:
-            case FocoRecusa::Peca: SetFocus(painel.TXTCODPECA); break;
-            case FocoRecusa::Tecnico: SetFocus(CMBTECNICO); break;
-            case FocoRecusa::Nenhum: break;
+                case FocoRecusa::Partnumber:
+                case FocoRecusa::Peca:
+                    SetFocus(painel.TXTCODPECA);
+                    break;
+                case FocoRecusa::Tecnico:
+                    SetFocus(CMBTECNICO);
+                    break;
+                case FocoRecusa::Nenhum:
+                    break;
             }
             G_VER = QStringLiteral("VER");
             return;

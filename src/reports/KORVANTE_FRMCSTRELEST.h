@@ -44,8 +44,17 @@ public:
     KORVANTE_FRMCSTRELEST();
 
     // the tabs of TABGERAL by index
-    enum Aba { ABA_PESQUISA = 0, ABA_OS = 1, ABA_PRODUTO = 2, ABA_TECNICO = 3, ABA_SAIDA = 4, ABA_DETALHES = 5,
-               ABA_INFORMACAO = 6, ABA_RESULTADO = 7, ABA_SINTETICO = 8 };
+    enum Aba {
+        ABA_PESQUISA = 0,
+        ABA_OS = 1,
+        ABA_PRODUTO = 2,
+        ABA_TECNICO = 3,
+        ABA_SAIDA = 4,
+        ABA_DETALHES = 5,
+        ABA_INFORMACAO = 6,
+        ABA_RESULTADO = 7,
+        ABA_SINTETICO = 8
+    };
 
     // frame
     void Form_Load() override;

@@ -85,7 +85,8 @@ void KORVANTE_FRMCSTRELEST::ligarFiltros()
 
     // the unit numbers: digits (and the full stop) for the order and the internal control, any
     // text but the comma for the serials; Enter offers the search
-    for (auto [caixa, codigo, nome, texto] : std::initializer_list<std::tuple<CaixaTexto*, const char*, const char*, bool>>{
+    for (auto [caixa, codigo, nome, texto] :
+         std::initializer_list<std::tuple<CaixaTexto*, const char*, const char*, bool>>{
              {TXTNR_OS, "K-0226-05166", "TXTNR_OS_KeyPress ", false},
              {TXTCTRL_INTERNO, "K-0226-05169", "TXTCTRL_INTERNO_KeyPress ", false},
              {TXTSERIE_PECA, "K-0226-05172", "TXTSERIE_PECA_KeyPress ", true},
@@ -113,7 +114,8 @@ void KORVANTE_FRMCSTRELEST::CMBRAZAOSOCIAL_Click()
 
 void KORVANTE_FRMCSTRELEST::marcarClienteEspecifico()
 {
-    if (const auto crs = regras::inteiro(LBLCRS->text())) LBLIBM->setText(services::BUSCAR_FLAG_CLIENTE_ESPECIFICO(*crs));
+    if (const auto crs = regras::inteiro(LBLCRS->text()))
+        LBLIBM->setText(services::BUSCAR_FLAG_CLIENTE_ESPECIFICO(*crs));
 }
 
 // ----- product and status
@@ -240,8 +242,7 @@ void KORVANTE_FRMCSTRELEST::CMBMODELO_Click()
         // a model of the brand chosen; without a brand, the first of that name
         if (const auto marca = regras::inteiro(LBLcMAR->text()))
             LBLcMODE->setText(QString::number(registers::BUSCAR_MODELO(CMBMODELO->text(), *marca).value_or(0)));
-        else
-            codigoDaLista(CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO", "CMODE", LBLcMODE);
+        else codigoDaLista(CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO", "CMODE", LBLcMODE);
     });
 }
 

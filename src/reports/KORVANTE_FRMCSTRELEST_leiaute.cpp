@@ -20,8 +20,8 @@ receiving::PaineisPesquisaRmr::Opcoes opcoesPaineis(std::function<void()> atuali
 {
     // the kind only fills the party list (the party found writes its type); the picker is
     // handed the action word
-    receiving::PaineisPesquisaRmr::Opcoes o{"K-0226-00527", "K-0226-00528", "K-0226-00529", "K-0226-00530", false,
-                                            true, std::move(atualizar)};
+    receiving::PaineisPesquisaRmr::Opcoes o{"K-0226-00527", "K-0226-00528", "K-0226-00529",      "K-0226-00530",
+                                            false,          true,           std::move(atualizar)};
     o.codigos = {{"F-0248-00531", "F-518-00531"}, {"F-0248-00532", "F-518-00532"}, {"F-0248-00533", "F-518-00533"},
                  {"F-0248-00534", "F-518-00534"}, {"F-0248-00535", "F-518-00535"}, {"F-0248-00536", "F-518-00536"},
                  {"F-0248-00537", "F-518-00537"}, {"F-0248-00538", "F-518-00538"}, {"F-0248-00539", "F-518-00539"},
@@ -68,36 +68,17 @@ void KORVANTE_FRMCSTRELEST::criarControles()
 {
     criarEscolha();
     ocultos(FRAOPCAO, {{&LBLOUTROFORM, "LBLOUTROFORM"}, {&LBLPERFIL, "LBLPERFIL"}, {&LBLIBM, "LBLIBM"}});
-    ocultos(this, {{&LBLCRS, "LBLCRS"},
-                   {&LBLIDtRS, "LBLIDtRS"},
-                   {&LBLIDcRS, "LBLIDcRS"},
-                   {&LBLCMZ, "LBLCMZ"},
-                   {&LBLMATRIZ, "LBLMATRIZ"},
-                   {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
-                   {&LBLCLASSE, "LBLCLASSE"},
-                   {&LBLIDtOCC, "LBLIDtOCC"},
-                   {&LBLNR_OCC, "LBLNR_OCC"},
-                   {&LBLOCC, "LBLOCC"},
-                   {&LBLcDepto, "LBLcDepto"},
-                   {&LBLcSetor, "LBLcSetor"},
-                   {&LBLCCSP, "LBLCCSP"},
-                   {&LBLCS, "LBLCS"},
-                   {&LBLIDtServ, "LBLIDtServ"},
-                   {&LBLDM, "LBLDM"},
-                   {&LBLS_PROD, "LBLS_PROD"},
-                   {&LBLSIT_OS, "LBLSIT_OS"},
+    ocultos(this, {{&LBLCRS, "LBLCRS"},       {&LBLIDtRS, "LBLIDtRS"},     {&LBLIDcRS, "LBLIDcRS"},
+                   {&LBLCMZ, "LBLCMZ"},       {&LBLMATRIZ, "LBLMATRIZ"},   {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
+                   {&LBLCLASSE, "LBLCLASSE"}, {&LBLIDtOCC, "LBLIDtOCC"},   {&LBLNR_OCC, "LBLNR_OCC"},
+                   {&LBLOCC, "LBLOCC"},       {&LBLcDepto, "LBLcDepto"},   {&LBLcSetor, "LBLcSetor"},
+                   {&LBLCCSP, "LBLCCSP"},     {&LBLCS, "LBLCS"},           {&LBLIDtServ, "LBLIDtServ"},
+                   {&LBLDM, "LBLDM"},         {&LBLS_PROD, "LBLS_PROD"},   {&LBLSIT_OS, "LBLSIT_OS"},
                    {&LBLStDEV, "LBLStDev"},  // the label keeps its name of old
-                   {&LBLSPS, "LBLSPS"},
-                   {&LBLCODPRNF, "LBLCODPRNF"},
-                   {&LBLIDF_EM, "LBLIDF_EM"},
-                   {&LBLTpNf, "LBLTpNf"},
-                   {&LBLMDF, "LBLMDF"},
-                   {&LBLIDmDF, "LBLIDmDF"},
-                   {&LBLOS, "LBLOS"},
-                   {&LBLCTRLI, "LBLCTRLI"},
-                   {&LBLSERIE, "LBLSERIE"},
-                   {&LBLSERIAL, "LBLSERIAL"},
-                   {&LBLIDF, "LBLIDF"}});
+                   {&LBLSPS, "LBLSPS"},       {&LBLCODPRNF, "LBLCODPRNF"}, {&LBLIDF_EM, "LBLIDF_EM"},
+                   {&LBLTpNf, "LBLTpNf"},     {&LBLMDF, "LBLMDF"},         {&LBLIDmDF, "LBLIDmDF"},
+                   {&LBLOS, "LBLOS"},         {&LBLCTRLI, "LBLCTRLI"},     {&LBLSERIE, "LBLSERIE"},
+                   {&LBLSERIAL, "LBLSERIAL"}, {&LBLIDF, "LBLIDF"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1200, 11760, 6960);
     TABGERAL->criarAbas({"Pesquisa", "Ordem Serv", " Produto", "Tecnico", "Saida", "+ Detalhes", "Informação",
@@ -144,8 +125,8 @@ void KORVANTE_FRMCSTRELEST::criarPagina0()
     tabela<Combo>(FRAOCC, {{&CMBTIPO_OCC, "CMBTIPO_OCC", 1500, 200, 3900, 315}});
     tabela<Opcao>(FRAOCC, {{&OPTOCC, "OPTOCC", 3300, 940, 900, 285, "OCC"},
                            {&OPTNR_OCC, "OPTNR_OCC", 4250, 940, 1000, 285, "NR OCC"}});
-    tabela<CaixaTexto>(FRAOCC, {{&TXTOCC, "TXTOCC", 1200, 560, 2000, 315},
-                                {&TXTItemOCC, "TXTItemOCC", 3960, 560, 900, 315}});
+    tabela<CaixaTexto>(FRAOCC,
+                       {{&TXTOCC, "TXTOCC", 1200, 560, 2000, 315}, {&TXTItemOCC, "TXTItemOCC", 3960, 560, 900, 315}});
     OPTOCC->setValue(true);
 
     tabela<Opcao>(FRARELATORIO, {{&OPTANALITICO, "OPTANALITICO", 120, 240, 1400, 285, "Analitico"},
@@ -193,8 +174,9 @@ void KORVANTE_FRMCSTRELEST::criarPaginasFiltro()
     tabela<Moldura>(TABGERAL->pagina(ABA_PRODUTO),
                     {{&FRAPESQUISA_FILTRO_PRODUTO, "FRAPESQUISA_FILTRO_PRODUTO", 60, 60, L, A, ""}});
     p = FRAPESQUISA_FILTRO_PRODUTO;
-    tabela<Moldura>(p, {{&FRAFORMACAO, "FRAFORMACAO", 120, 240, 5520, 3800, "FORMAÇÃO DO PRODUTO"},
-                        {&FRAPRODUTO_ESTOQUE_PECA, "FRAPRODUTO_ESTOQUE_PECA", 5880, 2200, 5520, 1500, "Peças do Estoque"}});
+    tabela<Moldura>(
+        p, {{&FRAFORMACAO, "FRAFORMACAO", 120, 240, 5520, 3800, "FORMAÇÃO DO PRODUTO"},
+            {&FRAPRODUTO_ESTOQUE_PECA, "FRAPRODUTO_ESTOQUE_PECA", 5880, 2200, 5520, 1500, "Peças do Estoque"}});
     FRAPRODUTO_ESTOQUE_PECA->hide();
     tabela<Rotulo>(FRAFORMACAO, {{&LBLMFABRICANTE, "LBLMFABRICANTE", 120, 240, 2600, 285, "FABRICANTE"},
                                  {&LBLMMARCA, "LBLMMARCA", 120, 860, 2600, 285, "MARCA .:"},
@@ -240,7 +222,8 @@ void KORVANTE_FRMCSTRELEST::criarPaginasFiltro()
                     {{&FRAPESQUISA_FILTRO_SAIDA, "FRAPESQUISA_FILTRO_SAIDA", 60, 60, L, A, ""}});
     p = FRAPESQUISA_FILTRO_SAIDA;
     tabela<Moldura>(p, {{&FRADOC_PROPRIO, "FRADOC_PROPRIO", 120, 240, 11000, 1100, "Documento Fiscal Proprio"}});
-    tabela<Rotulo>(FRADOC_PROPRIO, {{&LBLMDOCUMENTO, "LBLMDOCUMENTO", 120, 240, 4000, 285, "DOCUMENTO FISCAL - PROPRIO"}});
+    tabela<Rotulo>(FRADOC_PROPRIO,
+                   {{&LBLMDOCUMENTO, "LBLMDOCUMENTO", 120, 240, 4000, 285, "DOCUMENTO FISCAL - PROPRIO"}});
     tabela<Opcao>(FRADOC_PROPRIO, {{&OPTNF_SAIDA, "OPTNF_SAIDA", 4400, 240, 1400, 285, "Saida"},
                                    {&OPTNF_ENTRADA, "OPTNF_ENTRADA", 5900, 240, 1400, 285, "Entrada"}});
     tabela<CaixaTexto>(FRADOC_PROPRIO, {{&TXTDOCFISCAL, "TXTDOCFISCAL", 120, 600, 2400, 315}});
@@ -268,7 +251,7 @@ void KORVANTE_FRMCSTRELEST::criarPaginasResultado()
 {
     // --- page 6: the mode's title and the report's description
     tabela<Moldura>(TABGERAL->pagina(ABA_INFORMACAO), {{&FRADADOS, "FRADADOS", 60, 60, L, 3000, ""},
-                                                      {&FRAINFORMACAO, "FRAINFORMACAO", 60, 3120, L, 3240, ""}});
+                                                       {&FRAINFORMACAO, "FRAINFORMACAO", 60, 3120, L, 3240, ""}});
     tabela<Rotulo>(FRADADOS, {{&LBLMDADOS, "LBLMDADOS", 240, 200, 11000, 400}});
     LBLMDADOS->setFontSize(12);
     LBLMDADOS->setFontBold(true);

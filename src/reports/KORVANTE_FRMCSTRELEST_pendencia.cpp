@@ -161,9 +161,12 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_FISCAL()
 {
     trap("K-0226-00109", "'CARREGAR_GRIDPDCIA_FISCAL", [this] {
         // the same rows in either form; the invoice-date filter box is left as the user set it
-        carregarLista([this] { AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA(); },
-                      [this] { return ResultadoLista{reports::CARREGAR_GRIDPDCIA_FISCAL(filtroPendencia(), regras::hoje()), 0}; },
-                      [this] { AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA(); }, false, false);
+        carregarLista(
+            [this] { AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA(); },
+            [this] {
+                return ResultadoLista{reports::CARREGAR_GRIDPDCIA_FISCAL(filtroPendencia(), regras::hoje()), 0};
+            },
+            [this] { AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA(); }, false, false);
     });
 }
 
@@ -172,7 +175,9 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDFICHATECNICA()
     trap("K-0226-00059", "'CARREGAR_GRIDFICHATECNICA", [this] {
         // the summary form lists the same sessions
         carregarLista([this] { services::AJUSTAR_GRADE_REPARO(*GRIDDADOS); },
-                      [this] { return ResultadoLista{reports::CARREGAR_GRIDFICHATECNICA(filtroPendencia()), 0}; },
+                      [this] {
+                          return ResultadoLista{reports::CARREGAR_GRIDFICHATECNICA(filtroPendencia()), 0};
+                      },
                       [this] { AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO(); }, false, false);
     });
 }

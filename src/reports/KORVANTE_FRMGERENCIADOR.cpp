@@ -19,10 +19,10 @@ struct ColunaGrade {
 };
 
 // The result grid: laid out, never filled.
-constexpr ColunaGrade COLUNAS[] = {{"NR OS", 1000, 4},       {"CLIENTE", 5500, 1},   {"PRODUTO", 4000, 4},
-                                   {"SERIE/MATRICULA", 1600, 4}, {"DT.ENTRADA", 1600, 4}, {"CONTA", 800, 4},
-                                   {"TÉCNICO", 4000, -1},    {"NF ENTR.", 1000, -1}, {"SITPLACA", 900, 4},
-                                   {"SIT REG", 780, 4},      {"TEMPO", 700, 4}};  // "SIT REG" widened to show its whole title
+constexpr ColunaGrade COLUNAS[] = {
+    {"NR OS", 1000, 4},      {"CLIENTE", 5500, 1}, {"PRODUTO", 4000, 4},  {"SERIE/MATRICULA", 1600, 4},
+    {"DT.ENTRADA", 1600, 4}, {"CONTA", 800, 4},    {"TÉCNICO", 4000, -1}, {"NF ENTR.", 1000, -1},
+    {"SITPLACA", 900, 4},    {"SIT REG", 780, 4},  {"TEMPO", 700, 4}};  // "SIT REG" widened to show its whole title
 
 // What each button and menu entry opens: its trap, the context it stores (none: nullptr) and the
 // screen it shows modally.
@@ -36,7 +36,8 @@ struct Abertura {
 };
 
 constexpr Abertura ABERTURAS[] = {
-    {"BTESTATISTICA", "Estatisca Serviço", "K-0312-00006", "BTESTATISTICA_Click", "ESTATISTICA", "KORVANTE_FRMCSTRELEST"},
+    {"BTESTATISTICA", "Estatisca Serviço", "K-0312-00006", "BTESTATISTICA_Click", "ESTATISTICA",
+     "KORVANTE_FRMCSTRELEST"},
     {"BTRELSERVICO", "Re&latorios Servico", "K-0312-00011", "BTRELSERVICO_Click", "RELATORIO SERVICO",
      "KORVANTE_FRMCSTRELEST"},
     {"BTRELTEC", "Relatorios Tecnico ", "K-0312-00012", "BTRELTEC_Click", "RELATORIO TECNICO", "KORVANTE_FRMCSTRELEST"},
@@ -55,7 +56,8 @@ constexpr Abertura ABERTURAS[] = {
      "KORVANTE_FRMCMER_SERVICO"},
     {"MNU_CMESERVIÇO_REIMPRESSAO", nullptr, "K-0312-00029", "MNU_CMESERVIÇO_REIMPRESSAO_Click", "REIMPRESSÃO",
      "KORVANTE_FRMCMER_SERVICO"},
-    {"MNU_CMESERVIÇO_CONTRATO", nullptr, "K-0312-00023", "MNU_CMESERVIÇO_CONTRATO_Click", nullptr, "KORVANTE_FRMCONTRATO"},
+    {"MNU_CMESERVIÇO_CONTRATO", nullptr, "K-0312-00023", "MNU_CMESERVIÇO_CONTRATO_Click", nullptr,
+     "KORVANTE_FRMCONTRATO"},
     {"MNU_CMESERVIÇO_GESTOR", nullptr, "K-0312-00026", "MNU_CMESERVIÇO_GESTOR_Click", "GESTOR SERVIÇO",
      "KORVANTE_FRMGESTAOCOMERCIAL"},
 };
@@ -68,18 +70,20 @@ const Abertura* abertura(const char* controle)
 }
 
 // The entries of the pop-up menu, in order.
-constexpr std::pair<const char*, const char*> MENU[] = {
-    {"MNU_CMESERVIÇO_ESTORNAR", "ESTORNAR"},          {"MNU_CMESERVIÇO_MANUTENÇÃO", "MANUTENÇÃO"},
-    {"MNU_CMESERVIÇO_REIMPRESSAO", "REIMPRESSÃO"},    {"MNU_CMESERVIÇO_CONTRATO", "CONTRATO"},
-    {"MNU_CMESERVIÇO_EMPRESTIMOREP", "EMPRESTIMO P/REPARO"}, {"MNU_CMESERVIÇO_PAMC", "PAMC"},
-    {"MNU_CMESERVIÇO_GESTOR", "GESTOR DE SERVIÇO"}};
+constexpr std::pair<const char*, const char*> MENU[] = {{"MNU_CMESERVIÇO_ESTORNAR", "ESTORNAR"},
+                                                        {"MNU_CMESERVIÇO_MANUTENÇÃO", "MANUTENÇÃO"},
+                                                        {"MNU_CMESERVIÇO_REIMPRESSAO", "REIMPRESSÃO"},
+                                                        {"MNU_CMESERVIÇO_CONTRATO", "CONTRATO"},
+                                                        {"MNU_CMESERVIÇO_EMPRESTIMOREP", "EMPRESTIMO P/REPARO"},
+                                                        {"MNU_CMESERVIÇO_PAMC", "PAMC"},
+                                                        {"MNU_CMESERVIÇO_GESTOR", "GESTOR DE SERVIÇO"}};
 
 // The buttons MOSTRAR_BOTOES hides (BTAJUDA and BTRELATORIOSERV keep their design visibility).
-constexpr const char* OCULTADOS[] = {"BTCANCELAR", "BtConcluir", "BTSAIR", "BtSalvar", "BtAlterar", "BTCONFIRMAR",
-                                     "BtImp", "BTRELSERVICO", "BTRELTEC", "BTLIBERAR", "BTESTATISTICA",
-                                     "BTCANCELARINSPEÇÃO", "BTSOLCPRA", "BTRELATORIOPECA", "BTCSTSERVIÇO",
-                                     "BTPOSICAOOS"};
-constexpr const char* DO_INICIO[] = {"BTCANCELAR", "BTCSTSERVIÇO", "BTSAIR", "BTRELSERVICO", "BTRELTEC",
+constexpr const char* OCULTADOS[] = {"BTCANCELAR", "BtConcluir",      "BTSAIR",        "BtSalvar",
+                                     "BtAlterar",  "BTCONFIRMAR",     "BtImp",         "BTRELSERVICO",
+                                     "BTRELTEC",   "BTLIBERAR",       "BTESTATISTICA", "BTCANCELARINSPEÇÃO",
+                                     "BTSOLCPRA",  "BTRELATORIOPECA", "BTCSTSERVIÇO",  "BTPOSICAOOS"};
+constexpr const char* DO_INICIO[] = {"BTCANCELAR",      "BTCSTSERVIÇO",  "BTSAIR",    "BTRELSERVICO", "BTRELTEC",
                                      "BTRELATORIOPECA", "BTESTATISTICA", "BTSOLCPRA", "BTPOSICAOOS"};
 
 }  // namespace
@@ -95,9 +99,9 @@ void KORVANTE_FRMGERENCIADOR::criarControles()
 {
     // the row of picture buttons along the top edge, in the order the supervisor reads them
     const std::pair<const char*, const char*> linha[] = {
-        {"BTESTATISTICA", nullptr}, {"BTRELSERVICO", nullptr}, {"BTRELTEC", nullptr},   {"BTRELATORIOPECA", nullptr},
-        {"BTRELATORIOSERV", nullptr}, {"BTCSTSERVIÇO", nullptr}, {"BTSOLCPRA", nullptr}, {"BTPOSICAOOS", nullptr},
-        {"BTAJUDA", nullptr},        {"BTCANCELAR", "&Cancelar"}, {"BTSAIR", "&Sair"}};
+        {"BTESTATISTICA", nullptr},   {"BTRELSERVICO", nullptr},   {"BTRELTEC", nullptr},  {"BTRELATORIOPECA", nullptr},
+        {"BTRELATORIOSERV", nullptr}, {"BTCSTSERVIÇO", nullptr},   {"BTSOLCPRA", nullptr}, {"BTPOSICAOOS", nullptr},
+        {"BTAJUDA", nullptr},         {"BTCANCELAR", "&Cancelar"}, {"BTSAIR", "&Sair"}};
     int esquerda = 120;
     for (const auto& [nome, legenda] : linha) {
         Botao* b = criar<Botao>(QString::fromUtf8(nome), esquerda, 60, 1000, 1000);
@@ -107,9 +111,13 @@ void KORVANTE_FRMGERENCIADOR::criarControles()
         esquerda += 1060;
     }
     // the buttons no state of the launcher shows but "ALTERAR" (&Salvar), kept over the grid
-    const std::pair<const char*, const char*> ocultos[] = {
-        {"BtSalvar", "&Salvar"}, {"BtAlterar", "&Alterar"},    {"BtImp", "Imprimir"}, {"BTLIBERAR", "LIBERAR"},
-        {"BtConcluir", "Conclui&r"}, {"BTCONFIRMAR", "Confirmar"}, {"BTCANCELARINSPEÇÃO", "Cancelar Inspeção"}};
+    const std::pair<const char*, const char*> ocultos[] = {{"BtSalvar", "&Salvar"},
+                                                           {"BtAlterar", "&Alterar"},
+                                                           {"BtImp", "Imprimir"},
+                                                           {"BTLIBERAR", "LIBERAR"},
+                                                           {"BtConcluir", "Conclui&r"},
+                                                           {"BTCONFIRMAR", "Confirmar"},
+                                                           {"BTCANCELARINSPEÇÃO", "Cancelar Inspeção"}};
     esquerda = 120;
     for (const auto& [nome, legenda] : ocultos) {
         Botao* b = criar<Botao>(QString::fromUtf8(nome), esquerda, 8280, 1560, 480);
@@ -119,9 +127,10 @@ void KORVANTE_FRMGERENCIADOR::criarControles()
         esquerda += 1620;
     }
     for (const Abertura& a : ABERTURAS)
-        if (a.legenda) botoes.at(QString::fromUtf8(a.controle))->Click = [this, &a] {
-            abrir(a.codigo, a.procedimento, a.contexto, a.tela);
-        };
+        if (a.legenda)
+            botoes.at(QString::fromUtf8(a.controle))->Click = [this, &a] {
+                abrir(a.codigo, a.procedimento, a.contexto, a.tela);
+            };
     botao("BTCANCELAR")->Click = [this] { BTCANCELAR_Click(); };
     botao("BTSAIR")->Click = [this] { BTSAIR_Click(); };
     botao("BtSalvar")->Click = [this] { BtSalvar_Click(); };
@@ -154,9 +163,11 @@ void KORVANTE_FRMGERENCIADOR::criarControles()
     LBLMOSTRAOS->setText(QString::fromUtf8("ORDEN DE SERVIÇO"));
     LBLMOSTRAOS->setBackColor(192 + 255 * 256LL + 255 * 65536LL);
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 1600, 460, 1200, 285, FRACONTROLE);
-    const std::pair<Rotulo**, const char*> identidade[] = {
-        {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"},
-        {&LBLPSE, "LBLPSE"}};
+    const std::pair<Rotulo**, const char*> identidade[] = {{&LBLPROCESSO, "LBLPROCESSO"},
+                                                           {&LBLCFS, "LBLCFS"},
+                                                           {&LBLSELECAO, "LBLSELECAO"},
+                                                           {&LBLPRC, "LBLPRC"},
+                                                           {&LBLPSE, "LBLPSE"}};
     for (const auto& [membro, nome] : identidade) *membro = criarOculto<Rotulo>(QString::fromUtf8(nome), FRAOPCAO);
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2280, 11760, 5880);
@@ -178,7 +189,8 @@ void KORVANTE_FRMGERENCIADOR::criarControles()
     controleComo<ItemMenu>(QStringLiteral("MNU_CMESERVIÇO_PAMC"))->Click = [this] { MNU_CMESERVICO_PAMC_Click(); };
 }
 
-void KORVANTE_FRMGERENCIADOR::abrir(const char* codigo, const char* procedimento, const char* contexto, const char* nome)
+void KORVANTE_FRMGERENCIADOR::abrir(const char* codigo, const char* procedimento, const char* contexto,
+                                    const char* nome)
 {
     trap(codigo, procedimento, [contexto, nome] {
         if (contexto) G_CONTEXTO = QString::fromUtf8(contexto);
@@ -238,7 +250,8 @@ void KORVANTE_FRMGERENCIADOR::MOSTRAR_OBJETOS()
 {
     trap("K-0312-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRACONTROLE, TABGERAL}) w->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRACONTROLE, TABGERAL})
+            w->hide();
         const std::pair<int, Moldura*> abas[] = {{0, FRAPESQUISA_FISCAL}, {1, FRAFILTRAR}, {2, FRARESULTADO}};
         for (const auto& [aba, moldura] : abas) {
             TABGERAL->setTabVisible(aba, false);
@@ -367,8 +380,9 @@ void KORVANTE_FRMGERENCIADOR::BtImp_Click()
 void KORVANTE_FRMGERENCIADOR::MNU_CMESERVICO_EMPRESTIMOREP_Click()
 {
     trap("K-0312-00024", "MNU_CMESERVIÇO_EMPRESTIMOREP_Click", [] {
-        mensagem(QString::fromUtf8("EM IMPLANTAÇÃO -VIDE PROXIMAS VERSOES-PAGINA P/CONTROLAR O EMPRESTIMO DE EQUIPAMENTO "
-                                   "EN QUANTO E REPARADO OEQUIPAMENTO DO CLIENTE"));
+        mensagem(
+            QString::fromUtf8("EM IMPLANTAÇÃO -VIDE PROXIMAS VERSOES-PAGINA P/CONTROLAR O EMPRESTIMO DE EQUIPAMENTO "
+                              "EN QUANTO E REPARADO OEQUIPAMENTO DO CLIENTE"));
     });
 }
 

@@ -235,8 +235,9 @@ Catalogo CATALOGO_ANALITICO(const QString& prc, const QString& pse, const QStrin
 {
     Catalogo c;
     if (eh(prc, "90420")) {
-        c.descricao = QString::fromUtf8("RELATORIO PRODUÇÃO TÉCNICA - ESTE RELATORIO DEMONSTRA A PRODUÇÃO TECNICA DE "
-                                        "REPARO DO TECNICO,TECLE PESQUISAR PARA OBTER O RELATORIO");
+        c.descricao = QString::fromUtf8(
+            "RELATORIO PRODUÇÃO TÉCNICA - ESTE RELATORIO DEMONSTRA A PRODUÇÃO TECNICA DE "
+            "REPARO DO TECNICO,TECLE PESQUISAR PARA OBTER O RELATORIO");
         c.datas = datas({"Data Reparo"}, "Data Reparo", true);
         c.ordenar = unica("Data");
         c.grid = unica("NORMAL");

@@ -31,15 +31,15 @@ struct DatasCatalogo {
 
 // What the analytic settings write; an unset member leaves its control as it was.
 struct Catalogo {
-    std::optional<bool> molduraDatas;    // FRADATAS shown (true) or hidden (false)
-    std::optional<QString> ajuda;        // LBLAJUDA shown with this text
-    bool informacao = false;             // FRAINFORMACAO shown
-    std::optional<QString> descricao;    // LBLMSG_INFORMACAO
-    std::optional<DatasCatalogo> datas;  // CMBFILTRO
+    std::optional<bool> molduraDatas;                       // FRADATAS shown (true) or hidden (false)
+    std::optional<QString> ajuda;                           // LBLAJUDA shown with this text
+    bool informacao = false;                                // FRAINFORMACAO shown
+    std::optional<QString> descricao;                       // LBLMSG_INFORMACAO
+    std::optional<DatasCatalogo> datas;                     // CMBFILTRO
     std::optional<ListaCatalogo> ordenar, grid, relatorio;  // CMBORDENAR, CMBGRID, CMBRELATORIO
-    std::optional<QString> perfil;       // LBLPERFIL
-    std::optional<QString> cREL;         // LBLcREL set by the settings (the service consultation)
-    bool buscaPnCliente = false;         // the product search switched to the customer part number
+    std::optional<QString> perfil;                          // LBLPERFIL
+    std::optional<QString> cREL;                            // LBLcREL set by the settings (the service consultation)
+    bool buscaPnCliente = false;                            // the product search switched to the customer part number
 };
 
 // The first matching row of the analytic catalogue; a key without a row answers an empty Catalogo.

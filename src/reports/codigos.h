@@ -14,9 +14,9 @@ inline constexpr auto PRC_RELATORIO_TECNICO = "90420";
 inline constexpr auto PRC_RELATORIO_SERVICO = "90425";
 
 // --- the report processes
-inline constexpr auto PSE_PENDENCIA_SERVICO = "675";  // the service consultation's pending list
-inline constexpr auto PSE_RELATORIOS_PRODUCAO = "7250";  // the A-series production reports
+inline constexpr auto PSE_PENDENCIA_SERVICO = "675";      // the service consultation's pending list
+inline constexpr auto PSE_RELATORIOS_PRODUCAO = "7250";   // the A-series production reports
 inline constexpr auto PSE_RELATORIOS_PENDENCIA = "7252";  // the pending lists
-inline constexpr auto PSE_PRODUCAO_TECNICO = "7670";  // the technician production report
+inline constexpr auto PSE_PRODUCAO_TECNICO = "7670";      // the technician production report
 
 }  // namespace reports

@@ -78,7 +78,8 @@ std::optional<RecusaRelatorio> CONSISTE_RELATORIO(const PedidoRelatorio& p)
             if (eh(p.tipoData, "MES/ANO") && p.data == MES_ANO_VAZIO)
                 return mensagem("POR FAVOR DEFINA O MES E ANO QUE DESEJA PESQUISAR");
             if (eh(p.tipoData, "PERIODO")) {
-                if (p.dataInicio == DATA_VAZIA) return mensagem("POR FAVOR DEFINA A DATA DE INICIO QUE  DESEJA PESQUISAR");
+                if (p.dataInicio == DATA_VAZIA)
+                    return mensagem("POR FAVOR DEFINA A DATA DE INICIO QUE  DESEJA PESQUISAR");
                 if (p.dataFim == DATA_VAZIA) return mensagem("POR FAVOR DEFINA A DATA FINAL QUE DESEJA PESQUISAR");
             }
             return std::nullopt;
@@ -101,8 +102,7 @@ std::optional<RecusaRelatorio> CONSISTE_RELATORIO(const PedidoRelatorio& p)
         return std::nullopt;
     }
     if (eh(p.PSE, "7252")) {
-        if (p.CRS.isEmpty())
-            return mensagem("Por Favor Informe a Razão Social - Relatorio de Pendencia e Obrigatorio");
+        if (p.CRS.isEmpty()) return mensagem("Por Favor Informe a Razão Social - Relatorio de Pendencia e Obrigatorio");
         if (umDe(p.cREL, {"48", "83"}) && semData)
             return RecusaRelatorio{FormaRecusa::AvisoCampo, QStringLiteral("Periodo de Pesquisa")};
         return std::nullopt;
@@ -125,14 +125,16 @@ std::optional<RecusaRelatorio> CONSISTE_RELATORIO(const PedidoRelatorio& p)
     }
     if (eh(p.PSE, "7256")) {
         if (p.CRS.isEmpty() && semData)
-            return mensagem("SELECIONE O PERIODO QUE DEJESA PESQUISAR ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA");
+            return mensagem(
+                "SELECIONE O PERIODO QUE DEJESA PESQUISAR ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA");
         return std::nullopt;
     }
     if (umDe(p.PSE, {"7253", "7255", "7257", "7258", "7259", "7260"})) return std::nullopt;
     if (eh(p.PRC, "90420") && eh(p.PSE, "7670")) {
         if (p.tecnico.isEmpty() || p.codigoTecnico.isEmpty())
             return RecusaRelatorio{FormaRecusa::AvisoLista, QString::fromUtf8("Nome do Técnico")};
-        if (semData) return RecusaRelatorio{FormaRecusa::AvisoCampo, QStringLiteral("Periodo de Tempo que Deseja Pesquisar")};
+        if (semData)
+            return RecusaRelatorio{FormaRecusa::AvisoCampo, QStringLiteral("Periodo de Tempo que Deseja Pesquisar")};
     }
     return std::nullopt;
 }
@@ -150,14 +152,20 @@ std::optional<QString> CONSISTE_CUSTO(const QString& partnumber)
         // the texts name the table twice over, each spelling where the family's program has it
         const QString hora = QString::fromUtf8(MSG_VLHORA), lucro = QString::fromUtf8(MSG_LCSERV);
         switch (parametro(servico["VLHORATECNICA"])) {
-        case Parametro::Nulo: return hora;
-        case Parametro::Zero: return QString(hora).replace(QStringLiteral("CONFMRDE_"), QStringLiteral("CONFMRD_"));
-        case Parametro::Valido: break;
+            case Parametro::Nulo:
+                return hora;
+            case Parametro::Zero:
+                return QString(hora).replace(QStringLiteral("CONFMRDE_"), QStringLiteral("CONFMRD_"));
+            case Parametro::Valido:
+                break;
         }
         switch (parametro(servico["LC_SERV"])) {
-        case Parametro::Nulo: return lucro;
-        case Parametro::Zero: return QString(lucro).replace(QStringLiteral("CONFMRD_"), QStringLiteral("CONFMRDE_"));
-        case Parametro::Valido: break;
+            case Parametro::Nulo:
+                return lucro;
+            case Parametro::Zero:
+                return QString(lucro).replace(QStringLiteral("CONFMRD_"), QStringLiteral("CONFMRDE_"));
+            case Parametro::Valido:
+                break;
         }
     }
 

@@ -12,13 +12,13 @@ namespace reports {
 
 // What the check reads of the screen.
 struct PedidoRelatorio {
-    QString PRC, PSE, cREL, OPCAO;    // mode, process, report code, report option
-    QString CRS;                      // the chosen party's code ("" none)
-    QString tipoData;                 // the date kind chosen in CMBDATA ("" none)
+    QString PRC, PSE, cREL, OPCAO;      // mode, process, report code, report option
+    QString CRS;                        // the chosen party's code ("" none)
+    QString tipoData;                   // the date kind chosen in CMBDATA ("" none)
     QString data, dataInicio, dataFim;  // MSKDATA, MSKDATAINICIO, MSKDATAFIM as shown
-    QString partnumber;               // the chosen product's code (LBLCODIGO)
-    QString pecaDigitada;             // the part code typed (TXTCODPECA)
-    QString tecnico, codigoTecnico;   // CMBTECNICO's text and LBLCF_TEC
+    QString partnumber;                 // the chosen product's code (LBLCODIGO)
+    QString pecaDigitada;               // the part code typed (TXTCODPECA)
+    QString tecnico, codigoTecnico;     // CMBTECNICO's text and LBLCF_TEC
 };
 
 // Where the refusal sends the focus.

@@ -30,8 +30,8 @@ void FILTRAR_PERIODO(const QString& coluna, const QString& tipoData, const QStri
         }
         const QDate fim = mes ? inicio.addMonths(1).addDays(-1) : QDate(inicio.year(), 12, 31);
         services::MONTAR_FILTRO_DATA_COLUNA(coluna, QStringLiteral("PERIODO"), {},
-                                           inicio.toString(QStringLiteral("dd/MM/yyyy")),
-                                           fim.toString(QStringLiteral("dd/MM/yyyy")));
+                                            inicio.toString(QStringLiteral("dd/MM/yyyy")),
+                                            fim.toString(QStringLiteral("dd/MM/yyyy")));
         return;
     }
     services::MONTAR_FILTRO_DATA_COLUNA(coluna, tipoData, data, dataInicio, dataFim);
@@ -53,8 +53,8 @@ QString juncoesLidas(const QString& origem, const QString& lido)
         juncoes.push_back({partes[i], m.captured(2), m.captured(3)});
     }
     const auto le = [](const QString& texto, const QString& alias) {
-        return texto.contains(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(alias) +
-                                                 QStringLiteral("\\.")));
+        return texto.contains(
+            QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(alias) + QStringLiteral("\\.")));
     };
     // what the statement reads, then what the joins it reads read in turn
     for (bool mais = true; mais;) {

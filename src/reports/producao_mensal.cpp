@@ -26,13 +26,13 @@ namespace {
 constexpr int ESQUERDA = 1, CENTRO = 4;
 
 const ColunaProducao ANALITICAS[] = {
-    {"OS", 900, ESQUERDA},          {"RAZAO SOCIAL", 5000, ESQUERDA},   {"TECNICO", 4000, ESQUERDA},
-    {"CODIGO", 900, ESQUERDA},      {"PRODUTO", 5000, ESQUERDA},        {"PARTNUMBER", 1200, CENTRO},
-    {"SERIE PECA", 2500, ESQUERDA}, {"CTRL INTERNO", 1700, ESQUERDA},   {"DT DISPO", 1500, ESQUERDA},
-    {"CCSP", 800, ESQUERDA},        {"STS", 1600, ESQUERDA},            {"SIT ITEM", 2500, ESQUERDA},
-    {"SETOR", 2000, ESQUERDA},      {"SLA", 1000, ESQUERDA},            {"Serial Cliente", 1000, ESQUERDA},
-    {"DATA", 1000, ESQUERDA},       {"EQP-COMMODITY", 5000, ESQUERDA},  {"CLPROD-SUBCOMMODITY", 5000, ESQUERDA},
-    {"NF.SAIDA", 2500, ESQUERDA},   {"NF.FATURA", 2500, ESQUERDA},      {"CTRLS", 1500, ESQUERDA},
+    {"OS", 900, ESQUERDA},          {"RAZAO SOCIAL", 5000, ESQUERDA},  {"TECNICO", 4000, ESQUERDA},
+    {"CODIGO", 900, ESQUERDA},      {"PRODUTO", 5000, ESQUERDA},       {"PARTNUMBER", 1200, CENTRO},
+    {"SERIE PECA", 2500, ESQUERDA}, {"CTRL INTERNO", 1700, ESQUERDA},  {"DT DISPO", 1500, ESQUERDA},
+    {"CCSP", 800, ESQUERDA},        {"STS", 1600, ESQUERDA},           {"SIT ITEM", 2500, ESQUERDA},
+    {"SETOR", 2000, ESQUERDA},      {"SLA", 1000, ESQUERDA},           {"Serial Cliente", 1000, ESQUERDA},
+    {"DATA", 1000, ESQUERDA},       {"EQP-COMMODITY", 5000, ESQUERDA}, {"CLPROD-SUBCOMMODITY", 5000, ESQUERDA},
+    {"NF.SAIDA", 2500, ESQUERDA},   {"NF.FATURA", 2500, ESQUERDA},     {"CTRLS", 1500, ESQUERDA},
     {"ERM", 1500, ESQUERDA},        {"STATUS", 10000, ESQUERDA}};
 
 // A grouping block of the synthetic form: its box, its columns, and in the statement the key it
@@ -41,8 +41,8 @@ const ColunaProducao ANALITICAS[] = {
 struct Bloco {
     bool AgrupamentoSintetico::*caixa;
     std::vector<ColunaProducao> colunas;
-    std::vector<const char*> chaves;   // inner, grouped by: "expression AS K_…"
-    std::vector<const char*> valores;  // outer, one per column: "expression AS V_…"
+    std::vector<const char*> chaves;       // inner, grouped by: "expression AS K_…"
+    std::vector<const char*> valores;      // outer, one per column: "expression AS V_…"
     std::vector<const char*> extras = {};  // inner, beside the key (one value per key): "expression AS X_…"
 };
 
@@ -112,9 +112,9 @@ void condicoes(const FiltroProducao& f, bool sintetica)
 {
     if (f.cREL == QLatin1String("75")) G_SQL += QStringLiteral(" AND A3.PPS ='S'");
     // the availability date, and the order's own entry date where the report offers it
-    const QString coluna = f.colunaData == QLatin1String("Data Dispo")          ? QStringLiteral("A3.DT_DISPO")
+    const QString coluna = f.colunaData == QLatin1String("Data Dispo")         ? QStringLiteral("A3.DT_DISPO")
                            : f.colunaData == QString::fromUtf8("Data Emissão") ? QStringLiteral("A.DT_EM")
-                                                                                : QString();
+                                                                               : QString();
     if (!coluna.isEmpty()) FILTRAR_PERIODO(coluna, f.tipoData, f.data, f.dataInicio, f.dataFim);
 
     QString item;
@@ -133,8 +133,8 @@ void condicoes(const FiltroProducao& f, bool sintetica)
     if (!f.NR_NFE.isEmpty()) noItem(" AND F.NR_NFE = ?", regras::chaveDeBusca(f.NR_NFE));
     if (!item.isEmpty()) {
         if (sintetica) {
-            G_SQL += QStringLiteral(" AND EXISTS (SELECT 1 FROM fiscal_lfrelretorno AS F WHERE F.NR_OS=A.NR_OS") + item +
-                     QStringLiteral(")");
+            G_SQL += QStringLiteral(" AND EXISTS (SELECT 1 FROM fiscal_lfrelretorno AS F WHERE F.NR_OS=A.NR_OS") +
+                     item + QStringLiteral(")");
         } else {
             G_SQL += item;
         }
@@ -150,11 +150,12 @@ void condicoes(const FiltroProducao& f, bool sintetica)
     const bool dataDocumento = !f.DT_DOC_FISCAL.isEmpty() && f.DT_DOC_FISCAL != QLatin1String("__/__/____");
     if (!documento && !dataDocumento) return;
     if (sintetica)
-        G_SQL += QStringLiteral(" AND EXISTS (SELECT 1 FROM fiscal_arqlf_nfe_proprio AS FDF WHERE FDF.NR_FISCAL=A3.NR_FISCAL");
+        G_SQL += QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM fiscal_arqlf_nfe_proprio AS FDF WHERE FDF.NR_FISCAL=A3.NR_FISCAL");
     if (documento) CONDICAO(" AND FDF.NR_DF = ?", regras::chaveDeBusca(f.DOC_FISCAL));
     if (dataDocumento)
         services::MONTAR_FILTRO_DATA_COLUNA(QStringLiteral("FDF.DT_DF"), QStringLiteral("DIA/MES/ANO"), f.DT_DOC_FISCAL,
-                                           {}, {});
+                                            {}, {});
     if (sintetica) G_SQL += QStringLiteral(")");
 }
 
@@ -180,15 +181,18 @@ ResultadoProducao analitica(const FiltroProducao& f)
         " R.RAZAO_SOCIAL, U.NOME, Z.STATUS"
         " from os AS A LEFT JOIN OS_ARQUIVO_SERVICO AS A1 ON A1.NR_OS=A.NR_OS"
         " LEFT JOIN OS_ARQUIVO_POSICAO AS A2 ON A2.NR_OS=A.NR_OS LEFT JOIN OS_DISPONIVEL AS A3 ON A3.NR_OS=A.NR_OS"
-        " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD=A.CODPROD LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD=A.CODPROD"
-        " LEFT JOIN SIS_PRODUTO_SERVICO AS PS ON PS.CODPROD=A.CODPROD LEFT JOIN sis_produto_servico_eqp AS K ON K.EQP=PS.EQP"
+        " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD=A.CODPROD LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON "
+        "P1.CODPROD=A.CODPROD"
+        " LEFT JOIN SIS_PRODUTO_SERVICO AS PS ON PS.CODPROD=A.CODPROD LEFT JOIN sis_produto_servico_eqp AS K ON "
+        "K.EQP=PS.EQP"
         " LEFT JOIN sis_produto_servico_eqp_classeprod AS K1 ON K1.CLPROD=PS.CLPROD"
         " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
         " LEFT JOIN FISCAL_LFRELRETORNO AS F ON F.NR_OS=A.NR_OS"
         " LEFT JOIN FATLOG_FATFISCAL AS FT ON FT.NR_FISCAL=A3.NR_FISCAL"
         // the billing rows by their keys however few they are: read through a join buffer, they
         // would carry every wide row of the month into a temporary table sorted whole
-        " LEFT JOIN fatlog_faturamento_relfat AS FTL FORCE INDEX (ix_fatlog_faturamento_relfat_nr_fat) ON FTL.NR_FAT=FT.NR_FAT"
+        " LEFT JOIN fatlog_faturamento_relfat AS FTL FORCE INDEX (ix_fatlog_faturamento_relfat_nr_fat) ON "
+        "FTL.NR_FAT=FT.NR_FAT"
         " LEFT JOIN fatlog_faturamento AS FTF FORCE INDEX (ix_fatlog_faturamento_nfat) ON FTF.nFAT=FTL.nFat"
         " LEFT JOIN fiscal_arqlf_nfe_proprio AS FDF ON FDF.NR_FISCAL=A3.NR_FISCAL"
         " LEFT JOIN sis_rs_cliente AS R ON R.cRS=F.cRS LEFT JOIN sis_srs_usuario AS U ON U.CUS=A2.CF_TEC"
@@ -258,7 +262,8 @@ ResultadoProducao sintetica(const FiltroProducao& f)
     condicoes(f, true);
     G_SQL = interno + juncoesLidas(origem, interno + G_SQL) + G_SQL;
     G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS T");
-    if (!grupos.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + grupos.join(',') + QStringLiteral(" ORDER BY ") + grupos.join(',');
+    if (!grupos.isEmpty())
+        G_SQL += QStringLiteral(" GROUP BY ") + grupos.join(',') + QStringLiteral(" ORDER BY ") + grupos.join(',');
 
     ResultadoProducao r;
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
@@ -284,7 +289,8 @@ ResultadoProducao sintetica(const FiltroProducao& f)
 
 }  // namespace
 
-std::vector<ColunaProducao> COLUNAS_PRODUCAO(FormaRelatorio forma, const AgrupamentoSintetico& caixas, bool matrizFilial)
+std::vector<ColunaProducao> COLUNAS_PRODUCAO(FormaRelatorio forma, const AgrupamentoSintetico& caixas,
+                                             bool matrizFilial)
 {
     std::vector<ColunaProducao> c;
     if (forma == FormaRelatorio::Analitica) return {std::begin(ANALITICAS), std::end(ANALITICAS)};
@@ -305,9 +311,12 @@ ResultadoProducao RELATORIO_PRODUCAOMENSAL(const FiltroProducao& f)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     switch (f.forma) {
-    case FormaRelatorio::Analitica: return analitica(f);
-    case FormaRelatorio::Sintetica: return sintetica(f);
-    case FormaRelatorio::Nenhuma: break;
+        case FormaRelatorio::Analitica:
+            return analitica(f);
+        case FormaRelatorio::Sintetica:
+            return sintetica(f);
+        case FormaRelatorio::Nenhuma:
+            break;
     }
     // neither form chosen: the rows of the plain statement, each an empty grid row
     ResultadoProducao r;

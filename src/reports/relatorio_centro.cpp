@@ -55,7 +55,7 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
         }
         if (e(pse, "7251"))
             return rota(e(opcao, "B01-CUSTO MEDIO POR PARTNUMBER") ? QStringList{"GERAR_RELATORIO_CONSUMO_TOTAL_PECA"}
-                                                                    : QStringList{},
+                                                                   : QStringList{},
                         true);
         if (e(pse, "7252")) return rota({"CARREGAR_RELATORIO_PDCIASERVICO"});
         if (e(pse, "7253")) return rota(e(crel, "371") ? QStringList{"RELATORIO_PRODUCAOMENSAL"} : QStringList{});
@@ -65,13 +65,15 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
             return rota({}, true);
         }
         if (e(pse, "7255"))
-            return rota(e(opcao, "F01-VALOR DE SERVIÇO A FATURAR") ? QStringList{"GERAR_RELATORIO_FINANCEIRO"} : QStringList{},
-                        true);
+            return rota(
+                e(opcao, "F01-VALOR DE SERVIÇO A FATURAR") ? QStringList{"GERAR_RELATORIO_FINANCEIRO"} : QStringList{},
+                true);
         if (e(pse, "7256")) return rota({"CARREGAR_GRIDGARANTIA_SERVICO"});
         if (e(pse, "7257") || e(pse, "7259")) return rota({}, true);
         if (e(pse, "7258")) return rota({}, true, false);
         if (e(pse, "7260"))
-            return rota(e(opcao, "G04-RELATORIO DEFEITO - ENTRADA") ? QStringList{"RELATORIO_DEFEITO"} : QStringList{}, true);
+            return rota(e(opcao, "G04-RELATORIO DEFEITO - ENTRADA") ? QStringList{"RELATORIO_DEFEITO"} : QStringList{},
+                        true);
         return rota({});
     }
     if (e(prc, "90302")) return rota(e(pse, "675") ? QStringList{"CARREGAR_GRIDPDCIA_SERVICO_1"} : QStringList{});
@@ -89,17 +91,19 @@ QString ROTA_IMPRESSAO(const QString& prc, const QString& pse, const QString& cr
     if (pse == QLatin1String("7250")) {
         if (crel != QLatin1String("75")) return {};
         return variante == QLatin1String("FATURAMENTO") ? QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_NFSAIDA")
-                                                         : QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_TECNICO");
+                                                        : QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_TECNICO");
     }
     if (pse == QLatin1String("7252"))
         return crel == QLatin1String("46") && sintetico ? QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_RSPROD")
-                                                         : QStringLiteral("RELATORIO_PDCIAFISCAL_NF");
+                                                        : QStringLiteral("RELATORIO_PDCIAFISCAL_NF");
     if (pse == QLatin1String("7256") && variante == QString::fromUtf8("PADRÃO")) {
-        const std::pair<const char*, const char*> garantia[] = {
-            {"+RAZAO", "RELATORIO_GVSERV_RS"},         {"+RAZAO+NOTA", "RELATORIO_GVSERV_RSNF"},
-            {"+RAZAO+PRODUTO", "RELATORIO_GVSERV_RSPROD"}, {"+RAZAO+NOTA+PRODUTO", "RELATORIO_GVSERV_RSNFPROD"},
-            {"+NOTA", "RELATORIO_GVSERV_NF"},          {"+NOTA+PRODUTO", "RELATORIO_GVSERV_NFPROD"},
-            {"+PRODUTO", "RELATORIO_GVSERV_PROD"}};
+        const std::pair<const char*, const char*> garantia[] = {{"+RAZAO", "RELATORIO_GVSERV_RS"},
+                                                                {"+RAZAO+NOTA", "RELATORIO_GVSERV_RSNF"},
+                                                                {"+RAZAO+PRODUTO", "RELATORIO_GVSERV_RSPROD"},
+                                                                {"+RAZAO+NOTA+PRODUTO", "RELATORIO_GVSERV_RSNFPROD"},
+                                                                {"+NOTA", "RELATORIO_GVSERV_NF"},
+                                                                {"+NOTA+PRODUTO", "RELATORIO_GVSERV_NFPROD"},
+                                                                {"+PRODUTO", "RELATORIO_GVSERV_PROD"}};
         for (const auto& [k, impresso] : garantia)
             if (chave == QLatin1String(k)) return QString::fromLatin1(impresso);
     }
@@ -111,24 +115,26 @@ QString RECUSA_IMPRESSAO(const QString& pse, const QString& variante)
     if (pse != QLatin1String("7256")) return {};
     if (variante != QString::fromUtf8("PADRÃO"))
         return QString::fromUtf8("A GARANTIA DE SERVIÇO SO E IMPRESSA NO RELATORIO PADRÃO");
-    return QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
-                             "(SEM OUTROS FILTROS)");
+    return QString::fromUtf8(
+        "PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
+        "(SEM OUTROS FILTROS)");
 }
 
-void IDENTIFICAR_RELATORIO(EstadoRelatorio& estado, const FiltrosChave& f, bool sintetico, const AgrupamentoSintetico& c)
+void IDENTIFICAR_RELATORIO(EstadoRelatorio& estado, const FiltrosChave& f, bool sintetico,
+                           const AgrupamentoSintetico& c)
 {
     const std::pair<const QString*, const char*> analiticas[] = {
-        {&f.LBLCRS, "+RAZAO"},   {&f.LBLCCSP, "+CCSP"}, {&f.TXTNR_NFE, "+NOTA"},   {&f.LBLNR_OCC, "+OCC"},
-        {&f.LBLCODPROD, "+PRODUTO"}, {&f.LBLEQP, "+EQP"}, {&f.LBLcSetor, "+SETOR"}, {&f.LBLSPS, "+STATUS"}};
+        {&f.LBLCRS, "+RAZAO"},       {&f.LBLCCSP, "+CCSP"}, {&f.TXTNR_NFE, "+NOTA"},  {&f.LBLNR_OCC, "+OCC"},
+        {&f.LBLCODPROD, "+PRODUTO"}, {&f.LBLEQP, "+EQP"},   {&f.LBLcSetor, "+SETOR"}, {&f.LBLSPS, "+STATUS"}};
     QString chave;
     for (const auto& [filtro, parte] : analiticas)
         if (!filtro->isEmpty()) chave += QLatin1String(parte);
     estado.CHAVE_RELATORIO = chave;
     if (sintetico) {
         const std::pair<bool, const char*> caixas[] = {
-            {c.DATA, "+DATA"},   {c.RAZAO, "+RAZAO"},     {c.PRODUTO, "+PRODUTO"}, {c.PRODUTO_EQP, "+EQP"},
+            {c.DATA, "+DATA"},       {c.RAZAO, "+RAZAO"}, {c.PRODUTO, "+PRODUTO"}, {c.PRODUTO_EQP, "+EQP"},
             {c.NOTAENTRADA, "+NFE"}, {c.SETOR, "+SETOR"}, {c.SITITEM, "+SITITEM"}, {c.CCSP, "+CCSP"},
-            {c.NFFAT, "+NFFAT"}, {c.NFS, "+NFS"},         {c.OCC, "+OCC"},         {c.STATUS, "+SPS"}};
+            {c.NFFAT, "+NFFAT"},     {c.NFS, "+NFS"},     {c.OCC, "+OCC"},         {c.STATUS, "+SPS"}};
         QString s;
         for (const auto& [marcada, parte] : caixas)
             if (marcada) s += QLatin1String(parte);

@@ -72,10 +72,13 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("KORVANTE_FRMCONTRATO", [] { return new KORVANTE_FRMCONTRATO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMTECNICO"), [] { return new KORVANTE_FRMTECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTPECA"), [] { return new KORVANTE_FRMSTPECA; });
-    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [] { return new KORVANTE_FRMACESSO_ESTOQUE; });
-    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), [] { return new KORVANTE_FRMACESSO_DESCARTE; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"),
+                               [] { return new KORVANTE_FRMACESSO_ESTOQUE; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"),
+                               [] { return new KORVANTE_FRMACESSO_DESCARTE; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_STP"), [] { return new KORVANTE_FRMACESSO_STP; });
-    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCADASTRO_DEFEITO"), [] { return new KORVANTE_FRMCADASTRO_DEFEITO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCADASTRO_DEFEITO"),
+                               [] { return new KORVANTE_FRMCADASTRO_DEFEITO; });
     Registro::registrarFabrica(QStringLiteral("DEREC_FRMFICHA_ENTRADA"), [] { return new DEREC_FRMFICHA_ENTRADA; });
     Registro::registrarFabrica(QStringLiteral("DEREC_FRMPSS_RMX_DETALHE"), [] { return new DEREC_FRMPSS_RMX_DETALHE; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMDOCTECNICO"), [] { return new KORVANTE_FRMDOCTECNICO; });
@@ -101,8 +104,10 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCSTA_FICHAENTRADA"),
                                [] { return new KORVANTE_FRMCSTA_FICHAENTRADA; });
     REGISTRAR_TELAS_PENDENTES_CONSULTA_OS();
-    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"), [] { return new KORVANTE_FRMCTRLE_TECNICO; });
-    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMLAUDO_TECNICO"), [] { return new KORVANTE_FRMLAUDO_TECNICO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
+                               [] { return new KORVANTE_FRMCTRLE_TECNICO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMLAUDO_TECNICO"),
+                               [] { return new KORVANTE_FRMLAUDO_TECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMLAUDOTECNICO"), [] { return new KORVANTE_FRMLAUDOTECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMPOSICAOOS"), [] { return new KORVANTE_FRMPOSICAOOS; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMFPRODUCAO_TECNICA"),

@@ -40,10 +40,19 @@ std::optional<EnderecoCep> BUSCAR_ENDERECO_CEP(const QString& CEP)
     e.temEndereco = !rs["ENDERECO"].ehNulo();
     e.temCidade = !rs["CIDADE"].ehNulo();
     e.temUf = !rs["UF"].ehNulo();
-    for (auto [campo, nome] : {std::pair{&e.TIPO_CEP, "TIPO_CEP"}, {&e.NUMERO, "NUMERO"}, {&e.COMPLEMENTO, "COMPLEMENTO"},
-                               {&e.CLG, "CLG"}, {&e.LOGRADOURO, "LOGRADOURO"}, {&e.CCE, "CCE"},
-                               {&e.NOME_CCE, "NOME_CCE"}, {&e.REGIAO, "REGIAO"}, {&e.cMun, "cMun"}, {&e.cUF, "cUF"},
-                               {&e.ESTADO, "ESTADO"}, {&e.cPAIS, "cPAIS"}, {&e.PAIS, "PAIS"}})
+    for (auto [campo, nome] : {std::pair{&e.TIPO_CEP, "TIPO_CEP"},
+                               {&e.NUMERO, "NUMERO"},
+                               {&e.COMPLEMENTO, "COMPLEMENTO"},
+                               {&e.CLG, "CLG"},
+                               {&e.LOGRADOURO, "LOGRADOURO"},
+                               {&e.CCE, "CCE"},
+                               {&e.NOME_CCE, "NOME_CCE"},
+                               {&e.REGIAO, "REGIAO"},
+                               {&e.cMun, "cMun"},
+                               {&e.cUF, "cUF"},
+                               {&e.ESTADO, "ESTADO"},
+                               {&e.cPAIS, "cPAIS"},
+                               {&e.PAIS, "PAIS"}})
         *campo = rs[nome];
     return e;
 }

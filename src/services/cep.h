@@ -17,8 +17,8 @@ struct EnderecoCep {
     // The rest of the row, Null kept where the table has none: the code's type ("NORMAL",
     // "ESPECIAL", …), house number and complement; the street type and its code; the complement's
     // code and name; the region of the district; the city's, state's and country's codes and names.
-    plataforma::Valor TIPO_CEP, NUMERO, COMPLEMENTO, CLG, LOGRADOURO, CCE, NOME_CCE, REGIAO, cMun, cUF, ESTADO,
-        cPAIS, PAIS;
+    plataforma::Valor TIPO_CEP, NUMERO, COMPLEMENTO, CLG, LOGRADOURO, CCE, NOME_CCE, REGIAO, cMun, cUF, ESTADO, cPAIS,
+        PAIS;
     // Which of ENDERECO, CIDADE and UF the row has (Null reads as "" above).
     bool temEndereco = false, temCidade = false, temUf = false;
 };

@@ -61,10 +61,10 @@ bool avisar(const QString& nomeCampo, const QString& trailer, const QString& tit
     return false;
 }
 
-const QString TRAILER_OBRIGATORIA = QStringLiteral(
-    " !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada");
-const QString TRAILER_OBRIGATORIO = QStringLiteral(
-    " !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
+const QString TRAILER_OBRIGATORIA =
+    QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada");
+const QString TRAILER_OBRIGATORIO =
+    QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
 
 }  // namespace
 
@@ -75,7 +75,8 @@ QString valorPadrao(const QWidget& controle)
     if (auto* t = qobject_cast<const QPlainTextEdit*>(&controle)) return t->toPlainText();
     if (auto* c = qobject_cast<const Combo*>(&controle)) return c->text();
     if (auto* c = qobject_cast<const QComboBox*>(&controle)) return c->currentText();
-    if (auto* m = qobject_cast<const QCheckBox*>(&controle)) return m->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto* m = qobject_cast<const QCheckBox*>(&controle))
+        return m->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     throw std::logic_error("control without a default value: " + controle.objectName().toStdString());
 }
 
@@ -99,20 +100,20 @@ int CARREGAR_COMBO_TODAS(Combo& COMBO, const QString& TABELA, const QString& CAM
     return comEntradaFinal(COMBO, TABELA, CAMPO, QStringLiteral("TODAS"));
 }
 
-void CARREGAR_COMBO_FILTRO_NUMERO(Combo& COMBO, const QString& TABELA, const QString& CAMPO,
-                                  const QString& CAMPO_CHAVE, const QWidget& CONTROLE_CHAVE)
+void CARREGAR_COMBO_FILTRO_NUMERO(Combo& COMBO, const QString& TABELA, const QString& CAMPO, const QString& CAMPO_CHAVE,
+                                  const QWidget& CONTROLE_CHAVE)
 {
     const QString filtro = identificador(CAMPO_CHAVE) + QStringLiteral(" = ?");
     preencherCombo(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro), {chaveNumerica(CONTROLE_CHAVE)},
-              Vazio::Calado);
+                   Vazio::Calado);
 }
 
-void CARREGAR_COMBO_DOC_FILTRO(Combo& COMBO, const QString& TABELA, const QString& CAMPO,
-                               const QString& CAMPO_CHAVE, const QWidget& CONTROLE_CHAVE)
+void CARREGAR_COMBO_DOC_FILTRO(Combo& COMBO, const QString& TABELA, const QString& CAMPO, const QString& CAMPO_CHAVE,
+                               const QWidget& CONTROLE_CHAVE)
 {
     const QString filtro = identificador(CAMPO_CHAVE) + QStringLiteral(" = ?");
-    preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"), selecao(TABELA, CAMPO, filtro), {chaveNumerica(CONTROLE_CHAVE)},
-              Vazio::Avisar);
+    preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"), selecao(TABELA, CAMPO, filtro),
+                   {chaveNumerica(CONTROLE_CHAVE)}, Vazio::Avisar);
 }
 
 void CARREGAR_COMBO_DOC_FILTRO_CMER(Combo& COMBO, const QString& TABELA, const QString& CAMPO,
@@ -121,61 +122,64 @@ void CARREGAR_COMBO_DOC_FILTRO_CMER(Combo& COMBO, const QString& TABELA, const Q
 {
     const QString filtro = identificador(CAMPO_CHAVE) + QStringLiteral(" = ? AND CMER = ?");
     preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"), selecao(TABELA, CAMPO, filtro),
-              {chaveNumerica(CONTROLE_CHAVE), Valor(valorPadrao(CONTROLE_CMER))}, Vazio::Avisar);
+                   {chaveNumerica(CONTROLE_CHAVE), Valor(valorPadrao(CONTROLE_CMER))}, Vazio::Avisar);
 }
 
-void CARREGAR_COMBO_FILTRO_TEXTO(Combo& COMBO, const QString& TABELA, const QString& CAMPO,
-                                 const QString& CAMPO_CHAVE, const QString& VALOR_CHAVE)
+void CARREGAR_COMBO_FILTRO_TEXTO(Combo& COMBO, const QString& TABELA, const QString& CAMPO, const QString& CAMPO_CHAVE,
+                                 const QString& VALOR_CHAVE)
 {
     const QString filtro = identificador(CAMPO_CHAVE) + QStringLiteral(" = ?");
-    preencherCombo(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro), {Valor(VALOR_CHAVE)}, Vazio::Avisar);
+    preencherCombo(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro), {Valor(VALOR_CHAVE)},
+                   Vazio::Avisar);
 }
 
 void CARREGAR_COMBO_FILTRO_DESTINO(Combo& COMBO, const QString& TABELA, const QString& CAMPO,
                                    const QString& CAMPO_CHAVE, const QString& VALOR_CHAVE, const QString& DESTINO)
 {
     const QString filtro = identificador(CAMPO_CHAVE) + QStringLiteral(" = ? AND DESTINO = ?");
-    preencherCombo(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro), {Valor(VALOR_CHAVE), Valor(DESTINO)},
-              Vazio::Avisar);
+    preencherCombo(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro),
+                   {Valor(VALOR_CHAVE), Valor(DESTINO)}, Vazio::Avisar);
 }
 
 void CARREGAR_COMBO_MODULOS(Combo& COMBO)
 {
     preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"),
-              QStringLiteral("SELECT NOME_MODULO FROM MERIDANO18_MODULO WHERE SIT_REG = 'E' ORDER BY CMS"), {},
-              Vazio::Avisar);
+                   QStringLiteral("SELECT NOME_MODULO FROM MERIDANO18_MODULO WHERE SIT_REG = 'E' ORDER BY CMS"), {},
+                   Vazio::Avisar);
 }
 
 void CARREGAR_COMBO_STATUS_PROCESSO(Combo& COMBO)
 {
-    preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"), selecao(QStringLiteral("meridano_doc_pse_processo_status"),
-                                                              QStringLiteral("STATUS_PROCESSO")),
-              {}, Vazio::Avisar);
+    preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"),
+                   selecao(QStringLiteral("meridano_doc_pse_processo_status"), QStringLiteral("STATUS_PROCESSO")), {},
+                   Vazio::Avisar);
 }
 
 void CARREGAR_COMBO_RELATORIOS_PSE(Combo& COMBO, const QWidget& CONTROLE_PSE)
 {
     preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"),
-              QStringLiteral("SELECT R.RELATORIO FROM meridano_doc_relatorio_pse P "
-                             "LEFT JOIN meridano_doc_relatorio R ON R.cREL = P.cREL "
-                             "WHERE P.PSE = ? AND P.SIT_REG = 'E' ORDER BY R.RELATORIO"),
-              {chaveNumerica(CONTROLE_PSE)}, Vazio::Avisar);
+                   QStringLiteral("SELECT R.RELATORIO FROM meridano_doc_relatorio_pse P "
+                                  "LEFT JOIN meridano_doc_relatorio R ON R.cREL = P.cREL "
+                                  "WHERE P.PSE = ? AND P.SIT_REG = 'E' ORDER BY R.RELATORIO"),
+                   {chaveNumerica(CONTROLE_PSE)}, Vazio::Avisar);
 }
 
 void CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(Combo& COMBO, const QString& OPSEL)
 {
-    preencherCombo(COMBO, QStringLiteral("MERIDANO"),
-              QStringLiteral("SELECT TIPO_OPFI FROM finztr_opfi_tipo WHERE OPSEL = ? AND SPS = 760 ORDER BY TIPO_OPFI"),
-              {Valor(OPSEL)}, Vazio::Calado);
+    preencherCombo(
+        COMBO, QStringLiteral("MERIDANO"),
+        QStringLiteral("SELECT TIPO_OPFI FROM finztr_opfi_tipo WHERE OPSEL = ? AND SPS = 760 ORDER BY TIPO_OPFI"),
+        {Valor(OPSEL)}, Vazio::Calado);
 }
 
 void CARREGAR_COMBO_OPERACAO_FINANCEIRA(Combo& COMBO, const QString& COLUNA_1, const QString& COLUNA_2)
 {
-    preencherCombo(COMBO, QStringLiteral("MERIDANO"),
-              QStringLiteral("SELECT OPERACAO_FINANCEIRA FROM finztr_opfi WHERE %1 = 'S' AND %2 = 'S' AND SPS = 760 "
-                             "ORDER BY OPERACAO_FINANCEIRA")
-                  .arg(identificador(COLUNA_1), identificador(COLUNA_2)),
-              {}, Vazio::Calado);
+    preencherCombo(
+        COMBO, QStringLiteral("MERIDANO"),
+        QStringLiteral("SELECT OPERACAO_FINANCEIRA FROM finztr_opfi WHERE %1 = 'S' AND %2 = 'S' AND SPS = 760 "
+                       "ORDER BY OPERACAO_FINANCEIRA")
+            .arg(identificador(COLUNA_1), identificador(COLUNA_2)),
+        {}, Vazio::Calado);
 }
 
 void CARREGAR_COMBO_NATUREZA_OPERACAO(Combo& COMBO, long long tpNF, std::optional<long long> finNFe)
@@ -188,16 +192,17 @@ void CARREGAR_COMBO_NATUREZA_OPERACAO(Combo& COMBO, long long tpNF, std::optiona
         return;
     }
     preencherCombo(COMBO, QStringLiteral("MERIDANO"),
-              QStringLiteral("SELECT NATUREZA_OPERACAO FROM fiscalztr_natoperacao "
-                             "WHERE SIT_REG = 'E' AND tpNF = ? AND finNFe = ? ORDER BY NATUREZA_OPERACAO"),
-              {tpNF, *finNFe}, Vazio::Calado);
+                   QStringLiteral("SELECT NATUREZA_OPERACAO FROM fiscalztr_natoperacao "
+                                  "WHERE SIT_REG = 'E' AND tpNF = ? AND finNFe = ? ORDER BY NATUREZA_OPERACAO"),
+                   {tpNF, *finNFe}, Vazio::Calado);
 }
 
 void CARREGAR_COMBO_EMPRESAS(Combo& COMBO)
 {
-    preencherCombo(COMBO, QStringLiteral("MERIDANO"),
-              QStringLiteral("SELECT FANTASIA FROM SIS_RS_EMPRESA WHERE SIT_REG = 'E' AND IDcRS = 4 ORDER BY NOME_FILIAL"),
-              {}, Vazio::Avisar, &G_CONSULTA3);
+    preencherCombo(
+        COMBO, QStringLiteral("MERIDANO"),
+        QStringLiteral("SELECT FANTASIA FROM SIS_RS_EMPRESA WHERE SIT_REG = 'E' AND IDcRS = 4 ORDER BY NOME_FILIAL"),
+        {}, Vazio::Avisar, &G_CONSULTA3);
 }
 
 bool AVISAR_CAMPO_OBRIGATORIO(const QWidget& CONTROLE, const QString& NOME_CAMPO)

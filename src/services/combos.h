@@ -32,15 +32,15 @@ void CARREGAR_COMBO_DOC(Combo& COMBO, const QString& TABELA, const QString& CAMP
 // As CARREGAR_COMBO_TABELA, then the entry "TODOS" (or "TODAS") last and shown. Returns 0.
 int CARREGAR_COMBO_TODOS(Combo& COMBO, const QString& TABELA, const QString& CAMPO);
 int CARREGAR_COMBO_TODAS(Combo& COMBO, const QString& TABELA, const QString& CAMPO);
-void CARREGAR_COMBO_FILTRO_NUMERO(Combo& COMBO, const QString& TABELA, const QString& CAMPO,
-                                  const QString& CAMPO_CHAVE, const QWidget& CONTROLE_CHAVE);
-void CARREGAR_COMBO_DOC_FILTRO(Combo& COMBO, const QString& TABELA, const QString& CAMPO,
-                               const QString& CAMPO_CHAVE, const QWidget& CONTROLE_CHAVE);
+void CARREGAR_COMBO_FILTRO_NUMERO(Combo& COMBO, const QString& TABELA, const QString& CAMPO, const QString& CAMPO_CHAVE,
+                                  const QWidget& CONTROLE_CHAVE);
+void CARREGAR_COMBO_DOC_FILTRO(Combo& COMBO, const QString& TABELA, const QString& CAMPO, const QString& CAMPO_CHAVE,
+                               const QWidget& CONTROLE_CHAVE);
 void CARREGAR_COMBO_DOC_FILTRO_CMER(Combo& COMBO, const QString& TABELA, const QString& CAMPO,
                                     const QWidget& CONTROLE_CMER, const QString& CAMPO_CHAVE,
                                     const QWidget& CONTROLE_CHAVE);
-void CARREGAR_COMBO_FILTRO_TEXTO(Combo& COMBO, const QString& TABELA, const QString& CAMPO,
-                                 const QString& CAMPO_CHAVE, const QString& VALOR_CHAVE);
+void CARREGAR_COMBO_FILTRO_TEXTO(Combo& COMBO, const QString& TABELA, const QString& CAMPO, const QString& CAMPO_CHAVE,
+                                 const QString& VALOR_CHAVE);
 void CARREGAR_COMBO_FILTRO_DESTINO(Combo& COMBO, const QString& TABELA, const QString& CAMPO,
                                    const QString& CAMPO_CHAVE, const QString& VALOR_CHAVE, const QString& DESTINO);
 void CARREGAR_COMBO_MODULOS(Combo& COMBO);

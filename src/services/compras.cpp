@@ -18,21 +18,23 @@ void ATUALIZAR_QTDE_SOLICITACAO_COMPRA(long long NR_SCPRA, long long /*ITEM*/, c
     const Decimal acrescimo = QTDE_NOVA > QTDE_ANTERIOR ? (QTDE_NOVA - QTDE_ANTERIOR) - QTDE_DISP : Decimal();
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // QTD_CAT takes the new QTD_CPRA (assignments run from left to right)
-    G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA_PEDIDO SET QTD_CPRA = QTD_CPRA + ?, QTD_PDTE = QTD_PDTE + ?, "
-                           "QTD_CAT = QTD_CPRA - QTD_DEV WHERE NR_SCPRA = ? LIMIT 1");
+    G_SQL = QStringLiteral(
+        "UPDATE COMPRA_SCPRA_PEDIDO SET QTD_CPRA = QTD_CPRA + ?, QTD_PDTE = QTD_PDTE + ?, "
+        "QTD_CAT = QTD_CPRA - QTD_DEV WHERE NR_SCPRA = ? LIMIT 1");
     G_CONEXAO.executar(G_SQL, {acrescimo, acrescimo, NR_SCPRA});
 }
 
 bool VERIFICAR_SOLICITACAO_COMPRA(long long PSE, long long IDtSCPRA, long long NR_SCPRA)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT C.NR_SCPRA, C.TE, C.IDtSCPRA, T.TIPO_SCPRA, C.DOE, D.NOME_DEPTO, C.CUS, U.NOME, C.DT_EM, "
-                           "C.HR_EM, C.SPS, S.STATUS, C.STATUS_PEDIDO, C.JUSTIFICATIVA FROM COMPRA_SCPRA C "
-                           "LEFT JOIN COMPRA_SCPRA_IDTIPO T ON T.IDtSCPRA = C.IDtSCPRA "
-                           "LEFT JOIN sis_rs_empresa_diretoria_depto D ON D.DOE = C.DOE "
-                           "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = C.CUS "
-                           "LEFT JOIN ztr_status S ON S.SPS = C.SPS "
-                           "WHERE C.SIT_REG = 'E' AND C.NR_SCPRA = ?");
+    G_SQL = QStringLiteral(
+        "SELECT C.NR_SCPRA, C.TE, C.IDtSCPRA, T.TIPO_SCPRA, C.DOE, D.NOME_DEPTO, C.CUS, U.NOME, C.DT_EM, "
+        "C.HR_EM, C.SPS, S.STATUS, C.STATUS_PEDIDO, C.JUSTIFICATIVA FROM COMPRA_SCPRA C "
+        "LEFT JOIN COMPRA_SCPRA_IDTIPO T ON T.IDtSCPRA = C.IDtSCPRA "
+        "LEFT JOIN sis_rs_empresa_diretoria_depto D ON D.DOE = C.DOE "
+        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = C.CUS "
+        "LEFT JOIN ztr_status S ON S.SPS = C.SPS "
+        "WHERE C.SIT_REG = 'E' AND C.NR_SCPRA = ?");
     plataforma::Parametros valores{NR_SCPRA};
     if (IDtSCPRA != 9999) {
         G_SQL += QStringLiteral(" AND C.IDtSCPRA = ?");
@@ -46,7 +48,8 @@ bool VERIFICAR_SOLICITACAO_COMPRA(long long PSE, long long IDtSCPRA, long long N
     }
     const long long esperado = PSE == 706 ? 150 : (PSE == 707 ? 151 : 0);
     if (esperado != 0 && (rs.campo("SPS").ehNulo() || rs.campo("SPS").inteiro() != esperado)) {
-        plataforma::ui::mensagem(QStringLiteral("Por Favor Verificar o Processo ,status >>") + rs.campo("STATUS").texto());
+        plataforma::ui::mensagem(QStringLiteral("Por Favor Verificar o Processo ,status >>") +
+                                 rs.campo("STATUS").texto());
         return false;
     }
     return true;

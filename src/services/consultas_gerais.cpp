@@ -61,8 +61,9 @@ long long BUSCAR_PSE_SAIDA_STATUS(long long SPS)
 
 QString BUSCAR_PARTN_CLIENTE(long long CRS)
 {
-    G_SQL = QStringLiteral("SELECT P.PARTN FROM sis_rs_cliente_partn C "
-                           "LEFT JOIN SIS_PRODUTO_PARTN P ON P.cPARTN = C.cPARTN WHERE C.CRS = ? LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT P.PARTN FROM sis_rs_cliente_partn C "
+        "LEFT JOIN SIS_PRODUTO_PARTN P ON P.cPARTN = C.cPARTN WHERE C.CRS = ? LIMIT 1");
     const QString AUSENTE = QStringLiteral("AUSENTE");
     return texto(primeiroValor(MERIDANO, {CRS}), AUSENTE, AUSENTE);
 }
@@ -105,8 +106,9 @@ QString BUSCAR_SELECAO_POR_PRC(long long PRC)
 
 QString BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(const ValorConsulta& CFS, long long CMS)
 {
-    G_SQL = QStringLiteral("SELECT NOME_PROCEDIMENTO FROM meridano_doc_ast_procedimento "
-                           "WHERE CFS = ? AND CMS = ? AND SIT_REG = 'E' LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT NOME_PROCEDIMENTO FROM meridano_doc_ast_procedimento "
+        "WHERE CFS = ? AND CMS = ? AND SIT_REG = 'E' LIMIT 1");
     // An empty code (a form not registered) is bound as Null: it matches no row.
     return texto(primeiroValor(MERIDANO_DOC, {CFS.value_or(Valor()), CMS}), core::NAO_OBTIDO_STR,
                  core::VERIFICAR_CAMPO_NULO);
@@ -138,8 +140,9 @@ long long BUSCAR_PSE_POR_SELECAO(const QString& SEL)
 
 long long BUSCAR_PSE_POR_SELECAO(const QString& SEL, const QString& PRC)
 {
-    G_SQL = QStringLiteral("SELECT PSE FROM meridano_doc_pse_processo WHERE SEL = ? AND PRC = ? AND SIT_REG = 'E' "
-                           "ORDER BY PSE LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT PSE FROM meridano_doc_pse_processo WHERE SEL = ? AND PRC = ? AND SIT_REG = 'E' "
+        "ORDER BY PSE LIMIT 1");
     return numero(primeiroValor(MERIDANO_DOC, {SEL, PRC}));
 }
 
@@ -231,8 +234,7 @@ long long BUSCAR_PROXIMO_CODIGO_PRODUTO(long long EQP)
     return primeiroCodigoLivre(EQP);
 }
 
-int BUSCAR_CODIGO_RESULTADO_REPARO(long long CODIGO_1, const QString& RESULTADO, long long CODIGO_2,
-                                   long long CODIGO_3)
+int BUSCAR_CODIGO_RESULTADO_REPARO(long long CODIGO_1, const QString& RESULTADO, long long CODIGO_2, long long CODIGO_3)
 {
     if (RESULTADO == QLatin1String("OK")) {
         if (CODIGO_1 == 11 || CODIGO_1 == 19) {
@@ -241,13 +243,20 @@ int BUSCAR_CODIGO_RESULTADO_REPARO(long long CODIGO_1, const QString& RESULTADO,
             return 0;
         }
         switch (CODIGO_1) {
-        case 13: return 6;
-        case 416: return 12;
-        case 316: return 9;
-        case 37: return 15;
-        case 25: return 1;
-        case 26: return 55;
-        default: return 0;
+            case 13:
+                return 6;
+            case 416:
+                return 12;
+            case 316:
+                return 9;
+            case 37:
+                return 15;
+            case 25:
+                return 1;
+            case 26:
+                return 55;
+            default:
+                return 0;
         }
     }
     if (RESULTADO == QLatin1String("SEM GARANTIA")) {

@@ -32,11 +32,11 @@ Valor primeiroValor(const QString& sql, const Parametros& valores, const QString
 long long contratoDaConta(long long CCSP, long long CRS, long long CMZ)
 {
     const bool porMatriz = CMZ != 0;
-    const Valor nr = primeiroValor(
-        QStringLiteral("SELECT NR_CTRATO FROM adm_contrato WHERE SIT_REG = 'E' AND CCSP = ? AND %1 = ? "
-                       "ORDER BY NR_CTRATO")
-            .arg(porMatriz ? QStringLiteral("CMZ") : QStringLiteral("CRS")),
-        {CCSP, porMatriz ? CMZ : CRS}, QStringLiteral("NR_CTRATO"));
+    const Valor nr =
+        primeiroValor(QStringLiteral("SELECT NR_CTRATO FROM adm_contrato WHERE SIT_REG = 'E' AND CCSP = ? AND %1 = ? "
+                                     "ORDER BY NR_CTRATO")
+                          .arg(porMatriz ? QStringLiteral("CMZ") : QStringLiteral("CRS")),
+                      {CCSP, porMatriz ? CMZ : CRS}, QStringLiteral("NR_CTRATO"));
     return nr.inteiro();
 }
 
@@ -53,31 +53,33 @@ Valor BUSCAR_VALOR_SERVICO(long long CRS, long long CMZ, long long CCSP, long lo
     QString sql;
     Parametros valores;
     switch (CCSP) {
-    case 11:
-    case 15:
-        sql = QStringLiteral("SELECT vSERV FROM FIN_TABVALSERV WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ?");
-        valores = {CCSP, CODPROD};
-        break;
-    case 12:
-        sql = QStringLiteral("SELECT vSERV FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? "
-                             "ORDER BY NR_CTRATO");
-        valores = {CCSP, CODPROD};
-        break;
-    case 17:
-    case 18:
-    case 19: {
-        const long long contrato = contratoDaConta(CCSP, CRS, CMZ);
-        sql = QStringLiteral("SELECT vSERV FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? "
-                             "AND NR_CTRATO = ?");
-        valores = {CCSP, CODPROD, contrato};
-        break;
-    }
-    case 13:
-        sql = QStringLiteral("SELECT vSERV FROM os_orca WHERE SIT_REG = 'E' AND NR_OS = ?");
-        valores = {NR_OS};
-        break;
-    default:
-        return Valor(0);
+        case 11:
+        case 15:
+            sql = QStringLiteral("SELECT vSERV FROM FIN_TABVALSERV WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ?");
+            valores = {CCSP, CODPROD};
+            break;
+        case 12:
+            sql = QStringLiteral(
+                "SELECT vSERV FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? "
+                "ORDER BY NR_CTRATO");
+            valores = {CCSP, CODPROD};
+            break;
+        case 17:
+        case 18:
+        case 19: {
+            const long long contrato = contratoDaConta(CCSP, CRS, CMZ);
+            sql = QStringLiteral(
+                "SELECT vSERV FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? "
+                "AND NR_CTRATO = ?");
+            valores = {CCSP, CODPROD, contrato};
+            break;
+        }
+        case 13:
+            sql = QStringLiteral("SELECT vSERV FROM os_orca WHERE SIT_REG = 'E' AND NR_OS = ?");
+            valores = {NR_OS};
+            break;
+        default:
+            return Valor(0);
     }
     bool achou = false;
     const Valor v = primeiroValor(sql, valores, QStringLiteral("vSERV"), &achou);
@@ -117,14 +119,16 @@ long long BUSCAR_PRAZO_CONTRATO(long long NR_CTRATO, long long CODPROD)
 int VERIFICAR_CONTRATO_PRODUTO(long long CODPROD, long long CRS, long long CMZ)
 {
     const bool porMatriz = CMZ != 0;
-    G_SQL = QStringLiteral("SELECT NR_CTRATO, cCSF FROM ADM_CONTRATO WHERE %1 = ? AND IDtRS = 4 AND SIT_REG = 'E' "
-                           "ORDER BY NR_CTRATO")
+    G_SQL = QStringLiteral(
+                "SELECT NR_CTRATO, cCSF FROM ADM_CONTRATO WHERE %1 = ? AND IDtRS = 4 AND SIT_REG = 'E' "
+                "ORDER BY NR_CTRATO")
                 .arg(porMatriz ? QStringLiteral("CMZ") : QStringLiteral("CRS"));
     const Recordset contrato = G_CONEXAO.consultar(G_SQL, {porMatriz ? CMZ : CRS});
     if (contrato.eof() || contrato.campo("cCSF").ehNulo() || contrato.campo("cCSF").inteiro() != 1) return 3;
 
-    G_SQL = QStringLiteral("SELECT NR_CTRATO FROM fin_tabvalcontrato WHERE SIT_REG = 'E' AND NR_CTRATO = ? "
-                           "AND CODPROD = ?");
+    G_SQL = QStringLiteral(
+        "SELECT NR_CTRATO FROM fin_tabvalcontrato WHERE SIT_REG = 'E' AND NR_CTRATO = ? "
+        "AND CODPROD = ?");
     const Recordset preco = G_CONEXAO.consultar(G_SQL, {contrato.campo("NR_CTRATO"), CODPROD});
     return preco.eof() ? 3 : 1;
 }

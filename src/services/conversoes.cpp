@@ -41,12 +41,15 @@ QString nomeMes(const QString& mes)
 int ultimoDia(int mes, long long ano)
 {
     switch (mes) {
-    case 2: return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0 ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11: return 30;
-    default: return 31;
+        case 2:
+            return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0 ? 29 : 28;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        default:
+            return 31;
     }
 }
 

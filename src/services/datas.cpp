@@ -13,8 +13,8 @@ namespace services {
 using interno::parte;
 using interno::soDigitos;
 using plataforma::Decimal;
-using plataforma::texto::numeroInicial;
 using plataforma::regras::hojeTexto;
+using plataforma::texto::numeroInicial;
 
 namespace {
 
@@ -36,7 +36,8 @@ const QString HORA_INVALIDA = QStringLiteral("A HORA INFORMADO NÃO E VALIDA ");
 const QString MINUTO_INVALIDO = QStringLiteral("O MINUTO INFORMADO NÃO E VALIDO ");
 const QString PERIODO_ANO = QStringLiteral("O PERIODO INFORMADO ,NÃO E  VALIDO O ANO FINAL E MENOR QUE O INICIAL ");
 const QString PERIODO_MES = QStringLiteral(
-    "O PERIODO INFORMADO NÃO E VALIDO, MES DA DATA FINAL INFORMADO NÃO E VALIDO,O MES INICIAL E MAIOR QUE O MES FINAL ");
+    "O PERIODO INFORMADO NÃO E VALIDO, MES DA DATA FINAL INFORMADO NÃO E VALIDO,O MES INICIAL E MAIOR QUE O MES "
+    "FINAL ");
 const QString PERIODO_DIA = QStringLiteral("O DIA INFORMADO NÃO E VALIDO,O DIA FINAL E MENOR QUE O INICIAL ");
 const QString TITULO_PERIODO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 
@@ -194,8 +195,10 @@ bool VALIDAR_HORA(const QString& HORA)
 bool VALIDAR_PERIODO(const QString& DATA_INICIAL, const QString& DATA_FINAL)
 {
     using plataforma::ui::INFORMACAO;
-    if (int c = comparar(DATA_INICIAL, DATA_FINAL, 7, 4)) return c < 0 ? true : recusar(PERIODO_ANO, INFORMACAO, TITULO_PERIODO);
-    if (int c = comparar(DATA_INICIAL, DATA_FINAL, 4, 2)) return c < 0 ? true : recusar(PERIODO_MES, INFORMACAO, TITULO_PERIODO);
+    if (int c = comparar(DATA_INICIAL, DATA_FINAL, 7, 4))
+        return c < 0 ? true : recusar(PERIODO_ANO, INFORMACAO, TITULO_PERIODO);
+    if (int c = comparar(DATA_INICIAL, DATA_FINAL, 4, 2))
+        return c < 0 ? true : recusar(PERIODO_MES, INFORMACAO, TITULO_PERIODO);
     if (comparar(DATA_INICIAL, DATA_FINAL, 1, 2) > 0) return recusar(PERIODO_DIA, INFORMACAO, TITULO_PERIODO);
     return true;
 }

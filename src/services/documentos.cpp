@@ -103,8 +103,8 @@ bool VALIDAR_PN_CLIENTE(long long CODIGO_REGRA, const QString& PN)
         if (inicio.isEmpty()) inicio = QStringLiteral("0");
     }
     if (PN.size() != tamanho) {
-        plataforma::ui::mensagem(PN_TAMANHO + QString::number(tamanho) + QStringLiteral(" POREM O INFORMADO FOI DE ->") +
-                                 QString::number(PN.size()));
+        plataforma::ui::mensagem(PN_TAMANHO + QString::number(tamanho) +
+                                 QStringLiteral(" POREM O INFORMADO FOI DE ->") + QString::number(PN.size()));
         return false;
     }
     if (quantos <= 0) return true;

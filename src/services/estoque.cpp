@@ -10,12 +10,12 @@
 
 namespace services {
 
-using plataforma::regras::inteiro;
 using interno::numeroDoTexto;
 using plataforma::Decimal;
 using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
+using plataforma::regras::inteiro;
 
 namespace {
 
@@ -40,8 +40,8 @@ Decimal figura(const QString& sql, long long codprod)
 // Units of a book that count as on the shelf: active rows with a status (of `status` when given).
 Decimal unidades(const Estoque& e, long long codprod, const char* status = nullptr)
 {
-    QString sql = QStringLiteral("SELECT COUNT(SPS) FROM %1 WHERE CODPROD = ? AND SIT_REG = 'E'")
-                      .arg(QLatin1String(e.livro));
+    QString sql =
+        QStringLiteral("SELECT COUNT(SPS) FROM %1 WHERE CODPROD = ? AND SIT_REG = 'E'").arg(QLatin1String(e.livro));
     if (status) sql += QStringLiteral(" AND SPS = ") + QLatin1String(status);
     return figura(sql, codprod);
 }
@@ -56,8 +56,9 @@ Decimal itens(const char* tabela, int status, long long codprod)
 }
 
 const char* const COLUNAS_CONTADOR[] = {
-    "QTD_EV", "QTD_EC", "QTD_ER", "QTD_EA", "QTD_EP", "QTD_ATUAL", "QPEV", "QPEC", "QPER", "QPEA",
-    "QPEP", "QTD_PEDIDO", "QTD_RSVA", "QTD_STP", "QTD_SALDO", "QTD_DEV", "QTD_MTGE", "QTD_BKP", "QTD_BKPD", "QTD_BKPR",
+    "QTD_EV",    "QTD_EC",  "QTD_ER",   "QTD_EA",  "QTD_EP",     "QTD_ATUAL", "QPEV",
+    "QPEC",      "QPER",    "QPEA",     "QPEP",    "QTD_PEDIDO", "QTD_RSVA",  "QTD_STP",
+    "QTD_SALDO", "QTD_DEV", "QTD_MTGE", "QTD_BKP", "QTD_BKPD",   "QTD_BKPR",
 };
 
 }  // namespace
@@ -73,7 +74,8 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
 {
     const auto codprod = plataforma::regras::inteiro(CODPROD);
     if (!codprod) return;
-    G_SQL = QStringLiteral("SELECT EA, EV, EC, EP, ER FROM SIS_PRODUTO_ESTOQUE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT EA, EV, EC, EP, ER FROM SIS_PRODUTO_ESTOQUE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
     const Recordset atributos = G_CONEXAO.consultar(G_SQL, {*codprod});
     if (atributos.eof()) return;
     const auto estocado = [&](int tipo) {
@@ -85,8 +87,9 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
     // with every movement committed before. The unique key on CODPROD keeps one row per product
     // when two workstations create it at once (the second waits, then finds it).
     plataforma::db::UnidadeTrabalho unidade;
-    G_SQL = QStringLiteral("INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, SIT_REG) VALUES (?, 'E') "
-                           "ON DUPLICATE KEY UPDATE CODPROD = CODPROD");
+    G_SQL = QStringLiteral(
+        "INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, SIT_REG) VALUES (?, 'E') "
+        "ON DUPLICATE KEY UPDATE CODPROD = CODPROD");
     G_CONEXAO.executar(G_SQL, {*codprod});
 
     Decimal prateleira[6], pedido[6], reservado;
@@ -112,9 +115,10 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
     const Decimal atual = prateleira[1] + prateleira[2] + prateleira[3] + prateleira[4] + prateleira[5];
     const Decimal pedidos = pedido[ESTOQUE_VENDA] + pedido[ESTOQUE_SERVICO];
     const Decimal zero;
-    Parametros valores{prateleira[1], prateleira[2], prateleira[3], prateleira[4], prateleira[5], atual,
-                       pedido[1],     zero,          pedido[3],     pedido[4],     pedido[5],     pedidos,
-                       reservado,     zero,          atual - (reservado + pedidos), zero, zero, zero, zero, zero};
+    Parametros valores{prateleira[1], prateleira[2], prateleira[3], prateleira[4], prateleira[5],
+                       atual,         pedido[1],     zero,          pedido[3],     pedido[4],
+                       pedido[5],     pedidos,       reservado,     zero,          atual - (reservado + pedidos),
+                       zero,          zero,          zero,          zero,          zero};
     valores.emplace_back(*codprod);
     QStringList colunas;
     for (const char* c : COLUNAS_CONTADOR) colunas << QLatin1String(c);
@@ -124,12 +128,14 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
 
     if (estocado(ESTOQUE_VENDA)) {
         // each pending reservation item is judged alone against the whole free stock
-        G_SQL = QStringLiteral("SELECT nRSVDA, QTDE_PDTE FROM VENDA_RSVDA_ARQPEDIDO "
-                               "WHERE CODPROD = ? AND SIT_REG = 'E' AND SPS = 195 ORDER BY nRSVDA");
+        G_SQL = QStringLiteral(
+            "SELECT nRSVDA, QTDE_PDTE FROM VENDA_RSVDA_ARQPEDIDO "
+            "WHERE CODPROD = ? AND SIT_REG = 'E' AND SPS = 195 ORDER BY nRSVDA");
         for (Recordset rs = G_CONEXAO.consultar(G_SQL, {*codprod}); !rs.eof(); rs.moveNext()) {
             const Decimal coberto = BUSCAR_QTDE_ESTOQUE(CODPROD, numeroDoTexto(rs.campo("QTDE_PDTE")));
-            G_SQL = QStringLiteral("UPDATE VENDA_RSVDA_ARQPEDIDO SET QTDE_DISP = ?, QTDE_FAT = ?, SIT_REG = 'E' "
-                                   "WHERE nRSVDA = ? AND CODPROD = ? AND SIT_REG = 'E'");
+            G_SQL = QStringLiteral(
+                "UPDATE VENDA_RSVDA_ARQPEDIDO SET QTDE_DISP = ?, QTDE_FAT = ?, SIT_REG = 'E' "
+                "WHERE nRSVDA = ? AND CODPROD = ? AND SIT_REG = 'E'");
             G_CONEXAO.executar(G_SQL, {coberto, coberto, rs.campo("nRSVDA"), *codprod});
         }
     }

@@ -17,28 +17,28 @@ namespace services {
 enum TipoEstoque : int {
     ESTOQUE_VENDA = 1,
     ESTOQUE_CONSUMO = 2,
-    ESTOQUE_SERVICO = 3,   // parts for repair
-    ESTOQUE_ATIVO = 4,     // fixed assets
+    ESTOQUE_SERVICO = 3,  // parts for repair
+    ESTOQUE_ATIVO = 4,    // fixed assets
     ESTOQUE_MATERIA_PRIMA = 5,
 };
 
 // Unit statuses (SPS of a book row) that this system sets and tests.
 enum StatusUnidade : int {
-    UNIDADE_LIVRE = 105,        // on the shelf and free
-    UNIDADE_STP = 112,          // service book: held by a technician's parts request (NR_STP)
-    UNIDADE_ENTREGUE = 639,     // service book: delivered from the request to a document (NR_CTRLS)
-    UNIDADE_CONSUMIDA = 640,    // service book: consumed by a parts sale ('OSVDA') or another exit ('OSPE')
-    UNIDADE_BAIXADA = 999,      // gone (sold or consumed); also the status of a return link
+    UNIDADE_LIVRE = 105,      // on the shelf and free
+    UNIDADE_STP = 112,        // service book: held by a technician's parts request (NR_STP)
+    UNIDADE_ENTREGUE = 639,   // service book: delivered from the request to a document (NR_CTRLS)
+    UNIDADE_CONSUMIDA = 640,  // service book: consumed by a parts sale ('OSVDA') or another exit ('OSPE')
+    UNIDADE_BAIXADA = 999,    // gone (sold or consumed); also the status of a return link
 };
 
 // What each kind has: its flag in SIS_PRODUTO_ESTOQUE, its book, its on-shelf and on-order
 // counters. Kinds outside 1 to 5 have none (nullptr).
 struct Estoque {
     int tipo;
-    const char* flag;      // EV, EC, ER, EA, EP
-    const char* livro;     // FISCAL_LFRELESTQ…
+    const char* flag;        // EV, EC, ER, EA, EP
+    const char* livro;       // FISCAL_LFRELESTQ…
     const char* prateleira;  // QTD_EV … QTD_EP
-    const char* pedido;    // QPEV … QPEP
+    const char* pedido;      // QPEV … QPEP
 };
 const Estoque* ESTOQUE_DO_TIPO(long long TIPO_ESTOQUE);
 

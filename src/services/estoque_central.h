@@ -13,12 +13,12 @@
 namespace services {
 
 struct MovimentoEstoqueCentral {
-    long long cMIOE = 0;          // movement kind
-    plataforma::Valor NR_FISCAL;  // fiscal document
-    plataforma::Valor TE;         // stock
+    long long cMIOE = 0;                // movement kind
+    plataforma::Valor NR_FISCAL;        // fiscal document
+    plataforma::Valor TE;               // stock
     plataforma::Valor IDtRS, CRS, cMZ;  // party type, party, its headquarters
-    QString CTRL;                 // kind of the document ("RME", "ENVIO", "STP", "OSVDA")
-    plataforma::Valor NR_CTRL;    // its number
+    QString CTRL;                       // kind of the document ("RME", "ENVIO", "STP", "OSVDA")
+    plataforma::Valor NR_CTRL;          // its number
     plataforma::Valor SPS;
 };
 

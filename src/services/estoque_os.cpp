@@ -37,8 +37,9 @@ bool recusarFicha(int erro, const char* texto)
 Decimal BUSCAR_QTDE_PEDIDO_OS(long long NR_OS, long long CODPROD)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT I.QTDE FROM OSVDA_ARQPEDIDO I INNER JOIN OSVDA H ON H.OSVDA = I.OSVDA "
-                           "WHERE H.SIT_REG = 'E' AND H.NR_OS = ? AND I.CODPROD = ?");
+    G_SQL = QStringLiteral(
+        "SELECT I.QTDE FROM OSVDA_ARQPEDIDO I INNER JOIN OSVDA H ON H.OSVDA = I.OSVDA "
+        "WHERE H.SIT_REG = 'E' AND H.NR_OS = ? AND I.CODPROD = ?");
     Decimal total;
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS, CODPROD}); !rs.eof(); rs.moveNext())
         total += interno::numeroDoTexto(rs.campo(0));
@@ -52,30 +53,37 @@ bool VERIFICAR_FICHA_REPARO(long long CODPROD, long long CODPROD_SERV)
     const auto ficha = interno::primeiroValor(plataforma::Parametros{CODPROD_SERV});
     if (!ficha || ficha->textoBruto().trimmed().isEmpty())
         return recusarFicha(111, "O Produto Não Possui Ficha de Reparo - Informe Ao Supervisor Técnico");
-    G_SQL = QStringLiteral("SELECT 1 FROM sis_produto_fichareparo_reldados "
-                           "WHERE SIT_REG = 'E' AND CODPROD = ? AND NR_FTR = ? LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT 1 FROM sis_produto_fichareparo_reldados "
+        "WHERE SIT_REG = 'E' AND CODPROD = ? AND NR_FTR = ? LIMIT 1");
     if (!existe({CODPROD, *ficha}))
-        return recusarFicha(112, "O Produto Solicitado Não Possui Cadastro na Ficha de Reparo - Informe Ao Supervisor "
-                                 "Técnico");
-    G_SQL = QStringLiteral("SELECT 1 FROM sis_produto_fichareparo_relcodigo WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
+        return recusarFicha(112,
+                            "O Produto Solicitado Não Possui Cadastro na Ficha de Reparo - Informe Ao Supervisor "
+                            "Técnico");
+    G_SQL =
+        QStringLiteral("SELECT 1 FROM sis_produto_fichareparo_relcodigo WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
     if (!existe({CODPROD}))
-        return recusarFicha(113, "O Produto Não Possui Cadastro de Insumo Relacionado ao Produto de Serviço - Informe "
-                                 "Ao Supervisor Técnico");
+        return recusarFicha(113,
+                            "O Produto Não Possui Cadastro de Insumo Relacionado ao Produto de Serviço - Informe "
+                            "Ao Supervisor Técnico");
     G_SQL = QStringLiteral("SELECT vAQCPRA FROM sis_produto_estoque_valor WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
     const auto custo = interno::primeiroValor(plataforma::Parametros{CODPROD});
     if (!custo)
-        return recusarFicha(114, "O Produto Não Possui Cadastro de Valor de Aquisição no Sistema - Informe Ao "
-                                 "Supervisor Técnico");
+        return recusarFicha(114,
+                            "O Produto Não Possui Cadastro de Valor de Aquisição no Sistema - Informe Ao "
+                            "Supervisor Técnico");
     if (custo->ehNulo())
-        return recusarFicha(115, "O Produto Possui de Valor de Aquisição Nulo no Sistema - Informe Ao Supervisor "
-                                 "Técnico");
+        return recusarFicha(115,
+                            "O Produto Possui de Valor de Aquisição Nulo no Sistema - Informe Ao Supervisor "
+                            "Técnico");
     return true;
 }
 
 long long BUSCAR_PRODUTO_POR_PN_CLIENTE(const QString& PN)
 {
-    G_SQL = QStringLiteral("SELECT P.CODPROD FROM sis_produto P INNER JOIN sis_produto_pncliente N ON N.CODPROD = P.CODPROD "
-                           "WHERE P.SIT_REG = 'E' AND P.TC = 'S' AND N.PN_CLIENTE = ? ORDER BY P.CODPROD LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT P.CODPROD FROM sis_produto P INNER JOIN sis_produto_pncliente N ON N.CODPROD = P.CODPROD "
+        "WHERE P.SIT_REG = 'E' AND P.TC = 'S' AND N.PN_CLIENTE = ? ORDER BY P.CODPROD LIMIT 1");
     const auto produto = interno::primeiroValor(MERIDANO, {PN});
     if (produto) return produto->inteiro();
     recusar(QStringLiteral("O PN CLIENTE Divergente Informado Não Possui Cadastro"),
@@ -86,20 +94,22 @@ long long BUSCAR_PRODUTO_POR_PN_CLIENTE(const QString& PN)
 bool VERIFICAR_STP_PENDENTE(const QString& CODPROD, long long CUS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT I.NR_STP, I.ITEM, I.CODPROD, I.QTDE, H.CUS, H.DT_EM, H.HR_EM "
-                           "FROM OSVDA_STP_ARQPEDIDO I LEFT JOIN OSVDA_STP H ON H.NR_STP = I.NR_STP "
-                           "WHERE H.SIT_REG <> 'X' AND I.CODPROD = ? AND H.CUS = ? AND H.SPS <> 999 "
-                           "ORDER BY I.IDpSTP LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT I.NR_STP, I.ITEM, I.CODPROD, I.QTDE, H.CUS, H.DT_EM, H.HR_EM "
+        "FROM OSVDA_STP_ARQPEDIDO I LEFT JOIN OSVDA_STP H ON H.NR_STP = I.NR_STP "
+        "WHERE H.SIT_REG <> 'X' AND I.CODPROD = ? AND H.CUS = ? AND H.SPS <> 999 "
+        "ORDER BY I.IDpSTP LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(CODPROD), CUS});
     if (rs.eof()) return true;
-    return recusar(QStringLiteral("O SISTEMA DETECTOU QUE VOCE POSSUI UM PEDIDO DE STP ,QUE AINDA NÃO FOI RETIRADO COM A "
-                                  "QTDE DE ") +
-                       rs.campo("QTDE").texto() +
-                       QStringLiteral(" EM PROCESSO DE STP ,POR FAVOR RETIRE AS PEÇAS PELO PEDIDO STP ,UTILIZE SUAS "
-                                      "PEÇAS EM STP ,PARA DEPOIS SOLICITAR NOVO PEDIDO-POR FAVOR VERIFIQUE A SITUAÇÃO DO "
-                                      "PEDIDO -> ") +
-                       rs.campo("NR_STP").texto(),
-                   QStringLiteral("Erro de Validação - Anote o Erro .: 999999"));
+    return recusar(
+        QStringLiteral("O SISTEMA DETECTOU QUE VOCE POSSUI UM PEDIDO DE STP ,QUE AINDA NÃO FOI RETIRADO COM A "
+                       "QTDE DE ") +
+            rs.campo("QTDE").texto() +
+            QStringLiteral(" EM PROCESSO DE STP ,POR FAVOR RETIRE AS PEÇAS PELO PEDIDO STP ,UTILIZE SUAS "
+                           "PEÇAS EM STP ,PARA DEPOIS SOLICITAR NOVO PEDIDO-POR FAVOR VERIFIQUE A SITUAÇÃO DO "
+                           "PEDIDO -> ") +
+            rs.campo("NR_STP").texto(),
+        QStringLiteral("Erro de Validação - Anote o Erro .: 999999"));
 }
 
 bool VERIFICAR_PRAZO_STP(const QString& CUS)
@@ -107,31 +117,35 @@ bool VERIFICAR_PRAZO_STP(const QString& CUS)
     const long long prazo = BUSCAR_CONFIGURACAO_GERAL(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("PRZ_STP"));
     core::ConexaoDoEscopo conexao(MERIDANO);
     // any item held longer than the term refuses; the oldest one is named
-    G_SQL = QStringLiteral("SELECT I.NR_STP, I.CODPROD, I.QTD_SALDO FROM OSVDA_STP_ARQPEDIDO I "
-                           "LEFT JOIN OSVDA_STP H ON H.NR_STP = I.NR_STP "
-                           "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD "
-                           "WHERE H.SIT_REG = 'E' AND H.CUS = ? AND I.SPS = 120 AND H.DT_EM < ? "
-                           "ORDER BY H.DT_EM, P.NOME_PRODUTO, I.IDpSTP LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(CUS), plataforma::regras::hoje().addDays(-prazo)});
+    G_SQL = QStringLiteral(
+        "SELECT I.NR_STP, I.CODPROD, I.QTD_SALDO FROM OSVDA_STP_ARQPEDIDO I "
+        "LEFT JOIN OSVDA_STP H ON H.NR_STP = I.NR_STP "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD "
+        "WHERE H.SIT_REG = 'E' AND H.CUS = ? AND I.SPS = 120 AND H.DT_EM < ? "
+        "ORDER BY H.DT_EM, P.NOME_PRODUTO, I.IDpSTP LIMIT 1");
+    const Recordset rs =
+        G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(CUS), plataforma::regras::hoje().addDays(-prazo)});
     if (rs.eof()) return true;
     const QString produto = rs.campo("CODPROD").texto();
-    return recusar(QStringLiteral("O PEDIDO NÃO PODE SER REALIZADO ,POIS EXISTE PEÇAS EM SEU PODER ,A UM TEMPO MAIOR DO "
-                                  "QUE O PERMITIDO ,POR FAVOR FAÇA O PROCESSO DE DEVOLUÇÃO DAS PEÇAS DO PEDIDO ") +
-                       rs.campo("NR_STP").texto() + QStringLiteral(" |||||||-QTDE  ") + rs.campo("QTD_SALDO").texto() +
-                       QStringLiteral(" - ") + produto + QStringLiteral(" - ") + produto +
-                       QStringLiteral(" ||||||| APOS A DEVOLUÇÃO OU O CONSUMO DESTE ITEM ,O SISTEMA LHE IRA PERMITIR "
-                                      "RETIRAR NOVAS PEÇAS EM SEU NOME ,PORTANTO E MUITO IMPORTANTE ,PEDIDOS DE STP "
-                                      "PODEM FICAR NO MAXIMO DE ") +
-                       QString::number(prazo) + QStringLiteral(" DIAS COM O TECNICO !!!!!!!!!!!!!!!!"),
-                   QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    return recusar(
+        QStringLiteral("O PEDIDO NÃO PODE SER REALIZADO ,POIS EXISTE PEÇAS EM SEU PODER ,A UM TEMPO MAIOR DO "
+                       "QUE O PERMITIDO ,POR FAVOR FAÇA O PROCESSO DE DEVOLUÇÃO DAS PEÇAS DO PEDIDO ") +
+            rs.campo("NR_STP").texto() + QStringLiteral(" |||||||-QTDE  ") + rs.campo("QTD_SALDO").texto() +
+            QStringLiteral(" - ") + produto + QStringLiteral(" - ") + produto +
+            QStringLiteral(" ||||||| APOS A DEVOLUÇÃO OU O CONSUMO DESTE ITEM ,O SISTEMA LHE IRA PERMITIR "
+                           "RETIRAR NOVAS PEÇAS EM SEU NOME ,PORTANTO E MUITO IMPORTANTE ,PEDIDOS DE STP "
+                           "PODEM FICAR NO MAXIMO DE ") +
+            QString::number(prazo) + QStringLiteral(" DIAS COM O TECNICO !!!!!!!!!!!!!!!!"),
+        QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
 }
 
 bool VERIFICAR_PEDIDO_PENDENTE_OS(long long PSE, long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT I.OSVDA, I.SPS AS STATUSVDA, H.NR_OS, H.SPS, S.STATUS FROM OSVDA_ARQPEDIDO I "
-                           "LEFT JOIN OSVDA H ON H.OSVDA = I.OSVDA LEFT JOIN ztr_status S ON S.SPS = I.SPS "
-                           "WHERE H.NR_OS = ? ORDER BY I.IDpOSVDA");
+    G_SQL = QStringLiteral(
+        "SELECT I.OSVDA, I.SPS AS STATUSVDA, H.NR_OS, H.SPS, S.STATUS FROM OSVDA_ARQPEDIDO I "
+        "LEFT JOIN OSVDA H ON H.OSVDA = I.OSVDA LEFT JOIN ztr_status S ON S.SPS = I.SPS "
+        "WHERE H.NR_OS = ? ORDER BY I.IDpOSVDA");
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS}); !rs.eof(); rs.moveNext()) {
         // a status that holds no value is none of the statuses that let the repair go on
         const auto status = [&](const char* campo) {
@@ -154,15 +168,17 @@ bool VERIFICAR_PEDIDO_PENDENTE_OS(long long PSE, long long NR_OS)
 
 bool VERIFICAR_QTDE_STP_DISPONIVEL(long long CODPROD, const Decimal& QTDE, long long NR_STP)
 {
-    G_SQL = QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELESTQSERV "
-                           "WHERE SIT_REG = 'E' AND CODPROD = ? AND NR_STP = ? AND SPS = 112");
+    G_SQL = QStringLiteral(
+        "SELECT COUNT(*) FROM FISCAL_LFRELESTQSERV "
+        "WHERE SIT_REG = 'E' AND CODPROD = ? AND NR_STP = ? AND SPS = 112");
     const long long disponivel = interno::primeiroValor(MERIDANO, {CODPROD, NR_STP}).value_or(Valor(0)).inteiro();
     if (Decimal(disponivel) >= QTDE) return true;
     recusar(QStringLiteral("A Qtde de Peça Solicitada Em STP   (( ") + plataforma::texto::textoNumero(QTDE) +
                 QStringLiteral(" )) E Maior que a Quantidade Disponivel Em Estoque(( ") + QString::number(disponivel) +
-                QStringLiteral(" ))Por Favor Verifique a Quantidade Solicitada ,ou Verifique se O Estoque Ja Disponibilizou "
-                               "o Seu Pedido Emitido ,Caso o Produto Apareca no Seu Saldo Disponivel-Informe ao Supervisor "
-                               "do Sistema"),
+                QStringLiteral(
+                    " ))Por Favor Verifique a Quantidade Solicitada ,ou Verifique se O Estoque Ja Disponibilizou "
+                    "o Seu Pedido Emitido ,Caso o Produto Apareca no Seu Saldo Disponivel-Informe ao Supervisor "
+                    "do Sistema"),
             QStringLiteral("Erro de Validação - Anote o Erro .: 201"));
     G_VER = QStringLiteral("VER");
     return false;

@@ -94,9 +94,18 @@ std::optional<int> numero(const QString& texto, int minimo, int maximo)
     return n;
 }
 
-std::optional<int> dia(const QString& t) { return numero(t, 1, 31); }
-std::optional<int> mes(const QString& t) { return numero(t, 1, 12); }
-std::optional<int> ano(const QString& t) { return numero(t, 1, 9999); }
+std::optional<int> dia(const QString& t)
+{
+    return numero(t, 1, 31);
+}
+std::optional<int> mes(const QString& t)
+{
+    return numero(t, 1, 12);
+}
+std::optional<int> ano(const QString& t)
+{
+    return numero(t, 1, 9999);
+}
 
 // "dd/mm/yyyy" read by positions as a real date.
 std::optional<QDate> data(const QString& texto)
@@ -268,8 +277,7 @@ std::optional<Condicao> condicao(const QString& periodo, const QString& col, con
         if (!a || !b) return std::nullopt;
         return c.entre(*a, *b);
     }
-    if (periodo == QLatin1String("APOS A DATA"))
-        return umDia([&](const QDate& d) { c.depois(d); });
+    if (periodo == QLatin1String("APOS A DATA")) return umDia([&](const QDate& d) { c.depois(d); });
     if (periodo == QLatin1String("A VENCER")) {
         const QDate hoje = plataforma::regras::hoje();
         if (!hoje.isValid()) return std::nullopt;
@@ -316,8 +324,7 @@ bool MONTAR_FILTRO_DATA_COLUNA(const QString& COLUNA, const QString& TIPO_PERIOD
     auto intocada = [&](const QString& caixa) { return caixa.isEmpty() || caixa == vazia; };
     if (TIPO_PERIODO == QLatin1String("PERIODO") ? intocada(DATA_INICIO) && intocada(DATA_FIM) : intocada(DATA_FILTRO))
         return false;
-    if (const auto c = condicao(TIPO_PERIODO, COLUNA, DATA_FILTRO, DATA_INICIO, DATA_FIM, {}, {}))
-        c->acrescentar();
+    if (const auto c = condicao(TIPO_PERIODO, COLUNA, DATA_FILTRO, DATA_INICIO, DATA_FIM, {}, {})) c->acrescentar();
     else G_SQL += QStringLiteral(" AND 1 = 0");
     return true;
 }

@@ -60,9 +60,10 @@ std::vector<QStringList> LISTAR_FLUXO_PROCESSOS(long long PSE_DE, long long PSE_
         linhas.push_back({rs.campo(NR_FLUXO).texto(), rs.campo(CTRL).texto(), rs.campo(NR_CTRL).texto(),
                           rs.campo(COMENTARIO).texto(), rs.campo(STATUS_FLX).texto(),
                           sel.ehNulo() ? QString() : rs.campo(PSE).texto() + QStringLiteral("-") + sel.texto(),
-                          emissao ? rs.campo(USUARIO).texto() + QStringLiteral("-") +
-                                        grade::texto(dtEm, grade::Forma::DATA) + QStringLiteral("-") + hrEm.texto().left(5)
-                                  : QString(),
+                          emissao
+                              ? rs.campo(USUARIO).texto() + QStringLiteral("-") +
+                                    grade::texto(dtEm, grade::Forma::DATA) + QStringLiteral("-") + hrEm.texto().left(5)
+                              : QString(),
                           rs.campo(STATUS).texto()});
     });
     return linhas;

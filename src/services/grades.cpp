@@ -44,21 +44,27 @@ QString texto(const Valor& v, Forma forma)
 {
     if (v.ehNulo()) return forma == Forma::SEM_GTIN ? QStringLiteral("SEM GTIN") : QString();
     switch (forma) {
-    case Forma::LIDO:
-    case Forma::SEM_GTIN: return v.texto();
-    case Forma::VALOR: return mascarado(v, "##,###,##0.00");
-    case Forma::VALOR4: return mascarado(v, "##,###,##0.0000");
-    case Forma::VALOR_PONTO: return CONVERTER_DECIMAL_PONTO(mascarado(v, "##,###,##0.00"));
-    case Forma::VALOR4_PONTO: return CONVERTER_DECIMAL_PONTO(mascarado(v, "##,###,##0.0000"));
-    case Forma::PAGAMENTO: return mascarado(v, "##,##0.00");
-    case Forma::DATA: {
-        const QDate d = v.data();
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.texto();
-    }
-    case Forma::HORA: {
-        const QTime h = v.hora();
-        return h.isValid() ? h.toString(QStringLiteral("HH:mm:ss")) : v.texto();
-    }
+        case Forma::LIDO:
+        case Forma::SEM_GTIN:
+            return v.texto();
+        case Forma::VALOR:
+            return mascarado(v, "##,###,##0.00");
+        case Forma::VALOR4:
+            return mascarado(v, "##,###,##0.0000");
+        case Forma::VALOR_PONTO:
+            return CONVERTER_DECIMAL_PONTO(mascarado(v, "##,###,##0.00"));
+        case Forma::VALOR4_PONTO:
+            return CONVERTER_DECIMAL_PONTO(mascarado(v, "##,###,##0.0000"));
+        case Forma::PAGAMENTO:
+            return mascarado(v, "##,##0.00");
+        case Forma::DATA: {
+            const QDate d = v.data();
+            return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.texto();
+        }
+        case Forma::HORA: {
+            const QTime h = v.hora();
+            return h.isValid() ? h.toString(QStringLiteral("HH:mm:ss")) : v.texto();
+        }
     }
     return v.texto();
 }
@@ -66,7 +72,8 @@ QString texto(const Valor& v, Forma forma)
 void escreverCampos(ModeloGrade& g, const plataforma::db::Recordset& rs, std::span<const Campo> campos, int primeira)
 {
     int coluna = primeira;
-    for (const Campo& c : campos) g.setTextMatrix(g.Row(), coluna++, texto(rs.campo(QString::fromLatin1(c.nome)), c.forma));
+    for (const Campo& c : campos)
+        g.setTextMatrix(g.Row(), coluna++, texto(rs.campo(QString::fromLatin1(c.nome)), c.forma));
 }
 
 void prepararPrimeiraLinha(ModeloGrade& g)

@@ -39,15 +39,15 @@ void disporColunas(ModeloGrade& g, std::span<const Coluna> colunas, bool avancar
 // SEM_GTIN. Masked numbers use the Brazilian separators ("1.234,50"); the *_PONTO forms then drop
 // the dots and make the comma a point ("1234.50").
 enum class Forma {
-    LIDO,         // the value as read: "2,5", "12", the text, "dd/mm/yyyy"
-    VALOR,        // "##,###,##0.00"
-    VALOR4,       // "##,###,##0.0000"
-    VALOR_PONTO,  // "##,###,##0.00", then CONVERTER_DECIMAL_PONTO
-    VALOR4_PONTO, // "##,###,##0.0000", then CONVERTER_DECIMAL_PONTO
-    PAGAMENTO,    // "##,##0.00"
-    DATA,         // "DD/MM/YYYY"
-    HORA,         // "HH:MM:SS"
-    SEM_GTIN,     // as read; a Null GTIN is "SEM GTIN"
+    LIDO,          // the value as read: "2,5", "12", the text, "dd/mm/yyyy"
+    VALOR,         // "##,###,##0.00"
+    VALOR4,        // "##,###,##0.0000"
+    VALOR_PONTO,   // "##,###,##0.00", then CONVERTER_DECIMAL_PONTO
+    VALOR4_PONTO,  // "##,###,##0.0000", then CONVERTER_DECIMAL_PONTO
+    PAGAMENTO,     // "##,##0.00"
+    DATA,          // "DD/MM/YYYY"
+    HORA,          // "HH:MM:SS"
+    SEM_GTIN,      // as read; a Null GTIN is "SEM GTIN"
 };
 
 struct Campo {

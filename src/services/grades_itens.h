@@ -39,7 +39,7 @@ inline constexpr int SPS = 18;
 
 // The columns of the material list the items of a new transfer are marked in.
 namespace coluna_material {
-inline constexpr int MARCA = 0;      // "SIM" on a marked row
+inline constexpr int MARCA = 0;  // "SIM" on a marked row
 inline constexpr int NR_OS = 7;
 inline constexpr int ETIQUETA = 22;  // the customer's label kind ("IBM": units carry the 52S label)
 inline constexpr int IBM_52S = 34;   // the unit's 52S label

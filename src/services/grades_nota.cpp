@@ -45,56 +45,171 @@ const char* const COLUNAS_ITEM_NOTA =
 // Columns 0–138 of the NF-e item grid.
 constexpr std::array<Campo, 139> CAMPOS_ITEM_NOTA{{
     // identification, quantities and values (0–19)
-    {"ITEM", L}, {"IDpRnf", L}, {"cProd", L}, {"xProd", L}, {"PN_CLIENTE", L}, {"qCom", L}, {"uCOM", L},
-    {"qTrib", L}, {"uTRIB", L}, {"NCM", L}, {"vUnCom", P4}, {"vProd", P2}, {"vFRETE", P2}, {"vSeguro", P2},
-    {"vDESC", P2}, {"vOUTROS", P2}, {"vIPI", P4}, {"vIST", P4}, {"vNF", P4}, {"vUnTrib", P4},
+    {"ITEM", L},
+    {"IDpRnf", L},
+    {"cProd", L},
+    {"xProd", L},
+    {"PN_CLIENTE", L},
+    {"qCom", L},
+    {"uCOM", L},
+    {"qTrib", L},
+    {"uTRIB", L},
+    {"NCM", L},
+    {"vUnCom", P4},
+    {"vProd", P2},
+    {"vFRETE", P2},
+    {"vSeguro", P2},
+    {"vDESC", P2},
+    {"vOUTROS", P2},
+    {"vIPI", P4},
+    {"vIST", P4},
+    {"vNF", P4},
+    {"vUnTrib", P4},
     // item data (20–36)
-    {"infAdProd", L}, {"CODPROD", L}, {"EXTIPI", L}, {"CEST", L}, {"GENERO", L}, {"TITEN", L}, {"orig", L},
-    {"INDTOT", L}, {"XPED", L}, {"NitemPed", L}, {"cEAN", Forma::SEM_GTIN}, {"indEscala", L}, {"CNPJFab", L},
-    {"cBenef", L}, {"Rastro", L}, {"CFOP", L}, {"NVE", L},
+    {"infAdProd", L},
+    {"CODPROD", L},
+    {"EXTIPI", L},
+    {"CEST", L},
+    {"GENERO", L},
+    {"TITEN", L},
+    {"orig", L},
+    {"INDTOT", L},
+    {"XPED", L},
+    {"NitemPed", L},
+    {"cEAN", Forma::SEM_GTIN},
+    {"indEscala", L},
+    {"CNPJFab", L},
+    {"cBenef", L},
+    {"Rastro", L},
+    {"CFOP", L},
+    {"NVE", L},
     // ICMS (37–85)
-    {"OP_ICMS", L}, {"CST_ICMS", L}, {"IDcstICMS", L}, {"modBC_ICMS", L}, {"pRedBC_ICMS", P2}, {"vBC_ICMS", P2},
-    {"pICMS", P2}, {"vICMS", P2}, {"vBC_FCP", P2}, {"pFCP", P2}, {"vFCP", P2}, {"OP_IST", L}, {"pMVAST", P2},
-    {"modBC_IST", L}, {"pRedBC_IST", P2}, {"vBC_IST", P2}, {"pIST", P2}, {"vIST", P2}, {"UF_ST", L},
-    {"vBC_FCPST", P2}, {"pFCPST", P2}, {"vFCPST", P2}, {"vBC_ISTRet", P2}, {"vISTRet", P2}, {"vBC_FCPSTRet", P2},
-    {"pFCPSTRet", P2}, {"vFCPSTRet", P2}, {"pRedBC_IcmsEfet", P2}, {"vBC_ICMSEfet", P2}, {"pICMSEfet", P2},
-    {"vICMSEfet", P2}, {"motDesonICMS", L}, {"vDesonICMS", P2}, {"vICMSDif", P2}, {"pICMSDIF", P2},
-    {"vICMSOp", P2}, {"pBCop", P2}, {"vBC_UFDest", P2}, {"pICMSUFDest", P2}, {"vICMSUFDest", P2},
-    {"vBC_FCPUFDest", P2}, {"pFCPUFDest", P2}, {"vFCPUFDest", P2}, {"pICMSinter", P2}, {"pICMSinterPart", P2},
-    {"vICMSUFRem", P2}, {"pCredSN", P2}, {"vCredIcmsSN", P2}, {"pST", P2},
+    {"OP_ICMS", L},
+    {"CST_ICMS", L},
+    {"IDcstICMS", L},
+    {"modBC_ICMS", L},
+    {"pRedBC_ICMS", P2},
+    {"vBC_ICMS", P2},
+    {"pICMS", P2},
+    {"vICMS", P2},
+    {"vBC_FCP", P2},
+    {"pFCP", P2},
+    {"vFCP", P2},
+    {"OP_IST", L},
+    {"pMVAST", P2},
+    {"modBC_IST", L},
+    {"pRedBC_IST", P2},
+    {"vBC_IST", P2},
+    {"pIST", P2},
+    {"vIST", P2},
+    {"UF_ST", L},
+    {"vBC_FCPST", P2},
+    {"pFCPST", P2},
+    {"vFCPST", P2},
+    {"vBC_ISTRet", P2},
+    {"vISTRet", P2},
+    {"vBC_FCPSTRet", P2},
+    {"pFCPSTRet", P2},
+    {"vFCPSTRet", P2},
+    {"pRedBC_IcmsEfet", P2},
+    {"vBC_ICMSEfet", P2},
+    {"pICMSEfet", P2},
+    {"vICMSEfet", P2},
+    {"motDesonICMS", L},
+    {"vDesonICMS", P2},
+    {"vICMSDif", P2},
+    {"pICMSDIF", P2},
+    {"vICMSOp", P2},
+    {"pBCop", P2},
+    {"vBC_UFDest", P2},
+    {"pICMSUFDest", P2},
+    {"vICMSUFDest", P2},
+    {"vBC_FCPUFDest", P2},
+    {"pFCPUFDest", P2},
+    {"vFCPUFDest", P2},
+    {"pICMSinter", P2},
+    {"pICMSinterPart", P2},
+    {"vICMSUFRem", P2},
+    {"pCredSN", P2},
+    {"vCredIcmsSN", P2},
+    {"pST", P2},
     // IPI (86–102)
-    {"OP_IPI", L}, {"CST_IPI", L}, {"IDcstIPI", L}, {"vBC_IPI", P2}, {"pIPI", P2}, {"vIPI", P2}, {"clEnq", L},
-    {"CNPJProd", L}, {"cSelo", L}, {"qSelo", L}, {"cEnq", L}, {"vUnid", P2}, {"qUnid", P2}, {"vIPIdev", P2},
-    {"pIPIdev", P2}, {"CALC_IPI", L}, {"Tipo_IPI", L},
+    {"OP_IPI", L},
+    {"CST_IPI", L},
+    {"IDcstIPI", L},
+    {"vBC_IPI", P2},
+    {"pIPI", P2},
+    {"vIPI", P2},
+    {"clEnq", L},
+    {"CNPJProd", L},
+    {"cSelo", L},
+    {"qSelo", L},
+    {"cEnq", L},
+    {"vUnid", P2},
+    {"qUnid", P2},
+    {"vIPIdev", P2},
+    {"pIPIdev", P2},
+    {"CALC_IPI", L},
+    {"Tipo_IPI", L},
     // PIS and PIS ST (103–116)
-    {"OP_PIS", L}, {"CST_PIS", L}, {"IDcstPIS", L}, {"vBC_PIS", P2}, {"pPIS", P2}, {"vPIS", P2},
-    {"qBCProd_Pis", L}, {"vAliqProd_Pis", P2}, {"CALC_Pis", L}, {"vBC_PisST", P2}, {"pPisST", P2},
-    {"vPisST", P2}, {"qBCProd_PisST", L}, {"vAliqProd_PisST", P2},
+    {"OP_PIS", L},
+    {"CST_PIS", L},
+    {"IDcstPIS", L},
+    {"vBC_PIS", P2},
+    {"pPIS", P2},
+    {"vPIS", P2},
+    {"qBCProd_Pis", L},
+    {"vAliqProd_Pis", P2},
+    {"CALC_Pis", L},
+    {"vBC_PisST", P2},
+    {"pPisST", P2},
+    {"vPisST", P2},
+    {"qBCProd_PisST", L},
+    {"vAliqProd_PisST", P2},
     // COFINS and COFINS ST (117–130)
-    {"OP_Cofins", L}, {"CST_Cofins", L}, {"IDcstCofins", L}, {"vBC_Cofins", P2}, {"pCofins", P2},
-    {"vCofins", P2}, {"qBCProd_Cofins", L}, {"vAliqProd_Cofins", P2}, {"CALC_Cofins", L}, {"vBC_CofinsST", P2},
-    {"pCofinsST", P2}, {"vCofinsST", P2}, {"qBCProd_CofinsST", L}, {"vAliqProd_CofinsST", P2},
+    {"OP_Cofins", L},
+    {"CST_Cofins", L},
+    {"IDcstCofins", L},
+    {"vBC_Cofins", P2},
+    {"pCofins", P2},
+    {"vCofins", P2},
+    {"qBCProd_Cofins", L},
+    {"vAliqProd_Cofins", P2},
+    {"CALC_Cofins", L},
+    {"vBC_CofinsST", P2},
+    {"pCofinsST", P2},
+    {"vCofinsST", P2},
+    {"qBCProd_CofinsST", L},
+    {"vAliqProd_CofinsST", P2},
     // totals, control, import, status (131–138)
-    {"vAbtTrib", P2}, {"vTrib", P2}, {"OP_CTRL", L}, {"vBC_IImport", P2}, {"vDespAdu", P2}, {"vIimport", P2},
-    {"vIOF", P2}, {"STATUS", L},
+    {"vAbtTrib", P2},
+    {"vTrib", P2},
+    {"OP_CTRL", L},
+    {"vBC_IImport", P2},
+    {"vDespAdu", P2},
+    {"vIimport", P2},
+    {"vIOF", P2},
+    {"STATUS", L},
 }};
 
 // Columns 0–36 of the shipment note's item grid.
 constexpr std::array<Campo, 37> CAMPOS_ITEM_NOTA_RMX{{
-    {"ITEM", L}, {"IDpRnf", L}, {"CODIGO", L}, {"NOME_PRODUTO", L}, {"PN_CLIENTE", L}, {"qCom", L}, {"uCOM", L},
-    {"qTrib", L}, {"uTRIB", L}, {"NCM", L}, {"vUnCom", V4}, {"vProd", V2}, {"vFRETE", V2}, {"vSeguro", V2},
-    {"vDESC", V2}, {"vOUTROS", V2}, {"vIPI", V2}, {"vIST", V2}, {"vNF", V2}, {"vUnTrib", V4}, {"infAdProd", L},
-    {"cEANTrib", L}, {"EXTIPI", L}, {"CEST", L}, {"GENERO", L}, {"Titem", L}, {"orig", L}, {"INDTOT", L},
-    {"XPED", L}, {"NitemPed", L}, {"cEAN", L}, {"indEscala", L}, {"CNPJFab", L}, {"cBenef", L}, {"Rastro", L},
-    {"CFOP", L}, {"NVE", L},
+    {"ITEM", L},    {"IDpRnf", L},    {"CODIGO", L},    {"NOME_PRODUTO", L}, {"PN_CLIENTE", L}, {"qCom", L},
+    {"uCOM", L},    {"qTrib", L},     {"uTRIB", L},     {"NCM", L},          {"vUnCom", V4},    {"vProd", V2},
+    {"vFRETE", V2}, {"vSeguro", V2},  {"vDESC", V2},    {"vOUTROS", V2},     {"vIPI", V2},      {"vIST", V2},
+    {"vNF", V2},    {"vUnTrib", V4},  {"infAdProd", L}, {"cEANTrib", L},     {"EXTIPI", L},     {"CEST", L},
+    {"GENERO", L},  {"Titem", L},     {"orig", L},      {"INDTOT", L},       {"XPED", L},       {"NitemPed", L},
+    {"cEAN", L},    {"indEscala", L}, {"CNPJFab", L},   {"cBenef", L},       {"Rastro", L},     {"CFOP", L},
+    {"NVE", L},
 }};
 
 // Columns 0–18 of the dispatch item grid.
 constexpr std::array<Campo, 19> CAMPOS_ITEM_RMX{{
-    {"ITEM", L}, {"SUBITEM", L}, {"CODIGO", L}, {"NOME_PRODUTO", L}, {"PN_CLIENTE", L}, {"CODPROD", L},
-    {"IDpRNF", L}, {"OS_ADECLI", L}, {"SERIE_PECA", L}, {"CTRL_INTERNO", L}, {"SERIAL_CLIENTE", L},
-    {"OS_UTIL", L}, {"CTRLI_UTIL", L}, {"SIT_ITEM", L}, {"NR_NFE", L}, {"DT_NFE", Forma::DATA},
-    {"vNFE", V2}, {"CCSP", L}, {"STATUS", L},
+    {"ITEM", L},       {"SUBITEM", L},      {"CODIGO", L},         {"NOME_PRODUTO", L},
+    {"PN_CLIENTE", L}, {"CODPROD", L},      {"IDpRNF", L},         {"OS_ADECLI", L},
+    {"SERIE_PECA", L}, {"CTRL_INTERNO", L}, {"SERIAL_CLIENTE", L}, {"OS_UTIL", L},
+    {"CTRLI_UTIL", L}, {"SIT_ITEM", L},     {"NR_NFE", L},         {"DT_NFE", Forma::DATA},
+    {"vNFE", V2},      {"CCSP", L},         {"STATUS", L},
 }};
 
 // The note loaders' row bookkeeping: each record is written on the row prepared for it, and a
@@ -122,19 +237,20 @@ long long CARREGAR_GRADE_ITENS_NOTA(ModeloGrade& GRADE, long long NR_FISCAL)
     AJUSTAR_GRADE_ITENS(GRADE, QStringLiteral("ABCD"), QStringLiteral("RELNOTA"));
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("select ") + QLatin1String(COLUNAS_ITEM_NOTA) +
-            QStringLiteral(", A1.vBC_IImport, A1.vDespAdu, A1.vIimport, A1.vIOF, B.IDcstICMS, B.CST_ICMS, "
-                           "B.NOME_CSTICMS, B.TICMS, B1.CST_IPI, B2.CST_PIS, B3.CST_COFINS, P.CODIGO, P.NOME_PRODUTO, "
-                           "P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P2.TIPO_ITEM, P2.TITEN, Z.status "
-                           "from FISCAL_ARQLF_RELNOTA AS A "
-                           "left join fiscal_arqlf_relnota_import AS A1 ON A1.IDpRNF = A.IDpRNF "
-                           "left join fiscalztr_cst_icms AS B ON B.IDcstICMS = A.IDcstICMS "
-                           "left join fiscalztr_cst_ipi AS B1 ON B1.IDcstIPI = A.IDcstIPI "
-                           "left join fiscalztr_cst_pis AS B2 ON B2.IDcstPIS = A.IDcstPIS "
-                           "left join fiscalztr_cst_cofins AS B3 ON B3.IDcstCOFINS = A.IDcstCOFINS "
-                           "left join SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
-                           "left join fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN "
-                           "left join ztr_status AS Z ON Z.SPS = A.SPS "
-                           "Where A.NR_FISCAL = ? Order by ") +
+            QStringLiteral(
+                ", A1.vBC_IImport, A1.vDespAdu, A1.vIimport, A1.vIOF, B.IDcstICMS, B.CST_ICMS, "
+                "B.NOME_CSTICMS, B.TICMS, B1.CST_IPI, B2.CST_PIS, B3.CST_COFINS, P.CODIGO, P.NOME_PRODUTO, "
+                "P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P2.TIPO_ITEM, P2.TITEN, Z.status "
+                "from FISCAL_ARQLF_RELNOTA AS A "
+                "left join fiscal_arqlf_relnota_import AS A1 ON A1.IDpRNF = A.IDpRNF "
+                "left join fiscalztr_cst_icms AS B ON B.IDcstICMS = A.IDcstICMS "
+                "left join fiscalztr_cst_ipi AS B1 ON B1.IDcstIPI = A.IDcstIPI "
+                "left join fiscalztr_cst_pis AS B2 ON B2.IDcstPIS = A.IDcstPIS "
+                "left join fiscalztr_cst_cofins AS B3 ON B3.IDcstCOFINS = A.IDcstCOFINS "
+                "left join SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
+                "left join fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN "
+                "left join ztr_status AS Z ON Z.SPS = A.SPS "
+                "Where A.NR_FISCAL = ? Order by ") +
             grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRNF");
     plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_FISCAL});
     return carregarLinhasNota(GRADE, rs, [&] { grade::escreverCampos(GRADE, rs, CAMPOS_ITEM_NOTA); });

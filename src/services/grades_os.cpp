@@ -35,26 +35,16 @@ constexpr std::array<Coluna, 11> COLUNAS_IDENTIFICACAO_OS{{
 }};
 
 constexpr std::array<Coluna, 20> COLUNAS_RELATORIO{{
-    {"RMR", 1000, ESQUERDA},
-    {"PRENFE", 1500, ESQUERDA},
-    {"NFE", 1300, ESQUERDA},
-    {"DATA NFE", 1200, ESQUERDA},
-    {"SETOR", 1000, ESQUERDA},
-    {"SSERV", 900, ESQUERDA},
-    {"DIAS", 800, ESQUERDA},
-    {"SIT ITEM", 1500, ESQUERDA},
-    {"EQUIPAMENTO", 5000, ESQUERDA},
-    {"SUB COMODITE", 5000, ESQUERDA},
-    {"DT EM", 1200, ESQUERDA},
-    {"SIT OS", 3000, ESQUERDA},
-    {"SPROD", 3000, ESQUERDA},
-    {"DM", 500, ESQUERDA},
-    {"ORDEM COMPRA", 2000, ESQUERDA},
-    {"DT VALOC", 1200, ESQUERDA},
-    {"RSTR", 3500, ESQUERDA},
-    {"PN DIVERGE", 4000, ESQUERDA},
-    {"PATRIMONIO", 3000, ESQUERDA},
-    {"STATUS MERIDANO", 10000, ESQUERDA},
+    {"RMR", 1000, ESQUERDA},          {"PRENFE", 1500, ESQUERDA},
+    {"NFE", 1300, ESQUERDA},          {"DATA NFE", 1200, ESQUERDA},
+    {"SETOR", 1000, ESQUERDA},        {"SSERV", 900, ESQUERDA},
+    {"DIAS", 800, ESQUERDA},          {"SIT ITEM", 1500, ESQUERDA},
+    {"EQUIPAMENTO", 5000, ESQUERDA},  {"SUB COMODITE", 5000, ESQUERDA},
+    {"DT EM", 1200, ESQUERDA},        {"SIT OS", 3000, ESQUERDA},
+    {"SPROD", 3000, ESQUERDA},        {"DM", 500, ESQUERDA},
+    {"ORDEM COMPRA", 2000, ESQUERDA}, {"DT VALOC", 1200, ESQUERDA},
+    {"RSTR", 3500, ESQUERDA},         {"PN DIVERGE", 4000, ESQUERDA},
+    {"PATRIMONIO", 3000, ESQUERDA},   {"STATUS MERIDANO", 10000, ESQUERDA},
 }};
 
 // The unit's outbound documents: columns 31–38 of the pendency list, 18–25 of the inquiry's.
@@ -239,17 +229,18 @@ void CARREGAR_GRADE_HISTORICO_OS(ModeloGrade& GRADE, long long NR_OS, FormaGrade
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // OSZTR_STS holds a row per service account for each status code: the name comes from one of
     // them (live first, then the lowest account), so each entry gives one row.
-    G_SQL = QStringLiteral(
-        "SELECT A.DT_EM, A.HR_EM, A.STATUS, A.CUS, A.IDUS, U.NOME, J.CTR, J.NOME_CTR, K.STS, K.NOME_STS, L.PSE, "
-        "L.PROCESSO FROM OS_ARQUIVO_SERVICO_RELDETALHE AS A "
-        "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
-        "LEFT JOIN OSZTR_SOLUCAOTECNICA AS J ON J.CTR = A.CTR "
-        "LEFT JOIN (SELECT STS, NOME_STS FROM (SELECT STS, NOME_STS, ROW_NUMBER() OVER (PARTITION BY STS "
-        "ORDER BY (SIT_REG = 'E') DESC, CCSP IS NULL, CCSP) AS ORDEM FROM OSZTR_STS) AS K1 WHERE K1.ORDEM = 1) "
-        "AS K ON K.STS = A.STS "
-        "LEFT JOIN meridano_doc_pse_processo AS L ON L.PSE = A.PSE "
-        "WHERE A.NR_OS = ? %1 ORDER BY A.ITEM")
-                .arg(orcamento ? QStringLiteral("AND A.SIT_REG = 'E'") : QString());
+    G_SQL =
+        QStringLiteral(
+            "SELECT A.DT_EM, A.HR_EM, A.STATUS, A.CUS, A.IDUS, U.NOME, J.CTR, J.NOME_CTR, K.STS, K.NOME_STS, L.PSE, "
+            "L.PROCESSO FROM OS_ARQUIVO_SERVICO_RELDETALHE AS A "
+            "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
+            "LEFT JOIN OSZTR_SOLUCAOTECNICA AS J ON J.CTR = A.CTR "
+            "LEFT JOIN (SELECT STS, NOME_STS FROM (SELECT STS, NOME_STS, ROW_NUMBER() OVER (PARTITION BY STS "
+            "ORDER BY (SIT_REG = 'E') DESC, CCSP IS NULL, CCSP) AS ORDEM FROM OSZTR_STS) AS K1 WHERE K1.ORDEM = 1) "
+            "AS K ON K.STS = A.STS "
+            "LEFT JOIN meridano_doc_pse_processo AS L ON L.PSE = A.PSE "
+            "WHERE A.NR_OS = ? %1 ORDER BY A.ITEM")
+            .arg(orcamento ? QStringLiteral("AND A.SIT_REG = 'E'") : QString());
     plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
     carregarLinhasOs(GRADE, rs, [&] {
         const int r = GRADE.Row();

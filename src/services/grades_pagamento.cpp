@@ -10,8 +10,8 @@
 
 namespace services {
 
-using grade::CENTRO;
 using grade::Campo;
+using grade::CENTRO;
 using grade::Coluna;
 using grade::Forma;
 
@@ -82,14 +82,15 @@ void CARREGAR_GRADE_PAGAMENTO_DESPESA(plataforma::ui::ModeloGrade& GRADE, const 
     // As on the receivable side, the duplicate's card records and the other code tables show in
     // no cell and are not joined: a duplicate paid with two cards is one payment.
     const auto nr = plataforma::regras::inteiro(NR_DESPESA.trimmed());
-    carregarPagamentos(GRADE, nr.value_or(0),
-                       QStringLiteral("SELECT A.NR_DUPLICATA, A.NR_PAR, A.DUPLICATA, A.DT_VCTO, A.cMO, A.CFMO, "
-                                      "A.vDUPLICATA, A.fOpfi, A.OPFI, A.vPAG, A.vTroco, RF.OPFI, RF.OPERACAO_FINANCEIRA, "
-                                      "RF.tPag, RF1.tOPFI, RF1.FORMA_OPFI, RF1.indPag "
-                                      "FROM fin_despesa_duplicata AS A "
-                                      "LEFT JOIN FINZTR_OPFI AS RF ON RF.OPFI = A.OPFI "
-                                      "LEFT JOIN FINZTR_OPFI_FORMA AS RF1 ON RF1.fOPFI = A.fOPFI "
-                                      "WHERE A.SIT_REG = 'E' AND A.NR_DESPESA = ? ORDER BY A.NR_DUPLICATA"));
+    carregarPagamentos(
+        GRADE, nr.value_or(0),
+        QStringLiteral("SELECT A.NR_DUPLICATA, A.NR_PAR, A.DUPLICATA, A.DT_VCTO, A.cMO, A.CFMO, "
+                       "A.vDUPLICATA, A.fOpfi, A.OPFI, A.vPAG, A.vTroco, RF.OPFI, RF.OPERACAO_FINANCEIRA, "
+                       "RF.tPag, RF1.tOPFI, RF1.FORMA_OPFI, RF1.indPag "
+                       "FROM fin_despesa_duplicata AS A "
+                       "LEFT JOIN FINZTR_OPFI AS RF ON RF.OPFI = A.OPFI "
+                       "LEFT JOIN FINZTR_OPFI_FORMA AS RF1 ON RF1.fOPFI = A.fOPFI "
+                       "WHERE A.SIT_REG = 'E' AND A.NR_DESPESA = ? ORDER BY A.NR_DUPLICATA"));
 }
 
 }  // namespace services

@@ -67,9 +67,9 @@ private:
 // The book step: which units, in which book, and what each becomes.
 struct PassoLivro {
     QString livro;
-    QString busca;          // conditions after CODPROD = ?
+    QString busca;  // conditions after CODPROD = ?
     Parametros valoresBusca;
-    QString mudanca;        // SET list
+    QString mudanca;  // SET list
     Parametros valoresMudanca;
     bool falhaSemUnidade = true;
     bool ligarDevolucao = false;  // one return-link row per unit
@@ -91,20 +91,21 @@ std::optional<PassoLivro> passoLivro(const QString& op, const QString& tipoTexto
         p.busca = QStringLiteral("SIT_REG = 'E' AND CTRL_INTERNO = ? AND SERIE_PECA = ? AND IDLESTQ = ? AND SPS = 105");
         p.valoresBusca = {ctrlInterno, serie, idlestq};
         switch (plataforma::texto::inteiro(tipoTexto)) {
-        case ESTOQUE_CONSUMO:
-            p.mudanca = QStringLiteral("CTRLS = 'CSMO', NR_CTRLS = ?, SPS = 999, SIT_REG = 'F'");
-            p.valoresMudanca = {documento};
-            break;
-        case ESTOQUE_SERVICO:
-            if (codigo == 50) p.mudanca = QStringLiteral("CTRLS = 'OSVDA', NR_CTRLS = ?, SPS = 640, SIT_REG = 'E'");
-            else if (codigo == 51) p.mudanca = QStringLiteral("NR_STP = ?, SPS = 112, SIT_REG = 'E'");
-            else if (codigo == 99) p.mudanca = QStringLiteral("CTRLS = 'OSPE', NR_CTRLS = ?, SPS = 640, SIT_REG = 'E'");
-            else indefinido(op, tipoTexto, codigo);
-            p.valoresMudanca = {documento};
-            break;
-        default:  // sale, fixed assets, raw material
-            p.mudanca = QStringLiteral("CTRLS = 'VDA', NR_CTRLS = ?, SPS = 999, SIT_REG = 'F'");
-            p.valoresMudanca = {documento};
+            case ESTOQUE_CONSUMO:
+                p.mudanca = QStringLiteral("CTRLS = 'CSMO', NR_CTRLS = ?, SPS = 999, SIT_REG = 'F'");
+                p.valoresMudanca = {documento};
+                break;
+            case ESTOQUE_SERVICO:
+                if (codigo == 50) p.mudanca = QStringLiteral("CTRLS = 'OSVDA', NR_CTRLS = ?, SPS = 640, SIT_REG = 'E'");
+                else if (codigo == 51) p.mudanca = QStringLiteral("NR_STP = ?, SPS = 112, SIT_REG = 'E'");
+                else if (codigo == 99)
+                    p.mudanca = QStringLiteral("CTRLS = 'OSPE', NR_CTRLS = ?, SPS = 640, SIT_REG = 'E'");
+                else indefinido(op, tipoTexto, codigo);
+                p.valoresMudanca = {documento};
+                break;
+            default:  // sale, fixed assets, raw material
+                p.mudanca = QStringLiteral("CTRLS = 'VDA', NR_CTRLS = ?, SPS = 999, SIT_REG = 'F'");
+                p.valoresMudanca = {documento};
         }
         return p;
     }
@@ -148,31 +149,34 @@ std::optional<PassoLivro> passoLivro(const QString& op, const QString& tipoTexto
         p.busca = codigo == 10 ? QStringLiteral("SIT_PECA = 'S' AND SIT_REG = 'R'")
                                : QStringLiteral("SIT_PECA = 'F' AND SIT_REG = 'F'");
         switch (codigo) {
-        case 1:
-            p.busca += QStringLiteral(" AND nVDA = ?");
-            p.valoresBusca = {documento};
-            break;
-        case 9:
-            p.busca += QStringLiteral(" AND CTRLS = 'OSVDA' AND NR_CTRLS = ?");
-            p.valoresBusca = {documento};
-            if (documento != 0) {
-                p.busca += QStringLiteral(" AND STP = ?");
-                p.valoresBusca.emplace_back(documento);
-            }
-            break;
-        case 10:
-            p.busca += QStringLiteral(" AND NR_STP = ?");
-            p.valoresBusca = {documento};
-            break;
-        case 99:
-            p.busca += QStringLiteral(" AND CTRLS = 'OSPE' AND NR_CTRLS = ?");
-            p.valoresBusca = {documento};
-            break;
-        default: break;
+            case 1:
+                p.busca += QStringLiteral(" AND nVDA = ?");
+                p.valoresBusca = {documento};
+                break;
+            case 9:
+                p.busca += QStringLiteral(" AND CTRLS = 'OSVDA' AND NR_CTRLS = ?");
+                p.valoresBusca = {documento};
+                if (documento != 0) {
+                    p.busca += QStringLiteral(" AND STP = ?");
+                    p.valoresBusca.emplace_back(documento);
+                }
+                break;
+            case 10:
+                p.busca += QStringLiteral(" AND NR_STP = ?");
+                p.valoresBusca = {documento};
+                break;
+            case 99:
+                p.busca += QStringLiteral(" AND CTRLS = 'OSPE' AND NR_CTRLS = ?");
+                p.valoresBusca = {documento};
+                break;
+            default:
+                break;
         }
-        if (codigo == 10 && plataforma::texto::inteiro(tipoTexto) == ESTOQUE_SERVICO) p.mudanca = QStringLiteral("NR_STP = 0, ");
+        if (codigo == 10 && plataforma::texto::inteiro(tipoTexto) == ESTOQUE_SERVICO)
+            p.mudanca = QStringLiteral("NR_STP = 0, ");
         p.mudanca += QStringLiteral("CTRLS = '', NR_CTRLS = 0, DT_CTRLS = NULL, ");
-        p.mudanca += documento != 0 ? QStringLiteral("SIT_PECA = 'S', SIT_REG = 'R'") : QStringLiteral("SIT_PECA = 'P', SIT_REG = 'E'");
+        p.mudanca += documento != 0 ? QStringLiteral("SIT_PECA = 'S', SIT_REG = 'R'")
+                                    : QStringLiteral("SIT_PECA = 'P', SIT_REG = 'E'");
         return p;
     }
     return std::nullopt;
@@ -246,7 +250,8 @@ bool MOVIMENTAR_ESTOQUE_PRODUTO(const QString& OPERACAO, const QString& TIPO_EST
         Parametros valores{CODPROD};
         valores.insert(valores.end(), passo->valoresBusca.begin(), passo->valoresBusca.end());
         valores.emplace_back(std::max<long long>(inteiras, 1));
-        for (auto rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) unidades.push_back(rs.campo(0).inteiro());
+        for (auto rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext())
+            unidades.push_back(rs.campo(0).inteiro());
         if (passo->falhaSemUnidade && (unidades.empty() || static_cast<long long>(unidades.size()) < inteiras)) {
             unidade.commit();  // nothing was written
             return false;
@@ -265,16 +270,19 @@ bool MOVIMENTAR_ESTOQUE_PRODUTO(const QString& OPERACAO, const QString& TIPO_EST
             valores.emplace_back(CODPROD);
             valores.insert(valores.end(), passo->valoresBusca.begin(), passo->valoresBusca.end());
             if (G_CONEXAO.executar(G_SQL, valores) != 1)
-                throw plataforma::ErroExecucao(3197, QStringLiteral("The stock unit %1 was changed meanwhile").arg(idprod));
+                throw plataforma::ErroExecucao(3197,
+                                               QStringLiteral("The stock unit %1 was changed meanwhile").arg(idprod));
             if (passo->ligarDevolucao) {
-                G_SQL = QStringLiteral("INSERT INTO ESTOQUE_DEV_RELESTQ (IDPROD, NR_DEV, SPS, SIT_REG) VALUES (?, ?, 999, 'E')");
+                G_SQL = QStringLiteral(
+                    "INSERT INTO ESTOQUE_DEV_RELESTQ (IDPROD, NR_DEV, SPS, SIT_REG) VALUES (?, ?, 999, 'E')");
                 G_CONEXAO.executar(G_SQL, {idprod, NR_DOCUMENTO});
             }
         }
     }
 
-    G_SQL = QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUE_QTDE SET QTD_SALDO = QTD_ATUAL - (QTD_PEDIDO + QTD_RSVA) "
-                           "WHERE CODPROD = ?");
+    G_SQL = QStringLiteral(
+        "UPDATE SIS_PRODUTO_ESTOQUE_QTDE SET QTD_SALDO = QTD_ATUAL - (QTD_PEDIDO + QTD_RSVA) "
+        "WHERE CODPROD = ?");
     G_CONEXAO.executar(G_SQL, {CODPROD});
     unidade.commit();
     return true;

@@ -41,14 +41,16 @@ QString DESCREVER_PRAZO_OCC(long long NR_OCC)
 void ATUALIZAR_SALDO_OCC(long long NR_OCC)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT COUNT(*) AS TOTAL, COALESCE(SUM(SPS IN (736, 737, 738, 739)), 0) AS PENDENTES, "
-                           "COALESCE(SUM(SPS IN (740, 923)), 0) AS ATENDIDOS FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?");
+    G_SQL = QStringLiteral(
+        "SELECT COUNT(*) AS TOTAL, COALESCE(SUM(SPS IN (736, 737, 738, 739)), 0) AS PENDENTES, "
+        "COALESCE(SUM(SPS IN (740, 923)), 0) AS ATENDIDOS FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OCC});
     const long long total = rs.campo("TOTAL").inteiro();
     if (total == 0) return;
     const long long pendentes = rs.campo("PENDENTES").inteiro();
-    G_SQL = QStringLiteral("UPDATE fin_occ SET QTDE = ?, QTDE_ATDE = ?, QTDE_PDTE = ?, SPS = ?, SIT_REG = 'E' "
-                           "WHERE NR_OCC = ?");
+    G_SQL = QStringLiteral(
+        "UPDATE fin_occ SET QTDE = ?, QTDE_ATDE = ?, QTDE_PDTE = ?, SPS = ?, SIT_REG = 'E' "
+        "WHERE NR_OCC = ?");
     G_CONEXAO.executar(G_SQL, {total, rs.campo("ATENDIDOS"), pendentes, pendentes != 0 ? 921 : 922, NR_OCC});
 }
 
@@ -58,24 +60,27 @@ void ATUALIZAR_ITEM_ORDEM_COMPRA_CLIENTE(const QString& OC, long long nRSVDA, lo
     const long long unidades = UNIDADES.paraInteiro();
     core::ConexaoDoEscopo conexao(MERIDANO);
     plataforma::db::UnidadeTrabalho unidade;
-    G_SQL = QStringLiteral("SELECT CODPROD, vVDA, PARTNUMBER FROM VENDA_RSVDA_PEDIDO "
-                           "WHERE nRSVDA = ? AND CODPROD = ? AND ITEM = ? ORDER BY ITEM LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT CODPROD, vVDA, PARTNUMBER FROM VENDA_RSVDA_PEDIDO "
+        "WHERE nRSVDA = ? AND CODPROD = ? AND ITEM = ? ORDER BY ITEM LIMIT 1");
     const Recordset item = G_CONEXAO.consultar(G_SQL, {nRSVDA, plataforma::regras::chaveDeBusca(CODPROD), ITEM});
     const QString dir = plataforma::regras::hojeTexto() + '/' + plataforma::regras::agoraTexto();
     for (long long subitem = 1; subitem <= unidades; ++subitem) {
         G_SQL = QStringLiteral(
-            "INSERT INTO fin_occ_arqpedido_detalhe (OC, NR_OCN, TOC, ITEM, SUBITEM, OPF, TIPO_PO, IT_OC, vOC, vVDA, vSERV, "
-            "vORCA, TC, CODIGO, PARTNUMBER, QTDE, SIT_FAT, SIT_FISCAL, SIT_TITULO, SIT_OC, SPS, SIT_REG, REGISTRO, DIR) "
+            "INSERT INTO fin_occ_arqpedido_detalhe (OC, NR_OCN, TOC, ITEM, SUBITEM, OPF, TIPO_PO, IT_OC, vOC, vVDA, "
+            "vSERV, "
+            "vORCA, TC, CODIGO, PARTNUMBER, QTDE, SIT_FAT, SIT_FISCAL, SIT_TITULO, SIT_OC, SPS, SIT_REG, REGISTRO, "
+            "DIR) "
             "VALUES (?, ?, 'N', 1, ?, 'N', 'VENDA', ?, ?, ?, ?, ?, ?, ?, ?, 1, 'E', 'E', 'E', 'R', 730, 'E', "
             "'CMER CENTRAL VENDA', ?)");
         // without the reservation item the row gets no value, product or part number
         const bool temItem = !item.eof();
         const Valor valor = temItem ? item.campo("vVDA") : Valor();
         const Valor zero = temItem ? Valor(Decimal()) : Valor();
-        G_CONEXAO.executar(G_SQL, {OC, OC, subitem, ITEM, valor, valor, zero, zero,
-                                   temItem ? Valor(QStringLiteral("E")) : Valor(),
-                                   temItem ? Valor(item.campo("CODPROD").textoBruto()) : Valor(),
-                                   temItem ? item.campo("PARTNUMBER") : Valor(), dir});
+        G_CONEXAO.executar(
+            G_SQL, {OC, OC, subitem, ITEM, valor, valor, zero, zero, temItem ? Valor(QStringLiteral("E")) : Valor(),
+                    temItem ? Valor(item.campo("CODPROD").textoBruto()) : Valor(),
+                    temItem ? item.campo("PARTNUMBER") : Valor(), dir});
     }
     unidade.commit();
 }

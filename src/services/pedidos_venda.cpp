@@ -30,7 +30,8 @@ using Tabelas = std::initializer_list<std::pair<const char*, const char*>>;  // 
 void excluir(Tabelas tabelas, long long numero, const QString& filtro = {}, const Parametros& extra = {})
 {
     for (const auto& [tabela, coluna] : tabelas) {
-        G_SQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(tabela), QLatin1String(coluna)) + filtro;
+        G_SQL =
+            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(tabela), QLatin1String(coluna)) + filtro;
         Parametros valores{numero};
         valores.insert(valores.end(), extra.begin(), extra.end());
         G_CONEXAO.executar(G_SQL, valores);
@@ -52,28 +53,34 @@ std::optional<LinhaItem> linhaItem(long long tipo)
                          QStringLiteral(" ORDER BY ITEM")};
     };
     switch (tipo) {
-    case 1:
-    case 15:
-    case 50: return venda("nVDA");
-    case 5: return venda("NR_CVDA");
-    case 6: return venda("NR_DVDA");
-    case 7: return venda("NR_CGVDA");
-    case 98: return venda("NR_CSTVDA");
-    case 2:
-        return LinhaItem{QStringLiteral("VENDA_RSVDA_PEDIDO"), QStringLiteral("nRSVDA = ?"), false,
-                         QStringLiteral(" ORDER BY ITEM")};
-    case 9:
-        return LinhaItem{QStringLiteral("OSVDA_ARQPEDIDO"), QStringLiteral("OSVDA = ? AND ITEM = ?"), true,
-                         QStringLiteral(" ORDER BY IDpOSVDA")};
-    // the request's items in their key order (document, item): of two rows of one product under
-    // one item number the first is always the same
-    case 10:
-        return LinhaItem{QStringLiteral("OSVDA_STP_PEDIDO"), QStringLiteral("NR_STP = ? AND ITEM = ?"), true,
-                         QStringLiteral(" ORDER BY NR_STP, ITEM")};
-    case 99:
-        return LinhaItem{QStringLiteral("ESTOQUE_OSPE_PEDIDO"), QStringLiteral("NR_OSPE = ? AND ITEM = ?"), true,
-                         QStringLiteral(" ORDER BY NR_OSPE, ITEM")};
-    default: return std::nullopt;
+        case 1:
+        case 15:
+        case 50:
+            return venda("nVDA");
+        case 5:
+            return venda("NR_CVDA");
+        case 6:
+            return venda("NR_DVDA");
+        case 7:
+            return venda("NR_CGVDA");
+        case 98:
+            return venda("NR_CSTVDA");
+        case 2:
+            return LinhaItem{QStringLiteral("VENDA_RSVDA_PEDIDO"), QStringLiteral("nRSVDA = ?"), false,
+                             QStringLiteral(" ORDER BY ITEM")};
+        case 9:
+            return LinhaItem{QStringLiteral("OSVDA_ARQPEDIDO"), QStringLiteral("OSVDA = ? AND ITEM = ?"), true,
+                             QStringLiteral(" ORDER BY IDpOSVDA")};
+        // the request's items in their key order (document, item): of two rows of one product under
+        // one item number the first is always the same
+        case 10:
+            return LinhaItem{QStringLiteral("OSVDA_STP_PEDIDO"), QStringLiteral("NR_STP = ? AND ITEM = ?"), true,
+                             QStringLiteral(" ORDER BY NR_STP, ITEM")};
+        case 99:
+            return LinhaItem{QStringLiteral("ESTOQUE_OSPE_PEDIDO"), QStringLiteral("NR_OSPE = ? AND ITEM = ?"), true,
+                             QStringLiteral(" ORDER BY NR_OSPE, ITEM")};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -92,19 +99,22 @@ void ESTORNAR_ITENS_VENDA(long long nVDA)
     Valor lista;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("SELECT D.QTDE, A.CODPROD FROM venda_arqpedido_reldetalhe D "
-                               "INNER JOIN VENDA_ARQPEDIDO A ON A.IDpVDA = D.IDpVDA WHERE A.nVDA = ? AND D.SIT_REG = 'E'");
+        G_SQL = QStringLiteral(
+            "SELECT D.QTDE, A.CODPROD FROM venda_arqpedido_reldetalhe D "
+            "INNER JOIN VENDA_ARQPEDIDO A ON A.IDpVDA = D.IDpVDA WHERE A.nVDA = ? AND D.SIT_REG = 'E'");
         for (Recordset rs = G_CONEXAO.consultar(G_SQL, {nVDA}); !rs.eof(); rs.moveNext()) {
             // the first units still linked to the sale (all of them when there are fewer)
             const long long unidades = std::max<long long>(
                 0, interno::numeroDoTexto(rs.campo("QTDE")).paraInteiro(plataforma::Arredondamento::Truncar));
-            G_SQL = QStringLiteral("UPDATE FISCAL_LFRELESTQVDA SET CTRLS = NULL, nVDA = 0, SPS = 105, SIT_REG = 'E' "
-                                   "WHERE CODPROD = ? AND CTRLS = 'VDA' AND nVDA = ? ORDER BY IDPROD LIMIT ?");
+            G_SQL = QStringLiteral(
+                "UPDATE FISCAL_LFRELESTQVDA SET CTRLS = NULL, nVDA = 0, SPS = 105, SIT_REG = 'E' "
+                "WHERE CODPROD = ? AND CTRLS = 'VDA' AND nVDA = ? ORDER BY IDPROD LIMIT ?");
             G_CONEXAO.executar(G_SQL, {rs.campo("CODPROD"), nVDA, unidades});
         }
-        G_SQL = QStringLiteral("UPDATE venda_arqpedido_reldetalhe SET SERIE_PECA = NULL, CTRL_INTERNO = NULL, LOTE = 0, "
-                               "SPS = 115, SIT_REG = 'E' WHERE SIT_REG = 'E' AND IDpVDA IN "
-                               "(SELECT IDpVDA FROM VENDA_ARQPEDIDO WHERE nVDA = ?)");
+        G_SQL = QStringLiteral(
+            "UPDATE venda_arqpedido_reldetalhe SET SERIE_PECA = NULL, CTRL_INTERNO = NULL, LOTE = 0, "
+            "SPS = 115, SIT_REG = 'E' WHERE SIT_REG = 'E' AND IDpVDA IN "
+            "(SELECT IDpVDA FROM VENDA_ARQPEDIDO WHERE nVDA = ?)");
         G_CONEXAO.executar(G_SQL, {nVDA});
 
         G_SQL = QStringLiteral("SELECT CHKLIST FROM CHKLIST WHERE nVDA = ? LIMIT 1");
@@ -135,31 +145,47 @@ void EXCLUIR_PEDIDO_VENDA(long long TIPO, long long NUMERO)
         const long long reserva = interno::primeiroValor(Parametros{NUMERO}).value_or(Valor(0)).inteiro();
         G_SQL = QStringLiteral("SELECT CODPROD, QTDE FROM VENDA_ARQPEDIDO WHERE nVDA = ? ORDER BY IDpVDA");
         for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NUMERO}); !rs.eof(); rs.moveNext()) {
-            G_SQL = QStringLiteral("UPDATE VENDA_RSVDA_ARQPEDIDO SET QTDE_ATDE = QTDE_ATDE - ?, QTDE_PDTE = QTDE_PDTE + ?, "
-                                   "SPS = 195 WHERE nRSVDA = ? AND CODPROD = ? LIMIT 1");
+            G_SQL = QStringLiteral(
+                "UPDATE VENDA_RSVDA_ARQPEDIDO SET QTDE_ATDE = QTDE_ATDE - ?, QTDE_PDTE = QTDE_PDTE + ?, "
+                "SPS = 195 WHERE nRSVDA = ? AND CODPROD = ? LIMIT 1");
             const Valor& qtde = rs.campo("QTDE");
             G_CONEXAO.executar(G_SQL, {qtde, qtde, reserva, rs.campo("CODPROD")});
         }
     }
     switch (TIPO) {
-    case 1: excluir({{"VENDA", "nVDA"}, {"VENDA_ARQPEDIDO", "nVDA"}}, NUMERO); break;
-    case 15:
-        excluir({{"VENDA", "nVDA"}, {"VENDA_ARQPEDIDO", "nVDA"}, {"VENDA_RSVDA_ARQPEDIDO_DETALHE", "nVDA"},
-                 {"VENDA_RSVDA_RELVENDA", "nVDA"}},
-                NUMERO);
-        break;
-    case 5: excluir({{"VENDA_COTVDA", "NR_CVDA"}, {"VENDA_PEDIDO", "NR_CVDA"}}, NUMERO); break;
-    case 6: excluir({{"VENDA_DEMO", "NR_DVDA"}, {"VENDA_PEDIDO", "NR_DVDA"}}, NUMERO); break;
-    case 7: excluir({{"VENDA_CGVDA", "NR_CGVDA"}, {"VENDA_PEDIDO", "NR_CGVDA"}}, NUMERO); break;
-    case 9:
-        excluir({{"OSVDA", "OSVDA"}, {"OSVDA_ARQPEDIDO", "OSVDA"}, {"OSVDA_ARQPEDIDO_RELDADOS", "OSVDA"}}, NUMERO);
-        break;
-    case 10: excluir({{"OSVDA_STP", "NR_STP"}, {"OSVDA_STP_ARQPEDIDO", "NR_STP"}}, NUMERO); break;
-    case 99:
-        excluir({{"ESTOQUE_OSPE", "NR_OSPE"}, {"ESTOQUE_OSPE_PEDIDO", "NR_OSPE"}, {"ESTOQUE_OSPE_PEDIDO_RELDADOS", "NR_OSPE"}},
-                NUMERO);
-        break;
-    default: break;
+        case 1:
+            excluir({{"VENDA", "nVDA"}, {"VENDA_ARQPEDIDO", "nVDA"}}, NUMERO);
+            break;
+        case 15:
+            excluir({{"VENDA", "nVDA"},
+                     {"VENDA_ARQPEDIDO", "nVDA"},
+                     {"VENDA_RSVDA_ARQPEDIDO_DETALHE", "nVDA"},
+                     {"VENDA_RSVDA_RELVENDA", "nVDA"}},
+                    NUMERO);
+            break;
+        case 5:
+            excluir({{"VENDA_COTVDA", "NR_CVDA"}, {"VENDA_PEDIDO", "NR_CVDA"}}, NUMERO);
+            break;
+        case 6:
+            excluir({{"VENDA_DEMO", "NR_DVDA"}, {"VENDA_PEDIDO", "NR_DVDA"}}, NUMERO);
+            break;
+        case 7:
+            excluir({{"VENDA_CGVDA", "NR_CGVDA"}, {"VENDA_PEDIDO", "NR_CGVDA"}}, NUMERO);
+            break;
+        case 9:
+            excluir({{"OSVDA", "OSVDA"}, {"OSVDA_ARQPEDIDO", "OSVDA"}, {"OSVDA_ARQPEDIDO_RELDADOS", "OSVDA"}}, NUMERO);
+            break;
+        case 10:
+            excluir({{"OSVDA_STP", "NR_STP"}, {"OSVDA_STP_ARQPEDIDO", "NR_STP"}}, NUMERO);
+            break;
+        case 99:
+            excluir({{"ESTOQUE_OSPE", "NR_OSPE"},
+                     {"ESTOQUE_OSPE_PEDIDO", "NR_OSPE"},
+                     {"ESTOQUE_OSPE_PEDIDO_RELDADOS", "NR_OSPE"}},
+                    NUMERO);
+            break;
+        default:
+            break;
     }
     unidade.commit();
 }
@@ -171,20 +197,27 @@ void EXCLUIR_ITEM_PEDIDO_TEMP(long long TIPO, long long NUMERO, const QString& C
     const QString doProduto = QStringLiteral(" AND CODPROD = ?");
     const Parametros valores{plataforma::regras::chaveDeBusca(CODPROD)};
     switch (TIPO) {
-    case 1:
-    case 2: excluir({{"zxtemp_vda_pedido", "idVDA"}}, NUMERO, doProduto, valores); break;
-    case 9: excluir({{"OSVDA_ARQPEDIDO", "OSVDA"}, {"OSVDA_ARQPEDIDO_RELDADOS", "OSVDA"}}, NUMERO, doProduto, valores); break;
-    case 10:
-        excluir({{"OSVDA_STP_PEDIDO", "NR_STP"}, {"OSVDA_STP_PEDIDO_RELDADOS", "NR_STP"}}, NUMERO, doProduto, valores);
-        break;
-    case 99:
-        excluir({{"ESTOQUE_OSPE_PEDIDO", "NR_OSPE"}, {"ESTOQUE_OSPE_PEDIDO_RELDADOS", "NR_OSPE"}}, NUMERO, doProduto,
-                valores);
-        break;
-    default: break;
+        case 1:
+        case 2:
+            excluir({{"zxtemp_vda_pedido", "idVDA"}}, NUMERO, doProduto, valores);
+            break;
+        case 9:
+            excluir({{"OSVDA_ARQPEDIDO", "OSVDA"}, {"OSVDA_ARQPEDIDO_RELDADOS", "OSVDA"}}, NUMERO, doProduto, valores);
+            break;
+        case 10:
+            excluir({{"OSVDA_STP_PEDIDO", "NR_STP"}, {"OSVDA_STP_PEDIDO_RELDADOS", "NR_STP"}}, NUMERO, doProduto,
+                    valores);
+            break;
+        case 99:
+            excluir({{"ESTOQUE_OSPE_PEDIDO", "NR_OSPE"}, {"ESTOQUE_OSPE_PEDIDO_RELDADOS", "NR_OSPE"}}, NUMERO,
+                    doProduto, valores);
+            break;
+        default:
+            break;
     }
     if (TIPO == 1 || TIPO == 2) {
-        G_SQL = QStringLiteral("SELECT IDpZXVDA FROM zxtemp_vda_pedido WHERE idVDA = ? AND SIT_REG = 'E' ORDER BY IDpZXVDA");
+        G_SQL = QStringLiteral(
+            "SELECT IDpZXVDA FROM zxtemp_vda_pedido WHERE idVDA = ? AND SIT_REG = 'E' ORDER BY IDpZXVDA");
         long long item = 0;
         for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NUMERO}); !rs.eof(); rs.moveNext()) {
             G_SQL = QStringLiteral("UPDATE zxtemp_vda_pedido SET ITEM = ? WHERE IDpZXVDA = ? AND SIT_REG = 'E'");
@@ -205,8 +238,8 @@ void ESTORNAR_ITEM_PEDIDO(long long TIPO, long long NUMERO, long long ITEM, cons
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
         if (const auto linha = linhaItem(TIPO)) {
-            const QString onde = QStringLiteral(" WHERE CODPROD = ? AND ") + linha->condicao + linha->ordem +
-                                 QStringLiteral(" LIMIT 1");
+            const QString onde =
+                QStringLiteral(" WHERE CODPROD = ? AND ") + linha->condicao + linha->ordem + QStringLiteral(" LIMIT 1");
             Parametros chave{plataforma::regras::chaveDeBusca(CODPROD), NUMERO};
             if (linha->comItem) chave.emplace_back(ITEM);
             if (TIPO == 2) {
@@ -216,7 +249,8 @@ void ESTORNAR_ITEM_PEDIDO(long long TIPO, long long NUMERO, long long ITEM, cons
                     const Decimal pendente = QTDE_NOVA - interno::numeroDoTexto(item.campo("QTDE_ATDE"));
                     coberto = BUSCAR_QTDE_ESTOQUE(item.campo("CODPROD").textoBruto(), pendente);
                     falta = *coberto < pendente;
-                    G_SQL = QStringLiteral("UPDATE VENDA_RSVDA_PEDIDO SET QTDE = ?, QTDE_PDTE = ?, QTDE_DISP = ?") + onde;
+                    G_SQL =
+                        QStringLiteral("UPDATE VENDA_RSVDA_PEDIDO SET QTDE = ?, QTDE_PDTE = ?, QTDE_DISP = ?") + onde;
                     Parametros valores{QTDE_NOVA, pendente, *coberto};
                     valores.insert(valores.end(), chave.begin(), chave.end());
                     G_CONEXAO.executar(G_SQL, valores);
@@ -229,7 +263,8 @@ void ESTORNAR_ITEM_PEDIDO(long long TIPO, long long NUMERO, long long ITEM, cons
             }
         }
         if (TIPO == 2) {
-            G_SQL = QStringLiteral("SELECT NR_SCPRA, TIPO_PEDCLIENTE, PEDIDO_CLIENTE FROM VENDA_RSVDA WHERE nRSVDA = ? LIMIT 1");
+            G_SQL = QStringLiteral(
+                "SELECT NR_SCPRA, TIPO_PEDCLIENTE, PEDIDO_CLIENTE FROM VENDA_RSVDA WHERE nRSVDA = ? LIMIT 1");
             reserva = G_CONEXAO.consultar(G_SQL, {NUMERO});
         }
         if (TIPO == 15) {
@@ -237,8 +272,9 @@ void ESTORNAR_ITEM_PEDIDO(long long TIPO, long long NUMERO, long long ITEM, cons
             G_SQL = QStringLiteral("SELECT nRSVDA FROM VENDA_RSVDA_PEDIDO_DETALHE WHERE nVDA = ? LIMIT 1");
             if (const auto r = interno::primeiroValor(Parametros{NUMERO})) {
                 const bool aumentou = QTDE_ANTERIOR < QTDE_NOVA;
-                G_SQL = QStringLiteral("UPDATE VENDA_RSVDA_PEDIDO SET QTDE_ATDE = QTDE_ATDE %1 ?, QTDE_PDTE = QTDE_PDTE %2 ? "
-                                       "WHERE CODIGO = ? AND nRSVDA = ? ORDER BY ITEM LIMIT 1")
+                G_SQL = QStringLiteral(
+                            "UPDATE VENDA_RSVDA_PEDIDO SET QTDE_ATDE = QTDE_ATDE %1 ?, QTDE_PDTE = QTDE_PDTE %2 ? "
+                            "WHERE CODIGO = ? AND nRSVDA = ? ORDER BY ITEM LIMIT 1")
                             .arg(aumentou ? '+' : '-')
                             .arg(aumentou ? '-' : '+');
                 G_CONEXAO.executar(G_SQL, {diferenca, diferenca, CODPROD, *r});
@@ -250,7 +286,8 @@ void ESTORNAR_ITEM_PEDIDO(long long TIPO, long long NUMERO, long long ITEM, cons
         if (falta && !solicitacao.ehNulo() && solicitacao.inteiro() != 0)
             ATUALIZAR_QTDE_SOLICITACAO_COMPRA(solicitacao.inteiro(), ITEM, QTDE_NOVA, QTDE_ANTERIOR, *coberto, CODPROD);
         if (reserva.campo("TIPO_PEDCLIENTE").texto() == QLatin1String("ORDEM DE COMPRA"))
-            ATUALIZAR_ITEM_ORDEM_COMPRA_CLIENTE(reserva.campo("PEDIDO_CLIENTE").texto(), NUMERO, ITEM, diferenca, CODPROD);
+            ATUALIZAR_ITEM_ORDEM_COMPRA_CLIENTE(reserva.campo("PEDIDO_CLIENTE").texto(), NUMERO, ITEM, diferenca,
+                                                CODPROD);
     }
     unidade.commit();
 }

@@ -87,8 +87,7 @@ const QString CONSULTA_OS = QStringLiteral(
 // Processes that also find closed, cancelled and finished orders.
 bool veEncerradas(long long pse)
 {
-    static const std::vector<long long> lista{0, 192, 486, 487, 488, 1456, 4495, 6415, 6955, 8400, 8471, 8472,
-                                                 9657};
+    static const std::vector<long long> lista{0, 192, 486, 487, 488, 1456, 4495, 6415, 6955, 8400, 8471, 8472, 9657};
     return std::find(lista.begin(), lista.end(), pse) != lista.end();
 }
 
@@ -118,7 +117,8 @@ std::optional<Chave> chave(const QString& tipo, QString& numero)
     if (tipo == QStringLiteral("CTRLI") || tipo == QStringLiteral("CONTROLE INTERNO")) {
         // a whole number becomes "P" and six digits; anything else (a pasted "274.01") is
         // looked up as typed, so it finds nothing
-        if (!numero.startsWith('P') && plataforma::regras::inteiro(numero)) numero = plataforma::texto::formatarTexto(numero, QStringLiteral("P000000"));
+        if (!numero.startsWith('P') && plataforma::regras::inteiro(numero))
+            numero = plataforma::texto::formatarTexto(numero, QStringLiteral("P000000"));
         return Chave{QStringLiteral("A.CTRL_INTERNO = ?"), Valor(numero)};
     }
     if (tipo == QStringLiteral("SERIE") || tipo == QStringLiteral("NUMERO DE SERIE"))
@@ -217,8 +217,9 @@ Teste aviso003(Condicao c)
             [](const Os& o) {
                 const QString s = o.status.texto();
                 return QStringLiteral("O Status do Processo Atual (STATUS)>>") + s +
-                       QStringLiteral("  Não Se Refere ao Status Deste Processo Selecionado, Por Favor Verifique o "
-                                      "Status da - OS>> ") +
+                       QStringLiteral(
+                           "  Não Se Refere ao Status Deste Processo Selecionado, Por Favor Verifique o "
+                           "Status da - OS>> ") +
                        s + QStringLiteral("- ");
             },
             portoes::tituloErro(QStringLiteral("003 - Usuario"))};
@@ -240,8 +241,8 @@ const QString GARANTIA_RESTRICAO = QStringLiteral(
     "Processo >> ");
 const QString SEM_ORCAMENTO = QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA REALIZAR ORÇAMENTO OS>> ");
 const QString VERIFIQUE_STATUS = QStringLiteral(" POR FAVOR VERIFIQUE O STATUS > ");
-const QString SEM_ESTORNO =
-    QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA O ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > ");
+const QString SEM_ESTORNO = QStringLiteral(
+    "ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA O ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > ");
 const QString RESTRICAO_SEM_ESTORNO =
     QStringLiteral("ORDEM DE SERVIÇO - ESTA RESTRIÇÃO NÃO PODE SER ESTORNADA- VERIFIQUE O STATUS DO PROCESSO > ");
 const QString VEM_INFORMAR =
@@ -318,10 +319,11 @@ std::vector<Teste> auditoriaPorLote()
             so(QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO EM "
                               "RELAÇÃO A REFERIDA CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PSE >> CADASTRO "
                               "VALORES CONTRATO "))),
-        verProcesso([](const Os& o) { return textoEm(o.chklist, {"S"}); },
-                    so(QStringLiteral("ORDEM DE SERVIÇO - ESTE PRODUTO DA ORDEM DE SERVIÇO EXIGE CHLIST ,E ESTE TIPO DE "
-                                      "AUDITORIA POR LOTE ,NÃO PERMITE AUDITAR POR LOTE PRODUTOS COM CHKLIST "
-                                      "INDIVIDUAL ,POR FAVOR UTILIZE O PROCESSO DE AUDITAR INDIVIDUAL "))),
+        verProcesso(
+            [](const Os& o) { return textoEm(o.chklist, {"S"}); },
+            so(QStringLiteral("ORDEM DE SERVIÇO - ESTE PRODUTO DA ORDEM DE SERVIÇO EXIGE CHLIST ,E ESTE TIPO DE "
+                              "AUDITORIA POR LOTE ,NÃO PERMITE AUDITAR POR LOTE PRODUTOS COM CHKLIST "
+                              "INDIVIDUAL ,POR FAVOR UTILIZE O PROCESSO DE AUDITAR INDIVIDUAL "))),
     };
 }
 
@@ -331,28 +333,37 @@ std::map<long long, std::vector<Teste>> montarRegras()
 
     // --- forward steps
     r[175] = {
-        simples(statusEm({350}), [](const Os& o) {
-            return QStringLiteral("POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS , ") + o.status.texto() +
-                   QStringLiteral("ESTA UNIDADE ESTA NO CTRLP AGUARDA O RECEBIMENTO DO PROTOCOLO RMR ");
-        }),
+        simples(statusEm({350}),
+                [](const Os& o) {
+                    return QStringLiteral("POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS , ") + o.status.texto() +
+                           QStringLiteral("ESTA UNIDADE ESTA NO CTRLP AGUARDA O RECEBIMENTO DO PROTOCOLO RMR ");
+                }),
         simples(statusEm({203, 210, 213, 220, 223, 230, 237}),
                 so(QStringLiteral("POR FAVOR UTILIZE O FORMULARIO DE ORÇAMENTO PARA LANÇAR ESTE PROCESSO "))),
-        simples(statusAbaixo(201), [](const Os& o) {
-            return QStringLiteral("POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS , ") + o.status.texto() +
-                   QStringLiteral(" ESTA ORDEM DE SERVIÇO NÃO ESTA APTA A SER LANCADA PELO TECNICO");
-        }),
-        simples([](const Os& o) { return textoFora(o.sitItem, {"OK", "DIVERGENTE"}); },
-                so(QStringLiteral("POR FAVOR VERIFIQUE A SITUAÇÃO DO ITEM NÃO ESTA DISPONIVEL PARA LANÇAMENTO DO "
-                                  "TECNICO"))),
-        simples(statusAcima(235), [](const Os& o) {
-            return QStringLiteral("POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS -PROCESSO DE MANUTENÇÃO TECNICA , ") +
-                   o.status.texto() + QStringLiteral(" ESTA ORDEM DE SERVIÇO NÃO ESTA APTA A SER LANCADA PELO TECNICO");
-        }),
+        simples(statusAbaixo(201),
+                [](const Os& o) {
+                    return QStringLiteral("POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS , ") + o.status.texto() +
+                           QStringLiteral(" ESTA ORDEM DE SERVIÇO NÃO ESTA APTA A SER LANCADA PELO TECNICO");
+                }),
+        simples(
+            [](const Os& o) {
+                return textoFora(o.sitItem, {"OK", "DIVERGENTE"});
+            },
+            so(QStringLiteral("POR FAVOR VERIFIQUE A SITUAÇÃO DO ITEM NÃO ESTA DISPONIVEL PARA LANÇAMENTO DO "
+                              "TECNICO"))),
+        simples(statusAcima(235),
+                [](const Os& o) {
+                    return QStringLiteral(
+                               "POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS -PROCESSO DE MANUTENÇÃO TECNICA , ") +
+                           o.status.texto() +
+                           QStringLiteral(" ESTA ORDEM DE SERVIÇO NÃO ESTA APTA A SER LANCADA PELO TECNICO");
+                }),
     };
     r[192] = {
-        titulado(statusEm({590}), QStringLiteral("202 - Usuario"),
-                 comStatus(QStringLiteral("A Ordem de Serviço Esta com seu processo em Aberto na EXPEDIÇÃO Aguardando o "
-                                          "Ctrle de Saida - POR FAVOR VERIFIQUE O STATUS >> "))),
+        titulado(
+            statusEm({590}), QStringLiteral("202 - Usuario"),
+            comStatus(QStringLiteral("A Ordem de Serviço Esta com seu processo em Aberto na EXPEDIÇÃO Aguardando o "
+                                     "Ctrle de Saida - POR FAVOR VERIFIQUE O STATUS >> "))),
         aviso003(statusAbaixo(600)),
     };
     r[198] = {verProcesso(statusFora({330}),
@@ -366,33 +377,38 @@ std::map<long long, std::vector<Teste>> montarRegras()
         titulado(statusFora({49, 200, 201, 209, 221, 231, 234, 301}), "162",
                  comStatus(QStringLiteral("Por Favor Verifique, A Ordem de Serviço ,Neste Status Não Aceita Restrição, "
                                           "Por Favor Verifique o Status Do Processo >> "))),
-        titulado([](const Os& o) { return textoFora(o.ccsp, {"19", "26"}); }, "9999999999999",
-                 comStatus(GARANTIA_RESTRICAO)),
+        titulado(
+            [](const Os& o) {
+                return textoFora(o.ccsp, {"19", "26"});
+            },
+            "9999999999999", comStatus(GARANTIA_RESTRICAO)),
         titulado([](const Os& o) { return textoFora(o.sitItem, {"OK"}); }, "9999999999999",
                  comStatus(GARANTIA_RESTRICAO)),
     };
     r[330] = {
-        titulado(statusFora({306}), "1111111111111",
-                 comStatus(QStringLiteral("Por Favor Verifique, A Ordem de Serviço ,Neste Status Não Aceita Informar ao "
-                                          "Cliente, Por Favor Verifique o Status Do Processo >> "))),
-        titulado([](const Os& o) { return textoFora(o.ccsp, {"19"}); }, "9999999999999",
-                 comStatus(GARANTIA_RESTRICAO)),
+        titulado(
+            statusFora({306}), "1111111111111",
+            comStatus(QStringLiteral("Por Favor Verifique, A Ordem de Serviço ,Neste Status Não Aceita Informar ao "
+                                     "Cliente, Por Favor Verifique o Status Do Processo >> "))),
+        titulado([](const Os& o) { return textoFora(o.ccsp, {"19"}); }, "9999999999999", comStatus(GARANTIA_RESTRICAO)),
     };
     const std::pair<long long, long long> posicoes[] = {{328, 323}, {329, 324}, {331, 307}, {332, 308}, {333, 309},
                                                         {334, 302}, {335, 303}, {336, 304}, {337, 305}, {338, 310},
                                                         {339, 311}, {340, 312}, {347, 328}, {348, 329}};
     for (const auto& [processo, status] : posicoes) r[processo] = {aviso003(statusFora({status}))};
     r[486] = {simples(statusAcima(600), so(QStringLiteral("ESTA ORDEM DE SERVIÇO ENCONTRA SE ENCERRADA")))};
-    r[493] = {titulado(statusFora({383, 502}), "173",
-                       osEStatus(QStringLiteral("Esta Ordem de Serviço -> OS >> "),
-                                 QStringLiteral(" Não pode Ser Separada,Por Favor Verifique o Status do Processo  > ")))};
+    r[493] = {
+        titulado(statusFora({383, 502}), "173",
+                 osEStatus(QStringLiteral("Esta Ordem de Serviço -> OS >> "),
+                           QStringLiteral(" Não pode Ser Separada,Por Favor Verifique o Status do Processo  > ")))};
     r[501] = {verProcesso([](const Os& o) { return statusAbaixo(271)(o) || statusAcima(298)(o); },
                           QStringLiteral("ORDEM DE SERVIÇO - NAO ESTA APTA A EMISSÃO DE PRENOTA >> "))};
     r[637] = {simples(statusFora({203, 210, 213, 220, 223, 230, 237}), osEStatus(SEM_ORCAMENTO, VERIFIQUE_STATUS))};
     r[638] = {simples(statusFora({203, 260}), osEStatus(SEM_ORCAMENTO, VERIFIQUE_STATUS))};
-    r[652] = {verProcesso(statusFora({384, 385, 388, 389}),
-                          QStringLiteral("ORDEM DE SERVIÇO - TERCERIZAÇÃO VERIFICAR ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL "
-                                         "PARA MANUTENÇÃO DE POSIÇÃO  - POR FAVOR VERIFIQUE O STATUS >> "))};
+    r[652] = {
+        verProcesso(statusFora({384, 385, 388, 389}),
+                    QStringLiteral("ORDEM DE SERVIÇO - TERCERIZAÇÃO VERIFICAR ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL "
+                                   "PARA MANUTENÇÃO DE POSIÇÃO  - POR FAVOR VERIFIQUE O STATUS >> "))};
     r[654] = r[659] = {simples(statusFora({387, 390, 399}), comStatus(SEM_ESTORNO))};
     r[657] = {simples(statusFora({382}), comStatus(SEM_ESTORNO))};
     r[1054] = {simples(statusAcima(250),
@@ -411,8 +427,9 @@ std::map<long long, std::vector<Teste>> montarRegras()
                         comStatus(QStringLiteral("Ordem de Serviço-Supervisor Técnico Por Favor Verifique a Ordem de "
                                                  "Serviço ,Não Esta Disponivel para Tercerizar- Por Favor Verifique o "
                                                  "Status >> ")))};
-    r[2079] = {verProcesso(statusFora({244}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR CTRLEPF -TESTES COM DEFEITO "
-                                                             "- POR FAVOR VERIFIQUE O STATUS >> "))};
+    r[2079] = {
+        verProcesso(statusFora({244}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR CTRLEPF -TESTES COM DEFEITO "
+                                                      "- POR FAVOR VERIFIQUE O STATUS >> "))};
     r[2300] = {
         simples(statusAcima(596), so(QStringLiteral("ORDEM DE SERVIÇO - ENCERRADA NÃO PODE SOFRER ESTORNO"))),
         simples(statusEm({430}), so(QStringLiteral("ORDEM DE SERVIÇO - AGUARDA INSPEÇÃO -UTILIZE O PROCESSO CORRETO - "
@@ -420,13 +437,15 @@ std::map<long long, std::vector<Teste>> montarRegras()
     };
     r[2305] = {
         simples(statusAcima(596), so(QStringLiteral("ORDEM DE SERVIÇO - ENCERRADA NÃO PODE SOFRER ALTERAÇOES"))),
-        simples(statusFora({201, 315, 316, 317, 318}),
-                comStatus(QStringLiteral("ORDEM DE SERVIÇO - MANUTENÇÃO DA ANALISE NÃO PERMITIDA ,POR FAVOR VERIFIQUE O "
-                                         "STATUS > "))),
+        simples(
+            statusFora({201, 315, 316, 317, 318}),
+            comStatus(QStringLiteral("ORDEM DE SERVIÇO - MANUTENÇÃO DA ANALISE NÃO PERMITIDA ,POR FAVOR VERIFIQUE O "
+                                     "STATUS > "))),
     };
-    r[4495] = {verProcesso(statusAbaixo(300),
-                           QStringLiteral("ORDEM DE SERVIÇO - NAO ESTA PRONTA ,PORTANTO NÃO E POSSIVEL HAVER UMA RELAÇÃO "
-                                          "DESTA COM ALGUMA PRENOTA -POR FAVOR VERIFIQUE O STATUS  >> "))};
+    r[4495] = {
+        verProcesso(statusAbaixo(300),
+                    QStringLiteral("ORDEM DE SERVIÇO - NAO ESTA PRONTA ,PORTANTO NÃO E POSSIVEL HAVER UMA RELAÇÃO "
+                                   "DESTA COM ALGUMA PRENOTA -POR FAVOR VERIFIQUE O STATUS  >> "))};
 
     // --- reversals and reprints
     r[9305] = {
@@ -455,8 +474,11 @@ std::map<long long, std::vector<Teste>> montarRegras()
                                                 "EMBALAGEM - OS>> "),
                                  VERIFIQUE_STATUS))};
     r[9342] = {
-        simples([](const Os& o) { return statusEm({450})(o) && textoFora(o.ccsp, {"19", "319", "519"}); },
-                comStatus(RESTRICAO_SEM_ESTORNO)),
+        simples(
+            [](const Os& o) {
+                return statusEm({450})(o) && textoFora(o.ccsp, {"19", "319", "519"});
+            },
+            comStatus(RESTRICAO_SEM_ESTORNO)),
         simples(statusFora({450, 201, 278, 300, 301, 302, 304, 306, 307, 308, 309, 310, 330, 400, 405}),
                 comStatus(RESTRICAO_SEM_ESTORNO)),
     };
@@ -464,23 +486,26 @@ std::map<long long, std::vector<Teste>> montarRegras()
     r[9349] = {simples(statusFora({319, 320, 321, 322, 360}), comStatus(VEM_INFORMAR))};
     r[9350] = {simples(statusFora({315}), comStatus(VEM_ESTORNAR))};
     r[9351] = {simples(statusFora({518}), comStatus(VEM_ESTORNAR))};
-    r[9357] = {simples(statusFora({319, 320, 321, 322}),
-                       osEStatus(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL ESTORNAR A SOLICITAÇÃO DO VEM "
-                                                "- OS>> "),
-                                 VERIFIQUE_STATUS))};
-    r[9358] = {simples(statusFora({360}),
-                       osEStatus(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL ESTORNAR A INFORMAÇÃO DO VEM "
-                                                "- OS>> "),
-                                 VERIFIQUE_STATUS))};
+    r[9357] = {
+        simples(statusFora({319, 320, 321, 322}),
+                osEStatus(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL ESTORNAR A SOLICITAÇÃO DO VEM "
+                                         "- OS>> "),
+                          VERIFIQUE_STATUS))};
+    r[9358] = {
+        simples(statusFora({360}),
+                osEStatus(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL ESTORNAR A INFORMAÇÃO DO VEM "
+                                         "- OS>> "),
+                          VERIFIQUE_STATUS))};
     r[9359] = {simples(statusAcima(596),
                        so(QStringLiteral("ORDEM DE SERVIÇO - ENCERRADA NÃO PODE REIMPRIMIR PROTOCOLO VEN")))};
     r[9600] = {
         admite([](const Os& o) {
             return (statusAcima(202)(o) && !statusAcima(229)(o)) || statusEm({232, 244, 250, 262, 400, 417})(o);
         }),
-        verProcesso(statusEm({402, 403}),
-                    QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO TECNICO-SE DESEJA ESTORNE "
-                                   "UTILIZE O PROCESSO CORRETO ESTORNE A POSIÇÃO DO SUPERVISOR TECNICO >> ")),
+        verProcesso(
+            statusEm({402, 403}),
+            QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO TECNICO-SE DESEJA ESTORNE "
+                           "UTILIZE O PROCESSO CORRETO ESTORNE A POSIÇÃO DO SUPERVISOR TECNICO >> ")),
         verProcesso(SEMPRE, QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO TECNICO >> ")),
     };
     r[9601] = {
@@ -489,30 +514,36 @@ std::map<long long, std::vector<Teste>> montarRegras()
         titulado([](const Os& o) { return textoEm(o.ccsp, {"716"}); }, "158",
                  comStatus(QStringLiteral("Ordem de Serviço - Não Pode Ser Estornada ,Utilize o Processo de Estorno "
                                           "Correto -Estorno de Posição de Garantia - Status Meridano >> "))),
-        titulado(SEMPRE, "159", comStatus(QStringLiteral("Ordem de Serviço - Não Pode Ser Estornada , Status Meridano "
-                                                         ">> "))),
+        titulado(SEMPRE, "159",
+                 comStatus(QStringLiteral("Ordem de Serviço - Não Pode Ser Estornada , Status Meridano "
+                                          ">> "))),
     };
     r[9602] = {
-        verProcesso([](const Os& o) { return o.ccsp.ehNulo() && !statusEm({402, 403})(o); }, SUPERVISOR_SEM_ESTORNO),
+        verProcesso(
+            [](const Os& o) {
+                return o.ccsp.ehNulo() && !statusEm({402, 403})(o);
+            },
+            SUPERVISOR_SEM_ESTORNO),
         admite([](const Os& o) { return o.ccsp.ehNulo(); }),
         admite([](const Os& o) {
             return textoEm(o.ccsp, {"716"}) || o.ccsp.inteiro() == 416 || statusEm({318, 360})(o);
         }),
-        verProcesso([](const Os& o) { return textoEm(o.ccsp, {"519"}); },
-                    QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA ,UTILIZE O PROCESSO DE ESTORNO DE POSICAO "
-                                   "DE LAUDO TECNICO >> ")),
+        verProcesso(
+            [](const Os& o) { return textoEm(o.ccsp, {"519"}); },
+            QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA ,UTILIZE O PROCESSO DE ESTORNO DE POSICAO "
+                           "DE LAUDO TECNICO >> ")),
         verProcesso(SEMPRE, SUPERVISOR_SEM_ESTORNO),
     };
-    r[9604] = {verProcesso(statusFora({230, 238, 239, 240}),
-                           QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O ORÇAMENTO SUPERVISOR TECNICO >> "))};
+    r[9604] = {
+        verProcesso(statusFora({230, 238, 239, 240}),
+                    QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O ORÇAMENTO SUPERVISOR TECNICO >> "))};
     r[9606] = {verProcesso(statusFora({380}), QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A "
                                                              "TERCERIZAÇÃO >> "))};
     r[9607] = {verProcesso(statusFora({302, 308, 310}), QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A "
                                                                        "POSIÇÃO DA TERCERIZAÇÃO >> "))};
     const auto naoOrcamento = [](std::vector<long long> statuses) {
-        return simples(
-            [statuses](const Os& o) { return statusEm(statuses)(o) && textoFora(o.cCSF, {"3"}); },
-            so(NAO_E_ORCAMENTO));
+        return simples([statuses](const Os& o) { return statusEm(statuses)(o) && textoFora(o.cCSF, {"3"}); },
+                       so(NAO_E_ORCAMENTO));
     };
     r[9658] = {
         simples(statusEm({388}), so(QStringLiteral("ESTE PROCESSO JA POSSUI A POSIÇÃO DO CLIENTE ,SE DESEJA ESTORNAR O "
@@ -522,8 +553,9 @@ std::map<long long, std::vector<Teste>> montarRegras()
         naoOrcamento({385, 387}),
     };
     r[9660] = {
-        simples(statusEm({385}), so(QStringLiteral("ESTE PROCESSO NÃO POSSUI A POSIÇÃO DO CLIENTE ,SE DESEJA ESTORNAR O "
-                                                   "ORÇAMENTO UTILIZE O PROCESSO CORRETO"))),
+        simples(statusEm({385}),
+                so(QStringLiteral("ESTE PROCESSO NÃO POSSUI A POSIÇÃO DO CLIENTE ,SE DESEJA ESTORNAR O "
+                                  "ORÇAMENTO UTILIZE O PROCESSO CORRETO"))),
         simples(statusFora({385, 388, 389}), comStatus(ORCAMENTO_ESTORNO_STATUS)),
         naoOrcamento({388, 389}),
     };
@@ -550,11 +582,20 @@ void recusar(const Teste& t, const Os& o)
 {
     const QString texto = t.texto(o);
     switch (t.estilo) {
-    case Estilo::Simples: ui::mensagem(texto); break;
-    case Estilo::VerProcesso: ui::mensagem(texto, ui::INFORMACAO, portoes::TITULO_VER_PROCESSO); break;
-    case Estilo::Titulado: ui::mensagem(texto, ui::INFORMACAO, t.titulo); break;
-    case Estilo::Aviso003: ui::mensagem(texto, ui::EXCLAMACAO, t.titulo); break;
-    case Estilo::Admite: break;
+        case Estilo::Simples:
+            ui::mensagem(texto);
+            break;
+        case Estilo::VerProcesso:
+            ui::mensagem(texto, ui::INFORMACAO, portoes::TITULO_VER_PROCESSO);
+            break;
+        case Estilo::Titulado:
+            ui::mensagem(texto, ui::INFORMACAO, t.titulo);
+            break;
+        case Estilo::Aviso003:
+            ui::mensagem(texto, ui::EXCLAMACAO, t.titulo);
+            break;
+        case Estilo::Admite:
+            break;
     }
 }
 
@@ -569,7 +610,8 @@ bool venEmDia(long long pse, const QString& numero)
         core::ConexaoDoEscopo conexao(QStringLiteral("CONFMRD"));
         G_SQL = QStringLiteral("SELECT Dias_Svem, Dias_Ivem FROM confmrd_ctrlprod LIMIT 1");
         const Recordset rs = G_CONEXAO.consultar(G_SQL);
-        if (!rs.eof()) limite = rs.campo(pse == 347 ? QStringLiteral("Dias_Svem") : QStringLiteral("Dias_Ivem")).inteiro();
+        if (!rs.eof())
+            limite = rs.campo(pse == 347 ? QStringLiteral("Dias_Svem") : QStringLiteral("Dias_Ivem")).inteiro();
     }
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
@@ -584,13 +626,15 @@ bool venEmDia(long long pse, const QString& numero)
         const auto idade = portoes::diasDesde(rs["DT_EM"], hoje);
         if (!idade || *idade <= limite) continue;
         if (proprio && !rs["NR_OS"].ehNulo() && rs["NR_OS"].inteiro() == *proprio) return true;
-        const QString passo = pse == 347 ? QStringLiteral("Aguardando o Solicitar o VEN") : QStringLiteral("Aguardando o Informar VEN");
-        ui::mensagem(QStringLiteral("Por Favor Verifique ,Existe Protocolos Pendentes de Dias Anteriores ") + passo +
-                         QStringLiteral(" ,Libere o PROTOCOLO Nr >>>> ") + rs["NR_OS"].texto() + QStringLiteral("  NF ") +
-                         rs["NR_DF"].texto() + QStringLiteral("-") + portoes::textoData(rs["DT_EM"]) +
-                         QStringLiteral("  Para Poder Prosseguir Liberando os Demais "),
-                     ui::INFORMACAO,
-                     portoes::tituloErro(pse == 347 ? QStringLiteral("000205-Usuario") : QStringLiteral("000206-Usuario")));
+        const QString passo =
+            pse == 347 ? QStringLiteral("Aguardando o Solicitar o VEN") : QStringLiteral("Aguardando o Informar VEN");
+        ui::mensagem(
+            QStringLiteral("Por Favor Verifique ,Existe Protocolos Pendentes de Dias Anteriores ") + passo +
+                QStringLiteral(" ,Libere o PROTOCOLO Nr >>>> ") + rs["NR_OS"].texto() + QStringLiteral("  NF ") +
+                rs["NR_DF"].texto() + QStringLiteral("-") + portoes::textoData(rs["DT_EM"]) +
+                QStringLiteral("  Para Poder Prosseguir Liberando os Demais "),
+            ui::INFORMACAO,
+            portoes::tituloErro(pse == 347 ? QStringLiteral("000205-Usuario") : QStringLiteral("000206-Usuario")));
         return false;
     }
     return true;

@@ -17,8 +17,9 @@ QString tituloErro(const QString& numero)
 
 QString naoLocalizado(const QString& documento)
 {
-    return documento + QStringLiteral(" NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O "
-                                      "PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
+    return documento + QStringLiteral(
+                           " NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O "
+                           "PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
 }
 
 long long diasPrimeiraLinhaDerec(const QString& campo)

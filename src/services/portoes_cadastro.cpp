@@ -24,9 +24,15 @@ enum class Caixa { Simples, Atencao, Informacao };
 bool recusar(const QString& texto, Caixa caixa = Caixa::Simples)
 {
     switch (caixa) {
-    case Caixa::Simples: plataforma::ui::mensagem(texto); break;
-    case Caixa::Atencao: plataforma::ui::mensagem(texto, OK_SOMENTE | INFORMACAO, ATENCAO); break;
-    case Caixa::Informacao: plataforma::ui::mensagem(texto, OK_SOMENTE | INFORMACAO); break;
+        case Caixa::Simples:
+            plataforma::ui::mensagem(texto);
+            break;
+        case Caixa::Atencao:
+            plataforma::ui::mensagem(texto, OK_SOMENTE | INFORMACAO, ATENCAO);
+            break;
+        case Caixa::Informacao:
+            plataforma::ui::mensagem(texto, OK_SOMENTE | INFORMACAO);
+            break;
     }
     return false;
 }
@@ -72,10 +78,11 @@ bool VERIFICAR_CADASTRO_CLIENTE_FATURAMENTO(long long CRS)
     for (const auto& r : recusas)
         if (s.codigo == QLatin1String(r.codigo)) return recusar(QString::fromUtf8(r.mensagem), Caixa::Atencao);
     if (s.codigo.isEmpty())
-        return recusar(QStringLiteral("POR FAVOR ATUALIZE O CADASTRO DO CLIENTE POIS NÃO HA INFORMAÇÃO CADASTRAL "
-                                      "ATUALIZADA DO FISCAL E FINANCEIRO ,SOMENTE APOS ESTA ETAPA O SISTEMA LIBERA O CLIENTE "
-                                      "PARA O FATURAMENTO ->") +
-                       s.texto + QStringLiteral("E INFORME AO SUPERVISOR"));
+        return recusar(
+            QStringLiteral("POR FAVOR ATUALIZE O CADASTRO DO CLIENTE POIS NÃO HA INFORMAÇÃO CADASTRAL "
+                           "ATUALIZADA DO FISCAL E FINANCEIRO ,SOMENTE APOS ESTA ETAPA O SISTEMA LIBERA O CLIENTE "
+                           "PARA O FATURAMENTO ->") +
+            s.texto + QStringLiteral("E INFORME AO SUPERVISOR"));
     // compared as text, as the family always did: "8250" lies between "823" and "830"
     if (s.codigo >= QLatin1String("823") && s.codigo <= QLatin1String("830")) return true;
     return recusar(QStringLiteral("POR FAVOR VERIFIQUE O STATUS DO PROCESSO ->") + s.texto +
@@ -98,27 +105,33 @@ bool VERIFICAR_CADASTRO_FORNECEDOR_COMPRA(long long CRS, long long PSE)
     };
     const QString supervisor = VERIFIQUE_STATUS + s.texto + QStringLiteral("<- INFORME AO SUPERVISOR");
     switch (PSE) {
-    case 1330:
-        return recusar(QStringLiteral("ESTE FORNECEDOR JA POSSUI CADASTRO DE COMPRA,POR FAVOR UTILIZE A OPÇÃO MANUTENÇÃO "),
-                       Caixa::Atencao);
-    case 1332: return em({"835", "840"}) || recusar(supervisor);
-    case 1025:
-        return em({"840"}) ||
-               recusar(supervisor + QStringLiteral("-FORNECEDOR NÃO ESTA HABILITADO A FORNECER COTAÇÃO."));
-    case 1333:
-        if (em({"840"})) return true;
-        if (em({"837"}))
-            return recusar(QStringLiteral("ESTE FORNECEDOR NÃO PODE SER NOTIFICADO ,POIS O MESMO JA ESTA NOTIFICADO,POR "
-                                          "FAVOR VERIFIQUE O STATUS DO PROCESSO "),
+        case 1330:
+            return recusar(
+                QStringLiteral("ESTE FORNECEDOR JA POSSUI CADASTRO DE COMPRA,POR FAVOR UTILIZE A OPÇÃO MANUTENÇÃO "),
+                Caixa::Atencao);
+        case 1332:
+            return em({"835", "840"}) || recusar(supervisor);
+        case 1025:
+            return em({"840"}) ||
+                   recusar(supervisor + QStringLiteral("-FORNECEDOR NÃO ESTA HABILITADO A FORNECER COTAÇÃO."));
+        case 1333:
+            if (em({"840"})) return true;
+            if (em({"837"}))
+                return recusar(
+                    QStringLiteral("ESTE FORNECEDOR NÃO PODE SER NOTIFICADO ,POIS O MESMO JA ESTA NOTIFICADO,POR "
+                                   "FAVOR VERIFIQUE O STATUS DO PROCESSO "),
+                    Caixa::Atencao);
+            return recusar(VERIFIQUE_STATUS + s.texto + QStringLiteral("E INFORME AO SUPERVISOR"));
+        case 1334:
+            return em({"837"}) ||
+                   recusar(QStringLiteral(
+                               "ESTE FORNECEDOR NÃO PODE SER DESNOTIFICADO ,POIS O MESMO NÃO ESTA NOTIFICADO,POR "
+                               "FAVOR VERIFIQUE O STATUS DO PROCESSO "),
                            Caixa::Atencao);
-        return recusar(VERIFIQUE_STATUS + s.texto + QStringLiteral("E INFORME AO SUPERVISOR"));
-    case 1334:
-        return em({"837"}) ||
-               recusar(QStringLiteral("ESTE FORNECEDOR NÃO PODE SER DESNOTIFICADO ,POIS O MESMO NÃO ESTA NOTIFICADO,POR "
-                                      "FAVOR VERIFIQUE O STATUS DO PROCESSO "),
-                       Caixa::Atencao);
-    case 152: return em({"840"}) || recusar(supervisor);
-    default: return true;
+        case 152:
+            return em({"840"}) || recusar(supervisor);
+        default:
+            return true;
     }
 }
 
@@ -137,44 +150,55 @@ bool VERIFICAR_ORDEM_COMPRA_FORNECEDOR(long long NR_OCF, long long PSE)
     };
     const QString situacao = rs.campo("SIT_REG").texto();
     if (situacao == QLatin1String("X"))
-        return recusa("POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA FOI EXCLUIDA DO SISTEMA ,POR FAVOR VERIFIQUE O STATUS DO "
-                      "PROCESSO -> ");
+        return recusa(
+            "POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA FOI EXCLUIDA DO SISTEMA ,POR FAVOR VERIFIQUE O STATUS DO "
+            "PROCESSO -> ");
     if (situacao == QLatin1String("Z"))
-        return recusa("POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA FOI ESTORNADA DO SISTEMA ,POR FAVOR VERIFIQUE O STATUS "
-                      "DO PROCESSO -> ");
+        return recusa(
+            "POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA FOI ESTORNADA DO SISTEMA ,POR FAVOR VERIFIQUE O STATUS "
+            "DO PROCESSO -> ");
     const auto eh = [&](const char* codigo) { return s.codigo == QLatin1String(codigo); };
     switch (PSE) {
-    case 1353:
-        if (eh("770")) return true;
-        if (eh("774"))
-            return recusa("POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA JA ESTA APROVADA,PARA ESTORNALA E PRECISO PRIMEIRO "
-                          "ESTORNAR A APROVAÇÃO DESTA,POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> ");
-        return recusa("POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA NÃO ESTA APTA AO ESTORNO ,POR FAVOR VERIFIQUE O STATUS "
-                      "DO PROCESSO -> ");
-    case 1354:
-    case 1356:
-        if (eh("770")) return true;
-        if (eh("774"))
-            return recusa("POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA JA ESTA APROVADA,PARA ALTERAR OS DADOS E PRECISO "
-                          "PRIMEIRO ESTORNAR A APROVAÇÃO DESTA,POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> ");
-        return recusa("POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA NÃO ESTA APTA AO PARA ALTERAR ,POR FAVOR VERIFIQUE O "
-                      "STATUS DO PROCESSO -> ");
-    case 1359:
-        if (eh("935"))
-            return recusa("POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA ESTA ENCERRADA ,POR FAVOR VERIFIQUE O STATUS DO "
-                          "PROCESSO -> ");
-        if (eh("776"))
-            return recusa("POR FAVOR VERIFIQUE ESTA OCF JA TEVE SEU PROCESSO DE ENTRADA EMCERRADO,POR FAVOR VERIFIQUE O "
-                          "STATUS DO PROCESSO -> ");
-        return true;
-    case 1357:
-        if (eh("774")) return true;
-        if (eh("554"))
-            return recusa("POR FAVOR VERIFIQUE ,PARA ESTORNAR A APROVAÇÃO ,PRIMEIRO ESTORNE O RMERC -POR FAVOR VERIFIQUE "
-                          "O STATUS DO PROCESSO -> ");
-        return recusa("POR FAVOR VERIFIQUE ,O PROCESSO NÃO PODE SER ESTORNADO,POR FAVOR VERIFIQUE O STATUS DO "
-                      "PROCESSO -> ");
-    default: return true;
+        case 1353:
+            if (eh("770")) return true;
+            if (eh("774"))
+                return recusa(
+                    "POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA JA ESTA APROVADA,PARA ESTORNALA E PRECISO PRIMEIRO "
+                    "ESTORNAR A APROVAÇÃO DESTA,POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> ");
+            return recusa(
+                "POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA NÃO ESTA APTA AO ESTORNO ,POR FAVOR VERIFIQUE O STATUS "
+                "DO PROCESSO -> ");
+        case 1354:
+        case 1356:
+            if (eh("770")) return true;
+            if (eh("774"))
+                return recusa(
+                    "POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA JA ESTA APROVADA,PARA ALTERAR OS DADOS E PRECISO "
+                    "PRIMEIRO ESTORNAR A APROVAÇÃO DESTA,POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> ");
+            return recusa(
+                "POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA NÃO ESTA APTA AO PARA ALTERAR ,POR FAVOR VERIFIQUE O "
+                "STATUS DO PROCESSO -> ");
+        case 1359:
+            if (eh("935"))
+                return recusa(
+                    "POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA ESTA ENCERRADA ,POR FAVOR VERIFIQUE O STATUS DO "
+                    "PROCESSO -> ");
+            if (eh("776"))
+                return recusa(
+                    "POR FAVOR VERIFIQUE ESTA OCF JA TEVE SEU PROCESSO DE ENTRADA EMCERRADO,POR FAVOR VERIFIQUE O "
+                    "STATUS DO PROCESSO -> ");
+            return true;
+        case 1357:
+            if (eh("774")) return true;
+            if (eh("554"))
+                return recusa(
+                    "POR FAVOR VERIFIQUE ,PARA ESTORNAR A APROVAÇÃO ,PRIMEIRO ESTORNE O RMERC -POR FAVOR VERIFIQUE "
+                    "O STATUS DO PROCESSO -> ");
+            return recusa(
+                "POR FAVOR VERIFIQUE ,O PROCESSO NÃO PODE SER ESTORNADO,POR FAVOR VERIFIQUE O STATUS DO "
+                "PROCESSO -> ");
+        default:
+            return true;
     }
 }
 

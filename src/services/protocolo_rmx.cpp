@@ -80,22 +80,22 @@ struct Envelhecimento {
 std::optional<Envelhecimento> envelhecimento(long long pse)
 {
     switch (pse) {
-    case 1226:
-        return Envelhecimento{470, "POR FAVOR VERIFIQUE ,EXISTE RMX PENDENTE HA ",
-                              " DIAS - POR FAVOR RECEBA ESTE RMX NA EMBALAGEM - RMX  NR >>>> ",
-                              " LIBERE O PARA A LIBERAÇÃO DOS DEMAIS "};
-    case 1227:
-        return Envelhecimento{474, "POR FAVOR VERIFIQUE ,EXISTE RMX PENDENTE HA ",
-                              " DIAS - POR FAVOR ENVIE ESTE RMX PARA EXPEDIÇÃO - RMX  NR >>>> ",
-                              " LIBERE O PARA A LIBERAÇÃO DOS DEMAIS "};
-    case 1224:
-        return Envelhecimento{501, "POR FAVOR VERIFIQUE ,EXISTE RMX MAIS ANTIGOS PENDENTES NO SISTEMA  HA ",
-                              " DIAS - POR FAVOR RECEBA PRIMEIRO ESTE RMX NA EXPEDIÇÃO - RMX  NR >>>> ",
-                              " LOGO APOS , O SISTEMA LIBERA OS DEMAIS "};
-    case 1222:
-        return Envelhecimento{480,
-                              "POR FAVOR VERIFIQUE ,EXISTE RMX MAIS ANTIGOS PENDENTES NO SISTEMA PARA SEREM ENVIADOS - HA ",
-                              " DIAS - POR FAVOR ENVIE PRIMEIRO ESTE RMX  NR >>>> ", " LOGO APOS, O SISTEMA LIBERA OS DEMAIS "};
+        case 1226:
+            return Envelhecimento{470, "POR FAVOR VERIFIQUE ,EXISTE RMX PENDENTE HA ",
+                                  " DIAS - POR FAVOR RECEBA ESTE RMX NA EMBALAGEM - RMX  NR >>>> ",
+                                  " LIBERE O PARA A LIBERAÇÃO DOS DEMAIS "};
+        case 1227:
+            return Envelhecimento{474, "POR FAVOR VERIFIQUE ,EXISTE RMX PENDENTE HA ",
+                                  " DIAS - POR FAVOR ENVIE ESTE RMX PARA EXPEDIÇÃO - RMX  NR >>>> ",
+                                  " LIBERE O PARA A LIBERAÇÃO DOS DEMAIS "};
+        case 1224:
+            return Envelhecimento{501, "POR FAVOR VERIFIQUE ,EXISTE RMX MAIS ANTIGOS PENDENTES NO SISTEMA  HA ",
+                                  " DIAS - POR FAVOR RECEBA PRIMEIRO ESTE RMX NA EXPEDIÇÃO - RMX  NR >>>> ",
+                                  " LOGO APOS , O SISTEMA LIBERA OS DEMAIS "};
+        case 1222:
+            return Envelhecimento{
+                480, "POR FAVOR VERIFIQUE ,EXISTE RMX MAIS ANTIGOS PENDENTES NO SISTEMA PARA SEREM ENVIADOS - HA ",
+                " DIAS - POR FAVOR ENVIE PRIMEIRO ESTE RMX  NR >>>> ", " LOGO APOS, O SISTEMA LIBERA OS DEMAIS "};
     }
     return std::nullopt;
 }
@@ -121,84 +121,93 @@ std::optional<Recusa> regra(long long pse, const Rmx& r)
     const QString st = r.status.texto();
     const Recusa status{QStringLiteral("RMX NÃO E VALIDO , POR FAVOR VERIFIQUE O STATUS ") + st};
     const Recusa estoque{
-        QStringLiteral("RMX NÃO E VALIDO , ESTE RMX REFERE AO RMX DO ESTOQUE PARA EXPEDIÇÃO ,POR FAVOR VERIFIQUE O STATUS ") +
+        QStringLiteral(
+            "RMX NÃO E VALIDO , ESTE RMX REFERE AO RMX DO ESTOQUE PARA EXPEDIÇÃO ,POR FAVOR VERIFIQUE O STATUS ") +
         st};
     const std::initializer_list<long long> estornaveis{510, 511, 470, 474, 475, 501, 502};
     switch (pse) {
-    case 1224:
-    case 1225:
-        if (fora(r.sps, {501})) return status;
-        break;
-    case 1226:
-    case 1227:
-        if (fora(r.tipo, {1, 3, 5})) return estoque;
-        if (fora(r.sps, {pse == 1226 ? 470LL : 475LL})) return status;
-        break;
-    case 1788:
-        if (fora(r.sps, {115})) return Recusa{QStringLiteral("RMX Não e Válido, Por Favor Verifique o Status >>> ") + st};
-        break;
-    case 9232:
-        if (em(r.tipo, {5})) return estoque;
-        if (fora(r.sps, {502})) return status;
-        break;
-    case 9233:
-        if (fora(r.tipo, {1})) return estoque;
-        if (fora(r.sps, {470})) return status;
-        break;
-    case 1221:
-        if (fora(r.sps, {473})) return status;
-        break;
-    case 1222:
-        if (fora(r.sps, {480, 515})) return status;
-        break;
-    case 2860:
-        if (fora(r.sps, {470, 485}))
-            return Recusa{QStringLiteral("RMX NÃO ESTA APTO A SER ESTORNADO O SEU ENVIO , POR FAVOR VERIFIQUE O STATUS ") + st};
-        break;
-    case 2861:
-        if (fora(r.tipo, {5})) return Recusa{QStringLiteral("RMX NÃO E UM RMX DE ESTOQUE ")};
-        if (acima(r.sps, 600)) return status;
-        break;
-    case 3381:
-    case 3382:
-        if (fora(r.tipo, {1, 2})) {
-            const QString sistema = em(r.tipo, {5}) ? QStringLiteral("ESTOQUE ")
-                                    : em(r.tipo, {3}) ? QStringLiteral("REMESSA ")
-                                                      : QStringLiteral("EMISSÃO ");
-            return Recusa{QStringLiteral("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE ") + sistema};
-        }
-        if (acima(r.sps, 600)) return status;
-        break;
-    case 9236:
-        if (fora(r.sps, estornaveis)) return status;
-        if (em(r.tipo, {3}))
-            return Recusa{QStringLiteral("Processo de Estorno Invalido,Utilize o Processo de ESTORNO DO CTREPF,Pois Este RMX "
-                                         "Trata de CTRLEPF "),
-                          QStringLiteral("999")};
-        break;
-    case 9665:
-        if (fora(r.sps, estornaveis)) return status;
-        if (fora(r.tipo, {3}))
-            return Recusa{QStringLiteral("Processo de Estorno Invalido,Utilize Outro Processo de ESTORNO ,Pois Este RMX Não se "
-                                         "Trata de CTRLEPF "),
-                          QStringLiteral("999")};
-        break;
-    case 9663:
-    case 9664:
-        if (fora(r.tipo, {3}))
-            return Recusa{QStringLiteral("PARA REIMPRESSÃO DE ETIQUETAS DE PRODUTOS DO ESTOQUE -UILIZE O FORMULARIO CMER RMX "
-                                         "DO SISTEMA DE ESTOQUE ")};
-        if (acima(r.sps, 600)) return status;
-        break;
-    case 9850:
-        if (fora(r.sps, {478})) return status;
-        break;
+        case 1224:
+        case 1225:
+            if (fora(r.sps, {501})) return status;
+            break;
+        case 1226:
+        case 1227:
+            if (fora(r.tipo, {1, 3, 5})) return estoque;
+            if (fora(r.sps, {pse == 1226 ? 470LL : 475LL})) return status;
+            break;
+        case 1788:
+            if (fora(r.sps, {115}))
+                return Recusa{QStringLiteral("RMX Não e Válido, Por Favor Verifique o Status >>> ") + st};
+            break;
+        case 9232:
+            if (em(r.tipo, {5})) return estoque;
+            if (fora(r.sps, {502})) return status;
+            break;
+        case 9233:
+            if (fora(r.tipo, {1})) return estoque;
+            if (fora(r.sps, {470})) return status;
+            break;
+        case 1221:
+            if (fora(r.sps, {473})) return status;
+            break;
+        case 1222:
+            if (fora(r.sps, {480, 515})) return status;
+            break;
+        case 2860:
+            if (fora(r.sps, {470, 485}))
+                return Recusa{
+                    QStringLiteral("RMX NÃO ESTA APTO A SER ESTORNADO O SEU ENVIO , POR FAVOR VERIFIQUE O STATUS ") +
+                    st};
+            break;
+        case 2861:
+            if (fora(r.tipo, {5})) return Recusa{QStringLiteral("RMX NÃO E UM RMX DE ESTOQUE ")};
+            if (acima(r.sps, 600)) return status;
+            break;
+        case 3381:
+        case 3382:
+            if (fora(r.tipo, {1, 2})) {
+                const QString sistema = em(r.tipo, {5})   ? QStringLiteral("ESTOQUE ")
+                                        : em(r.tipo, {3}) ? QStringLiteral("REMESSA ")
+                                                          : QStringLiteral("EMISSÃO ");
+                return Recusa{QStringLiteral("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE ") + sistema};
+            }
+            if (acima(r.sps, 600)) return status;
+            break;
+        case 9236:
+            if (fora(r.sps, estornaveis)) return status;
+            if (em(r.tipo, {3}))
+                return Recusa{
+                    QStringLiteral("Processo de Estorno Invalido,Utilize o Processo de ESTORNO DO CTREPF,Pois Este RMX "
+                                   "Trata de CTRLEPF "),
+                    QStringLiteral("999")};
+            break;
+        case 9665:
+            if (fora(r.sps, estornaveis)) return status;
+            if (fora(r.tipo, {3}))
+                return Recusa{
+                    QStringLiteral(
+                        "Processo de Estorno Invalido,Utilize Outro Processo de ESTORNO ,Pois Este RMX Não se "
+                        "Trata de CTRLEPF "),
+                    QStringLiteral("999")};
+            break;
+        case 9663:
+        case 9664:
+            if (fora(r.tipo, {3}))
+                return Recusa{
+                    QStringLiteral("PARA REIMPRESSÃO DE ETIQUETAS DE PRODUTOS DO ESTOQUE -UILIZE O FORMULARIO CMER RMX "
+                                   "DO SISTEMA DE ESTOQUE ")};
+            if (acima(r.sps, 600)) return status;
+            break;
+        case 9850:
+            if (fora(r.sps, {478})) return status;
+            break;
     }
     return std::nullopt;
 }
 
 // A live document (by the condition on its record state) with that key; otherwise the message.
-bool existe(const QString& tabela, const QString& chave, const QString& vivo, long long numero, const QString& documento)
+bool existe(const QString& tabela, const QString& chave, const QString& vivo, long long numero,
+            const QString& documento)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT %2 FROM %1 WHERE %3 AND %2 = ? LIMIT 1")
@@ -212,8 +221,8 @@ bool existe(const QString& tabela, const QString& chave, const QString& vivo, lo
 
 bool VALIDAR_RMX_PROCESSO(long long PSE, long long RMX)
 {
-    const long long limite =
-        core::BUSCAR_CONFIGURACAO_NUMERO(QStringLiteral("confmrd_derec"), QStringLiteral("DIAS_RMX"), core::SESSAO().crss());
+    const long long limite = core::BUSCAR_CONFIGURACAO_NUMERO(QStringLiteral("confmrd_derec"),
+                                                              QStringLiteral("DIAS_RMX"), core::SESSAO().crss());
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = CONSULTA_RMX;
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX});
@@ -261,10 +270,11 @@ long long GRAVAR_ID_RMX_TEMP(long long nLOG, long long nLOGRMX, long long cCUMRD
     const QDateTime agora = plataforma::sistema::agora();
     const QDate dataDf = QDate::fromString(DATA_DF.trimmed(), QStringLiteral("dd/MM/yyyy"));
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("INSERT INTO zxtemp_rmx_id (nLOG, nLOGRMX, cCUMRD, IDtRS, crs, NR_DF, DT_DF, CUS, DT_EM, HR_EM, "
-                           "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {nLOG, nLOGRMX, cCUMRD, IDtRS, CRS, NR_DF, dataDf.isValid() ? Valor(dataDf) : Valor(), CUS,
-                               agora.date().toString(QStringLiteral("yyyy-MM-dd")),
+    G_SQL = QStringLiteral(
+        "INSERT INTO zxtemp_rmx_id (nLOG, nLOGRMX, cCUMRD, IDtRS, crs, NR_DF, DT_DF, CUS, DT_EM, HR_EM, "
+        "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {nLOG, nLOGRMX, cCUMRD, IDtRS, CRS, NR_DF, dataDf.isValid() ? Valor(dataDf) : Valor(),
+                               CUS, agora.date().toString(QStringLiteral("yyyy-MM-dd")),
                                agora.time().toString(QStringLiteral("HH:mm:ss"))});
     const long long id = G_CONEXAO.ultimoIdInserido();
     if (id <= 0) throw plataforma::ErroExecucao(5, "the work identifier row got no key");

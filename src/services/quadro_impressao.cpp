@@ -129,33 +129,37 @@ private:
     {
         const QString itens = tela_("LBLITENSELECIONADOS");
         switch (m_.selecao) {
-        case MembroQuadro::Selecao::Quadro:
-        case MembroQuadro::Selecao::QuadroTotal:
-        case MembroQuadro::Selecao::QuadroQtde: {
-            QString linha = tela_("CMBSEL") + u("    Relatorio .: ") + tela_("CMBRELATORIO") + u("-") +
-                            tela_("CHAVE_RELATORIO") + u(" - Ordenadas Por .: ") + tela_("CMBORDENAR");
-            if (m_.selecao == MembroQuadro::Selecao::QuadroTotal) linha += u(" -> ") + tela_(u(m_.totalSintetico));
-            if (m_.selecao == MembroQuadro::Selecao::QuadroQtde) linha += u("      ") + tela_(u(m_.totalSintetico));
-            p_.Print({Tab(0), linha}, Fim::Aberta);
-            IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta);
-            break;
-        }
-        case MembroQuadro::Selecao::Consulta:
-            p_.Print({Tab(0), tela_("CMBSEL") + u("    Consulta .:") + tela_("CHAVE_RELATORIO") +
-                                  u(" - Ordenadas Por .: ") + tela_("CMBORDENAR")},
-                     Fim::Aberta);
-            IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta);
-            break;
-        case MembroQuadro::Selecao::Contagem:
-            IMPRIMIR_LINHA_NA_PAGINA(1, QString(290, QLatin1Char(' ')) + itens, Fim::Aberta);
-            break;
-        case MembroQuadro::Selecao::Itens: IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta); break;
-        case MembroQuadro::Selecao::Sintetica:
-            p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio Sintético .: ") + tela_("CMBRELATORIO") + u("-") +
-                                  tela_("CHAVE_RELATORIO") + u("      Agrupado por .:") + tela_("CHAVE_AGRUPAMENTO") +
-                                  u(" - Ordenadas Por .: ") + tela_("CMBORDENAR") + u("   ")});
-            IMPRIMIR_LINHA_NA_PAGINA(0, tela_(u(m_.totalSintetico)) + QString(207, QLatin1Char(' ')) + itens, Fim::Aberta);
-            break;
+            case MembroQuadro::Selecao::Quadro:
+            case MembroQuadro::Selecao::QuadroTotal:
+            case MembroQuadro::Selecao::QuadroQtde: {
+                QString linha = tela_("CMBSEL") + u("    Relatorio .: ") + tela_("CMBRELATORIO") + u("-") +
+                                tela_("CHAVE_RELATORIO") + u(" - Ordenadas Por .: ") + tela_("CMBORDENAR");
+                if (m_.selecao == MembroQuadro::Selecao::QuadroTotal) linha += u(" -> ") + tela_(u(m_.totalSintetico));
+                if (m_.selecao == MembroQuadro::Selecao::QuadroQtde) linha += u("      ") + tela_(u(m_.totalSintetico));
+                p_.Print({Tab(0), linha}, Fim::Aberta);
+                IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta);
+                break;
+            }
+            case MembroQuadro::Selecao::Consulta:
+                p_.Print({Tab(0), tela_("CMBSEL") + u("    Consulta .:") + tela_("CHAVE_RELATORIO") +
+                                      u(" - Ordenadas Por .: ") + tela_("CMBORDENAR")},
+                         Fim::Aberta);
+                IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta);
+                break;
+            case MembroQuadro::Selecao::Contagem:
+                IMPRIMIR_LINHA_NA_PAGINA(1, QString(290, QLatin1Char(' ')) + itens, Fim::Aberta);
+                break;
+            case MembroQuadro::Selecao::Itens:
+                IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta);
+                break;
+            case MembroQuadro::Selecao::Sintetica:
+                p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio Sintético .: ") + tela_("CMBRELATORIO") + u("-") +
+                                      tela_("CHAVE_RELATORIO") + u("      Agrupado por .:") +
+                                      tela_("CHAVE_AGRUPAMENTO") + u(" - Ordenadas Por .: ") + tela_("CMBORDENAR") +
+                                      u("   ")});
+                IMPRIMIR_LINHA_NA_PAGINA(0, tela_(u(m_.totalSintetico)) + QString(207, QLatin1Char(' ')) + itens,
+                                         Fim::Aberta);
+                break;
         }
         p_.Print();
         if (m_.linhaVaziaAposSelecao) p_.Print();
@@ -168,7 +172,8 @@ private:
         std::vector<Item> itens;
         for (const ColunaQuadro& c : l_.colunas) {
             const int tab = continuacao && c.tabContinuacao >= 0 ? c.tabContinuacao : c.tab;
-            itens.insert(itens.end(), {Tab(tab), u(continuacao && c.tituloContinuacao ? c.tituloContinuacao : c.titulo)});
+            itens.insert(itens.end(),
+                         {Tab(tab), u(continuacao && c.tituloContinuacao ? c.tituloContinuacao : c.titulo)});
         }
         p_.Print(CELULAS_NA_PAGINA(std::move(itens)));
         IMPRIMIR_LINHA_SEPARADORA(REGRA);

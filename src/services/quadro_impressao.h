@@ -41,13 +41,13 @@ using LeitorTela = std::function<QString(const QString& nome)>;
 // the grid has), cut to its first `corte` characters (0: whole), or as a service-order number
 // with six digits at least.
 struct ColunaQuadro {
-    const char* titulo;        // the printed heading (UTF-8)
-    int tab;                   // the heading's column on the first page
-    const char* grade;         // the grid heading read; nullptr: the item counter
+    const char* titulo;  // the printed heading (UTF-8)
+    int tab;             // the heading's column on the first page
+    const char* grade;   // the grid heading read; nullptr: the item counter
     int corte = 0;
-    bool mascaraOS = false;    // "000000"
-    int tabCelula = -1;        // the cell's column (-1: the heading's)
-    int tabContinuacao = -1;   // the heading's column after a page break (-1: the first page's)
+    bool mascaraOS = false;   // "000000"
+    int tabCelula = -1;       // the cell's column (-1: the heading's)
+    int tabContinuacao = -1;  // the heading's column after a page break (-1: the first page's)
     // The cell's font size (0: the rows'); its column counts that font's widths, and the rows'
     // size stands again for the next cell.
     double tamanho = 0;
@@ -86,10 +86,10 @@ struct LinhaTituloQuadro {
 };
 
 struct MembroQuadro {
-    QString nome;           // the printout's name
-    QString erro;           // error code of its error trap
-    QString nomeGuardado;   // the name its error trap stores (not always its own)
-    QString documento;      // the footer's document code
+    QString nome;          // the printout's name
+    QString erro;          // error code of its error trap
+    QString nomeGuardado;  // the name its error trap stores (not always its own)
+    QString documento;     // the footer's document code
     std::vector<ColunaQuadro> colunas;
     // The layout chosen once, after the selection line, by what the screen shows (it replaces
     // `documento` and `colunas`); nothing: the document ends after the first rule of the heading
@@ -100,7 +100,7 @@ struct MembroQuadro {
     bool leiauteAposFiltro = false;
 
     // printer set-up
-    bool a4 = false;                // paper A4
+    bool a4 = false;                  // paper A4
     bool negritoNoCabecalho = false;  // bold from the set-up on: the page header prints bold
     // The fixed title in place of the report option's, printed from the left margin, and an
     // empty line after the title block.
@@ -112,21 +112,21 @@ struct MembroQuadro {
     // title lines at 14 points, in order
     std::vector<LinhaTituloQuadro> linhasTitulo;
 
-    bool filtro = true;       // the date-filter line
-    bool linhaSps = false;    // "SPS .:" and the status chosen, when a status filter is set
+    bool filtro = true;     // the date-filter line
+    bool linhaSps = false;  // "SPS .:" and the status chosen, when a status filter is set
     enum class Selecao {
-        Quadro,     // the process, "    Relatorio .: ", variant, key, order; count at column 175
+        Quadro,       // the process, "    Relatorio .: ", variant, key, order; count at column 175
         QuadroTotal,  // the same with " -> " and the screen's total text (totalSintetico) after the order
-        Contagem,   // 290 blanks and the count of listed items, nothing else
-        Sintetica,  // the summed list's selection line and its count line
-        Consulta,   // the process, "    Consulta .:", key, order; count at column 175
-        Itens,      // the count of listed items at column 175, nothing else
-        QuadroQtde,  // as Quadro, six blanks and the screen's total text after the order
+        Contagem,     // 290 blanks and the count of listed items, nothing else
+        Sintetica,    // the summed list's selection line and its count line
+        Consulta,     // the process, "    Consulta .:", key, order; count at column 175
+        Itens,        // the count of listed items at column 175, nothing else
+        QuadroQtde,   // as Quadro, six blanks and the screen's total text after the order
     };
     Selecao selecao = Selecao::Quadro;
     bool linhaVaziaAposSelecao = false;  // an empty line between the selection line and the rule
-    double tamanhoCorpo = 8;  // the font size from the date-filter line on
-    double tamanhoGrade = 0;  // the size of the heading blocks, rows and footers (0: the body's)
+    double tamanhoCorpo = 8;             // the font size from the date-filter line on
+    double tamanhoGrade = 0;             // the size of the heading blocks, rows and footers (0: the body's)
     // The screen's text of the summed list's total (the count line of Selecao::Sintetica).
     const char* totalSintetico = "LBLQTDE_REG";
 

@@ -92,12 +92,18 @@ QString selecaoCombo(const TipoRazao& t)
 {
     QString colunas;
     switch (t.tipo) {
-    case 10: colunas = QStringLiteral("FANTASIA, RAZAO_SOCIAL"); break;
-    case 11:
-    case 20:
-    case 34:
-    case 100: colunas = QStringLiteral("RAZAO_SOCIAL"); break;
-    default: colunas = QStringLiteral("RAZAO_SOCIAL, FANTASIA"); break;
+        case 10:
+            colunas = QStringLiteral("FANTASIA, RAZAO_SOCIAL");
+            break;
+        case 11:
+        case 20:
+        case 34:
+        case 100:
+            colunas = QStringLiteral("RAZAO_SOCIAL");
+            break;
+        default:
+            colunas = QStringLiteral("RAZAO_SOCIAL, FANTASIA");
+            break;
     }
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND IDtRS = ?")
                       .arg(colunas, QLatin1String(t.tabelaCombo));
@@ -170,8 +176,8 @@ QString BUSCAR_ETIQUETA_RAZAO(long long IDtRS, long long CRS)
 
 Valor BUSCAR_CODIGO_PARTICIPANTE(long long IDtRS, long long CRS)
 {
-    G_SQL = QStringLiteral(
-        "SELECT cPART FROM sis_rs_participante WHERE IDtRS = ? AND CRS = ? AND SIT_REG = 'E' LIMIT 1");
+    G_SQL =
+        QStringLiteral("SELECT cPART FROM sis_rs_participante WHERE IDtRS = ? AND CRS = ? AND SIT_REG = 'E' LIMIT 1");
     return primeiroValor(MERIDANO, {IDtRS, CRS}).value_or(Valor(0));
 }
 

@@ -34,12 +34,12 @@ void cabecalho(const QString& titulo, int colunaPrograma, int colunaData)
     p.Print({Tab(colunaData)}, Fim::Aberta);
     const double separado = fimPrograma + p.TextWidth(QStringLiteral(" "));
     if (p.CurrentX() < separado) p.setCurrentX(separado);
-    p.Print({agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") + agora.toString(QStringLiteral("HH:mm:ss"))},
+    p.Print({agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
+             agora.toString(QStringLiteral("HH:mm:ss"))},
             Fim::Aberta);
 }
 
-void rodape(const QString& texto, const QString& versao, bool reimpressao, int colunaPagina, long long pagina,
-            Fim fim)
+void rodape(const QString& texto, const QString& versao, bool reimpressao, int colunaPagina, long long pagina, Fim fim)
 {
     auto& p = Printer();
     IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
@@ -132,13 +132,15 @@ std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataform
         double proxima = -1;
         if (seguinte < ITENS.size() && ITENS[seguinte].tipo() == T::Tab) {
             proxima = p.PosicaoColuna(ITENS[seguinte].coluna());
-            if (seguinte > fim && zona > 0 && std::floor(proxima / zona) * zona > x) proxima = std::floor(proxima / zona) * zona;
+            if (seguinte > fim && zona > 0 && std::floor(proxima / zona) * zona > x)
+                proxima = std::floor(proxima / zona) * zona;
             if (proxima <= x) proxima = -1;
         }
         QString celula;
         for (std::size_t k = i; k < fim; ++k) celula += ITENS[k].texto();
         if (proxima < 0 || x + p.TextWidth(celula) <= proxima) {
-            r.insert(r.end(), ITENS.begin() + static_cast<std::ptrdiff_t>(i), ITENS.begin() + static_cast<std::ptrdiff_t>(fim));
+            r.insert(r.end(), ITENS.begin() + static_cast<std::ptrdiff_t>(i),
+                     ITENS.begin() + static_cast<std::ptrdiff_t>(fim));
         } else {
             celula = CORTAR_NA_LARGURA(celula, std::max(0.0, proxima - x - branco));
             r.emplace_back(celula);

@@ -69,8 +69,9 @@ void ESTORNAR_RMT_CTRLEPF(long long NR_RMT, long long RME)
     if (NR_RMT <= 0) return;
     UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_ENVIO, NR_CTRLEPF, CTRLEPF, CTRLE, NR_CTRLE FROM OS_CTRLEPF_RMT_PEDIDO_RELDADOS "
-                           "WHERE NR_RMT = ?");
+    G_SQL = QStringLiteral(
+        "SELECT NR_ENVIO, NR_CTRLEPF, CTRLEPF, CTRLE, NR_CTRLE FROM OS_CTRLEPF_RMT_PEDIDO_RELDADOS "
+        "WHERE NR_RMT = ?");
     Recordset itens = G_CONEXAO.consultar(G_SQL, {NR_RMT});
     for (; !itens.eof(); itens.moveNext()) {
         if (itens["CTRLE"].texto() == QStringLiteral("OS"))
@@ -103,10 +104,11 @@ bool VERIFICAR_EXCLUSAO_ITEM_REMESSA(const QString& MODO, long long NR_RMT)
         itens = G_CONEXAO.consultar(G_SQL, {NR_RMT})["N"].inteiro();
     }
     if (itens >= 2) return true;
-    plataforma::ui::mensagem(itens == 0 ? QStringLiteral("NÃO FOI LOCALIZADO O PROCESSO INFORMADO")
-                                        : QStringLiteral("NÃO E POSSIVEL EXCLUIR UM ITEM DESTA REMESSA,ELA SO TEM UM ENVIO "
-                                                         "ASSOCIADO A ELA , SE DEJEJA EXLUIR A REMESSA ,UTILIZE A OPÇÃO "
-                                                         "E01-ESTORNAR REMESSA"));
+    plataforma::ui::mensagem(itens == 0
+                                 ? QStringLiteral("NÃO FOI LOCALIZADO O PROCESSO INFORMADO")
+                                 : QStringLiteral("NÃO E POSSIVEL EXCLUIR UM ITEM DESTA REMESSA,ELA SO TEM UM ENVIO "
+                                                  "ASSOCIADO A ELA , SE DEJEJA EXLUIR A REMESSA ,UTILIZE A OPÇÃO "
+                                                  "E01-ESTORNAR REMESSA"));
     return false;
 }
 

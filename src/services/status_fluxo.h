@@ -23,11 +23,24 @@ QString DESCREVER_STATUS_FLUXO(long long SPS);
 // The names of the 18 stage cells of a status strip, in the order of the stages (and of the
 // letters of DESCREVER_STATUS_FLUXO).
 inline constexpr const char* ESTAGIOS_FAIXA_STATUS[18] = {
-    "LBLMS_RECBTO",      "LBLMS_RMR",          "LBLMS_CTRLP_RMR",          "LBLMS_CTRLP_INSP",
-    "LBLMS_TECNICO",     "LBLMS_STEC",         "LBLMS_CTRLQ",              "LBLMS_CTRLP_RME",
-    "LBLMS_RME",         "LBLMS_EMBALAGEM_RME", "LBLMS_EMBALAGEM_EMBALAR", "LBLMS_EMBALAGEM_ENVIARRME",
-    "LBLMS_EXPEDICAO",   "LBLMS_NF_EMISSAO",   "LBLMS_NF_REGISTRO",        "LBLMS_NF_LIBERAR",
-    "LBLMS_CTRLSAIDA_COL_ENTREGA", "LBLMS_NF_CTRLSAIDA",
+    "LBLMS_RECBTO",
+    "LBLMS_RMR",
+    "LBLMS_CTRLP_RMR",
+    "LBLMS_CTRLP_INSP",
+    "LBLMS_TECNICO",
+    "LBLMS_STEC",
+    "LBLMS_CTRLQ",
+    "LBLMS_CTRLP_RME",
+    "LBLMS_RME",
+    "LBLMS_EMBALAGEM_RME",
+    "LBLMS_EMBALAGEM_EMBALAR",
+    "LBLMS_EMBALAGEM_ENVIARRME",
+    "LBLMS_EXPEDICAO",
+    "LBLMS_NF_EMISSAO",
+    "LBLMS_NF_REGISTRO",
+    "LBLMS_NF_LIBERAR",
+    "LBLMS_CTRLSAIDA_COL_ENTREGA",
+    "LBLMS_NF_CTRLSAIDA",
 };
 
 // The back colours of a stage cell by its letter: "A" green, "L" orange, "E" red.
@@ -50,9 +63,9 @@ void COLORIR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, con
 void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
                           plataforma::ui::Rotulo& STATUS, long long SPS);
 // The same for the status code a screen shows as text (its LBLSPS): a text that is not a whole
-// number is runtime error 13 (a code past 16 bits is a code like any other, all red), reported with the caller's error code COD_ERRO when it gives
-// one (the screens whose strip has no code of its own pass an empty one: the code their running
-// procedure left stands).
+// number is runtime error 13 (a code past 16 bits is a code like any other, all red), reported with the caller's error
+// code COD_ERRO when it gives one (the screens whose strip has no code of its own pass an empty one: the code their
+// running procedure left stands).
 void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
                           plataforma::ui::Rotulo& STATUS, const QString& SPS, const QString& COD_ERRO);
 

@@ -55,39 +55,51 @@ struct Recusa {
 
 struct Forma {
     long long status;
-    QString espera;     // the waiting protocols (their number N and date P), ordered by number
-    QString proprio;    // the checked protocol's own date
-    bool porLimite;     // old: more than the day limit before today; otherwise: not of today
+    QString espera;   // the waiting protocols (their number N and date P), ordered by number
+    QString proprio;  // the checked protocol's own date
+    bool porLimite;   // old: more than the day limit before today; otherwise: not of today
     const char* inicio;
     const char* fim;
 };
 
 const char* const LIBERACAO_EXPEDICAO =
-    "POR FAVOR VERIFIQUE ,EXISTE RME PENDENTE DE DIAS ANTERIORES AGUARDANDO LIBERAÇÃO PARA EXPEDIÇÃO ,LIBERE O MAIS ANTIGO "
+    "POR FAVOR VERIFIQUE ,EXISTE RME PENDENTE DE DIAS ANTERIORES AGUARDANDO LIBERAÇÃO PARA EXPEDIÇÃO ,LIBERE O MAIS "
+    "ANTIGO "
     "RME  NR >> ";
 const char* const ENCAMINHAR = "  PARA PODER PROSSEGUIR ENCAMINHAR OS DEMAIS A EXPEDIÇÃO";
 
-const Forma LIBERACAO{451,
-                      "SELECT RME AS N, DT_EM AS P FROM DEREC_RME WHERE SIT_REG = 'E' AND SPS = ? ORDER BY RME LIMIT 1",
-                      "SELECT DT_EM AS D FROM DEREC_RME WHERE SIT_REG = 'E' AND RME = ? LIMIT 1",
-                      true,
-                      "POR FAVOR VERIFIQUE ,EXISTE RME PENDENTE DE DIAS ANTERIORES AGUARDANDO LIBERAÇÃO ,LIBERE O RME NR >> ",
-                      "  PARA PODER PROSSEGUIR LIBERANDO OS DEMAIS"};
+const Forma LIBERACAO{
+    451,
+    "SELECT RME AS N, DT_EM AS P FROM DEREC_RME WHERE SIT_REG = 'E' AND SPS = ? ORDER BY RME LIMIT 1",
+    "SELECT DT_EM AS D FROM DEREC_RME WHERE SIT_REG = 'E' AND RME = ? LIMIT 1",
+    true,
+    "POR FAVOR VERIFIQUE ,EXISTE RME PENDENTE DE DIAS ANTERIORES AGUARDANDO LIBERAÇÃO ,LIBERE O RME NR >> ",
+    "  PARA PODER PROSSEGUIR LIBERANDO OS DEMAIS"};
 // reversed protocols ('X') wait for nothing
-const Forma ENCAMINHAMENTO{497,
-                           "SELECT RME AS N, DT_EM AS P FROM DEREC_RME WHERE SPS = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X') "
-                           "ORDER BY RME LIMIT 1",
-                           "SELECT DT_EM AS D FROM DEREC_RME WHERE RME = ? LIMIT 1", false, LIBERACAO_EXPEDICAO, ENCAMINHAR};
-const Forma EMBALAGEM{289,
-                      "SELECT RME AS N, DT_EM AS P FROM DEREC_RME WHERE SPS = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X') "
-                      "ORDER BY RME LIMIT 1",
-                      "SELECT DT_EM AS D FROM DEREC_RME WHERE RME = ? LIMIT 1", true, LIBERACAO_EXPEDICAO, ENCAMINHAR};
+const Forma ENCAMINHAMENTO{
+    497,
+    "SELECT RME AS N, DT_EM AS P FROM DEREC_RME WHERE SPS = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X') "
+    "ORDER BY RME LIMIT 1",
+    "SELECT DT_EM AS D FROM DEREC_RME WHERE RME = ? LIMIT 1",
+    false,
+    LIBERACAO_EXPEDICAO,
+    ENCAMINHAR};
+const Forma EMBALAGEM{
+    289,
+    "SELECT RME AS N, DT_EM AS P FROM DEREC_RME WHERE SPS = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X') "
+    "ORDER BY RME LIMIT 1",
+    "SELECT DT_EM AS D FROM DEREC_RME WHERE RME = ? LIMIT 1",
+    true,
+    LIBERACAO_EXPEDICAO,
+    ENCAMINHAR};
 const Forma RECEBIMENTO{
     500,
     "SELECT H.RME AS N, P.DT_LRME AS P FROM DEREC_RME H LEFT JOIN DEREC_RME_POSICAO P ON P.RME = H.RME "
     "WHERE H.SIT_REG = 'E' AND H.SPS = ? ORDER BY H.RME, (P.SIT_REG = 'E') DESC LIMIT 1",
-    "SELECT DT_LRME AS D FROM DEREC_RME_POSICAO WHERE SIT_REG = 'E' AND RME = ? LIMIT 1", false,
-    "POR FAVOR VERIFIQUE ,EXISTE RME PENDENTE DE DIAS ANTERIORES AGUARDANDO O RECEBIMENTO DA EXPEDIÇÃO ,LIBERE O MAIS ANTIGO "
+    "SELECT DT_LRME AS D FROM DEREC_RME_POSICAO WHERE SIT_REG = 'E' AND RME = ? LIMIT 1",
+    false,
+    "POR FAVOR VERIFIQUE ,EXISTE RME PENDENTE DE DIAS ANTERIORES AGUARDANDO O RECEBIMENTO DA EXPEDIÇÃO ,LIBERE O MAIS "
+    "ANTIGO "
     "RME  NR >> ",
     "  PARA PODER PROSSEGUIR RECEBENDO OS DEMAIS"};
 
@@ -137,7 +149,8 @@ const QString RECUSADO_EMBALAGEM = QStringLiteral(
 const QString VOLUME_PENDENTE = QStringLiteral(
     "ESTE RME AGURADA INFORMAR VOLUME -EMBALAGEM - AGUARDA INFORMAR A QTDE VOLUME , FAVOR VERIFICAR O SEU STATUS >> ");
 const QString AGUARDA_EMBALAGEM = QStringLiteral(
-    "RME AGUARDA RECEBIMENTO POR PARTE DA EMBALAGEM -FAVOR AGUARDAR OS PROCEDIMENTOS DE EMBALAGEM PARA DEPOIS RECEBER NA "
+    "RME AGUARDA RECEBIMENTO POR PARTE DA EMBALAGEM -FAVOR AGUARDAR OS PROCEDIMENTOS DE EMBALAGEM PARA DEPOIS RECEBER "
+    "NA "
     "EXPEDIÇÃO -  , FAVOR VERIFICAR O SEU STATUS >> ");
 const QString NAO_CONFORME = QStringLiteral("RME NÃO CONFORME - PROCESSO JA ENCERRADO");
 const QString JA_ENCERRADO = QStringLiteral("RME JA ENCERRADO");
@@ -152,91 +165,101 @@ QString recebidoEmbalagem(const Rme& r, const char* situacao)
 
 Recusa embalagem(const Rme& r)
 {
-    return Recusa{QStringLiteral("Ordem de Serviço-Não Pode Ser Embalada ,Por Favor Verifique O Status do Processo >> ") +
-                      r.status(),
-                  ui::INFORMACAO, portoes::tituloErro(QStringLiteral("172")), true};
+    return Recusa{
+        QStringLiteral("Ordem de Serviço-Não Pode Ser Embalada ,Por Favor Verifique O Status do Processo >> ") +
+            r.status(),
+        ui::INFORMACAO, portoes::tituloErro(QStringLiteral("172")), true};
 }
 
 std::optional<Recusa> regra(long long pse, const Rme& r, long long rme, long long limite)
 {
-    if (r.sps().ehNulo()) return std::nullopt;   // an empty status never refuses
+    if (r.sps().ehNulo()) return std::nullopt;  // an empty status never refuses
     const QString st = r.status();
     switch (pse) {
-    case 212:
-        if (r.em({349})) return std::nullopt;
-        return Recusa{QStringLiteral("O Status do Processo Atual (STATUS)>>") + st +
-                          QStringLiteral("  Não Se Refere ao Status Deste Processo Selecionado, Por Favor Verifique o Status "
-                                         "da - OS>> ") +
-                          st + QStringLiteral("- "),
-                      ui::EXCLAMACAO, portoes::tituloErro(QStringLiteral("003 - Usuario")), true};
-    case 213:
-        if (r.em({451})) return std::nullopt;
-        if (r.em({32, 358})) return Recusa{RECUSADO_EMBALAGEM};
-        if (r.em({463, 464, 465})) return Recusa{VOLUME_PENDENTE + st};
-        if (r.em({499})) return Recusa{recebidoEmbalagem(r, "AGUARDA O ENVIO PARA A EXPEDIÇÃO ")};
-        if (r.em({500}))
-            return Recusa{QStringLiteral("POR FAVOR VERIFIQUE !!!!!! ESTE RME JA FOI ENVIADO P/EXPEDIÇÃO >> ") +
-                          r.carimbo("CF_LRME", "DT_LRME", "HR_LRME", " HORA DE ENVIO -> ") +
-                          QStringLiteral(" SITUAÇÃO DO RME  >> AGUARDA A EXPEDIÇÃO RECEBER") + VERIFIQUE_STATUS + st};
-        if (r.em({905}))
-            return Recusa{QStringLiteral("ESTE RME FOI RECUSADO E SEU PROCESSO JA FOI ENCERRADO -  STATUS >> ") + st};
-        if (r.em({999}))
-            return Recusa{QStringLiteral("POR FAVOR VERIFIQUE !!!!!! ESTE RME JA FOI ENCERRADO POR >> ") +
-                          r.carimbo("CF_FRME", "DT_FRME", "HR_FRME", " HORA  -> ") +
-                          QStringLiteral(" SITUAÇÃO DO RME  >> RME FINALIZADO") + VERIFIQUE_STATUS + st};
-        return Recusa{QStringLiteral("POR FAVOR VERIFIQUE O STATUS DO RME - RME NÃO ESTA APTO A SER LIBERADO PELA EMBALAGEM "
-                                     ", FAVOR VERIFICAR O SEU STATUS >> ") +
-                      st};
-    case 214:
-        if (r.em({497})) return maisAntigo(ENCAMINHAMENTO, rme, limite);
-        if (r.em({451})) return Recusa{AGUARDA_EMBALAGEM + st};
-        if (r.em({125})) return Recusa{QStringLiteral("RME JA FOI ENVIADO PARA ESTOQUE  ") + VERIFIQUE_STATUS + st};
-        if (r.em({463, 464, 465})) return Recusa{VOLUME_PENDENTE + st};
-        if (r.em({905})) return Recusa{NAO_CONFORME};
-        if (r.em({999})) return Recusa{JA_ENCERRADO};
-        return Recusa{QStringLiteral("RME NÃO E VALIDO,POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> ") + st};
-    case 1:
-        if (r.em({451})) return Recusa{AGUARDA_EMBALAGEM + st};
-        if (r.em({500})) return Recusa{QStringLiteral("RME JA FOI ENVIADO PARA EXPEDIÇÃO  ") + VERIFIQUE_STATUS + st};
-        if (r.em({32, 358})) return Recusa{RECUSADO_EMBALAGEM};
-        if (r.em({463, 464, 465})) return Recusa{VOLUME_PENDENTE + st};
-        if (r.em({905})) return Recusa{NAO_CONFORME};
-        if (r.em({999})) return Recusa{JA_ENCERRADO};
-        return std::nullopt;   // 490 and every status the table does not name
-    case 9420:
-        if (r.em({289, 290, 350})) return std::nullopt;
-        return embalagem(r);
-    case 225:
-        if (r.em({289})) return maisAntigo(EMBALAGEM, rme, limite);
-        return embalagem(r);
-    case 785:
-        if (r.em({104})) return std::nullopt;
-        if (r.em({999})) return Recusa{QStringLiteral("RME Ja Encerrado")};
-        return Recusa{QStringLiteral("RME Não e Valido Por Favor Verifique o Status do Processo ") + st};
-    case 800: {
-        const Valor tipo = r.rs["IDtRME"];
-        if (!tipo.ehNulo() && tipo.inteiro() != 2 && tipo.inteiro() != 3 && tipo.inteiro() != 6)
-            return Recusa{QStringLiteral("RME NÃO E VALIDO , ESTE RME REFERE AO RME COM DESTINO AO ESTOQUE ,POR FAVOR UTILIZE A "
-                                         "OPÇÃO => EQ04-RECEBER MATERIAL DA EMBALAGEM ->POR FAVOR VERIFIQUE O STATUS ") +
-                          st};
-        if (r.em({144})) return std::nullopt;
-        return Recusa{QStringLiteral("RME NÃO E VALIDO , POR FAVOR VERIFIQUE O STATUS ") + st};
+        case 212:
+            if (r.em({349})) return std::nullopt;
+            return Recusa{
+                QStringLiteral("O Status do Processo Atual (STATUS)>>") + st +
+                    QStringLiteral("  Não Se Refere ao Status Deste Processo Selecionado, Por Favor Verifique o Status "
+                                   "da - OS>> ") +
+                    st + QStringLiteral("- "),
+                ui::EXCLAMACAO, portoes::tituloErro(QStringLiteral("003 - Usuario")), true};
+        case 213:
+            if (r.em({451})) return std::nullopt;
+            if (r.em({32, 358})) return Recusa{RECUSADO_EMBALAGEM};
+            if (r.em({463, 464, 465})) return Recusa{VOLUME_PENDENTE + st};
+            if (r.em({499})) return Recusa{recebidoEmbalagem(r, "AGUARDA O ENVIO PARA A EXPEDIÇÃO ")};
+            if (r.em({500}))
+                return Recusa{QStringLiteral("POR FAVOR VERIFIQUE !!!!!! ESTE RME JA FOI ENVIADO P/EXPEDIÇÃO >> ") +
+                              r.carimbo("CF_LRME", "DT_LRME", "HR_LRME", " HORA DE ENVIO -> ") +
+                              QStringLiteral(" SITUAÇÃO DO RME  >> AGUARDA A EXPEDIÇÃO RECEBER") + VERIFIQUE_STATUS +
+                              st};
+            if (r.em({905}))
+                return Recusa{QStringLiteral("ESTE RME FOI RECUSADO E SEU PROCESSO JA FOI ENCERRADO -  STATUS >> ") +
+                              st};
+            if (r.em({999}))
+                return Recusa{QStringLiteral("POR FAVOR VERIFIQUE !!!!!! ESTE RME JA FOI ENCERRADO POR >> ") +
+                              r.carimbo("CF_FRME", "DT_FRME", "HR_FRME", " HORA  -> ") +
+                              QStringLiteral(" SITUAÇÃO DO RME  >> RME FINALIZADO") + VERIFIQUE_STATUS + st};
+            return Recusa{
+                QStringLiteral("POR FAVOR VERIFIQUE O STATUS DO RME - RME NÃO ESTA APTO A SER LIBERADO PELA EMBALAGEM "
+                               ", FAVOR VERIFICAR O SEU STATUS >> ") +
+                st};
+        case 214:
+            if (r.em({497})) return maisAntigo(ENCAMINHAMENTO, rme, limite);
+            if (r.em({451})) return Recusa{AGUARDA_EMBALAGEM + st};
+            if (r.em({125})) return Recusa{QStringLiteral("RME JA FOI ENVIADO PARA ESTOQUE  ") + VERIFIQUE_STATUS + st};
+            if (r.em({463, 464, 465})) return Recusa{VOLUME_PENDENTE + st};
+            if (r.em({905})) return Recusa{NAO_CONFORME};
+            if (r.em({999})) return Recusa{JA_ENCERRADO};
+            return Recusa{QStringLiteral("RME NÃO E VALIDO,POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> ") + st};
+        case 1:
+            if (r.em({451})) return Recusa{AGUARDA_EMBALAGEM + st};
+            if (r.em({500}))
+                return Recusa{QStringLiteral("RME JA FOI ENVIADO PARA EXPEDIÇÃO  ") + VERIFIQUE_STATUS + st};
+            if (r.em({32, 358})) return Recusa{RECUSADO_EMBALAGEM};
+            if (r.em({463, 464, 465})) return Recusa{VOLUME_PENDENTE + st};
+            if (r.em({905})) return Recusa{NAO_CONFORME};
+            if (r.em({999})) return Recusa{JA_ENCERRADO};
+            return std::nullopt;  // 490 and every status the table does not name
+        case 9420:
+            if (r.em({289, 290, 350})) return std::nullopt;
+            return embalagem(r);
+        case 225:
+            if (r.em({289})) return maisAntigo(EMBALAGEM, rme, limite);
+            return embalagem(r);
+        case 785:
+            if (r.em({104})) return std::nullopt;
+            if (r.em({999})) return Recusa{QStringLiteral("RME Ja Encerrado")};
+            return Recusa{QStringLiteral("RME Não e Valido Por Favor Verifique o Status do Processo ") + st};
+        case 800: {
+            const Valor tipo = r.rs["IDtRME"];
+            if (!tipo.ehNulo() && tipo.inteiro() != 2 && tipo.inteiro() != 3 && tipo.inteiro() != 6)
+                return Recusa{
+                    QStringLiteral(
+                        "RME NÃO E VALIDO , ESTE RME REFERE AO RME COM DESTINO AO ESTOQUE ,POR FAVOR UTILIZE A "
+                        "OPÇÃO => EQ04-RECEBER MATERIAL DA EMBALAGEM ->POR FAVOR VERIFIQUE O STATUS ") +
+                    st};
+            if (r.em({144})) return std::nullopt;
+            return Recusa{QStringLiteral("RME NÃO E VALIDO , POR FAVOR VERIFIQUE O STATUS ") + st};
+        }
+        case 219:
+            if (r.em({500})) return maisAntigo(RECEBIMENTO, rme, limite);
+            if (r.em({451})) return Recusa{QStringLiteral("POR FAVOR VERIFIQUE ,E RME AGUARDA A EMBALAGEM LIBERAR")};
+            if (r.em({452, 453, 454, 455, 456, 457}))
+                return Recusa{recebidoEmbalagem(r, "AGUARDA O PROCESSO DE EMBALAGEM  ")};
+            if (r.em({499})) return Recusa{recebidoEmbalagem(r, "AGUARDA O ENVIO PARA A EXPEDIÇÃO ")};
+            if (r.em({905, 990}))
+                return Recusa{QStringLiteral("POR FAVOR VERIFIQUE !!!!!! ESTE RME JA FOI ENCERRADO >> ") +
+                              r.carimbo("CF_FRME", "DT_FRME", "HR_FRME", " HORA DE ENCERRAMENTO -> ") +
+                              QStringLiteral(" SITUAÇÃO DO RME  >> RME FINALIZADO") + VERIFIQUE_STATUS + st};
+            return Recusa{
+                QStringLiteral("POR FAVOR VERIFIQUE !!!!!! ESTE RME NÃO ESTA APTO A SER RECEBIDO PELA EXPEDIÇÃO -VER "
+                               "STATUS ") +
+                    st,
+                ui::OK_SOMENTE, QString()};
     }
-    case 219:
-        if (r.em({500})) return maisAntigo(RECEBIMENTO, rme, limite);
-        if (r.em({451})) return Recusa{QStringLiteral("POR FAVOR VERIFIQUE ,E RME AGUARDA A EMBALAGEM LIBERAR")};
-        if (r.em({452, 453, 454, 455, 456, 457})) return Recusa{recebidoEmbalagem(r, "AGUARDA O PROCESSO DE EMBALAGEM  ")};
-        if (r.em({499})) return Recusa{recebidoEmbalagem(r, "AGUARDA O ENVIO PARA A EXPEDIÇÃO ")};
-        if (r.em({905, 990}))
-            return Recusa{QStringLiteral("POR FAVOR VERIFIQUE !!!!!! ESTE RME JA FOI ENCERRADO >> ") +
-                          r.carimbo("CF_FRME", "DT_FRME", "HR_FRME", " HORA DE ENCERRAMENTO -> ") +
-                          QStringLiteral(" SITUAÇÃO DO RME  >> RME FINALIZADO") + VERIFIQUE_STATUS + st};
-        return Recusa{QStringLiteral("POR FAVOR VERIFIQUE !!!!!! ESTE RME NÃO ESTA APTO A SER RECEBIDO PELA EXPEDIÇÃO -VER "
-                                     "STATUS ") +
-                          st,
-                      ui::OK_SOMENTE, QString()};
-    }
-    return std::nullopt;   // 206, 215, 216 and every process without a rule
+    return std::nullopt;  // 206, 215, 216 and every process without a rule
 }
 
 }  // namespace

@@ -25,34 +25,47 @@ inline void carregar()
 {
     using suporte::executar;
     executar("INSERT INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES (1, 'CLIENTE', 'E'), (10, 'EMPRESA', 'E')");
-    executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, SIT_REG) VALUES "
-             "(300, 1, 1, 'CLIENTE ALFA S/A', 825, 'E'), (320, 1, 1, 'CLIENTE BLOQUEADO LTDA', 820, 'E')");
+    executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, SIT_REG) VALUES "
+        "(300, 1, 1, 'CLIENTE ALFA S/A', 825, 'E'), (320, 1, 1, 'CLIENTE BLOQUEADO LTDA', 820, 'E')");
     executar("INSERT INTO sis_rs_cliente_fiscal (cRS, TENF) VALUES (300, 'F')");
     executar("INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC) VALUES (300, 3, 2)");
-    executar("INSERT INTO SIS_RS_EMPRESA (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, EaSis, SIT_REG) VALUES "
-             "(1, 10, 1, 'OFICINA MODELO LTDA', 'OFICINA MODELO', 'N', 'E')");
-    executar("INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, SEL_SERV, SIT_REG) VALUES "
-             "(4, 'EXPEDIÇÃO', 'S', 'E')");
-    executar("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, cDepto, SIT_REG) VALUES "
-             "(41, 'EXPEDIÇÃO A', 4, 'E'), (42, 'EXPEDIÇÃO B', 4, 'E')");
+    executar(
+        "INSERT INTO SIS_RS_EMPRESA (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, EaSis, SIT_REG) VALUES "
+        "(1, 10, 1, 'OFICINA MODELO LTDA', 'OFICINA MODELO', 'N', 'E')");
+    executar(
+        "INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, SEL_SERV, SIT_REG) VALUES "
+        "(4, 'EXPEDIÇÃO', 'S', 'E')");
+    executar(
+        "INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, cDepto, SIT_REG) VALUES "
+        "(41, 'EXPEDIÇÃO A', 4, 'E'), (42, 'EXPEDIÇÃO B', 4, 'E')");
     executar("INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG) VALUES ('OK', 'E'), ('DIVERGENTE', 'E')");
-    executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, IDF_EM, TLDF, SIT_REG) VALUES "
-             "(900, 1, 300, 55, 1, 19, 1, 0, 'E')");
-    executar("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (900, 1234, '2026-12-01', 'E')");
+    executar(
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, IDF_EM, TLDF, SIT_REG) VALUES "
+        "(900, 1, 300, 55, 1, 19, 1, 0, 'E')");
+    executar(
+        "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (900, 1234, '2026-12-01', "
+        "'E')");
     executar("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO) VALUES (10, 'T1', 'NOTEBOOK')");
     executar("INSERT INTO fin_occ (NR_OCC, OCC) VALUES (71, 'OC-A'), (72, 'OC-B')");
-    struct U { int os; int ccsp; };
+    struct U {
+        int os;
+        int ccsp;
+    };
     for (const U& u : {U{6001, 19}, U{6002, 19}, U{6003, 26}, U{6004, 19}}) {
-        executar("INSERT INTO OS_DISPONIVEL (NR_OS, IDtRS, CRS, CCSP, CODPROD, PN_CLIENTE, CTRL_INTERNO, NR_NFE, "
-                 "SIT_ITEM, SRE, SIT_REG) VALUES (?, 1, 300, ?, 10, 'PN-T1', ?, 1234, 'OK', 'S', 'E')",
-                 {u.os, u.ccsp, QStringLiteral("P00%1").arg(u.os)});
+        executar(
+            "INSERT INTO OS_DISPONIVEL (NR_OS, IDtRS, CRS, CCSP, CODPROD, PN_CLIENTE, CTRL_INTERNO, NR_NFE, "
+            "SIT_ITEM, SRE, SIT_REG) VALUES (?, 1, 300, ?, 10, 'PN-T1', ?, 1234, 'OK', 'S', 'E')",
+            {u.os, u.ccsp, QStringLiteral("P00%1").arg(u.os)});
         executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, StDEV) VALUES (?, 450, 1)", {u.os});
-        executar("INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, NR_NFE, DT_NFE) VALUES (?, 1, ?, 1234, "
-                 "'2026-12-01')",
-                 {u.os, u.os + 100});
+        executar(
+            "INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, NR_NFE, DT_NFE) VALUES (?, 1, ?, 1234, "
+            "'2026-12-01')",
+            {u.os, u.os + 100});
     }
-    executar("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, ITEM) VALUES (71, 6001, 1), (72, 6002, 2), "
-             "(71, 6002, 1), (71, 6003, 1)");
+    executar(
+        "INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, ITEM) VALUES (71, 6001, 1), (72, 6002, 2), "
+        "(71, 6002, 1), (71, 6003, 1)");
 }
 
 class Teste : public suporte::Teste {

@@ -35,22 +35,28 @@ protected:
     void SetUp() override
     {
         rmx::Teste::SetUp();
-        executar("UPDATE FISCAL_ARQLF SET CNOP = 15, OFE = '35', CFOP = '1.916', IDmDF = 55, TLDF = 0, IDF_EM = 1 "
-                 "WHERE NR_FISCAL = 900");
+        executar(
+            "UPDATE FISCAL_ARQLF SET CNOP = 15, OFE = '35', CFOP = '1.916', IDmDF = 55, TLDF = 0, IDF_EM = 1 "
+            "WHERE NR_FISCAL = 900");
         executar("UPDATE FISCAL_ARQLF_NFe_TERCEIRO SET IDdDFe = 50 WHERE NR_FISCAL = 900");
-        executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) VALUES "
-                 "(800, 1, 300, 57, 15, '99', '1.916', 1, 0, 'E')");
-        executar("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES "
-                 "(800, 1234, '2026-11-01', 49, 'E')");
-        executar("INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES (50, '3526', 7), (49, '35', 1)");
+        executar(
+            "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) VALUES "
+            "(800, 1, 300, 57, 15, '99', '1.916', 1, 0, 'E')");
+        executar(
+            "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES "
+            "(800, 1234, '2026-11-01', 49, 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES (50, '3526', 7), (49, '35', 1)");
         executar("INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (77, 900, 'E')");
         executar("INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (5500, 77, 10, 'E')");
         executar("INSERT INTO sis_produto_fichareparo (CODPROD, NR_FTR, TMPO, SIT_REG) VALUES (10, 3, 'N', 'E')");
         executar("UPDATE fiscal_lfrelretorno SET SPS = 505, SIT_REG = 'E', CTRL_INTERNO = CONCAT('P00', NR_OS)");
         executar("UPDATE sis_rs_cliente_fiscal SET TENF = 'N' WHERE cRS = 300");
-        executar("INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, CFOPR_E, CFOPR_I, cNOP_S) VALUES "
-                 "('15', 'RETORNO INDUSTRIALIZACAO', '5.916', '6.916', 16), ('16', 'RETORNO CONSERTO', NULL, NULL, NULL)");
-        executar("INSERT INTO CONFMRD_FISCAL (cRSS, cRT, idFISCAL, SIT_REG, cTF, UF_Orig) VALUES (0, 1, 10, 'E', 7, 'SP')");
+        executar(
+            "INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, CFOPR_E, CFOPR_I, cNOP_S) VALUES "
+            "('15', 'RETORNO INDUSTRIALIZACAO', '5.916', '6.916', 16), ('16', 'RETORNO CONSERTO', NULL, NULL, NULL)");
+        executar(
+            "INSERT INTO CONFMRD_FISCAL (cRSS, cRT, idFISCAL, SIT_REG, cTF, UF_Orig) VALUES (0, 1, 10, 'E', 7, 'SP')");
         executar("INSERT INTO ZTR_UF (cUF, UF) VALUES (35, 'SP'), (33, 'RJ')");
         executar("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF) VALUES (1, 'SAO PAULO', 35), (2, 'RIO', 33)");
         executar("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun) VALUES (1, 'CENTRO', 1), (2, 'LAPA', 2)");
@@ -58,12 +64,15 @@ protected:
         executar("UPDATE sis_rs_cliente SET IDcep = 100 WHERE CRS = 300");
         executar("INSERT INTO sis_transporte_modfrete (MODFRETE, MODALIDADE_FRETE) VALUES (9, '9-SEM FRETE')");
         executar("INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (300, 9, 1)");
-        executar("INSERT INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES "
-                 "(1, '1-EM MÃOS', 'E'), (2, '2-TRANSPORTADORA', 'E')");
-        executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, SIT_REG) VALUES "
-                 "(340, 1, 1, 'CLIENTE SEM TIPO LTDA', 825, 'E')");
-        executar("INSERT INTO meridano_computador_printer (cCUMRD, DEVICE_ETIQUETA, DEVICE_RELATORIO, SIT_REG) VALUES "
-                 "(3, 'ZEBRA-EXP', 'LASER-DEREC', 'E')");
+        executar(
+            "INSERT INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES "
+            "(1, '1-EM MÃOS', 'E'), (2, '2-TRANSPORTADORA', 'E')");
+        executar(
+            "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, SIT_REG) VALUES "
+            "(340, 1, 1, 'CLIENTE SEM TIPO LTDA', 825, 'E')");
+        executar(
+            "INSERT INTO meridano_computador_printer (cCUMRD, DEVICE_ETIQUETA, DEVICE_RELATORIO, SIT_REG) VALUES "
+            "(3, 'ZEBRA-EXP', 'LASER-DEREC', 'E')");
     }
 
     FATLOG_FRMFATSERV_RMX& abrir()
@@ -81,7 +90,8 @@ protected:
     }
 
     // The send of a customer's units of invoice 1234, marked and confirmed.
-    FATLOG_FRMFATSERV_RMX& confirmar(const char* cliente, std::initializer_list<const char*> unidades = {"6001", "6002"})
+    FATLOG_FRMFATSERV_RMX& confirmar(const char* cliente,
+                                     std::initializer_list<const char*> unidades = {"6001", "6002"})
     {
         FATLOG_FRMFATSERV_RMX& t = abrir();
         escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::ENVIO));
@@ -105,14 +115,17 @@ protected:
     // The label and protocol questions naming the workstation's role printers, both answered No.
     void esperarPerguntasImpressao()
     {
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                                         "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
-                                                  "ETIQUETAS"),
-                          RESP_NAO);
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
-                                         "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                           "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+            SIM_NAO,
+            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                           "ETIQUETAS"),
+            RESP_NAO);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
+                           "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
     }
 };
 
@@ -151,8 +164,9 @@ TEST_F(ConclusaoRmx, TheConfirmationDerivesThePreNoteFromTheCustomersInvoice)
     t.LBLIBM->clear();
     t.LBLRSTR->clear();
     t.definirLegenda(QStringLiteral("LBLinfAdCpl"), QStringLiteral("RETORNO MATERIAL REPARADO - PRENOTA -Novo"));
-    mensagens.esperar(QStringLiteral("POR FAVOR VERIFICAR DADOS ADICIONAIS EM BRANCO-SISTEMA NÃO OBTEVE O CODIGO DE "
-                                     "RESTRIÇÃO DA ORDEM DE SERVIÇO"));
+    mensagens.esperar(
+        QStringLiteral("POR FAVOR VERIFICAR DADOS ADICIONAIS EM BRANCO-SISTEMA NÃO OBTEVE O CODIGO DE "
+                       "RESTRIÇÃO DA ORDEM DE SERVIÇO"));
     t.GERAR_DADOSAD();
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLinfAdCpl"), "");
@@ -168,9 +182,10 @@ TEST_F(ConclusaoRmx, TheConfirmationStagesTheItemsAndShowsTheirTotalsBillingAndT
 {
     // the units' inbound items on invoice 1234, 6001's billed document, a charged customer with
     // its purchase order and the installation's Simples Nacional rates
-    executar("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, vUnCom, vNF) "
-             "VALUES (6101, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100), "
-             "(6102, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100)");
+    executar(
+        "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, vUnCom, vNF) "
+        "VALUES (6101, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100), "
+        "(6102, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100)");
     executar("INSERT INTO fatlog_arqrelfat (IDFat, vFat, vFRETE, SIT_REG) VALUES (51, 150, 10, 'E')");
     executar("INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (51, 6001, 'E')");
     executar("INSERT INTO finztr_fat_tfc (cTFC, TFC) VALUES (2, 'FOC')");
@@ -179,8 +194,9 @@ TEST_F(ConclusaoRmx, TheConfirmationStagesTheItemsAndShowsTheirTotalsBillingAndT
     executar("INSERT INTO ztr_prazodias (PRAZO, DIAS, SIT_REG) VALUES ('29 DIAS', 29, 'E')");
     executar("UPDATE fin_occ_arqpedido_detalhe SET SIT_REG = 'E', CODPROD = 10");
     executar("INSERT INTO confmrd_fiscal_sn (TFA_SN, cRSS, SIT_REG) VALUES ('1', 0, 'E')");
-    executar("INSERT INTO confmrd_fiscal_sn_tributos (TFA_SN, cRSS, SIT_REG, pPIS, pCofins, pICMS) VALUES "
-             "('1', 0, 'E', 0.65, 3, 2.56)");
+    executar(
+        "INSERT INTO confmrd_fiscal_sn_tributos (TFA_SN, cRSS, SIT_REG, pPIS, pCofins, pICMS) VALUES "
+        "('1', 0, 'E', 0.65, 3, 2.56)");
     FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
     ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
 
@@ -233,13 +249,17 @@ TEST_F(ConclusaoRmx, TheConfirmationStagesTheItemsAndShowsTheirTotalsBillingAndT
 
 TEST_F(ConclusaoRmx, ACustomerWithoutBillingTypeIsRefusedAtTheConfirmation)
 {
-    executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) "
-             "VALUES (940, 1, 340, 55, 1, 15, '35', '1.916', 1, 0, 'E')");
-    executar("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (940, 1234, '2026-12-01', 'E')");
+    executar(
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) "
+        "VALUES (940, 1, 340, 55, 1, 15, '35', '1.916', 1, 0, 'E')");
+    executar(
+        "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (940, 1234, '2026-12-01', "
+        "'E')");
     executar("UPDATE OS_DISPONIVEL SET CRS = 340 WHERE NR_OS = 6001");
-    mensagens.esperar(QStringLiteral("Cadastro do Cliente ,Esta sem o Tipo de Faturamento Cadastrado,Por Favor Verifique o "
-                                     "Cadatro do Cliente "),
-                      OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 181"));
+    mensagens.esperar(
+        QStringLiteral("Cadastro do Cliente ,Esta sem o Tipo de Faturamento Cadastrado,Por Favor Verifique o "
+                       "Cadatro do Cliente "),
+        OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 181"));
     FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE SEM TIPO LTDA", {"6001"});
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
@@ -258,9 +278,10 @@ TEST_F(ConclusaoRmx, AConfirmationWithoutAMarkedUnitIsRefused)
     clicar(t, QStringLiteral("BTPESQUISAR"));
     ASSERT_TRUE(t.BTCONFIRMAR->isVisibleTo(&t));
     EXPECT_EQ(t.legenda("LBLQTDE_SEL"), "0");
-    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Itens do Envio !! não Foi Informado * Informação "
-                                     "Obrigatoria!,Por Favor Informe a Informação Solicitada"),
-                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    mensagens.esperar(
+        QStringLiteral("Informação Obrigatoria Ausente !! Itens do Envio !! não Foi Informado * Informação "
+                       "Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+        OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
     clicar(t, QStringLiteral("BTCONFIRMAR"));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
@@ -270,9 +291,10 @@ TEST_F(ConclusaoRmx, AConfirmationKeepsNothingAnEarlierOneFoundForItsUnits)
 {
     // unit 6002 has a parts order still open: the revenue checks find it and refuse
     executar("INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6002, 10, 'E')");
-    mensagens.esperar(QStringLiteral("O Pedido OSVDA->81 - OS >> 6002 CTRLI > P006002 Apresentou falha o seu Status Indica "
-                                     "que o mesmo Não esta Encerrado,Por Favor Verifique o Pedido de Insumo da OS"),
-                      OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 192"));
+    mensagens.esperar(
+        QStringLiteral("O Pedido OSVDA->81 - OS >> 6002 CTRLI > P006002 Apresentou falha o seu Status Indica "
+                       "que o mesmo Não esta Encerrado,Por Favor Verifique o Pedido de Insumo da OS"),
+        OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 192"));
     FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.V.TEM_PEDIDO_INSUMO, QStringLiteral("SIM"));
@@ -308,11 +330,12 @@ TEST_F(ConclusaoRmx, TheConclusionChecksTheDeliveryTypeAndTheUnitsLedger)
     EXPECT_EQ(t.V.CODIGO_TIPO_ENTREGA, 2);
     // a unit's ledger row taken by another step meanwhile
     executar("UPDATE fiscal_lfrelretorno SET SPS = 506 WHERE NR_OS = 6002");
-    mensagens.esperar(QStringLiteral("O Status do Registro Fiscal esta em uma posição diferente da Situação Experada ,Sua "
-                                     "Regra de Emissão Foi Violata,Existe Arquivo Fiscal com Status Diferente do "
-                                     "Esperado, na Ordem de Serviço >> NR OS >> 6002 CTRL INTERNO ->  P006002         "
-                                     "     STATUS -> 506 Informe ao Supervisor do Sistema"),
-                      OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 117"));
+    mensagens.esperar(
+        QStringLiteral("O Status do Registro Fiscal esta em uma posição diferente da Situação Experada ,Sua "
+                       "Regra de Emissão Foi Violata,Existe Arquivo Fiscal com Status Diferente do "
+                       "Esperado, na Ordem de Serviço >> NR OS >> 6002 CTRL INTERNO ->  P006002         "
+                       "     STATUS -> 506 Informe ao Supervisor do Sistema"),
+        OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 117"));
     clicar(t, QStringLiteral("BtConcluir"));
     // one item more than the units with a live ledger row
     executar("UPDATE fiscal_lfrelretorno SET SPS = 505 WHERE NR_OS = 6002");
@@ -333,7 +356,8 @@ TEST_F(ConclusaoRmx, TheFreightOfTheShipmentIsCheckedByItsModality)
     const QString lista = QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario");
     const auto faltando = [](const char* campo) {
         return QStringLiteral("Informação Obrigatoria Ausente !! ") + QString::fromUtf8(campo) +
-               QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
+               QStringLiteral(
+                   " !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
     };
     struct Caso {
         const char* nome;
@@ -426,14 +450,25 @@ TEST_F(ConclusaoRmx, TheConclusionAsksForLabelsAndProtocolOnTheRolePrintersAndCl
     EXPECT_FALSE(t.BtConcluir->isVisibleTo(&t));
     // the writers in their order, each with the status of its step (pre-note 7 bills without a
     // billing decision yet: 719)
-    const std::vector<QString> esperada = {
-        "GRAVAR_DEREC_RMX:470", "GRAVAR_DEREC_RMX_RELDADOS:470", "GRAVAR_DEREC_RMX_SERV:470",
-        "GRAVAR_DEREC_RMX_POSICAO:470", "GRAVAR_FISCAL_ARQLF:470", "GRAVAR_FISCAL_ARQLF_RFE_PRNF:470",
-        "GRAVAR_FISCAL_ARQLF_REFERENCIA:470", "GRAVAR_FISCAL_ARQLF_TRANSP:470", "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS:470",
-        "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR:470", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL:470", "GRAVAR_FATLOG_FATFISCAL:719",
-        "GRAVAR_FATLOG_FATFISCAL_RELFAT:719", "GRAVAR_OS_ARQUIVO_POSICAO:474", "GRAVAR_OS_DISPONIVEL:474",
-        "GRAVAR_FISCAL_LFRELRETORNO:474", "GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE:474", "GRAVAR_IND_MAODEOBRA:474",
-        "GRAVAR_FLUXO_TRABALHO:474"};
+    const std::vector<QString> esperada = {"GRAVAR_DEREC_RMX:470",
+                                           "GRAVAR_DEREC_RMX_RELDADOS:470",
+                                           "GRAVAR_DEREC_RMX_SERV:470",
+                                           "GRAVAR_DEREC_RMX_POSICAO:470",
+                                           "GRAVAR_FISCAL_ARQLF:470",
+                                           "GRAVAR_FISCAL_ARQLF_RFE_PRNF:470",
+                                           "GRAVAR_FISCAL_ARQLF_REFERENCIA:470",
+                                           "GRAVAR_FISCAL_ARQLF_TRANSP:470",
+                                           "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS:470",
+                                           "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR:470",
+                                           "GRAVAR_FISCAL_ARQLF_TRANSP_VOL:470",
+                                           "GRAVAR_FATLOG_FATFISCAL:719",
+                                           "GRAVAR_FATLOG_FATFISCAL_RELFAT:719",
+                                           "GRAVAR_OS_ARQUIVO_POSICAO:474",
+                                           "GRAVAR_OS_DISPONIVEL:474",
+                                           "GRAVAR_FISCAL_LFRELRETORNO:474",
+                                           "GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE:474",
+                                           "GRAVAR_IND_MAODEOBRA:474",
+                                           "GRAVAR_FLUXO_TRABALHO:474"};
     EXPECT_EQ(ordem, esperada);
 }
 
@@ -478,15 +513,18 @@ protected:
         ConclusaoRmx::SetUp();
         executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (7, 'ANA')");
         executar("INSERT INTO DEREC_RMX_IDTIPO (IDtRMX, TIPO_RMX) VALUES (1, 'CLIENTE'), (2, 'EMPRESA')");
-        executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
-                 "(810, 1, '2026-12-17', '08:00:00', 7, 473, 'E'), (820, 1, '2026-12-10', '09:15:00', 7, 470, 'E'), "
-                 "(821, 2, '2026-12-10', '10:00:00', 7, 470, 'E')");
+        executar(
+            "INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
+            "(810, 1, '2026-12-17', '08:00:00', 7, 473, 'E'), (820, 1, '2026-12-10', '09:15:00', 7, 470, 'E'), "
+            "(821, 2, '2026-12-10', '10:00:00', 7, 470, 'E')");
         executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL) VALUES (810, 951), (820, 950)");
-        executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, OFE, IDtRS, CRS, CNOP, vTotProd, vTotNF) VALUES "
-                 "(950, 7, '35', 1, 300, 16, 1234.5, 1300), (951, 7, '35', 1, 300, 16, 10, 10)");
+        executar(
+            "INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, OFE, IDtRS, CRS, CNOP, vTotProd, vTotNF) VALUES "
+            "(950, 7, '35', 1, 300, 16, 1234.5, 1300), (951, 7, '35', 1, 300, 16, 10, 10)");
         executar("INSERT INTO fatlog_fatfiscal (NR_FISCAL, NR_FAT) VALUES (951, 62)");
-        executar("INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, NR_NFE, DT_NFE, SIT_ITEM, NR_OCC, SIT_REG) VALUES "
-                 "(820, 1, 6001, 1234, '2026-12-01', 'OK', 71, 'E')");
+        executar(
+            "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, NR_NFE, DT_NFE, SIT_ITEM, NR_OCC, SIT_REG) VALUES "
+            "(820, 1, 6001, 1234, '2026-12-01', 'OK', 71, 'E')");
     }
 
     // The refused protocol shown under process 1221 with its decision page chosen; every writer
@@ -539,8 +577,9 @@ TEST_F(ProtocoloRmx, AReprintShowsTheProtocolAndNothingOfTheOneBefore)
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3382-REIMPRIMIR ETIQUETAS RMX"));
     digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("821"));
     // a protocol without a pre-invoice: no pre-note to load the parties from, and no units
-    mensagens.esperar(QStringLiteral("POR FAVOR INFORME AO SUPERVISOR DO SISTEMA ,NÃO HA QUALIFICAÇÃO DO ARQUIVO DE "
-                                     "ENTRADA OU ESTA FALTANDO INFORMAÇÃO"));
+    mensagens.esperar(
+        QStringLiteral("POR FAVOR INFORME AO SUPERVISOR DO SISTEMA ,NÃO HA QUALIFICAÇÃO DO ARQUIVO DE "
+                       "ENTRADA OU ESTA FALTANDO INFORMAÇÃO"));
     mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
     teclar(t, QStringLiteral("TXTRMX"), 13);
     EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "EMPRESA");
@@ -571,8 +610,9 @@ TEST_F(ProtocoloRmx, TheDecisionOnARefusedProtocolIsWrittenOnlyWhileItIsStillRef
     escolherTexto(t, QStringLiteral("CMBRECUSA"), QStringLiteral("RENVIAR RMX "));
     EXPECT_TRUE(t.BtSalvar->isVisibleTo(&t));
     digitar(t, QStringLiteral("TXTOBS_RECUSA"), QStringLiteral("EMBALAGEM CONFERIDA"));
-    const QString confirma = QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> 810 ATENÇÃO CONFIRA O "
-                                            "NUMERO DO PROTOCOLO ");
+    const QString confirma = QStringLiteral(
+        "CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> 810 ATENÇÃO CONFIRA O "
+        "NUMERO DO PROTOCOLO ");
 
     // packing took the protocol back meanwhile: nothing is written
     executar("UPDATE DEREC_RMX SET SPS = 474 WHERE RMX = 810");
@@ -587,22 +627,24 @@ TEST_F(ProtocoloRmx, TheDecisionOnARefusedProtocolIsWrittenOnlyWhileItIsStillRef
     esperarPerguntasImpressao();
     clicar(t, QStringLiteral("BtSalvar"));
     EXPECT_TRUE(mensagens.consumido());
-    const std::vector<QString> esperada = {"GRAVAR_DEREC_RMX:470",          "GRAVAR_DEREC_RMX_POSICAO:470",
-                                           "GRAVAR_DEREC_RMX_RELDADOS:470", "GRAVAR_FISCAL_ARQLF:470",
-                                           "GRAVAR_FISCAL_ARQLF_RELNOTA:470", "GRAVAR_OS_ARQUIVO_POSICAO:470",
-                                           "GRAVAR_FLUXO_TRABALHO:470"};
+    const std::vector<QString> esperada = {
+        "GRAVAR_DEREC_RMX:470",     "GRAVAR_DEREC_RMX_POSICAO:470",    "GRAVAR_DEREC_RMX_RELDADOS:470",
+        "GRAVAR_FISCAL_ARQLF:470",  "GRAVAR_FISCAL_ARQLF_RELNOTA:470", "GRAVAR_OS_ARQUIVO_POSICAO:470",
+        "GRAVAR_FLUXO_TRABALHO:470"};
     EXPECT_EQ(ordem, esperada);
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
 }
 
 TEST_F(ProtocoloRmx, AReceiptTakesTheProtocolBackAndFreesTheUnitsOfACustomer)
 {
-    executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
-             "(811, 2, '2026-12-17', '08:30:00', 7, 473, 'E')");
+    executar(
+        "INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
+        "(811, 2, '2026-12-17', '08:30:00', 7, 473, 'E')");
     const QString receber = QStringLiteral("RECEBER RMX-NÃO CONFORME");
     const auto confirma = [](const char* rmx) {
-        return QStringLiteral("CONFIRMA O RECEBIMENTO DO RMX RECUSADO ,A SUA RECUSA PROVOCARA  O ESTORNO DO PROTOCOLO "
-                              "RMX-> RMX NR >>>>> ") +
+        return QStringLiteral(
+                   "CONFIRMA O RECEBIMENTO DO RMX RECUSADO ,A SUA RECUSA PROVOCARA  O ESTORNO DO PROTOCOLO "
+                   "RMX-> RMX NR >>>>> ") +
                QString::fromLatin1(rmx) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ");
     };
     struct Caso {
@@ -613,13 +655,15 @@ TEST_F(ProtocoloRmx, AReceiptTakesTheProtocolBackAndFreesTheUnitsOfACustomer)
     const Caso casos[] = {
         // a customer's protocol with its pre-invoice: the units available again; the reversal log
         // lists the protocol's units before their rows are deleted
-        {"810", RESP_SIM,
+        {"810",
+         RESP_SIM,
          {"GRAVAR_DEREC_RMX:915", "GRAVAR_DEREC_RMX_POSICAO:915", "GRAVAR_REG_ESTORNO:915",
           "GRAVAR_DEREC_RMX_RELDADOS:915", "GRAVAR_FISCAL_ARQLF:915", "GRAVAR_FISCAL_ARQLF_RELNOTA:915",
           "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_OS_DISPONIVEL:450", "GRAVAR_FISCAL_LFRELRETORNO:450",
           "GRAVAR_FLUXO_TRABALHO:450"}},
         // an own company's protocol without pre-invoice: neither invoice nor availability
-        {"811", RESP_SIM,
+        {"811",
+         RESP_SIM,
          {"GRAVAR_DEREC_RMX:915", "GRAVAR_DEREC_RMX_POSICAO:915", "GRAVAR_REG_ESTORNO:915",
           "GRAVAR_DEREC_RMX_RELDADOS:915", "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_FLUXO_TRABALHO:450"}},
         // not confirmed: nothing

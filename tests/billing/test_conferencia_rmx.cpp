@@ -35,24 +35,65 @@ TEST(ConferenciaRmx, TheBillingTypeAndTheMarkedUnitsDecideTheConfirmation)
         return c;
     };
     const Caso casos[] = {
-        {"an own company without billing type", base([](auto& c) { c.IDtRS = "10"; c.TFC_CLIENTE = 0; }), "-", "-"},
+        {"an own company without billing type", base([](auto& c) {
+             c.IDtRS = "10";
+             c.TFC_CLIENTE = 0;
+         }),
+         "-", "-"},
         {"a customer without billing type", base([](auto& c) { c.TFC_CLIENTE = 0; }), "181", "-"},
-        {"account 37 needs no order", base([](auto& c) { c.CCSP = "37"; c.NR_OCC = ""; }), "-", "-"},
-        {"account 25 needs the order", base([](auto& c) { c.CCSP = "25"; c.NR_OCC = ""; }), "182", "-"},
-        {"IBM without warranty needs no order",
-         base([](auto& c) { c.IBM = "S"; c.SIT_ITEM = "SEM GARANTIA"; c.NR_OCC = ""; c.RSTR = "1"; }), "-", "-"},
-        {"IBM divergent needs the order",
-         base([](auto& c) { c.IBM = "S"; c.SIT_ITEM = "DIVERGENTE"; c.NR_OCC = ""; c.RSTR = "1"; }), "182", "-"},
-        {"billing type 1 asks nothing", base([](auto& c) { c.TFC_CLIENTE = 1; c.NR_OCC = ""; }), "-", "-"},
+        {"account 37 needs no order", base([](auto& c) {
+             c.CCSP = "37";
+             c.NR_OCC = "";
+         }),
+         "-", "-"},
+        {"account 25 needs the order", base([](auto& c) {
+             c.CCSP = "25";
+             c.NR_OCC = "";
+         }),
+         "182", "-"},
+        {"IBM without warranty needs no order", base([](auto& c) {
+             c.IBM = "S";
+             c.SIT_ITEM = "SEM GARANTIA";
+             c.NR_OCC = "";
+             c.RSTR = "1";
+         }),
+         "-", "-"},
+        {"IBM divergent needs the order", base([](auto& c) {
+             c.IBM = "S";
+             c.SIT_ITEM = "DIVERGENTE";
+             c.NR_OCC = "";
+             c.RSTR = "1";
+         }),
+         "182", "-"},
+        {"billing type 1 asks nothing", base([](auto& c) {
+             c.TFC_CLIENTE = 1;
+             c.NR_OCC = "";
+         }),
+         "-", "-"},
         {"OK needs neither return status nor restriction", base([](auto& c) { c.StDev = ""; }), "-", "-"},
-        {"divergent without return status", base([](auto& c) { c.SIT_ITEM = "DIVERGENTE"; c.StDev = ""; }), "-", "193"},
-        {"divergent at account 716 without restriction",
-         base([](auto& c) { c.SIT_ITEM = "DIVERGENTE"; c.CCSP = "716"; }), "-", "-"},
+        {"divergent without return status", base([](auto& c) {
+             c.SIT_ITEM = "DIVERGENTE";
+             c.StDev = "";
+         }),
+         "-", "193"},
+        {"divergent at account 716 without restriction", base([](auto& c) {
+             c.SIT_ITEM = "DIVERGENTE";
+             c.CCSP = "716";
+         }),
+         "-", "-"},
         {"divergent without restriction", base([](auto& c) { c.SIT_ITEM = "DIVERGENTE"; }), "-", "194"},
         {"full invoice, every unit marked", base([](auto& c) { c.TENF_CLIENTE = "F"; }), "-", "-"},
-        {"full invoice, one unit left", base([](auto& c) { c.TENF_CLIENTE = "F"; c.marcados = 4; }), "-", "195"},
-        {"full invoice at account 416",
-         base([](auto& c) { c.TENF_CLIENTE = "F"; c.CCSP = "416"; c.marcados = 4; }), "-", "-"},
+        {"full invoice, one unit left", base([](auto& c) {
+             c.TENF_CLIENTE = "F";
+             c.marcados = 4;
+         }),
+         "-", "195"},
+        {"full invoice at account 416", base([](auto& c) {
+             c.TENF_CLIENTE = "F";
+             c.CCSP = "416";
+             c.marcados = 4;
+         }),
+         "-", "-"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -62,7 +103,10 @@ TEST(ConferenciaRmx, TheBillingTypeAndTheMarkedUnitsDecideTheConfirmation)
     const auto r = RECUSA_TIPO_FATURAMENTO(base([](auto& c) { c.TFC_CLIENTE = 0; }));
     EXPECT_EQ(r->titulo, QStringLiteral("Erro de Validação - Anote o Erro .: 181"));
     EXPECT_EQ(r->estilo, plataforma::ui::INFORMACAO);
-    EXPECT_EQ(RECUSA_UNIDADES_MARCADAS(base([](auto& c) { c.SIT_ITEM = "DIVERGENTE"; c.StDev = ""; }))->estilo,
+    EXPECT_EQ(RECUSA_UNIDADES_MARCADAS(base([](auto& c) {
+                  c.SIT_ITEM = "DIVERGENTE";
+                  c.StDev = "";
+              }))->estilo,
               plataforma::ui::CRITICO);
 }
 
@@ -80,22 +124,26 @@ protected:
     // The rows above again, as they were before a case changed them.
     static void carregar()
     {
-        for (const char* t : {"FISCAL_ARQLF", "FISCAL_ARQLF_NFe_TERCEIRO", "fiscal_arqlf_nfe_terceiro_chave",
-                              "fiscal_arqlf_arqentrada", "ind_op_arq_reparo", "sis_produto_fichareparo", "OSVDA_ARQPEDIDO",
-                              "OSVDA"})
+        for (const char* t :
+             {"FISCAL_ARQLF", "FISCAL_ARQLF_NFe_TERCEIRO", "fiscal_arqlf_nfe_terceiro_chave", "fiscal_arqlf_arqentrada",
+              "ind_op_arq_reparo", "sis_produto_fichareparo", "OSVDA_ARQPEDIDO", "OSVDA"})
             executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) "
-                 "VALUES (900, 1, 300, 55, 0, 15, '35', '1.916', 1, 0, 'E'), "
-                 "(800, 1, 300, 57, 0, 15, '99', '1.916', 1, 0, 'E'), "
-                 "(901, 1, 310, 55, 0, 15, '35', '1.916', 1, 0, 'E')");
-        executar("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES "
-                 "(900, 1234, '2026-12-01', 50, 'E'), (800, 1234, '2026-11-01', 49, 'E'), "
-                 "(901, 1235, '2026-12-01', 51, 'E')");
-        executar("INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES (50, '3526', 7), "
-                 "(49, '3525', 1), (51, '3527', 2)");
+        executar(
+            "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) "
+            "VALUES (900, 1, 300, 55, 0, 15, '35', '1.916', 1, 0, 'E'), "
+            "(800, 1, 300, 57, 0, 15, '99', '1.916', 1, 0, 'E'), "
+            "(901, 1, 310, 55, 0, 15, '35', '1.916', 1, 0, 'E')");
+        executar(
+            "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES "
+            "(900, 1234, '2026-12-01', 50, 'E'), (800, 1234, '2026-11-01', 49, 'E'), "
+            "(901, 1235, '2026-12-01', 51, 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES (50, '3526', 7), "
+            "(49, '3525', 1), (51, '3527', 2)");
         executar("INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (77, 900, 'E'), (76, 800, 'E')");
-        executar("INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (5500, 77, 10, 'E'), "
-                 "(5400, 76, 10, 'E')");
+        executar(
+            "INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (5500, 77, 10, 'E'), "
+            "(5400, 76, 10, 'E')");
         executar("INSERT INTO sis_produto_fichareparo (CODPROD, NR_FTR, TMPO, SIT_REG) VALUES (10, 3, 'N', 'E')");
     }
 
@@ -116,54 +164,168 @@ TEST_F(RechequeNotaRmx, TheCustomersInvoiceGivesThePreNoteAndItsRevenueChecks)
         long long op;
     };
     const Caso casos[] = {
-        {"nature 15, OK, account 19: pre-note 7 with its order and sheet, no parts", {}, nullptr, "-", "7", "35",
-         "NÃO", 5500},
+        {"nature 15, OK, account 19: pre-note 7 with its order and sheet, no parts",
+         {},
+         nullptr,
+         "-",
+         "7",
+         "35",
+         "NÃO",
+         5500},
         {"another customer's number", {}, [](auto& e) { e.NR_NFE = "1235"; }, "186", nullptr, nullptr, nullptr, -1},
         {"a number that is no number", {}, [](auto& e) { e.NR_NFE = "12A"; }, "186", nullptr, nullptr, nullptr, -1},
-        {"no CFOP", {"UPDATE FISCAL_ARQLF SET CFOP = NULL WHERE NR_FISCAL = 900"}, nullptr, "196", nullptr, nullptr,
-         nullptr, -1},
-        {"nature 0", {"UPDATE FISCAL_ARQLF SET CNOP = 0 WHERE NR_FISCAL = 900"}, nullptr, "196", nullptr, nullptr,
-         nullptr, -1},
-        {"no access key", {"DELETE FROM fiscal_arqlf_nfe_terceiro_chave WHERE IDdDFe = 50"}, nullptr, "197", nullptr,
-         nullptr, nullptr, -1},
-        {"no check digit", {"UPDATE fiscal_arqlf_nfe_terceiro_chave SET cDV = NULL WHERE IDdDFe = 50"}, nullptr, "198",
-         nullptr, nullptr, nullptr, -1},
+        {"no CFOP",
+         {"UPDATE FISCAL_ARQLF SET CFOP = NULL WHERE NR_FISCAL = 900"},
+         nullptr,
+         "196",
+         nullptr,
+         nullptr,
+         nullptr,
+         -1},
+        {"nature 0",
+         {"UPDATE FISCAL_ARQLF SET CNOP = 0 WHERE NR_FISCAL = 900"},
+         nullptr,
+         "196",
+         nullptr,
+         nullptr,
+         nullptr,
+         -1},
+        {"no access key",
+         {"DELETE FROM fiscal_arqlf_nfe_terceiro_chave WHERE IDdDFe = 50"},
+         nullptr,
+         "197",
+         nullptr,
+         nullptr,
+         nullptr,
+         -1},
+        {"no check digit",
+         {"UPDATE fiscal_arqlf_nfe_terceiro_chave SET cDV = NULL WHERE IDdDFe = 50"},
+         nullptr,
+         "198",
+         nullptr,
+         nullptr,
+         nullptr,
+         -1},
         {"OFE 0", {"UPDATE FISCAL_ARQLF SET OFE = '0' WHERE NR_FISCAL = 900"}, nullptr, "185", "7", "0", nullptr, -1},
         {"no rule gives a pre-note", {}, [](auto& e) { e.CCSP = "99"; }, "184", "0", nullptr, nullptr, -1},
-        {"empty codes count as 0", {}, [](auto& e) { e.CCSP = ""; e.StDev = ""; }, "184", "0", nullptr, nullptr, -1},
-        {"OFE 20 runs no revenue check", {"UPDATE FISCAL_ARQLF SET OFE = '20' WHERE NR_FISCAL = 900",
-                                          "DELETE FROM ind_op_arq_reparo"},
-         nullptr, "-", "7", "20", nullptr, -1},
-        {"IBM backing 37", {}, [](auto& e) { e.IBM = "S"; e.LSTR = "37"; }, "187", "7", "35", nullptr, -1},
-        {"IBM backing 37 at account 26", {}, [](auto& e) { e.IBM = "S"; e.LSTR = "37"; e.CCSP = "26"; }, "-", "55", "35",
-         nullptr, -1},
-        {"without warranty at 716: pre-note 17", {}, [](auto& e) { e.SIT_ITEM = "SEM GARANTIA"; e.CCSP = "716"; }, "-",
-         "17", "35", nullptr, -1},
+        {"empty codes count as 0",
+         {},
+         [](auto& e) {
+             e.CCSP = "";
+             e.StDev = "";
+         },
+         "184",
+         "0",
+         nullptr,
+         nullptr,
+         -1},
+        {"OFE 20 runs no revenue check",
+         {"UPDATE FISCAL_ARQLF SET OFE = '20' WHERE NR_FISCAL = 900", "DELETE FROM ind_op_arq_reparo"},
+         nullptr,
+         "-",
+         "7",
+         "20",
+         nullptr,
+         -1},
+        {"IBM backing 37",
+         {},
+         [](auto& e) {
+             e.IBM = "S";
+             e.LSTR = "37";
+         },
+         "187",
+         "7",
+         "35",
+         nullptr,
+         -1},
+        {"IBM backing 37 at account 26",
+         {},
+         [](auto& e) {
+             e.IBM = "S";
+             e.LSTR = "37";
+             e.CCSP = "26";
+         },
+         "-",
+         "55",
+         "35",
+         nullptr,
+         -1},
+        {"without warranty at 716: pre-note 17",
+         {},
+         [](auto& e) {
+             e.SIT_ITEM = "SEM GARANTIA";
+             e.CCSP = "716";
+         },
+         "-",
+         "17",
+         "35",
+         nullptr,
+         -1},
         {"no product", {}, [](auto& e) { e.CODPROD = ""; }, "", "7", "35", nullptr, -1},
-        {"no production order", {"DELETE FROM ind_op_arq_reparo WHERE RMR = 77"}, nullptr, "188", "7", "35", nullptr, 0},
+        {"no production order",
+         {"DELETE FROM ind_op_arq_reparo WHERE RMR = 77"},
+         nullptr,
+         "188",
+         "7",
+         "35",
+         nullptr,
+         0},
         {"no repair sheet", {"DELETE FROM sis_produto_fichareparo"}, nullptr, "118", "7", "35", nullptr, 5500},
-        {"a closed parts order", {"INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6002, 999, 'E')",
-                                  "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, SPS, SIT_REG) VALUES (81, 1, 10, 'E')"},
-         nullptr, "-", "7", "35", "SIM", 5500},
-        {"an open parts order", {"INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6002, 10, 'E')"}, nullptr,
-         "192", "7", "35", "SIM", 5500},
-        {"a parts order without items", {"INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6002, 999, 'E')"},
-         nullptr, "191", "7", "35", "SIM", 5500},
+        {"a closed parts order",
+         {"INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6002, 999, 'E')",
+          "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, SPS, SIT_REG) VALUES (81, 1, 10, 'E')"},
+         nullptr,
+         "-",
+         "7",
+         "35",
+         "SIM",
+         5500},
+        {"an open parts order",
+         {"INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6002, 10, 'E')"},
+         nullptr,
+         "192",
+         "7",
+         "35",
+         "SIM",
+         5500},
+        {"a parts order without items",
+         {"INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6002, 999, 'E')"},
+         nullptr,
+         "191",
+         "7",
+         "35",
+         "SIM",
+         5500},
         {"parts required, a unit without order",
          {"UPDATE sis_produto_fichareparo SET TMPO = 'S'",
           "INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6001, 999, 'E')",
           "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, SPS, SIT_REG) VALUES (81, 1, 999, 'E')"},
-         nullptr, "189", "7", "35", nullptr, 5500},
+         nullptr,
+         "189",
+         "7",
+         "35",
+         nullptr,
+         5500},
         {"parts required, an open item",
          {"UPDATE sis_produto_fichareparo SET TMPO = 'S'",
           "INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6001, 999, 'E'), (82, 6002, 999, 'E')",
           "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, SPS, SIT_REG) VALUES (81, 1, 999, 'E'), (82, 1, 10, 'E')"},
-         nullptr, "192", "7", "35", nullptr, 5500},
+         nullptr,
+         "192",
+         "7",
+         "35",
+         nullptr,
+         5500},
         {"parts required, all closed",
          {"UPDATE sis_produto_fichareparo SET TMPO = 'S'",
           "INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6001, 999, 'E'), (82, 6002, 999, 'E')",
           "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, SPS, SIT_REG) VALUES (81, 1, 999, 'E'), (82, 1, 999, 'E')"},
-         nullptr, "-", "7", "35", "SIM", 5500},
+         nullptr,
+         "-",
+         "7",
+         "35",
+         "SIM",
+         5500},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -210,9 +372,10 @@ protected:
     void SetUp() override
     {
         suporte::Teste::SetUp();
-        executar("INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, CTRL_INTERNO, SPS, SIT_REG) VALUES "
-                 "(6001, 1, 'P006001', 505, 'E'), (6002, 1, 'P006002', 505, 'E'), (6003, 1, 'P006003', 506, 'E'), "
-                 "(6004, 1, 'P006004', 505, 'X')");
+        executar(
+            "INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, CTRL_INTERNO, SPS, SIT_REG) VALUES "
+            "(6001, 1, 'P006001', 505, 'E'), (6002, 1, 'P006002', 505, 'E'), (6003, 1, 'P006003', 506, 'E'), "
+            "(6004, 1, 'P006004', 505, 'X')");
     }
 };
 
@@ -229,16 +392,43 @@ TEST_F(ConclusaoEnvioRmx, ThePreNoteAndTheUnitsLedgerDecideTheConclusion)
         {"no OFE", [](auto& c) { c.OFE = ""; }, "Sistema não Obteve o OFE"},
         {"no pre-note", [](auto& c) { c.PRNF = ""; }, "Sistema não Obteve o !! XXX !!"},
         {"no revenue", [](auto& c) { c.vRECEITA = "0,00"; }, "O Sistema Não Obteve o Valor da Receita"},
-        {"no revenue at OFE 30", [](auto& c) { c.vRECEITA = ""; c.OFE = "30"; }, nullptr},
-        {"no revenue at pre-note 2", [](auto& c) { c.vRECEITA = ""; c.PRNF = "2"; }, nullptr},
+        {"no revenue at OFE 30",
+         [](auto& c) {
+             c.vRECEITA = "";
+             c.OFE = "30";
+         },
+         nullptr},
+        {"no revenue at pre-note 2",
+         [](auto& c) {
+             c.vRECEITA = "";
+             c.PRNF = "2";
+         },
+         nullptr},
         {"no items", [](auto& c) { c.QTD_IPRNF = ""; }, "HOUVE ERROS NA GERAÇÃO DO FATURAMENTO"},
-        {"zero items", [](auto& c) { c.QTD_IPRNF = "0"; c.ordens = {}; }, "HOUVE ERROS NA GERAÇÃO DO FATURAMENTO"},
-        {"a unit at another status", [](auto& c) { c.ordens = {"6001", "6003"}; },
+        {"zero items",
+         [](auto& c) {
+             c.QTD_IPRNF = "0";
+             c.ordens = {};
+         },
+         "HOUVE ERROS NA GERAÇÃO DO FATURAMENTO"},
+        {"a unit at another status",
+         [](auto& c) {
+             c.ordens = {"6001", "6003"};
+         },
          "O Status do Registro Fiscal esta em uma posição diferente"},
-        {"a unit without a live ledger row", [](auto& c) { c.ordens = {"6001", "6004"}; },
+        {"a unit without a live ledger row",
+         [](auto& c) {
+             c.ordens = {"6001", "6004"};
+         },
          "A Quantidade de Item(s) Do Livro Fiscal >> .: 1  e Diferente"},
-        {"more items than units", [](auto& c) { c.QTD_IPRNF = "3"; }, "A Quantidade de Item(s) Do Livro Fiscal >> .: 2"},
-        {"pre-note 4 billed at nothing", [](auto& c) { c.PRNF = "4"; c.StDev = "7"; c.vTotFat = "0,00"; },
+        {"more items than units", [](auto& c) { c.QTD_IPRNF = "3"; },
+         "A Quantidade de Item(s) Do Livro Fiscal >> .: 2"},
+        {"pre-note 4 billed at nothing",
+         [](auto& c) {
+             c.PRNF = "4";
+             c.StDev = "7";
+             c.vTotFat = "0,00";
+         },
          "HOUVE ERROS NA GERAÇÃO DO FATURAMENTO"},
     };
     for (const Caso& c : casos) {
@@ -257,7 +447,8 @@ TEST_F(ConclusaoEnvioRmx, ThePreNoteAndTheUnitsLedgerDecideTheConclusion)
     e.ordens = {"6001", "6003"};
     const auto r117 = RECUSA_CONCLUSAO_ENVIO(e);
     EXPECT_EQ(r117->titulo, QStringLiteral("Erro de Validação - Anote o Erro .: 117"));
-    EXPECT_TRUE(r117->texto.contains(QStringLiteral(">> NR OS >> 6003 CTRL INTERNO ->  P006003              STATUS -> 506")));
+    EXPECT_TRUE(
+        r117->texto.contains(QStringLiteral(">> NR OS >> 6003 CTRL INTERNO ->  P006003              STATUS -> 506")));
     e.ordens = {"6001", "6004"};
     EXPECT_EQ(RECUSA_CONCLUSAO_ENVIO(e)->titulo, QStringLiteral("Erro de Validação - Anote o Erro .:116"));
 }
@@ -300,8 +491,9 @@ TEST(StatusRmx, EachStepStoresTheStatusOfItsRule)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.processo) + "/" + c.pse + "/" + c.tfc + "/" + c.recusa);
-        const EntradaStatus e{c.processo, c.pse, c.ccsp, QString::fromUtf8(c.recusa), QString::fromUtf8(c.faturar),
-                              c.tfc, c.prnf, c.ibm, c.ofe, c.opfiscal};
+        const EntradaStatus e{
+            c.processo, c.pse, c.ccsp,    QString::fromUtf8(c.recusa), QString::fromUtf8(c.faturar), c.tfc, c.prnf,
+            c.ibm,      c.ofe, c.opfiscal};
         EXPECT_EQ(STATUS_MERIDANO(e).value_or("-"), QString::fromLatin1(c.status));
     }
 }
@@ -314,9 +506,12 @@ TEST(StatusRmx, TheBillingWordAndTheLabourOfAShipment)
         bool maoDeObra;
     };
     const Caso casos[] = {
-        {"4", "7", "35", "FATFISCAL", true},           {"4", "1", "35", "FATFISCAL_SEMCOBRANCA", true},
-        {"7", "1", "30", "FATFISCAL", false},          {"2", "7", "35", "FATFISCAL_SEMCOBRANCA", false},
-        {"11", "1", "35", "FATFISCAL_SEMCOBRANCA", false}, {"8", "", "35", "FATFISCAL", false},
+        {"4", "7", "35", "FATFISCAL", true},
+        {"4", "1", "35", "FATFISCAL_SEMCOBRANCA", true},
+        {"7", "1", "30", "FATFISCAL", false},
+        {"2", "7", "35", "FATFISCAL_SEMCOBRANCA", false},
+        {"11", "1", "35", "FATFISCAL_SEMCOBRANCA", false},
+        {"8", "", "35", "FATFISCAL", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.prnf) + "/" + c.stdev + "/" + c.ofe);
@@ -326,7 +521,8 @@ TEST(StatusRmx, TheBillingWordAndTheLabourOfAShipment)
     const MaoDeObra m = MAODEOBRA_SEM_INSUMOS("100,00", "3");
     EXPECT_EQ(m.total, Decimal::dePonto("100"));
     EXPECT_EQ(m.unitario, Decimal::dePonto("33.3333"));  // four places per item
-    EXPECT_EQ(MAODEOBRA_SEM_INSUMOS("1.234,56", "0").unitario, Decimal::dePonto("1234.56"));  // no item: the whole labour
+    EXPECT_EQ(MAODEOBRA_SEM_INSUMOS("1.234,56", "0").unitario,
+              Decimal::dePonto("1234.56"));  // no item: the whole labour
 }
 
 }  // namespace
@@ -338,8 +534,9 @@ class EtiquetasRmx : public suporte::Teste {};
 
 TEST_F(EtiquetasRmx, OnlyAnOwnCompanysServiceShipmentAtAFiscalBranchPrintsNoLabels)
 {
-    executar("INSERT INTO confmrd_revkorvante (cRSS, CTRLESERV_FILIAL, SIT_REG) VALUES (5, 'FISCAL', 'E'), "
-             "(6, 'SERVICO', 'E')");
+    executar(
+        "INSERT INTO confmrd_revkorvante (cRSS, CTRLESERV_FILIAL, SIT_REG) VALUES (5, 'FISCAL', 'E'), "
+        "(6, 'SERVICO', 'E')");
     struct Caso {
         const char *tipo, *ccsp;
         long long crss;

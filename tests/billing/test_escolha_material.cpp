@@ -62,20 +62,21 @@ TEST(EscolhaMaterial, EachRuleRefusesTheClickThatBreaksIt)
     struct Caso {
         const char* nome;
         ContextoEscolha contexto;
-        Unidade outra;           // the unit clicked after the marked one
-        const char* mensagem;    // "" accepted
-        bool fica;               // the clicked unit keeps its mark
+        Unidade outra;             // the unit clicked after the marked one
+        const char* mensagem;      // "" accepted
+        bool fica;                 // the clicked unit keeps its mark
         const char* conta = "10";  // service account of the marked unit
     };
     const Caso casos[] = {
         {"same account", envio(), Unidade{}, "", true},
         {"other account", envio(), Unidade{.ccsp = "11"}, "SELECIONE PRODUTOS ,SOMENTE DE MESMA CONTA ", false},
         {"no incoming-note relation", envio(), Unidade{.idprnf = ""},
-         "POR FAVOR INFORME AO SUPERVISOR ,O ITEM DO PEDIDO NAO POSSUI RELAÇÃO DE ENTRADA DA TABELA RELNOTA ,INFORME AO "
+         "POR FAVOR INFORME AO SUPERVISOR ,O ITEM DO PEDIDO NAO POSSUI RELAÇÃO DE ENTRADA DA TABELA RELNOTA ,INFORME "
+         "AO "
          "SUPERVISOR >> O PRODUTO >>PRODUTO PN CLIENTE COD NOTA ENTRADA >> 1234",
          false},
-        {"other return status", envio(), Unidade{.stdev = "7"}, "SELECIONE SOMENTE PEÇAS COM O MESMO STATUS DE DEVOLUÇÃO ",
-         false},
+        {"other return status", envio(), Unidade{.stdev = "7"},
+         "SELECIONE SOMENTE PEÇAS COM O MESMO STATUS DE DEVOLUÇÃO ", false},
         {"return status never captured (stays marked)", envio(), Unidade{.stdev = ""},
          " INFORME AO SUPERVISOR DO SISTEMA QUE O ITEM SELECIONADO NÃO CAPTUROU O STdev DA ORDEM DE SERVIÇO", true},
         {"strict: other product", envio(2), Unidade{.codprod = "501"},

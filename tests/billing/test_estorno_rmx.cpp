@@ -24,8 +24,9 @@ using billing::FATLOG_FRMFATSERV_RMX;
 
 namespace {
 
-const QString CONFIRMA = QStringLiteral("CONFIRMA O ESTORNO DO PROTOCOLO RMX-> NR >>>>> 700 ATENÇÃO CONFIRA O NUMERO DO "
-                                        "PROTOCOLO ");
+const QString CONFIRMA = QStringLiteral(
+    "CONFIRMA O ESTORNO DO PROTOCOLO RMX-> NR >>>>> 700 ATENÇÃO CONFIRA O NUMERO DO "
+    "PROTOCOLO ");
 const QString SUCESSO = QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!");
 
 // Protocol 700 of customer 300 (kind 1, status 470) with its two units 6101 and 6102 shipped:
@@ -40,52 +41,66 @@ protected:
         rmx::Teste::SetUp();
         executar("INSERT INTO DEREC_RMX_IDTIPO (IDtRMX, TIPO_RMX) VALUES (1, 'CLIENTE'), (2, 'EMPRESA')");
         executar("REPLACE INTO ZTR_STATUS (SPS, STATUS, OUT_PSE, SIT_REG) VALUES (470, 'RMX EMITIDO', 1222, 'E')");
-        executar("INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES (30, 'ERRO NO FATURAMENTO', 9236, 'E'), "
-                 "(31, 'CLIENTE DESISTIU', 9236, 'E'), (15, 'ENVIO LANÇADO ERRADO', 9657, 'E')");
-        executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
-                 "(700, 1, '2026-12-10', '09:15:00', 7, 470, 'E')");
+        executar(
+            "INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES (30, 'ERRO NO FATURAMENTO', 9236, 'E'), "
+            "(31, 'CLIENTE DESISTIU', 9236, 'E'), (15, 'ENVIO LANÇADO ERRADO', 9657, 'E')");
+        executar(
+            "INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
+            "(700, 1, '2026-12-10', '09:15:00', 7, 470, 'E')");
         executar("INSERT INTO DEREC_RMX_POSICAO (RMX, SPS, SIT_REG) VALUES (700, 470, 'E')");
         executar("INSERT INTO DEREC_RMX_SERV (RMX, StDEV, SIT_REG) VALUES (700, 1, 'E')");
         executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (700, 950, 'E')");
-        executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, OFE, IDtRS, CRS, CNOP, SPS, SIT_REG) VALUES "
-                 "(950, 7, '35', 1, 300, 16, 470, 'E')");
-        executar("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, Item, SPS, SIT_REG) VALUES "
-                 "(9501, 950, '1', 470, 'E'), (9502, 950, '2', 470, 'E')");
+        executar(
+            "INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, OFE, IDtRS, CRS, CNOP, SPS, SIT_REG) VALUES "
+            "(950, 7, '35', 1, 300, 16, 470, 'E')");
+        executar(
+            "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, Item, SPS, SIT_REG) VALUES "
+            "(9501, 950, '1', 470, 'E'), (9502, 950, '2', 470, 'E')");
         executar("INSERT INTO fiscal_arqlf_transp (IDTransp, NR_FISCAL, SIT_REG) VALUES (80, 950, 'E')");
-        executar("INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SIT_REG) VALUES (6101, 10, 'P006101', 'E'), "
-                 "(6102, 10, 'P006102', 'E')");
-        executar("INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, OS_UTIL, NR_NFE, CODPROD, PN_CLIENTE, SIT_ITEM, "
-                 "SPS, SIT_REG) VALUES (700, 1, 6101, 6101, 1234, 10, 'PN-T1', 'OK', 470, 'E'), "
-                 "(700, 2, 6102, 6102, 1234, 10, 'PN-T1', 'OK', 470, 'E')");
+        executar(
+            "INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SIT_REG) VALUES (6101, 10, 'P006101', 'E'), "
+            "(6102, 10, 'P006102', 'E')");
+        executar(
+            "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, OS_UTIL, NR_NFE, CODPROD, PN_CLIENTE, SIT_ITEM, "
+            "SPS, SIT_REG) VALUES (700, 1, 6101, 6101, 1234, 10, 'PN-T1', 'OK', 470, 'E'), "
+            "(700, 2, 6102, 6102, 1234, 10, 'PN-T1', 'OK', 470, 'E')");
         executar("INSERT INTO DEREC_RMX_ARQPEDIDO (RMX, Item, CODPROD, qCom) VALUES (700, '1', '10', 2)");
         for (const int os : {6101, 6102}) {
-            executar("INSERT INTO OS_DISPONIVEL (NR_OS, IDtRS, CRS, CODPROD, SDISP, SIT_OS, SIT_FAT, RMX, SRE, NR_FISCAL, "
-                     "SIT_REG) VALUES (?, 1, 300, 10, 'F', 9, 'P', 700, 'P', 950, 'E')",
-                     {os});
+            executar(
+                "INSERT INTO OS_DISPONIVEL (NR_OS, IDtRS, CRS, CODPROD, SDISP, SIT_OS, SIT_FAT, RMX, SRE, NR_FISCAL, "
+                "SIT_REG) VALUES (?, 1, 300, 10, 'F', 9, 'P', 700, 'P', 950, 'E')",
+                {os});
             executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) VALUES (?, 474, 'E')", {os});
-            executar("INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, NR_FISCAL, SIT_FAT, SPS, SIT_REG) VALUES "
-                     "(?, 1, 950, 'P', 474, 'E')",
-                     {os});
+            executar(
+                "INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, NR_FISCAL, SIT_FAT, SPS, SIT_REG) VALUES "
+                "(?, 1, 950, 'P', 474, 'E')",
+                {os});
         }
         // a unit of the protocol the grid does not show, and a ledger row of the pre-invoice alone
-        executar("INSERT INTO OS_DISPONIVEL (NR_OS, SDISP, RMX, SRE, NR_FISCAL, SIT_REG) VALUES "
-                 "(6109, 'F', 700, 'P', 950, 'E')");
-        executar("INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, NR_FISCAL, SIT_FAT, SPS, SIT_REG) VALUES "
-                 "(6109, 1, 950, 'P', 474, 'E')");
+        executar(
+            "INSERT INTO OS_DISPONIVEL (NR_OS, SDISP, RMX, SRE, NR_FISCAL, SIT_REG) VALUES "
+            "(6109, 'F', 700, 'P', 950, 'E')");
+        executar(
+            "INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, NR_FISCAL, SIT_FAT, SPS, SIT_REG) VALUES "
+            "(6109, 1, 950, 'P', 474, 'E')");
         executar("INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, SIT_REG) VALUES (62, 950, 'E')");
-        executar("INSERT INTO fatlog_fatfiscal_relfat (NR_FAT, IDFat, SIT_REG) VALUES (62, 51, 'E'), (62, 52, 'E'), "
-                 "(62, 0, 'E'), (62, 53, 'X')");
-        executar("INSERT INTO fatlog_arqrelfat (IDFat, SPS, SIT_REG) VALUES (51, 719, 'E'), (52, 719, 'E'), (53, 719, 'E')");
+        executar(
+            "INSERT INTO fatlog_fatfiscal_relfat (NR_FAT, IDFat, SIT_REG) VALUES (62, 51, 'E'), (62, 52, 'E'), "
+            "(62, 0, 'E'), (62, 53, 'X')");
+        executar(
+            "INSERT INTO fatlog_arqrelfat (IDFat, SPS, SIT_REG) VALUES (51, 719, 'E'), (52, 719, 'E'), (53, 719, 'E')");
         executar("INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat, SIT_REG) VALUES (62, 81, 'E')");
-        executar("INSERT INTO fin_receita (NR_RECEITA, nFAT, NR_FISCAL, vRECEITA, SIT_REG) VALUES (91, 81, 950, 300, 'E')");
+        executar(
+            "INSERT INTO fin_receita (NR_RECEITA, nFAT, NR_FISCAL, vRECEITA, SIT_REG) VALUES (91, 81, 950, 300, 'E')");
         executar("INSERT INTO fin_receita_fatura (NR_RECEITA, NR_PAR, SIT_REG) VALUES (91, 1, 'E'), (91, 2, 'E')");
         executar("INSERT INTO ind_insumos (NR_INS, NR_FISCAL, SIT_REG) VALUES (30, 950, 'E')");
         executar("INSERT INTO ind_insumos_arqpedido (NR_INS, Item, SIT_REG) VALUES (30, '3', 'E')");
         executar("INSERT INTO ind_insumos_arqpedido_detalhe (NR_INS, OSVDA, SIT_REG) VALUES (30, 8801, 'E')");
         executar("INSERT INTO ind_maodeobra (NR_IMO, NR_FISCAL, SIT_REG) VALUES (40, 950, 'E')");
         executar("INSERT INTO ind_maodeobra_detalhe (NR_IMO, NR_OS, SIT_REG) VALUES (40, 6101, 'E')");
-        executar("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, SPS, SIT_REG) VALUES "
-                 "('RMX', 700, 'EMBALAGEM - RECEBER O PROTOCOLO RMX', 474, 'E')");
+        executar(
+            "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, SPS, SIT_REG) VALUES "
+            "('RMX', 700, 'EMBALAGEM - RECEBER O PROTOCOLO RMX', 474, 'E')");
     }
 
     FATLOG_FRMFATSERV_RMX& abrir()
@@ -122,19 +137,27 @@ protected:
     {
         QStringList r;
         const char* const consultas[] = {
-            "SELECT COUNT(*) FROM DEREC_RMX", "SELECT COUNT(*) FROM DEREC_RMX_RELDADOS",
-            "SELECT COUNT(*) FROM DEREC_RMX_ARQPEDIDO", "SELECT GROUP_CONCAT(SPS, SIT_REG) FROM FISCAL_ARQLF",
+            "SELECT COUNT(*) FROM DEREC_RMX",
+            "SELECT COUNT(*) FROM DEREC_RMX_RELDADOS",
+            "SELECT COUNT(*) FROM DEREC_RMX_ARQPEDIDO",
+            "SELECT GROUP_CONCAT(SPS, SIT_REG) FROM FISCAL_ARQLF",
             "SELECT GROUP_CONCAT(SPS, SIT_REG ORDER BY IDpRNF) FROM FISCAL_ARQLF_RELNOTA",
             "SELECT GROUP_CONCAT(NR_OS, SPS ORDER BY NR_OS) FROM os_arquivo_posicao",
             "SELECT GROUP_CONCAT(NR_OS, SDISP, SRE, IFNULL(RMX, '-'), NR_FISCAL ORDER BY NR_OS) FROM OS_DISPONIVEL",
             "SELECT GROUP_CONCAT(NR_OS, SPS, NR_FISCAL ORDER BY NR_OS) FROM fiscal_lfrelretorno",
             "SELECT GROUP_CONCAT(IDFat, SPS ORDER BY IDFat) FROM fatlog_arqrelfat",
-            "SELECT COUNT(*) FROM fatlog_fatfiscal", "SELECT COUNT(*) FROM fatlog_fatfiscal_relfat",
-            "SELECT COUNT(*) FROM fin_receita", "SELECT COUNT(*) FROM fin_receita_fatura",
-            "SELECT COUNT(*) FROM ind_insumos", "SELECT COUNT(*) FROM ind_insumos_arqpedido",
-            "SELECT COUNT(*) FROM ind_insumos_arqpedido_detalhe", "SELECT COUNT(*) FROM ind_maodeobra",
-            "SELECT COUNT(*) FROM ind_maodeobra_detalhe", "SELECT COUNT(*) FROM SIS_REG_ESTORNO",
-            "SELECT COUNT(*) FROM SIS_REG_ESTORNO_DETALHE", "SELECT GROUP_CONCAT(SPS) FROM FLUXO_TRABALHO"};
+            "SELECT COUNT(*) FROM fatlog_fatfiscal",
+            "SELECT COUNT(*) FROM fatlog_fatfiscal_relfat",
+            "SELECT COUNT(*) FROM fin_receita",
+            "SELECT COUNT(*) FROM fin_receita_fatura",
+            "SELECT COUNT(*) FROM ind_insumos",
+            "SELECT COUNT(*) FROM ind_insumos_arqpedido",
+            "SELECT COUNT(*) FROM ind_insumos_arqpedido_detalhe",
+            "SELECT COUNT(*) FROM ind_maodeobra",
+            "SELECT COUNT(*) FROM ind_maodeobra_detalhe",
+            "SELECT COUNT(*) FROM SIS_REG_ESTORNO",
+            "SELECT COUNT(*) FROM SIS_REG_ESTORNO_DETALHE",
+            "SELECT GROUP_CONCAT(SPS) FROM FLUXO_TRABALHO"};
         for (const char* c : consultas) r << consultar(QString::fromLatin1(c)).campo(0).textoBruto();
         return r.join(QLatin1Char('|'));
     }
@@ -155,9 +178,10 @@ TEST_F(EstornoRmx, TheReversalTakesTheProtocolBackAndFreesItsUnitsAndBilling)
     escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("ERRO NO FATURAMENTO"));
     clicar(t, QStringLiteral("CHKESTORNO"));
     const QString antes = estado();
-    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Justificativa do Estorno !! não Foi Informado * "
-                                     "Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
-                      EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    mensagens.esperar(
+        QStringLiteral("Informação Obrigatoria Ausente !! Justificativa do Estorno !! não Foi Informado * "
+                       "Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+        EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
     clicar(t, QStringLiteral("BTESTORNAR"));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "ESTORNAR");
@@ -197,16 +221,18 @@ TEST_F(EstornoRmx, TheReversalTakesTheProtocolBackAndFreesItsUnitsAndBilling)
     EXPECT_EQ(contar("fiscal_arqlf_transp", "NR_FISCAL = 950"), 1);
     // the units free for a new shipment
     EXPECT_EQ(contar("os_arquivo_posicao", "NR_OS IN (6101, 6102) AND SPS = 450"), 2);
-    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS > 6100 AND SDISP = 'E' AND SIT_OS = '7' AND SIT_FAT = 'E' AND RMX IS NULL AND SRE = 'S' "
-                                      "AND NR_FISCAL = 0"),
+    EXPECT_EQ(contar("OS_DISPONIVEL",
+                     "NR_OS > 6100 AND SDISP = 'E' AND SIT_OS = '7' AND SIT_FAT = 'E' AND RMX IS NULL AND SRE = 'S' "
+                     "AND NR_FISCAL = 0"),
               3);
     EXPECT_EQ(contar("fiscal_lfrelretorno", "NR_OS > 6100 AND NR_FISCAL = 0 AND SIT_FAT = 'E' AND SPS = 505"), 3);
     // the billing, receivable, inputs and labour gone; the billed documents at 714
-    EXPECT_EQ(consultar("SELECT GROUP_CONCAT(IDFat, ':', SPS ORDER BY IDFat) AS F FROM fatlog_arqrelfat")["F"].textoBruto(),
-              "51:714,52:714,53:719");
-    for (const char* tabela : {"fatlog_fatfiscal", "fatlog_fatfiscal_relfat", "fin_receita", "fin_receita_fatura",
-                               "ind_insumos", "ind_insumos_arqpedido", "ind_insumos_arqpedido_detalhe", "ind_maodeobra",
-                               "ind_maodeobra_detalhe"})
+    EXPECT_EQ(
+        consultar("SELECT GROUP_CONCAT(IDFat, ':', SPS ORDER BY IDFat) AS F FROM fatlog_arqrelfat")["F"].textoBruto(),
+        "51:714,52:714,53:719");
+    for (const char* tabela :
+         {"fatlog_fatfiscal", "fatlog_fatfiscal_relfat", "fin_receita", "fin_receita_fatura", "ind_insumos",
+          "ind_insumos_arqpedido", "ind_insumos_arqpedido_detalhe", "ind_maodeobra", "ind_maodeobra_detalhe"})
         EXPECT_EQ(contar(QString::fromLatin1(tabela)), 0) << tabela;
     EXPECT_EQ(contar("fatlog_faturamento_relfat", "NR_FAT = 62"), 1);
     // the workflow row at the status the protocol stood at, with the process that follows it
@@ -217,13 +243,14 @@ TEST_F(EstornoRmx, AReversalThatFailsOrFindsTheProtocolMovedWritesNothing)
 {
     struct Caso {
         const char* nome;
-        const char* antes;    // what happens to the protocol between its display and the reversal
-        const char* falha;    // a trigger that makes a step fail
-        const char* codigo;   // the error report's code and name
+        const char* antes;   // what happens to the protocol between its display and the reversal
+        const char* falha;   // a trigger that makes a step fail
+        const char* codigo;  // the error report's code and name
         const char* procedimento;
     };
     const Caso casos[] = {
-        {"another workstation moved it on", "UPDATE DEREC_RMX SET SPS = 474 WHERE RMX = 700", nullptr, nullptr, nullptr},
+        {"another workstation moved it on", "UPDATE DEREC_RMX SET SPS = 474 WHERE RMX = 700", nullptr, nullptr,
+         nullptr},
         {"another workstation reversed it", "DELETE FROM DEREC_RMX WHERE RMX = 700", nullptr, nullptr, nullptr},
         {"the billing undo fails", nullptr,
          "CREATE TRIGGER falha_estorno BEFORE DELETE ON fatlog_fatfiscal FOR EACH ROW "

@@ -26,14 +26,18 @@ protected:
     {
         rmx::Teste::SetUp();
         dialogs::REGISTRAR_TELAS();
-        executar("INSERT INTO sis_transporte_frete (cFRETE, NOME_FRETE, SIT_REG) VALUES (5, '05-TRANSPORTADORA', 'E'), "
-                 "(7, '07-SEM TRANSPORTADORA', 'E')");
-        executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, FFRETE, cFRETE, SIT_REG) VALUES "
-                 "(40, 'TRANSLOG LTDA', 'S', 5, 'E'), (41, 'RAPIDO SUL', NULL, 5, 'E')");
-        executar("INSERT INTO finztr_opfi_tipo (OPSEL, TIPO_OPFI, SPS, tOPFI, SIT_REG) VALUES "
-                 "('P_PA', 'BOLETO PARCELADO', 760, '9', 'E')");
-        executar("INSERT INTO finztr_opfi_prazo_fatura (PRAZO_OPFI, pOpfi, tPAR, SIT_REG) VALUES "
-                 "('30/60', 11, '2', 'E'), ('30/60/90', 12, '3', 'E')");
+        executar(
+            "INSERT INTO sis_transporte_frete (cFRETE, NOME_FRETE, SIT_REG) VALUES (5, '05-TRANSPORTADORA', 'E'), "
+            "(7, '07-SEM TRANSPORTADORA', 'E')");
+        executar(
+            "INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, FFRETE, cFRETE, SIT_REG) VALUES "
+            "(40, 'TRANSLOG LTDA', 'S', 5, 'E'), (41, 'RAPIDO SUL', NULL, 5, 'E')");
+        executar(
+            "INSERT INTO finztr_opfi_tipo (OPSEL, TIPO_OPFI, SPS, tOPFI, SIT_REG) VALUES "
+            "('P_PA', 'BOLETO PARCELADO', 760, '9', 'E')");
+        executar(
+            "INSERT INTO finztr_opfi_prazo_fatura (PRAZO_OPFI, pOpfi, tPAR, SIT_REG) VALUES "
+            "('30/60', 11, '2', 'E'), ('30/60/90', 12, '3', 'E')");
         executar("INSERT INTO FINZTR_OPFI_TIPO (TIPO_OPFI, tOPFI, SIT_REG) VALUES ('PARCELADO', '3', 'E')");
     }
 
@@ -72,7 +76,8 @@ TEST_F(FreteRmx, TheCarrierComesBackShowingOnlyItsNameAndCancelLeavesTheScreenAl
     EXPECT_EQ(itensCombo(f, QStringLiteral("CMBPOSICAO")), (QStringList{"GERAR DESPESA", "GERAR CONTROLE"}));
     EXPECT_EQ(f.CMBPOSICAO->text(), "GERAR CONTROLE");
     for (const char* oculto : {"FRAVALORES", "FRAPAG", "FRAMSG"}) EXPECT_FALSE(f.visivel(oculto)) << oculto;
-    for (const char* visto : {"FRAFRETE", "FRAPOSICAO", "FRATRANSPORTADORA", "LBLAJUDA"}) EXPECT_TRUE(f.visivel(visto)) << visto;
+    for (const char* visto : {"FRAFRETE", "FRAPOSICAO", "FRATRANSPORTADORA", "LBLAJUDA"})
+        EXPECT_TRUE(f.visivel(visto)) << visto;
 
     tela_->LBLcTP->hide();
     tela_->LBLTRANSPORTADORA->hide();
@@ -175,7 +180,8 @@ TEST_F(FreteRmx, AnUnknownContextCopiesNothingAndAModalityOutsideZeroAndOneNeeds
     EXPECT_TRUE(itensCombo(*f, QStringLiteral("CMBTRANSPORTADORA")).isEmpty());
     mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Modalidade de Frete !! não Foi Informado * "
                                      "Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
-                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
+                      OK_SOMENTE | EXCLAMACAO,
+                      QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
     clicar(*f, QStringLiteral("BtConfirmar"));
     EXPECT_EQ(G_VER, "VER");
     EXPECT_EQ(Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")), f);

@@ -43,8 +43,9 @@ protected:
     {
         rmx::Teste::SetUp();
         dialogs::REGISTRAR_TELAS();
-        executar("UPDATE FISCAL_ARQLF SET CNOP = 15, OFE = '35', CFOP = '1.916', IDmDF = 55, TLDF = 0, IDF_EM = 1, "
-                 "SERIE = '2', nAEF = 12 WHERE NR_FISCAL = 900");
+        executar(
+            "UPDATE FISCAL_ARQLF SET CNOP = 15, OFE = '35', CFOP = '1.916', IDmDF = 55, TLDF = 0, IDF_EM = 1, "
+            "SERIE = '2', nAEF = 12 WHERE NR_FISCAL = 900");
         executar("UPDATE FISCAL_ARQLF_NFe_TERCEIRO SET IDdDFe = 50 WHERE NR_FISCAL = 900");
         executar("INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES (50, '3526', 7)");
         executar("INSERT INTO fiscal_arqsf_aef (nAEF, AAMM) VALUES (12, '2612')");
@@ -55,35 +56,48 @@ protected:
         executar("UPDATE os_arquivo_posicao SET SIT_REG = 'E'");
         executar("UPDATE fin_occ_arqpedido_detalhe SET SIT_REG = 'E', SPS = 736");
         executar("UPDATE sis_rs_cliente_fiscal SET TENF = 'N' WHERE cRS = 300");
-        executar("UPDATE sis_rs_cliente SET IDcep = 100, CLASSE = 'J', CNPJ = '12.345.678/0001-90', IE = '111' "
-                 "WHERE CRS = 300");
-        executar("INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, CFOPR_E, CFOPR_I, cNOP_S) VALUES "
-                 "('15', 'RETORNO INDUSTRIALIZACAO', '5.916', '6.916', 16), ('16', 'RETORNO CONSERTO', NULL, NULL, NULL)");
-        executar("INSERT INTO CONFMRD_FISCAL (cRSS, cRT, idFISCAL, SIT_REG, cTF, UF_Orig, cMunFG) VALUES "
-                 "(0, 1, 10, 'E', 7, 'SP', 3550308)");
+        executar(
+            "UPDATE sis_rs_cliente SET IDcep = 100, CLASSE = 'J', CNPJ = '12.345.678/0001-90', IE = '111' "
+            "WHERE CRS = 300");
+        executar(
+            "INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, CFOPR_E, CFOPR_I, cNOP_S) VALUES "
+            "('15', 'RETORNO INDUSTRIALIZACAO', '5.916', '6.916', 16), ('16', 'RETORNO CONSERTO', NULL, NULL, NULL)");
+        executar(
+            "INSERT INTO CONFMRD_FISCAL (cRSS, cRT, idFISCAL, SIT_REG, cTF, UF_Orig, cMunFG) VALUES "
+            "(0, 1, 10, 'E', 7, 'SP', 3550308)");
         executar("INSERT INTO ZTR_UF (cUF, UF) VALUES (35, 'SP')");
         executar("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF) VALUES (1, 'SAO PAULO', 35)");
         executar("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun) VALUES (1, 'CENTRO', 1)");
         executar("INSERT INTO ZTR_CEP (IDcep, CEP, cBAIRRO, ENDERECO) VALUES (100, '01000-000', 1, 'RUA DAS CARGAS')");
-        executar("INSERT INTO sis_transporte_modfrete (MODFRETE, MODALIDADE_FRETE, SIT_REG) VALUES "
-                 "(0, '0-POR CONTA DO EMITENTE', 'E'), (9, '9-SEM FRETE', 'E')");
-        executar("INSERT INTO sis_transporte_frete (cFRETE, NOME_FRETE, SIT_REG) VALUES (1, '01-TRANSPORTE PROPRIO', 'E'), "
-                 "(2, '02-TRANSPORTE TERCEIRO', 'E'), (5, '05-TRANSPORTADORA', 'E')");
-        executar("INSERT INTO derec_embalagem_idtipo (IDtEMB, TIPO_EMB, SIT_REG) VALUES (1, '01-NORMAL', 'E'), "
-                 "(2, '02-AGRUPADA', 'E')");
-        executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, CNPJ, IE, IDcep, FFRETE, cFRETE, SIT_REG) VALUES "
-                 "(40, 'TRANSLOG D''OESTE LTDA', '98765432000110', '222', 100, 'S', 2, 'E')");
+        executar(
+            "INSERT INTO sis_transporte_modfrete (MODFRETE, MODALIDADE_FRETE, SIT_REG) VALUES "
+            "(0, '0-POR CONTA DO EMITENTE', 'E'), (9, '9-SEM FRETE', 'E')");
+        executar(
+            "INSERT INTO sis_transporte_frete (cFRETE, NOME_FRETE, SIT_REG) VALUES (1, '01-TRANSPORTE PROPRIO', 'E'), "
+            "(2, '02-TRANSPORTE TERCEIRO', 'E'), (5, '05-TRANSPORTADORA', 'E')");
+        executar(
+            "INSERT INTO derec_embalagem_idtipo (IDtEMB, TIPO_EMB, SIT_REG) VALUES (1, '01-NORMAL', 'E'), "
+            "(2, '02-AGRUPADA', 'E')");
+        executar(
+            "INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, CNPJ, IE, IDcep, FFRETE, cFRETE, SIT_REG) VALUES "
+            "(40, 'TRANSLOG D''OESTE LTDA', '98765432000110', '222', 100, 'S', 2, 'E')");
         executar("INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (300, 9, 1)");
-        executar("INSERT INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES "
-                 "(1, '1-EM MÃOS', 'E'), (2, '2-TRANSPORTADORA', 'E')");
-        executar("REPLACE INTO ZTR_STATUS (SPS, STATUS, OUT_PSE, SIT_REG) VALUES (474, 'ENVIADO', 1222, 'E'), "
-                 "(470, 'RMX EMITIDO', 1222, 'E')");
-        executar("INSERT INTO meridano_computador_printer (cCUMRD, DEVICE_ETIQUETA, DEVICE_RELATORIO, SIT_REG) VALUES "
-                 "(3, 'ZEBRA-EXP', 'LASER-DEREC', 'E')");
-        executar("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, vUnCom, "
-                 "vNF, NCM) VALUES (6101, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100, '84713012'), "
-                 "(6102, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100, '84713012')");
-        executar("INSERT INTO fatlog_arqrelfat (IDFat, vFat, vFRETE, SIT_REG) VALUES (51, 150, 10, 'E'), (52, 50, NULL, 'E')");
+        executar(
+            "INSERT INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES "
+            "(1, '1-EM MÃOS', 'E'), (2, '2-TRANSPORTADORA', 'E')");
+        executar(
+            "REPLACE INTO ZTR_STATUS (SPS, STATUS, OUT_PSE, SIT_REG) VALUES (474, 'ENVIADO', 1222, 'E'), "
+            "(470, 'RMX EMITIDO', 1222, 'E')");
+        executar(
+            "INSERT INTO meridano_computador_printer (cCUMRD, DEVICE_ETIQUETA, DEVICE_RELATORIO, SIT_REG) VALUES "
+            "(3, 'ZEBRA-EXP', 'LASER-DEREC', 'E')");
+        executar(
+            "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, vUnCom, "
+            "vNF, NCM) VALUES (6101, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100, '84713012'), "
+            "(6102, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100, '84713012')");
+        executar(
+            "INSERT INTO fatlog_arqrelfat (IDFat, vFat, vFRETE, SIT_REG) VALUES (51, 150, 10, 'E'), (52, 50, NULL, "
+            "'E')");
         executar("INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (51, 6001, 'E'), (52, 6002, 'E')");
     }
 
@@ -117,7 +131,8 @@ protected:
         escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("0-POR CONTA DO EMITENTE"));
         escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("EM-ENTREGA MATERIAL"));
         escolherTexto(t, QStringLiteral("CMBNOME_FRETE"), QStringLiteral("02-TRANSPORTE TERCEIRO"));
-        auto* frete = static_cast<dialogs::FINANCEIRO_SUBFRMFRETE*>(Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")));
+        auto* frete =
+            static_cast<dialogs::FINANCEIRO_SUBFRMFRETE*>(Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")));
         if (!frete) throw FalhaTeste("the freight dialog is not open");
         escolherTexto(*frete, QStringLiteral("CMBTRANSPORTADORA"), QStringLiteral("TRANSLOG D'OESTE LTDA"));
         clicar(*frete, QStringLiteral("BtConfirmar"));
@@ -129,25 +144,40 @@ protected:
 
     void esperarPerguntasImpressao()
     {
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                                         "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
-                                                  "ETIQUETAS"),
-                          RESP_NAO);
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
-                                         "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                           "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+            SIM_NAO,
+            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                           "ETIQUETAS"),
+            RESP_NAO);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
+                           "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
     }
 
     static const char* const* TABELAS()
     {
-        static const char* const t[] = {"derec_rmx",          "derec_rmx_arqpedido",     "derec_rmx_reldados",
-                                        "derec_rmx_serv",     "derec_rmx_posicao",       "fiscal_arqlf_arqsaida",
-                                        "fiscal_arqlf_ref_prnf", "fiscal_arqlf_referencia", "fiscal_arqlf_transp",
-                                        "fiscal_arqlf_transp_ctrls", "fiscal_arqlf_transp_portador",
-                                        "fiscal_arqlf_transp_vol", "fiscal_arqlf_transp_vol_lacres", "fatlog_fatfiscal",
-                                        "fatlog_fatfiscal_relfat", "ind_maodeobra", "ind_maodeobra_detalhe",
-                                        "fluxo_trabalho", nullptr};
+        static const char* const t[] = {"derec_rmx",
+                                        "derec_rmx_arqpedido",
+                                        "derec_rmx_reldados",
+                                        "derec_rmx_serv",
+                                        "derec_rmx_posicao",
+                                        "fiscal_arqlf_arqsaida",
+                                        "fiscal_arqlf_ref_prnf",
+                                        "fiscal_arqlf_referencia",
+                                        "fiscal_arqlf_transp",
+                                        "fiscal_arqlf_transp_ctrls",
+                                        "fiscal_arqlf_transp_portador",
+                                        "fiscal_arqlf_transp_vol",
+                                        "fiscal_arqlf_transp_vol_lacres",
+                                        "fatlog_fatfiscal",
+                                        "fatlog_fatfiscal_relfat",
+                                        "ind_maodeobra",
+                                        "ind_maodeobra_detalhe",
+                                        "fluxo_trabalho",
+                                        nullptr};
         return t;
     }
 };
@@ -180,8 +210,9 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
     EXPECT_EQ(p["IDtRMX"].inteiro(), 1);
     EXPECT_EQ(p["IDtPSS"].inteiro(), 36);
     EXPECT_EQ(contar("derec_rmx_arqpedido", "RMX = ? AND qCom = 2 AND SPS = 470", {rmx}), 1);
-    EXPECT_EQ(contar("derec_rmx_reldados", "RMX = ? AND VOL_TOTAL = 2 AND RE = 2 AND DT_NFE = '2026-12-01' AND "
-                                           "NR_NFE = 1234 AND SPS = 470",
+    EXPECT_EQ(contar("derec_rmx_reldados",
+                     "RMX = ? AND VOL_TOTAL = 2 AND RE = 2 AND DT_NFE = '2026-12-01' AND "
+                     "NR_NFE = 1234 AND SPS = 470",
                      {rmx}),
               2);
     EXPECT_EQ(contar("derec_rmx_reldados", "RMX = ? AND ITEM = 2 AND VOL_NF = 2 AND OS_UTIL = 6002", {rmx}), 1);
@@ -189,9 +220,10 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
     EXPECT_EQ(contar("derec_rmx_posicao", "RMX = ? AND IDtENTREGA = 2 AND IDtENVIO = 1 AND CF_EVP = 7", {rmx}), 1);
 
     // the pre-invoice, linked to the protocol, with the references and the transport group
-    db::Recordset f = consultar("SELECT A.* FROM FISCAL_ARQLF A JOIN fiscal_arqlf_arqsaida L ON L.NR_FISCAL = A.NR_FISCAL "
-                                "WHERE L.RMX = ? AND L.SIT_REG = 'E'",
-                                {rmx});
+    db::Recordset f = consultar(
+        "SELECT A.* FROM FISCAL_ARQLF A JOIN fiscal_arqlf_arqsaida L ON L.NR_FISCAL = A.NR_FISCAL "
+        "WHERE L.RMX = ? AND L.SIT_REG = 'E'",
+        {rmx});
     ASSERT_EQ(f.recordCount(), 1);
     const long long nf = f["NR_FISCAL"].inteiro();
     EXPECT_EQ(f["id"].textoBruto(), "NFe");
@@ -210,12 +242,14 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
     EXPECT_EQ(f["NF_SF"].textoBruto(), "N");
     EXPECT_EQ(f["refNfe"].textoBruto(), "S");
     EXPECT_EQ(f["CNOP"].textoBruto(), "16");
-    EXPECT_EQ(contar("fiscal_arqlf_ref_prnf", "NR_FISCAL = ? AND CTRL = 'NR NFE' AND NR_CTRL = 1234 AND DT_CTRL = "
-                                              "'2026-12-01' AND ORDEM_COMPRA = 'OC-A'",
+    EXPECT_EQ(contar("fiscal_arqlf_ref_prnf",
+                     "NR_FISCAL = ? AND CTRL = 'NR NFE' AND NR_CTRL = 1234 AND DT_CTRL = "
+                     "'2026-12-01' AND ORDEM_COMPRA = 'OC-A'",
                      {nf}),
               1);
-    EXPECT_EQ(contar("fiscal_arqlf_referencia", "NR_FISCAL = ? AND CHAVE = '3526' AND cDV = 7 AND AAMM = '2612' AND "
-                                                "SERIE = '2' AND CNPJ = '12345678000190' AND mDF = '55' AND ITEM = 0",
+    EXPECT_EQ(contar("fiscal_arqlf_referencia",
+                     "NR_FISCAL = ? AND CHAVE = '3526' AND cDV = 7 AND AAMM = '2612' AND "
+                     "SERIE = '2' AND CNPJ = '12345678000190' AND mDF = '55' AND ITEM = 0",
                      {nf}),
               1);
     db::Recordset tr = consultar("SELECT * FROM FISCAL_ARQLF_TRANSP WHERE NR_FISCAL = ?", {nf});
@@ -226,17 +260,19 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
     EXPECT_EQ(tr["cFrete"].inteiro(), 2);
     EXPECT_EQ(t.legenda("LBLIDtransp"), "");  // the screen starts again for the next shipment
     EXPECT_EQ(contar("fiscal_arqlf_transp_ctrls", "IDTransp = ? AND IDtCTRLS = 2", {transp}), 1);
-    EXPECT_EQ(contar("fiscal_arqlf_transp_portador", "IDTransp = ? AND TRANSPORTADOR = 'TRANSLOG D''OESTE LTDA' AND "
-                                                     "ENDERECO = 'RUA DAS CARGAS' AND UF = 'SP' AND cMun = 1",
+    EXPECT_EQ(contar("fiscal_arqlf_transp_portador",
+                     "IDTransp = ? AND TRANSPORTADOR = 'TRANSLOG D''OESTE LTDA' AND "
+                     "ENDERECO = 'RUA DAS CARGAS' AND UF = 'SP' AND cMun = 1",
                      {transp}),
               1);
     db::Recordset v = consultar("SELECT * FROM FISCAL_ARQLF_TRANSP_VOL WHERE IDtransp = ?", {transp});
     ASSERT_EQ(v.recordCount(), 1);
     EXPECT_EQ(v["QTD_VOL"].decimal(), Decimal(3));
     EXPECT_EQ(v["IDtEMB"].inteiro(), 2);
-    db::Recordset l = consultar("SELECT VOL_NF, VOL_TOTAL FROM FISCAL_ARQLF_TRANSP_VOL_LACRES WHERE IDvolume = ? "
-                                "ORDER BY NR_VOL",
-                                {v["IDvolume"].inteiro()});
+    db::Recordset l = consultar(
+        "SELECT VOL_NF, VOL_TOTAL FROM FISCAL_ARQLF_TRANSP_VOL_LACRES WHERE IDvolume = ? "
+        "ORDER BY NR_VOL",
+        {v["IDvolume"].inteiro()});
     QStringList volumes;
     for (l.moveFirst(); !l.eof(); l.moveNext()) volumes << l["VOL_NF"].textoBruto() + "/" + l["VOL_TOTAL"].textoBruto();
     EXPECT_EQ(volumes, (QStringList{"001/003", "002/003", "003/003"}));
@@ -255,15 +291,16 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
     // the units shipped, the ledger billed, the order items served and the order recomputed
     EXPECT_EQ(contar("os_arquivo_posicao", "NR_OS IN (6001, 6002) AND SPS = 474"), 2);
     EXPECT_EQ(contar("os_arquivo_posicao", "NR_OS = 6003 AND SPS = 450"), 1);
-    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6001, 6002) AND SRE = 'P' AND SDISP = 'F' AND SIT_FAT = 'P' AND "
-                                      "SE = 'N' AND RMX = ?",
+    EXPECT_EQ(contar("OS_DISPONIVEL",
+                     "NR_OS IN (6001, 6002) AND SRE = 'P' AND SDISP = 'F' AND SIT_FAT = 'P' AND "
+                     "SE = 'N' AND RMX = ?",
                      {rmx}),
               2);
-    EXPECT_EQ(contar("fiscal_lfrelretorno", "NR_OS IN (6001, 6002) AND SIT_FAT = 'P' AND SPS = 474 AND NR_FISCAL = ?",
-                     {nf}),
-              2);
-    EXPECT_EQ(contar("fin_occ_arqpedido_detalhe", "NR_OCC = 71 AND SPS = 740 AND NR_FISCAL = ? AND PN_CLIENTE = 'PN-T1'",
-                     {nf}),
+    EXPECT_EQ(
+        contar("fiscal_lfrelretorno", "NR_OS IN (6001, 6002) AND SIT_FAT = 'P' AND SPS = 474 AND NR_FISCAL = ?", {nf}),
+        2);
+    EXPECT_EQ(contar("fin_occ_arqpedido_detalhe",
+                     "NR_OCC = 71 AND SPS = 740 AND NR_FISCAL = ? AND PN_CLIENTE = 'PN-T1'", {nf}),
               2);
     EXPECT_EQ(contar("fin_occ", "NR_OCC = 71 AND QTDE_ATDE = 2 AND QTDE_PDTE = 1 AND SPS = 921"), 1);
 
@@ -278,8 +315,9 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
     EXPECT_EQ(contar("ind_maodeobra_detalhe", "NR_IMO = ? AND NR_OS IN (6001, 6002)", {m["NR_IMO"].inteiro()}), 2);
 
     // one workflow row, and the step log closed with the protocol
-    EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'RMX' AND NR_CTRL = ? AND SPS = 474 AND PSE = 1222 AND CFS = 243 AND "
-                                       "COMENTARIO = 'EMBALAGEM - RECEBER O PROTOCOLO RMX'",
+    EXPECT_EQ(contar("fluxo_trabalho",
+                     "CTRL = 'RMX' AND NR_CTRL = ? AND SPS = 474 AND PSE = 1222 AND CFS = 243 AND "
+                     "COMENTARIO = 'EMBALAGEM - RECEBER O PROTOCOLO RMX'",
                      {rmx}),
               1);
     EXPECT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'F' AND RMX = ?", {rmx}), 1);
@@ -288,8 +326,9 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
 TEST_F(GravacaoRmx, AFailingWriterLeavesNoRecordAndAnotherWorkstationsUnitsAreNotShippedTwice)
 {
     FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir();
-    executar("CREATE TRIGGER falha_fluxo BEFORE INSERT ON fluxo_trabalho FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'fluxo recusado'");
+    executar(
+        "CREATE TRIGGER falha_fluxo BEFORE INSERT ON fluxo_trabalho FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'fluxo recusado'");
     core::INSTALAR_RELATORIO_ERROS();
     mensagens.esperarRelatorioErro(1, "L-0243-00443", "GRAVAR_FLUXO_TRABALHO");
     EXPECT_THROW(clicar(t, QStringLiteral("BtConcluir")), ProgramaEncerrado);
@@ -353,7 +392,8 @@ TEST_F(GravacaoRmx, TheTransportPanelFollowsTheModalityAndTheExitControl)
     EXPECT_TRUE(t.visivel(QStringLiteral("CMBNOME_FRETE")));
     escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("CM-COLETA MATERIAL"));
     EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "3");
-    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBNOME_FRETE")), (QStringList{"02-TRANSPORTE TERCEIRO", "05-TRANSPORTADORA"}));
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBNOME_FRETE")),
+              (QStringList{"02-TRANSPORTE TERCEIRO", "05-TRANSPORTADORA"}));
     EXPECT_TRUE(t.visivel(QStringLiteral("FRACOLETA")));
     // a text outside a list cannot be chosen
     EXPECT_FALSE(t.CMBNOME_FRETE->isEditable());
@@ -384,20 +424,26 @@ protected:
         executar("UPDATE ZTR_STATUS SET OUT_PSE = 1220 WHERE SPS = 450");
         executar("REPLACE INTO ZTR_STATUS (SPS, STATUS, SIT_REG) VALUES (915, 'RECEBIDO', 'E')");
         // protocol 704 refused by packing, with its pre-invoice 950 and its two units shipped
-        executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
-                 "(704, 1, '2026-12-16', '08:00:00', 8, 473, 'E')");
+        executar(
+            "INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
+            "(704, 1, '2026-12-16', '08:00:00', 8, 473, 'E')");
         executar("INSERT INTO DEREC_RMX_POSICAO (RMX, SPS, SIT_REG, OBS_LNCP) VALUES (704, 473, 'E', 'ANTERIOR')");
         executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (704, 950, 'E')");
-        executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, OFE, IDtRS, CRS, SPS, SIT_REG) VALUES "
-                 "(950, 7, '35', 1, 300, 470, 'E')");
-        executar("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, Item, SPS, SIT_REG) VALUES "
-                 "(9501, 950, '1', 470, 'E'), (9502, 950, '2', 470, 'X')");
-        executar("INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, OS_UTIL, NR_NFE, SIT_ITEM, SPS, SIT_REG) VALUES "
-                 "(704, 1, 6001, 6001, 1234, 'OK', 473, 'E'), (704, 2, 6002, 6002, 1234, 'OK', 473, 'E')");
-        executar("UPDATE OS_DISPONIVEL SET SRE = 'P', SDISP = 'F', SIT_FAT = 'P', RMX = 704, NR_FISCAL = 950 "
-                 "WHERE NR_OS IN (6001, 6002)");
+        executar(
+            "INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, OFE, IDtRS, CRS, SPS, SIT_REG) VALUES "
+            "(950, 7, '35', 1, 300, 470, 'E')");
+        executar(
+            "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, Item, SPS, SIT_REG) VALUES "
+            "(9501, 950, '1', 470, 'E'), (9502, 950, '2', 470, 'X')");
+        executar(
+            "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, OS_UTIL, NR_NFE, SIT_ITEM, SPS, SIT_REG) VALUES "
+            "(704, 1, 6001, 6001, 1234, 'OK', 473, 'E'), (704, 2, 6002, 6002, 1234, 'OK', 473, 'E')");
+        executar(
+            "UPDATE OS_DISPONIVEL SET SRE = 'P', SDISP = 'F', SIT_FAT = 'P', RMX = 704, NR_FISCAL = 950 "
+            "WHERE NR_OS IN (6001, 6002)");
         executar("UPDATE os_arquivo_posicao SET SPS = 474 WHERE NR_OS IN (6001, 6002)");
-        executar("UPDATE fiscal_lfrelretorno SET SPS = 474, SIT_FAT = 'P', NR_FISCAL = 950 WHERE NR_OS IN (6001, 6002)");
+        executar(
+            "UPDATE fiscal_lfrelretorno SET SPS = 474, SIT_FAT = 'P', NR_FISCAL = 950 WHERE NR_OS IN (6001, 6002)");
     }
 
     FATLOG_FRMFATSERV_RMX& decidir(const QString& decisao, int resposta)
@@ -411,10 +457,12 @@ protected:
         digitar(t, QStringLiteral("TXTOBS_RECUSA"), QStringLiteral("CAIXA D'AGUA AMASSADA"));
         const QString confirma =
             decisao == billing::RECUSA_RENVIAR
-                ? QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> 704 ATENÇÃO CONFIRA O NUMERO DO "
-                                 "PROTOCOLO ")
-                : QStringLiteral("CONFIRMA O RECEBIMENTO DO RMX RECUSADO ,A SUA RECUSA PROVOCARA  O ESTORNO DO PROTOCOLO "
-                                 "RMX-> RMX NR >>>>> 704 ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ");
+                ? QStringLiteral(
+                      "CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> 704 ATENÇÃO CONFIRA O NUMERO DO "
+                      "PROTOCOLO ")
+                : QStringLiteral(
+                      "CONFIRMA O RECEBIMENTO DO RMX RECUSADO ,A SUA RECUSA PROVOCARA  O ESTORNO DO PROTOCOLO "
+                      "RMX-> RMX NR >>>>> 704 ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ");
         mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), resposta);
         if (decisao == billing::RECUSA_RENVIAR && resposta == RESP_SIM) esperarPerguntasImpressao();
         clicar(t, QStringLiteral("BtSalvar"));
@@ -427,17 +475,20 @@ TEST_F(RecusadoRmx, AReceiptTakesTheProtocolBackCancelsItsPreInvoiceAndFreesTheU
 {
     decidir(billing::RECUSA_RECEBER, RESP_SIM);
     EXPECT_EQ(contar("DEREC_RMX", "RMX = 704 AND SPS = 915 AND SIT_REG = 'X'"), 1);
-    EXPECT_EQ(contar("DEREC_RMX_POSICAO", "RMX = 704 AND SIT_REG = 'X' AND SPS = 473 AND CF_LNCP = 7 AND "
-                                          "OBS_LNCP = 'CAIXA D''AGUA AMASSADA' AND DT_LNCP = '2026-12-17'"),
+    EXPECT_EQ(contar("DEREC_RMX_POSICAO",
+                     "RMX = 704 AND SIT_REG = 'X' AND SPS = 473 AND CF_LNCP = 7 AND "
+                     "OBS_LNCP = 'CAIXA D''AGUA AMASSADA' AND DT_LNCP = '2026-12-17'"),
               1);
     EXPECT_EQ(contar("DEREC_RMX_RELDADOS", "RMX = 704"), 0);
     EXPECT_EQ(contar("FISCAL_ARQLF", "NR_FISCAL = 950 AND SPS = 915 AND SIT_REG = 'X'"), 1);
     EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA", "NR_FISCAL = 950 AND SPS = 915 AND SIT_REG = 'X'"), 2);  // every item
-    EXPECT_EQ(contar("fiscal_arqlf_arqsaida", "RMX = 704 AND SIT_REG = 'E'"), 1);  // the link stays
-    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6001, 6002) AND SRE = 'S' AND SDISP = 'E' AND SIT_OS = '7' AND "
-                                      "RMX IS NULL AND NR_FISCAL = 0"),
+    EXPECT_EQ(contar("fiscal_arqlf_arqsaida", "RMX = 704 AND SIT_REG = 'E'"), 1);                     // the link stays
+    EXPECT_EQ(contar("OS_DISPONIVEL",
+                     "NR_OS IN (6001, 6002) AND SRE = 'S' AND SDISP = 'E' AND SIT_OS = '7' AND "
+                     "RMX IS NULL AND NR_FISCAL = 0"),
               2);
-    EXPECT_EQ(contar("fiscal_lfrelretorno", "NR_OS IN (6001, 6002) AND SPS = 505 AND SIT_FAT = 'E' AND NR_FISCAL = 0"), 2);
+    EXPECT_EQ(contar("fiscal_lfrelretorno", "NR_OS IN (6001, 6002) AND SPS = 505 AND SIT_FAT = 'E' AND NR_FISCAL = 0"),
+              2);
     EXPECT_EQ(contar("os_arquivo_posicao", "NR_OS IN (6001, 6002) AND SPS = 450"), 2);
     // the reversal log lists the units the protocol carried, written before their rows went
     db::Recordset r = consultar("SELECT * FROM SIS_REG_ESTORNO WHERE CTRL = 'RMX' AND NR_CTRL = 704");
@@ -445,8 +496,9 @@ TEST_F(RecusadoRmx, AReceiptTakesTheProtocolBackCancelsItsPreInvoiceAndFreesTheU
     EXPECT_EQ(r["PSE"].inteiro(), 1221);
     EXPECT_EQ(r["CES"].inteiro(), 0);
     EXPECT_TRUE(r["JUSTIFICATIVA"].ehNulo());
-    EXPECT_EQ(contar("SIS_REG_ESTORNO_DETALHE", "NR_REGEST = ? AND TABELA = 'DEREC_RMX_RELDADOS' AND CAMPO = 'NR_OS' AND "
-                                                "INFORMACAO IN ('6001', '6002')",
+    EXPECT_EQ(contar("SIS_REG_ESTORNO_DETALHE",
+                     "NR_REGEST = ? AND TABELA = 'DEREC_RMX_RELDADOS' AND CAMPO = 'NR_OS' AND "
+                     "INFORMACAO IN ('6001', '6002')",
                      {r["NR_REGEST"].inteiro()}),
               2);
     EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMX' AND NR_CTRL = 704 AND SPS = 450 AND PSE = 1220"), 1);
@@ -454,8 +506,9 @@ TEST_F(RecusadoRmx, AReceiptTakesTheProtocolBackCancelsItsPreInvoiceAndFreesTheU
 
 TEST_F(RecusadoRmx, ASendAgainReopensTheProtocolAndKeepsItsUnits)
 {
-    executar("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, SPS, SIT_REG) VALUES "
-             "('RMX', 704, 'EMBALAGEM - RECEBER O PROTOCOLO RMX', 473, 'E')");
+    executar(
+        "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, SPS, SIT_REG) VALUES "
+        "('RMX', 704, 'EMBALAGEM - RECEBER O PROTOCOLO RMX', 473, 'E')");
     decidir(billing::RECUSA_RENVIAR, RESP_SIM);
     EXPECT_EQ(contar("DEREC_RMX", "RMX = 704 AND SPS = 470 AND SIT_REG = 'E'"), 1);
     EXPECT_EQ(contar("DEREC_RMX_RELDADOS", "RMX = 704 AND SPS = 470"), 2);
@@ -465,8 +518,9 @@ TEST_F(RecusadoRmx, ASendAgainReopensTheProtocolAndKeepsItsUnits)
     EXPECT_EQ(contar("SIS_REG_ESTORNO"), 0);
     // the protocol's workflow row follows, with the process that follows its status
     EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMX' AND NR_CTRL = 704"), 1);
-    EXPECT_EQ(contar("FLUXO_TRABALHO", "NR_CTRL = 704 AND SPS = 470 AND PSE = 1222 AND "
-                                       "COMENTARIO = 'EMBALAGEM - RECEBER O PROTOCOLO RMX'"),
+    EXPECT_EQ(contar("FLUXO_TRABALHO",
+                     "NR_CTRL = 704 AND SPS = 470 AND PSE = 1222 AND "
+                     "COMENTARIO = 'EMBALAGEM - RECEBER O PROTOCOLO RMX'"),
               1);
 }
 
@@ -486,7 +540,8 @@ protected:
         e.UF_Orig = e.UF_Dest = QStringLiteral("SP");
         return e;
     }
-    template <class F> static void naUnidade(F f)
+    template <class F>
+    static void naUnidade(F f)
     {
         db::UnidadeTrabalho u;
         f();
@@ -500,8 +555,11 @@ TEST_F(EscritoresRmx, TheHeadersPaymentStateAndTotalsByTheirRules)
         const char *prnf, *tipo, *ufDest, *indPag;
         int idDest;
     };
-    const Caso casos[] = {{"20", "A VISTA", "SP", "0", 1}, {"7", "A VISTA", "RJ", "0", 2}, {"20", "A PRAZO", "SP", "1", 1},
-                          {"20", "", "SP", "1", 1},        {"2", "A VISTA", "SP", "1", 1}};
+    const Caso casos[] = {{"20", "A VISTA", "SP", "0", 1},
+                          {"7", "A VISTA", "RJ", "0", 2},
+                          {"20", "A PRAZO", "SP", "1", 1},
+                          {"20", "", "SP", "1", 1},
+                          {"2", "A VISTA", "SP", "1", 1}};
     for (const Caso& c : casos) {
         billing::EnvioRmx e = envio();
         e.PRNF = QString::fromLatin1(c.prnf);
@@ -574,7 +632,8 @@ TEST_F(EscritoresRmx, ANonNumberInAnAmountOrQuantityIsRefusedAndNothingIsWritten
         billing::EnvioRmx e = envio();
         c.preparar(e);
         const long long antes = contar(c.tabela, "1 = 1");
-        EXPECT_THROW(naUnidade([&] { c.gravar(e); }), plataforma::regras::ValorRecusado) << c.campo << " \"" << c.texto << "\"";
+        EXPECT_THROW(naUnidade([&] { c.gravar(e); }), plataforma::regras::ValorRecusado)
+            << c.campo << " \"" << c.texto << "\"";
         EXPECT_EQ(contar(c.tabela, "1 = 1"), antes) << c.campo << " \"" << c.texto << "\"";
     }
 
@@ -642,11 +701,13 @@ TEST_F(EscritoresRmx, AnIndustrialisationBillsTheInputsOfThePartsSalesAndTheRest
 {
     // parts sale 880 on unit 6001: two parts standing for input product 9000, one without input
     executar("INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (880, 6001, 999, 'E')");
-    executar("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, vUnCom) VALUES (880, 1, 500, 1, 15), "
-             "(880, 2, 501, 2, 10), (880, 3, 502, 1, 99)");
+    executar(
+        "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, vUnCom) VALUES (880, 1, 500, 1, 15), "
+        "(880, 2, 501, 2, 10), (880, 3, 502, 1, 99)");
     executar("INSERT INTO sis_produto_fichareparo_relcodigo (CODPROD, CODINS) VALUES (500, 9000), (501, 9000)");
-    executar("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, NCM, ORIG, IduCOM, iDuTRIB) VALUES "
-             "(9000, 'INS-1', 'KIT DE REPARO', '85049040', '0', 1, 1)");
+    executar(
+        "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, NCM, ORIG, IduCOM, iDuTRIB) VALUES "
+        "(9000, 'INS-1', 'KIT DE REPARO', '85049040', '0', 1, 1)");
     executar("INSERT INTO fiscalztr_unidade_comercial (IDuCom, uCom) VALUES (1, 'PC')");
     executar("INSERT INTO fiscalztr_unidade_tributaria (IDuTrib, uTrib) VALUES (1, 'PC')");
     executar("INSERT INTO FISCAL_RF (NR_RF, NCM, UF_Orig, UF_Dest, SIT_REG) VALUES (1, '84713012', 'SP', 'SP', 'E')");

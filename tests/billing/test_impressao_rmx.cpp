@@ -72,18 +72,21 @@ protected:
     {
         rmx::Teste::SetUp();
         impressoras.instalar({QStringLiteral("LASER-DEREC"), QStringLiteral("ZEBRA-EXP")});
-        executar("INSERT INTO meridano_computador_printer (cCUMRD, DEVICE_ETIQUETA, DEVICE_RELATORIO, SIT_REG) VALUES "
-                 "(3, 'ZEBRA-EXP', 'LASER-DEREC', 'E')");
-        executar("INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SIT_REG) VALUES (6201, 10, 'P006201', 'E'), "
-                 "(6202, 11, 'P006202', 'E'), (6203, 11, 'P006203', 'E'), (6204, 11, 'P006204', 'X')");
+        executar(
+            "INSERT INTO meridano_computador_printer (cCUMRD, DEVICE_ETIQUETA, DEVICE_RELATORIO, SIT_REG) VALUES "
+            "(3, 'ZEBRA-EXP', 'LASER-DEREC', 'E')");
+        executar(
+            "INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SIT_REG) VALUES (6201, 10, 'P006201', 'E'), "
+            "(6202, 11, 'P006202', 'E'), (6203, 11, 'P006203', 'E'), (6204, 11, 'P006204', 'X')");
         executar("INSERT INTO SIS_PRODUTO_SERVICO (CODPROD, ETQ_PROD, PRZ_CARGA) VALUES (11, 'BATERY', '8')");
         executar("INSERT INTO OS_FICHAENTRADA (NRFE, NR_OS) VALUES (1, 6202), (2, 6203), (3, 6204)");
         executar("INSERT INTO OS_FICHAENTRADA_IBM (NRFE, BOD) VALUES (1, '2023/05'), (2, '2023/05'), (3, '2023/05')");
-        executar("INSERT INTO CHKLIST_DETALHE (CTRL, NR_CTRL, SIT_REG, PN_CLIENTE, PN_DIVERGE, ANO, WEK, TP, SEQ) VALUES "
-                 "('OS', 6201, 'E', 'XY12345', NULL, '23', '05', 'C', '0001'), "
-                 "('OS', 6202, 'E', 'XY12345', 'QR54321', '23', '05', 'C', '0002'), "
-                 "('OS', 6203, 'E', 'XY12345', '', '23', '05', 'C', '0003'), "
-                 "('OS', 6203, 'X', 'OLD', '', '99', '99', 'Z', '9999')");
+        executar(
+            "INSERT INTO CHKLIST_DETALHE (CTRL, NR_CTRL, SIT_REG, PN_CLIENTE, PN_DIVERGE, ANO, WEK, TP, SEQ) VALUES "
+            "('OS', 6201, 'E', 'XY12345', NULL, '23', '05', 'C', '0001'), "
+            "('OS', 6202, 'E', 'XY12345', 'QR54321', '23', '05', 'C', '0002'), "
+            "('OS', 6203, 'E', 'XY12345', '', '23', '05', 'C', '0003'), "
+            "('OS', 6203, 'X', 'OLD', '', '99', '99', 'Z', '9999')");
     }
 
     // The documents printed so far dropped; the workstation keeps its printers.
@@ -174,11 +177,18 @@ TEST(EtiquetasRmxPlano, EachUnitGetsTheLabelsOfTheSituationAndTheLastOneTestedDe
         {"OUTRO", "1", "S", {b}, ""},
         // the last unit that reaches the battery test decides: rows 1, 2 batteries and 3 not
         {"OK", "1", "S", {b, b, n}, "1:ok 1:52s 1:52s 1:52s 2:ok 2:52s 2:52s 2:52s 3:ok 3:52s"},
-        {"OK", "1", "S", {n, b, b}, "1:ok 1:52s 2:ok 2:52s 2:52s 2:52s 3:ok 3:52s 3:52s 3:52s ? 2:bat 2:bod 3:bat 3:bod"},
+        {"OK",
+         "1",
+         "S",
+         {n, b, b},
+         "1:ok 1:52s 2:ok 2:52s 2:52s 2:52s 3:ok 3:52s 3:52s 3:52s ? 2:bat 2:bod 3:bat 3:bod"},
         // a situation that skips the battery test keeps the mark of the rows before
         {"OK", "1", "S", {b, {QString(), QStringLiteral("BATERY")}}, "1:ok 1:52s 1:52s 1:52s ? 1:bat 1:bod"},
         // marks and kinds compared exactly; no unit, nothing
-        {"OK", "1", "S", {{QStringLiteral("SIM "), QStringLiteral("BATERY")}, {QStringLiteral("SIM"), QStringLiteral("Batery")}},
+        {"OK",
+         "1",
+         "S",
+         {{QStringLiteral("SIM "), QStringLiteral("BATERY")}, {QStringLiteral("SIM"), QStringLiteral("Batery")}},
          "2:ok 2:52s"},
         {"OK", "1", "S", {}, ""},
     };
@@ -209,8 +219,8 @@ TEST_F(ImpressaoRmx, ABatteryShipmentPrintsItsFirstPassAndAfterAYesTheBatteryLab
         if (resposta == RESP_SIM) esperado += QStringLiteral(" BAT BAT BAT BOD BAT BAT BAT BOD");
         EXPECT_EQ(tipos.join(QLatin1Char(' ')), esperado);
         // row 1's 52S identifier, twice on its one label
-        EXPECT_EQ(barras(impressoras.documentos()[1]),
-                  QStringList({QStringLiteral("*52SXY12345BRCE2305C0001*"), QStringLiteral("*52SXY12345BRCE2305C0001*")}));
+        EXPECT_EQ(barras(impressoras.documentos()[1]), QStringList({QStringLiteral("*52SXY12345BRCE2305C0001*"),
+                                                                    QStringLiteral("*52SXY12345BRCE2305C0001*")}));
         EXPECT_EQ(barras(impressoras.documentos()[7]).value(0), "*52SXY12345BRCE2305C0003*");
         // the battery label of row 2: its born-on month and the last day of its use
         if (resposta == RESP_SIM) {
@@ -245,27 +255,89 @@ TEST_F(ImpressaoRmx, AProductLabelShowsTheUnitsSerialPartNumberAndStatusByItsKin
         std::vector<const char*> naoContem;
     };
     const Caso casos[] = {
-        {"the customer's serial wins", EtiquetaRmx::ProdutoRestricao, "S-1", "SC-1", "P6201", "S/CONSERTO", false,
+        {"the customer's serial wins",
+         EtiquetaRmx::ProdutoRestricao,
+         "S-1",
+         "SC-1",
+         "P6201",
+         "S/CONSERTO",
+         false,
          {"/4:Serial Cliente .: SC-1/2:RMX  | 8:700 | 17:NF.:  | 23:4321 | 33:PN CLIENTE.:  | 49:XY12345//2:NOTEBOOK/",
           "21:S/CONSERTO"},
          {"Nr Serie"}},
         {"a serial number", EtiquetaRmx::ProdutoOk, "S-9", "", "P6201", "OK", false, {"/4:Nr Serie .: S-9/"}, {}},
-        {"a serial beginning with P is none", EtiquetaRmx::ProdutoOk, "P123", "", "P6201", "OK", false, {},
+        {"a serial beginning with P is none",
+         EtiquetaRmx::ProdutoOk,
+         "P123",
+         "",
+         "P6201",
+         "OK",
+         false,
+         {},
          {"Nr Serie", "P123"}},
-        {"the 52S word of SEM REPARO", EtiquetaRmx::ProdutoRestricao, "", "", "P6201", "SEM REPARO", true,
-         {"/21:CANCEL"}, {"SEM REPARO"}},
-        {"SEM REPARO for another customer", EtiquetaRmx::ProdutoRestricao, "", "", "P6201", "SEM REPARO", false,
-         {"/21:SEM REPARO"}, {}},
-        {"the OK label has no status line", EtiquetaRmx::ProdutoOk, "", "", "P6201", "OK", true,
-         {"/2:*P6201* | 18:XY12345/"}, {"GOOD"}},
-        {"no warranty", EtiquetaRmx::ProdutoSemGarantia, "", "", "P6201", "SEM GARANTIA", true,
-         {"/4:RMX  | 10:700 | 19:NF.:  | 25:4321 | 35:PN CLIENTE.:  | 51:XY12345", "/28:GARANTIA NEGADA-SEM REPARO/"}, {}},
-        {"divergent repaired: the correct part number", EtiquetaRmx::ProdutoDivergenteOk, "S-1", "SC-1", "P6201",
-         "DIVERGENTE", true, {"49:XY12345//40:PN CORRETO /", "18:QR54321", "/25:DIVERGENTE GOOD"}, {"NOTEBOOK", "Serial"}},
-        {"divergent repaired, another customer", EtiquetaRmx::ProdutoDivergenteOk, "", "", "P6201", "DIVERGENTE", false,
-         {"/25:DIVERGENTE REPARADA"}, {}},
-        {"divergent not repaired", EtiquetaRmx::ProdutoDivergenteBad, "", "", "P6201", "DIVERGENTE", true,
-         {"/2:NOTEBOOK/", "18:XY12345", "/25:DIVERGENTE SEM REPARO"}, {}},
+        {"the 52S word of SEM REPARO",
+         EtiquetaRmx::ProdutoRestricao,
+         "",
+         "",
+         "P6201",
+         "SEM REPARO",
+         true,
+         {"/21:CANCEL"},
+         {"SEM REPARO"}},
+        {"SEM REPARO for another customer",
+         EtiquetaRmx::ProdutoRestricao,
+         "",
+         "",
+         "P6201",
+         "SEM REPARO",
+         false,
+         {"/21:SEM REPARO"},
+         {}},
+        {"the OK label has no status line",
+         EtiquetaRmx::ProdutoOk,
+         "",
+         "",
+         "P6201",
+         "OK",
+         true,
+         {"/2:*P6201* | 18:XY12345/"},
+         {"GOOD"}},
+        {"no warranty",
+         EtiquetaRmx::ProdutoSemGarantia,
+         "",
+         "",
+         "P6201",
+         "SEM GARANTIA",
+         true,
+         {"/4:RMX  | 10:700 | 19:NF.:  | 25:4321 | 35:PN CLIENTE.:  | 51:XY12345", "/28:GARANTIA NEGADA-SEM REPARO/"},
+         {}},
+        {"divergent repaired: the correct part number",
+         EtiquetaRmx::ProdutoDivergenteOk,
+         "S-1",
+         "SC-1",
+         "P6201",
+         "DIVERGENTE",
+         true,
+         {"49:XY12345//40:PN CORRETO /", "18:QR54321", "/25:DIVERGENTE GOOD"},
+         {"NOTEBOOK", "Serial"}},
+        {"divergent repaired, another customer",
+         EtiquetaRmx::ProdutoDivergenteOk,
+         "",
+         "",
+         "P6201",
+         "DIVERGENTE",
+         false,
+         {"/25:DIVERGENTE REPARADA"},
+         {}},
+        {"divergent not repaired",
+         EtiquetaRmx::ProdutoDivergenteBad,
+         "",
+         "",
+         "P6201",
+         "DIVERGENTE",
+         true,
+         {"/2:NOTEBOOK/", "18:XY12345", "/25:DIVERGENTE SEM REPARO"},
+         {}},
         {"no control number", EtiquetaRmx::ProdutoOk, "", "", "", "OK", false, {"14:**", "2:** | 18:XY12345"}, {}},
     };
     for (const Caso& c : casos) {
@@ -275,13 +347,13 @@ TEST_F(ImpressaoRmx, AProductLabelShowsTheUnitsSerialPartNumberAndStatusByItsKin
         u.SERIE = QString::fromLatin1(c.serie);
         u.SERIAL_CLIENTE = QString::fromLatin1(c.serialCliente);
         u.CTRLI = QString::fromLatin1(c.ctrli);
-        IMPRIMIR_ETIQUETA_PRODUTO_RMX(c.tipo, u,
-                                      {QStringLiteral("CLIENTE 52S"), QStringLiteral("700"), QString::fromLatin1(c.situacao),
-                                       c.ibm});
+        IMPRIMIR_ETIQUETA_PRODUTO_RMX(
+            c.tipo, u, {QStringLiteral("CLIENTE 52S"), QStringLiteral("700"), QString::fromLatin1(c.situacao), c.ibm});
         ASSERT_EQ(impressoras.documentos().size(), 1u);
         const Documento& d = impressoras.ultimo();
         const QString texto = tudo(d);
-        for (const char* s : c.contem) EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s << "\n" << texto.toStdString();
+        for (const char* s : c.contem)
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s << "\n" << texto.toStdString();
         for (const char* s : c.naoContem)
             EXPECT_FALSE(texto.contains(QString::fromUtf8(s))) << s << "\n" << texto.toStdString();
         // the control number twice as a barcode, or "**" as text in its place
@@ -301,7 +373,8 @@ TEST_F(ImpressaoRmx, AProductLabelShowsTheUnitsSerialPartNumberAndStatusByItsKin
     EXPECT_EQ(pagina.texto(1), "14:*P6201*");
     // the OK label ends with the part number
     novosDocumentos();
-    IMPRIMIR_ETIQUETA_PRODUTO_RMX(EtiquetaRmx::ProdutoOk, base, {QString(), QStringLiteral("700"), QStringLiteral("OK"), true});
+    IMPRIMIR_ETIQUETA_PRODUTO_RMX(EtiquetaRmx::ProdutoOk, base,
+                                  {QString(), QStringLiteral("700"), QStringLiteral("OK"), true});
     EXPECT_TRUE(tudo(impressoras.ultimo()).endsWith(QStringLiteral("/2:*P6201* | 18:XY12345/")));
 }
 
@@ -328,7 +401,8 @@ TEST_F(ImpressaoRmx, The52SIdentifierTakesTheDivergentPartNumberOnlyForADivergen
         novosDocumentos();
         IMPRIMIR_ETIQUETA_52S_RMX(QString::fromLatin1(c.os), QString::fromLatin1(c.situacao));
         ASSERT_EQ(impressoras.documentos().size(), 1u);
-        EXPECT_EQ(barras(impressoras.ultimo()), QStringList({QString::fromLatin1(c.barras), QString::fromLatin1(c.barras)}));
+        EXPECT_EQ(barras(impressoras.ultimo()),
+                  QStringList({QString::fromLatin1(c.barras), QString::fromLatin1(c.barras)}));
     }
 }
 
@@ -374,7 +448,8 @@ TEST_F(ImpressaoRmx, ABatterysDatesFollowItsBornOnMonthAndChargePeriod)
     const QStringList l = linhas(impressoras.ultimo());
     const QString regua = QStringLiteral("2:") + QString(107, QLatin1Char('-'));
     const QString b = QStringLiteral("BORN-ON 2023/05");
-    EXPECT_EQ(l.mid(0, 7), QStringList({"", "", "", regua, "2:|    " + b + "   |   " + b + "   |   " + b + "   |", regua, ""}));
+    EXPECT_EQ(l.mid(0, 7),
+              QStringList({"", "", "", regua, "2:|    " + b + "   |   " + b + "   |   " + b + "   |", regua, ""}));
     EXPECT_TRUE(l.contains("2:|    " + b + "    |   " + b + "   |   " + b + "   |"));
 }
 
@@ -426,12 +501,12 @@ TEST_F(ImpressaoRmx, TheSendingProtocolListsTheUnitsAndPlacesItsClosingBlockByTh
     novosDocumentos(60000);
     RELATORIO_REL_RMX_ENVIO_SERV(folha700(2));
     const QString texto = tudo(impressoras.ultimo());
-    for (const char* s : {"RMX - SERVIÇO -  >>>>>>  700", "Cliente >>.:CLIENTE ALFA S/A",
-                          "Nota Fiscal : 000004321-10/12/2026", "Tipo de RMX >>.:CLIENTE", "Nr Fiscal .:",
-                          "12:950", "StDev >>.:1-DEVOLUÇÃO MATERIAL REPARADO (GOOD-OK) ",
-                          "RMX .:700  Cliente .:CLIENTE ALFA S/A    Qtde Items .: 2",
-                          "1: 1  | 6:006101 | 15:NOTEBOOK | 65:XY12345 | 85:P006101 | 95:S-1 | 122:OK | 142:------",
-                          "20:Total De Items >> 2", "Certifique A SITUAÇÃO DO PRODUTO"})
+    for (const char* s :
+         {"RMX - SERVIÇO -  >>>>>>  700", "Cliente >>.:CLIENTE ALFA S/A", "Nota Fiscal : 000004321-10/12/2026",
+          "Tipo de RMX >>.:CLIENTE", "Nr Fiscal .:", "12:950", "StDev >>.:1-DEVOLUÇÃO MATERIAL REPARADO (GOOD-OK) ",
+          "RMX .:700  Cliente .:CLIENTE ALFA S/A    Qtde Items .: 2",
+          "1: 1  | 6:006101 | 15:NOTEBOOK | 65:XY12345 | 85:P006101 | 95:S-1 | 122:OK | 142:------",
+          "20:Total De Items >> 2", "Certifique A SITUAÇÃO DO PRODUTO"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s << "\n" << texto.toStdString();
     EXPECT_EQ(rodapes(impressoras.ultimo()), QStringList{QStringLiteral("REL_RMX_ENVIO_SERV 1")});
 
@@ -459,7 +534,8 @@ TEST_F(ImpressaoRmx, TheSendingProtocolListsTheUnitsAndPlacesItsClosingBlockByTh
             EXPECT_TRUE(l[quebra + 2].startsWith(QStringLiteral("1:Item"))) << l[quebra + 2].toStdString();
             EXPECT_TRUE(l[quebra + 3].startsWith(QStringLiteral("1:---"))) << l[quebra + 3].toStdString();
             EXPECT_TRUE(l[quebra + 4].startsWith(QStringLiteral("1: 67 "))) << l[quebra + 4].toStdString();
-            const auto linha66 = std::find_if(l.begin(), l.end(), [](const QString& x) { return x.startsWith("1: 66 "); });
+            const auto linha66 =
+                std::find_if(l.begin(), l.end(), [](const QString& x) { return x.startsWith("1: 66 "); });
             EXPECT_LT(linha66 - l.begin(), quebra);
         }
     }
@@ -501,9 +577,11 @@ TEST(FolhasRmx, TheFiscalTextAndTheReturnTypeLineByTheirRules)
         f.NR_FAT = QString::fromLatin1(c.fatura);
         EXPECT_EQ(TEXTO_NR_FISCAL_RMX(f), QString::fromLatin1(c.texto)) << c.tfc << c.ordem << c.fatura;
     }
-    EXPECT_EQ(LINHA_STDEV_RMX(QStringLiteral("10")), QStringLiteral("StDev >>.:10-DEVOLUÇÃO MATERIAL S/CONSERTO (BAD-CLI) "));
-    EXPECT_EQ(LINHA_STDEV_RMX(QStringLiteral("4")),
-              QStringLiteral("StDev >>.:4-DEVOLUÇÃO MATERIAL EM GARANTIA -(GOOD") + QChar(0x2013) + QStringLiteral("GAR) "));
+    EXPECT_EQ(LINHA_STDEV_RMX(QStringLiteral("10")),
+              QStringLiteral("StDev >>.:10-DEVOLUÇÃO MATERIAL S/CONSERTO (BAD-CLI) "));
+    EXPECT_EQ(
+        LINHA_STDEV_RMX(QStringLiteral("4")),
+        QStringLiteral("StDev >>.:4-DEVOLUÇÃO MATERIAL EM GARANTIA -(GOOD") + QChar(0x2013) + QStringLiteral("GAR) "));
     EXPECT_EQ(LINHA_STDEV_RMX(QStringLiteral("12")),
               QStringLiteral("StDev >>.:12-DEVOLUÇÃO MATERIAL-GARANTIA NEGADA-(SEM GARANTIA)"));
     for (const char* s : {"010", " 10", "", "0", "13"}) EXPECT_EQ(LINHA_STDEV_RMX(QString::fromLatin1(s)), "") << s;
@@ -522,15 +600,15 @@ TEST_F(ImpressaoRmx, TheRemittanceReprintListsTheShortLayoutsUnitsWithTheirPacki
     f.QTD_VOL = QStringLiteral("1");
     for (int i = 0; i < 3; ++i)
         f.linhas.push_back({QString::number(i + 1), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("MODULO"),
-                            QStringLiteral("PN-B1"), QString::number(6260 + i), QStringLiteral("P00626") + QString::number(i),
-                            QStringLiteral("SN-") + QString::number(i)});
+                            QStringLiteral("PN-B1"), QString::number(6260 + i),
+                            QStringLiteral("P00626") + QString::number(i), QStringLiteral("SN-") + QString::number(i)});
     DOCIMPR_RMX_RMT(f);
     const QString texto = tudo(impressoras.ultimo());
     for (const char* s : {"RMX - REMESSA P/FORNECEDOR -  >>>>>>  730", "Fornecedor >>.:OFICINA BETA", "Nr Fiscal .:960",
                           "1: 1  | 6:006260 | 15:MODULO | 65:PN-B1 | 93:P006260 | 103:SN-0/1: 2  | 6:006261",
                           "1: 3  | 6:006262 | 15:MODULO | 65:PN-B1 | 93:P006262 | 103:SN-2/1:Conferir",
-                          "Tipo de Embalagem >>.:02-AGRUPADA", "Qtde de Volume Total >> 3", "Qtde de Volume Agrupado>> 1",
-                          "Certifique se o Produto esta Correto"})
+                          "Tipo de Embalagem >>.:02-AGRUPADA", "Qtde de Volume Total >> 3",
+                          "Qtde de Volume Agrupado>> 1", "Certifique se o Produto esta Correto"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Total De Items")));
     EXPECT_FALSE(texto.contains(QStringLiteral("Nota Fiscal :")));
@@ -555,22 +633,27 @@ protected:
         ImpressaoRmx::SetUp();
         executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (7, 'ANA')");
         executar("INSERT INTO DEREC_RMX_IDTIPO (IDtRMX, TIPO_RMX) VALUES (1, 'CLIENTE')");
-        executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
-                 "(700, 1, '2026-12-10', '09:15:00', 7, 470, 'E')");
+        executar(
+            "INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
+            "(700, 1, '2026-12-10', '09:15:00', 7, 470, 'E')");
         executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (700, 950, 'E')");
-        executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, OFE, IDtRS, CRS, CNOP, vTotProd, vTotNF, SPS, SIT_REG) "
-                 "VALUES (950, 7, '35', 1, 300, 16, 300, 300, 470, 'E')");
+        executar(
+            "INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, OFE, IDtRS, CRS, CNOP, vTotProd, vTotNF, SPS, SIT_REG) "
+            "VALUES (950, 7, '35', 1, 300, 16, 300, 300, 470, 'E')");
         executar("INSERT INTO fatlog_fatfiscal (NR_FISCAL, NR_FAT) VALUES (950, 62)");
-        executar("INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES "
-                 "(6101, 7001, 'P006101', 'SN-1', 'E'), (6102, 7001, 'P006102', 'SN-2', 'E')");
-        executar("INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, OS_UTIL, NR_NFE, DT_NFE, CODPROD, PN_CLIENTE, "
-                 "SIT_ITEM, SPS, SIT_REG) VALUES (700, 1, 6101, 6101, 4321, '2026-12-10', 7001, 'XY12345', 'OK', 470, 'E'), "
-                 "(700, 2, 6102, 6102, 4321, '2026-12-10', 7001, 'XY12345', 'OK', 470, 'E')");
+        executar(
+            "INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES "
+            "(6101, 7001, 'P006101', 'SN-1', 'E'), (6102, 7001, 'P006102', 'SN-2', 'E')");
+        executar(
+            "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, OS_UTIL, NR_NFE, DT_NFE, CODPROD, PN_CLIENTE, "
+            "SIT_ITEM, SPS, SIT_REG) VALUES (700, 1, 6101, 6101, 4321, '2026-12-10', 7001, 'XY12345', 'OK', 470, 'E'), "
+            "(700, 2, 6102, 6102, 4321, '2026-12-10', 7001, 'XY12345', 'OK', 470, 'E')");
         executar("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO) VALUES (7001, 'NB-100', 'NOTEBOOK 100')");
         executar("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE) VALUES (7001, 'PN-A'), (7001, 'PN-B')");
-        executar("INSERT INTO DEREC_RMX_ARQPEDIDO (RMX, Item, CODPROD, PN_CLIENTE, qCom, vUnCom, vProd, vNF, CFOP) VALUES "
-                 "(700, '1', '7001', 'XY12345', 2, 12.5, 1234.5, 1234.5, '5916'), "
-                 "(700, '2', '7999', 'ZZ-9', 1, NULL, NULL, 10, '5916'), (701, '1', '7001', 'XY12345', 5, 1, 5, 5, '5916')");
+        executar(
+            "INSERT INTO DEREC_RMX_ARQPEDIDO (RMX, Item, CODPROD, PN_CLIENTE, qCom, vUnCom, vProd, vNF, CFOP) VALUES "
+            "(700, '1', '7001', 'XY12345', 2, 12.5, 1234.5, 1234.5, '5916'), "
+            "(700, '2', '7999', 'ZZ-9', 1, NULL, NULL, 10, '5916'), (701, '1', '7001', 'XY12345', 5, 1, 5, 5, '5916')");
     }
 
     FATLOG_FRMFATSERV_RMX& mostrar(const char* processo)
@@ -602,8 +685,9 @@ TEST_F(ReimpressaoRmx, AShownProtocolListsItsStoredItemsOneRowEach)
     EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "3");
 
     // items in number order, item 10 after 9; a quantity of none adds nothing
-    executar("INSERT INTO DEREC_RMX_ARQPEDIDO (RMX, Item, CODPROD, qCom) VALUES (702, '10', '7001', 1), "
-             "(702, '9', '7001', 2.5), (702, '1', '7001', NULL)");
+    executar(
+        "INSERT INTO DEREC_RMX_ARQPEDIDO (RMX, Item, CODPROD, qCom) VALUES (702, '10', '7001', 1), "
+        "(702, '9', '7001', 2.5), (702, '1', '7001', NULL)");
     const ItensProtocoloRmx i = LER_ITENS_PROTOCOLO_RMX(702);
     ASSERT_EQ(i.linhas.size(), 3u);
     EXPECT_EQ(i.linhas[0][0] + i.linhas[1][0] + i.linhas[2][0], "1910");
@@ -612,11 +696,13 @@ TEST_F(ReimpressaoRmx, AShownProtocolListsItsStoredItemsOneRowEach)
 
 TEST_F(ReimpressaoRmx, TheReprintPrintsTheLabelsOrTheSheetOfTheShownProtocolOnItsRolesPrinter)
 {
-    const QString etiquetas = QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE "
-                                             "ETIQUETA - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA");
-    const QString protocolo = QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
-                                             "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                                             "PROTOCOLO RMX");
+    const QString etiquetas = QStringLiteral(
+        "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE "
+        "ETIQUETA - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA");
+    const QString protocolo = QStringLiteral(
+        "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
+        "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+        "PROTOCOLO RMX");
     const QString tituloProtocolo = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
 
     // the labels: one product label per unit on the label printer
@@ -664,12 +750,14 @@ TEST_F(ReimpressaoRmx, TheReprintPrintsTheLabelsOrTheSheetOfTheShownProtocolOnIt
         FATLOG_FRMFATSERV_RMX& t = mostrar("3381-REIMPRIMIR PROTOCOLO RMX");
         t.LBLIDtRMX->setText(QString::fromLatin1(tipo));
         mensagens.esperar(protocolo, SIM_NAO, tituloProtocolo, RESP_SIM);
-        if (QLatin1String(tipo) == QLatin1String("3")) mensagens.esperar(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
+        if (QLatin1String(tipo) == QLatin1String("3"))
+            mensagens.esperar(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
         clicar(t, QStringLiteral("BTREIMPRIMIR"));
         EXPECT_TRUE(mensagens.consumido()) << tipo;
         if (QLatin1String(tipo) == QLatin1String("3")) {
             ASSERT_EQ(impressoras.documentos().size(), 1u);
-            EXPECT_TRUE(tudo(impressoras.ultimo()).contains(QStringLiteral("RMX - REMESSA P/FORNECEDOR -  >>>>>>  700")));
+            EXPECT_TRUE(
+                tudo(impressoras.ultimo()).contains(QStringLiteral("RMX - REMESSA P/FORNECEDOR -  >>>>>>  700")));
         } else {
             EXPECT_TRUE(impressoras.documentos().empty());
         }

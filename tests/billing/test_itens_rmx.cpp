@@ -37,26 +37,32 @@ protected:
     void SetUp() override
     {
         rmx::Teste::SetUp();
-        executar("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, CEST, orig, IdTITEN) VALUES "
-                 "(7001, 'NB-100', 'NOTEBOOK 100', '2104700', '0', 1), (7002, 'MON-200', 'MONITOR 200', NULL, '1', 1)");
+        executar(
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, CEST, orig, IdTITEN) VALUES "
+            "(7001, 'NB-100', 'NOTEBOOK 100', '2104700', '0', 1), (7002, 'MON-200', 'MONITOR 200', NULL, '1', 1)");
         executar("INSERT INTO fiscalztr_sped_tipoitem (IdTITEN, TITEN) VALUES (1, '00')");
-        executar("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE) VALUES (7001, 'PN-A'), (7001, 'PN-B'), "
-                 "(7002, 'PN-M')");
-        executar("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, Item, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, "
-                 "vUnCom, vUnTrib, vProd, vNF, NCM, orig, IDcstICMS) VALUES "
-                 "(8001, 900, '1', '7001', '5.915', 'UN', 'UN', 1, 1, 100, 100, 100, 100, '84713012', '0', NULL), "
-                 "(8002, 900, '2', '7001', '5.915', 'UN', 'UN', 1, 1, 100, 100, 100, 100, '84713012', '0', NULL)");
-        executar("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, Item, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, "
-                 "vUnCom, vUnTrib, vProd, vNF, NCM, orig, OP_ICMS, IDcstICMS, pRedBC_ICMS, vBC_ICMS, pICMS, vICMS, "
-                 "OP_IPI, IDcstIPI, vBC_IPI, pIPI, vIPI, cEnq, OP_PIS, IDcstPIS, vBC_PIS, pPIS, vPIS, OP_COFINS, "
-                 "IDcstCOFINS, vBC_COFINS, pCOFINS, vCOFINS) VALUES "
-                 "(8003, 900, '3', '7002', '5.949', 'UN', 'UN', 1, 1, 33.33, 33.33, 33.33, 33.33, '85285200', '1', "
-                 "'N', '00', 41.67, 30, 18, 5.4, 'S', '50', 33.3, 10, 3.33, '999', 'N', '01', 33.33, 0.65, 0.22, 'N', "
-                 "'01', 33.33, 3, 1)");
-        executar("INSERT INTO fatlog_arqrelfat (IDFat, vFat, vVDA, vSERV, vFRETE, SIT_REG) VALUES "
-                 "(51, 150, 20, 130, 10, 'E'), (52, 50, NULL, 50, NULL, 'E'), (53, 999, NULL, NULL, NULL, 'X')");
-        executar("INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (51, 6001, 'E'), (52, 6003, 'E'), "
-                 "(53, 6002, 'E')");
+        executar(
+            "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE) VALUES (7001, 'PN-A'), (7001, 'PN-B'), "
+            "(7002, 'PN-M')");
+        executar(
+            "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, Item, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, "
+            "vUnCom, vUnTrib, vProd, vNF, NCM, orig, IDcstICMS) VALUES "
+            "(8001, 900, '1', '7001', '5.915', 'UN', 'UN', 1, 1, 100, 100, 100, 100, '84713012', '0', NULL), "
+            "(8002, 900, '2', '7001', '5.915', 'UN', 'UN', 1, 1, 100, 100, 100, 100, '84713012', '0', NULL)");
+        executar(
+            "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, Item, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, "
+            "vUnCom, vUnTrib, vProd, vNF, NCM, orig, OP_ICMS, IDcstICMS, pRedBC_ICMS, vBC_ICMS, pICMS, vICMS, "
+            "OP_IPI, IDcstIPI, vBC_IPI, pIPI, vIPI, cEnq, OP_PIS, IDcstPIS, vBC_PIS, pPIS, vPIS, OP_COFINS, "
+            "IDcstCOFINS, vBC_COFINS, pCOFINS, vCOFINS) VALUES "
+            "(8003, 900, '3', '7002', '5.949', 'UN', 'UN', 1, 1, 33.33, 33.33, 33.33, 33.33, '85285200', '1', "
+            "'N', '00', 41.67, 30, 18, 5.4, 'S', '50', 33.3, 10, 3.33, '999', 'N', '01', 33.33, 0.65, 0.22, 'N', "
+            "'01', 33.33, 3, 1)");
+        executar(
+            "INSERT INTO fatlog_arqrelfat (IDFat, vFat, vVDA, vSERV, vFRETE, SIT_REG) VALUES "
+            "(51, 150, 20, 130, 10, 'E'), (52, 50, NULL, 50, NULL, 'E'), (53, 999, NULL, NULL, NULL, 'X')");
+        executar(
+            "INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (51, 6001, 'E'), (52, 6003, 'E'), "
+            "(53, 6002, 'E')");
     }
 
     static UnidadeEnvio unidade(const char* os, const char* codprod, const char* pn, const char* idprnf)
@@ -132,7 +138,8 @@ TEST_F(ItensRmx, TheUnitsBecomeOneItemPerProductWithTheirReturnCfopTaxesAndBille
     EXPECT_EQ(rs["OP_IST"].textoBruto(), "N");
     EXPECT_EQ(rs["IDcstPIS"].textoBruto(), "8");
     EXPECT_EQ(rs["IDcstCOFINS"].textoBruto(), "8");
-    for (const char* c : {"OP_IPI", "IDcstIPI", "vBC_IPI", "vIPI", "vBC_ICMS", "vICMS", "infAdProd", "vAbtTrib", "vTrib"})
+    for (const char* c :
+         {"OP_IPI", "IDcstIPI", "vBC_IPI", "vIPI", "vBC_ICMS", "vICMS", "infAdProd", "vAbtTrib", "vTrib"})
         EXPECT_TRUE(rs[c].ehNulo()) << c;
     EXPECT_EQ(rs["EnfAMCV"].textoBruto(), "N");
     EXPECT_EQ(rs["CUS"].inteiro(), 7);
@@ -246,10 +253,12 @@ TEST_F(ItensRmx, TheTaxGroupsFollowTheInboundCfopAndTheIssuersRegime)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         executar("DELETE FROM FISCAL_ARQLF_RELNOTA WHERE IDpRNF = 8100");
-        executar("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, CODPROD, CFOP, IDcstICMS, uCOM, uTRIB, vUnCom, vNF, "
-                 "OP_IST, pICMS, vBC_IPI, vIPI, IDcstPIS, vPIS, IDcstCOFINS, UF_ST) VALUES "
-                 "(8100, '7002', ?, ?, 'UN', 'UN', 12.5, 12.5, NULL, 18, 12.5, 1.25, '01', 0.08, '01', 'S''P')",
-                 {c.cfop ? Valor(QString::fromLatin1(c.cfop)) : Valor(), c.cst ? Valor(QString::fromLatin1(c.cst)) : Valor()});
+        executar(
+            "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, CODPROD, CFOP, IDcstICMS, uCOM, uTRIB, vUnCom, vNF, "
+            "OP_IST, pICMS, vBC_IPI, vIPI, IDcstPIS, vPIS, IDcstCOFINS, UF_ST) VALUES "
+            "(8100, '7002', ?, ?, 'UN', 'UN', 12.5, 12.5, NULL, 18, 12.5, 1.25, '01', 0.08, '01', 'S''P')",
+            {c.cfop ? Valor(QString::fromLatin1(c.cfop)) : Valor(),
+             c.cst ? Valor(QString::fromLatin1(c.cst)) : Valor()});
         const long long id = novoId();
         ContextoItensRmx ctx = contexto(id);
         ctx.cRT = QString::fromLatin1(c.regime);
@@ -282,16 +291,18 @@ TEST_F(ItensRmx, TheTaxGroupsFollowTheInboundCfopAndTheIssuersRegime)
 TEST_F(ItensRmx, AFurtherUnitOfAProductGrowsItsItemByItsOwnInboundFigures)
 {
     // product 7002 bought by the box of four and taxed by the unit (qTrib 10): 2,5 a unit
-    executar("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, vUnCom, vNF, pICMS, "
-             "vBC_ICMS, vICMS, vBC_IPI, vIPI) VALUES "
-             "(8201, '7002', '5.949', 'CX', 'UN', 4, 10, 10, 10, 18, 10, 1.8, 5, 0.5), "
-             "(8202, '7002', '5.949', 'CX', 'UN', 4, 10, 10, 10, 18, 10, 1.8, 5, 0.5), "
-             "(8203, '7001', '5.915', 'UN', 'UN', 1, NULL, 7, 7, NULL, NULL, NULL, NULL, NULL), "
-             "(8204, '7002', '5.949', 'CX', 'UN', 0, 10, 10, 10, 18, 10, 1.8, 5, 0.5)");
+    executar(
+        "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, vUnCom, vNF, pICMS, "
+        "vBC_ICMS, vICMS, vBC_IPI, vIPI) VALUES "
+        "(8201, '7002', '5.949', 'CX', 'UN', 4, 10, 10, 10, 18, 10, 1.8, 5, 0.5), "
+        "(8202, '7002', '5.949', 'CX', 'UN', 4, 10, 10, 10, 18, 10, 1.8, 5, 0.5), "
+        "(8203, '7001', '5.915', 'UN', 'UN', 1, NULL, 7, 7, NULL, NULL, NULL, NULL, NULL), "
+        "(8204, '7002', '5.949', 'CX', 'UN', 0, 10, 10, 10, 18, 10, 1.8, 5, 0.5)");
     const long long id = novoId();
-    const std::vector<UnidadeEnvio> u = {unidade("6101", "7002", "PN-M", "8201"), unidade("6102", "7002", "PN-M", "8202"),
-                                         unidade("6103", "7001", "PN-A", "8203"), unidade("6104", "7002", "PN-M", "9999"),
-                                         unidade("6105", "7002", "PN-M", "8204")};
+    const std::vector<UnidadeEnvio> u = {
+        unidade("6101", "7002", "PN-M", "8201"), unidade("6102", "7002", "PN-M", "8202"),
+        unidade("6103", "7001", "PN-A", "8203"), unidade("6104", "7002", "PN-M", "9999"),
+        unidade("6105", "7002", "PN-M", "8204")};
     EXPECT_EQ(GRAVAR_ZXTEMP_RMX(u, contexto(id)).itens, 2);
     db::Recordset rs = itens(id);
     ASSERT_EQ(rs.recordCount(), 2);
@@ -316,9 +327,10 @@ TEST_F(ItensRmx, ItemsOfTenOrMoreKeepTheirOrder)
     std::vector<UnidadeEnvio> u;
     for (int i = 1; i <= 11; ++i) {
         const QString codprod = QString::number(7100 + i);
-        executar("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, CODPROD, CFOP, uCOM, uTRIB, vUnCom, vNF) VALUES "
-                 "(?, ?, '5.915', 'UN', 'UN', 1, 1)",
-                 {8300 + i, codprod});
+        executar(
+            "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, CODPROD, CFOP, uCOM, uTRIB, vUnCom, vNF) VALUES "
+            "(?, ?, '5.915', 'UN', 'UN', 1, 1)",
+            {8300 + i, codprod});
         UnidadeEnvio x = unidade("6001", "7001", "PN-A", "0");
         x.CODPROD = codprod;
         x.IDpRnf = QString::number(8300 + i);
@@ -373,7 +385,8 @@ TEST_F(ItensRmx, TheSerialListAndThePartNumberFollowTheCustomersSettings)
         {"S", 7002, "Numero de Serie do(s) Produto(s) .:"},
     };
     for (const Caso& k : casos)
-        EXPECT_EQ(TEXTO_SERIAL_PRODUTO(u, QString::fromLatin1(k.tipo), k.produto), QString::fromLatin1(k.texto)) << k.tipo;
+        EXPECT_EQ(TEXTO_SERIAL_PRODUTO(u, QString::fromLatin1(k.tipo), k.produto), QString::fromLatin1(k.texto))
+            << k.tipo;
 }
 
 TEST_F(ItensRmx, TheReturnCfopOfEachInboundCfop)
@@ -382,12 +395,12 @@ TEST_F(ItensRmx, TheReturnCfopOfEachInboundCfop)
         const char *entrada, *situacao, *stdev, *destino, *retorno;
     };
     const Caso casos[] = {
-        {"5.949", "OK", "1", "SP", "5949"},       {"6949", "OK", "1", "SP", "6949"},
-        {"5915", "OK", "1", "RJ", "5916"},        {"6.915", "OK", "1", "SP", "6916"},
-        {"5.901", "OK", "1", "SP", "5902"},       {"5.901", "DIVERGENTE", "7", "SP", "5902"},
+        {"5.949", "OK", "1", "SP", "5949"},         {"6949", "OK", "1", "SP", "6949"},
+        {"5915", "OK", "1", "RJ", "5916"},          {"6.915", "OK", "1", "SP", "6916"},
+        {"5.901", "OK", "1", "SP", "5902"},         {"5.901", "DIVERGENTE", "7", "SP", "5902"},
         {"5.901", "DIVERGENTE", "1", "SP", "5903"}, {"5901", "", "1", "SP", "5903"},
         {"6.901", "DIVERGENTE", "1", "SP", "6902"}, {"6901", "SEM GARANTIA", "1", "SP", "6903"},
-        {"5.916", "OK", "1", "SP", "5916"},       {"5.916", "OK", "1", "RJ", "6916"},
+        {"5.916", "OK", "1", "SP", "5916"},         {"5.916", "OK", "1", "RJ", "6916"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(CFOP_RETORNO(QString::fromLatin1(c.entrada), QString::fromLatin1(c.situacao),
@@ -421,7 +434,8 @@ TEST_F(ItensRmx, AnIndustrialisationReturnLooksUpTheIcmsRateAndWarnsOfAProductWi
 
 TEST_F(ItensRmx, TheStepLogRowIsFoundAgainByItsValuesAndEachStagingTakesItsOwnWorkId)
 {
-    const PassoLogRmx p{40, 41, 3, 7, QStringLiteral("1"), QStringLiteral("300"), QString(), QStringLiteral("__/__/____")};
+    const PassoLogRmx p{
+        40, 41, 3, 7, QStringLiteral("1"), QStringLiteral("300"), QString(), QStringLiteral("__/__/____")};
     EXPECT_EQ(GRAVAR_ZXTEMP_LOG_PSE_RMX(p), 40);
     EXPECT_EQ(GRAVAR_ZXTEMP_LOG_PSE_RMX(p), 40);  // two in the same second find the same number
     EXPECT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'E' AND NR_DF = 0 AND DT_DF = '2026-12-17' AND CUS = 7"), 2);
@@ -447,13 +461,20 @@ TEST_F(ItensRmx, TheBillingDefinitionByBillingTypeAndPreNote)
     executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI) VALUES (3, '29 DIAS', 4)");
     executar("INSERT INTO finztr_opfi_tipo (tOPFI, TIPO_OPFI) VALUES (4, 'A PRAZO')");
     executar("INSERT INTO ztr_prazodias (PRAZO, DIAS, SIT_REG) VALUES ('29 DIAS', 29, 'E')");
-    executar("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, CODPROD, ITEM, TIPO_PO, SIT_REG) VALUES "
-             "(77, 7001, 7, 'OC-ESPECIAL', 'E'), (77, 7002, 9, NULL, 'E')");
+    executar(
+        "INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, CODPROD, ITEM, TIPO_PO, SIT_REG) VALUES "
+        "(77, 7001, 7, 'OC-ESPECIAL', 'E'), (77, 7002, 9, NULL, 'E')");
     const QDate hoje(2026, 12, 17);
     const auto definir = [&hoje](const char* tfc, const char* prnf, const char* stdev, const char* cfop) {
-        EntradaFaturamento e{QString::fromLatin1(tfc), QString::fromLatin1(cfop), QString::fromLatin1(prnf),
-                             QString::fromLatin1(stdev), QStringLiteral("77"), QStringLiteral("7001"), QString(),
-                             QStringLiteral("A VISTA"), hoje};
+        EntradaFaturamento e{QString::fromLatin1(tfc),
+                             QString::fromLatin1(cfop),
+                             QString::fromLatin1(prnf),
+                             QString::fromLatin1(stdev),
+                             QStringLiteral("77"),
+                             QStringLiteral("7001"),
+                             QString(),
+                             QStringLiteral("A VISTA"),
+                             hoje};
         return DEFINIR_FATURAMENTO(e);
     };
     const DefinicaoFaturamento foc = definir("FOC", "1", "1", "5.916");
@@ -489,8 +510,14 @@ TEST_F(ItensRmx, TheBillingDefinitionByBillingTypeAndPreNote)
     }
 
     // without an order the form shown decides the due date; an unknown term is due today
-    EntradaFaturamento semOrdem{QStringLiteral("FOC"), QStringLiteral("5.916"), QStringLiteral("1"), QStringLiteral("1"),
-                                QString(),            std::nullopt,          QStringLiteral("7001"), QStringLiteral("29 DIAS"),
+    EntradaFaturamento semOrdem{QStringLiteral("FOC"),
+                                QStringLiteral("5.916"),
+                                QStringLiteral("1"),
+                                QStringLiteral("1"),
+                                QString(),
+                                std::nullopt,
+                                QStringLiteral("7001"),
+                                QStringLiteral("29 DIAS"),
                                 hoje};
     const DefinicaoFaturamento s = DEFINIR_FATURAMENTO(semOrdem);
     EXPECT_FALSE(s.FORMA_OPFI);
@@ -532,49 +559,114 @@ TEST(DadosAdicionaisRmx, TheTextsByFiscalOperationPreNoteAndCustomerProcess)
     const Caso casos[] = {
         {"no tax text for this operation, a repaired return", [](auto& e) { e.PRNF = "1"; }, "",
          "RETORNO MATERIAL REPARADO - PRENOTA -Novo"},
-        {"non-incidence", [](auto& e) { e.OFE = "30"; e.PRNF = "01"; },
+        {"non-incidence",
+         [](auto& e) {
+             e.OFE = "30";
+             e.PRNF = "01";
+         },
          "NFe Refere se a Nota de Entrada Nr.:000004321-10/12/2026 Nao incidencia do ICMS conforme artigo 7 inciso X "
          "do RICMS-SP",
          ""},
-        {"suspension", [](auto& e) { e.OFE = "35"; e.PRNF = "02"; },
+        {"suspension",
+         [](auto& e) {
+             e.OFE = "35";
+             e.PRNF = "02";
+         },
          "NFe Refere se a Nota de Entrada Nr.:4321 IPI Suspenso Conforme Artigo 43 Secao II Do Decreto 7212 De 2010 - "
          "ICMS Suspenso Conforme Artigo 402 Do Decreto 45.490/2000",
          "RETORNO MATERIAL SEM CONSERTO - PRENOTA ->Novo "},
-        {"Simples Nacional credit", [](auto& e) { e.OFE = "36"; e.cRT = "1"; e.notaSimples = "4321"; e.aliquotaCredito = Decimal::dePonto("2.56"); },
+        {"Simples Nacional credit",
+         [](auto& e) {
+             e.OFE = "36";
+             e.cRT = "1";
+             e.notaSimples = "4321";
+             e.aliquotaCredito = Decimal::dePonto("2.56");
+         },
          "NFe Refere se a Nota de Entrada Nr.:4321 Nao incidencia ICMS conforme artigo 7 inciso X do RICMS-SP.Empresa "
          "optante do SIMPLES NACIONAL,nao gera direito a credito de ICMS,Permite aproveitar o valor-> 25,60aliquota -> "
          "2,56% nos termos artigo 23 LC 123",
          ""},
-        {"reference only", [](auto& e) { e.OFE = "56"; }, "NFe Refere se a Nota de Entrada Nr.:000004321-10/12/2026", ""},
-        {"pre-note 8", [](auto& e) { e.OFE = "45"; e.PRNF = "8"; },
-         " Nao incidencia do ICMS Conforme Artigo 7 inciso IX do RICMS-SP", "RETORNO MATERIAL REPARADO - PRENOTA -Novo"},
-        {"special order, pallet", [](auto& e) {
-             e.PRNF = "1"; e.IBM = "S"; e.tipoOrdem = "OC-ESPECIAL"; e.itemOrdem = "007";
-             e.PSIBM = "DOA REPARO - PALLET AUTOMATICO"; },
+        {"reference only", [](auto& e) { e.OFE = "56"; }, "NFe Refere se a Nota de Entrada Nr.:000004321-10/12/2026",
+         ""},
+        {"pre-note 8",
+         [](auto& e) {
+             e.OFE = "45";
+             e.PRNF = "8";
+         },
+         " Nao incidencia do ICMS Conforme Artigo 7 inciso IX do RICMS-SP",
+         "RETORNO MATERIAL REPARADO - PRENOTA -Novo"},
+        {"special order, pallet",
+         [](auto& e) {
+             e.PRNF = "1";
+             e.IBM = "S";
+             e.tipoOrdem = "OC-ESPECIAL";
+             e.itemOrdem = "007";
+             e.PSIBM = "DOA REPARO - PALLET AUTOMATICO";
+         },
          "",
          " O VALOR DE 1.234,00 CORRESPONDE AO VALOR ENVIADO NFe IBM Nr-000004321 PRENOTA -Novo >> ITEM-007 >> PO - "
          "OC-77-DOA REPARO - PALLET AUTOMATICO -> PECAS REFERENTE AO PROCESSO DE SPLIT -> PO >> OC-77"},
-        {"bad with the customer's week", [](auto& e) { e.PRNF = "02"; e.IBM = "S"; e.RSTR = "04"; e.SELS = "S"; e.SEMANA = "W51"; },
+        {"bad with the customer's week",
+         [](auto& e) {
+             e.PRNF = "02";
+             e.IBM = "S";
+             e.RSTR = "04";
+             e.SELS = "S";
+             e.SEMANA = "W51";
+         },
          "",
          "RETORNO MATERIAL -> BAD ->> PRENOTA-> Novo O VALOR DE 1.234,00 CORRESPONDE AO VALOR ENVIADO NFe IBM "
          "Nr-000004321 PROCESSO - REPAROW51-> OC >> OC-77"},
-        {"divergent with its right part number", [](auto& e) { e.PRNF = "4"; e.IBM = "S"; e.PN_DIVERGE = "PN-OK"; }, "",
+        {"divergent with its right part number",
+         [](auto& e) {
+             e.PRNF = "4";
+             e.IBM = "S";
+             e.PN_DIVERGE = "PN-OK";
+         },
+         "",
          "RETORNO MATERIAL REPARADO - DIV - O VALOR DE 1.234,00 CORRESPONDE AO VALOR ENVIADO DA NFe IBM Nr-000004321 "
          "PRENOTA -Novo >> PO-OC-77 PARTNUMBER CORRETO ->PN-OK-DEVOLUCAO GOOD"},
-        {"divergent of own handling", [](auto& e) { e.PRNF = "10"; e.IBM = "S"; e.RSTR = "1"; }, "",
-         "RETORNO MATERIAL SEM REPARO - DIVID - RMX = Novo PRENOTA -Novo >> PO-OC-77"},
+        {"divergent of own handling",
+         [](auto& e) {
+             e.PRNF = "10";
+             e.IBM = "S";
+             e.RSTR = "1";
+         },
+         "", "RETORNO MATERIAL SEM REPARO - DIVID - RMX = Novo PRENOTA -Novo >> PO-OC-77"},
         {"no restriction", [](auto& e) { e.PRNF = "10"; }, "", ""},
-        {"restriction 3 of a divergent", [](auto& e) { e.PRNF = "10"; e.RSTR = "3"; }, "", ""},
+        {"restriction 3 of a divergent",
+         [](auto& e) {
+             e.PRNF = "10";
+             e.RSTR = "3";
+         },
+         "", ""},
         {"a consignment", [](auto& e) { e.PRNF = "18"; }, "", "  NOTA FISCAL DE REMESSA >> PRENOTA -Novo"},
-        {"no repair, homologation tests", [](auto& e) { e.PRNF = "11"; e.RSTR = "8"; e.OFE = "45"; }, "",
+        {"no repair, homologation tests",
+         [](auto& e) {
+             e.PRNF = "11";
+             e.RSTR = "8";
+             e.OFE = "45";
+         },
+         "",
          "NOTA FISCAL DE RETORNO REFERE SE A NOTA DE ENTRADA Nr-000004321 PRENOTA -Novo RETORNO MATERIAL SEM REPARO  - "
          "TESTES DE HOMOLOGAÇÃO"},
-        {"warranty without defect", [](auto& e) { e.PRNF = "12"; e.IBM = "S"; e.ORDEMCOMPRA = ""; e.CP_IBM = 9; e.SEMANA = "W1"; },
+        {"warranty without defect",
+         [](auto& e) {
+             e.PRNF = "12";
+             e.IBM = "S";
+             e.ORDEMCOMPRA = "";
+             e.CP_IBM = 9;
+             e.SEMANA = "W1";
+         },
          "",
          "RETORNO MATERIAL REPARADO - GOOD - GARANTIA SEM DEFEITO - NDF >> PRENOTA-> Novo O VALOR DE 1.234,00 "
          "CORRESPONDE AO VALOR ENVIADO NFe IBM Nr-000004321 PROCESSO - REPAROW1 -> OC >> "},
-        {"a sale of a charged customer", [](auto& e) { e.PRNF = "20"; e.SIGLA_TFC = "FOC"; }, "",
-         " VDA- PRENOTA- >>Novo >> ORDEM DE COMPRA -> OC-77"},
+        {"a sale of a charged customer",
+         [](auto& e) {
+             e.PRNF = "20";
+             e.SIGLA_TFC = "FOC";
+         },
+         "", " VDA- PRENOTA- >>Novo >> ORDEM DE COMPRA -> OC-77"},
         {"an unknown kind", [](auto& e) { e.PRNF = "14"; }, "", ""},
     };
     for (const Caso& c : casos) {

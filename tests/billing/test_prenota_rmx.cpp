@@ -14,50 +14,64 @@ using suporte::executar;
 
 namespace {
 
-// The exit-control types are the installation's. Installation 1 (Simples bracket 4, own company 1 in SP), customer 300 in SP with its fiscal,
-// billing and freight rows, customer 301 (a person, a branch) in RJ, own company 2 as recipient.
+// The exit-control types are the installation's. Installation 1 (Simples bracket 4, own company 1 in SP), customer 300
+// in SP with its fiscal, billing and freight rows, customer 301 (a person, a branch) in RJ, own company 2 as recipient.
 class PrenotaRmx : public suporte::Teste {
 protected:
     void SetUp() override
     {
         suporte::Teste::SetUp();
-        executar("INSERT INTO CONFMRD_FISCAL (cRSS, cRT, idFISCAL, SIT_REG, cTF, cMunFG, UF_Orig) VALUES "
-                 "(1, 1, 10, 'E', 7, 3550308, 'SP')");
+        executar(
+            "INSERT INTO CONFMRD_FISCAL (cRSS, cRT, idFISCAL, SIT_REG, cTF, cMunFG, UF_Orig) VALUES "
+            "(1, 1, 10, 'E', 7, 3550308, 'SP')");
         executar("INSERT INTO CONFMRD_FISCAL_NFe (idFISCAL, cUF, SERIE, verProc) VALUES (10, 35, '2', '4.01')");
         executar("INSERT INTO CONFMRD_FISCAL_SN (cRSS, TFA_SN, SIT_REG) VALUES (1, 4, 'E')");
-        executar("INSERT INTO CONFMRD_FISCAL_SN_TRIBUTOS (TFA_SN, pPIS, pCofins, SIT_REG) VALUES (4, 0.6500, 3.0049, 'E')");
-        executar("INSERT INTO confmrd_fiscal_rn_tributos (cTF, pPIS, pCOFINS, SIT_REG) VALUES (7, 1.6500, 7.6000, 'E')");
+        executar(
+            "INSERT INTO CONFMRD_FISCAL_SN_TRIBUTOS (TFA_SN, pPIS, pCofins, SIT_REG) VALUES (4, 0.6500, 3.0049, 'E')");
+        executar(
+            "INSERT INTO confmrd_fiscal_rn_tributos (cTF, pPIS, pCOFINS, SIT_REG) VALUES (7, 1.6500, 7.6000, 'E')");
         executar("INSERT INTO ZTR_UF (cUF, UF) VALUES (35, 'SP'), (33, 'RJ')");
         executar("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF) VALUES (3550308, 'SAO PAULO', 35), (3304557, 'RIO', 33)");
         executar("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun) VALUES (1, 'CENTRO', 3550308), (2, 'LAPA', 3304557)");
         executar("INSERT INTO ZTR_CEP (IDcep, CEP, cBAIRRO) VALUES (100, '01000-000', 1), (200, '20000-000', 2)");
         executar("INSERT INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS) VALUES (1, 'CLIENTE'), (10, 'EMPRESA')");
         executar("INSERT INTO sis_rs_idcadastro (IDcRS, CADASTRO) VALUES (1, 'MATRIZ'), (4, 'FILIAL')");
-        executar("INSERT INTO SIS_RS_EMPRESA (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, IDcep, CLASSE, CNPJ, IE) VALUES "
-                 "(1, 10, 1, 'OFICINA MODELO LTDA', 100, 'J', '11', 'IE-1'), "
-                 "(2, 10, 1, 'OFICINA NORTE LTDA', 200, 'J', '22', 'IE-2')");
-        executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, IDcep, CLASSE, CNPJ, IE, CPF, "
-                 "RG, ETIQUETA) VALUES (300, 1, 1, 'CLIENTE ALFA S/A', NULL, 100, 'J', '33', 'IE-3', NULL, NULL, 'ZEBRA'), "
-                 "(301, 1, 4, 'REDE SA', 'FILIAL RIO', 200, 'F', NULL, NULL, '123', 'RG-9', NULL)");
+        executar(
+            "INSERT INTO SIS_RS_EMPRESA (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, IDcep, CLASSE, CNPJ, IE) VALUES "
+            "(1, 10, 1, 'OFICINA MODELO LTDA', 100, 'J', '11', 'IE-1'), "
+            "(2, 10, 1, 'OFICINA NORTE LTDA', 200, 'J', '22', 'IE-2')");
+        executar(
+            "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, IDcep, CLASSE, CNPJ, IE, CPF, "
+            "RG, ETIQUETA) VALUES (300, 1, 1, 'CLIENTE ALFA S/A', NULL, 100, 'J', '33', 'IE-3', NULL, NULL, 'ZEBRA'), "
+            "(301, 1, 4, 'REDE SA', 'FILIAL RIO', 200, 'F', NULL, NULL, '123', 'RG-9', NULL)");
         executar("INSERT INTO sis_rs_cliente_especifico_ibm (CRS, IBM) VALUES (300, 'S')");
-        executar("INSERT INTO sis_rs_cliente_fiscal (CRS, PARTCOD, TENF, SerialPROD, IDtSerialPROD) VALUES "
-                 "(300, 'S', 'F', NULL, '2')");
-        executar("INSERT INTO sis_rs_cliente_financeiro_FATSERV (cRS, cTFC, OPFI, fOPFI, Tpar) VALUES (300, 3, '11', '2', 'P')");
-        executar("INSERT INTO sis_rs_cliente_financeiro_CREDCOM (cRS, cTFC, OPFI, fOPFI, Tpar) VALUES (300, 4, '12', '2', 'C')");
+        executar(
+            "INSERT INTO sis_rs_cliente_fiscal (CRS, PARTCOD, TENF, SerialPROD, IDtSerialPROD) VALUES "
+            "(300, 'S', 'F', NULL, '2')");
+        executar(
+            "INSERT INTO sis_rs_cliente_financeiro_FATSERV (cRS, cTFC, OPFI, fOPFI, Tpar) VALUES (300, 3, '11', '2', "
+            "'P')");
+        executar(
+            "INSERT INTO sis_rs_cliente_financeiro_CREDCOM (cRS, cTFC, OPFI, fOPFI, Tpar) VALUES (300, 4, '12', '2', "
+            "'C')");
         executar("INSERT INTO finztr_fat_tfc (cTFC, TFC) VALUES (3, 'FOC'), (4, 'FCL')");
         executar("INSERT INTO finztr_opfi (Opfi, OPERACAO_FINANCEIRA) VALUES ('11', 'SERVICO'), ('12', 'COMERCIO')");
         executar("INSERT INTO finztr_opfi_FORMA (fOPFI, FORMA_OPFI, tOPFI) VALUES ('2', 'BOLETO', '1')");
         executar("INSERT INTO finztr_opfi_TIPO (tOPFI, TIPO_OPFI) VALUES ('1', 'A PRAZO')");
-        executar("INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS, cFRETE, CTP, TTCM) VALUES "
-                 "(300, 0, 2, 5, 40, NULL)");
-        executar("INSERT INTO sis_rs_cliente_fiscal_FRETE_COM (CRS, MODFRETE, IDtCTRLS, cFRETE, CTP, TTCM) VALUES "
-                 "(300, 9, NULL, NULL, NULL, NULL)");
-        executar("INSERT INTO sis_transporte_modfrete (MODFRETE, MODALIDADE_FRETE) VALUES "
-                 "(0, '0-POR CONTA DO EMITENTE'), (9, '9-SEM FRETE')");
+        executar(
+            "INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS, cFRETE, CTP, TTCM) VALUES "
+            "(300, 0, 2, 5, 40, NULL)");
+        executar(
+            "INSERT INTO sis_rs_cliente_fiscal_FRETE_COM (CRS, MODFRETE, IDtCTRLS, cFRETE, CTP, TTCM) VALUES "
+            "(300, 9, NULL, NULL, NULL, NULL)");
+        executar(
+            "INSERT INTO sis_transporte_modfrete (MODFRETE, MODALIDADE_FRETE) VALUES "
+            "(0, '0-POR CONTA DO EMITENTE'), (9, '9-SEM FRETE')");
         executar("INSERT INTO sis_transporte_frete (cFRETE, NOME_FRETE) VALUES (5, 'ENTREGA C/FRETE-TRANSPORTADORA')");
         executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL) VALUES (40, 'TRANSLOG LTDA')");
-        executar("INSERT INTO derec_ibm_lstr (LSTR, CP_IBM, SPGIBM, SELS, SIT_REG) VALUES ('L1', '12', 'W49', 'S', 'E'), "
-                 "('L2', '13', NULL, NULL, 'X')");
+        executar(
+            "INSERT INTO derec_ibm_lstr (LSTR, CP_IBM, SPGIBM, SELS, SIT_REG) VALUES ('L1', '12', 'W49', 'S', 'E'), "
+            "('L2', '13', NULL, NULL, 'X')");
         executar("INSERT INTO ibm_processos (CP_IBM, PS_IBM) VALUES ('12', 'PROC-12')");
     }
 
@@ -148,8 +162,11 @@ TEST_F(PrenotaRmx, TheIbmProcessOfTheUnitUnlessItsAccountIsExempt)
     struct Caso {
         const char *lstr, *ccsp;
         std::optional<QString> ps;
-    } casos[] = {{"L1", "19", QStringLiteral("PROC-12")}, {"L1", "26", std::nullopt}, {"L1", "37", std::nullopt},
-                 {"L2", "19", std::nullopt}, {"", "19", std::nullopt}};
+    } casos[] = {{"L1", "19", QStringLiteral("PROC-12")},
+                 {"L1", "26", std::nullopt},
+                 {"L1", "37", std::nullopt},
+                 {"L2", "19", std::nullopt},
+                 {"", "19", std::nullopt}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.lstr) + "/" + c.ccsp);
         EntradaPartes e = partes("1", "300");
@@ -168,8 +185,9 @@ TEST_F(PrenotaRmx, TheIbmProcessOfTheUnitUnlessItsAccountIsExempt)
 
 TEST_F(PrenotaRmx, TheExitNatureCfopAndKindsOfANewShipment)
 {
-    executar("INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, CFOPR_E, CFOPR_I, cNOP_S) VALUES "
-             "('15', 'RETORNO CONSERTO', '5.916', '6.916', 16), ('19', 'OUTRA', NULL, '6.949', NULL)");
+    executar(
+        "INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, CFOPR_E, CFOPR_I, cNOP_S) VALUES "
+        "('15', 'RETORNO CONSERTO', '5.916', '6.916', 16), ('19', 'OUTRA', NULL, '6.949', NULL)");
     struct Caso {
         const char *situacao, *stdev, *cnop, *ufDest, *contexto, *prnf;
         const char *cfop, *cnops, *pss;
@@ -182,8 +200,8 @@ TEST_F(PrenotaRmx, TheExitNatureCfopAndKindsOfANewShipment)
         {"DIVERGENTE", "1", "15", "SP", "CTRLE DE PRODUÇÃO", "4", "5.903", "18", "31", QStringLiteral("0")},
         {"", "1", "15", "SP", "SERVIÇO", "2", "5.903", "18", "35", QStringLiteral("36")},
         {"DIVERGENTE", "1", "19", "SP", "", "4", "0", "0", "36", QStringLiteral("0")},
-        {"OK", "1", "19", "SP", "", "", "0", "0", "36", std::nullopt},   // no pre-note: the OFE stays
-        {"OK", "1", "77", "SP", "", "7", "", "0", "36", std::nullopt},   // nature not registered: no CFOP
+        {"OK", "1", "19", "SP", "", "", "0", "0", "36", std::nullopt},  // no pre-note: the OFE stays
+        {"OK", "1", "77", "SP", "", "7", "", "0", "36", std::nullopt},  // nature not registered: no CFOP
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.situacao) + "/" + c.stdev + "/" + c.cnop + "/" + c.ufDest);
@@ -210,17 +228,21 @@ TEST_F(PrenotaRmx, AConcludedProtocolWithItsTotalsCreatorAndFirstUnit)
     executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (7, 'ANA')");
     executar("INSERT INTO DEREC_RMX_IDTIPO (IDtRMX, TIPO_RMX) VALUES (1, 'CLIENTE'), (2, 'EMPRESA')");
     executar("REPLACE INTO ZTR_STATUS (SPS, STATUS) VALUES (470, 'RMX CONCLUIDO')");
-    executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
-             "(820, 1, '2026-12-10', '09:15:00', 7, 470, 'E'), (821, 2, '2026-12-10', NULL, 7, 470, 'E'), "
-             "(822, 1, NULL, NULL, 99, 470, 'E'), (823, 1, NULL, NULL, 7, 470, 'X')");
+    executar(
+        "INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
+        "(820, 1, '2026-12-10', '09:15:00', 7, 470, 'E'), (821, 2, '2026-12-10', NULL, 7, 470, 'E'), "
+        "(822, 1, NULL, NULL, 99, 470, 'E'), (823, 1, NULL, NULL, 7, 470, 'X')");
     executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL) VALUES (820, 950)");
-    executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, OFE, IDtRS, CRS, CNOP, vTotProd, vTotNF, cPART) VALUES "
-             "(950, 7, '35', 1, 300, NULL, 1234.5, 1300, 88)");
+    executar(
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, OFE, IDtRS, CRS, CNOP, vTotProd, vTotNF, cPART) VALUES "
+        "(950, 7, '35', 1, 300, NULL, 1234.5, 1300, 88)");
     executar("INSERT INTO fatlog_fatfiscal (NR_FISCAL, NR_FAT) VALUES (950, 61)");
-    executar("INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, NR_NFE, DT_NFE, SIT_ITEM, NR_OCC, SIT_REG) VALUES "
-             "(820, 1, 6001, 1234, '2026-12-01', 'OK', 71, 'E'), (820, 2, 6002, 999, '2026-12-02', 'OK', NULL, 'E')");
+    executar(
+        "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, NR_NFE, DT_NFE, SIT_ITEM, NR_OCC, SIT_REG) VALUES "
+        "(820, 1, 6001, 1234, '2026-12-01', 'OK', 71, 'E'), (820, 2, 6002, 999, '2026-12-02', 'OK', NULL, 'E')");
     executar("INSERT INTO fin_occ (NR_OCC, OCC) VALUES (71, 'OC-A')");
-    executar("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, ITEM, vVDA, vServ) VALUES (71, 6001, 4, 10.5, NULL)");
+    executar(
+        "INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, ITEM, vVDA, vServ) VALUES (71, 6001, 4, 10.5, NULL)");
 
     const auto p = LER_PROTOCOLO_RMX(820);
     ASSERT_TRUE(p);

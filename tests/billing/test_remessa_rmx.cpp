@@ -20,36 +20,47 @@ protected:
     void SetUp() override
     {
         suporte::Teste::SetUp();
-        executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ETIQUETA, SIT_REG) VALUES "
-                 "(300, 1, 1, NULL, 'CLIENTE ALFA S/A', 'ALFA', 'E'), (301, 1, 3, 301, 'REDE MATRIZ SA', NULL, 'E'), "
-                 "(302, 1, 4, 301, 'REDE MATRIZ SA', NULL, 'E')");
+        executar(
+            "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ETIQUETA, SIT_REG) VALUES "
+            "(300, 1, 1, NULL, 'CLIENTE ALFA S/A', 'ALFA', 'E'), (301, 1, 3, 301, 'REDE MATRIZ SA', NULL, 'E'), "
+            "(302, 1, 4, 301, 'REDE MATRIZ SA', NULL, 'E')");
         executar("UPDATE sis_rs_cliente SET NOME_FILIAL = 'FILIAL NORTE' WHERE CRS = 302");
         executar("INSERT INTO sis_rs_cliente_fiscal (cRS, TENF) VALUES (300, 'F')");
         executar("INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC) VALUES (300, 3, 2)");
-        executar("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, cSetor) VALUES (10, 'T1', 'NOTEBOOK', 21), "
-                 "(11, 'X9', 'MONITOR', 22)");
+        executar(
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, cSetor) VALUES (10, 'T1', 'NOTEBOOK', 21), "
+            "(11, 'X9', 'MONITOR', 22)");
         // units of customer 300 on its invoice 1234; 6002 has two order items, 6003 two
         // return-note items; 6005 of the branch 302; 6006 not released; 6007 at another position
-        struct U { int os; int crs; const char* sre; int sps; const char* ctrli; int idtrs; };
+        struct U {
+            int os;
+            int crs;
+            const char* sre;
+            int sps;
+            const char* ctrli;
+            int idtrs;
+        };
         const U unidades[] = {{6001, 300, "S", 450, "P000001", 1}, {6002, 300, "S", 450, "P000002", 1},
                               {6003, 300, "S", 450, "P000003", 1}, {6004, 300, "S", 450, "P000004", 1},
                               {6005, 302, "S", 450, "P000005", 1}, {6006, 300, "N", 450, "P000006", 1},
                               {6007, 300, "S", 451, "P000007", 1}, {6008, 1, "S", 450, "P000008", 10}};
         for (const U& u : unidades) {
-            executar("INSERT INTO OS_DISPONIVEL (NR_OS, IDtRS, CRS, CMZ, CCSP, CODPROD, PN_CLIENTE, CTRL_INTERNO, "
-                     "SERIE_PECA, NR_NFE, SIT_ITEM, SRE, SIT_REG) VALUES (?, ?, ?, ?, 19, 10, 'PN-T1', ?, ?, 1234, "
-                     "'OK', ?, 'E')",
-                     {u.os, u.idtrs, u.crs, u.crs == 302 ? 301 : u.crs, u.ctrli, QStringLiteral("SN-%1").arg(u.os),
-                      u.sre});
+            executar(
+                "INSERT INTO OS_DISPONIVEL (NR_OS, IDtRS, CRS, CMZ, CCSP, CODPROD, PN_CLIENTE, CTRL_INTERNO, "
+                "SERIE_PECA, NR_NFE, SIT_ITEM, SRE, SIT_REG) VALUES (?, ?, ?, ?, 19, 10, 'PN-T1', ?, ?, 1234, "
+                "'OK', ?, 'E')",
+                {u.os, u.idtrs, u.crs, u.crs == 302 ? 301 : u.crs, u.ctrli, QStringLiteral("SN-%1").arg(u.os), u.sre});
             executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, StDEV) VALUES (?, ?, 1)", {u.os, u.sps});
-            executar("INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, NR_NFE, DT_NFE, vNFE) "
-                     "VALUES (?, 1, ?, 1234, '2026-12-01', 1234.5)",
-                     {u.os, u.os + 100});
+            executar(
+                "INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, NR_NFE, DT_NFE, vNFE) "
+                "VALUES (?, 1, ?, 1234, '2026-12-01', 1234.5)",
+                {u.os, u.os + 100});
         }
         executar("INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, NR_NFE) VALUES (6003, 2, 9999, 1234)");
         executar("INSERT INTO fin_occ (NR_OCC, OCC) VALUES (71, 'OC-A'), (72, 'OC-B')");
-        executar("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, ITEM, LSTR) VALUES (72, 6002, 2, NULL), "
-                 "(71, 6002, 1, NULL)");
+        executar(
+            "INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, ITEM, LSTR) VALUES (72, 6002, 2, NULL), "
+            "(71, 6002, 1, NULL)");
     }
 
     static QStringList coluna(const std::vector<QStringList>& linhas, int c)
@@ -71,9 +82,13 @@ TEST_F(RemessaRmx, TheOldestRefusalOfTheUserDecides)
     };
     const Caso casos[] = {
         {"refused today listed first, yesterday's decides",
-         {{811, 7, 473, hoje}, {810, 7, 473, hoje.addDays(-1)}}, 810, hoje.addDays(-1)},
+         {{811, 7, 473, hoje}, {810, 7, 473, hoje.addDays(-1)}},
+         810,
+         hoje.addDays(-1)},
         {"only today's", {{811, 7, 473, hoje}}, 811, hoje},
-        {"an older refusal under a higher number", {{820, 7, 473, hoje}, {821, 7, 473, hoje.addDays(-3)}}, 821,
+        {"an older refusal under a higher number",
+         {{820, 7, 473, hoje}, {821, 7, 473, hoje.addDays(-3)}},
+         821,
          hoje.addDays(-3)},
         {"same day: the lower number", {{813, 7, 473, hoje}, {812, 7, 473, hoje}}, 812, hoje},
         {"another user's or another status", {{814, 8, 473, hoje}, {815, 7, 470, hoje}}, 0, {}},
@@ -182,11 +197,17 @@ TEST_F(RemessaRmx, TheCustomerSettingsAndTheIncomingInvoice)
     EXPECT_EQ(escolhida->CRS, "301");
     EXPECT_EQ(escolhida->IDcRS, 3);
 
-    executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, CNOP, IDF_EM, TLDF) VALUES "
-             "(900, 1, 300, 55, 19, 1, 0), (901, 1, 300, 55, 19, 1, 1)");
-    executar("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES "
-             "(900, 1234, '2026-12-01', 'E'), (901, 4321, '2026-12-02', 'E')");
-    struct Caso { long long nr; long long crs; bool achada; };
+    executar(
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, CNOP, IDF_EM, TLDF) VALUES "
+        "(900, 1, 300, 55, 19, 1, 0), (901, 1, 300, 55, 19, 1, 1)");
+    executar(
+        "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES "
+        "(900, 1234, '2026-12-01', 'E'), (901, 4321, '2026-12-02', 'E')");
+    struct Caso {
+        long long nr;
+        long long crs;
+        bool achada;
+    };
     for (const Caso& c : {Caso{1234, 300, true}, Caso{1234, 0, true}, Caso{1234, 301, false}, Caso{4321, 300, false}}) {
         SCOPED_TRACE(c.nr);
         const auto nota = BUSCAR_NOTA_ENTRADA(c.nr, 1, c.crs);
@@ -200,13 +221,15 @@ TEST_F(RemessaRmx, TheCustomerSettingsAndTheIncomingInvoice)
 
 TEST_F(RemessaRmx, TheUnitsOfARecordedProtocolInTheServiceAndNormalLayouts)
 {
-    executar("INSERT INTO OS (NR_OS, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, RMR) VALUES "
-             "(6001, 'P000001', 'SN-6001', 'SC-1', 19, 77)");
+    executar(
+        "INSERT INTO OS (NR_OS, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, RMR) VALUES "
+        "(6001, 'P000001', 'SN-6001', 'SC-1', 19, 77)");
     executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS) VALUES (950, 1, 302)");
     executar("INSERT INTO FISCAL_ARQLF_ARQSAIDA (RMX, NR_FISCAL) VALUES (3100, 950)");
-    executar("INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, NR_NFE, DT_NFE, vNFE, CODPROD, PN_CLIENTE, QTDE, OS_ADECLI, "
-             "SIT_ITEM) VALUES (3100, 2, 1234, NULL, NULL, 11, 'PN-X9', 1, 6002, 'OK'), "
-             "(3100, 1, 1234, '2026-12-01', 1234.5, 10, 'PN-T1', 1, 6001, 'OK')");
+    executar(
+        "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, NR_NFE, DT_NFE, vNFE, CODPROD, PN_CLIENTE, QTDE, OS_ADECLI, "
+        "SIT_ITEM) VALUES (3100, 2, 1234, NULL, NULL, 11, 'PN-X9', 1, 6002, 'OK'), "
+        "(3100, 1, 1234, '2026-12-01', 1234.5, 10, 'PN-T1', 1, 6001, 'OK')");
     const auto servico = LISTAR_UNIDADES_RMX_SERVICO(3100);
     ASSERT_EQ(servico.size(), 2u);
     EXPECT_EQ(coluna(servico, 0), (QStringList{"1", "2"}));
@@ -228,7 +251,10 @@ TEST_F(RemessaRmx, TheUnitsOfARecordedProtocolInTheServiceAndNormalLayouts)
     EXPECT_EQ(servico[1][25], "OC-A");
     EXPECT_EQ(servico[1][26], "71");
 
-    struct Caso { long long tipo; QString ctrli; };
+    struct Caso {
+        long long tipo;
+        QString ctrli;
+    };
     for (const Caso& c : {Caso{6, "P000001"}, Caso{1, "P000001"}, Caso{3, ""}}) {
         SCOPED_TRACE(c.tipo);
         const auto normal = LISTAR_UNIDADES_RMX_NORMAL(3100, c.tipo);
@@ -244,8 +270,8 @@ TEST(RemessaRmxTexto, InternalControlNumbersAndNameSizes)
     for (const auto& [digitado, formatado] : std::vector<std::pair<QString, QString>>{
              {"45", "P000045"}, {"P45", "P45"}, {"1234567", "P1234567"}, {"", ""}, {"4A", "4A"}})
         EXPECT_EQ(FORMATAR_CTRL_INTERNO(digitado), formatado) << digitado.toStdString();
-    for (const auto& [tamanho, pontos] : std::vector<std::pair<int, int>>{{19, 14}, {20, 12}, {39, 12}, {40, 10},
-                                                                          {49, 10}, {50, 8}})
+    for (const auto& [tamanho, pontos] :
+         std::vector<std::pair<int, int>>{{19, 14}, {20, 12}, {39, 12}, {40, 10}, {49, 10}, {50, 8}})
         EXPECT_EQ(TAMANHO_FONTE_RAZAO(QString(tamanho, QLatin1Char('A'))), pontos) << tamanho;
 }
 

@@ -116,7 +116,8 @@ TEST_F(TelaRmx, AProtocolRefusedBeforeTodayBlocksTheSendAndOneOfTodayOnlyWarns)
         SCOPED_TRACE(c.nome);
         executar("DELETE FROM DEREC_RMX");
         for (const auto& [numero, data] : c.recusados)
-            executar("INSERT INTO DEREC_RMX (RMX, CUS, SPS, DT_RRNC, SIT_REG) VALUES (?, 7, 473, ?, 'E')", {numero, data});
+            executar("INSERT INTO DEREC_RMX (RMX, CUS, SPS, DT_RRNC, SIT_REG) VALUES (?, 7, 473, ?, 'E')",
+                     {numero, data});
         FATLOG_FRMFATSERV_RMX& t = abrir();
         mensagens.esperar(c.mensagem);
         escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::ENVIO));
@@ -161,9 +162,10 @@ TEST_F(TelaRmx, TheCustomerAndItsInvoiceListTheUnitsOnceAndTheMarksKeepOneAccoun
 TEST_F(TelaRmx, ACustomerWhoseRegistrationForbidsBillingIsNotTaken)
 {
     FATLOG_FRMFATSERV_RMX& t = envio();
-    mensagens.esperar(QStringLiteral("POR FAVOR PROVIDENCIE O CADASTRO FISCAL E FINANCEIRO DO CLIENTE PARA PROSSEGUIR COM "
-                                     "O FATURAMENTO "),
-                      OK_SOMENTE | INFORMACAO, QStringLiteral("Atenção !"));
+    mensagens.esperar(
+        QStringLiteral("POR FAVOR PROVIDENCIE O CADASTRO FISCAL E FINANCEIRO DO CLIENTE PARA PROSSEGUIR COM "
+                       "O FATURAMENTO "),
+        OK_SOMENTE | INFORMACAO, QStringLiteral("Atenção !"));
     escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE BLOQUEADO LTDA"));
     EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisibleTo(&t));
     EXPECT_TRUE(t.legenda("LBLCRS").isEmpty());

@@ -56,14 +56,17 @@ protected:
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-        mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")), proximaChave(QStringLiteral("fiscal_arqlf"))));
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                                         "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                          SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_NAO);
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
-                                         "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                                         "PROTOCOLO RMX"),
-                          SIM_NAO, TITULO_PROTOCOLO, RESP_NAO);
+        mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
+                                                     proximaChave(QStringLiteral("fiscal_arqlf"))));
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                           "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+            SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_NAO);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
+                           "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                           "PROTOCOLO RMX"),
+            SIM_NAO, TITULO_PROTOCOLO, RESP_NAO);
         clicar(t, QStringLiteral("BtConcluir"));
         EXPECT_TRUE(mensagens.consumido());
         return consultar("SELECT MAX(RMX) AS R FROM derec_rmx")["R"].inteiro();
@@ -85,7 +88,8 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
     auto& t = static_cast<FATLOG_FRMFATSERV_RMX&>(*Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
-    EXPECT_TRUE(itensCombo(t, QStringLiteral("CMBRAZAOSOCIAL")).contains(QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA")));
+    EXPECT_TRUE(
+        itensCombo(t, QStringLiteral("CMBRAZAOSOCIAL")).contains(QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA")));
     escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
     EXPECT_TRUE(t.FRAMOSTRARRS->isVisibleTo(&t));
 
@@ -140,15 +144,19 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     // (this test's workstation has no printers of its own)
     const long long antes = contar("derec_rmx");
     // the conclusion names the protocol and the pre-invoice it wrote
-    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")), proximaChave(QStringLiteral("fiscal_arqlf"))));
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                                     "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
-                                              "ETIQUETAS"),
-                      RESP_SIM);
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL PARA "
-                                     "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_SIM);
+    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
+                                                 proximaChave(QStringLiteral("fiscal_arqlf"))));
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                       "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+        SIM_NAO,
+        QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                       "ETIQUETAS"),
+        RESP_SIM);
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL PARA "
+                       "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+        SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_SIM);
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
@@ -161,8 +169,8 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
         return r;
     };
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(textoDe(impressoras.documentos()[static_cast<std::size_t>(i)]).startsWith(
-            QStringLiteral("/2:EXPEDICAO DEMO | 14:*P09161")))
+        EXPECT_TRUE(textoDe(impressoras.documentos()[static_cast<std::size_t>(i)])
+                        .startsWith(QStringLiteral("/2:EXPEDICAO DEMO | 14:*P09161")))
             << textoDe(impressoras.documentos()[static_cast<std::size_t>(i)]).toStdString();
     EXPECT_TRUE(textoDe(impressoras.ultimo()).contains(QStringLiteral("Cliente >>.:CLIENTE EXPEDIÇÃO DEMO LTDA")));
     EXPECT_TRUE(textoDe(impressoras.ultimo()).contains(QStringLiteral("Total De Items >> 4")));
@@ -172,10 +180,11 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     EXPECT_EQ(contar("fiscal_arqlf_arqsaida", "RMX = ? AND SIT_REG = 'E'", {rmx}), 1);
     EXPECT_EQ(contar("os_disponivel", "NR_OS BETWEEN 91611 AND 91614 AND SRE = 'P' AND RMX = ?", {rmx}), 4);
     EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'RMX' AND NR_CTRL = ? AND SPS = 474", {rmx}), 1);
-    const db::Recordset volume = consultar("SELECT V.QTD_VOL, V.IDtEMB, T.ModFrete FROM fiscal_arqlf_transp_vol V "
-                                           "JOIN fiscal_arqlf_transp T ON T.IDTransp = V.IDtransp "
-                                           "JOIN fiscal_arqlf_arqsaida L ON L.NR_FISCAL = T.NR_FISCAL WHERE L.RMX = ?",
-                                           {rmx});
+    const db::Recordset volume = consultar(
+        "SELECT V.QTD_VOL, V.IDtEMB, T.ModFrete FROM fiscal_arqlf_transp_vol V "
+        "JOIN fiscal_arqlf_transp T ON T.IDTransp = V.IDtransp "
+        "JOIN fiscal_arqlf_arqsaida L ON L.NR_FISCAL = T.NR_FISCAL WHERE L.RMX = ?",
+        {rmx});
     ASSERT_EQ(volume.recordCount(), 1);
     EXPECT_EQ(volume["QTD_VOL"].decimal(), Decimal(4));
     EXPECT_EQ(volume["IDtEMB"].inteiro(), 1);
@@ -243,9 +252,10 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     EXPECT_EQ(t.GRIDPEDIDO->Rows(), 2);
     EXPECT_EQ(t.legenda("LBLITEMS"), "1");
     EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "2");
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
-                                     "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                      SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_SIM);
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
+                       "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+        SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_SIM);
     mensagens.esperar(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
     clicar(t, QStringLiteral("BTREIMPRIMIR"));
     EXPECT_TRUE(mensagens.consumido());
@@ -260,9 +270,10 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3381-REIMPRIMIR PROTOCOLO RMX"));
     digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16010"));
     teclar(t, QStringLiteral("TXTRMX"), 13);
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
-                                     "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_SIM);
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                       "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+        SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_SIM);
     mensagens.esperar(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
     clicar(t, QStringLiteral("BTREIMPRIMIR"));
     EXPECT_TRUE(mensagens.consumido());
@@ -300,10 +311,11 @@ TEST_F(TelaRmxDemo, AConcludedShipmentKeepsItsPreNoteAndItsReprintsPrintWhatTheO
     const long long rmx = concluirEnvio(t);
     // the pre-invoice header keeps the CFOP the confirmation showed, and its additional data
     // name the pre-note by its number
-    const db::Recordset prenota = consultar("SELECT L.NR_FISCAL, F.CFOP, D.infAdCpl FROM fiscal_arqlf_arqsaida L "
-                                            "JOIN fiscal_arqlf F ON F.NR_FISCAL = L.NR_FISCAL "
-                                            "LEFT JOIN fiscal_arqlf_dadosad D ON D.NR_FISCAL = L.NR_FISCAL WHERE L.RMX = ?",
-                                            {rmx});
+    const db::Recordset prenota = consultar(
+        "SELECT L.NR_FISCAL, F.CFOP, D.infAdCpl FROM fiscal_arqlf_arqsaida L "
+        "JOIN fiscal_arqlf F ON F.NR_FISCAL = L.NR_FISCAL "
+        "LEFT JOIN fiscal_arqlf_dadosad D ON D.NR_FISCAL = L.NR_FISCAL WHERE L.RMX = ?",
+        {rmx});
     ASSERT_EQ(prenota.recordCount(), 1);
     const QString nrFiscal = prenota["NR_FISCAL"].textoBruto();
     EXPECT_EQ(prenota["CFOP"].textoBruto(), "5.916");
@@ -338,9 +350,10 @@ TEST_F(TelaRmxDemo, AConcludedShipmentKeepsItsPreNoteAndItsReprintsPrintWhatTheO
     EXPECT_TRUE(marcada(1));
     EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
 
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
-                                     "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                      SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_SIM);
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
+                       "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+        SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_SIM);
     mensagens.esperar(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
     clicar(t, QStringLiteral("BTREIMPRIMIR"));
     EXPECT_TRUE(mensagens.consumido());
@@ -365,9 +378,10 @@ TEST_F(TelaRmxDemo, AConcludedShipmentKeepsItsPreNoteAndItsReprintsPrintWhatTheO
     // the protocol's reprint lists each unit's control number and serial
     impressoras.limpar();
     mostrar(t, "3381-REIMPRIMIR PROTOCOLO RMX", rmx);
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
-                                     "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-                      SIM_NAO, TITULO_PROTOCOLO, RESP_SIM);
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                       "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+        SIM_NAO, TITULO_PROTOCOLO, RESP_SIM);
     mensagens.esperar(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
     clicar(t, QStringLiteral("BTREIMPRIMIR"));
     EXPECT_TRUE(mensagens.consumido());
@@ -395,10 +409,16 @@ TEST_F(TelaRmxDemo, EveryStatusTheShipmentRuleGivesHasItsStatusRow)
                                 for (const char* ibm : {"S", "N"})
                                     for (const char* ofe : {"30", "35"})
                                         for (long long opfiscal : {4LL, 3LL}) {
-                                            e = {QString::fromUtf8(palavra), pse,     ccsp,
-                                                 QString::fromUtf8(recusa),  QString::fromUtf8(faturar),
-                                                 tfc,                        prnf,    ibm,
-                                                 ofe,                        opfiscal};
+                                            e = {QString::fromUtf8(palavra),
+                                                 pse,
+                                                 ccsp,
+                                                 QString::fromUtf8(recusa),
+                                                 QString::fromUtf8(faturar),
+                                                 tfc,
+                                                 prnf,
+                                                 ibm,
+                                                 ofe,
+                                                 opfiscal};
                                             if (const auto s = billing::STATUS_MERIDANO(e)) dados.insert(*s);
                                         }
     EXPECT_EQ(dados.size(), 10u);

@@ -16,7 +16,8 @@ using namespace core;
 namespace {
 
 const QString NEGADO = "ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !";
-const QString DEREC = " ACESSO NÃO PERMITIDO AO MODULO DEREC-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA";
+const QString DEREC =
+    " ACESSO NÃO PERMITIDO AO MODULO DEREC-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA";
 
 class Acesso : public suporte::Teste {
 protected:
@@ -25,14 +26,16 @@ protected:
     {
         QString s = senha;
         Valor perm = pServ.isNull() ? Valor() : Valor(pServ.toString());
-        suporte::executar("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG, P_SERV) "
-                          "VALUES (?, ?, ?, 3, ?, ?)",
-                          {cus, usuario, EMBARALHAR_SENHA(s), sitReg, perm});
+        suporte::executar(
+            "INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG, P_SERV) "
+            "VALUES (?, ?, ?, 3, ?, ?)",
+            {cus, usuario, EMBARALHAR_SENHA(s), sitReg, perm});
     }
     static void usuario(long long cus, const QString& nome, long long crs = 0, long long idtrs = 3, long long time = 2)
     {
-        suporte::executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')",
-                          {cus, nome, crs, idtrs, time});
+        suporte::executar(
+            "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')",
+            {cus, nome, crs, idtrs, time});
     }
     long long login(const QString& u, const QString& senha, int cms = 11)
     {
@@ -52,7 +55,14 @@ TEST_F(Acesso, LoginAnswersTheUserCodeOrRefusesWithTheRightMessage)
     EXPECT_EQ(login("joao", "segredo"), 7);
     EXPECT_EQ(login("joao", "  segredo "), 7);  // compared without the blanks around it
 
-    struct Caso { const char* usuario; const char* senha; int cms; QString msg; int estilo; QString titulo; };
+    struct Caso {
+        const char* usuario;
+        const char* senha;
+        int cms;
+        QString msg;
+        int estilo;
+        QString titulo;
+    };
     const Caso casos[] = {
         {"joao", "errada", 11, NEGADO, ui::EXCLAMACAO, "ATENÇÃO"},
         {"ninguem", "segredo", 11, NEGADO, ui::EXCLAMACAO, "ATENÇÃO"},
@@ -83,22 +93,31 @@ TEST_F(Acesso, ComputerAccessByUseType)
 {
     usuario(7, "JOAO", 70);
     usuario(8, "MARIA", 80);
-    suporte::executar("INSERT INTO MERIDANO_COMPUTADOR (cCUMRD, COMPUTADOR, IDtCUMRD, SIT_REG) VALUES "
-                      "(1, 'LIVRE', 0, 'E'), (2, 'PESSOAL', 1, 'E'), (3, 'DEPTO', 2, 'E'), (4, 'SETOR', 3, 'E'), "
-                      "(5, 'SEMDONO', 1, 'E'), (6, 'TIPO4', 4, 'E'), (7, 'DESATIVADO', 1, 'X'), (8, 'SEMTIPO', NULL, 'E')");
+    suporte::executar(
+        "INSERT INTO MERIDANO_COMPUTADOR (cCUMRD, COMPUTADOR, IDtCUMRD, SIT_REG) VALUES "
+        "(1, 'LIVRE', 0, 'E'), (2, 'PESSOAL', 1, 'E'), (3, 'DEPTO', 2, 'E'), (4, 'SETOR', 3, 'E'), "
+        "(5, 'SEMDONO', 1, 'E'), (6, 'TIPO4', 4, 'E'), (7, 'DESATIVADO', 1, 'X'), (8, 'SEMTIPO', NULL, 'E')");
     suporte::executar("INSERT INTO MERIDANO_COMPUTADOR_PERMISSAO_USUARIO (cCUMRD, CUS) VALUES (2, 7)");
     suporte::executar("INSERT INTO MERIDANO_COMPUTADOR_PERMISSAO_DEPTO (cCUMRD, DOE) VALUES (3, '20')");
     suporte::executar("INSERT INTO MERIDANO_COMPUTADOR_PERMISSAO_DEPTO_SETOR (cCUMRD, SETOR) VALUES (4, '21')");
     auto recusa = [](const char* quem) {
-        return QString("POR MOTIVO DE SEGURANCA - CTRL PC - O SEU USUARIO , %1 NÃO ESTA HABILITADO A USAR ESTE PC "
-                       ",VERIFICAR A SUA CONFIGURAÇÃO DE SEGURANÇA PARA PODER ACESSAR ESTE PC")
+        return QString(
+                   "POR MOTIVO DE SEGURANCA - CTRL PC - O SEU USUARIO , %1 NÃO ESTA HABILITADO A USAR ESTE PC "
+                   ",VERIFICAR A SUA CONFIGURAÇÃO DE SEGURANÇA PARA PODER ACESSAR ESTE PC")
             .arg(quem)
             .replace("VERIFICAR", "VERIFIQUE");
     };
-    const QString naoLocalizado = "Este Computador Não Foi Localizado ,Pelo Sistema ,Verifique Com o Supervisor Do "
-                                  "Sistema O Acesso Deste PC,CADADSTRO NÃO LOCALIZADO";
+    const QString naoLocalizado =
+        "Este Computador Não Foi Localizado ,Pelo Sistema ,Verifique Com o Supervisor Do "
+        "Sistema O Acesso Deste PC,CADADSTRO NÃO LOCALIZADO";
 
-    struct Caso { long long cus, computador; const char* setor; const char* doe; bool ok; QString msg; };
+    struct Caso {
+        long long cus, computador;
+        const char* setor;
+        const char* doe;
+        bool ok;
+        QString msg;
+    };
     const Caso casos[] = {
         {7, 1, "0", "0", true, {}},
         {7, 2, "0", "0", true, {}},
@@ -107,10 +126,10 @@ TEST_F(Acesso, ComputerAccessByUseType)
         {8, 3, "0", "99", false, recusa("DEPTO DO USUARIO")},
         {8, 4, "21", "20", true, {}},
         {8, 4, "0", "0", false, recusa("SETOR DO USUARIO")},  // 0 never equals a sector
-        {7, 5, "0", "0", false, {}},                           // no permitted user: refused, no message
+        {7, 5, "0", "0", false, {}},                          // no permitted user: refused, no message
         {7, 6, "0", "0", true, {}},
         {7, 8, "0", "0", true, {}},
-        {7, 7, "0", "0", true, naoLocalizado},                 // not active: as if not registered
+        {7, 7, "0", "0", true, naoLocalizado},  // not active: as if not registered
         {7, 0, "0", "0", true, naoLocalizado},
     };
     for (const Caso& c : casos) {
@@ -127,7 +146,8 @@ TEST_F(Acesso, OneValueLookupsAndTheirFallBacks)
     suporte::executar("UPDATE SISINI_ACESSO SET DT_ATUA = '2026-11-30' WHERE CUS = 7");
     conta(8, "sem", "x");
     suporte::executar("INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (70, '21', 'E')");
-    suporte::executar("INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, DOE, SIT_REG) VALUES ('21', '20', 'E')");
+    suporte::executar(
+        "INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, DOE, SIT_REG) VALUES ('21', '20', 'E')");
 
     EXPECT_EQ(BUSCAR_NOME_USUARIO(7), "JOAO");
     EXPECT_EQ(BUSCAR_NOME_USUARIO(8), "");
@@ -156,9 +176,10 @@ class UsoExclusivo : public Acesso {
 protected:
     static void sessao(long long cus, const QString& computador, int cms, const QString& tipo = "MERIDANO")
     {
-        suporte::executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
-                          "VALUES (?, ?, ?, ?, '2026-12-16', '08:00:00', 'E')",
-                          {cus, cms, computador, tipo});
+        suporte::executar(
+            "INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
+            "VALUES (?, ?, ?, ?, '2026-12-16', '08:00:00', 'E')",
+            {cus, cms, computador, tipo});
     }
 };
 
@@ -167,9 +188,11 @@ TEST_F(UsoExclusivo, AnOpenSessionOnThisComputerRefuses)
     sessao(7, "ESTACAO01", 11);
     mensagens.esperar(
         "POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO,VOCE JA ESTA LOGADO EM OUTRO COMPUTADOR->>>>> "
-        "ESTACAO01 >>>>> FECHE O SEU ACESSO ,PARA PODER ABRIR OUTRO,OU A SUA MAQUINA TEVE QUEDA DE ENERGIA OU O SISTEMA "
+        "ESTACAO01 >>>>> FECHE O SEU ACESSO ,PARA PODER ABRIR OUTRO,OU A SUA MAQUINA TEVE QUEDA DE ENERGIA OU O "
+        "SISTEMA "
         "REINICIOU ,PREENCHA A RCFI PARA LIBERAR O SEU LOG,INFORMANDO CORRETAMENTE O QUE ACONTECEU,SE VOCE JA ESTA "
-        "LOGADO EM OUTRO COMPUTADOR ,SAI DO MESMO OU UTILIZE O ACESSO LOGADO ,O SISTEMA NÃO PERMITE O ACESSO SIMULTANEO "
+        "LOGADO EM OUTRO COMPUTADOR ,SAI DO MESMO OU UTILIZE O ACESSO LOGADO ,O SISTEMA NÃO PERMITE O ACESSO "
+        "SIMULTANEO "
         "DE USUARIO AO MESMO PC");
     EXPECT_FALSE(VERIFICAR_USO_EXCLUSIVO("MERIDANO", 7, "ESTACAO01", 11));
     EXPECT_EQ(suporte::contar("MERIDANO_LOG", "SIT_REG = 'E'"), 1);
@@ -194,10 +217,11 @@ TEST_F(UsoExclusivo, OtherLogTypesNameTheHolder)
     usuario(8, "MARIA");
     sessao(8, "ESTACAO01", 11, "OS");
     sessao(9, "OUTRAPC", 11, "FISCAL");
-    mensagens.esperar("POR MOTIVO DE SEGURANÇA SEU ACESSO A REGISTRO DE SERVIÇO -GERAÇÃO DE OS  FOI BLOQUEADO "
-                      "INSTANTANEAMENTE PARA EVITAR DUPLICIDADE DE DADOS,AGUARDE UM INSTANTE E TENTE MAIS TARDE,EXISTE "
-                      "OUTRO USUARIO ->>>> MARIA >>> LOGADO NO COMPUTADOR->>>>> ESTACAO01 >>>>> AGUARDE O USUARIO "
-                      "DESCONECTAR PARA PROSSEGUIR");
+    mensagens.esperar(
+        "POR MOTIVO DE SEGURANÇA SEU ACESSO A REGISTRO DE SERVIÇO -GERAÇÃO DE OS  FOI BLOQUEADO "
+        "INSTANTANEAMENTE PARA EVITAR DUPLICIDADE DE DADOS,AGUARDE UM INSTANTE E TENTE MAIS TARDE,EXISTE "
+        "OUTRO USUARIO ->>>> MARIA >>> LOGADO NO COMPUTADOR->>>>> ESTACAO01 >>>>> AGUARDE O USUARIO "
+        "DESCONECTAR PARA PROSSEGUIR");
     EXPECT_FALSE(VERIFICAR_USO_EXCLUSIVO("OS", 7, "ESTACAO01", 11));
     EXPECT_TRUE(VERIFICAR_USO_EXCLUSIVO("FISCAL", 7, "ESTACAO01", 11));  // held on another computer only
 }
@@ -216,16 +240,20 @@ protected:
     }
     static void registrada(int a, int b, int c)
     {
-        suporte::executar("INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (11, ?, ?, ?, 'E')",
-                          {a, b, c});
+        suporte::executar(
+            "INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (11, ?, ?, ?, 'E')",
+            {a, b, c});
     }
 };
 
 TEST_F(Versao, ComparesMajorMinorAndRevisionInOrder)
 {
-    struct Caso { int a, b, c; const char* resposta; };
-    const Caso casos[] = {{2, 3, 40, "ATUALIZADO-OK"}, {2, 3, 41, "SIM"}, {2, 4, 0, "SIM"},
-                          {3, 0, 0, "SIM"},            {1, 9, 9, "SIM"}};
+    struct Caso {
+        int a, b, c;
+        const char* resposta;
+    };
+    const Caso casos[] = {
+        {2, 3, 40, "ATUALIZADO-OK"}, {2, 3, 41, "SIM"}, {2, 4, 0, "SIM"}, {3, 0, 0, "SIM"}, {1, 9, 9, "SIM"}};
     for (const Caso& c : casos) {
         registrada(c.a, c.b, c.c);
         EXPECT_EQ(VERIFICAR_VERSAO_MODULO("11", 7), c.resposta) << c.a << "." << c.b << "." << c.c;
@@ -240,9 +268,10 @@ TEST_F(Versao, ANewerWorkstationRegistersItsVersion)
     for (auto [b, c, anterior] : {std::tuple{3, 39, "2.3.39"}, std::tuple{2, 99, "2.2.99"}}) {
         registrada(2, b, c);
         sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(9, 15, 0)));
-        mensagens.esperar(QString("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - MERIDANO18 Versão Anterior >> "
-                                  "%1 Nova Versao 2.3.40")
-                              .arg(anterior));
+        mensagens.esperar(
+            QString("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - MERIDANO18 Versão Anterior >> "
+                    "%1 Nova Versao 2.3.40")
+                .arg(anterior));
         EXPECT_EQ(VERIFICAR_VERSAO_MODULO("11", 7), "ATUALIZAR");
         EXPECT_EQ(suporte::contar("meridano18_modulo_renovadr",
                                   "MAIOR = 2 AND MENOR = 3 AND REV = 40 AND CF_ATUA = 7 AND DT_ATUA = '2026-12-17' "
@@ -263,10 +292,14 @@ TEST_F(Acesso, PasswordValidityCountsTheDaysFromTheLastChange)
 {
     usuario(7, "JOAO");
     conta(7, "joao", "x");
-    struct Caso { int dias; ValidadeSenha::Situacao situacao; long long faltam; };
+    struct Caso {
+        int dias;
+        ValidadeSenha::Situacao situacao;
+        long long faltam;
+    };
     const Caso casos[] = {
-        {0, ValidadeSenha::VALIDA, 30},   {27, ValidadeSenha::VALIDA, 3},      {28, ValidadeSenha::AVISAR, 2},
-        {29, ValidadeSenha::AVISAR, 1},   {30, ValidadeSenha::TROCAR_HOJE, 0}, {31, ValidadeSenha::VENCIDA, -1},
+        {0, ValidadeSenha::VALIDA, 30},      {27, ValidadeSenha::VALIDA, 3},      {28, ValidadeSenha::AVISAR, 2},
+        {29, ValidadeSenha::AVISAR, 1},      {30, ValidadeSenha::TROCAR_HOJE, 0}, {31, ValidadeSenha::VENCIDA, -1},
         {400, ValidadeSenha::VENCIDA, -370},
     };
     for (const Caso& c : casos) {

@@ -39,14 +39,8 @@ protected:
                 "Banco =" + suporte::schema(), pasta};
     }
     // The next statement on G_CONEXAO raises a runtime error.
-    static void proximoComandoFalha()
-    {
-        EXPECT_THROW(G_CONEXAO.consultar("SELECT 1"), ErroExecucao);
-    }
-    static QString bancoConectado()
-    {
-        return G_CONEXAO.consultar("SELECT DATABASE() AS B").campo("B").texto();
-    }
+    static void proximoComandoFalha() { EXPECT_THROW(G_CONEXAO.consultar("SELECT 1"), ErroExecucao); }
+    static QString bancoConectado() { return G_CONEXAO.consultar("SELECT DATABASE() AS B").campo("B").texto(); }
 };
 
 TEST_F(Conexao, StandardFileConnectsAndKeepsItsFolderLine)
@@ -66,7 +60,10 @@ TEST_F(Conexao, StandardFileConnectsAndKeepsItsFolderLine)
 
 TEST_F(Conexao, EveryLogicalNameReadsItsOwnFile)
 {
-    struct Caso { const char* nome; const char* arquivo; };
+    struct Caso {
+        const char* nome;
+        const char* arquivo;
+    };
     const Caso casos[] = {{"MERIDANO", "MERIDANO18.INI"},           {"MERIDANO_LOG", "MERIDANO18_LOG.INI"},
                           {"IMPRESSAO", "MERIDANO18_IMPR.INI"},     {"CEP", "MERIDANO18_CEP.INI"},
                           {"MERIDANO18_CEP", "MERIDANO18_CEP.INI"}, {"MERIDANO_DOC", "MERIDANO18_DOC.INI"},
@@ -112,7 +109,7 @@ TEST_F(Conexao, KeysAreCaseSensitiveAndLaterLinesWin)
     core::FECHAR_CONEXAO();
 
     QStringList l = padrao();
-    l[1] = "Usuario=operador";  // not recognised: the previous user stays
+    l[1] = "Usuario=operador";                    // not recognised: the previous user stays
     l.insert(3, "Banco =schema_que_nao_existe");  // the second "Banco" line wins
     escrever(l);
     ABRIR_CONEXAO("MERIDANO");
@@ -181,7 +178,11 @@ TEST_F(Conexao, FailuresOnlyClearTheFlagAndTheNextStatementRaises)
     QStringList senhaCurta = padrao();
     senhaCurta[2] = "Senha";
 
-    struct Caso { const char* nome; QStringList arquivo; const char* logico; };
+    struct Caso {
+        const char* nome;
+        QStringList arquivo;
+        const char* logico;
+    };
     const Caso casos[] = {{"missing file", {}, "MERIDANO_ZTR"},
                           {"wrong password", senhaErrada, "MERIDANO"},
                           {"unknown schema", bancoErrado, "MERIDANO"},
@@ -249,8 +250,7 @@ TEST_F(Conexao, TheSameFileReadAgainSetsWhatItsLinesGiveAndLeavesTheRest)
 
 TEST(EmbaralharSenha, IsItsOwnInverseTrimsTheCallerAndStaysInOneByte)
 {
-    const QString casos[] = {"abc", "Senha#2024", "ação é ÿ€", "~!@#$%^&*()_+{}|:\"<>?", "a b  c",
-                             QString(60, 'z')};
+    const QString casos[] = {"abc", "Senha#2024", "ação é ÿ€", "~!@#$%^&*()_+{}|:\"<>?", "a b  c", QString(60, 'z')};
     for (const QString& original : casos) {
         QString t = original;
         QString embaralhada = EMBARALHAR_SENHA(t);
@@ -289,8 +289,9 @@ TEST_F(Conexao, AFailedOpenKeepsTheServersReasonForTheNextStatement)
         ADD_FAILURE() << "a statement ran on a failed connection";
     } catch (const ErroExecucao& e) {
         EXPECT_EQ(e.numero(), 91);
-        EXPECT_TRUE(e.descricao().startsWith("Object variable or With block variable not set (the connection was "
-                                             "not opened: "))
+        EXPECT_TRUE(
+            e.descricao().startsWith("Object variable or With block variable not set (the connection was "
+                                     "not opened: "))
             << qPrintable(e.descricao());
         EXPECT_TRUE(e.descricao().contains("nenhum.sock")) << qPrintable(e.descricao());
     }

@@ -49,12 +49,16 @@ protected:
 
 TEST_F(Consultas, FormIdentityFromTheDocumentationTables)
 {
-    struct Formulario { long long cfs; const char* nome; long long prc; };
+    struct Formulario {
+        long long cfs;
+        const char* nome;
+        long long prc;
+    };
     const Formulario formularios[] = {
         {482, "ATUALIZAR SENHA", 2001},
-        {88, "BANCADA TECNICA", 2003},          // only the active row counts
-        {111, "VERIFICAR CAMPO NULO", 0},       // a name that is Null
-        {999, "NÃO OBTIDO-STR", 0},             // no documentation row: procedure 0
+        {88, "BANCADA TECNICA", 2003},     // only the active row counts
+        {111, "VERIFICAR CAMPO NULO", 0},  // a name that is Null
+        {999, "NÃO OBTIDO-STR", 0},        // no documentation row: procedure 0
     };
     for (const Formulario& f : formularios) {
         const QString nome = BUSCAR_PROCEDIMENTO_POR_FORMULARIO(f.cfs);
@@ -63,7 +67,10 @@ TEST_F(Consultas, FormIdentityFromTheDocumentationTables)
     }
     EXPECT_EQ(BUSCAR_PRC_POR_PROCEDIMENTO("BANCADA ANTIGA"), 0);  // inactive
 
-    struct Processo { long long pse; const char* sel; };
+    struct Processo {
+        long long pse;
+        const char* sel;
+    };
     const Processo processos[] = {
         {2033, "TROCAR SENHA"}, {175, "SEM PSE"}, {1760, "VERIFICAR CAMPO NULO"}, {4890, "SEM PSE"}};
     for (const Processo& p : processos) EXPECT_EQ(BUSCAR_SELECAO_POR_PSE(p.pse), QString::fromUtf8(p.sel)) << p.pse;
@@ -71,15 +78,15 @@ TEST_F(Consultas, FormIdentityFromTheDocumentationTables)
 
 TEST_F(Consultas, TextByCodeReadsTheControlAsANumber)
 {
-    struct Caso { const char* texto; const char* esperado; };
+    struct Caso {
+        const char* texto;
+        const char* esperado;
+    };
     const Caso casos[] = {
-        {"7", "JOÃO D'ÁVILA"},
-        {" 7 ", "JOÃO D'ÁVILA"},
-        {"8", "VERIFICAR CAMPO NULO"},   // any SIT_REG; the name is Null
-        {"9", "NÃO OBTIDO-STR"},
-        {"", "NÃO OBTIDO-STR"},          // an empty label names no key
-        {"7A", "NÃO OBTIDO-STR"},
-        {"7 OR 1=1", "NÃO OBTIDO-STR"},
+        {"7", "JOÃO D'ÁVILA"},         {" 7 ", "JOÃO D'ÁVILA"},
+        {"8", "VERIFICAR CAMPO NULO"},                          // any SIT_REG; the name is Null
+        {"9", "NÃO OBTIDO-STR"},       {"", "NÃO OBTIDO-STR"},  // an empty label names no key
+        {"7A", "NÃO OBTIDO-STR"},      {"7 OR 1=1", "NÃO OBTIDO-STR"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(BUSCAR_TEXTO_POR_CODIGO(&rotulo(c.texto), "SIS_SRS_USUARIO", "CUS", "NOME"),
@@ -93,7 +100,13 @@ TEST_F(Consultas, TextByCodeReadsTheControlAsANumber)
 TEST_F(Consultas, CodeByTextComparesTheControlsTextAsText)
 {
     ui::CaixaTexto caixa;
-    struct Caso { const char* texto; const char* tabela; const char* chave; const char* campo; long long esperado; };
+    struct Caso {
+        const char* texto;
+        const char* tabela;
+        const char* chave;
+        const char* campo;
+        long long esperado;
+    };
     const Caso casos[] = {
         {"ESTACAO01", "MERIDANO_COMPUTADOR", "COMPUTADOR", "cCUMRD", 5},
         {"ESTACAO 02", "MERIDANO_COMPUTADOR", "COMPUTADOR", "cCUMRD", 6},
@@ -132,16 +145,17 @@ TEST_F(Consultas, LookupsReleaseTheSharedConnectionAndTheLastKeyKeepsIt)
 
 TEST_F(Consultas, ConfigurationValuesOfTheInstallationAndTheirFallBacks)
 {
-    struct Caso { const char* campo; long long crss; const char* texto; long long numero; };
+    struct Caso {
+        const char* campo;
+        long long crss;
+        const char* texto;
+        long long numero;
+    };
     const Caso casos[] = {
-        {"CTRL_PC", 1, "S", 0},
-        {"PRZ_VS", 1, "30", 30},
-        {"CTRL_VS", 1, "N", 0},   // Null reads as a switch that is off
-        {"CTRL_PC", 2, "N", 0},   // only the active row counts
-        {"PRZ_VS", 2, "N", 0},
-        {"PRZ_VS", 3, "N", 0},    // Null number
-        {"CTRL_VS", 3, "S", 0},
-        {"CTRL_PC", 9, "N", 0},   // no row for that company
+        {"CTRL_PC", 1, "S", 0}, {"PRZ_VS", 1, "30", 30}, {"CTRL_VS", 1, "N", 0},  // Null reads as a switch that is off
+        {"CTRL_PC", 2, "N", 0},                                                   // only the active row counts
+        {"PRZ_VS", 2, "N", 0},  {"PRZ_VS", 3, "N", 0},                            // Null number
+        {"CTRL_VS", 3, "S", 0}, {"CTRL_PC", 9, "N", 0},                           // no row for that company
         {"PRZ_VS", 9, "N", 0},
     };
     for (const Caso& c : casos) {
@@ -162,7 +176,11 @@ TEST_F(Consultas, ConfigurationValuesOfTheInstallationAndTheirFallBacks)
 TEST_F(Consultas, DateTimeTextCarriesTheInstallationsOffset)
 {
     EXPECT_EQ(FORMATAR_DATAHORA_UTC("16/12/2026", "09:05:30"), "2026-12-16T09:05:30");  // no row
-    struct Caso { const char* hv; const char* utc; const char* sufixo; };
+    struct Caso {
+        const char* hv;
+        const char* utc;
+        const char* sufixo;
+    };
     const Caso casos[] = {{"N", "ADT", "-03:00"}, {"S", "ADT", "-02:00"}, {"S", "BRT", ""},
                           {"s", "ADT", ""},       {"N", "adt", ""},       {nullptr, "ADT", ""}};
     for (const Caso& c : casos) {

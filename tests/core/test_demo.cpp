@@ -18,8 +18,9 @@ TEST_F(Demo, TheDemoRowsLoadAndTheDemoUserReachesTheMainWindow)
     suporte::carregarDemo();
     // the version row the demo command writes from the build
     suporte::executar("DELETE FROM meridano18_modulo_renovadr WHERE CMS = 11");
-    suporte::executar("INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (11, ?, ?, ?, 'E')",
-                      {sistema::versaoMajor(), sistema::versaoMinor(), sistema::versaoRevisao()});
+    suporte::executar(
+        "INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (11, ?, ?, ?, 'E')",
+        {sistema::versaoMajor(), sistema::versaoMinor(), sistema::versaoRevisao()});
     sistema::definirNomeComputador("DEMO01");
     core::INSTALAR_RELATORIO_ERROS();
     core::REGISTRAR_TELAS();

@@ -31,27 +31,35 @@ protected:
         desk::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
         QString senha = "segredo";
-        executar("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, DT_ATUA, SIT_REG, P_SERV) "
-                 "VALUES (7, 'joao', ?, 2, '2026-12-10', 'E', 'S')",
-                 {core::EMBARALHAR_SENHA(senha)});
-        executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES (7, 'JOAO DA SILVA', 70, 3, 0, 'E')");
-        executar("INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA DEMO', 'N', 'E')");
+        executar(
+            "INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, DT_ATUA, SIT_REG, P_SERV) "
+            "VALUES (7, 'joao', ?, 2, '2026-12-10', 'E', 'S')",
+            {core::EMBARALHAR_SENHA(senha)});
+        executar(
+            "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES (7, 'JOAO DA SILVA', 70, 3, 0, "
+            "'E')");
+        executar(
+            "INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA DEMO', 'N', "
+            "'E')");
         executar("INSERT INTO MERIDANO_COMPUTADOR (cCUMRD, COMPUTADOR, SIT_REG) VALUES (21, 'ESTACAO01', 'E')");
         executar("INSERT INTO CONFMRD_GERAL (HV, UTC, cRSS, SIT_REG) VALUES ('N', 'ADT', 1, 'E')");
         // form 595 under the test's own procedure, in place of the installation's
         executar("DELETE FROM meridano_doc_ast_procedimento WHERE CFS = 595");
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) "
-                 "VALUES (59501, 'Informações do Sistema', 595, 'E')");
+        executar(
+            "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) "
+            "VALUES (59501, 'Informações do Sistema', 595, 'E')");
         // This version, installed for the module and on this workstation; rows of other
         // versions, modules and workstations around it.
         const Valor maior = sistema::versaoMajor(), menor = sistema::versaoMinor(), rev = sistema::versaoRevisao();
-        executar("INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, DT_ATUA, HR_ATUA, SIT_REG) VALUES "
-                 "(11, ?, ?, ?, '2026-11-30', '14:05:09', 'E'), (11, ?, ?, ?, '2026-10-01', '09:00:00', 'F'), "
-                 "(12, ?, ?, ?, '2026-09-01', '09:00:00', 'E')",
-                 {maior, menor, rev, maior, menor, rev, maior, menor, rev});
-        executar("INSERT INTO meridano_computador_renovadr (MAIOR, MENOR, REV, CMS, cCUMRD, DT_ATUA, HR_ATUA, SIT_REG) "
-                 "VALUES (?, ?, ?, 11, 21, '2026-12-01', '08:30:00', 'E'), (?, ?, ?, 11, 22, '2026-12-02', '08:00:00', 'E')",
-                 {maior, menor, rev, maior, menor, rev});
+        executar(
+            "INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, DT_ATUA, HR_ATUA, SIT_REG) VALUES "
+            "(11, ?, ?, ?, '2026-11-30', '14:05:09', 'E'), (11, ?, ?, ?, '2026-10-01', '09:00:00', 'F'), "
+            "(12, ?, ?, ?, '2026-09-01', '09:00:00', 'E')",
+            {maior, menor, rev, maior, menor, rev, maior, menor, rev});
+        executar(
+            "INSERT INTO meridano_computador_renovadr (MAIOR, MENOR, REV, CMS, cCUMRD, DT_ATUA, HR_ATUA, SIT_REG) "
+            "VALUES (?, ?, ?, 11, 21, '2026-12-01', '08:30:00', 'E'), (?, ?, ?, 11, 22, '2026-12-02', '08:00:00', 'E')",
+            {maior, menor, rev, maior, menor, rev});
 
         Form& l = Registro::telaPorNome("ABERTURA_SENHA");
         digitar(l, "TXTUSUARIO", "joao");
@@ -117,9 +125,13 @@ TEST_F(Info, TheWindowShowsTheVersionTheWorkstationAndWhenThisVersionWasInstalle
 
     // the durations: hours, minutes and seconds; the load time in milliseconds
     EXPECT_TRUE(QRegularExpression("^Computador ligado há: \\d{2,}:[0-5]\\d:[0-5]\\d$")
-                    .match(i.legenda("LBLPcTime")).hasMatch()) << i.legenda("LBLPcTime").toStdString();
+                    .match(i.legenda("LBLPcTime"))
+                    .hasMatch())
+        << i.legenda("LBLPcTime").toStdString();
     EXPECT_TRUE(QRegularExpression("^Programa executando há: \\d{2,}:[0-5]\\d:[0-5]\\d$")
-                    .match(i.legenda("LBLSysTime")).hasMatch()) << i.legenda("LBLSysTime").toStdString();
+                    .match(i.legenda("LBLSysTime"))
+                    .hasMatch())
+        << i.legenda("LBLSysTime").toStdString();
     EXPECT_TRUE(QRegularExpression("^Tempo de carregamento: \\d+ts$").match(i.legenda("LBLLoadTime")).hasMatch())
         << i.legenda("LBLLoadTime").toStdString();
     EXPECT_GE(sistema::segundosLigado(), sistema::segundosExecutando());
@@ -131,9 +143,9 @@ TEST_F(Info, TheWindowShowsTheVersionTheWorkstationAndWhenThisVersionWasInstalle
     for (int k = 0; k < 4; ++k) EXPECT_EQ(t->tabText(k), QString(legendas[k]));
     QStringList textos;
     for (QLabel* l : i.findChildren<QLabel*>()) textos << l->text();
-    for (const char* fixo : {"  Banco Dados -MYSQL", "5.5-025", "Relatorios ", "30", "Versão do Sistema ",
-                             "DATA E HORA DA ATUALIZAÇÃO-BANCO DE DADOS",
-                             "Para Mais Informaçoes - Consulte o Painel de AJUDA "})
+    for (const char* fixo :
+         {"  Banco Dados -MYSQL", "5.5-025", "Relatorios ", "30", "Versão do Sistema ",
+          "DATA E HORA DA ATUALIZAÇÃO-BANCO DE DADOS", "Para Mais Informaçoes - Consulte o Painel de AJUDA "})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(fixo))) << fixo;
 
     EXPECT_EQ(contar("MERIDANO_LOG"), sessoes);  // it writes nothing
@@ -141,7 +153,12 @@ TEST_F(Info, TheWindowShowsTheVersionTheWorkstationAndWhenThisVersionWasInstalle
 
 TEST_F(Info, TheWorkstationsDateNeedsAnActiveRowOfThisVersionForThisWorkstation)
 {
-    struct Caso { const char* computador; const char* sql; const char* modulo; const char* estacao; };
+    struct Caso {
+        const char* computador;
+        const char* sql;
+        const char* modulo;
+        const char* estacao;
+    };
     const Caso casos[] = {
         {"21", nullptr, "30/11/2026 - 14:05:09", "01/12/2026 - 08:30:00"},
         {"22", nullptr, "30/11/2026 - 14:05:09", "02/12/2026 - 08:00:00"},
@@ -166,7 +183,11 @@ TEST_F(Info, TheWorkstationsDateNeedsAnActiveRowOfThisVersionForThisWorkstation)
 
 TEST_F(Info, TheVersionLineJoinsTheProgramsSettings)
 {
-    struct Caso { const char* nome; const char* versao; const char* linha; };
+    struct Caso {
+        const char* nome;
+        const char* versao;
+        const char* linha;
+    };
     const Caso casos[] = {
         {nullptr, nullptr, "Versão MERIDANO18"},
         {"TALVEXO18 ", nullptr, "TALVEXO18 Versão MERIDANO18"},
@@ -203,8 +224,8 @@ TEST_F(Info, OkClosesTheWindowAndItAlwaysOpensOnItsFirstTab)
 
 TEST_F(Info, DurationsReadAsHoursMinutesAndSeconds)
 {
-    const std::pair<qint64, const char*> casos[] = {
-        {0, "00:00:00"}, {59, "00:00:59"}, {3661, "01:01:01"}, {86399, "23:59:59"}, {360000, "100:00:00"}, {-5, "00:00:00"}};
+    const std::pair<qint64, const char*> casos[] = {{0, "00:00:00"},     {59, "00:00:59"},      {3661, "01:01:01"},
+                                                    {86399, "23:59:59"}, {360000, "100:00:00"}, {-5, "00:00:00"}};
     for (const auto& [segundos, texto] : casos) EXPECT_EQ(core::KORVANTE_FRMINFO::DURACAO(segundos), texto) << segundos;
 }
 

@@ -146,7 +146,8 @@ TEST_F(LogSessao, AConcludedShipmentClosesTheRowsOfItsScreenWithItsNumber)
         "(50, 1, 7, 'E'), (50, 2, 7, 'E'), (51, 3, 7, 'E'), (50, 4, 8, 'E'), (50, 5, 7, 'F')");
     sistema::avancarRelogio(60);
     EXPECT_EQ(FECHAR_LOG_RMX(50, 7, 3210), 0);
-    db::Recordset rs = suporte::consultar("SELECT nLOGPSE, RMX, SIT_REG, HR_FECHA FROM zxtemp_log_pse_rmx ORDER BY nLOGPSE");
+    db::Recordset rs =
+        suporte::consultar("SELECT nLOGPSE, RMX, SIT_REG, HR_FECHA FROM zxtemp_log_pse_rmx ORDER BY nLOGPSE");
     QStringList linhas;
     for (; !rs.eof(); rs.moveNext())
         linhas << rs["nLOGPSE"].texto() + ":" + rs["RMX"].texto() + ":" + rs["SIT_REG"].texto() + ":" +
@@ -162,8 +163,9 @@ TEST_F(LogSessao, ClosingAllOfAUsersSessionsClosesEveryKindOnEveryWorkstationAnd
 {
     const long long a = ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");
     const long long b = ABRIR_LOG_USUARIO(7, 13, "OUTRA");
-    suporte::executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) "
-                      "VALUES (7, 11, 'ESTACAO01', 'PRENOTA', 'E')");
+    suporte::executar(
+        "INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) "
+        "VALUES (7, 11, 'ESTACAO01', 'PRENOTA', 'E')");
     const long long outro = ABRIR_LOG_USUARIO(8, 11, "ESTACAO01");
     sistema::avancarRelogio(90);
     FECHAR_SESSOES_USUARIO(7);
@@ -176,7 +178,12 @@ TEST_F(LogSessao, ClosingAllOfAUsersSessionsClosesEveryKindOnEveryWorkstationAnd
 
 TEST_F(LogSessao, UnreadMailIsMailAtItsUnreadStatusForThatUser)
 {
-    struct Caso { long long destino; const char* sitReg; long long sps; bool pendente; };
+    struct Caso {
+        long long destino;
+        const char* sitReg;
+        long long sps;
+        bool pendente;
+    };
     const Caso casos[] = {{7, "E", 925, true}, {7, "E", 926, false}, {7, "X", 925, false}, {8, "E", 925, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.destino);

@@ -35,25 +35,34 @@ protected:
         desk::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
         QString senha = "segredo";
-        executar("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, DT_ATUA, SIT_REG, P_SERV) "
-                 "VALUES (7, 'joao', ?, 2, '2026-12-10', 'E', 'S')",
-                 {core::EMBARALHAR_SENHA(senha)});
-        executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES (7, 'JOAO DA SILVA', 70, 3, 0, 'E')");
+        executar(
+            "INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, DT_ATUA, SIT_REG, P_SERV) "
+            "VALUES (7, 'joao', ?, 2, '2026-12-10', 'E', 'S')",
+            {core::EMBARALHAR_SENHA(senha)});
+        executar(
+            "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES (7, 'JOAO DA SILVA', 70, 3, 0, "
+            "'E')");
         executar("INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (11, ?, ?, ?, 'E')",
                  {sistema::versaoMajor(), sistema::versaoMinor(), sistema::versaoRevisao()});
-        executar("INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA DEMO', 'N', 'E')");
+        executar(
+            "INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA DEMO', 'N', "
+            "'E')");
         // The forms the main window's screens list their processes of at their start (the mail,
         // the agenda, the HR desk, the task manager, the help dialog, the failure reports) are the
         // installation's. The documentation tree of the module the session-release screen walks is
         // the fixture's alone: a subject, its topic, a procedure and its process.
         for (const char* tabela : {"meridano_doc_ast", "meridano_doc_ast_topico", "meridano18_modulo_ast"})
             executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, CMS, SIT_REG) VALUES "
-                 "(101, 'ABRIR OS', 30, 10, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (5001, 101, 'ABRIR OS BALCAO', 'E')");
+        executar(
+            "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, CMS, SIT_REG) VALUES "
+            "(101, 'ABRIR OS', 30, 10, 11, 'E')");
+        executar(
+            "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (5001, 101, 'ABRIR OS BALCAO', "
+            "'E')");
         executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (1, 'ORDEM DE SERVICO', 'E')");
         executar("INSERT INTO meridano18_modulo_ast (CMS, AST) VALUES (11, 1)");
-        executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES (10, 'ABERTURA', 1, 'E')");
+        executar(
+            "INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES (10, 'ABERTURA', 1, 'E')");
     }
 
     // The release screen walked down to the process that was under way.
@@ -173,7 +182,7 @@ TEST_F(Login, RefusalsKeepTheWindowOpen)
 {
     Form& l = login();
     mensagens.esperar("POR FAVOR INFORME O USUARIO DE ACESSO AO SISTEMA MERIDANO");
-    teclar(l, "TXTSENHA", 13);  // Enter in the password box with an empty user box
+    teclar(l, "TXTSENHA", 13);    // Enter in the password box with an empty user box
     teclar(l, "TXTUSUARIO", 13);  // Enter in an empty user box: nothing
 
     digitar(l, "TXTUSUARIO", "joao");
@@ -192,8 +201,9 @@ TEST_F(Login, RefusalsKeepTheWindowOpen)
 
     executar("UPDATE SISINI_ACESSO SET P_SERV = 'N'");
     l.definirLegenda("TXTSENHA", "segredo");
-    mensagens.esperar(" ACESSO NÃO PERMITIDO AO MODULO DEREC-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO "
-                      "SISTEMA");
+    mensagens.esperar(
+        " ACESSO NÃO PERMITIDO AO MODULO DEREC-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO "
+        "SISTEMA");
     teclar(l, "TXTSENHA", 13);  // Enter runs OK
     EXPECT_TRUE(telas.aberturas().empty());
     EXPECT_TRUE(Registro::porNome("ABERTURA_SENHA"));
@@ -202,8 +212,9 @@ TEST_F(Login, RefusalsKeepTheWindowOpen)
 
 TEST_F(Login, AnOpenSessionOnThisComputerLeadsToTheReleaseScreen)
 {
-    executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, SIT_REG) "
-             "VALUES (7, 11, 'ESTACAO01', 'MERIDANO', '2026-12-16', 'E')");
+    executar(
+        "INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, SIT_REG) "
+        "VALUES (7, 11, 'ESTACAO01', 'MERIDANO', '2026-12-16', 'E')");
     mensagens.esperar(SESSAO_ABERTA);
     entrar();
     ASSERT_EQ(telas.aberturas().size(), 1u);
@@ -223,21 +234,25 @@ TEST_F(Login, AnOpenSessionOnThisComputerLeadsToTheReleaseScreen)
     escolherAba(r, "TABGERAL", 2);
     clicar(r, "CHKVER");
     EXPECT_TRUE(r.visivel("BTCONFIRMAR"));
-    mensagens.esperar("Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
-                      "Sistema,Anote o Seu Protocolo >>> 1- A Sua Solicitação Foi Encaminhada a Equipe de Suporte "
-                      "Técnico MERIDANO,Desejando Acompanhar o Processo Utilize o Formulario RCFI",
-                      INFORMACAO, "CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO");
+    mensagens.esperar(
+        "Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
+        "Sistema,Anote o Seu Protocolo >>> 1- A Sua Solicitação Foi Encaminhada a Equipe de Suporte "
+        "Técnico MERIDANO,Desejando Acompanhar o Processo Utilize o Formulario RCFI",
+        INFORMACAO, "CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO");
     EXPECT_THROW(clicar(r, "BTCONFIRMAR"), ProgramaEncerrado);
     EXPECT_EQ(sessoesAbertas(), 0);
-    EXPECT_EQ(contar("MERIDANO_RCFI", "IDtRCFI = 4 AND CMS = 11 AND CFS = 483 AND PSE = 5001 AND PRI = 'BAIXA' AND "
-                                      "TITULO_RCFI = 'LOG ABERTO' AND DETALHE_RCFI = ? AND CUS = 7 AND SPS = 970",
+    EXPECT_EQ(contar("MERIDANO_RCFI",
+                     "IDtRCFI = 4 AND CMS = 11 AND CFS = 483 AND PSE = 5001 AND PRI = 'BAIXA' AND "
+                     "TITULO_RCFI = 'LOG ABERTO' AND DETALHE_RCFI = ? AND CUS = 7 AND SPS = 970",
                      {QString("FALTOU ENERGIA D'ÁGUA")}),
               1);
 }
 
 TEST_F(Login, TheReleaseIsAllOrNothing)
 {
-    executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (7, 11, 'ESTACAO01', 'MERIDANO', 'E')");
+    executar(
+        "INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (7, 11, 'ESTACAO01', 'MERIDANO', "
+        "'E')");
     mensagens.esperar(SESSAO_ABERTA);
     entrar();
     Form& r = Registro::telaPorNome("SIS_FRMRCFI_LOG");
@@ -246,8 +261,9 @@ TEST_F(Login, TheReleaseIsAllOrNothing)
     escolherAba(r, "TABGERAL", 2);
     clicar(r, "CHKVER");
     // the second write, the release of the session rows, fails
-    executar("CREATE TRIGGER sessao_presa BEFORE UPDATE ON MERIDANO_LOG FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'sessao presa'");
+    executar(
+        "CREATE TRIGGER sessao_presa BEFORE UPDATE ON MERIDANO_LOG FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'sessao presa'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS sessao_presa"); }
     } remover;
@@ -274,7 +290,9 @@ TEST_F(Login, ReadingTheSessionBeforeTheMainWindowStartsItAsReadingItsLabelsDid)
 
 TEST_F(Login, LeavingTheReleaseScreenWritesNothing)
 {
-    executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (7, 11, 'ESTACAO01', 'MERIDANO', 'E')");
+    executar(
+        "INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (7, 11, 'ESTACAO01', 'MERIDANO', "
+        "'E')");
     mensagens.esperar(SESSAO_ABERTA);
     entrar();
     Form& r = Registro::telaPorNome("SIS_FRMRCFI_LOG");
@@ -285,7 +303,9 @@ TEST_F(Login, LeavingTheReleaseScreenWritesNothing)
 
 TEST_F(Login, ALoginOnAnotherComputerClosesTheOldSessionAndGoesOn)
 {
-    executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (7, 11, 'OUTRAPC', 'MERIDANO', 'E')");
+    executar(
+        "INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (7, 11, 'OUTRAPC', 'MERIDANO', "
+        "'E')");
     entrar();
     EXPECT_EQ(abertas(), QStringList({"ABERTURA"}));
     EXPECT_EQ(contar("MERIDANO_LOG", "COMPUTADOR = 'OUTRAPC' AND SIT_REG = 'F'"), 1);
@@ -295,11 +315,12 @@ TEST_F(Login, ALoginOnAnotherComputerClosesTheOldSessionAndGoesOn)
 TEST_F(Login, ANewerRegisteredVersionStartsTheUpdaterAndEnds)
 {
     executar("UPDATE meridano18_modulo_renovadr SET REV = REV + 1");
-    mensagens.esperar("O Sistema Meridano Tem Novidades - Ajustes  e Correçoes  ,Sendo Implantadas ,Existe Nova Versao "
-                      "Do Sistema ,O Sistema Sera Atualizado,Aguarde Tempo Necessario Para Atualizar ,Detalhe a "
-                      "Atualização e Remota e Depende de Acesso a Internet ,Se desejar Saber das Mudanças Acesse Painel "
-                      "de AJUDA ,Apos a Atualização ,Acesse Novamente o SITEMA MERIDANO , Aguarde a ATUALIZAÇÃO SERA "
-                      "INICIALIZADA!!!!!");
+    mensagens.esperar(
+        "O Sistema Meridano Tem Novidades - Ajustes  e Correçoes  ,Sendo Implantadas ,Existe Nova Versao "
+        "Do Sistema ,O Sistema Sera Atualizado,Aguarde Tempo Necessario Para Atualizar ,Detalhe a "
+        "Atualização e Remota e Depende de Acesso a Internet ,Se desejar Saber das Mudanças Acesse Painel "
+        "de AJUDA ,Apos a Atualização ,Acesse Novamente o SITEMA MERIDANO , Aguarde a ATUALIZAÇÃO SERA "
+        "INICIALIZADA!!!!!");
     EXPECT_THROW(entrar(), ProgramaEncerrado);
     ASSERT_EQ(programasIniciados.size(), 1u);
     EXPECT_EQ(programasIniciados[0], sistema::caminho("Aplicativo\\RENOVADR18.EXE"));
@@ -315,9 +336,10 @@ TEST_F(Login, ANewerRegisteredVersionStartsTheUpdaterAndEnds)
 TEST_F(Login, AnOlderRegisteredVersionIsReplacedAndTheLoginGoesOn)
 {
     executar("UPDATE meridano18_modulo_renovadr SET REV = REV - 1");
-    const QString anterior = QString("%1.%2.%3").arg(sistema::versaoMajor()).arg(sistema::versaoMinor()).arg(sistema::versaoRevisao() - 1);
-    mensagens.esperar("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - MERIDANO18 Versão Anterior >> " + anterior +
-                      " Nova Versao " + sistema::versaoTexto());
+    const QString anterior =
+        QString("%1.%2.%3").arg(sistema::versaoMajor()).arg(sistema::versaoMinor()).arg(sistema::versaoRevisao() - 1);
+    mensagens.esperar("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - MERIDANO18 Versão Anterior >> " +
+                      anterior + " Nova Versao " + sistema::versaoTexto());
     entrar();
     EXPECT_EQ(abertas(), QStringList({"ABERTURA"}));
     EXPECT_EQ(contar("meridano18_modulo_renovadr", "REV = ? AND CF_ATUA = 7", {sistema::versaoRevisao()}), 1);
@@ -326,7 +348,13 @@ TEST_F(Login, AnOlderRegisteredVersionIsReplacedAndTheLoginGoesOn)
 TEST_F(Login, PasswordAgeAgainstTheValidityPeriod)
 {
     executar("INSERT INTO CONFMRD_SEGURANCA (cRSS, CTRL_PC, CTRL_VS, PRZ_VS, SIT_REG) VALUES (1, 'N', 'S', 30, 'E')");
-    struct Caso { int dias; int pergunta; int resposta; const char* tela; bool bloqueado; };
+    struct Caso {
+        int dias;
+        int pergunta;
+        int resposta;
+        const char* tela;
+        bool bloqueado;
+    };
     const Caso casos[] = {
         {27, -1, 0, "ABERTURA", false},
         {28, 2, RESP_NAO, "ABERTURA", false},
@@ -424,7 +452,12 @@ protected:
 
 TEST_F(Menus, EveryMenuItemAndToolbarButtonShowsItsScreenWithItsContext)
 {
-    struct Caso { const char* controle; const char* tela; const char* contexto; const char* ocioso; };
+    struct Caso {
+        const char* controle;
+        const char* tela;
+        const char* contexto;
+        const char* ocioso;
+    };
     // contexto/ocioso: as the screen finds them when it is shown; nullptr: left as it was
     const Caso casos[] = {
         {"MNUCHAMADO", "KORVANTE_FRMCHAMADO", "CHAMADO TECNICO", "NAO"},
@@ -512,8 +545,8 @@ TEST_F(Menus, EachMenuItemReportsAFailureUnderItsOwnCode)
         }
         ASSERT_FALSE(codigo.isEmpty());
         const auto [outro, novo] = manipuladorDoCodigo.emplace(codigo, manipulador);
-        EXPECT_EQ(outro->second, manipulador) << codigo.toStdString() << " is also the code of "
-                                              << outro->second.toStdString();
+        EXPECT_EQ(outro->second, manipulador)
+            << codigo.toStdString() << " is also the code of " << outro->second.toStdString();
         ++itens;
     }
     EXPECT_GE(itens, 20);
@@ -522,7 +555,10 @@ TEST_F(Menus, EachMenuItemReportsAFailureUnderItsOwnCode)
 TEST_F(Menus, AccessLevelsShowAndHideTheSupervisorAndManagerMenus)
 {
     auto& a = tela<core::ABERTURA>();
-    struct Caso { const char* sql; bool visiveis; };
+    struct Caso {
+        const char* sql;
+        bool visiveis;
+    };
     const Caso casos[] = {{"UPDATE SISINI_ACESSO SET NA_SHA = 1", false},
                           {"UPDATE SISINI_ACESSO SET NA_SHA = NULL", false},
                           {"DELETE FROM SISINI_ACESSO", false},
@@ -551,7 +587,8 @@ TEST_F(Menus, PendingScreensKeepWhatTheirNeighboursRelyOn)
     EXPECT_EQ(rmx.windowTitle(), "FATURAMENTO SERVIÇO-RMX");
     EXPECT_EQ(rmx.legenda("LBLOUTROFORM"), "FATSERV-RMX");
     EXPECT_EQ(G_CONTEXTO_RECEBIDO, "FATSERV-RMX");
-    EXPECT_EQ(contar("zxtemp_log", "NR_LOG = ? AND PRC = 97701 AND SIT_REG = 'E'", {a.legenda("LBLNR_LOG")}), 1);  // its usage row
+    EXPECT_EQ(contar("zxtemp_log", "NR_LOG = ? AND PRC = 97701 AND SIT_REG = 'E'", {a.legenda("LBLNR_LOG")}),
+              1);  // its usage row
     EXPECT_EQ(rmx.legenda("LBLnLOG"), consultar("SELECT nLOG FROM zxtemp_log")["nLOG"].texto());
     clicar(rmx, "BtSair");
 

@@ -126,7 +126,8 @@ protected:
     }
 
     // Clicks the failing button and checks that the program ended.
-    template <class T> void falhar(T& t, const QString& botao = "BtSalvar")
+    template <class T>
+    void falhar(T& t, const QString& botao = "BtSalvar")
     {
         EXPECT_THROW(suporte::clicar(t, botao), ProgramaEncerrado);
         EXPECT_TRUE(mensagens.consumido());
@@ -143,7 +144,8 @@ protected:
         db::Recordset r = suporte::consultar("SELECT * FROM meridano_erro WHERE NR_ERRO = ?", {nr});
         if (r.eof()) return "sem linha";
         QStringList v;
-        for (const char* c : {"COD_ERRO", "PSE", "PRC", "CMS", "ERRO", "QTDE", "CUS", "DT_EM", "HR_EM", "SPS", "SIT_REG"})
+        for (const char* c :
+             {"COD_ERRO", "PSE", "PRC", "CMS", "ERRO", "QTDE", "CUS", "DT_EM", "HR_EM", "SPS", "SIT_REG"})
             v << r[c].textoBruto();
         return v.join('|').toStdString();
     }
@@ -151,8 +153,8 @@ protected:
     // The detail rows as "cCUMRD|COMPUTADOR|CUS|USUARIO|DT_EM|HR_EM|SIT_REG".
     static std::vector<std::string> detalhes(long long nr)
     {
-        db::Recordset r = suporte::consultar(
-            "SELECT * FROM meridano_erro_reldetalhe WHERE NR_ERRO = ? ORDER BY HR_EM", {nr});
+        db::Recordset r =
+            suporte::consultar("SELECT * FROM meridano_erro_reldetalhe WHERE NR_ERRO = ? ORDER BY HR_EM", {nr});
         std::vector<std::string> linhas;
         for (; !r.eof(); r.moveNext()) {
             QStringList v;
@@ -208,7 +210,8 @@ TEST_F(RelatorioErro, TheCountGrowsInTheDatabaseWithoutA16BitLimit)
 {
     janelaPrincipal();
     suporte::executar(
-        "INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, QTDE, SPS, SIT_REG) VALUES (40, 'K-0088-00012', 32767, 975, 'E')");
+        "INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, QTDE, SPS, SIT_REG) VALUES (40, 'K-0088-00012', 32767, 975, "
+        "'E')");
     esperarMensagens(40, "K-0088-00012", "BtSalvar_Click");
     falhar(tela<TelaFalha>());
     EXPECT_EQ(suporte::consultar("SELECT QTDE FROM meridano_erro WHERE NR_ERRO = 40").campo(0).inteiro(), 32768);
@@ -412,9 +415,12 @@ TEST_F(RelatorioErro, TheKeptErrorsAreRecordedAndLeaveTheFileOnlyWhenTheyCanBe)
     const Caso casos[] = {
         {"no file", std::nullopt, false, 0, {}, std::nullopt},
         {"two kept errors", dois, false, 2, {l1, l2}, std::nullopt},
-        {"a damaged line", linhaGuardada("K-0088-00012", "09:30:00") + dano + "\n" +
-                               linhaGuardada("K-0088-00013", "09:31:00"),
-         false, 2, {l1, l2}, dano + "\n"},
+        {"a damaged line",
+         linhaGuardada("K-0088-00012", "09:30:00") + dano + "\n" + linhaGuardada("K-0088-00013", "09:31:00"),
+         false,
+         2,
+         {l1, l2},
+         dano + "\n"},
         {"the database refusing", dois, true, 0, {}, dois},
     };
     for (const Caso& c : casos) {
@@ -431,8 +437,7 @@ TEST_F(RelatorioErro, TheKeptErrorsAreRecordedAndLeaveTheFileOnlyWhenTheyCanBe)
         if (c.bancoRecusa)
             suporte::escreverIni("MERIDANO18_DOC.INI", suporte::servidor().socket, suporte::servidor().usuario,
                                  suporte::servidor().senha, "schema_que_nao_existe", "dados");
-        else
-            suporte::escreverInisPadrao();
+        else suporte::escreverInisPadrao();
         testing::internal::CaptureStderr();
         int gravados = -1;
         EXPECT_NO_THROW(gravados = REGISTRAR_ERROS_GUARDADOS());
@@ -443,8 +448,9 @@ TEST_F(RelatorioErro, TheKeptErrorsAreRecordedAndLeaveTheFileOnlyWhenTheyCanBe)
         for (size_t i = 0; i < c.linhas.size(); ++i) {
             EXPECT_EQ(linhaErro(static_cast<long long>(i) + 1), c.linhas[i]);
             const QStringList v = QString::fromStdString(c.linhas[i]).split('|');  // DT_EM, HR_EM
-            EXPECT_EQ(detalhes(static_cast<long long>(i) + 1),
-                      std::vector<std::string>{("5|ESTACAO01|7|JOÃO D'ÁVILA|" + v[7] + "|" + v[8] + "|E").toStdString()});
+            EXPECT_EQ(
+                detalhes(static_cast<long long>(i) + 1),
+                std::vector<std::string>{("5|ESTACAO01|7|JOÃO D'ÁVILA|" + v[7] + "|" + v[8] + "|E").toStdString()});
         }
         EXPECT_TRUE(G_CONEXAO.nada());
         QFile f(arquivoPendentes());
@@ -465,8 +471,9 @@ TEST_F(RelatorioErro, ADatabaseErrorIsLoggedWithTheServersOwnMessage)
     t.antes = [] { throw ErroBanco(1205, QStringLiteral("Lock wait timeout exceeded; try restarting transaction")); };
     esperarMensagens(1, "K-0088-00012", "BtSalvar_Click");
     falhar(t);
-    EXPECT_EQ(linhaErro(1), "K-0088-00012|175|2003|11|BtSalvar_Click - ERRO 1205: Lock wait timeout exceeded; try "
-                            "restarting transaction|1|7|2026-12-17|10:00:00|975|E");
+    EXPECT_EQ(linhaErro(1),
+              "K-0088-00012|175|2003|11|BtSalvar_Click - ERRO 1205: Lock wait timeout exceeded; try "
+              "restarting transaction|1|7|2026-12-17|10:00:00|975|E");
 }
 
 TEST_F(RelatorioErro, WhatHappenedIsWrittenToStandardErrorWithoutSecrets)

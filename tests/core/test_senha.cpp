@@ -38,25 +38,32 @@ protected:
         core::REGISTRAR_TELAS();
         // João's account: the active row, a cancelled one and a replaced one; Maria's active
         // account; a cancelled account of Pedro.
-        const char* conta = "INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, DT_ATUA, SIT_REG, P_SERV) "
-                            "VALUES (?, ?, ?, 2, ?, ?, 'S')";
+        const char* conta =
+            "INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, DT_ATUA, SIT_REG, P_SERV) "
+            "VALUES (?, ?, ?, 2, ?, ?, 'S')";
         executar(conta, {7, "joao", embaralhada("segredo"), "2026-12-10", "E"});
         executar(conta, {7, "joao", embaralhada("antiga"), "2026-01-10", "X"});
         executar(conta, {7, "jsilva", embaralhada("outra"), "2025-06-01", "R"});
         executar(conta, {8, "maria", embaralhada("maria123"), "2026-12-01", "E"});
         executar(conta, {9, "pedro", embaralhada("x1y2z3"), "2024-03-01", "X"});
-        const char* usuario = "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES (?, ?, ?, ?, 0, ?)";
+        const char* usuario =
+            "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES (?, ?, ?, ?, 0, ?)";
         executar(usuario, {7, "JOAO DA SILVA", 70, 3, "E"});
         executar(usuario, {7, "JOAO S. ANTIGO", 70, 3, "X"});
         executar(usuario, {8, "MARIA SOUZA", 80, 1, "E"});
         executar("INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (11, ?, ?, ?, 'E')",
                  {sistema::versaoMajor(), sistema::versaoMinor(), sistema::versaoRevisao()});
-        executar("INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA DEMO', 'N', 'E')");
+        executar(
+            "INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA DEMO', 'N', "
+            "'E')");
         // the forms 482 and 594 under the test's own procedures, in place of the installation's
         executar("DELETE FROM meridano_doc_ast_procedimento WHERE CFS IN (482, 594)");
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) "
-                 "VALUES (48201, 'Cadastro de Senha', 482, 'E'), (59401, 'Formularios de Serviço', 594, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (2033, 48201, 'ATUALIZAR SENHA', 'E')");
+        executar(
+            "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) "
+            "VALUES (48201, 'Cadastro de Senha', 482, 'E'), (59401, 'Formularios de Serviço', 594, 'E')");
+        executar(
+            "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (2033, 48201, 'ATUALIZAR SENHA', "
+            "'E')");
     }
 
     void entrar(const QString& usuario = "joao", const QString& senha = "segredo")
@@ -70,10 +77,7 @@ protected:
     // The screen as its openers show it; the test host does not wait for it.
     Form& telaSenha() { return Registro::telaPorNome(TELA); }
 
-    static void preencher(Form& t, const QString& controle, const QString& texto)
-    {
-        t.definirLegenda(controle, texto);
-    }
+    static void preencher(Form& t, const QString& controle, const QString& texto) { t.definirLegenda(controle, texto); }
 
     // Step 1 with the current credentials.
     void identificar(Form& t, const QString& usuario = "joao", const QString& senha = "segredo")
@@ -151,7 +155,7 @@ TEST_F(Senha, FromTheLauncherTheSessionIsClosedFirstAndOnlyTheNewPasswordLogsInA
     ASSERT_EQ(telas.aberturas().back().tela, TELA);
     EXPECT_TRUE(telas.aberturas().back().modal);
     EXPECT_EQ(telas.aberturas().back().contexto, "ANTES");  // the launcher sets no context
-    EXPECT_EQ(sessoesAoAbrir, 0);                            // closed before the screen opened
+    EXPECT_EQ(sessoesAoAbrir, 0);                           // closed before the screen opened
 
     Form& t = telaSenha();
     EXPECT_EQ(t.windowTitle(), "CADASTRO DE SENHA -MERIDANO 18");
@@ -364,9 +368,12 @@ TEST_F(Senha, AFullStopCanNeverBeTyped)
 
 TEST_F(Senha, EveryWayOutEndsTheProgramWithoutWriting)
 {
-    struct Caso { const char* saida; bool passo2; };
-    const Caso casos[] = {{"BTCANCEL", false}, {"BtSair", false}, {"BTCANCELAR", true}, {"BtSair", true},
-                          {nullptr, false}, {nullptr, true}};  // nullptr: the close box
+    struct Caso {
+        const char* saida;
+        bool passo2;
+    };
+    const Caso casos[] = {{"BTCANCEL", false}, {"BtSair", false}, {"BTCANCELAR", true},
+                          {"BtSair", true},    {nullptr, false},  {nullptr, true}};  // nullptr: the close box
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.saida ? c.saida : "close box") + (c.passo2 ? " in step 2" : " in step 1"));
         novaExecucao();
@@ -511,7 +518,8 @@ TEST_F(Senha, AccessChangeRulesByMode)
         {9999, "x", "", 0, 0, {}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(QString("%1 '%2' '%3' %4 %5").arg(c.modo).arg(c.senha, c.usuario).arg(c.cus).arg(c.nivel).toStdString());
+        SCOPED_TRACE(
+            QString("%1 '%2' '%3' %4 %5").arg(c.modo).arg(c.senha, c.usuario).arg(c.cus).arg(c.nivel).toStdString());
         if (!c.mensagem.isEmpty()) mensagens.esperar(c.mensagem);
         EXPECT_EQ(core::VALIDAR_ALTERACAO_ACESSO(c.modo, c.senha, c.usuario, c.cus, c.nivel), c.mensagem.isEmpty());
         EXPECT_TRUE(mensagens.consumido());

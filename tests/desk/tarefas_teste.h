@@ -20,23 +20,28 @@ protected:
         core::Sessao s = core::SESSAO();
         s.COMPUTADOR = QStringLiteral("ESTACAO01");
         core::DEFINIR_SESSAO(s);
-        executar("INSERT INTO sis_rs_funcionario (NOME_FUNCIONARIO, CF, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, FONE, "
-                 "CELULAR, EMAIL, DDD, CEP, SIT_REG) VALUES "
-                 "('SUP ANA', 11, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E'), "
-                 "('BRUNO LIMA', 12, 'RUA DAS FLORES', '10', 'CENTRO', 'CAMPINAS', 'SP', '3232.5000', '99999.1111', "
-                 "'BRUNO@OFICINA.COM', '19', '13000-000', 'E'), "
-                 "('CARLOS DIAS', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E'), "
-                 "('ANTIGO', 14, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'X')");
-        executar("INSERT INTO sis_tarefa (COD_TAREFA, NOME_TAREFA, SIT_REG) VALUES ('1', 'CONFERIR ESTOQUE', 'E'), "
-                 "('2', 'LIMPEZA', 'E'), ('3', 'RETIRAR PEDIDO DE COMPRA', 'E'), ('9', 'ANTIGA', 'X')");
-        executar("INSERT INTO fornecedor (CRS, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, FAX, CIDADE, FONE, CELULAR, UF, "
-                 "EMAIL, DDD, CEP) VALUES (400, 'AV DAS PECAS', '400', 'GALPAO 2', 'DISTRITO', '4040.4041', "
-                 "'CAMPINAS', '4040.4040', '98888.4040', 'SP', 'PECAS@ALFA.COM', '19', '13000-000')");
-        executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, ENDERECO, NUMERO, BAIRRO, CIDADE, FONE, CELULAR, "
-                 "UF, EMAIL, DDD, CEP, SIT_REG) VALUES (500, 'TRANS RAPIDO', 'RODOVIA 1', 'KM 5', 'INDUSTRIAL', "
-                 "'CAMPINAS', '3030.5050', '97777.5050', 'SP', 'FRETE@RAPIDO.COM', '19', '13001-000', 'E')");
-        executar("INSERT INTO sis_produto_fabr (cFABR, FABRICANTE, IDFABR, LOGIN, SENHA, EMAIL, CELULAR, SIT_REG) "
-                 "VALUES (70, 'ACME', 'AC', 'acme', 'SEGREDO', 'SUPORTE@ACME.COM', '96666.7070', 'E')");
+        executar(
+            "INSERT INTO sis_rs_funcionario (NOME_FUNCIONARIO, CF, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, FONE, "
+            "CELULAR, EMAIL, DDD, CEP, SIT_REG) VALUES "
+            "('SUP ANA', 11, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E'), "
+            "('BRUNO LIMA', 12, 'RUA DAS FLORES', '10', 'CENTRO', 'CAMPINAS', 'SP', '3232.5000', '99999.1111', "
+            "'BRUNO@OFICINA.COM', '19', '13000-000', 'E'), "
+            "('CARLOS DIAS', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E'), "
+            "('ANTIGO', 14, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'X')");
+        executar(
+            "INSERT INTO sis_tarefa (COD_TAREFA, NOME_TAREFA, SIT_REG) VALUES ('1', 'CONFERIR ESTOQUE', 'E'), "
+            "('2', 'LIMPEZA', 'E'), ('3', 'RETIRAR PEDIDO DE COMPRA', 'E'), ('9', 'ANTIGA', 'X')");
+        executar(
+            "INSERT INTO fornecedor (CRS, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, FAX, CIDADE, FONE, CELULAR, UF, "
+            "EMAIL, DDD, CEP) VALUES (400, 'AV DAS PECAS', '400', 'GALPAO 2', 'DISTRITO', '4040.4041', "
+            "'CAMPINAS', '4040.4040', '98888.4040', 'SP', 'PECAS@ALFA.COM', '19', '13000-000')");
+        executar(
+            "INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, ENDERECO, NUMERO, BAIRRO, CIDADE, FONE, CELULAR, "
+            "UF, EMAIL, DDD, CEP, SIT_REG) VALUES (500, 'TRANS RAPIDO', 'RODOVIA 1', 'KM 5', 'INDUSTRIAL', "
+            "'CAMPINAS', '3030.5050', '97777.5050', 'SP', 'FRETE@RAPIDO.COM', '19', '13001-000', 'E')");
+        executar(
+            "INSERT INTO sis_produto_fabr (cFABR, FABRICANTE, IDFABR, LOGIN, SENHA, EMAIL, CELULAR, SIT_REG) "
+            "VALUES (70, 'ACME', 'AC', 'acme', 'SEGREDO', 'SUPORTE@ACME.COM', '96666.7070', 'E')");
         tarefa(1, 850, "URGENTE", "LIMPAR A BANCADA");
         tarefa(2, 851, "NORMAL", "CONFERIR AS PECAS");
         tarefa(3, 852, "IMEDIATO", "TAREFA ANTIGA");
@@ -46,10 +51,11 @@ protected:
     static void tarefa(long long nr, long long sps, const char* status, const char* texto, long long cf = 12,
                        const char* emitente = "SUP ANA", const char* hora = "08:00:00")
     {
-        suporte::executar("INSERT INTO sis_gerserv (NR_GERSERV, STATUS, NOME_REDATOR, NOME_EMITENTE, NOME_USUARIO, CF, "
-                          "DT_EM, HORA, TP_SERV, ACAO, CODIGO_TAREFA, TEXTO, SPS) VALUES (?, ?, 'SUP ANA', ?, "
-                          "'BRUNO LIMA', ?, '2026-12-15', ?, 'INTERNO', 'SERVIÇO INTERNO', '2', ?, ?)",
-                          {nr, status, emitente, cf, hora, texto, sps});
+        suporte::executar(
+            "INSERT INTO sis_gerserv (NR_GERSERV, STATUS, NOME_REDATOR, NOME_EMITENTE, NOME_USUARIO, CF, "
+            "DT_EM, HORA, TP_SERV, ACAO, CODIGO_TAREFA, TEXTO, SPS) VALUES (?, ?, 'SUP ANA', ?, "
+            "'BRUNO LIMA', ?, '2026-12-15', ?, 'INTERNO', 'SERVIÇO INTERNO', '2', ?, ?)",
+            {nr, status, emitente, cf, hora, texto, sps});
     }
 
     // The session of another logged-in user.

@@ -17,7 +17,10 @@ class Acessorios : public acessorios_teste::Acessorios {};
 
 TEST(Calendario, TodaysTilesTakeOneDigitOfTheDateEach)
 {
-    struct Caso { const char* data; std::array<const char*, 8> tiles; };
+    struct Caso {
+        const char* data;
+        std::array<const char*, 8> tiles;
+    };
     const Caso casos[] = {{"05/03/2004", {"0", "5", "0", "3", "2", "0", "0", "4"}},
                           {"", {"0", "0", "0", "0", "0", "0", "0", "0"}},
                           {"3/1/26", {"3", "0", "0", "2", "0", "0", "0", "0"}}};
@@ -49,7 +52,8 @@ TEST(Calendario, TheDaysOfAMonthMondayFirstInFiveRows)
     };
     for (const Caso& c : casos) {
         const auto dias = DIAS_CALENDARIO(c.mes, c.ano);
-        for (auto [celula, dia] : c.celulas) EXPECT_EQ(dias[celula], dia) << c.mes << "/" << c.ano << " cell " << celula;
+        for (auto [celula, dia] : c.celulas)
+            EXPECT_EQ(dias[celula], dia) << c.mes << "/" << c.ano << " cell " << celula;
         int preenchidas = 0;
         for (int d : dias) preenchidas += d != 0;
         EXPECT_EQ(preenchidas, QDate(c.ano, c.mes, 1).daysInMonth());
@@ -68,7 +72,11 @@ TEST_F(Acessorios, TheUsersEmployeeAndTheReasonCodeUnderItsType)
     executar("UPDATE sis_srs_usuario SET SIT_REG = 'X' WHERE CUS = 11");
     EXPECT_FALSE(BUSCAR_FUNCIONARIO_USUARIO(11)) << "an inactive user";
 
-    struct Caso { long long tipo; const char* motivo; long long codigo; };
+    struct Caso {
+        long long tipo;
+        const char* motivo;
+        long long codigo;
+    };
     const Caso casos[] = {{3, "OUTROS", 30}, {1, "OUTROS", 11}, {1, "TRANSITO", 10}, {2, "TRANSITO", 0}, {3, "", 0}};
     for (const Caso& c : casos)
         EXPECT_EQ(BUSCAR_MOTIVO_JUSTIFICATIVA(c.tipo, QString::fromLatin1(c.motivo)), c.codigo)

@@ -46,17 +46,19 @@ QStringList numeros(const std::vector<LinhaAgenda>& linhas)
 
 TEST_F(Agenda, TheListHoldsTheUsersContactsWhoseNicknameOrNameContainsTheText)
 {
-    executar("INSERT INTO sis_agenda (NR_CONTATO, CF, APELIDO, RAZAO_SOCIAL) VALUES "
-             "(20, 11, 'CEM%', 'POR CENTO'), (21, 11, 'CEMX', 'OUTRO')");
-    struct Caso { long long cf; const char* texto; QStringList contatos; };
+    executar(
+        "INSERT INTO sis_agenda (NR_CONTATO, CF, APELIDO, RAZAO_SOCIAL) VALUES "
+        "(20, 11, 'CEM%', 'POR CENTO'), (21, 11, 'CEMX', 'OUTRO')");
+    struct Caso {
+        long long cf;
+        const char* texto;
+        QStringList contatos;
+    };
     const Caso casos[] = {
-        {11, "ZE", {"2", "1"}},        // by nickname: MARIA (ZELIA DA SILVA), then ZECA; never 7 of user 12
-        {12, "ZE", {"7"}},
-        {11, "SILVA", {"2"}},           // the name
-        {11, "", {}},
-        {11, "%", {"20"}},              // a wildcard is the character itself
-        {11, "M_", {}},
-        {13, "ZE", {}},                 // a user without contacts
+        {11, "ZE", {"2", "1"}},  // by nickname: MARIA (ZELIA DA SILVA), then ZECA; never 7 of user 12
+        {12, "ZE", {"7"}},      {11, "SILVA", {"2"}},  // the name
+        {11, "", {}},           {11, "%", {"20"}},     // a wildcard is the character itself
+        {11, "M_", {}},         {13, "ZE", {}},        // a user without contacts
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -86,7 +88,10 @@ TEST_F(Agenda, AContactIsReadByNumberAndOwnerWithItsTypeAndTheMasksOfWhatIsMissi
     EXPECT_FALSE(BUSCAR_CONTATO_AGENDA(7, 11)) << "another user's contact";
     EXPECT_FALSE(BUSCAR_CONTATO_AGENDA(99, 11));
 
-    struct Caso { const char* palavra; const char* letra; };
+    struct Caso {
+        const char* palavra;
+        const char* letra;
+    };
     const Caso tipos[] = {{"FAMILIAR", "F"}, {"PESSOAL", "P"}, {"PROFISSIONAL", "T"}, {"", ""}, {"OUTRO", ""}};
     for (const Caso& t : tipos) EXPECT_EQ(LETRA_TIPO_CONTATO(t.palavra), t.letra) << t.palavra;
     EXPECT_EQ(PALAVRA_TIPO_CONTATO("X"), "");

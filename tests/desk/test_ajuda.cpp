@@ -37,7 +37,8 @@ protected:
 };
 
 // A value with the members given ({&T::CAMPO, "valor"}), the others empty.
-template <class T> T com(std::initializer_list<std::pair<QString T::*, const char*>> campos)
+template <class T>
+T com(std::initializer_list<std::pair<QString T::*, const char*>> campos)
 {
     T r{};
     for (const auto& [campo, valor] : campos) r.*campo = QString::fromUtf8(valor);
@@ -55,7 +56,8 @@ QStringList processos(const std::vector<LinhaProcesso>& l)
 
 TEST_F(AjudaProc, TheTopicFollowsTheContextReceivedExactly)
 {
-    const QString geral = QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA E SIGA A TELA DE AJUDA-PARA MAIORES INFORMAÇOES");
+    const QString geral =
+        QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA E SIGA A TELA DE AJUDA-PARA MAIORES INFORMAÇOES");
     const std::pair<const char*, const char*> casos[] = {
         {"RECEITAS", "AJUDA CONTROLE RECEITA"},
         {"CADASTRO CLIENTE", "AJUDA CADASTRO CLIENTE"},
@@ -98,10 +100,20 @@ TEST_F(AjudaProc, AStatusIsReadWithItsExitProcessWhateverItsSituation)
 
 TEST_F(AjudaProc, SharesAreExactRoundedHalfAwayFromZeroAndShownTheBrazilianWay)
 {
-    struct Caso { long long parte, total; const char* texto; };
+    struct Caso {
+        long long parte, total;
+        const char* texto;
+    };
     const Caso casos[] = {
-        {2, 3, "66,67"},   {1, 3, "33,33"},     {2, 8, "25,00"},  {1, 8, "12,50"},  {3, 3, "100,00"},
-        {1, 6, "16,67"},   {1, 800, "0,13"},    {1, 1600, "0,06"}, {0, 7, "0,00"},
+        {2, 3, "66,67"},
+        {1, 3, "33,33"},
+        {2, 8, "25,00"},
+        {1, 8, "12,50"},
+        {3, 3, "100,00"},
+        {1, 6, "16,67"},
+        {1, 800, "0,13"},
+        {1, 1600, "0,06"},
+        {0, 7, "0,00"},
         // no process at all: the shares show nothing divided
         {0, 0, "0,00"},
         // counts past 32 bits
@@ -112,14 +124,18 @@ TEST_F(AjudaProc, SharesAreExactRoundedHalfAwayFromZeroAndShownTheBrazilianWay)
 
 TEST_F(AjudaProc, EveryStatusCodeFallsInOneBucket)
 {
-    struct Caso { Valor idpse; int bucket; };  // 0: no status
-    const Caso casos[] = {{Valor(1), 1}, {Valor(11), 11}, {Valor(7), 7}, {Valor(), 0},
-                          {Valor(0), 0}, {Valor(12), 0},  {Valor(-1), 0}, {Valor("7"), 7}, {Valor("X"), 0}};
+    struct Caso {
+        Valor idpse;
+        int bucket;
+    };  // 0: no status
+    const Caso casos[] = {{Valor(1), 1},  {Valor(11), 11}, {Valor(7), 7},   {Valor(), 0},   {Valor(0), 0},
+                          {Valor(12), 0}, {Valor(-1), 0},  {Valor("7"), 7}, {Valor("X"), 0}};
     for (const Caso& c : casos) {
         EstatisticaProcessos e;
         e.contar(c.idpse);
         EXPECT_EQ(e.total, 1);
-        for (size_t k = 1; k <= 11; ++k) EXPECT_EQ(e.porStatus[k], c.bucket == int(k) ? 1 : 0) << c.idpse.texto().toStdString() << " " << k;
+        for (size_t k = 1; k <= 11; ++k)
+            EXPECT_EQ(e.porStatus[k], c.bucket == int(k) ? 1 : 0) << c.idpse.texto().toStdString() << " " << k;
         EXPECT_EQ(e.semStatus, c.bucket == 0 ? 1 : 0) << c.idpse.texto().toStdString();
     }
 }
@@ -130,15 +146,17 @@ TEST_F(AjudaProc, TheCountCoversEveryActiveProcessOnce)
     EXPECT_EQ(e.total, contar("meridano_doc_pse_processo", "SIT_REG = 'E'"));
     for (long long k = 1; k <= 11; ++k)
         EXPECT_EQ(e.porStatus[static_cast<size_t>(k)],
-                  contar("meridano_doc_pse_processo", "SIT_REG = 'E' AND IDPSE = ?", {k})) << k;
+                  contar("meridano_doc_pse_processo", "SIT_REG = 'E' AND IDPSE = ?", {k}))
+            << k;
     EXPECT_EQ(e.porStatus[1], 2);
     EXPECT_EQ(e.porStatus[11], 5);
     EXPECT_EQ(e.semStatus, 3);  // two without a status, one with code 12
 
     // 1, 1 and 11 active, a 5 inactive: 2 of 3 and 1 of 3
     executar("DELETE FROM meridano_doc_pse_processo");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, IDPSE, SIT_REG) VALUES (1, 1, 'E'), (2, 1, 'E'), "
-             "(3, 11, 'E'), (4, 5, 'X')");
+    executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, IDPSE, SIT_REG) VALUES (1, 1, 'E'), (2, 1, 'E'), "
+        "(3, 11, 'E'), (4, 5, 'X')");
     const EstatisticaProcessos tres = CONTAR_STATUS_PROCESSOS();
     EXPECT_EQ(tres.total, 3);
     EXPECT_EQ(PARTE_DO_TOTAL(tres.porStatus[1], tres.total), "66,67");
@@ -170,7 +188,8 @@ TEST_F(AjudaProc, TheProcessListNarrowsByEachChoiceAndKeepsProcessesWithoutTheir
         {"subject and status", com<F>({{&F::AST, "2"}, {&F::IDPSE, "11"}}), {"1011", "7001"}},
         {"a code that is no number", com<F>({{&F::AST, "2 OR 1=1"}}), {}},
         {"a lookup that found nothing", com<F>({{&F::TOP, "0"}}), {}},
-        {"by caption", com<F>({{&F::ordem, "NOME"}}),
+        {"by caption",
+         com<F>({{&F::ordem, "NOME"}}),
          {"1011", "9976", "9994", "1012", "1003", "1500", "9000", "1001", "7001", "9989", "1002"}},
         {"any other order: by number", com<F>({{&F::ordem, "ALGO"}}), todos},
     };
@@ -202,9 +221,13 @@ TEST_F(AjudaProc, TheFormsListNarrowsByFormAndModuleInFormOrder)
         return r;
     };
     EXPECT_EQ(codigos(CARREGAR_FORMULARIOS_DOC({})), QStringList({"12", "135", "141", "142", "777"}));
-    EXPECT_EQ(codigos(CARREGAR_FORMULARIOS_DOC(com<FiltroFormularios>({{&FiltroFormularios::CMS, "11"}}))), QStringList({"141", "142"}));
-    EXPECT_EQ(codigos(CARREGAR_FORMULARIOS_DOC(com<FiltroFormularios>({{&FiltroFormularios::CFS, "141"}, {&FiltroFormularios::CMS, "11"}}))), QStringList({"141"}));
-    EXPECT_EQ(codigos(CARREGAR_FORMULARIOS_DOC(com<FiltroFormularios>({{&FiltroFormularios::CMS, "x"}}))), QStringList());
+    EXPECT_EQ(codigos(CARREGAR_FORMULARIOS_DOC(com<FiltroFormularios>({{&FiltroFormularios::CMS, "11"}}))),
+              QStringList({"141", "142"}));
+    EXPECT_EQ(codigos(CARREGAR_FORMULARIOS_DOC(
+                  com<FiltroFormularios>({{&FiltroFormularios::CFS, "141"}, {&FiltroFormularios::CMS, "11"}}))),
+              QStringList({"141"}));
+    EXPECT_EQ(codigos(CARREGAR_FORMULARIOS_DOC(com<FiltroFormularios>({{&FiltroFormularios::CMS, "x"}}))),
+              QStringList());
 
     const auto todos = CARREGAR_FORMULARIOS_DOC({});
     const LinhaFormulario& rme = todos[2];
@@ -243,11 +266,14 @@ TEST_F(AjudaProc, TheGroupingCodeFollowsTheChoicesInUse)
         {"nothing", {}, ""},
         {"subject", com<S>({{&S::LBLLAST, "2"}}), "AST"},
         {"topic", com<S>({{&S::LBLLAST, "2"}, {&S::CMBDOC_TOPICO, "BANCADA"}}), "AST+TOP"},
-        {"procedure", com<S>({{&S::LBLLAST, "2"}, {&S::CMBDOC_TOPICO, "B"}, {&S::CMBDOC_PROCEDIMENTO, "P"}}), "AST+TOP+PRC"},
+        {"procedure", com<S>({{&S::LBLLAST, "2"}, {&S::CMBDOC_TOPICO, "B"}, {&S::CMBDOC_PROCEDIMENTO, "P"}}),
+         "AST+TOP+PRC"},
         {"process",
-         com<S>({{&S::LBLLAST, "2"}, {&S::CMBDOC_TOPICO, "B"}, {&S::CMBDOC_PROCEDIMENTO, "P"}, {&S::CMBPROCESSOS, "R"}}),
+         com<S>(
+             {{&S::LBLLAST, "2"}, {&S::CMBDOC_TOPICO, "B"}, {&S::CMBDOC_PROCEDIMENTO, "P"}, {&S::CMBPROCESSOS, "R"}}),
          "AST+TOP+PRC+PSE"},
-        {"a process without a procedure", com<S>({{&S::LBLLAST, "2"}, {&S::CMBDOC_TOPICO, "B"}, {&S::CMBPROCESSOS, "R"}}), "AST+TOP"},
+        {"a process without a procedure",
+         com<S>({{&S::LBLLAST, "2"}, {&S::CMBDOC_TOPICO, "B"}, {&S::CMBPROCESSOS, "R"}}), "AST+TOP"},
         {"a topic without a subject code", com<S>({{&S::CMBDOC_TOPICO, "B"}}), ""},
         {"subject and module", com<S>({{&S::LBLLAST, "2"}, {&S::LBLCODCMS, "11"}}), "AST+CMS"},
         {"module and form", com<S>({{&S::LBLCODCMS, "11"}, {&S::LBLCODCFS, "141"}}), "+CMS+CFS"},
@@ -255,7 +281,11 @@ TEST_F(AjudaProc, TheGroupingCodeFollowsTheChoicesInUse)
         {"module and status", com<S>({{&S::LBLCODCMS, "11"}, {&S::LBLSTATUS_PSE, "1"}}), "+CMS+SPSE"},
         {"status", com<S>({{&S::LBLSTATUS_PSE, "1"}}), "+SPSE"},
         {"everything",
-         com<S>({{&S::LBLLAST, "2"}, {&S::CMBDOC_TOPICO, "B"}, {&S::LBLCODCMS, "11"}, {&S::LBLCODCFS, "141"}, {&S::LBLSTATUS_PSE, "1"}}),
+         com<S>({{&S::LBLLAST, "2"},
+                 {&S::CMBDOC_TOPICO, "B"},
+                 {&S::LBLCODCMS, "11"},
+                 {&S::LBLCODCFS, "141"},
+                 {&S::LBLSTATUS_PSE, "1"}}),
          "AST+TOP+CMS+CFS+SPSE"},
     };
     for (const Caso& c : casos) EXPECT_EQ(CODIGO_AGRUPAMENTO_DOC(c.s), c.codigo) << c.nome;
@@ -263,16 +293,27 @@ TEST_F(AjudaProc, TheGroupingCodeFollowsTheChoicesInUse)
 
 TEST_F(AjudaProc, TheListOfAModeGroupingAndReportType)
 {
-    struct Caso { const char* modo; const char* codigo; const char* tipo; ListaDoc lista; };
+    struct Caso {
+        const char* modo;
+        const char* codigo;
+        const char* tipo;
+        ListaDoc lista;
+    };
     const Caso casos[] = {
-        {"9976", "AST", "PADRÃO", ListaDoc::Formularios},     {"9976", "", "ESTATISTICA", ListaDoc::Formularios},
-        {"9994", "", "PADRÃO", ListaDoc::Geral},              {"9994", "AST", "PADRÃO", ListaDoc::Assunto},
-        {"9994", "AST+SPSE", "PADRÃO", ListaDoc::AssuntoStatus}, {"9994", "+CMS", "PADRÃO", ListaDoc::Modulo},
-        {"9994", "AST+TOP", "PADRÃO", ListaDoc::AssuntoTopico}, {"9994", "AST+TOP+PRC", "PADRÃO", ListaDoc::Procedimento},
-        {"9994", "AST+TOP+PRC+PSE", "PADRÃO", ListaDoc::Processo}, {"9994", "AST+CMS", "PADRÃO", ListaDoc::Geral},
+        {"9976", "AST", "PADRÃO", ListaDoc::Formularios},
+        {"9976", "", "ESTATISTICA", ListaDoc::Formularios},
+        {"9994", "", "PADRÃO", ListaDoc::Geral},
+        {"9994", "AST", "PADRÃO", ListaDoc::Assunto},
+        {"9994", "AST+SPSE", "PADRÃO", ListaDoc::AssuntoStatus},
+        {"9994", "+CMS", "PADRÃO", ListaDoc::Modulo},
+        {"9994", "AST+TOP", "PADRÃO", ListaDoc::AssuntoTopico},
+        {"9994", "AST+TOP+PRC", "PADRÃO", ListaDoc::Procedimento},
+        {"9994", "AST+TOP+PRC+PSE", "PADRÃO", ListaDoc::Processo},
+        {"9994", "AST+CMS", "PADRÃO", ListaDoc::Geral},
         {"9994", "+CMS+SPSE", "PADRÃO", ListaDoc::Geral},
         // the statistics report type prints the general list whatever the grouping
-        {"9994", "AST", "ESTATISTICA", ListaDoc::Geral},      {"9994", "AST+TOP+PRC", "ESTATISTICA", ListaDoc::Geral},
+        {"9994", "AST", "ESTATISTICA", ListaDoc::Geral},
+        {"9994", "AST+TOP+PRC", "ESTATISTICA", ListaDoc::Geral},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(LISTA_DA_SELECAO(c.modo, c.codigo, QString::fromUtf8(c.tipo)), c.lista) << c.modo << " " << c.codigo;
@@ -300,7 +341,7 @@ TEST_F(AjudaProc, TheGeneralListBreaksItsPageAfterRowFortyAndPrintsItsLastBlockO
     gradeProcessos(g, 41);
     g.setTextMatrix(1, 1, QStringLiteral("12"));  // a caption of digits only
     g.setTextMatrix(2, 1, QStringLiteral("1A"));
-    g.setTextMatrix(3, 1, QString());             // an empty caption: the row is not printed
+    g.setTextMatrix(3, 1, QString());  // an empty caption: the row is not printed
     g.setTextMatrix(4, 12, QStringLiteral("MODULO MUITO LONGO DEMAIS"));
     g.setTextMatrix(4, 15, QStringLiteral("STATUS DE NOME MUITO LONGO"));
     IMPRIMIR_LISTA_DOC(ListaDoc::Geral, base(), QString(), g);
@@ -316,10 +357,12 @@ TEST_F(AjudaProc, TheGeneralListBreaksItsPageAfterRowFortyAndPrintsItsLastBlockO
     EXPECT_EQ(p1[4], QString::fromUtf8("0:CONSULTA PROCESSOS    Relatorio .: PADRÃO- - Ordenadas Por .: CODIGO | "
                                        "175:Foram selecionados >> 41 Items"));
     // "FORMULARIO" fills the ten columns up to "REVISAO", cut before "CMS" (runs that touch read as one)
-    EXPECT_EQ(p1[6], "0:PSE | 6:PROCESSO | 46:PRC | 52:PROCEDIMENTO | 92:TOP | 98:TOPICO | 138:AST | 144:ASSUNTO | "
-                     "184:CFS | 190:FORMULARIOREVI | 205:CMS | 210:MODULO | 226:SPSE | 232:STATUS PROCESSO");
-    EXPECT_EQ(p1[8], "0:1 | 6:000012 | 46:C2R1 | 52:C3R1 | 92:C4R1 | 98:C5R1 | 138:C6R1 | 144:C7R1 | 184:C8R1 | "
-                     "190:C9R1 | 200:R1 | 205:M1 | 210:NOME1 | 226:C13R1 | 232:C15R1");
+    EXPECT_EQ(p1[6],
+              "0:PSE | 6:PROCESSO | 46:PRC | 52:PROCEDIMENTO | 92:TOP | 98:TOPICO | 138:AST | 144:ASSUNTO | "
+              "184:CFS | 190:FORMULARIOREVI | 205:CMS | 210:MODULO | 226:SPSE | 232:STATUS PROCESSO");
+    EXPECT_EQ(p1[8],
+              "0:1 | 6:000012 | 46:C2R1 | 52:C3R1 | 92:C4R1 | 98:C5R1 | 138:C6R1 | 144:C7R1 | 184:C8R1 | "
+              "190:C9R1 | 200:R1 | 205:M1 | 210:NOME1 | 226:C13R1 | 232:C15R1");
     EXPECT_TRUE(p1[9].startsWith("0:2 | 6:1A |")) << p1[9].toStdString();
     // row 3 skipped; the cuts of row 4
     EXPECT_TRUE(p1[10].startsWith("0:4 |")) << p1[10].toStdString();
@@ -353,11 +396,14 @@ TEST_F(AjudaProc, TheModuleAndStatusListPrintsSmallerAndBreaksAtItsOwnLimit)
     EXPECT_EQ(l[4], QString::fromUtf8("1:MODULO .:SERVIÇO"));
     EXPECT_EQ(l[5], QString::fromUtf8("1:STATUS DO PROCESSO .:00%-IT-PROCESSO NOVO"));
     EXPECT_EQ(p.linha(6).at(0).fonte.tamanho, 8);  // the title line
-    EXPECT_TRUE(l[6].startsWith(QString::fromUtf8("0:CONSULTA PROCESSOS    Relatorio .: PADRÃO-+CMS+SPSE - Ordenadas Por .: CODIGO")));
-    EXPECT_EQ(l[8], "0:PSE | 6:PROCESSO | 86:PRC | 92:PROCEDIMENTO | 172:TOP | 180:AST | 188:CFS | 196:FORMULARIO | "
-                    "260:REVISAO | 275:DSIC");
+    EXPECT_TRUE(l[6].startsWith(
+        QString::fromUtf8("0:CONSULTA PROCESSOS    Relatorio .: PADRÃO-+CMS+SPSE - Ordenadas Por .: CODIGO")));
+    EXPECT_EQ(l[8],
+              "0:PSE | 6:PROCESSO | 86:PRC | 92:PROCEDIMENTO | 172:TOP | 180:AST | 188:CFS | 196:FORMULARIO | "
+              "260:REVISAO | 275:DSIC");
     EXPECT_EQ(p.linha(10).at(0).fonte.tamanho, 6);
-    EXPECT_EQ(l[10], "0:1 | 6:C1R1 | 86:C2R1 | 92:C3R1 | 172:C4R1 | 180:C6R1 | 188:C8R1 | 196:C9R1 | 260:R1 | 275:C14R1");
+    EXPECT_EQ(l[10],
+              "0:1 | 6:C1R1 | 86:C2R1 | 92:C3R1 | 172:C4R1 | 180:C6R1 | 188:C8R1 | 196:C9R1 | 260:R1 | 275:C14R1");
     // 57 rows on the first page, the break's footer "CSTAPRC", the closing one "PDCIAFISCALRS"
     EXPECT_TRUE(l[10 + 56].startsWith("0:57 |")) << l[10 + 56].toStdString();
     EXPECT_EQ(l.last(), "0:CSTAPRC | 30:Versão.:1.01 | 195:Pág .: 1 ");
@@ -391,8 +437,8 @@ TEST_F(AjudaProc, TheFormsListEndsWithItsLegend)
     plataforma::ui::ModeloGrade g;
     g.setCols(12);
     g.setRows(2);
-    const QStringList celulas{"141", "RME", "01/10/2026", "DEREC_FRMPSS_RME", "11", "SERVIÇO",
-                              "S",   "OK",  "",           "",                 "T",  "EM REPARO"};
+    const QStringList celulas{"141", "RME", "01/10/2026", "DEREC_FRMPSS_RME", "11", "SERVIÇO", "S", "OK",
+                              "",    "",    "T",          "EM REPARO"};
     for (int c = 0; c < 12; ++c) g.setTextMatrix(1, c, celulas[c]);
     SelecaoDocumentacao s = base();
     s.LBLPSE = QStringLiteral("9976");
@@ -401,8 +447,9 @@ TEST_F(AjudaProc, TheFormsListEndsWithItsLegend)
     IMPRIMIR_LISTA_DOC(ListaDoc::Formularios, s, QStringLiteral("+CMS"), g);
     const QStringList l = linhas(impressoras.ultimo().paginas[0]);
     EXPECT_EQ(l[4], QString::fromUtf8("1:MODULO .:11-SERVIÇO"));
-    EXPECT_EQ(l[7], "0:CFS | 8:FORMULARIO | 90:DT.REVISAO | 105:NOME FORMULARIO | 170:CMS | 176:MODULO | 225:REV18 | "
-                    "235:REV19 | 245:REV20 | 255:REV21 | 265:REV22");
+    EXPECT_EQ(l[7],
+              "0:CFS | 8:FORMULARIO | 90:DT.REVISAO | 105:NOME FORMULARIO | 170:CMS | 176:MODULO | 225:REV18 | "
+              "235:REV19 | 245:REV20 | 255:REV21 | 265:REV22");
     EXPECT_EQ(l[9], QString::fromUtf8("0:141 | 8:RME | 90:01/10/2026 | 105:DEREC_FRMPSS_RME | 170:11 | 176:SERVIÇO | "
                                       "225:S | 235:OK | 265:T"));
     EXPECT_EQ(l[10], QString::fromUtf8("1:REV18-IMPLANTAR REV19-IMPLANTADO REV20-CODIGO ERRO REV21-DOCUMENTAÇÃO "

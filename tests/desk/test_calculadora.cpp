@@ -12,8 +12,14 @@ using T = TeclaCalculadora;
 
 namespace {
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(", ").toStdString() << ']'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '[' << l.join(", ").toStdString() << ']';
+}
 
 const QString REGUA = QStringLiteral("------------------");
 
@@ -27,9 +33,9 @@ int teclar(Calculadora& c, const QString& sequencia)
             for (QChar d : t) avisos += c.teclar(static_cast<T>(static_cast<int>(T::D0) + d.digitValue()));
             continue;
         }
-        static const std::pair<const char*, T> TECLAS[] = {{"+", T::Somar},      {"-", T::Subtrair}, {"X", T::Multiplicar},
-                                                           {"/", T::Dividir},    {"%", T::Porcentagem}, {"=", T::Igual},
-                                                           {".", T::Ponto},      {"CE", T::Ce},      {"LIMPA", T::Limpa}};
+        static const std::pair<const char*, T> TECLAS[] = {
+            {"+", T::Somar}, {"-", T::Subtrair}, {"X", T::Multiplicar}, {"/", T::Dividir},  {"%", T::Porcentagem},
+            {"=", T::Igual}, {".", T::Ponto},    {"CE", T::Ce},         {"LIMPA", T::Limpa}};
         bool achou = false;
         for (auto [rotulo, tecla] : TECLAS)
             if (t == QLatin1String(rotulo)) {
@@ -62,8 +68,8 @@ TEST(Calculadora, KeySequences)
         // each operation key applies its own operation: 10 - 3 is recorded as 10, then 10 + 3
         {"10 - 3 + 2 =", QStringList{"-10", "+3"} + bloco("13") + QStringList{"+2", "=15", T8, "15"}, "15", "15", true},
         {"10 / 4 /", QStringList{"/10", "/4"} + bloco("2,5"), "2,5", "", false},
-        {"10 / 4 / 2 =", QStringList{"/10", "/4"} + bloco("2,5") + QStringList{"/2", "=1,25", T8, "1,25"}, "1,25", "1,25",
-         true},
+        {"10 / 4 / 2 =", QStringList{"/10", "/4"} + bloco("2,5") + QStringList{"/2", "=1,25", T8, "1,25"}, "1,25",
+         "1,25", true},
         {"6 / 0 /", {"/6", "/0"}, "", "", false},
         {"6 / 0 =", {"/6", "/0", "=0", T8, "0"}, "0", "0", true},
         {"5 X 3 X =", QStringList{"*5", "*3"} + bloco("15") + QStringList{"*", "=15", T8, "15"}, "15", "15", true},
@@ -87,8 +93,9 @@ TEST(Calculadora, KeySequences)
         {"5 + 3 = + 3 =", {"+5", "+3", "=8", T8, "8", "+3", "=11", T8, "11"}, "11", "11", true},
         {"5 + 3 = - 2 =", {"+5", "+3", "=8", T8, "8", "-2", "=6", T8, "6"}, "6", "6", true},
         {"5 + 3 = X 4 =", {"+5", "+3", "=8", T8, "8", "*4", "=32", T8, "32"}, "32", "32", true},
-        {"5 + 3 = 2 + 1 =", QStringList{"+5", "+3", "=8", T8, "8", "+2"} + bloco("10") + QStringList{"+1", "=11", T8, "11"},
-         "11", "11", true},
+        {"5 + 3 = 2 + 1 =",
+         QStringList{"+5", "+3", "=8", T8, "8", "+2"} + bloco("10") + QStringList{"+1", "=11", T8, "11"}, "11", "11",
+         true},
         {"5 + 3 = %", {"+5", "+3", "=8", T8, "8"}, "", "", false},
         {"5 + 3 = LIMPA", {}, "", "", false},
         {"5 + 3 = CE", {}, "", "", false},
@@ -181,7 +188,8 @@ TEST(Calculadora, AnEntryOrResultThatDoesNotFitShowsErroUntilLimpaOrCe)
     for (int i = 0; i < 21; ++i) produto += QStringLiteral(" 900000000000000 X");
     teclar(g, produto);
     EXPECT_TRUE(g.erro);
-    EXPECT_TRUE(g.subtotal.endsWith(QStringLiteral("E+299"))) << "the last value that fitted stays: " << g.subtotal.toStdString();
+    EXPECT_TRUE(g.subtotal.endsWith(QStringLiteral("E+299")))
+        << "the last value that fitted stays: " << g.subtotal.toStdString();
     teclar(g, "LIMPA 2 + 2 =");
     EXPECT_EQ(g.total, "4");
 }

@@ -25,8 +25,11 @@ QStringList numeros(const std::vector<LinhaCorreio>& linhas)
 
 TEST_F(CorreioProc, TheStatusOfEachActionWord)
 {
-    struct Caso { const char* acao; std::optional<long long> sps; };
-    const Caso casos[] = {{"INCLUIR", 925}, {"LER", 926}, {"ARQUIVAR", 928},
+    struct Caso {
+        const char* acao;
+        std::optional<long long> sps;
+    };
+    const Caso casos[] = {{"INCLUIR", 925},          {"LER", 926},          {"ARQUIVAR", 928},
                           {"EXCLUIR", std::nullopt}, {"SEL", std::nullopt}, {"", std::nullopt}};
     for (const Caso& c : casos) EXPECT_EQ(STATUS_DA_ACAO(c.acao), c.sps) << c.acao;
 }
@@ -75,9 +78,14 @@ TEST_F(CorreioProc, AMailboxRowShowsItsPositionAndIsPaintedByItsPriority)
     EXPECT_EQ(QStringList({l.STATUS_MSG, l.NOME_EMITENTE, l.DT_EM, l.HR_EM, l.ASSUNTO, l.SITUACAO, l.NOME_REDATOR}),
               QStringList({"2-URGENTE", "SUP ANA", "15/12/2026", "08:00:00", "ARQUIVADA", "MSG LIDA", "TEC BRUNO"}));
     auto rgb = [](long long r, long long g, long long b) { return r + 256 * g + 65536 * b; };
-    struct Caso { const char* texto; long long cor; };
-    const Caso casos[] = {{"1-NORMAL", rgb(0, 255, 0)},       {"2-URGENTE", rgb(128, 255, 255)},
-                          {"3-SUPER URGENTE", rgb(255, 128, 128)}, {"", rgb(255, 192, 192)},
+    struct Caso {
+        const char* texto;
+        long long cor;
+    };
+    const Caso casos[] = {{"1-NORMAL", rgb(0, 255, 0)},
+                          {"2-URGENTE", rgb(128, 255, 255)},
+                          {"3-SUPER URGENTE", rgb(255, 128, 128)},
+                          {"", rgb(255, 192, 192)},
                           {"4-OUTRA", rgb(255, 192, 192)}};
     for (const Caso& c : casos) EXPECT_EQ(COR_PRIORIDADE(c.texto), c.cor) << c.texto;
 }
@@ -138,9 +146,10 @@ TEST_F(CorreioProc, StatusUpdatesTouchOnlyTheLiveMessageAndADeletionMovesNoStatu
 TEST_F(CorreioProc, TheLogKeepsTheFirstReadingAndTheLastArchiving)
 {
     auto log = [](long long nr) {
-        auto rs = consultar("SELECT COUNT(*) AS N, MAX(CONCAT_WS('|', DT_LER, HR_LER, IFNULL(DT_ARQ, '-'), "
-                            "IFNULL(HR_ARQ, '-'), SIT_REG)) AS L FROM sis_correio_arqposicao WHERE NR_MSG = ?",
-                            {nr});
+        auto rs = consultar(
+            "SELECT COUNT(*) AS N, MAX(CONCAT_WS('|', DT_LER, HR_LER, IFNULL(DT_ARQ, '-'), "
+            "IFNULL(HR_ARQ, '-'), SIT_REG)) AS L FROM sis_correio_arqposicao WHERE NR_MSG = ?",
+            {nr});
         return rs["N"].texto() + ":" + rs["L"].texto();
     };
     const QDate dia(2026, 12, 16);
@@ -162,10 +171,15 @@ TEST_F(CorreioProc, TheLogKeepsTheFirstReadingAndTheLastArchiving)
 
 TEST_F(CorreioProc, ACityGivesItsStateAndAreaCodeInEitherShape)
 {
-    struct Caso { const char* cidade; bool achada; const char* uf; const char* ddd; };
+    struct Caso {
+        const char* cidade;
+        bool achada;
+        const char* uf;
+        const char* ddd;
+    };
     const Caso casos[] = {
-        {"CAMPINAS", true, "SP", "19"},                    // through its state and area-code rows
-        {"SANTA BÁRBARA D'OESTE", true, "SP", nullptr},    // its own columns, no area code
+        {"CAMPINAS", true, "SP", "19"},                  // through its state and area-code rows
+        {"SANTA BÁRBARA D'OESTE", true, "SP", nullptr},  // its own columns, no area code
         {"SANTA BARBARA", false, nullptr, nullptr},
     };
     for (const Caso& c : casos) {
@@ -185,7 +199,8 @@ TEST_F(CorreioProc, APostalCodeGivesItsAddress)
     EXPECT_EQ(e->IDcep.inteiro(), 70);
     EXPECT_EQ(QStringList({e->CEP, e->ENDERECO, e->BAIRRO, e->CIDADE, e->UF, e->DDD}),
               QStringList({"13000-000", "RUA BARAO DE JAGUARA", "CENTRO", "CAMPINAS", "SP", "19"}));
-    for (const char* nenhum : {"13000-001", "", "_____-___'"}) EXPECT_FALSE(services::BUSCAR_ENDERECO_CEP(nenhum)) << nenhum;
+    for (const char* nenhum : {"13000-001", "", "_____-___'"})
+        EXPECT_FALSE(services::BUSCAR_ENDERECO_CEP(nenhum)) << nenhum;
 }
 
 TEST_F(CorreioProc, ThePartySearchFindsByNameDocumentAndTheTableOwnTelephone)
@@ -218,7 +233,11 @@ TEST_F(CorreioProc, ThePartySearchFindsByNameDocumentAndTheTableOwnTelephone)
         f.telefone = texto;
         return f;
     };
-    struct Caso { const char* nome; FiltroRazao filtro; const char* codigos; };
+    struct Caso {
+        const char* nome;
+        FiltroRazao filtro;
+        const char* codigos;
+    };
     const Caso casos[] = {
         {"contains", nome("CLIENTE", CasamentoNome::Contem, "ALFA"), "300,301,302"},
         {"begins", nome("CLIENTE", CasamentoNome::Comeca, "ALFA"), "300,301"},

@@ -23,8 +23,9 @@ TEST(DemoStatus, EveryStatusTheDemoFilesAddHasOneText)
     ASSERT_FALSE(arquivos.isEmpty());
     const QDir pasta(QStringLiteral(TALVEXO_SOURCE_DIR "/db"));
     // the rows of the statements that add statuses: (SPS, 'STATUS', 'E')
-    const QRegularExpression insercao(QStringLiteral(R"(INSERT\s+(IGNORE\s+)?INTO\s+ztr_status\s*\(SPS,\s*STATUS,\s*SIT_REG\)\s*VALUES([^;]*);)"),
-                                      QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression insercao(
+        QStringLiteral(R"(INSERT\s+(IGNORE\s+)?INTO\s+ztr_status\s*\(SPS,\s*STATUS,\s*SIT_REG\)\s*VALUES([^;]*);)"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression linha(QStringLiteral(R"(\(\s*(\d+)\s*,\s*'([^']*)')"));
     std::map<int, std::pair<QString, QString>> textos;  // status: text and the file that gave it
     int achados = 0;

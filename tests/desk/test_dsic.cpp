@@ -59,10 +59,10 @@ TEST_F(Dsic, TheSummaryListsTheLiveErrorsNotClosedUnderEachFilterAndOrder)
     // the cells of a documented error, and of one whose process is not documented
     const auto linhas = desk::CARREGAR_RESUMO_ERROS(f([](auto&) {}));
     ASSERT_EQ(linhas.size(), 3u);
-    EXPECT_EQ(linhas[0], (QStringList{"5", "S-0479-00052", "CARREGAR_GRIDERRO", "01/12/2026", "08:15:00", "3",
-                                      QStringLiteral("SERVIÇO"), "CORREIO INTERNO", "4890-CONSULTAR MENSAGENS",
-                                      "98111-CORREIO INTERNO", "0102-CORREIO", "0001-SISTEMA MERIDANO",
-                                      "975-ERRO DE SISTEMA"}));
+    EXPECT_EQ(linhas[0],
+              (QStringList{"5", "S-0479-00052", "CARREGAR_GRIDERRO", "01/12/2026", "08:15:00", "3",
+                           QStringLiteral("SERVIÇO"), "CORREIO INTERNO", "4890-CONSULTAR MENSAGENS",
+                           "98111-CORREIO INTERNO", "0102-CORREIO", "0001-SISTEMA MERIDANO", "975-ERRO DE SISTEMA"}));
     EXPECT_EQ(linhas[2], (QStringList{"8", "D-0144-00003", "INICIAR_TELA", "10/12/2026", "16:00:00", "1", "DEREC", "",
                                       "", "", "", "", "975-ERRO DE SISTEMA"}));
 }
@@ -80,7 +80,11 @@ TEST_F(Dsic, TheOccurrenceViewListsLiveOccurrencesOfClosedErrorsTooUnderTheirOwn
         return r;
     };
     const Caso casos[] = {
-        {"the day of the occurrence, a closed error's included", f([](auto& r) { r.DATA = "02/12/2026"; r.ORDEM = "ERRO"; }),
+        {"the day of the occurrence, a closed error's included",
+         f([](auto& r) {
+             r.DATA = "02/12/2026";
+             r.ORDEM = "ERRO";
+         }),
          {"7", "5"}},
         {"the occurrence's user", f([](auto& r) { r.CUS = "12"; }), {"5", "5"}},
         {"the error's name; an occurrence not live is left out", f([](auto& r) { r.ERRO = "INICIAR_TELA"; }), {"8"}},
@@ -115,8 +119,9 @@ TEST_F(Dsic, TheOccurrenceViewListsLiveOccurrencesOfClosedErrorsTooUnderTheirOwn
 TEST_F(Dsic, TheRequestShowsItsFirstLinkedErrorByNumberAndItsDocumentation)
 {
     // a second error linked to request 12, with a lower number
-    executar("INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, ERRO, QTDE, SPS, SIT_REG, NR_DSIC) VALUES "
-             "(3, 'X-1', 'OUTRO', 1, 976, 'E', 12)");
+    executar(
+        "INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, ERRO, QTDE, SPS, SIT_REG, NR_DSIC) VALUES "
+        "(3, 'X-1', 'OUTRO', 1, 976, 'E', 12)");
     const auto s = desk::BUSCAR_SOLICITACAO_DSIC(QStringLiteral("12"));
     ASSERT_TRUE(s);
     EXPECT_EQ(s->NR_ERRO.texto(), "3");
@@ -175,7 +180,8 @@ TEST_F(Dsic, APositionSetsTheChosenPriorityButNeverLowersIt)
         {"", "ALTA", Valor(946), std::nullopt},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(desk::STATUS_DA_POSICAO(QString::fromUtf8(c.tipo), QString::fromUtf8(c.prioridade), c.atual), c.esperado)
+        EXPECT_EQ(desk::STATUS_DA_POSICAO(QString::fromUtf8(c.tipo), QString::fromUtf8(c.prioridade), c.atual),
+                  c.esperado)
             << c.tipo << " " << c.prioridade << " " << c.atual.texto().toStdString();
     EXPECT_EQ(desk::PRIORIDADE_DO_STATUS(Valor(948)), QStringLiteral("ALTA"));
     EXPECT_FALSE(desk::PRIORIDADE_DO_STATUS(Valor(999)));
@@ -243,7 +249,8 @@ TEST_F(Dsic, TheProcessStatusIsWrittenWithTheDayAsADateAndItsCodeOnlyWhenGiven)
 {
     desk::ATUALIZAR_STATUS_PROCESSO(8801, std::nullopt, QDate(2026, 12, 16));
     desk::ATUALIZAR_STATUS_PROCESSO(7004, 11, QDate(2026, 12, 16));
-    const auto rs = consultar("SELECT PSE, IDPSE, DATA FROM meridano_doc_pse_processo WHERE PSE IN (8801, 7004) ORDER BY PSE");
+    const auto rs =
+        consultar("SELECT PSE, IDPSE, DATA FROM meridano_doc_pse_processo WHERE PSE IN (8801, 7004) ORDER BY PSE");
     EXPECT_EQ(rs["IDPSE"].inteiro(), 11);
     EXPECT_EQ(rs["DATA"].data(), QDate(2026, 12, 16));
     auto segundo = rs;
@@ -251,7 +258,8 @@ TEST_F(Dsic, TheProcessStatusIsWrittenWithTheDayAsADateAndItsCodeOnlyWhenGiven)
     EXPECT_EQ(segundo["IDPSE"].inteiro(), 7);
     EXPECT_EQ(segundo["DATA"].data(), QDate(2026, 12, 16));
 
-    desk::INCLUIR_POSICAO_DSIC(12, QStringLiteral("EM ANALISE"), QStringLiteral("11"), QDate(2026, 12, 16), QTime(9, 30));
+    desk::INCLUIR_POSICAO_DSIC(12, QStringLiteral("EM ANALISE"), QStringLiteral("11"), QDate(2026, 12, 16),
+                               QTime(9, 30));
     EXPECT_EQ(valor("SELECT CONCAT(NR_DSIC, '/', POSICAO_DSIC, '/', CUS, '/', DT_EM, '/', HR_EM, '/', SIT_REG) "
                     "FROM meridano_dsic_pds_arqposicao"),
               "12/EM ANALISE/11/2026-12-16/09:30:00/E");
@@ -316,8 +324,9 @@ TEST_F(ImpressosDsic, TheRequestDocumentPrintsTheLinesOfItsKind)
           "0:DETALHES DO ERRO  ", "0:PRIMEIRA LINHA", "0:SEGUNDA LINHA"},
          {"PDS >> ", "STATUS PROCESSO"}},
         {"3",
-         {QStringLiteral("0:IMPLANTAÇÃO DO SISTEMA MERIDANO - NR DSIC >> 14"), QStringLiteral("0:PDS >> PDS-ENVIAR PEÇAS"),
-          "0:STATUS PROCESSO >> 00%-PROCESSO NOVO", QStringLiteral("0:DETALHES DA IMPLANTAÇÃO  "), "0:SEGUNDA LINHA"},
+         {QStringLiteral("0:IMPLANTAÇÃO DO SISTEMA MERIDANO - NR DSIC >> 14"),
+          QStringLiteral("0:PDS >> PDS-ENVIAR PEÇAS"), "0:STATUS PROCESSO >> 00%-PROCESSO NOVO",
+          QStringLiteral("0:DETALHES DA IMPLANTAÇÃO  "), "0:SEGUNDA LINHA"},
          {"NR ERRO", "DETALHES DO ERRO"}},
         {"2", {}, {"NR ERRO", "NR DSIC >>", "DETALHES", "PRIMEIRA LINHA"}},
     };
@@ -333,17 +342,18 @@ TEST_F(ImpressosDsic, TheRequestDocumentPrintsTheLinesOfItsKind)
         const QStringList l = linhas(doc.paginas[0]);
         // the common lines: header, title with the number, priority, documentation, module, the
         // observation line; a documentation line without its text is left out
-        for (const QString& comum : {QStringLiteral("0:OFICINA MODELO LTDA | 80:MERIDANO18 | 98:16/12/2026  09:30:00"),
-                                     QStringLiteral("5:DSIC-SISTEMA MERIDANO18  | 58:14"), QStringLiteral("0:PRIORIDADE-> ALTA"),
-                                     QStringLiteral("0:ASSUNTO .:SISTEMA MERIDANO"),
-                                     QStringLiteral("0:TÓPICO .:102 - CORREIO"),
-                                     QStringLiteral("0:PROCESSO .:4890-CONSULTAR MENSAGENS"),
-                                     QStringLiteral("0:MODULO DO SISTEMA .:11-SERVIÇO"),
-                                     QStringLiteral("0:SISTEMA MERIDANO - Data ____/____/____ Hora .:___:___   - OBSERVAÇOES ")})
+        for (const QString& comum :
+             {QStringLiteral("0:OFICINA MODELO LTDA | 80:MERIDANO18 | 98:16/12/2026  09:30:00"),
+              QStringLiteral("5:DSIC-SISTEMA MERIDANO18  | 58:14"), QStringLiteral("0:PRIORIDADE-> ALTA"),
+              QStringLiteral("0:ASSUNTO .:SISTEMA MERIDANO"), QStringLiteral("0:TÓPICO .:102 - CORREIO"),
+              QStringLiteral("0:PROCESSO .:4890-CONSULTAR MENSAGENS"),
+              QStringLiteral("0:MODULO DO SISTEMA .:11-SERVIÇO"),
+              QStringLiteral("0:SISTEMA MERIDANO - Data ____/____/____ Hora .:___:___   - OBSERVAÇOES ")})
             EXPECT_TRUE(l.contains(comum)) << comum.toStdString() << "\n" << l.join("\n").toStdString();
         EXPECT_FALSE(tem(l, "PROCEDIMENTO .:"));
         EXPECT_FALSE(tem(l, "FORMULARIO DO SISTEMA"));
-        for (const QString& p : c.presentes) EXPECT_TRUE(l.contains(p)) << p.toStdString() << "\n" << l.join("\n").toStdString();
+        for (const QString& p : c.presentes)
+            EXPECT_TRUE(l.contains(p)) << p.toStdString() << "\n" << l.join("\n").toStdString();
         for (const QString& a : c.ausentes) EXPECT_FALSE(tem(l, a)) << a.toStdString();
     }
     // the details in regular type under a bold heading
@@ -372,9 +382,9 @@ TEST_F(ImpressosDsic, TheErrorListBreaksItsPageAfterSixtyRowsAndChoosesItsColumn
     l.SELECAO_RELATORIO = "GERAL";
     for (int i = 1; i <= 61; ++i)
         l.linhas.push_back({QString::number(i), QStringLiteral("S-0479-%1").arg(i, 5, 10, QLatin1Char('0')),
-                            "CARREGAR_GRIDERRO_COM_UM_NOME_MUITO_LONGO", "01/12/2026", "08:15:00", "3", QStringLiteral("SERVIÇO"),
-                            "CORREIO INTERNO", "4890-CONSULTAR MENSAGENS", "98111-CORREIO INTERNO", "0102-CORREIO",
-                            "0001-SISTEMA MERIDANO", "975"});
+                            "CARREGAR_GRIDERRO_COM_UM_NOME_MUITO_LONGO", "01/12/2026", "08:15:00", "3",
+                            QStringLiteral("SERVIÇO"), "CORREIO INTERNO", "4890-CONSULTAR MENSAGENS",
+                            "98111-CORREIO INTERNO", "0102-CORREIO", "0001-SISTEMA MERIDANO", "975"});
     desk::RELATORIO_CONSULTA_ERROS(l);
     const auto& doc = impressoras.ultimo();
     ASSERT_EQ(doc.paginas.size(), 2u);
@@ -385,12 +395,14 @@ TEST_F(ImpressosDsic, TheErrorListBreaksItsPageAfterSixtyRowsAndChoosesItsColumn
     EXPECT_TRUE(p1.contains(QStringLiteral("0:Foram selecionados >> 61 Items")));
     // the second column set: date at 90, the process cut to 60, the procedure and topic by their
     // whole codes, the subject's to 4
-    EXPECT_TRUE(p1.contains(QStringLiteral("0:Nr | 10:CODIGO | 30:ERRO | 90:DATA | 105:HORA | 125:MODULO | 150:FORMULARIO | "
-                                           "200:PROCESSO | 285:PRC | 295:TOP | 305:AST")))
+    EXPECT_TRUE(
+        p1.contains(QStringLiteral("0:Nr | 10:CODIGO | 30:ERRO | 90:DATA | 105:HORA | 125:MODULO | 150:FORMULARIO | "
+                                   "200:PROCESSO | 285:PRC | 295:TOP | 305:AST")))
         << p1.join("\n").toStdString();
-    EXPECT_TRUE(p1.contains(QStringLiteral("0:60 | 10:S-0479-00060 | 30:CARREGAR_GRIDERRO_COM_UM_NOME_ | 90:01/12/2026 | "
-                                           "105:08:15:00 | 125:SERVIÇO | 150:CORREIO INTERNO | 200:4890-CONSULTAR MENSAGENS | "
-                                           "285:98111 | 295:0102 | 305:0001")))
+    EXPECT_TRUE(
+        p1.contains(QStringLiteral("0:60 | 10:S-0479-00060 | 30:CARREGAR_GRIDERRO_COM_UM_NOME_ | 90:01/12/2026 | "
+                                   "105:08:15:00 | 125:SERVIÇO | 150:CORREIO INTERNO | 200:4890-CONSULTAR MENSAGENS | "
+                                   "285:98111 | 295:0102 | 305:0001")))
         << p1.join("\n").toStdString();
     EXPECT_FALSE(tem(p1, "10:S-0479-00061"));
     // page 1 ends with its footer, row 61 opens page 2 under the column headings
@@ -413,8 +425,9 @@ TEST_F(ImpressosDsic, TheErrorListBreaksItsPageAfterSixtyRowsAndChoosesItsColumn
     struct Caso {
         const char *cms, *cfs, *cus, *esperado;
     };
-    for (const Caso& c : {Caso{"", "", "", "GERAL"}, Caso{"11", "", "", "+MODULO"}, Caso{"11", "", "12", "+MODULO+USUARIO"},
-                          Caso{"11", "88", "12", "+MODULO+FORMULARIO+USUARIO"}, Caso{"", "88", "", "+FORMULARIO"}})
+    for (const Caso& c :
+         {Caso{"", "", "", "GERAL"}, Caso{"11", "", "", "+MODULO"}, Caso{"11", "", "12", "+MODULO+USUARIO"},
+          Caso{"11", "88", "12", "+MODULO+FORMULARIO+USUARIO"}, Caso{"", "88", "", "+FORMULARIO"}})
         EXPECT_EQ(desk::IDENTIFICAR_RELATORIO(c.cms, c.cfs, c.cus), c.esperado);
 }
 

@@ -34,7 +34,8 @@ protected:
     static bool regra(const QString& linha) { return linha.startsWith(QLatin1String("1:---")); }
 };
 
-const EscolhaArvore SERVICO{"2", QStringLiteral("SERVIÇO"), "20", "BANCADA", "100", "BANCADA TECNICA", "1001", "REPARAR"};
+const EscolhaArvore SERVICO{"2",   QStringLiteral("SERVIÇO"), "20",   "BANCADA",
+                            "100", "BANCADA TECNICA",         "1001", "REPARAR"};
 
 TEST_F(ManualProc, EachLevelOfTheTreeListsTheLiveEntriesOfTheChosenParentWithTheirCodes)
 {
@@ -56,9 +57,15 @@ TEST_F(ManualProc, AProcessesReportsAndAReportsPrintDefinitionsAreReadWithinThei
     EXPECT_EQ(itens(RELATORIOS_DO_PROCESSO(1003)), QStringList({"0:PENDENCIA FISCAL ENTRADA"}));
 
     EXPECT_EQ(ESPECIFICACOES_DO_RELATORIO(45), (std::vector<QString>{"RESUMO", "ANALITICO"}));
-    struct Caso { long long cREL; const char* print; std::optional<QString> dRS; };
-    const Caso casos[] = {{45, "RESUMO", QStringLiteral("R45-A")}, {46, "RESUMO", QStringLiteral("R46-A")},
-                          {45, "ANTIGO", std::nullopt},             {46, "ANALITICO", std::nullopt},
+    struct Caso {
+        long long cREL;
+        const char* print;
+        std::optional<QString> dRS;
+    };
+    const Caso casos[] = {{45, "RESUMO", QStringLiteral("R45-A")},
+                          {46, "RESUMO", QStringLiteral("R46-A")},
+                          {45, "ANTIGO", std::nullopt},
+                          {46, "ANALITICO", std::nullopt},
                           {0, "RESUMO", std::nullopt}};
     for (const Caso& c : casos) EXPECT_EQ(BUSCAR_ESPECIFICACAO(c.cREL, c.print), c.dRS) << c.cREL << " " << c.print;
 }
@@ -75,10 +82,14 @@ TEST_F(ManualProc, TheUpdateLevelCountsTheLiveFormsOfModulesOneToEighteen)
     EXPECT_EQ(e.formularios[11], 2);
     EXPECT_EQ(e.formularios[1], 2);
     EXPECT_EQ(e.formularios[5], 0);
-    struct Caso { long long parte, divisor; const char* texto; };
-    const Caso casos[] = {{1, 3, "33,33"}, {2, 3, "66,67"}, {1, 8, "12,50"}, {3, 8, "37,50"},
-                          {3, 10, "30,00"}, {0, 0, "0,00"}, {4, 10, "40,00"}, {10, 10, "100,00"}};
-    for (const Caso& c : casos) EXPECT_EQ(PERCENTUAL_MERIDANO18(c.parte, c.divisor), c.texto) << c.parte << "/" << c.divisor;
+    struct Caso {
+        long long parte, divisor;
+        const char* texto;
+    };
+    const Caso casos[] = {{1, 3, "33,33"},  {2, 3, "66,67"}, {1, 8, "12,50"},  {3, 8, "37,50"},
+                          {3, 10, "30,00"}, {0, 0, "0,00"},  {4, 10, "40,00"}, {10, 10, "100,00"}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(PERCENTUAL_MERIDANO18(c.parte, c.divisor), c.texto) << c.parte << "/" << c.divisor;
     EXPECT_EQ(NOMES_MODULOS().at(7), "CTRLQ");
 }
 
@@ -98,7 +109,8 @@ TEST_F(ManualProc, TheSubjectSheetListsItsTopicsBetweenRules)
     EXPECT_EQ(l[11], "");  // two empty prints: the rule's end and one empty line
     EXPECT_TRUE(regra(l[12]));
     EXPECT_EQ(l[13], "0:TOPICOS");
-    EXPECT_EQ(l.mid(14), QStringList({"0:20 | 6:BANCADA", l[15], "0:21 | 6:CONSULTAS", l[17], "0:22 | 6:GERAL", l[19]}));
+    EXPECT_EQ(l.mid(14),
+              QStringList({"0:20 | 6:BANCADA", l[15], "0:21 | 6:CONSULTAS", l[17], "0:22 | 6:GERAL", l[19]}));
     for (int i : {15, 17, 19}) EXPECT_TRUE(regra(l[i])) << i;
     // the closing rule is the last row's rule: one rule, not two on one line
     EXPECT_EQ(d.paginas[0].linha(19).size(), 1u);
@@ -114,9 +126,10 @@ TEST_F(ManualProc, TheProcedureSheetPrintsLongCaptionsSmallerAndSkipsThoseWithou
 {
     const QString cinquentaUm = QString(51, QLatin1Char('A'));
     const QString cinquenta = QString(50, QLatin1Char('B'));
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (1201, 130, ?, 'E'), "
-             "(1202, 130, ?, 'E'), (1203, 130, NULL, 'E'), (NULL, 130, 'SEM CODIGO', 'E')",
-             {cinquentaUm, cinquenta});
+    executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (1201, 130, ?, 'E'), "
+        "(1202, 130, ?, 'E'), (1203, 130, NULL, 'E'), (NULL, 130, 'SEM CODIGO', 'E')",
+        {cinquentaUm, cinquenta});
     IMPRIMIR_CAPA_PROCEDIMENTO({"2", "S", "20", "B", "130", cinquentaUm, "", ""});
     const auto& p = impressoras.ultimo().paginas.at(0);
     const QStringList l = linhas(p);
@@ -144,8 +157,10 @@ TEST_F(ManualProc, TheProcedureSheetPrintsLongCaptionsSmallerAndSkipsThoseWithou
 TEST_F(ManualProc, TheSubjectListBreaksAtItsNinetySixthRowAndItsFooterCountsThePages)
 {
     for (int i = 3; i <= 96; ++i)
-        executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA, SIT_REG) VALUES (?, ?, 'L', 'F', 'P', 'E')",
-                 {100 + i, QStringLiteral("ASSUNTO %1").arg(i)});
+        executar(
+            "INSERT INTO meridano_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA, SIT_REG) VALUES (?, ?, 'L', 'F', 'P', "
+            "'E')",
+            {100 + i, QStringLiteral("ASSUNTO %1").arg(i)});
     IMPRIMIR_LISTA_ASSUNTOS();
     const auto& d = impressoras.ultimo();
     ASSERT_EQ(d.paginas.size(), 2u);
@@ -167,7 +182,8 @@ TEST_F(ManualProc, TheCourseListIsInDetailOrderWithItsFirstPagesOwnHeading)
     IMPRIMIR_LISTA_CURSOS();
     const QStringList l = linhas(impressoras.ultimo().paginas.at(0));
     EXPECT_EQ(l[2], "0:TITULO | 10:DETALHE | 110:CMS");
-    EXPECT_EQ(l.mid(4, 2), QStringList({"0:AFSD-1 | 15:ATENDIMENTO | 110:11", "0:AFSD-2 | 15:BANCADA TECNICA | 110:11"}));
+    EXPECT_EQ(l.mid(4, 2),
+              QStringList({"0:AFSD-1 | 15:ATENDIMENTO | 110:11", "0:AFSD-2 | 15:BANCADA TECNICA | 110:11"}));
     EXPECT_EQ(l.last(), QString::fromUtf8("0:DPS-002-AFSDI-GERAL | 30:Versão.:1.01-14/08/2020 | 130:Pág .: 1 "));
 }
 
@@ -208,12 +224,16 @@ TEST_F(ManualProc, TheLabelsPrintWhatWasTypedOnTheLabelPrintersOwnPage)
     EXPECT_TRUE(p.linha(1).at(0).fonte.negrito);
     EXPECT_EQ(p.linha(3).at(0).fonte.tamanho, 24);
 
-    struct Caso { int n; double pontos; };
+    struct Caso {
+        int n;
+        double pontos;
+    };
     for (const Caso& c : {Caso{39, 12}, Caso{40, 10}, Caso{46, 10}, Caso{47, 9}})
         EXPECT_EQ(TAMANHO_NOME_ASF(QString(c.n, QLatin1Char('N'))), c.pontos) << c.n;
     IMPRIMIR_ETIQUETA_ASF(QStringLiteral("ASF-7"), QString(47, QLatin1Char('N')), QStringLiteral("DETALHE DA ASF"));
     const auto& a = impressoras.ultimo().paginas.at(0);
-    EXPECT_EQ(linhas(a), QStringList({"", "2:ASF-7", "", "2:" + QString(47, QLatin1Char('N')), "", "2:DETALHE DA ASF"}));
+    EXPECT_EQ(linhas(a),
+              QStringList({"", "2:ASF-7", "", "2:" + QString(47, QLatin1Char('N')), "", "2:DETALHE DA ASF"}));
     EXPECT_EQ(a.linha(1).at(0).fonte.tamanho, 46);
     EXPECT_EQ(a.linha(3).at(0).fonte.tamanho, 9);
     EXPECT_EQ(a.linha(5).at(0).fonte.tamanho, 12);

@@ -33,8 +33,8 @@ TEST_F(RcfiProcedimentos, TheStatusOfAConclusionComesFromTheTechnicalPosition)
         std::optional<long long> sps;
     };
     const Caso casos[] = {
-        {"SOLICITAR", "", 970}, {"SOLICITAR", "2", 970}, {"CONCLUIR", "1", 999},       {"CONCLUIR", "2", 971},
-        {"CONCLUIR", "3", 972}, {"CONCLUIR", "4", {}},   {"CONCLUIR", "", {}},         {"CONCLUIR", " 1", {}},
+        {"SOLICITAR", "", 970}, {"SOLICITAR", "2", 970},  {"CONCLUIR", "1", 999}, {"CONCLUIR", "2", 971},
+        {"CONCLUIR", "3", 972}, {"CONCLUIR", "4", {}},    {"CONCLUIR", "", {}},   {"CONCLUIR", " 1", {}},
         {"INICIAR", "1", {}},   {"SEL_POSICAO", "2", {}},
     };
     for (const Caso& c : casos) {
@@ -82,9 +82,10 @@ TEST_F(RcfiProcedimentos, AFiledReportIsStoredAsTypedWithTheNumberOfItsOwnInsert
 TEST_F(RcfiProcedimentos, TheSessionReleaseFilesItsOwnKindOfReportThroughTheSameWriter)
 {
     const long long n = GRAVAR_RCFI_LOG({"11", "483", "", "BAIXA", "", "12"});
-    EXPECT_EQ(contar("MERIDANO_RCFI", "RCFI = ? AND IDtRCFI = 4 AND CMS = 11 AND CFS = 483 AND PSE IS NULL AND "
-                                      "TITULO_RCFI = 'LOG ABERTO' AND DETALHE_RCFI IS NULL AND CUS = 12 AND "
-                                      "DT_EM = '2026-12-16' AND HR_EM = '09:30:00' AND SPS = 970 AND SIT_REG = 'E'",
+    EXPECT_EQ(contar("MERIDANO_RCFI",
+                     "RCFI = ? AND IDtRCFI = 4 AND CMS = 11 AND CFS = 483 AND PSE IS NULL AND "
+                     "TITULO_RCFI = 'LOG ABERTO' AND DETALHE_RCFI IS NULL AND CUS = 12 AND "
+                     "DT_EM = '2026-12-16' AND HR_EM = '09:30:00' AND SPS = 970 AND SIT_REG = 'E'",
                      {n}),
               1);
 }
@@ -97,26 +98,32 @@ TEST_F(RcfiProcedimentos, AConclusionWritesOnlyWhatItHolds)
         const char* esperado;  // condition on report 87 afterwards
     };
     const Caso casos[] = {
-        {"everything", {"87", "2", "20", "200", "05/03/2024", "PROGRAMADO", "NOTA", "971"},
+        {"everything",
+         {"87", "2", "20", "200", "05/03/2024", "PROGRAMADO", "NOTA", "971"},
          "pTecSis = 2 AND sTecSis = 20 AND jRCFI = '200' AND DT_FIM = '2024-03-05' AND SOLUCAO = 'PROGRAMADO' AND "
          "DESENVOLVEDOR = 'NOTA' AND SPS = 971"},
         // nothing but the position: the status stays, nothing else is set
-        {"a position alone", {"87", "4", "", "", "__/__/____", "", "", ""},
+        {"a position alone",
+         {"87", "4", "", "", "__/__/____", "", "", ""},
          "pTecSis = 4 AND sTecSis IS NULL AND jRCFI IS NULL AND DT_FIM IS NULL AND SOLUCAO IS NULL AND SPS = 970"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        executar("UPDATE MERIDANO_RCFI SET pTecSis = NULL, sTecSis = NULL, jRCFI = NULL, DT_FIM = NULL, SOLUCAO = NULL, "
-                 "DESENVOLVEDOR = NULL, SPS = 970 WHERE RCFI = 87");
+        executar(
+            "UPDATE MERIDANO_RCFI SET pTecSis = NULL, sTecSis = NULL, jRCFI = NULL, DT_FIM = NULL, SOLUCAO = NULL, "
+            "DESENVOLVEDOR = NULL, SPS = 970 WHERE RCFI = 87");
         EXPECT_EQ(CONCLUIR_RCFI(c.c), 1);
         EXPECT_EQ(contar("MERIDANO_RCFI", QString("RCFI = 87 AND SIT_REG = 'E' AND ") + c.esperado), 1);
         // what was filed is never changed
-        EXPECT_EQ(contar("MERIDANO_RCFI", "RCFI = 87 AND TITULO_RCFI = 'TELA TRAVOU' AND CUS = 12 AND PRI = 'SUPER ALTA'"), 1);
+        EXPECT_EQ(
+            contar("MERIDANO_RCFI", "RCFI = 87 AND TITULO_RCFI = 'TELA TRAVOU' AND CUS = 12 AND PRI = 'SUPER ALTA'"),
+            1);
     }
     // an earlier answer is kept where the new one is empty
     CONCLUIR_RCFI({"89", "", "", "", "__/__/____", "", "", ""});
-    EXPECT_EQ(contar("MERIDANO_RCFI", "RCFI = 89 AND pTecSis = 1 AND DT_FIM = '2026-12-05' AND SOLUCAO = 'CORRIGIDO' "
-                                      "AND SPS = 999"),
+    EXPECT_EQ(contar("MERIDANO_RCFI",
+                     "RCFI = 89 AND pTecSis = 1 AND DT_FIM = '2026-12-05' AND SOLUCAO = 'CORRIGIDO' "
+                     "AND SPS = 999"),
               1);
     // a cancelled report is not answered; an impossible date is refused before anything is written
     EXPECT_EQ(CONCLUIR_RCFI({"91", "1", "", "", "", "", "", "999"}), 0);
@@ -136,8 +143,8 @@ TEST_F(RcfiProcedimentos, TheGatheringTopicsListTheProceduresOfTheLinkTable)
     };
     const Caso casos[] = {
         {"10", "1", {"ABRIR OS", "SEM PROCESSO"}},  // its own topic's procedures
-        {"975", "2", {"CONSULTAR OS"}},              // the links of the subject, not the procedures' own topic
-        {"975", "", {"ABRIR OS", "CONSULTAR OS"}},   // without a subject, every link of the topic
+        {"975", "2", {"CONSULTAR OS"}},             // the links of the subject, not the procedures' own topic
+        {"975", "", {"ABRIR OS", "CONSULTAR OS"}},  // without a subject, every link of the topic
         {"976", "2", {}},
     };
     for (const Caso& c : casos) {
@@ -196,9 +203,12 @@ TEST_F(RcfiProcedimentos, ThePositioningListShowsTheOpenReportsOfTheChosenType)
         std::set<QString> rcfi;
     };
     const Caso casos[] = {
-        {T::Usuario, S::Corrigir, {"87"}},          {T::Usuario, S::Implementar, {"88"}},
-        {T::Usuario, S::Orientar, {"92"}},          {T::Usuario, S::Todos, {"87", "88", "90", "92"}},
-        {T::Todos, S::Corrigir, {"87", "88", "90", "92"}}, {T::Ces, S::Corrigir, {"90"}},
+        {T::Usuario, S::Corrigir, {"87"}},
+        {T::Usuario, S::Implementar, {"88"}},
+        {T::Usuario, S::Orientar, {"92"}},
+        {T::Usuario, S::Todos, {"87", "88", "90", "92"}},
+        {T::Todos, S::Corrigir, {"87", "88", "90", "92"}},
+        {T::Ces, S::Corrigir, {"90"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(int(c.tipo) * 10 + int(c.subtipo));
@@ -228,8 +238,8 @@ TEST_F(RcfiProcedimentos, AListRowShowsTheReportWithItsPlaceInTheTree)
     f.tipo = TipoListaRcfi::Ces;
     const auto log = LISTAR_RCFI(f);
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0], QStringList({"90", "LOG ABERTO", "BAIXA", "", "", "", "", "", "11-", "483-",
-                                   "-03/12/2025-07:30", "", "RCFI REGISTRADA"}));
+    EXPECT_EQ(log[0], QStringList({"90", "LOG ABERTO", "BAIXA", "", "", "", "", "", "11-", "483-", "-03/12/2025-07:30",
+                                   "", "RCFI REGISTRADA"}));
 }
 
 TEST_F(RcfiProcedimentos, TheSearchNarrowsByPeriodTreePartyAndStatus)
@@ -264,14 +274,36 @@ TEST_F(RcfiProcedimentos, TheSearchNarrowsByPeriodTreePartyAndStatus)
              f.dataFim = "03/12/2026";
          },
          {"88", "89", "92"}},
-        {"a subject", [](FiltroRcfi& f) { f.assunto = {QStringLiteral("ORDEM DE SERVIÇO"), "1"}; }, {"87", "88", "89", "92"}},
-        {"a topic", [](FiltroRcfi& f) { f.topico = {"FECHAMENTO", "11"}; }, {"88", "89"}},
-        {"a procedure", [](FiltroRcfi& f) { f.procedimento = {"ABRIR OS", "101"}; }, {"87", "92"}},
-        {"a code without its text narrows nothing", [](FiltroRcfi& f) { f.procedimento = {"", "101"}; },
+        {"a subject",
+         [](FiltroRcfi& f) {
+             f.assunto = {QStringLiteral("ORDEM DE SERVIÇO"), "1"};
+         },
+         {"87", "88", "89", "92"}},
+        {"a topic",
+         [](FiltroRcfi& f) {
+             f.topico = {"FECHAMENTO", "11"};
+         },
+         {"88", "89"}},
+        {"a procedure",
+         [](FiltroRcfi& f) {
+             f.procedimento = {"ABRIR OS", "101"};
+         },
+         {"87", "92"}},
+        {"a code without its text narrows nothing",
+         [](FiltroRcfi& f) {
+             f.procedimento = {"", "101"};
+         },
          {"87", "88", "89", "90", "92"}},
-        {"the reports of the users of a party", [](FiltroRcfi& f) { f.razao = {"EQUIPE TECNICA", "700"}; },
+        {"the reports of the users of a party",
+         [](FiltroRcfi& f) {
+             f.razao = {"EQUIPE TECNICA", "700"};
+         },
          {"87", "90", "92"}},
-        {"a status", [](FiltroRcfi& f) { f.status = {"RCFI CONCLUIDA", "999"}; }, {"89"}},
+        {"a status",
+         [](FiltroRcfi& f) {
+             f.status = {"RCFI CONCLUIDA", "999"};
+         },
+         {"89"}},
         {"a month and a party",
          [&](FiltroRcfi& f) {
              data("Data Emissão", "MES/ANO", "12/2026")(f);
@@ -293,8 +325,9 @@ TEST_F(RcfiProcedimentos, TheSearchNarrowsByPeriodTreePartyAndStatus)
 
 TEST_F(RcfiProcedimentos, ThePartyOfASearchIsAnActiveNonBranchOfItsKind)
 {
-    executar("INSERT INTO sis_rs_funcionario (cRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
-             "(701, 'FILIAL TECNICA', 3, 4, 'E'), (702, 'ANTIGA', 3, 1, 'X'), (703, 'SEM CLASSE', 3, NULL, 'E')");
+    executar(
+        "INSERT INTO sis_rs_funcionario (cRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
+        "(701, 'FILIAL TECNICA', 3, 4, 'E'), (702, 'ANTIGA', 3, 1, 'X'), (703, 'SEM CLASSE', 3, NULL, 'E')");
     const auto equipe = BUSCAR_PARTE_RCFI("FUNCIONARIO", "EQUIPE TECNICA");
     ASSERT_TRUE(equipe);
     EXPECT_EQ(equipe->CRS, "700");
@@ -331,7 +364,8 @@ TEST_F(RcfiProcedimentos, TheBlankSheetIsTwoFormsOnOnePortraitPageOfTheCurrentPr
         EXPECT_TRUE(linhas[base - 1].startsWith("1:-----")) << base;
         EXPECT_EQ(linhas[base + 3], "1:Usuario >>.:" + QString(64, '-'));
         EXPECT_EQ(linhas[base + 5], "1:Data Hora :--------/--------/--------------  HORA :------/-------");
-        EXPECT_EQ(linhas[base + 7], QStringLiteral("1:RCFI Solicitação .: ( )CORRIGIR       ( )IMPLANTAR    ( ) ORIENTAR"));
+        EXPECT_EQ(linhas[base + 7],
+                  QStringLiteral("1:RCFI Solicitação .: ( )CORRIGIR       ( )IMPLANTAR    ( ) ORIENTAR"));
         EXPECT_TRUE(linhas[base + 9].startsWith("1:....")) << base;
     }
     EXPECT_EQ(p.linha(superior).front().fonte.tamanho, 14);

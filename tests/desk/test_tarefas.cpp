@@ -53,11 +53,18 @@ TEST_F(TarefasProc, ANewTaskTakesTheNextNumberAtNewAndStoresEmptyFieldsAsNull)
 {
     EXPECT_EQ(INCLUIR_GERSERV(nova("D'AVILA 100% _OK_")), 4);
     auto rs = consultar("SELECT * FROM sis_gerserv WHERE NR_GERSERV = 4");
-    const std::pair<const char*, const char*> colunas[] = {
-        {"STATUS", "URGENTE"},      {"NOME_REDATOR", "SUP ANA"}, {"NOME_EMITENTE", "SUP ANA"},
-        {"NOME_USUARIO", "BRUNO LIMA"}, {"CF", "12"},            {"DT_EM", "2026-12-16"},
-        {"HORA", "09:30:05"},       {"TP_SERV", "INTERNO"},      {"ACAO", "SERVIÇO INTERNO"},
-        {"CODIGO_TAREFA", "2"},     {"TEXTO", "D'AVILA 100% _OK_"}, {"SPS", "850"}};
+    const std::pair<const char*, const char*> colunas[] = {{"STATUS", "URGENTE"},
+                                                           {"NOME_REDATOR", "SUP ANA"},
+                                                           {"NOME_EMITENTE", "SUP ANA"},
+                                                           {"NOME_USUARIO", "BRUNO LIMA"},
+                                                           {"CF", "12"},
+                                                           {"DT_EM", "2026-12-16"},
+                                                           {"HORA", "09:30:05"},
+                                                           {"TP_SERV", "INTERNO"},
+                                                           {"ACAO", "SERVIÇO INTERNO"},
+                                                           {"CODIGO_TAREFA", "2"},
+                                                           {"TEXTO", "D'AVILA 100% _OK_"},
+                                                           {"SPS", "850"}};
     for (const auto& [coluna, valor] : colunas) EXPECT_EQ(rs[coluna].textoBruto(), QString::fromUtf8(valor)) << coluna;
     EXPECT_EQ(rs["DT_EM"].tipo(), Valor::Tipo::Data);
 
@@ -66,7 +73,8 @@ TEST_F(TarefasProc, ANewTaskTakesTheNextNumberAtNewAndStoresEmptyFieldsAsNull)
     vazia.STATUS = vazia.TP_SERV = vazia.ACAO = vazia.CODIGO_TAREFA = "";
     EXPECT_EQ(INCLUIR_GERSERV(vazia), 5);
     rs = consultar("SELECT * FROM sis_gerserv WHERE NR_GERSERV = 5");
-    for (const char* nulo : {"STATUS", "TP_SERV", "ACAO", "CODIGO_TAREFA", "TEXTO"}) EXPECT_TRUE(rs[nulo].ehNulo()) << nulo;
+    for (const char* nulo : {"STATUS", "TP_SERV", "ACAO", "CODIGO_TAREFA", "TEXTO"})
+        EXPECT_TRUE(rs[nulo].ehNulo()) << nulo;
     EXPECT_EQ(rs["SPS"].inteiro(), 850);
 
     // the highest number deleted is the next one; an empty table starts at 1
@@ -158,9 +166,10 @@ TEST_F(TarefasProc, TheListsShowTheUsersTasksOfTheViewInTheOrderChosen)
     // issuer, writer and date each in another order
     tarefa(4, 850, "NORMAL", "QUARTA", 12, "D");
     tarefa(5, 850, "NORMAL", "DE OUTRO", 13);
-    executar("UPDATE sis_gerserv SET NOME_EMITENTE = ELT(NR_GERSERV, 'B', 'C', 'A', 'D'), "
-             "NOME_REDATOR = ELT(NR_GERSERV, 'C', 'A', 'B', 'D'), "
-             "DT_EM = ELT(NR_GERSERV, '2026-12-14', '2026-12-12', '2026-12-15', '2026-12-13') WHERE CF = 12");
+    executar(
+        "UPDATE sis_gerserv SET NOME_EMITENTE = ELT(NR_GERSERV, 'B', 'C', 'A', 'D'), "
+        "NOME_REDATOR = ELT(NR_GERSERV, 'C', 'A', 'B', 'D'), "
+        "DT_EM = ELT(NR_GERSERV, '2026-12-14', '2026-12-12', '2026-12-15', '2026-12-13') WHERE CF = 12");
     struct Caso {
         const char* visao;
         const char* ordem;
@@ -196,15 +205,23 @@ TEST_F(TarefasProc, TheStatusLineAndTheButtonsOfEachView)
         BotoesDaVisao botoes;
     };
     const Caso casos[] = {
-        {"SERVIÇO NOVO", "TEM MENSAGEM NOVAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         "GERSERV INTERNO - NÃO EXISTE SERVIÇO NOVO NO MOMENTO", {true, std::nullopt, std::nullopt}},
-        {"SERVIÇO LIDOS", "TEM MENSAGEM LIDAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         "GERSERV INTERNO - NÃO EXISTE SERVIÇO LIDAS DISPONIVEL NO MOMENTO", {true, true, true}},
-        {"SERVIÇO ARQUIVADO", "TEM MENSAGEM ARQUIVADAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         "GERSERV INTERNO - NÃO EXISTE SERVIÇO ARQUIVADO NO MOMENTO", {true, true, false}},
+        {"SERVIÇO NOVO",
+         "TEM MENSAGEM NOVAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+         "GERSERV INTERNO - NÃO EXISTE SERVIÇO NOVO NO MOMENTO",
+         {true, std::nullopt, std::nullopt}},
+        {"SERVIÇO LIDOS",
+         "TEM MENSAGEM LIDAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+         "GERSERV INTERNO - NÃO EXISTE SERVIÇO LIDAS DISPONIVEL NO MOMENTO",
+         {true, true, true}},
+        {"SERVIÇO ARQUIVADO",
+         "TEM MENSAGEM ARQUIVADAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+         "GERSERV INTERNO - NÃO EXISTE SERVIÇO ARQUIVADO NO MOMENTO",
+         {true, true, false}},
         {"SERVIÇO ANDAMENTO", "", "", {true, true, true}},
-        {"SERVIÇO PENDENTE", "TEM MENSAGEM PENDENTE PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         "GERSERV INTERNO - NÃO EXISTE SERVIÇO PENDENTE NO MOMENTO", {true, true, true}},
+        {"SERVIÇO PENDENTE",
+         "TEM MENSAGEM PENDENTE PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+         "GERSERV INTERNO - NÃO EXISTE SERVIÇO PENDENTE NO MOMENTO",
+         {true, true, true}},
         {"OUTRA", "", "", {true, true, true}},
     };
     for (const Caso& c : casos) {
@@ -240,8 +257,9 @@ TEST_F(TarefasProc, ATaskShownKeepsWhatItsNullColumnsLeaveAndNamesItsTaskByTheTe
                            "SERVIÇO INTERNO", "9"}));
 
     // Null columns: emptied or left, a code without a catalogue row names nothing
-    executar("UPDATE sis_gerserv SET STATUS = NULL, NOME_REDATOR = NULL, CODIGO_TAREFA = '77', TIPO_RS = 'NOVO', "
-             "RAZAO_SOCIAL = 'JOSE DA SILVA', FONE = '3232.0000', CIDADE = 'CAMPINAS' WHERE NR_GERSERV = 1");
+    executar(
+        "UPDATE sis_gerserv SET STATUS = NULL, NOME_REDATOR = NULL, CODIGO_TAREFA = '77', TIPO_RS = 'NOVO', "
+        "RAZAO_SOCIAL = 'JOSE DA SILVA', FONE = '3232.0000', CIDADE = 'CAMPINAS' WHERE NR_GERSERV = 1");
     t = BUSCAR_GERSERV(1);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->STATUS, "");
@@ -256,8 +274,9 @@ TEST_F(TarefasProc, ATaskShownKeepsWhatItsNullColumnsLeaveAndNamesItsTaskByTheTe
     EXPECT_EQ(t->CIDADE, "CAMPINAS");
 
     // a registered party
-    executar("UPDATE sis_gerserv SET TIPO_RS = 'FORNECEDOR', ESPECIE_RS = 'MATRIZ', RAZAO_SOCIAL = 'ALFA PECAS', "
-             "CRS = 400 WHERE NR_GERSERV = 3");
+    executar(
+        "UPDATE sis_gerserv SET TIPO_RS = 'FORNECEDOR', ESPECIE_RS = 'MATRIZ', RAZAO_SOCIAL = 'ALFA PECAS', "
+        "CRS = 400 WHERE NR_GERSERV = 3");
     t = BUSCAR_GERSERV(3);
     ASSERT_TRUE(t);
     EXPECT_TRUE(t->parteRegistrada);
@@ -277,12 +296,21 @@ TEST_F(TarefasProc, APartysAddressComesFromItsOwnRegister)
         bool soEmail;
     };
     const Caso casos[] = {
-        {"FORNECEDOR", "400", "", {"AV DAS PECAS", "400", "DISTRITO", "CAMPINAS", "4040.4040", "98888.4040", "SP",
-                                   "PECAS@ALFA.COM"}, false},
-        {"FUNCIONARIO", "", "BRUNO LIMA", {"RUA DAS FLORES", "10", "CENTRO", "CAMPINAS", "3232.5000", "99999.1111",
-                                           "SP", "BRUNO@OFICINA.COM"}, false},
-        {"TRANSPORTADORA", "", "TRANS RAPIDO", {"RODOVIA 1", "KM 5", "INDUSTRIAL", "CAMPINAS", "3030.5050",
-                                                "97777.5050", "SP", "FRETE@RAPIDO.COM"}, false},
+        {"FORNECEDOR",
+         "400",
+         "",
+         {"AV DAS PECAS", "400", "DISTRITO", "CAMPINAS", "4040.4040", "98888.4040", "SP", "PECAS@ALFA.COM"},
+         false},
+        {"FUNCIONARIO",
+         "",
+         "BRUNO LIMA",
+         {"RUA DAS FLORES", "10", "CENTRO", "CAMPINAS", "3232.5000", "99999.1111", "SP", "BRUNO@OFICINA.COM"},
+         false},
+        {"TRANSPORTADORA",
+         "",
+         "TRANS RAPIDO",
+         {"RODOVIA 1", "KM 5", "INDUSTRIAL", "CAMPINAS", "3030.5050", "97777.5050", "SP", "FRETE@RAPIDO.COM"},
+         false},
         // the manufacturer register keeps no address: its e-mail only
         {"FABRICANTE", "", "ACME", {"", "", "", "", "", "", "", "SUPORTE@ACME.COM"}, true},
         {"CLIENTE", "301", "", {}, false},
@@ -368,8 +396,9 @@ TEST_F(TarefasProc, ThePrintTableKeepsEachWorkstationsRowsApart)
     EXPECT_EQ(nrs("ESTACAO02"), QStringList({"90"}));
 
     // all or nothing: a failing row leaves the workstation's earlier sheet
-    executar("CREATE TRIGGER linha_presa BEFORE INSERT ON imprcorreio FOR EACH ROW BEGIN "
-             "IF NEW.NR_MSG = 9 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'linha presa'; END IF; END");
+    executar(
+        "CREATE TRIGGER linha_presa BEFORE INSERT ON imprcorreio FOR EACH ROW BEGIN "
+        "IF NEW.NR_MSG = 9 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'linha presa'; END IF; END");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS linha_presa"); }
     } remover;

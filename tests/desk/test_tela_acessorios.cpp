@@ -110,8 +110,8 @@ TEST_F(TelasAcessorios, TheDiaryIsAFrameWithTwoButtons)
 {
     auto& d = Registro::tela<desk::SIS_FRMDIARIO>();
     const auto botoes = [&d] {
-        return visiveis(d, {"BTANOTAR", "BtAlterar", "BTENVIAR", "BTCANCELAR", "BTARQUIVAR", "BtExcluir", "BTLER", "BtImp",
-                            "BTAJUDA", "BTSAIR"});
+        return visiveis(d, {"BTANOTAR", "BtAlterar", "BTENVIAR", "BTCANCELAR", "BTARQUIVAR", "BtExcluir", "BTLER",
+                            "BtImp", "BTAJUDA", "BTSAIR"});
     };
     EXPECT_EQ(botoes(), QStringList({"BTAJUDA", "BTSAIR"}));
     EXPECT_EQ(d.size(), QSize(px(12045), px(7455)));
@@ -205,7 +205,9 @@ TEST_F(TelasAcessorios, TheHrDeskChecksAndStoresAJustification)
 {
     clicar(Registro::tela<core::ABERTURA>(), "BTCTRAL_RH");
     auto& t = static_cast<desk::ADM_FRMRH_CENTRAL&>(Registro::telaPorNome("ADM_FRMRH_CENTRAL"));
-    const auto botoes = [&t] { return visiveis(t, {"BTJUSTIFICATIVA", "BtConcluir", "BTCANCELAR", "BTAJUDA", "BTSAIR"}); };
+    const auto botoes = [&t] {
+        return visiveis(t, {"BTJUSTIFICATIVA", "BtConcluir", "BTCANCELAR", "BTAJUDA", "BTSAIR"});
+    };
     const auto abas = [&t] {
         QStringList r;
         for (int i = 0; i < t.TABGERAL->Tabs(); ++i)
@@ -250,8 +252,8 @@ TEST_F(TelasAcessorios, TheHrDeskChecksAndStoresAJustification)
     // a date after today is refused when the box is left (here by Concluir), and Concluir warns
     digitar(t, "MSKDT_OJRH", "1a7122026");
     EXPECT_EQ(t.MSKDT_OJRH->text(), "17/12/2026");
-    mensagens.esperar(QStringLiteral(
-        "O DATA INFORMADA NÃO E VALIDA E UMA DATA FUTURA ,PARA ESTE TIPO DE CADASTRO NÃO E PERMITIDA"));
+    mensagens.esperar(
+        QStringLiteral("O DATA INFORMADA NÃO E VALIDA E UMA DATA FUTURA ,PARA ESTE TIPO DE CADASTRO NÃO E PERMITIDA"));
     mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Data da Ocorrencia !! não Foi Informado * "
                                      "Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
                       OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 005 - Usuario"));
@@ -294,12 +296,14 @@ TEST_F(TelasAcessorios, TheHrDeskWarnsForAReasonWithoutCodeAndShowsNoEmployeeFor
     EXPECT_EQ(t.LBLFUNCIONARIO->text(), "");
 
     // a reason of the type's list without a code: the check of the reason
-    executar("INSERT INTO rh_justificativa_motivo (MotJRH, MOTIVO_JUSTIFICATIVA, IDtJRH, SIT_REG) VALUES "
-             "('X', 'SEM CODIGO', 2, 'E')");
+    executar(
+        "INSERT INTO rh_justificativa_motivo (MotJRH, MOTIVO_JUSTIFICATIVA, IDtJRH, SIT_REG) VALUES "
+        "('X', 'SEM CODIGO', 2, 'E')");
     const QString titulo = QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario");
     const auto aviso = [](const char* campo) {
         return QStringLiteral("Informação Obrigatoria Ausente !! ") + QString::fromLatin1(campo) +
-               QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
+               QStringLiteral(
+                   " !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
     };
     escolherTexto(t, "CMBTIPO_JUSTIFICATIVA", "FALTA");
     escolherTexto(t, "CMBMOTIVO", "SEM CODIGO");

@@ -148,7 +148,10 @@ TEST_F(TelaAgenda, AlterarAndSalvarUpdateTheContactOpened)
 
 TEST_F(TelaAgenda, ExcluirDeletesTheContactOnYesAndNothingOnNo)
 {
-    struct Caso { int resposta; long long restantes; };
+    struct Caso {
+        int resposta;
+        long long restantes;
+    };
     for (const Caso c : {Caso{RESP_NAO, 4}, Caso{RESP_SIM, 3}}) {
         SCOPED_TRACE(c.resposta);
         SIS_FRMAGENDA& t = pesquisando("MARIA");
@@ -192,8 +195,9 @@ TEST_F(TelaAgenda, AContactNoLongerTheUsersIsNeitherChangedNorDeleted)
 TEST_F(TelaAgenda, ANewContactPassesTheSixChecksInOrderAndTakesTheNextNumber)
 {
     executar("INSERT INTO ztr_bairro (cBAIRRO, BAIRRO) VALUES (8, 'SEM CIDADE')");
-    executar("INSERT INTO ztr_cep (IDcep, CEP, ENDERECO, cBAIRRO) VALUES (72, '13000-002', 'SO RUA', NULL), "
-             "(73, '13000-003', 'RUA SEM CIDADE', 8)");
+    executar(
+        "INSERT INTO ztr_cep (IDcep, CEP, ENDERECO, cBAIRRO) VALUES (72, '13000-002', 'SO RUA', NULL), "
+        "(73, '13000-003', 'RUA SEM CIDADE', 8)");
     SIS_FRMAGENDA& t = agenda();
     escolherTexto(t, "CMBSEL", "INCLUIR CONTATO");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INCLUIR");
@@ -210,9 +214,11 @@ TEST_F(TelaAgenda, ANewContactPassesTheSixChecksInOrderAndTakesTheNextNumber)
         std::function<void()> preencher;
     };
     const Passo passos[] = {
-        {"FAVOR INFORMAR O TIPO DE CONTATO !", "CMBOPCONTATO", [&] { escolherTexto(t, "CMBOPCONTATO", "PROFISSIONAL"); }},
+        {"FAVOR INFORMAR O TIPO DE CONTATO !", "CMBOPCONTATO",
+         [&] { escolherTexto(t, "CMBOPCONTATO", "PROFISSIONAL"); }},
         {"FAVOR INFORMAR O APELIDO !", "TXTAPELIDO", [&] { digitar(t, "TXTAPELIDO", "novo"); }},
-        {"É Obrigatório Informar o Nome do Cliente !", "TXTNOMECLIENTE", [&] { digitar(t, "TXTNOMECLIENTE", "novo nome"); }},
+        {"É Obrigatório Informar o Nome do Cliente !", "TXTNOMECLIENTE",
+         [&] { digitar(t, "TXTNOMECLIENTE", "novo nome"); }},
         {"FAVOR INFORMAR O ENDEREÇO DO CONTATO !", "MSKCEP", [&] { cep(t, "13000002"); }},
         {"FAVOR INFORMAR O BAIRRO!", "MSKCEP", [&] { cep(t, "13000003"); }},
         {"FAVOR INFORMAR A CIDADE !", "MSKCEP", [&] { cep(t, "13000000"); }},

@@ -64,9 +64,13 @@ protected:
     static const std::initializer_list<const char*> BOTOES;
 };
 
-const std::initializer_list<const char*> TelaAjuda::BOTOES = {
-    "BTMANUALCONSULTARAPIDA", "BTMANUALOPERACAO", "BTSUPORTETECNICO", "BTDSIC", "BTFALECONOSCO", "BTCANCELAR",
-    "BTSAIR"};
+const std::initializer_list<const char*> TelaAjuda::BOTOES = {"BTMANUALCONSULTARAPIDA",
+                                                              "BTMANUALOPERACAO",
+                                                              "BTSUPORTETECNICO",
+                                                              "BTDSIC",
+                                                              "BTFALECONOSCO",
+                                                              "BTCANCELAR",
+                                                              "BTSAIR"};
 
 TEST_F(TelaAjuda, TheHelpMenuOpensTheDialogOnItsTopicWithTheButtonsOfTheUsersLevel)
 {
@@ -101,10 +105,14 @@ TEST_F(TelaAjuda, TheHelpMenuOpensTheDialogOnItsTopicWithTheButtonsOfTheUsersLev
 
 TEST_F(TelaAjuda, TheTopicFollowsTheContextReceivedAndTheCallersContextIsReplaced)
 {
-    struct Caso { const char* recebido; const char* texto; };
-    const Caso casos[] = {{"RECEITAS", "AJUDA CONTROLE RECEITA"},
-                          {"receitas", "SELECIONE UMA DAS OPÇOES DE AJUDA E SIGA A TELA DE AJUDA-PARA MAIORES INFORMAÇOES"},
-                          {"CONSULTA FISCAL", "AJUDA CONSULTA FISCAL"}};
+    struct Caso {
+        const char* recebido;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"RECEITAS", "AJUDA CONTROLE RECEITA"},
+        {"receitas", "SELECIONE UMA DAS OPÇOES DE AJUDA E SIGA A TELA DE AJUDA-PARA MAIORES INFORMAÇOES"},
+        {"CONSULTA FISCAL", "AJUDA CONSULTA FISCAL"}};
     for (const Caso& c : casos) {
         G_CONTEXTO_RECEBIDO = QString::fromUtf8(c.recebido);
         G_CONTEXTO = QStringLiteral("CADASTRO CLIENTE");  // what the caller left in the other global
@@ -118,7 +126,10 @@ TEST_F(TelaAjuda, TheTopicFollowsTheContextReceivedAndTheCallersContextIsReplace
 
 TEST_F(TelaAjuda, OnlyAccessLevelFiveIsOfferedTheCorrectionRegister)
 {
-    struct Caso { const char* sql; bool dsic; };
+    struct Caso {
+        const char* sql;
+        bool dsic;
+    };
     const Caso casos[] = {{"UPDATE sisini_acesso SET NA_SHA = 4 WHERE CUS = 11", false},
                           {"UPDATE sisini_acesso SET NA_SHA = 50 WHERE CUS = 11", false},
                           {"UPDATE sisini_acesso SET NA_SHA = 5, SIT_REG = 'X' WHERE CUS = 11", false},
@@ -138,7 +149,13 @@ TEST_F(TelaAjuda, OnlyAccessLevelFiveIsOfferedTheCorrectionRegister)
 TEST_F(TelaAjuda, TheButtonsShowTheirScreensModallyAndTheDialogStaysAsItWas)
 {
     SIS_FRMAJUDA& t = Registro::tela<SIS_FRMAJUDA>();
-    struct Caso { const char* botao; const char* tela; const char* ocioso; const char* formAtual; bool semProcessos; };
+    struct Caso {
+        const char* botao;
+        const char* tela;
+        const char* ocioso;
+        const char* formAtual;
+        bool semProcessos;
+    };
     // (the desk's rows have no procedure of the manual's form, of the failure report screen's nor of
     // the correction register's: their option lists say so)
     const Caso casos[] = {{"BTMANUALCONSULTARAPIDA", "SIS_FRMAJUDA_CSTA_PSEPRC", "NAO", "AJUDA M.PROCESSO", false},
@@ -309,12 +326,13 @@ protected:
     static QStringList painel(const SIS_FRMAJUDA_CSTA_PSEPRC& t)
     {
         return {t.LBLTOTAL_PSE->text(), t.LBLTOTAL[1]->text(), t.LBLPER[1]->text(), t.LBLTOTAL[11]->text(),
-                t.LBLPER[11]->text(), t.LBLTOTAL_SS->text(), t.LBLPER_SS->text()};
+                t.LBLPER[11]->text(),   t.LBLTOTAL_SS->text(), t.LBLPER_SS->text()};
     }
     static const std::initializer_list<const char*> BOTOES;
 };
 
-const std::initializer_list<const char*> Navegador::BOTOES = {"BTPESQUISAR", "BtImp", "BTEXCEL", "BTCANCELAR", "BTSAIR"};
+const std::initializer_list<const char*> Navegador::BOTOES = {"BTPESQUISAR", "BtImp", "BTEXCEL", "BTCANCELAR",
+                                                              "BTSAIR"};
 
 TEST_F(Navegador, ConsultaRapidaOpensTheBrowserOnItsStart)
 {
@@ -369,10 +387,9 @@ TEST_F(Navegador, TheProcessModeCountsTheProcessesAndSearchesTheTreesChoice)
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(t.TABGERAL->Tab(), 7);
     EXPECT_EQ(t.GRIDDADOS->Cols(), 16);
-    EXPECT_EQ(titulos(*t.GRIDDADOS),
-              QStringList({"PSE", "PROCESSO", "PRC", "PROCEDIMENTO", "TOP", "TOPICO", "AST", "ASSUNTO", "CFS",
-                           "FORMULARIO", QStringLiteral("REVISÃO"), "CMS", "MODULO", "SPSE", "DSIC",
-                           "STATUS DO PROCESSO"}));
+    EXPECT_EQ(titulos(*t.GRIDDADOS), QStringList({"PSE", "PROCESSO", "PRC", "PROCEDIMENTO", "TOP", "TOPICO", "AST",
+                                                  "ASSUNTO", "CFS", "FORMULARIO", QStringLiteral("REVISÃO"), "CMS",
+                                                  "MODULO", "SPSE", "DSIC", "STATUS DO PROCESSO"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList({"1001", "1002", "1003"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 10), QStringList({"01/10/2026", "01/10/2026", "01/10/2026"}));
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 3 Items");

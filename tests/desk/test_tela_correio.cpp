@@ -50,15 +50,13 @@ protected:
     static QStringList botoes(const Form& t)
     {
         QStringList r;
-        for (const char* b : {"BTENVIAR", "BTLER", "BTARQUIVAR", "BTEXCLUIR", "BtImp", "BTCANCELAR", "BTAJUDA", "BtSair"})
+        for (const char* b :
+             {"BTENVIAR", "BTLER", "BTARQUIVAR", "BTEXCLUIR", "BtImp", "BTCANCELAR", "BTAJUDA", "BtSair"})
             if (t.controle(b)->isVisibleTo(&t)) r << b;
         return r;
     }
 
-    static QString valor(const QString& sql, const Parametros& p = {})
-    {
-        return consultar(sql, p).campo(0).texto();
-    }
+    static QString valor(const QString& sql, const Parametros& p = {}) { return consultar(sql, p).campo(0).texto(); }
 };
 
 // The login of a user with unread mail.
@@ -68,12 +66,14 @@ protected:
     {
         TelaCorreio::SetUp();
         QString senha = "segredo";
-        executar("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, DT_ATUA, SIT_REG, P_SERV) "
-                 "VALUES (11, 'ana', ?, 2, '2026-12-10', 'E', 'S')",
-                 {core::EMBARALHAR_SENHA(senha)});
+        executar(
+            "INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, DT_ATUA, SIT_REG, P_SERV) "
+            "VALUES (11, 'ana', ?, 2, '2026-12-10', 'E', 'S')",
+            {core::EMBARALHAR_SENHA(senha)});
         executar("INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (11, ?, ?, ?, 'E')",
                  {sistema::versaoMajor(), sistema::versaoMinor(), sistema::versaoRevisao()});
-        executar("INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA', 'N', 'E')");
+        executar(
+            "INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA', 'N', 'E')");
         mensagem(11, 925, "1-NORMAL", "NOVA PARA ANA");
         mensagem(11, 926, "2-URGENTE", "LIDA PARA ANA");
         mensagem(12, 925, "1-NORMAL", "NOVA PARA BRUNO");
@@ -216,9 +216,10 @@ TEST_F(TelaCorreio, ReadingAndArchivingMoveTheStatusAndWriteTheLog)
     EXPECT_EQ(valor("SELECT HR_LER FROM sis_correio_arqposicao WHERE NR_MSG = ?", {nr}), "09:30:00");
     clicar(t, "BTARQUIVAR");
     EXPECT_EQ(valor("SELECT SPS FROM sis_correio WHERE NR_MSG = ?", {nr}), "928");
-    EXPECT_EQ(valor("SELECT CONCAT_WS('|', DT_LER, HR_LER, DT_ARQ, HR_ARQ) FROM sis_correio_arqposicao WHERE NR_MSG = ?",
-                    {nr}),
-              "2026-12-16|09:30:00|2026-12-16|09:45:00");
+    EXPECT_EQ(
+        valor("SELECT CONCAT_WS('|', DT_LER, HR_LER, DT_ARQ, HR_ARQ) FROM sis_correio_arqposicao WHERE NR_MSG = ?",
+              {nr}),
+        "2026-12-16|09:30:00|2026-12-16|09:45:00");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");  // opened by the button and no new mail left
     EXPECT_TRUE(t.LBLNR_MSG->text().isEmpty());
 }
@@ -241,8 +242,9 @@ TEST_F(TelaCorreio, AReadingIsAllOrNothing)
     escolherTexto(t, "CMBSEL", "CONSULTAR MENSAGENS");
     duploCliqueGrade(t, "GRIDCORREIO", 1, 0);
     core::INSTALAR_RELATORIO_ERROS();
-    executar("CREATE TRIGGER log_preso BEFORE INSERT ON sis_correio_arqposicao FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'log preso'");
+    executar(
+        "CREATE TRIGGER log_preso BEFORE INSERT ON sis_correio_arqposicao FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'log preso'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS log_preso"); }
     } remover;
@@ -254,7 +256,10 @@ TEST_F(TelaCorreio, AReadingIsAllOrNothing)
 
 TEST_F(TelaCorreio, DeletingMarksTheMessageOnlyWhenConfirmed)
 {
-    struct Caso { int resposta; const char* situacao; };
+    struct Caso {
+        int resposta;
+        const char* situacao;
+    };
     const Caso casos[] = {{RESP_NAO, "E"}, {RESP_SIM, "X"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.situacao);
@@ -328,25 +333,57 @@ TEST_F(TelaCorreio, TheChecksBeforeStoringInTheirOrder)
     };
     const Preparo nada = [](SIS_FRMCORREIO&) {};
     const Caso casos[] = {
-        {"no recipient", nullptr,
-         [](SIS_FRMCORREIO& t) { clicar(t, "LBLDESTINATARIO"); }, "FAVOR INFORMAR O DESTINATARIO", OK_SOMENTE, {},
-         "CMBDESTINATARIO", 3},
-        {"a recipient typed, not chosen", nullptr,
+        {"no recipient",
+         nullptr,
+         [](SIS_FRMCORREIO& t) { clicar(t, "LBLDESTINATARIO"); },
+         "FAVOR INFORMAR O DESTINATARIO",
+         OK_SOMENTE,
+         {},
+         "CMBDESTINATARIO",
+         3},
+        {"a recipient typed, not chosen",
+         nullptr,
          [](SIS_FRMCORREIO& t) {
              clicar(t, "LBLDESTINATARIO");
              digitar(t, "CMBDESTINATARIO", "TEC BRUNO");
          },
-         "FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO", OK_SOMENTE, {}, "CMBDESTINATARIO", 3},
-        {"a party without its type", "RAZÃO SOCIAL", nada, "FAVOR INFORMAR O TIPO DA RAZAO SOCIAL", OK_SOMENTE, {},
-         "CMBTIPORAZAO", 1},
-        {"a party type without the party", "RAZÃO SOCIAL",
+         "FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO",
+         OK_SOMENTE,
+         {},
+         "CMBDESTINATARIO",
+         3},
+        {"a party without its type",
+         "RAZÃO SOCIAL",
+         nada,
+         "FAVOR INFORMAR O TIPO DA RAZAO SOCIAL",
+         OK_SOMENTE,
+         {},
+         "CMBTIPORAZAO",
+         1},
+        {"a party type without the party",
+         "RAZÃO SOCIAL",
          [](SIS_FRMCORREIO& t) { escolherTexto(t, "CMBTIPORAZAO", "CLIENTE"); },
-         "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE", OK_SOMENTE, {}, "TXTPESQUISA", 1},
-        {"a contact without its name", "NOVO CONTATO", nada, "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE", OK_SOMENTE,
-         {}, "TXTCONTATO", 4},
-        {"a contact without its telephone", "NOVO CONTATO",
-         [](SIS_FRMCORREIO& t) { digitar(t, "TXTCONTATO", "JOANA"); }, "FAVOR INFORMAR O TELEFONE PARA CONTATO",
-         OK_SOMENTE, {}, "MSKTEL", 4},
+         "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE",
+         OK_SOMENTE,
+         {},
+         "TXTPESQUISA",
+         1},
+        {"a contact without its name",
+         "NOVO CONTATO",
+         nada,
+         "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE",
+         OK_SOMENTE,
+         {},
+         "TXTCONTATO",
+         4},
+        {"a contact without its telephone",
+         "NOVO CONTATO",
+         [](SIS_FRMCORREIO& t) { digitar(t, "TXTCONTATO", "JOANA"); },
+         "FAVOR INFORMAR O TELEFONE PARA CONTATO",
+         OK_SOMENTE,
+         {},
+         "MSKTEL",
+         4},
         {"no sender type and no subject: its page comes forward", nullptr, nada,
          "FAVOR INFORMAR O ASSUNTO PRINCIPAL  !", INFORMACAO, ATENCAO, "TXTASSUNTOPRI", 2},
         {"no subject", "USUARIO SELECIONADO", nada, "FAVOR INFORMAR O ASSUNTO PRINCIPAL  !", INFORMACAO, ATENCAO,

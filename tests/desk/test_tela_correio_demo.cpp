@@ -65,7 +65,9 @@ TEST_F(TelaCorreioDemo, TheDemoUserReadsHisMailAndWritesToTheSupervisor)
     digitar(t, "TXTASSUNTOPRI", "RETORNO FEITO");
     digitar(t, "TXTASSUNTO", "CLIENTE ATENDIDO");
     clicar(t, "BTENVIAR");
-    EXPECT_EQ(consultar("SELECT COUNT(*) FROM sis_correio WHERE cUS_Dest = 2 AND SPS = 925 AND IDtREMT = 2").campo(0).inteiro(),
+    EXPECT_EQ(consultar("SELECT COUNT(*) FROM sis_correio WHERE cUS_Dest = 2 AND SPS = 925 AND IDtREMT = 2")
+                  .campo(0)
+                  .inteiro(),
               1);
 }
 

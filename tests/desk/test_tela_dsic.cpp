@@ -44,8 +44,8 @@ protected:
     static QStringList botoes(const Form& t)
     {
         QStringList r;
-        for (const char* b : {"BTPESQUISAR", "BTIMPRIMIR", "BtSalvar", "BtConcluir", "BTPDS", "BTREIMPRIMIR", "BTGERARDSIC",
-                              "BTCANCELAR", "BTAJUDA", "BTSAIR"})
+        for (const char* b : {"BTPESQUISAR", "BTIMPRIMIR", "BtSalvar", "BtConcluir", "BTPDS", "BTREIMPRIMIR",
+                              "BTGERARDSIC", "BTCANCELAR", "BTAJUDA", "BTSAIR"})
             if (t.controle(b)->isVisibleTo(&t)) r << b;
         return r;
     }
@@ -228,7 +228,8 @@ TEST_F(TelaDsic, ARequestOpenedFromAnErrorIsStoredLinkedToItAndPrintedAfterwards
 
     ASSERT_EQ(impressoras.documentos().size(), 1u);
     const QStringList l = linhasImpressas(impressoras.ultimo());
-    EXPECT_TRUE(l.contains(QStringLiteral("0:CORREÇOES DE ERROS DO SISTEMA MERIDANO - NR ERRO >> 5"))) << l.join("\n").toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("0:CORREÇOES DE ERROS DO SISTEMA MERIDANO - NR ERRO >> 5")))
+        << l.join("\n").toStdString();
     EXPECT_TRUE(l.contains(QStringLiteral("5:DSIC-SISTEMA MERIDANO18  | 58:14")));
     EXPECT_TRUE(l.contains(QStringLiteral("0:PRIORIDADE-> BAIXA")));
     EXPECT_TRUE(l.contains(QStringLiteral("0:FORMULARIO DO SISTEMA .:111-CORREIO INTERNO")));
@@ -267,8 +268,9 @@ TEST_F(TelaDsic, AFailureWhileLinkingTheErrorLeavesNoRequestAndPrintsNothing)
     erroEscolhido(t);
     digitar(t, "TXTDETALHE_DSIC", "DETALHE");
     core::INSTALAR_RELATORIO_ERROS();
-    executar("CREATE TRIGGER erro_preso BEFORE UPDATE ON meridano_erro FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'erro preso'");
+    executar(
+        "CREATE TRIGGER erro_preso BEFORE UPDATE ON meridano_erro FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'erro preso'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS erro_preso"); }
     } remover;
@@ -321,8 +323,9 @@ TEST_F(TelaDsic, ARequestCalledUpByItsNumberIsClosedWithItsErrorAndTheNextFailur
     digitar(t, "TXTPOSICAO_DSIC", "CORRIGIDO NA VERSAO 18.2");
     clicar(t, "BtConcluir");
 
-    EXPECT_EQ(valor("SELECT CONCAT(NR_DSIC, '/', POSICAO_DSIC, '/', CUS, '/', DT_EM) FROM meridano_dsic_pds_arqposicao"),
-              "12/CORRIGIDO NA VERSAO 18.2/11/2026-12-16");
+    EXPECT_EQ(
+        valor("SELECT CONCAT(NR_DSIC, '/', POSICAO_DSIC, '/', CUS, '/', DT_EM) FROM meridano_dsic_pds_arqposicao"),
+        "12/CORRIGIDO NA VERSAO 18.2/11/2026-12-16");
     EXPECT_EQ(valor("SELECT CONCAT(SPS, '/', DESCRICAO_DSIC) FROM meridano_dsic WHERE NR_DSIC = 12"),
               "999/VISTO - A BANCADA NAO GRAVA");
     EXPECT_EQ(valor("SELECT SPS FROM meridano_erro WHERE NR_ERRO = 6"), "999");
@@ -382,7 +385,8 @@ TEST_F(TelaDsic, APdsRequestForADocumentedProcessIsGeneratedOnceAndUnprintedWhen
         EXPECT_EQ(t.LBLAST->text(), "2");
         escolherTexto(t, "CMBDOC_TOPICO", "BANCADA");
         escolherTexto(t, "CMBDOC_PROCEDIMENTO", "BANCADA TECNICA");
-        EXPECT_EQ(itensCombo(t, "CMBPROCESSOS"), (QStringList{"BANCADA DO TECNICO", QStringLiteral("PDS-ENVIAR PEÇAS AO TECNICO")}));
+        EXPECT_EQ(itensCombo(t, "CMBPROCESSOS"),
+                  (QStringList{"BANCADA DO TECNICO", QStringLiteral("PDS-ENVIAR PEÇAS AO TECNICO")}));
         escolherTexto(t, "CMBPROCESSOS", QStringLiteral("PDS-ENVIAR PEÇAS AO TECNICO"));
         EXPECT_EQ(t.LBLPSE_CSTA->text(), "7004");
         EXPECT_EQ(t.TABGERAL->Tab(), 3);
@@ -477,8 +481,9 @@ TEST_F(TelaDsic, TwoWorkstationsOpeningAPdsRequestForOneProcessStoreOneRequest)
             [] {
                 // its own connection: this workstation is inside the shared one
                 db::Conexao c = db::Conexao::abrir(parametros());
-                c.executar("INSERT INTO meridano_dsic (IDtDSIC, PSE, PRC, TITULO_DSIC, SPS, SIT_REG) VALUES "
-                           "(3, 7004, 88101, 'DA OUTRA ESTACAO', 946, 'E')");
+                c.executar(
+                    "INSERT INTO meridano_dsic (IDtDSIC, PSE, PRC, TITULO_DSIC, SPS, SIT_REG) VALUES "
+                    "(3, 7004, 88101, 'DA OUTRA ESTACAO', 946, 'E')");
                 c.fechar();
             });
         mensagens.esperar(QStringLiteral(" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> 14"));
@@ -505,7 +510,8 @@ TEST_F(TelaDsic, TheErrorListIsPrintedFromTheGridAndAReprintTakesTheRequestShown
     EXPECT_TRUE(l.contains(QStringLiteral("0:Foram selecionados >> 3 Items"))) << l.join("\n").toStdString();
     QStringList codigos;
     for (const QString& s : l)
-        if (s.startsWith(QLatin1String("0:")) && s.contains(QLatin1String(" | 10:")) && !s.startsWith(QLatin1String("0:Nr")))
+        if (s.startsWith(QLatin1String("0:")) && s.contains(QLatin1String(" | 10:")) &&
+            !s.startsWith(QLatin1String("0:Nr")))
             codigos << s.section(QStringLiteral(" | "), 1, 1);
     EXPECT_EQ(codigos, (QStringList{"10:S-0479-00052", "10:K-0088-00004", "10:D-0144-00003"}));
 

@@ -35,9 +35,9 @@ TEST_F(TelaDsicDemo, TheDemoUserBrowsesTheErrorsCallsTheRequestUpAndOpensOne)
     Form& f = Registro::telaPorNome(QStringLiteral("SIS_FRMDSIC"));
     f.Show(true);
     auto& t = static_cast<SIS_FRMDSIC&>(f);
-    EXPECT_EQ(itensCombo(t, "CMBSEL"),
-              (QStringList{"CES01-CONSULTAR ERROS DO SISTEMA", "CES02-GERAR DSIC DE UM ERRO", "DSIC01-CONSULTAR PROTOCOLO",
-                           "DSIC02-REIMPRIMIR PROTOCOLO", "PDS01-GERAR DSIC DE PROCESSO"}));
+    EXPECT_EQ(itensCombo(t, "CMBSEL"), (QStringList{"CES01-CONSULTAR ERROS DO SISTEMA", "CES02-GERAR DSIC DE UM ERRO",
+                                                    "DSIC01-CONSULTAR PROTOCOLO", "DSIC02-REIMPRIMIR PROTOCOLO",
+                                                    "PDS01-GERAR DSIC DE PROCESSO"}));
 
     escolherTexto(t, "CMBSEL", "CES01-CONSULTAR ERROS DO SISTEMA");
     clicar(t, "BTPESQUISAR");

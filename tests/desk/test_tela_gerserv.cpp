@@ -86,10 +86,7 @@ protected:
         return r;
     }
 
-    static QString valor(const QString& sql, const Parametros& p = {})
-    {
-        return consultar(sql, p).campo(0).texto();
-    }
+    static QString valor(const QString& sql, const Parametros& p = {}) { return consultar(sql, p).campo(0).texto(); }
 };
 
 TEST_F(TelaTarefas, TheScreenOpensOnItsInformationPageWithTheViewsOffered)
@@ -148,11 +145,18 @@ TEST_F(TelaTarefas, ANewTaskIsStoredAsWrittenAndLeavesNothingForTheNext)
 
     auto rs = consultar("SELECT * FROM sis_gerserv WHERE NR_GERSERV = 4");
     ASSERT_FALSE(rs.eof());
-    const std::pair<const char*, const char*> colunas[] = {
-        {"STATUS", "URGENTE"},    {"NOME_REDATOR", "SUP ANA"},     {"NOME_EMITENTE", "SUP ANA"},
-        {"NOME_USUARIO", "BRUNO LIMA"}, {"CF", "12"},              {"DT_EM", "2026-12-16"},
-        {"HORA", "09:30:00"},     {"TP_SERV", "INTERNO"},          {"ACAO", "SERVIÇO INTERNO"},
-        {"CODIGO_TAREFA", "2"},   {"TEXTO", "LIMPAR A BANCADA 3"}, {"SPS", "850"}};
+    const std::pair<const char*, const char*> colunas[] = {{"STATUS", "URGENTE"},
+                                                           {"NOME_REDATOR", "SUP ANA"},
+                                                           {"NOME_EMITENTE", "SUP ANA"},
+                                                           {"NOME_USUARIO", "BRUNO LIMA"},
+                                                           {"CF", "12"},
+                                                           {"DT_EM", "2026-12-16"},
+                                                           {"HORA", "09:30:00"},
+                                                           {"TP_SERV", "INTERNO"},
+                                                           {"ACAO", "SERVIÇO INTERNO"},
+                                                           {"CODIGO_TAREFA", "2"},
+                                                           {"TEXTO", "LIMPAR A BANCADA 3"},
+                                                           {"SPS", "850"}};
     for (const auto& [coluna, esperado] : colunas)
         EXPECT_EQ(rs[coluna].textoBruto(), QString::fromUtf8(esperado)) << coluna;
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
@@ -181,14 +185,23 @@ TEST_F(TelaTarefas, TheChecksBeforeStoringInTheirOrder)
         int aba;
     };
     const Caso casos[] = {
-        {"no recipient", [](SIS_FRMGERSERV& t) { clicar(t, "BTANOTAR"); }, "FAVOR INFORMAR O DESTINATARIO",
-         OK_SOMENTE, {}, "CMBDESTINATARIO", 2},
+        {"no recipient",
+         [](SIS_FRMGERSERV& t) { clicar(t, "BTANOTAR"); },
+         "FAVOR INFORMAR O DESTINATARIO",
+         OK_SOMENTE,
+         {},
+         "CMBDESTINATARIO",
+         2},
         {"a recipient without a code",
          [](SIS_FRMGERSERV& t) {
              clicar(t, "BTANOTAR");
              escolherTexto(t, "CMBDESTINATARIO", "CARLOS DIAS");
          },
-         "FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO", OK_SOMENTE, {}, "CMBDESTINATARIO", 2},
+         "FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO",
+         OK_SOMENTE,
+         {},
+         "CMBDESTINATARIO",
+         2},
         {"no task", [](SIS_FRMGERSERV&) { anotando(); }, "FAVOR INFORMAR A TAREFA  !", INFORMACAO, ATENCAO, "CMBTAREFA",
          1},
         {"no text",
@@ -231,9 +244,10 @@ TEST_F(TelaTarefas, TheChecksBeforeStoringInTheirOrder)
     escolherTexto(t, "CMBTAREFA", "CONFERIR ESTOQUE");
     digitar(t, "TXTASSUNTO", "SEM TIPO");
     clicar(t, "BTENVIAR");
-    EXPECT_EQ(valor("SELECT CONCAT_WS('|', IFNULL(TP_SERV, '-'), IFNULL(ACAO, '-'), IFNULL(STATUS, '-'), CODIGO_TAREFA) "
-                    "FROM sis_gerserv WHERE NR_GERSERV = 4"),
-              "-|-|-|1");
+    EXPECT_EQ(
+        valor("SELECT CONCAT_WS('|', IFNULL(TP_SERV, '-'), IFNULL(ACAO, '-'), IFNULL(STATUS, '-'), CODIGO_TAREFA) "
+              "FROM sis_gerserv WHERE NR_GERSERV = 4"),
+        "-|-|-|1");
 }
 
 TEST_F(TelaTarefas, TheRecipientReadsAndArchivesATask)
@@ -244,8 +258,7 @@ TEST_F(TelaTarefas, TheRecipientReadsAndArchivesATask)
     EXPECT_EQ(numerosListados(t), QStringList({"1"}));
     EXPECT_EQ(t.GRIDGERSERV->TextMatrix(1, 5), "NOVA MENSAGEM");
     EXPECT_EQ(t.LBLTELA->BackColor(), VERDE);
-    EXPECT_EQ(t.LBLTELA->text(),
-              "TEM MENSAGEM NOVAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER");
+    EXPECT_EQ(t.LBLTELA->text(), "TEM MENSAGEM NOVAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER");
     EXPECT_EQ(botoes(t), QStringList({"BTCANCELAR", "BtImp", "BTAJUDA"}));
 
     duploCliqueGrade(t, "GRIDGERSERV", 1, 0);
@@ -343,7 +356,8 @@ TEST_F(TelaTarefas, AStepAnotherWorkstationTookFirstWritesNothing)
          852, "INICIAR"},
         {"archived elsewhere, read here", "BTLER", "UPDATE sis_gerserv SET SPS = 852 WHERE NR_GERSERV = 1", 852,
          "INFORMAR"},
-        {"deleted elsewhere, archived here", "BTARQUIVAR", "DELETE FROM sis_gerserv WHERE NR_GERSERV = 1", 0, "INICIAR"},
+        {"deleted elsewhere, archived here", "BTARQUIVAR", "DELETE FROM sis_gerserv WHERE NR_GERSERV = 1", 0,
+         "INICIAR"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -414,12 +428,14 @@ TEST_F(TelaTarefas, AnExternalActionsObjectShapesTheTask)
 
 TEST_F(TelaTarefas, PrintingPreparesThisWorkstationsSheetsOnly)
 {
-    executar("INSERT INTO imprcorreio (NR_MSG, ASSUNTO, COMPUTADOR) VALUES (90, 'DA OUTRA', 'ESTACAO02'), "
-             "(91, 'ANTIGA DESTA', 'ESTACAO01')");
+    executar(
+        "INSERT INTO imprcorreio (NR_MSG, ASSUNTO, COMPUTADOR) VALUES (90, 'DA OUTRA', 'ESTACAO02'), "
+        "(91, 'ANTIGA DESTA', 'ESTACAO01')");
     auto folhas = [] {
         QStringList r;
-        for (auto rs = consultar("SELECT CONCAT_WS('|', NR_MSG, IFNULL(STATUS, '-'), IFNULL(SIT_SERV, '-'), DT_EM, HORA) "
-                                 "AS L FROM imprcorreio WHERE COMPUTADOR = 'ESTACAO01'");
+        for (auto rs =
+                 consultar("SELECT CONCAT_WS('|', NR_MSG, IFNULL(STATUS, '-'), IFNULL(SIT_SERV, '-'), DT_EM, HORA) "
+                           "AS L FROM imprcorreio WHERE COMPUTADOR = 'ESTACAO01'");
              !rs.eof(); rs.moveNext())
             r << rs["L"].texto();
         return r;
@@ -461,7 +477,8 @@ TEST_F(TelaTarefas, PrintingPreparesThisWorkstationsSheetsOnly)
     EXPECT_EQ(folhas(), QStringList({"2|NORMAL|-|2026-12-16|10:15:00"}));
     ASSERT_EQ(impressoras.documentos().size(), 2u);
     QStringList folha;
-    for (int i = 0; i < impressoras.ultimo().paginas[0].linhas(); ++i) folha << impressoras.ultimo().paginas[0].texto(i);
+    for (int i = 0; i < impressoras.ultimo().paginas[0].linhas(); ++i)
+        folha << impressoras.ultimo().paginas[0].texto(i);
     EXPECT_TRUE(folha.contains("0:TAREFA .: | 20:2")) << folha.join('\n').toStdString();
     EXPECT_TRUE(folha.contains("0:DESTINATARIO .: | 20:BRUNO LIMA")) << folha.join('\n').toStdString();
     EXPECT_TRUE(folha.contains("0:CONFERIR AS PECAS")) << folha.join('\n').toStdString();
@@ -481,12 +498,21 @@ TEST_F(TelaTarefas, APeersTaskAboutAPartyShowsItsAddress)
         QStringList esperado;  // address, district, city, e-mail, mobile
     };
     const Caso casos[] = {
-        {"supplier", "FORNECEDOR", "ALFA PECAS", 400, {"AV DAS PECAS", "DISTRITO", "CAMPINAS", "PECAS@ALFA.COM",
-                                                      "98888.4040"}},
-        {"employee", "FUNCIONARIO", "BRUNO LIMA", Valor(), {"RUA DAS FLORES", "CENTRO", "CAMPINAS", "BRUNO@OFICINA.COM",
-                                                            "99999.1111"}},
-        {"carrier", "TRANSPORTADORA", "TRANS RAPIDO", 500, {"RODOVIA 1", "INDUSTRIAL", "CAMPINAS", "FRETE@RAPIDO.COM",
-                                                            "97777.5050"}},
+        {"supplier",
+         "FORNECEDOR",
+         "ALFA PECAS",
+         400,
+         {"AV DAS PECAS", "DISTRITO", "CAMPINAS", "PECAS@ALFA.COM", "98888.4040"}},
+        {"employee",
+         "FUNCIONARIO",
+         "BRUNO LIMA",
+         Valor(),
+         {"RUA DAS FLORES", "CENTRO", "CAMPINAS", "BRUNO@OFICINA.COM", "99999.1111"}},
+        {"carrier",
+         "TRANSPORTADORA",
+         "TRANS RAPIDO",
+         500,
+         {"RODOVIA 1", "INDUSTRIAL", "CAMPINAS", "FRETE@RAPIDO.COM", "97777.5050"}},
         {"manufacturer: its e-mail only", "FABRICANTE", "ACME", Valor(), {"", "", "", "SUPORTE@ACME.COM", ""}},
     };
     for (const Caso& c : casos) {
@@ -511,8 +537,9 @@ TEST_F(TelaTarefas, APeersTaskAboutAPartyShowsItsAddress)
     }
 
     // a contact typed by hand
-    executar("UPDATE sis_gerserv SET TIPO_RS = 'NOVO', RAZAO_SOCIAL = 'JOSE DA SILVA', ENDERECO = 'RUA DOIS', "
-             "FONE = '3232.7777', CIDADE = 'CAMPINAS', UF = 'SP' WHERE NR_GERSERV = 2");
+    executar(
+        "UPDATE sis_gerserv SET TIPO_RS = 'NOVO', RAZAO_SOCIAL = 'JOSE DA SILVA', ENDERECO = 'RUA DOIS', "
+        "FONE = '3232.7777', CIDADE = 'CAMPINAS', UF = 'SP' WHERE NR_GERSERV = 2");
     SIS_FRMGERSERV& t = listando("SERVIÇO LIDOS");
     duploCliqueGrade(t, "GRIDGERSERV", 1, 0);
     clicar(t, "BTLER");

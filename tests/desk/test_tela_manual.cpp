@@ -78,8 +78,8 @@ TEST_F(TelaManual, ManualOperacaoOpensTheManualAtItsStartWithTheWorkflowGridsHea
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
     QStringList titulos;
     for (int c = 0; c < t.GRIDDADOS->Cols(); ++c) titulos << t.GRIDDADOS->TextMatrix(0, c);
-    EXPECT_EQ(titulos, QStringList({"NR OS", "PN CLIENTE", "PRODUTO", "CTRLI", "SERIE/MATRICULA", "TECNICO", "COMENTARIO",
-                                    "RAZAO SOCIAL", "NOTA ENTRADA", "STATUS DO PROCESSO MERIDANO"}));
+    EXPECT_EQ(titulos, QStringList({"NR OS", "PN CLIENTE", "PRODUTO", "CTRLI", "SERIE/MATRICULA", "TECNICO",
+                                    "COMENTARIO", "RAZAO SOCIAL", "NOTA ENTRADA", "STATUS DO PROCESSO MERIDANO"}));
     EXPECT_EQ(visiveis(t, {"BTCANCELAR", "BTSAIR"}), QStringList({"BTCANCELAR", "BTSAIR"}));
     clicar(t, "BTSAIR");
     EXPECT_FALSE(Registro::porNome("SIS_FRMAJUDA_MANUAL_PROCESSO"));
@@ -100,46 +100,78 @@ TEST_F(TelaManual, TheTreeOpensLevelByLevelOnTheRowsChosen)
     EXPECT_EQ(t.LBLPSE->text(), "9991");
     EXPECT_EQ(itensCombo(t, "CMBDOC_AST"), QStringList({QStringLiteral("SERVIÇO"), "SISTEMA"}));
     const QStringList niveis{"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS", "FRARELATORIO", "CMBRPS", "BTRPS"};
-    const QStringList impressao{"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprTABTOP",
+    const QStringList impressao{"BTimprAST", "BTimprTABAST", "BTAFSD",    "BTimprTOP",   "BTimprTABTOP",
                                 "BTimprPRC", "BTimprTABPRC", "BTimprPSE", "BTimprTABPSE"};
     // the table buttons of the topics, procedures and processes print nothing: never offered
     const QStringList oferecidos{"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprPRC", "BTimprPSE"};
     struct Passo {
         const char* combo;
         const char* escolha;
-        QStringList lista;       // the next level's entries
-        QStringList abertos;     // of `niveis`, what is open after the choice
-        QStringList botoes;      // of `impressao`, what is visible
-        QStringList codigos;     // LBLLAST, LBLTOP, LBLPRC, LBLPSE
+        QStringList lista;    // the next level's entries
+        QStringList abertos;  // of `niveis`, what is open after the choice
+        QStringList botoes;   // of `impressao`, what is visible
+        QStringList codigos;  // LBLLAST, LBLTOP, LBLPRC, LBLPSE
     };
     const Passo passos[] = {
-        {"CMBDOC_AST", "SERVIÇO", {"BANCADA", "CONSULTAS", "GERAL"}, {"FRATOPICO"},
-         {"BTimprAST", "BTimprTABAST", "BTAFSD"}, {"2", "", "98145", "9991"}},
+        {"CMBDOC_AST",
+         "SERVIÇO",
+         {"BANCADA", "CONSULTAS", "GERAL"},
+         {"FRATOPICO"},
+         {"BTimprAST", "BTimprTABAST", "BTAFSD"},
+         {"2", "", "98145", "9991"}},
         // the subject's own "GERAL": its procedures, not those of subject 1's namesake
-        {"CMBDOC_TOPICO", "GERAL", {QStringLiteral("PROC GERAL SERVIÇO")}, {"FRATOPICO", "FRAPROCEDIMENTO"},
-         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP"}, {"2", "22", "98145", "9991"}},
-        {"CMBDOC_TOPICO", "BANCADA", {"BANCADA TECNICA"}, {"FRATOPICO", "FRAPROCEDIMENTO"},
-         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP"}, {"2", "20", "98145", "9991"}},
+        {"CMBDOC_TOPICO",
+         "GERAL",
+         {QStringLiteral("PROC GERAL SERVIÇO")},
+         {"FRATOPICO", "FRAPROCEDIMENTO"},
+         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP"},
+         {"2", "22", "98145", "9991"}},
+        {"CMBDOC_TOPICO",
+         "BANCADA",
+         {"BANCADA TECNICA"},
+         {"FRATOPICO", "FRAPROCEDIMENTO"},
+         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP"},
+         {"2", "20", "98145", "9991"}},
         // a procedure: its processes, the process code emptied
-        {"CMBDOC_PROCEDIMENTO", "BANCADA TECNICA", {"ENCERRAR", "REPARAR", "TESTAR"},
+        {"CMBDOC_PROCEDIMENTO",
+         "BANCADA TECNICA",
+         {"ENCERRAR", "REPARAR", "TESTAR"},
          {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS"},
          {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprPRC"},
          {"2", "20", "100", ""}},
         // a process with two report links (one not in the catalogue): the report frame with both names
-        {"CMBPROCESSOS", "REPARAR", {"PENDENCIA DE REPARO", ""}, {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS", "FRARELATORIO"},
-         oferecidos, {"2", "20", "100", "1001"}},
+        {"CMBPROCESSOS",
+         "REPARAR",
+         {"PENDENCIA DE REPARO", ""},
+         {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS", "FRARELATORIO"},
+         oferecidos,
+         {"2", "20", "100", "1001"}},
         // a report: its print definitions
-        {"CMBRELATORIO", "PENDENCIA DE REPARO", {"RESUMO", "ANALITICO"},
-         {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS", "FRARELATORIO", "CMBRPS", "BTRPS"}, oferecidos,
+        {"CMBRELATORIO",
+         "PENDENCIA DE REPARO",
+         {"RESUMO", "ANALITICO"},
+         {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS", "FRARELATORIO", "CMBRPS", "BTRPS"},
+         oferecidos,
          {"2", "20", "100", "1001"}},
         // a process without links keeps the frame hidden
-        {"CMBPROCESSOS", "TESTAR", {}, {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS"}, oferecidos,
+        {"CMBPROCESSOS",
+         "TESTAR",
+         {},
+         {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS"},
+         oferecidos,
          {"2", "20", "100", "1002"}},
         // a new subject closes the lower levels (their buttons with them); the process code stays
-        {"CMBDOC_AST", "SISTEMA", {"AJUDA", "GERAL"}, {"FRATOPICO"},
-         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP"}, {"1", "20", "100", "1002"}},
+        {"CMBDOC_AST",
+         "SISTEMA",
+         {"AJUDA", "GERAL"},
+         {"FRATOPICO"},
+         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP"},
+         {"1", "20", "100", "1002"}},
         // the topic level again: its print buttons, shown once, are seen again with their frame
-        {"CMBDOC_TOPICO", "AJUDA", {}, {"FRATOPICO", "FRAPROCEDIMENTO"},
+        {"CMBDOC_TOPICO",
+         "AJUDA",
+         {},
+         {"FRATOPICO", "FRAPROCEDIMENTO"},
          {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprPRC"},
          {"1", "10", "100", "1002"}},
     };
@@ -194,9 +226,10 @@ TEST_F(TelaManual, ThePrintButtonsPrintOnTheReportPrinterAndSaySo)
     escolherTexto(t, "CMBDOC_TOPICO", "BANCADA");
     const QString cinquentaUm = QString(51, QLatin1Char('A'));
     const QString cinquenta = QString(50, QLatin1Char('B'));
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (1201, 100, ?, 'E'), "
-             "(1202, 100, ?, 'E')",
-             {cinquentaUm, cinquenta});
+    executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (1201, 100, ?, 'E'), "
+        "(1202, 100, ?, 'E')",
+        {cinquentaUm, cinquenta});
     escolherTexto(t, "CMBDOC_PROCEDIMENTO", "BANCADA TECNICA");
     mensagens.esperar(QStringLiteral("RELATORIO IMPRESSO COM SUCESSO"));
     clicar(t, "BTimprPRC");
@@ -228,7 +261,8 @@ TEST_F(TelaManual, ThePrintButtonsPrintOnTheReportPrinterAndSaySo)
     ASSERT_EQ(lista.paginas.size(), 2u);
     EXPECT_EQ(lista.paginas[1].texto(1), "0:196 | 20:ASSUNTO 96");
     const auto& p2 = lista.paginas[1];
-    EXPECT_EQ(p2.texto(p2.linhas() - 1), QString::fromUtf8("0:DPS-001-AST-GERAL | 30:Versão.:1.05-17/04/2020 | 130:Pág .: 2 "));
+    EXPECT_EQ(p2.texto(p2.linhas() - 1),
+              QString::fromUtf8("0:DPS-001-AST-GERAL | 30:Versão.:1.05-17/04/2020 | 130:Pág .: 2 "));
 
     // the table buttons of the topics, procedures and processes, which print nothing, are not offered
     for (const char* b : {"BTimprTABTOP", "BTimprTABPRC", "BTimprTABPSE"}) EXPECT_FALSE(t.visivel(b)) << b;

@@ -27,9 +27,10 @@ using desk::SIS_FRMRCFI;
 
 namespace {
 
-const QString OBRIGADO = QStringLiteral("MUITO OBRIGADO POR UTILIZAR O RCFI , A SUA OPINIÃO E MUITO IMPORTANTE,ANOTE O NR "
-                                        "DO SEU PROTOCOLO >>> %1- A SUA SOLICITAÇÃO SERA ENCAMINHADA A EQUIPE DE "
-                                        "SUPORTE TECNICO DO MERIDANO");
+const QString OBRIGADO = QStringLiteral(
+    "MUITO OBRIGADO POR UTILIZAR O RCFI , A SUA OPINIÃO E MUITO IMPORTANTE,ANOTE O NR "
+    "DO SEU PROTOCOLO >>> %1- A SUA SOLICITAÇÃO SERA ENCAMINHADA A EQUIPE DE "
+    "SUPORTE TECNICO DO MERIDANO");
 const QString TITULO_AJUDA = QStringLiteral("CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO");
 const QString TITULO_TEMPO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 
@@ -126,9 +127,10 @@ TEST_F(TelaRcfi, AUserFilesAReportOnTheProcessOfTheDocumentationTree)
     digitar(t, "TXTTITULO_RCFI", QStringLiteral("CAMPO D'ÁGUA NÃO GRAVA"));
     teclar(t, "TXTTITULO_RCFI", 13);
     EXPECT_EQ(t.controleComFoco(), t.TXTDETALHE_RCFI);
-    mensagens.esperar("Informação Obrigatoria Ausente !! Detalhe do RCFI !! não Foi Informado * Informação "
-                      "Obrigatoria!,Por Favor Informe a Informação Solicitada",
-                      OK_SOMENTE | EXCLAMACAO, "Erro de Validação - Anote o Erro .: 001 - Usuario");
+    mensagens.esperar(
+        "Informação Obrigatoria Ausente !! Detalhe do RCFI !! não Foi Informado * Informação "
+        "Obrigatoria!,Por Favor Informe a Informação Solicitada",
+        OK_SOMENTE | EXCLAMACAO, "Erro de Validação - Anote o Erro .: 001 - Usuario");
     clicar(t, "BTCONFIRMAR");
     EXPECT_EQ(contar("MERIDANO_RCFI"), 6);
 
@@ -148,7 +150,8 @@ TEST_F(TelaRcfi, AUserFilesAReportOnTheProcessOfTheDocumentationTree)
     EXPECT_EQ(t.TXTTITULO_RCFI->text(), "");
     EXPECT_EQ(t.TXTDETALHE_RCFI->text(), "");
     EXPECT_TRUE(t.OPTPRI_BAIXA->Value());
-    for (Rotulo* r : {t.LBLRCFI, t.LBLIDtRCFI, t.LBLPSE_RCFI, t.LBLSPS_NEW}) EXPECT_EQ(r->text(), "") << r->objectName().toStdString();
+    for (Rotulo* r : {t.LBLRCFI, t.LBLIDtRCFI, t.LBLPSE_RCFI, t.LBLSPS_NEW})
+        EXPECT_EQ(r->text(), "") << r->objectName().toStdString();
     clicar(t, "BTSOLICITAR");
     EXPECT_EQ(t.CMBDOC_AST->ListCount(), 0);
 }
@@ -278,8 +281,9 @@ TEST_F(TelaRcfi, TheSupportTeamAnswersAnOpenReportAndConcludesIt)
     digitar(t, "TXTSOLUCAO", "ENTRA NA VERSAO 18.4");
     digitar(t, "MSKDT_FIM", "05032024");
     clicar(t, "BtConcluir");
-    EXPECT_EQ(contar("MERIDANO_RCFI", "RCFI = 87 AND SPS = 971 AND pTecSis = 2 AND sTecSis = 20 AND jRCFI = '200' AND "
-                                      "DT_FIM = '2024-03-05' AND SOLUCAO = 'ENTRA NA VERSAO 18.4' AND SIT_REG = 'E'"),
+    EXPECT_EQ(contar("MERIDANO_RCFI",
+                     "RCFI = 87 AND SPS = 971 AND pTecSis = 2 AND sTecSis = 20 AND jRCFI = '200' AND "
+                     "DT_FIM = '2024-03-05' AND SOLUCAO = 'ENTRA NA VERSAO 18.4' AND SIT_REG = 'E'"),
               1);
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(t.LBLSPS_NEW->text(), "");
@@ -315,8 +319,9 @@ TEST_F(TelaRcfi, ConcludingWithTheUsersBoxTickedMailsTheWriterOfTheReport)
     for (bool marcado : {false, true}) {
         SCOPED_TRACE(marcado);
         executar("DELETE FROM sis_correio");
-        executar("UPDATE MERIDANO_RCFI SET SPS = 970, pTecSis = NULL, sTecSis = NULL, jRCFI = NULL, SOLUCAO = NULL "
-                 "WHERE RCFI = 87");
+        executar(
+            "UPDATE MERIDANO_RCFI SET SPS = 970, pTecSis = NULL, sTecSis = NULL, jRCFI = NULL, SOLUCAO = NULL "
+            "WHERE RCFI = 87");
         SIS_FRMRCFI& t = responder87();
         EXPECT_FALSE(t.visivel("CHKCORREIO_SUPERVISOR")) << "a box that sends nothing is not offered";
         if (marcado) clicar(t, "CHKCORREIO_USUARIO");
@@ -325,8 +330,9 @@ TEST_F(TelaRcfi, ConcludingWithTheUsersBoxTickedMailsTheWriterOfTheReport)
         if (!marcado) {
             EXPECT_EQ(contar("sis_correio"), 0);
         } else {
-            const auto rs = consultar("SELECT CONCAT_WS('|', cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, SPS, SIT_REG) AS L, "
-                                      "TEXTO FROM sis_correio");
+            const auto rs = consultar(
+                "SELECT CONCAT_WS('|', cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, SPS, SIT_REG) AS L, "
+                "TEXTO FROM sis_correio");
             ASSERT_FALSE(rs.eof());
             EXPECT_EQ(rs["L"].texto(), QStringLiteral("12|11|SUP ANA|RCFI Nº 87 - TELA TRAVOU|925|E"));
             EXPECT_TRUE(rs["TEXTO"].texto().contains("ENTRA NA VERSAO 18.4"));
@@ -353,7 +359,8 @@ TEST_F(TelaRcfi, AReportConcludedAtAnotherWorkstationMeanwhileIsNotConcludedAgai
     executar("UPDATE MERIDANO_RCFI SET SPS = 999, pTecSis = 1 WHERE RCFI = 87");
     mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     clicar(t, "BtConcluir");
-    EXPECT_EQ(contar("MERIDANO_RCFI", "RCFI = 87 AND SPS = 999 AND pTecSis = 1 AND sTecSis IS NULL AND SOLUCAO IS NULL"), 1);
+    EXPECT_EQ(
+        contar("MERIDANO_RCFI", "RCFI = 87 AND SPS = 999 AND pTecSis = 1 AND sTecSis IS NULL AND SOLUCAO IS NULL"), 1);
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
 }
 
@@ -513,9 +520,11 @@ protected:
         executar("UPDATE SISINI_ACESSO SET ACESSO = ? WHERE CUS = 12", {core::EMBARALHAR_SENHA(senha)});
         executar("INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (11, ?, ?, ?, 'E')",
                  {sistema::versaoMajor(), sistema::versaoMinor(), sistema::versaoRevisao()});
-        executar("INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA', 'N', 'E')");
-        executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, SIT_REG) VALUES "
-                 "(12, 11, 'PC-07', 'MERIDANO', '2026-12-15', 'E'), (12, 11, 'PC-09', 'CMER', '2026-12-15', 'E')");
+        executar(
+            "INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA', 'N', 'E')");
+        executar(
+            "INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, SIT_REG) VALUES "
+            "(12, 11, 'PC-07', 'MERIDANO', '2026-12-15', 'E'), (12, 11, 'PC-09', 'CMER', '2026-12-15', 'E')");
     }
     void TearDown() override
     {
@@ -533,7 +542,8 @@ TEST_F(LiberacaoLog, AnInterruptedUseIsReportedOnItsProcessAndTheSessionRowsAreC
         "POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO,VOCE JA ESTA LOGADO EM OUTRO COMPUTADOR->>>>> "
         "PC-07 >>>>> FECHE O SEU ACESSO ,PARA PODER ABRIR OUTRO,OU A SUA MAQUINA TEVE QUEDA DE ENERGIA OU O SISTEMA "
         "REINICIOU ,PREENCHA A RCFI PARA LIBERAR O SEU LOG,INFORMANDO CORRETAMENTE O QUE ACONTECEU,SE VOCE JA ESTA "
-        "LOGADO EM OUTRO COMPUTADOR ,SAI DO MESMO OU UTILIZE O ACESSO LOGADO ,O SISTEMA NÃO PERMITE O ACESSO SIMULTANEO "
+        "LOGADO EM OUTRO COMPUTADOR ,SAI DO MESMO OU UTILIZE O ACESSO LOGADO ,O SISTEMA NÃO PERMITE O ACESSO "
+        "SIMULTANEO "
         "DE USUARIO AO MESMO PC"));
     clicar(l, "BTOK");
     ASSERT_EQ(telas.aberturas().size(), 1u);
@@ -569,14 +579,16 @@ TEST_F(LiberacaoLog, AnInterruptedUseIsReportedOnItsProcessAndTheSessionRowsAreC
     escolherAba(r, "TABGERAL", 2);
     clicar(r, "CHKVER");
     EXPECT_TRUE(r.visivel("BTCONFIRMAR"));
-    mensagens.esperar("Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
-                      "Sistema,Anote o Seu Protocolo >>> 93- A Sua Solicitação Foi Encaminhada a Equipe de Suporte "
-                      "Técnico MERIDANO,Desejando Acompanhar o Processo Utilize o Formulario RCFI",
-                      INFORMACAO, TITULO_AJUDA);
+    mensagens.esperar(
+        "Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
+        "Sistema,Anote o Seu Protocolo >>> 93- A Sua Solicitação Foi Encaminhada a Equipe de Suporte "
+        "Técnico MERIDANO,Desejando Acompanhar o Processo Utilize o Formulario RCFI",
+        INFORMACAO, TITULO_AJUDA);
     EXPECT_THROW(clicar(r, "BTCONFIRMAR"), ProgramaEncerrado);
-    EXPECT_EQ(contar("MERIDANO_RCFI", "RCFI = 93 AND IDtRCFI = 4 AND CMS = 11 AND CFS = 483 AND PSE = 5001 AND "
-                                      "PRI = 'ALTA' AND TITULO_RCFI = 'LOG ABERTO' AND DETALHE_RCFI = ? AND CUS = 12 AND "
-                                      "DT_EM = '2026-12-16' AND SPS = 970",
+    EXPECT_EQ(contar("MERIDANO_RCFI",
+                     "RCFI = 93 AND IDtRCFI = 4 AND CMS = 11 AND CFS = 483 AND PSE = 5001 AND "
+                     "PRI = 'ALTA' AND TITULO_RCFI = 'LOG ABERTO' AND DETALHE_RCFI = ? AND CUS = 12 AND "
+                     "DT_EM = '2026-12-16' AND SPS = 970",
                      {QStringLiteral("FALTOU ENERGIA D'ÁGUA")}),
               1);
     // every open session row of the user, of any kind and workstation

@@ -54,13 +54,15 @@ TEST_F(TelaRcfiDemo, TheDemoUserFilesAReportAndConsultsItByItsNumber)
     digitar(t, "TXTTITULO_RCFI", "RELOGIO DA TELA");
     digitar(t, "TXTDETALHE_RCFI", "MOSTRAR OS SEGUNDOS NO RELOGIO");
     const long long numero = consultar("SELECT MAX(RCFI) + 1 AS N FROM meridano_rcfi")["N"].inteiro();
-    mensagens.esperar(QStringLiteral("MUITO OBRIGADO POR UTILIZAR O RCFI , A SUA OPINIÃO E MUITO IMPORTANTE,ANOTE O NR DO "
-                                     "SEU PROTOCOLO >>> %1- A SUA SOLICITAÇÃO SERA ENCAMINHADA A EQUIPE DE SUPORTE "
-                                     "TECNICO DO MERIDANO")
-                          .arg(numero),
-                      INFORMACAO, QStringLiteral("CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
+    mensagens.esperar(
+        QStringLiteral("MUITO OBRIGADO POR UTILIZAR O RCFI , A SUA OPINIÃO E MUITO IMPORTANTE,ANOTE O NR DO "
+                       "SEU PROTOCOLO >>> %1- A SUA SOLICITAÇÃO SERA ENCAMINHADA A EQUIPE DE SUPORTE "
+                       "TECNICO DO MERIDANO")
+            .arg(numero),
+        INFORMACAO, QStringLiteral("CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
     clicar(t, "BTCONFIRMAR");
-    EXPECT_EQ(contar("meridano_rcfi", "RCFI = ? AND IDtRCFI = 2 AND PSE = 9951 AND CUS = 1 AND SPS = 970", {numero}), 1);
+    EXPECT_EQ(contar("meridano_rcfi", "RCFI = ? AND IDtRCFI = 2 AND PSE = 9951 AND CUS = 1 AND SPS = 970", {numero}),
+              1);
 
     clicar(t, "BTCSTA");
     digitar(t, "TXTNUMERO", QString::number(numero));

@@ -18,8 +18,10 @@ TelaAbridora::TelaAbridora(const QString& nome, const QString& formulario, bool 
     BTCSTPRODUTO = criar<Botao>("BTCSTPRODUTO", 0, 0, 0, 0, FRAPRODUTO);
     FRAPRODUTO_SELECIONADO = criar<Moldura>("FRAPRODUTO_SELECIONADO");
     FRAPRODUTO_SELECIONADO->hide();
-    for (auto [membro, nome_] : {std::pair{&LBLCODIGO, "LBLCODIGO"}, {&LBLCODPROD, "LBLCODPROD"},
-                                 {&LBLPRODUTO, "LBLPRODUTO"}, {&LBLPNCLIENTE, "LBLPNCLIENTE"}})
+    for (auto [membro, nome_] : {std::pair{&LBLCODIGO, "LBLCODIGO"},
+                                 {&LBLCODPROD, "LBLCODPROD"},
+                                 {&LBLPRODUTO, "LBLPRODUTO"},
+                                 {&LBLPNCLIENTE, "LBLPNCLIENTE"}})
         *membro = criar<Rotulo>(nome_, 0, 0, 0, 0, FRAPRODUTO_SELECIONADO);
     LBLcPARTN = criarOculto<Rotulo>("LBLcPARTN");
     BTPESQUISAR = criar<Botao>("BTPESQUISAR");
@@ -30,8 +32,11 @@ TelaAbridora::TelaAbridora(const QString& nome, const QString& formulario, bool 
     FRAFAMILIA->hide();
 
     CMBRAZAOSOCIAL = criar<Combo>("CMBRAZAOSOCIAL");
-    for (auto [membro, nome_] : {std::pair{&LBLCRS, "LBLCRS"}, {&LBLIDtRS, "LBLIDtRS"}, {&LBLCMZ, "LBLCMZ"},
-                                 {&LBLMATRIZ, "LBLMATRIZ"}, {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"}})
+    for (auto [membro, nome_] : {std::pair{&LBLCRS, "LBLCRS"},
+                                 {&LBLIDtRS, "LBLIDtRS"},
+                                 {&LBLCMZ, "LBLCMZ"},
+                                 {&LBLMATRIZ, "LBLMATRIZ"},
+                                 {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"}})
         *membro = criarOculto<Rotulo>(nome_);
     if (comTipoEscolha) LBLTIPOCST_RS = criarOculto<Rotulo>("LBLTIPOCST_RS");
 

@@ -28,7 +28,8 @@ protected:
     }
 
     // The dialog standing open over its opener (a test fails when it is not open).
-    template <class T> static T& dialogo(const QString& nome)
+    template <class T>
+    static T& dialogo(const QString& nome)
     {
         plataforma::ui::Form* f = plataforma::ui::Registro::porNome(nome);
         if (!f) throw suporte::FalhaTeste((nome + " is not open").toStdString());

@@ -27,9 +27,10 @@ protected:
         suporte::Teste::SetUp();
         dialogs::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
-        suporte::executar("INSERT INTO fiscalztr_ncm (NCM, NOME_CLASSEFISCAL, EX) VALUES "
-                          "('84713012', 'MAQUINAS PORTATEIS', '01'), ('01012100', 'CAVALOS REPRODUTORES', NULL), "
-                          "('85171231', 'TELEFONES 100% DIGITAIS', NULL), ('85171232', NULL, NULL)");
+        suporte::executar(
+            "INSERT INTO fiscalztr_ncm (NCM, NOME_CLASSEFISCAL, EX) VALUES "
+            "('84713012', 'MAQUINAS PORTATEIS', '01'), ('01012100', 'CAVALOS REPRODUTORES', NULL), "
+            "('85171231', 'TELEFONES 100% DIGITAIS', NULL), ('85171232', NULL, NULL)");
     }
     FISCAL_SUBFRMCLASSEFISCAL& abrir(const QString& contexto)
     {

@@ -30,7 +30,10 @@ protected:
     {
         return abrir(abridora(abridora_));
     }
-    static SIS_FRMACESSO_CSTPRODUTO& consulta() { return dialogo<SIS_FRMACESSO_CSTPRODUTO>("SIS_FRMACESSO_CSTPRODUTO"); }
+    static SIS_FRMACESSO_CSTPRODUTO& consulta()
+    {
+        return dialogo<SIS_FRMACESSO_CSTPRODUTO>("SIS_FRMACESSO_CSTPRODUTO");
+    }
     static bool aberta() { return Registro::porNome("SIS_FRMACESSO_CSTPRODUTO") != nullptr; }
 
     static void pesquisar(SIS_FRMACESSO_CSTPRODUTO& d, const QString& texto)
@@ -176,10 +179,19 @@ TEST_F(ConsultaProduto, ARowChosenShowsTheProductTabAndPesquisarStartsAgain)
     EXPECT_TRUE(d.visivel("BTCONFIRMAR"));
     EXPECT_TRUE(d.visivel("BTPESQUISAR"));
     const std::pair<const char*, const char*> rotulos[] = {
-        {"LBLCODPROD", "2001"}, {"LBLCODIGO", "PL-2001"},     {"LBLPRODUTO", "PLACA MAE ATX"},
-        {"LBLPNCLIENTE", "PNC-A"}, {"LBLCLASSEFISCAL", "84718000"}, {"LBLNCM", "84718000"},
-        {"LBLFABRICANTE", "FABRICANTE PLACAS"}, {"LBLMARCA", "MARCA PLACAX"}, {"LBLuCOM", "UN"},
-        {"LBLuTRIB", "UN"}, {"LBLQTD_ATUAL", "5"}, {"LBLSPE", "1"}, {"LBLSTATUS_SITPECA", "DISPONIVEL"},
+        {"LBLCODPROD", "2001"},
+        {"LBLCODIGO", "PL-2001"},
+        {"LBLPRODUTO", "PLACA MAE ATX"},
+        {"LBLPNCLIENTE", "PNC-A"},
+        {"LBLCLASSEFISCAL", "84718000"},
+        {"LBLNCM", "84718000"},
+        {"LBLFABRICANTE", "FABRICANTE PLACAS"},
+        {"LBLMARCA", "MARCA PLACAX"},
+        {"LBLuCOM", "UN"},
+        {"LBLuTRIB", "UN"},
+        {"LBLQTD_ATUAL", "5"},
+        {"LBLSPE", "1"},
+        {"LBLSTATUS_SITPECA", "DISPONIVEL"},
     };
     for (auto [rotulo, valor] : rotulos) EXPECT_EQ(d.legenda(rotulo), QString::fromUtf8(valor)) << rotulo;
     EXPECT_EQ(d.LBLPRODUTO->FontSize(), 18);
@@ -332,7 +344,7 @@ TEST_F(ConsultaProduto, TheSetUpFollowsTheOpeningContext)
 {
     struct Caso {
         const char* abridora;
-        bool servico;        // the opener's type option
+        bool servico;           // the opener's type option
         const char* teAbridor;  // nullptr: as the opener's own type click left it
         const char* operacao;
         const char* te;
@@ -368,8 +380,8 @@ TEST_F(ConsultaProduto, TheSetUpFollowsTheOpeningContext)
         const PreparoConsulta* preparo = dialogs::PREPARO_CONSULTA_PRODUTO(a.legenda("LBLFORMULARIO"));
         const bool tomado = preparo && preparo->tipoDoAbridor;
         EXPECT_EQ(d.legenda("FRAPRODUTO"), c.servicoNaConsulta ? "PRODUTO"
-                                           : tomado          ? "ESTOQUE"
-                                                             : "DADOS DO ITEM SELECIONADO");
+                                           : tomado            ? "ESTOQUE"
+                                                               : "DADOS DO ITEM SELECIONADO");
         EXPECT_EQ(d.habilitado("FRACOMSERV"), c.tipoLivre);
         EXPECT_EQ(d.legenda("LBLESTOQUE"), QString::fromUtf8(c.estoque));
         Registro::descarregarTudo();
@@ -433,9 +445,9 @@ TEST_F(ConsultaProduto, EachOpenerGetsWhatItsKeySaysAndLeavingWritesNothing)
     const Caso casos[] = {
         {"DEREC_FRMRELATORIOS", "BTCONFIRMAR", true, false},  // its search button untouched
         {"CTRLEPROD_FRMCTRLEPF_CSTRELEST", "BTCONFIRMAR", true, true},
-        {"KORVANTE_FRMCSTRELEST", "BTCONFIRMAR", true, true},  // the report centre offers its search
-        {"DEREC_FRMPSS_RMR", "BTCONFIRMAR", true, true},  // the receipt protocol's product filter
-        {"KORVANTE_FRMSTECNICO", "BTCONFIRMAR", false, false},       // no key at all
+        {"KORVANTE_FRMCSTRELEST", "BTCONFIRMAR", true, true},   // the report centre offers its search
+        {"DEREC_FRMPSS_RMR", "BTCONFIRMAR", true, true},        // the receipt protocol's product filter
+        {"KORVANTE_FRMSTECNICO", "BTCONFIRMAR", false, false},  // no key at all
         {"DEREC_FRMRELATORIOS", "BtSair", false, false},
         {"DEREC_FRMRELATORIOS", "BTVOLTAR", false, false},
     };
@@ -466,7 +478,7 @@ TEST_F(ConsultaProduto, TheRepairSheetIsWrittenAndReloadsItsFamiliesTheFamilyReg
     TelaAbridora& ficha = abridora("KORVANTE_FRMCADASTRO_FICHADEREPARO");
     familia.OPTTIPO_SERVICO->setChecked(true);  // the family register would search services
     ficha.OPTTIPO_SERVICO->setChecked(true);
-    ficha.OPTTIPO_COMERCIO->setChecked(true);    // the repair sheet asks for stock: kind 1
+    ficha.OPTTIPO_COMERCIO->setChecked(true);  // the repair sheet asks for stock: kind 1
     SIS_FRMACESSO_CSTPRODUTO& d = abrir(ficha);
     EXPECT_EQ(d.legenda("LBLTE"), "1");
     EXPECT_TRUE(d.marcado("OPTTIPO_COMERCIO"));
@@ -510,9 +522,19 @@ TEST_F(ConsultaProduto, ClassifiedPickListsAreColouredByKindAndARowListsItsProdu
         {"DG-GRUPO", "OPTCOMECA", "pl", {"PLACAS", "PLASTICOS"}, "GRUPO", 65535, "NOME DO GRUPO"},
         {"DG-TITULO", "OPTQQPARTE", "placas", {"PLACAS DE VIDEO", "PLACAS DE REDE"}, "TITULO", 65280, "NOME DO TITULO"},
         {"DG-MARCA", "OPTFIM", "placax", {"MARCA PLACAX"}, "MARCA", 16777088, "NOME DA MARCA"},
-        {"DG-MODELO", "OPTQQPARTE", "placa", {"MODELO PLACA SERVICO"}, "MODELO", ModeloGrade::COR_PADRAO,
+        {"DG-MODELO",
+         "OPTQQPARTE",
+         "placa",
+         {"MODELO PLACA SERVICO"},
+         "MODELO",
+         ModeloGrade::COR_PADRAO,
          "NOME DO MODELO"},
-        {"DG-FABRICANTE", "OPTQQPARTE", "placas", {"FABRICANTE PLACAS"}, "FABRICANTE", ModeloGrade::COR_PADRAO,
+        {"DG-FABRICANTE",
+         "OPTQQPARTE",
+         "placas",
+         {"FABRICANTE PLACAS"},
+         "FABRICANTE",
+         ModeloGrade::COR_PADRAO,
          "NOME DO FABRICANTE"},
     };
     SIS_FRMACESSO_CSTPRODUTO& d = abrir();

@@ -18,8 +18,7 @@ class Filial : public Dialogos {
 protected:
     // The opener's party combo lands on a headquarters of the workshop.
     SIS_SUBFRMFILIAL& abrir(TelaAbridora& a, const QString& nome = GRUPO, const QString& crs = "500",
-                            const QString& idtrs = "1", const QString& cmz = "500",
-                            LadoParte lado = LadoParte::Cliente)
+                            const QString& idtrs = "1", const QString& cmz = "500", LadoParte lado = LadoParte::Cliente)
     {
         a.escolherMatriz(nome, crs, idtrs, cmz, lado);
         return filial();
@@ -138,8 +137,8 @@ TEST_F(Filial, ThePreparationReadsTheLabelsEachOpenerNames)
         {"FISCAL_FRMDETALHE_DOCFISCAL", "500", "", "GRUPO QUINHENTOS SA", "", "500", "GRUPO QUINHENTOS SA", true},
         {"KORVANTE_FRMSTECNICO", "500", "9", "GRUPO QUINHENTOS SA", "", "500", "GRUPO QUINHENTOS SA", true},
         // the part-number register names it from its chosen name, and keeps the option as designed
-        {"ESTOQUE_FRMCADASTRO_PARTN", "500", "", "OUTRO NOME", "GRUPO QUINHENTOS SA", "500",
-         "GRUPO QUINHENTOS SA", true},
+        {"ESTOQUE_FRMCADASTRO_PARTN", "500", "", "OUTRO NOME", "GRUPO QUINHENTOS SA", "500", "GRUPO QUINHENTOS SA",
+         true},
         {"DEREC_FRMPSS_RME", "500", "500", "GRUPO QUINHENTOS SA", "", "500", "GRUPO QUINHENTOS SA", true},
         // a screen without a row: the picker opens unprepared
         {"SIS_FRMRCFI", "500", "500", "GRUPO QUINHENTOS SA", "", "", "", true},
@@ -172,11 +171,10 @@ TEST_F(Filial, WithoutAUsableHeadquartersNothingIsListedAndNothingCanBeConfirmed
         LadoParte lado;
     };
     const Caso casos[] = {
-        {"DEREC_FRMPSS_RMR", "1", "", LadoParte::Cliente},      // the headquarters' CMZ was Null
-        {"DEREC_FRMPSS_RMR", "7", "500", LadoParte::Cliente},   // a party type without a table
-        {"DEREC_FRMPSS_RMR", "", "500", LadoParte::Cliente},
-        {"DEREC_FRMPSS_RMR", "1", "5X", LadoParte::Cliente},
-        {"SIS_FRMRCFI", "1", "500", LadoParte::Cliente},        // no preparation for this screen
+        {"DEREC_FRMPSS_RMR", "1", "", LadoParte::Cliente},     // the headquarters' CMZ was Null
+        {"DEREC_FRMPSS_RMR", "7", "500", LadoParte::Cliente},  // a party type without a table
+        {"DEREC_FRMPSS_RMR", "", "500", LadoParte::Cliente},  {"DEREC_FRMPSS_RMR", "1", "5X", LadoParte::Cliente},
+        {"SIS_FRMRCFI", "1", "500", LadoParte::Cliente},  // no preparation for this screen
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.abridora) + " " + c.idtrs + "/" + c.cmz);
@@ -222,9 +220,12 @@ TEST_F(Filial, CancellingClearsThePartyOfTheScreensThatExpectIt)
         bool limpa;
     };
     const Caso casos[] = {
-        {"DEREC_FRMPSS_RMR", true},          {"FATLOG_FRMFATSERV_RMX", true},
-        {"FISCAL_FRMDETALHE_DOCFISCAL", true}, {"ESTOQUE_FRMCADASTRO_PARTN", false},
-        {"CTRLEPROD_FRMCTRLEPF_ENVIO", false}, {"SIS_FRMRCFI", false},
+        {"DEREC_FRMPSS_RMR", true},
+        {"FATLOG_FRMFATSERV_RMX", true},
+        {"FISCAL_FRMDETALHE_DOCFISCAL", true},
+        {"ESTOQUE_FRMCADASTRO_PARTN", false},
+        {"CTRLEPROD_FRMCTRLEPF_ENVIO", false},
+        {"SIS_FRMRCFI", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.abridora);

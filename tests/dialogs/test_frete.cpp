@@ -29,7 +29,7 @@ TEST(FreteValores, TheTotalAddsFreightInsuranceAndDeliveryExactly)
         {"", "1.000,00", "", "", "0,00", "1.000,00", "0,00"},  // the insured value is not added
         {"1.234,56", "", "", "", "1.234,56", "0,00", "1.234,56"},
         {"0,10", "", "0,20", "", "0,10", "0,00", "0,30"},  // no binary rounding: 0,1 + 0,2
-        {"A", "", "", "", "0,00", "0,00", "0,00"},  // a letter first in the box reads as nothing
+        {"A", "", "", "", "0,00", "0,00", "0,00"},         // a letter first in the box reads as nothing
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.frete);
@@ -44,14 +44,27 @@ TEST(FreteValores, TheTotalAddsFreightInsuranceAndDeliveryExactly)
 TEST(FreteValores, AnAmountBoxHoldsNothingOrDigitsWithCommasAndPoints)
 {
     const std::pair<const char*, bool> casos[] = {
-        {"", true},         {"  ", true},      {"10,42", true},    {"1.234,56", true},
+        {"", true},
+        {"  ", true},
+        {"10,42", true},
+        {"1.234,56", true},
         {"0,0010,42", true},  // typed after the 0,00 shown: read as its digits in cents, as typed
-        {"A12", false},     {"12a", false},    {"0,001a", false},  {"-5", false},
-        {"1 2", false},     {",", false},      {"R$ 10", false},
+        {"A12", false},
+        {"12a", false},
+        {"0,001a", false},
+        {"-5", false},
+        {"1 2", false},
+        {",", false},
+        {"R$ 10", false},
         // a paste goes through the same rule: another shape is no amount
-        {"1.2.3,4,5", false}, {"1.2.3,4", false}, {"10.5", false}, {"1,234.56", false}, {"1.234.567,8", true},
+        {"1.2.3,4,5", false},
+        {"1.2.3,4", false},
+        {"10.5", false},
+        {"1,234.56", false},
+        {"1.234.567,8", true},
     };
-    for (const auto& [texto, legivel] : casos) EXPECT_EQ(VALOR_FRETE_LEGIVEL(QString::fromUtf8(texto)), legivel) << texto;
+    for (const auto& [texto, legivel] : casos)
+        EXPECT_EQ(VALOR_FRETE_LEGIVEL(QString::fromUtf8(texto)), legivel) << texto;
     EXPECT_EQ(CALCULAR_VALORES_FRETE("0,0010,42", "", "", "").VL_FRETE, plataforma::Decimal::dePonto("10.42"));
 }
 
@@ -87,12 +100,10 @@ TEST(FreteTeclas, TheFreightBoxRefusesASecondCommaAndTheOthersEmptyALoneComma)
         DestinoTecla destino;
         bool esvaziar;
     } outras[] = {
-        {"", 'x', DestinoTecla::Passa, false},     // the first key is not filtered
-        {",", '5', DestinoTecla::Passa, true},     // a lone comma then 5 becomes 5
-        {",,", 13, DestinoTecla::Enter, true},
-        {"1,,", '5', DestinoTecla::Passa, false},  // stays as typed
-        {"12", 8, DestinoTecla::Descarta, false},
-        {"12", 'x', DestinoTecla::Descarta, false},
+        {"", 'x', DestinoTecla::Passa, false},  // the first key is not filtered
+        {",", '5', DestinoTecla::Passa, true},  // a lone comma then 5 becomes 5
+        {",,", 13, DestinoTecla::Enter, true},    {"1,,", '5', DestinoTecla::Passa, false},  // stays as typed
+        {"12", 8, DestinoTecla::Descarta, false}, {"12", 'x', DestinoTecla::Descarta, false},
     };
     for (const auto& c : outras) {
         SCOPED_TRACE(c.texto);
@@ -115,8 +126,9 @@ TEST(FreteModalidade, TheExplanationFollowsTheModalityAndThePayer)
          QStringLiteral("1-POR CONTA DO DESTINATARIO  - NESTE TIPO DE OPERAÇÃO O VALOR DO TRANSPORTE E INCLUSO NA NOTA "
                         "FISCAL")},
         {"1", "2",
-         QStringLiteral("1-POR CONTA DO DESTINATARIO  - NESTE TIPO DE OPERAÇÃO O TRANSPORTE DA MERCADORIA E POR CONTA DO "
-                        "CLIENTE E O ACERTO DO TRANSPORTE E FEITO ENTRE TRANSPORTADORA E CLIENTE")},
+         QStringLiteral(
+             "1-POR CONTA DO DESTINATARIO  - NESTE TIPO DE OPERAÇÃO O TRANSPORTE DA MERCADORIA E POR CONTA DO "
+             "CLIENTE E O ACERTO DO TRANSPORTE E FEITO ENTRE TRANSPORTADORA E CLIENTE")},
         {"2", "5", std::nullopt},
         {"", "5", std::nullopt},   // an empty label takes no branch
         {"X", "5", std::nullopt},  // nor a non-number
@@ -146,7 +158,8 @@ TEST(FreteChamadores, OnlyThisProgramsScreensAreAddressed)
         EXPECT_EQ(r->copiaNaAbertura, c.copia);
         EXPECT_EQ(r->mostraCodigo, c.mostraCodigo);
     }
-    for (const char* outro : {"PEDIDO VENDA", "COMPRA", "ctrl epf -envio", ""}) EXPECT_EQ(CHAMADOR_FRETE(outro), nullptr) << outro;
+    for (const char* outro : {"PEDIDO VENDA", "COMPRA", "ctrl epf -envio", ""})
+        EXPECT_EQ(CHAMADOR_FRETE(outro), nullptr) << outro;
 }
 
 TEST(FreteArmadilhas, EachProcedureReportsItsOwnCodeAndName)
@@ -195,8 +208,9 @@ class FreteTransportadora : public suporte::Teste {};
 
 TEST_F(FreteTransportadora, TheCarrierIsFoundByItsWholeNameBound)
 {
-    executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, FFRETE, cFRETE, SIT_REG) VALUES "
-             "(40, 'TRANSLOG LTDA', 'S', 5, 'E'), (41, 'O''REILLY FRETES', NULL, 5, 'E')");
+    executar(
+        "INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, FFRETE, cFRETE, SIT_REG) VALUES "
+        "(40, 'TRANSLOG LTDA', 'S', 5, 'E'), (41, 'O''REILLY FRETES', NULL, 5, 'E')");
     const auto translog = BUSCAR_TRANSPORTADORA_FRETE(QStringLiteral("TRANSLOG LTDA"));
     ASSERT_TRUE(translog);
     EXPECT_EQ(translog->CRS, "40");
@@ -218,8 +232,9 @@ protected:
     {
         Teste::SetUp();
         dialogs::REGISTRAR_TELAS();
-        executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, FFRETE, cFRETE, SIT_REG) VALUES "
-                 "(41, 'RAPIDO SUL', NULL, 5, 'E')");
+        executar(
+            "INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, FFRETE, cFRETE, SIT_REG) VALUES "
+            "(41, 'RAPIDO SUL', NULL, 5, 'E')");
     }
 };
 

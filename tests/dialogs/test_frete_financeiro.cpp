@@ -175,8 +175,10 @@ TEST_F(FreteFinanceiro, TwoWorkstationsTakingAnExpenseNumberAtOnceGetConsecutive
     bool esperando = false;
     for (int i = 0; i < 100 && !esperando; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        esperando = outra.consultar("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
-                                    "WHERE INFO LIKE 'SELECT GET_LOCK%' AND ID <> CONNECTION_ID()")
+        esperando = outra
+                        .consultar(
+                            "SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                            "WHERE INFO LIKE 'SELECT GET_LOCK%' AND ID <> CONNECTION_ID()")
                         .campo(0)
                         .inteiro() > 0;
     }

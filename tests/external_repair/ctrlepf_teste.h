@@ -68,9 +68,9 @@ protected:
 
     static plataforma::Valor coluna(long long registro, const char* nome)
     {
-        return suporte::consultar(QStringLiteral("SELECT %1 AS V FROM os_ctrlepf WHERE NR_CTRLEPF = ?")
-                                      .arg(QString::fromLatin1(nome)),
-                                  {registro})["V"];
+        return suporte::consultar(
+            QStringLiteral("SELECT %1 AS V FROM os_ctrlepf WHERE NR_CTRLEPF = ?").arg(QString::fromLatin1(nome)),
+            {registro})["V"];
     }
 
     static long long posicao(long long os)
@@ -81,10 +81,11 @@ protected:
     static QStringList botoes(const external_repair::CTRLEPROD_FRMCTRLEPF& t)
     {
         QStringList r;
-        for (const char* n : {"BTENVIO", "BTREMESSA", "BTCONSULTAR", "BTMANUTENÇÃO", "BTRELATORIO", "BTDETALHE_CTRLEPF",
-                              "BTDESPESA_CTRLEPF", "BTPOSICAOREP", "BtOrcamento", "BTPOSICAOFOR", "BTPOSRMA",
-                              "BTAPROVAR", "BtReprov", "BtPrevisao", "BTCONFPREV", "BTESTORNAR", "BTREIMPRIMIR",
-                              "BtConcluir", "BtSalvar", "BTCANCELAR", "BtSair"})
+        for (const char* n :
+             {"BTENVIO",           "BTREMESSA",    "BTCONSULTAR", "BTMANUTENÇÃO", "BTRELATORIO",  "BTDETALHE_CTRLEPF",
+              "BTDESPESA_CTRLEPF", "BTPOSICAOREP", "BtOrcamento", "BTPOSICAOFOR", "BTPOSRMA",     "BTAPROVAR",
+              "BtReprov",          "BtPrevisao",   "BTCONFPREV",  "BTESTORNAR",   "BTREIMPRIMIR", "BtConcluir",
+              "BtSalvar",          "BTCANCELAR",   "BtSair"})
             if (t.visivel(QString::fromUtf8(n))) r << QString::fromUtf8(n);
         return r;
     }

@@ -33,7 +33,7 @@ constexpr auto Pendencia = external_repair::ListaCtrlepf::Pendencia;
 namespace {
 
 const QString PROCESSO = QStringLiteral("02-PENDENCIAS CTRLEPF");
-const QString FISCAL = QStringLiteral("PENDENCIA FISCAL CTRLEPF");        // 130
+const QString FISCAL = QStringLiteral("PENDENCIA FISCAL CTRLEPF");          // 130
 const QString FORNECEDOR = QStringLiteral("PENDENCIA FORNECEDOR CTRLEPF");  // 131
 const QString NADA = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
 const QString TITULO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
@@ -118,7 +118,8 @@ TEST_F(ConsultaCtrlepf, ThePendingListSelectsByStatusRangeDateKindFilterAndOrder
         // a record is listed once per entry note of its order; cancelled 8644 never
         {"130", f130, {"8641", "8642", "8643", "8643"}},
         {"131", [](auto& f) { f.cREL = "131"; }, {"8645", "8646", "8647"}},
-        {"another code has no range", [](auto& f) { f.cREL = "133"; },
+        {"another code has no range",
+         [](auto& f) { f.cREL = "133"; },
          {"8641", "8642", "8643", "8643", "8645", "8646", "8647"}},
         {"entry note in March 2021: the second note of 8643 only",
          [](auto& f) { f = {.cREL = "130", .FILTRO = "Data NFe Entrada", .FORMA = "MES/ANO", .DATA = "03/2021"}; },
@@ -131,42 +132,63 @@ TEST_F(ConsultaCtrlepf, ThePendingListSelectsByStatusRangeDateKindFilterAndOrder
          {"8643", "8643"}},
         {"issue date by period: the service order's",
          [](auto& f) {
-             f = {.cREL = "130", .FILTRO = "Data Emissão", .FORMA = "PERIODO", .INICIO = "01/11/2026", .FIM = "30/11/2026"};
+             f = {.cREL = "130",
+                  .FILTRO = "Data Emissão",
+                  .FORMA = "PERIODO",
+                  .INICIO = "01/11/2026",
+                  .FIM = "30/11/2026"};
          },
          {"8643", "8643"}},
         {"remittance NF-e of the day",
-         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data NFe Renessa", .FORMA = "DIA/MES/ANO", .DATA = "05/12/2026"}; },
+         [](auto& f) {
+             f = {.cREL = "130", .FILTRO = "Data NFe Renessa", .FORMA = "DIA/MES/ANO", .DATA = "05/12/2026"};
+         },
          {"8641"}},
         {"return note by period",
          [](auto& f) {
-             f = {.cREL = "131", .FILTRO = "Data NFe Retorno", .FORMA = "PERIODO", .INICIO = "01/11/2026", .FIM = "30/11/2026"};
+             f = {.cREL = "131",
+                  .FILTRO = "Data NFe Retorno",
+                  .FORMA = "PERIODO",
+                  .INICIO = "01/11/2026",
+                  .FIM = "30/11/2026"};
          },
          {"8645"}},
-        {"return note by month", [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno", .FORMA = "MES/ANO", .DATA = "10/2026"}; },
+        {"return note by month",
+         [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno", .FORMA = "MES/ANO", .DATA = "10/2026"}; },
          {"8646"}},
         {"a typed month that is no month",
-         [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno", .FORMA = "MES/ANO", .DATA = "13/2026"}; }, {}},
+         [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno", .FORMA = "MES/ANO", .DATA = "13/2026"}; },
+         {}},
         {"a month left untouched adds nothing",
          [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno", .FORMA = "MES/ANO", .DATA = "__/____"}; },
          {"8645", "8646", "8647"}},
-        {"a kind without a form adds nothing", [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno"}; },
+        {"a kind without a form adds nothing",
+         [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno"}; },
          {"8645", "8646", "8647"}},
         {"supplier with an apostrophe",
-         [](auto& f) { f = {.cREL = "130", .FORNECEDOR = "FORNECEDOR D'AGUA LTDA", .cFor = "6672"}; }, {"8643", "8643"}},
+         [](auto& f) { f = {.cREL = "130", .FORNECEDOR = "FORNECEDOR D'AGUA LTDA", .cFor = "6672"}; },
+         {"8643", "8643"}},
         {"a supplier code without its name applies no filter",
-         [](auto& f) { f = {.cREL = "131", .cFor = "6671"}; }, {"8645", "8646", "8647"}},
+         [](auto& f) { f = {.cREL = "131", .cFor = "6671"}; },
+         {"8645", "8646", "8647"}},
         {"client of the receipt",
-         [](auto& f) { f = {.cREL = "130", .CLIENTE = "CLIENTE CONSULTA CTRLEPF", .CRS = "6681"}; }, {"8641"}},
+         [](auto& f) { f = {.cREL = "130", .CLIENTE = "CLIENTE CONSULTA CTRLEPF", .CRS = "6681"}; },
+         {"8641"}},
         {"product", [](auto& f) { f = {.cREL = "130", .CODPROD = "6662"}; }, {"8642"}},
         {"status in the range", [](auto& f) { f = {.cREL = "130", .SPS = "380"}; }, {"8642"}},
         {"status outside the range", [](auto& f) { f = {.cREL = "130", .SPS = "385"}; }, {}},
-        {"sector of the product", [](auto& f) { f = {.cREL = "130", .SETOR = "SETOR CTRLEPF", .cSetor = 66}; },
+        {"sector of the product",
+         [](auto& f) { f = {.cREL = "130", .SETOR = "SETOR CTRLEPF", .cSetor = 66}; },
          {"8641", "8643", "8643"}},
-        {"all sectors", [](auto& f) { f = {.cREL = "130", .SETOR = "TODOS", .cSetor = 66}; },
+        {"all sectors",
+         [](auto& f) { f = {.cREL = "130", .SETOR = "TODOS", .cSetor = 66}; },
          {"8641", "8642", "8643", "8643"}},
-        {"serial and internal control both", [](auto& f) { f = {.cREL = "130", .SERIE_PECA = "SN-6641", .CTRL_INTERNO = "P006641"}; },
+        {"serial and internal control both",
+         [](auto& f) { f = {.cREL = "130", .SERIE_PECA = "SN-6641", .CTRL_INTERNO = "P006641"}; },
          {"8641"}},
-        {"serial of another order", [](auto& f) { f = {.cREL = "130", .SERIE_PECA = "SN-6641", .CTRL_INTERNO = "P006642"}; }, {}},
+        {"serial of another order",
+         [](auto& f) { f = {.cREL = "130", .SERIE_PECA = "SN-6641", .CTRL_INTERNO = "P006642"}; },
+         {}},
         {"item situation with an apostrophe", [](auto& f) { f = {.cREL = "130", .SIT_ITEM = "O'K"}; }, {}},
         {"remittance document number", [](auto& f) { f = {.cREL = "130", .DOCFISCAL = "555"}; }, {"8641"}},
         {"entry note number", [](auto& f) { f = {.cREL = "130", .NFE = "1300"}; }, {"8643"}},
@@ -174,7 +196,8 @@ TEST_F(ConsultaCtrlepf, ThePendingListSelectsByStatusRangeDateKindFilterAndOrder
         {"a typed date that is no date", [](auto& f) { f = {.cREL = "131", .DT_NFR = "31/02/2026"}; }, {}},
         {"return note date", [](auto& f) { f = {.cREL = "131", .DT_NFR = "05/10/2026"}; }, {"8646"}},
         {"ordered by record", [](auto& f) { f = {.cREL = "131", .ORDENAR = "CTRLEPF"}; }, {"8645", "8646", "8647"}},
-        {"ordered by product", [](auto& f) { f = {.cREL = "130", .ORDENAR = "Produto"}; },
+        {"ordered by product",
+         [](auto& f) { f = {.cREL = "130", .ORDENAR = "Produto"}; },
          {"8641", "8643", "8643", "8642"}},
     };
     for (const Caso& c : casos) {
@@ -636,9 +659,9 @@ TEST_F(ConsultaCtrlepf, TheDetailFieldsTakeTheirKeysAndEnterAsksForANewSearch)
         const char* teclas;
         const char* fica;
     } teclas[] = {
-        {"TXTNR_OS", "12a,5", "125"},         {"TXTSERIE_PECA", "12a,5.", "12a5"}, {"TXTCTRL_INTERNO", "P12", "12"},
-        {"TXTSERIAL_CLIENTE", "9-9", "99"},   {"TXTNR_FISCAL", "1.2", "12"},      {"TXTRMX", "x7", "7"},
-        {"TXTNR_RMT", "4,4", "44"},           {"TXTDOCFISCAL", " 5", "5"},
+        {"TXTNR_OS", "12a,5", "125"},       {"TXTSERIE_PECA", "12a,5.", "12a5"}, {"TXTCTRL_INTERNO", "P12", "12"},
+        {"TXTSERIAL_CLIENTE", "9-9", "99"}, {"TXTNR_FISCAL", "1.2", "12"},       {"TXTRMX", "x7", "7"},
+        {"TXTNR_RMT", "4,4", "44"},         {"TXTDOCFISCAL", " 5", "5"},
     };
     for (const auto& c : teclas) {
         digitar(t, c.campo, QString::fromLatin1(c.teclas));
@@ -650,8 +673,8 @@ TEST_F(ConsultaCtrlepf, TheDetailFieldsTakeTheirKeysAndEnterAsksForANewSearch)
     const struct {
         const char* campo;
         bool reinicia;
-    } enter[] = {{"TXTNR_OS", true},      {"TXTCTRL_INTERNO", false}, {"TXTSERIE_PECA", true}, {"TXTNR_FISCAL", true},
-                 {"TXTNR_ENVIO", true},   {"TXTNR_RMT", true},      {"MSKDT_NFE", true},     {"TXTDOCFISCAL", true}};
+    } enter[] = {{"TXTNR_OS", true},    {"TXTCTRL_INTERNO", false}, {"TXTSERIE_PECA", true}, {"TXTNR_FISCAL", true},
+                 {"TXTNR_ENVIO", true}, {"TXTNR_RMT", true},        {"MSKDT_NFE", true},     {"TXTDOCFISCAL", true}};
     for (const auto& c : enter) {
         pesquisado(t);
         teclar(t, c.campo, 13);
@@ -673,10 +696,14 @@ TEST_F(ConsultaCtrlepf, LeavingANumberChecksItAndANumberOutOfRangeIsNotFound)
         const char* documento;  // the gate's not-found message; none: found
         const char* fica;
     } casos[] = {
-        {"TXTNR_RMT", "6652", nullptr, "6652"},          {"TXTNR_RMT", "6659", "RMT", ""},
-        {"TXTNR_ENVIO", "6651", nullptr, "6651"},        {"TXTNR_ENVIO", muitoGrande, "ENVIO", ""},
-        {"TXTRMX", "6653", "RMX", ""},                   {"TXTRMX", muitoGrande, "RMX", ""},
-        {"TXTNR_CTRLEPF", "8641", nullptr, "8641"},      {"TXTNR_CTRLEPF", "8699", "CTRLEPF", "8699"},
+        {"TXTNR_RMT", "6652", nullptr, "6652"},
+        {"TXTNR_RMT", "6659", "RMT", ""},
+        {"TXTNR_ENVIO", "6651", nullptr, "6651"},
+        {"TXTNR_ENVIO", muitoGrande, "ENVIO", ""},
+        {"TXTRMX", "6653", "RMX", ""},
+        {"TXTRMX", muitoGrande, "RMX", ""},
+        {"TXTNR_CTRLEPF", "8641", nullptr, "8641"},
+        {"TXTNR_CTRLEPF", "8699", "CTRLEPF", "8699"},
         {"TXTNR_CTRLEPF", muitoGrande, "CTRLEPF", "99999999999999999999"},
     };
     for (const auto& c : casos) {
@@ -859,7 +886,6 @@ TEST_F(ConsultaCtrlepfDemo, TheDemoUserListsThePendingRecordsOfBothKinds)
     for (const char* u : {"P889910", "P889920", "P889930", "P889940"})
         EXPECT_TRUE(unidades.contains(QString::fromLatin1(u))) << u;
 }
-
 
 TEST_F(ConsultaCtrlepfDemo, TheDemoUserPrintsTheGeneralListOfTheMonth)
 {

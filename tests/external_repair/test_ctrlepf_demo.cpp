@@ -122,16 +122,19 @@ TEST_F(CtrlepfDemo, TheDemoUserConcludesARemittance)
     EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "REMESSA CTRLEPF");
     escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
     escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-    mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                                     "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                      SIM_NAO,
-                      QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
-                      RESP_NAO);
+    mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"),
+                      RESP_SIM);
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                       "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+        SIM_NAO,
+        QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
+        RESP_NAO);
     mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
                                      "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
                                      "PROTOCOLO RMX"),
-                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"),
+                      RESP_NAO);
     // this workstation has no printer for either role: the question names none, and the current printer prints
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_TRUE(mensagens.consumido());
@@ -152,7 +155,8 @@ TEST_F(CtrlepfDemo, TheDemoUserDispatchesUnitsAndReversesADispatch)
     clicar(t, QStringLiteral("BTPESQUISAR"));
     QList<int> linhas;
     for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
-        if (t.GRIDDADOS->TextMatrix(r, 4) == QLatin1String("88931") || t.GRIDDADOS->TextMatrix(r, 4) == QLatin1String("88933"))
+        if (t.GRIDDADOS->TextMatrix(r, 4) == QLatin1String("88931") ||
+            t.GRIDDADOS->TextMatrix(r, 4) == QLatin1String("88933"))
             linhas << r;
     ASSERT_EQ(linhas.size(), 2);
     for (int r : linhas) clicarGrade(t, QStringLiteral("GRIDDADOS"), r, 4);

@@ -133,7 +133,8 @@ TEST_F(TelaDetalheCtrlepf, TheSearchKindsTakeTheirKeysAndAskForAMissingNumber)
     const Caso casos[] = {
         {"OPTCTRLI", "CONTROLE INTERNO", 0xC0FFC0, "p1P2,3.A", "P123", "FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"},
         {"OPTOS", "ORDEM DE SERVIÇO", 0xC0FFFF, "12P-3", "123", "FAVOR INFORMAR O NUMERO DA OS"},
-        {"OPTSERIE", "NUMERO DE SERIE", 0xFFFFC0, "sn-1,2.p 9", "SN-12P 9", "FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"},
+        {"OPTSERIE", "NUMERO DE SERIE", 0xFFFFC0, "sn-1,2.p 9", "SN-12P 9",
+         "FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"},
     };
     for (const Caso& c : casos) {
         clicar(t, QString::fromLatin1(c.opcao));
@@ -162,10 +163,12 @@ TEST_F(TelaDetalheCtrlepf, TheListShowsTheRecordsOfTheOrdersTheKeyFinds)
     Detalhe& t = abrirDetalhe();
     pesquisar(t, QStringLiteral("371"));
     EXPECT_EQ(t.LBLOS->text(), "6371");
-    EXPECT_EQ(linha(*t.GRIDDADOS, 1), (QStringList{"8371", "TERCERIZAÇÃO", "P000371", "SN-D6371", "6371", "PN-T1",
-                                                   "PLACA DE SERVICO T1", "CLIENTE CEM LTDA", "7371", "6370", "EM REPARO NO FORNECEDOR"}));
+    EXPECT_EQ(linha(*t.GRIDDADOS, 1),
+              (QStringList{"8371", "TERCERIZAÇÃO", "P000371", "SN-D6371", "6371", "PN-T1", "PLACA DE SERVICO T1",
+                           "CLIENTE CEM LTDA", "7371", "6370", "EM REPARO NO FORNECEDOR"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"8371", "8372", "8377"}));
-    EXPECT_EQ(coluna(*t.GRIDDADOS, 10), (QStringList{"EM REPARO NO FORNECEDOR", "ENVIADO CTRLEPF", "AGUARDA ENVIO CTRLEPF"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 10),
+              (QStringList{"EM REPARO NO FORNECEDOR", "ENVIADO CTRLEPF", "AGUARDA ENVIO CTRLEPF"}));
 
     struct Caso {
         const char* opcao;
@@ -198,9 +201,11 @@ TEST_F(TelaDetalheCtrlepf, TheListShowsTheRecordsOfTheOrdersTheKeyFinds)
 TEST_F(TelaDetalheCtrlepf, ANumberTheGateDoesNotFindGetsItsMessage)
 {
     Detalhe& t = abrirDetalhe();
-    const std::pair<const char*, const char*> casos[] = {
-        {"OPTOS", "99999999999"}, {"OPTOS", "4294967302"}, {"OPTOS", "123456789012345678901234"},
-        {"OPTCTRLI", "99999999999"}, {"OPTCTRLI", "999"}};
+    const std::pair<const char*, const char*> casos[] = {{"OPTOS", "99999999999"},
+                                                         {"OPTOS", "4294967302"},
+                                                         {"OPTOS", "123456789012345678901234"},
+                                                         {"OPTCTRLI", "99999999999"},
+                                                         {"OPTCTRLI", "999"}};
     pesquisar(t, QStringLiteral("371"));
     for (const auto& [opcao, numero] : casos) {
         clicar(t, QString::fromLatin1(opcao));
@@ -223,19 +228,27 @@ TEST_F(TelaDetalheCtrlepf, TheClosedRecordChosenShowsItselfWithItsBudgetAndRetur
     EXPECT_FALSE(t.visivel(QStringLiteral("GRIDDADOS")));
     EXPECT_EQ(t.TABGERAL->Tab(), Detalhe::ABA_OS);
     // a record with a return keeps its forecasts
-    EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{Detalhe::ABA_OS, Detalhe::ABA_CTRLEPF, Detalhe::ABA_ENVIO,
-                                                     Detalhe::ABA_REMESSA, Detalhe::ABA_FORNECEDOR,
-                                                     Detalhe::ABA_RETORNO, Detalhe::ABA_PREVISAO}));
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL),
+              (QList<int>{Detalhe::ABA_OS, Detalhe::ABA_CTRLEPF, Detalhe::ABA_ENVIO, Detalhe::ABA_REMESSA,
+                          Detalhe::ABA_FORNECEDOR, Detalhe::ABA_RETORNO, Detalhe::ABA_PREVISAO}));
     EXPECT_EQ(abasVisiveis(*t.TABFORNECEDOR), (QList<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(t.FLAG_DESPESA, "S");
     EXPECT_EQ(coluna(*t.GRIDPREVFOR, 3), QStringList{"8375"});
 
     // the service order
-    const std::pair<const char*, const char*> ordem[] = {
-        {"LBLOS", "6371"}, {"LBLCTRLINTERNO", "P000371"}, {"LBLCLIENTE", "CLIENTE CEM LTDA"}, {"LBLCOBRA", "SIM"},
-        {"LBLNR_NFE", "7371"}, {"LBLDT_NFE", "30/11/2026"}, {"LBLDATAENTRADA", "02/12/2026"},
-        {"LBLHORAENTRADA", "08:30:00"}, {"LBLFUNCIONARIO_RCBTO", "TECNICO OITO"}, {"LBLDIAS", "15"},
-        {"LBLSPS", "382"}, {"LBLSTATUSMERIDANO", "ENVIADO CTRLEPF"}, {"LBLNOMECCSP", "GARANTIA"}};
+    const std::pair<const char*, const char*> ordem[] = {{"LBLOS", "6371"},
+                                                         {"LBLCTRLINTERNO", "P000371"},
+                                                         {"LBLCLIENTE", "CLIENTE CEM LTDA"},
+                                                         {"LBLCOBRA", "SIM"},
+                                                         {"LBLNR_NFE", "7371"},
+                                                         {"LBLDT_NFE", "30/11/2026"},
+                                                         {"LBLDATAENTRADA", "02/12/2026"},
+                                                         {"LBLHORAENTRADA", "08:30:00"},
+                                                         {"LBLFUNCIONARIO_RCBTO", "TECNICO OITO"},
+                                                         {"LBLDIAS", "15"},
+                                                         {"LBLSPS", "382"},
+                                                         {"LBLSTATUSMERIDANO", "ENVIADO CTRLEPF"},
+                                                         {"LBLNOMECCSP", "GARANTIA"}};
     for (const auto& [controle, valor] : ordem)
         EXPECT_EQ(t.legenda(QString::fromLatin1(controle)), QString::fromUtf8(valor)) << controle;
 
@@ -296,19 +309,15 @@ TEST_F(TelaDetalheCtrlepf, TheLiveRecordShowsItsDispatchOnceAUnitAndItsForecasts
     Detalhe& t = abrirDetalhe();
     escolherRegistro(t, "371", "8372");
     EXPECT_EQ(t.LBLNR_CTRLEPF->text(), "8372");
-    EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{Detalhe::ABA_OS, Detalhe::ABA_CTRLEPF, Detalhe::ABA_ENVIO,
-                                                     Detalhe::ABA_REMESSA, Detalhe::ABA_FORNECEDOR,
-                                                     Detalhe::ABA_PREVISAO}));
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL),
+              (QList<int>{Detalhe::ABA_OS, Detalhe::ABA_CTRLEPF, Detalhe::ABA_ENVIO, Detalhe::ABA_REMESSA,
+                          Detalhe::ABA_FORNECEDOR, Detalhe::ABA_PREVISAO}));
     EXPECT_EQ(abasVisiveis(*t.TABFORNECEDOR), (QList<int>{0, 2}));
     const std::pair<const char*, const char*> envio[] = {
-        {"LBLNR_ENVIO", "73"},
-        {"LBLFCDTHR_CTRLEPF_ENVIO", "TECNICO OITO - 11/12/2026-11:00:00"},
-        {"LBLcFor", "900"},
-        {"LBLFORNECEDOR", "FORNECEDOR REPAROS LTDA"},
-        {"LBLNR_OCF", "4402"},
-        {"LBLOCF", "OCF-4402"},
-        {"MSKDT_POS", "__/__/____"},
-        {"CMBPRAZO", ""},
+        {"LBLNR_ENVIO", "73"},       {"LBLFCDTHR_CTRLEPF_ENVIO", "TECNICO OITO - 11/12/2026-11:00:00"},
+        {"LBLcFor", "900"},          {"LBLFORNECEDOR", "FORNECEDOR REPAROS LTDA"},
+        {"LBLNR_OCF", "4402"},       {"LBLOCF", "OCF-4402"},
+        {"MSKDT_POS", "__/__/____"}, {"CMBPRAZO", ""},
     };
     for (const auto& [controle, valor] : envio)
         EXPECT_EQ(t.legenda(QString::fromLatin1(controle)), QString::fromUtf8(valor)) << controle;
@@ -388,7 +397,7 @@ TEST_F(TelaDetalheCtrlepf, EachChoiceShowsItsOwnRecordAndNothingOfTheOneBefore)
     // a cancelled row shows the order's newest record that is not cancelled; an order with
     // cancelled records only shows none, and nothing of the record before stays
     const Caso casos[] = {
-        {"371", "8372", "8372", "73", 3, false, true},  {"374", "8375", "", "", 0, false, false},
+        {"371", "8372", "8372", "73", 3, false, true}, {"374", "8375", "", "", 0, false, false},
         {"371", "8371", "8371", "", 0, true, true},    {"374", "8376", "", "", 0, false, false},
         {"371", "8377", "8372", "73", 3, false, true},
     };

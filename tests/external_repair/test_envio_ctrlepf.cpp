@@ -111,8 +111,7 @@ TEST_F(Envio, OpensOnTheDispatchProcedureAndItsMenuTurnsItIntoTheMaintenance)
     EXPECT_EQ(t.legenda("LBLPRC"), "30102");
     EXPECT_EQ(t.legenda("LBLCFS"), "301");
     EXPECT_EQ(t.legenda("LBLMDADOS"), "CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR");
-    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")),
-              (QStringList{"650-RMA CTRLEPF", "651-TERCERIZAR CTRLEPF"}));
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), (QStringList{"650-RMA CTRLEPF", "651-TERCERIZAR CTRLEPF"}));
     EXPECT_TRUE(t.visivel(QStringLiteral("BTTERCZ")));
     EXPECT_TRUE(t.visivel(QStringLiteral("BTRMA")));
     EXPECT_FALSE(t.visivel(QStringLiteral("TXTNUMERO")));
@@ -269,10 +268,12 @@ TEST_F(Envio, TheSupplierBringsItsFreightDefaultsAndABranchBecomesTheSupplier)
 
 TEST_F(Envio, TheFreightPayerOpensTheFreightDialogWhoseCarrierComesBack)
 {
-    executar("INSERT IGNORE INTO sis_transporte_modfrete (ModFrete, MODALIDADE_FRETE, SIT_REG) VALUES "
-             "(0, '0-POR CONTA DO EMITENTE', 'E')");
-    executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, cFRETE, SIT_REG) VALUES (40, 'TRANSLOG LTDA', 2630, "
-             "'E'), (41, 'RAPIDO SUL', 2630, 'E'), (42, 'TRANSPORTES ANTIGOS', 2630, 'D'), (43, 'OUTRA CONTA', 2631, 'E')");
+    executar(
+        "INSERT IGNORE INTO sis_transporte_modfrete (ModFrete, MODALIDADE_FRETE, SIT_REG) VALUES "
+        "(0, '0-POR CONTA DO EMITENTE', 'E')");
+    executar(
+        "INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, cFRETE, SIT_REG) VALUES (40, 'TRANSLOG LTDA', 2630, "
+        "'E'), (41, 'RAPIDO SUL', 2630, 'E'), (42, 'TRANSPORTES ANTIGOS', 2630, 'D'), (43, 'OUTRA CONTA', 2631, 'E')");
     const auto tabelas = [] {
         return QStringList{QString::number(contar("fin_despesa")), QString::number(contar("fin_receita")),
                            QString::number(contar("os_ctrlepf_envio"))};
@@ -370,9 +371,10 @@ TEST_F(Envio, TheCheckRefusesWhatTheDispatchCannotTakeAndWritesNothing)
              fornecedor(t, "OFICINA SEM CONTRATO ENVIO");
              clicar(t, QStringLiteral("BtSalvar"));
          },
-         QStringLiteral("O FORNECEDOR OFICINA SEM CONTRATO ENVIO NÃO TEM CONTRATO ATIVO COM PREÇO POR PRODUTO - A ORDEM "
-                        "DE SERVIÇO 6301 SO PODE SER ENVIADA A UM FORNECEDOR COM CONTRATO ,POR FAVOR ESCOLHA OUTRO "
-                        "FORNECEDOR OU CADASTRE O CONTRATO DO FORNECEDOR"),
+         QStringLiteral(
+             "O FORNECEDOR OFICINA SEM CONTRATO ENVIO NÃO TEM CONTRATO ATIVO COM PREÇO POR PRODUTO - A ORDEM "
+             "DE SERVIÇO 6301 SO PODE SER ENVIADA A UM FORNECEDOR COM CONTRATO ,POR FAVOR ESCOLHA OUTRO "
+             "FORNECEDOR OU CADASTRE O CONTRATO DO FORNECEDOR"),
          OK_SOMENTE, QString()},
         {"a unit whose product the supplier's contract does not price",
          [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
@@ -472,8 +474,10 @@ TEST_F(Envio, ADispatchWithoutPurchaseOrderMovesItsUnitsTo382AndPrintsItsSheet)
     EXPECT_TRUE(texto.contains(QStringLiteral("NR CTRLEPF : 8301, 8303"))) << texto.toStdString();
     // a line a unit with its order and numbers
     for (long long registro : {8301, 8303}) {
-        const auto os = consultar("SELECT O.NR_OS, O.CTRL_INTERNO FROM os_ctrlepf C JOIN os O ON O.NR_OS = C.NR_OS "
-                                  "WHERE C.NR_CTRLEPF = ?", {registro});
+        const auto os = consultar(
+            "SELECT O.NR_OS, O.CTRL_INTERNO FROM os_ctrlepf C JOIN os O ON O.NR_OS = C.NR_OS "
+            "WHERE C.NR_CTRLEPF = ?",
+            {registro});
         ASSERT_FALSE(os.eof());
         EXPECT_TRUE(texto.contains(QStringLiteral("1:%1 | 14:%2").arg(registro).arg(os["NR_OS"].texto())))
             << texto.toStdString();
@@ -510,8 +514,9 @@ TEST_F(Envio, AFailureInTheRecordUpdateLeavesNothingWrittenAndPrintsNothing)
     fornecedor(t, "OFICINA TETA");
     escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
     clicar(t, QStringLiteral("CHKIMPRCTRLEXTERNO"));
-    executar("CREATE TRIGGER registro_preso BEFORE UPDATE ON os_ctrlepf FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'registro preso'");
+    executar(
+        "CREATE TRIGGER registro_preso BEFORE UPDATE ON os_ctrlepf FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'registro preso'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS registro_preso"); }
     } remover;
@@ -572,8 +577,8 @@ TEST_F(Envio, AContractSupplierUnderTheSwitchGetsItsPurchaseOrderAndItsSheet)
          !rs.eof(); rs.moveNext())
         parcelas << rs["PARCELA"].texto() + QLatin1Char(' ') + rs["DT_PCX"].data().toString("dd/MM/yyyy") +
                         QLatin1Char(' ') + rs["vPCX"].decimal().textoPonto(4);
-    EXPECT_EQ(parcelas, (QStringList{"001/003 16/01/2027 66.6667", "002/003 15/02/2027 66.6667",
-                                     "003/003 17/03/2027 66.6667"}));
+    EXPECT_EQ(parcelas,
+              (QStringList{"001/003 16/01/2027 66.6667", "002/003 15/02/2027 66.6667", "003/003 17/03/2027 66.6667"}));
     EXPECT_EQ(contar("ctrlepf_envio_ocf", "NR_ENVIO = ? AND NR_OCF = ?", {numero, proxima}), 1);
 
     // the detail grid shows the saved dispatch; the order sheet prints after the commit
@@ -596,8 +601,9 @@ TEST_F(Envio, AFailureInTheInstalmentWriterLeavesNothingOfTheSave)
     executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6302"});
     fornecedor(t, "OFICINA TETA");
-    executar("CREATE TRIGGER parcela_presa BEFORE INSERT ON fin_ocf_previsao FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'parcela presa'");
+    executar(
+        "CREATE TRIGGER parcela_presa BEFORE INSERT ON fin_ocf_previsao FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'parcela presa'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS parcela_presa"); }
     } remover;
@@ -762,9 +768,8 @@ TEST(RegrasEnvio, TheStatusOfTheDispatch)
         const char* esperado;
     };
     const Caso casos[] = {
-        {"ENVIAR OFICINA", "1", "S", "770"}, {"ENVIAR OFICINA", "1", "N", "382"},
-        {"ENVIAR OFICINA", "3", "S", "382"}, {"ENVIAR OFICINA", "", "", "382"},
-        {"AUTORIZAR RMA", "1", "S", "ANTES"}, {"ESTORNAR", "1", "S", "ANTES"},
+        {"ENVIAR OFICINA", "1", "S", "770"}, {"ENVIAR OFICINA", "1", "N", "382"},  {"ENVIAR OFICINA", "3", "S", "382"},
+        {"ENVIAR OFICINA", "", "", "382"},   {"AUTORIZAR RMA", "1", "S", "ANTES"}, {"ESTORNAR", "1", "S", "ANTES"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(external_repair::STATUS_ENVIO(c.processo, c.cCSF, c.ocf, QStringLiteral("ANTES")), c.esperado)
@@ -780,10 +785,19 @@ TEST(RegrasEnvio, TheVolumesFitThePacking)
         bool valido;
     };
     const Caso casos[] = {
-        {"1", "3", "3", true},  {"1", "2", "3", false}, {"1", "4", "3", false}, {"2", "2", "10", true},
-        {"2", "10", "10", false}, {"2", "12", "10", false}, {"0", "1", "2", true}, {"1", "X", "3", false},
+        {"1", "3", "3", true},
+        {"1", "2", "3", false},
+        {"1", "4", "3", false},
+        {"2", "2", "10", true},
+        {"2", "10", "10", false},
+        {"2", "12", "10", false},
+        {"0", "1", "2", true},
+        {"1", "X", "3", false},
         // a count that is no whole number is never read as 0 or its digits (0 < 10 would pass)
-        {"2", "X", "10", false}, {"2", "2a", "10", false}, {"2", "1,5", "10", false}, {"2", "", "10", false},
+        {"2", "X", "10", false},
+        {"2", "2a", "10", false},
+        {"2", "1,5", "10", false},
+        {"2", "", "10", false},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(external_repair::VOLUMES_VALIDOS(c.embalagem, c.volumes, c.unidades), c.valido)
@@ -803,8 +817,7 @@ TEST_F(Envio, TheSupplierAccountOfAUnitByTypeAndContract)
         {"1", 26310, 26370, 0, "3"},      // no contract
         {"1", 26310, 26361, 26360, "1"},  // a branch by its head office's contract
         {"1", 26321, 26361, 26360, "3"},  // the head office's contract does not price it
-        {"3", 26310, 26340, 0, "4"},      {"4", 26310, 26340, 0, "6"},
-        {"2", 26310, 26340, 0, "ANTES"},
+        {"3", 26310, 26340, 0, "4"},     {"4", 26310, 26340, 0, "6"}, {"2", 26310, 26340, 0, "ANTES"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(external_repair::CONTA_DA_UNIDADE(c.tipo, c.produto, c.fornecedor, c.matriz, QStringLiteral("ANTES")),

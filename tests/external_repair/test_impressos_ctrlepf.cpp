@@ -167,7 +167,8 @@ protected:
     }
 
     // One copy printed through the print button; its document.
-    const ImpressorasTeste::Documento& imprimirNaTela(Form& t, const char* sucesso = "Relatorios Impressos Com Sucesso !!!!")
+    const ImpressorasTeste::Documento& imprimirNaTela(Form& t,
+                                                      const char* sucesso = "Relatorios Impressos Com Sucesso !!!!")
     {
         const size_t antes = impressoras.documentos().size();
         impressoras.responderDialogo("LASER", 1);
@@ -211,13 +212,15 @@ TEST_F(ImpressosCtrlepf, TheQuerysFrameOnItsPendingList)
     // the chosen supplier and status; no total on the pending list
     EXPECT_EQ(titulos(p1), (QStringList{"FORNECEDOR .:OFICINA BETA", "SPS .:AGUARDA NOTA REMESSA CTRLEPF"}));
     EXPECT_EQ(l[titulo + 4], QStringLiteral("1:Filtro.: Data Emissão DIA/MES/ANO 01/12/2026"));
-    EXPECT_EQ(l[titulo + 5], QStringLiteral("0:02-PENDENCIAS CTRLEPF    Consulta .:GERAL - Ordenadas Por .: Ordem Serviço"
-                                            " | 175:Foram selecionados >> 3 Items"));
+    EXPECT_EQ(l[titulo + 5],
+              QStringLiteral("0:02-PENDENCIAS CTRLEPF    Consulta .:GERAL - Ordenadas Por .: Ordem Serviço"
+                             " | 175:Foram selecionados >> 3 Items"));
     // bold stays on in the body
     EXPECT_EQ(p1.linha(titulo + 5).front().fonte, (impressao::Fonte{"Arial", 8, true}));
     const QString cabecalho = l[titulo + 7];
-    EXPECT_EQ(cabecalho, QStringLiteral("0:Item | 6:OS | 15:Nome do Produto | 66:PN CLIENTE | 94:CTRLI | 104:NR SERIE | "
-                                        "133:CCSP | 140:CTRLEPF | 152:RMT | 162:RMX | 172:PRENOTA | 185:NFS | 206:SPS"));
+    EXPECT_EQ(cabecalho,
+              QStringLiteral("0:Item | 6:OS | 15:Nome do Produto | 66:PN CLIENTE | 94:CTRLI | 104:NR SERIE | "
+                             "133:CCSP | 140:CTRLEPF | 152:RMT | 162:RMX | 172:PRENOTA | 185:NFS | 206:SPS"));
     // the order number with six digits, the name cut to 40, "NFS" cells left of their heading,
     // the status's first three characters
     EXPECT_EQ(linhaDoItem(p1, 1),
@@ -250,85 +253,171 @@ TEST_F(ImpressosCtrlepf, TheQuerysFrameOnItsPendingList)
 TEST_F(ImpressosCtrlepf, EachListByItsData)
 {
     struct Caso {
-        const char* nome;      // a report kind of the query, or a printout of the report screen
-        ListaCtrlepf grade;    // the grid its search lays out
+        const char* nome;    // a report kind of the query, or a printout of the report screen
+        ListaCtrlepf grade;  // the grid its search lays out
         Controles controles;
-        QStringList titulos;   // printed at 14 points, in order
+        QStringList titulos;     // printed at 14 points, in order
         QStringList cabecalhos;  // "column:heading"
         QStringList celulas;     // "column:cell" of row 1
         int primeiraPagina;      // rows on page 1
         QString documento;
         bool a4;
-        QString selecao = {};    // the start of the selection line
+        QString selecao = {};  // the start of the selection line
     };
-    const Controles ESCOLHAS{{"LBLFORNECEDOR", "OFICINA BETA"}, {"LBLCLIENTE", "CLIENTE ALFA S/A"},
-                             {"LBLVALORFATURA", "3.500,00"}, {"LBLSPS", "385"},
-                             {"CMBSTATUS", "AGUARDA POSICAO CLIENTE"}, {"TXTNR_NFFAT", "5521"},
-                             {"MSKDT_NFFAT", "16/12/2026"}, {"TXTDOCFISCAL", "555"},
+    const Controles ESCOLHAS{{"LBLFORNECEDOR", "OFICINA BETA"},
+                             {"LBLCLIENTE", "CLIENTE ALFA S/A"},
+                             {"LBLVALORFATURA", "3.500,00"},
+                             {"LBLSPS", "385"},
+                             {"CMBSTATUS", "AGUARDA POSICAO CLIENTE"},
+                             {"TXTNR_NFFAT", "5521"},
+                             {"MSKDT_NFFAT", "16/12/2026"},
+                             {"TXTDOCFISCAL", "555"},
                              {"MSKDTDOCFISCAL", "10/12/2026"}};
     const QString F = QStringLiteral("FORNECEDOR .:OFICINA BETA"), CL = QStringLiteral("CLIENTE .:CLIENTE ALFA S/A"),
                   T = QStringLiteral("TOTAL .:3.500,00"), S = QStringLiteral("SPS .:AGUARDA POSICAO CLIENTE"),
                   RS = QStringLiteral("RAZAO SOCIAL .:OFICINA BETA");
     const QString CONSULTA = QStringLiteral("0:02-PENDENCIAS CTRLEPF    Consulta .:GERAL - Ordenadas Por .: ");
-    const QString RELATORIO = QStringLiteral("0:02-PENDENCIAS CTRLEPF    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: ");
+    const QString RELATORIO =
+        QStringLiteral("0:02-PENDENCIAS CTRLEPF    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: ");
     const std::vector<Caso> casos{
         // the query's lists
-        {"131", ListaCtrlepf::Pendencia, ESCOLHAS, {F, CL, S}, {"185:NFS", "206:DIAS"}, {"182:NOTA REMESSA 1", "206:DIAS FOR 1"},
-         40, "0087-CSTCTRLEPFPDCFOR", true, CONSULTA},
-        {"132", ListaCtrlepf::Geral, ESCOLHAS, {F, CL, T, S},
+        {"131",
+         ListaCtrlepf::Pendencia,
+         ESCOLHAS,
+         {F, CL, S},
+         {"185:NFS", "206:DIAS"},
+         {"182:NOTA REMESSA 1", "206:DIAS FOR 1"},
+         40,
+         "0087-CSTCTRLEPFPDCFOR",
+         true,
+         CONSULTA},
+        {"132",
+         ListaCtrlepf::Geral,
+         ESCOLHAS,
+         {F, CL, T, S},
          {"121:CCSP", "140:NF REMESSA", "164:NF RETORNO", "190:RMR-Ret", "200:vFatura"},
-         {"128:CTRLEPF 1", "164:NOTA RETORNO 1", "190:RMR-Rnf 1", "200:VL. FATURA 1"}, 40, "0088-CSTCTRLEPFPDCoBr", true,
+         {"128:CTRLEPF 1", "164:NOTA RETORNO 1", "190:RMR-Rnf 1", "200:VL. FATURA 1"},
+         40,
+         "0088-CSTCTRLEPFPDCoBr",
+         true,
          CONSULTA},
-        {"133", ListaCtrlepf::Geral, ESCOLHAS, {F, CL, S}, {"190:NF Fat"}, {"190:NOTA FATURA 1"}, 40, "0089-CSTCTRLEPFGERF",
-         true, CONSULTA},
+        {"133",
+         ListaCtrlepf::Geral,
+         ESCOLHAS,
+         {F, CL, S},
+         {"190:NF Fat"},
+         {"190:NOTA FATURA 1"},
+         40,
+         "0089-CSTCTRLEPFGERF",
+         true,
+         CONSULTA},
         // the report screen's pending and dispatch lists
-        {"RELATORIO_PDCIAFORCTRLEPF_GERAL", ListaCtrlepf::Pendencia, ESCOLHAS, {},
+        {"RELATORIO_PDCIAFORCTRLEPF_GERAL",
+         ListaCtrlepf::Pendencia,
+         ESCOLHAS,
+         {},
          {"86:RMR", "119:FORNECEDOR", "170:NFS", "190:Sit Item", "200:SPS", "208:DIAS"},
-         {"86:RM1", "119:FORNECEDOR 1", "166:NOTA REMESSA 1", "190:SITUAÇ", "200:STA", "210:DIAS FOR 1"}, 40,
-         "0092-RELPDCIAFORGER", true, RELATORIO},
-        {"RELATORIO_PDCIAFORCTRLEPF_REPARO_RS", ListaCtrlepf::Pendencia, ESCOLHAS, {RS},
+         {"86:RM1", "119:FORNECEDOR 1", "166:NOTA REMESSA 1", "190:SITUAÇ", "200:STA", "210:DIAS FOR 1"},
+         40,
+         "0092-RELPDCIAFORGER",
+         true,
+         RELATORIO},
+        {"RELATORIO_PDCIAFORCTRLEPF_REPARO_RS",
+         ListaCtrlepf::Pendencia,
+         ESCOLHAS,
+         {RS},
          {"119:NFE", "133:CCSP", "140:SETOR", "204:SPS", "210:DIAS"},
-         {"123:NOTA ENTR", "135:CC1", "140:SETOR 1", "190:SITUAÇÃO D", "210:DIAS 1"}, 40, "0093-RELPDCIAFORRS", false,
+         {"123:NOTA ENTR", "135:CC1", "140:SETOR 1", "190:SITUAÇÃO D", "210:DIAS 1"},
+         40,
+         "0093-RELPDCIAFORRS",
+         false,
          RELATORIO},
-        {"RELATORIO_PDCIAFORCTRLEPF_REPARO_RSNF", ListaCtrlepf::Pendencia, ESCOLHAS,
-         {RS, "NOTA FISCAL .:555-10/12/2026"}, {"9:OS", "115:DM", "177:SETOR", "187:Sit Item", "203:SPS", "209:DIAS"},
-         {"9:007001", "177:SETOR 1", "187:SITUAÇÃO D", "203:STA", "209:DIAS FOR 1"}, 38, "0094-RELPDCIAFORRSN", false,
+        {"RELATORIO_PDCIAFORCTRLEPF_REPARO_RSNF",
+         ListaCtrlepf::Pendencia,
+         ESCOLHAS,
+         {RS, "NOTA FISCAL .:555-10/12/2026"},
+         {"9:OS", "115:DM", "177:SETOR", "187:Sit Item", "203:SPS", "209:DIAS"},
+         {"9:007001", "177:SETOR 1", "187:SITUAÇÃO D", "203:STA", "209:DIAS FOR 1"},
+         38,
+         "0094-RELPDCIAFORRSN",
+         false,
          RELATORIO},
-        {"RELATORIO_ENVIORMT", ListaCtrlepf::EnvioRemessa, ESCOLHAS, {}, {"104:NR SERIE", "119:FORNECEDOR", "208:SPS"},
-         {"104:SERIAL CLIENT", "119:FORNECEDOR 1", "190:SITUAÇÃO DO", "208:STA"}, 40, "0090-RELENVIORMT", true, RELATORIO},
+        {"RELATORIO_ENVIORMT",
+         ListaCtrlepf::EnvioRemessa,
+         ESCOLHAS,
+         {},
+         {"104:NR SERIE", "119:FORNECEDOR", "208:SPS"},
+         {"104:SERIAL CLIENT", "119:FORNECEDOR 1", "190:SITUAÇÃO DO", "208:STA"},
+         40,
+         "0090-RELENVIORMT",
+         true,
+         RELATORIO},
         // the general, billing and management lists: the total only where the general list's is
-        {"RELATORIO_FATNFRETNFFAT", ListaCtrlepf::Geral, ESCOLHAS, {F, CL, T, S},
+        {"RELATORIO_FATNFRETNFFAT",
+         ListaCtrlepf::Geral,
+         ESCOLHAS,
+         {F, CL, T, S},
          {"62:PN CLIENTE", "113:CCSP", "180:NF FATURA", "204:vFatura"},
-         {"62:PN CLIENTE 1", "132:NOTA REMESSA 1", "180:NOTA FATURA 1", "204:VL. FATURA 1"}, 40, "0095-RELNFRETNFFAT", true,
+         {"62:PN CLIENTE 1", "132:NOTA REMESSA 1", "180:NOTA FATURA 1", "204:VL. FATURA 1"},
+         40,
+         "0095-RELNFRETNFFAT",
+         true,
          CONSULTA},
-        {"RELATORIO_CTRLEPF_GERAL", ListaCtrlepf::Geral, ESCOLHAS, {F, CL, S}, {"121:CCSP", "190:NF Fat"},
-         {"121:CC1", "190:NOTA FATURA 1"}, 40, "0096-RELCTRLEPF GER", true, CONSULTA},
-        {"RELCSTA_PDTECOBRCTRLEPF", ListaCtrlepf::Gerencia, ESCOLHAS, {F, CL, S, "NOTA FATURA .:5521 - 16/12/2026"},
+        {"RELATORIO_CTRLEPF_GERAL",
+         ListaCtrlepf::Geral,
+         ESCOLHAS,
+         {F, CL, S},
+         {"121:CCSP", "190:NF Fat"},
+         {"121:CC1", "190:NOTA FATURA 1"},
+         40,
+         "0096-RELCTRLEPF GER",
+         true,
+         CONSULTA},
+        {"RELCSTA_PDTECOBRCTRLEPF",
+         ListaCtrlepf::Gerencia,
+         ESCOLHAS,
+         {F, CL, S, "NOTA FATURA .:5521 - 16/12/2026"},
          {"52:PN CLIENTE", "105:DT.DESP", "120:CLIENTE", "204:LUCRO"},
-         {"6:007001", "15:PRODUTO 1", "94:7001", "105:VENCTO 1", "120:CLIENTE 1", "150:NF FAT CLIENTE 1", "204:LUCRO 1"},
-         40, "0097-RELFATNFCLIPG", true, CONSULTA},
-        {"RELATORIO_CTRLEPFPFAT", ListaCtrlepf::Geral, ESCOLHAS, {F, CL, T, S}, {"93:CTRLI", "200:vFatura"},
-         {"62:PN CLIENTE 1", "103:SERIE 1", "200:VL. FATURA 1"}, 40, "0108-RELCTRLEPFPFAT", true, CONSULTA},
+         {"6:007001", "15:PRODUTO 1", "94:7001", "105:VENCTO 1", "120:CLIENTE 1", "150:NF FAT CLIENTE 1",
+          "204:LUCRO 1"},
+         40,
+         "0097-RELFATNFCLIPG",
+         true,
+         CONSULTA},
+        {"RELATORIO_CTRLEPFPFAT",
+         ListaCtrlepf::Geral,
+         ESCOLHAS,
+         {F, CL, T, S},
+         {"93:CTRLI", "200:vFatura"},
+         {"62:PN CLIENTE 1", "103:SERIE 1", "200:VL. FATURA 1"},
+         40,
+         "0108-RELCTRLEPFPFAT",
+         true,
+         CONSULTA},
     };
     for (const Caso& c : casos) {
         const QString nome = QString::fromLatin1(c.nome);
         SCOPED_TRACE(c.nome);
-        const services::MembroQuadro* m = nome.size() > 3
-                                              ? external_repair::IMPRESSO_CTRLEPF(nome)
-                                              : external_repair::IMPRESSO_CONSULTA_CTRLEPF(nome);
+        const services::MembroQuadro* m = nome.size() > 3 ? external_repair::IMPRESSO_CTRLEPF(nome)
+                                                          : external_repair::IMPRESSO_CONSULTA_CTRLEPF(nome);
         ModeloGrade g;
         preencher(g, c.grade, c.primeiraPagina + 1);
         const auto& d = imprimir(m, c.controles, g);
         ASSERT_EQ(d.paginas.size(), 2u);
         const Pagina& p1 = d.paginas[0];
         // the others keep the paper the printer has
-        if (c.a4) { EXPECT_EQ(p1.formato.papel, impressao::PAPEL_A4); }
+        if (c.a4) {
+            EXPECT_EQ(p1.formato.papel, impressao::PAPEL_A4);
+        }
         EXPECT_EQ(titulos(p1), c.titulos);
         EXPECT_NE(linhaQueComeca(p1, c.selecao), QString());
         const QString cabecalho = linhaQueComeca(p1, "0:Item |");
-        for (const QString& h : c.cabecalhos) EXPECT_TRUE(cabecalho.contains("| " + h + " |") || cabecalho.endsWith("| " + h)) << h.toStdString() << " in " << cabecalho.toStdString();
+        for (const QString& h : c.cabecalhos)
+            EXPECT_TRUE(cabecalho.contains("| " + h + " |") || cabecalho.endsWith("| " + h))
+                << h.toStdString() << " in " << cabecalho.toStdString();
         const QString linha = linhaDoItem(p1, 1);
-        for (const QString& h : c.celulas) EXPECT_TRUE(linha.contains("| " + h)) << h.toStdString() << " in " << linha.toStdString();
+        for (const QString& h : c.celulas)
+            EXPECT_TRUE(linha.contains("| " + h)) << h.toStdString() << " in " << linha.toStdString();
         EXPECT_NE(linhaDoItem(p1, c.primeiraPagina), QString());
         EXPECT_EQ(linhaDoItem(p1, c.primeiraPagina + 1), QString());
         EXPECT_NE(linhaDoItem(d.paginas[1], c.primeiraPagina + 1), QString());
@@ -342,8 +431,10 @@ TEST_F(ImpressosCtrlepf, TheDispatchesOfOneSupplierByTheReport)
     ModeloGrade g;
     preencher(g, ListaCtrlepf::EnvioRemessa, 2);
     g.setTextMatrix(1, 27, QStringLiteral("TROCAR CAPACITOR C12"));
-    const Controles base{{"LBLFORNECEDOR", "OFICINA BETA"}, {"CMBDATA", "MES/ANO"},
-                         {"CMBFILTRO", QStringLiteral("Data Emissão")}, {"MSKDATA", "12/2026"}};
+    const Controles base{{"LBLFORNECEDOR", "OFICINA BETA"},
+                         {"CMBDATA", "MES/ANO"},
+                         {"CMBFILTRO", QStringLiteral("Data Emissão")},
+                         {"MSKDATA", "12/2026"}};
     const auto com = [&](const char* relatorio) {
         Controles c = base;
         c["LBLcREL"] = QString::fromLatin1(relatorio);
@@ -373,7 +464,9 @@ TEST_F(ImpressosCtrlepf, TheDispatchesOfOneSupplierByTheReport)
                 EXPECT_EQ(t.fonte.tamanho, 6);
                 EXPECT_EQ(t.coluna, 120);
             }
-            if (t.texto == QLatin1String("NOTA REMESSA 1")) { EXPECT_EQ(t.fonte.tamanho, 8); }
+            if (t.texto == QLatin1String("NOTA REMESSA 1")) {
+                EXPECT_EQ(t.fonte.tamanho, 8);
+            }
         }
     EXPECT_TRUE(observacao);
     EXPECT_TRUE(rodape(pb).startsWith("0:0110-RELENVIORMTRSF"));
@@ -415,8 +508,10 @@ TEST_F(ImpressosCtrlepf, TheStatisticsByCustomerOnTheGroupingsLayout)
                                                 "Agrupado por .:+PRODUTO - Ordenadas Por .: Ordem Serviço   ")),
               QString());
     // the total, 207 blanks and the count on one line (cut at the page's edge on paper)
-    EXPECT_NE(linhaQueComeca(p1, "0:Qtde Total de Registros >> 78" + QString(207, QLatin1Char(' ')) + "Foram"), QString());
-    EXPECT_EQ(linhaQueComeca(p1, "0:Item |"), QStringLiteral("0:Item | 10:Nome do Produto | 150:PN CLIENTE | 195:QTDE"));
+    EXPECT_NE(linhaQueComeca(p1, "0:Qtde Total de Registros >> 78" + QString(207, QLatin1Char(' ')) + "Foram"),
+              QString());
+    EXPECT_EQ(linhaQueComeca(p1, "0:Item |"),
+              QStringLiteral("0:Item | 10:Nome do Produto | 150:PN CLIENTE | 195:QTDE"));
     EXPECT_EQ(linhaDoItem(p1, 1), QString());  // the item column is the grid's own: "1", not " 1 "
     EXPECT_NE(linhaQueComeca(p1, "0:38 | 10:PLACA 38"), QString());
     EXPECT_EQ(linhaQueComeca(p1, "0:39 |"), QString());
@@ -444,7 +539,8 @@ TEST_F(ImpressosCtrlepf, AListOverAGridOfAnotherLayoutPrintsEmptyCellsAndEndsIts
         g.setTextMatrix(1, static_cast<int>(c), QStringLiteral("X"));
     }
     std::vector<const services::MembroQuadro*> todos;
-    for (const QString& n : external_repair::NOMES_IMPRESSOS_CTRLEPF()) todos.push_back(external_repair::IMPRESSO_CTRLEPF(n));
+    for (const QString& n : external_repair::NOMES_IMPRESSOS_CTRLEPF())
+        todos.push_back(external_repair::IMPRESSO_CTRLEPF(n));
     for (const QString& r : external_repair::RELATORIOS_IMPRESSOS_CONSULTA_CTRLEPF())
         todos.push_back(external_repair::IMPRESSO_CONSULTA_CTRLEPF(r));
     EXPECT_EQ(todos.size(), 14u);
@@ -487,10 +583,12 @@ TEST_F(TelasImpressasCtrlepf, TheQueryPrintsItsKindsListOnceForEachCopy)
         EXPECT_EQ(titulos(p), QStringList{"FORNECEDOR .:OFICINA BETA"});
         EXPECT_EQ(linhaQueComeca(p, "0:02-PENDENCIAS CTRLEPF"),
                   QStringLiteral("0:02-PENDENCIAS CTRLEPF    Consulta .:RAZAO - Ordenadas Por .: Ordem Serviço | "
-                                 "175:Foram selecionados >> %1 Items").arg(linhasGrade));
+                                 "175:Foram selecionados >> %1 Items")
+                      .arg(linhasGrade));
         // each row of the grid under its item number, the order number with six digits
         for (int l = 1; l <= linhasGrade; ++l)
-            EXPECT_TRUE(linhaDoItem(p, l).contains(QStringLiteral("| 6:%1 |").arg(t.GRIDDADOS->TextMatrix(l, 1), 6, QLatin1Char('0'))))
+            EXPECT_TRUE(linhaDoItem(p, l).contains(
+                QStringLiteral("| 6:%1 |").arg(t.GRIDDADOS->TextMatrix(l, 1), 6, QLatin1Char('0'))))
                 << linhaDoItem(p, l).toStdString();
         EXPECT_EQ(rodape(p), QStringLiteral("0:0086-CSTCTRLEPFENVREM | 30:Versão.:1.01 | 195:Pág .: 1 "));
     }
@@ -521,7 +619,8 @@ TEST_F(TelasImpressasCtrlepf, TheReportScreenPrintsTheListOfTheLastSearchAndTheT
     EXPECT_EQ(t.ultimaImpressao, "RELCSTA_PDTECOBRCTRLEPF");
     EXPECT_EQ(titulos(g.paginas[0]), QStringList{"FORNECEDOR .:OFICINA BETA"});
     const QString primeira = linhaDoItem(g.paginas[0], 1);
-    EXPECT_TRUE(primeira.contains(QStringLiteral("| 94:%1").arg(t.GRIDDADOS->TextMatrix(1, 1)))) << primeira.toStdString();
+    EXPECT_TRUE(primeira.contains(QStringLiteral("| 94:%1").arg(t.GRIDDADOS->TextMatrix(1, 1))))
+        << primeira.toStdString();
     EXPECT_TRUE(rodape(g.paginas.back()).startsWith("0:0097-RELFATNFCLIPG |"));
 }
 
@@ -562,8 +661,9 @@ TEST_F(TelasImpressasCtrlepf, TheReportScreensPendingAndOneSuppliersDispatchesPr
     const Pagina& pp = p.paginas[0];
     EXPECT_EQ(pp.formato.papel, impressao::PAPEL_A4);
     EXPECT_TRUE(linhaQueComeca(pp, "0:Item |").endsWith("| 200:SPS | 208:DIAS"));
-    EXPECT_NE(linhaQueComeca(pp, "0:02-PENDENCIA FORNECEDOR    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: Ordem Serviço"),
-              QString());
+    EXPECT_NE(
+        linhaQueComeca(pp, "0:02-PENDENCIA FORNECEDOR    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: Ordem Serviço"),
+        QString());
     int comDias = 0;
     for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) {
         const QString celula = t.GRIDDADOS->TextMatrix(l, dias);

@@ -73,12 +73,15 @@ TEST_F(ManutencaoCtrlepf, EachMenuEntryOffersTheProcessesOfItsContext)
         const char* contexto;
         QStringList processos;
     } casos[] = {
-        {"MNU_CTRLEPF_MANUTENCAO", "REPARO",
+        {"MNU_CTRLEPF_MANUTENCAO",
+         "REPARO",
          {"M01-ALTERAR ENVIO", "M02-ALTERAR REMESSA", "M03-ALTERAR POSIÇÃO FORNECEDOR"}},
-        {"MNU_CTRLEPF_ESTORNO", "ESTORNAR",
+        {"MNU_CTRLEPF_ESTORNO",
+         "ESTORNAR",
          {"E01-ESTORNAR ENVIO", "E02-ESTORNAR ORÇAMENTO", "E03-ESTORNAR POSIÇÃO REPARO",
           "E04-ESTORNAR POSIÇÃO CLIENTE"}},
-        {"MNU_CTRLEPF_REIMPRESSAO", "REIMPRIMIR",
+        {"MNU_CTRLEPF_REIMPRESSAO",
+         "REIMPRIMIR",
          {"R01-REIMPRIMIR PROTOCOLO CTRLEPF", "R02-REIMPRIMIR CONTROLE DE ENVIO"}},
     };
     for (const auto& c : casos) {
@@ -308,8 +311,9 @@ TEST_F(ManutencaoCtrlepf, AReversalThatFailsAfterItsLogLeavesNothing)
     CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E02-ESTORNAR ORÇAMENTO");
     buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_ORCADA));
     justificar(t, "ORÇAMENTO LANÇADO ERRADO", "ERRO");
-    executar("CREATE TRIGGER registro_preso BEFORE UPDATE ON os_ctrlepf FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'registro preso'");
+    executar(
+        "CREATE TRIGGER registro_preso BEFORE UPDATE ON os_ctrlepf FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'registro preso'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS registro_preso"); }
     } remover;
@@ -402,8 +406,9 @@ TEST_F(ManutencaoCtrlepf, ASingleItemDispatchRefusesTheRemovalAndAnEmptyGridChoo
     clicar(t, "BtAlterar");
     t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
     ASSERT_EQ(t.GRIDRELENVIO->Rows(), 2);
-    mensagens.esperar(QStringLiteral("ESTE ITEM DO PEDIDO NÃO PODE SER EXCLUIDO , A SUA EXCLUSAO ,IMPLICA NA EXCLUSAO "
-                                     "DO PEDIDO , SE DESEJA EXCLUIR O PEDIDO ,UTLIZE O PROCESSO DE ESTORNO"));
+    mensagens.esperar(
+        QStringLiteral("ESTE ITEM DO PEDIDO NÃO PODE SER EXCLUIDO , A SUA EXCLUSAO ,IMPLICA NA EXCLUSAO "
+                       "DO PEDIDO , SE DESEJA EXCLUIR O PEDIDO ,UTLIZE O PROCESSO DE ESTORNO"));
     clicarGrade(t, "GRIDRELENVIO", 1, 2);
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_FALSE(t.BTEXLUIRITEM->isVisibleTo(&t));
@@ -424,23 +429,29 @@ TEST_F(ManutencaoCtrlepf, EachSheetIsReprintedOnTheReportPrinter)
         QStringList presentes, ausentes;
         const char* rodape;
     } casos[] = {
-        {"R02-REIMPRIMIR CONTROLE DE ENVIO", oficina::OS_CTRLEPF_ORCADA,
+        {"R02-REIMPRIMIR CONTROLE DE ENVIO",
+         oficina::OS_CTRLEPF_ORCADA,
          QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
                         "CONTROLE DE ENVIO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO CONTROLE DE ENVIO"),
          // account 3: a prior budget is asked for
          {" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> 58", "NR CTRLEPF : 8102-",
           "Prezado Fornecedor-favor nos enviar um orçamento previo"},
-         {"Nr .: OS-ORDEM DE SERVIÇO"}, "RELENVIO"},
-        {"R02-REIMPRIMIR CONTROLE DE ENVIO", oficina::OS_CTRLEPF_REPARO,
+         {"Nr .: OS-ORDEM DE SERVIÇO"},
+         "RELENVIO"},
+        {"R02-REIMPRIMIR CONTROLE DE ENVIO",
+         oficina::OS_CTRLEPF_REPARO,
          QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
                         "CONTROLE DE ENVIO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO CONTROLE DE ENVIO"),
          {"Fornecedor >>.:FORNECEDOR REPAROS LTDA", "Nr .: OS-ORDEM DE SERVIÇO :6201"},
-         {"orçamento previo"}, "RELENVIO"},
-        {"R01-REIMPRIMIR PROTOCOLO CTRLEPF", oficina::OS_CTRLEPF_REPARO,
+         {"orçamento previo"},
+         "RELENVIO"},
+        {"R01-REIMPRIMIR PROTOCOLO CTRLEPF",
+         oficina::OS_CTRLEPF_REPARO,
          QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
                         "PROTOCOLO CTRLEPF- APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO "),
          {"PROTOCOLO CTRLEPF -  >>>>>>  8101", "OS >> 6201", " >>>><<<<- LANÇAMENTO DA DESPESA >>>><<<< "},
-         {"CONTROLE ENVIO"}, "PRC_CTRLEPF"},
+         {"CONTROLE ENVIO"},
+         "PRC_CTRLEPF"},
     };
     for (const auto& c : casos) {
         impressoras.limpar();
@@ -479,7 +490,8 @@ TEST_F(ManutencaoCtrlepf, AnsweringNoPrintsNothing)
     mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
                                      "IMPRESSÃO DO PROTOCOLO CTRLEPF- APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
                                      "PROTOCOLO "),
-                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"),
+                      RESP_NAO);
     clicar(t, "BTREIMPRIMIR");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_TRUE(impressoras.documentos().empty());

@@ -52,13 +52,24 @@ protected:
     // To-send grid rows: mark, type, record, customer, order, part number, product, ...
     static QStringList linhaGrade(bool marcada, const char* os, const char* produto)
     {
-        return {marcada ? QStringLiteral("SIM") : QString(), "TERZ", "8311", "CLIENTE", QString::fromLatin1(os), "PN",
-                QString::fromLatin1(produto), "MODULO", "G1", "SN", "SC", "OK"};
+        return {marcada ? QStringLiteral("SIM") : QString(),
+                "TERZ",
+                "8311",
+                "CLIENTE",
+                QString::fromLatin1(os),
+                "PN",
+                QString::fromLatin1(produto),
+                "MODULO",
+                "G1",
+                "SN",
+                "SC",
+                "OK"};
     }
 
     static std::vector<QStringList> duasUnidades()
     {
-        return {linhaGrade(true, "6311", "26915"), linhaGrade(false, "6313", "26915"), linhaGrade(true, "6312", "26916")};
+        return {linhaGrade(true, "6311", "26915"), linhaGrade(false, "6313", "26915"),
+                linhaGrade(true, "6312", "26916")};
     }
 
     static QStringList linhas(const QString& sql, const Parametros& valores = {})
@@ -141,8 +152,8 @@ TEST_F(Ocf, PreparingWithoutTheSwitchOrContractKeepsWhatTheRuleLeavesAlone)
         const char* chave;
         const char* conta;
         const char* fornecedor;
-        bool contrato;  // the contract labels are set
-        bool numero;    // the order number is forecast
+        bool contrato;       // the contract labels are set
+        bool numero;         // the order number is forecast
         const char* termos;  // the payment labels after the call, joined
     };
     const Caso casos[] = {
@@ -157,9 +168,9 @@ TEST_F(Ocf, PreparingWithoutTheSwitchOrContractKeepsWhatTheRuleLeavesAlone)
         TelaOcf t = tela(c.fornecedor, "0");
         t.OCF_CONFIGURADO = QString::fromLatin1(c.chave);
         t.LBLcCSF = QString::fromLatin1(c.conta);
-        for (QString* l : {&t.LBLvOCF, &t.LBLNR_CTRATO, &t.LBLTOpfi, &t.LBLTIPO_OPFI, &t.LBLfOpfi, &t.LBLFORMA_OPFI,
-                           &t.LBLOpfi, &t.LBLOPERACAO_FINANCEIRA, &t.LBLTPAR, &t.LBLpOPFI, &t.LBLPRAZO_OPFI, &t.LBLNR_OCF,
-                           &t.LBLOCF})
+        for (QString* l :
+             {&t.LBLvOCF, &t.LBLNR_CTRATO, &t.LBLTOpfi, &t.LBLTIPO_OPFI, &t.LBLfOpfi, &t.LBLFORMA_OPFI, &t.LBLOpfi,
+              &t.LBLOPERACAO_FINANCEIRA, &t.LBLTPAR, &t.LBLpOPFI, &t.LBLPRAZO_OPFI, &t.LBLNR_OCF, &t.LBLOCF})
             *l = antes;
         PREPARAR_OCF(t, {linhaGrade(true, "6311", "26915")});
         EXPECT_EQ(t.LBLcMO, "1");
@@ -195,8 +206,9 @@ TEST_F(Ocf, TheOrderIsMadeOnlyForAWorkshopDispatchWithAContract)
         const char* contrato;
         bool gera;
     };
-    const Caso casos[] = {{"651", "1", "S", "91", true},  {"650", "1", "S", "91", false}, {"651", "3", "S", "91", false},
-                          {"651", "1", "N", "91", false}, {"651", "1", "S", "0", false},  {"651", "1", "S", "", false}};
+    const Caso casos[] = {{"651", "1", "S", "91", true},  {"650", "1", "S", "91", false},
+                          {"651", "3", "S", "91", false}, {"651", "1", "N", "91", false},
+                          {"651", "1", "S", "0", false},  {"651", "1", "S", "", false}};
     for (const Caso& c : casos) {
         TelaOcf t;
         t.LBLPSE = QString::fromLatin1(c.pse);
@@ -222,10 +234,11 @@ TEST_F(Ocf, ASaveWritesTheOrderItsInstalmentsAndTheLinkInTheCallersUnit)
     EXPECT_EQ(t.LBLOCF, "D261216000124");
     EXPECT_EQ(t.LBLvPARCELA, "66,6667");
     EXPECT_EQ(t.LBLDT_VCTO, "16/03/2027");
-    EXPECT_EQ(linhas("SELECT OCF, IDtOCF, IDtRS, CRS, CMZ, CCSP, DT_VALOC, OBSERVACAO, vOCF, cMO, CFMO, fOPFI, OPFI, "
-                     "TPAR, pOPFI, ModFrete, cFRETE, CTP, SPS, CUS, DT_EM, HR_EM, SIT_REG FROM fin_ocf WHERE NR_OCF = 124"),
-              QStringList{"D261216000124|2|4|976|975|2600||ENVIO CTRLEPF|200|1|1|1403|47|3|58|1|2|500|770|7|16/12/2026|"
-                          "10:00:00|E"});
+    EXPECT_EQ(
+        linhas("SELECT OCF, IDtOCF, IDtRS, CRS, CMZ, CCSP, DT_VALOC, OBSERVACAO, vOCF, cMO, CFMO, fOPFI, OPFI, "
+               "TPAR, pOPFI, ModFrete, cFRETE, CTP, SPS, CUS, DT_EM, HR_EM, SIT_REG FROM fin_ocf WHERE NR_OCF = 124"),
+        QStringList{"D261216000124|2|4|976|975|2600||ENVIO CTRLEPF|200|1|1|1403|47|3|58|1|2|500|770|7|16/12/2026|"
+                    "10:00:00|E"});
     EXPECT_EQ(linhas("SELECT PARCELA, DT_PCX, vPOC, vPRE, vPCX, fOPFI, OPFI, SPS, SIT_REG FROM fin_ocf_previsao "
                      "WHERE NR_OCF = 124 ORDER BY PARCELA"),
               (QStringList{"001/003|15/01/2027|66,6667|0|66,6667|1403|47|770|E",
@@ -245,9 +258,9 @@ TEST_F(Ocf, InstalmentsCountAtLeastOneAndSplitTheValueHalfToEven)
         const char* parcelas;
         const char* tipo;
         const char* prazo;
-        const char* parcela;      // LBLvPARCELA
-        const char* vencimento;   // LBLDT_VCTO
-        const char* linhas;       // PARCELA|DT_PCX|vPOC|vPCX, rows joined by ";"
+        const char* parcela;     // LBLvPARCELA
+        const char* vencimento;  // LBLDT_VCTO
+        const char* linhas;      // PARCELA|DT_PCX|vPOC|vPCX, rows joined by ";"
     };
     const Caso casos[] = {
         {"no count", "200,00", "", "PARCELADO", "30/60/90 OCF", "200", "15/01/2027", "001/001|15/01/2027|200|200"},
@@ -275,17 +288,18 @@ TEST_F(Ocf, InstalmentsCountAtLeastOneAndSplitTheValueHalfToEven)
         GRAVAR_FIN_OCF_PREVISAO(t);
         EXPECT_EQ(t.LBLvPARCELA, c.parcela);
         EXPECT_EQ(t.LBLDT_VCTO, c.vencimento);
-        EXPECT_EQ(linhas("SELECT PARCELA, DT_PCX, vPOC, vPCX FROM fin_ocf_previsao WHERE NR_OCF = ? ORDER BY PARCELA",
-                         {nr})
-                      .join(QLatin1Char(';')),
-                  QString::fromLatin1(c.linhas));
+        EXPECT_EQ(
+            linhas("SELECT PARCELA, DT_PCX, vPOC, vPCX FROM fin_ocf_previsao WHERE NR_OCF = ? ORDER BY PARCELA", {nr})
+                .join(QLatin1Char(';')),
+            QString::fromLatin1(c.linhas));
     }
 }
 
 TEST_F(Ocf, AFailureInTheInstalmentWriterLeavesNothingOfTheSave)
 {
-    executar("CREATE TRIGGER falha_previsao BEFORE INSERT ON fin_ocf_previsao FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
+    executar(
+        "CREATE TRIGGER falha_previsao BEFORE INSERT ON fin_ocf_previsao FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS falha_previsao"); }
     } remover;
@@ -326,8 +340,9 @@ TEST_F(Ocf, TwoWorkstationsSavingAtOnceGetTwoOrderNumbers)
     EXPECT_EQ(esta.LBLOCF, "D261216000125");
     EXPECT_EQ(linhas("SELECT NR_OCF, CRS, vOCF FROM fin_ocf WHERE NR_OCF > 123 ORDER BY NR_OCF"),
               (QStringList{"124|975|200", "125|977|50"}));
-    EXPECT_EQ(linhas("SELECT NR_OCF, PARCELA FROM fin_ocf_previsao WHERE NR_OCF IN (124, 125) ORDER BY NR_OCF, PARCELA"),
-              (QStringList{"124|001/003", "124|002/003", "124|003/003", "125|1"}));
+    EXPECT_EQ(
+        linhas("SELECT NR_OCF, PARCELA FROM fin_ocf_previsao WHERE NR_OCF IN (124, 125) ORDER BY NR_OCF, PARCELA"),
+        (QStringList{"124|001/003", "124|002/003", "124|003/003", "125|1"}));
 }
 
 // --- the unit lists
@@ -341,9 +356,9 @@ TEST_F(Ocf, TheDetailGridListsTheMarkedUnitsAndTheDispatchsLiveRecordsOnceEach)
 
     const std::vector<QStringList> detalhe = LINHAS_DETALHE_ENVIO(oficina::ENVIO_OCF);
     ASSERT_EQ(detalhe.size(), 2u);
-    EXPECT_EQ(detalhe[0].mid(0, 3) + detalhe[0].mid(4), (QStringList{"1", "TERZ", "8311", "6311", "PN-G1", "MG-1",
-                                                                      "MODULO GAMA", "G6311", "SN-G6311", "SC-G6311",
-                                                                      "120,50", "15 - DIAS"}));
+    EXPECT_EQ(detalhe[0].mid(0, 3) + detalhe[0].mid(4),
+              (QStringList{"1", "TERZ", "8311", "6311", "PN-G1", "MG-1", "MODULO GAMA", "G6311", "SN-G6311", "SC-G6311",
+                           "120,50", "15 - DIAS"}));
     EXPECT_EQ(detalhe[1].at(0), "2");
     EXPECT_EQ(detalhe[1].at(4), "6312");
     EXPECT_EQ(detalhe[1].at(5), "");

@@ -28,8 +28,9 @@ protected:
 
     static Valor coluna(long long registro, const char* nome)
     {
-        return consultar(QStringLiteral("SELECT %1 AS V FROM os_ctrlepf WHERE NR_CTRLEPF = ?").arg(QString::fromLatin1(nome)),
-                         {registro})["V"];
+        return consultar(
+            QStringLiteral("SELECT %1 AS V FROM os_ctrlepf WHERE NR_CTRLEPF = ?").arg(QString::fromLatin1(nome)),
+            {registro})["V"];
     }
     static long long posicao(long long os)
     {
@@ -143,18 +144,20 @@ TEST_F(RegistrosCtrlepf, AForecastAnswersItsOwnKey)
 
 TEST_F(RegistrosCtrlepf, TheRepairPositionAndTheCustomerDecisionReversalsKeepWhatTheyDoNotUndo)
 {
-    executar("UPDATE os_ctrlepf SET CLIENTE_INFORMOU = 'ANA', DOCUMENTO = 'EMAIL', DT_PCLI = '2026-12-14', "
-             "CF_IPCLI = 7, SIT_ORCA = '1', SPS = 388 WHERE NR_CTRLEPF = 8102");
+    executar(
+        "UPDATE os_ctrlepf SET CLIENTE_INFORMOU = 'ANA', DOCUMENTO = 'EMAIL', DT_PCLI = '2026-12-14', "
+        "CF_IPCLI = 7, SIT_ORCA = '1', SPS = 388 WHERE NR_CTRLEPF = 8102");
     ESTORNAR_POSICAO_ORCA(6202, QStringLiteral("385"));
     EXPECT_EQ(coluna(8102, "SIT_ORCA").texto(), "9");
-    for (const char* c : {"CLIENTE_INFORMOU", "DOCUMENTO", "DT_PCLI", "CF_IPCLI"}) EXPECT_TRUE(coluna(8102, c).ehNulo()) << c;
+    for (const char* c : {"CLIENTE_INFORMOU", "DOCUMENTO", "DT_PCLI", "CF_IPCLI"})
+        EXPECT_TRUE(coluna(8102, c).ehNulo()) << c;
     EXPECT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(925));
     EXPECT_EQ(coluna(8102, "SPS").inteiro(), 385);
     EXPECT_EQ(posicao(6202), 385);
 
     ESTORNAR_POSICAO_REPARO(6202, QStringLiteral("384"));
-    for (const char* c : {"sREP", "FORNECEDOR_INFORMOU", "DT_POS", "PrzE", "vSERV", "vFATURA", "SIT_PAG",
-                          "DESCRICAO_SERVOFICINA"})
+    for (const char* c :
+         {"sREP", "FORNECEDOR_INFORMOU", "DT_POS", "PrzE", "vSERV", "vFATURA", "SIT_PAG", "DESCRICAO_SERVOFICINA"})
         EXPECT_TRUE(coluna(8102, c).ehNulo()) << c;
     EXPECT_EQ(coluna(8102, "OBSORCAMENTO").texto(), "TROCA DO MODULO");
     EXPECT_EQ(coluna(8102, "DT_VAL").textoBruto(), "2026-12-22");
@@ -163,9 +166,9 @@ TEST_F(RegistrosCtrlepf, TheRepairPositionAndTheCustomerDecisionReversalsKeepWha
     EXPECT_EQ(posicao(6202), 384);
 
     // the log of a repair-position reversal names the position undone
-    const long long registro = GRAVAR_REG_ESTORNO(QStringLiteral("9659"), QStringLiteral("CTRLEPF"), 8102,
-                                                  QStringLiteral("2"), QString(),
-                                                  INFORMACAO_DO_ESTORNO("9659", QStringLiteral("SEM CONSERTO")));
+    const long long registro =
+        GRAVAR_REG_ESTORNO(QStringLiteral("9659"), QStringLiteral("CTRLEPF"), 8102, QStringLiteral("2"), QString(),
+                           INFORMACAO_DO_ESTORNO("9659", QStringLiteral("SEM CONSERTO")));
     const db::Recordset log = consultar("SELECT * FROM sis_reg_estorno WHERE NR_REGEST = ?", {registro});
     EXPECT_TRUE(log["JUSTIFICATIVA"].ehNulo());
     EXPECT_EQ(log["CES"].inteiro(), 2);

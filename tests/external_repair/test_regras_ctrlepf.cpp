@@ -84,8 +84,8 @@ TEST(ValoresCtrlepf, TheBudgetValuesFollowTheAccountAndTheCosts)
 
 TEST(PrazosCtrlepf, TheDaysOfATermAndTheCompleteDatesAndTimes)
 {
-    const std::pair<const char*, long long> prazos[] = {
-        {"15 DIAS", 15}, {"10 DIAS", 10}, {"120 DIAS", 120}, {"5 DIAS", 5}, {"30 DIAS", 30}, {"SEM PRAZO", 0}};
+    const std::pair<const char*, long long> prazos[] = {{"15 DIAS", 15}, {"10 DIAS", 10}, {"120 DIAS", 120},
+                                                        {"5 DIAS", 5},   {"30 DIAS", 30}, {"SEM PRAZO", 0}};
     for (const auto& [texto, dias] : prazos) EXPECT_EQ(DIAS_DO_PRAZO(QString::fromUtf8(texto)), dias) << texto;
 
     const std::pair<const char*, bool> datas[] = {{"16/12/2026", true},  {"__/__/____", false}, {"16/12/____", false},

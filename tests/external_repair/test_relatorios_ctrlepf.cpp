@@ -126,35 +126,55 @@ TEST_F(RelatoriosCtrlepf, EachListSelectsItsRecordsByItsBandsAndTheFilterTable)
     using L = ListaCtrlepf;
     const Caso casos[] = {
         // a record repeats once per joined row (two part numbers of product 6661, two entry notes of 8643)
-        {"dispatches 111: live records at 380 to 383", L::EnvioRemessa, {.cREL = "111"},
+        {"dispatches 111: live records at 380 to 383",
+         L::EnvioRemessa,
+         {.cREL = "111"},
          {"8641", "8641", "8642", "8643", "8643", "8643", "8643"}},
-        {"dispatches 150: the same band", L::EnvioRemessa, {.cREL = "150"},
+        {"dispatches 150: the same band",
+         L::EnvioRemessa,
+         {.cREL = "150"},
          {"8641", "8641", "8642", "8643", "8643", "8643", "8643"}},
         {"dispatches 113: status 384 alone", L::EnvioRemessa, {.cREL = "113"}, {"8646"}},
         {"dispatches 112: 384 to 398", L::EnvioRemessa, {.cREL = "112"}, {"8645", "8646", "8647", "8648"}},
-        {"dispatches: the entry item's customer", L::EnvioRemessa,
-         {.cREL = "111", .CLIENTE = "CLIENTE SEGUNDO LTDA", .CRS = "6682"}, {"8642"}},
-        {"dispatches: the entry fiscal document, which the list does not join", L::EnvioRemessa,
-         {.cREL = "111", .NR_FISCAL = "66401"}, {"8641", "8641"}},
+        {"dispatches: the entry item's customer",
+         L::EnvioRemessa,
+         {.cREL = "111", .CLIENTE = "CLIENTE SEGUNDO LTDA", .CRS = "6682"},
+         {"8642"}},
+        {"dispatches: the entry fiscal document, which the list does not join",
+         L::EnvioRemessa,
+         {.cREL = "111", .NR_FISCAL = "66401"},
+         {"8641", "8641"}},
         {"pending 112: live records at 384 to 399", L::Pendencia, {.cREL = "112"}, {"8645", "8646", "8647", "8648"}},
-        {"pending: the entry document's customer", L::Pendencia,
-         {.cREL = "130", .CLIENTE = "CLIENTE CONSULTA CTRLEPF", .CRS = "6681"}, {"8641", "8641"}},
+        {"pending: the entry document's customer",
+         L::Pendencia,
+         {.cREL = "130", .CLIENTE = "CLIENTE CONSULTA CTRLEPF", .CRS = "6681"},
+         {"8641", "8641"}},
         {"pending: the shipment protocol", L::Pendencia, {.cREL = "130", .RMX = "6653"}, {"8641", "8641"}},
         {"pending: the remittance", L::Pendencia, {.cREL = "130", .NR_RMT = "6652"}, {"8641", "8641"}},
         {"pending: the entry fiscal document", L::Pendencia, {.cREL = "130", .NR_FISCAL = "66401"}, {"8641", "8641"}},
-        {"pending: the own document's date is that document's", L::Pendencia,
-         {.cREL = "130", .DT_DOCFISCAL = "05/12/2026"}, {"8641", "8641"}},
-        {"pending: an entry date is no own document's date", L::Pendencia,
-         {.cREL = "130", .DT_DOCFISCAL = "10/03/2021"}, {}},
-        {"general: every record but the cancelled one", L::Geral, {.cREL = "130"},
+        {"pending: the own document's date is that document's",
+         L::Pendencia,
+         {.cREL = "130", .DT_DOCFISCAL = "05/12/2026"},
+         {"8641", "8641"}},
+        {"pending: an entry date is no own document's date",
+         L::Pendencia,
+         {.cREL = "130", .DT_DOCFISCAL = "10/03/2021"},
+         {}},
+        {"general: every record but the cancelled one",
+         L::Geral,
+         {.cREL = "130"},
          {"8641", "8641", "8642", "8643", "8643", "8643", "8643", "8645", "8646", "8647", "8648"}},
         {"general 121: payment situation 2", L::Geral, {.cREL = "121"}, {"8648"}},
         {"general 135: payment situation 1", L::Geral, {.cREL = "135"}, {"8645"}},
         {"general: the return protocol", L::Geral, {.cREL = "130", .RMR_RET = "6643"}, {}},
-        {"general: the billing note's date kind", L::Geral,
-         {.cREL = "130", .FILTRO = "Data NFe Fatura", .FORMA = "DIA/MES/ANO", .DATA = "10/12/2026"}, {"8645"}},
-        {"management: every record of the supplier, billed or not", L::Gerencia,
-         {.cREL = "120", .FORNECEDOR = "OFICINA BETA", .cFor = "6671"}, {"8641", "8641", "8645", "8648"}},
+        {"general: the billing note's date kind",
+         L::Geral,
+         {.cREL = "130", .FILTRO = "Data NFe Fatura", .FORMA = "DIA/MES/ANO", .DATA = "10/12/2026"},
+         {"8645"}},
+        {"management: every record of the supplier, billed or not",
+         L::Gerencia,
+         {.cREL = "120", .FORNECEDOR = "OFICINA BETA", .cFor = "6671"},
+         {"8641", "8641", "8645", "8648"}},
         {"a pasted number out of range matches nothing", L::Pendencia, {.cREL = "112", .NR_ENVIO = "123456789012"}, {}},
     };
     for (const Caso& c : casos) {
@@ -173,17 +193,35 @@ TEST_F(RelatoriosCtrlepf, TheCellsOfTheDispatchGeneralAndManagementLists)
     const auto envio = external_repair::LISTAR_CTRLEPF(ListaCtrlepf::EnvioRemessa, f, HOJE);
     ASSERT_EQ(envio.linhas.size(), 2u);
     ASSERT_EQ(external_repair::COLUNAS_CTRLEPF(ListaCtrlepf::EnvioRemessa).size(), 29u);
-    EXPECT_EQ(envio.linhas[0],
-              (QStringList{"1",           "6641",        "8641",
-                           "PLACA CONSULTA ALFA", envio.linhas[0][4], "SN-6641",
-                           "P006641",     "SC-6641",     "6641",
-                           "000001234 - 10/03/2021", "CLIENTE CONSULTA CTRLEPF", "19",
-                           "OK",          "OC-6601",     "SETOR CTRLEPF",
-                           "381",         "15",          "6651",
-                           "OFICINA BETA", "6653",       "66402",
-                           "6652",        "000000555-05/12/2026", "ROD-6654",
-                           "6655",        "06/12/2026",  "01/12/2026",
-                           "TROCAR CAPACITOR", "AGUARDA NOTA REMESSA CTRLEPF"}));
+    EXPECT_EQ(envio.linhas[0], (QStringList{"1",
+                                            "6641",
+                                            "8641",
+                                            "PLACA CONSULTA ALFA",
+                                            envio.linhas[0][4],
+                                            "SN-6641",
+                                            "P006641",
+                                            "SC-6641",
+                                            "6641",
+                                            "000001234 - 10/03/2021",
+                                            "CLIENTE CONSULTA CTRLEPF",
+                                            "19",
+                                            "OK",
+                                            "OC-6601",
+                                            "SETOR CTRLEPF",
+                                            "381",
+                                            "15",
+                                            "6651",
+                                            "OFICINA BETA",
+                                            "6653",
+                                            "66402",
+                                            "6652",
+                                            "000000555-05/12/2026",
+                                            "ROD-6654",
+                                            "6655",
+                                            "06/12/2026",
+                                            "01/12/2026",
+                                            "TROCAR CAPACITOR",
+                                            "AGUARDA NOTA REMESSA CTRLEPF"}));
     EXPECT_EQ(envio.rmr, "6641");
 
     // the general list: the supplier's bill and its value; the total takes each record once
@@ -198,7 +236,8 @@ TEST_F(RelatoriosCtrlepf, TheCellsOfTheDispatchGeneralAndManagementLists)
                              [&](const QStringList& l) { return l[2] == QLatin1String(nr); });
     };
     const QStringList r8645 = registro("8645");
-    EXPECT_EQ(r8645.mid(27), (QStringList{"", "", "941", "000004321-10/12/2026", "1.500,00", "", "AGUARDA POSICAO CLIENTE"}));
+    EXPECT_EQ(r8645.mid(27),
+              (QStringList{"", "", "941", "000004321-10/12/2026", "1.500,00", "", "AGUARDA POSICAO CLIENTE"}));
     EXPECT_EQ(registro("8643")[31], "1.000,00");
     EXPECT_EQ(registro("8642")[31], "");
 
@@ -278,9 +317,8 @@ TEST_F(RelatoriosCtrlepf, TheReportTableInItsTwoLayouts)
               (QStringList{"EPF", "8641", "OS", "6641", "OFICINA BETA", "PN-OS-1", "PLACA OS", "P006641", "SN-6641",
                            "6651", "6652", "OFICINA BETA", "000000555 - 05/12/2026", "45-06/12/2026", "", "15"}));
     // another document has no customer; an unknown product neither name nor part number; a date ahead
-    EXPECT_EQ(normal[1],
-              (QStringList{"", "8642", "NF", "9999", "", "", "", "", "", "6656", "", "OUTRO FORNECEDOR", "", "",
-                           "000000088 - 07/12/2026", "-2"}));
+    EXPECT_EQ(normal[1], (QStringList{"", "8642", "NF", "9999", "", "", "", "", "", "6656", "", "OUTRO FORNECEDOR", "",
+                                      "", "000000088 - 07/12/2026", "-2"}));
     const auto detalhada = external_repair::LISTAR_ZRELATORIO_CTRLEPF("DETALHADA", HOJE);
     EXPECT_EQ(detalhada[0].mid(16), (QStringList{"REPARO EM CONTRATO", "20/12/2026", "120,5", "000000077", "", ""}));
 }
@@ -299,7 +337,11 @@ TEST_F(RelatoriosCtrlepf, ItStartsInTheContextItWasOpenedWithAndTheStatisticsCon
     };
     const Caso casos[] = {
         {"CSTA CTRLEPF", "88296", "Consultar Ctrle de produtos em Fornecedor", "CONSULTAR CTRLEPF", {ENVIO}},
-        {"RELATORIO CTRLEPF", "88398", "Relatorio CTRLEPF", "RELATORIO DE CTRLEPF", {ENVIO, PENDENCIA, GERAL, GERENCIA}},
+        {"RELATORIO CTRLEPF",
+         "88398",
+         "Relatorio CTRLEPF",
+         "RELATORIO DE CTRLEPF",
+         {ENVIO, PENDENCIA, GERAL, GERENCIA}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.contexto);
@@ -339,8 +381,7 @@ TEST_F(RelatoriosCtrlepf, TheDispatchListItsStatusesItsSearchAndItsWorkbook)
     escolherTexto(t, "CMBOPCAO", "ENVIO REMESSA FORNECEDOR");
     EXPECT_EQ(t.legenda("LBLcREL"), "111");
     EXPECT_EQ(t.legenda("LBLAJUDA"), "ITENS ENVIADOS AOS FORNECEDORES");
-    EXPECT_EQ(itensCombo(t, "CMBSTATUS"),
-              (QStringList{"AGUARDA ENVIO", "AGUARDA NOTA REMESSA", "AGUARDA RETORNO"}));
+    EXPECT_EQ(itensCombo(t, "CMBSTATUS"), (QStringList{"AGUARDA ENVIO", "AGUARDA NOTA REMESSA", "AGUARDA RETORNO"}));
     EXPECT_EQ(itensCombo(t, "CMBFILTRO"), (QStringList{"Data Emissão", "Data NFe Renessa"}));
     EXPECT_EQ(itensCombo(t, "CMBORDENAR"), (QStringList{"Nr NFe Saida", "Data Emissão", "Ordem Serviço"}));
     EXPECT_EQ(t.legenda("CMBORDENAR"), "Nr NFe Saida");
@@ -443,9 +484,10 @@ TEST_F(RelatoriosCtrlepf, TheGeneralListItsTotalAndTheManagementListItsProfit)
     EXPECT_FALSE(t.visivel("CMBSTATUS"));
     EXPECT_EQ(itensCombo(t, "CMBFILTRO"), (QStringList{"Data Emissão", "Data NFe Renessa", "Data NFe Fatura"}));
     escolherTexto(t, "CMBORDENAR", "Ordem Serviço");
-    mensagens.esperar("Informação Obrigatoria Ausente !! Nome do Fornecedor !! não Foi Informado * Informação "
-                      "Obrigatoria!,Por Favor Informe a Informação Solicitada",
-                      EXCLAMACAO, "Erro de Validação - Anote o Erro .: 001 - Usuario");
+    mensagens.esperar(
+        "Informação Obrigatoria Ausente !! Nome do Fornecedor !! não Foi Informado * Informação "
+        "Obrigatoria!,Por Favor Informe a Informação Solicitada",
+        EXCLAMACAO, "Erro de Validação - Anote o Erro .: 001 - Usuario");
     clicar(t, "BTPESQUISAR");
     aba(t);
     escolherTexto(t, "CMBFORNECEDOR", "OFICINA BETA");
@@ -471,15 +513,16 @@ TEST_F(RelatoriosCtrlepf, TheGeneralListItsTotalAndTheManagementListItsProfit)
 
 TEST_F(RelatoriosCtrlepf, TheSyntheticStatisticsCountThisWorkstationsItemsByGroup)
 {
-    executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES (1, 6661, 9, 'E', 'OUTRA')");
+    executar(
+        "INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES (1, 6661, 9, 'E', 'OUTRA')");
     Tela& t = relatorio(PENDENCIA, "PENDENCIA GERAL FORNECEDOR");
     aba(t);
     clicar(t, "OPTSINTETICO");
     EXPECT_TRUE(t.TABGERAL->TabVisible(Tela::ABA_SINTETICO));
     EXPECT_TRUE(t.visivel("FRAAGRUPAMENTO"));
     EXPECT_EQ(itensCombo(t, "CMBFILTRO"), (QStringList{"EMISSÃO", "NF ENTRADA"}));
-    for (const char* sem : {"CHKAGRP_NFFAT", "CHKAGRP_NFS", "CHKAGRP_CCSF", "CHKAGRP_ENVIO", "CHKAGRP_REMESSA",
-                            "CHKAGRP_NFR"})
+    for (const char* sem :
+         {"CHKAGRP_NFFAT", "CHKAGRP_NFS", "CHKAGRP_CCSF", "CHKAGRP_ENVIO", "CHKAGRP_REMESSA", "CHKAGRP_NFR"})
         EXPECT_FALSE(t.visivel(sem)) << sem;
 
     escolherAba(t, "TABGERAL", Tela::ABA_SINTETICO);

@@ -753,8 +753,7 @@ INSTANTIATE_TEST_SUITE_P(
         FalhaEscritor{"ProtocolItems", "DEREC_RMX_RELDADOS", "Y-0085-00036", "GRAVAR_DEREC_RMX_RELDADOS"},
         FalhaEscritor{"ProtocolPosition", "DEREC_RMX_POSICAO", "Y-0085-00038", "GRAVAR_DEREC_RMX_POSICAO"},
         FalhaEscritor{"Transport", "FISCAL_ARQLF_TRANSP", "Y-0085-00059", "GRAVAR_FISCAL_ARQLF_TRANSP"},
-        FalhaEscritor{"Carrier", "fiscal_arqlf_transp_portador", "Y-0085-00060",
-                        "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR"},
+        FalhaEscritor{"Carrier", "fiscal_arqlf_transp_portador", "Y-0085-00060", "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR"},
         FalhaEscritor{"ExitControl", "fiscal_arqlf_transp_ctrls", "Y-0085-00061", "GERAR_PARCELA"}),
     [](const ::testing::TestParamInfo<FalhaEscritor>& i) { return std::string(i.param.nome); });
 
@@ -1005,20 +1004,19 @@ TEST_P(FalhaManutencaoRemessa, IsReportedUnderTheHandlersOwnCode)
         ~Restaurar() { executar("RENAME TABLE " + tabela + "_fora TO " + tabela); }
     } restaurar{tabela};
     mensagens.esperarRelatorioErro(1, QString::fromLatin1(c.codigo), QString::fromLatin1(c.procedimento));
-    if (c.noNumero)
-        EXPECT_THROW(teclar(t, QStringLiteral("TXTNUMERO"), 13), ProgramaEncerrado);
+    if (c.noNumero) EXPECT_THROW(teclar(t, QStringLiteral("TXTNUMERO"), 13), ProgramaEncerrado);
     else
         EXPECT_THROW(escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("REMESSA ERRADA")),
                      ProgramaEncerrado);
     EXPECT_TRUE(mensagens.consumido());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Handlers, FalhaManutencaoRemessa,
-    ::testing::Values(
-        FalhaManutencao{"ItemGrid", "derec_rmx_reldados", true, "Y-0243-00091", "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
-        FalhaManutencao{"ReasonCode", "ztr_estorno", false, "Y-0454-00046", "CMBJUSTIFICATIVA_Click"}),
-    [](const ::testing::TestParamInfo<FalhaManutencao>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Handlers, FalhaManutencaoRemessa,
+                         ::testing::Values(FalhaManutencao{"ItemGrid", "derec_rmx_reldados", true, "Y-0243-00091",
+                                                           "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
+                                           FalhaManutencao{"ReasonCode", "ztr_estorno", false, "Y-0454-00046",
+                                                           "CMBJUSTIFICATIVA_Click"}),
+                         [](const ::testing::TestParamInfo<FalhaManutencao>& i) { return std::string(i.param.nome); });
 
 TEST_F(ManutencaoRemessa, AnUnknownOrOverlongNumberIsNotFound)
 {
@@ -1045,8 +1043,9 @@ namespace {
 TEST_F(Remessa, TheFreightDialogStartsFromTheRemittanceAndWritesTheCarrierBack)
 {
     dialogs::REGISTRAR_TELAS();
-    executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, cFRETE, SIT_REG) VALUES "
-             "(26801, 'TRANSPORTADORA NOVA', 2, 'E'), (26802, 'TRANSPORTADORA DE OUTRA CONTA', 3, 'E')");
+    executar(
+        "INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, cFRETE, SIT_REG) VALUES "
+        "(26801, 'TRANSPORTADORA NOVA', 2, 'E'), (26802, 'TRANSPORTADORA DE OUTRA CONTA', 3, 'E')");
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
     marcar(t, "61");
     clicar(t, QStringLiteral("BTENVIO"));

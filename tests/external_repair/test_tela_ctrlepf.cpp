@@ -64,7 +64,7 @@ TEST_F(TelaCtrlepf, OpensFromTheDeskWithTheProcessesOfTheContextLeftBehind)
     EXPECT_EQ(t.LBLOUTROFORM->text(), "ESTORNAR");
     EXPECT_EQ(G_CONTEXTO, "ESTORNAR");
     EXPECT_EQ(itensCombo(t, "CMBSEL"), (QStringList{"ESTORNAR ORÇAMENTO CTRLEPF", "ESTORNAR POSIÇÃO CLIENTE CTRLEPF",
-                                                     "ESTORNAR POSIÇÃO REPARO CTRLEPF"}));
+                                                    "ESTORNAR POSIÇÃO REPARO CTRLEPF"}));
     clicar(t, "BtSair");
     EXPECT_FALSE(Registro::carregada<CTRLEPROD_FRMCTRLEPF>());
 
@@ -87,7 +87,7 @@ TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
         const char* botao;
         const char* tela;
         const char* contexto;
-        const char* prc;  // the opened screen's procedure ("" none)
+        const char* prc;            // the opened screen's procedure ("" none)
         bool comProcessos = false;  // the installation's processes of the procedure are offered
     };
     const Caso casos[] = {
@@ -201,7 +201,8 @@ TEST_F(TelaCtrlepf, ARepairUnderContractIsSavedWithItsValueAndStatus)
     EXPECT_FALSE(t.MSKDTPRAZO->isEnabled());
     EXPECT_EQ(t.MSKDT_POS->text(), "17/12/2026");
     EXPECT_EQ(t.MSKHR_POS->text(), "10:00:00");
-    EXPECT_EQ(itensCombo(t, "CMBPOSICAO_REPARO"), (QStringList{"AGUARDANDO PECA", "REPARO EM CONTRATO", "SEM CONSERTO"}));
+    EXPECT_EQ(itensCombo(t, "CMBPOSICAO_REPARO"),
+              (QStringList{"AGUARDANDO PECA", "REPARO EM CONTRATO", "SEM CONSERTO"}));
     EXPECT_FALSE(t.visivel("BtSalvar"));
     escolherTexto(t, "CMBPOSICAO_REPARO", "REPARO EM CONTRATO");
     EXPECT_EQ(t.LBLsREP->text(), "1");
@@ -211,16 +212,16 @@ TEST_F(TelaCtrlepf, ARepairUnderContractIsSavedWithItsValueAndStatus)
     EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF::ABA_POSICAO_ORCA));
     EXPECT_TRUE(t.visivel("BtSalvar"));
 
-    mensagens.esperar(
-        QStringLiteral("FAVOR INFORMAR O NOME DO FUNCIONARIO DO FORNECEDOR QUE INFORMOU O VALOR !"),
-        OK_SOMENTE | INFORMACAO, TITULO);
+    mensagens.esperar(QStringLiteral("FAVOR INFORMAR O NOME DO FUNCIONARIO DO FORNECEDOR QUE INFORMOU O VALOR !"),
+                      OK_SOMENTE | INFORMACAO, TITULO);
     clicar(t, "BtSalvar");
     EXPECT_TRUE(mensagens.consumido());
     digitar(t, "TXTFORNECEDOR_INFORMOU", "maria d'ajuda");
     EXPECT_EQ(t.TXTFORNECEDOR_INFORMOU->text(), "MARIA D'AJUDA");
     // a half-typed time is no time
     t.MSKHR_POS->setTextValue(QStringLiteral("10:1_:__"));
-    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO FORNECEDOR"), OK_SOMENTE | INFORMACAO, TITULO);
+    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO FORNECEDOR"), OK_SOMENTE | INFORMACAO,
+                      TITULO);
     clicar(t, "BtSalvar");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(coluna(8101, "SPS").inteiro(), 384);
@@ -241,7 +242,8 @@ TEST_F(TelaCtrlepf, ARepairUnderContractIsSavedWithItsValueAndStatus)
     EXPECT_EQ(coluna(8101, "HR_IPFOR").textoBruto(), "10:00:00");
     EXPECT_EQ(coluna(8101, "PrzE").inteiro(), 15);
     EXPECT_EQ(coluna(8101, "DT_PRZ").textoBruto(), "2027-01-01");
-    for (const char* valor : {"vSERV", "vTERZ", "vFATURA"}) EXPECT_EQ(coluna(8101, valor).decimal(), Decimal(150)) << valor;
+    for (const char* valor : {"vSERV", "vTERZ", "vFATURA"})
+        EXPECT_EQ(coluna(8101, valor).decimal(), Decimal(150)) << valor;
     EXPECT_EQ(coluna(8101, "vFRETE").decimal(), Decimal(0));
     EXPECT_EQ(coluna(8101, "SIT_PAG").texto(), "1");
     // the closed record of the earlier repair keeps its history
@@ -255,8 +257,9 @@ TEST_F(TelaCtrlepf, ASaveThatFailsAtThePositionLeavesNothing)
     clicar(t, "BTPOSICAOREP");
     escolherTexto(t, "CMBPOSICAO_REPARO", "SEM CONSERTO");
     digitar(t, "TXTFORNECEDOR_INFORMOU", "MARIA");
-    executar("CREATE TRIGGER posicao_presa BEFORE UPDATE ON os_arquivo_posicao FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'posicao presa'");
+    executar(
+        "CREATE TRIGGER posicao_presa BEFORE UPDATE ON os_arquivo_posicao FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'posicao presa'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS posicao_presa"); }
     } remover;
@@ -302,7 +305,8 @@ TEST_F(TelaCtrlepf, TheSupplierBudgetOfAnAccountWithoutContractWaitsForTheCustom
     EXPECT_EQ(t.TXTvOUTROS->text(), "0,00");
     EXPECT_EQ(t.LBLvFATURA->text(), "925,00");
 
-    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO DA OFICINA"), OK_SOMENTE | INFORMACAO, TITULO);
+    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO DA OFICINA"), OK_SOMENTE | INFORMACAO,
+                      TITULO);
     clicar(t, "BtSalvar");
     EXPECT_TRUE(mensagens.consumido());
     escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
@@ -316,9 +320,8 @@ TEST_F(TelaCtrlepf, TheSupplierBudgetOfAnAccountWithoutContractWaitsForTheCustom
     EXPECT_EQ(coluna(8104, "PRZ_ORCA").inteiro(), 10);
     EXPECT_EQ(coluna(8104, "DT_VAL").textoBruto(), "2026-12-27");
     EXPECT_EQ(coluna(8104, "CF_ORCA").inteiro(), 7);
-    const std::pair<const char*, int> valores[] = {{"vSERV", 1000}, {"vDESCONTO", 100}, {"vTERZ", 900},
-                                                   {"vFRETE", 50},  {"vOUTROS", 0},     {"vDESC", 25},
-                                                   {"vFATURA", 925}};
+    const std::pair<const char*, int> valores[] = {{"vSERV", 1000}, {"vDESCONTO", 100}, {"vTERZ", 900},  {"vFRETE", 50},
+                                                   {"vOUTROS", 0},  {"vDESC", 25},      {"vFATURA", 925}};
     for (const auto& [nome, valor] : valores) EXPECT_EQ(coluna(8104, nome).decimal(), Decimal(valor)) << nome;
     EXPECT_TRUE(coluna(8104, "SIT_PAG").ehNulo());
     EXPECT_EQ(coluna(8104, "DESCRICAO_SERVOFICINA").texto(), "TROCA DO MODULO");
@@ -330,9 +333,12 @@ TEST_F(TelaCtrlepf, ADiscountAboveWhatItDiscountsIsRefused)
 {
     // cCSF, typed value, shown value, discount, freight, other, invoice discount → the discount refused
     for (const auto& [ccsf, orca, serv, desconto, frete, outros, descFatura, excedente] :
-         {std::tuple{"3", "100", "", "100,01", "", "", "", "vDESCONTO"}, {"3", "100", "", "100", "", "", "", ""},
-          {"1", "999", "100,00", "150", "", "", "", "vDESCONTO"}, {"3", "100", "", "20", "5", "5", "90,01", "vDESC"},
-          {"3", "100", "", "20", "5", "5", "90", ""}, {"3", "100", "", "120", "", "", "0", "vDESCONTO"}}) {
+         {std::tuple{"3", "100", "", "100,01", "", "", "", "vDESCONTO"},
+          {"3", "100", "", "100", "", "", "", ""},
+          {"1", "999", "100,00", "150", "", "", "", "vDESCONTO"},
+          {"3", "100", "", "20", "5", "5", "90,01", "vDESC"},
+          {"3", "100", "", "20", "5", "5", "90", ""},
+          {"3", "100", "", "120", "", "", "0", "vDESCONTO"}}) {
         EXPECT_EQ(external_repair::DESCONTO_EXCEDENTE(ccsf, orca, serv, desconto, frete, outros, descFatura), excedente)
             << desconto << " " << descFatura;
     }
@@ -377,9 +383,8 @@ TEST_F(TelaCtrlepf, AnAmountThatIsNoNumberIsRefusedAndNeverStoredAsZero)
     EXPECT_EQ(external_repair::VALOR_MONETARIO("1.234,50"), Decimal::dePonto("1234.5"));
 
     CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("126");
-    orcamentoEnviadoDeCem(t, [&t] {
-        EXPECT_FALSE(t.TXTvORCA->isEnabled()) << "no position yet: the value would not be stored";
-    });
+    orcamentoEnviadoDeCem(
+        t, [&t] { EXPECT_FALSE(t.TXTvORCA->isEnabled()) << "no position yet: the value would not be stored"; });
     EXPECT_TRUE(t.TXTvORCA->isEnabled());
     for (const char* caixa : {"TXTvDESC", "TXTvDESCONTO", "TXTvFrete", "TXTvOUTROS"}) {
         SCOPED_TRACE(caixa);
@@ -437,8 +442,9 @@ TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
     EXPECT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(925));
 
     // the refusal of another budget waiting for the customer
-    executar("UPDATE os_ctrlepf SET SPS = 385, SIT_ORCA = '9', CLIENTE_INFORMOU = NULL, DT_PCLI = NULL, HR_PCLI = NULL "
-             "WHERE NR_CTRLEPF = 8102");
+    executar(
+        "UPDATE os_ctrlepf SET SPS = 385, SIT_ORCA = '9', CLIENTE_INFORMOU = NULL, DT_PCLI = NULL, HR_PCLI = NULL "
+        "WHERE NR_CTRLEPF = 8102");
     executar("UPDATE os_arquivo_posicao SET SPS = 385 WHERE NR_OS = 6202");
     clicar(t, "BTMANUTENÇÃO");
     pesquisar(t, "124");
@@ -579,8 +585,9 @@ TEST_F(TelaCtrlepf, ASupplierForecastIsAddedAsTyped)
     EXPECT_TRUE(mensagens.consumido());
     // a past forecast date is refused when the field is left, with a second message
     digitar(t, "MSKDT_PRTF", "10122026");
-    mensagens.esperar(QStringLiteral("O DATA INFORMADA NÃO E VALIDA E UMA DATA ARQUIVO ,PARA ESTE TIPO DE LANÇAMENTO  "
-                                     "NÃO E PERMITIDA"));
+    mensagens.esperar(
+        QStringLiteral("O DATA INFORMADA NÃO E VALIDA E UMA DATA ARQUIVO ,PARA ESTE TIPO DE LANÇAMENTO  "
+                       "NÃO E PERMITIDA"));
     mensagens.esperar(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     sairDoCampo(t);
     EXPECT_EQ(t.MSKDT_PRTF->text(), "__/__/____");

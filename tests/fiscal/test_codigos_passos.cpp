@@ -74,8 +74,8 @@ TEST_F(CodigosPassos, AFailingLayoutIsReportedUnderItsOwnCodeTheStatementUnderTh
             ~Restaurar() { suporte::executar("RENAME TABLE " + tabela + "_fora TO " + tabela); }
         } restaurar{tabela};
         ModeloGrade g;
-        EXPECT_EQ(relatado(c, g), (std::pair<QString, QString>{QString::fromLatin1(c.codigoCarga),
-                                                               QString::fromLatin1(c.nomeCarga)}));
+        EXPECT_EQ(relatado(c, g),
+                  (std::pair<QString, QString>{QString::fromLatin1(c.codigoCarga), QString::fromLatin1(c.nomeCarga)}));
     }
 }
 

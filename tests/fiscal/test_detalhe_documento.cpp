@@ -133,16 +133,19 @@ TEST_F(DetalheDocumento, CodeTablesAndNullsFollowTheirOwnRules)
         {"tpEmis", Valor(QStringLiteral("3")), {{"LBLtpEmis", "3"}}, {"LBLTPEMISSAO"}},
         {"tpNF", Valor(), {{"LBLtpNF", ""}, {"LBLNFE", ""}, {"LBLNFS", ""}}, {}},
         {"tpNF", Valor(QStringLiteral("0")), {{"LBLNFE", "X"}, {"LBLNFS", ""}}, {}},
-        {"procEmi", Valor(3LL),
-         {{"LBLPROCESSOEMISSNFE", "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"}}, {}},
+        {"procEmi",
+         Valor(3LL),
+         {{"LBLPROCESSOEMISSNFE", "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"}},
+         {}},
         {"TLF", Valor(QStringLiteral("R")), {{"LBLTIPO_LANCAMENTOFISCAL", "R-ENTRADA PRODUTO REPARO-SERVIÇO"}}, {}},
-        {"vTotICMS", Valor(plataforma::Decimal::dePonto(QStringLiteral("1234.5"))),
-         {{"LBLvTotICMS", "1.234,50"}}, {}},
+        {"vTotICMS", Valor(plataforma::Decimal::dePonto(QStringLiteral("1234.5"))), {{"LBLvTotICMS", "1.234,50"}}, {}},
         {"NR_DF", Valor(1234567LL), {{"LBLNR_DF", "1234567"}}, {}},
         {"OFE", Valor(), {{"LBLOFE", ""}, {"LBLOPERACAO_ESPECIFICA", ""}, {"LBLTIPO_OFE", ""}}, {}},
         {"RMX", Valor(), {{"LBLRMX", ""}, {"LBLIDtRMX", ""}, {"LBLTIPO_RMX", ""}}, {}},
-        {"vTotICMSUF_Remet", Valor(plataforma::Decimal::dePonto(QStringLiteral("12.3"))),
-         {{"LBLvTotICMSUF_Rem", "12,30"}}, {}},
+        {"vTotICMSUF_Remet",
+         Valor(plataforma::Decimal::dePonto(QStringLiteral("12.3"))),
+         {{"LBLvTotICMSUF_Rem", "12,30"}},
+         {}},
         {"vTotFCPSTRet", Valor(plataforma::Decimal::dePonto(QStringLiteral("-5"))), {{"LBLvTotFCPSTRet", "-5,00"}}, {}},
         // a modality's name without its code shows nothing
         {"MODALIDADE_FRETE", Valor(QStringLiteral("POR CONTA DO EMITENTE")), {{"LBLMODALIDADE_FRETE", ""}}, {}},
@@ -163,8 +166,9 @@ TEST_F(DetalheDocumento, CodeTablesAndNullsFollowTheirOwnRules)
     MOSTRAR_CABECALHO_DOCUMENTO(icms, li, true);
     EXPECT_EQ(li.value("LBLvTotICMSUF_Rem"), "7,00");
     // a freight modality shows its code, its account (the lookup's combo) and its name
-    const RegistroDocumento frete({QStringLiteral("ModFrete"), QStringLiteral("CONTA_FRETE"), QStringLiteral("MODALIDADE_FRETE")},
-                                  {Valor(1LL), Valor(QStringLiteral("EMITENTE")), Valor(QStringLiteral("POR CONTA DO EMITENTE"))});
+    const RegistroDocumento frete(
+        {QStringLiteral("ModFrete"), QStringLiteral("CONTA_FRETE"), QStringLiteral("MODALIDADE_FRETE")},
+        {Valor(1LL), Valor(QStringLiteral("EMITENTE")), Valor(QStringLiteral("POR CONTA DO EMITENTE"))});
     RotulosDocumento lf;
     MOSTRAR_CABECALHO_DOCUMENTO(frete, lf, true);
     EXPECT_EQ(lf.value("LBLMODFRETE") + "/" + lf.value("CMBMODFRETE") + "/" + lf.value("LBLMODALIDADE_FRETE"),
@@ -189,9 +193,15 @@ TEST_F(DetalheDocumento, ThePartiesStandOnTheSideTheDocumentGivesThem)
         // own outgoing to a branch: the branch name as recipient, the company as issuer
         {{"1", "303", "0", "1"},
          ResultadoParte::Mostrada,
-         {{"LBLTPRS_DESTINATARIO", "CLIENTE"}, {"LBLDESTINATARIO", "FILIAL NORTE"}, {"LBLTPRS_EMITENTE", "EMPRESA"},
-          {"LBLEMITENTE", "OFICINA MODELO LTDA"}, {"LBLCNPJ_EMIT", "11.222.333/0001-81"},
-          {"LBLIE_EMIT", "111.222.333.444"}, {"LBLUFE", "SP"}, {"LBLcUFE", "35"}, {"LBLCMFG", "3550308"}}},
+         {{"LBLTPRS_DESTINATARIO", "CLIENTE"},
+          {"LBLDESTINATARIO", "FILIAL NORTE"},
+          {"LBLTPRS_EMITENTE", "EMPRESA"},
+          {"LBLEMITENTE", "OFICINA MODELO LTDA"},
+          {"LBLCNPJ_EMIT", "11.222.333/0001-81"},
+          {"LBLIE_EMIT", "111.222.333.444"},
+          {"LBLUFE", "SP"},
+          {"LBLcUFE", "35"},
+          {"LBLCMFG", "3550308"}}},
         {{"1", "302", "0", "1"}, ResultadoParte::Mostrada, {{"LBLDESTINATARIO", "REDE MATRIZ SA"}}},
         // another party's issue: the supplier is the issuer, the company's fiscal labels unwritten
         {{"4", "400", "1", "1"},
@@ -234,7 +244,9 @@ TEST_F(DetalheDocumento, AScreenOfCustomersAndSuppliersShowsTheCompanyOnTheOther
         {"another party's issue",
          {"1", "300", "1", "1"},
          ResultadoParte::Mostrada,
-         {{"LBLTPRS_EMITENTE", "CLIENTE"}, {"LBLEMITENTE", "CLIENTE ALFA S/A"}, {"LBLTPRS_DESTINATARIO", "EMPRESA"},
+         {{"LBLTPRS_EMITENTE", "CLIENTE"},
+          {"LBLEMITENTE", "CLIENTE ALFA S/A"},
+          {"LBLTPRS_DESTINATARIO", "EMPRESA"},
           {"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
          {"LBLCNPJ_EMIT"}},
         {"own incoming",
@@ -242,15 +254,30 @@ TEST_F(DetalheDocumento, AScreenOfCustomersAndSuppliersShowsTheCompanyOnTheOther
          ResultadoParte::Mostrada,
          {{"LBLEMITENTE", "FORNECEDOR UM LTDA"}, {"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
          {}},
-        {"own outgoing", {"1", "303", "0", "1"}, ResultadoParte::Mostrada,
-         {{"LBLDESTINATARIO", "FILIAL NORTE"}, {"LBLTPRS_EMITENTE", "EMPRESA"}}, {}},
-        {"a type without a table", {"7", "9", "0", "1"}, ResultadoParte::NaoAchada,
-         {{"LBLTPRS_EMITENTE", "EMPRESA"}}, {"LBLTPRS_DESTINATARIO", "LBLDESTINATARIO"}},
-        {"no type", {"", "300", "1", "1"}, ResultadoParte::NaoAchada, {{"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
+        {"own outgoing",
+         {"1", "303", "0", "1"},
+         ResultadoParte::Mostrada,
+         {{"LBLDESTINATARIO", "FILIAL NORTE"}, {"LBLTPRS_EMITENTE", "EMPRESA"}},
+         {}},
+        {"a type without a table",
+         {"7", "9", "0", "1"},
+         ResultadoParte::NaoAchada,
+         {{"LBLTPRS_EMITENTE", "EMPRESA"}},
+         {"LBLTPRS_DESTINATARIO", "LBLDESTINATARIO"}},
+        {"no type",
+         {"", "300", "1", "1"},
+         ResultadoParte::NaoAchada,
+         {{"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
          {"LBLEMITENTE"}},
-        {"no code", {"1", "", "1", "0"}, ResultadoParte::NaoAchada, {{"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
+        {"no code",
+         {"1", "", "1", "0"},
+         ResultadoParte::NaoAchada,
+         {{"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
          {"LBLEMITENTE"}},
-        {"no issuer identification", {"1", "300", "", "1"}, ResultadoParte::Mostrada, {},
+        {"no issuer identification",
+         {"1", "300", "", "1"},
+         ResultadoParte::Mostrada,
+         {},
          {"LBLEMITENTE", "LBLDESTINATARIO", "LBLTPRS_EMITENTE"}},
     };
     const OpcoesParte opcoes{.soClientesFornecedores = true, .empresaDestinataria = true};
@@ -260,7 +287,8 @@ TEST_F(DetalheDocumento, AScreenOfCustomersAndSuppliersShowsTheCompanyOnTheOther
         RotulosDocumento l;
         EXPECT_EQ(MOSTRAR_PARTE_DOCUMENTO(c.lados, l, opcoes), c.resultado) << c.nome;
         MOSTRAR_EMPRESA_DOCUMENTO(c.lados, *empresa, l, opcoes);
-        for (const Esperado& e : c.rotulos) EXPECT_EQ(l.value(e.rotulo), QString::fromUtf8(e.texto)) << c.nome << " " << e.rotulo;
+        for (const Esperado& e : c.rotulos)
+            EXPECT_EQ(l.value(e.rotulo), QString::fromUtf8(e.texto)) << c.nome << " " << e.rotulo;
         for (const char* n : c.intocados) EXPECT_FALSE(l.contains(n)) << c.nome << " " << n;
     }
     // a company registered as a branch shows its branch name; one without a type keeps the label
@@ -305,7 +333,11 @@ TEST_F(DetalheDocumento, TheServiceRelationShowsBothServiceOrdersOfEachRowInItem
         QStringList itens, ctrliAdecli, serieAdecli, ctrliUtil, serieUtil;
     };
     const Caso casos[] = {
-        {"7301", {"1", "2", "3"}, {"C-5001", "C-5002", ""}, {"SER-5001", "SER-5002", ""}, {"", "C-5002", ""},
+        {"7301",
+         {"1", "2", "3"},
+         {"C-5001", "C-5002", ""},
+         {"SER-5001", "SER-5002", ""},
+         {"", "C-5002", ""},
          {"", "SER-5002", ""}},
         // a return protocol (type 2) joins the service orders too
         {"7303", {"1"}, {"C-5001"}, {"SER-5001"}, {"C-5002"}, {"SER-5002"}},
@@ -421,30 +453,35 @@ protected:
         using suporte::executar;
         // the pre-invoice's detail lines of fiscal 567: a stock part or product, a line without a
         // code, a code the registers lack
-        executar("INSERT INTO relprenotadetalhe (NR_FISCAL, CODIGO, QTDE, CTRLI_ADECLI, SERIE_ADECLI, OS_ADECLI, "
-                 "RMD, OS_UTIL) VALUES (567, 'P-1', 2, 'CA-1', 'SA-1', '5001', 2, '5002'), "
-                 "(567, NULL, 1, NULL, NULL, '5003', 4, '5999'), (567, 'P-9', 1, NULL, NULL, NULL, NULL, NULL), "
-                 "(568, 'P-1', 1, NULL, NULL, NULL, 1, NULL)");
+        executar(
+            "INSERT INTO relprenotadetalhe (NR_FISCAL, CODIGO, QTDE, CTRLI_ADECLI, SERIE_ADECLI, OS_ADECLI, "
+            "RMD, OS_UTIL) VALUES (567, 'P-1', 2, 'CA-1', 'SA-1', '5001', 2, '5002'), "
+            "(567, NULL, 1, NULL, NULL, '5003', 4, '5999'), (567, 'P-9', 1, NULL, NULL, NULL, NULL, NULL), "
+            "(568, 'P-1', 1, NULL, NULL, NULL, 1, NULL)");
         executar("INSERT INTO estoque (C_PECA, PARTNUMBER, NOME_PECA) VALUES ('P-1', 'PN-ESTQ-1', 'PECA UM')");
-        executar("INSERT INTO estoque_partn (C_PECA, PARTN, PN_CLIENTE) VALUES ('P-1', 'REGRA ALFA', 'PN-ALFA-1'), "
-                 "('P-1', 'REGRA BETA', 'PN-BETA-1')");
+        executar(
+            "INSERT INTO estoque_partn (C_PECA, PARTN, PN_CLIENTE) VALUES ('P-1', 'REGRA ALFA', 'PN-ALFA-1'), "
+            "('P-1', 'REGRA BETA', 'PN-BETA-1')");
         executar("INSERT INTO os_produto (C_PROD, PARTNUMBER, NOME_PRODUTO) VALUES ('P-1', 'PN-PROD-1', 'PRODUTO UM')");
         executar("INSERT INTO sis_produto_partn (cPARTN, PARTN) VALUES (71, 'REGRA ALFA')");
         executar("INSERT INTO sis_rs_cliente_partn (cPARTN, CRS) VALUES (71, 303)");
         // the invoice body of fiscal 567, stored as items 3, 1, 2
-        executar("INSERT INTO relnota (NR_FISCAL, ITEM, TC, CODIGO, NCM, ORIG, CST_ICMS, uCOM, QTDE, vUNITARIO, "
-                 "vBC_ICMS, vICMS, vIPI, pICMS, pIPI) VALUES "
-                 "(567, 3, 'E', 'C-3', NULL, '0', NULL, 'UN', NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
-                 "(567, 1, 'E', 'C-1', '84713012', '0', '00', 'UN', 2, 1234.5, 2469, 1234.5, 10, 18, 5), "
-                 "(567, 2, 'S', 'C-2', '85171231', '1', '20', 'PC', 1, 10, 10, 1.8, NULL, 18, NULL)");
+        executar(
+            "INSERT INTO relnota (NR_FISCAL, ITEM, TC, CODIGO, NCM, ORIG, CST_ICMS, uCOM, QTDE, vUNITARIO, "
+            "vBC_ICMS, vICMS, vIPI, pICMS, pIPI) VALUES "
+            "(567, 3, 'E', 'C-3', NULL, '0', NULL, 'UN', NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
+            "(567, 1, 'E', 'C-1', '84713012', '0', '00', 'UN', 2, 1234.5, 2469, 1234.5, 10, 18, 5), "
+            "(567, 2, 'S', 'C-2', '85171231', '1', '20', 'PC', 1, 10, 10, 1.8, NULL, 18, NULL)");
         // the entry book of number 8800: protocols 20 and 10; the items of protocol 7701
-        executar("INSERT INTO fiscal_arqlf (NR_FISCAL, NR_DF, DT_DF, RMR, DT_EM, CNOP, SPS, SIT_REG) VALUES "
-                 "(691, 8800, '2021-03-05', 20, '2021-03-06', '5915', 540, 'E'), "
-                 "(692, 8800, '2021-03-07', 10, '2021-03-08', NULL, 9999, 'E')");
-        executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, RMR, ITEM, CODIGO, TC, PARTNUMBER, QTDE, vUNITARIO, "
-                 "vTOTAL, SIT_REG) VALUES (691, 7701, '10', 'K-10', 'E', 'PN-10', 1, NULL, NULL, 'E'), "
-                 "(691, 7701, '2', 'K-2', NULL, 'PN-2', 3, 1234.5, 3703.5, 'E'), "
-                 "(691, 7701, '1', 'K-1', 'E', 'PN-1', 2.5, 10, 25, 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf (NR_FISCAL, NR_DF, DT_DF, RMR, DT_EM, CNOP, SPS, SIT_REG) VALUES "
+            "(691, 8800, '2021-03-05', 20, '2021-03-06', '5915', 540, 'E'), "
+            "(692, 8800, '2021-03-07', 10, '2021-03-08', NULL, 9999, 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, RMR, ITEM, CODIGO, TC, PARTNUMBER, QTDE, vUNITARIO, "
+            "vTOTAL, SIT_REG) VALUES (691, 7701, '10', 'K-10', 'E', 'PN-10', 1, NULL, NULL, 'E'), "
+            "(691, 7701, '2', 'K-2', NULL, 'PN-2', 3, 1234.5, 3703.5, 'E'), "
+            "(691, 7701, '1', 'K-1', 'E', 'PN-1', 2.5, 10, 25, 'E')");
     }
 };
 
@@ -472,9 +509,18 @@ TEST_F(ListasDocumento, ThePreInvoiceLinesShowTheirCodesByThePreNoteKindAndTheCu
         EXPECT_EQ(G_QTDE_LINHAS, 3);
         ASSERT_EQ(g.Cols(), 14);
         ASSERT_EQ(g.Rows(), 4);
-        const QStringList primeira = {"567", QString::fromLatin1(c.pn), QString::fromLatin1(c.nome), "P-1", "2",
-                                      "CA-1", "SA-1", "5001", QStringLiteral("DEVOLUÇÃO MESMO MATERIAL"), "5002",
-                                      "SER-5002", "C-5002"};
+        const QStringList primeira = {"567",
+                                      QString::fromLatin1(c.pn),
+                                      QString::fromLatin1(c.nome),
+                                      "P-1",
+                                      "2",
+                                      "CA-1",
+                                      "SA-1",
+                                      "5001",
+                                      QStringLiteral("DEVOLUÇÃO MESMO MATERIAL"),
+                                      "5002",
+                                      "SER-5002",
+                                      "C-5002"};
         for (int k = 0; k < primeira.size(); ++k) EXPECT_EQ(g.TextMatrix(1, k), primeira[k]) << k;
         // no code: no lookup, columns 1 to 3 empty; return kind 4 empty; a missing service order
         const QStringList segunda = {"567", "", "", "", "1", "", "", "5003", "", "5999", "", ""};
@@ -558,22 +604,31 @@ TEST_F(ListasDocumento, TheItemsOfAReceiptProtocolAreListedInItemOrder)
 TEST_F(ListasDocumento, TheFiscalConfigurationShowsTheCompanysNfeSettings)
 {
     using suporte::executar;
-    executar("INSERT INTO confmrd_fiscal (cRSS, cRT, idFISCAL, SIT_REG) VALUES (77, 1, 770, 'E'), "
-             "(78, 1, 780, 'X')");
-    executar("INSERT INTO confmrd_fiscal_nfe (idFISCAL, IDmDF, cUF, serie, verProc, tpAmb, procEmi, F_DFENFe, "
-             "CNPJ_EMIT) VALUES (770, 65, 35, '9', '9.99', '1', '1', '4', '99'), "
-             "(770, 55, 35, '1', '4.01', '2', '0', '1', '11222333000181'), (780, 55, 41, '1', '4.01', '1', '0', '1', 'X')");
+    executar(
+        "INSERT INTO confmrd_fiscal (cRSS, cRT, idFISCAL, SIT_REG) VALUES (77, 1, 770, 'E'), "
+        "(78, 1, 780, 'X')");
+    executar(
+        "INSERT INTO confmrd_fiscal_nfe (idFISCAL, IDmDF, cUF, serie, verProc, tpAmb, procEmi, F_DFENFe, "
+        "CNPJ_EMIT) VALUES (770, 65, 35, '9', '9.99', '1', '1', '4', '99'), "
+        "(770, 55, 35, '1', '4.01', '2', '0', '1', '11222333000181'), (780, 55, 41, '1', '4.01', '1', '0', '1', 'X')");
     executar("INSERT INTO fiscalztr_crt (CRT, REGIME_TRIBUTARIO) VALUES (1, 'SIMPLES NACIONAL')");
     const auto r = LER_CONFIGURACAO_FISCAL(77);
     ASSERT_TRUE(r.has_value());
     RotulosDocumento l;
     MOSTRAR_CONFIGURACAO_FISCAL(*r, l);
     const Esperado esperados[] = {
-        {"LBLCRT", "1"},          {"LBLREGIME", "SIMPLES NACIONAL"}, {"LBLCNPJ_EMIT", "11222333000181"},
-        {"LBLcUFE", "35"},        {"LBLprocEmi", "0"},
+        {"LBLCRT", "1"},
+        {"LBLREGIME", "SIMPLES NACIONAL"},
+        {"LBLCNPJ_EMIT", "11222333000181"},
+        {"LBLcUFE", "35"},
+        {"LBLprocEmi", "0"},
         {"LBLPROCESSOEMISSNFE", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
-        {"LBLtpAmb", "2"},        {"LBLAMBIENTENFe", " 2-HOMOLOGAÇÃO"}, {"LBLtpImp", "1"},
-        {"LBLFORMATOIMPDANFE", "1-RETRATO"}, {"LBLVERSAO", "4.01"}, {"LBLSERIE", "1"},
+        {"LBLtpAmb", "2"},
+        {"LBLAMBIENTENFe", " 2-HOMOLOGAÇÃO"},
+        {"LBLtpImp", "1"},
+        {"LBLFORMATOIMPDANFE", "1-RETRATO"},
+        {"LBLVERSAO", "4.01"},
+        {"LBLSERIE", "1"},
     };
     for (const Esperado& e : esperados) EXPECT_EQ(l.value(e.rotulo), QString::fromUtf8(e.texto)) << e.rotulo;
     // a cancelled configuration or another company: nothing
@@ -588,8 +643,10 @@ TEST_F(ListasDocumento, TheFiscalConfigurationShowsTheCompanysNfeSettings)
     };
     const Caso casos[] = {
         {"cRT", Valor(), {{"LBLCRT", "0"}}, {"LBLREGIME"}},
-        {"procEmi", Valor(QStringLiteral("2")),
-         {{"LBLPROCESSOEMISSNFE", "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"}},
+        {"procEmi",
+         Valor(QStringLiteral("2")),
+         {{"LBLPROCESSOEMISSNFE",
+           "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"}},
          {}},
         {"procEmi", Valor(QStringLiteral("7")), {{"LBLprocEmi", "7"}}, {"LBLPROCESSOEMISSNFE"}},
         {"procEmi", Valor(), {{"LBLprocEmi", ""}}, {"LBLPROCESSOEMISSNFE"}},

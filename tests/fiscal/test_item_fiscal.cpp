@@ -25,10 +25,11 @@ TEST_F(ItemFiscal, EveryItemTableCarriesTheLayout)
     for (const char* tabela : {"fiscal_arqlf_relnota", "derec_rmx_arqpedido", "derec_rmr_arqpedido", "xml_relnota",
                                "zxtemp_rmr", "zxtemp_rmx", "zxtemp_rmx_ctrlepf", "zxtemp_vda_pedido"}) {
         SCOPED_TRACE(tabela);
-        std::map<QString, std::pair<QString, long long>> colunas;   // name → type, scale
-        for (auto rs = suporte::consultar("SELECT COLUMN_NAME, DATA_TYPE, NUMERIC_SCALE FROM information_schema.COLUMNS "
-                                          "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ?",
-                                          {suporte::schema(), tabela});
+        std::map<QString, std::pair<QString, long long>> colunas;  // name → type, scale
+        for (auto rs =
+                 suporte::consultar("SELECT COLUMN_NAME, DATA_TYPE, NUMERIC_SCALE FROM information_schema.COLUMNS "
+                                    "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ?",
+                                    {suporte::schema(), tabela});
              !rs.eof(); rs.moveNext())
             colunas[rs["COLUMN_NAME"].texto().toLower()] = {rs["DATA_TYPE"].texto(), rs["NUMERIC_SCALE"].inteiro()};
         for (const ColunaItem& c : COLUNAS_ITEM_FISCAL) {
@@ -40,7 +41,8 @@ TEST_F(ItemFiscal, EveryItemTableCarriesTheLayout)
                 EXPECT_GE(coluna->second.second, nome == "vUnCom" || nome == "vUnTrib" ? 10 : 4) << c.nome;
             }
         }
-        for (const char* registro : {"cus", "dt_em", "hr_em", "sps", "sit_reg"}) EXPECT_TRUE(colunas.count(registro)) << registro;
+        for (const char* registro : {"cus", "dt_em", "hr_em", "sps", "sit_reg"})
+            EXPECT_TRUE(colunas.count(registro)) << registro;
     }
 }
 
@@ -71,28 +73,28 @@ TEST_F(ItemFiscal, CopiesTheLiveWorkItemsOfABillingIntoItsProtocol)
     }
     EXPECT_EQ(itens, (QStringList{"1", "2", "5"}));
 
-    rs.moveFirst();   // item 1
+    rs.moveFirst();  // item 1
     EXPECT_EQ(rs["xProd"].texto(), "PLACA D'AGUA");
     EXPECT_EQ(rs["cEan"].texto(), "SEM GTIN");
     EXPECT_EQ(rs["cEanTrib"].texto(), "SEM GTIN");
     EXPECT_EQ(rs["vUnCom"].decimal(), Decimal::dePonto("1.2345678901"));
     EXPECT_TRUE(rs["qCom"].ehNulo());
-    EXPECT_TRUE(rs["vFrete"].ehNulo());   // 0
+    EXPECT_TRUE(rs["vFrete"].ehNulo());  // 0
     EXPECT_EQ(rs["vSeguro"].decimal(), Decimal::dePonto("12.5"));
     EXPECT_EQ(rs["vProd"].decimal(), Decimal(0));
     EXPECT_EQ(rs["OP_ICMS"].texto(), "S");
     EXPECT_EQ(rs["OP_IPI"].texto(), "N");
     EXPECT_EQ(rs["EnfAMCV"].texto(), "N");
     EXPECT_EQ(rs["INDTOT"].texto(), "1");
-    rs.moveNext();    // item 2
+    rs.moveNext();  // item 2
     EXPECT_EQ(rs["cEan"].texto(), "");
     EXPECT_FALSE(rs["cEan"].ehNulo());
-    EXPECT_TRUE(rs["vFrete"].ehNulo());   // Null
-    EXPECT_TRUE(rs["vDesc"].ehNulo());    // 0
+    EXPECT_TRUE(rs["vFrete"].ehNulo());  // Null
+    EXPECT_TRUE(rs["vDesc"].ehNulo());   // 0
     EXPECT_EQ(rs["vUnCom"].decimal(), Decimal(0));
     EXPECT_EQ(rs["OP_ICMS"].texto(), "N");
     EXPECT_EQ(rs["INDTOT"].texto(), "0");
-    rs.moveNext();    // item 5
+    rs.moveNext();  // item 5
     EXPECT_EQ(rs["vFrete"].decimal(), Decimal::dePonto("12.5"));
     EXPECT_EQ(rs["cEan"].texto(), "7891234567895");
 
@@ -106,8 +108,10 @@ TEST_F(ItemFiscal, SourcesByTargetAndKind)
     suporte::executar("INSERT INTO zxtemp_rmx_ctrlepf (IDrmx, Item, xProd, SIT_REG) VALUES (60, '1', 'REMESSA', 'E')");
     suporte::executar("INSERT INTO zxtemp_vda_pedido (idVDA, Item, xProd, SIT_REG) VALUES (40, '1', 'VENDA', 'E')");
     suporte::executar("INSERT INTO zxtemp_rmr (IDrmr, Item, xProd, SIT_REG) VALUES (20, '1', 'RECEBIMENTO', 'E')");
-    suporte::executar("INSERT INTO derec_rmr_arqpedido (RMR, Item, xProd, SIT_REG) VALUES (21, '1', 'PROTOCOLO RMR', 'E')");
-    suporte::executar("INSERT INTO xml_relnota (VNRXML, Item, xProd, vCredICMSSN, SIT_REG) VALUES (30, '1', 'XML', 1.5, 'E')");
+    suporte::executar(
+        "INSERT INTO derec_rmr_arqpedido (RMR, Item, xProd, SIT_REG) VALUES (21, '1', 'PROTOCOLO RMR', 'E')");
+    suporte::executar(
+        "INSERT INTO xml_relnota (VNRXML, Item, xProd, vCredICMSSN, SIT_REG) VALUES (30, '1', 'XML', 1.5, 'E')");
     struct Caso {
         const char* alvo;
         long long tipo, origem;
@@ -124,13 +128,15 @@ TEST_F(ItemFiscal, SourcesByTargetAndKind)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.xProd);
         EXPECT_EQ(GRAVAR_ITENS_NOTA_FISCAL(c.alvo, c.tipo, c.origem, ++chave, 10), 1);
-        EXPECT_EQ(suporte::consultar(QStringLiteral("SELECT xProd FROM %1 WHERE %2 = ?").arg(c.alvo, c.chave), {chave})["xProd"]
+        EXPECT_EQ(suporte::consultar(QStringLiteral("SELECT xProd FROM %1 WHERE %2 = ?").arg(c.alvo, c.chave),
+                                     {chave})["xProd"]
                       .texto(),
                   c.xProd);
     }
-    EXPECT_EQ(suporte::consultar("SELECT vCredIcmsSN FROM fiscal_arqlf_relnota WHERE NR_FISCAL = ?", {chave})["vCredIcmsSN"]
-                  .decimal(),
-              Decimal::dePonto("1.5"));
+    EXPECT_EQ(
+        suporte::consultar("SELECT vCredIcmsSN FROM fiscal_arqlf_relnota WHERE NR_FISCAL = ?", {chave})["vCredIcmsSN"]
+            .decimal(),
+        Decimal::dePonto("1.5"));
 }
 
 TEST_F(ItemFiscal, WithoutAUserCodeTheRowsCarryNone)
@@ -150,7 +156,7 @@ TEST_F(ItemFiscal, AnUnknownTargetOrKindIsAProgrammingError)
     EXPECT_THROW(GRAVAR_ITENS_NOTA_FISCAL("fiscal_arqlf_relnota", 2, 3001, 5001, 510), std::logic_error);
     EXPECT_THROW(GRAVAR_ITENS_NOTA_FISCAL("DEREC_RMX_ARQPEDIDO", 1, 900, 3002, 471), std::logic_error);
     EXPECT_TRUE(G_CONEXAO.nada());
-    EXPECT_EQ(suporte::contar("fiscal_arqlf_relnota", "NR_FISCAL = 5001"), 3);   // the workshop's items only
+    EXPECT_EQ(suporte::contar("fiscal_arqlf_relnota", "NR_FISCAL = 5001"), 3);  // the workshop's items only
     EXPECT_EQ(suporte::contar("derec_rmx_arqpedido"), 1);
 }
 

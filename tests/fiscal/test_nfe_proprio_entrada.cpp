@@ -94,7 +94,8 @@ TEST(NfeProprioEntradaRotulos, DependentStepsIssueStepsAndTheOrderLine)
     };
     const Caso casos[] = {
         // the issue steps: name-date-time, a date alone, nothing without a name
-        {{{"NOME_NFe", "ANA"}, {"DT_NFe", QDate(2026, 12, 10)}, {"HR_NFe", QTime(8, 0, 0)}}, "LBLNFe_EMITIDAPOR",
+        {{{"NOME_NFe", "ANA"}, {"DT_NFe", QDate(2026, 12, 10)}, {"HR_NFe", QTime(8, 0, 0)}},
+         "LBLNFe_EMITIDAPOR",
          "ANA-10/12/2026-08:00:00"},
         {{{"NOME_LNF", "JOSE"}, {"DT_LNF", QDate(2026, 12, 10)}}, "LBLNFe_LIBERADAPOR", "JOSE-10/12/2026"},
         {{{"DT_RNF", QDate(2026, 12, 10)}}, "LBLNFe_REGISTRADAPOR", ""},
@@ -119,7 +120,8 @@ TEST(NfeProprioEntradaRotulos, DependentStepsIssueStepsAndTheOrderLine)
         {{}, "LBLOCF", ""},
         {{{"IDbxOCF", 3LL}, {"ORDEM_COMPRA", "45"}}, "LBLOCF", "ANTES"},
         // the sender's ICMS: the first column, else the second
-        {{{"vTotICMSUF_Rem", Decimal::dePonto("7.5")}, {"vTotICMSUF_Remet", Decimal::dePonto("3")}}, "LBLvTotICMSUF_Rem",
+        {{{"vTotICMSUF_Rem", Decimal::dePonto("7.5")}, {"vTotICMSUF_Remet", Decimal::dePonto("3")}},
+         "LBLvTotICMSUF_Rem",
          "7,50"},
         {{{"vTotICMSUF_Remet", Decimal::dePonto("3")}}, "LBLvTotICMSUF_Rem", "3,00"},
     };
@@ -157,13 +159,15 @@ TEST(NfeProprioEntradaRotulos, TheScreenValuesTheSheetsAndGridsRead)
 TEST_F(NfeProprioEntradaRegistro, TheStatementReadsTheInboundNoteOfThatNumberOnly)
 {
     using suporte::executar;
-    executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, serie, SIT_REG) VALUES (6601, 0, 1, 'E'), (6602, 1, 2, 'E'), "
-             "(6603, 0, 1, 'X')");
-    executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (6601, 1240, 'E'), "
-             "(6602, 1240, 'E'), (6603, 1250, 'E')");
+    executar(
+        "INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, serie, SIT_REG) VALUES (6601, 0, 1, 'E'), (6602, 1, 2, 'E'), "
+        "(6603, 0, 1, 'X')");
+    executar(
+        "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (6601, 1240, 'E'), "
+        "(6602, 1240, 'E'), (6603, 1250, 'E')");
     struct Caso {
         const char* numero;
-        const char* nrFiscal;   // nullptr: nothing read
+        const char* nrFiscal;  // nullptr: nothing read
     };
     const Caso casos[] = {
         {"1240", "6601"}, {"1250", nullptr}, {"", nullptr}, {"1240 OR 1=1", nullptr}, {"abc", nullptr}};
@@ -171,7 +175,9 @@ TEST_F(NfeProprioEntradaRegistro, TheStatementReadsTheInboundNoteOfThatNumberOnl
         SCOPED_TRACE(c.numero);
         const auto r = LER_NFE_PROPRIO_ENTRADA(QString::fromLatin1(c.numero));
         ASSERT_EQ(r.has_value(), c.nrFiscal != nullptr);
-        if (r) { EXPECT_EQ((*r)[QStringLiteral("NR_FISCAL")].texto(), QString::fromLatin1(c.nrFiscal)); }
+        if (r) {
+            EXPECT_EQ((*r)[QStringLiteral("NR_FISCAL")].texto(), QString::fromLatin1(c.nrFiscal));
+        }
     }
 }
 
@@ -181,19 +187,21 @@ TEST_F(NfeProprioEntradaRegistro, TheIssuerByPartyTypeAndTheCompanyAsRecipient)
     using suporte::executar;
     executar("INSERT INTO sis_rs_idtipo (IDtRS, TIPO_RS, SIT_REG) VALUES (1, 'CLIENTE', 'E'), (4, 'FORNECEDOR', 'E')");
     executar("INSERT INTO sis_rs_idcadastro (IDcRS, CADASTRO) VALUES (2, 'FILIAL'), (5, 'filial')");
-    executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
-             "(7301, 1, 2, 'CLIENTE MATRIZ', 'FILIAL NORTE', 'E')");
-    executar("INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
-             "(7401, 4, 5, 'FORNECEDOR X', 'FILIAL Y', 'E')");
+    executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
+        "(7301, 1, 2, 'CLIENTE MATRIZ', 'FILIAL NORTE', 'E')");
+    executar(
+        "INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
+        "(7401, 4, 5, 'FORNECEDOR X', 'FILIAL Y', 'E')");
     struct Caso {
         const char *tipo, *crs, *tipoTexto, *emitente;
     };
     const Caso casos[] = {
-        {"1", "7301", "CLIENTE", "FILIAL NORTE"},  // a branch: its branch name
+        {"1", "7301", "CLIENTE", "FILIAL NORTE"},     // a branch: its branch name
         {"4", "7401", "FORNECEDOR", "FORNECEDOR X"},  // "filial" in other letters: the legal name
         {"0", "7301", "ANTES", "ANTES"},              // no party type: nothing read, captions kept
         {"100", "7301", "ANTES", "ANTES"},
-        {"1", "9999", "ANTES", "ANTES"},              // no such party
+        {"1", "9999", "ANTES", "ANTES"},  // no such party
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + "/" + c.crs);
@@ -241,8 +249,8 @@ int rodapes(const std::vector<QStringList>& ps, const QString& texto)
 TEST_F(NfeProprioEntradaRegistro, TheInboundSheetsPageTheirItemsByTheLineCount)
 {
     using namespace folhas;
-    RotulosNFe l = {{"LBLNR_DF", "001240"}, {"LBLdhEmi", "10/12/2026"}, {"LBLTpNf", "0"}, {"LBLNR_FISCAL", "6568"},
-                    {"LBLRMR", "345"},      {"LBLOCF", "45 - ITEM 007"}};
+    RotulosNFe l = {{"LBLNR_DF", "001240"},   {"LBLdhEmi", "10/12/2026"}, {"LBLTpNf", "0"},
+                    {"LBLNR_FISCAL", "6568"}, {"LBLRMR", "345"},          {"LBLOCF", "45 - ITEM 007"}};
     struct Caso {
         int linhas;             // the grid's rows
         int paginasFfd;         // the FFD's pages

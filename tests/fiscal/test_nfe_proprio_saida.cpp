@@ -52,25 +52,30 @@ protected:
         oficina::carregarDocFiscal();
         using suporte::executar;
         executar("UPDATE fiscal_arqlf SET tpAmb = '1', procEmi = '0', nAEF = 31, Serie = '1' WHERE NR_FISCAL = 567");
-        executar("INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, ORDEM_COMPRA, ITEM, SIT_REG) VALUES (567, 'PO-77', 7, 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, ORDEM_COMPRA, ITEM, SIT_REG) VALUES (567, 'PO-77', 7, 'E')");
         executar("INSERT INTO fiscal_arqsf (NR_FISCAL, IDtTLF) VALUES (567, 2), (567, 1)");
         executar("INSERT INTO fiscalztr_tlf_idtipo (IDtTLF, TIPO_TLF) VALUES (1, 'SAIDAS'), (2, 'ENTRADAS')");
         executar("INSERT INTO fatlog_fatfiscal (NR_FAT, IDtFat, NR_FISCAL, SIT_REG) VALUES (81, 1, 567, 'E')");
         executar("INSERT INTO fatlog_fatfiscal_idtipo (IDtFAT, TIPO_FATURAMENTO) VALUES (1, 'SERVIÇO')");
         executar("INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat) VALUES (81, 91)");
-        executar("INSERT INTO fatlog_faturamento (nFat, NR_NFFat, DT_NFFat, NR_RECEITA, IDbxOCC, vTotServ, vTotFat) "
-                 "VALUES (91, 123, '2024-01-02', 501, 0, 1234.5, 1600)");
-        executar("INSERT INTO fin_receita (NR_RECEITA, nFAT, vRECEITA, vDesc, vTroco, fOPFI, OPFI, Tpar, SIT_REG) "
-                 "VALUES (501, 91, 1600, NULL, NULL, 'F1', 'OP1', 2, 'E')");
-        executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, indPag, SIT_REG) VALUES "
-                 "('F1', 'BOLETO', 'T1', '1', 'E')");
+        executar(
+            "INSERT INTO fatlog_faturamento (nFat, NR_NFFat, DT_NFFat, NR_RECEITA, IDbxOCC, vTotServ, vTotFat) "
+            "VALUES (91, 123, '2024-01-02', 501, 0, 1234.5, 1600)");
+        executar(
+            "INSERT INTO fin_receita (NR_RECEITA, nFAT, vRECEITA, vDesc, vTroco, fOPFI, OPFI, Tpar, SIT_REG) "
+            "VALUES (501, 91, 1600, NULL, NULL, 'F1', 'OP1', 2, 'E')");
+        executar(
+            "INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, indPag, SIT_REG) VALUES "
+            "('F1', 'BOLETO', 'T1', '1', 'E')");
         executar("INSERT INTO finztr_opfi_tipo (tOPFI, TIPO_OPFI, SIT_REG) VALUES ('T1', 'PARCELADO', 'E')");
         executar("INSERT INTO finztr_opfi (Opfi, OPERACAO_FINANCEIRA, tPag) VALUES ('OP1', 'COBRANCA BANCARIA', '15')");
-        executar("INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, "
-                 "fOpfi, Opfi, SPS, SIT_REG) VALUES "
-                 "(7002, 501, 2, '123/2', '2024-05-31', NULL, 'F1', 'OP1', 540, 'E'), "
-                 "(7001, 501, 1, '123/1', NULL, 1234.5, 'F1', 'OP1', 998, 'E'), "
-                 "(7000, 501, 0, '123/0', '2024-04-30', 10, 'F1', 'OP1', 540, 'X')");
+        executar(
+            "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, "
+            "fOpfi, Opfi, SPS, SIT_REG) VALUES "
+            "(7002, 501, 2, '123/2', '2024-05-31', NULL, 'F1', 'OP1', 540, 'E'), "
+            "(7001, 501, 1, '123/1', NULL, 1234.5, 'F1', 'OP1', 998, 'E'), "
+            "(7000, 501, 0, '123/0', '2024-04-30', 10, 'F1', 'OP1', 540, 'X')");
     }
 };
 
@@ -214,7 +219,8 @@ TEST(NfeProprioSaidaRotulos, WhoIssuedReleasedRegisteredAndShipped)
         {{{"NOME_RNF", "RUI"}, {"HR_RNF", h}}, "LBLNFe_REGISTRADAPOR", "RUI"},
         {{{"DT_NFe", d}, {"HR_NFe", h}}, "LBLNFe_EMITIDAPOR", ""},
         // the header's user decides; the protocol user's name is shown, with " - "
-        {{{"CUS", 7}, {"NOME_RMX", "EXPEDIDOR"}, {"DT_EM", d}, {"HR_EM", h}}, "LBLFC_DT_HR_EM_RMX",
+        {{{"CUS", 7}, {"NOME_RMX", "EXPEDIDOR"}, {"DT_EM", d}, {"HR_EM", h}},
+         "LBLFC_DT_HR_EM_RMX",
          "EXPEDIDOR - 05/03/2024 - 14:22:10"},
         {{{"CUS", 7}}, "LBLFC_DT_HR_EM_RMX", "ANTES"},
         {{{"NOME_RMX", "EXPEDIDOR"}}, "LBLFC_DT_HR_EM_RMX", ""},
@@ -255,7 +261,8 @@ TEST(NfeProprioSaidaRotulos, OrderReferenceTransportAndExitControl)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tpNF.texto().toStdString() + "/" + c.IDtCTRLS.texto().toStdString() + "/" + c.antes);
         const RotulosNFe l = mostrar(
-            registro({{"tpNF", c.tpNF}, {"IDtCTRLS", c.IDtCTRLS}, {"TIPO_CTRLS", "COLETA"}, {"DT_FIN", d}, {"HR_FIN", h}}),
+            registro(
+                {{"tpNF", c.tpNF}, {"IDtCTRLS", c.IDtCTRLS}, {"TIPO_CTRLS", "COLETA"}, {"DT_FIN", d}, {"HR_FIN", h}}),
             {{"LBLDATASAIDA", "ANTES"}, {"LBLIDtCTRLS", c.antes}});
         EXPECT_EQ(l.value("LBLDATASAIDA"), c.dataSaida);
         EXPECT_EQ(l.value("LBLMTIPOCTRL"), c.cabecalho);
@@ -311,10 +318,11 @@ TEST_F(NfeProprioSaida, TheInstalmentGridListsTheLiveInstalmentsNumberedFromOne)
     ASSERT_EQ(g.Cols(), 15);
     EXPECT_EQ(g.TextMatrix(0, 0), "nPar");
     EXPECT_EQ(g.TextMatrix(0, 14), "STATUS MERIDANO");
-    const QStringList primeira = {"001", "1", "123/1", "", "1.234,50", "COBRANCA BANCARIA", "7001", "1", "15",
-                                  "", "", "", "", "000000123-02/01/2024", ""};
-    const QStringList segunda = {"002", "2", "123/2", "31/05/2024", "0,00", "COBRANCA BANCARIA", "7002", "1", "15",
-                                 "", "", "", "", "000000123-02/01/2024", "NF-e AUTORIZADA"};
+    const QStringList primeira = {"001", "1", "123/1", "", "1.234,50", "COBRANCA BANCARIA",    "7001", "1",
+                                  "15",  "",  "",      "", "",         "000000123-02/01/2024", ""};
+    const QStringList segunda = {
+        "002", "2", "123/2", "31/05/2024", "0,00", "COBRANCA BANCARIA",    "7002",           "1",
+        "15",  "",  "",      "",           "",     "000000123-02/01/2024", "NF-e AUTORIZADA"};
     for (int c = 0; c < 15; ++c) {
         EXPECT_EQ(g.TextMatrix(1, c), primeira[c]) << c;
         EXPECT_EQ(g.TextMatrix(2, c), segunda[c]) << c;
@@ -356,10 +364,12 @@ void gradeItens(plataforma::ui::ModeloGrade& g, int n, bool comercio)
 TEST_F(NfeProprioSaida, TheCommerceGridListsTheStockUnitsOfTheProtocolsSales)
 {
     using suporte::executar;
-    executar("INSERT INTO DEREC_RMX_RELDADOS (IDpdRMX, RMX, ITEM, SUBITEM, nVDA, CODPROD, PN_CLIENTE) VALUES "
-             "(1, 700, 2, 0, 55, NULL, 'PN-B'), (2, 700, 1, 0, 55, NULL, 'PN-A'), (3, 701, 1, 0, 56, NULL, 'PN-C')");
-    executar("INSERT INTO fiscal_lfrelestqvda (IDPROD, nVDA, SERIE_PECA, CTRL_INTERNO) VALUES "
-             "(9001, 55, 'S1', 'C1'), (9002, 55, 'S2', 'C2')");
+    executar(
+        "INSERT INTO DEREC_RMX_RELDADOS (IDpdRMX, RMX, ITEM, SUBITEM, nVDA, CODPROD, PN_CLIENTE) VALUES "
+        "(1, 700, 2, 0, 55, NULL, 'PN-B'), (2, 700, 1, 0, 55, NULL, 'PN-A'), (3, 701, 1, 0, 56, NULL, 'PN-C')");
+    executar(
+        "INSERT INTO fiscal_lfrelestqvda (IDPROD, nVDA, SERIE_PECA, CTRL_INTERNO) VALUES "
+        "(9001, 55, 'S1', 'C1'), (9002, 55, 'S2', 'C2')");
     plataforma::ui::ModeloGrade g;
     EXPECT_EQ(CARREGAR_GRADE_ITENS_COMERCIO(g, "700"), 4);  // a row per stock unit of each item's sale
     EXPECT_EQ(g.TextMatrix(0, 1), "IDpVDA");
@@ -395,8 +405,8 @@ TEST_F(NfeProprioSaida, TheProductReportPagesItsLinesAndClosesWithItsFooter)
     const Caso casos[] = {
         {0, 1, {"RELPROD"}},
         {2, 1, {"RELPROD"}},
-        {56, 1, {"RELPROD"}},                       // line count 68: the footer right below
-        {57, 2, {"RMX_ENVIO_SERV", "RELPROD"}},     // 69: the page padded and closed
+        {56, 1, {"RELPROD"}},                    // line count 68: the footer right below
+        {57, 2, {"RMX_ENVIO_SERV", "RELPROD"}},  // 69: the page padded and closed
         {65, 2, {"RMX_ENVIO_SERV", "RELPROD"}},
         // A4 holds 65 rows under the title block and the footer, one fewer than the line
         // count's 66: the 66th row starts the second page
@@ -438,8 +448,9 @@ TEST_F(NfeProprioSaida, TheProductReportReadsEachGridLayoutByItsOwnColumns)
     IMPRIMIR_RELATORIO_PRODUTOS(r, g);
     QStringList linha = comTexto(paginas(impressoras.ultimo()), "PLACA MAE");
     ASSERT_EQ(linha.size(), 1);
-    EXPECT_EQ(linha[0], "0: 1  | 6:000451 | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA | 73:PN-CLIENTE-00000001 | "
-                        "93:CTRLI-9 | 103:SN-0000000000099 | 130:LIBERADO PARA ENVIO");
+    EXPECT_EQ(linha[0],
+              "0: 1  | 6:000451 | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA | 73:PN-CLIENTE-00000001 | "
+              "93:CTRLI-9 | 103:SN-0000000000099 | 130:LIBERADO PARA ENVIO");
 
     // the commerce grid has no service order nor item situation: CTRLI is its internal
     // control, the serial its part's serial
@@ -448,21 +459,25 @@ TEST_F(NfeProprioSaida, TheProductReportReadsEachGridLayoutByItsOwnColumns)
     IMPRIMIR_RELATORIO_PRODUTOS(r, g);
     linha = comTexto(paginas(impressoras.ultimo()), "PLACA MAE");
     ASSERT_EQ(linha.size(), 1);
-    EXPECT_EQ(linha[0], "0: 1  | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA | 73:PN-CLIENTE-00000001 | "
-                        "93:CI-77 | 103:SERIE-PECA-0001");
+    EXPECT_EQ(linha[0],
+              "0: 1  | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA | 73:PN-CLIENTE-00000001 | "
+              "93:CI-77 | 103:SERIE-PECA-0001");
 }
 
 TEST_F(NfeProprioSaida, TheBilledItemsAreTheServiceOrdersOfTheLiveBillingRecords)
 {
     using suporte::executar;
     executar("INSERT INTO fatlog_fatfiscal_relfat (NR_FAT, IDFat, SIT_REG) VALUES (81, 9001, 'E'), (81, 9002, 'E')");
-    executar("INSERT INTO fatlog_arqrelfat (IDFat, vRECEITA, DT_EM, SPS, SIT_REG) VALUES "
-             "(9001, 1234.5, '2026-12-10', 540, 'E'), (9002, 10, '2026-12-10', 540, 'X')");
-    executar("INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (9001, 11, 'E'), (9001, 12, 'E'), "
-             "(9001, 13, 'E'), (9002, 14, 'E')");
-    executar("INSERT INTO fiscal_lfrelretorno (NR_OS, CRS, NR_NFE, DT_NFE, NR_FISCAL, SERIE_PECA) VALUES "
-             "(11, 300, 4321, '2026-11-30', 567, 'SN1'), (12, 300, 4321, NULL, 567, 'SN2'), "
-             "(13, 300, NULL, '2026-11-30', NULL, 'SN3'), (14, 300, 4321, '2026-11-30', 567, 'SN4')");
+    executar(
+        "INSERT INTO fatlog_arqrelfat (IDFat, vRECEITA, DT_EM, SPS, SIT_REG) VALUES "
+        "(9001, 1234.5, '2026-12-10', 540, 'E'), (9002, 10, '2026-12-10', 540, 'X')");
+    executar(
+        "INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (9001, 11, 'E'), (9001, 12, 'E'), "
+        "(9001, 13, 'E'), (9002, 14, 'E')");
+    executar(
+        "INSERT INTO fiscal_lfrelretorno (NR_OS, CRS, NR_NFE, DT_NFE, NR_FISCAL, SERIE_PECA) VALUES "
+        "(11, 300, 4321, '2026-11-30', 567, 'SN1'), (12, 300, 4321, NULL, 567, 'SN2'), "
+        "(13, 300, NULL, '2026-11-30', NULL, 'SN3'), (14, 300, 4321, '2026-11-30', 567, 'SN4')");
     executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (700, 567, 'E')");
     executar("UPDATE fiscal_arqlf_nfe_proprio SET DT_EM = '2026-12-10' WHERE NR_FISCAL = 567");
     plataforma::ui::ModeloGrade g;
@@ -503,13 +518,14 @@ TEST_F(NfeProprioSaida, TheBilledItemsAreTheServiceOrdersOfTheLiveBillingRecords
 TEST_F(NfeProprioSaida, TheReferencesInItemOrderWithTheirNumberByKind)
 {
     using suporte::executar;
-    executar("INSERT INTO fiscal_arqlf_referencia (NR_FISCAL, ITEM, Tipo_RefDF, CHAVE, cUF, UF, nNF, NUM_DOC, nECF, "
-             "nCOO) VALUES "
-             "(567, 10, 'nfp', NULL, 35, NULL, 77, NULL, NULL, NULL), "
-             "(567, 2, 'NFe', '3526', NULL, 'SP', 5, 4321, NULL, NULL), "
-             "(567, 1, 'refECF', NULL, 35, 'SP', NULL, NULL, 9, 123), "
-             "(567, 3, NULL, NULL, NULL, NULL, 5, 6, 7, 8), "
-             "(568, 1, 'NFe', 'X', 33, 'RJ', NULL, 1, NULL, NULL)");
+    executar(
+        "INSERT INTO fiscal_arqlf_referencia (NR_FISCAL, ITEM, Tipo_RefDF, CHAVE, cUF, UF, nNF, NUM_DOC, nECF, "
+        "nCOO) VALUES "
+        "(567, 10, 'nfp', NULL, 35, NULL, 77, NULL, NULL, NULL), "
+        "(567, 2, 'NFe', '3526', NULL, 'SP', 5, 4321, NULL, NULL), "
+        "(567, 1, 'refECF', NULL, 35, 'SP', NULL, NULL, 9, 123), "
+        "(567, 3, NULL, NULL, NULL, NULL, 5, 6, 7, 8), "
+        "(568, 1, 'NFe', 'X', 33, 'RJ', NULL, 1, NULL, NULL)");
     plataforma::ui::ModeloGrade g;
     EXPECT_EQ(CARREGAR_GRADE_REFERENCIAS(g, "567"), 4);
     struct Linha {
@@ -539,17 +555,19 @@ TEST_F(NfeProprioSaida, TheReferencesInItemOrderWithTheirNumberByKind)
 TEST_F(NfeProprioSaida, TheFiscalBookEntriesShowTheDebitSideOfAnOutgoingDocument)
 {
     using suporte::executar;
-    executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, COD_ITEM) VALUES (8801, 'P-1', 'PLACA MAE', 'CI-1')");
+    executar(
+        "INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, COD_ITEM) VALUES (8801, 'P-1', 'PLACA MAE', 'CI-1')");
     executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD) VALUES (567, 1, 8801)");
     const long long idItem = suporte::consultar("SELECT MAX(IDpRNF) FROM fiscal_arqlf_relnota").campo(0).inteiro();
-    executar("INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, vBC_CRED_ICMS, vBC_DEB_ICMS, "
-             "vCRED_ICMS, vDEB_ICMS, pICMS, vBC_DEB_IPI, vDEB_IPI, vBC_CRED_PIS, vBC_DEB_PIS, vCRED_PIS, vDEB_PIS, "
-             "SIT_REG) VALUES "
-             "(?, 567, '5915', 1234.5, 1, 2, 3, 4, 18, 5, 6, 7, 8, 9, 10, 'E'), "
-             "(99999, 567, '5949', 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E'), "
-             "(99998, 567, '5949', 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'X'), "
-             "(99997, 568, '5949', 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E')",
-             {idItem});
+    executar(
+        "INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, vBC_CRED_ICMS, vBC_DEB_ICMS, "
+        "vCRED_ICMS, vDEB_ICMS, pICMS, vBC_DEB_IPI, vDEB_IPI, vBC_CRED_PIS, vBC_DEB_PIS, vCRED_PIS, vDEB_PIS, "
+        "SIT_REG) VALUES "
+        "(?, 567, '5915', 1234.5, 1, 2, 3, 4, 18, 5, 6, 7, 8, 9, 10, 'E'), "
+        "(99999, 567, '5949', 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E'), "
+        "(99998, 567, '5949', 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'X'), "
+        "(99997, 568, '5949', 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E')",
+        {idItem});
     struct Caso {
         const char* tpNF;
         QStringList icmsPis;  // BC ICMS, VL ICMS, BC PIS, VL PIS of the first entry
@@ -568,7 +586,7 @@ TEST_F(NfeProprioSaida, TheFiscalBookEntriesShowTheDebitSideOfAnOutgoingDocument
         EXPECT_EQ(g.TextMatrix(1, 0), "1");
         EXPECT_EQ(g.TextMatrix(1, 4), "PLACA MAE");
         EXPECT_EQ(g.TextMatrix(1, 5), "1.234,50");
-        EXPECT_EQ(g.TextMatrix(1, 9), "5,00");   // IPI: always the debit side
+        EXPECT_EQ(g.TextMatrix(1, 9), "5,00");  // IPI: always the debit side
         EXPECT_EQ(g.TextMatrix(1, 11), "6,00");
         EXPECT_EQ(g.TextMatrix(2, 0), "2");
         EXPECT_EQ(g.TextMatrix(2, 4), "NÃO LOCALIZADO ");
@@ -584,11 +602,13 @@ TEST_F(NfeProprioSaida, TheVolumesByPackingType)
     using suporte::executar;
     executar("INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete) VALUES (41, 567, 0)");
     executar("INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDvolume, IDtransp, IDtEMB) VALUES (51, 41, 2), (52, 41, 2)");
-    executar("INSERT INTO FISCAL_ARQLF_TRANSP_VOL_LACRES (IDlacre, IDvolume, VOL_TOTAL, VOL_NF, NR_LACRE, SIT_REG) "
-             "VALUES (1, 51, 3, 1, 11, 'E'), (2, 51, 3, 2, 12, 'E'), (3, 52, 3, 3, 13, 'E'), "
-             "(4, 52, 3, NULL, 14, 'X')");
-    executar("INSERT INTO DEREC_RMX_RELDADOS (IDpdRMX, RMX, ITEM, SUBITEM, OS_UTIL, nVDA, VOL_TOTAL, SIT_REG) VALUES "
-             "(1, 700, 1, 0, 8101, 55, 1234, 'E'), (2, 700, 2, 0, 8102, 56, 12, 'E'), (3, 700, 3, 0, 8103, 57, 1, 'X')");
+    executar(
+        "INSERT INTO FISCAL_ARQLF_TRANSP_VOL_LACRES (IDlacre, IDvolume, VOL_TOTAL, VOL_NF, NR_LACRE, SIT_REG) "
+        "VALUES (1, 51, 3, 1, 11, 'E'), (2, 51, 3, 2, 12, 'E'), (3, 52, 3, 3, 13, 'E'), "
+        "(4, 52, 3, NULL, 14, 'X')");
+    executar(
+        "INSERT INTO DEREC_RMX_RELDADOS (IDpdRMX, RMX, ITEM, SUBITEM, OS_UTIL, nVDA, VOL_TOTAL, SIT_REG) VALUES "
+        "(1, 700, 1, 0, 8101, 55, 1234, 'E'), (2, 700, 2, 0, 8102, 56, 12, 'E'), (3, 700, 3, 0, 8103, 57, 1, 'X')");
     struct Caso {
         fiscal::VolumesNFe v;
         const char* titulo;
@@ -614,16 +634,20 @@ TEST_F(NfeProprioSaida, TheVolumesByPackingType)
         }
         EXPECT_EQ(primeira, c.primeira);
         EXPECT_EQ(total, c.total);
-        if (!c.primeira.isEmpty()) { EXPECT_EQ(g.ForeColor(), 0xFF0000); }  // blue
+        if (!c.primeira.isEmpty()) {
+            EXPECT_EQ(g.ForeColor(), 0xFF0000);
+        }  // blue
     }
 }
 
 TEST_F(NfeProprioSaida, TheProductionInputsByItemNumberAndTheLabourWithItsFixedTexts)
 {
     using suporte::executar;
-    executar("INSERT INTO ind_insumos (NR_INS, NR_FISCAL, SIT_REG) VALUES (61, 569, 'E'), (62, 569, 'X'), (63, 567, 'E')");
-    executar("INSERT INTO ind_insumos_arqpedido (NR_INS, Item, xProd, vUnCom, vProd) VALUES "
-             "(61, '10', 'DEZ', 12.5, 1234.5), (61, '2', 'DOIS', NULL, NULL), (62, '1', 'UM', 1, 1)");
+    executar(
+        "INSERT INTO ind_insumos (NR_INS, NR_FISCAL, SIT_REG) VALUES (61, 569, 'E'), (62, 569, 'X'), (63, 567, 'E')");
+    executar(
+        "INSERT INTO ind_insumos_arqpedido (NR_INS, Item, xProd, vUnCom, vProd) VALUES "
+        "(61, '10', 'DEZ', 12.5, 1234.5), (61, '2', 'DOIS', NULL, NULL), (62, '1', 'UM', 1, 1)");
     plataforma::ui::ModeloGrade g;
     EXPECT_EQ(CARREGAR_GRADE_INSUMOS(g, "569"), 3);
     ASSERT_EQ(g.Cols(), 43);
@@ -634,13 +658,14 @@ TEST_F(NfeProprioSaida, TheProductionInputsByItemNumberAndTheLabourWithItsFixedT
     EXPECT_EQ(g.TextMatrix(3, 11), "1.234,50");
     EXPECT_EQ(g.TextMatrix(2, 11), "");
 
-    executar("INSERT INTO ind_maodeobra (NR_IMO, NR_OP, NR_FISCAL, qCom, vUnCom, pICMS, SIT_REG) VALUES "
-             "(71, 99, 569, 2, 12.5, 18, 'X')");
+    executar(
+        "INSERT INTO ind_maodeobra (NR_IMO, NR_OP, NR_FISCAL, qCom, vUnCom, pICMS, SIT_REG) VALUES "
+        "(71, 99, 569, 2, 12.5, 18, 'X')");
     EXPECT_EQ(CARREGAR_GRADE_MAO_DE_OBRA(g, "569"), 1);
     EXPECT_EQ(g.TextMatrix(0, 0), "NR_IMO");
-    const std::pair<int, const char*> celulas[] = {{0, "71"},   {1, ""},     {9, "12,5000"}, {10, "12,5000"},
-                                                   {14, "0,00"}, {15, "0,00"}, {17, "0,00"},    {22, "0"},
-                                                   {23, "1"},    {25, "18,00"}, {39, "5.124"}, {11, ""}};
+    const std::pair<int, const char*> celulas[] = {{0, "71"},    {1, ""},       {9, "12,5000"}, {10, "12,5000"},
+                                                   {14, "0,00"}, {15, "0,00"},  {17, "0,00"},   {22, "0"},
+                                                   {23, "1"},    {25, "18,00"}, {39, "5.124"},  {11, ""}};
     for (auto [c, t] : celulas) EXPECT_EQ(g.TextMatrix(1, c), t) << c;
     EXPECT_EQ(g.TextMatrix(1, 4), g.TextMatrix(1, 6));
     EXPECT_EQ(CARREGAR_GRADE_MAO_DE_OBRA(g, "567"), 0);
@@ -649,10 +674,10 @@ TEST_F(NfeProprioSaida, TheProductionInputsByItemNumberAndTheLabourWithItsFixedT
 
 TEST_F(NfeProprioSaida, TheFfdSheetPrintsTheDocumentBlocksAndPagesItsItems)
 {
-    RotulosNFe l = {{"LBLNR_DF", "001234"},      {"LBLdhEmi", "10/12/2026"}, {"LBLTpNf", "1"},
-                    {"LBLNR_FISCAL", "567"},     {"LBLRMX", "700"},          {"LBLNR_FAT", "81"},
-                    {"LBLnFat", "91"},           {"LBLNR_RECEITA", "501"},   {"LBLAAMM", "2612"},
-                    {"LBLORDEMCOMPRA", ""},      {"LBLNR_CTRLS", ""},        {"LBLEMITENTE", "OFICINA MODELO LTDA"}};
+    RotulosNFe l = {{"LBLNR_DF", "001234"},  {"LBLdhEmi", "10/12/2026"}, {"LBLTpNf", "1"},
+                    {"LBLNR_FISCAL", "567"}, {"LBLRMX", "700"},          {"LBLNR_FAT", "81"},
+                    {"LBLnFat", "91"},       {"LBLNR_RECEITA", "501"},   {"LBLAAMM", "2612"},
+                    {"LBLORDEMCOMPRA", ""},  {"LBLNR_CTRLS", ""},        {"LBLEMITENTE", "OFICINA MODELO LTDA"}};
     plataforma::ui::ModeloGrade pagamento, itens;
     CARREGAR_GRADE_PARCELAS_NFE(pagamento, "501");
     struct Caso {
@@ -685,10 +710,11 @@ TEST_F(NfeProprioSaida, TheFaefSheetSettlesTheEntriesAsDebitOfAnOutgoingDocument
 {
     using suporte::executar;
     executar("UPDATE fiscal_arqlf SET vTotFrete = NULL, vTotBCICMS = NULL, vTotICMS = 0 WHERE NR_FISCAL = 567");
-    executar("INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
-             "(1, 567, 200, 10, 20.5, 100, 'E'), (2, 567, 16, NULL, 3.26, 9.44, 'E'), (3, 567, 99, 99, 99, 99, 'X')");
-    RotulosNFe l = {{"LBLNR_DF", "001234"}, {"LBLTpNf", "1"}, {"LBLNR_FISCAL", "567"}, {"LBLRMX", "700"},
-                    {"LBLnAEF", "31"},      {"LBLAAMM", "2612"}};
+    executar(
+        "INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
+        "(1, 567, 200, 10, 20.5, 100, 'E'), (2, 567, 16, NULL, 3.26, 9.44, 'E'), (3, 567, 99, 99, 99, 99, 'X')");
+    RotulosNFe l = {{"LBLNR_DF", "001234"}, {"LBLTpNf", "1"},  {"LBLNR_FISCAL", "567"},
+                    {"LBLRMX", "700"},      {"LBLnAEF", "31"}, {"LBLAAMM", "2612"}};
     IMPRIMIR_FAEF(l, "OFICINA MODELO LTDA");
     ASSERT_EQ(impressoras.documentos().size(), 1u);
     const auto& d = impressoras.ultimo();

@@ -41,20 +41,24 @@ protected:
     {
         suporte::Teste::SetUp();
         using suporte::executar;
-        executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, cSetor) VALUES (801, 'P-801', 'TELA LCD', 3), "
-                 "(802, 'P-802', 'BATERIA', NULL)");
+        executar(
+            "INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, cSetor) VALUES (801, 'P-801', 'TELA LCD', 3), "
+            "(802, 'P-802', 'BATERIA', NULL)");
         executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (801, 'PN-A', 'E')");
         executar("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR) VALUES (3, 'LABORATORIO')");
         executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (300, 'EM ANALISE', 'E')");
-        executar("INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM, CCSP) VALUES "
-                 "(4711, 801, 'CI-1', 'SP-1', 'SC-1', 'BOM', 12), (4712, 802, 'CI-2', 'SP-2', 'SC-2', 'RUIM', 13)");
-        executar("INSERT INTO fiscal_lfrelestqvda (IDPROD, CODPROD, CTRL_INTERNO, SERIE_PECA) VALUES "
-                 "(9001, 802, 'CE-9', 'SE-9')");
+        executar(
+            "INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM, CCSP) VALUES "
+            "(4711, 801, 'CI-1', 'SP-1', 'SC-1', 'BOM', 12), (4712, 802, 'CI-2', 'SP-2', 'SC-2', 'RUIM', 13)");
+        executar(
+            "INSERT INTO fiscal_lfrelestqvda (IDPROD, CODPROD, CTRL_INTERNO, SERIE_PECA) VALUES "
+            "(9001, 802, 'CE-9', 'SE-9')");
         // protocol 3001: two service orders, a stock unit without service order, a cancelled item
-        executar("INSERT INTO DEREC_RMR_RELDADOS (RMR, nENVIO, ITEM, SUBITEM, NR_OS, IDprod, SPS, SIT_REG) VALUES "
-                 "(3001, 51, 2, '12', 4712, NULL, 300, 'E'), (3001, 51, 1, '1', 4711, NULL, 300, 'E'), "
-                 "(3001, 52, 7, '0', NULL, 9001, NULL, 'E'), (3001, 53, 9, '0', 4711, NULL, 300, 'X'), "
-                 "(3009, 59, 1, '0', 4711, NULL, 300, 'X')");
+        executar(
+            "INSERT INTO DEREC_RMR_RELDADOS (RMR, nENVIO, ITEM, SUBITEM, NR_OS, IDprod, SPS, SIT_REG) VALUES "
+            "(3001, 51, 2, '12', 4712, NULL, 300, 'E'), (3001, 51, 1, '1', 4711, NULL, 300, 'E'), "
+            "(3001, 52, 7, '0', NULL, 9001, NULL, 'E'), (3001, 53, 9, '0', 4711, NULL, 300, 'X'), "
+            "(3009, 59, 1, '0', 4711, NULL, 300, 'X')");
     }
 };
 
@@ -65,10 +69,10 @@ TEST_F(NfeTerceiro, TheReceiptUnitsFollowTheProtocolType)
     struct Caso {
         const char* tipo;
         const char* coluna3;
-        QStringList os;        // column 3 of each row
-        QStringList nomes;     // column 10
-        QStringList seriais;   // column 6 (customer serial)
-        QStringList ccsp;      // column 11
+        QStringList os;       // column 3 of each row
+        QStringList nomes;    // column 10
+        QStringList seriais;  // column 6 (customer serial)
+        QStringList ccsp;     // column 11
     };
     const Caso casos[] = {
         // service orders: the unit without one shows its stock unit, first (Null sorts first)
@@ -114,16 +118,20 @@ TEST_F(NfeTerceiro, TheInstalmentsAreTheLiveInvoicesOfTheReceivableWithTheirCard
 {
     using suporte::executar;
     executar("INSERT INTO finztr_opfi (Opfi, OPERACAO_FINANCEIRA, tPag) VALUES ('OP1', 'CARTAO', '03')");
-    executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, indPag, SIT_REG) VALUES "
-             "('F1', 'A PRAZO', 'T1', '1', 'E')");
-    executar("INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, fOpfi, Opfi, "
-             "SIT_REG) VALUES (7003, 501, 3, 'D3', '2024-05-15', 10, 'F1', 'OP1', 'E'), "
-             "(7001, 501, 1, 'D1', '2024-03-15', 1234.5, 'F1', 'OP1', 'E'), "
-             "(7002, 501, 2, 'D2', NULL, NULL, 'F1', 'OP1', 'E'), (7004, 501, 4, 'D4', NULL, 1, 'F1', 'OP1', 'X')");
-    executar("INSERT INTO fin_opfi_receita_crpc (NR_RCCD, NR_FATURA, cAut) VALUES (61, 7001, 'AUT-1'), "
-             "(62, 7001, 'AUT-2')");
-    executar("INSERT INTO fin_opfi_receita_crpc_cadastro_cartao (NR_RCCD, tBand, CNPJ, tpIntegra) VALUES "
-             "(61, '01', '11222333000181', '1'), (62, '02', '44555666000199', '2')");
+    executar(
+        "INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, indPag, SIT_REG) VALUES "
+        "('F1', 'A PRAZO', 'T1', '1', 'E')");
+    executar(
+        "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, fOpfi, Opfi, "
+        "SIT_REG) VALUES (7003, 501, 3, 'D3', '2024-05-15', 10, 'F1', 'OP1', 'E'), "
+        "(7001, 501, 1, 'D1', '2024-03-15', 1234.5, 'F1', 'OP1', 'E'), "
+        "(7002, 501, 2, 'D2', NULL, NULL, 'F1', 'OP1', 'E'), (7004, 501, 4, 'D4', NULL, 1, 'F1', 'OP1', 'X')");
+    executar(
+        "INSERT INTO fin_opfi_receita_crpc (NR_RCCD, NR_FATURA, cAut) VALUES (61, 7001, 'AUT-1'), "
+        "(62, 7001, 'AUT-2')");
+    executar(
+        "INSERT INTO fin_opfi_receita_crpc_cadastro_cartao (NR_RCCD, tBand, CNPJ, tpIntegra) VALUES "
+        "(61, '01', '11222333000181', '1'), (62, '02', '44555666000199', '2')");
     plataforma::ui::ModeloGrade g;
     EXPECT_EQ(CARREGAR_GRADE_FATURAS_NFE(g, "501"), 4);
     ASSERT_EQ(g.Cols(), 13);
@@ -170,8 +178,9 @@ TEST_F(NfeTerceiro, ThePurchaseOrdersOfAReceiptAreThoseOfEachGoodsReceiptsOrder)
 TEST_F(NfeTerceiro, TheDuplicatesNameThePartyFromTheTableOfThePayablesType)
 {
     using suporte::executar;
-    executar("INSERT INTO sis_rs_idtipo (IDtRS, TIPO_RS, SIT_REG) VALUES (4, 'FORNECEDOR', 'E'), "
-             "(12, 'OUTROS', 'E'), (17, 'PS PUBLICO', 'E'), (18, 'PS PUBLICO 2', 'E'), (100, 'SEM ID', 'E')");
+    executar(
+        "INSERT INTO sis_rs_idtipo (IDtRS, TIPO_RS, SIT_REG) VALUES (4, 'FORNECEDOR', 'E'), "
+        "(12, 'OUTROS', 'E'), (17, 'PS PUBLICO', 'E'), (18, 'PS PUBLICO 2', 'E'), (100, 'SEM ID', 'E')");
     executar("INSERT INTO sis_rs_fornecedor (CRS, RAZAO_SOCIAL) VALUES (50, 'FORNECEDOR CINQUENTA')");
     executar("INSERT INTO sis_rs_pspublico (CRS, RAZAO_SOCIAL) VALUES (50, 'PRESTADOR PUBLICO')");
     executar("INSERT INTO sis_rs_cartorio (CRS, RAZAO_SOCIAL) VALUES (50, 'CARTORIO')");
@@ -181,8 +190,11 @@ TEST_F(NfeTerceiro, TheDuplicatesNameThePartyFromTheTableOfThePayablesType)
         int tipo;
         const char* razao;
     };
-    const Caso casos[] = {{4, "FORNECEDOR CINQUENTA"}, {17, "PRESTADOR PUBLICO"}, {18, "PRESTADOR PUBLICO"},
-                          {100, "FORNECEDOR SEM ID"}, {12, ""}};
+    const Caso casos[] = {{4, "FORNECEDOR CINQUENTA"},
+                          {17, "PRESTADOR PUBLICO"},
+                          {18, "PRESTADOR PUBLICO"},
+                          {100, "FORNECEDOR SEM ID"},
+                          {12, ""}};
     int nr = 900;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo);
@@ -199,10 +211,17 @@ TEST_F(NfeTerceiro, TheDuplicatesNameThePartyFromTheTableOfThePayablesType)
 // A received note's labels as its detail screen leaves them.
 RotulosNFe rotulosNota()
 {
-    return {{"LBLNR_DF", "004567"},      {"LBLdhEmi", "01/12/2026"},   {"LBLTpNf", "1"},
-            {"LBLIDF_EM", "1"},          {"LBLNR_FISCAL", "610"},       {"LBLRMR", "3001"},
-            {"LBLnAEF", "31"},           {"AAMM_AEF", "2612"},          {"LBLVNRXML", "81"},
-            {"LBLEMITENTE", "OFICINA BETA"}, {"LBLFC_DT_HR_XML", "SUP ANA-02/12/2026-09:15:00"}};
+    return {{"LBLNR_DF", "004567"},
+            {"LBLdhEmi", "01/12/2026"},
+            {"LBLTpNf", "1"},
+            {"LBLIDF_EM", "1"},
+            {"LBLNR_FISCAL", "610"},
+            {"LBLRMR", "3001"},
+            {"LBLnAEF", "31"},
+            {"AAMM_AEF", "2612"},
+            {"LBLVNRXML", "81"},
+            {"LBLEMITENTE", "OFICINA BETA"},
+            {"LBLFC_DT_HR_XML", "SUP ANA-02/12/2026-09:15:00"}};
 }
 
 // A note item grid of `n` rows (25 columns) as the detail fills it.
@@ -231,8 +250,8 @@ TEST_F(NfeTerceiro, TheFfdSheetPrintsTheReceiptBlocksAndPagesTheItems)
     // The receipt blocks leave the first A4 page room for 34 rows and the closing lines, fewer
     // than the line count's 56: the sheet breaks its pages where the paper is full, and no line
     // is ever carried past a page's foot.
-    for (const Caso& c : {Caso{0, 1}, Caso{34, 1}, Caso{35, 2}, Caso{56, 2}, Caso{57, 2}, Caso{66, 2}, Caso{67, 2},
-                          Caso{107, 3}}) {
+    for (const Caso& c :
+         {Caso{0, 1}, Caso{34, 1}, Caso{35, 2}, Caso{56, 2}, Caso{57, 2}, Caso{66, 2}, Caso{67, 2}, Caso{107, 3}}) {
         SCOPED_TRACE(c.itens);
         impressoras.limpar();
         plataforma::ui::ModeloGrade itens;
@@ -254,8 +273,9 @@ TEST_F(NfeTerceiro, TheFfdSheetPrintsTheReceiptBlocksAndPagesTheItems)
     }
     const QStringList l = comTexto(paginas(impressoras.ultimo()), "20:TELA LCD");
     ASSERT_FALSE(l.isEmpty());
-    EXPECT_EQ(l[0], "0:1 | 6:P-801 | 20:TELA LCD DE QUINZE POLEGADAS COM MOLDURA E CABO FL | 90:2 | 100:85285900 | "
-                    "112:150,0000 | 127:300,00 | 142:9001");
+    EXPECT_EQ(l[0],
+              "0:1 | 6:P-801 | 20:TELA LCD DE QUINZE POLEGADAS COM MOLDURA E CABO FL | 90:2 | 100:85285900 | "
+              "112:150,0000 | 127:300,00 | 142:9001");
 }
 
 TEST_F(NfeTerceiro, TheProductReportPrintsTheReceiptUnitsAndPagesThem)
@@ -270,8 +290,8 @@ TEST_F(NfeTerceiro, TheProductReportPrintsTheReceiptUnitsAndPagesThem)
         int linhas;
         QStringList rodapes;
     };
-    const Caso casos[] = {{0, {"RELPROD"}}, {56, {"RELPROD"}}, {57, {"RMX_ENVIO_SERV", "RELPROD"}},
-                          {67, {"RPROD", "RELPROD"}}};
+    const Caso casos[] = {
+        {0, {"RELPROD"}}, {56, {"RELPROD"}}, {57, {"RMX_ENVIO_SERV", "RELPROD"}}, {67, {"RPROD", "RELPROD"}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linhas);
         impressoras.limpar();
@@ -303,8 +323,10 @@ TEST_F(NfeTerceiro, TheProductReportPrintsTheReceiptUnitsAndPagesThem)
         if (c.linhas > 3) {
             const QStringList itens = comTexto(ps, "TELA LCD");
             EXPECT_EQ(itens.size(), c.linhas - 1);
-            EXPECT_EQ(itens[2], "0: 4  | 6:004711 | 15:TELA LCD | 73:PN-A | 93:CI-1 | 103:SERIE-DA-PECA-1 | 120:SERIAL-DO-CLIEN | "
-                                "136:BOM");
+            EXPECT_EQ(
+                itens[2],
+                "0: 4  | 6:004711 | 15:TELA LCD | 73:PN-A | 93:CI-1 | 103:SERIE-DA-PECA-1 | 120:SERIAL-DO-CLIEN | "
+                "136:BOM");
         }
     }
 }
@@ -313,8 +335,9 @@ TEST_F(NfeTerceiro, TheFaefSheetShowsTheReceiptAndSettlesAsCredit)
 {
     using suporte::executar;
     executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, vTotNF, SIT_REG) VALUES (610, 1, 1500, 'E')");
-    executar("INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
-             "(1, 610, 1234.5, 0, 10, 4567.891, 'E')");
+    executar(
+        "INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
+        "(1, 610, 1234.5, 0, 10, 4567.891, 'E')");
     IMPRIMIR_FAEF_TERCEIRO(rotulosNota(), "OFICINA MODELO LTDA");
     ASSERT_EQ(impressoras.documentos().size(), 1u);
     const auto& d = impressoras.ultimo();
@@ -368,7 +391,8 @@ TEST(NfeTerceiroRotulos, EachColumnByItsRule)
         {{{"CFMO", Decimal::dePonto("1.5")}}, "LBLCFMO", "1,5000"},
         {{{"vTotICMSUF_Remet", Decimal::dePonto("3")}}, "LBLvTotICMSUF_Rem", "3,00"},
         {{{"vTotICMSUF_Rem", Decimal::dePonto("7.5")}, {"vTotICMSUF_Remet", Decimal::dePonto("3")}},
-         "LBLvTotICMSUF_Rem", "7,50"},
+         "LBLvTotICMSUF_Rem",
+         "7,50"},
         // identification
         {{{"NR_DF", 1234LL}}, "LBLNR_DF", "001234"},
         {{{"NR_DF", 12345678LL}}, "LBLNR_DF", "12345678"},
@@ -389,7 +413,8 @@ TEST(NfeTerceiroRotulos, EachColumnByItsRule)
         {{{"CUS", 7LL}, {"NOME_RMR", "ANA"}, {"DT_EM", QDate(2019, 3, 5)}}, "LBLFC_DT_HR_EM_RMR", "ANA - 05/03/2019"},
         {{{"CUS", 7LL}, {"NOME_RMR", "ANA"}, {"HR_EM", QTime(14, 7, 9)}}, "LBLFC_DT_HR_EM_RMR", "ANA"},
         {{{"NOME_XML", "ANA"}}, "LBLFC_DT_HR_XML", "ANA"},
-        {{{"NOME_XML", "ANA"}, {"DT_XML", QDate(2019, 3, 5)}, {"HR_XML", QTime(14, 7, 9)}}, "LBLFC_DT_HR_XML",
+        {{{"NOME_XML", "ANA"}, {"DT_XML", QDate(2019, 3, 5)}, {"HR_XML", QTime(14, 7, 9)}},
+         "LBLFC_DT_HR_XML",
          "ANA-05/03/2019-14:07:09"},
         // the payment form, its type and the operation
         {{}, "LBLTOpfi", "ANTES"},
@@ -436,7 +461,10 @@ TEST(NfeTerceiroRotulos, TheValuesTheLayoutReads)
         MOSTRAR_REGISTRO_NFE_TERCEIRO(RegistroNFe(nomes, valores), l, e);
         return std::pair{e, l};
     };
-    auto [e, l] = estado({{"SPS", 554LL}, {"IDbxOCF", 3LL}, {"AAMM", "2612"}, {"tpEmis", "1"},
+    auto [e, l] = estado({{"SPS", 554LL},
+                          {"IDbxOCF", 3LL},
+                          {"AAMM", "2612"},
+                          {"tpEmis", "1"},
                           {"TIPODE_EMISSAONFe", "1-Emissão normal"}});
     EXPECT_EQ(e.SPS_NOTA, 554);
     EXPECT_EQ(e.IDbxOCF_NOTA, 3);
@@ -462,9 +490,8 @@ TEST_F(NfeTerceiro, TheRecordIsTheLiveHeaderOfThatModelAndNumber)
         const char *modelo, *numero;
         bool achado;
     };
-    const Caso casos[] = {{"55", "610", true},        {"3", "610", false},  {"55", "611", false},
-                          {"55", "610 OR 1=1", false}, {"55", "61O", false}, {"x", "610", false},
-                          {"55", "", false}};
+    const Caso casos[] = {{"55", "610", true},  {"3", "610", false}, {"55", "611", false}, {"55", "610 OR 1=1", false},
+                          {"55", "61O", false}, {"x", "610", false}, {"55", "", false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.modelo) + "/" + c.numero);
         const auto r = LER_NFE_TERCEIRO(QString::fromLatin1(c.modelo), QString::fromLatin1(c.numero));
@@ -478,8 +505,9 @@ TEST_F(NfeTerceiro, TheRecordIsTheLiveHeaderOfThatModelAndNumber)
 // At 2000 rows the duplicates stop with the search-limit message: the first 2000 by number stay.
 TEST_F(NfeTerceiro, TheDuplicatesStopAtTwoThousandRows)
 {
-    const QString limite = QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
-                                          ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM");
+    const QString limite = QStringLiteral(
+        "LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
+        ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM");
     struct Caso {
         int duplicatas;
         bool mensagem;
@@ -490,16 +518,17 @@ TEST_F(NfeTerceiro, TheDuplicatesStopAtTwoThousandRows)
         SCOPED_TRACE(c.duplicatas);
         ++despesa;
         suporte::executar("INSERT INTO fin_despesa (NR_DESPESA, SIT_REG) VALUES (?, 'E')", {despesa});
-        suporte::executar("INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, SIT_REG) "
-                          "SELECT ? * 10000 + n.i, ?, n.i, 'E' FROM (SELECT a.d + 10 * b.d + 100 * c.d + 1000 * e.d + 1 AS i "
-                          "FROM (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
-                          "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) a "
-                          "JOIN (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
-                          "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) b "
-                          "JOIN (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
-                          "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) c "
-                          "JOIN (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2) e) n WHERE n.i <= ?",
-                          {despesa, despesa, c.duplicatas});
+        suporte::executar(
+            "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, SIT_REG) "
+            "SELECT ? * 10000 + n.i, ?, n.i, 'E' FROM (SELECT a.d + 10 * b.d + 100 * c.d + 1000 * e.d + 1 AS i "
+            "FROM (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+            "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) a "
+            "JOIN (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+            "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) b "
+            "JOIN (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+            "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) c "
+            "JOIN (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2) e) n WHERE n.i <= ?",
+            {despesa, despesa, c.duplicatas});
         if (c.mensagem) mensagens.esperar(limite);
         plataforma::ui::ModeloGrade g;
         CARREGAR_GRADE_DUPLICATAS_DESPESA(g, QString::number(despesa));

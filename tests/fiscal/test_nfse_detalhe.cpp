@@ -106,10 +106,21 @@ TEST_F(NfseDetalhe, AnInvoiceWithoutBillingShowsTheNullTexts)
 {
     const RotulosNFe l = propria("82");
     const Esperado esperados[] = {
-        {"LBLnFat", "8200"}, {"LBLNR_FAT", ""},    {"LBLNR_RECEITA", ""}, {"LBLvTotServ", "0,00"},
-        {"LBLvTotReceita", "0,00"}, {"LBLvOrig", ""}, {"LBLvLiq", ""}, {"LBLvPag", ""},
-        {"LBLvDesc", "0.00"}, {"LBLvTroco", "0.00"}, {"LBLTPAR", "1"}, {"LBLvLIQUIDO", "0,00"},
-        {"LBLFC_DT_HR_EM", "SUP ANA - 03/12/2026 - 09:00:00"}, {"CMBTIPO_RPS", ""}, {"TXTDESCRICAO_SERVICO", ""},
+        {"LBLnFat", "8200"},
+        {"LBLNR_FAT", ""},
+        {"LBLNR_RECEITA", ""},
+        {"LBLvTotServ", "0,00"},
+        {"LBLvTotReceita", "0,00"},
+        {"LBLvOrig", ""},
+        {"LBLvLiq", ""},
+        {"LBLvPag", ""},
+        {"LBLvDesc", "0.00"},
+        {"LBLvTroco", "0.00"},
+        {"LBLTPAR", "1"},
+        {"LBLvLIQUIDO", "0,00"},
+        {"LBLFC_DT_HR_EM", "SUP ANA - 03/12/2026 - 09:00:00"},
+        {"CMBTIPO_RPS", ""},
+        {"TXTDESCRICAO_SERVICO", ""},
     };
     for (const Esperado& e : esperados) EXPECT_EQ(l.value(e.rotulo), QString::fromUtf8(e.texto)) << e.rotulo;
     // without a currency or payment form the symbols and the operation type stay as they were

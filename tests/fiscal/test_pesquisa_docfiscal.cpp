@@ -49,21 +49,29 @@ TEST_F(PesquisaDocFiscal, TheFiltersNarrowTheLiveDocuments)
     };
     const Caso casos[] = {
         {"own outgoing, live only", [](FiltroDocumentosFiscais&) {}, {"567", "568", "570", "572"}},
-        {"a party type and code", [](FiltroDocumentosFiscais& f) { f.razaoEscolhida = true, f.IDtRS = "1", f.CRS = "300"; },
+        {"a party type and code",
+         [](FiltroDocumentosFiscais& f) { f.razaoEscolhida = true, f.IDtRS = "1", f.CRS = "300"; },
          {"567", "568", "570"}},
         {"no party name: the party labels are not read",
-         [](FiltroDocumentosFiscais& f) { f.IDtRS = "4", f.CRS = "300"; }, {"567", "568", "570", "572"}},
+         [](FiltroDocumentosFiscais& f) { f.IDtRS = "4", f.CRS = "300"; },
+         {"567", "568", "570", "572"}},
         {"headquarters and branches: the headquarters code",
-         [](FiltroDocumentosFiscais& f) { f.razaoEscolhida = true, f.IDtRS = "1", f.CRS = "300", f.CMZ = "301", f.matrizFilial = true; },
+         [](FiltroDocumentosFiscais& f) {
+             f.razaoEscolhida = true, f.IDtRS = "1", f.CRS = "300", f.CMZ = "301", f.matrizFilial = true;
+         },
          {"572"}},
         {"issue date of a day",
-         [](FiltroDocumentosFiscais& f) { f.filtroData = "Data Emissão", f.modoData = "DIA/MES/ANO", f.data = "10/12/2026"; },
+         [](FiltroDocumentosFiscais& f) {
+             f.filtroData = "Data Emissão", f.modoData = "DIA/MES/ANO", f.data = "10/12/2026";
+         },
          {"567"}},
         {"NF-e date, month and year",
-         [](FiltroDocumentosFiscais& f) { f.filtroData = "Data NFE", f.modoData = "MES/ANO", f.data = "11/2026"; }, {"570"}},
+         [](FiltroDocumentosFiscais& f) { f.filtroData = "Data NFE", f.modoData = "MES/ANO", f.data = "11/2026"; },
+         {"570"}},
         {"due dates of a period, both limits in",
          [](FiltroDocumentosFiscais& f) {
-             f.filtroData = "Data Vencto", f.modoData = "PERIODO", f.dataInicio = "04/01/2027", f.dataFim = "09/01/2027";
+             f.filtroData = "Data Vencto", f.modoData = "PERIODO", f.dataInicio = "04/01/2027",
+             f.dataFim = "09/01/2027";
          },
          {"567", "568"}},
         {"a date kind without a column adds nothing",
@@ -73,14 +81,18 @@ TEST_F(PesquisaDocFiscal, TheFiltersNarrowTheLiveDocuments)
         {"an NF-e number", [](FiltroDocumentosFiscais& f) { f.NR_DF = "1235"; }, {"568"}},
         {"destination", [](FiltroDocumentosFiscais& f) { f.idDest = "2"; }, {"572"}},
         {"nature, pre-note, operation, situation, status",
-         [](FiltroDocumentosFiscais& f) { f.CNOP = "5915", f.PRNF = "16", f.OFE = "20", f.IDsitdf = "1", f.SPS = "540"; },
+         [](FiltroDocumentosFiscais& f) {
+             f.CNOP = "5915", f.PRNF = "16", f.OFE = "20", f.IDsitdf = "1", f.SPS = "540";
+         },
          {"567", "568", "570", "572"}},
         {"a code that is no number matches nothing", [](FiltroDocumentosFiscais& f) { f.PRNF = "abc"; }, {}},
         {"inbound", [](FiltroDocumentosFiscais& f) { f.tpNF = "0"; }, {"580"}},
         {"received", [](FiltroDocumentosFiscais& f) { f.IDF_EM = "1"; }, {"590", "591", "592"}},
         {"order by party code, then fiscal number",
-         [](FiltroDocumentosFiscais& f) { f.IDF_EM = "1", f.ordem = "Razão Social"; }, {"590", "592", "591"}},
-        {"order by NF-e date", [](FiltroDocumentosFiscais& f) { f.ordem = "Data Nota Fiscal"; },
+         [](FiltroDocumentosFiscais& f) { f.IDF_EM = "1", f.ordem = "Razão Social"; },
+         {"590", "592", "591"}},
+        {"order by NF-e date",
+         [](FiltroDocumentosFiscais& f) { f.ordem = "Data Nota Fiscal"; },
          {"570", "568", "567", "572"}},
     };
     for (const Caso& c : casos) {
@@ -93,15 +105,17 @@ TEST_F(PesquisaDocFiscal, TheFiltersNarrowTheLiveDocuments)
 
 TEST_F(PesquisaDocFiscal, EachDocumentFillsTheFifteenCellsOfItsRow)
 {
-    suporte::executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, DT_EM, tpEmis, SIT_REG) VALUES "
-                      "(573, 1, 0, 55, 2, 300, NULL, '1', 'E')");
+    suporte::executar(
+        "INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, DT_EM, tpEmis, SIT_REG) VALUES "
+        "(573, 1, 0, 55, 2, 300, NULL, '1', 'E')");
     FiltroDocumentosFiscais f = proprias();
     const auto linhas = LISTAR_DOCUMENTOS_FISCAIS(f);
     ASSERT_EQ(linhas.size(), 5u);
-    EXPECT_EQ(linhas[0], (QStringList{"567", "10/12/2026", "CLIENTE", "CLIENTE ALFA S/A", "000001234", "10/12/2026",
-                                      "REMESSA PARA CONSERTO", "1.500,50", "1.600,00", QStringLiteral("PRENOTA DE SERVIÇO SAIDA"),
-                                      "CONSERTO", QStringLiteral("1-Operação interna"), "DOCUMENTO REGULAR", "1-NF-e normal",
-                                      QStringLiteral("1-Emissão normal")}));
+    EXPECT_EQ(linhas[0],
+              (QStringList{"567", "10/12/2026", "CLIENTE", "CLIENTE ALFA S/A", "000001234", "10/12/2026",
+                           "REMESSA PARA CONSERTO", "1.500,50", "1.600,00", QStringLiteral("PRENOTA DE SERVIÇO SAIDA"),
+                           "CONSERTO", QStringLiteral("1-Operação interna"), "DOCUMENTO REGULAR", "1-NF-e normal",
+                           QStringLiteral("1-Emissão normal")}));
     // a party type other than 1 and 4 has no name here; a document without its NF-e record and
     // without a date leaves those cells empty
     EXPECT_EQ(linhas[4][3], QStringLiteral("NÃO LOCALIZADO NO CADASTRO DE RAZAO"));
@@ -137,14 +151,10 @@ TEST_F(PesquisaDocFiscal, AnAccessKeyNamesOneDocumentOfItsIssuerAndModel)
         long long nrFiscal;  // 0: none
         const char* tpNF;
     } casos[] = {
-        {"0", "55", oficina::CHAVE_567, 567, "1"},
-        {"0", "55", oficina::CHAVE_580, 580, "0"},
-        {"", "55", oficina::CHAVE_567, 567, "1"},
-        {"1", "55", "CHAVE-TERCEIRO", 590, "1"},
-        {"1", "55", oficina::CHAVE_567, 0, ""},
-        {"0", "3", oficina::CHAVE_567, 0, ""},
-        {"0", "x", oficina::CHAVE_567, 0, ""},
-        {"0", "55", "' OR '1'='1", 0, ""},
+        {"0", "55", oficina::CHAVE_567, 567, "1"}, {"0", "55", oficina::CHAVE_580, 580, "0"},
+        {"", "55", oficina::CHAVE_567, 567, "1"},  {"1", "55", "CHAVE-TERCEIRO", 590, "1"},
+        {"1", "55", oficina::CHAVE_567, 0, ""},    {"0", "3", oficina::CHAVE_567, 0, ""},
+        {"0", "x", oficina::CHAVE_567, 0, ""},     {"0", "55", "' OR '1'='1", 0, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.chave.toStdString());
@@ -181,10 +191,12 @@ TEST_F(PesquisaDocFiscal, NcmClassificationsByCodeAndByDescription)
     EXPECT_EQ(codigos(LISTAR_CLASSES_FISCAIS("PORTATEIS", PosicaoTexto::QualquerParte)), QStringList{"84713012/01"});
     EXPECT_EQ(codigos(LISTAR_CLASSES_FISCAIS("CAVA", PosicaoTexto::Comeco)), QStringList{"01012100/"});
     EXPECT_EQ(codigos(LISTAR_CLASSES_FISCAIS("CAVA", PosicaoTexto::Fim)), QStringList{});
-    EXPECT_EQ(codigos(LISTAR_CLASSES_FISCAIS("DIGITAIS", PosicaoTexto::Fim)), (QStringList{"85171231/", "85171231/02"}));
+    EXPECT_EQ(codigos(LISTAR_CLASSES_FISCAIS("DIGITAIS", PosicaoTexto::Fim)),
+              (QStringList{"85171231/", "85171231/02"}));
     EXPECT_EQ(LISTAR_CLASSES_FISCAIS("", PosicaoTexto::Todas).size(), 4u);
     // the wildcards typed are characters to find
-    EXPECT_EQ(codigos(LISTAR_CLASSES_FISCAIS("%", PosicaoTexto::QualquerParte)), (QStringList{"85171231/", "85171231/02"}));
+    EXPECT_EQ(codigos(LISTAR_CLASSES_FISCAIS("%", PosicaoTexto::QualquerParte)),
+              (QStringList{"85171231/", "85171231/02"}));
     EXPECT_EQ(codigos(LISTAR_CLASSES_FISCAIS("_", PosicaoTexto::QualquerParte)), QStringList{});
     EXPECT_EQ(codigos(LISTAR_CLASSES_FISCAIS("\\", PosicaoTexto::QualquerParte)), QStringList{});
 }
@@ -208,7 +220,8 @@ TEST_F(PesquisaDocFiscal, EveryPartyTypeOfTheDetailReadsItsTable)
 
 TEST_F(PesquisaDocFiscal, APartyRecordIsItsLiveRowWithTheLowestPartNumberRule)
 {
-    suporte::executar("INSERT INTO sis_produto_partn (cPARTN, PARTN, CRS) VALUES (72, 'REGRA B', 300), (71, 'REGRA A', 300)");
+    suporte::executar(
+        "INSERT INTO sis_produto_partn (cPARTN, PARTN, CRS) VALUES (72, 'REGRA B', 300), (71, 'REGRA A', 300)");
     const auto r = LER_RAZAO_FISCAL("1", "300");
     ASSERT_TRUE(r);
     EXPECT_EQ((*r)["RAZAO_SOCIAL"].texto(), "CLIENTE ALFA S/A");

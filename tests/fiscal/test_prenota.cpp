@@ -28,8 +28,8 @@ protected:
                   long long modelo = 55)
     {
         EXPECT_EQ(suporte::passarPortao(
-                      mensagens, [&] { return VALIDAR_PRENOTA_PROCESSO(pse, oficina::PRENOTA, idfEm, tpNF, modelo); }, caixa,
-                      false),
+                      mensagens, [&] { return VALIDAR_PRENOTA_PROCESSO(pse, oficina::PRENOTA, idfEm, tpNF, modelo); },
+                      caixa, false),
                   !caixa);
     }
     static Caixa numerada(const QString& texto, const char* numero)
@@ -39,12 +39,14 @@ protected:
 };
 
 const QString RELNOTA = QStringLiteral(
-    "Esta Prenota Fiscal ,Não Passou Pelo Teste De Validade - Qtde de Registro Relnota # RMX Reldados ,CODPROD >>%1 Qtde "
-    "Relnota >> %2  QTDE RELRMX >%3  Por Favor Informe ao Supervisor do Sistema o Erro de Validação Ocorrido ERRO 128 ");
+    "Esta Prenota Fiscal ,Não Passou Pelo Teste De Validade - Qtde de Registro Relnota # RMX Reldados ,CODPROD >>%1 "
+    "Qtde "
+    "Relnota >> %2  QTDE RELRMX >%3  Por Favor Informe ao Supervisor do Sistema o Erro de Validação Ocorrido ERRO "
+    "128 ");
 
 TEST_F(Prenota, EmissionChecksTheItemQuantitiesExactly)
 {
-    processo(894, std::nullopt);   // 0,4 + 0,4 against 0,8 and 2 against 2; the service item is not counted
+    processo(894, std::nullopt);  // 0,4 + 0,4 against 0,8 and 2 against 2; the service item is not counted
     suporte::executar("UPDATE DEREC_RMX_RELDADOS SET QTDE = 2.4 WHERE RMX = 3001 AND ITEM = 3");
     processo(894, numerada(RELNOTA.arg("11", "2", "2,4"), "128"));
     suporte::executar("UPDATE DEREC_RMX_RELDADOS SET QTDE = 2 WHERE RMX = 3001 AND ITEM = 3");
@@ -57,14 +59,16 @@ TEST_F(Prenota, EmissionChecksTheItemQuantitiesExactly)
 
 TEST_F(Prenota, NotFoundAndEmissionSide)
 {
-    const Caixa naoLocalizada = numerada("Não Foi Localizado a Prenota Fiscal  (NR_FISCAL) ,Por Favor Verifique se o Numero "
-                                         "Digitado Esta Correto ",
-                                         "119");
-    processo(9270, naoLocalizada, 0, 0);        // another operation type
-    processo(9270, naoLocalizada, 0, 1, 65);    // another model
-    processo(9270, numerada("Esta Prenota  (NR_FISCAL).: 5001  Refere se a NF de Emissão Propria,Por Favor Utilize a Opção "
-                            "Correta  de Seleção de Dados ",
-                            "120"),
+    const Caixa naoLocalizada = numerada(
+        "Não Foi Localizado a Prenota Fiscal  (NR_FISCAL) ,Por Favor Verifique se o Numero "
+        "Digitado Esta Correto ",
+        "119");
+    processo(9270, naoLocalizada, 0, 0);      // another operation type
+    processo(9270, naoLocalizada, 0, 1, 65);  // another model
+    processo(9270,
+             numerada("Esta Prenota  (NR_FISCAL).: 5001  Refere se a NF de Emissão Propria,Por Favor Utilize a Opção "
+                      "Correta  de Seleção de Dados ",
+                      "120"),
              1);
     suporte::executar("UPDATE FISCAL_ARQLF SET SIT_REG = 'X' WHERE NR_FISCAL = 5001");
     processo(9270, naoLocalizada);
@@ -75,11 +79,13 @@ TEST_F(Prenota, NotFoundAndEmissionSide)
 TEST_F(Prenota, EmissionWaitsForOlderPreNotes)
 {
     // pre-note 5000 waits for emission since 15/12: 2 days before 5001 (limit 1)
-    suporte::executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, tpNF, IDF_EM, IDmDF, DT_EM, SPS, SIT_REG) VALUES "
-                      "(5000, 0, 1, 65, '2026-12-15', 510, 'E')");
-    const Caixa pendente = numerada("Por Favor Verifique ,Existe Prenotas Pendentes ha 2 Dias - Por Favor Fiscal,Emita a Nota "
-                                    "Fiscal Desta Prenota - NR_FISCAL  NR >>>> 5000 Libere a, Para a Liberação Das Demais ",
-                                    "123");
+    suporte::executar(
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, tpNF, IDF_EM, IDmDF, DT_EM, SPS, SIT_REG) VALUES "
+        "(5000, 0, 1, 65, '2026-12-15', 510, 'E')");
+    const Caixa pendente = numerada(
+        "Por Favor Verifique ,Existe Prenotas Pendentes ha 2 Dias - Por Favor Fiscal,Emita a Nota "
+        "Fiscal Desta Prenota - NR_FISCAL  NR >>>> 5000 Libere a, Para a Liberação Das Demais ",
+        "123");
     processo(894, pendente);
     suporte::executar("UPDATE CONFMRD_DEREC SET DIAS_PRNF = '2'");
     processo(894, std::nullopt);
@@ -91,8 +97,8 @@ TEST_F(Prenota, EmissionWaitsForOlderPreNotes)
     processo(894, std::nullopt);
     // separation looks at the pre-notes at 502
     suporte::executar("UPDATE FISCAL_ARQLF SET SPS = 502, DT_EM = '2026-12-10' WHERE NR_FISCAL IN (5000, 5001)");
-    processo(493, std::nullopt);   // the same day
-    suporte::executar("UPDATE FISCAL_ARQLF SET DT_EM = NULL WHERE NR_FISCAL = 5001");   // reference: today
+    processo(493, std::nullopt);                                                       // the same day
+    suporte::executar("UPDATE FISCAL_ARQLF SET DT_EM = NULL WHERE NR_FISCAL = 5001");  // reference: today
     processo(493, numerada("Por Favor Verifique ,Existe Prenotas Pendentes ha 7 Dias - Por Favor Expedição,Separe Esta "
                            "Prenota - NR_FISCAL  NR >>>> 5000 Libere a, Para a Liberação das Demais ",
                            "122"));
@@ -100,13 +106,15 @@ TEST_F(Prenota, EmissionWaitsForOlderPreNotes)
 
 TEST_F(Prenota, EmissionStatusVolumesAndSpecificOperation)
 {
-    suporte::executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES "
-                      "(5001, 123, '2026-12-17', 'E')");
+    suporte::executar(
+        "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES "
+        "(5001, 123, '2026-12-17', 'E')");
     suporte::executar("REPLACE INTO ztr_status (SPS, STATUS) VALUES (505, 'S505'), (511, 'S511')");
     status(511);
-    processo(894, numerada("Esta Prenota Fiscal ,Não Esta Apta a Emitir Nota Fiscal ,a Nota Fiscal Ja Foi Emitida NFe >> "
-                           "000000123-17/12/2026 Por Favor Verifique o Status Do Processo => S511",
-                           "124"));
+    processo(894,
+             numerada("Esta Prenota Fiscal ,Não Esta Apta a Emitir Nota Fiscal ,a Nota Fiscal Ja Foi Emitida NFe >> "
+                      "000000123-17/12/2026 Por Favor Verifique o Status Do Processo => S511",
+                      "124"));
     status(505);
     processo(894, numerada("Esta Prenota Fiscal ,Não Esta Apta a Emitir Nota Fiscal ,Por Favor Verifique o Status do "
                            "Processo => S505",
@@ -114,24 +122,26 @@ TEST_F(Prenota, EmissionStatusVolumesAndSpecificOperation)
     status(510);
     // the volume row of packing type 1 decides, whatever row is stored first
     suporte::executar("UPDATE fiscal_arqlf_transp_vol SET QTD_VOL = 3 WHERE IDtEMB = 1");
-    processo(894, Caixa{"PRENOTA FISCAL COM ERRO DE INFORMAÇÃO DE VOLUME DE TRANSPORTE DE TIPO EMBALAGEM NORMAL VOLUME "
-                        "INFORMADO 3 NÃO CONFERE COM VOLUME DE ITEMS DA NOTA 2 ,POR FAVOR INFORME AO SUPERVISOR ,ALTERE OS "
-                        "DADOS DE TRANSPORTE"});
+    processo(894,
+             Caixa{"PRENOTA FISCAL COM ERRO DE INFORMAÇÃO DE VOLUME DE TRANSPORTE DE TIPO EMBALAGEM NORMAL VOLUME "
+                   "INFORMADO 3 NÃO CONFERE COM VOLUME DE ITEMS DA NOTA 2 ,POR FAVOR INFORME AO SUPERVISOR ,ALTERE OS "
+                   "DADOS DE TRANSPORTE"});
     suporte::executar("UPDATE fiscal_arqlf_transp_vol SET IDtEMB = 2");
     processo(894, std::nullopt);
     suporte::executar("UPDATE FISCAL_ARQLF SET OFE = NULL WHERE NR_FISCAL = 5001");
     processo(894, Caixa{"OFE-AUSENTE-ESTA PRENOTA FISCAL ,NÃO ESTA APTA A EMITIR NOTA FISCAL -INFORME AO SUPERVISOR DO "
                         "SISTEMA"});
     suporte::executar("UPDATE FISCAL_ARQLF SET OFE = 0 WHERE NR_FISCAL = 5001");
-    processo(894, std::nullopt);   // only an empty OFE refuses
+    processo(894, std::nullopt);  // only an empty OFE refuses
 }
 
 TEST_F(Prenota, ProcessRules)
 {
-    suporte::executar("REPLACE INTO ztr_status (SPS, STATUS) VALUES (115, 'S115'), (504, 'S504'), (509, 'S509'), "
-                      "(514, 'S514'), (518, 'S518'), (541, 'S541'), (900, 'S900'), (511, 'S511')");
+    suporte::executar(
+        "REPLACE INTO ztr_status (SPS, STATUS) VALUES (115, 'S115'), (504, 'S504'), (509, 'S509'), "
+        "(514, 'S514'), (518, 'S518'), (541, 'S541'), (900, 'S900'), (511, 'S511')");
     const QString verifique = ",POR FAVOR VERIFIQUE O STATUS DO PROCESSO => ";
-    suporte::executar("UPDATE FISCAL_ARQLF SET IDsitdf = 1 WHERE NR_FISCAL = 5001");   // not cancelled
+    suporte::executar("UPDATE FISCAL_ARQLF SET IDsitdf = 1 WHERE NR_FISCAL = 5001");  // not cancelled
     struct Caso {
         long long pse, sps;
         std::optional<Caixa> caixa;
@@ -141,29 +151,36 @@ TEST_F(Prenota, ProcessRules)
         {316, 511, Caixa{"ESTA NOTA FISCAL ,NÃO PODE SER AGRUPADA O VOLUME " + verifique + "S511"}},
         {395, 515, std::nullopt},
         {396, 514, Caixa{"ESTA NOTA FISCAL ,NÃO PODE SER REGISTRADA " + verifique + "S514"}},
-        {493, 509, Caixa{"ESTA PRENOTA FISCAL JA FOI SEPARADA ,ESTA APTA A EMISSÃO DE NOTA ,POR FAVOR VERIFIQUE O STATUS DO "
-                         "PROCESSO SPS >> S509 FISCAL =>PROCEDA COM O PROCESSO DE EMISSÃO"}},
+        {493, 509,
+         Caixa{"ESTA PRENOTA FISCAL JA FOI SEPARADA ,ESTA APTA A EMISSÃO DE NOTA ,POR FAVOR VERIFIQUE O STATUS DO "
+               "PROCESSO SPS >> S509 FISCAL =>PROCEDA COM O PROCESSO DE EMISSÃO"}},
         {493, 504, Caixa{"ESTA PRENOTA FISCAL ,NÃO PODE SER SEPARADA " + verifique + "S504"}},
-        {494, 518, Caixa{"ESTA PRENOTA FISCAL JA FOI SEPARADA ,AGUARDA O REGISTRO DA NOTA ,POR FAVOR VERIFIQUE O STATUS DO "
-                         "PROCESSO SPS >> S518 FISCAL =>PROCEDA COM O PROCESSO DE EMISSÃO"}},
-        {494, 510, std::nullopt},   // no NF-e record
+        {494, 518,
+         Caixa{"ESTA PRENOTA FISCAL JA FOI SEPARADA ,AGUARDA O REGISTRO DA NOTA ,POR FAVOR VERIFIQUE O STATUS DO "
+               "PROCESSO SPS >> S518 FISCAL =>PROCEDA COM O PROCESSO DE EMISSÃO"}},
+        {494, 510, std::nullopt},  // no NF-e record
         {881, 510, std::nullopt},
         {882, 510, Caixa{"ESTA PRENOTA FISCAL ,NÃO ESTA APTA A SER DESBLOQUEADA " + verifique + st(510)}},
         {887, 541, Caixa{"ESTA NOTA FISCAL ,NÃO ESTA APTA A SER CANCELADA " + verifique + "S541"}},
-        {895, 504, Caixa{"ESTA PRENOTA FISCAL ,NÃO ESTA APTA A GERAR TXTNOVEMENTE POIS AINDA NÃO FOI EMITIDO" + verifique +
-                         "S504"}},
+        {895, 504,
+         Caixa{"ESTA PRENOTA FISCAL ,NÃO ESTA APTA A GERAR TXTNOVEMENTE POIS AINDA NÃO FOI EMITIDO" + verifique +
+               "S504"}},
         {895, 505, std::nullopt},
         {1510, 115, std::nullopt},
-        {1512, 900, Caixa{"ESTE PROCESSO  FOI ESTORNADO,A SUA REIMPRESSÃO NÃO ESTA LIBERADA -POR FAVOR VERIFIQUE O STATUS "
-                          "PROCESSO => S900"}},
-        {9924, 509, Caixa{"ESTA PRENOTA FISCAL ,NÃO ESTA APTA PARA A ALTERAÇÃO DA TRANSPORTADOR ,A NOTA FISCAL JA FOI EMITIDA "
-                          "NFe >> - UTILIZE CCe - POR FAVOR VERIFIQUE O STATUS DO PROCESSO => S509"}},
+        {1512, 900,
+         Caixa{"ESTE PROCESSO  FOI ESTORNADO,A SUA REIMPRESSÃO NÃO ESTA LIBERADA -POR FAVOR VERIFIQUE O STATUS "
+               "PROCESSO => S900"}},
+        {9924, 509,
+         Caixa{"ESTA PRENOTA FISCAL ,NÃO ESTA APTA PARA A ALTERAÇÃO DA TRANSPORTADOR ,A NOTA FISCAL JA FOI EMITIDA "
+               "NFe >> - UTILIZE CCe - POR FAVOR VERIFIQUE O STATUS DO PROCESSO => S509"}},
         {9930, 470, std::nullopt},
-        {9933, 510, Caixa{"ESTE PROTOCOLO RMR ,NÃO ESTA APTA PARA A REIMPRESSÃO,POIS ESTA PRENOTA REFERE SE A UMA PRENOTA DE "
-                          "SAIDA ,POR FAVOR UTILIZE O PROCESSO CORRETO"}},
+        {9933, 510,
+         Caixa{"ESTE PROTOCOLO RMR ,NÃO ESTA APTA PARA A REIMPRESSÃO,POIS ESTA PRENOTA REFERE SE A UMA PRENOTA DE "
+               "SAIDA ,POR FAVOR UTILIZE O PROCESSO CORRETO"}},
         {9932, 510, std::nullopt},
-        {9935, 510, Caixa{"ESTA NOTA FISCAL INFORMADA ,NÃO SE REFERE A UMA NOTA FISCAL CANCELADA ,POR FAVOR VERIFIQUE  A NFe "
-                          "DIGITADA >> -"}},
+        {9935, 510,
+         Caixa{"ESTA NOTA FISCAL INFORMADA ,NÃO SE REFERE A UMA NOTA FISCAL CANCELADA ,POR FAVOR VERIFIQUE  A NFe "
+               "DIGITADA >> -"}},
         {9270, 999, std::nullopt},
     };
     for (const Caso& c : casos) {
@@ -175,10 +192,13 @@ TEST_F(Prenota, ProcessRules)
     suporte::executar("UPDATE FISCAL_ARQLF SET SPS = NULL WHERE NR_FISCAL = 5001");
     processo(395, Caixa{"ESTA NOTA FISCAL ,NÃO PODE SER REGISTRADA " + verifique});
     status(510);
-    suporte::executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES "
-                      "(5001, 77, '2026-12-17', 'E')");
-    processo(494, Caixa{"POR FAVOR VERIFIQUE ESTA PRENOTA ESTA COM STATUS DE EMISSÃO DE NOTA ,MAIS JA ESTA APRESENTADO UMA "
-                        "NOTA RELACIONADA A ELA ,INFORME ESTA MENSAGEM AO SUPERVISOR DO SISTEMA > " + st(510)});
+    suporte::executar(
+        "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES "
+        "(5001, 77, '2026-12-17', 'E')");
+    processo(494,
+             Caixa{"POR FAVOR VERIFIQUE ESTA PRENOTA ESTA COM STATUS DE EMISSÃO DE NOTA ,MAIS JA ESTA APRESENTADO UMA "
+                   "NOTA RELACIONADA A ELA ,INFORME ESTA MENSAGEM AO SUPERVISOR DO SISTEMA > " +
+                   st(510)});
     suporte::executar("UPDATE FISCAL_ARQLF SET IDsitdf = 3 WHERE NR_FISCAL = 5001");
     processo(9935, std::nullopt);
 }
@@ -189,10 +209,12 @@ protected:
     {
         suporte::Teste::SetUp();
         // protocol 20: a cancelled link to document 600 stored before the live one to 601
-        suporte::executar("INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (20, 600, 'X'), (20, 601, 'E')");
+        suporte::executar(
+            "INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (20, 600, 'X'), (20, 601, 'E')");
         suporte::executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, SPS, SIT_REG) VALUES (600, 1, 'X'), (601, 1, 'E')");
-        suporte::executar("INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, Item, SPS, SIT_REG) VALUES "
-                          "(600, '1', 1, 'X'), (601, '1', 1, 'E'), (601, '2', 1, 'X')");
+        suporte::executar(
+            "INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, Item, SPS, SIT_REG) VALUES "
+            "(600, '1', 1, 'X'), (601, '1', 1, 'E'), (601, '2', 1, 'X')");
         for (const char* livro : {"fiscal_lfrelestqvda", "fiscal_lfrelestqconsumo", "fiscal_lfrelestqserv"})
             suporte::executar(QStringLiteral("INSERT INTO %1 (RMR, SPS, SIT_REG) VALUES (20, 1, 'E'), (20, 1, 'X'), "
                                              "(21, 1, 'E')")
@@ -218,7 +240,7 @@ TEST_F(StatusFiscal, TheProtocolsRowsFollowItsStep)
 {
     struct Caso {
         long long pse, livro;
-        const char* estado;   // sale, consumption, service books (RMR 20 E, X; RMR 21) | documents | items
+        const char* estado;  // sale, consumption, service books (RMR 20 E, X; RMR 21) | documents | items
     } casos[] = {
         {183, 3, "1,1,1 | 1,1,1 | 203,1,1 | 1,582 | 1,582,582"},
         {178, 2, "1,1,1 | 421,1,1 | 1,1,1 | 1,421 | 1,1,1"},

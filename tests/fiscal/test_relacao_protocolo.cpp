@@ -38,7 +38,7 @@ TEST_F(RelacaoProtocolo, AnyOtherTableIsAProgrammingError)
     for (const char* tabela : {"FISCAL_ARQLF_ARQSAIDA", "fiscal_arqlf", ""}) {
         SCOPED_TRACE(tabela);
         EXPECT_THROW(GRAVAR_RELACAO_PROTOCOLO_FISCAL(tabela, 120, 45), std::logic_error);
-        EXPECT_TRUE(G_CONEXAO.nada());   // never opened
+        EXPECT_TRUE(G_CONEXAO.nada());  // never opened
     }
     EXPECT_EQ(suporte::contar("fiscal_arqlf_arqsaida"), 0);
 }

@@ -24,20 +24,25 @@ inline void carregar()
 {
     oficina::carregarDetalheDocumento();
     using suporte::executar;
-    executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CLASSE, SIT_REG) VALUES "
-             "(100, 1, 1, 100, 'CLIENTE CEM LTDA', NULL, 'J', 'E'), "
-             "(101, 1, 4, 100, 'CLIENTE CEM LTDA', 'FILIAL CENTO E UM', 'J', 'E')");
-    executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, tpEmis, vTotProd, vTotNF, SPS, "
-             "SIT_REG) VALUES (600, 1, 1, 55, 1, 100, '1', 1234.5, NULL, 540, 'E'), "
-             "(601, 1, 1, 55, 1, 101, '1', 10, 10, 540, 'E'), (602, 1, 0, 55, 1, 300, '1', 10, 10, 540, 'E')");
-    executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES "
-             "(600, 123, '2026-12-16', 'E'), (601, 124, '2026-12-16', 'E'), (602, 1245, '2026-12-16', 'E')");
-    executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, ITEM, CODPROD, qCom, SIT_REG) VALUES "
-             "(600, '10', 9001, 10, 'E'), (600, '2', 9001, 2, 'E'), (600, '1', 9001, 1, 'E')");
+    executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CLASSE, SIT_REG) VALUES "
+        "(100, 1, 1, 100, 'CLIENTE CEM LTDA', NULL, 'J', 'E'), "
+        "(101, 1, 4, 100, 'CLIENTE CEM LTDA', 'FILIAL CENTO E UM', 'J', 'E')");
+    executar(
+        "INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, tpEmis, vTotProd, vTotNF, SPS, "
+        "SIT_REG) VALUES (600, 1, 1, 55, 1, 100, '1', 1234.5, NULL, 540, 'E'), "
+        "(601, 1, 1, 55, 1, 101, '1', 10, 10, 540, 'E'), (602, 1, 0, 55, 1, 300, '1', 10, 10, 540, 'E')");
+    executar(
+        "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES "
+        "(600, 123, '2026-12-16', 'E'), (601, 124, '2026-12-16', 'E'), (602, 1245, '2026-12-16', 'E')");
+    executar(
+        "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, ITEM, CODPROD, qCom, SIT_REG) VALUES "
+        "(600, '10', 9001, 10, 'E'), (600, '2', 9001, 2, 'E'), (600, '1', 9001, 1, 'E')");
     executar("INSERT INTO derec_rmx (RMX, IDtRMX, SIT_REG) VALUES (7305, 3, 'E')");
     executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (7305, 602, 'E')");
-    executar("INSERT INTO derec_rmx_reldados (RMX, ITEM, SUBITEM, CODPROD, OS_ADECLI, SIT_ITEM) VALUES "
-             "(7305, 1, 1, 9001, 5001, 'LIBERADO')");
+    executar(
+        "INSERT INTO derec_rmx_reldados (RMX, ITEM, SUBITEM, CODPROD, OS_ADECLI, SIT_ITEM) VALUES "
+        "(7305, 1, 1, 9001, 5001, 'LIBERADO')");
 }
 
 }  // namespace detalhe_numero

@@ -241,13 +241,16 @@ TEST_F(CteProprioDetalhe, AFailingStepReportsTheScreensCode)
 // company's NF-e settings; each failing one reports its own code.
 TEST_F(CteProprioDetalhe, TheUnwiredListsReadTheShownDocumentAndReportTheirCodes)
 {
-    suporte::executar("INSERT INTO relnota (NR_FISCAL, ITEM, CODIGO, ORIG, CST_ICMS, vUNITARIO) VALUES "
-                      "(567, 2, 'C-2', '0', '00', 10), (567, 1, 'C-1', '0', '40', 1234.5)");
+    suporte::executar(
+        "INSERT INTO relnota (NR_FISCAL, ITEM, CODIGO, ORIG, CST_ICMS, vUNITARIO) VALUES "
+        "(567, 2, 'C-2', '0', '00', 10), (567, 1, 'C-1', '0', '40', 1234.5)");
     suporte::executar("INSERT INTO relprenotadetalhe (NR_FISCAL, CODIGO, RMD, OS_UTIL) VALUES (567, 'X-1', 3, '5001')");
-    suporte::executar("INSERT INTO confmrd_fiscal (cRSS, cRT, idFISCAL, SIT_REG) VALUES (1, 3, 10, 'E') "
-                      "ON DUPLICATE KEY UPDATE cRT = 3, idFISCAL = 10");
-    suporte::executar("INSERT INTO confmrd_fiscal_nfe (idFISCAL, IDmDF, tpAmb, procEmi, F_DFENFe, verProc, serie) "
-                      "VALUES (10, 55, '1', '0', '2', '4.01', '7')");
+    suporte::executar(
+        "INSERT INTO confmrd_fiscal (cRSS, cRT, idFISCAL, SIT_REG) VALUES (1, 3, 10, 'E') "
+        "ON DUPLICATE KEY UPDATE cRT = 3, idFISCAL = 10");
+    suporte::executar(
+        "INSERT INTO confmrd_fiscal_nfe (idFISCAL, IDmDF, tpAmb, procEmi, F_DFENFe, verProc, serie) "
+        "VALUES (10, 55, '1', '0', '2', '4.01', '7')");
     core::Sessao sessao = core::SESSAO();
     sessao.cRSS = QStringLiteral("1");
     core::DEFINIR_SESSAO(sessao);
@@ -289,7 +292,8 @@ TEST_F(CteProprioDetalhe, TheUnwiredListsReadTheShownDocumentAndReportTheirCodes
          &FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELPRENOTADETALHE},
         {"fiscal_arqlf_relnota", "T-0469-00032", "CARREGAR_GRIDRELLFENTRADA",
          &FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELLFENTRADA},
-        {"fiscalztr_crt", "T-0469-00034", "MOSTRAR_DADOS_FISCAIS", &FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS_FISCAIS},
+        {"fiscalztr_crt", "T-0469-00034", "MOSTRAR_DADOS_FISCAIS",
+         &FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS_FISCAIS},
     };
     core::INSTALAR_RELATORIO_ERROS();
     long long nr = 0;

@@ -71,7 +71,8 @@ protected:
 
     static void buscaCom(const QString& nr)
     {
-        Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")).definirLegenda(QStringLiteral("LBLNR_DF"), nr);
+        Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"))
+            .definirLegenda(QStringLiteral("LBLNR_DF"), nr);
     }
 
     static void numero(TelaDocumentoNumero& t, const QString& n)
@@ -214,9 +215,18 @@ TEST_F(DetalhePorNumero, TheCteDetailFromTheMenuChecksTheNumberAndStartsEachDocu
     // 1237 is known, its header cancelled: the screen shows it empty
     numero(t, QStringLiteral("1237"));
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
-    conferir(t, {{"LBLNR_FISCAL", ""}, {"CMBTIPODE_EMISSAONFe", ""}, {"LBLvTotNF", ""}, {"LBLEMITENTE", ""},
-                 {"LBLDESTINATARIO", ""}, {"LBLCNPJ_EMIT", ""}, {"LBLRMX", ""}, {"LBLITEM", ""}, {"LBLQTDEITEM", ""},
-                 {"LBLSTATUS_MERIDANO", ""}, {"LBLCHAVE", ""}, {"LBLvRECEITA", ""}});
+    conferir(t, {{"LBLNR_FISCAL", ""},
+                 {"CMBTIPODE_EMISSAONFe", ""},
+                 {"LBLvTotNF", ""},
+                 {"LBLEMITENTE", ""},
+                 {"LBLDESTINATARIO", ""},
+                 {"LBLCNPJ_EMIT", ""},
+                 {"LBLRMX", ""},
+                 {"LBLITEM", ""},
+                 {"LBLQTDEITEM", ""},
+                 {"LBLSTATUS_MERIDANO", ""},
+                 {"LBLCHAVE", ""},
+                 {"LBLvRECEITA", ""}});
     EXPECT_EQ(t.GRIDRELNOTA->Rows(), 1);
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 1);
 }
@@ -253,7 +263,8 @@ TEST_F(DetalhePorNumero, EachScreenListsTheShippedItemsByTheProtocolsType)
             }
             EXPECT_EQ(t.GRIDRELDADOS->Rows(), c.linhas) << tela.nome << " " << c.numero;
             if (!c.textos.isEmpty()) {
-                EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, c.coluna), c.textos) << tela.nome << " " << c.numero;
+                EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, c.coluna), c.textos)
+                    << tela.nome << " " << c.numero;
             }
             clicar(t, "BtCancelar");
         }
@@ -375,15 +386,21 @@ TEST_F(DetalhePorNumero, AFailingStepReportsEachScreensOwnCode)
         const char* nome;
     };
     const Caso casos[] = {
-        {"meridano_doc_ast_procedimento", nullptr, {"T-0471-00001", "T-0465-00001", "T-0466-00001"},
+        {"meridano_doc_ast_procedimento",
+         nullptr,
+         {"T-0471-00001", "T-0465-00001", "T-0466-00001"},
          "IDENTIFICAR_FORMULARIO"},
         {"fiscal_arqlf_nfe_proprio", "1234", {"T-0471-00007", "T-0465-00007", "T-0466-00007"}, "CONSISTE"},
         {"fiscal_arqlf_nfe_proprio_chave", "1234", {"T-0471-00011", "T-0465-00012", "T-0466-00012"}, "MOSTRAR_DADOS"},
         {"sis_rs_idcadastro", "1234", {"T-0471-00016", "T-0465-00017", "T-0466-00016"}, "MOSTRAR_RAZAO"},
         {"fiscal_arqlf_relnota", "1234", {"T-0471-00018", "T-0465-00019", "T-0466-00018"}, "CARREGAR_GRIDPEDIDO"},
-        {"derec_rmx_reldados", "1234", {"T-0471-00021", "T-0465-00022", "T-0466-00021"},
+        {"derec_rmx_reldados",
+         "1234",
+         {"T-0471-00021", "T-0465-00022", "T-0466-00021"},
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
-        {"fiscal_lfrelestqvda", "1240", {"T-0471-00020", "T-0465-00021", "T-0466-00020"},
+        {"fiscal_lfrelestqvda",
+         "1240",
+         {"T-0471-00020", "T-0465-00021", "T-0466-00020"},
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
     };
     core::INSTALAR_RELATORIO_ERROS();

@@ -18,8 +18,8 @@ using suporte::sairDoCampo;
 
 namespace {
 
-const QString NAO_LOCALIZADO = QStringLiteral(
-    "Na Pesquisa Realizada,Não Foi Localizado Registro(s) Com o(s) Parametro(s) Informado(s) !!!!!");
+const QString NAO_LOCALIZADO =
+    QStringLiteral("Na Pesquisa Realizada,Não Foi Localizado Registro(s) Com o(s) Parametro(s) Informado(s) !!!!!");
 const QString PESQUISA = QStringLiteral("Pesquisa de Dados do Sistema");
 const QString DOCUMENTO_NAO_LOCALIZADO = QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
 const QString TITULO_DATAS = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
@@ -47,7 +47,8 @@ TEST_F(DocFiscal, TheLauncherOpensTheSearchAtItsStart)
     EXPECT_EQ(t.LBLPRC->text(), "16601");
     EXPECT_EQ(t.LBLPSE->text(), "6270");
     EXPECT_EQ(t.LBLNOME_PSE->text(), "6270-CONSULTA DOCUMENTO FISCAL");
-    EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE A OPÇÃO DE CONSULTA E SIGA AS INSTRUÇOES DA TELA DE AJUDA"));
+    EXPECT_EQ(t.LBLAJUDA->text(),
+              QStringLiteral("SELECIONE A OPÇÃO DE CONSULTA E SIGA AS INSTRUÇOES DA TELA DE AJUDA"));
 
     // model, issuer and direction of an own outgoing NF-e, searched by its number
     EXPECT_EQ(t.CMBMODELOFISCAL->text(), QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
@@ -324,7 +325,8 @@ TEST_F(DocFiscal, ThePartyAndDateFiltersListACustomersDocumentsOfAMonth)
     escolherAba(t, "TABGERAL", 1);
     clicar(t, "LBLMDATA");
     digitar(t, "MSKDATA", "012026");
-    mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"), OK_SOMENTE | EXCLAMACAO,
+                      QStringLiteral("ATENÇÃO"));
     clicar(t, "BTPESQUISAR");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_FALSE(t.TABGERAL->TabVisible(2));
@@ -382,7 +384,8 @@ TEST_F(DocFiscal, TheDateEntriesAreCheckedBeforeASearch)
         const char* mensagem;
         const char* titulo;
     } casos[] = {
-        {"DIA/ANO", "", "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO", "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"},
+        {"DIA/ANO", "", "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO",
+         "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"},
         {"ANO", "", "FAVOR INFORMAR O ANO DA PESQUISA", "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"},
         {"DIA/MES", "3104", "O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA", nullptr},
         {"ANO", "1999", "NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO", nullptr},
@@ -395,8 +398,7 @@ TEST_F(DocFiscal, TheDateEntriesAreCheckedBeforeASearch)
         sairDoCampo(t);
         if (c.titulo)
             mensagens.esperar(QString::fromUtf8(c.mensagem), OK_SOMENTE | INFORMACAO, QString::fromUtf8(c.titulo));
-        else
-            mensagens.esperar(QString::fromUtf8(c.mensagem));
+        else mensagens.esperar(QString::fromUtf8(c.mensagem));
         clicar(t, "BTPESQUISAR");
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_FALSE(t.TABGERAL->TabVisible(2));

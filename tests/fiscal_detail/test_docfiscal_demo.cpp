@@ -243,8 +243,8 @@ TEST_F(DocFiscalDemo, TheDemoServiceInvoicesFillEveryFieldAndTabTheirDetailsShow
     suporte::escolherTexto(t, "CMBMODELOFISCAL", QStringLiteral("NFSe-Nota Fiscal de Serviço"));
     suporte::digitar(t, "TXTNUMERO", "8721");
     suporte::teclar(t, "TXTNUMERO", 13);
-    EXPECT_EQ(propria, (QStringList{"CMBARTE", "CMBOBRA", "CMBOBRA_CADE", "LBLEMITENTE", "LBLTIPO_RS_Dest",
-                                    "LBLTIPO_RS_Emit"}))
+    EXPECT_EQ(propria,
+              (QStringList{"CMBARTE", "CMBOBRA", "CMBOBRA_CADE", "LBLEMITENTE", "LBLTIPO_RS_Dest", "LBLTIPO_RS_Emit"}))
         << propria.join(' ').toStdString();
     EXPECT_EQ(rotulos["LBLvTotBC_Iss"], "1.250,00");
     EXPECT_EQ(rotulos["LBLpISS"], "5,00");
@@ -262,9 +262,9 @@ TEST_F(DocFiscalDemo, TheDemoServiceInvoicesFillEveryFieldAndTabTheirDetailsShow
     suporte::escolherTexto(u, "CMBTIPODOC", "NR LCDF");
     suporte::digitar(u, "TXTNUMERO", "87230");
     suporte::teclar(u, "TXTNUMERO", 13);
-    EXPECT_EQ(terceiro, (QStringList{"CMBARTE", "CMBOBRA", "CMBOBRA_CADE", "CMBRETER_FONTE", "LBLCTRLE",
-                                     "LBLDATA_NFFATURA", "LBLDESTINATARIO", "LBLNR_CTRLE", "LBLOBSERVACAO",
-                                     "LBLTIPO_RS_Dest", "LBLpINSS"}))
+    EXPECT_EQ(terceiro,
+              (QStringList{"CMBARTE", "CMBOBRA", "CMBOBRA_CADE", "CMBRETER_FONTE", "LBLCTRLE", "LBLDATA_NFFATURA",
+                           "LBLDESTINATARIO", "LBLNR_CTRLE", "LBLOBSERVACAO", "LBLTIPO_RS_Dest", "LBLpINSS"}))
         << terceiro.join(' ').toStdString();
     EXPECT_EQ(rotulos["LBLnLctoDesp"], "87230");
     EXPECT_EQ(rotulos["LBLTIPO_DEPESA"], "SERVICO DE TERCEIROS");
@@ -408,18 +408,27 @@ TEST_F(DocFiscalDemo, TheDemoNfeSheetsPrintEveryValueWholeInTheBrazilianForm)
         std::vector<const char*> rprod, ffd, faef;
     };
     const Caso casos[] = {
-        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711",
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA",
+         nullptr,
+         nullptr,
+         "8711",
          {"0:Nota Fiscal : 000008711-16/12/2026", "6:005101 | 15:NOTEBOOK X | 73:PN-NB100 | 93:P005101 | 103:SN-5101"},
          {">>> 008711  -  16/12/2026", "0:1 | 12:8721-1 | 35:15/01/2027 | 50:625,00",
           "0:1 | 6:NB-100 | 20:NOTEBOOK X | 90:2 | 112:400,0000 | 127:800,00"},
          // (the landscape header's program name stands clear of the date)
          {"125:MERIDANO18 | 150:", "160:Total Produto.:1.250,00 | 190:Total NF.:1.250,00",
           "120:400,0000 | 130:800,00 | 286:800,00"}},
-        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712",
+        {"FISCAL_SUBFRMNFe_TERCEIRO",
+         nullptr,
+         "1-Emissão de Terceiros",
+         "8712",
          {"103:SN-NB100-01 | 120:CLI-0001 | 136:COM DEFEITO", "136:SEM BATERIA"},
          {">>> 008712  -  15/12/2026", "6:NB-100 | 20:NOTEBOOK X | 90:2"},
          {"Total Produto.:300,00", "115:200,00 | 131:200,00 | 147:12,00 | 159:24,00"}},
-        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "0-Entrada", nullptr, "8713",
+        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA",
+         "0-Entrada",
+         nullptr,
+         "8713",
          {"0:Nota Fiscal : 000008713-17/12/2026", "0: 1  | 15:PLACA MAE DEMO | 73:DEMO-8713"},
          {"6:DEMO-8713 | 20:PLACA MAE DEMO | 90:2 | 112:240,0000 | 127:480,00"},
          {"Total Produto.:480,00", "120:240,0000 | 130:480,00"}},
@@ -449,7 +458,7 @@ TEST_F(DocFiscalDemo, TheDemoNfeSheetsPrintEveryValueWholeInTheBrazilianForm)
             const QString todas = folhas[QString::fromLatin1(folha)].join(QLatin1Char('\n'));
             for (const char* e : esperados)
                 EXPECT_TRUE(todas.contains(QString::fromUtf8(e))) << c.numero << " " << folha << ": " << e << "\n"
-                                                                 << todas.toStdString();
+                                                                  << todas.toStdString();
             // no date in the ISO form, no stray quote
             EXPECT_FALSE(todas.contains(QRegularExpression(QStringLiteral("\\b20\\d\\d-\\d\\d-\\d\\d\\b"))))
                 << c.numero << " " << folha;

@@ -52,32 +52,38 @@ protected:
         core::DEFINIR_SESSAO(sessao);
         using suporte::executar;
         executar("INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (71, 'SUP ANA'), (72, 'JOSE'), (73, 'REC LIA')");
-        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (572, 'NOTA REGISTRADA', 'E'), "
-                 "(699, 'NOTA REJEITADA', 'E')");
-        executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
-                 "(7301, 1, 2, 'CLIENTE MATRIZ', 'FILIAL NORTE', 'E')");
+        executar(
+            "REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (572, 'NOTA REGISTRADA', 'E'), "
+            "(699, 'NOTA REJEITADA', 'E')");
+        executar(
+            "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
+            "(7301, 1, 2, 'CLIENTE MATRIZ', 'FILIAL NORTE', 'E')");
         executar("INSERT INTO sis_rs_idcadastro (IDcRS, CADASTRO) VALUES (2, 'FILIAL')");
         // 6568: the inbound note 1240 with a purchase, a payable and a transport of modality 0;
         // 6569: the outgoing NF-e numbered 1240 on another series; 6570: inbound 1241, rejected,
         // without a purchase, modality 9 and an unknown party type
-        executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, CMZ, serie, CFOP, nAEF, "
-                 "DT_EM, HR_EM, CUS, tpEmis, tpAmb, vTotNF, vTotPROD, vTotICMSUF_Rem, vTotICMSUF_Remet, SPS, "
-                 "SIT_REG) VALUES "
-                 "(6568, 0, 0, 55, 1, 7301, 7301, 1, '1949', 880, '2026-12-10', '08:00:00', 73, '1', '2', "
-                 "1234.5, 1234.5, 7.5, 3, 572, 'E'), "
-                 "(6569, 1, 0, 55, 1, 7301, 7301, 2, '5949', NULL, '2026-12-11', NULL, NULL, '1', '1', 10, 10, "
-                 "NULL, NULL, 572, 'E'), "
-                 "(6570, 0, 0, 55, NULL, NULL, NULL, 1, NULL, NULL, '2026-12-12', NULL, NULL, '1', '1', NULL, NULL, "
-                 "NULL, 4, 699, 'E')");
-        executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, CUS, DT_EM, HR_EM, CF_LNF, DT_LNF, "
-                 "SIT_REG) VALUES (6568, 1240, 71, '2026-12-10', '08:00:00', 72, '2026-12-10', 'E'), "
-                 "(6569, 1240, 72, '2026-12-11', NULL, NULL, NULL, 'E'), (6570, 1241, NULL, NULL, NULL, NULL, NULL, 'E')");
-        executar("INSERT INTO fiscal_arqlf_nfe_proprio_chave (NR_DF, CHAVE) VALUES "
-                 "(1240, '35261211222333000181550010000012401000012400')");
+        executar(
+            "INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, CMZ, serie, CFOP, nAEF, "
+            "DT_EM, HR_EM, CUS, tpEmis, tpAmb, vTotNF, vTotPROD, vTotICMSUF_Rem, vTotICMSUF_Remet, SPS, "
+            "SIT_REG) VALUES "
+            "(6568, 0, 0, 55, 1, 7301, 7301, 1, '1949', 880, '2026-12-10', '08:00:00', 73, '1', '2', "
+            "1234.5, 1234.5, 7.5, 3, 572, 'E'), "
+            "(6569, 1, 0, 55, 1, 7301, 7301, 2, '5949', NULL, '2026-12-11', NULL, NULL, '1', '1', 10, 10, "
+            "NULL, NULL, 572, 'E'), "
+            "(6570, 0, 0, 55, NULL, NULL, NULL, 1, NULL, NULL, '2026-12-12', NULL, NULL, '1', '1', NULL, NULL, "
+            "NULL, 4, 699, 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, CUS, DT_EM, HR_EM, CF_LNF, DT_LNF, "
+            "SIT_REG) VALUES (6568, 1240, 71, '2026-12-10', '08:00:00', 72, '2026-12-10', 'E'), "
+            "(6569, 1240, 72, '2026-12-11', NULL, NULL, NULL, 'E'), (6570, 1241, NULL, NULL, NULL, NULL, NULL, 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_nfe_proprio_chave (NR_DF, CHAVE) VALUES "
+            "(1240, '35261211222333000181550010000012401000012400')");
         executar("INSERT INTO fiscal_arqsf_aef (nAEF, AAMM) VALUES (880, '2612')");
         executar("INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (345, 6568, 'E')");
         executar("INSERT INTO derec_rmr (RMR, IDtRMR, CUS, SIT_REG) VALUES (345, 1, 73, 'E')");
-        executar("INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, ORDEM_COMPRA, ITEM, SIT_REG) VALUES (6568, '45', 7, 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, ORDEM_COMPRA, ITEM, SIT_REG) VALUES (6568, '45', 7, 'E')");
         // purchase 77 with its payable 901 (cash: due-date frame), three duplicates, two order links
         executar("INSERT INTO compra (RMR, nCPRA, NR_DESPESA, SIT_REG) VALUES (345, 77, 901, 'E')");
         executar("INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, INDICE, SIGLA) VALUES (1, 'REAL', '5.25', 'R$')");
@@ -85,32 +91,40 @@ protected:
         executar("INSERT INTO fin_despesa_arqldesp (nLDesp, DOCUMENTO) VALUES (71, 'NF 1240')");
         executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES ('1', 'A VISTA', '1', 'E')");
         executar("INSERT INTO finztr_opfi_tipo (tOPFI, TIPO_OPFI, SIT_REG) VALUES ('1', 'A VISTA', 'E')");
-        executar("INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, cMO, vDUPLICATA, SIT_REG) "
-                 "VALUES (125, 901, 3, 1, 10, 'E'), (123, 901, 1, 1, 10, 'E'), (124, 901, 2, 1, 10, 'E')");
+        executar(
+            "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, cMO, vDUPLICATA, SIT_REG) "
+            "VALUES (125, 901, 3, 1, 10, 'E'), (123, 901, 1, 1, 10, 'E'), (124, 901, 2, 1, 10, 'E')");
         executar("INSERT INTO fin_despesa_ocf (NR_DESPESA, NR_OCF) VALUES (901, 31), (901, 32)");
         // the goods receipt: two live items and a cancelled one
-        executar("INSERT INTO compra_rmerc_arqpedido (RMR, NR_OCF, ITEM, CODPROD, QTDE, vUNITARIO, vTOTAL, SIT_REG) "
-                 "VALUES (345, 31, 2, 811, 1, 5, 5, 'E'), (345, 31, 1, 811, 2, 5, 10, 'E'), "
-                 "(345, 31, 3, 811, 1, 5, 5, 'X')");
+        executar(
+            "INSERT INTO compra_rmerc_arqpedido (RMR, NR_OCF, ITEM, CODPROD, QTDE, vUNITARIO, vTOTAL, SIT_REG) "
+            "VALUES (345, 31, 2, 811, 1, 5, 5, 'E'), (345, 31, 1, 811, 2, 5, 10, 'E'), "
+            "(345, 31, 3, 811, 1, 5, 5, 'X')");
         // transport of modality 0 with control type 5 and packing type 2: three numbered volumes
         executar("INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete) VALUES (17, 6568, 0), (18, 6570, 9)");
-        executar("INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDTransp, IDvolume, IDtEMB, QTD_VOL) VALUES (17, 170, 2, 3), "
-                 "(18, 180, 1, 1)");
-        executar("INSERT INTO FISCAL_ARQLF_TRANSP_VOL_LACRES (IDvolume, IDlacre, NR_LACRE, SIT_REG) VALUES "
-                 "(170, 1, 501, 'E'), (170, 2, 502, 'E'), (170, 3, 503, 'E'), (170, 4, 504, 'X')");
+        executar(
+            "INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDTransp, IDvolume, IDtEMB, QTD_VOL) VALUES (17, 170, 2, 3), "
+            "(18, 180, 1, 1)");
+        executar(
+            "INSERT INTO FISCAL_ARQLF_TRANSP_VOL_LACRES (IDvolume, IDlacre, NR_LACRE, SIT_REG) VALUES "
+            "(170, 1, 501, 'E'), (170, 2, 502, 'E'), (170, 3, 503, 'E'), (170, 4, 504, 'X')");
         executar("INSERT INTO fiscal_arqlf_transp_ctrlr (IDTransp, IDtCTRLR, TTCM, SIT_REG) VALUES (17, 5, NULL, 'E')");
         executar("INSERT INTO derec_ctrlr_idtipo (IDtCTRLR, TIPO_CTRLR, SIT_REG) VALUES (5, 'COLETA', 'E')");
         // items 1 (a product with two part numbers, the cancelled one first by name), 2 and 10
-        executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO) VALUES (811, 'P-811', 'PLACA'), "
-                 "(812, 'P-812', 'CABO')");
-        executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (811, 'PN-A', 'X'), "
-                 "(811, 'PN-B', 'E')");
-        executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, qCom, vUnCom, vProd, IDpRnf) VALUES "
-                 "(6568, '10', '812', 2.5, 1, 2.5, 93), (6568, '2', '812', 3, 1, 3, 92), "
-                 "(6568, '1', '811', 2, 0.125, 1234.5, 91)");
+        executar(
+            "INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO) VALUES (811, 'P-811', 'PLACA'), "
+            "(812, 'P-812', 'CABO')");
+        executar(
+            "INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (811, 'PN-A', 'X'), "
+            "(811, 'PN-B', 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, qCom, vUnCom, vProd, IDpRnf) VALUES "
+            "(6568, '10', '812', 2.5, 1, 2.5, 93), (6568, '2', '812', 3, 1, 3, 92), "
+            "(6568, '1', '811', 2, 0.125, 1234.5, 91)");
         // fiscal-book entries: two live, one cancelled; one without a booked product
-        executar("INSERT INTO fiscal_arqsf_relnota (NR_FISCAL, IDpRnf, SIT_REG) VALUES (6568, 91, 'E'), "
-                 "(6568, 99, 'E'), (6568, 92, 'X')");
+        executar(
+            "INSERT INTO fiscal_arqsf_relnota (NR_FISCAL, IDpRnf, SIT_REG) VALUES (6568, 91, 'E'), "
+            "(6568, 99, 'E'), (6568, 92, 'X')");
     }
 
     Vista ver(const char* nrDf, const std::function<void(FISCAL_SUBFRMNFe_PROPRIO_ENTRADA&)>& alem = {})
@@ -184,8 +198,8 @@ TEST_F(NfeProprioEntrada, TheInboundNoteShowsItsIdentificationStepsPartiesAndGri
     EXPECT_EQ(v.rotulos.at("LBLTIPO_RS_Dest"), "EMPRESA");
     EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
     EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), "OFICINA MODELO LTDA");
-    EXPECT_EQ(v.paginas, QStringList({"Nota Fiscal", "PreNota", "Emit Dest", "Produto(s)", "Total Fiscal",
-                                      "Financeiro", "Compra", "Transporte", "Dados AD", "Ctrl R"}));
+    EXPECT_EQ(v.paginas, QStringList({"Nota Fiscal", "PreNota", "Emit Dest", "Produto(s)", "Total Fiscal", "Financeiro",
+                                      "Compra", "Transporte", "Dados AD", "Ctrl R"}));
     EXPECT_EQ(v.paginasPrenota, QStringList({"Prenota Fiscal", "RMR", "RMERC", "ArqLF", "ArqSF"}));
     EXPECT_TRUE(v.molduras.at("FRAOPFI_VENCTO"));
     EXPECT_FALSE(v.molduras.at("FRAOPFI_PARCELA"));
@@ -268,22 +282,26 @@ TEST_F(NfeProprioEntrada, TheReceiptProtocolItemsByProtocolType)
     using suporte::executar;
     // item 7 of service order 9001 (a product with two part-number rows), item 1234 a stock
     // item 55 without an order, and a cancelled item
-    executar("INSERT INTO derec_rmr_reldados (RMR, nENVIO, ITEM, SUBITEM, NR_OS, IDprod, SPS, OBSERVACAO, SIT_REG) "
-             "VALUES (345, 3, 7, '0', 9001, NULL, 572, 'RISCADO', 'E'), (345, 4, 1234, '1', NULL, 55, 699, NULL, 'E'), "
-             "(345, 5, 8, '0', 9002, NULL, 572, NULL, 'X')");
-    executar("INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SIT_ITEM, SERIAL_CLIENTE) VALUES "
-             "(9001, 811, 'CI-1', 'S-1', 'BOM', 'SC-1'), (9002, 811, 'CI-2', 'S-2', 'BOM', 'SC-2')");
-    executar("INSERT INTO fiscal_lfrelestqvda (IDPROD, CODPROD, CTRL_INTERNO, SERIE_PECA) VALUES (55, 812, 'CI-55', 'S-55')");
+    executar(
+        "INSERT INTO derec_rmr_reldados (RMR, nENVIO, ITEM, SUBITEM, NR_OS, IDprod, SPS, OBSERVACAO, SIT_REG) "
+        "VALUES (345, 3, 7, '0', 9001, NULL, 572, 'RISCADO', 'E'), (345, 4, 1234, '1', NULL, 55, 699, NULL, 'E'), "
+        "(345, 5, 8, '0', 9002, NULL, 572, NULL, 'X')");
+    executar(
+        "INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SIT_ITEM, SERIAL_CLIENTE) VALUES "
+        "(9001, 811, 'CI-1', 'S-1', 'BOM', 'SC-1'), (9002, 811, 'CI-2', 'S-2', 'BOM', 'SC-2')");
+    executar(
+        "INSERT INTO fiscal_lfrelestqvda (IDPROD, CODPROD, CTRL_INTERNO, SERIE_PECA) VALUES (55, 812, 'CI-55', "
+        "'S-55')");
     executar("UPDATE fin_despesa_duplicata SET vPAG = 10 WHERE NR_DUPLICATA = 123");
 
     struct Caso {
         const char* tipo;
         const char* cabecalho;
-        bool estoque;    // the units read from the stock book
-        bool situacao;   // situation and customer serial shown
+        bool estoque;   // the units read from the stock book
+        bool situacao;  // situation and customer serial shown
     };
     const Caso casos[] = {
-        {"1", "OS", false, true}, {"", "OS", false, true}, {"5", "OS", false, false},
+        {"1", "OS", false, true}, {"", "OS", false, true},       {"5", "OS", false, false},
         {"8", "OS", true, false}, {"12", "IDPROD", true, false},
     };
     struct Visto {
@@ -409,8 +427,9 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
 {
     // the taxes of the two live fiscal-book entries, summed exactly (0,105 and 0,2 make 0,31);
     // the cancelled entry's are left out
-    suporte::executar("UPDATE fiscal_arqsf_relnota SET VL_ICMS = 12.34, VL_IPI = 1.1, VL_PIS = 0.105, "
-                      "VL_COFINS = 2.3456 WHERE IDpRnf = 91");
+    suporte::executar(
+        "UPDATE fiscal_arqsf_relnota SET VL_ICMS = 12.34, VL_IPI = 1.1, VL_PIS = 0.105, "
+        "VL_COFINS = 2.3456 WHERE IDpRnf = 91");
     suporte::executar("UPDATE fiscal_arqsf_relnota SET VL_ICMS = 1000, VL_PIS = 0.2, VL_COFINS = 1 WHERE IDpRnf = 99");
     suporte::executar("UPDATE fiscal_arqsf_relnota SET VL_ICMS = 5000 WHERE IDpRnf = 92");
     impressoras.instalar({"LASER"});
@@ -447,8 +466,9 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
         // the FAEF goes to the workstation's report printer, without a dialog
         impressoras.limpar();
         impressoras.instalar({"LASER", "HP_RELATORIO"}, "LASER");
-        suporte::executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) "
-                          "VALUES (3, 'E', 'HP_RELATORIO')");
+        suporte::executar(
+            "INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) "
+            "VALUES (3, 'E', 'HP_RELATORIO')");
         mensagens.esperar(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
         suporte::clicar(t, "BTFEF");
         ASSERT_EQ(impressoras.documentos().size(), 1u);
@@ -468,10 +488,11 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
         EXPECT_FALSE(contem(faef, QStringLiteral("| 6:92")));
         EXPECT_TRUE(contem(faef, QStringLiteral("AAMM .:26/12")));
         EXPECT_TRUE(contem(faef, QStringLiteral("40:CREDITO")));
-        EXPECT_EQ(faef.filter(QStringLiteral("0:ICMS .: ")),
-                  QStringList({"0:ICMS .:  | 10:1.012,34 | 35:IPI .: 1,10 | 70:PIS .: 0,31 | 105:COFINS .:  | 117:3,35"}));
-        for (const char* assinatura : {"0:Emitido Por .:SUP ANA-10/12/2026-08:00:00", "0:Departamento Fiscal - Visto : ",
-                                       "0:Contabilidade Fiscal - Visto : "})
+        EXPECT_EQ(
+            faef.filter(QStringLiteral("0:ICMS .: ")),
+            QStringList({"0:ICMS .:  | 10:1.012,34 | 35:IPI .: 1,10 | 70:PIS .: 0,31 | 105:COFINS .:  | 117:3,35"}));
+        for (const char* assinatura : {"0:Emitido Por .:SUP ANA-10/12/2026-08:00:00",
+                                       "0:Departamento Fiscal - Visto : ", "0:Contabilidade Fiscal - Visto : "})
             EXPECT_TRUE(contem(faef, QString::fromUtf8(assinatura))) << assinatura;
         // its page follows the FFD's
         const QStringList rodape = faef.filter(QStringLiteral("0:FarlfDet01"));
@@ -513,8 +534,8 @@ TEST_F(NfeProprioEntrada, AFailingStepIsReportedUnderItsOwnCodeAndName)
     struct Caso {
         const char* codigo;
         const char* nome;
-        const char* tabela;   // missing while the step runs
-        const char* botao;    // nullptr: the failure comes while the note loads
+        const char* tabela;  // missing while the step runs
+        const char* botao;   // nullptr: the failure comes while the note loads
         std::function<void(Tela&)> preparar;
     };
     const Caso casos[] = {

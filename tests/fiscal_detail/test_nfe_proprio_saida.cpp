@@ -33,18 +33,24 @@ protected:
         using suporte::executar;
         executar("UPDATE fiscal_arqlf SET tpAmb = '1', SPS = 572 WHERE NR_FISCAL = 567");
         executar("UPDATE fiscal_arqlf SET tpAmb = '2', SPS = 699 WHERE NR_FISCAL = 568");
-        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (572, 'EXPEDIDA', 'E'), (699, 'REJEITADA', 'E')");
-        executar("INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, ORDEM_COMPRA, ITEM, SIT_REG) VALUES (567, 'PO-77', 7, 'E')");
-        executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cPROD, xProd, qCom, vProd) VALUES "
-                 "(567, 1, 'P-1', 'PLACA MAE', 2, 300), (567, 2, 'P-2', 'FONTE', 1, 50)");
+        executar(
+            "REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (572, 'EXPEDIDA', 'E'), (699, 'REJEITADA', 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, ORDEM_COMPRA, ITEM, SIT_REG) VALUES (567, 'PO-77', 7, 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cPROD, xProd, qCom, vProd) VALUES "
+            "(567, 1, 'P-1', 'PLACA MAE', 2, 300), (567, 2, 'P-2', 'FONTE', 1, 50)");
         executar("INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete) VALUES (41, 567, 0)");
         executar("INSERT INTO fiscal_arqlf_transp_ctrls (IDTransp, IDtCTRLS) VALUES (41, 3)");
         executar("INSERT INTO fatlog_fatfiscal (NR_FAT, IDtFat, NR_FISCAL, SIT_REG) VALUES (81, 1, 567, 'E')");
         executar("INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat) VALUES (81, 91)");
-        executar("INSERT INTO fatlog_faturamento (nFat, NR_NFFat, DT_NFFat, NR_RECEITA) VALUES (91, 4321, '2026-11-30', 501)");
+        executar(
+            "INSERT INTO fatlog_faturamento (nFat, NR_NFFat, DT_NFFat, NR_RECEITA) VALUES (91, 4321, '2026-11-30', "
+            "501)");
         executar("INSERT INTO fin_receita (NR_RECEITA, nFAT, vRECEITA, SIT_REG) VALUES (501, 91, 1600, 'E')");
-        executar("INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, vFATURA, SIT_REG) VALUES "
-                 "(7001, 501, 1, 800, 'E'), (7002, 501, 2, 800, 'E'), (7003, 501, 3, 800, 'X')");
+        executar(
+            "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, vFATURA, SIT_REG) VALUES "
+            "(7001, 501, 1, 800, 'E'), (7002, 501, 2, 800, 'E'), (7003, 501, 3, 800, 'X')");
     }
 
     // Opens the document of that NF-e number from the search and keeps what its screen showed.
@@ -75,8 +81,8 @@ TEST_F(NfeProprioSaida, TheDocumentFoundShowsItsPagesLabelsAndInstalments)
 {
     const Vista v = ver("1234");
     EXPECT_EQ(v.titulo, QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA"));
-    EXPECT_EQ(v.paginas, QStringList({"Nota Fiscal", "PreNota", "Dest Emit", "Produto(s)", "Total Fiscal",
-                                      "Financeiro", "Transporte", "Dados AD", "Ctrl E/S"}));
+    EXPECT_EQ(v.paginas, QStringList({"Nota Fiscal", "PreNota", "Dest Emit", "Produto(s)", "Total Fiscal", "Financeiro",
+                                      "Transporte", "Dados AD", "Ctrl E/S"}));
     EXPECT_EQ(v.paginasFinanceiro,
               QStringList({"Faturamento", "Valores ", "Pagamento", "Detalhe Pagamento", "Ordem  de Compra"}));
     EXPECT_EQ(v.rotulos.at("LBLNR_FISCAL"), "567");
@@ -103,8 +109,8 @@ TEST_F(NfeProprioSaida, ASecondOpeningShowsOnlyTheSecondDocument)
     EXPECT_EQ(v.rotulos.at("LBLORDEMCOMPRA"), "");
     EXPECT_EQ(v.rotulos.at("LBLnFat"), "0");
     EXPECT_EQ(v.fundoNFe, 255);  // status 699: the NF-e frame in red
-    EXPECT_EQ(v.paginas, QStringList({"Nota Fiscal", "PreNota", "Dest Emit", "Produto(s)", "Total Fiscal",
-                                      "Transporte", "Dados AD", "Ctrl E/S"}));
+    EXPECT_EQ(v.paginas, QStringList({"Nota Fiscal", "PreNota", "Dest Emit", "Produto(s)", "Total Fiscal", "Transporte",
+                                      "Dados AD", "Ctrl E/S"}));
     EXPECT_FALSE(v.parcelas.contains("001"));
 }
 

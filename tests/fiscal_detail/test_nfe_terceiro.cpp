@@ -27,14 +27,14 @@ struct Vista {
     std::map<QString, QString> rotulos;
     QString emissao;
     bool emissaoHabilitada = true;
-    std::map<QString, bool> molduras;   // shown frames of the payment and order pages
-    int colunasItensNota = 0;   // the shared item layout has many; an untouched grid two
-    bool largurasDoLeiaute = true;   // every column of the item grid as wide as the shared layout makes it
+    std::map<QString, bool> molduras;  // shown frames of the payment and order pages
+    int colunasItensNota = 0;          // the shared item layout has many; an untouched grid two
+    bool largurasDoLeiaute = true;     // every column of the item grid as wide as the shared layout makes it
     QStringList botoes;
-    QStringList itens, pns;   // the item grid's numbers and customer part numbers
+    QStringList itens, pns;  // the item grid's numbers and customer part numbers
     QStringList duplicatas, notas, cfmo, razoes;
-    QStringList ordens, fornecedores;   // the order list of a write-off of kind 3
-    QStringList unidades;   // the receipt protocol's units: service order / item
+    QStringList ordens, fornecedores;  // the order list of a write-off of kind 3
+    QStringList unidades;              // the receipt protocol's units: service order / item
 };
 
 QStringList visiveis(const Abas& a)
@@ -56,65 +56,82 @@ protected:
         core::DEFINIR_SESSAO(sessao);
         using suporte::executar;
         executar("INSERT INTO sis_rs_idtipo (IDtRS, TIPO_RS, SIT_REG) VALUES (6, 'TRANSPORTADORA', 'E')");
-        executar("INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES "
-                 "(402, 4, 1, 'OFICINA BETA', 'J', 'E')");
-        executar("INSERT INTO sis_rs_transportadora (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES "
-                 "(600, 6, 1, 'TRANSPORTES GAMA', 'E')");
+        executar(
+            "INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES "
+            "(402, 4, 1, 'OFICINA BETA', 'J', 'E')");
+        executar(
+            "INSERT INTO sis_rs_transportadora (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES "
+            "(600, 6, 1, 'TRANSPORTES GAMA', 'E')");
         executar("INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (7, 'REC JOSE'), (8, 'SUP ANA')");
-        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (556, 'NOTA RECEBIDA', 'E'), "
-                 "(554, 'NOTA EM DIGITACAO', 'E')");
+        executar(
+            "REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (556, 'NOTA RECEBIDA', 'E'), "
+            "(554, 'NOTA EM DIGITACAO', 'E')");
         // 610 the received note with its payable in instalments; 611 a purchase of write-off kind 3;
         // 612 status 554; 613 issued by a carrier; 614 with no party type
-        executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, CMZ, DT_EM, HR_EM, CUS, "
-                 "tpEmis, tpAmb, vTotNF, vTotPROD, SPS, SIT_REG) VALUES "
-                 "(610, 1, 1, 55, 4, 402, 402, '2026-12-02', '08:00:00', 7, '1', '1', 1500, 1500, 556, 'E'), "
-                 "(611, 1, 1, 55, 4, 402, 402, '2026-12-03', NULL, NULL, '1', '1', 200, 200, 556, 'E'), "
-                 "(612, 1, 1, 55, 4, 402, 402, '2026-12-04', NULL, NULL, '1', '1', 300, 300, 554, 'E'), "
-                 "(613, 1, 1, 55, 6, 600, 600, '2026-12-05', NULL, NULL, '1', '1', 400, 400, 556, 'E'), "
-                 "(614, 1, 1, 55, NULL, 402, 402, '2026-12-06', NULL, NULL, '1', '1', 500, 500, 556, 'E')");
-        executar("INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES "
-                 "(610, 4567, '2026-12-01', 9610, 'E'), (611, 4568, '2026-12-03', 9611, 'E'), "
-                 "(612, 4569, '2026-12-04', 9612, 'E'), (613, 4570, '2026-12-05', 9613, 'E'), "
-                 "(614, 4571, '2026-12-06', 9614, 'E')");
-        executar("INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV, cNF) VALUES "
-                 "(9610, '35261211222333000181550010000045671000045670', '0', '00004567')");
-        executar("INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (3001, 610, 'E'), "
-                 "(3002, 611, 'E')");
-        executar("INSERT INTO fiscal_arqxml_entrada (VNRXML, RMR, CUS, DT_EM, HR_EM) VALUES "
-                 "(81, 3001, 8, '2026-12-02', '09:15:00')");
+        executar(
+            "INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, CMZ, DT_EM, HR_EM, CUS, "
+            "tpEmis, tpAmb, vTotNF, vTotPROD, SPS, SIT_REG) VALUES "
+            "(610, 1, 1, 55, 4, 402, 402, '2026-12-02', '08:00:00', 7, '1', '1', 1500, 1500, 556, 'E'), "
+            "(611, 1, 1, 55, 4, 402, 402, '2026-12-03', NULL, NULL, '1', '1', 200, 200, 556, 'E'), "
+            "(612, 1, 1, 55, 4, 402, 402, '2026-12-04', NULL, NULL, '1', '1', 300, 300, 554, 'E'), "
+            "(613, 1, 1, 55, 6, 600, 600, '2026-12-05', NULL, NULL, '1', '1', 400, 400, 556, 'E'), "
+            "(614, 1, 1, 55, NULL, 402, 402, '2026-12-06', NULL, NULL, '1', '1', 500, 500, 556, 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES "
+            "(610, 4567, '2026-12-01', 9610, 'E'), (611, 4568, '2026-12-03', 9611, 'E'), "
+            "(612, 4569, '2026-12-04', 9612, 'E'), (613, 4570, '2026-12-05', 9613, 'E'), "
+            "(614, 4571, '2026-12-06', 9614, 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV, cNF) VALUES "
+            "(9610, '35261211222333000181550010000045671000045670', '0', '00004567')");
+        executar(
+            "INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (3001, 610, 'E'), "
+            "(3002, 611, 'E')");
+        executar(
+            "INSERT INTO fiscal_arqxml_entrada (VNRXML, RMR, CUS, DT_EM, HR_EM) VALUES "
+            "(81, 3001, 8, '2026-12-02', '09:15:00')");
         executar("INSERT INTO compra (RMR, NR_DESPESA, SIT_REG) VALUES (3001, 901, 'E'), (3002, 902, 'E')");
         executar("INSERT INTO compra_rmerc_bxocf (RMR, IDbxOCF) VALUES (3002, 3)");
-        executar("INSERT INTO fin_despesa (NR_DESPESA, nLDesp, fOpfi, CFMO, SIT_REG) VALUES "
-                 "(901, 71, '2', 1, 'E'), (902, 72, NULL, NULL, 'E')");
-        executar("INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DF, DT_DF, DOCUMENTO) VALUES "
-                 "(71, 4567, '2026-12-01', 'NF 4567'), (72, 4568, NULL, 'NF 4568')");
+        executar(
+            "INSERT INTO fin_despesa (NR_DESPESA, nLDesp, fOpfi, CFMO, SIT_REG) VALUES "
+            "(901, 71, '2', 1, 'E'), (902, 72, NULL, NULL, 'E')");
+        executar(
+            "INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DF, DT_DF, DOCUMENTO) VALUES "
+            "(71, 4567, '2026-12-01', 'NF 4567'), (72, 4568, NULL, 'NF 4568')");
         // four duplicates of the payable (one cancelled), which has two order links
         executar("INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, INDICE, SIGLA) VALUES (1, 'REAL', 1, 'R$')");
-        executar("INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, "
-                 "fOPFI, SIT_REG) VALUES (7103, 901, 3, '2027-02-01', 1, 375, '2', 'E'), "
-                 "(7101, 901, 1, '2026-12-31', 1, 375, '2', 'E'), (7102, 901, 2, '2027-01-15', 1, 375, '2', 'E'), "
-                 "(7104, 901, 4, '2027-03-01', 1, 375, '2', 'X')");
+        executar(
+            "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, "
+            "fOPFI, SIT_REG) VALUES (7103, 901, 3, '2027-02-01', 1, 375, '2', 'E'), "
+            "(7101, 901, 1, '2026-12-31', 1, 375, '2', 'E'), (7102, 901, 2, '2027-01-15', 1, 375, '2', 'E'), "
+            "(7104, 901, 4, '2027-03-01', 1, 375, '2', 'X')");
         // the goods receipt of 611 holds three lines of order 124
         executar("INSERT INTO fin_ocf (NR_OCF, OCF, CRS, vOCF, SIT_REG) VALUES (124, 'OC-124', 402, 900, 'E')");
-        executar("INSERT INTO compra_rmerc_arqpedido (RMR, NR_OCF, ITEM, SIT_REG) VALUES (3002, 124, 1, 'E'), "
-                 "(3002, 124, 2, 'E'), (3002, 124, 3, 'X')");
+        executar(
+            "INSERT INTO compra_rmerc_arqpedido (RMR, NR_OCF, ITEM, SIT_REG) VALUES (3002, 124, 1, 'E'), "
+            "(3002, 124, 2, 'E'), (3002, 124, 3, 'X')");
         executar("INSERT INTO fin_despesa_ocf (NR_DESPESA, NR_OCF) VALUES (901, 124), (901, 125)");
         executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES ('2', 'A PRAZO', '2', 'E')");
         // items 1 (a product with two customer part numbers), 2 and 10 of quantities 2, 1 and 5
-        executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO) VALUES (801, 'P-801', 'TELA LCD'), "
-                 "(802, 'P-802', 'BATERIA')");
-        executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (801, 'PN-A', 'E'), "
-                 "(801, 'PN-B', 'E')");
-        executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, qCom, vProd) VALUES "
-                 "(610, '10', '802', 5, 50), (610, '2', '802', 1, 10), (610, '1', '801', 2, 300)");
+        executar(
+            "INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO) VALUES (801, 'P-801', 'TELA LCD'), "
+            "(802, 'P-802', 'BATERIA')");
+        executar(
+            "INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (801, 'PN-A', 'E'), "
+            "(801, 'PN-B', 'E')");
+        executar(
+            "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, qCom, vProd) VALUES "
+            "(610, '10', '802', 5, 50), (610, '2', '802', 1, 10), (610, '1', '801', 2, 300)");
         executar("INSERT INTO finztr_opfi_tipo (tOPFI, TIPO_OPFI, SIT_REG) VALUES ('2', 'PARCELADO', 'E')");
         // the customer units received under protocol 3001, one of them cancelled
         executar("INSERT INTO derec_rmr (RMR, IDtRMR, SIT_REG) VALUES (3001, 1, 'E')");
-        executar("INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIAL_CLIENTE) VALUES (4711, 802, 'CI-1', 'SC-1'), "
-                 "(4712, 802, 'CI-2', 'SC-2'), (4713, 802, 'CI-3', 'SC-3'), (4714, 801, 'CI-4', 'SC-4')");
-        executar("INSERT INTO DEREC_RMR_RELDADOS (RMR, nENVIO, ITEM, SUBITEM, NR_OS, SIT_REG) VALUES "
-                 "(3001, 51, 1, '0', 4711, 'E'), (3001, 51, 2, '0', 4712, 'E'), (3001, 51, 3, '0', 4713, 'E'), "
-                 "(3001, 51, 4, '0', 4714, 'X')");
+        executar(
+            "INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIAL_CLIENTE) VALUES (4711, 802, 'CI-1', 'SC-1'), "
+            "(4712, 802, 'CI-2', 'SC-2'), (4713, 802, 'CI-3', 'SC-3'), (4714, 801, 'CI-4', 'SC-4')");
+        executar(
+            "INSERT INTO DEREC_RMR_RELDADOS (RMR, nENVIO, ITEM, SUBITEM, NR_OS, SIT_REG) VALUES "
+            "(3001, 51, 1, '0', 4711, 'E'), (3001, 51, 2, '0', 4712, 'E'), (3001, 51, 3, '0', 4713, 'E'), "
+            "(3001, 51, 4, '0', 4714, 'X')");
     }
 
     // Opens the received note of that NF-e number from the search and keeps what its screen showed.
@@ -200,10 +217,13 @@ TEST_F(NfeTerceiro, TheReceivedNoteShowsItsIdentificationReceiptPartiesAndTotals
     EXPECT_EQ(v.rotulos.at("LBLCFMO"), "1,0000");
     // the payable's values: Null amounts "0,00", the discount and change "0.00", the paid value empty
     const std::pair<const char*, const char*> valores[] = {
-        {"LBLvTotServ", "1.234,50"}, {"LBLvTotVda", "0,00"},   {"LBLvTotFat", "0,00"}, {"LBLvTotValor", "1.500,00"},
-        {"LBLvLiq", "1.500,00"},     {"LBLvPag", ""},          {"LBLvOrig", "0,00"},   {"LBLvTroco", "0.00"},
-        {"LBLSIGLA_SERV", "R$"},     {"LBLcMO", "1"},          {"LBLvTotBCPIS", "1.500,00"},
-        {"LBLvTotPIS", "9,75"},      {"LBLvTotIIMPORT", "0,00"}, {"LBLvTotFCPSTRet", "0,00"},
+        {"LBLvTotServ", "1.234,50"},  {"LBLvTotVda", "0,00"},
+        {"LBLvTotFat", "0,00"},       {"LBLvTotValor", "1.500,00"},
+        {"LBLvLiq", "1.500,00"},      {"LBLvPag", ""},
+        {"LBLvOrig", "0,00"},         {"LBLvTroco", "0.00"},
+        {"LBLSIGLA_SERV", "R$"},      {"LBLcMO", "1"},
+        {"LBLvTotBCPIS", "1.500,00"}, {"LBLvTotPIS", "9,75"},
+        {"LBLvTotIIMPORT", "0,00"},   {"LBLvTotFCPSTRet", "0,00"},
     };
     for (auto [rotulo, texto] : valores) EXPECT_EQ(v.rotulos.at(rotulo), texto) << rotulo;
     // the payable's duplicates, each once, the cancelled one too
@@ -224,8 +244,8 @@ TEST_F(NfeTerceiro, TheReceivedNoteShowsItsIdentificationReceiptPartiesAndTotals
 // The pages and frames by the note's status, payable, payment type and write-off kind.
 TEST_F(NfeTerceiro, ThePagesFollowTheStatusPayableAndWriteOff)
 {
-    const QStringList todas = {"Nota Fiscal", "PreNota", "Emit-Dest", "Produto(s)", "Total Fiscal", "Financeiro",
-                               "Transporte", "Dados Ad"};
+    const QStringList todas = {"Nota Fiscal",  "PreNota",    "Emit-Dest",  "Produto(s)",
+                               "Total Fiscal", "Financeiro", "Transporte", "Dados Ad"};
     const QStringList financeiro = {QStringLiteral("Lançamento Despesa"), "Valores ", "Pagamento", "Detalhe Pagamento",
                                     "OCF"};
     struct Caso {
@@ -235,17 +255,37 @@ TEST_F(NfeTerceiro, ThePagesFollowTheStatusPayableAndWriteOff)
     };
     const Caso casos[] = {
         // a payable in instalments, no write-off kind: the instalment frame and the single order
-        {"4567", todas, {"NFe", "Referencia de Documentos Fiscais", "CCe"},
-         {"Prenota Fiscal", "RMR", "RMERC", "Entrada Fiscal XML", "ArqLF", "ArqSF"}, financeiro, true, false},
+        {"4567",
+         todas,
+         {"NFe", "Referencia de Documentos Fiscais", "CCe"},
+         {"Prenota Fiscal", "RMR", "RMERC", "Entrada Fiscal XML", "ArqLF", "ArqSF"},
+         financeiro,
+         true,
+         false},
         // write-off kind 3 and no payment form: the order list and the due date
-        {"4568", todas, {"NFe", "Referencia de Documentos Fiscais", "CCe"},
-         {"Prenota Fiscal", "RMR", "RMERC", "Entrada Fiscal XML", "ArqLF", "ArqSF"}, financeiro, false, true},
+        {"4568",
+         todas,
+         {"NFe", "Referencia de Documentos Fiscais", "CCe"},
+         {"Prenota Fiscal", "RMR", "RMERC", "Entrada Fiscal XML", "ArqLF", "ArqSF"},
+         financeiro,
+         false,
+         true},
         // status 554: identification only, nothing loaded
-        {"4569", {"Nota Fiscal", "PreNota", "Emit-Dest"}, {"NFe"}, {"Prenota Fiscal", "RMR", "RMERC"}, {}, false,
+        {"4569",
+         {"Nota Fiscal", "PreNota", "Emit-Dest"},
+         {"NFe"},
+         {"Prenota Fiscal", "RMR", "RMERC"},
+         {},
+         false,
          false},
         // no payable: the "Financeiro" page shows nothing
-        {"4570", todas, {"NFe", "Referencia de Documentos Fiscais", "CCe"},
-         {"Prenota Fiscal", "RMR", "RMERC", "Entrada Fiscal XML", "ArqLF", "ArqSF"}, {}, false, false},
+        {"4570",
+         todas,
+         {"NFe", "Referencia de Documentos Fiscais", "CCe"},
+         {"Prenota Fiscal", "RMR", "RMERC", "Entrada Fiscal XML", "ArqLF", "ArqSF"},
+         {},
+         false,
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nrDf);
@@ -324,8 +364,9 @@ TEST_F(NfeTerceiro, TheIssuerAndAddresseeButtonsOpenThePartyDetailAndAnnulClears
 // prints nothing.
 TEST_F(NfeTerceiro, ThePrintButtonsPrintTheNotesSheets)
 {
-    suporte::executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) "
-                      "VALUES (3, 'E', 'HP_RELATORIO')");
+    suporte::executar(
+        "INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) "
+        "VALUES (3, 'E', 'HP_RELATORIO')");
     impressoras.instalar({"LASER", "HP_RELATORIO"}, "LASER");
     const auto linhas = [this](size_t doc) {
         QStringList r;

@@ -36,7 +36,8 @@ QStringList visiveis(const Abas& a)
 void todosOsControles(const Form& t, const fiscal::RotulosNFe& rotulos)
 {
     EXPECT_GT(rotulos.size(), 40);
-    for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it) EXPECT_TRUE(t.temControle(it.key())) << it.key().toStdString();
+    for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
+        EXPECT_TRUE(t.temControle(it.key())) << it.key().toStdString();
 }
 
 QStringList botoesVisiveis(const Form& t)
@@ -93,8 +94,8 @@ TEST_F(NfseDetalhe, TheOwnInvoiceShowsItsPagesRecordAndGrids)
         EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");  // the search's word lands after the load
         EXPECT_EQ(t.LBLCFS->text(), "467");
         EXPECT_EQ(t.LBLPRC->text(), "93010");
-        EXPECT_EQ(visiveis(*t.TABGERAL), (QStringList{"Nota Fiscal ", "PRNFSe", "Dest-Emi", "Detalhe nFat",
-                                                      "Fat-Fiscal", "Financeiro"}));
+        EXPECT_EQ(visiveis(*t.TABGERAL),
+                  (QStringList{"Nota Fiscal ", "PRNFSe", "Dest-Emi", "Detalhe nFat", "Fat-Fiscal", "Financeiro"}));
         EXPECT_EQ(t.TABGERAL->Tab(), 0);
         EXPECT_EQ(visiveis(*t.TABNOTASERV),
                   (QStringList{"NFSe", QStringLiteral("Descrição do Serviço"), QStringLiteral("VL.Serviço")}));
@@ -102,10 +103,17 @@ TEST_F(NfseDetalhe, TheOwnInvoiceShowsItsPagesRecordAndGrids)
         EXPECT_EQ(visiveis(*t.TABFIN), (QStringList{"Faturamento", "Receita/Fatura", "Detalhe Pagamento", "info"}));
         EXPECT_EQ(botoesVisiveis(t), (QStringList{"BTAJUDA", "BTCANCELAR", "BtSair"}));
         const std::pair<const char*, const char*> rotulos[] = {
-            {"LBLPR_NFSe", "81"},          {"LBLNR_NFSe", "345"},          {"LBLRPS", "61"},
-            {"LBLNR_NFFAT", "000000123"},  {"LBLvTotServ", "1.234,50"},    {"LBLvTotFat", "1.234,50"},
-            {"LBLSIGLA_VDA", "R$"},        {"LBLSIGLA_SERV", "R$"},        {"LBLvTroco", "1234.50"},
-            {"LBLTPAR", "4"},              {"LBLSTATUS_MERIDANO", "NFSE EMITIDA"},
+            {"LBLPR_NFSe", "81"},
+            {"LBLNR_NFSe", "345"},
+            {"LBLRPS", "61"},
+            {"LBLNR_NFFAT", "000000123"},
+            {"LBLvTotServ", "1.234,50"},
+            {"LBLvTotFat", "1.234,50"},
+            {"LBLSIGLA_VDA", "R$"},
+            {"LBLSIGLA_SERV", "R$"},
+            {"LBLvTroco", "1234.50"},
+            {"LBLTPAR", "4"},
+            {"LBLSTATUS_MERIDANO", "NFSE EMITIDA"},
             {"LBLFC_DT_HR_EM", "SUP ANA - 01/12/2026 - 10:11:12"},
         };
         for (auto [n, v] : rotulos) EXPECT_EQ(t.legenda(n), QString::fromUtf8(v)) << n;

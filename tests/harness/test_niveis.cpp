@@ -31,7 +31,10 @@ const Leitura kOficina[] = {
     {"customer part numbers", "SELECT COUNT(*) AS N FROM sis_produto_pncliente WHERE PN_CLIENTE = 'PN-NIVEL'", 0},
 };
 
-long long ler(const char* sql) { return consultar(sql)["N"].inteiro(); }
+long long ler(const char* sql)
+{
+    return consultar(sql)["N"].inteiro();
+}
 
 long long g_linhasInstalacao = -1;
 std::optional<long long> g_chavePn;
@@ -86,9 +89,15 @@ protected:
     }
 };
 
-TEST_F(Niveis, UmTesteEscreveNasTabelasDoNivel) { escrever(999); }
+TEST_F(Niveis, UmTesteEscreveNasTabelasDoNivel)
+{
+    escrever(999);
+}
 
-TEST_F(Niveis, OTesteSeguinteVeAsLinhasDoNivelNaoAsDoAnterior) { escrever(998); }
+TEST_F(Niveis, OTesteSeguinteVeAsLinhasDoNivelNaoAsDoAnterior)
+{
+    escrever(998);
+}
 
 // A test of the installation's tier after tests of the workshop: none of the workshop's rows.
 class Instalacao : public suporte::Teste {};
@@ -116,8 +125,10 @@ TEST_F(Instalacao, UmNivelPedidoDepoisDeLinhasDoTesteCarregaPorCima)
 // Tiers chain: the demo's rows and the workshop's own, each restored on its own.
 TEST_F(Instalacao, NiveisEncadeados)
 {
-    suporte::nivel(QStringLiteral("um"), [] { executar("INSERT INTO meridano_erro (NR_ERRO, COD_ERRO) VALUES (50, 'UM')"); });
-    suporte::nivel(QStringLiteral("dois"), [] { executar("INSERT INTO meridano_erro (NR_ERRO, COD_ERRO) VALUES (60, 'DOIS')"); });
+    suporte::nivel(QStringLiteral("um"),
+                   [] { executar("INSERT INTO meridano_erro (NR_ERRO, COD_ERRO) VALUES (50, 'UM')"); });
+    suporte::nivel(QStringLiteral("dois"),
+                   [] { executar("INSERT INTO meridano_erro (NR_ERRO, COD_ERRO) VALUES (60, 'DOIS')"); });
     EXPECT_EQ(suporte::nivelAtual(), QStringLiteral("um+dois"));
     EXPECT_EQ(consultar("SELECT GROUP_CONCAT(COD_ERRO ORDER BY NR_ERRO) AS L FROM meridano_erro")["L"].texto(),
               QStringLiteral("UM,DOIS"));
@@ -127,7 +138,8 @@ TEST_F(Instalacao, NiveisEncadeados)
 
 TEST_F(Instalacao, NivelDeUmSoLoader)
 {
-    suporte::nivel(QStringLiteral("um"), [] { executar("INSERT INTO meridano_erro (NR_ERRO, COD_ERRO) VALUES (50, 'UM')"); });
+    suporte::nivel(QStringLiteral("um"),
+                   [] { executar("INSERT INTO meridano_erro (NR_ERRO, COD_ERRO) VALUES (50, 'UM')"); });
     EXPECT_EQ(suporte::nivelAtual(), QStringLiteral("um"));
     EXPECT_EQ(consultar("SELECT GROUP_CONCAT(COD_ERRO ORDER BY NR_ERRO) AS L FROM meridano_erro")["L"].texto(),
               QStringLiteral("UM"));

@@ -59,7 +59,8 @@ void gravarPermitidos(const QString& verificacao, const QString& area, const std
 
 QString arquivoRelatorio(const QString& verificacao, const QString& area)
 {
-    return QStringLiteral(TALVEXO_LAYOUT_RELATORIO "/") + verificacao + QLatin1Char('-') + area + QStringLiteral(".txt");
+    return QStringLiteral(TALVEXO_LAYOUT_RELATORIO "/") + verificacao + QLatin1Char('-') + area +
+           QStringLiteral(".txt");
 }
 
 std::vector<Achado> relatar(const QString& verificacao, const QString& area, const std::vector<Achado>& todos)
@@ -116,7 +117,8 @@ std::vector<Achado> relatar(const QString& verificacao, const QString& area, con
 std::string mensagemFalha(const QString& verificacao, const QString& area, const std::vector<Achado>& novos)
 {
     QString m = QStringLiteral("%1 layout findings (%2) in the area %3 that its allow-list does not hold; report: %4\n")
-                    .arg(novos.size()).arg(verificacao, area, arquivoRelatorio(verificacao, area));
+                    .arg(novos.size())
+                    .arg(verificacao, area, arquivoRelatorio(verificacao, area));
     int n = 0;
     for (const Achado& a : novos) {
         if (++n > 40) {

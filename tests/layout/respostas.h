@@ -12,9 +12,12 @@ public:
     {
         ++mostradas;
         switch (c.botoes()) {
-        case plataforma::ui::SIM_NAO: return plataforma::ui::RESP_NAO;
-        case plataforma::ui::OK_CANCELAR: return plataforma::ui::RESP_CANCELAR;
-        default: return plataforma::ui::RESP_OK;
+            case plataforma::ui::SIM_NAO:
+                return plataforma::ui::RESP_NAO;
+            case plataforma::ui::OK_CANCELAR:
+                return plataforma::ui::RESP_CANCELAR;
+            default:
+                return plataforma::ui::RESP_OK;
         }
     }
     int mostradas = 0;

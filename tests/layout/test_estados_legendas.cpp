@@ -31,11 +31,13 @@ protected:
         suporte::Teste::SetUp();
         suporte::carregarDemo();
         layout::telasDaArea(QStringLiteral("service"));  // every area's screens registered, as the program does
-        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("DEMO01"));
+        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                                 QStringLiteral("DEMO01"));
         ui::definirProvedorMensagens(&respostas_);
     }
 
-    template <class T> T& abrir(const char* nome)
+    template <class T>
+    T& abrir(const char* nome)
     {
         auto& t = static_cast<T&>(Registro::telaPorNome(QString::fromLatin1(nome)));
         t.show();
@@ -47,8 +49,8 @@ protected:
     {
         QApplication::processEvents();
         for (const layout::Achado& a : layout::verificarJanela(t, QString::fromLatin1(tela), estado))
-            ADD_FAILURE() << a.chave().toStdString() << " -- " << a.detalhe.toStdString() << " (" << a.estado.toStdString()
-                          << ")";
+            ADD_FAILURE() << a.chave().toStdString() << " -- " << a.detalhe.toStdString() << " ("
+                          << a.estado.toStdString() << ")";
     }
 
     // The state as it stands, then each page of every tab strip shown in turn, strips within a

@@ -39,7 +39,8 @@ protected:
     SIS_FRMGERSERV& abrir()
     {
         Registro::descarregarTudo();
-        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("DEMO01"));
+        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                                 QStringLiteral("DEMO01"));
         auto& t = static_cast<SIS_FRMGERSERV&>(Registro::telaPorNome(QStringLiteral("SIS_FRMGERSERV")));
         t.show();
         QApplication::processEvents();
@@ -79,8 +80,8 @@ protected:
 TEST_F(EstadosTarefas, EveryStateOfTheTaskManagerFits)
 {
     // the lists: each view, a task's short view and a task read (the one about a supplier)
-    for (const char* visao : {"SERVIÇO NOVO", "SERVIÇO LIDOS", "SERVIÇO ARQUIVADO", "SERVIÇO ANDAMENTO",
-                              "SERVIÇO PENDENTE"}) {
+    for (const char* visao :
+         {"SERVIÇO NOVO", "SERVIÇO LIDOS", "SERVIÇO ARQUIVADO", "SERVIÇO ANDAMENTO", "SERVIÇO PENDENTE"}) {
         SCOPED_TRACE(visao);
         SIS_FRMGERSERV& t = abrir();
         suporte::escolherTexto(t, "CMBOPCAO", QString::fromUtf8(visao));

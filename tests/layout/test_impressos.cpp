@@ -104,7 +104,8 @@ services::LeitorTela leitorLongo()
 void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
 {
     QStringList titulos;
-    for (const auto& lista : {receiving::COLUNAS_ANALITICAS(true), receiving::COLUNAS_ANALITICAS(false, receiving::ListaPendencias::Inquerito)})
+    for (const auto& lista : {receiving::COLUNAS_ANALITICAS(true),
+                              receiving::COLUNAS_ANALITICAS(false, receiving::ListaPendencias::Inquerito)})
         for (const auto& c : lista) titulos << QString::fromUtf8(c.titulo);
     std::map<QString, int> corte;
     std::vector<services::ColunaQuadro> colunas = m.colunas;
@@ -119,12 +120,19 @@ void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
     }
     titulos.removeDuplicates();
     // the columns of numbers, notes with their dates and money: their longest value
-    static const std::map<QString, QString> VALORES{
-        {"DIAS", "99999"}, {"SLA", "99999"}, {"DIAS FOR", "99999"}, {"QTDE", "99999"}, {"CCSP", "9999"},
-        {"NOTA REMESSA", "999999999-31/12/2026"}, {"NOTA RETORNO", "999999999-31/12/2026"},
-        {"NOTA FATURA", "999999999-31/12/2026"}, {"NF FAT CLIENTE", "999999999-31/12/2026"},
-        {"NOTA ENTRADA", "999999999 - 31/12/2026"}, {"VL. FATURA", "9.999.999,99"}, {"VL RECEITA", "9.999.999,99"},
-        {"LUCRO", "-999.999,99"}};  // a repair's profit or loss
+    static const std::map<QString, QString> VALORES{{"DIAS", "99999"},
+                                                    {"SLA", "99999"},
+                                                    {"DIAS FOR", "99999"},
+                                                    {"QTDE", "99999"},
+                                                    {"CCSP", "9999"},
+                                                    {"NOTA REMESSA", "999999999-31/12/2026"},
+                                                    {"NOTA RETORNO", "999999999-31/12/2026"},
+                                                    {"NOTA FATURA", "999999999-31/12/2026"},
+                                                    {"NF FAT CLIENTE", "999999999-31/12/2026"},
+                                                    {"NOTA ENTRADA", "999999999 - 31/12/2026"},
+                                                    {"VL. FATURA", "9.999.999,99"},
+                                                    {"VL RECEITA", "9.999.999,99"},
+                                                    {"LUCRO", "-999.999,99"}};  // a repair's profit or loss
     g.setCols(static_cast<int>(titulos.size()));
     g.setRows(n + 1);
     for (int c = 0; c < titulos.size(); ++c) {
@@ -132,9 +140,10 @@ void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
         const auto k = corte.find(titulos[c]);
         const int tamanho = k == corte.end() ? CELULA_LONGA : k->second;
         for (int l = 1; l <= n; ++l)
-            g.setTextMatrix(l, c, VALORES.count(titulos[c]) ? VALORES.at(titulos[c])
-                                  : tamanho < 0                ? QString::number(999990 + l)
-                                                               : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
+            g.setTextMatrix(l, c,
+                            VALORES.count(titulos[c]) ? VALORES.at(titulos[c])
+                            : tamanho < 0             ? QString::number(999990 + l)
+                                                      : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
     }
 }
 
@@ -229,13 +238,16 @@ std::vector<Impresso> impressos()
                      }});
     };
     for (const QString& nome : receiving::NOMES_IMPRESSOS_DEREC()) quadro(nome, receiving::IMPRESSO_DEREC(nome));
-    for (const QString& nome : receiving::NOMES_IMPRESSOS_INQUERITO()) quadro(nome, receiving::IMPRESSO_INQUERITO(nome));
+    for (const QString& nome : receiving::NOMES_IMPRESSOS_INQUERITO())
+        quadro(nome, receiving::IMPRESSO_INQUERITO(nome));
     r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_INTERNA"), [] {
                      receiving::IMPRIMIR_ETIQUETA_INTERNA(receiving::NUMERO_ETIQUETA_INTERNA(9999999),
                                                           receiving::NUMERO_ETIQUETA_INTERNA(9999999));
                  }});
-    r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_IBM_52S"),
-                 [] { receiving::IMPRIMIR_ETIQUETA_IBM_52S(QStringLiteral("52S") + longo(12) + QStringLiteral("BRCE26521A0001")); }});
+    r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_IBM_52S"), [] {
+                     receiving::IMPRIMIR_ETIQUETA_IBM_52S(QStringLiteral("52S") + longo(12) +
+                                                          QStringLiteral("BRCE26521A0001"));
+                 }});
     using FolhaModelo = const receiving::ModeloFolhaRmr& (*)();
     const std::pair<const char*, FolhaModelo> FOLHAS_RMR[] = {
         {"FOLHA_ENVIO_SERV", receiving::FOLHA_ENVIO_SERV},
@@ -273,15 +285,15 @@ std::vector<Impresso> impressos()
                      receiving::IMPRIMIR_ETIQUETA_NF_AVULSA(
                          {longo(60), longo(60), QStringLiteral("999999999"), QStringLiteral("999/999"), longo(25)});
                  }});
-    r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_NF"), [] {
-                     receiving::IMPRIMIR_ETIQUETA_NF({longo(60),
-                                                      receiving::CODIGO_ETIQUETA_NF(
-                                                          QStringLiteral("9999999"), QStringLiteral("999999999"),
-                                                          QString(), QStringLiteral("999999"), QStringLiteral("999"),
-                                                          QStringLiteral("999")),
-                                                      longo(60), QStringLiteral("999999999"), QStringLiteral("999"),
-                                                      QStringLiteral("999"), QStringLiteral("31/12/2026")});
-                 }});
+    r.push_back(
+        {QStringLiteral("receiving"), QStringLiteral("ETIQUETA_NF"), [] {
+             receiving::IMPRIMIR_ETIQUETA_NF(
+                 {longo(60),
+                  receiving::CODIGO_ETIQUETA_NF(QStringLiteral("9999999"), QStringLiteral("999999999"), QString(),
+                                                QStringLiteral("999999"), QStringLiteral("999"), QStringLiteral("999")),
+                  longo(60), QStringLiteral("999999999"), QStringLiteral("999"), QStringLiteral("999"),
+                  QStringLiteral("31/12/2026")});
+         }});
     r.push_back({QStringLiteral("registers"), QStringLiteral("RELATORIO_PDCIAFISCALSAIDA_RSNF"), [] {
                      registers::FolhaRegistro f;
                      f.empresa = longo(60);
@@ -314,9 +326,9 @@ std::vector<Impresso> impressos()
                  }});
     r.push_back({QStringLiteral("service"), QStringLiteral("PRC_CTRLEPF"), [] {
                      const external_repair::FolhaCtrlepf l = folhaCtrlepfLonga();
-                     service::DOCIMPR_PROTOCOLO_CTRLEPF({l.EMPRESA, l.NR_CTRLEPF, l.IDtCTRLEPF, l.OS, l.CLIENTE, l.CODIGO,
-                                                         l.NOME_PRODUTO, l.PN_CLIENTE, l.CTRL_INTERNO, l.SERIE,
-                                                         l.SERIAL_CLIENTE, l.CCSP, l.NOME_CCSP, l.SIT_ITEM});
+                     service::DOCIMPR_PROTOCOLO_CTRLEPF({l.EMPRESA, l.NR_CTRLEPF, l.IDtCTRLEPF, l.OS, l.CLIENTE,
+                                                         l.CODIGO, l.NOME_PRODUTO, l.PN_CLIENTE, l.CTRL_INTERNO,
+                                                         l.SERIE, l.SERIAL_CLIENTE, l.CCSP, l.NOME_CCSP, l.SIT_ITEM});
                  }});
     const std::pair<const char*, billing::EtiquetaRmx> ETIQUETAS_RMX[] = {
         {"ETIQUETA_PRODUTO_OK", billing::EtiquetaRmx::ProdutoOk},
@@ -327,24 +339,25 @@ std::vector<Impresso> impressos()
     };
     for (const auto& [nome, tipo] : ETIQUETAS_RMX)
         r.push_back({QStringLiteral("billing"), QString::fromLatin1(nome), [tipo = tipo] {
-                         billing::UnidadeEtiquetaRmx u{QStringLiteral("999999999"), longo(60), longo(25),
-                                                       QStringLiteral("9999999"), longo(20), QStringLiteral("P9999999"),
-                                                       QString(), longo(25)};
-                         billing::IMPRIMIR_ETIQUETA_PRODUTO_RMX(tipo, u, {longo(20), QStringLiteral("9999999"),
-                                                                          QStringLiteral("DIVERGENTE"), true});
+                         billing::UnidadeEtiquetaRmx u{
+                             QStringLiteral("999999999"), longo(60), longo(25), QStringLiteral("9999999"), longo(20),
+                             QStringLiteral("P9999999"),  QString(), longo(25)};
+                         billing::IMPRIMIR_ETIQUETA_PRODUTO_RMX(
+                             tipo, u, {longo(20), QStringLiteral("9999999"), QStringLiteral("DIVERGENTE"), true});
                          u.SERIAL_CLIENTE = longo(20);
-                         billing::IMPRIMIR_ETIQUETA_PRODUTO_RMX(tipo, u, {longo(20), QStringLiteral("9999999"),
-                                                                          QStringLiteral("S/C REPARO"), false});
+                         billing::IMPRIMIR_ETIQUETA_PRODUTO_RMX(
+                             tipo, u, {longo(20), QStringLiteral("9999999"), QStringLiteral("S/C REPARO"), false});
                      }});
     r.push_back({QStringLiteral("billing"), QStringLiteral("ETIQUETA_BATERIA"),
                  [] { billing::IMPRIMIR_ETIQUETA_BATERIA_RMX(QStringLiteral("9999999")); }});
     r.push_back({QStringLiteral("billing"), QStringLiteral("ETIQUETA_BATERIA_BOD"),
                  [] { billing::IMPRIMIR_ETIQUETA_BATERIA_BOD_RMX(QStringLiteral("9999999")); }});
     r.push_back({QStringLiteral("billing"), QStringLiteral("ETIQUETA_IBM"), [] {
-                     billing::IMPRIMIR_ETIQUETA_FRU_RMX({longo(25), QString(), longo(10), QStringLiteral("99999"),
-                                                         longo(20), longo(15), longo(20)});
-                     billing::IMPRIMIR_ETIQUETA_FRU_RMX({longo(25), plataforma::impressao::FONTE_CODIGO_BARRAS, longo(10),
-                                                         QStringLiteral("99999"), longo(20), longo(15), longo(20)});
+                     billing::IMPRIMIR_ETIQUETA_FRU_RMX(
+                         {longo(25), QString(), longo(10), QStringLiteral("99999"), longo(20), longo(15), longo(20)});
+                     billing::IMPRIMIR_ETIQUETA_FRU_RMX({longo(25), plataforma::impressao::FONTE_CODIGO_BARRAS,
+                                                         longo(10), QStringLiteral("99999"), longo(20), longo(15),
+                                                         longo(20)});
                  }});
     const auto folhaEnvio = [](bool curta) {
         billing::FolhaEnvioRmx f;
@@ -420,9 +433,12 @@ std::vector<Impresso> impressos()
                          services::IMPRIMIR_QUADRO(*m, tela, g);
                      }});
     };
-    const Controles CTRLEPF{{"LBLFORNECEDOR", longo(60)},          {"LBLCLIENTE", longo(60)},
-                            {"LBLVALORFATURA", "99.999.999,99"},   {"TXTNR_NFFAT", "999999999"},
-                            {"MSKDT_NFFAT", "31/12/2026"},          {"TXTDOCFISCAL", "999999999"},
+    const Controles CTRLEPF{{"LBLFORNECEDOR", longo(60)},
+                            {"LBLCLIENTE", longo(60)},
+                            {"LBLVALORFATURA", "99.999.999,99"},
+                            {"TXTNR_NFFAT", "999999999"},
+                            {"MSKDT_NFFAT", "31/12/2026"},
+                            {"TXTDOCFISCAL", "999999999"},
                             {"LBLQTDETOTAL", "Qtde Total de Registros >> 99999"}};
     const auto com = [&CTRLEPF](const char* nome, const QString& valor) {
         Controles c = CTRLEPF;
@@ -438,10 +454,10 @@ std::vector<Impresso> impressos()
             for (const char* rel : {"111", "150", "99"})
                 quadroCtrlepf(nome + QLatin1Char('-') + QLatin1String(rel), m, com("LBLcREL", rel));
         } else if (nome == QLatin1String("RELATORIO_PDCIAFISCAL_RS")) {
-            for (const char* chave :
-                 {"+PRODUTO+STATUS", "+PRODUTO", "+PRODUTO+NOTA+STATUS", "+PRODUTO+NOTA", "+PRODUTO+NOTA+SETOR+CCSP+STATUS",
-                  "+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS", "+PRODUTO+SITITEM", "+PRODUTO+SETOR+SITITEM",
-                  "+PRODUTO+SETOR+SITITEM+CCSP", "+PRODUTO+SETOR+SITITEM+CCSP+STATUS", "+PRODUTO+NOTA+CCSP+STATUS"})
+            for (const char* chave : {"+PRODUTO+STATUS", "+PRODUTO", "+PRODUTO+NOTA+STATUS", "+PRODUTO+NOTA",
+                                      "+PRODUTO+NOTA+SETOR+CCSP+STATUS", "+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS",
+                                      "+PRODUTO+SITITEM", "+PRODUTO+SETOR+SITITEM", "+PRODUTO+SETOR+SITITEM+CCSP",
+                                      "+PRODUTO+SETOR+SITITEM+CCSP+STATUS", "+PRODUTO+NOTA+CCSP+STATUS"})
                 quadroCtrlepf(nome + QLatin1String(chave), m, com("CHAVE_AGRUPAMENTO", QString::fromLatin1(chave)));
         } else {
             quadroCtrlepf(nome, m, CTRLEPF);
@@ -467,12 +483,23 @@ std::vector<Impresso> impressos()
                          gradeLonga(g, grade, 80);
                          // the longest values of the report centre's grids' codes, dates and notes
                          static const std::map<QString, QString> CODIGOS{
-                             {"STS", "9"}, {"SServ", "999"}, {"DM", "N"}, {"PRNFE", "9999999"}, {"RMR", "9999999"},
-                             {"CTRLI", "P9999999"}, {"CTRL INTERNO", "P9999999"}, {"ERM", "9999999"},
-                             {"CTRLS", "9999999"}, {"RMX/RME", "RMX -> 9999999"}, {"DT DISPO", "31/12/2026"},
-                             {"DATA", "31/12/2026"}, {"DT EM", "31/12/2026"}, {"DT ANALISE", "31/12/2026"},
+                             {"STS", "9"},
+                             {"SServ", "999"},
+                             {"DM", "N"},
+                             {"PRNFE", "9999999"},
+                             {"RMR", "9999999"},
+                             {"CTRLI", "P9999999"},
+                             {"CTRL INTERNO", "P9999999"},
+                             {"ERM", "9999999"},
+                             {"CTRLS", "9999999"},
+                             {"RMX/RME", "RMX -> 9999999"},
+                             {"DT DISPO", "31/12/2026"},
+                             {"DATA", "31/12/2026"},
+                             {"DT EM", "31/12/2026"},
+                             {"DT ANALISE", "31/12/2026"},
                              {"FIM-REPARO", "31/12/2026 - 23:59:59"},
-                             {"NF.SAIDA", "999999999 - 31/12/2026"}, {"NF.FATURA", "NFSF - 999999999 - 31/12/2026"},
+                             {"NF.SAIDA", "999999999 - 31/12/2026"},
+                             {"NF.FATURA", "NFSF - 999999999 - 31/12/2026"},
                              {"IBM52S", "52S" + longo(12) + "BRCE26521A0001"}};
                          for (int c = 0; c < g.Cols(); ++c) {
                              const auto v = CODIGOS.find(g.TextMatrix(0, c));
@@ -511,8 +538,9 @@ std::vector<Impresso> impressos()
                 }
             };
             if (nome == QLatin1String("RELATORIO_PDCIAFISCAL_NF")) {
-                chaves("AB", "46", {"GERAL", "+NOTA", "+PRODUTO", "+RAZAO+NOTA", "+RAZAO+PRODUTO", "+NOTA+PRODUTO",
-                                    "+RAZAO+NOTA+PRODUTO"});
+                chaves("AB", "46",
+                       {"GERAL", "+NOTA", "+PRODUTO", "+RAZAO+NOTA", "+RAZAO+PRODUTO", "+NOTA+PRODUTO",
+                        "+RAZAO+NOTA+PRODUTO"});
                 chaves("A", "45", {"GERAL", "+RAZAO", "+RAZAO+PRODUTO"});
                 for (const char* agrupamento : {"+DATA+EQP", "+EQP", "+PRODUTO"}) {
                     Controles sintetico = RELATORIO;
@@ -574,7 +602,9 @@ std::vector<Impresso> impressos()
         for (int l = 1; l <= n; ++l)
             for (int c = 0; c < colunas; ++c) g.setTextMatrix(l, c, longo(c == 0 ? 4 : CELULA_LONGA));
     };
-    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("RELATORIO_RELPROD"), [gradeNota] {
+    r.push_back({QStringLiteral("fiscal_detail"),
+                 QStringLiteral("RELATORIO_RELPROD"),
+                 [gradeNota] {
                      fiscal::RelatorioProdutos rel;
                      rel.empresa = rel.emitente = longo(45);
                      rel.NR_DF = QStringLiteral("999999999");
@@ -635,19 +665,22 @@ std::vector<Impresso> impressos()
                  }});
     r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_AEF_DETALHADO"), [rotulosNota] {
                      // a document with its totals, items and entries at their longest
-                     suporte::executar("INSERT INTO fiscal_arqlf (NR_FISCAL, SIT_REG, vTotPROD, vTotNF, vTotFRETE, "
-                                       "vTotICMS, vTotTRIB, vTotFCPUF_Dest) VALUES (9999999, 'E', 9999999.99, "
-                                       "9999999.99, 999999.99, 999999.99, 999999.99, 999999.99)");
+                     suporte::executar(
+                         "INSERT INTO fiscal_arqlf (NR_FISCAL, SIT_REG, vTotPROD, vTotNF, vTotFRETE, "
+                         "vTotICMS, vTotTRIB, vTotFCPUF_Dest) VALUES (9999999, 'E', 9999999.99, "
+                         "9999999.99, 999999.99, 999999.99, 999999.99, 999999.99)");
                      for (int i = 0; i < 3; ++i)
-                         suporte::executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cPROD, xProd, NCM, CFOP, "
-                                           "qCom, vUnCom, vProd, vICMS, vIST, vNF) VALUES (9999999, ?, ?, ?, "
-                                           "'99999999', '5915', 9999.9999, 999999.99, 9999999.99, 999999.99, "
-                                           "999999.99, 9999999.99)",
-                                           {i + 1, longo(20), longo(60)});
-                     suporte::executar("INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, "
-                                       "VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
-                                       "(1, 9999999, '5915', 9999999.99, 9999999.99, 18, 999999.99, 99999.99, "
-                                       "99999.99, 99999.99, 'E')");
+                         suporte::executar(
+                             "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cPROD, xProd, NCM, CFOP, "
+                             "qCom, vUnCom, vProd, vICMS, vIST, vNF) VALUES (9999999, ?, ?, ?, "
+                             "'99999999', '5915', 9999.9999, 999999.99, 9999999.99, 999999.99, "
+                             "999999.99, 9999999.99)",
+                             {i + 1, longo(20), longo(60)});
+                     suporte::executar(
+                         "INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, "
+                         "VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
+                         "(1, 9999999, '5915', 9999999.99, 9999999.99, 18, 999999.99, 99999.99, "
+                         "99999.99, 99999.99, 'E')");
                      fiscal::IMPRIMIR_FAEF(rotulosNota(), longo(80));
                  }});
     // a document without its number: the header and the footer alone
@@ -657,30 +690,31 @@ std::vector<Impresso> impressos()
                      fiscal::IMPRIMIR_FAEF(l, longo(80));
                  }});
     // the own inbound NF-e's FFD: the receipt block, the period and CFOP, the inbound item columns
-    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_FFD_PROPRIO_ENTRADA"), [gradeNota, rotulosNota] {
-                     fiscal::RotulosNFe l = rotulosNota();
-                     l["LBLTpNf"] = QStringLiteral("0");
-                     l["LBLTIPO_NF"] = QStringLiteral("0-Entrada");
-                     l["LBLRMR"] = QStringLiteral("9999999");
-                     l["LBLOCF"] = l["LBLFC_DT_HR_EM_RMR"] = longo(40);
-                     l["LBLIDENTIFICAO_EMISSOR"] = QStringLiteral("0- Emissão própria");
-                     // the inbound header is taller than the outgoing one: items over three pages
-                     ui::ModeloGrade pagamento, itens;
-                     gradeNota(itens, 25, 100);
-                     for (int k = 1; k <= 100; ++k) {
-                         itens.setTextMatrix(k, 1, QStringLiteral("9999999"));
-                         itens.setTextMatrix(k, 4, QStringLiteral("99999,9999"));
-                         itens.setTextMatrix(k, 8, QStringLiteral("99999999"));
-                         itens.setTextMatrix(k, 9, QStringLiteral("999.999,9999"));
-                         itens.setTextMatrix(k, 11, QStringLiteral("9.999.999,99"));
-                         itens.setTextMatrix(k, 24, QStringLiteral("9999999"));
-                     }
-                     fiscal::VarianteFfd v;
-                     v.entrada = true;
-                     v.AAMM = QStringLiteral("2612");
-                     v.CFOP = QStringLiteral("1949");
-                     fiscal::IMPRIMIR_FFD_PROPRIO(l, longo(60), pagamento, itens, v);
-                 }});
+    r.push_back(
+        {QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_FFD_PROPRIO_ENTRADA"), [gradeNota, rotulosNota] {
+             fiscal::RotulosNFe l = rotulosNota();
+             l["LBLTpNf"] = QStringLiteral("0");
+             l["LBLTIPO_NF"] = QStringLiteral("0-Entrada");
+             l["LBLRMR"] = QStringLiteral("9999999");
+             l["LBLOCF"] = l["LBLFC_DT_HR_EM_RMR"] = longo(40);
+             l["LBLIDENTIFICAO_EMISSOR"] = QStringLiteral("0- Emissão própria");
+             // the inbound header is taller than the outgoing one: items over three pages
+             ui::ModeloGrade pagamento, itens;
+             gradeNota(itens, 25, 100);
+             for (int k = 1; k <= 100; ++k) {
+                 itens.setTextMatrix(k, 1, QStringLiteral("9999999"));
+                 itens.setTextMatrix(k, 4, QStringLiteral("99999,9999"));
+                 itens.setTextMatrix(k, 8, QStringLiteral("99999999"));
+                 itens.setTextMatrix(k, 9, QStringLiteral("999.999,9999"));
+                 itens.setTextMatrix(k, 11, QStringLiteral("9.999.999,99"));
+                 itens.setTextMatrix(k, 24, QStringLiteral("9999999"));
+             }
+             fiscal::VarianteFfd v;
+             v.entrada = true;
+             v.AAMM = QStringLiteral("2612");
+             v.CFOP = QStringLiteral("1949");
+             fiscal::IMPRIMIR_FFD_PROPRIO(l, longo(60), pagamento, itens, v);
+         }});
     // the received NF-e's printouts: the receipt units and the note's labels at their longest, with
     // the rows their first page holds (a long cell takes a second line under the sheets' narrow
     // columns); long lists page through the item table the outgoing sheets above run with 70 rows
@@ -692,7 +726,9 @@ std::vector<Impresso> impressos()
         l["AAMM_AEF"] = QStringLiteral("2612");
         return l;
     };
-    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("RELATORIO_RELPROD_TERCEIRO"), [gradeNota] {
+    r.push_back({QStringLiteral("fiscal_detail"),
+                 QStringLiteral("RELATORIO_RELPROD_TERCEIRO"),
+                 [gradeNota] {
                      fiscal::RelatorioProdutos rel;
                      rel.empresa = rel.emitente = longo(45);
                      rel.NR_DF = QStringLiteral("999999999");
@@ -735,19 +771,22 @@ std::vector<Impresso> impressos()
                  }});
     r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_AEF_DETALHADO_TERCEIRO"), [rotulosTerceiro] {
                      // a note with its totals, items and one fiscal-book entry at their longest
-                     suporte::executar("INSERT INTO fiscal_arqlf (NR_FISCAL, SIT_REG, vTotPROD, vTotNF, vTotFRETE, "
-                                       "vTotICMS, vTotTRIB, vTotFCPUF_Dest) VALUES (9999998, 'E', 9999999.99, "
-                                       "9999999.99, 999999.99, 999999.99, 999999.99, 999999.99)");
-                     suporte::executar("INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, "
-                                       "VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
-                                       "(2, 9999998, '1915', 9999999.99, 9999999.99, 18, 999999.99, 99999.99, "
-                                       "99999.99, 99999.99, 'E')");
+                     suporte::executar(
+                         "INSERT INTO fiscal_arqlf (NR_FISCAL, SIT_REG, vTotPROD, vTotNF, vTotFRETE, "
+                         "vTotICMS, vTotTRIB, vTotFCPUF_Dest) VALUES (9999998, 'E', 9999999.99, "
+                         "9999999.99, 999999.99, 999999.99, 999999.99, 999999.99)");
+                     suporte::executar(
+                         "INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, "
+                         "VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
+                         "(2, 9999998, '1915', 9999999.99, 9999999.99, 18, 999999.99, 99999.99, "
+                         "99999.99, 99999.99, 'E')");
                      for (int i = 0; i < 3; ++i)
-                         suporte::executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cPROD, xProd, NCM, CFOP, "
-                                           "qCom, vUnCom, vProd, vICMS, vIST, vNF) VALUES (9999998, ?, ?, ?, "
-                                           "'99999999', '1915', 9999.9999, 999999.99, 9999999.99, 999999.99, "
-                                           "999999.99, 9999999.99)",
-                                           {i + 1, longo(20), longo(60)});
+                         suporte::executar(
+                             "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cPROD, xProd, NCM, CFOP, "
+                             "qCom, vUnCom, vProd, vICMS, vIST, vNF) VALUES (9999998, ?, ?, ?, "
+                             "'99999999', '1915', 9999.9999, 999999.99, 9999999.99, 999999.99, "
+                             "999999.99, 9999999.99)",
+                             {i + 1, longo(20), longo(60)});
                      fiscal::RotulosNFe l = rotulosTerceiro();
                      l["LBLNR_FISCAL"] = QStringLiteral("9999998");
                      fiscal::IMPRIMIR_FAEF_TERCEIRO(l, longo(80));
@@ -778,19 +817,22 @@ std::vector<Impresso> impressos()
             {"DOC_FORMULARIO", ListaDoc::Formularios, "+CMS", 12},
         };
         for (const auto& [nome, lista, codigo, colunas] : LISTAS) {
-            r.push_back({QStringLiteral("desk"), QString::fromLatin1(nome), [s, lista = lista, codigo = codigo, colunas = colunas] {
+            r.push_back({QStringLiteral("desk"), QString::fromLatin1(nome),
+                         [s, lista = lista, codigo = codigo, colunas = colunas] {
                              ui::ModeloGrade g;
                              g.setCols(colunas);
                              g.setRows(91);
                              for (int l = 1; l <= 90; ++l)
                                  for (int c = 0; c < colunas; ++c) {
                                      // codes, dates and the revision marks at their length, names long
-                                     const bool codigoCurto = colunas == 16 ? QList<int>{0, 2, 4, 6, 8, 11, 13, 14}.contains(c)
-                                                                            : QList<int>{0, 4, 6, 7, 8, 9, 10}.contains(c);
+                                     const bool codigoCurto = colunas == 16
+                                                                  ? QList<int>{0, 2, 4, 6, 8, 11, 13, 14}.contains(c)
+                                                                  : QList<int>{0, 4, 6, 7, 8, 9, 10}.contains(c);
                                      const bool data = colunas == 16 ? c == 10 : c == 2;
-                                     g.setTextMatrix(l, c, codigoCurto ? QStringLiteral("99999")
-                                                           : data      ? QStringLiteral("31/12/2026")
-                                                                       : longo(60));
+                                     g.setTextMatrix(l, c,
+                                                     codigoCurto ? QStringLiteral("99999")
+                                                     : data      ? QStringLiteral("31/12/2026")
+                                                                 : longo(60));
                                  }
                              desk::IMPRIMIR_LISTA_DOC(lista, s, QString::fromLatin1(codigo), g);
                          }});
@@ -806,27 +848,33 @@ std::vector<Impresso> impressos()
             if (*feitas) return;
             *feitas = true;
             for (int i = 1; i <= 100; ++i) {
-                suporte::executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA, SIT_REG) VALUES "
-                                  "(?, ?, ?, ?, ?, 'E')",
-                                  {99000 + i, longo(60), longo(12), QStringLiteral("999-999"), longo(12)});
-                suporte::executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES "
-                                  "(?, ?, 99999, 'E')",
-                                  {99000 + i, longo(60)});
-                suporte::executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, TOP, SIT_REG) "
-                                  "VALUES (?, ?, 99999, 'E')",
-                                  {99000 + i, longo(60)});
-                suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (?, ?, 99999, 'E')",
-                                  {99000 + i, longo(i % 2 ? 60 : 50)});
+                suporte::executar(
+                    "INSERT INTO meridano_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA, SIT_REG) VALUES "
+                    "(?, ?, ?, ?, ?, 'E')",
+                    {99000 + i, longo(60), longo(12), QStringLiteral("999-999"), longo(12)});
+                suporte::executar(
+                    "INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES "
+                    "(?, ?, 99999, 'E')",
+                    {99000 + i, longo(60)});
+                suporte::executar(
+                    "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, TOP, SIT_REG) "
+                    "VALUES (?, ?, 99999, 'E')",
+                    {99000 + i, longo(60)});
+                suporte::executar(
+                    "INSERT INTO meridano_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (?, ?, 99999, 'E')",
+                    {99000 + i, longo(i % 2 ? 60 : 50)});
                 suporte::executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (99999, ?, 'E')",
                                   {99000 + i});
                 suporte::executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (?, ?, 'E')",
                                   {99000 + i, longo(i % 2 ? 60 : 50)});
-                suporte::executar("INSERT INTO meridano_doc_relatorio_rps (cREL, dRS, PRINT, NOME_REL, AGRUPADA_POR, "
-                                  "SIT_REG) VALUES (99999, ?, ?, ?, ?, 'E')",
-                                  {QStringLiteral("RPS-%1").arg(i), longo(30), longo(30), longo(20)});
-                suporte::executar("INSERT INTO meridano_documento_cursos_afsd (TITULO, DETALHE, CMS, SIT_REG) VALUES "
-                                  "(?, ?, 18, 'E')",
-                                  {longo(12), longo(80)});
+                suporte::executar(
+                    "INSERT INTO meridano_doc_relatorio_rps (cREL, dRS, PRINT, NOME_REL, AGRUPADA_POR, "
+                    "SIT_REG) VALUES (99999, ?, ?, ?, ?, 'E')",
+                    {QStringLiteral("RPS-%1").arg(i), longo(30), longo(30), longo(20)});
+                suporte::executar(
+                    "INSERT INTO meridano_documento_cursos_afsd (TITULO, DETALHE, CMS, SIT_REG) VALUES "
+                    "(?, ?, 18, 'E')",
+                    {longo(12), longo(80)});
             }
         };
         const std::pair<const char*, std::function<void()>> MANUAL[] = {
@@ -847,21 +895,29 @@ std::vector<Impresso> impressos()
         // the labels with what a folder and an ASF are given
         r.push_back({QStringLiteral("desk"), QStringLiteral("MANUAL_ETIQUETA_PASTA"),
                      [] { desk::IMPRIMIR_ETIQUETA_PASTA(QStringLiteral("PASTA 12"), QStringLiteral("001/010")); }});
-        r.push_back({QStringLiteral("desk"), QStringLiteral("MANUAL_ETIQUETA_ASF"), [] {
-                         desk::IMPRIMIR_ETIQUETA_ASF(QStringLiteral("ASF-0007"), longo(47), longo(60));
-                     }});
+        r.push_back({QStringLiteral("desk"), QStringLiteral("MANUAL_ETIQUETA_ASF"),
+                     [] { desk::IMPRIMIR_ETIQUETA_ASF(QStringLiteral("ASF-0007"), longo(47), longo(60)); }});
     }
     // the task sheet: two tasks with every value at its longest, a text of several lines
     r.push_back({QStringLiteral("desk"), QStringLiteral("FORMULARIO_TAREFAS"), [] {
-                     desk::LinhaImprCorreio l{99999, longo(20), longo(100), Valor(QDate(2026, 12, 31)),
-                                              QStringLiteral("23:59:59"), longo(60), QStringLiteral("E"), longo(60),
-                                              99999, longo(600), longo(60)};
+                     desk::LinhaImprCorreio l{99999,
+                                              longo(20),
+                                              longo(100),
+                                              Valor(QDate(2026, 12, 31)),
+                                              QStringLiteral("23:59:59"),
+                                              longo(60),
+                                              QStringLiteral("E"),
+                                              longo(60),
+                                              99999,
+                                              longo(600),
+                                              longo(60)};
                      desk::GRAVAR_IMPRCORREIO(QStringLiteral("ESTACAO01"), {l, l});
                      desk::IMPRIMIR_FORMULARIO_TAREFAS(QStringLiteral("ESTACAO01"));
                  }});
     r.push_back({QStringLiteral("desk"), QStringLiteral("DOC_SELECAO_PSE"), [] {
-                     desk::IMPRIMIR_CAPA_PROCESSO({QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60),
-                                                   QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60)});
+                     desk::IMPRIMIR_CAPA_PROCESSO({QStringLiteral("99999"), longo(60), QStringLiteral("99999"),
+                                                   longo(60), QStringLiteral("99999"), longo(60),
+                                                   QStringLiteral("99999"), longo(60)});
                  }});
     // the correction register's request document of each kind, every value at its longest and
     // details of several long lines
@@ -877,7 +933,8 @@ std::vector<Impresso> impressos()
                          d.PRIORIDADE = QStringLiteral("SUPER ALTA");
                          d.ASSUNTO = d.TOPICO = d.PROCEDIMENTO = d.PROCESSO = d.MODULO = d.FORMULARIO = longo(255);
                          d.TOP = d.PRC = d.PSE = d.CMS = d.CFS = QStringLiteral("99999");
-                         d.DETALHE = longo(300) + QStringLiteral("\n") + longo(40) + QStringLiteral("\r\n\n") + longo(120);
+                         d.DETALHE =
+                             longo(300) + QStringLiteral("\n") + longo(40) + QStringLiteral("\r\n\n") + longo(120);
                          desk::IMPRIMIR_DOCUMENTO_DSIC(d);
                      }});
     }
@@ -994,20 +1051,21 @@ void valoresInteiros(const Impresso& impresso, const std::vector<SistemaComTrech
             const bool emSeguida = std::abs(a.trecho.x + a.largura - b.trecho.x) <= 1;
             const bool juntos = !emSeguida && fim > b.trecho.x + b.recuo - a.branco / 2;
             if (fim > b.trecho.x + 1 || juntos)
-                achados.push_back({layout::VALOR, impresso.nome,
-                                   QStringLiteral("\"%1\" | \"%2\"").arg(a.trecho.texto.trimmed().left(24),
-                                                                      b.trecho.texto.trimmed().left(24)),
-                                   QStringLiteral("%1 pt, twips %2..%3 sobre %4")
-                                       .arg(a.trecho.fonte.tamanho)
-                                       .arg(a.trecho.x, 0, 'f', 0)
-                                       .arg(fim, 0, 'f', 0)
-                                       .arg(b.trecho.x, 0, 'f', 0),
-                                   QStringLiteral("página %1, linha %2").arg(std::get<1>(chave) + 1).arg(a.trecho.linha + 1)});
+                achados.push_back(
+                    {layout::VALOR, impresso.nome,
+                     QStringLiteral("\"%1\" | \"%2\"")
+                         .arg(a.trecho.texto.trimmed().left(24), b.trecho.texto.trimmed().left(24)),
+                     QStringLiteral("%1 pt, twips %2..%3 sobre %4")
+                         .arg(a.trecho.fonte.tamanho)
+                         .arg(a.trecho.x, 0, 'f', 0)
+                         .arg(fim, 0, 'f', 0)
+                         .arg(b.trecho.x, 0, 'f', 0),
+                     QStringLiteral("página %1, linha %2").arg(std::get<1>(chave) + 1).arg(a.trecho.linha + 1)});
         }
     }
     for (const QString& v : impresso.inteiros) {
-        const bool inteiro = std::any_of(trechos.begin(), trechos.end(),
-                                         [&v](const auto& t) { return t.trecho.texto.contains(v); });
+        const bool inteiro =
+            std::any_of(trechos.begin(), trechos.end(), [&v](const auto& t) { return t.trecho.texto.contains(v); });
         if (!inteiro)
             achados.push_back({layout::VALOR, impresso.nome, QStringLiteral("\"%1\"").arg(v),
                                QStringLiteral("não impresso inteiro"), QString()});
@@ -1042,8 +1100,12 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
         achados.push_back({layout::IMPRESSO, atual, QStringLiteral("\"%1\"").arg(inicio),
                            QStringLiteral("%1 pt, twips %2..%3 de %4 (altura %5..%6 de %7)")
                                .arg(t.fonte.tamanho)
-                               .arg(t.x, 0, 'f', 0).arg(t.x + t.largura, 0, 'f', 0).arg(t.larguraArea, 0, 'f', 0)
-                               .arg(t.y, 0, 'f', 0).arg(t.y + t.altura, 0, 'f', 0).arg(t.alturaArea, 0, 'f', 0),
+                               .arg(t.x, 0, 'f', 0)
+                               .arg(t.x + t.largura, 0, 'f', 0)
+                               .arg(t.larguraArea, 0, 'f', 0)
+                               .arg(t.y, 0, 'f', 0)
+                               .arg(t.y + t.altura, 0, 'f', 0)
+                               .arg(t.alturaArea, 0, 'f', 0),
                            QStringLiteral("página %1, linha %2").arg(t.pagina + 1).arg(t.linha + 1)});
     });
     int n = 0;
@@ -1061,7 +1123,9 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
         int k = 0;
         for (const QString& f : documentosAbertos) {
             if (!pasta.isEmpty())
-                QFile::copy(f, QStringLiteral("%1/%2-%3%4.pdf").arg(pasta, area, i.nome).arg(k++ ? QString::number(k) : QString()));
+                QFile::copy(f, QStringLiteral("%1/%2-%3%4.pdf")
+                                   .arg(pasta, area, i.nome)
+                                   .arg(k++ ? QString::number(k) : QString()));
             QFile::remove(f);
         }
         documentosAbertos.clear();
@@ -1071,8 +1135,8 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
     EXPECT_TRUE(novos.empty()) << layout::mensagemFalha(QStringLiteral("impressos"), area, novos);
 }
 
-const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail",
-                                       "desk", "reports", "billing"};
+const char* const AREAS_IMPRESSOS[] = {"services",      "receiving", "registers", "service", "external_repair",
+                                       "fiscal_detail", "desk",      "reports",   "billing"};
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });
@@ -1102,7 +1166,8 @@ std::set<QString> finsDeDocumento()
         QTextStream in(&f);
         for (int n = 1; !in.atEnd(); ++n) {
             QString linha = in.readLine();
-            if (const qsizetype comentario = linha.indexOf(QLatin1String("//")); comentario >= 0) linha.truncate(comentario);
+            if (const qsizetype comentario = linha.indexOf(QLatin1String("//")); comentario >= 0)
+                linha.truncate(comentario);
             if (chamada.match(linha).hasMatch()) r.insert(relativo + QLatin1Char(':') + QString::number(n));
         }
     }
@@ -1119,8 +1184,9 @@ TEST_F(CoberturaImpressos, EveryPlaceThatEndsADocumentIsReachedByALayoutCase)
     layout::telasDaArea(QStringLiteral("core"));
     suporte::janelaPrincipal(QStringLiteral("1"));
     std::set<QString> alcancados;
-    definirRelatorFimDocumento(
-        [&](const std::source_location& l) { alcancados.insert(lugar(QString::fromUtf8(l.file_name()), int(l.line()))); });
+    definirRelatorFimDocumento([&](const std::source_location& l) {
+        alcancados.insert(lugar(QString::fromUtf8(l.file_name()), int(l.line())));
+    });
     QStringList areas;
     for (const char* a : AREAS_IMPRESSOS) areas << QString::fromLatin1(a);
     for (const Impresso& i : impressos()) {
@@ -1135,7 +1201,8 @@ TEST_F(CoberturaImpressos, EveryPlaceThatEndsADocumentIsReachedByALayoutCase)
     QStringList faltam;
     for (const QString& f : todos)
         if (!alcancados.count(f)) faltam << f;
-    EXPECT_TRUE(faltam.isEmpty()) << "ends of documents no layout case prints: " << faltam.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(faltam.isEmpty()) << "ends of documents no layout case prints: "
+                                  << faltam.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ TEST_F(Legendas, EveryReversalFrameReadsAsItsScreenDescribesIt)
         SCOPED_TRACE(std::string(c.tela) + "." + c.controle);
         Registro::descarregarTudo();
         resetarGlobais();
-        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("DEMO01"));
+        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                                 QStringLiteral("DEMO01"));
         Form& t = Registro::telaPorNome(QString::fromLatin1(c.tela));
         ui::relancarPendente();
         const auto* w = t.findChild<QWidget*>(QString::fromLatin1(c.controle));

@@ -55,9 +55,9 @@ TEST_F(QuadroProcesso, EveryFrameScreenHoldsItsProcessControlsInTheFramesMembers
             // the frame starts, identifies and chooses by the action word
             EXPECT_NE(q->LBLPROCESSO, nullptr);
             const std::pair<const char*, const QWidget*> membros[] = {
-                {"FRAOPCAO", q->FRAOPCAO}, {"CMBSEL", q->CMBSEL},       {"LBLAJUDA", q->LBLAJUDA},
+                {"FRAOPCAO", q->FRAOPCAO},       {"CMBSEL", q->CMBSEL}, {"LBLAJUDA", q->LBLAJUDA},
                 {"LBLPROCESSO", q->LBLPROCESSO}, {"LBLCFS", q->LBLCFS}, {"LBLSELECAO", q->LBLSELECAO},
-                {"LBLPRC", q->LBLPRC},     {"LBLPSE", q->LBLPSE}};
+                {"LBLPRC", q->LBLPRC},           {"LBLPSE", q->LBLPSE}};
             for (const auto& [controle, membro] : membros) {
                 const auto achados = t->findChildren<QWidget*>(QString::fromLatin1(controle));
                 if (achados.isEmpty()) continue;

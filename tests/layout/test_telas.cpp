@@ -45,7 +45,8 @@ protected:
     {
         Registro::descarregarTudo();
         resetarGlobais();
-        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("DEMO01"));
+        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                                 QStringLiteral("DEMO01"));
         G_CONTEXTO = contexto;
         Form* t = &Registro::telaPorNome(nome);
         ui::relancarPendente();
@@ -181,8 +182,9 @@ protected:
     void relatorios(const QString& nome, const QString& contexto, int processo, const QString& estadoProcesso)
     {
         Form* t = Registro::porNome(nome);
-        auto* opcoes = t && t->temControle(QStringLiteral("CMBOPCAO")) ? t->controleComo<Combo>(QStringLiteral("CMBOPCAO"))
-                                                                      : nullptr;
+        auto* opcoes = t && t->temControle(QStringLiteral("CMBOPCAO"))
+                           ? t->controleComo<Combo>(QStringLiteral("CMBOPCAO"))
+                           : nullptr;
         if (!opcoes || !opcoes->isVisibleTo(t) || !opcoes->isEnabled() || !percorreRelatorios(nome)) return;
         const int relatoriosDoProcesso = opcoes->count();
         for (int r = 0; r < relatoriosDoProcesso; ++r) {
@@ -216,7 +218,7 @@ protected:
         // technician's launcher open it
         if (nome == QLatin1String("KORVANTE_FRMCSTRELEST"))
             return {"RELATORIO SERVICO", "RELATORIO TECNICO", "RELATORIO PECA SERVICO", "CONSULTAR SERVICO",
-                    "ESTATISTICA", "CSTA DO TECNICO", "RELATORIO DO TECNICO"};
+                    "ESTATISTICA",       "CSTA DO TECNICO",   "RELATORIO DO TECNICO"};
         return {};
     }
 
@@ -225,7 +227,8 @@ protected:
     {
         std::map<QString, std::set<QString>> r;
         Registro::descarregarTudo();
-        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("DEMO01"));
+        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                                 QStringLiteral("DEMO01"));
         auto& principal = tela<core::ABERTURA>();
         for (ItemMenu* item : principal.findChildren<ItemMenu*>()) {
             if (!item->Click) continue;

@@ -21,7 +21,8 @@ class Verificacao : public suporte::Teste {};
 QStringList chaves(QWidget& janela)
 {
     QStringList r;
-    for (const layout::Achado& a : layout::verificarJanela(janela, QStringLiteral("SIS_FRMJANELA"), QStringLiteral("inicial")))
+    for (const layout::Achado& a :
+         layout::verificarJanela(janela, QStringLiteral("SIS_FRMJANELA"), QStringLiteral("inicial")))
         r << a.tipo + QLatin1Char(' ') + a.controle;
     return r;
 }
@@ -40,10 +41,10 @@ TEST_F(Verificacao, ACommandButtonIsClippedOnlyWhenItsWrappedCaptionDoesNotFit)
     };
     const Caso casos[] = {
         {"CONSULTA ESTOQUE", largo, umaLinha, true, false},
-        {"CONSULTA ESTOQUE", estreito, duasLinhas, true, false},    // two lines, room for two
-        {"CONSULTA ESTOQUE", estreito, umaLinha, true, true},       // two lines, room for one
-        {"DESCONTAMINADO", estreito / 2, duasLinhas, true, true},   // a word wider than the button
-        {"CONSULTA ESTOQUE", estreito, duasLinhas, false, true},    // a plain button never wraps
+        {"CONSULTA ESTOQUE", estreito, duasLinhas, true, false},   // two lines, room for two
+        {"CONSULTA ESTOQUE", estreito, umaLinha, true, true},      // two lines, room for one
+        {"DESCONTAMINADO", estreito / 2, duasLinhas, true, true},  // a word wider than the button
+        {"CONSULTA ESTOQUE", estreito, duasLinhas, false, true},   // a plain button never wraps
     };
     for (const Caso& c : casos) {
         QWidget janela;

@@ -109,9 +109,13 @@ private:
             if (!qobject_cast<QMenuBar*>(w) && !c.rect().adjusted(-FOLGA, -FOLGA, FOLGA, FOLGA).contains(w->geometry()))
                 achar(FORA, nomeControle(*w),
                       QStringLiteral("(%1,%2 %3x%4) fora de %5 (%6x%7)")
-                          .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                          .arg(w->x())
+                          .arg(w->y())
+                          .arg(w->width())
+                          .arg(w->height())
                           .arg(&c == &janela_ ? QStringLiteral("janela") : nomeControle(c))
-                          .arg(c.width()).arg(c.height()));
+                          .arg(c.width())
+                          .arg(c.height()));
         }
         for (size_t i = 0; i < ws.size(); ++i)
             for (size_t j = i + 1; j < ws.size(); ++j) {
@@ -148,14 +152,14 @@ private:
     void rotulo(QLabel& l)
     {
         const QString t = l.text();
-        if (t.isEmpty() || l.textFormat() == Qt::RichText ||
-            (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
+        if (t.isEmpty() || l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
             return;
         const QRect area = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
         const QFontMetrics m = l.fontMetrics();
         if (l.wordWrap()) {
             const int precisa = l.heightForWidth(l.width());
-            if (precisa > l.height() + FOLGA) achar(CORTADO, nomeControle(l), QStringLiteral("altura: ") + medida(precisa, l.height()));
+            if (precisa > l.height() + FOLGA)
+                achar(CORTADO, nomeControle(l), QStringLiteral("altura: ") + medida(precisa, l.height()));
             return;
         }
         const int largura = larguraTexto(m, t);
@@ -165,7 +169,8 @@ private:
         }
         const int altura = linhasTexto(t) * m.height();
         if (altura > area.height() + 2 * FOLGA + m.descent())
-            achar(CORTADO, nomeControle(l), QStringLiteral("\"%1\" altura: ").arg(t.left(40)) + medida(altura, area.height()));
+            achar(CORTADO, nomeControle(l),
+                  QStringLiteral("\"%1\" altura: ").arg(t.left(40)) + medida(altura, area.height()));
     }
 
     void botao(QAbstractButton& b, QStyle::SubElement elemento)
@@ -225,7 +230,10 @@ private:
             if (r.left() < 0 || r.right() > barra->width() - FOLGA || r.width() < precisa)
                 achar(CORTADO, nomeControle(a) + QStringLiteral("[aba %1]").arg(i),
                       QStringLiteral("aba \"%1\" fora da faixa de %2 px (%3..%4)")
-                          .arg(barra->tabText(i)).arg(barra->width()).arg(r.left()).arg(r.right()));
+                          .arg(barra->tabText(i))
+                          .arg(barra->width())
+                          .arg(r.left())
+                          .arg(r.right()));
         }
     }
 

@@ -100,8 +100,8 @@ TEST_F(Abas_, AStripKeepsItsFrontPageWhileItsTabsHideAndShow)
     interna->setTab(2);
     t.TABGERAL->clicarAba(1);
     struct Caso {
-        QList<int> mostradas;   // shown again, in this order
-        int frenteGeral;        // the outer strip's page in front afterwards (-1: one shown)
+        QList<int> mostradas;  // shown again, in this order
+        int frenteGeral;       // the outer strip's page in front afterwards (-1: one shown)
     };
     const Caso casos[] = {{{0, 2, 1}, 1}, {{1}, 1}, {{0, 2}, -1}, {{2, 1}, 1}};
     for (const Caso& c : casos) {
@@ -145,7 +145,7 @@ TEST_F(Abas_, TheGridTellsTheCellUnderTheMouseFixedCellsIncluded)
     suporte::clicarGrade(t, "GRID", 2, 1);
     EXPECT_EQ(t.GRID->MouseRow(), 2);
     EXPECT_EQ(t.GRID->Row(), 2);
-    suporte::clicarGrade(t, "GRID", 0, 1);   // the header: the current row stays
+    suporte::clicarGrade(t, "GRID", 0, 1);  // the header: the current row stays
     EXPECT_EQ(t.GRID->MouseRow(), 0);
     EXPECT_EQ(t.GRID->MouseCol(), 1);
     EXPECT_EQ(t.GRID->Row(), 2);

@@ -173,11 +173,11 @@ TEST_F(Abridor, ALabelsFontSizeFollowsItsCaptionsLength)
 {
     struct Caso {
         int comprimento;
-        double acima;     // the size past the last band (0: unchanged)
+        double acima;  // the size past the last band (0: unchanged)
         double esperado;
     };
-    const Caso casos[] = {{0, 8, 24}, {10, 8, 24}, {11, 8, 20}, {20, 8, 20}, {21, 8, 18},
-                          {30, 8, 18}, {31, 8, 8}, {31, 0, 11}, {200, 0, 11}};
+    const Caso casos[] = {{0, 8, 24},  {10, 8, 24}, {11, 8, 20}, {20, 8, 20}, {21, 8, 18},
+                          {30, 8, 18}, {31, 8, 8},  {31, 0, 11}, {200, 0, 11}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.comprimento);
         Rotulo r;

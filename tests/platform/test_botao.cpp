@@ -46,7 +46,9 @@ TEST_F(Botoes, ACaptionThatDoesNotFitWrapsAtItsBlanks)
     const Caso casos[] = {
         {"CONSULTA ESTOQUE", 4 * palavra, {"CONSULTA ESTOQUE"}},
         {"CONSULTA ESTOQUE", palavra + 10, {"CONSULTA", "ESTOQUE"}},
-        {"REPARO PEDIDO DO TECNICO", m.horizontalAdvance(QStringLiteral("PEDIDO DO")) + 2, {"REPARO", "PEDIDO DO", "TECNICO"}},
+        {"REPARO PEDIDO DO TECNICO",
+         m.horizontalAdvance(QStringLiteral("PEDIDO DO")) + 2,
+         {"REPARO", "PEDIDO DO", "TECNICO"}},
         // a word wider than the button is never split: it overruns, and the layout check says so
         {"DESCONTAMINADO", palavra, {"DESCONTAMINADO"}},
         // a line break of the caption always starts a line; blanks run together

@@ -84,14 +84,14 @@ TEST_F(Caixas, APasteThatPassesABoxsLimitIsCutAndTheUserIsTold)
 {
     struct Caso {
         const char* caixa;
-        bool colar;           // the user's paste, else text set by code
-        int comprimento;      // of the text given
-        int fica;             // what the box holds then
+        bool colar;       // the user's paste, else text set by code
+        int comprimento;  // of the text given
+        int fica;         // what the box holds then
         bool avisa;
     };
     const Caso casos[] = {
-        {"TXTCURTO", true, 15, 10, true},   {"TXTCURTO", true, 10, 10, false}, {"TXTCURTO", false, 15, 10, false},
-        {"TXTOBS", true, 20, 8, true},      {"TXTOBS", true, 8, 8, false},     {"TXTOBS", false, 20, 20, false},
+        {"TXTCURTO", true, 15, 10, true}, {"TXTCURTO", true, 10, 10, false}, {"TXTCURTO", false, 15, 10, false},
+        {"TXTOBS", true, 20, 8, true},    {"TXTOBS", true, 8, 8, false},     {"TXTOBS", false, 20, 20, false},
         {"TXTNOME", true, 9, 9, false},  // a key box: the pasted key stays whole
     };
     for (const Caso& c : casos) {
@@ -102,8 +102,7 @@ TEST_F(Caixas, APasteThatPassesABoxsLimitIsCutAndTheUserIsTold)
         ASSERT_TRUE(eventos);
         eventos->Change = [&] { vistos << t.legenda(QString::fromLatin1(c.caixa)); };
         const QString texto = QString(c.comprimento, QChar('x'));
-        if (c.avisa)
-            mensagens.esperar(ui::mensagemTextoCortado(c.fica), OK_SOMENTE | EXCLAMACAO, TITULO_TEXTO_CORTADO);
+        if (c.avisa) mensagens.esperar(ui::mensagemTextoCortado(c.fica), OK_SOMENTE | EXCLAMACAO, TITULO_TEXTO_CORTADO);
         if (!c.colar) t.definirLegenda(QString::fromLatin1(c.caixa), texto);
         else if (auto* m = qobject_cast<CaixaTextoMultilinha*>(t.controle(QString::fromLatin1(c.caixa))))
             m->insertPlainText(texto);

@@ -25,8 +25,9 @@ protected:
     {
         Teste::SetUp();
         Conexao c = suporte::conexao();
-        c.executar("CREATE TABLE IF NOT EXISTS tst_item (ID INT AUTO_INCREMENT PRIMARY KEY, NOME VARCHAR(60), "
-                   "VALOR DECIMAL(19,4), QTDE INT, DT_EM DATE, HR_EM TIME, CRIADO DATETIME)");
+        c.executar(
+            "CREATE TABLE IF NOT EXISTS tst_item (ID INT AUTO_INCREMENT PRIMARY KEY, NOME VARCHAR(60), "
+            "VALOR DECIMAL(19,4), QTDE INT, DT_EM DATE, HR_EM TIME, CRIADO DATETIME)");
         c.executar("CREATE TABLE IF NOT EXISTS tst_doc (NUMERO INT PRIMARY KEY, ORIGEM VARCHAR(20))");
         c.fechar();
     }
@@ -52,8 +53,8 @@ TEST_F(Db, RecordsetKeepsEveryRowAfterItsConnectionIsClosedAndReplaced)
     EXPECT_TRUE(rs.campo("VALOR").ehNulo());
     EXPECT_EQ(rs.campo("VALOR").texto(), "");
     rs.moveNext();
-    EXPECT_FALSE(rs.campo("NOME").ehNulo());        // "" is not Null
-    EXPECT_TRUE(rs.campo("QTDE").ehNulo());         // Null is not 0
+    EXPECT_FALSE(rs.campo("NOME").ehNulo());  // "" is not Null
+    EXPECT_TRUE(rs.campo("QTDE").ehNulo());   // Null is not 0
     EXPECT_FALSE(rs.campo("VALOR").ehNulo());
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
@@ -75,8 +76,12 @@ TEST_F(Db, FieldsAreFoundByNameWithoutRegardToCaseInEveryCopyOfARecordset)
     // a few columns are looked along, more through the table: both ways give the same answers
     for (const int extras : {0, db::Recordset::COLUNAS_SEM_INDICE}) {
         QStringList colunas{"NR_OS", "Situação", "nr_os", "NOME_A", "NOME_AB", ""};
-        std::vector<Valor> linha{Valor(1LL), Valor(QStringLiteral("s")), Valor(2LL), Valor(QStringLiteral("a")),
-                                 Valor(QStringLiteral("ab")), Valor(QStringLiteral("vazio"))};
+        std::vector<Valor> linha{Valor(1LL),
+                                 Valor(QStringLiteral("s")),
+                                 Valor(2LL),
+                                 Valor(QStringLiteral("a")),
+                                 Valor(QStringLiteral("ab")),
+                                 Valor(QStringLiteral("vazio"))};
         for (int i = 0; i < extras; ++i) {
             colunas << QStringLiteral("EXTRA_%1").arg(i);
             linha.emplace_back(i);
@@ -87,14 +92,20 @@ TEST_F(Db, FieldsAreFoundByNameWithoutRegardToCaseInEveryCopyOfARecordset)
             const char* nome;
             int coluna;  // -1: not a field of the recordset
         };
-        for (const Caso& k : std::vector<Caso>{{"NR_OS", 0}, {"Nr_Os", 0},  // the first of two same names
-                                               {"SITUAÇÃO", 1}, {"situação", 1}, {"SITUACAO", -1},
-                                               {"NOME_A", 3}, {"nome_ab", 4}, {"NOME_ABC", -1}, {"NOME", -1}}) {
+        for (const Caso& k : std::vector<Caso>{{"NR_OS", 0},
+                                               {"Nr_Os", 0},  // the first of two same names
+                                               {"SITUAÇÃO", 1},
+                                               {"situação", 1},
+                                               {"SITUACAO", -1},
+                                               {"NOME_A", 3},
+                                               {"nome_ab", 4},
+                                               {"NOME_ABC", -1},
+                                               {"NOME", -1}}) {
             const QString texto = QString::fromUtf8(k.nome);
             const QByteArray latin1 = texto.toLatin1();
             // the name as a QString, as a UTF-8 literal and as Latin-1 text: each finds the same
-            for (const QAnyStringView nome : {QAnyStringView(texto), QAnyStringView(k.nome),
-                                              QAnyStringView(QLatin1StringView(latin1))}) {
+            for (const QAnyStringView nome :
+                 {QAnyStringView(texto), QAnyStringView(k.nome), QAnyStringView(QLatin1StringView(latin1))}) {
                 for (const db::Recordset* r : {&rs, &copia}) {
                     EXPECT_EQ(r->temCampo(nome), k.coluna >= 0) << k.nome;
                     if (k.coluna >= 0) {
@@ -138,8 +149,8 @@ TEST_F(Db, ANameWrittenWhereAnotherStoodIsLookedUpAfresh)
         const struct {
             const char* escrito;
             const char* esperado;  // nullptr: no such column
-        } casos[] = {{"AAAAA", "a"}, {"AAAAA", "a"}, {"BBBBB", "b"}, {"bbbbb", "b"}, {"aaaaa", "a"},
-                     {"CCCCC", nullptr}, {"BBBBB", "b"}, {"AAAAA", "a"}};
+        } casos[] = {{"AAAAA", "a"}, {"AAAAA", "a"},     {"BBBBB", "b"}, {"bbbbb", "b"},
+                     {"aaaaa", "a"}, {"CCCCC", nullptr}, {"BBBBB", "b"}, {"AAAAA", "a"}};
         for (const auto& c : casos) {
             std::memcpy(nome, c.escrito, 5);
             texto.replace(0, 5, QLatin1StringView(c.escrito));  // the same buffer: the text is not shared
@@ -186,8 +197,9 @@ TEST_F(Db, AReadShowsTheBusyCursorWhileItRunsAndNeverLeavesItBehind)
 // connection reads on.
 TEST_F(Db, RowsReadAsTheyComeAreTheRecordsetsRows)
 {
-    suporte::executar("INSERT INTO tst_item (NOME, VALOR, QTDE, DT_EM) VALUES ('a', 1.5, 1, '2026-01-05'), "
-                      "('b', NULL, 2, NULL), ('', 0, 3, '2024-02-29'), ('fora', 9, 0, NULL)");
+    suporte::executar(
+        "INSERT INTO tst_item (NOME, VALOR, QTDE, DT_EM) VALUES ('a', 1.5, 1, '2026-01-05'), "
+        "('b', NULL, 2, NULL), ('', 0, 3, '2024-02-29'), ('fora', 9, 0, NULL)");
     const QString sql = "SELECT ID, NOME, VALOR, QTDE, DT_EM, NOME AS nome FROM tst_item WHERE QTDE >= ? ORDER BY ID";
     Conexao c = suporte::conexao();
     db::Recordset rs = c.consultar(sql, {1});
@@ -275,8 +287,8 @@ TEST_F(Db, BoundValuesAreDataNeverStatementText)
     for (const QString& t : textos) {
         suporte::executar("DELETE FROM tst_item");
         suporte::executar("INSERT INTO tst_item (NOME, QTDE) VALUES (?, ?)", {t, 5});
-        db::Recordset rs = suporte::consultar("SELECT NOME, '?' AS Q, \"?'\" AS Q2 FROM tst_item -- ?\n WHERE QTDE = ?",
-                                              {5});
+        db::Recordset rs =
+            suporte::consultar("SELECT NOME, '?' AS Q, \"?'\" AS Q2 FROM tst_item -- ?\n WHERE QTDE = ?", {5});
         ASSERT_EQ(rs.recordCount(), 1) << t.toStdString();
         EXPECT_EQ(rs.campo("NOME").texto(), t);
         EXPECT_EQ(rs.campo("Q").texto(), "?");
@@ -326,7 +338,8 @@ TEST_F(Db, FailuresAreRuntimeErrors)
 TEST_F(Db, AScriptRunsInOrderAndStopsAtItsFirstFailure)
 {
     Conexao c = suporte::conexao();
-    c.executarScript("INSERT INTO tst_doc VALUES (1, 'a;');\n-- a comment line\nINSERT INTO tst_doc VALUES (2, 'b');\n");
+    c.executarScript(
+        "INSERT INTO tst_doc VALUES (1, 'a;');\n-- a comment line\nINSERT INTO tst_doc VALUES (2, 'b');\n");
     EXPECT_EQ(suporte::contar("tst_doc"), 2);
     try {
         c.executarLote({"INSERT INTO tst_doc VALUES (3, 'c')", "INSERT INTO tst_doc VALUES (1, 'repetido')",
@@ -451,7 +464,9 @@ TEST_F(Db, InsideAUnitOfWorkNestedOpensShareItsWritesAndACloseCommitsNothing)
     db::ParametrosConexao p = suporte::parametros();
     p.servidor = QStringLiteral("127.0.0.1:%1").arg(suporte::servidor().porta);
     Conexao outraEstacao = Conexao::abrir(p);
-    auto vistos = [&] { return outraEstacao.consultar("SELECT COUNT(*) FROM tst_item WHERE QTDE = 2").campo(0).inteiro(); };
+    auto vistos = [&] {
+        return outraEstacao.consultar("SELECT COUNT(*) FROM tst_item WHERE QTDE = 2").campo(0).inteiro();
+    };
     {
         db::UnidadeTrabalho u;
         Conexao passo = suporte::conexao();

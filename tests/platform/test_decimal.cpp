@@ -13,13 +13,25 @@ using plataforma::Valor;
 
 namespace {
 
-Decimal D(const char* t) { return Decimal::dePonto(t); }
+Decimal D(const char* t)
+{
+    return Decimal::dePonto(t);
+}
 
 TEST(Decimal, ParsesPlainNumbersAndRefusesTheRest)
 {
-    struct Caso { const char* texto; const char* esperado; };
-    for (const Caso& c : {Caso{"0", "0"}, {"-1.50", "-1.50"}, {"+0.5", "0.5"}, {" 12 ", "12"}, {"1e3", "1000"},
-                          {"2.5E-2", "0.025"}, {".5", "0.5"}, {"123456789012345.6789", "123456789012345.6789"}}) {
+    struct Caso {
+        const char* texto;
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{"0", "0"},
+                          {"-1.50", "-1.50"},
+                          {"+0.5", "0.5"},
+                          {" 12 ", "12"},
+                          {"1e3", "1000"},
+                          {"2.5E-2", "0.025"},
+                          {".5", "0.5"},
+                          {"123456789012345.6789", "123456789012345.6789"}}) {
         auto d = Decimal::lerPonto(c.texto);
         ASSERT_TRUE(d.has_value()) << c.texto;
         EXPECT_EQ(d->textoPonto(), c.esperado) << c.texto;
@@ -36,7 +48,7 @@ TEST(Decimal, ArithmeticIsExact)
     EXPECT_EQ(D("19.99") * D("3"), D("59.97"));
     EXPECT_EQ((D("0.0001") * D("0.0001")).textoPonto(), "0.00000001");
     EXPECT_EQ(D("10").dividido(D("3"), 4).textoPonto(), "3.3333");
-    EXPECT_EQ(D("-10").dividido(D("4"), 0).textoPonto(), "-2");     // -2.5 half to even
+    EXPECT_EQ(D("-10").dividido(D("4"), 0).textoPonto(), "-2");  // -2.5 half to even
     EXPECT_THROW(D("1").dividido(D("0"), 2), ErroExecucao);
     EXPECT_TRUE(D("2.50") == D("2.5"));
     EXPECT_TRUE(D("-0.01") < D("0"));
@@ -44,11 +56,16 @@ TEST(Decimal, ArithmeticIsExact)
 
 TEST(Decimal, RoundsWithTheNamedMode)
 {
-    struct Caso { const char* v; int casas; Arredondamento modo; const char* r; };
+    struct Caso {
+        const char* v;
+        int casas;
+        Arredondamento modo;
+        const char* r;
+    };
     const Caso casos[] = {
-        {"2.5", 0, Arredondamento::MetadePar, "2"},     {"3.5", 0, Arredondamento::MetadePar, "4"},
-        {"-2.5", 0, Arredondamento::MetadePar, "-2"},   {"2.5", 0, Arredondamento::MetadeAcima, "3"},
-        {"-2.5", 0, Arredondamento::MetadeAcima, "-3"}, {"1.23456", 4, Arredondamento::MetadePar, "1.2346"},
+        {"2.5", 0, Arredondamento::MetadePar, "2"},          {"3.5", 0, Arredondamento::MetadePar, "4"},
+        {"-2.5", 0, Arredondamento::MetadePar, "-2"},        {"2.5", 0, Arredondamento::MetadeAcima, "3"},
+        {"-2.5", 0, Arredondamento::MetadeAcima, "-3"},      {"1.23456", 4, Arredondamento::MetadePar, "1.2346"},
         {"1.23445", 4, Arredondamento::MetadePar, "1.2344"}, {"1.999", 2, Arredondamento::Truncar, "1.99"},
     };
     for (const Caso& c : casos) EXPECT_EQ(D(c.v).arredondado(c.casas, c.modo).textoPonto(), c.r) << c.v;
@@ -100,7 +117,8 @@ TEST(Valor, EachKindKeepsItsValueThroughCopiesAndReassignment)
         {Valor(D("-12.50")), Valor(D("-12.51")), "-12,5", "-12.50", QDate(), QTime()},
         {Valor(123456789012LL), Valor(123456789013LL), "123456789012", "123456789012", QDate(), QTime()},
         {Valor(0.25), Valor(0.5), "0,25", "0.25", QDate(), QTime()},
-        {Valor(QString("2026-01-05")), Valor(QString("2026-01-06")), "2026-01-05", "2026-01-05", QDate(2026, 1, 5), QTime()},
+        {Valor(QString("2026-01-05")), Valor(QString("2026-01-06")), "2026-01-05", "2026-01-05", QDate(2026, 1, 5),
+         QTime()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto.toStdString());

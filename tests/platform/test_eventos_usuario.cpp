@@ -148,8 +148,8 @@ TEST_F(EventosUsuario, ADoubleClickOnAGridRunsOneClickThenOneDblClickOnTheRowUnd
 {
     struct Caso {
         int linha;
-        bool recarrega;            // the Click shows the list again (the cursor back on row 1)
-        bool pressionaDuasVezes;   // the second press comes before the double click too
+        bool recarrega;           // the Click shows the list again (the cursor back on row 1)
+        bool pressionaDuasVezes;  // the second press comes before the double click too
     };
     const Caso casos[] = {{7, false, false}, {7, true, false}, {3, true, true}, {9, false, true}};
     for (const Caso& c : casos) {

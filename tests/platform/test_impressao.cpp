@@ -130,7 +130,7 @@ TEST_F(Impressao, ColumnsAreTheAverageWidthOfTheFontCurrentWhenPrinted)
     EXPECT_EQ(pag.trechos[1].x, 10 * 100);  // ten columns of Arial 10
     EXPECT_EQ(pag.trechos[0].fonte, (Fonte{"Arial", 8, false}));
     EXPECT_EQ(pag.trechos[1].fonte, (Fonte{"Arial", 10, true}));
-    EXPECT_EQ(pag.trechos[1].y, 8 * 24);    // the first line was as high as Arial 8
+    EXPECT_EQ(pag.trechos[1].y, 8 * 24);  // the first line was as high as Arial 8
 }
 
 TEST_F(Impressao, PositionAndWidthsInTwips)
@@ -187,11 +187,11 @@ TEST_F(Impressao, TextPastTheRightEdgeOrTheFootOfThePageIsReported)
     EXPECT_EQ(p.PosicaoColuna(3), 200);
     EXPECT_EQ(p.TextHeight(), 240);
     p.Print({"1234567890   "});  // blanks past the edge do not count
-    p.Print({Tab(9), "AB"});      // ends on the edge
-    p.Print({Tab(9), "ABC"});     // one column past it
-    p.Print({"4"});               // the fourth line: carried to a new page
+    p.Print({Tab(9), "AB"});     // ends on the edge
+    p.Print({Tab(9), "ABC"});    // one column past it
+    p.Print({"4"});              // the fourth line: carried to a new page
     p.Print({"5"});
-    p.Print({Tab(9), "ABC  "});   // past the edge: what shows of it counts, its blanks do not
+    p.Print({Tab(9), "ABC  "});  // past the edge: what shows of it counts, its blanks do not
     p.EndDoc();
     definirRelatorForaDaArea(nullptr);
     ASSERT_EQ(fora.size(), 3u);
@@ -302,8 +302,8 @@ TEST_F(Impressao, APrintoutRaisesTheBusyNoticeAndLowersItWhenItEnds)
 TEST_F(Impressao, BadSettingsAreRuntimeErrors)
 {
     auto& p = Printer();
-    for (const auto& mudar : std::vector<std::function<void()>>{
-             [&] { p.setOrientation(3); }, [&] { p.setFontSize(0); }, [&] { p.setPaperSize(-1); }}) {
+    for (const auto& mudar : std::vector<std::function<void()>>{[&] { p.setOrientation(3); }, [&] { p.setFontSize(0); },
+                                                                [&] { p.setPaperSize(-1); }}) {
         try {
             mudar();
             ADD_FAILURE() << "accepted";
@@ -442,7 +442,8 @@ TEST_F(Impressao, APrintoutWhoseFileIsNotWholeIsTheUsersMessageNeverASuccess)
         {gravar("texto.pdf", "nao e um pdf %%EOF"), false},
         {pasta.filePath("ausente.pdf"), false},
     };
-    for (const auto& [arquivo, esperado] : arquivos) EXPECT_EQ(documentoPdfInteiro(arquivo), esperado) << arquivo.toStdString();
+    for (const auto& [arquivo, esperado] : arquivos)
+        EXPECT_EQ(documentoPdfInteiro(arquivo), esperado) << arquivo.toStdString();
 }
 
 // Each run is drawn once, where the printer placed it, with every character: runs in two fonts,
@@ -480,7 +481,8 @@ TEST_F(Impressao, ThePdfHoldsEachRunOnceAtItsPlace)
     p.setFontName("Arial");
     p.setFontSize(8);
     imprimir(1, QStringLiteral("ANTES"), 2);
-    for (int i = 0; i < 100; ++i) imprimir(10 + i, i % 2 ? QStringLiteral("l") : QStringLiteral("i"), 2);  // narrower than a column
+    for (int i = 0; i < 100; ++i)
+        imprimir(10 + i, i % 2 ? QStringLiteral("l") : QStringLiteral("i"), 2);  // narrower than a column
     imprimir(112, QStringLiteral("DEPOIS"), 2, Fim::Linha);
     p.EndDoc();
     definirProvedor(&impressoras);
@@ -592,9 +594,8 @@ TEST_F(Impressao, Code39TakesTheDataBetweenTheStarsInUpperCase)
 {
     const struct {
         const char *texto, *dados;
-    } casos[] = {{"*IDPROD77*", "IDPROD77"}, {"*sn-77b*", "SN-77B"}, {"PN 1.5/A", "PN 1.5/A"},
-                 {"*A#B*", nullptr},         {"*AÇÃO*", nullptr},   {"**", nullptr},
-                 {"*A*B*", nullptr}};
+    } casos[] = {{"*IDPROD77*", "IDPROD77"}, {"*sn-77b*", "SN-77B"}, {"PN 1.5/A", "PN 1.5/A"}, {"*A#B*", nullptr},
+                 {"*AÇÃO*", nullptr},        {"**", nullptr},        {"*A*B*", nullptr}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         const auto simbolo = codigo39(QString::fromUtf8(c.texto));
@@ -646,7 +647,7 @@ TEST_F(Impressao, WithoutAPrinterTheDocumentsOfABatchAreOnePdfOpenedOnce)
             p.Print({etiqueta});
             p.EndDoc();
         }
-        LoteImpressao dentro;   // batches nest: the outer one hands the PDF over
+        LoteImpressao dentro;  // batches nest: the outer one hands the PDF over
         p.Print({"D"});
         p.NewPage();
         p.Print({"E"});
@@ -658,7 +659,9 @@ TEST_F(Impressao, WithoutAPrinterTheDocumentsOfABatchAreOnePdfOpenedOnce)
     QFile::remove(documentosAbertos[0]);
 
     // outside a batch each document is its own PDF; a batch that printed nothing opens nothing
-    { LoteImpressao vazio; }
+    {
+        LoteImpressao vazio;
+    }
     p.Print({"F"});
     p.EndDoc();
     p.Print({"G"});
@@ -695,8 +698,8 @@ TEST_F(Impressao, RunsOfSeveralSizesShareTheirLinesBaselineAndTheTallestSetsItsH
     p.setFontSize(30);
     p.Print({Tab(12), "002/003"}, Fim::Aberta);
     p.setFontSize(10);
-    p.Print();       // ends the line of 12 and 30 points
-    p.Print();       // an empty line of 10 points
+    p.Print();  // ends the line of 12 and 30 points
+    p.Print();  // an empty line of 10 points
     p.Print({"X"});
     p.setFontSize(8);
     p.Print({Tab(5), "Y"}, Fim::Aberta);

@@ -65,8 +65,8 @@ TEST_F(Planilhas, CellsWrittenInAnyOrderLandWhereTheyWereWritten)
         const char* texto;
     };
     // columns before rows, a later short row, a far cell, a cell rewritten
-    const std::vector<Caso> casos = {{5, 3, "C5", "C-CINCO"}, {2, 1, "A2", "A-DOIS"}, {2, 28, "AB2", "LONGE"},
-                                     {9, 1, "A9", "PRIMEIRO"},  {9, 1, "A9", "A-NOVE"}, {1, 2, "B1", "B-UM"},
+    const std::vector<Caso> casos = {{5, 3, "C5", "C-CINCO"},  {2, 1, "A2", "A-DOIS"}, {2, 28, "AB2", "LONGE"},
+                                     {9, 1, "A9", "PRIMEIRO"}, {9, 1, "A9", "A-NOVE"}, {1, 2, "B1", "B-UM"},
                                      {5, 1, "A5", "A-CINCO"}};
     Planilha p;
     for (const Caso& c : casos) p.escrever(c.linha, c.coluna, QString::fromUtf8(c.texto));
@@ -147,11 +147,11 @@ TEST_F(Planilhas, TypedColumnsGoAsNumberAndDateCellsAndTheSheetIsNamed)
 {
     using planilha::TipoCelula;
     const std::pair<const char*, TipoCelula> textos[] = {
-        {"12", TipoCelula::Numero},        {"-3", TipoCelula::Numero},       {"1.234,50", TipoCelula::Numero},
-        {"0,5", TipoCelula::Numero},       {"0", TipoCelula::Numero},        {"00123", TipoCelula::Texto},
-        {"1.2.3,4", TipoCelula::Texto},    {"10.5", TipoCelula::Texto},      {"1234567890123456", TipoCelula::Texto},
-        {"17/12/2026", TipoCelula::Data},  {"31/02/2026", TipoCelula::Texto}, {"17/12/26", TipoCelula::Texto},
-        {"P000123", TipoCelula::Texto},    {"", TipoCelula::Texto},
+        {"12", TipoCelula::Numero},       {"-3", TipoCelula::Numero},        {"1.234,50", TipoCelula::Numero},
+        {"0,5", TipoCelula::Numero},      {"0", TipoCelula::Numero},         {"00123", TipoCelula::Texto},
+        {"1.2.3,4", TipoCelula::Texto},   {"10.5", TipoCelula::Texto},       {"1234567890123456", TipoCelula::Texto},
+        {"17/12/2026", TipoCelula::Data}, {"31/02/2026", TipoCelula::Texto}, {"17/12/26", TipoCelula::Texto},
+        {"P000123", TipoCelula::Texto},   {"", TipoCelula::Texto},
     };
     for (const auto& [t, tipo] : textos) EXPECT_EQ(planilha::tipoDoTexto(QString::fromLatin1(t)), tipo) << t;
 
@@ -164,7 +164,8 @@ TEST_F(Planilhas, TypedColumnsGoAsNumberAndDateCellsAndTheSheetIsNamed)
     const QString caminho = p.salvar();
     const suporte::FolhaXlsx f = suporte::lerXlsx(caminho);
     QFile::remove(caminho);
-    EXPECT_TRUE(QFileInfo(caminho).fileName().startsWith(QStringLiteral("PENDÊNCIAS_ LISTA [A_B]-"))) << caminho.toStdString();
+    EXPECT_TRUE(QFileInfo(caminho).fileName().startsWith(QStringLiteral("PENDÊNCIAS_ LISTA [A_B]-")))
+        << caminho.toStdString();
     EXPECT_EQ(f.nome, QStringLiteral("PENDÊNCIAS LISTA AB"));
     EXPECT_FALSE(f.celulas.at("A1").numero);
     EXPECT_TRUE(f.celulas.at("A2").numero);

@@ -24,7 +24,10 @@ struct Resultado {
 };
 constexpr Resultado NULO{Resultado::Nulo};
 constexpr Resultado RECUSADO{Resultado::Recusado};
-constexpr Resultado N(const char* n) { return {Resultado::Numero, n}; }
+constexpr Resultado N(const char* n)
+{
+    return {Resultado::Numero, n};
+}
 
 template <typename F>
 void verificar(const char* regra, const QString& texto, Resultado esperado, F f)
@@ -53,23 +56,23 @@ TEST(RegrasValor, EachRuleDecidesTheEdgeCasesOnce)
     };
     const Caso casos[] = {
         // typed            code-or-Null  search key  number-or-Null  money        whole-or-zero
-        {"",                NULO,         NULO,       NULO,           N("0"),      N("0")},
-        {"   ",             NULO,         NULO,       NULO,           N("0"),      N("0")},
-        {" 12 ",            N("12"),      N("12"),    N("12"),        N("12"),     N("12")},
-        {"00123",           N("123"),     N("123"),   N("123"),       N("123"),    N("123")},
-        {"12a",             RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
-        {"P59301",          RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
-        {"-0",              N("0"),       N("0"),     N("0"),         N("0"),      N("0")},
-        {"-7",              N("-7"),      N("-7"),    N("-7"),        N("-7"),     N("-7")},
-        {"99999999999",     N("99999999999"), N("99999999999"), N("99999999999"), N("99999999999"), N("99999999999")},
-        {"1.234,50",        RECUSADO,     NULO,       N("1234.5"),    N("1234.5"), RECUSADO},
-        {"1.234.567",       RECUSADO,     NULO,       N("1234567"),   N("1234567"), RECUSADO},
+        {"", NULO, NULO, NULO, N("0"), N("0")},
+        {"   ", NULO, NULO, NULO, N("0"), N("0")},
+        {" 12 ", N("12"), N("12"), N("12"), N("12"), N("12")},
+        {"00123", N("123"), N("123"), N("123"), N("123"), N("123")},
+        {"12a", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
+        {"P59301", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
+        {"-0", N("0"), N("0"), N("0"), N("0"), N("0")},
+        {"-7", N("-7"), N("-7"), N("-7"), N("-7"), N("-7")},
+        {"99999999999", N("99999999999"), N("99999999999"), N("99999999999"), N("99999999999"), N("99999999999")},
+        {"1.234,50", RECUSADO, NULO, N("1234.5"), N("1234.5"), RECUSADO},
+        {"1.234.567", RECUSADO, NULO, N("1234567"), N("1234567"), RECUSADO},
         // pasted texts of another shape are no amount: never read by their digits
-        {"1.2.3,4,5",       RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
-        {"1.2.3,4",         RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
-        {"10.5",            RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
-        {"1,234.50",        RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
-        {"1,5,0",           RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
+        {"1.2.3,4,5", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
+        {"1.2.3,4", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
+        {"10.5", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
+        {"1,234.50", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
+        {"1,5,0", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
     };
     for (const Caso& c : casos) {
         const QString t = QString::fromUtf8(c.texto);
@@ -77,7 +80,8 @@ TEST(RegrasValor, EachRuleDecidesTheEdgeCasesOnce)
         verificar("chaveDeBusca", t, c.chave, regras::chaveDeBusca);
         verificar("numeroOuNulo", t, c.numero, regras::numeroOuNulo);
         verificar("dinheiro", t, c.dinheiro, [](const QString& s) { return Valor(regras::dinheiro(s)); });
-        verificar("inteiroOuZero", t, c.inteiroOuZero, [](const QString& s) { return Valor(regras::inteiroOuZero(s)); });
+        verificar("inteiroOuZero", t, c.inteiroOuZero,
+                  [](const QString& s) { return Valor(regras::inteiroOuZero(s)); });
         // a money box's check lets through exactly what the money rule takes
         EXPECT_EQ(regras::vazioOuNumero(t), c.dinheiro.tipo != Resultado::Recusado) << c.texto;
     }
@@ -102,10 +106,19 @@ TEST(RegrasValor, AMaskedBoxWithNothingTypedIsNull)
 
 TEST(RegrasValor, WholeOrZeroOfAColumnValue)
 {
-    struct Caso { Valor valor; std::optional<long long> esperado; };
+    struct Caso {
+        Valor valor;
+        std::optional<long long> esperado;
+    };
     const Caso casos[] = {
-        {Valor(), 0}, {Valor(""), 0}, {Valor("  "), 0}, {Valor(" 12 "), 12}, {Valor(-0LL), 0},
-        {Valor(99999999999LL), 99999999999LL}, {Valor(Decimal::dePonto("2.5")), 2}, {Valor("12a"), std::nullopt},
+        {Valor(), 0},
+        {Valor(""), 0},
+        {Valor("  "), 0},
+        {Valor(" 12 "), 12},
+        {Valor(-0LL), 0},
+        {Valor(99999999999LL), 99999999999LL},
+        {Valor(Decimal::dePonto("2.5")), 2},
+        {Valor("12a"), std::nullopt},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.valor.textoBruto().toStdString());
@@ -120,7 +133,8 @@ TEST(RegrasValor, WholeOrZeroOfAColumnValue)
     EXPECT_EQ(regras::inteiroOuZero(Recordset({"N"}, std::vector<Valor>{}), "N"), 0);
     EXPECT_EQ(regras::inteiroOuZero(Recordset({"N"}, std::vector<Valor>{Valor()}), "n"), 0);
     EXPECT_EQ(regras::inteiroOuZero(Recordset({"N"}, std::vector<Valor>{Valor(77LL)}), "N"), 77);
-    EXPECT_THROW(regras::inteiroOuZero(Recordset({"N"}, std::vector<Valor>{Valor("12a")}), "N"), plataforma::ErroExecucao);
+    EXPECT_THROW(regras::inteiroOuZero(Recordset({"N"}, std::vector<Valor>{Valor("12a")}), "N"),
+                 plataforma::ErroExecucao);
 }
 
 TEST(RegrasValor, TodayIsTheMainWindowsDateAndNowIsToTheSecond)

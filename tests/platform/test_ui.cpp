@@ -112,8 +112,10 @@ TEST_F(Ui, TheLayoutsFontsAreDrawnInTheirInstalledMatesAndQtsOwnTextsSpeakPortug
         const char* nome;
         const char* familia;
     };
-    const Caso casos[] = {{"MS Sans Serif", "Liberation Sans"}, {" arial ", "Liberation Sans"},
-                          {"Times New Roman", "Liberation Serif"}, {"COURIER NEW", "Liberation Mono"}};
+    const Caso casos[] = {{"MS Sans Serif", "Liberation Sans"},
+                          {" arial ", "Liberation Sans"},
+                          {"Times New Roman", "Liberation Serif"},
+                          {"COURIER NEW", "Liberation Mono"}};
     for (const Caso& c : casos) {
         EXPECT_EQ(fontes::familiaReal(QString::fromLatin1(c.nome)), QString::fromLatin1(c.familia)) << c.nome;
         EXPECT_EQ(QFontInfo(fontes::fonte(QString::fromLatin1(c.nome), 10)).family(), QString::fromLatin1(c.familia))
@@ -143,7 +145,7 @@ TEST_F(Ui, AMessageBoxIsCentredOnTheWindowThatRaisedItAndStaysOnTheScreen)
         {QRect(1000, 300, 800, 600), QPoint(1200, 525)},  // a window moved to the right
         {QRect(-300, -100, 500, 300), QPoint(0, 0)},      // partly off the screen: the box stays whole
         {QRect(1700, 1000, 400, 200), QPoint(1520, 930)},
-        {QRect(), QPoint(760, 465)},                      // no window: the middle of the screen
+        {QRect(), QPoint(760, 465)},  // no window: the middle of the screen
     };
     for (const Caso& c : casos) EXPECT_EQ(posicaoCaixa(c.janela, caixa, area), c.esperado) << c.janela.x();
 
@@ -215,14 +217,14 @@ TEST_F(Ui, ByNameAccessFailsLoudlyOnAnUnknownControl)
 TEST_F(Ui, ControlsFireTheirEventsAsTheProgramExpects)
 {
     TelaTeste& t = tela<TelaTeste>();
-    t.TXTNOME->setText("x");          // code change: Change runs
-    t.TXTNOME->setText("");           // emptying too
+    t.TXTNOME->setText("x");  // code change: Change runs
+    t.TXTNOME->setText("");   // emptying too
     t.CMBSEL->AddItem("UM", 1);
     t.CMBSEL->AddItem("DOIS", 2);
-    t.CMBSEL->setTextValue("DOIS");   // code: no Click
-    t.OPTA->setValue(true);           // code: Click
-    t.OPTA->setValue(true);           // already set: nothing
-    t.CHKX->setValue(1);              // code: Click
+    t.CMBSEL->setTextValue("DOIS");  // code: no Click
+    t.OPTA->setValue(true);          // code: Click
+    t.OPTA->setValue(true);          // already set: nothing
+    t.CHKX->setValue(1);             // code: Click
     EXPECT_EQ(t.eventos, QStringList({"TXTNOME_Change", "TXTNOME_Change", "OPTA_Click", "CHKX_Click"}));
     t.eventos.clear();
     suporte::escolher(t, "CMBSEL", 1);  // the user's choice: Click
@@ -395,7 +397,9 @@ TEST_F(Ui, AFailureInACodedStepIsReportedUnderTheInnermostStepsCode)
         {"no step", falhar, "K-0999-00001", "BtSalvar_Click"},
         {"one step", [&] { passoComCodigo("K-0999-00050", "GRAVAR_A", falhar); }, "K-0999-00050", "GRAVAR_A"},
         {"nested steps",
-         [&] { passoComCodigo("K-0999-00050", "GRAVAR_A", [&] { passoComCodigo("K-0999-00051", "AJUSTAR_B", falhar); }); },
+         [&] {
+             passoComCodigo("K-0999-00050", "GRAVAR_A", [&] { passoComCodigo("K-0999-00051", "AJUSTAR_B", falhar); });
+         },
          "K-0999-00051", "AJUSTAR_B"},
         {"a step's value, then a failure",
          [&] {
@@ -443,7 +447,7 @@ TEST_F(Ui, AnErrorEscapingAHandlerWithoutATrapIsReportedAndTheKeyboardKeepsWorki
     G_COD_ERRO = "K-0999-00001";  // left by an earlier procedure
     suporte::digitar(t, "TXTDADO", "a!b");
     EXPECT_EQ(relatados, 1);
-    EXPECT_EQ(codigo, "");  // no procedure's code: the report counts it as "999999"
+    EXPECT_EQ(codigo, "");               // no procedure's code: the report counts it as "999999"
     EXPECT_EQ(t.TXTDADO->text(), "ab");  // the failed key went nowhere, the next one arrived
     suporte::digitar(t, "TXTNOME", "x");
     EXPECT_EQ(t.TXTNOME->text(), "x");
@@ -462,8 +466,7 @@ TEST_F(Ui, TheTestUserReachesOnlyWhatIsShownAndEnabled)
         {"hidden button", [](TelaTeste& t) { t.BtSalvar->hide(); },
          [](TelaTeste& t) { suporte::clicar(t, "BtSalvar"); }, "cannot press BtSalvar on SIS_FRMTESTE: it is hidden"},
         {"disabled button", [](TelaTeste& t) { t.BtSalvar->setEnabled(false); },
-         [](TelaTeste& t) { suporte::clicar(t, "BtSalvar"); },
-         "cannot press BtSalvar on SIS_FRMTESTE: it is disabled"},
+         [](TelaTeste& t) { suporte::clicar(t, "BtSalvar"); }, "cannot press BtSalvar on SIS_FRMTESTE: it is disabled"},
         {"button in a hidden frame", [](TelaTeste& t) { t.FRADADOS->hide(); },
          [](TelaTeste& t) { suporte::clicar(t, "BtDado"); }, "cannot press BtDado on SIS_FRMTESTE: it is hidden"},
         {"box in a disabled frame", [](TelaTeste& t) { t.FRADADOS->setEnabled(false); },
@@ -480,8 +483,7 @@ TEST_F(Ui, TheTestUserReachesOnlyWhatIsShownAndEnabled)
          [](TelaTeste& t) { suporte::escolher(t, "CMBSEL", 0); },
          "cannot choose in CMBSEL on SIS_FRMTESTE: it is hidden"},
         {"item under a hidden menu", [](TelaTeste& t) { t.MNU_ARQUIVO->setVisible(false); },
-         [](TelaTeste& t) { suporte::clicar(t, "MNU_ABRIR"); },
-         "cannot press MNU_ABRIR on SIS_FRMTESTE: it is hidden"},
+         [](TelaTeste& t) { suporte::clicar(t, "MNU_ABRIR"); }, "cannot press MNU_ABRIR on SIS_FRMTESTE: it is hidden"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -17,9 +17,9 @@ using plataforma::ui::Rotulo;
 // empties its entries at "INCLUIR" too.
 class TelaRegistrada : public processo::TelaProcesso {
 public:
-    using TelaProcesso::irPara;
     using TelaProcesso::criar;
     using TelaProcesso::esvaziarMascara;
+    using TelaProcesso::irPara;
     using TelaProcesso::mostrarAba;
     using TelaProcesso::recolherAbas;
     using TelaProcesso::teclaNumero;
@@ -69,7 +69,11 @@ TEST(TelaProcesso, EachActionWordRunsItsStepsOfTheLifeCycle)
         // the record refused: told by MOSTRAR_DADOS, the objects stay as they are
         {"SEL", "", false, true, {"COMBO", "DADOS"}},
         // the record gone meanwhile: the screen starts over for the word it was left at
-        {"SEL", "INICIAR", true, false, {"COMBO", "DADOS", "INICIAR_TELA", "LIMPAR", "IDENTIFICAR", "COMBO", "OBJETOS"}},
+        {"SEL",
+         "INICIAR",
+         true,
+         false,
+         {"COMBO", "DADOS", "INICIAR_TELA", "LIMPAR", "IDENTIFICAR", "COMBO", "OBJETOS"}},
         // a screen that does not start over arranges its objects for the new word
         {"SEL", "INICIAR", false, false, {"COMBO", "DADOS", "OBJETOS"}},
     };
@@ -106,7 +110,7 @@ TEST(TelaProcesso, AProtocolBoxTakesDigitsAndAsksForTheRecordOnEnter)
         bool consultou;       // the check ran
         const char* palavra;  // the action word after the key
         const char* numeroDepois;
-        bool recomecou;       // the screen started again
+        bool recomecou;  // the screen started again
     };
     const Caso casos[] = {
         {"a digit is typed", '7', "12", "", '7', false, "INFORMAR", "12", false},

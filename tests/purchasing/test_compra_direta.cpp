@@ -78,8 +78,9 @@ TEST_F(CompraDireta, TheOrderWithItsSupplierAndSupplierOrderAsShown)
     EXPECT_FALSE(BUSCAR_ORDEM_COMPRA(999).has_value());
 
     // an order without a supplier order, user or codes: their values empty, the issuer line "-date-"
-    suporte::executar("INSERT INTO FIN_OCF (NR_OCF, OCF, vOCF, CUS, DT_EM, TIPO_OPFI, SIT_REG) "
-                      "VALUES (805, NULL, NULL, 77, '2026-12-15', 'A VISTA', 'E')");
+    suporte::executar(
+        "INSERT INTO FIN_OCF (NR_OCF, OCF, vOCF, CUS, DT_EM, TIPO_OPFI, SIT_REG) "
+        "VALUES (805, NULL, NULL, 77, '2026-12-15', 'A VISTA', 'E')");
     const auto sem = BUSCAR_ORDEM_COMPRA(805);
     ASSERT_TRUE(sem.has_value());
     EXPECT_EQ(sem->OCF, "");
@@ -103,9 +104,10 @@ TEST_F(CompraDireta, TheItemsWithExactTotalsAndTheOrdersOwnInstalments)
     EXPECT_EQ(i.QTDE, Decimal(5));
 
     // fractional and missing quantities, a product the register lacks, the factor as the family writes it
-    suporte::executar("INSERT INTO compra_pcfor_pedido (NR_PCFOR, ITEM, CODPROD, QTDE, CFMO, vCPRA) VALUES "
-                      "(950, 1, 96001, 2.5, '5.2750', 1), (950, 2, 123456, 1.25, '1,5', NULL), "
-                      "(950, 3, 96002, NULL, 'USD', 2)");
+    suporte::executar(
+        "INSERT INTO compra_pcfor_pedido (NR_PCFOR, ITEM, CODPROD, QTDE, CFMO, vCPRA) VALUES "
+        "(950, 1, 96001, 2.5, '5.2750', 1), (950, 2, 123456, 1.25, '1,5', NULL), "
+        "(950, 3, 96002, NULL, 'USD', 2)");
     const ItensPcfor f = BUSCAR_ITENS_PCFOR(950);
     ASSERT_EQ(f.linhas.size(), 3u);
     EXPECT_EQ(f.ITEMS, 3);
@@ -137,9 +139,10 @@ TEST_F(CompraDireta, TheItemsWithExactTotalsAndTheOrdersOwnInstalments)
     const char* valores[] = {"0.005", "0.0049", "1234567.895", "0", "999.995", "-12.5", "-0.004", "100000"};
     long long parcela = 0;
     for (const char* v : valores)
-        suporte::executar("INSERT INTO FIN_OCF_PREVISAO (NR_OCF, PARCELA, DT_PCX, vPCX, SPS, SIT_REG) "
-                          "VALUES (890, ?, '2027-05-01', ?, 770, 'E')",
-                          {++parcela, d(v)});
+        suporte::executar(
+            "INSERT INTO FIN_OCF_PREVISAO (NR_OCF, PARCELA, DT_PCX, vPCX, SPS, SIT_REG) "
+            "VALUES (890, ?, '2027-05-01', ?, 770, 'E')",
+            {++parcela, d(v)});
     const auto m = BUSCAR_PREVISAO_OCF(890).linhas;
     ASSERT_EQ(m.size(), std::size(valores));
     for (size_t k = 0; k < std::size(valores); ++k) {
@@ -183,13 +186,20 @@ TEST_F(CompraDireta, TheChecksOfEachActionWord)
         C campo;
     } casos[] = {
         {"CONCLUIR", [](EntradasOcf&) {}, nullptr, F::C, C::NENHUM},
-        {"CONCLUIR", [](EntradasOcf& e) { e.MOTIVO.clear(); }, "POR FAVOR INFORMAR O MOTIVO DO ESTORNO", F::C, C::MOTIVO},
+        {"CONCLUIR", [](EntradasOcf& e) { e.MOTIVO.clear(); }, "POR FAVOR INFORMAR O MOTIVO DO ESTORNO", F::C,
+         C::MOTIVO},
         {"CONCLUIR", [](EntradasOcf& e) { e.CES.clear(); }, "POR FAVOR INFORMAR O MOTIVO DO ESTORNO", F::C, C::MOTIVO},
         {"CONCLUIR", [](EntradasOcf& e) { e.JUSTIFICATIVA.clear(); }, "POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO",
          F::C, C::JUSTIFICATIVA},
         {"ALTERAR", [](EntradasOcf&) {}, nullptr, F::C, C::NENHUM},
-        {"ALTERAR", [](EntradasOcf& e) { e.VENDEDOR = "  "; }, "Favor Informar o Nome do Vendedor !", F::A, C::VENDEDOR},
-        {"ALTERAR", [](EntradasOcf& e) { e.VENDEDOR.clear(); e.TIPO_RAZAO = "CLIENTE"; e.TIPO_COMPRA.clear(); },
+        {"ALTERAR", [](EntradasOcf& e) { e.VENDEDOR = "  "; }, "Favor Informar o Nome do Vendedor !", F::A,
+         C::VENDEDOR},
+        {"ALTERAR",
+         [](EntradasOcf& e) {
+             e.VENDEDOR.clear();
+             e.TIPO_RAZAO = "CLIENTE";
+             e.TIPO_COMPRA.clear();
+         },
          "FAVOR INFORMAR O TIPO DE COMPRA! ", F::B, C::TIPO_COMPRA},
         {"NOVO", [](EntradasOcf& e) { e.PRAZO_ENTREGA.clear(); }, "POR FAVOR INFORME O PRAZO DE ENTREGA", F::C,
          C::PRAZO_ENTREGA},
@@ -209,8 +219,8 @@ TEST_F(CompraDireta, TheChecksOfEachActionWord)
          },
          "FAVOR INFORMAR O VALOR DO FRETE! ", F::B, C::VALOR_FRETE},
         {"ENCERRAR", [](EntradasOcf&) {}, nullptr, F::C, C::NENHUM},
-        {"ENCERRAR", [](EntradasOcf& e) { e.FORMA_PAGAMENTO = " "; }, "Obrigatório Informar a Forma de Pagamento !", F::A,
-         C::FORMA_PAGAMENTO},
+        {"ENCERRAR", [](EntradasOcf& e) { e.FORMA_PAGAMENTO = " "; }, "Obrigatório Informar a Forma de Pagamento !",
+         F::A, C::FORMA_PAGAMENTO},
         {"ENCERRAR", [](EntradasOcf& e) { e.VENCIMENTO = "__/__/____"; }, "Favor Informar a Data do Vencimento !", F::A,
          C::VENCIMENTO},
         {"LIBERAR COMPRA", [](EntradasOcf& e) { e.POSICAO_COMPRAS.clear(); }, "POR FAVOR INFORME A POSIÇÃO DE COMPRAS",
@@ -265,14 +275,33 @@ TEST_F(CompraDireta, OrderTotalsAndItemValuesAreExact)
         bool recusado;
         const char *imposto, *icms, *total, *liquido;
     } valores[] = {
-        {"amounts", {d("3"), d("19.99"), d("10"), d("18"), std::nullopt, d("1.99"), d("0.5"), false, false}, false,
-         "1.999", "10.7946", "59.97", "20.499"},
+        {"amounts",
+         {d("3"), d("19.99"), d("10"), d("18"), std::nullopt, d("1.99"), d("0.5"), false, false},
+         false,
+         "1.999",
+         "10.7946",
+         "59.97",
+         "20.499"},
         {"percentages and a reduction",
-         {d("2"), d("200"), Decimal(0), d("12"), d("50"), d("10"), d("5"), true, true}, false, "0", "24", "400", "190"},
-        {"a discount of 99% is allowed", {d("1"), d("100"), Decimal(0), Decimal(0), std::nullopt, d("99"), Decimal(0), true, false},
-         false, "0", "0", "100", "1"},
+         {d("2"), d("200"), Decimal(0), d("12"), d("50"), d("10"), d("5"), true, true},
+         false,
+         "0",
+         "24",
+         "400",
+         "190"},
+        {"a discount of 99% is allowed",
+         {d("1"), d("100"), Decimal(0), Decimal(0), std::nullopt, d("99"), Decimal(0), true, false},
+         false,
+         "0",
+         "0",
+         "100",
+         "1"},
         {"a discount above 99% is refused",
-         {d("1"), d("100"), Decimal(0), Decimal(0), std::nullopt, d("99.5"), Decimal(0), true, false}, true, "0", "0", "0",
+         {d("1"), d("100"), Decimal(0), Decimal(0), std::nullopt, d("99.5"), Decimal(0), true, false},
+         true,
+         "0",
+         "0",
+         "0",
          "0"},
     };
     for (const auto& v : valores) {
@@ -347,8 +376,9 @@ TEST_F(CompraDireta, TheReversalRecordsAreOneGuardedUnit)
     // a detail insert that fails leaves no log row and no forecast marked
     e.NR_OCF = 802;
     e.JUSTIFICATIVA.clear();
-    suporte::executar("CREATE TRIGGER falha_estorno BEFORE INSERT ON sis_reg_estorno_detalhe FOR EACH ROW "
-                      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
+    suporte::executar(
+        "CREATE TRIGGER falha_estorno BEFORE INSERT ON sis_reg_estorno_detalhe FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
     EXPECT_THROW(ESTORNAR_ORDEM_COMPRA(e), plataforma::ErroBanco);
     suporte::executar("DROP TRIGGER falha_estorno");
     EXPECT_EQ(suporte::contar("SIS_REG_ESTORNO"), antes + 1);
@@ -356,9 +386,9 @@ TEST_F(CompraDireta, TheReversalRecordsAreOneGuardedUnit)
 
     const auto vazio = ESTORNAR_ORDEM_COMPRA(e);
     ASSERT_TRUE(vazio.has_value());
-    EXPECT_TRUE(suporte::consultar("SELECT JUSTIFICATIVA FROM SIS_REG_ESTORNO WHERE NR_REGEST = ?", {*vazio})
-                    ["JUSTIFICATIVA"]
-                        .ehNulo())
+    EXPECT_TRUE(
+        suporte::consultar("SELECT JUSTIFICATIVA FROM SIS_REG_ESTORNO WHERE NR_REGEST = ?", {*vazio})["JUSTIFICATIVA"]
+            .ehNulo())
         << "an empty justification is Null";
 }
 
@@ -366,7 +396,8 @@ TEST_F(CompraDireta, TheStockPurchaseDeletionRemovesItAllOrNothing)
 {
     for (const char* t : {"ESTOQUE_CPRA", "ESTOQUE_CPRA_PEDIDO_RELDADOS", "FISCAL_LFRELESTQVDA"})
         suporte::executar(QStringLiteral("INSERT INTO %1 (nCPRA) VALUES (70), (71), (72)").arg(QLatin1String(t)));
-    suporte::executar("INSERT INTO ESTOQUE_CPRA_PEDIDO (nCPRA, C_PECA) VALUES (70, 'PC-601'), (70, 'PC-602'), (71, 'PC-601')");
+    suporte::executar(
+        "INSERT INTO ESTOQUE_CPRA_PEDIDO (nCPRA, C_PECA) VALUES (70, 'PC-601'), (70, 'PC-602'), (71, 'PC-601')");
     suporte::executar("INSERT INTO FIN_DESPESA_RELDADOS (nCPRA, NR_DESPESA) VALUES (70, 500), (70, 501), (71, 502)");
     suporte::executar("INSERT INTO FIN_DESPESA (NR_DESPESA, SIT_REG) VALUES (500, 'E'), (501, 'E'), (502, 'E')");
     for (const char* t : {"FISCAL_LFENTRADA", "FISCAL_LFENTRADA_DETALHE", "FISCAL_LFRELVENDA"})
@@ -393,8 +424,9 @@ TEST_F(CompraDireta, TheStockPurchaseDeletionRemovesItAllOrNothing)
     EXPECT_EQ(suporte::contar("ESTOQUE_CPRA", "nCPRA = 72"), 0);
 
     // the last statement fails: nothing of the purchase is gone
-    suporte::executar("CREATE TRIGGER falha_exclusao BEFORE DELETE ON fiscal_lfrelvenda FOR EACH ROW "
-                      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
+    suporte::executar(
+        "CREATE TRIGGER falha_exclusao BEFORE DELETE ON fiscal_lfrelvenda FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
     EXPECT_THROW(EXCLUIR_COMPRA_ESTOQUE(71, 81), plataforma::ErroBanco);
     suporte::executar("DROP TRIGGER falha_exclusao");
     EXPECT_EQ(suporte::contar("ESTOQUE_CPRA", "nCPRA = 71"), 1);
@@ -407,8 +439,9 @@ TEST_F(CompraDireta, TheStockSideAbortRemovesTheOrderAllOrNothing)
 {
     suporte::executar("INSERT INTO ESTOQUE_PCFOR (NR_PCFOR) VALUES (901), (902)");
     suporte::executar("INSERT INTO ESTOQUE_PCFOR_PEDIDO (NR_PCFOR) VALUES (901), (901), (902)");
-    suporte::executar("CREATE TRIGGER falha_aborto BEFORE DELETE ON estoque_pcfor_pedido FOR EACH ROW "
-                      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
+    suporte::executar(
+        "CREATE TRIGGER falha_aborto BEFORE DELETE ON estoque_pcfor_pedido FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
     EXPECT_THROW(ABORTAR_PCFOR_ESTOQUE(901), plataforma::ErroBanco);
     suporte::executar("DROP TRIGGER falha_aborto");
     EXPECT_EQ(suporte::contar("ESTOQUE_PCFOR", "NR_PCFOR = 901"), 1);
@@ -478,28 +511,32 @@ TEST_F(CompraDireta, TheRequestListsOfTheOrderScreen)
     }
 
     // the supervisor's and the purchasing department's stamps
-    suporte::executar("UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 1, "
-                      "DT_PSCPRA = '2026-12-18', HR_PSCPRA = '14:07:00', QTDE = 4.5, STATUS_ITEM = 'APROVADO', "
-                      "POSICAO_CPRA = 'EM COTAÇÃO', CF_PCPRA = 1, DT_PCPRA = '2026-12-19' "
-                      "WHERE NR_SCPRA = 5001 AND ITEM = 1");
-    suporte::executar("UPDATE COMPRA_SCPRA_ARQPEDIDO SET CF_PSCPRA = 1, DT_PSCPRA = '2026-12-18', QTDE = 2 "
-                      "WHERE NR_SCPRA = 5001 AND ITEM = 2");
+    suporte::executar(
+        "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 1, "
+        "DT_PSCPRA = '2026-12-18', HR_PSCPRA = '14:07:00', QTDE = 4.5, STATUS_ITEM = 'APROVADO', "
+        "POSICAO_CPRA = 'EM COTAÇÃO', CF_PCPRA = 1, DT_PCPRA = '2026-12-19' "
+        "WHERE NR_SCPRA = 5001 AND ITEM = 1");
+    suporte::executar(
+        "UPDATE COMPRA_SCPRA_ARQPEDIDO SET CF_PSCPRA = 1, DT_PSCPRA = '2026-12-18', QTDE = 2 "
+        "WHERE NR_SCPRA = 5001 AND ITEM = 2");
     const ItensSolicitacaoOrdem i = BUSCAR_ITENS_SOLICITACAO_ORDEM("5001", "706");
     ASSERT_EQ(i.linhas.size(), 2u);
-    EXPECT_EQ(i.linhas[0], (QStringList{"5001", "1", "PC-601", "96001", "PLACA FONTE 12V", "4,5", "APROVADO", "APROVADA",
-                                        "USUARIO DEMO-18/12/2026-14:07", "EM COTAÇÃO", "USUARIO DEMO-19/12/2026",
-                                        "SCPRA AGUARDANDO ANALISE DO SUPERVISOR"}));
+    EXPECT_EQ(i.linhas[0], (QStringList{"5001", "1", "PC-601", "96001", "PLACA FONTE 12V", "4,5", "APROVADO",
+                                        "APROVADA", "USUARIO DEMO-18/12/2026-14:07", "EM COTAÇÃO",
+                                        "USUARIO DEMO-19/12/2026", "SCPRA AGUARDANDO ANALISE DO SUPERVISOR"}));
     EXPECT_EQ(i.linhas[1][8], "USUARIO DEMO-18/12/2026") << "a decision without its time";
     EXPECT_EQ(i.linhas[1][10], "");
     EXPECT_EQ(i.ITEMS, 2);
     EXPECT_EQ(i.QTDE, d("6.5"));
     EXPECT_EQ(i.TAMANHO_AJUDA, 8);
-    EXPECT_TRUE(i.AJUDA.startsWith("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE "
-                                   "ENCERRAR"));
+    EXPECT_TRUE(
+        i.AJUDA.startsWith("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE "
+                           "ENCERRAR"));
     ASSERT_TRUE(i.CONCLUIR.has_value());
     EXPECT_FALSE(*i.CONCLUIR) << "the second item is not decided";
     EXPECT_FALSE(i.ENCERRAR);
-    suporte::executar("UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'REPROVADA' WHERE NR_SCPRA = 5001 AND ITEM = 2");
+    suporte::executar(
+        "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'REPROVADA' WHERE NR_SCPRA = 5001 AND ITEM = 2");
     EXPECT_TRUE(*BUSCAR_ITENS_SOLICITACAO_ORDEM("5001", "706").CONCLUIR);
     const ItensSolicitacaoOrdem r = BUSCAR_ITENS_SOLICITACAO_ORDEM("5001", "705");
     EXPECT_TRUE(r.ENCERRAR);

@@ -26,12 +26,15 @@ protected:
     {
         suporte::Teste::SetUp();
         sessao("21", "2");
-        suporte::executar("REPLACE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
-                          "(150, 'AGUARDA SUPERVISOR', 706, 'E'), (151, 'APROVADA', 707, 'E'), (163, 'REPROVADA', NULL, 'E')");
-        suporte::executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES (21, 'ANA', 'E'), (31, 'BRUNO', 'E')");
-        suporte::executar("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES "
-                          "(601, 'PC-601', 'PLACA FONTE', 'E'), (602, 'PC-602', 'PLACA CONTROLADORA', 'E'), "
-                          "(999999, '999999', 'PRODUTO LIVRE', 'E')");
+        suporte::executar(
+            "REPLACE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
+            "(150, 'AGUARDA SUPERVISOR', 706, 'E'), (151, 'APROVADA', 707, 'E'), (163, 'REPROVADA', NULL, 'E')");
+        suporte::executar(
+            "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES (21, 'ANA', 'E'), (31, 'BRUNO', 'E')");
+        suporte::executar(
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES "
+            "(601, 'PC-601', 'PLACA FONTE', 'E'), (602, 'PC-602', 'PLACA CONTROLADORA', 'E'), "
+            "(999999, '999999', 'PRODUTO LIVRE', 'E')");
     }
     static void sessao(const char* cus, const char* nivel)
     {
@@ -49,9 +52,10 @@ protected:
     {
         long long item = 0;
         for (const auto& [codprod, sps] : linhas)
-            suporte::executar("INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, SPS, "
-                              "SIT_REG) VALUES (?, ?, ?, 5, 5, ?, 'E')",
-                              {nr, ++item, codprod, sps ? plataforma::Valor(QString::fromLatin1(sps)) : plataforma::Valor()});
+            suporte::executar(
+                "INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, SPS, "
+                "SIT_REG) VALUES (?, ?, ?, 5, 5, ?, 'E')",
+                {nr, ++item, codprod, sps ? plataforma::Valor(QString::fromLatin1(sps)) : plataforma::Valor()});
     }
 };
 
@@ -67,11 +71,16 @@ TEST_F(Solicitacao, NextStatusOfEachStep)
         long long nr;
         const char* esperado;
     } casos[] = {
-        {"705", "NOVO", "3", 0, "151"},        {"705", "NOVO", "2", 0, "150"},
-        {"705", "NOVO", "ADM", 0, "150"},      {"706", "APROVAR", "0", 0, "151"},
-        {"706", "REPROVAR", "0", 0, "163"},    {"706", "CONCLUIR", "0", comReprovado, "990"},
-        {"706", "CONCLUIR", "0", aprovado, "151"}, {"706", "CONCLUIR", "0", vazio, "151"},
-        {"706", "SEL", "0", 0, "ANTES"},       {"707", "APROVAR", "9", 0, "ANTES"},
+        {"705", "NOVO", "3", 0, "151"},
+        {"705", "NOVO", "2", 0, "150"},
+        {"705", "NOVO", "ADM", 0, "150"},
+        {"706", "APROVAR", "0", 0, "151"},
+        {"706", "REPROVAR", "0", 0, "163"},
+        {"706", "CONCLUIR", "0", comReprovado, "990"},
+        {"706", "CONCLUIR", "0", aprovado, "151"},
+        {"706", "CONCLUIR", "0", vazio, "151"},
+        {"706", "SEL", "0", 0, "ANTES"},
+        {"707", "APROVAR", "9", 0, "ANTES"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.pse) + " " + c.processo + " " + c.nivel);
@@ -84,9 +93,13 @@ TEST_F(Solicitacao, TypedNumbersAndQuantities)
     const struct {
         const char* texto;
         std::optional<long long> numero, quantidade;
-    } casos[] = {{"5001", 5001, 5001}, {"2", 2, 2},          {"99999999999", std::nullopt, 99999999999LL},
-                 {"2,5", std::nullopt, std::nullopt},     {"0", std::nullopt, std::nullopt},
-                 {"", std::nullopt, std::nullopt},        {"12A", std::nullopt, std::nullopt},
+    } casos[] = {{"5001", 5001, 5001},
+                 {"2", 2, 2},
+                 {"99999999999", std::nullopt, 99999999999LL},
+                 {"2,5", std::nullopt, std::nullopt},
+                 {"0", std::nullopt, std::nullopt},
+                 {"", std::nullopt, std::nullopt},
+                 {"12A", std::nullopt, std::nullopt},
                  {"-3", std::nullopt, std::nullopt}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -113,9 +126,10 @@ TEST_F(Solicitacao, EachHeaderGetsItsOwnKey)
     EXPECT_EQ(rs["CUS"].inteiro(), 21);
     EXPECT_EQ(rs["SPS"].inteiro(), 150);
     EXPECT_EQ(rs["SIT_REG"].texto(), "E");
-    EXPECT_EQ(suporte::consultar("SELECT JUSTIFICATIVA FROM COMPRA_SCPRA WHERE NR_SCPRA = ?", {segundo})["JUSTIFICATIVA"]
-                  .texto(),
-              "SEGUNDO");
+    EXPECT_EQ(
+        suporte::consultar("SELECT JUSTIFICATIVA FROM COMPRA_SCPRA WHERE NR_SCPRA = ?", {segundo})["JUSTIFICATIVA"]
+            .texto(),
+        "SEGUNDO");
 }
 
 TEST_F(Solicitacao, TheLookupAddsToTheSameProductOrTakesTheNextItem)
@@ -128,20 +142,24 @@ TEST_F(Solicitacao, TheLookupAddsToTheSameProductOrTakesTheNextItem)
         long long sps;
         long long item;
         const char* total;
-    } passos[] = {{601, "", 2, 150, 1, "2"},          {601, "", 3, 150, 1, "5"},
-                  {602, "", 1, 151, 2, "1"},          {999999, "CABO ESPECIAL", 4, 150, 3, "4"},
-                  {999999, "FUSIVEL 2A", 1, 150, 4, "1"}, {999999, "CABO ESPECIAL", 1, 150, 3, "5"}};
+    } passos[] = {{601, "", 2, 150, 1, "2"},
+                  {601, "", 3, 150, 1, "5"},
+                  {602, "", 1, 151, 2, "1"},
+                  {999999, "CABO ESPECIAL", 4, 150, 3, "4"},
+                  {999999, "FUSIVEL 2A", 1, 150, 4, "1"},
+                  {999999, "CABO ESPECIAL", 1, 150, 3, "5"}};
     for (const auto& p : passos) {
         SCOPED_TRACE(std::to_string(p.codprod) + p.nome);
-        EXPECT_EQ(GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, p.codprod, QString::fromUtf8(p.nome), Decimal(p.qtde), "URGENTE", p.sps}),
-                  p.item);
+        EXPECT_EQ(
+            GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, p.codprod, QString::fromUtf8(p.nome), Decimal(p.qtde), "URGENTE", p.sps}),
+            p.item);
         EXPECT_EQ(suporte::consultar("SELECT QTDE_SOL FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND ITEM = ?",
                                      {nr, p.item})["QTDE_SOL"]
                       .texto(),
                   p.total);
     }
-    auto rs = suporte::consultar("SELECT SPS, POSICAO_SCPRA FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND ITEM = 2",
-                                 {nr});
+    auto rs = suporte::consultar(
+        "SELECT SPS, POSICAO_SCPRA FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND ITEM = 2", {nr});
     EXPECT_EQ(rs["SPS"].inteiro(), 151);
     EXPECT_EQ(rs["POSICAO_SCPRA"].texto(), "APROVADA");
     const auto lidos = BUSCAR_ITENS_SOLICITACAO(nr);
@@ -165,8 +183,9 @@ TEST_F(Solicitacao, TwoWorkstationsAddingAtOnceTakeTwoItemsOrGrowTheSameOne)
         SCOPED_TRACE(c.nossa);
         const long long nr = pedido();
         {
-            suporte::OutraEstacao estacao(
-                [nr] { GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, 602, QString(), Decimal(1), "NORMAL", SPS_AGUARDA}); });
+            suporte::OutraEstacao estacao([nr] {
+                GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, 602, QString(), Decimal(1), "NORMAL", SPS_AGUARDA});
+            });
             GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, c.nossa, QString(), Decimal(2), "NORMAL", SPS_AGUARDA});
         }
         auto rs = suporte::consultar(
@@ -235,8 +254,9 @@ TEST_F(Solicitacao, AbortIsAllOrNothing)
 {
     const long long nr = pedido();
     itens(nr, {{601, "150"}, {602, "150"}});
-    suporte::executar("CREATE TRIGGER falha_scpra BEFORE UPDATE ON compra_scpra_arqpedido FOR EACH ROW "
-                      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
+    suporte::executar(
+        "CREATE TRIGGER falha_scpra BEFORE UPDATE ON compra_scpra_arqpedido FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
     EXPECT_THROW(ABORTAR_SOLICITACAO(nr, "150"), plataforma::ErroBanco);
     suporte::executar("DROP TRIGGER falha_scpra");
     EXPECT_EQ(suporte::contar("COMPRA_SCPRA", "SIT_REG = 'X'"), 0);
@@ -324,10 +344,11 @@ TEST_F(Solicitacao, APrintReplacesTheSheet)
 TEST_F(Solicitacao, TheSupervisorsListAndTheHeader)
 {
     suporte::executar("INSERT INTO COMPRA_SCPRA_IDTIPO (IDtSCPRA, TIPO_SCPRA) VALUES (3, 'TECNICO'), (4, 'COMPRAS')");
-    suporte::executar("INSERT INTO COMPRA_SCPRA (NR_SCPRA, IDtSCPRA, CUS, DT_EM, HR_EM, SPS, STATUS_PEDIDO, SIT_REG) VALUES "
-                      "(5001, 3, 21, '2026-12-10', '09:15:00', 150, 'URGENTE', 'E'), "
-                      "(5002, 3, 21, '2026-12-10', NULL, 151, 'NORMAL', 'E'), (5003, 3, 21, NULL, NULL, 150, 'NORMAL', 'X'), "
-                      "(5004, 3, NULL, '2026-12-11', '10:00:00', 150, 'NORMAL', 'E'), (5005, 4, 21, NULL, NULL, 150, NULL, 'E')");
+    suporte::executar(
+        "INSERT INTO COMPRA_SCPRA (NR_SCPRA, IDtSCPRA, CUS, DT_EM, HR_EM, SPS, STATUS_PEDIDO, SIT_REG) VALUES "
+        "(5001, 3, 21, '2026-12-10', '09:15:00', 150, 'URGENTE', 'E'), "
+        "(5002, 3, 21, '2026-12-10', NULL, 151, 'NORMAL', 'E'), (5003, 3, 21, NULL, NULL, 150, 'NORMAL', 'X'), "
+        "(5004, 3, NULL, '2026-12-11', '10:00:00', 150, 'NORMAL', 'E'), (5005, 4, 21, NULL, NULL, 150, NULL, 'E')");
     const auto numeros = [](const std::vector<LinhaSolicitacao>& l) {
         QStringList r;
         for (const auto& x : l) r << x.celulas[0];

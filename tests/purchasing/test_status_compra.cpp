@@ -20,9 +20,11 @@ protected:
         suporte::executar("INSERT INTO ESTOQUEZTR_SITCPRA (SIT_CPRA, STATUS_CPRA) VALUES ('R', 'RECEBIDA')");
         suporte::executar(
             "INSERT INTO ESTOQUE_CCPRA (SIT_REG, NR_CCPRA, ITEM, TIPO_CCPRA, NR_SCPRA, CODPROD, C_PECA, NOME_PECA, "
-            "PARTNUMBER, QTD_COTADA, vCOTACAO, vTCOTACAO, MOEDA_ORIGINAL, CFMO, QTD_ATUAL, NR_CLTP, SIT_SCFOR, SIT_CCPRA, "
+            "PARTNUMBER, QTD_COTADA, vCOTACAO, vTCOTACAO, MOEDA_ORIGINAL, CFMO, QTD_ATUAL, NR_CLTP, SIT_SCFOR, "
+            "SIT_CCPRA, "
             "OCF, SIT_OCF, DT_GOC, HR_GOC, nCPRA, SIT_CPRA) VALUES "
-            "('E', 900, 2, 'NORMAL', NULL, NULL, 'PC-602', 'PLACA CONTROLADORA', NULL, 3, 1234.5, 3703.5, NULL, NULL, 9, "
+            "('E', 900, 2, 'NORMAL', NULL, NULL, 'PC-602', 'PLACA CONTROLADORA', NULL, 3, 1234.5, 3703.5, NULL, NULL, "
+            "9, "
             "NULL, 'X', NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
             "('E', 900, 1, 'NORMAL', 5001, 601, 'PC-601', 'PLACA FONTE', 'PN-1', 2, 10, 20, 'USD', 52.75, 4, 77, 'C', "
             "'A', 'OCF-1', 'L', '2026-12-10', '09:30:00', 4400, 'R'), "
@@ -71,11 +73,13 @@ TEST_F(StatusCompraTeste, TheLiveItemsOfAComparisonWithTheirStatusTexts)
 
 TEST_F(StatusCompraTeste, TheQuotationHeaderWithItsEmployee)
 {
-    suporte::executar("INSERT INTO SIS_FUNCIONARIO (CF, RAZAO_SOCIAL, STATUS) VALUES (31, 'BRUNO COMPRADOR', 'A'), "
-                      "(32, 'ANTIGO COMPRADOR', 'D')");
-    suporte::executar("INSERT INTO ESTOQUE_CLTP (NR_CLTP, DT_CLTP, DT_VAL, HR_CLTP, QTFORCOT, CF_CLTP, TIPO_CLTP) VALUES "
-                      "(77, '2026-12-01', '2026-12-31', '14:05:00', 3, 31, 'TOMADA DE PREÇO'), "
-                      "(78, '2026-12-02', '2026-12-20', NULL, 1, 32, NULL)");
+    suporte::executar(
+        "INSERT INTO SIS_FUNCIONARIO (CF, RAZAO_SOCIAL, STATUS) VALUES (31, 'BRUNO COMPRADOR', 'A'), "
+        "(32, 'ANTIGO COMPRADOR', 'D')");
+    suporte::executar(
+        "INSERT INTO ESTOQUE_CLTP (NR_CLTP, DT_CLTP, DT_VAL, HR_CLTP, QTFORCOT, CF_CLTP, TIPO_CLTP) VALUES "
+        "(77, '2026-12-01', '2026-12-31', '14:05:00', 3, 31, 'TOMADA DE PREÇO'), "
+        "(78, '2026-12-02', '2026-12-20', NULL, 1, 32, NULL)");
     EXPECT_EQ(BUSCAR_COTACAO(77), (CotacaoCompra{"01/12/2026", "31/12/2026", "14:05:00", "3", "BRUNO COMPRADOR",
                                                  QString::fromUtf8("TOMADA DE PREÇO")}));
     EXPECT_EQ(BUSCAR_COTACAO(78), (CotacaoCompra{"02/12/2026", "20/12/2026", "", "1", "", ""}))

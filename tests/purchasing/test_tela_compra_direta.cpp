@@ -84,8 +84,9 @@ protected:
 TEST_F(TelaCompraDireta, TheMenuOpensTheProcessesOfAnEmptyContextWithTheWorkflowList)
 {
     // a process of another context is not offered
-    suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) "
-                      "VALUES (1357, 38701, 'CD06-ESTORNAR APROVAÇÃO', 'FINANCEIRO', 'E')");
+    suporte::executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) "
+        "VALUES (1357, 38701, 'CD06-ESTORNAR APROVAÇÃO', 'FINANCEIRO', 'E')");
     COMPRA_FRMSOLICITACOMPRA_CMER& t = abrir();
     ASSERT_EQ(telas.aberturas().size(), 1u);
     EXPECT_EQ(telas.aberturas()[0].contexto, "");
@@ -231,8 +232,9 @@ TEST_F(TelaCompraDireta, SearchesTheCheckRefuses)
                              "VERIFIQUE O STATUS DO PROCESSO -> OCF APROVADA<-",
          INFORMACAO},
         {CD05, "NR OCF", "803",
-         INFORMACAO_STATUS + "FOI EXCLUIDA DO SISTEMA ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> ENVIADO COM ORDEM DE "
-                             "COMPRA<-",
+         INFORMACAO_STATUS +
+             "FOI EXCLUIDA DO SISTEMA ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> ENVIADO COM ORDEM DE "
+             "COMPRA<-",
          INFORMACAO},
         {CD05, "NR OCF", "999", QStringLiteral("ORDEM DE CONSERTO NÃO LOCALIZADA"), OK_SOMENTE},
         {CD05, "NR PCFOR", "999",

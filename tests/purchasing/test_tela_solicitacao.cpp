@@ -47,8 +47,9 @@ protected:
     {
         suporte::Teste::SetUp();
         suporte::carregarDemo();
-        suporte::executar("INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (21, 'ANA TECNICA', 'E'), "
-                          "(31, 'BRUNO SUPERVISOR', 'E')");
+        suporte::executar(
+            "INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (21, 'ANA TECNICA', 'E'), "
+            "(31, 'BRUNO SUPERVISOR', 'E')");
         purchasing::REGISTRAR_TELAS();
         dialogs::REGISTRAR_TELAS();
         desk::REGISTRAR_TELAS();
@@ -266,9 +267,10 @@ TEST_F(TelaSolicitacao, NumbersThatNameNoRequestAndTheStatusScreen)
 
     // the status of the quotations: the search by comparison number lists its live items, a
     // comparison without any says so, and a number that is none is refused
-    suporte::executar("INSERT INTO ESTOQUE_CCPRA (SIT_REG, NR_CCPRA, ITEM, TIPO_CCPRA, CODPROD, C_PECA, NOME_PECA, "
-                      "QTD_COTADA, vCOTACAO, vTCOTACAO) VALUES ('E', 900, 1, 'NORMAL', 601, 'PC-601', 'PLACA FONTE', 2, "
-                      "10, 20), ('E', 900, 2, 'NORMAL', 602, 'PC-602', 'PLACA CONTROLADORA', 1, 5, 5)");
+    suporte::executar(
+        "INSERT INTO ESTOQUE_CCPRA (SIT_REG, NR_CCPRA, ITEM, TIPO_CCPRA, CODPROD, C_PECA, NOME_PECA, "
+        "QTD_COTADA, vCOTACAO, vTCOTACAO) VALUES ('E', 900, 1, 'NORMAL', 601, 'PC-601', 'PLACA FONTE', 2, "
+        "10, 20), ('E', 900, 2, 'NORMAL', 602, 'PC-602', 'PLACA CONTROLADORA', 1, 5, 5)");
     escolherTexto(s, QStringLiteral("CMBSEL"), QStringLiteral("STATUS DAS COTAÇÕES"));
     for (const char* c : {"TABGERAL", "BTPESQUISAR", "TXTNRCCPRA", "GRIDCONSULTA"})
         EXPECT_TRUE(s.visivel(QLatin1String(c))) << c;
@@ -288,7 +290,10 @@ TEST_F(TelaSolicitacao, NumbersThatNameNoRequestAndTheStatusScreen)
     // its help is its own, not the topic an earlier screen left behind
     G_CONTEXTO_RECEBIDO = QStringLiteral("PENDENCIA FISCAL");
     QString ajuda;
-    telas.aoAbrir(QStringLiteral("SIS_FRMAJUDA"), [&](Form& a) { ajuda = G_CONTEXTO_RECEBIDO; (void)a; });
+    telas.aoAbrir(QStringLiteral("SIS_FRMAJUDA"), [&](Form& a) {
+        ajuda = G_CONTEXTO_RECEBIDO;
+        (void)a;
+    });
     clicar(s, QStringLiteral("BTAJUDA"));
     EXPECT_EQ(ajuda, "STATUS DE COMPRA");
 }
@@ -352,7 +357,10 @@ TEST_F(TelaSolicitacao, AFailingStockSearchIsReportedUnderTheLoadersCode)
             lookupAberto = true;
             suporte::executar("RENAME TABLE sis_produto_estoque_qtde TO sis_produto_estoque_qtde_fora");
             struct Restaurar {
-                ~Restaurar() { suporte::executar("RENAME TABLE sis_produto_estoque_qtde_fora TO sis_produto_estoque_qtde"); }
+                ~Restaurar()
+                {
+                    suporte::executar("RENAME TABLE sis_produto_estoque_qtde_fora TO sis_produto_estoque_qtde");
+                }
             } restaurar;
             mensagens.esperarRelatorioErro(nrErro, "E-0459-00032", "CARREGAR_GRIDESTOQUE");
             EXPECT_THROW(c.pesquisa(e), ProgramaEncerrado);
@@ -370,8 +378,9 @@ TEST_F(TelaSolicitacao, AFailingStockSearchIsReportedUnderTheLoadersCode)
 TEST_F(TelaSolicitacao, MaintenanceChangesTheQuantitiesAloneAndClosingKeepsTheStoredStatus)
 {
     entrar("21", "ANA TECNICA", "2");
-    suporte::executar("UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', SPS = 151 "
-                      "WHERE NR_SCPRA = 5001 AND ITEM = 1");
+    suporte::executar(
+        "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', SPS = 151 "
+        "WHERE NR_SCPRA = 5001 AND ITEM = 1");
     G_CONTEXTO = QStringLiteral("TECNICO");
     COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));

@@ -66,12 +66,8 @@ TEST_F(EfeitosRmeTeste, TheAvailabilityFlagsOfEachStep)
     struct Caso {
         const char *pse, *posicao, *esperado;
     };
-    const Caso casos[] = {{"214", "", "N|R"},
-                          {"212", "OK-LIBERADO", "F|E"},
-                          {"212", "NÃO CONFORME", "N|N"},
-                          {"213", "OK-LIBERAR", "F|F"},
-                          {"213", "OK-LIBERADO", "N|N"},
-                          {"206", "OK-LIBERAR", "N|N"}};
+    const Caso casos[] = {{"214", "", "N|R"},           {"212", "OK-LIBERADO", "F|E"}, {"212", "NÃO CONFORME", "N|N"},
+                          {"213", "OK-LIBERAR", "F|F"}, {"213", "OK-LIBERADO", "N|N"}, {"206", "OK-LIBERAR", "N|N"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.pse) + " " + c.posicao);
         executar("UPDATE OS_DISPONIVEL SET SRE = 'N', SEXP = 'N' WHERE NR_OS IN (4301, 4302)");
@@ -85,11 +81,15 @@ TEST_F(EfeitosRmeTeste, TheAvailabilityFlagsOfEachStep)
 
 TEST_F(EfeitosRmeTeste, TheFiscalStockRowsOfTheStockItems)
 {
-    executar("INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, CODPROD, SPS, SIT_REG) VALUES (7102, 501, 104, 'E'), "
-             "(7103, 501, 104, 'E')");
-    executar("INSERT INTO FISCAL_LFRELESTQVDA_OS (IDPROD, NR_OS, SPS, SIT_REG) VALUES (7102, 4301, 104, 'E'), "
-             "(7103, 4301, 104, 'E'), (7101, 4302, 104, 'X')");
-    const auto estoque = [](long long id) { return valor("SELECT SPS FROM FISCAL_LFRELESTQVDA WHERE IDPROD = ?", {id}); };
+    executar(
+        "INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, CODPROD, SPS, SIT_REG) VALUES (7102, 501, 104, 'E'), "
+        "(7103, 501, 104, 'E')");
+    executar(
+        "INSERT INTO FISCAL_LFRELESTQVDA_OS (IDPROD, NR_OS, SPS, SIT_REG) VALUES (7102, 4301, 104, 'E'), "
+        "(7103, 4301, 104, 'E'), (7101, 4302, 104, 'X')");
+    const auto estoque = [](long long id) {
+        return valor("SELECT SPS FROM FISCAL_LFRELESTQVDA WHERE IDPROD = ?", {id});
+    };
     const auto vinculo = [](long long id) {
         return valor("SELECT SPS FROM FISCAL_LFRELESTQVDA_OS WHERE IDPROD = ?", {id});
     };
@@ -144,8 +144,9 @@ TEST_F(EfeitosRmeTeste, TheAbortOfATypeOneTransferMarksItsOrdersNonConforming)
 
 TEST_F(EfeitosRmeTeste, TheAbortIsAllOrNothing)
 {
-    executar("CREATE TRIGGER itens_presos BEFORE DELETE ON derec_rme_reldados FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'itens presos'");
+    executar(
+        "CREATE TRIGGER itens_presos BEFORE DELETE ON derec_rme_reldados FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'itens presos'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS itens_presos"); }
     } remover;

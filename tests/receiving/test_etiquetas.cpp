@@ -42,9 +42,16 @@ TEST_F(Etiquetas, TypedNumbersAreWholeNumbersInTheirRange)
     const struct {
         const char* texto;
         std::optional<long long> nota;
-    } casos[] = {{"1234", 1234},       {" 000123 ", 123},   {"2147483647", 2147483647LL}, {"2147483648", {}},
-                 {"123456789012", {}}, {"12a", {}},         {"1,5", {}},                 {"0", {}},
-                 {"", {}},             {"-5", {}}};
+    } casos[] = {{"1234", 1234},
+                 {" 000123 ", 123},
+                 {"2147483647", 2147483647LL},
+                 {"2147483648", {}},
+                 {"123456789012", {}},
+                 {"12a", {}},
+                 {"1,5", {}},
+                 {"0", {}},
+                 {"", {}},
+                 {"-5", {}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(NUMERO_NOTA(QString::fromLatin1(c.texto)), c.nota);
@@ -121,8 +128,12 @@ TEST_F(Etiquetas, TheLooseLabelsInvoiceIsTheOwnExitNfeOfThatNumberAndParty)
     const struct {
         long long nf, tipo, parte;
         bool achada;
-    } casos[] = {{1234, 0, 0, true}, {1234, 1, 0, true}, {1234, 1, oficina::ETQ_CLIENTE_ALFA, true},
-                 {1234, 1, oficina::ETQ_CLIENTE_52S, false}, {1234, 4, 0, false}, {9999, 0, 0, false}};
+    } casos[] = {{1234, 0, 0, true},
+                 {1234, 1, 0, true},
+                 {1234, 1, oficina::ETQ_CLIENTE_ALFA, true},
+                 {1234, 1, oficina::ETQ_CLIENTE_52S, false},
+                 {1234, 4, 0, false},
+                 {9999, 0, 0, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(QString("%1 %2 %3").arg(c.nf).arg(c.tipo).arg(c.parte).toStdString());
         const auto nota = BUSCAR_NOTA_AVULSA(c.nf, c.tipo, c.parte);
@@ -171,8 +182,9 @@ TEST_F(Etiquetas, TheShipmentDocumentAndItsPackingAndKind)
 
 TEST_F(Etiquetas, ThePartyDetailByKind)
 {
-    suporte::executar("UPDATE sis_rs_fornecedor SET CLASSE = 'F', CPF = '111.111.111-11', RG = '22.222.222-2' "
-                      "WHERE CRS = 26820");
+    suporte::executar(
+        "UPDATE sis_rs_fornecedor SET CLASSE = 'F', CPF = '111.111.111-11', RG = '22.222.222-2' "
+        "WHERE CRS = 26820");
     const auto alfa = BUSCAR_DETALHE_PARTE("1", "26810");
     ASSERT_TRUE(alfa.has_value());
     EXPECT_EQ(alfa->razao.nome, "CLIENTE ALFA S/A");
@@ -250,8 +262,11 @@ TEST_F(Etiquetas, The52STextOfAServiceOrdersChecklistLine)
 {
     const struct {
         const char *os, *texto;
-    } casos[] = {{"5001", "52S1234567BRCE2412C1"}, {"5002", "52SPN_9BRCE2413D2"}, {"5999", "52SBRCE"},
-                 {"", "52SBRCE"},                  {"P5001", "52SBRCE"}};
+    } casos[] = {{"5001", "52S1234567BRCE2412C1"},
+                 {"5002", "52SPN_9BRCE2413D2"},
+                 {"5999", "52SBRCE"},
+                 {"", "52SBRCE"},
+                 {"P5001", "52SBRCE"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.os);
         EXPECT_EQ(TEXTO_52S(c.os), c.texto);
@@ -260,8 +275,8 @@ TEST_F(Etiquetas, The52STextOfAServiceOrdersChecklistLine)
 
 TEST_F(Etiquetas, TheInvoiceVolumeAnd52SLayouts)
 {
-    IMPRIMIR_ETIQUETA_NF({"CLIENTE ALFA S/A", "000567-001234A001003", "TRANSPORTADORA ETIQUETA LTDA", "001234", "1",
-                          "3", "15/12/2026"});
+    IMPRIMIR_ETIQUETA_NF(
+        {"CLIENTE ALFA S/A", "000567-001234A001003", "TRANSPORTADORA ETIQUETA LTDA", "001234", "1", "3", "15/12/2026"});
     IMPRIMIR_ETIQUETA_IBM_52S("52S1234567BRCE2412C1");
     ASSERT_EQ(impressoras.documentos().size(), 2u);
     EXPECT_EQ(linhas(impressoras.documentos()[0]),
@@ -273,8 +288,8 @@ TEST_F(Etiquetas, TheInvoiceVolumeAnd52SLayouts)
     EXPECT_EQ(numero.at(1).fonte, (impressao::Fonte{"Arial", 20, true}));
 
     const auto& etiqueta52s = impressoras.documentos()[1];
-    EXPECT_EQ(linhas(etiqueta52s), (QStringList{"", "", "2:*52S1234567BRCE2412C1*", "", "", "", "", "", "",
-                                                "2:*52S1234567BRCE2412C1*"}));
+    EXPECT_EQ(linhas(etiqueta52s),
+              (QStringList{"", "", "2:*52S1234567BRCE2412C1*", "", "", "", "", "", "", "2:*52S1234567BRCE2412C1*"}));
     EXPECT_EQ(etiqueta52s.paginas[0].linha(9).at(0).fonte, (impressao::Fonte{"C39HrP24DhTt", 34, false}));
     EXPECT_TRUE(etiqueta52s.encerrado);
 }

@@ -37,19 +37,38 @@ TEST(LegendaRmr, NameDateAndTime)
 TEST_F(ExibicaoRmr, AProtocolWithItsEntryDocument)
 {
     Legendas l = LER_DADOS_RMR(5001, 0, false, false);
-    const std::pair<const char*, const char*> esperado[] = {
-        {"LBLRMR", "5001"}, {"LBLIDtRMR", "1"}, {"LBLTIPO_RMR", "SERVIÇO"},
-        {"LBLTIPO_PROTOCOLO", "PROTOCOLO DE RECEBIMENTO"}, {"LBLQTDEITENS", "3"},
-        {"LBLFC_DT_HR_EM_RMR", "DEMO - 10/03/2024 - 09:15:00"}, {"LBLSPS", "49"},
-        {"LBLSTATUS_MERIDANO", "AGUARDANDO ENVIO"}, {"LBLTIPO_RMERC", "RMERC DE SERVIÇO"}, {"LBLSitRMERC", "0"},
-        {"LBLNR_FISCAL", "9001"}, {"LBLNOME_PRENOTA", "PRENOTA DE SERVIÇO"},
-        {"LBLNATUREZA_OPERACAO", "ENTRADA PARA CONSERTO"}, {"LBLMODALIDADE_FRETE", "POR CONTA DO DESTINATARIO"},
-        {"LBLNOME_FRETE", "FOB"}, {"LBLTRANSPORTADORA", "TRANSPORTES RAPIDOS"}, {"LBLNR_NFE", "000001234"},
-        {"LBLDT_NFE", "10/03/2024"}, {"LBLVNRXML", "77"}, {"LBLFC_DT_HR_XML", "DEMO-10/03/2024-09:20:00"},
-        {"LBLIDF_EM", "1"}, {"LBLIDENTIFICAO_EMISSOR", "EMISSAO DE TERCEIROS"}, {"LBLOPERACAO_ESPECIFICA", "CONSERTO"},
-        {"LBLTIPO_OFE", "SERVIÇO"}, {"LBLLDF", "LIVRO DE ENTRADA"}, {"LBLSITUACAODOCFISCAL", "DOCUMENTO REGULAR"},
-        {"LBLMODELO_FISCAL", "NOTA FISCAL ELETRONICA"}, {"LBLhSaiEnt", "08:30:00"}, {"LBLDATA_EMISSAO", ""},
-        {"LBLIDtRS", "1"}, {"LBLCRS", "300"}, {"LBLCMZ", "300"}};
+    const std::pair<const char*, const char*> esperado[] = {{"LBLRMR", "5001"},
+                                                            {"LBLIDtRMR", "1"},
+                                                            {"LBLTIPO_RMR", "SERVIÇO"},
+                                                            {"LBLTIPO_PROTOCOLO", "PROTOCOLO DE RECEBIMENTO"},
+                                                            {"LBLQTDEITENS", "3"},
+                                                            {"LBLFC_DT_HR_EM_RMR", "DEMO - 10/03/2024 - 09:15:00"},
+                                                            {"LBLSPS", "49"},
+                                                            {"LBLSTATUS_MERIDANO", "AGUARDANDO ENVIO"},
+                                                            {"LBLTIPO_RMERC", "RMERC DE SERVIÇO"},
+                                                            {"LBLSitRMERC", "0"},
+                                                            {"LBLNR_FISCAL", "9001"},
+                                                            {"LBLNOME_PRENOTA", "PRENOTA DE SERVIÇO"},
+                                                            {"LBLNATUREZA_OPERACAO", "ENTRADA PARA CONSERTO"},
+                                                            {"LBLMODALIDADE_FRETE", "POR CONTA DO DESTINATARIO"},
+                                                            {"LBLNOME_FRETE", "FOB"},
+                                                            {"LBLTRANSPORTADORA", "TRANSPORTES RAPIDOS"},
+                                                            {"LBLNR_NFE", "000001234"},
+                                                            {"LBLDT_NFE", "10/03/2024"},
+                                                            {"LBLVNRXML", "77"},
+                                                            {"LBLFC_DT_HR_XML", "DEMO-10/03/2024-09:20:00"},
+                                                            {"LBLIDF_EM", "1"},
+                                                            {"LBLIDENTIFICAO_EMISSOR", "EMISSAO DE TERCEIROS"},
+                                                            {"LBLOPERACAO_ESPECIFICA", "CONSERTO"},
+                                                            {"LBLTIPO_OFE", "SERVIÇO"},
+                                                            {"LBLLDF", "LIVRO DE ENTRADA"},
+                                                            {"LBLSITUACAODOCFISCAL", "DOCUMENTO REGULAR"},
+                                                            {"LBLMODELO_FISCAL", "NOTA FISCAL ELETRONICA"},
+                                                            {"LBLhSaiEnt", "08:30:00"},
+                                                            {"LBLDATA_EMISSAO", ""},
+                                                            {"LBLIDtRS", "1"},
+                                                            {"LBLCRS", "300"},
+                                                            {"LBLCMZ", "300"}};
     for (auto [controle, legenda] : esperado) EXPECT_EQ(l[controle], QString::fromUtf8(legenda)) << controle;
 
     // own issue: the NF-e record of the centre's own documents; no party NF-e
@@ -67,10 +86,12 @@ TEST_F(ExibicaoRmr, AProtocolWithItsEntryDocument)
     EXPECT_EQ(l["LBLIDtransp"], "0");
 
     // of two entry documents, the live one with the lowest number
-    suporte::executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, IDtRS, CRS, SIT_REG) VALUES (8999, 0, 1, 100, 'X'), "
-                      "(9000, 1, 1, 100, 'E')");
-    suporte::executar("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (5001, 8999, 'E'), "
-                      "(5001, 9000, 'E')");
+    suporte::executar(
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, IDtRS, CRS, SIT_REG) VALUES (8999, 0, 1, 100, 'X'), "
+        "(9000, 1, 1, 100, 'E')");
+    suporte::executar(
+        "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (5001, 8999, 'E'), "
+        "(5001, 9000, 'E')");
     l = LER_DADOS_RMR(5001, 0, false, false);
     EXPECT_EQ(l["LBLNR_FISCAL"], "9000");
     EXPECT_EQ(l["LBLCRS"], "100");
@@ -79,14 +100,22 @@ TEST_F(ExibicaoRmr, AProtocolWithItsEntryDocument)
 TEST_F(ExibicaoRmr, ASendingWithItsDestination)
 {
     Legendas l = LER_DADOS_RMR(5001, 1, true, false);
-    const std::pair<const char*, const char*> esperado[] = {
-        {"LBLnENVIO", "1"}, {"LBLSPS", "200"}, {"LBLSTATUS_MERIDANO", "ENVIADO AO LABORATORIO"},
-        {"CMBTIPO_ENTREGA", "2-ELEVADOR"}, {"CMBTIPO_ENVIO", "1-NORMAL"}, {"CMBDESTINO_PSS", "10-LABORATORIO"},
-        {"LBLdPSS", "10"}, {"CMBNOME_SETOR", "LAB NOTEBOOK"}, {"LBLcSetor", "21"}, {"CMBNOME_DEPTO", "LABORATORIO"},
-        {"LBLcDepto", "4"}, {"LBLFC_DT_HR_ENVIO", "DEMO - 11/03/2024 - 09:30:00"}, {"LBLSIT_LDP", ""},
-        {"CMBPOSICAO_LDP", ""}};
+    const std::pair<const char*, const char*> esperado[] = {{"LBLnENVIO", "1"},
+                                                            {"LBLSPS", "200"},
+                                                            {"LBLSTATUS_MERIDANO", "ENVIADO AO LABORATORIO"},
+                                                            {"CMBTIPO_ENTREGA", "2-ELEVADOR"},
+                                                            {"CMBTIPO_ENVIO", "1-NORMAL"},
+                                                            {"CMBDESTINO_PSS", "10-LABORATORIO"},
+                                                            {"LBLdPSS", "10"},
+                                                            {"CMBNOME_SETOR", "LAB NOTEBOOK"},
+                                                            {"LBLcSetor", "21"},
+                                                            {"CMBNOME_DEPTO", "LABORATORIO"},
+                                                            {"LBLcDepto", "4"},
+                                                            {"LBLFC_DT_HR_ENVIO", "DEMO - 11/03/2024 - 09:30:00"},
+                                                            {"LBLSIT_LDP", ""},
+                                                            {"CMBPOSICAO_LDP", ""}};
     for (auto [controle, legenda] : esperado) EXPECT_EQ(l[controle], QString::fromUtf8(legenda)) << controle;
-    EXPECT_EQ(l.count("LBLsRNCP"), 0u);   // the refusal only for option 182
+    EXPECT_EQ(l.count("LBLsRNCP"), 0u);  // the refusal only for option 182
 }
 
 TEST_F(ExibicaoRmr, IssuerAndRecipient)
@@ -102,8 +131,9 @@ TEST_F(ExibicaoRmr, IssuerAndRecipient)
     EXPECT_EQ(l.count("LBLCMZ"), 0u);
     // own issue: the party receives, a branch by its branch name
     suporte::executar("INSERT INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO) VALUES (4, 'FILIAL')");
-    suporte::executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
-                      "(301, 1, 4, 300, 'CLIENTE TESTE LTDA', 'CLIENTE TESTE - CAMPINAS', 'E')");
+    suporte::executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
+        "(301, 1, 4, 300, 'CLIENTE TESTE LTDA', 'CLIENTE TESTE - CAMPINAS', 'E')");
     l = LER_EMITENTE_DESTINATARIO("1", "301", "0", "OFICINA MODELO LTDA", achou, cadastro);
     EXPECT_EQ(l["LBLTIPO_RS_EMIT"], "EMPRESA");
     EXPECT_EQ(l["LBLEMITENTE"], "OFICINA MODELO LTDA");
@@ -145,10 +175,10 @@ TEST_F(ExibicaoRmr, ItemsOfTheSendingOrOfTheProtocolInTheOptionsStatus)
     f.IDtRMR = "1";
     f.RMR = "5001";
     auto itens = LISTAR_ITENS_RMR(f);
-    ASSERT_EQ(itens.size(), 3u);   // item 4 went with sending 1
+    ASSERT_EQ(itens.size(), 3u);  // item 4 went with sending 1
     EXPECT_EQ(itens[0], (QStringList{"SIM", "001", "000", "5101", "P005101", "SN-5101", "LAB NOTEBOOK", "OK", "PN-100",
                                      "NB-100", "NOTEBOOK X", "", "SC-5101", "AGUARDANDO ENVIO"}));
-    f.IDtRMR = "2";   // a type the option asks no status of: every live item
+    f.IDtRMR = "2";  // a type the option asks no status of: every live item
     EXPECT_EQ(LISTAR_ITENS_RMR(f).size(), 4u);
     f.IDtRMR = "1";
     f.partNumber = "PN-100";
@@ -170,17 +200,18 @@ TEST_F(ExibicaoRmr, ItemsOfTheSendingOrOfTheProtocolInTheOptionsStatus)
     itens = LISTAR_ITENS_RMR(f);
     ASSERT_EQ(itens.size(), 1u);
     EXPECT_EQ(itens[0][0], "4");
-    EXPECT_EQ(itens[0][3], "7002");   // the stock item
+    EXPECT_EQ(itens[0][3], "7002");  // the stock item
     EXPECT_EQ(itens[0][4], "P007002");
     EXPECT_EQ(itens[0][7], "");
 }
 
 TEST_F(ExibicaoRmr, SendingHistoryAndEntryInvoiceItems)
 {
-    suporte::executar("UPDATE DEREC_RMR_POSICAO SET QTDE = NULL, DT_LDP = '2024-03-12', HR_LDP = '10:00:00', CF_LDP = 2 "
-                      "WHERE nENVIO = 1");
+    suporte::executar(
+        "UPDATE DEREC_RMR_POSICAO SET QTDE = NULL, DT_LDP = '2024-03-12', HR_LDP = '10:00:00', CF_LDP = 2 "
+        "WHERE nENVIO = 1");
     auto envios = LISTAR_ENVIOS_DO_RMR(5001);
-    ASSERT_EQ(envios.size(), 1u);   // not the cancelled one
+    ASSERT_EQ(envios.size(), 1u);  // not the cancelled one
     EXPECT_EQ(envios[0], (QStringList{"1", "5001", "10-LABORATORIO / LAB NOTEBOOK", "DEMO-11/03/2024 - 09:30:00", "1",
                                       "2-ELEVADOR", "OPERADOR DOIS-12/03/2024 - 10:00:00", "ENVIADO AO LABORATORIO"}));
     suporte::executar("UPDATE DEREC_RMR_POSICAO SET HR_EVP = NULL, CF_LDP = 99 WHERE nENVIO = 1");
@@ -194,8 +225,9 @@ TEST_F(ExibicaoRmr, SendingHistoryAndEntryInvoiceItems)
     EXPECT_EQ(numeros, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(itens[0], (QStringList{"1", "5502", "2", "DT-200", "DESKTOP Y", "PN-200"}));
     // an item of no situation: listed by the receipt, not by the dispatch maintenance (active ones)
-    suporte::executar("UPDATE FISCAL_ARQLF_RELNOTA SET SIT_REG = NULL WHERE ITEM = '2' AND NR_FISCAL IN "
-                      "(SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = 5008)");
+    suporte::executar(
+        "UPDATE FISCAL_ARQLF_RELNOTA SET SIT_REG = NULL WHERE ITEM = '2' AND NR_FISCAL IN "
+        "(SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = 5008)");
     EXPECT_EQ(LISTAR_ITENS_NOTA_ENTRADA(5008).size(), 10u);
     QStringList ativos;
     for (const QStringList& i : LISTAR_ITENS_NOTA_ENTRADA(5008, true)) ativos << i[0];
@@ -208,7 +240,7 @@ TEST_F(ExibicaoRmr, TheSectorOfTheItemsWaitingToBeSent)
     EXPECT_EQ(s.veredito, "SIM");
     EXPECT_EQ(s.cSetor, "21");
     EXPECT_EQ(VERIFICAR_SETOR_ITENS_RMR(5002, 49).veredito, "NAO");
-    EXPECT_EQ(VERIFICAR_SETOR_ITENS_RMR(5001, 36).veredito, "");   // none waits
+    EXPECT_EQ(VERIFICAR_SETOR_ITENS_RMR(5001, 36).veredito, "");  // none waits
     suporte::executar("UPDATE sis_produto SET cSetor = NULL WHERE CODPROD = 5501");
     EXPECT_EQ(VERIFICAR_SETOR_ITENS_RMR(5001, 49).veredito, "NAO");
 }
@@ -226,10 +258,11 @@ TEST_F(ExibicaoRmr, ReleasePermission)
         {1, "LAB NOTEBOOK", "", "21"},
         {2, "LAB NOTEBOOK", SEM, "21"},
         {2, "CTRL QUALIDADE", SEM, "antes"},
-        {3, "CTRL QUALIDADE", QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR -CTRLQ QUALIDADE -GARANTIA"), "antes"},
+        {3, "CTRL QUALIDADE", QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR -CTRLQ QUALIDADE -GARANTIA"),
+         "antes"},
         {3, "LAB NOTEBOOK", QStringLiteral("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO"), "21"},
         {3, "SETOR NENHUM", QStringLiteral("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO"), "0"},
-        {9, "LAB NOTEBOOK", "", "21"},   // a user without an access row
+        {9, "LAB NOTEBOOK", "", "21"},  // a user without an access row
     };
     for (const Caso& c : casos) {
         QString setor = "antes";
@@ -241,8 +274,9 @@ TEST_F(ExibicaoRmr, ReleasePermission)
     suporte::executar("UPDATE sis_funcionario SET SETOR = '21' WHERE CF = 3");
     QString setor;
     EXPECT_EQ(VERIFICAR_ACESSO_LIBERACAO_RMR(3, "LAB NOTEBOOK", setor), "");
-    suporte::executar("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, SETOR, SIT_REG) VALUES "
-                      "(52, 'CTRL PRODUÇÃO', '52', 'E')");
+    suporte::executar(
+        "INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, SETOR, SIT_REG) VALUES "
+        "(52, 'CTRL PRODUÇÃO', '52', 'E')");
     EXPECT_EQ(VERIFICAR_ACESSO_LIBERACAO_RMR(3, QStringLiteral("CTRL PRODUÇÃO"), setor), "");
 }
 

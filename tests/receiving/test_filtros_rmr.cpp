@@ -24,8 +24,9 @@ protected:
     {
         TelaRmr::SetUp();
         executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2024', 'E')");
-        executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES "
-                 "(302, 1, 3, 302, 'CLIENTE MATRIZ SA', 'E'), (303, 1, 1, NULL, 'CLIENTE SEM MATRIZ', 'E')");
+        executar(
+            "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES "
+            "(302, 1, 3, 302, 'CLIENTE MATRIZ SA', 'E'), (303, 1, 1, NULL, 'CLIENTE SEM MATRIZ', 'E')");
     }
     // The sending list of the consultation option.
     DEREC_FRMPSS_RMR& envios()
@@ -82,14 +83,15 @@ TEST_F(FiltrosRmr, APartyIsChosenByItsKindAndNoEarlierHeadquartersNarrowsTheNext
 
     // the kind chooses the party table: a company by its trade name, among the active rows only
     EXPECT_EQ(receiving::BUSCAR_PARTE_DO_FILTRO("FORNECEDOR", "CLIENTE TESTE LTDA").encontrada, false);
-    executar("INSERT INTO sis_rs_empresa (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
-             "(771, 10, 1, 'OFICINA ANTIGA LTDA', 'OFICINA FILTRO', 'X'), "
-             "(772, 10, 1, 'OFICINA NOVA LTDA', 'OFICINA FILTRO', 'E'), "
-             "(773, 10, 4, 'OFICINA NOVA FILIAL', 'OFICINA SO FILIAL', 'E')");
+    executar(
+        "INSERT INTO sis_rs_empresa (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
+        "(771, 10, 1, 'OFICINA ANTIGA LTDA', 'OFICINA FILTRO', 'X'), "
+        "(772, 10, 1, 'OFICINA NOVA LTDA', 'OFICINA FILTRO', 'E'), "
+        "(773, 10, 4, 'OFICINA NOVA FILIAL', 'OFICINA SO FILIAL', 'E')");
     const receiving::ParteEscolhida empresa = receiving::BUSCAR_PARTE_DO_FILTRO("EMPRESA", "OFICINA FILTRO");
     EXPECT_EQ(empresa.CRS, "772");
     EXPECT_EQ(empresa.RAZAO_SOCIAL, "OFICINA NOVA LTDA");
-    EXPECT_EQ(receiving::BUSCAR_PARTE_DO_FILTRO("EMPRESA", "OFICINA SO FILIAL").CRS, "773");  // branches too
+    EXPECT_EQ(receiving::BUSCAR_PARTE_DO_FILTRO("EMPRESA", "OFICINA SO FILIAL").CRS, "773");     // branches too
     EXPECT_FALSE(receiving::BUSCAR_PARTE_DO_FILTRO("EMPRESA", "OFICINA NOVA LTDA").encontrada);  // not by legal name
     EXPECT_EQ(receiving::TAMANHO_FONTE_RAZAO_SOCIAL(20), 12);
     EXPECT_EQ(receiving::TAMANHO_FONTE_RAZAO_SOCIAL(49), 10);
@@ -243,8 +245,9 @@ TEST_F(FiltrosRmr, AFiscalDocumentNumberIsLookedUpWhenTheBoxIsLeft)
     escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE SEM MATRIZ");
     t.TXTNR_NFE->setText("1234");
     t.SetFocus(t.TXTNR_NFE);
-    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - "
-                                     "Por Favor Verifique o Numero Informado ,Se Esta Correto"));
+    mensagens.esperar(
+        QStringLiteral("NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - "
+                       "Por Favor Verifique o Numero Informado ,Se Esta Correto"));
     suporte::sairDoCampo(t);
     EXPECT_EQ(t.TXTNR_NFE->text(), "");
 

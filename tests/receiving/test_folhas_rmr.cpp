@@ -23,7 +23,8 @@ namespace {
 const QString RECEBIDO = QStringLiteral(
     "Recebido Por .:___________________________________________________ Data ____/____/____ Hora .:___:___");
 const QString ENTREGA = QStringLiteral("Protocolo de Recebimento-RMR-Entregar ao Destinatario");
-const QString NOTA = QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta");
+const QString NOTA =
+    QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta");
 
 QStringList linhas(const ImpressorasTeste::Pagina& p)
 {
@@ -119,25 +120,30 @@ TEST_F(FolhasRmr, TheSendingSheetCarriesTheStubTheProtocolAndTheMarkedItems)
     EXPECT_EQ(l[0], "0:OFICINA MODELO LTDA | 80:MERIDANO18 | 98:17/12/2026  10:00:00");
     EXPECT_TRUE(contem(l, "0:Destino .: 10-LABORATORIO"));
     EXPECT_TRUE(contem(l, "0:" + RECEBIDO));
-    EXPECT_TRUE(contem(l, "0:ENVIO .:1 Nr Fiscal .:9001     RMR .: 5001    Setor .: LAB NOTEBOOK    Qtde Items .: 3 "
-                          "Data .: 17/12/2026 Hora .: 10:00:00"));
+    EXPECT_TRUE(contem(l,
+                       "0:ENVIO .:1 Nr Fiscal .:9001     RMR .: 5001    Setor .: LAB NOTEBOOK    Qtde Items .: 3 "
+                       "Data .: 17/12/2026 Hora .: 10:00:00"));
     const auto* titulo = trecho(d, " RMR     Destino -> 10-LABORATORIO Envio .:  1");
     ASSERT_NE(titulo, nullptr);
     EXPECT_EQ(titulo->fonte.tamanho, 18);
     EXPECT_TRUE(titulo->fonte.negrito);
     EXPECT_TRUE(contem(l, "0:Cliente >>.:CLIENTE TESTE LTDA"));
     EXPECT_TRUE(contem(l, "0:TIPO DE RMERC : REPARO"));
-    EXPECT_TRUE(contem(l, "0:Item | 6:OS | 15:Nome do Produto | 63:PN CLIENTE | 83:CTRLI | 93:Nr Serie | "
-                          "107:Serial Cliente | 127:Sit Item | 140:Visto"));
+    EXPECT_TRUE(contem(l,
+                       "0:Item | 6:OS | 15:Nome do Produto | 63:PN CLIENTE | 83:CTRLI | 93:Nr Serie | "
+                       "107:Serial Cliente | 127:Sit Item | 140:Visto"));
     // the three marked rows, the unmarked one left out
-    EXPECT_TRUE(contem(l, "0: 1  | 6:005101 | 15:NOTEBOOK X | 63:PN-100 | 83:P005101 | 93:SN-5101 | 107:SC-5101 | 127:OK | "
-                          "140:------"));
+    EXPECT_TRUE(
+        contem(l,
+               "0: 1  | 6:005101 | 15:NOTEBOOK X | 63:PN-100 | 83:P005101 | 93:SN-5101 | 107:SC-5101 | 127:OK | "
+               "140:------"));
     EXPECT_TRUE(contem(l, "0: 3  | 6:005103"));
     EXPECT_FALSE(contem(l, "005104"));
     EXPECT_TRUE(contem(l, "0:Emitido Por .:DEMO - 10/03/2024 - 09:15:00"));
     EXPECT_TRUE(contem(l, "0:Enviado Por .:DEMO-17/12/2026-10:00:00"));
-    EXPECT_FALSE(contem(l, "Recebido Por .:___________________________________________________ Data ____/____/____ "
-                           "Hora .:___:___ |"));
+    EXPECT_FALSE(contem(l,
+                        "Recebido Por .:___________________________________________________ Data ____/____/____ "
+                        "Hora .:___:___ |"));
     EXPECT_EQ(l.back(), QStringLiteral("0:REL_RMR_ENVIO_SERV | 30:Versão.:1.01 | 130:Pág .: 1 "));
     // bold stays on to the end of the sheet
     EXPECT_TRUE(trecho(d, "REL_RMR_ENVIO_SERV")->fonte.negrito);
@@ -152,7 +158,8 @@ TEST_F(FolhasRmr, RowsBreakThePageAndALongListMovesTheClosingBlock)
         int ultimaLinhaPagina1;  // the last row printed on page 1
         bool fechamentoSozinho;  // the closing block alone on the last page
     };
-    for (const Caso c : {Caso{56, 1, 56, false}, Caso{57, 2, 57, true}, Caso{66, 2, 66, true}, Caso{67, 2, 66, false}}) {
+    for (const Caso c :
+         {Caso{56, 1, 56, false}, Caso{57, 2, 57, true}, Caso{66, 2, 66, true}, Caso{67, 2, 66, false}}) {
         SCOPED_TRACE(c.marcados);
         const auto& d = imprimir(receiving::FOLHA_ENVIO_SERV(), folha5001(c.marcados));
         ASSERT_EQ(d.paginas.size(), c.paginas);
@@ -166,7 +173,9 @@ TEST_F(FolhasRmr, RowsBreakThePageAndALongListMovesTheClosingBlock)
         EXPECT_TRUE(contem(p2, "0:" + NOTA));
         EXPECT_EQ(contem(p2, "0:Item | 6:OS"), !c.fechamentoSozinho);
         // the row that broke the page heads the next one, under the repeated head
-        if (c.marcados == 67) { EXPECT_EQ(linhaCom(d.paginas[1], "0: 67  | 6:005167"), linhaCom(d.paginas[1], "0:Item") + 2); }
+        if (c.marcados == 67) {
+            EXPECT_EQ(linhaCom(d.paginas[1], "0: 67  | 6:005167"), linhaCom(d.paginas[1], "0:Item") + 2);
+        }
     }
 }
 
@@ -215,17 +224,21 @@ TEST_F(FolhasRmr, TheOtherSheetsOfTheFrame)
         QStringList com, sem;
     };
     const Caso casos[] = {
-        {&receiving::FOLHA_ENVIO_SERV_DESTINO(), "        RMR     Destino -> 10-LABORATORIO    Envio .:  1",
+        {&receiving::FOLHA_ENVIO_SERV_DESTINO(),
+         "        RMR     Destino -> 10-LABORATORIO    Envio .:  1",
          {"0:" + RECEBIDO, "0:Enviado Por .:DEMO", "63:PN CLIENTE"},
          {"ENVIO .:1 Nr Fiscal", "TIPO DE RMERC", ENTREGA}},
-        {&receiving::FOLHA_ROSTO(), "        RMR     ROSTO RMR .:  5001",
+        {&receiving::FOLHA_ROSTO(),
+         "        RMR     ROSTO RMR .:  5001",
          {"0:" + ENTREGA, "0:" + NOTA},
          {"Enviado Por", "Certifique se o PN CLIENTE", RECEBIDO}},
-        {&receiving::FOLHA_ENVIO_RMT(), "                         RMR - RETORNO CTRLEPF - CTRLP >>>>>>  5001",
+        {&receiving::FOLHA_ENVIO_RMT(),
+         "                         RMR - RETORNO CTRLEPF - CTRLP >>>>>>  5001",
          {"0:Nr Fiscal .:9001     NR ENVIO .: 1    Setor .: LAB NOTEBOOK    Qtde Items .: 4", "73:PN CLIENTE",
           "0:" + RECEBIDO},
          {"Serial Cliente", ENTREGA}},
-        {&receiving::FOLHA_ENVIO_RMT_ENTREGA(), "                         RMR - RETORNO CTRLEPF - CTRLP >>>>>>  5001",
+        {&receiving::FOLHA_ENVIO_RMT_ENTREGA(),
+         "                         RMR - RETORNO CTRLEPF - CTRLP >>>>>>  5001",
          {"0:" + ENTREGA, "117:Sit Item"},
          {"Emitido Por", NOTA, RECEBIDO}},
     };
@@ -289,7 +302,9 @@ TEST_F(FolhasRmr, OnA4ALongListBreaksWhereThePaperIsFullAndAnErrorEndsTheDocumen
                 EXPECT_LE(fundo, A4) << "page " << k + 1;
                 // a first page that broke the list short of the line count's 66 rows was stopped
                 // by the paper: its footer leaves no room for one more row
-                if (k == 0 && naPagina < std::min(n, 66)) { EXPECT_GT(fundo + LINHA_8, A4) << "broken early"; }
+                if (k == 0 && naPagina < std::min(n, 66)) {
+                    EXPECT_GT(fundo + LINHA_8, A4) << "broken early";
+                }
             }
             QList<int> esperados;
             for (int i = 1; i <= n; ++i) esperados << i;
@@ -320,8 +335,9 @@ protected:
     {
         TelaRmr::SetUp();
         // the workstation prints its reports on "RELATORIOS"
-        suporte::executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', "
-                          "'RELATORIOS')");
+        suporte::executar(
+            "INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', "
+            "'RELATORIOS')");
         impressoras.instalar({"OUTRA", "RELATORIOS"});
     }
 };
@@ -383,7 +399,8 @@ TEST_F(TelaFolhasRmr, TheStockRelationOfAPurchaseListsItsBookAndPrintsItsSheet)
     const QStringList l = linhas(d.paginas[0]);
     EXPECT_TRUE(contem(l, "0:                         RMR - RELESTQ >>>>>>  5007"));
     EXPECT_TRUE(contem(l, "0:Foram selecionados >> 3 Items"));
-    EXPECT_TRUE(contem(l, "0:ITEM | 7:IDprod | 16:Codigo | 25:Nome do Produto | 93:CTRL INTERNO | 117:SERIE PECA | 137:Visto"));
+    EXPECT_TRUE(
+        contem(l, "0:ITEM | 7:IDprod | 16:Codigo | 25:Nome do Produto | 93:CTRL INTERNO | 117:SERIE PECA | 137:Visto"));
     EXPECT_TRUE(contem(l, "0: 2  | 7:57001 | 16:DT-200 | 25:DESKTOP Y | 93:P057001 | 117:SE-57001 | 137:------"));
     // the row without a product code takes its number and prints nothing
     EXPECT_FALSE(contem(l, "57002"));
@@ -426,31 +443,43 @@ TEST_F(FolhasRmr, TheStockHomologationAndReturnReprintSheetsTakeTheirRowsAndMark
     struct Caso {
         const char* nome;
         const ModeloFolhaRmr& modelo;
-        bool notaFiscal;          // the rows are the invoice's items
+        bool notaFiscal;  // the rows are the invoice's items
         QStringList linhasEsperadas;
-        int itens;                // rows printed
+        int itens;  // rows printed
         QString enviado;
-        bool marca;               // "REIMPRESSÃO" on every footer
+        bool marca;  // "REIMPRESSÃO" on every footer
     };
     const Caso casos[] = {
-        {"stock products", receiving::FOLHA_ENVIO_COM(), true,
+        {"stock products",
+         receiving::FOLHA_ENVIO_COM(),
+         true,
          {"0:                         RMR - PRODUTOS - ESTOQUE >>>>>>  5001",
           "0:Nr Fiscal .:9001     NR ENVIO .: 1                    Qtde Items .: 4", "0:Destino .: 10-LABORATORIO",
           "0:Item | 6:Codigo | 18:Nome do Produto | 93:PN CLIENTE | 117:Qtde | 137:Visto",
           "0: 1  | 6:DT-200 | 18:DESKTOP Y | 93:PN-200 | 117:2 | 137:------",
           "0:Conferir o CODIGO DO PRODUTO E A QTDE "},
-         4, "DEMO-17/12/2026-10:00:00", false},
-        {"homologation", receiving::FOLHA_ENVIO_HOMOLOGACAO(), false,
+         4,
+         "DEMO-17/12/2026-10:00:00",
+         false},
+        {"homologation",
+         receiving::FOLHA_ENVIO_HOMOLOGACAO(),
+         false,
          {QStringLiteral("0:       RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP >> 5001"),
           QStringLiteral("0:Nota Fiscal : 000001234-10/03/2024  Tipo de RMR >>.:SERVIÇO"),
           "0:Nr Fiscal .:9001     NR ENVIO .: 1    Setor .: LAB NOTEBOOK    Qtde Items .: 4",
           "0: 1  | 6:005101 | 15:NOTEBOOK X | 73:PN-100 | 93:P005101 | 103:SN-5101 | 117:OK | 137:------"},
-         3, "DEMO-17/12/2026-10:00:00", false},
-        {"return reprint", receiving::FOLHA_REIMPRESSAO_ENVIO_RMT(), false,
+         3,
+         "DEMO-17/12/2026-10:00:00",
+         false},
+        {"return reprint",
+         receiving::FOLHA_REIMPRESSAO_ENVIO_RMT(),
+         false,
          {"0:                         RMR - RETORNO CTRLEPF - CTRLP >>>>>>  5001",
           QStringLiteral("0:Nota Fiscal : 000001234-10/03/2024   Tipo de RMR >>.:SERVIÇO"),
           "0:Nr Fiscal .:9001  NR ENVIO .: 1    Setor .: LAB NOTEBOOK    Qtde Items .: 4"},
-         4, "DEMO - 11/03/2024 - 09:30:00", true},
+         4,
+         "DEMO - 11/03/2024 - 09:30:00",
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -458,7 +487,8 @@ TEST_F(FolhasRmr, TheStockHomologationAndReturnReprintSheetsTakeTheirRowsAndMark
         f.ENVIADO = QStringLiteral("DEMO - 11/03/2024 - 09:30:00");
         if (c.notaFiscal) {
             f.itens.clear();
-            for (int i = 1; i <= 4; ++i) f.itens.push_back({QString::number(i), "5502", "2", "DT-200", "DESKTOP Y", "PN-200"});
+            for (int i = 1; i <= 4; ++i)
+                f.itens.push_back({QString::number(i), "5502", "2", "DT-200", "DESKTOP Y", "PN-200"});
         }
         const auto& d = imprimir(c.modelo, f);
         const QStringList l = linhas(d.paginas[0]);

@@ -61,8 +61,9 @@ protected:
     void SetUp() override
     {
         TelaRme::SetUp();
-        suporte::executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_ETIQUETA, DEVICE_RELATORIO) "
-                          "VALUES (3, 'E', 'ZEBRA_ETIQUETA', 'HP_RELATORIO')");
+        suporte::executar(
+            "INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_ETIQUETA, DEVICE_RELATORIO) "
+            "VALUES (3, 'E', 'ZEBRA_ETIQUETA', 'HP_RELATORIO')");
         instalar();
     }
 
@@ -85,8 +86,14 @@ protected:
         services::AJUSTAR_GRADE_ITENS(*t.GRIDRELDADOS, "AB", "RME-S-ITEM");
         t.GRIDRELDADOS->setRows(1 + itens);
         for (int l = 1; l <= itens; ++l) {
-            const QStringList celulas{QString::number(l), "4455",   "QC-7701", QStringLiteral("PRODUTO %1").arg(l),
-                                      "PN-77",            "1",      "IDPROD",  QString::number(76 + l),
+            const QStringList celulas{QString::number(l),
+                                      "4455",
+                                      "QC-7701",
+                                      QStringLiteral("PRODUTO %1").arg(l),
+                                      "PN-77",
+                                      "1",
+                                      "IDPROD",
+                                      QString::number(76 + l),
                                       l == 2 ? "se-78b" : QStringLiteral("SE-%1").arg(76 + l),
                                       QStringLiteral("P0000%1").arg(76 + l)};
             for (int c = 0; c < celulas.size(); ++c) t.GRIDRELDADOS->setTextMatrix(l, c, celulas[c]);
@@ -104,8 +111,8 @@ TEST_F(ImpressaoRme, EachModeAsksAndPrintsWhatItsProcessPrints)
     const int NAO = plataforma::ui::RESP_NAO;
     const struct {
         const char *prc, *pse, *tipo;
-        int etiquetas;  // the label question's answer; 0 not asked
-        int protocolo;  // the sheet question's answer; 0 not asked
+        int etiquetas;           // the label question's answer; 0 not asked
+        int protocolo;           // the sheet question's answer; 0 not asked
         QStringList documentos;  // printer: first run of the document
     } casos[] = {
         {"97601", "209", "5", 0, NAO, {}},
@@ -116,14 +123,19 @@ TEST_F(ImpressaoRme, EachModeAsksAndPrintsWhatItsProcessPrints)
         {"97605", "5951", "1", 0, SIM, {"HP_RELATORIO:RME - RELATORIO DE ENVIO"}},
         {"97605", "5952", "2", NAO, SIM, {"HP_RELATORIO:RME - ESTOQUE"}},
         {"97605", "5954", "6", SIM, NAO, {"ZEBRA_ETIQUETA:*IDPROD77*", "ZEBRA_ETIQUETA:*IDPROD78*"}},
-        {"97605", "5950", "1", SIM, SIM,
+        {"97605",
+         "5950",
+         "1",
+         SIM,
+         SIM,
          {"ZEBRA_ETIQUETA:*IDPROD77*", "ZEBRA_ETIQUETA:*IDPROD78*", "HP_RELATORIO:RME - RELATORIO DE ENVIO"}},
         {"97604", "221", "6", 0, 0, {}},
         {"97602", "213", "1", 0, 0, {}},
         {"97607", "1541", "14", 0, 0, {}},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.prc) + "/" + c.pse + " " + std::to_string(c.etiquetas) + std::to_string(c.protocolo));
+        SCOPED_TRACE(std::string(c.prc) + "/" + c.pse + " " + std::to_string(c.etiquetas) +
+                     std::to_string(c.protocolo));
         instalar();
         DEREC_FRMPSS_RME& t = transferencia(c.prc, c.pse, c.tipo, 2);
         if (c.etiquetas)
@@ -147,7 +159,9 @@ TEST_F(ImpressaoRme, EachModeAsksAndPrintsWhatItsProcessPrints)
         }
         EXPECT_EQ(documentos, c.documentos);
         // the printer named in the question stays the screen's and the program's
-        if (c.protocolo) { EXPECT_EQ(t.LBLPRINTER->text(), "HP_RELATORIO"); }
+        if (c.protocolo) {
+            EXPECT_EQ(t.LBLPRINTER->text(), "HP_RELATORIO");
+        }
         clicar(t, "BtSair");
     }
 }
@@ -198,7 +212,7 @@ TEST_F(ImpressaoRme, SixtySevenItemsEndTheFirstPageWithItsFooter)
         size_t paginas;
         bool quebraDaLista;     // a "RMX_ENVIO" footer ends page 1
         bool fechamentoAParte;  // the list ends past line 68: "RMX_RME_ESTOQUE" and a page of its own
-    } casos[] = {{56, 1, false, false}, {57, 2, false, true}, {66, 2, false, true},
+    } casos[] = {{56, 1, false, false}, {57, 2, false, true},  {66, 2, false, true},
                  {67, 2, true, false},  {145, 3, true, false}, {146, 3, true, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.itens);
@@ -279,7 +293,8 @@ TEST_F(ImpressaoRme, QualityControlsLabelsCarryTwoBarcodesAndTheStockSheetFollow
 {
     DEREC_FRMPSS_RME& t = transferencia("97605", "5954", "6", 2);
     t.LBLFC_DT_HR_EM_RME->setText(AGORA);
-    mensagens.esperar(perguntaEtiquetas("ZEBRA_ETIQUETA"), plataforma::ui::SIM_NAO, ETIQUETAS, plataforma::ui::RESP_SIM);
+    mensagens.esperar(perguntaEtiquetas("ZEBRA_ETIQUETA"), plataforma::ui::SIM_NAO, ETIQUETAS,
+                      plataforma::ui::RESP_SIM);
     mensagens.esperar(perguntaProtocolo("HP_RELATORIO"), plataforma::ui::SIM_NAO, PROTOCOLO, plataforma::ui::RESP_SIM);
     t.IMPRESSAO();
     const auto& docs = impressoras.documentos();
@@ -293,13 +308,16 @@ TEST_F(ImpressaoRme, QualityControlsLabelsCarryTwoBarcodesAndTheStockSheetFollow
     EXPECT_TRUE(etiqueta.contains("4:PRODUTO 1"));
     EXPECT_TRUE(etiqueta.contains("2:QC-7701 | 14:*SE-77*"));
     for (const auto& tr : docs[0].paginas[0].trechos)
-        if (tr.fonte.nome == FONTE_CODIGO_BARRAS) { EXPECT_EQ(tr.fonte, (plataforma::impressao::Fonte{FONTE_CODIGO_BARRAS, 38, false})); }
+        if (tr.fonte.nome == FONTE_CODIGO_BARRAS) {
+            EXPECT_EQ(tr.fonte, (plataforma::impressao::Fonte{FONTE_CODIGO_BARRAS, 38, false}));
+        }
 
     // the stock sheet: no situation column, the packaging's and the stock's receipt lines
     EXPECT_EQ(docs[2].impressora, "HP_RELATORIO");
     const QStringList folha = linhas(docs[2].paginas.at(0));
     EXPECT_TRUE(contem(folha, "0:                         RME - ESTOQUE -  >>>>>>  4121"));
-    EXPECT_TRUE(contem(folha, "0:Item | 6:IDPROD | 15:Nome do Produto | 65:PN CLIENTE | 85:CTRLI | 95:NR SERIE | 137:Visto"));
+    EXPECT_TRUE(
+        contem(folha, "0:Item | 6:IDPROD | 15:Nome do Produto | 65:PN CLIENTE | 85:CTRLI | 95:NR SERIE | 137:Visto"));
     EXPECT_TRUE(contem(folha, "6:78 | 15:PRODUTO 2 | 65:PN-77 | 85:P000078 | 95:se-78b | 137:------"));
     EXPECT_TRUE(contem(folha, "Embalagem-Recebido Por .:"));
     EXPECT_TRUE(contem(folha, "Estoque-Recebido Por .:"));
@@ -313,7 +331,8 @@ TEST_F(ImpressaoRme, WithoutAPrinterTheLabelsOfOneActionAreOnePdf)
     plataforma::impressao::definirProvedor(&sistema);
     DEREC_FRMPSS_RME& t = transferencia("97605", "5952", "2", 3);
     t.GRIDRELDADOS->setTextMatrix(3, 8, "SÉRIE#3");  // no Code 39 symbol: its text instead
-    mensagens.esperar(perguntaEtiquetas("ZEBRA_ETIQUETA"), plataforma::ui::SIM_NAO, ETIQUETAS, plataforma::ui::RESP_SIM);
+    mensagens.esperar(perguntaEtiquetas("ZEBRA_ETIQUETA"), plataforma::ui::SIM_NAO, ETIQUETAS,
+                      plataforma::ui::RESP_SIM);
     mensagens.esperar(perguntaProtocolo("HP_RELATORIO"), plataforma::ui::SIM_NAO, PROTOCOLO, plataforma::ui::RESP_NAO);
     testing::internal::CaptureStderr();
     t.IMPRESSAO();

@@ -85,9 +85,12 @@ void preencherAnalitica(ModeloGrade& g, int n)
     const auto colunas = receiving::COLUNAS_ANALITICAS(false);
     g.setCols(static_cast<int>(colunas.size()));
     g.setRows(n + 1);
-    for (size_t c = 0; c < colunas.size(); ++c) g.setTextMatrix(0, static_cast<int>(c), QString::fromUtf8(colunas[c].titulo));
+    for (size_t c = 0; c < colunas.size(); ++c)
+        g.setTextMatrix(0, static_cast<int>(c), QString::fromUtf8(colunas[c].titulo));
     for (int l = 1; l <= n; ++l) {
-        const auto d = [&](const char* titulo, const QString& v) { g.setTextMatrix(l, g.ColunaDoTitulo(QString::fromUtf8(titulo)), v); };
+        const auto d = [&](const char* titulo, const QString& v) {
+            g.setTextMatrix(l, g.ColunaDoTitulo(QString::fromUtf8(titulo)), v);
+        };
         d("OS", QString::number(7000 + l));
         d("DESCRICAO PRODUTO", QStringLiteral("PRODUTO %1").arg(l));
         d("PN CLIENTE", QStringLiteral("PN-%1").arg(l));
@@ -193,12 +196,14 @@ TEST_F(ImpressosDerec, TheFrameOnTheGeneralLayout)
     EXPECT_EQ(p1.linha(titulo + 4).front().fonte, (impressao::Fonte{"Arial", 8, true}));
     EXPECT_TRUE(l[titulo + 5].startsWith("1:-.--.-"));
     const int cabecalho = titulo + 6;
-    EXPECT_TRUE(l[cabecalho].startsWith("0:Item | 6:OS | 15:Razão Social | 66:PN CLIENTE")) << l[cabecalho].toStdString();
+    EXPECT_TRUE(l[cabecalho].startsWith("0:Item | 6:OS | 15:Razão Social | 66:PN CLIENTE"))
+        << l[cabecalho].toStdString();
     EXPECT_TRUE(l[cabecalho].endsWith("190:Sit Item | 200:SPS | 208:DIAS")) << l[cabecalho].toStdString();
     // the party under the product's key; the cells at their columns
-    EXPECT_EQ(linhaDoItem(p1, 1), QStringLiteral("0: 1  | 6:007001 | 15:CLIENTE 1 | 66:PN-1 | 81:D | 86:511 | 94:P007001 | "
-                                                 "104:SN-1 | 123:000004711 | 135:CC1 | 140:TRIAGEM | 152:RX1 | "
-                                                 "166:NFS-1 | 190:PENDENTE | 204:400 | 210:14"));
+    EXPECT_EQ(linhaDoItem(p1, 1),
+              QStringLiteral("0: 1  | 6:007001 | 15:CLIENTE 1 | 66:PN-1 | 81:D | 86:511 | 94:P007001 | "
+                             "104:SN-1 | 123:000004711 | 135:CC1 | 140:TRIAGEM | 152:RX1 | "
+                             "166:NFS-1 | 190:PENDENTE | 204:400 | 210:14"));
     // the row without an order number uses its item number and its line
     EXPECT_EQ(linhaDoItem(p1, 3), QString());
     EXPECT_NE(linhaDoItem(p1, 4), QString());
@@ -237,8 +242,8 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
         int primeiraPagina;      // rows on page 1
         QString documento;
         bool a4 = false, negritoNoCabecalho = false;
-        QStringList continuacao = {};  // "column:heading" after a page break (empty: the same headings)
-        double corpo = 8;              // the rows' size
+        QStringList continuacao = {};   // "column:heading" after a page break (empty: the same headings)
+        double corpo = 8;               // the rows' size
         QStringList linhasPagina = {};  // further lines of page 1
     };
     const Controles PARTE{{"LBLRAZAOSOCIAL", "CLIENTE X"}};
@@ -254,87 +259,260 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
     const QString PN = QStringLiteral("PN CLIENTE .:PN-501");
     const QString NF = QStringLiteral("NOTA FISCAL .:123-05/03/2024");
     const std::vector<Caso> casos{
-        {"RELATORIO_PDCIAFISCALGERAL_RSPROD", {}, {"RAZAO SOCIAL .:", "PRODUTO .:-"},
-         {"15:PN CLIENTE", "105:NFE", "200:SPS", "208:DIAS"}, {"15:PN-1", "105:000004711", "166:NFS-1", "204:400"}, 40,
-         "0052-RDPDFGERALRSPR", true},
-        {"RELATORIO_PDCIAREPARO", PARTE, {}, {"9:OS", "18:Nome do Produto", "79:CLIENTE", "151:NR SERIE", "209:DIAS"},
-         {"9:007001", "79:CLIENTE 1", "151:SN-1", "177:TRIAGEM"}, 38, "0057-RDPDREPARO"},
-        {"RELATORIO_PDCIAFISCALSAIDA", PARTE, {RS}, {"146:CCSP", "163:OCC", "173:RME/RMX", "200:SPS"},
-         {"133:000004711", "148:CC1", "163:OC-1", "204:400"}, 40, "PDCIAFISCALRS", true},
-        {"RELATORIO_PDCIAFISCAL_RS", PARTE, {RS}, {"7:OS", "136:CCSP", "153:OCC", "209:DIAS"},
-         {"7:007001", "138:CC1", "153:OC-1"}, 38, "0050-RDPDFISCAL"},
-        {"RELATORIO_PDCIAFISCAL_RS", junto({PARTE, {{"CMBRELATORIO", "EQUIPAMENTO"}}}), {RS}, {"153:EQUIPAMENTO"},
-         {"153:EQP-1"}, 38, "0050-RDPDFISCAL"},
-        {"RELATORIO_PDCIAFISCAL_NF", NOTA, {NF}, {"55:PN CLIENTE", "70:CLIENTE", "157:CCSP"},
-         {"70:CLIENTE 1", "157:CC1"}, 38, "0054-RDPDFISCALNF"},
-        {"RELATORIO_PDCIAFISCAL_PROD", PRODUTO, {PROD, PN}, {"80:NOTA DE ENTRADA", "124:CLIENTE", "208:DIAS"},
-         {"80:000004711 - 01/03/2024", "124:CLIENTE 1"}, 38, "0056-RDPDFISCALPROD"},
-        {"RELATORIO_PDCIAFISCAL_RSNFPROD", junto({PARTE, PRODUTO, {{"TXTDOCFISCAL", "123"}}}),
-         {RS, PROD, PN, "NOTA FISCAL .:123"}, {"42:DT EM", "103:NOTA DE ENTRADA", "202:SPS"},
-         {"42:01/03/2024", "145:OC-1"}, 38, "0053-RDPDFISCALRSNFPR", false, true},
-        {"RELATORIO_PDCIAFISCAL_RSNF", junto({PARTE, NOTA}), {RS, NF}, {"15:Nome do Produto", "136:CCSP", "203:SPS"},
-         {"123:000004711", "138:CC1"}, 38, "0051-RDPDFISCALRSNF", false, true},
-        {"RELATORIO_PDCIAFISCAL_RSPROD", junto({PARTE, {{"LBLCODIGO", "EQ-501"}, {"LBLPRODUTO", "NOTEBOOK X"}}}),
-         {RS, PROD}, {"90:NOTA DE ENTRADA", "188:Sit Item", "203:SPS"}, {"140:OC-1"}, 38, "0052-RDPDFISCALRSPROD"},
-        {"RELATORIO_PDCIAFISCAL_NFPROD", junto({PRODUTO, NOTA}), {PROD, PN, NF}, {"90:NOTA DE ENTRADA"},
-         {"90:000004711 - 01/03/2024"}, 38, "0055-RDPDFISCALNFPRD"},
+        {"RELATORIO_PDCIAFISCALGERAL_RSPROD",
+         {},
+         {"RAZAO SOCIAL .:", "PRODUTO .:-"},
+         {"15:PN CLIENTE", "105:NFE", "200:SPS", "208:DIAS"},
+         {"15:PN-1", "105:000004711", "166:NFS-1", "204:400"},
+         40,
+         "0052-RDPDFGERALRSPR",
+         true},
+        {"RELATORIO_PDCIAREPARO",
+         PARTE,
+         {},
+         {"9:OS", "18:Nome do Produto", "79:CLIENTE", "151:NR SERIE", "209:DIAS"},
+         {"9:007001", "79:CLIENTE 1", "151:SN-1", "177:TRIAGEM"},
+         38,
+         "0057-RDPDREPARO"},
+        {"RELATORIO_PDCIAFISCALSAIDA",
+         PARTE,
+         {RS},
+         {"146:CCSP", "163:OCC", "173:RME/RMX", "200:SPS"},
+         {"133:000004711", "148:CC1", "163:OC-1", "204:400"},
+         40,
+         "PDCIAFISCALRS",
+         true},
+        {"RELATORIO_PDCIAFISCAL_RS",
+         PARTE,
+         {RS},
+         {"7:OS", "136:CCSP", "153:OCC", "209:DIAS"},
+         {"7:007001", "138:CC1", "153:OC-1"},
+         38,
+         "0050-RDPDFISCAL"},
+        {"RELATORIO_PDCIAFISCAL_RS",
+         junto({PARTE, {{"CMBRELATORIO", "EQUIPAMENTO"}}}),
+         {RS},
+         {"153:EQUIPAMENTO"},
+         {"153:EQP-1"},
+         38,
+         "0050-RDPDFISCAL"},
+        {"RELATORIO_PDCIAFISCAL_NF",
+         NOTA,
+         {NF},
+         {"55:PN CLIENTE", "70:CLIENTE", "157:CCSP"},
+         {"70:CLIENTE 1", "157:CC1"},
+         38,
+         "0054-RDPDFISCALNF"},
+        {"RELATORIO_PDCIAFISCAL_PROD",
+         PRODUTO,
+         {PROD, PN},
+         {"80:NOTA DE ENTRADA", "124:CLIENTE", "208:DIAS"},
+         {"80:000004711 - 01/03/2024", "124:CLIENTE 1"},
+         38,
+         "0056-RDPDFISCALPROD"},
+        {"RELATORIO_PDCIAFISCAL_RSNFPROD",
+         junto({PARTE, PRODUTO, {{"TXTDOCFISCAL", "123"}}}),
+         {RS, PROD, PN, "NOTA FISCAL .:123"},
+         {"42:DT EM", "103:NOTA DE ENTRADA", "202:SPS"},
+         {"42:01/03/2024", "145:OC-1"},
+         38,
+         "0053-RDPDFISCALRSNFPR",
+         false,
+         true},
+        {"RELATORIO_PDCIAFISCAL_RSNF",
+         junto({PARTE, NOTA}),
+         {RS, NF},
+         {"15:Nome do Produto", "136:CCSP", "203:SPS"},
+         {"123:000004711", "138:CC1"},
+         38,
+         "0051-RDPDFISCALRSNF",
+         false,
+         true},
+        {"RELATORIO_PDCIAFISCAL_RSPROD",
+         junto({PARTE, {{"LBLCODIGO", "EQ-501"}, {"LBLPRODUTO", "NOTEBOOK X"}}}),
+         {RS, PROD},
+         {"90:NOTA DE ENTRADA", "188:Sit Item", "203:SPS"},
+         {"140:OC-1"},
+         38,
+         "0052-RDPDFISCALRSPROD"},
+        {"RELATORIO_PDCIAFISCAL_NFPROD",
+         junto({PRODUTO, NOTA}),
+         {PROD, PN, NF},
+         {"90:NOTA DE ENTRADA"},
+         {"90:000004711 - 01/03/2024"},
+         38,
+         "0055-RDPDFISCALNFPRD"},
         // repair lists by party, note and product
-        {"RELATORIO_PDCIAREPARO_RS", PARTE, {RS}, {"9:OS", "18:Nome do Produto", "88:PN CLIENTE", "141:NR SERIE"},
-         {"9:007001", "18:PRODUTO 1", "88:PN-1", "141:SN-1"}, 38, "0058-RDPDREPARORS"},
-        {"RELATORIO_PDCIAREPARO_RSPROD", junto({PARTE, PRODUTO, {{"LBLTIPOCST_RS", "MATRIZ + FILIAL"}}}),
-         {RS, PROD, PN}, {"40:CTRLI", "70:FILIAL", "120:NOTA DE ENTRADA"}, {"50:SN-1", "70:CLIENTE 1"}, 38,
+        {"RELATORIO_PDCIAREPARO_RS",
+         PARTE,
+         {RS},
+         {"9:OS", "18:Nome do Produto", "88:PN CLIENTE", "141:NR SERIE"},
+         {"9:007001", "18:PRODUTO 1", "88:PN-1", "141:SN-1"},
+         38,
+         "0058-RDPDREPARORS"},
+        {"RELATORIO_PDCIAREPARO_RSPROD",
+         junto({PARTE, PRODUTO, {{"LBLTIPOCST_RS", "MATRIZ + FILIAL"}}}),
+         {RS, PROD, PN},
+         {"40:CTRLI", "70:FILIAL", "120:NOTA DE ENTRADA"},
+         {"50:SN-1", "70:CLIENTE 1"},
+         38,
          "0059-RDPDREPARORSPRD"},
-        {"RELATORIO_PDCIAREPARO_RSPROD", junto({PARTE, PRODUTO, {{"LBLTIPOCST_RS", "MATRIZ"}}}), {RS, PROD, PN},
-         {"52:CTRLI", "90:NOTA DE ENTRADA", "140:OCC"}, {"140:OC-1"}, 38, "0059-RDPDREPARORSPRD"},
-        {"RELATORIO_PDCIAREPARO_RSNF", junto({PARTE, NOTA}), {RS, NF}, {"88:PN CLIENTE"}, {"88:PN-1"}, 38,
+        {"RELATORIO_PDCIAREPARO_RSPROD",
+         junto({PARTE, PRODUTO, {{"LBLTIPOCST_RS", "MATRIZ"}}}),
+         {RS, PROD, PN},
+         {"52:CTRLI", "90:NOTA DE ENTRADA", "140:OCC"},
+         {"140:OC-1"},
+         38,
+         "0059-RDPDREPARORSPRD"},
+        {"RELATORIO_PDCIAREPARO_RSNF",
+         junto({PARTE, NOTA}),
+         {RS, NF},
+         {"88:PN CLIENTE"},
+         {"88:PN-1"},
+         38,
          "0060-RDPDREPARORSNF"},
         {"RELATORIO_PDCIAREPARO_NF", NOTA, {NF}, {"79:CLIENTE"}, {"79:CLIENTE 1"}, 38, "0061-RDPDREPARONF"},
-        {"RELATORIO_PDCIAREPARO_RSNFPROD", junto({PARTE, PRODUTO, {{"TXTDOCFISCAL", "123"}}}),
-         {RS, PROD, PN, "NOTA FISCAL .:123"}, {"42:DT EM", "186:Sit Item"}, {"42:01/03/2024"}, 38,
+        {"RELATORIO_PDCIAREPARO_RSNFPROD",
+         junto({PARTE, PRODUTO, {{"TXTDOCFISCAL", "123"}}}),
+         {RS, PROD, PN, "NOTA FISCAL .:123"},
+         {"42:DT EM", "186:Sit Item"},
+         {"42:01/03/2024"},
+         38,
          "0062-RDPDREPARONFPR"},
-        {"RELATORIO_PDCIAREPARO_NFPROD", junto({PRODUTO, {{"TXTDOCFISCAL", "123"}}}), {PROD, PN, "NOTA FISCAL .:123"},
-         {"52:CTRLI", "188:Sit Item"}, {"6:007001"}, 38, "0063-RDPDREPARONFP"},
-        {"RELATORIO_PDCIAREPARO_PROD", PRODUTO, {PROD, PN}, {"140:CLIENTE"}, {"140:CLIENTE 1"}, 38,
+        {"RELATORIO_PDCIAREPARO_NFPROD",
+         junto({PRODUTO, {{"TXTDOCFISCAL", "123"}}}),
+         {PROD, PN, "NOTA FISCAL .:123"},
+         {"52:CTRLI", "188:Sit Item"},
+         {"6:007001"},
+         38,
+         "0063-RDPDREPARONFP"},
+        {"RELATORIO_PDCIAREPARO_PROD",
+         PRODUTO,
+         {PROD, PN},
+         {"140:CLIENTE"},
+         {"140:CLIENTE 1"},
+         38,
          "0064-RDPDREPAROPROD"},
         // outbound lists
-        {"RELATORIO_PDCIAFISCALSAIDA_PROD", PRODUTO, {PROD, PN}, {"124:CLIENTE"}, {"124:CLIENTE 1"}, 38,
+        {"RELATORIO_PDCIAFISCALSAIDA_PROD",
+         PRODUTO,
+         {PROD, PN},
+         {"124:CLIENTE"},
+         {"124:CLIENTE 1"},
+         38,
          "0056-RDPDFISCALPROD"},
-        {"RELATORIO_PDCIAFISCALSAIDA_RSPROD", junto({PARTE, PRODUTO}), {RS, PROD, PN}, {"140:OCC"}, {"140:OC-1"}, 38,
+        {"RELATORIO_PDCIAFISCALSAIDA_RSPROD",
+         junto({PARTE, PRODUTO}),
+         {RS, PROD, PN},
+         {"140:OCC"},
+         {"140:OC-1"},
+         38,
          "0052-RDPDFISCALRSPROD"},
-        {"RELATORIO_PDCIAFISCALSAIDA_RSNFPROD", junto({PARTE, PRODUTO, NOTA}), {RS, PROD, PN, NF}, {"42:DT EM"},
-         {"42:01/03/2024"}, 38, "0053-RDPDFISCALRSNFPR"},
-        {"RELATORIO_PDCIAFISCALSAIDA_RS", PARTE, {RS}, {"6:OS", "123:NFE", "136:CCSP"}, {"123:000004711", "138:CC1"},
-         38, "0050-RDPDFISCAL"},
-        {"RELATORIO_PDCIAFISCALSAIDA_RSNF", junto({PARTE, NOTA}), {RS, NF}, {"55:PN CLIENTE", "136:CCSP"},
-         {"15:PRODUTO 1", "138:CC1"}, 38, "0051-RDPDFISCALRSNF"},
-        {"RELATORIO_PDCIAFISCALSAIDA_NFPROD", junto({PRODUTO, NOTA}), {PROD, PN, NF}, {"90:NOTA DE ENTRADA"}, {}, 38,
+        {"RELATORIO_PDCIAFISCALSAIDA_RSNFPROD",
+         junto({PARTE, PRODUTO, NOTA}),
+         {RS, PROD, PN, NF},
+         {"42:DT EM"},
+         {"42:01/03/2024"},
+         38,
+         "0053-RDPDFISCALRSNFPR"},
+        {"RELATORIO_PDCIAFISCALSAIDA_RS",
+         PARTE,
+         {RS},
+         {"6:OS", "123:NFE", "136:CCSP"},
+         {"123:000004711", "138:CC1"},
+         38,
+         "0050-RDPDFISCAL"},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSNF",
+         junto({PARTE, NOTA}),
+         {RS, NF},
+         {"55:PN CLIENTE", "136:CCSP"},
+         {"15:PRODUTO 1", "138:CC1"},
+         38,
+         "0051-RDPDFISCALRSNF"},
+        {"RELATORIO_PDCIAFISCALSAIDA_NFPROD",
+         junto({PRODUTO, NOTA}),
+         {PROD, PN, NF},
+         {"90:NOTA DE ENTRADA"},
+         {},
+         38,
          "0055-RDPDFISCALNFPRD"},
         {"RELATORIO_PDCIAFISCALSAIDA_NF", NOTA, {NF}, {"70:CLIENTE"}, {"70:CLIENTE 1"}, 38, "0054-RDPDFISCALNF"},
         {"RELATORIO_PDCIAFISCAL_RSNF_SAIDA",
          junto({PARTE, {{"TXTDOCFISCAL", "123"}, {"LBLDT_NFE", "05/03/2021"}, {"LBLPRNFE", "4567"}, {"LBLRMR", "89"}}}),
          {RS, "NOTA FISCAL .:123-05/03/2021 - PRNFE->4567 RMR -> 89"},
          {"160:NOTA FISCAL", "182:ENTRADA", "194:SAIDA", "208:SLA"},
-         {"128:RX1", "160:NFS-1", "182:01/03/2024", "194:10/03/2024", "208:9"}, 38, "0051-RDPDFISCALRSNF"},
+         {"128:RX1", "160:NFS-1", "182:01/03/2024", "194:10/03/2024", "208:9"},
+         38,
+         "0051-RDPDFISCALRSNF"},
         // by note, product and purchase order
         {"RELATORIO_PDCIAFISCAL_NFOCC",
          {{"TXTOCC", "PO-123"}, {"LBLDT_VAL", "20/03/2024 Prazo  5 Dias"}, {"MSKDTDOCFISCAL", "05/03/2024"}},
-         {"ORDEM DE COMPRA .:PO-123 - Data de Validade da OCC >> 20/03/2024 Prazo  5 Dias"}, {"70:CLIENTE"}, {}, 38,
+         {"ORDEM DE COMPRA .:PO-123 - Data de Validade da OCC >> 20/03/2024 Prazo  5 Dias"},
+         {"70:CLIENTE"},
+         {},
+         38,
          "0054-RDPDFISCALNF"},
-        {"RELATORIO_PDCIAFISCAL_PRODSTATUS", junto({PRODUTO, {{"CMBSTATUS", "AGUARDANDO NF"}}}), {PROD, PN},
-         {"80:NOTA DE ENTRADA", "208:DIAS"}, {"124:CLIENTE 1"}, 38, "0111-RDPDFISCALPSPS", false, true, {}, 8,
+        {"RELATORIO_PDCIAFISCAL_PRODSTATUS",
+         junto({PRODUTO, {{"CMBSTATUS", "AGUARDANDO NF"}}}),
+         {PROD, PN},
+         {"80:NOTA DE ENTRADA", "208:DIAS"},
+         {"124:CLIENTE 1"},
+         38,
+         "0111-RDPDFISCALPSPS",
+         false,
+         true,
+         {},
+         8,
          {"1:STATUS MERIDANO .:AGUARDANDO NF"}},
-        {"RELATORIO_PDCIAFISCALGERAL_RSNFPROD", junto({PARTE, PRODUTO}), {RS, PROD, PN, "NOTA FISCAL .:"},
-         {"150:NR FISCAL", "162:NOTA DE SAIDA"}, {"150:911", "162:NFS-1"}, 38, "0112-RDPDGERRZPDNF", false, true},
-        {"RELATORIO_PDCIAFISCALGERAL_OCC", junto({PARTE, {{"LBLSPS", "400"}, {"CMBSTATUS", "AGUARDANDO NF"}}}), {RS},
-         {"15:Nome do Produto", "119:NFE", "200:SPS", "208:DIAS"}, {"123:000004711", "204:400", "210:14"}, 40,
-         "0113-RDPDGERRZOCC", true, true, {"204:SPS", "210:DIAS"}, 8, {"1:SPS .:AGUARDANDO NF"}},
+        {"RELATORIO_PDCIAFISCALGERAL_RSNFPROD",
+         junto({PARTE, PRODUTO}),
+         {RS, PROD, PN, "NOTA FISCAL .:"},
+         {"150:NR FISCAL", "162:NOTA DE SAIDA"},
+         {"150:911", "162:NFS-1"},
+         38,
+         "0112-RDPDGERRZPDNF",
+         false,
+         true},
+        {"RELATORIO_PDCIAFISCALGERAL_OCC",
+         junto({PARTE, {{"LBLSPS", "400"}, {"CMBSTATUS", "AGUARDANDO NF"}}}),
+         {RS},
+         {"15:Nome do Produto", "119:NFE", "200:SPS", "208:DIAS"},
+         {"123:000004711", "204:400", "210:14"},
+         40,
+         "0113-RDPDGERRZOCC",
+         true,
+         true,
+         {"204:SPS", "210:DIAS"},
+         8,
+         {"1:SPS .:AGUARDANDO NF"}},
         // by status, sector and outgoing note
-        {"RELATORIO_PDCIAFISCALSAIDA_RSSTATUS", junto({PARTE, {{"CMBSTATUS", "AGUARDANDO NF"}}}),
-         {RS, "STATUS .:AGUARDANDO NF"}, {"136:CCSP"}, {"138:CC1"}, 38, "0050-RDPDFISCAL"},
-        {"RELATORIO_PDCIAREPARO_RSSETOR", junto({PARTE, {{"CMBNOME_SETOR", "GERAL"}}}), {RS, "SETOR .:GERAL"},
-         {"98:PN CLIENTE", "181:CCSP"}, {"181:CC1"}, 38, "0114-RDPDRPRZSETOR", false, true},
-        {"RELATORIO_PDCIAFISCALGERAL_RS", PARTE, {RS}, {"196:PRTS", "212:PRNFS", "222:NOTA DE SAIDA", "275:DIAS"},
-         {"137:000004711", "196:RX1", "212:911", "222:NFS-1", "275:14"}, 58, "0079-RDPGRAZAO", false, false, {}, 6},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSSTATUS",
+         junto({PARTE, {{"CMBSTATUS", "AGUARDANDO NF"}}}),
+         {RS, "STATUS .:AGUARDANDO NF"},
+         {"136:CCSP"},
+         {"138:CC1"},
+         38,
+         "0050-RDPDFISCAL"},
+        {"RELATORIO_PDCIAREPARO_RSSETOR",
+         junto({PARTE, {{"CMBNOME_SETOR", "GERAL"}}}),
+         {RS, "SETOR .:GERAL"},
+         {"98:PN CLIENTE", "181:CCSP"},
+         {"181:CC1"},
+         38,
+         "0114-RDPDRPRZSETOR",
+         false,
+         true},
+        {"RELATORIO_PDCIAFISCALGERAL_RS",
+         PARTE,
+         {RS},
+         {"196:PRTS", "212:PRNFS", "222:NOTA DE SAIDA", "275:DIAS"},
+         {"137:000004711", "196:RX1", "212:911", "222:NFS-1", "275:14"},
+         58,
+         "0079-RDPGRAZAO",
+         false,
+         false,
+         {},
+         6},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -349,9 +527,12 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
         EXPECT_EQ(p.linha(0).front().fonte.negrito, c.negritoNoCabecalho);
         EXPECT_EQ(titulos(p), c.titulos);
         const QString cabecalho = p.texto(linhaQueComeca(p, "0:Item |"));
-        for (const QString& h : c.cabecalhos) EXPECT_TRUE(cabecalho.contains(h + " |") || cabecalho.endsWith(h)) << h.toStdString();
+        for (const QString& h : c.cabecalhos)
+            EXPECT_TRUE(cabecalho.contains(h + " |") || cabecalho.endsWith(h)) << h.toStdString();
         const QString linha = linhaDoItem(p, 1);
-        for (const QString& x : c.celulas) EXPECT_TRUE(linha.contains(x + " |") || linha.endsWith(x)) << x.toStdString() << " in " << linha.toStdString();
+        for (const QString& x : c.celulas)
+            EXPECT_TRUE(linha.contains(x + " |") || linha.endsWith(x))
+                << x.toStdString() << " in " << linha.toStdString();
         EXPECT_NE(linhaDoItem(p, c.primeiraPagina), QString());
         EXPECT_NE(linhaDoItem(d.paginas[1], c.primeiraPagina + 1), QString());
         EXPECT_TRUE(rodape(p).startsWith("0:" + c.documento + " |")) << rodape(p).toStdString();
@@ -411,26 +592,46 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
         const char* chave;
         std::vector<receiving::ColunaPendencia> grade;  // the search's or the statistics' layout
         Controles controles;
-        QString documento;  // empty: the document ends after the first rule
-        QString linha;      // the group's printed line
+        QString documento;                                        // empty: the document ends after the first rule
+        QString linha;                                            // the group's printed line
         QString nota = QStringLiteral("000004711 - 01/03/2024");  // the note cell
     };
     const std::vector<Caso> casos{
-        {"+PRODUTO+STATUS", receiving::COLUNAS_SINTETICAS(produtoStatus, false), {}, "0098-RDPDFISCALRSA1",
+        {"+PRODUTO+STATUS",
+         receiving::COLUNAS_SINTETICAS(produtoStatus, false),
+         {},
+         "0098-RDPDFISCALRSA1",
          "0:1 | 6:FONTE X | 60:PN-502 | 80:2 | 88:AGUARDANDO NF"},
-        {"+PRODUTO+NOTA+STATUS", receiving::COLUNAS_SINTETICAS(produtoNotaStatus, false), {}, "0100-RDPDFISCALRSA3",
+        {"+PRODUTO+NOTA+STATUS",
+         receiving::COLUNAS_SINTETICAS(produtoNotaStatus, false),
+         {},
+         "0100-RDPDFISCALRSA3",
          "0:1 | 6:FONTE X | 55:PN-502 | 75:2 | 83:000004711 | 95:AGUARDANDO NF"},
-        {"+PRODUTO+NOTA+STATUS", receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA+STATUS", false), {},
-         "0100-RDPDFISCALRSA3", "0:1 | 6:FONTE X | 55:PN-502 | 75:2 | 83:000004711 | 95:AGUARDANDO NF"},
-        {"+PRODUTO+NOTA", receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA", true),
-         {{"LBLTIPOCST_RS", "MATRIZ + FILIAL"}}, "0109-RDPDFISCALRSAB",
-         "0:1 | 10:FONTE X | 110:PN-502 | 145:2 | 155:000004711 | 170:SP | 180:FILIAL PENDENTE SA", "000004711"},
-        {"+PRODUTO+NOTA", receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA", false), {}, "0101-RDPDFISCALRSA4",
+        {"+PRODUTO+NOTA+STATUS",
+         receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA+STATUS", false),
+         {},
+         "0100-RDPDFISCALRSA3",
+         "0:1 | 6:FONTE X | 55:PN-502 | 75:2 | 83:000004711 | 95:AGUARDANDO NF"},
+        {"+PRODUTO+NOTA",
+         receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA", true),
+         {{"LBLTIPOCST_RS", "MATRIZ + FILIAL"}},
+         "0109-RDPDFISCALRSAB",
+         "0:1 | 10:FONTE X | 110:PN-502 | 145:2 | 155:000004711 | 170:SP | 180:FILIAL PENDENTE SA",
+         "000004711"},
+        {"+PRODUTO+NOTA",
+         receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA", false),
+         {},
+         "0101-RDPDFISCALRSA4",
          "0:1 | 10:FONTE X | 140:PN-502 | 180:2 | 190:000004711 - 01/03/2024"},
         {"+PRODUTO+SETOR+SITITEM+CCSP+STATUS",
-         receiving::COLUNAS_ESTATISTICA("+PRODUTO+SETOR+SITITEM+CCSP+STATUS", false), {}, "0107-RDPDFISCALRSAA",
+         receiving::COLUNAS_ESTATISTICA("+PRODUTO+SETOR+SITITEM+CCSP+STATUS", false),
+         {},
+         "0107-RDPDFISCALRSAA",
          "0:1 | 10:FONTE X | 130:PN-502 | 160:2 | 170:TRIAGEM | 180:PENDENTE | 198:5 | 205:AGU"},
-        {"+DATA+EQP", receiving::COLUNAS_SINTETICAS(dataEqp, false), {}, "0104-RDPDFISCALRSA7",
+        {"+DATA+EQP",
+         receiving::COLUNAS_SINTETICAS(dataEqp, false),
+         {},
+         "0104-RDPDFISCALRSA7",
          "0:01/03/2024 | 15:NOTEBOOK | 100:2"},
         {"+DATA", receiving::COLUNAS_SINTETICAS(Agrupamentos{true}, false), {}, "", ""},
     };
@@ -449,10 +650,12 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
         const QStringList l = linhas(p);
         const int selecao = linhaQueComeca(p, "0:PDC01");
         ASSERT_GT(selecao, 0);
-        EXPECT_EQ(l[selecao], QStringLiteral("0:PDC01-PENDENCIA FISCAL DE SERVIÇO    Relatorio Sintético .: PADRÃO-GERAL"
-                                             "      Agrupado por .:%1 - Ordenadas Por .: TEMPO   ")
-                                  .arg(c.chave));
-        EXPECT_EQ(l[selecao + 1], "0:Qtde Total de Registros >> 2" + QString(207, ' ') + "Foram selecionados >> 3 Items");
+        EXPECT_EQ(l[selecao],
+                  QStringLiteral("0:PDC01-PENDENCIA FISCAL DE SERVIÇO    Relatorio Sintético .: PADRÃO-GERAL"
+                                 "      Agrupado por .:%1 - Ordenadas Por .: TEMPO   ")
+                      .arg(c.chave));
+        EXPECT_EQ(l[selecao + 1],
+                  "0:Qtde Total de Registros >> 2" + QString(207, ' ') + "Foram selecionados >> 3 Items");
         EXPECT_TRUE(l[selecao + 2].startsWith("1:-.--.-"));
         if (c.documento.isEmpty()) {
             // no layout: nothing after the first rule
@@ -508,8 +711,9 @@ TEST_F(ImpressaoTelaDerec, TheGeneralListOfAProduct)
     EXPECT_EQ(p.formato.papel, impressao::PAPEL_A4);
     const QStringList l = linhas(p);
     EXPECT_TRUE(l.contains("1:PRODUTO .:7181-PLACA PENDENTE")) << l.join("\n").toStdString();
-    EXPECT_TRUE(l.contains(QStringLiteral("0:PDC01-PENDENCIA FISCAL DE SERVIÇO    Relatorio .: PADRÃO-+PRODUTO - "
-                                          "Ordenadas Por .: TEMPO | 175:Foram selecionados >> 1 Items")));
+    EXPECT_TRUE(
+        l.contains(QStringLiteral("0:PDC01-PENDENCIA FISCAL DE SERVIÇO    Relatorio .: PADRÃO-+PRODUTO - "
+                                  "Ordenadas Por .: TEMPO | 175:Foram selecionados >> 1 Items")));
     EXPECT_NE(linhaQueComeca(p, "0:Item | 6:OS | 15:Razão Social |"), -1);
     EXPECT_TRUE(linhaDoItem(p, 1).startsWith("0: 1  | 6:007181 | 15:CLIENTE PENDENTE LTDA | 66:PN-501"));
     EXPECT_TRUE(rodape(p).startsWith("0:PDCIAFISCALRS |"));
@@ -598,7 +802,7 @@ TEST_F(ImpressaoTelaDerec, TheFurtherListsThroughTheDispatch)
     EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFISCAL_RSNF_SAIDA");
     const auto& p = d.paginas[0];
     EXPECT_EQ(titulos(p).value(1), "NOTA FISCAL .:123-" + t.LBLDT_NFE->text() + " - PRNFE->" + t.LBLPRNFE->text() +
-                                        " RMR -> " + t.LBLRMR->text());
+                                       " RMR -> " + t.LBLRMR->text());
     EXPECT_TRUE(p.texto(linhaQueComeca(p, "0:Item |")).endsWith("160:NOTA FISCAL | 182:ENTRADA | 194:SAIDA | 208:SLA"));
     EXPECT_TRUE(rodape(p).startsWith("0:0051-RDPDFISCALRSNF |"));
     escolherAba(t, "TABGERAL", 3);
@@ -654,14 +858,17 @@ TEST_F(ImpressaoTelaDerec, TheSummedInboundListAfterTheSearchAndAfterTheStatisti
             const QString linha = p.texto(linhaQueComeca(p, "0:" + t.GRIDDADOS->TextMatrix(r, 0) + " |"));
             EXPECT_TRUE(linha.contains("6:" + t.GRIDDADOS->TextMatrix(r, nome).left(35))) << linha.toStdString();
             const QString sps = t.GRIDDADOS->TextMatrix(r, status);
-            if (!sps.isEmpty()) { EXPECT_TRUE(linha.endsWith("88:" + sps)) << linha.toStdString(); }
+            if (!sps.isEmpty()) {
+                EXPECT_TRUE(linha.endsWith("88:" + sps)) << linha.toStdString();
+            }
         }
     };
     const auto& busca = imprimir(t);
     EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFISCAL_RS_SINTETICO");
     const auto& p = busca.paginas[0];
-    EXPECT_TRUE(linhas(p).contains(QStringLiteral("0:PDC01-PENDENCIA FISCAL DE SERVIÇO    Relatorio Sintético .: PADRÃO-GERAL"
-                                                  "      Agrupado por .:+PRODUTO+STATUS - Ordenadas Por .: TEMPO   ")));
+    EXPECT_TRUE(
+        linhas(p).contains(QStringLiteral("0:PDC01-PENDENCIA FISCAL DE SERVIÇO    Relatorio Sintético .: PADRÃO-GERAL"
+                                          "      Agrupado por .:+PRODUTO+STATUS - Ordenadas Por .: TEMPO   ")));
     EXPECT_TRUE(rodape(p).startsWith("0:0098-RDPDFISCALRSA1 |"));
     grupos(p);
 

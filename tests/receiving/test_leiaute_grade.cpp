@@ -19,9 +19,14 @@ const std::vector<Coluna> CINCO = {{"A", 500, 1}, {"B", 600, 4}, {"C", 700, 1}, 
 // Every cell's text, alignment and colours, the columns' widths and alignments, the cursor.
 std::vector<QString> retrato(Grade& g)
 {
-    std::vector<QString> r{QStringLiteral("%1x%2 fixed %3 at %4,%5").arg(g.Rows()).arg(g.Cols()).arg(g.FixedRows()).arg(
-        g.Row()).arg(g.Col())};
-    for (int c = 0; c < g.Cols(); ++c) r.push_back(QStringLiteral("col %1 %2 %3").arg(c).arg(g.ColWidth(c)).arg(g.ColAlignment(c)));
+    std::vector<QString> r{QStringLiteral("%1x%2 fixed %3 at %4,%5")
+                               .arg(g.Rows())
+                               .arg(g.Cols())
+                               .arg(g.FixedRows())
+                               .arg(g.Row())
+                               .arg(g.Col())};
+    for (int c = 0; c < g.Cols(); ++c)
+        r.push_back(QStringLiteral("col %1 %2 %3").arg(c).arg(g.ColWidth(c)).arg(g.ColAlignment(c)));
     for (int l = 0; l < g.Rows(); ++l)
         for (int c = 0; c < g.Cols(); ++c)
             r.push_back(QStringLiteral("%1,%2 '%3' %4 %5 %6")

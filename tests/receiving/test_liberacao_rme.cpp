@@ -19,7 +19,8 @@ QString linhaDe(const QString& sql, const plataforma::Parametros& valores = {})
     const auto rs = consultar(sql, valores);
     if (rs.eof()) return QStringLiteral("(none)");
     QStringList r;
-    for (int c = 0; c < rs.colunas().size(); ++c) r << (rs.campo(c).ehNulo() ? QStringLiteral("-") : rs.campo(c).texto());
+    for (int c = 0; c < rs.colunas().size(); ++c)
+        r << (rs.campo(c).ehNulo() ? QStringLiteral("-") : rs.campo(c).texto());
     return r.join('|');
 }
 
@@ -99,11 +100,13 @@ TEST_F(LiberacaoRme, TwoReceiptsLinkEachMovementToItsOwnTransfer)
         t.GRAVAR_ESTOQUE_CENTRAL_SAIDA();
         clicar(t, "BtSair");
     }
-    const auto rs = consultar("SELECT L.RME, M.NR_CTRL, M.IDtRS, M.CRS, M.SPS FROM estoque_central_entrada L "
-                              "JOIN estoque_central M ON M.IDestq = L.IDestq WHERE L.RME IN (4121, 4122) ORDER BY L.RME");
+    const auto rs = consultar(
+        "SELECT L.RME, M.NR_CTRL, M.IDtRS, M.CRS, M.SPS FROM estoque_central_entrada L "
+        "JOIN estoque_central M ON M.IDestq = L.IDestq WHERE L.RME IN (4121, 4122) ORDER BY L.RME");
     QStringList ligacoes;
     for (auto r = rs; !r.eof(); r.moveNext())
-        ligacoes << r["RME"].texto() + ">" + r["NR_CTRL"].texto() + (r["IDtRS"].ehNulo() && r["CRS"].ehNulo() ? "" : " party") +
+        ligacoes << r["RME"].texto() + ">" + r["NR_CTRL"].texto() +
+                        (r["IDtRS"].ehNulo() && r["CRS"].ehNulo() ? "" : " party") +
                         (r["SPS"].ehNulo() ? "" : " status");
     EXPECT_EQ(ligacoes, (QStringList{"4121>4121", "4122>4122"}));
 }

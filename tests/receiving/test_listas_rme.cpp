@@ -26,14 +26,12 @@ TEST(ListasRmeRegras, TheStatusEachModesProcessListsAt)
     const struct {
         const char *prc, *pse;
         std::optional<long long> sps;
-    } casos[] = {{"97601", "206", 350},  {"97601", "0206", 350},         {"97601", "212", 349},
-                 {"97601", "209", {}},   {"97602", "213", 451},          {"97602", "214", 497},
-                 {"97602", "215", 497},  {"97602", "216", 498},          {"97602", "", {}},
-                 {"97604", "799", 125},  {"97604", "801", 125},          {"97604", "221", 144},
-                 {"97605", "5950", 439}, {"97606", "225", 289},          {"97606", "0225", {}},
-                 {"97606", "230", 288},  {"97603", "217", {}},           {"97699", "225", {}}};
-    for (const auto& c : casos)
-        EXPECT_EQ(STATUS_LISTA_RME(c.prc, c.pse), c.sps) << c.prc << " " << c.pse;
+    } casos[] = {{"97601", "206", 350},  {"97601", "0206", 350}, {"97601", "212", 349}, {"97601", "209", {}},
+                 {"97602", "213", 451},  {"97602", "214", 497},  {"97602", "215", 497}, {"97602", "216", 498},
+                 {"97602", "", {}},      {"97604", "799", 125},  {"97604", "801", 125}, {"97604", "221", 144},
+                 {"97605", "5950", 439}, {"97606", "225", 289},  {"97606", "0225", {}}, {"97606", "230", 288},
+                 {"97603", "217", {}},   {"97699", "225", {}}};
+    for (const auto& c : casos) EXPECT_EQ(STATUS_LISTA_RME(c.prc, c.pse), c.sps) << c.prc << " " << c.pse;
 }
 
 TEST_F(ListasRme, TheTransfersWaitingForTheProcessWithTheirStamps)
@@ -41,16 +39,18 @@ TEST_F(ListasRme, TheTransfersWaitingForTheProcessWithTheirStamps)
     ListaRme lista = LISTAR_RME("97606", "225", "");
     ASSERT_EQ(coluna(lista.linhas, 0), (QStringList{"4101", "4103"})) << "the reversed 4105 is not listed";
     EXPECT_EQ(lista.linhas[0],
-              (QStringList{"4101", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO", QStringLiteral("CTRLE PRODUÇÃO"), "",
-                           "2", "2-ELEVADOR", "10-LABORATORIO", "TECNICO SETE - 15/12/2026 - 09:00:00", "", ""}));
+              (QStringList{"4101", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO", QStringLiteral("CTRLE PRODUÇÃO"),
+                           "", "2", "2-ELEVADOR", "10-LABORATORIO", "TECNICO SETE - 15/12/2026 - 09:00:00", "", ""}));
     EXPECT_EQ(lista.total, plataforma::Decimal(3));
 
-    executar("UPDATE DEREC_RME_POSICAO SET CF_RPP = 8, DT_RPP = '2026-12-15', HR_RPP = '10:00:00', CF_EPP = 99, "
-             "DT_EPP = '2026-12-15', HR_EPP = '11:00:00' WHERE RME = 4101");
+    executar(
+        "UPDATE DEREC_RME_POSICAO SET CF_RPP = 8, DT_RPP = '2026-12-15', HR_RPP = '10:00:00', CF_EPP = 99, "
+        "DT_EPP = '2026-12-15', HR_EPP = '11:00:00' WHERE RME = 4101");
     executar("UPDATE DEREC_RME SET QTDE = NULL WHERE RME = 4103");
     lista = LISTAR_RME("97606", "225", "");
-    EXPECT_EQ(lista.linhas[0].mid(7), (QStringList{"TECNICO SETE - 15/12/2026 - 09:00:00",
-                                                   "TECNICO OITO - 15/12/2026 - 10:00:00 - ", " - 15/12/2026 - 11:00:00 - "}));
+    EXPECT_EQ(lista.linhas[0].mid(7),
+              (QStringList{"TECNICO SETE - 15/12/2026 - 09:00:00", "TECNICO OITO - 15/12/2026 - 10:00:00 - ",
+                           " - 15/12/2026 - 11:00:00 - "}));
     EXPECT_EQ(lista.linhas[1][4], "0");
     EXPECT_EQ(lista.total, plataforma::Decimal(2));
 
@@ -62,19 +62,22 @@ TEST_F(ListasRme, TheTransfersWaitingForTheProcessWithTheirStamps)
 
 TEST_F(ListasRme, TheItemsOfATransferInTheGridsColumns)
 {
-    executar("UPDATE DEREC_RME_RELDADOS SET IDtRS = 1, CRS = 100, cSetor = 21, CCSP = 19, SERIAL_CLIENTE = 'SC-4302', "
-             "NR_DF = 55 WHERE RME = 4101 AND ITEM = 2");
+    executar(
+        "UPDATE DEREC_RME_RELDADOS SET IDtRS = 1, CRS = 100, cSetor = 21, CCSP = 19, SERIAL_CLIENTE = 'SC-4302', "
+        "NR_DF = 55 WHERE RME = 4101 AND ITEM = 2");
     const auto itens = LISTAR_ITENS_RME(oficina::RME_LABORATORIO);
     ASSERT_EQ(itens.size(), 2u);
     EXPECT_EQ(itens[0], (QStringList{"1", "10", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "1", "OS", "4301", "SN-4301",
                                      "P004301", "", "", "", "", "", "", "", "", "289"}));
-    EXPECT_EQ(itens[1].mid(10), (QStringList{"SC-4302", "", "21", "", "55", "CLIENTE", "CLIENTE CEM LTDA", "19", "289"}));
+    EXPECT_EQ(itens[1].mid(10),
+              (QStringList{"SC-4302", "", "21", "", "55", "CLIENTE", "CLIENTE CEM LTDA", "19", "289"}));
     EXPECT_TRUE(LISTAR_ITENS_RME(oficina::RME_ESTORNADA).empty());
 
     // a row that carries only its service order (as another program of the family writes it):
     // the order's product and numbers, so the sheets print its line
-    executar("UPDATE DEREC_RME_RELDADOS SET CODPROD = NULL, CTRL_INTERNO = NULL, SERIE_PECA = NULL WHERE RME = 4101 "
-             "AND ITEM = 1");
+    executar(
+        "UPDATE DEREC_RME_RELDADOS SET CODPROD = NULL, CTRL_INTERNO = NULL, SERIE_PECA = NULL WHERE RME = 4101 "
+        "AND ITEM = 1");
     const auto soOrdem = LISTAR_ITENS_RME(oficina::RME_LABORATORIO);
     EXPECT_EQ(soOrdem[0].mid(0, 10), (QStringList{"1", "10", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "1", "OS", "4301",
                                                   "SN-4301", "P004301"}));
@@ -84,9 +87,9 @@ TEST_F(ListasRme, TheWorkflowOfTheTransferProcesses)
 {
     const auto fluxo = LISTAR_FLUXO_TRABALHO_RME();
     ASSERT_EQ(coluna(fluxo, 2), (QStringList{"4101", "4104", "4103"})) << "processes 430 to 452, live rows only";
-    EXPECT_EQ(fluxo[0].mid(1), (QStringList{"RME", "4101", "RME ENVIADO AO LABORATORIO", "NORMAL",
-                                            "440-FX40-RME AGUARDA RECEBIMENTO", "TECNICO SETE-15/12/2026-09:00",
-                                            "AGUARDA LABORATORIO RECEBER"}));
+    EXPECT_EQ(fluxo[0].mid(1),
+              (QStringList{"RME", "4101", "RME ENVIADO AO LABORATORIO", "NORMAL", "440-FX40-RME AGUARDA RECEBIMENTO",
+                           "TECNICO SETE-15/12/2026-09:00", "AGUARDA LABORATORIO RECEBER"}));
     EXPECT_EQ(fluxo[1][5], "") << "a process the catalogue does not hold";
     EXPECT_EQ(fluxo[1][6], "-16/12/2026-14:00") << "a user without a user row";
     EXPECT_EQ(fluxo[2][6], "") << "no time";
@@ -120,7 +123,8 @@ TEST_F(ListasRme, TheDisplayOfAStoredTransfer)
                              {"CMBPOSICAO_LDP", ""},
                              {"LBLsRNCP", ""},
                              {"LBLSIT_ITEM", ""}};
-    for (const auto& [controle, legenda] : esperadas) EXPECT_EQ(d.legendas[controle], legenda) << controle.toStdString();
+    for (const auto& [controle, legenda] : esperadas)
+        EXPECT_EQ(d.legendas[controle], legenda) << controle.toStdString();
 
     // a send without a time; a refusal shown for the processes that read it, emptied for the others
     EXPECT_EQ(LER_DADOS_RME(oficina::RME_MATERIAL, false).legendas["LBLFC_DT_HR_ENVIO"], "TECNICO OITO - 16/12/2026");
@@ -134,8 +138,9 @@ TEST_F(ListasRme, TheDisplayOfAStoredTransfer)
     EXPECT_EQ(LER_DADOS_RME(oficina::RME_EMBALAGEM_OS, false).legendas["LBLSIT_ITEM"], "OK");
     // reversed: not found; without a position row, or with codes the code tables lack: empty texts
     EXPECT_FALSE(LER_DADOS_RME(oficina::RME_ESTORNADA, false).encontrada);
-    executar("INSERT INTO DEREC_RME (RME, IDtRME, IDtPSS, CUS, DT_EM, SPS, SIT_REG) VALUES (4108, NULL, 77, 55, "
-             "'2026-12-17', 777, 'E')");
+    executar(
+        "INSERT INTO DEREC_RME (RME, IDtRME, IDtPSS, CUS, DT_EM, SPS, SIT_REG) VALUES (4108, NULL, 77, 55, "
+        "'2026-12-17', 777, 'E')");
     d = LER_DADOS_RME(4108, true);
     ASSERT_TRUE(d.encontrada);
     EXPECT_FALSE(d.legendas.count("CMBTIPO_RME")) << "the type list keeps its text";

@@ -52,10 +52,10 @@ TEST_F(ListasRmr, ProtocolsWaitingToBeSentWithTheirEntryDocument)
 
 TEST_F(ListasRmr, EachSendingOptionListsTheTypesItsDestinationTakes)
 {
-    protocolos(6000, 1, 2, 48);    // quality control only
-    protocolos(6001, 1, 4, 41);    // stock and quality control
-    protocolos(6002, 1, 15, 40);   // tool room only
-    protocolos(6003, 1, 16, 45);   // a type without a row
+    protocolos(6000, 1, 2, 48);   // quality control only
+    protocolos(6001, 1, 4, 41);   // stock and quality control
+    protocolos(6002, 1, 15, 40);  // tool room only
+    protocolos(6003, 1, 16, 45);  // a type without a row
     const std::pair<const char*, QStringList> casos[] = {
         {"176", {"5001", "5002"}},
         {"177", {"6001"}},
@@ -90,7 +90,7 @@ TEST_F(ListasRmr, ProtocolFiltersAreBoundAndACodeThatIsNoNumberMatchesNothing)
     f.IDtRS = "1";
     f.CRS = "300";
     EXPECT_EQ(coluna(LISTAR_PROTOCOLOS_RMR(f), 0), QStringList{"5001"});
-    f.razaoEscolhida = false;   // no party shown: the codes left in the labels do not filter
+    f.razaoEscolhida = false;  // no party shown: the codes left in the labels do not filter
     EXPECT_EQ(LISTAR_PROTOCOLOS_RMR(f).linhas.size(), 2u);
     f = opcao("176");
     f.IDtRMR = "1";
@@ -102,9 +102,15 @@ TEST_F(ListasRmr, ProtocolFiltersAreBoundAndACodeThatIsNoNumberMatchesNothing)
 TEST_F(ListasRmr, EachReleaseOptionListsTheSendingsWaitingAtItsDestination)
 {
     const std::pair<const char*, QStringList> casos[] = {
-        {"182", {"6"}}, {"185", {"2"}}, {"186", {"1"}}, {"187", {"3"}},
-        {"189", {"4"}}, {"190", {"5"}}, {"9410", {"1"}}, {"9411", {"1"}},
-        {"9401", {"1", "2", "3", "4", "5", "6"}},   // every active sending, not the cancelled one
+        {"182", {"6"}},
+        {"185", {"2"}},
+        {"186", {"1"}},
+        {"187", {"3"}},
+        {"189", {"4"}},
+        {"190", {"5"}},
+        {"9410", {"1"}},
+        {"9411", {"1"}},
+        {"9401", {"1", "2", "3", "4", "5", "6"}},  // every active sending, not the cancelled one
     };
     for (const auto& [pse, envios] : casos) EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(opcao(pse)), 0), envios) << pse;
 
@@ -120,7 +126,8 @@ TEST_F(ListasRmr, SendingDateFilters)
 {
     FiltroListaRmr f = opcao("9401");
     f.filtroData = QStringLiteral("Data Emissão");
-    auto listar = [&](const char* tipo, const char* data, const char* inicio = "__/__/____", const char* fim = "__/__/____") {
+    auto listar = [&](const char* tipo, const char* data, const char* inicio = "__/__/____",
+                      const char* fim = "__/__/____") {
         f.tipoData = tipo;
         f.data = data;
         f.dataInicio = inicio;
@@ -129,29 +136,29 @@ TEST_F(ListasRmr, SendingDateFilters)
     };
     const QStringList todos{"1", "2", "3", "4", "5", "6"};
     EXPECT_EQ(listar("MES/ANO", "03/2024"), QStringList{"1"});
-    EXPECT_EQ(listar("MES/ANO", "__/____"), todos);            // untouched: no condition
-    EXPECT_EQ(listar("MES/ANO", "13/2024"), QStringList{});    // no real month: nothing
+    EXPECT_EQ(listar("MES/ANO", "__/____"), todos);          // untouched: no condition
+    EXPECT_EQ(listar("MES/ANO", "13/2024"), QStringList{});  // no real month: nothing
     EXPECT_EQ(listar("DIA/MES/ANO", "20/02/2024"), QStringList{"5"});
     EXPECT_EQ(listar("DIA/MES/ANO", "31/02/2024"), QStringList{});
     EXPECT_EQ(listar("ANO", "2024"), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(listar("PERIODO", "", "01/03/2024", "30/04/2024"), (QStringList{"1", "3"}));
-    EXPECT_EQ(listar("PERIODO", "", "01/03/2024", "__/__/____"), todos);   // a box left empty: no condition
+    EXPECT_EQ(listar("PERIODO", "", "01/03/2024", "__/__/____"), todos);  // a box left empty: no condition
     EXPECT_EQ(listar("PERIODO", "", "01/03/2024", "3_/04/2024"), QStringList{});
     f.filtroData = "Data NFE";
     EXPECT_EQ(listar("DIA/MES/ANO", "10/03/2024"), QStringList{"1"});
     f.filtroData = "";
-    EXPECT_EQ(listar("DIA/MES/ANO", "10/03/2024"), todos);   // no date column chosen
+    EXPECT_EQ(listar("DIA/MES/ANO", "10/03/2024"), todos);  // no date column chosen
 }
 
 TEST_F(ListasRmr, SendingFiltersAndOrder)
 {
     FiltroListaRmr f = opcao("9401");
     f.IDtRS = "1";
-    EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), QStringList{"1"});   // the only sending with a customer's document
+    EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), QStringList{"1"});  // the only sending with a customer's document
     f.razaoEscolhida = true;
     f.CRS = "100";
     EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), QStringList{});
-    f.matrizFilial = true;   // the headquarters decides instead
+    f.matrizFilial = true;  // the headquarters decides instead
     f.CMZ = "300";
     EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), QStringList{"1"});
 
@@ -176,7 +183,7 @@ TEST_F(ListasRmr, SendingFiltersAndOrder)
     f = opcao("9401");
     f.ordem = QStringLiteral("Data de Emissão");
     EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), (QStringList{"6", "2", "5", "1", "3", "4"}));
-    f.ordem = QStringLiteral("Razão Social");   // the protocol number, as the family's lists do
+    f.ordem = QStringLiteral("Razão Social");  // the protocol number, as the family's lists do
     EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 1), (QStringList{"5001", "5005", "5006", "5007", "5008", "5012"}));
 }
 

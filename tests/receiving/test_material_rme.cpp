@@ -51,13 +51,13 @@ TEST(MaterialRme, TheStatusAModesProcessWaitsAt)
     const struct {
         const char *prc, *pse, *tipo;
         long long sps;  // 0: no condition
-    } casos[] = {{"97601", "206", "", 0},     {"97601", "207", "", 360},    {"97601", "208", "", 361},
-                 {"97601", "209", "5", 330},  {"97601", "209", "8", 301},   {"97601", "209", "1", 0},
-                 {"97601", "210", "", 368},   {"97601", "211", "", 301},    {"97601", "999", "", 0},
+    } casos[] = {{"97601", "206", "", 0},      {"97601", "207", "", 360},   {"97601", "208", "", 361},
+                 {"97601", "209", "5", 330},   {"97601", "209", "8", 301},  {"97601", "209", "1", 0},
+                 {"97601", "210", "", 368},    {"97601", "211", "", 301},   {"97601", "999", "", 0},
                  {"97605", "5956", "27", 431}, {"97605", "", "", 431},      {"97606", "226", "9", 258},
-                 {"97606", "226", "10", 257}, {"97606", "226", "25", 256},  {"97606", "226", "26", 259},
-                 {"97606", "226", "5", 0},    {"97606", "227", "", 285},    {"97606", "228", "", 283},
-                 {"97606", "229", "", 284},   {"97606", "225", "", 0},      {"97604", "221", "6", 0},
+                 {"97606", "226", "10", 257},  {"97606", "226", "25", 256}, {"97606", "226", "26", 259},
+                 {"97606", "226", "5", 0},     {"97606", "227", "", 285},   {"97606", "228", "", 283},
+                 {"97606", "229", "", 284},    {"97606", "225", "", 0},     {"97604", "221", "6", 0},
                  {"97699", "209", "5", 0}};
     for (const auto& c : casos) {
         const auto sps = receiving::STATUS_MATERIAL_RME(c.prc, c.pse, c.tipo);
@@ -83,14 +83,40 @@ TEST_F(MaterialRmeBanco, TheSearchPanelNarrowsTheUnitsAndTheSortTextsOrderThem)
         QStringList esperado;
     } casos[] = {
         {"nothing chosen", [](FiltroMaterialRme&) {}, {"7301", "7302"}},
-        {"a customer", [](FiltroMaterialRme& f) { f.IDtRS = "1"; f.IDcRS = "1"; f.CRS = "7300"; }, {"7301"}},
+        {"a customer",
+         [](FiltroMaterialRme& f) {
+             f.IDtRS = "1";
+             f.IDcRS = "1";
+             f.CRS = "7300";
+         },
+         {"7301"}},
         {"a branch's headquarters",
-         [](FiltroMaterialRme& f) { f.IDtRS = "1"; f.IDcRS = "4"; f.CMZ = "7300"; }, {"7302"}},
-        {"a branch without its headquarters", [](FiltroMaterialRme& f) { f.IDtRS = "1"; f.IDcRS = "4"; f.CMZ = "0"; },
+         [](FiltroMaterialRme& f) {
+             f.IDtRS = "1";
+             f.IDcRS = "4";
+             f.CMZ = "7300";
+         },
+         {"7302"}},
+        {"a branch without its headquarters",
+         [](FiltroMaterialRme& f) {
+             f.IDtRS = "1";
+             f.IDcRS = "4";
+             f.CMZ = "0";
+         },
          {"7301", "7302"}},
         {"another party type filters by type alone",
-         [](FiltroMaterialRme& f) { f.IDtRS = "2"; f.IDcRS = "1"; f.CRS = "7300"; }, {}},
-        {"a company", [](FiltroMaterialRme& f) { f.IDtRS = "10"; f.CRS = "7300"; }, {}},
+         [](FiltroMaterialRme& f) {
+             f.IDtRS = "2";
+             f.IDcRS = "1";
+             f.CRS = "7300";
+         },
+         {}},
+        {"a company",
+         [](FiltroMaterialRme& f) {
+             f.IDtRS = "10";
+             f.CRS = "7300";
+         },
+         {}},
         {"the product's sector", [](FiltroMaterialRme& f) { f.cSetor_csta = "402"; }, {"7301"}},
         {"sector 0 is none", [](FiltroMaterialRme& f) { f.cSetor_csta = "0"; }, {"7301", "7302"}},
         {"a product", [](FiltroMaterialRme& f) { f.CODPROD = "7703"; }, {"7302"}},
@@ -105,7 +131,12 @@ TEST_F(MaterialRmeBanco, TheSearchPanelNarrowsTheUnitsAndTheSortTextsOrderThem)
              f.IDtRS = "1 OR 1=1";
          },
          {"7301", "7302"}},
-        {"a party code that is no number", [](FiltroMaterialRme& f) { f.IDtRS = "1"; f.IDcRS = "1"; f.CRS = "X"; },
+        {"a party code that is no number",
+         [](FiltroMaterialRme& f) {
+             f.IDtRS = "1";
+             f.IDcRS = "1";
+             f.CRS = "X";
+         },
          {"7301", "7302"}},
     };
     for (const auto& c : casos) {
@@ -119,8 +150,8 @@ TEST_F(MaterialRmeBanco, TheSearchPanelNarrowsTheUnitsAndTheSortTextsOrderThem)
     const struct {
         const char* ordem;
         QStringList esperado;
-    } ordens[] = {{"PARTNUMBER", {"7302", "7301"}}, {"CTRL INTERNO", {"7301", "7302"}},
-                  {"RAZAO SOCIAL", {"7301", "7302"}}};
+    } ordens[] = {
+        {"PARTNUMBER", {"7302", "7301"}}, {"CTRL INTERNO", {"7301", "7302"}}, {"RAZAO SOCIAL", {"7301", "7302"}}};
     for (const auto& o : ordens) {
         FiltroMaterialRme f = laboratorio();
         f.ORDENAR = o.ordem;
@@ -148,8 +179,9 @@ TEST_F(MaterialRmeBanco, QualityControlListsItsInspectedItemsByProcess)
         EXPECT_EQ(ordenados(controles(linhas)), c.esperado) << c.pse;
     }
     // the consumed stock items of 5955, at 442
-    suporte::executar("INSERT INTO fiscal_lfrelestqvda_os (IDPROD, NR_OS, QTDE, SPS, SIT_REG) VALUES "
-                      "(79, 7303, 1, 442, 'E'), (78, 7303, 1, 441, 'E')");
+    suporte::executar(
+        "INSERT INTO fiscal_lfrelestqvda_os (IDPROD, NR_OS, QTDE, SPS, SIT_REG) VALUES "
+        "(79, 7303, 1, 442, 'E'), (78, 7303, 1, 441, 'E')");
     EXPECT_EQ(controles(receiving::LISTAR_MATERIAL_CTRLQ_RME("5955")), QStringList{"79"});
 }
 
@@ -211,14 +243,43 @@ TEST_F(TelaMaterialRme, ProductionControlsSendListsItsUnitsAndTheSearchNarrowsTh
     ASSERT_EQ(ordenados(coluna(g, 7)), (QStringList{"7301", "7302"}));
     const int l = g.TextMatrix(1, 7) == "7301" ? 1 : 2;
     const QStringList u = linha(g, l);
-    const QStringList esperado{"",           "8801",         "SV-7702",     "NOTEBOOK SETE", "PN-B",
-                               "1",          "OS",           "7301",        "SN-7301",       "P007301",
-                               "SC-7301",    "1",            "BANCADA",     "OK",            "7702",
-                               "CLIENTE",    "CLIENTE SETE TRES", "19",     "7300",          "84713012",
-                               "1",          "97301",        "IBM",         "01/12/2026",    "1.234,50",
-                               "PO-7301",    "7301",         "L73",         "DEVOLVER REPARADO", "73",
-                               "5",          "PN-DIV",       "S",           "7373",          "52S-7301-A",
-                               "S",          "AGUARDA ENVIO AO LABORATORIO"};
+    const QStringList esperado{"",
+                               "8801",
+                               "SV-7702",
+                               "NOTEBOOK SETE",
+                               "PN-B",
+                               "1",
+                               "OS",
+                               "7301",
+                               "SN-7301",
+                               "P007301",
+                               "SC-7301",
+                               "1",
+                               "BANCADA",
+                               "OK",
+                               "7702",
+                               "CLIENTE",
+                               "CLIENTE SETE TRES",
+                               "19",
+                               "7300",
+                               "84713012",
+                               "1",
+                               "97301",
+                               "IBM",
+                               "01/12/2026",
+                               "1.234,50",
+                               "PO-7301",
+                               "7301",
+                               "L73",
+                               "DEVOLVER REPARADO",
+                               "73",
+                               "5",
+                               "PN-DIV",
+                               "S",
+                               "7373",
+                               "52S-7301-A",
+                               "S",
+                               "AGUARDA ENVIO AO LABORATORIO"};
     EXPECT_EQ(u, esperado);
     // the branch's own name; a unit without its customer order, label or restriction
     const QStringList filial = linha(g, 3 - l);
@@ -277,7 +338,8 @@ TEST_F(TelaMaterialRme, TheMarkedRowsAreCopiedIntoTheItemGrid)
     EXPECT_EQ(coluna(itens, 0), (QStringList{"1", "2"}));
     EXPECT_EQ(coluna(itens, 7), (QStringList{material.TextMatrix(1, 7), material.TextMatrix(2, 7)}));
     EXPECT_EQ(coluna(itens, 34), (QStringList{"SIM", "SIM"}));
-    for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 11, 14, 15, 16, 18}) EXPECT_EQ(itens.TextMatrix(2, c), material.TextMatrix(2, c)) << c;
+    for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 11, 14, 15, 16, 18})
+        EXPECT_EQ(itens.TextMatrix(2, c), material.TextMatrix(2, c)) << c;
     EXPECT_EQ(t.LBLITEMS->text(), "2");
     EXPECT_EQ(t.LBLQTDEITEMS->text(), "0");
 
@@ -306,8 +368,8 @@ TEST_F(TelaMaterialRme, TheMarkedUnitsAreCopiedWithTheirVolumes)
     Grade& material = *t.GRIDDADOS;
     const struct {
         const char *volume1, *volume2, *total;
-    } casos[] = {{"1", "1", "2"}, {"2", "3", "5"}, {"", "1", "1"}, {"DOIS", "2", "2"}, {"0,5", "0,5", "0"},
-                 {"1,5", "1", "3"}};
+    } casos[] = {{"1", "1", "2"},    {"2", "3", "5"},     {"", "1", "1"},
+                 {"DOIS", "2", "2"}, {"0,5", "0,5", "0"}, {"1,5", "1", "3"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.volume1) + "+" + c.volume2);
         material.setTextMatrix(1, 0, "SIM");
@@ -321,7 +383,8 @@ TEST_F(TelaMaterialRme, TheMarkedUnitsAreCopiedWithTheirVolumes)
         EXPECT_EQ(coluna(itens, 0), (QStringList{"1", "2"}));
         // every column as the unit's, the 52S label included
         for (int l = 1; l <= 2; ++l)
-            for (int c2 = 1; c2 < 37; ++c2) EXPECT_EQ(itens.TextMatrix(l, c2), material.TextMatrix(l, c2)) << l << "," << c2;
+            for (int c2 = 1; c2 < 37; ++c2)
+                EXPECT_EQ(itens.TextMatrix(l, c2), material.TextMatrix(l, c2)) << l << "," << c2;
         EXPECT_EQ(t.LBLITEMS->text(), "2");
         EXPECT_EQ(t.LBLQTDEITEMS->text(), c.total);
     }
@@ -367,15 +430,18 @@ TEST(DestinoRme, TheFixedRoutesOfTheSendsAndTheTypes)
 {
     using receiving::RotaRme;
     const auto texto = [](const std::optional<QString>& t) { return t ? *t : QStringLiteral("(unchanged)"); };
-    const auto rota = [&](const RotaRme& r) { return QStringList{texto(r.emissor), texto(r.passagem), texto(r.destino)}; };
+    const auto rota = [&](const RotaRme& r) {
+        return QStringList{texto(r.emissor), texto(r.passagem), texto(r.destino)};
+    };
     const QStringList nenhuma{"(unchanged)", "(unchanged)", "(unchanged)"};
     const QStringList ctrlqEstoque{"Depto .: 14-CTRL QUALIDADE Setor .:8-CQ", "Depto .: 19-DEREC Setor .:11-EMBALAGEM",
                                    "Depto .: 12-ESTOQUE Setor .:7-ESTOQUE"};
     EXPECT_EQ(rota(receiving::ROTA_DO_PROCESSO_RME("97601", "209")),
               (QStringList{"Depto .: 15-CTRL PRODUÇÃO Setor .:6-RSTR", "NÃO TEM", "Depto .: 4-LABORATORIO INTERNO "}));
     EXPECT_EQ(rota(receiving::ROTA_DO_PROCESSO_RME("97605", "5952")), ctrlqEstoque);
-    EXPECT_EQ(rota(receiving::ROTA_DO_PROCESSO_RME("97605", "5956")),
-              (QStringList{"Depto .: 14-CTRL QUALIDADE Setor .:8-CQ", "(unchanged)", "Depto .: 4-LABORATORIO INTERNO"}));
+    EXPECT_EQ(
+        rota(receiving::ROTA_DO_PROCESSO_RME("97605", "5956")),
+        (QStringList{"Depto .: 14-CTRL QUALIDADE Setor .:8-CQ", "(unchanged)", "Depto .: 4-LABORATORIO INTERNO"}));
     for (const auto& [prc, pse] : {std::pair{"97601", "208"}, {"97605", "5954"}, {"97606", "226"}, {"97604", "209"}})
         EXPECT_EQ(rota(receiving::ROTA_DO_PROCESSO_RME(prc, pse)), nenhuma) << prc << " " << pse;
 
@@ -383,7 +449,8 @@ TEST(DestinoRme, TheFixedRoutesOfTheSendsAndTheTypes)
     EXPECT_EQ(rota(receiving::ROTA_DO_TIPO_RME("6")), ctrlqEstoque);
     EXPECT_EQ(rota(receiving::ROTA_DO_TIPO_RME("10")), laboratorio);
     EXPECT_EQ(rota(receiving::ROTA_DO_TIPO_RME("25")), laboratorio);
-    for (const char* tipo : {"1", "5", "7", "24", "", "06"}) EXPECT_EQ(rota(receiving::ROTA_DO_TIPO_RME(tipo)), nenhuma) << tipo;
+    for (const char* tipo : {"1", "5", "7", "24", "", "06"})
+        EXPECT_EQ(rota(receiving::ROTA_DO_TIPO_RME(tipo)), nenhuma) << tipo;
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ TEST(PassosRmrRegras, TheServiceOrderSituationOfEachStep)
     const struct {
         const char *processo, *pse, *tipo;
         long long sitOs;
-    } casos[] = {{"RECUSAR", "185", "1", 1},      {"AT.ESPECIFICO", "185", "1", 16}, {"AT.ESPECIFICO", "189", "2", 6},
-                 {"AT.ESPECIFICO", "189", "1", 7}, {"AT.ESPECIFICO", "186", "1", 3}, {"AT.ESPECIFICO", "187", "1", 1},
+    } casos[] = {{"RECUSAR", "185", "1", 1},       {"AT.ESPECIFICO", "185", "1", 16}, {"AT.ESPECIFICO", "189", "2", 6},
+                 {"AT.ESPECIFICO", "189", "1", 7}, {"AT.ESPECIFICO", "186", "1", 3},  {"AT.ESPECIFICO", "187", "1", 1},
                  {"AT.ESPECIFICO", "190", "4", 1}, {"ENVIAR", "176", "1", 1}};
     for (const auto& c : casos)
         EXPECT_EQ(SIT_OS_DO_PASSO(c.processo, c.pse, c.tipo), c.sitOs) << c.processo << " " << c.pse << " " << c.tipo;
@@ -60,11 +60,12 @@ TEST(PassosRmrRegras, TheServiceOrderSituationOfEachStep)
 
 TEST_F(PassosRmr, ExternalRepairRecordsCloseByThePaymentOfTheFirstLiveOne)
 {
-    executar("INSERT INTO os_ctrlepf (NR_OS, SIT_PAG, sREP, SPS, SIT_REG) VALUES (5105, '9', 7, 900, 'E'), "
-             "(5105, NULL, NULL, 900, NULL), (5105, '1', 2, 900, 'X'), (5106, '1', NULL, 900, 'E')");
+    executar(
+        "INSERT INTO os_ctrlepf (NR_OS, SIT_PAG, sREP, SPS, SIT_REG) VALUES (5105, '9', 7, 900, 'E'), "
+        "(5105, NULL, NULL, 900, NULL), (5105, '1', 2, 900, 'X'), (5106, '1', NULL, 900, 'E')");
     EXPECT_EQ(ATUALIZAR_STATUS_CTRLEPF(5105), 7);
     EXPECT_EQ(coluna("SELECT CONCAT(SPS, ':', SIT_REG) FROM os_ctrlepf WHERE NR_OS = 5105 ORDER BY NR_CTRLEPF"),
-              (QStringList{"953:F", "953:F", "900:X"}));   // the cancelled record keeps its state
+              (QStringList{"953:F", "953:F", "900:X"}));  // the cancelled record keeps its state
     // no repair position: nothing for the status rule, the record closes all the same
     EXPECT_EQ(ATUALIZAR_STATUS_CTRLEPF(5106), std::nullopt);
     EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', SIT_REG) FROM os_ctrlepf WHERE NR_OS = 5106"), "952:F");
@@ -81,7 +82,8 @@ TEST_F(PassosRmr, AReleasedRepairTakesTheStatusOfItsRepairPosition)
     const ResultadoRmr r = LIBERAR_ENVIO_RMR(liberacao("97506", "187", "3", "5005", "3", "299"));
     EXPECT_TRUE(r.gravado);
     EXPECT_EQ(r.SPS_NEW, 251);
-    EXPECT_EQ(valor("SELECT CONCAT(SIT_LDP, ':', SPS, ':', CF_LDP) FROM derec_rmr_posicao WHERE nENVIO = 3"), "1:999:7");
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_LDP, ':', SPS, ':', CF_LDP) FROM derec_rmr_posicao WHERE nENVIO = 3"),
+              "1:999:7");
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_reldados WHERE nENVIO = 3"), "999");
     EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', SIT_REG) FROM os_ctrlepf WHERE NR_OS = 5105"), "953:F");
     EXPECT_EQ(valor("SELECT CONCAT(SIT_OS, ':', SPS) FROM os_arquivo_posicao WHERE NR_OS = 5105"), "1:251");
@@ -93,10 +95,10 @@ TEST_F(PassosRmr, PurchasesAndGoodsReturnsAreReleasedWithoutClosingTheirItems)
 {
     const struct {
         const char *prc, *pse, *tipo, *rmr, *envio, *sps, *te, *devmerc;
-        const char* cabecalho;   // the protocol header after the release
-        const char* compra;      // purchase status of protocol 5007
-        const char* devolucao;   // goods return 1 of protocol 5012
-        const char* entrada;     // central-stock movement kind ("" none)
+        const char* cabecalho;  // the protocol header after the release
+        const char* compra;     // purchase status of protocol 5007
+        const char* devolucao;  // goods return 1 of protocol 5012
+        const char* entrada;    // central-stock movement kind ("" none)
     } casos[] = {
         {"97504", "189", "5", "5007", "4", "421", "1", "", "440", "440", "30", ""},
         {"97503", "190", "5", "5007", "4", "421", "1", "", "440", "104", "30", "7"},
@@ -130,7 +132,8 @@ TEST_F(PassosRmr, AProcessTheStockBooksDoNotKnowWritesNothing)
     ComandoRmr c = liberacao("97505", "186", "5", "5007", "4", "421");
     c.TE = "1";
     EXPECT_THROW(LIBERAR_ENVIO_RMR(c), std::logic_error);
-    EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', COALESCE(SIT_LDP, '-')) FROM derec_rmr_posicao WHERE nENVIO = 4"), "421:-");
+    EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', COALESCE(SIT_LDP, '-')) FROM derec_rmr_posicao WHERE nENVIO = 4"),
+              "421:-");
     EXPECT_EQ(valor("SELECT COALESCE(SPS, '-') FROM compra WHERE RMR = 5007"), "-");
 }
 
@@ -172,7 +175,8 @@ TEST_F(PassosRmr, TheSendingRowKeepsWhatWasTypedAndLeavesWhatWasNotGiven)
     EXPECT_EQ(n, consultar("SELECT MAX(nENVIO) AS N FROM derec_rmr_posicao")["N"].inteiro());
     EXPECT_EQ(valor(QStringLiteral("SELECT CONCAT_WS(':', RMR, COALESCE(IDtENTREGA, '-'), IDtENVIO, dPSS, "
                                    "COALESCE(cSetor, '-'), CF_EVP, COALESCE(OBS_EVP, '-'), QTDE, SPS, SIT_REG) "
-                                   "FROM derec_rmr_posicao WHERE nENVIO = %1").arg(n)),
+                                   "FROM derec_rmr_posicao WHERE nENVIO = %1")
+                        .arg(n)),
               "5002:-:1:10:-:7:-:2:200:E");
 
     // a refusal without a position or a status leaves them; the observation is stored as typed
@@ -180,10 +184,11 @@ TEST_F(PassosRmr, TheSendingRowKeepsWhatWasTypedAndLeavesWhatWasNotGiven)
     c.sRNCP = "2";
     c.OBS_RNCP = "d'agua";
     GRAVAR_DEREC_RMR_POSICAO(c, "RECUSAR", std::nullopt);
-    EXPECT_EQ(valor(QStringLiteral("SELECT CONCAT_WS(':', COALESCE(SIT_LDP, '-'), SPS, sRNCP, CF_RNCP, CF_LDP, "
-                                   "OBS_RNCP, DT_RNCP, COALESCE(OBS_LDP, '-')) FROM derec_rmr_posicao WHERE nENVIO = %1")
-                        .arg(n)),
-              "-:200:2:7:7:d'agua:2026-12-17:-");
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT CONCAT_WS(':', COALESCE(SIT_LDP, '-'), SPS, sRNCP, CF_RNCP, CF_LDP, "
+                             "OBS_RNCP, DT_RNCP, COALESCE(OBS_LDP, '-')) FROM derec_rmr_posicao WHERE nENVIO = %1")
+                  .arg(n)),
+        "-:200:2:7:7:d'agua:2026-12-17:-");
 }
 
 }  // namespace

@@ -98,19 +98,22 @@ TEST_F(RegistrosRme, ANewTransferGetsItsOwnNumberItsItemsAndItsSend)
         SCOPED_TRACE(pse);
         const long long rme = gravar(nova(prc, pse, tipo, sps));
         ASSERT_GT(rme, 4106);
-        EXPECT_EQ(linhas("SELECT IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, QTDE, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG "
-                         "FROM DEREC_RME WHERE RME = ?",
-                         {rme}),
-                  QStringList{QStringLiteral("%1|28|1|2|2|CUIDADO|7|17/12/2026|10:00:00|%2|E").arg(tipo, sps)});
-        EXPECT_EQ(linhas("SELECT ITEM, NR_DF, CTRL, NR_CTRL, QTDE, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, QTD_VOL, "
-                         "SIT_ITEM, SPS, SIT_REG FROM DEREC_RME_RELDADOS WHERE RME = ? ORDER BY ITEM",
-                         {rme}),
-                  (QStringList{QStringLiteral("1|-|OS|4301|1|10|PN-T1|P004301|SN-4301|-|-|%1|E").arg(sps),
-                               QStringLiteral("2|-|OS|4302|2|10|PN-T1|P004302|SN-4302|-|-|%1|E").arg(sps)}));
-        EXPECT_EQ(linhas("SELECT IDtENTREGA, IDtENVIO, dPSS, cDepto, cSetor, CF_EVP, DT_EVP, HR_EVP, OBS_EVP, CF_LDP, SPS, "
-                         "SIT_REG FROM DEREC_RME_POSICAO WHERE RME = ?",
-                         {rme}),
-                  QStringList{QStringLiteral("2|1|10|4|21|7|17/12/2026|10:00:00|CUIDADO|-|%1|E").arg(sps)});
+        EXPECT_EQ(
+            linhas("SELECT IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, QTDE, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG "
+                   "FROM DEREC_RME WHERE RME = ?",
+                   {rme}),
+            QStringList{QStringLiteral("%1|28|1|2|2|CUIDADO|7|17/12/2026|10:00:00|%2|E").arg(tipo, sps)});
+        EXPECT_EQ(
+            linhas("SELECT ITEM, NR_DF, CTRL, NR_CTRL, QTDE, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, QTD_VOL, "
+                   "SIT_ITEM, SPS, SIT_REG FROM DEREC_RME_RELDADOS WHERE RME = ? ORDER BY ITEM",
+                   {rme}),
+            (QStringList{QStringLiteral("1|-|OS|4301|1|10|PN-T1|P004301|SN-4301|-|-|%1|E").arg(sps),
+                         QStringLiteral("2|-|OS|4302|2|10|PN-T1|P004302|SN-4302|-|-|%1|E").arg(sps)}));
+        EXPECT_EQ(
+            linhas("SELECT IDtENTREGA, IDtENVIO, dPSS, cDepto, cSetor, CF_EVP, DT_EVP, HR_EVP, OBS_EVP, CF_LDP, SPS, "
+                   "SIT_REG FROM DEREC_RME_POSICAO WHERE RME = ?",
+                   {rme}),
+            QStringList{QStringLiteral("2|1|10|4|21|7|17/12/2026|10:00:00|CUIDADO|-|%1|E").arg(sps)});
     }
 }
 
@@ -123,9 +126,10 @@ TEST_F(RegistrosRme, EmptyFieldsAreStoredAsNullAndAGridWithoutRowsGivesNoItems)
     t.itens = {ItemRme{}};
     const long long rme = gravar(t);
     EXPECT_EQ(linhas("SELECT IDtPSS, OBSERVACAO, SPS FROM DEREC_RME WHERE RME = ?", {rme}), QStringList{"-|-|-"});
-    EXPECT_EQ(linhas("SELECT CTRL, NR_CTRL, QTDE, CODPROD, PN_CLIENTE, SERIE_PECA FROM DEREC_RME_RELDADOS WHERE RME = ?",
-                     {rme}),
-              QStringList{"OS|-|1|-|-|-"});
+    EXPECT_EQ(
+        linhas("SELECT CTRL, NR_CTRL, QTDE, CODPROD, PN_CLIENTE, SERIE_PECA FROM DEREC_RME_RELDADOS WHERE RME = ?",
+               {rme}),
+        QStringList{"OS|-|1|-|-|-"});
     EXPECT_EQ(linhas("SELECT cSetor, OBS_EVP, SPS FROM DEREC_RME_POSICAO WHERE RME = ?", {rme}), QStringList{"-|-|-"});
 
     t.itens.clear();
@@ -151,7 +155,8 @@ TEST_F(RegistrosRme, TwoWorkstationsCreatingAtOnceGetTwoNumbersEachWithItsItems)
         EXPECT_EQ(linhas("SELECT NR_CTRL FROM DEREC_RME_RELDADOS WHERE RME = ? ORDER BY ITEM", {este}),
                   (QStringList{"4301", "4302"}));
     }
-    EXPECT_EQ(linhas("SELECT NR_CTRL FROM DEREC_RME_RELDADOS WHERE RME = ? ORDER BY ITEM", {outro}), QStringList{"4303"});
+    EXPECT_EQ(linhas("SELECT NR_CTRL FROM DEREC_RME_RELDADOS WHERE RME = ? ORDER BY ITEM", {outro}),
+              QStringList{"4303"});
 }
 
 TEST_F(RegistrosRme, AStoredTransferIsUpdatedByTheStepAndNeverGetsItsItemsAgain)
@@ -160,8 +165,9 @@ TEST_F(RegistrosRme, AStoredTransferIsUpdatedByTheStepAndNeverGetsItsItemsAgain)
     EXPECT_EQ(linhas("SELECT SPS FROM DEREC_RME WHERE RME = 4101"), QStringList{"999"});
     EXPECT_EQ(linhas("SELECT ITEM, SPS FROM DEREC_RME_RELDADOS WHERE RME = 4101 ORDER BY ITEM"),
               (QStringList{"1|999", "2|999"}));
-    EXPECT_EQ(linhas("SELECT SIT_LDP, CF_LDP, DT_LDP, HR_LDP, OBS_LDP, OBS_EVP, SPS FROM DEREC_RME_POSICAO WHERE RME = 4101"),
-              QStringList{"1|7|17/12/2026|10:00:00|RECEBIDO OK|URGENTE|999"});
+    EXPECT_EQ(
+        linhas("SELECT SIT_LDP, CF_LDP, DT_LDP, HR_LDP, OBS_LDP, OBS_EVP, SPS FROM DEREC_RME_POSICAO WHERE RME = 4101"),
+        QStringList{"1|7|17/12/2026|10:00:00|RECEBIDO OK|URGENTE|999"});
 
     // a later step with an empty observation keeps the one stored
     plataforma::sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(11, 30, 0)));
@@ -189,11 +195,12 @@ TEST_F(RegistrosRme, TheStepColumnsOfEachModeAndProcess)
 {
     struct Caso {
         const char *nome, *prc, *pse, *rpp, *ldp, *lncp, *srncp;
-        const char* colunas;   // the columns read back
+        const char* colunas;  // the columns read back
         const char* esperado;
     };
-    const char* todas = "CF_RPP, SIT_RPP, OBS_RPP, CF_EPP, OBS_EPP, CF_LDP, SIT_LDP, OBS_LDP, CF_RNCP, sRNCP, OBS_RNCP, "
-                        "DT_LNCP, SIT_LNCP, OBS_LNCP, SPS";
+    const char* todas =
+        "CF_RPP, SIT_RPP, OBS_RPP, CF_EPP, OBS_EPP, CF_LDP, SIT_LDP, OBS_LDP, CF_RNCP, sRNCP, OBS_RNCP, "
+        "DT_LNCP, SIT_LNCP, OBS_LNCP, SPS";
     const Caso casos[] = {
         {"production control, receipt of a refusal", "97601", "212", "", "", "1", "", todas,
          "-|-|-|-|-|-|-|-|-|-|-|17/12/2026|1|OBS LNCP|500"},
@@ -208,9 +215,11 @@ TEST_F(RegistrosRme, TheStepColumnsOfEachModeAndProcess)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        executar("UPDATE DEREC_RME_POSICAO SET CF_RPP = NULL, SIT_RPP = NULL, OBS_RPP = NULL, CF_EPP = NULL, OBS_EPP = NULL, "
-                 "CF_LDP = NULL, SIT_LDP = NULL, OBS_LDP = NULL, CF_RNCP = NULL, sRNCP = NULL, OBS_RNCP = NULL, "
-                 "DT_LNCP = NULL, SIT_LNCP = NULL, OBS_LNCP = NULL, SPS = 289 WHERE RME = 4101");
+        executar(
+            "UPDATE DEREC_RME_POSICAO SET CF_RPP = NULL, SIT_RPP = NULL, OBS_RPP = NULL, CF_EPP = NULL, OBS_EPP = "
+            "NULL, "
+            "CF_LDP = NULL, SIT_LDP = NULL, OBS_LDP = NULL, CF_RNCP = NULL, sRNCP = NULL, OBS_RNCP = NULL, "
+            "DT_LNCP = NULL, SIT_LNCP = NULL, OBS_LNCP = NULL, SPS = 289 WHERE RME = 4101");
         executar("UPDATE DEREC_RME SET SPS = 289 WHERE RME = 4101");
         TransferenciaRme t;
         t.PRC = c.prc;
@@ -222,8 +231,10 @@ TEST_F(RegistrosRme, TheStepColumnsOfEachModeAndProcess)
         t.SIT_LDP = c.ldp;
         t.SIT_LNCP = c.lncp;
         t.sRNCP = c.srncp;
-        for (auto [campo, texto] : {std::pair{&TransferenciaRme::OBS_RPP, "OBS RPP"}, {&TransferenciaRme::OBS_EPP, "OBS EPP"},
-                                    {&TransferenciaRme::OBS_LDP, "OBS LDP"}, {&TransferenciaRme::OBS_RNCP, "OBS RNCP"},
+        for (auto [campo, texto] : {std::pair{&TransferenciaRme::OBS_RPP, "OBS RPP"},
+                                    {&TransferenciaRme::OBS_EPP, "OBS EPP"},
+                                    {&TransferenciaRme::OBS_LDP, "OBS LDP"},
+                                    {&TransferenciaRme::OBS_RNCP, "OBS RNCP"},
                                     {&TransferenciaRme::OBS_LNCP, "OBS LNCP"}})
             t.*campo = texto;
         ASSERT_GT(gravar(t), 0);
@@ -258,7 +269,7 @@ TEST_F(RegistrosRme, QualityControlGivesAStoredTransferAPositionOnlyWhenItHasNon
 TEST_F(RegistrosRme, AStepOnATransferAnotherWorkstationMovedWritesNothing)
 {
     TransferenciaRme t = recebimento();
-    t.SPS = "451";   // the screen showed it before another workstation moved it to 289
+    t.SPS = "451";  // the screen showed it before another workstation moved it to 289
     mensagens.esperar(core::MSG_STATUS_ALTERADO, plataforma::ui::OK_SOMENTE | plataforma::ui::EXCLAMACAO,
                       QStringLiteral("ATENÇÃO"));
     EXPECT_EQ(gravar(t), -1);
@@ -273,16 +284,21 @@ TEST(ControleItemRme, TheKindAndNumberOfEachItemsControl)
     i.NR_CTRL = "4301";
     const struct {
         const char *prc, *tipo, *ctrl, *nr;
-    } casos[] = {{"97601", "5", "OS", "4301"},    {"97601", "14", "IDPROD", "4301"}, {"97606", "014", "IDPROD", "4301"},
-                 {"97605", "6", "IDPROD", "4301"}, {"97605", "2", "", ""},            {"97605", "14", "IDPROD", "7101"},
-                 {"97605", "27", "OS", "4301"},   {"97602", "1", "OS", "4301"}};
+    } casos[] = {{"97601", "5", "OS", "4301"},
+                 {"97601", "14", "IDPROD", "4301"},
+                 {"97606", "014", "IDPROD", "4301"},
+                 {"97605", "6", "IDPROD", "4301"},
+                 {"97605", "2", "", ""},
+                 {"97605", "14", "IDPROD", "7101"},
+                 {"97605", "27", "OS", "4301"},
+                 {"97602", "1", "OS", "4301"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.prc) + " " + c.tipo);
         const ControleItemRme r = CONTROLE_ITEM_RME(c.prc, c.tipo, i);
         EXPECT_EQ(r.CTRL.texto(), c.ctrl);
         EXPECT_EQ(r.NR_CTRL.texto(), c.nr);
     }
-    i.CTRL = "IDPROD";   // a stored item keeps its own kind
+    i.CTRL = "IDPROD";  // a stored item keeps its own kind
     EXPECT_EQ(CTRL_ITEM_RME("97601", "5", i), "IDPROD");
 }
 

@@ -76,33 +76,33 @@ TEST(RelatorioImpresso, ByProcessModeTypeVariantAndKey)
         const char* chave;
         const char* impresso;  // "" none
     };
-    for (const Caso& c : {
-             Caso{"7804", true, "45", "PADRÃO", "GERAL", "RELATORIO_PDCIAREPARO"},
-             Caso{"7804", true, "45", "PADRÃO", "+RAZAO+SETOR", "RELATORIO_PDCIAREPARO_RSSETOR"},
-             Caso{"7804", true, "45", "PADRÃO", "+STATUS", ""},
-             Caso{"7804", true, "46", "PADRÃO", "+PRODUTO+NOTA", "RELATORIO_PDCIAFISCAL_NFPROD"},
-             Caso{"7804", true, "46", "EQUIPAMENTO", "+RAZAO", "RELATORIO_PDCIAFISCAL_RS"},
-             Caso{"7804", true, "46", "PADRÃO", "GERAL", "RELATORIO_PDCIAFISCAL_NFOCC"},
-             Caso{"7804", true, "46", "PADRÃO", "+CCSP+SITITEM", "RELATORIO_PDCIAFISCAL_NFOCC"},
-             Caso{"7804", true, "46", "SAIDA", "+RAZAO", ""},
-             Caso{"7804", true, "47", "PADRÃO", "+RAZAO+STATUS", "RELATORIO_PDCIAFISCALSAIDA_RSSTATUS"},
-             Caso{"7804", true, "47", "PADRÃO", "GERAL", ""},
-             Caso{"7804", true, "48", "PADRÃO", "+RAZAO+NOTA", "RELATORIO_PDCIAFISCALGERAL_OCC"},
-             Caso{"7804", true, "48", "PADRÃO", "+PRODUTO+NOTA", ""},
-             Caso{"7804", true, "48", "PADRÃO", "+OCC+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_OCC"},
-             Caso{"7804", true, "48", "PADRÃO", "+PRODUTO", "RELATORIO_PDCIAFISCALGERAL"},
-             Caso{"7804", true, "48", "PADRÃO", "+SETOR", "RELATORIO_PDCIAFISCALGERAL"},
-             Caso{"7804", true, "48", "SAIDA", "+RAZAO+NOTA", "RELATORIO_PDCIAFISCAL_RSNF_SAIDA"},
-             Caso{"7804", true, "48", "SAIDA", "+RAZAO", ""},
-             Caso{"7804", true, "48", "EQUIPAMENTO", "+PRODUTO", ""},
-             Caso{"7804", true, "37", "PADRÃO", "GERAL", ""},
-             Caso{"7804", false, "46", "PADRÃO", "+PRODUTO", ""},
-             Caso{"7804", false, "46", "PADRÃO", "+RAZAO", "RELATORIO_PDCIAFISCAL_RS_SINTETICO"},
-             Caso{"7804", false, "46", "PADRÃO", "+CCSP+RAZAO+SITITEM", "RELATORIO_PDCIAFISCAL_RS_SINTETICO"},
-             Caso{"7804", false, "48", "PADRÃO", "+PRODUTO", "RELATORIO_PDCIAFISCALGERAL"},
-             Caso{"7804", false, "48", "SAIDA", "+PRODUTO", ""},
-             Caso{"7804", false, "45", "PADRÃO", "GERAL", ""},
-             Caso{"7801", true, "45", "PADRÃO", "GERAL", ""}}) {
+    for (const Caso& c :
+         {Caso{"7804", true, "45", "PADRÃO", "GERAL", "RELATORIO_PDCIAREPARO"},
+          Caso{"7804", true, "45", "PADRÃO", "+RAZAO+SETOR", "RELATORIO_PDCIAREPARO_RSSETOR"},
+          Caso{"7804", true, "45", "PADRÃO", "+STATUS", ""},
+          Caso{"7804", true, "46", "PADRÃO", "+PRODUTO+NOTA", "RELATORIO_PDCIAFISCAL_NFPROD"},
+          Caso{"7804", true, "46", "EQUIPAMENTO", "+RAZAO", "RELATORIO_PDCIAFISCAL_RS"},
+          Caso{"7804", true, "46", "PADRÃO", "GERAL", "RELATORIO_PDCIAFISCAL_NFOCC"},
+          Caso{"7804", true, "46", "PADRÃO", "+CCSP+SITITEM", "RELATORIO_PDCIAFISCAL_NFOCC"},
+          Caso{"7804", true, "46", "SAIDA", "+RAZAO", ""},
+          Caso{"7804", true, "47", "PADRÃO", "+RAZAO+STATUS", "RELATORIO_PDCIAFISCALSAIDA_RSSTATUS"},
+          Caso{"7804", true, "47", "PADRÃO", "GERAL", ""},
+          Caso{"7804", true, "48", "PADRÃO", "+RAZAO+NOTA", "RELATORIO_PDCIAFISCALGERAL_OCC"},
+          Caso{"7804", true, "48", "PADRÃO", "+PRODUTO+NOTA", ""},
+          Caso{"7804", true, "48", "PADRÃO", "+OCC+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_OCC"},
+          Caso{"7804", true, "48", "PADRÃO", "+PRODUTO", "RELATORIO_PDCIAFISCALGERAL"},
+          Caso{"7804", true, "48", "PADRÃO", "+SETOR", "RELATORIO_PDCIAFISCALGERAL"},
+          Caso{"7804", true, "48", "SAIDA", "+RAZAO+NOTA", "RELATORIO_PDCIAFISCAL_RSNF_SAIDA"},
+          Caso{"7804", true, "48", "SAIDA", "+RAZAO", ""},
+          Caso{"7804", true, "48", "EQUIPAMENTO", "+PRODUTO", ""},
+          Caso{"7804", true, "37", "PADRÃO", "GERAL", ""},
+          Caso{"7804", false, "46", "PADRÃO", "+PRODUTO", ""},
+          Caso{"7804", false, "46", "PADRÃO", "+RAZAO", "RELATORIO_PDCIAFISCAL_RS_SINTETICO"},
+          Caso{"7804", false, "46", "PADRÃO", "+CCSP+RAZAO+SITITEM", "RELATORIO_PDCIAFISCAL_RS_SINTETICO"},
+          Caso{"7804", false, "48", "PADRÃO", "+PRODUTO", "RELATORIO_PDCIAFISCALGERAL"},
+          Caso{"7804", false, "48", "SAIDA", "+PRODUTO", ""},
+          Caso{"7804", false, "45", "PADRÃO", "GERAL", ""},
+          Caso{"7801", true, "45", "PADRÃO", "GERAL", ""}}) {
         EXPECT_EQ(RELATORIO_IMPRESSO(c.pse, c.analitico, c.tipo, QString::fromUtf8(c.variante), c.chave),
                   QString::fromLatin1(c.impresso))
             << c.pse << " " << c.analitico << " " << c.tipo << " " << c.variante << " " << c.chave;
@@ -112,12 +112,13 @@ TEST(RelatorioImpresso, ByProcessModeTypeVariantAndKey)
 TEST(RecusaPesquisa, TheGeneralListNeedsAPartyProductOrDocumentAndTheSummedOneAGrouping)
 {
     const QString NADA = "SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA";
-    const QString SAIDA = "NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO SOCIAL E A NOTA FISCAL , "
-                          "PARA REALIZAR A PESQUISA";
-    const QString PERIODO =
-        "Selecione o Periodo Que Deseja Pesquisar ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA";
-    const QString GRUPO = "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO "
-                          "OU NOTA FISCAL OU STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA";
+    const QString SAIDA =
+        "NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO SOCIAL E A NOTA FISCAL , "
+        "PARA REALIZAR A PESQUISA";
+    const QString PERIODO = "Selecione o Periodo Que Deseja Pesquisar ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA";
+    const QString GRUPO =
+        "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO "
+        "OU NOTA FISCAL OU STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA";
     struct Caso {
         const char* tipo;
         const char* variante;
@@ -207,10 +208,16 @@ TEST_F(PendenciasAnaliticas, EachFilterNarrowsTheListUnderTheStatusCeilingOfItsR
     const QStringList TODAS46{"7181", "7182", "7182", "7183", "7186", "7187"};
     const std::vector<Caso> casos = {
         {"no filter, type 46", [](FiltroPendencia&) {}, TODAS46},
-        {"no ceiling for another type", [](FiltroPendencia& f) { f.cREL = "99"; },
+        {"no ceiling for another type",
+         [](FiltroPendencia& f) { f.cREL = "99"; },
          {"7181", "7182", "7182", "7183", "7184", "7186", "7187"}},
         {"a supplier's party type", [](FiltroPendencia& f) { f.IDtRS = "4"; }, {}},
-        {"one party", [](FiltroPendencia& f) { f.CRS = "7182"; f.razaoEscolhida = true; }, {"7186"}},
+        {"one party",
+         [](FiltroPendencia& f) {
+             f.CRS = "7182";
+             f.razaoEscolhida = true;
+         },
+         {"7186"}},
         {"a party code without a name shown", [](FiltroPendencia& f) { f.CRS = "7182"; }, TODAS46},
         {"headquarters and branches",
          [](FiltroPendencia& f) {
@@ -296,7 +303,7 @@ TEST_F(PendenciasAnaliticas, TheCellsOfARow)
     EXPECT_EQ(c[10], "CLIENTE PENDENTE LTDA");
     EXPECT_EQ(c[15], "GERAL");
     EXPECT_EQ(c[16], "200");
-    EXPECT_EQ(c[17], "14");   // days to the login date
+    EXPECT_EQ(c[17], "14");  // days to the login date
     EXPECT_EQ(c[20], "");
     EXPECT_EQ(c[25], "01/03/2024");
     EXPECT_EQ(c[26], "");
@@ -305,8 +312,8 @@ TEST_F(PendenciasAnaliticas, TheCellsOfARow)
 
 TEST(ControleInterno, DigitsBecomeTheLetterAndSixDigits)
 {
-    for (auto [digitado, procurado] : {std::pair{"123", "P000123"}, {"P000123", "P000123"}, {"1234567", "1234567"},
-                                       {"", ""}})
+    for (auto [digitado, procurado] :
+         {std::pair{"123", "P000123"}, {"P000123", "P000123"}, {"1234567", "1234567"}, {"", ""}})
         EXPECT_EQ(CONTROLE_INTERNO_COMPLETO(digitado), procurado) << digitado;
 }
 
@@ -343,11 +350,15 @@ TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemLis
           {"2", "4", "7182", "FONTE PENDENTE", "PN-502", "AGUARDA CTRLQ"},
           {"3", "2", "7183", "MODULO PENDENTE", "PN-503", "AGUARDA CTRLQ"}},
          8},
-        {"status", [](FiltroPendencia&, Agrupamentos& a) { a.STATUS = true; },
-         {{"1", "2", "ENVIADO AO LABORATORIO"}, {"2", "6", "AGUARDA CTRLQ"}}, 8},
+        {"status",
+         [](FiltroPendencia&, Agrupamentos& a) { a.STATUS = true; },
+         {{"1", "2", "ENVIADO AO LABORATORIO"}, {"2", "6", "AGUARDA CTRLQ"}},
+         8},
         {"party: its name under the second column, the state empty",
          [](FiltroPendencia&, Agrupamentos& a) { a.RAZAO = true; },
-         {{"1", "6", "", "CLIENTE PENDENTE LTDA"}, {"2", "1", "", "MATRIZ PENDENTE SA"}, {"3", "1", "", "FILIAL PENDENTE SA"}},
+         {{"1", "6", "", "CLIENTE PENDENTE LTDA"},
+          {"2", "1", "", "MATRIZ PENDENTE SA"},
+          {"3", "1", "", "FILIAL PENDENTE SA"}},
          8},
         {"date and item situation",
          [](FiltroPendencia&, Agrupamentos& a) { a.DATA = a.SITITEM = true; },
@@ -362,7 +373,9 @@ TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemLis
              a.NOTA = a.SETOR = true;
              f.CODPROD = "7182";
          },
-         {{"1", "1", "4713", "TRIAGEM"}, {"2", "1", "4714", "TRIAGEM"}, {"3", "1", "4716", "TRIAGEM"},
+         {{"1", "1", "4713", "TRIAGEM"},
+          {"2", "1", "4714", "TRIAGEM"},
+          {"3", "1", "4716", "TRIAGEM"},
           {"4", "1", "4717", "TRIAGEM"}},
          4},
         {"the filters of the item list: headquarters and branches",
@@ -388,22 +401,31 @@ TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemLis
          },
          {{"1", "2", "7181", "PLACA PENDENTE", "PN-501"}},
          2},
-        {"type 45 takes the orders in repair alone", [](FiltroPendencia& f, Agrupamentos& a) {
+        {"type 45 takes the orders in repair alone",
+         [](FiltroPendencia& f, Agrupamentos& a) {
              a.PRODUTO = true;
              f.cREL = "45";
-         }, {}, 0},
-        {"nothing found", [](FiltroPendencia& f, Agrupamentos& a) {
+         },
+         {},
+         0},
+        {"nothing found",
+         [](FiltroPendencia& f, Agrupamentos& a) {
              a.PRODUTO = true;
              f.NR_NFE = "999";
-         }, {}, 0},
-        {"boxes without a column: one total", [](FiltroPendencia&, Agrupamentos& a) { a.OCC = a.RMR = true; },
-         {{"1", "8"}}, 8},
+         },
+         {},
+         0},
+        {"boxes without a column: one total",
+         [](FiltroPendencia&, Agrupamentos& a) { a.OCC = a.RMR = true; },
+         {{"1", "8"}},
+         8},
         {"boxes without a column and nothing found",
          [](FiltroPendencia& f, Agrupamentos& a) {
              a.OCC = true;
              f.NR_NFE = "999";
          },
-         {}, 0},
+         {},
+         0},
     };
     for (const Caso& c : casos) {
         FiltroPendencia f = base("46");
@@ -424,8 +446,9 @@ TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemLis
 // A value no item has leaves nothing; each item is still counted once.
 TEST_F(CargaSintetica, ItsOwnFiltersAndTheUnitNumbersOfTheOrder)
 {
-    suporte::executar("INSERT INTO sis_produto_servico (CODPROD, EQP, CLPROD, SIT_REG) VALUES "
-                      "(7181, 71, 711, 'E'), (7182, 72, 721, 'E'), (7183, 72, 722, 'E'), (7183, 73, 731, 'E')");
+    suporte::executar(
+        "INSERT INTO sis_produto_servico (CODPROD, EQP, CLPROD, SIT_REG) VALUES "
+        "(7181, 71, 711, 'E'), (7182, 72, 721, 'E'), (7183, 72, 722, 'E'), (7183, 73, 731, 'E')");
     suporte::executar("INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL) VALUES (81, 7181), (82, 7181)");
     suporte::executar("INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM) VALUES (81, 91), (82, 91)");
     suporte::executar("INSERT INTO derec_ctrls_protocolo (NR_ERM) VALUES (91), (92)");
@@ -443,27 +466,35 @@ TEST_F(CargaSintetica, ItsOwnFiltersAndTheUnitNumbersOfTheOrder)
     const std::vector<Caso> casos = {
         {"own fiscal document", [](FiltroPendencia& f) { f.DOC_FISCAL = "4713"; }, {linha("1", "1", FONTE)}},
         {"own fiscal document no item has", [](FiltroPendencia& f) { f.DOC_FISCAL = "999"; }, {}},
-        {"own fiscal document and entry note apart", [](FiltroPendencia& f) {
+        {"own fiscal document and entry note apart",
+         [](FiltroPendencia& f) {
              f.DOC_FISCAL = "4713";
              f.NR_NFE = "4714";
-         }, {}},
+         },
+         {}},
         {"equipment type", [](FiltroPendencia& f) { f.EQP = "72"; }, {linha("1", "4", FONTE), linha("2", "2", MODULO)}},
-        {"equipment type and class of one register", [](FiltroPendencia& f) {
+        {"equipment type and class of one register",
+         [](FiltroPendencia& f) {
              f.EQP = "72";
              f.CLPROD = "722";
-         }, {linha("1", "2", MODULO)}},
-        {"equipment type and class of two registers", [](FiltroPendencia& f) {
+         },
+         {linha("1", "2", MODULO)}},
+        {"equipment type and class of two registers",
+         [](FiltroPendencia& f) {
              f.EQP = "72";
              f.CLPROD = "731";
-         }, {}},
+         },
+         {}},
         {"product class alone", [](FiltroPendencia& f) { f.CLPROD = "721"; }, {linha("1", "4", FONTE)}},
         {"equipment type no product has", [](FiltroPendencia& f) { f.EQP = "99"; }, {}},
-        {"exit-control protocol (two exit items, the item once)", [](FiltroPendencia& f) { f.NR_ERM = "91"; },
+        {"exit-control protocol (two exit items, the item once)",
+         [](FiltroPendencia& f) { f.NR_ERM = "91"; },
          {linha("1", "2", MODULO)}},
         {"exit-control protocol no item has", [](FiltroPendencia& f) { f.NR_ERM = "92"; }, {}},
         {"part serial of the order", [](FiltroPendencia& f) { f.SERIE_PECA = "OS-SN-7183"; }, {linha("1", "1", FONTE)}},
         {"part serial of the pending item only", [](FiltroPendencia& f) { f.SERIE_PECA = "SN-7183"; }, {}},
-        {"customer serial of the order", [](FiltroPendencia& f) { f.SERIAL_CLIENTE = "OS-SC-7183"; },
+        {"customer serial of the order",
+         [](FiltroPendencia& f) { f.SERIAL_CLIENTE = "OS-SC-7183"; },
          {linha("1", "1", FONTE)}},
         {"customer serial of the pending item only", [](FiltroPendencia& f) { f.SERIAL_CLIENTE = "SC-7183"; }, {}},
     };
@@ -501,14 +532,18 @@ TEST_F(CargaSintetica, ANullValueIsAGroupOfItsOwnAndANullQuantityCountsNothing)
 TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheNamesCarriedThrough)
 {
     suporte::executar("INSERT INTO os_arquivo_posicao SELECT * FROM os_arquivo_posicao");
-    suporte::executar("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL) SELECT CRS, CONCAT('ZZ ', RAZAO_SOCIAL) "
-                      "FROM sis_rs_cliente");
-    suporte::executar("INSERT INTO sis_produto_pncliente (cPNCLIENTE, CODPROD, PN_CLIENTE) "
-                      "SELECT cPNCLIENTE + 100000, CODPROD, CONCAT('ZZ', PN_CLIENTE) FROM sis_produto_pncliente");
-    suporte::executar("INSERT INTO sis_produto_servico (CODPROD, EQP, CLPROD, SIT_REG) VALUES "
-                      "(7181, 71, 711, 'E'), (7181, 79, 791, 'E'), (7182, 72, 721, 'E'), (7182, 79, 791, 'E')");
-    suporte::executar("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP) VALUES (71, 'EQP 71'), (72, 'EQP 72'), "
-                      "(79, 'EQP 79')");
+    suporte::executar(
+        "INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL) SELECT CRS, CONCAT('ZZ ', RAZAO_SOCIAL) "
+        "FROM sis_rs_cliente");
+    suporte::executar(
+        "INSERT INTO sis_produto_pncliente (cPNCLIENTE, CODPROD, PN_CLIENTE) "
+        "SELECT cPNCLIENTE + 100000, CODPROD, CONCAT('ZZ', PN_CLIENTE) FROM sis_produto_pncliente");
+    suporte::executar(
+        "INSERT INTO sis_produto_servico (CODPROD, EQP, CLPROD, SIT_REG) VALUES "
+        "(7181, 71, 711, 'E'), (7181, 79, 791, 'E'), (7182, 72, 721, 'E'), (7182, 79, 791, 'E')");
+    suporte::executar(
+        "INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP) VALUES (71, 'EQP 71'), (72, 'EQP 72'), "
+        "(79, 'EQP 79')");
     // the statement as it was: every value carried through the grouping, one per group
     struct Grupo {
         bool Agrupamentos::*caixa;
@@ -517,7 +552,8 @@ TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheName
     const Grupo grupos[] = {
         {&Agrupamentos::DATA, "B.DT_EM", "B.DT_EM", ""},
         {&Agrupamentos::RAZAO, "A.CRS", "NULL,R.RAZAO_SOCIAL",
-         " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"},
+         " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL FROM sis_rs_cliente GROUP BY CRS) AS R ON "
+         "R.CRS=A.CRS"},
         {&Agrupamentos::PRODUTO, "A.CODPROD", "P.CODIGO,P.NOME_PRODUTO,P1.PN_CLIENTE",
          " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
          " ON P1.CODPROD=A.CODPROD"},
@@ -532,8 +568,8 @@ TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheName
         {&Agrupamentos::STATUS, "A.SPS", "Z.STATUS", " LEFT JOIN ztr_status AS Z ON Z.SPS=A.SPS"},
     };
     const auto comoEra = [&](const Agrupamentos& a) {
-        QString interno = "SELECT DISTINCT A.IDRNF, A.QTDE", juncoes, externo = "SELECT COUNT(*) AS ITENS, SUM(T.QTDE) AS QTDp",
-                chaves;
+        QString interno = "SELECT DISTINCT A.IDRNF, A.QTDE", juncoes,
+                externo = "SELECT COUNT(*) AS ITENS, SUM(T.QTDE) AS QTDp", chaves;
         int n = 0;
         for (const Grupo& g : grupos) {
             if (!(a.*g.caixa)) continue;
@@ -562,9 +598,9 @@ TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheName
                           r.campo(1).ehNulo() ? QString() : QString::number(r.campo(1).decimal().paraInteiro())};
             for (int i = 2; i < r.colunas().size(); ++i) {
                 const plataforma::Valor& x = r.campo(i);
-                c << (x.ehNulo() ? QString()
+                c << (x.ehNulo()                                  ? QString()
                       : x.tipo() == plataforma::Valor::Tipo::Data ? x.data().toString("dd/MM/yyyy")
-                                                      : x.texto());
+                                                                  : x.texto());
             }
             linhas.push_back(c);
         }
@@ -572,7 +608,7 @@ TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheName
     };
     std::vector<Agrupamentos> escolhas(4);
     for (const Grupo& g : grupos) escolhas[0].*g.caixa = true;  // every box
-    escolhas[1].RAZAO = escolhas[1].PRODUTO = true;              // customer and product
+    escolhas[1].RAZAO = escolhas[1].PRODUTO = true;             // customer and product
     escolhas[2].EQP = escolhas[2].CCSP = escolhas[2].SETOR = true;
     escolhas[3].DATA = escolhas[3].STATUS = escolhas[3].SITITEM = escolhas[3].NOTA = true;
     for (const Agrupamentos& a : escolhas) {
@@ -585,8 +621,9 @@ TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheName
 // The statistics work table: this workstation's groups only, counted item by item.
 TEST_F(PendenciasAnaliticas, TheStatisticsFillWritesThisWorkstationsGroupsInOrderOfFirstAppearance)
 {
-    suporte::executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
-                      "(1, 9, 5, 'E', 'ESTACAO02'), (1, 9, 5, 'E', 'ESTACAO01')");
+    suporte::executar(
+        "INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
+        "(1, 9, 5, 'E', 'ESTACAO02'), (1, 9, 5, 'E', 'ESTACAO01')");
     suporte::executar("UPDATE fiscal_lfrelretorno SET CODPROD = NULL WHERE IDRNF = 7184");
     suporte::executar("UPDATE fiscal_lfrelretorno SET CS = 'X1' WHERE IDRNF = 7181");
     struct Caso {
@@ -602,11 +639,13 @@ TEST_F(PendenciasAnaliticas, TheStatisticsFillWritesThisWorkstationsGroupsInOrde
          [](FiltroPendencia&, Agrupamentos& a) { a.STATUS = true; },
          {"1:7181:PN-501:200:1", "2:7183:PN-503:400:4", "3::::1"}},
         {"no box: one group of every item", [](FiltroPendencia&, Agrupamentos&) {}, {"1:7181:PN-501:200:6"}},
-        {"the filters of the item list", [](FiltroPendencia& f, Agrupamentos& a) {
+        {"the filters of the item list",
+         [](FiltroPendencia& f, Agrupamentos& a) {
              a.PRODUTO = true;
              f.CRS = f.CMZ = "7182";
              f.razaoEscolhida = f.matrizFilial = true;
-         }, {"1:7182:PN-502:400:2"}},
+         },
+         {"1:7182:PN-502:400:2"}},
         {"a party registered on its own is taken by its code, also with its branches",
          [](FiltroPendencia& f, Agrupamentos& a) {
              a.PRODUTO = true;
@@ -614,15 +653,20 @@ TEST_F(PendenciasAnaliticas, TheStatisticsFillWritesThisWorkstationsGroupsInOrde
              f.CMZ = "7182";
              f.IDcRS = "1";
              f.razaoEscolhida = f.matrizFilial = true;
-         }, {"1:7182:PN-502:400:1"}},
-        {"the item's own service code", [](FiltroPendencia& f, Agrupamentos& a) {
+         },
+         {"1:7182:PN-502:400:1"}},
+        {"the item's own service code",
+         [](FiltroPendencia& f, Agrupamentos& a) {
              a.PRODUTO = true;
              f.CS = "X1";
-         }, {"1:7181:PN-501:200:1"}},
-        {"the repair ceiling on the order's position", [](FiltroPendencia& f, Agrupamentos& a) {
+         },
+         {"1:7181:PN-501:200:1"}},
+        {"the repair ceiling on the order's position",
+         [](FiltroPendencia& f, Agrupamentos& a) {
              a.PRODUTO = true;
              f.cREL = "45";
-         }, {"1:7181:PN-501:200:1"}},
+         },
+         {"1:7181:PN-501:200:1"}},
         {"nothing found", [](FiltroPendencia& f, Agrupamentos&) { f.NR_NFE = "999"; }, {}},
     };
     for (const Caso& c : casos) {
@@ -681,8 +725,8 @@ TEST(GradeEstatistica, TheColumnsByGroupingKey)
         {"+PRODUTO+NOTA", false, PRODUTO + QStringList{"NOTA ENTRADA"}},
         {"+PRODUTO+NOTA", true, PRODUTO + QStringList{"NOTA ENTRADA", "UF", "FILIAL"}},
         {"+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS", false,
-         PRODUTO + QStringList{"NOTA ENTRADA", "SETOR", QString::fromUtf8("SITUAÇÃO DO ITEM"), "CCSP",
-                               "STATUS DO PROCESSO"}},
+         PRODUTO +
+             QStringList{"NOTA ENTRADA", "SETOR", QString::fromUtf8("SITUAÇÃO DO ITEM"), "CCSP", "STATUS DO PROCESSO"}},
         {"+NOTA+CCSP", false, PRODUTO + QStringList{"NOTA ENTRADA", "SETOR", ""}},
         {"+PRODUTO+EQP", false, PRODUTO + QStringList{"", "", "", "", ""}},
         {"+RAZAO+NOTA", false, QStringList{"ITEM", "QTDE", "", "", "", "", "", "", "", ""}},
@@ -696,15 +740,17 @@ TEST(GradeEstatistica, TheColumnsByGroupingKey)
 
 TEST_F(PendenciasAnaliticas, TheStatisticsReadBackShowsOneRowPerGroupOfThisWorkstation)
 {
-    suporte::executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
-                      "(1, 7183, 9, 'E', 'ESTACAO02')");
+    suporte::executar(
+        "INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
+        "(1, 7183, 9, 'E', 'ESTACAO02')");
     FiltroPendencia f = base("48");
     f.CODPROD = "7183";  // two customer part numbers: one row still
     Agrupamentos a;
     a.PRODUTO = a.NOTA = true;
     ASSERT_EQ(GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01"), 1);
     Estatistica e = LER_ZXTEMP_RELDEREC("ESTACAO01", "TEMPO", "+PRODUTO+NOTA", false);
-    EXPECT_EQ(e.linhas, (std::vector<QStringList>{{"1", "1", "7183", "MODULO PENDENTE", "PN-503", "000004712 - 05/03/2024"}}));
+    EXPECT_EQ(e.linhas,
+              (std::vector<QStringList>{{"1", "1", "7183", "MODULO PENDENTE", "PN-503", "000004712 - 05/03/2024"}}));
     EXPECT_EQ(e.total, 1);
     e = LER_ZXTEMP_RELDEREC("ESTACAO01", "TEMPO", "+PRODUTO+NOTA", true);
     EXPECT_EQ(e.linhas[0].mid(5), (QStringList{"000004712", "", "CLIENTE PENDENTE LTDA"}));

@@ -19,13 +19,13 @@ struct Caso {
     const char* tipo;
     const char* origem;
     const char* destino;
-    const char* ldp;    // position at the destination
-    const char* rpp;    // position at the packaging receipt
-    const char* lncp;   // position at the receipt of a refusal
-    const char* rstr;   // restriction flag
-    const char* gar;    // warranty flag
-    const char* item;   // situation of the first item
-    std::optional<long long> esperado;   // nothing: the status is kept
+    const char* ldp;                    // position at the destination
+    const char* rpp;                    // position at the packaging receipt
+    const char* lncp;                   // position at the receipt of a refusal
+    const char* rstr;                   // restriction flag
+    const char* gar;                    // warranty flag
+    const char* item;                   // situation of the first item
+    std::optional<long long> esperado;  // nothing: the status is kept
 };
 
 const std::optional<long long> MANTER;

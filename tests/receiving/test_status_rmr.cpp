@@ -12,7 +12,7 @@ using receiving::PROXIMO_STATUS_RMR;
 namespace {
 
 struct Caso {
-    const char* linha;   // the rule's row
+    const char* linha;  // the rule's row
     const char* prc;
     const char* processo;
     const char* pse;
@@ -22,7 +22,7 @@ struct Caso {
     const char* rncp;
     const char* ccsp;
     int srep;
-    std::optional<long long> esperado;   // nothing: the status is kept
+    std::optional<long long> esperado;  // nothing: the status is kept
 };
 
 const std::optional<long long> MANTER;
@@ -132,9 +132,9 @@ TEST(StatusRmr, ANonConformingReleaseGoesBackByType)
 
 TEST(StatusRmr, AnExternalRepairGoesByItsRepairPosition)
 {
-    const std::pair<int, std::optional<long long>> porPosicao[] = {
-        {1, 209}, {3, 209}, {4, 209}, {6, 209}, {8, 209}, {2, 251}, {7, 251},
-        {5, 252}, {9, 253}, {10, 254}, {11, MANTER}, {0, MANTER}};
+    const std::pair<int, std::optional<long long>> porPosicao[] = {{1, 209}, {3, 209},  {4, 209},     {6, 209},
+                                                                   {8, 209}, {2, 251},  {7, 251},     {5, 252},
+                                                                   {9, 253}, {10, 254}, {11, MANTER}, {0, MANTER}};
     for (const char* pse : {"186", "187"}) {
         for (auto [srep, sps] : porPosicao) {
             EstadoStatusRmr e;

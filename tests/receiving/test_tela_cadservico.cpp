@@ -42,7 +42,7 @@ using telas_teste::itens;
 namespace {
 
 const QString PROCESSO = QStringLiteral("D-PENDENCIA DE CLIENTE");
-const QString REPARO = QStringLiteral("PENDENCIA DE REPARO");      // 45
+const QString REPARO = QStringLiteral("PENDENCIA DE REPARO");        // 45
 const QString ENTRADA = QStringLiteral("PENDENCIA FISCAL ENTRADA");  // 46
 const QString SAIDA = QStringLiteral("PENDENCIA FISCAL SAIDA");      // 47
 const QString GERAL = QStringLiteral("PENDENCIA GERAL");             // 48
@@ -157,9 +157,8 @@ TEST_F(TelaCadServico, AProcessListsItsReportsAndAReportItsPagesAndSearchButton)
     EXPECT_EQ(t.TABGERAL->Tab(), 0);
     EXPECT_TRUE(t.OPTANALITICO->Value());
     EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "a filled screen offers the search at once";
-    EXPECT_EQ(itens(*t.CMBORDENAR),
-              (QStringList{"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", QStringLiteral("DT EMISSÃO"),
-                           QStringLiteral("RAZÃO SOCIAL")}));
+    EXPECT_EQ(itens(*t.CMBORDENAR), (QStringList{"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS",
+                                                 QStringLiteral("DT EMISSÃO"), QStringLiteral("RAZÃO SOCIAL")}));
     EXPECT_EQ(itens(*t.CMBRELATORIO), QStringList{QStringLiteral("PADRÃO")});
     EXPECT_EQ(itens(*t.paineis.CMBFILTRO), (QStringList{QStringLiteral("EMISSÃO"), "NF ENTRADA"}));
     EXPECT_EQ(itens(*t.paineis.CMBDATA), (QStringList{"DIA/MES/ANO", "MES/ANO", "PERIODO"}));
@@ -248,28 +247,32 @@ TEST_F(TelaCadServico, TheReportsCeilingsAndTheCriteriaNarrowTheList)
     };
     const std::vector<Caso> casos = {
         {"repair: an item whose order has no position is left out", &REPARO, [](auto&) {}, {"7181"}},
-        {"a product found by its code", &ENTRADA,
+        {"a product found by its code",
+         &ENTRADA,
          [](SIS_FRMCSTA_CADASTRO_SERVICO& t) {
              clicar(t, "OPTTIPO_SERVICO");
              digitar(t, "TXTCODPECA", "7182");
              suporte::teclar(t, "TXTCODPECA", 13);
          },
          {"7183", "7184", "7186", "7187", "7262"}},
-        {"the inbound note's month", &ENTRADA,
+        {"the inbound note's month",
+         &ENTRADA,
          [](SIS_FRMCSTA_CADASTRO_SERVICO& t) {
              escolherTexto(t, "CMBFILTRO", "NF ENTRADA");
              escolherTexto(t, "CMBDATA", "MES/ANO");
              digitar(t, "MSKDATA", "032024");
          },
          {"7181", "7182", "7182", "7184", "7186", "7187"}},
-        {"the order's period", &ENTRADA,
+        {"the order's period",
+         &ENTRADA,
          [](SIS_FRMCSTA_CADASTRO_SERVICO& t) {
              escolherTexto(t, "CMBDATA", "PERIODO");
              digitar(t, "MSKDATAINICIO", "04032024");
              digitar(t, "MSKDATAFIM", "05032024");
          },
          {"7182", "7182", "7186", "7187"}},
-        {"the general report of a product", &GERAL,
+        {"the general report of a product",
+         &GERAL,
          [](SIS_FRMCSTA_CADASTRO_SERVICO& t) {
              clicar(t, "OPTTIPO_SERVICO");
              digitar(t, "TXTCODPECA", "7181");
@@ -315,9 +318,10 @@ TEST_F(TelaCadServico, TheChecksBeforeASearch)
     clicar(t, "CHKAGRP_UF");
     escolherAba(t, "TABGERAL", 0);
     escolherTexto(t, "CMBORDENAR", "TEMPO");
-    mensagens.esperar(QStringLiteral(
-        "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL OU "
-        "STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA"));
+    mensagens.esperar(
+        QStringLiteral("POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO "
+                       "OU NOTA FISCAL OU "
+                       "STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA"));
     clicar(t, "BTPESQUISAR");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
 }
@@ -427,8 +431,9 @@ TEST_F(TelaCadServico, TwoWorkstationsCollectingAtOnceEachReadBackTheirOwnGroups
 {
     SIS_FRMCSTA_CADASTRO_SERVICO& t = agrupada({"CHKAGRP_RAZAO"});
     // another workstation's collection, written in between
-    suporte::executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, RAZAO_SOCIAL, QTDE, SIT_REG, COMPUTADOR) VALUES "
-                      "(1, 7181, 'OUTRA ESTACAO', 9, 'E', 'ESTACAO02')");
+    suporte::executar(
+        "INSERT INTO zxtemp_relderec (ITEM, CODPROD, RAZAO_SOCIAL, QTDE, SIT_REG, COMPUTADOR) VALUES "
+        "(1, 7181, 'OUTRA ESTACAO', 9, 'E', 'ESTACAO02')");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(t.GRIDDADOS->Rows(), 5);
     EXPECT_FALSE(coluna(*t.GRIDDADOS, 3).contains("OUTRA ESTACAO"));
@@ -448,11 +453,11 @@ TEST_F(TelaCadServico, ThePrintOnTheReportPrinterInCopiesAndTheExportOncePerSear
 {
     // thirty more pending items: 39 lines, one more than the first page takes
     QStringList itens;
-    for (int i = 7301; i <= 7330; ++i)
-        itens << QStringLiteral("(%1, %1, 1, 7181, 7182, 400, 'E')").arg(i);
+    for (int i = 7301; i <= 7330; ++i) itens << QStringLiteral("(%1, %1, 1, 7181, 7182, 400, 'E')").arg(i);
     suporte::executar("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CODPROD, SPS, SIT_REG) VALUES " +
                       itens.join(','));
-    suporte::executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', 'HP_REL')");
+    suporte::executar(
+        "INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', 'HP_REL')");
     impressoras.instalar({"LASER", "HP_REL"});
     SIS_FRMCSTA_CADASTRO_SERVICO& t = entradaPesquisada();
     ASSERT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 39 Items");
@@ -479,7 +484,7 @@ TEST_F(TelaCadServico, ThePrintOnTheReportPrinterInCopiesAndTheExportOncePerSear
                   QStringList{QStringLiteral("0:D-PENDENCIA DE CLIENTE    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: "
                                              "TEMPO | 175:Foram selecionados >> 39 Items")});
         EXPECT_EQ(linhasCom(p1, "0057-RDPDREPARO").size(), 1u);
-        EXPECT_EQ(linhasCom(p1, "0: 38 ").size(), 1u);   // the 38th row on page 1
+        EXPECT_EQ(linhasCom(p1, "0: 38 ").size(), 1u);  // the 38th row on page 1
         EXPECT_EQ(linhasCom(d.paginas[1], "0: 39 ").size(), 1u);
         EXPECT_EQ(linhasCom(d.paginas[1], QStringLiteral("Pág .: 2")).size(), 1u);
     }

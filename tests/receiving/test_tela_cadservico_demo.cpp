@@ -32,7 +32,8 @@ TEST_F(TelaCadServicoDemo, TheDemoPendingItemsCanBeListedAndGroupedByCustomer)
     escolherTexto(t, "CMBORDENAR", QStringLiteral("TEMPO"));
     suporte::clicar(t, "BTPESQUISAR");
     const QStringList ordens = coluna(*t.GRIDDADOS, 1);
-    for (const char* os : {"7181", "7182", "7183", "7186", "7187", "7261", "7262"}) EXPECT_TRUE(ordens.contains(os)) << os;
+    for (const char* os : {"7181", "7182", "7183", "7186", "7187", "7261", "7262"})
+        EXPECT_TRUE(ordens.contains(os)) << os;
     EXPECT_TRUE(coluna(*t.GRIDDADOS, 18).contains("RMX -> 7261"));
 
     suporte::escolherAba(t, "TABGERAL", SIS_FRMCSTA_CADASTRO_SERVICO::ABA_PESQUISA);

@@ -85,8 +85,9 @@ TEST_F(TelaEtiqueta, TheMenuOpensItAtTheTopLeftAndHelpNamesItsTopic)
     EXPECT_EQ(t.windowTitle(), "ETIQUETA DEREC");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(t.LBLPRC->text(), "26800");
-    EXPECT_EQ(itens(*t.CMBSEL), (QStringList{"ET01-ETIQUETA NOTA FISCAL", "ET02-ETIQUETA IBM 52S", "ET03-ETIQUETA VOLUMES",
-                                             "ET04-ETIQUETA NF AVULSA", "ET06-ETIQUETA CONTROLE INTERNO"}));
+    EXPECT_EQ(itens(*t.CMBSEL),
+              (QStringList{"ET01-ETIQUETA NOTA FISCAL", "ET02-ETIQUETA IBM 52S", "ET03-ETIQUETA VOLUMES",
+                           "ET04-ETIQUETA NF AVULSA", "ET06-ETIQUETA CONTROLE INTERNO"}));
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>{7});
     EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES"));
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 6), "VOL NF");
@@ -315,8 +316,9 @@ TEST_F(TelaEtiqueta, AnInvoiceThatIsNotFoundChangesNothing)
     // the check finds a cancelled document that the lookup does not take
     escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE ALFA S/A");
     suporte::executar("UPDATE fiscal_arqlf SET SIT_REG = 'X' WHERE NR_FISCAL = 567");
-    mensagens.esperar(QStringLiteral("O SISTEMA NÃO LOCALIZOU OS DADOS DO ARQUIVO COM OS PARAMETROS INFORMADO ,POR FAVOR "
-                                     "INFORME AO SUPERVISOR DE SISTEMA A FALHA OCORRIDA"));
+    mensagens.esperar(
+        QStringLiteral("O SISTEMA NÃO LOCALIZOU OS DADOS DO ARQUIVO COM OS PARAMETROS INFORMADO ,POR FAVOR "
+                       "INFORME AO SUPERVISOR DE SISTEMA A FALHA OCORRIDA"));
     clicar(t, "BTPESQUISA_NF");
     EXPECT_EQ(t.TXTQTDEVOL->text(), "5");
     // a document without its party's type names no party
@@ -358,7 +360,8 @@ TEST_F(TelaEtiqueta, TheDocumentModeShowsTheDocumentAndPrintsItsVolumeLabels)
     EXPECT_EQ(linhas(0).at(2), "2:*000567-001234A001003*");
     EXPECT_EQ(linhas(2).at(2), "2:*000567-001234A003003*");
     EXPECT_EQ(linhas(2).at(6), "2:001234 | 22:3/3");
-    EXPECT_EQ(impressoras.documentos()[0].paginas[0].linha(2).at(0).fonte, (impressao::Fonte{"C39HrP24DhTt", 38, false}));
+    EXPECT_EQ(impressoras.documentos()[0].paginas[0].linha(2).at(0).fonte,
+              (impressao::Fonte{"C39HrP24DhTt", 38, false}));
 
     // packing by service order
     suporte::executar("UPDATE fiscal_arqlf_transp_vol SET IDtEMB = 1 WHERE IDvolume = 26871");

@@ -95,7 +95,7 @@ TEST_F(TelaRelatoriosDerec, AProcessListsItsReportsAndAReportItsFilterPages)
     EXPECT_TRUE(t.OPTANALITICO->Value());
     EXPECT_EQ(itens(*t.CMBGRID), (QStringList{"NORMAL", "DETALHADA"}));
     EXPECT_EQ(t.CMBORDENAR->text(), "TEMPO");
-    EXPECT_EQ(t.LBLIDtRS->text(), "1");   // customers, as the kind chosen says
+    EXPECT_EQ(t.LBLIDtRS->text(), "1");  // customers, as the kind chosen says
 
     // typed text turns upper case
     escolherAba(t, "TABGERAL", 1);
@@ -188,8 +188,8 @@ TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
     escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE PENDENTE LTDA");
     EXPECT_EQ(t.LBLCRS->text(), "7181");
     ASSERT_TRUE(t.visivel("BTPESQUISAR"));
-    mensagens.esperar(QStringLiteral(
-        "Selecione o Periodo Que Deseja Pesquisar ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA"));
+    mensagens.esperar(
+        QStringLiteral("Selecione o Periodo Que Deseja Pesquisar ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA"));
     clicar(t, "BTPESQUISAR");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
@@ -304,8 +304,8 @@ TEST_F(TelaRelatoriosDerec, TheOwnDocumentTheNfeAndTheManufacturerChecks)
     EXPECT_EQ(t.LBLTpNf->text(), "1");
 
     escolherAba(t, "TABGERAL", 2);
-    mensagens.esperar(QStringLiteral(
-        "POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"));
+    mensagens.esperar(
+        QStringLiteral("POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"));
     escolherTexto(t, "CMBFABRICANTE", "SEM MARCAS");
     EXPECT_FALSE(t.CMBMARCA->isVisibleTo(&t));
 }
@@ -320,9 +320,10 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     clicar(t, "OPTSINTETICO");
     EXPECT_EQ(t.TABGERAL->Tab(), 8);
     // no box ticked: the grouping is asked for
-    mensagens.esperar(QStringLiteral(
-        "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL OU "
-        "STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA"));
+    mensagens.esperar(
+        QStringLiteral("POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO "
+                       "OU NOTA FISCAL OU "
+                       "STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA"));
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
 
@@ -341,8 +342,9 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
 
     // the statistics of the same choice: this workstation's groups, in order of first appearance,
     // another workstation's rows kept and not shown
-    suporte::executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
-                      "(1, 7181, 9, 'E', 'ESTACAO02')");
+    suporte::executar(
+        "INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
+        "(1, 7181, 9, 'E', 'ESTACAO02')");
     ASSERT_TRUE(t.visivel("BTESTATISTICA"));
     clicar(t, "BTESTATISTICA");
     EXPECT_EQ(t.GRIDDADOS->Cols(), 5);

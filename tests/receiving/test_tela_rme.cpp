@@ -31,7 +31,8 @@ TEST_F(TelaRme, TheMainWindowOpensItInTheLaboratoryModeOnTheWorkflow)
     EXPECT_EQ(t.TABGERAL->Tab(), 7);
     EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES"));
     for (const char* b : {"BtSair", "BTCSTAR_RME"}) EXPECT_TRUE(t.visivel(b)) << b;
-    for (const char* b : {"BTCANCELAR", "BTLIBERAR", "BTESTOQUE", "BtAbortar", "BTCTRLP"}) EXPECT_FALSE(t.visivel(b)) << b;
+    for (const char* b : {"BTCANCELAR", "BTLIBERAR", "BTESTOQUE", "BtAbortar", "BTCTRLP"})
+        EXPECT_FALSE(t.visivel(b)) << b;
     // the workflow of the transfer processes
     EXPECT_EQ(t.GRIDDADOS->Cols(), 8);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 6), QStringLiteral("DADOS DA EMISSÃO "));
@@ -120,9 +121,8 @@ TEST_F(TelaRme, TheLaboratoryReceiptListsTheTransfersWaitingForIt)
     EXPECT_EQ(itens(*t.CMBDATA), (QStringList{"ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"}));
     EXPECT_EQ(t.LBLcDepto_csta->text(), "4");
     EXPECT_EQ(itens(*t.CMBNOME_SETOR_CSTA), (QStringList{"LAB DESKTOP", "LAB NOTEBOOK"}));
-    EXPECT_EQ(itens(*t.CMBTIPO_RME),
-              (QStringList{"14-IDPROD-MATERIAL DO ESTOQUE", "27-ORDEM DE SERVIÇO GAR P/REPARO ",
-                           "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO"}));
+    EXPECT_EQ(itens(*t.CMBTIPO_RME), (QStringList{"14-IDPROD-MATERIAL DO ESTOQUE", "27-ORDEM DE SERVIÇO GAR P/REPARO ",
+                                                  "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO"}));
     // what is typed reaches the boxes in upper case
     suporte::escolherAba(t, "TABGERAL", 8);
     digitar(t, "TXTPNCLIENTE", "pn-ação");
@@ -133,7 +133,7 @@ TEST_F(TelaRme, ATypedNumberShowsTheTransferLockedWithItsStepsAndItems)
 {
     DEREC_FRMPSS_RME& t = abrir();
     processo(t, "LB01-RECEBER RME NO LABORATORIO");
-    digitar(t, "TXTNUMERO", "41a01");   // letters are not taken
+    digitar(t, "TXTNUMERO", "41a01");  // letters are not taken
     EXPECT_EQ(t.TXTNUMERO->text(), "4101");
     teclar(t, "TXTNUMERO", 13);
     EXPECT_EQ(t.LBLPROCESSO->text(), "CONCLUIR");
@@ -175,7 +175,7 @@ TEST_F(TelaRme, ANumberThatIsNoTransferGetsTheGatesMessageAndShowsNothing)
 {
     DEREC_FRMPSS_RME& t = abrir();
     processo(t, "LB01-RECEBER RME NO LABORATORIO");
-    teclar(t, "TXTNUMERO", 13);   // nothing typed: nothing happens
+    teclar(t, "TXTNUMERO", 13);  // nothing typed: nothing happens
     EXPECT_EQ(G_VER, "VER");
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{7, 8}));
     for (const char* n : {"9999999999", "4105"}) {
@@ -212,7 +212,7 @@ TEST_F(TelaRme, PackagingReleaseShowsThePassageAndTheCertificationOffersTheRelea
     EXPECT_EQ(t.CHKOK->Value(), 0);
     clicar(t, "CHKOK");
     EXPECT_TRUE(t.visivel("BTLIBERAR"));
-    t.CHKOK->setValue(2);   // grey: the button stays as it is
+    t.CHKOK->setValue(2);  // grey: the button stays as it is
     EXPECT_TRUE(t.visivel("BTLIBERAR"));
     clicar(t, "CHKOK");
     clicar(t, "CHKOK");
@@ -272,8 +272,10 @@ TEST_F(TelaRme, TheReversalModeShowsItsPageAndTheReprintItsButton)
 TEST_F(TelaRme, TheEntryChecksOfEachStep)
 {
     const QString ausente = QStringLiteral("Informação Obrigatoria Ausente !! ");
-    const QString fimUm = QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada");
-    const QString fimLista = QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
+    const QString fimUm =
+        QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada");
+    const QString fimLista =
+        QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
     const QString tituloUm = QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario");
     const QString tituloLista = QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario");
     DEREC_FRMPSS_RME& t = abrir();
@@ -312,19 +314,21 @@ TEST_F(TelaRme, TheEntryChecksOfEachStep)
     EXPECT_EQ(checar("CONCLUIR", "209", [&] { t.CMBNOME_SETOR->setTextValue("TODOS"); }), "VER");
 
     mensagens.esperar(ausente + QStringLiteral("Setor do Departamento") + fimLista, EXCLAMACAO, tituloLista);
-    EXPECT_EQ(checar("CONCLUIR", "209", [&] {
-                  envioCompleto();
-                  t.LBLcSetor->clear();
-              }),
+    EXPECT_EQ(checar("CONCLUIR", "209",
+                     [&] {
+                         envioCompleto();
+                         t.LBLcSetor->clear();
+                     }),
               "VER");
     EXPECT_EQ(t.CMBNOME_SETOR->text(), "");
     EXPECT_EQ(t.TabIndex("CMBNOME_SETOR"), 0);
 
     mensagens.esperar(ausente + QStringLiteral("Tipo de RME") + fimLista, EXCLAMACAO, tituloLista);
-    EXPECT_EQ(checar("CONCLUIR", "227", [&] {
-                  envioCompleto();
-                  t.LBLIDtRME->clear();
-              }),
+    EXPECT_EQ(checar("CONCLUIR", "227",
+                     [&] {
+                         envioCompleto();
+                         t.LBLIDtRME->clear();
+                     }),
               "VER");
     EXPECT_EQ(t.TABGERAL->Tab(), 3);
 

@@ -16,9 +16,9 @@ using suporte::executar;
 namespace {
 
 const QString PROTOCOLO = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
-const QString PERGUNTA_PROTOCOLO =
-    QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA HP_RELATORIO PARA IMPRESSÃO DO "
-                   "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RME");
+const QString PERGUNTA_PROTOCOLO = QStringLiteral(
+    "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA HP_RELATORIO PARA IMPRESSÃO DO "
+    "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RME");
 
 QString valor(const QString& sql, const plataforma::Parametros& valores = {})
 {
@@ -28,8 +28,9 @@ QString valor(const QString& sql, const plataforma::Parametros& valores = {})
 
 QString posicoes(const QString& ordens)
 {
-    return valor("SELECT GROUP_CONCAT(CONCAT(NR_OS, ':', SPS) ORDER BY NR_OS) FROM os_arquivo_posicao WHERE NR_OS IN (" +
-                 ordens + ")");
+    return valor(
+        "SELECT GROUP_CONCAT(CONCAT(NR_OS, ':', SPS) ORDER BY NR_OS) FROM os_arquivo_posicao WHERE NR_OS IN (" +
+        ordens + ")");
 }
 
 class TelaRmeComandos : public TelaRme {
@@ -37,8 +38,9 @@ protected:
     void SetUp() override
     {
         TelaRme::SetUp();
-        executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_ETIQUETA, DEVICE_RELATORIO) "
-                 "VALUES (3, 'E', 'ZEBRA_ETIQUETA', 'HP_RELATORIO')");
+        executar(
+            "INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_ETIQUETA, DEVICE_RELATORIO) "
+            "VALUES (3, 'E', 'ZEBRA_ETIQUETA', 'HP_RELATORIO')");
         impressoras.limpar();
         impressoras.instalar({"HP_RELATORIO", "ZEBRA_ETIQUETA"}, "HP_RELATORIO");
     }
@@ -129,9 +131,10 @@ TEST_F(TelaRmeComandos, ProductionControlMarksItsUnitsAndSendsThemToTheLaborator
     EXPECT_GT(rme.toLongLong(), 4154);
     EXPECT_EQ(valor("SELECT CONCAT(IDtRME, '|', IDtPSS, '|', SPS, '|', SIT_REG) FROM DEREC_RME WHERE RME = ?", {rme}),
               "5|28|289|E");
-    EXPECT_EQ(valor("SELECT GROUP_CONCAT(CONCAT(NR_CTRL, ':', SPS) ORDER BY NR_CTRL) FROM DEREC_RME_RELDADOS WHERE RME = ?",
-                    {rme}),
-              "7301:289,7302:289");
+    EXPECT_EQ(
+        valor("SELECT GROUP_CONCAT(CONCAT(NR_CTRL, ':', SPS) ORDER BY NR_CTRL) FROM DEREC_RME_RELDADOS WHERE RME = ?",
+              {rme}),
+        "7301:289,7302:289");
     EXPECT_EQ(valor("SELECT CONCAT(dPSS, '|', cDepto, '|', cSetor, '|', CF_EVP, '|', DT_EVP, '|', HR_EVP) "
                     "FROM derec_rme_posicao WHERE RME = ?",
                     {rme}),
@@ -147,8 +150,9 @@ TEST_F(TelaRmeComandos, AFailureInTheReleasesEffectsLeavesNothingWrittenAndPrint
 {
     core::INSTALAR_RELATORIO_ERROS();
     DEREC_FRMPSS_RME& t = envioConfirmado();
-    executar("CREATE TRIGGER posicao_presa BEFORE UPDATE ON os_arquivo_posicao FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'posicao presa'");
+    executar(
+        "CREATE TRIGGER posicao_presa BEFORE UPDATE ON os_arquivo_posicao FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'posicao presa'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS posicao_presa"); }
     } remover;
@@ -178,8 +182,9 @@ TEST_F(TelaRmeComandos, TheLaboratoryReleasesWhatItReceives)
     clicar(t, "BTLIBERAR");
     EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4101"), "999");
     EXPECT_EQ(valor("SELECT GROUP_CONCAT(SPS ORDER BY ITEM) FROM DEREC_RME_RELDADOS WHERE RME = 4101"), "999,999");
-    EXPECT_EQ(valor("SELECT CONCAT(SIT_LDP, '|', CF_LDP, '|', DT_LDP, '|', HR_LDP) FROM derec_rme_posicao WHERE RME = 4101"),
-              "1|7|2026-12-17|10:00:00");
+    EXPECT_EQ(
+        valor("SELECT CONCAT(SIT_LDP, '|', CF_LDP, '|', DT_LDP, '|', HR_LDP) FROM derec_rme_posicao WHERE RME = 4101"),
+        "1|7|2026-12-17|10:00:00");
     EXPECT_EQ(posicoes("4301, 4302"), "4301:201,4302:201");
     EXPECT_TRUE(impressoras.documentos().empty());
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
@@ -201,8 +206,9 @@ TEST_F(TelaRmeComandos, TheLaboratoryRefusesWhatItReceivesWithAReason)
     escolherTexto(t, "CMBRECUSA", "MATERIAL AVARIADO");
     digitar(t, "TXTOBS_RNCP", "CAIXA AMASSADA");
     clicar(t, "BTRECUSAR");
-    EXPECT_EQ(valor("SELECT CONCAT(sRNCP, '|', OBS_RNCP, '|', CF_RNCP, '|', SPS) FROM derec_rme_posicao WHERE RME = 4101"),
-              "2|CAIXA AMASSADA|7|349");
+    EXPECT_EQ(
+        valor("SELECT CONCAT(sRNCP, '|', OBS_RNCP, '|', CF_RNCP, '|', SPS) FROM derec_rme_posicao WHERE RME = 4101"),
+        "2|CAIXA AMASSADA|7|349");
     EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4101"), "349");
     EXPECT_EQ(posicoes("4301, 4302"), "4301:289,4302:289") << "a refusal moves no order";
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
@@ -252,7 +258,8 @@ TEST_F(TelaRmeComandos, AReversalAsksThenCancelsTheTransferAndLogsItsReason)
         clicar(t, "CHKESTORNO");
         // the process's own reasons, picked and never typed; a text another process shares
         // takes this process's code
-        EXPECT_EQ(itens(*t.CMBJUSTIFICATIVA), (QStringList{"RME ENVIADO EM DUPLICIDADE", "RME LIBERADO INDEVIDAMENTE"}));
+        EXPECT_EQ(itens(*t.CMBJUSTIFICATIVA),
+                  (QStringList{"RME ENVIADO EM DUPLICIDADE", "RME LIBERADO INDEVIDAMENTE"}));
         escolherTexto(t, "CMBJUSTIFICATIVA", "RME ENVIADO EM DUPLICIDADE");
         EXPECT_EQ(t.LBLCES->text(), "4151");
         digitar(t, "CMBJUSTIFICATIVA", "x");
@@ -306,7 +313,8 @@ TEST_F(TelaRmeComandos, TheCodeListsGiveTheirCodesAndTheDestinationItsDepartment
 
     // the destinations production control may choose: stock presets its department, the
     // laboratory fixes its own, any other leaves the choice open
-    for (const char* d : {"2-CONTROLE PRODUÇÃO", "3-ESTOQUE", "10-LABORATORIO"}) t.CMBDESTINO_PSS->AddItem(QString::fromUtf8(d));
+    for (const char* d : {"2-CONTROLE PRODUÇÃO", "3-ESTOQUE", "10-LABORATORIO"})
+        t.CMBDESTINO_PSS->AddItem(QString::fromUtf8(d));
     const struct {
         const char *destino, *codigo, *depto, *nomeDepto;
         bool fixo;
@@ -387,15 +395,15 @@ TEST_F(TelaRmeComandos, TheToolingShopTakesBackANonConformingTransferWithTheRemi
         t.CMBRECUSA->setTextValue(QStringLiteral("RECEBER NÃO CONFORME"));
         t.TXTOBS_RNCP->setText("DEVOLVER AO FORNECEDOR");
         t.BTLIBERAR->show();
-        if (!c.desfeita)
-            mensagens.esperar(QStringLiteral("NÃO FOI POSSIVEL IDENTIFICAR A REMESSA CTRLEPF DESTE RME"));
+        if (!c.desfeita) mensagens.esperar(QStringLiteral("NÃO FOI POSSIVEL IDENTIFICAR A REMESSA CTRLEPF DESTE RME"));
         clicar(t, "BTLIBERAR");
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(contar("DEREC_RME", "RME = ?", {c.rme}), c.desfeita ? 0 : 1);
         EXPECT_EQ(contar("DEREC_RME_RELDADOS", "RME = ?", {c.rme}), c.desfeita ? 0 : 2);
         clicar(t, "BtSair");
     }
-    EXPECT_EQ(valor("SELECT GROUP_CONCAT(NR_RMT ORDER BY NR_RMT) FROM OS_CTRLEPF_RMT WHERE NR_RMT > 4900"), "4902,4903");
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(NR_RMT ORDER BY NR_RMT) FROM OS_CTRLEPF_RMT WHERE NR_RMT > 4900"),
+              "4902,4903");
 }
 
 TEST_F(TelaRmeComandos, TheListsOfChoicesFollowTheActionWordTheModeAndTheProcess)
@@ -409,11 +417,18 @@ TEST_F(TelaRmeComandos, TheListsOfChoicesFollowTheActionWordTheModeAndTheProcess
         bool semTipo = false;  // no type for the send: the type list says so
     } casos[] = {
         // a send lists the types its department may send to its destination
-        {"INFORMAR", "97601", "207", &DEREC_FRMPSS_RME::CMBTIPO_RME, {QStringLiteral("1-ORDEM DE SERVIÇO-FATURAMENTO")}},
+        {"INFORMAR",
+         "97601",
+         "207",
+         &DEREC_FRMPSS_RME::CMBTIPO_RME,
+         {QStringLiteral("1-ORDEM DE SERVIÇO-FATURAMENTO")}},
         {"INFORMAR", "97605", "5951", &DEREC_FRMPSS_RME::CMBNOME_SETOR_CSTA, {"LAB DESKTOP", "LAB NOTEBOOK"}, true},
         {"INFORMAR", "97605", "5952", &DEREC_FRMPSS_RME::CMBNOME_SETOR_CSTA, {"CTRL PRODUCAO"}},
         {"INFORMAR", "97602", "216", &DEREC_FRMPSS_RME::CMBTIPO_RME, antes},
-        {"SEL", "97699", "9440", &DEREC_FRMPSS_RME::CMBJUSTIFICATIVA,
+        {"SEL",
+         "97699",
+         "9440",
+         &DEREC_FRMPSS_RME::CMBJUSTIFICATIVA,
          {"RME ENVIADO EM DUPLICIDADE", "RME LIBERADO INDEVIDAMENTE"}},
         {"SEL", "97699", "9415", &DEREC_FRMPSS_RME::CMBJUSTIFICATIVA, {}},
         {"SEL", "97602", "213", &DEREC_FRMPSS_RME::CMBPOSICAO_RPP, {QStringLiteral("NÃO CONFORME"), "OK-LIBERAR"}},
@@ -428,7 +443,8 @@ TEST_F(TelaRmeComandos, TheListsOfChoicesFollowTheActionWordTheModeAndTheProcess
         t.LBLPROCESSO->setText(c.processo);
         t.LBLPRC->setText(c.prc);
         t.LBLPSE->setText(c.pse);
-        if (c.semTipo) mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+        if (c.semTipo)
+            mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
         t.CARREGAR_COMBO();
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(itens(lista), c.itens);

@@ -100,7 +100,8 @@ TEST_F(TelaRmeDemo, ANewUserSendsReleasesRefusesAndReversesTransfers)
                           valor("SELECT DEVICE_RELATORIO FROM meridano_computador_printer WHERE cCUMRD = 1") +
                           QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
                                          "PROTOCOLO RME"),
-                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"),
+                      RESP_NAO);
     suporte::clicar(p, "BTLIBERAR");
     const QString enviada = valor("SELECT MAX(RME) FROM derec_rme");
     EXPECT_EQ(valor("SELECT SPS FROM derec_rme WHERE RME = " + enviada), "289");
@@ -134,7 +135,8 @@ TEST_F(TelaRmeDemo, ANewUserSendsReleasesRefusesAndReversesTransfers)
     suporte::clicar(l, "CHKESTORNO");
     escolherTexto(l, "CMBJUSTIFICATIVA", "RME ENVIADO EM DUPLICIDADE");
     suporte::digitar(l, "TXTJUSTIFICATIVA", "ENVIO REPETIDO");
-    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + enviada, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + enviada, SIM_NAO, QStringLiteral("ATENÇÃO"),
+                      RESP_SIM);
     mensagens.esperar(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
     suporte::clicar(l, "BTESTORNAR");
     EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, SPS) FROM derec_rme WHERE RME = " + enviada), "X900");

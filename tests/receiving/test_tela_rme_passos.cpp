@@ -41,7 +41,8 @@ TEST_F(TelaRme, ANewTransferIsInsertedAndShowsItsOwnNumber)
 {
     const struct {
         const char *menu, *pse, *tipo, *protocolo, *destino, *sps;
-    } casos[] = {{"MNU_RME_CTRLP", "209", "5", "28", "10", "289"}, {"MNU_RME_LABORATORIO", "227", "10", "26", "2", "439"}};
+    } casos[] = {{"MNU_RME_CTRLP", "209", "5", "28", "10", "289"},
+                 {"MNU_RME_LABORATORIO", "227", "10", "26", "2", "439"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pse);
         DEREC_FRMPSS_RME& t = abrir(c.menu);
@@ -75,12 +76,14 @@ TEST_F(TelaRme, ANewTransferIsInsertedAndShowsItsOwnNumber)
         ASSERT_TRUE(gravar(t));
         const long long rme = t.LBLRME->text().toLongLong();
         EXPECT_GT(rme, 4106);
-        EXPECT_EQ(valor("SELECT CONCAT(IDtRME, '|', IDtPSS, '|', SPS, '|', OBSERVACAO) FROM DEREC_RME WHERE RME = ?", {rme}),
-                  QStringLiteral("%1|%2|%3|PRIORIDADE").arg(c.tipo, c.protocolo, c.sps));
-        EXPECT_EQ(valor("SELECT GROUP_CONCAT(CONCAT(ITEM, ':', CTRL, ':', NR_CTRL, ':', CAST(QTDE AS SIGNED)) ORDER BY ITEM) "
-                        "FROM DEREC_RME_RELDADOS WHERE RME = ?",
-                        {rme}),
-                  "1:OS:4301:1,2:OS:4302:1");
+        EXPECT_EQ(
+            valor("SELECT CONCAT(IDtRME, '|', IDtPSS, '|', SPS, '|', OBSERVACAO) FROM DEREC_RME WHERE RME = ?", {rme}),
+            QStringLiteral("%1|%2|%3|PRIORIDADE").arg(c.tipo, c.protocolo, c.sps));
+        EXPECT_EQ(
+            valor("SELECT GROUP_CONCAT(CONCAT(ITEM, ':', CTRL, ':', NR_CTRL, ':', CAST(QTDE AS SIGNED)) ORDER BY ITEM) "
+                  "FROM DEREC_RME_RELDADOS WHERE RME = ?",
+                  {rme}),
+            "1:OS:4301:1,2:OS:4302:1");
         EXPECT_EQ(t.CONTADOR_ITENS, 2);
         EXPECT_EQ(valor("SELECT CONCAT(dPSS, '|', CF_EVP, '|', DT_EVP, '|', HR_EVP, '|', SPS) FROM DEREC_RME_POSICAO "
                         "WHERE RME = ?",
@@ -110,8 +113,9 @@ TEST_F(TelaRme, TheLaboratorysReceiptMovesTheTransferAndItsOrdersInOneStep)
     EXPECT_EQ(t.LBLSPS_NEW->text(), "201");
     EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4101"), "999");
     EXPECT_EQ(valor("SELECT GROUP_CONCAT(SPS) FROM DEREC_RME_RELDADOS WHERE RME = 4101"), "999,999");
-    EXPECT_EQ(valor("SELECT CONCAT(SIT_LDP, '|', CF_LDP, '|', OBS_LDP, '|', SPS) FROM DEREC_RME_POSICAO WHERE RME = 4101"),
-              "1|7|RECEBIDO|999");
+    EXPECT_EQ(
+        valor("SELECT CONCAT(SIT_LDP, '|', CF_LDP, '|', OBS_LDP, '|', SPS) FROM DEREC_RME_POSICAO WHERE RME = 4101"),
+        "1|7|RECEBIDO|999");
     EXPECT_EQ(posicaoOs(4301), "201");
     EXPECT_EQ(posicaoOs(4302), "201");
     EXPECT_EQ(t.LBLOS->text(), "4302");
@@ -141,7 +145,7 @@ TEST_F(TelaRme, TheEffectsTouchOnlyServiceOrdersAndNeedANextStatus)
     DEREC_FRMPSS_RME& t = abrir();
     processo(t, "LB01-RECEBER RME NO LABORATORIO");
     numero(t, "4101");
-    t.GRAVAR_OS_ARQUIVO_POSICAO();   // no next status yet
+    t.GRAVAR_OS_ARQUIVO_POSICAO();  // no next status yet
     EXPECT_EQ(posicaoOs(4301), "289");
 
     // a stock item whose key is an order's number

@@ -28,11 +28,12 @@ TEST_F(TelaRmr, TheMainWindowOpensItOnTheInformationTab)
     EXPECT_EQ(t.TABGERAL->TabCaption(10), QStringLiteral("Informação"));
     EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES"));
     for (const char* b : {"BTSAIR", "BTCSTAR_RMR"}) EXPECT_TRUE(t.visivel(b)) << b;
-    for (const char* b : {"BTCANCELAR", "BtConcluir", "BTFECHAR", "BTLIBERAR", "BTPESQUISAR"}) EXPECT_FALSE(t.visivel(b)) << b;
-    EXPECT_EQ(itens(*t.CMBSEL),
-              (QStringList{"RC00-ENVIAR MATERIAL LABORATORIO", "RC01-ENVIAR MATERIAL P/CTRLP", "RC02-ENVIAR MATERIAL ESTOQUE",
-                           "RC03-ENVIAR MATERIAL CTRLQ", "RC04-ENVIAR MATERIAL FERRAMENTARIA", "RC05-IMPRIMIR ROSTO RMR",
-                           "RC06-RECEBER RMR RECUSADO", "RC07-CONSULTAR ENVIOS RMR"}));
+    for (const char* b : {"BTCANCELAR", "BtConcluir", "BTFECHAR", "BTLIBERAR", "BTPESQUISAR"})
+        EXPECT_FALSE(t.visivel(b)) << b;
+    EXPECT_EQ(itens(*t.CMBSEL), (QStringList{"RC00-ENVIAR MATERIAL LABORATORIO", "RC01-ENVIAR MATERIAL P/CTRLP",
+                                             "RC02-ENVIAR MATERIAL ESTOQUE", "RC03-ENVIAR MATERIAL CTRLQ",
+                                             "RC04-ENVIAR MATERIAL FERRAMENTARIA", "RC05-IMPRIMIR ROSTO RMR",
+                                             "RC06-RECEBER RMR RECUSADO", "RC07-CONSULTAR ENVIOS RMR"}));
     // the option list is chosen from, never typed into; other boxes take what is typed in upper case
     digitar(t, "CMBSEL", "rc00");
     EXPECT_EQ(t.CMBSEL->currentText(), "");
@@ -81,7 +82,8 @@ TEST_F(TelaRmr, ChoosingASendingOptionListsTheProtocolsWaitingForIt)
     EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "CLIENTE");
     EXPECT_EQ(t.CMBORDENAR->currentText(), "Nr Protocolo");
     EXPECT_EQ(t.CMBFILTRO->currentText(), QStringLiteral("Data Emissão"));
-    EXPECT_EQ(itens(*t.CMBTIPO_RMR), (QStringList{"CONTROLE PRODUÇÃO", "CTRLEPF", "ORDEM INTERNA", "RETORNO", "SERVIÇO"}));
+    EXPECT_EQ(itens(*t.CMBTIPO_RMR),
+              (QStringList{"CONTROLE PRODUÇÃO", "CTRLEPF", "ORDEM INTERNA", "RETORNO", "SERVIÇO"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"5001", "5002"}));
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 10), "STATUS DO PROCESSO MERIDANO");
     EXPECT_EQ(t.GRIDDADOS->ColWidth(3), 4000);
@@ -126,12 +128,12 @@ TEST_F(TelaRmr, ATypedNumberPicksTheProtocolAndANumberOfNoneIsNotFound)
     t.TXTNUMERO->clear();
 
     for (const char* colado : {"99999999999", "99999999999999999999999", "12A"}) {
-        t.TXTNUMERO->setText(colado);   // pasted
+        t.TXTNUMERO->setText(colado);  // pasted
         mensagens.esperar(NAO_LOCALIZADO, INFORMACAO, AUSENCIA);
         teclar(t, "TXTNUMERO", 13);
         EXPECT_EQ(G_VER, "VER") << colado;
         EXPECT_EQ(t.LBLPROCESSO->text(), "SEL") << colado;
-        EXPECT_EQ(t.TABGERAL->Tab(), 6) << colado;   // the screen stays as it was
+        EXPECT_EQ(t.TABGERAL->Tab(), 6) << colado;  // the screen stays as it was
     }
     // an empty box is refused without a message
     t.TXTNUMERO->clear();
@@ -322,9 +324,10 @@ TEST_F(TelaRmr, ASendingGoesToOneSectorNeverToAll)
     EXPECT_EQ(G_VER, "");
     // a missing sector is named as such and the sector is offered again
     t.LBLcSetor->clear();
-    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Qual o Setor Deseja Enviar !! não Foi Informado "
-                                     "* Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
-                      EXCLAMACAO, QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
+    mensagens.esperar(
+        QStringLiteral("Informação Obrigatoria Ausente !! Qual o Setor Deseja Enviar !! não Foi Informado "
+                       "* Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
+        EXCLAMACAO, QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
     t.CONSISTE();
     EXPECT_EQ(G_VER, "VER");
     EXPECT_EQ(t.CMBNOME_SETOR->currentText(), "");
@@ -337,7 +340,7 @@ TEST_F(TelaRmr, TheSendingSearchFiltersByTheProtocolsMonth)
     DEREC_FRMPSS_RMR& t = abrir();
     opcao(t, "RC07-CONSULTAR ENVIOS RMR");
     EXPECT_EQ(t.LBLMSELECAO->text(), "ENVIO");
-    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);   // the search fills it
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);  // the search fills it
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), "ENVIO");
     escolherTexto(t, "CMBDATA", "MES/ANO");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));

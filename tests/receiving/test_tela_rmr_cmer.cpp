@@ -24,11 +24,11 @@ using suporte::consultar;
 using suporte::contar;
 using suporte::digitar;
 using suporte::executar;
+using suporte::ImpressorasTeste;
 using suporte::teclar;
 using telas_teste::abasVisiveis;
 using telas_teste::escolherTexto;
 using telas_teste::itens;
-using suporte::ImpressorasTeste;
 
 namespace {
 
@@ -112,7 +112,8 @@ TEST_F(TelaRmrCmer, TheReversalEntryOffersOnlyTheReversalsAndListsTheLiveSending
 TEST_F(TelaRmrCmer, TheListStopsAtNineHundredSendingsAndSumsTheirQuantities)
 {
     for (int i = 0; i < 901; ++i)
-        executar("INSERT INTO DEREC_RMR_POSICAO (RMR, dPSS, cSetor, QTDE, SPS, SIT_REG) VALUES (5002, 10, 21, 2, 200, 'E')");
+        executar(
+            "INSERT INTO DEREC_RMR_POSICAO (RMR, dPSS, cSetor, QTDE, SPS, SIT_REG) VALUES (5002, 10, 21, 2, 200, 'E')");
     DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");
     opcao(t, "ES01-ESTORNAR ENVIO RMR");
     EXPECT_EQ(t.GRIDDADOS->Rows(), 901);
@@ -155,7 +156,8 @@ TEST_F(TelaRmrCmer, ASendingIsShownWithItsProtocolAndNothingOfTheOneBefore)
     EXPECT_EQ(t.LBLRMR->text(), "5005");
     EXPECT_TRUE(abasVisiveis(*t.TABGERAL).contains(5));
     EXPECT_EQ(t.legenda("CMBRECUSA"), "MATERIAL DIVERGENTE");
-    for (const char* c : {"LBLNOME_PRENOTA", "LBLTRANSPORTADORA", "LBLVNRXML", "LBLNR_NFE", "LBLEMITENTE", "CMBNOME_SETOR"})
+    for (const char* c :
+         {"LBLNOME_PRENOTA", "LBLTRANSPORTADORA", "LBLVNRXML", "LBLNR_NFE", "LBLEMITENTE", "CMBNOME_SETOR"})
         EXPECT_EQ(t.legenda(c), "") << c;
 
     // an entry invoice protocol lists its invoice's items and shows its stock relation page
@@ -181,8 +183,9 @@ TEST_F(TelaRmrCmer, ASendingIsShownWithItsProtocolAndNothingOfTheOneBefore)
 
 TEST_F(TelaRmrCmer, AnOwnIssueShowsTheRecipientsKindAndAFailingPartyDisplayReportsUnderItsOwnCode)
 {
-    executar("UPDATE FISCAL_ARQLF SET IDF_EM = 0 WHERE NR_FISCAL IN "
-             "(SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = 5001)");
+    executar(
+        "UPDATE FISCAL_ARQLF SET IDF_EM = 0 WHERE NR_FISCAL IN "
+        "(SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = 5001)");
     DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");
     opcao(t, "ES01-ESTORNAR ENVIO RMR");
     numero(t, "1");
@@ -257,15 +260,16 @@ TEST_F(TelaRmrCmer, TheReleaseViewTellsEachItemsPosition)
 {
     executar("UPDATE derec_rmr_reldados SET SPS = 999 WHERE RMR = 5001 AND ITEM = 2");
     executar("UPDATE derec_rmr_reldados SET SPS = NULL WHERE RMR = 5001 AND ITEM = 3");
-    executar("INSERT INTO DEREC_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, nENVIO, SPS, OBSERVACAO, SIT_REG) "
-             "VALUES (5001, 5, '0', NULL, 1, 999, 'SEM ORDEM', 'E')");
+    executar(
+        "INSERT INTO DEREC_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, nENVIO, SPS, OBSERVACAO, SIT_REG) "
+        "VALUES (5001, 5, '0', NULL, 1, 999, 'SEM ORDEM', 'E')");
     const auto protocolo = receiving::LISTAR_ITENS_LIBERACAO_RMR(5001, 0, false);
     QStringList posicoes;
     for (const QStringList& l : protocolo) posicoes << l[0] + ":" + l[2] + ":" + l[3];
     EXPECT_EQ(posicoes, (QStringList{"1:AG.LIBERAR:5101", "2:LIBERADO:5102", "3:AG.LIBERAR:5103", "4:AG.LIBERAR:5104",
                                      "5:LIBERADO:"}));
-    EXPECT_EQ(protocolo[0].mid(4), (QStringList{"P005101", "SN-5101", "LAB NOTEBOOK", "OK", "PN-100", "NB-100",
-                                                "NOTEBOOK X", ""}));
+    EXPECT_EQ(protocolo[0].mid(4),
+              (QStringList{"P005101", "SN-5101", "LAB NOTEBOOK", "OK", "PN-100", "NB-100", "NOTEBOOK X", ""}));
     EXPECT_EQ(protocolo[4][11], "SEM ORDEM");
 
     // on the screen, by the sending shown
@@ -300,15 +304,20 @@ protected:
     void SetUp() override
     {
         TelaRmrCmer::SetUp();
-        executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', 'RELATORIOS')");
+        executar(
+            "INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', "
+            "'RELATORIOS')");
         impressoras.instalar({"OUTRA", "RELATORIOS"});
         // seventy more items: every sheet takes two pages
         for (int i = 10; i < 80; ++i) {
-            executar("INSERT INTO DEREC_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, nENVIO, QTDE, SPS, SIT_REG) "
-                     "VALUES (5001, ?, '0', 5101, 1, 1, 49, 'E')",
-                     {i});
-            executar("INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, Item, CODPROD, qCom, SIT_REG) VALUES (9008, ?, '5502', 2, 'E')",
-                     {QString::number(i)});
+            executar(
+                "INSERT INTO DEREC_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, nENVIO, QTDE, SPS, SIT_REG) "
+                "VALUES (5001, ?, '0', 5101, 1, 1, 49, 'E')",
+                {i});
+            executar(
+                "INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, Item, CODPROD, qCom, SIT_REG) VALUES (9008, ?, '5502', "
+                "2, 'E')",
+                {QString::number(i)});
         }
     }
 };
@@ -317,17 +326,20 @@ TEST_F(TelaRmrCmerReimpressao, TheReprintPrintsTheSheetOfTheProtocolsTypeWithThe
 {
     struct Caso {
         const char* nome;
-        const char* preparo;   // the protocol's type, by its sending
+        const char* preparo;  // the protocol's type, by its sending
         const char* envio;
-        const char* titulo;    // nullptr: nothing printed and nothing said
+        const char* titulo;  // nullptr: nothing printed and nothing said
         int itens;
-        bool marcaEmTodas;     // the reprint mark on every footer, or on the last only
+        bool marcaEmTodas;  // the reprint mark on every footer, or on the last only
     };
     const Caso casos[] = {
-        {"service", "UPDATE derec_rmr SET IDtRMR = 7 WHERE RMR = 5001", "1", "0:           RMR     Destino -> 10-LABORATORIO", 71, false},
-        {"stock products of an entry invoice", nullptr, "2", "0:                         RMR - PRODUTOS - ESTOQUE >>>>>>  5008", 80, true},
-        {"stock products of a purchase", "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (5007, 9008, 'E')",
-         "4", "0:                         RMR - PRODUTOS - ESTOQUE >>>>>>  5007", 80, true},
+        {"service", "UPDATE derec_rmr SET IDtRMR = 7 WHERE RMR = 5001", "1",
+         "0:           RMR     Destino -> 10-LABORATORIO", 71, false},
+        {"stock products of an entry invoice", nullptr, "2",
+         "0:                         RMR - PRODUTOS - ESTOQUE >>>>>>  5008", 80, true},
+        {"stock products of a purchase",
+         "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (5007, 9008, 'E')", "4",
+         "0:                         RMR - PRODUTOS - ESTOQUE >>>>>>  5007", 80, true},
         {"homologation", "UPDATE derec_rmr SET IDtRMR = 10 WHERE RMR = 5001", "1",
          "0:       RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP >> 5001", 71, false},
         {"none for type 4", nullptr, "5", nullptr, 0, false},
@@ -361,9 +373,10 @@ TEST_F(TelaRmrCmerReimpressao, TheReprintPrintsTheSheetOfTheProtocolsTypeWithThe
         static const QRegularExpression VISTO(QStringLiteral("\\| 1(37|40):------$"));
         EXPECT_EQ(tudo.filter(VISTO).size(), c.itens);
         const bool homologacao = QString::fromUtf8(c.titulo).contains(QStringLiteral("HOMOLOGAÇÃO"));
-        EXPECT_EQ(contar(tudo, QStringLiteral("Enviado Por .:") +
-                                   (homologacao ? QStringLiteral("DEMO-17/12/2026-10:00:00") : QStringLiteral("DEMO - "))),
-                  1);
+        EXPECT_EQ(
+            contar(tudo, QStringLiteral("Enviado Por .:") +
+                             (homologacao ? QStringLiteral("DEMO-17/12/2026-10:00:00") : QStringLiteral("DEMO - "))),
+            1);
         // the mark on the footers: of every page, or of the last one only; none on the homologation sheet
         const int rodapes = contar(tudo, QStringLiteral("Pág .:"));
         EXPECT_GE(rodapes, 2);

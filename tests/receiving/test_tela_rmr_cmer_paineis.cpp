@@ -59,7 +59,9 @@ protected:
         oficina::carregarPaineisManutencao();
         executar("UPDATE confmrd_derec SET DIAS_RMR = '9000'");
         executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2024', 'E')");
-        executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', 'RELATORIOS')");
+        executar(
+            "INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', "
+            "'RELATORIOS')");
         // the label printer is the current one: the sheets must take the report printer
         impressoras.instalar({"ETIQUETAS", "RELATORIOS"});
         suporte::janelaPrincipal("1");
@@ -144,8 +146,9 @@ TEST_F(TelaCmerPaineis, TheSendingsItemsAreListedAndItsProtocolSheetReprintedOnT
     ASSERT_EQ(g.Rows(), 4);
     QStringList primeira;
     for (int c = 0; c < 14; ++c) primeira << g.TextMatrix(1, c);
-    EXPECT_EQ(primeira, (QStringList{n, "001", "000", "54201", "P054201", "SN-54201", "LAB NOTEBOOK", "OK", "PN-54-SERV",
-                                     "SV5401", "PLACA DE SERVICO CINQUENTA", "", "SC-54201", "ENVIADO AO LABORATORIO"}));
+    EXPECT_EQ(primeira,
+              (QStringList{n, "001", "000", "54201", "P054201", "SN-54201", "LAB NOTEBOOK", "OK", "PN-54-SERV",
+                           "SV5401", "PLACA DE SERVICO CINQUENTA", "", "SC-54201", "ENVIADO AO LABORATORIO"}));
     EXPECT_EQ(t.LBLQTDEITENS->text(), "3");
     EXPECT_EQ(t.LBLQTDEITENS_SEL->text(), "3");
 
@@ -158,12 +161,13 @@ TEST_F(TelaCmerPaineis, TheSendingsItemsAreListedAndItsProtocolSheetReprintedOnT
     ASSERT_EQ(d.paginas.size(), 1u);
     const QStringList l = linhas(d.paginas[0]);
     const QString hoje = QStringLiteral(" Data .: 17/12/2026 Hora .: 10:00:00");
-    EXPECT_TRUE(l.contains(QStringLiteral("0:ENVIO .:") + n +
-                           QStringLiteral(" Nr Fiscal .:54301     RMR .: 54001    Setor .: LAB NOTEBOOK    Qtde Items .: 3") +
-                           hoje))
+    EXPECT_TRUE(l.contains(
+        QStringLiteral("0:ENVIO .:") + n +
+        QStringLiteral(" Nr Fiscal .:54301     RMR .: 54001    Setor .: LAB NOTEBOOK    Qtde Items .: 3") + hoje))
         << l.join('\n').toStdString();
-    EXPECT_TRUE(l.contains(QStringLiteral("0:OFICINA MODELO LTDA     RMR .: 54001    Setor .: LAB NOTEBOOKData .: 17/12/2026 "
-                                          "Hora .: 10:00:00")));
+    EXPECT_TRUE(
+        l.contains(QStringLiteral("0:OFICINA MODELO LTDA     RMR .: 54001    Setor .: LAB NOTEBOOKData .: 17/12/2026 "
+                                  "Hora .: 10:00:00")));
     const auto* titulo = trecho(d, QStringLiteral("        RMR     Destino -> 10-LABORATORIO    Envio .:  ") + n);
     ASSERT_TRUE(titulo);
     EXPECT_EQ(titulo->fonte.tamanho, 18);
@@ -228,17 +232,18 @@ TEST_F(TelaCmerPaineis, ALongSendingBreaksItsSheetWhereTheLinesRunOut)
     struct Caso {
         int itens;
         size_t paginas;
-        int naPrimeira;    // item lines of the first page
-        bool fechamentoSo; // the second page holds the closing block alone
+        int naPrimeira;     // item lines of the first page
+        bool fechamentoSo;  // the second page holds the closing block alone
     };
     const Caso casos[] = {{50, 2, 50, true}, {66, 2, 50, false}, {67, 2, 50, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.itens);
         executar("DELETE FROM derec_rmr_reldados WHERE RMR = 54001 AND ITEM > 3");
         for (int i = 4; i <= c.itens; ++i)
-            executar("INSERT INTO DEREC_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, nENVIO, QTDE, SPS, SIT_REG) "
-                     "VALUES (54001, ?, '0', 54201, ?, 1, 200, 'E')",
-                     {i, envio(54001)});
+            executar(
+                "INSERT INTO DEREC_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, nENVIO, QTDE, SPS, SIT_REG) "
+                "VALUES (54001, ?, '0', 54201, ?, 1, 200, 'E')",
+                {i, envio(54001)});
         DEREC_FRMPSS_RMR_CMER& t = mostrar("REIMPRIMIR", "RI03-REIMPRIMIR PROTOCOLO DE ENVIO", 54001);
         EXPECT_EQ(t.LBLQTDEITENS_SEL->text(), QString::number(c.itens));
         mensagens.esperar(REIMPRESSO);
@@ -252,7 +257,8 @@ TEST_F(TelaCmerPaineis, ALongSendingBreaksItsSheetWhereTheLinesRunOut)
         EXPECT_EQ(um.filter("RMR_ENVIO_SERV").size(), 1);
         EXPECT_EQ(dois.filter("140:------").size(), c.itens - c.naPrimeira);
         if (!c.fechamentoSo) {
-            EXPECT_TRUE(dois.filter("140:------")[0].startsWith(QStringLiteral("0: %1  | 6:054201").arg(c.naPrimeira + 1)));
+            EXPECT_TRUE(
+                dois.filter("140:------")[0].startsWith(QStringLiteral("0: %1  | 6:054201").arg(c.naPrimeira + 1)));
         }
         EXPECT_EQ(dois.filter("Conferir o PN CLIENTE").size(), 1);
         EXPECT_EQ(dois.filter(QStringLiteral("REL_RMR_ENVIO_SERV")).size(), 1);
@@ -379,20 +385,30 @@ protected:
         return t;
     }
     static QString posicao() { return valor("SELECT SPS FROM derec_rmr_posicao WHERE RMR = 54003"); }
-    static QString itensRmr() { return valor("SELECT GROUP_CONCAT(SPS ORDER BY ITEM) FROM derec_rmr_reldados WHERE RMR = 54003"); }
+    static QString itensRmr()
+    {
+        return valor("SELECT GROUP_CONCAT(SPS ORDER BY ITEM) FROM derec_rmr_reldados WHERE RMR = 54003");
+    }
 };
 
 TEST_F(TelaCmerEstorno, TheLaboratorysReleaseIsReversedWithOneLogRowAndTheSendingBackAt200)
 {
-    DEREC_FRMPSS_RMR_CMER& t = preparar("ES02-ESTORNAR LIBERACAO LABORATORIO", "LIBERACAO INDEVIDA", "ENVIADO POR ENGANO");
+    DEREC_FRMPSS_RMR_CMER& t =
+        preparar("ES02-ESTORNAR LIBERACAO LABORATORIO", "LIBERACAO INDEVIDA", "ENVIADO POR ENGANO");
     EXPECT_EQ(t.LBLCES->text(), "3");
     mensagens.esperar(PERGUNTA_LABORATORIO, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
     clicar(t, "BTESTORNAR");
     const auto log = consultar("SELECT * FROM sis_reg_estorno");
     ASSERT_EQ(log.recordCount(), 1);
-    const std::pair<const char*, QString> colunas[] = {
-        {"PSE", "9407"}, {"CTRL", "RMR"}, {"NR_CTRL", "54003"}, {"CES", "3"}, {"JUSTIFICATIVA", "ENVIADO POR ENGANO"},
-        {"CUS", "1"}, {"DT_EM", "17/12/2026"}, {"HR_EM", "10:00:00"}, {"SIT_REG", "E"}};
+    const std::pair<const char*, QString> colunas[] = {{"PSE", "9407"},
+                                                       {"CTRL", "RMR"},
+                                                       {"NR_CTRL", "54003"},
+                                                       {"CES", "3"},
+                                                       {"JUSTIFICATIVA", "ENVIADO POR ENGANO"},
+                                                       {"CUS", "1"},
+                                                       {"DT_EM", "17/12/2026"},
+                                                       {"HR_EM", "10:00:00"},
+                                                       {"SIT_REG", "E"}};
     for (const auto& [c, v] : colunas) EXPECT_EQ(log[QLatin1String(c)].texto(), v) << c;
     EXPECT_EQ(t.LBLREGESTORNO->text(), log["NR_REGEST"].texto());
     EXPECT_EQ(contar("sis_reg_estorno_detalhe"), 0);
@@ -418,10 +434,11 @@ TEST_F(TelaCmerEstorno, RefusalsAndOtherProcessesChangeNoStatus)
         const char* justificativa;
         const char* mensagem;  // a refusal; nullptr: the question
         int resposta;
-        int linhas;            // log rows written
+        int linhas;  // log rows written
     };
     const Caso casos[] = {
-        {"no reason", "ES02-ESTORNAR LIBERACAO LABORATORIO", nullptr, "X", "POR FAVOR INFORMAR O MOTIVO DO ESTORNO", 0, 0},
+        {"no reason", "ES02-ESTORNAR LIBERACAO LABORATORIO", nullptr, "X", "POR FAVOR INFORMAR O MOTIVO DO ESTORNO", 0,
+         0},
         {"no justification", "ES02-ESTORNAR LIBERACAO LABORATORIO", "LIBERACAO INDEVIDA", nullptr,
          "POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO", 0, 0},
         {"answered No", "ES02-ESTORNAR LIBERACAO LABORATORIO", "LIBERACAO INDEVIDA", "X", nullptr, RESP_NAO, 0},
@@ -436,7 +453,8 @@ TEST_F(TelaCmerEstorno, RefusalsAndOtherProcessesChangeNoStatus)
         else if (QString::fromUtf8(c.processo).startsWith("ES02"))
             mensagens.esperar(PERGUNTA_LABORATORIO, SIM_NAO, QStringLiteral("ATENÇÃO"), c.resposta);
         else
-            mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RMR ? "), SIM_NAO, QStringLiteral("ATENÇÃO"), c.resposta);
+            mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RMR ? "), SIM_NAO, QStringLiteral("ATENÇÃO"),
+                              c.resposta);
         clicar(t, "BTESTORNAR");
         EXPECT_EQ(t.LBLPROCESSO->text(), c.mensagem ? "CONCLUIR" : "INICIAR");
         EXPECT_EQ(contar("sis_reg_estorno"), c.linhas);
@@ -462,8 +480,9 @@ TEST_F(TelaCmerEstorno, AReasonNoLongerRegisteredLeavesNoCodeBehind)
 TEST_F(TelaCmerEstorno, AFailingItemUpdateLeavesNoLogRowAndTheSendingAsItWas)
 {
     DEREC_FRMPSS_RMR_CMER& t = preparar("ES02-ESTORNAR LIBERACAO LABORATORIO", "LIBERACAO INDEVIDA", "X");
-    executar("CREATE TRIGGER itens_presos_cmer BEFORE UPDATE ON derec_rmr_reldados FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'itens presos'");
+    executar(
+        "CREATE TRIGGER itens_presos_cmer BEFORE UPDATE ON derec_rmr_reldados FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'itens presos'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS itens_presos_cmer"); }
     } remover;

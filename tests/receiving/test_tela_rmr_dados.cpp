@@ -41,7 +41,7 @@ TEST_F(TelaRmrDados, AProtocolShowsItsDocumentAndPartiesAndLeavesNothingForTheNe
     EXPECT_EQ(l(t, "LBLTIPO_RS_EMIT"), "CLIENTE");
     EXPECT_EQ(l(t, "LBLTIPO_RS_Dest"), "EMPRESA");
     EXPECT_EQ(l(t, "LBLDESTINATARIO"), "OFICINA MODELO LTDA");
-    EXPECT_FALSE(t.TABFISCAL->TabVisible(1));   // no own-issue record
+    EXPECT_FALSE(t.TABFISCAL->TabVisible(1));  // no own-issue record
 
     // the own-issue protocol on the same screen
     protocolo("RC03-ENVIAR MATERIAL CTRLQ", "5020");
@@ -81,7 +81,6 @@ TEST_F(TelaRmrDados, ASendingShowsItsDestinationAndTheProtocolTypesTheirBlocks)
     EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 0), "1");
     EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 3), "5104");
     EXPECT_FALSE(t.visivel("BtConcluir"));
-
 }
 
 TEST_F(TelaRmrDados, AProtocolOfAPurchaseShowsItsStockType)
@@ -93,7 +92,7 @@ TEST_F(TelaRmrDados, AProtocolOfAPurchaseShowsItsStockType)
     EXPECT_EQ(l(t, "LBLTE"), "1");
     EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(0, 3), "IDPROD");
     EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 3), "7002");
-    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 7), "");   // no item situation for a stock item
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 7), "");  // no item situation for a stock item
     suporte::executar("DELETE FROM COMPRA");
     envio("LB04-LIBERAR MATERIAL CTRLQ");
     EXPECT_EQ(l(t, "LBLTE"), "0");
@@ -128,7 +127,7 @@ TEST_F(TelaRmrDados, ItemsAreMarkedAndColouredByTheirMark)
     suporte::clicarGrade(t, "GRIDRELDADOS", 2, 1);
     EXPECT_EQ(coluna(g, 0), (QStringList{SIM, "", SIM}));
     EXPECT_EQ(l(t, "LBLQTDEITENS_SEL"), "2");
-    suporte::clicarGrade(t, "GRIDRELDADOS", 0, 1);   // the header row marks nothing
+    suporte::clicarGrade(t, "GRIDRELDADOS", 0, 1);  // the header row marks nothing
     EXPECT_EQ(coluna(g, 0), (QStringList{SIM, "", SIM}));
     clicar(t, "BTDESMARCAR");
     EXPECT_EQ(coluna(g, 0), (QStringList{"", "", ""}));
@@ -151,7 +150,7 @@ TEST_F(TelaRmrDados, ItemsAreMarkedAndColouredByTheirMark)
     }
     clicar(t, "LBLGRIDSEL");
     EXPECT_EQ(t.LBLGRIDSEL->BackColor(), 0xFFFFC0);
-    EXPECT_EQ(fundo(2, 5), 0xC0C0FF);   // kept until the grid is laid out again
+    EXPECT_EQ(fundo(2, 5), 0xC0C0FF);  // kept until the grid is laid out again
 
     // the customer part number filter
     digitar(t, "TXTPARTNUMBER", "PN-1,0.0");
@@ -242,7 +241,7 @@ TEST_F(TelaRmrDados, TheDetailShowsTheSendingHistory)
     EXPECT_TRUE(t.TABGERAL->TabVisible(3));
     t.TABGERAL->setTab(3);
     EXPECT_TRUE(t.GRIDPOSICAO->isVisibleTo(&t));
-    EXPECT_EQ(coluna(*t.GRIDPOSICAO, 0), QStringList{"1"});   // not the cancelled sending
+    EXPECT_EQ(coluna(*t.GRIDPOSICAO, 0), QStringList{"1"});  // not the cancelled sending
     EXPECT_EQ(t.GRIDPOSICAO->TextMatrix(1, 4), "1");
     EXPECT_EQ(t.GRIDPOSICAO->TextMatrix(0, 3), "FUNCIONARIO DO ENVIO-DATA/HORA");
     // back to the start of the detail mode, whose button closes the detail on the sendings
@@ -268,8 +267,9 @@ TEST_F(TelaRmrDados, AProtocolOfAnEntryInvoiceListsTheInvoicesItems)
 
 TEST_F(TelaRmrDados, TheSearchOpensTheProductLookupAndTheBranchPicker)
 {
-    suporte::executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES "
-                      "(302, 1, 3, 302, 'CLIENTE MATRIZ SA', 'E')");
+    suporte::executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES "
+        "(302, 1, 3, 302, 'CLIENTE MATRIZ SA', 'E')");
     DEREC_FRMPSS_RMR& t = abrir();
     opcao(t, "RC07-CONSULTAR ENVIOS RMR");
     clicar(t, "BTCSTPRODUTO");

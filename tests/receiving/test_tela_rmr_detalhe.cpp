@@ -84,9 +84,10 @@ protected:
     }
     static QString envio(int ordem)
     {
-        return consultar("SELECT nENVIO FROM derec_rmr_posicao WHERE RMR = 5571 AND SIT_REG = 'E' ORDER BY nENVIO "
-                         "LIMIT 1 OFFSET ?",
-                         {ordem})
+        return consultar(
+                   "SELECT nENVIO FROM derec_rmr_posicao WHERE RMR = 5571 AND SIT_REG = 'E' ORDER BY nENVIO "
+                   "LIMIT 1 OFFSET ?",
+                   {ordem})
             .campo(0)
             .texto();
     }
@@ -95,9 +96,9 @@ protected:
 TEST_F(TelaRmrDetalhe, ItOpensInTheSearchStateOfTheInquiryProcess)
 {
     struct Caso {
-        bool processo;     // the inquiry process is in the catalogue
-        const char* sel;   // then CMBSEL
-        const char* pse;   // and LBLPSE
+        bool processo;    // the inquiry process is in the catalogue
+        const char* sel;  // then CMBSEL
+        const char* pse;  // and LBLPSE
     };
     for (const Caso& c : {Caso{true, "CST00-CONSULTAR PROTOCOLO RMR", "5300"}, Caso{false, "SEM PSE", "0"}}) {
         SCOPED_TRACE(c.sel);
@@ -181,10 +182,10 @@ TEST_F(TelaRmrDetalhe, ANumberThatNamesNoLiveProtocolIsRefusedAndChangesNothing)
     DEREC_FRMPSS_RMR_DETALHE& t = abrir();
     struct Caso {
         const char* texto;
-        bool colado;   // pasted: the box's own key filter never saw it
+        bool colado;  // pasted: the box's own key filter never saw it
     };
-    for (const Caso& c : {Caso{"5573", false}, Caso{"99999999999", false}, Caso{"55990", false},
-                          Caso{"12a", true}, Caso{"2147483648", true}}) {
+    for (const Caso& c : {Caso{"5573", false}, Caso{"99999999999", false}, Caso{"55990", false}, Caso{"12a", true},
+                          Caso{"2147483648", true}}) {
         SCOPED_TRACE(c.texto);
         mensagens.esperar(NAO_LOCALIZADO, INFORMACAO, AUSENCIA);
         if (c.colado) t.TXTNUMERO->setText(QString::fromLatin1(c.texto));
@@ -295,7 +296,7 @@ TEST_F(TelaRmrDetalhe, TheItemsFollowTheProtocolsType)
         QStringList coluna0;
         QStringList coluna3;
         QString quantidade;
-        QStringList estoque;   // CTRLI of the stock relation
+        QStringList estoque;  // CTRLI of the stock relation
         const char* te;
         bool devmerc;
     };
@@ -312,13 +313,16 @@ TEST_F(TelaRmrDetalhe, TheItemsFollowTheProtocolsType)
         EXPECT_EQ(itens.Cols(), c.colunas);
         EXPECT_EQ(itens.TextMatrix(0, 3), c.titulo3);
         EXPECT_EQ(coluna(itens, 0), c.coluna0);
-        if (!c.coluna3.isEmpty()) { EXPECT_EQ(coluna(itens, 3), c.coluna3); }
+        if (!c.coluna3.isEmpty()) {
+            EXPECT_EQ(coluna(itens, 3), c.coluna3);
+        }
         EXPECT_EQ(t.LBLQTDEITENS->text(), c.quantidade);
         EXPECT_EQ(t.LBLTE->text(), c.te);
         EXPECT_TRUE(abasVisiveis(*t.TABGERAL).contains(8));
         EXPECT_EQ(abasVisiveis(*t.TABGERAL).contains(9), c.devmerc);
         EXPECT_EQ(coluna(*t.GRIDRELESTOQUE, 3), c.estoque);
-        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> %1 Items").arg(c.estoque.size()));
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(),
+                  QStringLiteral("Foram selecionados >> %1 Items").arg(c.estoque.size()));
     }
     // the goods return's item: its stock unit, item 03 subitem 007; the return's labels
     EXPECT_EQ(itens.TextMatrix(1, 1), "007");

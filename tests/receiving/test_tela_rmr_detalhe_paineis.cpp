@@ -47,13 +47,16 @@ protected:
         oficina::carregarPaineisManutencao();
         executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2024', 'E')");
         // two protocols waiting at 40: 54004 of the branch, 54005 of the headquarters
-        executar("INSERT INTO DEREC_RMR (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens) "
-                 "VALUES (54004, 1, 1, 1, 40, 'E', '2024-06-15', '08:00:00', 1, 1), "
-                 "(54005, 1, 1, 1, 40, 'E', '2024-06-16', '08:00:00', 1, 1)");
-        executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, IDtRS, CRS, CMZ, SIT_REG) VALUES "
-                 "(54304, 1, 1, 5402, 5401, 'E'), (54305, 1, 1, 5401, 5401, 'E')");
-        executar("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES "
-                 "(54004, 54304, 'E'), (54005, 54305, 'E')");
+        executar(
+            "INSERT INTO DEREC_RMR (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens) "
+            "VALUES (54004, 1, 1, 1, 40, 'E', '2024-06-15', '08:00:00', 1, 1), "
+            "(54005, 1, 1, 1, 40, 'E', '2024-06-16', '08:00:00', 1, 1)");
+        executar(
+            "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, IDtRS, CRS, CMZ, SIT_REG) VALUES "
+            "(54304, 1, 1, 5402, 5401, 'E'), (54305, 1, 1, 5401, 5401, 'E')");
+        executar(
+            "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES "
+            "(54004, 54304, 'E'), (54005, 54305, 'E')");
         suporte::janelaPrincipal("1");
     }
 

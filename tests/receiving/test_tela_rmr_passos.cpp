@@ -26,9 +26,10 @@ public:
     QStringList instaladas() const override
     {
         plataforma::db::ParametrosConexao p = suporte::parametros();
-        p.servidor = QStringLiteral("127.0.0.1:%1").arg(suporte::servidor().porta);   // a connection of its own
+        p.servidor = QStringLiteral("127.0.0.1:%1").arg(suporte::servidor().porta);  // a connection of its own
         plataforma::db::Conexao outra = plataforma::db::Conexao::abrir(p);
-        const long long vistos = outra.consultar("SELECT COUNT(*) FROM derec_rmr_posicao WHERE nENVIO > 7").campo(0).inteiro();
+        const long long vistos =
+            outra.consultar("SELECT COUNT(*) FROM derec_rmr_posicao WHERE nENVIO > 7").campo(0).inteiro();
         outra.fechar();
         consultas.push_back({plataforma::db::UnidadeTrabalho::aberta(), vistos});
         return ImpressorasTeste::instaladas();
@@ -45,12 +46,15 @@ protected:
         executar("UPDATE confmrd_derec SET DIAS_RMR = '9000'");
         // the positions and return-invoice lines of protocol 5001's orders; 5102 is on account 13
         for (long long os : {5101, 5102, 5103, 5104}) {
-            executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (?, 5001, 49, 0, 'E')", {os});
+            executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (?, 5001, 49, 0, 'E')",
+                     {os});
             executar("INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, SPS, SIT_REG) VALUES (?, 5001, 48, 'E')", {os});
         }
         executar("UPDATE OS SET CCSP = 13 WHERE NR_OS = 5102");
         // the workstation prints its reports on "RELATORIOS"
-        executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', 'RELATORIOS')");
+        executar(
+            "INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', "
+            "'RELATORIOS')");
         conferidas.instalar({"OUTRA", "RELATORIOS"});
         plataforma::impressao::definirProvedor(&conferidas);
         core::INSTALAR_RELATORIO_ERROS();
@@ -73,7 +77,8 @@ protected:
     {
         executar("UPDATE DEREC_RMR_RELDADOS SET nENVIO = 1, SPS = 200 WHERE RMR = 5001");
         executar("UPDATE DEREC_RMR SET SPS = 999 WHERE RMR = 5001");
-        for (long long os : {5101, 5102, 5103, 5104}) executar("UPDATE os_arquivo_posicao SET SPS = 200 WHERE NR_OS = ?", {os});
+        for (long long os : {5101, 5102, 5103, 5104})
+            executar("UPDATE os_arquivo_posicao SET SPS = 200 WHERE NR_OS = ?", {os});
     }
 
     ImpressorasConferidas conferidas;
@@ -103,10 +108,12 @@ TEST_F(TelaRmrPassos, ASendWritesTheSendingItsItemsAndTheHeaderThenPrintsItsShee
     EXPECT_EQ(envio["OBS_EVP"].texto(), "CAIXA D'AGUA");
     for (const char* c : {"DT_LDP", "HR_LDP", "CF_LDP", "OBS_LDP", "SIT_LDP"}) EXPECT_TRUE(envio[c].ehNulo()) << c;
     // the marked items go with it; item 4 stays with the sending that took it before
-    EXPECT_EQ(coluna("SELECT CONCAT(ITEM, ':', nENVIO, ':', SPS) FROM derec_rmr_reldados WHERE RMR = 5001 ORDER BY ITEM"),
-              (QStringList{"1:" + n + ":200", "2:" + n + ":200", "3:" + n + ":200", "4:1:200"}));
-    EXPECT_EQ(coluna("SELECT CONCAT(NR_OS, ':', SIT_OS, ':', SPS) FROM os_arquivo_posicao WHERE RMR = 5001 ORDER BY NR_OS"),
-              (QStringList{"5101:1:200", "5102:1:200", "5103:1:200", "5104:0:49"}));
+    EXPECT_EQ(
+        coluna("SELECT CONCAT(ITEM, ':', nENVIO, ':', SPS) FROM derec_rmr_reldados WHERE RMR = 5001 ORDER BY ITEM"),
+        (QStringList{"1:" + n + ":200", "2:" + n + ":200", "3:" + n + ":200", "4:1:200"}));
+    EXPECT_EQ(
+        coluna("SELECT CONCAT(NR_OS, ':', SIT_OS, ':', SPS) FROM os_arquivo_posicao WHERE RMR = 5001 ORDER BY NR_OS"),
+        (QStringList{"5101:1:200", "5102:1:200", "5103:1:200", "5104:0:49"}));
     // every item of the protocol is now with a sector
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001"), "999");
 
@@ -120,8 +127,10 @@ TEST_F(TelaRmrPassos, ASendWritesTheSendingItsItemsAndTheHeaderThenPrintsItsShee
     EXPECT_TRUE(folha.encerrado);
     QStringList linhas;
     for (int i = 0; i < folha.paginas[0].linhas(); ++i) linhas << folha.paginas[0].texto(i);
-    EXPECT_TRUE(linhas.filter("0:ENVIO .:" + n + " Nr Fiscal .:9001     RMR .: 5001    Setor .: LAB NOTEBOOK    Qtde Items .: 3 ")
-                    .size() == 1)
+    EXPECT_TRUE(
+        linhas
+            .filter("0:ENVIO .:" + n + " Nr Fiscal .:9001     RMR .: 5001    Setor .: LAB NOTEBOOK    Qtde Items .: 3 ")
+            .size() == 1)
         << linhas.join('\n').toStdString();
     EXPECT_EQ(linhas.filter("| 6:00510").size(), 3);  // the three items sent
     EXPECT_EQ(t.LBLNRCTRL->text(), n);
@@ -138,7 +147,8 @@ TEST_F(TelaRmrPassos, AnItemLeftUnmarkedStaysAndHoldsTheHeader)
     ASSERT_EQ(coluna(*t.GRIDRELDADOS, 0), (QStringList{SIM, SIM, ""}));
     clicar(t, "BtConcluir");
     EXPECT_EQ(valor("SELECT QTDE FROM derec_rmr_posicao WHERE nENVIO > 7"), "2");
-    EXPECT_EQ(valor("SELECT CONCAT(COALESCE(nENVIO, '-'), ':', SPS) FROM derec_rmr_reldados WHERE NR_OS = 5103"), "-:49");
+    EXPECT_EQ(valor("SELECT CONCAT(COALESCE(nENVIO, '-'), ':', SPS) FROM derec_rmr_reldados WHERE NR_OS = 5103"),
+              "-:49");
     EXPECT_EQ(valor("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 5103"), "49");
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001"), "49");
 }
@@ -168,8 +178,9 @@ TEST_F(TelaRmrPassos, ASendFailingHalfwayLeavesNothingAndPrintsNothing)
     abrir();
     DEREC_FRMPSS_RMR& t = selecionar("RC00-ENVIAR MATERIAL LABORATORIO", "5001");
     // the service-order positions, written after the sending and its items, fail
-    executar("CREATE TRIGGER posicao_presa BEFORE UPDATE ON os_arquivo_posicao FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'posicao presa'");
+    executar(
+        "CREATE TRIGGER posicao_presa BEFORE UPDATE ON os_arquivo_posicao FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'posicao presa'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS posicao_presa"); }
     } remover;
@@ -195,7 +206,7 @@ TEST_F(TelaRmrPassos, TheLaboratoryReleasesEveryItemOfTheSendingWhateverTheGridS
     t.TABGERAL->setTab(4);
     escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
     digitar(t, "TXTOBS_LDP", "sem avarias");
-    mensagens.esperar(SEM_ITENS);   // no sending is left at the laboratory
+    mensagens.esperar(SEM_ITENS);  // no sending is left at the laboratory
     clicar(t, "BTLIBERAR");
 
     const auto envio = consultar("SELECT * FROM derec_rmr_posicao WHERE nENVIO = 1");
@@ -207,15 +218,16 @@ TEST_F(TelaRmrPassos, TheLaboratoryReleasesEveryItemOfTheSendingWhateverTheGridS
     EXPECT_EQ(coluna("SELECT SPS FROM derec_rmr_reldados WHERE RMR = 5001 ORDER BY ITEM"),
               (QStringList{"999", "999", "999", "999"}));
     // each order by its own account: 203 for account 13, 201 for the others
-    EXPECT_EQ(coluna("SELECT CONCAT(NR_OS, ':', SIT_OS, ':', SPS) FROM os_arquivo_posicao WHERE RMR = 5001 ORDER BY NR_OS"),
-              (QStringList{"5101:3:201", "5102:3:203", "5103:3:201", "5104:3:201"}));
+    EXPECT_EQ(
+        coluna("SELECT CONCAT(NR_OS, ':', SIT_OS, ':', SPS) FROM os_arquivo_posicao WHERE RMR = 5001 ORDER BY NR_OS"),
+        (QStringList{"5101:3:201", "5102:3:203", "5103:3:201", "5104:3:201"}));
     EXPECT_EQ(coluna("SELECT SPS FROM fiscal_lfrelretorno WHERE RMR = 5001 ORDER BY NR_OS"),
               (QStringList{"505", "505", "505", "505"}));
     // every item finished: the entry document follows (the step's own item updates counted)
     EXPECT_EQ(valor("SELECT SPS FROM FISCAL_ARQLF WHERE NR_FISCAL = 9001"), "505");
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001"), "999");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
-    EXPECT_TRUE(conferidas.consultas.empty());   // a release prints nothing
+    EXPECT_TRUE(conferidas.consultas.empty());  // a release prints nothing
 }
 
 TEST_F(TelaRmrPassos, ARefusedSendingIsTakenBackAndItsItemsHeld)
@@ -233,7 +245,8 @@ TEST_F(TelaRmrPassos, ARefusedSendingIsTakenBackAndItsItemsHeld)
     core::DEFINIR_SESSAO(sessao);
     mensagens.esperar(QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR"));
     clicar(t, "BTRECUSAR");
-    EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', COALESCE(SIT_LDP, '-')) FROM derec_rmr_posicao WHERE nENVIO = 1"), "200:-");
+    EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', COALESCE(SIT_LDP, '-')) FROM derec_rmr_posicao WHERE nENVIO = 1"),
+              "200:-");
     sessao.CUS = "1";
     core::DEFINIR_SESSAO(sessao);
     clicar(t, "BTRECUSAR");
@@ -283,7 +296,7 @@ TEST_F(TelaRmrPassos, ARefusedSendingSentAgainTakesTheItemsMarkedByHand)
     EXPECT_EQ(contar("derec_rmr_posicao"), 7);
     t.TABGERAL->setTab(2);
     suporte::clicarGrade(t, "GRIDRELDADOS", 1, 1);
-    mensagens.esperar(SEM_ITENS);   // no refused sending is left to take back
+    mensagens.esperar(SEM_ITENS);  // no refused sending is left to take back
     clicar(t, "BtConcluir");
 
     EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', OBS_LNCP) FROM derec_rmr_posicao WHERE nENVIO = 6"), "999:REENVIAR");
@@ -350,11 +363,15 @@ TEST_F(TelaRmrPassos, AStockItemNeverMovesTheOrderThatSharesItsNumber)
 {
     // sending 5 of the stock protocol 5006 carries its order and a stock item 7001; order 7001 is
     // another protocol's
-    executar("INSERT INTO derec_rmr_reldados (RMR, ITEM, SUBITEM, NR_OS, IDprod, nENVIO, QTDE, SPS, SIT_REG) "
-             "VALUES (5006, 2, '0', NULL, 7001, 5, 1, 110, 'E')");
-    executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (5106, 5006, 110, 0, 'E'), "
-             "(7001, 9999, 77, 0, 'E')");
-    executar("INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, SPS, SIT_REG) VALUES (5106, 5006, 48, 'E'), (7001, 9999, 77, 'E')");
+    executar(
+        "INSERT INTO derec_rmr_reldados (RMR, ITEM, SUBITEM, NR_OS, IDprod, nENVIO, QTDE, SPS, SIT_REG) "
+        "VALUES (5006, 2, '0', NULL, 7001, 5, 1, 110, 'E')");
+    executar(
+        "INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (5106, 5006, 110, 0, 'E'), "
+        "(7001, 9999, 77, 0, 'E')");
+    executar(
+        "INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, SPS, SIT_REG) VALUES (5106, 5006, 48, 'E'), (7001, 9999, 77, "
+        "'E')");
     oficina::procedimentoRmr(97503);
     abrir();
     DEREC_FRMPSS_RMR& t = selecionar("LB05-LIBERAR MATERIAL ESTOQUE", "5");
@@ -395,7 +412,8 @@ TEST_F(TelaRmrPassos, TheLaboratorysReleaseIsReversedWithAReasonAndAJustificatio
     mensagens.esperar("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO");
     clicar(t, "BTESTORNAR");
     digitar(t, "TXTJUSTIFICATIVA", "devolvido por engano");
-    const QString pergunta = QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ");
+    const QString pergunta =
+        QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ");
     mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_NAO);
     clicar(t, "BTESTORNAR");
     EXPECT_EQ(contar("sis_reg_estorno"), 0);
@@ -442,8 +460,9 @@ TEST_F(TelaRmrPassos, AReversalFailingAfterItsLogWritesNoLog)
     clicar(t, "CHKESTORNO");
     escolherTexto(t, "CMBJUSTIFICATIVA", "LIBERACAO INDEVIDA");
     digitar(t, "TXTJUSTIFICATIVA", "x");
-    executar("CREATE TRIGGER detalhe_preso BEFORE INSERT ON sis_reg_estorno_detalhe FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'detalhe preso'");
+    executar(
+        "CREATE TRIGGER detalhe_preso BEFORE INSERT ON sis_reg_estorno_detalhe FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'detalhe preso'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS detalhe_preso"); }
     } remover;

@@ -77,7 +77,8 @@ TEST_F(CadastroCliente, TheMenuOpensItWithTheProcessListOnlyAndItsExitsKeepTheId
 
 TEST_F(CadastroCliente, EveryProcessSearchesTheActiveCustomersByName)
 {
-    for (const char* processo : {"IRS01-CADASTRAR RAZÃO SOCIAL CLIENTE", "CRS01-CONSULTAR CLIENTE", "ARS01-ALTERAR CLIENTE"}) {
+    for (const char* processo :
+         {"IRS01-CADASTRAR RAZÃO SOCIAL CLIENTE", "CRS01-CONSULTAR CLIENTE", "ARS01-ALTERAR CLIENTE"}) {
         SCOPED_TRACE(processo);
         auto& t = abrir();
         escolherTexto(t, "CMBSEL", QString::fromUtf8(processo));
@@ -145,10 +146,17 @@ TEST_F(CadastroCliente, TheSearchListsActiveCustomersInEightColumnsAndARowShowsT
     EXPECT_FALSE(t.visivel("GRIDDADOS"));
     EXPECT_EQ(t.TABGERAL->TabCaption(t.TABGERAL->Tab()), "Dados do Cliente");
     const std::pair<const char*, const char*> esperados[] = {
-        {"LBLRAZAOSOCIAL", "SILVA FILIAL NORTE"}, {"LBLTIPORAZAO", "CLIENTE"},  {"LBLENDERECO", "AV ATLANTICA"},
-        {"LBLBAIRRO", "COPACABANA"},             {"LBLCIDADE", "RIO DE JANEIRO"}, {"LBLUFDESTINO", "RJ"},
-        {"LBLCEP", "22010-000"},                 {"LBLddd", ""},                  {"LBLCLASSE", "J"},
-        {"LBLCNPJCPF", "11.444.777/0002-42"},    {"LBLIERG", ""},
+        {"LBLRAZAOSOCIAL", "SILVA FILIAL NORTE"},
+        {"LBLTIPORAZAO", "CLIENTE"},
+        {"LBLENDERECO", "AV ATLANTICA"},
+        {"LBLBAIRRO", "COPACABANA"},
+        {"LBLCIDADE", "RIO DE JANEIRO"},
+        {"LBLUFDESTINO", "RJ"},
+        {"LBLCEP", "22010-000"},
+        {"LBLddd", ""},
+        {"LBLCLASSE", "J"},
+        {"LBLCNPJCPF", "11.444.777/0002-42"},
+        {"LBLIERG", ""},
     };
     for (auto [rotulo, valor] : esperados) EXPECT_EQ(t.legenda(rotulo), valor) << rotulo;
     EXPECT_EQ(G_CLASSE_RS, "J");

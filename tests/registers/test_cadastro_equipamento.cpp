@@ -21,7 +21,8 @@ const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERID
 
 class CadastroEquipamento : public cadastro::Teste {
 protected:
-    template <class T> T& abrir(const char* nome)
+    template <class T>
+    T& abrir(const char* nome)
     {
         Registro::telaPorNome(nome).Show(true);
         return tela<T>();
@@ -96,7 +97,8 @@ TEST_F(CadastroEquipamento, TypesAreIncludedByAnActiveNameAndGuardedWhenDeleted)
     clicar(t, "BtSalvar");
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INCLUIR");
     redigitar(t, "TXTDESCRICAO", "");
-    mensagens.esperar(QStringLiteral("É Obrigatório a Descrição do Equipamento !"), INFORMACAO, QStringLiteral("Atenção"));
+    mensagens.esperar(QStringLiteral("É Obrigatório a Descrição do Equipamento !"), INFORMACAO,
+                      QStringLiteral("Atenção"));
     clicar(t, "BtSalvar");
     EXPECT_EQ(contar("sis_produto_servico_eqp", "NOME_EQP = 'IMPRESSORA'"), 2);
 
@@ -118,7 +120,8 @@ TEST_F(CadastroEquipamento, TypesAreIncludedByAnActiveNameAndGuardedWhenDeleted)
     EXPECT_FALSE(t.habilitado("FRACADASTRO"));
     EXPECT_EQ(botoes(t), (QStringList{"BtAlterar", "BtExcluir", "BTCANCELAR", "BTSAIR"}));
     const QString emUso = QStringLiteral(
-        "EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTE CODIGO DE EQUIPAMENTO ,POR FAVOR ALTERE A CATEGORIA  "
+        "EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTE CODIGO DE EQUIPAMENTO ,POR FAVOR ALTERE A "
+        "CATEGORIA  "
         "PRIMEIRO DO PRODUTO PARA DEPOIS EXCLUIR A CATEGORIA");
     for (int resposta : {RESP_NAO, RESP_SIM}) {
         mensagens.esperar("DESEJA REALMENTE EXLUIR ESTA NOME_EQP ?", SIM_NAO, QStringLiteral("ATENÇÃO !"), resposta);
@@ -205,9 +208,11 @@ TEST_F(CadastroEquipamento, ClassesTakeTheTypeTheComboNamesAndUniqueNames)
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
     EXPECT_EQ(t.legenda("CMBNOME_EQP"), "NOTEBOOK");
     EXPECT_EQ(botoes(t), (QStringList{"BtAlterar", "BtExcluir", "BTCANCELAR", "BTSAIR"}));
-    mensagens.esperar("Deseja Realmente Excluir essa Classe de Produto ?", SIM_NAO, QStringLiteral("ATENÇÃO !"), RESP_SIM);
-    mensagens.esperar(QStringLiteral("EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTA CLASSE DE PRODUTO ,POR "
-                                     "FAVOR EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR O GRUPO"));
+    mensagens.esperar("Deseja Realmente Excluir essa Classe de Produto ?", SIM_NAO, QStringLiteral("ATENÇÃO !"),
+                      RESP_SIM);
+    mensagens.esperar(
+        QStringLiteral("EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTA CLASSE DE PRODUTO ,POR "
+                       "FAVOR EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR O GRUPO"));
     clicar(t, "BtExcluir");
     EXPECT_EQ(contar("sis_produto_servico_eqp_classeprod", "CLPROD = 3 AND SIT_REG = 'E'"), 1);
 

@@ -189,8 +189,9 @@ TEST_F(CadastroFabricante, WithoutAKeyThePasswordIsLeftOutWithAPlainMessage)
     auto& t = abrir();
     escolherTexto(t, "CMBSEL", INCLUSAO);
     preencher(t, "10", "20");
-    mensagens.esperar(QStringLiteral("A SENHA INFORMADA NÃO FOI GRAVADA: ESTA INSTALAÇÃO NÃO TEM A CHAVE QUE PROTEGE "
-                                     "AS SENHAS. OS DEMAIS DADOS FORAM GRAVADOS."));
+    mensagens.esperar(
+        QStringLiteral("A SENHA INFORMADA NÃO FOI GRAVADA: ESTA INSTALAÇÃO NÃO TEM A CHAVE QUE PROTEGE "
+                       "AS SENHAS. OS DEMAIS DADOS FORAM GRAVADOS."));
     clicar(t, "BtSalvar");
     Recordset rs = consultar("SELECT * FROM sis_produto_fabr WHERE FABRICANTE = 'NOVA FAB'");
     ASSERT_EQ(rs.recordCount(), 1);
@@ -235,19 +236,32 @@ TEST_F(CadastroFabricante, AConsultationListsByCodeAndShowsTheManufacturerWithIt
     EXPECT_FALSE(t.habilitado("CMBSEL"));
     EXPECT_FALSE(t.visivel("FRAOPCSTRAZAO"));
     const std::pair<const char*, const char*> esperados[] = {
-        {"TXTNOMEFORN", "ACME"},          {"TXTCODIGOBARRA", "789"},
-        {"TXTLUCROREVDA", "12,50"},       {"TXTLUCROVDA", "30,00"},
-        {"TXTPAGINA", "WWW.ACME.COM"},    {"TXTEMail", "VENDAS@ACME.COM"},
-        {"TXTLOGIN", "ACMELOGIN"},        {"TXTSENHA", ""},
-        {"LblDtCadastro", "10/01/2024"},  {"LBLDTATUALIZA", "01/02/2024"},
-        {"LBLCRS", "2411"},               {"LBLRAZAOSOCIAL", "ACME FILIAL SUL"},
-        {"LBLTIPORAZAO", "FORNECEDOR"},   {"LBLENDERECO", "RUA DAS FLORES"},
-        {"LBLNUMERO", "200"},             {"LBLBAIRRO", "CENTRO"},
-        {"LBLCIDADE", "SAO PAULO"},       {"LBLUFDESTINO", "SP"},
-        {"LBLddd", "11"},                 {"LBLCEP", "01001-000"},
-        {"LBLTELEFONE", "5555-6666"},     {"LBLemail", "SUL@ACMEDIST.COM"},
-        {"LBLCLASSE", "J"},               {"LBLCNPJCPF", "12.345.678/0002-76"},
-        {"LBLIERG", ""},                  {"LBLCONTATO_PRINCIPAL", "PEDRO"},
+        {"TXTNOMEFORN", "ACME"},
+        {"TXTCODIGOBARRA", "789"},
+        {"TXTLUCROREVDA", "12,50"},
+        {"TXTLUCROVDA", "30,00"},
+        {"TXTPAGINA", "WWW.ACME.COM"},
+        {"TXTEMail", "VENDAS@ACME.COM"},
+        {"TXTLOGIN", "ACMELOGIN"},
+        {"TXTSENHA", ""},
+        {"LblDtCadastro", "10/01/2024"},
+        {"LBLDTATUALIZA", "01/02/2024"},
+        {"LBLCRS", "2411"},
+        {"LBLRAZAOSOCIAL", "ACME FILIAL SUL"},
+        {"LBLTIPORAZAO", "FORNECEDOR"},
+        {"LBLENDERECO", "RUA DAS FLORES"},
+        {"LBLNUMERO", "200"},
+        {"LBLBAIRRO", "CENTRO"},
+        {"LBLCIDADE", "SAO PAULO"},
+        {"LBLUFDESTINO", "SP"},
+        {"LBLddd", "11"},
+        {"LBLCEP", "01001-000"},
+        {"LBLTELEFONE", "5555-6666"},
+        {"LBLemail", "SUL@ACMEDIST.COM"},
+        {"LBLCLASSE", "J"},
+        {"LBLCNPJCPF", "12.345.678/0002-76"},
+        {"LBLIERG", ""},
+        {"LBLCONTATO_PRINCIPAL", "PEDRO"},
         {"MSKCNPJ", "12.345.678/0002-76"},
     };
     for (auto [controle, valor] : esperados) EXPECT_EQ(t.legenda(controle), QString::fromUtf8(valor)) << controle;
@@ -275,8 +289,7 @@ TEST_F(CadastroFabricante, AConsultationListsByCodeAndShowsTheManufacturerWithIt
     escolherTexto(t, "CMBOUTRASINFORMACAO", QStringLiteral("RELAÇÃO FABRICANTE PRODUTO"));
     EXPECT_TRUE(t.visivel("FRAEQUIPAMENTO"));
     EXPECT_FALSE(t.visivel("FRAMARCA"));
-    EXPECT_EQ(coluna(t, "GRIDPRODUTO", 2),
-              (QStringList{"ESTOQUE", QStringLiteral("SERVIÇO"), "N.INFORMADO", ""}));
+    EXPECT_EQ(coluna(t, "GRIDPRODUTO", 2), (QStringList{"ESTOQUE", QStringLiteral("SERVIÇO"), "N.INFORMADO", ""}));
     EXPECT_EQ(linha(t, "GRIDPRODUTO", 1), (QStringList{"2401", "AC-1", "ESTOQUE", "NOTEBOOK ACME", "ACMEBOOK"}));
     escolherTexto(t, "CMBOUTRASINFORMACAO", QStringLiteral("RELAÇÃO FABRICANTE MARCA"));
     EXPECT_FALSE(t.visivel("FRAEQUIPAMENTO"));
@@ -286,8 +299,8 @@ TEST_F(CadastroFabricante, AConsultationListsByCodeAndShowsTheManufacturerWithIt
     escolherTexto(t, "CMBOUTRASINFORMACAO", QStringLiteral("RELAÇÃO FABRICANTE CATEGORIA"));
     // the category through ACMEBOOK and through the cancelled brand, not through BRAVO's brand
     EXPECT_EQ(coluna(t, "GRIDCATEGORIA", 1), (QStringList{"PORTATEIS", "PORTATEIS"}));
-    EXPECT_EQ(linha(t, "GRIDCATEGORIA", 1), (QStringList{"2401", "PORTATEIS", "S", "N", "N", "S", "N", "7", "15", "35",
-                                                         "S", "N", "2"}));
+    EXPECT_EQ(linha(t, "GRIDCATEGORIA", 1),
+              (QStringList{"2401", "PORTATEIS", "S", "N", "N", "S", "N", "7", "15", "35", "S", "N", "2"}));
 
     clicar(t, "BTCancel");
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
@@ -343,8 +356,9 @@ TEST_F(CadastroFabricante, MaintenanceLinksOneSupplierAndRefusesADeletionWhileAB
     EXPECT_EQ(t.legenda("CMBDOC"), "CPF");
     EXPECT_EQ(t.legenda("LBLMDOC"), "INFORME O CPF E TECLE ENTER");
     escolherTexto(t, "CMBDOC", "CNPJ");
-    mensagens.esperar(QStringLiteral("FAVOR INFORMAR O NUMERO DO CNPJ OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO "
-                                     "CADASTRO"));
+    mensagens.esperar(
+        QStringLiteral("FAVOR INFORMAR O NUMERO DO CNPJ OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO "
+                       "CADASTRO"));
     teclar(t, "MSKCNPJ", 13);
     digitar(t, "MSKCNPJ", "12345678000195");
     EXPECT_EQ(t.legenda("MSKCNPJ"), "12.345.678/0001-95");
@@ -390,8 +404,9 @@ TEST_F(CadastroFabricante, MaintenanceLinksOneSupplierAndRefusesADeletionWhileAB
     const int filial = t2.controleComo<Grade>("GRIDRAZAO")->TextMatrix(1, 0) == "2411" ? 1 : 2;
     EXPECT_EQ(linha(t2, "GRIDRAZAO", filial)[1], "ACME FILIAL SUL");
     clicarGrade(t2, "GRIDRAZAO", filial, 1);
-    mensagens.esperar(QStringLiteral("EXISTE NO SISTEMA OUTRO FABRICANTE CADASTRADO COM ESTE FORNECEDOR -PORTANTO A "
-                                     "RELAÇÃO DE FORNECEDOR SELECIONADA NÃO E VALIDA"));
+    mensagens.esperar(
+        QStringLiteral("EXISTE NO SISTEMA OUTRO FABRICANTE CADASTRADO COM ESTE FORNECEDOR -PORTANTO A "
+                       "RELAÇÃO DE FORNECEDOR SELECIONADA NÃO E VALIDA"));
     clicar(t2, "BtSalvar");
     EXPECT_EQ(t2.legenda("LBLPROCESSO"), "ALTERAR");
 
@@ -424,7 +439,7 @@ TEST_F(CadastroFabricante, ASupplierSearchWithoutResultSaysSo)
 {
     auto& t = abrir();
     escolherTexto(t, "CMBSEL", INCLUSAO);
-    teclar(t, "TXTPESQUISAFOR", 13);  // nothing typed: no search
+    teclar(t, "TXTPESQUISAFOR", 13);          // nothing typed: no search
     digitar(t, "TXTPESQUISAFOR", "extinta");  // a cancelled supplier is never listed
     mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
     teclar(t, "TXTPESQUISAFOR", 13);

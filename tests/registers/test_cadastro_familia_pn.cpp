@@ -21,7 +21,8 @@ const QString JA_EXISTE = QStringLiteral(
 
 class CadastroFamiliaPn : public cadastro::Teste {
 protected:
-    template <class T> T& abrir(const char* nome, const char* contexto = "CADASTRO EQUIPAMENTO")
+    template <class T>
+    T& abrir(const char* nome, const char* contexto = "CADASTRO EQUIPAMENTO")
     {
         G_CONTEXTO = QString::fromUtf8(contexto);
         Registro::telaPorNome(nome).Show(true);

@@ -49,9 +49,10 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
     EXPECT_TRUE(t.visivel("BtSalvar"));  // shown once the name box is left, even empty
 
     // margins: digits and a comma; shown with two decimals when left
-    const std::tuple<const char*, const char*, const char*> margens[] = {
-        {"TXTLUCROREVDA", "12,5", "12,50"}, {"TXTLUCROVDA", "1234", "1.234,00"}, {"TXTLUCROVDA", "3.x5", "35,00"},
-        {"TXTLUCROVDA", "12345678", "123.456,00"}};
+    const std::tuple<const char*, const char*, const char*> margens[] = {{"TXTLUCROREVDA", "12,5", "12,50"},
+                                                                         {"TXTLUCROVDA", "1234", "1.234,00"},
+                                                                         {"TXTLUCROVDA", "3.x5", "35,00"},
+                                                                         {"TXTLUCROVDA", "12345678", "123.456,00"}};
     for (auto [caixa, digitado, mostrado] : margens) {
         SCOPED_TRACE(digitado);
         margem(t, caixa, digitado);
@@ -74,22 +75,32 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
         // a manufacturer typed, not in the list
         {[&] { t.CMBFABRICANTE->setTextValue("ACME X"); }, "POR FAVOR INFORME O FABRICANTE  ", {}, "CMBFABRICANTE"},
         {[&] { escolherTexto(t, "CMBFABRICANTE", "ACME"); }, "POR FAVOR INFORME O SITE  DA MARCA  ", {}, "TXTSITE"},
-        {[&] { redigitar(t, "TXTSITE", "www.nova.com"); }, "POR FAVOR INFORME O RAMO DE ATIVIDADE DA MARCA  ", {},
+        {[&] { redigitar(t, "TXTSITE", "www.nova.com"); },
+         "POR FAVOR INFORME O RAMO DE ATIVIDADE DA MARCA  ",
+         {},
          "TXTRAMO"},
-        {[&] { redigitar(t, "TXTRAMO", "informatica"); }, "POR FAVOR INFORME OS PRODUTOS COMERCIALIZADOS DA MARCA  ",
-         {}, "TXTPRODUTOS"},
+        {[&] { redigitar(t, "TXTRAMO", "informatica"); },
+         "POR FAVOR INFORME OS PRODUTOS COMERCIALIZADOS DA MARCA  ",
+         {},
+         "TXTPRODUTOS"},
         {[&] {
              redigitar(t, "TXTPRODUTOS", "monitores");
              redigitar(t, "TXTLUCROREVDA", "");
          },
-         "POR FAVOR INFORME O LUCRO DE REVENDA DOS PRODUTOS ", {}, "TXTLUCROREVDA"},
+         "POR FAVOR INFORME O LUCRO DE REVENDA DOS PRODUTOS ",
+         {},
+         "TXTLUCROREVDA"},
         {[&] { redigitar(t, "TXTLUCROREVDA", "1,2,3"); },
-         QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO"), {}, "TXTLUCROREVDA"},
+         QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO"),
+         {},
+         "TXTLUCROREVDA"},
         {[&] {
              margem(t, "TXTLUCROREVDA", "12,5");
              redigitar(t, "TXTDESCRICAO", "ACMEBOOK");
          },
-         "POR FAVOR VERIFICAR JA EXISTE ESTA MARCA CADASTRADO COM ESTE NOME", {}, nullptr},
+         "POR FAVOR VERIFICAR JA EXISTE ESTA MARCA CADASTRADO COM ESTE NOME",
+         {},
+         nullptr},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.mensagem.toStdString());
@@ -98,7 +109,9 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
         mensagens.esperar(p.mensagem, simples ? OK_SOMENTE : INFORMACAO, p.titulo);
         clicar(t, "BtSalvar");
         EXPECT_EQ(t.legenda("LBLPROCESSO"), "INCLUIR");
-        if (p.foco) { EXPECT_EQ(t.controleComFoco(), t.controle(p.foco)); }
+        if (p.foco) {
+            EXPECT_EQ(t.controleComFoco(), t.controle(p.foco));
+        }
     }
     EXPECT_EQ(contar("sis_produto_fabr_marca", "MARCA = 'NOVA MARCA'"), 0);
 
@@ -123,8 +136,9 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
 
 TEST_F(CadastroMarca, ABrandIsFoundShownChangedAndDeletedOnlyWhileNoProductCarriesIt)
 {
-    executar("INSERT INTO sis_produto_fabr_marca (cMAR, cFABR, MARCA, RAMO_ATIVIDADE, SITE, PRODUTOS, LC_RVDA, LC_VDA, "
-             "CUS, SIT_REG) VALUES (4650, NULL, 'ZEBRABOOK', 'LAZER', 'WWW.ZEBRA.COM', 'BICICLETAS', 1234.5, 0.5, 3, 'E')");
+    executar(
+        "INSERT INTO sis_produto_fabr_marca (cMAR, cFABR, MARCA, RAMO_ATIVIDADE, SITE, PRODUTOS, LC_RVDA, LC_VDA, "
+        "CUS, SIT_REG) VALUES (4650, NULL, 'ZEBRABOOK', 'LAZER', 'WWW.ZEBRA.COM', 'BICICLETAS', 1234.5, 0.5, 3, 'E')");
     auto& t = abrir();
     escolherTexto(t, "CMBSEL", QStringLiteral("EMA01-MANUTENÇÃO MARCA"));
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
@@ -138,10 +152,8 @@ TEST_F(CadastroMarca, ABrandIsFoundShownChangedAndDeletedOnlyWhileNoProductCarri
         QStringList codigos;
     };
     const Busca buscas[] = {
-        {"OPTQQPARTE", "book", {"2401", "4650"}},
-        {"OPTCOMECA", "book", {}},
-        {"OPTFIM", "book", {"2401", "4650"}},
-        {"OPTCOMECA", "zeb", {"4650"}},
+        {"OPTQQPARTE", "book", {"2401", "4650"}}, {"OPTCOMECA", "book", {}},
+        {"OPTFIM", "book", {"2401", "4650"}},     {"OPTCOMECA", "zeb", {"4650"}},
         {"OPTQQPARTE", "acme", {"2401"}},  // the deleted ACME VELHA is never listed
     };
     for (const Busca& b : buscas) {
@@ -153,7 +165,8 @@ TEST_F(CadastroMarca, ABrandIsFoundShownChangedAndDeletedOnlyWhileNoProductCarri
         EXPECT_EQ(b.codigos.isEmpty() ? QStringList{} : coluna(t, "GRIDDADOS", 0), b.codigos);
         EXPECT_EQ(t.visivel("LBLITENSELECIONADOS"), !b.codigos.isEmpty());
         if (!b.codigos.isEmpty()) {
-            EXPECT_EQ(t.legenda("LBLITENSELECIONADOS"), QString("Foram selecionados >> %1 Items").arg(b.codigos.size()));
+            EXPECT_EQ(t.legenda("LBLITENSELECIONADOS"),
+                      QString("Foram selecionados >> %1 Items").arg(b.codigos.size()));
         }
     }
     // another search kind shows the other frame and empties the grid
@@ -164,9 +177,8 @@ TEST_F(CadastroMarca, ABrandIsFoundShownChangedAndDeletedOnlyWhileNoProductCarri
     escolherTexto(t, "CMBOPCAO", "TEXTO");
     digitar(t, "TXTPESQUISA", "zebra");
     teclar(t, "TXTPESQUISA", 13);
-    EXPECT_EQ(linha(t, "GRIDDADOS", 0),
-              (QStringList{"CODIGO", "MONE DA MARCA", "RAMO DE ATIVIDADE", "SITE", "PRODUTOS", "FABRICANTE",
-                           "LC.REVENDA", "LC.VENDA"}));
+    EXPECT_EQ(linha(t, "GRIDDADOS", 0), (QStringList{"CODIGO", "MONE DA MARCA", "RAMO DE ATIVIDADE", "SITE", "PRODUTOS",
+                                                     "FABRICANTE", "LC.REVENDA", "LC.VENDA"}));
     clicarGrade(t, "GRIDDADOS", 0, 1);  // the heading chooses nothing
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
     clicarGrade(t, "GRIDDADOS", 1, 1);
@@ -205,8 +217,9 @@ TEST_F(CadastroMarca, ABrandIsFoundShownChangedAndDeletedOnlyWhileNoProductCarri
         clicarGrade(t, "GRIDDADOS", 1, 0);
     };
     const QString pergunta = QStringLiteral("DESEJA REALMENTE EXLUIR ESTA MARCA ?");
-    const QString emUso = QStringLiteral("EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTA MARCA ,POR FAVOR "
-                                         "EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR A CATEGORIA");
+    const QString emUso = QStringLiteral(
+        "EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTA MARCA ,POR FAVOR "
+        "EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR A CATEGORIA");
     for (int resposta : {RESP_NAO, RESP_SIM}) {
         escolher("acmebook");
         mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO !"), resposta);

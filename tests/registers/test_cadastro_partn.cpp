@@ -24,7 +24,8 @@ const QString EM_USO = QStringLiteral(
 
 class CadastroPartn : public cadastro::Teste {
 protected:
-    template <class T> T& abrir(const char* nome)
+    template <class T>
+    T& abrir(const char* nome)
     {
         Registro::telaPorNome(nome).Show(true);
         return tela<T>();
@@ -62,7 +63,8 @@ TEST_F(CadastroPartn, TheProductRegistersMenuOpensTheRuleAndFamilyRegisters)
         {"MNUCADFAMILIA", "ESTOQUE_FRMCADASTRO_FAMILIA", "CADASTRO FAMILIA -PARTN", 2},
         {"MNUCADMARCA", "ESTOQUE_FRMCADASTRO_MARCA", "MARCA", 4},
         {"MNU_FRMCADEQUIP_PNCLIENTE", "ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO", "PARTNUMBER CLIENTE", 3},
-        {"MNURELPNCLIENTEFAMILIA", "ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA", "CADASTRO DE RELAÇÃO PN_CLIENTE X FAMILIA", 3},
+        {"MNURELPNCLIENTEFAMILIA", "ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA", "CADASTRO DE RELAÇÃO PN_CLIENTE X FAMILIA",
+         3},
     };
     for (auto [item, nome, titulo, processos] : entradas) {
         SCOPED_TRACE(nome);
@@ -120,7 +122,7 @@ TEST_F(CadastroPartn, ARuleNeedsItsPartyAndItsValidationFields)
 
     escolherParte(t, "CLIENTE", "NORTE PECAS SERVICOS");
     EXPECT_EQ(telas.aberturas().size(), 3u);
-    EXPECT_EQ(filiais.size(), 2);  // a head office without branches
+    EXPECT_EQ(filiais.size(), 2);                 // a head office without branches
     EXPECT_EQ(t.LBLRAZAOSOCIAL->FontSize(), 12);  // 20 characters
     EXPECT_EQ(t.legenda("LBLCRS"), "4604");
 
@@ -257,8 +259,13 @@ TEST_F(CadastroPartn, ARuleIsShownWithItsPartyKeptByAChangeAndGuardedWhenDeleted
     EXPECT_FALSE(t.habilitado("FRACADSTRO"));
     EXPECT_EQ(botoes(t), (QStringList{"BTCANCELAR", "BTSAIR"}));
     const std::pair<const char*, const char*> campos[] = {
-        {"LBLCODIGO", "4601"}, {"TXTDESCRICAO", "IBM"}, {"TXTTCPART", "11"}, {"TXTQTICPART", "3"},
-        {"TXTICPART", "ABC"},  {"LBLCRS", "4601"},      {"LBLRAZAOSOCIAL", "IBERIA COMPUTADORES"},
+        {"LBLCODIGO", "4601"},
+        {"TXTDESCRICAO", "IBM"},
+        {"TXTTCPART", "11"},
+        {"TXTQTICPART", "3"},
+        {"TXTICPART", "ABC"},
+        {"LBLCRS", "4601"},
+        {"LBLRAZAOSOCIAL", "IBERIA COMPUTADORES"},
     };
     for (auto [campo, valor] : campos) EXPECT_EQ(t.legenda(campo), valor) << campo;
     EXPECT_TRUE(t.marcado("OPTREGRA_SIM"));

@@ -75,7 +75,7 @@ TEST_F(CadastroPnCliente, ThePanelFindsAProductByCodeNameOrPartNumberOrThroughTh
         {"OPTBUSCA_NOME", "TXTPNCLIENTE", "monitor", nullptr,  // the whole name only
          QStringLiteral("NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS")},
         {"OPTBUSCA_PNCLIENTE", "TXTPNCLIENTE", "livre-02", "460002", {}},  // a deleted part number still finds it
-        {"OPTBUSCA_PNCLIENTE", "TXTPNCLIENTE", "abc00000003", nullptr,       // a service product
+        {"OPTBUSCA_PNCLIENTE", "TXTPNCLIENTE", "abc00000003", nullptr,     // a service product
          QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS")},
     };
     for (const Busca& b : buscas) {
@@ -100,7 +100,7 @@ TEST_F(CadastroPnCliente, ThePanelFindsAProductByCodeNameOrPartNumberOrThroughTh
     teclar(t, "TXTPNCLIENTE", 13);
     EXPECT_EQ(t.legenda("LBLCODPROD"), "4601");
     EXPECT_EQ(t.legenda("LBLPRODUTO"), "PLACA MAE IBM");
-    EXPECT_EQ(p.LBLPRODUTO->FontSize(), 20);   // 13 characters
+    EXPECT_EQ(p.LBLPRODUTO->FontSize(), 20);    // 13 characters
     EXPECT_EQ(p.LBLPNCLIENTE->FontSize(), 18);  // 11 characters
 
     EXPECT_TRUE(t.legenda("LBLMPRODUTO_SELECIONADO").contains("NOME DO PRODUTO"));
@@ -157,8 +157,9 @@ TEST_F(CadastroPnCliente, ARelationIsCheckedAgainstItsRuleAndSavedWithItsProcess
     EXPECT_EQ(t.controleComFoco(), t.controle("TXTCEI"));
     digitar(t, "TXTCEI", "b");
     redigitar(t, "TXTDESCRICAO", "ABC1234567");
-    mensagens.esperar("O PN CLIENTE INFORMADO ,VIOLA AS REGRAS DE VALIDADE DO PARTN-REGRA TAMANHO DE CARACTERES "
-                      "-TAMANHO CORRETO -> 11 POREM O INFORMADO FOI DE ->10");
+    mensagens.esperar(
+        "O PN CLIENTE INFORMADO ,VIOLA AS REGRAS DE VALIDADE DO PARTN-REGRA TAMANHO DE CARACTERES "
+        "-TAMANHO CORRETO -> 11 POREM O INFORMADO FOI DE ->10");
     clicar(t, "BtSalvar");
     EXPECT_EQ(contar("sis_produto_pncliente", "CODPROD = 4602 AND SIT_REG = 'E' AND cPARTN = 4601"), 0);
     redigitar(t, "TXTDESCRICAO", "ABC12345678");
@@ -248,8 +249,9 @@ TEST_F(CadastroPnCliente, ARelationIsListedShownChangedAndDeletedWithItsProcessT
     escolherTexto(t, "CMBTIPOPROCESSO", "TROCA DE PLACA");
     digitar(t, "TXTCEI", "d");
     // the change is checked against the rule too
-    mensagens.esperar("O PN CLIENTE INFORMADO ,VIOLA AS REGRAS DE VALIDADE DO PARTN-REGRA TAMANHO DE CARACTERES "
-                      "-TAMANHO CORRETO -> 11 POREM O INFORMADO FOI DE ->6");
+    mensagens.esperar(
+        "O PN CLIENTE INFORMADO ,VIOLA AS REGRAS DE VALIDADE DO PARTN-REGRA TAMANHO DE CARACTERES "
+        "-TAMANHO CORRETO -> 11 POREM O INFORMADO FOI DE ->6");
     clicar(t, "BtSalvar");
     redigitar(t, "TXTDESCRICAO", "ABC00000002");
     clicar(t, "BtSalvar");
@@ -270,11 +272,11 @@ TEST_F(CadastroPnCliente, ARelationIsListedShownChangedAndDeletedWithItsProcessT
     clicar(t, "BtAlterar");
     clicar(t, "BTAPAGADOR");
     produto(t, "460001");
-    mensagens.esperar(QStringLiteral(
-                          "POR FAVOR VERIFICAR JA EXISTE PN_CLIENTE CADASTRADO COM ESTE CODIGO E PARTN CLIENTE,O SISTEMA "
-                          "PERMITE SOMENTE UMA RELAÇÃO DE PN CLIENTE POR CODIGO E PARTN DE PRODUTO, E OU SEJA VC PODE "
-                          "TER VARIOS PN CLIENTE ASSOCIADO AO CODIGO ,MAIS SOMENTE UM POR CLIENTE !!!!"),
-                      INFORMACAO, TITULO_AVISO);
+    mensagens.esperar(
+        QStringLiteral("POR FAVOR VERIFICAR JA EXISTE PN_CLIENTE CADASTRADO COM ESTE CODIGO E PARTN CLIENTE,O SISTEMA "
+                       "PERMITE SOMENTE UMA RELAÇÃO DE PN CLIENTE POR CODIGO E PARTN DE PRODUTO, E OU SEJA VC PODE "
+                       "TER VARIOS PN CLIENTE ASSOCIADO AO CODIGO ,MAIS SOMENTE UM POR CLIENTE !!!!"),
+        INFORMACAO, TITULO_AVISO);
     clicar(t, "BtSalvar");
     clicar(t, "BTCANCELAR");
 

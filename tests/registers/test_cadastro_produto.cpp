@@ -27,7 +27,6 @@ QString aviso(const QString& campo)
 
 class CadastroProduto : public cadastro::Teste {
 protected:
-
     KORVANTE_FRMCADASTRO_PRODUTO& abrir()
     {
         clicar(tela<core::ABERTURA>(), "MNU_CADEQUIP");
@@ -187,7 +186,8 @@ TEST_F(CadastroProduto, TheCascadeOffersEachLevelFromTheOneChosenAbove)
     EXPECT_EQ(t.legenda("LBLcMODE"), "2");
 
     // another brand clears every level below it
-    mensagens.esperar(QStringLiteral("POR FAVOR CADASTRE RELAÇÃO DE EQUIPAMENTOS , RELACIONADAS A ESTE FABRICANTE/MARCA "));
+    mensagens.esperar(
+        QStringLiteral("POR FAVOR CADASTRE RELAÇÃO DE EQUIPAMENTOS , RELACIONADAS A ESTE FABRICANTE/MARCA "));
     escolherItem(t, "CMBMARCA", "GAMA");
     for (const char* vazio : {"LBLEQP", "LBLCLPROD", "LBLcMODE", "CMBEQUIPAMENTO", "CMBCLASSE", "CMBMODELO"})
         EXPECT_EQ(t.legenda(vazio), "") << vazio;
@@ -295,9 +295,10 @@ TEST_F(CadastroProduto, TheEntryChecksRefuseWithTheFieldsMessage)
 
     escolherItem(t, "CMBPARTN", "ESPECIAL");
     clicar(t, "BtSalvar");
-    Recordset p = consultar("SELECT P.DESCRICAO_PRODUTO, P.PESO_BRUTO, S.ETQ_PROD, S.QTD_ETQPROD, N.cPARTN "
-                            "FROM sis_produto P JOIN sis_produto_servico S ON S.CODPROD = P.CODPROD "
-                            "JOIN sis_produto_pncliente N ON N.CODPROD = P.CODPROD WHERE N.PN_CLIENTE = 'PN-888'");
+    Recordset p = consultar(
+        "SELECT P.DESCRICAO_PRODUTO, P.PESO_BRUTO, S.ETQ_PROD, S.QTD_ETQPROD, N.cPARTN "
+        "FROM sis_produto P JOIN sis_produto_servico S ON S.CODPROD = P.CODPROD "
+        "JOIN sis_produto_pncliente N ON N.CODPROD = P.CODPROD WHERE N.PN_CLIENTE = 'PN-888'");
     ASSERT_EQ(p.recordCount(), 1);
     EXPECT_EQ(p["DESCRICAO_PRODUTO"].texto(), "D'AGUA");
     EXPECT_EQ(p["PESO_BRUTO"].inteiro(), 2);
@@ -312,8 +313,9 @@ TEST_F(CadastroProduto, AFailureInTheThirdWriterLeavesNoProduct)
     auto& t = incluir();
     preencher(t, "PN-999");
     const long long servicos = contar("sis_produto_servico");
-    executar("CREATE TRIGGER pn_falha BEFORE INSERT ON sis_produto_pncliente FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'pn falha'");
+    executar(
+        "CREATE TRIGGER pn_falha BEFORE INSERT ON sis_produto_pncliente FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'pn falha'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS pn_falha"); }
     } remover;
@@ -412,10 +414,13 @@ TEST_F(CadastroProduto, AlteringChecksThePartNumberAgainstOtherProductsAndWrites
     redigitar(t, "TXTPARTNUMBER", "PN-200");
     clicar(t, "BtSalvar");
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
-    EXPECT_EQ(consultar("SELECT PN_CLIENTE FROM sis_produto_pncliente WHERE cPNCLIENTE = 510").campo(0).texto(), "PN-200");
-    EXPECT_EQ(consultar("SELECT PN_CLIENTE FROM sis_produto_pncliente WHERE cPNCLIENTE = 511").campo(0).texto(), "PN-101");
-    Recordset p = consultar("SELECT P.APLICACAO_DETALHE, P.CHK, P.cMAR, S.QTD_ETQPROD FROM sis_produto P "
-                            "JOIN sis_produto_servico S ON S.CODPROD = P.CODPROD WHERE P.CODPROD = 51");
+    EXPECT_EQ(consultar("SELECT PN_CLIENTE FROM sis_produto_pncliente WHERE cPNCLIENTE = 510").campo(0).texto(),
+              "PN-200");
+    EXPECT_EQ(consultar("SELECT PN_CLIENTE FROM sis_produto_pncliente WHERE cPNCLIENTE = 511").campo(0).texto(),
+              "PN-101");
+    Recordset p = consultar(
+        "SELECT P.APLICACAO_DETALHE, P.CHK, P.cMAR, S.QTD_ETQPROD FROM sis_produto P "
+        "JOIN sis_produto_servico S ON S.CODPROD = P.CODPROD WHERE P.CODPROD = 51");
     EXPECT_EQ(p["APLICACAO_DETALHE"].texto(), "BATERIA DE 6 CELULAS");
     EXPECT_EQ(p["CHK"].texto(), "N");
     EXPECT_EQ(p["cMAR"].inteiro(), 20);

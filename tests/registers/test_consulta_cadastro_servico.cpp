@@ -28,8 +28,8 @@ namespace {
 using Tela = SIS_FRMCSTRELEST_CADASTRO_SERVICO;
 
 const QString PROCESSO = QStringLiteral("RCS01-RELATORIO CADASTRO SERVIÇO");
-const QString CADASTRO = QStringLiteral("CADASTRO DE PRODUTOS SERVIÇO");   // report 370
-const QString LISTAGEM = QStringLiteral("LISTAGEM DE PRODUTOS SERVIÇO");   // report 45
+const QString CADASTRO = QStringLiteral("CADASTRO DE PRODUTOS SERVIÇO");  // report 370
+const QString LISTAGEM = QStringLiteral("LISTAGEM DE PRODUTOS SERVIÇO");  // report 45
 const QString NADA = QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA ");
 
 class ConsultaCadastroServico : public cadastro::Teste {
@@ -131,7 +131,7 @@ TEST_F(ConsultaCadastroServico, TheReportModeGoesFromProcessToReportToTheRegistr
     EXPECT_EQ(t.legenda("CMBUNIDADE_TRIB"), "PECA/PRODUTO");
     EXPECT_EQ(t.legenda("CMBUNIDADE"), "PECA/PRODUTO");
     EXPECT_EQ(itensCombo(t, "CMBORDENAR"), (QStringList{"Data de Cadastro", QStringLiteral("Data de Atualização"),
-                                                         "Produto", "Codigo", "PN Cliente"}));
+                                                        "Produto", "Codigo", "PN Cliente"}));
     EXPECT_EQ(t.legenda("CMBORDENAR"), "Codigo");
     EXPECT_EQ(t.legenda("CMBFILTRO"), "Data Cadastro");
     EXPECT_EQ(t.legenda("CMBGRID"), "NORMAL");
@@ -206,7 +206,7 @@ TEST_F(ConsultaCadastroServico, TheCascadeOffersOnlyTheChosenManufacturersBrands
 
     // the possession kind 3 asks for the holder's CNPJ, IE and UF
     const QStringList posse = {nomeDaMatriz("LBL", 36), nomeDaMatriz("LBL", 37), nomeDaMatriz("LBL", 38),
-                               "TXTCNPJ_POSSE", "TXTIE_POSSE", "TXTUF_POSSE"};
+                               "TXTCNPJ_POSSE",         "TXTIE_POSSE",           "TXTUF_POSSE"};
     escolherAba(t, "TABGERAL", Tela::ABA_FISCAL);
     escolherTexto(t, "CMBCODPOSE", "EM PODER DE TERCEIROS");
     EXPECT_EQ(t.legenda("LBLCODPOSSE"), "3");
@@ -234,10 +234,9 @@ TEST_F(ConsultaCadastroServico, TheSearchListsEachServiceProductOncePerPartNumbe
                            "CLASSE DO PRODUT0", "FABRICANTE", "MARCA", "DM", "Departamento", "Setor", "NCM"}));
     QStringList primeira = linha(t, "GRIDDADOS", 1);
     primeira[3] = primeira[3].left(7);
-    EXPECT_EQ(primeira,
-              (QStringList{"7951", "9951", "SERVIDOR ACME FONTE REDUNDANTE DE ALTA POTENCIA", "PN-7951",
-                           "SERVIDOR RACK", "FONTE RACK", "ACME REGISTRO", "ALFA", "N", "LABORATORIO", "LAB NOTEBOOK",
-                           "84715010"}));
+    EXPECT_EQ(primeira, (QStringList{"7951", "9951", "SERVIDOR ACME FONTE REDUNDANTE DE ALTA POTENCIA", "PN-7951",
+                                     "SERVIDOR RACK", "FONTE RACK", "ACME REGISTRO", "ALFA", "N", "LABORATORIO",
+                                     "LAB NOTEBOOK", "84715010"}));
     // without a service row: no type, class or rule; a Null class keeps the part number
     EXPECT_EQ(linha(t, "GRIDDADOS", 4).mid(3, 6), (QStringList{"", "", "", "ACME REGISTRO", "OMEGA", ""}));
     EXPECT_EQ(linha(t, "GRIDDADOS", 3).mid(3, 3), (QStringList{"PN-7952", "ROTEADOR", ""}));
@@ -263,16 +262,20 @@ TEST_F(ConsultaCadastroServico, TheSearchListsEachServiceProductOncePerPartNumbe
         };
     };
     const Caso casos[] = {
-        {"ACME's brand ALFA", [](Tela& t) {
+        {"ACME's brand ALFA",
+         [](Tela& t) {
              escolherTexto(t, "CMBFABRICANTE", "ACME REGISTRO");
              escolherTexto(t, "CMBMARCA", "ALFA");
-         }, {"7951", "7951", "7954"}},
-        {"ACME's type and class", [](Tela& t) {
+         },
+         {"7951", "7951", "7954"}},
+        {"ACME's type and class",
+         [](Tela& t) {
              escolherTexto(t, "CMBFABRICANTE", "ACME REGISTRO");
              escolherTexto(t, "CMBMARCA", "ALFA");
              escolherTexto(t, "CMBEQUIPAMENTO", "SERVIDOR RACK");
              escolherTexto(t, "CMBCLASSE", "FONTE RACK");
-         }, {"7951", "7951"}},
+         },
+         {"7951", "7951"}},
         {"the part-number rule", [](Tela& t) { escolherTexto(t, "CMBPARTN", "ESPECIAL"); }, {"7951", "7954"}},
         {"an untouched date box", data("Data Cadastro", "DIA/MES/ANO", ""), {"7951", "7951", "7952", "7953", "7954"}},
         {"registered in March 2021", data("Data Cadastro", "MES/ANO", "032021"), {"7952"}},
@@ -283,13 +286,15 @@ TEST_F(ConsultaCadastroServico, TheSearchListsEachServiceProductOncePerPartNumbe
         {"registered on 15/03/2021", data("Data Cadastro", "DIA/MES/ANO", "15032021"), {"7952"}},
         {"a date that does not exist", data("Data Cadastro", "DIA/MES/ANO", "31022021"), {}},
         {"a partly typed date", data("Data Cadastro", "DIA/MES/ANO", "1503"), {}},
-        {"a period", [](Tela& t) {
+        {"a period",
+         [](Tela& t) {
              escolherAba(t, "TABGERAL", Tela::ABA_PESQUISA);
              escolherTexto(t, "CMBDATA", "PERIODO");
              EXPECT_FALSE(t.visivel("MSKDATA"));
              digitar(t, "MSKDATAINICIO", "01012022");
              digitar(t, "MSKDATAFIM", "31122024");
-         }, {"7951", "7951", "7953"}},
+         },
+         {"7951", "7951", "7953"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -328,7 +333,7 @@ TEST_F(ConsultaCadastroServico, ThePanelShowsTheProductFoundOrTheOneConfirmedInT
     EXPECT_EQ(t.legenda("LBLCODPROD"), "7952");
     EXPECT_EQ(t.legenda("LBLCODIGO"), "7952");
     EXPECT_EQ(t.legenda("LBLPRODUTO"), "ROTEADOR BETA");
-    EXPECT_EQ(p.LBLPRODUTO->FontSize(), 20);   // 13 characters
+    EXPECT_EQ(p.LBLPRODUTO->FontSize(), 20);    // 13 characters
     EXPECT_EQ(p.LBLPNCLIENTE->FontSize(), 24);  // 7 characters
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
 
@@ -426,8 +431,9 @@ TEST_F(ConsultaCadastroServico, TheTitleNamesWhatWasChosenAndTheSyntheticSearchN
     auto& t = relatorio();
     clicar(t, "OPTSINTETICO");
     EXPECT_TRUE(t.TABGERAL->TabVisible(Tela::ABA_INFORMACOES));
-    mensagens.esperar("POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU "
-                      "NOTA FISCAL OU STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA");
+    mensagens.esperar(
+        "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU "
+        "NOTA FISCAL OU STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA");
     pesquisar(t);
     EXPECT_EQ(G_VER, "VER");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));

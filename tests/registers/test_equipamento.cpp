@@ -30,9 +30,9 @@ TEST_F(Equipamento, TypesAndClassesAreWrittenWithTheUserAndCheckedByActiveNames)
     EXPECT_EQ(rs["SIT_REG"].texto(), "E");
 
     EXPECT_TRUE(EQUIPAMENTO_COM_NOME("NOTEBOOK", std::nullopt));
-    EXPECT_FALSE(EQUIPAMENTO_COM_NOME("NOTEBOOK", 5));       // itself
+    EXPECT_FALSE(EQUIPAMENTO_COM_NOME("NOTEBOOK", 5));            // itself
     EXPECT_FALSE(EQUIPAMENTO_COM_NOME("SCANNER", std::nullopt));  // deleted
-    EXPECT_TRUE(CLASSE_COM_NOME("PLACA", 2));                // the other type's PLACA
+    EXPECT_TRUE(CLASSE_COM_NOME("PLACA", 2));                     // the other type's PLACA
     EXPECT_FALSE(CLASSE_COM_NOME("BATERIA", 3));
 
     const long long clprod = INCLUIR_CLASSE("LINHA PRO", 5);
@@ -139,15 +139,17 @@ TEST_F(ConsisteCliente, TheChecksRunInOrderAndTheFirstFailureEndsThem)
         CampoCliente foco;
     };
     const Caso casos[] = {
-        {"kind", [](ItensCliente& c) { c = {}; }, "É OBRIGARIO INFORMAR O TIPO DE CLIENTE !", titulado, true, C::TipoCliente},
+        {"kind", [](ItensCliente& c) { c = {}; }, "É OBRIGARIO INFORMAR O TIPO DE CLIENTE !", titulado, true,
+         C::TipoCliente},
         {"name", [](ItensCliente& c) { c.nome.clear(); }, "É Obrigatório Informar o Nome do Cliente !", titulado, true,
          C::Nome},
         {"duplicate", [](ItensCliente& c) { c.nome = "UNICA SA"; },
-         "O CLIENTE INFORMADO JA POSSUI CADASTRO,DESCRIÇAO IGUAL DETECTADO NO BANCO DE DADOS!", titulado, true, C::Nome},
+         "O CLIENTE INFORMADO JA POSSUI CADASTRO,DESCRIÇAO IGUAL DETECTADO NO BANCO DE DADOS!", titulado, true,
+         C::Nome},
         {"street", [](ItensCliente& c) { c.complementoEndereco.clear(); },
          "É Obrigatório Informar o Endereço Completo do cliente !", titulado, true, C::Endereco},
-        {"district", [](ItensCliente& c) { c.bairro.clear(); }, "É Obrigatório Informar o Bairro do cliente !", titulado,
-         true, C::Nenhum},
+        {"district", [](ItensCliente& c) { c.bairro.clear(); }, "É Obrigatório Informar o Bairro do cliente !",
+         titulado, true, C::Nenhum},
         {"region", [](ItensCliente& c) { c.regiao.clear(); }, "É Obrigatório Informar a Região !", titulado, true,
          C::Regiao},
         {"city", [](ItensCliente& c) { c.cidade.clear(); }, "É Obrigatório Informar a Cidade do cliente !", titulado,
@@ -169,17 +171,15 @@ TEST_F(ConsisteCliente, TheChecksRunInOrderAndTheFirstFailureEndsThem)
         {"cnpj", [](ItensCliente& c) { c.cnpj = "__.___.___/____-__"; }, "POR FAVOR INFORMAR O CNPJ", simples, false,
          C::Nenhum},
         {"cnpj digits", [](ItensCliente& c) { c.cnpj = "12.345.678/0001-96"; }, nullptr, 0, false, C::Nenhum},
-        {"cpf",
-         [](ItensCliente& c) { c.classe = "F"; },
-         "POR FAVOR INFORMAR O CPF", simples, false, C::Nenhum},
+        {"cpf", [](ItensCliente& c) { c.classe = "F"; }, "POR FAVOR INFORMAR O CPF", simples, false, C::Nenhum},
         {"cpf digits",
          [](ItensCliente& c) {
              c.classe = "PESSOA FISICA";
              c.cpf = "529.982.247-26";
          },
          nullptr, 0, false, C::Nenhum},
-        {"ie indicator", [](ItensCliente& c) { c.indicadorIE.clear(); }, "POR FAVOR INFORMAR O INDICADOR DE IE", simples,
-         false, C::IndicadorIE},
+        {"ie indicator", [](ItensCliente& c) { c.indicadorIE.clear(); }, "POR FAVOR INFORMAR O INDICADOR DE IE",
+         simples, false, C::IndicadorIE},
         {"document registered", [](ItensCliente& c) { c.cnpj = "11.444.777/0001-61"; },
          "ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS 9001-CLIENTE ANTIGO SA",
          simples, false, C::Nenhum},
@@ -188,8 +188,8 @@ TEST_F(ConsisteCliente, TheChecksRunInOrderAndTheFirstFailureEndsThem)
              c.classe = "F";
              c.cpf = "529.982.247-25";
          },
-         "ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS 9002-PESSOA ANTIGA", simples,
-         false, C::Nenhum},
+         "ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS 9002-PESSOA ANTIGA",
+         simples, false, C::Nenhum},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

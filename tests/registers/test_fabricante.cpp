@@ -131,8 +131,9 @@ TEST_F(Fabricante, TwoWorkstationsIncludingAtOnceGetTwoCodes)
 
 TEST_F(Fabricante, AFailureWritingTheLinkLeavesNoManufacturer)
 {
-    executar("CREATE TRIGGER link_preso BEFORE INSERT ON sis_produto_fabr_fornecedor FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'link preso'");
+    executar(
+        "CREATE TRIGGER link_preso BEFORE INSERT ON sis_produto_fabr_fornecedor FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'link preso'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS link_preso"); }
     } remover;

@@ -57,19 +57,20 @@ TEST_F(Produto, TheFirstFreeCodeOfAnEquipmentTypeComparesCodesAsText)
         long long tipo;
         long long esperado;
     } casos[] = {
-        {"", 5, 50002},                            // stock part 50002 does not hold it
+        {"", 5, 50002},  // stock part 50002 does not hold it
         {"('S', '50002'), ('S', '50004')", 5, 50003},
-        {"('S', '050002')", 5, 50002},             // not the text of 50002
+        {"('S', '050002')", 5, 50002},                   // not the text of 50002
         {"('S', '50002 '), ('S', '50003A')", 5, 50003},  // trailing blanks compare equal
-        {"('s', '50002')", 5, 50003},              // the kind compares as the server compares texts
+        {"('s', '50002')", 5, 50003},                    // the kind compares as the server compares texts
         {"", 12, 120000},
         {"('S', '59999')", 5, 50002},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linhas);
         executar("DELETE FROM sis_produto WHERE CODPROD > 502");
-        if (*c.linhas) executar(QString("INSERT INTO sis_produto (CODPROD, TC, CODIGO) VALUES ") +
-                                    QString(c.linhas).replace("('", "(NULL, '"));
+        if (*c.linhas)
+            executar(QString("INSERT INTO sis_produto (CODPROD, TC, CODIGO) VALUES ") +
+                     QString(c.linhas).replace("('", "(NULL, '"));
         core::ConexaoDoEscopo conexao("MERIDANO");
         EXPECT_EQ(services::BUSCAR_PROXIMO_CODIGO_PRODUTO(c.tipo), c.esperado);
         EXPECT_EQ(services::VALIDAR_CODIGO_PRODUTO(c.tipo), c.esperado);
@@ -132,9 +133,9 @@ TEST_F(Produto, AnUpdateKeepsWhatItDoesNotOwnAndStoresTheRest)
     executar("UPDATE sis_produto SET CEST = '0100100', GENERO = '84', NCM = '84713012' WHERE CODPROD = 50");
     DadosProduto p = novo("PN-500");
     p.CODPROD = "50";
-    p.cFABR = p.cMAR = "";     // empty labels keep the stored codes
-    p.CEST = "9999999";        // the update does not write the CEST
-    p.ROHS = "TALVEZ";         // neither "SIM" nor "NÃO": kept
+    p.cFABR = p.cMAR = "";  // empty labels keep the stored codes
+    p.CEST = "9999999";     // the update does not write the CEST
+    p.ROHS = "TALVEZ";      // neither "SIM" nor "NÃO": kept
     p.CPOSSE = "3";
     p.CNPJ_POSSE = "11222333000181";
     p.APLICACAO_DETALHE = "NOVA APLICAÇÃO";
@@ -194,8 +195,10 @@ TEST_F(Produto, ThePartNumberWriterChangesOnlyTheRowShownOrAddsOne)
     p.CODPROD = "51";
     p.cPNCLIENTE = "510";
     EXPECT_EQ(GRAVAR_SIS_PRODUTO_PNCLIENTE(p), 510);
-    EXPECT_EQ(consultar("SELECT PN_CLIENTE FROM sis_produto_pncliente WHERE cPNCLIENTE = 510").campo(0).texto(), "PN-200");
-    EXPECT_EQ(consultar("SELECT PN_CLIENTE FROM sis_produto_pncliente WHERE cPNCLIENTE = 511").campo(0).texto(), "PN-101");
+    EXPECT_EQ(consultar("SELECT PN_CLIENTE FROM sis_produto_pncliente WHERE cPNCLIENTE = 510").campo(0).texto(),
+              "PN-200");
+    EXPECT_EQ(consultar("SELECT PN_CLIENTE FROM sis_produto_pncliente WHERE cPNCLIENTE = 511").campo(0).texto(),
+              "PN-101");
 
     p.cPNCLIENTE.clear();  // a product shown without a part number gets one
     p.PN_CLIENTE = "PN-201";
@@ -215,7 +218,7 @@ TEST_F(Produto, APartNumberIsInUseOnlyOnALiveServiceRowOfAnotherProduct)
         bool emUso;
     } casos[] = {
         {"PN-100", std::nullopt, true},
-        {"PN-100", 51, false},          // the product's own part number
+        {"PN-100", 51, false},  // the product's own part number
         {"PN-100", 50, true},
         {"PN-101", std::nullopt, false},  // retired
         {"PN-STK", std::nullopt, false},  // a stock part's
@@ -259,9 +262,12 @@ TEST_F(Produto, TheDisplayModelHoldsEachValueInItsShownForm)
         const char* mostrado;
     };
     const Caso casos[] = {
-        {"ROHS", "S", &registers::Produto::ROHS, "SIM"},           {"ROHS", "N", &registers::Produto::ROHS, "NÃO"},
-        {"ROHS", nullptr, &registers::Produto::ROHS, ""},          {"SFRP", "E", &registers::Produto::REGISTRO_FISCAL, "SEM REGISTRO FISCAL"},
-        {"SFRP", "R", &registers::Produto::REGISTRO_FISCAL, "COM REGISTRO FISCAL"}, {"SFRP", nullptr, &registers::Produto::REGISTRO_FISCAL, ""},
+        {"ROHS", "S", &registers::Produto::ROHS, "SIM"},
+        {"ROHS", "N", &registers::Produto::ROHS, "NÃO"},
+        {"ROHS", nullptr, &registers::Produto::ROHS, ""},
+        {"SFRP", "E", &registers::Produto::REGISTRO_FISCAL, "SEM REGISTRO FISCAL"},
+        {"SFRP", "R", &registers::Produto::REGISTRO_FISCAL, "COM REGISTRO FISCAL"},
+        {"SFRP", nullptr, &registers::Produto::REGISTRO_FISCAL, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.coluna) + "=" + (c.valor ? c.valor : "Null"));
@@ -283,8 +289,9 @@ TEST_F(Produto, TheDisplayModelHoldsEachValueInItsShownForm)
 
 TEST_F(Produto, RetiringMarksTheProductAndItsPartNumbersInOneUnit)
 {
-    executar("CREATE TRIGGER pn_presa BEFORE UPDATE ON sis_produto_pncliente FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'pn presa'");
+    executar(
+        "CREATE TRIGGER pn_presa BEFORE UPDATE ON sis_produto_pncliente FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'pn presa'");
     {
         struct Remover {
             ~Remover() { executar("DROP TRIGGER IF EXISTS pn_presa"); }

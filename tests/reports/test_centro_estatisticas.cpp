@@ -133,7 +133,8 @@ TEST_F(CentroEstatisticas, WhatEnteredInTheMonthShowsItsCountsAndWritesOneSummar
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 1), "QTDE");
         EXPECT_EQ(t.GRIDDADOS->Rows(), 22) << "every counter of the set, zeros too";
         EXPECT_EQ(contagem(t), esperado);
-        for (const char* b : {"LBLITENSELECIONADOS", "BTEXCEL", "BTIMPRIMIR", "BTPESQUISAR"}) EXPECT_FALSE(t.visivel(b)) << b;
+        for (const char* b : {"LBLITENSELECIONADOS", "BTEXCEL", "BTIMPRIMIR", "BTPESQUISAR"})
+            EXPECT_FALSE(t.visivel(b)) << b;
         EXPECT_EQ(t.estado.CHAVE_RELATORIO, "O QUE ENTROU NO MES");
         ASSERT_EQ(contar(QStringLiteral("RELATORIO_SERV_ENTROUMES")), 1);
         const auto r = consultar("SELECT * FROM RELATORIO_SERV_ENTROUMES");
@@ -248,8 +249,9 @@ TEST_F(CentroEstatisticas, TheWarrantyReportListsTheCustomersInvoiceAndPrintsIts
         }
 
     // 39 items: the 39th opens page 2 after the footer of page 1
-    executar("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, TIPO_RS, IDtRS, CRS, CODPROD, NR_NFE, DT_NFE, CCSP, SIT_REG) "
-             "SELECT 7200 + seq, 7200 + seq, 'CLIENTE', 1, 7190, 7150, 4711, '2026-03-10', 19, 'E' FROM seq_1_to_36");
+    executar(
+        "INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, TIPO_RS, IDtRS, CRS, CODPROD, NR_NFE, DT_NFE, CCSP, SIT_REG) "
+        "SELECT 7200 + seq, 7200 + seq, 'CLIENTE', 1, 7190, 7150, 4711, '2026-03-10', 19, 'E' FROM seq_1_to_36");
     escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
     teclar(t, "TXTNR_NFE", 13);
     clicar(t, "BTPESQUISAR");
@@ -277,7 +279,8 @@ TEST_F(CentroEstatisticas, TheWarrantyReportListsTheCustomersInvoiceAndPrintsIts
 
     // a month with nothing: the message, the result withdrawn
     data(t, "MES/ANO", "012025");
-    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO, ATENCAO);
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
+                      ATENCAO);
     clicar(t, "BTPESQUISAR");
     semResultado(t);
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
@@ -291,8 +294,9 @@ TEST_F(CentroEstatisticas, AWarrantySelectionWithoutItsListSaysSoBeforeThePrinte
     clicar(t, "BTPESQUISAR");
     ASSERT_EQ(t.GRIDDADOS->Rows(), 4) << "the orders entered in March";
     // which filters its sheet prints by, then the frame's refusal
-    mensagens.esperar(QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
-                                        "(SEM OUTROS FILTROS)"));
+    mensagens.esperar(
+        QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
+                          "(SEM OUTROS FILTROS)"));
     mensagens.esperar(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
     clicar(t, "BTIMPRIMIR");
     EXPECT_EQ(t.estado.CHAVE_RELATORIO, "GERAL");
@@ -306,8 +310,9 @@ TEST_F(CentroEstatisticas, AWarrantySelectionWithoutItsListSaysSoBeforeThePrinte
 TEST_F(CentroEstatisticas, TheStepsNoControlReachesShowAndWriteWhatTheyRead)
 {
     KORVANTE_FRMCSTRELEST& t = relatorio("A-PRODUÇÃO", "A02-PRODUÇÃO O QUE ENTROU NO MES");
-    executar("INSERT INTO relatorio_servico_lista (NR_OS, NR_NFE, RAZAO_SOCIAL, QTD) VALUES (7001, 11, 'ALFA', 2), "
-             "(7002, 12, 'BETA', 1)");
+    executar(
+        "INSERT INTO relatorio_servico_lista (NR_OS, NR_NFE, RAZAO_SOCIAL, QTD) VALUES (7001, 11, 'ALFA', 2), "
+        "(7002, 12, 'BETA', 1)");
     t.CARREGAR_GRIDRELATORIO_SERVICO();
     EXPECT_EQ(t.GRIDDADOS->Cols(), 16);
     ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
@@ -321,8 +326,9 @@ TEST_F(CentroEstatisticas, TheStepsNoControlReachesShowAndWriteWhatTheyRead)
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
     EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
     EXPECT_TRUE(t.visivel("LBLAJUDA"));
-    executar("INSERT INTO osrelserv_relatorio_csmopeca (ITEM, C_PROD, NR_CTRL, NR_STP, VTOTCPECA) VALUES "
-             "(1, 'P1', 71, 81, 0.10), (2, 'P1', 72, 82, 0.20), (3, 'P2', 73, 83, 1234567.35)");
+    executar(
+        "INSERT INTO osrelserv_relatorio_csmopeca (ITEM, C_PROD, NR_CTRL, NR_STP, VTOTCPECA) VALUES "
+        "(1, 'P1', 71, 81, 0.10), (2, 'P1', 72, 82, 0.20), (3, 'P2', 73, 83, 1234567.35)");
     t.CARREGAR_GRIDCSMOPECA();
     EXPECT_EQ(t.GRIDDADOS->Cols(), 19);
     EXPECT_EQ(t.GRIDDADOS->Rows(), 4);
@@ -346,8 +352,9 @@ TEST_F(CentroEstatisticas, TheStepsNoControlReachesShowAndWriteWhatTheyRead)
     EXPECT_EQ(consultar("SELECT DISTINCT ESCOLHA FROM OSRELSERV_RELATORIO")["ESCOLHA"].texto(),
               QString::fromUtf8("A02-PRODUÇÃO O QUE ENTROU NO MES"));
     // a row that cannot be written: reported under the writer's own code, the last rows kept
-    executar("CREATE TRIGGER falha_osrelserv_tela BEFORE INSERT ON OSRELSERV_RELATORIO FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'linha presa'");
+    executar(
+        "CREATE TRIGGER falha_osrelserv_tela BEFORE INSERT ON OSRELSERV_RELATORIO FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'linha presa'");
     {
         struct Remover {
             ~Remover() { executar("DROP TRIGGER IF EXISTS falha_osrelserv_tela"); }
@@ -410,8 +417,9 @@ TEST_F(CentroEstatisticas, TwoWorkstationsRunningTheSameStatisticEachLeaveAWhole
             f.data = QStringLiteral("04/2026");
             f.CRS = QString::number(relatorios::CLIENTE_ALFA);
             std::int64_t item = 0;
-            outraEscreveu = reports::GRAVAR_RESUMO_ESTATISTICA(
-                QStringLiteral("RELATORIO_SERV_ENTROUMES"), reports::CONTADORES(reports::RELATORIO_ENTROUMES(f)), item, true);
+            outraEscreveu =
+                reports::GRAVAR_RESUMO_ESTATISTICA(QStringLiteral("RELATORIO_SERV_ENTROUMES"),
+                                                   reports::CONTADORES(reports::RELATORIO_ENTROUMES(f)), item, true);
             outraQtde = consultar("SELECT QTDENVREP FROM RELATORIO_SERV_ENTROUMES")["QTDENVREP"].inteiro();
         });
         clicar(t, "BTPESQUISAR");
@@ -429,8 +437,10 @@ TEST_F(CentroEstatisticas, AStatisticsDriverAndWriterAreOneUnitUnderItsLock)
 {
     const auto travada = [] {
         // the lock's name as the connection layer forms it (at most 64 characters)
-        return !consultar("SELECT IS_USED_LOCK(LEFT(CONCAT('talvexo.', DATABASE(), '.estatistica.relatorio_serv_entroumes'), "
-                          "64)) AS T")["T"].ehNulo();
+        return !consultar(
+                    "SELECT IS_USED_LOCK(LEFT(CONCAT('talvexo.', DATABASE(), '.estatistica.relatorio_serv_entroumes'), "
+                    "64)) AS T")["T"]
+                    .ehNulo();
     };
     {
         db::UnidadeTrabalho unidade;
@@ -448,8 +458,9 @@ TEST_F(CentroEstatisticas, AStatisticsDriverAndWriterAreOneUnitUnderItsLock)
     cliente(t);
     data(t, "MES/ANO", "032026");
     clicar(t, "BTPESQUISAR");
-    executar("CREATE TRIGGER resumo_preso BEFORE INSERT ON RELATORIO_SERV_ENTROUMES FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'resumo preso'");
+    executar(
+        "CREATE TRIGGER resumo_preso BEFORE INSERT ON RELATORIO_SERV_ENTROUMES FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'resumo preso'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS resumo_preso"); }
     } remover;
@@ -487,9 +498,10 @@ TEST_F(CentroEstatisticas, TheWorkTablesGridTheMonthEntrysCountAloneAndTheRestar
     t.CARREGAR_GRIDOSRELSERVICO();
     EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
     EXPECT_EQ(t.GRIDDADOS->Rows(), 2) << "the title row and the one the layout leaves";
-    executar("INSERT INTO OSRELSERV_RELATORIO (NR_CTRL, NR_NFE, RAZAO_SOCIAL, PARTNUMBER, RELATORIO, CCSP, SPS, DM) VALUES "
-             "(NULL, 4711, 'CLIENTE ALFA', NULL, 'PADRÃO', 19, 600, 'N'), (7101, 4712, 'CLIENTE ALFA', 'A1', NULL, NULL, "
-             "NULL, NULL), (7102, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
+    executar(
+        "INSERT INTO OSRELSERV_RELATORIO (NR_CTRL, NR_NFE, RAZAO_SOCIAL, PARTNUMBER, RELATORIO, CCSP, SPS, DM) VALUES "
+        "(NULL, 4711, 'CLIENTE ALFA', NULL, 'PADRÃO', 19, 600, 'N'), (7101, 4712, 'CLIENTE ALFA', 'A1', NULL, NULL, "
+        "NULL, NULL), (7102, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
     t.CARREGAR_GRIDOSRELSERVICO();
     const Grade& g = *t.GRIDDADOS;
     ASSERT_EQ(g.Rows(), 4);
@@ -533,13 +545,16 @@ protected:
         // sixty units of CLIENTE ALFA available in March 2026, equipment NOTEBOOK
         executar("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (7150, 'NOTEBOOK ALFA', 'E')");
         executar("INSERT INTO sis_produto_servico (CODPROD, EQP, SIT_REG) VALUES (7150, 7150, 'E')");
-        executar("INSERT INTO os (NR_OS, CODPROD, CCSP, SIT_ITEM, DT_EM, SIT_REG) "
-                 "SELECT 7700 + seq, 7150, 19, 'OK', '2026-03-01', 'E' FROM seq_1_to_60");
+        executar(
+            "INSERT INTO os (NR_OS, CODPROD, CCSP, SIT_ITEM, DT_EM, SIT_REG) "
+            "SELECT 7700 + seq, 7150, 19, 'OK', '2026-03-01', 'E' FROM seq_1_to_60");
         executar("INSERT INTO os_arquivo_servico (NR_OS, STS, SIT_REG) SELECT 7700 + seq, 1, 'E' FROM seq_1_to_60");
-        executar("INSERT INTO os_disponivel (NR_OS, DT_DISPO, QTDE, PPS, SIT_REG) "
-                 "SELECT 7700 + seq, '2026-03-05', 1, 'S', 'E' FROM seq_1_to_60");
-        executar("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CODPROD, NR_NFE, DT_NFE, SIT_REG) "
-                 "SELECT 7700 + seq, 7700 + seq, 1, 7190, 7150, 4711, '2026-03-01', 'E' FROM seq_1_to_60");
+        executar(
+            "INSERT INTO os_disponivel (NR_OS, DT_DISPO, QTDE, PPS, SIT_REG) "
+            "SELECT 7700 + seq, '2026-03-05', 1, 'S', 'E' FROM seq_1_to_60");
+        executar(
+            "INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CODPROD, NR_NFE, DT_NFE, SIT_REG) "
+            "SELECT 7700 + seq, 7700 + seq, 1, 7190, 7150, 4711, '2026-03-01', 'E' FROM seq_1_to_60");
     }
 };
 

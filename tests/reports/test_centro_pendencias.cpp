@@ -129,8 +129,9 @@ TEST_F(CentroPendencias, TheRepairPendencyFillsThisWorkstationsRowsAndSumsByProd
     EXPECT_EQ(t.LBLcREL->text(), "383");
     cliente(t);
     clicar(t, "BTPESQUISAR");
-    const auto proprio = consultar("SELECT R.CODIGO, R.PN_CLIENTE, P.CODIGO AS CODIGO_PRODUTO FROM relatorio_pdciaservico R "
-                                   "JOIN sis_produto P ON P.CODPROD = R.CODPROD WHERE R.NR_OS = 7708");
+    const auto proprio = consultar(
+        "SELECT R.CODIGO, R.PN_CLIENTE, P.CODIGO AS CODIGO_PRODUTO FROM relatorio_pdciaservico R "
+        "JOIN sis_produto P ON P.CODPROD = R.CODPROD WHERE R.NR_OS = 7708");
     ASSERT_FALSE(proprio.eof());
     EXPECT_EQ(proprio["CODIGO"].texto(), proprio["CODIGO_PRODUTO"].texto()) << "the product's code";
     EXPECT_FALSE(proprio["PN_CLIENTE"].texto().isEmpty()) << "the product's customer part number";
@@ -157,8 +158,9 @@ TEST_F(CentroPendencias, TheRepairPendencyFillsThisWorkstationsRowsAndSumsByProd
     EXPECT_EQ(t.estado.CHAVE_SINTETICO, "+PRODUTO");
 
     // a failure while the rows are written: the error report, the earlier rows kept
-    executar("CREATE TRIGGER falha_pdciaservico BEFORE INSERT ON relatorio_pdciaservico FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
+    executar(
+        "CREATE TRIGGER falha_pdciaservico BEFORE INSERT ON relatorio_pdciaservico FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS falha_pdciaservico"); }
     } remover;
@@ -219,7 +221,8 @@ TEST_F(CentroPendencias, TheTechnicianSheetPrintsEachWorkSessionWithItsOwnFinish
         const auto& p = impressoras.documentos().back().paginas.at(0);
         QStringList sessoes;
         for (int n = 0; n < p.linhas(); ++n)
-            if (p.texto(n).contains(QStringLiteral("6:007101"))) sessoes << p.texto(n).section(QStringLiteral(" | "), 1);
+            if (p.texto(n).contains(QStringLiteral("6:007101")))
+                sessoes << p.texto(n).section(QStringLiteral(" | "), 1);
         ASSERT_EQ(sessoes.size(), 2) << sessoes.join(QLatin1Char('\n')).toStdString();
         EXPECT_NE(sessoes[0], sessoes[1]) << "two sessions, two different lines";
         const QString ambas = sessoes.join(QLatin1Char('\n'));
@@ -263,9 +266,10 @@ TEST_F(CentroPendencias, TheLoadersNoControlReachesFillTheGridAndLeaveTheFilters
 TEST_F(CentroPendencias, TheTechnicianSheetPrintsTheListOnALandscapeSheetPerCopy)
 {
     // 40 sessions of May: 38 rows on the first page, the others on the second
-    executar("INSERT INTO os_arquivo_servico_relfichatecnica (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, HR_FTEC, "
-             "TOT_HORA, SIT_REG) SELECT 7101, 7801, '2026-05-02', '08:00:00', '2026-05-02', '08:30:00', 30, 'E' "
-             "FROM seq_1_to_38");
+    executar(
+        "INSERT INTO os_arquivo_servico_relfichatecnica (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, HR_FTEC, "
+        "TOT_HORA, SIT_REG) SELECT 7101, 7801, '2026-05-02', '08:00:00', '2026-05-02', '08:30:00', 30, 'E' "
+        "FROM seq_1_to_38");
     KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO TECNICO", "PRODUÇÃO TECNICA", "T01-PRODUÇÃO TECNICA");
     escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
     escolherTexto(t, "CMBDATA", QStringLiteral("MES/ANO"));
@@ -325,10 +329,12 @@ TEST_F(CentroPendencias, TheTechnicianSheetPrintsTheListOnALandscapeSheetPerCopy
 TEST_F(CentroPendencias, TheConsultationAndTheRepairPendencyPrintTheirLayouts)
 {
     // 40 more units of CLIENTE ALFA in repair: the consultation's list takes two pages
-    executar("INSERT INTO os (NR_OS, CODPROD, DT_EM, SIT_REG) SELECT 7900 + seq, 7150, '2026-03-01', 'E' FROM seq_1_to_40");
+    executar(
+        "INSERT INTO os (NR_OS, CODPROD, DT_EM, SIT_REG) SELECT 7900 + seq, 7150, '2026-03-01', 'E' FROM seq_1_to_40");
     executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) SELECT 7900 + seq, 250, 'E' FROM seq_1_to_40");
-    executar("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CODPROD, NR_NFE, DT_NFE, QTDE, SIT_REG) "
-             "SELECT 7900 + seq, 7900 + seq, 1, 7190, 7150, 4730, '2026-03-02', 1, 'E' FROM seq_1_to_40");
+    executar(
+        "INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CODPROD, NR_NFE, DT_NFE, QTDE, SIT_REG) "
+        "SELECT 7900 + seq, 7900 + seq, 1, 7190, 7150, 4730, '2026-03-02', 1, 'E' FROM seq_1_to_40");
     impressoras.instalar({"LASER"});
 
     KORVANTE_FRMCSTRELEST& t = abrir("CONSULTAR SERVICO", "CONSULTAR SERVIÇO");

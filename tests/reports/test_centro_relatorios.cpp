@@ -152,7 +152,8 @@ TEST_F(CentroRelatorios, TheSummedProductionGroupsByDateAndEquipmentAndAnEmptyYe
     clicar(t, "OPTSINTETICO");
     EXPECT_EQ(t.TABGERAL->Tab(), KORVANTE_FRMCSTRELEST::ABA_SINTETICO);
     EXPECT_EQ(t.CMBRELATORIO->text(), "COMODITE");
-    for (const char* c : {"CHKAGRP_NFFAT", "CHKAGRP_NFS", "CHKAGRP_SITITEM", "CHKAGRP_STATUS"}) EXPECT_FALSE(t.visivel(c)) << c;
+    for (const char* c : {"CHKAGRP_NFFAT", "CHKAGRP_NFS", "CHKAGRP_SITITEM", "CHKAGRP_STATUS"})
+        EXPECT_FALSE(t.visivel(c)) << c;
     clicar(t, "CHKAGRP_DATA");
     clicar(t, "CHKAGRP_PRODUTO_EQP");
     mes(t, "MES/ANO", "032024");
@@ -168,7 +169,8 @@ TEST_F(CentroRelatorios, TheSummedProductionGroupsByDateAndEquipmentAndAnEmptyYe
     EXPECT_EQ(t.estado.CHAVE_SINTETICO, "+DATA+EQP");
 
     mes(t, "ANO", "2023");
-    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO, ATENCAO);
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
+                      ATENCAO);
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
     for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
@@ -194,7 +196,8 @@ TEST_F(CentroRelatorios, ThePartyTheOrderAndTheManufacturerFilters)
     t.paineis.CMBRAZAOSOCIAL->setTextValue(QStringLiteral("CLIENTE QUE NAO EXISTE"));
     mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
     t.CMBRAZAOSOCIAL_Click();
-    for (Rotulo* r : {t.LBLCRS, t.LBLIDcRS, t.LBLCMZ, t.LBLMATRIZ}) EXPECT_EQ(r->text(), QString()) << r->objectName().toStdString();
+    for (Rotulo* r : {t.LBLCRS, t.LBLIDcRS, t.LBLCMZ, t.LBLMATRIZ})
+        EXPECT_EQ(r->text(), QString()) << r->objectName().toStdString();
     EXPECT_TRUE(t.paineis.FRARAZAOSOCIAL->isVisibleTo(&t));
 
     // a plain customer: its code, no headquarters code left from before
@@ -341,8 +344,9 @@ TEST_F(CentroRelatorios, TheDemoUserCountsTheMonthsUnitsAndListsTheCustomersWarr
     digitar(t, "MSKDATA", QStringLiteral("2024"));
     clicar(t, "BTPESQUISAR");
     ASSERT_TRUE(t.visivel("BTIMPRIMIR"));
-    mensagens.esperar(QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
-                                        "(SEM OUTROS FILTROS)"));
+    mensagens.esperar(
+        QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
+                          "(SEM OUTROS FILTROS)"));
     mensagens.esperar(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
     clicar(t, "BTIMPRIMIR");
     EXPECT_EQ(impressoras.documentos().size(), 1u) << "nothing more printed";
@@ -384,8 +388,8 @@ TEST_F(CentroRelatorios, EachOpenerModeAndAModeOutsideTheTable)
         const char* contexto;
         const char* prc;
         const char* legenda;
-        const char* processo;       // a process of the mode, chosen
-        const char* palavra;        // the action word it leads to
+        const char* processo;        // a process of the mode, chosen
+        const char* palavra;         // the action word it leads to
         bool semRelatorios = false;  // the demo offers no report for the process
     };
     const Caso casos[] = {
@@ -403,7 +407,8 @@ TEST_F(CentroRelatorios, EachOpenerModeAndAModeOutsideTheTable)
         auto& t = static_cast<KORVANTE_FRMCSTRELEST&>(Registro::telaPorNome("KORVANTE_FRMCSTRELEST"));
         EXPECT_EQ(t.LBLPRC->text(), c.prc);
         EXPECT_EQ(t.windowTitle(), QString::fromUtf8(c.legenda));
-        if (c.semRelatorios) mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+        if (c.semRelatorios)
+            mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
         escolherTexto(t, "CMBSEL", QString::fromUtf8(c.processo));
         EXPECT_EQ(t.LBLPROCESSO->text(), c.palavra);
         if (QLatin1String(c.prc) == QLatin1String("90302")) {

@@ -46,7 +46,8 @@ TEST_F(DefeitoProduto, TheDefectReportWritesOneLinePerPartNumberWithTheCustomer)
     FiltroDefeito f = clientes();
     f.CRS = QString::number(relatorios::CLIENTE_ALFA);
     EXPECT_EQ(RELATORIO_DEFEITO(f, QDate(2026, 3, 16), item), 2);
-    EXPECT_EQ(linhas(), (QStringList{"5:PN-A=3", "6:PN-B=1"})) << "numbered on from the item counter, \"pn-a\" with PN-A";
+    EXPECT_EQ(linhas(), (QStringList{"5:PN-A=3", "6:PN-B=1"}))
+        << "numbered on from the item counter, \"pn-a\" with PN-A";
     EXPECT_EQ(item, 6);
     const auto r = consultar("SELECT * FROM RELATORIO_SERVICO WHERE ITEM = 5");
     EXPECT_EQ(r["RAZAO_SOCIAL"].texto(), "CLIENTE ALFA");
@@ -62,8 +63,8 @@ TEST_F(DefeitoProduto, TheDefectReportWritesOneLinePerPartNumberWithTheCustomer)
         const char* esperado;
     };
     const Caso casos[] = {
-        {"every customer: a party not in the customer table has no name",
-         [](FiltroDefeito&) {}, "1:PN-A=3 2:PN-B=1 3:PN-C=1"},
+        {"every customer: a party not in the customer table has no name", [](FiltroDefeito&) {},
+         "1:PN-A=3 2:PN-B=1 3:PN-C=1"},
         {"the own company's records", [](FiltroDefeito& g) { g.TIPO_RS = QStringLiteral("EMPRESA"); }, "1:PN-A=1"},
         {"a headquarters without its code: no party condition",
          [](FiltroDefeito& g) {
@@ -74,16 +75,20 @@ TEST_F(DefeitoProduto, TheDefectReportWritesOneLinePerPartNumberWithTheCustomer)
         {"the part number", [](FiltroDefeito& g) { g.PARTNUMBER = QStringLiteral("PN-B"); }, "1:PN-B=1"},
         {"the account", [](FiltroDefeito& g) { g.CCSP = QStringLiteral("21"); }, "1:PN-B=1"},
         {"an account that is no number", [](FiltroDefeito& g) { g.CCSP = QStringLiteral("2X"); }, ""},
-        {"this month's invoices (a date column)",
-         [](FiltroDefeito& g) { g.tipoData = QStringLiteral("MES ATUAL"); }, "1:PN-A=2 2:PN-B=1 3:PN-C=1"},
-        {"one day", [](FiltroDefeito& g) {
+        {"this month's invoices (a date column)", [](FiltroDefeito& g) { g.tipoData = QStringLiteral("MES ATUAL"); },
+         "1:PN-A=2 2:PN-B=1 3:PN-C=1"},
+        {"one day",
+         [](FiltroDefeito& g) {
              g.tipoData = QStringLiteral("DIA");
              g.data = QStringLiteral("03/03/2026");
-         }, "1:PN-A=1 2:PN-B=1"},
-        {"the year", [](FiltroDefeito& g) {
+         },
+         "1:PN-A=1 2:PN-B=1"},
+        {"the year",
+         [](FiltroDefeito& g) {
              g.tipoData = QStringLiteral("ANO");
              g.data = QStringLiteral("2025");
-         }, ""},
+         },
+         ""},
         {"this month's production", [](FiltroDefeito& g) { g.tipoData = QStringLiteral("MES/ANO"); },
          "1:PN-A=2 2:PN-B=1 3:PN-C=1"},
         {"a kind with no condition", [](FiltroDefeito& g) { g.tipoData = QStringLiteral("PERIODO"); },
@@ -97,7 +102,8 @@ TEST_F(DefeitoProduto, TheDefectReportWritesOneLinePerPartNumberWithTheCustomer)
         RELATORIO_DEFEITO(g, QDate(2026, 3, 16), n);
         EXPECT_EQ(linhas().join(' '), QString::fromLatin1(c.esperado));
     }
-    EXPECT_TRUE(consultar("SELECT RAZAO_SOCIAL FROM RELATORIO_SERVICO WHERE PARTNUMBER = 'PN-C'")["RAZAO_SOCIAL"].ehNulo())
+    EXPECT_TRUE(
+        consultar("SELECT RAZAO_SOCIAL FROM RELATORIO_SERVICO WHERE PARTNUMBER = 'PN-C'")["RAZAO_SOCIAL"].ehNulo())
         << "a party the customer table lacks: no name";
 
     // nothing matching: the table emptied, no line
@@ -111,13 +117,14 @@ TEST_F(DefeitoProduto, TheDefectReportWritesOneLinePerPartNumberWithTheCustomer)
 TEST_F(DefeitoProduto, TheProductReportCountsThePartNumbersOfEachOpenOrder)
 {
     executar("INSERT INTO os_produto (C_PROD, NOME_PRODUTO) VALUES ('P7150', 'PLACA ALFA')");
-    executar("INSERT INTO sis_ordemcompra_reldados (SIT_FAT, PARTNUMBER, OC, vFATURA, vSERV, vVDA, C_PROD, TIPO_RS, CRS, "
-             "RAZAO_SOCIAL, CMZ) VALUES "
-             "('E', 'P', '10', 100.50, 20, 5, 'P7150', 'CLIENTE', 7190, 'CLIENTE ALFA', NULL), "
-             "('E', 'P', '10', 999, 999, 999, 'P7150', 'CLIENTE', 7190, 'CLIENTE ALFA', NULL), "
-             "('E', 'P', '11', 1, 2, 3, 'P9999', 'CLIENTE', 7190, 'CLIENTE ALFA', NULL), "
-             "('E', 'P', '10', 7, 7, 7, 'P7150', 'CLIENTE', 7190, 'CLIENTE ALFA', NULL), "
-             "('F', 'P', '10', 8, 8, 8, 'P7150', 'CLIENTE', 7190, 'CLIENTE ALFA', NULL)");
+    executar(
+        "INSERT INTO sis_ordemcompra_reldados (SIT_FAT, PARTNUMBER, OC, vFATURA, vSERV, vVDA, C_PROD, TIPO_RS, CRS, "
+        "RAZAO_SOCIAL, CMZ) VALUES "
+        "('E', 'P', '10', 100.50, 20, 5, 'P7150', 'CLIENTE', 7190, 'CLIENTE ALFA', NULL), "
+        "('E', 'P', '10', 999, 999, 999, 'P7150', 'CLIENTE', 7190, 'CLIENTE ALFA', NULL), "
+        "('E', 'P', '11', 1, 2, 3, 'P9999', 'CLIENTE', 7190, 'CLIENTE ALFA', NULL), "
+        "('E', 'P', '10', 7, 7, 7, 'P7150', 'CLIENTE', 7190, 'CLIENTE ALFA', NULL), "
+        "('F', 'P', '10', 8, 8, 8, 'P7150', 'CLIENTE', 7190, 'CLIENTE ALFA', NULL)");
     executar("INSERT INTO impr_reloccpra (OC, PARTNUMBER, QTDE) VALUES ('OLD', 'OLD', 9)");
     EXPECT_EQ(GERAR_RELATORIO_PRODUTO(), 2);
     auto r = consultar("SELECT * FROM impr_reloccpra ORDER BY OC");

@@ -66,7 +66,8 @@ TEST(ClassificacaoEstatisticas, TheMonthEntryCountersARowRaises)
          "QTDENVREP QTDENVREP_GSV QTDENVREPDEV QTDENVREPDEV_GSV QTDENVREPDEV_GSVGOODOK QTDENVREPDEV_GSVNDF"},
         {t("10"), "F", "OK", 23, nullptr,
          "QTDENVREP QTDENVREP_GSV QTDENVREPDEV QTDENVREPDEV_GSV QTDENVREPDEV_GSVGOODOK QTDENVREPDEV_GSVGAR"},
-        {10, "F", "DIVERGENTE", 4, nullptr, "QTDENVREP QTDENVREP_GSV QTDENVREPDEV QTDENVREPDEV_GSV QTDENVREPDEV_GSVPERDA"},
+        {10, "F", "DIVERGENTE", 4, nullptr,
+         "QTDENVREP QTDENVREP_GSV QTDENVREPDEV QTDENVREPDEV_GSV QTDENVREPDEV_GSVPERDA"},
         // not billed: open, Null or any other state
         {1, "E", "OK", 19, nullptr, "QTDENVREP QTDENVREP_RP QTDENVREPPDTE QTDENVREPPDTE_RECOM"},
         {10, nullptr, "OK", 4, nullptr, "QTDENVREP QTDENVREP_GSV QTDENVREPPDTE QTDENVREPPDTE_GARANTIA"},
@@ -87,7 +88,7 @@ TEST(ClassificacaoEstatisticas, ThePendingExitCountersARowRaises)
 {
     struct Caso {
         Valor CS;
-        const char *SIT_ITEM;
+        const char* SIT_ITEM;
         Valor CCSP;
         const char *PRAZO, *elevados;
     };
@@ -276,8 +277,9 @@ TEST_F(Estatisticas, TheForecastReadsEveryAvailabilityRowButSituation15)
     EXPECT_EQ(ELEVADOS(CONTADORES(c)),
               lista("VTOTALENTREGA VTOTALEXPEDIR VTOTRECOM VTOTGARANTIA A99 A00 A02 A03 K99 K01 K14"));
     // another party type restricts nothing; the product does
-    executar("INSERT INTO os_disponivel (NR_OS, IDtRS, CODPROD, SIT_OS, SPS, CS, SIT_REG) VALUES "
-             "(7615, 1, 7150, 'N', 0, 1, 'E'), (7616, 10, 10, 'N', 0, 1, 'E')");
+    executar(
+        "INSERT INTO os_disponivel (NR_OS, IDtRS, CODPROD, SIT_OS, SPS, CS, SIT_REG) VALUES "
+        "(7615, 1, 7150, 'N', 0, 1, 'E'), (7616, 10, 10, 'N', 0, 1, 'E')");
     f.CODPROD = QString::number(relatorios::PRODUTO_ALFA);
     EXPECT_EQ(RELATORIO_PREVISAOSAIDA(f).QTD_PREV_ENTREGA, 3);
     f.IDtRS = QStringLiteral("1");
@@ -318,9 +320,10 @@ TEST_F(Estatisticas, TheSummaryRowIsWrittenOnceWithTheItemCounter)
 
 TEST_F(Estatisticas, TheServiceReportListInEachOrdering)
 {
-    executar("INSERT INTO relatorio_servico_lista (NR_OS, NR_NFE, RAZAO_SOCIAL, PARTNUMBER, NOME_PRODUTO, RELATORIO, CS, "
-             "QTD, TEMPO) VALUES (NULL, 12, 'BETA', 'PN-2', 'PLACA', 'OK', 1, 3, 'A'), "
-             "(7001, NULL, 'ALFA', 'PN-3', 'FONTE', NULL, 10, 1, 'C'), (7002, 11, 'GAMA', 'PN-1', NULL, 'OK', 1, 2, 'B')");
+    executar(
+        "INSERT INTO relatorio_servico_lista (NR_OS, NR_NFE, RAZAO_SOCIAL, PARTNUMBER, NOME_PRODUTO, RELATORIO, CS, "
+        "QTD, TEMPO) VALUES (NULL, 12, 'BETA', 'PN-2', 'PLACA', 'OK', 1, 3, 'A'), "
+        "(7001, NULL, 'ALFA', 'PN-3', 'FONTE', NULL, 10, 1, 'C'), (7002, 11, 'GAMA', 'PN-1', NULL, 'OK', 1, 2, 'B')");
     const auto primeira = [](const char* ordem) {
         QStringList r;
         for (const QStringList& l : CARREGAR_RELATORIO_SERVICO(QString::fromUtf8(ordem))) r << l[2];
@@ -343,10 +346,12 @@ TEST_F(Estatisticas, TheServiceReportListInEachOrdering)
 
 TEST_F(Estatisticas, ThePartsConsumptionGridTotalsExactlyAndTheWriterStampsTheCompany)
 {
-    executar("INSERT INTO osrelserv_relatorio_csmopeca (ITEM, CODPROD, C_PECA, NOME_PECA, QTDE_VDA, C_PROD, NR_CTRL, "
-             "NR_STP, VTOTCPECA, CRS, NR_OS) VALUES "
-             "(2, NULL, 'PC-2', 'CABO', NULL, 'P2', 71, 81, 0.10, 3, 9), (1, 501, 'PC-1', 'PLACA', 2, 'P1', 72, 82, 0.20, 1, 8), "
-             "(3, 502, 'PC-3', 'FONTE', 1, 'P3', 73, 83, 1234567.35, 2, 7)");
+    executar(
+        "INSERT INTO osrelserv_relatorio_csmopeca (ITEM, CODPROD, C_PECA, NOME_PECA, QTDE_VDA, C_PROD, NR_CTRL, "
+        "NR_STP, VTOTCPECA, CRS, NR_OS) VALUES "
+        "(2, NULL, 'PC-2', 'CABO', NULL, 'P2', 71, 81, 0.10, 3, 9), (1, 501, 'PC-1', 'PLACA', 2, 'P1', 72, 82, 0.20, "
+        "1, 8), "
+        "(3, 502, 'PC-3', 'FONTE', 1, 'P3', 73, 83, 1234567.35, 2, 7)");
     const ConsumoPecas c = CARREGAR_CSMOPECA(QStringLiteral("NR OS"));
     ASSERT_EQ(c.linhas.size(), 3u);
     EXPECT_EQ(c.total, Decimal::dePonto("1234567.65")) << "the exact sum, no binary rounding";
@@ -409,8 +414,9 @@ TEST_F(Estatisticas, TheLeftInMonthCollectionEchoesTheSelectionInOneUnit)
     executar("UPDATE fiscal_lfrelretorno SET DT_EM = DT_RCTO WHERE IDRNF BETWEEN 7601 AND 7609");
     EXPECT_EQ(RELATORIO_SAIUMES(f, e), 6) << "the returned items, the cancelled one too";
     ASSERT_EQ(contar(QStringLiteral("OSRELSERV_RELATORIO")), 6);
-    const auto r = consultar("SELECT DISTINCT SELECAO, FILTRO, OPCAO_FILTRO, TC, CTRL, RAZAO_SOCIAL, CMZ, QTDE FROM "
-                             "OSRELSERV_RELATORIO");
+    const auto r = consultar(
+        "SELECT DISTINCT SELECAO, FILTRO, OPCAO_FILTRO, TC, CTRL, RAZAO_SOCIAL, CMZ, QTDE FROM "
+        "OSRELSERV_RELATORIO");
     EXPECT_EQ(r.recordCount(), 1) << "every row of one collection the same";
     EXPECT_EQ(r["SELECAO"].texto(), QStringLiteral("A-PRODUÇÃO"));
     EXPECT_EQ(r["FILTRO"].texto(), QString::fromUtf8("Data Emissão-MES/ANO"));
@@ -422,10 +428,12 @@ TEST_F(Estatisticas, TheLeftInMonthCollectionEchoesTheSelectionInOneUnit)
 
     // an order with two position rows is still one item; report 45 asks only that a position
     // below its ceiling exists
-    executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) SELECT NR_OS, 200, 'E' FROM fiscal_lfrelretorno "
-             "WHERE IDRNF = 7601");
-    executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) SELECT NR_OS, 240, 'X' FROM fiscal_lfrelretorno "
-             "WHERE IDRNF = 7601");
+    executar(
+        "INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) SELECT NR_OS, 200, 'E' FROM fiscal_lfrelretorno "
+        "WHERE IDRNF = 7601");
+    executar(
+        "INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) SELECT NR_OS, 240, 'X' FROM fiscal_lfrelretorno "
+        "WHERE IDRNF = 7601");
     EXPECT_EQ(RELATORIO_SAIUMES(f, e), 6);
     EXPECT_EQ(contar(QStringLiteral("OSRELSERV_RELATORIO")), 6);
     f.cREL = QStringLiteral("45");
@@ -439,8 +447,9 @@ TEST_F(Estatisticas, TheLeftInMonthCollectionEchoesTheSelectionInOneUnit)
     EXPECT_EQ(RELATORIO_SAIUMES(f, e), 1);
 
     // a failure on the way leaves the rows of the last collection
-    executar("CREATE TRIGGER falha_osrelserv BEFORE INSERT ON OSRELSERV_RELATORIO FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
+    executar(
+        "CREATE TRIGGER falha_osrelserv BEFORE INSERT ON OSRELSERV_RELATORIO FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
     f.SIT_ITEM.clear();
     EXPECT_THROW(RELATORIO_SAIUMES(f, e), ErroBanco);
     executar("DROP TRIGGER falha_osrelserv");
@@ -449,20 +458,23 @@ TEST_F(Estatisticas, TheLeftInMonthCollectionEchoesTheSelectionInOneUnit)
 
 TEST_F(Estatisticas, TheProductionListGroupsThisWorkstationsOrdersOnce)
 {
-    executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
-             "(1, 10, 4, 'E', 'ESTACAO02'), (1, 10, 9, 'E', 'ESTACAO01')");
+    executar(
+        "INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
+        "(1, 10, 4, 'E', 'ESTACAO02'), (1, 10, 9, 'E', 'ESTACAO01')");
     // a second customer part number and a second return-note item repeat order 7101 in the list
     executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (7150, 'A2', 'E')");
-    executar("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, CRS, NR_NFE, DT_NFE, SIT_REG) VALUES "
-             "(7199, 7101, 7190, 4712, '2026-03-11', 'E')");
+    executar(
+        "INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, CRS, NR_NFE, DT_NFE, SIT_REG) VALUES "
+        "(7199, 7101, 7190, 4712, '2026-03-11', 'E')");
     executar("UPDATE os SET SIT_ITEM = NULL WHERE NR_OS = 7103");
     FiltroListaProducao f;
     f.razaoEscolhida = true;
     f.CRS = QString::number(relatorios::CLIENTE_ALFA);
     f.caixas.PRODUTO = f.caixas.SITITEM = true;
     EXPECT_EQ(CARREGAR_GRIDPRODUCAO_SINTETICA(f, QStringLiteral("ESTACAO01")), 2);
-    auto r = consultar("SELECT ITEM, CODPROD, SIT_ITEM, QTDE, NR_NFE, DT_NFE, PN_CLIENTE, RAZAO_SOCIAL FROM zxtemp_relderec "
-                       "WHERE COMPUTADOR = 'ESTACAO01' ORDER BY ITEM");
+    auto r = consultar(
+        "SELECT ITEM, CODPROD, SIT_ITEM, QTDE, NR_NFE, DT_NFE, PN_CLIENTE, RAZAO_SOCIAL FROM zxtemp_relderec "
+        "WHERE COMPUTADOR = 'ESTACAO01' ORDER BY ITEM");
     ASSERT_EQ(r.recordCount(), 2);
     EXPECT_EQ(r["QTDE"].inteiro(), 2) << "7101 and 7102, each once";
     EXPECT_EQ(r["NR_NFE"].inteiro(), 4711) << "the values of the group's first order";
@@ -481,16 +493,17 @@ TEST_F(Estatisticas, TheProductionListGroupsThisWorkstationsOrdersOnce)
     EXPECT_EQ(contar(QStringLiteral("zxtemp_relderec"), QStringLiteral("COMPUTADOR = 'ESTACAO01'")), 0);
 }
 
-
 // The production list joins an order's service and availability rows only where a filter reads
 // them, and takes each order once however many of those rows it has: report 75 asks for a service
 // record at 1, the availability date filters by any of the order's availability rows.
 TEST_F(Estatisticas, TheProductionListReadsTheServiceAndAvailabilityRowsItsFiltersAskFor)
 {
-    executar("INSERT INTO os_arquivo_servico (NR_OS, STS, SIT_REG) VALUES (7101, 1, 'E'), (7101, 1, 'E'), "
-             "(7102, 1, 'E'), (7102, 0, 'E'), (7103, 0, 'E')");
-    executar("INSERT INTO os_disponivel (NR_OS, DT_DISPO, SIT_REG) VALUES (7101, '2026-03-15', 'E'), "
-             "(7101, '2026-03-16', 'E'), (7102, '2026-04-02', 'E')");
+    executar(
+        "INSERT INTO os_arquivo_servico (NR_OS, STS, SIT_REG) VALUES (7101, 1, 'E'), (7101, 1, 'E'), "
+        "(7102, 1, 'E'), (7102, 0, 'E'), (7103, 0, 'E')");
+    executar(
+        "INSERT INTO os_disponivel (NR_OS, DT_DISPO, SIT_REG) VALUES (7101, '2026-03-15', 'E'), "
+        "(7101, '2026-03-16', 'E'), (7102, '2026-04-02', 'E')");
     const auto lista = [](const char* cREL, const char* coluna, const char* mes) {
         FiltroListaProducao f;
         f.cREL = QString::fromLatin1(cREL);
@@ -518,9 +531,10 @@ TEST_F(Estatisticas, TheProductionListReadsTheServiceAndAvailabilityRowsItsFilte
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         CARREGAR_GRIDPRODUCAO_SINTETICA(c.f, QStringLiteral("ESTACAO01"));
-        EXPECT_EQ(consultar("SELECT COALESCE(SUM(QTDE), 0) AS N FROM zxtemp_relderec WHERE COMPUTADOR = 'ESTACAO01'")["N"]
-                      .inteiro(),
-                  c.ordens);
+        EXPECT_EQ(
+            consultar("SELECT COALESCE(SUM(QTDE), 0) AS N FROM zxtemp_relderec WHERE COMPUTADOR = 'ESTACAO01'")["N"]
+                .inteiro(),
+            c.ordens);
     }
 }
 

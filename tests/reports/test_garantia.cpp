@@ -21,8 +21,9 @@ protected:
         oficina::Teste::SetUp();
         relatorios::carregarRelatoriosServico();
         // 7102 of account 416, of the headquarters' branch, its customer invoice of 11/03
-        executar("UPDATE fiscal_lfrelretorno SET CCSP = 416, CRS = 7192, CMZ = 7191, DT_NFE = '2026-03-11', "
-                 "SIT_ITEM = 'DIVERGENTE' WHERE IDRNF = 7102");
+        executar(
+            "UPDATE fiscal_lfrelretorno SET CCSP = 416, CRS = 7192, CMZ = 7191, DT_NFE = '2026-03-11', "
+            "SIT_ITEM = 'DIVERGENTE' WHERE IDRNF = 7102");
         executar("UPDATE fiscal_lfrelretorno SET DT_EM = '2025-12-30' WHERE IDRNF = 7103");
     }
     static QStringList ordens(const FiltroGarantia& f)
@@ -42,10 +43,19 @@ TEST_F(Garantia, EachFilterNarrowsTheReturnedUnits)
     };
     const Caso casos[] = {
         {"the customer", [](FiltroGarantia&) {}, "7101,7103"},
-        {"account variant 97 (416)", [](FiltroGarantia& f) { f.razaoEscolhida = false; f.cREL = "97"; }, "7102"},
+        {"account variant 97 (416)",
+         [](FiltroGarantia& f) {
+             f.razaoEscolhida = false;
+             f.cREL = "97";
+         },
+         "7102"},
         {"another variant: every account", [](FiltroGarantia& f) { f.cREL = "95"; }, "7101,7103"},
         {"the headquarters with its branches",
-         [](FiltroGarantia& f) { f.matrizFilial = true; f.CMZ = "7191"; }, "7102"},
+         [](FiltroGarantia& f) {
+             f.matrizFilial = true;
+             f.CMZ = "7191";
+         },
+         "7102"},
         {"the order's entry month",
          [](FiltroGarantia& f) {
              f.razaoEscolhida = false;
@@ -99,7 +109,12 @@ TEST_F(Garantia, EachFilterNarrowsTheReturnedUnits)
          },
          "7102"},
         {"an invoice number that is no number", [](FiltroGarantia& f) { f.NR_NFE = "47A"; }, ""},
-        {"the item situation", [](FiltroGarantia& f) { f.razaoEscolhida = false; f.SIT_ITEM = "DIVERGENTE"; }, "7102"},
+        {"the item situation",
+         [](FiltroGarantia& f) {
+             f.razaoEscolhida = false;
+             f.SIT_ITEM = "DIVERGENTE";
+         },
+         "7102"},
         {"\"TODOS\"", [](FiltroGarantia& f) { f.SIT_ITEM = "TODOS"; }, "7101,7103"},
         {"the product and the purchase order",
          [](FiltroGarantia& f) {
@@ -149,8 +164,9 @@ TEST_F(Garantia, AProductWithTwoPartNumbersListsTwiceAndTheLabelNeedsAllItsParts
 // its label, a row of a number no order of the list has gives none.
 TEST_F(Garantia, EachChecklistRowOfTheOrderGivesItsLine)
 {
-    executar("INSERT INTO chklist_detalhe (CTRL, NR_CTRL, ANO, WEK, TP, SEQ, SIT_REG) VALUES "
-             "('OS', 7101, '25', '11', 'C', '0002', 'E'), ('OS', 7199, '25', '12', 'C', '0003', 'E')");
+    executar(
+        "INSERT INTO chklist_detalhe (CTRL, NR_CTRL, ANO, WEK, TP, SEQ, SIT_REG) VALUES "
+        "('OS', 7101, '25', '11', 'C', '0002', 'E'), ('OS', 7199, '25', '12', 'C', '0003', 'E')");
     FiltroGarantia f;
     f.razaoEscolhida = true;
     f.CRS = QString::number(relatorios::CLIENTE_ALFA);

@@ -48,15 +48,17 @@ TEST_F(Gerenciador, OpensWithTheStartButtonsTheProcessesAndAnEmptyElevenColumnGr
     EXPECT_EQ(g.windowTitle(), QStringLiteral("GERENCIADOR GERAL DE SERVIÇO"));
     EXPECT_EQ(G_FORM_ATUAL, QStringLiteral("GERENCIADOR SERVIÇO"));
     EXPECT_EQ(g.LBLCFS->text(), "312");
-    EXPECT_EQ(itensCombo(g, "CMBSEL"), (QStringList{QStringLiteral("MANUTENÇÃO DE SERVIÇO"), QStringLiteral("RELATORIOS DE SERVIÇO")}));
+    EXPECT_EQ(itensCombo(g, "CMBSEL"),
+              (QStringList{QStringLiteral("MANUTENÇÃO DE SERVIÇO"), QStringLiteral("RELATORIOS DE SERVIÇO")}));
     EXPECT_EQ(g.LBLAJUDA->text(), QStringLiteral("SELECIONE A OPÇÃO E SIGA A TELA DE AJUDA"));
 
     const std::pair<const char*, bool> botoes[] = {
-        {"BTESTATISTICA", true}, {"BTRELSERVICO", true}, {"BTRELTEC", true},   {"BTRELATORIOPECA", true},
-        {"BTRELATORIOSERV", true}, {"BTCSTSERVIÇO", true}, {"BTSOLCPRA", true}, {"BTPOSICAOOS", true},
-        {"BTAJUDA", true},       {"BTSAIR", true},       {"BTCANCELAR", true}, {"BtSalvar", false},
-        {"BtAlterar", false},    {"BtImp", false},       {"BTLIBERAR", false}, {"BtConcluir", false},
-        {"BTCONFIRMAR", false},  {"BTCANCELARINSPEÇÃO", false}};
+        {"BTESTATISTICA", true},   {"BTRELSERVICO", true},    {"BTRELTEC", true},
+        {"BTRELATORIOPECA", true}, {"BTRELATORIOSERV", true}, {"BTCSTSERVIÇO", true},
+        {"BTSOLCPRA", true},       {"BTPOSICAOOS", true},     {"BTAJUDA", true},
+        {"BTSAIR", true},          {"BTCANCELAR", true},      {"BtSalvar", false},
+        {"BtAlterar", false},      {"BtImp", false},          {"BTLIBERAR", false},
+        {"BtConcluir", false},     {"BTCONFIRMAR", false},    {"BTCANCELARINSPEÇÃO", false}};
     for (const auto& [nome, visivel] : botoes) EXPECT_EQ(g.visivel(QString::fromUtf8(nome)), visivel) << nome;
     for (const char* nome : {"CMBOPCAO", "FRACONTROLE"}) EXPECT_FALSE(g.visivel(nome)) << nome;
 
@@ -84,7 +86,7 @@ TEST_F(Gerenciador, EachButtonAndMenuEntryOpensItsScreenWithItsContext)
         const char* controle;
         const char* menu;  // the pop-up entry chosen (nullptr: a button)
         const char* tela;
-        const char* contexto;  // what G_CONTEXTO holds when the screen opens
+        const char* contexto;         // what G_CONTEXTO holds when the screen opens
         const char* aviso = nullptr;  // what the opened screen tells on its own load
     };
     const Caso casos[] = {
@@ -147,8 +149,9 @@ TEST_F(Gerenciador, TheLoanEntryOnlyTellsItsNoticePamcDoesNothingAndALeftClickSh
     clicarFundo(g, 1);
     EXPECT_TRUE(menus.mostrados().empty());
 
-    mensagens.esperar(QStringLiteral("EM IMPLANTAÇÃO -VIDE PROXIMAS VERSOES-PAGINA P/CONTROLAR O EMPRESTIMO DE "
-                                     "EQUIPAMENTO EN QUANTO E REPARADO OEQUIPAMENTO DO CLIENTE"));
+    mensagens.esperar(
+        QStringLiteral("EM IMPLANTAÇÃO -VIDE PROXIMAS VERSOES-PAGINA P/CONTROLAR O EMPRESTIMO DE "
+                       "EQUIPAMENTO EN QUANTO E REPARADO OEQUIPAMENTO DO CLIENTE"));
     menus.escolher(QStringLiteral("MNU_CMESERVIÇO"), QStringLiteral("MNU_CMESERVIÇO_EMPRESTIMOREP"));
     clicarFundo(g, 2);
     menus.escolher(QStringLiteral("MNU_CMESERVIÇO"), QStringLiteral("MNU_CMESERVIÇO_PAMC"));

@@ -40,7 +40,8 @@ void gradeAnalitica(ui::ModeloGrade& g, const QString& perfil, int n)
     services::AJUSTAR_GRADE_OS_RELATORIO(g, perfil, QStringLiteral("NORMAL"));
     g.setRows(n + 1);
     for (int l = 1; l <= n; ++l)
-        for (int c = 1; c < g.Cols(); ++c) g.setTextMatrix(l, c, c == 1 ? QString::number(7000 + l) : QStringLiteral("V"));
+        for (int c = 1; c < g.Cols(); ++c)
+            g.setTextMatrix(l, c, c == 1 ? QString::number(7000 + l) : QStringLiteral("V"));
 }
 
 // The summed grid of the boxes with `n` groups.
@@ -53,10 +54,11 @@ void gradeSintetica(ui::ModeloGrade& g, const reports::AgrupamentoSintetico& a, 
     for (int l = 1; l <= n; ++l)
         for (int c = 0; c < g.Cols(); ++c) {
             const QString t = g.TextMatrix(0, c);
-            g.setTextMatrix(l, c, t == QLatin1String("ITEM")   ? QString::number(l)
-                                  : t == QLatin1String("QTDE") ? QStringLiteral("2")
-                                  : t == QLatin1String("DATA") ? QStringLiteral("10/03/2026")
-                                                               : t + QString::number(l));
+            g.setTextMatrix(l, c,
+                            t == QLatin1String("ITEM")   ? QString::number(l)
+                            : t == QLatin1String("QTDE") ? QStringLiteral("2")
+                            : t == QLatin1String("DATA") ? QStringLiteral("10/03/2026")
+                                                         : t + QString::number(l));
         }
 }
 
@@ -135,8 +137,11 @@ TEST_F(ImpressosPendencia, EachProfileFormReportAndKeyPrintsItsLayout)
         ui::ModeloGrade g;
         gradeAnalitica(g, QString::fromLatin1(c.perfil), c.primeira + 1);
         const auto& d = imprimir("RELATORIO_PDCIAFISCAL_NF",
-                                 {{"LBLPERFIL", c.perfil}, {"LBLcREL", c.cREL}, {"CHAVE_RELATORIO", c.chave},
-                                  {"FORMA_RELATORIO", "ANALITICO"}, {"LBLPSE", "7252"}},
+                                 {{"LBLPERFIL", c.perfil},
+                                  {"LBLcREL", c.cREL},
+                                  {"CHAVE_RELATORIO", c.chave},
+                                  {"FORMA_RELATORIO", "ANALITICO"},
+                                  {"LBLPSE", "7252"}},
                                  g);
         ASSERT_EQ(d.paginas.size(), 2u);
         EXPECT_EQ(ultimaLinha(d.paginas[0]), c.primeira);
@@ -148,8 +153,11 @@ TEST_F(ImpressosPendencia, EachProfileFormReportAndKeyPrintsItsLayout)
         ui::ModeloGrade longa;
         gradeAnalitica(longa, QString::fromLatin1(c.perfil), c.primeira + c.seguinte + 1);
         const auto& d3 = imprimir("RELATORIO_PDCIAFISCAL_NF",
-                                  {{"LBLPERFIL", c.perfil}, {"LBLcREL", c.cREL}, {"CHAVE_RELATORIO", c.chave},
-                                   {"FORMA_RELATORIO", "ANALITICO"}, {"LBLPSE", "7252"}},
+                                  {{"LBLPERFIL", c.perfil},
+                                   {"LBLcREL", c.cREL},
+                                   {"CHAVE_RELATORIO", c.chave},
+                                   {"FORMA_RELATORIO", "ANALITICO"},
+                                   {"LBLPSE", "7252"}},
                                   longa);
         ASSERT_EQ(d3.paginas.size(), 3u);
         EXPECT_EQ(ultimaLinha(d3.paginas[1]), c.primeira + c.seguinte);
@@ -158,14 +166,17 @@ TEST_F(ImpressosPendencia, EachProfileFormReportAndKeyPrintsItsLayout)
     // party and note: the serial's and the shipment's headings of the later pages
     ui::ModeloGrade g;
     gradeAnalitica(g, QStringLiteral("AB"), 40);
-    const auto& d = imprimir("RELATORIO_PDCIAFISCAL_NF",
-                             {{"LBLPERFIL", "AB"}, {"CHAVE_RELATORIO", "+RAZAO+NOTA"}, {"FORMA_RELATORIO", "ANALITICO"}}, g);
+    const auto& d =
+        imprimir("RELATORIO_PDCIAFISCAL_NF",
+                 {{"LBLPERFIL", "AB"}, {"CHAVE_RELATORIO", "+RAZAO+NOTA"}, {"FORMA_RELATORIO", "ANALITICO"}}, g);
     const QString primeira = linhaCom(d.paginas[0], QStringLiteral("0:Item"));
     const QString seguinte = linhaCom(d.paginas[1], QStringLiteral("0:Item"));
-    EXPECT_TRUE(primeira.contains(QStringLiteral("122:Serial Cliente")) && primeira.contains(QStringLiteral("170:RMX |")))
+    EXPECT_TRUE(primeira.contains(QStringLiteral("122:Serial Cliente")) &&
+                primeira.contains(QStringLiteral("170:RMX |")))
         << primeira.toStdString();
     // (a heading is cut where the next one starts)
-    EXPECT_TRUE(seguinte.contains(QStringLiteral("123:Serial Clien")) && seguinte.contains(QStringLiteral("170:RME/RMX")))
+    EXPECT_TRUE(seguinte.contains(QStringLiteral("123:Serial Clien")) &&
+                seguinte.contains(QStringLiteral("170:RME/RMX")))
         << seguinte.toStdString();
     EXPECT_TRUE(linhaCom(d.paginas[0], QStringLiteral("0: 1 ")).contains(QStringLiteral("138:V")));
 
@@ -174,9 +185,9 @@ TEST_F(ImpressosPendencia, EachProfileFormReportAndKeyPrintsItsLayout)
         SCOPED_TRACE(chave);
         ui::ModeloGrade s;
         gradeAnalitica(s, QStringLiteral("A"), 3);
-        const auto& r = imprimir("RELATORIO_PDCIAFISCAL_NF",
-                                 {{"LBLPERFIL", "A"}, {"LBLcREL", "45"}, {"CHAVE_RELATORIO", chave}, {"FORMA_RELATORIO", "ANALITICO"}},
-                                 s);
+        const auto& r = imprimir(
+            "RELATORIO_PDCIAFISCAL_NF",
+            {{"LBLPERFIL", "A"}, {"LBLcREL", "45"}, {"CHAVE_RELATORIO", chave}, {"FORMA_RELATORIO", "ANALITICO"}}, s);
         EXPECT_FALSE(linhaCom(r.paginas[0], QStringLiteral("0:Item")).contains(QStringLiteral("SETOR")));
     }
     // the sector layouts draw the rule again on its open line: one printed rule above the headings;
@@ -184,9 +195,9 @@ TEST_F(ImpressosPendencia, EachProfileFormReportAndKeyPrintsItsLayout)
     {
         ui::ModeloGrade s;
         gradeAnalitica(s, QStringLiteral("A"), 3);
-        const auto& r = imprimir("RELATORIO_PDCIAFISCAL_NF",
-                                 {{"LBLPERFIL", "A"}, {"LBLcREL", "45"}, {"CHAVE_RELATORIO", "GERAL"}, {"FORMA_RELATORIO", "ANALITICO"}},
-                                 s);
+        const auto& r = imprimir(
+            "RELATORIO_PDCIAFISCAL_NF",
+            {{"LBLPERFIL", "A"}, {"LBLcREL", "45"}, {"CHAVE_RELATORIO", "GERAL"}, {"FORMA_RELATORIO", "ANALITICO"}}, s);
         const auto& p = r.paginas[0];
         int contagem = -1, titulos = -1;
         for (int n = 0; n < p.linhas(); ++n) {
@@ -204,9 +215,9 @@ TEST_F(ImpressosPendencia, EachProfileFormReportAndKeyPrintsItsLayout)
     }
     ui::ModeloGrade outra;
     gradeAnalitica(outra, QStringLiteral("A"), 3);
-    const auto& nada = imprimir("RELATORIO_PDCIAFISCAL_NF",
-                                {{"LBLPERFIL", "A"}, {"LBLcREL", "99"}, {"CHAVE_RELATORIO", "GERAL"}, {"FORMA_RELATORIO", "ANALITICO"}},
-                                outra);
+    const auto& nada = imprimir(
+        "RELATORIO_PDCIAFISCAL_NF",
+        {{"LBLPERFIL", "A"}, {"LBLcREL", "99"}, {"CHAVE_RELATORIO", "GERAL"}, {"FORMA_RELATORIO", "ANALITICO"}}, outra);
     EXPECT_TRUE(nada.encerrado);
     EXPECT_TRUE(linhaCom(nada.paginas[0], QStringLiteral("0:Item")).isEmpty());
     EXPECT_TRUE(rodape(nada.paginas[0]).isEmpty());
@@ -217,13 +228,14 @@ TEST_F(ImpressosPendencia, TheSummaryBodyReadsItsCellsByHeadingWhateverTheProfil
     struct Caso {
         const char* nome;
         std::function<void(reports::AgrupamentoSintetico&)> caixas;  // the grid's
-        const char* chave;                                          // the boxes when printing
+        const char* chave;                                           // the boxes when printing
         const char* primeiraColuna;
         const char* coluna30;  // the first row's cell at column 30 ("" none)
     };
     using A = reports::AgrupamentoSintetico;
     const Caso casos[] = {
-        {"date and equipment", [](A& a) { a.DATA = a.PRODUTO_EQP = true; }, "+DATA+EQP", "0:10/03/2026", "EQUIPAMENTO-COMODITY1"},
+        {"date and equipment", [](A& a) { a.DATA = a.PRODUTO_EQP = true; }, "+DATA+EQP", "0:10/03/2026",
+         "EQUIPAMENTO-COMODITY1"},
         {"equipment", [](A& a) { a.PRODUTO_EQP = true; }, "+EQP", "0:1 ", "EQUIPAMENTO-COMODITY1"},
         {"product", [](A& a) { a.PRODUTO = true; }, "+PRODUTO", "0:1 ", "DESCRICAO PRODUTO1"},
         {"date alone", [](A& a) { a.DATA = true; }, "+DATA", "0:10/03/2026", ""},
@@ -238,21 +250,25 @@ TEST_F(ImpressosPendencia, TheSummaryBodyReadsItsCellsByHeadingWhateverTheProfil
             ui::ModeloGrade g;
             gradeSintetica(g, a, 63);
             const auto& d = imprimir("RELATORIO_PDCIAFISCAL_NF",
-                                     {{"LBLPERFIL", perfil}, {"LBLcREL", "47"}, {"CHAVE_AGRUPAMENTO", c.chave},
+                                     {{"LBLPERFIL", perfil},
+                                      {"LBLcREL", "47"},
+                                      {"CHAVE_AGRUPAMENTO", c.chave},
                                       {"FORMA_RELATORIO", "SINTETICO"}},
                                      g);
             ASSERT_EQ(d.paginas.size(), 2u);
             EXPECT_TRUE(rodape(d.paginas[0]).startsWith(QStringLiteral("0:0052-RDPDFGERALRSPR")));
             EXPECT_TRUE(rodape(d.paginas[1]).startsWith(QStringLiteral("0:0000-RFPS001")));
             const QString titulos = linhaCom(d.paginas[0], QStringLiteral("160:QTDE"));
-            EXPECT_TRUE(titulos.startsWith(QLatin1String(c.chave).startsWith(QLatin1String("+DATA")) ? "0:DIA/MES/ANO" : "0:ITEM"))
+            EXPECT_TRUE(titulos.startsWith(QLatin1String(c.chave).startsWith(QLatin1String("+DATA")) ? "0:DIA/MES/ANO"
+                                                                                                     : "0:ITEM"))
                 << titulos.toStdString();
             const auto& p = d.paginas[0];
             QString linha;
             for (int n = 0; n < p.linhas() && linha.isEmpty(); ++n)
                 if (p.texto(n).contains(QStringLiteral("160:2"))) linha = p.texto(n);
             ASSERT_FALSE(linha.isEmpty());
-            if (*c.primeiraColuna) EXPECT_TRUE(linha.startsWith(QString::fromLatin1(c.primeiraColuna))) << linha.toStdString();
+            if (*c.primeiraColuna)
+                EXPECT_TRUE(linha.startsWith(QString::fromLatin1(c.primeiraColuna))) << linha.toStdString();
             else EXPECT_TRUE(linha.startsWith(QStringLiteral("160:2"))) << linha.toStdString();
             if (*c.coluna30) EXPECT_TRUE(linha.contains(QStringLiteral("30:") + c.coluna30)) << linha.toStdString();
             else EXPECT_FALSE(linha.contains(QStringLiteral("30:"))) << linha.toStdString();
@@ -267,8 +283,10 @@ TEST_F(ImpressosPendencia, TheSummedFiscalPendencyAndTheTwoPrintoutsNoSelectionR
     ui::ModeloGrade g;
     gradeSintetica(g, a, 3);
     const auto& s = imprimir("RELATORIO_PDCIAFISCAL_GERAL_RSPROD",
-                             {{"CHAVE_AGRUPAMENTO", "+PRODUTO"}, {"CHAVE_RELATORIO", "GERAL"},
-                              {"CMBRELATORIO", QString::fromUtf8("PADRÃO")}, {"CMBORDENAR", "Data"},
+                             {{"CHAVE_AGRUPAMENTO", "+PRODUTO"},
+                              {"CHAVE_RELATORIO", "GERAL"},
+                              {"CMBRELATORIO", QString::fromUtf8("PADRÃO")},
+                              {"CMBORDENAR", "Data"},
                               {"LBLQTDE_REG", "Qtde Total de Registros >> 6"}},
                              g);
     ASSERT_EQ(s.paginas.size(), 1u);
@@ -276,8 +294,9 @@ TEST_F(ImpressosPendencia, TheSummedFiscalPendencyAndTheTwoPrintoutsNoSelectionR
     EXPECT_TRUE(linhaCom(s.paginas[0], QStringLiteral("RAZAO SOCIAL .:")).endsWith(QStringLiteral("RAZAO SOCIAL .:")))
         << "printed also when empty";
     const QString relatorio = linhaCom(s.paginas[0], QStringLiteral("Relatorio .: "));
-    EXPECT_TRUE(relatorio.contains(QString::fromUtf8("C-PENDENCIA DE REPARO    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: "
-                                                     "Data      Qtde Total de Registros >> 6")))
+    EXPECT_TRUE(
+        relatorio.contains(QString::fromUtf8("C-PENDENCIA DE REPARO    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: "
+                                             "Data      Qtde Total de Registros >> 6")))
         << relatorio.toStdString();
     EXPECT_TRUE(relatorio.contains(QStringLiteral("175:Foram selecionados >> 9 Items")));
     EXPECT_TRUE(rodape(s.paginas[0]).startsWith(QStringLiteral("0:0000-RFPS001")));
@@ -288,7 +307,8 @@ TEST_F(ImpressosPendencia, TheSummedFiscalPendencyAndTheTwoPrintoutsNoSelectionR
     const auto& f = imprimir("RELATORIO_PDCIAFISCAL_FISCAL_NF", {{"CHAVE_RELATORIO", "+NOTA"}}, analitica);
     ASSERT_EQ(f.paginas.size(), 2u);
     EXPECT_EQ(ultimaLinha(f.paginas[0]), 38);
-    EXPECT_FALSE(linhaCom(f.paginas[0], QStringLiteral("15:C-PENDENCIA DE REPARO")).isEmpty()) << "the process as title";
+    EXPECT_FALSE(linhaCom(f.paginas[0], QStringLiteral("15:C-PENDENCIA DE REPARO")).isEmpty())
+        << "the process as title";
     for (const auto& p : f.paginas) EXPECT_TRUE(rodape(p).startsWith(QStringLiteral("0:0054-RDPDFISCALNF")));
     for (const auto& t : f.paginas[0].trechos) {
         if (t.texto.contains(QStringLiteral("007001"))) {
@@ -303,7 +323,8 @@ TEST_F(ImpressosPendencia, TheSummedFiscalPendencyAndTheTwoPrintoutsNoSelectionR
     fiscal.setRows(42);
     for (int c = 0; c < fiscal.Cols(); ++c) fiscal.setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
     for (int l = 1; l < 42; ++l)
-        for (int c = 0; c < fiscal.Cols(); ++c) fiscal.setTextMatrix(l, c, c == 1 ? QString::number(7000 + l) : QStringLiteral("9"));
+        for (int c = 0; c < fiscal.Cols(); ++c)
+            fiscal.setTextMatrix(l, c, c == 1 ? QString::number(7000 + l) : QStringLiteral("9"));
     const auto& r = imprimir("RELATORIO_PDCIAFISCAL_GERAL_RMX", {{"CHAVE_RELATORIO", "GERAL"}}, fiscal);
     ASSERT_EQ(r.paginas.size(), 2u);
     EXPECT_EQ(r.paginas[0].formato.papel, impressao::PAPEL_A4);

@@ -154,29 +154,64 @@ TEST_F(Pendencias, EachFilterNarrowsTheConsultationAndNoTypedTextEntersTheStatem
     const Caso casos[] = {
         {"a party type alone", [](FiltroPendencia& f) { f.IDtRS = "10"; }, "7705"},
         {"a party name without a type: no party condition",
-         [](FiltroPendencia& f) { f.razaoEscolhida = true; f.CRS = "7193"; }, "7102,7103,7701,7701,7705,7706"},
-        {"the headquarters with its branches", [](FiltroPendencia& f) {
-             f.razaoEscolhida = true; f.IDtRS = "1"; f.matrizFilial = true; f.CMZ = "7191"; f.CRS = "7190";
-         }, "7706"},
+         [](FiltroPendencia& f) {
+             f.razaoEscolhida = true;
+             f.CRS = "7193";
+         },
+         "7102,7103,7701,7701,7705,7706"},
+        {"the headquarters with its branches",
+         [](FiltroPendencia& f) {
+             f.razaoEscolhida = true;
+             f.IDtRS = "1";
+             f.matrizFilial = true;
+             f.CMZ = "7191";
+             f.CRS = "7190";
+         },
+         "7706"},
         {"a party code that is no number matches nothing",
-         [](FiltroPendencia& f) { f.razaoEscolhida = true; f.IDtRS = "1"; f.CRS = "7190 OR 1=1"; }, ""},
+         [](FiltroPendencia& f) {
+             f.razaoEscolhida = true;
+             f.IDtRS = "1";
+             f.CRS = "7190 OR 1=1";
+         },
+         ""},
         {"the invoice number", [](FiltroPendencia& f) { f.NR_NFE = "4711"; }, "7102,7103"},
         {"the invoice date", [](FiltroPendencia& f) { f.DT_NFE = "01/03/2026"; }, "7701,7701,7705,7706"},
-        {"the order's entry month", [](FiltroPendencia& f) {
-             f.colunaData = QString::fromUtf8("Data Emissão"); f.tipoData = "MES/ANO"; f.data = "03/2026";
-         }, "7102,7103,7701,7701,7705,7706"},
-        {"the invoice's day", [](FiltroPendencia& f) {
-             f.colunaData = "Data NFE"; f.tipoData = "DIA/MES/ANO"; f.data = "10/03/2026";
-         }, "7102,7103"},
-        {"a partly typed date matches nothing", [](FiltroPendencia& f) {
-             f.colunaData = "Data NFE"; f.tipoData = "DIA/MES/ANO"; f.data = "10/03/20__";
-         }, ""},
-        {"an empty period binds nothing: no row, no error", [](FiltroPendencia& f) {
-             f.colunaData = "Data NFE"; f.tipoData = "PERIODO"; f.dataInicio = f.dataFim = "__/__/____";
-         }, ""},
-        {"another date choice adds nothing", [](FiltroPendencia& f) {
-             f.colunaData = "Data Reparo"; f.tipoData = "ANO"; f.data = "2020";
-         }, "7102,7103,7701,7701,7705,7706"},
+        {"the order's entry month",
+         [](FiltroPendencia& f) {
+             f.colunaData = QString::fromUtf8("Data Emissão");
+             f.tipoData = "MES/ANO";
+             f.data = "03/2026";
+         },
+         "7102,7103,7701,7701,7705,7706"},
+        {"the invoice's day",
+         [](FiltroPendencia& f) {
+             f.colunaData = "Data NFE";
+             f.tipoData = "DIA/MES/ANO";
+             f.data = "10/03/2026";
+         },
+         "7102,7103"},
+        {"a partly typed date matches nothing",
+         [](FiltroPendencia& f) {
+             f.colunaData = "Data NFE";
+             f.tipoData = "DIA/MES/ANO";
+             f.data = "10/03/20__";
+         },
+         ""},
+        {"an empty period binds nothing: no row, no error",
+         [](FiltroPendencia& f) {
+             f.colunaData = "Data NFE";
+             f.tipoData = "PERIODO";
+             f.dataInicio = f.dataFim = "__/__/____";
+         },
+         ""},
+        {"another date choice adds nothing",
+         [](FiltroPendencia& f) {
+             f.colunaData = "Data Reparo";
+             f.tipoData = "ANO";
+             f.data = "2020";
+         },
+         "7102,7103,7701,7701,7705,7706"},
         {"the item situation, TODOS and none", [](FiltroPendencia& f) { f.SIT_ITEM = "TODOS"; },
          "7102,7103,7701,7701,7705,7706"},
         {"an item situation typed", [](FiltroPendencia& f) { f.SIT_ITEM = "OK' OR 'A'='A"; }, ""},
@@ -205,19 +240,25 @@ TEST_F(Pendencias, TheSummedListCountsEachItemOnceByTheTickedGroups)
         {"no box: one total row", [](AgrupamentoSintetico&) {}, {{"1", "5"}}, 5},
         {"product: one row per product, the two-part-number product once",
          [](AgrupamentoSintetico& c) { c.PRODUTO = true; },
-         {{"1", "4", "P7150", "PLACA ALFA", "A1"}, {"2", "1", "P7151", "FONTE BETA", "B1"}}, 5},
+         {{"1", "4", "P7150", "PLACA ALFA", "A1"}, {"2", "1", "P7151", "FONTE BETA", "B1"}},
+         5},
         {"party alone: one row per party with its state",
          [](AgrupamentoSintetico& c) { c.RAZAO = true; },
-         {{"1", "3", "SP", "CLIENTE ALFA"}, {"2", "1", "", "FILIAL ALFA"}, {"3", "1", "", "EMPRESA PROPRIA"}}, 5},
-        {"date alone: one row per date", [](AgrupamentoSintetico& c) { c.DATA = true; },
-         {{"1", "3", "01/03/2026"}, {"2", "2", "10/03/2026"}}, 5},
+         {{"1", "3", "SP", "CLIENTE ALFA"}, {"2", "1", "", "FILIAL ALFA"}, {"3", "1", "", "EMPRESA PROPRIA"}},
+         5},
+        {"date alone: one row per date",
+         [](AgrupamentoSintetico& c) { c.DATA = true; },
+         {{"1", "3", "01/03/2026"}, {"2", "2", "10/03/2026"}},
+         5},
         {"sector with the item situation, status",
          [](AgrupamentoSintetico& c) { c.SETOR = c.STATUS = true; },
          {{"1", "4", "LAB NOTEBOOK", "OK", "LAUDO SEM REPARO"},
           {"2", "1", "LAB NOTEBOOK", "OK", QString::fromUtf8("AGUARDA SUPERVISOR ORÇAMENTO")}},
          5},
-        {"a box without a column groups nothing", [](AgrupamentoSintetico& c) { c.SITITEM = c.OCC = true; },
-         {{"1", "5"}}, 5},
+        {"a box without a column groups nothing",
+         [](AgrupamentoSintetico& c) { c.SITITEM = c.OCC = true; },
+         {{"1", "5"}},
+         5},
     };
     // 7705 and 7706 at 250 with the warranty units, 7701 at 260
     executar("UPDATE os_arquivo_posicao SET SPS = 250 WHERE NR_OS = 7706");
@@ -258,12 +299,16 @@ TEST_F(Pendencias, TheSummedListGivesTheRowsOfTheNamesCarriedThroughTheGrouping)
     // names of its key; they are set aside here
     executar("DELETE FROM fiscal_lfrelretorno WHERE IDRNF IS NULL");
     executar("INSERT INTO os_arquivo_posicao SELECT * FROM os_arquivo_posicao");
-    executar("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL) SELECT CRS, CONCAT('ZZ ', RAZAO_SOCIAL) FROM sis_rs_cliente");
-    executar("INSERT INTO sis_produto_pncliente (cPNCLIENTE, CODPROD, PN_CLIENTE) "
-             "SELECT cPNCLIENTE + 100000, CODPROD, CONCAT('ZZ', PN_CLIENTE) FROM sis_produto_pncliente");
-    executar("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (7150, 'PLACA', 'E'), (7159, 'AAA', 'E')");
-    executar("INSERT INTO sis_produto_servico (CODPROD, EQP, SIT_REG) VALUES (7150, 7150, 'E'), (7150, 7159, 'E'), "
-             "(7151, 7159, 'E')");
+    executar(
+        "INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL) SELECT CRS, CONCAT('ZZ ', RAZAO_SOCIAL) FROM sis_rs_cliente");
+    executar(
+        "INSERT INTO sis_produto_pncliente (cPNCLIENTE, CODPROD, PN_CLIENTE) "
+        "SELECT cPNCLIENTE + 100000, CODPROD, CONCAT('ZZ', PN_CLIENTE) FROM sis_produto_pncliente");
+    executar(
+        "INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (7150, 'PLACA', 'E'), (7159, 'AAA', 'E')");
+    executar(
+        "INSERT INTO sis_produto_servico (CODPROD, EQP, SIT_REG) VALUES (7150, 7150, 'E'), (7150, 7159, 'E'), "
+        "(7151, 7159, 'E')");
     // the statement as it was, for the report 45 with no other filter
     const auto comoEra = [](const AgrupamentoSintetico& c) {
         struct Grupo {
@@ -273,7 +318,8 @@ TEST_F(Pendencias, TheSummedListGivesTheRowsOfTheNamesCarriedThroughTheGrouping)
         const std::vector<Grupo> grupos = {
             {c.DATA, {{"B.DT_EM", "DT_EM"}}, {}},
             {c.RAZAO, {{"A.CRS", "CRS"}}, {{"R.RAZAO_SOCIAL", "RAZAO_SOCIAL"}, {"UE.UF", "UF"}}},
-            {c.PRODUTO, {{"A.CODPROD", "CODPROD"}},
+            {c.PRODUTO,
+             {{"A.CODPROD", "CODPROD"}},
              {{"P.CODIGO", "CODIGO"}, {"P.NOME_PRODUTO", "NOME_PRODUTO"}, {"P1.PN_CLIENTE", "PN_CLIENTE"}}},
             {c.PRODUTO_EQP, {{"PS.EQP", "EQP"}}, {{"PS1.NOME_EQP", "NOME_EQP"}}},
             {c.NOTAENTRADA, {{"A.NR_NFE", "NR_NFE"}}, {}},
@@ -293,19 +339,21 @@ TEST_F(Pendencias, TheSummedListGivesTheRowsOfTheNamesCarriedThroughTheGrouping)
                 mostradas << QStringLiteral("MIN(I.%1) AS %1").arg(a);
             }
         }
-        item += " from fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
-                " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
-                " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
-                " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD=A.CODPROD"
-                " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
-                " LEFT JOIN sis_rs_cliente AS R ON R.cRS=A.cRS"
-                " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
-                " LEFT JOIN sis_produto_servico AS PS ON PS.CODPROD=A.CODPROD"
-                " LEFT JOIN sis_produto_servico_eqp AS PS1 ON PS1.EQP=PS.EQP"
-                " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=B1.SPS";
+        item +=
+            " from fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+            " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+            " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+            " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD=A.CODPROD"
+            " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
+            " LEFT JOIN sis_rs_cliente AS R ON R.cRS=A.cRS"
+            " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+            " LEFT JOIN sis_produto_servico AS PS ON PS.CODPROD=A.CODPROD"
+            " LEFT JOIN sis_produto_servico_eqp AS PS1 ON PS1.EQP=PS.EQP"
+            " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=B1.SPS";
         if (c.RAZAO)
-            item += " LEFT JOIN ZTR_CEP AS UC ON UC.IDcep=R.IDcep LEFT JOIN ZTR_BAIRRO AS UB ON UB.cBAIRRO=UC.cBAIRRO"
-                    " LEFT JOIN ZTR_CIDADE AS UM ON UM.cMun=UB.cMun LEFT JOIN ZTR_UF AS UE ON UE.cUF=UM.cUF";
+            item +=
+                " LEFT JOIN ZTR_CEP AS UC ON UC.IDcep=R.IDcep LEFT JOIN ZTR_BAIRRO AS UB ON UB.cBAIRRO=UC.cBAIRRO"
+                " LEFT JOIN ZTR_CIDADE AS UM ON UM.cMun=UB.cMun LEFT JOIN ZTR_UF AS UE ON UE.cUF=UM.cUF";
         item += " WHERE A.SIT_REG ='E' AND B1.SPS >200 AND B1.SPS < 299 GROUP BY A.IDRNF";
         QString sql = "SELECT SUM(I.QTDE) AS QTDp";
         for (const QString& x : chaves + mostradas) sql += ", " + x;
@@ -363,7 +411,8 @@ TEST(PendenciasGrade, TheSummaryAndDetailedLayoutsByTheTickedBoxes)
          "SETOR|SITUAÇÃO DO ITEM|STATUS DO PROCESSO"},
         {"the headquarters with its branches", [](AgrupamentoSintetico& c) { c.RAZAO = true; }, true,
          "ITEM|QTDE|UF|FILIAL"},
-        {"the sector alone", [](AgrupamentoSintetico& c) { c.SETOR = true; }, false, "ITEM|QTDE|SETOR|SITUAÇÃO DO ITEM"},
+        {"the sector alone", [](AgrupamentoSintetico& c) { c.SETOR = true; }, false,
+         "ITEM|QTDE|SETOR|SITUAÇÃO DO ITEM"},
         {"boxes without a column", [](AgrupamentoSintetico& c) { c.SITITEM = c.NFFAT = c.NFS = c.OCC = true; }, false,
          "ITEM|QTDE"},
         {"product and equipment", [](AgrupamentoSintetico& c) { c.PRODUTO = c.PRODUTO_EQP = true; }, false,
@@ -376,7 +425,8 @@ TEST(PendenciasGrade, TheSummaryAndDetailedLayoutsByTheTickedBoxes)
         EXPECT_EQ(titulos(COLUNAS_SINTETICAS_PENDENCIA(a, c.matrizFilial)), QString::fromUtf8(c.titulos));
     }
     EXPECT_EQ(COLUNAS_DETALHADAS_PENDENCIA(QStringLiteral("NORMAL")).size(), 21u);
-    EXPECT_EQ(QString::fromUtf8(COLUNAS_DETALHADAS_PENDENCIA(QStringLiteral("NORMAL")).back().titulo), "STATUS MERIDANO");
+    EXPECT_EQ(QString::fromUtf8(COLUNAS_DETALHADAS_PENDENCIA(QStringLiteral("NORMAL")).back().titulo),
+              "STATUS MERIDANO");
     const auto larga = COLUNAS_DETALHADAS_PENDENCIA(QStringLiteral("DETALHADA"));
     ASSERT_EQ(larga.size(), 23u);
     EXPECT_EQ(QString::fromUtf8(larga[21].titulo), QString::fromUtf8("SITUAÇÃO PRODUTO"));
@@ -388,17 +438,20 @@ TEST(PendenciasGrade, TheSummaryAndDetailedLayoutsByTheTickedBoxes)
 
 TEST_F(Pendencias, TheRepairPendencyRefillsThisWorkstationsRowsInOneUnit)
 {
-    executar("INSERT INTO relatorio_pdciaservico (NR_OS, QTDE, SIT_REG, COMPUTADOR) VALUES (1, 1, 'E', 'ESTACAO02'), "
-             "(2, 1, 'E', 'ESTACAO01')");
+    executar(
+        "INSERT INTO relatorio_pdciaservico (NR_OS, QTDE, SIT_REG, COMPUTADOR) VALUES (1, 1, 'E', 'ESTACAO02'), "
+        "(2, 1, 'E', 'ESTACAO01')");
     FiltroPendencia f = consulta("383");
     f.razaoEscolhida = true;
     f.IDtRS = QStringLiteral("1");
     f.CRS = QStringLiteral("7190");
     EXPECT_EQ(GRAVAR_RELATORIO_PDCIASERVICO(f, QString::fromLatin1(ESTACAO)), 2);
     EXPECT_EQ(consultar("SELECT GROUP_CONCAT(NR_OS ORDER BY NR_OS) AS L FROM relatorio_pdciaservico WHERE "
-                        "COMPUTADOR = 'ESTACAO01'")["L"].texto(),
+                        "COMPUTADOR = 'ESTACAO01'")["L"]
+                  .texto(),
               "7707,7708");
-    EXPECT_EQ(consultar("SELECT COUNT(*) AS N FROM relatorio_pdciaservico WHERE COMPUTADOR = 'ESTACAO02'")["N"].inteiro(), 1)
+    EXPECT_EQ(
+        consultar("SELECT COUNT(*) AS N FROM relatorio_pdciaservico WHERE COMPUTADOR = 'ESTACAO02'")["N"].inteiro(), 1)
         << "another workstation's rows untouched";
 
     const std::vector<QStringList> linhas = LER_RELATORIO_PDCIASERVICO(f, QString::fromLatin1(ESTACAO), HOJE).linhas;
@@ -425,11 +478,13 @@ TEST_F(Pendencias, TheRepairPendencyRefillsThisWorkstationsRowsInOneUnit)
     EXPECT_EQ(soma.total, 2);
 
     // a failure on the way leaves this workstation's rows as they were
-    executar("CREATE TRIGGER falha_pdciaservico BEFORE INSERT ON relatorio_pdciaservico FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
+    executar(
+        "CREATE TRIGGER falha_pdciaservico BEFORE INSERT ON relatorio_pdciaservico FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
     EXPECT_THROW(GRAVAR_RELATORIO_PDCIASERVICO(consulta("48"), QString::fromLatin1(ESTACAO)), ErroBanco);
     executar("DROP TRIGGER falha_pdciaservico");
-    EXPECT_EQ(consultar("SELECT COUNT(*) AS N FROM relatorio_pdciaservico WHERE COMPUTADOR = 'ESTACAO01'")["N"].inteiro(), 2);
+    EXPECT_EQ(
+        consultar("SELECT COUNT(*) AS N FROM relatorio_pdciaservico WHERE COMPUTADOR = 'ESTACAO01'")["N"].inteiro(), 2);
 }
 
 TEST_F(Pendencias, TheLoadersNoControlReachesSelectEveryColumnTheirRowsRead)

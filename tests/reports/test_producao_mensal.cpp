@@ -47,17 +47,19 @@ TEST(CatalogoRelatorio, EachReportsAnalyticSettings)
         std::optional<bool> molduraDatas;
         const char* colunaData;  // the date column shown (nullptr: the filter untouched)
         std::optional<bool> travado;
-        const char* ordem;       // the ordering shown (nullptr: untouched)
-        const char* variantes;   // the print layouts offered, "|"-separated (nullptr: untouched)
+        const char* ordem;      // the ordering shown (nullptr: untouched)
+        const char* variantes;  // the print layouts offered, "|"-separated (nullptr: untouched)
         const char* perfil;
         const char* inicioDescricao;  // nullptr: the description untouched
     };
     const Caso casos[] = {
         {"90425", "7250", "75", "", true, "Data Dispo", true, "Data", "PADRÃO|FATURAMENTO", nullptr,
          "RELATORIO PRODUÇÃO MENSAL - "},
-        {"90425", "7250", "76", "", true, "RECEBIMENTO", true, nullptr, nullptr, nullptr, "RELATORIO O QUE ENTROU NO MES"},
+        {"90425", "7250", "76", "", true, "RECEBIMENTO", true, nullptr, nullptr, nullptr,
+         "RELATORIO O QUE ENTROU NO MES"},
         {"90425", "7250", "77", "", true, "NF SAIDA", false, nullptr, nullptr, nullptr, "RELATORIO O QUE SAIU NO MES"},
-        {"90425", "7250", "78", "", false, nullptr, std::nullopt, nullptr, nullptr, nullptr, "RELATORIO PREVISAO DE SAIR"},
+        {"90425", "7250", "78", "", false, nullptr, std::nullopt, nullptr, nullptr, nullptr,
+         "RELATORIO PREVISAO DE SAIR"},
         {"90425", "7250", "81", "", std::nullopt, "Data Dispo", true, "Data", nullptr, nullptr,
          "RELATORIO PRODUÇÃO MENSAL - "},
         {"90425", "7250", "99", "", std::nullopt, nullptr, std::nullopt, nullptr, nullptr, nullptr, nullptr},
@@ -68,10 +70,12 @@ TEST(CatalogoRelatorio, EachReportsAnalyticSettings)
         {"90425", "7253", "371", "", std::nullopt, "Data Dispo", true, "Data", "PADRÃO", nullptr, nullptr},
         {"90425", "7254", "", "E06-CONSUMO PEÇA MES/PERIODO", std::nullopt, nullptr, std::nullopt, nullptr, nullptr,
          nullptr, "RELATORIO CONSUMO PEÇA MES/PERIODO - "},
-        {"90425", "7256", "", "", std::nullopt, "Data Emissão", std::nullopt, "ORDEM SERVIÇO", "PADRÃO", nullptr, nullptr},
+        {"90425", "7256", "", "", std::nullopt, "Data Emissão", std::nullopt, "ORDEM SERVIÇO", "PADRÃO", nullptr,
+         nullptr},
         {"90420", "1", "", "", std::nullopt, "Data Reparo", true, "Data", "PADRÃO", nullptr,
          "RELATORIO PRODUÇÃO TÉCNICA - "},
-        {"90302", "675", "", "", true, "Data Emissão", false, "Ordem de Serviço", nullptr, "A", "CONSULTA DE SERVIÇO - "},
+        {"90302", "675", "", "", true, "Data Emissão", false, "Ordem de Serviço", nullptr, "A",
+         "CONSULTA DE SERVIÇO - "},
         {"90410", "7250", "75", "", std::nullopt, nullptr, std::nullopt, nullptr, nullptr, nullptr, nullptr},
     };
     for (const Caso& c : casos) {
@@ -176,8 +180,8 @@ TEST_F(ProducaoMensal, TheRequestCheckOfEachReport)
         {"A01 month untouched", pedido("7250", "A01-PRODUÇÃO MENSAL/PERIODO", "MES/ANO", mesVazio),
          msg("POR FAVOR DEFINA O MES E ANO QUE DESEJA PESQUISAR")},
         {"A01 month given", pedido("7250", "A01-PRODUÇÃO MENSAL/PERIODO", "MES/ANO", QStringLiteral("03/2024")), R()},
-        {"A01 year: the date check follows", pedido("7250", "A01-PRODUÇÃO MENSAL/PERIODO", "ANO", QStringLiteral("____")),
-         R()},
+        {"A01 year: the date check follows",
+         pedido("7250", "A01-PRODUÇÃO MENSAL/PERIODO", "ANO", QStringLiteral("____")), R()},
         {"A01 period without start", periodo, msg("POR FAVOR DEFINA A DATA DE INICIO QUE  DESEJA PESQUISAR")},
         {"A01 period without end", periodoFim, msg("POR FAVOR DEFINA A DATA FINAL QUE DESEJA PESQUISAR")},
         {"A02 a full date untouched", pedido("7250", "A02-PRODUÇÃO O QUE ENTROU NO MES", "DIA/MES/ANO", vazio),
@@ -333,10 +337,12 @@ TEST_F(ProducaoMensal, TheAnalyticListHasOneRowPerJoinedCombination)
 TEST_F(ProducaoMensal, EachBillingRowOfTheExitNoteGivesItsLine)
 {
     // a second billing note of the same exit (model 2), and a billing chain of a note no order has
-    suporte::executar("INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat, SIT_REG) VALUES (7111, 7113, 'E'), "
-                      "(7119, 7119, 'E')");
-    suporte::executar("INSERT INTO fatlog_faturamento (nFat, NR_NFFat, DT_NFFat, mDFat, NR_CTRLS, NR_ERM) VALUES "
-                      "(7113, 557, '2024-03-12', 2, 7113, 7114), (7119, 559, '2024-03-19', 1, 7119, 7120)");
+    suporte::executar(
+        "INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat, SIT_REG) VALUES (7111, 7113, 'E'), "
+        "(7119, 7119, 'E')");
+    suporte::executar(
+        "INSERT INTO fatlog_faturamento (nFat, NR_NFFat, DT_NFFat, mDFat, NR_CTRLS, NR_ERM) VALUES "
+        "(7113, 557, '2024-03-12', 2, 7113, 7114), (7119, 559, '2024-03-19', 1, 7119, 7120)");
     suporte::executar("INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL) VALUES (7119, 7119)");
     FiltroProducao quinzena = mesAno("");
     quinzena.tipoData = QStringLiteral("PERIODO");
@@ -356,7 +362,8 @@ TEST_F(ProducaoMensal, EachBillingRowOfTheExitNoteGivesItsLine)
 
 TEST_F(ProducaoMensal, EveryDateKindAndTheFiltersNarrowTheAvailability)
 {
-    auto com = [&](const char* tipo, const char* data, const char* inicio = "__/__/____", const char* fim = "__/__/____") {
+    auto com = [&](const char* tipo, const char* data, const char* inicio = "__/__/____",
+                   const char* fim = "__/__/____") {
         FiltroProducao f = mesAno(data);
         f.tipoData = QString::fromLatin1(tipo);
         f.dataInicio = QString::fromLatin1(inicio);
@@ -416,8 +423,9 @@ TEST_F(ProducaoMensal, EveryDateKindAndTheFiltersNarrowTheAvailability)
 TEST_F(ProducaoMensal, TheSyntheticFormSumsEachOrderOnceByTheTickedBlocks)
 {
     // a second return-note item of order 7103 multiplies no quantity
-    suporte::executar("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CODPROD, NR_NFE, SIT_REG) VALUES "
-                      "(7109, 7103, 1, 7101, 7102, 4802, 'E')");
+    suporte::executar(
+        "INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CODPROD, NR_NFE, SIT_REG) VALUES "
+        "(7109, 7103, 1, 7101, 7102, 4802, 'E')");
     FiltroProducao f = mesAno("03/2024", FormaRelatorio::Sintetica);
     f.caixas.DATA = f.caixas.PRODUTO_EQP = true;
     ResultadoProducao r = RELATORIO_PRODUCAOMENSAL(f);
@@ -455,8 +463,9 @@ TEST_F(ProducaoMensal, TheSyntheticFormSumsEachOrderOnceByTheTickedBlocks)
 TEST_F(ProducaoMensal, TheSyntheticFormReadsThePositionAndProductWhereABlockOrAFilterAsks)
 {
     suporte::executar("UPDATE sis_produto SET cSetor = 7182 WHERE CODPROD = 7102");
-    suporte::executar("INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPS, SIT_REG) SELECT NR_OS, SPS, SIT_REG "
-                      "FROM OS_ARQUIVO_POSICAO WHERE NR_OS BETWEEN 7101 AND 7103");
+    suporte::executar(
+        "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPS, SIT_REG) SELECT NR_OS, SPS, SIT_REG "
+        "FROM OS_ARQUIVO_POSICAO WHERE NR_OS BETWEEN 7101 AND 7103");
     const auto soma = [&](const char* setor, bool status) {
         FiltroProducao f = mesAno("03/2024", FormaRelatorio::Sintetica);
         f.cSetor = QString::fromLatin1(setor);

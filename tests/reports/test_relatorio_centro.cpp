@@ -101,7 +101,13 @@ TEST(RelatorioCentro, TheSearchRunsTheFirstMatchingRowsProceduresAndSaysWhatFoll
     const QString servico = QStringLiteral("CARREGAR_GRIDRELATORIO_SERVIÇO");
     const Caso casos[] = {
         {"90425", "7250", "75", "", {"RELATORIO_PRODUCAOMENSAL"}, false, true},
-        {"90425", "7250", "76", "", {"GERAR_RELATORIO_ENTROUMES", "GRAVAR_RELATORIO_SERV_ENTROUMES", servico}, false, true},
+        {"90425",
+         "7250",
+         "76",
+         "",
+         {"GERAR_RELATORIO_ENTROUMES", "GRAVAR_RELATORIO_SERV_ENTROUMES", servico},
+         false,
+         true},
         {"90425", "7250", "77", "", {"GERAR_RELATORIO_06", "GRAVAR_RELATORIO_SERV_SAIUMES", servico}, false, true},
         {"90425", "7250", "78", "", {"GERAR_RELATORIO_07", "GRAVAR_RELATORIO_SERV_PREVISAO", servico}, false, true},
         {"90425", "7250", "79", "", {"GERAR_RELATORIO_08", "GRAVAR_RELATORIO_SERV_PENDTE", servico}, false, true},
@@ -177,7 +183,9 @@ TEST(RelatorioCentro, ThePrintRunsThePrintoutOfTheFirstMatchingRowOrNone)
         {"90425", "9999", "", "PADRÃO", false, "+RAZAO", ""},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(QStringLiteral("%1/%2/%3/%4/%5").arg(c.prc, c.pse, c.crel, QString::fromUtf8(c.variante), c.chave).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3/%4/%5")
+                         .arg(c.prc, c.pse, c.crel, QString::fromUtf8(c.variante), c.chave)
+                         .toStdString());
         EXPECT_EQ(ROTA_IMPRESSAO(c.prc, c.pse, c.crel, QString::fromUtf8(c.variante), c.sintetico, c.chave),
                   QString::fromUtf8(c.impresso));
     }

@@ -39,7 +39,10 @@ QString lerArquivo(const QString& caminho)
     return QString::fromUtf8(f.readAll());
 }
 
-bool vazio(const QString& c) { return c.isEmpty() || c == VAZIO; }
+bool vazio(const QString& c)
+{
+    return c.isEmpty() || c == VAZIO;
+}
 
 // One entry of a "written by" or "waited for by" cell.
 struct Passo {
@@ -147,7 +150,8 @@ Tabela lerTabela(const QString& texto)
                     l.familia = m.captured(1);
                     l.passoFamilia = m.captured(2);
                 } else {
-                    t.erros << QStringLiteral("line %1: not a family program with its step: \"%2\"").arg(numero).arg(c[5]);
+                    t.erros
+                        << QStringLiteral("line %1: not a family program with its step: \"%2\"").arg(numero).arg(c[5]);
                 }
             }
             if (!vazio(c[6]))
@@ -158,8 +162,7 @@ Tabela lerTabela(const QString& texto)
                         t.erros << QStringLiteral("line %1: a gap is \"kind: reason\", kind one of %2: \"%3\"")
                                        .arg(numero)
                                        .arg(TIPOS_LACUNA.join(", "), item);
-                    else
-                        l.lacunas[tipo] = item.mid(dois + 1).trimmed();
+                    else l.lacunas[tipo] = item.mid(dois + 1).trimmed();
                 }
             static const QRegularExpression NUMERO(QStringLiteral("^[0-9]+$"));
             if (!NUMERO.match(l.status).hasMatch()) t.erros << QStringLiteral("line %1: no status code").arg(numero);
@@ -188,8 +191,9 @@ std::map<QString, QString> faltas(const Linha& l)
     std::map<QString, QString> f;
     const bool escrito = !l.escritores.empty() || !l.familia.isEmpty();
     if (!l.esperas.empty() && !escrito)
-        f["unwritten"] = QStringLiteral("a list waits for it and neither a step of this program nor a program of the "
-                                        "family writes it");
+        f["unwritten"] = QStringLiteral(
+            "a list waits for it and neither a step of this program nor a program of the "
+            "family writes it");
 
     QStringList semCatalogo;
     for (const auto* passos : {&l.escritores, &l.esperas})
@@ -205,11 +209,13 @@ std::map<QString, QString> faltas(const Linha& l)
             }
         }
     if (!semCatalogo.isEmpty())
-        f["no-catalogue"] = QStringLiteral("no live catalogue row (meridano_doc_pse_processo with its procedure in "
-                                           "meridano_doc_ast_procedimento) for ") +
+        f["no-catalogue"] = QStringLiteral(
+                                "no live catalogue row (meridano_doc_pse_processo with its procedure in "
+                                "meridano_doc_ast_procedimento) for ") +
                             semCatalogo.join(", ");
 
-    if (escrito && suporte::contar(QStringLiteral("ztr_status"), QStringLiteral("SPS = ?"), {l.status.toLongLong()}) == 0)
+    if (escrito &&
+        suporte::contar(QStringLiteral("ztr_status"), QStringLiteral("SPS = ?"), {l.status.toLongLong()}) == 0)
         f["no-text"] = QStringLiteral("no ztr_status row");
 
     if (!l.passoFamilia.isEmpty() && !QFile::exists(RAIZ + "/db/familia/" + l.passoFamilia + ".sql"))
@@ -229,8 +235,8 @@ QStringList conferir(const Linha& l)
             erros << l.nome() + ": the gap \"" + tipo + "\" is closed now: take it out of docs/status.md";
 
     if (!l.texto.isEmpty()) {
-        const auto rs = suporte::consultar(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"),
-                                           {l.status.toLongLong()});
+        const auto rs =
+            suporte::consultar(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"), {l.status.toLongLong()});
         if (!rs.eof() && rs["STATUS"].texto() != l.texto)
             erros << l.nome() + ": the installation's text is \"" + rs["STATUS"].texto() + "\", the table's \"" +
                          l.texto + "\"";
@@ -258,15 +264,18 @@ TEST_F(CadeiaStatus, EachRowFindsInTheInstallationWhatItSaysItHas)
 // The checks themselves, on rows of their own over installation rows a test adds.
 TEST_F(CadeiaStatus, TheChecksNameWhatIsMissing)
 {
-    suporte::executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) "
-                      "VALUES (91001, 'PROCEDIMENTO DE TESTE', 901, 11, 'E'), (91002, 'PROCEDIMENTO INATIVO', 902, 11, 'X')");
-    suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                      "(91011, 91001, 'T01-PASSO', 'E'), (91012, 91002, 'T02-PASSO', 'E'), (91013, 91001, 'T03-PASSO', 'X')");
+    suporte::executar(
+        "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) "
+        "VALUES (91001, 'PROCEDIMENTO DE TESTE', 901, 11, 'E'), (91002, 'PROCEDIMENTO INATIVO', 902, 11, 'X')");
+    suporte::executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+        "(91011, 91001, 'T01-PASSO', 'E'), (91012, 91002, 'T02-PASSO', 'E'), (91013, 91001, 'T03-PASSO', 'X')");
     suporte::executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (9101, 'STATUS DE TESTE', 'E')");
 
     const QString cabecalho = QStringLiteral(
         "| record | tables |\n|---|---|\n| test record | TESTE_T |\n\n"
-        "| status | record | text | written by | waited for by | family program | gap |\n|---|---|---|---|---|---|---|\n");
+        "| status | record | text | written by | waited for by | family program | gap "
+        "|\n|---|---|---|---|---|---|---|\n");
     struct Caso {
         const char* linha;
         QStringList esperado;  // the start of each complaint, in order
@@ -275,7 +284,8 @@ TEST_F(CadeiaStatus, TheChecksNameWhatIsMissing)
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | TELA_B (91011) | — | — |", {}},
         {"| 9101 | test record | STATUS DE TESTE | TELA_A [77] | TELA_B (91012) | — | — |",
          {"9101 (test record, line 7): no-catalogue: "}},
-        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91013) | — | — | — |", {"9101 (test record, line 7): no-catalogue: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91013) | — | — | — |",
+         {"9101 (test record, line 7): no-catalogue: "}},
         {"| 9102 | test record | — | TELA_A (91011) | — | — | — |", {"9102 (test record, line 7): no-text: "}},
         {"| 9102 | test record | — | — | TELA_B (91011) | — | — |", {"9102 (test record, line 7): unwritten: "}},
         {"| 9102 | test record | — | — | TELA_B (91011) | — | unwritten: nothing writes it |", {}},
@@ -379,9 +389,12 @@ TEST(CadeiaStatusCodigo, EveryStatusTheNextStatusRulesAnswerHasItsRow)
     for (const Regra& r : regras) {
         QString texto = lerArquivo(RAIZ + "/" + r.arquivo);
         if (r.funcao) {
-            const auto inicio = QRegularExpression(QStringLiteral(R"x(\n[^\n]*\b%1\([^;{]*\)\s*\{)x").arg(QLatin1String(r.funcao))).match(texto);
+            const auto inicio =
+                QRegularExpression(QStringLiteral(R"x(\n[^\n]*\b%1\([^;{]*\)\s*\{)x").arg(QLatin1String(r.funcao)))
+                    .match(texto);
             ASSERT_TRUE(inicio.hasMatch()) << r.arquivo << ": no " << r.funcao;
-            texto = texto.mid(inicio.capturedStart(), texto.indexOf("\n}\n", inicio.capturedEnd()) - inicio.capturedStart());
+            texto = texto.mid(inicio.capturedStart(),
+                              texto.indexOf("\n}\n", inicio.capturedEnd()) - inicio.capturedStart());
         }
         std::set<long long> respostas;
         for (const QRegularExpression& padrao : RESPOSTAS)
@@ -396,7 +409,10 @@ TEST(CadeiaStatusCodigo, EveryStatusTheNextStatusRulesAnswerHasItsRow)
             bool tem = false;
             for (const QString& registro : r.registros) tem = tem || linhas.count({QString::number(s), registro});
             if (!tem)
-                faltam << QStringLiteral("%1 answers %2: no row of it for %3").arg(QLatin1String(r.arquivo)).arg(s).arg(r.registros.join(", "));
+                faltam << QStringLiteral("%1 answers %2: no row of it for %3")
+                              .arg(QLatin1String(r.arquivo))
+                              .arg(s)
+                              .arg(r.registros.join(", "));
         }
     }
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
@@ -451,11 +467,13 @@ protected:
 TEST_F(EntregaPecas, ADeliveredRequestIsInTheTechniciansKeeping)
 {
     // a request of the demo technician (user 1) concluded at 120: two fuses and one capacitor
-    suporte::executar("INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-                      "(88790, 10, 1, '2026-12-20', '10:00:00', 120, 'E')");
-    suporte::executar("INSERT INTO osvda_stp_arqpedido (NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
-                      "QTD_SALDO, SPS, SIT_REG) VALUES (88790, 1, 88502, 2, 0, 0, 0, 0, 120, 'E'), "
-                      "(88790, 2, 88501, 1, 0, 0, 0, 0, 120, 'E')");
+    suporte::executar(
+        "INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+        "(88790, 10, 1, '2026-12-20', '10:00:00', 120, 'E')");
+    suporte::executar(
+        "INSERT INTO osvda_stp_arqpedido (NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+        "QTD_SALDO, SPS, SIT_REG) VALUES (88790, 1, 88502, 2, 0, 0, 0, 0, 120, 'E'), "
+        "(88790, 2, 88501, 1, 0, 0, 0, 0, 120, 'E')");
     const long long livresAntes = suporte::contar("fiscal_lfrelestqserv", "CODPROD = 88502 AND SPS = 105");
     const QStringList antes = pecasEmMeuPoder();
     EXPECT_FALSE(antes.join(',').contains("88790")) << antes.join(',').toStdString();
@@ -466,8 +484,9 @@ TEST_F(EntregaPecas, ADeliveredRequestIsInTheTechniciansKeeping)
     const QStringList depois = pecasEmMeuPoder();
     EXPECT_TRUE(depois.contains("88790 PC-88502")) << depois.join(',').toStdString();
     EXPECT_TRUE(depois.contains("88790 PC-88501")) << depois.join(',').toStdString();
-    EXPECT_EQ(suporte::contar("osvda_stp_arqpedido", "NR_STP = 88790 AND SPS = 112 AND QTD_SALDO = QTDE AND "
-                                                     "QTD_SPE = QTDE"),
+    EXPECT_EQ(suporte::contar("osvda_stp_arqpedido",
+                              "NR_STP = 88790 AND SPS = 112 AND QTD_SALDO = QTDE AND "
+                              "QTD_SPE = QTDE"),
               2);
     EXPECT_EQ(suporte::contar("osvda_stp", "NR_STP = 88790 AND SPS = 120"), 1) << "the request stays open";
     EXPECT_TRUE(services::VERIFICAR_QTDE_STP_DISPONIVEL(88502, plataforma::Decimal(2), 88790));

@@ -100,13 +100,15 @@ QStringList faltas(const std::map<long long, Identidade>& identidades)
                                                     "SIT_REG = 'E' LIMIT 1"),
                                      {cfs});
         if (rs.eof()) {
-            f << QStringLiteral("form %1 (%2): no live procedure in meridano_doc_ast_procedimento").arg(cfs).arg(i.arquivo);
+            f << QStringLiteral("form %1 (%2): no live procedure in meridano_doc_ast_procedimento")
+                     .arg(cfs)
+                     .arg(i.arquivo);
             continue;
         }
         if (!i.comProcessos) continue;
         const long long prc = rs["PRC"].inteiro();
-        if (suporte::contar(QStringLiteral("meridano_doc_pse_processo"), QStringLiteral("PRC = ? AND SIT_REG = 'E'"), {prc}) ==
-            0)
+        if (suporte::contar(QStringLiteral("meridano_doc_pse_processo"), QStringLiteral("PRC = ? AND SIT_REG = 'E'"),
+                            {prc}) == 0)
             f << QStringLiteral("form %1 (%2): its procedure %3 has no live process in meridano_doc_pse_processo")
                      .arg(cfs)
                      .arg(i.arquivo)
@@ -145,10 +147,12 @@ TEST_F(CatalogoInstalacao, TheCheckNamesTheFormWhoseRowsAreGone)
     const Caso casos[] = {
         {"DELETE FROM meridano_doc_ast_procedimento WHERE CFS = 395", "form 395 (a.cpp): no live procedure"},
         {"UPDATE meridano_doc_ast_procedimento SET SIT_REG = 'X' WHERE CFS = 97", "form 97 (c.cpp): no live procedure"},
-        {"UPDATE meridano_doc_pse_processo SET SIT_REG = 'X' WHERE PRC IN (SELECT PRC FROM meridano_doc_ast_procedimento "
+        {"UPDATE meridano_doc_pse_processo SET SIT_REG = 'X' WHERE PRC IN (SELECT PRC FROM "
+         "meridano_doc_ast_procedimento "
          "WHERE CFS = 12)",
          "form 12 (b.cpp): its procedure"},
-        {"DELETE FROM meridano_doc_pse_processo WHERE PRC IN (SELECT PRC FROM meridano_doc_ast_procedimento WHERE CFS = 395)",
+        {"DELETE FROM meridano_doc_pse_processo WHERE PRC IN (SELECT PRC FROM meridano_doc_ast_procedimento WHERE CFS "
+         "= 395)",
          "form 395 (a.cpp): its procedure"},
     };
     for (const Caso& caso : casos) {

@@ -76,7 +76,8 @@ protected:
         return consultar("SELECT SPS FROM osvda_stp WHERE NR_STP = ?", {pedido()})["SPS"].inteiro();
     }
 
-    template <class T> static T& aberta(const char* nome)
+    template <class T>
+    static T& aberta(const char* nome)
     {
         return static_cast<T&>(*Registro::porNome(QString::fromLatin1(nome)));
     }
@@ -113,8 +114,12 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
     const std::vector<Passo> passos{
         {"the receiving program receives the unit",
          [&] {
-             passoFamilia(QStringLiteral("receber_unidade"), {{"RMR", RMR}, {"OS", OS}, {"NFE", NFE.toLongLong()},
-                                                               {"CLIENTE", 1601}, {"PRODUTO", 5501}, {"VALOR", 1850}});
+             passoFamilia(QStringLiteral("receber_unidade"), {{"RMR", RMR},
+                                                              {"OS", OS},
+                                                              {"NFE", NFE.toLongLong()},
+                                                              {"CLIENTE", 1601},
+                                                              {"PRODUTO", 5501},
+                                                              {"VALOR", 1850}});
          },
          49},
         {"RMR: the receiving desk sends the protocol to the laboratory",
@@ -123,7 +128,8 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
              ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
              EXPECT_EQ(t.LBLPRC->text(), "97501");
              clicar(t, QStringLiteral("BtConcluir"));
-             EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {sendingOf()})["SPS"].inteiro(), 200);
+             EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {sendingOf()})["SPS"].inteiro(),
+                       200);
              clicar(t, QStringLiteral("BTSAIR"));
          },
          200},
@@ -134,7 +140,8 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
              ASSERT_EQ(t.LBLPROCESSO->text(), "LIBERAR");
              escolherTexto(t, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
              clicar(t, QStringLiteral("BTLIBERAR"));
-             EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {sendingOf()})["SPS"].inteiro(), 999);
+             EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {sendingOf()})["SPS"].inteiro(),
+                       999);
              EXPECT_EQ(consultar("SELECT SPS FROM fiscal_lfrelretorno WHERE NR_OS = ?", {OS})["SPS"].inteiro(), 505);
              clicar(t, QStringLiteral("BTSAIR"));
          },
@@ -178,7 +185,8 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
         {"the central stock program delivers the fuse to the technician",
          [&] {
              passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", pedido()}});
-             EXPECT_EQ(consultar("SELECT SPS FROM osvda_stp_arqpedido WHERE NR_STP = ?", {pedido()})["SPS"].inteiro(), 112);
+             EXPECT_EQ(consultar("SELECT SPS FROM osvda_stp_arqpedido WHERE NR_STP = ?", {pedido()})["SPS"].inteiro(),
+                       112);
          },
          211},
         {"parts withdrawal: the technician takes the fuse from his request for the unit",
@@ -200,7 +208,8 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
              clicar(b, QStringLiteral("BTSTP"));
              clicar(b, QStringLiteral("BTENCERRARPEDIDO"));
              EXPECT_EQ(contar("osvda", "NR_OS = ? AND SPS = 131", {OS}), 1);
-             EXPECT_EQ(consultar("SELECT SPS FROM osvda_stp_arqpedido WHERE NR_STP = ?", {pedido()})["SPS"].inteiro(), 999);
+             EXPECT_EQ(consultar("SELECT SPS FROM osvda_stp_arqpedido WHERE NR_STP = ?", {pedido()})["SPS"].inteiro(),
+                       999);
              clicar(b, QStringLiteral("BTSAIR"));
          },
          211},
@@ -238,7 +247,9 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
          },
          450},
         {"the service billing program values the repair",
-         [&] { passoFamilia(QStringLiteral("valorar_servico"), {{"OS", OS}, {"VALOR", 350}}); },
+         [&] {
+             passoFamilia(QStringLiteral("valorar_servico"), {{"OS", OS}, {"VALOR", 350}});
+         },
          450},
         {"RMX: the shipment billing sends the unit to packing with its return invoice's pre-note",
          [&] {
@@ -257,17 +268,18 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
              escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
              escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
              esperarRmxConcluido();
-             mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE "
-                                              "ETIQUETA -> INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                               SIM_NAO,
-                               QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
-                                              "ETIQUETAS"),
-                               RESP_SIM);
-             mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA "
-                                              "INDISPONIVEL PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A "
-                                              "IMPRESSÃO DO PROTOCOLO RMX"),
-                               SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"),
-                               RESP_SIM);
+             mensagens.esperar(
+                 QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE "
+                                "ETIQUETA -> INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                 SIM_NAO,
+                 QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                                "ETIQUETAS"),
+                 RESP_SIM);
+             mensagens.esperar(
+                 QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA "
+                                "INDISPONIVEL PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A "
+                                "IMPRESSÃO DO PROTOCOLO RMX"),
+                 SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_SIM);
              clicar(t, QStringLiteral("BtConcluir"));
              EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
              clicar(t, QStringLiteral("BTSAIR"));
@@ -288,9 +300,10 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
     // the unit's item, the unit shipped under it
     const long long rmx = consultar("SELECT RMX FROM derec_rmx_reldados WHERE OS_ADECLI = ?", {OS})["RMX"].inteiro();
     ASSERT_GT(rmx, 0);
-    const db::Recordset nota = consultar("SELECT L.NR_FISCAL, L.PRNF, L.CNOP, L.SIT_REG FROM fiscal_arqlf_arqsaida S "
-                                         "JOIN fiscal_arqlf L ON L.NR_FISCAL = S.NR_FISCAL WHERE S.RMX = ? AND S.SIT_REG = 'E'",
-                                         {rmx});
+    const db::Recordset nota = consultar(
+        "SELECT L.NR_FISCAL, L.PRNF, L.CNOP, L.SIT_REG FROM fiscal_arqlf_arqsaida S "
+        "JOIN fiscal_arqlf L ON L.NR_FISCAL = S.NR_FISCAL WHERE S.RMX = ? AND S.SIT_REG = 'E'",
+        {rmx});
     ASSERT_EQ(nota.recordCount(), 1);
     EXPECT_EQ(nota["SIT_REG"].texto(), "E");
     EXPECT_EQ(nota["PRNF"].inteiro(), 7);

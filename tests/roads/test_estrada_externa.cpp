@@ -81,20 +81,23 @@ protected:
     // The question before the labels are printed, answered No (the demo workstation's label printer).
     void naoImprimirEtiquetas()
     {
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                                         "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                          SIM_NAO,
-                          QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
-                          RESP_NAO);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                           "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+            SIM_NAO,
+            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
+            RESP_NAO);
     }
 
     // The question before a protocol is printed, answered No (the demo workstation's report printer).
     void naoImprimirProtocolo(const char* protocolo)
     {
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA RELATORIOS "
-                                         "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                                         "PROTOCOLO ") + QLatin1String(protocolo),
-                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA RELATORIOS "
+                           "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                           "PROTOCOLO ") +
+                QLatin1String(protocolo),
+            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
     }
 
     // Each start of the external-repair screen lists the processes of its context again: for a
@@ -201,7 +204,8 @@ protected:
     void remeter()
     {
         using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
-        const QString envio = consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["NR_ENVIO"].texto();
+        const QString envio =
+            consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["NR_ENVIO"].texto();
         clicar(controleExterno(), QStringLiteral("BTREMESSA"));
         auto& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
         escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
@@ -217,7 +221,8 @@ protected:
         clicar(t, QStringLiteral("BTENVIO"));
         escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-        mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"),
+                          RESP_SIM);
         naoImprimirEtiquetas();
         naoImprimirProtocolo("RMX");
         clicar(t, QStringLiteral("BtConcluir"));
@@ -227,8 +232,11 @@ protected:
     // The family's fiscal program issues the remittance's invoice from its pre-note.
     void emitirNotaDeRemessa()
     {
-        const QString rmx = consultar("SELECT R.RMX FROM os_ctrlepf C JOIN os_ctrlepf_rmt R ON R.NR_RMT = C.NR_RMT "
-                                      "WHERE C.NR_OS = ? AND C.SIT_REG = 'E'", {OS})["RMX"].texto();
+        const QString rmx = consultar(
+                                "SELECT R.RMX FROM os_ctrlepf C JOIN os_ctrlepf_rmt R ON R.NR_RMT = C.NR_RMT "
+                                "WHERE C.NR_OS = ? AND C.SIT_REG = 'E'",
+                                {OS})["RMX"]
+                                .texto();
         ASSERT_FALSE(rmx.isEmpty()) << "the unit is in no remittance";
         passoFamilia(QStringLiteral("emitir_nfe_remessa"), {{"RMX", Valor(rmx.toLongLong())}, {"NFE", Valor(5501)}});
         EXPECT_EQ(contar("fiscal_arqlf_nfe_proprio", "NR_DF = 5501 AND NR_FISCAL IS NOT NULL"), 1);
@@ -256,7 +264,8 @@ protected:
         reinicioDoControle();
         clicar(t, QStringLiteral("BtPrevisao"));
         EXPECT_EQ(contar("os_ctrlepf_prevtec",
-                         "NR_CTRLEPF IN (SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ?) AND DT_PRTF = '2026-12-22'", {OS}),
+                         "NR_CTRLEPF IN (SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ?) AND DT_PRTF = '2026-12-22'",
+                         {OS}),
                   1);
     }
 
@@ -316,9 +325,11 @@ protected:
     // The family's receiving program registers the unit the supplier sent back.
     void retornoDoFornecedor(long long rmr = RMR_RETORNO, long long os = OS, long long fornecedor = 88980)
     {
-        passoFamilia(QStringLiteral("retorno_fornecedor"), {{"RMR", Valor(rmr)}, {"OS", Valor(os)},
-                                                             {"NFE", Valor(rmr - 80000)}, {"FORNECEDOR", Valor(fornecedor)},
-                                                             {"VALOR", Valor(180)}});
+        passoFamilia(QStringLiteral("retorno_fornecedor"), {{"RMR", Valor(rmr)},
+                                                            {"OS", Valor(os)},
+                                                            {"NFE", Valor(rmr - 80000)},
+                                                            {"FORNECEDOR", Valor(fornecedor)},
+                                                            {"VALOR", Valor(180)}});
     }
 
     // The laboratory releases the sending: the record is closed and the unit goes on by the
@@ -382,7 +393,8 @@ protected:
         clicar(b, QStringLiteral("BTREPARO"));
         ASSERT_TRUE(itensCombo(b, QStringLiteral("CMBSITUACAO")).contains(service::TESTE_CTRLEPF_OK));
         escolherTexto(b, QStringLiteral("CMBSITUACAO"), service::TESTE_CTRLEPF_OK);
-        digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CONTROLADORA TROCADA PELO FORNECEDOR, TESTES OK"));
+        digitar(b, QStringLiteral("TXTOBS_CONCLUIR"),
+                QStringLiteral("CONTROLADORA TROCADA PELO FORNECEDOR, TESTES OK"));
         clicar(b, QStringLiteral("BtSalvar"));
         EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {os}), 1);
         clicar(b, QStringLiteral("BTSAIR"));
@@ -426,9 +438,10 @@ protected:
         const long long rmx =
             consultar("SELECT MAX(RMX) AS RMX FROM derec_rmx_reldados WHERE OS_ADECLI = ?", {os})["RMX"].inteiro();
         ASSERT_GT(rmx, 0) << "the unit is in no shipment";
-        const db::Recordset nota = consultar("SELECT L.PRNF, L.SIT_REG FROM fiscal_arqlf_arqsaida S JOIN fiscal_arqlf L "
-                                             "ON L.NR_FISCAL = S.NR_FISCAL WHERE S.RMX = ? AND S.SIT_REG = 'E'",
-                                             {rmx});
+        const db::Recordset nota = consultar(
+            "SELECT L.PRNF, L.SIT_REG FROM fiscal_arqlf_arqsaida S JOIN fiscal_arqlf L "
+            "ON L.NR_FISCAL = S.NR_FISCAL WHERE S.RMX = ? AND S.SIT_REG = 'E'",
+            {rmx});
         ASSERT_EQ(nota.recordCount(), 1);
         EXPECT_EQ(nota["SIT_REG"].texto(), "E");
         EXPECT_EQ(nota["PRNF"].inteiro(), prnf);
@@ -443,8 +456,9 @@ protected:
         ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
         EXPECT_EQ(t.CMBNOME_SETOR->text(), "LAB NOTEBOOK") << "the product's sector";
         clicar(t, QStringLiteral("BtConcluir"));
-        EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envioDoRmr(protocolo)})["SPS"].inteiro(),
-                  200);
+        EXPECT_EQ(
+            consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envioDoRmr(protocolo)})["SPS"].inteiro(),
+            200);
         clicar(t, QStringLiteral("BTSAIR"));
     }
 };
@@ -498,7 +512,8 @@ TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack
     constexpr long long OS_ORCA = 88324;
     constexpr long long RMR_ORCA = 88325;
     const auto posicaoOrca = [] {
-        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_ORCA})["SPS"].inteiro();
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_ORCA})["SPS"]
+            .inteiro();
     };
     const struct Passo {
         const char* passo;
@@ -514,10 +529,17 @@ TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack
         {"bench: the technician starts the tests (175)", [&] { iniciarTestes(QStringLiteral("P883240")); }, 219},
         {"bench: the tests passed (175)", [&] { concluirTestes(QStringLiteral("P883240"), OS_ORCA); }, 425},
         {"quality control passes the unit (quality-control program)",
-         [&] { passoFamilia(QStringLiteral("passar_ctrlq"), {{"OS", Valor(OS_ORCA)}, {"AUDITOR", Valor(1)}}); }, 450},
+         [&] {
+             passoFamilia(QStringLiteral("passar_ctrlq"), {{"OS", Valor(OS_ORCA)}, {"AUDITOR", Valor(1)}});
+         },
+         450},
         {"the repair valued (service billing program)",
-         [&] { passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(OS_ORCA)}, {"VALOR", Valor(400)}}); }, 450},
-        {"RMX shipment billing with the return invoice's pre-note (1220)", [&] { faturarRmx(OS_ORCA, QStringLiteral("OK")); }, 474},
+         [&] {
+             passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(OS_ORCA)}, {"VALOR", Valor(400)}});
+         },
+         450},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_ORCA, QStringLiteral("OK")); }, 474},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.passo);

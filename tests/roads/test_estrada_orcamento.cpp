@@ -144,7 +144,10 @@ TEST_F(EstradaOrcamento, AUnitIsBudgetedConcludedApprovedAndRepaired)
         {"the technician finishes the budget", terminarOrcamento, 260, 638},
         {"the supervisor concludes the budget", concluirOrcamentoSupervisor, 374, 0},
         {"the customer approves the budget (sales program)",
-         [] { passoFamilia(QStringLiteral("aprovar_orcamento"), {{QStringLiteral("OS"), OS}}); }, 220, 637},
+         [] {
+             passoFamilia(QStringLiteral("aprovar_orcamento"), {{QStringLiteral("OS"), OS}});
+         },
+         220, 637},
         {"the technician starts the repair", [] { iniciar("INICIAR_REPARO"); }, 230, 637},
         {"the technician finishes the repair", terminarReparo, 400, std::nullopt},
     };
@@ -162,7 +165,8 @@ TEST_F(EstradaOrcamento, AUnitIsBudgetedConcludedApprovedAndRepaired)
 
     // what the road left: the technician's budget, the supervisor's values and the customer's
     // approval on the one budget of the order, with the repair's stamps
-    const db::Recordset orca = consultar("SELECT DEFEITO_TECNICO, pOTec, vSERV, vFAT FROM os_orca WHERE NR_OS = ?", {OS});
+    const db::Recordset orca =
+        consultar("SELECT DEFEITO_TECNICO, pOTec, vSERV, vFAT FROM os_orca WHERE NR_OS = ?", {OS});
     EXPECT_EQ(orca["DEFEITO_TECNICO"].texto(), "NAO LIGA");
     EXPECT_EQ(orca["pOTec"].inteiro(), 1);
     EXPECT_EQ(orca["vFAT"].decimal(), Decimal(150));

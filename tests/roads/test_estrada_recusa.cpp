@@ -52,14 +52,15 @@ protected:
     // printers of its own).
     void naoImprimir()
     {
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                                         "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                          SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_NAO);
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
-                                         "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                                         "PROTOCOLO RMX"),
-                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"),
-                          RESP_NAO);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                           "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+            SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_NAO);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
+                           "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                           "PROTOCOLO RMX"),
+            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
     }
 
     // 1220: the customer, its incoming invoice 16003, every unit of it marked, confirmed and concluded
@@ -82,10 +83,7 @@ protected:
         rmx = consultar("SELECT MAX(RMX) AS R FROM derec_rmx WHERE CUS = 1")["R"].inteiro();
     }
 
-    void recusarNaEmbalagem() const
-    {
-        passoFamilia(QStringLiteral("recusar_rmx"), {{QStringLiteral("RMX"), rmx}});
-    }
+    void recusarNaEmbalagem() const { passoFamilia(QStringLiteral("recusar_rmx"), {{QStringLiteral("RMX"), rmx}}); }
 
     // 1221: the refused protocol typed, the decision, its observation, saved and confirmed.
     FATLOG_FRMFATSERV_RMX& decidir(const QString& decisao, const QString& confirmacao)
@@ -97,8 +95,9 @@ protected:
         escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
         escolherTexto(t, QStringLiteral("CMBRECUSA"), decisao);
         digitar(t, QStringLiteral("TXTOBS_RECUSA"), QStringLiteral("CAIXA DA UNIDADE AMASSADA"));
-        mensagens.esperar(confirmacao + QString::number(rmx) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO "),
-                          SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        mensagens.esperar(
+            confirmacao + QString::number(rmx) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO "), SIM_NAO,
+            QStringLiteral("ATENÇÃO"), RESP_SIM);
         return t;
     }
 
@@ -113,7 +112,8 @@ protected:
 
     void enviarDeNovo()
     {
-        auto& t = decidir(QStringLiteral("RENVIAR RMX "), QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> "));
+        auto& t = decidir(QStringLiteral("RENVIAR RMX "),
+                          QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> "));
         naoImprimir();
         clicar(t, QStringLiteral("BtSalvar"));
         clicar(t, QStringLiteral("BTSAIR"));
@@ -131,9 +131,10 @@ protected:
     {
         QStringList r;
         for (const long long os : UNIDADES) {
-            const db::Recordset rs = consultar("SELECT P.SPS, D.SRE FROM os_arquivo_posicao P "
-                                               "JOIN os_disponivel D ON D.NR_OS = P.NR_OS WHERE P.NR_OS = ?",
-                                               {os});
+            const db::Recordset rs = consultar(
+                "SELECT P.SPS, D.SRE FROM os_arquivo_posicao P "
+                "JOIN os_disponivel D ON D.NR_OS = P.NR_OS WHERE P.NR_OS = ?",
+                {os});
             r << rs["SPS"].texto() + QLatin1Char(' ') + rs["SRE"].texto();
         }
         r.removeDuplicates();

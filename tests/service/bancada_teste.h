@@ -80,10 +80,10 @@ protected:
     static QStringList botoes(const service::KORVANTE_FRMTECNICO& b)
     {
         static const char* const nomes[] = {
-            "BTINICIAR", "BTREPARO", "BTPARAR", "BtRetirar", "BTSUPORTE", "BTSOLICITARSUPOTEC", "BTOIP",
-            "BTGERAR", "BTAGPECA", "BTESTOQUE", "BTSTP", "BTDESCARTE", "BTENCERRARPEDIDO", "BTCHK",
-            "BtSalvar", "BtConcluir", "BtAbortar", "BTPRODUCAO", "BTDOCTEC", "BTCTRLETECNICO", "BTOS",
-            "BTORCA", "BTLAUDOTECNICO", "BTCANCELAR", "BTSAIR", "BTAJUDA"};
+            "BTINICIAR", "BTREPARO",       "BTPARAR",    "BtRetirar",  "BTSUPORTE",  "BTSOLICITARSUPOTEC", "BTOIP",
+            "BTGERAR",   "BTAGPECA",       "BTESTOQUE",  "BTSTP",      "BTDESCARTE", "BTENCERRARPEDIDO",   "BTCHK",
+            "BtSalvar",  "BtConcluir",     "BtAbortar",  "BTPRODUCAO", "BTDOCTEC",   "BTCTRLETECNICO",     "BTOS",
+            "BTORCA",    "BTLAUDOTECNICO", "BTCANCELAR", "BTSAIR",     "BTAJUDA"};
         QStringList r;
         for (const char* n : nomes)
             if (b.visivel(QString::fromLatin1(n))) r << QString::fromLatin1(n);

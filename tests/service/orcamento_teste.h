@@ -29,9 +29,9 @@ protected:
     // The buttons shown, in the order of the action bar.
     static QStringList botoes(const service::KORVANTE_FRMORCA_TECNICO& o)
     {
-        static const char* const nomes[] = {"BTINICIAR", "BTREPARO",  "BTPARAR",   "BtRetirar",  "BTSUPORTE",
-                                            "BTESTOQUE", "BTSTP",     "BTDESCARTE", "BtAbortar", "BtSalvar",
-                                            "BTVOLTAR",  "BTCANCELAR", "BTSAIR",    "BTAJUDA"};
+        static const char* const nomes[] = {"BTINICIAR", "BTREPARO",   "BTPARAR",    "BtRetirar", "BTSUPORTE",
+                                            "BTESTOQUE", "BTSTP",      "BTDESCARTE", "BtAbortar", "BtSalvar",
+                                            "BTVOLTAR",  "BTCANCELAR", "BTSAIR",     "BTAJUDA"};
         QStringList r;
         for (const char* n : nomes)
             if (o.visivel(QString::fromLatin1(n))) r << QString::fromLatin1(n);

@@ -73,8 +73,9 @@ protected:
 TEST_F(Descarte, TheBenchOpensItOnTheOrdersSaleWithTheTechniciansOpenItemsOnly)
 {
     // a cancelled item of request 700 at 112 is no item to write off
-    executar("INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
-             "QTD_SALDO, SPS, SIT_REG) VALUES (7009, 700, 9, 501, 1, 0, 1, 0, 1, 112, 'X')");
+    executar(
+        "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+        "QTD_SALDO, SPS, SIT_REG) VALUES (7009, 700, 9, 501, 1, 0, 1, 0, 1, 112, 'X')");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004711");
     clicar(b, "BtRetirar");
@@ -96,8 +97,8 @@ TEST_F(Descarte, TheBenchOpensItOnTheOrdersSaleWithTheTechniciansOpenItemsOnly)
         digitar(d, "TXTPESQUISA", "QUALQUER");
         teclar(d, "TXTPESQUISA", 13);
         ASSERT_EQ(d.GRIDESTOQUE->Rows(), 3) << "request 700's items at 112, whatever was typed";
-        const QStringList primeira = {"501", "PC-501", "PECA 501", "700", "10", "3", "0", "0", "3", "7001",
-                                      "ITEM COM O TECNICO"};
+        const QStringList primeira = {"501", "PC-501", "PECA 501",          "700", "10", "3", "0", "0",
+                                      "3",   "7001",   "ITEM COM O TECNICO"};
         for (int c = 0; c < primeira.size(); ++c) EXPECT_EQ(d.GRIDESTOQUE->TextMatrix(1, c), primeira[c]) << c;
         EXPECT_EQ(d.GRIDESTOQUE->TextMatrix(2, 9), "7002");
         clicarGrade(d, "GRIDESTOQUE", 0, 2);
@@ -119,8 +120,9 @@ TEST_F(Descarte, AnOrderWithoutAPartsSaleOpensNothing)
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004712");
     clicar(b, "BtRetirar");
-    mensagens.esperar(QStringLiteral("NÃO EXISTE PEDIDO DE PEÇAS (OSVDA) PARA ESTA ORDEM DE SERVIÇO ,NÃO E POSSIVEL "
-                                     "REALIZAR O DESCARTE DE PEÇAS"));
+    mensagens.esperar(
+        QStringLiteral("NÃO EXISTE PEDIDO DE PEÇAS (OSVDA) PARA ESTA ORDEM DE SERVIÇO ,NÃO E POSSIVEL "
+                       "REALIZAR O DESCARTE DE PEÇAS"));
     clicar(b, "BTDESCARTE");
     EXPECT_TRUE(mensagens.consumido());
     for (const auto& a : telas.aberturas()) EXPECT_NE(a.tela, "KORVANTE_FRMACESSO_DESCARTE");
@@ -130,14 +132,27 @@ TEST_F(Descarte, AnItemShowsItsPartItsOrderItsSaleAndWhatTheOrderMayTake)
 {
     KORVANTE_FRMACESSO_DESCARTE& d = abrirDescarte();
     escolherItem(d, 1);
-    const std::pair<const char*, const char*> esperados[] = {
-        {"LBLIDpSTP", "7001"},         {"LBLNR_STP", "700"},        {"LBLCODIGO", "PC-501"},
-        {"LBLDESCRPECA", "PECA 501"},   {"LBLCODPROD", "501"},       {"LBLCLASSEFISCAL", "85322200"},
-        {"LBLCG", "5"},                 {"LBLDISPONIVEL", "3"},      {"LBLvPECAMO", "10,00"},
-        {"LBLvAQCPRA", "8,00"},         {"LBLTE", "3"},              {"LBLOS", "1001"},
-        {"LBLCTRLINTERNO", "P004711"},  {"LBLCLIENTE", "CLIENTE CEM LTDA"}, {"LBLcPROD", "PN-T1"},
-        {"LBLcVDA", "9"},               {"LBLVENDA", "VENDA PEÇAS OS"}, {"LBLEMITENTE", "TECNICO SETE"},
-        {"LBLDT_EMISSAO", "16/12/2026"}, {"LBLHR_EMISSAO", "14:00:00"}, {"LBLQTDDISPOQES", "2"}};
+    const std::pair<const char*, const char*> esperados[] = {{"LBLIDpSTP", "7001"},
+                                                             {"LBLNR_STP", "700"},
+                                                             {"LBLCODIGO", "PC-501"},
+                                                             {"LBLDESCRPECA", "PECA 501"},
+                                                             {"LBLCODPROD", "501"},
+                                                             {"LBLCLASSEFISCAL", "85322200"},
+                                                             {"LBLCG", "5"},
+                                                             {"LBLDISPONIVEL", "3"},
+                                                             {"LBLvPECAMO", "10,00"},
+                                                             {"LBLvAQCPRA", "8,00"},
+                                                             {"LBLTE", "3"},
+                                                             {"LBLOS", "1001"},
+                                                             {"LBLCTRLINTERNO", "P004711"},
+                                                             {"LBLCLIENTE", "CLIENTE CEM LTDA"},
+                                                             {"LBLcPROD", "PN-T1"},
+                                                             {"LBLcVDA", "9"},
+                                                             {"LBLVENDA", "VENDA PEÇAS OS"},
+                                                             {"LBLEMITENTE", "TECNICO SETE"},
+                                                             {"LBLDT_EMISSAO", "16/12/2026"},
+                                                             {"LBLHR_EMISSAO", "14:00:00"},
+                                                             {"LBLQTDDISPOQES", "2"}};
     for (auto [rotulo, valor] : esperados) EXPECT_EQ(d.legenda(rotulo), QString::fromUtf8(valor)) << rotulo;
     EXPECT_TRUE(d.visivel("BTCONFIRMAR"));
     EXPECT_TRUE(d.visivel("FRAORDEMSERVICO"));
@@ -215,10 +230,11 @@ TEST_F(Descarte, WritingOffRecordsTheConsumedItemAndClosesTheItemAndThenTheReque
     executar("UPDATE fiscal_lfrelestqserv SET SPS = 112 WHERE CODPROD = 501 AND NR_STP = 700 AND NR_CTRLS = 0");
     baixar(d, 1, "1");
     ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
-    mensagens.esperar("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE "
-                      "SERVIÇO QES >> 2 SENDO QUE A PERMITIDA E >>  E A JA SOLICITADA E >> 2 ,DESEJA MESMO SOLICITAR "
-                      "ESTA QTDE DE PEÇA ?",
-                      SIM_NAO, TITULO_SUPERVISOR, RESP_SIM);
+    mensagens.esperar(
+        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE "
+        "SERVIÇO QES >> 2 SENDO QUE A PERMITIDA E >>  E A JA SOLICITADA E >> 2 ,DESEJA MESMO SOLICITAR "
+        "ESTA QTDE DE PEÇA ?",
+        SIM_NAO, TITULO_SUPERVISOR, RESP_SIM);
     baixar(d, 1, "1");
     EXPECT_TRUE(mensagens.consumido());
     ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
@@ -300,8 +316,9 @@ TEST_F(Descarte, TwoWorkstationsWritingOffAtOnceTakeTheirOwnItemsAndTheBalanceAs
         EXPECT_EQ(linha("SELECT COUNT(DISTINCT ITEM) AS N FROM osvda_arqpedido WHERE OSVDA = 3790")["N"].inteiro(),
                   gravadas);
         EXPECT_EQ(contar("osvda_stp_arqpedido_reldados", "IDpSTP = ?", {c.IDpSTP}), gravadas);
-        EXPECT_EQ(linha("SELECT QTD_SALDO FROM osvda_stp_arqpedido WHERE IDpSTP = ?", {c.IDpSTP})["QTD_SALDO"].decimal(),
-                  Decimal::dePonto(c.saldo));
+        EXPECT_EQ(
+            linha("SELECT QTD_SALDO FROM osvda_stp_arqpedido WHERE IDpSTP = ?", {c.IDpSTP})["QTD_SALDO"].decimal(),
+            Decimal::dePonto(c.saldo));
     }
 }
 
@@ -315,15 +332,18 @@ TEST_F(Descarte, WhatTheOrderMayStillTakeIsAskedOfTheTechnician)
         QString pergunta;
         bool grava;
     };
-    const QString fim = QStringLiteral(" SENDO QUE A PERMITIDA E >>  E A JA SOLICITADA E >> %1 ,DESEJA MESMO SOLICITAR ESTA "
-                                       "QTDE DE PEÇA ?");
+    const QString fim = QStringLiteral(
+        " SENDO QUE A PERMITIDA E >>  E A JA SOLICITADA E >> %1 ,DESEJA MESMO SOLICITAR ESTA "
+        "QTDE DE PEÇA ?");
     const Caso casos[] = {
         {"nothing left, No", "2", "1", RESP_NAO,
-         "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> 2" +
+         "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> "
+         "2" +
              fim.arg(2),
          false},
         {"nothing left, Yes", "2", "1", RESP_SIM,
-         "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> 2" +
+         "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> "
+         "2" +
              fim.arg(2),
          true},
         {"more than what is left, Yes", "1", "2", RESP_SIM,
@@ -332,8 +352,9 @@ TEST_F(Descarte, WhatTheOrderMayStillTakeIsAskedOfTheTechnician)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         executar("DELETE FROM osvda_arqpedido WHERE OSVDA = 3790");
-        executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3790, 9, 501, ?, 131, 'E')",
-                 {Decimal::dePonto(c.jaNaVenda)});
+        executar(
+            "INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3790, 9, 501, ?, 131, 'E')",
+            {Decimal::dePonto(c.jaNaVenda)});
         executar("UPDATE fiscal_lfrelestqserv SET SPS = 112 WHERE CODPROD = 501 AND NR_STP = 700");
         KORVANTE_FRMACESSO_DESCARTE& d = abrirDescarte();
         escolherItem(d, 1);

@@ -52,7 +52,8 @@ protected:
         KORVANTE_FRMTECNICO& b = abrir();
         pesquisar(b, "P004711");
         clicar(b, "BtRetirar");
-        telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [naJanela](Form& f) { naJanela(static_cast<KORVANTE_FRMACESSO_ESTOQUE&>(f)); });
+        telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE",
+                      [naJanela](Form& f) { naJanela(static_cast<KORVANTE_FRMACESSO_ESTOQUE&>(f)); });
         clicar(b, "BTESTOQUE");
         return b;
     }
@@ -314,17 +315,32 @@ TEST_F(AcessoEstoque, APartShowsItsCountersItsOrderAndWhatTheOrderMayStillTake)
     retirarPelaBancada([&](KORVANTE_FRMACESSO_ESTOQUE& j) {
         escolherPeca(j, "PECA 501");
         const std::pair<const char*, const char*> esperados[] = {
-            {"LBLCODIGO", "PC-501"},          {"LblEstoqueTOTAL", "10"},   {"LBLQTDESTOQSERV", "10"},
-            {"LBLPEDIDOTOTAL", "2"},          {"LBLQTDSTP", "3"},          {"LblSaldoTOTAL", "8"},
-            {"LBLCLASSEFISCAL", "85322200"},  {"LBLGARANTIA", ""},         {"LBLOS", "1001"},
-            {"LBLCTRLINTERNO", "P004711"},    {"LBLSERIE", "SN-A1"},        {"LBLcPROD", "PN-T1"},
-            {"LBLPRODUTO", "PLACA DE SERVICO T1"}, {"LBLCLIENTE", "CLIENTE CEM LTDA"}, {"LBLCODPRODSERV", "10"},
-            {"LBLQTDDISPOQES", "2"},          {"LBLQTD_SOLICITADA", "0"},  {"LBLQTD_PERMITIDA", "2"},
-            {"LBLVENDA", "VENDA PEÇAS OS"},   {"LBLFCDTHR_EMISSAO", "TECNICO OITO-17/12/2026-10:00:00"},
-            {"LBLMOEDA", ""},                 {"LBLCOTMOEDA", "1,00"},     {"LBLvPECAMO", "10,00"},
-            {"LBLcVDA", "9"},                 {"LBLTE", "3"}};
-        for (auto [rotulo, valor] : esperados)
-            EXPECT_EQ(j.legenda(rotulo), QString::fromUtf8(valor)) << rotulo;
+            {"LBLCODIGO", "PC-501"},
+            {"LblEstoqueTOTAL", "10"},
+            {"LBLQTDESTOQSERV", "10"},
+            {"LBLPEDIDOTOTAL", "2"},
+            {"LBLQTDSTP", "3"},
+            {"LblSaldoTOTAL", "8"},
+            {"LBLCLASSEFISCAL", "85322200"},
+            {"LBLGARANTIA", ""},
+            {"LBLOS", "1001"},
+            {"LBLCTRLINTERNO", "P004711"},
+            {"LBLSERIE", "SN-A1"},
+            {"LBLcPROD", "PN-T1"},
+            {"LBLPRODUTO", "PLACA DE SERVICO T1"},
+            {"LBLCLIENTE", "CLIENTE CEM LTDA"},
+            {"LBLCODPRODSERV", "10"},
+            {"LBLQTDDISPOQES", "2"},
+            {"LBLQTD_SOLICITADA", "0"},
+            {"LBLQTD_PERMITIDA", "2"},
+            {"LBLVENDA", "VENDA PEÇAS OS"},
+            {"LBLFCDTHR_EMISSAO", "TECNICO OITO-17/12/2026-10:00:00"},
+            {"LBLMOEDA", ""},
+            {"LBLCOTMOEDA", "1,00"},
+            {"LBLvPECAMO", "10,00"},
+            {"LBLcVDA", "9"},
+            {"LBLTE", "3"}};
+        for (auto [rotulo, valor] : esperados) EXPECT_EQ(j.legenda(rotulo), QString::fromUtf8(valor)) << rotulo;
         EXPECT_TRUE(j.visivel("FRAORDEMSERVICO"));
         EXPECT_TRUE(j.visivel("BTCONFIRMAR"));
         EXPECT_EQ(j.LBLDESCRPECA->FontSize(), 18);
@@ -337,7 +353,8 @@ TEST_F(AcessoEstoque, APartShowsItsCountersItsOrderAndWhatTheOrderMayStillTake)
         EXPECT_EQ(j.LBLDESCRPECA->FontSize(), 12) << "a 31-character name";
         clicar(j, "BTCANCELAR");
         escolherPeca(j, "PECA SEM CLASSE FISCAL");
-        for (const char* contador : {"LblEstoqueTOTAL", "LBLQTDESTOQSERV", "LBLPEDIDOTOTAL", "LBLQTDSTP", "LblSaldoTOTAL"})
+        for (const char* contador :
+             {"LblEstoqueTOTAL", "LBLQTDESTOQSERV", "LBLPEDIDOTOTAL", "LBLQTDSTP", "LblSaldoTOTAL"})
             EXPECT_EQ(j.legenda(contador), "0") << contador << " without a counter row";
         EXPECT_EQ(j.LBLvPECAMO->text(), "0,00");
         EXPECT_EQ(j.LBLQTDDISPOQES->text(), "1") << "no permitted quantity registered";
@@ -390,9 +407,10 @@ TEST_F(AcessoEstoque, TwoPicksOfOnePartMakeOneItemAtTheCategorysSalePrice)
 TEST_F(AcessoEstoque, APickMergesIntoTheOpenItemAndRaisesTheCountersAtOnce)
 {
     const long long pedServ = service::GRAVAR_ZXTEMP_OSVDA("1001", 9, "8");
-    executar("INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
-             "(?, 4, 502, 1, 999, 'E'), (?, 5, 3702, 1, 120, 'X')",
-             {pedServ, pedServ});
+    executar(
+        "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
+        "(?, 4, 502, 1, 999, 'E'), (?, 5, 3702, 1, 120, 'X')",
+        {pedServ, pedServ});
     const Decimal qper = contador(502, "QPER"), pedido = contador(502, "QTD_PEDIDO");
     service::EscolhaPeca e;
     e.PedServ = pedServ;
@@ -404,8 +422,8 @@ TEST_F(AcessoEstoque, APickMergesIntoTheOpenItemAndRaisesTheCountersAtOnce)
     e.cVDA = 9;
     EXPECT_EQ(service::GRAVAR_ESCOLHA_PEDIDO_TEMP(e), service::ResultadoEscolha::GRAVADA);
     EXPECT_EQ(service::GRAVAR_ESCOLHA_PEDIDO_TEMP(e), service::ResultadoEscolha::GRAVADA);
-    auto novo = consultar("SELECT * FROM zxtemp_osvda_arqpedido WHERE PedServ = ? AND SPS = 120 AND CODPROD = 502",
-                          {pedServ});
+    auto novo =
+        consultar("SELECT * FROM zxtemp_osvda_arqpedido WHERE PedServ = ? AND SPS = 120 AND CODPROD = 502", {pedServ});
     ASSERT_EQ(novo.recordCount(), 1) << "the closed item takes no merge";
     EXPECT_EQ(novo["ITEM"].inteiro(), 6) << "after every row of the order";
     EXPECT_EQ(novo["QTDE"].decimal(), Decimal(3));
@@ -426,9 +444,9 @@ TEST_F(AcessoEstoque, APickMergesIntoTheOpenItemAndRaisesTheCountersAtOnce)
         OutraEstacao estacao([e2] { service::GRAVAR_ESCOLHA_PEDIDO_TEMP(e2); });
         service::GRAVAR_ESCOLHA_PEDIDO_TEMP(e);
     }
-    EXPECT_EQ(linha("SELECT COUNT(DISTINCT ITEM) AS N FROM zxtemp_osvda_arqpedido WHERE PedServ = ?", {outro})["N"]
-                  .inteiro(),
-              2);
+    EXPECT_EQ(
+        linha("SELECT COUNT(DISTINCT ITEM) AS N FROM zxtemp_osvda_arqpedido WHERE PedServ = ?", {outro})["N"].inteiro(),
+        2);
 }
 
 TEST_F(AcessoEstoque, TheSaleValueFollowsTheInstallationsIndexAndAMissingPriceIsNull)
@@ -472,10 +490,10 @@ TEST_F(AcessoEstoque, TheSaleValueFollowsTheInstallationsIndexAndAMissingPriceIs
 
 TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
 {
-    const QString pendente =
-        QStringLiteral("O SISTEMA DETECTOU QUE VOCE POSSUI UM PEDIDO DE STP ,QUE AINDA NÃO FOI RETIRADO COM A QTDE DE 3 "
-                       "EM PROCESSO DE STP ,POR FAVOR RETIRE AS PEÇAS PELO PEDIDO STP ,UTILIZE SUAS PEÇAS EM STP ,PARA "
-                       "DEPOIS SOLICITAR NOVO PEDIDO-POR FAVOR VERIFIQUE A SITUAÇÃO DO PEDIDO -> 700");
+    const QString pendente = QStringLiteral(
+        "O SISTEMA DETECTOU QUE VOCE POSSUI UM PEDIDO DE STP ,QUE AINDA NÃO FOI RETIRADO COM A QTDE DE 3 "
+        "EM PROCESSO DE STP ,POR FAVOR RETIRE AS PEÇAS PELO PEDIDO STP ,UTILIZE SUAS PEÇAS EM STP ,PARA "
+        "DEPOIS SOLICITAR NOVO PEDIDO-POR FAVOR VERIFIQUE A SITUAÇÃO DO PEDIDO -> 700");
     struct Caso {
         const char* nome;
         const char* cus;
@@ -491,12 +509,12 @@ TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
     const Caso casos[] = {
         {"no fiscal class", "8", "9", "", "PECA SEM CLASSE FISCAL", "1",
          "FAVOR CADASTRAR A CLASSE FISCAL DO PRODUTO, OPÇÃO CADASTRO DE PEÇAS", OK_SOMENTE | INFORMACAO, TITULO, false},
-        {"quantity 0", "8", "9", "", "PECA 501", "0", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO, TITULO,
-         true},
+        {"quantity 0", "8", "9", "", "PECA 501", "0", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+         TITULO, true},
         {"a pasted quantity that is no number", "8", "9", "", "PECA 501", "12a", "FAVOR INFORMAR A QTE DO PRODUTO",
          OK_SOMENTE | INFORMACAO, TITULO, true},
-        {"no free balance", "8", "9", "", "PECA SEM SALDO", "1", "NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA", OK_SOMENTE, "",
-         false},
+        {"no free balance", "8", "9", "", "PECA SEM SALDO", "1", "NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA", OK_SOMENTE,
+         "", false},
         {"3,4 against a repair stock of 3", "8", "9", "", "PECA 501", "3,4",
          "NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> 3,4 E MAIOR QUE O "
          "SALDO DISPONIVEL >>8 POR FAVOR SOLICITE A QTDE CORRETA !!!!",
@@ -544,15 +562,17 @@ TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
     }
 
     // the quantity permitted to the order used up: 1 still passes, 2 does not
-    executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3790, 2, 501, 2, 131, 'E')");
+    executar(
+        "INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3790, 2, 501, 2, 131, 'E')");
     sessao("8");
     KORVANTE_FRMACESSO_ESTOQUE& j = abrirComoBancada();
     escolherPeca(j, "PECA 501");
     EXPECT_EQ(j.LBLQTD_PERMITIDA->text(), "0");
-    mensagens.esperar("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE "
-                      "SERVIÇO QES >> 2 SENDO QUE A PERMITIDA E >> 2 E A JA SOLICITADA E >> 2 ,SALDO DE PEÇA "
-                      "INSUFICIENTE JA FOI SOLICITADA A QTDE PERMITIDA ?",
-                      OK_SOMENTE | INFORMACAO, "Erro de Validação ");
+    mensagens.esperar(
+        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE "
+        "SERVIÇO QES >> 2 SENDO QUE A PERMITIDA E >> 2 E A JA SOLICITADA E >> 2 ,SALDO DE PEÇA "
+        "INSUFICIENTE JA FOI SOLICITADA A QTDE PERMITIDA ?",
+        OK_SOMENTE | INFORMACAO, "Erro de Validação ");
     digitar(j, "TXTQTDE", "2");
     clicar(j, "BTCONFIRMAR");
     EXPECT_TRUE(mensagens.consumido());
@@ -652,8 +672,9 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserRequestsAPartThroughANewPartsRequest)
     // "NOVA" is also a process of the production sheet's procedures: written again, the request's
     // own row stands after theirs, and the screen must still take its own
     suporte::executar("DELETE FROM meridano_doc_pse_processo WHERE PSE = 1460");
-    suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES "
-                      "(1460, 98162, 'NOVA', 'NOVA SOLICITAÇÃO DE PEÇAS', 'E')");
+    suporte::executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES "
+        "(1460, 98162, 'NOVA', 'NOVA SOLICITAÇÃO DE PEÇAS', 'E')");
     KORVANTE_FRMSTPECA& s = tela<KORVANTE_FRMSTPECA>();
     G_CONTEXTO = "TECNICO";
     s.Show(true);

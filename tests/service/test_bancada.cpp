@@ -14,8 +14,8 @@
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
-using service::KORVANTE_FRMTECNICO;
 using bancada::NAO_LOCALIZADA;
+using service::KORVANTE_FRMTECNICO;
 
 namespace {
 
@@ -231,7 +231,8 @@ TEST_F(Bancada, ADivergentItemShowsTheCorrectPartInRed)
     // a part number no live service product carries: the lookup says so, the code is 0
     executar("UPDATE sis_produto SET TC = NULL WHERE CODPROD = 11");
     clicar(b, "BTCANCELAR");
-    mensagens.esperar("O PN CLIENTE Divergente Informado Não Possui Cadastro", INFORMACAO, "Aviso ao Usuario do Sistema");
+    mensagens.esperar("O PN CLIENTE Divergente Informado Não Possui Cadastro", INFORMACAO,
+                      "Aviso ao Usuario do Sistema");
     pesquisar(b, "4716");
     EXPECT_EQ(b.LBLCODPROD_DIV->text(), "0");
 }
@@ -363,18 +364,20 @@ TEST_F(Bancada, TheFinishRefusesCopiedTextsOnce)
     b.CMBSOLUCAO->setTextValue("TROCA DE CAPACITOR");
     b.TXTDEFEITOENCONTRADO->setText("CAPACITOR ESTUFADO");
     b.TXTOBS_CONCLUIR->setText("CAPACITOR ESTUFADO");
-    mensagens.esperar("Por Favor Informe Corretamente a Descrição do Defeito Encontrado , Não Copie e Cole as "
-                      "Informaçoes",
-                      EXCLAMACAO, "Erro de Validação - Anote o Erro .: 204");
+    mensagens.esperar(
+        "Por Favor Informe Corretamente a Descrição do Defeito Encontrado , Não Copie e Cole as "
+        "Informaçoes",
+        EXCLAMACAO, "Erro de Validação - Anote o Erro .: 204");
     b.CONSISTE();
     EXPECT_EQ(G_VER, "VER");
     EXPECT_EQ(mensagens.mostradas().size(), 1u);
 
     // the same text as the solution
     b.TXTOBS_CONCLUIR->setText("TROCA DE CAPACITOR");
-    mensagens.esperar("Por Favor Informe Corretamente a Descrição do Defeito Encontrado , Não Copie e Cole as "
-                      "Informaçoes",
-                      EXCLAMACAO, "Erro de Validação - Anote o Erro .: 204");
+    mensagens.esperar(
+        "Por Favor Informe Corretamente a Descrição do Defeito Encontrado , Não Copie e Cole as "
+        "Informaçoes",
+        EXCLAMACAO, "Erro de Validação - Anote o Erro .: 204");
     b.CONSISTE();
     EXPECT_EQ(G_VER, "VER");
 
@@ -401,14 +404,16 @@ TEST_F(Bancada, AFinishOfAccount19WithoutAProductionOrderIsRefused)
 
     // with its production order the repair sheet is asked for, then the parts sale it demands
     executar("INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (77, 900, 10, 'E')");
-    mensagens.esperar("Não Foi Localizado a Ficha de Reparo ,Por Favor Solicite ao Supervisor Técnico o Cadastro da "
-                      "Ficha de Reparo para Prosseguir com o Faturamento ",
-                      INFORMACAO, "Erro de Validação - Anote o Erro .: 118");
+    mensagens.esperar(
+        "Não Foi Localizado a Ficha de Reparo ,Por Favor Solicite ao Supervisor Técnico o Cadastro da "
+        "Ficha de Reparo para Prosseguir com o Faturamento ",
+        INFORMACAO, "Erro de Validação - Anote o Erro .: 118");
     b.CONSISTE();
     executar("INSERT INTO sis_produto_fichareparo (CODPROD, NR_FTR, TMPO, SIT_REG) VALUES (10, 1, 'S', 'E')");
-    mensagens.esperar("Não Foi Localizado o Pedido de Venda OSVDA ,Partnumber Com Troca Obrigatoria ,Não Tem  Pedido de "
-                      "Insumo Obrigatorio,Realize o Pedido do Item Para Poder encerrar Esta OS",
-                      INFORMACAO, "Erro de Validação - Anote o Erro .: 108");
+    mensagens.esperar(
+        "Não Foi Localizado o Pedido de Venda OSVDA ,Partnumber Com Troca Obrigatoria ,Não Tem  Pedido de "
+        "Insumo Obrigatorio,Realize o Pedido do Item Para Poder encerrar Esta OS",
+        INFORMACAO, "Erro de Validação - Anote o Erro .: 108");
     b.CONSISTE();
     EXPECT_EQ(G_VER, "VER");
     executar("UPDATE sis_produto_fichareparo SET TMPO = NULL");  // Null counts as "N"
@@ -482,8 +487,9 @@ TEST_F(Bancada, TheSupportPageAsksForTypeAndTextAndTheOtherWordsPass)
     EXPECT_EQ(b.TABGERAL->Tab(), KORVANTE_FRMTECNICO::ABA_SUPORTE);
     EXPECT_EQ(botoes(b), QStringList({"BTSOLICITARSUPOTEC", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
     ASSERT_EQ(b.CMBSUPORTE_TECNICO->ListCount(), 3);
-    const QString ausente = QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a "
-                                           "Informação Solicitada");
+    const QString ausente = QStringLiteral(
+        " !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a "
+        "Informação Solicitada");
     const QString titulo = QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario");
     mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Tipo de Suporte Técnico Desejado") + ausente,
                       EXCLAMACAO, titulo);

@@ -43,13 +43,13 @@ TEST_F(BancadaDemo, TheDemoUserFindsAUnitAtEachStatusOfTheBench)
 
     struct Caso {
         const char* os;
-        const char* acao;        // where the bench stands after the load
-        const char* botao;       // a step it offers there
+        const char* acao;   // where the bench stands after the load
+        const char* botao;  // a step it offers there
     };
     const Caso casos[] = {
-        {"88001", "INICIO", "BtSalvar"},  {"88002", "INICIO", "BtSalvar"},  {"88003", "SEL", "BTREPARO"},
-        {"88004", "SEL", "BTOIP"},        {"88005", "SEL", "BTPARAR"},      {"88006", "SEL", "BTINICIAR"},
-        {"88007", "SEL", "BTINICIAR"},    {"88008", "SEL", "BTINICIAR"},    {"88009", "SEL", "BTINICIAR"},
+        {"88001", "INICIO", "BtSalvar"}, {"88002", "INICIO", "BtSalvar"}, {"88003", "SEL", "BTREPARO"},
+        {"88004", "SEL", "BTOIP"},       {"88005", "SEL", "BTPARAR"},     {"88006", "SEL", "BTINICIAR"},
+        {"88007", "SEL", "BTINICIAR"},   {"88008", "SEL", "BTINICIAR"},   {"88009", "SEL", "BTINICIAR"},
         {"88010", "SEL", "BTINICIAR"},
     };
     for (const Caso& c : casos) {

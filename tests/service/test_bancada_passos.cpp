@@ -34,9 +34,10 @@ protected:
         clicar(b, "BtRetirar");
         telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [](Form& estoque) {
             const long long pedServ = estoque.legenda("LBLNRPEDIDO").toLongLong();
-            executar("INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
-                     "QTD_SALDO, vCPECA, vUnCom, SPS, SIT_REG) VALUES (?, 1, 501, 2, 0, 0, 0, 0, 10, 10, 129, 'E')",
-                     {pedServ});
+            executar(
+                "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+                "QTD_SALDO, vCPECA, vUnCom, SPS, SIT_REG) VALUES (?, 1, 501, 2, 0, 0, 0, 0, 10, 10, 129, 'E')",
+                {pedServ});
             EXPECT_TRUE(services::MOVIMENTAR_ESTOQUE_PRODUTO("INCLUIR", "3", 501, Decimal(2), 9, 99, "99", "99", 999999,
                                                              "CTRL", pedServ));
             clicar(estoque, "BTVOLTAR");
@@ -53,9 +54,10 @@ protected:
         clicar(b, "BtRetirar");
         telas.aoAbrir("KORVANTE_FRMACESSO_STP", [](Form& retirada) {
             const long long pedServ = retirada.legenda("LBLNRPEDIDO").toLongLong();
-            executar("INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP, vCPECA, SPS, "
-                     "SIT_REG) VALUES (?, 1, 501, 2, 700, 7001, 10, 999, 'E'), (?, 2, 502, 1, 700, 7002, 25, 999, 'E')",
-                     {pedServ, pedServ});
+            executar(
+                "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP, vCPECA, SPS, "
+                "SIT_REG) VALUES (?, 1, 501, 2, 700, 7001, 10, 999, 'E'), (?, 2, 502, 1, 700, 7002, 25, 999, 'E')",
+                {pedServ, pedServ});
             clicar(retirada, "BTVOLTAR");
         });
         clicar(b, "BTSTP");
@@ -118,8 +120,9 @@ TEST_F(Passos, AFailedCheckWritesNothingAndAFailingWriterLeavesNoneOfTheSavesRow
     EXPECT_EQ(sps(1002), 215);
     EXPECT_EQ(contar("os_arquivo_servico_reldetalhe"), historico);
 
-    executar("CREATE TRIGGER fluxo_preso BEFORE UPDATE ON fluxo_trabalho FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'fluxo preso'");
+    executar(
+        "CREATE TRIGGER fluxo_preso BEFORE UPDATE ON fluxo_trabalho FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'fluxo preso'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS fluxo_preso"); }
     } remover;
@@ -190,9 +193,11 @@ TEST_F(Passos, AStockProductsFinishWritesNoPartyOfTheOrderShownBefore)
 {
     executar("UPDATE fiscal_lfrelretorno SET CMZ = 77 WHERE NR_OS = 1002");
     executar("UPDATE os_arquivo_posicao SET CF_TEC = 8 WHERE NR_OS = 1002");
-    executar("INSERT INTO osztr_sts (STS, NOME_STS, CCSP, SPR, SIT_REG) VALUES "
-             "(13, 'CONTRATO REPARADO', 45, 1, 'E')");
-    executar("INSERT INTO OS_FICHACLIENTE (NR_OS, TPPROD, USO_REP, DATA) VALUES (1002, 'ATM', 'REPARADO', '2026-12-10')");
+    executar(
+        "INSERT INTO osztr_sts (STS, NOME_STS, CCSP, SPR, SIT_REG) VALUES "
+        "(13, 'CONTRATO REPARADO', 45, 1, 'E')");
+    executar(
+        "INSERT INTO OS_FICHACLIENTE (NR_OS, TPPROD, USO_REP, DATA) VALUES (1002, 'ATM', 'REPARADO', '2026-12-10')");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004712");
     ASSERT_EQ(b.LBLCMZ->text(), "77");
@@ -231,8 +236,9 @@ TEST_F(Passos, TheMasterAdjustmentMovesTheMasterAndKeepsTheOrdersOwnWorkflowStat
     executar("UPDATE osztr_conta SET CS = '11' WHERE CCSP = 10");
     executar("INSERT INTO osztr_sts (STS, NOME_STS, CCSP, SPR, SIT_REG) VALUES (20, 'OIP REPARADA', 10, 5, 'E')");
     executar("UPDATE os_arquivo_posicao SET SPS = 211 WHERE NR_OS = 1007");
-    executar("INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, "
-             "SIT_REG) VALUES ('OS', 1007, 4, 'TECNICO EM SERVIÇO', 'NORMAL', 175, 7, '2026-12-05', '11:00:00', 211, 'E')");
+    executar(
+        "INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, "
+        "SIT_REG) VALUES ('OS', 1007, 4, 'TECNICO EM SERVIÇO', 'NORMAL', 175, 7, '2026-12-05', '11:00:00', 211, 'E')");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004717");
     ASSERT_EQ(b.LBLSPS_MASTER->text(), "225");
@@ -353,7 +359,8 @@ TEST_F(Passos, AnOipOrderThatIsAwaitedMakesTheOrderItsMaster)
 
 TEST_F(Passos, TheStockWithdrawalIsAbortedExactlyOrKeptOnCancel)
 {
-    const Decimal qper = contador(501, "QPER"), pedido = contador(501, "QTD_PEDIDO"), saldo = contador(501, "QTD_SALDO");
+    const Decimal qper = contador(501, "QPER"), pedido = contador(501, "QTD_PEDIDO"),
+                  saldo = contador(501, "QTD_SALDO");
     KORVANTE_FRMTECNICO& b = retirarDoEstoque();
     const long long pedServ = b.LBLPedSERV->text().toLongLong();
     ASSERT_EQ(contador(501, "QPER"), qper + Decimal(2));
@@ -434,7 +441,8 @@ TEST_F(Passos, AFailedWriteOffOfTheRequestPathLeavesNothingOfTheClose)
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("osvda", "NR_OS = 1002"), 0);
     EXPECT_EQ(contar("osvda_stp_arqpedido_reldados"), 0);
-    EXPECT_EQ(linha("SELECT QTD_SALDO FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["QTD_SALDO"].decimal(), Decimal(3));
+    EXPECT_EQ(linha("SELECT QTD_SALDO FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["QTD_SALDO"].decimal(),
+              Decimal(3));
     EXPECT_EQ(contar("fiscal_lfrelestqserv", "CODPROD = 501 AND NR_STP = 700 AND SPS = 639"), 2);
     EXPECT_EQ(contar("os_arquivo_servico_reldetalhe", "NR_OS = 1002"), historico);
     EXPECT_EQ(b.LBLPROCESSO->text(), "RETIRAR");

@@ -31,7 +31,6 @@ protected:
         b.GRAVAR_OS_LAUDOTECNICO();
         unidade.commit();
     }
-
 };
 
 TEST_F(Registros, AStartRecordsPositionHistoryPeriodNoteAndWorkflow)
@@ -88,12 +87,15 @@ TEST_F(Registros, AStartRecordsPositionHistoryPeriodNoteAndWorkflow)
 
 TEST_F(Registros, AStopClosesTheOpenPeriodOnlyAndMarksTheProductionSheet)
 {
-    executar("UPDATE os_arquivo_servico_relfichatecnica SET DT_ITEC = '2026-12-17', HR_ITEC = '10:00:59' "
-             "WHERE NR_OS = 1002 AND DT_FTEC IS NULL");
+    executar(
+        "UPDATE os_arquivo_servico_relfichatecnica SET DT_ITEC = '2026-12-17', HR_ITEC = '10:00:59' "
+        "WHERE NR_OS = 1002 AND DT_FTEC IS NULL");
     // a period a finish closed and left 'E'
-    executar("INSERT INTO os_arquivo_servico_relfichatecnica (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, HR_FTEC, SPR, "
-             "TOT_HORA, SIT_REG) VALUES (1002, 7, '2026-12-10', '08:00:00', '2026-12-10', '09:00:00', 1, 60, 'E')");
-    executar("INSERT INTO os_fichaproducao (NR_FICHA, NR_OS, SPS) VALUES (2, 1002, 100), (1, 1002, 100), (3, 1003, 100)");
+    executar(
+        "INSERT INTO os_arquivo_servico_relfichatecnica (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, HR_FTEC, SPR, "
+        "TOT_HORA, SIT_REG) VALUES (1002, 7, '2026-12-10', '08:00:00', '2026-12-10', '09:00:00', 1, 60, 'E')");
+    executar(
+        "INSERT INTO os_fichaproducao (NR_FICHA, NR_OS, SPS) VALUES (2, 1002, 100), (1, 1002, 100), (3, 1003, 100)");
     executar("INSERT INTO os_fichaproducao_detalhe (NR_OS, SPS) VALUES (1002, 100), (1002, 100)");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004712");
@@ -116,11 +118,13 @@ TEST_F(Registros, AStopClosesTheOpenPeriodOnlyAndMarksTheProductionSheet)
     EXPECT_EQ(t["HR_FTEC"].texto(), "10:31:05");
     EXPECT_EQ(t["SIT_REG"].texto(), "F");
     EXPECT_EQ(b.MINUTOS_TRABALHADOS, 31);
-    auto antigo = linha("SELECT * FROM os_arquivo_servico_relfichatecnica WHERE NR_OS = 1002 AND DT_ITEC = '2026-12-10'");
+    auto antigo =
+        linha("SELECT * FROM os_arquivo_servico_relfichatecnica WHERE NR_OS = 1002 AND DT_ITEC = '2026-12-10'");
     EXPECT_EQ(antigo["TOT_HORA"].inteiro(), 60) << "a finished period is never rewritten";
     EXPECT_EQ(antigo["HR_FTEC"].texto(), "09:00:00");
     EXPECT_EQ(antigo["SIT_REG"].texto(), "E");
-    EXPECT_EQ(contar("os_arquivo_servico_relfichatecnica", "NR_OS = 1002 AND SIT_REG = 'F' AND TOT_HORA IN (59, 60)"), 2);
+    EXPECT_EQ(contar("os_arquivo_servico_relfichatecnica", "NR_OS = 1002 AND SIT_REG = 'F' AND TOT_HORA IN (59, 60)"),
+              2);
 
     EXPECT_EQ(linha("SELECT SPS FROM os_fichaproducao WHERE NR_FICHA = 1")["SPS"].inteiro(), 990);
     EXPECT_EQ(contar("os_fichaproducao", "SPS = 990"), 1);
@@ -146,16 +150,19 @@ TEST_F(Registros, AStopClosesTheOpenPeriodOnlyAndMarksTheProductionSheet)
 
 TEST_F(Registros, AStartFromAStopClosesEveryOpenStopWithTheRestartStamps)
 {
-    executar("INSERT INTO os_arquivo_posicao_stp (NR_OS, CF_PTEC, DT_PTEC, HR_PTEC, SIT_REG) VALUES "
-             "(1003, 7, '2026-12-10', '08:00:00', 'E'), (1003, 7, '2026-12-11', '08:00:00', 'E'), "
-             "(1002, 7, '2026-12-11', '08:00:00', 'E')");
-    executar("UPDATE os_arquivo_posicao SET CF_ITEC = 8, DT_ITEC = '2026-12-01', HR_ITEC = '07:00:00' WHERE NR_OS = 1003");
+    executar(
+        "INSERT INTO os_arquivo_posicao_stp (NR_OS, CF_PTEC, DT_PTEC, HR_PTEC, SIT_REG) VALUES "
+        "(1003, 7, '2026-12-10', '08:00:00', 'E'), (1003, 7, '2026-12-11', '08:00:00', 'E'), "
+        "(1002, 7, '2026-12-11', '08:00:00', 'E')");
+    executar(
+        "UPDATE os_arquivo_posicao SET CF_ITEC = 8, DT_ITEC = '2026-12-01', HR_ITEC = '07:00:00' WHERE NR_OS = 1003");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "4713");
     clicar(b, "BTINICIAR");
     clicar(b, "BtSalvar");
-    EXPECT_EQ(contar("os_arquivo_posicao_stp", "NR_OS = 1003 AND SIT_REG = 'F' AND DT_RTEC = '2026-12-17' AND "
-                                               "HR_RTEC = '10:00:00' AND CF_RTEC = 7"),
+    EXPECT_EQ(contar("os_arquivo_posicao_stp",
+                     "NR_OS = 1003 AND SIT_REG = 'F' AND DT_RTEC = '2026-12-17' AND "
+                     "HR_RTEC = '10:00:00' AND CF_RTEC = 7"),
               2);
     EXPECT_EQ(contar("os_arquivo_posicao_stp", "NR_OS = 1002 AND SIT_REG = 'E'"), 1);
     auto p = linha("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 1003");
@@ -172,8 +179,9 @@ TEST_F(Registros, AFinishWithoutDefectStoresTheServiceRecordCardAndReport)
 {
     executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
     executar("INSERT INTO sis_rs_cliente_especifico_zuziv (CRS, ZUZIV) VALUES (100, 'SIM')");
-    executar("UPDATE os_arquivo_servico_relfichatecnica SET DT_ITEC = '2026-12-17', HR_ITEC = '09:30:00' "
-             "WHERE NR_OS = 1002 AND DT_FTEC IS NULL");
+    executar(
+        "UPDATE os_arquivo_servico_relfichatecnica SET DT_ITEC = '2026-12-17', HR_ITEC = '09:30:00' "
+        "WHERE NR_OS = 1002 AND DT_FTEC IS NULL");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004712");
     finalizar(b);
@@ -255,7 +263,8 @@ TEST_F(Registros, AFinishWithoutDefectStoresTheServiceRecordCardAndReport)
     EXPECT_EQ(linha("SELECT HR_TEC, CHK2 FROM os_laudotecnico")["HR_TEC"].texto(), "10:00:00");
     EXPECT_EQ(linha("SELECT CHK2 FROM os_laudotecnico")["CHK2"].texto(), "N");
     EXPECT_EQ(linha("SELECT TOT_HORA FROM os_arquivo_servico_relfichatecnica WHERE NR_OS = 1002 AND "
-                    "HR_ITEC = '09:30:00'")["TOT_HORA"].inteiro(),
+                    "HR_ITEC = '09:30:00'")["TOT_HORA"]
+                  .inteiro(),
               30);
 }
 
@@ -500,7 +509,8 @@ TEST_F(Registros, TheHistoryTextOfEachStep)
         h.CCSP = c.ccsp;
         h.SPS = c.sps;
         h.STP_VISIVEL = c.stp;
-        EXPECT_EQ(service::TEXTO_HISTORICO_OS(h), QString::fromUtf8(c.texto)) << c.acao << " " << c.ccsp << " " << c.sps;
+        EXPECT_EQ(service::TEXTO_HISTORICO_OS(h), QString::fromUtf8(c.texto))
+            << c.acao << " " << c.ccsp << " " << c.sps;
     }
 }
 
@@ -579,7 +589,8 @@ TEST_F(Registros, TheCustomerNoteOfEachStep)
         {ose, "PARAR", "215", "", "19", "", "AGUARDA REPARO", "TECNICO PAROU O TRABALHO"},
         {ose, "FINALIZAR", "215", "1", "10", "", "AGUARDANDO TERMINO DO REPARO", "UNIDADE OIP -LIBERADA"},
         {ose, "FINALIZAR", "215", "1", "1", "", "AGUARDA CTRLQ", "UNIDADE NO CONTROLE DE QUALIDADE"},
-        {ose, "FINALIZAR", "215", "3", "19", "SEM CONSERTO", "UNIDADE PRONTA SEM REPARO", "UNIDADE PRONTA SEM CONSERTO"},
+        {ose, "FINALIZAR", "215", "3", "19", "SEM CONSERTO", "UNIDADE PRONTA SEM REPARO",
+         "UNIDADE PRONTA SEM CONSERTO"},
         {ose, "FINALIZAR", "215", "3", "18", "DAR GARANTIA DE VENDA", "UNIDADE GARANTIA VENDA PRONTO ",
          "UNIDADE DE VENDA OK"},
         {ose, "FINALIZAR", "215", "3", "18", "NEGAR GARANTIA DE VENDA", "UNIDADE GARANTIA VENDA PRONTO ",
@@ -593,7 +604,8 @@ TEST_F(Registros, TheCustomerNoteOfEachStep)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo.toStdString() + " " + c.acao + " " + c.sps + " " + c.spr + " " + c.situacao);
-        const auto r = service::TEXTOS_INFOSERVICE({c.tipo, c.acao, c.sps, c.spr, c.ccsp, QString::fromUtf8(c.situacao), "1"});
+        const auto r =
+            service::TEXTOS_INFOSERVICE({c.tipo, c.acao, c.sps, c.spr, c.ccsp, QString::fromUtf8(c.situacao), "1"});
         ASSERT_EQ(r.has_value(), c.status != nullptr);
         if (!r) continue;
         EXPECT_EQ(r->STATUS_INFO, QString::fromUtf8(c.status));
@@ -688,8 +700,9 @@ TEST_F(Registros, TheBackupPositionFollowsTheStatusAndTheQualitySwitch)
 
 TEST_F(Registros, TheFiscalLinkTakesTheNextStatusOnLiveItems)
 {
-    executar("INSERT INTO fiscal_lfrelestqvda_os (NR_OS, SPS, SIT_REG) VALUES (1002, 1, 'E'), (1002, 1, 'X'), "
-             "(1003, 1, 'E')");
+    executar(
+        "INSERT INTO fiscal_lfrelestqvda_os (NR_OS, SPS, SIT_REG) VALUES (1002, 1, 'E'), (1002, 1, 'X'), "
+        "(1003, 1, 'E')");
     service::GRAVAR_FISCAL_LFRELESTQVDA_OS("1002", "413");
     EXPECT_EQ(contar("fiscal_lfrelestqvda_os", "SPS = 413"), 1);
     service::GRAVAR_FISCAL_LFRELESTQVDA_OS("1002", "");

@@ -212,8 +212,11 @@ TEST(ProximoStatus, OnlyAFinishOfServiceCodeOneReadsTheQualitySwitch)
         const char* acao;
         const char* cs;
         bool le;
-    } casos[] = {{"FINALIZAR", "1", true}, {"FINALIZAR", "01", true}, {"FINALIZAR", "10", false},
-                 {"INICIO", "1", false},   {"FINALIZAR", "", false}};
+    } casos[] = {{"FINALIZAR", "1", true},
+                 {"FINALIZAR", "01", true},
+                 {"FINALIZAR", "10", false},
+                 {"INICIO", "1", false},
+                 {"FINALIZAR", "", false}};
     for (const auto& c : casos) {
         EntradaStatusBancada e;
         e.PROCESSO = c.acao;

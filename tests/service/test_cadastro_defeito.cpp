@@ -59,8 +59,8 @@ TEST_F(Defeitos, TheRegisterListsEveryDefectAndEntersANewOne)
     EXPECT_EQ(t.LBLFORMULARIO->text(), "CADASTRO DEFEITO");
     EXPECT_EQ(t.LBLSELECAO->text(), "CADASTRO DE DEFEITO");
     EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE A OPÇÃO E SIGA A TELA DE AJUDA"));
-    EXPECT_EQ(lista(t), QStringList({"1|NAO IMPRIME|IMPRESSORA|2", "2|TELA AZUL|MICROCOMPUTADOR|6",
-                                     "5|SEM VIDEO|NOTEBOOK|7"}))
+    EXPECT_EQ(lista(t),
+              QStringList({"1|NAO IMPRIME|IMPRESSORA|2", "2|TELA AZUL|MICROCOMPUTADOR|6", "5|SEM VIDEO|NOTEBOOK|7"}))
         << "every defect, the retired one too";
     EXPECT_TRUE(t.visivel("BtSair"));
     EXPECT_FALSE(t.visivel("BtSalvar"));
@@ -82,11 +82,13 @@ TEST_F(Defeitos, TheRegisterListsEveryDefectAndEntersANewOne)
     clicar(t, "BtSalvar");
     EXPECT_EQ(t.controleComFoco(), t.TXTDESCRICAO);
     digitar(t, "TXTDESCRICAO", "nao liga");
-    mensagens.esperar(QStringLiteral("É OBRIGATORIO INFORMAR O TIPO DE EQUIPAMENTO !"), OK_SOMENTE | INFORMACAO, ATENCAO);
+    mensagens.esperar(QStringLiteral("É OBRIGATORIO INFORMAR O TIPO DE EQUIPAMENTO !"), OK_SOMENTE | INFORMACAO,
+                      ATENCAO);
     clicar(t, "BtSalvar");
     escolherTexto(t, "CMBEQUIPAMENTO", "IMPRESSORA");
     EXPECT_EQ(t.LBLCODEQPTO->text(), "1");
-    mensagens.esperar(QStringLiteral("É OBRIGATORIO INFORMAR A CLASSE DO EQUIPAMENTO !"), OK_SOMENTE | INFORMACAO, ATENCAO);
+    mensagens.esperar(QStringLiteral("É OBRIGATORIO INFORMAR A CLASSE DO EQUIPAMENTO !"), OK_SOMENTE | INFORMACAO,
+                      ATENCAO);
     clicar(t, "BtSalvar");
     EXPECT_EQ(t.controleComFoco(), t.CMBCLASSE);
     escolherTexto(t, "CMBCLASSE", "2");
@@ -155,8 +157,9 @@ TEST_F(Defeitos, APickedDefectIsAlteredOrDeleted)
     // a defect an active ticket names stays
     clicarGrade(t, "GRIDCADASTRO", linhaDe(t, "1"), 1);
     mensagens.esperar(QStringLiteral("Deseja Realmente Excluir esse Defeito ?"), SIM_NAO, QStringLiteral("ATENÇÃO !"));
-    mensagens.esperar(QStringLiteral("EXISTE NO SISTEMA FICHAS DE ENTRADA ATIVAS CADASTRADAS COM ESTE DEFEITO ,POR "
-                                     "FAVOR ALTERE PRIMEIRO A FICHA DE ENTRADA PARA DEPOIS EXCLUIR O DEFEITO"));
+    mensagens.esperar(
+        QStringLiteral("EXISTE NO SISTEMA FICHAS DE ENTRADA ATIVAS CADASTRADAS COM ESTE DEFEITO ,POR "
+                       "FAVOR ALTERE PRIMEIRO A FICHA DE ENTRADA PARA DEPOIS EXCLUIR O DEFEITO"));
     clicar(t, "BtExcluir");
     EXPECT_EQ(contar("os_defeito", "CDEF = 1"), 1);
 

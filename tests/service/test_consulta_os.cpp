@@ -67,8 +67,8 @@ protected:
     static QStringList botoes(const KORVANTE_FRMORDEMSERVICO& t)
     {
         QStringList r;
-        for (const char* n : {"BTAJUDA", "BTCANCELAR", "BTSAIR", "BTLAUDOTECNICO", "BTDETALHE_FICHAENTRADA", "BTCSTAR_RMR",
-                              "BTCSTAR_RMX", "BTCSTAR_RME", "BTDETALHE_CTRLEPF", "BTCHK", "BtAlterar"})
+        for (const char* n : {"BTAJUDA", "BTCANCELAR", "BTSAIR", "BTLAUDOTECNICO", "BTDETALHE_FICHAENTRADA",
+                              "BTCSTAR_RMR", "BTCSTAR_RMX", "BTCSTAR_RME", "BTDETALHE_CTRLEPF", "BTCHK", "BtAlterar"})
             if (t.visivel(QString::fromLatin1(n))) r << QString::fromLatin1(n);
         return r;
     }
@@ -146,10 +146,33 @@ TEST_F(Consulta, TheListShowsEveryOrderOfTheControlNumberThatTheFilterLets)
     pesquisar(t, QStringLiteral("33001"));
     EXPECT_EQ(t.LBLOS->text(), "3301");
     EXPECT_EQ(ordens(t), QStringList({"3301", "3302"}));  // never the cancelled 3303
-    const QStringList esperado = {"1",       "3301",   "PN-C31", "PLACA CONSULTA", "PNC3301",   "CLIENTE",
-                                  "CLIENTE CEM LTDA", "19", "SN-C1", "P033001", "SC-3301", "OK", "33001",
-                                  "000012345", "05/12/2026", "10", "07/12/2026", "OC-33001", "", "33001", "", "",
-                                  "", "", "", "", "TEC REPARANDO OS"};
+    const QStringList esperado = {"1",
+                                  "3301",
+                                  "PN-C31",
+                                  "PLACA CONSULTA",
+                                  "PNC3301",
+                                  "CLIENTE",
+                                  "CLIENTE CEM LTDA",
+                                  "19",
+                                  "SN-C1",
+                                  "P033001",
+                                  "SC-3301",
+                                  "OK",
+                                  "33001",
+                                  "000012345",
+                                  "05/12/2026",
+                                  "10",
+                                  "07/12/2026",
+                                  "OC-33001",
+                                  "",
+                                  "33001",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "TEC REPARANDO OS"};
     for (int c = 0; c < 27; ++c) EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, c), esperado[c]) << c;
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 0), "2");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 5), "EMPRESA");
@@ -169,7 +192,7 @@ TEST_F(Consulta, TheCustomerSerialAndThe52SEntryLabelFindTheirOrders)
         const char* chave;
         const char* digitado;  // Enter in the label entry
         QStringList ordens;
-        const char* titulo;    // the search frame's instruction
+        const char* titulo;  // the search frame's instruction
     };
     const Caso casos[] = {
         {"SERIAL DO CLIENTE", "", {}, "INFORME O SERIAL DO CLIENTE E TECLE ENTER"},  // nothing at all
@@ -229,9 +252,10 @@ TEST_F(Consulta, EachOrderOffersTheTabsOfWhatItHas)
 TEST_F(Consulta, TheOrderShowsItsRecordStripAndSections)
 {
     executar("INSERT INTO ctrlqp_arquivo_ctrlq (NR_ICQ, TIPO_ICQ) VALUES (33001, 'FINAL')");
-    executar("INSERT INTO ctrlqp_arquivo_ctrlq_detalhe (NR_ICQ, ITEM, NR_OS, PICQ, CF_CQ, DT_CQ, HR_CQ, OBS, SIT_REG) "
-             "VALUES (33001, 1, 3301, 'A', 3301, '2026-12-15', '16:00:00', 'SEM RISCOS', 'E'), "
-             "(33001, 2, 3301, 'a', NULL, NULL, NULL, NULL, 'E'), (33001, 3, 3301, 'A', 3301, NULL, NULL, NULL, 'X')");
+    executar(
+        "INSERT INTO ctrlqp_arquivo_ctrlq_detalhe (NR_ICQ, ITEM, NR_OS, PICQ, CF_CQ, DT_CQ, HR_CQ, OBS, SIT_REG) "
+        "VALUES (33001, 1, 3301, 'A', 3301, '2026-12-15', '16:00:00', 'SEM RISCOS', 'E'), "
+        "(33001, 2, 3301, 'a', NULL, NULL, NULL, NULL, 'E'), (33001, 3, 3301, 'A', 3301, NULL, NULL, NULL, 'X')");
     abrirConsulta();
     KORVANTE_FRMORDEMSERVICO& t = mostrar(QStringLiteral("33001"), oficina::OS_CONSULTA);
     const std::pair<QLabel*, const char*> rotulos[] = {
@@ -259,7 +283,8 @@ TEST_F(Consulta, TheOrderShowsItsRecordStripAndSections)
         {t.LBLOCC, "OC-33001"},
         {t.LBLIBM52S, "52SAB12345BRCE2409C001"},
     };
-    for (const auto& [r, texto] : rotulos) EXPECT_EQ(r->text(), QString::fromUtf8(texto)) << r->objectName().toStdString();
+    for (const auto& [r, texto] : rotulos)
+        EXPECT_EQ(r->text(), QString::fromUtf8(texto)) << r->objectName().toStdString();
     EXPECT_EQ(t.LBLSITITEM->BackColor(), 12648384);
     EXPECT_TRUE(t.visivel(QStringLiteral("FRAIBM_52S_SAIDA")));
 
@@ -330,8 +355,8 @@ TEST_F(Consulta, TheButtonsOpenTheRelatedScreensAndTheListStays)
         const char* tela;
         const char* contextoAntes;
         const char* contextoAberto;
-        const char* prc;       // the procedure the opened screen chose ("" not read)
-        const char* formAtual; // what the opened screen left in G_FORM_ATUAL ("" not read)
+        const char* prc;        // the procedure the opened screen chose ("" not read)
+        const char* formAtual;  // what the opened screen left in G_FORM_ATUAL ("" not read)
     };
     const Caso casos[] = {
         {"BTCSTAR_RME", "DEREC_FRMPSS_RME", "EMBALAGEM", "DETALHAR", "97902", "DEREC-RME"},
@@ -346,10 +371,15 @@ TEST_F(Consulta, TheButtonsOpenTheRelatedScreensAndTheListStays)
         const QString contexto = G_CONTEXTO;
         clicar(t, QString::fromLatin1(c.botao));
         EXPECT_EQ(telas.aberturas().back().tela, QString::fromLatin1(c.tela));
-        EXPECT_EQ(telas.aberturas().back().contexto, *c.contextoAberto ? QString::fromLatin1(c.contextoAberto) : contexto);
+        EXPECT_EQ(telas.aberturas().back().contexto,
+                  *c.contextoAberto ? QString::fromLatin1(c.contextoAberto) : contexto);
         Form& aberta = Registro::telaPorNome(QString::fromLatin1(c.tela));
-        if (*c.prc) { EXPECT_EQ(aberta.legenda(QStringLiteral("LBLPRC")), QString::fromLatin1(c.prc)) << c.botao; }
-        if (*c.formAtual) { EXPECT_EQ(G_FORM_ATUAL, QString::fromUtf8(c.formAtual)) << c.botao; }
+        if (*c.prc) {
+            EXPECT_EQ(aberta.legenda(QStringLiteral("LBLPRC")), QString::fromLatin1(c.prc)) << c.botao;
+        }
+        if (*c.formAtual) {
+            EXPECT_EQ(G_FORM_ATUAL, QString::fromUtf8(c.formAtual)) << c.botao;
+        }
         aberta.Unload();
         // the inquiry shows the same order and list
         EXPECT_EQ(t.LBLOS->text(), "3301");

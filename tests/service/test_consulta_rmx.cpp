@@ -87,7 +87,8 @@ TEST_F(ConsultaRmx, OpensEmptyOnProcess5320AndTakesOnlyDigits)
     EXPECT_TRUE(t.visivel(QStringLiteral("BTAJUDA")));
     EXPECT_TRUE(t.visivel(QStringLiteral("BTSAIR")));
 
-    for (int tecla : {int('5'), int('A'), int(','), int('.'), int('3'), int(' '), int('7'), 8, int('0')}) teclar(t, QStringLiteral("TXTNUMERO"), tecla);
+    for (int tecla : {int('5'), int('A'), int(','), int('.'), int('3'), int(' '), int('7'), 8, int('0')})
+        teclar(t, QStringLiteral("TXTNUMERO"), tecla);
     EXPECT_EQ(t.TXTNUMERO->text(), "530");
     clicar(t, QStringLiteral("BTAJUDA"));  // does nothing
     t.TXTNUMERO->clear();
@@ -131,16 +132,55 @@ TEST_F(ConsultaRmx, AProtocolShowsItsHeaderPartyStripAndItems)
     ASSERT_EQ(t.GRIDPEDIDO->Rows(), 4);
     EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(0, 7), "STATUS");
     EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(0, 21), "DEVM -DEVOLUÇÃO MATERIAL");
-    EXPECT_EQ(linha(t, 1),
-              (QStringList{"3", "PNC5371A", "FONTE EXPEDICAO", "PN-X38", "5371", "P053710", "SN-X2", "AGUARDA SEPARAR", "",
-                           "", "", "5370", "P053700", "SN-X1", "", "", "", "", "", "5371", "", "5371 / DEVOLVER AO CLIENTE",
-                           "", linha(t, 1).value(23)}));
+    EXPECT_EQ(linha(t, 1), (QStringList{"3",
+                                        "PNC5371A",
+                                        "FONTE EXPEDICAO",
+                                        "PN-X38",
+                                        "5371",
+                                        "P053710",
+                                        "SN-X2",
+                                        "AGUARDA SEPARAR",
+                                        "",
+                                        "",
+                                        "",
+                                        "5370",
+                                        "P053700",
+                                        "SN-X1",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "5371",
+                                        "",
+                                        "5371 / DEVOLVER AO CLIENTE",
+                                        "",
+                                        linha(t, 1).value(23)}));
     EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(2, 1), "PNC5371B");
-    EXPECT_EQ(linha(t, 3),
-              (QStringList{"1", "PNC5370", "MODULO EXPEDICAO", "PN-X37", "", "", "", "SEPARADO/CONFERIDO", "5370",
-                           "P053700", "SN-X1", "", "", "", "TECNICO OITO", "02/03/2021", "10:11:12",
-                           "537 / RESERVA EXPEDICAO", "5370 / RESERVA CLIENTE", "5370", "L5370", "5370 / ", "2",
-                           linha(t, 3).value(23)}));
+    EXPECT_EQ(linha(t, 3), (QStringList{"1",
+                                        "PNC5370",
+                                        "MODULO EXPEDICAO",
+                                        "PN-X37",
+                                        "",
+                                        "",
+                                        "",
+                                        "SEPARADO/CONFERIDO",
+                                        "5370",
+                                        "P053700",
+                                        "SN-X1",
+                                        "",
+                                        "",
+                                        "",
+                                        "TECNICO OITO",
+                                        "02/03/2021",
+                                        "10:11:12",
+                                        "537 / RESERVA EXPEDICAO",
+                                        "5370 / RESERVA CLIENTE",
+                                        "5370",
+                                        "L5370",
+                                        "5370 / ",
+                                        "2",
+                                        linha(t, 3).value(23)}));
     EXPECT_FALSE(linha(t, 3).value(23).isEmpty());
     EXPECT_TRUE(mensagens.consumido());
 }

@@ -29,7 +29,8 @@ protected:
         core::REGISTRAR_TELAS();
         oficina::carregar();
         janelaPrincipal("7");
-        for (int ano : {2024, 2025, 2026, 2027}) executar("INSERT INTO MERIDANO_ANOS (ANO, SIT_REG) VALUES (?, 'E')", {ano});
+        for (int ano : {2024, 2025, 2026, 2027})
+            executar("INSERT INTO MERIDANO_ANOS (ANO, SIT_REG) VALUES (?, 'E')", {ano});
         G_DATA_HOJE = "17/12/2026";
         G_MOEDA_PADRAO = "REAL";
     }
@@ -124,7 +125,8 @@ TEST_F(Contrato, BillingListsTheContractsInProgressAndShowsAPartysContract)
         const char* periodo;
         int entradas;
     } periodos[] = {{"MENSAL", 12}, {"BIMESTRAL", 4}, {"SEMESTRAL", 2}, {"ANUAL", 0}, {"", 0}};
-    for (const auto& p : periodos) EXPECT_EQ(service::REFERENCIAS_DO_PERIODO(p.periodo).size(), p.entradas) << p.periodo;
+    for (const auto& p : periodos)
+        EXPECT_EQ(service::REFERENCIAS_DO_PERIODO(p.periodo).size(), p.entradas) << p.periodo;
 }
 
 TEST_F(Contrato, AProductForTheTermsAndItsEquipmentRow)

@@ -32,9 +32,9 @@ const QString TITULO_NADA = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDA
 const QString SEM_PRODUTO = QStringLiteral("POR FAVOR INFORME O CODIGO DO PRODUTO");
 const QString SEM_QTDE = QStringLiteral("POR FAVOR INFORME A QTDE QUE DESEJA LIBERAR PARA RETIRADA DE SERVIÇO");
 const QString PERGUNTA_EXCLUIR = QStringLiteral("Confirma a Exclusão do item ?");
-const QStringList BOTOES = {"BtSair",   "BTOUTRASSAIDAS", "BTREPAROPEDIDO", "BtDevolver", "BTCSTESTOQUE",
-                            "BTURGENCIA", "BTPESQUISAR",  "BtSalvar",       "BtAlterar",  "BtExcluir",
-                            "BTCANCELAR"};
+const QStringList BOTOES = {"BtSair",       "BTOUTRASSAIDAS", "BTREPAROPEDIDO", "BtDevolver",
+                            "BTCSTESTOQUE", "BTURGENCIA",     "BTPESQUISAR",    "BtSalvar",
+                            "BtAlterar",    "BtExcluir",      "BTCANCELAR"};
 
 // The rows of a grid's column, header left out.
 QStringList coluna(const ModeloGrade& g, int c)
@@ -117,7 +117,8 @@ TEST_F(ControlePecas, TheDeskOpensTheScreenAtTheProcessChoiceWithOnlyItsLinks)
     EXPECT_TRUE(t.visivel("FRADADOS"));
     EXPECT_EQ(t.LBLAJUDA->text(), "SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA");
     EXPECT_FALSE(t.visivel("TABGERAL"));
-    EXPECT_EQ(botoesVisiveis(t), (QStringList{"BtSair", "BTOUTRASSAIDAS", "BTREPAROPEDIDO", "BtDevolver", "BTCSTESTOQUE"}));
+    EXPECT_EQ(botoesVisiveis(t),
+              (QStringList{"BtSair", "BTOUTRASSAIDAS", "BTREPAROPEDIDO", "BtDevolver", "BTCSTESTOQUE"}));
     EXPECT_EQ(t.BtDevolver->text(), "&Devolver");
     EXPECT_EQ(t.LBLTE->text(), "3");
     EXPECT_EQ(t.LBLESTOQUE->text(), "03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO");
@@ -318,14 +319,14 @@ TEST_F(ControlePecas, APickedPartShowsItsDetailAndItsAuthorisedQuantities)
 TEST_F(ControlePecas, SavingAPairUpdatesItsLiveRowOrCreatesOne)
 {
     struct Caso {
-        const char* opcao;     // the search option of the service product
-        const char* entrada;   // its entry
+        const char* opcao;    // the search option of the service product
+        const char* entrada;  // its entry
         const char* valor;
         const char* qtde;
         QStringList esperados;
     };
     const Caso casos[] = {
-        {"OPTBUSCA_CODIGO", "TXTCODPECA", "CPT1", "3", {"3055=3"}},            // the pair exists: no second row
+        {"OPTBUSCA_CODIGO", "TXTCODPECA", "CPT1", "3", {"3055=3"}},  // the pair exists: no second row
         {"OPTBUSCA_PNCLIENTE", "TXTPN_CLIENTE", "PN-CP305", "7", {"3055=7"}},
         {"OPTBUSCA_CODIGO", "TXTCODPECA", "CPT2", "4", {"3055=2", "3056=4"}},  // a new pair
     };
@@ -356,7 +357,8 @@ TEST_F(ControlePecas, SavingAPairUpdatesItsLiveRowOrCreatesOne)
         tela<Tela>().Unload();
     }
     // a new pair records who made it and when
-    db::Recordset novo = consultar("SELECT CUS, DT_EM FROM sis_produto_estoque_qes WHERE CODPROD = 3052 AND C_PROD = '3056'");
+    db::Recordset novo =
+        consultar("SELECT CUS, DT_EM FROM sis_produto_estoque_qes WHERE CODPROD = 3052 AND C_PROD = '3056'");
     ASSERT_FALSE(novo.eof());
     EXPECT_EQ(novo["CUS"].texto(), "7");
     EXPECT_EQ(novo["DT_EM"].data(), QDate(2026, 12, 17));

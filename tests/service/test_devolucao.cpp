@@ -87,7 +87,10 @@ protected:
             linha(QStringLiteral("SELECT SPS, QTD_DEV FROM %1 WHERE %2 = ?").arg(tabela, chave), {valor});
         return {rs["SPS"].texto(), rs["QTD_DEV"].texto()};
     }
-    static std::pair<QString, QString> itemStp(long long chave) { return origem("osvda_stp_arqpedido", "IDpSTP", chave); }
+    static std::pair<QString, QString> itemStp(long long chave)
+    {
+        return origem("osvda_stp_arqpedido", "IDpSTP", chave);
+    }
     static std::pair<QString, QString> itemVenda(long long chave)
     {
         return origem("osvda_arqpedido", "IDpOSVDA", chave);
@@ -107,8 +110,10 @@ TEST_F(Devolucao, TheLauncherOpensTheScreenAtItsStart)
         EXPECT_EQ(d.GRIDDADOS->Cols(), 8);
         EXPECT_EQ(d.GRIDDADOS->Rows(), 1) << "the workflow grid is laid out, not loaded";
         EXPECT_EQ(d.GRIDDADOS->TextMatrix(0, 6), QStringLiteral("DADOS DA EMISSÃO "));
-        EXPECT_EQ(itensCombo(d, "CMBSEL"), (QStringList{"DEVOLVER PEÇA AVULSA", "DEVOLVER PEÇA OSVDA", "DEVOLVER PEÇA STP"}));
-        for (const char* b : {"BtSalvar", "BTCONFIRMAR", "BtConcluir", "BtAbortar", "BTCANCELAR"}) EXPECT_FALSE(d.visivel(b)) << b;
+        EXPECT_EQ(itensCombo(d, "CMBSEL"),
+                  (QStringList{"DEVOLVER PEÇA AVULSA", "DEVOLVER PEÇA OSVDA", "DEVOLVER PEÇA STP"}));
+        for (const char* b : {"BtSalvar", "BTCONFIRMAR", "BtConcluir", "BtAbortar", "BTCANCELAR"})
+            EXPECT_FALSE(d.visivel(b)) << b;
         EXPECT_TRUE(d.visivel("BtSair"));
         EXPECT_TRUE(d.visivel("BTAJUDA"));
     });
@@ -211,7 +216,8 @@ TEST_F(Devolucao, AReturnOfRequestPartsFromTheReasonToTheConclusion)
     EXPECT_EQ(m["SPS"].texto(), "121");
     EXPECT_EQ(m["SIT_REG"].texto(), "E");
     EXPECT_TRUE(m["cMIOE"].ehNulo() && m["TE"].ehNulo());
-    EXPECT_EQ(linha("SELECT IDestq FROM estoque_dev WHERE NR_DEV = ?", {nr})["IDestq"].inteiro(), m["IDestq"].inteiro());
+    EXPECT_EQ(linha("SELECT IDestq FROM estoque_dev WHERE NR_DEV = ?", {nr})["IDestq"].inteiro(),
+              m["IDestq"].inteiro());
     EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA).first, "121") << "the conclusion leaves the origin items";
 }
 
@@ -394,8 +400,9 @@ TEST_F(Devolucao, AnItemTakenMeanwhileIsNotReturnedTwice)
 
 TEST_F(Devolucao, AFailureAfterTheItemInsertLeavesNeitherTheItemNorTheOriginChange)
 {
-    executar("CREATE TRIGGER devolucao_presa AFTER INSERT ON estoque_dev_arqpedido FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'devolucao presa'");
+    executar(
+        "CREATE TRIGGER devolucao_presa AFTER INSERT ON estoque_dev_arqpedido FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'devolucao presa'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS devolucao_presa"); }
     } remover;
@@ -430,8 +437,9 @@ TEST_P(FalhaOrigemDevolucao, IsReportedUnderTheMovesOwnCode)
     Tela& d = abrirTela();
     salvar(d, STP);
     if (c.abortar) devolver(d, oficina::ITEM_STP_BATERIA, "1");
-    executar("CREATE TRIGGER origem_presa BEFORE UPDATE ON osvda_stp_arqpedido FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'origem presa'");
+    executar(
+        "CREATE TRIGGER origem_presa BEFORE UPDATE ON osvda_stp_arqpedido FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'origem presa'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS origem_presa"); }
     } remover;
@@ -469,9 +477,10 @@ TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsReturned)
     EXPECT_EQ(itemStp(35811).second, "3,5");
     EXPECT_FALSE(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(1))) << "already at 121";
     ASSERT_TRUE(DEVOLVER_ITEM(stp, nr, 35812, 3582, Decimal(1)));
-    EXPECT_EQ(consultar("SELECT GROUP_CONCAT(ITEM ORDER BY ITEM) AS I FROM estoque_dev_arqpedido WHERE NR_DEV = ?", {nr})["I"]
-                  .texto(),
-              "1,2");
+    EXPECT_EQ(
+        consultar("SELECT GROUP_CONCAT(ITEM ORDER BY ITEM) AS I FROM estoque_dev_arqpedido WHERE NR_DEV = ?", {nr})["I"]
+            .texto(),
+        "1,2");
     // the cable's request item was closed meanwhile
     executar("UPDATE osvda_stp_arqpedido SET SPS = 999 WHERE IDpSTP = 35812");
     ABORTAR_DEVOLUCAO(nr);
@@ -494,20 +503,21 @@ TEST_F(Devolucao, TheWorkflowGridListsTheLiveEntriesOfProcesses176To179)
 {
     executar("DELETE FROM meridano_doc_pse_processo WHERE PSE BETWEEN 176 AND 179");
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (176, 37501, 'FLUXO PECAS', 'E')");
-    executar("INSERT INTO fluxo_trabalho (NR_FLUXO, CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, "
-             "SIT_REG) VALUES "
-             "(901, 'DEV', 11, 'PRIMEIRO', 'NORMAL', 176, 7, '2026-12-16', '14:05:59', 121, 'E'), "
-             "(902, 'DEV', 12, 'SEM USUARIO', 'NORMAL', 179, NULL, '2026-12-16', '14:05:59', 121, 'E'), "
-             "(903, 'DEV', 13, 'FORA', 'NORMAL', 175, 7, '2026-12-16', '14:05:59', 121, 'E'), "
-             "(904, 'DEV', 14, 'FORA', 'NORMAL', 180, 7, '2026-12-16', '14:05:59', 121, 'E'), "
-             "(905, 'DEV', 15, 'CANCELADO', 'NORMAL', 177, 7, '2026-12-16', '14:05:59', 121, 'X')");
+    executar(
+        "INSERT INTO fluxo_trabalho (NR_FLUXO, CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, "
+        "SIT_REG) VALUES "
+        "(901, 'DEV', 11, 'PRIMEIRO', 'NORMAL', 176, 7, '2026-12-16', '14:05:59', 121, 'E'), "
+        "(902, 'DEV', 12, 'SEM USUARIO', 'NORMAL', 179, NULL, '2026-12-16', '14:05:59', 121, 'E'), "
+        "(903, 'DEV', 13, 'FORA', 'NORMAL', 175, 7, '2026-12-16', '14:05:59', 121, 'E'), "
+        "(904, 'DEV', 14, 'FORA', 'NORMAL', 180, 7, '2026-12-16', '14:05:59', 121, 'E'), "
+        "(905, 'DEV', 15, 'CANCELADO', 'NORMAL', 177, 7, '2026-12-16', '14:05:59', 121, 'X')");
     Tela& d = abrirTela();
     d.CARREGAR_GRIDFLUXO_TRABALHO();
     ASSERT_EQ(d.GRIDDADOS->Rows(), 3);
     QStringList primeira;
     for (int c = 0; c < 8; ++c) primeira << d.GRIDDADOS->TextMatrix(1, c);
     EXPECT_EQ(primeira, (QStringList{"901", "DEV", "11", "PRIMEIRO", "NORMAL", "176-FLUXO PECAS",
-                                      "TECNICO SETE-16/12/2026-14:05", "PECA DEVOLVIDA"}));
+                                     "TECNICO SETE-16/12/2026-14:05", "PECA DEVOLVIDA"}));
     EXPECT_EQ(d.GRIDDADOS->TextMatrix(2, 5), "") << "a process the catalogue does not hold";
     EXPECT_EQ(d.GRIDDADOS->TextMatrix(2, 6), "") << "no user";
 }

@@ -212,8 +212,9 @@ TEST_F(Biblioteca, ASoftwaresTipsAreNewDocumentsAndItsMaintenanceRewritesItsReco
         clicar(t, "BtSalvar");
     }
     EXPECT_EQ(contar("docsoftware", "CODIGO_SOFTWARE = 'SW-03'"), 2);
-    EXPECT_EQ(contar("dicasoftware", "CODIGO_SOFTWARE = 'SW-03' AND NOME = 'LIMPAR CACHE' AND "
-                                     "DOCUMENTO = 'APAGAR A PASTA TEMPORARIA'"),
+    EXPECT_EQ(contar("dicasoftware",
+                     "CODIGO_SOFTWARE = 'SW-03' AND NOME = 'LIMPAR CACHE' AND "
+                     "DOCUMENTO = 'APAGAR A PASTA TEMPORARIA'"),
               2)
         << "a tip saved twice is two documents";
 

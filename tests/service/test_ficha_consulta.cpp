@@ -100,8 +100,7 @@ protected:
         EXPECT_EQ(t.LBLCFS->text(), "288");
         EXPECT_TRUE(t.visivel("FRAOPCAO"));
         EXPECT_TRUE(t.habilitado("CMBSEL"));
-        EXPECT_EQ(itensCombo(t, "CMBSEL"),
-                  QStringList({ALTERAR, CONSULTAR}));
+        EXPECT_EQ(itensCombo(t, "CMBSEL"), QStringList({ALTERAR, CONSULTAR}));
         EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA"));
         EXPECT_EQ(t.TABGERAL->Tab(), T::ABA_RESULTADO);
         EXPECT_EQ(t.TABGERAL->TabCaption(T::ABA_RESULTADO), "Resultado");
@@ -111,9 +110,9 @@ protected:
         EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
         QStringList cabecalhos;
         for (int c = 0; c < 10; ++c) cabecalhos << t.GRIDDADOS->TextMatrix(0, c);
-        EXPECT_EQ(cabecalhos, QStringList({"NR OS", "PN CLIENTE", "PRODUTO", "CTRLI", "SERIE/MATRICULA", "TECNICO",
-                                           "COMENTARIO", "RAZAO SOCIAL", "NOTA ENTRADA",
-                                           "STATUS DO PROCESSO MERIDANO"}));
+        EXPECT_EQ(cabecalhos,
+                  QStringList({"NR OS", "PN CLIENTE", "PRODUTO", "CTRLI", "SERIE/MATRICULA", "TECNICO", "COMENTARIO",
+                               "RAZAO SOCIAL", "NOTA ENTRADA", "STATUS DO PROCESSO MERIDANO"}));
         EXPECT_EQ(botoes(t), QStringList({"BTAJUDA", "BtSair", "BTCANCELAR"}));
         EXPECT_FALSE(t.visivel("FRAORDEMSERVICO"));
         EXPECT_FALSE(t.visivel("FRACONTROLE"));
@@ -213,10 +212,18 @@ TEST_F(FichaConsulta, TheCorrectionProcessSearchesByControlNumberOrBySerial)
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(t.LBLAJUDA->text(), "FICHA DE ENTRADA");
     const std::pair<QLabel*, const char*> mostrados[] = {
-        {t.LBLOS, "2882"},           {t.LBLcPROD, "PN-T1"},        {t.LBLNOMEPRODUTO, "PLACA DE SERVICO T1"},
-        {t.LBLCTRLINTERNO, "P028802"}, {t.LBLSERIE, "SN-2882"},    {t.LBLCLIENTE, "CLIENTE QUARENTA E TRES"},
-        {t.LBLCRS, "43"},            {t.LBLNR_NFE, "2882"},         {t.LBLDT_NFE, "16/12/2026"},
-        {t.LBLDIAS, "1"},            {t.LBLNRFENTRADA, "2882"},     {t.LBLIBM, ""},
+        {t.LBLOS, "2882"},
+        {t.LBLcPROD, "PN-T1"},
+        {t.LBLNOMEPRODUTO, "PLACA DE SERVICO T1"},
+        {t.LBLCTRLINTERNO, "P028802"},
+        {t.LBLSERIE, "SN-2882"},
+        {t.LBLCLIENTE, "CLIENTE QUARENTA E TRES"},
+        {t.LBLCRS, "43"},
+        {t.LBLNR_NFE, "2882"},
+        {t.LBLDT_NFE, "16/12/2026"},
+        {t.LBLDIAS, "1"},
+        {t.LBLNRFENTRADA, "2882"},
+        {t.LBLIBM, ""},
     };
     for (const auto& [rotulo, texto] : mostrados) EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto)) << texto;
     EXPECT_EQ(t.TXTFILIALITAUTEC->text(), "FIL-43") << "from the ticket row";
@@ -240,7 +247,8 @@ TEST_F(FichaConsulta, TheCorrectionProcessSearchesByControlNumberOrBySerial)
 TEST_F(FichaConsulta, APastedKeyIsSearchedWholeAndNeverBecomesAnotherOrder)
 {
     const QString naoLocalizada = QStringLiteral(
-        "ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR "
+        "ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR "
+        "FAVOR "
         "VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR , SE FOR ORDEM DE "
         "SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE SERVIÇOS "
         "FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)");
@@ -251,7 +259,7 @@ TEST_F(FichaConsulta, APastedKeyIsSearchedWholeAndNeverBecomesAnotherOrder)
     };
     const Caso casos[] = {
         {os, true},
-        {QStringLiteral("P") + os, false},                       // letters are not dropped
+        {QStringLiteral("P") + os, false},                             // letters are not dropped
         {QStringLiteral("00000") + os + QStringLiteral("12"), false},  // eleven digits are not cut to nine
     };
     for (const Caso& c : casos) {
@@ -276,8 +284,8 @@ TEST_F(FichaConsulta, AlterarIsOfferedOnlyUnderTheCorrectionProcessForALiveOrder
     struct Caso {
         const QString& processo;
         const char* numero;
-        const char* os;            // LBLOS after the search
-        const char* recusa;        // the gate's message, nullptr: found
+        const char* os;      // LBLOS after the search
+        const char* recusa;  // the gate's message, nullptr: found
         bool alterar;
     };
     const Caso casos[] = {
@@ -363,14 +371,14 @@ TEST_F(FichaConsulta, TheSerialAndTheDeliveryDateAreCheckedBeforeAnythingIsWritt
         "CTRLINTERNO P004721");
     struct Caso {
         const char* serie;
-        const char* data;      // typed into the delivery date with "AGENDADO" (nullptr: none)
-        const char* recusa;    // nullptr: saved
-        const char* gravada;   // the order's serial afterwards
+        const char* data;     // typed into the delivery date with "AGENDADO" (nullptr: none)
+        const char* recusa;   // nullptr: saved
+        const char* gravada;  // the order's serial afterwards
     };
     const Caso casos[] = {
-        {"SN-DUP", nullptr, "dup", "SN-A1"},             // open at 599
-        {"SN-A5", nullptr, nullptr, "SN-A5"},            // closed at 600
-        {"SN-A10", nullptr, nullptr, "SN-A10"},          // no position row
+        {"SN-DUP", nullptr, "dup", "SN-A1"},     // open at 599
+        {"SN-A5", nullptr, nullptr, "SN-A5"},    // closed at 600
+        {"SN-A10", nullptr, nullptr, "SN-A10"},  // no position row
         {"", "31/02/2024", "O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA", "SN-A1"},
         {"", "15/13/2026", "O MES INFORMADO NÃO E VALIDO ", "SN-A1"},
     };
@@ -386,8 +394,7 @@ TEST_F(FichaConsulta, TheSerialAndTheDeliveryDateAreCheckedBeforeAnythingIsWritt
             t.MSKDATAENTREGA->setTextValue(QString::fromLatin1(c.data));
             escolherAba(t, "TABOS", T::ABA_DEFEITO);
         }
-        if (c.recusa)
-            mensagens.esperar(qstrcmp(c.recusa, "dup") == 0 ? duplicada : QString::fromUtf8(c.recusa));
+        if (c.recusa) mensagens.esperar(qstrcmp(c.recusa, "dup") == 0 ? duplicada : QString::fromUtf8(c.recusa));
         clicar(t, "BtSalvar");
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(valor("SELECT SERIE_PECA FROM OS WHERE NR_OS = 1001"), c.gravada);
@@ -447,8 +454,9 @@ TEST_F(FichaConsulta, AFlaggedOrderWithoutALiveTicketGetsANewTicketAndItsLabelRo
 
 TEST_F(FichaConsulta, AnOrderWhoseOnlyTicketIsCancelledGetsANewLiveOne)
 {
-    executar("INSERT INTO os_fichaentrada (NRFE, NR_OS, RMR, OBS_FENTRADA, SIT_REG) VALUES "
-             "(2890, 1002, 900, 'CANCELADA', 'X')");
+    executar(
+        "INSERT INTO os_fichaentrada (NRFE, NR_OS, RMR, OBS_FENTRADA, SIT_REG) VALUES "
+        "(2890, 1002, 900, 'CANCELADA', 'X')");
     KORVANTE_FRMCSTA_FICHAENTRADA& t = alterar("4712");
     EXPECT_EQ(t.LBLNRFENTRADA->text(), "");
     escolherAba(t, "TABOS", T::ABA_OBSERVACAO);
@@ -572,8 +580,9 @@ TEST_F(FichaConsultaDemo, TheDemoUserFindsAndCorrectsTheDemoOrdersFromTheDesk)
         clicar(t, "BtSalvar");
         EXPECT_TRUE(mensagens.mostradas().empty());
         EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
-        EXPECT_EQ(contar("os_fichaentrada", "OBS_FENTRADA = 'CONFERIDA NA DEMONSTRACAO' "
-                                            "AND NR_OS = (SELECT NR_OS FROM OS WHERE CTRL_INTERNO = ?)",
+        EXPECT_EQ(contar("os_fichaentrada",
+                         "OBS_FENTRADA = 'CONFERIDA NA DEMONSTRACAO' "
+                         "AND NR_OS = (SELECT NR_OS FROM OS WHERE CTRL_INTERNO = ?)",
                          {QStringLiteral("P") + QString::fromLatin1(c.ctrl)}),
                   1);
     }

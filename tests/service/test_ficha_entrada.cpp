@@ -149,8 +149,9 @@ TEST_F(Ficha, TheClerkChoosesAProcessAndFindsAUnitByItsControlNumber)
     const QString fluxo = services::DESCREVER_STATUS_FLUXO(201);
     for (int i = 0; i < 18; ++i) {
         const QChar letra = fluxo[i];
-        EXPECT_EQ(t.LBLMS[static_cast<size_t>(i)]->BackColor(),
-                  letra == 'E' ? 0xFF : letra == 'A' ? 0xC000 : 33023)
+        EXPECT_EQ(t.LBLMS[static_cast<size_t>(i)]->BackColor(), letra == 'E'   ? 0xFF
+                                                                : letra == 'A' ? 0xC000
+                                                                               : 33023)
             << i;
     }
     EXPECT_EQ(t.LBLSTATUSPARADO->text(), fluxo.mid(18, 40));
@@ -259,8 +260,9 @@ TEST_F(Ficha, ASerialThatAnOpenOrderCarriesIsRefused)
         const char* recusa;  // nullptr: saved
     };
     const Caso casos[] = {
-        {"SN-DUP", "JA EXISTE UMA ORDEM DE SERVIÇOS COM ESTE MESMO NUMERO DE SERIE EM ABERTO- POR FAVOR VERIFIQUE >OS "
-                   "1011 CTRLINTERNO P004721"},
+        {"SN-DUP",
+         "JA EXISTE UMA ORDEM DE SERVIÇOS COM ESTE MESMO NUMERO DE SERIE EM ABERTO- POR FAVOR VERIFIQUE >OS "
+         "1011 CTRLINTERNO P004721"},
         {"SN-A5", nullptr},   // order 1005 stands at 600
         {"SN-A10", nullptr},  // order 1010 has no position
         {"SN-A1", nullptr},   // the unit's own serial typed back
@@ -526,13 +528,20 @@ TEST(FichaRegras, TheChecklistOfEachClass)
         int linhas;
         int obrigatorias;
     };
-    const Caso casos[] = {{"1", "MONITOR DE VIDEO", 5, 5},     {"2", "IMPRESSORA JATO TINTA", 8, 8},
-                          {"3", "IMPRESSORA MATRICIAL", 8, 8}, {"4", "IMPRESSORA LASER JET", 4, 4},
-                          {"5", "APARELHOS DE FAX", 4, 4},     {"6", "MICROCOMPUTADOR", 3, 3},
-                          {"7", "NOTEBOOK", 5, 5},             {"8", "M.ESCREVER", 5, 5},
-                          {"10", "PERIFERICOS DE REDE", 2, 0}, {"11", nullptr, 0, 0},
-                          {"14", "IMPRESSORA 40 COLUNAS ", 4, 0}, {"9", "OUTROS EQUIPAMENTOS", 0, 0},
-                          {"01", "OUTROS EQUIPAMENTOS", 0, 0}, {"", "OUTROS EQUIPAMENTOS", 0, 0}};
+    const Caso casos[] = {{"1", "MONITOR DE VIDEO", 5, 5},
+                          {"2", "IMPRESSORA JATO TINTA", 8, 8},
+                          {"3", "IMPRESSORA MATRICIAL", 8, 8},
+                          {"4", "IMPRESSORA LASER JET", 4, 4},
+                          {"5", "APARELHOS DE FAX", 4, 4},
+                          {"6", "MICROCOMPUTADOR", 3, 3},
+                          {"7", "NOTEBOOK", 5, 5},
+                          {"8", "M.ESCREVER", 5, 5},
+                          {"10", "PERIFERICOS DE REDE", 2, 0},
+                          {"11", nullptr, 0, 0},
+                          {"14", "IMPRESSORA 40 COLUNAS ", 4, 0},
+                          {"9", "OUTROS EQUIPAMENTOS", 0, 0},
+                          {"01", "OUTROS EQUIPAMENTOS", 0, 0},
+                          {"", "OUTROS EQUIPAMENTOS", 0, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.classe);
         const auto layout = LAYOUT_CHECKLIST(QString::fromLatin1(c.classe));

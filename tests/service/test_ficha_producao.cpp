@@ -81,9 +81,8 @@ TEST_F(FichaProducao, FromTheDeskANewSheetListsTheCandidatesAndConfirmWritesItsR
         const char* produto;
         const char* tecnico;
     };
-    const Caso casos[] = {{"27411", "NOTEBOOK LAUDO", "TECNICO SETE"},
-                          {"27412", "", "Descadastrado"},
-                          {"27413", "NOTEBOOK LAUDO", ""}};
+    const Caso casos[] = {
+        {"27411", "NOTEBOOK LAUDO", "TECNICO SETE"}, {"27412", "", "Descadastrado"}, {"27413", "NOTEBOOK LAUDO", ""}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nr);
         const int l = linha(g, QString::fromLatin1(c.nr));
@@ -104,8 +103,9 @@ TEST_F(FichaProducao, FromTheDeskANewSheetListsTheCandidatesAndConfirmWritesItsR
     digitar(t, "TXTVNFE", "150,50");
     clicar(t, "BTCONFIRMAR");
 
-    const auto rs = consultar("SELECT NR_FICHA, SIT_FICHA, SIT_REG, DT_NFE, DT_EM, CF_TEC, CDEF, vNFE, CODIGO_TECNICO, "
-                              "DIAS, CRS, ESPECIE_RS, CODIGO, NOME_PRODUTO, NR_NFE FROM os_fichaproducao WHERE NR_OS = 27411");
+    const auto rs = consultar(
+        "SELECT NR_FICHA, SIT_FICHA, SIT_REG, DT_NFE, DT_EM, CF_TEC, CDEF, vNFE, CODIGO_TECNICO, "
+        "DIAS, CRS, ESPECIE_RS, CODIGO, NOME_PRODUTO, NR_NFE FROM os_fichaproducao WHERE NR_OS = 27411");
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs["NR_FICHA"].inteiro(), 8);
     EXPECT_EQ(rs["SIT_FICHA"].texto(), "A");
@@ -240,7 +240,6 @@ TEST_F(FichaProducao, FromTheBenchTheConsultationListsTheUsersOpenRowsAndThePrin
     EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMCADASTRO_FICHADEREPARO");
     EXPECT_EQ(Registro::telaPorNome("KORVANTE_FRMCADASTRO_FICHADEREPARO").legenda("LBLENTRFORM"), "PRODUCAO TECNICO");
 }
-
 
 // The demo installation: the demo user reaches both screens from the bench and the desk.
 class LaudoEFichaDemo : public suporte::Teste {

@@ -270,11 +270,8 @@ TEST_F(LaudoTecnico, TheDayCountStartsAtTheEntryOrForAClosedOrderAtTheInvoice)
         std::optional<long long> dias;
     };
     const Caso casos[] = {
-        {"240", "07/12/2026", "01/12/2026", 10},
-        {"999", "16/12/2026", "07/12/2026", 10},
-        {"999", "16/12/2026", "", 0},
-        {"240", "20/12/2026", "", -3},
-        {"240", "", "07/12/2026", std::nullopt},
+        {"240", "07/12/2026", "01/12/2026", 10}, {"999", "16/12/2026", "07/12/2026", 10}, {"999", "16/12/2026", "", 0},
+        {"240", "20/12/2026", "", -3},           {"240", "", "07/12/2026", std::nullopt},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.sps) + " " + c.entrada + " " + c.nfe);

@@ -18,8 +18,8 @@ namespace {
 std::set<long long> statusDaBancada()
 {
     // ("ENCERRAR PEDIDO" writes the parts request's status, not the order's)
-    const QStringList acoes = {"INICIO",        "PARAR",     "AG.PECA", "INCLUIR_OIP", "ATUAOSOIP",
-                               "AJUSTARMASTER", "FINALIZAR", "SUPORTE"};
+    const QStringList acoes = {"INICIO",    "PARAR",         "AG.PECA",   "INCLUIR_OIP",
+                               "ATUAOSOIP", "AJUSTARMASTER", "FINALIZAR", "SUPORTE"};
     const QStringList contas = {"1", "8", "10", "11", "16", "19", "20", "23", "25", "26", "37", "45", "99"};
     const QStringList status = {"201", "209", "211", "213", "214", "215", "216", "217",
                                 "218", "219", "221", "229", "231", "234", "999"};
@@ -61,7 +61,8 @@ std::vector<long long> semLinha(const std::set<long long>& todos)
 {
     std::vector<long long> r;
     for (long long sps : todos)
-        if (contar("ztr_status", "SPS = ? AND SIT_REG = 'E' AND (COALESCE(OUT_PSE, 0) <> 0 OR SPS BETWEEN 985 AND 999)", {sps}) == 0)
+        if (contar("ztr_status", "SPS = ? AND SIT_REG = 'E' AND (COALESCE(OUT_PSE, 0) <> 0 OR SPS BETWEEN 985 AND 999)",
+                   {sps}) == 0)
             r.push_back(sps);
     return r;
 }
@@ -100,9 +101,9 @@ TEST_F(LinhasStatus, EveryStatusTheBenchAndTheDeskWriteHasItsRowAndQueue)
 TEST_F(LinhasStatus, ARemovedOrRetiredStatusRowIsReported)
 {
     ASSERT_TRUE(semLinha(todos()).empty());
-    executar("DELETE FROM ztr_status WHERE SPS = 403");                  // removed
-    executar("UPDATE ztr_status SET SIT_REG = 'X' WHERE SPS = 211");     // retired
-    executar("UPDATE ztr_status SET OUT_PSE = NULL WHERE SPS = 232");    // without its queue
+    executar("DELETE FROM ztr_status WHERE SPS = 403");                // removed
+    executar("UPDATE ztr_status SET SIT_REG = 'X' WHERE SPS = 211");   // retired
+    executar("UPDATE ztr_status SET OUT_PSE = NULL WHERE SPS = 232");  // without its queue
     EXPECT_EQ(semLinha(todos()), (std::vector<long long>{211, 232, 403}));
 }
 

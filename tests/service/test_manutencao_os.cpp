@@ -39,7 +39,7 @@ TEST(ManutencaoOsStatus, EachReversalGivesTheCodesOfItsProcess)
 {
     // the order as loaded: situations "2" and "3"
     const CasoStatus casos[] = {
-        {9600, "13", "1", "", "200", "3", "5", "OK", "19"},      // status from the account as loaded
+        {9600, "13", "1", "", "200", "3", "5", "OK", "19"},  // status from the account as loaded
         {9600, "519", "1", "", "201", "3", "5", "OK", "19"},
         {9600, "26", "10", "", "201", "3", "5", "OK", "16"},
         {9600, "26", "2", "", "201", "3", "5", "OK", "26"},
@@ -52,9 +52,9 @@ TEST(ManutencaoOsStatus, EachReversalGivesTheCodesOfItsProcess)
         {9607, "516", "1", "5", "252", "17", "16", "OK", "16"},
         {9607, "316", "1", "9", "253", "17", "16", "OK", "16"},
         {9607, "16", "1", "10", "254", "17", "16", "OK", "16"},
-        {9607, "26", "1", "3", "", "17", "16", "OK", "26"},      // an unknown repair position: no status
+        {9607, "26", "1", "3", "", "17", "16", "OK", "26"},  // an unknown repair position: no status
         {9607, "716", "1", "", "", "17", "16", "OK", "716"},
-        {9605, "519", "1", "7", "", "2", "3", "", "519"},       // no reversal: nothing to write
+        {9605, "519", "1", "7", "", "2", "3", "", "519"},  // no reversal: nothing to write
     };
     for (const CasoStatus& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(c.pse).arg(c.ccsp, c.cs, c.srep).toStdString());
@@ -80,10 +80,10 @@ QStringList campos(const QString& sql, const Parametros& valores, std::initializ
     return r;
 }
 
-const QStringList ESTORNOS{"E01-ESTORNAR LANÇAMENTO TECNICO",    "E02-ESTORNAR POSIÇÃO LAUDO TECNICO",
-                           "E03-ESTORNAR POSIÇÃO GARANTIA",      "E04-ESTORNAR ORÇAMENTO TECNICO",
-                           "E05-ESTORNAR ORÇAMENTO SUPERVISOR",  "E06-CONSULTAR ORDEM DE SERVIÇO",
-                           "E07-ESTORNAR TERCERIZAÇÃO",          "E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"};
+const QStringList ESTORNOS{"E01-ESTORNAR LANÇAMENTO TECNICO",   "E02-ESTORNAR POSIÇÃO LAUDO TECNICO",
+                           "E03-ESTORNAR POSIÇÃO GARANTIA",     "E04-ESTORNAR ORÇAMENTO TECNICO",
+                           "E05-ESTORNAR ORÇAMENTO SUPERVISOR", "E06-CONSULTAR ORDEM DE SERVIÇO",
+                           "E07-ESTORNAR TERCERIZAÇÃO",         "E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"};
 const QString TECNICO = QStringLiteral("E01-ESTORNAR LANÇAMENTO TECNICO");
 const QString LAUDO = QStringLiteral("E02-ESTORNAR POSIÇÃO LAUDO TECNICO");
 const QString TERCERIZACAO_POSICAO = QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO");
@@ -95,7 +95,8 @@ protected:
     KORVANTE_FRMCMER_SERVICO& abrir(const char* contexto = "ESTORNAR")
     {
         G_CONTEXTO = QString::fromUtf8(contexto);
-        return static_cast<KORVANTE_FRMCMER_SERVICO&>(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")));
+        return static_cast<KORVANTE_FRMCMER_SERVICO&>(
+            Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")));
     }
 
     // The process chosen, the number typed and Enter.
@@ -118,8 +119,9 @@ protected:
     // The question of the process for the typed number, answered.
     void confirmar(const QString& inicio, long long os, int resposta)
     {
-        mensagens.esperar(inicio + QString::number(os) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
-                          SIM_NAO, QStringLiteral("ATENÇÃO"), resposta);
+        mensagens.esperar(
+            inicio + QString::number(os) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"), SIM_NAO,
+            QStringLiteral("ATENÇÃO"), resposta);
     }
 
     // A reversal of order OS by the process, for the reason, confirmed with the process's question.
@@ -189,7 +191,8 @@ TEST_F(ManutencaoOs, TheDeskAndTheReportCentreOpenItWithTheirContexts)
         ASSERT_FALSE(telas.aberturas().empty());
         EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMCMER_SERVICO");
         EXPECT_EQ(telas.aberturas().back().contexto, QString::fromUtf8(c.contexto));
-        auto& s = static_cast<KORVANTE_FRMCMER_SERVICO&>(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")));
+        auto& s =
+            static_cast<KORVANTE_FRMCMER_SERVICO&>(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")));
         EXPECT_EQ(itensCombo(s, QStringLiteral("CMBSEL")), c.lista);
         s.Unload();
     }
@@ -266,21 +269,36 @@ TEST_F(ManutencaoOs, TheOrderIsShownWithItsPagesStripAndExternalRepair)
     EXPECT_EQ(botoesVisiveis(t), (QStringList{"BTCANCELAR", "BTSAIR"}));
 
     const std::pair<const char*, const char*> esperados[] = {
-        {"LBLOS", "39518"},              {"LBLRMR", "39590"},
-        {"LBLNFENTRADA", "77001"},       {"LBLDTNFENTRADA", "05/12/2026"},
-        {"LBLCODIGO", "PN-395"},         {"LBLPARTN", "PN-RULE-395"},
-        {"LBLNOMEPRODUTO", "PLACA MANUTENCAO 395"}, {"LBLSETOR", "LAB NOTEBOOK"},
-        {"LBLCTRLINTERNO", "P039518"},   {"LBLSERIE", "SN-39518"},
-        {"LBLCCSP", "519"},              {"LBLNOMECCSP", "LAUDO GARANTIA"},
-        {"LBLCS", "1"},                  {"LBLCONTASERVICO", "SERVIÇO ORÇADO"},
-        {"LBLSITITEM", "DIVERGENTE"},    {"LBLCLIENTE", "CLIENTE CEM LTDA"},
-        {"LBLDATAENTRADA", "07/12/2026"}, {"LBLHORAENTRADA", "09:15:00"},
-        {"LBLFUNCIONARIO_RCBTO", "TECNICO SETE"}, {"LBLSPROD", "3"},
-        {"LBLSITOS", "2"},               {"LBLSPS", "302"},
-        {"LBLSTATUSMERIDANO", "TERCERIZADA NO FORNECEDOR"}, {"LBLDIAS", "10"},
-        {"LBLPARTNUMBER", "PNC-395"},    {"LBLSERIAL_CLIENTE", "SC-39518"},
-        {"LBLCOBRA", "SIM"},             {"LBLNR_CTRLEPF", "39504"},
-        {"LBLIDtCTRLEPF", "1"},          {"LBLTIPO_CTRLEPF", "TERCERIZAÇÃO"},
+        {"LBLOS", "39518"},
+        {"LBLRMR", "39590"},
+        {"LBLNFENTRADA", "77001"},
+        {"LBLDTNFENTRADA", "05/12/2026"},
+        {"LBLCODIGO", "PN-395"},
+        {"LBLPARTN", "PN-RULE-395"},
+        {"LBLNOMEPRODUTO", "PLACA MANUTENCAO 395"},
+        {"LBLSETOR", "LAB NOTEBOOK"},
+        {"LBLCTRLINTERNO", "P039518"},
+        {"LBLSERIE", "SN-39518"},
+        {"LBLCCSP", "519"},
+        {"LBLNOMECCSP", "LAUDO GARANTIA"},
+        {"LBLCS", "1"},
+        {"LBLCONTASERVICO", "SERVIÇO ORÇADO"},
+        {"LBLSITITEM", "DIVERGENTE"},
+        {"LBLCLIENTE", "CLIENTE CEM LTDA"},
+        {"LBLDATAENTRADA", "07/12/2026"},
+        {"LBLHORAENTRADA", "09:15:00"},
+        {"LBLFUNCIONARIO_RCBTO", "TECNICO SETE"},
+        {"LBLSPROD", "3"},
+        {"LBLSITOS", "2"},
+        {"LBLSPS", "302"},
+        {"LBLSTATUSMERIDANO", "TERCERIZADA NO FORNECEDOR"},
+        {"LBLDIAS", "10"},
+        {"LBLPARTNUMBER", "PNC-395"},
+        {"LBLSERIAL_CLIENTE", "SC-39518"},
+        {"LBLCOBRA", "SIM"},
+        {"LBLNR_CTRLEPF", "39504"},
+        {"LBLIDtCTRLEPF", "1"},
+        {"LBLTIPO_CTRLEPF", "TERCERIZAÇÃO"},
         // the external-repair record
         {"LBLFCDTHR_CTRLEPF", "TECNICO SETE - 08/12/2026-10:00:00"},
         {"LBLCONTA_SERFOR", "CONTRATO"},
@@ -293,10 +311,10 @@ TEST_F(ManutencaoOs, TheOrderIsShownWithItsPagesStripAndExternalRepair)
         {"LBLNR_FISCAL_RMT", "39502"},
         {"LBLFCDTHR_RMXEMISSAO_REMESSA", "TECNICO OITO-10/12/2026 - 08:30:00"},
         {"LBLFCDTHR_RMXEMBALAGEM_REMESSA", "TECNICO SETE-10/12/2026 - 09:00:00"},
-        {"LBLFCDTHR_RMXEMBALAEXP_REMESSA", ""},             // a user without a user row
+        {"LBLFCDTHR_RMXEMBALAEXP_REMESSA", ""},  // a user without a user row
         {"LBLNOTA_REMESSA", "88001 - 10/12/2026"},
         {"LBLFCDTHR_NOTAFISCALREMESSA", "TECNICO OITO-10/12/2026 - 10:00:00"},
-        {"LBLFCDTHR_REGISTRONF_REMESSA", "TECNICO SETE- - "}, // the user without date and time
+        {"LBLFCDTHR_REGISTRONF_REMESSA", "TECNICO SETE- - "},  // the user without date and time
         {"LBLFCDTHR_LIBERANF_REMESSA", ""},
         {"LBLNR_CTRLS_RMT", "39540"},
         {"LBLTIPO_CTRLS_RMT", "EM-ENTREGA MATERIAL"},
@@ -307,7 +325,7 @@ TEST_F(ManutencaoOs, TheOrderIsShownWithItsPagesStripAndExternalRepair)
         {"LBLsREP", "7"},
         {"LBLPOSICAO_REPARO", "REPARADO"},
         {"LBLRMR_NFRMT", "39591"},
-        {"LBLNOTA_RETORNO", "99001"},                        // no return date
+        {"LBLNOTA_RETORNO", "99001"},  // no return date
     };
     for (const auto& [controle, valor] : esperados)
         EXPECT_EQ(t.legenda(QString::fromLatin1(controle)), QString::fromUtf8(valor)) << controle;
@@ -356,9 +374,10 @@ TEST_F(ManutencaoOs, TheOrderIsShownWithItsPagesStripAndExternalRepair)
 TEST_F(ManutencaoOs, AnOrderWithALiveRestrictionIsHeldBackFromTheTechnicianReversal)
 {
     KORVANTE_FRMCMER_SERVICO& t = abrir();
-    mensagens.esperar(QStringLiteral("EXISTE UMA RESTRIÇÃO ASSOCIADA A ESTA  ORDEM DE SERVIÇO OS>>39514POR FAVOR ESTORNE "
-                                     "PRIMEIRO A RESTRIÇÃO,PARA DEPOIS ESTORNAR O LANÇAMENTO TECNICO ,POR FAVOR VERIFICAR !"),
-                      INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    mensagens.esperar(
+        QStringLiteral("EXISTE UMA RESTRIÇÃO ASSOCIADA A ESTA  ORDEM DE SERVIÇO OS>>39514POR FAVOR ESTORNE "
+                       "PRIMEIRO A RESTRIÇÃO,PARA DEPOIS ESTORNAR O LANÇAMENTO TECNICO ,POR FAVOR VERIFICAR !"),
+        INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
     carregar(t, TECNICO, oficina::OS_CMER_RESTRICAO);
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_FALSE(t.visivel(QStringLiteral("TABGERAL")));
@@ -389,8 +408,9 @@ TEST_F(ManutencaoOs, TheTechnicalReportReversalWritesTheOrderItsLogAndClearsItsR
     EXPECT_EQ(contar("SIS_REG_ESTORNO_DETALHE"), 0);
 
     const Parametros os{oficina::OS_CMER_RESTRICAO};
-    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS", "S_PROD", "StDEV", "SIT_REG"}),
-              (QStringList{"SPS=250", "SIT_OS=17", "S_PROD=16", "StDEV=5", "SIT_REG=E"}));
+    EXPECT_EQ(
+        campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS", "S_PROD", "StDEV", "SIT_REG"}),
+        (QStringList{"SPS=250", "SIT_OS=17", "S_PROD=16", "StDEV=5", "SIT_REG=E"}));
     for (const char* tabela : {"OS", "fiscal_lfrelretorno"})
         EXPECT_EQ(campos(QStringLiteral("SELECT * FROM %1 WHERE NR_OS = ?").arg(QLatin1String(tabela)), os,
                          {"CCSP", "SIT_ITEM", "SIT_REG"}),
@@ -423,29 +443,57 @@ struct CasoEstorno {
 TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
 {
     const CasoEstorno casos[] = {
-        {"E01-ESTORNAR LANÇAMENTO TECNICO", oficina::OS_CMER_CONTA13, "LANÇAMENTO INDEVIDO DO TECNICO",
+        {"E01-ESTORNAR LANÇAMENTO TECNICO",
+         oficina::OS_CMER_CONTA13,
+         "LANÇAMENTO INDEVIDO DO TECNICO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=200", "SIT_OS=3", "S_PROD=5", "StDEV=5"}, {"CCSP=19", "SIT_ITEM=OK"}, nullptr},
-        {"E01-ESTORNAR LANÇAMENTO TECNICO", oficina::OS_CMER_CONTA519, "LANÇAMENTO INDEVIDO DO TECNICO",
+         {"SPS=200", "SIT_OS=3", "S_PROD=5", "StDEV=5"},
+         {"CCSP=19", "SIT_ITEM=OK"},
+         nullptr},
+        {"E01-ESTORNAR LANÇAMENTO TECNICO",
+         oficina::OS_CMER_CONTA519,
+         "LANÇAMENTO INDEVIDO DO TECNICO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=201", "SIT_OS=3", "S_PROD=5", "StDEV=5"}, {"CCSP=19", "SIT_ITEM=OK"}, nullptr},
-        {"E03-ESTORNAR POSIÇÃO GARANTIA", oficina::OS_CMER_GARANTIA, "GARANTIA INDEVIDA",
+         {"SPS=201", "SIT_OS=3", "S_PROD=5", "StDEV=5"},
+         {"CCSP=19", "SIT_ITEM=OK"},
+         nullptr},
+        {"E03-ESTORNAR POSIÇÃO GARANTIA",
+         oficina::OS_CMER_GARANTIA,
+         "GARANTIA INDEVIDA",
          "CONFIRMA O ESTORNO DA POSIÇÃO DE GARANTIA DO SUPERVISOR TECNICO, DA ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=262", "SIT_OS=17", "S_PROD=16", "StDEV=5"}, {"CCSP=16", "SIT_ITEM=OK"}, nullptr},
-        {"E04-ESTORNAR ORÇAMENTO TECNICO", oficina::OS_CMER_ORCAMENTO, "ORÇAMENTO INDEVIDO",
+         {"SPS=262", "SIT_OS=17", "S_PROD=16", "StDEV=5"},
+         {"CCSP=16", "SIT_ITEM=OK"},
+         nullptr},
+        {"E04-ESTORNAR ORÇAMENTO TECNICO",
+         oficina::OS_CMER_ORCAMENTO,
+         "ORÇAMENTO INDEVIDO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO , DA ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=200", "SIT_OS=2", "S_PROD=3", "StDEV=5"}, {"CCSP=19", "SIT_ITEM=DIVERGENTE"}, "os_orca_foratabela"},
+         {"SPS=200", "SIT_OS=2", "S_PROD=3", "StDEV=5"},
+         {"CCSP=19", "SIT_ITEM=DIVERGENTE"},
+         "os_orca_foratabela"},
         // the outsourcing keeps the order's account and the service record's link
-        {"E07-ESTORNAR TERCERIZAÇÃO", oficina::OS_CMER_TERCERIZADA, "TERCERIZAÇÃO INDEVIDA",
+        {"E07-ESTORNAR TERCERIZAÇÃO",
+         oficina::OS_CMER_TERCERIZADA,
+         "TERCERIZAÇÃO INDEVIDA",
          "CONFIRMA O ESTORNO DA TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=200", "SIT_OS=3", "S_PROD=5", "StDEV=5"}, {"CCSP=13", "SIT_ITEM=OK"}, "os_ctrlepf"},
-        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO", oficina::OS_CMER_POSICAO7, "POSIÇÃO DO FORNECEDOR ERRADA",
+         {"SPS=200", "SIT_OS=3", "S_PROD=5", "StDEV=5"},
+         {"CCSP=13", "SIT_ITEM=OK"},
+         "os_ctrlepf"},
+        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO",
+         oficina::OS_CMER_POSICAO7,
+         "POSIÇÃO DO FORNECEDOR ERRADA",
          "CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=251", "SIT_OS=17", "S_PROD=16", "StDEV="}, {"CCSP=19", "SIT_ITEM=OK"}, nullptr},
+         {"SPS=251", "SIT_OS=17", "S_PROD=16", "StDEV="},
+         {"CCSP=19", "SIT_ITEM=OK"},
+         nullptr},
         // an unknown repair position writes the situations but not the status
-        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO", oficina::OS_CMER_POSICAO3, "POSIÇÃO DO FORNECEDOR ERRADA",
+        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO",
+         oficina::OS_CMER_POSICAO3,
+         "POSIÇÃO DO FORNECEDOR ERRADA",
          "CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=302", "SIT_OS=17", "S_PROD=16", "StDEV="}, {"CCSP=19", "SIT_ITEM=OK"}, nullptr},
+         {"SPS=302", "SIT_OS=17", "S_PROD=16", "StDEV="},
+         {"CCSP=19", "SIT_ITEM=OK"},
+         nullptr},
     };
     KORVANTE_FRMCMER_SERVICO& t = abrir();
     for (const CasoEstorno& c : casos) {
@@ -474,12 +522,13 @@ TEST_F(ManutencaoOs, AReversalPutsTheUnitBackInTheQueueOfItsStatus)
 {
     executar("UPDATE ztr_status SET OUT_PSE = 637 WHERE SPS = 200");
     executar("UPDATE ztr_status SET OUT_PSE = 175 WHERE SPS = 201");
-    executar("INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, "
-             "SPS, SIT_REG) VALUES "
-             "('OS', 39516, 4, 544, 'ORÇAMENTO-TECNICO PRONTO -AG.SUPERVISOR', 'NORMAL', 638, 8, '2026-12-10', "
-             "'10:00:00', 260, 'E'), "
-             "('OS', 39512, 4, 88, 'OS-AGUARDA SUPORTE TECNICO', 'NORMAL', 1009, 8, '2026-12-10', '11:00:00', 265, 'E'), "
-             "('OS', 39519, 4, 89, 'TERCERIZADA', 'NORMAL', 652, 8, '2026-12-10', '12:00:00', 302, 'E')");
+    executar(
+        "INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, "
+        "SPS, SIT_REG) VALUES "
+        "('OS', 39516, 4, 544, 'ORÇAMENTO-TECNICO PRONTO -AG.SUPERVISOR', 'NORMAL', 638, 8, '2026-12-10', "
+        "'10:00:00', 260, 'E'), "
+        "('OS', 39512, 4, 88, 'OS-AGUARDA SUPORTE TECNICO', 'NORMAL', 1009, 8, '2026-12-10', '11:00:00', 265, 'E'), "
+        "('OS', 39519, 4, 89, 'TERCERIZADA', 'NORMAL', 652, 8, '2026-12-10', '12:00:00', 302, 'E')");
     struct Caso {
         const char* processo;
         long long os;
@@ -488,18 +537,26 @@ TEST_F(ManutencaoOs, AReversalPutsTheUnitBackInTheQueueOfItsStatus)
         QStringList fluxo;  // SPS, PSE, COMENTARIO, CUS, CFS
     };
     const Caso casos[] = {
-        {"E04-ESTORNAR ORÇAMENTO TECNICO", oficina::OS_CMER_ORCAMENTO, "ORÇAMENTO INDEVIDO",
+        {"E04-ESTORNAR ORÇAMENTO TECNICO",
+         oficina::OS_CMER_ORCAMENTO,
+         "ORÇAMENTO INDEVIDO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO , DA ORDEM DE SERVIÇO NR >>>>> ",
          {"SPS=200", "PSE=637", "COMENTARIO=ENVIADO AO LABORATORIO", "CUS=7", "CFS=544"}},
-        {"E01-ESTORNAR LANÇAMENTO TECNICO", oficina::OS_CMER_CONTA519, "LANÇAMENTO INDEVIDO DO TECNICO",
+        {"E01-ESTORNAR LANÇAMENTO TECNICO",
+         oficina::OS_CMER_CONTA519,
+         "LANÇAMENTO INDEVIDO DO TECNICO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
          {"SPS=201", "PSE=175", "COMENTARIO=AGUARDANDO TECNICO", "CUS=7", "CFS=88"}},
         // no workflow row yet: one is made at the status
-        {"E01-ESTORNAR LANÇAMENTO TECNICO", oficina::OS_CMER_CONTA13, "LANÇAMENTO INDEVIDO DO TECNICO",
+        {"E01-ESTORNAR LANÇAMENTO TECNICO",
+         oficina::OS_CMER_CONTA13,
+         "LANÇAMENTO INDEVIDO DO TECNICO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
          {"SPS=200", "PSE=637", "COMENTARIO=ENVIADO AO LABORATORIO", "CUS=7", "CFS=395"}},
         // an unknown repair position gives no status: the row stays as it was
-        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO", oficina::OS_CMER_POSICAO3, "POSIÇÃO DO FORNECEDOR ERRADA",
+        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO",
+         oficina::OS_CMER_POSICAO3,
+         "POSIÇÃO DO FORNECEDOR ERRADA",
          "CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
          {"SPS=302", "PSE=652", "COMENTARIO=TERCERIZADA", "CUS=8", "CFS=89"}},
     };
@@ -574,8 +631,9 @@ TEST_F(ManutencaoOs, AFailureInTheWritersLastStatementLeavesNothing)
     KORVANTE_FRMCMER_SERVICO& t = abrir();
     carregar(t, LAUDO, oficina::OS_CMER_RESTRICAO);
     preencher(t, QStringLiteral("LAUDO INDEVIDO"), QStringLiteral("FALHA"));
-    executar("CREATE TRIGGER linha_presa BEFORE DELETE ON os_arquivo_restricao_posicao FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'linha presa'");
+    executar(
+        "CREATE TRIGGER linha_presa BEFORE DELETE ON os_arquivo_restricao_posicao FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'linha presa'");
     Gatilho remover{"linha_presa"};
     confirmar(QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DO LAUDO TECNICO  DO SUPERVISOR TECNICO, DA ORDEM DE "
                              "SERVIÇO NR >>>>> "),
@@ -604,10 +662,11 @@ TEST_F(ManutencaoOs, APositionMovedByAnotherWorkstationIsRefusedByTheGate)
     executar("UPDATE os_arquivo_posicao SET SPS = 402 WHERE NR_OS = ?", {oficina::OS_CMER_CONTA13});
     confirmar(QStringLiteral("CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> "),
               oficina::OS_CMER_CONTA13, RESP_SIM);
-    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO TECNICO-SE DESEJA ESTORNE "
-                                     "UTILIZE O PROCESSO CORRETO ESTORNE A POSIÇÃO DO SUPERVISOR TECNICO >> ") +
-                          oficina::textoStatus(402),
-                      INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-VER PROCESSO"));
+    mensagens.esperar(
+        QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO TECNICO-SE DESEJA ESTORNE "
+                       "UTILIZE O PROCESSO CORRETO ESTORNE A POSIÇÃO DO SUPERVISOR TECNICO >> ") +
+            oficina::textoStatus(402),
+        INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-VER PROCESSO"));
     clicar(t, QStringLiteral("BTESTORNAR"));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("SIS_REG_ESTORNO"), 0);

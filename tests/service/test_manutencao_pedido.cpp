@@ -28,14 +28,15 @@ const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERID
 const QString TITULO_SUPERVISOR = QStringLiteral("ATENÇÃO - SOLICITE O SUPERVISOR TECNICO PARA LIBERAR O PEDIDO");
 const QString SEM_QUANTIDADE = QStringLiteral("FAVOR INFORMAR A QUANTIDADE !");
 const QString CONFIRMA_EXCLUSAO = QStringLiteral("CONFIRMA A EXCLUSÃO DESSE PEDIDO ?");
-const QString DIGITOS = QStringLiteral("SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL "
-                                       "SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL "
-                                       "SELECT 8 UNION ALL SELECT 9");
+const QString DIGITOS = QStringLiteral(
+    "SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL "
+    "SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL "
+    "SELECT 8 UNION ALL SELECT 9");
 const QString ABORTAR = QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO");
 
-const char* const BOTOES[] = {"BTSAIR",    "BTCANCELAR",       "BTPESQUISAR", "BtAlterar",     "BtExcluir",
-                              "BTESTOQUE", "BTENCERRARPEDIDO", "BtAbortar",   "BTCONFIRMAR",   "BTANULAR",
-                              "BTALTERARITEM", "BTEXLUIRITEM", "BtImp",       "BTDESCARTE",    "BTSTP"};
+const char* const BOTOES[] = {"BTSAIR",        "BTCANCELAR",       "BTPESQUISAR", "BtAlterar",   "BtExcluir",
+                              "BTESTOQUE",     "BTENCERRARPEDIDO", "BtAbortar",   "BTCONFIRMAR", "BTANULAR",
+                              "BTALTERARITEM", "BTEXLUIRITEM",     "BtImp",       "BTDESCARTE",  "BTSTP"};
 
 class ManutencaoPedido : public oficina::Teste {
 protected:
@@ -142,8 +143,8 @@ TEST_F(ManutencaoPedido, BothVariantsStartWithExitAndTheKindChoice)
         EXPECT_EQ(t.LBLFORMULARIO->text(), c.contexto);
         EXPECT_EQ(botoes(t), QStringList{"BTSAIR"});
         EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES DE SELEÇÃO"));
-        EXPECT_EQ(itensCombo(t, "CMBSEL"), (QStringList{"M01-VENDA DIRETA", "M09-VENDA REPARO", "M10-VENDA STP",
-                                                         "M99-OUTRAS SAIDAS"}));
+        EXPECT_EQ(itensCombo(t, "CMBSEL"),
+                  (QStringList{"M01-VENDA DIRETA", "M09-VENDA REPARO", "M10-VENDA STP", "M99-OUTRAS SAIDAS"}));
         EXPECT_TRUE(t.GRIDDADOS->isVisibleTo(&t));
         EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 5), "STATUS");
@@ -171,8 +172,9 @@ TEST_F(ManutencaoPedido, BothVariantsStartWithExitAndTheKindChoice)
 TEST_F(ManutencaoPedido, EachKindListsItsOpenOrdersWithSellerAndStatus)
 {
     // exits of a seller without a user row and of none
-    executar("INSERT INTO estoque_ospe (NR_OSPE, DT_EM, CF_VDA, SIT_REG, SPS) VALUES "
-             "(13, '2026-12-13', 3499, 'E', 120), (14, '2026-12-13', NULL, 'E', 120)");
+    executar(
+        "INSERT INTO estoque_ospe (NR_OSPE, DT_EM, CF_VDA, SIT_REG, SPS) VALUES "
+        "(13, '2026-12-13', 3499, 'E', 120), (14, '2026-12-13', NULL, 'E', 120)");
     struct Caso {
         long long cus;
         QString tipo, pedido, cliente, vendedor, status;  // pedido empty: nothing listed
@@ -193,7 +195,8 @@ TEST_F(ManutencaoPedido, EachKindListsItsOpenOrdersWithSellerAndStatus)
         SCOPED_TRACE((c.tipo + " " + QString::number(c.cus)).toStdString());
         bancada::abrirSessao(QString::number(c.cus), QStringLiteral("USUARIO"));
         auto& t = abrir();
-        if (c.pedido.isEmpty()) mensagens.esperar("NÃO FOI SELECIONADO NENHUM REGISTRO !", OK_SOMENTE | INFORMACAO, TITULO_AVISO);
+        if (c.pedido.isEmpty())
+            mensagens.esperar("NÃO FOI SELECIONADO NENHUM REGISTRO !", OK_SOMENTE | INFORMACAO, TITULO_AVISO);
         listar(t, c.tipo);
         EXPECT_TRUE(mensagens.consumido());
         if (c.pedido.isEmpty()) {
@@ -227,14 +230,17 @@ TEST_F(ManutencaoPedido, TheListStopsAt2000OrdersAndSaysSoOnlyWhenMoreAreWaiting
         SCOPED_TRACE(pedidos);
         executar("DELETE FROM estoque_ospe WHERE NR_OSPE >= 100000");
         // with order 12, as many open exits as the case asks
-        executar("INSERT INTO estoque_ospe (NR_OSPE, DT_EM, CF_VDA, SIT_REG, SPS) "
-                 "SELECT 100000 + n, '2026-12-01', 3402, 'E', 120 FROM (SELECT a.d + 10 * b.d + 100 * c.d + 1000 * e.d AS n "
-                 "FROM (" + DIGITOS + ") a, (" + DIGITOS + ") b, (" + DIGITOS + ") c, (" + DIGITOS + ") e) x WHERE n < ?",
-                 {pedidos - 1});
+        executar(
+            "INSERT INTO estoque_ospe (NR_OSPE, DT_EM, CF_VDA, SIT_REG, SPS) "
+            "SELECT 100000 + n, '2026-12-01', 3402, 'E', 120 FROM (SELECT a.d + 10 * b.d + 100 * c.d + 1000 * e.d AS n "
+            "FROM (" +
+                DIGITOS + ") a, (" + DIGITOS + ") b, (" + DIGITOS + ") c, (" + DIGITOS + ") e) x WHERE n < ?",
+            {pedidos - 1});
         auto& t = abrir();
         if (aviso)
-            mensagens.esperar("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE OUTRAS "
-                              "FORMAS DE CONSULTA PARA ESTES ITEM");
+            mensagens.esperar(
+                "LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE OUTRAS "
+                "FORMAS DE CONSULTA PARA ESTES ITEM");
         listar(t, "M99-OUTRAS SAIDAS");
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(t.GRIDDADOS->Rows(), 2001);
@@ -305,22 +311,23 @@ TEST_F(ManutencaoPedido, AQuantityChangeIsCheckedBeforeAnythingIsStored)
 TEST_F(ManutencaoPedido, MoreThanThePermittedQuantityNeedsTheSupervisor)
 {
     // two of the permitted one already asked for: four is over the permitted quantity
-    const QString pergunta = QStringLiteral("A QTDE SOLICITADA >> 4  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> "
-                                            "-1 SENDO QUE A PERMITIDA E >> 1 E A JA SOLICITADA E >> 2 ,DESEJA MESMO "
-                                            "SOLICITAR ESTA QTDE DE PEÇA ?");
+    const QString pergunta = QStringLiteral(
+        "A QTDE SOLICITADA >> 4  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> "
+        "-1 SENDO QUE A PERMITIDA E >> 1 E A JA SOLICITADA E >> 2 ,DESEJA MESMO "
+        "SOLICITAR ESTA QTDE DE PEÇA ?");
     struct Caso {
         const char* nome;
         int resposta;
         QString usuario, senha, recusa;  // recusa: the dialog's message
         int estiloRecusa;
         QString tituloRecusa;
-        QString qtde;                    // stored afterwards
+        QString qtde;  // stored afterwards
     } const casos[] = {
         {"no", RESP_NAO, {}, {}, {}, 0, {}, "2"},
         {"cancelled", RESP_SIM, {}, {}, {}, 0, {}, "2"},
         {"wrong password", RESP_SIM, "supman", "errada",
-         QStringLiteral("ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !"), OK_SOMENTE | EXCLAMACAO,
-         QStringLiteral("ATENÇÃO"), "2"},
+         QStringLiteral("ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !"),
+         OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"), "2"},
         {"technician", RESP_SIM, "tecman", "tec3401", core::MSG_SEM_CADASTRO_SUPERVISOR, OK_SOMENTE, {}, "2"},
         {"supervisor", RESP_SIM, "supman", "sup3402", {}, 0, {}, "4"},
     };
@@ -415,8 +422,9 @@ TEST_F(ManutencaoPedido, ADeletionThatFailsHalfwayLeavesTheOrderWhole)
 {
     auto& t = abrir(SUPERVISOR);
     escolherPedido(t, "M99-OUTRAS SAIDAS", "000000012", false);
-    executar("CREATE TRIGGER falha_ligacao BEFORE DELETE ON estoque_ospe_pedido_reldados FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'ligacao presa'");
+    executar(
+        "CREATE TRIGGER falha_ligacao BEFORE DELETE ON estoque_ospe_pedido_reldados FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'ligacao presa'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS falha_ligacao"); }
     } remover;
@@ -538,11 +546,12 @@ TEST_F(ManutencaoPedido, TheNumberSearchFiltersItsKeysAndGoesThroughTheStepGate)
     // an internal control number no open order has: the gate's refusal, the layout stays
     clicar(t, "OPTCTRLI");
     digitar(t, "TXTNUMERO", "P999999");
-    mensagens.esperar("ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS "
-                      "INFORMADOS - POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO "
-                      "SEU SUPERVISOR , SE FOR ORDEM DE SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A "
-                      "EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE SERVIÇOS FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)",
-                      OK_SOMENTE | INFORMACAO);
+    mensagens.esperar(
+        "ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS "
+        "INFORMADOS - POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO "
+        "SEU SUPERVISOR , SE FOR ORDEM DE SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A "
+        "EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE SERVIÇOS FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)",
+        OK_SOMENTE | INFORMACAO);
     teclar(t, "TXTNUMERO", 13);
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(G_VER, "VER");
@@ -573,22 +582,30 @@ TEST_F(ManutencaoPedido, APartsSaleItemMeetsTheTechniciansPartRules)
     } const casos[] = {
         // the technician still holds request 901 of the part
         {"pending request", "('NAO', 'N')", "3",
-         "O SISTEMA DETECTOU QUE VOCE POSSUI UM PEDIDO DE STP ,QUE AINDA NÃO FOI RETIRADO COM A QTDE DE 3 EM PROCESSO DE "
+         "O SISTEMA DETECTOU QUE VOCE POSSUI UM PEDIDO DE STP ,QUE AINDA NÃO FOI RETIRADO COM A QTDE DE 3 EM PROCESSO "
+         "DE "
          "STP ,POR FAVOR RETIRE AS PEÇAS PELO PEDIDO STP ,UTILIZE SUAS PEÇAS EM STP ,PARA DEPOIS SOLICITAR NOVO "
          "PEDIDO-POR FAVOR VERIFIQUE A SITUAÇÃO DO PEDIDO -> 901",
          OK_SOMENTE | INFORMACAO, "Erro de Validação - Anote o Erro .: 999999"},
         // a controlled part and no list row for the unit's product
-        {"part access", "('SIM', 'S')", "3",
+        {"part access",
+         "('SIM', 'S')",
+         "3",
          "ESTE PRODUTO ,NÃO ESTA AUTORIZADO A RETIRAR ESTA PEÇA DO ESTOQUE, POR FAVOR VERIFIQUE COM O SEU SUPERVISOR A "
          "POSSIBILIDADE DE INCLUIR ESTE PRODUTO NA LISTA DE PRODUTOS PERMITIDOS PARA ESTA PEÇA,POIS A MESMA POSSUI "
          "CONTROLE DE ACESSO A PEÇA - CPPM",
-         OK_SOMENTE, {}},
+         OK_SOMENTE,
+         {}},
         // down to one while the order already has more than the permitted one: the question, No
-        {"one already asked", {}, "1",
-         "ESTA PEÇA JA FOI SOLICITADA NESTA ORDEM DE SERVIÇO VOCE TEM >>(-1)PCS  DISPONIVEL PARA RETIRAR ,VOCE  SOLICITOU "
+        {"one already asked",
+         {},
+         "1",
+         "ESTA PEÇA JA FOI SOLICITADA NESTA ORDEM DE SERVIÇO VOCE TEM >>(-1)PCS  DISPONIVEL PARA RETIRAR ,VOCE  "
+         "SOLICITOU "
          ">>(1 )PCS ,MAIS VOCE JA TEM SOLICITADO EM OUTROS PEDIDO >> (2 )PCS ,E O MAXIMO PERMITIDO PARA ESTA PEÇA E "
          ">>(1 )PCS,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?",
-         SIM_NAO, TITULO_SUPERVISOR},
+         SIM_NAO,
+         TITULO_SUPERVISOR},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

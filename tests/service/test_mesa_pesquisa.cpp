@@ -138,15 +138,15 @@ TEST_F(MesaPesquisa, APlainCustomersNameIsSizedByItsLength)
         const QString nome = QStringLiteral("CLIENTE DUZENTOS").leftJustified(c.tamanho - 1, QLatin1Char('X')) + "Z";
         executar("UPDATE sis_rs_cliente SET RAZAO_SOCIAL = ? WHERE CRS = 200", {nome});
         // back to choosing, the list read again
-        clicar(m, m.visivel(QStringLiteral("FRAMOSTRARRS")) ? QStringLiteral("LBLRAZAOSOCIAL") : QStringLiteral("LBLTIPORS"));
+        clicar(m, m.visivel(QStringLiteral("FRAMOSTRARRS")) ? QStringLiteral("LBLRAZAOSOCIAL")
+                                                            : QStringLiteral("LBLTIPORS"));
         escolherParte(m, nome);
         EXPECT_EQ(m.LBLCRS->text(), "200") << c.tamanho;
         EXPECT_EQ(m.LBLRAZAOSOCIAL->FontSize(), c.pontos) << c.tamanho;
         EXPECT_TRUE(m.visivel(QStringLiteral("BTCANCELAR")));
     }
     EXPECT_EQ(m.LBLIBM->text(), "S") << "the customer-specific flag of the party";
-    EXPECT_TRUE(telas.aberturas().empty() ||
-                telas.aberturas().back().tela != QLatin1String("SIS_SUBFRMFILIAL"));
+    EXPECT_TRUE(telas.aberturas().empty() || telas.aberturas().back().tela != QLatin1String("SIS_SUBFRMFILIAL"));
 }
 
 TEST_F(MesaPesquisa, DepartmentSectorAndProductNarrowTheList)
@@ -194,8 +194,8 @@ TEST_F(MesaPesquisa, TheEntryInvoiceIsCheckedWhenTheBoxIsLeft)
 {
     struct Caso {
         const char* nome;
-        const char* parte;      // the customer chosen first (none: no party)
-        bool semTipo;           // the party's type emptied, as an order's load can leave it
+        const char* parte;  // the customer chosen first (none: no party)
+        bool semTipo;       // the party's type emptied, as an order's load can leave it
         const char* numero;
         QStringList mensagens;  // in order
         const char* fica;       // what the box holds afterwards
@@ -401,7 +401,8 @@ TEST_F(MesaPesquisa, TheLauncherHandsEachScreenItsContext)
     EXPECT_EQ(p.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(p.LBLCFS->text(), "163");
     EXPECT_EQ(p.LBLAJUDA->text(), "SELECIONE O RELATORIO QUE DESEJA PESQUISAR");
-    for (const char* oculto : {"BtImp", "BTPESQUISAR", "BTCancel", "CMBOPCAO"}) EXPECT_FALSE(p.visivel(oculto)) << oculto;
+    for (const char* oculto : {"BtImp", "BTPESQUISAR", "BTCancel", "CMBOPCAO"})
+        EXPECT_FALSE(p.visivel(oculto)) << oculto;
     for (const char* botao : {"BTCONSULTAESTOQUE", "BTRELATORIODOTECNICO", "BTCSTTECNICO", "BTDETPROD", "BTSTP",
                               "BTCOMISSAO", "BTREPAROPEDIDO", "BTSOLCPRA", "BtDevolver", "BTAJUDA", "BtSair"})
         EXPECT_TRUE(p.visivel(botao)) << botao;

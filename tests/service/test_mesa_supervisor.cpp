@@ -68,52 +68,51 @@ Decisao decidir(const CasoDecisao& c)
 TEST(DecisaoSupervisor, TheTableGivesEachQueueAndActionItsStatusAndCodes)
 {
     const CasoDecisao casos[] = {
-        {"warranty denied, code 7", "CONCLUIR", "2070", "05-NEGAR GARANTIA GSA", "7", "N", "16",
-         "450", "11", "18", "12", "N", "716", "OK"},
+        {"warranty denied, code 7", "CONCLUIR", "2070", "05-NEGAR GARANTIA GSA", "7", "N", "16", "450", "11", "18",
+         "12", "N", "716", "OK"},
         {"warranty denied, code 7, specific customer", "CONCLUIR", "2070", "06-NEGAR GARANTIA GVDA", "7", "S", "16",
          "450", "6", "18", "12", "N", "716", "OK"},
         {"warranty denied, other code: keeps the status", "CONCLUIR", "2070", "05-NEGAR GARANTIA GSA", "8", "N", "16",
          "262", "2", "18", "12", "N", "716", "OK"},
-        {"warranty confirmed", "CONCLUIR", "2070", "03-CONFIRMAR GARANTIA GSA", "8", "N", "16",
-         "403", "2", "9", "4", "N", "316", "OK"},
-        {"no defect", "CONCLUIR", "2070", "07-UNIDADE NÃO APRESENTOU DEFEITO", "9", "N", "16",
-         "402", "2", "3", "3", "N", "416", ""},
-        {"2070, another action keeps all", "CONCLUIR", "2070", "02-DEVOLVER S/CONSERTO", "7", "N", "12",
-         "262", "2", "3", "", "N", "12", "OK"},
-        {"return without repair, account 12", "CONCLUIR", "2071", "02-DEVOLVER S/CONSERTO", "7", "N", "12",
-         "257", "5", "3", "10", "R", "512", "S/CONSERTO"},
-        {"return without repair, account 14 kept", "CONCLUIR", "2071", "02-DEVOLVER S/CONSERTO", "7", "N", "14",
-         "257", "5", "3", "10", "R", "14", "S/CONSERTO"},
+        {"warranty confirmed", "CONCLUIR", "2070", "03-CONFIRMAR GARANTIA GSA", "8", "N", "16", "403", "2", "9", "4",
+         "N", "316", "OK"},
+        {"no defect", "CONCLUIR", "2070", "07-UNIDADE NÃO APRESENTOU DEFEITO", "9", "N", "16", "402", "2", "3", "3",
+         "N", "416", ""},
+        {"2070, another action keeps all", "CONCLUIR", "2070", "02-DEVOLVER S/CONSERTO", "7", "N", "12", "262", "2",
+         "3", "", "N", "12", "OK"},
+        {"return without repair, account 12", "CONCLUIR", "2071", "02-DEVOLVER S/CONSERTO", "7", "N", "12", "257", "5",
+         "3", "10", "R", "512", "S/CONSERTO"},
+        {"return without repair, account 14 kept", "CONCLUIR", "2071", "02-DEVOLVER S/CONSERTO", "7", "N", "14", "257",
+         "5", "3", "10", "R", "14", "S/CONSERTO"},
         {"return without repair, company order", "CONCLUIR_OSI", "2068", "02-DEVOLVER S/CONSERTO", "7", "N", "19",
          "257", "5", "3", "10", "R", "519", "S/CONSERTO"},
-        {"return s/c repair, account 12", "CONCLUIR", "2073", "10-DEVOLVER S/C REPARO", "7", "N", "12",
-         "257", "5", "3", "6", "R", "312", "S/C REPARO"},
-        {"return without repair to invoice", "CONCLUIR", "2071", "11-DEVOLVER SEM REPARO", "7", "N", "18",
-         "450", "5", "3", "11", "R", "511", "SEM REPARO"},
-        {"discard", "CONCLUIR", "2071", "10-DESCARTAR OIP-UNIDADE S/CONSERTO", "", "N", "10",
-         "912", "15", "17", "", "N", "10", "S/CONSERTO"},
-        {"rework", "CONCLUIR", "2079", "01-RETRABALHO TECNICO", "25", "N", "11",
-         "234", "3", "5", "", "N", "11", "OK"},
-        {"outsourcing", "CONCLUIR", "2072", "08-TERCERIZAR SERVIÇO", "13", "N", "11",
-         "256", "4", "15", "", "N", "11", "OK"},
-        {"budget refused, code 7", "CONCLUIR", "2071", "DEVOLVER SEM REPARO-ORÇAMENTO", "7", "N", "12",
-         "257", "5", "3", "", "R", "512", "SEM REPARO"},
-        {"budget refused, code 5", "CONCLUIR", "2071", "DEVOLVER SEM REPARO-ORÇAMENTO", "5", "N", "12",
-         "257", "5", "3", "10", "R", "512", "SEM REPARO"},
-        {"RMA code 22", "CONCLUIR", "2074", "02-DEVOLVER S/CONSERTO", "22", "N", "18",
-         "999", "2", "3", "", "N", "18", "OK"},
+        {"return s/c repair, account 12", "CONCLUIR", "2073", "10-DEVOLVER S/C REPARO", "7", "N", "12", "257", "5", "3",
+         "6", "R", "312", "S/C REPARO"},
+        {"return without repair to invoice", "CONCLUIR", "2071", "11-DEVOLVER SEM REPARO", "7", "N", "18", "450", "5",
+         "3", "11", "R", "511", "SEM REPARO"},
+        {"discard", "CONCLUIR", "2071", "10-DESCARTAR OIP-UNIDADE S/CONSERTO", "", "N", "10", "912", "15", "17", "",
+         "N", "10", "S/CONSERTO"},
+        {"rework", "CONCLUIR", "2079", "01-RETRABALHO TECNICO", "25", "N", "11", "234", "3", "5", "", "N", "11", "OK"},
+        {"outsourcing", "CONCLUIR", "2072", "08-TERCERIZAR SERVIÇO", "13", "N", "11", "256", "4", "15", "", "N", "11",
+         "OK"},
+        {"budget refused, code 7", "CONCLUIR", "2071", "DEVOLVER SEM REPARO-ORÇAMENTO", "7", "N", "12", "257", "5", "3",
+         "", "R", "512", "SEM REPARO"},
+        {"budget refused, code 5", "CONCLUIR", "2071", "DEVOLVER SEM REPARO-ORÇAMENTO", "5", "N", "12", "257", "5", "3",
+         "10", "R", "512", "SEM REPARO"},
+        {"RMA code 22", "CONCLUIR", "2074", "02-DEVOLVER S/CONSERTO", "22", "N", "18", "999", "2", "3", "", "N", "18",
+         "OK"},
         {"RMA other code keeps", "CONCLUIR", "2074", "", "17", "N", "18", "262", "2", "3", "", "N", "18", "OK"},
         {"code 22 outside the RMA queue follows the process", "CONCLUIR", "2071", "01-RETRABALHO TECNICO", "22", "N",
          "18", "234", "3", "5", "", "N", "18", "OK"},
         {"support answered 29", "CONCLUIR", "2069", "", "29", "N", "19", "266", "2", "3", "", "N", "19", "OK"},
         {"support answered 23", "CONCLUIR", "2069", "", "23", "N", "19", "267", "2", "3", "", "N", "19", "OK"},
         {"support, other code keeps", "CONCLUIR", "2069", "", "30", "N", "19", "262", "2", "3", "", "N", "19", "OK"},
-        {"action without a catalogue row keeps", "CONCLUIR", "2071", "", "", "N", "12",
-         "262", "2", "3", "", "N", "12", "OK"},
-        {"RMA record of a save", "INCLUIR_RMA", "2074", "02-DEVOLVER S/CONSERTO", "23", "N", "18",
-         "256", "2", "3", "99", "N", "18", "OK"},
-        {"outside a decision nothing changes", "SEL", "2071", "02-DEVOLVER S/CONSERTO", "7", "N", "12",
-         "1", "2", "3", "99", "N", "12", "OK"},
+        {"action without a catalogue row keeps", "CONCLUIR", "2071", "", "", "N", "12", "262", "2", "3", "", "N", "12",
+         "OK"},
+        {"RMA record of a save", "INCLUIR_RMA", "2074", "02-DEVOLVER S/CONSERTO", "23", "N", "18", "256", "2", "3",
+         "99", "N", "18", "OK"},
+        {"outside a decision nothing changes", "SEL", "2071", "02-DEVOLVER S/CONSERTO", "7", "N", "12", "1", "2", "3",
+         "99", "N", "12", "OK"},
     };
     for (const CasoDecisao& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -175,10 +174,10 @@ protected:
 
     static QStringList botoes(const KORVANTE_FRMSTECNICO& m)
     {
-        static const char* const nomes[] = {"BTORCA",    "BTCTRLSAIDA", "BtAguarda",  "BTRMA",      "BTCONFIRMAR",
-                                            "BTBACKUP",  "BTCANCELAR",  "BTLAUDO",    "BTPRODUCAO", "BtAlterar",
-                                            "BTDETPROD", "BtSalvar",    "BtTerceriz", "BTGERENTE",  "BtConcluir",
-                                            "BTPESQUISAR", "BTAJUDA",   "BtSair"};
+        static const char* const nomes[] = {"BTORCA",      "BTCTRLSAIDA", "BtAguarda",  "BTRMA",      "BTCONFIRMAR",
+                                            "BTBACKUP",    "BTCANCELAR",  "BTLAUDO",    "BTPRODUCAO", "BtAlterar",
+                                            "BTDETPROD",   "BtSalvar",    "BtTerceriz", "BTGERENTE",  "BtConcluir",
+                                            "BTPESQUISAR", "BTAJUDA",     "BtSair"};
         QStringList r;
         for (const char* n : nomes)
             if (m.visivel(QString::fromLatin1(n))) r << QString::fromLatin1(n);
@@ -203,7 +202,7 @@ TEST_F(MesaSupervisor, TheSupervisorMenuOpensTheDeskWithItsQueues)
     EXPECT_EQ(m.LBLSELECAO->text(), "SUPERVISOR TECNICO");
     EXPECT_EQ(m.LBLPRC->text(), "8701");
     EXPECT_EQ(botoes(m), (QStringList{"BTORCA", "BTCTRLSAIDA", "BtAguarda", "BTBACKUP", "BTCANCELAR", "BTLAUDO",
-                                       "BTPRODUCAO", "BTDETPROD", "BTGERENTE", "BTAJUDA", "BtSair"}));
+                                      "BTPRODUCAO", "BTDETPROD", "BTGERENTE", "BTAJUDA", "BtSair"}));
     EXPECT_EQ(itensCombo(m, QStringLiteral("CMBSEL")),
               (QStringList{"STEC CTRLEPF ORCA REPROVADO", "STEC CTRLEPF POSICAO 5", "STEC CTRLEPF POSICAO 9",
                            "STEC CTRLEPF SEM CONSERTO", "STEC GARANTIA", "STEC LIBERAR LAUDO", "STEC RMA",
@@ -229,9 +228,9 @@ TEST_F(MesaSupervisor, AQueueListsItsOrdersAndAnEmptyQueueSaysSo)
         for (int c = 0; c < 17; ++c) r << m.GRIDDADOS->TextMatrix(1, c);
         return r;
     }();
-    EXPECT_EQ(linha, (QStringList{"1", "28701", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "CLIENTE", "CLIENTE CEM LTDA", "16", "SN-M28701",
-                                  "P287010", "SC-28701", "OK", "28790", "000012345", "24/02/2024", "16",
-                                  "AGUARDA SUPERVISOR GARANTIA"}));
+    EXPECT_EQ(linha, (QStringList{"1", "28701", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "CLIENTE", "CLIENTE CEM LTDA",
+                                  "16", "SN-M28701", "P287010", "SC-28701", "OK", "28790", "000012345", "24/02/2024",
+                                  "16", "AGUARDA SUPERVISOR GARANTIA"}));
     EXPECT_EQ(m.LBLITENSELECIONADOS->text(), "Foram selecionados >> 1 Items");
     EXPECT_TRUE(m.LBLITENSELECIONADOS->isVisibleTo(&m));
     EXPECT_EQ(m.TABGERAL->Tab(), KORVANTE_FRMSTECNICO::ABA_RESULTADO);
@@ -273,19 +272,40 @@ TEST_F(MesaSupervisor, APickedOrderIsLoadedWithTheTechniciansFindingsAndReport)
     EXPECT_EQ(m.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(m.LBLOS->text(), "28701");
     const std::pair<Rotulo*, const char*> esperados[] = {
-        {m.LBLRMR, "28790"},         {m.LBLNR_NFE, "12345"},          {m.LBLDT_NFE, "24/02/2024"},
-        {m.LBLCODIGO, "PN-T1"},      {m.LBLCTRLINTERNO, "P287010"},   {m.LBLSERIE, "SN-M28701"},
-        {m.LBLCCSP, "16"},           {m.LBLNOMECCSP, "GARANTIA GSA"}, {m.LBLCS, "16"},
-        {m.LBLTIPO_RS, "CLIENTE"},   {m.LBLIDtRS, "1"},               {m.LBLCRS, "100"},
-        {m.LBLCLIENTE, "CLIENTE CEM LTDA"}, {m.LBLIBM, "N"},          {m.LBLCOBRA, "N"},
-        {m.LBLDATAENTRADA, "01/12/2026"}, {m.LBLHORAENTRADA, "09:15:00"}, {m.LBLFUNCIONARIO_RCBTO, "TECNICO OITO"},
-        {m.LBLCODTEC, "7"},          {m.LBLNOMETECNICO, "TECNICO SETE"}, {m.LBLSPS, "262"},
-        {m.LBLSTATUS_MERIDANO, "AGUARDA SUPERVISOR GARANTIA"},        {m.LBLTDA, "INTERMITENTE"},
-        {m.LBLDEFEITO_ENCONTRADO, "NAO LIGA"}, {m.LBLSTS, "3"},       {m.LBLNRPEDIDO, "0"},
-        {m.LBLOSSC, "28701"},        {m.LBLTECNICO, "TECNICO SETE"},  {m.LBLDATALAUDO, "05/12/2026-14:30:00"},
-        {m.LBLDIAS, "16"},           {m.LBLNR_CTRLEPF, "0"},
+        {m.LBLRMR, "28790"},
+        {m.LBLNR_NFE, "12345"},
+        {m.LBLDT_NFE, "24/02/2024"},
+        {m.LBLCODIGO, "PN-T1"},
+        {m.LBLCTRLINTERNO, "P287010"},
+        {m.LBLSERIE, "SN-M28701"},
+        {m.LBLCCSP, "16"},
+        {m.LBLNOMECCSP, "GARANTIA GSA"},
+        {m.LBLCS, "16"},
+        {m.LBLTIPO_RS, "CLIENTE"},
+        {m.LBLIDtRS, "1"},
+        {m.LBLCRS, "100"},
+        {m.LBLCLIENTE, "CLIENTE CEM LTDA"},
+        {m.LBLIBM, "N"},
+        {m.LBLCOBRA, "N"},
+        {m.LBLDATAENTRADA, "01/12/2026"},
+        {m.LBLHORAENTRADA, "09:15:00"},
+        {m.LBLFUNCIONARIO_RCBTO, "TECNICO OITO"},
+        {m.LBLCODTEC, "7"},
+        {m.LBLNOMETECNICO, "TECNICO SETE"},
+        {m.LBLSPS, "262"},
+        {m.LBLSTATUS_MERIDANO, "AGUARDA SUPERVISOR GARANTIA"},
+        {m.LBLTDA, "INTERMITENTE"},
+        {m.LBLDEFEITO_ENCONTRADO, "NAO LIGA"},
+        {m.LBLSTS, "3"},
+        {m.LBLNRPEDIDO, "0"},
+        {m.LBLOSSC, "28701"},
+        {m.LBLTECNICO, "TECNICO SETE"},
+        {m.LBLDATALAUDO, "05/12/2026-14:30:00"},
+        {m.LBLDIAS, "16"},
+        {m.LBLNR_CTRLEPF, "0"},
     };
-    for (const auto& [rotulo, texto] : esperados) EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto)) << rotulo->objectName().toStdString();
+    for (const auto& [rotulo, texto] : esperados)
+        EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto)) << rotulo->objectName().toStdString();
     EXPECT_EQ(m.TXTLAUDO->text(), "CARCACA QUEBRADA");
     EXPECT_EQ(m.CMBSEMCONSERTO->text(), "MAU USO");
     EXPECT_EQ((QList<int>{m.CHK1->Value(), m.CHK2->Value(), m.CHK3->Value(), m.CHK4->Value()}),
@@ -341,7 +361,8 @@ TEST_F(MesaSupervisor, ADecisionOffersTheAccountsActionsAndTheChoiceSetsItsCodes
     EXPECT_EQ(m.LBLCODSTEC->text(), "7");
     EXPECT_EQ(m.LBLPROCESSOSTEC->text(), "05-NEGAR GARANTIA GSA");
     EXPECT_TRUE(m.CMBSITITEMSEL->isVisibleTo(&m));
-    EXPECT_EQ(itensCombo(m, QStringLiteral("CMBSITITEMSEL")), (QStringList{"S/C REPARO", "S/CONSERTO", "SEM GARANTIA"}));
+    EXPECT_EQ(itensCombo(m, QStringLiteral("CMBSITITEMSEL")),
+              (QStringList{"S/C REPARO", "S/CONSERTO", "SEM GARANTIA"}));
     EXPECT_EQ(m.CMBSITITEMSEL->text(), "SEM GARANTIA");
 
     // an action text the catalogue does not hold carries no code of the earlier choice
@@ -376,9 +397,10 @@ TEST_F(MesaSupervisor, TheChecksOfADecisionRefuseWhatItLacks)
     // service status 5: the master order is not in situation 'E'
     escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
     escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO"));
-    refusa(QStringLiteral("ESTA ORDEM DE SERVIÇO MASTER NÃO PODE SER TOMADA ESTA AÇÃO ,DEVIDO AO SEUS STATUS ,POR FAVOR "
-                          "ESTORNE A POSIÇÃO DA OSMASTER ,OU TOME OUTRA AÇÃO -STATUS DA OSMASTER ENCERRADA"),
-           INFORMACAO, titulo);
+    refusa(
+        QStringLiteral("ESTA ORDEM DE SERVIÇO MASTER NÃO PODE SER TOMADA ESTA AÇÃO ,DEVIDO AO SEUS STATUS ,POR FAVOR "
+                       "ESTORNE A POSIÇÃO DA OSMASTER ,OU TOME OUTRA AÇÃO -STATUS DA OSMASTER ENCERRADA"),
+        INFORMACAO, titulo);
 
     // the master back in 'E': the evaluation is required, and with it the decision is saved
     executar("UPDATE OS SET SIT_OS = 'E' WHERE NR_OS = ?", {oficina::MESA_MESTRE});
@@ -412,12 +434,14 @@ TEST_F(MesaSupervisor, AnOrdersLiveExternalRepairRecordShowsItsHistory)
 {
     // a record dispatched by technician 8 that came back on return note 777, and a newer
     // cancelled one
-    executar("INSERT INTO OS_CTRLEPF_ENVIO (NR_ENVIO, IDtCTRLEPF, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-             "VALUES (28761, 1, 8, '2026-12-11', '14:35:07', 382, 'E')");
-    executar("INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, "
-             "RMR, NR_NFR, DT_NFR) VALUES (28771, 1, 0, ?, 7, '2026-12-10', '08:30:00', 256, 'E', 28761, 28790, 777, "
-             "'2026-12-15'), (28772, 3, 0, ?, 7, '2026-12-12', '08:30:00', 256, 'X', NULL, NULL, NULL, NULL)",
-             {oficina::MESA_GARANTIA, oficina::MESA_GARANTIA});
+    executar(
+        "INSERT INTO OS_CTRLEPF_ENVIO (NR_ENVIO, IDtCTRLEPF, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (28761, 1, 8, '2026-12-11', '14:35:07', 382, 'E')");
+    executar(
+        "INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, "
+        "RMR, NR_NFR, DT_NFR) VALUES (28771, 1, 0, ?, 7, '2026-12-10', '08:30:00', 256, 'E', 28761, 28790, 777, "
+        "'2026-12-15'), (28772, 3, 0, ?, 7, '2026-12-12', '08:30:00', 256, 'X', NULL, NULL, NULL, NULL)",
+        {oficina::MESA_GARANTIA, oficina::MESA_GARANTIA});
     KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
     clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
     const std::pair<const char*, const char*> esperados[] = {
@@ -503,7 +527,6 @@ TEST_F(MesaSupervisor, TheDeskOpensItsNeighbourScreensWithTheirContexts)
     EXPECT_EQ(telas.aberturas().back().contexto, "REIMPRIMIR");
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // The save
 
@@ -541,7 +564,9 @@ protected:
 
     void instalarImpressoras()
     {
-        executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', 'HP_RELATORIO')");
+        executar(
+            "INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', "
+            "'HP_RELATORIO')");
         impressoras.limpar();
         impressoras.instalar({"HP_RELATORIO", "OUTRA"}, "OUTRA");
     }
@@ -560,14 +585,15 @@ TEST_F(MesaSupervisorGravar, ADeniedWarrantyStoresTheDecisionAndItsRecordsOnce)
               (QStringList{"CCSP=716", "SIT_ITEM=SEM GARANTIA", "DM=R", "SIT_REG=E"}));
     EXPECT_EQ(campos("SELECT * FROM fiscal_lfrelretorno WHERE NR_OS = ?", os, {"CCSP", "SIT_ITEM", "DM"}),
               (QStringList{"CCSP=716", "SIT_ITEM=SEM GARANTIA", "DM=N"}));
-    EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = ?", os,
-                     {"STEC", "OBSERVACAO", "AVALIACAO_TECNICA", "CF_STEC", "DT_STEC", "HR_STEC", "PSE", "SPS", "SIT_REG"}),
-              (QStringList{"STEC=7", "OBSERVACAO=LACRE VIOLADO", "AVALIACAO_TECNICA=TECNICO - LAUDO CORRETO", "CF_STEC=9",
-                           "DT_STEC=17/12/2026", "HR_STEC=10:00:00", "PSE=2070", "SPS=450", "SIT_REG=E"}));
+    EXPECT_EQ(
+        campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = ?", os,
+               {"STEC", "OBSERVACAO", "AVALIACAO_TECNICA", "CF_STEC", "DT_STEC", "HR_STEC", "PSE", "SPS", "SIT_REG"}),
+        (QStringList{"STEC=7", "OBSERVACAO=LACRE VIOLADO", "AVALIACAO_TECNICA=TECNICO - LAUDO CORRETO", "CF_STEC=9",
+                     "DT_STEC=17/12/2026", "HR_STEC=10:00:00", "PSE=2070", "SPS=450", "SIT_REG=E"}));
     EXPECT_EQ(campos("SELECT * FROM OS_DISPONIVEL WHERE NR_OS = ?", os,
                      {"NR_NFE", "DT_NFE", "CCSP", "CS", "SIT_OS", "SIT_ITEM", "PE", "OS_AS", "SIT_FAT", "PPS", "PSE"}),
-              (QStringList{"NR_NFE=12345", "DT_NFE=24/02/2024", "CCSP=716", "CS=16", "SIT_OS=11", "SIT_ITEM=SEM GARANTIA",
-                           "PE=N", "OS_AS=", "SIT_FAT=E", "PPS=N", "PSE=2070"}));
+              (QStringList{"NR_NFE=12345", "DT_NFE=24/02/2024", "CCSP=716", "CS=16", "SIT_OS=11",
+                           "SIT_ITEM=SEM GARANTIA", "PE=N", "OS_AS=", "SIT_FAT=E", "PPS=N", "PSE=2070"}));
     EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_RESTRICAO WHERE NR_OS = ?", os,
                      {"RSTR", "MSG_RSTR", "SIT_RSTR", "OBSERVACAO", "SIT_ITEM", "CF_RSTR", "RM", "MG"}),
               (QStringList{"RSTR=9", "MSG_RSTR=MATERIAL SEM CONSERTO(BAD)", "SIT_RSTR=9", "OBSERVACAO=LACRE VIOLADO",
@@ -614,8 +640,9 @@ TEST_F(MesaSupervisorGravar, AnOutsourcingKeepsItsRecordNumberAndPrintsItsProtoc
     instalarImpressoras();
     KORVANTE_FRMSTECNICO& m = terceirizar(true);
     // another workstation adds an external-repair record while this save runs
-    executar("CREATE TRIGGER outro_registro AFTER INSERT ON fluxo_trabalho FOR EACH ROW "
-             "INSERT INTO os_ctrlepf (NR_OS, SIT_REG) VALUES (1001, 'E')");
+    executar(
+        "CREATE TRIGGER outro_registro AFTER INSERT ON fluxo_trabalho FOR EACH ROW "
+        "INSERT INTO os_ctrlepf (NR_OS, SIT_REG) VALUES (1001, 'E')");
     Gatilho remover{"outro_registro"};
     clicar(m, QStringLiteral("BtTerceriz"));
 
@@ -671,25 +698,32 @@ TEST_F(MesaSupervisorGravar, AnOutsourcingKeepsItsRecordNumberAndPrintsItsProtoc
 void carregarSuporteERma()
 {
     executar("INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG) VALUES (18, 'RMA FORNECEDOR', '12', 'E')");
-    executar("INSERT INTO os_stec_suporte_tecnico_solucao (SOLUCAO_TECNICA, SIT_REG) VALUES ('AGUARDAR O CLIENTE', 'E'), "
-             "('TROCAR O FIRMWARE', 'E'), ('SOLUCAO ANTIGA', 'X')");
-    executar("INSERT INTO OSZTR_STSTEC (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG) VALUES "
-             "('AGUARDAR O CLIENTE', NULL, '29', 'AGUARDAR RETORNO CLIENTE', 'E'), "
-             "('ENVIAR RMA', NULL, '23', 'ENVIAR RMA FORNECEDOR', 'E')");
+    executar(
+        "INSERT INTO os_stec_suporte_tecnico_solucao (SOLUCAO_TECNICA, SIT_REG) VALUES ('AGUARDAR O CLIENTE', 'E'), "
+        "('TROCAR O FIRMWARE', 'E'), ('SOLUCAO ANTIGA', 'X')");
+    executar(
+        "INSERT INTO OSZTR_STSTEC (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG) VALUES "
+        "('AGUARDAR O CLIENTE', NULL, '29', 'AGUARDAR RETORNO CLIENTE', 'E'), "
+        "('ENVIAR RMA', NULL, '23', 'ENVIAR RMA FORNECEDOR', 'E')");
     for (const auto& [nr, conta, sps] : {std::tuple{28706, 16, 265}, {28707, 18, 340}}) {
-        executar("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, DT_EM, SIT_REG) "
-                 "VALUES (?, 28790, 10, ?, ?, ?, 'N', 'OK', '2026-12-01', 'E')",
-                 {nr, QStringLiteral("P%1").arg(nr * 10), QStringLiteral("SN-M%1").arg(nr), conta});
+        executar(
+            "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, DT_EM, SIT_REG) "
+            "VALUES (?, 28790, 10, ?, ?, ?, 'N', 'OK', '2026-12-01', 'E')",
+            {nr, QStringLiteral("P%1").arg(nr * 10), QStringLiteral("SN-M%1").arg(nr), conta});
         executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_REG) VALUES (?, 28790, ?, 'E')", {nr, sps});
     }
-    executar("INSERT INTO os_stec_suporte_tecnico (NR_OS, IDtSupTec, SUPORTE_TECNICO, CUS, SIT_REG) VALUES "
-             "(28706, 1, 'NAO ACHO O ESQUEMA', 7, 'E'), (28706, 2, 'FALTA MANUAL', 7, 'E'), (1001, 1, 'OUTRA', 7, 'E')");
-    executar("INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, RMR, CODPROD, SPS) VALUES (28781, 28790, 10, 100), "
-             "(28782, 28790, 10, 100)");
-    executar("INSERT INTO FISCAL_LFRELESTQVDA_OS (IDPROD, NR_OS, QTDE, SPS, SIT_REG) VALUES (28782, 28707, 1, 100, 'E'), "
-             "(28781, 28707, 1, 100, 'E')");
-    executar("INSERT INTO DEREC_RMR_RELDADOS (RMR, IDprod, ITEM, SPS, SIT_REG) VALUES (28790, 28781, 1, 100, 'E'), "
-             "(28790, 28782, 2, 100, 'E')");
+    executar(
+        "INSERT INTO os_stec_suporte_tecnico (NR_OS, IDtSupTec, SUPORTE_TECNICO, CUS, SIT_REG) VALUES "
+        "(28706, 1, 'NAO ACHO O ESQUEMA', 7, 'E'), (28706, 2, 'FALTA MANUAL', 7, 'E'), (1001, 1, 'OUTRA', 7, 'E')");
+    executar(
+        "INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, RMR, CODPROD, SPS) VALUES (28781, 28790, 10, 100), "
+        "(28782, 28790, 10, 100)");
+    executar(
+        "INSERT INTO FISCAL_LFRELESTQVDA_OS (IDPROD, NR_OS, QTDE, SPS, SIT_REG) VALUES (28782, 28707, 1, 100, 'E'), "
+        "(28781, 28707, 1, 100, 'E')");
+    executar(
+        "INSERT INTO DEREC_RMR_RELDADOS (RMR, IDprod, ITEM, SPS, SIT_REG) VALUES (28790, 28781, 1, 100, 'E'), "
+        "(28790, 28782, 2, 100, 'E')");
 }
 
 TEST_F(MesaSupervisorGravar, ASupportAnswerAndAnRmaWriteTheirQueuesRecords)
@@ -739,8 +773,9 @@ TEST_F(MesaSupervisorGravar, AFailureInTheWorkflowWriterLeavesNothingAndPrintsNo
 {
     instalarImpressoras();
     KORVANTE_FRMSTECNICO& m = terceirizar(true);
-    executar("CREATE TRIGGER fluxo_preso BEFORE INSERT ON fluxo_trabalho FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'fluxo preso'");
+    executar(
+        "CREATE TRIGGER fluxo_preso BEFORE INSERT ON fluxo_trabalho FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'fluxo preso'");
     Gatilho remover{"fluxo_preso"};
     mensagens.esperarRelatorioErro(1, "K-0087-04084", "GRAVAR_FLUXO_TRABALHO");
     EXPECT_THROW(clicar(m, QStringLiteral("BtTerceriz")), ProgramaEncerrado);

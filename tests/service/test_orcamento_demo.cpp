@@ -45,8 +45,9 @@ TEST_F(OrcamentoDemo, TheDemoUserFindsAUnitAtEachStatusOfTheBudgetFlow)
     KORVANTE_FRMORCA_TECNICO& o = abrirOrcamento();
     EXPECT_EQ(o.LBLSELECAO->text(), "ORCAMENTO TECNICO");
     const std::pair<const char*, const char*> casos[] = {
-        {"P882030", "INICIAR_ORCA"}, {"P882100", "SEL"},         {"P882130", "REINICIAR_ORCA"},
-        {"P882200", "INICIAR_REPARO"}, {"P882230", "REINICIAR_REPARO"}, {"P882300", "SEL"},
+        {"P882030", "INICIAR_ORCA"},     {"P882100", "SEL"},
+        {"P882130", "REINICIAR_ORCA"},   {"P882200", "INICIAR_REPARO"},
+        {"P882230", "REINICIAR_REPARO"}, {"P882300", "SEL"},
     };
     for (const auto& [ctrl, acao] : casos) {
         SCOPED_TRACE(ctrl);

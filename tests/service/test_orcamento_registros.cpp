@@ -26,18 +26,28 @@ TEST_F(OrcamentoRegistros, TheNextStatusOfEachStep)
         std::optional<long long> proximo;
     };
     const Caso casos[] = {
-        {"INICIAR_ORCA", "", "", 210},     {"REINICIAR_ORCA", "", "", 210},
-        {"INICIAR_REPARO", "", "", 230},   {"REINICIAR_REPARO", "", "", 230},
-        {"PARAR ORCATEC", "", "", 213},    {"PARAR REPARORCA", "", "", 223},
-        {"ORCATEC", "5", "", 264},         {"ORCATEC", "6", "", 239},
-        {"ORCATEC", "9", "", 240},         {"ORCATEC", "7", "", 260},
-        {"ORCATEC", "", "", 260},          {"ORCATEC", "X", "", 260},
-        {"FINALIZAR", "", "24", 400},      {"FINALIZAR", "", "23", std::nullopt},
-        {"FINALIZAR", "", "", std::nullopt}, {"RETIRAR", "9", "24", std::nullopt},
-        {"parar orcatec", "", "", std::nullopt}, {"SEL", "", "", std::nullopt},
+        {"INICIAR_ORCA", "", "", 210},
+        {"REINICIAR_ORCA", "", "", 210},
+        {"INICIAR_REPARO", "", "", 230},
+        {"REINICIAR_REPARO", "", "", 230},
+        {"PARAR ORCATEC", "", "", 213},
+        {"PARAR REPARORCA", "", "", 223},
+        {"ORCATEC", "5", "", 264},
+        {"ORCATEC", "6", "", 239},
+        {"ORCATEC", "9", "", 240},
+        {"ORCATEC", "7", "", 260},
+        {"ORCATEC", "", "", 260},
+        {"ORCATEC", "X", "", 260},
+        {"FINALIZAR", "", "24", 400},
+        {"FINALIZAR", "", "23", std::nullopt},
+        {"FINALIZAR", "", "", std::nullopt},
+        {"RETIRAR", "9", "24", std::nullopt},
+        {"parar orcatec", "", "", std::nullopt},
+        {"SEL", "", "", std::nullopt},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(PROXIMO_STATUS_ORCAMENTO({c.acao, c.pOTec, c.sts}), c.proximo) << c.acao << " " << c.pOTec << " " << c.sts;
+        EXPECT_EQ(PROXIMO_STATUS_ORCAMENTO({c.acao, c.pOTec, c.sts}), c.proximo)
+            << c.acao << " " << c.pOTec << " " << c.sts;
 }
 
 TEST_F(OrcamentoRegistros, TheCommentsAndNotesOfEachStep)
@@ -77,10 +87,14 @@ TEST_F(OrcamentoRegistros, TheCommentsAndNotesOfEachStep)
         const char* status;  // nullptr: no note
     };
     const Nota notas[] = {
-        {"FINALIZAR", "1", "30", "AGUARDANDO TERMINO DO REPARO"}, {"FINALIZAR", "1", "7", "AGUARDA CTRLQ"},
-        {"FINALIZAR", "1", "", "AGUARDA CTRLQ"},                   {"FINALIZAR", "3", "7", nullptr},
-        {"FINALIZAR", "", "7", nullptr},                           {"ORCATEC", "1", "7", nullptr},
-        {"INICIAR_REPARO", "10", "7", nullptr},                    {"PARAR REPARORCA", "10", "7", nullptr},
+        {"FINALIZAR", "1", "30", "AGUARDANDO TERMINO DO REPARO"},
+        {"FINALIZAR", "1", "7", "AGUARDA CTRLQ"},
+        {"FINALIZAR", "1", "", "AGUARDA CTRLQ"},
+        {"FINALIZAR", "3", "7", nullptr},
+        {"FINALIZAR", "", "7", nullptr},
+        {"ORCATEC", "1", "7", nullptr},
+        {"INICIAR_REPARO", "10", "7", nullptr},
+        {"PARAR REPARORCA", "10", "7", nullptr},
     };
     for (const Nota& n : notas) {
         const auto r = TEXTOS_INFOSERVICE_ORCAMENTO(n.acao, n.spr, n.ccsp);
@@ -147,13 +161,14 @@ TEST_F(OrcamentoRegistros, TheBudgetPositionStampsEachStep)
         const char* acao;
         const char* coluna;
     };
-    const Caso casos[] = {{"ORCATEC", "FTOR"},       {"INICIAR_REPARO", "TECROA"}, {"REINICIAR_REPARO", "TECROA"},
-                          {"FINALIZAR", "TECFOR"},   {"REINICIAR_ORCA", "ITOR"},   {"INICIAR_ORCA", "ITOR"}};
+    const Caso casos[] = {{"ORCATEC", "FTOR"},     {"INICIAR_REPARO", "TECROA"}, {"REINICIAR_REPARO", "TECROA"},
+                          {"FINALIZAR", "TECFOR"}, {"REINICIAR_ORCA", "ITOR"},   {"INICIAR_ORCA", "ITOR"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.acao);
-        executar("UPDATE os_orca_posicao SET CF_ITOR = NULL, DT_ITOR = NULL, HR_ITOR = NULL, CF_FTOR = NULL, "
-                 "DT_FTOR = NULL, CF_TECROA = NULL, DT_TECROA = NULL, CF_TECFOR = NULL, DT_TECFOR = NULL, "
-                 "SIT_ORCA = 5 WHERE NR_OS = 5420");
+        executar(
+            "UPDATE os_orca_posicao SET CF_ITOR = NULL, DT_ITOR = NULL, HR_ITOR = NULL, CF_FTOR = NULL, "
+            "DT_FTOR = NULL, CF_TECROA = NULL, DT_TECROA = NULL, CF_TECFOR = NULL, DT_TECFOR = NULL, "
+            "SIT_ORCA = 5 WHERE NR_OS = 5420");
         GRAVAR_OS_ORCA_POSICAO(c.acao, "5420");
         auto p = linha("SELECT * FROM os_orca_posicao WHERE NR_OS = 5420");
         for (const char* coluna : {"ITOR", "FTOR", "TECROA", "TECFOR"}) {
@@ -191,16 +206,21 @@ TEST_F(OrcamentoRegistros, TheOrdersPositionByTheBudgetsSteps)
         bool tecnico;         // product in repair and the technician
     };
     const Caso casos[] = {
-        {"INICIAR_REPARO", "220", "ITEC", true}, {"REINICIAR_REPARO", "223", "RTEC", true},
-        {"INICIAR_REPARO", "230", "", true},     {"PARAR ORCATEC", "210", "PTEC", false},
-        {"PARAR REPARORCA", "230", "PTEC", false}, {"FINALIZAR", "230", "FTEC", false},
-        {"ORCATEC", "210", "", false},           {"INICIAR_ORCA", "203", "", false},
+        {"INICIAR_REPARO", "220", "ITEC", true},
+        {"REINICIAR_REPARO", "223", "RTEC", true},
+        {"INICIAR_REPARO", "230", "", true},
+        {"PARAR ORCATEC", "210", "PTEC", false},
+        {"PARAR REPARORCA", "230", "PTEC", false},
+        {"FINALIZAR", "230", "FTEC", false},
+        {"ORCATEC", "210", "", false},
+        {"INICIAR_ORCA", "203", "", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.acao, c.sps).toStdString());
-        executar("UPDATE os_arquivo_posicao SET SPS = 0, S_PROD = NULL, CF_TEC = NULL, CF_ITEC = NULL, DT_ITEC = NULL, "
-                 "CF_RTEC = NULL, DT_RTEC = NULL, CF_PTEC = NULL, DT_PTEC = NULL, CF_FTEC = NULL, DT_FTEC = NULL, "
-                 "SIT_OS = NULL WHERE NR_OS = 5420");
+        executar(
+            "UPDATE os_arquivo_posicao SET SPS = 0, S_PROD = NULL, CF_TEC = NULL, CF_ITEC = NULL, DT_ITEC = NULL, "
+            "CF_RTEC = NULL, DT_RTEC = NULL, CF_PTEC = NULL, DT_PTEC = NULL, CF_FTEC = NULL, DT_FTEC = NULL, "
+            "SIT_OS = NULL WHERE NR_OS = 5420");
         PosicaoOs p;
         p.PROCESSO = c.acao;
         p.NR_OS = "5420";
@@ -224,10 +244,11 @@ TEST_F(OrcamentoRegistros, TheOrdersPositionByTheBudgetsSteps)
 
 TEST_F(OrcamentoRegistros, TheBudgetsPartsList)
 {
-    executar("INSERT INTO os_orca_arqrelpeca (ITEM, NR_OS, CODIGO, QTDE, vUNITARIO, vTOTAL, TC, SIT_REG) VALUES "
-             "(2, 5420, 'PC-502', 1, 1234.5, 1234.5, 'E', 'E'), (1, 5420, 'PC-501', 2, 10, 20, 'E', 'E'), "
-             "(3, 5420, 'PC-501', 1, 0, 0, 'E', 'E'), (4, 5420, 'PC-999', NULL, NULL, NULL, 'E', 'E'), "
-             "(5, 5420, 'PC-501', 9, 10, 90, 'E', 'X'), (1, 5430, 'PC-501', 1, 10, 10, 'E', 'E')");
+    executar(
+        "INSERT INTO os_orca_arqrelpeca (ITEM, NR_OS, CODIGO, QTDE, vUNITARIO, vTOTAL, TC, SIT_REG) VALUES "
+        "(2, 5420, 'PC-502', 1, 1234.5, 1234.5, 'E', 'E'), (1, 5420, 'PC-501', 2, 10, 20, 'E', 'E'), "
+        "(3, 5420, 'PC-501', 1, 0, 0, 'E', 'E'), (4, 5420, 'PC-999', NULL, NULL, NULL, 'E', 'E'), "
+        "(5, 5420, 'PC-501', 9, 10, 90, 'E', 'X'), (1, 5430, 'PC-501', 1, 10, 10, 'E', 'E')");
     ui::ModeloGrade g;
     CARREGAR_GRADE_ORCA_ARQRELPECA(g, 5420);
     ASSERT_EQ(g.Rows(), 5);

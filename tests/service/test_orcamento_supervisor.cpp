@@ -245,9 +245,9 @@ TEST_F(OrcaSupervisor, LabourAndDiscountGiveTheBudgetsValues)
     KORVANTE_FRMORCA_SUPERVISORTEC& o = orcar("P008407", "100", "10", "30 DIAS");
     EXPECT_EQ(o.TXTDESCONTO->text(), "10,00");
     const std::pair<Rotulo*, const char*> valores[] = {
-        {o.LBLVLMAOOBRA, "100,00"},      {o.LBLVLTERCERIZACAO, "0,00"}, {o.LBLvSERV, "100,00"},
-        {o.LBLVLTOTSERVICO, "100,00"},   {o.LBLVLPECA, "50,00"},        {o.LBLvDesc, "10,00"},
-        {o.LBLvDESCONTO, "10,00"},       {o.LBLVLTOTAL, "140,00"},      {o.LBLvFat, "140,00"},
+        {o.LBLVLMAOOBRA, "100,00"},     {o.LBLVLTERCERIZACAO, "0,00"}, {o.LBLvSERV, "100,00"},
+        {o.LBLVLTOTSERVICO, "100,00"},  {o.LBLVLPECA, "50,00"},        {o.LBLvDesc, "10,00"},
+        {o.LBLvDESCONTO, "10,00"},      {o.LBLVLTOTAL, "140,00"},      {o.LBLvFat, "140,00"},
         {o.LBLVLOCSURCHARGE, "150,00"},
     };
     for (const auto& [rotulo, texto] : valores) EXPECT_EQ(rotulo->text(), texto) << rotulo->objectName().toStdString();
@@ -374,8 +374,8 @@ TEST_F(OrcaSupervisor, ACashConclusionStoresTheBudgetAndMovesAccount7To374)
 
     const db::Recordset orca = consultar("SELECT * FROM os_orca WHERE NR_OS = 8407");
     const std::pair<const char*, Decimal> valores[] = {
-        {"vSERV", Decimal(100)}, {"vDESC", Decimal(10)}, {"vPECA", Decimal(50)}, {"vFAT", Decimal(140)},
-        {"vTERZ", Decimal(0)},
+        {"vSERV", Decimal(100)}, {"vDESC", Decimal(10)}, {"vPECA", Decimal(50)},
+        {"vFAT", Decimal(140)},  {"vTERZ", Decimal(0)},
     };
     for (const auto& [coluna, valor] : valores) EXPECT_EQ(orca[coluna].decimal(), valor) << coluna;
     EXPECT_EQ(orca["PrzE"].inteiro(), 30);
@@ -451,17 +451,20 @@ TEST_F(OrcaSupervisor, AnIncompleteConclusionIsRefusedAtItsFirstGapAndWritesNoth
         std::function<void()> corrigir;
     };
     const Caso casos[] = {
-        {"FAVOR INFORMAR O DEFEITO DETECTADO PELO TECNICO", OK_SOMENTE, {}, nullptr,
+        {"FAVOR INFORMAR O DEFEITO DETECTADO PELO TECNICO",
+         OK_SOMENTE,
+         {},
+         nullptr,
          [&] { o.TXTDEFEITO->setText("FONTE EM CURTO"); }},
-        {"FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO", OK_SOMENTE, {}, o.TXTDESCRSERVICO,
+        {"FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO",
+         OK_SOMENTE,
+         {},
+         o.TXTDESCRSERVICO,
          [&] { digitar(o, "TXTDESCRSERVICO", "TROCA DO Q3 E FUSIVEL"); }},
-        {"FAVOR INFORMAR O VALOR DA MÃO DE OBRA", OK_SOMENTE, {}, nullptr,
-         [&] { o.TXTVLMAOOBRA->setText("100"); }},
+        {"FAVOR INFORMAR O VALOR DA MÃO DE OBRA", OK_SOMENTE, {}, nullptr, [&] { o.TXTVLMAOOBRA->setText("100"); }},
         // a term written without being chosen has no days yet
-        {"FAVOR INFORMAR O PRAZO DE ENTREGA", OK_SOMENTE, {}, nullptr,
-         [&] { o.CMBPRAZO->setTextValue("30 DIAS"); }},
-        {"FAVOR INFORMAR O PRAZO DE ENTREGA", OK_SOMENTE, {}, nullptr,
-         [&] { o.LBLPrzE->setText("30"); }},
+        {"FAVOR INFORMAR O PRAZO DE ENTREGA", OK_SOMENTE, {}, nullptr, [&] { o.CMBPRAZO->setTextValue("30 DIAS"); }},
+        {"FAVOR INFORMAR O PRAZO DE ENTREGA", OK_SOMENTE, {}, nullptr, [&] { o.LBLPrzE->setText("30"); }},
         {"FAVOR INFORMAR O VALOR DE DESCONTO", OK_SOMENTE, {}, nullptr, [&] { o.TXTDESCONTO->setText("0,00"); }},
         {"FAVOR INFORMAR O TIPO DE PAGAMENTO !", OK_SOMENTE | INFORMACAO, ATENCAO, o.CMBTIPO_OPFI,
          [&] { escolherTexto(o, "CMBTIPO_OPFI", "FATURADO"); }},
@@ -500,9 +503,11 @@ TEST_F(OrcaSupervisor, AnIncompleteConclusionIsRefusedAtItsFirstGapAndWritesNoth
 // refused and nothing is written; a discount of the whole value is taken.
 TEST_F(OrcaSupervisor, ADiscountAboveWhatItDiscountsIsRefused)
 {
-    for (const auto& [maoObra, pecas, desconto, acima] :
-         {std::tuple{"12", "", "20", true}, {"12", "", "12", false}, {"12", "50,00", "62,01", true},
-          {"12", "50,00", "62", false}, {"", "", "0,01", true}}) {
+    for (const auto& [maoObra, pecas, desconto, acima] : {std::tuple{"12", "", "20", true},
+                                                          {"12", "", "12", false},
+                                                          {"12", "50,00", "62,01", true},
+                                                          {"12", "50,00", "62", false},
+                                                          {"", "", "0,01", true}}) {
         const service::ValoresOrcamento v = service::CALCULAR_VALORES_ORCAMENTO(maoObra, "", pecas, desconto, "");
         EXPECT_EQ(service::DESCONTO_ACIMA_DO_ORCAMENTO(v), acima) << maoObra << " " << pecas << " " << desconto;
     }
@@ -598,10 +603,14 @@ TEST_F(OrcaSupervisor, TheSecondOfTwoSavesOfOneBudgetIsRefusedWhenTheStatusDoesN
         KORVANTE_FRMORCA_SUPERVISORTEC& o = orcar("P008419", "80", "0", "IMEDIATO");
         escolherTexto(o, "CMBTIPO_OPFI", "BOLETO 30");
         const QString antes =
-            consultar("SELECT CONCAT_WS('|', vSERV, vFAT, DEFEITO_TECNICO) FROM os_orca WHERE NR_OS = 8419").campo(0).textoBruto();
+            consultar("SELECT CONCAT_WS('|', vSERV, vFAT, DEFEITO_TECNICO) FROM os_orca WHERE NR_OS = 8419")
+                .campo(0)
+                .textoBruto();
         executar(QString::fromLatin1(c.outra));
         const QString outra =
-            consultar("SELECT CONCAT_WS('|', vSERV, vFAT, DEFEITO_TECNICO) FROM os_orca WHERE NR_OS = 8419").campo(0).textoBruto();
+            consultar("SELECT CONCAT_WS('|', vSERV, vFAT, DEFEITO_TECNICO) FROM os_orca WHERE NR_OS = 8419")
+                .campo(0)
+                .textoBruto();
         EXPECT_NE(outra, antes);
         mensagens.limpar();
         mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
@@ -609,7 +618,8 @@ TEST_F(OrcaSupervisor, TheSecondOfTwoSavesOfOneBudgetIsRefusedWhenTheStatusDoesN
         EXPECT_TRUE(mensagens.consumido());
         // the other save stands, nothing of this one was written
         EXPECT_EQ(consultar("SELECT CONCAT_WS('|', vSERV, vFAT, DEFEITO_TECNICO) FROM os_orca WHERE NR_OS = 8419")
-                      .campo(0).textoBruto(),
+                      .campo(0)
+                      .textoBruto(),
                   outra);
         EXPECT_EQ(contar("os_orca_posicao", "NR_OS = 8419 AND CF_STEC IS NOT NULL"), 0);
         EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'OS' AND NR_CTRL = 8419"), 0);
@@ -647,7 +657,7 @@ TEST_F(OrcaSupervisor, ATypedValueThatIsNoNumberIsRefusedNeverTakenAsZeroOrItsDi
 {
     // labour, outsourcing, parts, discount, purchase-order value: one of them no number
     const std::array<const char*, 5> casos[] = {
-        {"ABC", "", "", "", ""}, {"12a", "", "50,00", "", ""}, {"100", "", "", "1O", ""},
+        {"ABC", "", "", "", ""},          {"12a", "", "50,00", "", ""}, {"100", "", "", "1O", ""},
         {"100", "", "", "", "1.2.3,4,5"}, {"100", "x", "", "", ""},
     };
     for (const auto& c : casos) {
@@ -679,8 +689,9 @@ TEST_F(OrcaSupervisor, OnlyAccounts7And13MoveTo374)
 
 TEST_F(OrcaSupervisor, TheOutsourcingChecksUseTheOrdersNewestLiveExternalRepair)
 {
-    executar("INSERT INTO os_ctrlepf (NR_CTRLEPF, NR_OS, SPS, SIT_REG) VALUES (9101, 8407, 387, 'E'), "
-             "(9102, 8407, 380, 'E'), (9103, 8419, 380, 'E'), (9104, 8419, 387, 'E'), (9105, 8419, 380, 'X')");
+    executar(
+        "INSERT INTO os_ctrlepf (NR_CTRLEPF, NR_OS, SPS, SIT_REG) VALUES (9101, 8407, 387, 'E'), "
+        "(9102, 8407, 380, 'E'), (9103, 8419, 380, 'E'), (9104, 8419, 387, 'E'), (9105, 8419, 380, 'X')");
     struct Caso {
         long long os;
         const char *servico, *terceirizacao;

@@ -71,8 +71,9 @@ TEST_F(Orcamento, TheSearchTakesOnlyUnitsOfTheBudgetFlow)
          OK_SOMENTE},
         {"OPTOS", "12A", NAO_LOCALIZADA, OK_SOMENTE | INFORMACAO},
         {"OPTOS", "99999", NAO_LOCALIZADA, OK_SOMENTE | INFORMACAO},
-        {"OPTSERIE", "SN-A2", QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA REALIZAR ORÇAMENTO OS>> 1002 "
-                                             "POR FAVOR VERIFIQUE O STATUS > EM MANUTENCAO"),
+        {"OPTSERIE", "SN-A2",
+         QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA REALIZAR ORÇAMENTO OS>> 1002 "
+                        "POR FAVOR VERIFIQUE O STATUS > EM MANUTENCAO"),
          OK_SOMENTE},
     };
     for (const Caso& c : casos) {
@@ -118,9 +119,9 @@ TEST_F(Orcamento, TheNumberFieldTakesWhatItsSearchKindTakes)
         const char* fica;
     };
     const Caso casos[] = {
-        {"OPTOS", "12a,P.3", "123"},          // digits only
-        {"OPTSERIE", "sn-1.2,p", "SN-12P"},   // any character but comma and full stop, upper-cased
-        {"OPTCTRLI", "p12p3", "P123"},        // one "P"
+        {"OPTOS", "12a,P.3", "123"},         // digits only
+        {"OPTSERIE", "sn-1.2,p", "SN-12P"},  // any character but comma and full stop, upper-cased
+        {"OPTCTRLI", "p12p3", "P123"},       // one "P"
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.opcao);
@@ -150,11 +151,12 @@ TEST_F(Orcamento, StartingABudgetMovesItTo210AndLeavesTheScreenEmpty)
     KORVANTE_FRMORCA_TECNICO& o = abrirOrcamento();
     pesquisar(o, "P005403");
     EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR_ORCA");
-    EXPECT_EQ(botoes(o), QStringList({"BTINICIAR", "BTESTOQUE", "BTSTP", "BTDESCARTE", "BTCANCELAR", "BTSAIR",
-                                      "BTAJUDA"}));
+    EXPECT_EQ(botoes(o),
+              QStringList({"BTINICIAR", "BTESTOQUE", "BTSTP", "BTDESCARTE", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
     EXPECT_TRUE(o.TABGERAL->TabVisible(KORVANTE_FRMORCA_TECNICO::ABA_REPARO));
     EXPECT_FALSE(o.TABGERAL->TabVisible(KORVANTE_FRMORCA_TECNICO::ABA_TECNICO));
-    EXPECT_EQ(o.TABGERAL->TabCaption(KORVANTE_FRMORCA_TECNICO::ABA_REPARO), QStringLiteral("INICIO DE ORÇAMENTO TÉCNICO"));
+    EXPECT_EQ(o.TABGERAL->TabCaption(KORVANTE_FRMORCA_TECNICO::ABA_REPARO),
+              QStringLiteral("INICIO DE ORÇAMENTO TÉCNICO"));
     clicar(o, "BTINICIAR");
 
     EXPECT_EQ(sps(5403), 210);
@@ -270,7 +272,8 @@ TEST_F(Orcamento, TheBudgetAt210LoadsItsOrderAndIsSavedOnlyWhenComplete)
     EXPECT_EQ(o.TABGERAL->Tab(), KORVANTE_FRMORCA_TECNICO::ABA_TECNICO);
     EXPECT_TRUE(o.habilitado("FRATECNICO"));
     EXPECT_EQ(o.MSKHRT->text(), "__:__");
-    EXPECT_EQ(botoes(o), QStringList({"BTESTOQUE", "BTSTP", "BTDESCARTE", "BtSalvar", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
+    EXPECT_EQ(botoes(o),
+              QStringList({"BTESTOQUE", "BTSTP", "BTDESCARTE", "BtSalvar", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
     QStringList posicoes;
     for (int i = 0; i < o.CMBPOSICAO_ORCA->count(); ++i) posicoes << o.CMBPOSICAO_ORCA->itemText(i);
     EXPECT_EQ(posicoes, QStringList({"AGUARDA ANALISE", "REPARO SIMPLES", "SEM CONSERTO", "TROCA DE PLACA"}));
@@ -401,8 +404,9 @@ TEST_F(Orcamento, TheRepairAt230ShowsItsHistoryAndTimeAndStopsOnYesOnly)
     EXPECT_EQ(o.GRIDFICHATEC->TextMatrix(2, 1), "17/12/2026-08:30:00");
     EXPECT_EQ(o.GRIDFICHATEC->TextMatrix(2, 2), "") << "the open period";
 
-    const QString pergunta = QStringLiteral("CONFIRMA O STOP DO TRABALHO DE REPARO TECNICO DO ORÇAMENTO - AO CONFIRMAR A OS "
-                                            "FICARA LIVRE PARA OUTRO TECNICO FINALIZAR O SERVIÇO ?");
+    const QString pergunta = QStringLiteral(
+        "CONFIRMA O STOP DO TRABALHO DE REPARO TECNICO DO ORÇAMENTO - AO CONFIRMAR A OS "
+        "FICARA LIVRE PARA OUTRO TECNICO FINALIZAR O SERVIÇO ?");
     const long long historico = contar("os_arquivo_servico_reldetalhe", "NR_OS = 5430");
     mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("Atenção"), RESP_NAO);
     clicar(o, "BTPARAR");
@@ -441,9 +445,10 @@ TEST_F(Orcamento, StoppingABudgetWritesNoPeriod)
 {
     KORVANTE_FRMORCA_TECNICO& o = abrirOrcamento();
     pesquisar(o, "P005410");
-    mensagens.esperar(QStringLiteral("CONFIRMA O STOP DO ORÇAMENTO TECNICO - AO CONFIRMAR O ORÇAMENTO TECNICO FICARA EM "
-                                     "STOP ,LIVRE PARA OUTRO TECNICO REINICIAR O ORÇAMENTO TECNICO ?"),
-                      SIM_NAO, QStringLiteral("Atenção"), RESP_SIM);
+    mensagens.esperar(
+        QStringLiteral("CONFIRMA O STOP DO ORÇAMENTO TECNICO - AO CONFIRMAR O ORÇAMENTO TECNICO FICARA EM "
+                       "STOP ,LIVRE PARA OUTRO TECNICO REINICIAR O ORÇAMENTO TECNICO ?"),
+        SIM_NAO, QStringLiteral("Atenção"), RESP_SIM);
     clicar(o, "BTPARAR");
     EXPECT_EQ(sps(5410), 213);
     EXPECT_EQ(linha("SELECT STATUS FROM os_arquivo_servico_reldetalhe WHERE NR_OS = 5410")["STATUS"].texto(),
@@ -478,8 +483,9 @@ TEST_F(Orcamento, FinishingTheRepairRefusesCopiedTextsAndMovesTo400)
          "POR FAVOR INFORME CORRETAMENTE A DESCRIÇÃO DO DEFEITO ENCONTRADO , NÃO COPIE E COLE DA SOLUÇÃO TECNICA"},
         {"C12 ESTUFADO", "TROCA DE CAPACITOR",
          "POR FAVOR INFORME CORRETAMENTE A CONCLUSÃO DO SERVIÇO, NÃO COPIE E COLE DA SOLUÇÃO TECNICA"},
-        {"", "", "POR FAVOR INFORME CORRETAMENTE A DESCRIÇÃO DO DEFEITO ENCONTRADO E A CONCLUSÃO DO SERVIÇO  , NÃO COPIE "
-                 "E COLE UMA INFORMAÇÃO DA OUTRA"},
+        {"", "",
+         "POR FAVOR INFORME CORRETAMENTE A DESCRIÇÃO DO DEFEITO ENCONTRADO E A CONCLUSÃO DO SERVIÇO  , NÃO COPIE "
+         "E COLE UMA INFORMAÇÃO DA OUTRA"},
     };
     mensagens.esperar(QStringLiteral("POR FAVOR INFORME A SOLUÇÃO TECNICA DO TECNICO"));
     clicar(o, "BtSalvar");
@@ -607,8 +613,7 @@ TEST_P(PassoOrcamentoQueFalha, LeavesNoneOfItsRows)
             executar("DROP TRIGGER IF EXISTS fluxo_orcamento_preso_UPDATE");
         }
     } remover;
-    if (c.pergunta)
-        mensagens.esperar(QString::fromUtf8(c.pergunta), SIM_NAO, QStringLiteral("Atenção"), RESP_SIM);
+    if (c.pergunta) mensagens.esperar(QString::fromUtf8(c.pergunta), SIM_NAO, QStringLiteral("Atenção"), RESP_SIM);
     mensagens.esperarRelatorioErro(1, "K-0544-00035", "GRAVAR_FLUXO_TRABALHO");
     EXPECT_THROW(c.passo(o), ProgramaEncerrado);
     EXPECT_EQ(sps(c.os), c.sps);

@@ -185,9 +185,9 @@ TEST_F(OutrasSaidas, TheNumberBoxTakesTheKeysOfTheChosenKind)
         bool passa;
     };
     const Caso casos[] = {
-        {"OPTCTRLI", "CTRL INTERNO", 0xC0FFC0, 'P', true}, {"OPTCTRLI", "CTRL INTERNO", 0xC0FFC0, '7', true},
-        {"OPTCTRLI", "CTRL INTERNO", 0xC0FFC0, 'p', false}, {"OPTOS", "ORDEM DE SERVIÇO", 0xC0FFFF, 'P', false},
-        {"OPTOS", "ORDEM DE SERVIÇO", 0xC0FFFF, ',', false}, {"OPTSERIE", "NUMERO DE SERIE", 0xFFFFC0, 'P', false},
+        {"OPTCTRLI", "CTRL INTERNO", 0xC0FFC0, 'P', true},     {"OPTCTRLI", "CTRL INTERNO", 0xC0FFC0, '7', true},
+        {"OPTCTRLI", "CTRL INTERNO", 0xC0FFC0, 'p', false},    {"OPTOS", "ORDEM DE SERVIÇO", 0xC0FFFF, 'P', false},
+        {"OPTOS", "ORDEM DE SERVIÇO", 0xC0FFFF, ',', false},   {"OPTSERIE", "NUMERO DE SERIE", 0xFFFFC0, 'P', false},
         {"OPTSERIE", "NUMERO DE SERIE", 0xFFFFC0, '.', false}, {"OPTSERIE", "NUMERO DE SERIE", 0xFFFFC0, 'A', false},
     };
     for (const Caso& c : casos) {
@@ -288,24 +288,27 @@ TEST_F(OutrasSaidas, AClosedOrderExitFromTheWithdrawalToTheSale)
     const long long venda = t.LBLNRPEDIDO->text().toLongLong();
     const long long movimento = t.LBLIDestq->text().toLongLong();
     ASSERT_NE(venda, 0);
-    const db::Recordset m = linha("SELECT IDtRS, CRS, CTRL, NR_CTRL, CUS, SPS, SIT_REG, cMIOE, TE, CE, DT_EM "
-                                  "FROM estoque_central WHERE IDestq = ?",
-                                  {movimento});
+    const db::Recordset m = linha(
+        "SELECT IDtRS, CRS, CTRL, NR_CTRL, CUS, SPS, SIT_REG, cMIOE, TE, CE, DT_EM "
+        "FROM estoque_central WHERE IDestq = ?",
+        {movimento});
     EXPECT_EQ(QStringList({m["IDtRS"].texto(), m["CRS"].texto(), m["CTRL"].texto(), m["NR_CTRL"].texto(),
                            m["CUS"].texto(), m["SPS"].texto(), m["SIT_REG"].texto(), m["DT_EM"].texto()}),
               QStringList({"3", "8", "OSVDA", QString::number(venda), "7", "120", "E", "17/12/2026"}));
     EXPECT_TRUE(m["cMIOE"].ehNulo() && m["TE"].ehNulo() && m["CE"].ehNulo());
     EXPECT_EQ(contar("estoque_central_saida", "IDestq = ? AND cVDA = 9 AND SIT_REG = 'E'", {movimento}), 1);
-    const db::Recordset v = linha("SELECT NR_OS, IDtVDA, CVDA, IDestq, vTotCPECA, vTotPROD, CUS, SPS, SIT_REG "
-                                  "FROM osvda WHERE OSVDA = ?",
-                                  {venda});
+    const db::Recordset v = linha(
+        "SELECT NR_OS, IDtVDA, CVDA, IDestq, vTotCPECA, vTotPROD, CUS, SPS, SIT_REG "
+        "FROM osvda WHERE OSVDA = ?",
+        {venda});
     EXPECT_EQ(QStringList({v["NR_OS"].texto(), v["IDtVDA"].texto(), v["CVDA"].texto(), v["IDestq"].texto(),
                            v["vTotCPECA"].texto(), v["vTotPROD"].texto(), v["CUS"].texto(), v["SPS"].texto(),
                            v["SIT_REG"].texto()}),
               QStringList({"3741", "9", "9", QString::number(movimento), "20", "25", "8", "120", "E"}));
-    const db::Recordset i = consultar("SELECT ITEM, CODPROD, QTDE, vCPECA, vUnCom, SPS FROM osvda_arqpedido "
-                                      "WHERE OSVDA = ?",
-                                      {venda});
+    const db::Recordset i = consultar(
+        "SELECT ITEM, CODPROD, QTDE, vCPECA, vUnCom, SPS FROM osvda_arqpedido "
+        "WHERE OSVDA = ?",
+        {venda});
     ASSERT_EQ(i.recordCount(), 1);
     EXPECT_EQ(QStringList({i["ITEM"].texto(), i["CODPROD"].texto(), i["QTDE"].texto(), i["vCPECA"].texto(),
                            i["vUnCom"].texto(), i["SPS"].texto()}),
@@ -325,8 +328,9 @@ TEST_F(OutrasSaidas, AFailureBeforeTheItemCopyLeavesNothingOfTheClose)
     procurar(t, "3741");
     retirar(t, "2");
     const long long pedido = pedServ(t);
-    executar("CREATE TRIGGER copia_presa BEFORE INSERT ON osvda_arqpedido FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'copia presa'");
+    executar(
+        "CREATE TRIGGER copia_presa BEFORE INSERT ON osvda_arqpedido FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'copia presa'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS copia_presa"); }
     } remover;
@@ -400,7 +404,8 @@ TEST_F(OutrasSaidas, TheWithdrawalIsRefusedWithoutALiveOrderToTakeThePartsFor)
     const Caso casos[] = {
         {"no number", [](Tela& t) { t.TXTNUMERO->clear(); },
          QStringLiteral("POR FAVOR INFORME O NUMERO PARA PODER PROSSEGUIR")},
-        {"back with the technician", [](Tela&) { executar("UPDATE os_arquivo_posicao SET SPS = 211 WHERE NR_OS = 3741"); },
+        {"back with the technician",
+         [](Tela&) { executar("UPDATE os_arquivo_posicao SET SPS = 211 WHERE NR_OS = 3741"); },
          QStringLiteral("POR FAVOR UTILIZE O PEDIDO VIA PAGINA DO TECNICO")},
         {"cancelled meanwhile", [](Tela&) { executar("UPDATE OS SET SIT_REG = 'X' WHERE NR_OS = 3741"); },
          QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADO")},
@@ -433,11 +438,12 @@ TEST_F(OutrasSaidas, TheCloseTakesExactTotalsAndTheLiveItemsOfItsOwnOrder)
     using namespace service;
     const long long pedido = GRAVAR_ZXTEMP_OSVDA("3741", 9, "7");
     const long long outro = GRAVAR_ZXTEMP_OSVDA("3741", 9, "7");
-    executar("INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, "
-             "vCPECA, vUnCom, SPS, SIT_REG) VALUES "
-             "(?, 1, 3745, 2.5, 0, 0, 0, 0, 10, 12.5, 120, 'E'), (?, 2, 501, 1, 0, 0, 0, 0, 8, 10, 120, 'X'), "
-             "(?, 3, 502, 4, 0, 0, 0, 0, NULL, NULL, 120, 'E'), (?, 1, 501, 7, 0, 0, 0, 0, 8, 10, 120, 'E')",
-             {pedido, pedido, pedido, outro});
+    executar(
+        "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, "
+        "vCPECA, vUnCom, SPS, SIT_REG) VALUES "
+        "(?, 1, 3745, 2.5, 0, 0, 0, 0, 10, 12.5, 120, 'E'), (?, 2, 501, 1, 0, 0, 0, 0, 8, 10, 120, 'X'), "
+        "(?, 3, 502, 4, 0, 0, 0, 0, NULL, NULL, 120, 'E'), (?, 1, 501, 7, 0, 0, 0, 0, 8, 10, 120, 'E')",
+        {pedido, pedido, pedido, outro});
 
     Tela& t = abrirTela();
     t.LBLPedSERV->setText(QString::number(pedido));
@@ -473,8 +479,7 @@ TEST_F(OutrasSaidas, ExitOrdersAreNumberedUnderTheLockAndAllocatedUnitByUnit)
     };
     const Caso casos[] = {{SIPG, Valor("SIPG")}, {DESCARTE, Valor("DESCARTE")}, {OSVDA, Valor()}};
     // numbered after the highest exit order the workshop already holds
-    long long esperado =
-        linha("SELECT COALESCE(MAX(NR_OSPE), 0) + 1 AS N FROM estoque_ospe")["N"].inteiro();
+    long long esperado = linha("SELECT COALESCE(MAX(NR_OSPE), 0) + 1 AS N FROM estoque_ospe")["N"].inteiro();
     for (const Caso& c : casos) {
         const long long nr = GRAVAR_ESTOQUE_OSPE(c.legenda);
         EXPECT_EQ(nr, esperado);
@@ -488,9 +493,10 @@ TEST_F(OutrasSaidas, ExitOrdersAreNumberedUnderTheLockAndAllocatedUnitByUnit)
     executar("INSERT INTO estoque_ospe (NR_OSPE, SIT_REG) VALUES (3740, 'X')");
     EXPECT_EQ(GRAVAR_ESTOQUE_OSPE(SIPG), 3741) << "one above the highest, gaps and cancelled ones included";
 
-    executar("INSERT INTO estoque_ospe_pedido (NR_OSPE, ITEM, C_PECA, CODPROD, QTDE, VCPECA, SPS, SIT_REG) VALUES "
-             "(3741, 1, 'BT-3745', 3745, 3, 10, 120, 'E'), (3741, 2, 'PC-501', 501, 1.5, 4, 121, 'E'), "
-             "(3741, 3, 'BT-3745', 3745, 1, NULL, 120, 'E'), (3741, 4, 'PC-502', 502, 0, 9, 120, 'E')");
+    executar(
+        "INSERT INTO estoque_ospe_pedido (NR_OSPE, ITEM, C_PECA, CODPROD, QTDE, VCPECA, SPS, SIT_REG) VALUES "
+        "(3741, 1, 'BT-3745', 3745, 3, 10, 120, 'E'), (3741, 2, 'PC-501', 501, 1.5, 4, 121, 'E'), "
+        "(3741, 3, 'BT-3745', 3745, 1, NULL, 120, 'E'), (3741, 4, 'PC-502', 502, 0, 9, 120, 'E')");
     ENCERRAR_ESTOQUE_OSPE(3741, DESCARTE);
     const db::Recordset h = linha("SELECT VtotCPECA, SIT_REG FROM estoque_ospe WHERE NR_OSPE = 3741");
     EXPECT_EQ(h["VtotCPECA"].decimal(), Decimal::dePonto("36")) << "3 × 10 + 1,5 × 4; a Null cost counts nothing";
@@ -498,8 +504,9 @@ TEST_F(OutrasSaidas, ExitOrdersAreNumberedUnderTheLockAndAllocatedUnitByUnit)
 
     executar("INSERT INTO estoque_ospe_pedido_reldados (NR_OSPE, ITEM, SUBITEM, QTDE) VALUES (3741, 9, '9', 9)");
     EXPECT_TRUE(GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(3741, SIPG));
-    const db::Recordset a = consultar("SELECT ITEM, SUBITEM, C_PECA, QTDE, SPS, SIT_REG FROM estoque_ospe_pedido_reldados "
-                                      "WHERE NR_OSPE = 3741 ORDER BY ITEM, SUBITEM");
+    const db::Recordset a = consultar(
+        "SELECT ITEM, SUBITEM, C_PECA, QTDE, SPS, SIT_REG FROM estoque_ospe_pedido_reldados "
+        "WHERE NR_OSPE = 3741 ORDER BY ITEM, SUBITEM");
     QStringList linhas;
     for (db::Recordset r = a; !r.eof(); r.moveNext())
         linhas << QStringList({r["ITEM"].texto(), r["SUBITEM"].texto(), r["C_PECA"].texto(), r["QTDE"].texto(),
@@ -518,8 +525,9 @@ TEST_F(OutrasSaidas, ExitOrdersAreNumberedUnderTheLockAndAllocatedUnitByUnit)
 
     executar("INSERT INTO osvda (OSVDA, NR_OS, SPS, SIT_REG) VALUES (3741, 3741, 120, 'E')");
     EXPECT_EQ(GERAR_ITEM(3741), 1);
-    executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, SPS, SIT_REG) VALUES (3741, 1, 501, 120, 'E'), "
-             "(3741, 5, 502, 120, 'X')");
+    executar(
+        "INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, SPS, SIT_REG) VALUES (3741, 1, 501, 120, 'E'), "
+        "(3741, 5, 502, 120, 'X')");
     EXPECT_EQ(GERAR_ITEM(3741), 6);
 }
 
@@ -527,13 +535,16 @@ TEST_F(OutrasSaidas, TheExitOrderGridListsTheItemsOfEachKind)
 {
     using namespace service;
     executar("INSERT INTO osvda (OSVDA, NR_OS, SPS, SIT_REG) VALUES (3741, 3741, 120, 'E')");
-    executar("INSERT INTO osvda_arqpedido (IDpOSVDA, OSVDA, ITEM, C_PECA, CODPROD, QTDE, vCPECA, SPS, SIT_REG) VALUES "
-             "(37411, 3741, 1, 'BT-3745', 3745, 2, 1234.5, 120, 'E')");
+    executar(
+        "INSERT INTO osvda_arqpedido (IDpOSVDA, OSVDA, ITEM, C_PECA, CODPROD, QTDE, vCPECA, SPS, SIT_REG) VALUES "
+        "(37411, 3741, 1, 'BT-3745', 3745, 2, 1234.5, 120, 'E')");
     executar("INSERT INTO osvda_stp (NR_STP, SIT_REG) VALUES (3741, 'E')");
-    executar("INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, SIT_REG) VALUES (37411, 3741, 1, 3745, 'E')");
+    executar(
+        "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, SIT_REG) VALUES (37411, 3741, 1, 3745, 'E')");
     executar("INSERT INTO osvda_stp_arqpedido_reldados (IDpSTP, IDpOSVDA, SIT_REG) VALUES (37411, 37411, 'E')");
-    executar("INSERT INTO estoque_ospe_pedido (NR_OSPE, ITEM, C_PECA, CODPROD, QTDE, VCPECA, SPS, SIT_REG) VALUES "
-             "(3741, 1, 'PC-501', 501, 1, NULL, 120, 'E')");
+    executar(
+        "INSERT INTO estoque_ospe_pedido (NR_OSPE, ITEM, C_PECA, CODPROD, QTDE, VCPECA, SPS, SIT_REG) VALUES "
+        "(3741, 1, 'PC-501', 501, 1, NULL, 120, 'E')");
     struct Caso {
         QString legenda;
         QStringList linha;  // the first data row

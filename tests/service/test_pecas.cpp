@@ -28,10 +28,11 @@ protected:
     static void filar(long long pedServ, int item, long long codprod, const char* qtde, const Valor& valor,
                       long long codigoMovimento, const Valor& nrStp = {}, const Valor& idpStp = {})
     {
-        executar("INSERT INTO ZXTEMP_OSVDA_ARQPEDIDO (PedServ, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
-                 "QTD_SALDO, vCPECA, vUnCom, NR_STP, IDpSTP, SPS, SIT_REG) VALUES (?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, ?, "
-                 "129, 'E')",
-                 {pedServ, item, codprod, Decimal::dePonto(qtde), valor, valor, nrStp, idpStp});
+        executar(
+            "INSERT INTO ZXTEMP_OSVDA_ARQPEDIDO (PedServ, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+            "QTD_SALDO, vCPECA, vUnCom, NR_STP, IDpSTP, SPS, SIT_REG) VALUES (?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, ?, "
+            "129, 'E')",
+            {pedServ, item, codprod, Decimal::dePonto(qtde), valor, valor, nrStp, idpStp});
         if (nrStp.ehNulo()) {
             ASSERT_TRUE(services::MOVIMENTAR_ESTOQUE_PRODUTO("INCLUIR", "3", codprod, Decimal::dePonto(qtde),
                                                              codigoMovimento, 99, "99", "99", 999999, "CTRL", pedServ));
@@ -187,17 +188,17 @@ TEST_F(Pecas, TheRequestPathSettlesTheRequestsAndConsumesTheirUnits)
         << "item 7001 still holds a part";
 
     for (auto [idpStp, item, qtde] : {std::tuple{7001, 1, 2}, std::tuple{7002, 2, 1}}) {
-        auto l = linha("SELECT L.* FROM osvda_stp_arqpedido_reldados L INNER JOIN osvda_arqpedido I ON "
-                       "I.IDpOSVDA = L.IDpOSVDA WHERE I.OSVDA = ? AND I.ITEM = ?",
-                       {venda, item});
+        auto l = linha(
+            "SELECT L.* FROM osvda_stp_arqpedido_reldados L INNER JOIN osvda_arqpedido I ON "
+            "I.IDpOSVDA = L.IDpOSVDA WHERE I.OSVDA = ? AND I.ITEM = ?",
+            {venda, item});
         EXPECT_EQ(l["IDpSTP"].inteiro(), idpStp);
         EXPECT_EQ(l["QTDE"].decimal(), Decimal(qtde));
         EXPECT_EQ(l["QTD_SPE"].decimal(), Decimal(qtde));
         EXPECT_EQ(l["SPS"].inteiro(), 131);
     }
-    EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 700 AND SPS = 640 AND CTRLS = 'OSVDA' AND NR_CTRLS = ?",
-                     {venda}),
-              3);
+    EXPECT_EQ(
+        contar("fiscal_lfrelestqserv", "NR_STP = 700 AND SPS = 640 AND CTRLS = 'OSVDA' AND NR_CTRLS = ?", {venda}), 3);
     EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 700 AND SPS = 112"), 1);
     EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ? AND SPS = 129", {pedServ}), 1) << "the request path leaves it";
     EXPECT_EQ(linha("SELECT STATUS FROM os_arquivo_servico_reldetalhe WHERE NR_OS = 1002 ORDER BY ITEM DESC")["STATUS"]
@@ -227,11 +228,13 @@ TEST_F(Pecas, TheRequestPathSettlesTheRequestsAndConsumesTheirUnits)
 
 TEST_F(Pecas, TheSaleGridTotalsExactValues)
 {
-    executar("INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, SPS, SIT_REG) VALUES (8801, 1003, 9, 120, 'E'), "
-             "(8802, 1003, 9, 120, 'E')");
-    executar("INSERT INTO osvda_arqpedido (IDpOSVDA, OSVDA, ITEM, CODPROD, QTDE, vCPECA, SPS, SIT_REG) VALUES "
-             "(88011, 8801, 1, 501, 2, 10, 120, 'E'), (88012, 8801, 3, 502, 1, NULL, 120, 'E'), "
-             "(88021, 8802, 2, 501, 4, 2.5, 120, 'E'), (88013, 8801, 4, 501, 9, 10, 120, 'X')");
+    executar(
+        "INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, SPS, SIT_REG) VALUES (8801, 1003, 9, 120, 'E'), "
+        "(8802, 1003, 9, 120, 'E')");
+    executar(
+        "INSERT INTO osvda_arqpedido (IDpOSVDA, OSVDA, ITEM, CODPROD, QTDE, vCPECA, SPS, SIT_REG) VALUES "
+        "(88011, 8801, 1, 501, 2, 10, 120, 'E'), (88012, 8801, 3, 502, 1, NULL, 120, 'E'), "
+        "(88021, 8802, 2, 501, 4, 2.5, 120, 'E'), (88013, 8801, 4, 501, 9, 10, 120, 'X')");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004713");
     ASSERT_EQ(b.GRIDPEDIDO->Rows(), 4);
@@ -244,8 +247,9 @@ TEST_F(Pecas, TheSaleGridTotalsExactValues)
 TEST_F(Pecas, AnAwaitedPartRaisesOneUrgentPurchaseRequestPerUnit)
 {
     executar("INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, SPS, SIT_REG) VALUES (8803, 1002, 9, 120, 'E')");
-    executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, vCPECA, SPS, SIT_REG) VALUES "
-             "(8803, 1, 501, 2, 10, 120, 'E'), (8803, 2, 502, 3, 25, 120, 'E')");
+    executar(
+        "INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, vCPECA, SPS, SIT_REG) VALUES "
+        "(8803, 1, 501, 2, 10, 120, 'E'), (8803, 2, 502, 3, 25, 120, 'E')");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004712");
     b.LBLNRPEDIDO->setText("8803");
@@ -285,7 +289,8 @@ TEST_F(Pecas, AnAwaitedPartRaisesOneUrgentPurchaseRequestPerUnit)
         EXPECT_EQ(p["CFMO"].texto(), "R$");
         p.moveNext();
     }
-    EXPECT_EQ(linha("SELECT NOME_PECA, vPECA FROM estoque_scpra_pedido WHERE ITEM = 1")["vPECA"].decimal(), Decimal(10));
+    EXPECT_EQ(linha("SELECT NOME_PECA, vPECA FROM estoque_scpra_pedido WHERE ITEM = 1")["vPECA"].decimal(),
+              Decimal(10));
 
     // two workstations raising requests at once take two numbers
     {
@@ -363,11 +368,12 @@ TEST_F(Pecas, ATechnicianHoldingPartsBeyondTheTermIsRefusedANewRequest)
     EXPECT_EQ(s.LBLVENDA->text(), "SOLICITACAO TECNICA");
     EXPECT_EQ(s.LBLAJUDA->text(), QStringLiteral("INFORME OS DADOS BASICO PARA INICIAR A SOLICITAÇÃO DE PEÇA."));
     mensagens.esperar(
-        QStringLiteral("O PEDIDO NÃO PODE SER REALIZADO ,POIS EXISTE PEÇAS EM SEU PODER ,A UM TEMPO MAIOR DO QUE O "
-                       "PERMITIDO ,POR FAVOR FAÇA O PROCESSO DE DEVOLUÇÃO DAS PEÇAS DO PEDIDO 699 |||||||-QTDE  1 - 502 "
-                       "- 502 ||||||| APOS A DEVOLUÇÃO OU O CONSUMO DESTE ITEM ,O SISTEMA LHE IRA PERMITIR RETIRAR NOVAS "
-                       "PEÇAS EM SEU NOME ,PORTANTO E MUITO IMPORTANTE ,PEDIDOS DE STP PODEM FICAR NO MAXIMO DE 7 DIAS "
-                       "COM O TECNICO !!!!!!!!!!!!!!!!"),
+        QStringLiteral(
+            "O PEDIDO NÃO PODE SER REALIZADO ,POIS EXISTE PEÇAS EM SEU PODER ,A UM TEMPO MAIOR DO QUE O "
+            "PERMITIDO ,POR FAVOR FAÇA O PROCESSO DE DEVOLUÇÃO DAS PEÇAS DO PEDIDO 699 |||||||-QTDE  1 - 502 "
+            "- 502 ||||||| APOS A DEVOLUÇÃO OU O CONSUMO DESTE ITEM ,O SISTEMA LHE IRA PERMITIR RETIRAR NOVAS "
+            "PEÇAS EM SEU NOME ,PORTANTO E MUITO IMPORTANTE ,PEDIDOS DE STP PODEM FICAR NO MAXIMO DE 7 DIAS "
+            "COM O TECNICO !!!!!!!!!!!!!!!!"),
         OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
     clicar(s, "BtSalvar");
     EXPECT_TRUE(mensagens.consumido());
@@ -435,8 +441,9 @@ TEST_F(Pecas, ANewRequestIsConcludedWithItsItemsAndItsMovementAtOnce)
 
 TEST_F(Pecas, AFailureInTheRequestsMovementLeavesNoRequest)
 {
-    executar("CREATE TRIGGER movimento_preso BEFORE INSERT ON estoque_central_saida FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'movimento preso'");
+    executar(
+        "CREATE TRIGGER movimento_preso BEFORE INSERT ON estoque_central_saida FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'movimento preso'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS movimento_preso"); }
     } remover;
@@ -487,9 +494,11 @@ TEST_F(Pecas, TheAbortGivesBackExactlyWhatWasPicked)
 
 TEST_F(Pecas, ThePartsInMyKeepingAreListedByPartName)
 {
-    executar("INSERT INTO OSVDA_STP (NR_STP, IDtVDA, CUS, DT_EM, SPS, SIT_REG) VALUES (701, 10, 8, '2026-12-16', 120, 'E')");
-    executar("INSERT INTO OSVDA_STP_ARQPEDIDO (NR_STP, ITEM, CODPROD, QTDE, QTD_SALDO, SPS, SIT_REG) VALUES "
-             "(701, 1, 501, 1, 1, 112, 'E'), (700, 3, 501, 1, 1, 112, 'X'), (700, 4, 501, 1, 1, 121, 'E')");
+    executar(
+        "INSERT INTO OSVDA_STP (NR_STP, IDtVDA, CUS, DT_EM, SPS, SIT_REG) VALUES (701, 10, 8, '2026-12-16', 120, 'E')");
+    executar(
+        "INSERT INTO OSVDA_STP_ARQPEDIDO (NR_STP, ITEM, CODPROD, QTDE, QTD_SALDO, SPS, SIT_REG) VALUES "
+        "(701, 1, 501, 1, 1, 112, 'E'), (700, 3, 501, 1, 1, 112, 'X'), (700, 4, 501, 1, 1, 121, 'E')");
     KORVANTE_FRMSTPECA& s = abrirPedido("7");
     escolherTexto(s, "CMBSEL", QStringLiteral("PEÇAS EM MEU PODER"));
     ASSERT_EQ(s.LBLPROCESSO->text(), "CONSULTAR");

@@ -278,8 +278,9 @@ TEST_F(PecasStec, ConfirmingAPartListsTheOrdersSalesAndWritesNothing)
 TEST_F(PecasStec, TheChecksRefuseWhatCannotBeTaken)
 {
     const QString SEM_QTDE = QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO");
-    const QString GARANTIA = QStringLiteral("ESTA OPERAÇÃO NÃO ESTA HABILITADA PARA ESTE TIPO DE PROCEDIMENTOS- POR "
-                                            "FAVOR VERIFIQUE A PEÇA SOLICITADA - ACESSO NEGADO");
+    const QString GARANTIA = QStringLiteral(
+        "ESTA OPERAÇÃO NÃO ESTA HABILITADA PARA ESTE TIPO DE PROCEDIMENTOS- POR "
+        "FAVOR VERIFIQUE A PEÇA SOLICITADA - ACESSO NEGADO");
     struct Caso {
         const char* peca;  // nullptr: no part picked
         const char* qtde;
@@ -328,9 +329,10 @@ TEST_F(PecasStec, TheChecksRefuseWhatCannotBeTaken)
 
 TEST_F(PecasStec, MoreThanTheAuthorisedQuantityNeedsTheSupervisor)
 {
-    const QString PERGUNTA = QStringLiteral("A QTDE SOLICITADA >> 3  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO "
-                                            "QES >> 2 SENDO QUE A PERMITIDA E >> 2 E A JA SOLICITADA E >> 1 ,DESEJA "
-                                            "MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
+    const QString PERGUNTA = QStringLiteral(
+        "A QTDE SOLICITADA >> 3  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO "
+        "QES >> 2 SENDO QUE A PERMITIDA E >> 2 E A JA SOLICITADA E >> 1 ,DESEJA "
+        "MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
     struct Caso {
         const char* nome;
         int resposta;
@@ -405,12 +407,13 @@ TEST_F(PecasStec, VoltarHidesTheScreenAndTheNextOpeningStartsCleanWithoutALoad)
 TEST_F(PecasStec, TheWritersAddABudgetRowOrRaiseItAndNumberASaleItemAfterTheHighest)
 {
     using service::PecaOrcamento;
-    service::GRAVAR_OS_ORCA_RELPECA(PecaOrcamento{Valor(1), 37620, QStringLiteral("ST-BAT"), QStringLiteral("2"),
-                                                  Valor(Decimal(6))});
-    service::GRAVAR_OS_ORCA_RELPECA(PecaOrcamento{Valor(2), 37620, QStringLiteral("ST-BAT"), QStringLiteral("1,5"),
-                                                  Valor(Decimal(9))});
-    db::Recordset rs = consultar("SELECT ITEM, QTDE, vUNITARIO, vTOTAL, TC, REGISTRO, DIR FROM os_orca_arqrelpeca "
-                                 "WHERE NR_OS = 37620");
+    service::GRAVAR_OS_ORCA_RELPECA(
+        PecaOrcamento{Valor(1), 37620, QStringLiteral("ST-BAT"), QStringLiteral("2"), Valor(Decimal(6))});
+    service::GRAVAR_OS_ORCA_RELPECA(
+        PecaOrcamento{Valor(2), 37620, QStringLiteral("ST-BAT"), QStringLiteral("1,5"), Valor(Decimal(9))});
+    db::Recordset rs = consultar(
+        "SELECT ITEM, QTDE, vUNITARIO, vTOTAL, TC, REGISTRO, DIR FROM os_orca_arqrelpeca "
+        "WHERE NR_OS = 37620");
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(texto::textoNumero(rs["QTDE"].decimal()), "3") << "1,5 raises the row by its leading 1";
     EXPECT_EQ(texto::textoNumero(rs["vUNITARIO"].decimal()), "6");
@@ -430,8 +433,9 @@ TEST_F(PecasStec, TheWritersAddABudgetRowOrRaiseItAndNumberASaleItemAfterTheHigh
                      plataforma::regras::ValorRecusado)
             << qtde;
     }
-    EXPECT_EQ(texto::textoNumero(consultar("SELECT QTDE FROM os_orca_arqrelpeca WHERE NR_OS = 37620")["QTDE"].decimal()),
-              "3");
+    EXPECT_EQ(
+        texto::textoNumero(consultar("SELECT QTDE FROM os_orca_arqrelpeca WHERE NR_OS = 37620")["QTDE"].decimal()),
+        "3");
     EXPECT_EQ(contar("os_orca_arqrelpeca", "NR_OS = 37620"), 1);
 
     // sale 37630 holds items 1 and 2; a cancelled item counts too
@@ -499,9 +503,15 @@ TEST_F(PecasStecDemo, TheSupervisorTakesTheDemoBatteryForTheOpenDemoOrder)
 
 TEST(QuantidadePecasStec, OnlyAWholeNumberOfAtLeastOnePasses)
 {
-    const std::pair<const char*, std::optional<long long>> casos[] = {
-        {"1", 1}, {"12", 12}, {"", std::nullopt}, {"0", std::nullopt}, {"0,5", std::nullopt},
-        {"1,5", std::nullopt}, {"70000", 70000}, {"-2", std::nullopt}, {"X", std::nullopt}};
+    const std::pair<const char*, std::optional<long long>> casos[] = {{"1", 1},
+                                                                      {"12", 12},
+                                                                      {"", std::nullopt},
+                                                                      {"0", std::nullopt},
+                                                                      {"0,5", std::nullopt},
+                                                                      {"1,5", std::nullopt},
+                                                                      {"70000", 70000},
+                                                                      {"-2", std::nullopt},
+                                                                      {"X", std::nullopt}};
     for (const auto& [texto, esperado] : casos)
         EXPECT_EQ(service::QTDE_INTEIRA(QString::fromLatin1(texto)), esperado) << texto;
 }

@@ -291,7 +291,10 @@ TEST_F(PosicaoOs, TheDaysOfThePositionCountFromTheEntry)
         std::optional<long long> dias;
     };
     const Caso casos[] = {
-        {"240", "07/12/2026", 10}, {"999", "07/12/2026", 10}, {"999", "", 0}, {"240", "", std::nullopt},
+        {"240", "07/12/2026", 10},
+        {"999", "07/12/2026", 10},
+        {"999", "", 0},
+        {"240", "", std::nullopt},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.sps) + " " + c.entrada);
@@ -352,8 +355,9 @@ TEST_F(PosicaoOs, OnBothScreensTheNumberBoxTakesDigitsAndOnePUnderTheControlOpti
 TEST_F(PosicaoOs, TheReportPrintsOnePagePerCopyWithTheSerialLineOnlyOnTheReportScreen)
 {
     impressoras.instalar({"HP_RELATORIO"});
-    executar("INSERT INTO os_arquivo_restricao (RSTR, NR_OS, DT_RSTR, HR_RSTR, SIT_REG) VALUES "
-             "(3, 27401, '2026-12-10', '10:00:00', 'E')");
+    executar(
+        "INSERT INTO os_arquivo_restricao (RSTR, NR_OS, DT_RSTR, HR_RSTR, SIT_REG) VALUES "
+        "(3, 27401, '2026-12-10', '10:00:00', 'E')");
     struct Caso {
         bool posicao;  // the position screen (else the report screen)
         const char* processo;
@@ -363,7 +367,8 @@ TEST_F(PosicaoOs, TheReportPrintsOnePagePerCopyWithTheSerialLineOnlyOnTheReportS
         const char* serial;
     };
     const Caso casos[] = {
-        {true, P1122, "32101", "LAUDO S/CONSERTO", QStringLiteral("LAUDO TÉCNICO - SEM CONSERTO      > 32101"), nullptr},
+        {true, P1122, "32101", "LAUDO S/CONSERTO", QStringLiteral("LAUDO TÉCNICO - SEM CONSERTO      > 32101"),
+         nullptr},
         {true, P1122, "32101", "LAUDO INFORMATIVO", QStringLiteral("RESTRIÇÃO - S/C REPARO (SCRAP) > 32101"), nullptr},
         {false, "IMPRIMIR LAUDO", "27401", "LAUDO S/CONSERTO",
          QStringLiteral("LAUDO TÉCNICO - SEM CONSERTO      > 27401"), "Serial Cliente : SC-L27401"},
@@ -485,7 +490,8 @@ TEST_F(PosicaoOs, AUnitOfTheReturnListRelatesThePendingItemsOfItsCustomerOrOfIts
             continue;
         }
         EXPECT_EQ(t.GRIDPENDENTE->TextMatrix(0, 3), "NOTA ENTRADA");
-        EXPECT_EQ(t.GRIDPENDENTE->TextMatrix(1, 3), c.pendentes[0] == "32121" ? "5001 - 20/11/2026" : "5002 - 21/11/2026");
+        EXPECT_EQ(t.GRIDPENDENTE->TextMatrix(1, 3),
+                  c.pendentes[0] == "32121" ? "5001 - 20/11/2026" : "5002 - 21/11/2026");
         EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
         EXPECT_EQ(t.LBLOS->text(), c.os);
         EXPECT_EQ(t.TABGERAL->Tab(), TelaLaudoOs::ABA_LAUDO);
@@ -551,10 +557,10 @@ TEST_F(PosicaoOs, AUnitOfAListOfTheCaptionProcessesOpensForItsStep)
     // these processes have no list of their own: a unit stands in the grid as a list would put it
     struct Caso {
         const char* processo;
-        const char* acao;     // LBLPROCESSO afterwards
-        bool confirmar;       // the confirm button shown
-        bool salvar;          // the save button shown
-        int pagina;           // the page in front
+        const char* acao;  // LBLPROCESSO afterwards
+        bool confirmar;    // the confirm button shown
+        bool salvar;       // the save button shown
+        int pagina;        // the page in front
     };
     const Caso casos[] = {
         {"06-ESTORNAR", "ESTORNAR", true, false, TelaLaudoOs::ABA_ORDEM},
@@ -614,11 +620,9 @@ TEST_F(PosicaoOs, TheNextStatusOfTheRestrictionProcessFollowsTheItemSituation)
         const char* status;
     };
     const Caso casos[] = {
-        {322, "S", "DIVERGENTE", "", "310"},   {322, "N", "DIVERGENTE", "", "300"},
-        {322, "", "S/C REPARO", "", "302"},    {322, "", "SEM REPARO", "", "304"},
-        {322, "", "AUSENTE", "", "306"},       {322, "", "S/CONSERTO", "12", "334"},
-        {322, "", "S/CONSERTO", "11", "240"},  {322, "", "divergente", "", "240"},
-        {323, "S", "DIVERGENTE", "", "240"},
+        {322, "S", "DIVERGENTE", "", "310"},  {322, "N", "DIVERGENTE", "", "300"}, {322, "", "S/C REPARO", "", "302"},
+        {322, "", "SEM REPARO", "", "304"},   {322, "", "AUSENTE", "", "306"},     {322, "", "S/CONSERTO", "12", "334"},
+        {322, "", "S/CONSERTO", "11", "240"}, {322, "", "divergente", "", "240"},  {323, "S", "DIVERGENTE", "", "240"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.situacao) + " " + c.codigo);
@@ -671,13 +675,13 @@ TEST_F(PosicaoOs, TheViewerShowsTheDesksCurrentOrderReport)
     struct Caso {
         const char* contexto;
         const char* osMesa;
-        const char* os;        // the viewer's order afterwards
+        const char* os;  // the viewer's order afterwards
         int chk3, chk4;
         const char* detalhe;
-        bool habilitado;       // the frame
+        bool habilitado;  // the frame
     };
     const Caso casos[] = {
-        {"SUPERVICOR TECNICO", "32101", "32101", 1, 0, "MAU USO", false},  // the live report
+        {"SUPERVICOR TECNICO", "32101", "32101", 1, 0, "MAU USO", false},    // the live report
         {"SUPERVICOR TECNICO", "32102", "32102", 0, 0, "CANCELADO", false},  // shown like a live one
         {"SUPERVICOR TECNICO", "32111", "32111", 0, 0, "", false},           // no report
         {"SUPERVICOR TECNICO", "", "", 0, 0, "", true},                      // no order on the desk

@@ -35,8 +35,9 @@ TEST_F(PosicaoDemo, TheDemoUserPrintsTheNoRepairReportOfADemoOrder)
 
     digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("887620"));
     sairDoCampo(t);
-    mensagens.esperar(QStringLiteral("NÃO EXISTE LAUDO NO SISTEMA PARA ESTA ORDEM DE SERVIÇO INFORMADA-POR FAVOR "
-                                     "VERIFIQUE A INFORMAÇÃO DEIGITADA SE ESTA CORRETA"));
+    mensagens.esperar(
+        QStringLiteral("NÃO EXISTE LAUDO NO SISTEMA PARA ESTA ORDEM DE SERVIÇO INFORMADA-POR FAVOR "
+                       "VERIFIQUE A INFORMAÇÃO DEIGITADA SE ESTA CORRETA"));
     teclar(t, QStringLiteral("TXTNUMERO"), 13);
     EXPECT_FALSE(t.visivel(QStringLiteral("TABGERAL")));
 

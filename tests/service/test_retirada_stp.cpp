@@ -146,7 +146,7 @@ TEST_F(Retirada, APickShowsThePartTheOrderTheTemporaryOrderAndTheValuesByIndexMo
         const char* venda;
     };
     const Caso casos[] = {
-        {"1", "1.5", "10,00", "15,00"},  // the general index
+        {"1", "1.5", "10,00", "15,00"},    // the general index
         {"2", nullptr, "10,00", "12,50"},  // the category's margin of 25 %
         {"7", nullptr, "10,00", "0,00"},   // no index
     };
@@ -161,13 +161,23 @@ TEST_F(Retirada, APickShowsThePartTheOrderTheTemporaryOrderAndTheValuesByIndexMo
     }
     KORVANTE_FRMACESSO_STP& r = abrirRetirada();
     escolherItem(r, 39601);
-    const std::pair<const char*, const char*> esperados[] = {
-        {"LBLIDpSTP", "39601"},        {"LBLNR_STP", "3960"},         {"LBLCODIGO", "B100"},
-        {"LBLDESCRPECA", "BATERIA B100"}, {"LBLCODPROD", "3961"},       {"LBLDISPONIVEL", "2"},
-        {"LBLQTDDISPOQES", "2"},       {"LBLCG", "0"},                {"LBLTE", "3"},
-        {"LBLOS", "1001"},             {"LBLCTRLINTERNO", "P004711"}, {"LBLcPROD", "PN-T1"},
-        {"LBLCLIENTE", "CLIENTE CEM LTDA"}, {"LBLEMITENTE", "TECNICO SETE"}, {"LBLDT_EMISSAO", "16/12/2026"},
-        {"LBLHR_EMISSAO", "15:30:00"}, {"LBLcVDA", "9"}};
+    const std::pair<const char*, const char*> esperados[] = {{"LBLIDpSTP", "39601"},
+                                                             {"LBLNR_STP", "3960"},
+                                                             {"LBLCODIGO", "B100"},
+                                                             {"LBLDESCRPECA", "BATERIA B100"},
+                                                             {"LBLCODPROD", "3961"},
+                                                             {"LBLDISPONIVEL", "2"},
+                                                             {"LBLQTDDISPOQES", "2"},
+                                                             {"LBLCG", "0"},
+                                                             {"LBLTE", "3"},
+                                                             {"LBLOS", "1001"},
+                                                             {"LBLCTRLINTERNO", "P004711"},
+                                                             {"LBLcPROD", "PN-T1"},
+                                                             {"LBLCLIENTE", "CLIENTE CEM LTDA"},
+                                                             {"LBLEMITENTE", "TECNICO SETE"},
+                                                             {"LBLDT_EMISSAO", "16/12/2026"},
+                                                             {"LBLHR_EMISSAO", "15:30:00"},
+                                                             {"LBLcVDA", "9"}};
     for (auto [rotulo, valor] : esperados) EXPECT_EQ(r.legenda(rotulo), QString::fromUtf8(valor)) << rotulo;
     EXPECT_EQ(r.TABGERAL->Tab(), KORVANTE_FRMACESSO_STP::ABA_PEDIDO);
     EXPECT_FALSE(r.TABGERAL->TabVisible(KORVANTE_FRMACESSO_STP::ABA_PESQUISA));
@@ -187,8 +197,9 @@ TEST_F(Retirada, AWithdrawalAddsToTheTemporaryOrderAndHandsTheReservedUnitsToIt)
     executar("UPDATE sis_produto_estoque_qes SET QMS = 4 WHERE CODPROD = 3961");
     executar("UPDATE confmrd_revkorvante SET IAVSI = '1', INDGER_AVSI = 1.5 WHERE cRSS = 1");
     // an earlier item of the order, cancelled, still holds its number
-    executar("INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
-             "(3977, 4, 3961, 1, 999, 'X')");
+    executar(
+        "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
+        "(3977, 4, 3961, 1, 999, 'X')");
     const Decimal stp = comprometida();
     KORVANTE_FRMACESSO_STP& r = abrirRetirada();
     retirar(r, 39601, "1");
@@ -208,7 +219,8 @@ TEST_F(Retirada, AWithdrawalAddsToTheTemporaryOrderAndHandsTheReservedUnitsToIt)
     EXPECT_EQ(unidades(112), 3);
     EXPECT_EQ(contar("fiscal_lfrelestqserv", "CODPROD = 3961 AND NR_STP = 3960 AND SPS = 639 AND NR_CTRLS = 3977"), 1);
     EXPECT_EQ(comprometida(), stp - Decimal(1));
-    EXPECT_EQ(linha("SELECT QTD_SALDO FROM osvda_stp_arqpedido WHERE IDpSTP = 39601")["QTD_SALDO"].decimal(), Decimal(2))
+    EXPECT_EQ(linha("SELECT QTD_SALDO FROM osvda_stp_arqpedido WHERE IDpSTP = 39601")["QTD_SALDO"].decimal(),
+              Decimal(2))
         << "the request item is settled by the bench later";
     // the temporary order's items on tab 2, the search on tab 0
     EXPECT_EQ(r.TABGERAL->Tab(), KORVANTE_FRMACESSO_STP::ABA_PESQUISA);
@@ -239,7 +251,8 @@ TEST_F(Retirada, AWithdrawalAddsToTheTemporaryOrderAndHandsTheReservedUnitsToIt)
 TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
 {
     const QString semSaldo = QStringLiteral(
-        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> 2 "
+        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> "
+        "2 "
         "E A JA SOLICITADA E >> 2 SALDO JA UTILIZADO");
     struct Caso {
         const char* nome;
@@ -264,19 +277,23 @@ TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
         {"an item without balance", "UPDATE osvda_stp_arqpedido SET QTD_SALDO = NULL WHERE IDpSTP = 39601", 39601, "1",
          "Não Ha Quantidade Disponivel para Retirar o Produto ", OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM, -1, true},
         {"authorisation used up on an open temporary order",
-         "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3977, 1, 3961, 2, 999, 'E')",
+         "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3977, 1, 3961, 2, "
+         "999, 'E')",
          39603, "1", semSaldo, OK_SOMENTE | INFORMACAO, QStringLiteral("ERRO DE VALIDAÇÃO"), -1, false},
         {"more than is left authorised, answered Yes",
-         "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3977, 1, 3961, 1, 999, 'E')",
+         "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3977, 1, 3961, 1, "
+         "999, 'E')",
          39601, "2",
-         QStringLiteral("A QTDE SOLICITADA >> 2  QTDE RETIRADA <>>1  POR FAVOR VERIFIQUE-NÃO FOI LIBERADO A SOLICITAÇÃO  "
-                        ",DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?"),
+         QStringLiteral(
+             "A QTDE SOLICITADA >> 2  QTDE RETIRADA <>>1  POR FAVOR VERIFIQUE-NÃO FOI LIBERADO A SOLICITAÇÃO  "
+             ",DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?"),
          SIM_NAO, TITULO_SUPERVISOR, RESP_SIM, false},
         {"fewer units reserved than asked",
          "DELETE FROM fiscal_lfrelestqserv WHERE CODPROD = 3961 AND NR_STP = 3960 AND SPS = 112 LIMIT 3", 39601, "2",
-         QStringLiteral("A Qtde de Peça Solicitada Em STP   (( 2 )) E Maior que a Quantidade Disponivel Em Estoque(( 1 "
-                        "))Por Favor Verifique a Quantidade Solicitada ,ou Verifique se O Estoque Ja Disponibilizou o Seu "
-                        "Pedido Emitido ,Caso o Produto Apareca no Seu Saldo Disponivel-Informe ao Supervisor do Sistema"),
+         QStringLiteral(
+             "A Qtde de Peça Solicitada Em STP   (( 2 )) E Maior que a Quantidade Disponivel Em Estoque(( 1 "
+             "))Por Favor Verifique a Quantidade Solicitada ,ou Verifique se O Estoque Ja Disponibilizou o Seu "
+             "Pedido Emitido ,Caso o Produto Apareca no Seu Saldo Disponivel-Informe ao Supervisor do Sistema"),
          OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 201"), -1, false},
     };
     for (const Caso& c : casos) {

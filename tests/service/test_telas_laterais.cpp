@@ -83,8 +83,9 @@ TEST_F(TelasLaterais, TheHubOpensTheServiceInquiryAndSwitchesToTheCallDetail)
     EXPECT_EQ(h.legenda("LBLAJUDA"), "SELECIONE O RELATORIO QUE DESEJA PESQUISAR");
     EXPECT_EQ(abasOferecidas(h.TABGERAL), QStringList{QStringLiteral("Informação")});
     EXPECT_EQ(h.TABGERAL->Tab(), 8);
-    const auto botoes = {"BTCSTAR_CHAMADO", "BTDETALHE_CHAMADO", "BtSair", "BTAJUDA", "BTATENDIMENTO", "btconcluir",
-                         "BTCONFPREV", "BtSalvar", "BTCancelar", "BtAlterar", "BtExcluir", "BtImp"};
+    const auto botoes = {"BTCSTAR_CHAMADO", "BTDETALHE_CHAMADO", "BtSair",     "BTAJUDA",
+                         "BTATENDIMENTO",   "btconcluir",        "BTCONFPREV", "BtSalvar",
+                         "BTCancelar",      "BtAlterar",         "BtExcluir",  "BtImp"};
     EXPECT_EQ(visiveis(h, botoes), (QStringList{"BTCSTAR_CHAMADO", "BTDETALHE_CHAMADO", "BtSair", "BTAJUDA"}));
     EXPECT_EQ(h.legenda("BTCSTAR_CHAMADO"), "Cstar Chamado");
     EXPECT_EQ(h.legenda("LBLSELECAO"), "CHAMADO TECNICO");
@@ -270,7 +271,8 @@ TEST_F(TelasLaterais, ThePunctualityIndexNeedsAPartNumberOrACustomer)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE((c.processo + "/" + c.razao + "/" + c.pn).toStdString());
-        EXPECT_EQ(service::VERIFICAR_FILTROS_ESTATISTICA(c.processo, c.estatistica, c.razao, c.pn, c.cliente), c.recusa);
+        EXPECT_EQ(service::VERIFICAR_FILTROS_ESTATISTICA(c.processo, c.estatistica, c.razao, c.pn, c.cliente),
+                  c.recusa);
     }
 }
 
@@ -289,16 +291,18 @@ TEST_F(TelasLaterais, TheCommissionQueryOpensAndItsLoaderWritesEveryCell)
     c.AJUSTAR_GRIDDADOS();
     EXPECT_EQ(c.GRIDDADOS->Cols(), 10);
     EXPECT_EQ(c.GRIDDADOS->TextMatrix(0, 9), QStringLiteral("POSIÇÃO"));
-    const QStringList colunas = {"DT_EM", "NR_OS", "nVDA", "VALOR_Comissao", "VALOR_Imposto", "VALOR_TotalComissao",
-                                 "vPAGO", "DT_Pago", "SIT_COMISSAO"};
+    const QStringList colunas = {"DT_EM",          "NR_OS",         "nVDA",
+                                 "VALOR_Comissao", "VALOR_Imposto", "VALOR_TotalComissao",
+                                 "vPAGO",          "DT_Pago",       "SIT_COMISSAO"};
     auto carregar = [&](std::vector<std::vector<Valor>> linhas) {
         G_CONSULTA = db::Recordset(colunas, std::move(linhas));
         c.CARREGA_GRIDDADOS();
     };
     const Decimal cem(100);
-    carregar({{QDate(2026, 12, 1), 1001, 55, Decimal::dePonto("1234.5"), Decimal(10), cem, Valor(), Valor(), "E"},
-              {Valor(), Valor(), Valor(), Valor(), Valor(), Valor(), Valor(), Valor(), "Z"},
-              {QDate(2026, 12, 3), 1003, 57, cem, Valor(), Decimal::dePonto("50.25"), cem, QDate(2026, 12, 10), Valor()}});
+    carregar(
+        {{QDate(2026, 12, 1), 1001, 55, Decimal::dePonto("1234.5"), Decimal(10), cem, Valor(), Valor(), "E"},
+         {Valor(), Valor(), Valor(), Valor(), Valor(), Valor(), Valor(), Valor(), "Z"},
+         {QDate(2026, 12, 3), 1003, 57, cem, Valor(), Decimal::dePonto("50.25"), cem, QDate(2026, 12, 10), Valor()}});
     ASSERT_EQ(c.GRIDDADOS->Rows(), 4);
     EXPECT_EQ(c.GRIDDADOS->TextMatrix(1, 1), "01/12/2026");
     EXPECT_EQ(c.GRIDDADOS->TextMatrix(1, 4), "1.234,50");
@@ -331,8 +335,12 @@ TEST_F(TelasLaterais, TheStatusTextsOfACommission)
         Valor sit;
         const char* texto;
         const char* pendente;
-    } casos[] = {{"E", "EMITIDA", "EMITIDO"},      {"F", "FATURADA", "FATURADO"},  {"P", "PENDENTE", "PENDENTE"},
-                 {"L", "ENCERRADA", "ENCERRADA"}, {"X", "ESTORNADA", "ESTORNADA"}, {"e", "VERIFICAR", "VERIFICAR"},
+    } casos[] = {{"E", "EMITIDA", "EMITIDO"},
+                 {"F", "FATURADA", "FATURADO"},
+                 {"P", "PENDENTE", "PENDENTE"},
+                 {"L", "ENCERRADA", "ENCERRADA"},
+                 {"X", "ESTORNADA", "ESTORNADA"},
+                 {"e", "VERIFICAR", "VERIFICAR"},
                  {Valor(), "", ""}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);

@@ -75,9 +75,10 @@ protected:
 
 TEST_F(Combos, TableListsActiveNonNullValuesInOrderAndReplacesTheOldList)
 {
-    suporte::executar("INSERT INTO ZTR_ESTORNO (CES, STATUS, SIT_REG) VALUES "
-                      "(1, 'REVERSAO', 'E'), (2, NULL, 'E'), (3, 'ANULACAO', 'E'), (4, 'CANCELADO', 'X'), "
-                      "(5, 'BAIXA', NULL)");
+    suporte::executar(
+        "INSERT INTO ZTR_ESTORNO (CES, STATUS, SIT_REG) VALUES "
+        "(1, 'REVERSAO', 'E'), (2, NULL, 'E'), (3, 'ANULACAO', 'E'), (4, 'CANCELADO', 'X'), "
+        "(5, 'BAIXA', NULL)");
     combo().AddItem("VELHO");
     combo().setTextValue("VELHO");
     CARREGAR_COMBO_TABELA(combo(), "ZTR_ESTORNO", "STATUS");
@@ -102,8 +103,9 @@ TEST_F(Combos, AllEntryIsAddedLastAndShown)
     EXPECT_EQ(itens(), QStringList{"TODOS"});
     EXPECT_EQ(combo().text(), "TODOS");
 
-    suporte::executar("INSERT INTO ztr_protocolo_motivo_recusa (sRNCP, RECUSA, SIT_REG) VALUES "
-                      "('1', 'QUEBRADO', 'E'), ('2', 'MOLHADO', 'E')");
+    suporte::executar(
+        "INSERT INTO ztr_protocolo_motivo_recusa (sRNCP, RECUSA, SIT_REG) VALUES "
+        "('1', 'QUEBRADO', 'E'), ('2', 'MOLHADO', 'E')");
     EXPECT_EQ(CARREGAR_COMBO_TODAS(combo(), "ztr_protocolo_motivo_recusa", "RECUSA"), 0);
     EXPECT_EQ(itens(), (QStringList{"MOLHADO", "QUEBRADO", "TODAS"}));
     EXPECT_EQ(combo().text(), "TODAS");
@@ -113,9 +115,10 @@ TEST_F(Combos, AllEntryIsAddedLastAndShown)
 
 TEST_F(Combos, TextKeyWithAnApostropheIsBound)
 {
-    suporte::executar("INSERT INTO ztr_protocolo_motivo_recusa (sRNCP, RECUSA, SIT_REG) VALUES "
-                      "(?, 'QUEBRADO', 'E'), (?, 'MOLHADO', 'E'), ('OUTRO', 'RISCADO', 'E'), (?, 'VELHO', 'X')",
-                      {"D'AGUA", "D'AGUA", "D'AGUA"});
+    suporte::executar(
+        "INSERT INTO ztr_protocolo_motivo_recusa (sRNCP, RECUSA, SIT_REG) VALUES "
+        "(?, 'QUEBRADO', 'E'), (?, 'MOLHADO', 'E'), ('OUTRO', 'RISCADO', 'E'), (?, 'VELHO', 'X')",
+        {"D'AGUA", "D'AGUA", "D'AGUA"});
     CARREGAR_COMBO_FILTRO_TEXTO(combo(), "ztr_protocolo_motivo_recusa", "RECUSA", "sRNCP", "D'AGUA");
     conferir({"MOLHADO", "QUEBRADO"});
 
@@ -127,9 +130,10 @@ TEST_F(Combos, TextKeyWithAnApostropheIsBound)
 
 TEST_F(Combos, TextKeyAndDestination)
 {
-    suporte::executar("INSERT INTO derec_rme_idtipo (IDtRME, TIPO_RME, DESTINO, LABO, SIT_REG) VALUES "
-                      "(1, 'TIPO A', 'LAB', 'S', 'E'), (2, 'TIPO B', 'EXP', 'S', 'E'), (3, 'TIPO C', 'LAB', 'N', 'E'), "
-                      "(4, 'TIPO D', 'LAB', 'S', 'X'), (5, 'TIPO E', 'LAB', 'S', 'E')");
+    suporte::executar(
+        "INSERT INTO derec_rme_idtipo (IDtRME, TIPO_RME, DESTINO, LABO, SIT_REG) VALUES "
+        "(1, 'TIPO A', 'LAB', 'S', 'E'), (2, 'TIPO B', 'EXP', 'S', 'E'), (3, 'TIPO C', 'LAB', 'N', 'E'), "
+        "(4, 'TIPO D', 'LAB', 'S', 'X'), (5, 'TIPO E', 'LAB', 'S', 'E')");
     CARREGAR_COMBO_FILTRO_DESTINO(combo(), "derec_rme_idtipo", "TIPO_RME", "LABO", "S", "LAB");
     conferir({"TIPO A", "TIPO E"});
     mensagens.esperar(NADA);
@@ -139,8 +143,9 @@ TEST_F(Combos, TextKeyAndDestination)
 
 TEST_F(Combos, NumericKeyFromAControl)
 {
-    suporte::executar("INSERT INTO sis_rs_empresa_diretoria_depto_setor (NOME_SETOR, cDepto, SIT_REG) VALUES "
-                      "('ALMOXARIFADO', 1, 'E'), ('LABORATORIO', 2, 'E'), ('EXPEDICAO', 2, 'E'), ('ANTIGO', 2, 'X')");
+    suporte::executar(
+        "INSERT INTO sis_rs_empresa_diretoria_depto_setor (NOME_SETOR, cDepto, SIT_REG) VALUES "
+        "('ALMOXARIFADO', 1, 'E'), ('LABORATORIO', 2, 'E'), ('EXPEDICAO', 2, 'E'), ('ANTIGO', 2, 'X')");
     tela().LBLCODIGO->setCaption("2");
     CARREGAR_COMBO_FILTRO_NUMERO(combo(), "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cDepto",
                                  *tela().LBLCODIGO);
@@ -163,9 +168,10 @@ TEST_F(Combos, NumericKeyFromAControl)
 
 TEST_F(Combos, DocumentationProcessesOfTheScreen)
 {
-    suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-                      "(1, 15, '2-CONSULTAR', '11', 'E'), (2, 15, '1-INCLUIR', '11', 'E'), (3, 15, '3-ESTORNAR', '12', 'E'), "
-                      "(4, 15, '4-ANTIGO', '11', 'X'), (5, 16, '9-OUTRA TELA', '11', 'E')");
+    suporte::executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
+        "(1, 15, '2-CONSULTAR', '11', 'E'), (2, 15, '1-INCLUIR', '11', 'E'), (3, 15, '3-ESTORNAR', '12', 'E'), "
+        "(4, 15, '4-ANTIGO', '11', 'X'), (5, 16, '9-OUTRA TELA', '11', 'E')");
     tela().LBLPRC->setCaption("15");
     CARREGAR_COMBO_DOC_FILTRO(combo(), "meridano_doc_pse_processo", "SEL", "PRC", *tela().LBLPRC);
     conferir({"1-INCLUIR", "2-CONSULTAR", "3-ESTORNAR"});
@@ -184,8 +190,9 @@ TEST_F(Combos, DocumentationProcessesOfTheScreen)
 
     // the documentation stages of the test alone, in place of the installation's
     suporte::executar("DELETE FROM meridano_doc_pse_processo_status");
-    suporte::executar("INSERT INTO meridano_doc_pse_processo_status (STATUS_PROCESSO, SIT_REG) VALUES "
-                      "('EM USO', 'E'), ('DESATIVADO', 'E'), ('ANTIGO', 'X')");
+    suporte::executar(
+        "INSERT INTO meridano_doc_pse_processo_status (STATUS_PROCESSO, SIT_REG) VALUES "
+        "('EM USO', 'E'), ('DESATIVADO', 'E'), ('ANTIGO', 'X')");
     CARREGAR_COMBO_DOC(combo(), "meridano_doc_pse_processo_status", "STATUS_PROCESSO");
     conferir({"DESATIVADO", "EM USO"});
     CARREGAR_COMBO_STATUS_PROCESSO(combo());
@@ -218,18 +225,21 @@ TEST_F(Combos, ModulesInTheirNumbersOrder)
 {
     // the modules of the test alone, in place of the installation's
     suporte::executar("DELETE FROM meridano18_modulo");
-    suporte::executar("INSERT INTO MERIDANO18_MODULO (CMS, NOME_MODULO, SIT_REG) VALUES "
-                      "(11, 'SERVICO', 'E'), (2, 'VENDAS', 'E'), (5, 'ALMOXARIFADO', 'E'), (7, 'ANTIGO', 'X')");
+    suporte::executar(
+        "INSERT INTO MERIDANO18_MODULO (CMS, NOME_MODULO, SIT_REG) VALUES "
+        "(11, 'SERVICO', 'E'), (2, 'VENDAS', 'E'), (5, 'ALMOXARIFADO', 'E'), (7, 'ANTIGO', 'X')");
     CARREGAR_COMBO_MODULOS(combo());
     conferir({"VENDAS", "ALMOXARIFADO", "SERVICO"});
 }
 
 TEST_F(Combos, ReportsOfAProcessSkipThoseWithoutACatalogueEntry)
 {
-    suporte::executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES "
-                      "(40, 1, 'E'), (40, 2, 'E'), (40, 3, 'E'), (40, 4, 'X'), (41, 5, 'E')");
-    suporte::executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO) VALUES "
-                      "(1, 'Z RELATORIO'), (2, 'A RELATORIO'), (4, 'INATIVO'), (5, 'OUTRO PROCESSO')");
+    suporte::executar(
+        "INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES "
+        "(40, 1, 'E'), (40, 2, 'E'), (40, 3, 'E'), (40, 4, 'X'), (41, 5, 'E')");
+    suporte::executar(
+        "INSERT INTO meridano_doc_relatorio (cREL, RELATORIO) VALUES "
+        "(1, 'Z RELATORIO'), (2, 'A RELATORIO'), (4, 'INATIVO'), (5, 'OUTRO PROCESSO')");
     tela().TXTCHAVE->setTextValue("40");
     CARREGAR_COMBO_RELATORIOS_PSE(combo(), *tela().TXTCHAVE);
     conferir({"A RELATORIO", "Z RELATORIO"});
@@ -237,21 +247,24 @@ TEST_F(Combos, ReportsOfAProcessSkipThoseWithoutACatalogueEntry)
 
 TEST_F(Combos, FinancialOperationsAndNaturesOfOperation)
 {
-    suporte::executar("INSERT INTO finztr_opfi_tipo (OPSEL, TIPO_OPFI, SPS) VALUES "
-                      "('P_DF', 'DESPESA', 760), ('P_DF', 'ADIANTAMENTO', 760), ('P_DF', 'ANTIGA', 761), "
-                      "('P_PA', 'PAGAMENTO', 760)");
+    suporte::executar(
+        "INSERT INTO finztr_opfi_tipo (OPSEL, TIPO_OPFI, SPS) VALUES "
+        "('P_DF', 'DESPESA', 760), ('P_DF', 'ADIANTAMENTO', 760), ('P_DF', 'ANTIGA', 761), "
+        "('P_PA', 'PAGAMENTO', 760)");
     CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(combo(), "P_DF");
     conferir({"ADIANTAMENTO", "DESPESA"});
 
-    suporte::executar("INSERT INTO finztr_opfi (OPERACAO_FINANCEIRA, P_AP, SELD, SPS) VALUES "
-                      "('BOLETO', 'S', 'S', 760), ('CHEQUE', 'S', 'N', 760), ('PIX', 'S', 'S', 760), "
-                      "('DINHEIRO', 'S', 'S', 761)");
+    suporte::executar(
+        "INSERT INTO finztr_opfi (OPERACAO_FINANCEIRA, P_AP, SELD, SPS) VALUES "
+        "('BOLETO', 'S', 'S', 760), ('CHEQUE', 'S', 'N', 760), ('PIX', 'S', 'S', 760), "
+        "('DINHEIRO', 'S', 'S', 761)");
     CARREGAR_COMBO_OPERACAO_FINANCEIRA(combo(), "P_AP", "SELD");
     conferir({"BOLETO", "PIX"});
 
-    suporte::executar("INSERT INTO fiscalztr_natoperacao (NATUREZA_OPERACAO, tpNF, finNFe, SIT_REG) VALUES "
-                      "('VENDA', 1, '1', 'E'), ('REMESSA', 1, '1', 'E'), ('DEVOLUCAO', 1, '4', 'E'), "
-                      "('ENTRADA', 0, '1', 'E'), ('INATIVA', 1, '1', 'X')");
+    suporte::executar(
+        "INSERT INTO fiscalztr_natoperacao (NATUREZA_OPERACAO, tpNF, finNFe, SIT_REG) VALUES "
+        "('VENDA', 1, '1', 'E'), ('REMESSA', 1, '1', 'E'), ('DEVOLUCAO', 1, '4', 'E'), "
+        "('ENTRADA', 0, '1', 'E'), ('INATIVA', 1, '1', 'X')");
     CARREGAR_COMBO_NATUREZA_OPERACAO(combo(), 1, 1);
     conferir({"REMESSA", "VENDA"});
     CARREGAR_COMBO_NATUREZA_OPERACAO(combo(), 1, 4);
@@ -263,9 +276,10 @@ TEST_F(Combos, FinancialOperationsAndNaturesOfOperation)
 
 TEST_F(Combos, OwnCompaniesShowTradeNamesInBranchOrder)
 {
-    suporte::executar("INSERT INTO SIS_RS_EMPRESA (FANTASIA, NOME_FILIAL, IDcRS, SIT_REG) VALUES "
-                      "('ZETA', 'A FILIAL', 4, 'E'), ('ALFA', 'B FILIAL', 4, 'E'), ('MATRIZ', 'C', 1, 'E'), "
-                      "('VELHA', 'D', 4, 'X'), (NULL, 'E FILIAL', 4, 'E')");
+    suporte::executar(
+        "INSERT INTO SIS_RS_EMPRESA (FANTASIA, NOME_FILIAL, IDcRS, SIT_REG) VALUES "
+        "('ZETA', 'A FILIAL', 4, 'E'), ('ALFA', 'B FILIAL', 4, 'E'), ('MATRIZ', 'C', 1, 'E'), "
+        "('VELHA', 'D', 4, 'X'), (NULL, 'E FILIAL', 4, 'E')");
     G_CONSULTA3 = suporte::consultar("SELECT 1 AS X");
     CARREGAR_COMBO_EMPRESAS(combo());
     conferir({"ZETA", "ALFA"});

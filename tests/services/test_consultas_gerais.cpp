@@ -33,16 +33,19 @@ struct CasoTexto {
 TEST_F(Consultas, TextLookupsAnswerTheValueAndTheirOwnTextsForNoRowAndNull)
 {
     const CasoTexto casos[] = {
-        {"partn", "INSERT INTO sis_rs_cliente_partn (CRS, cPARTN) VALUES (1, 10), (2, 20);"
-                  "INSERT INTO SIS_PRODUTO_PARTN (cPARTN, PARTN) VALUES (10, 'REGRA A'), (20, NULL)",
+        {"partn",
+         "INSERT INTO sis_rs_cliente_partn (CRS, cPARTN) VALUES (1, 10), (2, 20);"
+         "INSERT INTO SIS_PRODUTO_PARTN (cPARTN, PARTN) VALUES (10, 'REGRA A'), (20, NULL)",
          [](int k) { return BUSCAR_PARTN_CLIENTE(k); }, "REGRA A", "AUSENTE", "AUSENTE"},
         {"status", "INSERT INTO ztr_status (SPS, STATUS) VALUES (1, 'TECNICO'), (2, NULL)",
          [](int k) { return BUSCAR_DESCRICAO_STATUS("MERIDANO", k); }, "TECNICO", "", ""},
-        {"selecao", "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                    "(11, 1, 'INCLUIR', 'E'), (12, 2, NULL, 'E'), (13, 3, 'CANCELADO', 'X')",
+        {"selecao",
+         "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+         "(11, 1, 'INCLUIR', 'E'), (12, 2, NULL, 'E'), (13, 3, 'CANCELADO', 'X')",
          [](int k) { return BUSCAR_SELECAO_POR_PRC(k); }, "INCLUIR", "SEM PRC", "VERIFICAR CAMPO NULO"},
-        {"procedimento", "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                         "(1, 'ENTRADA', 7, 1, 'E'), (2, NULL, 7, 2, 'E'), (3, 'VELHO', 7, 3, 'X')",
+        {"procedimento",
+         "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+         "(1, 'ENTRADA', 7, 1, 'E'), (2, NULL, 7, 2, 'E'), (3, 'VELHO', 7, 3, 'X')",
          [](int k) { return BUSCAR_PROCEDIMENTO_POR_PRC(k); }, "ENTRADA", "NÃO OBTIDO-STR", "VERIFICAR CAMPO NULO"},
         {"procedimento do formulario",
          "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
@@ -65,13 +68,15 @@ TEST_F(Consultas, TextLookupsAnswerTheValueAndTheirOwnTextsForNoRowAndNull)
 
 TEST_F(Consultas, CodeLookupsAnswerZeroForNoRowNullOrACancelledRow)
 {
-    suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                      "(704, 2, 'INCLUIR', 'E'), (705, 1, 'INCLUIR', 'E'), (NULL, 1, 'NULO', 'E'), "
-                      "(706, 1, 'VELHO', 'X')");
+    suporte::executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+        "(704, 2, 'INCLUIR', 'E'), (705, 1, 'INCLUIR', 'E'), (NULL, 1, 'NULO', 'E'), "
+        "(706, 1, 'VELHO', 'X')");
     // the documentation stages 4 and 5 under the test's own texts, in place of the installation's
     suporte::executar("DELETE FROM meridano_doc_pse_processo_status WHERE IDPSE IN (4, 5)");
-    suporte::executar("INSERT INTO meridano_doc_pse_processo_status (IDPSE, STATUS_PROCESSO, SIT_REG) VALUES "
-                      "(4, 'ABERTO', 'E'), (5, 'FECHADO', 'X')");
+    suporte::executar(
+        "INSERT INTO meridano_doc_pse_processo_status (IDPSE, STATUS_PROCESSO, SIT_REG) VALUES "
+        "(4, 'ABERTO', 'E'), (5, 'FECHADO', 'X')");
     suporte::executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, SIT_REG) VALUES (8, 'ESTOQUE', 'E')");
     suporte::executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (9, 'PEÇAS', 'E')");
     suporte::executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (31, 'O''BRIEN', 'E')");
@@ -125,9 +130,11 @@ TEST_F(Consultas, ValueLookupsKeepNoRowApartFromAStoredNull)
     EXPECT_FALSE(BUSCAR_DIAS_PRAZO("90 DIAS").has_value());
 
     // a form that is not registered (empty code) names no procedure
-    suporte::executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                      "(1, 'TECNICO', 461, 18, 'E')");
-    EXPECT_EQ(BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(BUSCAR_CODIGO_FORMULARIO("KORVANTE_FRMTECNICO"), 18), "TECNICO");
+    suporte::executar(
+        "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+        "(1, 'TECNICO', 461, 18, 'E')");
+    EXPECT_EQ(BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(BUSCAR_CODIGO_FORMULARIO("KORVANTE_FRMTECNICO"), 18),
+              "TECNICO");
     EXPECT_EQ(BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(BUSCAR_CODIGO_FORMULARIO("X"), 18), "NÃO OBTIDO-STR");
     EXPECT_TRUE(G_CONEXAO.nada());
 }
@@ -142,8 +149,13 @@ TEST_F(Consultas, StatusTextOfEachKindFromItsOwnTable)
     const struct {
         const char* tipo;
         const char* texto;
-    } casos[] = {{"SAIDA", "SAIDA 3"}, {"MERIDANO", "MERIDANO 3"}, {"STATUS DE ENTRADA", "ENTRADA 3"},
-                 {"CTRLEPF", "CTRLEPF 3"}, {"RME", "RME 3"}, {"meridano", ""}, {"OUTRO", ""}};
+    } casos[] = {{"SAIDA", "SAIDA 3"},
+                 {"MERIDANO", "MERIDANO 3"},
+                 {"STATUS DE ENTRADA", "ENTRADA 3"},
+                 {"CTRLEPF", "CTRLEPF 3"},
+                 {"RME", "RME 3"},
+                 {"meridano", ""},
+                 {"OUTRO", ""}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
         G_SQL = "antes";
@@ -154,7 +166,8 @@ TEST_F(Consultas, StatusTextOfEachKindFromItsOwnTable)
 
 TEST_F(Consultas, DocumentationTextOfAControlsCode)
 {
-    suporte::executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (4, 'ESTOQUE', 'E'), (5, NULL, 'E')");
+    suporte::executar(
+        "INSERT INTO meridano_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (4, 'ESTOQUE', 'E'), (5, NULL, 'E')");
     plataforma::ui::Rotulo rotulo;
     const auto texto = [&](const char* codigo) {
         rotulo.setText(codigo);
@@ -169,8 +182,9 @@ TEST_F(Consultas, DocumentationTextOfAControlsCode)
 
 TEST_F(Consultas, InstalmentDaysOfTheLastRowOfATerm)
 {
-    suporte::executar("INSERT INTO FINZTR_OPFI_PRAZO_FATURA (PRAZO_OPFI, PRAZO_1, PRAZO_2, PRAZO_3, PRAZO_6) VALUES "
-                      "('30/60/90', 30, 60, 90, 180)");
+    suporte::executar(
+        "INSERT INTO FINZTR_OPFI_PRAZO_FATURA (PRAZO_OPFI, PRAZO_1, PRAZO_2, PRAZO_3, PRAZO_6) VALUES "
+        "('30/60/90', 30, 60, 90, 180)");
     core::ConexaoDoEscopo conexao("MERIDANO");
     const struct {
         const char* prazo;
@@ -187,8 +201,9 @@ TEST_F(Consultas, InstalmentDaysOfTheLastRowOfATerm)
 
 TEST_F(Consultas, ColumnAndAbsenceOnTheCallersConnection)
 {
-    suporte::executar("INSERT INTO fiscal_arqlf_transp (NR_FISCAL, cTP, SIT_REG) VALUES "
-                      "(10, 7, 'E'), (11, 8, 'X'), (12, NULL, 'E')");
+    suporte::executar(
+        "INSERT INTO fiscal_arqlf_transp (NR_FISCAL, cTP, SIT_REG) VALUES "
+        "(10, 7, 'E'), (11, 8, 'X'), (12, NULL, 'E')");
     core::ConexaoDoEscopo conexao("MERIDANO");
     EXPECT_EQ(BUSCAR_VALOR_CAMPO(10, "fiscal_arqlf_transp", "cTP", "NR_FISCAL"), 7);
     EXPECT_EQ(BUSCAR_VALOR_CAMPO(11, "fiscal_arqlf_transp", "cTP", "NR_FISCAL"), 0);
@@ -206,8 +221,9 @@ TEST_F(Consultas, FirstFreeProductCodeOfAnEquipmentBlock)
 {
     core::ConexaoDoEscopo conexao("MERIDANO");
     EXPECT_EQ(VALIDAR_CODIGO_PRODUTO(7), 70000);
-    suporte::executar("INSERT INTO sis_produto (TC, CODIGO) VALUES "
-                      "('S', '70000'), ('S', '70001'), ('S', '70002'), ('E', '70003'), ('S', '70005')");
+    suporte::executar(
+        "INSERT INTO sis_produto (TC, CODIGO) VALUES "
+        "('S', '70000'), ('S', '70001'), ('S', '70002'), ('E', '70003'), ('S', '70005')");
     EXPECT_EQ(VALIDAR_CODIGO_PRODUTO(7), 70003) << "a stock product does not take a service code";
     suporte::executar("INSERT INTO sis_produto (TC, CODIGO) VALUES ('S', '70003'), ('S', '70004')");
     EXPECT_EQ(VALIDAR_CODIGO_PRODUTO(7), 70006);
@@ -225,13 +241,30 @@ TEST_F(Consultas, RepairResultCodes)
         long long stdev, cnop;
         int prnf;
     } casos[] = {
-        {19, "OK", 0, 15, 7},  {11, "OK", 0, 3, 1},      {11, "OK", 0, 4, 0},      {13, "OK", 0, 0, 6},
-        {416, "OK", 0, 0, 12}, {316, "OK", 0, 0, 9},     {37, "OK", 0, 0, 15},     {25, "OK", 0, 0, 1},
-        {26, "OK", 0, 0, 55},  {10, "OK", 0, 3, 0},      {19, "ok", 0, 15, 0},     {716, "SEM GARANTIA", 0, 0, 17},
-        {37, "SEM GARANTIA", 0, 0, 16}, {13, "SEM GARANTIA", 0, 0, 0}, {0, "DIVERGENTE", 7, 0, 4},
-        {0, "DIVERGENTE", 8, 0, 10}, {0, "DIVERGENTE", 10, 0, 10}, {0, "DIVERGENTE", 12, 0, 19},
-        {0, "DIVERGENTE", 9, 0, 0}, {0, "S/C REPARO", 0, 0, 3}, {0, "S/CONSERTO", 0, 0, 2},
-        {0, "SEM REPARO", 11, 0, 11}, {0, "SEM REPARO", 12, 0, 0}, {19, "ORÇAMENTO", 0, 15, 0},
+        {19, "OK", 0, 15, 7},
+        {11, "OK", 0, 3, 1},
+        {11, "OK", 0, 4, 0},
+        {13, "OK", 0, 0, 6},
+        {416, "OK", 0, 0, 12},
+        {316, "OK", 0, 0, 9},
+        {37, "OK", 0, 0, 15},
+        {25, "OK", 0, 0, 1},
+        {26, "OK", 0, 0, 55},
+        {10, "OK", 0, 3, 0},
+        {19, "ok", 0, 15, 0},
+        {716, "SEM GARANTIA", 0, 0, 17},
+        {37, "SEM GARANTIA", 0, 0, 16},
+        {13, "SEM GARANTIA", 0, 0, 0},
+        {0, "DIVERGENTE", 7, 0, 4},
+        {0, "DIVERGENTE", 8, 0, 10},
+        {0, "DIVERGENTE", 10, 0, 10},
+        {0, "DIVERGENTE", 12, 0, 19},
+        {0, "DIVERGENTE", 9, 0, 0},
+        {0, "S/C REPARO", 0, 0, 3},
+        {0, "S/CONSERTO", 0, 0, 2},
+        {0, "SEM REPARO", 11, 0, 11},
+        {0, "SEM REPARO", 12, 0, 0},
+        {19, "ORÇAMENTO", 0, 15, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.resultado) + " " + std::to_string(c.ccsp));
@@ -241,8 +274,9 @@ TEST_F(Consultas, RepairResultCodes)
 
 TEST_F(Consultas, InstallationDecimalAndGeneralConfigurationValues)
 {
-    suporte::executar("INSERT INTO confmrd_revkorvante (cRSS, INDGER_AVSI, PRZ_STP, SIT_REG) VALUES "
-                      "(1, 1.5, 5, 'E'), (2, NULL, NULL, 'E'), (3, 9, 9, 'X')");
+    suporte::executar(
+        "INSERT INTO confmrd_revkorvante (cRSS, INDGER_AVSI, PRZ_STP, SIT_REG) VALUES "
+        "(1, 1.5, 5, 'E'), (2, NULL, NULL, 'E'), (3, 9, 9, 'X')");
     EXPECT_EQ(BUSCAR_CONFIGURACAO_VALOR("confmrd_revkorvante", "INDGER_AVSI", 1), Decimal::dePonto("1.5"));
     EXPECT_EQ(BUSCAR_CONFIGURACAO_VALOR("confmrd_revkorvante", "INDGER_AVSI", 2), Decimal());
     EXPECT_EQ(BUSCAR_CONFIGURACAO_VALOR("confmrd_revkorvante", "INDGER_AVSI", 3), Decimal());

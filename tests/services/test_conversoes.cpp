@@ -20,8 +20,8 @@ TEST(Conversoes, TextToNumberTurnsCommasIntoPoints)
         const char* texto;
         const char* valor;
     } casos[] = {
-        {"", "0"}, {"0,5", "0.5"}, {"1234,56", "1234.56"}, {"1.234,56", "1.234"}, {"12.5", "12.5"},
-        {"abc", "0"}, {" 1 0 ", "10"}, {"-3,25", "-3.25"}, {"99999,99", "99999.99"},
+        {"", "0"},    {"0,5", "0.5"},  {"1234,56", "1234.56"}, {"1.234,56", "1.234"},    {"12.5", "12.5"},
+        {"abc", "0"}, {" 1 0 ", "10"}, {"-3,25", "-3.25"},     {"99999,99", "99999.99"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -51,9 +51,9 @@ TEST(Conversoes, MoneyTextIsRewrittenWithTheMoneyMaskAndRead)
         {"0,005", "0.01", "0,01"},
         {"-12,5", "-12.5", "-12,50"},
         {"12345678,9", "12345678.9", "12.345.678,90"},
-        {"abc", "0", "abc"},           // not a number: left as typed
+        {"abc", "0", "abc"},  // not a number: left as typed
         {"", "0", ""},
-        {"1234a", "12.34", "1234a"},   // four characters: divided by 100
+        {"1234a", "12.34", "1234a"},  // four characters: divided by 100
         {"12a", "12", "12a"},
     };
     for (const auto& c : casos) {
@@ -117,8 +117,8 @@ TEST(Conversoes, MinutesShownAsHoursAndMinutes)
         const char* minutos;
         const char* texto;
     } casos[] = {
-        {"135", "2:15"}, {"0", "0:00"}, {"5", "0:05"}, {"60", "1:00"}, {"1500", "25:00"},
-        {"", "0:00"}, {"-30", "-0:30"}, {"100000", "1666:40"}, {"135,5", "2:15"},
+        {"135", "2:15"}, {"0", "0:00"},    {"5", "0:05"},         {"60", "1:00"},    {"1500", "25:00"},
+        {"", "0:00"},    {"-30", "-0:30"}, {"100000", "1666:40"}, {"135,5", "2:15"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.minutos);

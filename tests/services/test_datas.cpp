@@ -62,57 +62,57 @@ protected:
 TEST_F(Datas, DateChecksEachPartInOrder)
 {
     conferir(VALIDAR_DATA, {
-        {"31/12/2024", nullptr},
-        {"29/02/2024", nullptr},         // a leap year's 29 February
-        {"29/02/2025", DIA_DATA},
-        {"30/02/2024", DIA_DATA},
-        {"31/04/2024", DIA_DATA},
-        {"30/04/2024", nullptr},
-        {"00/05/2024", DIA},
-        {"32/01/2024", DIA},
-        {"15/13/2024", MES},
-        {"15/00/2024", MES},
-        {"1_/0_/2025", DIA},             // half-typed: refused at its first open part
-        {"15/0_/2025", MES},
-        {"__/__/____", DIA},
-        {"", DIA},
-        {"15/05/0000", ANO},
-        {"15/05/20__", ANO},
-        {"15/05/____", SEM_ANO},
-        {"29/02/____", SEM_ANO},
-        {"15/05/2023", ANO_AUSENTE},     // a real date of a year not registered
-    });
+                               {"31/12/2024", nullptr},
+                               {"29/02/2024", nullptr},  // a leap year's 29 February
+                               {"29/02/2025", DIA_DATA},
+                               {"30/02/2024", DIA_DATA},
+                               {"31/04/2024", DIA_DATA},
+                               {"30/04/2024", nullptr},
+                               {"00/05/2024", DIA},
+                               {"32/01/2024", DIA},
+                               {"15/13/2024", MES},
+                               {"15/00/2024", MES},
+                               {"1_/0_/2025", DIA},  // half-typed: refused at its first open part
+                               {"15/0_/2025", MES},
+                               {"__/__/____", DIA},
+                               {"", DIA},
+                               {"15/05/0000", ANO},
+                               {"15/05/20__", ANO},
+                               {"15/05/____", SEM_ANO},
+                               {"29/02/____", SEM_ANO},
+                               {"15/05/2023", ANO_AUSENTE},  // a real date of a year not registered
+                           });
 }
 
 TEST_F(Datas, NotInTheFutureAgainstToday)
 {
     conferir(VALIDAR_DATA_NAO_FUTURA, {
-        {"10/06/2025", nullptr},
-        {"09/06/2025", nullptr},
-        {"30/05/2025", nullptr},
-        {"15/08/2024", nullptr},
-        {"11/06/2025", DIA_FUTURO},
-        {"01/07/2025", MES_FUTURO},
-        {"01/01/2026", ANO_MAIOR},
-        {"29/02/2024", nullptr},
-        {"31/06/2025", DIA_DATA},
-        {"10/06/2023", ANO_AUSENTE},
-    });
+                                          {"10/06/2025", nullptr},
+                                          {"09/06/2025", nullptr},
+                                          {"30/05/2025", nullptr},
+                                          {"15/08/2024", nullptr},
+                                          {"11/06/2025", DIA_FUTURO},
+                                          {"01/07/2025", MES_FUTURO},
+                                          {"01/01/2026", ANO_MAIOR},
+                                          {"29/02/2024", nullptr},
+                                          {"31/06/2025", DIA_DATA},
+                                          {"10/06/2023", ANO_AUSENTE},
+                                      });
     EXPECT_EQ(G_ANO, "2025");
 }
 
 TEST_F(Datas, LaunchDateIsNotAnArchiveDate)
 {
     conferir(VALIDAR_DATA_LANCAMENTO, {
-        {"10/06/2025", nullptr},
-        {"11/06/2025", nullptr},
-        {"01/07/2025", nullptr},
-        {"01/01/2026", nullptr},
-        {"09/06/2025", DIA_ARQUIVO},
-        {"30/05/2025", MES_ARQUIVO},
-        {"15/08/2024", ANO_MAIOR},
-        {"00/06/2025", DIA},
-    });
+                                          {"10/06/2025", nullptr},
+                                          {"11/06/2025", nullptr},
+                                          {"01/07/2025", nullptr},
+                                          {"01/01/2026", nullptr},
+                                          {"09/06/2025", DIA_ARQUIVO},
+                                          {"30/05/2025", MES_ARQUIVO},
+                                          {"15/08/2024", ANO_MAIOR},
+                                          {"00/06/2025", DIA},
+                                      });
 }
 
 TEST_F(Datas, TodayIsTheMainWindowsDateWhenItIsSet)
@@ -128,85 +128,85 @@ TEST_F(Datas, TodayIsTheMainWindowsDateWhenItIsSet)
 TEST_F(Datas, MonthAndYear)
 {
     conferir(VALIDAR_MES_ANO, {
-        {"06/2025", nullptr},
-        {"12/2026", nullptr},
-        {"13/2025", MES},
-        {"00/2025", MES},
-        {"0_/2025", MES},
-        {"1_/2025", MES},
-        {"__/2025", MES},
-        {"06/0000", ANO},
-        {"06/____", SEM_ANO},
-        {"06/2023", ANO_AUSENTE},
-    });
+                                  {"06/2025", nullptr},
+                                  {"12/2026", nullptr},
+                                  {"13/2025", MES},
+                                  {"00/2025", MES},
+                                  {"0_/2025", MES},
+                                  {"1_/2025", MES},
+                                  {"__/2025", MES},
+                                  {"06/0000", ANO},
+                                  {"06/____", SEM_ANO},
+                                  {"06/2023", ANO_AUSENTE},
+                              });
 }
 
 TEST_F(Datas, DayAndMonthWithoutAYear)
 {
     conferir(VALIDAR_DIA_MES, {
-        {"29/02", nullptr},          // 29 February exists (in leap years)
-        {"30/02", DIA_DATA},
-        {"31/04", DIA_DATA},
-        {"32/01", DIA_DATA},
-        {"31/12/2024", nullptr},     // only the first five characters count
-        {"00/05", DIA},
-        {"1_/05", DIA},
-        {"15/00", MES},
-        {"15/13", MES},
-        {"15/_5", MES},
-    });
+                                  {"29/02", nullptr},  // 29 February exists (in leap years)
+                                  {"30/02", DIA_DATA},
+                                  {"31/04", DIA_DATA},
+                                  {"32/01", DIA_DATA},
+                                  {"31/12/2024", nullptr},  // only the first five characters count
+                                  {"00/05", DIA},
+                                  {"1_/05", DIA},
+                                  {"15/00", MES},
+                                  {"15/13", MES},
+                                  {"15/_5", MES},
+                              });
 }
 
 TEST_F(Datas, YearAlone)
 {
     conferir(VALIDAR_ANO, {
-        {"2025", nullptr},
-        {"0000", ANO},
-        {"____", SEM_ANO},
-        {"20_5", ANO},
-        {"2023", ANO_AUSENTE},
-    });
+                              {"2025", nullptr},
+                              {"0000", ANO},
+                              {"____", SEM_ANO},
+                              {"20_5", ANO},
+                              {"2023", ANO_AUSENTE},
+                          });
 }
 
 TEST_F(Datas, DayAndYear)
 {
     conferir(VALIDAR_DIA_ANO, {
-        {"31/2025", nullptr},
-        {"32/2025", DIA},
-        {"00/2025", DIA},
-        {"3_/2025", DIA},
-        {"15/0000", ANO},
-        {"15/____", ANO_AUSENTE},    // no "missing year" test here: the lookup refuses it
-        {"15/2023", ANO_AUSENTE},
-    });
+                                  {"31/2025", nullptr},
+                                  {"32/2025", DIA},
+                                  {"00/2025", DIA},
+                                  {"3_/2025", DIA},
+                                  {"15/0000", ANO},
+                                  {"15/____", ANO_AUSENTE},  // no "missing year" test here: the lookup refuses it
+                                  {"15/2023", ANO_AUSENTE},
+                              });
 }
 
 TEST_F(Datas, HoursOfABudgetAreOneToTwentyFour)
 {
     conferir(VALIDAR_HORA_MINUTO, {
-        {"24:00", nullptr},
-        {"01:59", nullptr},
-        {"00:30", HORA_BUDGET},
-        {"25:00", HORA_BUDGET},
-        {"__:30", HORA_BUDGET},
-        {"1_:30", HORA_BUDGET},
-        {"10:60", MINUTO},
-        {"10:5_", MINUTO},
-        {"10:0_", MINUTO},
-    });
+                                      {"24:00", nullptr},
+                                      {"01:59", nullptr},
+                                      {"00:30", HORA_BUDGET},
+                                      {"25:00", HORA_BUDGET},
+                                      {"__:30", HORA_BUDGET},
+                                      {"1_:30", HORA_BUDGET},
+                                      {"10:60", MINUTO},
+                                      {"10:5_", MINUTO},
+                                      {"10:0_", MINUTO},
+                                  });
 }
 
 TEST_F(Datas, TimeOfDayIsZeroToTwentyFour)
 {
     conferir(VALIDAR_HORA, {
-        {"24:00", nullptr},
-        {"00:30", nullptr},
-        {"25:00", HORA},
-        {"1_:00", HORA},
-        {"__:__", HORA},
-        {"10:60", MINUTO},
-        {"10:__", MINUTO},
-    });
+                               {"24:00", nullptr},
+                               {"00:30", nullptr},
+                               {"25:00", HORA},
+                               {"1_:00", HORA},
+                               {"__:__", HORA},
+                               {"10:60", MINUTO},
+                               {"10:__", MINUTO},
+                           });
 }
 
 TEST_F(Datas, PeriodEndDoesNotPrecedeItsStart)

@@ -24,22 +24,19 @@ protected:
     // The product's counter row, column by column ("" for an empty column).
     QString contador(const char* coluna, long long codprod = 10)
     {
-        const auto rs = suporte::consultar(QStringLiteral("SELECT %1 FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ?")
-                                               .arg(coluna),
-                                           {codprod});
+        const auto rs = suporte::consultar(
+            QStringLiteral("SELECT %1 FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ?").arg(coluna), {codprod});
         return rs.eof() ? QStringLiteral("<sem linha>") : rs.campo(0).texto();
     }
     void unidadesServico(int quantas, int sps, long long nrStp = 0, long long codprod = 10)
     {
         for (int i = 0; i < quantas; ++i)
-            suporte::executar("INSERT INTO FISCAL_LFRELESTQSERV (CODPROD, SPS, SIT_REG, NR_STP, CTRLS, NR_CTRLS) "
-                              "VALUES (?, ?, 'E', ?, '', 0)",
-                              {codprod, sps, nrStp});
+            suporte::executar(
+                "INSERT INTO FISCAL_LFRELESTQSERV (CODPROD, SPS, SIT_REG, NR_STP, CTRLS, NR_CTRLS) "
+                "VALUES (?, ?, 'E', ?, '', 0)",
+                {codprod, sps, nrStp});
     }
-    long long unidades(const QString& condicao)
-    {
-        return suporte::contar("FISCAL_LFRELESTQSERV", condicao);
-    }
+    long long unidades(const QString& condicao) { return suporte::contar("FISCAL_LFRELESTQSERV", condicao); }
     bool mover(const char* operacao, const char* tipo, const Decimal& q, long long codigo, long long documento = 0,
                long long origem = 0, long long codprod = 10)
     {
@@ -61,13 +58,16 @@ protected:
 
 TEST_F(Estoque, ServiceProductIsRebuiltFromItsBookAndOpenItems)
 {
-    suporte::executar("INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV, EC, ER, EA, EP, SIT_REG) VALUES "
-                      "(10, 'N', 'N', 'S', 'N', 'N', 'E')");
+    suporte::executar(
+        "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV, EC, ER, EA, EP, SIT_REG) VALUES "
+        "(10, 'N', 'N', 'S', 'N', 'N', 'E')");
     unidadesServico(3, 105);
     unidadesServico(2, 112, 7);
-    suporte::executar("INSERT INTO FISCAL_LFRELESTQSERV (CODPROD, SPS, SIT_REG) VALUES (10, 105, 'F'), (10, NULL, 'E')");
-    suporte::executar("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, CODPROD, QTDE, SPS, SIT_REG) VALUES "
-                      "(1, 10, 4, 120, 'E'), (1, 10, 9, 131, 'E'), (2, 10, 9, 120, 'X')");
+    suporte::executar(
+        "INSERT INTO FISCAL_LFRELESTQSERV (CODPROD, SPS, SIT_REG) VALUES (10, 105, 'F'), (10, NULL, 'E')");
+    suporte::executar(
+        "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, CODPROD, QTDE, SPS, SIT_REG) VALUES "
+        "(1, 10, 4, 120, 'E'), (1, 10, 9, 131, 'E'), (2, 10, 9, 120, 'X')");
     suporte::executar("INSERT INTO ESTOQUE_OSPE_ARQPEDIDO (CODPROD, QTDE, SPS, SIT_REG) VALUES (10, 1, 120, 'E')");
     // units of a kind the product is not stocked in do not count
     suporte::executar("INSERT INTO FISCAL_LFRELESTQVDA (CODPROD, SPS, SIT_REG) VALUES (10, 105, 'E')");
@@ -93,10 +93,12 @@ TEST_F(Estoque, ServiceProductIsRebuiltFromItsBookAndOpenItems)
 TEST_F(Estoque, ReservationItemsEachGetWhatTheWholeFreeStockCovers)
 {
     suporte::executar("INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV, SIT_REG) VALUES (10, 'S', 'E')");
-    suporte::executar("INSERT INTO FISCAL_LFRELESTQVDA (CODPROD, SPS, SIT_REG) VALUES "
-                      "(10, 105, 'E'), (10, 105, 'E'), (10, 105, 'E'), (10, 999, 'F')");
-    suporte::executar("INSERT INTO VENDA_RSVDA_ARQPEDIDO (nRSVDA, CODPROD, QTDE, QTDE_PDTE, SPS, SIT_REG) VALUES "
-                      "(1, 10, 5, 5, 195, 'E'), (2, 10, 2, 2, 195, 'E'), (3, 10, 4, 4, 196, 'E')");
+    suporte::executar(
+        "INSERT INTO FISCAL_LFRELESTQVDA (CODPROD, SPS, SIT_REG) VALUES "
+        "(10, 105, 'E'), (10, 105, 'E'), (10, 105, 'E'), (10, 999, 'F')");
+    suporte::executar(
+        "INSERT INTO VENDA_RSVDA_ARQPEDIDO (nRSVDA, CODPROD, QTDE, QTDE_PDTE, SPS, SIT_REG) VALUES "
+        "(1, 10, 5, 5, 195, 'E'), (2, 10, 2, 2, 195, 'E'), (3, 10, 4, 4, 196, 'E')");
     core::ConexaoDoEscopo conexao("MERIDANO");
     RECALCULAR_SALDO_ESTOQUE("10");
     EXPECT_EQ(contador("QTD_EV"), "3");
@@ -115,11 +117,16 @@ TEST_F(Estoque, ReservationItemsEachGetWhatTheWholeFreeStockCovers)
 
 TEST_F(Estoque, OtherKindsCountEveryActiveUnitWithAStatus)
 {
-    suporte::executar("INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV, EC, ER, EA, EP, SIT_REG) VALUES "
-                      "(10, 'N', 'S', 'N', 'S', 'S', 'E'), (11, 'N', 's', NULL, 'X', '', 'E')");
-    suporte::executar("INSERT INTO FISCAL_LFRELESTQCONSUMO (CODPROD, SPS, SIT_REG) VALUES (10, 999, 'E'), (10, 1, 'F'), (11, 105, 'E')");
-    suporte::executar("INSERT INTO FISCAL_LFRELESTQATIVO (CODPROD, SPS, SIT_REG) VALUES (10, 105, 'E'), (10, 640, 'E')");
-    suporte::executar("INSERT INTO FISCAL_LFRELESTQMPRIMA (CODPROD, SPS, SIT_REG) VALUES (10, 7, 'E'), (10, NULL, 'E')");
+    suporte::executar(
+        "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV, EC, ER, EA, EP, SIT_REG) VALUES "
+        "(10, 'N', 'S', 'N', 'S', 'S', 'E'), (11, 'N', 's', NULL, 'X', '', 'E')");
+    suporte::executar(
+        "INSERT INTO FISCAL_LFRELESTQCONSUMO (CODPROD, SPS, SIT_REG) VALUES (10, 999, 'E'), (10, 1, 'F'), (11, 105, "
+        "'E')");
+    suporte::executar(
+        "INSERT INTO FISCAL_LFRELESTQATIVO (CODPROD, SPS, SIT_REG) VALUES (10, 105, 'E'), (10, 640, 'E')");
+    suporte::executar(
+        "INSERT INTO FISCAL_LFRELESTQMPRIMA (CODPROD, SPS, SIT_REG) VALUES (10, 7, 'E'), (10, NULL, 'E')");
     suporte::executar("INSERT INTO ESTOQUE_VDA_ATIVO_PEDIDO (CODPROD, QTDE, SPS, SIT_REG) VALUES (10, 1, 118, 'E')");
     core::ConexaoDoEscopo conexao("MERIDANO");
     RECALCULAR_SALDO_ESTOQUE("10");
@@ -159,11 +166,12 @@ TEST_F(Estoque, CoveredQuantityIsWhatTheFreeStockServes)
         const char *atual, *pedido;
         int pedida;
         const char* coberta;
-    } casos[] = {{"10", "0", 4, "4"}, {"10", "7", 4, "3"}, {"10", "10", 4, "0"}, {"10", "12", 4, "0"},
-                 {"2.5", "0", 4, "2.5"}};
+    } casos[] = {
+        {"10", "0", 4, "4"}, {"10", "7", 4, "3"}, {"10", "10", 4, "0"}, {"10", "12", 4, "0"}, {"2.5", "0", 4, "2.5"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pedido);
-        suporte::executar("UPDATE SIS_PRODUTO_ESTOQUE_QTDE SET QTD_ATUAL = ?, QTD_PEDIDO = ?", {d(c.atual), d(c.pedido)});
+        suporte::executar("UPDATE SIS_PRODUTO_ESTOQUE_QTDE SET QTD_ATUAL = ?, QTD_PEDIDO = ?",
+                          {d(c.atual), d(c.pedido)});
         EXPECT_EQ(BUSCAR_QTDE_ESTOQUE("10", c.pedida), d(c.coberta));
     }
     suporte::executar("UPDATE SIS_PRODUTO_ESTOQUE_QTDE SET QTD_ATUAL = 5, QTD_PEDIDO = NULL");
@@ -204,23 +212,40 @@ TEST_F(Estoque, OrderOperationsChangeTheirCountersFromTheStoredValues)
         const char* quantidade;
         std::vector<std::pair<const char*, const char*>> depois;
     } casos[] = {
-        {"QPER = 1, QTD_STP = 1, QTD_PEDIDO = 1", "INCLUIR", "3", 10, "2", {{"QPER", "3"}, {"QTD_STP", "3"}, {"QTD_PEDIDO", "3"}}},
+        {"QPER = 1, QTD_STP = 1, QTD_PEDIDO = 1",
+         "INCLUIR",
+         "3",
+         10,
+         "2",
+         {{"QPER", "3"}, {"QTD_STP", "3"}, {"QTD_PEDIDO", "3"}}},
         {"QPER = 1, QTD_STP = 1, QTD_PEDIDO = 1", "INCLUIR", "3", 50, "2", {{"QPER", "3"}, {"QTD_STP", "1"}}},
         {"QPEV = NULL, QTD_PEDIDO = NULL", "PEDIDO", "1", 1, "2", {{"QPEV", "2"}, {"QTD_PEDIDO", "2"}}},
         {"QTD_RSVA = 4", "RSVDA", "1", 5, "2", {{"QTD_RSVA", "4"}, {"QTD_SALDO", "6"}}},
         {"QTD_RSVA = 4", "RSVDA", "1", 2, "2", {{"QTD_RSVA", "6"}, {"QTD_SALDO", "4"}}},
         {"QTD_RSVA = NULL", "ESTORNAR_RSVDA", "1", 2, "2", {{"QTD_RSVA", "0"}}},
         {"QTD_RSVA = 4", "ESTORNAR_PEDRSVDA", "1", 2, "1", {{"QTD_RSVA", "3"}}},
-        {"QPER = 5, QTD_PEDIDO_ER = 4, QTD_PEDIDO = 5", "ESTORNAR_PEDIDO", "3", 50, "2",
+        {"QPER = 5, QTD_PEDIDO_ER = 4, QTD_PEDIDO = 5",
+         "ESTORNAR_PEDIDO",
+         "3",
+         50,
+         "2",
          {{"QPER", "3"}, {"QTD_PEDIDO_ER", "2"}, {"QTD_PEDIDO", "3"}}},
-        {"QPER = 5, QTD_STP = NULL, QTD_PEDIDO = NULL", "RETIRAR", "3", 51, "2",
+        {"QPER = 5, QTD_STP = NULL, QTD_PEDIDO = NULL",
+         "RETIRAR",
+         "3",
+         51,
+         "2",
          {{"QPER", "3"}, {"QTD_STP", "0"}, {"QTD_PEDIDO", "0"}}},
         {"QPEC = 2, QTD_PEDIDO = 2", "EXCLUIR_ITEM_PEDIDOVDA", "7", 1, "2", {{"QPEC", "2"}, {"QTD_PEDIDO", "0"}}},
         {"QTD_PEDIDO = 1", "DEMO", "1", 1, "2", {{"QTD_PEDIDO", "3"}, {"QTD_SALDO", "7"}}},
         {"QTD_PEDIDO = 1", "VDA", "1", 1, "2", {{"QTD_PEDIDO", "3"}}},
         {"QTD_PEDIDO = NULL", "ESTORNAR_VDA", "1", 1, "2", {{"QTD_PEDIDO", "0"}}},
         {"QTD_PEDIDO = 1, QTD_RSVA = 5", "FATRSVDA", "1", 2, "2", {{"QTD_PEDIDO", "3"}, {"QTD_RSVA", "3"}}},
-        {"QTD_PEDIDO = 1, SIT_REG = 'X', QTD_SALDO = 0", "OUTRA COISA", "1", 1, "2",
+        {"QTD_PEDIDO = 1, SIT_REG = 'X', QTD_SALDO = 0",
+         "OUTRA COISA",
+         "1",
+         1,
+         "2",
          {{"QTD_PEDIDO", "1"}, {"SIT_REG", "E"}, {"QTD_SALDO", "9"}}},
         {"QPEV = 1, QTD_PEDIDO = 1", "INCLUIR", "1", 1, "2.5", {{"QPEV", "3,5"}, {"QTD_PEDIDO", "3,5"}}},
     };
@@ -288,8 +313,9 @@ TEST_F(Estoque, WriteOffsByKindAndCode)
     unidade("FISCAL_LFRELESTQMPRIMA");
     unidade("FISCAL_LFRELESTQCONSUMO");
     // a unit of another serial number is not taken
-    suporte::executar("INSERT INTO FISCAL_LFRELESTQSERV (CODPROD, SPS, SIT_REG, CTRL_INTERNO, SERIE_PECA, IDLESTQ) "
-                      "VALUES (10, 105, 'E', 'S/N', 'X1', 99)");
+    suporte::executar(
+        "INSERT INTO FISCAL_LFRELESTQSERV (CODPROD, SPS, SIT_REG, CTRL_INTERNO, SERIE_PECA, IDLESTQ) "
+        "VALUES (10, 105, 'E', 'S/N', 'X1', 99)");
 
     EXPECT_TRUE(mover("BAIXAR", "3", 1, 50, 300));
     EXPECT_EQ(unidades("SPS = 640 AND CTRLS = 'OSVDA' AND NR_CTRLS = 300 AND SIT_REG = 'E'"), 1);
@@ -302,7 +328,9 @@ TEST_F(Estoque, WriteOffsByKindAndCode)
     EXPECT_EQ(contador("QTD_PEDIDO"), "1");
 
     EXPECT_TRUE(mover("BAIXAR", "5", 1, 1, 303));
-    EXPECT_EQ(suporte::contar("FISCAL_LFRELESTQMPRIMA", "CTRLS = 'VDA' AND NR_CTRLS = 303 AND SPS = 999 AND SIT_REG = 'F'"), 1);
+    EXPECT_EQ(
+        suporte::contar("FISCAL_LFRELESTQMPRIMA", "CTRLS = 'VDA' AND NR_CTRLS = 303 AND SPS = 999 AND SIT_REG = 'F'"),
+        1);
     EXPECT_TRUE(mover("BAIXAR", "2", 1, 1, 304));
     EXPECT_EQ(suporte::contar("FISCAL_LFRELESTQCONSUMO", "CTRLS = 'CSMO' AND NR_CTRLS = 304 AND SPS = 999"), 1);
 }
@@ -327,8 +355,9 @@ TEST_F(Estoque, ReturnBringsTheRequestsUnitsBackToTheShelfWithALink)
     EXPECT_EQ(contador("QTD_STP"), "0");
     EXPECT_EQ(suporte::contar("ESTOQUE_DEV_RELESTQ", "NR_DEV = 55 AND SPS = 999 AND SIT_REG = 'E'"), 2);
 
-    suporte::executar("INSERT INTO FISCAL_LFRELESTQSERV (CODPROD, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES "
-                      "(10, 999, 'F', 'OSVDA', 70)");
+    suporte::executar(
+        "INSERT INTO FISCAL_LFRELESTQSERV (CODPROD, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES "
+        "(10, 999, 'F', 'OSVDA', 70)");
     EXPECT_TRUE(mover("DEVOLVER", "3", 1, 9, 56, 70) == false) << "the return looks for the CTRLS document";
     EXPECT_TRUE(MOVIMENTAR_ESTOQUE_PRODUTO("DEVOLVER", "3", 10, 1, 9, 99, "S/N", "S/N", 56, "OSVDA", 70));
     EXPECT_EQ(unidades("SPS = 105 AND CTRLS = '' AND SIT_REG = 'E'"), 3);
@@ -336,8 +365,9 @@ TEST_F(Estoque, ReturnBringsTheRequestsUnitsBackToTheShelfWithALink)
 
 TEST_F(Estoque, WriteOffReversalWorksOnThePieceSituation)
 {
-    suporte::executar("INSERT INTO FISCAL_LFRELESTQVDA (CODPROD, SPS, SIT_REG, SIT_PECA, nVDA, CTRLS, NR_CTRLS, DT_CTRLS) "
-                      "VALUES (10, 999, 'F', 'F', 40, 'VDA', 40, '2026-01-01')");
+    suporte::executar(
+        "INSERT INTO FISCAL_LFRELESTQVDA (CODPROD, SPS, SIT_REG, SIT_PECA, nVDA, CTRLS, NR_CTRLS, DT_CTRLS) "
+        "VALUES (10, 999, 'F', 'F', 40, 'VDA', 40, '2026-01-01')");
     EXPECT_TRUE(mover("ESTORNAR BAIXA", "1", 1, 1, 41)) << "no unit of that sale: nothing moves";
     EXPECT_TRUE(mover("ESTORNAR BAIXA", "1", 1, 1, 40)) << "no counter row";
     EXPECT_EQ(suporte::contar("FISCAL_LFRELESTQVDA",
@@ -436,8 +466,9 @@ TEST_F(Estoque, TwoWorkstationsRebuildingANewProductMakeOneCounterRow)
     EXPECT_EQ(suporte::contar("SIS_PRODUTO_ESTOQUE_QTDE", "CODPROD = 12"), 1);
     EXPECT_EQ(contador("QTD_ER", 12), "3");
     EXPECT_EQ(contador("SIT_REG", 12), "E");
-    EXPECT_THROW(suporte::executar("INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ER, SIT_REG) VALUES (12, 1, 'E')"),
-                 plataforma::ErroBanco);
+    EXPECT_THROW(
+        suporte::executar("INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ER, SIT_REG) VALUES (12, 1, 'E')"),
+        plataforma::ErroBanco);
     EXPECT_EQ(suporte::contar("SIS_PRODUTO_ESTOQUE_QTDE", "CODPROD = 12"), 1);
 }
 

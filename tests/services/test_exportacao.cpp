@@ -70,7 +70,8 @@ TEST_F(Exportacao, GridGoesToAWorkbookOpenedForTheUser)
             EXPECT_TRUE(f.celulas.at("B" + linha).borda);
             EXPECT_FALSE(f.celulas.at("A" + linha).negrito);
         }
-        for (const char* ausente : {"C3", "C4", "A1", "A2", "A8", "B9"}) EXPECT_FALSE(f.celulas.count(ausente)) << ausente;
+        for (const char* ausente : {"C3", "C4", "A1", "A2", "A8", "B9"})
+            EXPECT_FALSE(f.celulas.count(ausente)) << ausente;
         EXPECT_EQ(f.texto("A9"), c.a9);
         EXPECT_EQ(f.celulas.size(), 11u + (c.a9.isEmpty() ? 0 : 1));
     }
@@ -140,11 +141,17 @@ TEST_F(Exportacao, AnExportedGridWritesNumbersAndDatesAsSuchAndIsNamedAfterTheRe
         {"QTDE", {"3", "12", ""}, true, "0", {"3", "12", ""}},
         {"VALOR", {"1.234,50", "7,5", "-0,25"}, true, "#,##0.00", {"1234.5", "7.5", "-0.25"}},
         {"PRECO", {"10,125", "2", "0,1"}, true, "0.000", {"10.125", "2", "0.1"}},
-        {"DATA", {"17/12/2026", "01/02/2026", ""}, true, "dd/mm/yyyy",
+        {"DATA",
+         {"17/12/2026", "01/02/2026", ""},
+         true,
+         "dd/mm/yyyy",
          {QString::number(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 17))),
           QString::number(QDate(1899, 12, 30).daysTo(QDate(2026, 2, 1))), ""}},
         {"MISTA", {"12", "ABC", "3"}, false, "", {"12", "ABC", "3"}},
-        {"CHAVE", {"35261212345678000195550010000086411000086410", "3", "4"}, false, "",
+        {"CHAVE",
+         {"35261212345678000195550010000086411000086410", "3", "4"},
+         false,
+         "",
          {"35261212345678000195550010000086411000086410", "3", "4"}},
         {"DATA E TEXTO", {"17/12/2026", "32/12/2026", ""}, false, "", {"17/12/2026", "32/12/2026", ""}},
     };
@@ -161,7 +168,8 @@ TEST_F(Exportacao, AnExportedGridWritesNumbersAndDatesAsSuchAndIsNamedAfterTheRe
     const QString caminho = documentosAbertos[0];
     const suporte::FolhaXlsx folha = suporte::lerXlsx(caminho);
     QFile::remove(caminho);
-    EXPECT_TRUE(QFileInfo(caminho).fileName().startsWith(QStringLiteral("RELATORIO DE SERVIÇO-"))) << caminho.toStdString();
+    EXPECT_TRUE(QFileInfo(caminho).fileName().startsWith(QStringLiteral("RELATORIO DE SERVIÇO-")))
+        << caminho.toStdString();
     EXPECT_EQ(folha.nome, QStringLiteral("RELATORIO DE SERVIÇO"));
     for (int c = 0; c < n; ++c) {
         const Coluna& col = colunas[c];

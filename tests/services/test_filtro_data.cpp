@@ -107,8 +107,9 @@ TEST_F(FiltroData, TheConditionJoinsTheStatementWithItsValuesBound)
     EXPECT_EQ(G_SQL_VALORES[1].data(), QDate(2024, 3, 15));
     EXPECT_EQ(G_SQL_VALORES[2].data(), QDate(2024, 3, 16));
     MONTAR_FILTRO_DATA("NF ENTRADA", "MES/ANO", "03/2024", "", "", "", "");
-    EXPECT_EQ(G_SQL, "SELECT ID FROM tst_datas A WHERE ID > ? AND DT_RCTO >= ? AND DT_RCTO < ? AND DT_NFE >= ? AND "
-                     "DT_NFE < ?");
+    EXPECT_EQ(G_SQL,
+              "SELECT ID FROM tst_datas A WHERE ID > ? AND DT_RCTO >= ? AND DT_RCTO < ? AND DT_NFE >= ? AND "
+              "DT_NFE < ?");
     ASSERT_EQ(G_SQL_VALORES.size(), 5u);
     EXPECT_EQ(G_SQL_VALORES[3].data(), QDate(2024, 3, 1));
     EXPECT_EQ(G_SQL_VALORES[4].data(), QDate(2024, 4, 1));
@@ -205,8 +206,9 @@ protected:
     void SetUp() override
     {
         suporte::Teste::SetUp();
-        suporte::executar("CREATE TABLE IF NOT EXISTS tst_momentos (ID INT, DT_RCTO DATETIME, DT_NFE DATE, "
-                          "KEY (DT_RCTO), KEY (DT_NFE))");
+        suporte::executar(
+            "CREATE TABLE IF NOT EXISTS tst_momentos (ID INT, DT_RCTO DATETIME, DT_NFE DATE, "
+            "KEY (DT_RCTO), KEY (DT_NFE))");
         const char* dias[] = {"0001-01-01", "2023-02-28", "2023-03-01", "2023-12-31", "2024-01-01", "2024-02-28",
                               "2024-02-29", "2024-03-01", "2024-03-14", "2024-03-15", "2024-03-16", "2024-03-31",
                               "2024-04-01", "2024-05-31", "2024-06-30", "2024-07-01", "2024-10-31", "2024-12-31",
@@ -214,8 +216,9 @@ protected:
         int id = 0;
         for (const char* d : dias)
             for (const char* hora : {"00:00:00", "12:30:00", "23:59:59"})
-                suporte::executar(QStringLiteral("INSERT INTO tst_momentos VALUES (%1, '%2 %3', '%2')").arg(++id).arg(
-                    QLatin1String(d), QLatin1String(hora)));
+                suporte::executar(QStringLiteral("INSERT INTO tst_momentos VALUES (%1, '%2 %3', '%2')")
+                                      .arg(++id)
+                                      .arg(QLatin1String(d), QLatin1String(hora)));
         suporte::executar(QStringLiteral("INSERT INTO tst_momentos VALUES (%1, NULL, NULL)").arg(++id));
     }
 
@@ -281,7 +284,8 @@ TEST_F(FiltroDataFaixas, EachKindSelectsTheRowsOfTheSamePeriodWrittenWithDateFun
             // a day of any month, or of any year, is the only period no range holds
             const bool semFaixa = QLatin1String(c.periodo) == QLatin1String("DIA") ||
                                   QLatin1String(c.periodo) == QLatin1String("DIA/MES");
-            EXPECT_EQ(G_SQL.contains(QRegularExpression(QStringLiteral("[A-Z]+\\(") + QLatin1String(col.coluna))), semFaixa)
+            EXPECT_EQ(G_SQL.contains(QRegularExpression(QStringLiteral("[A-Z]+\\(") + QLatin1String(col.coluna))),
+                      semFaixa)
                 << G_SQL.toStdString();
             const QString funcoes =
                 QString::fromLatin1(c.funcoes).replace(QLatin1String("%1"), QStringLiteral("DATE(%1)").arg(col.coluna));

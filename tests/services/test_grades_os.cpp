@@ -16,7 +16,6 @@ namespace {
 
 class GradesOs : public GradesTeste {
 protected:
-
     // The work periods come in the order the server returns them: rows 1 … by their start.
     static std::vector<QStringList> periodos(const ModeloGrade& g)
     {
@@ -88,8 +87,9 @@ TEST_F(GradesOs, TechnicianTimeWithItsTotals)
 
 TEST_F(GradesOs, TechnicianTimeWithoutTechnicianOrTime)
 {
-    suporte::executar("UPDATE os_arquivo_servico_relfichatecnica SET CF_TEC = 55, HR_FTEC = NULL, SPR = 9 "
-                      "WHERE NR_OS = 1002 AND TOT_HORA = 60");
+    suporte::executar(
+        "UPDATE os_arquivo_servico_relfichatecnica SET CF_TEC = 55, HR_FTEC = NULL, SPR = 9 "
+        "WHERE NR_OS = 1002 AND TOT_HORA = 60");
     ModeloGrade g;
     CARREGAR_GRADE_TEMPO_TECNICO(g, oficina::OS_MANUTENCAO);
     EXPECT_EQ(periodos(g)[1], QStringList({"", "03/12/2026-09:00:00", "03/12/2026-", "1:00", ""}));

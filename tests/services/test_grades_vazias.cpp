@@ -37,7 +37,8 @@ TEST_F(GradesVazias, EachLoaderLeavesTheTitleRowAlone)
         {"TEMPO_TECNICO orcamento",
          [](ModeloGrade& g) { CARREGAR_GRADE_TEMPO_TECNICO(g, 999999, FormaGradeOs::ORCAMENTO); }, false},
         {"PAGAMENTO", [](ModeloGrade& g) { CARREGAR_GRADE_PAGAMENTO(g, 999999); }, false},
-        {"PAGAMENTO_DESPESA", [](ModeloGrade& g) { CARREGAR_GRADE_PAGAMENTO_DESPESA(g, QStringLiteral("999999")); }, false},
+        {"PAGAMENTO_DESPESA", [](ModeloGrade& g) { CARREGAR_GRADE_PAGAMENTO_DESPESA(g, QStringLiteral("999999")); },
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -19,14 +19,16 @@ public:
         MSKDATA = criar<MascaraEdicao>("MSKDATA");
         MSKDATA->setMaskValue("##/##/####");
         MSKPLACA = criar<MascaraEdicao>("MSKPLACA");
-        MSKPLACA->setMaskValue(">??" "?-####");
+        MSKPLACA->setMaskValue(
+            ">??"
+            "?-####");
         MSKHORA = criar<MascaraEdicao>("MSKHORA");
         MSKHORA->setMaskValue("##:##");
         MSKLIVRE = criar<MascaraEdicao>("MSKLIVRE");
         MSKDATA->Change = [this] { mudancas << MSKDATA->text(); };
         MSKHORA->KeyPress = [](int& k) {
-            if (k == '9') k = 0;          // swallowed
-            else if (k == '8') k = '7';   // replaced
+            if (k == '9') k = 0;         // swallowed
+            else if (k == '8') k = '7';  // replaced
         };
     }
     MascaraEdicao* MSKDATA;
@@ -68,11 +70,10 @@ TEST_F(Mascara, TypingFillsThePositionsTheMaskAllows)
         const char* digitado;
         const char* texto;
     } casos[] = {
-        {"25122024", "25/12/2024"},
-        {"25", "25/__/____"},
-        {"2a5", "25/__/____"},          // a letter has no place in a digit position
-        {"25/12/2024", "25/12/2024"},   // typed literals move past their own place
-        {"2512202499", "25/12/2024"},   // nothing beyond the last position
+        {"25122024", "25/12/2024"},   {"25", "25/__/____"},
+        {"2a5", "25/__/____"},         // a letter has no place in a digit position
+        {"25/12/2024", "25/12/2024"},  // typed literals move past their own place
+        {"2512202499", "25/12/2024"},  // nothing beyond the last position
         {"1", "1_/__/____"},
     };
     for (const auto& c : casos) {
@@ -100,7 +101,7 @@ TEST_F(Mascara, BackspaceAndDeletePutThePromptBack)
     suporte::teclar(tela(), "MSKDATA", 8);
     EXPECT_EQ(tela().MSKDATA->text(), "25/__/____");
     EXPECT_EQ(tela().MSKDATA->cursorPosition(), 3);
-    suporte::teclar(tela(), "MSKDATA", 8);   // over the literal: the cursor steps back
+    suporte::teclar(tela(), "MSKDATA", 8);  // over the literal: the cursor steps back
     suporte::teclar(tela(), "MSKDATA", 8);
     EXPECT_EQ(tela().MSKDATA->text(), "2_/__/____");
     suporte::digitar(tela(), "MSKDATA", "6");
@@ -123,7 +124,7 @@ TEST_F(Mascara, PastedTextFillsThePositionsInOrder)
     tela().MSKDATA->insert("01022003");
     EXPECT_EQ(tela().MSKDATA->text(), "01/02/2003");
     tela().MSKDATA->selectAll();
-    tela().MSKDATA->insert("1/1");   // replaces the selection
+    tela().MSKDATA->insert("1/1");  // replaces the selection
     EXPECT_EQ(tela().MSKDATA->text(), "1_/1_/____");
 }
 
@@ -131,7 +132,7 @@ TEST_F(Mascara, TextSetFromCodeRunsChangeOnce)
 {
     tela().MSKDATA->setTextValue("01/02/2003");
     EXPECT_EQ(tela().MSKDATA->text(), "01/02/2003");
-    tela().MSKDATA->setTextValue("01/02/2003");   // the same text: no change
+    tela().MSKDATA->setTextValue("01/02/2003");  // the same text: no change
     tela().definirLegenda("MSKDATA", "2512");
     EXPECT_EQ(tela().MSKDATA->text(), "25/12/____");
     tela().MSKDATA->setTextValue("");

@@ -17,8 +17,9 @@ class Numeracao : public suporte::Teste {};
 
 TEST_F(Numeracao, NextItemIsTheDocumentsHighestLinePlusOne)
 {
-    suporte::executar("INSERT INTO ESTOQUE_DEV_ARQPEDIDO (NR_DEV, ITEM, SIT_REG) VALUES "
-                      "(57, 1, 'E'), (57, 2, 'X'), (57, 5, 'E'), (58, 9, 'E')");
+    suporte::executar(
+        "INSERT INTO ESTOQUE_DEV_ARQPEDIDO (NR_DEV, ITEM, SIT_REG) VALUES "
+        "(57, 1, 'E'), (57, 2, 'X'), (57, 5, 'E'), (58, 9, 'E')");
     core::ConexaoDoEscopo conexao("MERIDANO");
     EXPECT_EQ(BUSCAR_PROXIMO_ITEM("DPST", 57, 0), 6) << "cancelled lines count";
     EXPECT_EQ(BUSCAR_PROXIMO_ITEM("DPST", 59, 0), 1);
@@ -29,8 +30,9 @@ TEST_F(Numeracao, SalesLinesOfTheServiceOrderTableAndRequestItems)
 {
     suporte::executar("INSERT INTO OS (NR_CTRLG, CTRLG, ITEM) VALUES (10, 'VDA', 3), (10, 'OS', 8), (11, 'VDA', 7)");
     // numbers kept in a text column compare as numbers
-    suporte::executar("INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, nItemPed) VALUES "
-                      "(5, '9', '3'), (5, '10', '3'), (5, '40', '4')");
+    suporte::executar(
+        "INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, nItemPed) VALUES "
+        "(5, '9', '3'), (5, '10', '3'), (5, '40', '4')");
     core::ConexaoDoEscopo conexao("MERIDANO");
     EXPECT_EQ(BUSCAR_PROXIMO_ITEM("OS", 10, 0), 4);
     EXPECT_EQ(BUSCAR_PROXIMO_ITEM("LF", 5, 3), 11);
@@ -41,10 +43,32 @@ TEST_F(Numeracao, SalesLinesOfTheServiceOrderTableAndRequestItems)
 TEST_F(Numeracao, EveryLineKindReachesItsTable)
 {
     core::ConexaoDoEscopo conexao("MERIDANO");
-    for (const char* tipo : {"LF", "CHK", "PedServ", "OS", "VDASER", "VDA_PEDSEL", "RME", "VDA_PED", "VDA", "RSVDA",
-                             "PEDSEL_DETALHE", "PCFOR_PEDIDO", "DPST", "RMX", "RMERC_PEDSELDETALHE", "SCPRA", "IVTO",
-                             "PRNF", "PRNF_DETALHE", "SERV_DETALHE", "OSVDA", "OSVDA_STP", "CTRLQ_DETALHE", "CLTP",
-                             "CCPRA", "ZXTEMP_PEDIDO"}) {
+    for (const char* tipo : {"LF",
+                             "CHK",
+                             "PedServ",
+                             "OS",
+                             "VDASER",
+                             "VDA_PEDSEL",
+                             "RME",
+                             "VDA_PED",
+                             "VDA",
+                             "RSVDA",
+                             "PEDSEL_DETALHE",
+                             "PCFOR_PEDIDO",
+                             "DPST",
+                             "RMX",
+                             "RMERC_PEDSELDETALHE",
+                             "SCPRA",
+                             "IVTO",
+                             "PRNF",
+                             "PRNF_DETALHE",
+                             "SERV_DETALHE",
+                             "OSVDA",
+                             "OSVDA_STP",
+                             "CTRLQ_DETALHE",
+                             "CLTP",
+                             "CCPRA",
+                             "ZXTEMP_PEDIDO"}) {
         SCOPED_TRACE(tipo);
         EXPECT_EQ(BUSCAR_PROXIMO_ITEM(tipo, 1, 0), 1);
     }
@@ -60,12 +84,47 @@ TEST_F(Numeracao, NextDocumentNumberIsTheTablesHighestPlusOne)
     suporte::executar("INSERT INTO OSVDA (NR_OS) VALUES (1), (2)");
     EXPECT_EQ(BUSCAR_ULTIMO_NUMERO("VDASERV"), 3);
     EXPECT_TRUE(G_CONEXAO.nada());
-    for (const char* tipo :
-         {"OS", "TEMPRMX", "TEMPRMX_CTRLEPF", "FENTRADA", "VENDA", "RSVENDA", "COTVENDA", "FLUXO", "PREFISCAL",
-          "PREFATURA", "RECEITA", "REGRA FISCAL", "ENVIO", "CTRLEPF", "FORNECEDOR", "PARTICIPANTE", "CHKLIST", "RME",
-          "VCODPROD", "ENTRADA", "LFSERVICO", "LCDF", "BAIXA", "DUPLICATA", "FATURA", "IND_SOLPRODUCAO", "RMR",
-          "ESTOQUE CENTRAL", "OIST", "SCPRA", "PCFOR", "DEVCPRA", "SBCKP", "RMERC", "CRSTT", "COLETA", "TEMPVDA",
-          "IVTO", "CRS", "BOLETO", "VNRXML"}) {
+    for (const char* tipo : {"OS",
+                             "TEMPRMX",
+                             "TEMPRMX_CTRLEPF",
+                             "FENTRADA",
+                             "VENDA",
+                             "RSVENDA",
+                             "COTVENDA",
+                             "FLUXO",
+                             "PREFISCAL",
+                             "PREFATURA",
+                             "RECEITA",
+                             "REGRA FISCAL",
+                             "ENVIO",
+                             "CTRLEPF",
+                             "FORNECEDOR",
+                             "PARTICIPANTE",
+                             "CHKLIST",
+                             "RME",
+                             "VCODPROD",
+                             "ENTRADA",
+                             "LFSERVICO",
+                             "LCDF",
+                             "BAIXA",
+                             "DUPLICATA",
+                             "FATURA",
+                             "IND_SOLPRODUCAO",
+                             "RMR",
+                             "ESTOQUE CENTRAL",
+                             "OIST",
+                             "SCPRA",
+                             "PCFOR",
+                             "DEVCPRA",
+                             "SBCKP",
+                             "RMERC",
+                             "CRSTT",
+                             "COLETA",
+                             "TEMPVDA",
+                             "IVTO",
+                             "CRS",
+                             "BOLETO",
+                             "VNRXML"}) {
         SCOPED_TRACE(tipo);
         EXPECT_EQ(BUSCAR_ULTIMO_NUMERO(tipo), 1);
     }

@@ -16,19 +16,23 @@ protected:
     void venda(int qtde, int ligadas, bool comLista, long long nVDA = 7)
     {
         suporte::executar("INSERT INTO VENDA (nVDA, SPS, SIT_REG) VALUES (?, 150, 'E')", {nVDA});
-        suporte::executar("INSERT INTO VENDA_ARQPEDIDO (IDpVDA, nVDA, CODPROD, QTDE, SPS, SIT_REG) VALUES (?, ?, 10, ?, 115, 'E')",
-                          {nVDA * 100, nVDA, qtde});
-        suporte::executar("INSERT INTO venda_arqpedido_reldetalhe (IDpVDA, QTDE, SERIE_PECA, CTRL_INTERNO, LOTE, SPS, SIT_REG) "
-                          "VALUES (?, ?, 'SN1', 'CI1', '12', 116, 'E')",
-                          {nVDA * 100, qtde});
+        suporte::executar(
+            "INSERT INTO VENDA_ARQPEDIDO (IDpVDA, nVDA, CODPROD, QTDE, SPS, SIT_REG) VALUES (?, ?, 10, ?, 115, 'E')",
+            {nVDA * 100, nVDA, qtde});
+        suporte::executar(
+            "INSERT INTO venda_arqpedido_reldetalhe (IDpVDA, QTDE, SERIE_PECA, CTRL_INTERNO, LOTE, SPS, SIT_REG) "
+            "VALUES (?, ?, 'SN1', 'CI1', '12', 116, 'E')",
+            {nVDA * 100, qtde});
         for (int i = 0; i < ligadas; ++i)
-            suporte::executar("INSERT INTO FISCAL_LFRELESTQVDA (CODPROD, CTRLS, nVDA, SPS, SIT_REG) VALUES (10, 'VDA', ?, 999, 'F')",
-                              {nVDA});
+            suporte::executar(
+                "INSERT INTO FISCAL_LFRELESTQVDA (CODPROD, CTRLS, nVDA, SPS, SIT_REG) VALUES (10, 'VDA', ?, 999, 'F')",
+                {nVDA});
         if (comLista) {
             suporte::executar("INSERT INTO CHKLIST (CHKLIST, nVDA) VALUES ('4', ?)", {nVDA});
-            suporte::executar("INSERT INTO CHKLIST_DETALHE (CTRL, NR_CTRL, CHKLIST, ITEM) VALUES ('VDA', ?, 4, 1), ('VDA', ?, 4, 2), "
-                              "('OS', ?, 4, 1)",
-                              {nVDA, nVDA, nVDA});
+            suporte::executar(
+                "INSERT INTO CHKLIST_DETALHE (CTRL, NR_CTRL, CHKLIST, ITEM) VALUES ('VDA', ?, 4, 1), ('VDA', ?, 4, 2), "
+                "('OS', ?, 4, 1)",
+                {nVDA, nVDA, nVDA});
         }
     }
     long long status(long long nVDA = 7)
@@ -40,14 +44,16 @@ protected:
 TEST_F(PedidosVenda, TakingBackASaleFreesItsUnitsResetsItsDetailsAndDropsItsCheckList)
 {
     venda(3, 2, true);
-    suporte::executar("INSERT INTO FISCAL_LFRELESTQVDA (CODPROD, CTRLS, nVDA, SPS, SIT_REG) VALUES (10, 'VDA', 8, 999, 'F')");
+    suporte::executar(
+        "INSERT INTO FISCAL_LFRELESTQVDA (CODPROD, CTRLS, nVDA, SPS, SIT_REG) VALUES (10, 'VDA', 8, 999, 'F')");
     ESTORNAR_ITENS_VENDA(7);
     EXPECT_EQ(suporte::contar("FISCAL_LFRELESTQVDA", "CTRLS IS NULL AND nVDA = 0 AND SPS = 105 AND SIT_REG = 'E'"), 2)
         << "the units linked (two for three) are freed, without an error";
     EXPECT_EQ(suporte::contar("FISCAL_LFRELESTQVDA", "nVDA = 8 AND SPS = 999"), 1);
-    EXPECT_EQ(suporte::contar("venda_arqpedido_reldetalhe",
-                              "SERIE_PECA IS NULL AND CTRL_INTERNO IS NULL AND LOTE = '0' AND SPS = 115 AND SIT_REG = 'E'"),
-              1);
+    EXPECT_EQ(
+        suporte::contar("venda_arqpedido_reldetalhe",
+                        "SERIE_PECA IS NULL AND CTRL_INTERNO IS NULL AND LOTE = '0' AND SPS = 115 AND SIT_REG = 'E'"),
+        1);
     EXPECT_EQ(suporte::contar("CHKLIST"), 0);
     EXPECT_EQ(suporte::contar("CHKLIST_DETALHE"), 1) << "only the sale's lines go";
     EXPECT_EQ(status(), 115);
@@ -67,15 +73,18 @@ TEST_F(PedidosVenda, DeletingASaleDrawnFromAReservationGivesTheReservationBackWh
     venda(3, 3, true);
     suporte::executar("INSERT INTO VENDA_RSVDA_RELVENDA (nVDA, nRSVDA) VALUES (7, 20)");
     suporte::executar("INSERT INTO VENDA_RSVDA_ARQPEDIDO_DETALHE (nVDA) VALUES (7)");
-    suporte::executar("INSERT INTO VENDA_RSVDA_ARQPEDIDO (nRSVDA, CODPROD, QTDE, QTDE_ATDE, QTDE_PDTE, SPS, SIT_REG) VALUES "
-                      "(20, 10, 5, 5, 0, 196, 'E'), (21, 10, 5, 5, 0, 196, 'E')");
+    suporte::executar(
+        "INSERT INTO VENDA_RSVDA_ARQPEDIDO (nRSVDA, CODPROD, QTDE, QTDE_ATDE, QTDE_PDTE, SPS, SIT_REG) VALUES "
+        "(20, 10, 5, 5, 0, 196, 'E'), (21, 10, 5, 5, 0, 196, 'E')");
     EXCLUIR_PEDIDO_VENDA(15, 7);
-    const auto item = suporte::consultar("SELECT QTDE_ATDE, QTDE_PDTE, SPS FROM VENDA_RSVDA_ARQPEDIDO WHERE nRSVDA = 20");
+    const auto item =
+        suporte::consultar("SELECT QTDE_ATDE, QTDE_PDTE, SPS FROM VENDA_RSVDA_ARQPEDIDO WHERE nRSVDA = 20");
     EXPECT_EQ(item.campo("QTDE_ATDE").texto(), "2");
     EXPECT_EQ(item.campo("QTDE_PDTE").texto(), "3");
     EXPECT_EQ(item.campo("SPS").inteiro(), 195);
     EXPECT_EQ(suporte::contar("VENDA_RSVDA_ARQPEDIDO", "nRSVDA = 21 AND QTDE_ATDE = 5"), 1);
-    for (const char* tabela : {"VENDA", "VENDA_ARQPEDIDO", "VENDA_RSVDA_ARQPEDIDO_DETALHE", "VENDA_RSVDA_RELVENDA", "CHKLIST"}) {
+    for (const char* tabela :
+         {"VENDA", "VENDA_ARQPEDIDO", "VENDA_RSVDA_ARQPEDIDO_DETALHE", "VENDA_RSVDA_RELVENDA", "CHKLIST"}) {
         SCOPED_TRACE(tabela);
         EXPECT_EQ(suporte::contar(tabela), 0);
     }
@@ -87,7 +96,8 @@ TEST_F(PedidosVenda, DeletingAQuotationLeavesTheSaleOfTheSameNumberAlone)
 {
     venda(2, 2, true);
     suporte::executar("INSERT INTO VENDA_COTVDA (NR_CVDA) VALUES (7)");
-    suporte::executar("INSERT INTO VENDA_PEDIDO (nVDA, ITEM, NR_CVDA, CODPROD, QTDE) VALUES (0, 1, 7, 10, 2), (7, 1, 0, 10, 2)");
+    suporte::executar(
+        "INSERT INTO VENDA_PEDIDO (nVDA, ITEM, NR_CVDA, CODPROD, QTDE) VALUES (0, 1, 7, 10, 2), (7, 1, 0, 10, 2)");
     EXCLUIR_PEDIDO_VENDA(5, 7);
     EXPECT_EQ(suporte::contar("VENDA_COTVDA"), 0);
     EXPECT_EQ(suporte::contar("VENDA_PEDIDO"), 1);
@@ -129,11 +139,13 @@ TEST_F(PedidosVenda, AFailureHalfwayThroughADeletionChangesNothing)
 {
     venda(3, 3, true);
     suporte::executar("INSERT INTO VENDA_RSVDA_RELVENDA (nVDA, nRSVDA) VALUES (7, 20)");
-    suporte::executar("INSERT INTO VENDA_RSVDA_ARQPEDIDO (nRSVDA, CODPROD, QTDE, QTDE_ATDE, QTDE_PDTE, SPS, SIT_REG) VALUES "
-                      "(20, 10, 5, 5, 0, 196, 'E')");
+    suporte::executar(
+        "INSERT INTO VENDA_RSVDA_ARQPEDIDO (nRSVDA, CODPROD, QTDE, QTDE_ATDE, QTDE_PDTE, SPS, SIT_REG) VALUES "
+        "(20, 10, 5, 5, 0, 196, 'E')");
     // the last table of the deletion refuses
-    suporte::executar("CREATE TRIGGER tst_recusa BEFORE DELETE ON VENDA_RSVDA_RELVENDA FOR EACH ROW "
-                      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'recusado'");
+    suporte::executar(
+        "CREATE TRIGGER tst_recusa BEFORE DELETE ON VENDA_RSVDA_RELVENDA FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'recusado'");
     EXPECT_THROW(EXCLUIR_PEDIDO_VENDA(15, 7), plataforma::ErroExecucao);
     suporte::executar("DROP TRIGGER tst_recusa");
     EXPECT_EQ(suporte::contar("VENDA"), 1);
@@ -151,20 +163,24 @@ TEST_F(PedidosVenda, RemovingAProductFromAnOrderBeingEdited)
     for (int i = 1; i <= 4; ++i)
         suporte::executar("INSERT INTO zxtemp_vda_pedido (idVDA, Item, CODPROD, SIT_REG) VALUES (30, ?, ?, 'E')",
                           {i, i == 2 ? 12 : 10 + i});
-    suporte::executar("INSERT INTO zxtemp_vda_pedido (idVDA, Item, CODPROD, SIT_REG) VALUES (30, 9, 12, 'E'), (31, 1, 12, 'E')");
+    suporte::executar(
+        "INSERT INTO zxtemp_vda_pedido (idVDA, Item, CODPROD, SIT_REG) VALUES (30, 9, 12, 'E'), (31, 1, 12, 'E')");
     EXCLUIR_ITEM_PEDIDO_TEMP(1, 30, "12", 2);
-    const auto rs = suporte::consultar("SELECT CODPROD, Item FROM zxtemp_vda_pedido WHERE idVDA = 30 ORDER BY IDpZXVDA");
+    const auto rs =
+        suporte::consultar("SELECT CODPROD, Item FROM zxtemp_vda_pedido WHERE idVDA = 30 ORDER BY IDpZXVDA");
     QStringList itens;
     for (auto r = rs; !r.eof(); r.moveNext()) itens << r.campo(0).texto() + ":" + r.campo(1).texto();
     EXPECT_EQ(itens, QStringList({"11:1", "13:2", "14:3"})) << "both rows of the product go, the rest move up";
     EXPECT_EQ(suporte::contar("zxtemp_vda_pedido", "idVDA = 31"), 1);
 
     for (int i : {1, 2, 3, 4})
-        suporte::executar("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD) VALUES (40, ?, ?)", {i, i == 2 ? 12 : 20 + i});
+        suporte::executar("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD) VALUES (40, ?, ?)",
+                          {i, i == 2 ? 12 : 20 + i});
     suporte::executar("INSERT INTO OSVDA_ARQPEDIDO_RELDADOS (OSVDA, ITEM, CODPROD) VALUES (40, 2, 12), (40, 3, 23)");
     EXCLUIR_ITEM_PEDIDO_TEMP(9, 40, "12", 2);
     QStringList parte;
-    for (auto r = suporte::consultar("SELECT ITEM FROM OSVDA_ARQPEDIDO WHERE OSVDA = 40 ORDER BY ITEM"); !r.eof(); r.moveNext())
+    for (auto r = suporte::consultar("SELECT ITEM FROM OSVDA_ARQPEDIDO WHERE OSVDA = 40 ORDER BY ITEM"); !r.eof();
+         r.moveNext())
         parte << r.campo(0).texto();
     EXPECT_EQ(parte, QStringList({"1", "3", "4"}));
     EXPECT_EQ(suporte::contar("OSVDA_ARQPEDIDO_RELDADOS"), 1);
@@ -175,11 +191,15 @@ TEST_F(PedidosVenda, RemovingAProductFromAnOrderBeingEdited)
 
 TEST_F(PedidosVenda, RaisingAReservationItemCarriesIntoStockAndThePurchaseRequest)
 {
-    suporte::executar("INSERT INTO VENDA_RSVDA (nRSVDA, NR_SCPRA, TIPO_PEDCLIENTE, PEDIDO_CLIENTE) VALUES (20, 60, 'PEDIDO', 'P-1')");
-    suporte::executar("INSERT INTO VENDA_RSVDA_PEDIDO (nRSVDA, ITEM, CODPROD, CODIGO, QTDE, QTDE_ATDE, QTDE_PDTE, QTDE_DISP) "
-                      "VALUES (20, 1, 10, '10', 5, 4, 1, 1)");
-    suporte::executar("INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_PEDIDO, SIT_REG) VALUES (10, 4, 0, 'E')");
-    suporte::executar("INSERT INTO COMPRA_SCPRA_PEDIDO (NR_SCPRA, QTD_CPRA, QTD_PDTE, QTD_CAT, QTD_DEV) VALUES (60, 10, 10, 10, 2)");
+    suporte::executar(
+        "INSERT INTO VENDA_RSVDA (nRSVDA, NR_SCPRA, TIPO_PEDCLIENTE, PEDIDO_CLIENTE) VALUES (20, 60, 'PEDIDO', 'P-1')");
+    suporte::executar(
+        "INSERT INTO VENDA_RSVDA_PEDIDO (nRSVDA, ITEM, CODPROD, CODIGO, QTDE, QTDE_ATDE, QTDE_PDTE, QTDE_DISP) "
+        "VALUES (20, 1, 10, '10', 5, 4, 1, 1)");
+    suporte::executar(
+        "INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_PEDIDO, SIT_REG) VALUES (10, 4, 0, 'E')");
+    suporte::executar(
+        "INSERT INTO COMPRA_SCPRA_PEDIDO (NR_SCPRA, QTD_CPRA, QTD_PDTE, QTD_CAT, QTD_DEV) VALUES (60, 10, 10, 10, 2)");
     ESTORNAR_ITEM_PEDIDO(2, 20, 1, 10, 5, "10");
     const auto item = suporte::consultar("SELECT QTDE, QTDE_PDTE, QTDE_DISP FROM VENDA_RSVDA_PEDIDO");
     EXPECT_EQ(item.campo("QTDE").texto(), "10");
@@ -195,14 +215,15 @@ TEST_F(PedidosVenda, RaisingAReservationItemCarriesIntoStockAndThePurchaseReques
 
 TEST_F(PedidosVenda, AReservationOrderedByPurchaseOrderGetsOneCustomerOrderRowPerUnit)
 {
-    suporte::executar("INSERT INTO VENDA_RSVDA (nRSVDA, NR_SCPRA, TIPO_PEDCLIENTE, PEDIDO_CLIENTE) VALUES "
-                      "(20, NULL, 'ORDEM DE COMPRA', 'OC-77')");
-    suporte::executar("INSERT INTO VENDA_RSVDA_PEDIDO (nRSVDA, ITEM, CODPROD, CODIGO, QTDE, QTDE_ATDE, vVDA, PARTNUMBER) "
-                      "VALUES (20, 2, 10, '10', 5, 0, 12.3456, 'PN-10')");
+    suporte::executar(
+        "INSERT INTO VENDA_RSVDA (nRSVDA, NR_SCPRA, TIPO_PEDCLIENTE, PEDIDO_CLIENTE) VALUES "
+        "(20, NULL, 'ORDEM DE COMPRA', 'OC-77')");
+    suporte::executar(
+        "INSERT INTO VENDA_RSVDA_PEDIDO (nRSVDA, ITEM, CODPROD, CODIGO, QTDE, QTDE_ATDE, vVDA, PARTNUMBER) "
+        "VALUES (20, 2, 10, '10', 5, 0, 12.3456, 'PN-10')");
     ESTORNAR_ITEM_PEDIDO(2, 20, 2, 2, 5, "10");
     EXPECT_EQ(suporte::contar("VENDA_RSVDA_PEDIDO", "QTDE = 2 AND QTDE_PDTE = 2 AND QTDE_DISP = 0"), 1);
-    const auto rs = suporte::consultar(
-        "SELECT * FROM fin_occ_arqpedido_detalhe ORDER BY SUBITEM");
+    const auto rs = suporte::consultar("SELECT * FROM fin_occ_arqpedido_detalhe ORDER BY SUBITEM");
     ASSERT_EQ(rs.recordCount(), 3);
     auto r = rs;
     for (int subitem = 1; subitem <= 3; ++subitem, r.moveNext()) {
@@ -228,8 +249,9 @@ TEST_F(PedidosVenda, ChangingASaleDrawnFromAReservationMovesServedAndPending)
 {
     suporte::executar("INSERT INTO VENDA_PEDIDO (nVDA, ITEM, CODPROD, QTDE) VALUES (7, 1, 10, 5)");
     suporte::executar("INSERT INTO VENDA_RSVDA_PEDIDO_DETALHE (nVDA, nRSVDA) VALUES (7, 20)");
-    suporte::executar("INSERT INTO VENDA_RSVDA_PEDIDO (nRSVDA, ITEM, CODPROD, CODIGO, QTDE, QTDE_ATDE, QTDE_PDTE) VALUES "
-                      "(20, 1, 10, '10', 10, 5, 5)");
+    suporte::executar(
+        "INSERT INTO VENDA_RSVDA_PEDIDO (nRSVDA, ITEM, CODPROD, CODIGO, QTDE, QTDE_ATDE, QTDE_PDTE) VALUES "
+        "(20, 1, 10, '10', 10, 5, 5)");
     ESTORNAR_ITEM_PEDIDO(15, 7, 1, 3, 5, "10");
     EXPECT_EQ(suporte::contar("VENDA_PEDIDO", "QTDE = 3"), 1);
     EXPECT_EQ(suporte::contar("VENDA_RSVDA_PEDIDO", "QTDE_ATDE = 3 AND QTDE_PDTE = 7"), 1);

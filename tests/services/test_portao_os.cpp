@@ -69,7 +69,7 @@ TEST_F(PortaoOs, TechnicianLaunchByControlNumberRewritesTheCallersNumber)
     EXPECT_TRUE(G_VER.isEmpty());
     EXPECT_TRUE(G_CONEXAO.nada());
 
-    numero = "P004711";   // already written with the letter: kept
+    numero = "P004711";  // already written with the letter: kept
     EXPECT_EQ(VALIDAR_OS_PROCESSO(175, "CONTROLE INTERNO", numero), oficina::OS_PRONTA);
     EXPECT_EQ(numero, "P004711");
 }
@@ -89,41 +89,40 @@ TEST_F(PortaoOs, FinishedCancelledAndPositionlessOrdersAreNotFoundByMostProcesse
     // the processes that see closed orders find them
     validarOs(0, oficina::OS_CANCELADA);
     validarOs(0, oficina::OS_ENCERRADA);
-    validarOs(4495, oficina::OS_SEM_POSICAO);   // no status: nothing refuses
-    validarOs(486, oficina::OS_ENCERRADA);      // 600 is not above 600
+    validarOs(4495, oficina::OS_SEM_POSICAO);  // no status: nothing refuses
+    validarOs(486, oficina::OS_ENCERRADA);     // 600 is not above 600
 }
 
 TEST_F(PortaoOs, KeyKinds)
 {
-    suporte::executar("INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, CTRLEPF, NR_CTRLEPF, CTRLS, SIT_REG) VALUES "
-                      "(1002, 'TERZ', 55, 'TERZ', 'E'), (1003, 'RMA', 56, 'RMA', 'E')");
+    suporte::executar(
+        "INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, CTRLEPF, NR_CTRLEPF, CTRLS, SIT_REG) VALUES "
+        "(1002, 'TERZ', 55, 'TERZ', 'E'), (1003, 'RMA', 56, 'RMA', 'E')");
     struct Caso {
         const char* tipo;
         const char* numero;
-        long long os;   // 0: not found
+        long long os;  // 0: not found
     } casos[] = {
         {"OS", "1001", 1001},
         {"ORDEM DE SERVIÇO", "1002", 1002},
         {"ORDEN DE SERVIÇO", " 01003 ", 1003},
-        {"OS", "1001,5", 0},            // not a whole number
+        {"OS", "1001,5", 0},  // not a whole number
         {"OS", "abc", 0},
         {"SERIE", "SN-A4", 1004},
         {"NUMERO DE SERIE", "SN-A2", 1002},
         {"SERIAL", "SC-1003", 1003},
         {"TERCERIZAÇÃO", "55", 1002},
-        {"TERCERIZAÇÃO", "56", 0},      // 56 is an RMA
+        {"TERCERIZAÇÃO", "56", 0},  // 56 is an RMA
         {"RMA", "56", 1003},
         {"CTRLI", "P004712", 1002},
-        {"CTRLI", "X-12", 0},           // neither P nor a number: looked up as typed
-        {"Os", "1001", 0},              // kinds compare exactly
+        {"CTRLI", "X-12", 0},  // neither P nor a number: looked up as typed
+        {"Os", "1001", 0},     // kinds compare exactly
         {"PEDIDO", "1001", 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + " " + c.numero);
-        if (c.os)
-            validar(0, QString::fromUtf8(c.tipo), QString::fromUtf8(c.numero), c.os);
-        else
-            validar(0, QString::fromUtf8(c.tipo), QString::fromUtf8(c.numero), 0, Caixa{NAO_LOCALIZADA, INFORMACAO});
+        if (c.os) validar(0, QString::fromUtf8(c.tipo), QString::fromUtf8(c.numero), c.os);
+        else validar(0, QString::fromUtf8(c.tipo), QString::fromUtf8(c.numero), 0, Caixa{NAO_LOCALIZADA, INFORMACAO});
     }
 }
 
@@ -143,7 +142,7 @@ TEST_F(PortaoOs, ControlNumberProcessesWantAFreeNumber)
     // a cancelled order does not hold its number
     QString cancelado = "P004719";
     EXPECT_EQ(VALIDAR_OS_PROCESSO(234, "CTRLI", cancelado), -1);
-    validar(1500, "OS", "1002", 1002);   // 215 is not above 230
+    validar(1500, "OS", "1002", 1002);  // 215 is not above 230
 }
 
 TEST_F(PortaoOs, TheFirstRowIsTheLiveOneWithTheLowestKey)
@@ -152,20 +151,21 @@ TEST_F(PortaoOs, TheFirstRowIsTheLiveOneWithTheLowestKey)
     suporte::executar("UPDATE OS SET SERIAL_CLIENTE = 'SC-DUPLO' WHERE NR_OS IN (1003, 1002)");
     validar(0, "SERIAL", "SC-DUPLO", 1002);
     suporte::executar("UPDATE OS SET SERIAL_CLIENTE = 'SC-1009' WHERE NR_OS = 1008");
-    suporte::executar("UPDATE OS SET NR_OS = 999 WHERE NR_OS = 1009");   // the cancelled one now has the lower key
+    suporte::executar("UPDATE OS SET NR_OS = 999 WHERE NR_OS = 1009");  // the cancelled one now has the lower key
     suporte::executar("UPDATE OS SET SERIAL_CLIENTE = 'SC-1009' WHERE NR_OS = 999");
     validar(0, "SERIAL", "SC-1009", 1008);
 
     // a cancelled restriction row, stored first and with the lower key, never hides the live one
     suporte::executar("DELETE FROM os_arquivo_restricao");
-    suporte::executar("INSERT INTO os_arquivo_restricao (RSTR, NR_OS, CODPROD_DIV, SIT_REG) VALUES "
-                      "(0, 1006, 502, 'X'), (1, 1006, 11, 'E')");
+    suporte::executar(
+        "INSERT INTO os_arquivo_restricao (RSTR, NR_OS, CODPROD_DIV, SIT_REG) VALUES "
+        "(0, 1006, 502, 'X'), (1, 1006, 11, 'E')");
     suporte::executar("UPDATE os_arquivo_posicao SET SPS = 400 WHERE NR_OS = 1006");
     suporte::executar("UPDATE fiscal_lfrelretorno SET CMZ = 5 WHERE NR_OS = 1006");
     suporte::executar("UPDATE OS SET CCSP = 11 WHERE NR_OS = 1006");
     suporte::executar("INSERT INTO osztr_conta (CCSP, CS, SIT_REG) VALUES (11, '2', 'E')");
     suporte::executar("INSERT INTO FIN_TABVALSERV (CCSP, CODPROD, vSERV, SIT_REG) VALUES (11, 11, 35, 'E')");
-    validarOs(1186, 1006);   // priced for product 11 of the live restriction, not 502
+    validarOs(1186, 1006);  // priced for product 11 of the live restriction, not 502
 }
 
 TEST_F(PortaoOs, ForwardStepRules)
@@ -173,13 +173,15 @@ TEST_F(PortaoOs, ForwardStepRules)
     const QString textoTecnico = "POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS , ";
     const QString naoApta = " ESTA ORDEM DE SERVIÇO NÃO ESTA APTA A SER LANCADA PELO TECNICO";
     const QString orcamento = "POR FAVOR UTILIZE O FORMULARIO DE ORÇAMENTO PARA LANÇAR ESTE PROCESSO ";
-    const QString garantia = "Por Favor Verifique, A Ordem de Serviço ,Garantia Não Aceita Restrição, Por Favor "
-                             "Verifique o Status Do Processo >> ";
+    const QString garantia =
+        "Por Favor Verifique, A Ordem de Serviço ,Garantia Não Aceita Restrição, Por Favor "
+        "Verifique o Status Do Processo >> ";
     const auto aviso003 = [](long long sps) {
-        return Caixa{"O Status do Processo Atual (STATUS)>>" + st(sps) +
-                         "  Não Se Refere ao Status Deste Processo Selecionado, Por Favor Verifique o Status da - OS>> " +
-                         st(sps) + "- ",
-                     EXCLAMACAO, titulo("003 - Usuario")};
+        return Caixa{
+            "O Status do Processo Atual (STATUS)>>" + st(sps) +
+                "  Não Se Refere ao Status Deste Processo Selecionado, Por Favor Verifique o Status da - OS>> " +
+                st(sps) + "- ",
+            EXCLAMACAO, titulo("003 - Usuario")};
     };
     struct Caso {
         long long pse, sps;
@@ -188,31 +190,39 @@ TEST_F(PortaoOs, ForwardStepRules)
         std::optional<Caixa> caixa;
     };
     const Caso casos[] = {
-        {175, 237, "OK", "19", Caixa{orcamento}},   // the budget test comes before "above 235"
+        {175, 237, "OK", "19", Caixa{orcamento}},  // the budget test comes before "above 235"
         {175, 220, "OK", "19", Caixa{orcamento}},
-        {175, 236, "OK", "19", Caixa{"POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS -PROCESSO DE MANUTENÇÃO TECNICA , " +
-                                     st(236) + naoApta}},
+        {175, 236, "OK", "19",
+         Caixa{"POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS -PROCESSO DE MANUTENÇÃO TECNICA , " + st(236) +
+               naoApta}},
         {175, 235, "OK", "19", std::nullopt},
         {175, 205, "DIVERGENTE", "19", std::nullopt},
-        {175, 205, "PENDENTE", "19", Caixa{"POR FAVOR VERIFIQUE A SITUAÇÃO DO ITEM NÃO ESTA DISPONIVEL PARA LANÇAMENTO DO "
-                                           "TECNICO"}},
+        {175, 205, "PENDENTE", "19",
+         Caixa{"POR FAVOR VERIFIQUE A SITUAÇÃO DO ITEM NÃO ESTA DISPONIVEL PARA LANÇAMENTO DO "
+               "TECNICO"}},
         {175, 200, "OK", "19", Caixa{textoTecnico + st(200) + naoApta}},
-        {175, 350, "OK", "19", Caixa{textoTecnico + st(350) + "ESTA UNIDADE ESTA NO CTRLP AGUARDA O RECEBIMENTO DO "
-                                                                "PROTOCOLO RMR "}},
-        {192, 590, "OK", "19", Caixa{"A Ordem de Serviço Esta com seu processo em Aberto na EXPEDIÇÃO Aguardando o Ctrle "
-                                     "de Saida - POR FAVOR VERIFIQUE O STATUS >> " + st(590),
-                                     INFORMACAO, titulo("202 - Usuario")}},
+        {175, 350, "OK", "19",
+         Caixa{textoTecnico + st(350) +
+               "ESTA UNIDADE ESTA NO CTRLP AGUARDA O RECEBIMENTO DO "
+               "PROTOCOLO RMR "}},
+        {192, 590, "OK", "19",
+         Caixa{"A Ordem de Serviço Esta com seu processo em Aberto na EXPEDIÇÃO Aguardando o Ctrle "
+               "de Saida - POR FAVOR VERIFIQUE O STATUS >> " +
+                   st(590),
+               INFORMACAO, titulo("202 - Usuario")}},
         {192, 400, "OK", "19", aviso003(400)},
-        {192, 650, "OK", "19", std::nullopt},   // finished orders are found and pass
-        {198, 331, "OK", "19", Caixa{"ORDEM DE SERVIÇO - LIBERAR RESTRIÇÃO - POR FAVOR VERIFIQUE O STATUS >> " + st(331),
-                                     INFORMACAO, VER_PROCESSO}},
-        {318, 451, "OK", "19", Caixa{"Ordem de Serviço-Não Pode Ser Embalada ,Por Favor Verifique O Status do Processo >> " +
-                                     st(451), INFORMACAO, titulo("172")}},
+        {192, 650, "OK", "19", std::nullopt},  // finished orders are found and pass
+        {198, 331, "OK", "19",
+         Caixa{"ORDEM DE SERVIÇO - LIBERAR RESTRIÇÃO - POR FAVOR VERIFIQUE O STATUS >> " + st(331), INFORMACAO,
+               VER_PROCESSO}},
+        {318, 451, "OK", "19",
+         Caixa{"Ordem de Serviço-Não Pode Ser Embalada ,Por Favor Verifique O Status do Processo >> " + st(451),
+               INFORMACAO, titulo("172")}},
         {318, 452, "OK", "19", std::nullopt},
         {318, 458, "OK", "19", std::nullopt},
         {322, 234, "OK", "26", std::nullopt},
         {322, 234, "DIVERGENTE", "19", Caixa{garantia + st(234), INFORMACAO, titulo("9999999999999")}},
-        {322, 234, "OK", "", std::nullopt},     // no account: the account test does not hold
+        {322, 234, "OK", "", std::nullopt},  // no account: the account test does not hold
         {330, 306, "OK", "19", std::nullopt},
         {330, 306, "OK", "26", Caixa{garantia + st(306), INFORMACAO, titulo("9999999999999")}},
         {334, 302, "OK", "19", std::nullopt},
@@ -220,31 +230,40 @@ TEST_F(PortaoOs, ForwardStepRules)
         {486, 599, "OK", "19", std::nullopt},
         {486, 601, "OK", "19", Caixa{"ESTA ORDEM DE SERVIÇO ENCONTRA SE ENCERRADA"}},
         {493, 502, "OK", "19", std::nullopt},
-        {493, 503, "OK", "19", Caixa{"Esta Ordem de Serviço -> OS >> 1002 Não pode Ser Separada,Por Favor Verifique o "
-                                     "Status do Processo  > " + st(503), INFORMACAO, titulo("173")}},
-        {501, 270, "OK", "19", Caixa{"ORDEM DE SERVIÇO - NAO ESTA APTA A EMISSÃO DE PRENOTA >> " + st(270), INFORMACAO,
-                                     VER_PROCESSO}},
+        {493, 503, "OK", "19",
+         Caixa{"Esta Ordem de Serviço -> OS >> 1002 Não pode Ser Separada,Por Favor Verifique o "
+               "Status do Processo  > " +
+                   st(503),
+               INFORMACAO, titulo("173")}},
+        {501, 270, "OK", "19",
+         Caixa{"ORDEM DE SERVIÇO - NAO ESTA APTA A EMISSÃO DE PRENOTA >> " + st(270), INFORMACAO, VER_PROCESSO}},
         {501, 271, "OK", "19", std::nullopt},
         {501, 298, "OK", "19", std::nullopt},
-        {501, 299, "OK", "19", Caixa{"ORDEM DE SERVIÇO - NAO ESTA APTA A EMISSÃO DE PRENOTA >> " + st(299), INFORMACAO,
-                                     VER_PROCESSO}},
+        {501, 299, "OK", "19",
+         Caixa{"ORDEM DE SERVIÇO - NAO ESTA APTA A EMISSÃO DE PRENOTA >> " + st(299), INFORMACAO, VER_PROCESSO}},
         {637, 230, "OK", "19", std::nullopt},
-        {637, 260, "OK", "19", Caixa{"ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA REALIZAR ORÇAMENTO OS>> 1002 POR "
-                                     "FAVOR VERIFIQUE O STATUS > " + st(260)}},
+        {637, 260, "OK", "19",
+         Caixa{"ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA REALIZAR ORÇAMENTO OS>> 1002 POR "
+               "FAVOR VERIFIQUE O STATUS > " +
+               st(260)}},
         {638, 260, "OK", "19", std::nullopt},
         {2300, 597, "OK", "19", Caixa{"ORDEM DE SERVIÇO - ENCERRADA NÃO PODE SOFRER ESTORNO"}},
-        {2300, 430, "OK", "19", Caixa{"ORDEM DE SERVIÇO - AGUARDA INSPEÇÃO -UTILIZE O PROCESSO CORRETO - UTILIZE A "
-                                      "ISNPEÇÃO VISUAL NA ANALISE DE FALHA"}},
+        {2300, 430, "OK", "19",
+         Caixa{"ORDEM DE SERVIÇO - AGUARDA INSPEÇÃO -UTILIZE O PROCESSO CORRETO - UTILIZE A "
+               "ISNPEÇÃO VISUAL NA ANALISE DE FALHA"}},
         {2300, 431, "OK", "19", std::nullopt},
-        {2305, 596, "OK", "19", Caixa{"ORDEM DE SERVIÇO - MANUTENÇÃO DA ANALISE NÃO PERMITIDA ,POR FAVOR VERIFIQUE O "
-                                      "STATUS > " + st(596)}},
+        {2305, 596, "OK", "19",
+         Caixa{"ORDEM DE SERVIÇO - MANUTENÇÃO DA ANALISE NÃO PERMITIDA ,POR FAVOR VERIFIQUE O "
+               "STATUS > " +
+               st(596)}},
         {2305, 318, "OK", "19", std::nullopt},
         {2305, 597, "OK", "19", Caixa{"ORDEM DE SERVIÇO - ENCERRADA NÃO PODE SOFRER ALTERAÇOES"}},
         {455, 10, "XX", "19", std::nullopt},   // admitted without a test
         {8888, 10, "XX", "19", std::nullopt},  // a process no table lists
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << "process " << c.pse << " status " << c.sps << " " << c.item << " " << c.ccsp);
+        SCOPED_TRACE(testing::Message() << "process " << c.pse << " status " << c.sps << " " << c.item << " "
+                                        << c.ccsp);
         ordem(c.sps, c.item, c.ccsp);
         validarOs(c.pse, oficina::OS_MANUTENCAO, c.caixa);
     }
@@ -254,9 +273,11 @@ TEST_F(PortaoOs, ReversalAndReprintRules)
 {
     const QString tecnico = "ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO TECNICO >> ";
     const QString supervisor = "ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO SUPERVISOR TECNICO >> ";
-    const QString restricao = "ORDEM DE SERVIÇO - ESTA RESTRIÇÃO NÃO PODE SER ESTORNADA- VERIFIQUE O STATUS DO PROCESSO > ";
-    const QString naoOrcamento = "ORDEM DE SERVIÇO - NÃO REFERE SE AO ORÇAMENTO ,POR UTILIZE O PROCESSO CORRETO DE "
-                                 "ESTORNO";
+    const QString restricao =
+        "ORDEM DE SERVIÇO - ESTA RESTRIÇÃO NÃO PODE SER ESTORNADA- VERIFIQUE O STATUS DO PROCESSO > ";
+    const QString naoOrcamento =
+        "ORDEM DE SERVIÇO - NÃO REFERE SE AO ORÇAMENTO ,POR UTILIZE O PROCESSO CORRETO DE "
+        "ESTORNO";
     struct Caso {
         long long pse, sps;
         const char* ccsp;
@@ -268,22 +289,29 @@ TEST_F(PortaoOs, ReversalAndReprintRules)
         {9600, 262, "19", std::nullopt},
         {9600, 202, "19", Caixa{tecnico + st(202), INFORMACAO, VER_PROCESSO}},
         {9600, 230, "19", Caixa{tecnico + st(230), INFORMACAO, VER_PROCESSO}},
-        {9600, 402, "19", Caixa{"ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO TECNICO-SE DESEJA ESTORNE "
-                                "UTILIZE O PROCESSO CORRETO ESTORNE A POSIÇÃO DO SUPERVISOR TECNICO >> " + st(402),
-                                INFORMACAO, VER_PROCESSO}},
+        {9600, 402, "19",
+         Caixa{"ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO TECNICO-SE DESEJA ESTORNE "
+               "UTILIZE O PROCESSO CORRETO ESTORNE A POSIÇÃO DO SUPERVISOR TECNICO >> " +
+                   st(402),
+               INFORMACAO, VER_PROCESSO}},
         {9601, 250, "519", std::nullopt},
-        {9601, 250, "716", Caixa{"Ordem de Serviço - Não Pode Ser Estornada ,Utilize o Processo de Estorno Correto "
-                                 "-Estorno de Posição de Garantia - Status Meridano >> " + st(250),
-                                 INFORMACAO, titulo("158")}},
-        {9601, 250, "26", Caixa{"Ordem de Serviço - Não Pode Ser Estornada , Status Meridano >> " + st(250), INFORMACAO,
-                                titulo("159")}},
+        {9601, 250, "716",
+         Caixa{"Ordem de Serviço - Não Pode Ser Estornada ,Utilize o Processo de Estorno Correto "
+               "-Estorno de Posição de Garantia - Status Meridano >> " +
+                   st(250),
+               INFORMACAO, titulo("158")}},
+        {9601, 250, "26",
+         Caixa{"Ordem de Serviço - Não Pode Ser Estornada , Status Meridano >> " + st(250), INFORMACAO, titulo("159")}},
         {9601, 250, "", Caixa{supervisor + st(250), INFORMACAO, VER_PROCESSO}},
         {9602, 402, "", std::nullopt},
         {9602, 250, "", Caixa{supervisor + st(250), INFORMACAO, VER_PROCESSO}},
-        {9602, 318, "519", std::nullopt},   // the status test comes before the account test
+        {9602, 318, "519", std::nullopt},  // the status test comes before the account test
         {9602, 250, "416", std::nullopt},
-        {9602, 250, "519", Caixa{"ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA ,UTILIZE O PROCESSO DE ESTORNO DE POSICAO DE "
-                                 "LAUDO TECNICO >> " + st(250), INFORMACAO, VER_PROCESSO}},
+        {9602, 250, "519",
+         Caixa{"ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA ,UTILIZE O PROCESSO DE ESTORNO DE POSICAO DE "
+               "LAUDO TECNICO >> " +
+                   st(250),
+               INFORMACAO, VER_PROCESSO}},
         {9602, 250, "26", Caixa{supervisor + st(250), INFORMACAO, VER_PROCESSO}},
         {9342, 450, "319", std::nullopt},
         {9342, 450, "26", Caixa{restricao + st(450)}},
@@ -291,10 +319,13 @@ TEST_F(PortaoOs, ReversalAndReprintRules)
         {9342, 279, "19", Caixa{restricao + st(279)}},
         {9359, 596, "19", std::nullopt},
         {9359, 597, "19", Caixa{"ORDEM DE SERVIÇO - ENCERRADA NÃO PODE REIMPRIMIR PROTOCOLO VEN"}},
-        {9358, 361, "19", Caixa{"ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL ESTORNAR A INFORMAÇÃO DO VEM - OS>> 1002 POR "
-                                "FAVOR VERIFIQUE O STATUS > " + st(361)}},
-        {9660, 385, "19", Caixa{"ESTE PROCESSO NÃO POSSUI A POSIÇÃO DO CLIENTE ,SE DESEJA ESTORNAR O ORÇAMENTO UTILIZE O "
-                                "PROCESSO CORRETO"}},
+        {9358, 361, "19",
+         Caixa{"ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL ESTORNAR A INFORMAÇÃO DO VEM - OS>> 1002 POR "
+               "FAVOR VERIFIQUE O STATUS > " +
+               st(361)}},
+        {9660, 385, "19",
+         Caixa{"ESTE PROCESSO NÃO POSSUI A POSIÇÃO DO CLIENTE ,SE DESEJA ESTORNAR O ORÇAMENTO UTILIZE O "
+               "PROCESSO CORRETO"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "process " << c.pse << " status " << c.sps << " account " << c.ccsp);
@@ -304,7 +335,7 @@ TEST_F(PortaoOs, ReversalAndReprintRules)
 
     // budget reversals need a budget-type external repair
     ordem(385);
-    validarOs(9658, oficina::OS_MANUTENCAO);   // no external-repair control: no supplier account
+    validarOs(9658, oficina::OS_MANUTENCAO);  // no external-repair control: no supplier account
     suporte::executar("INSERT INTO OS_CTRLEPF (NR_OS, cCSF, SIT_REG) VALUES (1002, 1, 'E')");
     validarOs(9658, oficina::OS_MANUTENCAO, Caixa{naoOrcamento});
     suporte::executar("UPDATE OS_CTRLEPF SET cCSF = 3 WHERE NR_OS = 1002");
@@ -316,10 +347,11 @@ TEST_F(PortaoOs, ReversalAndReprintRules)
     validarOs(9660, oficina::OS_MANUTENCAO);
 
     // quality reversal: class "10" needed, a supervisor's availability refused
-    const QString naoAnalise = "Esta Ordem de Serviço -Não Refere Se a Processo de Amalise de Falha, Por Favor Utilize o "
-                               "Processo Correto P/Estornar - Analise de Falha";
+    const QString naoAnalise =
+        "Esta Ordem de Serviço -Não Refere Se a Processo de Amalise de Falha, Por Favor Utilize o "
+        "Processo Correto P/Estornar - Analise de Falha";
     ordem(450);
-    validarOs(9305, oficina::OS_MANUTENCAO, Caixa{naoAnalise});   // account 19 is class "2"
+    validarOs(9305, oficina::OS_MANUTENCAO, Caixa{naoAnalise});  // account 19 is class "2"
     suporte::executar("UPDATE OS SET CCSP = 10 WHERE NR_OS = 1002");
     suporte::executar("INSERT INTO os_disponivel (NR_OS, PSE, SIT_REG) VALUES (1002, 204, 'E')");
     validarOs(9305, oficina::OS_MANUTENCAO);
@@ -327,29 +359,35 @@ TEST_F(PortaoOs, ReversalAndReprintRules)
     validarOs(9305, oficina::OS_MANUTENCAO,
               Caixa{"Esta Ordem de Serviço -Refere Se a Processo de Supervisor Tecnico, Por Favor Utilize o Processo "
                     "Correto P/Estornar - Analise de Falha"});
-    suporte::executar("UPDATE OS SET CCSP = 99 WHERE NR_OS = 1002");   // an account without a class
+    suporte::executar("UPDATE OS SET CCSP = 99 WHERE NR_OS = 1002");  // an account without a class
     validarOs(9305, oficina::OS_MANUTENCAO, Caixa{naoAnalise});
 }
 
 TEST_F(PortaoOs, BatchAuditsNeedAStatusABillingValueAndNoIndividualChecklist)
 {
-    const QString semValor = "ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR PARA O PRODUTO EM RELAÇÃO A REFERIDA CCSP "
-                             "E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PSE >> ";
-    const QString semValorFaturamento = "ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO EM "
-                                        "RELAÇÃO A REFERIDA CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PSE >> "
-                                        "CADASTRO VALORES CONTRATO ";
+    const QString semValor =
+        "ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR PARA O PRODUTO EM RELAÇÃO A REFERIDA CCSP "
+        "E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PSE >> ";
+    const QString semValorFaturamento =
+        "ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO EM "
+        "RELAÇÃO A REFERIDA CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PSE >> "
+        "CADASTRO VALORES CONTRATO ";
     suporte::executar("INSERT INTO osztr_conta (CCSP, CS, SIT_REG) VALUES (11, '2', 'E'), (17, '2', 'E')");
 
     ordem(450, "OK", "11");
-    validarOs(1186, 1002, Caixa{"Status do Processo->> " + st(450) + ", Por Favor Verifique Ordem de Serviço ja Foi Auditada",
-                                INFORMACAO, VER_PROCESSO});
+    validarOs(1186, 1002,
+              Caixa{"Status do Processo->> " + st(450) + ", Por Favor Verifique Ordem de Serviço ja Foi Auditada",
+                    INFORMACAO, VER_PROCESSO});
     ordem(426, "OK", "11");
-    validarOs(1187, 1002, Caixa{"Por Favor Utilize o Processo Correto de Au -AUDITAR RETORNO DE CTRLEPF-ORDEM DE SERVIÇO - "
-                                "NAO ESTA APTA A FAZER AUDITORIA POR FAVOR VERIFIQUE O STATUS >> " + st(426),
-                                INFORMACAO, VER_PROCESSO});
+    validarOs(1187, 1002,
+              Caixa{"Por Favor Utilize o Processo Correto de Au -AUDITAR RETORNO DE CTRLEPF-ORDEM DE SERVIÇO - "
+                    "NAO ESTA APTA A FAZER AUDITORIA POR FAVOR VERIFIQUE O STATUS >> " +
+                        st(426),
+                    INFORMACAO, VER_PROCESSO});
     ordem(430, "OK", "11");
-    validarOs(1186, 1002, Caixa{"ORDEM DE SERVIÇO - NAO ESTA APTA A FAZER AUDITORIA POR FAVOR VERIFIQUE O STATUS >> " +
-                                st(430), INFORMACAO, VER_PROCESSO});
+    validarOs(1186, 1002,
+              Caixa{"ORDEM DE SERVIÇO - NAO ESTA APTA A FAZER AUDITORIA POR FAVOR VERIFIQUE O STATUS >> " + st(430),
+                    INFORMACAO, VER_PROCESSO});
 
     // no customer code: the general price table of account 11
     ordem(400, "OK", "11");
@@ -368,39 +406,48 @@ TEST_F(PortaoOs, BatchAuditsNeedAStatusABillingValueAndNoIndividualChecklist)
     validarOs(1186, 1002, Caixa{semValor, INFORMACAO, VER_PROCESSO});
 
     // with a customer code: a customer billed by family needs the product's family
-    suporte::executar("INSERT INTO fiscal_lfrelretorno (NR_OS, CRS, CMZ, IDtRS, SIT_REG) VALUES (1002, 100, 7, 1, 'E')");
+    suporte::executar(
+        "INSERT INTO fiscal_lfrelretorno (NR_OS, CRS, CMZ, IDtRS, SIT_REG) VALUES (1002, 100, 7, 1, 'E')");
     suporte::executar("INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, TFOP) VALUES (100, '2')");
     suporte::executar("UPDATE OS SET CODPROD = 11 WHERE NR_OS = 1002");
-    validarOs(1186, 1002, Caixa{"O PRODUTO NÃO POSSUI FAMILIA ASSOCIADA AO PARTNUMBER-POR FAVOR ATUALIZE O CADASTRO DO "
-                                "PRODUTO,INFORMANDO AO SISTEMA A SUA FAMILIA"});
+    validarOs(1186, 1002,
+              Caixa{"O PRODUTO NÃO POSSUI FAMILIA ASSOCIADA AO PARTNUMBER-POR FAVOR ATUALIZE O CADASTRO DO "
+                    "PRODUTO,INFORMANDO AO SISTEMA A SUA FAMILIA"});
     suporte::executar("UPDATE OS SET CODPROD = 10 WHERE NR_OS = 1002");
     validarOs(1186, 1002, Caixa{semValorFaturamento, INFORMACAO, VER_PROCESSO});
     // account 17 prices by the contract of the customer code
     ordem(400, "OK", "17");
-    suporte::executar("INSERT INTO adm_contrato (NR_CTRATO, CRS, IDtRS, CMZ, CCSP, SIT_REG) VALUES (600, 999, 4, 7, 17, 'E')");
-    suporte::executar("INSERT INTO FIN_TABVALCONTRATO (NR_CTRATO, CODPROD, CCSP, vSERV, SIT_REG) VALUES "
-                      "(600, 10, 17, 80, 'E')");
+    suporte::executar(
+        "INSERT INTO adm_contrato (NR_CTRATO, CRS, IDtRS, CMZ, CCSP, SIT_REG) VALUES (600, 999, 4, 7, 17, 'E')");
+    suporte::executar(
+        "INSERT INTO FIN_TABVALCONTRATO (NR_CTRATO, CODPROD, CCSP, vSERV, SIT_REG) VALUES "
+        "(600, 10, 17, 80, 'E')");
     validarOs(1187, 1002);
 
     // a divergent item is priced for the divergent product, which must be recorded
     ordem(400, "DIVERGENTE", "17");
-    suporte::executar("INSERT INTO os_arquivo_restricao (RSTR, NR_OS, CODPROD_DIV, SIT_REG) VALUES (5, 1002, NULL, 'E')");
-    validarOs(1186, 1002, Caixa{"ORDEM DE SERVIÇO - NÃO FOI LOCALIZADO O CODIGO DO PRODUTO DIVERGENTE ,POR FAVOR VERIFIQUE "
-                                "OS PSE >> RESTRIÇÃO ", INFORMACAO, VER_PROCESSO});
+    suporte::executar(
+        "INSERT INTO os_arquivo_restricao (RSTR, NR_OS, CODPROD_DIV, SIT_REG) VALUES (5, 1002, NULL, 'E')");
+    validarOs(1186, 1002,
+              Caixa{"ORDEM DE SERVIÇO - NÃO FOI LOCALIZADO O CODIGO DO PRODUTO DIVERGENTE ,POR FAVOR VERIFIQUE "
+                    "OS PSE >> RESTRIÇÃO ",
+                    INFORMACAO, VER_PROCESSO});
     suporte::executar("UPDATE os_arquivo_restricao SET CODPROD_DIV = 502 WHERE NR_OS = 1002");
     validarOs(1186, 1002, Caixa{semValorFaturamento, INFORMACAO, VER_PROCESSO});
-    suporte::executar("INSERT INTO FIN_TABVALCONTRATO (NR_CTRATO, CODPROD, CCSP, vSERV, SIT_REG) VALUES "
-                      "(600, 502, 17, 15, 'E')");
+    suporte::executar(
+        "INSERT INTO FIN_TABVALCONTRATO (NR_CTRATO, CODPROD, CCSP, vSERV, SIT_REG) VALUES "
+        "(600, 502, 17, 15, 'E')");
     validarOs(1186, 1002);
 
     // an excluded class skips the value; the individual checklist refuses a batch audit
     suporte::executar("UPDATE os_arquivo_posicao SET SPS = 404 WHERE NR_OS = 1007");
     validarOs(1187, oficina::OS_OIP);
     suporte::executar("UPDATE sis_produto_pncliente SET CHKLIST = 'S' WHERE CODPROD = 10");
-    validarOs(1187, oficina::OS_OIP, Caixa{"ORDEM DE SERVIÇO - ESTE PRODUTO DA ORDEM DE SERVIÇO EXIGE CHLIST ,E ESTE TIPO "
-                                           "DE AUDITORIA POR LOTE ,NÃO PERMITE AUDITAR POR LOTE PRODUTOS COM CHKLIST "
-                                           "INDIVIDUAL ,POR FAVOR UTILIZE O PROCESSO DE AUDITAR INDIVIDUAL ",
-                                           INFORMACAO, VER_PROCESSO});
+    validarOs(1187, oficina::OS_OIP,
+              Caixa{"ORDEM DE SERVIÇO - ESTE PRODUTO DA ORDEM DE SERVIÇO EXIGE CHLIST ,E ESTE TIPO "
+                    "DE AUDITORIA POR LOTE ,NÃO PERMITE AUDITAR POR LOTE PRODUTOS COM CHKLIST "
+                    "INDIVIDUAL ,POR FAVOR UTILIZE O PROCESSO DE AUDITAR INDIVIDUAL ",
+                    INFORMACAO, VER_PROCESSO});
 }
 
 TEST_F(PortaoOs, ExternalRepairAuditChecksTheStatusOnly)
@@ -408,11 +455,15 @@ TEST_F(PortaoOs, ExternalRepairAuditChecksTheStatusOnly)
     ordem(449);
     validarOs(1189, 1002);
     ordem(402);
-    validarOs(1189, 1002, Caixa{"POR FAVOR -UTILIZE O PROCESSO CORRETO DE AUDITORIA - NAO ESTA APTA A FAZER AUDITORIA POR "
-                                "FAVOR VERIFIQUE O STATUS >> " + st(402), INFORMACAO, VER_PROCESSO});
+    validarOs(1189, 1002,
+              Caixa{"POR FAVOR -UTILIZE O PROCESSO CORRETO DE AUDITORIA - NAO ESTA APTA A FAZER AUDITORIA POR "
+                    "FAVOR VERIFIQUE O STATUS >> " +
+                        st(402),
+                    INFORMACAO, VER_PROCESSO});
     ordem(410);
-    validarOs(1189, 1002, Caixa{"ORDEM DE SERVIÇO - NAO ESTA APTA A FAZER AUDITORIA POR FAVOR VERIFIQUE O STATUS >> " +
-                                st(410), INFORMACAO, VER_PROCESSO});
+    validarOs(1189, 1002,
+              Caixa{"ORDEM DE SERVIÇO - NAO ESTA APTA A FAZER AUDITORIA POR FAVOR VERIFIQUE O STATUS >> " + st(410),
+                    INFORMACAO, VER_PROCESSO});
 }
 
 TEST_F(PortaoOs, VenStepsWaitForOlderOrders)
@@ -421,27 +472,31 @@ TEST_F(PortaoOs, VenStepsWaitForOlderOrders)
     suporte::executar("INSERT INTO confmrd_ctrlprod (Dias_Svem, Dias_Ivem) VALUES (5, 5)");
     suporte::executar("UPDATE os_arquivo_posicao SET SPS = 328 WHERE NR_OS IN (1002, 1003)");
     suporte::executar("UPDATE fiscal_lfrelretorno SET NR_FISCAL = 71 WHERE NR_OS = 1003");
-    suporte::executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES "
-                      "(71, 5501, '2026-12-12', 'E')");
-    validarOs(347, 1002);   // 5 days: not above the limit
+    suporte::executar(
+        "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES "
+        "(71, 5501, '2026-12-12', 'E')");
+    validarOs(347, 1002);  // 5 days: not above the limit
 
     suporte::executar("UPDATE fiscal_arqlf_nfe_proprio SET DT_EM = '2026-12-11' WHERE NR_FISCAL = 71");
-    const Caixa pendente{"Por Favor Verifique ,Existe Protocolos Pendentes de Dias Anteriores Aguardando o Solicitar o VEN "
-                         ",Libere o PROTOCOLO Nr >>>> 1003  NF 5501-11/12/2026  Para Poder Prosseguir Liberando os "
-                         "Demais ",
-                         INFORMACAO, titulo("000205-Usuario")};
+    const Caixa pendente{
+        "Por Favor Verifique ,Existe Protocolos Pendentes de Dias Anteriores Aguardando o Solicitar o VEN "
+        ",Libere o PROTOCOLO Nr >>>> 1003  NF 5501-11/12/2026  Para Poder Prosseguir Liberando os "
+        "Demais ",
+        INFORMACAO, titulo("000205-Usuario")};
     validarOs(347, 1002, pendente);
     // by another key kind the number never names the order: its own overdue row refuses it
     validar(347, "CTRLI", "P004713", 0, pendente);
 
     // the order's own overdue row is met first: its step goes on to the status rule
     validarOs(347, 1003);
-    validar(347, "OS", "001003", 1003);   // the typed number is compared as a number
+    validar(347, "OS", "001003", 1003);  // the typed number is compared as a number
     // 348 reads only the orders waiting at 329
-    validarOs(348, 1002, Caixa{"O Status do Processo Atual (STATUS)>>" + st(328) +
-                                   "  Não Se Refere ao Status Deste Processo Selecionado, Por Favor Verifique o Status da "
-                                   "- OS>> " + st(328) + "- ",
-                               EXCLAMACAO, titulo("003 - Usuario")});
+    validarOs(348, 1002,
+              Caixa{"O Status do Processo Atual (STATUS)>>" + st(328) +
+                        "  Não Se Refere ao Status Deste Processo Selecionado, Por Favor Verifique o Status da "
+                        "- OS>> " +
+                        st(328) + "- ",
+                    EXCLAMACAO, titulo("003 - Usuario")});
     // a waiting row without an NF-e date has no age
     suporte::executar("UPDATE fiscal_lfrelretorno SET NR_FISCAL = 72 WHERE NR_OS = 1003");
     validarOs(347, 1002);

@@ -28,7 +28,9 @@ protected:
     }
     void processo(long long pse, long long nr, const std::optional<Caixa>& caixa)
     {
-        EXPECT_EQ(suporte::passarPortao(mensagens, [&] { return VALIDAR_RMX_PROCESSO(pse, nr); }, caixa, false), !caixa);
+        EXPECT_EQ(suporte::passarPortao(
+                      mensagens, [&] { return VALIDAR_RMX_PROCESSO(pse, nr); }, caixa, false),
+                  !caixa);
     }
     static Caixa recusa(const QString& texto, const char* numero = "176")
     {
@@ -40,14 +42,15 @@ TEST_F(ProtocoloRmx, ReceivingAtPackingWaitsForOlderProtocols)
 {
     // 3001 (14/12) is the oldest at 470; the checked 3002 is of today
     suporte::executar("UPDATE DEREC_RMX SET DT_EM = '2026-12-14' WHERE RMX = 3001");
-    processo(1226, oficina::RMX_HOJE,
-             recusa("POR FAVOR VERIFIQUE ,EXISTE RMX PENDENTE HA 3 DIAS - POR FAVOR RECEBA ESTE RMX NA EMBALAGEM - RMX  NR "
-                    ">>>> 3001 LIBERE O PARA A LIBERAÇÃO DOS DEMAIS "));
-    processo(1226, oficina::RMX_EMBALAGEM, std::nullopt);   // the oldest itself
+    processo(
+        1226, oficina::RMX_HOJE,
+        recusa("POR FAVOR VERIFIQUE ,EXISTE RMX PENDENTE HA 3 DIAS - POR FAVOR RECEBA ESTE RMX NA EMBALAGEM - RMX  NR "
+               ">>>> 3001 LIBERE O PARA A LIBERAÇÃO DOS DEMAIS "));
+    processo(1226, oficina::RMX_EMBALAGEM, std::nullopt);  // the oldest itself
     suporte::executar("UPDATE DEREC_RMX SET DT_EM = '2026-12-16' WHERE RMX = 3001");
-    processo(1226, oficina::RMX_HOJE, std::nullopt);        // a day before
+    processo(1226, oficina::RMX_HOJE, std::nullopt);  // a day before
     suporte::executar("UPDATE DEREC_RMX SET DT_EM = '2026-12-17' WHERE RMX = 3001");
-    processo(1226, oficina::RMX_HOJE, std::nullopt);        // the oldest is of today
+    processo(1226, oficina::RMX_HOJE, std::nullopt);  // the oldest is of today
     // the days count between the two creation dates, not to today
     suporte::executar("UPDATE DEREC_RMX SET DT_EM = '2026-12-01' WHERE RMX = 3001");
     suporte::executar("UPDATE DEREC_RMX SET DT_EM = '2026-12-03' WHERE RMX = 3002");
@@ -62,24 +65,27 @@ TEST_F(ProtocoloRmx, AgeingOfTheOtherSteps)
     // 1227 looks at the protocols at 474 while the step needs 475
     suporte::executar("UPDATE DEREC_RMX SET SPS = 474 WHERE RMX = 3001");
     rmx(3002, 1, 475);
-    processo(1227, 3002,
-             recusa("POR FAVOR VERIFIQUE ,EXISTE RMX PENDENTE HA 3 DIAS - POR FAVOR ENVIE ESTE RMX PARA EXPEDIÇÃO - RMX  NR "
-                    ">>>> 3001 LIBERE O PARA A LIBERAÇÃO DOS DEMAIS "));
+    processo(
+        1227, 3002,
+        recusa("POR FAVOR VERIFIQUE ,EXISTE RMX PENDENTE HA 3 DIAS - POR FAVOR ENVIE ESTE RMX PARA EXPEDIÇÃO - RMX  NR "
+               ">>>> 3001 LIBERE O PARA A LIBERAÇÃO DOS DEMAIS "));
     // checked protocol older than the pending one: negative days
     suporte::executar("UPDATE DEREC_RMX SET DT_EM = '2026-12-01' WHERE RMX = 3002");
     processo(1227, 3002, std::nullopt);
     rmx(3001, 1, 480);
     rmx(3002, 1, 480);
     suporte::executar("UPDATE DEREC_RMX SET DT_EM = '2026-12-17' WHERE RMX = 3002");
-    processo(1222, 3002,
-             recusa("POR FAVOR VERIFIQUE ,EXISTE RMX MAIS ANTIGOS PENDENTES NO SISTEMA PARA SEREM ENVIADOS - HA 3 DIAS - POR "
-                    "FAVOR ENVIE PRIMEIRO ESTE RMX  NR >>>> 3001 LOGO APOS, O SISTEMA LIBERA OS DEMAIS "));
+    processo(
+        1222, 3002,
+        recusa(
+            "POR FAVOR VERIFIQUE ,EXISTE RMX MAIS ANTIGOS PENDENTES NO SISTEMA PARA SEREM ENVIADOS - HA 3 DIAS - POR "
+            "FAVOR ENVIE PRIMEIRO ESTE RMX  NR >>>> 3001 LOGO APOS, O SISTEMA LIBERA OS DEMAIS "));
     rmx(3001, 1, 501);
     rmx(3002, 1, 501);
     processo(1224, 3002,
              recusa("POR FAVOR VERIFIQUE ,EXISTE RMX MAIS ANTIGOS PENDENTES NO SISTEMA  HA 3 DIAS - POR FAVOR RECEBA "
                     "PRIMEIRO ESTE RMX NA EXPEDIÇÃO - RMX  NR >>>> 3001 LOGO APOS , O SISTEMA LIBERA OS DEMAIS "));
-    processo(1225, 3002, std::nullopt);   // no ageing
+    processo(1225, 3002, std::nullopt);  // no ageing
     // without a configured limit (0) one day already blocks
     suporte::executar("DELETE FROM CONFMRD_DEREC");
     suporte::executar("UPDATE DEREC_RMX SET DT_EM = '2026-12-16' WHERE RMX = 3001");
@@ -94,17 +100,18 @@ TEST_F(ProtocoloRmx, TypeAndStatusRules)
         return recusa("RMX NÃO E VALIDO , POR FAVOR VERIFIQUE O STATUS " + st(sps));
     };
     const auto estoque = [](long long sps) {
-        return recusa("RMX NÃO E VALIDO , ESTE RMX REFERE AO RMX DO ESTOQUE PARA EXPEDIÇÃO ,POR FAVOR VERIFIQUE O STATUS " +
-                      st(sps));
+        return recusa(
+            "RMX NÃO E VALIDO , ESTE RMX REFERE AO RMX DO ESTOQUE PARA EXPEDIÇÃO ,POR FAVOR VERIFIQUE O STATUS " +
+            st(sps));
     };
     suporte::executar("REPLACE INTO ztr_status (SPS, STATUS) VALUES (115, 'S115'), (473, 'S473'), (601, 'S601')");
-    suporte::executar("UPDATE DEREC_RMX SET SPS = 999 WHERE RMX = 3001");   // nothing older waits
+    suporte::executar("UPDATE DEREC_RMX SET SPS = 999 WHERE RMX = 3001");  // nothing older waits
     struct Caso {
         long long pse, tipo, sps;
         std::optional<Caixa> caixa;
     };
     const Caso casos[] = {
-        {1220, 9, 999, std::nullopt},   // no rule of its own
+        {1220, 9, 999, std::nullopt},  // no rule of its own
         {1228, 9, 999, std::nullopt},
         {1226, 2, 470, estoque(470)},
         {1226, 5, 475, status(475)},
@@ -117,7 +124,8 @@ TEST_F(ProtocoloRmx, TypeAndStatusRules)
         {9233, 2, 470, estoque(470)},
         {1221, 1, 473, std::nullopt},
         {1222, 1, 515, std::nullopt},
-        {2860, 1, 475, recusa("RMX NÃO ESTA APTO A SER ESTORNADO O SEU ENVIO , POR FAVOR VERIFIQUE O STATUS " + st(475))},
+        {2860, 1, 475,
+         recusa("RMX NÃO ESTA APTO A SER ESTORNADO O SEU ENVIO , POR FAVOR VERIFIQUE O STATUS " + st(475))},
         {2861, 1, 470, recusa("RMX NÃO E UM RMX DE ESTOQUE ")},
         {2861, 5, 600, std::nullopt},
         {2861, 5, 601, status(601)},
@@ -125,17 +133,20 @@ TEST_F(ProtocoloRmx, TypeAndStatusRules)
         {3382, 3, 470, recusa("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE REMESSA ")},
         {3381, 4, 470, recusa("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE EMISSÃO ")},
         {3381, 2, 600, std::nullopt},
-        {9236, 3, 470, recusa("Processo de Estorno Invalido,Utilize o Processo de ESTORNO DO CTREPF,Pois Este RMX Trata de "
-                              "CTRLEPF ",
-                              "999")},
-        {9236, 3, 473, status(473)},   // the status test comes first
+        {9236, 3, 470,
+         recusa("Processo de Estorno Invalido,Utilize o Processo de ESTORNO DO CTREPF,Pois Este RMX Trata de "
+                "CTRLEPF ",
+                "999")},
+        {9236, 3, 473, status(473)},  // the status test comes first
         {9236, 1, 510, std::nullopt},
-        {9665, 1, 502, recusa("Processo de Estorno Invalido,Utilize Outro Processo de ESTORNO ,Pois Este RMX Não se Trata de "
-                              "CTRLEPF ",
-                              "999")},
+        {9665, 1, 502,
+         recusa("Processo de Estorno Invalido,Utilize Outro Processo de ESTORNO ,Pois Este RMX Não se Trata de "
+                "CTRLEPF ",
+                "999")},
         {9665, 3, 502, std::nullopt},
-        {9663, 5, 470, recusa("PARA REIMPRESSÃO DE ETIQUETAS DE PRODUTOS DO ESTOQUE -UILIZE O FORMULARIO CMER RMX DO SISTEMA "
-                              "DE ESTOQUE ")},
+        {9663, 5, 470,
+         recusa("PARA REIMPRESSÃO DE ETIQUETAS DE PRODUTOS DO ESTOQUE -UILIZE O FORMULARIO CMER RMX DO SISTEMA "
+                "DE ESTOQUE ")},
         {9664, 3, 601, status(601)},
         {9850, 1, 470, status(470)},
     };
@@ -160,23 +171,26 @@ TEST_F(ProtocoloRmx, ExistenceOfExternalRepairDocuments)
     suporte::executar("INSERT INTO OS_CTRLEPF (NR_CTRLEPF, NR_OS, SIT_REG) VALUES (81, 1002, 'F'), (82, 1003, 'X')");
     const auto texto = [](const char* documento) {
         return QString::fromUtf8(documento) +
-               " NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
+               " NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO "
+               "ESTA "
                "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ";
     };
     struct Caso {
         bool (*verificar)(long long);
         long long numero;
-        const char* documento;   // nullptr: found
+        const char* documento;  // nullptr: found
     } casos[] = {
-        {VERIFICAR_EXISTENCIA_RMX, 3001, nullptr}, {VERIFICAR_EXISTENCIA_RMX, 9999, "RMX"},
-        {VERIFICAR_EXISTENCIA_RMT, 61, nullptr},   {VERIFICAR_EXISTENCIA_RMT, 62, "RMT"},
-        {VERIFICAR_EXISTENCIA_ENVIO, 71, nullptr}, {VERIFICAR_EXISTENCIA_ENVIO, 72, "ENVIO"},
+        {VERIFICAR_EXISTENCIA_RMX, 3001, nullptr},   {VERIFICAR_EXISTENCIA_RMX, 9999, "RMX"},
+        {VERIFICAR_EXISTENCIA_RMT, 61, nullptr},     {VERIFICAR_EXISTENCIA_RMT, 62, "RMT"},
+        {VERIFICAR_EXISTENCIA_ENVIO, 71, nullptr},   {VERIFICAR_EXISTENCIA_ENVIO, 72, "ENVIO"},
         {VERIFICAR_EXISTENCIA_CTRLEPF, 81, nullptr}, {VERIFICAR_EXISTENCIA_CTRLEPF, 82, "CTRLEPF"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.numero);
         const auto caixa = c.documento ? std::optional<Caixa>(Caixa{texto(c.documento), INFORMACAO}) : std::nullopt;
-        EXPECT_EQ(suporte::passarPortao(mensagens, [&] { return c.verificar(c.numero); }, caixa, false), !c.documento);
+        EXPECT_EQ(suporte::passarPortao(
+                      mensagens, [&] { return c.verificar(c.numero); }, caixa, false),
+                  !c.documento);
     }
 }
 

@@ -19,9 +19,10 @@ protected:
     void SetUp() override
     {
         suporte::Teste::SetUp();
-        suporte::executar("INSERT INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES "
-                          "(1, 'CLIENTE', 'E'), (10, 'EMPRESA', 'E'), (13, 'CONVIDADO', 'E'), (60, 'NOVO TIPO', 'E'), "
-                          "(4, 'FORNECEDOR', 'X')");
+        suporte::executar(
+            "INSERT INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES "
+            "(1, 'CLIENTE', 'E'), (10, 'EMPRESA', 'E'), (13, 'CONVIDADO', 'E'), (60, 'NOVO TIPO', 'E'), "
+            "(4, 'FORNECEDOR', 'X')");
     }
     QStringList itens() const
     {
@@ -34,11 +35,12 @@ protected:
 
 TEST_F(Razao, CustomerComboListsActiveTypeOneCustomersByLegalNameWithoutBranches)
 {
-    suporte::executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
-                      "(1, 1, 1, 'ZETA LTDA', 'Z', 'E'), (2, 1, 1, 'ALFA SA', 'A', 'E'), "
-                      "(3, 1, 4, 'ALFA FILIAL', 'AF', 'E'), (4, 2, 1, 'BETA TIPO 2', 'B', 'E'), "
-                      "(5, 1, 1, 'GAMA CANCELADA', 'G', 'X'), (6, 1, NULL, 'SEM REGISTRO', 'S', 'E'), "
-                      "(7, 1, 2, NULL, 'NULO', 'E')");
+    suporte::executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
+        "(1, 1, 1, 'ZETA LTDA', 'Z', 'E'), (2, 1, 1, 'ALFA SA', 'A', 'E'), "
+        "(3, 1, 4, 'ALFA FILIAL', 'AF', 'E'), (4, 2, 1, 'BETA TIPO 2', 'B', 'E'), "
+        "(5, 1, 1, 'GAMA CANCELADA', 'G', 'X'), (6, 1, NULL, 'SEM REGISTRO', 'S', 'E'), "
+        "(7, 1, 2, NULL, 'NULO', 'E')");
     combo.AddItem("ANTIGO");
     CARREGAR_COMBO_RAZAO_SOCIAL(combo, "CLIENTE");
     EXPECT_EQ(itens(), QStringList({"ALFA SA", "ZETA LTDA"}));
@@ -50,9 +52,10 @@ TEST_F(Razao, CustomerComboListsActiveTypeOneCustomersByLegalNameWithoutBranches
 
 TEST_F(Razao, OwnCompaniesShowTradeNamesInLegalNameOrderBranchesIncluded)
 {
-    suporte::executar("INSERT INTO SIS_RS_EMPRESA (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, EaSis, SIT_REG) VALUES "
-                      "(1, 10, 1, 'B EMPRESA', 'PRIMEIRA', 'N', 'E'), (2, 10, 4, 'A FILIAL', 'SEGUNDA', 'N', 'E'), "
-                      "(3, 10, 1, 'C SISTEMA', 'INSTALACAO', 'S', 'E')");
+    suporte::executar(
+        "INSERT INTO SIS_RS_EMPRESA (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, EaSis, SIT_REG) VALUES "
+        "(1, 10, 1, 'B EMPRESA', 'PRIMEIRA', 'N', 'E'), (2, 10, 4, 'A FILIAL', 'SEGUNDA', 'N', 'E'), "
+        "(3, 10, 1, 'C SISTEMA', 'INSTALACAO', 'S', 'E')");
     CARREGAR_COMBO_RAZAO_SOCIAL(combo, "EMPRESA");
     EXPECT_EQ(itens(), QStringList({"SEGUNDA", "PRIMEIRA"}));
 }
@@ -65,8 +68,8 @@ TEST_F(Razao, UnknownTypeOrNoPartiesLeaveTheComboEmptyAfterOneMessage)
     } casos[] = {
         {"INEXISTENTE", QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!")},
         {"FORNECEDOR", QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!")},  // type cancelled
-        {"CONVIDADO", NADA},                                                      // no active party
-        {"NOVO TIPO", NADA},                                                      // no party table
+        {"CONVIDADO", NADA},                                                     // no active party
+        {"NOVO TIPO", NADA},                                                     // no party table
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
@@ -98,16 +101,17 @@ TEST_F(Razao, TheTypeMapChoosesTheTableOfEachType)
         const QString tabela = TABELA_RAZAO_COMBO(tipo);
         if (tabela.isEmpty()) continue;
         SCOPED_TRACE(tabela.toStdString());
-        EXPECT_NO_THROW(suporte::consultar("SELECT CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, SIT_REG FROM " +
-                                           tabela + " WHERE 1 = 0"));
+        EXPECT_NO_THROW(suporte::consultar(
+            "SELECT CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, SIT_REG FROM " + tabela + " WHERE 1 = 0"));
     }
 }
 
 TEST_F(Razao, PartyNameIsTheBranchNameOfABranchAndNamesCancelledParties)
 {
-    suporte::executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
-                      "(1, 1, 1, 'MATRIZ SA', 'X', 'E'), (2, 1, 4, 'MATRIZ SA', 'FILIAL NORTE', 'E'), "
-                      "(3, 1, 1, 'CANCELADA LTDA', NULL, 'X'), (4, 1, 1, NULL, 'F', 'E'), (5, 1, NULL, 'SEM', NULL, 'E')");
+    suporte::executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
+        "(1, 1, 1, 'MATRIZ SA', 'X', 'E'), (2, 1, 4, 'MATRIZ SA', 'FILIAL NORTE', 'E'), "
+        "(3, 1, 1, 'CANCELADA LTDA', NULL, 'X'), (4, 1, 1, NULL, 'F', 'E'), (5, 1, NULL, 'SEM', NULL, 'E')");
     suporte::executar("INSERT INTO SIS_RS_EMPRESA_RELSOCIO (CRS, IDcRS, RAZAO_SOCIAL) VALUES (1, 1, 'SOCIO UM')");
     EXPECT_EQ(BUSCAR_RAZAO_SOCIAL(1, 1), "MATRIZ SA");
     EXPECT_EQ(BUSCAR_RAZAO_SOCIAL(2, 2), "FILIAL NORTE");
@@ -123,8 +127,9 @@ TEST_F(Razao, PartyNameIsTheBranchNameOfABranchAndNamesCancelledParties)
 
 TEST_F(Razao, LabelLayoutOfCustomersAndSuppliers)
 {
-    suporte::executar("INSERT INTO sis_rs_cliente (CRS, ETIQUETA, SIT_REG) VALUES (40000, 'ETQ CLIENTE', 'E'), "
-                      "(2, 'ETQ INATIVO', 'X')");
+    suporte::executar(
+        "INSERT INTO sis_rs_cliente (CRS, ETIQUETA, SIT_REG) VALUES (40000, 'ETQ CLIENTE', 'E'), "
+        "(2, 'ETQ INATIVO', 'X')");
     suporte::executar("INSERT INTO SIS_RS_FORNECEDOR (CRS, ETIQUETA, SIT_REG) VALUES (40000, 'ETQ FORNECEDOR', 'E')");
     EXPECT_EQ(BUSCAR_ETIQUETA_RAZAO(1, 40000), "ETQ CLIENTE");
     EXPECT_EQ(BUSCAR_ETIQUETA_RAZAO(2, 40000), "ETQ FORNECEDOR");
@@ -135,8 +140,9 @@ TEST_F(Razao, LabelLayoutOfCustomersAndSuppliers)
 
 TEST_F(Razao, ParticipantCodeAsStoredOrZero)
 {
-    suporte::executar("INSERT INTO sis_rs_participante (IDtRS, CRS, cPART, SIT_REG) VALUES "
-                      "(1, 10, 'P-10', 'E'), (1, 11, NULL, 'E'), (1, 12, 'P-12', 'X')");
+    suporte::executar(
+        "INSERT INTO sis_rs_participante (IDtRS, CRS, cPART, SIT_REG) VALUES "
+        "(1, 10, 'P-10', 'E'), (1, 11, NULL, 'E'), (1, 12, 'P-12', 'X')");
     EXPECT_EQ(BUSCAR_CODIGO_PARTICIPANTE(1, 10).texto(), "P-10");
     EXPECT_TRUE(BUSCAR_CODIGO_PARTICIPANTE(1, 11).ehNulo());
     EXPECT_EQ(BUSCAR_CODIGO_PARTICIPANTE(1, 12), Valor(0));

@@ -69,7 +69,8 @@ TEST_F(Relatorio, TwoPageReportWithItsHeadersRulesAndFooters)
     ASSERT_EQ(segunda.size(), 7);
     EXPECT_EQ(segunda[0], primeira[0]);
     EXPECT_EQ(segunda[6], "0:" + CODIGO + QStringLiteral(" | 30:Versão.:1.01 | 195:Pág .: 2 "));
-    for (const auto& t : doc.paginas[0].trechos) EXPECT_EQ(t.fonte, (Fonte{"Arial", 8, false})) << t.texto.toStdString();
+    for (const auto& t : doc.paginas[0].trechos)
+        EXPECT_EQ(t.fonte, (Fonte{"Arial", 8, false})) << t.texto.toStdString();
     EXPECT_TRUE(doc.encerrado);
 }
 
@@ -151,11 +152,12 @@ TEST_F(Relatorio, ALineShrinksToThePageAndTheFontStandsAgainAfterIt)
 {
     struct Caso {
         int coluna, tamanho;
-        double pontos;  // the size the text printed at
+        double pontos;   // the size the text printed at
         int caracteres;  // of it printed
     };
     // 3000 twips: 30 characters at 10 points, 50 at the smallest size, 6 points
-    for (const Caso& c : {Caso{0, 30, 10, 30}, Caso{0, 40, 7.5, 40}, Caso{11, 40, 6, 40}, Caso{11, 60, 6, 40}, Caso{0, 100, 6, 50}}) {
+    for (const Caso& c :
+         {Caso{0, 30, 10, 30}, Caso{0, 40, 7.5, 40}, Caso{11, 40, 6, 40}, Caso{11, 60, 6, 40}, Caso{0, 100, 6, 50}}) {
         impressoras.limpar();
         impressoras.definirPagina(3000, 5000);
         Printer().reiniciar();
@@ -271,7 +273,7 @@ TEST_F(Relatorio, PrinterOfEachRoleOfTheWorkstation)
     const std::vector<Caso> casos = {
         {"ETIQUETA", 3, "ZEBRA_ETIQUETA"}, {"RELATORIO", 3, "HP_RELATORIO"}, {"CUPOM", 3, ""},
         {"DANFE", 3, "INDISPONIVEL"},      {"etiqueta", 3, "INDISPONIVEL"},  {"ETIQUETA ", 3, "INDISPONIVEL"},
-        {"ETIQUETA", 4, "INDISPONIVEL"},   {"ETIQUETA", 5, "INDISPONIVEL"},   {"ETIQUETA", 70000, "ZEBRA_70000"},
+        {"ETIQUETA", 4, "INDISPONIVEL"},   {"ETIQUETA", 5, "INDISPONIVEL"},  {"ETIQUETA", 70000, "ZEBRA_70000"},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(BUSCAR_IMPRESSORA_COMPUTADOR(c.tipo, c.estacao), c.esperado) << c.tipo << " " << c.estacao;

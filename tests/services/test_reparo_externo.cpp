@@ -13,7 +13,8 @@ using namespace services;
 
 namespace {
 
-const char* const TABELAS_OS[] = {"OS", "os_arquivo_posicao", "OS_ARQUIVO_SERVICO", "OS_ARQUIVO_RESTRICAO", "OS_DISPONIVEL"};
+const char* const TABELAS_OS[] = {"OS", "os_arquivo_posicao", "OS_ARQUIVO_SERVICO", "OS_ARQUIVO_RESTRICAO",
+                                  "OS_DISPONIVEL"};
 
 class ReparoExterno : public oficina::Teste {
 protected:
@@ -21,30 +22,37 @@ protected:
     {
         oficina::Teste::SetUp();
         // orders 1002 and 1003 have rows in the five tables (1003 no restriction), all at 215
-        suporte::executar("INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, SPS, SIT_REG) VALUES (1002, 215, 'E'), (1003, 215, 'E')");
+        suporte::executar(
+            "INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, SPS, SIT_REG) VALUES (1002, 215, 'E'), (1003, 215, 'E')");
         suporte::executar("INSERT INTO OS_DISPONIVEL (NR_OS, SPS, SIT_REG) VALUES (1002, 215, 'E'), (1003, 215, 'E')");
-        suporte::executar("INSERT INTO OS_ARQUIVO_RESTRICAO (RSTR, NR_OS, SPS, SIT_REG) VALUES (7, 1002, 215, 'X'), "
-                          "(8, 1002, 215, 'E')");
+        suporte::executar(
+            "INSERT INTO OS_ARQUIVO_RESTRICAO (RSTR, NR_OS, SPS, SIT_REG) VALUES (7, 1002, 215, 'X'), "
+            "(8, 1002, 215, 'E')");
         suporte::executar("UPDATE OS SET SPS = 215 WHERE NR_OS IN (1002, 1003)");
         suporte::executar("UPDATE os_arquivo_posicao SET SPS = 215 WHERE NR_OS IN (1002, 1003)");
 
         // remittance 61 (RME 4001) of send 71: record 81 (TERZ, order 1002) and 82 (RMA, a document
         // that is no order); remittance 62 stays apart
-        suporte::executar("INSERT INTO OS_CTRLEPF (NR_CTRLEPF, NR_OS, CTRLEPF, CTRLE, NR_CTRLE, NR_ENVIO, NR_RMT, DT_RMT, SPS, "
-                          "SIT_REG) VALUES (81, 1002, 'TERZ', 'OS', 1002, 71, 61, '2026-12-10', 385, 'E'), "
-                          "(82, 1003, 'RMA', 'NF', 1003, 71, 61, '2026-12-10', 385, 'E'), "
-                          "(83, 1004, 'GTER', 'OS', 1004, 72, 62, '2026-12-10', 385, 'E')");
-        suporte::executar("INSERT INTO OS_CTRLEPF_ENVIO (NR_ENVIO, NR_RMT, DT_RMT, SPS, SIT_REG) VALUES "
-                          "(71, 61, '2026-12-10', 385, 'E'), (72, 62, '2026-12-10', 385, 'E')");
-        suporte::executar("INSERT INTO OS_CTRLEPF_ENVIO_DETALHE (NR_ENVIO, NR_CTRLEPF, NR_RMT, SPS) VALUES "
-                          "(71, 81, 61, 385), (71, 82, 61, 385), (72, 83, 62, 385), (0, 99, 0, 385), (71, 99, 61, 385)");
+        suporte::executar(
+            "INSERT INTO OS_CTRLEPF (NR_CTRLEPF, NR_OS, CTRLEPF, CTRLE, NR_CTRLE, NR_ENVIO, NR_RMT, DT_RMT, SPS, "
+            "SIT_REG) VALUES (81, 1002, 'TERZ', 'OS', 1002, 71, 61, '2026-12-10', 385, 'E'), "
+            "(82, 1003, 'RMA', 'NF', 1003, 71, 61, '2026-12-10', 385, 'E'), "
+            "(83, 1004, 'GTER', 'OS', 1004, 72, 62, '2026-12-10', 385, 'E')");
+        suporte::executar(
+            "INSERT INTO OS_CTRLEPF_ENVIO (NR_ENVIO, NR_RMT, DT_RMT, SPS, SIT_REG) VALUES "
+            "(71, 61, '2026-12-10', 385, 'E'), (72, 62, '2026-12-10', 385, 'E')");
+        suporte::executar(
+            "INSERT INTO OS_CTRLEPF_ENVIO_DETALHE (NR_ENVIO, NR_CTRLEPF, NR_RMT, SPS) VALUES "
+            "(71, 81, 61, 385), (71, 82, 61, 385), (72, 83, 62, 385), (0, 99, 0, 385), (71, 99, 61, 385)");
         suporte::executar("INSERT INTO OS_CTRLEPF_RMT (NR_RMT, RMX, SIT_REG) VALUES (61, 3003, 'E'), (62, 3003, 'E')");
         suporte::executar("INSERT INTO OS_CTRLEPF_RMT_PEDIDO (NR_RMT) VALUES (61), (62)");
-        suporte::executar("INSERT INTO OS_CTRLEPF_RMT_PEDIDO_RELDADOS (NR_RMT, NR_ENVIO, NR_CTRLEPF, CTRLEPF, CTRLE, NR_CTRLE, "
-                          "NR_OS) VALUES (61, 71, 81, 'TERZ', 'OS', 1002, 1002), (61, 71, 82, 'RMA', 'NF', 1003, 1003), "
-                          "(62, 72, 83, 'GTER', 'OS', 1004, 1004)");
-        suporte::executar("INSERT INTO DEREC_RME_RELDADOS (RME, ITEM, SIT_REG) VALUES (4001, 1, 'E'), (4003, 1, 'E'), "
-                          "(0, 1, 'E')");
+        suporte::executar(
+            "INSERT INTO OS_CTRLEPF_RMT_PEDIDO_RELDADOS (NR_RMT, NR_ENVIO, NR_CTRLEPF, CTRLEPF, CTRLE, NR_CTRLE, "
+            "NR_OS) VALUES (61, 71, 81, 'TERZ', 'OS', 1002, 1002), (61, 71, 82, 'RMA', 'NF', 1003, 1003), "
+            "(62, 72, 83, 'GTER', 'OS', 1004, 1004)");
+        suporte::executar(
+            "INSERT INTO DEREC_RME_RELDADOS (RME, ITEM, SIT_REG) VALUES (4001, 1, 'E'), (4003, 1, 'E'), "
+            "(0, 1, 'E')");
     }
     void TearDown() override
     {
@@ -58,7 +66,8 @@ protected:
         std::vector<long long> r;
         for (const char* t : TABELAS_OS) {
             auto rs = suporte::consultar(
-                QStringLiteral("SELECT SPS FROM %1 WHERE NR_OS = ? ORDER BY (SIT_REG = 'E') DESC LIMIT 1").arg(t), {nrOs});
+                QStringLiteral("SELECT SPS FROM %1 WHERE NR_OS = ? ORDER BY (SIT_REG = 'E') DESC LIMIT 1").arg(t),
+                {nrOs});
             r.push_back(rs.eof() ? -1 : rs["SPS"].inteiro());
         }
         return r;
@@ -70,7 +79,8 @@ protected:
         for (const char* sql :
              {"SELECT NR_CTRLEPF, NR_ENVIO, NR_RMT, DT_RMT, SPS FROM OS_CTRLEPF ORDER BY NR_CTRLEPF",
               "SELECT NR_ENVIO, NR_RMT, DT_RMT, SPS FROM OS_CTRLEPF_ENVIO ORDER BY NR_ENVIO",
-              "SELECT NR_RMT FROM OS_CTRLEPF_RMT ORDER BY NR_RMT", "SELECT NR_RMT FROM OS_CTRLEPF_RMT_PEDIDO ORDER BY NR_RMT",
+              "SELECT NR_RMT FROM OS_CTRLEPF_RMT ORDER BY NR_RMT",
+              "SELECT NR_RMT FROM OS_CTRLEPF_RMT_PEDIDO ORDER BY NR_RMT",
               "SELECT NR_RMT, NR_CTRLEPF FROM OS_CTRLEPF_RMT_PEDIDO_RELDADOS ORDER BY NR_CTRLEPF",
               "SELECT RME FROM DEREC_RME ORDER BY RME", "SELECT RME FROM DEREC_RME_RELDADOS ORDER BY RME",
               "SELECT NR_OS, SPS FROM OS ORDER BY NR_OS", "SELECT NR_OS, SPS FROM os_arquivo_posicao ORDER BY NR_OS"}) {
@@ -90,16 +100,22 @@ TEST_F(ReparoExterno, OrderStatusesByModeAndKind)
     struct Caso {
         const char* modo;
         const char* tipo;
-        long long sps;   // 215: unchanged
+        long long sps;  // 215: unchanged
     } casos[] = {
-        {"M02-ALTERAR REMESSA", "TERZ", 382}, {"M02-ALTERAR REMESSA", "RMA", 381},   {"M02-ALTERAR REMESSA", "XYZ", 215},
-        {"ESTORNAR RMT_CTRLEPF", "XYZ", 382}, {"M01-ALTERAR ENVIO", "GTER", 380},    {"ESTORNAR ENVIO CTRLEPF", "GRMA", 381},
-        {"OUTRO", "TERZ", 215},               {"M01-ALTERAR ENVIO", "terz", 215},
+        {"M02-ALTERAR REMESSA", "TERZ", 382},
+        {"M02-ALTERAR REMESSA", "RMA", 381},
+        {"M02-ALTERAR REMESSA", "XYZ", 215},
+        {"ESTORNAR RMT_CTRLEPF", "XYZ", 382},
+        {"M01-ALTERAR ENVIO", "GTER", 380},
+        {"ESTORNAR ENVIO CTRLEPF", "GRMA", 381},
+        {"OUTRO", "TERZ", 215},
+        {"M01-ALTERAR ENVIO", "terz", 215},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.modo) + " " + c.tipo);
         suporte::executar("UPDATE OS SET SPS = 215 WHERE NR_OS = 1002");
-        for (const char* t : TABELAS_OS) suporte::executar(QStringLiteral("UPDATE %1 SET SPS = 215 WHERE NR_OS = 1002").arg(t));
+        for (const char* t : TABELAS_OS)
+            suporte::executar(QStringLiteral("UPDATE %1 SET SPS = 215 WHERE NR_OS = 1002").arg(t));
         ESTORNAR_POSICAO_OS_CTRLEPF(c.modo, c.tipo, 1002);
         EXPECT_EQ(statusOs(1002), std::vector<long long>(5, c.sps));
         EXPECT_TRUE(G_CONEXAO.nada());
@@ -113,8 +129,9 @@ TEST_F(ReparoExterno, OrderStatusesByModeAndKind)
 TEST_F(ReparoExterno, RemittanceUndoIsAllOrNothing)
 {
     const QString antes = retrato();
-    suporte::executar("CREATE TRIGGER falha_rme BEFORE DELETE ON derec_rme_reldados FOR EACH ROW "
-                      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
+    suporte::executar(
+        "CREATE TRIGGER falha_rme BEFORE DELETE ON derec_rme_reldados FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
     EXPECT_THROW(ESTORNAR_RMT_CTRLEPF(61, 4001), plataforma::ErroBanco);
     EXPECT_TRUE(G_CONEXAO.nada());
     EXPECT_EQ(retrato(), antes);
@@ -152,7 +169,7 @@ TEST_F(ReparoExterno, RemittanceUndoNeedsARemittanceAndATransferNumber)
     ESTORNAR_RMT_CTRLEPF(0, 4001);
     ESTORNAR_RMT_CTRLEPF(-61, 4001);
     EXPECT_EQ(retrato(), antes);
-    ESTORNAR_RMT_CTRLEPF(62, 0);   // no transfer protocol: none is deleted
+    ESTORNAR_RMT_CTRLEPF(62, 0);  // no transfer protocol: none is deleted
     EXPECT_EQ(suporte::contar("DEREC_RME_RELDADOS", "RME IN (4001, 4003, 0)"), 3);
     EXPECT_EQ(suporte::contar("OS_CTRLEPF_RMT", "NR_RMT = 62"), 0);
 }
@@ -162,11 +179,12 @@ TEST_F(ReparoExterno, AnItemMayLeaveARemittanceOfTwoOrMoreSends)
     struct Caso {
         const char* modo;
         long long rmt;
-        const char* mensagem;   // nullptr: may
+        const char* mensagem;  // nullptr: may
     } casos[] = {
         {"M02-ALTERAR REMESSA", 61, nullptr},
-        {"M02-ALTERAR REMESSA", 62, "NÃO E POSSIVEL EXCLUIR UM ITEM DESTA REMESSA,ELA SO TEM UM ENVIO ASSOCIADO A ELA , SE "
-                                    "DEJEJA EXLUIR A REMESSA ,UTILIZE A OPÇÃO E01-ESTORNAR REMESSA"},
+        {"M02-ALTERAR REMESSA", 62,
+         "NÃO E POSSIVEL EXCLUIR UM ITEM DESTA REMESSA,ELA SO TEM UM ENVIO ASSOCIADO A ELA , SE "
+         "DEJEJA EXLUIR A REMESSA ,UTILIZE A OPÇÃO E01-ESTORNAR REMESSA"},
         {"M02-ALTERAR REMESSA", 63, "NÃO FOI LOCALIZADO O PROCESSO INFORMADO"},
         {"M01-ALTERAR ENVIO", 63, nullptr},
     };

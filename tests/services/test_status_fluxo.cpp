@@ -64,17 +64,17 @@ TEST(StatusFluxo, TheStripColoursEachStageAndSizesTheCaptions)
     plataforma::ui::Rotulo parado, status;
     struct Caso {
         long long sps;
-        int status;      // characters of the status caption
+        int status;  // characters of the status caption
         bool comParado;
-        int verdes, laranja;   // green stages from the first, then the orange one (-1: none)
+        int verdes, laranja;  // green stages from the first, then the orange one (-1: none)
         const char* paradoTexto;
         double pontosStatus, pontosParado;
     };
     const Caso casos[] = {
         {211, 54, true, 4, 4, "TEC REPARANDO OS", 10, 9},
         {211, 55, true, 4, 4, "TEC REPARANDO OS", 8, 9},
-        {1, 10, true, 0, -1, "", 10, 9},          // a code outside the flow: all red, nothing waits
-        {999, 10, false, 18, -1, "", 10, 9},      // no waiting label: it keeps what it showed
+        {1, 10, true, 0, -1, "", 10, 9},      // a code outside the flow: all red, nothing waits
+        {999, 10, false, 18, -1, "", 10, 9},  // no waiting label: it keeps what it showed
     };
     parado.setFontSize(9);
     for (const Caso& c : casos) {
@@ -82,8 +82,10 @@ TEST(StatusFluxo, TheStripColoursEachStageAndSizesTheCaptions)
         if (!c.comParado) parado.setText(QStringLiteral("ANTES"));
         MOSTRAR_FAIXA_STATUS(estagios, c.comParado ? &parado : nullptr, status, c.sps);
         for (int k = 0; k < 18; ++k)
-            EXPECT_EQ(estagios[static_cast<size_t>(k)]->BackColor(),
-                      k < c.verdes ? 49152 : k == c.laranja ? 33023 : 255) << c.sps << " " << k;
+            EXPECT_EQ(estagios[static_cast<size_t>(k)]->BackColor(), k < c.verdes     ? 49152
+                                                                     : k == c.laranja ? 33023
+                                                                                      : 255)
+                << c.sps << " " << k;
         EXPECT_EQ(parado.text(), c.comParado ? QString::fromLatin1(c.paradoTexto) : QStringLiteral("ANTES"));
         EXPECT_EQ(status.FontSize(), c.pontosStatus) << c.sps;
         EXPECT_EQ(parado.FontSize(), c.pontosParado) << c.sps;
@@ -106,12 +108,18 @@ TEST(StatusFluxo, RegistrationLettersAndCaption)
         long long sps;
         QString esperado;
     } casos[] = {
-        {820, "ALEEEEEECADASTRO  NOVO"},   {821, "AAALEEEECADASTRO  NOVO"},
-        {822, QStringLiteral("LEEEEEEERESTRIÇÃO FISCAL")}, {823, "AAAAEEEECADASTRO FINANCEIRO"},
-        {824, "AAAAAAAACADASTRO ATIVO"},   {825, "AAAAAAEECADASTRO ATIVO"},
-        {826, "AAAAAAAACADASTRO ATIVO"},   {827, "AAAAAAAESEM ATIVIDADE"},
-        {830, "AAAAAAAESEM ATIVIDADE"},    {831, "AEEEEEEEDESATIVADO"},
-        {832, "AEEEEEEEEXCLUIDO"},         {819, "EEEEEEEE"},
+        {820, "ALEEEEEECADASTRO  NOVO"},
+        {821, "AAALEEEECADASTRO  NOVO"},
+        {822, QStringLiteral("LEEEEEEERESTRIÇÃO FISCAL")},
+        {823, "AAAAEEEECADASTRO FINANCEIRO"},
+        {824, "AAAAAAAACADASTRO ATIVO"},
+        {825, "AAAAAAEECADASTRO ATIVO"},
+        {826, "AAAAAAAACADASTRO ATIVO"},
+        {827, "AAAAAAAESEM ATIVIDADE"},
+        {830, "AAAAAAAESEM ATIVIDADE"},
+        {831, "AEEEEEEEDESATIVADO"},
+        {832, "AEEEEEEEEXCLUIDO"},
+        {819, "EEEEEEEE"},
         {833, "EEEEEEEE"},
     };
     for (const auto& c : casos) {
@@ -124,8 +132,9 @@ class Status : public suporte::Teste {};
 
 TEST_F(Status, StatusUpdateSetsEveryRowOfTheKey)
 {
-    suporte::executar("INSERT INTO derec_rmr_reldados (nEnvio, SPS, SIT_REG) VALUES "
-                      "(12, 1, 'E'), (12, 2, 'X'), (13, 3, 'E')");
+    suporte::executar(
+        "INSERT INTO derec_rmr_reldados (nEnvio, SPS, SIT_REG) VALUES "
+        "(12, 1, 'E'), (12, 2, 'X'), (13, 3, 'E')");
     ATUALIZAR_STATUS_REGISTRO("derec_rmr_reldados", "nEnvio", 12, 350);
     EXPECT_EQ(suporte::contar("derec_rmr_reldados", "nEnvio = 12 AND SPS = 350"), 2);
     EXPECT_EQ(suporte::contar("derec_rmr_reldados", "nEnvio = 13 AND SPS = 3"), 1);
@@ -156,12 +165,15 @@ TEST_F(Status, ManufacturerGuardShowsOnlyTheFirstTableThatUsesIt)
         long long codigo;
         const char* mensagem;
     } casos[] = {
-        {7, "EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTE FABRICANTE ,POR FAVOR EXCLUA PRIMEIRO O "
-            "PRODUTO PARA DEPOIS EXCLUIR O FABRICANTE"},
-        {8, "EXISTE NO SISTEMA CODIGOS  DE REVENDAS CADASTRADO COM ESTE FABRICANTE ,POR FAVOR EXCLUA PRIMEIRO A "
-            "RELAÇÃO REVENDA FABRICANTE PARA DEPOIS EXCLUIR O FABRICANTE"},
-        {9, "EXISTE NO SISTEMA CODIGOS  DE DISTRIBUIDOR CADASTRADO COM ESTE FABRICANTE ,POR FAVOR EXCLUA PRIMEIRO O "
-            "PRODUTO PARA DEPOIS EXCLUIR O FABRICANTE"},
+        {7,
+         "EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTE FABRICANTE ,POR FAVOR EXCLUA PRIMEIRO O "
+         "PRODUTO PARA DEPOIS EXCLUIR O FABRICANTE"},
+        {8,
+         "EXISTE NO SISTEMA CODIGOS  DE REVENDAS CADASTRADO COM ESTE FABRICANTE ,POR FAVOR EXCLUA PRIMEIRO A "
+         "RELAÇÃO REVENDA FABRICANTE PARA DEPOIS EXCLUIR O FABRICANTE"},
+        {9,
+         "EXISTE NO SISTEMA CODIGOS  DE DISTRIBUIDOR CADASTRADO COM ESTE FABRICANTE ,POR FAVOR EXCLUA PRIMEIRO O "
+         "PRODUTO PARA DEPOIS EXCLUIR O FABRICANTE"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);
@@ -179,12 +191,14 @@ TEST_F(Status, RegisterGuardsLookAtTheirOwnColumn)
     suporte::executar("INSERT INTO sis_produto_servico (CLPROD, EQP, SIT_REG) VALUES (40000, 70, 'E')");
     suporte::executar("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPARTN, SIT_REG) VALUES (2, 'E')");
 
-    mensagens.esperar(QStringLiteral("EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTA MARCA ,POR FAVOR "
-                                     "EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR A CATEGORIA"));
+    mensagens.esperar(
+        QStringLiteral("EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTA MARCA ,POR FAVOR "
+                       "EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR A CATEGORIA"));
     EXPECT_FALSE(VERIFICAR_EXCLUSAO_MARCA(3));
     EXPECT_TRUE(VERIFICAR_EXCLUSAO_MARCA(4));
-    mensagens.esperar(QStringLiteral("EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTA CLASSE DE PRODUTO "
-                                     ",POR FAVOR EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR O GRUPO"));
+    mensagens.esperar(
+        QStringLiteral("EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTA CLASSE DE PRODUTO "
+                       ",POR FAVOR EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR O GRUPO"));
     EXPECT_FALSE(VERIFICAR_EXCLUSAO_CLASSE_PRODUTO(40000));
     EXPECT_TRUE(VERIFICAR_EXCLUSAO_CLASSE_PRODUTO(3));
     mensagens.esperar(QStringLiteral(
@@ -192,8 +206,9 @@ TEST_F(Status, RegisterGuardsLookAtTheirOwnColumn)
         "CATEGORIA  PRIMEIRO DO PRODUTO PARA DEPOIS EXCLUIR A CATEGORIA"));
     EXPECT_FALSE(VERIFICAR_EXCLUSAO_EQUIPAMENTO(70));
     EXPECT_TRUE(VERIFICAR_EXCLUSAO_EQUIPAMENTO(71));
-    mensagens.esperar(QStringLiteral("EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTE PARTN ,POR FAVOR "
-                                     "EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR A CATEGORIA"));
+    mensagens.esperar(
+        QStringLiteral("EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTE PARTN ,POR FAVOR "
+                       "EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR A CATEGORIA"));
     EXPECT_FALSE(VERIFICAR_EXCLUSAO_PARTN(2));
     EXPECT_TRUE(VERIFICAR_EXCLUSAO_PARTN(3));
     EXPECT_TRUE(G_CONEXAO.nada());

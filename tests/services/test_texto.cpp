@@ -26,11 +26,10 @@ TEST(Texto, LeadingNumberReadsUpToTheFirstCharacterThatCannotContinueIt)
         const char* texto;
         const char* valor;
     } casos[] = {
-        {"", "0"},           {"abc", "0"},        {"1,5", "1"},          {"1.234,56", "1.234"},
-        {"12.5.3", "12.5"},  {"  1 2 3", "123"},  {"- 4", "-4"},         {"-.5", "-0.5"},
-        {"+7", "7"},         {"5.", "5"},         {"1e3", "1000"},       {"2.5E-2x", "0.025"},
-        {"1e", "1"},         {"1e+", "1"},        {"1 e 2", "100"},      {"--1", "0"},
-        {"12abc", "12"},     {"0007", "7"},       {"1e-80", "0"},        {"40000", "40000"},
+        {"", "0"},          {"abc", "0"},         {"1,5", "1"},    {"1.234,56", "1.234"}, {"12.5.3", "12.5"},
+        {"  1 2 3", "123"}, {"- 4", "-4"},        {"-.5", "-0.5"}, {"+7", "7"},           {"5.", "5"},
+        {"1e3", "1000"},    {"2.5E-2x", "0.025"}, {"1e", "1"},     {"1e+", "1"},          {"1 e 2", "100"},
+        {"--1", "0"},       {"12abc", "12"},      {"0007", "7"},   {"1e-80", "0"},        {"40000", "40000"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -45,10 +44,10 @@ TEST(Texto, CommaReadingTakesTheWholeTextWithDecimalCommaAndDotGrouping)
         const char* texto;
         const char* valor;  // nullptr: not a number
     } casos[] = {
-        {"1.234,5", "1234.5"}, {"-0,25", "-0.25"}, {" 7 ", "7"},   {",5", "0.5"},     {"1,", "1"},
-        {"1.2.3", "123"},      {"1e3", "1000"},    {"1,5E-1", "0.15"}, {"1,2,3", nullptr}, {"abc", nullptr},
-        {"", nullptr},         {"12a", nullptr},   {".5", nullptr},  {"1e", nullptr},   {"R$ 5", nullptr},
-        {"-", nullptr},
+        {"1.234,5", "1234.5"}, {"-0,25", "-0.25"}, {" 7 ", "7"},      {",5", "0.5"},
+        {"1,", "1"},           {"1.2.3", "123"},   {"1e3", "1000"},   {"1,5E-1", "0.15"},
+        {"1,2,3", nullptr},    {"abc", nullptr},   {"", nullptr},     {"12a", nullptr},
+        {".5", nullptr},       {"1e", nullptr},    {"R$ 5", nullptr}, {"-", nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -69,8 +68,9 @@ TEST(Texto, WholeNumberRoundsHalfToEvenAndIsWiderThanSixteenBits)
         const char* texto;
         std::optional<long long> valor;
     } casos[] = {
-        {"2,5", 2}, {"3,5", 4}, {"-2,5", -2}, {"2,51", 3}, {"40000", 40000}, {"-32769", -32769},
-        {"1.000.000", 1000000}, {"x", std::nullopt}, {"", std::nullopt},
+        {"2,5", 2},         {"3,5", 4},         {"-2,5", -2},           {"2,51", 3},
+        {"40000", 40000},   {"-32769", -32769}, {"1.000.000", 1000000}, {"x", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -127,8 +127,8 @@ TEST(Texto, DatesAreShownDayMonthYear)
 {
     for (QDate d(1850, 1, 1); d.year() < 2250; d = d.addDays(1))
         ASSERT_EQ(plataforma::texto::data(d), d.toString(QStringLiteral("dd/MM/yyyy"))) << d.toJulianDay();
-    for (const QDate d : {QDate(1, 1, 1), QDate(999, 12, 31), QDate(1000, 1, 1), QDate(9999, 12, 31), QDate(10000, 1, 1),
-                          QDate(-44, 3, 15)})
+    for (const QDate d : {QDate(1, 1, 1), QDate(999, 12, 31), QDate(1000, 1, 1), QDate(9999, 12, 31),
+                          QDate(10000, 1, 1), QDate(-44, 3, 15)})
         EXPECT_EQ(plataforma::texto::data(d), d.toString(QStringLiteral("dd/MM/yyyy"))) << d.toJulianDay();
     EXPECT_EQ(plataforma::texto::data(QDate(2026, 1, 5)), "05/01/2026");
     EXPECT_EQ(plataforma::texto::data(QDate()), "");
@@ -137,7 +137,10 @@ TEST(Texto, DatesAreShownDayMonthYear)
 // The general number format of a double, fixed to the Brazilian convention, and its reading back.
 TEST(Texto, TheGeneralNumberFormatBothWays)
 {
-    struct Caso { double valor; const char* texto; };
+    struct Caso {
+        double valor;
+        const char* texto;
+    };
     const Caso casos[] = {
         {0, "0"},
         {8, "8"},
@@ -145,10 +148,10 @@ TEST(Texto, TheGeneralNumberFormatBothWays)
         {2.5, "2,5"},
         {1.25, "1,25"},
         {1.0 / 3, "0,333333333333333"},
-        {2.0 / 3, "0,666666666666667"},   // 15 significant digits, rounded
+        {2.0 / 3, "0,666666666666667"},  // 15 significant digits, rounded
         {123456789012345.0, "123456789012345"},
         {999999999999999.4, "999999999999999"},
-        {999999999999999.6, "1E+15"},      // rounded to 15 digits it reaches the exponent form
+        {999999999999999.6, "1E+15"},  // rounded to 15 digits it reaches the exponent form
         {1.5e20, "1,5E+20"},
         {-2.5e300, "-2,5E+300"},
         {0.0001, "0,0001"},

@@ -16,10 +16,12 @@ namespace suporte {
 
 struct Caixa {
     Caixa(QString t, int e = plataforma::ui::OK_SOMENTE, QString ti = {})
-        : texto(std::move(t)), estilo(e), titulo(std::move(ti)) {}
+        : texto(std::move(t)), estilo(e), titulo(std::move(ti))
+    {
+    }
     QString texto;
     int estilo;
-    QString titulo;   // empty: the application's title
+    QString titulo;  // empty: the application's title
 };
 
 // "Erro de Validação - Anote o Erro .: " and the rule's number.

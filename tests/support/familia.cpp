@@ -36,7 +36,8 @@ void passoFamilia(const QString& passo, const ValoresPasso& valores)
 
     // One connection for the whole step: the variables live in its session.
     db::Conexao c = conexao();
-    for (const auto& [nome, valor] : valores) c.executar(QStringLiteral("SET @") + nome + QStringLiteral(" = ?"), {valor});
+    for (const auto& [nome, valor] : valores)
+        c.executar(QStringLiteral("SET @") + nome + QStringLiteral(" = ?"), {valor});
     for (const QString& comando : db::dividirScript(texto)) {
         try {
             c.executar(comando);

@@ -19,7 +19,10 @@ namespace suporte {
 class ImpressorasTeste::Gravador : public Dispositivo {
 public:
     Gravador(ImpressorasTeste& dono, QString impressora, const Formato& formato)
-        : dono_(dono), impressora_(std::move(impressora)), formato_(formato), largura_(dono.largura_),
+        : dono_(dono),
+          impressora_(std::move(impressora)),
+          formato_(formato),
+          largura_(dono.largura_),
           altura_(dono.altura_)
     {
     }

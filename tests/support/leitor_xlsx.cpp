@@ -136,7 +136,8 @@ FolhaXlsx lerXlsx(const QString& caminho)
     std::vector<bool> bordas;
     static const QRegularExpression reBorda(R"(<border(?:\s[^>]*)?>(.*?)</border>|<border(?:\s[^>]*)?/>)",
                                             QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = reBorda.globalMatch(estilos); it.hasNext();) bordas.push_back(it.next().captured(1).contains("style="));
+    for (auto it = reBorda.globalMatch(estilos); it.hasNext();)
+        bordas.push_back(it.next().captured(1).contains("style="));
     // number formats: the workbook's own, and the built-in ones a writer may point to
     std::map<int, QString> codigos = {{0, ""}, {1, "0"}, {2, "0.00"}, {3, "#,##0"}, {4, "#,##0.00"}, {14, "mm-dd-yy"}};
     static const QRegularExpression reNumFmt(R"(<numFmt\s[^>]*>)");

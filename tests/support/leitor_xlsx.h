@@ -14,14 +14,14 @@ struct CelulaXlsx {
     QString fonte;
     bool negrito = false;
     bool borda = false;
-    bool numero = false;   // a number cell (dates are numbers with a date format), else text
-    QString formato;       // the number format code ("0.00", "dd/mm/yyyy"); "" General
+    bool numero = false;  // a number cell (dates are numbers with a date format), else text
+    QString formato;      // the number format code ("0.00", "dd/mm/yyyy"); "" General
 };
 
 struct FolhaXlsx {
-    std::map<QString, CelulaXlsx> celulas;   // by reference ("B1")
-    std::map<int, double> larguras;          // by column number from 1
-    QString nome;                            // the first worksheet's name
+    std::map<QString, CelulaXlsx> celulas;  // by reference ("B1")
+    std::map<int, double> larguras;         // by column number from 1
+    QString nome;                           // the first worksheet's name
     // The text of a cell ("" when the cell is absent).
     QString texto(const QString& referencia) const;
 };

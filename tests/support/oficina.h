@@ -44,11 +44,11 @@ namespace oficina {
 inline constexpr long long TECNICO = 7;
 inline constexpr long long TECNICO_2 = 8;
 
-inline constexpr long long CLIENTE = 100;              // plain customer
-inline constexpr long long CLIENTE_ESPECIFICO = 200;   // customer-specific handling flag "S"
+inline constexpr long long CLIENTE = 100;             // plain customer
+inline constexpr long long CLIENTE_ESPECIFICO = 200;  // customer-specific handling flag "S"
 
-inline constexpr long long PRODUTO = 10;               // service product, part number "PN-T1"
-inline constexpr long long PRODUTO_DIVERGENTE = 11;    // "PN-X9", no family, individual checklist
+inline constexpr long long PRODUTO = 10;             // service product, part number "PN-T1"
+inline constexpr long long PRODUTO_DIVERGENTE = 11;  // "PN-X9", no family, individual checklist
 inline constexpr long long PECA = 501;
 inline constexpr long long PECA_2 = 502;
 
@@ -57,24 +57,24 @@ inline constexpr long long CONTA_FORA_GARANTIA = 26;
 inline constexpr long long CONTA_OIP = 10;
 inline constexpr long long CONTA_CONTRATO = 45;
 
-inline constexpr long long OS_PRONTA = 1001;           // at 201
-inline constexpr long long OS_MANUTENCAO = 1002;       // at 215
-inline constexpr long long OS_PECAS = 1003;            // at 221
-inline constexpr long long OS_ORCAMENTO = 1004;        // at 210
-inline constexpr long long OS_ENCERRADA = 1005;        // at 600
+inline constexpr long long OS_PRONTA = 1001;      // at 201
+inline constexpr long long OS_MANUTENCAO = 1002;  // at 215
+inline constexpr long long OS_PECAS = 1003;       // at 221
+inline constexpr long long OS_ORCAMENTO = 1004;   // at 210
+inline constexpr long long OS_ENCERRADA = 1005;   // at 600
 inline constexpr long long OS_DIVERGENTE = 1006;
 inline constexpr long long OS_OIP = 1007;
-inline constexpr long long OS_MESTRE = 1008;           // at 225
+inline constexpr long long OS_MESTRE = 1008;  // at 225
 inline constexpr long long OS_CANCELADA = 1009;
 inline constexpr long long OS_SEM_POSICAO = 1010;
 
-inline constexpr long long RMX_EMBALAGEM = 3001;      // type 1 at 470, of 14/12
-inline constexpr long long RMX_HOJE = 3002;           // type 1 at 470, of today
-inline constexpr long long RMX_REMESSA = 3003;        // type 3 at 475
-inline constexpr long long RMX_ESTOQUE = 3004;        // type 5 at 502
-inline constexpr long long RME_EMBALAGEM = 4001;      // type 2 at 451
-inline constexpr long long RME_EXPEDICAO = 4002;      // type 4 at 500
-inline constexpr long long RME_ESTOQUE = 4003;        // type 6 at 144
+inline constexpr long long RMX_EMBALAGEM = 3001;  // type 1 at 470, of 14/12
+inline constexpr long long RMX_HOJE = 3002;       // type 1 at 470, of today
+inline constexpr long long RMX_REMESSA = 3003;    // type 3 at 475
+inline constexpr long long RMX_ESTOQUE = 3004;    // type 5 at 502
+inline constexpr long long RME_EMBALAGEM = 4001;  // type 2 at 451
+inline constexpr long long RME_EXPEDICAO = 4002;  // type 4 at 500
+inline constexpr long long RME_ESTOQUE = 4003;    // type 6 at 144
 inline constexpr long long PRENOTA = 5001;
 inline constexpr long long NCM = 84713012;
 
@@ -206,19 +206,17 @@ void tiposDeCadastro();
 
 // The part-number registers (oficina_partn.cpp, loaded by carregar):
 // the process catalogue of forms 118 (852 include, 853 consult, 854 maintain), 541 (2380
-// include, 2381 maintain) and 86 (brands: 840 include, 842 maintain, 847 and 848 consult); the customer head offices 4601 "IBERIA COMPUTADORES" (19 characters)
-// with its branches 4602 "IBERIA FILIAL RECIFE" and 4603 "IBERIA FILIAL CURITIBA",
-// 4604 "NORTE PECAS SERVICOS" (20 characters) and 4605 "ZETA INFORMATICA LTDA" (no rule); the
-// supplier head office 4610 "FORNECEDOR DE PARTN SA". Rules: 4601 "IBM" of customer 4601
-// (validated: 11 characters beginning with "ABC"), 4602 "LIVRE" of supplier 4610 (not validated)
-// and the deleted 4603 "NORTE ANTIGA" of customer 4604. Processes of forms 570 (855 include, 856
-// consult, 857 maintain), 295 and 327 (2385 include, 2386, 2387). Stock products 4601 "460001"
-// "PLACA MAE IBM" and 4602 "460002" "MONITOR DE VIDEO IBM", service product 4603 "460003", deleted
-// 4604. Customer part numbers: 4601 "ABC00000001" of 4601 under "IBM" (process type 4601, CEI "A"),
-// 4602 "MON-01" of 4602 without a rule, 4603 "ABC00000003" of the service product, deleted 4604
-// "LIVRE-02" of 4602. Process types 4601 "TROCA DE PLACA" (TP), 4602 "REPARO DE TELA" (RT), deleted
-// 4603. Families: "FAMILIA GERAL" under both "LIVRE" (4601) and "IBM" (4602), 4603 "FAMILIA IBM"
-// (G11), deleted 4604 under "IBM".
+// include, 2381 maintain) and 86 (brands: 840 include, 842 maintain, 847 and 848 consult); the customer head offices
+// 4601 "IBERIA COMPUTADORES" (19 characters) with its branches 4602 "IBERIA FILIAL RECIFE" and 4603 "IBERIA FILIAL
+// CURITIBA", 4604 "NORTE PECAS SERVICOS" (20 characters) and 4605 "ZETA INFORMATICA LTDA" (no rule); the supplier head
+// office 4610 "FORNECEDOR DE PARTN SA". Rules: 4601 "IBM" of customer 4601 (validated: 11 characters beginning with
+// "ABC"), 4602 "LIVRE" of supplier 4610 (not validated) and the deleted 4603 "NORTE ANTIGA" of customer 4604. Processes
+// of forms 570 (855 include, 856 consult, 857 maintain), 295 and 327 (2385 include, 2386, 2387). Stock products 4601
+// "460001" "PLACA MAE IBM" and 4602 "460002" "MONITOR DE VIDEO IBM", service product 4603 "460003", deleted 4604.
+// Customer part numbers: 4601 "ABC00000001" of 4601 under "IBM" (process type 4601, CEI "A"), 4602 "MON-01" of 4602
+// without a rule, 4603 "ABC00000003" of the service product, deleted 4604 "LIVRE-02" of 4602. Process types 4601 "TROCA
+// DE PLACA" (TP), 4602 "REPARO DE TELA" (RT), deleted 4603. Families: "FAMILIA GERAL" under both "LIVRE" (4601) and
+// "IBM" (4602), 4603 "FAMILIA IBM" (G11), deleted 4604 under "IBM".
 inline constexpr long long REGRA_IBM = 4601;
 inline constexpr long long REGRA_LIVRE = 4602;
 inline constexpr long long REGRA_EXCLUIDA = 4603;

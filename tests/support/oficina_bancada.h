@@ -25,8 +25,8 @@
 //   SOLICITA PECA" with the processes 1460 "NOVA" and 1461 "PEÇAS EM MEU PODER"; sale kind 5.
 // Parts 501 (class 5, counted per unit: CT_VAL 'S') and 502 (class 11) of the service stock, value
 //   10 and 25 in currency 1; counters 501: QTD_ATUAL 10, QTD_ER 10, QPER 2, QTD_PEDIDO 2, QTD_STP 3,
-//   QTD_SALDO 8 (the 2 of temporary order 77 on order); 502: 5, 5, 0, 0, 1, 5. Service-stock units: three free of 501; of request 700 two
-//   of 501 delivered (639), one of 501 held (112) and one of 502 delivered (639).
+//   QTD_SALDO 8 (the 2 of temporary order 77 on order); 502: 5, 5, 0, 0, 1, 5. Service-stock units: three free of 501;
+//   of request 700 two of 501 delivered (639), one of 501 held (112) and one of 502 delivered (639).
 // Technician 7's request 700 of 15/12 (120) with its items delivered to him (112): 7001 of 501,
 //   3 with balance 3; 7002 of 502, 1 with balance 1. His request 699 of 20/11 (120) with item 6991
 //   of 502 still at 120 (beyond the 7-day term).

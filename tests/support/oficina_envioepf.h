@@ -24,9 +24,9 @@
 //   6303 / 8303  customer 26300, product 26310
 //   6304 / 8304  customer 26301 (the branch), product 26311
 // Not listed by process 651: 6305 / 8305 at 381; 6306 / 8306 of type 3.
-// Dispatch 2651 of supplier 26370 at 770 (with its purchase order) with records 8321 (order 6321) and 8322 (order 6322),
-// purchase order 26390 (two instalments) linked as item 2651; dispatch 2652 at 383 with record
-// 8323 (order 6323).
+// Dispatch 2651 of supplier 26370 at 770 (with its purchase order) with records 8321 (order 6321) and 8322 (order
+// 6322), purchase order 26390 (two instalments) linked as item 2651; dispatch 2652 at 383 with record 8323 (order
+// 6323).
 
 namespace oficina {
 

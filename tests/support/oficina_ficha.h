@@ -27,7 +27,7 @@
 
 namespace oficina {
 
-inline constexpr long long OS_SERIE_DUPLICADA = 1011;  // SN-DUP at 599
+inline constexpr long long OS_SERIE_DUPLICADA = 1011;     // SN-DUP at 599
 inline constexpr long long OS_CLIENTE_ESPECIFICO = 1013;  // customer 200, product 13 (class 2)
 inline constexpr long long PRODUTO_IMPRESSORA = 13;
 inline constexpr long long FICHA_1001 = 9001;

@@ -25,12 +25,12 @@
 namespace oficina {
 
 inline constexpr long long CONTA_ORCAMENTO = 3;
-inline constexpr long long ORCA_INICIAR = 5403;           // at 203
-inline constexpr long long ORCA_EM_ANDAMENTO = 5410;      // at 210
-inline constexpr long long ORCA_PARADO = 5413;            // at 213
-inline constexpr long long ORCA_APROVADO = 5420;          // at 220
-inline constexpr long long ORCA_EM_REPARO = 5430;         // at 230
-inline constexpr long long ORCA_PRONTO = 5460;            // at 260
+inline constexpr long long ORCA_INICIAR = 5403;       // at 203
+inline constexpr long long ORCA_EM_ANDAMENTO = 5410;  // at 210
+inline constexpr long long ORCA_PARADO = 5413;        // at 213
+inline constexpr long long ORCA_APROVADO = 5420;      // at 220
+inline constexpr long long ORCA_EM_REPARO = 5430;     // at 230
+inline constexpr long long ORCA_PRONTO = 5460;        // at 260
 
 void carregarOrcamento();
 

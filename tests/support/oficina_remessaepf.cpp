@@ -10,8 +10,7 @@ void carregarRemessaEpf()
     suporte::nivel(QStringLiteral("remessaEpf"), [] {
         using suporte::executar;
         executar("INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES (4, 'REMESSA ERRADA', 9665, 'E')");
-        executar(
-            "REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (383, 'REMESSA CTRLEPF', 'E')");
+        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (383, 'REMESSA CTRLEPF', 'E')");
         executar(
             "INSERT IGNORE INTO os_ctrlepf_idtipo (IDtCTRLEPF, TIPO_CTRLEPF, SIT_REG) VALUES "
             "(1, 'TERCERIZAÇÃO', 'E'), (2, 'GAR.TERCZ', 'E'), (3, 'RMA', 'E')");
@@ -63,7 +62,8 @@ void carregarRemessaEpf()
             "INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES "
             "(26900, 'PN-B1', 'E'), (26900, 'PN-B2', 'E'), (26901, 'PN-S1', 'E')");
         executar(
-            "INSERT INTO sis_produto_servico (CODPROD, vPRODUTO, SIT_REG) VALUES (26900, 100, 'E'), (26901, NULL, 'E')");
+            "INSERT INTO sis_produto_servico (CODPROD, vPRODUTO, SIT_REG) VALUES (26900, 100, 'E'), (26901, NULL, "
+            "'E')");
 
         // the dispatches and their units
         executar(

@@ -71,24 +71,24 @@ QString exigir(const char* nome)
 // rows differ between the tier the tables hold and the one asked for.
 
 struct Nivel {
-    QString chave;                     // "oficina", "oficina+ctrlepf", … ("" the installation)
+    QString chave;  // "oficina", "oficina+ctrlepf", … ("" the installation)
     int pai = -1;
-    std::set<QString> proprias;        // tables whose rows this tier set (over its parent's)
-    QString snapshot;                  // the schema holding a copy of those tables
+    std::set<QString> proprias;               // tables whose rows this tier set (over its parent's)
+    QString snapshot;                         // the schema holding a copy of those tables
     std::map<QString, long long> contadores;  // AUTO_INCREMENT of its own tables that have one
 };
 
 std::recursive_mutex g_mutex;
-std::vector<Nivel> g_niveis;           // [0]: the installation
-int g_atual = 0;                       // the tier the tables hold, but for the tables in g_sujas
-int g_pedido = 0;                      // the tier the running test starts from
-bool g_pendente = false;               // the tables are not yet at g_pedido
-int g_carregando = 0;                  // a loader is running (nested loaders are plain rows)
+std::vector<Nivel> g_niveis;  // [0]: the installation
+int g_atual = 0;              // the tier the tables hold, but for the tables in g_sujas
+int g_pedido = 0;             // the tier the running test starts from
+bool g_pendente = false;      // the tables are not yet at g_pedido
+int g_carregando = 0;         // a loader is running (nested loaders are plain rows)
 bool g_gravarSujas = false;
-std::set<QString> g_sujas;             // tables written since the tables last held a tier
-std::set<QString> g_inseridas;         // tables whose AUTO_INCREMENT may have moved since
-std::set<QString> g_comContador;       // tables with an AUTO_INCREMENT column
-std::set<QString> g_doEsquema;         // the schema's tables (a test may create more)
+std::set<QString> g_sujas;        // tables written since the tables last held a tier
+std::set<QString> g_inseridas;    // tables whose AUTO_INCREMENT may have moved since
+std::set<QString> g_comContador;  // tables with an AUTO_INCREMENT column
+std::set<QString> g_doEsquema;    // the schema's tables (a test may create more)
 EstatisticaRestauro g_estatistica;
 
 void materializar();
@@ -167,10 +167,7 @@ db::Conexao conexaoServidor()
 // joins a test's transaction, whichever thread ran the test's first statement.
 class Auxiliar {
 public:
-    Auxiliar()
-        : fio_([this] { laco(); })
-    {
-    }
+    Auxiliar() : fio_([this] { laco(); }) {}
     ~Auxiliar()
     {
         {
@@ -204,8 +201,9 @@ private:
                 db::Conexao c = conexao();
                 if (!preparada_) {
                     // rows are copied as they are: a key 0 stays 0, no reference is checked
-                    c.executar("SET SESSION sql_mode = 'NO_AUTO_VALUE_ON_ZERO,NO_ENGINE_SUBSTITUTION', "
-                               "foreign_key_checks = 0");
+                    c.executar(
+                        "SET SESSION sql_mode = 'NO_AUTO_VALUE_ON_ZERO,NO_ENGINE_SUBSTITUTION', "
+                        "foreign_key_checks = 0");
                     preparada_ = true;
                 }
                 (*tarefa_)(c);
@@ -236,7 +234,10 @@ void rodar(const db::Conexao& c, const QString& sql)
     c.executar(sql);
 }
 
-QString nomeTabela(const QString& t) { return "`" + t + "`"; }
+QString nomeTabela(const QString& t)
+{
+    return "`" + t + "`";
+}
 
 // The tier whose snapshot holds the rows of table T for tier N (-1: the table is empty).
 int fonte(int n, const QString& t)
@@ -329,16 +330,19 @@ void fotografar(Nivel& n)
         QStringList copias;
         for (const QString& t : n.proprias) {
             const QString copia = "`" + n.snapshot + "`." + nomeTabela(t);
-            copias << "CREATE TABLE " + copia + " LIKE " + nomeTabela(t) << "INSERT INTO " + copia + " SELECT * FROM " + nomeTabela(t);
+            copias << "CREATE TABLE " + copia + " LIKE " + nomeTabela(t)
+                   << "INSERT INTO " + copia + " SELECT * FROM " + nomeTabela(t);
             if (g_comContador.count(t)) comContador << "'" + t + "'";
         }
         g_estatistica.comandos += copias.size();
         c.executarLote(copias);
         if (comContador.isEmpty()) return;
         ++g_estatistica.comandos;
-        for (db::Recordset rs = c.consultar("SELECT LOWER(TABLE_NAME) AS T, AUTO_INCREMENT AS A FROM information_schema.TABLES "
-                                            "WHERE TABLE_SCHEMA = ? AND LOWER(TABLE_NAME) IN (" + comContador.join(',') + ")",
-                                            {g_schema});
+        for (db::Recordset rs =
+                 c.consultar("SELECT LOWER(TABLE_NAME) AS T, AUTO_INCREMENT AS A FROM information_schema.TABLES "
+                             "WHERE TABLE_SCHEMA = ? AND LOWER(TABLE_NAME) IN (" +
+                                 comContador.join(',') + ")",
+                             {g_schema});
              !rs.eof(); rs.moveNext())
             n.contadores[rs["T"].texto()] = rs["A"].inteiro();
     });
@@ -374,8 +378,8 @@ public:
         g_niveis.clear();
         g_comContador.clear();
         g_doEsquema.clear();
-        for (db::Recordset rs = c.consultar("SELECT LOWER(TABLE_NAME) AS T FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?",
-                                            {g_schema});
+        for (db::Recordset rs = c.consultar(
+                 "SELECT LOWER(TABLE_NAME) AS T FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?", {g_schema});
              !rs.eof(); rs.moveNext())
             g_doEsquema.insert(rs["T"].texto());
         for (db::Recordset rs = c.consultar("SELECT DISTINCT LOWER(TABLE_NAME) AS T FROM information_schema.COLUMNS "
@@ -440,9 +444,18 @@ class InicioDeTeste : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
-const Servidor& servidor() { return g_servidor; }
-QString schema() { return g_schema; }
-QString pastaInstalacao() { return g_pasta ? g_pasta->path() : QString(); }
+const Servidor& servidor()
+{
+    return g_servidor;
+}
+QString schema()
+{
+    return g_schema;
+}
+QString pastaInstalacao()
+{
+    return g_pasta ? g_pasta->path() : QString();
+}
 
 db::ParametrosConexao parametros()
 {
@@ -531,9 +544,9 @@ void escreverIni(const QString& arquivo, const QString& servidorValor, const QSt
 void escreverInisPadrao()
 {
     const QString pasta = QDir(pastaInstalacao()).filePath("dados");
-    for (const char* arq : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI", "MERIDANO18_CONFMRD.INI",
-                            "MERIDANO18_IMPR.INI", "MERIDANO18_CEP.INI", "MERIDANO18_SPED.INI",
-                            "MERIDANO18_ZTR.INI", "FINANCEIRO.INI"})
+    for (const char* arq :
+         {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI", "MERIDANO18_CONFMRD.INI", "MERIDANO18_IMPR.INI",
+          "MERIDANO18_CEP.INI", "MERIDANO18_SPED.INI", "MERIDANO18_ZTR.INI", "FINANCEIRO.INI"})
         escreverIni(arq, g_servidor.socket, g_servidor.usuario, g_servidor.senha, g_schema, pasta);
 }
 
@@ -655,8 +668,8 @@ void AnfitriaoMenusTeste::mostrar(Form& tela, ui::ItemMenu& menu)
         noMenu = pai == &menu;
         a = pai;
     }
-    if (!noMenu) throw FalhaTeste("menu item " + it->second.toStdString() + " is not in " +
-                                  menu.objectName().toStdString());
+    if (!noMenu)
+        throw FalhaTeste("menu item " + it->second.toStdString() + " is not in " + menu.objectName().toStdString());
     item->trigger();
 }
 
@@ -728,18 +741,18 @@ void Teste::TearDown()
 void carregarDemo()
 {
     nivel(QStringLiteral("demo"), [] {
-    for (const QString& arquivo : arquivosSql(QStringLiteral("demo"))) {
-        for (const QString& comando : db::dividirScript(lerTexto(arquivo))) {
-            try {
-                executar(comando);
-            } catch (const std::exception& e) {
-                const std::string msg = "the demo file " + QFileInfo(arquivo).fileName().toStdString() +
-                                        " does not load: " + e.what() + "\n" + comando.left(300).toStdString();
-                ADD_FAILURE() << msg;
-                throw FalhaTeste(msg);
+        for (const QString& arquivo : arquivosSql(QStringLiteral("demo"))) {
+            for (const QString& comando : db::dividirScript(lerTexto(arquivo))) {
+                try {
+                    executar(comando);
+                } catch (const std::exception& e) {
+                    const std::string msg = "the demo file " + QFileInfo(arquivo).fileName().toStdString() +
+                                            " does not load: " + e.what() + "\n" + comando.left(300).toStdString();
+                    ADD_FAILURE() << msg;
+                    throw FalhaTeste(msg);
+                }
             }
         }
-    }
     });
 }
 

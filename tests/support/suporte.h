@@ -25,8 +25,14 @@
 #include <ostream>
 
 // Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(", ").toStdString() << ']'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '[' << l.join(", ").toStdString() << ']';
+}
 
 namespace suporte {
 
@@ -153,7 +159,8 @@ private:
 // The main window as its start would have left it for this session: placed without running its
 // start, its session filled and shown in its labels.
 void janelaPrincipal(const QString& cus, const QString& nrLog = QStringLiteral("0"),
-                     const QString& ccumrd = QStringLiteral("3"), const QString& computador = QStringLiteral("ESTACAO01"));
+                     const QString& ccumrd = QStringLiteral("3"),
+                     const QString& computador = QStringLiteral("ESTACAO01"));
 
 // The demo installation's rows (db/demo/*.sql, in the order the demo loads them) on top of the
 // installation's; a statement that fails names its file and fails the test.

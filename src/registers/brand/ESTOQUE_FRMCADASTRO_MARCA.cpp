@@ -16,15 +16,28 @@ namespace registers {
 
 namespace {
 
-const IdentidadeRegistro IDENTIDADE{"CADASTRO MARCA", 86, "E-0086-", 5, IdentidadeRegistro::Partida::A,
-                                    "CADASTRO GRUPO", false, 9915, 7395, true, 17, 21, 22, 30, 31};
+const IdentidadeRegistro IDENTIDADE{"CADASTRO MARCA",
+                                    86,
+                                    "E-0086-",
+                                    5,
+                                    IdentidadeRegistro::Partida::A,
+                                    "CADASTRO GRUPO",
+                                    false,
+                                    9915,
+                                    7395,
+                                    true,
+                                    17,
+                                    21,
+                                    22,
+                                    30,
+                                    31};
 
 enum Pagina { PAGINA_CADASTRO = 0, PAGINA_PESQUISA = 1, PAGINA_INFORMACAO = 2 };
 
-const Coluna COLUNAS[] = {{"CODIGO", 900, CENTRO},          {"MONE DA MARCA", 5000, ESQUERDA},
-                          {"RAMO DE ATIVIDADE", 3000, ESQUERDA}, {"SITE", 3500, ESQUERDA},
-                          {"PRODUTOS", 6000, CENTRO},       {"FABRICANTE", 6000, CENTRO},
-                          {"LC.REVENDA", 1200, CENTRO},     {"LC.VENDA", 1200, CENTRO}};
+const Coluna COLUNAS[] = {
+    {"CODIGO", 900, CENTRO},      {"MONE DA MARCA", 5000, ESQUERDA}, {"RAMO DE ATIVIDADE", 3000, ESQUERDA},
+    {"SITE", 3500, ESQUERDA},     {"PRODUTOS", 6000, CENTRO},        {"FABRICANTE", 6000, CENTRO},
+    {"LC.REVENDA", 1200, CENTRO}, {"LC.VENDA", 1200, CENTRO}};
 
 const QString INCLUSAO = QString::fromLatin1(PSE_MARCA_INCLUIR);
 const QString MANUTENCAO = QString::fromLatin1(PSE_MARCA_MANTER);
@@ -41,7 +54,8 @@ ESTOQUE_FRMCADASTRO_MARCA::ESTOQUE_FRMCADASTRO_MARCA()
     LBLAJUDA->resize(px(9675 - 240), LBLAJUDA->height());
     TABGERAL = criar<Abas>("TABGERAL", 120, 1320, 9675, 5280);
 
-    FRACADASTRO = criar<Moldura>("FRACADASTRO", 60, 60, 9480, 4800, TABGERAL->acrescentarAba("Dados do Cadastro Marca"));
+    FRACADASTRO =
+        criar<Moldura>("FRACADASTRO", 60, 60, 9480, 4800, TABGERAL->acrescentarAba("Dados do Cadastro Marca"));
     rotuloFixo(FRACADASTRO, "LBLMcMAR", "CODIGO MARCA", 120, 240, 1500);
     LBLcMAR = criar<Rotulo>("LBLcMAR", 120, 520, 1500, 330, FRACADASTRO);
     rotuloFixo(FRACADASTRO, "LBLMDESCRICAO", QStringLiteral("DESCRIÇÃO DA MARCA"), 1800, 240, 3600);
@@ -89,9 +103,9 @@ ESTOQUE_FRMCADASTRO_MARCA::ESTOQUE_FRMCADASTRO_MARCA()
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 1380, 9240, 2940, FRARESULTADO);
 
     FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 9480, 4800, TABGERAL->acrescentarAba(QStringLiteral("Informação")));
-    criarLinhasInformacao(FRADADOS, {"CADASTRO DE MARCA", "1-PERMITE CADASTRAR A MARCA DO FABRICANTE",
-                                     "2 -CONSULTAR-ALTERAR-EXCLUIR", "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
-                                     "4-CONSULTA DETALHADA POR FABRICANTE"});
+    criarLinhasInformacao(
+        FRADADOS, {"CADASTRO DE MARCA", "1-PERMITE CADASTRAR A MARCA DO FABRICANTE", "2 -CONSULTAR-ALTERAR-EXCLUIR",
+                   "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR FABRICANTE"});
 
     criarBotoesRegistro(6720);
     ligarEventos();
@@ -172,8 +186,9 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
             CMBOPCAO->setEnabled(true);
         } else if (emAcao("INCLUIR")) {
             pagina(PAGINA_CADASTRO, FRACADASTRO);
-            ajuda(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                                 "CANCELAR A OPERAÇÃO"));
+            ajuda(
+                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
+                               "CANCELAR A OPERAÇÃO"));
             FRACADASTRO->setEnabled(true);
             LBLcMAR->setText("NOVO");
             SetFocus(TXTDESCRICAO);
@@ -194,8 +209,9 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, FRACADASTRO);
             FRAOPCAO->setEnabled(false);
-            ajuda("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                  "CANCELAR TODO O PROCESSO");
+            ajuda(
+                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
+                "CANCELAR TODO O PROCESSO");
             FRACADASTRO->setEnabled(true);
         }
     });
@@ -250,7 +266,8 @@ void ESTOQUE_FRMCADASTRO_MARCA::CONSISTE()
         if (!numeroValido(*this, TXTLUCROREVDA, "L.REVENDA %") || !numeroValido(*this, TXTLUCROVDA, "L.VENDA %"))
             return;
         // a change keeps the name apart from the other active brands as an inclusion does
-        const std::optional<long long> propria = emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcMAR->text()) : std::nullopt;
+        const std::optional<long long> propria =
+            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcMAR->text()) : std::nullopt;
         if (MARCA_COM_NOME(TXTDESCRICAO->text(), propria)) {
             mensagem("POR FAVOR VERIFICAR JA EXISTE ESTA MARCA CADASTRADO COM ESTE NOME");
             G_VER = "VER";
@@ -289,7 +306,8 @@ void ESTOQUE_FRMCADASTRO_MARCA::CMBFABRICANTE_Click()
 {
     trap(2, "CMBFABRICANTE_Click", [this] {
         if (CMBFABRICANTE->text().isEmpty()) return;
-        const std::optional<long long> c = codigoAtivo("SIS_PRODUTO_FABR", "cFABR", "FABRICANTE", CMBFABRICANTE->text());
+        const std::optional<long long> c =
+            codigoAtivo("SIS_PRODUTO_FABR", "cFABR", "FABRICANTE", CMBFABRICANTE->text());
         LBLcFABR->setText(QString::number(c.value_or(0)));
     });
 }
@@ -326,7 +344,8 @@ void ESTOQUE_FRMCADASTRO_MARCA::CARREGAR_GRIDDADOS()
         AJUSTAR_GRIDDADOS();
         db::Recordset rs = PESQUISAR_MARCAS(TXTPESQUISA->text(), casamento(pesquisa), CMBORDENAR->text());
         const long long n = carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
-            return campos(r, {"cMAR", "MARCA", "RAMO_ATIVIDADE", "SITE", "PRODUTOS", "FABRICANTE", "LC_RVDA", "LC_VDA"});
+            return campos(r,
+                          {"cMAR", "MARCA", "RAMO_ATIVIDADE", "SITE", "PRODUTOS", "FABRICANTE", "LC_RVDA", "LC_VDA"});
         });
         mostrarContagem(LBLITENSELECIONADOS, n);
     });
@@ -334,7 +353,8 @@ void ESTOQUE_FRMCADASTRO_MARCA::CARREGAR_GRIDDADOS()
 
 void ESTOQUE_FRMCADASTRO_MARCA::TXTLUCROREVDA_KeyPress(int& KeyAscii)
 {
-    trap(26, "TXTLUCROREVDA_KeyPress", [&] { teclaDeMargem(TXTLUCROREVDA, KeyAscii, [this] { SetFocus(TXTPRODUTOS); }); });
+    trap(26, "TXTLUCROREVDA_KeyPress",
+         [&] { teclaDeMargem(TXTLUCROREVDA, KeyAscii, [this] { SetFocus(TXTPRODUTOS); }); });
 }
 
 void ESTOQUE_FRMCADASTRO_MARCA::TXTLUCROREVDA_LostFocus()
@@ -344,7 +364,8 @@ void ESTOQUE_FRMCADASTRO_MARCA::TXTLUCROREVDA_LostFocus()
 
 void ESTOQUE_FRMCADASTRO_MARCA::TXTLUCROVDA_KeyPress(int& KeyAscii)
 {
-    trap(28, "TXTLUCROVDA_KeyPress", [&] { teclaDeMargem(TXTLUCROVDA, KeyAscii, [this] { SetFocus(TXTLUCROREVDA); }); });
+    trap(28, "TXTLUCROVDA_KeyPress",
+         [&] { teclaDeMargem(TXTLUCROVDA, KeyAscii, [this] { SetFocus(TXTLUCROREVDA); }); });
 }
 
 void ESTOQUE_FRMCADASTRO_MARCA::TXTLUCROVDA_LostFocus()

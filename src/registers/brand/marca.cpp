@@ -26,7 +26,7 @@ Valor opcional(const std::optional<plataforma::Decimal>& v)
 
 Parametros valores(const DadosMarca& d)
 {
-    return {opcional(d.cFABR),          textoOuNulo(d.MARCA), textoOuNulo(d.SITE), textoOuNulo(d.RAMO_ATIVIDADE),
+    return {opcional(d.cFABR),       textoOuNulo(d.MARCA), textoOuNulo(d.SITE), textoOuNulo(d.RAMO_ATIVIDADE),
             textoOuNulo(d.PRODUTOS), opcional(d.LC_RVDA),  opcional(d.LC_VDA)};
 }
 
@@ -50,9 +50,10 @@ void ALTERAR_MARCA(long long cMAR, const DadosMarca& d)
 {
     Parametros v = valores(d);
     v.push_back(cMAR);
-    executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_FABR_MARCA SET cFABR = ?, MARCA = ?, SITE = ?, RAMO_ATIVIDADE = ?, "
-                                    "PRODUTOS = ?, LC_RVDA = ?, LC_VDA = ? WHERE cMAR = ?"),
-                     v);
+    executarMeridano(
+        QStringLiteral("UPDATE SIS_PRODUTO_FABR_MARCA SET cFABR = ?, MARCA = ?, SITE = ?, RAMO_ATIVIDADE = ?, "
+                       "PRODUTOS = ?, LC_RVDA = ?, LC_VDA = ? WHERE cMAR = ?"),
+        v);
 }
 
 void EXCLUIR_MARCA(long long cMAR)
@@ -83,9 +84,14 @@ std::optional<MarcaExibida> BUSCAR_MARCA(long long cMAR)
     const Recordset rs = LER_MARCA(cMAR);
     if (rs.eof()) return std::nullopt;
     const auto t = [&rs](const char* c) { return textoLido(rs, c); };
-    return MarcaExibida{t("MARCA"),    t("cFABR"),          t("FABRICANTE"),
-                        t("SITE"),     t("RAMO_ATIVIDADE"), t("PRODUTOS"),
-                        valorFormatado(rs["LC_RVDA"]), valorFormatado(rs["LC_VDA"])};
+    return MarcaExibida{t("MARCA"),
+                        t("cFABR"),
+                        t("FABRICANTE"),
+                        t("SITE"),
+                        t("RAMO_ATIVIDADE"),
+                        t("PRODUTOS"),
+                        valorFormatado(rs["LC_RVDA"]),
+                        valorFormatado(rs["LC_VDA"])};
 }
 
 }  // namespace registers

@@ -82,10 +82,14 @@ void codigoPorTexto(CascataProduto::Combo* combo, const char* tabela, const char
 CascataProduto::Grupo& CascataProduto::grupo(Nivel nivel)
 {
     switch (nivel) {
-    case Nivel::Marca: return marca;
-    case Nivel::Equipamento: return equipamento;
-    case Nivel::Classe: return classe;
-    case Nivel::Modelo: break;
+        case Nivel::Marca:
+            return marca;
+        case Nivel::Equipamento:
+            return equipamento;
+        case Nivel::Classe:
+            return classe;
+        case Nivel::Modelo:
+            break;
     }
     return modelo;
 }
@@ -139,7 +143,8 @@ void CascataProduto::escolherMarca()
     listar(*equipamento.combo, tipos);
     if (tipos.isEmpty()) {
         ocultar(Nivel::Equipamento);
-        ui::mensagem(QStringLiteral("POR FAVOR CADASTRE RELAÇÃO DE EQUIPAMENTOS , RELACIONADAS A ESTE FABRICANTE/MARCA "));
+        ui::mensagem(
+            QStringLiteral("POR FAVOR CADASTRE RELAÇÃO DE EQUIPAMENTOS , RELACIONADAS A ESTE FABRICANTE/MARCA "));
     }
 }
 

@@ -31,8 +31,8 @@ PainelProduto::PainelProduto(Form& tela, std::function<QString(int)> codigoErro,
 {
 }
 
-template <class T> T* PainelProduto::controle(const char* nome, int esquerda, int topo, int largura, int altura,
-                                              QWidget* pai)
+template <class T>
+T* PainelProduto::controle(const char* nome, int esquerda, int topo, int largura, int altura, QWidget* pai)
 {
     T* c = new T(pai);
     c->setObjectName(QString::fromLatin1(nome));
@@ -71,7 +71,8 @@ void PainelProduto::criar(QWidget* pai, int esquerda, int topo, int largura)
                        : controle<Moldura>(variante_.molduraTipo, largura - 3300, 160, 3180, 560, FRAPRODUTO);
     OPTTIPO_COMERCIO = controle<Opcao>("OPTTIPO_COMERCIO", 120, 200, 1400, 285, FRATIPO);
     OPTTIPO_COMERCIO->setText("COMERCIO");
-    OPTTIPO_SERVICO = controle<Opcao>("OPTTIPO_SERVICO", estreito ? 1560 : 1600, 200, estreito ? 1100 : 1400, 285, FRATIPO);
+    OPTTIPO_SERVICO =
+        controle<Opcao>("OPTTIPO_SERVICO", estreito ? 1560 : 1600, 200, estreito ? 1100 : 1400, 285, FRATIPO);
     OPTTIPO_SERVICO->setText(QStringLiteral("SERVIÇO"));
     OPTTIPO_COMERCIO->setChecked(true);
     if (variante_.comTE) LBLTE = controle<Rotulo>("LBLTE", 0, 0, 0, 0, FRATIPO);
@@ -80,7 +81,8 @@ void PainelProduto::criar(QWidget* pai, int esquerda, int topo, int largura)
     TXTCODPECA->setMaxLength(6);
     LBLMCSTPNPRODUTO = controle<Rotulo>("LBLMCSTPNPRODUTO", 120, linhaBusca + 40, 1500, 285, FRAPRODUTO);
     LBLMCSTPNPRODUTO->setText("PRODUTO");
-    TXTPNCLIENTE = controle<CaixaTexto>("TXTPNCLIENTE", 1800, linhaBusca, std::min(4000, largura - 1920), 330, FRAPRODUTO);
+    TXTPNCLIENTE =
+        controle<CaixaTexto>("TXTPNCLIENTE", 1800, linhaBusca, std::min(4000, largura - 1920), 330, FRAPRODUTO);
     TXTPNCLIENTE->setMaxLength(25);
     LBLMCSTCODIGO = estreito ? controle<Rotulo>("LBLMCSTCODIGO", 1800, linhaBusca - 40, largura - 1920, 800, FRAPRODUTO)
                              : controle<Rotulo>("LBLMCSTCODIGO", 1800, 860, largura - 3000, 500, FRAPRODUTO);
@@ -163,7 +165,8 @@ void PainelProduto::OPTBUSCA_NOME_Click()
 
 void PainelProduto::OPTBUSCA_PNCLIENTE_Click()
 {
-    trap(36, "OPTBUSCA_PNCLIENTE_Click", [this] { buscaPorTexto(OPTBUSCA_PNCLIENTE, "PN CLIENTE", !variante_.pnPrimeiraParada); });
+    trap(36, "OPTBUSCA_PNCLIENTE_Click",
+         [this] { buscaPorTexto(OPTBUSCA_PNCLIENTE, "PN CLIENTE", !variante_.pnPrimeiraParada); });
 }
 
 void PainelProduto::OPTTIPO_COMERCIO_Click()
@@ -233,15 +236,16 @@ void PainelProduto::EXIBIR_TELA_PRODUTO()
                                    : OPTBUSCA_NOME->isChecked() ? BuscaProduto::Nome
                                                                 : BuscaProduto::PnCliente;
         const QString texto = busca == BuscaProduto::Codigo ? TXTCODPECA->text() : TXTPNCLIENTE->text();
-        const auto produto = BUSCAR_PRODUTO_DO_PAINEL(busca, texto, OPTTIPO_COMERCIO->isChecked() ? "E" : "S",
-                                                      variante_.leitura);
+        const auto produto =
+            BUSCAR_PRODUTO_DO_PAINEL(busca, texto, OPTTIPO_COMERCIO->isChecked() ? "E" : "S", variante_.leitura);
         if (!produto) {
             mostrarBusca(true);
             if (variante_.limparSemProduto) {
                 for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) r->clear();
                 if (aoLimpar) aoLimpar();
             }
-            mensagem(busca == BuscaProduto::Codigo ? QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS")
+            mensagem(busca == BuscaProduto::Codigo
+                         ? QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS")
                      : busca == BuscaProduto::Nome
                          ? QStringLiteral("NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS")
                          : QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"));

@@ -23,12 +23,12 @@ public:
 
     // What sets the screens apart.
     struct Variante {
-        const char* molduraTipo;  // the kind frame: FRACOMSERV or FRATC
-        bool comTE;               // LBLTE takes the stock type of the kind ("1" / "3")
-        LeituraProduto leitura;   // what the search reads beside the product
-        bool pontoNoTexto = false; // the name / part-number box takes the full stop (the code box never)
-        bool pnPrimeiraParada = false; // the part-number option makes its box the first Tab stop (no focus)
-        bool limparSemProduto = false; // a search that finds nothing empties the chosen product too
+        const char* molduraTipo;        // the kind frame: FRACOMSERV or FRATC
+        bool comTE;                     // LBLTE takes the stock type of the kind ("1" / "3")
+        LeituraProduto leitura;         // what the search reads beside the product
+        bool pontoNoTexto = false;      // the name / part-number box takes the full stop (the code box never)
+        bool pnPrimeiraParada = false;  // the part-number option makes its box the first Tab stop (no focus)
+        bool limparSemProduto = false;  // a search that finds nothing empties the chosen product too
     };
 
     // `codigoErro` gives the screen's error code of a sequence number.
@@ -77,7 +77,8 @@ public:
     plataforma::ui::Botao *BTCSTPRODUTO = nullptr, *BTAPAGADOR = nullptr;
 
 private:
-    template <class T> T* controle(const char* nome, int esquerda, int topo, int largura, int altura, QWidget* pai);
+    template <class T>
+    T* controle(const char* nome, int esquerda, int topo, int largura, int altura, QWidget* pai);
     void trap(int numero, const char* procedimento, const std::function<void()>& corpo);
     // The name or part-number search mode: its option, the caption and the box.
     void buscaPorTexto(plataforma::ui::Opcao* opcao, const char* legenda, bool foco = true);

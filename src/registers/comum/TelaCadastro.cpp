@@ -56,8 +56,11 @@ void TelaCadastro::criarQuadroProcessos(int esquerda, int topo, int largura, int
     CMBSEL = criar<Combo>("CMBSEL", 120, 300, larguraLista, 330, FRAOPCAO);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 720, larguraLista, altura - 780, FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"}, {&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"}})
+    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
+                                {&LBLPSE, "LBLPSE"},
+                                {&LBLCFS, "LBLCFS"},
+                                {&LBLSELECAO, "LBLSELECAO"},
+                                {&LBLPRC, "LBLPRC"}})
         *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
 }
 
@@ -84,8 +87,8 @@ TelaCadastro::QuadroPesquisa TelaCadastro::criarQuadroPesquisa(QWidget* pai, std
     q.limpar->setText("LIMPAR PESQUISA");
     if (!comOpcoes) return q;
     int x = 2100;
-    for (auto [opcao, nome, texto] : {std::tuple{&q.qualquerParte, n[2], "Q.Q PARTE"}, {&q.comeco, n[3], "COMEÇO"},
-                                      {&q.fim, n[4], "FIM"}}) {
+    for (auto [opcao, nome, texto] :
+         {std::tuple{&q.qualquerParte, n[2], "Q.Q PARTE"}, {&q.comeco, n[3], "COMEÇO"}, {&q.fim, n[4], "FIM"}}) {
         *opcao = criar<Opcao>(nome, x, 760, 1500, 330, q.moldura);
         (*opcao)->setText(QString::fromUtf8(texto));
         x += 1560;
@@ -136,7 +139,8 @@ void TelaCadastro::ligarPesquisa(const QuadroPesquisa& q, const QString& prefixo
         plataforma::ui::trap(this, codigo("00022"), rotina, [&] { alternarModo(q.moldura); });
     };
     q.limpar->Click = [this, q, codigo] {
-        plataforma::ui::trap(this, codigo("00021"), QStringLiteral("LBLLIMPARPESQUISA_Click"), [&] { q.texto->clear(); });
+        plataforma::ui::trap(this, codigo("00021"), QStringLiteral("LBLLIMPARPESQUISA_Click"),
+                             [&] { q.texto->clear(); });
     };
 }
 
@@ -159,8 +163,7 @@ long long TelaCadastro::carregar(Grade& grade, const std::vector<QStringList>& l
     long long n = 0;
     for (const QStringList& celulas : linhas) {
         services::grade::prepararPrimeiraLinha(grade);
-        for (int c = 0; c < celulas.size() && c < grade.Cols(); ++c)
-            grade.setTextMatrix(grade.Row(), c, celulas[c]);
+        for (int c = 0; c < celulas.size() && c < grade.Cols(); ++c) grade.setTextMatrix(grade.Row(), c, celulas[c]);
         grade.setRows(grade.Rows() + 1);
         grade.setRow(grade.Row() + 1);
         ++n;
@@ -201,7 +204,8 @@ void TelaCadastro::criarLinhasInformacao(QWidget* pai, std::initializer_list<con
 
 bool TelaCadastro::linhaDeDados(const Grade& grade)
 {
-    return grade.MouseRow() >= grade.FixedRows() && grade.Rows() > grade.FixedRows() && grade.Row() >= grade.FixedRows();
+    return grade.MouseRow() >= grade.FixedRows() && grade.Rows() > grade.FixedRows() &&
+           grade.Row() >= grade.FixedRows();
 }
 
 void TelaCadastro::teclaDeMargem(const CaixaTexto* caixa, int& KeyAscii, const std::function<void()>& seguir)
@@ -229,15 +233,16 @@ void TelaCadastro::escolherOpcao(Opcao* opcao)
     opcao->setChecked(true);
 }
 
-Rotulo* TelaCadastro::rotuloFixo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo, int largura)
+Rotulo* TelaCadastro::rotuloFixo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo,
+                                 int largura)
 {
     Rotulo* r = criar<Rotulo>(nome, esquerda, topo, largura, 285, pai);
     r->setText(texto);
     return r;
 }
 
-std::vector<Botao*> TelaCadastro::criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes, int topo,
-                                              int largura)
+std::vector<Botao*> TelaCadastro::criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes,
+                                              int topo, int largura)
 {
     std::vector<Botao*> r;
     int esquerda = 120;
@@ -262,11 +267,10 @@ void TelaCadastro::criarBotoesRegistro(std::array<Botao**, 6> membros, int topo,
     for (std::size_t i = 0; i < membros.size(); ++i) *membros[i] = botoes[i];
 }
 
-
 QWidget* TelaCadastro::criarDetalheRazao(QWidget* pai, int x, int y)
 {
     struct Campo {
-        const char* titulo;      // heading label's name
+        const char* titulo;  // heading label's name
         const char* legendaTitulo;
         const char* valor;
         int coluna, linha, largura;
@@ -308,8 +312,8 @@ QWidget* TelaCadastro::criarDetalheRazao(QWidget* pai, int x, int y)
     }
     return detalhe;
     controleComo<Rotulo>("LBLRAZAOSOCIAL")
-        ->setToolTip(QStringLiteral(
-            "RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+        ->setToolTip(
+            QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
 }
 
 void TelaCadastro::mostrarDetalheRazao(const DetalheRazao& d)
@@ -317,10 +321,12 @@ void TelaCadastro::mostrarDetalheRazao(const DetalheRazao& d)
     definirVisivel("LBLTIPORAZAO", true);
     if (d.temTipo) definirLegenda("LBLTIPORAZAO", d.tipo);
     const std::pair<const char*, const QString*> valores[] = {
-        {"LBLRAZAOSOCIAL", &d.nome},   {"LBLENDERECO", &d.endereco}, {"LBLNUMERO", &d.numero},
-        {"LBLCOMPLEMENTO", &d.complemento}, {"LBLBAIRRO", &d.bairro}, {"LBLCIDADE", &d.cidade},
-        {"LBLTELEFONE", &d.telefone}, {"LBLUFDESTINO", &d.uf},       {"LBLemail", &d.email},
-        {"LBLddd", &d.ddd},           {"LBLCEP", &d.cep},
+        {"LBLRAZAOSOCIAL", &d.nome},  {"LBLENDERECO", &d.endereco},
+        {"LBLNUMERO", &d.numero},     {"LBLCOMPLEMENTO", &d.complemento},
+        {"LBLBAIRRO", &d.bairro},     {"LBLCIDADE", &d.cidade},
+        {"LBLTELEFONE", &d.telefone}, {"LBLUFDESTINO", &d.uf},
+        {"LBLemail", &d.email},       {"LBLddd", &d.ddd},
+        {"LBLCEP", &d.cep},
     };
     for (auto [nome, valor] : valores) definirLegenda(nome, *valor);
     definirLegenda("LBLCLASSE", d.classe.ehNulo() ? QString() : d.classe.texto());
@@ -342,8 +348,8 @@ void TelaCadastro::mostrarDetalheRazao(const DetalheRazao& d)
 
 void TelaCadastro::limparDetalheRazao()
 {
-    for (const char* nome : {"LBLCNPJCPF", "LBLENDERECO", "LBLBAIRRO", "LBLCONTATO_PRINCIPAL", "LBLTELEFONE", "LBLemail",
-                             "LBLNUMERO", "LBLCOMPLEMENTO", "LBLCIDADE", "LBLCEP", "LBLIERG", "LBLddd"})
+    for (const char* nome : {"LBLCNPJCPF", "LBLENDERECO", "LBLBAIRRO", "LBLCONTATO_PRINCIPAL", "LBLTELEFONE",
+                             "LBLemail", "LBLNUMERO", "LBLCOMPLEMENTO", "LBLCIDADE", "LBLCEP", "LBLIERG", "LBLddd"})
         definirLegenda(nome, {});
 }
 

@@ -48,7 +48,6 @@ public:
     using Abas = plataforma::ui::Abas;
     using MascaraEdicao = plataforma::ui::MascaraEdicao;
 
-
     // A name-search frame: the text, the three match options (anywhere at start), the label that
     // switches the search mode and the label that empties the text.
     struct QuadroPesquisa {
@@ -78,7 +77,6 @@ protected:
     // A new action word, and the screen prepared for it.
     void irPara(const char* palavra);
 
-
     // The process frame "SELECIONE" with CMBSEL and LBLAJUDA (and the hidden identity labels).
     void criarQuadroProcessos(int esquerda, int topo, int largura, int altura, int larguraLista = 4200);
 
@@ -86,8 +84,8 @@ protected:
     // label, clear label}, with the mode label's caption; the frame starts in the Enter mode
     // with "Q.Q PARTE" chosen. A null name for the first option leaves the three options out,
     // a null mode label's name the mode label.
-    QuadroPesquisa criarQuadroPesquisa(QWidget* pai, std::initializer_list<const char*> nomes, const QString& legendaNome,
-                                       int esquerda, int topo, int largura);
+    QuadroPesquisa criarQuadroPesquisa(QWidget* pai, std::initializer_list<const char*> nomes,
+                                       const QString& legendaNome, int esquerda, int topo, int largura);
     // Switches the frame's caption between the two modes (any other caption stays).
     static void alternarModo(Moldura* moldura);
     static bool buscaAoDigitar(const Moldura* moldura) { return moldura->title() == MODO_DIRETO; }
@@ -151,7 +149,8 @@ protected:
     void limparDetalheRazao();
 
     // A caption label.
-    Rotulo* rotuloFixo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo, int largura = 2400);
+    Rotulo* rotuloFixo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo,
+                       int largura = 2400);
     // A row of buttons at the foot of the window, 1560 twips wide each (or `largura`), from the left.
     std::vector<Botao*> criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes, int topo = 8160,
                                     int largura = 1560);

@@ -17,15 +17,15 @@ struct IdentidadeRegistro {
     // it is the tested context; B keeps the opening context in LBLENTRFORM.
     enum class Partida { A, B };
 
-    const char* nomeLogico;        // G_FORM_ATUAL, shown in LBLFORMULARIO
-    long long formulario;          // LBLCFS
-    const char* prefixo;           // of its error codes, "E-0118-"
-    int digitos;                   // of the sequence number after the prefix
+    const char* nomeLogico;  // G_FORM_ATUAL, shown in LBLFORMULARIO
+    long long formulario;    // LBLCFS
+    const char* prefixo;     // of its error codes, "E-0118-"
+    int digitos;             // of the sequence number after the prefix
     Partida partida;
-    const char* contextoTestado;   // A: the received context that is taken again
-    bool comFormulario;            // the screen has LBLFORMULARIO
-    int largura, altura;           // window size in twips
-    bool buscaOcultaEntrada;       // Enter in the search box hides the entry frame
+    const char* contextoTestado;  // A: the received context that is taken again
+    bool comFormulario;           // the screen has LBLFORMULARIO
+    int largura, altura;          // window size in twips
+    bool buscaOcultaEntrada;      // Enter in the search box hides the entry frame
     // The sequence numbers of the frame's handlers that differ between the registers.
     int nGrade, nLimpar, nModo, nMudanca, nTecla;
 };
@@ -61,8 +61,8 @@ public:
     CaixaTexto* TXTPESQUISA = nullptr;
     Rotulo *LBLMNOME = nullptr, *LBLLIMPARPESQUISA = nullptr;
     Grade* GRIDDADOS = nullptr;
-    Botao *BtSalvar = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BTCANCELAR = nullptr,
-          *BTSAIR = nullptr, *BTAJUDA = nullptr;
+    Botao *BtSalvar = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BTCANCELAR = nullptr, *BTSAIR = nullptr,
+          *BTAJUDA = nullptr;
 
 protected:
     const IdentidadeRegistro& identidade() const { return identidade_; }
@@ -81,7 +81,8 @@ protected:
     // The six buttons at the foot of the window.
     void criarBotoesRegistro(int topo)
     {
-        TelaCadastro::criarBotoesRegistro({&BtSalvar, &BtAlterar, &BtExcluir, &BTCANCELAR, &BTSAIR, &BTAJUDA}, topo, 1440);
+        TelaCadastro::criarBotoesRegistro({&BtSalvar, &BtAlterar, &BtExcluir, &BTCANCELAR, &BTSAIR, &BTAJUDA}, topo,
+                                          1440);
     }
     // Wires the frame's events; `chave` receives the key of the row clicked, `entrada` is the
     // entry frame the search hides.

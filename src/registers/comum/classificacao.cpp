@@ -77,10 +77,11 @@ std::optional<long long> BUSCAR_EQUIPAMENTO(const QString& NOME_EQP, std::option
         return codigo(QStringLiteral("SELECT EQP FROM sis_produto_servico_eqp WHERE NOME_EQP = ? AND SIT_REG = 'E' "
                                      "ORDER BY EQP LIMIT 1"),
                       {NOME_EQP});
-    return codigo(QStringLiteral("SELECT E.EQP FROM sis_produto_servico_eqp E "
-                                 "JOIN sis_produto_fabr_marca_eqp L ON L.EQP = E.EQP AND L.cMAR = ? AND L.SIT_REG = 'E' "
-                                 "WHERE E.NOME_EQP = ? AND E.SIT_REG = 'E' ORDER BY E.EQP LIMIT 1"),
-                  {*CMAR, NOME_EQP});
+    return codigo(
+        QStringLiteral("SELECT E.EQP FROM sis_produto_servico_eqp E "
+                       "JOIN sis_produto_fabr_marca_eqp L ON L.EQP = E.EQP AND L.cMAR = ? AND L.SIT_REG = 'E' "
+                       "WHERE E.NOME_EQP = ? AND E.SIT_REG = 'E' ORDER BY E.EQP LIMIT 1"),
+        {*CMAR, NOME_EQP});
 }
 
 QStringList LISTAR_CLASSES_EQUIPAMENTO(long long EQP)
@@ -131,22 +132,24 @@ std::optional<long long> BUSCAR_CODIGO_PESQUISA(const QString& TIPO, const QStri
     if (TIPO == QLatin1String("FABRICANTE"))
         sql = QStringLiteral("SELECT CFABR FROM sis_produto_fabr WHERE FABRICANTE = ? ORDER BY CFABR LIMIT 1");
     else if (TIPO == QLatin1String("MODELO"))
-        sql = QStringLiteral("SELECT CMODE FROM sis_produto_fabr_marca_mode WHERE NOME_MODELO = ? ORDER BY CMODE LIMIT 1");
+        sql = QStringLiteral(
+            "SELECT CMODE FROM sis_produto_fabr_marca_mode WHERE NOME_MODELO = ? ORDER BY CMODE LIMIT 1");
     else if (TIPO == QLatin1String("TIPO EQUIPAMENTO"))
         sql = QStringLiteral("SELECT EQP FROM sis_produto_servico_eqp WHERE NOME_EQP = ? ORDER BY EQP LIMIT 1");
     else if (TIPO == QLatin1String("CLASSE PRODUTO"))
-        sql = QStringLiteral("SELECT CLPROD FROM sis_produto_servico_eqp_classeprod WHERE CLASSE_PRODUTO = ? "
-                             "ORDER BY CLPROD LIMIT 1");
-    else
-        return std::nullopt;
+        sql = QStringLiteral(
+            "SELECT CLPROD FROM sis_produto_servico_eqp_classeprod WHERE CLASSE_PRODUTO = ? "
+            "ORDER BY CLPROD LIMIT 1");
+    else return std::nullopt;
     return codigo(sql, {NOME});
 }
 
 std::optional<long long> BUSCAR_PRODUTO_POR_CODIGO(const QString& CODIGO)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT CODPROD, CODIGO FROM sis_produto WHERE SIT_REG = 'E' AND CODIGO = ? AND TC = 'S' "
-                           "ORDER BY CODPROD LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT CODPROD, CODIGO FROM sis_produto WHERE SIT_REG = 'E' AND CODIGO = ? AND TC = 'S' "
+        "ORDER BY CODPROD LIMIT 1");
     G_CONSULTA = G_CONEXAO.consultar(G_SQL, {CODIGO});
     std::optional<long long> r;
     if (!G_CONSULTA.eof()) r = G_CONSULTA["CODPROD"].inteiro();

@@ -62,13 +62,13 @@ std::optional<long long> BUSCAR_PRODUTO_POR_PN(const QString& PN_CLIENTE);
 // The result grid's query: live service products, one row per customer part number, filtered by
 // the search kind and ordered by the order text.
 struct FiltroPesquisa {
-    QString tipo;           // the kind box's text
-    QString codigo;         // LBLCODPESQUISA (classification kinds)
-    QString codprod;        // LBLCODPROD (kind "CODIGO")
-    QString nome;           // the name typed (kind "DIRETO GRID")
+    QString tipo;     // the kind box's text
+    QString codigo;   // LBLCODPESQUISA (classification kinds)
+    QString codprod;  // LBLCODPROD (kind "CODIGO")
+    QString nome;     // the name typed (kind "DIRETO GRID")
     using Casamento = registers::Casamento;
     Casamento casamento = Casamento::Nenhum;
-    QString ordem;          // "Produto", "Codigo", "PN Cliente"; anything else: unsorted
+    QString ordem;  // "Produto", "Codigo", "PN Cliente"; anything else: unsorted
 };
 plataforma::db::Recordset PESQUISAR_PRODUTOS(const FiltroPesquisa& filtro);
 

@@ -27,12 +27,14 @@ void gravarTipoProcesso(long long cPNCLIENTE, const RelacaoPn& r, bool novo)
 {
     if (!novo) {
         const bool existe =
-            !lerMeridano(QStringLiteral("SELECT cPNCLIENTE FROM SIS_PRODUTO_PNCLIENTE_IBM WHERE cPNCLIENTE = ? LIMIT 1"),
-                         {cPNCLIENTE})
+            !lerMeridano(
+                 QStringLiteral("SELECT cPNCLIENTE FROM SIS_PRODUTO_PNCLIENTE_IBM WHERE cPNCLIENTE = ? LIMIT 1"),
+                 {cPNCLIENTE})
                  .eof();
         if (existe) {
-            executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE_IBM SET cTPIBM = ?, CEI = ? WHERE cPNCLIENTE = ?"),
-                             {opcional(r.cTPIBM), textoOuNulo(r.CEI), cPNCLIENTE});
+            executarMeridano(
+                QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE_IBM SET cTPIBM = ?, CEI = ? WHERE cPNCLIENTE = ?"),
+                {opcional(r.cTPIBM), textoOuNulo(r.CEI), cPNCLIENTE});
             return;
         }
     }
@@ -53,26 +55,30 @@ Recordset PRODUTO_DO_PAINEL(BuscaProduto busca, const QString& texto, const QStr
         colunas += QStringLiteral(", C.PARTN");
         juncao += QStringLiteral(" LEFT JOIN SIS_PRODUTO_PARTN C ON C.cPARTN = B.cPARTN");
     }
-    const char* condicao = busca == BuscaProduto::Codigo ? "A.CODIGO" : busca == BuscaProduto::Nome ? "A.NOME_PRODUTO"
-                                                                                                     : "B.PN_CLIENTE";
-    return lerMeridano(QStringLiteral("SELECT ") + colunas + juncao +
-                           QStringLiteral(" WHERE A.SIT_REG = 'E' AND %1 = ? AND A.TC = ? LIMIT 1").arg(QLatin1String(condicao)),
-                       {texto, TC});
+    const char* condicao = busca == BuscaProduto::Codigo ? "A.CODIGO"
+                           : busca == BuscaProduto::Nome ? "A.NOME_PRODUTO"
+                                                         : "B.PN_CLIENTE";
+    return lerMeridano(
+        QStringLiteral("SELECT ") + colunas + juncao +
+            QStringLiteral(" WHERE A.SIT_REG = 'E' AND %1 = ? AND A.TC = ? LIMIT 1").arg(QLatin1String(condicao)),
+        {texto, TC});
 }
 
 bool RELACAO_PN_EXISTE(long long CODPROD, long long cPARTN, std::optional<long long> exceto)
 {
-    return existeLinha(QStringLiteral("SELECT cPNCLIENTE FROM SIS_PRODUTO_PNCLIENTE WHERE SIT_REG = 'E' AND CODPROD = ? "
-                                      "AND cPARTN = ?"),
-                       {CODPROD, cPARTN}, "cPNCLIENTE", exceto);
+    return existeLinha(
+        QStringLiteral("SELECT cPNCLIENTE FROM SIS_PRODUTO_PNCLIENTE WHERE SIT_REG = 'E' AND CODPROD = ? "
+                       "AND cPARTN = ?"),
+        {CODPROD, cPARTN}, "cPNCLIENTE", exceto);
 }
 
 long long INCLUIR_PNCLIENTE(const RelacaoPn& r)
 {
     UnidadeTrabalho unidade;
     const long long chave = incluirMeridano(
-        QStringLiteral("INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, TC, NOME_PNCLIENTE, CODPROD, cPARTN, CUS, DT_EM, "
-                       "HR_EM, SIT_REG) VALUES (?, 'E', ?, ?, ?, ?, ?, ?, 'E')"),
+        QStringLiteral(
+            "INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, TC, NOME_PNCLIENTE, CODPROD, cPARTN, CUS, DT_EM, "
+            "HR_EM, SIT_REG) VALUES (?, 'E', ?, ?, ?, ?, ?, ?, 'E')"),
         {textoOuNulo(r.PN_CLIENTE), textoOuNulo(r.NOME_PNCLIENTE), r.CODPROD, r.cPARTN});
     if (r.comTipoProcesso) gravarTipoProcesso(chave, r, true);
     unidade.commit();
@@ -92,7 +98,8 @@ void ALTERAR_PNCLIENTE(long long cPNCLIENTE, const RelacaoPn& r)
 void EXCLUIR_PNCLIENTE(long long cPNCLIENTE)
 {
     UnidadeTrabalho unidade;
-    executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE SET SIT_REG = 'X' WHERE cPNCLIENTE = ?"), {cPNCLIENTE});
+    executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE SET SIT_REG = 'X' WHERE cPNCLIENTE = ?"),
+                     {cPNCLIENTE});
     executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE_IBM SET SIT_REG = 'X' WHERE cPNCLIENTE = ?"),
                      {cPNCLIENTE});
     unidade.commit();
@@ -169,9 +176,9 @@ void GRAVAR_FAMILIA_DO_PRODUTO(long long CODPROD, long long cFamProd)
 {
     UnidadeTrabalho unidade;
     for (const char* tabela : {"SIS_PRODUTO", "SIS_PRODUTO_PNCLIENTE"})
-        executarMeridano(QStringLiteral("UPDATE %1 SET cFamProd = ? WHERE SIT_REG = 'E' AND CODPROD = ?")
-                             .arg(QLatin1String(tabela)),
-                         {cFamProd, CODPROD});
+        executarMeridano(
+            QStringLiteral("UPDATE %1 SET cFamProd = ? WHERE SIT_REG = 'E' AND CODPROD = ?").arg(QLatin1String(tabela)),
+            {cFamProd, CODPROD});
     unidade.commit();
 }
 

@@ -31,17 +31,18 @@ QString COLUNAS_ENDERECO()
 
 QString JUNCOES_ENDERECO(ComplementoPor complemento)
 {
-    return QStringLiteral(" LEFT JOIN sis_rs_idcadastro E ON E.IDcRS = A.IDcRS"
-                          " LEFT JOIN sis_rs_idtipo G ON G.IDtRS = A.IDtRS"
-                          " LEFT JOIN ztr_cep C ON C.IDcep = A.IDcep"
-                          " LEFT JOIN ztr_complemento D ON D.CCE = %1.CCE"
-                          " LEFT JOIN ztr_logradouro W ON W.CLG = C.CLG"
-                          " LEFT JOIN ztr_bairro B ON B.cBAIRRO = C.cBAIRRO"
-                          " LEFT JOIN ztr_regiao R ON R.cREGIAO = B.cREGIAO"
-                          " LEFT JOIN ztr_cidade S ON S.cMun = B.cMun"
-                          " LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun"
-                          " LEFT JOIN ztr_uf F ON F.cUF = S.cUF"
-                          " LEFT JOIN ztr_pais P ON P.cPAIS = F.cPAIS")
+    return QStringLiteral(
+               " LEFT JOIN sis_rs_idcadastro E ON E.IDcRS = A.IDcRS"
+               " LEFT JOIN sis_rs_idtipo G ON G.IDtRS = A.IDtRS"
+               " LEFT JOIN ztr_cep C ON C.IDcep = A.IDcep"
+               " LEFT JOIN ztr_complemento D ON D.CCE = %1.CCE"
+               " LEFT JOIN ztr_logradouro W ON W.CLG = C.CLG"
+               " LEFT JOIN ztr_bairro B ON B.cBAIRRO = C.cBAIRRO"
+               " LEFT JOIN ztr_regiao R ON R.cREGIAO = B.cREGIAO"
+               " LEFT JOIN ztr_cidade S ON S.cMun = B.cMun"
+               " LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun"
+               " LEFT JOIN ztr_uf F ON F.cUF = S.cUF"
+               " LEFT JOIN ztr_pais P ON P.cPAIS = F.cPAIS")
         .arg(complemento == ComplementoPor::Parte ? QStringLiteral("A") : QStringLiteral("C"));
 }
 

@@ -16,10 +16,14 @@ namespace texto = plataforma::texto;
 QString padraoLike(const QString& t, Casamento casamento)
 {
     switch (casamento) {
-    case Casamento::QualquerParte: return '%' + t + '%';
-    case Casamento::Comeco: return t + '%';
-    case Casamento::Fim: return '%' + t;
-    case Casamento::Nenhum: break;
+        case Casamento::QualquerParte:
+            return '%' + t + '%';
+        case Casamento::Comeco:
+            return t + '%';
+        case Casamento::Fim:
+            return '%' + t;
+        case Casamento::Nenhum:
+            break;
     }
     return {};
 }

@@ -15,13 +15,13 @@ namespace registers {
 
 namespace {
 
-const Coluna COLUNAS_INICIO[] = {{"CODIGO", 900, CENTRO},        {"RAZÃO SOCIAL", 5000, ESQUERDA},
-                                 {"TIPO RAZÃO", 2000, CENTRO},    {"TELEFONE", 1100, CENTRO},
-                                 {"CONTATO PRINCIPAL", 2500, CENTRO}, {"CIDADE", 2500, CENTRO}};
+const Coluna COLUNAS_INICIO[] = {
+    {"CODIGO", 900, CENTRO},    {"RAZÃO SOCIAL", 5000, ESQUERDA},    {"TIPO RAZÃO", 2000, CENTRO},
+    {"TELEFONE", 1100, CENTRO}, {"CONTATO PRINCIPAL", 2500, CENTRO}, {"CIDADE", 2500, CENTRO}};
 const Coluna COLUNAS_RAZAO[] = {
-    {"CODIGO", 900, CENTRO},           {"RAZÃO SOCIAL", 6000, ESQUERDA},     {"TIPO RAZÃO", 1600, CENTRO},
-    {"TELEFONE", 1100, CENTRO},        {"CONTATO PRINCIPAL", 2500, ESQUERDA}, {"CIDADE-BAIRRO", 4000, ESQUERDA},
-    {"ESTADO/UF", 2100, ESQUERDA},     {"DOCUMENTO", 4000, ESQUERDA},
+    {"CODIGO", 900, CENTRO},       {"RAZÃO SOCIAL", 6000, ESQUERDA},      {"TIPO RAZÃO", 1600, CENTRO},
+    {"TELEFONE", 1100, CENTRO},    {"CONTATO PRINCIPAL", 2500, ESQUERDA}, {"CIDADE-BAIRRO", 4000, ESQUERDA},
+    {"ESTADO/UF", 2100, ESQUERDA}, {"DOCUMENTO", 4000, ESQUERDA},
 };
 
 }  // namespace
@@ -49,17 +49,17 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::criarControles()
     CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 1980, 2400, 330, FRAOPCAO);
     // the help ends above the option list under it
     LBLAJUDA->resize(LBLAJUDA->width(), px(1980 - 720 - 60));
-    pesquisa = criarQuadroPesquisa(FRAOPCAO,
-                                   {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOME",
-                                    "LBLLIMPARPESQUISA"},
-                                   QStringLiteral("RAZÃO SOCIAL"), 4440, 180, 7200);
+    pesquisa = criarQuadroPesquisa(
+        FRAOPCAO, {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOME", "LBLLIMPARPESQUISA"},
+        QStringLiteral("RAZÃO SOCIAL"), 4440, 180, 7200);
     FRAORDEN = criar<Moldura>("FRAORDEN", 4440, 1500, 3000, 780, FRAOPCAO);
     FRAORDEN->setTitle("ORDENAR POR");
     CMBORDENAR = criar<Combo>("CMBORDENAR", 120, 300, 2700, 330, FRAORDEN);
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11760, 5400);
-    FRARAZAOSOCIAL = criar<Moldura>("FRARAZAOSOCIAL", 60, 60, 11520, 4800, TABGERAL->acrescentarAba("Dados do Cliente"));
+    FRARAZAOSOCIAL =
+        criar<Moldura>("FRARAZAOSOCIAL", 60, 60, 11520, 4800, TABGERAL->acrescentarAba("Dados do Cliente"));
     criarDetalheRazao(FRARAZAOSOCIAL, 120, 300);
     TABGERAL->acrescentarAba(QStringLiteral("Parametros de Serviço"));
     FRATRANSPORTE = criar<Moldura>("FRATRANSPORTE", 60, 60, 11520, 4800,
@@ -80,7 +80,8 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::criarControles()
     BTSAIR = botoes[3];
     BtAlterar = botoes[4];
     BtExcluir = botoes[5];
-    for (auto [botao, nome, texto] : {std::tuple{&BtImp, "BtImp", "Im&primir"}, {&BtLocal, "BtLocal", "&Localizar"},
+    for (auto [botao, nome, texto] : {std::tuple{&BtImp, "BtImp", "Im&primir"},
+                                      {&BtLocal, "BtLocal", "&Localizar"},
                                       {&BTCONSULTA, "BTCONSULTA", "Carregar Consulta"},
                                       {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"}}) {
         *botao = criarOculto<Botao>(nome);
@@ -174,8 +175,8 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::MOSTRAR_OBJETOS()
 {
     trap("K-0227-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, pesquisa.moldura, FRAORDEN, CMBOPCAO, GRIDDADOS,
-                                                          TABGERAL})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, pesquisa.moldura, FRAORDEN, CMBOPCAO, GRIDDADOS, TABGERAL})
             w->hide();
         for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
         if (emAcao("INICIAR")) {
@@ -212,8 +213,8 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::MOSTRAR_DADOS()
 void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::CMBSEL_Click()
 {
     trap("K-0227-00016", "CMBSEL_Click", [this] {
-        escolherProcesso({{PSE_CLIENTE_INCLUIR, "INCLUIR"}, {PSE_CLIENTE_ALTERAR, "ALTERAR"},
-                          {PSE_CLIENTE_CONSULTAR, "CONSULTAR"}});
+        escolherProcesso(
+            {{PSE_CLIENTE_INCLUIR, "INCLUIR"}, {PSE_CLIENTE_ALTERAR, "ALTERAR"}, {PSE_CLIENTE_CONSULTAR, "CONSULTAR"}});
     });
 }
 

@@ -23,7 +23,8 @@ const QString COLUNAS_CLIENTE = QStringLiteral(
 struct Endereco {
     const char* tabela;
     const char* sufixo;
-    const char* a[9];  // aliases: address row, complement, postal code, street type, district, region, city, state, country
+    const char*
+        a[9];  // aliases: address row, complement, postal code, street type, district, region, city, state, country
 };
 const Endereco ENTREGA{"sis_rs_cliente_entrega", "EE", {"K", "DE", "CE", "WE", "BE", "RE", "SE", "FE", "PE"}};
 const Endereco FATURA{"sis_rs_cliente_fatura", "EF", {"L", "DF", "CF", "WF", "BF", "RF", "SF", "FF", "PF"}};
@@ -32,12 +33,14 @@ QString colunas(const Endereco& e)
 {
     const auto& a = e.a;
     return QStringLiteral(
-               ", %1.IDcep AS IDcep_%10, %1.NUMERO AS NUMERO_%10, %1.COMPLEMENTO AS COMPLEMENTO_%10, %1.CCE AS CCE_%10, "
+               ", %1.IDcep AS IDcep_%10, %1.NUMERO AS NUMERO_%10, %1.COMPLEMENTO AS COMPLEMENTO_%10, %1.CCE AS "
+               "CCE_%10, "
                "%1.CNPJ AS CNPJ_%10, %1.IE AS IE_%10, %2.CCE AS CCE_%10, %2.NOME_CCE AS NOME_CCE_%10, "
                "%3.IDcep AS IDcep_%10, %3.CEP AS CEP_%10, %3.ENDERECO AS ENDERECO_%10, %4.CLG AS CLG_%10, "
                "%4.LOGRADOURO AS LOGRADOURO_%10, %5.cBAIRRO AS cBAIRRO_%10, %5.BAIRRO AS BAIRRO_%10, "
                "%6.cREGIAO AS cREGIAO_%10, %6.REGIAO AS REGIAO_%10, %7.cMun AS cMun_%10, %7.CIDADE AS CIDADE_%10, "
-               "%8.cUF AS cUF_%10, %8.UF AS UF_%10, %8.ESTADO AS ESTADO_%10, %9.cPAIS AS cPAIS_%10, %9.PAIS AS PAIS_%10")
+               "%8.cUF AS cUF_%10, %8.UF AS UF_%10, %8.ESTADO AS ESTADO_%10, %9.cPAIS AS cPAIS_%10, %9.PAIS AS "
+               "PAIS_%10")
         .arg(QLatin1String(a[0]), QLatin1String(a[1]), QLatin1String(a[2]), QLatin1String(a[3]), QLatin1String(a[4]),
              QLatin1String(a[5]), QLatin1String(a[6]), QLatin1String(a[7]), QLatin1String(a[8]))
         .arg(QLatin1String(e.sufixo));
@@ -46,15 +49,16 @@ QString colunas(const Endereco& e)
 QString juncoes(const Endereco& e)
 {
     const auto& a = e.a;
-    return QStringLiteral(" LEFT JOIN %10 %1 ON %1.CRS = A.CRS"
-                          " LEFT JOIN ztr_complemento %2 ON %2.CCE = %1.CCE"
-                          " LEFT JOIN ztr_cep %3 ON %3.IDcep = %1.IDcep"
-                          " LEFT JOIN ztr_logradouro %4 ON %3.CLG = %4.CLG"
-                          " LEFT JOIN ztr_bairro %5 ON %5.cBAIRRO = %3.cBAIRRO"
-                          " LEFT JOIN ztr_regiao %6 ON %6.cREGIAO = %5.cREGIAO"
-                          " LEFT JOIN ztr_cidade %7 ON %5.cMun = %7.cMun"
-                          " LEFT JOIN ztr_uf %8 ON %8.cUF = %7.cUF"
-                          " LEFT JOIN ztr_pais %9 ON %8.cPAIS = %9.cPAIS")
+    return QStringLiteral(
+               " LEFT JOIN %10 %1 ON %1.CRS = A.CRS"
+               " LEFT JOIN ztr_complemento %2 ON %2.CCE = %1.CCE"
+               " LEFT JOIN ztr_cep %3 ON %3.IDcep = %1.IDcep"
+               " LEFT JOIN ztr_logradouro %4 ON %3.CLG = %4.CLG"
+               " LEFT JOIN ztr_bairro %5 ON %5.cBAIRRO = %3.cBAIRRO"
+               " LEFT JOIN ztr_regiao %6 ON %6.cREGIAO = %5.cREGIAO"
+               " LEFT JOIN ztr_cidade %7 ON %5.cMun = %7.cMun"
+               " LEFT JOIN ztr_uf %8 ON %8.cUF = %7.cUF"
+               " LEFT JOIN ztr_pais %9 ON %8.cPAIS = %9.cPAIS")
         .arg(QLatin1String(a[0]), QLatin1String(a[1]), QLatin1String(a[2]), QLatin1String(a[3]), QLatin1String(a[4]),
              QLatin1String(a[5]), QLatin1String(a[6]), QLatin1String(a[7]), QLatin1String(a[8]))
         .arg(QLatin1String(e.tabela));
@@ -69,33 +73,34 @@ bool empresa(const QString& classe)
 
 Recordset PESQUISAR_CLIENTES(const FiltroCliente& f)
 {
-    QString sql = QStringLiteral("SELECT ") + COLUNAS_CLIENTE + COLUNAS_ENDERECO() +
-                  QStringLiteral(", H.IDeRS, H.ESPECIE_RS") + colunas(ENTREGA) + colunas(FATURA) +
-                  QStringLiteral(
-                      ", T.ModFrete, T.CFRETE, T.TTCM, T.CTP, T.EMAIL_TRANSPORTE, U.CRS AS CTP, U.RAZAO_SOCIAL AS "
-                      "TRANSPORTADORA, V.CONTA_FRETE, X.NOME_FRETE, Y.TIPO_COLETA, J.MEP, J.cINDICADOR, J.cPpgda, J.CRSI, "
-                      "J.cATCOM, J.DT_NIVER, MKRS1.RAZAO_SOCIAL AS CLIENTE_RSI, MKRS2.FABRICANTE AS FABRICANTE_RSI, "
-                      "MKRS3.RAZAO_SOCIAL AS FORNECEDOR_RSI, MK.cPpgda, MK.NOME_PROPAGANDA, MKI.NOME_INDICADOR, M.cATUA, "
-                      "M.NOME_ATUACAO, N.cATCOM, N.NOME_ATIVIDADE, Z.SPS, Z.STATUS FROM sis_rs_cliente A") +
-                  JUNCOES_ENDERECO(ComplementoPor::Cep) +
-                  QStringLiteral(" LEFT JOIN sis_rs_cliente_especie H ON H.IDeRS = A.IDeRS") + juncoes(ENTREGA) +
-                  juncoes(FATURA) +
-                  QStringLiteral(
-                      " LEFT JOIN sis_rs_cliente_transporte T ON T.CRS = A.CRS"
-                      " LEFT JOIN sis_rs_transportadora U ON T.CTP = U.CRS"
-                      " LEFT JOIN sis_transporte_modfrete V ON V.ModFrete = T.ModFrete"
-                      " LEFT JOIN sis_transporte_frete X ON X.cFRETE = T.CFRETE"
-                      " LEFT JOIN sis_transporte_ctrlsaida_ttcm Y ON Y.TTCM = T.TTCM"
-                      " LEFT JOIN sis_rs_cliente_marketing J ON J.CRS = A.CRS"
-                      " LEFT JOIN sis_rs_cliente MKRS1 ON MKRS1.CRS = J.CRSI"
-                      " LEFT JOIN sis_produto_fabr MKRS2 ON MKRS2.cFABR = J.CRSI"
-                      " LEFT JOIN sis_rs_fornecedor MKRS3 ON MKRS3.CRS = J.CRSI"
-                      " LEFT JOIN ztr_propaganda MK ON MK.cPpgda = J.cPpgda"
-                      " LEFT JOIN sis_rs_cliente_marketing_indicador MKI ON MKI.cINDICADOR = J.cINDICADOR"
-                      " LEFT JOIN sis_rs_atua M ON M.cATUA = J.cATUA"
-                      " LEFT JOIN sis_rs_atua_atividade N ON N.cATCOM = J.cATCOM"
-                      " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
-                      " WHERE A.SIT_REG = 'A'");
+    QString sql =
+        QStringLiteral("SELECT ") + COLUNAS_CLIENTE + COLUNAS_ENDERECO() + QStringLiteral(", H.IDeRS, H.ESPECIE_RS") +
+        colunas(ENTREGA) + colunas(FATURA) +
+        QStringLiteral(
+            ", T.ModFrete, T.CFRETE, T.TTCM, T.CTP, T.EMAIL_TRANSPORTE, U.CRS AS CTP, U.RAZAO_SOCIAL AS "
+            "TRANSPORTADORA, V.CONTA_FRETE, X.NOME_FRETE, Y.TIPO_COLETA, J.MEP, J.cINDICADOR, J.cPpgda, J.CRSI, "
+            "J.cATCOM, J.DT_NIVER, MKRS1.RAZAO_SOCIAL AS CLIENTE_RSI, MKRS2.FABRICANTE AS FABRICANTE_RSI, "
+            "MKRS3.RAZAO_SOCIAL AS FORNECEDOR_RSI, MK.cPpgda, MK.NOME_PROPAGANDA, MKI.NOME_INDICADOR, M.cATUA, "
+            "M.NOME_ATUACAO, N.cATCOM, N.NOME_ATIVIDADE, Z.SPS, Z.STATUS FROM sis_rs_cliente A") +
+        JUNCOES_ENDERECO(ComplementoPor::Cep) +
+        QStringLiteral(" LEFT JOIN sis_rs_cliente_especie H ON H.IDeRS = A.IDeRS") + juncoes(ENTREGA) +
+        juncoes(FATURA) +
+        QStringLiteral(
+            " LEFT JOIN sis_rs_cliente_transporte T ON T.CRS = A.CRS"
+            " LEFT JOIN sis_rs_transportadora U ON T.CTP = U.CRS"
+            " LEFT JOIN sis_transporte_modfrete V ON V.ModFrete = T.ModFrete"
+            " LEFT JOIN sis_transporte_frete X ON X.cFRETE = T.CFRETE"
+            " LEFT JOIN sis_transporte_ctrlsaida_ttcm Y ON Y.TTCM = T.TTCM"
+            " LEFT JOIN sis_rs_cliente_marketing J ON J.CRS = A.CRS"
+            " LEFT JOIN sis_rs_cliente MKRS1 ON MKRS1.CRS = J.CRSI"
+            " LEFT JOIN sis_produto_fabr MKRS2 ON MKRS2.cFABR = J.CRSI"
+            " LEFT JOIN sis_rs_fornecedor MKRS3 ON MKRS3.CRS = J.CRSI"
+            " LEFT JOIN ztr_propaganda MK ON MK.cPpgda = J.cPpgda"
+            " LEFT JOIN sis_rs_cliente_marketing_indicador MKI ON MKI.cINDICADOR = J.cINDICADOR"
+            " LEFT JOIN sis_rs_atua M ON M.cATUA = J.cATUA"
+            " LEFT JOIN sis_rs_atua_atividade N ON N.cATCOM = J.cATCOM"
+            " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
+            " WHERE A.SIT_REG = 'A'");
     Parametros valores;
     if (f.opcao == QLatin1String("DIRETO GRID") && f.casamento != Casamento::Nenhum) {
         sql += QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?");
@@ -110,9 +115,10 @@ Recordset LER_CLIENTE(const QString& CRS)
 {
     return lerMeridano(
         QStringLiteral("SELECT ") + COLUNAS_CLIENTE + COLUNAS_ENDERECO() +
-            QStringLiteral(", H.IDeRS, H.ESPECIE_RS, K.CNAE, K.CRT, K.ATPROP, K.cNATJUR, K.EMAIL_NFe, K.CVL4, K.DT_SITF, "
-                           "K.SIT_FISCALCAD, K.IND, K1.REGIME_TRIBUTARIO, K1.TICMS, K1.pSN, K1.pCSOCIAL, K1.pPIS, "
-                           "K1.pCOFINS, L.cPARTN, L.PARTN, L.TCPART, L.ICPART, Z.SPS, Z.STATUS FROM sis_rs_cliente A") +
+            QStringLiteral(
+                ", H.IDeRS, H.ESPECIE_RS, K.CNAE, K.CRT, K.ATPROP, K.cNATJUR, K.EMAIL_NFe, K.CVL4, K.DT_SITF, "
+                "K.SIT_FISCALCAD, K.IND, K1.REGIME_TRIBUTARIO, K1.TICMS, K1.pSN, K1.pCSOCIAL, K1.pPIS, "
+                "K1.pCOFINS, L.cPARTN, L.PARTN, L.TCPART, L.ICPART, Z.SPS, Z.STATUS FROM sis_rs_cliente A") +
             JUNCOES_ENDERECO(ComplementoPor::Parte) +
             QStringLiteral(" LEFT JOIN sis_rs_cliente_especie H ON H.IDeRS = A.IDeRS"
                            " LEFT JOIN sis_rs_cliente_fiscal K ON K.CRS = A.CRS"
@@ -126,9 +132,10 @@ Recordset LER_CLIENTE(const QString& CRS)
 QString CONSISTE_DESCRICAO(const QString& nome, const QString& idCadastro)
 {
     QString duplicado;
-    for (Recordset rs = lerMeridano(QStringLiteral("SELECT RAZAO_SOCIAL FROM sis_rs WHERE RAZAO_SOCIAL = ? AND IDtRS = 1 "
-                                                   "AND IDcRS = ?"),
-                                    {nome, codigoOuNulo(idCadastro)});
+    for (Recordset rs =
+             lerMeridano(QStringLiteral("SELECT RAZAO_SOCIAL FROM sis_rs WHERE RAZAO_SOCIAL = ? AND IDtRS = 1 "
+                                        "AND IDcRS = ?"),
+                         {nome, codigoOuNulo(idCadastro)});
          !rs.eof(); rs.moveNext())
         duplicado = rs["RAZAO_SOCIAL"].textoBruto() == nome ? QStringLiteral("S") : QStringLiteral("N");
     return duplicado;
@@ -150,19 +157,23 @@ VerificacaoCliente CONSISTE(const ItensCliente& c, const QString& acao)
         return r;
     };
     using C = CampoCliente;
-    if (c.cadastro.isEmpty()) return falha(QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CLIENTE !"), true, C::TipoCliente);
+    if (c.cadastro.isEmpty())
+        return falha(QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CLIENTE !"), true, C::TipoCliente);
     if (c.nome.isEmpty()) return falha(QStringLiteral("É Obrigatório Informar o Nome do Cliente !"), true, C::Nome);
     if (acao != QLatin1String("ALTERAR") && c.cadastro != QLatin1String("FILIAL")) {
         r.duplicado = CONSISTE_DESCRICAO(c.nome, c.idCadastro);
         if (r.duplicado == QLatin1String("S"))
-            return falha(QStringLiteral("O CLIENTE INFORMADO JA POSSUI CADASTRO,DESCRIÇAO IGUAL DETECTADO NO BANCO DE DADOS!"),
-                         true, C::Nome);
+            return falha(
+                QStringLiteral("O CLIENTE INFORMADO JA POSSUI CADASTRO,DESCRIÇAO IGUAL DETECTADO NO BANCO DE DADOS!"),
+                true, C::Nome);
     }
     if (c.endereco.isEmpty() || c.complementoEndereco.isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar o Endereço Completo do cliente !"), true, C::Endereco);
-    if (c.bairro.isEmpty()) return falha(QStringLiteral("É Obrigatório Informar o Bairro do cliente !"), true, C::Nenhum);
+    if (c.bairro.isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar o Bairro do cliente !"), true, C::Nenhum);
     if (c.regiao.isEmpty()) return falha(QStringLiteral("É Obrigatório Informar a Região !"), true, C::Regiao);
-    if (c.cidade.isEmpty()) return falha(QStringLiteral("É Obrigatório Informar a Cidade do cliente !"), true, C::Cidade);
+    if (c.cidade.isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar a Cidade do cliente !"), true, C::Cidade);
     if (c.estado.isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar O ESTADO DA CIDADE do cliente !"), true, C::Cidade);
     if (c.classe.isEmpty()) return falha(QStringLiteral("FAVOR INFORMAR A CLASSE DO CLIENTE !"), false, C::Nenhum);

@@ -29,20 +29,20 @@ plataforma::db::Recordset LER_CLIENTE(const QString& CRS);
 
 // What the checks read of a customer being registered or changed.
 struct ItensCliente {
-    QString cadastro;             // registration kind ("FILIAL" for a branch)
-    QString idCadastro;           // its code IDcRS
+    QString cadastro;    // registration kind ("FILIAL" for a branch)
+    QString idCadastro;  // its code IDcRS
     QString nome;
     QString endereco;             // LBLENDERECO
     QString complementoEndereco;  // the entry that completes the street
     QString bairro;               // LBLBAIRRO
     QString regiao;
-    QString cidade;               // LBLCIDADE
+    QString cidade;  // LBLCIDADE
     QString estado;
-    QString classe;               // "J" or "PESSOA JURIDICA" for a company
-    QString modalidadeFrete;      // CMBMODFRETE ("9-SEM FRETE": no freight)
-    QString tipoFrete;            // "TRANSPORTADORA": carried by a carrier
+    QString classe;           // "J" or "PESSOA JURIDICA" for a company
+    QString modalidadeFrete;  // CMBMODFRETE ("9-SEM FRETE": no freight)
+    QString tipoFrete;        // "TRANSPORTADORA": carried by a carrier
     QString transportadora;
-    QString cnpj;                 // masked entries as typed
+    QString cnpj;  // masked entries as typed
     QString cpf;
     QString indicadorIE;
 };

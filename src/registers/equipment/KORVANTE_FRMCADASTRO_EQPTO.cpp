@@ -29,10 +29,9 @@ KORVANTE_FRMCADASTRO_EQPTO::KORVANTE_FRMCADASTRO_EQPTO() : TelaCadastro(QStringL
     keyPreview = true;
 
     criarQuadroProcessos(120, 60, 4560, 1560);
-    pesquisa = criarQuadroPesquisa(this,
-                                   {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOME",
-                                    "LBLLIMPARPESQUISA"},
-                                   "Equipamento", 4800, 120, 7080);
+    pesquisa = criarQuadroPesquisa(
+        this, {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOME", "LBLLIMPARPESQUISA"},
+        "Equipamento", 4800, 120, 7080);
     TABGERAL = criar<Abas>("TABGERAL", 120, 1740, 11760, 6240);
     QWidget* registro = TABGERAL->acrescentarAba("Dados do Cadastro Equipamento(ComModity)");
     FRACADASTRO = criar<Moldura>("FRACADASTRO", 60, 60, 11520, 5640, registro);
@@ -54,9 +53,13 @@ void KORVANTE_FRMCADASTRO_EQPTO::ligarEventos()
 {
     using Tela = KORVANTE_FRMCADASTRO_EQPTO;
     processo::ligar(this, &Eventos::Click,
-        {{CMBSEL, &Tela::CMBSEL_Click}, {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BtSalvar, &Tela::BtSalvar_Click},
-         {BtAlterar, &Tela::BtAlterar_Click}, {BtExcluir, &Tela::BtExcluir_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click},
-         {BTSAIR, &Tela::BTSAIR_Click}});
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BtAlterar, &Tela::BtAlterar_Click},
+                     {BtExcluir, &Tela::BtExcluir_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click}});
     processo::ligar(this, &Eventos::Change, {{TXTDESCRICAO, &Tela::TXTDESCRICAO_Change}});
     ligarPesquisa(pesquisa, QStringLiteral("K-0545"), "LBLMNOME_Click", [this] { CARREGAR_GRIDDADOS(); });
     // the help button has no action on this screen
@@ -116,7 +119,8 @@ void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_OBJETOS()
 {
     trap("K-0545-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, pesquisa.moldura, FRACADASTRO, FRARESULTADO})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, pesquisa.moldura, FRACADASTRO, FRARESULTADO})
             w->hide();
         for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
         TABGERAL->show();
@@ -146,8 +150,9 @@ void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_OBJETOS()
             else pesquisa.moldura->show();
         } else if (emAcao("INCLUIR")) {
             opcoes(true);
-            ajuda(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                                 "CANCELAR A OPERAÇÃO"));
+            ajuda(
+                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
+                               "CANCELAR A OPERAÇÃO"));
             registro(true);
             LBLEQP->setText("NOVO");
             SetFocus(TXTDESCRICAO);
@@ -161,8 +166,9 @@ void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_OBJETOS()
             registro(false);
         } else if (emAcao("ALTERAR")) {
             opcoes(false);
-            ajuda("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                  "CANCELAR TODO O PROCESSO");
+            ajuda(
+                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
+                "CANCELAR TODO O PROCESSO");
             registro(true);
         }
     });
@@ -179,8 +185,9 @@ void KORVANTE_FRMCADASTRO_EQPTO::CARREGAR_GRIDDADOS()
         LBLITENSELECIONADOS->hide();
         AJUSTAR_GRIDDADOS();
         db::Recordset rs = PESQUISAR_EQUIPAMENTOS(pesquisa.texto->text(), casamento(pesquisa));
-        mostrarContagem(LBLITENSELECIONADOS,
-                        carregar(*GRIDDADOS, rs, [](const db::Recordset& r) { return campos(r, {"EQP", "NOME_EQP"}); }));
+        mostrarContagem(LBLITENSELECIONADOS, carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
+                            return campos(r, {"EQP", "NOME_EQP"});
+                        }));
         FRACADASTRO->hide();
     });
 }
@@ -219,12 +226,14 @@ void KORVANTE_FRMCADASTRO_EQPTO::CONSISTE()
         G_VER.clear();
         if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
         if (TXTDESCRICAO->text().isEmpty()) {
-            mensagem(QStringLiteral("É Obrigatório a Descrição do Equipamento !"), INFORMACAO, QStringLiteral("Atenção"));
+            mensagem(QStringLiteral("É Obrigatório a Descrição do Equipamento !"), INFORMACAO,
+                     QStringLiteral("Atenção"));
             G_VER = "VER";
             SetFocus(TXTDESCRICAO);
             return;
         }
-        const std::optional<long long> proprio = emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLEQP->text()) : std::nullopt;
+        const std::optional<long long> proprio =
+            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLEQP->text()) : std::nullopt;
         if (EQUIPAMENTO_COM_NOME(TXTDESCRICAO->text(), proprio)) {
             mensagem("POR FAVOR VERIFICAR JA EXISTE ESTA NOME_EQP CADASTRADO COM ESTE NOME");
             G_VER = "VER";
@@ -236,7 +245,8 @@ void KORVANTE_FRMCADASTRO_EQPTO::GRAVAR_SIS_PRODUTO_SERVICO_EQP()
 {
     trap("K-0545-00014", "GRAVAR_SIS_PRODUTO_SERVICO_EQP", [this] {
         if (emAcao("INCLUIR")) INCLUIR_EQUIPAMENTO(TXTDESCRICAO->text());
-        else if (const auto eqp = plataforma::regras::inteiro(LBLEQP->text())) ALTERAR_EQUIPAMENTO(*eqp, TXTDESCRICAO->text());
+        else if (const auto eqp = plataforma::regras::inteiro(LBLEQP->text()))
+            ALTERAR_EQUIPAMENTO(*eqp, TXTDESCRICAO->text());
     });
 }
 

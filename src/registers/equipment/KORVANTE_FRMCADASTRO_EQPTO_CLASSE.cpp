@@ -40,7 +40,8 @@ KORVANTE_FRMCADASTRO_EQPTO_CLASSE::KORVANTE_FRMCADASTRO_EQPTO_CLASSE()
     // help texts fit at the forms' font
     LBLAJUDA->resize(px(11760 - 240), LBLAJUDA->height());
     TABGERAL = criar<Abas>("TABGERAL", 120, 1380, 11760, 6600);
-    FRACADASTRO = criar<Moldura>("FRACADASTRO", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Dados do Cadastro ClasseProd"));
+    FRACADASTRO =
+        criar<Moldura>("FRACADASTRO", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Dados do Cadastro ClasseProd"));
     rotuloFixo(FRACADASTRO, "LBLMCODIGO", "CODIGO ", 120, 300, 1200);
     LBLCODIGO = criar<Rotulo>("LBLCODIGO", 120, 600, 1200, 285, FRACADASTRO);
     // the headings end where the boxes under them start
@@ -58,17 +59,18 @@ KORVANTE_FRMCADASTRO_EQPTO_CLASSE::KORVANTE_FRMCADASTRO_EQPTO_CLASSE()
     CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 520, 2000, 330, FRAPESQUISAR);
     rotuloFixo(FRAPESQUISAR, "LBLMORDENAR", "Ordenar Por.:", 120, 960, 2000);
     CMBORDENAR = criar<Combo>("CMBORDENAR", 120, 1240, 2000, 330, FRAPESQUISAR);
-    pesquisa = criarQuadroPesquisa(FRAPESQUISAR,
-                                   {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMECLIENTE",
-                                    "LBLLIMPARPESQUISA"},
-                                   "CLASSE PRODUTO-SUBCOMODITE", 2280, 180, 9120);
+    pesquisa = criarQuadroPesquisa(
+        FRAPESQUISAR,
+        {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMECLIENTE", "LBLLIMPARPESQUISA"},
+        "CLASSE PRODUTO-SUBCOMODITE", 2280, 180, 9120);
     GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 1680, 11400, 3900, FRAPESQUISAR);
     LBLITENSELECIONADOS = rotuloFixo(FRAPESQUISAR, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS", 60, 5640, 6000);
 
     FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->acrescentarAba(QStringLiteral("Informção")));
-    criarLinhasInformacao(FRADADOS, {"CADASTRO CLASSE PRODUTO-SUBCOMODITE",
-                                     "1-PERMITE CADASTRAR CLASSE DO PRODUTO-SUBCOMODITE", "2 -CONSULTAR-ALTERAR-EXCLUIR",
-                                     "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR FABRICANTE"});
+    criarLinhasInformacao(FRADADOS,
+                          {"CADASTRO CLASSE PRODUTO-SUBCOMODITE", "1-PERMITE CADASTRAR CLASSE DO PRODUTO-SUBCOMODITE",
+                           "2 -CONSULTAR-ALTERAR-EXCLUIR", "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
+                           "4-CONSULTA DETALHADA POR FABRICANTE"});
 
     criarBotoesRegistro({&BtSalvar, &BtAlterar, &BtExcluir, &BTCANCELAR, &BTSAIR, &BTAJUDA});
     ligarEventos();
@@ -78,9 +80,15 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::ligarEventos()
 {
     using Tela = KORVANTE_FRMCADASTRO_EQPTO_CLASSE;
     processo::ligar(this, &Eventos::Click,
-        {{CMBSEL, &Tela::CMBSEL_Click}, {CMBOPCAO, &Tela::CMBOPCAO_Click}, {CMBNOME_EQP, &Tela::CMBNOME_EQP_Click},
-         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BtSalvar, &Tela::BtSalvar_Click}, {BtAlterar, &Tela::BtAlterar_Click},
-         {BtExcluir, &Tela::BtExcluir_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BTSAIR, &Tela::BTSAIR_Click}});
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBOPCAO, &Tela::CMBOPCAO_Click},
+                     {CMBNOME_EQP, &Tela::CMBNOME_EQP_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BtAlterar, &Tela::BtAlterar_Click},
+                     {BtExcluir, &Tela::BtExcluir_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click}});
     processo::ligar(this, &Eventos::LostFocus, {{TXTDESCRICAO, &Tela::TXTDESCRICAO_LostFocus}});
     ligarPesquisa(pesquisa, QStringLiteral("K-0325"), "LBLMNOMECLIENTE", [this] { CARREGAR_GRIDDADOS(); });
     // the help button has no action on this screen
@@ -131,7 +139,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_COMBO()
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CMBSEL_Click()
 {
-    trap("K-0325-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_CLASSE_INCLUIR, "INCLUIR"}}, "INFORMAR");  });
+    trap("K-0325-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_CLASSE_INCLUIR, "INCLUIR"}}, "INFORMAR"); });
 }
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_BOTOES()
@@ -151,8 +159,8 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_OBJETOS()
 {
     trap("K-0325-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL, FRACADASTRO, FRAPESQUISAR, pesquisa.moldura, FRADADOS})
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL, FRACADASTRO, FRAPESQUISAR,
+                                                          pesquisa.moldura, FRADADOS})
             w->hide();
         for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
         for (QWidget* w : std::initializer_list<QWidget*>{TABGERAL, FRAOPCAO, LBLAJUDA}) w->show();
@@ -172,16 +180,18 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_OBJETOS()
             FRAOPCAO->setEnabled(true);
             pagina(PAGINA_INFORMACAO, FRADADOS);
         } else if (emAcao("INCLUIR")) {
-            LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
-                                             "PARA CANCELAR A OPERAÇÃO"));
+            LBLAJUDA->setText(
+                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
+                               "PARA CANCELAR A OPERAÇÃO"));
             pagina(PAGINA_REGISTRO, FRACADASTRO);
             FRACADASTRO->setEnabled(true);
             LBLCODIGO->setText("NOVO");
             SetFocus(TXTDESCRICAO);
         } else if (emAcao("INFORMAR")) {
             if (LBLPSE->text() == MANUTENCAO)
-                LBLAJUDA->setText("SELECIONE UMA DAS OPÇOES DE PESQUISA ,E APOS CARREGAR A GRID,DE UM DUPLO CLICK NA "
-                                  "GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
+                LBLAJUDA->setText(
+                    "SELECIONE UMA DAS OPÇOES DE PESQUISA ,E APOS CARREGAR A GRID,DE UM DUPLO CLICK NA "
+                    "GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
             else if (LBLPSE->text() == CONSULTA)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA"));
             pagina(PAGINA_PESQUISA, FRAPESQUISAR);
@@ -218,9 +228,9 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_GRIDDADOS()
     trap("K-0325-00015", "CARREGAR_GRIDDADOS", [this] {
         LBLITENSELECIONADOS->hide();
         AJUSTAR_GRIDDADOS();
-        mostrarContagem(LBLITENSELECIONADOS,
-                        carregar(*GRIDDADOS, LINHAS_CLASSES(pesquisa.texto->text(), casamento(pesquisa),
-                                                            CMBORDENAR->text())));
+        mostrarContagem(
+            LBLITENSELECIONADOS,
+            carregar(*GRIDDADOS, LINHAS_CLASSES(pesquisa.texto->text(), casamento(pesquisa), CMBORDENAR->text())));
     });
 }
 
@@ -283,7 +293,8 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CONSISTE()
             return;
         }
         LBLEQP->setText(QString::number(*eqp));
-        const std::optional<long long> proprio = emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLCODIGO->text()) : std::nullopt;
+        const std::optional<long long> proprio =
+            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLCODIGO->text()) : std::nullopt;
         if (CLASSE_COM_NOME(TXTDESCRICAO->text(), proprio)) {
             mensagem("POR FAVOR VERIFICAR JA EXISTE GRUPO CADASTRADO COM ESTE NOME");
             G_VER = "VER";
@@ -296,7 +307,8 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::GRAVAR_sis_produto_servico_eqp_classepro
     trap("K-0325-00013", "GRAVAR_sis_produto_servico_eqp_classeprod", [this] {
         const long long eqp = plataforma::regras::inteiro(LBLEQP->text()).value_or(0);
         if (emAcao("INCLUIR")) INCLUIR_CLASSE(TXTDESCRICAO->text(), eqp);
-        else if (const auto clprod = plataforma::regras::inteiro(LBLCODIGO->text())) ALTERAR_CLASSE(*clprod, TXTDESCRICAO->text(), eqp);
+        else if (const auto clprod = plataforma::regras::inteiro(LBLCODIGO->text()))
+            ALTERAR_CLASSE(*clprod, TXTDESCRICAO->text(), eqp);
     });
 }
 

@@ -40,8 +40,8 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
     // nothing stands beside the help in this frame: it takes the frame's width, so that the longer
     // help texts fit at the forms' font
     LBLAJUDA->resize(px(11760 - 240), LBLAJUDA->height());
-    for (auto [membro, nome] : {std::pair{&LBLIDrFME, "LBLIDrFME"}, {&LBLcFABR, "LBLcFABR"}, {&LBLcMAR, "LBLcMAR"},
-                                {&LBLEQP, "LBLEQP"}})
+    for (auto [membro, nome] :
+         {std::pair{&LBLIDrFME, "LBLIDrFME"}, {&LBLcFABR, "LBLcFABR"}, {&LBLcMAR, "LBLcMAR"}, {&LBLEQP, "LBLEQP"}})
         *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
     TABGERAL = criar<Abas>("TABGERAL", 120, 1380, 11760, 6600);
 
@@ -51,7 +51,8 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
     for (auto [combo, nome, titulo] : {std::tuple{&CMBFABRICANTE, "CMBFABRICANTE", "FABRICANTE"},
                                        {&CMBMARCA, "CMBMARCA", "MARCA"},
                                        {&CMBEQUIPAMENTO, "CMBEQUIPAMENTO", "EQUIPAMENTO-COMODITE"}}) {
-        rotuloFixo(FRACADASTRO, (QByteArray("LBLM") + (nome + 3)).constData(), QString::fromUtf8(titulo), 120, topo, 4000);
+        rotuloFixo(FRACADASTRO, (QByteArray("LBLM") + (nome + 3)).constData(), QString::fromUtf8(titulo), 120, topo,
+                   4000);
         *combo = criar<Combo>(nome, 120, topo + 285, 6000, 330, FRACADASTRO);
         topo += 840;
     }
@@ -61,19 +62,20 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
     CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 520, 2000, 330, FRAPESQUISAR);
     rotuloFixo(FRAPESQUISAR, "LBLMORDENAR", "Ordenar Por.:", 120, 960, 2000);
     CMBORDENAR = criar<Combo>("CMBORDENAR", 120, 1240, 2000, 330, FRAPESQUISAR);
-    pesquisa = criarQuadroPesquisa(FRAPESQUISAR,
-                                   {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMECLIENTE",
-                                    "LBLLIMPARPESQUISA"},
-                                   "MARCA", 2280, 180, 9120);
+    pesquisa = criarQuadroPesquisa(
+        FRAPESQUISAR,
+        {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMECLIENTE", "LBLLIMPARPESQUISA"},
+        "MARCA", 2280, 180, 9120);
     pesquisa.limpar->hide();  // this search frame has no clearing label
     GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 1680, 11400, 3900, FRAPESQUISAR);
     LBLITENSELECIONADOS = rotuloFixo(FRAPESQUISAR, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS", 60, 5640, 6000);
 
     FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->acrescentarAba(QStringLiteral("Informação")));
-    criarLinhasInformacao(FRADADOS, {"CADASTRO RELAÇÃO MARCA-EQP",
-                                     "1-PERMITE CADASTRAR RELAÇÃO A MARCA DO FABRICANTE COM O TIPO DE EQUIPAMENTO-COMODITE",
-                                     "2 -CONSULTAR-ALTERAR-EXCLUIR", "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
-                                     "4-CONSULTA DETALHADA POR FABRICANTE"});
+    criarLinhasInformacao(FRADADOS,
+                          {"CADASTRO RELAÇÃO MARCA-EQP",
+                           "1-PERMITE CADASTRAR RELAÇÃO A MARCA DO FABRICANTE COM O TIPO DE EQUIPAMENTO-COMODITE",
+                           "2 -CONSULTAR-ALTERAR-EXCLUIR", "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
+                           "4-CONSULTA DETALHADA POR FABRICANTE"});
 
     const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
                                      {"BtExcluir", "&Excluir"},
@@ -97,10 +99,16 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::ligarEventos()
 {
     using Tela = KORVANTE_FRMCADASTRO_RELEQP_MARCA;
     processo::ligar(this, &Eventos::Click,
-        {{CMBSEL, &Tela::CMBSEL_Click}, {CMBOPCAO, &Tela::CMBOPCAO_Click}, {CMBFABRICANTE, &Tela::CMBFABRICANTE_Click},
-         {CMBMARCA, &Tela::CMBMARCA_Click}, {CMBEQUIPAMENTO, &Tela::CMBEQUIPAMENTO_Click},
-         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BtSalvar, &Tela::BtSalvar_Click}, {BtExcluir, &Tela::BtExcluir_Click},
-         {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BTSAIR, &Tela::BTSAIR_Click}});
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBOPCAO, &Tela::CMBOPCAO_Click},
+                     {CMBFABRICANTE, &Tela::CMBFABRICANTE_Click},
+                     {CMBMARCA, &Tela::CMBMARCA_Click},
+                     {CMBEQUIPAMENTO, &Tela::CMBEQUIPAMENTO_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BtExcluir, &Tela::BtExcluir_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click}});
     processo::ligarTeclas(this, {{pesquisa.texto, &Tela::TXTPESQUISA_KeyPress}});
     // the help button has no action on this screen; the match options choose nothing (the name
     // always matches anywhere)
@@ -151,7 +159,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CARREGAR_COMBO()
 
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBSEL_Click()
 {
-    trap("K-0356-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_RELACAO_INCLUIR, "INCLUIR"}}, "INFORMAR");  });
+    trap("K-0356-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_RELACAO_INCLUIR, "INCLUIR"}}, "INFORMAR"); });
 }
 
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_BOTOES()
@@ -183,14 +191,16 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_OBJETOS()
         if (emAcao("INICIAR")) {
             pagina(PAGINA_INFORMACAO, FRADADOS);
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
-            if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO) setWindowTitle(QStringLiteral("CADASTRO DE RELAÇÃO MARCA/EQUIPAMENTO"));
+            if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO)
+                setWindowTitle(QStringLiteral("CADASTRO DE RELAÇÃO MARCA/EQUIPAMENTO"));
         } else if (emAcao("INFORMAR")) {
             pagina(PAGINA_PESQUISA, FRAPESQUISAR);
             pesquisa.moldura->show();
             CMBOPCAO_Click();
             if (LBLPSE->text() == MANUTENCAO)
-                LBLAJUDA->setText("SELECIONE UMA DAS OPÇOES DE PESQUISA ,E APOS CARREGAR A GRID,DE UM DUPLO CLICK NA "
-                                  "GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
+                LBLAJUDA->setText(
+                    "SELECIONE UMA DAS OPÇOES DE PESQUISA ,E APOS CARREGAR A GRID,DE UM DUPLO CLICK NA "
+                    "GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
             else if (LBLPSE->text() == CONSULTA)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA"));
         } else if (emAcao("INCLUIR")) {
@@ -246,9 +256,11 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CONSISTE()
             if (foco) SetFocus(foco);
         };
         // each code is the active one the combo's text names now, within the level above
-        const auto fabricante = CMBFABRICANTE->text().isEmpty() ? std::nullopt : BUSCAR_FABRICANTE(CMBFABRICANTE->text());
+        const auto fabricante =
+            CMBFABRICANTE->text().isEmpty() ? std::nullopt : BUSCAR_FABRICANTE(CMBFABRICANTE->text());
         if (!fabricante) return falha("É OBRIGATORIO INFORMAR O FABRICANTE", CMBFABRICANTE);
-        const auto marca = CMBMARCA->text().isEmpty() ? std::nullopt : BUSCAR_MARCA(CMBMARCA->text(), fabricante->CFABR);
+        const auto marca =
+            CMBMARCA->text().isEmpty() ? std::nullopt : BUSCAR_MARCA(CMBMARCA->text(), fabricante->CFABR);
         if (!marca) return falha("POR FAVOR INFORME A MARCA DO FABRICANTE !", CMBMARCA);
         const auto eqp = CMBEQUIPAMENTO->text().isEmpty() ? std::nullopt : BUSCAR_EQUIPAMENTO(CMBEQUIPAMENTO->text());
         if (!eqp) return falha("POR FAVOR INFORME A NOME_EQP !", CMBEQUIPAMENTO);
@@ -302,8 +314,10 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::AJUSTAR_GRIDDADOS()
 
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::TXTPESQUISA_KeyPress(int& KeyAscii)
 {
-    trap("K-0356-00022", "TXTPESQUISA_KeyPress",
-         [&] { teclaDePesquisa(pesquisa, KeyAscii, [this] { CARREGAR_GRIDDADOS(); }, true); });
+    trap("K-0356-00022", "TXTPESQUISA_KeyPress", [&] {
+        teclaDePesquisa(
+            pesquisa, KeyAscii, [this] { CARREGAR_GRIDDADOS(); }, true);
+    });
 }
 
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CARREGAR_GRIDDADOS()
@@ -350,8 +364,8 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_DADOS()
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BtExcluir_Click()
 {
     trap("K-0356-00105", "BtExcluir_Click", [this] {
-        const int resposta = mensagem(QStringLiteral("DESEJA REALMENTE EXCLUIR A RELAÇÃO DE MARCA/EQUIPAMENTO ?"), SIM_NAO,
-                                      QStringLiteral("ATENÇÃO !"));
+        const int resposta = mensagem(QStringLiteral("DESEJA REALMENTE EXCLUIR A RELAÇÃO DE MARCA/EQUIPAMENTO ?"),
+                                      SIM_NAO, QStringLiteral("ATENÇÃO !"));
         if (resposta == RESP_SIM)
             if (const auto chave = plataforma::regras::inteiro(LBLIDrFME->text())) CANCELAR_RELACAO(*chave);
         BTCANCELAR_Click();

@@ -28,8 +28,9 @@ bool nomeEmUso(const Registro& r, const QString& nome, std::optional<long long> 
 
 void excluir(const Registro& r, long long codigo)
 {
-    executarMeridano(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?").arg(QLatin1String(r.tabela), QLatin1String(r.chave)),
-             {codigo});
+    executarMeridano(
+        QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?").arg(QLatin1String(r.tabela), QLatin1String(r.chave)),
+        {codigo});
 }
 
 // " AND <coluna> LIKE ?" with the pattern, when a match is chosen.
@@ -79,14 +80,14 @@ bool EQUIPAMENTO_COM_NOME(const QString& NOME_EQP, std::optional<long long> exce
 long long INCLUIR_EQUIPAMENTO(const QString& NOME_EQP)
 {
     return incluirMeridano(QStringLiteral("INSERT INTO sis_produto_servico_eqp (NOME_EQP, CUS, DT_EM, HR_EM, SIT_REG) "
-                                  "VALUES (?, ?, ?, ?, 'E')"),
-                   {textoOuNulo(NOME_EQP)});
+                                          "VALUES (?, ?, ?, ?, 'E')"),
+                           {textoOuNulo(NOME_EQP)});
 }
 
 void ALTERAR_EQUIPAMENTO(long long EQP, const QString& NOME_EQP)
 {
     executarMeridano(QStringLiteral("UPDATE sis_produto_servico_eqp SET NOME_EQP = ? WHERE EQP = ?"),
-             {textoOuNulo(NOME_EQP), EQP});
+                     {textoOuNulo(NOME_EQP), EQP});
 }
 
 void EXCLUIR_EQUIPAMENTO(long long EQP)
@@ -118,15 +119,17 @@ bool CLASSE_COM_NOME(const QString& CLASSE_PRODUTO, std::optional<long long> exc
 
 long long INCLUIR_CLASSE(const QString& CLASSE_PRODUTO, long long EQP)
 {
-    return incluirMeridano(QStringLiteral("INSERT INTO sis_produto_servico_eqp_classeprod (EQP, CLASSE_PRODUTO, CUS, DT_EM, "
-                                  "HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
-                   {EQP, textoOuNulo(CLASSE_PRODUTO)});
+    return incluirMeridano(
+        QStringLiteral("INSERT INTO sis_produto_servico_eqp_classeprod (EQP, CLASSE_PRODUTO, CUS, DT_EM, "
+                       "HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
+        {EQP, textoOuNulo(CLASSE_PRODUTO)});
 }
 
 void ALTERAR_CLASSE(long long CLPROD, const QString& CLASSE_PRODUTO, long long EQP)
 {
-    executarMeridano(QStringLiteral("UPDATE sis_produto_servico_eqp_classeprod SET EQP = ?, CLASSE_PRODUTO = ? WHERE CLPROD = ?"),
-             {EQP, textoOuNulo(CLASSE_PRODUTO), CLPROD});
+    executarMeridano(
+        QStringLiteral("UPDATE sis_produto_servico_eqp_classeprod SET EQP = ?, CLASSE_PRODUTO = ? WHERE CLPROD = ?"),
+        {EQP, textoOuNulo(CLASSE_PRODUTO), CLPROD});
 }
 
 void EXCLUIR_CLASSE(long long CLPROD)
@@ -145,17 +148,19 @@ QString TIPO_DA_CLASSE(const Valor& EQP, const Valor& NOME_EQP)
 
 bool RELACAO_EXISTE(long long cMAR, long long EQP)
 {
-    return !lerMeridano(QStringLiteral("SELECT IDrFME FROM sis_produto_fabr_marca_eqp WHERE EQP = ? AND cMAR = ? LIMIT 1"),
-                        {EQP, cMAR})
+    return !lerMeridano(
+                QStringLiteral("SELECT IDrFME FROM sis_produto_fabr_marca_eqp WHERE EQP = ? AND cMAR = ? LIMIT 1"),
+                {EQP, cMAR})
                 .eof();
 }
 
 std::optional<long long> INCLUIR_RELACAO(long long cMAR, long long EQP)
 {
     try {
-        return incluirMeridano(QStringLiteral("INSERT INTO sis_produto_fabr_marca_eqp (EQP, cMAR, CUS, DT_EM, HR_EM, SIT_REG) "
-                                      "VALUES (?, ?, ?, ?, ?, 'E')"),
-                       {EQP, cMAR});
+        return incluirMeridano(
+            QStringLiteral("INSERT INTO sis_produto_fabr_marca_eqp (EQP, cMAR, CUS, DT_EM, HR_EM, SIT_REG) "
+                           "VALUES (?, ?, ?, ?, ?, 'E')"),
+            {EQP, cMAR});
     } catch (const plataforma::ErroBanco& e) {
         constexpr long CHAVE_REPETIDA = 1062;
         if (e.numero() == CHAVE_REPETIDA) return std::nullopt;
@@ -181,7 +186,8 @@ Recordset PESQUISAR_RELACOES(const QString& campo, const QString& texto, const Q
     for (const Campo& c : campos) {
         if (campo != QLatin1String(c.nome)) continue;
         sql += condicaoNome(c.coluna, texto, Casamento::QualquerParte, valores);
-        if (ordem == QLatin1String("Codigo")) sql += QStringLiteral(" ORDER BY %1, A.IDrFME").arg(QLatin1String(c.porCodigo));
+        if (ordem == QLatin1String("Codigo"))
+            sql += QStringLiteral(" ORDER BY %1, A.IDrFME").arg(QLatin1String(c.porCodigo));
         else if (ordem == QStringLiteral("Descrição"))
             sql += QStringLiteral(" ORDER BY %1, A.IDrFME").arg(QLatin1String(c.porNome));
     }

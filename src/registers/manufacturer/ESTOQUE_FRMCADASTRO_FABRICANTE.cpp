@@ -39,18 +39,23 @@ ESTOQUE_FRMCADASTRO_FABRICANTE::ESTOQUE_FRMCADASTRO_FABRICANTE()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::criarControles()
 {
     criarQuadroProcessos(120, 60, 11760, 1920);
-    for (auto [membro, nome] :
-         {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLOUTROFORMULARIO, "LBLOUTROFORMULARIO"}, {&LBLcFABR, "LBLcFABR"},
-          {&LBLCMZ, "LBLCMZ"}, {&LBLCSTMATRIZ, "LBLCSTMATRIZ"}, {&LBLIBM, "LBLIBM"}, {&LBLIDeRS, "LBLIDeRS"},
-          {&LBLMATRIZ, "LBLMATRIZ"}, {&LBLMATRIZFILIAL, "LBLMATRIZFILIAL"}})
+    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLOUTROFORMULARIO, "LBLOUTROFORMULARIO"},
+                                {&LBLcFABR, "LBLcFABR"},
+                                {&LBLCMZ, "LBLCMZ"},
+                                {&LBLCSTMATRIZ, "LBLCSTMATRIZ"},
+                                {&LBLIBM, "LBLIBM"},
+                                {&LBLIDeRS, "LBLIDeRS"},
+                                {&LBLMATRIZ, "LBLMATRIZ"},
+                                {&LBLMATRIZFILIAL, "LBLMATRIZFILIAL"}})
         *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
     CMBOPCAO = criar<Combo>("CMBOPCAO", 4440, 240, 1800, 330, FRAOPCAO);
     rotuloFixo(FRAOPCAO, "LBLMPESQUISARPOR", QStringLiteral("PESQUISAR POR .:"), 6480, 280, 1800);
     CMBPESQUISARPOR = criar<Combo>("CMBPESQUISARPOR", 8340, 240, 2400, 330, FRAOPCAO);
-    pesquisa = criarQuadroPesquisa(FRAOPCAO,
-                                   {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMEFABRICANTE",
-                                    "LBLLIMPARPESQUISA"},
-                                   "FABRICANTE", 4440, 600, 7200);
+    pesquisa = criarQuadroPesquisa(
+        FRAOPCAO,
+        {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMEFABRICANTE", "LBLLIMPARPESQUISA"},
+        "FABRICANTE", 4440, 600, 7200);
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2040, 11760, 5940);
     TABGERAL = criar<Abas>("TABGERAL", 120, 2040, 11760, 5940);
@@ -143,7 +148,8 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::criarInformacoes(QWidget* pagina)
     FRAACESSO = criar<Moldura>("FRAACESSO", 120, 1260, 5400, 1500, FRAINFO);
     FRAACESSO->setTitle("ACESSO RESTRITO");
     int topo = 280;
-    for (auto [caixa, nome, titulo] : {std::tuple{&TXTLOGIN, "TXTLOGIN", "LOGIN:"}, {&TXTSENHA, "TXTSENHA", "SENHA:"},
+    for (auto [caixa, nome, titulo] : {std::tuple{&TXTLOGIN, "TXTLOGIN", "LOGIN:"},
+                                       {&TXTSENHA, "TXTSENHA", "SENHA:"},
                                        {&TXTCODCPRA, "TXTCODCPRA", "COD.CPRDOR:"}}) {
         rotuloFixo(FRAACESSO, (QByteArray("LBLM") + (nome + 3)).constData(), titulo, 120, topo + 40, 1500);
         *caixa = criar<CaixaTexto>(nome, 1680, topo, 3500, 330, FRAACESSO);
@@ -159,9 +165,9 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::criarInformacoes(QWidget* pagina)
     TXTPAGINA = criar<CaixaTexto>("TXTPAGINA", 1380, 3320, 4140, 330, FRAINFO);
     TXTPAGINA->setMaxLength(35);
     topo = 3840;
-    for (auto [rotulo, nome, titulo] :
-         {std::tuple{&LblDtCadastro, "LblDtCadastro", "DATA CADASTRO"}, {&LBLDTULTIMOCONT, "LBLDTULTIMOCONT", "ULTIMO CONTATO"},
-          {&LBLDTATUALIZA, "LBLDTATUALIZA", "DATA ATUALIZAÇÃO"}}) {
+    for (auto [rotulo, nome, titulo] : {std::tuple{&LblDtCadastro, "LblDtCadastro", "DATA CADASTRO"},
+                                        {&LBLDTULTIMOCONT, "LBLDTULTIMOCONT", "ULTIMO CONTATO"},
+                                        {&LBLDTATUALIZA, "LBLDTATUALIZA", "DATA ATUALIZAÇÃO"}}) {
         rotuloFixo(FRAINFO, (QByteArray("LBLM") + (nome + 3)).constData(), QString::fromUtf8(titulo), 120, topo, 2200);
         *rotulo = criar<Rotulo>(nome, 2400, topo, 1600, 285, FRAINFO);
         topo += 360;
@@ -183,7 +189,8 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::criarInformacoes(QWidget* pagina)
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::criarOutrasInformacoes(QWidget* pagina)
 {
-    FRACADASTRO_FABRICANTE_OUTRASINFO = criar<Moldura>("FRACADASTRO_FABRICANTE_OUTRASINFO", 60, 60, 11520, 5400, pagina);
+    FRACADASTRO_FABRICANTE_OUTRASINFO =
+        criar<Moldura>("FRACADASTRO_FABRICANTE_OUTRASINFO", 60, 60, 11520, 5400, pagina);
     QWidget* o = FRACADASTRO_FABRICANTE_OUTRASINFO;
     FRACADASTRO_FABRICANTE_OUTRASINFO->setTitle("Outras Informacoes");
     rotuloFixo(o, "LBLMOUTRASINFORMACAO", QStringLiteral("OUTRAS INFORMAÇOES :"), 120, 340, 2200);
@@ -265,11 +272,13 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::IDENTIFICAR_FORMULARIO()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::LIMPAR_CAMPOS()
 {
     trap("E-0024-00003", "LIMPAR_CAMPOS", [this] {
-        for (const char* nome : {"LBLBAIRRO", "LBLCEP", "LBLcFABR", "LBLCIDADE", "LBLCLASSE", "LBLCMZ", "LBLCOMPLEMENTO",
-                                 "LBLCONTATO_PRINCIPAL", "LBLCRS", "LBLCSTMATRIZ", "LBLddd", "LBLDTATUALIZA",
-                                 "LblDtCadastro", "LBLDTULTIMOCONT", "LBLENDERECO", "LBLemail", "LBLIBM", "LBLIDeRS",
-                                 "LBLIERG", "LBLITGCONTATO", "LBLMATRIZ", "LBLMATRIZFILIAL", "LBLNOMEFOR", "LBLNUMERO",
-                                 "LBLRAZAOSOCIAL", "LBLTELEFONE", "LBLTIPORAZAO", "LBLUFDESTINO"})
+        for (const char* nome : {"LBLBAIRRO",      "LBLCEP",          "LBLcFABR",       "LBLCIDADE",
+                                 "LBLCLASSE",      "LBLCMZ",          "LBLCOMPLEMENTO", "LBLCONTATO_PRINCIPAL",
+                                 "LBLCRS",         "LBLCSTMATRIZ",    "LBLddd",         "LBLDTATUALIZA",
+                                 "LblDtCadastro",  "LBLDTULTIMOCONT", "LBLENDERECO",    "LBLemail",
+                                 "LBLIBM",         "LBLIDeRS",        "LBLIERG",        "LBLITGCONTATO",
+                                 "LBLMATRIZ",      "LBLMATRIZFILIAL", "LBLNOMEFOR",     "LBLNUMERO",
+                                 "LBLRAZAOSOCIAL", "LBLTELEFONE",     "LBLTIPORAZAO",   "LBLUFDESTINO"})
             definirLegenda(nome, {});
         for (CaixaTexto* t : {TXTCODCPRA, TXTCODIGOBARRA, TXTDOC, TXTEMail, TXTLOGIN, TXTLUCROREVDA, TXTLUCROVDA,
                               TXTNOMEFORN, TXTPAGINA, pesquisa.texto, pesquisaFor.texto, TXTSENHA})
@@ -283,7 +292,8 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_COMBO()
     trap("E-0024-00004", "CARREGAR_COMBO", [this] {
         if (!emAcao("CONSULTAR")) return;
         CMBOUTRASINFORMACAO->Clear();
-        for (const char* item : {"RELAÇÃO FABRICANTE CATEGORIA", "RELAÇÃO FABRICANTE MARCA", "RELAÇÃO FABRICANTE PRODUTO"})
+        for (const char* item :
+             {"RELAÇÃO FABRICANTE CATEGORIA", "RELAÇÃO FABRICANTE MARCA", "RELAÇÃO FABRICANTE PRODUTO"})
             CMBOUTRASINFORMACAO->AddItem(QString::fromUtf8(item));
         CMBOUTRASINFORMACAO->setCurrentIndex(-1);
     });
@@ -292,7 +302,8 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_COMBO()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::CMBSEL_Click()
 {
     trap("E-0024-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({{PSE_FABRICANTE_INCLUIR, "INCLUIR"}, {PSE_FABRICANTE_CONSULTAR, "CONSULTAR"},
+        escolherProcesso({{PSE_FABRICANTE_INCLUIR, "INCLUIR"},
+                          {PSE_FABRICANTE_CONSULTAR, "CONSULTAR"},
                           {PSE_FABRICANTE_REPARAR, "REPARAR"}});
     });
 }
@@ -336,9 +347,9 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::MOSTRAR_OBJETOS()
     trap("E-0024-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 FRAOPCAO, CMBOPCAO, LBLAJUDA, pesquisa.moldura, TABGERAL, FRADADOS, FRARAZAOSOCIAL, FRAOPCSTRAZAO,
-                 GRIDRAZAO, FRAINFO, FRAACESSO, FRAFORMAPRECO, TABINFO, FRACONTATO, FRADISTRIBUIDOR, FRAREVENDA,
-                 FRAEQUIPAMENTO, FRAMARCA, FRACATEGORIA, GRIDDADOS})
+                 FRAOPCAO,        CMBOPCAO,   LBLAJUDA,       pesquisa.moldura, TABGERAL,      FRADADOS, FRARAZAOSOCIAL,
+                 FRAOPCSTRAZAO,   GRIDRAZAO,  FRAINFO,        FRAACESSO,        FRAFORMAPRECO, TABINFO,  FRACONTATO,
+                 FRADISTRIBUIDOR, FRAREVENDA, FRAEQUIPAMENTO, FRAMARCA,         FRACATEGORIA,  GRIDDADOS})
             w->hide();
         for (Abas* abas : {TABGERAL, TABINFO})
             for (int i = 0; i < abas->Tabs(); ++i) abas->setTabVisible(i, false);

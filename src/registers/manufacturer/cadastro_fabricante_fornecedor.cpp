@@ -16,9 +16,9 @@ namespace registers {
 namespace {
 
 const Coluna COLUNAS_RAZAO[] = {
-    {"CODIGO", 900, CENTRO},           {"RAZÃO SOCIAL", 6000, ESQUERDA},  {"TIPO RAZÃO", 1600, CENTRO},
-    {"TELEFONE", 1100, CENTRO},        {"CONTATO PRINCIPAL", 2500, ESQUERDA}, {"CIDADE-BAIRRO", 4000, ESQUERDA},
-    {"ESTADO/UF", 2100, ESQUERDA},     {"DOCUMENTO", 4000, ESQUERDA},
+    {"CODIGO", 900, CENTRO},       {"RAZÃO SOCIAL", 6000, ESQUERDA},      {"TIPO RAZÃO", 1600, CENTRO},
+    {"TELEFONE", 1100, CENTRO},    {"CONTATO PRINCIPAL", 2500, ESQUERDA}, {"CIDADE-BAIRRO", 4000, ESQUERDA},
+    {"ESTADO/UF", 2100, ESQUERDA}, {"DOCUMENTO", 4000, ESQUERDA},
 };
 
 }  // namespace
@@ -142,9 +142,8 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::LBLNOMEFOR_Click()
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::TXTPESQUISAFOR_Change()
 {
-    trap("E-0024-00034", "TXTPESQUISAFOR_Change", [this] {
-        mudancaDePesquisa(pesquisaFor, [this] { CARREGAR_GRIDSELRAZAO(); });
-    });
+    trap("E-0024-00034", "TXTPESQUISAFOR_Change",
+         [this] { mudancaDePesquisa(pesquisaFor, [this] { CARREGAR_GRIDSELRAZAO(); }); });
 }
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::TXTPESQUISAFOR_KeyPress(int& KeyAscii)

@@ -16,26 +16,33 @@ namespace registers {
 namespace {
 
 const Coluna COLUNAS_CONTATO[] = {
-    {"CTATO", 1000, CENTRO},           {"NOME DO CONTATO", 5000, ESQUERDA}, {"TELEFONE", 1000, CENTRO},
-    {"CELULAR", 1000, CENTRO},         {"EMAIL", 3000, ESQUERDA},           {"TIPO DE CONTATO", 2000, ESQUERDA},
-    {"CARGO", 2500, ESQUERDA},         {"ANIVERSARIO", 1500, CENTRO},       {"ATUALIZADA", 1500, CENTRO},
+    {"CTATO", 1000, CENTRO},    {"NOME DO CONTATO", 5000, ESQUERDA}, {"TELEFONE", 1000, CENTRO},
+    {"CELULAR", 1000, CENTRO},  {"EMAIL", 3000, ESQUERDA},           {"TIPO DE CONTATO", 2000, ESQUERDA},
+    {"CARGO", 2500, ESQUERDA},  {"ANIVERSARIO", 1500, CENTRO},       {"ATUALIZADA", 1500, CENTRO},
     {"CADASTRO", 1500, CENTRO},
 };
-const Coluna COLUNAS_DISTRIBUIDOR[] = {{"DISTRIBUIDOR", 4000, CENTRO}, {"CONTATO VENDAS", 3000, CENTRO},
-                                       {"FONE", 1700, CENTRO},         {"SITE", 3000, CENTRO},
+const Coluna COLUNAS_DISTRIBUIDOR[] = {{"DISTRIBUIDOR", 4000, CENTRO},
+                                       {"CONTATO VENDAS", 3000, CENTRO},
+                                       {"FONE", 1700, CENTRO},
+                                       {"SITE", 3000, CENTRO},
                                        {"PRODUTOS", 6000, CENTRO}};
-const Coluna COLUNAS_REVENDA[] = {{"REVENDA", 4000, CENTRO}, {"CONTATO VENDAS", 3000, CENTRO}, {"FONE", 1700, CENTRO},
-                                  {"SITE", 3000, CENTRO},    {"PRODUTOS", 6000, CENTRO}};
+const Coluna COLUNAS_REVENDA[] = {{"REVENDA", 4000, CENTRO},
+                                  {"CONTATO VENDAS", 3000, CENTRO},
+                                  {"FONE", 1700, CENTRO},
+                                  {"SITE", 3000, CENTRO},
+                                  {"PRODUTOS", 6000, CENTRO}};
 const Coluna COLUNAS_MARCA[] = {{"CODIGO", 900, CENTRO},
                                 {"MONE DA MARCA", 5000, CENTRO},
                                 {"RAMO DE ATIVIDADE", 1700, CENTRO},
                                 {"SITE", 3000, CENTRO},
                                 {"PRODUTOS", 6000, CENTRO}};
 const Coluna COLUNAS_CATEGORIA[] = {
-    {"CODIGO", 900, CENTRO},      {"MONE DA CATEGORIA", 5000, CENTRO}, {"EV", 500, CENTRO},
-    {"ER", 500, CENTRO},          {"EC", 500, CENTRO},                 {"EP", 500, CENTRO},
-    {"EA", 500, CENTRO},          {"IDC", 500, CENTRO},                {"LUCRO RVDA", 1500, CENTRO},
-    {"LUCRO VDA", 1500, CENTRO},  {"COMGERAL", 1500, CENTRO},          {"KORVANTE", 1500, CENTRO},
+    {"CODIGO", 900, CENTRO},      {"MONE DA CATEGORIA", 5000, CENTRO},
+    {"EV", 500, CENTRO},          {"ER", 500, CENTRO},
+    {"EC", 500, CENTRO},          {"EP", 500, CENTRO},
+    {"EA", 500, CENTRO},          {"IDC", 500, CENTRO},
+    {"LUCRO RVDA", 1500, CENTRO}, {"LUCRO VDA", 1500, CENTRO},
+    {"COMGERAL", 1500, CENTRO},   {"KORVANTE", 1500, CENTRO},
     {"P_TEC", 1500, CENTRO},
 };
 const Coluna COLUNAS_PRODUTO[] = {{"CODPROD", 1000, CENTRO},

@@ -29,8 +29,9 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDSIS_PRODUTO_FABR()
     trap("E-0024-00017", "CARREGAR_GRIDSIS_PRODUTO_FABR", [this] {
         AJUSTAR_GRIDSIS_PRODUTO_FABR();
         db::Recordset rs = PESQUISAR_FABRICANTES(pesquisa.texto->text(), casamento(pesquisa));
-        carregar(*GRIDDADOS, rs,
-                 [](const db::Recordset& r) { return campos(r, {"cFABR", "FABRICANTE", "SITE", "EMAIL"}); });
+        carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
+            return campos(r, {"cFABR", "FABRICANTE", "SITE", "EMAIL"});
+        });
     });
 }
 
@@ -50,9 +51,8 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CMBOPCAO_Click()
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::TXTPESQUISA_Change()
 {
-    trap("E-0024-00032", "TXTPESQUISA_Change", [this] {
-        mudancaDePesquisa(pesquisa, [this] { CARREGAR_GRIDSIS_PRODUTO_FABR(); });
-    });
+    trap("E-0024-00032", "TXTPESQUISA_Change",
+         [this] { mudancaDePesquisa(pesquisa, [this] { CARREGAR_GRIDSIS_PRODUTO_FABR(); }); });
 }
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::TXTPESQUISA_KeyPress(int& KeyAscii)
@@ -93,8 +93,8 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::MOSTRAR_DADOS()
             return;
         }
         TXTNOMEFORN->setText(f->FABRICANTE);
-        for (auto [rotulo, data] : {std::pair{LblDtCadastro, &f->DT_EM}, {LBLDTATUALIZA, &f->DT_ATUA},
-                                    {LBLDTULTIMOCONT, &f->DT_UCTO}})
+        for (auto [rotulo, data] :
+             {std::pair{LblDtCadastro, &f->DT_EM}, {LBLDTATUALIZA, &f->DT_ATUA}, {LBLDTULTIMOCONT, &f->DT_UCTO}})
             if (*data) rotulo->setText(**data);
         if (f->COD_BARRA) TXTCODIGOBARRA->setText(*f->COD_BARRA);
         TXTLUCROREVDA->setText(f->LC_RVDA);

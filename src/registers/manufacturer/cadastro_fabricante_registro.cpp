@@ -45,7 +45,8 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CONSISTE()
         if (!numeroValido(*this, TXTLUCROVDA, "L.VENDA %") || !numeroValido(*this, TXTLUCROREVDA, "L.REVENDA %"))
             return;
         // a change is checked against the other manufacturers, leaving itself out
-        const std::optional<long long> proprio = emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcFABR->text()) : std::nullopt;
+        const std::optional<long long> proprio =
+            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcFABR->text()) : std::nullopt;
         if (FABRICANTE_COM_NOME(TXTNOMEFORN->text(), proprio)) {
             mensagem(NOME_REPETIDO);
             G_VER = "VER";
@@ -53,8 +54,9 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CONSISTE()
             return;
         }
         if (fornecedorLigado() != 0 && FORNECEDOR_DE_OUTRO_FABRICANTE(LBLCRS->text(), proprio)) {
-            mensagem(QStringLiteral("EXISTE NO SISTEMA OUTRO FABRICANTE CADASTRADO COM ESTE FORNECEDOR -PORTANTO A "
-                                    "RELAÇÃO DE FORNECEDOR SELECIONADA NÃO E VALIDA"));
+            mensagem(
+                QStringLiteral("EXISTE NO SISTEMA OUTRO FABRICANTE CADASTRADO COM ESTE FORNECEDOR -PORTANTO A "
+                               "RELAÇÃO DE FORNECEDOR SELECIONADA NÃO E VALIDA"));
             G_VER = "VER";
         }
     });
@@ -67,8 +69,9 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::BtSalvar_Click()
         if (G_VER == QLatin1String("VER")) return;
         if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
         if (!TXTSENHA->text().isEmpty() && !cifra::chaveInstalacao())
-            mensagem(QStringLiteral("A SENHA INFORMADA NÃO FOI GRAVADA: ESTA INSTALAÇÃO NÃO TEM A CHAVE QUE PROTEGE "
-                                    "AS SENHAS. OS DEMAIS DADOS FORAM GRAVADOS."));
+            mensagem(
+                QStringLiteral("A SENHA INFORMADA NÃO FOI GRAVADA: ESTA INSTALAÇÃO NÃO TEM A CHAVE QUE PROTEGE "
+                               "AS SENHAS. OS DEMAIS DADOS FORAM GRAVADOS."));
         GRAVAR_SIS_PRODUTO_FABR();
         if (G_VER == QLatin1String("VER")) return;
         BTCancel_Click();
@@ -107,7 +110,8 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::GRAVAR_SIS_PRODUTO_FABR()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::BtExcluir_Click()
 {
     trap("E-0024-00105", "BTEXCLUIR_Click", [this] {
-        const int resposta = mensagem("Deseja Realmente Excluir esse FABRICANTE ?", SIM_NAO, QStringLiteral("ATENÇÃO !"));
+        const int resposta =
+            mensagem("Deseja Realmente Excluir esse FABRICANTE ?", SIM_NAO, QStringLiteral("ATENÇÃO !"));
         const auto cFABR = plataforma::regras::inteiro(LBLcFABR->text());
         if (!cFABR || !services::VERIFICAR_EXCLUSAO_FABRICANTE(*cFABR) || resposta != RESP_SIM) return;
         EXCLUIR_FABRICANTE(*cFABR);

@@ -61,11 +61,11 @@ QString selecaoFornecedor()
                "A.CCE, A.COND, A.CLASSE, A.CNPJ, A.CPF, A.IE, A.RG, A.indIEDest, A.TELEFONE, A.FAX, A.EMAIL, "
                "A.CONTATO_PRINCIPAL, A.LOCAL_REFERENCIA, A.DT_EM, A.HR_EM, A.CUS, A.DT_UCTO, A.DT_ATUA, A.SPS, "
                "A.SIT_REG, ") +
-           COLUNAS_ENDERECO() +
-           QStringLiteral(", H.IDeRS, H.ESPECIE_RS, Z.SPS, Z.STATUS FROM sis_rs_fornecedor A") +
+           COLUNAS_ENDERECO() + QStringLiteral(", H.IDeRS, H.ESPECIE_RS, Z.SPS, Z.STATUS FROM sis_rs_fornecedor A") +
            JUNCOES_ENDERECO(ComplementoPor::Parte) +
-           QStringLiteral(" LEFT JOIN sis_rs_fornecedor_especie H ON H.IDeRS = A.IDeRS"
-                          " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS");
+           QStringLiteral(
+               " LEFT JOIN sis_rs_fornecedor_especie H ON H.IDeRS = A.IDeRS"
+               " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS");
 }
 
 }  // namespace
@@ -194,8 +194,9 @@ void GRAVAR_SIS_PRODUTO_FABR_FORNECEDOR(long long cFABR, const QString& CRS)
     G_SQL = QStringLiteral("DELETE FROM sis_produto_fabr_fornecedor WHERE cFABR = ?");
     G_CONEXAO.executar(G_SQL, {cFABR});
     if (const auto crs = fornecedor(CRS)) {
-        G_SQL = QStringLiteral("INSERT INTO sis_produto_fabr_fornecedor (cFABR, CRS, CUS, DT_EM, HR_EM, SIT_REG) "
-                               "VALUES (?, ?, ?, ?, ?, 'E')");
+        G_SQL = QStringLiteral(
+            "INSERT INTO sis_produto_fabr_fornecedor (cFABR, CRS, CUS, DT_EM, HR_EM, SIT_REG) "
+            "VALUES (?, ?, ?, ?, ?, 'E')");
         G_CONEXAO.executar(G_SQL, {cFABR, *crs, codigoOuNulo(core::SESSAO().CUS), hojeIso(), agoraTexto()});
     }
     unidade.commit();
@@ -228,19 +229,20 @@ Recordset PESQUISAR_FABRICANTES(const QString& texto, Casamento casamento)
 
 Recordset LER_FABRICANTE(long long cFABR)
 {
-    return lerMeridano(QStringLiteral(
-                   "SELECT X.cFABR, X.FABRICANTE AS FABR_FABRICANTE, X.DT_EM AS FABR_DT_EM, X.DT_ATUA AS FABR_DT_ATUA, "
-                   "X.DT_UCTO AS FABR_DT_UCTO, X.COD_BARRA AS FABR_COD_BARRA, X.LC_RVDA AS FABR_LC_RVDA, "
-                   "X.LC_VDA AS FABR_LC_VDA, X.SITE AS FABR_SITE, X.EMAIL AS FABR_EMAIL, X.LOGIN AS FABR_LOGIN, "
-                   "XY.CRS AS LINK_CRS, A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.NUMERO, A.COMPLEMENTO, A.CCE, "
-                   "A.CLASSE, A.CNPJ, A.CPF, A.IE, A.RG, A.TELEFONE, A.EMAIL, A.CONTATO_PRINCIPAL, ") +
-                   COLUNAS_ENDERECO() +
-                   QStringLiteral(" FROM sis_produto_fabr X"
-                                  " LEFT JOIN sis_produto_fabr_fornecedor XY ON XY.cFABR = X.cFABR"
-                                  " LEFT JOIN sis_rs_fornecedor A ON A.CRS = XY.CRS") +
-                   JUNCOES_ENDERECO(ComplementoPor::Parte) +
-                   QStringLiteral(" WHERE X.cFABR = ? AND X.SIT_REG = 'E' ORDER BY XY.SIT_REG = 'E' DESC LIMIT 1"),
-               {cFABR});
+    return lerMeridano(
+        QStringLiteral(
+            "SELECT X.cFABR, X.FABRICANTE AS FABR_FABRICANTE, X.DT_EM AS FABR_DT_EM, X.DT_ATUA AS FABR_DT_ATUA, "
+            "X.DT_UCTO AS FABR_DT_UCTO, X.COD_BARRA AS FABR_COD_BARRA, X.LC_RVDA AS FABR_LC_RVDA, "
+            "X.LC_VDA AS FABR_LC_VDA, X.SITE AS FABR_SITE, X.EMAIL AS FABR_EMAIL, X.LOGIN AS FABR_LOGIN, "
+            "XY.CRS AS LINK_CRS, A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.NUMERO, A.COMPLEMENTO, A.CCE, "
+            "A.CLASSE, A.CNPJ, A.CPF, A.IE, A.RG, A.TELEFONE, A.EMAIL, A.CONTATO_PRINCIPAL, ") +
+            COLUNAS_ENDERECO() +
+            QStringLiteral(" FROM sis_produto_fabr X"
+                           " LEFT JOIN sis_produto_fabr_fornecedor XY ON XY.cFABR = X.cFABR"
+                           " LEFT JOIN sis_rs_fornecedor A ON A.CRS = XY.CRS") +
+            JUNCOES_ENDERECO(ComplementoPor::Parte) +
+            QStringLiteral(" WHERE X.cFABR = ? AND X.SIT_REG = 'E' ORDER BY XY.SIT_REG = 'E' DESC LIMIT 1"),
+        {cFABR});
 }
 
 Recordset PESQUISAR_FORNECEDORES(const FiltroFornecedor& f)
@@ -273,49 +275,52 @@ Recordset LER_FORNECEDOR(const QString& CRS)
 
 Recordset LER_CONTATOS(const QString& CRS)
 {
-    return lerMeridano(QStringLiteral("SELECT C.CTATO, C.NOME_CONTATO, C.CRS, C.FONE, C.CELULAR, C.SIT_REG, C.EMAIL, C.DT_UCTO, "
-                              "C.DT_NIVER, C.DT_EM, C.CUS, B.IDtipoctato, B.TIPO_CONTATO, F.cCARGO, F.NOME_CARGO "
-                              "FROM sis_rs_contato C "
-                              "LEFT JOIN sis_rs_contato_tipo B ON C.IDtipoctato = B.IDtipoctato "
-                              "LEFT JOIN ztr_cargo F ON F.cCARGO = C.cCARGO "
-                              "WHERE C.CRS = ? AND C.SIT_REG = 'E'"),
-               {codigoOuNulo(CRS)});
+    return lerMeridano(
+        QStringLiteral("SELECT C.CTATO, C.NOME_CONTATO, C.CRS, C.FONE, C.CELULAR, C.SIT_REG, C.EMAIL, C.DT_UCTO, "
+                       "C.DT_NIVER, C.DT_EM, C.CUS, B.IDtipoctato, B.TIPO_CONTATO, F.cCARGO, F.NOME_CARGO "
+                       "FROM sis_rs_contato C "
+                       "LEFT JOIN sis_rs_contato_tipo B ON C.IDtipoctato = B.IDtipoctato "
+                       "LEFT JOIN ztr_cargo F ON F.cCARGO = C.cCARGO "
+                       "WHERE C.CRS = ? AND C.SIT_REG = 'E'"),
+        {codigoOuNulo(CRS)});
 }
 
 Recordset LER_DISTRIBUIDORES(long long cFABR)
 {
     return lerMeridano(QStringLiteral("SELECT D.DISTRIBUIDOR, D.CONTATO, D.FONE, D.SITE, D.PRODUTOS "
-                              "FROM sis_srs_forn_distr_fabricante L "
-                              "LEFT JOIN sis_srs_forn_distr D ON D.cDISTR = L.cDISTR "
-                              "WHERE L.cFABR = ? AND L.SIT_REG = 'E'"),
-               {cFABR});
+                                      "FROM sis_srs_forn_distr_fabricante L "
+                                      "LEFT JOIN sis_srs_forn_distr D ON D.cDISTR = L.cDISTR "
+                                      "WHERE L.cFABR = ? AND L.SIT_REG = 'E'"),
+                       {cFABR});
 }
 
 Recordset LER_MARCAS(long long cFABR)
 {
-    return lerMeridano(QStringLiteral("SELECT cMAR, cFABR, MARCA, RAMO_ATIVIDADE, SITE, PRODUTOS FROM sis_produto_fabr_marca "
-                              "WHERE cFABR = ? AND SIT_REG = 'E'"),
-               {cFABR});
+    return lerMeridano(
+        QStringLiteral("SELECT cMAR, cFABR, MARCA, RAMO_ATIVIDADE, SITE, PRODUTOS FROM sis_produto_fabr_marca "
+                       "WHERE cFABR = ? AND SIT_REG = 'E'"),
+        {cFABR});
 }
 
 Recordset LER_CATEGORIAS(long long cFABR)
 {
-    return lerMeridano(QStringLiteral("SELECT A.cCATEG, A.cMar, E.cFABR, B.CATEGORIA, B.EV, B.ER, B.EC, B.EP, B.EA, B.LC_RVDA, "
-                              "B.LC_VDA, B.AT_COMGERAL, B.AT_KORVANTE, B.P_TEC, C.IDC "
-                              "FROM sis_produto_fabr_marca_categoria A "
-                              "LEFT JOIN sis_produto_fabr_marca E ON E.cMAR = A.cMar "
-                              "LEFT JOIN sis_produto_estoque_cad_categoria B ON B.cCATEG = A.cCATEG "
-                              "LEFT JOIN sis_produto_estoque_cad_categoria_idc C ON C.cCATEG = A.cCATEG "
-                              "WHERE E.cFABR = ? AND A.SIT_REG = 'E'"),
-               {cFABR});
+    return lerMeridano(
+        QStringLiteral("SELECT A.cCATEG, A.cMar, E.cFABR, B.CATEGORIA, B.EV, B.ER, B.EC, B.EP, B.EA, B.LC_RVDA, "
+                       "B.LC_VDA, B.AT_COMGERAL, B.AT_KORVANTE, B.P_TEC, C.IDC "
+                       "FROM sis_produto_fabr_marca_categoria A "
+                       "LEFT JOIN sis_produto_fabr_marca E ON E.cMAR = A.cMar "
+                       "LEFT JOIN sis_produto_estoque_cad_categoria B ON B.cCATEG = A.cCATEG "
+                       "LEFT JOIN sis_produto_estoque_cad_categoria_idc C ON C.cCATEG = A.cCATEG "
+                       "WHERE E.cFABR = ? AND A.SIT_REG = 'E'"),
+        {cFABR});
 }
 
 Recordset LER_PRODUTOS(long long cFABR)
 {
     return lerMeridano(QStringLiteral("SELECT A.cMAR, A.cFABR, A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.TC, B.MARCA "
-                              "FROM sis_produto A LEFT JOIN sis_produto_fabr_marca B ON B.cMAR = A.cMAR "
-                              "WHERE A.cFABR = ? AND A.SIT_REG = 'E'"),
-               {cFABR});
+                                      "FROM sis_produto A LEFT JOIN sis_produto_fabr_marca B ON B.cMAR = A.cMAR "
+                                      "WHERE A.cFABR = ? AND A.SIT_REG = 'E'"),
+                       {cFABR});
 }
 
 QString TIPO_PRODUTO(const Valor& TC)
@@ -336,12 +341,18 @@ std::optional<FabricanteExibido> BUSCAR_FABRICANTE(long long cFABR)
         if (rs[campo].ehNulo()) return std::nullopt;
         return rs[campo].texto();
     };
-    return FabricanteExibido{
-        texto("FABR_FABRICANTE"), valorFormatado(rs["FABR_LC_RVDA"]), valorFormatado(rs["FABR_LC_VDA"]),
-        texto("FABR_SITE"),       texto("FABR_EMAIL"),                texto("FABR_LOGIN"),
-        rs["LINK_CRS"].ehNulo() ? QStringLiteral("0") : texto("LINK_CRS"),
-        talvez("FABR_DT_EM"),     talvez("FABR_DT_ATUA"),             talvez("FABR_DT_UCTO"),
-        talvez("FABR_COD_BARRA"), DETALHE_RAZAO(rs)};
+    return FabricanteExibido{texto("FABR_FABRICANTE"),
+                             valorFormatado(rs["FABR_LC_RVDA"]),
+                             valorFormatado(rs["FABR_LC_VDA"]),
+                             texto("FABR_SITE"),
+                             texto("FABR_EMAIL"),
+                             texto("FABR_LOGIN"),
+                             rs["LINK_CRS"].ehNulo() ? QStringLiteral("0") : texto("LINK_CRS"),
+                             talvez("FABR_DT_EM"),
+                             talvez("FABR_DT_ATUA"),
+                             talvez("FABR_DT_UCTO"),
+                             talvez("FABR_COD_BARRA"),
+                             DETALHE_RAZAO(rs)};
 }
 
 std::vector<QStringList> LINHAS_PRODUTOS(long long cFABR)

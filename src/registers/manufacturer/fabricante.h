@@ -48,9 +48,9 @@ bool EMAIL_DE_OUTRO_FABRICANTE(const QString& EMAIL, std::optional<long long> ex
 
 // The record as the screen holds it (labels and boxes as typed).
 struct DadosFabricante {
-    QString cFABR;   // LBLcFABR (a change)
+    QString cFABR;  // LBLcFABR (a change)
     QString FABRICANTE, COD_BARRA, LC_RVDA, LC_VDA, LOGIN, SENHA, SITE, EMAIL;
-    QString CRS;     // LBLCRS: the supplier linked or picked; empty or "0" for none
+    QString CRS;  // LBLCRS: the supplier linked or picked; empty or "0" for none
 };
 
 // A new manufacturer with its link, in one unit of work under the code's lock: the next code,
@@ -91,9 +91,9 @@ std::optional<FabricanteExibido> BUSCAR_FABRICANTE(long long cFABR);
 // order of their names.
 struct FiltroFornecedor {
     enum class Tipo { Nenhum, Nome, Fone, Documento } tipo = Tipo::Nenhum;
-    QString texto;               // the name, the phone or the document as the box shows it
+    QString texto;  // the name, the phone or the document as the box shows it
     Casamento casamento = Casamento::Nenhum;
-    QString documento;           // "CNPJ", "CPF", "RG", "IE"
+    QString documento;  // "CNPJ", "CPF", "RG", "IE"
 };
 plataforma::db::Recordset PESQUISAR_FORNECEDORES(const FiltroFornecedor& f);
 // The supplier of that code, live or not, with its party detail.

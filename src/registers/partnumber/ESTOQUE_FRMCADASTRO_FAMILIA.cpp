@@ -15,8 +15,21 @@ namespace registers {
 
 namespace {
 
-const IdentidadeRegistro IDENTIDADE{"CADASTRO FAMILIA-PARTN", 541, "E-0541-", 5, IdentidadeRegistro::Partida::A,
-                                    "CADASTRO PN_CLIENTE", true, 9915, 7260, false, 852, 5270, 5271, 5273, 5272};
+const IdentidadeRegistro IDENTIDADE{"CADASTRO FAMILIA-PARTN",
+                                    541,
+                                    "E-0541-",
+                                    5,
+                                    IdentidadeRegistro::Partida::A,
+                                    "CADASTRO PN_CLIENTE",
+                                    true,
+                                    9915,
+                                    7260,
+                                    false,
+                                    852,
+                                    5270,
+                                    5271,
+                                    5273,
+                                    5272};
 
 enum Pagina { PAGINA_INFORMACAO = 0, PAGINA_RESULTADO = 1, PAGINA_CADASTRO = 2 };
 
@@ -42,10 +55,10 @@ ESTOQUE_FRMCADASTRO_FAMILIA::ESTOQUE_FRMCADASTRO_FAMILIA()
     TABGERAL = criar<Abas>("TABGERAL", 120, 1740, 9675, 4920);
 
     FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 9480, 4440, TABGERAL->acrescentarAba("Cadastro Familia"));
-    criarLinhasInformacao(FRADADOS, {"CADASTRO FAMILIA", "1-PERMITE CADASTRAR FAMILIA DO PARTN -SUBDIVISAO DO PRODUTO",
-                                     "2-PERMITE-FACILITAR A IDENTIFICAÇÃO DO PRODUTO DENTRO DO CADASTRO GERAL",
-                                     "3-CONSULTA DETALHADA POR PARTN",
-                                     "4-CONSULTA DETALHADA POR DESCRIÇÃO DO NOME DA FAMILIA"});
+    criarLinhasInformacao(FRADADOS,
+                          {"CADASTRO FAMILIA", "1-PERMITE CADASTRAR FAMILIA DO PARTN -SUBDIVISAO DO PRODUTO",
+                           "2-PERMITE-FACILITAR A IDENTIFICAÇÃO DO PRODUTO DENTRO DO CADASTRO GERAL",
+                           "3-CONSULTA DETALHADA POR PARTN", "4-CONSULTA DETALHADA POR DESCRIÇÃO DO NOME DA FAMILIA"});
 
     FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 9480, 4440, TABGERAL->acrescentarAba("Resultado"));
     FRAPESQUISA = criar<Moldura>("FRAPESQUISA", 120, 120, 2400, 840, FRARESULTADO);
@@ -151,8 +164,9 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_OBJETOS()
             AJUSTAR_GRIDDADOS();
         } else if (emAcao("INCLUIR")) {
             pagina(PAGINA_CADASTRO, FRADADOS_CADASTRO);
-            ajuda(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                                 "CANCELAR A OPERAÇÃO"));
+            ajuda(
+                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
+                               "CANCELAR A OPERAÇÃO"));
             FRADADOS_CADASTRO->setEnabled(true);
             LBLcFamProd->setText("Novo");
             setTabIndex(TXTFAMILIA, 0);
@@ -166,8 +180,9 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_OBJETOS()
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, FRADADOS_CADASTRO);
             FRADADOS_CADASTRO->setEnabled(true);
-            ajuda("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                  "CANCELAR TODO O PROCESSO");
+            ajuda(
+                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
+                "CANCELAR TODO O PROCESSO");
         }
     });
 }
@@ -185,8 +200,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CMBOPCAO_Click()
 
 void ESTOQUE_FRMCADASTRO_FAMILIA::resolverRegra()
 {
-    const std::optional<long long> regra =
-        CMBPARTN->text().isEmpty() ? std::nullopt : PARTN_ATIVO(CMBPARTN->text());
+    const std::optional<long long> regra = CMBPARTN->text().isEmpty() ? std::nullopt : PARTN_ATIVO(CMBPARTN->text());
     LBLcPARTN->setText(regra ? QString::number(*regra) : QString());
 }
 
@@ -228,14 +242,17 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CONSISTE()
             SetFocus(foco);
             return true;
         };
-        if (falta(services::AVISAR_CAMPO_OBRIGATORIO(*TXTFAMILIA, QStringLiteral("Descrição da Familia")), TXTFAMILIA) ||
+        if (falta(services::AVISAR_CAMPO_OBRIGATORIO(*TXTFAMILIA, QStringLiteral("Descrição da Familia")),
+                  TXTFAMILIA) ||
             falta(services::AVISAR_CAMPO_OBRIGATORIO(*TXTNOME_FAMILIA, QStringLiteral("Descrição do Nome da Familia")),
                   TXTNOME_FAMILIA))
             return;
         // the rule the list's text names now, never an earlier pick
         resolverRegra();
-        if (falta(services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPARTN, *LBLcPARTN, "Partn do Cliente"), CMBPARTN)) return;
-        const std::optional<long long> propria = emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcFamProd->text()) : std::nullopt;
+        if (falta(services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPARTN, *LBLcPARTN, "Partn do Cliente"), CMBPARTN))
+            return;
+        const std::optional<long long> propria =
+            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcFamProd->text()) : std::nullopt;
         if (FAMILIA_DA_REGRA(LBLcPARTN->text().toLongLong(), TXTFAMILIA->text(), propria)) {
             mensagem("Por Favor Verifique os Dados Informado - Partn/Familia/Nome da Familia-Pois Ja Existe Cadastro  ",
                      INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 006 - Usuario"));
@@ -263,7 +280,8 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::GRAVAR_SIS_PRODUTO_PARTN_FAMILIA()
 void ESTOQUE_FRMCADASTRO_FAMILIA::BtExcluir_Click()
 {
     trap(105, "BtExcluir_Click", [this] {
-        if (mensagem("DESEJA REALMENTE EXLUIR ESTA FAMILIA ?", SIM_NAO, QStringLiteral("ATENÇÃO !")) != RESP_SIM) return;
+        if (mensagem("DESEJA REALMENTE EXLUIR ESTA FAMILIA ?", SIM_NAO, QStringLiteral("ATENÇÃO !")) != RESP_SIM)
+            return;
         if (const auto chave = plataforma::regras::inteiro(LBLcFamProd->text())) EXCLUIR_FAMILIA(*chave);
         BTCANCELAR_Click();
     });
@@ -279,8 +297,9 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CARREGAR_GRIDDADOS()
     trap(851, "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS();
         db::Recordset rs = PESQUISAR_FAMILIAS(CMBOPCAO->text(), TXTPESQUISA->text());
-        carregar(*GRIDDADOS, rs,
-                 [](const db::Recordset& r) { return campos(r, {"cFamProd", "PARTN", "FAMILIA", "NOME_FAMILIA"}); });
+        carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
+            return campos(r, {"cFamProd", "PARTN", "FAMILIA", "NOME_FAMILIA"});
+        });
     });
 }
 

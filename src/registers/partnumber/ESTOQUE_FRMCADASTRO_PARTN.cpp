@@ -16,8 +16,21 @@ namespace registers {
 
 namespace {
 
-const IdentidadeRegistro IDENTIDADE{"CADASTRO PARTN", 118, "E-0118-", 5, IdentidadeRegistro::Partida::A,
-                                    "CADASTRO PARTN", true, 9915, 8265, true, 16, 19, 20, 25, 26};
+const IdentidadeRegistro IDENTIDADE{"CADASTRO PARTN",
+                                    118,
+                                    "E-0118-",
+                                    5,
+                                    IdentidadeRegistro::Partida::A,
+                                    "CADASTRO PARTN",
+                                    true,
+                                    9915,
+                                    8265,
+                                    true,
+                                    16,
+                                    19,
+                                    20,
+                                    25,
+                                    26};
 
 enum Pagina { PAGINA_CADASTRO = 0, PAGINA_RESULTADO = 1 };
 
@@ -152,8 +165,8 @@ void ESTOQUE_FRMCADASTRO_PARTN::CARREGAR_COMBO()
 void ESTOQUE_FRMCADASTRO_PARTN::CMBSEL_Click()
 {
     trap(9, "CMBSEL_Click", [this] {
-        escolherProcesso({{PSE_PARTN_INCLUIR, "INCLUIR"}, {PSE_PARTN_CONSULTAR, "CONSULTAR"},
-                          {PSE_PARTN_REPARAR, "REPARAR"}});
+        escolherProcesso(
+            {{PSE_PARTN_INCLUIR, "INCLUIR"}, {PSE_PARTN_CONSULTAR, "CONSULTAR"}, {PSE_PARTN_REPARAR, "REPARAR"}});
     });
 }
 
@@ -188,8 +201,9 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_OBJETOS()
             AJUSTAR_GRIDDADOS();
         } else if (emAcao("INCLUIR")) {
             FRAOPCAO->show();
-            ajuda(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                                 "CANCELAR A OPERAÇÃO"));
+            ajuda(
+                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
+                               "CANCELAR A OPERAÇÃO"));
             cadastro(true);
             escolherOpcao(OPTREGRA_NAO);
             LBLCODIGO->setText("NOVO");
@@ -211,8 +225,9 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_OBJETOS()
             cadastro(false);
         } else if (emAcao("ALTERAR")) {
             FRAOPCAO->show();
-            ajuda("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                  "CANCELAR TODO O PROCESSO");
+            ajuda(
+                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
+                "CANCELAR TODO O PROCESSO");
             cadastro(true);
         }
     });
@@ -341,8 +356,9 @@ void ESTOQUE_FRMCADASTRO_PARTN::CONSISTE()
             }
             if (TXTQTICPART->text() != QLatin1String("0")) {
                 if (!TXTQTICPART->text().isEmpty() && texto::numero(TXTQTICPART->text()) > Decimal(10)) {
-                    recusa("O VALOR INFORMADO DO CARACTER INICIAL DO PARTNUMBER NAO E VALIDO - O MAXIMO PERMITIDO E 10 !",
-                           TXTQTICPART);
+                    recusa(
+                        "O VALOR INFORMADO DO CARACTER INICIAL DO PARTNUMBER NAO E VALIDO - O MAXIMO PERMITIDO E 10 !",
+                        TXTQTICPART);
                     return;
                 }
                 if (TXTICPART->text().isEmpty()) {

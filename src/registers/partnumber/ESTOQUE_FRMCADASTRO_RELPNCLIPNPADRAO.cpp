@@ -15,12 +15,25 @@ namespace registers {
 
 namespace {
 
-const IdentidadeRegistro IDENTIDADE{"CADASTRO REL PN_CLIENTE/PADARO", 570, "E-0570-", 5, IdentidadeRegistro::Partida::A,
-                                    "CADASTRO PN_CLIENTE", true, 9915, 7620, true, 15, 19, 20, 24, 25};
+const IdentidadeRegistro IDENTIDADE{"CADASTRO REL PN_CLIENTE/PADARO",
+                                    570,
+                                    "E-0570-",
+                                    5,
+                                    IdentidadeRegistro::Partida::A,
+                                    "CADASTRO PN_CLIENTE",
+                                    true,
+                                    9915,
+                                    7620,
+                                    true,
+                                    15,
+                                    19,
+                                    20,
+                                    24,
+                                    25};
 
-const Coluna COLUNAS[] = {{"cPNCLIENTE", 1200, CENTRO},      {"PARTN", 2000, ESQUERDA},
-                          {"PN CLIENTE", 2000, ESQUERDA},    {"NOME PN CLIENTE", 4000, ESQUERDA},
-                          {"CODIGO", 900, ESQUERDA},         {"NOME DO PRODUTO", 5000, ESQUERDA}};
+const Coluna COLUNAS[] = {{"cPNCLIENTE", 1200, CENTRO},   {"PARTN", 2000, ESQUERDA},
+                          {"PN CLIENTE", 2000, ESQUERDA}, {"NOME PN CLIENTE", 4000, ESQUERDA},
+                          {"CODIGO", 900, ESQUERDA},      {"NOME DO PRODUTO", 5000, ESQUERDA}};
 
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 const QString MANUTENCAO = QString::fromLatin1(PSE_PNCLIENTE_REPARAR);
@@ -107,7 +120,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CARREGAR_COMBO()
 void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CMBSEL_Click()
 {
     trap(9, "CMBSEL_Click", [this] {
-        escolherProcesso({{PSE_PNCLIENTE_INCLUIR, "INCLUIR"}, {PSE_PNCLIENTE_CONSULTAR, "CONSULTAR"},
+        escolherProcesso({{PSE_PNCLIENTE_INCLUIR, "INCLUIR"},
+                          {PSE_PNCLIENTE_CONSULTAR, "CONSULTAR"},
                           {PSE_PNCLIENTE_REPARAR, "REPARAR"}});
     });
 }
@@ -127,8 +141,9 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_OBJETOS()
 {
     trap(6, "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAPESQUISAR, FRAGRID, FRACADSTRO,
-                                                          painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO, GRIDDADOS})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAPESQUISAR, FRAGRID, FRACADSTRO,
+                                             painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO, GRIDDADOS})
             w->hide();
         auto cadastro = [this](bool habilitado) {
             FRACADSTRO->show();
@@ -148,8 +163,9 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_OBJETOS()
             AJUSTAR_GRIDDADOS();
         } else if (emAcao("INCLUIR")) {
             FRAOPCAO->show();
-            ajuda(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                                 "CANCELAR A OPERAÇÃO"));
+            ajuda(
+                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
+                               "CANCELAR A OPERAÇÃO"));
             cadastro(true);
             painel.FRAPRODUTO->show();
             painel.OPTTIPO_COMERCIO_Click();
@@ -172,8 +188,9 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_OBJETOS()
             painel.FRAPRODUTO_SELECIONADO->show();
         } else if (emAcao("ALTERAR")) {
             FRAOPCAO->show();
-            ajuda("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                  "CANCELAR TODO O PROCESSO");
+            ajuda(
+                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
+                "CANCELAR TODO O PROCESSO");
             cadastro(true);
             painel.FRAPRODUTO_SELECIONADO->show();
         }
@@ -271,10 +288,11 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CONSISTE()
         const std::optional<long long> propria =
             emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcPNCLIENTE->text()) : std::nullopt;
         if (RELACAO_PN_EXISTE(painel.LBLCODPROD->text().toLongLong(), LBLcPARTN->text().toLongLong(), propria)) {
-            recusa("POR FAVOR VERIFICAR JA EXISTE PN_CLIENTE CADASTRADO COM ESTE CODIGO E PARTN CLIENTE,O SISTEMA "
-                   "PERMITE SOMENTE UMA RELAÇÃO DE PN CLIENTE POR CODIGO E PARTN DE PRODUTO, E OU SEJA VC PODE TER "
-                   "VARIOS PN CLIENTE ASSOCIADO AO CODIGO ,MAIS SOMENTE UM POR CLIENTE !!!!",
-                   nullptr);
+            recusa(
+                "POR FAVOR VERIFICAR JA EXISTE PN_CLIENTE CADASTRADO COM ESTE CODIGO E PARTN CLIENTE,O SISTEMA "
+                "PERMITE SOMENTE UMA RELAÇÃO DE PN CLIENTE POR CODIGO E PARTN DE PRODUTO, E OU SEJA VC PODE TER "
+                "VARIOS PN CLIENTE ASSOCIADO AO CODIGO ,MAIS SOMENTE UM POR CLIENTE !!!!",
+                nullptr);
             return;
         }
         if (!services::VALIDAR_PN_CLIENTE(LBLcPARTN->text().toLongLong(), TXTDESCRICAO->text())) G_VER = "VER";

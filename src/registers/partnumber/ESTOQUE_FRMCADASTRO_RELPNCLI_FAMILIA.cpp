@@ -10,11 +10,28 @@ namespace registers {
 
 namespace {
 
-const IdentidadeRegistro IDENTIDADE{"CADASTRO RELPNCLIFAMILIA", 295, "E-0295-", 6, IdentidadeRegistro::Partida::B,
-                                    nullptr, true, 11895, 8550, false, 15, 19, 20, 24, 25};
+const IdentidadeRegistro IDENTIDADE{"CADASTRO RELPNCLIFAMILIA",
+                                    295,
+                                    "E-0295-",
+                                    6,
+                                    IdentidadeRegistro::Partida::B,
+                                    nullptr,
+                                    true,
+                                    11895,
+                                    8550,
+                                    false,
+                                    15,
+                                    19,
+                                    20,
+                                    24,
+                                    25};
 
-const TelaFamiliaPn::Diferencas DIFERENCAS{"CMBNOME_FAMILIA", "CMBNOME_FAMILIA", 40, 10,
-                                           {PSE_PNFAMILIA_INCLUIR, PSE_PNFAMILIA_CONSULTAR}, false,
+const TelaFamiliaPn::Diferencas DIFERENCAS{"CMBNOME_FAMILIA",
+                                           "CMBNOME_FAMILIA",
+                                           40,
+                                           10,
+                                           {PSE_PNFAMILIA_INCLUIR, PSE_PNFAMILIA_CONSULTAR},
+                                           false,
                                            LeituraProduto::FamiliaERegra};
 
 enum Pagina { PAGINA_INFORMACAO = 0, PAGINA_RESULTADO = 1, PAGINA_CADASTRO = 2 };
@@ -31,19 +48,18 @@ ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA()
     TABGERAL = criar<Abas>("TABGERAL", 120, 1440, 11655, 6240);
     FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11460, 5700,
                               TABGERAL->acrescentarAba(QStringLiteral("Cadastro Relação PN Cliente-Familia")));
-    criarLinhasInformacao(FRADADOS, {"CADASTRO RELAÇÃO CODIGO/PN FAMILIA",
-                                     "1-PERMITE CADASTRAR FAMILIA DO PARTN -SUBDIVISAO DO PRODUTO",
-                                     "2-PERMITE-FACILITAR A IDENTIFICAÇÃO DO PRODUTO DENTRO DO CADASTRO GERAL",
-                                     "3-CONSULTA DETALHADA POR PARTN",
-                                     "4-CONSULTA DETALHADA POR DESCRIÇÃO DO NOME DA FAMILIA"});
+    criarLinhasInformacao(
+        FRADADOS, {"CADASTRO RELAÇÃO CODIGO/PN FAMILIA", "1-PERMITE CADASTRAR FAMILIA DO PARTN -SUBDIVISAO DO PRODUTO",
+                   "2-PERMITE-FACILITAR A IDENTIFICAÇÃO DO PRODUTO DENTRO DO CADASTRO GERAL",
+                   "3-CONSULTA DETALHADA POR PARTN", "4-CONSULTA DETALHADA POR DESCRIÇÃO DO NOME DA FAMILIA"});
     FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11460, 5700, TABGERAL->acrescentarAba("Resultado"));
     FRAOPCAO_PESQUISA = criar<Moldura>("FRAOPCAO_PESQUISA", 120, 120, 2600, 840, FRARESULTADO);
     FRAOPCAO_PESQUISA->setTitle(QStringLiteral("Opção de Pesquisa"));
     CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 360, 2360, 330, FRAOPCAO_PESQUISA);
     criarBusca(FRARESULTADO, 2840, 120, 8500, "NOME PRODUTO");
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 1080, 11220, 4500, FRARESULTADO);
-    FRACADASTRO = criar<Moldura>("FRACADASTRO", 60, 60, 11460, 5700,
-                                 TABGERAL->acrescentarAba("Cadastro RelProdutoPN Cliente"));
+    FRACADASTRO =
+        criar<Moldura>("FRACADASTRO", 60, 60, 11460, 5700, TABGERAL->acrescentarAba("Cadastro RelProdutoPN Cliente"));
     criarEntrada(FRACADASTRO, 11220);
     criarBotoesRegistro(7800);
     ligarEventos();
@@ -77,9 +93,9 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_OBJETOS()
 {
     trap(6, "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRADADOS, FRARESULTADO, FRAGRID,
-                                                          FRACADASTRO, painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO,
-                                                          FRAFAMILIA})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRADADOS, FRARESULTADO, FRAGRID, FRACADASTRO,
+                                             painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA})
             w->hide();
         mostrarPagina(TABGERAL, -1);
         auto pagina = [this](int p, std::initializer_list<QWidget*> molduras) {
@@ -93,8 +109,9 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
         } else if (emAcao("INCLUIR")) {
             pagina(PAGINA_CADASTRO, {FRACADASTRO, painel.FRAPRODUTO});
-            LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
-                                             "PARA CANCELAR A OPERAÇÃO"));
+            LBLAJUDA->setText(
+                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
+                               "PARA CANCELAR A OPERAÇÃO"));
             FRACADASTRO->setEnabled(true);
             painel.FRATIPO->setEnabled(false);
             tipoPeloContexto();
@@ -114,8 +131,9 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_OBJETOS()
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, {FRACADASTRO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA});
             FRACADASTRO->setEnabled(true);
-            LBLAJUDA->setText("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU "
-                              "CANCELAR PARA CANCELAR TODO O PROCESSO");
+            LBLAJUDA->setText(
+                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU "
+                "CANCELAR PARA CANCELAR TODO O PROCESSO");
         }
     });
 }

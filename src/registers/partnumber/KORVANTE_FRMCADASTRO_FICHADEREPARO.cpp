@@ -10,13 +10,25 @@ namespace registers {
 
 namespace {
 
-const IdentidadeRegistro IDENTIDADE{"CADASTRO RELPNCLIFAMILIA", 327, "K-0327-", 5, IdentidadeRegistro::Partida::B,
-                                    nullptr, true, 11895, 8775, true, 15, 19, 20, 24, 25};
+const IdentidadeRegistro IDENTIDADE{"CADASTRO RELPNCLIFAMILIA",
+                                    327,
+                                    "K-0327-",
+                                    5,
+                                    IdentidadeRegistro::Partida::B,
+                                    nullptr,
+                                    true,
+                                    11895,
+                                    8775,
+                                    true,
+                                    15,
+                                    19,
+                                    20,
+                                    24,
+                                    25};
 
 // the family is edited in the inclusion and in the repair process
-const TelaFamiliaPn::Diferencas DIFERENCAS{"CMBFAMILIA", "CMBFAMILIA", 12, 22,
-                                           {PSE_PNFAMILIA_INCLUIR, PSE_PNFAMILIA_REPARAR}, true,
-                                           LeituraProduto::Familia};
+const TelaFamiliaPn::Diferencas DIFERENCAS{
+    "CMBFAMILIA", "CMBFAMILIA", 12, 22, {PSE_PNFAMILIA_INCLUIR, PSE_PNFAMILIA_REPARAR}, true, LeituraProduto::Familia};
 
 const QString REPARO = QString::fromLatin1(PSE_PNFAMILIA_REPARAR);
 
@@ -46,7 +58,8 @@ KORVANTE_FRMCADASTRO_FICHADEREPARO::KORVANTE_FRMCADASTRO_FICHADEREPARO()
 void KORVANTE_FRMCADASTRO_FICHADEREPARO::CMBSEL_Click()
 {
     trap(9, "CMBSEL_Click", [this] {
-        escolherProcesso({{PSE_PNFAMILIA_INCLUIR, "INCLUIR"}, {PSE_PNFAMILIA_CONSULTAR, "CONSULTAR"},
+        escolherProcesso({{PSE_PNFAMILIA_INCLUIR, "INCLUIR"},
+                          {PSE_PNFAMILIA_CONSULTAR, "CONSULTAR"},
                           {PSE_PNFAMILIA_REPARAR, "REPARAR"}});
     });
 }
@@ -76,9 +89,9 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_OBJETOS()
 {
     trap(6, "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAPESQUISAR, FRAGRID, FRACADSTRO,
-                                                          painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA,
-                                                          GRIDDADOS})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAPESQUISAR, FRAGRID, FRACADSTRO,
+                                             painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA, GRIDDADOS})
             w->hide();
         // the picked record shows its product and family in the selected and alter states
         auto registro = [this](bool habilitado) {
@@ -93,15 +106,18 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
             AJUSTAR_GRIDDADOS();
         } else if (emAcao("INCLUIR")) {
-            for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRACADSTRO, painel.FRAPRODUTO}) w->show();
+            for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRACADSTRO, painel.FRAPRODUTO})
+                w->show();
             FRACADSTRO->setEnabled(true);
-            LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
-                                             "PARA CANCELAR A OPERAÇÃO"));
+            LBLAJUDA->setText(
+                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
+                               "PARA CANCELAR A OPERAÇÃO"));
             painel.FRATIPO->setEnabled(false);
             tipoPeloContexto();
             painel.OPTBUSCA_PNCLIENTE_Click();
         } else if (emAcao("CONSULTAR") || emAcao("REPARAR")) {
-            for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRAGRID, GRIDDADOS, painel.FRAPRODUTO})
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRAGRID, GRIDDADOS, painel.FRAPRODUTO})
                 w->show();
             painel.FRATIPO->setEnabled(false);
             painel.OPTTIPO_COMERCIO_Click();
@@ -114,8 +130,9 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_OBJETOS()
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         } else if (emAcao("ALTERAR")) {
             registro(true);
-            LBLAJUDA->setText("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU "
-                              "CANCELAR PARA CANCELAR TODO O PROCESSO");
+            LBLAJUDA->setText(
+                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU "
+                "CANCELAR PARA CANCELAR TODO O PROCESSO");
         }
     });
 }

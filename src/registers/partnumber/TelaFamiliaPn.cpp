@@ -52,8 +52,9 @@ void TelaFamiliaPn::criarEntrada(Moldura* entradaDaTela, int largura)
     painel.CARREGAR_FAMILIA = [this] { CARREGAR_FAMILIA(); };
     LBLMSG = criar<Rotulo>("LBLMSG", 120, 3120, largura, 600, entrada);
     LBLMSG->setWordWrap(true);
-    LBLMSG->setText("INFORME O PN CLIENTE ,AO INFORMAR O PN CLIENTE O SISTEMA IRA CARREGAR AS FAMILIAS DISPONIVEIS "
-                    "DO PARTN DO CLIENTE");
+    LBLMSG->setText(
+        "INFORME O PN CLIENTE ,AO INFORMAR O PN CLIENTE O SISTEMA IRA CARREGAR AS FAMILIAS DISPONIVEIS "
+        "DO PARTN DO CLIENTE");
 }
 
 void TelaFamiliaPn::ligarEventos()
@@ -156,9 +157,10 @@ void TelaFamiliaPn::CONSISTE()
         }
         if (emAcao("INCLUIR") &&
             PRODUTO_COM_FAMILIA(painel.LBLCODPROD->text().toLongLong(), LBLcFamProd->text().toLongLong()))
-            recusar("POR FAVOR VERIFICAR JA EXISTE UMA FAMILIA ASSOCIADA A ESTE CODIGO -DESEJANDO ALTERAR UTILIZE O "
-                    "PROCESSO CORRETO !!!!",
-                    TITULO_AVISO);
+            recusar(
+                "POR FAVOR VERIFICAR JA EXISTE UMA FAMILIA ASSOCIADA A ESTE CODIGO -DESEJANDO ALTERAR UTILIZE O "
+                "PROCESSO CORRETO !!!!",
+                TITULO_AVISO);
     });
 }
 

@@ -26,8 +26,13 @@ std::optional<ParteRegra> parte(const Recordset& rs)
 
 Parametros valoresRegra(const RegraPartn& r)
 {
-    return {textoOuNulo(r.PARTN), r.IDtRS, r.CRS, QStringLiteral("%1").arg(r.validada ? 'S' : 'N'),
-            codigoOuNulo(r.TCPART), codigoOuNulo(r.QTICPART), textoOuNulo(r.ICPART)};
+    return {textoOuNulo(r.PARTN),
+            r.IDtRS,
+            r.CRS,
+            QStringLiteral("%1").arg(r.validada ? 'S' : 'N'),
+            codigoOuNulo(r.TCPART),
+            codigoOuNulo(r.QTICPART),
+            textoOuNulo(r.ICPART)};
 }
 
 const QString SELECAO_FAMILIA = QStringLiteral(
@@ -43,10 +48,11 @@ std::optional<ParteRegra> PARTE_POR_NOME(const QString& TIPO_RS, const QString& 
 {
     QString sql;
     if (TIPO_RS == QLatin1String("CLIENTE") || TIPO_RS == QLatin1String("FORNECEDOR")) {
-        sql = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM %1 WHERE RAZAO_SOCIAL = ? "
-                             "AND (IDcRS IS NULL OR IDcRS <> 4) LIMIT 1")
+        sql = QStringLiteral(
+                  "SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM %1 WHERE RAZAO_SOCIAL = ? "
+                  "AND (IDcRS IS NULL OR IDcRS <> 4) LIMIT 1")
                   .arg(TIPO_RS == QLatin1String("CLIENTE") ? QStringLiteral("sis_rs_cliente")
-                                                          : QStringLiteral("SIS_RS_FORNECEDOR"));
+                                                           : QStringLiteral("SIS_RS_FORNECEDOR"));
     } else if (TIPO_RS == QLatin1String("EMPRESA")) {
         sql = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM SIS_RS_EMPRESA WHERE FANTASIA = ? LIMIT 1");
     } else {
@@ -77,9 +83,10 @@ bool PARTN_DA_PARTE(long long CRS)
 
 long long INCLUIR_PARTN(const RegraPartn& r)
 {
-    return incluirMeridano(QStringLiteral("INSERT INTO SIS_PRODUTO_PARTN (PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, "
-                                          "ICPART, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                           valoresRegra(r));
+    return incluirMeridano(
+        QStringLiteral("INSERT INTO SIS_PRODUTO_PARTN (PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, "
+                       "ICPART, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+        valoresRegra(r));
 }
 
 void ALTERAR_PARTN(long long cPARTN, const RegraPartn& r)
@@ -145,7 +152,8 @@ void ALTERAR_FAMILIA(long long cFamProd, const FamiliaPartn& f)
 
 void EXCLUIR_FAMILIA(long long cFamProd)
 {
-    executarMeridano(QStringLiteral("UPDATE sis_produto_partn_familia SET SIT_REG = 'X' WHERE cFamProd = ?"), {cFamProd});
+    executarMeridano(QStringLiteral("UPDATE sis_produto_partn_familia SET SIT_REG = 'X' WHERE cFamProd = ?"),
+                     {cFamProd});
 }
 
 Recordset LER_FAMILIA(long long cFamProd)
@@ -201,8 +209,8 @@ std::optional<FamiliaExibida> BUSCAR_FAMILIA(long long cFamProd)
     f.cPARTN = t("cPARTN");
     f.PARTN = f.cPARTN.isEmpty() ? QString() : t("PARTN");
     const Valor& contrato = rs["vCONTRATO"];
-    f.vCONTRATO = contrato.ehNulo() ? QStringLiteral("0,00")
-                                    : plataforma::texto::formatar(contrato.decimal(), "###,###,##0.00");
+    f.vCONTRATO =
+        contrato.ehNulo() ? QStringLiteral("0,00") : plataforma::texto::formatar(contrato.decimal(), "###,###,##0.00");
     return f;
 }
 

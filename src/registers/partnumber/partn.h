@@ -38,7 +38,7 @@ struct RegraPartn {
     QString PARTN;
     plataforma::Valor IDtRS;  // the party's type, Null when unknown
     long long CRS = 0;
-    bool validada = false;  // IRV 'S' / 'N'
+    bool validada = false;             // IRV 'S' / 'N'
     QString TCPART, QTICPART, ICPART;  // as typed; an empty text is stored as Null
 };
 
@@ -54,9 +54,9 @@ plataforma::db::Recordset LER_PARTN(long long cPARTN);
 // The rule as its register shows it: its texts as read, and the party it belongs to.
 struct RegraExibida {
     QString cPARTN, PARTN, TCPART, QTICPART, ICPART;
-    bool validada = false;          // IRV 'S'
-    std::optional<QString> CRS;     // the party's code; nothing when the rule has none
-    QString IDtRS;                  // the party's type, empty when Null
+    bool validada = false;       // IRV 'S'
+    std::optional<QString> CRS;  // the party's code; nothing when the rule has none
+    QString IDtRS;               // the party's type, empty when Null
     // the party's legal name and registration kind, when a party of that type and code is found
     // with a name
     std::optional<QString> RAZAO_SOCIAL;

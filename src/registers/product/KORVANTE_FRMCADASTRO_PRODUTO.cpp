@@ -24,7 +24,8 @@ enum Aba { DETALHES = 0, FISCAL = 1, OUTROS = 2, FOTO = 3, INFORMACAO = 4, PESQU
 
 }  // namespace
 
-KORVANTE_FRMCADASTRO_PRODUTO::KORVANTE_FRMCADASTRO_PRODUTO() : TelaProcesso(QStringLiteral("KORVANTE_FRMCADASTRO_PRODUTO"))
+KORVANTE_FRMCADASTRO_PRODUTO::KORVANTE_FRMCADASTRO_PRODUTO()
+    : TelaProcesso(QStringLiteral("KORVANTE_FRMCADASTRO_PRODUTO"))
 {
     setWindowTitle("CADASTRO DE PRODUTOS");
     setFixedSize(px(12000), px(9000));
@@ -44,8 +45,11 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarControles()
     CMBSEL = criar<Combo>("CMBSEL", 120, 360, 5400, 330, FRAOPCAO);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5640, 300, 6000, 600, FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
-    for (auto [membro, nome] : {std::pair{&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"}, {&LBLPROCESSO, "LBLPROCESSO"}}) {
+    for (auto [membro, nome] : {std::pair{&LBLCFS, "LBLCFS"},
+                                {&LBLSELECAO, "LBLSELECAO"},
+                                {&LBLPRC, "LBLPRC"},
+                                {&LBLPSE, "LBLPSE"},
+                                {&LBLPROCESSO, "LBLPROCESSO"}}) {
         *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
     }
 
@@ -76,8 +80,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarControles()
 namespace {
 
 // A caption label, created where the control it names stands.
-template <class F> Rotulo* legendaEm(F&& criarRotulo, const char* nome, const char* texto, int esquerda, int topo,
-                                      int largura)
+template <class F>
+Rotulo* legendaEm(F&& criarRotulo, const char* nome, const char* texto, int esquerda, int topo, int largura)
 {
     Rotulo* r = criarRotulo(nome, esquerda, topo, largura);
     r->setText(QString::fromUtf8(texto));
@@ -126,8 +130,13 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarDetalhes(QWidget* pagina)
     nivel(LBLMEQP, "LBLMEQP", "TIPO EQUIPAMENTO-COMMODITY", CMBEQUIPAMENTO, "CMBEQUIPAMENTO", LBLEQP, "LBLEQP");
     nivel(LBLMCLASSE, "LBLMCLASSE", "CLASSE PRODUTO-SUBCOMMODITY", CMBCLASSE, "CMBCLASSE", LBLCLPROD, "LBLCLPROD");
     nivel(LBLMMODELO, "LBLMMODELO", "MODELO", CMBMODELO, "CMBMODELO", LBLcMODE, "LBLcMODE");
-    cascata = {CMBFABRICANTE, LBLcFABR, LBLIDF, {LBLMMARCA, CMBMARCA, LBLcMAR}, {LBLMEQP, CMBEQUIPAMENTO, LBLEQP},
-               {LBLMCLASSE, CMBCLASSE, LBLCLPROD}, {LBLMMODELO, CMBMODELO, LBLcMODE}};
+    cascata = {CMBFABRICANTE,
+               LBLcFABR,
+               LBLIDF,
+               {LBLMMARCA, CMBMARCA, LBLcMAR},
+               {LBLMEQP, CMBEQUIPAMENTO, LBLEQP},
+               {LBLMCLASSE, CMBCLASSE, LBLCLPROD},
+               {LBLMMODELO, CMBMODELO, LBLcMODE}};
 
     FRADADOS_PRODUTO = criar<Moldura>("FRADADOS_PRODUTO", 5880, 960, 5520, 5280, f);
     FRADADOS_PRODUTO->setTitle("DADOS DO EQUIPAMENTO");
@@ -158,8 +167,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarFiscal(QWidget* pagina)
         r->setText(QString::fromUtf8(texto));
         return r;
     };
-    auto comboCodigo = [&](QWidget* pai, Combo*& combo, const char* nomeCombo, Rotulo*& codigo,
-                           const char* nomeCodigo, int esquerda, int topo, int largura = 4200) {
+    auto comboCodigo = [&](QWidget* pai, Combo*& combo, const char* nomeCombo, Rotulo*& codigo, const char* nomeCodigo,
+                           int esquerda, int topo, int largura = 4200) {
         combo = criar<Combo>(nomeCombo, esquerda, topo, largura, 330, pai);
         codigo = criar<Rotulo>(nomeCodigo, esquerda + largura + 120, topo + 40, 900, 285, pai);
     };
@@ -470,10 +479,11 @@ void KORVANTE_FRMCADASTRO_PRODUTO::IDENTIFICAR_FORMULARIO()
 void KORVANTE_FRMCADASTRO_PRODUTO::LIMPAR_CAMPOS()
 {
     trap("K-0075-00003", "LIMPAR_CAMPOS", [this] {
-        for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLcFABR, LBLcMODE, LBLEQP, LBLCLPROD, LBLIDF, LBLCLASSEFISCAL,
-                          LBLGENERO, LBLEXTIPI, LBLCODPOSSE, LBLTIPOITEM, LBLIDCOM, LBLIDTRIB, LBLuCOM, LBLuTRIB, LBLORIG,
-                          LBLcSetor, LBLDM, LBLCODCOR, LBLCODIGOCAIXA, LBLCUS, LBLUSUARIO, LBLDATAEMISSAO,
-                          LBLHORAEMISSAO, LBLcPNCLIENTE})
+        for (Rotulo* r :
+             {LBLCODPROD,      LBLCODIGO,  LBLcFABR,       LBLcMODE,       LBLEQP,       LBLCLPROD, LBLIDF,
+              LBLCLASSEFISCAL, LBLGENERO,  LBLEXTIPI,      LBLCODPOSSE,    LBLTIPOITEM,  LBLIDCOM,  LBLIDTRIB,
+              LBLuCOM,         LBLuTRIB,   LBLORIG,        LBLcSetor,      LBLDM,        LBLCODCOR, LBLCODIGOCAIXA,
+              LBLCUS,          LBLUSUARIO, LBLDATAEMISSAO, LBLHORAEMISSAO, LBLcPNCLIENTE})
             r->clear();
         for (Combo* c : {CMBFABRICANTE, CMBEQUIPAMENTO, CMBCLASSE, CMBMODELO, CMBPARTN}) c->setTextValue({});
         for (CaixaTexto* t : {TXTCODBARRA, TXTCODBARRATRIB, TXTPARTNUMBER, TXTNOMEPROD, TXTNOMEPRODUTO, TXTDESCRICAO,
@@ -485,9 +495,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::LIMPAR_CAMPOS()
 
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBSEL_Click()
 {
-    trap("K-0075-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({{PROCESSO_INCLUSAO, "INCLUIR"}}, "INFORMAR");
-    });
+    trap("K-0075-00009", "CMBSEL_Click", [this] { escolherProcesso({{PROCESSO_INCLUSAO, "INCLUIR"}}, "INFORMAR"); });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::MOSTRAR_BOTOES()
@@ -523,7 +531,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::MOSTRAR_OBJETOS()
         else if (G_CONTEXTO_RECEBIDO == QStringLiteral("TABELA SERVIÇO"))
             setWindowTitle(QStringLiteral("CADASTRO EQUIPAMENTO - TABELA SERVIÇO"));
         else if (G_CONTEXTO_RECEBIDO == QLatin1String("DEREC")) setWindowTitle("CADASTRO EQUIPAMENTO - DEREC");
-        else if (G_CONTEXTO_RECEBIDO == QLatin1String("CRIAR OSNF")) setWindowTitle("CADASTRO EQUIPAMENTO - CRIAR OS NF");
+        else if (G_CONTEXTO_RECEBIDO == QLatin1String("CRIAR OSNF"))
+            setWindowTitle("CADASTRO EQUIPAMENTO - CRIAR OS NF");
         MOSTRAR_BOTOES();
         for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, FRAFORMACODIGO, FRADATAHORA, TABGERAL, TABFISCAL,
                                                           FRAFISCAL, FRAFISCAL_servico, FRASPED, FRADETALHE, FRADADOS,

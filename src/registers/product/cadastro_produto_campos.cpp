@@ -90,8 +90,9 @@ void KORVANTE_FRMCADASTRO_PRODUTO::MSKCNPJFab_LostFocus()
         if (MSKCNPJFab->text() == MSKCNPJFab->textoVazio()) return;
         QString cnpj = MSKCNPJFab->text();
         if (services::VALIDAR_CNPJ(cnpj)) return;
-        mensagem(QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
-                                "VERIFIQUE O NUMERO INFORMADO"));
+        mensagem(
+            QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
+                           "VERIFIQUE O NUMERO INFORMADO"));
         MSKCNPJFab->setTextValue(MSKCNPJFab->textoVazio());
         focar(MSKCNPJFab);
     });

@@ -90,17 +90,17 @@ void KORVANTE_FRMCADASTRO_PRODUTO::resolverClassificacao()
     if (!texto(CMBFABRICANTE).isEmpty())
         if (const auto f = BUSCAR_FABRICANTE(texto(CMBFABRICANTE))) fabricante = f->CFABR;
     definirCodigo(LBLcFABR, fabricante);
-    const auto marca = texto(CMBMARCA).isEmpty() || !fabricante ? std::nullopt
-                                                                : BUSCAR_MARCA(texto(CMBMARCA), *fabricante);
+    const auto marca =
+        texto(CMBMARCA).isEmpty() || !fabricante ? std::nullopt : BUSCAR_MARCA(texto(CMBMARCA), *fabricante);
     definirCodigo(LBLcMAR, marca);
-    const auto equipamento = texto(CMBEQUIPAMENTO).isEmpty() ? std::nullopt
-                                                             : BUSCAR_EQUIPAMENTO(texto(CMBEQUIPAMENTO), marca);
+    const auto equipamento =
+        texto(CMBEQUIPAMENTO).isEmpty() ? std::nullopt : BUSCAR_EQUIPAMENTO(texto(CMBEQUIPAMENTO), marca);
     definirCodigo(LBLEQP, equipamento);
     definirCodigo(LBLCLPROD, texto(CMBCLASSE).isEmpty() || !equipamento
                                  ? std::nullopt
                                  : BUSCAR_CLASSE(texto(CMBCLASSE), *equipamento));
-    definirCodigo(LBLcMODE, texto(CMBMODELO).isEmpty() || !marca ? std::nullopt
-                                                                 : BUSCAR_MODELO(texto(CMBMODELO), *marca));
+    definirCodigo(LBLcMODE,
+                  texto(CMBMODELO).isEmpty() || !marca ? std::nullopt : BUSCAR_MODELO(texto(CMBMODELO), *marca));
 }
 
 // A classification typed or kept that names no active row of its parent: the field's warning.
@@ -187,8 +187,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::VERIFICAR_CARACTER()
         static const QString recusados = QStringLiteral(",/ÃÇ&+\\[{]");
         for (QChar c : TXTDESCRICAO->text()) {
             if (!recusados.contains(c)) continue;
-            mensagem("FAVOR VERIFICAR CARACTER ESPECIAL NO CAMPO NOME PRODUTO - PRODUTO" + QStringLiteral(" CARACTER ") +
-                     c);
+            mensagem("FAVOR VERIFICAR CARACTER ESPECIAL NO CAMPO NOME PRODUTO - PRODUTO" +
+                     QStringLiteral(" CARACTER ") + c);
             G_VER = "VER";
             return;
         }
@@ -241,7 +241,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::GRAVAR_SIS_PRODUTO()
 
 void KORVANTE_FRMCADASTRO_PRODUTO::GRAVAR_SIS_PRODUTO_SERVICO()
 {
-    trap("K-0075-00025", "GRAVAR_SIS_PRODUTO_SERVICO", [this] { registers::GRAVAR_SIS_PRODUTO_SERVICO(dadosDaTela(*this)); });
+    trap("K-0075-00025", "GRAVAR_SIS_PRODUTO_SERVICO",
+         [this] { registers::GRAVAR_SIS_PRODUTO_SERVICO(dadosDaTela(*this)); });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::GRAVAR_SIS_PRODUTO_PNCLIENTE()

@@ -19,9 +19,9 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_COMBO()
         const QString acao = LBLPROCESSO->text();
         if (acao == QLatin1String("SEL") || acao == QLatin1String("INCLUIR")) {
             listaFixa(*CMBROHS, {"SIM", "NÃO"}, "NÃO");
-            ListasProduto{CMBNOME_DEPTO, CMBPARTN, CMBFABRICANTE, CMBMODELO, CMBEQUIPAMENTO, CMBCOR, CMBFOTO,
-                          CMBDEVOLUCAOMATERIAL, CMBCAIXA, CMBORIGEMPRODUTO, CMBTIPOITEM, CMBCODPOSE, CMBUNIDADE_TRIB,
-                          CMBUNIDADE}
+            ListasProduto{CMBNOME_DEPTO, CMBPARTN,   CMBFABRICANTE,        CMBMODELO, CMBEQUIPAMENTO,
+                          CMBCOR,        CMBFOTO,    CMBDEVOLUCAOMATERIAL, CMBCAIXA,  CMBORIGEMPRODUTO,
+                          CMBTIPOITEM,   CMBCODPOSE, CMBUNIDADE_TRIB,      CMBUNIDADE}
                 .carregar();
             CMBDEVOLUCAOMATERIAL_Click();
             CMBTIPOITEM_Click();
@@ -34,8 +34,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_COMBO()
             CMBRASTRO->setTextValue({});
             CMBFOTO->setTextValue({});
         } else if (acao == QLatin1String("INFORMAR")) {
-            listaFixa(*CMBCSTESTOQUE, {"CLASSE PRODUTO", "CODIGO", "DIRETO GRID", "FABRICANTE", "MODELO",
-                                       "PN CLIENTE", "TIPO EQUIPAMENTO"});
+            listaFixa(*CMBCSTESTOQUE, {"CLASSE PRODUTO", "CODIGO", "DIRETO GRID", "FABRICANTE", "MODELO", "PN CLIENTE",
+                                       "TIPO EQUIPAMENTO"});
             CMBCSTESTOQUE->setTextValue("PN CLIENTE");
             listaFixa(*CMBORDENAR, {"Produto", "PN Cliente", "Codigo"});
             CMBORDENAR->setTextValue("Produto");
@@ -106,7 +106,6 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBMODELO_Click()
 
 // ---------------------------------------------------------------------------------------------
 // Code labels
-
 
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBPARTN_Click()
 {

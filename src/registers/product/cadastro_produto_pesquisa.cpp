@@ -64,7 +64,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_GRIDPRODUTO()
         filtro.codprod = LBLCODPROD->text();
         filtro.nome = TXTPESQUISA->text();
         using C = FiltroPesquisa::Casamento;
-        filtro.casamento = OPTQQPARTE->isChecked() ? C::QualquerParte
+        filtro.casamento = OPTQQPARTE->isChecked()  ? C::QualquerParte
                            : OPTCOMECA->isChecked() ? C::Comeco
                            : OPTFIM->isChecked()    ? C::Fim
                                                     : C::Nenhum;
@@ -101,8 +101,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBCSTESTOQUE_Click()
         const QString tipo = CMBCSTESTOQUE->text();
         if (tipo.isEmpty()) return;
         if (GRIDDADOS->Rows() > 1) AJUSTAR_GRIDPRODUTO();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAPNCLIENTE, FRAPESQUISA, FRAFORMACODIGO, FRACODIGOPECA,
-                                                          FRAGRID})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAPNCLIENTE, FRAPESQUISA, FRAFORMACODIGO, FRACODIGOPECA, FRAGRID})
             w->hide();
         TXTPNCLIENTE->clear();
         LBLCODPESQUISA->clear();
@@ -220,8 +220,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBPNCLIENTE_Click()
 {
     trap("K-0075-00019", "CMBPNCLIENTE_Click", [this] {
         if (CMBPNCLIENTE->text().isEmpty() || CMBCSTESTOQUE->text() != QLatin1String("PN CLIENTE")) return;
-        LBLcPARTN->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBPNCLIENTE, "SIS_PRODUTO_PARTN", "PARTN",
-                                                                          "cPARTN")));
+        LBLcPARTN->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBPNCLIENTE, "SIS_PRODUTO_PARTN", "PARTN", "cPARTN")));
         TXTPNCLIENTE->clear();
         focar(TXTPNCLIENTE);
     });

@@ -63,18 +63,44 @@ ProdutoIncluido INCLUIR_SIS_PRODUTO(const DadosProduto& p)
         "(1, 'S', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 4, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         "?, '1', ?, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {
-        r.CODIGO, r.CODIGO, textoOuNulo(p.cEAN), textoOuNulo(p.cEANTRIB), textoOuNulo(p.DESCRICAO_PRODUTO),
-        textoOuNulo(p.NOME_PRODUTO), textoOuNulo(p.NOME_PROD), codigoOuNulo(p.cFABR), codigoOuNulo(p.cMAR),
-        codigoOuNulo(p.cMODE), codigoOuNulo(p.cSetor), codigoOuNulo(p.IduTRIB), codigoOuNulo(p.IduCOM),
-        codigoOuNulo(p.IdTITEN), codigoOuNulo(p.CPOSSE),
-        terceiro ? textoOuNulo(p.CNPJ_POSSE) : Valor(), terceiro ? textoOuNulo(p.IE_POSSE) : Valor(),
-        terceiro ? textoOuNulo(p.UF_POSSE) : Valor(),
-        textoOuNulo(p.GENERO), textoOuNulo(p.EXTIPI), textoOuNulo(p.NCM), textoOuNulo(p.CEST), codigoOuNulo(p.orig),
-        rohs(p.ROHS), codigoOuNulo(p.CCX), numeroOuNulo(p.PESO_LIQUIDO), numeroOuNulo(p.PESO_BRUTO),
-        textoOuNulo(p.ALTURA), textoOuNulo(p.LARGURA), textoOuNulo(p.COMPRIMENTO), codigoOuNulo(p.COR),
-        textoOuNulo(p.APLICACAO_DETALHE), p.CHK ? Valor("S") : Valor(),
-        hoje, codigoOuNulo(core::SESSAO().CUS), hoje, agoraTexto(),
-    });
+                                  r.CODIGO,
+                                  r.CODIGO,
+                                  textoOuNulo(p.cEAN),
+                                  textoOuNulo(p.cEANTRIB),
+                                  textoOuNulo(p.DESCRICAO_PRODUTO),
+                                  textoOuNulo(p.NOME_PRODUTO),
+                                  textoOuNulo(p.NOME_PROD),
+                                  codigoOuNulo(p.cFABR),
+                                  codigoOuNulo(p.cMAR),
+                                  codigoOuNulo(p.cMODE),
+                                  codigoOuNulo(p.cSetor),
+                                  codigoOuNulo(p.IduTRIB),
+                                  codigoOuNulo(p.IduCOM),
+                                  codigoOuNulo(p.IdTITEN),
+                                  codigoOuNulo(p.CPOSSE),
+                                  terceiro ? textoOuNulo(p.CNPJ_POSSE) : Valor(),
+                                  terceiro ? textoOuNulo(p.IE_POSSE) : Valor(),
+                                  terceiro ? textoOuNulo(p.UF_POSSE) : Valor(),
+                                  textoOuNulo(p.GENERO),
+                                  textoOuNulo(p.EXTIPI),
+                                  textoOuNulo(p.NCM),
+                                  textoOuNulo(p.CEST),
+                                  codigoOuNulo(p.orig),
+                                  rohs(p.ROHS),
+                                  codigoOuNulo(p.CCX),
+                                  numeroOuNulo(p.PESO_LIQUIDO),
+                                  numeroOuNulo(p.PESO_BRUTO),
+                                  textoOuNulo(p.ALTURA),
+                                  textoOuNulo(p.LARGURA),
+                                  textoOuNulo(p.COMPRIMENTO),
+                                  codigoOuNulo(p.COR),
+                                  textoOuNulo(p.APLICACAO_DETALHE),
+                                  p.CHK ? Valor("S") : Valor(),
+                                  hoje,
+                                  codigoOuNulo(core::SESSAO().CUS),
+                                  hoje,
+                                  agoraTexto(),
+                              });
     r.CODPROD = G_CONEXAO.ultimoIdInserido();
     return r;
 }
@@ -91,17 +117,39 @@ void ALTERAR_SIS_PRODUTO(const DadosProduto& p)
         "ROHS = COALESCE(?, ROHS), CCX = ?, PESO_LIQUIDO = ?, PESO_BRUTO = ?, ALTURA = ?, LARGURA = ?, "
         "COMPRIMENTO = ?, COR = ?, APLICACAO_DETALHE = ?, CHK = ?, DT_ATUA = ? WHERE CODPROD = ?");
     G_CONEXAO.executar(G_SQL, {
-        textoOuNulo(p.cEAN), textoOuNulo(p.cEANTRIB), textoOuNulo(p.DESCRICAO_PRODUTO),
-        vazioOuTexto(p.NOME_PRODUTO), vazioOuTexto(p.NOME_PROD), codigoOuNulo(p.cFABR), codigoOuNulo(p.cMAR),
-        codigoOuNulo(p.cMODE), codigoOuNulo(p.cSetor), codigoOuNulo(p.IduTRIB), codigoOuNulo(p.IduCOM),
-        codigoOuNulo(p.IdTITEN), codigoOuNulo(p.CPOSSE),
-        terceiro ? Valor(p.CNPJ_POSSE) : Valor(), terceiro ? Valor(p.IE_POSSE) : Valor(),
-        terceiro ? Valor(p.UF_POSSE) : Valor(),
-        textoOuNulo(p.GENERO), textoOuNulo(p.EXTIPI), textoOuNulo(p.NCM), codigoOuNulo(p.orig), rohs(p.ROHS),
-        codigoOuNulo(p.CCX), numeroOuNulo(p.PESO_LIQUIDO), numeroOuNulo(p.PESO_BRUTO), textoOuNulo(p.ALTURA),
-        textoOuNulo(p.LARGURA), textoOuNulo(p.COMPRIMENTO), codigoOuNulo(p.COR), textoOuNulo(p.APLICACAO_DETALHE),
-        p.CHK ? Valor("S") : Valor("N"), hojeIso(), codigoOuNulo(p.CODPROD),
-    });
+                                  textoOuNulo(p.cEAN),
+                                  textoOuNulo(p.cEANTRIB),
+                                  textoOuNulo(p.DESCRICAO_PRODUTO),
+                                  vazioOuTexto(p.NOME_PRODUTO),
+                                  vazioOuTexto(p.NOME_PROD),
+                                  codigoOuNulo(p.cFABR),
+                                  codigoOuNulo(p.cMAR),
+                                  codigoOuNulo(p.cMODE),
+                                  codigoOuNulo(p.cSetor),
+                                  codigoOuNulo(p.IduTRIB),
+                                  codigoOuNulo(p.IduCOM),
+                                  codigoOuNulo(p.IdTITEN),
+                                  codigoOuNulo(p.CPOSSE),
+                                  terceiro ? Valor(p.CNPJ_POSSE) : Valor(),
+                                  terceiro ? Valor(p.IE_POSSE) : Valor(),
+                                  terceiro ? Valor(p.UF_POSSE) : Valor(),
+                                  textoOuNulo(p.GENERO),
+                                  textoOuNulo(p.EXTIPI),
+                                  textoOuNulo(p.NCM),
+                                  codigoOuNulo(p.orig),
+                                  rohs(p.ROHS),
+                                  codigoOuNulo(p.CCX),
+                                  numeroOuNulo(p.PESO_LIQUIDO),
+                                  numeroOuNulo(p.PESO_BRUTO),
+                                  textoOuNulo(p.ALTURA),
+                                  textoOuNulo(p.LARGURA),
+                                  textoOuNulo(p.COMPRIMENTO),
+                                  codigoOuNulo(p.COR),
+                                  textoOuNulo(p.APLICACAO_DETALHE),
+                                  p.CHK ? Valor("S") : Valor("N"),
+                                  hojeIso(),
+                                  codigoOuNulo(p.CODPROD),
+                              });
 }
 
 void GRAVAR_SIS_PRODUTO_SERVICO(const DadosProduto& p)
@@ -110,9 +158,14 @@ void GRAVAR_SIS_PRODUTO_SERVICO(const DadosProduto& p)
     const Valor codprod = codigoOuNulo(p.CODPROD);
     const Valor etiqueta = p.etiquetaNormal ? Valor("NORMAL") : textoOuNulo(p.ETQ_PROD);
     const Valor quantidade = p.etiquetaNormal ? Valor(1) : numeroOuNulo(p.QTD_ETQPROD);
-    const Parametros valores = {codigoOuNulo(p.EQP), codigoOuNulo(p.CLPROD), modoDevolucao(p.DM),
-                                p.PM ? Valor("S") : Valor("N"), textoOuNulo(p.HTEC), numeroOuNulo(p.vPRODUTO),
-                                etiqueta, quantidade};
+    const Parametros valores = {codigoOuNulo(p.EQP),
+                                codigoOuNulo(p.CLPROD),
+                                modoDevolucao(p.DM),
+                                p.PM ? Valor("S") : Valor("N"),
+                                textoOuNulo(p.HTEC),
+                                numeroOuNulo(p.vPRODUTO),
+                                etiqueta,
+                                quantidade};
     G_SQL = QStringLiteral("SELECT CODPROD FROM sis_produto_servico WHERE CODPROD = ? LIMIT 1");
     if (G_CONEXAO.consultar(G_SQL, {codprod}).eof()) {
         G_SQL = QStringLiteral(
@@ -233,8 +286,9 @@ std::optional<Produto> BUSCAR_PRODUTO(const QString& CODPROD)
     const Valor valor = rs["vPRODUTO"];
     p.vPRODUTO = valor.ehNulo() ? QString() : texto::formatar(valor.decimal(), QStringLiteral("##,###,##0.00"));
     const Valor rohs = rs["ROHS"];
-    p.ROHS = rohs.ehNulo() ? QString() : rohs.textoBruto() == QLatin1String("S") ? QStringLiteral("SIM")
-                                                                                 : QStringLiteral("NÃO");
+    p.ROHS = rohs.ehNulo()                             ? QString()
+             : rohs.textoBruto() == QLatin1String("S") ? QStringLiteral("SIM")
+                                                       : QStringLiteral("NÃO");
     p.PESO_LIQUIDO = t("PESO_LIQUIDO");
     p.PESO_BRUTO = t("PESO_BRUTO");
     p.ALTURA = t("ALTURA");

@@ -21,27 +21,27 @@ namespace registers {
 // What the register hands to the writers, as its controls hold it (code labels hold decimal
 // digits, the other fields their typed text; empty means nothing chosen or typed).
 struct DadosProduto {
-    QString CODPROD;           // LBLCODPROD, empty for a new product
+    QString CODPROD;  // LBLCODPROD, empty for a new product
     QString cEAN, cEANTRIB;
     QString DESCRICAO_PRODUTO, NOME_PRODUTO, NOME_PROD;
     QString cFABR, cMAR, cMODE, cSetor;
     QString IduTRIB, IduCOM, IdTITEN, CPOSSE;
     QString CNPJ_POSSE, IE_POSSE, UF_POSSE;
     QString GENERO, EXTIPI, NCM, CEST, orig;
-    QString ROHS;              // the text of the RoHS combo ("SIM", "NÃO", anything else)
+    QString ROHS;  // the text of the RoHS combo ("SIM", "NÃO", anything else)
     QString CCX, COR;
-    QString PESO_LIQUIDO, PESO_BRUTO, ALTURA, LARGURA, COMPRIMENTO;   // as typed
+    QString PESO_LIQUIDO, PESO_BRUTO, ALTURA, LARGURA, COMPRIMENTO;  // as typed
     QString APLICACAO_DETALHE;
-    bool CHK = false;          // checklist ticked
+    bool CHK = false;  // checklist ticked
     // service attributes
     QString EQP, CLPROD;
-    QString DM;                // the text of the return-mode combo
-    bool PM = false;           // master code ticked
-    QString HTEC, vPRODUTO;    // as typed (value with a decimal comma)
+    QString DM;              // the text of the return-mode combo
+    bool PM = false;         // master code ticked
+    QString HTEC, vPRODUTO;  // as typed (value with a decimal comma)
     bool etiquetaNormal = false;
-    QString ETQ_PROD, QTD_ETQPROD;   // special label type and quantity
+    QString ETQ_PROD, QTD_ETQPROD;  // special label type and quantity
     // customer part number
-    QString cPNCLIENTE;        // the part-number row the display showed, empty when none
+    QString cPNCLIENTE;  // the part-number row the display showed, empty when none
     QString cPARTN, PN_CLIENTE;
 };
 
@@ -85,15 +85,15 @@ struct Produto {
     QString vPRODUTO;  // "##,###,##0.00", empty for Null
     QString ROHS;      // "SIM" for S, "NÃO" for any other value, empty for Null
     QString PESO_LIQUIDO, PESO_BRUTO, ALTURA, LARGURA, COMPRIMENTO, APLICACAO_DETALHE;
-    bool CHK = false;                  // CHK "S"
-    QString DT_ATUA, DT_EM, HR_EM;     // dates "dd/mm/yyyy"
-    QString DEVOLUCAO;                 // DM: "NORMAL" for N, "RESTRITO" for R, else empty
-    bool MASTER = false;               // PM "S"
+    bool CHK = false;               // CHK "S"
+    QString DT_ATUA, DT_EM, HR_EM;  // dates "dd/mm/yyyy"
+    QString DEVOLUCAO;              // DM: "NORMAL" for N, "RESTRITO" for R, else empty
+    bool MASTER = false;            // PM "S"
     QString HTEC;
-    std::optional<QString> ETQ_PROD;   // the label kind; nothing for Null
+    std::optional<QString> ETQ_PROD;  // the label kind; nothing for Null
     QString QTD_ETQPROD;
-    std::optional<QString> SFRP;       // the fiscal registration flag; nothing for Null
-    QString REGISTRO_FISCAL;           // "SEM REGISTRO FISCAL" for E, "COM REGISTRO FISCAL" for R
+    std::optional<QString> SFRP;  // the fiscal registration flag; nothing for Null
+    QString REGISTRO_FISCAL;      // "SEM REGISTRO FISCAL" for E, "COM REGISTRO FISCAL" for R
 };
 
 // The product of LER_PRODUTO in its shown form; nothing when LER_PRODUTO finds no row.

@@ -37,8 +37,8 @@ constexpr Identidade IDENTIDADES[] = {
 QString codigoDoPainel(int numero)
 {
     static const std::map<int, const char*> codigos = {
-        {29, "S-0207-00009"}, {30, "S-0207-00010"}, {31, "S-0207-00012"}, {32, "S-0207-00006"},
-        {33, "S-0207-00007"}, {34, "S-0207-00008"}, {35, "S-0207-00009"}, {36, "S-0207-00010"},
+        {29, "S-0207-00009"}, {30, "S-0207-00010"},  {31, "S-0207-00012"}, {32, "S-0207-00006"},
+        {33, "S-0207-00007"}, {34, "S-0207-00008"},  {35, "S-0207-00009"}, {36, "S-0207-00010"},
         {37, "S-0207-00011"}, {38, "S-0207-000012"}, {39, "S-0207-00013"}};
     const auto c = codigos.find(numero);
     return c == codigos.end() ? QString() : QString::fromLatin1(c->second);
@@ -51,10 +51,10 @@ std::optional<long long> codigo(const QLabel* r)
 
 // The grid's layout.
 const Coluna COLUNAS[] = {
-    {"CODPROD", 1000, CENTRO},     {"CODIGO", 1000, CENTRO},          {"DESCRIÇÃO DO PRODUTO", 6000, ESQUERDA},
-    {"PN CLIENTE", 2000, ESQUERDA}, {"EQUIPAMENTO", 3000, ESQUERDA},    {"CLASSE DO PRODUT0", 3000, ESQUERDA},
-    {"FABRICANTE", 6000, ESQUERDA}, {"MARCA", 4000, ESQUERDA},          {"DM", 800, CENTRO},
-    {"Departamento", 3000, ESQUERDA}, {"Setor", 2000, ESQUERDA},        {"NCM", 1000, CENTRO},
+    {"CODPROD", 1000, CENTRO},        {"CODIGO", 1000, CENTRO},        {"DESCRIÇÃO DO PRODUTO", 6000, ESQUERDA},
+    {"PN CLIENTE", 2000, ESQUERDA},   {"EQUIPAMENTO", 3000, ESQUERDA}, {"CLASSE DO PRODUT0", 3000, ESQUERDA},
+    {"FABRICANTE", 6000, ESQUERDA},   {"MARCA", 4000, ESQUERDA},       {"DM", 800, CENTRO},
+    {"Departamento", 3000, ESQUERDA}, {"Setor", 2000, ESQUERDA},       {"NCM", 1000, CENTRO},
 };
 
 }  // namespace
@@ -68,8 +68,11 @@ SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
     CMBOPCAO = criar<Combo>("CMBOPCAO", 3240, 300, 3240, 330, FRAOPCAO);
     // the help takes the frame's whole inside, so that its longest text fits on its line
     LBLAJUDA->setGeometry(px(90), px(680), px(6480), px(285));
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLOUTROFORM, "LBLOUTROFORM"},
-                                {&LBLcREL, "LBLcREL"}, {&LBLPRINT, "LBLPRINT"}, {&LBLSPS, "LBLSPS"}})
+    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLOUTROFORM, "LBLOUTROFORM"},
+                                {&LBLcREL, "LBLcREL"},
+                                {&LBLPRINT, "LBLPRINT"},
+                                {&LBLSPS, "LBLSPS"}})
         *membro = criarOculto<Rotulo>(nome);
     FRADADOS = criar<Moldura>("FRADADOS", 6840, 60, 5040, 1000);
     LBLMDADOS = criar<Rotulo>("LBLMDADOS", 120, 360, 4800, 400, FRADADOS);
@@ -77,16 +80,20 @@ SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1140, 11760, 6900);
     criarPesquisa(TABGERAL->acrescentarAba("Pesquisar"));
-    FRAFILTRAR_DETALHES = criar<Moldura>("FRAFILTRAR_DETALHES", 60, 60, 11520, 6300,
-                                         TABGERAL->acrescentarAba(" Filtrar Detalhes"));
+    FRAFILTRAR_DETALHES =
+        criar<Moldura>("FRAFILTRAR_DETALHES", 60, 60, 11520, 6300, TABGERAL->acrescentarAba(" Filtrar Detalhes"));
     FRAFILTRAR_DETALHES->setTitle(QStringLiteral("DETALHES DO SERVIÇO"));
     criarFiscal(TABGERAL->acrescentarAba("Fiscal"));
     criarDetalhe(TABGERAL->acrescentarAba("Informacoes"));
     criarAgrupamento(TABGERAL->acrescentarAba(QStringLiteral("Sintético")));
     criarResultado(TABGERAL->acrescentarAba("Resultado"));
 
-    const auto b = criarBotoes({{"BTPESQUISAR", "&Pesquisar"}, {"BtImp", "&Imprimir"}, {"BTEXCEL", "&Exportar"},
-                                {"BTCANCELAR", "&Cancelar"}, {"BTAJUDA", "&Ajuda"}, {"BtSair", "&Sair"}});
+    const auto b = criarBotoes({{"BTPESQUISAR", "&Pesquisar"},
+                                {"BtImp", "&Imprimir"},
+                                {"BTEXCEL", "&Exportar"},
+                                {"BTCANCELAR", "&Cancelar"},
+                                {"BTAJUDA", "&Ajuda"},
+                                {"BtSair", "&Sair"}});
     BTPESQUISAR = b[0];
     BtImp = b[1];
     BTEXCEL = b[2];
@@ -131,8 +138,13 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::criarPesquisa(QWidget* pagina)
     nivel(LBLMEQP, "LBLMEQP", "TIPO EQUIPAMENTO-COMMODITY", CMBEQUIPAMENTO, "CMBEQUIPAMENTO", LBLEQP, "LBLEQP");
     nivel(LBLMCLASSE, "LBLMCLASSE", "CLASSE PRODUTO-SUBCOMMODITY", CMBCLASSE, "CMBCLASSE", LBLCLPROD, "LBLCLPROD");
     nivel(LBLMMODELO, "LBLMMODELO", "MODELO", CMBMODELO, "CMBMODELO", LBLcMODE, "LBLcMODE");
-    cascata = {CMBFABRICANTE, LBLcFABR, LBLIDF, {LBLMMARCA, CMBMARCA, LBLcMAR}, {LBLMEQP, CMBEQUIPAMENTO, LBLEQP},
-               {LBLMCLASSE, CMBCLASSE, LBLCLPROD}, {LBLMMODELO, CMBMODELO, LBLcMODE}};
+    cascata = {CMBFABRICANTE,
+               LBLcFABR,
+               LBLIDF,
+               {LBLMMARCA, CMBMARCA, LBLcMAR},
+               {LBLMEQP, CMBEQUIPAMENTO, LBLEQP},
+               {LBLMCLASSE, CMBCLASSE, LBLCLPROD},
+               {LBLMMODELO, CMBMODELO, LBLcMODE}};
     // brand, type and class are offered by the choice above them
     for (auto n : {CascataProduto::Nivel::Marca, CascataProduto::Nivel::Equipamento, CascataProduto::Nivel::Classe})
         cascata.ocultar(n);
@@ -182,9 +194,9 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::criarFiscal(QWidget* pagina)
     CMBCODPOSE = combo(FRAFISCAL, "CMBCODPOSE", "POSSE", 120, 2400, 4800);
     LBLCODPOSSE = criar<Rotulo>("LBLCODPOSSE", 5040, 2720, 700, 285, FRAFISCAL);
     int esquerda = 120;
-    for (auto [indice, texto, membro, nome, largura] :
-         {std::tuple{36, "CNPJ", &TXTCNPJ_POSSE, "TXTCNPJ_POSSE", 2400}, {37, "IE", &TXTIE_POSSE, "TXTIE_POSSE", 2000},
-          {38, "UF", &TXTUF_POSSE, "TXTUF_POSSE", 600}}) {
+    for (auto [indice, texto, membro, nome, largura] : {std::tuple{36, "CNPJ", &TXTCNPJ_POSSE, "TXTCNPJ_POSSE", 2400},
+                                                        {37, "IE", &TXTIE_POSSE, "TXTIE_POSSE", 2000},
+                                                        {38, "UF", &TXTUF_POSSE, "TXTUF_POSSE", 600}}) {
         Rotulo* r = criar<Rotulo>(nomeDaMatriz("LBL", indice), esquerda, 3120, largura, 285, FRAFISCAL);
         r->setText(QString::fromLatin1(texto));
         *membro = criar<CaixaTexto>(nome, esquerda, 3405, largura, 330, FRAFISCAL);
@@ -195,8 +207,12 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::criarFiscal(QWidget* pagina)
 
 std::vector<QWidget*> SIS_FRMCSTRELEST_CADASTRO_SERVICO::camposPosse() const
 {
-    return {controle(nomeDaMatriz("LBL", 36)), controle(nomeDaMatriz("LBL", 37)), controle(nomeDaMatriz("LBL", 38)),
-            TXTCNPJ_POSSE, TXTIE_POSSE, TXTUF_POSSE};
+    return {controle(nomeDaMatriz("LBL", 36)),
+            controle(nomeDaMatriz("LBL", 37)),
+            controle(nomeDaMatriz("LBL", 38)),
+            TXTCNPJ_POSSE,
+            TXTIE_POSSE,
+            TXTUF_POSSE};
 }
 
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::criarDetalhe(QWidget* pagina)
@@ -210,7 +226,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::criarDetalhe(QWidget* pagina)
     LBLCODCOR = criar<Rotulo>("LBLCODCOR", 3240, 2300, 700, 285, FRADETALHE);
     CMBUNIDADE = combo(FRADETALHE, "CMBUNIDADE", "UNIDADE COMERCIAL", 120, 2700);
     CMBFOTO = combo(FRADETALHE, "CMBFOTO", "FOTO", 120, 3420, 1600);
-    CMBDEVOLUCAOMATERIAL = combo(FRADETALHE, "CMBDEVOLUCAOMATERIAL", QStringLiteral("DEVOLUÇÃO DE MATERIAL"), 120, 4140);
+    CMBDEVOLUCAOMATERIAL =
+        combo(FRADETALHE, "CMBDEVOLUCAOMATERIAL", QStringLiteral("DEVOLUÇÃO DE MATERIAL"), 120, 4140);
     LBLDM = criar<Rotulo>("LBLDM", 3240, 4460, 6000, 285, FRADETALHE);
 }
 
@@ -219,17 +236,19 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::criarAgrupamento(QWidget* pagina)
     FRAAGRUPAMENTO = criar<Moldura>("FRAAGRUPAMENTO", 60, 60, 11520, 6300, pagina);
     FRAAGRUPAMENTO->setTitle(QStringLiteral("OPÇOES DE AGRUPAMENTO"));
     int topo = 300;
-    for (auto [membro, nome, texto] :
-         {std::tuple{&CHKAGRP_RAZAO, "CHKAGRP_RAZAO", "RAZÃO SOCIAL"},
-          {&CHKAGRP_STATUS, "CHKAGRP_STATUS", "STATUS DO PROCESSO MERIDANO"}, {&CHKAGRP_CIDADE, "CHKAGRP_CIDADE", "CIDADE"},
-          {&CHKAGRP_BAIRRO, "CHKAGRP_BAIRRO", "BAIRRO"}, {&CHKAGRP_UF, "CHKAGRP_UF", "UF"},
-          {&CHKAGRP_REGIAO, "CHKAGRP_REGIAO", "REGIÃO"}}) {
+    for (auto [membro, nome, texto] : {std::tuple{&CHKAGRP_RAZAO, "CHKAGRP_RAZAO", "RAZÃO SOCIAL"},
+                                       {&CHKAGRP_STATUS, "CHKAGRP_STATUS", "STATUS DO PROCESSO MERIDANO"},
+                                       {&CHKAGRP_CIDADE, "CHKAGRP_CIDADE", "CIDADE"},
+                                       {&CHKAGRP_BAIRRO, "CHKAGRP_BAIRRO", "BAIRRO"},
+                                       {&CHKAGRP_UF, "CHKAGRP_UF", "UF"},
+                                       {&CHKAGRP_REGIAO, "CHKAGRP_REGIAO", "REGIÃO"}}) {
         *membro = criar<Marcador>(nome, 120, topo, 4800, 330, FRAAGRUPAMENTO);
         (*membro)->setText(QString::fromUtf8(texto));
         topo += 400;
     }
-    LBLAJUDASINTETICO = rotuloFixo(FRAAGRUPAMENTO, "LBLAJUDASINTETICO",
-                                "SELECIONE AO MENOS UM AGRUPAMENTO PARA O RELATORIO SINTETICO", 120, topo + 200, 9000);
+    LBLAJUDASINTETICO =
+        rotuloFixo(FRAAGRUPAMENTO, "LBLAJUDASINTETICO", "SELECIONE AO MENOS UM AGRUPAMENTO PARA O RELATORIO SINTETICO",
+                   120, topo + 200, 9000);
 }
 
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::criarResultado(QWidget* pagina)
@@ -329,9 +348,9 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_COMBO()
             return;
         }
         if (!emAcao("RELATORIO") || !emRelatorio7940()) return;
-        ListasProduto{CMBNOME_DEPTO, CMBPARTN, CMBFABRICANTE, CMBMODELO, CMBEQUIPAMENTO, CMBCOR, CMBFOTO,
-                      CMBDEVOLUCAOMATERIAL, CMBCAIXA, CMBORIGEMPRODUTO, CMBTIPOITEM, CMBCODPOSE, CMBUNIDADE_TRIB,
-                      CMBUNIDADE}
+        ListasProduto{CMBNOME_DEPTO, CMBPARTN,   CMBFABRICANTE,        CMBMODELO, CMBEQUIPAMENTO,
+                      CMBCOR,        CMBFOTO,    CMBDEVOLUCAOMATERIAL, CMBCAIXA,  CMBORIGEMPRODUTO,
+                      CMBTIPOITEM,   CMBCODPOSE, CMBUNIDADE_TRIB,      CMBUNIDADE}
             .carregar();
         // the period kinds the search understands; the choice fits the date box to the kind
         listaFixa(*CMBDATA, {"DIA/MES/ANO", "MES/ANO", "ANO", "DIA", "DIA/ANO", "DIA/MES", "PERIODO"});
@@ -392,9 +411,9 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBSEL_Click()
 {
     trap("S-0207-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, LBLPRC->text() == QLatin1String(PRC_RELATORIO_SERVICO)   ? "INFORMAR"
+        escolherProcesso({}, LBLPRC->text() == QLatin1String(PRC_RELATORIO_SERVICO)  ? "INFORMAR"
                              : LBLPRC->text() == QLatin1String(PRC_CONSULTA_SERVICO) ? "CONSULTAR"
-                                                                        : nullptr);
+                                                                                     : nullptr);
     });
 }
 
@@ -417,8 +436,9 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CONSISTE()
     trap("S-0207-00007", "CONSISTE", [this] {
         G_VER.clear();
         if (!OPTSINTETICO->isChecked() || CHKAGRP_RAZAO->Value() == 1 || CHKAGRP_STATUS->Value() == 1) return;
-        mensagem("POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA "
-                 "FISCAL OU STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA");
+        mensagem(
+            "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA "
+            "FISCAL OU STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA");
         G_VER = "VER";
     });
 }
@@ -429,9 +449,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::BTPESQUISAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         CursorEspera espera;
-        if (emRelatorio7940() &&
-            (!OPTANALITICO->isChecked() || CMBGRID->text() == QLatin1String("NORMAL") ||
-             CMBGRID->text() == QLatin1String("DETALHADA")))
+        if (emRelatorio7940() && (!OPTANALITICO->isChecked() || CMBGRID->text() == QLatin1String("NORMAL") ||
+                                  CMBGRID->text() == QLatin1String("DETALHADA")))
             CARREGAR_GRIDCADASTRO_PRODUTO_SERVICO();
         BTPESQUISAR->hide();
     });

@@ -18,7 +18,6 @@ using namespace plataforma::ui;
 
 namespace registers {
 
-
 // ---------------------------------------------------------------------------------------------
 // Report options
 
@@ -36,7 +35,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTANALITICO_Click()
         if (LBLcREL->text() == QLatin1String("48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
         if (LBLcREL->text() == QLatin1String(REL_ORDENAVEL))
-            listaFixa(*CMBORDENAR, {"Data de Cadastro", "Data de Atualização", "Produto", "Codigo", "PN Cliente"}, "Codigo");
+            listaFixa(*CMBORDENAR, {"Data de Cadastro", "Data de Atualização", "Produto", "Codigo", "PN Cliente"},
+                      "Codigo");
         else CMBORDENAR->Clear();
     });
 }
@@ -203,9 +203,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBCLASSE_Click()
 
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBMODELO_Click()
 {
-    trap("K-0075-00044", "CMBMODELO_Click", [this] {
-        codigoPorTexto(CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO", "CMODE", LBLcMODE);
-    });
+    trap("K-0075-00044", "CMBMODELO_Click",
+         [this] { codigoPorTexto(CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO", "CMODE", LBLcMODE); });
 }
 
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBPARTN_Click()

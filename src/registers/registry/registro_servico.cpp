@@ -19,16 +19,18 @@ struct CondicaoCodigo {
     const char* coluna;
 };
 constexpr CondicaoCodigo CODIGOS[] = {
-    {&FiltroRegistro::cFABR, "A.cFABR"},  {&FiltroRegistro::cMAR, "A.cMAR"},     {&FiltroRegistro::EQP, "S.EQP"},
+    {&FiltroRegistro::cFABR, "A.cFABR"},   {&FiltroRegistro::cMAR, "A.cMAR"},     {&FiltroRegistro::EQP, "S.EQP"},
     {&FiltroRegistro::CLPROD, "S.CLPROD"}, {&FiltroRegistro::cMODE, "S.cMODE"},   {&FiltroRegistro::cPARTN, "P.cPARTN"},
     {&FiltroRegistro::cDepto, "A.cDepto"}, {&FiltroRegistro::cSetor, "A.cSetor"},
 };
 
 QString ordem(const QString& texto)
 {
-    static const std::pair<const char*, const char*> ORDENS[] = {
-        {"Produto", "A.NOME_PRODUTO"},       {"Codigo", "A.CODPROD"}, {"PN Cliente", "P.PN_CLIENTE"},
-        {"Data de Atualização", "A.DT_ATUA"}, {"Data de Cadastro", "A.DT_EM"}};
+    static const std::pair<const char*, const char*> ORDENS[] = {{"Produto", "A.NOME_PRODUTO"},
+                                                                 {"Codigo", "A.CODPROD"},
+                                                                 {"PN Cliente", "P.PN_CLIENTE"},
+                                                                 {"Data de Atualização", "A.DT_ATUA"},
+                                                                 {"Data de Cadastro", "A.DT_EM"}};
     for (auto [nome, coluna] : ORDENS)
         if (texto == QString::fromUtf8(nome)) return QStringLiteral(" ORDER BY ") + QLatin1String(coluna);
     return {};
@@ -98,10 +100,11 @@ void cabecalhoDasColunas()
     auto& p = impressao::Printer();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
     p.Print();
-    p.Print(services::CELULAS_NA_PAGINA({Tab(0), "Item", Tab(6), "Codigo", Tab(15), "Nome do Produto", Tab(60),
-                                         "PN CLIENTE", Tab(76), "DM", Tab(80), "Fabricante", Tab(120), "Marca",
-                                         Tab(160), "Equipamento", Tab(190), "Classe do Produto", Tab(230),
-                                         "Departamento", Tab(250), "Setor", Tab(270), "NCM"}));
+    p.Print(
+        services::CELULAS_NA_PAGINA({Tab(0),   "Item",         Tab(6),   "Codigo",      Tab(15),  "Nome do Produto",
+                                     Tab(60),  "PN CLIENTE",   Tab(76),  "DM",          Tab(80),  "Fabricante",
+                                     Tab(120), "Marca",        Tab(160), "Equipamento", Tab(190), "Classe do Produto",
+                                     Tab(230), "Departamento", Tab(250), "Setor",       Tab(270), "NCM"}));
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
     p.Print();
 }
@@ -159,10 +162,12 @@ void RELATORIO_PDCIAFISCALSAIDA_RSNF(const FolhaRegistro& f)
         }
         if (celula(r, 1).isEmpty()) continue;
         p.Print(services::CELULAS_NA_PAGINA(
-            {Tab(0), Item(item), Tab(6), texto::formatarTexto(celula(r, 1), QStringLiteral("000000")), Tab(15),
-             celula(r, 2, 30), Tab(60), celula(r, 3, 25), Tab(76), celula(r, 8), Tab(80), celula(r, 6, 30), Tab(120),
-             celula(r, 7, 30), Tab(160), celula(r, 4, 30), Tab(190), celula(r, 5, 30), Tab(230), celula(r, 9, 9),
-             Tab(250), celula(r, 10), Tab(270), celula(r, 11)}));
+            {Tab(0),   Item(item),       Tab(6),   texto::formatarTexto(celula(r, 1), QStringLiteral("000000")),
+             Tab(15),  celula(r, 2, 30), Tab(60),  celula(r, 3, 25),
+             Tab(76),  celula(r, 8),     Tab(80),  celula(r, 6, 30),
+             Tab(120), celula(r, 7, 30), Tab(160), celula(r, 4, 30),
+             Tab(190), celula(r, 5, 30), Tab(230), celula(r, 9, 9),
+             Tab(250), celula(r, 10),    Tab(270), celula(r, 11)}));
     }
     rodape(pagina);
     p.EndDoc();

@@ -20,7 +20,7 @@ struct FiltroRegistro {
     QString data;         // the masked date box as shown ("03/2021", "__/____" when empty)
     QString inicio, fim;  // the period's boxes ("dd/mm/yyyy")
     std::optional<long long> cFABR, cMAR, EQP, CLPROD, cMODE, cPARTN, cDepto, cSetor;
-    QString ordem;        // "Produto", "Codigo", "PN Cliente", "Data de Atualização", "Data de Cadastro"
+    QString ordem;  // "Produto", "Codigo", "PN Cliente", "Data de Atualização", "Data de Cadastro"
 };
 
 // Live service products, one row per customer part number (whatever its status), a product
@@ -38,13 +38,13 @@ QString ORDEM_RELATORIO(bool produto, bool setor, bool status);
 // (each row the twelve cells of the grid, the key first).
 struct FolhaRegistro {
     QString empresa;
-    QString relatorio;      // the report chosen (its name)
+    QString relatorio;  // the report chosen (its name)
     QString tipoData, dataFiltro, data, inicio, fim;
-    QString processo;       // the process chosen
-    QString variante;       // "PADRÃO" / "SAIDA"
-    QString ordem;          // ORDEM_RELATORIO
-    QString ordenadoPor;    // the order chosen
-    QString contagem;       // "Foram selecionados >> N Items"
+    QString processo;     // the process chosen
+    QString variante;     // "PADRÃO" / "SAIDA"
+    QString ordem;        // ORDEM_RELATORIO
+    QString ordenadoPor;  // the order chosen
+    QString contagem;     // "Foram selecionados >> N Items"
     std::vector<QStringList> linhas;
 };
 

@@ -12,7 +12,6 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 
-
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -53,10 +52,10 @@ struct RegraLista {
     std::initializer_list<Data> datas;
     // the date kinds the list knows (empty: every kind of the shared date filter)
     std::initializer_list<const char*> tipos;
-    const char* parte;       // the alias of the return-note item the party reads
-    bool tipoSemRazao;       // the party type filters even when no party name is chosen
-    bool matrizZeroVale;     // a headquarters code "0" still filters
-    bool notaEntrada;        // the customer's invoice number and date filter
+    const char* parte;    // the alias of the return-note item the party reads
+    bool tipoSemRazao;    // the party type filters even when no party name is chosen
+    bool matrizZeroVale;  // a headquarters code "0" still filters
+    bool notaEntrada;     // the customer's invoice number and date filter
 };
 
 const RegraLista& regra(ListaPendencia lista)
@@ -72,11 +71,15 @@ const RegraLista& regra(ListaPendencia lista)
     static const RegraLista TECNICO{
         {{"Data Reparo", "A1.DT_FTEC", nullptr}}, {"DIA/MES/ANO", "MES/ANO", "PERIODO"}, "F", false, true, false};
     switch (lista) {
-    case ListaPendencia::Consulta:
-    case ListaPendencia::Reparo: return CONSULTA;
-    case ListaPendencia::Anterior: return ANTERIOR;
-    case ListaPendencia::Fiscal: return FISCAL;
-    case ListaPendencia::Tecnico: return TECNICO;
+        case ListaPendencia::Consulta:
+        case ListaPendencia::Reparo:
+            return CONSULTA;
+        case ListaPendencia::Anterior:
+            return ANTERIOR;
+        case ListaPendencia::Fiscal:
+            return FISCAL;
+        case ListaPendencia::Tecnico:
+            return TECNICO;
     }
     return CONSULTA;
 }
@@ -91,8 +94,7 @@ void filtrarData(const RegraLista& r, const FiltroPendencia& f)
     }
     for (const RegraLista::Data& d : r.datas) {
         if (!eh(f.colunaData, d.texto)) continue;
-        const QString coluna =
-            QString::fromLatin1(d.colunaAno && eh(f.tipoData, "ANO") ? d.colunaAno : d.coluna);
+        const QString coluna = QString::fromLatin1(d.colunaAno && eh(f.tipoData, "ANO") ? d.colunaAno : d.coluna);
         const auto intocada = [](const QString& caixa) {
             return caixa.isEmpty() || caixa == QLatin1String("__/__/____");
         };
@@ -177,16 +179,20 @@ QString FAIXA_STATUS(ListaPendencia lista, const QString& cREL, const QString& P
         return {};
     };
     switch (lista) {
-    case ListaPendencia::Consulta: return procurar(CONSULTA, cREL);
-    case ListaPendencia::Reparo: return procurar(REPARO, cREL);
-    case ListaPendencia::Fiscal: return procurar(FISCAL, PSE);
-    case ListaPendencia::Anterior:
-        // the report 45 and the consultation's process first
-        if (eh(cREL, "45") || eh(PSE, "675")) return QStringLiteral(" AND B1.SPS >200 AND B1.SPS < 299");
-        if (eh(cREL, "46")) return QStringLiteral(" AND B1.SPS >30 AND B1.SPS <= 600");
-        if (eh(cREL, "83")) return QStringLiteral(" AND B1.SPS >450");
-        return {};
-    case ListaPendencia::Tecnico: return {};
+        case ListaPendencia::Consulta:
+            return procurar(CONSULTA, cREL);
+        case ListaPendencia::Reparo:
+            return procurar(REPARO, cREL);
+        case ListaPendencia::Fiscal:
+            return procurar(FISCAL, PSE);
+        case ListaPendencia::Anterior:
+            // the report 45 and the consultation's process first
+            if (eh(cREL, "45") || eh(PSE, "675")) return QStringLiteral(" AND B1.SPS >200 AND B1.SPS < 299");
+            if (eh(cREL, "46")) return QStringLiteral(" AND B1.SPS >30 AND B1.SPS <= 600");
+            if (eh(cREL, "83")) return QStringLiteral(" AND B1.SPS >450");
+            return {};
+        case ListaPendencia::Tecnico:
+            return {};
     }
     return {};
 }
@@ -209,38 +215,39 @@ void CONDICOES_PENDENCIA(ListaPendencia lista, const FiltroPendencia& f)
         filtrarData(r, f);
     }
     switch (lista) {
-    case ListaPendencia::Consulta:
-    case ListaPendencia::Reparo:
-        codigo(" AND P.cSetor = ?", f.cSetor);
-        codigo(" AND A.NR_OCC = ?", f.NR_OCC);
-        filtrarSituacao(f);
-        codigo(" AND A.CCSP = ?", f.CCSP);
-        codigo(" AND A.CODPROD = ?", f.CODPROD);
-        if (lista == ListaPendencia::Consulta) codigo(" AND B1.SPS = ?", f.SPS);
-        break;
-    case ListaPendencia::Anterior:
-        codigo(" AND A.CODPROD = ?", f.CODPROD);
-        codigo(" AND P.cSetor = ?", f.cSetor);
-        codigo(" AND A.NR_OCC = ?", f.NR_OCC);
-        codigo(" AND A.NR_OS = ?", f.NR_OS);
-        textoDigitado(" AND A.SERIE_PECA = ?", f.SERIE_PECA);
-        textoDigitado(" AND A.CTRL_INTERNO = ?", f.CTRL_INTERNO);
-        textoDigitado(" AND A.SERIAL_CLIENTE = ?", f.SERIAL_CLIENTE);
-        codigo(" AND A.CCSP = ?", f.CCSP);
-        filtrarSituacao(f);
-        codigo(" AND B1.StDEV = ?", f.StDEV);
-        codigo(" AND B1.S_PROD = ?", f.S_PROD);
-        if (f.dmEscolhido) textoDigitado(" AND A.DM = ?", f.DM);
-        codigo(" AND B1.SIT_OS = ?", f.SIT_OS);
-        codigo(" AND B1.SPS = ?", f.SPS);
-        break;
-    case ListaPendencia::Tecnico:
-        codigo(" AND A.CODPROD = ?", f.CODPROD);
-        codigo(" AND P.cSetor = ?", f.cSetor);
-        codigo(" AND P.cDepto = ?", f.cDepto);
-        codigo(" AND A.NR_OCC = ?", f.NR_OCC);
-        break;
-    case ListaPendencia::Fiscal: break;
+        case ListaPendencia::Consulta:
+        case ListaPendencia::Reparo:
+            codigo(" AND P.cSetor = ?", f.cSetor);
+            codigo(" AND A.NR_OCC = ?", f.NR_OCC);
+            filtrarSituacao(f);
+            codigo(" AND A.CCSP = ?", f.CCSP);
+            codigo(" AND A.CODPROD = ?", f.CODPROD);
+            if (lista == ListaPendencia::Consulta) codigo(" AND B1.SPS = ?", f.SPS);
+            break;
+        case ListaPendencia::Anterior:
+            codigo(" AND A.CODPROD = ?", f.CODPROD);
+            codigo(" AND P.cSetor = ?", f.cSetor);
+            codigo(" AND A.NR_OCC = ?", f.NR_OCC);
+            codigo(" AND A.NR_OS = ?", f.NR_OS);
+            textoDigitado(" AND A.SERIE_PECA = ?", f.SERIE_PECA);
+            textoDigitado(" AND A.CTRL_INTERNO = ?", f.CTRL_INTERNO);
+            textoDigitado(" AND A.SERIAL_CLIENTE = ?", f.SERIAL_CLIENTE);
+            codigo(" AND A.CCSP = ?", f.CCSP);
+            filtrarSituacao(f);
+            codigo(" AND B1.StDEV = ?", f.StDEV);
+            codigo(" AND B1.S_PROD = ?", f.S_PROD);
+            if (f.dmEscolhido) textoDigitado(" AND A.DM = ?", f.DM);
+            codigo(" AND B1.SIT_OS = ?", f.SIT_OS);
+            codigo(" AND B1.SPS = ?", f.SPS);
+            break;
+        case ListaPendencia::Tecnico:
+            codigo(" AND A.CODPROD = ?", f.CODPROD);
+            codigo(" AND P.cSetor = ?", f.cSetor);
+            codigo(" AND P.cDepto = ?", f.cDepto);
+            codigo(" AND A.NR_OCC = ?", f.NR_OCC);
+            break;
+        case ListaPendencia::Fiscal:
+            break;
     }
 }
 
@@ -259,19 +266,20 @@ QString ORDEM_PENDENCIA(ListaPendencia lista, const QString& ordem)
                                    {"STATUS", " Order by A.SPS"}};
     const QString porOrdem = QStringLiteral(" Order by A.NR_OS");
     switch (lista) {
-    case ListaPendencia::Tecnico: return porOrdem;
-    case ListaPendencia::Fiscal:
-        for (const auto& [t, o] : FISCAL)
-            if (eh(ordem, t)) return QString::fromLatin1(o);
-        return porOrdem;
-    case ListaPendencia::Reparo:
-        if (eh(ordem, "Status Meridano")) return QStringLiteral(" Order by A.SSERV");
-        [[fallthrough]];
-    case ListaPendencia::Consulta:
-    case ListaPendencia::Anterior:
-        for (const auto& [t, o] : LISTAS)
-            if (eh(ordem, t)) return QString::fromLatin1(o);
-        return porOrdem;
+        case ListaPendencia::Tecnico:
+            return porOrdem;
+        case ListaPendencia::Fiscal:
+            for (const auto& [t, o] : FISCAL)
+                if (eh(ordem, t)) return QString::fromLatin1(o);
+            return porOrdem;
+        case ListaPendencia::Reparo:
+            if (eh(ordem, "Status Meridano")) return QStringLiteral(" Order by A.SSERV");
+            [[fallthrough]];
+        case ListaPendencia::Consulta:
+        case ListaPendencia::Anterior:
+            for (const auto& [t, o] : LISTAS)
+                if (eh(ordem, t)) return QString::fromLatin1(o);
+            return porOrdem;
     }
     return porOrdem;
 }
@@ -282,10 +290,11 @@ QString ORDEM_PENDENCIA(ListaPendencia lista, const QString& ordem)
 namespace {
 
 // The state of the party's address: postcode, district, city, state (over the party R).
-const char* const JUNCAO_UF = " LEFT JOIN ZTR_CEP AS UC ON UC.IDcep=R.IDcep"
-                              " LEFT JOIN ZTR_BAIRRO AS UB ON UB.cBAIRRO=UC.cBAIRRO"
-                              " LEFT JOIN ZTR_CIDADE AS UM ON UM.cMun=UB.cMun"
-                              " LEFT JOIN ZTR_UF AS UE ON UE.cUF=UM.cUF";
+const char* const JUNCAO_UF =
+    " LEFT JOIN ZTR_CEP AS UC ON UC.IDcep=R.IDcep"
+    " LEFT JOIN ZTR_BAIRRO AS UB ON UB.cBAIRRO=UC.cBAIRRO"
+    " LEFT JOIN ZTR_CIDADE AS UM ON UM.cMun=UB.cMun"
+    " LEFT JOIN ZTR_UF AS UE ON UE.cUF=UM.cUF";
 
 // A group of the summed list: the values it groups by, and those it only shows (the lowest of the
 // group, one value per key).
@@ -299,8 +308,9 @@ std::vector<Grupo> gruposDe(const FonteSintetica& s, const AgrupamentoSintetico&
     static const QString UF = QStringLiteral("UE.UF");
     return {{c.DATA, {{&s.data, "DT_EM"}}, {}},
             {c.RAZAO, {{&s.crs, "CRS"}}, {{&s.razao, "RAZAO_SOCIAL"}, {&UF, "UF"}}},
-            {c.PRODUTO, {{&s.codprod, "CODPROD"}}, {{&s.codigo, "CODIGO"}, {&s.produto, "NOME_PRODUTO"},
-                                                    {&s.pncliente, "PN_CLIENTE"}}},
+            {c.PRODUTO,
+             {{&s.codprod, "CODPROD"}},
+             {{&s.codigo, "CODIGO"}, {&s.produto, "NOME_PRODUTO"}, {&s.pncliente, "PN_CLIENTE"}}},
             {c.PRODUTO_EQP, {{&s.eqp, "EQP"}}, {{&s.nomeEqp, "NOME_EQP"}}},
             {c.NOTAENTRADA, {{&s.nfe, "NR_NFE"}}, {}},
             {c.CCSP, {{&s.ccsp, "CCSP"}}, {{&s.nomeCcsp, "NOME_CCSP"}}},
@@ -315,8 +325,8 @@ ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSin
 {
     // each item once: its rows folded to one (the lowest value of each column), then the items
     // summed by the ticked groups
-    QString item = QStringLiteral("SELECT ") + fonte.chaveItem + QStringLiteral(" AS IDITEM, MIN(") +
-                   fonte.quantidade + QStringLiteral(") AS QTDE");
+    QString item = QStringLiteral("SELECT ") + fonte.chaveItem + QStringLiteral(" AS IDITEM, MIN(") + fonte.quantidade +
+                   QStringLiteral(") AS QTDE");
     // a value the source looks up by its group's key is read once per group, after the sum
     QStringList chaves, mostradas, procuradas;
     for (const Grupo& g : gruposDe(fonte, caixas)) {
@@ -328,8 +338,9 @@ ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSin
         for (const auto& [expressao, alias] : g.mostradas) {
             const auto porChave = fonte.porChave.find(QLatin1String(alias));
             if (porChave != fonte.porChave.end() && !g.chaves.empty()) {
-                procuradas << QString(porChave->second).replace(QLatin1String("%1"),
-                                                                QStringLiteral("G.") + QLatin1String(g.chaves.front().second)) +
+                procuradas << QString(porChave->second)
+                                      .replace(QLatin1String("%1"),
+                                               QStringLiteral("G.") + QLatin1String(g.chaves.front().second)) +
                                   QStringLiteral(" AS ") + QLatin1String(alias);
                 continue;
             }
@@ -349,8 +360,9 @@ ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSin
     for (const QString& c : chaves + mostradas) soma += QStringLiteral(", ") + c;
     G_SQL = soma + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS I");
     if (!chaves.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + chaves.join(QLatin1Char(','));
-    if (!procuradas.isEmpty()) G_SQL = QStringLiteral("SELECT G.*, ") + procuradas.join(QStringLiteral(", ")) +
-                                       QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS G");
+    if (!procuradas.isEmpty())
+        G_SQL = QStringLiteral("SELECT G.*, ") + procuradas.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") +
+                G_SQL + QStringLiteral(") AS G");
     if (!chaves.isEmpty())
         G_SQL += QStringLiteral(" ORDER BY ") +
                  (procuradas.isEmpty() ? chaves : chaves.replaceInStrings(QStringLiteral("I."), QStringLiteral("G.")))
@@ -410,14 +422,26 @@ std::vector<ColunaProducao> COLUNAS_SINTETICAS_PENDENCIA(const AgrupamentoSintet
 
 std::vector<ColunaProducao> COLUNAS_DETALHADAS_PENDENCIA(const QString& grid)
 {
-    std::vector<ColunaProducao> r{
-        {"ITEM", 600, ESQUERDA},          {"NR OS", 900, ESQUERDA},        {"CLIENTE", 5000, ESQUERDA},
-        {"PN CLIENTE", 2500, ESQUERDA},   {"PRODUTO", 5000, ESQUERDA},     {"CODIGO", 900, ESQUERDA},
-        {"CTRLI", 1200, ESQUERDA},        {"SERIE PECA", 3000, ESQUERDA},  {"SERIAL CLIENTE", 3000, ESQUERDA},
-        {"RMR", 1000, CENTRO},            {"NOTA ENTRADA", 2500, CENTRO},  {"CCSP", 800, CENTRO},
-        {"DM", 800, CENTRO},              {"SITUACAO ITEM", 1500, CENTRO}, {"SETOR", 1500, CENTRO},
-        {"ENTRADA", 1800, CENTRO},        {"DIAS", 1000, CENTRO},          {"OCC-ORDEM COMPRA", 1800, CENTRO},
-        {"VALIDADE OCC", 1500, CENTRO},   {"EQUIPAMENTO", 2500, ESQUERDA}};
+    std::vector<ColunaProducao> r{{"ITEM", 600, ESQUERDA},
+                                  {"NR OS", 900, ESQUERDA},
+                                  {"CLIENTE", 5000, ESQUERDA},
+                                  {"PN CLIENTE", 2500, ESQUERDA},
+                                  {"PRODUTO", 5000, ESQUERDA},
+                                  {"CODIGO", 900, ESQUERDA},
+                                  {"CTRLI", 1200, ESQUERDA},
+                                  {"SERIE PECA", 3000, ESQUERDA},
+                                  {"SERIAL CLIENTE", 3000, ESQUERDA},
+                                  {"RMR", 1000, CENTRO},
+                                  {"NOTA ENTRADA", 2500, CENTRO},
+                                  {"CCSP", 800, CENTRO},
+                                  {"DM", 800, CENTRO},
+                                  {"SITUACAO ITEM", 1500, CENTRO},
+                                  {"SETOR", 1500, CENTRO},
+                                  {"ENTRADA", 1800, CENTRO},
+                                  {"DIAS", 1000, CENTRO},
+                                  {"OCC-ORDEM COMPRA", 1800, CENTRO},
+                                  {"VALIDADE OCC", 1500, CENTRO},
+                                  {"EQUIPAMENTO", 2500, ESQUERDA}};
     if (grid == QLatin1String("DETALHADA")) {
         r.push_back({"SITUAÇÃO OS", 1800, CENTRO});
         r.push_back({"SITUAÇÃO PRODUTO", 1500, CENTRO});
@@ -431,17 +455,35 @@ std::vector<ColunaProducao> COLUNAS_DETALHADAS_PENDENCIA(const QString& grid)
 
 std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid)
 {
-    std::vector<ColunaProducao> r{
-        {"ID", 900, CENTRO},            {"OS", 1000, CENTRO},           {"CODIGO", 1000, ESQUERDA},
-        {"DESCRICAO PRODUTO", 5000, ESQUERDA}, {"PN CLIENTE", 1500, ESQUERDA}, {"SERIE", 2500, BAIXO},
-        {"CTRLI", 1000, CENTRO},        {"PRNFE", 1000, CENTRO},        {"RMR", 1000, CENTRO},
-        {"NOTA ENTRADA", 2000, CENTRO}, {"RAZÃO SOCIAL", 5000, ESQUERDA}, {"CCSP", 700, CENTRO},
-        {"DM", 600, CENTRO},            {"SITUAÇÃO DO ITEM", 1800, CENTRO}, {"ORDEM COMPRA", 1800, CENTRO},
-        {"SETOR", 900, CENTRO},         {"SServ", 700, CENTRO},         {"DIAS", 700, CENTRO},
-        {"RMX/RME", 1200, CENTRO},      {"NR FISCAL", 900, CENTRO},     {"NF.SAIDA", 2000, CENTRO},
-        {"TIPO CTRLS", 2000, CENTRO},   {"NR_CTRLS", 1200, CENTRO},     {"NR_ERM", 1000, CENTRO},
-        {"DT_ERM", 1200, CENTRO},       {"DT EM", 1200, ESQUERDA},      {"SLA", 1200, ESQUERDA},
-        {"STATUS DO PROCESSO", 10000, ESQUERDA}, {"SERIAL CLIENTE", 2500, ESQUERDA}};
+    std::vector<ColunaProducao> r{{"ID", 900, CENTRO},
+                                  {"OS", 1000, CENTRO},
+                                  {"CODIGO", 1000, ESQUERDA},
+                                  {"DESCRICAO PRODUTO", 5000, ESQUERDA},
+                                  {"PN CLIENTE", 1500, ESQUERDA},
+                                  {"SERIE", 2500, BAIXO},
+                                  {"CTRLI", 1000, CENTRO},
+                                  {"PRNFE", 1000, CENTRO},
+                                  {"RMR", 1000, CENTRO},
+                                  {"NOTA ENTRADA", 2000, CENTRO},
+                                  {"RAZÃO SOCIAL", 5000, ESQUERDA},
+                                  {"CCSP", 700, CENTRO},
+                                  {"DM", 600, CENTRO},
+                                  {"SITUAÇÃO DO ITEM", 1800, CENTRO},
+                                  {"ORDEM COMPRA", 1800, CENTRO},
+                                  {"SETOR", 900, CENTRO},
+                                  {"SServ", 700, CENTRO},
+                                  {"DIAS", 700, CENTRO},
+                                  {"RMX/RME", 1200, CENTRO},
+                                  {"NR FISCAL", 900, CENTRO},
+                                  {"NF.SAIDA", 2000, CENTRO},
+                                  {"TIPO CTRLS", 2000, CENTRO},
+                                  {"NR_CTRLS", 1200, CENTRO},
+                                  {"NR_ERM", 1000, CENTRO},
+                                  {"DT_ERM", 1200, CENTRO},
+                                  {"DT EM", 1200, ESQUERDA},
+                                  {"SLA", 1200, ESQUERDA},
+                                  {"STATUS DO PROCESSO", 10000, ESQUERDA},
+                                  {"SERIAL CLIENTE", 2500, ESQUERDA}};
     if (grid == QLatin1String("DETALHADA")) {
         r.push_back({"VEM", 1200, ESQUERDA});
         r.push_back({"PROTOCOLO VEM", 2000, ESQUERDA});

@@ -46,11 +46,11 @@ struct FiltroPendencia : FiltroParteData {
     QString cSetor, cDepto, NR_OCC, SIT_ITEM, CCSP, CODPROD, SPS;
     // the unit's numbers and the position's codes (the earlier grid)
     QString NR_OS, SERIE_PECA, CTRL_INTERNO, SERIAL_CLIENTE, StDEV, S_PROD, SIT_OS;
-    bool dmEscolhido = false;  // CMBDM holds a text
-    QString DM;                // LBLDM
+    bool dmEscolhido = false;          // CMBDM holds a text
+    QString DM;                        // LBLDM
     bool OIP = false, FILIAL = false;  // leave out service classes 11 and 17
-    QString CF_TEC;  // the technician's user code
-    QString ordem;   // CMBORDENAR
+    QString CF_TEC;                    // the technician's user code
+    QString ordem;                     // CMBORDENAR
     AgrupamentoSintetico caixas;
 };
 
@@ -71,10 +71,10 @@ QString ORDEM_PENDENCIA(ListaPendencia lista, const QString& ordem);
 // The source of a summed list: its FROM clause with the joins the groups read, the item's key,
 // and the expressions of each value the groups show.
 struct FonteSintetica {
-    QString origem;  // " from … AS A LEFT JOIN …" (the conditions' aliases included)
+    QString origem;     // " from … AS A LEFT JOIN …" (the conditions' aliases included)
     QString chaveItem;  // "A.IDRNF"
-    QString quantidade, data, razao, crs, codprod, codigo, produto, pncliente, eqp, nomeEqp, nfe, ccsp, nomeCcsp,
-        setor, nomeSetor, sitItem, sps, status;
+    QString quantidade, data, razao, crs, codprod, codigo, produto, pncliente, eqp, nomeEqp, nfe, ccsp, nomeCcsp, setor,
+        nomeSetor, sitItem, sps, status;
     // The shown values (by their aliases: "RAZAO_SOCIAL", "UF", "CODIGO", "NOME_PRODUTO",
     // "PN_CLIENTE", "NOME_CCSP", "NOME_SETOR", "STATUS") that are the lowest of a lookup by their
     // group's key alone (%1 stands for the key): they are looked up once per group, after the
@@ -109,8 +109,8 @@ std::vector<ColunaProducao> COLUNAS_DETALHADAS_PENDENCIA(const QString& grid);
 std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid);
 
 // Cell helpers of the lists.
-QString DATA_LISTA(const plataforma::Valor& v);         // "dd/mm/yyyy", Null ""
-QString NOVE_DIGITOS(const plataforma::Valor& v);      // at least nine digits, Null ""
+QString DATA_LISTA(const plataforma::Valor& v);                                 // "dd/mm/yyyy", Null ""
+QString NOVE_DIGITOS(const plataforma::Valor& v);                               // at least nine digits, Null ""
 QString DIAS_ENTRE(const plataforma::Valor& de, const plataforma::Valor& ate);  // whole days, "" when either is Null
 
 }  // namespace reports

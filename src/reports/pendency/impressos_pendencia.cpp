@@ -132,9 +132,15 @@ ColunaQuadro notaSaida()
 // the exit columns the fiscal layouts end with
 std::vector<ColunaQuadro> saida()
 {
-    return {{"RMX", 170, "RMX"},        {"NR FISCAL", 180, "NR FISCAL"}, notaSaida(),
-            {"IDtCTRLS", 220, "TIPO CTRLS", 9}, {"NR CTRLS", 235, "NR CTRLS"}, {"ERM", 248, "NR ERM"},
-            {"DT SAIDA", 258, "DT ERM"},  {"SPS", 273, "SSERV"},       {"DIAS", 280, "DIAS"}};
+    return {{"RMX", 170, "RMX"},
+            {"NR FISCAL", 180, "NR FISCAL"},
+            notaSaida(),
+            {"IDtCTRLS", 220, "TIPO CTRLS", 9},
+            {"NR CTRLS", 235, "NR CTRLS"},
+            {"ERM", 248, "NR ERM"},
+            {"DT SAIDA", 258, "DT ERM"},
+            {"SPS", 273, "SSERV"},
+            {"DIAS", 280, "DIAS"}};
 }
 
 std::vector<ColunaQuadro> mais(std::vector<ColunaQuadro> a, const std::vector<ColunaQuadro>& b)
@@ -155,10 +161,18 @@ LeiauteQuadro leiaute(const char* documento, long long inicio, long long limite,
 LeiauteQuadro fiscalGeral()
 {
     return leiaute("0050-RDPDFISCAL", 15, 70,
-                   mais({item(), os(10), {"Nome do Produto", 20, "NOME DO PRODUTO", 35},
-                         {"PN CLIENTE", 65, "PN CLIENTE", 25}, {"DM", 84, "DM"}, {"RMR", 90, "RMR"},
-                         {"CTRLI", 100, "CTRLI"}, {"NFE", 110, "NFE", 10}, {"CCSP", 123, "CCSP"},
-                         {"SETOR", 130, "SETOR", 7}, {"OCC", 140, "ORDEM COMPRA"}, {"Sit Item", 155, "SIT ITEM", 10}},
+                   mais({item(),
+                         os(10),
+                         {"Nome do Produto", 20, "NOME DO PRODUTO", 35},
+                         {"PN CLIENTE", 65, "PN CLIENTE", 25},
+                         {"DM", 84, "DM"},
+                         {"RMR", 90, "RMR"},
+                         {"CTRLI", 100, "CTRLI"},
+                         {"NFE", 110, "NFE", 10},
+                         {"CCSP", 123, "CCSP"},
+                         {"SETOR", 130, "SETOR", 7},
+                         {"OCC", 140, "ORDEM COMPRA"},
+                         {"Sit Item", 155, "SIT ITEM", 10}},
                         saida()));
 }
 
@@ -167,48 +181,106 @@ LeiauteQuadro fiscal(const QString& chave)
 {
     if (eh(chave, "+NOTA"))
         return leiaute("0054-RDPDFISCALNF", 15, 53,
-                       {item(), os(6), {"Nome do Produto", 15, "NOME DO PRODUTO", 28}, {"PN CLIENTE", 55, "PN CLIENTE", 14},
-                        {"CLIENTE", 70, "RAZAO SOCIAL", 38}, {"DM", 118, "DM"}, {"RMR", 122, "RMR"},
-                        {"CTRLI", 132, "CTRLI"}, {"NR SERIE", 142, "SERIE", 10}, {"CCSP", 157, "CCSP"},
-                        {"SETOR", 164, "SETOR", 7}, {"RME/RMX", 173, "RMX"}, {"Sit Item", 187, "SIT ITEM", 10},
-                        {"SPS", 203, "SSERV"}, {"DIAS", 209, "DIAS"}});
+                       {item(),
+                        os(6),
+                        {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
+                        {"PN CLIENTE", 55, "PN CLIENTE", 14},
+                        {"CLIENTE", 70, "RAZAO SOCIAL", 38},
+                        {"DM", 118, "DM"},
+                        {"RMR", 122, "RMR"},
+                        {"CTRLI", 132, "CTRLI"},
+                        {"NR SERIE", 142, "SERIE", 10},
+                        {"CCSP", 157, "CCSP"},
+                        {"SETOR", 164, "SETOR", 7},
+                        {"RME/RMX", 173, "RMX"},
+                        {"Sit Item", 187, "SIT ITEM", 10},
+                        {"SPS", 203, "SSERV"},
+                        {"DIAS", 209, "DIAS"}});
     if (eh(chave, "+PRODUTO"))
         return leiaute("0056-RDPDFISCALPROD", 15, 53,
-                       {item(), os(6), {"DM", 18, "DM"}, {"PRNFE", 24, "PRENFE"}, {"RMR", 34, "RMR"},
-                        {"CTRLI", 44, "CTRLI"}, {"NR SERIE", 54, "SERIE", 10}, {"NOTA DE ENTRADA", 80, "NFE"},
-                        {"CCSP", 104, "CCSP"}, {"SETOR", 114, "SETOR", 7}, {"CLIENTE", 124, "RAZAO SOCIAL", 35},
-                        {"RME/RMX", 170, "RMX"}, {"Sit Item", 187, "SIT ITEM", 10}, {"SPS", 203, "SSERV"},
+                       {item(),
+                        os(6),
+                        {"DM", 18, "DM"},
+                        {"PRNFE", 24, "PRENFE"},
+                        {"RMR", 34, "RMR"},
+                        {"CTRLI", 44, "CTRLI"},
+                        {"NR SERIE", 54, "SERIE", 10},
+                        {"NOTA DE ENTRADA", 80, "NFE"},
+                        {"CCSP", 104, "CCSP"},
+                        {"SETOR", 114, "SETOR", 7},
+                        {"CLIENTE", 124, "RAZAO SOCIAL", 35},
+                        {"RME/RMX", 170, "RMX"},
+                        {"Sit Item", 187, "SIT ITEM", 10},
+                        {"SPS", 203, "SSERV"},
                         {"DIAS", 208, "DIAS"}});
     if (eh(chave, "+RAZAO+NOTA")) {
         ColunaQuadro serial{"Serial Cliente", 122, "SERIAL CLIENTE", 20, false, 123, 123};
         ColunaQuadro rmx{"RMX", 170, "RMX"};
         rmx.tituloContinuacao = "RME/RMX";
         return leiaute("0051-RDPDFISCALRSNF", 15, 53,
-                       {item(), os(6), {"Nome do Produto", 15, "NOME DO PRODUTO", 30}, {"PN CLIENTE", 55, "PN CLIENTE", 25},
-                        {"DM", 76, "DM"}, {"PRNFE", 80, "PRENFE"}, {"RMR", 90, "RMR"}, {"CTRLI", 100, "CTRLI"},
-                        {"NR SERIE", 110, "SERIE", 10}, serial, {"CCSP", 136, "CCSP", 0, false, 138},
-                        {"SETOR", 143, "SETOR", 7}, {"OCC", 153, "ORDEM COMPRA"}, rmx, {"Sit Item", 186, "SIT ITEM", 10},
-                        {"SPS", 203, "SSERV"}, {"DIAS", 208, "DIAS"}});
+                       {item(),
+                        os(6),
+                        {"Nome do Produto", 15, "NOME DO PRODUTO", 30},
+                        {"PN CLIENTE", 55, "PN CLIENTE", 25},
+                        {"DM", 76, "DM"},
+                        {"PRNFE", 80, "PRENFE"},
+                        {"RMR", 90, "RMR"},
+                        {"CTRLI", 100, "CTRLI"},
+                        {"NR SERIE", 110, "SERIE", 10},
+                        serial,
+                        {"CCSP", 136, "CCSP", 0, false, 138},
+                        {"SETOR", 143, "SETOR", 7},
+                        {"OCC", 153, "ORDEM COMPRA"},
+                        rmx,
+                        {"Sit Item", 186, "SIT ITEM", 10},
+                        {"SPS", 203, "SSERV"},
+                        {"DIAS", 208, "DIAS"}});
     }
     if (eh(chave, "+RAZAO+PRODUTO"))
         return leiaute("0052-RDPDFISCALRSPROD", 15, 70,
-                       mais({item(), os(10), {"DM", 22, "DM"}, {"RMR", 30, "RMR"}, {"CTRLI", 40, "CTRLI"},
-                             {"NR SERIE", 50, "SERIE", 10}, {"Serial Cliente", 70, "SERIAL CLIENTE", 20},
-                             {"NFE", 110, "NFE", 10}, {"CCSP", 123, "CCSP"}, {"SETOR", 130, "SETOR", 7},
-                             {"OCC", 140, "ORDEM COMPRA"}, {"Sit Item", 155, "SIT ITEM", 10}},
+                       mais({item(),
+                             os(10),
+                             {"DM", 22, "DM"},
+                             {"RMR", 30, "RMR"},
+                             {"CTRLI", 40, "CTRLI"},
+                             {"NR SERIE", 50, "SERIE", 10},
+                             {"Serial Cliente", 70, "SERIAL CLIENTE", 20},
+                             {"NFE", 110, "NFE", 10},
+                             {"CCSP", 123, "CCSP"},
+                             {"SETOR", 130, "SETOR", 7},
+                             {"OCC", 140, "ORDEM COMPRA"},
+                             {"Sit Item", 155, "SIT ITEM", 10}},
                             saida()));
     if (eh(chave, "+NOTA+PRODUTO"))
         return leiaute("0055-RDPDFISCALNFPRD", 15, 53,
-                       {item(), os(6), {"DM", 18, "DM"}, {"PRNFE", 22, "PRENFE"}, {"RMR", 32, "RMR"},
-                        {"CTRLI", 52, "CTRLI"}, {"NR SERIE", 62, "SERIE", 10}, {"NOTA DE ENTRADA", 90, "NFE"},
-                        {"CCSP", 120, "CCSP"}, {"SETOR", 130, "SETOR", 7}, {"OCC", 140, "ORDEM COMPRA"},
-                        {"RME/RMX", 170, "RMX"}, {"Sit Item", 188, "SIT ITEM", 10}, {"SPS", 203, "SSERV"},
+                       {item(),
+                        os(6),
+                        {"DM", 18, "DM"},
+                        {"PRNFE", 22, "PRENFE"},
+                        {"RMR", 32, "RMR"},
+                        {"CTRLI", 52, "CTRLI"},
+                        {"NR SERIE", 62, "SERIE", 10},
+                        {"NOTA DE ENTRADA", 90, "NFE"},
+                        {"CCSP", 120, "CCSP"},
+                        {"SETOR", 130, "SETOR", 7},
+                        {"OCC", 140, "ORDEM COMPRA"},
+                        {"RME/RMX", 170, "RMX"},
+                        {"Sit Item", 188, "SIT ITEM", 10},
+                        {"SPS", 203, "SSERV"},
                         {"DIAS", 208, "DIAS"}});
     if (eh(chave, "+RAZAO+NOTA+PRODUTO"))
         return leiaute("0053-RDPDFISCALRSNFPR", 12, 73,
-                       mais({item(), os(6), {"DM", 18, "DM"}, {"PRNFE", 22, "PRENFE"}, {"RMR", 32, "RMR"},
-                             {"DT EM", 42, "DT EM"}, {"CTRLI", 60, "CTRLI"}, {"NR SERIE", 70, "SERIE", 10},
-                             {"NOTA DE ENTRADA", 103, "NFE"}, {"CCSP", 128, "CCSP"}, {"SETOR", 136, "SETOR", 7},
+                       mais({item(),
+                             os(6),
+                             {"DM", 18, "DM"},
+                             {"PRNFE", 22, "PRENFE"},
+                             {"RMR", 32, "RMR"},
+                             {"DT EM", 42, "DT EM"},
+                             {"CTRLI", 60, "CTRLI"},
+                             {"NR SERIE", 70, "SERIE", 10},
+                             {"NOTA DE ENTRADA", 103, "NFE"},
+                             {"CCSP", 128, "CCSP"},
+                             {"SETOR", 136, "SETOR", 7},
                              {"OCC", 145, "ORDEM COMPRA"}},
                             saida()));
     // "+RAZAO", "GERAL" and any key naming other filters too
@@ -221,28 +293,54 @@ LeiauteQuadro setor(const QString& chave, long long inicioParte)
     const ColunaQuadro sit{"Sit Item", 187, "SIT ITEM", 10};
     const ColunaQuadro sps{"SPS", 203, "SSERV", 3};
     if (umDe(chave, {"+RAZAO", "+RAZAO+SETOR"})) {
-        std::vector<ColunaQuadro> c{item(), os(6), {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
-                                    {"PN CLIENTE", 55, "PN CLIENTE", 14}, {"ORDEM DE COMPRA", 80, "ORDEM COMPRA", 38},
-                                    {"DT VAL OCC", 105, "DT VALOC"}, {"DM", 118, "DM"}, {"RMR", 122, "RMR"},
-                                    {"CTRLI", 132, "CTRLI"}, {"NR SERIE", 142, "SERIE", 10}, {"CCSP", 157, "CCSP"}};
+        std::vector<ColunaQuadro> c{item(),
+                                    os(6),
+                                    {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
+                                    {"PN CLIENTE", 55, "PN CLIENTE", 14},
+                                    {"ORDEM DE COMPRA", 80, "ORDEM COMPRA", 38},
+                                    {"DT VAL OCC", 105, "DT VALOC"},
+                                    {"DM", 118, "DM"},
+                                    {"RMR", 122, "RMR"},
+                                    {"CTRLI", 132, "CTRLI"},
+                                    {"NR SERIE", 142, "SERIE", 10},
+                                    {"CCSP", 157, "CCSP"}};
         if (!eh(chave, "+RAZAO+SETOR")) c.push_back({"SETOR", 164, "SETOR", 7});
         c.insert(c.end(), {sit, sps, {"DIAS", 209, "DIAS"}});
         return leiaute("0054-RDPDFISCALNF", inicioParte, inicioParte == 14 ? 73 : 53, c);
     }
     if (umDe(chave, {"+RAZAO+PRODUTO", "+RAZAO+PRODUTO+SETOR"})) {
-        std::vector<ColunaQuadro> c{item(), os(6), {"DM", 18, "DM"}, {"PRNFE", 22, "PRENFE"}, {"RMR", 32, "RMR"},
-                                    {"CTRLI", 52, "CTRLI"}, {"NR SERIE", 62, "SERIE", 10},
-                                    {"NOTA DE ENTRADA", 90, "NFE"}, {"CCSP", 120, "CCSP"}};
+        std::vector<ColunaQuadro> c{item(),
+                                    os(6),
+                                    {"DM", 18, "DM"},
+                                    {"PRNFE", 22, "PRENFE"},
+                                    {"RMR", 32, "RMR"},
+                                    {"CTRLI", 52, "CTRLI"},
+                                    {"NR SERIE", 62, "SERIE", 10},
+                                    {"NOTA DE ENTRADA", 90, "NFE"},
+                                    {"CCSP", 120, "CCSP"}};
         if (!eh(chave, "+RAZAO+PRODUTO+SETOR")) c.push_back({"SETOR", 130, "SETOR", 7});
-        c.insert(c.end(), {{"OCC", 140, "ORDEM COMPRA"}, {"VAL OCC", 170, "DT VALOC"}, {"Sit Item", 188, "SIT ITEM", 10},
-                           sps, {"DIAS", 208, "DIAS"}});
+        c.insert(c.end(), {{"OCC", 140, "ORDEM COMPRA"},
+                           {"VAL OCC", 170, "DT VALOC"},
+                           {"Sit Item", 188, "SIT ITEM", 10},
+                           sps,
+                           {"DIAS", 208, "DIAS"}});
         return leiaute("0052-RDPDFISCALRSPROD", 15, 53, c);
     }
     return leiaute("0054-RDPDFISCALNF", 15, 53,
-                   {item(), os(6), {"Nome do Produto", 15, "NOME DO PRODUTO", 28}, {"PN CLIENTE", 55, "PN CLIENTE", 14},
-                    {"CLIENTE", 80, "RAZAO SOCIAL", 38}, {"DM", 118, "DM"}, {"RMR", 122, "RMR"},
-                    {"CTRLI", 132, "CTRLI"}, {"NR SERIE", 142, "SERIE", 10}, {"CCSP", 157, "CCSP"},
-                    {"SETOR", 164, "SETOR", 7}, sit, sps, {"DIAS", 209, "DIAS"}});
+                   {item(),
+                    os(6),
+                    {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
+                    {"PN CLIENTE", 55, "PN CLIENTE", 14},
+                    {"CLIENTE", 80, "RAZAO SOCIAL", 38},
+                    {"DM", 118, "DM"},
+                    {"RMR", 122, "RMR"},
+                    {"CTRLI", 132, "CTRLI"},
+                    {"NR SERIE", 142, "SERIE", 10},
+                    {"CCSP", 157, "CCSP"},
+                    {"SETOR", 164, "SETOR", 7},
+                    sit,
+                    sps,
+                    {"DIAS", 209, "DIAS"}});
 }
 
 // The summary body: the date (or the running number), the equipment or the product's name that
@@ -288,11 +386,10 @@ services::MembroQuadro consolidado()
     m.erro = QStringLiteral("K-0226-00140");
     m.nomeGuardado = m.nome;
     // the consultation prints the chosen process as its title
-    m.titulo = [](const LeitorTela& tela) {
-        return ler(tela, eh(ler(tela, "LBLPSE"), "675") ? "CMBSEL" : "CMBOPCAO");
-    };
-    m.linhasTitulo = {LinhaTituloQuadro{razaoEscolhida}, LinhaTituloQuadro{notaDigitada}, LinhaTituloQuadro{ordemCompra},
-                      LinhaTituloQuadro{produtoEscolhido}, LinhaTituloQuadro{pnCliente}};
+    m.titulo = [](const LeitorTela& tela) { return ler(tela, eh(ler(tela, "LBLPSE"), "675") ? "CMBSEL" : "CMBOPCAO"); };
+    m.linhasTitulo = {LinhaTituloQuadro{razaoEscolhida}, LinhaTituloQuadro{notaDigitada},
+                      LinhaTituloQuadro{ordemCompra}, LinhaTituloQuadro{produtoEscolhido},
+                      LinhaTituloQuadro{pnCliente}};
     m.selecao = services::MembroQuadro::Selecao::Itens;
     m.tamanhoCorpo = 8;
     m.tamanhoGrade = 6;
@@ -335,8 +432,8 @@ services::MembroQuadro setorAvulso()
     m.erro = QStringLiteral("K-0226-00156");
     m.nomeGuardado = m.nome;
     m.controleTitulo = "CMBSEL";
-    m.linhasTitulo = {LinhaTituloQuadro{razaoEscolhida}, LinhaTituloQuadro{produtoEscolhido}, LinhaTituloQuadro{pnCliente},
-                      LinhaTituloQuadro{deptoSetor}, LinhaTituloQuadro{notaComData}};
+    m.linhasTitulo = {LinhaTituloQuadro{razaoEscolhida}, LinhaTituloQuadro{produtoEscolhido},
+                      LinhaTituloQuadro{pnCliente}, LinhaTituloQuadro{deptoSetor}, LinhaTituloQuadro{notaComData}};
     m.selecao = services::MembroQuadro::Selecao::Itens;
     m.tamanhoCorpo = 8;
     m.leiaute = [](const LeitorTela& tela) -> std::optional<LeiauteQuadro> {

@@ -90,16 +90,17 @@ FonteSintetica fonteItens(bool statusDoItem)
         return QStringLiteral("(SELECT MIN(N.%1) FROM %2 AS N WHERE N.%3=%4)")
             .arg(QLatin1String(coluna), QLatin1String(tabela), QLatin1String(chave), QStringLiteral("%1"));
     };
-    s.porChave = {{QStringLiteral("RAZAO_SOCIAL"), menor("RAZAO_SOCIAL", "sis_rs_cliente", "cRS")},
-                  {QStringLiteral("UF"),
-                   QStringLiteral("(SELECT MIN(UE.UF) FROM sis_rs_cliente AS R JOIN ZTR_CEP AS UC ON UC.IDcep=R.IDcep"
-                                  " JOIN ZTR_BAIRRO AS UB ON UB.cBAIRRO=UC.cBAIRRO JOIN ZTR_CIDADE AS UM ON UM.cMun=UB.cMun"
-                                  " JOIN ZTR_UF AS UE ON UE.cUF=UM.cUF WHERE R.cRS=%1)")},
-                  {QStringLiteral("CODIGO"), menor("CODIGO", "sis_produto", "CODPROD")},
-                  {QStringLiteral("NOME_PRODUTO"), menor("NOME_PRODUTO", "sis_produto", "CODPROD")},
-                  {QStringLiteral("PN_CLIENTE"), menor("PN_CLIENTE", "sis_produto_pncliente", "CODPROD")},
-                  {QStringLiteral("NOME_CCSP"), menor("NOME_CCSP", "OSZTR_CONTA", "cCSP")},
-                  {QStringLiteral("NOME_SETOR"), menor("NOME_SETOR", "sis_rs_empresa_diretoria_depto_setor", "cSetor")}};
+    s.porChave = {
+        {QStringLiteral("RAZAO_SOCIAL"), menor("RAZAO_SOCIAL", "sis_rs_cliente", "cRS")},
+        {QStringLiteral("UF"),
+         QStringLiteral("(SELECT MIN(UE.UF) FROM sis_rs_cliente AS R JOIN ZTR_CEP AS UC ON UC.IDcep=R.IDcep"
+                        " JOIN ZTR_BAIRRO AS UB ON UB.cBAIRRO=UC.cBAIRRO JOIN ZTR_CIDADE AS UM ON UM.cMun=UB.cMun"
+                        " JOIN ZTR_UF AS UE ON UE.cUF=UM.cUF WHERE R.cRS=%1)")},
+        {QStringLiteral("CODIGO"), menor("CODIGO", "sis_produto", "CODPROD")},
+        {QStringLiteral("NOME_PRODUTO"), menor("NOME_PRODUTO", "sis_produto", "CODPROD")},
+        {QStringLiteral("PN_CLIENTE"), menor("PN_CLIENTE", "sis_produto_pncliente", "CODPROD")},
+        {QStringLiteral("NOME_CCSP"), menor("NOME_CCSP", "OSZTR_CONTA", "cCSP")},
+        {QStringLiteral("NOME_SETOR"), menor("NOME_SETOR", "sis_rs_empresa_diretoria_depto_setor", "cSetor")}};
     if (statusDoItem) s.porChave.emplace(QStringLiteral("STATUS"), menor("STATUS", "ZTR_STATUS", "SPS"));
     return s;
 }
@@ -155,7 +156,8 @@ void celulasSaida(const Recordset& rs, QStringList& c, const char* tipoControle,
 }
 
 // Runs G_SQL and writes one row of `colunas` cells per record.
-template <class Linha> std::vector<QStringList> linhas(int colunas, Linha linha)
+template <class Linha>
+std::vector<QStringList> linhas(int colunas, Linha linha)
 {
     // each row becomes its line as it comes: no recordset of the whole result is kept
     std::vector<QStringList> r;
@@ -179,7 +181,8 @@ void filtrarPendencia(ListaPendencia lista, const FiltroPendencia& f)
 
 // The rows of G_SQL as a detailed pending list: 31 cells a row for the "A" profile, else 44, the
 // cells every list fills alike and then those `celulas` writes.
-template <class Celulas> ResultadoLista listaDetalhada(const FiltroPendencia& f, const QDate& hoje, Celulas celulas)
+template <class Celulas>
+ResultadoLista listaDetalhada(const FiltroPendencia& f, const QDate& hoje, Celulas celulas)
 {
     const Valor hojeValor(hoje);
     ResultadoLista r;
@@ -203,11 +206,12 @@ ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDat
     const bool equipamento = eh(f.relatorio, "ROZOZUZ");
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("select ") + QLatin1String(ITENS) +
-            QStringLiteral("B.DT_EM,B.SERIAL_CLIENTE,BR.VEM_IBM,BR.NR_LACRE,P.CODIGO,P.NOME_PRODUTO,P.cSetor,"
-                           "P1.PN_CLIENTE,S.NOME_SETOR,R.RAZAO_SOCIAL,R.IDcRS,R.NOME_FILIAL,K.NOME_CCSP,"
-                           "M.NR_OCC,M.OCC,M.DT_VAL,B1.SPS AS SSERV ,B1.SIT_OS,B1.StDEV,B1.S_PROD,"
-                           "B4.NR_CTRLS,B5.IDtCTRLS,B6.TIPO_CTRLS,B7.NR_ERM,B7.DT_FIN,B7.HR_FIN,"
-                           "F2.RMX,F3.NR_DF,F3.DT_EM AS DT_DF,F1.NR_FISCAL AS PRNFE,");
+            QStringLiteral(
+                "B.DT_EM,B.SERIAL_CLIENTE,BR.VEM_IBM,BR.NR_LACRE,P.CODIGO,P.NOME_PRODUTO,P.cSetor,"
+                "P1.PN_CLIENTE,S.NOME_SETOR,R.RAZAO_SOCIAL,R.IDcRS,R.NOME_FILIAL,K.NOME_CCSP,"
+                "M.NR_OCC,M.OCC,M.DT_VAL,B1.SPS AS SSERV ,B1.SIT_OS,B1.StDEV,B1.S_PROD,"
+                "B4.NR_CTRLS,B5.IDtCTRLS,B6.TIPO_CTRLS,B7.NR_ERM,B7.DT_FIN,B7.HR_FIN,"
+                "F2.RMX,F3.NR_DF,F3.DT_EM AS DT_DF,F1.NR_FISCAL AS PRNFE,");
     if (equipamento) G_SQL += QStringLiteral("PS.EQP,PS.CLPROD,PS1.NOME_EQP,PS2.CLASSE_PRODUTO,");
     G_SQL += QStringLiteral(
         "Z.STATUS  from fiscal_lfrelretorno AS A"
@@ -230,9 +234,10 @@ ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDat
         " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL"
         " LEFT JOIN fiscal_arqlf_arqentrada AS F1 ON F1.RMR=A.RMR");
     if (equipamento)
-        G_SQL += QStringLiteral(" LEFT JOIN sis_produto_servico AS PS ON PS.CODPROD=A.CODPROD"
-                                " LEFT JOIN sis_produto_servico_eqp AS PS1 ON PS1.EQP=PS.EQP"
-                                " LEFT JOIN sis_produto_servico_eqp_classeprod AS PS2 ON PS2.CLPROD=PS.CLPROD");
+        G_SQL += QStringLiteral(
+            " LEFT JOIN sis_produto_servico AS PS ON PS.CODPROD=A.CODPROD"
+            " LEFT JOIN sis_produto_servico_eqp AS PS1 ON PS1.EQP=PS.EQP"
+            " LEFT JOIN sis_produto_servico_eqp_classeprod AS PS2 ON PS2.CLPROD=PS.CLPROD");
     G_SQL += QStringLiteral(" LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=B1.SPS WHERE A.SIT_REG ='E'");
     filtrarPendencia(ListaPendencia::Consulta, f);
 

@@ -84,13 +84,14 @@ std::int64_t RELATORIO_DEFEITO(const FiltroDefeito& f, const QDate& hoje, std::i
     G_CONEXAO.bloquear(QStringLiteral("relatorio_servico"));
     G_SQL = QStringLiteral("DELETE FROM RELATORIO_SERVICO");
     G_CONEXAO.executar(G_SQL);
-    G_SQL = QStringLiteral("INSERT INTO RELATORIO_SERVICO (ITEM, DIA, MES, ANO, QTDE, C_PROD, PARTNUMBER, TIPO_RS, CRS,"
-                           " RAZAO_SOCIAL, CMZ, CCSP, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO RELATORIO_SERVICO (ITEM, DIA, MES, ANO, QTDE, C_PROD, PARTNUMBER, TIPO_RS, CRS,"
+        " RAZAO_SOCIAL, CMZ, CCSP, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
     for (const Linha& l : linhas) {
         const std::vector<Valor>& v = l.valores;
         ++CONT_ITEM;
-        G_CONEXAO.executar(G_SQL, {Valor(static_cast<long long>(CONT_ITEM)), v[0], v[1], v[2], Valor(l.quantidade), v[3],
-                                   v[4], v[5], v[6], v[7], v[8], v[9]});
+        G_CONEXAO.executar(G_SQL, {Valor(static_cast<long long>(CONT_ITEM)), v[0], v[1], v[2], Valor(l.quantidade),
+                                   v[3], v[4], v[5], v[6], v[7], v[8], v[9]});
     }
     unidade.commit();
     return static_cast<std::int64_t>(linhas.size());

@@ -12,12 +12,12 @@ namespace reports {
 
 // What the defect report reads of the report centre's filters, as the controls hold them.
 struct FiltroDefeito {
-    QString TIPO_RS;          // the party kind (CMBTIPORAZAO)
-    QString TIPOCST_RS;       // "MATRIZ + FILIAL" or "MATRIZ": by headquarters code; else by party code
+    QString TIPO_RS;     // the party kind (CMBTIPORAZAO)
+    QString TIPOCST_RS;  // "MATRIZ + FILIAL" or "MATRIZ": by headquarters code; else by party code
     QString CMZ, CRS;
-    QString PARTNUMBER;       // the chosen product's customer part number (empty: any)
-    QString CCSP;             // the account chosen (empty: any)
-    QString tipoData, data;   // the period kind and the date box as shown
+    QString PARTNUMBER;      // the chosen product's customer part number (empty: any)
+    QString CCSP;            // the account chosen (empty: any)
+    QString tipoData, data;  // the period kind and the date box as shown
 };
 
 // The work table emptied and, in one unit of work, one line per part number of the records the

@@ -22,39 +22,57 @@ namespace reports {
 
 namespace {
 
-const char* const COLUNAS_ENTROUMES[] = {
-    "QTDENVREP", "QTDENVREP_RP", "QTDENVREP_GSV", "QTDENVREPDEV", "QTDENVREPDEV_RP", "QTDENVREPDEV_RPGOODOK",
-    "QTDENVREPDEV_RPOKSDEF", "QTDENVREPDEV_RPOK", "QTDENVREPDEV_RPOKORCA", "QTDENVREPDEV_RPPERDA",
-    "QTDENVREPDEV_DIVID", "QTDENVREPDEV_SCRAP", "QTDENVREPDEV_BAD", "QTDENVREPDEV_GSV", "QTDENVREPDEV_GSVGOODOK",
-    "QTDENVREPDEV_GSVNDF", "QTDENVREPDEV_GSVGAR", "QTDENVREPDEV_GSVPERDA", "QTDENVREPPDTE", "QTDENVREPPDTE_RECOM",
-    "QTDENVREPPDTE_GARANTIA"};
+const char* const COLUNAS_ENTROUMES[] = {"QTDENVREP",
+                                         "QTDENVREP_RP",
+                                         "QTDENVREP_GSV",
+                                         "QTDENVREPDEV",
+                                         "QTDENVREPDEV_RP",
+                                         "QTDENVREPDEV_RPGOODOK",
+                                         "QTDENVREPDEV_RPOKSDEF",
+                                         "QTDENVREPDEV_RPOK",
+                                         "QTDENVREPDEV_RPOKORCA",
+                                         "QTDENVREPDEV_RPPERDA",
+                                         "QTDENVREPDEV_DIVID",
+                                         "QTDENVREPDEV_SCRAP",
+                                         "QTDENVREPDEV_BAD",
+                                         "QTDENVREPDEV_GSV",
+                                         "QTDENVREPDEV_GSVGOODOK",
+                                         "QTDENVREPDEV_GSVNDF",
+                                         "QTDENVREPDEV_GSVGAR",
+                                         "QTDENVREPDEV_GSVPERDA",
+                                         "QTDENVREPPDTE",
+                                         "QTDENVREPPDTE_RECOM",
+                                         "QTDENVREPPDTE_GARANTIA"};
 static_assert(std::size(COLUNAS_ENTROUMES) == static_cast<std::size_t>(EntrouMes::N));
 
 const char* const COLUNAS_PENDTE[] = {
-    "VQTFS", "VQTFS_NPRAZO", "VQTFS_FPRAZO", "VQTFS_RPNPRAZO", "VQTFS_RPFPRAZO", "VQTFS_GSVNPRAZO",
-    "VQTFS_GSVFPRAZO", "VQTFS_RP", "VQTFS_GSV", "VQTFS_RPGOODOK", "VQTFS_RPOK", "VQTFS_RPOKORCA", "VQTFS_ORCA",
-    "VQTFS_RPPERDA", "VQTFS_DIVID", "VQTFS_SCRAP", "VQTFS_BAD", "VQTFS_SEMREPARO", "VQTFS_GSVGOODOK",
-    "VQTFS_GSVNDF", "VQTFS_GSVGAR", "VQTFS_GSVPERDA"};
+    "VQTFS",           "VQTFS_NPRAZO",  "VQTFS_FPRAZO", "VQTFS_RPNPRAZO", "VQTFS_RPFPRAZO", "VQTFS_GSVNPRAZO",
+    "VQTFS_GSVFPRAZO", "VQTFS_RP",      "VQTFS_GSV",    "VQTFS_RPGOODOK", "VQTFS_RPOK",     "VQTFS_RPOKORCA",
+    "VQTFS_ORCA",      "VQTFS_RPPERDA", "VQTFS_DIVID",  "VQTFS_SCRAP",    "VQTFS_BAD",      "VQTFS_SEMREPARO",
+    "VQTFS_GSVGOODOK", "VQTFS_GSVNDF",  "VQTFS_GSVGAR", "VQTFS_GSVPERDA"};
 static_assert(std::size(COLUNAS_PENDTE) == static_cast<std::size_t>(Pendente::N));
 
-const char* const COLUNAS_SAIUMES[] = {
-    "VQTSMES", "VQTSMES_RP", "VQTSMES_GSV", "VQTSMES_ENTROU", "VQTSMES_ANTERIOR", "VQTSMES_NPRAZO", "VQTSMES_FPRAZO",
-    "VQTSMES_RPGOODOK", "VQTSMES_RPOKSDEF", "VQTSMES_RPOK", "VQTSMES_RPORCA", "VQTSMES_RPPERDA", "VQTSMES_DIVID",
-    "VQTSMES_SCRAP", "VQTSMES_BAD", "VQTSMES_DEVRP", "VQTSMES_GSVGOODOK", "VQTSMES_GSVNDF", "VQTSMES_GSVGAR",
-    "VQTSMES_GSVPERDA"};
+const char* const COLUNAS_SAIUMES[] = {"VQTSMES",           "VQTSMES_RP",     "VQTSMES_GSV",    "VQTSMES_ENTROU",
+                                       "VQTSMES_ANTERIOR",  "VQTSMES_NPRAZO", "VQTSMES_FPRAZO", "VQTSMES_RPGOODOK",
+                                       "VQTSMES_RPOKSDEF",  "VQTSMES_RPOK",   "VQTSMES_RPORCA", "VQTSMES_RPPERDA",
+                                       "VQTSMES_DIVID",     "VQTSMES_SCRAP",  "VQTSMES_BAD",    "VQTSMES_DEVRP",
+                                       "VQTSMES_GSVGOODOK", "VQTSMES_GSVNDF", "VQTSMES_GSVGAR", "VQTSMES_GSVPERDA"};
 static_assert(std::size(COLUNAS_SAIUMES) == static_cast<std::size_t>(SaiuMes::N));
 
 // A whole-number column equal to `n` (a text column holding a whole number counts; Null never).
 bool eh(const Valor& v, long long n)
 {
     switch (v.tipo()) {
-    case Valor::Tipo::Inteiro: return v.inteiro() == n;
-    case Valor::Tipo::Decimal: return v.decimal() == Decimal(n);
-    case Valor::Tipo::Texto: {
-        const auto x = regras::inteiro(v.texto());
-        return x && *x == n;
-    }
-    default: return false;
+        case Valor::Tipo::Inteiro:
+            return v.inteiro() == n;
+        case Valor::Tipo::Decimal:
+            return v.decimal() == Decimal(n);
+        case Valor::Tipo::Texto: {
+            const auto x = regras::inteiro(v.texto());
+            return x && *x == n;
+        }
+        default:
+            return false;
     }
 }
 
@@ -97,7 +115,8 @@ const std::pair<const char*, const char*> LEGENDAS_ENTROUMES[] = {
     {"QTDENVREPPDTE_GARANTIA", "A FATURAR - GARANTIA"}};
 static_assert(std::size(LEGENDAS_ENTROUMES) == std::size(COLUNAS_ENTROUMES));
 
-template <class E> std::vector<Contador> contadores(const Contadores<E>& c, const char* const* colunas)
+template <class E>
+std::vector<Contador> contadores(const Contadores<E>& c, const char* const* colunas)
 {
     std::vector<Contador> r;
     for (std::size_t i = 0; i < c.valores.size(); ++i) r.push_back({QString::fromLatin1(colunas[i]), c.valores[i]});
@@ -365,7 +384,8 @@ void filtrarParteCodigoNota(const FiltroEstatistica& f, const char* condicaoCodi
 }
 
 // The groups of G_SQL counted: each classified once and counted as many times as it has rows.
-template <class Contagem, class Classificar> Contagem contarGrupos(Classificar classificar)
+template <class Contagem, class Classificar>
+Contagem contarGrupos(Classificar classificar)
 {
     Contagem c;
     for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
@@ -378,25 +398,29 @@ template <class Contagem, class Classificar> Contagem contarGrupos(Classificar c
 ContEntrouMes RELATORIO_ENTROUMES(const FiltroEstatistica& f)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT CS, SIT_FAT, SIT_ITEM, CCSP, NDF, NULL AS PRAZO, COUNT(*) AS LINHAS"
-                           " FROM FISCAL_LFRELRETORNO WHERE SIT_REG<>'X'");
+    G_SQL = QStringLiteral(
+        "SELECT CS, SIT_FAT, SIT_ITEM, CCSP, NDF, NULL AS PRAZO, COUNT(*) AS LINHAS"
+        " FROM FISCAL_LFRELRETORNO WHERE SIT_REG<>'X'");
     G_SQL_VALORES.clear();
     if (f.comData) FILTRAR_PERIODO(QStringLiteral("DT_RCTO"), f.tipoData, f.data, f.dataInicio, f.dataFim);
     filtrarParteCodigoNota(f, " AND CODIGO = ?");
-    G_SQL += QStringLiteral(" GROUP BY CS COLLATE utf8mb4_nopad_bin, SIT_FAT COLLATE utf8mb4_nopad_bin,"
-                            " SIT_ITEM COLLATE utf8mb4_nopad_bin, CCSP, NDF COLLATE utf8mb4_nopad_bin");
+    G_SQL += QStringLiteral(
+        " GROUP BY CS COLLATE utf8mb4_nopad_bin, SIT_FAT COLLATE utf8mb4_nopad_bin,"
+        " SIT_ITEM COLLATE utf8mb4_nopad_bin, CCSP, NDF COLLATE utf8mb4_nopad_bin");
     return contarGrupos<ContEntrouMes>([](const Recordset& r) { return CLASSIFICAR_ENTROUMES(retorno(r)); });
 }
 
 ContPendente RELATORIO_PDTEFALTASAIR(const FiltroEstatistica& f)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT CS, NULL AS SIT_FAT, SIT_ITEM, CCSP, NULL AS NDF, PRAZO, COUNT(*) AS LINHAS"
-                           " FROM FISCAL_LFRELRETORNO WHERE SIT_FISCAL ='E'");
+    G_SQL = QStringLiteral(
+        "SELECT CS, NULL AS SIT_FAT, SIT_ITEM, CCSP, NULL AS NDF, PRAZO, COUNT(*) AS LINHAS"
+        " FROM FISCAL_LFRELRETORNO WHERE SIT_FISCAL ='E'");
     G_SQL_VALORES.clear();
     filtrarParteCodigoNota(f, " AND C_PROD = ?");
-    G_SQL += QStringLiteral(" GROUP BY PRAZO COLLATE utf8mb4_nopad_bin, CS COLLATE utf8mb4_nopad_bin,"
-                            " SIT_ITEM COLLATE utf8mb4_nopad_bin, CCSP");
+    G_SQL += QStringLiteral(
+        " GROUP BY PRAZO COLLATE utf8mb4_nopad_bin, CS COLLATE utf8mb4_nopad_bin,"
+        " SIT_ITEM COLLATE utf8mb4_nopad_bin, CCSP");
     return contarGrupos<ContPendente>([](const Recordset& r) { return CLASSIFICAR_PDTEFALTASAIR(retorno(r)); });
 }
 
@@ -404,13 +428,15 @@ ContPrevisao RELATORIO_PREVISAOSAIDA(const FiltroEstatistica& f)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the exit situation is a text column: 15 compared as the text it is stored as
-    G_SQL = QStringLiteral("SELECT SIT_OS, SPS, CS, SIT_ITEM, CCSP, NDF, COUNT(*) AS LINHAS"
-                           " FROM OS_DISPONIVEL WHERE SIT_OS <>'15'");
+    G_SQL = QStringLiteral(
+        "SELECT SIT_OS, SPS, CS, SIT_ITEM, CCSP, NDF, COUNT(*) AS LINHAS"
+        " FROM OS_DISPONIVEL WHERE SIT_OS <>'15'");
     G_SQL_VALORES.clear();
     if (f.IDtRS == QLatin1String("10")) G_SQL += QStringLiteral(" AND IDtRS = 10");
     if (!f.CODPROD.isEmpty()) CONDICAO(" AND CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
-    G_SQL += QStringLiteral(" GROUP BY SIT_OS COLLATE utf8mb4_nopad_bin, SPS, CS, SIT_ITEM COLLATE utf8mb4_nopad_bin,"
-                            " CCSP, NDF COLLATE utf8mb4_nopad_bin");
+    G_SQL += QStringLiteral(
+        " GROUP BY SIT_OS COLLATE utf8mb4_nopad_bin, SPS, CS, SIT_ITEM COLLATE utf8mb4_nopad_bin,"
+        " CCSP, NDF COLLATE utf8mb4_nopad_bin");
     return contarGrupos<ContPrevisao>([](const Recordset& r) {
         return CLASSIFICAR_PREVISAOSAIDA({r["SIT_OS"], r["SPS"], r["CS"], r["SIT_ITEM"], r["CCSP"], r["NDF"]});
     });
@@ -419,8 +445,9 @@ ContPrevisao RELATORIO_PREVISAOSAIDA(const FiltroEstatistica& f)
 long long ATUALIZAR_PRAZO(const FiltroEstatistica& f, const QDate& hoje, long long limiteDias)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET PRAZO = CASE WHEN DATEDIFF(?, DT_RCTO) > ? THEN 'FP' ELSE"
-                           " 'OK' END WHERE SIT_FAT = 'E' AND DT_RCTO IS NOT NULL");
+    G_SQL = QStringLiteral(
+        "UPDATE FISCAL_LFRELRETORNO SET PRAZO = CASE WHEN DATEDIFF(?, DT_RCTO) > ? THEN 'FP' ELSE"
+        " 'OK' END WHERE SIT_FAT = 'E' AND DT_RCTO IS NOT NULL");
     G_SQL_VALORES = {Valor(hoje), Valor(limiteDias)};
     filtrarParte(f);
     if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) CONDICAO(" AND SIT_ITEM = ?", f.SIT_ITEM);

@@ -21,32 +21,86 @@ namespace reports {
 
 // The month-entry counters, in the order of the columns of RELATORIO_SERV_ENTROUMES.
 enum class EntrouMes {
-    QTDENVREP, QTDENVREP_RP, QTDENVREP_GSV, QTDENVREPDEV, QTDENVREPDEV_RP, QTDENVREPDEV_RPGOODOK,
-    QTDENVREPDEV_RPOKSDEF, QTDENVREPDEV_RPOK, QTDENVREPDEV_RPOKORCA, QTDENVREPDEV_RPPERDA, QTDENVREPDEV_DIVID,
-    QTDENVREPDEV_SCRAP, QTDENVREPDEV_BAD, QTDENVREPDEV_GSV, QTDENVREPDEV_GSVGOODOK, QTDENVREPDEV_GSVNDF,
-    QTDENVREPDEV_GSVGAR, QTDENVREPDEV_GSVPERDA, QTDENVREPPDTE, QTDENVREPPDTE_RECOM, QTDENVREPPDTE_GARANTIA,
+    QTDENVREP,
+    QTDENVREP_RP,
+    QTDENVREP_GSV,
+    QTDENVREPDEV,
+    QTDENVREPDEV_RP,
+    QTDENVREPDEV_RPGOODOK,
+    QTDENVREPDEV_RPOKSDEF,
+    QTDENVREPDEV_RPOK,
+    QTDENVREPDEV_RPOKORCA,
+    QTDENVREPDEV_RPPERDA,
+    QTDENVREPDEV_DIVID,
+    QTDENVREPDEV_SCRAP,
+    QTDENVREPDEV_BAD,
+    QTDENVREPDEV_GSV,
+    QTDENVREPDEV_GSVGOODOK,
+    QTDENVREPDEV_GSVNDF,
+    QTDENVREPDEV_GSVGAR,
+    QTDENVREPDEV_GSVPERDA,
+    QTDENVREPPDTE,
+    QTDENVREPPDTE_RECOM,
+    QTDENVREPPDTE_GARANTIA,
     N
 };
 
 // The pending-exit counters, in the order of the columns of RELATORIO_SERV_PENDTE.
 enum class Pendente {
-    VQTFS, VQTFS_NPRAZO, VQTFS_FPRAZO, VQTFS_RPNPRAZO, VQTFS_RPFPRAZO, VQTFS_GSVNPRAZO, VQTFS_GSVFPRAZO, VQTFS_RP,
-    VQTFS_GSV, VQTFS_RPGOODOK, VQTFS_RPOK, VQTFS_RPOKORCA, VQTFS_ORCA, VQTFS_RPPERDA, VQTFS_DIVID, VQTFS_SCRAP,
-    VQTFS_BAD, VQTFS_SEMREPARO, VQTFS_GSVGOODOK, VQTFS_GSVNDF, VQTFS_GSVGAR, VQTFS_GSVPERDA,
+    VQTFS,
+    VQTFS_NPRAZO,
+    VQTFS_FPRAZO,
+    VQTFS_RPNPRAZO,
+    VQTFS_RPFPRAZO,
+    VQTFS_GSVNPRAZO,
+    VQTFS_GSVFPRAZO,
+    VQTFS_RP,
+    VQTFS_GSV,
+    VQTFS_RPGOODOK,
+    VQTFS_RPOK,
+    VQTFS_RPOKORCA,
+    VQTFS_ORCA,
+    VQTFS_RPPERDA,
+    VQTFS_DIVID,
+    VQTFS_SCRAP,
+    VQTFS_BAD,
+    VQTFS_SEMREPARO,
+    VQTFS_GSVGOODOK,
+    VQTFS_GSVNDF,
+    VQTFS_GSVGAR,
+    VQTFS_GSVPERDA,
     N
 };
 
 // The left-in-month counters, in the order of the columns of RELATORIO_SERV_SAIUMES (no collector
 // raises them: the statistic stores a row of zeros).
 enum class SaiuMes {
-    VQTSMES, VQTSMES_RP, VQTSMES_GSV, VQTSMES_ENTROU, VQTSMES_ANTERIOR, VQTSMES_NPRAZO, VQTSMES_FPRAZO,
-    VQTSMES_RPGOODOK, VQTSMES_RPOKSDEF, VQTSMES_RPOK, VQTSMES_RPORCA, VQTSMES_RPPERDA, VQTSMES_DIVID, VQTSMES_SCRAP,
-    VQTSMES_BAD, VQTSMES_DEVRP, VQTSMES_GSVGOODOK, VQTSMES_GSVNDF, VQTSMES_GSVGAR, VQTSMES_GSVPERDA,
+    VQTSMES,
+    VQTSMES_RP,
+    VQTSMES_GSV,
+    VQTSMES_ENTROU,
+    VQTSMES_ANTERIOR,
+    VQTSMES_NPRAZO,
+    VQTSMES_FPRAZO,
+    VQTSMES_RPGOODOK,
+    VQTSMES_RPOKSDEF,
+    VQTSMES_RPOK,
+    VQTSMES_RPORCA,
+    VQTSMES_RPPERDA,
+    VQTSMES_DIVID,
+    VQTSMES_SCRAP,
+    VQTSMES_BAD,
+    VQTSMES_DEVRP,
+    VQTSMES_GSVGOODOK,
+    VQTSMES_GSVNDF,
+    VQTSMES_GSVGAR,
+    VQTSMES_GSVPERDA,
     N
 };
 
 // A counter set indexed by its enumeration; every counter 64 bits wide.
-template <class E> struct Contadores {
+template <class E>
+struct Contadores {
     std::array<std::int64_t, static_cast<std::size_t>(E::N)> valores{};
     std::int64_t& operator[](E e) { return valores[static_cast<std::size_t>(e)]; }
     std::int64_t operator[](E e) const { return valores[static_cast<std::size_t>(e)]; }
@@ -117,11 +171,11 @@ struct FiltroEstatistica {
     bool empresa = false;
     bool matrizFilial = false;
     QString CMZ, CRS;
-    QString IDtRS;       // the forecast: "10" keeps the availability rows of party type 10
-    QString CODIGO;      // the chosen product's code (empty: any)
-    QString CODPROD;     // the chosen product's key, the forecast's product filter
-    QString NR_NFE;      // the incoming note's number typed
-    QString SIT_ITEM;    // the deadline update's item situation ("TODOS" or empty: any)
+    QString IDtRS;     // the forecast: "10" keeps the availability rows of party type 10
+    QString CODIGO;    // the chosen product's code (empty: any)
+    QString CODPROD;   // the chosen product's key, the forecast's product filter
+    QString NR_NFE;    // the incoming note's number typed
+    QString SIT_ITEM;  // the deadline update's item situation ("TODOS" or empty: any)
 };
 
 // The collectors: the classification of every row the filters select, summed (the rows read
@@ -150,7 +204,7 @@ void ESVAZIAR_ESTATISTICA(const QString& tabelaResumo);
 // The summary row of a statistic, written only while its table holds no row: each counter in its
 // column, `razaoSocial` into RAZAO_SOCIAL when given; the item counter raised by one when the row
 // is written, and stored in ITEM when `comItem`. Answers whether the row was written.
-bool GRAVAR_RESUMO_ESTATISTICA(const QString& tabela, const std::vector<Contador>& contadores,
-                               std::int64_t& CONT_ITEM, bool comItem, const std::optional<QString>& razaoSocial = {});
+bool GRAVAR_RESUMO_ESTATISTICA(const QString& tabela, const std::vector<Contador>& contadores, std::int64_t& CONT_ITEM,
+                               bool comItem, const std::optional<QString>& razaoSocial = {});
 
 }  // namespace reports

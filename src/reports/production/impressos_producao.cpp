@@ -22,23 +22,40 @@ std::optional<QString> produtoEscolhido(const LeitorTela& tela)
 
 const std::vector<ColunaQuadro>& faturamento()
 {
-    static const std::vector<ColunaQuadro> c = {
-        {"Item", 0, nullptr},           {"OS", 6, "OS", 0, true},      {"PN CLIENTE", 15, "PARTNUMBER", 25},
-        {"RAZAO SOCIAL", 50, "RAZAO SOCIAL"}, {"STS", 100, "STS"},    {"DT DISPO", 107, "DT DISPO"},
-        {"CCSP", 120, "CCSP"},          {"Sit Item", 130, "SIT ITEM", 10}, {"SLA", 150, "SLA"},
-        {"NF SAIDA", 160, "NF.SAIDA", 30}, {"NF FATURA", 190, "NF.FATURA", 40}, {"CTRLS", 230, "CTRLS", 40},
-        {"ERM", 240, "ERM"},            {"STATUS", 250, "STATUS", 3}};
+    static const std::vector<ColunaQuadro> c = {{"Item", 0, nullptr},
+                                                {"OS", 6, "OS", 0, true},
+                                                {"PN CLIENTE", 15, "PARTNUMBER", 25},
+                                                {"RAZAO SOCIAL", 50, "RAZAO SOCIAL"},
+                                                {"STS", 100, "STS"},
+                                                {"DT DISPO", 107, "DT DISPO"},
+                                                {"CCSP", 120, "CCSP"},
+                                                {"Sit Item", 130, "SIT ITEM", 10},
+                                                {"SLA", 150, "SLA"},
+                                                {"NF SAIDA", 160, "NF.SAIDA", 30},
+                                                {"NF FATURA", 190, "NF.FATURA", 40},
+                                                {"CTRLS", 230, "CTRLS", 40},
+                                                {"ERM", 240, "ERM"},
+                                                {"STATUS", 250, "STATUS", 3}};
     return c;
 }
 
 const std::vector<ColunaQuadro>& tecnico()
 {
     static const std::vector<ColunaQuadro> c = {
-        {"Item", 0, nullptr},           {"OS", 6, "OS", 0, true},      {"PN CLIENTE", 15, "PARTNUMBER", 25},
-        {"RAZAO SOCIAL", 50, "RAZAO SOCIAL"}, {"STS", 100, "STS"},    {"DT DISPO", 107, "DT DISPO"},
-        {"CTRLI", 120, "CTRL INTERNO"}, {"NR SERIE", 130, "SERIE PECA", 10}, {"CCSP", 145, "CCSP"},
-        {"SETOR", 155, "SETOR", 7},     {"TECNICO", 165, "TECNICO"},   {"Sit Item", 200, "SIT ITEM", 10},
-        {"SLA", 218, "SLA"},            {"EQP-COMMODITY", 230, "EQP-COMMODITY", 30},
+        {"Item", 0, nullptr},
+        {"OS", 6, "OS", 0, true},
+        {"PN CLIENTE", 15, "PARTNUMBER", 25},
+        {"RAZAO SOCIAL", 50, "RAZAO SOCIAL"},
+        {"STS", 100, "STS"},
+        {"DT DISPO", 107, "DT DISPO"},
+        {"CTRLI", 120, "CTRL INTERNO"},
+        {"NR SERIE", 130, "SERIE PECA", 10},
+        {"CCSP", 145, "CCSP"},
+        {"SETOR", 155, "SETOR", 7},
+        {"TECNICO", 165, "TECNICO"},
+        {"Sit Item", 200, "SIT ITEM", 10},
+        {"SLA", 218, "SLA"},
+        {"EQP-COMMODITY", 230, "EQP-COMMODITY", 30},
         // the class stands last, past the paper's edge for a long name: cut there
         {"CLPROD-SUBCOMMODITY", 255, "CLPROD-SUBCOMMODITY", 40, false, 260, -1, 0, true}};
     return c;

@@ -32,7 +32,8 @@ int CARREGAR_GRIDPRODUCAO_SINTETICA(const FiltroListaProducao& f, const QString&
             " F.cRS, F.NR_NFE, F.DT_NFE, R.RAZAO_SOCIAL, R.FANTASIA,"
             // the state of the party's address: postcode, district, city, state
             " (SELECT MIN(UF.UF) FROM ZTR_CEP AS C JOIN ZTR_BAIRRO AS Br ON Br.cBAIRRO=C.cBAIRRO"
-            " JOIN ZTR_CIDADE AS SC ON SC.cMun=Br.cMun JOIN ZTR_UF AS UF ON UF.cUF=SC.cUF WHERE C.IDcep=R.IDcep) AS UF");
+            " JOIN ZTR_CIDADE AS SC ON SC.cMun=Br.cMun JOIN ZTR_UF AS UF ON UF.cUF=SC.cUF WHERE C.IDcep=R.IDcep) AS "
+            "UF");
         // the service and availability rows joined only where a filter reads them: each order is
         // taken once, from its first line
         const QString origem = QStringLiteral(
@@ -44,10 +45,10 @@ int CARREGAR_GRIDPRODUCAO_SINTETICA(const FiltroListaProducao& f, const QString&
         G_SQL = QStringLiteral(" WHERE A.SIT_REG ='E'");
         G_SQL_VALORES.clear();
         if (f.cREL == QLatin1String("75")) G_SQL += QStringLiteral(" AND A1.STS =1");
-        const QString coluna = f.colunaData == QString::fromUtf8("EMISSÃO")     ? QStringLiteral("A.DT_EM")
+        const QString coluna = f.colunaData == QString::fromUtf8("EMISSÃO")  ? QStringLiteral("A.DT_EM")
                                : f.colunaData == QLatin1String("NF ENTRADA") ? QStringLiteral("F.DT_NFE")
                                : f.colunaData == QLatin1String("Data Dispo") ? QStringLiteral("A3.DT_DISPO")
-                                                                              : QString();
+                                                                             : QString();
         if (!coluna.isEmpty()) FILTRAR_PERIODO(coluna, f.tipoData, f.data, f.dataInicio, f.dataFim);
         CONDICOES_PARTE(f, "F", "cMZ", "cRS");
         if (!f.NR_NFE.isEmpty()) CONDICAO(" AND F.NR_NFE = ?", regras::chaveDeBusca(f.NR_NFE));
@@ -59,10 +60,9 @@ int CARREGAR_GRIDPRODUCAO_SINTETICA(const FiltroListaProducao& f, const QString&
         G_SQL = selecao + juncoesLidas(origem, selecao + G_SQL) + G_SQL;
 
         const AgrupamentoSintetico& a = f.caixas;
-        const std::pair<bool, const char*> CHAVES[] = {{a.PRODUTO, "CODPROD"},     {a.NOTAENTRADA, "NR_NFE"},
-                                                       {a.RAZAO, "cRS"},           {a.CCSP, "CCSP"},
-                                                       {a.SITITEM, "SIT_ITEM"},    {a.SETOR, "cSetor"},
-                                                       {a.STATUS, "SSERV"}};
+        const std::pair<bool, const char*> CHAVES[] = {
+            {a.PRODUTO, "CODPROD"},  {a.NOTAENTRADA, "NR_NFE"}, {a.RAZAO, "cRS"},   {a.CCSP, "CCSP"},
+            {a.SITITEM, "SIT_ITEM"}, {a.SETOR, "cSetor"},       {a.STATUS, "SSERV"}};
         std::set<long long> contadas;
         for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
             // an order the joins repeat (several part numbers, several return-note items) once
@@ -70,9 +70,12 @@ int CARREGAR_GRIDPRODUCAO_SINTETICA(const FiltroListaProducao& f, const QString&
             receiving::ItemEstatistica item;
             for (auto [marcada, campo] : CHAVES)
                 if (marcada) item.chave.push_back(r[QLatin1String(campo)]);
-            item.linha = {r["CODPROD"], f.matrizFilial ? r["FANTASIA"] : r["RAZAO_SOCIAL"], r["cRS"], r["PN_CLIENTE"],
-                          r["NOME_PRODUTO"], r["NR_NFE"], r["DT_NFE"], r["CCSP"], r["SIT_ITEM"], r["cSetor"],
-                          r["SSERV"], r["UF"]};
+            item.linha = {r["CODPROD"],      f.matrizFilial ? r["FANTASIA"] : r["RAZAO_SOCIAL"],
+                          r["cRS"],          r["PN_CLIENTE"],
+                          r["NOME_PRODUTO"], r["NR_NFE"],
+                          r["DT_NFE"],       r["CCSP"],
+                          r["SIT_ITEM"],     r["cSetor"],
+                          r["SSERV"],        r["UF"]};
             itens.push_back(std::move(item));
         }
     }

@@ -15,10 +15,10 @@ namespace reports {
 const std::vector<ColunaProducao>& COLUNAS_RELATORIO_SERVICO()
 {
     static const std::vector<ColunaProducao> c = {
-        {"OS", 800, 1},        {"NOTA ENTRADA", 1400, 1}, {"CLIENTE", 3800, 1}, {"PARTNUMBER", 2000, 1},
-        {"PRODUTO", 5000, 4},  {"PRENOTA", 1300, 4},      {"NOTA SAIDA", 800, 4}, {"SITUAÇÃO", 3000, 4},
-        {"STATUS", 4000, 4},   {"OC", 1500, 4},           {"VEM", 1500, 4},     {"CS", 800, 4},
-        {"CCSP", 800, 4},      {"SPS", 800, 4},           {"DM", 800, 4},       {"PRAZO", 800, 4}};
+        {"OS", 800, 1},       {"NOTA ENTRADA", 1400, 1}, {"CLIENTE", 3800, 1},   {"PARTNUMBER", 2000, 1},
+        {"PRODUTO", 5000, 4}, {"PRENOTA", 1300, 4},      {"NOTA SAIDA", 800, 4}, {"SITUAÇÃO", 3000, 4},
+        {"STATUS", 4000, 4},  {"OC", 1500, 4},           {"VEM", 1500, 4},       {"CS", 800, 4},
+        {"CCSP", 800, 4},     {"SPS", 800, 4},           {"DM", 800, 4},         {"PRAZO", 800, 4}};
     return c;
 }
 

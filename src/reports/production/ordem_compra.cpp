@@ -51,12 +51,13 @@ std::int64_t GERAR_RELATORIO_PRODUTO()
     G_CONEXAO.bloquear(QStringLiteral("impr_reloccpra"));
     G_SQL = QStringLiteral("DELETE FROM IMPR_RELOCCPRA");
     G_CONEXAO.executar(G_SQL);
-    G_SQL = QStringLiteral("INSERT INTO IMPR_RELOCCPRA (OC, vFATURA, vSERV, vVDA, C_PROD, NOME_PRODUTO, PARTNUMBER, QTDE,"
-                           " TIPO_RS, CRS, RAZAO_SOCIAL, CMZ) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    G_SQL = QStringLiteral(
+        "INSERT INTO IMPR_RELOCCPRA (OC, vFATURA, vSERV, vVDA, C_PROD, NOME_PRODUTO, PARTNUMBER, QTDE,"
+        " TIPO_RS, CRS, RAZAO_SOCIAL, CMZ) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const Linha& l : linhas) {
         const std::vector<Valor>& v = l.valores;
-        G_CONEXAO.executar(G_SQL, {v[0], v[1], v[2], v[3], v[4], v[5], v[6], Valor(l.quantidade), v[7], v[8], v[9],
-                                   v[10]});
+        G_CONEXAO.executar(G_SQL,
+                           {v[0], v[1], v[2], v[3], v[4], v[5], v[6], Valor(l.quantidade), v[7], v[8], v[9], v[10]});
     }
     unidade.commit();
     return static_cast<std::int64_t>(linhas.size());

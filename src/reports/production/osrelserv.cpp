@@ -64,18 +64,28 @@ std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e,
         " FROM FISCAL_LFRELRETORNO AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
         " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD=A.CODPROD"
         " WHERE A.SIT_FISCAL = 'F'");
-    G_SQL_VALORES = {textoSeHouver(e.SELECAO),      textoSeHouver(e.ESCOLHA),      Valor(FILTRO_ECO(e)),
-                     textoSeHouver(OPCAO_FILTRO_ECO(e)), textoSeHouver(e.RELATORIO), textoSeHouver(e.PECA),
-                     textoSeHouver(e.NOME_PRODUTO), textoSeHouver(e.PARTNUMBER),   textoSeHouver(e.PARTN),
-                     textoSeHouver(e.RAZAO_SOCIAL), textoSeHouver(e.TIPO_RS),      textoSeHouver(e.CMZ),
-                     Valor(static_cast<long long>(e.QTDE_TOTREP)), Valor(static_cast<long long>(e.QTDE))};
+    G_SQL_VALORES = {textoSeHouver(e.SELECAO),
+                     textoSeHouver(e.ESCOLHA),
+                     Valor(FILTRO_ECO(e)),
+                     textoSeHouver(OPCAO_FILTRO_ECO(e)),
+                     textoSeHouver(e.RELATORIO),
+                     textoSeHouver(e.PECA),
+                     textoSeHouver(e.NOME_PRODUTO),
+                     textoSeHouver(e.PARTNUMBER),
+                     textoSeHouver(e.PARTN),
+                     textoSeHouver(e.RAZAO_SOCIAL),
+                     textoSeHouver(e.TIPO_RS),
+                     textoSeHouver(e.CMZ),
+                     Valor(static_cast<long long>(e.QTDE_TOTREP)),
+                     Valor(static_cast<long long>(e.QTDE))};
     const qsizetype ecos = G_SQL_VALORES.size();  // the echo's values, before the conditions'
 
     // the status ceiling of the report
     // (a position of the order below the ceiling, however many position rows it has: one work row an item)
     if (eh(f.cREL, "45"))
-        G_SQL += QStringLiteral(" AND EXISTS (SELECT 1 FROM OS_ARQUIVO_POSICAO AS B1 WHERE B1.NR_OS=A.NR_OS"
-                                " AND B1.SPS <= 250)");
+        G_SQL += QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM OS_ARQUIVO_POSICAO AS B1 WHERE B1.NR_OS=A.NR_OS"
+            " AND B1.SPS <= 250)");
     else if (eh(f.cREL, "46")) G_SQL += QStringLiteral(" AND A.SPS <= 515");
     else if (eh(f.cREL, "47")) G_SQL += QStringLiteral(" AND A.SPS <= 590");
     else if (eh(f.cREL, "48")) G_SQL += QStringLiteral(" AND A.SPS <= 999");
@@ -136,11 +146,11 @@ const std::vector<ColunaProducao>& COLUNAS_CSMOPECA()
 {
     constexpr int E = 1, C = 4;
     static const std::vector<ColunaProducao> c = {
-        {"ITEM", 800, E},          {"PECA", 1000, E},         {"NOME PECA", 5000, E},   {"QTDE", 1000, E},
-        {"PARTNUMBER", 1700, E},   {"CODIGO", 1000, E},       {"PRODUTO", 5000, E},     {"NR_OS", 1200, E},
-        {"CTRL_INTERNO", 1700, C}, {"SERIE PECA", 1700, C},   {"NR_OSVDA", 1100, C},    {"NR_STP", 1100, C},
-        {"EMISSAO", 1500, C},      {"TECNICO", 5000, C},      {"SEPARACAO", 2000, C},   {"CONFERENCIA", 2000, C},
-        {"TOTAL PEÇA", 1100, C},   {"CLIENTE", 5000, C},      {"STATUS", 6000, C}};
+        {"ITEM", 800, E},          {"PECA", 1000, E},       {"NOME PECA", 5000, E}, {"QTDE", 1000, E},
+        {"PARTNUMBER", 1700, E},   {"CODIGO", 1000, E},     {"PRODUTO", 5000, E},   {"NR_OS", 1200, E},
+        {"CTRL_INTERNO", 1700, C}, {"SERIE PECA", 1700, C}, {"NR_OSVDA", 1100, C},  {"NR_STP", 1100, C},
+        {"EMISSAO", 1500, C},      {"TECNICO", 5000, C},    {"SEPARACAO", 2000, C}, {"CONFERENCIA", 2000, C},
+        {"TOTAL PEÇA", 1100, C},   {"CLIENTE", 5000, C},    {"STATUS", 6000, C}};
     return c;
 }
 

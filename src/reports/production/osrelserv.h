@@ -19,14 +19,14 @@ namespace reports {
 
 // The selection a work row echoes, as the report centre shows it.
 struct EcoSelecao {
-    QString SELECAO;      // the process (CMBSEL)
-    QString ESCOLHA;      // the report (CMBOPCAO)
+    QString SELECAO;  // the process (CMBSEL)
+    QString ESCOLHA;  // the report (CMBOPCAO)
     QString CMBFILTRO, CMBDATA, MSKDATA, MSKDATAINICIO, MSKDATAFIM;
-    QString RELATORIO;    // the layout (CMBRELATORIO)
-    QString PECA;         // the part code typed (TXTCODPECA)
+    QString RELATORIO;                         // the layout (CMBRELATORIO)
+    QString PECA;                              // the part code typed (TXTCODPECA)
     QString NOME_PRODUTO, PARTNUMBER, C_PROD;  // the chosen product: name, customer part number, code
-    QString PARTN;        // the part number chosen (CMBPARTN)
-    QString RAZAO_SOCIAL, TIPO_RS, CMZ, CRS;    // the party combo, its kind, the party's codes
+    QString PARTN;                             // the part number chosen (CMBPARTN)
+    QString RAZAO_SOCIAL, TIPO_RS, CMZ, CRS;   // the party combo, its kind, the party's codes
     std::int64_t QTDE = 0, QTDE_TOTREP = 0;
 };
 

@@ -53,26 +53,27 @@ std::vector<QStringList> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f)
     for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
         const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
         const Valor nfe = r["DT_NFE"];
-        linhas.push_back({QString::number(++contador),
-                          t("NR_OS"),
-                          t("CODIGO"),
-                          t("NOME_PRODUTO"),
-                          t("PN_CLIENTE"),
-                          t("TIPO_RS"),
-                          t("RAZAO_SOCIAL"),
-                          t("CCSP"),
-                          t("SERIE_PECA"),
-                          t("CTRL_INTERNO"),
-                          t("SERIAL_CLIENTE"),
-                          t("RMR"),
-                          nfe.ehNulo() ? QString() : NOVE_DIGITOS(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(nfe),
-                          t("NOME_SETOR"),
-                          t("NOME"),
-                          momento(r["DT_ITEC"], r["HR_ITEC"]),
-                          momento(r["DT_FTEC"], r["HR_FTEC"]),
-                          t("TOT_HORA"),
-                          t("NOME_EQP"),
-                          t("CLASSE_PRODUTO")});
+        linhas.push_back(
+            {QString::number(++contador),
+             t("NR_OS"),
+             t("CODIGO"),
+             t("NOME_PRODUTO"),
+             t("PN_CLIENTE"),
+             t("TIPO_RS"),
+             t("RAZAO_SOCIAL"),
+             t("CCSP"),
+             t("SERIE_PECA"),
+             t("CTRL_INTERNO"),
+             t("SERIAL_CLIENTE"),
+             t("RMR"),
+             nfe.ehNulo() ? QString() : NOVE_DIGITOS(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(nfe),
+             t("NOME_SETOR"),
+             t("NOME"),
+             momento(r["DT_ITEC"], r["HR_ITEC"]),
+             momento(r["DT_FTEC"], r["HR_FTEC"]),
+             t("TOT_HORA"),
+             t("NOME_EQP"),
+             t("CLASSE_PRODUTO")});
     }
     return linhas;
 }

@@ -45,23 +45,37 @@ QString dias(const Valor& de, const Valor& ate)
 
 const std::vector<ColunaProducao>& COLUNAS_GARANTIA()
 {
-    static const std::vector<ColunaProducao> c = {
-        {"ID", 900, CENTRO},           {"OS", 1000, CENTRO},
-        {"CODIGO", 1000, ESQUERDA},    {"DESCRICAO PRODUTO", 5000, ESQUERDA},
-        {"PN CLIENTE", 1500, ESQUERDA}, {"SERIE", 2500, BAIXO},
-        {"CTRLI", 1000, CENTRO},       {"PRNFE", 1000, CENTRO},
-        {"RMR", 1000, CENTRO},         {"NOTA ENTRADA", 2000, CENTRO},
-        {"RAZÃO SOCIAL", 5000, ESQUERDA}, {"CCSP", 700, CENTRO},
-        {"DM", 600, CENTRO},           {"SITUAÇÃO DO ITEM", 1800, CENTRO},
-        {"ORDEM COMPRA", 1800, CENTRO}, {"SETOR", 900, CENTRO},
-        {"SServ", 700, CENTRO},        {"DIAS", 700, CENTRO},
-        {"RMX/RME", 1200, CENTRO},     {"NR FISCAL", 900, CENTRO},
-        {"NF.SAIDA", 2000, CENTRO},    {"TIPO CTRLS", 2000, CENTRO},
-        {"NR_CTRLS", 1200, CENTRO},    {"NR_ERM", 1000, CENTRO},
-        {"DT_ERM", 1200, CENTRO},      {"DT EM", 1200, ESQUERDA},
-        {"SLA", 1200, ESQUERDA},       {"IBM52S", 2500, ESQUERDA},
-        {"TÉCNICO", 3000, ESQUERDA},   {"DT ANALISE", 1800, ESQUERDA},
-        {"STATUS DO PROCESSO", 10000, ESQUERDA}};
+    static const std::vector<ColunaProducao> c = {{"ID", 900, CENTRO},
+                                                  {"OS", 1000, CENTRO},
+                                                  {"CODIGO", 1000, ESQUERDA},
+                                                  {"DESCRICAO PRODUTO", 5000, ESQUERDA},
+                                                  {"PN CLIENTE", 1500, ESQUERDA},
+                                                  {"SERIE", 2500, BAIXO},
+                                                  {"CTRLI", 1000, CENTRO},
+                                                  {"PRNFE", 1000, CENTRO},
+                                                  {"RMR", 1000, CENTRO},
+                                                  {"NOTA ENTRADA", 2000, CENTRO},
+                                                  {"RAZÃO SOCIAL", 5000, ESQUERDA},
+                                                  {"CCSP", 700, CENTRO},
+                                                  {"DM", 600, CENTRO},
+                                                  {"SITUAÇÃO DO ITEM", 1800, CENTRO},
+                                                  {"ORDEM COMPRA", 1800, CENTRO},
+                                                  {"SETOR", 900, CENTRO},
+                                                  {"SServ", 700, CENTRO},
+                                                  {"DIAS", 700, CENTRO},
+                                                  {"RMX/RME", 1200, CENTRO},
+                                                  {"NR FISCAL", 900, CENTRO},
+                                                  {"NF.SAIDA", 2000, CENTRO},
+                                                  {"TIPO CTRLS", 2000, CENTRO},
+                                                  {"NR_CTRLS", 1200, CENTRO},
+                                                  {"NR_ERM", 1000, CENTRO},
+                                                  {"DT_ERM", 1200, CENTRO},
+                                                  {"DT EM", 1200, ESQUERDA},
+                                                  {"SLA", 1200, ESQUERDA},
+                                                  {"IBM52S", 2500, ESQUERDA},
+                                                  {"TÉCNICO", 3000, ESQUERDA},
+                                                  {"DT ANALISE", 1800, ESQUERDA},
+                                                  {"STATUS DO PROCESSO", 10000, ESQUERDA}};
     return c;
 }
 
@@ -96,9 +110,9 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
     G_SQL_VALORES.clear();
 
     // the account of the report's variant
-    static const std::map<QString, const char*> CONTAS{
-        {QStringLiteral("96"), " AND A.CCSP =316"}, {QStringLiteral("97"), " AND A.CCSP =416"},
-        {QStringLiteral("98"), " AND A.CCSP =516"}};
+    static const std::map<QString, const char*> CONTAS{{QStringLiteral("96"), " AND A.CCSP =316"},
+                                                       {QStringLiteral("97"), " AND A.CCSP =416"},
+                                                       {QStringLiteral("98"), " AND A.CCSP =516"}};
     if (const auto c = CONTAS.find(f.cREL); c != CONTAS.end()) G_SQL += QLatin1String(c->second);
     // the order's entry date (the year alone: the item's own date), or the customer invoice's
     if (eh(f.colunaData, "Data Emissão"))

@@ -31,7 +31,6 @@ using namespace bancada;  // the kinds of order and the label read as a number
 
 namespace {
 
-
 constexpr long long COR_FACE_BOTAO = 0x8000000F;
 
 bool entre(const QString& texto, FaixaSps faixa)
@@ -53,22 +52,62 @@ void KORVANTE_FRMTECNICO::criarControles()
 {
     // --- state labels
     ocultos(this, {
-        {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"}, {&LBLCFS, "LBLCFS"},
-        {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"}, {&LBLSPS, "LBLSPS"}, {&LBLSPS_NEW, "LBLSPS_NEW"},
-        {&LBLOS, "LBLOS"}, {&LBLRMR, "LBLRMR"}, {&LBLCODPROD, "LBLCODPROD"}, {&LBLCODIGO, "LBLCODIGO"},
-        {&LBLCCSP, "LBLCCSP"}, {&LBLCS, "LBLCS"}, {&LBLCOBRA, "LBLCOBRA"}, {&LBLIBM, "LBLIBM"}, {&LBLCHK, "LBLCHK"},
-        {&LBLPM, "LBLPM"}, {&LBLNRPEDIDO, "LBLNRPEDIDO"}, {&LBLDTFIMREP, "LBLDTFIMREP"},
-        {&LBLHORAFIMREP, "LBLHORAFIMREP"}, {&LBLCTRL, "LBLCTRL"}, {&LBLSTS, "LBLSTS"}, {&LBLCTR, "LBLCTR"},
-        {&LBLSPR, "LBLSPR"}, {&LBLNDF, "LBLNDF"}, {&LBLCODPROD_DIV, "LBLCODPROD_DIV"},
-        {&LBLIDtOpFiscal, "LBLIDtOpFiscal"}, {&LBLcNOP_ENTRADA, "LBLcNOP_ENTRADA"}, {&LBLCODPRODOIP, "LBLCODPRODOIP"},
-        {&LBLPARTNUMBEROIP, "LBLPARTNUMBEROIP"}, {&LBLSITOS, "LBLSITOS"}, {&LBLSPROD, "LBLSPROD"},
-        {&LBLOSMASTER, "LBLOSMASTER"}, {&LBLSPS_MASTER, "LBLSPS_MASTER"}, {&LBLIDtRS, "LBLIDtRS"}, {&LBLCRS, "LBLCRS"},
-        {&LBLCMZ, "LBLCMZ"}, {&LBLNR_NFE, "LBLNR_NFE"}, {&LBLDT_NFE, "LBLDT_NFE"}, {&LBLPN_CLIENTE, "LBLPN_CLIENTE"},
-        {&LBLPARTN, "LBLPARTN"}, {&LBLcSetor, "LBLcSetor"}, {&LBLDM, "LBLDM"}, {&LBLOSOIP, "LBLOSOIP"},
-        {&LBLNR_OIP, "LBLNR_OIP"}, {&LBLNR_SupTec, "LBLNR_SupTec"}, {&LBLIDtSupTec, "LBLIDtSupTec"},
-        {&LBLPedSERV, "LBLPedSERV"}, {&LBLIDEstq, "LBLIDEstq"}, {&LBLcVDA, "LBLcVDA"}, {&LBLQTDE, "LBLQTDE"},
-        {&LBLNRSTP, "LBLNRSTP"}, {&LBLNIVELATUAL, "LBLNIVELATUAL"}, {&LBLvPECAORCA, "LBLvPECAORCA"},
-    });
+                      {&LBLFORMULARIO, "LBLFORMULARIO"},
+                      {&LBLPROCESSO, "LBLPROCESSO"},
+                      {&LBLPSE, "LBLPSE"},
+                      {&LBLCFS, "LBLCFS"},
+                      {&LBLSELECAO, "LBLSELECAO"},
+                      {&LBLPRC, "LBLPRC"},
+                      {&LBLSPS, "LBLSPS"},
+                      {&LBLSPS_NEW, "LBLSPS_NEW"},
+                      {&LBLOS, "LBLOS"},
+                      {&LBLRMR, "LBLRMR"},
+                      {&LBLCODPROD, "LBLCODPROD"},
+                      {&LBLCODIGO, "LBLCODIGO"},
+                      {&LBLCCSP, "LBLCCSP"},
+                      {&LBLCS, "LBLCS"},
+                      {&LBLCOBRA, "LBLCOBRA"},
+                      {&LBLIBM, "LBLIBM"},
+                      {&LBLCHK, "LBLCHK"},
+                      {&LBLPM, "LBLPM"},
+                      {&LBLNRPEDIDO, "LBLNRPEDIDO"},
+                      {&LBLDTFIMREP, "LBLDTFIMREP"},
+                      {&LBLHORAFIMREP, "LBLHORAFIMREP"},
+                      {&LBLCTRL, "LBLCTRL"},
+                      {&LBLSTS, "LBLSTS"},
+                      {&LBLCTR, "LBLCTR"},
+                      {&LBLSPR, "LBLSPR"},
+                      {&LBLNDF, "LBLNDF"},
+                      {&LBLCODPROD_DIV, "LBLCODPROD_DIV"},
+                      {&LBLIDtOpFiscal, "LBLIDtOpFiscal"},
+                      {&LBLcNOP_ENTRADA, "LBLcNOP_ENTRADA"},
+                      {&LBLCODPRODOIP, "LBLCODPRODOIP"},
+                      {&LBLPARTNUMBEROIP, "LBLPARTNUMBEROIP"},
+                      {&LBLSITOS, "LBLSITOS"},
+                      {&LBLSPROD, "LBLSPROD"},
+                      {&LBLOSMASTER, "LBLOSMASTER"},
+                      {&LBLSPS_MASTER, "LBLSPS_MASTER"},
+                      {&LBLIDtRS, "LBLIDtRS"},
+                      {&LBLCRS, "LBLCRS"},
+                      {&LBLCMZ, "LBLCMZ"},
+                      {&LBLNR_NFE, "LBLNR_NFE"},
+                      {&LBLDT_NFE, "LBLDT_NFE"},
+                      {&LBLPN_CLIENTE, "LBLPN_CLIENTE"},
+                      {&LBLPARTN, "LBLPARTN"},
+                      {&LBLcSetor, "LBLcSetor"},
+                      {&LBLDM, "LBLDM"},
+                      {&LBLOSOIP, "LBLOSOIP"},
+                      {&LBLNR_OIP, "LBLNR_OIP"},
+                      {&LBLNR_SupTec, "LBLNR_SupTec"},
+                      {&LBLIDtSupTec, "LBLIDtSupTec"},
+                      {&LBLPedSERV, "LBLPedSERV"},
+                      {&LBLIDEstq, "LBLIDEstq"},
+                      {&LBLcVDA, "LBLcVDA"},
+                      {&LBLQTDE, "LBLQTDE"},
+                      {&LBLNRSTP, "LBLNRSTP"},
+                      {&LBLNIVELATUAL, "LBLNIVELATUAL"},
+                      {&LBLvPECAORCA, "LBLvPECAORCA"},
+                  });
 
     // --- search frame
     FRAOS = legendado(criar<Moldura>("FRAOS", 120, 120, 11760, 1320), "OS");
@@ -115,16 +154,17 @@ void KORVANTE_FRMTECNICO::criarControles()
     FRAHELP = legendado(criar<Moldura>("FRAHELP", 120, 240, 11280, 2400, FRAINICIO), "AJUDA");
     auto* ajuda = criar<Rotulo>("LBLMHELP", 120, 300, 11000, 1800, FRAHELP);
     ajuda->setWordWrap(true);
-    ajuda->setText(QStringLiteral("TECLE SALVAR PARA REGISTRAR O INICIO DO REPARO DESTA ORDEM DE SERVIÇO, "
-                                  "OU CANCELAR PARA VOLTAR A PAGINA INICIAL"));
+    ajuda->setText(
+        QStringLiteral("TECLE SALVAR PARA REGISTRAR O INICIO DO REPARO DESTA ORDEM DE SERVIÇO, "
+                       "OU CANCELAR PARA VOLTAR A PAGINA INICIAL"));
     FRAROHS = legendado(criar<Moldura>("FRAROHS", 120, 2760, 11280, 1200, FRAINICIO), "ROHS");
     Check1 = legendado(criar<Marcador>("Check1", 120, 360, 6000, 330, FRAROHS), "TODOS OS ITEMS FORAM CERTIFICADOS");
-    CHKTECNICO = legendado(criar<Marcador>("CHKTECNICO", 120, 4080, 6000, 330, FRAINICIO),
-        "TODOS OS ITEMS FORAM CERTIFICADOS");
+    CHKTECNICO =
+        legendado(criar<Marcador>("CHKTECNICO", 120, 4080, 6000, 330, FRAINICIO), "TODOS OS ITEMS FORAM CERTIFICADOS");
 
     FRALAUDO = legendado(criar<Moldura>("FRALAUDO", 60, 60, 11520, 5700, paginas[ABA_LAUDO]), "LAUDO TECNICO");
-    const char* checks[4][2] = {{"CHK1", "Peça(s) Ausente(s)"}, {"CHK2", "Quebrado(s)"}, {"CHK3", "Carbonizado"},
-                                {"CHK4", "Varias avarias"}};
+    const char* checks[4][2] = {
+        {"CHK1", "Peça(s) Ausente(s)"}, {"CHK2", "Quebrado(s)"}, {"CHK3", "Carbonizado"}, {"CHK4", "Varias avarias"}};
     Marcador** membrosChk[4] = {&CHK1, &CHK2, &CHK3, &CHK4};
     for (int i = 0; i < 4; ++i) {
         *membrosChk[i] = criar<Marcador>(QString::fromLatin1(checks[i][0]), 120 + i * 2800, 300, 2700, 330, FRALAUDO);
@@ -136,7 +176,8 @@ void KORVANTE_FRMTECNICO::criarControles()
     criar<Rotulo>("LBLMLAUDO", 120, 1560, 4000, 285, FRALAUDO)->setText(QStringLiteral("OBSERVAÇÃO DO TECNICO"));
     TXTLAUDO = criar<CaixaTexto>("TXTLAUDO", 120, 1860, 11200, 360, FRALAUDO);
 
-    FRAOIP = legendado(criar<Moldura>("FRAOIP", 60, 60, 11520, 5700, paginas[ABA_OIP]), "ORDEM DE SERVIÇO INTERNA - OIP");
+    FRAOIP =
+        legendado(criar<Moldura>("FRAOIP", 60, 60, 11520, 5700, paginas[ABA_OIP]), "ORDEM DE SERVIÇO INTERNA - OIP");
     criar<Rotulo>("LBLMPRODUTOOIP", 120, 300, 3000, 285, FRAOIP)->setText(QStringLiteral("PRODUTO OIP"));
     CMBPRODUTOOIP = criar<Combo>("CMBPRODUTOOIP", 120, 600, 6000, 330, FRAOIP);
     criar<Rotulo>("LBLMCTRLINTERNOOIP", 120, 1080, 3000, 285, FRAOIP)->setText(QStringLiteral("CTRL INTERNO"));
@@ -160,28 +201,50 @@ void KORVANTE_FRMTECNICO::criarControles()
     // events
     using Tela = KORVANTE_FRMTECNICO;
     processo::ligar(this, &Eventos::Click,
-        {{OPTOS, &Tela::OPTOS_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
-         {OPTORDEMPRODUCAO, &Tela::OPTORDEMPRODUCAO_Click}, {GRIDDADOS, &Tela::GRIDDADOS_Click},
-         {CHKTECNICO, &Tela::CHKTECNICO_Click}, {CMBOPSERVICO, &Tela::CMBOPSERVICO_Click},
-         {CMBSITUACAO, &Tela::CMBSITUACAO_Click}, {CMBSOLUCAO, &Tela::CMBSOLUCAO_Click},
-         {CMBSEMCONSERTO, &Tela::CMBSEMCONSERTO_Click}, {CMBPRODUTOOIP, &Tela::CMBPRODUTOOIP_Click},
-         {CMBSUPORTE_TECNICO, &Tela::CMBSUPORTE_TECNICO_Click}, {Check1, &Tela::Check1_Click},
-         {controleComo<Rotulo>(QStringLiteral("LBLMCOBRATECMATR")), &Tela::LBLMCOBRATECMATR_Click},
-         {controleComo<Rotulo>(QStringLiteral("LBLMDATACOBRA")), &Tela::LBLMDATACOBRA_Click},
-         {BTREPARO, &Tela::BTREPARO_Click}, {BTSUPORTE, &Tela::BTSUPORTE_Click}, {BTOIP, &Tela::BTOIP_Click},
-         {BtRetirar, &Tela::BtRetirar_Click}, {BTESTOQUE, &Tela::BtEstoque_Click}, {BTSTP, &Tela::BTSTP_Click},
-         {BTDESCARTE, &Tela::BTDESCARTE_Click}, {BtSalvar, &Tela::BtSalvar_Click},
-         {BtConcluir, &Tela::BtConcluir_Click}, {BTPARAR, &Tela::BTPARAR_Click},
-         {BTSOLICITARSUPOTEC, &Tela::BTSOLICITARSUPOTEC_Click}, {BTGERAR, &Tela::BTGERAR_Click},
-         {BTAGPECA, &Tela::BTAGPECA_Click}, {BTENCERRARPEDIDO, &Tela::BTENCERRARPEDIDO_Click},
-         {BtAbortar, &Tela::BtAbortar_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click},
-         {BTSAIR, &Tela::BtSair_Click}, {BTINICIAR, &Tela::BTINICIAR_Click}, {BTORCA, &Tela::BTORCA_Click},
-         {BTDOCTEC, &Tela::BTDOCTEC_Click}, {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
-         {BTPRODUCAO, &Tela::BTPRODUCAO_Click}, {BTOS, &Tela::BTOS_Click},
-         {BTCTRLETECNICO, &Tela::BTCTRLETECNICO_Click}});
-    processo::ligarTeclas(this,
-        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {CMBSOLUCAO, &Tela::CMBSOLUCAO_KeyPress},
-         {CMBSITPRODUTO, &Tela::CMBSITPRODUTO_KeyPress}, {CMBPRODUTOOIP, &Tela::CMBPRODUTOOIP_KeyPress}});
+                    {{OPTOS, &Tela::OPTOS_Click},
+                     {OPTCTRLI, &Tela::OPTCTRLI_Click},
+                     {OPTSERIE, &Tela::OPTSERIE_Click},
+                     {OPTORDEMPRODUCAO, &Tela::OPTORDEMPRODUCAO_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {CHKTECNICO, &Tela::CHKTECNICO_Click},
+                     {CMBOPSERVICO, &Tela::CMBOPSERVICO_Click},
+                     {CMBSITUACAO, &Tela::CMBSITUACAO_Click},
+                     {CMBSOLUCAO, &Tela::CMBSOLUCAO_Click},
+                     {CMBSEMCONSERTO, &Tela::CMBSEMCONSERTO_Click},
+                     {CMBPRODUTOOIP, &Tela::CMBPRODUTOOIP_Click},
+                     {CMBSUPORTE_TECNICO, &Tela::CMBSUPORTE_TECNICO_Click},
+                     {Check1, &Tela::Check1_Click},
+                     {controleComo<Rotulo>(QStringLiteral("LBLMCOBRATECMATR")), &Tela::LBLMCOBRATECMATR_Click},
+                     {controleComo<Rotulo>(QStringLiteral("LBLMDATACOBRA")), &Tela::LBLMDATACOBRA_Click},
+                     {BTREPARO, &Tela::BTREPARO_Click},
+                     {BTSUPORTE, &Tela::BTSUPORTE_Click},
+                     {BTOIP, &Tela::BTOIP_Click},
+                     {BtRetirar, &Tela::BtRetirar_Click},
+                     {BTESTOQUE, &Tela::BtEstoque_Click},
+                     {BTSTP, &Tela::BTSTP_Click},
+                     {BTDESCARTE, &Tela::BTDESCARTE_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BTPARAR, &Tela::BTPARAR_Click},
+                     {BTSOLICITARSUPOTEC, &Tela::BTSOLICITARSUPOTEC_Click},
+                     {BTGERAR, &Tela::BTGERAR_Click},
+                     {BTAGPECA, &Tela::BTAGPECA_Click},
+                     {BTENCERRARPEDIDO, &Tela::BTENCERRARPEDIDO_Click},
+                     {BtAbortar, &Tela::BtAbortar_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BtSair_Click},
+                     {BTINICIAR, &Tela::BTINICIAR_Click},
+                     {BTORCA, &Tela::BTORCA_Click},
+                     {BTDOCTEC, &Tela::BTDOCTEC_Click},
+                     {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
+                     {BTPRODUCAO, &Tela::BTPRODUCAO_Click},
+                     {BTOS, &Tela::BTOS_Click},
+                     {BTCTRLETECNICO, &Tela::BTCTRLETECNICO_Click}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {CMBSOLUCAO, &Tela::CMBSOLUCAO_KeyPress},
+                                 {CMBSITPRODUTO, &Tela::CMBSITPRODUTO_KeyPress},
+                                 {CMBPRODUTOOIP, &Tela::CMBPRODUTOOIP_KeyPress}});
     TXTCTRLINTERNOOIP->LostFocus = [this] { TXTCTRLINTERNOOIP_LostFocus(); };
     TXTSUPORTE_TECNICO->Change = [this] { TXTSUPORTE_TECNICO_Change(); };
 }
@@ -191,21 +254,31 @@ void KORVANTE_FRMTECNICO::criarAbaOrdem(QWidget* pagina)
     FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 5700, pagina), "ORDEM DE SERVIÇO");
     // caption and value, left to right, four to a line
     camposLegendados(FRAORDEMSERVICO, {120, 300, 2860, 560, 2800, 240, 285},
-        {{&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO"}, {&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "EQUIPAMENTO"},
-         {&LBLSETOR, "LBLSETOR", "SETOR"}, {&LBLCTRLINTERNO, "LBLCTRLINTERNO", "CTRL INTERNO"},
-         {&LBLSERIE, "LBLSERIE", "SERIE"}, {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE"},
-         {&LBLNOMECCSP, "LBLNOMECCSP", "CONTA SERVIÇO"}, {&LBLCONTASERVICO, "LBLCONTASERVICO", "SERVIÇO"},
-         {&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM"}, {&LBLTIPORAZAO, "LBLTIPORAZAO", "TIPO"},
-         {&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL"}, {&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA DE ENTRADA"},
-         {&LBLDATAENTRADA, "LBLDATAENTRADA", "DATA ENTRADA"}, {&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA ENTRADA"},
-         {&LBLDIAS, "LBLDIAS", "DIAS"}, {&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR"},
-         {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "SITUAÇÃO DO PRODUTO"},
-         {&LBLSTATUSOS, "LBLSTATUSOS", "SITUAÇÃO DA OS"}, {&LBLDATAIREPTEC, "LBLDATAIREPTEC", "INICIO DO REPARO"},
-         {&LBLHORAIREP, "LBLHORAIREP", "HORA INICIO"}, {&LBLCTRLEPF, "LBLCTRLEPF", "CTRLEPF"},
-         {&LBLNR_CTRLEPF, "LBLNR_CTRLEPF", "NR CTRLEPF"}});
+                     {{&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO"},
+                      {&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "EQUIPAMENTO"},
+                      {&LBLSETOR, "LBLSETOR", "SETOR"},
+                      {&LBLCTRLINTERNO, "LBLCTRLINTERNO", "CTRL INTERNO"},
+                      {&LBLSERIE, "LBLSERIE", "SERIE"},
+                      {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE"},
+                      {&LBLNOMECCSP, "LBLNOMECCSP", "CONTA SERVIÇO"},
+                      {&LBLCONTASERVICO, "LBLCONTASERVICO", "SERVIÇO"},
+                      {&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM"},
+                      {&LBLTIPORAZAO, "LBLTIPORAZAO", "TIPO"},
+                      {&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL"},
+                      {&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA DE ENTRADA"},
+                      {&LBLDATAENTRADA, "LBLDATAENTRADA", "DATA ENTRADA"},
+                      {&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA ENTRADA"},
+                      {&LBLDIAS, "LBLDIAS", "DIAS"},
+                      {&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR"},
+                      {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "SITUAÇÃO DO PRODUTO"},
+                      {&LBLSTATUSOS, "LBLSTATUSOS", "SITUAÇÃO DA OS"},
+                      {&LBLDATAIREPTEC, "LBLDATAIREPTEC", "INICIO DO REPARO"},
+                      {&LBLHORAIREP, "LBLHORAIREP", "HORA INICIO"},
+                      {&LBLCTRLEPF, "LBLCTRLEPF", "CTRLEPF"},
+                      {&LBLNR_CTRLEPF, "LBLNR_CTRLEPF", "NR CTRLEPF"}});
     LBLSITITEM->setAutoFillBackground(true);
-    LBLMOSTRARPNCORRETO = legendado(criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 300 + 6 * 560, 2800, 285, FRAORDEMSERVICO),
-        "PN CORRETO");
+    LBLMOSTRARPNCORRETO =
+        legendado(criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 300 + 6 * 560, 2800, 285, FRAORDEMSERVICO), "PN CORRETO");
     LBLPNCORRETO = criar<Rotulo>("LBLPNCORRETO", 2980, 300 + 6 * 560, 2800, 285, FRAORDEMSERVICO);
     tabela<Grade>(FRAORDEMSERVICO, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 3800, 5600, 1800},
                                     {&GRIDFICHATEC, "GRIDFICHATEC", 5800, 3800, 5600, 1800}});
@@ -218,16 +291,16 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
     criar<Rotulo>("LBLMSITUACAO", 120, 300, 3000, 285, FRAFIM)->setText(QStringLiteral("SITUAÇÃO"));
     CMBSITUACAO = criar<Combo>("CMBSITUACAO", 120, 600, 5400, 330, FRAFIM);
     CMBSITUACAO->setEditable(false);
-    FRACONCLUSAOTECNICA = legendado(criar<Moldura>("FRACONCLUSAOTECNICA", 5640, 240, 5760, 2400, FRAFIM),
-        "CONCLUSÃO TECNICA");
+    FRACONCLUSAOTECNICA =
+        legendado(criar<Moldura>("FRACONCLUSAOTECNICA", 5640, 240, 5760, 2400, FRAFIM), "CONCLUSÃO TECNICA");
     FRAINF1 = criar<Moldura>("FRAINF1", 120, 240, 5520, 900, FRACONCLUSAOTECNICA);
     CMBSOLUCAO = criar<Combo>("CMBSOLUCAO", 120, 360, 5280, 330, FRAINF1);
     LBLMSOLUCAO_SISTEMA = legendado(criar<Rotulo>("LBLMSOLUCAO_SISTEMA", 120, 1260, 5520, 285, FRACONCLUSAOTECNICA),
-        "SOLUÇÃO DO SISTEMA");
+                                    "SOLUÇÃO DO SISTEMA");
     CMBSITPRODUTO = criar<Combo>("CMBSITPRODUTO", 120, 1620, 5520, 330, FRACONCLUSAOTECNICA);
     FRANDF = legendado(criar<Moldura>("FRANDF", 120, 2000, 5520, 360, FRACONCLUSAOTECNICA), "SEM DEFEITO");
-    FRADEFEITOAPRESENTADO = legendado(criar<Moldura>("FRADEFEITOAPRESENTADO", 120, 1080, 5400, 1560, FRAFIM),
-        "DEFEITO ENCONTRADO");
+    FRADEFEITOAPRESENTADO =
+        legendado(criar<Moldura>("FRADEFEITOAPRESENTADO", 120, 1080, 5400, 1560, FRAFIM), "DEFEITO ENCONTRADO");
     tabela<Opcao>(FRADEFEITOAPRESENTADO,
                   {{&OPTDEFFIXO, "OPTDEFFIXO", 120, 300, 2400, 300, "DEFEITO FIXO"},
                    {&OPTDEFINTERMITENTE, "OPTDEFINTERMITENTE", 2640, 300, 2600, 300, "DEFEITO INTERMITENTE"}});
@@ -246,7 +319,8 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
 
     QWidget* ficha = TABGERAL->widget(ABA_FICHA_CLIENTE);
     FRACARTAOCOBRA = legendado(criar<Moldura>("FRACARTAOCOBRA", 60, 60, 11520, 5700, ficha), "CARTÃO CLIENTE");
-    CHKCOBRAAUSENTE = legendado(criar<Marcador>("CHKCOBRAAUSENTE", 120, 300, 3000, 330, FRACARTAOCOBRA), "CARTAO AUSENTE");
+    CHKCOBRAAUSENTE =
+        legendado(criar<Marcador>("CHKCOBRAAUSENTE", 120, 300, 3000, 330, FRACARTAOCOBRA), "CARTAO AUSENTE");
     auto* tipo = legendado(criar<Moldura>("FRATPPROD", 120, 720, 5400, 700, FRACARTAOCOBRA), "TIPO DE PRODUTO");
     tabela<Opcao>(tipo, {{&OPTTPPROD_ATM, "OPTTPPROD_ATM", 120, 300, 1600, 300, "ATM"},
                          {&OPTTPPROD_IMPRESSORA, "OPTTPPROD_IMPRESSORA", 1800, 300, 1800, 300, "IMPRESSORA"},
@@ -255,7 +329,8 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
     tabela<Opcao>(defi, {{&OPTCOBRASIM, "OPTCOBRASIM", 120, 300, 1200, 300, "SIM"},
                          {&OPTCOBRANAO, "OPTCOBRANAO", 1440, 300, 1200, 300, "NÃO"}});
     auto texto = [&](CaixaTexto** membro, const char* nome, const char* legenda, int esquerda, int topo) {
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 2700, 240, FRACARTAOCOBRA)
+        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 2700, 240,
+                      FRACARTAOCOBRA)
             ->setText(QString::fromUtf8(legenda));
         *membro = criar<CaixaTexto>(QString::fromLatin1(nome), esquerda, topo + 240, 2700, 330, FRACARTAOCOBRA);
     };
@@ -263,12 +338,14 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
     texto(&TXTSERIE_EQPTO, "TXTSERIE_EQPTO", "SERIE EQUIPAMENTO", 2940, 1560);
     texto(&TXTCOBRASERIEEQPTO, "TXTCOBRASERIEEQPTO", "SERIE", 5760, 1560);
     texto(&TXTCOBRAFALHA, "TXTCOBRAFALHA", "FALHA", 8580, 1560);
-    criar<Rotulo>("LBLMCOBRATECMATR", 120, 2280, 2700, 240, FRACARTAOCOBRA)->setText(QStringLiteral("TECNICO /MATRICULA"));
+    criar<Rotulo>("LBLMCOBRATECMATR", 120, 2280, 2700, 240, FRACARTAOCOBRA)
+        ->setText(QStringLiteral("TECNICO /MATRICULA"));
     TXTTEC_MATR = criar<CaixaTexto>("TXTTEC_MATR", 120, 2520, 2700, 330, FRACARTAOCOBRA);
     criar<Rotulo>("LBLMDATACOBRA", 2940, 2280, 2700, 240, FRACARTAOCOBRA)->setText(QStringLiteral("DATA"));
     MSKCOBRADATA = criar<MascaraEdicao>("MSKCOBRADATA", 2940, 2520, 1500, 330, FRACARTAOCOBRA);
     MSKCOBRADATA->setMaskValue(QStringLiteral("##/##/####"));
-    auto* uso = legendado(criar<Moldura>("FRAUSOREP", 120, 3000, 11280, 700, FRACARTAOCOBRA), "USO DO REPARADOR/FORNECEDOR");
+    auto* uso =
+        legendado(criar<Moldura>("FRAUSOREP", 120, 3000, 11280, 700, FRACARTAOCOBRA), "USO DO REPARADOR/FORNECEDOR");
     const char* usos[5][2] = {{"OPTCOBRAREPARADO", "REPARADO"},
                               {"OPTCOBRASREPARO", "SEM REPARO"},
                               {"OPTCOBRASDEFEITO", "SEM DEFEITO"},
@@ -489,12 +566,13 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
 {
     trap("K-0088-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOS, FRAMOSTRA, FRAINICIO, FRAROHS, FRAHELP, FRAINFORMACAOTEC,
-                                                          FRACONCLUSAOTECNICA, FRADEVSEMCONSERTO})
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOS, FRAMOSTRA, FRAINICIO, FRAROHS, FRAHELP,
+                                                          FRAINFORMACAOTEC, FRACONCLUSAOTECNICA, FRADEVSEMCONSERTO})
             w->setVisible(false);
         TABGERAL->setVisible(false);
         for (int i = 0; i < 8; ++i) TABGERAL->setTabVisible(i, false);
-        for (QWidget* w : std::initializer_list<QWidget*>{FRALAUDO, FRAOIP, FRAFIM, FRAPEDIDO, FRACARTAOCOBRA, FRASUPORTE})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRALAUDO, FRAOIP, FRAFIM, FRAPEDIDO, FRACARTAOCOBRA, FRASUPORTE})
             w->setVisible(false);
         GRIDDADOS->setVisible(false);
 
@@ -526,7 +604,8 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
             FRAMOSTRA->setVisible(true);
             if (CMBOPSERVICO->text() == OSE) {
                 const auto sps = numero(LBLSPS);
-                if (sps && (*sps == SPS_TEC_REPARANDO_OS || *sps == SPS_TECNICO_PAROU || *sps == SPS_SOLUCAO_SUPERVISOR)) {
+                if (sps &&
+                    (*sps == SPS_TEC_REPARANDO_OS || *sps == SPS_TECNICO_PAROU || *sps == SPS_SOLUCAO_SUPERVISOR)) {
                     FRAINFORMACAOTEC->setVisible(true);
                 } else if (sps && *sps == SPS_AGUARDA_PECA) {
                     GRIDPEDIDO->setVisible(true);
@@ -580,8 +659,9 @@ void KORVANTE_FRMTECNICO::prepararFinalizacao()
 {
     if (LBLSPS->text() == QLatin1String(SPS_TESTES_CTRLEPF)) {
         FRAINFORMACAOTEC->setVisible(true);
-        LBLMSGTECNICO->setText(QStringLiteral("INFORME A POSIÇÃO TECNICA DOS TESTES REALIZADOS NOS PRODUTOS RETORNADOS "
-                                              "DO PROCESSO DE CTRLEPF"));
+        LBLMSGTECNICO->setText(
+            QStringLiteral("INFORME A POSIÇÃO TECNICA DOS TESTES REALIZADOS NOS PRODUTOS RETORNADOS "
+                           "DO PROCESSO DE CTRLEPF"));
         return;
     }
     const auto ccsp = numero(LBLCCSP);
@@ -627,10 +707,10 @@ void KORVANTE_FRMTECNICO::TIM_A_Timer()
                 explicit Aberto(int& contador) : n(contador) { ++n; }
                 ~Aberto() { --n; }
             } aberto(modaisAbertos_);
-            resposta = mensagem(QStringLiteral("ATENÇÃO !!!!!!!! Acesso Ocioso do Sistema !!!! O Sistema Detectou que o "
-                                               "Mesmo Ficou um Bom Tempo Sem Utilização"),
-                                SIM_NAO,
-                                QStringLiteral("Atenção Tecle SIM P/ENCERRAR o Sistema e NÃO Para CONTINUAR UTILIZANDO"));
+            resposta = mensagem(
+                QStringLiteral("ATENÇÃO !!!!!!!! Acesso Ocioso do Sistema !!!! O Sistema Detectou que o "
+                               "Mesmo Ficou um Bom Tempo Sem Utilização"),
+                SIM_NAO, QStringLiteral("Atenção Tecle SIM P/ENCERRAR o Sistema e NÃO Para CONTINUAR UTILIZANDO"));
         }
         if (resposta == RESP_SIM) sistema::encerrarPrograma();
     });

@@ -46,32 +46,48 @@ static void escolherModo(KORVANTE_FRMTECNICO& t, const ModoBusca& m)
 void KORVANTE_FRMTECNICO::OPTOS_Click()
 {
     trap("K-0088-05022", "OPTOS_Click", [this] {
-        escolherModo(*this, {"OS", "INFORME O NUMERO DA ORDEM DE SERVIÇO E E TECLE ENTER", "ORDEM DE SERVIÇO", 0xC0FFFF,
-                             true, {"ABERTURA", "INICIAR"}});
+        escolherModo(*this, {"OS",
+                             "INFORME O NUMERO DA ORDEM DE SERVIÇO E E TECLE ENTER",
+                             "ORDEM DE SERVIÇO",
+                             0xC0FFFF,
+                             true,
+                             {"ABERTURA", "INICIAR"}});
     });
 }
 
 void KORVANTE_FRMTECNICO::OPTCTRLI_Click()
 {
     trap("K-0088-05021", "OPTCTRLI_Click", [this] {
-        escolherModo(*this, {"CTRLI", "INFORME O NUMERO DO CTRL INTERNO PXXXXXX , TECLE ENTER", "CONTROLE INTERNO",
-                             0xC0FFC0, true, {"INICIAR", "REINICIAR"}});
+        escolherModo(*this, {"CTRLI",
+                             "INFORME O NUMERO DO CTRL INTERNO PXXXXXX , TECLE ENTER",
+                             "CONTROLE INTERNO",
+                             0xC0FFC0,
+                             true,
+                             {"INICIAR", "REINICIAR"}});
     });
 }
 
 void KORVANTE_FRMTECNICO::OPTSERIE_Click()
 {
     trap("K-0088-05020", "OPTSERIE_Click", [this] {
-        escolherModo(*this, {"SERIE", "INFORME O NUMERO DE SERIE DO PRODUTO E TECLE ENTER", "NUMERO DE SERIE", 0xFFFFC0,
-                             false, {"INICIAR", nullptr}});
+        escolherModo(*this, {"SERIE",
+                             "INFORME O NUMERO DE SERIE DO PRODUTO E TECLE ENTER",
+                             "NUMERO DE SERIE",
+                             0xFFFFC0,
+                             false,
+                             {"INICIAR", nullptr}});
     });
 }
 
 void KORVANTE_FRMTECNICO::OPTORDEMPRODUCAO_Click()
 {
     trap("K-0088-05019", "OPTORDEMPRODUCAO_Click", [this] {
-        escolherModo(*this, {"OP", "INFORME O NUMERO DA ORDEM DE PRODUÇÃO  E TECLE ENTER", "ORDEM DE PRODUÇÃO", 0xFFFFC0,
-                             false, {"INICIAR", nullptr}});
+        escolherModo(*this, {"OP",
+                             "INFORME O NUMERO DA ORDEM DE PRODUÇÃO  E TECLE ENTER",
+                             "ORDEM DE PRODUÇÃO",
+                             0xFFFFC0,
+                             false,
+                             {"INICIAR", nullptr}});
     });
 }
 

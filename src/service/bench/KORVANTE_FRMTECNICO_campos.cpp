@@ -24,7 +24,6 @@ using namespace bancada;  // the kinds of order and the label read as a number
 
 namespace {
 
-
 }  // namespace
 
 void KORVANTE_FRMTECNICO::CMBOPSERVICO_Click()
@@ -119,8 +118,9 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
             if (!ibm) {
                 FRAINF1->setTitle(QStringLiteral("MOTIVOS DE DEVOLUÇÃO SEM DEFEITO"));
             } else {
-                mensagem(QStringLiteral("POR MOTIVO DE CONTRATO ,NENHUM EQUIPAMENTO IBM PODE SER DEVOLVIDO SEM DEFEITO "
-                                        ",DESDE QUE NÃO SEJA GARANTIA,FAVOR VERIFICAR COM O SEU SUPERVISOR TECNICO"));
+                mensagem(
+                    QStringLiteral("POR MOTIVO DE CONTRATO ,NENHUM EQUIPAMENTO IBM PODE SER DEVOLVIDO SEM DEFEITO "
+                                   ",DESDE QUE NÃO SEJA GARANTIA,FAVOR VERIFICAR COM O SEU SUPERVISOR TECNICO"));
                 CMBSITUACAO->setTextValue(QString());
                 LBLSTS->clear();
             }
@@ -129,8 +129,9 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
             if (!ibm) {
                 FRAINF1->setTitle(QStringLiteral("TESTE"));
             } else {
-                mensagem(QStringLiteral("POR MOTIVO DE CONTRATO ,NENHUM EQUIPAMENTO IBM PODE SER DEVOLVIDO COMO TESTE "
-                                        ",FAVOR VERIFICAR COM O SEU SUPERVISOR TECNICO"));
+                mensagem(
+                    QStringLiteral("POR MOTIVO DE CONTRATO ,NENHUM EQUIPAMENTO IBM PODE SER DEVOLVIDO COMO TESTE "
+                                   ",FAVOR VERIFICAR COM O SEU SUPERVISOR TECNICO"));
                 CMBSITUACAO->setTextValue(QString());
                 LBLSTS->clear();
             }
@@ -155,13 +156,12 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
     });
 }
 
-
 void KORVANTE_FRMTECNICO::CMBSOLUCAO_Click()
 {
     trap("K-0088-00215", "CMBSOLUCAO_Click", [this] {
         if (CMBSOLUCAO->text().isEmpty()) return;
-        LBLCTR->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSOLUCAO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
-                                                                      QStringLiteral("NOME_CTR"), QStringLiteral("CTR"))));
+        LBLCTR->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBSOLUCAO, QStringLiteral("OSZTR_SOLUCAOTECNICA"), QStringLiteral("NOME_CTR"), QStringLiteral("CTR"))));
     });
 }
 
@@ -169,8 +169,9 @@ void KORVANTE_FRMTECNICO::CMBSEMCONSERTO_Click()
 {
     trap("K-0088-00213", "CMBSEMCONSERTO_Click", [this] {
         if (CMBSEMCONSERTO->text().isEmpty()) return;
-        LBLCTR->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBSEMCONSERTO, QStringLiteral("OSZTR_SOLUCAOTECNICA"), QStringLiteral("NOME_CTR"), QStringLiteral("CTR"))));
+        LBLCTR->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSEMCONSERTO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
+                                                          QStringLiteral("NOME_CTR"), QStringLiteral("CTR"))));
     });
 }
 
@@ -195,8 +196,9 @@ void KORVANTE_FRMTECNICO::CMBPRODUTOOIP_Click()
         if (CMBPRODUTOOIP->text().isEmpty()) return;
         const std::optional<ProdutoOip> p = BUSCAR_PRODUTO_OIP(CMBPRODUTOOIP->text());
         if (!p) {
-            mensagem(QStringLiteral(" NOME DO PRODUTO NÃO LOCALIZADO - VERIFIQUE SE NÃO SELECIONOU UM PARTN "
-                                    "ESPECIFICO,SELECIONE PARTN =TODOS E TENTE NOVAMENTE"));
+            mensagem(
+                QStringLiteral(" NOME DO PRODUTO NÃO LOCALIZADO - VERIFIQUE SE NÃO SELECIONOU UM PARTN "
+                               "ESPECIFICO,SELECIONE PARTN =TODOS E TENTE NOVAMENTE"));
             return;
         }
         LBLCODPRODOIP->setText(p->CODPROD.ehNulo() ? QStringLiteral("0") : p->CODPROD.texto());

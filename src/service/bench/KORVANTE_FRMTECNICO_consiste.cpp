@@ -48,8 +48,7 @@ void KORVANTE_FRMTECNICO::CONSISTE()
         if (a == QLatin1String("SEL")) {
             LBLOS->clear();
             QString numero = TXTNUMERO->text();
-            const long long os =
-                services::VALIDAR_OS_PROCESSO(inteiroOuZero(LBLPSE->text()), LBLCTRL->text(), numero);
+            const long long os = services::VALIDAR_OS_PROCESSO(inteiroOuZero(LBLPSE->text()), LBLCTRL->text(), numero);
             LBLOS->setText(QString::number(os));
             if (os == 0) falha();
             return;
@@ -74,7 +73,8 @@ void KORVANTE_FRMTECNICO::CONSISTE()
             } else {
                 // a unit back from the tests of an external repair needs its test result only
                 if (LBLSPS->text() == QLatin1String(SPS_TESTES_CTRLEPF)) return;
-                if (!AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSOLUCAO, *LBLCTR, QStringLiteral("Solução Técnica do Técnico"))) {
+                if (!AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSOLUCAO, *LBLCTR,
+                                                    QStringLiteral("Solução Técnica do Técnico"))) {
                     CMBSOLUCAO->setTextValue(QString());
                     return falha();
                 }
@@ -95,7 +95,8 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                     return falha();
                 }
                 if (!cs12 && codigoEm(LBLSTS, {1, 20}) && !codigoEm(LBLCTR, {15}) &&
-                    !AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_CONCLUIR, QStringLiteral("Detalhes do Reparo,no Campo Observação"))) {
+                    !AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_CONCLUIR,
+                                              QStringLiteral("Detalhes do Reparo,no Campo Observação"))) {
                     TXTOBS_CONCLUIR->clear();
                     return falha();
                 }
@@ -110,7 +111,7 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                     TABGERAL->setTab(ABA_FICHA_CLIENTE);
                 };
                 if (!AVISAR_CAMPO_OBRIGATORIO(*TXTTEC_MATR, QStringLiteral("Preencher o Numero da Matricula do "
-                                                                          "Técnico-Na Ficha de Cliente"))) {
+                                                                           "Técnico-Na Ficha de Cliente"))) {
                     mostrarFicha();
                     SetFocus(TXTTEC_MATR);
                     return falha();
@@ -163,8 +164,8 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                 SetFocus(CMBPRODUTOOIP);
                 return falha();
             }
-            if (!AVISAR_CAMPO_OBRIGATORIO(*TXTCTRLINTERNOOIP,
-                                          QStringLiteral("Informar o Numero de Ctrle Interno Para a Ordem de Serviço"))) {
+            if (!AVISAR_CAMPO_OBRIGATORIO(
+                    *TXTCTRLINTERNOOIP, QStringLiteral("Informar o Numero de Ctrle Interno Para a Ordem de Serviço"))) {
                 SetFocus(TXTCTRLINTERNOOIP);
                 return falha();
             }

@@ -42,9 +42,9 @@ void escolherOpcao(const std::optional<QString>& v, std::initializer_list<std::p
 // step of this order writes a code, a text or a choice of the previous one.
 void KORVANTE_FRMTECNICO::LIMPAR_ORDEM_ANTERIOR()
 {
-    for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLPARTN, LBLTIPOEQUIPA, LBLcSetor, LBLSETOR, LBLCCSP, LBLNOMECCSP,
-                      LBLCONTASERVICO, LBLTIPORAZAO, LBLIDtRS, LBLCRS, LBLCMZ, LBLFUNCIONARIO_RCBTO, LBLCTR,
-                      LBLCODPROD_DIV})
+    for (Rotulo* r :
+         {LBLCODPROD, LBLCODIGO, LBLPARTN, LBLTIPOEQUIPA, LBLcSetor, LBLSETOR, LBLCCSP, LBLNOMECCSP, LBLCONTASERVICO,
+          LBLTIPORAZAO, LBLIDtRS, LBLCRS, LBLCMZ, LBLFUNCIONARIO_RCBTO, LBLCTR, LBLCODPROD_DIV})
         r->clear();
     LBLCODTEC->setText(core::SESSAO().CUS);
     LBLOSMASTER->setText(QStringLiteral("0"));
@@ -66,7 +66,8 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         const long long nrOs = plataforma::regras::inteiro(LBLOS->text()).value_or(0);
         const std::optional<OsBancada> lido = LER_OS_BANCADA(nrOs);
         if (!lido) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+            mensagem(
+                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }

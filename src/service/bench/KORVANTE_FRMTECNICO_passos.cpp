@@ -34,7 +34,6 @@ using bancada::OSE;
 
 namespace {
 
-
 // The close of a parts order whose stock write-off was refused: everything it wrote is undone.
 class BaixaRecusada : public Escape {
 public:
@@ -120,7 +119,8 @@ void KORVANTE_FRMTECNICO::BtSalvar_Click()
             const QString a = acao();
             ATUALIZAR_STATUS_MERIDANO();
             GRAVAR_OS_ARQUIVO_POSICAO();
-            if (eh(a, "INICIO") && (LBLSPS->text() == QLatin1String(SPS_OIP_TECNICO_PAROU) || LBLSPS->text() == QString::number(SPS_TECNICO_PAROU)))
+            if (eh(a, "INICIO") && (LBLSPS->text() == QLatin1String(SPS_OIP_TECNICO_PAROU) ||
+                                    LBLSPS->text() == QString::number(SPS_TECNICO_PAROU)))
                 GRAVAR_OS_ARQUIVO_POSICAO_STP();
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
             if (eh(a, "FINALIZAR") || eh(a, "INICIO")) GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
@@ -315,11 +315,11 @@ void KORVANTE_FRMTECNICO::BTSTP_Click()
 void KORVANTE_FRMTECNICO::BTDESCARTE_Click()
 {
     trap("K-0088-00153", "BTDESCARTE_Click", [this] {
-        const std::optional<long long> venda =
-            VENDA_PECAS_OS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
+        const std::optional<long long> venda = VENDA_PECAS_OS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
         if (!venda) {
-            mensagem(QStringLiteral("NÃO EXISTE PEDIDO DE PEÇAS (OSVDA) PARA ESTA ORDEM DE SERVIÇO ,NÃO E POSSIVEL "
-                                    "REALIZAR O DESCARTE DE PEÇAS"));
+            mensagem(
+                QStringLiteral("NÃO EXISTE PEDIDO DE PEÇAS (OSVDA) PARA ESTA ORDEM DE SERVIÇO ,NÃO E POSSIVEL "
+                               "REALIZAR O DESCARTE DE PEÇAS"));
             return;
         }
         G_CONTEXTO = QStringLiteral("TECNICO");

@@ -132,7 +132,8 @@ void KORVANTE_FRMTECNICO::GRAVAR_OSVDA_ARQPEDIDO()
 void KORVANTE_FRMTECNICO::ENCERRAR_ZXTEMP_OSVDA()
 {
     trap("K-0088-40166", "BTENCERRARPEDIDO_Click", [this] {
-        service::ENCERRAR_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV), LBLIDEstq->text(), LBLcVDA->text(), LBLNRPEDIDO->text());
+        service::ENCERRAR_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV), LBLIDEstq->text(), LBLcVDA->text(),
+                                       LBLNRPEDIDO->text());
     });
 }
 
@@ -151,7 +152,8 @@ bool KORVANTE_FRMTECNICO::BAIXAR_ESTOQUE_PECAS_STP()
 {
     bool baixou = false;
     trap("K-0088-00145", "BTENCERRARPEDIDO_Click", [this, &baixou] {
-        baixou = BAIXAR_ESTOQUE_ITENS_STP(ITENS_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV)), carga::numeroOuZero(LBLNRPEDIDO));
+        baixou = BAIXAR_ESTOQUE_ITENS_STP(ITENS_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV)),
+                                          carga::numeroOuZero(LBLNRPEDIDO));
     });
     return baixou;
 }

@@ -122,15 +122,15 @@ void KORVANTE_FRMTECNICO::GRAVAR_FLUXO_TRABALHO()
 void KORVANTE_FRMTECNICO::GRAVAR_OS_STEC_SUPORTE_TECNICO()
 {
     trap("K-0088-40159", "GRAVAR_OS_STEC_SUPORTE_TECNICO", [this] {
-        LBLNR_SupTec->setText(QString::number(service::GRAVAR_OS_STEC_SUPORTE_TECNICO(
-            LBLOS->text(), LBLIDtSupTec->text(), TXTSUPORTE_TECNICO->text())));
+        LBLNR_SupTec->setText(QString::number(
+            service::GRAVAR_OS_STEC_SUPORTE_TECNICO(LBLOS->text(), LBLIDtSupTec->text(), TXTSUPORTE_TECNICO->text())));
     });
 }
 
 static OipOs oip(const KORVANTE_FRMTECNICO& b)
 {
-    return OipOs{b.LBLOS->text(),           b.LBLRMR->text(),       b.LBLCODPRODOIP->text(), b.TXTCTRLINTERNOOIP->text(),
-                 b.LBLSPS_NEW->text(),      b.TXTOBSDEFOIP->text(), b.CMBACAO->text()};
+    return OipOs{b.LBLOS->text(),      b.LBLRMR->text(),       b.LBLCODPRODOIP->text(), b.TXTCTRLINTERNOOIP->text(),
+                 b.LBLSPS_NEW->text(), b.TXTOBSDEFOIP->text(), b.CMBACAO->text()};
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_OIP()
@@ -157,8 +157,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS()
         // an order that waits for the repair of the OIP order it opened becomes that order's master
         if (acao() == QLatin1String("ATUAOSOIP"))
             service::GRAVAR_OS(QStringLiteral("GERAROIP"), LBLOS->text(), LBLOSOIP->text());
-        else
-            service::GRAVAR_OS(acao(), LBLOS->text(), LBLNR_OIP->text());
+        else service::GRAVAR_OS(acao(), LBLOS->text(), LBLNR_OIP->text());
     });
 }
 
@@ -186,9 +185,8 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_BACKUP()
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_LAUDOTECNICO()
 {
-    trap("K-0088-04504", "GRAVAR_OS_LAUDOTECNICO", [this] {
-        service::GRAVAR_OS_LAUDOTECNICO(laudoDaTela(LBLCODTEC->text()));
-    });
+    trap("K-0088-04504", "GRAVAR_OS_LAUDOTECNICO",
+         [this] { service::GRAVAR_OS_LAUDOTECNICO(laudoDaTela(LBLCODTEC->text())); });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_FICHACLIENTE()
@@ -196,7 +194,8 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_FICHACLIENTE()
     trap("K-0088-40173", "GRAVAR_OS_FICHACLIENTE", [this] {
         FichaClienteOs f;
         f.NR_OS = LBLOS->text();
-        f.TPPROD = escolhida({{OPTTPPROD_ATM, "ATM"}, {OPTTPPROD_IMPRESSORA, "IMPRESSORA"}, {OPTTPPROD_MICRO, "MICRO"}});
+        f.TPPROD =
+            escolhida({{OPTTPPROD_ATM, "ATM"}, {OPTTPPROD_IMPRESSORA, "IMPRESSORA"}, {OPTTPPROD_MICRO, "MICRO"}});
         f.DEFI = escolhida({{OPTCOBRASIM, "SIM"}, {OPTCOBRANAO, "NAO"}});
         f.NR_CHDO = TXTNR_CHDO->text();
         f.SERIE_EQPTO = TXTSERIE_EQPTO->text();

@@ -56,7 +56,7 @@ ServicoOs TelaBancada::servicoDaTela(long long minutos) const
     s.NR_OS = legenda(QStringLiteral("LBLOS"));
     s.TDA = marcado(QStringLiteral("OPTDEFFIXO"))           ? QStringLiteral("S")
             : marcado(QStringLiteral("OPTDEFINTERMITENTE")) ? QStringLiteral("I")
-                                                             : QString();
+                                                            : QString();
     s.OBS_DEFAPRESENTADO = legenda(QStringLiteral("TXTDEFEITOENCONTRADO"));
     s.OBS_CONCLUIR = legenda(QStringLiteral("TXTOBS_CONCLUIR"));
     s.STS = legenda(QStringLiteral("LBLSTS"));

@@ -1,8 +1,8 @@
 #pragma once
 // What the two benches of the service orders (the technician bench and the technical budget
-// bench) share as screens: the typed keys in upper case, their action bar, the key filter of their number field, and the values of the records a step writes
-// as the screen's controls of the same names hold them (the process history, the service record,
-// the technical report).
+// bench) share as screens: the typed keys in upper case, their action bar, the key filter of their number field, and
+// the values of the records a step writes as the screen's controls of the same names hold them (the process history,
+// the service record, the technical report).
 
 #include "bancada_registros.h"
 #include "service/comum/legendado.h"
@@ -45,7 +45,6 @@ protected:
     // The action bar along the bottom, in this order: the buttons shown stand side by side and
     // hidden ones take no room. Answers the buttons a state hides and shows (all but help).
     QList<plataforma::ui::Botao*> criarBarra(std::initializer_list<BotaoBarra> botoes);
-
 
     // The records of a step as the screen's controls hold them: the history line of the action
     // word (LBLPROCESSO, LBLOS, LBLCCSP, LBLSPS, LBLSTS, LBLCTR, LBLPSE), the service record of a

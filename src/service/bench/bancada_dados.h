@@ -23,12 +23,12 @@ struct OsBancada {
     Texto RAZAO_SOCIAL, IDtRS, CRS, CMZ, NR_NFE, DT_NFE, IDtOpFiscal, IBM, ZUZIV;
     // the entry and the goods-in ticket
     Texto DT_EM, HR_EM, FUNCIONARIO_RCBTO, NRFE;
-    std::optional<long long> DIAS_DESDE_ENTRADA;   // whole days from DT_EM to today
+    std::optional<long long> DIAS_DESDE_ENTRADA;  // whole days from DT_EM to today
     // the position: technician and statuses with their texts
     Texto CF_TEC, S_PROD, STATUS_PRODUTO, SIT_OS, STATUS_OS, SPS, STATUS_MERIDANO;
     // the service record
     Texto OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NOME_STS, CTR, NOME_CTR, NDF, CTRLEPF, NR_CTRLEPF;
-    Texto DT_ITEC, HR_ITEC;   // the latest technician work period's start
+    Texto DT_ITEC, HR_ITEC;  // the latest technician work period's start
     // the call card
     Texto TPPROD, NR_CHDO, SERIE_EQPTO, TEC_MATR, DATA_FICHA, USO_REP;
 };

@@ -73,8 +73,9 @@ void GRAVAR_OS_ARQUIVO_POSICAO_STP(const PosicaoOs& p)
 {
     if (p.PROCESSO == QLatin1String("PARAR")) {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("INSERT INTO os_arquivo_posicao_stp (NR_OS, CF_PTEC, DT_PTEC, HR_PTEC, SIT_REG) "
-                               "VALUES (?, ?, ?, ?, 'E')");
+        G_SQL = QStringLiteral(
+            "INSERT INTO os_arquivo_posicao_stp (NR_OS, CF_PTEC, DT_PTEC, HR_PTEC, SIT_REG) "
+            "VALUES (?, ?, ?, ?, 'E')");
         G_CONEXAO.executar(G_SQL, {codigo(p.NR_OS), codigo(p.CODTEC), hoje(), agora()});
     } else if (p.PROCESSO == QLatin1String("INICIO")) {
         Atribuicoes a;
@@ -117,7 +118,8 @@ QString TEXTO_HISTORICO_OS(const HistoricoOs& h)
             if (textoEm(sps, {"229", "209"})) return QStringLiteral("TECNICO INICIA TESTES-CTRLEPF");
             return QStringLiteral("TECNICO REINICIA O REPARO DO PRODUTO");
         }
-        if (em(h.CCSP, {3, 21}) && em(sps, {204})) return QStringLiteral("TECNICO INICIA O REPARO DO PRODUTO ORCAMENTO");
+        if (em(h.CCSP, {3, 21}) && em(sps, {204}))
+            return QStringLiteral("TECNICO INICIA O REPARO DO PRODUTO ORCAMENTO");
         if (h.CCSP == QLatin1String("45")) return QStringLiteral("TECNICO INICIA REPARO/TESTES DO PRODUTO DE COMPRA");
         if (em(h.CCSP, {18})) return QStringLiteral("TECNICO INICIA ANALISE PRODUTO EM GARANTIA VENDA");
         if (em(h.CCSP, {10})) return QStringLiteral("TECNICO INICIA O REPARO OIP");
@@ -137,7 +139,8 @@ QString TEXTO_HISTORICO_OS(const HistoricoOs& h)
     if (acao == QLatin1String("SUPORTE")) return QStringLiteral("TECNICO SOLICITA SUPORTE TECNICO");
     if (acao == QLatin1String("RETIRAR")) return QStringLiteral("TECNICO SOLICITA PEÇA AO ESTOQUE");
     if (acao == QLatin1String("ENCERRAR PEDIDO"))
-        return h.STP_VISIVEL ? QStringLiteral("TECNICO PEGA PEÇA DO STP") : QStringLiteral("TECNICO SOLICITA PEÇA AO ESTOQUE");
+        return h.STP_VISIVEL ? QStringLiteral("TECNICO PEGA PEÇA DO STP")
+                             : QStringLiteral("TECNICO SOLICITA PEÇA AO ESTOQUE");
     return QStringLiteral("PROCESSO EM ANDAMENTO");
 }
 
@@ -148,9 +151,11 @@ void GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(const HistoricoOs& h)
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
     // the line number is taken under the numbering lock, held until the unit of work ends
-    const long long item = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("SERV_DETALHE"), nrOs.ehNulo() ? 0 : nrOs.inteiro(), 0);
-    G_SQL = QStringLiteral("INSERT INTO OS_ARQUIVO_SERVICO_RELDETALHE (NR_OS, ITEM, DT_EM, HR_EM, STATUS, CUS, IDUS, "
-                           "OBSERVACAO, STS, CTR, PSE, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'T', NULL, ?, ?, ?, 'E')");
+    const long long item =
+        services::BUSCAR_PROXIMO_ITEM(QStringLiteral("SERV_DETALHE"), nrOs.ehNulo() ? 0 : nrOs.inteiro(), 0);
+    G_SQL = QStringLiteral(
+        "INSERT INTO OS_ARQUIVO_SERVICO_RELDETALHE (NR_OS, ITEM, DT_EM, HR_EM, STATUS, CUS, IDUS, "
+        "OBSERVACAO, STS, CTR, PSE, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'T', NULL, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {nrOs, item, hoje(), agora(), TEXTO_HISTORICO_OS(h), usuario(),
                                fim ? codigo(h.STS) : Valor(), fim ? codigo(h.CTR) : Valor(), codigo(h.PSE)});
     unidade.commit();
@@ -173,27 +178,31 @@ long long GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(const FichaTecnicaOs& f)
     const Valor nrOs = codigo(f.NR_OS), tecnico = codigo(f.CODTEC);
     core::ConexaoDoEscopo conexao(MERIDANO);
     if (textoEm(f.PROCESSO, {"INICIO", "INICIAR_REPARO", "REINICIAR_REPARO"})) {
-        G_SQL = QStringLiteral("INSERT INTO OS_ARQUIVO_SERVICO_RELFICHATECNICA (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, "
-                               "HR_FTEC, SPR, TOT_HORA, SIT_REG) VALUES (?, ?, ?, ?, NULL, NULL, 10, NULL, 'E')");
+        G_SQL = QStringLiteral(
+            "INSERT INTO OS_ARQUIVO_SERVICO_RELFICHATECNICA (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, "
+            "HR_FTEC, SPR, TOT_HORA, SIT_REG) VALUES (?, ?, ?, ?, NULL, NULL, 10, NULL, 'E')");
         G_CONEXAO.executar(G_SQL, {nrOs, tecnico, hoje(), agora()});
         return 0;
     }
     const QDateTime fim(plataforma::regras::hoje(), plataforma::sistema::agora().time());
-    const QString situacao = textoEm(f.PROCESSO, {"PARAR", "PARAR REPARORCA"}) ? QStringLiteral("F") : QStringLiteral("E");
+    const QString situacao =
+        textoEm(f.PROCESSO, {"PARAR", "PARAR REPARORCA"}) ? QStringLiteral("F") : QStringLiteral("E");
     UnidadeTrabalho unidade;
-    G_SQL = QStringLiteral("SELECT * FROM OS_ARQUIVO_SERVICO_RELFICHATECNICA WHERE SIT_REG = 'E' AND CF_TEC = ? "
-                           "AND NR_OS = ? AND DT_FTEC IS NULL ORDER BY DT_ITEC, HR_ITEC FOR UPDATE");
+    G_SQL = QStringLiteral(
+        "SELECT * FROM OS_ARQUIVO_SERVICO_RELFICHATECNICA WHERE SIT_REG = 'E' AND CF_TEC = ? "
+        "AND NR_OS = ? AND DT_FTEC IS NULL ORDER BY DT_ITEC, HR_ITEC FOR UPDATE");
     const Recordset abertos = G_CONEXAO.consultar(G_SQL, {tecnico, nrOs});
     long long minutos = 0;
     for (Recordset rs = abertos; !rs.eof(); rs.moveNext()) {
         const QDate dia = rs["DT_ITEC"].ehNulo() ? fim.date() : rs["DT_ITEC"].data();
         const QDateTime inicio(dia, rs["HR_ITEC"].hora());
         minutos = MINUTOS_ENTRE(inicio, fim);
-        G_SQL = QStringLiteral("UPDATE OS_ARQUIVO_SERVICO_RELFICHATECNICA SET DT_FTEC = ?, HR_FTEC = ?, TOT_HORA = ?, "
-                               "SPR = ?, SIT_REG = ? WHERE SIT_REG = 'E' AND CF_TEC = ? AND NR_OS = ? AND DT_FTEC IS NULL "
-                               "AND DT_ITEC <=> ? AND HR_ITEC <=> ?");
-        G_CONEXAO.executar(G_SQL, {hoje(), agora(), minutos, codigo(f.SPR), situacao, tecnico, nrOs, rs["DT_ITEC"],
-                                   rs["HR_ITEC"]});
+        G_SQL = QStringLiteral(
+            "UPDATE OS_ARQUIVO_SERVICO_RELFICHATECNICA SET DT_FTEC = ?, HR_FTEC = ?, TOT_HORA = ?, "
+            "SPR = ?, SIT_REG = ? WHERE SIT_REG = 'E' AND CF_TEC = ? AND NR_OS = ? AND DT_FTEC IS NULL "
+            "AND DT_ITEC <=> ? AND HR_ITEC <=> ?");
+        G_CONEXAO.executar(
+            G_SQL, {hoje(), agora(), minutos, codigo(f.SPR), situacao, tecnico, nrOs, rs["DT_ITEC"], rs["HR_ITEC"]});
     }
     unidade.commit();
     return minutos;
@@ -218,10 +227,11 @@ void GRAVAR_OS_ARQUIVO_SERVICO(const ServicoOs& s)
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
     if (!existeComTrava("OS_ARQUIVO_SERVICO", nrOs)) {
-        G_SQL = QStringLiteral("INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, CTR, NDF, "
-                               "OBS_SUPORTE, TOTHORA, vHTECNICA, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, NULL, 'E')");
-        G_CONEXAO.executar(G_SQL, {nrOs, texto(s.TDA), texto(s.OBS_DEFAPRESENTADO), texto(s.OBS_CONCLUIR), codigo(s.STS),
-                                   codigo(s.CTR), texto(s.NDF), s.TOTHORA});
+        G_SQL = QStringLiteral(
+            "INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, CTR, NDF, "
+            "OBS_SUPORTE, TOTHORA, vHTECNICA, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, NULL, 'E')");
+        G_CONEXAO.executar(G_SQL, {nrOs, texto(s.TDA), texto(s.OBS_DEFAPRESENTADO), texto(s.OBS_CONCLUIR),
+                                   codigo(s.STS), codigo(s.CTR), texto(s.NDF), s.TOTHORA});
     } else {
         Atribuicoes a;
         if (!s.TDA.isEmpty()) a.add("TDA", s.TDA);
@@ -299,7 +309,8 @@ void GRAVAR_NOTA_INFOSERVICE(const QString& NR_OS, const std::optional<TextoInfo
 {
     if (!nota) return;
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO OS_INFOSERVICE (NR_OS, STATUS_INFO, INFORMACAO, SIT_REG) VALUES (?, ?, ?, 'E')");
+    G_SQL =
+        QStringLiteral("INSERT INTO OS_INFOSERVICE (NR_OS, STATUS_INFO, INFORMACAO, SIT_REG) VALUES (?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {codigo(NR_OS), nota->STATUS_INFO, nota->INFORMACAO});
 }
 
@@ -326,8 +337,7 @@ std::optional<ComentarioFluxo> COMENTARIO_FLUXO_TECNICO(const FluxoOs& f)
         return std::nullopt;
     }
     if (em(f.CS, {7})) return textoEm(f.STS, {"36", "34"}) ? c("AUDITAR ITEM PRONTO") : std::nullopt;
-    if (em(f.CS, {10}))
-        return em(f.CCSP, {6, 23}) ? c("GARANTIA SERVIÇO -AGUARDA PROCEDIMENTOS") : std::nullopt;
+    if (em(f.CS, {10})) return em(f.CCSP, {6, 23}) ? c("GARANTIA SERVIÇO -AGUARDA PROCEDIMENTOS") : std::nullopt;
     if (em(f.CS, {11}) && em(f.CCSP, {10})) {
         if (em(f.STS, {20})) return c("OSOIP-REPARADO", false, true);
         if (em(f.STS, {21})) return c("OSOIP - S/CONSERTO-AGUARDA POSIÇÃO SUPERVISOR", false, true);
@@ -363,8 +373,9 @@ long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p)
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
     if (!existeComTrava("FLUXO_TRABALHO", nrOs)) {
-        G_SQL = QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, "
-                               "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('OS', ?, 4, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
+        G_SQL = QStringLiteral(
+            "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, "
+            "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('OS', ?, 4, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
         G_CONEXAO.executar(G_SQL, {nrOs, codigo(p.CFS), p.COMENTARIO_NOVO ? Valor(*p.COMENTARIO_NOVO) : Valor(), pse,
                                    usuario(), hoje(), agora(), codigo(p.SPS_NEW)});
     } else {
@@ -389,8 +400,9 @@ long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p)
 long long GRAVAR_OS_STEC_SUPORTE_TECNICO(const QString& NR_OS, const QString& IDtSupTec, const QString& TEXTO)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO os_stec_suporte_tecnico (NR_OS, IDtSupTec, SUPORTE_TECNICO, CUS, DT_EM, HR_EM, "
-                           "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO os_stec_suporte_tecnico (NR_OS, IDtSupTec, SUPORTE_TECNICO, CUS, DT_EM, HR_EM, "
+        "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {codigo(NR_OS), codigo(IDtSupTec), texto(TEXTO), usuario(), hoje(), agora()});
     return G_CONEXAO.ultimoIdInserido();
 }
@@ -401,8 +413,9 @@ long long GRAVAR_OS_STEC_SUPORTE_TECNICO(const QString& NR_OS, const QString& ID
 long long GRAVAR_OS_OIP(const OipOs& o)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO OS (RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, "
-                           "SIT_REG) VALUES (?, ?, ?, ?, 10, 'R', 'OK', ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO OS (RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, "
+        "SIT_REG) VALUES (?, ?, ?, ?, 10, 'R', 'OK', ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {codigo(o.RMR), codigo(o.CODPROD_OIP), texto(o.CTRL_INTERNO), texto(o.CTRL_INTERNO),
                                usuario(), hoje(), agora()});
     return G_CONEXAO.ultimoIdInserido();
@@ -411,15 +424,17 @@ long long GRAVAR_OS_OIP(const OipOs& o)
 void GRAVAR_OS_ARQUIVO_POSICAO_OIP(const OipOs& o, long long NR_OS_OIP)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, CUS, DT_EM, HR_EM, SIT_REG) "
-                           "VALUES (?, ?, ?, 3, 5, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, CUS, DT_EM, HR_EM, SIT_REG) "
+        "VALUES (?, ?, ?, 3, 5, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {NR_OS_OIP, codigo(o.RMR), codigo(o.SPS_NEW), usuario(), hoje(), agora()});
 }
 
 void GRAVAR_OS_REL_OIP(const OipOs& o, long long NR_OS_OIP)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO os_rel_oip (NR_OIP, NR_OS, OBSERVACAO, ACAO, SIT_REG) VALUES (?, ?, ?, ?, 'E')");
+    G_SQL =
+        QStringLiteral("INSERT INTO os_rel_oip (NR_OIP, NR_OS, OBSERVACAO, ACAO, SIT_REG) VALUES (?, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {NR_OS_OIP, codigo(o.NR_OS), texto(o.OBSERVACAO), texto(o.ACAO)});
 }
 
@@ -442,8 +457,9 @@ void GRAVAR_CTRLQ_ARQUIVO(const CtrlqOs& c)
 {
     const QDate data = QDate::fromString(c.DT_NFE, QStringLiteral("dd/MM/yyyy"));
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO ctrlq_arquivo (RMR, IDtRS, cRS, cMZ, NR_OS, NR_NFE, DT_NFE, CUS, DT_EM, HR_EM, "
-                           "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO ctrlq_arquivo (RMR, IDtRS, cRS, cMZ, NR_OS, NR_NFE, DT_NFE, CUS, DT_EM, HR_EM, "
+        "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {codigo(c.RMR), codigo(c.IDtRS), codigo(c.CRS), codigo(c.CMZ), codigo(c.NR_OS),
                                codigo(c.NR_NFE), data.isValid() ? Valor(data) : Valor(), usuario(), hoje(), agora()});
 }
@@ -493,8 +509,9 @@ void GRAVAR_OS_LAUDOTECNICO(const LaudoOs& l)
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
     if (!existeComTrava("os_laudotecnico", nrOs)) {
-        G_SQL = QStringLiteral("INSERT INTO os_laudotecnico (NR_OS, CF_TEC, DT_TEC, HR_TEC, CHK1, CHK2, CHK3, CHK4, DETALHE, "
-                               "OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+        G_SQL = QStringLiteral(
+            "INSERT INTO os_laudotecnico (NR_OS, CF_TEC, DT_TEC, HR_TEC, CHK1, CHK2, CHK3, CHK4, DETALHE, "
+            "OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
         G_CONEXAO.executar(G_SQL, {nrOs, codigo(l.CODTEC), hoje(), agora(), sn(l.CHK1), sn(l.CHK2), sn(l.CHK3),
                                    sn(l.CHK4), texto(l.DETALHE), texto(l.OBSERVACAO)});
     } else {
@@ -516,19 +533,22 @@ void GRAVAR_OS_FICHACLIENTE(const FichaClienteOs& f)
 {
     const Valor nrOs = codigo(f.NR_OS);
     const QDate data = QDate::fromString(f.DATA, QStringLiteral("dd/MM/yyyy"));
-    const Parametros valores{texto(f.TPPROD),   texto(f.DEFI),     texto(f.NR_CHDO), texto(f.SERIE_EQPTO),
-                             texto(f.TEC_MATR), data.isValid() ? Valor(data) : Valor(), texto(f.USO_REP)};
+    const Parametros valores{texto(f.TPPROD),      texto(f.DEFI),     texto(f.NR_CHDO),
+                             texto(f.SERIE_EQPTO), texto(f.TEC_MATR), data.isValid() ? Valor(data) : Valor(),
+                             texto(f.USO_REP)};
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
     const bool existe = existeComTrava("OS_FICHACLIENTE", nrOs);
     Parametros todos = valores;
     todos.push_back(nrOs);
     if (!existe) {
-        G_SQL = QStringLiteral("INSERT INTO OS_FICHACLIENTE (TPPROD, DEFI, NR_CHDO, SERIE_EQPTO, TEC_MATR, DATA, USO_REP, "
-                               "NR_OS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+        G_SQL = QStringLiteral(
+            "INSERT INTO OS_FICHACLIENTE (TPPROD, DEFI, NR_CHDO, SERIE_EQPTO, TEC_MATR, DATA, USO_REP, "
+            "NR_OS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')");
     } else {
-        G_SQL = QStringLiteral("UPDATE OS_FICHACLIENTE SET TPPROD = ?, DEFI = ?, NR_CHDO = ?, SERIE_EQPTO = ?, TEC_MATR = ?, "
-                               "DATA = ?, USO_REP = ?, SIT_REG = 'E' WHERE NR_OS = ?");
+        G_SQL = QStringLiteral(
+            "UPDATE OS_FICHACLIENTE SET TPPROD = ?, DEFI = ?, NR_CHDO = ?, SERIE_EQPTO = ?, TEC_MATR = ?, "
+            "DATA = ?, USO_REP = ?, SIT_REG = 'E' WHERE NR_OS = ?");
     }
     G_CONEXAO.executar(G_SQL, todos);
     unidade.commit();

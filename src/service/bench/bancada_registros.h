@@ -27,10 +27,10 @@ namespace service {
 struct PosicaoOs {
     QString PROCESSO;  // the action word
     QString NR_OS;
-    QString SPS;       // the order's status when it was loaded
-    QString SPS_NEW;   // its next status ("" keeps the stored one)
-    QString CODTEC;    // the technician
-    QString SITOS, SPROD;  // order and product situations (support request)
+    QString SPS;             // the order's status when it was loaded
+    QString SPS_NEW;         // its next status ("" keeps the stored one)
+    QString CODTEC;          // the technician
+    QString SITOS, SPROD;    // order and product situations (support request)
     bool ORCAMENTO = false;  // a step of the budget bench: its finish leaves the order situation
 };
 // The position row: the next status and SIT_REG 'E', and by the action word the start's product
@@ -52,9 +52,9 @@ struct HistoricoOs {
     QString PROCESSO;
     QString NR_OS;
     QString CCSP;
-    QString SPS;   // the status before the step
-    QString STS, CTR;  // stored on a finish only
-    QString PSE;   // the process of the step
+    QString SPS;               // the status before the step
+    QString STS, CTR;          // stored on a finish only
+    QString PSE;               // the process of the step
     bool STP_VISIVEL = false;  // parts taken against a parts request
 };
 // The text of the step's line; "PROCESSO EM ANDAMENTO" where no text is defined.
@@ -102,7 +102,7 @@ struct InfoServiceOs {
     QString TIPO_SERVICO;  // the kind of order ("OSE - ORDEM DE SERVIÇO EXTERNO" …)
     QString PROCESSO;
     QString SPS, SPR, CCSP;
-    QString SITUACAO;      // the situation (or test result) chosen
+    QString SITUACAO;  // the situation (or test result) chosen
     QString NR_OS;
 };
 struct TextoInfoService {
@@ -168,7 +168,7 @@ struct OipOs {
     QString CTRL_INTERNO;  // the new unit's internal control number (also its serial)
     QString SPS_NEW;       // the new order's status
     QString OBSERVACAO;
-    QString ACAO;          // what the ordering order does meanwhile
+    QString ACAO;  // what the ordering order does meanwhile
 };
 // The new order of account 10; answers its number (the key of its own insert).
 long long GRAVAR_OS_OIP(const OipOs& o);
@@ -189,7 +189,7 @@ void GRAVAR_FISCAL_LFRELESTQVDA_OS(const QString& NR_OS, const QString& SPS_NEW)
 
 struct BackupOs {
     QString NR_OS;
-    QString SPS;           // the order's status when it was loaded
+    QString SPS;  // the order's status when it was loaded
     QString SITUACAO;
     QString OBS_CONCLUIR;
 };
@@ -208,8 +208,8 @@ void GRAVAR_OS_LAUDOTECNICO(const LaudoOs& l);
 
 struct FichaClienteOs {
     QString NR_OS;
-    QString TPPROD;   // "ATM", "IMPRESSORA", "MICRO" or ""
-    QString DEFI;     // "SIM", "NAO" or ""
+    QString TPPROD;  // "ATM", "IMPRESSORA", "MICRO" or ""
+    QString DEFI;    // "SIM", "NAO" or ""
     QString NR_CHDO, SERIE_EQPTO, TEC_MATR;
     QString DATA;     // as the masked box shows it, "dd/mm/yyyy"
     QString USO_REP;  // "REPARADO", "SEMREPARO", "SEMDEFEITO", "CONDICIONAL", "OUTROS" or ""

@@ -25,8 +25,14 @@ struct Codigo {
 
 using Decisao = DecisaoStatusBancada;
 
-Decisao status(long long sps) { return Decisao{sps, {}, {}}; }
-Decisao mantem() { return Decisao{}; }
+Decisao status(long long sps)
+{
+    return Decisao{sps, {}, {}};
+}
+Decisao mantem()
+{
+    return Decisao{};
+}
 
 Decisao inicio(const Codigo& cs, const Codigo& ccsp, const Codigo& sps)
 {

@@ -20,12 +20,12 @@ namespace service {
 
 // What the production-order check of a finished repair reads from the bench.
 struct EntradaOrdemProducao {
-    QString STS;             // situation code chosen (only "1" is checked)
-    QString RMR;             // receipt protocol of the order
-    QString IDtOpFiscal;     // fiscal operation type of the customer's service billing
-    QString CODPROD;         // product of the order
-    QString CCSP;            // service account
-    QString CODPROD_FICHA;   // product whose repair sheet counts (the divergent one when the item is)
+    QString STS;            // situation code chosen (only "1" is checked)
+    QString RMR;            // receipt protocol of the order
+    QString IDtOpFiscal;    // fiscal operation type of the customer's service billing
+    QString CODPROD;        // product of the order
+    QString CCSP;           // service account
+    QString CODPROD_FICHA;  // product whose repair sheet counts (the divergent one when the item is)
     QString NR_OS;
 };
 

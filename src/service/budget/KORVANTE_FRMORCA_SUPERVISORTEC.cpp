@@ -40,16 +40,22 @@ KORVANTE_FRMORCA_SUPERVISORTEC::KORVANTE_FRMORCA_SUPERVISORTEC()
 void KORVANTE_FRMORCA_SUPERVISORTEC::criarControles()
 {
     criarOcultosDoOrcamento({
-        {&LBLCODTEC, "LBLCODTEC"}, {&LBLvSERV, "LBLvSERV"}, {&LBLvDesc, "LBLvDesc"}, {&LBLvFat, "LBLvFat"},
-        {&LBLTOpfi, "LBLTOpfi"},   {&LBLfOpfi, "LBLfOpfi"}, {&LBLOpfi, "LBLOpfi"},   {&LBLpOPFI, "LBLpOPFI"},
+        {&LBLCODTEC, "LBLCODTEC"},
+        {&LBLvSERV, "LBLvSERV"},
+        {&LBLvDesc, "LBLvDesc"},
+        {&LBLvFat, "LBLvFat"},
+        {&LBLTOpfi, "LBLTOpfi"},
+        {&LBLfOpfi, "LBLfOpfi"},
+        {&LBLOpfi, "LBLOpfi"},
+        {&LBLpOPFI, "LBLpOPFI"},
         {&LBLTPAR, "LBLTPAR"},
     });
     criarBusca();
     criarFaixa();
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1560, 11760, 6780);
-    for (const char* a : {"Ordem de Serviço", "Orçamento", "Orçamento F. Tabela", "Supervisor Tecnico", "Técnico",
-                          "CTRLEPF"})
+    for (const char* a :
+         {"Ordem de Serviço", "Orçamento", "Orçamento F. Tabela", "Supervisor Tecnico", "Técnico", "CTRLEPF"})
         TABGERAL->acrescentarAba(QString::fromUtf8(a));
     criarAbaOrdem(TABGERAL->pagina(ABA_ORDEM));
     criarAbaOrcamento(TABGERAL->pagina(ABA_ORCAMENTO));
@@ -70,19 +76,29 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::criarControles()
     // events
     using Tela = KORVANTE_FRMORCA_SUPERVISORTEC;
     processo::ligar(this, &Eventos::Click,
-        {{OPTOS, &Tela::OPTOS_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
-         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {GRIDPEDIDO, &Tela::GRIDPEDIDO_Click}, {BTANULAR, &Tela::BTANULAR_Click},
-         {CMBPRAZO, &Tela::CMBPRAZO_Click}, {CMBTIPO_OPFI, &Tela::CMBTIPO_OPFI_Click},
-         {CMBFORMA_OPFI, &Tela::CMBFORMA_OPFI_Click}, {CMBOPERACAO_FINANCEIRA, &Tela::CMBOPERACAO_FINANCEIRA_Click},
-         {CMBPARCELA, &Tela::CMBPARCELA_Click}, {CMBPRAZO_OPFI, &Tela::CMBPRAZO_OPFI_Click},
-         {BtSalvar, &Tela::BtSalvar_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BtSair, &Tela::BtSair_Click},
-         {BTAJUDA, &Tela::BTAJUDA_Click}});
-    processo::ligarTeclas(this,
-        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {TXTVLMAOOBRA, &Tela::TXTVLMAOOBRA_KeyPress},
-         {TXTDESCONTO, &Tela::TXTDESCONTO_KeyPress}});
+                    {{OPTOS, &Tela::OPTOS_Click},
+                     {OPTCTRLI, &Tela::OPTCTRLI_Click},
+                     {OPTSERIE, &Tela::OPTSERIE_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {GRIDPEDIDO, &Tela::GRIDPEDIDO_Click},
+                     {BTANULAR, &Tela::BTANULAR_Click},
+                     {CMBPRAZO, &Tela::CMBPRAZO_Click},
+                     {CMBTIPO_OPFI, &Tela::CMBTIPO_OPFI_Click},
+                     {CMBFORMA_OPFI, &Tela::CMBFORMA_OPFI_Click},
+                     {CMBOPERACAO_FINANCEIRA, &Tela::CMBOPERACAO_FINANCEIRA_Click},
+                     {CMBPARCELA, &Tela::CMBPARCELA_Click},
+                     {CMBPRAZO_OPFI, &Tela::CMBPRAZO_OPFI_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BtSair, &Tela::BtSair_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {TXTVLMAOOBRA, &Tela::TXTVLMAOOBRA_KeyPress},
+                                 {TXTDESCONTO, &Tela::TXTDESCONTO_KeyPress}});
     processo::ligar(this, &Eventos::LostFocus,
-        {{TXTVLMAOOBRA, &Tela::TXTVLMAOOBRA_LostFocus}, {TXTDESCONTO, &Tela::TXTDESCONTO_LostFocus},
-         {MSKDT_VCTO, &Tela::MSKDT_VCTO_LostFocus}});
+                    {{TXTVLMAOOBRA, &Tela::TXTVLMAOOBRA_LostFocus},
+                     {TXTDESCONTO, &Tela::TXTDESCONTO_LostFocus},
+                     {MSKDT_VCTO, &Tela::MSKDT_VCTO_LostFocus}});
     TXTDESCRSERVTECNICO->Change = [this] { TXTDESCRSERVTECNICO_Change(); };
 }
 
@@ -125,8 +141,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::criarAbaOrcamento(QWidget* pagina)
     rotulo("LBLMOPERACAO_FINANCEIRA", "COBRANÇA", 120, 1560, 5400, FRAOPFI_OPERACAO);
     CMBOPERACAO_FINANCEIRA = criar<Combo>("CMBOPERACAO_FINANCEIRA", 120, 1800, 5400, 330, FRAOPFI_OPERACAO);
 
-    FRAOPFI_PARCELA = legendado(criar<Moldura>("FRAOPFI_PARCELA", 5880, 3480, 5520, 1500, FRAORCA),
-                                "FORMA DE PARCELAMENTO");
+    FRAOPFI_PARCELA =
+        legendado(criar<Moldura>("FRAOPFI_PARCELA", 5880, 3480, 5520, 1500, FRAORCA), "FORMA DE PARCELAMENTO");
     tabela<Combo>(FRAOPFI_PARCELA, {{&CMBPARCELA, "CMBPARCELA", 120, 360, 2000, 330},
                                     {&CMBPRAZO_OPFI, "CMBPRAZO_OPFI", 120, 840, 5280, 330}});
 
@@ -217,7 +233,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::INICIAR_TELA()
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0084-00001", "IDENTIFICAR_FORMULARIO", [this] { identificar(CFS_ORCAMENTO_SUPERVISOR, PSE_ORCAMENTO_SUPERVISOR); });
+    trap("K-0084-00001", "IDENTIFICAR_FORMULARIO",
+         [this] { identificar(CFS_ORCAMENTO_SUPERVISOR, PSE_ORCAMENTO_SUPERVISOR); });
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::LIMPAR_CAMPOS()
@@ -226,8 +243,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::LIMPAR_CAMPOS()
         for (Rotulo* r : {LBLCCSP, LBLMOEDA, LBLNOMEPRODUTO, LBLSERIE, LBLCRS, LBLSITOS, LBLTECNICO, LBLpOTec,
                           LBLVLTOTAL, LBLvFat, LBLvPECA, LBLVLPECA, LBLVLTOTSERVICO, LBLVLTERCERIZACAO, LBLPrzE})
             r->clear();
-        for (CaixaTexto* t : {TXTDESCRSERVTECNICO, TXTDETTECNICO, TXTDEFEITO, TXTDESCONTO, TXTDESCRSERVICO,
-                              TXTVLMAOOBRA, TXTOBS})
+        for (CaixaTexto* t :
+             {TXTDESCRSERVTECNICO, TXTDETTECNICO, TXTDEFEITO, TXTDESCONTO, TXTDESCRSERVICO, TXTVLMAOOBRA, TXTOBS})
             t->clear();
         for (Combo* c : {CMBOPERACAO_FINANCEIRA, CMBFORMA_OPFI, CMBTIPO_OPFI}) c->setTextValue(QString());
         MSKDT_VCTO->setMaskValue(MSKDT_VCTO->Mask());
@@ -280,9 +297,9 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::MOSTRAR_OBJETOS()
 {
     trap("K-0084-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL, FRAMOSTRA, FRAORDEMSERVICO,
-                                                          FRAORCA, FRAFORATABELA, FRASUPERVISOR, FRATECNICO,
-                                                          FRACTRLEPF, FRAITENSELPE})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL, FRAMOSTRA, FRAORDEMSERVICO, FRAORCA,
+                                             FRAFORATABELA, FRASUPERVISOR, FRATECNICO, FRACTRLEPF, FRAITENSELPE})
             w->setVisible(false);
         // a page the order does not offer keeps its tab, disabled
         TABGERAL->setTabEnabled(ABA_ORDEM, true);

@@ -37,8 +37,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CONSISTE()
         if (acao() == QLatin1String("SEL")) {
             LBLOS->clear();
             QString numeroDigitado = TXTNUMERO->text();
-            const long long os = services::VALIDAR_OS_PROCESSO(inteiroOuZero(LBLPSE->text()), LBLMOSTRAOS->text(),
-                                                               numeroDigitado);
+            const long long os =
+                services::VALIDAR_OS_PROCESSO(inteiroOuZero(LBLPSE->text()), LBLMOSTRAOS->text(), numeroDigitado);
             LBLOS->setText(QString::number(os));
             if (os == 0) G_VER = QStringLiteral("VER");
             return;
@@ -59,7 +59,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CONSISTE()
         const bool descontoAcima = DESCONTO_ACIMA_DO_ORCAMENTO(CALCULAR_VALORES_ORCAMENTO(
             TXTVLMAOOBRA->text(), LBLVLTERCERIZACAO->text(), LBLvPECA->text(), TXTDESCONTO->text(), LBLVLOC->text()));
         const Verificacao verificacoes[] = {
-            {TXTDEFEITO->text().isEmpty(), "FAVOR INFORMAR O DEFEITO DETECTADO PELO TECNICO", OK_SOMENTE, "", TXTDEFEITO},
+            {TXTDEFEITO->text().isEmpty(), "FAVOR INFORMAR O DEFEITO DETECTADO PELO TECNICO", OK_SOMENTE, "",
+             TXTDEFEITO},
             {TXTDESCRSERVICO->text().isEmpty(), "FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO", OK_SOMENTE, "",
              TXTDESCRSERVICO},
             {TXTVLMAOOBRA->text().isEmpty(), "FAVOR INFORMAR O VALOR DA MÃO DE OBRA", OK_SOMENTE, "", TXTVLMAOOBRA},
@@ -214,8 +215,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBTIPO_OPFI_Click()
         if (regra.FORMAS_DO_TIPO)
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBFORMA_OPFI, QStringLiteral("FINZTR_OPFI_FORMA"),
                                                    QStringLiteral("FORMA_OPFI"), QStringLiteral("tOpfi"), *LBLTOpfi);
-        else
-            CMBFORMA_OPFI->setTextValue(tipo);
+        else CMBFORMA_OPFI->setTextValue(tipo);
 
         // the operation
         using O = RegraTipoPagamento::Operacoes;
@@ -223,8 +223,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBTIPO_OPFI_Click()
             services::CARREGAR_COMBO_OPERACAO_FINANCEIRA(*CMBOPERACAO_FINANCEIRA, QStringLiteral("SELD"), regra.CHAVE);
         else if (regra.OPERACOES == O::TIPOS)
             services::CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(*CMBOPERACAO_FINANCEIRA, regra.CHAVE);
-        else
-            CMBOPERACAO_FINANCEIRA->setTextValue(tipo);
+        else CMBOPERACAO_FINANCEIRA->setTextValue(tipo);
         CMBOPERACAO_FINANCEIRA->setEnabled(regra.OPERACAO_HABILITADA);
 
         // instalments instead of a due date
@@ -269,10 +268,9 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBOPERACAO_FINANCEIRA_Click()
 {
     trap("K-0084-000045", "CMBOPERACAO_FINANCEIRAV_Click ", [this] {
         if (CMBOPERACAO_FINANCEIRA->text().isEmpty()) return;
-        LBLOpfi->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBOPERACAO_FINANCEIRA,
-                                                                       QStringLiteral("FINZTR_OPFI"),
-                                                                       QStringLiteral("OPERACAO_FINANCEIRA"),
-                                                                       QStringLiteral("Opfi"))));
+        LBLOpfi->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBOPERACAO_FINANCEIRA, QStringLiteral("FINZTR_OPFI"),
+                                          QStringLiteral("OPERACAO_FINANCEIRA"), QStringLiteral("Opfi"))));
         if (LBLTOpfi->text() != QLatin1String("3")) return;
         CMBPRAZO_OPFI->setVisible(true);
         CMBPARCELA_Click();
@@ -295,10 +293,9 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBPRAZO_OPFI_Click()
 {
     trap("K-0084-000044", "CMBPRAZO_OPFI_Click ", [this] {
         if (CMBPRAZO_OPFI->text().isEmpty()) return;
-        LBLpOPFI->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBPRAZO_OPFI,
-                                                                        QStringLiteral("FINZTR_OPFI_PRAZO_FATURA"),
-                                                                        QStringLiteral("PRAZO_OPFI"),
-                                                                        QStringLiteral("pOpfi"))));
+        LBLpOPFI->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBPRAZO_OPFI, QStringLiteral("FINZTR_OPFI_PRAZO_FATURA"),
+                                                          QStringLiteral("PRAZO_OPFI"), QStringLiteral("pOpfi"))));
     });
 }
 

@@ -31,15 +31,18 @@ KORVANTE_FRMORCA_TECNICO::KORVANTE_FRMORCA_TECNICO() : TelaOrcamento(QStringLite
 void KORVANTE_FRMORCA_TECNICO::criarControles()
 {
     criarOcultosDoOrcamento({
-        {&LBLSITUACAO, "LBLSITUACAO"}, {&LBLSTS, "LBLSTS"}, {&LBLSPR, "LBLSPR"},
-        {&LBLCTR, "LBLCTR"},           {&LBLSIT_ORCA, "LBLSIT_ORCA"},
+        {&LBLSITUACAO, "LBLSITUACAO"},
+        {&LBLSTS, "LBLSTS"},
+        {&LBLSPR, "LBLSPR"},
+        {&LBLCTR, "LBLCTR"},
+        {&LBLSIT_ORCA, "LBLSIT_ORCA"},
     });
     criarBusca();
     criarFaixa();
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1560, 11760, 6780);
     const char* abas[6] = {"Ordem de Serviço", "Orçamento do Técnico", "Iniciar Reparo", "Orçamento Fora Tabela",
-                           "Pedido", "Laudo Técnico"};
+                           "Pedido",           "Laudo Técnico"};
     for (const char* a : abas) TABGERAL->acrescentarAba(QString::fromUtf8(a));
     criarAbaOrdem(TABGERAL->pagina(ABA_ORDEM));
     criarAbasDoOrcamento();
@@ -48,16 +51,28 @@ void KORVANTE_FRMORCA_TECNICO::criarControles()
     // events
     using Tela = KORVANTE_FRMORCA_TECNICO;
     processo::ligar(this, &Eventos::Click,
-        {{OPTOS, &Tela::OPTOS_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
-         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {CMBPOSICAO_ORCA, &Tela::CMBPOSICAO_ORCA_Click},
-         {CMBSOLUCAO, &Tela::CMBSOLUCAO_Click}, {OPTDIV, &Tela::OPTDIV_Click}, {OPTOK, &Tela::OPTOK_Click},
-         {BTINICIAR, &Tela::BTINICIAR_Click}, {BTPARAR, &Tela::BTPARAR_Click}, {BTREPARO, &Tela::BTREPARO_Click},
-         {BtRetirar, &Tela::BtRetirar_Click}, {BtSalvar, &Tela::BtSalvar_Click}, {BtAbortar, &Tela::BtAbortar_Click},
-         {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BTSAIR, &Tela::BTSAIR_Click}, {BTAJUDA, &Tela::BTAJUDA_Click},
-         {BTVOLTAR, &Tela::BTVOLTAR_Click}});
-    processo::ligarTeclas(this,
-        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {CMBPOSICAO_ORCA, &Tela::CMBPOSICAO_ORCA_KeyPress},
-         {CMBSOLUCAO, &Tela::CMBSOLUCAO_KeyPress}, {CMBSITPRODUTO, &Tela::CMBSITPRODUTO_KeyPress}});
+                    {{OPTOS, &Tela::OPTOS_Click},
+                     {OPTCTRLI, &Tela::OPTCTRLI_Click},
+                     {OPTSERIE, &Tela::OPTSERIE_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {CMBPOSICAO_ORCA, &Tela::CMBPOSICAO_ORCA_Click},
+                     {CMBSOLUCAO, &Tela::CMBSOLUCAO_Click},
+                     {OPTDIV, &Tela::OPTDIV_Click},
+                     {OPTOK, &Tela::OPTOK_Click},
+                     {BTINICIAR, &Tela::BTINICIAR_Click},
+                     {BTPARAR, &Tela::BTPARAR_Click},
+                     {BTREPARO, &Tela::BTREPARO_Click},
+                     {BtRetirar, &Tela::BtRetirar_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BtAbortar, &Tela::BtAbortar_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTVOLTAR, &Tela::BTVOLTAR_Click}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {CMBPOSICAO_ORCA, &Tela::CMBPOSICAO_ORCA_KeyPress},
+                                 {CMBSOLUCAO, &Tela::CMBSOLUCAO_KeyPress},
+                                 {CMBSITPRODUTO, &Tela::CMBSITPRODUTO_KeyPress}});
     MSKHRT->Change = [this] { MSKHRT_Change(); };
     MSKHRT->LostFocus = [this] { MSKHRT_LostFocus(); };
 }
@@ -133,8 +148,8 @@ void KORVANTE_FRMORCA_TECNICO::criarAbasDoOrcamento()
 
     // page 5: the technical report
     FRALAUDO = legendado(criar<Moldura>("FRALAUDO", 60, 60, 11520, 6180, TABGERAL->pagina(ABA_LAUDO)), "LAUDO TECNICO");
-    const char* checks[4][2] = {{"CHK1", "Peça(s) Ausente(s)"}, {"CHK2", "Quebrado(s)"}, {"CHK3", "Carbonizado"},
-                                {"CHK4", "Varias avarias"}};
+    const char* checks[4][2] = {
+        {"CHK1", "Peça(s) Ausente(s)"}, {"CHK2", "Quebrado(s)"}, {"CHK3", "Carbonizado"}, {"CHK4", "Varias avarias"}};
     Marcador** membrosChk[4] = {&CHK1, &CHK2, &CHK3, &CHK4};
     for (int i = 0; i < 4; ++i)
         *membrosChk[i] = legendado(
@@ -201,13 +216,15 @@ void KORVANTE_FRMORCA_TECNICO::INICIAR_TELA()
 
 void KORVANTE_FRMORCA_TECNICO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0544-00001", "IDENTIFICAR_FORMULARIO", [this] { identificar(CFS_ORCAMENTO_TECNICO, PSE_ORCAMENTO_TECNICO); });
+    trap("K-0544-00001", "IDENTIFICAR_FORMULARIO",
+         [this] { identificar(CFS_ORCAMENTO_TECNICO, PSE_ORCAMENTO_TECNICO); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::LIMPAR_CAMPOS()
 {
     trap("K-0544-00003", "LIMPAR_CAMPOS", [this] {
-        for (Rotulo* r : {LBLCCSP, LBLMOEDA, LBLNOMEPRODUTO, LBLSERIE, LBLCRS, LBLSITOS, LBLpOTec, LBLvPECA}) r->clear();
+        for (Rotulo* r : {LBLCCSP, LBLMOEDA, LBLNOMEPRODUTO, LBLSERIE, LBLCRS, LBLSITOS, LBLpOTec, LBLvPECA})
+            r->clear();
         for (CaixaTexto* t : {TXTDESCRICAO_SERVTEC, TXTDETALHE_TECNICO, TXTDEFEITO, TXTDIVERGENCIA, TXTOBS}) t->clear();
         CMBPOSICAO_ORCA->setTextValue(QString());
         for (Marcador* m : OP) m->setValue(0);
@@ -228,7 +245,8 @@ void KORVANTE_FRMORCA_TECNICO::CARREGAR_COMBO()
 {
     trap("K-0544-00004", "CARREGAR_COMBO", [this] {
         if (eh(acao(), "ORCATEC")) {
-            services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_ORCA, QStringLiteral("os_orca_ptec"), QStringLiteral("POSICAO_ORCA"));
+            services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_ORCA, QStringLiteral("os_orca_ptec"),
+                                            QStringLiteral("POSICAO_ORCA"));
         } else if (eh(acao(), "FINALIZAR")) {
             LBLSITUACAO->setText(QStringLiteral("UNIDADE PRONTA-REPARADA"));
             LBLSTS->setText(QStringLiteral("24"));
@@ -260,8 +278,11 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_BOTOES()
         if (eh(a, "INICIAR")) {
             mostrar({BTSAIR});
         } else if (eh(a, "SEL")) {
-            if (status({SPS_AGUARDA_ORCAMENTO, SPS_ORCAMENTO_APROVADO, SPS_ORCAMENTO_PARADO, SPS_REPARO_ORCAMENTO_PARADO})) mostrar({BTINICIAR});
-            else if (status({SPS_ORCAMENTO_EM_ANDAMENTO, SPS_REPARO_ORCAMENTO})) mostrar({BTREPARO, BTPARAR, BtRetirar, BTSUPORTE});
+            if (status(
+                    {SPS_AGUARDA_ORCAMENTO, SPS_ORCAMENTO_APROVADO, SPS_ORCAMENTO_PARADO, SPS_REPARO_ORCAMENTO_PARADO}))
+                mostrar({BTINICIAR});
+            else if (status({SPS_ORCAMENTO_EM_ANDAMENTO, SPS_REPARO_ORCAMENTO}))
+                mostrar({BTREPARO, BTPARAR, BtRetirar, BTSUPORTE});
             mostrar({BTCANCELAR, BTSAIR});
         } else if (eh(a, "FINALIZAR") || eh(a, "ORCATEC")) {
             mostrar({BtSalvar, BTCANCELAR, BTSAIR});

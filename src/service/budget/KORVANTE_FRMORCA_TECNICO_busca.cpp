@@ -83,7 +83,8 @@ void KORVANTE_FRMORCA_TECNICO::CONSISTE()
         if (a == QLatin1String("SEL")) {
             LBLOS->clear();
             QString numero = TXTNUMERO->text();
-            const long long os = services::VALIDAR_OS_PROCESSO(inteiroOuZero(LBLPSE->text()), LBLMOSTRAOS->text(), numero);
+            const long long os =
+                services::VALIDAR_OS_PROCESSO(inteiroOuZero(LBLPSE->text()), LBLMOSTRAOS->text(), numero);
             LBLOS->setText(QString::number(os));
             if (os == 0) G_VER = QStringLiteral("VER");
             return;
@@ -115,13 +116,15 @@ void KORVANTE_FRMORCA_TECNICO::CONSISTE()
                 falha("POR FAVOR INFORME A SOLUÇÃO TECNICA DO TECNICO");
                 CMBSOLUCAO->setTextValue(QString());
             } else if (TXTDEFEITOENCONTRADO->text() == solucao) {
-                falha("POR FAVOR INFORME CORRETAMENTE A DESCRIÇÃO DO DEFEITO ENCONTRADO , NÃO COPIE E COLE DA SOLUÇÃO "
-                      "TECNICA");
+                falha(
+                    "POR FAVOR INFORME CORRETAMENTE A DESCRIÇÃO DO DEFEITO ENCONTRADO , NÃO COPIE E COLE DA SOLUÇÃO "
+                    "TECNICA");
             } else if (TXTOBS_CONCLUIR->text() == solucao) {
                 falha("POR FAVOR INFORME CORRETAMENTE A CONCLUSÃO DO SERVIÇO, NÃO COPIE E COLE DA SOLUÇÃO TECNICA");
             } else if (TXTOBS_CONCLUIR->text() == TXTDEFEITOENCONTRADO->text()) {
-                falha("POR FAVOR INFORME CORRETAMENTE A DESCRIÇÃO DO DEFEITO ENCONTRADO E A CONCLUSÃO DO SERVIÇO  , NÃO "
-                      "COPIE E COLE UMA INFORMAÇÃO DA OUTRA");
+                falha(
+                    "POR FAVOR INFORME CORRETAMENTE A DESCRIÇÃO DO DEFEITO ENCONTRADO E A CONCLUSÃO DO SERVIÇO  , NÃO "
+                    "COPIE E COLE UMA INFORMAÇÃO DA OUTRA");
             } else if (!services::VERIFICAR_PEDIDO_PENDENTE_OS(inteiroOuZero(LBLPSE->text()),
                                                                inteiroOuZero(LBLOS->text()))) {
                 G_VER = QStringLiteral("VER");

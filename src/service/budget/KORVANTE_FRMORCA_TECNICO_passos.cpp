@@ -75,18 +75,21 @@ void KORVANTE_FRMORCA_TECNICO::BTPARAR_Click()
 {
     trap("K-0544-00045", "BTPARAR_Click", [this] {
         LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_PARAR));
-        if (LBLSPS->text() == QLatin1String(SPS_ORCAMENTO_EM_ANDAMENTO)) LBLPROCESSO->setText(QStringLiteral("PARAR ORCATEC"));
-        else if (LBLSPS->text() == QLatin1String(SPS_REPARO_ORCAMENTO)) LBLPROCESSO->setText(QStringLiteral("PARAR REPARORCA"));
+        if (LBLSPS->text() == QLatin1String(SPS_ORCAMENTO_EM_ANDAMENTO))
+            LBLPROCESSO->setText(QStringLiteral("PARAR ORCATEC"));
+        else if (LBLSPS->text() == QLatin1String(SPS_REPARO_ORCAMENTO))
+            LBLPROCESSO->setText(QStringLiteral("PARAR REPARORCA"));
         calcularProximoStatus();
         QString pergunta;
         if (eh(acao(), "PARAR ORCATEC"))
-            pergunta = QStringLiteral("CONFIRMA O STOP DO ORÇAMENTO TECNICO - AO CONFIRMAR O ORÇAMENTO TECNICO FICARA EM "
-                                      "STOP ,LIVRE PARA OUTRO TECNICO REINICIAR O ORÇAMENTO TECNICO ?");
+            pergunta = QStringLiteral(
+                "CONFIRMA O STOP DO ORÇAMENTO TECNICO - AO CONFIRMAR O ORÇAMENTO TECNICO FICARA EM "
+                "STOP ,LIVRE PARA OUTRO TECNICO REINICIAR O ORÇAMENTO TECNICO ?");
         else if (eh(acao(), "PARAR REPARORCA"))
-            pergunta = QStringLiteral("CONFIRMA O STOP DO TRABALHO DE REPARO TECNICO DO ORÇAMENTO - AO CONFIRMAR A OS FICARA "
-                                      "LIVRE PARA OUTRO TECNICO FINALIZAR O SERVIÇO ?");
-        else
-            return;
+            pergunta = QStringLiteral(
+                "CONFIRMA O STOP DO TRABALHO DE REPARO TECNICO DO ORÇAMENTO - AO CONFIRMAR A OS FICARA "
+                "LIVRE PARA OUTRO TECNICO FINALIZAR O SERVIÇO ?");
+        else return;
         if (mensagem(pergunta, SIM_NAO, QStringLiteral("Atenção")) != RESP_SIM) return;
         gravarPasso([this](bool notas) {
             GRAVAR_OS_ARQUIVO_POSICAO();
@@ -126,8 +129,10 @@ void KORVANTE_FRMORCA_TECNICO::BtAbortar_Click()
 void KORVANTE_FRMORCA_TECNICO::BTREPARO_Click()
 {
     trap("K-0544-00022", "BTREPARO_Click", [this] {
-        if (LBLSPS->text() == QLatin1String(SPS_ORCAMENTO_EM_ANDAMENTO)) LBLPROCESSO->setText(QStringLiteral("ORCATEC"));
-        else if (LBLSPS->text() == QLatin1String(SPS_REPARO_ORCAMENTO)) LBLPROCESSO->setText(QStringLiteral("FINALIZAR"));
+        if (LBLSPS->text() == QLatin1String(SPS_ORCAMENTO_EM_ANDAMENTO))
+            LBLPROCESSO->setText(QStringLiteral("ORCATEC"));
+        else if (LBLSPS->text() == QLatin1String(SPS_REPARO_ORCAMENTO))
+            LBLPROCESSO->setText(QStringLiteral("FINALIZAR"));
         INICIAR_TELA();
     });
 }
@@ -173,9 +178,8 @@ void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ARQUIVO_POSICAO()
 
 void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE()
 {
-    trap("K-0544-00044", "GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE", [this] {
-        service::GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(historicoDaTela());
-    });
+    trap("K-0544-00044", "GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE",
+         [this] { service::GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(historicoDaTela()); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ORCA()
@@ -203,9 +207,8 @@ void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ORCA_POSICAO()
 
 void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_LAUDOTECNICO()
 {
-    trap("K-0544-00056", "GRAVAR_OS_LAUDOTECNICO", [this] {
-        service::GRAVAR_OS_LAUDOTECNICO(laudoDaTela(core::SESSAO().CUS));
-    });
+    trap("K-0544-00056", "GRAVAR_OS_LAUDOTECNICO",
+         [this] { service::GRAVAR_OS_LAUDOTECNICO(laudoDaTela(core::SESSAO().CUS)); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA()
@@ -222,9 +225,8 @@ void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA()
 
 void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ARQUIVO_SERVICO()
 {
-    trap("K-0544-00045", "GRAVAR_OS_ARQUIVO_SERVICO", [this] {
-        service::GRAVAR_OS_ARQUIVO_SERVICO(servicoDaTela(MINUTOS_PERIODO));
-    });
+    trap("K-0544-00045", "GRAVAR_OS_ARQUIVO_SERVICO",
+         [this] { service::GRAVAR_OS_ARQUIVO_SERVICO(servicoDaTela(MINUTOS_PERIODO)); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::GRAVAR_FLUXO_TRABALHO()

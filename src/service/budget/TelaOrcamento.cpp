@@ -33,8 +33,8 @@ struct Cabecalho {
     int celulas;
 };
 const Cabecalho CABECALHOS[12] = {
-    {60, "RECBTO", 1}, {58, "RMR", 1},       {57, "CTRLP", 2},         {56, "TÉCNICO", 1},
-    {75, "S.TÉC", 1},  {77, "CTRLQ", 1},     {86, "CTRLP", 1},         {98, "RME", 1},
+    {60, "RECBTO", 1},     {58, "RMR", 1},        {57, "CTRLP", 2},        {56, "TÉCNICO", 1},
+    {75, "S.TÉC", 1},      {77, "CTRLQ", 1},      {86, "CTRLP", 1},        {98, "RME", 1},
     {108, "EMBALAGEM", 3}, {109, "EXPEDIÇÃO", 1}, {110, "NOTA FISCAL", 3}, {112, "CTRLSAIDA", 2},
 };
 
@@ -49,9 +49,12 @@ struct Busca {
 Busca busca(ModoNumero modo)
 {
     switch (modo) {
-    case ModoNumero::OS: return {"ORDEN DE SERVIÇO", 0xC0FFFF, "INFORME A ORDEM DE SERVIÇO - TECLE ENTER"};
-    case ModoNumero::SERIE: return {"NUMERO DE SERIE", 0xFFFFC0, "INFORME NUMERO DE SERIE DO PRODUTO - TECLE ENTER"};
-    default: return {"CONTROLE INTERNO", 0xC0FFC0, "INFORME O CTRL INTERNO PXXXXXX - TECLE ENTER"};
+        case ModoNumero::OS:
+            return {"ORDEN DE SERVIÇO", 0xC0FFFF, "INFORME A ORDEM DE SERVIÇO - TECLE ENTER"};
+        case ModoNumero::SERIE:
+            return {"NUMERO DE SERIE", 0xFFFFC0, "INFORME NUMERO DE SERIE DO PRODUTO - TECLE ENTER"};
+        default:
+            return {"CONTROLE INTERNO", 0xC0FFC0, "INFORME O CTRL INTERNO PXXXXXX - TECLE ENTER"};
     }
 }
 
@@ -75,14 +78,26 @@ long long TelaOrcamento::numero(const QLabel* rotulo)
 void TelaOrcamento::criarOcultosDoOrcamento(std::initializer_list<std::pair<Rotulo**, const char*>> proprios)
 {
     ocultos(this, {
-        {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},
-        {&LBLCFS, "LBLCFS"},               {&LBLSELECAO, "LBLSELECAO"},   {&LBLPRC, "LBLPRC"},
-        {&LBLOS, "LBLOS"},                 {&LBLSPS, "LBLSPS"},           {&LBLSPS_NEW, "LBLSPS_NEW"},
-        {&LBLpOTec, "LBLpOTec"},           {&LBLNDF, "LBLNDF"},           {&LBLCODPROD, "LBLCODPROD"},
-        {&LBLcSetor, "LBLcSetor"},         {&LBLDM, "LBLDM"},             {&LBLCRS, "LBLCRS"},
-        {&LBLCMZ, "LBLCMZ"},               {&LBLNRPEDIDO, "LBLNRPEDIDO"}, {&LBLMOEDA, "LBLMOEDA"},
-        {&LBLvPECA, "LBLvPECA"},
-    });
+                      {&LBLFORMULARIO, "LBLFORMULARIO"},
+                      {&LBLPROCESSO, "LBLPROCESSO"},
+                      {&LBLPSE, "LBLPSE"},
+                      {&LBLCFS, "LBLCFS"},
+                      {&LBLSELECAO, "LBLSELECAO"},
+                      {&LBLPRC, "LBLPRC"},
+                      {&LBLOS, "LBLOS"},
+                      {&LBLSPS, "LBLSPS"},
+                      {&LBLSPS_NEW, "LBLSPS_NEW"},
+                      {&LBLpOTec, "LBLpOTec"},
+                      {&LBLNDF, "LBLNDF"},
+                      {&LBLCODPROD, "LBLCODPROD"},
+                      {&LBLcSetor, "LBLcSetor"},
+                      {&LBLDM, "LBLDM"},
+                      {&LBLCRS, "LBLCRS"},
+                      {&LBLCMZ, "LBLCMZ"},
+                      {&LBLNRPEDIDO, "LBLNRPEDIDO"},
+                      {&LBLMOEDA, "LBLMOEDA"},
+                      {&LBLvPECA, "LBLvPECA"},
+                  });
     ocultos(this, proprios);
 }
 
@@ -237,9 +252,9 @@ void TelaOrcamento::criarAbaForaTabela(QWidget* pagina)
 {
     FRAFORATABELA = legendado(criar<Moldura>("FRAFORATABELA", 60, 60, 11520, 6180, pagina), "ORÇAMENTO FORA DE TABELA");
     for (int i = 0; i < 5; ++i)
-        OP.push_back(legendado(
-            criar<Marcador>(QStringLiteral("OP%1").arg(i + 1), 120, 300 + i * 420, 11200, 330, FRAFORATABELA),
-            LEGENDAS_FORA_TABELA[i]));
+        OP.push_back(
+            legendado(criar<Marcador>(QStringLiteral("OP%1").arg(i + 1), 120, 300 + i * 420, 11200, 330, FRAFORATABELA),
+                      LEGENDAS_FORA_TABELA[i]));
     titulo("LBLMOBS", "OBSERVAÇÃO:", 120, 2460, 3000, FRAFORATABELA);
     TXTOBS = criar<CaixaTexto>("TXTOBS", 120, 2700, 11280, 360, FRAFORATABELA);
 }
@@ -385,9 +400,9 @@ void TelaOrcamento::encherOrdem(const OsOrcamento& os)
 
 void TelaOrcamento::gravarPasso(const std::function<void(bool notas)>& escritores)
 {
-    const bool notas = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"),
-                                                       QStringLiteral("INFOSERVICE"),
-                                                       core::SESSAO().crss()) == QLatin1String("S");
+    const bool notas =
+        core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("INFOSERVICE"),
+                                        core::SESSAO().crss()) == QLatin1String("S");
     core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
                             plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"),

@@ -33,8 +33,8 @@ Decimal moeda(const QString& t)
 // ---------------------------------------------------------------------------------------------
 // Values
 
-ValoresOrcamento CALCULAR_VALORES_ORCAMENTO(const QString& MAO_OBRA, const QString& TERCEIRIZACAO,
-                                            const QString& PECAS, const QString& DESCONTO, const QString& VALOR_OC)
+ValoresOrcamento CALCULAR_VALORES_ORCAMENTO(const QString& MAO_OBRA, const QString& TERCEIRIZACAO, const QString& PECAS,
+                                            const QString& DESCONTO, const QString& VALOR_OC)
 {
     ValoresOrcamento v;
     v.MAO_OBRA = moeda(MAO_OBRA);
@@ -84,51 +84,51 @@ RegraTipoPagamento REGRA_TIPO_PAGAMENTO(long long tOpfi)
     using O = RegraTipoPagamento::Operacoes;
     RegraTipoPagamento r;
     switch (tOpfi) {
-    case 1:
-        r.FORMAS_DO_TIPO = true;
-        r.OPERACOES = O::FLAG;
-        r.CHAVE = QStringLiteral("P_AP");
-        break;
-    case 2:
-        r.OPERACOES = O::FLAG;
-        r.CHAVE = QStringLiteral("P_AV");
-        r.DIAS_VENCIMENTO = 0;
-        r.MOLDURA_VENCIMENTO_FIXA = true;
-        break;
-    case 3:
-        r.OPERACOES = O::TIPOS;
-        r.CHAVE = QStringLiteral("P_PA");
-        r.PARCELAS = true;
-        break;
-    case 4:
-    case 8:
-        r.OPERACOES = O::TEXTO_DO_TIPO;
-        r.OPERACAO_HABILITADA = false;
-        r.DIAS_VENCIMENTO = tOpfi == 4 ? 30 : 7;
-        r.VENCIMENTO_HABILITADO = false;
-        break;
-    case 5:
-    case 6:
-    case 7:
-    case 9:
-    case 10:
-    case 17:
-        r.OPERACOES = O::TEXTO_DO_TIPO;
-        r.OPERACAO_HABILITADA = false;
-        r.CLIQUE_OPERACAO = true;
-        r.DIAS_VENCIMENTO = 0;
-        break;
-    case 16:
-        r.OPERACOES = O::FLAG;
-        r.CHAVE = QStringLiteral("P_DP");
-        r.DIAS_VENCIMENTO = 0;
-        r.VENCIMENTO_HABILITADO = false;
-        break;
-    default:
-        r.OPERACOES = O::TIPOS;
-        r.CHAVE = QStringLiteral("P_DF");
-        r.DIAS_VENCIMENTO = 0;
-        break;
+        case 1:
+            r.FORMAS_DO_TIPO = true;
+            r.OPERACOES = O::FLAG;
+            r.CHAVE = QStringLiteral("P_AP");
+            break;
+        case 2:
+            r.OPERACOES = O::FLAG;
+            r.CHAVE = QStringLiteral("P_AV");
+            r.DIAS_VENCIMENTO = 0;
+            r.MOLDURA_VENCIMENTO_FIXA = true;
+            break;
+        case 3:
+            r.OPERACOES = O::TIPOS;
+            r.CHAVE = QStringLiteral("P_PA");
+            r.PARCELAS = true;
+            break;
+        case 4:
+        case 8:
+            r.OPERACOES = O::TEXTO_DO_TIPO;
+            r.OPERACAO_HABILITADA = false;
+            r.DIAS_VENCIMENTO = tOpfi == 4 ? 30 : 7;
+            r.VENCIMENTO_HABILITADO = false;
+            break;
+        case 5:
+        case 6:
+        case 7:
+        case 9:
+        case 10:
+        case 17:
+            r.OPERACOES = O::TEXTO_DO_TIPO;
+            r.OPERACAO_HABILITADA = false;
+            r.CLIQUE_OPERACAO = true;
+            r.DIAS_VENCIMENTO = 0;
+            break;
+        case 16:
+            r.OPERACOES = O::FLAG;
+            r.CHAVE = QStringLiteral("P_DP");
+            r.DIAS_VENCIMENTO = 0;
+            r.VENCIMENTO_HABILITADO = false;
+            break;
+        default:
+            r.OPERACOES = O::TIPOS;
+            r.CHAVE = QStringLiteral("P_DF");
+            r.DIAS_VENCIMENTO = 0;
+            break;
     }
     return r;
 }
@@ -151,7 +151,7 @@ std::optional<long long> PROXIMO_STATUS_SUPERVISOR(const QString& CCSP)
 }
 
 std::optional<RecusaTerceirizacao> VERIFICAR_TERCEIRIZACAO(long long NR_OS, const QString& SERVICO,
-                                                          const QString& TERCEIRIZACAO)
+                                                           const QString& TERCEIRIZACAO)
 {
     const Decimal terceirizacao = moeda(TERCEIRIZACAO);
     if (terceirizacao.zero()) return std::nullopt;
@@ -160,8 +160,9 @@ std::optional<RecusaTerceirizacao> VERIFICAR_TERCEIRIZACAO(long long NR_OS, cons
                                                   "Igual a 20% do Vl. da Tercerização !"),
                                    true};
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT SPS FROM OS_CTRLEPF WHERE NR_OS = ? AND SIT_REG = 'E' "
-                           "ORDER BY NR_CTRLEPF DESC LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT SPS FROM OS_CTRLEPF WHERE NR_OS = ? AND SIT_REG = 'E' "
+        "ORDER BY NR_CTRLEPF DESC LIMIT 1");
     const auto rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
     if (!rs.eof() && !rs["SPS"].ehNulo() && rs["SPS"].inteiro() == 387)
         return RecusaTerceirizacao{QStringLiteral("FAVOR PROVIDENCIAR O TERMINO DO ORÇAMENTO DA TERCERIZAÇÃO PARA "
@@ -184,13 +185,14 @@ void GRAVAR_OS_ORCA_SUPERVISOR(const ConclusaoOrcamento& c)
     core::ConexaoDoEscopo conexao(MERIDANO);
     if (!existeComTrava("OS_ORCA", nrOs)) {
         const Valor horas = c.HR_TPRV == QLatin1String("__:__") ? Valor() : texto(c.HR_TPRV);
-        G_SQL = QStringLiteral("INSERT INTO OS_ORCA (NR_OS, CF_ETEC, DT_ETEC, HR_ETEC, OTEC, DEFEITO_TECNICO, "
-                               "DETALHE_TECNICO, DESCRICAO_SERVTEC, HR_TPRV, SIT_TECNICO, DESCRICAO_SERVICO, SIT_ORCA, "
-                               "CUS, DT_EM, HR_EM, SIT_REG) "
-                               "VALUES (?, ?, ?, ?, 'SIM', ?, ?, ?, ?, NULL, ?, 'E', ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {nrOs, usuario(), hoje(), agora(), texto(c.DEFEITO_TECNICO),
-                                   texto(c.DETALHE_TECNICO), texto(c.DESCRICAO_SERVTEC), horas,
-                                   texto(c.DESCRICAO_SERVICO), usuario(), hoje(), agora()});
+        G_SQL = QStringLiteral(
+            "INSERT INTO OS_ORCA (NR_OS, CF_ETEC, DT_ETEC, HR_ETEC, OTEC, DEFEITO_TECNICO, "
+            "DETALHE_TECNICO, DESCRICAO_SERVTEC, HR_TPRV, SIT_TECNICO, DESCRICAO_SERVICO, SIT_ORCA, "
+            "CUS, DT_EM, HR_EM, SIT_REG) "
+            "VALUES (?, ?, ?, ?, 'SIM', ?, ?, ?, ?, NULL, ?, 'E', ?, ?, ?, 'E')");
+        G_CONEXAO.executar(G_SQL,
+                           {nrOs, usuario(), hoje(), agora(), texto(c.DEFEITO_TECNICO), texto(c.DETALHE_TECNICO),
+                            texto(c.DESCRICAO_SERVTEC), horas, texto(c.DESCRICAO_SERVICO), usuario(), hoje(), agora()});
     }
     // the values and the terms of this conclusion; every payment column is written, so no code of
     // an earlier choice survives one the chosen type does not set
@@ -218,12 +220,14 @@ void GRAVAR_OS_ORCA_POSICAO_SUPERVISOR(const QString& NR_OS)
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
     if (!existeComTrava("OS_ORCA_POSICAO", nrOs)) {
-        G_SQL = QStringLiteral("INSERT INTO OS_ORCA_POSICAO (NR_OS, SIT_ORCA, CF_STEC, DT_ORCA, HR_ORCA, SIT_REG) "
-                               "VALUES (?, 1, ?, ?, ?, 'E')");
+        G_SQL = QStringLiteral(
+            "INSERT INTO OS_ORCA_POSICAO (NR_OS, SIT_ORCA, CF_STEC, DT_ORCA, HR_ORCA, SIT_REG) "
+            "VALUES (?, 1, ?, ?, ?, 'E')");
         G_CONEXAO.executar(G_SQL, {nrOs, usuario(), hoje(), agora()});
     } else {
-        G_SQL = QStringLiteral("UPDATE OS_ORCA_POSICAO SET CF_STEC = ?, DT_ORCA = ?, HR_ORCA = ?, SIT_ORCA = 1 "
-                               "WHERE NR_OS = ?");
+        G_SQL = QStringLiteral(
+            "UPDATE OS_ORCA_POSICAO SET CF_STEC = ?, DT_ORCA = ?, HR_ORCA = ?, SIT_ORCA = 1 "
+            "WHERE NR_OS = ?");
         G_CONEXAO.executar(G_SQL, {usuario(), hoje(), agora(), nrOs});
     }
     unidade.commit();

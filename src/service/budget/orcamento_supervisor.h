@@ -27,8 +27,8 @@ struct ValoresOrcamento {
 // empty or non-numeric text counts 0): service = labour + outsourcing, total = service + parts −
 // discount (negative when the discount is larger), and the surplus over the customer's purchase
 // order = service + parts − its value.
-ValoresOrcamento CALCULAR_VALORES_ORCAMENTO(const QString& MAO_OBRA, const QString& TERCEIRIZACAO,
-                                            const QString& PECAS, const QString& DESCONTO, const QString& VALOR_OC);
+ValoresOrcamento CALCULAR_VALORES_ORCAMENTO(const QString& MAO_OBRA, const QString& TERCEIRIZACAO, const QString& PECAS,
+                                            const QString& DESCONTO, const QString& VALOR_OC);
 // A discount above what it discounts (the service and the parts): the total would be negative.
 bool DESCONTO_ACIMA_DO_ORCAMENTO(const ValoresOrcamento& v);
 
@@ -54,15 +54,15 @@ PrazoEntrega LER_PRAZO_ENTREGA(const QString& PRAZO_ENTREGA);
 // or the type's text), the instalments (type 3) and the due date (days from today, or none).
 struct RegraTipoPagamento {
     enum class Operacoes { FLAG, TIPOS, TEXTO_DO_TIPO };
-    bool FORMAS_DO_TIPO = false;        // type 1: the form combo lists the type's forms and takes the focus
+    bool FORMAS_DO_TIPO = false;  // type 1: the form combo lists the type's forms and takes the focus
     Operacoes OPERACOES = Operacoes::TIPOS;
-    QString CHAVE;                      // the flag ("P_AP" …) or selection key ("P_PA", "P_DF")
+    QString CHAVE;  // the flag ("P_AP" …) or selection key ("P_PA", "P_DF")
     bool OPERACAO_HABILITADA = true;
-    bool CLIQUE_OPERACAO = false;       // the operation's choice runs at once (its code is looked up)
-    bool PARCELAS = false;              // type 3: instalments and invoice term instead of the due date
+    bool CLIQUE_OPERACAO = false;              // the operation's choice runs at once (its code is looked up)
+    bool PARCELAS = false;                     // type 3: instalments and invoice term instead of the due date
     std::optional<long long> DIAS_VENCIMENTO;  // the due date today + days; none: not set here
-    bool VENCIMENTO_HABILITADO = true;  // the due date box can be typed into
-    bool MOLDURA_VENCIMENTO_FIXA = false;  // type 2: the due date's frame stays disabled
+    bool VENCIMENTO_HABILITADO = true;         // the due date box can be typed into
+    bool MOLDURA_VENCIMENTO_FIXA = false;      // type 2: the due date's frame stays disabled
 };
 RegraTipoPagamento REGRA_TIPO_PAGAMENTO(long long tOpfi);
 
@@ -84,7 +84,7 @@ struct RecusaTerceirizacao {
     bool INFORMACAO = false;  // information icon and the title "ATENÇÃO !"
 };
 std::optional<RecusaTerceirizacao> VERIFICAR_TERCEIRIZACAO(long long NR_OS, const QString& SERVICO,
-                                                          const QString& TERCEIRIZACAO);
+                                                           const QString& TERCEIRIZACAO);
 
 struct ConclusaoOrcamento {
     QString NR_OS;

@@ -65,11 +65,12 @@ std::optional<ComentarioFluxo> COMENTARIO_FLUXO_ORCAMENTO(const QString& PROCESS
 }
 
 std::optional<TextoInfoService> TEXTOS_INFOSERVICE_ORCAMENTO(const QString& PROCESSO, const QString& SPR,
-                                                            const QString& CCSP)
+                                                             const QString& CCSP)
 {
     if (!eh(PROCESSO, "FINALIZAR") || !em(SPR, {1})) return std::nullopt;
     if (em(CCSP, {30}))
-        return TextoInfoService{QStringLiteral("AGUARDANDO TERMINO DO REPARO"), QStringLiteral("UNIDADE OIP -LIBERADA")};
+        return TextoInfoService{QStringLiteral("AGUARDANDO TERMINO DO REPARO"),
+                                QStringLiteral("UNIDADE OIP -LIBERADA")};
     return TextoInfoService{QStringLiteral("AGUARDA CTRLQ"), QStringLiteral("UNIDADE NO CONTROLE DE QUALIDADE")};
 }
 
@@ -85,12 +86,13 @@ void GRAVAR_OS_ORCA(const OrcamentoOs& o)
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
     if (!existeComTrava("OS_ORCA", nrOs)) {
-        G_SQL = QStringLiteral("INSERT INTO OS_ORCA (NR_OS, DEFEITO_TECNICO, DETALHE_TECNICO, DESCRICAO_SERVTEC, "
-                               "DESCRICAO_SERVICO, pOTec, HR_TPRV, Diverge, OBS_Diverge, CUS, DT_EM, HR_EM, SIT_REG) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {nrOs, texto(o.DEFEITO_TECNICO), texto(o.DETALHE_TECNICO), texto(o.DESCRICAO_SERVTEC),
-                                   texto(o.DESCRICAO_SERVTEC), codigo(o.pOTec), horas, diverge, nota, usuario(), hoje(),
-                                   agora()});
+        G_SQL = QStringLiteral(
+            "INSERT INTO OS_ORCA (NR_OS, DEFEITO_TECNICO, DETALHE_TECNICO, DESCRICAO_SERVTEC, "
+            "DESCRICAO_SERVICO, pOTec, HR_TPRV, Diverge, OBS_Diverge, CUS, DT_EM, HR_EM, SIT_REG) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+        G_CONEXAO.executar(
+            G_SQL, {nrOs, texto(o.DEFEITO_TECNICO), texto(o.DETALHE_TECNICO), texto(o.DESCRICAO_SERVTEC),
+                    texto(o.DESCRICAO_SERVTEC), codigo(o.pOTec), horas, diverge, nota, usuario(), hoje(), agora()});
     } else {
         Atribuicoes a;
         a.add("SPS", codigo(o.SPS_NEW));
@@ -129,8 +131,9 @@ void GRAVAR_OS_ORCA_POSICAO(const QString& PROCESSO, const QString& NR_OS)
     UnidadeTrabalho unidade;
     const bool nova = !existeComTrava("OS_ORCA_POSICAO", nrOs);
     if (nova) {
-        G_SQL = QStringLiteral("INSERT INTO OS_ORCA_POSICAO (NR_OS, SIT_ORCA, CF_ITOR, DT_ITOR, HR_ITOR, SIT_REG) "
-                               "VALUES (?, 1, ?, ?, ?, 'E')");
+        G_SQL = QStringLiteral(
+            "INSERT INTO OS_ORCA_POSICAO (NR_OS, SIT_ORCA, CF_ITOR, DT_ITOR, HR_ITOR, SIT_REG) "
+            "VALUES (?, 1, ?, ?, ?, 'E')");
         G_CONEXAO.executar(G_SQL, {nrOs, usuario(), hoje(), agora()});
     }
     // a new position already holds the start's stamp; a later step's own stamp follows it
@@ -155,79 +158,112 @@ Recordset CARREGAR_OS_ORCAMENTO(long long NR_OS)
     core::ConexaoDoEscopo conexao(MERIDANO);
     // a code's text comes from the first live row of its table, so a code held twice never
     // multiplies the order
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.CCSP, A.DM, A.SIT_ITEM, A.DT_EM, A.HR_EM, "
-        "A1.NRFE, O.DEFEITO_TECNICO, O.DETALHE_TECNICO, O.DESCRICAO_SERVTEC, O.HR_TPRV, O.pOTec, O.DESCRICAO_SERVICO, "
-        "O.Diverge, O.OBS_Diverge, O1.SIT_ORCA, O2.FORATABELA, O2.SOFREUQUEIMA, O2.PLSEMCOMPONENTE, O2.PLDANIFICADA, "
-        "O2.PLCOMTROCADISPLAY, O2.PLMEXIDA, O2.OBSERVACAO, "
-        "(SELECT X.POSICAO_ORCA FROM os_orca_ptec X WHERE X.pOTec = O.pOTec "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS POSICAO_ORCA, "
-        "(SELECT X.SITUACAO FROM os_orca_sitorca X WHERE X.SIT_ORCA = O1.SIT_ORCA LIMIT 1) AS SITUACAO_ORCA, "
-        "B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
-        "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = B.CF_TEC "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_TECNICO, "
-        "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
-        "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.SIT_OS = B.SIT_OS "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
-        "C.CRS, C.CMZ, NF.NR_DF, NF.DT_DF, "
-        "(SELECT X.RAZAO_SOCIAL FROM SIS_RS_CLIENTE X WHERE X.CRS = C.CRS "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
-        ) + colunas::CONTA_E_PRODUTO + QStringLiteral(
-        "G.NDF, G.CTRLEPF, G.NR_CTRLEPF, "
-        "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS EQP, "
-        "J.PN_CLIENTE, L.PARTN, V.OSVDA, "
-        "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = A.CUS "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS USUARIO_OS, "
-        "Z.STATUS AS STATUS_MERIDANO "
-        "FROM OS A "
-        "LEFT JOIN OS_FICHAENTRADA A1 ON A1.NR_OS = A.NR_OS "
-        "LEFT JOIN OS_ORCA O ON O.NR_OS = A.NR_OS "
-        "LEFT JOIN OS_ORCA_POSICAO O1 ON O1.NR_OS = A.NR_OS "
-        "LEFT JOIN OS_ORCA_FORATABELA O2 ON O2.NR_OS = A.NR_OS "
-        "LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
-        "LEFT JOIN FISCAL_ARQLF_ARQENTRADA EF ON EF.RMR = A.RMR "
-        "LEFT JOIN FISCAL_ARQLF C ON C.NR_FISCAL = EF.NR_FISCAL "
-        "LEFT JOIN FISCAL_ARQLF_NFE_TERCEIRO NF ON NF.NR_FISCAL = EF.NR_FISCAL "
-        "LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
-        "LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS "
-        "LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_PARTN L ON L.cPARTN = J.cPARTN "
-        "LEFT JOIN OSVDA V ON V.NR_OS = A.NR_OS "
-        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
-        "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
-        "ORDER BY A1.NRFE, O2.SIT_REG <=> 'E' DESC, B.SIT_REG <=> 'E' DESC, EF.SIT_REG <=> 'E' DESC, EF.NR_FISCAL, "
-        "NF.SIT_REG <=> 'E' DESC, D.SIT_REG <=> 'E' DESC, G.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, "
-        "J.cPNCLIENTE, V.OSVDA LIMIT 1");
+    G_SQL =
+        QStringLiteral(
+            "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.CCSP, A.DM, A.SIT_ITEM, A.DT_EM, "
+            "A.HR_EM, "
+            "A1.NRFE, O.DEFEITO_TECNICO, O.DETALHE_TECNICO, O.DESCRICAO_SERVTEC, O.HR_TPRV, O.pOTec, "
+            "O.DESCRICAO_SERVICO, "
+            "O.Diverge, O.OBS_Diverge, O1.SIT_ORCA, O2.FORATABELA, O2.SOFREUQUEIMA, O2.PLSEMCOMPONENTE, "
+            "O2.PLDANIFICADA, "
+            "O2.PLCOMTROCADISPLAY, O2.PLMEXIDA, O2.OBSERVACAO, "
+            "(SELECT X.POSICAO_ORCA FROM os_orca_ptec X WHERE X.pOTec = O.pOTec "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS POSICAO_ORCA, "
+            "(SELECT X.SITUACAO FROM os_orca_sitorca X WHERE X.SIT_ORCA = O1.SIT_ORCA LIMIT 1) AS SITUACAO_ORCA, "
+            "B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
+            "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = B.CF_TEC "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_TECNICO, "
+            "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
+            "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.SIT_OS = B.SIT_OS "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
+            "C.CRS, C.CMZ, NF.NR_DF, NF.DT_DF, "
+            "(SELECT X.RAZAO_SOCIAL FROM SIS_RS_CLIENTE X WHERE X.CRS = C.CRS "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, ") +
+        colunas::CONTA_E_PRODUTO +
+        QStringLiteral(
+            "G.NDF, G.CTRLEPF, G.NR_CTRLEPF, "
+            "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS EQP, "
+            "J.PN_CLIENTE, L.PARTN, V.OSVDA, "
+            "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = A.CUS "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS USUARIO_OS, "
+            "Z.STATUS AS STATUS_MERIDANO "
+            "FROM OS A "
+            "LEFT JOIN OS_FICHAENTRADA A1 ON A1.NR_OS = A.NR_OS "
+            "LEFT JOIN OS_ORCA O ON O.NR_OS = A.NR_OS "
+            "LEFT JOIN OS_ORCA_POSICAO O1 ON O1.NR_OS = A.NR_OS "
+            "LEFT JOIN OS_ORCA_FORATABELA O2 ON O2.NR_OS = A.NR_OS "
+            "LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
+            "LEFT JOIN FISCAL_ARQLF_ARQENTRADA EF ON EF.RMR = A.RMR "
+            "LEFT JOIN FISCAL_ARQLF C ON C.NR_FISCAL = EF.NR_FISCAL "
+            "LEFT JOIN FISCAL_ARQLF_NFE_TERCEIRO NF ON NF.NR_FISCAL = EF.NR_FISCAL "
+            "LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP "
+            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+            "LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS "
+            "LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_PARTN L ON L.cPARTN = J.cPARTN "
+            "LEFT JOIN OSVDA V ON V.NR_OS = A.NR_OS "
+            "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
+            "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
+            "ORDER BY A1.NRFE, O2.SIT_REG <=> 'E' DESC, B.SIT_REG <=> 'E' DESC, EF.SIT_REG <=> 'E' DESC, EF.NR_FISCAL, "
+            "NF.SIT_REG <=> 'E' DESC, D.SIT_REG <=> 'E' DESC, G.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, "
+            "J.cPNCLIENTE, V.OSVDA LIMIT 1");
     return G_CONEXAO.consultar(G_SQL, {NR_OS});
 }
 
 std::optional<OsOrcamento> LER_OS_ORCAMENTO(long long NR_OS)
 {
     const Recordset rs = CARREGAR_OS_ORCAMENTO(NR_OS);
-    std::optional<OsOrcamento> o = lido::registro<OsOrcamento>(rs, {
-        {"NR_OS", &OsOrcamento::NR_OS}, {"RMR", &OsOrcamento::RMR}, {"NR_DF", &OsOrcamento::NR_DF},
-        {"DT_DF", &OsOrcamento::DT_DF}, {"CODPROD", &OsOrcamento::CODPROD}, {"CODIGO", &OsOrcamento::CODIGO},
-        {"PARTN", &OsOrcamento::PARTN}, {"EQP", &OsOrcamento::EQP}, {"NOME_PRODUTO", &OsOrcamento::NOME_PRODUTO},
-        {"PN_CLIENTE", &OsOrcamento::PN_CLIENTE}, {"CTRL_INTERNO", &OsOrcamento::CTRL_INTERNO},
-        {"SERIE_PECA", &OsOrcamento::SERIE_PECA}, {"CS", &OsOrcamento::CS},
-        {"NOME_SERVICO", &OsOrcamento::NOME_SERVICO}, {"DM", &OsOrcamento::DM}, {"SIT_ITEM", &OsOrcamento::SIT_ITEM},
-        {"CRS", &OsOrcamento::CRS}, {"CMZ", &OsOrcamento::CMZ}, {"RAZAO_SOCIAL", &OsOrcamento::RAZAO_SOCIAL},
-        {"DT_EM", &OsOrcamento::DT_EM}, {"HR_EM", &OsOrcamento::HR_EM}, {"USUARIO_OS", &OsOrcamento::USUARIO_OS},
-        {"NRFE", &OsOrcamento::NRFE}, {"NDF", &OsOrcamento::NDF}, {"OSVDA", &OsOrcamento::OSVDA},
-        {"cSetor", &OsOrcamento::cSetor}, {"NOME_SETOR", &OsOrcamento::NOME_SETOR}, {"CCSP", &OsOrcamento::CCSP},
-        {"NOME_CCSP", &OsOrcamento::NOME_CCSP}, {"S_PROD", &OsOrcamento::S_PROD}, {"SITPROD", &OsOrcamento::SITPROD},
-        {"SIT_OS", &OsOrcamento::SIT_OS}, {"SITOS", &OsOrcamento::SITOS}, {"SPS", &OsOrcamento::SPS},
-        {"STATUS_MERIDANO", &OsOrcamento::STATUS_MERIDANO}, {"DEFEITO_TECNICO", &OsOrcamento::DEFEITO_TECNICO},
-        {"DETALHE_TECNICO", &OsOrcamento::DETALHE_TECNICO}, {"DESCRICAO_SERVICO", &OsOrcamento::DESCRICAO_SERVICO},
-        {"DESCRICAO_SERVTEC", &OsOrcamento::DESCRICAO_SERVTEC}, {"SIT_ORCA", &OsOrcamento::SIT_ORCA},
-        {"SITUACAO_ORCA", &OsOrcamento::SITUACAO_ORCA}, {"pOTec", &OsOrcamento::pOTec},
-        {"POSICAO_ORCA", &OsOrcamento::POSICAO_ORCA}, {"HR_TPRV", &OsOrcamento::HR_TPRV},
-        {"CF_TEC", &OsOrcamento::CF_TEC}, {"NOME_TECNICO", &OsOrcamento::NOME_TECNICO},
-        {"CTRLEPF", &OsOrcamento::CTRLEPF}, {"NR_CTRLEPF", &OsOrcamento::NR_CTRLEPF}
-    });
+    std::optional<OsOrcamento> o =
+        lido::registro<OsOrcamento>(rs, {{"NR_OS", &OsOrcamento::NR_OS},
+                                         {"RMR", &OsOrcamento::RMR},
+                                         {"NR_DF", &OsOrcamento::NR_DF},
+                                         {"DT_DF", &OsOrcamento::DT_DF},
+                                         {"CODPROD", &OsOrcamento::CODPROD},
+                                         {"CODIGO", &OsOrcamento::CODIGO},
+                                         {"PARTN", &OsOrcamento::PARTN},
+                                         {"EQP", &OsOrcamento::EQP},
+                                         {"NOME_PRODUTO", &OsOrcamento::NOME_PRODUTO},
+                                         {"PN_CLIENTE", &OsOrcamento::PN_CLIENTE},
+                                         {"CTRL_INTERNO", &OsOrcamento::CTRL_INTERNO},
+                                         {"SERIE_PECA", &OsOrcamento::SERIE_PECA},
+                                         {"CS", &OsOrcamento::CS},
+                                         {"NOME_SERVICO", &OsOrcamento::NOME_SERVICO},
+                                         {"DM", &OsOrcamento::DM},
+                                         {"SIT_ITEM", &OsOrcamento::SIT_ITEM},
+                                         {"CRS", &OsOrcamento::CRS},
+                                         {"CMZ", &OsOrcamento::CMZ},
+                                         {"RAZAO_SOCIAL", &OsOrcamento::RAZAO_SOCIAL},
+                                         {"DT_EM", &OsOrcamento::DT_EM},
+                                         {"HR_EM", &OsOrcamento::HR_EM},
+                                         {"USUARIO_OS", &OsOrcamento::USUARIO_OS},
+                                         {"NRFE", &OsOrcamento::NRFE},
+                                         {"NDF", &OsOrcamento::NDF},
+                                         {"OSVDA", &OsOrcamento::OSVDA},
+                                         {"cSetor", &OsOrcamento::cSetor},
+                                         {"NOME_SETOR", &OsOrcamento::NOME_SETOR},
+                                         {"CCSP", &OsOrcamento::CCSP},
+                                         {"NOME_CCSP", &OsOrcamento::NOME_CCSP},
+                                         {"S_PROD", &OsOrcamento::S_PROD},
+                                         {"SITPROD", &OsOrcamento::SITPROD},
+                                         {"SIT_OS", &OsOrcamento::SIT_OS},
+                                         {"SITOS", &OsOrcamento::SITOS},
+                                         {"SPS", &OsOrcamento::SPS},
+                                         {"STATUS_MERIDANO", &OsOrcamento::STATUS_MERIDANO},
+                                         {"DEFEITO_TECNICO", &OsOrcamento::DEFEITO_TECNICO},
+                                         {"DETALHE_TECNICO", &OsOrcamento::DETALHE_TECNICO},
+                                         {"DESCRICAO_SERVICO", &OsOrcamento::DESCRICAO_SERVICO},
+                                         {"DESCRICAO_SERVTEC", &OsOrcamento::DESCRICAO_SERVTEC},
+                                         {"SIT_ORCA", &OsOrcamento::SIT_ORCA},
+                                         {"SITUACAO_ORCA", &OsOrcamento::SITUACAO_ORCA},
+                                         {"pOTec", &OsOrcamento::pOTec},
+                                         {"POSICAO_ORCA", &OsOrcamento::POSICAO_ORCA},
+                                         {"HR_TPRV", &OsOrcamento::HR_TPRV},
+                                         {"CF_TEC", &OsOrcamento::CF_TEC},
+                                         {"NOME_TECNICO", &OsOrcamento::NOME_TECNICO},
+                                         {"CTRLEPF", &OsOrcamento::CTRLEPF},
+                                         {"NR_CTRLEPF", &OsOrcamento::NR_CTRLEPF}});
     if (!o) return o;
     o->DIVERGE = rs["Diverge"].texto() == QLatin1String("S");
     o->OBS_Diverge = rs["OBS_Diverge"].texto();

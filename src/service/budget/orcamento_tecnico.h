@@ -45,7 +45,7 @@ std::optional<ComentarioFluxo> COMENTARIO_FLUXO_ORCAMENTO(const QString& PROCESS
 // The customer note of a step: only a finished repair of repair situation 1 has one, by its
 // service account (30 the internal production unit, any other quality control).
 std::optional<TextoInfoService> TEXTOS_INFOSERVICE_ORCAMENTO(const QString& PROCESSO, const QString& SPR,
-                                                            const QString& CCSP);
+                                                             const QString& CCSP);
 
 // --- the budget and its position
 
@@ -86,17 +86,17 @@ plataforma::db::Recordset CARREGAR_OS_ORCAMENTO(long long NR_OS);
 struct OsOrcamento {
     using Texto = std::optional<QString>;
     // the order, its product, customer and position
-    Texto NR_OS, RMR, NR_DF, DT_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA,
-        CS, NOME_SERVICO, DM, SIT_ITEM, CRS, CMZ, RAZAO_SOCIAL, DT_EM, HR_EM, USUARIO_OS, NRFE, NDF, OSVDA;
+    Texto NR_OS, RMR, NR_DF, DT_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, CS,
+        NOME_SERVICO, DM, SIT_ITEM, CRS, CMZ, RAZAO_SOCIAL, DT_EM, HR_EM, USUARIO_OS, NRFE, NDF, OSVDA;
     Texto cSetor, NOME_SETOR, CCSP, NOME_CCSP, S_PROD, SITPROD, SIT_OS, SITOS, SPS, STATUS_MERIDANO;
     // the budget: the technician's findings, position, hours and divergence, the external repair
     Texto DEFEITO_TECNICO, DETALHE_TECNICO, DESCRICAO_SERVICO, DESCRICAO_SERVTEC, SIT_ORCA, SITUACAO_ORCA, pOTec,
         POSICAO_ORCA, HR_TPRV, CF_TEC, NOME_TECNICO, CTRLEPF, NR_CTRLEPF;
-    bool DIVERGE = false;        // Diverge "S"
-    QString OBS_Diverge;         // empty for Null
+    bool DIVERGE = false;  // Diverge "S"
+    QString OBS_Diverge;   // empty for Null
     // the off-table marks ("X") and note, shown only for an off-table budget (FORATABELA "S")
     bool FORATABELA = false;
-    bool MARCAS_FORA_TABELA[5] = {};   // burnt, moved, missing component, damaged, display changed
+    bool MARCAS_FORA_TABELA[5] = {};  // burnt, moved, missing component, damaged, display changed
     QString OBSERVACAO;
     long long DIAS_DESDE_ENTRADA = 0;  // whole days from DT_EM to today (0 without a date)
 };

@@ -8,7 +8,8 @@
 
 namespace service {
 
-template <class T> T* legendado(T* controle, const char* legenda)
+template <class T>
+T* legendado(T* controle, const char* legenda)
 {
     if constexpr (std::is_base_of_v<QGroupBox, T>) controle->setTitle(QString::fromUtf8(legenda));
     else controle->setText(QString::fromUtf8(legenda));

@@ -44,7 +44,7 @@ struct Atribuicoes {
 // The names every record writer of the benches uses, brought in at once with
 // `using namespace service::escrita;`.
 namespace service::escrita {
-using plataforma::Valor, plataforma::db::Recordset, plataforma::db::UnidadeTrabalho;
 using gravacao::agora, gravacao::codigo, gravacao::hoje, gravacao::texto, gravacao::usuario;
+using plataforma::Valor, plataforma::db::Recordset, plataforma::db::UnidadeTrabalho;
 using registros::Atribuicoes, registros::em, registros::existeComTrava, registros::textoEm;
 }  // namespace service::escrita

@@ -13,10 +13,22 @@
 
 namespace service::gravacao {
 
-inline plataforma::Valor texto(const QString& t) { return plataforma::regras::textoOuNulo(t); }
-inline plataforma::Valor codigo(const QString& t) { return plataforma::regras::codigoOuNulo(t); }
-inline QString hoje() { return plataforma::regras::hojeIso(); }
-inline QString agora() { return plataforma::regras::agoraTexto(); }
+inline plataforma::Valor texto(const QString& t)
+{
+    return plataforma::regras::textoOuNulo(t);
+}
+inline plataforma::Valor codigo(const QString& t)
+{
+    return plataforma::regras::codigoOuNulo(t);
+}
+inline QString hoje()
+{
+    return plataforma::regras::hojeIso();
+}
+inline QString agora()
+{
+    return plataforma::regras::agoraTexto();
+}
 
 inline plataforma::Valor usuario()
 {

@@ -23,8 +23,7 @@ bool DEREC_FRMFICHA_ENTRADA::eh(const QString& texto, const char* valor)
     return texto == QLatin1String(valor);
 }
 
-void DEREC_FRMFICHA_ENTRADA::trapFicha(const char* numero, const char* procedimento,
-                                       const std::function<void()>& corpo)
+void DEREC_FRMFICHA_ENTRADA::trapFicha(const char* numero, const char* procedimento, const std::function<void()>& corpo)
 {
     ui::trap(this, prefixoErro_ + QString::fromLatin1(numero), QString::fromUtf8(procedimento), corpo);
 }
@@ -108,9 +107,9 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_OBJETOS()
 {
     trapFicha("00006", "MOSTRAR_OBJETOS ", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 FRAOPCAO, LBLAJUDA, FRACONTROLE, FRAMOSTRA, TABGERAL, FRAETIQUETAIBMIN, FRAIBM52S, FRAPRODUTOSERV,
-                 FRACTRLDEVIBM, FRAFOTO, FRAITAUTEC, FRAIBM, FRAPROCOMP, TABOS, CALEND})
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRACONTROLE, FRAMOSTRA, TABGERAL,
+                                                          FRAETIQUETAIBMIN, FRAIBM52S, FRAPRODUTOSERV, FRACTRLDEVIBM,
+                                                          FRAFOTO, FRAITAUTEC, FRAIBM, FRAPROCOMP, TABOS, CALEND})
             w->setVisible(false);
         TABGERAL->setTabVisible(ABA_FOTO, false);
 
@@ -130,8 +129,8 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA"));
             if (G_CONTEXTO_RECEBIDO == QLatin1String("ORDEM SERVICO")) {
                 // opened from the order inquiry: its order, read-only
-                LBLOS->setText(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMORDEMSERVIÇO")).legenda(
-                    QStringLiteral("LBLOS")));
+                LBLOS->setText(
+                    Registro::telaPorNome(QStringLiteral("KORVANTE_FRMORDEMSERVIÇO")).legenda(QStringLiteral("LBLOS")));
                 LBLPROCESSO->setText(QStringLiteral("MOSTRAR"));
                 INICIAR_TELA();
             } else {
@@ -388,16 +387,14 @@ void DEREC_FRMFICHA_ENTRADA::GRAVAR_FISCAL_LFRELRETORNO()
 
 void DEREC_FRMFICHA_ENTRADA::GRAVAR_OS_FICHAENTRADA()
 {
-    trapFicha("00019", "GRAVAR_OS_FICHAENTRADA", [this] {
-        LBLNRFENTRADA->setText(QString::number(ficha::GRAVAR_OS_FICHAENTRADA(fichaDaTela())));
-    });
+    trapFicha("00019", "GRAVAR_OS_FICHAENTRADA",
+              [this] { LBLNRFENTRADA->setText(QString::number(ficha::GRAVAR_OS_FICHAENTRADA(fichaDaTela()))); });
 }
 
 void DEREC_FRMFICHA_ENTRADA::GRAVAR_OS_FICHAENTRADA_IBM()
 {
     // no trap of its own: a failure reaches the save's
-    ficha::GRAVAR_OS_FICHAENTRADA_IBM(plataforma::regras::inteiro(LBLNRFENTRADA->text()).value_or(0),
-                                      fichaIbmDaTela());
+    ficha::GRAVAR_OS_FICHAENTRADA_IBM(plataforma::regras::inteiro(LBLNRFENTRADA->text()).value_or(0), fichaIbmDaTela());
 }
 
 }  // namespace service

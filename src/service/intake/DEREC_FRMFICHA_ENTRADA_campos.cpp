@@ -58,8 +58,8 @@ void DEREC_FRMFICHA_ENTRADA::CONSISTE_ETIQUETAAMARELA()
     trapFicha("00038", "CONSISTE_ETIQUETAAMARELA", [this] {
         G_VER.clear();
         CaixaTexto* campos[4] = {TXTREF, TXTFIL, TXTMATRICULAIBM, TXTDEFEITOIBM};
-        const auto falta =
-            ficha::CONSISTIR_ETIQUETA_AMARELA({TXTREF->text(), TXTFIL->text(), TXTMATRICULAIBM->text(), TXTDEFEITOIBM->text()});
+        const auto falta = ficha::CONSISTIR_ETIQUETA_AMARELA(
+            {TXTREF->text(), TXTFIL->text(), TXTMATRICULAIBM->text(), TXTDEFEITOIBM->text()});
         if (!falta) return;
         mensagem(falta->mensagem);
         G_VER = QStringLiteral("VER");

@@ -8,7 +8,6 @@
 #include "service/comum/legendado.h"
 #include "processo/ligacoes.h"
 
-
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -18,8 +17,8 @@ namespace {
 
 // The groups of the strip's stages: caption and how many stages it spans.
 const std::pair<const char*, int> GRUPOS_ESTAGIOS[] = {
-    {"RECBTO", 1}, {"RMR", 1},       {"CTRLP", 2},       {"TÉCNICO", 1},     {"S.TÉC", 1}, {"CTRLQ", 1},
-    {"CTRLP", 1},  {"RME", 1},       {"EMBALAGEM", 3},   {"EXPEDIÇÃO", 1},   {"NOTA FISCAL", 3}, {"CTRLSAIDA", 2},
+    {"RECBTO", 1}, {"RMR", 1}, {"CTRLP", 2},     {"TÉCNICO", 1},   {"S.TÉC", 1},       {"CTRLQ", 1},
+    {"CTRLP", 1},  {"RME", 1}, {"EMBALAGEM", 3}, {"EXPEDIÇÃO", 1}, {"NOTA FISCAL", 3}, {"CTRLSAIDA", 2},
 };
 
 }  // namespace
@@ -46,13 +45,20 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
 {
     // --- the process frame, with the search
     criarQuadroProcessos("FRAOPCAO", "FICHA DE ENTRADA", 120, 60,
-                         {"LBLCODCLASSPROD", "LBLIBM", "LBLCMZ", "LBLCCSP", "LBLCS", "LBLcSetor", "LBLSPROD", "LBLSITOS",
-                          "LBLSPS", "LBLCTRL", "LBLFORMULARIO"});
+                         {"LBLCODCLASSPROD", "LBLIBM", "LBLCMZ", "LBLCCSP", "LBLCS", "LBLcSetor", "LBLSPROD",
+                          "LBLSITOS", "LBLSPS", "LBLCTRL", "LBLFORMULARIO"});
     FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(1860));
-    for (auto [membro, nome] :
-         {std::pair{&LBLCODCLASSPROD, "LBLCODCLASSPROD"}, {&LBLIBM, "LBLIBM"}, {&LBLCMZ, "LBLCMZ"}, {&LBLCCSP, "LBLCCSP"},
-         {&LBLCS, "LBLCS"}, {&LBLcSetor, "LBLcSetor"}, {&LBLSPROD, "LBLSPROD"}, {&LBLSITOS, "LBLSITOS"},
-         {&LBLSPS, "LBLSPS"}, {&LBLCTRL, "LBLCTRL"}, {&LBLFORMULARIO, "LBLFORMULARIO"}})
+    for (auto [membro, nome] : {std::pair{&LBLCODCLASSPROD, "LBLCODCLASSPROD"},
+                                {&LBLIBM, "LBLIBM"},
+                                {&LBLCMZ, "LBLCMZ"},
+                                {&LBLCCSP, "LBLCCSP"},
+                                {&LBLCS, "LBLCS"},
+                                {&LBLcSetor, "LBLcSetor"},
+                                {&LBLSPROD, "LBLSPROD"},
+                                {&LBLSITOS, "LBLSITOS"},
+                                {&LBLSPS, "LBLSPS"},
+                                {&LBLCTRL, "LBLCTRL"},
+                                {&LBLFORMULARIO, "LBLFORMULARIO"}})
         *membro = controleComo<Rotulo>(QString::fromLatin1(nome));
     tabela<Rotulo>(FRAOPCAO, {{nullptr, "LBLMOPSELECIONADA", 5040, 300, 2400, 285, "OPÇÃO SELECIONADA -.:"},
                               {&LBLOPSELECIONADA, "LBLOPSELECIONADA", 7440, 300, 4200, 285}});
@@ -94,15 +100,25 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
     // --- events
     using Tela = DEREC_FRMFICHA_ENTRADA;
     processo::ligar(this, &Eventos::Click,
-        {{CMBSEL, &Tela::CMBSEL_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
-         {OPTOS, &Tela::OPTOS_Click}, {BTDEF, &Tela::BTDEF_Click}, {BTDEF1, &Tela::BTDEF1_Click},
-         {BTMOSTRAR52S, &Tela::BTMOSTRAR52S_Click}, {BTAGENDADO, &Tela::BTAGENDADO_Click},
-         {CMBDEFEITO, &Tela::CMBDEFEITO_Click}, {CMBTIPOSERV, &Tela::CMBTIPOSERV_Click},
-         {BTAJUDA, &Tela::BTAJUDA_Click}, {BtSair, &Tela::BtSair_Click}, {BtAlterar, &Tela::BtAlterar_Click},
-         {BtSalvar, &Tela::BtSalvar_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click}});
-    processo::ligarTeclas(this,
-        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {MSKBOD, &Tela::MSKBOD_KeyPress}, {MSKLCD, &Tela::MSKLCD_KeyPress},
-         {TXT52S, &Tela::TXT52S_KeyPress}});
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {OPTCTRLI, &Tela::OPTCTRLI_Click},
+                     {OPTSERIE, &Tela::OPTSERIE_Click},
+                     {OPTOS, &Tela::OPTOS_Click},
+                     {BTDEF, &Tela::BTDEF_Click},
+                     {BTDEF1, &Tela::BTDEF1_Click},
+                     {BTMOSTRAR52S, &Tela::BTMOSTRAR52S_Click},
+                     {BTAGENDADO, &Tela::BTAGENDADO_Click},
+                     {CMBDEFEITO, &Tela::CMBDEFEITO_Click},
+                     {CMBTIPOSERV, &Tela::CMBTIPOSERV_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BtSair, &Tela::BtSair_Click},
+                     {BtAlterar, &Tela::BtAlterar_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {MSKBOD, &Tela::MSKBOD_KeyPress},
+                                 {MSKLCD, &Tela::MSKLCD_KeyPress},
+                                 {TXT52S, &Tela::TXT52S_KeyPress}});
     TXT52S->LostFocus = [this] { TXT52S_LostFocus(); };
     CALEND->DateClick = [this](const QDate& d) { CALEND_DateClick(d); };
 }
@@ -112,15 +128,16 @@ void DEREC_FRMFICHA_ENTRADA::criarFaixa()
     FRAMOSTRA = criar<Moldura>("FRAMOSTRA", 120, 1920, 11760, 900);
     int estagio = 0, grupo = 0;
     for (const auto& [legenda, quantos] : GRUPOS_ESTAGIOS) {
-        auto* g = criar<Rotulo>(QStringLiteral("LBLMGRUPO%1").arg(grupo++), 120 + estagio * 640, 120, quantos * 640 - 40,
-                                200, FRAMOSTRA);
+        auto* g = criar<Rotulo>(QStringLiteral("LBLMGRUPO%1").arg(grupo++), 120 + estagio * 640, 120,
+                                quantos * 640 - 40, 200, FRAMOSTRA);
         g->setText(QString::fromUtf8(legenda));
         g->setAlignment(Qt::AlignCenter);
         g->setFontSize(6);
         estagio += quantos;
     }
     for (int i = 0; i < 18; ++i) {
-        Rotulo* r = criar<Rotulo>(QString::fromLatin1(services::ESTAGIOS_FAIXA_STATUS[i]), 120 + i * 640, 340, 600, 200, FRAMOSTRA);
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(services::ESTAGIOS_FAIXA_STATUS[i]), 120 + i * 640, 340, 600, 200,
+                                  FRAMOSTRA);
         r->setFrameShape(QFrame::Box);
         LBLMS.push_back(r);
     }
@@ -139,20 +156,35 @@ void DEREC_FRMFICHA_ENTRADA::criarAbaOrdem(QWidget* pagina)
     FRAPRODUTOSERV = criar<Moldura>("FRAPRODUTOSERV", 60, 240, 11460, 4140, FRAORDEMSERVICO);
     // caption and value, left to right, four to a line
     const auto valores = camposLegendados(FRAPRODUTOSERV, {120, 120, 2830, 500, 2780, 220, 260},
-        {{&LBLOS, "LBLOS", "ORDEM DE SERVIÇO"}, {&LBLRMR, "LBLRMR", "RMR"}, {&LBLNR_NFE, "LBLNR_NFE", "NOTA FISCAL"},
-         {&LBLDT_NFE, "LBLDT_NFE", "DATA NOTA FISCAL"}, {&LBLDIAS, "LBLDIAS", "DIAS"},
-         {&LBLDATAENTRADA, "LBLDATAENTRADA", "DATA ENTRADA"}, {&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA ENTRADA"},
-         {&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR"}, {&LBLCODPROD, "LBLCODPROD", "CODPROD"},
-         {&LBLcPROD, "LBLcPROD", "CODIGO"}, {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO"},
-         {&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "EQUIPAMENTO"}, {&LBLPN_CLIENTE, "LBLPN_CLIENTE", "PN CLIENTE"},
-         {&LBLPARTN, "LBLPARTN", "PARTNUMBER"}, {&LBLSETOR, "LBLSETOR", "SETOR"},
-         {&LBLCTRLINTERNO, "LBLCTRLINTERNO", "CTRL INTERNO"}, {&LBLSERIE, "LBLSERIE", "SERIE"},
-         {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE"}, {&LBLNOMECCSP, "LBLNOMECCSP", "CONTA SERVIÇO"},
-         {&LBLCONTASERVICO, "LBLCONTASERVICO", "SERVIÇO"}, {&LBLDM, "LBLDM", "DM"},
-         {&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM"}, {&LBLTIPO_RS, "LBLTIPO_RS", "TIPO"},
-         {&LBLCRS, "LBLCRS", "CODIGO CLIENTE"}, {&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL"},
-         {&LBLCOBRA, "LBLCOBRA", "COBRA"}, {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "SITUAÇÃO DO PRODUTO"},
-         {&LBLSTATUSOS, "LBLSTATUSOS", "SITUAÇÃO DA OS"}, {&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA DE ENTRADA"}});
+                                          {{&LBLOS, "LBLOS", "ORDEM DE SERVIÇO"},
+                                           {&LBLRMR, "LBLRMR", "RMR"},
+                                           {&LBLNR_NFE, "LBLNR_NFE", "NOTA FISCAL"},
+                                           {&LBLDT_NFE, "LBLDT_NFE", "DATA NOTA FISCAL"},
+                                           {&LBLDIAS, "LBLDIAS", "DIAS"},
+                                           {&LBLDATAENTRADA, "LBLDATAENTRADA", "DATA ENTRADA"},
+                                           {&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA ENTRADA"},
+                                           {&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR"},
+                                           {&LBLCODPROD, "LBLCODPROD", "CODPROD"},
+                                           {&LBLcPROD, "LBLcPROD", "CODIGO"},
+                                           {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO"},
+                                           {&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "EQUIPAMENTO"},
+                                           {&LBLPN_CLIENTE, "LBLPN_CLIENTE", "PN CLIENTE"},
+                                           {&LBLPARTN, "LBLPARTN", "PARTNUMBER"},
+                                           {&LBLSETOR, "LBLSETOR", "SETOR"},
+                                           {&LBLCTRLINTERNO, "LBLCTRLINTERNO", "CTRL INTERNO"},
+                                           {&LBLSERIE, "LBLSERIE", "SERIE"},
+                                           {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE"},
+                                           {&LBLNOMECCSP, "LBLNOMECCSP", "CONTA SERVIÇO"},
+                                           {&LBLCONTASERVICO, "LBLCONTASERVICO", "SERVIÇO"},
+                                           {&LBLDM, "LBLDM", "DM"},
+                                           {&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM"},
+                                           {&LBLTIPO_RS, "LBLTIPO_RS", "TIPO"},
+                                           {&LBLCRS, "LBLCRS", "CODIGO CLIENTE"},
+                                           {&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL"},
+                                           {&LBLCOBRA, "LBLCOBRA", "COBRA"},
+                                           {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "SITUAÇÃO DO PRODUTO"},
+                                           {&LBLSTATUSOS, "LBLSTATUSOS", "SITUAÇÃO DA OS"},
+                                           {&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA DE ENTRADA"}});
     for (Rotulo* r : valores) r->setFrameShape(QFrame::Panel);
     LBLSITITEM->setAutoFillBackground(true);
 }
@@ -192,8 +224,8 @@ void DEREC_FRMFICHA_ENTRADA::criarAbaFicha(QWidget* pagina)
     LBLMENTRADA->setFontBold(true);
     for (int i = 0; i < ficha::LINHAS_CHECKLIST; ++i) {
         const int esquerda = 120 + (i / 4) * 5520, topo = 540 + (i % 4) * 540;
-        LBLME[static_cast<size_t>(i)] = criar<Rotulo>(QStringLiteral("LBLME%1").arg(i + 1), esquerda, topo + 30, 2400,
-                                                      285, FRAENTRADA);
+        LBLME[static_cast<size_t>(i)] =
+            criar<Rotulo>(QStringLiteral("LBLME%1").arg(i + 1), esquerda, topo + 30, 2400, 285, FRAENTRADA);
         Combo* c = criar<Combo>(QStringLiteral("CMBE%1").arg(i + 1), esquerda + 2520, topo, 1500, 330, FRAENTRADA);
         c->setEditable(false);
         CMBE[static_cast<size_t>(i)] = c;
@@ -213,8 +245,8 @@ void DEREC_FRMFICHA_ENTRADA::criarAbaFicha(QWidget* pagina)
         ->setWordWrap(true);
 
     FRAAGENDAMENTO = legendado(criar<Moldura>("FRAAGENDAMENTO", 60, 60, 11400, 3960, agendamento), "AGENDAMENTO");
-    FRADETALHESERV = legendado(criar<Moldura>("FRADETALHESERV", 120, 240, 11160, 3600, FRAAGENDAMENTO),
-                               "DETALHES DO SERVIÇO");
+    FRADETALHESERV =
+        legendado(criar<Moldura>("FRADETALHESERV", 120, 240, 11160, 3600, FRAAGENDAMENTO), "DETALHES DO SERVIÇO");
     legendado(criar<Rotulo>("LBLMTIPOSERV", 120, 300, 2400, 240, FRADETALHESERV), "TIPO DE SERVIÇO");
     CMBTIPOSERV = criar<Combo>("CMBTIPOSERV", 120, 540, 2400, 330, FRADETALHESERV);
     CMBTIPOSERV->setEditable(false);
@@ -236,7 +268,8 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
     TXTCLIITAUTEC = criar<CaixaTexto>("TXTCLIITAUTEC", 120, 1040, 3240, 330, FRAITAUTEC);
     FRAPROCOMP = legendado(criar<Moldura>("FRAPROCOMP", 60, 1560, 3540, 720, pagina), "DIEBOLD");
     legendado(criar<Rotulo>("LBLMPROCOMP", 120, 300, 3240, 285, FRAPROCOMP), "UNIDADE DE PARTNUMBER DIEBOLD");
-    FRAETIQUETAIBMIN = legendado(criar<Moldura>("FRAETIQUETAIBMIN", 60, 2400, 3540, 720, pagina), "ETIQUETA AMARELA IBM");
+    FRAETIQUETAIBMIN =
+        legendado(criar<Moldura>("FRAETIQUETAIBMIN", 60, 2400, 3540, 720, pagina), "ETIQUETA AMARELA IBM");
     tabela<Rotulo>(FRAETIQUETAIBMIN, {{nullptr, "LBLMCDI_BOA", 120, 300, 600, 285, "BOA"},
                                       {&LBLCDI_BOA, "LBLCDI_BOA", 780, 300, 400, 285},
                                       {nullptr, "LBLMCDI_RUIM", 1320, 300, 600, 285, "RUIM"},
@@ -263,8 +296,8 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
                               {&OPTPNNF52S, "OPTPNNF52S", 120, 1500, 4380, 300, "PARTNUMBER IBM52S # NOTA FISCAL"}});
     OPTOK->setValue(true);
 
-    FRACTRLDEVIBM = legendado(criar<Moldura>("FRACTRLDEVIBM", 60, 2220, 7680, 1680, FRAIBM),
-                              "IBM-controle de Devolução de Peças");
+    FRACTRLDEVIBM =
+        legendado(criar<Moldura>("FRACTRLDEVIBM", 60, 2220, 7680, 1680, FRAIBM), "IBM-controle de Devolução de Peças");
     struct Caixa {
         CaixaTexto** membro;
         const char* nome;

@@ -24,7 +24,10 @@ constexpr long long COR_VERDE_CLARO = 12648384;
 using Texto = ficha::OsFicha::Texto;
 
 // The text a control shows for a member: its text, "" for Null.
-QString texto(const Texto& v) { return v.value_or(QString()); }
+QString texto(const Texto& v)
+{
+    return v.value_or(QString());
+}
 
 // A code with its text: both empty when the code is Null.
 void codigoComTexto(QLabel* codigo, QLabel* textoCodigo, const Texto& c, const Texto& t)
@@ -52,7 +55,8 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
         const std::optional<ficha::OsFicha> lido =
             ficha::LER_OS_FICHA_ENTRADA(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
         if (!lido) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+            mensagem(
+                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
@@ -60,17 +64,28 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
         // every control takes the order's value (empty for Null), so nothing of a unit shown
         // before is shown, checked or saved with this one
         const std::pair<QLabel*, const Texto ficha::OsFicha::*> rotulos[] = {
-            {LBLOS, &ficha::OsFicha::NR_OS},          {LBLRMR, &ficha::OsFicha::RMR},
-            {LBLNR_NFE, &ficha::OsFicha::NR_DF},      {LBLCODPROD, &ficha::OsFicha::CODPROD},
-            {LBLcPROD, &ficha::OsFicha::CODIGO},      {LBLPARTN, &ficha::OsFicha::PARTN},
-            {LBLTIPOEQUIPA, &ficha::OsFicha::EQP},    {LBLNOMEPRODUTO, &ficha::OsFicha::NOME_PRODUTO},
-            {LBLPN_CLIENTE, &ficha::OsFicha::PN_CLIENTE}, {LBLCTRLINTERNO, &ficha::OsFicha::CTRL_INTERNO},
-            {LBLSERIE, &ficha::OsFicha::SERIE_PECA},  {LBLSERIAL_CLIENTE, &ficha::OsFicha::SERIAL_CLIENTE},
-            {LBLDM, &ficha::OsFicha::DM},             {LBLSITITEM, &ficha::OsFicha::SIT_ITEM},
-            {LBLCRS, &ficha::OsFicha::CRS},           {LBLCMZ, &ficha::OsFicha::CMZ},
-            {LBLCLIENTE, &ficha::OsFicha::RAZAO_SOCIAL}, {LBLIBM, &ficha::OsFicha::IBM},
-            {LBLHORAENTRADA, &ficha::OsFicha::HR_EM}, {LBLFUNCIONARIO_RCBTO, &ficha::OsFicha::USUARIO_OS},
-            {LBLNRFENTRADA, &ficha::OsFicha::NRFE},   {LBLCODCLASSPROD, &ficha::OsFicha::CLPROD},
+            {LBLOS, &ficha::OsFicha::NR_OS},
+            {LBLRMR, &ficha::OsFicha::RMR},
+            {LBLNR_NFE, &ficha::OsFicha::NR_DF},
+            {LBLCODPROD, &ficha::OsFicha::CODPROD},
+            {LBLcPROD, &ficha::OsFicha::CODIGO},
+            {LBLPARTN, &ficha::OsFicha::PARTN},
+            {LBLTIPOEQUIPA, &ficha::OsFicha::EQP},
+            {LBLNOMEPRODUTO, &ficha::OsFicha::NOME_PRODUTO},
+            {LBLPN_CLIENTE, &ficha::OsFicha::PN_CLIENTE},
+            {LBLCTRLINTERNO, &ficha::OsFicha::CTRL_INTERNO},
+            {LBLSERIE, &ficha::OsFicha::SERIE_PECA},
+            {LBLSERIAL_CLIENTE, &ficha::OsFicha::SERIAL_CLIENTE},
+            {LBLDM, &ficha::OsFicha::DM},
+            {LBLSITITEM, &ficha::OsFicha::SIT_ITEM},
+            {LBLCRS, &ficha::OsFicha::CRS},
+            {LBLCMZ, &ficha::OsFicha::CMZ},
+            {LBLCLIENTE, &ficha::OsFicha::RAZAO_SOCIAL},
+            {LBLIBM, &ficha::OsFicha::IBM},
+            {LBLHORAENTRADA, &ficha::OsFicha::HR_EM},
+            {LBLFUNCIONARIO_RCBTO, &ficha::OsFicha::USUARIO_OS},
+            {LBLNRFENTRADA, &ficha::OsFicha::NRFE},
+            {LBLCODCLASSPROD, &ficha::OsFicha::CLPROD},
             {LBLCODIGODEFEITO, &ficha::OsFicha::CDEF},
         };
         for (const auto& [rotulo, membro] : rotulos) rotulo->setText(texto(os.*membro));
@@ -85,7 +100,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
         codigoComTexto(LBLSPS, LBLSTATUSMERIDANO, os.SPS, os.STATUS_MERIDANO);
         LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
         LBLCOBRA->setText(plataforma::regras::inteiro(LBLCMZ->text()) == 1 ? QStringLiteral("SIM")
-                                                                                  : QStringLiteral("NÃO"));
+                                                                           : QStringLiteral("NÃO"));
 
         // the ticket
         const QString tipo = texto(os.CDI_TIPO);
@@ -93,10 +108,14 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
         LBLCDI_RUIM->setText(tipo == QLatin1String("RUIM") ? QStringLiteral("X") : QString());
         escolher(tipo == QLatin1String("BOA") ? OPTBOA : OPTRUIM, {OPTBOA, OPTRUIM});
         const std::pair<QLineEdit*, const Texto ficha::OsFicha::*> caixas[] = {
-            {TXTREF, &ficha::OsFicha::CDI_REF},           {TXTFIL, &ficha::OsFicha::CDI_FIL},
-            {TXTMATRICULAIBM, &ficha::OsFicha::CDI_MATR}, {TXTDEFEITOIBM, &ficha::OsFicha::DEFEITO_IBM},
-            {TXTOBSERVENTRADA, &ficha::OsFicha::OBS_FENTRADA}, {TXT52S, &ficha::OsFicha::IBM_52S},
-            {TXTFILIALITAUTEC, &ficha::OsFicha::FILIAL_CLI}, {TXTCLIITAUTEC, &ficha::OsFicha::CLIENTE_CLI},
+            {TXTREF, &ficha::OsFicha::CDI_REF},
+            {TXTFIL, &ficha::OsFicha::CDI_FIL},
+            {TXTMATRICULAIBM, &ficha::OsFicha::CDI_MATR},
+            {TXTDEFEITOIBM, &ficha::OsFicha::DEFEITO_IBM},
+            {TXTOBSERVENTRADA, &ficha::OsFicha::OBS_FENTRADA},
+            {TXT52S, &ficha::OsFicha::IBM_52S},
+            {TXTFILIALITAUTEC, &ficha::OsFicha::FILIAL_CLI},
+            {TXTCLIITAUTEC, &ficha::OsFicha::CLIENTE_CLI},
             {TXTDEFEITOMENCIONADO, &ficha::OsFicha::OBS_DEFMENCIONADO},
         };
         for (const auto& [caixa, membro] : caixas) caixa->setText(texto(os.*membro));
@@ -105,7 +124,9 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
         const QString tdm = texto(os.TDM);
         CHKINTERMITENTE->setValue(tdm == QLatin1String("I"));
         CHKSOLIDO->setValue(tdm == QLatin1String("S"));
-        escolher(tdm == QLatin1String("S") ? OPTFIXO : tdm == QLatin1String("I") ? OPTINTERMITENTE : nullptr,
+        escolher(tdm == QLatin1String("S")   ? OPTFIXO
+                 : tdm == QLatin1String("I") ? OPTINTERMITENTE
+                                             : nullptr,
                  {OPTFIXO, OPTINTERMITENTE});
         CMBTIPOSERV->setTextValue(texto(os.TP_SERV));
         CMBDEFEITO->setTextValue(texto(os.NOME_DEFEITO));
@@ -130,7 +151,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
 void DEREC_FRMFICHA_ENTRADA::MOSTRAR_STATUS()
 {
     services::MOSTRAR_FAIXA_STATUS(LBLMS, LBLSTATUSPARADO, *LBLSTATUSMERIDANO,
-                        plataforma::regras::inteiro(LBLSPS->text()).value_or(0));
+                                   plataforma::regras::inteiro(LBLSPS->text()).value_or(0));
 }
 
 void DEREC_FRMFICHA_ENTRADA::MOSTRAR_FOTO()

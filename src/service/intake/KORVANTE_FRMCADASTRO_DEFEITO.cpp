@@ -21,7 +21,8 @@ const QString ATENCAO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO A
 
 }  // namespace
 
-KORVANTE_FRMCADASTRO_DEFEITO::KORVANTE_FRMCADASTRO_DEFEITO() : TelaDeProcessos(QStringLiteral("KORVANTE_FRMCADASTRO_DEFEITO"))
+KORVANTE_FRMCADASTRO_DEFEITO::KORVANTE_FRMCADASTRO_DEFEITO()
+    : TelaDeProcessos(QStringLiteral("KORVANTE_FRMCADASTRO_DEFEITO"))
 {
     setWindowTitle(QStringLiteral("CADASTRO DA TABELA DE DEFEITO"));
     setFixedSize(px(10110), px(6600));
@@ -35,8 +36,13 @@ KORVANTE_FRMCADASTRO_DEFEITO::KORVANTE_FRMCADASTRO_DEFEITO() : TelaDeProcessos(Q
                                      {"BTAJUDA", "Aj&uda"},
                                      {"BtSair", "&Sair"}},
                                     60, 60);
-    for (auto [membro, i] : {std::pair{&BtExcluir, 0}, {&BTCancel, 1}, {&BtAlterar, 2}, {&BtSalvar, 3}, {&BTNOVO, 4},
-                             {&BTAJUDA, 5}, {&BtSair, 6}})
+    for (auto [membro, i] : {std::pair{&BtExcluir, 0},
+                             {&BTCancel, 1},
+                             {&BtAlterar, 2},
+                             {&BtSalvar, 3},
+                             {&BTNOVO, 4},
+                             {&BTAJUDA, 5},
+                             {&BtSair, 6}})
         *membro = botoes[static_cast<size_t>(i)];
     BtSair->move(px(10110 - 1060), px(60));
 
@@ -209,16 +215,14 @@ void KORVANTE_FRMCADASTRO_DEFEITO::CMBSEL_Click()
 
 void KORVANTE_FRMCADASTRO_DEFEITO::CMBEQUIPAMENTO_Click()
 {
-    trap("K-0074-00012", "CMBEQUIPAMENTO_Click", [this] {
-        LBLCODEQPTO->setText(defeito::BUSCAR_CODIGO_EQUIPAMENTO(CMBEQUIPAMENTO->text()));
-    });
+    trap("K-0074-00012", "CMBEQUIPAMENTO_Click",
+         [this] { LBLCODEQPTO->setText(defeito::BUSCAR_CODIGO_EQUIPAMENTO(CMBEQUIPAMENTO->text())); });
 }
 
 void KORVANTE_FRMCADASTRO_DEFEITO::CMBCLASSE_Click()
 {
-    trap("K-0074-00013", "CMBCLASSE_Click", [this] {
-        LBLCODCLASSE->setText(defeito::BUSCAR_CODIGO_CLASSE_PRODUTO(CMBCLASSE->text()));
-    });
+    trap("K-0074-00013", "CMBCLASSE_Click",
+         [this] { LBLCODCLASSE->setText(defeito::BUSCAR_CODIGO_CLASSE_PRODUTO(CMBCLASSE->text())); });
 }
 
 void KORVANTE_FRMCADASTRO_DEFEITO::GRIDCADASTRO_Click()
@@ -271,8 +275,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::GRAVAR_DEFEITO()
         if (acao() == QLatin1String("INCLUIR")) {
             LBLCODIGO->setText(QString::number(defeito::INCLUIR_DEFEITO(d)));
         } else if (acao() == QLatin1String("ALTERAR")) {
-            if (const auto cdef = plataforma::regras::inteiro(LBLCODIGO->text()))
-                defeito::ALTERAR_DEFEITO(*cdef, d);
+            if (const auto cdef = plataforma::regras::inteiro(LBLCODIGO->text())) defeito::ALTERAR_DEFEITO(*cdef, d);
         }
         TXTDESCRICAO->setEnabled(false);
         LIMPAR_CAMPOS();

@@ -63,10 +63,10 @@ void KORVANTE_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS()
 {
     trapFicha("00006", "MOSTRAR_OBJETOS ", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 FRAOPCAO, LBLAJUDA, FRACONTROLE, FRAMOSTRA, TABGERAL, FRAORDEMSERVICO, FRAETIQUETAIBMIN, FRAIBM52S,
-                 FRAPRODUTOSERV, FRACTRLDEVIBM, FRAFOTO, FRAITAUTEC, FRAIBM, FRAPROCOMP, TABOS, CALEND, FRARESULTADO,
-                 FRAPESQUISA, FRARAZAOSOCIAL})
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRACONTROLE, FRAMOSTRA, TABGERAL,
+                                                          FRAORDEMSERVICO, FRAETIQUETAIBMIN, FRAIBM52S, FRAPRODUTOSERV,
+                                                          FRACTRLDEVIBM, FRAFOTO, FRAITAUTEC, FRAIBM, FRAPROCOMP, TABOS,
+                                                          CALEND, FRARESULTADO, FRAPESQUISA, FRARAZAOSOCIAL})
             w->setVisible(false);
         for (int aba = ABA_ORDEM; aba <= ABA_PESQUISAR; ++aba) TABGERAL->ligarAba(aba, false);
         auto mostrar = [](std::initializer_list<QWidget*> ws) {
@@ -178,8 +178,9 @@ void KORVANTE_FRMCSTA_FICHAENTRADA::gravar()
         GRAVAR_OS();
         GRAVAR_FISCAL_LFRELRETORNO();
         if (serie != LBLSERIE->text())
-            core::REGISTRAR_ACAO_LOG(LBLFORMULARIO->text(), QStringLiteral("ALTERAÇÃO DE SERIE OS %1: %2 PARA %3")
-                                                                .arg(LBLOS->text(), LBLSERIE->text(), serie));
+            core::REGISTRAR_ACAO_LOG(
+                LBLFORMULARIO->text(),
+                QStringLiteral("ALTERAÇÃO DE SERIE OS %1: %2 PARA %3").arg(LBLOS->text(), LBLSERIE->text(), serie));
     }
     GRAVAR_OS_FICHAENTRADA();
     if (eh(LBLIBM->text(), "S")) GRAVAR_OS_FICHAENTRADA_IBM();

@@ -105,8 +105,8 @@ long long INCLUIR_DEFEITO(const Defeito& d)
     UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
     const long long cdef = G_CONEXAO.proximoNumero(QStringLiteral("os_defeito"), QStringLiteral("CDEF"));
-    G_SQL = QStringLiteral(
-        "INSERT INTO os_defeito (CDEF, NOME_DEFEITO, EQP, CLPROD, SIT_REG) VALUES (?, ?, ?, ?, 'E')");
+    G_SQL =
+        QStringLiteral("INSERT INTO os_defeito (CDEF, NOME_DEFEITO, EQP, CLPROD, SIT_REG) VALUES (?, ?, ?, ?, 'E')");
     plataforma::Parametros v{cdef};
     for (const Valor& x : valores(d)) v.push_back(x);
     G_CONEXAO.executar(G_SQL, v);

@@ -28,20 +28,23 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 
 struct Classe {
     const char* codigo;
-    const char* titulo;              // nullptr: the title stays as it was
-    std::vector<const char*> linhas;  // captions of the lines shown
+    const char* titulo;                  // nullptr: the title stays as it was
+    std::vector<const char*> linhas;     // captions of the lines shown
     std::vector<const char*> mensagens;  // one per required line, from line 1
 };
 
 const std::vector<Classe>& classes()
 {
     static const std::vector<Classe> c = {
-        {"1", "MONITOR DE VIDEO", {"CABO AC", "DRIVER", "CABO VIDEO", "PEDESTAL", "PROTET.TELA"},
+        {"1",
+         "MONITOR DE VIDEO",
+         {"CABO AC", "DRIVER", "CABO VIDEO", "PEDESTAL", "PROTET.TELA"},
          {"FAVOR INFORMAR SE O MONITOR ESTA COM CABO AC  !",
           "FAVOR INFORMAR SE O MONITOR ESTA COM OS DRIVERS DE INSTALAÇÃO  !",
           "FAVOR INFORMAR SE O MONITOR ESTA COM CABO DE VIDEO  !", "FAVOR INFORMAR SE O MONITOR ESTA COM O PEDESTAL !",
           "FAVOR INFORMAR SE O MONITOR ESTA COM PROTETOR DE TELA  !"}},
-        {"2", "IMPRESSORA JATO TINTA",
+        {"2",
+         "IMPRESSORA JATO TINTA",
          {"CABO AC", "DRIVER", "CART.COLOR", "CART.PRETO", "FONTE EXTER", "MANUAL", "C.PARALELO", "CABO USB"},
          {"FAVOR INFORMAR SE A IMPRESSORA JATO TINTA ESTA COM CABO AC !",
           "FAVOR INFORMAR SE A IMPRESSORA JATO TINTA COM OS DRIVERS DE INSTALAÇÃO !",
@@ -51,7 +54,8 @@ const std::vector<Classe>& classes()
           "FAVOR INFORMAR SE A IMPRESSORA JATO TINTA ESTA COM OS MANUAIS DO EQUIPAMENTO  !",
           "FAVOR INFORMAR SE A IMPRESSORA JATO TINTA ESTA COM O CABO COMUNICAÇÃO PARALELO OU SERIAL  !",
           "FAVOR INFORMAR SE A IMPRESSORA JATO TINTA ESTA COM O CABO DE COMUNICAÇÃO USB  !"}},
-        {"3", "IMPRESSORA MATRICIAL",
+        {"3",
+         "IMPRESSORA MATRICIAL",
          {"CABO AC", "DRIVER", "FITA", "CABO.COMUNICA", "FONTE EXTER", "TAMPA ACRILICA", "CABO USB", "MANUAL"},
          {"FAVOR INFORMAR SE A IMPRESSORA MATRICIAL ESTA COM CABO AC  !",
           "FAVOR INFORMAR SE A IMPRESSORA MATRICIAL COM OS DRIVERS DE INSTALAÇÃO  !",
@@ -61,27 +65,37 @@ const std::vector<Classe>& classes()
           "FAVOR INFORMAR SE A IMPRESSORA MATRICIAL ESTA COM TAMPA ACRILICA !",
           "FAVOR INFORMAR SE A IMPRESSORA MATRICIAL ESTA COM CABO COMUNICAÇÃO USB !",
           "FAVOR INFORMAR SE A IMPRESSORA MATRICIAL ESTA COM MANUAL  !"}},
-        {"4", "IMPRESSORA LASER JET", {"CABO AC", "DRIVER", "CILINDRO", "TONER"},
+        {"4",
+         "IMPRESSORA LASER JET",
+         {"CABO AC", "DRIVER", "CILINDRO", "TONER"},
          {"FAVOR INFORMAR SE A IMPRESSORA LASER ESTA COM CABO AC  !",
           "FAVOR INFORMAR SE A IMPRESSORA LASER COM OS DRIVERS DE INSTALAÇÃO  !",
           "FAVOR INFORMAR SE A IMPRESSORA LASER ESTA COM CILINDRO DE IMPRESSÃO  !",
           "FAVOR INFORMAR SE A IMPRESSORA LASER ESTA COM TONER !"}},
-        {"5", "APARELHOS DE FAX", {"CABO AC", "PAPEL", "CARTUCHO", "CABO LINHA"},
+        {"5",
+         "APARELHOS DE FAX",
+         {"CABO AC", "PAPEL", "CARTUCHO", "CABO LINHA"},
          {"FAVOR INFORMAR SE O APARELHO DE FAX  ESTA COM CABO AC  !",
           "FAVOR INFORMAR SE O APARELHO DE FAX ESTA COM PAPEL  !",
           "FAVOR INFORMAR SE O APARELHO DE FAX ESTA COM SUPRIMENTO (TONER/CARTUCHO/FILME),EXETO FAX TERMICO  !",
           "FAVOR INFORMAR SE O APARELHO DE FAX ESTA COM CABO DE LINHA vbExclamation!"}},
-        {"6", "MICROCOMPUTADOR", {"CABO AC", "DRIVER", "MANUAL"},
+        {"6",
+         "MICROCOMPUTADOR",
+         {"CABO AC", "DRIVER", "MANUAL"},
          {"FAVOR INFORMAR SE O MICROCOMPUTADOR  ESTA COM CABO AC  !",
           "FAVOR INFORMAR SE O MICROCOMPUTADOR ESTA COM OS DRIVERS DE INSTALAÇÃO  !",
           "FAVOR INFORMAR SE O MICROCOMPUTADOR ESTA COM OS MANUAIS DE OPERAÇÃO INSTALAÇÃO  !"}},
-        {"7", "NOTEBOOK", {"CABO AC", "DRIVER", "FTE EXTERNA", "MALETA", "MANUAL"},
+        {"7",
+         "NOTEBOOK",
+         {"CABO AC", "DRIVER", "FTE EXTERNA", "MALETA", "MANUAL"},
          {"FAVOR INFORMAR SE O NOTEBOOK ESTA COM CABO AC  !",
           "FAVOR INFORMAR SE O NOTEBOOK ESTA COM OS DRIVERS DE INSTALAÇÃO  !",
           "FAVOR INFORMAR SE O NOTEBOOK ESTA COM FONTE EXTERNA  !",
           "FAVOR INFORMAR SE O NOTEBOOK ESTA COM A MALETA DE TRANSPORTE !",
           "FAVOR INFORMAR SE O NOTEBOOK ESTA COM OS MANUAIS DE OPERAÇÃO INSTALAÇÃO  !"}},
-        {"8", "M.ESCREVER", {"CABO AC", "CORRETIVO", "FITA IMPRES", "MARGARIDA", "MANUAL"},
+        {"8",
+         "M.ESCREVER",
+         {"CABO AC", "CORRETIVO", "FITA IMPRES", "MARGARIDA", "MANUAL"},
          {"FAVOR INFORMAR SE A MAQUINA DE ESCREVER ESTA COM CABO AC  !",
           "FAVOR INFORMAR SE A MAQUINA DE ESCREVER ESTA COM O CORRETIVO  !",
           "FAVOR INFORMAR SE A MAQUINA DE ESCREVER ESTA COM FITA DE IMPRESSÃO  !",
@@ -303,10 +317,10 @@ long long GRAVAR_OS_FICHAENTRADA(const FichaEntrada& f)
         G_SQL = QStringLiteral(
             "INSERT INTO os_fichaentrada (RMR, NR_OS, OBS_FENTRADA, TP_SERV, PRAZO_AGSERV, DT_PASV, OBS_DEFMENCIONADO, "
             "CDEF, FILIAL_CLI, CLIENTE_CLI, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {gravacao::codigo(f.RMR), nrOs, texto(f.OBS_FENTRADA), texto(f.TP_SERV),
-                                   texto(f.TP_SERV), dataServico(f), texto(f.OBS_DEFMENCIONADO),
-                                   gravacao::codigo(f.CDEF), filial ? texto(f.FILIAL_CLI) : Valor(),
-                                   filial ? texto(f.CLIENTE_CLI) : Valor()});
+        G_CONEXAO.executar(G_SQL,
+                           {gravacao::codigo(f.RMR), nrOs, texto(f.OBS_FENTRADA), texto(f.TP_SERV), texto(f.TP_SERV),
+                            dataServico(f), texto(f.OBS_DEFMENCIONADO), gravacao::codigo(f.CDEF),
+                            filial ? texto(f.FILIAL_CLI) : Valor(), filial ? texto(f.CLIENTE_CLI) : Valor()});
         return G_CONEXAO.ultimoIdInserido();
     }
 
@@ -341,9 +355,9 @@ void GRAVAR_OS_FICHAENTRADA_IBM(long long NRFE, const FichaEntradaIbm& i)
             "INSERT INTO os_fichaentrada_ibm (NRFE, IBM_52S, CDI_TIPO, CDI_REF, CDI_FIL, CDI_MATR, CDI_RECPCAO, "
             "CDI_DIVID, FILIAL_CLI, CLIENTE_CLI, DEFEITO_IBM, BOD, LCD, SIT_REG) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {NRFE, texto(i.IBM_52S), tipo, texto(i.CDI_REF), texto(i.CDI_FIL),
-                                   texto(i.CDI_MATR), recepcao, divergente, texto(i.CDI_FIL), texto(i.DEFEITO_IBM),
-                                   mascara(i.BOD), mascara(i.LCD)});
+        G_CONEXAO.executar(
+            G_SQL, {NRFE, texto(i.IBM_52S), tipo, texto(i.CDI_REF), texto(i.CDI_FIL), texto(i.CDI_MATR), recepcao,
+                    divergente, texto(i.CDI_FIL), texto(i.DEFEITO_IBM), mascara(i.BOD), mascara(i.LCD)});
         return;
     }
     Atualizacao a;
@@ -369,7 +383,8 @@ std::array<FotoProduto, 2> BUSCAR_FOTOS_PRODUTO(const QString& CODPROD)
     if (rs.eof() || rs["FOTO"].ehNulo()) return r;
     const QString foto = rs["FOTO"].texto();
     // the installation's shared folder is the connection file's last line
-    const QString pastas[2] = {G_LINHA + QStringLiteral("/FOTOS/PRODUTO"), G_LINHA + QStringLiteral("/FOTOS/PRODUTO/A")};
+    const QString pastas[2] = {G_LINHA + QStringLiteral("/FOTOS/PRODUTO"),
+                               G_LINHA + QStringLiteral("/FOTOS/PRODUTO/A")};
     for (size_t i = 0; i < 2; ++i) {
         r[i].caminho = plataforma::sistema::arquivoNaPasta(pastas[i], foto);
         r[i].existe = r[i].caminho && QFileInfo(*r[i].caminho).isFile();
@@ -380,27 +395,59 @@ std::array<FotoProduto, 2> BUSCAR_FOTOS_PRODUTO(const QString& CODPROD)
 std::optional<OsFicha> LER_OS_FICHA_ENTRADA(long long NR_OS)
 {
     const Recordset rs = CARREGAR_OS_FICHA_ENTRADA(NR_OS);
-    std::optional<OsFicha> o = lido::registro<OsFicha>(rs, {
-        {"NR_OS", &OsFicha::NR_OS}, {"RMR", &OsFicha::RMR}, {"NR_DF", &OsFicha::NR_DF},
-        {"CODPROD", &OsFicha::CODPROD}, {"CODIGO", &OsFicha::CODIGO}, {"PARTN", &OsFicha::PARTN},
-        {"EQP", &OsFicha::EQP}, {"NOME_PRODUTO", &OsFicha::NOME_PRODUTO}, {"PN_CLIENTE", &OsFicha::PN_CLIENTE},
-        {"CTRL_INTERNO", &OsFicha::CTRL_INTERNO}, {"SERIE_PECA", &OsFicha::SERIE_PECA},
-        {"SERIAL_CLIENTE", &OsFicha::SERIAL_CLIENTE}, {"DM", &OsFicha::DM}, {"SIT_ITEM", &OsFicha::SIT_ITEM},
-        {"CRS", &OsFicha::CRS}, {"CMZ", &OsFicha::CMZ}, {"RAZAO_SOCIAL", &OsFicha::RAZAO_SOCIAL},
-        {"IBM", &OsFicha::IBM}, {"HR_EM", &OsFicha::HR_EM}, {"USUARIO_OS", &OsFicha::USUARIO_OS},
-        {"NRFE", &OsFicha::NRFE}, {"CLPROD", &OsFicha::CLPROD}, {"CDEF", &OsFicha::CDEF},
-        {"SIT_REG_OS", &OsFicha::SIT_REG_OS}, {"cSetor", &OsFicha::cSetor}, {"NOME_SETOR", &OsFicha::NOME_SETOR},
-        {"CCSP", &OsFicha::CCSP}, {"NOME_CCSP", &OsFicha::NOME_CCSP}, {"CS", &OsFicha::CS},
-        {"NOME_SERVICO", &OsFicha::NOME_SERVICO}, {"S_PROD", &OsFicha::S_PROD}, {"SITPROD", &OsFicha::SITPROD},
-        {"SIT_OS", &OsFicha::SIT_OS}, {"SITOS", &OsFicha::SITOS}, {"SPS", &OsFicha::SPS},
-        {"STATUS_MERIDANO", &OsFicha::STATUS_MERIDANO}, {"CDI_TIPO", &OsFicha::CDI_TIPO},
-        {"CDI_REF", &OsFicha::CDI_REF}, {"CDI_FIL", &OsFicha::CDI_FIL}, {"CDI_MATR", &OsFicha::CDI_MATR},
-        {"DEFEITO_IBM", &OsFicha::DEFEITO_IBM}, {"OBS_FENTRADA", &OsFicha::OBS_FENTRADA},
-        {"IBM_52S", &OsFicha::IBM_52S}, {"FILIAL_CLI", &OsFicha::FILIAL_CLI}, {"CLIENTE_CLI", &OsFicha::CLIENTE_CLI},
-        {"OBS_DEFMENCIONADO", &OsFicha::OBS_DEFMENCIONADO}, {"CDI_RECPCAO", &OsFicha::CDI_RECPCAO},
-        {"CDI_DIVID", &OsFicha::CDI_DIVID}, {"TDM", &OsFicha::TDM}, {"TP_SERV", &OsFicha::TP_SERV},
-        {"NOME_DEFEITO", &OsFicha::NOME_DEFEITO}, {"BOD", &OsFicha::BOD}, {"LCD", &OsFicha::LCD}
-    });
+    std::optional<OsFicha> o = lido::registro<OsFicha>(rs, {{"NR_OS", &OsFicha::NR_OS},
+                                                            {"RMR", &OsFicha::RMR},
+                                                            {"NR_DF", &OsFicha::NR_DF},
+                                                            {"CODPROD", &OsFicha::CODPROD},
+                                                            {"CODIGO", &OsFicha::CODIGO},
+                                                            {"PARTN", &OsFicha::PARTN},
+                                                            {"EQP", &OsFicha::EQP},
+                                                            {"NOME_PRODUTO", &OsFicha::NOME_PRODUTO},
+                                                            {"PN_CLIENTE", &OsFicha::PN_CLIENTE},
+                                                            {"CTRL_INTERNO", &OsFicha::CTRL_INTERNO},
+                                                            {"SERIE_PECA", &OsFicha::SERIE_PECA},
+                                                            {"SERIAL_CLIENTE", &OsFicha::SERIAL_CLIENTE},
+                                                            {"DM", &OsFicha::DM},
+                                                            {"SIT_ITEM", &OsFicha::SIT_ITEM},
+                                                            {"CRS", &OsFicha::CRS},
+                                                            {"CMZ", &OsFicha::CMZ},
+                                                            {"RAZAO_SOCIAL", &OsFicha::RAZAO_SOCIAL},
+                                                            {"IBM", &OsFicha::IBM},
+                                                            {"HR_EM", &OsFicha::HR_EM},
+                                                            {"USUARIO_OS", &OsFicha::USUARIO_OS},
+                                                            {"NRFE", &OsFicha::NRFE},
+                                                            {"CLPROD", &OsFicha::CLPROD},
+                                                            {"CDEF", &OsFicha::CDEF},
+                                                            {"SIT_REG_OS", &OsFicha::SIT_REG_OS},
+                                                            {"cSetor", &OsFicha::cSetor},
+                                                            {"NOME_SETOR", &OsFicha::NOME_SETOR},
+                                                            {"CCSP", &OsFicha::CCSP},
+                                                            {"NOME_CCSP", &OsFicha::NOME_CCSP},
+                                                            {"CS", &OsFicha::CS},
+                                                            {"NOME_SERVICO", &OsFicha::NOME_SERVICO},
+                                                            {"S_PROD", &OsFicha::S_PROD},
+                                                            {"SITPROD", &OsFicha::SITPROD},
+                                                            {"SIT_OS", &OsFicha::SIT_OS},
+                                                            {"SITOS", &OsFicha::SITOS},
+                                                            {"SPS", &OsFicha::SPS},
+                                                            {"STATUS_MERIDANO", &OsFicha::STATUS_MERIDANO},
+                                                            {"CDI_TIPO", &OsFicha::CDI_TIPO},
+                                                            {"CDI_REF", &OsFicha::CDI_REF},
+                                                            {"CDI_FIL", &OsFicha::CDI_FIL},
+                                                            {"CDI_MATR", &OsFicha::CDI_MATR},
+                                                            {"DEFEITO_IBM", &OsFicha::DEFEITO_IBM},
+                                                            {"OBS_FENTRADA", &OsFicha::OBS_FENTRADA},
+                                                            {"IBM_52S", &OsFicha::IBM_52S},
+                                                            {"FILIAL_CLI", &OsFicha::FILIAL_CLI},
+                                                            {"CLIENTE_CLI", &OsFicha::CLIENTE_CLI},
+                                                            {"OBS_DEFMENCIONADO", &OsFicha::OBS_DEFMENCIONADO},
+                                                            {"CDI_RECPCAO", &OsFicha::CDI_RECPCAO},
+                                                            {"CDI_DIVID", &OsFicha::CDI_DIVID},
+                                                            {"TDM", &OsFicha::TDM},
+                                                            {"TP_SERV", &OsFicha::TP_SERV},
+                                                            {"NOME_DEFEITO", &OsFicha::NOME_DEFEITO},
+                                                            {"BOD", &OsFicha::BOD},
+                                                            {"LCD", &OsFicha::LCD}});
     if (!o) return o;
     o->DT_DF = services::portoes::textoData(rs["DT_DF"]);
     o->DT_EM = services::portoes::textoData(rs["DT_EM"]);

@@ -41,9 +41,9 @@ struct OsFicha {
     // the ticket and its customer-specific row
     Texto CDI_TIPO, CDI_REF, CDI_FIL, CDI_MATR, DEFEITO_IBM, OBS_FENTRADA, IBM_52S, FILIAL_CLI, CLIENTE_CLI,
         OBS_DEFMENCIONADO, CDI_RECPCAO, CDI_DIVID, TDM, TP_SERV, NOME_DEFEITO, BOD, LCD;
-    QString DT_DF, DT_EM;                 // "dd/mm/yyyy", empty without a date
-    std::optional<QString> DT_PASV;       // "dd/mm/yyyy"; nothing for Null
-    long long DIAS_DESDE_NF = 0;          // whole days from DT_DF to today (0 without a date)
+    QString DT_DF, DT_EM;            // "dd/mm/yyyy", empty without a date
+    std::optional<QString> DT_PASV;  // "dd/mm/yyyy"; nothing for Null
+    long long DIAS_DESDE_NF = 0;     // whole days from DT_DF to today (0 without a date)
 };
 // CARREGAR_OS_FICHA_ENTRADA's row as a record; nothing when there is no such order.
 std::optional<OsFicha> LER_OS_FICHA_ENTRADA(long long NR_OS);
@@ -62,8 +62,8 @@ inline constexpr int LINHAS_CHECKLIST = 8;
 
 // The layout of the checklist of a product class code, compared as exact text.
 struct LayoutChecklist {
-    std::optional<QString> titulo;             // nothing: the title stays as it was
-    std::vector<QString> legendas;             // the captions of the lines shown, from line 1
+    std::optional<QString> titulo;  // nothing: the title stays as it was
+    std::vector<QString> legendas;  // the captions of the lines shown, from line 1
 };
 LayoutChecklist LAYOUT_CHECKLIST(const QString& CLASSE);
 
@@ -81,9 +81,9 @@ std::optional<FaltaChecklist> CONSISTIR_CHECKLIST(const QString& CLASSE,
 // The variant of the 52S label check that the option chosen asks for.
 enum class Variante52S { PARTNUMBER_NOTA, OUTRO_FORNECEDOR, PADRAO };
 struct Verificacao52S {
-    QString PN;                          // characters 4 to 10: the customer part number
-    std::optional<QString> mensagem;     // the refusal
-    bool esvaziar = false;               // the refused text is emptied
+    QString PN;                       // characters 4 to 10: the customer part number
+    std::optional<QString> mensagem;  // the refusal
+    bool esvaziar = false;            // the refused text is emptied
 };
 Verificacao52S VERIFICAR_ETIQUETA_52S(const QString& ETIQUETA, Variante52S variante);
 

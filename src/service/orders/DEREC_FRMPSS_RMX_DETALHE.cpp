@@ -28,7 +28,10 @@ namespace {
 
 constexpr long long VERMELHO_CLARO = 8421631;  // 255, 128, 128
 
-bool eh(const QLabel* r, const char* texto) { return r->text() == QString::fromUtf8(texto); }
+bool eh(const QLabel* r, const char* texto)
+{
+    return r->text() == QString::fromUtf8(texto);
+}
 
 // A whole number within 32 bits, or nothing.
 std::optional<long long> numero32(const QString& texto)
@@ -75,22 +78,24 @@ void DEREC_FRMPSS_RMX_DETALHE::criarEntrada()
 
     FRADADOS = criar<Moldura>("FRADADOS", 120, 2640, 11655, 5895);
     Rotulo* titulo = nullptr;
-    criarLinhasInformacao(FRADADOS, titulo, QStringLiteral("CONSULTAR - DETALHAR - RMX"),
-                          {QStringLiteral("1-PERMITE CONSULTAR OS PROTOCOLOS RMX - EMITIDOS "),
-                           QStringLiteral("2-DETALHIA CADA ETAPA DO PROCESSO - DESDE O ENVIO ATE O TERMINO DO PROCESSO"),
-                           QStringLiteral("3-DISPONIBILIZA ESTATISTICA DE TEMPOS DOS PROCESSOS"),
-                           QStringLiteral("4-INFORME O NUMERO DO PROTOCOLO  E TECLE ENTER"),
-                           QStringLiteral("5-INFORMAÇOES DISPONIVEIS EM TEMPO REAL"),
-                           QStringLiteral("6-NAVEGUE PELAS ABAS DE CONSULTA ")});
+    criarLinhasInformacao(
+        FRADADOS, titulo, QStringLiteral("CONSULTAR - DETALHAR - RMX"),
+        {QStringLiteral("1-PERMITE CONSULTAR OS PROTOCOLOS RMX - EMITIDOS "),
+         QStringLiteral("2-DETALHIA CADA ETAPA DO PROCESSO - DESDE O ENVIO ATE O TERMINO DO PROCESSO"),
+         QStringLiteral("3-DISPONIBILIZA ESTATISTICA DE TEMPOS DOS PROCESSOS"),
+         QStringLiteral("4-INFORME O NUMERO DO PROTOCOLO  E TECLE ENTER"),
+         QStringLiteral("5-INFORMAÇOES DISPONIVEIS EM TEMPO REAL"),
+         QStringLiteral("6-NAVEGUE PELAS ABAS DE CONSULTA ")});
 }
 
 void DEREC_FRMPSS_RMX_DETALHE::criarExibicao()
 {
     // --- the position strip
     FRASTATUS_MERIDANO = criar<Moldura>("FRASTATUS_MERIDANO", 120, 1200, 11655, 1335);
-    legendado(criar<Rotulo>("LBLMLEGENDA1", 120, 180, 11400, 240, FRASTATUS_MERIDANO),
-              "PROTOCO RMX                               EMBALAGEM                              EXPEDIÇÃO               "
-              "NOTA FISCAL         CTRL DE SAIDA");
+    legendado(
+        criar<Rotulo>("LBLMLEGENDA1", 120, 180, 11400, 240, FRASTATUS_MERIDANO),
+        "PROTOCO RMX                               EMBALAGEM                              EXPEDIÇÃO               "
+        "NOTA FISCAL         CTRL DE SAIDA");
     legendado(criar<Rotulo>("LBLMLEGENDA2", 120, 420, 11400, 240, FRASTATUS_MERIDANO),
               "      EMISSAO                RECEBER     EMBALAR   ENVIAR EXP       RECEBER      SEPARAR   EMITIR    "
               "REGISTRAR");
@@ -128,8 +133,12 @@ void DEREC_FRMPSS_RMX_DETALHE::criarExibicao()
         molduras_.push_back(m);
         return m;
     };
-    const auto campo = [this](const char* legenda, const char* nome, int esquerda, int topo, int largura, QWidget* pai) {
-        if (*legenda) legendado(criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome), esquerda, topo, largura, 240, pai), legenda);
+    const auto campo = [this](const char* legenda, const char* nome, int esquerda, int topo, int largura,
+                              QWidget* pai) {
+        if (*legenda)
+            legendado(
+                criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome), esquerda, topo, largura, 240, pai),
+                legenda);
         return criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 260, largura, 285, pai);
     };
 
@@ -163,8 +172,8 @@ void DEREC_FRMPSS_RMX_DETALHE::criarExibicao()
     f = moldura("FRAENVIO", TABGERAL->pagina(2));
     campo("RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_ENVIO", 120, 240, 6000, f);
     TABESTOQUE = criar<Abas>("TABESTOQUE", 120, 360, 11415, 5295, TABGERAL->pagina(3));
-    TABESTOQUE->criarAbas({QStringLiteral("SEPARAR PEDIDO"), QStringLiteral("EMISSÃO NF"),
-                           QStringLiteral(" LIBERAÇÃO DO RMX")});
+    TABESTOQUE->criarAbas(
+        {QStringLiteral("SEPARAR PEDIDO"), QStringLiteral("EMISSÃO NF"), QStringLiteral(" LIBERAÇÃO DO RMX")});
     f = moldura("FRASEPARAR", TABESTOQUE->pagina(0));
     campo("RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_SEPARAR", 120, 240, 6000, f);
     f = moldura("FRAEMISSAONF", TABESTOQUE->pagina(1));
@@ -275,8 +284,9 @@ void DEREC_FRMPSS_RMX_DETALHE::CONSISTE()
         // a pasted text that is no 32-bit whole number cannot be a protocol: refused as the gate
         // refuses an unknown one, without asking the database
         const auto rmx = numero32(TXTNUMERO->text());
-        const bool aceito = rmx ? services::VALIDAR_RMX_PROCESSO(PSE_CONSULTA_RMX, *rmx)
-                                : (mensagem(services::portoes::naoLocalizado(QStringLiteral("RMX")), INFORMACAO), false);
+        const bool aceito =
+            rmx ? services::VALIDAR_RMX_PROCESSO(PSE_CONSULTA_RMX, *rmx)
+                : (mensagem(services::portoes::naoLocalizado(QStringLiteral("RMX")), INFORMACAO), false);
         if (aceito) {
             LBLRMX->setText(QString::number(*rmx));
         } else {
@@ -327,9 +337,8 @@ void DEREC_FRMPSS_RMX_DETALHE::MOSTRAR_STATUS()
 
 void DEREC_FRMPSS_RMX_DETALHE::CARREGAR_GRIDPRODUTO()
 {
-    trap("D-0556-00013", "CARREGAR_GRIDPRODUTO", [this] {
-        consulta::CARREGAR_GRIDPRODUTO_RMX(*GRIDPEDIDO, numero32(LBLRMX->text()).value_or(0));
-    });
+    trap("D-0556-00013", "CARREGAR_GRIDPRODUTO",
+         [this] { consulta::CARREGAR_GRIDPRODUTO_RMX(*GRIDPEDIDO, numero32(LBLRMX->text()).value_or(0)); });
 }
 
 void DEREC_FRMPSS_RMX_DETALHE::BTCANCELAR_Click()

@@ -39,12 +39,12 @@ struct Celula {
     int larguraLegenda;
 };
 constexpr Celula CELULAS[18] = {
-    {120, 855, "RECBTO", 855},     {960, 615, "RMR", 615},        {1560, 375, "CTRLP", 855},
-    {1920, 495, nullptr, 0},       {2400, 855, "TÉCNICO", 855},   {3240, 735, "S.TÉC", 735},
-    {3960, 735, "CTRLQ", 735},     {4680, 855, "CTRLP", 855},     {5520, 495, "RME", 495},
-    {6000, 375, "EMBALAGEM", 1215}, {6360, 495, nullptr, 0},      {6840, 375, nullptr, 0},
+    {120, 855, "RECBTO", 855},       {960, 615, "RMR", 615},           {1560, 375, "CTRLP", 855},
+    {1920, 495, nullptr, 0},         {2400, 855, "TÉCNICO", 855},      {3240, 735, "S.TÉC", 735},
+    {3960, 735, "CTRLQ", 735},       {4680, 855, "CTRLP", 855},        {5520, 495, "RME", 495},
+    {6000, 375, "EMBALAGEM", 1215},  {6360, 495, nullptr, 0},          {6840, 375, nullptr, 0},
     {7200, 1095, "EXPEDIÇÃO", 1095}, {8280, 735, "NOTA FISCAL", 2055}, {9000, 615, nullptr, 0},
-    {9600, 735, nullptr, 0},       {10320, 495, "CTRLSAIDA", 1215}, {10800, 735, nullptr, 0},
+    {9600, 735, nullptr, 0},         {10320, 495, "CTRLSAIDA", 1215},  {10800, 735, nullptr, 0},
 };
 
 }  // namespace
@@ -73,9 +73,10 @@ KORVANTE_FRMCMER_SERVICO::KORVANTE_FRMCMER_SERVICO() : TelaProcesso(QStringLiter
 }
 
 Rotulo* KORVANTE_FRMCMER_SERVICO::campo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,
-                                         int largura)
+                                        int largura)
 {
-    auto* titulo = criar<Rotulo>(QStringLiteral("LBLT_") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 225, pai);
+    auto* titulo =
+        criar<Rotulo>(QStringLiteral("LBLT_") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 225, pai);
     titulo->setText(QString::fromUtf8(legenda));
     titulo->setFontSize(7);
     auto* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 225, largura, 285, pai);
@@ -93,17 +94,31 @@ void KORVANTE_FRMCMER_SERVICO::criarControles()
     LBLMOSTRA = criar<Rotulo>("LBLMOSTRA", 120, 330, 1800, 285, FRACONTROLE);
     LBLMOSTRA->setText(QStringLiteral("ORDEM DE SERVIÇO"));
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 1980, 300, 1500, 315, FRACONTROLE);
-    criar<Rotulo>("LBLINFORME", 3600, 330, 2160, 285, FRACONTROLE)->setText(QStringLiteral("INFORME O NUMERO DA OS  E TECLE ENTER"));
+    criar<Rotulo>("LBLINFORME", 3600, 330, 2160, 285, FRACONTROLE)
+        ->setText(QStringLiteral("INFORME O NUMERO DA OS  E TECLE ENTER"));
 
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 840, 11760, 285);
 
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"}, {&LBLCMER, "LBLCMER"}, {&LBLPSE, "LBLPSE"}, {&LBLSPS, "LBLSPS"},
-                                {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"}, {&LBLCES, "LBLCES"}, {&LBLCCSP, "LBLCCSP"},
-                                {&LBLCS, "LBLCS"}, {&LBLsREP, "LBLsREP"}, {&LBLSITOS, "LBLSITOS"}, {&LBLSPROD, "LBLSPROD"},
-                                {&LBLSPS_NEW, "LBLSPS_NEW"}, {&LBLSIT_ITEM_NEW, "LBLSIT_ITEM_NEW"},
-                                {&LBLCTRLEESTORNO, "LBLCTRLEESTORNO"}, {&LBLNRCTRLESTORNO, "LBLNRCTRLESTORNO"},
-                                {&LBLREGESTORNO, "LBLREGESTORNO"}, {&LBLCOBRA, "LBLCOBRA"}})
+    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
+                                {&LBLCFS, "LBLCFS"},
+                                {&LBLSELECAO, "LBLSELECAO"},
+                                {&LBLPRC, "LBLPRC"},
+                                {&LBLCMER, "LBLCMER"},
+                                {&LBLPSE, "LBLPSE"},
+                                {&LBLSPS, "LBLSPS"},
+                                {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"},
+                                {&LBLCES, "LBLCES"},
+                                {&LBLCCSP, "LBLCCSP"},
+                                {&LBLCS, "LBLCS"},
+                                {&LBLsREP, "LBLsREP"},
+                                {&LBLSITOS, "LBLSITOS"},
+                                {&LBLSPROD, "LBLSPROD"},
+                                {&LBLSPS_NEW, "LBLSPS_NEW"},
+                                {&LBLSIT_ITEM_NEW, "LBLSIT_ITEM_NEW"},
+                                {&LBLCTRLEESTORNO, "LBLCTRLEESTORNO"},
+                                {&LBLNRCTRLESTORNO, "LBLNRCTRLESTORNO"},
+                                {&LBLREGESTORNO, "LBLREGESTORNO"},
+                                {&LBLCOBRA, "LBLCOBRA"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
 
     criarFaixa();
@@ -151,7 +166,8 @@ void KORVANTE_FRMCMER_SERVICO::criarFaixa()
     for (int i = 0; i < 18; ++i) {
         const Celula& c = CELULAS[i];
         if (c.legenda) {
-            auto* t = criar<Rotulo>(QStringLiteral("LBLMSG_%1").arg(i + 1), c.esquerda, 360, c.larguraLegenda, 240, FRAMOSTRA);
+            auto* t = criar<Rotulo>(QStringLiteral("LBLMSG_%1").arg(i + 1), c.esquerda, 360, c.larguraLegenda, 240,
+                                    FRAMOSTRA);
             t->setText(QString::fromUtf8(c.legenda));
             t->setFontBold(true);
             t->setFontSize(8.25);
@@ -173,8 +189,8 @@ void KORVANTE_FRMCMER_SERVICO::criarFaixa()
 
 void KORVANTE_FRMCMER_SERVICO::criarPaginaOs()
 {
-    FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 5200, TABGERAL->pagina(ABA_OS)),
-                                "DADOS DA OS");
+    FRAORDEMSERVICO =
+        legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 5200, TABGERAL->pagina(ABA_OS)), "DADOS DA OS");
     QWidget* f = FRAORDEMSERVICO;
     // four columns of fields, one row every 540 twips
     const int c1 = 120, c2 = 2400, c3 = 5400, c4 = 8400;
@@ -212,22 +228,51 @@ void KORVANTE_FRMCMER_SERVICO::criarPaginaOs()
     LBLMOSTRARPNCORRETO->hide();
     LBLPNCORRETO->hide();
 
-    camposOs_ = {LBLRMR,       LBLNFENTRADA, LBLDTNFENTRADA,      LBLCODIGO,         LBLPARTN,      LBLNOMEPRODUTO,
-                 LBLSETOR,     LBLCTRLINTERNO, LBLSERIE,          LBLCCSP,           LBLNOMECCSP,   LBLCS,
-                 LBLCONTASERVICO, LBLDM,     LBLSITITEM,          LBLCLIENTE,        LBLDATAENTRADA, LBLHORAENTRADA,
-                 LBLFUNCIONARIO_RCBTO, LBLSPROD, LBLSTATUS_PRODUTO, LBLSITOS,         LBLSTATUSOS,   LBLSPS,
-                 LBLSTATUSMERIDANO, LBLNRFENTRADA, LBLNR_CTRLEPF,  LBLIDtCTRLEPF,     LBLTIPO_CTRLEPF, LBLDIAS,
-                 LBLPARTNUMBER, LBLSERIAL_CLIENTE, LBLCOBRA,        LBLPNCORRETO};
+    camposOs_ = {LBLRMR,
+                 LBLNFENTRADA,
+                 LBLDTNFENTRADA,
+                 LBLCODIGO,
+                 LBLPARTN,
+                 LBLNOMEPRODUTO,
+                 LBLSETOR,
+                 LBLCTRLINTERNO,
+                 LBLSERIE,
+                 LBLCCSP,
+                 LBLNOMECCSP,
+                 LBLCS,
+                 LBLCONTASERVICO,
+                 LBLDM,
+                 LBLSITITEM,
+                 LBLCLIENTE,
+                 LBLDATAENTRADA,
+                 LBLHORAENTRADA,
+                 LBLFUNCIONARIO_RCBTO,
+                 LBLSPROD,
+                 LBLSTATUS_PRODUTO,
+                 LBLSITOS,
+                 LBLSTATUSOS,
+                 LBLSPS,
+                 LBLSTATUSMERIDANO,
+                 LBLNRFENTRADA,
+                 LBLNR_CTRLEPF,
+                 LBLIDtCTRLEPF,
+                 LBLTIPO_CTRLEPF,
+                 LBLDIAS,
+                 LBLPARTNUMBER,
+                 LBLSERIAL_CLIENTE,
+                 LBLCOBRA,
+                 LBLPNCORRETO};
 }
 
 void KORVANTE_FRMCMER_SERVICO::criarPaginaCtrlepf()
 {
     TABCTRLEPF = criar<Abas>("TABCTRLEPF", 60, 60, 11520, 5200, TABGERAL->pagina(ABA_CTRLEPF));
     TABCTRLEPF->criarAbas({QStringLiteral("Tercerização"), QStringLiteral("Envio "), QStringLiteral("Remessa"),
-                           QStringLiteral("Posição Fornecedor"), QStringLiteral("Orcamento"), QStringLiteral("Retorno")});
+                           QStringLiteral("Posição Fornecedor"), QStringLiteral("Orcamento"),
+                           QStringLiteral("Retorno")});
     TABREMESSA = criar<Abas>("TABREMESSA", 60, 60, 11280, 4600, TABCTRLEPF->pagina(2));
-    TABREMESSA->criarAbas({QStringLiteral("PRENOTA-RMX"), QStringLiteral("NOTA REMESSA"), QStringLiteral("CTRLS-REMESSA"),
-                           QStringLiteral("PROTOCOLO ERM -REMESSA")});
+    TABREMESSA->criarAbas({QStringLiteral("PRENOTA-RMX"), QStringLiteral("NOTA REMESSA"),
+                           QStringLiteral("CTRLS-REMESSA"), QStringLiteral("PROTOCOLO ERM -REMESSA")});
 
     struct C {
         QWidget* pagina;
@@ -356,8 +401,8 @@ void KORVANTE_FRMCMER_SERVICO::LIMPAR_CAMPOS()
         QTDE_P = 0;
         for (Rotulo* r : camposOs_) r->clear();
         for (Rotulo* r : camposCtrlepf_) r->clear();
-        for (Rotulo* r : {LBLPSE, LBLOS, LBLCES, LBLsREP, LBLSPS_NEW, LBLSIT_ITEM_NEW, LBLCTRLEESTORNO, LBLNRCTRLESTORNO,
-                          LBLTIPODEESTORNO})
+        for (Rotulo* r : {LBLPSE, LBLOS, LBLCES, LBLsREP, LBLSPS_NEW, LBLSIT_ITEM_NEW, LBLCTRLEESTORNO,
+                          LBLNRCTRLESTORNO, LBLTIPODEESTORNO})
             r->clear();
         TXTNUMERO->clear();
         TXTJUSTIFICATIVA->clear();
@@ -435,7 +480,8 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_OBJETOS()
             TABGERAL->setTabVisible(ABA_OS, true);
             FRAORDEMSERVICO->show();
             const long long pse = processo();
-            if (manutencao::MOSTRA_CTRLEPF(pse) && plataforma::regras::inteiro(LBLNR_CTRLEPF->text()).value_or(0) != 0) {
+            if (manutencao::MOSTRA_CTRLEPF(pse) &&
+                plataforma::regras::inteiro(LBLNR_CTRLEPF->text()).value_or(0) != 0) {
                 TABGERAL->setTabVisible(ABA_CTRLEPF, true);
                 TABCTRLEPF->show();
                 if (LBLIDtCTRLEPF->text().isEmpty()) LBLIDtCTRLEPF->setText(QStringLiteral("0"));
@@ -452,9 +498,7 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMCMER_SERVICO::CMBSEL_Click()
 {
-    trap("K-0395-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, "INFORMAR");
-    });
+    trap("K-0395-00009", "CMBSEL_Click", [this] { escolherProcesso({}, "INFORMAR"); });
 }
 
 void KORVANTE_FRMCMER_SERVICO::CMBSEL_KeyPress(int& KeyAscii)
@@ -499,7 +543,8 @@ void KORVANTE_FRMCMER_SERVICO::BTSAIR_Click()
 
 void KORVANTE_FRMCMER_SERVICO::BTOS_Click()
 {
-    trap("K-0395-00033", "BTOS_Click", [] { Registro::telaPorNome(QStringLiteral("KORVANTE_FRMORDEMSERVIÇO")).Show(true); });
+    trap("K-0395-00033", "BTOS_Click",
+         [] { Registro::telaPorNome(QStringLiteral("KORVANTE_FRMORDEMSERVIÇO")).Show(true); });
 }
 
 void KORVANTE_FRMCMER_SERVICO::BTREIMPRIMIR_Click()
@@ -535,9 +580,9 @@ void KORVANTE_FRMCMER_SERVICO::AJUSTAR_GRIDFLUXOTRABALHO()
 {
     trap("K-0395-00023", "AJUSTAR_GRIDFLUXOTRABALHO", [this] {
         using namespace services::grade;
-        static constexpr Coluna COLUNAS[] = {{"NR", 900, CENTRO},           {"COMENTARIO", 6000, SEM_ALINHAMENTO},
-                                             {"DOC", 800, CENTRO},          {"CONTROLE", 1500, CENTRO},
-                                             {"DATA EMISSAO", 1400, CENTRO}, {"STATUS", 1500, ESQUERDA}};
+        static constexpr Coluna COLUNAS[] = {
+            {"NR", 900, CENTRO},        {"COMENTARIO", 6000, SEM_ALINHAMENTO}, {"DOC", 800, CENTRO},
+            {"CONTROLE", 1500, CENTRO}, {"DATA EMISSAO", 1400, CENTRO},        {"STATUS", 1500, ESQUERDA}};
         iniciarLayout(*GRIDDADOS, 6);
         disporColunas(*GRIDDADOS, COLUNAS, false);
     });

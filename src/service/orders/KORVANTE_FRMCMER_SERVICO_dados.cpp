@@ -46,23 +46,46 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_OS_ARQUIVO_POSICAO()
 
         const auto os = manutencao::CARREGAR_OS_POSICAO(numeroOs());
         if (!os) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+            mensagem(
+                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
         using O = manutencao::OsPosicao;
         const std::pair<Rotulo*, QString O::*> campos[] = {
-            {LBLOS, &O::NR_OS},          {LBLRMR, &O::RMR},           {LBLNFENTRADA, &O::NR_DF},
-            {LBLCODIGO, &O::CODIGO},     {LBLPARTN, &O::PARTN},       {LBLNOMEPRODUTO, &O::NOME_PRODUTO},
-            {LBLSETOR, &O::NOME_SETOR},  {LBLCTRLINTERNO, &O::CTRL_INTERNO}, {LBLSERIE, &O::SERIE_PECA},
-            {LBLCCSP, &O::CCSP},         {LBLNOMECCSP, &O::NOME_CCSP}, {LBLCS, &O::CS},
-            {LBLCONTASERVICO, &O::NOME_SERVICO}, {LBLDM, &O::DM},     {LBLSITITEM, &O::SIT_ITEM},
-            {LBLCLIENTE, &O::RAZAO_SOCIAL}, {LBLFUNCIONARIO_RCBTO, &O::USUARIO}, {LBLSPROD, &O::S_PROD},
-            {LBLSTATUS_PRODUTO, &O::SITPROD}, {LBLSITOS, &O::SIT_OS}, {LBLSTATUSOS, &O::SITOS},
-            {LBLSPS, &O::SPS},           {LBLSTATUSMERIDANO, &O::STATUS}, {LBLNRFENTRADA, &O::NRFE},
-            {LBLTIPO_CTRLEPF, &O::TIPO_CTRLEPF}, {LBLPARTNUMBER, &O::PN_CLIENTE}, {LBLSERIAL_CLIENTE, &O::SERIAL_CLIENTE},
-            {LBLPNCORRETO, &O::PN_DIVERGE},   {LBLDTNFENTRADA, &O::DT_DF}, {LBLDATAENTRADA, &O::DT_EM},
-            {LBLHORAENTRADA, &O::HR_EM},      {LBLNR_CTRLEPF, &O::NR_CTRLEPF}, {LBLIDtCTRLEPF, &O::IDtCTRLEPF},
+            {LBLOS, &O::NR_OS},
+            {LBLRMR, &O::RMR},
+            {LBLNFENTRADA, &O::NR_DF},
+            {LBLCODIGO, &O::CODIGO},
+            {LBLPARTN, &O::PARTN},
+            {LBLNOMEPRODUTO, &O::NOME_PRODUTO},
+            {LBLSETOR, &O::NOME_SETOR},
+            {LBLCTRLINTERNO, &O::CTRL_INTERNO},
+            {LBLSERIE, &O::SERIE_PECA},
+            {LBLCCSP, &O::CCSP},
+            {LBLNOMECCSP, &O::NOME_CCSP},
+            {LBLCS, &O::CS},
+            {LBLCONTASERVICO, &O::NOME_SERVICO},
+            {LBLDM, &O::DM},
+            {LBLSITITEM, &O::SIT_ITEM},
+            {LBLCLIENTE, &O::RAZAO_SOCIAL},
+            {LBLFUNCIONARIO_RCBTO, &O::USUARIO},
+            {LBLSPROD, &O::S_PROD},
+            {LBLSTATUS_PRODUTO, &O::SITPROD},
+            {LBLSITOS, &O::SIT_OS},
+            {LBLSTATUSOS, &O::SITOS},
+            {LBLSPS, &O::SPS},
+            {LBLSTATUSMERIDANO, &O::STATUS},
+            {LBLNRFENTRADA, &O::NRFE},
+            {LBLTIPO_CTRLEPF, &O::TIPO_CTRLEPF},
+            {LBLPARTNUMBER, &O::PN_CLIENTE},
+            {LBLSERIAL_CLIENTE, &O::SERIAL_CLIENTE},
+            {LBLPNCORRETO, &O::PN_DIVERGE},
+            {LBLDTNFENTRADA, &O::DT_DF},
+            {LBLDATAENTRADA, &O::DT_EM},
+            {LBLHORAENTRADA, &O::HR_EM},
+            {LBLNR_CTRLEPF, &O::NR_CTRLEPF},
+            {LBLIDtCTRLEPF, &O::IDtCTRLEPF},
         };
         for (const auto& [r, m] : campos) r->setText((*os).*m);
         if (os->CMZ) LBLCOBRA->setText(*os->CMZ == 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
@@ -245,12 +268,14 @@ void KORVANTE_FRMCMER_SERVICO::ESTORNAR_POSICAO_GARANTIA()
 
 void KORVANTE_FRMCMER_SERVICO::ESTORNAR_TERCERIZACAO()
 {
-    trap("K-0395-00034", "ESTORNAR_TERCERIZACAO", [this] { manutencao::ESTORNAR_TERCERIZACAO(numeroOs(), proximo(*this)); });
+    trap("K-0395-00034", "ESTORNAR_TERCERIZACAO",
+         [this] { manutencao::ESTORNAR_TERCERIZACAO(numeroOs(), proximo(*this)); });
 }
 
 void KORVANTE_FRMCMER_SERVICO::ESTORNAR_ORCA_TECNICO()
 {
-    trap("K-0395-00036", "ESTORNAR_ORCA_TECNICO", [this] { manutencao::ESTORNAR_ORCA_TECNICO(numeroOs(), proximo(*this)); });
+    trap("K-0395-00036", "ESTORNAR_ORCA_TECNICO",
+         [this] { manutencao::ESTORNAR_ORCA_TECNICO(numeroOs(), proximo(*this)); });
 }
 
 void KORVANTE_FRMCMER_SERVICO::BTESTORNAR_Click()
@@ -270,10 +295,18 @@ void KORVANTE_FRMCMER_SERVICO::BTESTORNAR_Click()
                 ATUALIZAR_STATUS_MERIDANO();
                 GRAVAR_REG_ESTORNO();
                 switch (pse) {
-                case PSE_ESTORNO_ORCAMENTO_TECNICO: ESTORNAR_ORCA_TECNICO(); break;
-                case PSE_ESTORNO_TERCEIRIZACAO: ESTORNAR_TERCERIZACAO(); break;
-                case PSE_ESTORNO_POSICAO_TERCEIRIZACAO: ESTORNAR_POSICAO_GARANTIA(); break;
-                default: ESTORNAR_POSICAO_OS_STECNICO(); break;
+                    case PSE_ESTORNO_ORCAMENTO_TECNICO:
+                        ESTORNAR_ORCA_TECNICO();
+                        break;
+                    case PSE_ESTORNO_TERCEIRIZACAO:
+                        ESTORNAR_TERCERIZACAO();
+                        break;
+                    case PSE_ESTORNO_POSICAO_TERCEIRIZACAO:
+                        ESTORNAR_POSICAO_GARANTIA();
+                        break;
+                    default:
+                        ESTORNAR_POSICAO_OS_STECNICO();
+                        break;
                 }
                 unidade.commit();
             }

@@ -35,7 +35,10 @@ const QString SAIDA_52S = QStringLiteral("IBM 52S SAIDA");
 const QString SERIAL_CLIENTE = QStringLiteral("SERIAL DO CLIENTE");
 const QString PROCESSO_CONSULTA = QStringLiteral("CDD02-DETALHE DE ORDEM DE SERVIÇO");
 
-bool eh(const QLabel* r, const char* texto) { return r->text() == QString::fromUtf8(texto); }
+bool eh(const QLabel* r, const char* texto)
+{
+    return r->text() == QString::fromUtf8(texto);
+}
 
 }  // namespace
 
@@ -75,13 +78,23 @@ KORVANTE_FRMORDEMSERVICO::KORVANTE_FRMORDEMSERVICO() : TelaDeProcessos(QStringLi
     CMBSEL->KeyPress = [this](int& k) { trap("K-0023-00011", "CMBSEL_KeyPress", [&k] { k = 0; }); };
     using Tela = KORVANTE_FRMORDEMSERVICO;
     processo::ligar(this, &Eventos::Click,
-        {{CMBOPCAO, &Tela::CMBOPCAO_Click}, {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click},
-         {OPTOS, &Tela::OPTOS_Click}, {OPTPENDENTE, &Tela::OPTPENDENTE_Click}, {OPTTODOS, &Tela::OPTTODOS_Click},
-         {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BTCANCELAR, &Tela::BtCancelar_Click},
-         {BTSAIR, &Tela::BtSair_Click}, {BTSAIR1, &Tela::BTSAIR1_Click}, {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
-         {BTDETALHE_FICHAENTRADA, &Tela::BTDETALHE_FICHAENTRADA_Click}, {BTCSTAR_RMR, &Tela::BTCSTAR_RMR_Click},
-         {BTCSTAR_RMX, &Tela::BTCSTAR_RMX_Click}, {BTCSTAR_RME, &Tela::BTCSTAR_RME_Click},
-         {BTDETALHE_CTRLEPF, &Tela::BTDETALHE_CTRLEPF_Click}});
+                    {{CMBOPCAO, &Tela::CMBOPCAO_Click},
+                     {OPTCTRLI, &Tela::OPTCTRLI_Click},
+                     {OPTSERIE, &Tela::OPTSERIE_Click},
+                     {OPTOS, &Tela::OPTOS_Click},
+                     {OPTPENDENTE, &Tela::OPTPENDENTE_Click},
+                     {OPTTODOS, &Tela::OPTTODOS_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTCANCELAR, &Tela::BtCancelar_Click},
+                     {BTSAIR, &Tela::BtSair_Click},
+                     {BTSAIR1, &Tela::BTSAIR1_Click},
+                     {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
+                     {BTDETALHE_FICHAENTRADA, &Tela::BTDETALHE_FICHAENTRADA_Click},
+                     {BTCSTAR_RMR, &Tela::BTCSTAR_RMR_Click},
+                     {BTCSTAR_RMX, &Tela::BTCSTAR_RMX_Click},
+                     {BTCSTAR_RME, &Tela::BTCSTAR_RME_Click},
+                     {BTDETALHE_CTRLEPF, &Tela::BTDETALHE_CTRLEPF_Click}});
     processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {TXT52S, &Tela::TXT52S_KeyPress}});
 }
 
@@ -119,21 +132,52 @@ namespace {
 const char* legendaDoRotulo(const char* nome)
 {
     static const std::pair<const char*, const char*> LEGENDAS[] = {
-        {"LBLRMR", "RMR .:"}, {"LBLNR_NFE", "NF-e"}, {"LBLDT_NFE", "DATA NF-e"}, {"LBLCODPROD", "CODPROD"},
-        {"LBLCODIGO", "CODIGO"}, {"LBLPARTN", "PARTN"}, {"LBLTIPOEQUIPA", "EQUIPAMENTO"},
-        {"LBLNOMEPRODUTO", "PRODUTO"}, {"LBLPN_CLIENTE", "PN CLIENTE"}, {"LBLcSetor", "COD SETOR"},
-        {"LBLSETOR", "SETOR"}, {"LBLCTRLINTERNO", "CTRL INTERNO"}, {"LBLSERIE", "SERIE"},
-        {"LBLSERIAL_CLIENTE", "SERIAL CLIENTE"}, {"LBLCCSP", "CCSP .:"}, {"LBLNOMECCSP", "CONTA"},
-        {"LBLCS", "SERVIÇO"}, {"LBLCONTASERVICO", "CONTA SERVIÇO"}, {"LBLDM", "DM"},
-        {"LBLSITITEM", "SITUAÇÃO ITEM"}, {"LBLTIPORAZAO", "TIPO"}, {"LBLCRS", "COD CLIENTE"}, {"LBLCMZ", "MATRIZ"},
-        {"LBLCOBRA", "COBRA"}, {"LBLCLIENTE", "RAZÃO SOCIAL"}, {"LBLIBM", "52S"},
-        {"LBLDATAENTRADA", "DATA ENTRADA"}, {"LBLHORAENTRADA", "HORA ENTRADA"},
-        {"LBLFUNCIONARIO_RCBTO", "RECEBIDO POR"}, {"LBLSPROD", "Sprod .:"}, {"LBLSTATUS_PRODUTO", "SIT. PRODUTO"},
-        {"LBLSITOS", "SITOS .:"}, {"LBLSTATUSOS", "SITUAÇÃO OS"}, {"LBLSPS", "SPS"},
-        {"LBLSTATUSMERIDANO", "STATUS"}, {"LBLNRFENTRADA", "FICHA ENTRADA"}, {"LBLDIAS", "DIAS"},
-        {"LBLTDA", "DEFEITO"}, {"LBLDEFEITOENCONTRADO", "DEF. ENCONTRADO"}, {"LBLOBS_CONCLUIR", "OBSERVAÇÃO"},
-        {"LBLSTS", "STS"}, {"LBLNOME_STS", "SITUAÇÃO TEC."}, {"LBLCTR", "CTR"}, {"LBLSOLUCAO", "SOLUÇÃO"},
-        {"LBLNOMETECNICO", "TECNICO"}, {"LBLNRPEDIDO", "PEDIDO"},
+        {"LBLRMR", "RMR .:"},
+        {"LBLNR_NFE", "NF-e"},
+        {"LBLDT_NFE", "DATA NF-e"},
+        {"LBLCODPROD", "CODPROD"},
+        {"LBLCODIGO", "CODIGO"},
+        {"LBLPARTN", "PARTN"},
+        {"LBLTIPOEQUIPA", "EQUIPAMENTO"},
+        {"LBLNOMEPRODUTO", "PRODUTO"},
+        {"LBLPN_CLIENTE", "PN CLIENTE"},
+        {"LBLcSetor", "COD SETOR"},
+        {"LBLSETOR", "SETOR"},
+        {"LBLCTRLINTERNO", "CTRL INTERNO"},
+        {"LBLSERIE", "SERIE"},
+        {"LBLSERIAL_CLIENTE", "SERIAL CLIENTE"},
+        {"LBLCCSP", "CCSP .:"},
+        {"LBLNOMECCSP", "CONTA"},
+        {"LBLCS", "SERVIÇO"},
+        {"LBLCONTASERVICO", "CONTA SERVIÇO"},
+        {"LBLDM", "DM"},
+        {"LBLSITITEM", "SITUAÇÃO ITEM"},
+        {"LBLTIPORAZAO", "TIPO"},
+        {"LBLCRS", "COD CLIENTE"},
+        {"LBLCMZ", "MATRIZ"},
+        {"LBLCOBRA", "COBRA"},
+        {"LBLCLIENTE", "RAZÃO SOCIAL"},
+        {"LBLIBM", "52S"},
+        {"LBLDATAENTRADA", "DATA ENTRADA"},
+        {"LBLHORAENTRADA", "HORA ENTRADA"},
+        {"LBLFUNCIONARIO_RCBTO", "RECEBIDO POR"},
+        {"LBLSPROD", "Sprod .:"},
+        {"LBLSTATUS_PRODUTO", "SIT. PRODUTO"},
+        {"LBLSITOS", "SITOS .:"},
+        {"LBLSTATUSOS", "SITUAÇÃO OS"},
+        {"LBLSPS", "SPS"},
+        {"LBLSTATUSMERIDANO", "STATUS"},
+        {"LBLNRFENTRADA", "FICHA ENTRADA"},
+        {"LBLDIAS", "DIAS"},
+        {"LBLTDA", "DEFEITO"},
+        {"LBLDEFEITOENCONTRADO", "DEF. ENCONTRADO"},
+        {"LBLOBS_CONCLUIR", "OBSERVAÇÃO"},
+        {"LBLSTS", "STS"},
+        {"LBLNOME_STS", "SITUAÇÃO TEC."},
+        {"LBLCTR", "CTR"},
+        {"LBLSOLUCAO", "SOLUÇÃO"},
+        {"LBLNOMETECNICO", "TECNICO"},
+        {"LBLNRPEDIDO", "PEDIDO"},
     };
     for (const auto& [n, l] : LEGENDAS)
         if (qstrcmp(n, nome) == 0) return l;
@@ -177,20 +221,44 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
 
     // --- "OS": the record
     QWidget* f = moldura("FRAORDEMSERVICO", TABGERAL->pagina(0), "DADOS DA OS");
-    for (auto [m, n] : {std::pair{&LBLRMR, "LBLRMR"}, {&LBLNR_NFE, "LBLNR_NFE"}, {&LBLDT_NFE, "LBLDT_NFE"},
-                        {&LBLCODPROD, "LBLCODPROD"}, {&LBLCODIGO, "LBLCODIGO"}, {&LBLPARTN, "LBLPARTN"},
-                        {&LBLTIPOEQUIPA, "LBLTIPOEQUIPA"}, {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO"},
-                        {&LBLPN_CLIENTE, "LBLPN_CLIENTE"}, {&LBLcSetor, "LBLcSetor"}, {&LBLSETOR, "LBLSETOR"},
-                        {&LBLCTRLINTERNO, "LBLCTRLINTERNO"}, {&LBLSERIE, "LBLSERIE"},
-                        {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE"}, {&LBLCCSP, "LBLCCSP"}, {&LBLNOMECCSP, "LBLNOMECCSP"},
-                        {&LBLCS, "LBLCS"}, {&LBLCONTASERVICO, "LBLCONTASERVICO"}, {&LBLDM, "LBLDM"},
-                        {&LBLSITITEM, "LBLSITITEM"}, {&LBLTIPORAZAO, "LBLTIPORAZAO"}, {&LBLCRS, "LBLCRS"},
-                        {&LBLCMZ, "LBLCMZ"}, {&LBLCOBRA, "LBLCOBRA"}, {&LBLCLIENTE, "LBLCLIENTE"}, {&LBLIBM, "LBLIBM"},
-                        {&LBLDATAENTRADA, "LBLDATAENTRADA"}, {&LBLHORAENTRADA, "LBLHORAENTRADA"},
-                        {&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO"}, {&LBLSPROD, "LBLSPROD"},
-                        {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO"}, {&LBLSITOS, "LBLSITOS"},
-                        {&LBLSTATUSOS, "LBLSTATUSOS"}, {&LBLSPS, "LBLSPS"}, {&LBLSTATUSMERIDANO, "LBLSTATUSMERIDANO"},
-                        {&LBLNRFENTRADA, "LBLNRFENTRADA"}, {&LBLDIAS, "LBLDIAS"}, {&LBLPNCORRETO, "LBLPNCORRETO"}})
+    for (auto [m, n] : {std::pair{&LBLRMR, "LBLRMR"},
+                        {&LBLNR_NFE, "LBLNR_NFE"},
+                        {&LBLDT_NFE, "LBLDT_NFE"},
+                        {&LBLCODPROD, "LBLCODPROD"},
+                        {&LBLCODIGO, "LBLCODIGO"},
+                        {&LBLPARTN, "LBLPARTN"},
+                        {&LBLTIPOEQUIPA, "LBLTIPOEQUIPA"},
+                        {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO"},
+                        {&LBLPN_CLIENTE, "LBLPN_CLIENTE"},
+                        {&LBLcSetor, "LBLcSetor"},
+                        {&LBLSETOR, "LBLSETOR"},
+                        {&LBLCTRLINTERNO, "LBLCTRLINTERNO"},
+                        {&LBLSERIE, "LBLSERIE"},
+                        {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE"},
+                        {&LBLCCSP, "LBLCCSP"},
+                        {&LBLNOMECCSP, "LBLNOMECCSP"},
+                        {&LBLCS, "LBLCS"},
+                        {&LBLCONTASERVICO, "LBLCONTASERVICO"},
+                        {&LBLDM, "LBLDM"},
+                        {&LBLSITITEM, "LBLSITITEM"},
+                        {&LBLTIPORAZAO, "LBLTIPORAZAO"},
+                        {&LBLCRS, "LBLCRS"},
+                        {&LBLCMZ, "LBLCMZ"},
+                        {&LBLCOBRA, "LBLCOBRA"},
+                        {&LBLCLIENTE, "LBLCLIENTE"},
+                        {&LBLIBM, "LBLIBM"},
+                        {&LBLDATAENTRADA, "LBLDATAENTRADA"},
+                        {&LBLHORAENTRADA, "LBLHORAENTRADA"},
+                        {&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO"},
+                        {&LBLSPROD, "LBLSPROD"},
+                        {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO"},
+                        {&LBLSITOS, "LBLSITOS"},
+                        {&LBLSTATUSOS, "LBLSTATUSOS"},
+                        {&LBLSPS, "LBLSPS"},
+                        {&LBLSTATUSMERIDANO, "LBLSTATUSMERIDANO"},
+                        {&LBLNRFENTRADA, "LBLNRFENTRADA"},
+                        {&LBLDIAS, "LBLDIAS"},
+                        {&LBLPNCORRETO, "LBLPNCORRETO"}})
         *m = rotulo(n, f);
     LBLMOSTRARPNCORRETO = legendado(criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 4800, 6000, 300, f),
                                     "ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>");
@@ -201,9 +269,14 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
     TABLABORATORIO = criar<Abas>("TABLABORATORIO", 60, 60, 11520, 5520, TABGERAL->pagina(1));
     TABLABORATORIO->criarAbas({QStringLiteral("Tecnico"), QStringLiteral("Pedido")});
     f = legendado(criar<Moldura>("FRAFIM", 60, 60, 11280, 4920, TABLABORATORIO->pagina(0)), "");
-    for (auto [m, n] : {std::pair{&LBLTDA, "LBLTDA"}, {&LBLDEFEITOENCONTRADO, "LBLDEFEITOENCONTRADO"},
-                        {&LBLOBS_CONCLUIR, "LBLOBS_CONCLUIR"}, {&LBLSTS, "LBLSTS"}, {&LBLNOME_STS, "LBLNOME_STS"},
-                        {&LBLCTR, "LBLCTR"}, {&LBLSOLUCAO, "LBLSOLUCAO"}, {&LBLNOMETECNICO, "LBLNOMETECNICO"},
+    for (auto [m, n] : {std::pair{&LBLTDA, "LBLTDA"},
+                        {&LBLDEFEITOENCONTRADO, "LBLDEFEITOENCONTRADO"},
+                        {&LBLOBS_CONCLUIR, "LBLOBS_CONCLUIR"},
+                        {&LBLSTS, "LBLSTS"},
+                        {&LBLNOME_STS, "LBLNOME_STS"},
+                        {&LBLCTR, "LBLCTR"},
+                        {&LBLSOLUCAO, "LBLSOLUCAO"},
+                        {&LBLNOMETECNICO, "LBLNOMETECNICO"},
                         {&LBLNRPEDIDO, "LBLNRPEDIDO"}})
         *m = rotulo(n, f);
     tabela<Grade>(f, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 1440, 11040, 1700},
@@ -220,19 +293,23 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
     criar<Moldura>("FRAINFORMACAO", 60, 60, 11280, 4920, TABPROTOCOLO->pagina(1));
     criar<Moldura>("Frame2", 60, 60, 11280, 4920, TABPROTOCOLO->pagina(2));
     TABIBM = criar<Abas>("TABIBM", 60, 60, 11280, 4920, TABPROTOCOLO->pagina(3));
-    TABIBM->criarAbas({QStringLiteral("RELATORIO IMPACTO"), QStringLiteral("SOLICITAÇÃO VEN"),
-                       QStringLiteral("INFORMAÇÃO DE VEN")});
+    TABIBM->criarAbas(
+        {QStringLiteral("RELATORIO IMPACTO"), QStringLiteral("SOLICITAÇÃO VEN"), QStringLiteral("INFORMAÇÃO DE VEN")});
     f = criar<Moldura>("FRARELIMPACTO", 60, 60, 11040, 4320, TABIBM->pagina(0));
-    for (auto [m, n] : {std::pair{&LBLRI, "LBLRI"}, {&LBLFC_DT_HR_ERI, "LBLFC_DT_HR_ERI"},
-                        {&LBLFC_DT_HR_TRI, "LBLFC_DT_HR_TRI"}, {&LBLFC_DT_HR_PRI, "LBLFC_DT_HR_PRI"},
-                        {&LBLLSTR, "LBLLSTR"}, {&LBLCP_IBM, "LBLCP_IBM"}, {&LBLPSIBM, "LBLPSIBM"},
+    for (auto [m, n] : {std::pair{&LBLRI, "LBLRI"},
+                        {&LBLFC_DT_HR_ERI, "LBLFC_DT_HR_ERI"},
+                        {&LBLFC_DT_HR_TRI, "LBLFC_DT_HR_TRI"},
+                        {&LBLFC_DT_HR_PRI, "LBLFC_DT_HR_PRI"},
+                        {&LBLLSTR, "LBLLSTR"},
+                        {&LBLCP_IBM, "LBLCP_IBM"},
+                        {&LBLPSIBM, "LBLPSIBM"},
                         {&LBLSI_IBM, "LBLSI_IBM"}})
         *m = rotulo(n, f);
     f = criar<Moldura>("FRASVEM", 60, 60, 11040, 4320, TABIBM->pagina(1));
     LBLFC_DT_HR_SVEM = rotulo("LBLFC_DT_HR_SVEM", f);
     f = criar<Moldura>("FRAVEM", 60, 60, 11040, 4320, TABIBM->pagina(2));
-    tabela<CaixaTexto>(f, {{&TXTPROTOCOLOVEM, "TXTPROTOCOLOVEM", 120, 300, 3600, 330},
-                           {&TXTLACRE, "TXTLACRE", 3840, 300, 3600, 330}});
+    tabela<CaixaTexto>(
+        f, {{&TXTPROTOCOLOVEM, "TXTPROTOCOLOVEM", 120, 300, 3600, 330}, {&TXTLACRE, "TXTLACRE", 3840, 300, 3600, 330}});
     for (CaixaTexto* t : {TXTPROTOCOLOVEM, TXTLACRE}) t->setReadOnly(true);
     MSKDATAPOSICAO = criar<MascaraEdicao>("MSKDATAPOSICAO", 7560, 300, 1500, 330, f);
     MSKDATAPOSICAO->setMaskValue(QStringLiteral("##/##/####"));
@@ -242,9 +319,13 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
 
     // --- "Ctrlepf"
     f = moldura("FRACTRELPF_TERZ", TABGERAL->pagina(3));
-    for (auto [m, n] : {std::pair{&LBLNR_CTRLEPF, "LBLNR_CTRLEPF"}, {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"},
-                        {&LBLTIPO_CTRLEPF, "LBLTIPO_CTRLEPF"}, {&LBLFCDTHR_CTRLEPF, "LBLFCDTHR_CTRLEPF"},
-                        {&LBLcCSF, "LBLcCSF"}, {&LBLCONTA_SERFOR, "LBLCONTA_SERFOR"}, {&LBLSPS_TERZ, "LBLSPS_TERZ"},
+    for (auto [m, n] : {std::pair{&LBLNR_CTRLEPF, "LBLNR_CTRLEPF"},
+                        {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"},
+                        {&LBLTIPO_CTRLEPF, "LBLTIPO_CTRLEPF"},
+                        {&LBLFCDTHR_CTRLEPF, "LBLFCDTHR_CTRLEPF"},
+                        {&LBLcCSF, "LBLcCSF"},
+                        {&LBLCONTA_SERFOR, "LBLCONTA_SERFOR"},
+                        {&LBLSPS_TERZ, "LBLSPS_TERZ"},
                         {&LBLSTATUS_TERZ, "LBLSTATUS_TERZ"}})
         *m = rotulo(n, f);
 
@@ -267,17 +348,23 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
         return criar<Moldura>(QString::fromLatin1(nome), 60, 60, 11280, 4920, TABSAIDA->pagina(aba));
     };
     f = saida("FRASAIDA_PRENOTA", 0);
-    for (auto [m, n] : {std::pair{&LBLNR_FISCAL, "LBLNR_FISCAL"}, {&LBLNR_PROTOCOLO, "LBLNR_PROTOCOLO"},
-                        {&LBLFCDTHR_RMXEMISSAO, "LBLFCDTHR_RMXEMISSAO"}, {&LBLFCDTHR_RMXEMBALAGEM, "LBLFCDTHR_RMXEMBALAGEM"},
+    for (auto [m, n] : {std::pair{&LBLNR_FISCAL, "LBLNR_FISCAL"},
+                        {&LBLNR_PROTOCOLO, "LBLNR_PROTOCOLO"},
+                        {&LBLFCDTHR_RMXEMISSAO, "LBLFCDTHR_RMXEMISSAO"},
+                        {&LBLFCDTHR_RMXEMBALAGEM, "LBLFCDTHR_RMXEMBALAGEM"},
                         {&LBLFCDTHR_RMXEMBALAEXP, "LBLFCDTHR_RMXEMBALAEXP"},
-                        {&LBLFCDTHR_RMXEXPEDICAO, "LBLFCDTHR_RMXEXPEDICAO"}, {&LBLFCDTHR_SEPARANOTA, "LBLFCDTHR_SEPARANOTA"}})
+                        {&LBLFCDTHR_RMXEXPEDICAO, "LBLFCDTHR_RMXEXPEDICAO"},
+                        {&LBLFCDTHR_SEPARANOTA, "LBLFCDTHR_SEPARANOTA"}})
         *m = rotulo(n, f);
     f = saida("FRASAIDA_NOTAFISCAL", 1);
-    for (auto [m, n] : {std::pair{&LBLNOTAFISCAL, "LBLNOTAFISCAL"}, {&LBLFCDTHR_NOTAFISCALSAIDA, "LBLFCDTHR_NOTAFISCALSAIDA"},
-                        {&LBLFCDTHR_REGISTRONF, "LBLFCDTHR_REGISTRONF"}, {&LBLFCDTHR_LIBERANF, "LBLFCDTHR_LIBERANF"}})
+    for (auto [m, n] : {std::pair{&LBLNOTAFISCAL, "LBLNOTAFISCAL"},
+                        {&LBLFCDTHR_NOTAFISCALSAIDA, "LBLFCDTHR_NOTAFISCALSAIDA"},
+                        {&LBLFCDTHR_REGISTRONF, "LBLFCDTHR_REGISTRONF"},
+                        {&LBLFCDTHR_LIBERANF, "LBLFCDTHR_LIBERANF"}})
         *m = rotulo(n, f);
     f = saida("FRASAIDA_CTRLS", 2);
-    for (auto [m, n] : {std::pair{&LBLNR_CTRLS, "LBLNR_CTRLS"}, {&LBLTIPO_CTRLS, "LBLTIPO_CTRLS"},
+    for (auto [m, n] : {std::pair{&LBLNR_CTRLS, "LBLNR_CTRLS"},
+                        {&LBLTIPO_CTRLS, "LBLTIPO_CTRLS"},
                         {&LBLFCDTHR_CTRLS, "LBLFCDTHR_CTRLS"}})
         *m = rotulo(n, f);
     f = saida("FRASAIDA_ERM", 3);
@@ -296,7 +383,8 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
     FRAIBM_LASTRO = criar<Moldura>("FRAIBM_LASTRO", 120, 1200, 11040, 1500, FRADETALHE_OCC);
     for (auto [m, n] : {std::pair{&LBLSPGIBM, "LBLSPGIBM"}, {&LBLPS_IBM, "LBLPS_IBM"}, {&LBLNR_LASTRO, "LBLNR_LASTRO"}})
         *m = rotulo(n, FRAIBM_LASTRO);
-    FRAIBM_52S_SAIDA = legendado(criar<Moldura>("FRAIBM_52S_SAIDA", 120, 2880, 11040, 900, FRADETALHE_OCC), "IBM52S-SAIDA");
+    FRAIBM_52S_SAIDA =
+        legendado(criar<Moldura>("FRAIBM_52S_SAIDA", 120, 2880, 11040, 900, FRADETALHE_OCC), "IBM52S-SAIDA");
     LBLIBM52S = rotulo("LBLIBM52S", FRAIBM_52S_SAIDA);
     f = criar<Moldura>("FRARME", 60, 60, 11280, 4920, TABDETALHE->pagina(1));
     GRIDRME = criar<Grade>("GRIDRME", 120, 300, 11040, 4500, f);
@@ -341,7 +429,8 @@ void KORVANTE_FRMORDEMSERVICO::CARREGAR_COMBO()
     trap("K-0023-00004", "CARREGAR_COMBO", [this] {
         if (!eh(LBLPROCESSO, "INICIAR")) return;
         CMBOPCAO->Clear();
-        for (const QString& k : {CONTROLE_INTERNO, ENTRADA_52S, SAIDA_52S, NUMERO_SERIE, QStringLiteral("OS"), SERIAL_CLIENTE})
+        for (const QString& k :
+             {CONTROLE_INTERNO, ENTRADA_52S, SAIDA_52S, NUMERO_SERIE, QStringLiteral("OS"), SERIAL_CLIENTE})
             CMBOPCAO->AddItem(k);
         CMBOPCAO->setTextValue(CONTROLE_INTERNO);
     });
@@ -366,8 +455,8 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_BOTOES()
         BTCANCELAR->show();
         BTSAIR->show();
         if (eh(LBLPROCESSO, "INFORMAR"))
-            for (Botao* b : {BTDETALHE_CTRLEPF, BTDETALHE_FICHAENTRADA, BTCSTAR_RME, BTCSTAR_RMR, BTCSTAR_RMX,
-                             BTLAUDOTECNICO})
+            for (Botao* b :
+                 {BTDETALHE_CTRLEPF, BTDETALHE_FICHAENTRADA, BTCSTAR_RME, BTCSTAR_RMR, BTCSTAR_RMX, BTLAUDOTECNICO})
                 b->show();
     });
 }
@@ -376,10 +465,9 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_OBJETOS()
 {
     trap("K-0023-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAIBM52S, FRACONTROLE, FRASITREG,
-                                                          FRAMOSTRA, GRIDDADOS, TABGERAL, TABLABORATORIO, TABSAIDA,
-                                                          FRASAIDA_DETALHES, FRADETALHE_OCC, FRAIBM_LASTRO,
-                                                          FRAIBM_52S_SAIDA})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAIBM52S, FRACONTROLE, FRASITREG, FRAMOSTRA, GRIDDADOS, TABGERAL,
+                 TABLABORATORIO, TABSAIDA, FRASAIDA_DETALHES, FRADETALHE_OCC, FRAIBM_LASTRO, FRAIBM_52S_SAIDA})
             w->hide();
         TABGERAL->setTabVisible(0, true);
         for (int k = 1; k <= 8; ++k) TABGERAL->setTabVisible(k, false);
@@ -467,7 +555,11 @@ void KORVANTE_FRMORDEMSERVICO::CMBOPCAO_Click()
             LBLMOSTRARNR->setText(serial ? QStringLiteral("SERIAL CLIENTE") : QStringLiteral("IBM52S"));
             LBLMOSTRARNR->hide();
             TXT52S->show();
-            TXT52S->setFont([&] { QFont f = TXT52S->font(); f.setPointSizeF(serial ? 23 : 10); return f; }());
+            TXT52S->setFont([&] {
+                QFont f = TXT52S->font();
+                f.setPointSizeF(serial ? 23 : 10);
+                return f;
+            }());
             LBLMOSTRAOS->setFontSize(serial ? 12 : 24);
             LBLMOSTRAOS->setText(serial ? QStringLiteral("Serial Cliente") : QStringLiteral("52S"));
             FRAOPCAO->setTitle(serial ? QStringLiteral("INFORME O SERIAL DO CLIENTE E TECLE ENTER")
@@ -517,8 +609,10 @@ void KORVANTE_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
             if (TXTNUMERO->text().isEmpty()) {
                 const QString chave = LBLMOSTRARNR->text();
                 if (chave == ORDEM_SERVICO) mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
-                else if (chave == CONTROLE_INTERNO) mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
-                else if (chave == NUMERO_SERIE) mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
+                else if (chave == CONTROLE_INTERNO)
+                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
+                else if (chave == NUMERO_SERIE)
+                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
                 return;
             }
             LBLPROCESSO->setText(QStringLiteral("SEL"));
@@ -541,8 +635,8 @@ void KORVANTE_FRMORDEMSERVICO::CONSISTE()
         if (!eh(LBLPROCESSO, "SEL")) return;
         LBLOS->clear();
         QString numero = TXTNUMERO->text();
-        const long long nr = services::VALIDAR_OS_PROCESSO(texto::lerInteiro(LBLPSE->text()).value_or(0),
-                                                           LBLMOSTRARNR->text(), numero);
+        const long long nr =
+            services::VALIDAR_OS_PROCESSO(texto::lerInteiro(LBLPSE->text()).value_or(0), LBLMOSTRARNR->text(), numero);
         // a refused number leaves no order in hand
         if (nr > 0) LBLOS->setText(QString::number(nr));
     });

@@ -27,10 +27,16 @@ constexpr long long COR_VERMELHO = 255;
 constexpr long long COR_VERDE_CLARO = 12648384;
 constexpr long long COR_FUNDO = 0x8000000F;  // the labels' own colour
 
-QString texto(const Texto& v) { return v.value_or(QString()); }
+QString texto(const Texto& v)
+{
+    return v.value_or(QString());
+}
 
 // A member into its label, or "" when Null.
-void encher(QLabel* r, const Texto& v) { r->setText(texto(v)); }
+void encher(QLabel* r, const Texto& v)
+{
+    r->setText(texto(v));
+}
 
 // A code with its text: both empty without the code.
 void codigoComTexto(QLabel* codigo, QLabel* textoCodigo, const Texto& c, const Texto& t)
@@ -63,18 +69,31 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS()
         limparRegistro();
         const std::optional<consulta::OsConsulta> lido = consulta::LER_OS_CONSULTA(*nr);
         if (!lido) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+            mensagem(
+                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
         const consulta::OsConsulta& os = *lido;
         const std::pair<QLabel*, const Texto*> membros[] = {
-            {LBLOS, &os.NR_OS},          {LBLRMR, &os.RMR},           {LBLNR_NFE, &os.NR_NFE},
-            {LBLCODPROD, &os.CODPROD},   {LBLCODIGO, &os.CODIGO},     {LBLPARTN, &os.PARTN},
-            {LBLTIPOEQUIPA, &os.EQP},    {LBLNOMEPRODUTO, &os.NOME_PRODUTO}, {LBLPN_CLIENTE, &os.PN_CLIENTE},
-            {LBLCTRLINTERNO, &os.CTRL_INTERNO}, {LBLSERIE, &os.SERIE_PECA}, {LBLSERIAL_CLIENTE, &os.SERIAL_CLIENTE},
-            {LBLDM, &os.DM},             {LBLSITITEM, &os.SIT_ITEM},  {LBLCRS, &os.CRS},
-            {LBLCLIENTE, &os.RAZAO_SOCIAL}, {LBLFUNCIONARIO_RCBTO, &os.USUARIO_OS}, {LBLNRFENTRADA, &os.NRFE},
+            {LBLOS, &os.NR_OS},
+            {LBLRMR, &os.RMR},
+            {LBLNR_NFE, &os.NR_NFE},
+            {LBLCODPROD, &os.CODPROD},
+            {LBLCODIGO, &os.CODIGO},
+            {LBLPARTN, &os.PARTN},
+            {LBLTIPOEQUIPA, &os.EQP},
+            {LBLNOMEPRODUTO, &os.NOME_PRODUTO},
+            {LBLPN_CLIENTE, &os.PN_CLIENTE},
+            {LBLCTRLINTERNO, &os.CTRL_INTERNO},
+            {LBLSERIE, &os.SERIE_PECA},
+            {LBLSERIAL_CLIENTE, &os.SERIAL_CLIENTE},
+            {LBLDM, &os.DM},
+            {LBLSITITEM, &os.SIT_ITEM},
+            {LBLCRS, &os.CRS},
+            {LBLCLIENTE, &os.RAZAO_SOCIAL},
+            {LBLFUNCIONARIO_RCBTO, &os.USUARIO_OS},
+            {LBLNRFENTRADA, &os.NRFE},
             {LBLPNCORRETO, &os.PN_DIVERGE},
         };
         for (const auto& [r, m] : membros) encher(r, *m);
@@ -107,7 +126,8 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS()
             const QDate hoje = plataforma::regras::hoje();
             QString referencia = LBLDATAENTRADA->text();
             if (LBLSPS->text() == QLatin1String(SPS_ENCERRADO))
-                referencia = LBLDT_NFE->text().isEmpty() ? hoje.toString(QStringLiteral("dd/MM/yyyy")) : LBLDT_NFE->text();
+                referencia =
+                    LBLDT_NFE->text().isEmpty() ? hoje.toString(QStringLiteral("dd/MM/yyyy")) : LBLDT_NFE->text();
             LBLDIAS->setText(QString::number(QDate::fromString(referencia, QStringLiteral("dd/MM/yyyy")).daysTo(hoje)));
         }
 
@@ -153,7 +173,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_LABORATORIO()
         services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, *nr);
         trap("K-0088-00854", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this, &nr] {
             ABA_PEDIDO = consulta::CARREGAR_GRIDOSVDA_ARQPEDIDO(*GRIDPEDIDO, *nr) > 0 ? QStringLiteral("S")
-                                                                                       : QStringLiteral("N");
+                                                                                      : QStringLiteral("N");
         });
     });
 }
@@ -165,7 +185,8 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_RESTRICAO()
         if (!nr) return;
         const std::optional<consulta::OsRestricao> lido = consulta::LER_OS_RESTRICAO(*nr);
         if (!lido) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+            mensagem(
+                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
@@ -250,11 +271,11 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_SAIDA()
             LBLNR_FISCAL->setText(saida->NR_FISCAL.value_or(QStringLiteral("0")));
             encher(LBLNR_PROTOCOLO, saida->RMX);
             const std::pair<QLabel*, const QString*> etapas[] = {
-                {LBLFCDTHR_RMXEMISSAO, &saida->ETAPA_RMX},     {LBLFCDTHR_RMXEMBALAGEM, &saida->ETAPA_RPP},
-                {LBLFCDTHR_RMXEMBALAEXP, &saida->ETAPA_EPP},   {LBLFCDTHR_RMXEXPEDICAO, &saida->ETAPA_LDP},
-                {LBLFCDTHR_SEPARANOTA, &saida->ETAPA_SPRNF},   {LBLFCDTHR_NOTAFISCALSAIDA, &saida->ETAPA_ENF},
-                {LBLFCDTHR_REGISTRONF, &saida->ETAPA_RNF},     {LBLFCDTHR_LIBERANF, &saida->ETAPA_LNF},
-                {LBLFCDTHR_CTRLS, &saida->ETAPA_CTRLS},        {LBLFCDTHR_ERM, &saida->ETAPA_ERM},
+                {LBLFCDTHR_RMXEMISSAO, &saida->ETAPA_RMX},   {LBLFCDTHR_RMXEMBALAGEM, &saida->ETAPA_RPP},
+                {LBLFCDTHR_RMXEMBALAEXP, &saida->ETAPA_EPP}, {LBLFCDTHR_RMXEXPEDICAO, &saida->ETAPA_LDP},
+                {LBLFCDTHR_SEPARANOTA, &saida->ETAPA_SPRNF}, {LBLFCDTHR_NOTAFISCALSAIDA, &saida->ETAPA_ENF},
+                {LBLFCDTHR_REGISTRONF, &saida->ETAPA_RNF},   {LBLFCDTHR_LIBERANF, &saida->ETAPA_LNF},
+                {LBLFCDTHR_CTRLS, &saida->ETAPA_CTRLS},      {LBLFCDTHR_ERM, &saida->ETAPA_ERM},
             };
             for (const auto& [r, e] : etapas) r->setText(*e);
             if (saida->NOTA_FISCAL) {

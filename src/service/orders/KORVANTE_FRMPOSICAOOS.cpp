@@ -20,15 +20,13 @@ namespace service {
 namespace {
 
 const services::grade::Coluna COLUNAS_PENDENTE[] = {
-    {"OS", 1000, services::grade::ESQUERDA},
-    {"CTRL INTERNO", 1500, services::grade::ESQUERDA},
-    {"SERIE", 2000, services::grade::ESQUERDA},
-    {"NOTA ENTRADA", 2000, services::grade::ESQUERDA},
+    {"OS", 1000, services::grade::ESQUERDA},           {"CTRL INTERNO", 1500, services::grade::ESQUERDA},
+    {"SERIE", 2000, services::grade::ESQUERDA},        {"NOTA ENTRADA", 2000, services::grade::ESQUERDA},
     {"RAZAO SOCIAL", 5000, services::grade::ESQUERDA},
 };
 
-constexpr int COL_OS = 0, COL_CTRLI = 1, COL_ACAO = 2, COL_SERIE = 3, COL_RAZAO = 4, COL_PARTNUMBER = 5,
-              COL_CODIGO = 7, COL_RMR = 9;
+constexpr int COL_OS = 0, COL_CTRLI = 1, COL_ACAO = 2, COL_SERIE = 3, COL_RAZAO = 4, COL_PARTNUMBER = 5, COL_CODIGO = 7,
+              COL_RMR = 9;
 
 }  // namespace
 
@@ -93,7 +91,8 @@ void KORVANTE_FRMPOSICAOOS::MOSTRAR_OBJETOS()
         FRALAUDO->setEnabled(true);
         const QString modo = LBLPROCESSO->text();
         if (modo == QLatin1String("INICIAR") || modo == QLatin1String("INFORMAR")) marcando_ = false;
-        FRAPENDENTE->setVisible(modo == QLatin1String("SEL") && LBLPSE->text() == QString::number(PSE_POSICAO_RELACIONAR_DEVOLUCAO));
+        FRAPENDENTE->setVisible(modo == QLatin1String("SEL") &&
+                                LBLPSE->text() == QString::number(PSE_POSICAO_RELACIONAR_DEVOLUCAO));
     });
 }
 
@@ -124,7 +123,8 @@ void KORVANTE_FRMPOSICAOOS::GRIDDADOS_Click()
         else if (pse == PSE_POSICAO_EMITIR || sel == QLatin1String("06-ESTORNAR")) {
             if (marcando_) marcarEmissao(linha);
             else abrirParaAcao(pse == PSE_POSICAO_EMITIR ? "INCLUIR" : "ESTORNAR");
-        } else if (pse == PSE_POSICAO_BLOQUEAR || sel == QLatin1String("SOLICITACAO DEVOLUCAO CLIENTE")) abrirParaAcao(nullptr);
+        } else if (pse == PSE_POSICAO_BLOQUEAR || sel == QLatin1String("SOLICITACAO DEVOLUCAO CLIENTE"))
+            abrirParaAcao(nullptr);
         else if (sel == QStringLiteral("ESTORNAR RESTRIÇÃO")) return;
         else if (sel == QStringLiteral("RELACIONAR DEVOLUÇÃO SEM REPARO")) relacionarDevolucao(linha);
         else if (pse == PSE_POSICAO_VER_LAUDO && linha > 0) {
@@ -160,7 +160,8 @@ void KORVANTE_FRMPOSICAOOS::marcarEmissao(int linha)
     }
     BTCONFIRMAR->hide();
     for (G_CONTADOR = 1; G_CONTADOR < GRIDDADOS->Rows(); ++G_CONTADOR)
-        if (GRIDDADOS->TextMatrix(static_cast<int>(G_CONTADOR), COL_ACAO) == QLatin1String("EMITIR")) BTCONFIRMAR->show();
+        if (GRIDDADOS->TextMatrix(static_cast<int>(G_CONTADOR), COL_ACAO) == QLatin1String("EMITIR"))
+            BTCONFIRMAR->show();
 }
 
 void KORVANTE_FRMPOSICAOOS::abrirParaAcao(const char* acao)
@@ -212,7 +213,8 @@ void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDPENDENTE()
         const std::vector<PendenciaFiscal> pendencias =
             PENDENCIAS_FISCAIS(LBLPN_PENDENTE->text(), LBLTIPO_RS_PENDENTE->text(), LBLCMZ->text(), LBLCRS->text());
         if (pendencias.empty()) {
-            mensagem(QStringLiteral("NÃO ENCONTRADO NENHUMA PENDENCIA FISCAL QUE POSSA ASSOCIAR A ESTA UN SEM CONSERTO "));
+            mensagem(
+                QStringLiteral("NÃO ENCONTRADO NENHUMA PENDENCIA FISCAL QUE POSSA ASSOCIAR A ESTA UN SEM CONSERTO "));
             G_VER = QStringLiteral("VER");
             return;
         }
@@ -235,15 +237,16 @@ void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDOS()
         const auto candidatos = CANDIDATOS_POSICAO(pse);
         if (!candidatos) return;
         if (candidatos->empty()) {
-            mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), OK_SOMENTE | EXCLAMACAO,
+                     QStringLiteral("ATENÇÃO"));
             return;
         }
         const QString acao = ACAO_CANDIDATO(pse, CMBSEL->text());
         const bool comRmr = CMBSEL->text() != QStringLiteral("03-RELACIONAR DEVOLUÇÃO DE MATERIAL NÃO REPARADO");
         using C = CandidatoPosicao;
-        const std::pair<int, QString C::*> campos[] = {{COL_OS, &C::NR_OS},         {COL_CTRLI, &C::CTRL_INTERNO},
-                                                       {COL_SERIE, &C::SERIE_PECA}, {COL_RAZAO, &C::RAZAO_SOCIAL},
-                                                       {COL_PARTNUMBER, &C::PARTNUMBER}, {COL_CODIGO, &C::CODIGO}};
+        const std::pair<int, QString C::*> campos[] = {
+            {COL_OS, &C::NR_OS},           {COL_CTRLI, &C::CTRL_INTERNO},    {COL_SERIE, &C::SERIE_PECA},
+            {COL_RAZAO, &C::RAZAO_SOCIAL}, {COL_PARTNUMBER, &C::PARTNUMBER}, {COL_CODIGO, &C::CODIGO}};
         for (const CandidatoPosicao& c : *candidatos) {
             const int l = GRIDDADOS->Rows();
             GRIDDADOS->setRows(l + 1);

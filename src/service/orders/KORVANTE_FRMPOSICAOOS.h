@@ -46,7 +46,8 @@ private:
     void abrirParaAcao(const char* acao);
     void relacionarDevolucao(int linha);
     bool marcando_ = false;
-    bool mostrado_ = false;  // the last record display found its order  // the candidate list of process 322 is loaded: a click marks its units
+    bool mostrado_ = false;  // the last record display found its order  // the candidate list of process 322 is loaded:
+                             // a click marks its units
 };
 
 }  // namespace service

@@ -25,8 +25,8 @@ bool FILTRAR_TECLA_NUMERO(int& KeyAscii, int& CONTADOR_P, ModoNumero modo)
 bool FILTRAR_TECLA_CHAVE_OS(int& KeyAscii, ModoNumero modo)
 {
     if (KeyAscii == 13) return true;
-    const bool passa = KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9') ||
-                       (KeyAscii == 'P' && modo == ModoNumero::CTRLI);
+    const bool passa =
+        KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9') || (KeyAscii == 'P' && modo == ModoNumero::CTRLI);
     if (!passa) KeyAscii = 0;
     return false;
 }
@@ -34,12 +34,17 @@ bool FILTRAR_TECLA_CHAVE_OS(int& KeyAscii, ModoNumero modo)
 void AVISAR_NUMERO_AUSENTE(ModoNumero modo)
 {
     switch (modo) {
-    case ModoNumero::OS: plataforma::ui::mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS")); break;
-    case ModoNumero::CTRLI: plataforma::ui::mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO")); break;
-    case ModoNumero::SERIE:
-        plataforma::ui::mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
-        break;
-    case ModoNumero::OUTRO: break;
+        case ModoNumero::OS:
+            plataforma::ui::mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
+            break;
+        case ModoNumero::CTRLI:
+            plataforma::ui::mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
+            break;
+        case ModoNumero::SERIE:
+            plataforma::ui::mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
+            break;
+        case ModoNumero::OUTRO:
+            break;
     }
 }
 

@@ -30,8 +30,8 @@ enum class ChaveLista { SERIAL_CLIENTE, CONTROLE_INTERNO, SERIE, ORDEM };
 
 struct FiltroLista {
     ChaveLista chave;
-    QString valor;          // the typed text, or the order number
-    bool pendentes = false; // live orders only; else every order that is not cancelled
+    QString valor;           // the typed text, or the order number
+    bool pendentes = false;  // live orders only; else every order that is not cancelled
 };
 
 // Lays GRADE out as the order list and writes one row per order and join combination, numbered

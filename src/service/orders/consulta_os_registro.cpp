@@ -16,9 +16,15 @@ namespace service::consulta {
 
 namespace {
 
-Texto t(const Recordset& rs, const char* coluna) { return lido::texto(rs[QString::fromLatin1(coluna)]); }
+Texto t(const Recordset& rs, const char* coluna)
+{
+    return lido::texto(rs[QString::fromLatin1(coluna)]);
+}
 
-QString hora(const Valor& v) { return v.ehNulo() ? QString() : v.hora().toString(QStringLiteral("HH:mm:ss")); }
+QString hora(const Valor& v)
+{
+    return v.ehNulo() ? QString() : v.hora().toString(QStringLiteral("HH:mm:ss"));
+}
 
 // A step as "name-dd/mm/yyyy - hh:mm:ss", empty without the user's name.
 QString etapa(const Valor& nome, const Valor& data, const Valor& h)
@@ -41,21 +47,40 @@ std::optional<OsConsulta> LER_OS_CONSULTA(long long NR_OS)
     const Recordset rs = CARREGAR_OS_CONSULTA(NR_OS);
     if (rs.eof()) return std::nullopt;
     OsConsulta o;
-    lido::textos(rs, o, {
-        {"NR_OS", &OsConsulta::NR_OS}, {"RMR", &OsConsulta::RMR}, {"NR_NFE", &OsConsulta::NR_NFE},
-        {"CODPROD", &OsConsulta::CODPROD}, {"CODIGO", &OsConsulta::CODIGO}, {"PARTN", &OsConsulta::PARTN},
-        {"EQP", &OsConsulta::EQP}, {"NOME_PRODUTO", &OsConsulta::NOME_PRODUTO},
-        {"PN_CLIENTE", &OsConsulta::PN_CLIENTE}, {"CTRL_INTERNO", &OsConsulta::CTRL_INTERNO},
-        {"SERIE_PECA", &OsConsulta::SERIE_PECA}, {"SERIAL_CLIENTE", &OsConsulta::SERIAL_CLIENTE},
-        {"DM", &OsConsulta::DM}, {"SIT_ITEM", &OsConsulta::SIT_ITEM}, {"CRS", &OsConsulta::CRS},
-        {"RAZAO_SOCIAL", &OsConsulta::RAZAO_SOCIAL}, {"USUARIO_OS", &OsConsulta::USUARIO_OS},
-        {"NRFE", &OsConsulta::NRFE}, {"PN_DIVERGE", &OsConsulta::PN_DIVERGE}, {"cSetor", &OsConsulta::cSetor},
-        {"NOME_SETOR", &OsConsulta::NOME_SETOR}, {"CCSP", &OsConsulta::CCSP}, {"NOME_CCSP", &OsConsulta::NOME_CCSP},
-        {"CS", &OsConsulta::CS}, {"NOME_SERVICO", &OsConsulta::NOME_SERVICO}, {"CMZ", &OsConsulta::CMZ},
-        {"IBM", &OsConsulta::IBM}, {"S_PROD", &OsConsulta::S_PROD}, {"SITPROD", &OsConsulta::SITPROD},
-        {"SIT_OS", &OsConsulta::SIT_OS}, {"SITOS", &OsConsulta::SITOS}, {"SPS", &OsConsulta::SPS},
-        {"STATUS_MERIDANO", &OsConsulta::STATUS_MERIDANO}
-    });
+    lido::textos(rs, o,
+                 {{"NR_OS", &OsConsulta::NR_OS},
+                  {"RMR", &OsConsulta::RMR},
+                  {"NR_NFE", &OsConsulta::NR_NFE},
+                  {"CODPROD", &OsConsulta::CODPROD},
+                  {"CODIGO", &OsConsulta::CODIGO},
+                  {"PARTN", &OsConsulta::PARTN},
+                  {"EQP", &OsConsulta::EQP},
+                  {"NOME_PRODUTO", &OsConsulta::NOME_PRODUTO},
+                  {"PN_CLIENTE", &OsConsulta::PN_CLIENTE},
+                  {"CTRL_INTERNO", &OsConsulta::CTRL_INTERNO},
+                  {"SERIE_PECA", &OsConsulta::SERIE_PECA},
+                  {"SERIAL_CLIENTE", &OsConsulta::SERIAL_CLIENTE},
+                  {"DM", &OsConsulta::DM},
+                  {"SIT_ITEM", &OsConsulta::SIT_ITEM},
+                  {"CRS", &OsConsulta::CRS},
+                  {"RAZAO_SOCIAL", &OsConsulta::RAZAO_SOCIAL},
+                  {"USUARIO_OS", &OsConsulta::USUARIO_OS},
+                  {"NRFE", &OsConsulta::NRFE},
+                  {"PN_DIVERGE", &OsConsulta::PN_DIVERGE},
+                  {"cSetor", &OsConsulta::cSetor},
+                  {"NOME_SETOR", &OsConsulta::NOME_SETOR},
+                  {"CCSP", &OsConsulta::CCSP},
+                  {"NOME_CCSP", &OsConsulta::NOME_CCSP},
+                  {"CS", &OsConsulta::CS},
+                  {"NOME_SERVICO", &OsConsulta::NOME_SERVICO},
+                  {"CMZ", &OsConsulta::CMZ},
+                  {"IBM", &OsConsulta::IBM},
+                  {"S_PROD", &OsConsulta::S_PROD},
+                  {"SITPROD", &OsConsulta::SITPROD},
+                  {"SIT_OS", &OsConsulta::SIT_OS},
+                  {"SITOS", &OsConsulta::SITOS},
+                  {"SPS", &OsConsulta::SPS},
+                  {"STATUS_MERIDANO", &OsConsulta::STATUS_MERIDANO}});
     o.DT_NFE = textoData(rs["DT_NFE"]);
     o.DT_EM = textoData(rs["DT_EM"]);
     o.HR_EM = hora(rs["HR_EM"]);
@@ -65,12 +90,15 @@ std::optional<OsConsulta> LER_OS_CONSULTA(long long NR_OS)
 std::optional<OsLaboratorio> LER_OS_LABORATORIO(long long NR_OS)
 {
     const Recordset rs = CARREGAR_OS_LABORATORIO(NR_OS);
-    std::optional<OsLaboratorio> o = lido::registro<OsLaboratorio>(rs, {
-        {"OBS_DEFAPRESENTADO", &OsLaboratorio::OBS_DEFAPRESENTADO}, {"OBS_CONCLUIR", &OsLaboratorio::OBS_CONCLUIR},
-        {"STS", &OsLaboratorio::STS}, {"NOME_STS", &OsLaboratorio::NOME_STS}, {"CTR", &OsLaboratorio::CTR},
-        {"NOME_CTR", &OsLaboratorio::NOME_CTR}, {"TECNICO", &OsLaboratorio::TECNICO},
-        {"OSVDA", &OsLaboratorio::OSVDA}
-    });
+    std::optional<OsLaboratorio> o =
+        lido::registro<OsLaboratorio>(rs, {{"OBS_DEFAPRESENTADO", &OsLaboratorio::OBS_DEFAPRESENTADO},
+                                           {"OBS_CONCLUIR", &OsLaboratorio::OBS_CONCLUIR},
+                                           {"STS", &OsLaboratorio::STS},
+                                           {"NOME_STS", &OsLaboratorio::NOME_STS},
+                                           {"CTR", &OsLaboratorio::CTR},
+                                           {"NOME_CTR", &OsLaboratorio::NOME_CTR},
+                                           {"TECNICO", &OsLaboratorio::TECNICO},
+                                           {"OSVDA", &OsLaboratorio::OSVDA}});
     if (o) o->TDA = rs["TDA"].textoBruto();
     return o;
 }
@@ -96,26 +124,33 @@ std::optional<OsRestricao> LER_OS_RESTRICAO(long long NR_OS)
     };
     for (const auto& [sufixo, membro, peloCodigo] : passos) o.*membro = passo(sufixo, peloCodigo);
     o.DT_PVEM = textoData(rs["DT_PVEM"]);
-    lido::textos(rs, o, {
-        {"VEM_IBM", &OsRestricao::VEM_IBM}, {"NR_LACRE", &OsRestricao::NR_LACRE}, {"NR_RI", &OsRestricao::NR_RI},
-        {"NR_OCC", &OsRestricao::NR_OCC}, {"OCC", &OsRestricao::OCC}, {"LSTR", &OsRestricao::LSTR},
-        {"CP_IBM", &OsRestricao::CP_IBM}, {"PS_IBM", &OsRestricao::PS_IBM}, {"SPGIBM", &OsRestricao::SPGIBM},
-        {"SI_IBM", &OsRestricao::SI_IBM}
-    });
+    lido::textos(rs, o,
+                 {{"VEM_IBM", &OsRestricao::VEM_IBM},
+                  {"NR_LACRE", &OsRestricao::NR_LACRE},
+                  {"NR_RI", &OsRestricao::NR_RI},
+                  {"NR_OCC", &OsRestricao::NR_OCC},
+                  {"OCC", &OsRestricao::OCC},
+                  {"LSTR", &OsRestricao::LSTR},
+                  {"CP_IBM", &OsRestricao::CP_IBM},
+                  {"PS_IBM", &OsRestricao::PS_IBM},
+                  {"SPGIBM", &OsRestricao::SPGIBM},
+                  {"SI_IBM", &OsRestricao::SI_IBM}});
     return o;
 }
 
 std::optional<OsCtrlepf> LER_OS_CTRLEPF(long long NR_OS)
 {
     const Recordset rs = CARREGAR_OS_CTRLEPF(NR_OS);
-    std::optional<OsCtrlepf> o = lido::registro<OsCtrlepf>(rs, {
-        {"NR_CTRLEPF", &OsCtrlepf::NR_CTRLEPF}, {"IDtCTRLEPF", &OsCtrlepf::IDtCTRLEPF},
-        {"TIPO_CTRLEPF", &OsCtrlepf::TIPO_CTRLEPF}, {"cCSF", &OsCtrlepf::cCSF},
-        {"CONTA_SERFOR", &OsCtrlepf::CONTA_SERFOR}, {"SPS", &OsCtrlepf::SPS}, {"STATUS", &OsCtrlepf::STATUS}
-    });
+    std::optional<OsCtrlepf> o = lido::registro<OsCtrlepf>(rs, {{"NR_CTRLEPF", &OsCtrlepf::NR_CTRLEPF},
+                                                                {"IDtCTRLEPF", &OsCtrlepf::IDtCTRLEPF},
+                                                                {"TIPO_CTRLEPF", &OsCtrlepf::TIPO_CTRLEPF},
+                                                                {"cCSF", &OsCtrlepf::cCSF},
+                                                                {"CONTA_SERFOR", &OsCtrlepf::CONTA_SERFOR},
+                                                                {"SPS", &OsCtrlepf::SPS},
+                                                                {"STATUS", &OsCtrlepf::STATUS}});
     if (o && !(rs["DT_EM"].ehNulo() || rs["HR_EM"].ehNulo() || rs["CUS"].ehNulo()))
-        o->ETAPA = LINHA_ETAPA(rs["USUARIO_CTRLEPF"], rs["DT_EM"], rs["HR_EM"], QStringLiteral(" - "),
-                               QStringLiteral("-"));
+        o->ETAPA =
+            LINHA_ETAPA(rs["USUARIO_CTRLEPF"], rs["DT_EM"], rs["HR_EM"], QStringLiteral(" - "), QStringLiteral("-"));
     return o;
 }
 
@@ -138,14 +173,16 @@ std::optional<OsSaida> LER_OS_SAIDA(long long NR_OS)
     const Recordset rs = CARREGAR_OS_SAIDA(NR_OS);
     if (rs.eof()) return std::nullopt;
     OsSaida o;
-    lido::textos(rs, o, {
-        {"NR_FISCAL", &OsSaida::NR_FISCAL}, {"RMX", &OsSaida::RMX}, {"NR_CTRLS", &OsSaida::NR_CTRLS},
-        {"TIPO_CTRLS", &OsSaida::TIPO_CTRLS}, {"NR_ERM", &OsSaida::NR_ERM}
-    });
+    lido::textos(rs, o,
+                 {{"NR_FISCAL", &OsSaida::NR_FISCAL},
+                  {"RMX", &OsSaida::RMX},
+                  {"NR_CTRLS", &OsSaida::NR_CTRLS},
+                  {"TIPO_CTRLS", &OsSaida::TIPO_CTRLS},
+                  {"NR_ERM", &OsSaida::NR_ERM}});
     const std::pair<const char*, QString OsSaida::*> etapas[] = {
-        {"RMX", &OsSaida::ETAPA_RMX},     {"RPP", &OsSaida::ETAPA_RPP}, {"EPP", &OsSaida::ETAPA_EPP},
-        {"LDP", &OsSaida::ETAPA_LDP},     {"SPRNF", &OsSaida::ETAPA_SPRNF}, {"ENF", &OsSaida::ETAPA_ENF},
-        {"RNF", &OsSaida::ETAPA_RNF},     {"LNF", &OsSaida::ETAPA_LNF}, {"CTRLS", &OsSaida::ETAPA_CTRLS},
+        {"RMX", &OsSaida::ETAPA_RMX}, {"RPP", &OsSaida::ETAPA_RPP},     {"EPP", &OsSaida::ETAPA_EPP},
+        {"LDP", &OsSaida::ETAPA_LDP}, {"SPRNF", &OsSaida::ETAPA_SPRNF}, {"ENF", &OsSaida::ETAPA_ENF},
+        {"RNF", &OsSaida::ETAPA_RNF}, {"LNF", &OsSaida::ETAPA_LNF},     {"CTRLS", &OsSaida::ETAPA_CTRLS},
         {"ERM", &OsSaida::ETAPA_ERM},
     };
     for (const auto& [sufixo, membro] : etapas) o.*membro = etapaDe(rs, sufixo);

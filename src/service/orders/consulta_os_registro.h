@@ -24,7 +24,7 @@ std::optional<OsConsulta> LER_OS_CONSULTA(long long NR_OS);
 
 // The laboratory tab: the service record, its technician and parts sale.
 struct OsLaboratorio {
-    QString TDA;   // the defect kind as stored ("S" fixed, "I" intermittent)
+    QString TDA;  // the defect kind as stored ("S" fixed, "I" intermittent)
     Texto OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NOME_STS, CTR, NOME_CTR, TECNICO, OSVDA;
 };
 std::optional<OsLaboratorio> LER_OS_LABORATORIO(long long NR_OS);
@@ -56,8 +56,8 @@ struct OsSaida {
     Texto NR_FISCAL, RMX, NR_CTRLS, TIPO_CTRLS, NR_ERM;
     QString ETAPA_RMX, ETAPA_RPP, ETAPA_EPP, ETAPA_LDP, ETAPA_SPRNF, ETAPA_ENF, ETAPA_RNF, ETAPA_LNF, ETAPA_CTRLS,
         ETAPA_ERM;
-    Texto NOTA_FISCAL;   // "number - dd/mm/yyyy"; nothing without the exit document
-    QString SAIDA;       // "dd/mm/yyyy - hh:mm:ss", empty without the finishing date
+    Texto NOTA_FISCAL;  // "number - dd/mm/yyyy"; nothing without the exit document
+    QString SAIDA;      // "dd/mm/yyyy - hh:mm:ss", empty without the finishing date
 };
 std::optional<OsSaida> LER_OS_SAIDA(long long NR_OS);
 

@@ -52,22 +52,23 @@ constexpr grade::Coluna COLUNAS_PRODUTO[] = {
 
 std::optional<RmxConsulta> CARREGAR_RMX_CONSULTA(long long RMX)
 {
-    const Recordset rs = lerMeridano(QStringLiteral(
-                   "SELECT A.RMX, A.IDtRMX, A.OBSERVACAO, A.DT_EM, A.HR_EM, A.CUS, A.SPS, C1.nVDA, U.NOME AS USUARIO, "
-                   "F.NR_FISCAL, FL.IDtRS, FL.CRS, FL.cMZ, FN.NR_DF, FN.DT_EM AS DT_DF, T.TIPO_RS, A1.TIPO_RMX, "
-                   "S.STATUS "
-                   "FROM DEREC_RMX A "
-                   "LEFT JOIN DEREC_RMX_COM C1 ON C1.RMX = A.RMX "
-                   "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
-                   "LEFT JOIN FISCAL_ARQLF_ARQSAIDA F ON F.RMX = A.RMX "
-                   "LEFT JOIN FISCAL_ARQLF FL ON FL.NR_FISCAL = F.NR_FISCAL "
-                   "LEFT JOIN fiscal_arqlf_nfe_proprio FN ON FN.NR_FISCAL = F.NR_FISCAL "
-                   "LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = FL.IDtRS "
-                   "LEFT JOIN DEREC_RMX_IDTIPO A1 ON A1.IDtRMX = A.IDtRMX "
-                   "LEFT JOIN ZTR_STATUS S ON S.SPS = A.SPS "
-                   "WHERE A.SIT_REG = 'E' AND A.RMX = ? "
-                   "ORDER BY F.NR_FISCAL, FN.NR_DF, C1.nVDA LIMIT 1"),
-                       {RMX});
+    const Recordset rs = lerMeridano(
+        QStringLiteral(
+            "SELECT A.RMX, A.IDtRMX, A.OBSERVACAO, A.DT_EM, A.HR_EM, A.CUS, A.SPS, C1.nVDA, U.NOME AS USUARIO, "
+            "F.NR_FISCAL, FL.IDtRS, FL.CRS, FL.cMZ, FN.NR_DF, FN.DT_EM AS DT_DF, T.TIPO_RS, A1.TIPO_RMX, "
+            "S.STATUS "
+            "FROM DEREC_RMX A "
+            "LEFT JOIN DEREC_RMX_COM C1 ON C1.RMX = A.RMX "
+            "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
+            "LEFT JOIN FISCAL_ARQLF_ARQSAIDA F ON F.RMX = A.RMX "
+            "LEFT JOIN FISCAL_ARQLF FL ON FL.NR_FISCAL = F.NR_FISCAL "
+            "LEFT JOIN fiscal_arqlf_nfe_proprio FN ON FN.NR_FISCAL = F.NR_FISCAL "
+            "LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = FL.IDtRS "
+            "LEFT JOIN DEREC_RMX_IDTIPO A1 ON A1.IDtRMX = A.IDtRMX "
+            "LEFT JOIN ZTR_STATUS S ON S.SPS = A.SPS "
+            "WHERE A.SIT_REG = 'E' AND A.RMX = ? "
+            "ORDER BY F.NR_FISCAL, FN.NR_DF, C1.nVDA LIMIT 1"),
+        {RMX});
     if (rs.eof()) return std::nullopt;
     return RmxConsulta{rs["RMX"].texto(),
                        rs["NR_FISCAL"].texto(),
@@ -97,27 +98,27 @@ int CARREGAR_GRIDPRODUTO_RMX(ModeloGrade& GRADE, long long RMX)
         grade::disporColunas(GRADE, COLUNAS_PRODUTO, false);
     });
 
-    Recordset rs = lerMeridano(QStringLiteral(
-                           "SELECT A.ITEM, A.SUBITEM, A.NR_NFE, A.DT_NFE, A.OS_ADECLI, A.OS_UTIL, A.OS_SIS, A.CODPROD, "
-                           "A.QTDE, A.QTDE_TRIB, A.SIT_ITEM, A.DT_SPRNF, A.HR_SPRNF, A.CF_SPRNF, A.RE, A.RMD, A.DEVM, "
-                           "A.SPS, A.NR_LACRE, A.QTD_VOL, A.IDpdRMX, A1.NOME_RMD, P.CODIGO, P.NOME_PRODUTO, "
-                           "P1.PN_CLIENTE, S1.CTRL_INTERNO AS CTRLI_UTIL, S1.SERIE_PECA AS SERIE_UTIL, "
-                           "S2.CTRL_INTERNO AS CTRLI_SIS, S2.SERIE_PECA AS SERIE_SIS, "
-                           "S3.CTRL_INTERNO AS CTRLI_ADECLI, S3.SERIE_PECA AS SERIE_ADECLI, R.NOME_RESERVA, "
-                           "D.NOME_DEVM, U.NOME "
-                           "FROM DEREC_RMX_RELDADOS AS A "
-                           "LEFT JOIN osztr_reserva_tipo A1 ON A1.RMD = A.RMD "
-                           "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
-                           "LEFT JOIN SIS_PRODUTO_PNCLIENTE P1 ON P1.CODPROD = A.CODPROD "
-                           "LEFT JOIN OS S1 ON S1.NR_OS = A.OS_UTIL "
-                           "LEFT JOIN OS S2 ON S2.NR_OS = A.OS_SIS "
-                           "LEFT JOIN OS S3 ON S3.NR_OS = A.OS_ADECLI "
-                           "LEFT JOIN osztr_reserva R ON R.RE = A.RE "
-                           "LEFT JOIN osztr_tipodevolucao D ON D.DEVM = A.DEVM "
-                           "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CF_SPRNF "
-                           "WHERE A.RMX = ? AND A.SIT_REG = 'E' "
-                           "ORDER BY A.ITEM, A.IDpdRMX, P1.PN_CLIENTE"),
-                       {RMX});
+    Recordset rs = lerMeridano(
+        QStringLiteral("SELECT A.ITEM, A.SUBITEM, A.NR_NFE, A.DT_NFE, A.OS_ADECLI, A.OS_UTIL, A.OS_SIS, A.CODPROD, "
+                       "A.QTDE, A.QTDE_TRIB, A.SIT_ITEM, A.DT_SPRNF, A.HR_SPRNF, A.CF_SPRNF, A.RE, A.RMD, A.DEVM, "
+                       "A.SPS, A.NR_LACRE, A.QTD_VOL, A.IDpdRMX, A1.NOME_RMD, P.CODIGO, P.NOME_PRODUTO, "
+                       "P1.PN_CLIENTE, S1.CTRL_INTERNO AS CTRLI_UTIL, S1.SERIE_PECA AS SERIE_UTIL, "
+                       "S2.CTRL_INTERNO AS CTRLI_SIS, S2.SERIE_PECA AS SERIE_SIS, "
+                       "S3.CTRL_INTERNO AS CTRLI_ADECLI, S3.SERIE_PECA AS SERIE_ADECLI, R.NOME_RESERVA, "
+                       "D.NOME_DEVM, U.NOME "
+                       "FROM DEREC_RMX_RELDADOS AS A "
+                       "LEFT JOIN osztr_reserva_tipo A1 ON A1.RMD = A.RMD "
+                       "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+                       "LEFT JOIN SIS_PRODUTO_PNCLIENTE P1 ON P1.CODPROD = A.CODPROD "
+                       "LEFT JOIN OS S1 ON S1.NR_OS = A.OS_UTIL "
+                       "LEFT JOIN OS S2 ON S2.NR_OS = A.OS_SIS "
+                       "LEFT JOIN OS S3 ON S3.NR_OS = A.OS_ADECLI "
+                       "LEFT JOIN osztr_reserva R ON R.RE = A.RE "
+                       "LEFT JOIN osztr_tipodevolucao D ON D.DEVM = A.DEVM "
+                       "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CF_SPRNF "
+                       "WHERE A.RMX = ? AND A.SIT_REG = 'E' "
+                       "ORDER BY A.ITEM, A.IDpdRMX, P1.PN_CLIENTE"),
+        {RMX});
     int n = 0;
     for (; !rs.eof(); rs.moveNext()) {
         ++n;
@@ -125,14 +126,31 @@ int CARREGAR_GRIDPRODUTO_RMX(ModeloGrade& GRADE, long long RMX)
         GRADE.setRow(n);
         const auto c = [&rs](const char* campo) { return rs[campo].texto(); };
         const QString celulas[] = {
-            c("QTDE"), c("PN_CLIENTE"), c("NOME_PRODUTO"), c("CODIGO"), c("OS_UTIL"), c("CTRLI_UTIL"),
+            c("QTDE"),
+            c("PN_CLIENTE"),
+            c("NOME_PRODUTO"),
+            c("CODIGO"),
+            c("OS_UTIL"),
+            c("CTRLI_UTIL"),
             c("SERIE_UTIL"),
             rs["SPS"].ehNulo() || rs["SPS"].inteiro() != 511 ? QStringLiteral("AGUARDA SEPARAR")
-                                                              : QStringLiteral("SEPARADO/CONFERIDO"),
-            c("OS_ADECLI"), c("CTRLI_ADECLI"), c("SERIE_ADECLI"), c("OS_SIS"), c("CTRLI_SIS"), c("SERIE_SIS"),
-            c("NOME"), grade::texto(rs["DT_SPRNF"], grade::Forma::DATA), c("HR_SPRNF"),
-            codigoNome(rs["RE"], rs["NOME_RESERVA"]), codigoNome(rs["RMD"], rs["NOME_RMD"]), c("CODPROD"),
-            c("NR_LACRE"), codigoNome(rs["DEVM"], rs["NOME_DEVM"]), c("QTD_VOL"), c("IDpdRMX"),
+                                                             : QStringLiteral("SEPARADO/CONFERIDO"),
+            c("OS_ADECLI"),
+            c("CTRLI_ADECLI"),
+            c("SERIE_ADECLI"),
+            c("OS_SIS"),
+            c("CTRLI_SIS"),
+            c("SERIE_SIS"),
+            c("NOME"),
+            grade::texto(rs["DT_SPRNF"], grade::Forma::DATA),
+            c("HR_SPRNF"),
+            codigoNome(rs["RE"], rs["NOME_RESERVA"]),
+            codigoNome(rs["RMD"], rs["NOME_RMD"]),
+            c("CODPROD"),
+            c("NR_LACRE"),
+            codigoNome(rs["DEVM"], rs["NOME_DEVM"]),
+            c("QTD_VOL"),
+            c("IDpdRMX"),
         };
         for (int k = 0; k < static_cast<int>(std::size(celulas)); ++k) GRADE.setTextMatrix(n, k, celulas[k]);
     }

@@ -16,7 +16,7 @@ namespace service::consulta {
 // and the status text only when their codes are there.
 struct RmxConsulta {
     QString RMX, NR_FISCAL, IDtRMX, TIPO_RMX, IDtRS, TIPO_RS, CRS, cMZ, SPS, STATUS;
-    QString NOTA_FISCAL;   // as TEXTO_NOTA_FISCAL_RMX gives it
+    QString NOTA_FISCAL;  // as TEXTO_NOTA_FISCAL_RMX gives it
 };
 // The live protocol RMX (where a join gives several rows, the lowest fiscal document, NF-e and
 // sale come first); nothing when there is none.

@@ -50,7 +50,7 @@ Valor codigo(const QString& texto)
 // One column of an update: its assignment and, when it takes a value, the value.
 struct Atribuicao {
     QString coluna;
-    std::optional<Valor> valor;   // nothing: the assignment is written as it stands ("StDEV = NULL")
+    std::optional<Valor> valor;  // nothing: the assignment is written as it stands ("StDEV = NULL")
 };
 
 // A code column set from a label; left out when the label is empty.
@@ -116,7 +116,8 @@ void gravarPosicao(long long NR_OS, const ProximoEstado& p, bool limparDevolucao
 void cancelarSuporte(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("UPDATE OS_ARQUIVO_POSICAO_STEC SET SPS = 900, SIT_REG = 'X' WHERE NR_OS = ? AND SIT_REG = 'E'");
+    G_SQL =
+        QStringLiteral("UPDATE OS_ARQUIVO_POSICAO_STEC SET SPS = 900, SIT_REG = 'X' WHERE NR_OS = ? AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {NR_OS});
 }
 
@@ -148,17 +149,24 @@ bool EH_REIMPRESSAO(const QString& SEL)
 QString PERGUNTA_ESTORNO(long long PSE)
 {
     switch (PSE) {
-    case 9600: return QStringLiteral("CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ");
-    case 9601:
-        return QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DO LAUDO TECNICO  DO SUPERVISOR TECNICO, DA ORDEM DE "
-                              "SERVIÇO NR >>>>> ");
-    case 9602:
-        return QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE GARANTIA DO SUPERVISOR TECNICO, DA ORDEM DE SERVIÇO "
-                              "NR >>>>> ");
-    case 9603: return QStringLiteral("CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO , DA ORDEM DE SERVIÇO NR >>>>> ");
-    case 9606: return QStringLiteral("CONFIRMA O ESTORNO DA TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ");
-    case 9607: return QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ");
-    default: return {};
+        case 9600:
+            return QStringLiteral("CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ");
+        case 9601:
+            return QStringLiteral(
+                "CONFIRMA O ESTORNO DA POSIÇÃO DO LAUDO TECNICO  DO SUPERVISOR TECNICO, DA ORDEM DE "
+                "SERVIÇO NR >>>>> ");
+        case 9602:
+            return QStringLiteral(
+                "CONFIRMA O ESTORNO DA POSIÇÃO DE GARANTIA DO SUPERVISOR TECNICO, DA ORDEM DE SERVIÇO "
+                "NR >>>>> ");
+        case 9603:
+            return QStringLiteral("CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO , DA ORDEM DE SERVIÇO NR >>>>> ");
+        case 9606:
+            return QStringLiteral("CONFIRMA O ESTORNO DA TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ");
+        case 9607:
+            return QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ");
+        default:
+            return {};
     }
 }
 
@@ -168,8 +176,9 @@ QString PERGUNTA_ESTORNO(long long PSE)
 std::vector<MotivoEstorno> LISTAR_MOTIVOS_ESTORNO(long long PSE)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT STATUS, CES FROM ZTR_ESTORNO WHERE PSE = ? AND SIT_REG = 'E' AND STATUS IS NOT NULL "
-                           "ORDER BY STATUS, CES");
+    G_SQL = QStringLiteral(
+        "SELECT STATUS, CES FROM ZTR_ESTORNO WHERE PSE = ? AND SIT_REG = 'E' AND STATUS IS NOT NULL "
+        "ORDER BY STATUS, CES");
     std::vector<MotivoEstorno> motivos;
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PSE}); !rs.eof(); rs.moveNext())
         motivos.push_back({rs["STATUS"].texto(), rs["CES"].ehNulo() ? 0 : rs["CES"].inteiro()});
@@ -319,16 +328,33 @@ std::optional<OsPosicao> CARREGAR_OS_POSICAO(long long NR_OS)
     if (rs.eof()) return std::nullopt;
     OsPosicao o;
     const std::pair<QString OsPosicao::*, const char*> colunas[] = {
-        {&OsPosicao::NR_OS, "NR_OS"}, {&OsPosicao::RMR, "RMR"}, {&OsPosicao::NR_DF, "NR_DF"},
-        {&OsPosicao::CODIGO, "CODIGO"}, {&OsPosicao::PARTN, "PARTN"}, {&OsPosicao::NOME_PRODUTO, "NOME_PRODUTO"},
-        {&OsPosicao::NOME_SETOR, "NOME_SETOR"}, {&OsPosicao::CTRL_INTERNO, "CTRL_INTERNO"},
-        {&OsPosicao::SERIE_PECA, "SERIE_PECA"}, {&OsPosicao::CCSP, "CCSP"}, {&OsPosicao::NOME_CCSP, "NOME_CCSP"},
-        {&OsPosicao::CS, "CS"}, {&OsPosicao::NOME_SERVICO, "NOME_SERVICO"}, {&OsPosicao::DM, "DM"},
-        {&OsPosicao::SIT_ITEM, "SIT_ITEM"}, {&OsPosicao::RAZAO_SOCIAL, "RAZAO_SOCIAL"},
-        {&OsPosicao::USUARIO, "USUARIO"}, {&OsPosicao::S_PROD, "S_PROD"}, {&OsPosicao::SITPROD, "SITPROD"},
-        {&OsPosicao::SIT_OS, "SIT_OS"}, {&OsPosicao::SITOS, "SITOS"}, {&OsPosicao::SPS, "SPS"},
-        {&OsPosicao::STATUS, "STATUS"}, {&OsPosicao::NRFE, "NRFE"}, {&OsPosicao::TIPO_CTRLEPF, "TIPO_CTRLEPF"},
-        {&OsPosicao::PN_CLIENTE, "PN_CLIENTE"}, {&OsPosicao::SERIAL_CLIENTE, "SERIAL_CLIENTE"},
+        {&OsPosicao::NR_OS, "NR_OS"},
+        {&OsPosicao::RMR, "RMR"},
+        {&OsPosicao::NR_DF, "NR_DF"},
+        {&OsPosicao::CODIGO, "CODIGO"},
+        {&OsPosicao::PARTN, "PARTN"},
+        {&OsPosicao::NOME_PRODUTO, "NOME_PRODUTO"},
+        {&OsPosicao::NOME_SETOR, "NOME_SETOR"},
+        {&OsPosicao::CTRL_INTERNO, "CTRL_INTERNO"},
+        {&OsPosicao::SERIE_PECA, "SERIE_PECA"},
+        {&OsPosicao::CCSP, "CCSP"},
+        {&OsPosicao::NOME_CCSP, "NOME_CCSP"},
+        {&OsPosicao::CS, "CS"},
+        {&OsPosicao::NOME_SERVICO, "NOME_SERVICO"},
+        {&OsPosicao::DM, "DM"},
+        {&OsPosicao::SIT_ITEM, "SIT_ITEM"},
+        {&OsPosicao::RAZAO_SOCIAL, "RAZAO_SOCIAL"},
+        {&OsPosicao::USUARIO, "USUARIO"},
+        {&OsPosicao::S_PROD, "S_PROD"},
+        {&OsPosicao::SITPROD, "SITPROD"},
+        {&OsPosicao::SIT_OS, "SIT_OS"},
+        {&OsPosicao::SITOS, "SITOS"},
+        {&OsPosicao::SPS, "SPS"},
+        {&OsPosicao::STATUS, "STATUS"},
+        {&OsPosicao::NRFE, "NRFE"},
+        {&OsPosicao::TIPO_CTRLEPF, "TIPO_CTRLEPF"},
+        {&OsPosicao::PN_CLIENTE, "PN_CLIENTE"},
+        {&OsPosicao::SERIAL_CLIENTE, "SERIAL_CLIENTE"},
         {&OsPosicao::PN_DIVERGE, "PN_DIVERGE"},
     };
     for (const auto& [m, c] : colunas) o.*m = rs[QLatin1String(c)].texto();
@@ -348,12 +374,22 @@ std::optional<CtrlepfOs> CARREGAR_CTRLEPF(long long NR_OS)
     if (rs.eof()) return std::nullopt;
     CtrlepfOs c;
     const std::pair<QString CtrlepfOs::*, const char*> colunas[] = {
-        {&CtrlepfOs::NR_CTRLEPF, "NR_CTRLEPF"}, {&CtrlepfOs::IDtCTRLEPF, "IDtCTRLEPF"},
-        {&CtrlepfOs::TIPO_CTRLEPF, "TIPO_CTRLEPF"}, {&CtrlepfOs::CONTA_SERFOR, "CONTA_SERFOR"},
-        {&CtrlepfOs::STATUS, "STATUS"}, {&CtrlepfOs::NR_ENVIO, "NR_ENVIO"}, {&CtrlepfOs::FORNECEDOR, "FORNECEDOR"},
-        {&CtrlepfOs::NR_RMT, "NR_RMT"}, {&CtrlepfOs::RMX, "RMX"}, {&CtrlepfOs::NR_FISCAL, "NR_FISCAL"},
-        {&CtrlepfOs::NR_CTRLS, "NR_CTRLS"}, {&CtrlepfOs::TIPO_CTRLS, "TIPO_CTRLS"}, {&CtrlepfOs::NR_ERM, "NR_ERM"},
-        {&CtrlepfOs::sREP, "sREP"}, {&CtrlepfOs::POSICAO_REPARO, "POSICAO_REPARO"}, {&CtrlepfOs::RMR, "RMR"},
+        {&CtrlepfOs::NR_CTRLEPF, "NR_CTRLEPF"},
+        {&CtrlepfOs::IDtCTRLEPF, "IDtCTRLEPF"},
+        {&CtrlepfOs::TIPO_CTRLEPF, "TIPO_CTRLEPF"},
+        {&CtrlepfOs::CONTA_SERFOR, "CONTA_SERFOR"},
+        {&CtrlepfOs::STATUS, "STATUS"},
+        {&CtrlepfOs::NR_ENVIO, "NR_ENVIO"},
+        {&CtrlepfOs::FORNECEDOR, "FORNECEDOR"},
+        {&CtrlepfOs::NR_RMT, "NR_RMT"},
+        {&CtrlepfOs::RMX, "RMX"},
+        {&CtrlepfOs::NR_FISCAL, "NR_FISCAL"},
+        {&CtrlepfOs::NR_CTRLS, "NR_CTRLS"},
+        {&CtrlepfOs::TIPO_CTRLS, "TIPO_CTRLS"},
+        {&CtrlepfOs::NR_ERM, "NR_ERM"},
+        {&CtrlepfOs::sREP, "sREP"},
+        {&CtrlepfOs::POSICAO_REPARO, "POSICAO_REPARO"},
+        {&CtrlepfOs::RMR, "RMR"},
     };
     for (const auto& [m, col] : colunas) c.*m = rs[QLatin1String(col)].texto();
     c.temTipo = !rs["IDtCTRLEPF"].ehNulo();
@@ -388,35 +424,38 @@ ProximoEstado ATUALIZAR_STATUS_MERIDANO(long long PSE, const EstadoEstorno& e)
         p.SIT_ITEM_NEW = QStringLiteral("OK");
     };
     switch (PSE) {
-    case 9600:
-    case 9606:
-        // the status is decided by the account as loaded, before the account changes
-        p.SPS_NEW = e.CCSP == QLatin1String("13") ? QStringLiteral("200") : QStringLiteral("201");
-        situacoes("3", "5");
-        if (e.CS == QLatin1String("1")) p.CCSP = QStringLiteral("19");
-        else if (e.CS == QLatin1String("10")) p.CCSP = QStringLiteral("16");
-        break;
-    case 9601:
-        p.SPS_NEW = QStringLiteral("250");
-        situacoes("17", "16");
-        p.CCSP = QStringLiteral("19");
-        break;
-    case 9602:
-        p.SPS_NEW = QStringLiteral("262");
-        situacoes("17", "16");
-        p.CCSP = QStringLiteral("16");
-        break;
-    case 9603: p.SPS_NEW = QStringLiteral("200"); break;
-    case 9607:
-        if (um(e.sREP, {"2", "7"})) p.SPS_NEW = QStringLiteral("251");
-        else if (e.sREP == QLatin1String("5")) p.SPS_NEW = QStringLiteral("252");
-        else if (e.sREP == QLatin1String("9")) p.SPS_NEW = QStringLiteral("253");
-        else if (e.sREP == QLatin1String("10")) p.SPS_NEW = QStringLiteral("254");
-        situacoes("17", "16");
-        if (um(e.CCSP, {"519", "19"})) p.CCSP = QStringLiteral("19");
-        else if (um(e.CCSP, {"516", "416", "316", "16"})) p.CCSP = QStringLiteral("16");
-        break;
-    default: break;
+        case 9600:
+        case 9606:
+            // the status is decided by the account as loaded, before the account changes
+            p.SPS_NEW = e.CCSP == QLatin1String("13") ? QStringLiteral("200") : QStringLiteral("201");
+            situacoes("3", "5");
+            if (e.CS == QLatin1String("1")) p.CCSP = QStringLiteral("19");
+            else if (e.CS == QLatin1String("10")) p.CCSP = QStringLiteral("16");
+            break;
+        case 9601:
+            p.SPS_NEW = QStringLiteral("250");
+            situacoes("17", "16");
+            p.CCSP = QStringLiteral("19");
+            break;
+        case 9602:
+            p.SPS_NEW = QStringLiteral("262");
+            situacoes("17", "16");
+            p.CCSP = QStringLiteral("16");
+            break;
+        case 9603:
+            p.SPS_NEW = QStringLiteral("200");
+            break;
+        case 9607:
+            if (um(e.sREP, {"2", "7"})) p.SPS_NEW = QStringLiteral("251");
+            else if (e.sREP == QLatin1String("5")) p.SPS_NEW = QStringLiteral("252");
+            else if (e.sREP == QLatin1String("9")) p.SPS_NEW = QStringLiteral("253");
+            else if (e.sREP == QLatin1String("10")) p.SPS_NEW = QStringLiteral("254");
+            situacoes("17", "16");
+            if (um(e.CCSP, {"519", "19"})) p.CCSP = QStringLiteral("19");
+            else if (um(e.CCSP, {"516", "416", "316", "16"})) p.CCSP = QStringLiteral("16");
+            break;
+        default:
+            break;
     }
     return p;
 }
@@ -438,8 +477,8 @@ void voltarAoFluxo(long long NR_OS, const QString& SPS_NEW)
     p.SPS = SPS_NEW;
     p.SPS_NEW = SPS_NEW;
     p.CFS = QStringLiteral("395");
-    const QString texto =
-        core::BUSCAR_TEXTO_POR_CODIGO(SPS_NEW, QStringLiteral("ZTR_STATUS"), QStringLiteral("SPS"), QStringLiteral("STATUS"));
+    const QString texto = core::BUSCAR_TEXTO_POR_CODIGO(SPS_NEW, QStringLiteral("ZTR_STATUS"), QStringLiteral("SPS"),
+                                                        QStringLiteral("STATUS"));
     if (texto != core::NAO_OBTIDO_STR && texto != core::VERIFICAR_CAMPO_NULO) {
         p.COMENTARIO_NOVO = texto;
         p.COMENTARIO = ComentarioFluxo{texto};

@@ -20,9 +20,9 @@ namespace service::manutencao {
 
 // The six reversals (each with its question and writer) and the two processes that only
 // resolve the typed number through the gate.
-bool EH_ESTORNO(long long PSE);               // 9600-9603, 9606, 9607
-bool RESOLVE_ORDEM(long long PSE);            // the reversals, 9604 and 9605
-bool MOSTRA_CTRLEPF(long long PSE);           // 9600, 9602, 9603, 9606, 9607
+bool EH_ESTORNO(long long PSE);      // 9600-9603, 9606, 9607
+bool RESOLVE_ORDEM(long long PSE);   // the reversals, 9604 and 9605
+bool MOSTRA_CTRLEPF(long long PSE);  // 9600, 9602, 9603, 9606, 9607
 // The reprint processes of the list (their button is offered, it prints nothing).
 bool EH_REIMPRESSAO(const QString& SEL);
 // The first part of the question asked before the reversal of PSE ("" for no reversal).
@@ -31,8 +31,8 @@ QString PERGUNTA_ESTORNO(long long PSE);
 // --- the reasons
 
 struct MotivoEstorno {
-    QString STATUS;   // the text the list shows
-    long long CES;    // its code
+    QString STATUS;  // the text the list shows
+    long long CES;   // its code
 };
 // The live reasons of process PSE, in the order of their texts (Null texts left out).
 std::vector<MotivoEstorno> LISTAR_MOTIVOS_ESTORNO(long long PSE);
@@ -48,13 +48,13 @@ std::optional<long long> BUSCAR_RESTRICAO_ATIVA(long long NR_OS);
 // The live order NR_OS as the maintenance screen shows it: every text as read ("" for Null), the
 // dates as "dd/mm/yyyy" and the time as "HH:mm:ss".
 struct OsPosicao {
-    QString NR_OS, RMR, NR_DF, CODIGO, PARTN, NOME_PRODUTO, NOME_SETOR, CTRL_INTERNO, SERIE_PECA, CCSP,
-        NOME_CCSP, CS, NOME_SERVICO, DM, SIT_ITEM, RAZAO_SOCIAL, USUARIO, S_PROD, SITPROD, SIT_OS, SITOS, SPS,
-        STATUS, NRFE, TIPO_CTRLEPF, PN_CLIENTE, SERIAL_CLIENTE, PN_DIVERGE;
+    QString NR_OS, RMR, NR_DF, CODIGO, PARTN, NOME_PRODUTO, NOME_SETOR, CTRL_INTERNO, SERIE_PECA, CCSP, NOME_CCSP, CS,
+        NOME_SERVICO, DM, SIT_ITEM, RAZAO_SOCIAL, USUARIO, S_PROD, SITPROD, SIT_OS, SITOS, SPS, STATUS, NRFE,
+        TIPO_CTRLEPF, PN_CLIENTE, SERIAL_CLIENTE, PN_DIVERGE;
     QString DT_DF, DT_EM, HR_EM;
-    QString NR_CTRLEPF, IDtCTRLEPF;   // "0" when the order has no external-repair record
-    std::optional<long long> CMZ;     // the return note's charge flag (1: charged)
-    std::optional<QDate> ENTRADA;     // the entry date
+    QString NR_CTRLEPF, IDtCTRLEPF;  // "0" when the order has no external-repair record
+    std::optional<long long> CMZ;    // the return note's charge flag (1: charged)
+    std::optional<QDate> ENTRADA;    // the entry date
 };
 // The live order NR_OS (SIT_REG 'E') with its ticket, position and texts, entry document and
 // customer, account and service, product, sector, part numbers, receiving user, external-repair
@@ -65,13 +65,13 @@ std::optional<OsPosicao> CARREGAR_OS_POSICAO(long long NR_OS);
 // The external-repair record of an order as the maintenance screen shows it: every text as read
 // ("" for Null); a step is "name - date - time" (empty when the step has not been recorded).
 struct CtrlepfOs {
-    QString NR_CTRLEPF, IDtCTRLEPF, TIPO_CTRLEPF, CONTA_SERFOR, STATUS, NR_ENVIO, FORNECEDOR, NR_RMT, RMX,
-        NR_FISCAL, NR_CTRLS, TIPO_CTRLS, NR_ERM, sREP, POSICAO_REPARO, RMR;
-    bool temTipo = false;   // the record names its type (IDtCTRLEPF not Null)
-    QString ETAPA_CTRLEPF, ETAPA_ENVIO, ETAPA_RMT;            // "name - date-time" with its user code
+    QString NR_CTRLEPF, IDtCTRLEPF, TIPO_CTRLEPF, CONTA_SERFOR, STATUS, NR_ENVIO, FORNECEDOR, NR_RMT, RMX, NR_FISCAL,
+        NR_CTRLS, TIPO_CTRLS, NR_ERM, sREP, POSICAO_REPARO, RMR;
+    bool temTipo = false;                           // the record names its type (IDtCTRLEPF not Null)
+    QString ETAPA_CTRLEPF, ETAPA_ENVIO, ETAPA_RMT;  // "name - date-time" with its user code
     QString ETAPA_RMX, ETAPA_RPP, ETAPA_EPP, ETAPA_NFE, ETAPA_RNF, ETAPA_LNF, ETAPA_CTRLS, ETAPA_ERM;
-    QString NOTA_REMESSA, NOTA_RETORNO;   // "number - dd/mm/yyyy", the number alone without a date
-    QString SAIDA;                        // "dd/mm/yyyy - HH:mm:ss" of the protocol's end
+    QString NOTA_REMESSA, NOTA_RETORNO;  // "number - dd/mm/yyyy", the number alone without a date
+    QString SAIDA;                       // "dd/mm/yyyy - HH:mm:ss" of the protocol's end
 };
 // The external-repair record of order NR_OS that is not cancelled, with its type, supplier
 // account, repair position, status text, dispatch batch, remittance with supplier, shipment
@@ -102,9 +102,9 @@ bool CONFIRMAR_PASSO(long long PSE, const QString& TIPO_CHAVE, long long NR_OS);
 // leaves out a column whose value is empty; a removal takes every row of the order. A writer that
 // gives the order a status puts its workflow rows back in that status's queue, as the step
 // forward to it would.
-void ESTORNAR_POSICAO_OS_STECNICO(long long NR_OS, const ProximoEstado& p);   // 9600, 9601, 9602
-void ESTORNAR_POSICAO_GARANTIA(long long NR_OS, const ProximoEstado& p);      // 9607
-void ESTORNAR_TERCERIZACAO(long long NR_OS, const ProximoEstado& p);          // 9606
-void ESTORNAR_ORCA_TECNICO(long long NR_OS, const ProximoEstado& p);          // 9603
+void ESTORNAR_POSICAO_OS_STECNICO(long long NR_OS, const ProximoEstado& p);  // 9600, 9601, 9602
+void ESTORNAR_POSICAO_GARANTIA(long long NR_OS, const ProximoEstado& p);     // 9607
+void ESTORNAR_TERCERIZACAO(long long NR_OS, const ProximoEstado& p);         // 9606
+void ESTORNAR_ORCA_TECNICO(long long NR_OS, const ProximoEstado& p);         // 9603
 
 }  // namespace service::manutencao

@@ -21,32 +21,35 @@ const QString NOME_CLIENTE = QStringLiteral(
 std::optional<std::vector<CandidatoPosicao>> CANDIDATOS_POSICAO(long long PSE)
 {
     switch (PSE) {
-    case 324:
-        G_SQL = QStringLiteral(
-                    "SELECT C.NR_OS, C.CTRL_INTERNO, C.SERIE_PECA, C.SE, C.PN_CLIENTE AS PARTNUMBER, C.SIT_ITEM, C.CRS, "
-                    "%1 AS RAZAO_SOCIAL, NULL AS CODIGO, NULL AS RMR FROM os_disponivel C "
-                    "WHERE C.DM = 'N' AND C.SIT_OS = 'P' AND C.SE = 'P' ORDER BY C.NR_OS")
-                    .arg(NOME_CLIENTE.arg(QStringLiteral("C.CRS")));
-        break;
-    case 322:
-        G_SQL = QStringLiteral(
-                    "SELECT A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, A.CODIGO, A.SIT_ITEM, F1.RMR, F.CRS, F.IDtRS, "
-                    "%1 AS RAZAO_SOCIAL, NULL AS PARTNUMBER FROM OS A "
-                    "LEFT JOIN fiscal_arqlf_arqentrada F1 ON F1.RMR = A.RMR "
-                    "LEFT JOIN fiscal_arqlf F ON F.NR_FISCAL = F1.NR_FISCAL "
-                    "WHERE A.SIT_REG = 'E' AND A.SIT_ITEM = 'OK' ORDER BY A.NR_OS")
-                    .arg(NOME_CLIENTE.arg(QStringLiteral("F.CRS")));
-        break;
-    case 323:
-    case 326:
-        G_SQL = QStringLiteral(
+        case 324:
+            G_SQL = QStringLiteral(
+                        "SELECT C.NR_OS, C.CTRL_INTERNO, C.SERIE_PECA, C.SE, C.PN_CLIENTE AS PARTNUMBER, C.SIT_ITEM, "
+                        "C.CRS, "
+                        "%1 AS RAZAO_SOCIAL, NULL AS CODIGO, NULL AS RMR FROM os_disponivel C "
+                        "WHERE C.DM = 'N' AND C.SIT_OS = 'P' AND C.SE = 'P' ORDER BY C.NR_OS")
+                        .arg(NOME_CLIENTE.arg(QStringLiteral("C.CRS")));
+            break;
+        case 322:
+            G_SQL = QStringLiteral(
+                        "SELECT A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, A.CODIGO, A.SIT_ITEM, F1.RMR, F.CRS, F.IDtRS, "
+                        "%1 AS RAZAO_SOCIAL, NULL AS PARTNUMBER FROM OS A "
+                        "LEFT JOIN fiscal_arqlf_arqentrada F1 ON F1.RMR = A.RMR "
+                        "LEFT JOIN fiscal_arqlf F ON F.NR_FISCAL = F1.NR_FISCAL "
+                        "WHERE A.SIT_REG = 'E' AND A.SIT_ITEM = 'OK' ORDER BY A.NR_OS")
+                        .arg(NOME_CLIENTE.arg(QStringLiteral("F.CRS")));
+            break;
+        case 323:
+        case 326:
+            G_SQL =
+                QStringLiteral(
                     "SELECT C.NR_OS, C.CTRL_INTERNO, C.SERIE_PECA, C.SE, C.PARTNUMBER, C.CODIGO, C.SIT_ITEM, C.SPS, "
                     "C.CRS, (SELECT R.RAZAO_SOCIAL FROM cliente R WHERE R.CRS = C.CRS LIMIT 1) AS RAZAO_SOCIAL, "
                     "NULL AS RMR FROM OS C WHERE %1 ORDER BY C.NR_OS")
                     .arg(PSE == 323 ? QStringLiteral("C.SIT_ITEM = 'OK' AND C.SIT_OS <> 'F'")
                                     : QStringLiteral("C.LTEC = 'P'"));
-        break;
-    default: return std::nullopt;
+            break;
+        default:
+            return std::nullopt;
     }
     core::ConexaoDoEscopo conexao(MERIDANO);
     std::vector<CandidatoPosicao> candidatos;
@@ -80,14 +83,16 @@ std::optional<ClienteOs> CLIENTE_DA_OS(long long NR_OS)
     return ClienteOs{rs["CRS"].texto(), rs["CMZ"].texto(), rs["TIPO_RS"].texto()};
 }
 
-std::vector<PendenciaFiscal> PENDENCIAS_FISCAIS(const QString& PN_CLIENTE, const QString& TIPO_RS, const QString& CMZ, const QString& CRS)
+std::vector<PendenciaFiscal> PENDENCIAS_FISCAIS(const QString& PN_CLIENTE, const QString& TIPO_RS, const QString& CMZ,
+                                                const QString& CRS)
 {
     const bool matriz = TIPO_RS == QLatin1String("MATRIZ") || TIPO_RS == QLatin1String("FILIAL");
     const QString& parte = matriz ? CMZ : CRS;
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT NR_OS, CTRL_INTERNO, SERIE_PECA, NR_NFE, DT_NFE FROM fiscal_lfrelretorno "
-                           "WHERE PN_CLIENTE = ? AND %1 = ? AND TIPO_RS = 'CLIENTE' AND SIT_FAT = 'E' AND DM = 'N' "
-                           "AND SIT_ITEM = 'OK' AND CS = 1 ORDER BY NR_OS")
+    G_SQL = QStringLiteral(
+                "SELECT NR_OS, CTRL_INTERNO, SERIE_PECA, NR_NFE, DT_NFE FROM fiscal_lfrelretorno "
+                "WHERE PN_CLIENTE = ? AND %1 = ? AND TIPO_RS = 'CLIENTE' AND SIT_FAT = 'E' AND DM = 'N' "
+                "AND SIT_ITEM = 'OK' AND CS = 1 ORDER BY NR_OS")
                 .arg(matriz ? QStringLiteral("CMZ") : QStringLiteral("CRS"));
     // an empty code binds Null, which matches no row
     std::vector<PendenciaFiscal> pendencias;

@@ -21,7 +21,7 @@ namespace service {
 // customer), PARTNUMBER (the customer part number where the list has one), CODIGO and RMR (322
 // only); nothing for any other process. Opens and closes the shared connection.
 struct CandidatoPosicao {
-    QString NR_OS, CTRL_INTERNO, SERIE_PECA, RAZAO_SOCIAL, PARTNUMBER, CODIGO, RMR;   // "" for Null
+    QString NR_OS, CTRL_INTERNO, SERIE_PECA, RAZAO_SOCIAL, PARTNUMBER, CODIGO, RMR;  // "" for Null
 };
 std::optional<std::vector<CandidatoPosicao>> CANDIDATOS_POSICAO(long long PSE);
 
@@ -42,7 +42,7 @@ std::optional<ClienteOs> CLIENTE_DA_OS(long long NR_OS);
 // by order number.
 struct PendenciaFiscal {
     QString NR_OS, CTRL_INTERNO, SERIE_PECA;
-    QString NOTA;   // "number - date" of the entry note
+    QString NOTA;  // "number - date" of the entry note
 };
 std::vector<PendenciaFiscal> PENDENCIAS_FISCAIS(const QString& PN_CLIENTE, const QString& TIPO_RS, const QString& CMZ,
                                                 const QString& CRS);

@@ -78,10 +78,10 @@ QString valor(const Valor& v)
 
 KORVANTE_FRMACESSO_DESCARTE::KORVANTE_FRMACESSO_DESCARTE()
     : TelaItensStp(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), QStringLiteral("ACESSO DESCARTE"),
-                      {QStringLiteral("Pesquisar"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)"),
-                       QStringLiteral("STP"), QStringLiteral("OS"), QStringLiteral("Tab 5"), QStringLiteral("Tab 6"),
-                       QStringLiteral("Tab 7"), QStringLiteral("Tab 8")},
-                      CFS_ACESSO_DESCARTE, PSE_ACESSO_DESCARTE)
+                   {QStringLiteral("Pesquisar"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)"),
+                    QStringLiteral("STP"), QStringLiteral("OS"), QStringLiteral("Tab 5"), QStringLiteral("Tab 6"),
+                    QStringLiteral("Tab 7"), QStringLiteral("Tab 8")},
+                   CFS_ACESSO_DESCARTE, PSE_ACESSO_DESCARTE)
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS-DESCARTE"));
     LBLIDpOSVDA = criarOculto<Rotulo>(QStringLiteral("LBLIDpOSVDA"));
@@ -221,17 +221,17 @@ void KORVANTE_FRMACESSO_DESCARTE::GRAVAR_DESCARTE()
         d.cVDA = numeroDe(LBLcVDA);
         long long chave = 0;
         switch (service::GRAVAR_DESCARTE(d, &chave)) {
-        case ResultadoDescarte::GRAVADO:
-            LBLIDpOSVDA->setText(QString::number(chave));
-            LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
-            INICIAR_TELA();
-            break;
-        case ResultadoDescarte::SEM_SALDO:
-            mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA"));
-            break;
-        case ResultadoDescarte::ESTOQUE_RECUSADO:
-            mensagem(QString::fromUtf8(FALHA_ESTOQUE_ITEM));
-            break;
+            case ResultadoDescarte::GRAVADO:
+                LBLIDpOSVDA->setText(QString::number(chave));
+                LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
+                INICIAR_TELA();
+                break;
+            case ResultadoDescarte::SEM_SALDO:
+                mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA"));
+                break;
+            case ResultadoDescarte::ESTOQUE_RECUSADO:
+                mensagem(QString::fromUtf8(FALHA_ESTOQUE_ITEM));
+                break;
         }
     });
 }

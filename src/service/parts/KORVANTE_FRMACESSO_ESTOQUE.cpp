@@ -90,7 +90,7 @@ const TelaAcessoPecas::ErroProcedimento ERROS[] = {
 struct Identidade {
     const char* entrform;
     const char* voltar;
-    long long cVDA;        // 0: none
+    long long cVDA;  // 0: none
     const char* mPedido;
 };
 const Identidade IDENTIDADES[] = {
@@ -115,18 +115,29 @@ Decimal numeroDoRotulo(const QLabel* rotulo)
 }  // namespace
 
 KORVANTE_FRMACESSO_ESTOQUE::KORVANTE_FRMACESSO_ESTOQUE()
-    : TelaAcessoPecas(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"),
-                      {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"),
-                       QStringLiteral("Produto(s)")},
-                      CFS_ACESSO_ESTOQUE, PSE_ACESSO_ESTOQUE)
+    : TelaAcessoPecas(
+          QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"),
+          {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)")},
+          CFS_ACESSO_ESTOQUE, PSE_ACESSO_ESTOQUE)
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS"));
-    for (auto [membro, nome] :
-         {std::pair{&LBLOPERACAO, "LBLOPERACAO"}, {&LBLIBM, "LBLIBM"}, {&LBLCODPROCURA, "LBLCODPROCURA"},
-          {&LBLcMAR, "LBLcMAR"}, {&LBLcCATEG, "LBLcCATEG"}, {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"}, {&LBLCPPN, "LBLCPPN"},
-          {&LBLCEM, "LBLCEM"}, {&LBLATP, "LBLATP"}, {&LBLLPO, "LBLLPO"}, {&LBLQES, "LBLQES"}, {&LBLCLSTP, "LBLCLSTP"},
-          {&LBLQTD_LSTP, "LBLQTD_LSTP"}, {&LBLQTDMIN, "LBLQTDMIN"}, {&LBLQTDMAX, "LBLQTDMAX"}, {&LBLSPS, "LBLSPS"},
-          {&LBLcMO, "LBLcMO"}})
+    for (auto [membro, nome] : {std::pair{&LBLOPERACAO, "LBLOPERACAO"},
+                                {&LBLIBM, "LBLIBM"},
+                                {&LBLCODPROCURA, "LBLCODPROCURA"},
+                                {&LBLcMAR, "LBLcMAR"},
+                                {&LBLcCATEG, "LBLcCATEG"},
+                                {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"},
+                                {&LBLCPPN, "LBLCPPN"},
+                                {&LBLCEM, "LBLCEM"},
+                                {&LBLATP, "LBLATP"},
+                                {&LBLLPO, "LBLLPO"},
+                                {&LBLQES, "LBLQES"},
+                                {&LBLCLSTP, "LBLCLSTP"},
+                                {&LBLQTD_LSTP, "LBLQTD_LSTP"},
+                                {&LBLQTDMIN, "LBLQTDMIN"},
+                                {&LBLQTDMAX, "LBLQTDMAX"},
+                                {&LBLSPS, "LBLSPS"},
+                                {&LBLcMO, "LBLcMO"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
 
     // the search: balance options, production kind, register list, part numbers
@@ -156,7 +167,8 @@ KORVANTE_FRMACESSO_ESTOQUE::KORVANTE_FRMACESSO_ESTOQUE()
     LblSaldoTOTAL = criarCampo(FRAPOSICAOESTOQUE, "LblSaldoTOTAL", "SALDO:", 120, 1980, 800);
     LBLMOEDA = criarCampo(FRAPOSICAOESTOQUE, "LBLMOEDA", "MOEDA .:", 120, 2340, 1500);
     LBLCOTMOEDA = criar<Rotulo>("LBLCOTMOEDA", 3480, 2340, 800, 285, FRAPOSICAOESTOQUE);
-    LBLQTD_SOLICITADA = criarCampo(FRAPOSICAOESTOQUE, "LBLQTD_SOLICITADA", "QTDE JA SOLICITADA .:", 6600, 2700, 800, 1900);
+    LBLQTD_SOLICITADA =
+        criarCampo(FRAPOSICAOESTOQUE, "LBLQTD_SOLICITADA", "QTDE JA SOLICITADA .:", 6600, 2700, 800, 1900);
     LBLQTD_PERMITIDA =
         criarCampo(FRAPOSICAOESTOQUE, "LBLQTD_PERMITIDA", "DISPONIVEL PARA SOLICITAR .:", 3480, 3060, 800, 2700);
     LBLFCDTHR_EMISSAO = criarCampo(FRAPEDIDO, "LBLFCDTHR_EMISSAO", "EMITENTE", 5400, 3780, 4000);
@@ -195,9 +207,27 @@ void KORVANTE_FRMACESSO_ESTOQUE::Form_Load()
 void KORVANTE_FRMACESSO_ESTOQUE::prepararAbertura(const EntregaAcessoEstoque& e)
 {
     // nothing of an earlier caller's order, service order or part stays
-    for (Rotulo* r : {LBLOS, LBLIBM, LBLNRPEDIDO, LBLcVDA, LBLOPERACAO, LBLENTRFORM, LBLCODPRODSERV, LBLcPROD,
-                      LBLPNCLIENTE, LBLPRODUTO, LBLCTRLINTERNO, LBLSERIE, LBLCLIENTE, LBLCODTEC, LBLPARTN, LBLVENDA,
-                      LBLFCDTHR_EMISSAO, LBLQTDDISPOQES, LBLQTD_SOLICITADA, LBLQTD_PERMITIDA, LBLCODPROD})
+    for (Rotulo* r : {LBLOS,
+                      LBLIBM,
+                      LBLNRPEDIDO,
+                      LBLcVDA,
+                      LBLOPERACAO,
+                      LBLENTRFORM,
+                      LBLCODPRODSERV,
+                      LBLcPROD,
+                      LBLPNCLIENTE,
+                      LBLPRODUTO,
+                      LBLCTRLINTERNO,
+                      LBLSERIE,
+                      LBLCLIENTE,
+                      LBLCODTEC,
+                      LBLPARTN,
+                      LBLVENDA,
+                      LBLFCDTHR_EMISSAO,
+                      LBLQTDDISPOQES,
+                      LBLQTD_SOLICITADA,
+                      LBLQTD_PERMITIDA,
+                      LBLCODPROD})
         r->clear();
     LBLNRPEDIDO->setText(e.NRPEDIDO);
     LBLOS->setText(e.OS);
@@ -232,13 +262,13 @@ void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_COMBO()
 {
     armadilha("CARREGAR_COMBO", [this] {
         if (!em("INICIAR")) return;
-        painel_.carregarListas([this] { CmbProducao_Click(); },
-                               [this] {
-                                   CMBCSTESTOQUE->setTextValue(core::BUSCAR_CONFIGURACAO_TEXTO(
-                                       QStringLiteral("confmrd_vendas"), QStringLiteral("SELVDAAUTO"),
-                                       core::SESSAO().crss()));
-                               },
-                               [this] { CMBCSTESTOQUE_Click(); });
+        painel_.carregarListas(
+            [this] { CmbProducao_Click(); },
+            [this] {
+                CMBCSTESTOQUE->setTextValue(core::BUSCAR_CONFIGURACAO_TEXTO(
+                    QStringLiteral("confmrd_vendas"), QStringLiteral("SELVDAAUTO"), core::SESSAO().crss()));
+            },
+            [this] { CMBCSTESTOQUE_Click(); });
     });
 }
 
@@ -327,8 +357,9 @@ void KORVANTE_FRMACESSO_ESTOQUE::CMBCSTESTOQUE_Click()
         if (!modo || modo->entrada == EntradaPesquisa::REGISTRO) return;
         if (modo->entrada == EntradaPesquisa::PART_NUMBER) {
             FRAPNCLIENTE->show();
-            services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"),
-                                                  QStringLiteral("IDtRS"), QString::number(modo->idtrs));
+            services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"),
+                                                  QStringLiteral("PARTN"), QStringLiteral("IDtRS"),
+                                                  QString::number(modo->idtrs));
             if (!LBLPARTN->text().isEmpty()) CMBPARTN->setTextValue(LBLPARTN->text());
             CMBPARTN_Click();
         } else {
@@ -385,10 +416,16 @@ void KORVANTE_FRMACESSO_ESTOQUE::TXTPNCLIENTE_KeyPress(int& KeyAscii)
         if (KeyAscii == 44 || KeyAscii == 46) KeyAscii = 0;
         if (KeyAscii != 13) return;
         switch (const PainelPesquisaEstoque::Busca b = painel_.buscarPartNumber()) {
-        case PainelPesquisaEstoque::Busca::PEDIR_PN:
-        case PainelPesquisaEstoque::Busca::PEDIR_REGRA: mensagem(PEDIDO_BUSCA_PN(b)); break;
-        case PainelPesquisaEstoque::Busca::NADA: avisar(NADA_SELECIONADO); break;
-        case PainelPesquisaEstoque::Busca::CARREGAR: CARREGAR_GRIDESTOQUE(); break;
+            case PainelPesquisaEstoque::Busca::PEDIR_PN:
+            case PainelPesquisaEstoque::Busca::PEDIR_REGRA:
+                mensagem(PEDIDO_BUSCA_PN(b));
+                break;
+            case PainelPesquisaEstoque::Busca::NADA:
+                avisar(NADA_SELECIONADO);
+                break;
+            case PainelPesquisaEstoque::Busca::CARREGAR:
+                CARREGAR_GRIDESTOQUE();
+                break;
         }
     });
 }
@@ -446,7 +483,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::AJUSTAR_GRIDDADOS()
 void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_GRIDDBGRID()
 {
     armadilha("CARREGAR_GRIDDBGRID", [this] {
-        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->text(), TXTPESQUISA->text(), painel_.casamento()) == 0) {
+        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->text(), TXTPESQUISA->text(),
+                                          painel_.casamento()) == 0) {
             avisar(NADA_SELECIONADO);
             return;
         }
@@ -485,12 +523,12 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
             mostrarPeca(*p);
             using P = PecaEstoque;
             const std::pair<Rotulo*, std::optional<QString> P::*> textos[] = {
-                {LBLcMAR, &P::cMAR}, {LBLcCATEG, &P::cCATEG}, {LBLQMS, &P::QMS}, {LBLBLOQUEIASTP, &P::BSTP},
-                {LBLCPPN, &P::CPPN}, {LBLCEM, &P::CEM},       {LBLATP, &P::ATP}, {LBLLPO, &P::LPO},
+                {LBLcMAR, &P::cMAR}, {LBLcCATEG, &P::cCATEG}, {LBLQMS, &P::QMS},          {LBLBLOQUEIASTP, &P::BSTP},
+                {LBLCPPN, &P::CPPN}, {LBLCEM, &P::CEM},       {LBLATP, &P::ATP},          {LBLLPO, &P::LPO},
                 {LBLQES, &P::QES},   {LBLCLSTP, &P::CLSTP},   {LBLQTD_LSTP, &P::QTD_LSTP}};
             for (auto [rotulo, campo] : textos) rotulo->setText(((*p).*campo).value_or(QString()));
-            mostrarContadores(*p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN,
-                                   LBLQTDMAX});
+            mostrarContadores(
+                *p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN, LBLQTDMAX});
             LBLvPECAMO->setText(texto::formatar(p->PRECO_VDA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
         }
         OBTER_INDICE();
@@ -526,9 +564,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
 
 void KORVANTE_FRMACESSO_ESTOQUE::OBTER_INDICE()
 {
-    armadilha("OBTER_INDICE", [this] {
-        INDICE_VENDA = INDICE_VENDA_PECA(core::SESSAO().crss(), LBLcCATEG->text(), LBLcMAR->text());
-    });
+    armadilha("OBTER_INDICE",
+              [this] { INDICE_VENDA = INDICE_VENDA_PECA(core::SESSAO().crss(), LBLcCATEG->text(), LBLcMAR->text()); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -569,11 +606,13 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
                            true, true);
         const QString garantia = LBLGARANTIA->text();
         if (!garantia.isEmpty() && garantia != QLatin1String("FABRICACAO"))
-            return recusar(QStringLiteral("ESTA OPERAÇÃO NÃO ESTA HABILITADA PARA ESTE TIPO DE PROCEDIMENTOS- POR FAVOR "
-                                          "VERIFIQUE A PEÇA SOLICITADA - ACESSO NEGADO"),
-                           true, false);
+            return recusar(
+                QStringLiteral("ESTA OPERAÇÃO NÃO ESTA HABILITADA PARA ESTE TIPO DE PROCEDIMENTOS- POR FAVOR "
+                               "VERIFIQUE A PEÇA SOLICITADA - ACESSO NEGADO"),
+                true, false);
         if (LBLBLOQUEIASTP->text() == QLatin1String("NAO")) {
-            if (!services::VERIFICAR_STP_PENDENTE(LBLCODPROD->text(), core::SESSAO().cus())) return recusar({}, false, false);
+            if (!services::VERIFICAR_STP_PENDENTE(LBLCODPROD->text(), core::SESSAO().cus()))
+                return recusar({}, false, false);
         } else if (LBLcVDA->text() == QString::number(TIPO_PEDIDO_STP)) {
             return recusar(QStringLiteral("ACESSO AO ESTOQUE VIA STP DESTE PRODUTO ESTA BLOQUEADO,UTILIZE A OPÇÃO "
                                           "OSVDA,MAIORES DETALHES COM O SUPERVISOR DO SUSTEMA"),
@@ -581,8 +620,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
         }
         // a controlled part only for the products listed for it
         if (LBLCPPN->text() == QLatin1String("S") &&
-            (LBLCODPRODSERV->text().isEmpty() ||
-             !PECA_AUTORIZADA_CPPN(numeroDe(LBLCODPROD), numeroDe(LBLCODPRODSERV))))
+            (LBLCODPRODSERV->text().isEmpty() || !PECA_AUTORIZADA_CPPN(numeroDe(LBLCODPROD), numeroDe(LBLCODPRODSERV))))
             return recusar(QStringLiteral("ESTE PRODUTO ,NÃO ESTA AUTORIZADO A RETIRAR ESTA PEÇA DO ESTOQUE, POR FAVOR "
                                           "VERIFIQUE COM O SEU SUPERVISOR A POSSIBILIDADE DE INCLUIR ESTE PRODUTO NA "
                                           "LISTA DE PRODUTOS PERMITIDOS PARA ESTA PEÇA,POIS A MESMA POSSUI CONTROLE DE "
@@ -655,17 +693,17 @@ void KORVANTE_FRMACESSO_ESTOQUE::GRAVAR_ZXTEMP_OSVDA_ARQPEDIDO()
         e.TE = LBLTE->text();
         e.cVDA = numeroDe(LBLcVDA);
         switch (GRAVAR_ESCOLHA_PEDIDO_TEMP(e)) {
-        case ResultadoEscolha::GRAVADA:
-            LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
-            INICIAR_TELA();
-            break;
-        case ResultadoEscolha::PEDIDO_FECHADO:
-            mensagem(QStringLiteral("O PEDIDO NR >> ") + LBLNRPEDIDO->text() +
-                     QStringLiteral(" NÃO ESTA MAIS EM ABERTO ,NÃO E POSSIVEL INCLUIR PEÇAS NELE"));
-            break;
-        case ResultadoEscolha::ESTOQUE_RECUSADO:
-            mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE DO ITEM ,INFORME AO SEU SUPERVISOR "));
-            break;
+            case ResultadoEscolha::GRAVADA:
+                LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
+                INICIAR_TELA();
+                break;
+            case ResultadoEscolha::PEDIDO_FECHADO:
+                mensagem(QStringLiteral("O PEDIDO NR >> ") + LBLNRPEDIDO->text() +
+                         QStringLiteral(" NÃO ESTA MAIS EM ABERTO ,NÃO E POSSIVEL INCLUIR PEÇAS NELE"));
+                break;
+            case ResultadoEscolha::ESTOQUE_RECUSADO:
+                mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE DO ITEM ,INFORME AO SEU SUPERVISOR "));
+                break;
         }
     });
 }

@@ -28,12 +28,12 @@ protected:
 
 // The hand-over of an opening.
 struct EntregaAcessoEstoque {
-    QString ENTRFORM;   // the caller's identity: "TECNICO", "STP SOLICITA PECA", "CONTROLE TECNICO", "S.TECNICO"
-    QString OPERACAO;   // its operation word
-    QString cVDA;       // the kind of its document: "9" parts sale of a service order, "10" parts request
-    QString NRPEDIDO;   // its temporary order (PedServ)
-    QString OS;         // its service order
-    QString IBM;        // the service order's customer-specific handling flag
+    QString ENTRFORM;  // the caller's identity: "TECNICO", "STP SOLICITA PECA", "CONTROLE TECNICO", "S.TECNICO"
+    QString OPERACAO;  // its operation word
+    QString cVDA;      // the kind of its document: "9" parts sale of a service order, "10" parts request
+    QString NRPEDIDO;  // its temporary order (PedServ)
+    QString OS;        // its service order
+    QString IBM;       // the service order's customer-specific handling flag
     ChamadorAcessoEstoque* chamador = nullptr;  // a screen; none for a consultation
 };
 
@@ -87,8 +87,8 @@ public:
     void GRAVAR_ZXTEMP_OSVDA_ARQPEDIDO();
 
     plataforma::ui::Rotulo *LBLOPERACAO, *LBLIBM, *LBLCODPROCURA, *LBLcMAR, *LBLcCATEG, *LBLBLOQUEIASTP, *LBLCPPN,
-        *LBLCEM, *LBLATP, *LBLLPO, *LBLQES, *LBLCLSTP, *LBLQTD_LSTP, *LBLQTDMIN, *LBLQTDMAX, *LBLSPS, *LBLcMO, *LBLPARTN,
-        *LBLcPARTN;
+        *LBLCEM, *LBLATP, *LBLLPO, *LBLQES, *LBLCLSTP, *LBLQTD_LSTP, *LBLQTDMIN, *LBLQTDMAX, *LBLSPS, *LBLcMO,
+        *LBLPARTN, *LBLcPARTN;
     plataforma::ui::Rotulo *LblEstoqueTOTAL, *LBLQTDESTOQSERV, *LBLPEDIDOTOTAL, *LBLQTDSTP, *LblSaldoTOTAL, *LBLMOEDA,
         *LBLCOTMOEDA, *LBLQTD_SOLICITADA, *LBLQTD_PERMITIDA, *LBLFCDTHR_EMISSAO;
     plataforma::ui::Moldura *FRAESTOQUE, *FRAPROCURA, *FRAPNCLIENTE, *FRASTP, *FRAREPARO;

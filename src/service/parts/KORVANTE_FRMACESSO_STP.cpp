@@ -84,10 +84,10 @@ Decimal quantidadeDe(const QLabel* rotulo)
 }  // namespace
 
 KORVANTE_FRMACESSO_STP::KORVANTE_FRMACESSO_STP()
-    : TelaItensStp(QStringLiteral("KORVANTE_FRMACESSO_STP"), QStringLiteral("ACESSO STP"),
-                      {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"),
-                       QStringLiteral("Produto(s)")},
-                      CFS_ACESSO_STP, PSE_ACESSO_STP)
+    : TelaItensStp(
+          QStringLiteral("KORVANTE_FRMACESSO_STP"), QStringLiteral("ACESSO STP"),
+          {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)")},
+          CFS_ACESSO_STP, PSE_ACESSO_STP)
 {
     setWindowTitle(QStringLiteral("ACESSO STP"));
     LBLSIT_ITEM = criarOculto<Rotulo>(QStringLiteral("LBLSIT_ITEM"));
@@ -114,9 +114,9 @@ void KORVANTE_FRMACESSO_STP::MOSTRAR_DADOS()
         mostrarItem();
         const std::optional<PecaEstoque> p = PECA_ESTOQUE(numeroDe(LBLCODPROD));
         // the sale index of the installation, by the part's category or brand in modes 2 and 3
-        INDICE_VENDA = !p ? Decimal()
-                          : INDICE_VENDA_PECA(core::SESSAO().crss(), p->cCATEG.value_or(QString()),
-                                              p->cMAR.value_or(QString()));
+        INDICE_VENDA =
+            !p ? Decimal()
+               : INDICE_VENDA_PECA(core::SESSAO().crss(), p->cCATEG.value_or(QString()), p->cMAR.value_or(QString()));
         CALCULO_VALORESVENDA();
         if (LBLOS->text().isEmpty()) return;
 

@@ -111,12 +111,24 @@ struct ChaveBusca {
     bool manterNumero;
     bool foco;
 };
-const ChaveBusca SERIE{"NUMERO DE SERIE", 192 + 256 * 255 + 65536 * 255, "SERIE",
-                       "INFORME O NUMERO DE SERIE DO PRODUTO E TECLE ENTER", true, true};
-const ChaveBusca CTRLI{"CONTROLE INTERNO", 192 + 256 * 255 + 65536 * 192, "CTRLI",
-                       "INFORME O NUMERO DO CTRL INTERNO PXXXXXX , TECLE ENTER", false, false};
-const ChaveBusca OS{"ORDEM DE SERVIÇO", 255 + 256 * 255 + 65536 * 192, "OS",
-                    "INFORME O NUMERO DA ORDEM DE SERVIÇO E E TECLE ENTER", false, true};
+const ChaveBusca SERIE{"NUMERO DE SERIE",
+                       192 + 256 * 255 + 65536 * 255,
+                       "SERIE",
+                       "INFORME O NUMERO DE SERIE DO PRODUTO E TECLE ENTER",
+                       true,
+                       true};
+const ChaveBusca CTRLI{"CONTROLE INTERNO",
+                       192 + 256 * 255 + 65536 * 192,
+                       "CTRLI",
+                       "INFORME O NUMERO DO CTRL INTERNO PXXXXXX , TECLE ENTER",
+                       false,
+                       false};
+const ChaveBusca OS{"ORDEM DE SERVIÇO",
+                    255 + 256 * 255 + 65536 * 192,
+                    "OS",
+                    "INFORME O NUMERO DA ORDEM DE SERVIÇO E E TECLE ENTER",
+                    false,
+                    true};
 
 QString formatarValor(const Decimal& v)
 {
@@ -127,18 +139,31 @@ QString formatarValor(const Decimal& v)
 
 KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
     : TelaProcesso(variante == Variante::SUPERVISOR ? QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_SUPERVISORTECNICO")
-                                            : QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_TECNICO")),
+                                                    : QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_TECNICO")),
       variante_(variante)
 {
     setWindowTitle(QStringLiteral("CME-CENTRAL DE MANUTENÇÃO E ESTORNO -PEDIDOS ESTOQUE -SERVIÇO"));
     setFixedSize(px(12000), px(9000));
-    for (auto [membro, nome] :
-         {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"},
-          {&LBLPSE, "LBLPSE"}, {&LBLCTRL, "LBLCTRL"}, {&LBLOS, "LBLOS"}, {&LBLTIPOPEDIDO, "LBLTIPOPEDIDO"},
-          {&LBLNUMEROPEDIDO, "LBLNUMEROPEDIDO"}, {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLITEMPED, "LBLITEMPED"},
-          {&LBLQTDE, "LBLQTDE"}, {&LBLCODESTQ, "LBLCODESTQ"}, {&LBLSALDO, "LBLSALDO"},
-          {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"}, {&LBLCPPN, "LBLCPPN"}, {&LBLQTDPERMITIDA, "LBLQTDPERMITIDA"},
-          {&LBLQTDSOLICITADA, "LBLQTDSOLICITADA"}, {&LBLCODPRODSERV, "LBLCODPRODSERV"}, {&LBLCODTEC, "LBLCODTEC"}})
+    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
+                                {&LBLCFS, "LBLCFS"},
+                                {&LBLSELECAO, "LBLSELECAO"},
+                                {&LBLPRC, "LBLPRC"},
+                                {&LBLPSE, "LBLPSE"},
+                                {&LBLCTRL, "LBLCTRL"},
+                                {&LBLOS, "LBLOS"},
+                                {&LBLTIPOPEDIDO, "LBLTIPOPEDIDO"},
+                                {&LBLNUMEROPEDIDO, "LBLNUMEROPEDIDO"},
+                                {&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLITEMPED, "LBLITEMPED"},
+                                {&LBLQTDE, "LBLQTDE"},
+                                {&LBLCODESTQ, "LBLCODESTQ"},
+                                {&LBLSALDO, "LBLSALDO"},
+                                {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"},
+                                {&LBLCPPN, "LBLCPPN"},
+                                {&LBLQTDPERMITIDA, "LBLQTDPERMITIDA"},
+                                {&LBLQTDSOLICITADA, "LBLQTDSOLICITADA"},
+                                {&LBLCODPRODSERV, "LBLCODPRODSERV"},
+                                {&LBLCODTEC, "LBLCODTEC"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
 
     // the kind and the number search
@@ -295,8 +320,8 @@ void KORVANTE_FRMCMER_PECASERVICO::LIMPAR_CAMPOS()
     armadilha("LIMPAR_CAMPOS", [this] {
         itens_.clear();
         linhaItem_ = 0;
-        for (Rotulo* r : {LBLITEMPED, LBLQTDE, LBLCODIGOPECA, LBLDESCRPECA, LBLCODESTQ, LBLSALDO, LBLBLOQUEIASTP, LBLCPPN,
-                          LBLQTDPERMITIDA, LBLQTDSOLICITADA, LBLCODPRODSERV, LBLCODTEC})
+        for (Rotulo* r : {LBLITEMPED, LBLQTDE, LBLCODIGOPECA, LBLDESCRPECA, LBLCODESTQ, LBLSALDO, LBLBLOQUEIASTP,
+                          LBLCPPN, LBLQTDPERMITIDA, LBLQTDSOLICITADA, LBLCODPRODSERV, LBLCODTEC})
             r->clear();
         TXTQTDE->clear();
     });
@@ -339,8 +364,8 @@ void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_OBJETOS()
 {
     armadilha("MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRAOS, FRAMANUTENCAO, GRIDDADOS, GRIDPEDIDO,
-                                                          TABGERAL, FRAPRODUTOS})
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRAOS, FRAMANUTENCAO, GRIDDADOS,
+                                                          GRIDPEDIDO, TABGERAL, FRAPRODUTOS})
             w->hide();
         for (int aba : {ABA_PEDIDO, ABA_PRODUTOS, ABA_ITEM}) TABGERAL->setTabVisible(aba, false);
         FRAPEDIDO->show();
@@ -536,8 +561,9 @@ void KORVANTE_FRMCMER_PECASERVICO::CARREGAR_GRIDSAIDA()
         }
         for (const PedidoAberto& p : pedidos) {
             if (G_QTDE_LINHAS == LIMITE_LISTA) {
-                mensagem(QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
-                                        "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"));
+                mensagem(
+                    QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
+                                   "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"));
                 break;
             }
             if (G_QTDE_LINHAS == 0) grade::prepararPrimeiraLinha(*GRIDDADOS);
@@ -659,8 +685,9 @@ void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
                                QStringLiteral(" POR FAVOR SOLICITE A QTDE CORRETA !!!!"),
                            false, true);
         if (LBLBLOQUEIASTP->text() == QLatin1String("NAO") &&
-            !services::VERIFICAR_STP_PENDENTE(QString::number(item.CODPROD),
-                                              texto::numeroInicial(LBLCODTEC->text()).paraInteiro(Arredondamento::Truncar)))
+            !services::VERIFICAR_STP_PENDENTE(
+                QString::number(item.CODPROD),
+                texto::numeroInicial(LBLCODTEC->text()).paraInteiro(Arredondamento::Truncar)))
             return recusar({}, false, false);
 
         if (t->codigo == 10) {
@@ -676,7 +703,8 @@ void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
 
         // kind 9: the part-access list and the quantities a technician may take
         if (LBLCPPN->text() == QLatin1String("S") &&
-            !PECA_AUTORIZADA_CPPN(item.CODPROD, texto::numeroInicial(LBLCODPRODSERV->text()).paraInteiro(Arredondamento::Truncar)))
+            !PECA_AUTORIZADA_CPPN(item.CODPROD,
+                                  texto::numeroInicial(LBLCODPRODSERV->text()).paraInteiro(Arredondamento::Truncar)))
             return recusar(QStringLiteral("ESTE PRODUTO ,NÃO ESTA AUTORIZADO A RETIRAR ESTA PEÇA DO ESTOQUE, POR FAVOR "
                                           "VERIFIQUE COM O SEU SUPERVISOR A POSSIBILIDADE DE INCLUIR ESTE PRODUTO NA "
                                           "LISTA DE PRODUTOS PERMITIDOS PARA ESTA PEÇA,POIS A MESMA POSSUI CONTROLE DE "
@@ -733,7 +761,8 @@ void KORVANTE_FRMCMER_PECASERVICO::GRAVAR_OSVDA()
 {
     armadilha("GRAVAR_OSVDA", [this] {
         const QDateTime agora = sistema::agora();
-        GRAVAR_ENCERRAMENTO_VENDA(numeroPedido(), core::SESSAO().cus(), agora.date().toString(QStringLiteral("yyyy-MM-dd")),
+        GRAVAR_ENCERRAMENTO_VENDA(numeroPedido(), core::SESSAO().cus(),
+                                  agora.date().toString(QStringLiteral("yyyy-MM-dd")),
                                   agora.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("-") +
                                       agora.time().toString(QStringLiteral("HH:mm:ss")));
     });
@@ -868,7 +897,8 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDPEDIDO_Click()
         // the only item of an order is not deleted; a direct sale's items are not deleted here
         if (GRIDPEDIDO->Rows() > 2 && t && t->codigo != 1) {
             BTEXLUIRITEM->show();
-            LBLAJUDA->setText(QStringLiteral("TECLE EXCLUIR ITEM PARA EXCLUIR O ITEM ,TECLE ALTERAR ITEM PARA ALTERAR O ITEM"));
+            LBLAJUDA->setText(
+                QStringLiteral("TECLE EXCLUIR ITEM PARA EXCLUIR O ITEM ,TECLE ALTERAR ITEM PARA ALTERAR O ITEM"));
         } else {
             BTEXLUIRITEM->hide();
             LBLAJUDA->setText(QStringLiteral("TECLE ALTERAR ITEM PARA ALTERAR O ITEM"));
@@ -890,8 +920,9 @@ void KORVANTE_FRMCMER_PECASERVICO::BTALTERARITEM_Click()
         FRAMANUTENCAO->setEnabled(true);
         const QString selecao = CMBSEL->text();
         if (selecao == QLatin1String("M09-VENDA REPARO") || selecao == QLatin1String("M10-VENDA STP"))
-            LBLAJUDA->setText(QStringLiteral("AS ALTERAÇOES POSIVEIS SAO DE INCLUIR NOVOS ITEMS AO PEDIDO , OU ALTERAR A "
-                                             "QTDE DE ITEMS EXISTENTES"));
+            LBLAJUDA->setText(
+                QStringLiteral("AS ALTERAÇOES POSIVEIS SAO DE INCLUIR NOVOS ITEMS AO PEDIDO , OU ALTERAR A "
+                               "QTDE DE ITEMS EXISTENTES"));
         for (Botao* b : {BTCONFIRMAR, BTANULAR, BtAbortar}) b->show();
         for (Botao* b : {BTENCERRARPEDIDO, BTALTERARITEM, BTEXLUIRITEM, BTCANCELAR}) b->hide();
         SetFocus(TXTQTDE);
@@ -907,7 +938,8 @@ void KORVANTE_FRMCMER_PECASERVICO::BTCONFIRMAR_Click()
         const std::optional<long long> qtde = quantidadeDigitada();
         const TipoPedidoServico* t = tipo();
         if (!item || !qtde || !t) return;
-        comPedidoAberto([&] { ALTERAR_QTDE_ITEM_PEDIDO(*t, numeroPedido(), item->CODPROD, item->ITEM, Decimal(*qtde)); });
+        comPedidoAberto(
+            [&] { ALTERAR_QTDE_ITEM_PEDIDO(*t, numeroPedido(), item->CODPROD, item->ITEM, Decimal(*qtde)); });
         CARREGAR_GRIDPEDIDO();
         BTANULAR_Click();
     });

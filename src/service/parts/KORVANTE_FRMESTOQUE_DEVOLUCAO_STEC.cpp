@@ -105,15 +105,18 @@ QString dinheiro(const std::optional<Decimal>& v)
 }  // namespace
 
 KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC()
-    : TelaAcessoPecas(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC"),
-                      {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"),
-                       QStringLiteral("Produto(s)")},
-                      CFS_DEVOLUCAO_STEC, 0)
+    : TelaAcessoPecas(
+          QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC"),
+          {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)")},
+          CFS_DEVOLUCAO_STEC, 0)
 {
     setWindowTitle(QStringLiteral("DEVOLUÇÃO DE PECAS-ESTOQUE SERVIÇO - SUPERVISOR TECNICO"));
-    for (auto [membro, nome] :
-         {std::pair{&LBLCODESTQ, "LBLCODESTQ"}, {&LBLSPS, "LBLSPS"}, {&LBLBSTP, "LBLBSTP"}, {&LBLCPPN, "LBLCPPN"},
-          {&LBLPARTN, "LBLPARTN"}, {&LBLCEM, "LBLCEM"}})
+    for (auto [membro, nome] : {std::pair{&LBLCODESTQ, "LBLCODESTQ"},
+                                {&LBLSPS, "LBLSPS"},
+                                {&LBLBSTP, "LBLBSTP"},
+                                {&LBLCPPN, "LBLCPPN"},
+                                {&LBLPARTN, "LBLPARTN"},
+                                {&LBLCEM, "LBLCEM"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
 
     // the process frame: the process, the service order, the parts sale and the stock
@@ -255,8 +258,8 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::LIMPAR_CAMPOS()
         if (em("INICIAR")) {
             TXTQTDE->clear();
             // the start forgets the order and the part of the last work
-            for (Rotulo* r : {LBLOS, LBLPEDIDO, LBLCODPROD, LBLCODPRODSERV, LBLCODTEC, LBLEMITENTE, LBLDT_EMISSAO,
-                              LBLHR_EMISSAO})
+            for (Rotulo* r :
+                 {LBLOS, LBLPEDIDO, LBLCODPROD, LBLCODPRODSERV, LBLCODTEC, LBLEMITENTE, LBLDT_EMISSAO, LBLHR_EMISSAO})
                 r->clear();
             TXTNUMERO->clear();
             GRIDPEDIDO->setRows(1);
@@ -454,9 +457,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CmbProducao_Click()
 {
     armadilha("CmbProducao_Click", [this] {
         if (CmbProducao->text().isEmpty()) return;
-        LBLCPE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CmbProducao, QStringLiteral("sis_produto_estoqueztr_producao"), QStringLiteral("NOME_PRODUCAO"),
-            QStringLiteral("CPE"))));
+        LBLCPE->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CmbProducao, QStringLiteral("sis_produto_estoqueztr_producao"),
+                                          QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE"))));
     });
 }
 
@@ -578,8 +581,8 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::MOSTRAR_DADOS()
         if (const std::optional<PecaEstoque> p = PECA_ESTOQUE(numeroDe(LBLCODPROD))) {
             mostrarPeca(*p);
             LBLCEM->setText(p->CEM.value_or(QString()));
-            mostrarContadores(*p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN,
-                                   LBLQTDMAX});
+            mostrarContadores(
+                *p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN, LBLQTDMAX});
             LBLvPECAMO->setText(dinheiro(p->PRECO_VDA));
             LBLvAQCPRA->setText(dinheiro(p->vAQCPRA));
             LBLQMS->setText(p->QTDE_QMS ? texto::textoNumero(*p->QTDE_QMS) : QString());
@@ -591,19 +594,19 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::MOSTRAR_DADOS()
         }
         LBLCODESTQ->setText(QStringLiteral("3"));
         LBLESTOQUE->setText(ESTOQUE_REPARO);
-        LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"), QStringLiteral("CVDA"),
-                                                        QStringLiteral("TIPO_VDA")));
+        LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"),
+                                                        QStringLiteral("CVDA"), QStringLiteral("TIPO_VDA")));
         // without an order the order, its sale and the authorised quantity are not shown
         if (LBLOS->text().isEmpty()) return;
         if (!mostrarOrdemServico()) return;
         INDICE_MOEDA_PECA = INDICE_MOEDA(LBLMOEDA->text());
         LBLCOTMOEDA->setText(texto::formatar(INDICE_MOEDA_PECA, QStringLiteral("##0.00")));
         if (!LBLPEDIDO->text().isEmpty()) {
-            if (const std::optional<CabecalhoPecas> venda = DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLPEDIDO)))
+            if (const std::optional<CabecalhoPecas> venda =
+                    DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLPEDIDO)))
                 mostrarEmissao(*venda, LBLEMITENTE, LBLDT_EMISSAO, LBLHR_EMISSAO);
         }
-        LBLQTDDISPOQES->setText(
-            texto::textoNumero(QTDE_PERMITIDA_QES(numeroDe(LBLCODPROD), numeroDe(LBLCODPRODSERV))));
+        LBLQTDDISPOQES->setText(texto::textoNumero(QTDE_PERMITIDA_QES(numeroDe(LBLCODPROD), numeroDe(LBLCODPRODSERV))));
     });
 }
 
@@ -627,8 +630,9 @@ bool KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::liberarQuantidade(long long qtde)
     if (qtde > 1 && disponivel < Decimal(qtde))
         pergunta = QStringLiteral("A QTDE SOLICITADA >> ") + QString::number(qtde) +
                    QStringLiteral("  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> ") + qes +
-                   QStringLiteral(" SENDO QUE A PERMITIDA E >> ") + permitida + QStringLiteral(" E A JA SOLICITADA E >> ") +
-                   solicitada + QStringLiteral(" ,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
+                   QStringLiteral(" SENDO QUE A PERMITIDA E >> ") + permitida +
+                   QStringLiteral(" E A JA SOLICITADA E >> ") + solicitada +
+                   QStringLiteral(" ,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
     else if (qtde == 1 && disponivel < Decimal(1))
         pergunta = QStringLiteral("ESTA PEÇA JA FOI SOLICITADA NESTA ORDEM DE SERVIÇO VOCE TEM >>(") + qes +
                    QStringLiteral(")PCS  DISPONIVEL PARA RETIRAR ,VOCE  SOLICITOU >>(") + QString::number(qtde) +
@@ -654,7 +658,8 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CONSISTE()
         };
         if (LBLCODPROD->text().isEmpty()) return recusar(QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"), false);
         if (LBLCLASSEFISCAL->text().isEmpty())
-            return recusar(QStringLiteral("FAVOR CADASTRAR A CLASSE FISCAL DO PRODUTO, OPÇÃO CADASTRO DE PEÇAS"), false);
+            return recusar(QStringLiteral("FAVOR CADASTRAR A CLASSE FISCAL DO PRODUTO, OPÇÃO CADASTRO DE PEÇAS"),
+                           false);
         // one reading of the quantity for every step: a whole number of at least 1
         const std::optional<long long> qtde = QTDE_INTEIRA(TXTQTDE->text());
         if (!qtde) return recusar(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"), true);
@@ -670,9 +675,10 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CONSISTE()
                                LblSaldoTOTAL->text() + QStringLiteral(" POR FAVOR SOLICITE A QTDE CORRETA !!!!"),
                            true);
         if (LBLGARANTIA->text() != QLatin1String("FABRICACAO"))
-            return recusar(QStringLiteral("ESTA OPERAÇÃO NÃO ESTA HABILITADA PARA ESTE TIPO DE PROCEDIMENTOS- POR FAVOR "
-                                          "VERIFIQUE A PEÇA SOLICITADA - ACESSO NEGADO"),
-                           false);
+            return recusar(
+                QStringLiteral("ESTA OPERAÇÃO NÃO ESTA HABILITADA PARA ESTE TIPO DE PROCEDIMENTOS- POR FAVOR "
+                               "VERIFIQUE A PEÇA SOLICITADA - ACESSO NEGADO"),
+                false);
         // the rules of the order's parts need the order
         if (LBLOS->text().isEmpty()) return;
         if (LBLBSTP->text() == QLatin1String("NAO") &&

@@ -83,9 +83,9 @@ public:
     plataforma::ui::Opcao *OPTGERAL, *OPTATUAL;
     plataforma::ui::CaixaTexto* TXTPNCLIENTE;
     // --- the part and the order
-    plataforma::ui::Rotulo *LBLCODESTQ, *LBLQTDESTOQSERV, *LBLQTDSTP, *LblEstoqueTOTAL, *LBLPEDIDOTOTAL,
-        *LblSaldoTOTAL, *LBLQTDMIN, *LBLQTDMAX, *LBLCEM, *LBLvAQCPRA, *LBLMOEDA, *LBLCOTMOEDA, *LBLEMITENTE,
-        *LBLDT_EMISSAO, *LBLHR_EMISSAO, *LBLSPS, *LBLBSTP, *LBLCPPN, *LBLPARTN;
+    plataforma::ui::Rotulo *LBLCODESTQ, *LBLQTDESTOQSERV, *LBLQTDSTP, *LblEstoqueTOTAL, *LBLPEDIDOTOTAL, *LblSaldoTOTAL,
+        *LBLQTDMIN, *LBLQTDMAX, *LBLCEM, *LBLvAQCPRA, *LBLMOEDA, *LBLCOTMOEDA, *LBLEMITENTE, *LBLDT_EMISSAO,
+        *LBLHR_EMISSAO, *LBLSPS, *LBLBSTP, *LBLCPPN, *LBLPARTN;
     plataforma::ui::Botao* BtSair;
 
     // The part's acquisition value (Null while none was read) and the budget item number.

@@ -60,8 +60,11 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO()
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     BtSair->setToolTip(QStringLiteral("PERMITI SAIR DA TELA"));
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140);
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLSPS_NEW, "LBLSPS_NEW"},
-                                {&LBLIDEstq, "LBLIDEstq"}, {&LBLcVDA, "LBLcVDA"}, {&LBLTE, "LBLTE"}})
+    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLSPS_NEW, "LBLSPS_NEW"},
+                                {&LBLIDEstq, "LBLIDEstq"},
+                                {&LBLcVDA, "LBLcVDA"},
+                                {&LBLTE, "LBLTE"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
@@ -118,9 +121,10 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO()
     TXTQTDE = criar<CaixaTexto>("TXTQTDE", 5940, 1860, 1200, 330, FRADEVOLUCAO_ITEMSEL);
     Rotulo* nota = criar<Rotulo>("LBLNOTA", 120, 2400, 11200, 900, FRADEVOLUCAO_ITEMSEL);
     nota->setWordWrap(true);
-    nota->setText(QStringLiteral(
-        "PERMITE DEVOLVER UMA PEÇA NÃO UTILIZADA NA ORDEM DE SERVIÇO ,PERMITE A DEVOLUÇÃO PARCIAL OU TOTAL DO ITEM ,POR "
-        "FAVOR INFORME A QTDE QUE DESEJA ,E TECLE CONFIRMAR ,PARA DAR O INICIO DO PROCESSO"));
+    nota->setText(
+        QStringLiteral("PERMITE DEVOLVER UMA PEÇA NÃO UTILIZADA NA ORDEM DE SERVIÇO ,PERMITE A DEVOLUÇÃO PARCIAL OU "
+                       "TOTAL DO ITEM ,POR "
+                       "FAVOR INFORME A QTDE QUE DESEJA ,E TECLE CONFIRMAR ,PARA DAR O INICIO DO PROCESSO"));
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
 
@@ -280,8 +284,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_OBJETOS()
             TXTQTDE->clear();
             setTabIndex(TXTQTDE, 0);
             TABGERAL->setTab(ABA_ITEM);
-            ajuda(QStringLiteral("INFORME A QTDE DESEJADA E TECLE CONFIRMAR PARA INCLUIR O ITEM NO PEDIDO ,OU TECLE "
-                                 "ABORTAR PARA ABORTAR O PROCESSO"));
+            ajuda(
+                QStringLiteral("INFORME A QTDE DESEJADA E TECLE CONFIRMAR PARA INCLUIR O ITEM NO PEDIDO ,OU TECLE "
+                               "ABORTAR PARA ABORTAR O PROCESSO"));
         } else if (em("ADICIONAR")) {
             opcao(false);
             devolucao({ABA_DEVOLUCAO, ABA_PRODUTOS, ABA_ITEM});
@@ -515,9 +520,8 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::GRAVAR_ESTOQUE_DEV_ARQPEDIDO()
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::GRAVAR_ESTOQUE_CENTRAL()
 {
-    trap("K-0375-00030", "GRAVAR_ESTOQUE_CENTRAL", [this] {
-        LBLIDEstq->setText(QString::number(CONCLUIR_DEVOLUCAO(numeroDe(LBLNR_DEV))));
-    });
+    trap("K-0375-00030", "GRAVAR_ESTOQUE_CENTRAL",
+         [this] { LBLIDEstq->setText(QString::number(CONCLUIR_DEVOLUCAO(numeroDe(LBLNR_DEV)))); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -62,8 +62,11 @@ KORVANTE_FRMESTOQUE_OUTRASSAIDAS::KORVANTE_FRMESTOQUE_OUTRASSAIDAS()
     FRAOPCAO->setGeometry(FRAOPCAO->x(), FRAOPCAO->y(), FRAOPCAO->width(), px(1440));
     LBLAJUDA->setGeometry(px(120), px(1080), px(11400), px(285));
     criarQuadroChaveOs(FRAOPCAO, 5040, 120);
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCODVDA, "LBLCODVDA"},
-                                {&LBLPedSERV, "LBLPedSERV"}, {&LBLIDestq, "LBLIDestq"}, {&LBLNRPEDIDO, "LBLNRPEDIDO"},
+    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLCODVDA, "LBLCODVDA"},
+                                {&LBLPedSERV, "LBLPedSERV"},
+                                {&LBLIDestq, "LBLIDestq"},
+                                {&LBLNRPEDIDO, "LBLNRPEDIDO"},
                                 {&LBLCODIGOPECA, "LBLCODIGOPECA"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), FRAOPCAO);
 
@@ -72,29 +75,36 @@ KORVANTE_FRMESTOQUE_OUTRASSAIDAS::KORVANTE_FRMESTOQUE_OUTRASSAIDAS()
     QWidget* pecas = TABGERAL->acrescentarAba(QStringLiteral("Pedido Peças"));
     QWidget* ordem = TABGERAL->acrescentarAba(QStringLiteral("Ordem de Serviço"));
 
-
     // tab 0: the sale to be made and the justification
     tabela<Moldura>(venda, {{&FRAPEDIDO_OUTROS, "FRAPEDIDO_OUTROS", 60, 60, 11520, 5700, "PEDIDO "}});
-    linha(FRAPEDIDO_OUTROS, 300, {{nullptr, "LBLMPEDIDO", 120, 1600, "PEDIDO"}, {&LBLPEDIDO, "LBLPEDIDO", 1800, 1500},
-                                  {nullptr, "LBLMEMITENTE", 3600, 1200, "EMITENTE"},
-                                  {&LBLFCDTHR_EMISSAO, "LBLFCDTHR_EMISSAO", 4860, 6000}});
-    linha(FRAPEDIDO_OUTROS, 720, {{nullptr, "LBLMVENDA", 120, 1600, "TIPO DE VENDA"}, {&LBLcVDA, "LBLcVDA", 1800, 500},
-                                  {&LBLVENDA, "LBLVENDA", 2400, 6000}});
-    linha(FRAPEDIDO_OUTROS, 1140, {{nullptr, "LBLMESTOQUE", 120, 1600, "TIPO DE ESTOQUE"}, {&LBLTE, "LBLTE", 1800, 500},
-                                   {&LBLTIPOESTOQUE, "LBLTIPOESTOQUE", 2400, 6000}});
-    tabela<Moldura>(FRAPEDIDO_OUTROS,
-                    {{&FRAPEDIDO_JUSTIFICATIVA, "FRAPEDIDO_JUSTIFICATIVA", 120, 1680, 11280, 3800,
-                      "INFORME A JUSTIFICATIVA DO SUPERVISOR"}});
+    linha(FRAPEDIDO_OUTROS, 300,
+          {{nullptr, "LBLMPEDIDO", 120, 1600, "PEDIDO"},
+           {&LBLPEDIDO, "LBLPEDIDO", 1800, 1500},
+           {nullptr, "LBLMEMITENTE", 3600, 1200, "EMITENTE"},
+           {&LBLFCDTHR_EMISSAO, "LBLFCDTHR_EMISSAO", 4860, 6000}});
+    linha(FRAPEDIDO_OUTROS, 720,
+          {{nullptr, "LBLMVENDA", 120, 1600, "TIPO DE VENDA"},
+           {&LBLcVDA, "LBLcVDA", 1800, 500},
+           {&LBLVENDA, "LBLVENDA", 2400, 6000}});
+    linha(FRAPEDIDO_OUTROS, 1140,
+          {{nullptr, "LBLMESTOQUE", 120, 1600, "TIPO DE ESTOQUE"},
+           {&LBLTE, "LBLTE", 1800, 500},
+           {&LBLTIPOESTOQUE, "LBLTIPOESTOQUE", 2400, 6000}});
+    tabela<Moldura>(FRAPEDIDO_OUTROS, {{&FRAPEDIDO_JUSTIFICATIVA, "FRAPEDIDO_JUSTIFICATIVA", 120, 1680, 11280, 3800,
+                                        "INFORME A JUSTIFICATIVA DO SUPERVISOR"}});
     linha(FRAPEDIDO_JUSTIFICATIVA, 300, {{nullptr, "LBLMJUSTIFICATIVA", 120, 2000, "JUSTIFICATIVA"}});
     TXTOBSERVACAO = criar<CaixaTexto>("TXTOBSERVACAO", 120, 600, 11000, 2900, FRAPEDIDO_JUSTIFICATIVA);
     TXTOBSERVACAO->setMaxLength(255);
 
     // tab 1: the items of the temporary order
     FRAPEDIDO = criar<Moldura>("FRAPEDIDO", 60, 60, 11520, 5700, pecas);
-    linha(FRAPEDIDO, 240, {{nullptr, "LBLMITEM", 120, 1500, "TOTAL DE ITEMS"}, {&LBLITEM, "LBLITEM", 1680, 1000},
-                           {nullptr, "LBLMQTDEITEM", 3000, 1500, "QTDE ITEMS"},
-                           {&LBLQTDEITEM, "LBLQTDEITEM", 4560, 1000}, {nullptr, "LBLMvPECA", 6000, 1000, "VALOR"},
-                           {&LBLvPECA, "LBLvPECA", 7080, 1800}});
+    linha(FRAPEDIDO, 240,
+          {{nullptr, "LBLMITEM", 120, 1500, "TOTAL DE ITEMS"},
+           {&LBLITEM, "LBLITEM", 1680, 1000},
+           {nullptr, "LBLMQTDEITEM", 3000, 1500, "QTDE ITEMS"},
+           {&LBLQTDEITEM, "LBLQTDEITEM", 4560, 1000},
+           {nullptr, "LBLMvPECA", 6000, 1000, "VALOR"},
+           {&LBLvPECA, "LBLvPECA", 7080, 1800}});
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 600, 11175, 4935, FRAPEDIDO);
 
     // tab 2: the service order
@@ -102,49 +112,74 @@ KORVANTE_FRMESTOQUE_OUTRASSAIDAS::KORVANTE_FRMESTOQUE_OUTRASSAIDAS()
     linha(FRAORDEMSERVICO, 240,
           {{nullptr, "LBLMENTRADA", 120, 11000,
             "    INFORMAÇOES DA ENTRADA - ORDEM DE SERVIÇO     NOTA FISCAL ENTRADA"}});
-    linha(FRAORDEMSERVICO, 540, {{&LBLOS, "LBLOS", 120, 1200}, {nullptr, "LBLMRMR", 1380, 700, "RMR .:"},
-                                 {&LBLRMR, "LBLRMR", 2100, 1000}, {&LBLDATAENTRADA, "LBLDATAENTRADA", 3180, 1200},
-                                 {&LBLHORAENTRADA, "LBLHORAENTRADA", 4440, 1000},
-                                 {&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", 5520, 2400},
-                                 {&LBLNR_NFE, "LBLNR_NFE", 8040, 1400}, {&LBLDT_NFE, "LBLDT_NFE", 9540, 1400}});
+    linha(FRAORDEMSERVICO, 540,
+          {{&LBLOS, "LBLOS", 120, 1200},
+           {nullptr, "LBLMRMR", 1380, 700, "RMR .:"},
+           {&LBLRMR, "LBLRMR", 2100, 1000},
+           {&LBLDATAENTRADA, "LBLDATAENTRADA", 3180, 1200},
+           {&LBLHORAENTRADA, "LBLHORAENTRADA", 4440, 1000},
+           {&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", 5520, 2400},
+           {&LBLNR_NFE, "LBLNR_NFE", 8040, 1400},
+           {&LBLDT_NFE, "LBLDT_NFE", 9540, 1400}});
     linha(FRAORDEMSERVICO, 900,
           {{nullptr, "LBLMCABECALHO", 120, 11000,
             "   CTRL INTERNO      SERIE PECA  FABRICANTE         SERIAL CLIENTE            SETOR/DEPTO"}});
-    linha(FRAORDEMSERVICO, 1200, {{&LBLCTRLINTERNO, "LBLCTRLINTERNO", 120, 1500}, {&LBLSERIE, "LBLSERIE", 1680, 1900},
-                                  {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", 5000, 2400},
-                                  {&LBLSETOR, "LBLSETOR", 7500, 3000}});
-    linha(FRAORDEMSERVICO, 1560, {{nullptr, "LBLMCODIGO", 120, 900, "CODIGO"}, {&LBLCODPROD, "LBLCODPROD", 1080, 800},
-                                  {&LBLCODIGO, "LBLCODIGO", 1940, 1500}, {nullptr, "LBLMPARTN", 3540, 700, "PARTN"},
-                                  {&LBLPARTN, "LBLPARTN", 4300, 1500},
-                                  {nullptr, "LBLMPN_CLIENTE", 5900, 1200, "PN CLIENTE"},
-                                  {&LBLPN_CLIENTE, "LBLPN_CLIENTE", 7160, 1800},
-                                  {&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", 9060, 1500}});
-    linha(FRAORDEMSERVICO, 1920, {{nullptr, "LBLMPRODUTO", 120, 900, "PRODUTO"},
-                                  {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", 1080, 8000}});
-    linha(FRAORDEMSERVICO, 2280, {{&LBLTIPORAZAO, "LBLTIPORAZAO", 120, 900},
-                                  {nullptr, "LBLMCLIENTE", 1080, 1400, "RAZÃO SOCIAL"},
-                                  {&LBLCLIENTE, "LBLCLIENTE", 2520, 5000}, {&LBLIDtRS, "LBLIDtRS", 7600, 500},
-                                  {&LBLCRS, "LBLCRS", 8160, 1000}, {&LBLCMZ, "LBLCMZ", 9240, 600},
-                                  {&LBLCOBRA, "LBLCOBRA", 9900, 400}, {&LBLIBM, "LBLIBM", 10380, 400}});
-    linha(FRAORDEMSERVICO, 2640, {{nullptr, "LBLMCCSP", 120, 900, "CCSP .:"}, {&LBLCCSP, "LBLCCSP", 1080, 600},
-                                  {&LBLNOMECCSP, "LBLNOMECCSP", 1740, 3600},
-                                  {nullptr, "LBLMCS", 5400, 2000, "CODIGO DO SERVIÇO"}, {&LBLCS, "LBLCS", 7440, 600},
-                                  {&LBLCONTASERVICO, "LBLCONTASERVICO", 8100, 3000}});
-    linha(FRAORDEMSERVICO, 3000, {{nullptr, "LBLMSITOS", 120, 900, "SITOS .:"}, {&LBLSITOS, "LBLSITOS", 1080, 600},
-                                  {&LBLSTATUSOS, "LBLSTATUSOS", 1740, 3600},
-                                  {nullptr, "LBLMSPROD", 5400, 900, "Sprod .:"}, {&LBLSPROD, "LBLSPROD", 6360, 600},
-                                  {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", 7020, 3600}});
-    linha(FRAORDEMSERVICO, 3360, {{nullptr, "LBLMSITITEM", 120, 2000, "SITUAÇÃO DO ITEM .:"},
-                                  {&LBLSITITEM, "LBLSITITEM", 2160, 1500},
-                                  {&LBLMOSTRARPNCORRETO, "LBLMOSTRARPNCORRETO", 3780, 4400,
-                                   "ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"},
-                                  {&LBLPNCORRETO, "LBLPNCORRETO", 8280, 2400}});
-    linha(FRAORDEMSERVICO, 3720, {{nullptr, "LBLMNRFENTRADA", 120, 1800, "FICHA ENTRADA .:"},
-                                  {&LBLNRFENTRADA, "LBLNRFENTRADA", 1980, 1000}, {nullptr, "LBLMDM", 3120, 400, "DM"},
-                                  {&LBLDM, "LBLDM", 3600, 800}, {&LBLCTRLEPF, "LBLCTRLEPF", 4560, 1000},
-                                  {&LBLNR_CTRLEPF, "LBLNR_CTRLEPF", 5640, 1000}, {&LBLCODTEC, "LBLCODTEC", 6720, 600}});
-    linha(FRAORDEMSERVICO, 4080, {{nullptr, "LBLMTEMPO", 120, 900, "TEMPO"}, {nullptr, "LBLMDIAS", 2160, 600, "DIAS"},
-                                  {&LBLDIAS, "LBLDIAS", 1080, 1000}});
+    linha(FRAORDEMSERVICO, 1200,
+          {{&LBLCTRLINTERNO, "LBLCTRLINTERNO", 120, 1500},
+           {&LBLSERIE, "LBLSERIE", 1680, 1900},
+           {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", 5000, 2400},
+           {&LBLSETOR, "LBLSETOR", 7500, 3000}});
+    linha(FRAORDEMSERVICO, 1560,
+          {{nullptr, "LBLMCODIGO", 120, 900, "CODIGO"},
+           {&LBLCODPROD, "LBLCODPROD", 1080, 800},
+           {&LBLCODIGO, "LBLCODIGO", 1940, 1500},
+           {nullptr, "LBLMPARTN", 3540, 700, "PARTN"},
+           {&LBLPARTN, "LBLPARTN", 4300, 1500},
+           {nullptr, "LBLMPN_CLIENTE", 5900, 1200, "PN CLIENTE"},
+           {&LBLPN_CLIENTE, "LBLPN_CLIENTE", 7160, 1800},
+           {&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", 9060, 1500}});
+    linha(FRAORDEMSERVICO, 1920,
+          {{nullptr, "LBLMPRODUTO", 120, 900, "PRODUTO"}, {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", 1080, 8000}});
+    linha(FRAORDEMSERVICO, 2280,
+          {{&LBLTIPORAZAO, "LBLTIPORAZAO", 120, 900},
+           {nullptr, "LBLMCLIENTE", 1080, 1400, "RAZÃO SOCIAL"},
+           {&LBLCLIENTE, "LBLCLIENTE", 2520, 5000},
+           {&LBLIDtRS, "LBLIDtRS", 7600, 500},
+           {&LBLCRS, "LBLCRS", 8160, 1000},
+           {&LBLCMZ, "LBLCMZ", 9240, 600},
+           {&LBLCOBRA, "LBLCOBRA", 9900, 400},
+           {&LBLIBM, "LBLIBM", 10380, 400}});
+    linha(FRAORDEMSERVICO, 2640,
+          {{nullptr, "LBLMCCSP", 120, 900, "CCSP .:"},
+           {&LBLCCSP, "LBLCCSP", 1080, 600},
+           {&LBLNOMECCSP, "LBLNOMECCSP", 1740, 3600},
+           {nullptr, "LBLMCS", 5400, 2000, "CODIGO DO SERVIÇO"},
+           {&LBLCS, "LBLCS", 7440, 600},
+           {&LBLCONTASERVICO, "LBLCONTASERVICO", 8100, 3000}});
+    linha(FRAORDEMSERVICO, 3000,
+          {{nullptr, "LBLMSITOS", 120, 900, "SITOS .:"},
+           {&LBLSITOS, "LBLSITOS", 1080, 600},
+           {&LBLSTATUSOS, "LBLSTATUSOS", 1740, 3600},
+           {nullptr, "LBLMSPROD", 5400, 900, "Sprod .:"},
+           {&LBLSPROD, "LBLSPROD", 6360, 600},
+           {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", 7020, 3600}});
+    linha(FRAORDEMSERVICO, 3360,
+          {{nullptr, "LBLMSITITEM", 120, 2000, "SITUAÇÃO DO ITEM .:"},
+           {&LBLSITITEM, "LBLSITITEM", 2160, 1500},
+           {&LBLMOSTRARPNCORRETO, "LBLMOSTRARPNCORRETO", 3780, 4400, "ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"},
+           {&LBLPNCORRETO, "LBLPNCORRETO", 8280, 2400}});
+    linha(FRAORDEMSERVICO, 3720,
+          {{nullptr, "LBLMNRFENTRADA", 120, 1800, "FICHA ENTRADA .:"},
+           {&LBLNRFENTRADA, "LBLNRFENTRADA", 1980, 1000},
+           {nullptr, "LBLMDM", 3120, 400, "DM"},
+           {&LBLDM, "LBLDM", 3600, 800},
+           {&LBLCTRLEPF, "LBLCTRLEPF", 4560, 1000},
+           {&LBLNR_CTRLEPF, "LBLNR_CTRLEPF", 5640, 1000},
+           {&LBLCODTEC, "LBLCODTEC", 6720, 600}});
+    linha(FRAORDEMSERVICO, 4080,
+          {{nullptr, "LBLMTEMPO", 120, 900, "TEMPO"},
+           {nullptr, "LBLMDIAS", 2160, 600, "DIAS"},
+           {&LBLDIAS, "LBLDIAS", 1080, 1000}});
     for (Rotulo* r : {LBLMOSTRARPNCORRETO, LBLPNCORRETO}) r->hide();
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
@@ -224,9 +259,9 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_OBJETOS()
 {
     trap("K-0374-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRACONTROLE, GRIDDADOS, TABGERAL,
-                                                          FRAPEDIDO_OUTROS, FRAPEDIDO_JUSTIFICATIVA, FRAPEDIDO,
-                                                          FRAORDEMSERVICO})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRACONTROLE, GRIDDADOS, TABGERAL,
+                                             FRAPEDIDO_OUTROS, FRAPEDIDO_JUSTIFICATIVA, FRAPEDIDO, FRAORDEMSERVICO})
             w->hide();
         for (int aba : {ABA_VENDA, ABA_PECAS, ABA_OS}) TABGERAL->setTabVisible(aba, false);
         // while a temporary order is open its process and order stay as they are
@@ -275,8 +310,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CONSISTE()
         if (em("SEL")) {
             LBLOS->clear();
             QString numero = TXTNUMERO->text();
-            LBLOS->setText(QString::number(
-                services::VALIDAR_OS_PROCESSO(numeroDe(LBLPSE), LBLCTRL->text(), numero)));
+            LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(numeroDe(LBLPSE), LBLCTRL->text(), numero)));
         } else if (em("RETIRAR")) {
             auto recusar = [](const QString& texto) {
                 mensagem(texto);
@@ -287,11 +321,14 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CONSISTE()
                 return;
             }
             switch (VERIFICAR_RETIRADA_OS(LBLOS->text())) {
-            case RetiradaOs::NAO_LOCALIZADA: recusar(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADO")); break;
-            case RetiradaOs::PAGINA_TECNICO:
-                recusar(QStringLiteral("POR FAVOR UTILIZE O PEDIDO VIA PAGINA DO TECNICO"));
-                break;
-            case RetiradaOs::LIBERADA: break;
+                case RetiradaOs::NAO_LOCALIZADA:
+                    recusar(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADO"));
+                    break;
+                case RetiradaOs::PAGINA_TECNICO:
+                    recusar(QStringLiteral("POR FAVOR UTILIZE O PEDIDO VIA PAGINA DO TECNICO"));
+                    break;
+                case RetiradaOs::LIBERADA:
+                    break;
             }
         }
     });
@@ -352,7 +389,8 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
         if (LBLOS->text().isEmpty()) return;
         const std::optional<OsSaida> os = DADOS_OS_SAIDA(numeroDe(LBLOS));
         if (!os) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+            mensagem(
+                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = VER;
             return;
         }
@@ -540,8 +578,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtSair_Click()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
-    trap("K-0374-00011", "AJUSTAR_GRIDFLUXO_TRABALHO",
-         [this] { services::AJUSTAR_GRADE_FLUXO_PROCESSOS(*GRIDDADOS); });
+    trap("K-0374-00011", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { services::AJUSTAR_GRADE_FLUXO_PROCESSOS(*GRIDDADOS); });
 }
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::AJUSTAR_GRIDPEDIDO()

@@ -56,8 +56,10 @@ KORVANTE_FRMSTPECA::KORVANTE_FRMSTPECA() : TelaDeProcessos(QStringLiteral("KORVA
     BTSAIR = botoes[6];
     BTAJUDA = botoes[7];
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE"), 120, 1140);
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPedSERV, "LBLPedSERV"},
-                                {&LBLIDEstq, "LBLIDEstq"}, {&LBLSPS_NEW, "LBLSPS_NEW"}})
+    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLPedSERV, "LBLPedSERV"},
+                                {&LBLIDEstq, "LBLIDEstq"},
+                                {&LBLSPS_NEW, "LBLSPS_NEW"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
@@ -220,9 +222,8 @@ void KORVANTE_FRMSTPECA::MOSTRAR_OBJETOS()
             pedido(true);
             LBLNR_STP->setText(QStringLiteral("NOVO"));
             LBLIDeVDA->setText(QStringLiteral("5"));
-            LBLVENDA->setText(
-                core::BUSCAR_TEXTO_POR_CODIGO(LBLIDeVDA, QStringLiteral("vendaztr_idespecie"), QStringLiteral("IDeVDA"),
-                                              QStringLiteral("ESPECIE_VDA")));
+            LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLIDeVDA, QStringLiteral("vendaztr_idespecie"),
+                                                            QStringLiteral("IDeVDA"), QStringLiteral("ESPECIE_VDA")));
             LBLTE->setText(QStringLiteral("3"));
             LBLTIPOESTOQUE->setText(QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO"));
             TABGERAL->setTab(ABA_PEDIDO);
@@ -313,10 +314,9 @@ void KORVANTE_FRMSTPECA::BtAbortar_Click()
             for (const ItemPedidoTemp& item : ITENS_VIGENTES_ZXTEMP_OSVDA(pedido)) {
                 TXTQTDE->setText(item.QTDE.texto());
                 LBLCODPROD->setText(item.CODPROD.texto());
-                if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("ESTORNAR_PEDIDO"), LBLTE->text(),
-                                                          item.CODPROD.inteiro(), item.QTDE.decimal(), 51, 99,
-                                                          QStringLiteral("S/N"), QStringLiteral("S/N"), 999999,
-                                                          QStringLiteral("STP"), pedido))
+                if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(
+                        QStringLiteral("ESTORNAR_PEDIDO"), LBLTE->text(), item.CODPROD.inteiro(), item.QTDE.decimal(),
+                        51, 99, QStringLiteral("S/N"), QStringLiteral("S/N"), 999999, QStringLiteral("STP"), pedido))
                     ++falhas;
             }
             unidade.commit();
@@ -431,7 +431,8 @@ void KORVANTE_FRMSTPECA::GRAVAR_OSVDA()
 
 void KORVANTE_FRMSTPECA::ATUALIZAR_STATUS_MERIDANO()
 {
-    trap("K-0162-00017", "ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QString::number(SPS_PEDIDO_GRAVADO)); });
+    trap("K-0162-00017", "ATUALIZAR_STATUS_MERIDANO",
+         [this] { LBLSPS_NEW->setText(QString::number(SPS_PEDIDO_GRAVADO)); });
 }
 
 void KORVANTE_FRMSTPECA::GRAVAR_OSVDA_STP()
@@ -439,8 +440,7 @@ void KORVANTE_FRMSTPECA::GRAVAR_OSVDA_STP()
     trap("K-0162-00016", "GRAVAR_OSVDA_STP", [this] {
         if (acao() == QLatin1String("CONCLUIR")) {
             ATUALIZAR_STATUS_MERIDANO();
-            LBLNR_STP->setText(
-                QString::number(service::GRAVAR_OSVDA_STP(TXTOBSESRVACAO->text(), LBLSPS_NEW->text())));
+            LBLNR_STP->setText(QString::number(service::GRAVAR_OSVDA_STP(TXTOBSESRVACAO->text(), LBLSPS_NEW->text())));
         } else {
             GRAVAR_IDESTQ_OSVDA_STP(numeroDe(LBLNR_STP), LBLIDEstq->text());
         }

@@ -9,8 +9,9 @@ const ModoPesquisa* PainelPesquisaEstoque::escolherModo(const std::function<void
 {
     const QString nome = CMBCSTESTOQUE->text();
     if (nome.isEmpty()) return nullptr;
-    LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-        CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
+    LBLcCSTE->setText(
+        QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"),
+                                                      QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
     ajustarGrade();
     for (plataforma::ui::Moldura* m : {FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID}) m->hide();
     LBLCODPROCURA->clear();
@@ -88,9 +89,9 @@ bool PainelPesquisaEstoque::escolherValor()
 bool PainelPesquisaEstoque::escolherProducao()
 {
     if (CmbProducao->text().isEmpty()) return false;
-    LBLCPE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CmbProducao,
-                                                                   QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
-                                                                   QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE"))));
+    LBLCPE->setText(
+        QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CmbProducao, QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
+                                                      QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE"))));
     return !CMBPROCURAR->text().isEmpty();
 }
 
@@ -108,9 +109,14 @@ void PainelPesquisaEstoque::responderClique(const std::function<void()>& recarre
                                             const std::function<void()>& escolher)
 {
     switch (cliqueGrade()) {
-    case Clique::NADA: break;
-    case Clique::OPCAO: recarregar(); break;
-    case Clique::PECA: escolher(); break;
+        case Clique::NADA:
+            break;
+        case Clique::OPCAO:
+            recarregar();
+            break;
+        case Clique::PECA:
+            escolher();
+            break;
     }
 }
 

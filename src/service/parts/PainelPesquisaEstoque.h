@@ -17,19 +17,21 @@ namespace service {
 struct PainelPesquisaEstoque {
     // The screen's search modes.
     const ModoPesquisa* (*modos)(const QString&) = MODO_PESQUISA_ESTOQUE;
-    plataforma::ui::Combo *CMBCSTESTOQUE = nullptr, *CMBPROCURAR = nullptr, *CMBPARTN = nullptr,
-                          *CmbProducao = nullptr, *CMBORDEM = nullptr;
+    plataforma::ui::Combo *CMBCSTESTOQUE = nullptr, *CMBPROCURAR = nullptr, *CMBPARTN = nullptr, *CmbProducao = nullptr,
+                          *CMBORDEM = nullptr;
     plataforma::ui::CaixaTexto *TXTCODIGOESTOQUE = nullptr, *TXTPNCLIENTE = nullptr, *TXTPESQUISA = nullptr;
     plataforma::ui::Rotulo *LBLCODPROCURA = nullptr, *LBLcPARTN = nullptr, *LBLCPE = nullptr, *LBLCODPROD = nullptr,
                            *LBLTE = nullptr;
     plataforma::ui::Opcao *OPTATUAL = nullptr, *OPTCOMECA = nullptr, *OPTFIM = nullptr, *OPTGERAL = nullptr;
     plataforma::ui::Grade* GRIDESTOQUE = nullptr;
     plataforma::ui::Rotulo* LBLcCSTE = nullptr;
-    plataforma::ui::Moldura *FRACODIGOPECA = nullptr, *FRAPROCURA = nullptr, *FRAPNCLIENTE = nullptr, *FRAGRID = nullptr;
+    plataforma::ui::Moldura *FRACODIGOPECA = nullptr, *FRAPROCURA = nullptr, *FRAPNCLIENTE = nullptr,
+                            *FRAGRID = nullptr;
 
     // The panel of a screen that has its controls and handlers under the shared names: the
     // controls taken, the handlers wired to their events.
-    template <class Tela> void ligar(Tela& t, const ModoPesquisa* (*modosDaTela)(const QString&))
+    template <class Tela>
+    void ligar(Tela& t, const ModoPesquisa* (*modosDaTela)(const QString&))
     {
         modos = modosDaTela;
         CMBCSTESTOQUE = t.CMBCSTESTOQUE;
@@ -107,10 +109,10 @@ struct PainelPesquisaEstoque {
 
     // What Enter in the code or part-number entry does.
     enum class Busca {
-        CARREGAR,   // list the products
-        NADA,       // the lookup found nothing: "nothing selected"
-        PEDIR_PN,   // no part number typed
-        PEDIR_REGRA // no rule chosen
+        CARREGAR,    // list the products
+        NADA,        // the lookup found nothing: "nothing selected"
+        PEDIR_PN,    // no part number typed
+        PEDIR_REGRA  // no rule chosen
     };
     // "CODIGO" looks the product up (found: it becomes LBLCODPROD); any other kind lists.
     Busca buscarCodigo();

@@ -20,13 +20,25 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
 {
     keyPreview = true;
     setFixedSize(px(12000), px(9000));
-    for (auto [membro, nome] :
-         {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLENTRFORM, "LBLENTRFORM"}, {&LBLcVDA, "LBLcVDA"},
-          {&LBLTE, "LBLTE"}, {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"},
-          {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}, {&LBLSEL, "LBLSEL"}, {&LBLCODPROD, "LBLCODPROD"},
-          {&LBLcCSTE, "LBLcCSTE"}, {&LBLCPE, "LBLCPE"}, {&LBLCG, "LBLCG"}, {&LBLCTVAL, "LBLCTVAL"},
-          {&LBLQMS, "LBLQMS"}, {&LBLvPECAMO, "LBLvPECAMO"}, {&LBLCODPRODSERV, "LBLCODPRODSERV"},
-          {&LBLCODTEC, "LBLCODTEC"}})
+    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
+                                {&LBLENTRFORM, "LBLENTRFORM"},
+                                {&LBLcVDA, "LBLcVDA"},
+                                {&LBLTE, "LBLTE"},
+                                {&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLCFS, "LBLCFS"},
+                                {&LBLSELECAO, "LBLSELECAO"},
+                                {&LBLPRC, "LBLPRC"},
+                                {&LBLPSE, "LBLPSE"},
+                                {&LBLSEL, "LBLSEL"},
+                                {&LBLCODPROD, "LBLCODPROD"},
+                                {&LBLcCSTE, "LBLcCSTE"},
+                                {&LBLCPE, "LBLCPE"},
+                                {&LBLCG, "LBLCG"},
+                                {&LBLCTVAL, "LBLCTVAL"},
+                                {&LBLQMS, "LBLQMS"},
+                                {&LBLvPECAMO, "LBLvPECAMO"},
+                                {&LBLCODPRODSERV, "LBLCODPRODSERV"},
+                                {&LBLCODTEC, "LBLCODTEC"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
 
     // the header
@@ -97,8 +109,9 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
     LBLCTRLINTERNO = criarCampo(FRAORDEMSERVICO, "LBLCTRLINTERNO", "CTRL INTERNO", 3480, 300, 1400);
     LBLSERIE = criarCampo(FRAORDEMSERVICO, "LBLSERIE", "SERIE PEÇA", 7080, 300, 2200);
     criar<Rotulo>("LBLMPRODUTOSERV", 120, 660, 11000, 285, FRAORDEMSERVICO)
-        ->setText(QStringLiteral("     CODIGO              PN CLIENTE                                              NOME DO "
-                                 "PRODUTO"));
+        ->setText(
+            QStringLiteral("     CODIGO              PN CLIENTE                                              NOME DO "
+                           "PRODUTO"));
     tabela<Rotulo>(FRAORDEMSERVICO, {{&LBLcPROD, "LBLcPROD", 120, 960, 1500, 285},
                                      {&LBLPNCLIENTE, "LBLPNCLIENTE", 1740, 960, 3000, 285},
                                      {&LBLPRODUTO, "LBLPRODUTO", 4860, 960, 6300, 285}});
@@ -143,7 +156,7 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
 }
 
 Rotulo* TelaAcessoPecas::criarCampo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,
-                                     int largura, int larguraLegenda)
+                                    int largura, int larguraLegenda)
 {
     criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, larguraLegenda, 285, pai)
         ->setText(QString::fromUtf8(legenda));
@@ -244,25 +257,26 @@ void TelaAcessoPecas::mostrarEntrada(const ModoPesquisa& modo, const QString& no
 {
     const QString rotulo = modo.rotulo ? QString::fromUtf8(modo.rotulo) : nome;
     switch (modo.entrada) {
-    case EntradaPesquisa::CODIGO:
-        FRACODIGOPECA->show();
-        FRACODIGOPECA->setTitle(QString::fromUtf8(modo.titulo));
-        LBLMCODIGO->setText(rotulo);
-        TXTCODIGOESTOQUE->clear();
-        setTabIndex(TXTCODIGOESTOQUE, 0);
-        if (modo.largura > 0) {
-            TXTCODIGOESTOQUE->setMaxLength(25);
-            TXTCODIGOESTOQUE->resize(px(modo.largura), TXTCODIGOESTOQUE->height());
-        }
-        break;
-    case EntradaPesquisa::NOME:
-        FRAGRID->show();
-        LBLMNOME->setText(rotulo);
-        setTabIndex(TXTPESQUISA, 0);
-        break;
-    case EntradaPesquisa::NENHUMA:
-    case EntradaPesquisa::REGISTRO:
-    case EntradaPesquisa::PART_NUMBER: break;
+        case EntradaPesquisa::CODIGO:
+            FRACODIGOPECA->show();
+            FRACODIGOPECA->setTitle(QString::fromUtf8(modo.titulo));
+            LBLMCODIGO->setText(rotulo);
+            TXTCODIGOESTOQUE->clear();
+            setTabIndex(TXTCODIGOESTOQUE, 0);
+            if (modo.largura > 0) {
+                TXTCODIGOESTOQUE->setMaxLength(25);
+                TXTCODIGOESTOQUE->resize(px(modo.largura), TXTCODIGOESTOQUE->height());
+            }
+            break;
+        case EntradaPesquisa::NOME:
+            FRAGRID->show();
+            LBLMNOME->setText(rotulo);
+            setTabIndex(TXTPESQUISA, 0);
+            break;
+        case EntradaPesquisa::NENHUMA:
+        case EntradaPesquisa::REGISTRO:
+        case EntradaPesquisa::PART_NUMBER:
+            break;
     }
 }
 
@@ -376,10 +390,15 @@ void TelaAcessoPecas::mostrarPeca(const PecaEstoque& p)
     using P = PecaEstoque;
     LBLCODIGO->setText(p.CODIGO.value_or(QString()));
     mostrarNome(p.NOME_PRODUTO.value_or(QString()));
-    const std::pair<Rotulo*, std::optional<QString> P::*> textos[] = {
-        {LBLuCOM, &P::uCOM},       {LBLORIG, &P::ORIG},       {LBLuTRIB, &P::uTRIB}, {LBLCLASSEFISCAL, &P::NCM},
-        {LBLPARTNUMBER, &P::PARTNUMBER}, {LBLCPE, &P::cPE}, {LBLGARANTIA, &P::GARANTIA}, {LBLCG, &P::CG},
-        {LBLCTVAL, &P::CT_VAL}};
+    const std::pair<Rotulo*, std::optional<QString> P::*> textos[] = {{LBLuCOM, &P::uCOM},
+                                                                      {LBLORIG, &P::ORIG},
+                                                                      {LBLuTRIB, &P::uTRIB},
+                                                                      {LBLCLASSEFISCAL, &P::NCM},
+                                                                      {LBLPARTNUMBER, &P::PARTNUMBER},
+                                                                      {LBLCPE, &P::cPE},
+                                                                      {LBLGARANTIA, &P::GARANTIA},
+                                                                      {LBLCG, &P::CG},
+                                                                      {LBLCTVAL, &P::CT_VAL}};
     for (auto [rotulo, campo] : textos) rotulo->setText((p.*campo).value_or(QString()));
 }
 
@@ -387,7 +406,7 @@ void TelaAcessoPecas::mostrarContadores(const PecaEstoque& p, const RotulosConta
 {
     using P = PecaEstoque;
     const std::pair<Rotulo*, std::optional<QString> P::*> contadores[] = {
-        {r.atual, &P::QTD_ATUAL}, {r.reparo, &P::QTD_ER},   {r.pedido, &P::QTD_PEDIDO}, {r.stp, &P::QTD_STP},
+        {r.atual, &P::QTD_ATUAL}, {r.reparo, &P::QTD_ER},  {r.pedido, &P::QTD_PEDIDO}, {r.stp, &P::QTD_STP},
         {r.saldo, &P::QTD_SALDO}, {r.minimo, &P::QTD_MIN}, {r.maximo, &P::QTD_MAX}};
     for (auto [rotulo, campo] : contadores) rotulo->setText((p.*campo).value_or(QStringLiteral("0")));
 }

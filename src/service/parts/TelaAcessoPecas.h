@@ -64,7 +64,8 @@ public:
     void TXTQTDE_KeyPress(int& KeyAscii);
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLENTRFORM, *LBLcVDA, *LBLTE, *LBLFORMULARIO, *LBLSEL, *LBLCODPROD, *LBLcCSTE, *LBLCPE, *LBLCG, *LBLCTVAL, *LBLQMS;
+    plataforma::ui::Rotulo *LBLENTRFORM, *LBLcVDA, *LBLTE, *LBLFORMULARIO, *LBLSEL, *LBLCODPROD, *LBLcCSTE, *LBLCPE,
+        *LBLCG, *LBLCTVAL, *LBLQMS;
     // --- header
     plataforma::ui::Rotulo *LBLMPEDIDO, *LBLNRPEDIDO, *LBLESTOQUE;
     plataforma::ui::Abas* TABGERAL;
@@ -77,8 +78,8 @@ public:
     plataforma::ui::Grade* GRIDESTOQUE;
     // --- tab 1: the chosen item and the service order
     plataforma::ui::Moldura *FRAPEDIDO, *FRAPOSICAOESTOQUE, *FRAORDEMSERVICO;
-    plataforma::ui::Rotulo *LBLCODIGO, *LBLDESCRPECA, *LBLuCOM, *LBLORIG, *LBLuTRIB, *LBLCLASSEFISCAL,
-        *LBLPARTNUMBER, *LBLGARANTIA, *LBLvPECAMO, *LBLvPECA, *LBLQTDDISPOQES, *LBLVENDA;
+    plataforma::ui::Rotulo *LBLCODIGO, *LBLDESCRPECA, *LBLuCOM, *LBLORIG, *LBLuTRIB, *LBLCLASSEFISCAL, *LBLPARTNUMBER,
+        *LBLGARANTIA, *LBLvPECAMO, *LBLvPECA, *LBLQTDDISPOQES, *LBLVENDA;
     plataforma::ui::CaixaTexto* TXTQTDE;
     plataforma::ui::Rotulo *LBLOS, *LBLCODPRODSERV, *LBLcPROD, *LBLPNCLIENTE, *LBLPRODUTO, *LBLCTRLINTERNO, *LBLSERIE,
         *LBLCLIENTE, *LBLCODTEC;

@@ -30,12 +30,12 @@ void seHouver(Rotulo* rotulo, const std::optional<QString>& v)
 
 }  // namespace
 
-TelaItensStp::TelaItensStp(const QString& nomeTela, const QString& nomeLogico, const QStringList& abas,
-                           long long CFS, long long PSE)
+TelaItensStp::TelaItensStp(const QString& nomeTela, const QString& nomeLogico, const QStringList& abas, long long CFS,
+                           long long PSE)
     : TelaAcessoPecas(nomeTela, abas, CFS, PSE), nomeLogico_(nomeLogico)
 {
-    for (auto [membro, nome] : {std::pair{&LBLIDpSTP, "LBLIDpSTP"}, {&LBLQTDESOLICITADA, "LBLQTDESOLICITADA"},
-                                {&LBLSPS_NEW, "LBLSPS_NEW"}})
+    for (auto [membro, nome] :
+         {std::pair{&LBLIDpSTP, "LBLIDpSTP"}, {&LBLQTDESOLICITADA, "LBLQTDESOLICITADA"}, {&LBLSPS_NEW, "LBLSPS_NEW"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
 
     FRACOLOR = criar<Moldura>("FRACOLOR", 9540, 120, 2100, 720, FRAOPCAO);
@@ -156,8 +156,9 @@ void TelaItensStp::CMBCSTESTOQUE_Click()
     armadilha("CMBCSTESTOQUE_Click", [this] {
         const QString nome = CMBCSTESTOQUE->text();
         if (nome.isEmpty()) return;
-        LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
+        LBLcCSTE->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"),
+                                                          QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
         AJUSTAR_GRIDESTOQUE_STP();
         FRACODIGOPECA->hide();
         FRAGRID->hide();
@@ -206,7 +207,7 @@ void TelaItensStp::CARREGAR_GRIDESTOQUE()
         CARREGAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, core::SESSAO().cus(), true,
                                    ordem == QStringLiteral("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
                                    : ordem == QLatin1String("CODIGO")   ? OrdemEstoqueStp::CODIGO
-                                                                       : OrdemEstoqueStp::NENHUMA);
+                                                                        : OrdemEstoqueStp::NENHUMA);
         GRIDESTOQUE->setEnabled(true);
         GRIDESTOQUE->show();
     });

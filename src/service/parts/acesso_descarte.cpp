@@ -28,7 +28,8 @@ std::optional<long long> VENDA_PECAS_OS(long long NR_OS)
 std::optional<ItemStpDescarte> ITEM_STP_DESCARTE(long long IDpSTP)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT NR_STP, CODPROD, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO WHERE IDpSTP = ? AND SIT_REG = 'E'");
+    G_SQL =
+        QStringLiteral("SELECT NR_STP, CODPROD, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO WHERE IDpSTP = ? AND SIT_REG = 'E'");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {IDpSTP});
     if (rs.eof()) return std::nullopt;
     ItemStpDescarte i;
@@ -45,15 +46,17 @@ ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA)
     long long chave = 0;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("SELECT NR_STP, CODPROD, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO "
-                               "WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE");
+        G_SQL = QStringLiteral(
+            "SELECT NR_STP, CODPROD, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO "
+            "WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE");
         item = G_CONEXAO.consultar(G_SQL, {d.IDpSTP});
         if (item.eof() || item["QTD_SALDO"].ehNulo() || item["QTD_SALDO"].decimal() < d.QTDE)
             return ResultadoDescarte::SEM_SALDO;
 
         const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("OSVDA"), d.OSVDA, 0);
-        G_SQL = QStringLiteral("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
-                               "QTD_SALDO, vCPECA, SPS, SIT_REG) VALUES (?, ?, ?, ?, 0, ?, ?, 0, ?, ?, 'E')");
+        G_SQL = QStringLiteral(
+            "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+            "QTD_SALDO, vCPECA, SPS, SIT_REG) VALUES (?, ?, ?, ?, 0, ?, ?, 0, ?, ?, 'E')");
         G_CONEXAO.executar(G_SQL, {d.OSVDA, numero, item["CODPROD"], d.QTDE, d.QTDE, d.QTDE, d.vCPECA, d.SPS});
         chave = G_CONEXAO.ultimoIdInserido();
     }

@@ -20,16 +20,16 @@ std::optional<long long> VENDA_PECAS_OS(long long NR_OS);
 
 // The live request item as the write-off window shows it.
 struct ItemStpDescarte {
-    QString NR_STP;                                  // "" for Null
-    std::optional<QString> CODPROD;                  // nothing for Null
-    std::optional<plataforma::Decimal> QTD_SALDO;    // nothing for Null
+    QString NR_STP;                                // "" for Null
+    std::optional<QString> CODPROD;                // nothing for Null
+    std::optional<plataforma::Decimal> QTD_SALDO;  // nothing for Null
 };
 // The live request item; nothing when there is none.
 std::optional<ItemStpDescarte> ITEM_STP_DESCARTE(long long IDpSTP);
 
 struct Descarte {
-    long long OSVDA = 0;       // the parts sale
-    long long IDpSTP = 0;      // the request item written off
+    long long OSVDA = 0;   // the parts sale
+    long long IDpSTP = 0;  // the request item written off
     plataforma::Decimal QTDE;
     plataforma::Valor vCPECA;  // unit value of the part (Null without a price)
     long long SPS = 0;         // status of the rows the write-off creates
@@ -38,8 +38,8 @@ struct Descarte {
 };
 enum class ResultadoDescarte {
     GRAVADO,
-    SEM_SALDO,          // the item is no longer live, or its balance is less than the quantity
-    ESTOQUE_RECUSADO,   // fewer units of the request stand at 112 than the quantity
+    SEM_SALDO,         // the item is no longer live, or its balance is less than the quantity
+    ESTOQUE_RECUSADO,  // fewer units of the request stand at 112 than the quantity
 };
 // One write-off, all or nothing: with the request item locked and its balance enough, the sale
 // item (numbered under the numbering lock, consumed: separated and written off as its quantity),

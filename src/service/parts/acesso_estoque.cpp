@@ -21,10 +21,10 @@ namespace service {
 using plataforma::Decimal;
 using plataforma::Parametros;
 using plataforma::Valor;
-using plataforma::db::Recordset;
 using plataforma::db::identificador;
-using plataforma::ui::ModeloGrade;
+using plataforma::db::Recordset;
 using plataforma::regras::chaveDeBusca;
+using plataforma::ui::ModeloGrade;
 namespace grade = services::grade;
 
 namespace {
@@ -104,7 +104,8 @@ std::vector<ModoPesquisa> modosControlePecas()
     return modos;
 }
 
-template <size_t N> const ModoPesquisa* procurar(const ModoPesquisa (&modos)[N], const QString& nome)
+template <size_t N>
+const ModoPesquisa* procurar(const ModoPesquisa (&modos)[N], const QString& nome)
 {
     for (const ModoPesquisa& m : modos)
         if (nome == QString::fromUtf8(m.nome)) return &m;
@@ -117,12 +118,9 @@ struct Ordem {
     const char* sql;
 };
 const Ordem ORDENS[] = {
-    {"CODIGO", "A.CODIGO"},
-    {"CODPROD", "A.CODPROD"},
-    {"DESCRIÇÃO", "A.NOME_PRODUTO"},
-    {"ESTOQUE MAIOR", "C.QTD_ATUAL DESC"},
-    {"ESTOQUE MENOR", "C.QTD_ATUAL"},
-    {"FABRICANTE", "A.cFABR"},
+    {"CODIGO", "A.CODIGO"},           {"CODPROD", "A.CODPROD"},
+    {"DESCRIÇÃO", "A.NOME_PRODUTO"},  {"ESTOQUE MAIOR", "C.QTD_ATUAL DESC"},
+    {"ESTOQUE MENOR", "C.QTD_ATUAL"}, {"FABRICANTE", "A.cFABR"},
     {"PREÇO", "D.PRECO_VDA"},
 };
 
@@ -189,10 +187,14 @@ bool PESQUISA_PENDENTE(const ModoPesquisa* modo, const QString& chave, const QSt
 {
     if (!modo) return false;
     switch (modo->recarga) {
-    case RecargaPesquisa::COM_CHAVE: return !chave.isEmpty();
-    case RecargaPesquisa::COM_CODIGO: return !codigo.isEmpty();
-    case RecargaPesquisa::COM_NOME: return !nome.isEmpty();
-    case RecargaPesquisa::NUNCA: break;
+        case RecargaPesquisa::COM_CHAVE:
+            return !chave.isEmpty();
+        case RecargaPesquisa::COM_CODIGO:
+            return !codigo.isEmpty();
+        case RecargaPesquisa::COM_NOME:
+            return !nome.isEmpty();
+        case RecargaPesquisa::NUNCA:
+            break;
     }
     return false;
 }
@@ -216,9 +218,10 @@ long long CARREGAR_GRADE_ESTOQUE_SERVICO(ModeloGrade& GRADE, const FiltroEstoque
         if (f.ordem == QString::fromUtf8(o.texto)) ordem = QLatin1String(o.sql);
 
     Parametros valores;
-    G_SQL = QStringLiteral("SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, C.QTD_PEDIDO, C.QTD_ATUAL, %1 AS DISPONIVEL "
-                           "FROM SIS_PRODUTO A LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD "
-                           "LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD ")
+    G_SQL = QStringLiteral(
+                "SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, C.QTD_PEDIDO, C.QTD_ATUAL, %1 AS DISPONIVEL "
+                "FROM SIS_PRODUTO A LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD "
+                "LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD ")
                 .arg(tipo.saldo.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("C.") + tipo.saldo);
     if (ordem.startsWith(QLatin1String("D.")))
         G_SQL += QStringLiteral("LEFT JOIN SIS_PRODUTO_ESTOQUE_VALOR D ON D.CODPROD = A.CODPROD ");
@@ -233,28 +236,29 @@ long long CARREGAR_GRADE_ESTOQUE_SERVICO(ModeloGrade& GRADE, const FiltroEstoque
     if (const ModoPesquisa* m = f.modos(f.modo); m && m->coluna) {
         const QString comparacao = QStringLiteral(" AND %1 = ?").arg(QLatin1String(m->coluna));
         switch (m->valor) {
-        case V::NENHUM: break;
-        case V::CHAVE:
-            if (f.chave.isEmpty()) break;
-            G_SQL += comparacao;
-            valores.push_back(plataforma::regras::chaveDeBusca(f.chave));
-            break;
-        case V::CHAVE_SEMPRE:
-            G_SQL += comparacao;
-            valores.push_back(plataforma::regras::chaveDeBusca(f.chave));
-            break;
-        case V::CODIGO:
-            G_SQL += comparacao;
-            valores.push_back(Valor(f.codigo));
-            break;
-        case V::CODPROD:
-            G_SQL += comparacao;
-            valores.push_back(plataforma::regras::chaveDeBusca(f.codigo));
-            break;
-        case V::NOME:
-            G_SQL += QStringLiteral(" AND %1 LIKE ?").arg(QLatin1String(m->coluna));
-            valores.push_back(Valor(dialogs::PADRAO_PESQUISA(f.nome, f.casamento)));
-            break;
+            case V::NENHUM:
+                break;
+            case V::CHAVE:
+                if (f.chave.isEmpty()) break;
+                G_SQL += comparacao;
+                valores.push_back(plataforma::regras::chaveDeBusca(f.chave));
+                break;
+            case V::CHAVE_SEMPRE:
+                G_SQL += comparacao;
+                valores.push_back(plataforma::regras::chaveDeBusca(f.chave));
+                break;
+            case V::CODIGO:
+                G_SQL += comparacao;
+                valores.push_back(Valor(f.codigo));
+                break;
+            case V::CODPROD:
+                G_SQL += comparacao;
+                valores.push_back(plataforma::regras::chaveDeBusca(f.codigo));
+                break;
+            case V::NOME:
+                G_SQL += QStringLiteral(" AND %1 LIKE ?").arg(QLatin1String(m->coluna));
+                valores.push_back(Valor(dialogs::PADRAO_PESQUISA(f.nome, f.casamento)));
+                break;
         }
     }
     G_SQL += QStringLiteral(" ORDER BY ");
@@ -317,7 +321,8 @@ void COLORIR_GRADE_OPCOES(ModeloGrade& GRADE, const QString& modo)
         }
 }
 
-std::optional<long long> BUSCAR_PRODUTO_PN_ESTOQUE(const QString& modo, const QString& partnumber, const QString& cPARTN)
+std::optional<long long> BUSCAR_PRODUTO_PN_ESTOQUE(const QString& modo, const QString& partnumber,
+                                                   const QString& cPARTN)
 {
     const bool fornecedor = modo == QLatin1String("PN FORNECEDOR");
     G_SQL = fornecedor ? QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO_PNFORNECEDOR WHERE PN_FORN = ?")
@@ -378,16 +383,18 @@ Recordset CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numer
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     if (documento == DocumentoDasPecas::PEDIDO_TEMP) {
-        G_SQL = QStringLiteral("SELECT H.IDtVDA, T.TIPO_VDA, U.NOME, H.DT_EM, H.HR_EM FROM ZXTEMP_OSVDA H "
-                               "LEFT JOIN vendaztr_idtipo T ON T.IDtVDA = H.IDtVDA "
-                               "LEFT JOIN sis_srs_usuario U ON U.CUS = H.CUS "
-                               "WHERE H.PedServ = ? AND H.SIT_REG = 'E' LIMIT 1");
+        G_SQL = QStringLiteral(
+            "SELECT H.IDtVDA, T.TIPO_VDA, U.NOME, H.DT_EM, H.HR_EM FROM ZXTEMP_OSVDA H "
+            "LEFT JOIN vendaztr_idtipo T ON T.IDtVDA = H.IDtVDA "
+            "LEFT JOIN sis_srs_usuario U ON U.CUS = H.CUS "
+            "WHERE H.PedServ = ? AND H.SIT_REG = 'E' LIMIT 1");
     } else {
         // the sale type is its code cVDA; a sale without one is known by its type
-        G_SQL = QStringLiteral("SELECT COALESCE(H.CVDA, H.IDtVDA) AS IDtVDA, T.TIPO_VDA, U.NOME, H.DT_EM, H.HR_EM "
-                               "FROM OSVDA H LEFT JOIN vendaztr_idtipo T ON T.cVDA = COALESCE(H.CVDA, H.IDtVDA) "
-                               "LEFT JOIN sis_srs_usuario U ON U.CUS = H.CUS "
-                               "WHERE H.OSVDA = ? AND H.SIT_REG = 'E' LIMIT 1");
+        G_SQL = QStringLiteral(
+            "SELECT COALESCE(H.CVDA, H.IDtVDA) AS IDtVDA, T.TIPO_VDA, U.NOME, H.DT_EM, H.HR_EM "
+            "FROM OSVDA H LEFT JOIN vendaztr_idtipo T ON T.cVDA = COALESCE(H.CVDA, H.IDtVDA) "
+            "LEFT JOIN sis_srs_usuario U ON U.CUS = H.CUS "
+            "WHERE H.OSVDA = ? AND H.SIT_REG = 'E' LIMIT 1");
     }
     return G_CONEXAO.consultar(G_SQL, {numero});
 }
@@ -419,16 +426,35 @@ std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD)
     if (rs.eof()) return std::nullopt;
     using P = PecaEstoque;
     const std::pair<std::optional<QString> P::*, const char*> textos[] = {
-        {&P::CODIGO, "CODIGO"},         {&P::NOME_PRODUTO, "NOME_PRODUTO"}, {&P::NCM, "NCM"},
-        {&P::ORIG, "ORIG"},             {&P::cMAR, "cMAR"},                 {&P::uCOM, "uCOM"},
-        {&P::uTRIB, "uTRIB"},           {&P::PARTNUMBER, "PARTNUMBER"},     {&P::cPE, "cPE"},
-        {&P::cCATEG, "cCATEG"},         {&P::CG, "CG"},                     {&P::CEM, "CEM"},
-        {&P::CT_VAL, "CT_VAL"},         {&P::GARANTIA, "GARANTIA"},         {&P::QTD_ATUAL, "QTD_ATUAL"},
-        {&P::QTD_ER, "QTD_ER"},         {&P::QTD_PEDIDO, "QTD_PEDIDO"},     {&P::QTD_STP, "QTD_STP"},
-        {&P::QTD_SALDO, "QTD_SALDO"},   {&P::QTD_MIN, "QTD_MIN"},           {&P::QTD_MAX, "QTD_MAX"},
-        {&P::QMS, "QMS"},               {&P::BSTP, "BSTP"},                 {&P::CPPN, "CPPN"},
-        {&P::ATP, "ATP"},               {&P::LPO, "LPO"},                   {&P::QES, "QES"},
-        {&P::CLSTP, "CLSTP"},           {&P::QTD_LSTP, "QTD_LSTP"},
+        {&P::CODIGO, "CODIGO"},
+        {&P::NOME_PRODUTO, "NOME_PRODUTO"},
+        {&P::NCM, "NCM"},
+        {&P::ORIG, "ORIG"},
+        {&P::cMAR, "cMAR"},
+        {&P::uCOM, "uCOM"},
+        {&P::uTRIB, "uTRIB"},
+        {&P::PARTNUMBER, "PARTNUMBER"},
+        {&P::cPE, "cPE"},
+        {&P::cCATEG, "cCATEG"},
+        {&P::CG, "CG"},
+        {&P::CEM, "CEM"},
+        {&P::CT_VAL, "CT_VAL"},
+        {&P::GARANTIA, "GARANTIA"},
+        {&P::QTD_ATUAL, "QTD_ATUAL"},
+        {&P::QTD_ER, "QTD_ER"},
+        {&P::QTD_PEDIDO, "QTD_PEDIDO"},
+        {&P::QTD_STP, "QTD_STP"},
+        {&P::QTD_SALDO, "QTD_SALDO"},
+        {&P::QTD_MIN, "QTD_MIN"},
+        {&P::QTD_MAX, "QTD_MAX"},
+        {&P::QMS, "QMS"},
+        {&P::BSTP, "BSTP"},
+        {&P::CPPN, "CPPN"},
+        {&P::ATP, "ATP"},
+        {&P::LPO, "LPO"},
+        {&P::QES, "QES"},
+        {&P::CLSTP, "CLSTP"},
+        {&P::QTD_LSTP, "QTD_LSTP"},
     };
     P p;
     for (const auto& [m, c] : textos) p.*m = lido::texto(rs[QLatin1String(c)]);
@@ -441,11 +467,16 @@ std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD)
 std::optional<OsPecas> OS_PECAS(long long NR_OS)
 {
     using O = OsPecas;
-    return lido::registro<O>(DADOS_OS_PECAS(NR_OS),
-                             {{"NR_OS", &O::NR_OS}, {"CODPROD", &O::CODPROD}, {"CTRL_INTERNO", &O::CTRL_INTERNO},
-                              {"SERIE_PECA", &O::SERIE_PECA}, {"CF_TEC", &O::CF_TEC}, {"CODIGO", &O::CODIGO},
-                              {"NOME_PRODUTO", &O::NOME_PRODUTO}, {"PN_CLIENTE", &O::PN_CLIENTE},
-                              {"PARTN", &O::PARTN}, {"RAZAO_SOCIAL", &O::RAZAO_SOCIAL}});
+    return lido::registro<O>(DADOS_OS_PECAS(NR_OS), {{"NR_OS", &O::NR_OS},
+                                                     {"CODPROD", &O::CODPROD},
+                                                     {"CTRL_INTERNO", &O::CTRL_INTERNO},
+                                                     {"SERIE_PECA", &O::SERIE_PECA},
+                                                     {"CF_TEC", &O::CF_TEC},
+                                                     {"CODIGO", &O::CODIGO},
+                                                     {"NOME_PRODUTO", &O::NOME_PRODUTO},
+                                                     {"PN_CLIENTE", &O::PN_CLIENTE},
+                                                     {"PARTN", &O::PARTN},
+                                                     {"RAZAO_SOCIAL", &O::RAZAO_SOCIAL}});
 }
 
 std::optional<CabecalhoPecas> DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numero)
@@ -464,8 +495,9 @@ std::optional<CabecalhoPecas> DOCUMENTO_PECAS(DocumentoDasPecas documento, long 
 
 Decimal QTDE_PERMITIDA_QES(long long CODPROD, long long C_PROD)
 {
-    G_SQL = QStringLiteral("SELECT QMS FROM sis_produto_estoque_qes WHERE SIT_REG = 'E' AND CODPROD = ? AND C_PROD = ? "
-                           "LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT QMS FROM sis_produto_estoque_qes WHERE SIT_REG = 'E' AND CODPROD = ? AND C_PROD = ? "
+        "LIMIT 1");
     const std::optional<Valor> qms = services::interno::primeiroValor(MERIDANO, {CODPROD, QString::number(C_PROD)});
     return qms ? qms->decimal() : Decimal(1);
 }
@@ -485,14 +517,16 @@ Decimal INDICE_VENDA_PECA(long long cRSS, const QString& cCATEG, const QString& 
     const long long modo = core::BUSCAR_CONFIGURACAO_NUMERO(tabela, QStringLiteral("IAVSI"), cRSS);
     if (modo == 1) return services::BUSCAR_CONFIGURACAO_VALOR(tabela, QStringLiteral("INDGER_AVSI"), cRSS);
     if (modo == 2) {
-        G_SQL = QStringLiteral("SELECT LC_VDA FROM sis_produto_estoque_cad_categoria WHERE SIT_REG = 'E' AND cCATEG = ? "
-                               "LIMIT 1");
+        G_SQL = QStringLiteral(
+            "SELECT LC_VDA FROM sis_produto_estoque_cad_categoria WHERE SIT_REG = 'E' AND cCATEG = ? "
+            "LIMIT 1");
     } else if (modo == 3) {
         G_SQL = QStringLiteral("SELECT LC_VDA FROM SIS_PRODUTO_FABR_MARCA WHERE SIT_REG = 'E' AND cMAR = ? LIMIT 1");
     } else {
         return Decimal();
     }
-    const std::optional<Valor> margem = services::interno::primeiroValor(MERIDANO, {plataforma::regras::chaveDeBusca(modo == 2 ? cCATEG : cMAR)});
+    const std::optional<Valor> margem =
+        services::interno::primeiroValor(MERIDANO, {plataforma::regras::chaveDeBusca(modo == 2 ? cCATEG : cMAR)});
     if (!margem || margem->ehNulo()) return Decimal(1);
     return margem->decimal().dividido(Decimal(100), 10) + Decimal(1);
 }
@@ -503,8 +537,9 @@ ValoresPeca CALCULAR_VALORES_PECA(long long CODPROD, const Decimal& COTACAO, con
     Recordset rs;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("SELECT V.vAQCPRA, M.MOEDA_ORIGINAL FROM SIS_PRODUTO_ESTOQUE_VALOR V "
-                               "LEFT JOIN FIN_MOEDA M ON M.cMO = V.cMO WHERE V.SIT_REG = 'E' AND V.CODPROD = ? LIMIT 1");
+        G_SQL = QStringLiteral(
+            "SELECT V.vAQCPRA, M.MOEDA_ORIGINAL FROM SIS_PRODUTO_ESTOQUE_VALOR V "
+            "LEFT JOIN FIN_MOEDA M ON M.cMO = V.cMO WHERE V.SIT_REG = 'E' AND V.CODPROD = ? LIMIT 1");
         rs = G_CONEXAO.consultar(G_SQL, {CODPROD});
     }
     ValoresPeca v;
@@ -523,15 +558,17 @@ void ACRESCENTAR_ITEM_PEDIDO_TEMP(const Recordset& existente, const AcrescimoPed
 {
     if (!existente.eof()) {
         // a Null quantity stays Null, as the family's merge leaves such a column out
-        G_SQL = QStringLiteral("UPDATE ZXTEMP_OSVDA_ARQPEDIDO SET QTDE = QTDE + ?, QTD_SPE = QTD_SPE + ?, "
-                               "QTD_SALDO = QTD_SALDO + ? WHERE IDpPedServ = ?");
+        G_SQL = QStringLiteral(
+            "UPDATE ZXTEMP_OSVDA_ARQPEDIDO SET QTDE = QTDE + ?, QTD_SPE = QTD_SPE + ?, "
+            "QTD_SALDO = QTD_SALDO + ? WHERE IDpPedServ = ?");
         G_CONEXAO.executar(G_SQL, {i.QTDE, i.QTDE, i.QTDE, existente["IDpPedServ"]});
         return;
     }
     const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("PedServ"), i.PedServ, 0);
-    G_SQL = QStringLiteral("INSERT INTO ZXTEMP_OSVDA_ARQPEDIDO (PedServ, NR_STP, IDpSTP, ITEM, CODPROD, QTDE, QTD_DEV, "
-                           "QTD_SPE, QTD_BAIXA, QTD_SALDO, vCPECA, vUnCom, SPS, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO ZXTEMP_OSVDA_ARQPEDIDO (PedServ, NR_STP, IDpSTP, ITEM, CODPROD, QTDE, QTD_DEV, "
+        "QTD_SPE, QTD_BAIXA, QTD_SALDO, vCPECA, vUnCom, SPS, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {i.PedServ, i.NR_STP, i.IDpSTP, numero, i.CODPROD, i.QTDE, i.vCPECA, i.vUnCom, i.SPS});
 }
 
@@ -545,8 +582,9 @@ ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& e)
         if (cabecalho.eof() || cabecalho["SPS"].ehNulo() || cabecalho["SPS"].inteiro() != 129)
             return ResultadoEscolha::PEDIDO_FECHADO;
 
-        G_SQL = QStringLiteral("SELECT IDpPedServ FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND CODPROD = ? "
-                               "AND SIT_REG = 'E' AND (SPS IS NULL OR SPS <> 999) ORDER BY ITEM, IDpPedServ LIMIT 1");
+        G_SQL = QStringLiteral(
+            "SELECT IDpPedServ FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND CODPROD = ? "
+            "AND SIT_REG = 'E' AND (SPS IS NULL OR SPS <> 999) ORDER BY ITEM, IDpPedServ LIMIT 1");
         AcrescimoPedidoTemp novo;
         novo.PedServ = e.PedServ;
         novo.CODPROD = e.CODPROD;
@@ -557,8 +595,8 @@ ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& e)
         ACRESCENTAR_ITEM_PEDIDO_TEMP(G_CONEXAO.consultar(G_SQL, {e.PedServ, e.CODPROD}), novo);
     }
     if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("INCLUIR"), e.TE, e.CODPROD, e.QTDE, e.cVDA, 99,
-                                              QStringLiteral("99"), QStringLiteral("99"), 999999, QStringLiteral("CTRL"),
-                                              e.PedServ))
+                                              QStringLiteral("99"), QStringLiteral("99"), 999999,
+                                              QStringLiteral("CTRL"), e.PedServ))
         return ResultadoEscolha::ESTOQUE_RECUSADO;
     unidade.commit();
     return ResultadoEscolha::GRAVADA;

@@ -57,15 +57,15 @@ enum class RecargaPesquisa { NUNCA, COM_CHAVE, COM_CODIGO, COM_NOME };
 struct ModoPesquisa {
     const char* nome;
     EntradaPesquisa entrada;
-    const char* titulo;    // caption of the input frame (register and code modes)
-    const char* rotulo;    // caption of the code or name prompt; nullptr: the mode's own name
-    int largura;           // width of the code box in twips with 25 characters at most; 0: as it is
+    const char* titulo;  // caption of the input frame (register and code modes)
+    const char* rotulo;  // caption of the code or name prompt; nullptr: the mode's own name
+    int largura;         // width of the code box in twips with 25 characters at most; 0: as it is
     CargaPesquisa carga;
-    const char* coluna;    // the products' column the mode compares (nullptr: none)
+    const char* coluna;  // the products' column the mode compares (nullptr: none)
     ValorPesquisa valor;
     RecargaPesquisa recarga;
-    long long cor;         // background of the option list's cells (-1: none)
-    int idtrs;             // party type of the part-number rules (1 customers, 4 suppliers)
+    long long cor;  // background of the option list's cells (-1: none)
+    int idtrs;      // party type of the part-number rules (1 customers, 4 suppliers)
 };
 // The stock access window's modes ("PARTNUMBER" and "PART NUMBER" are one mode); nullptr for
 // a name it does not know (no input frame, no condition).
@@ -95,7 +95,7 @@ struct FiltroEstoque {
     QString codigo;              // the code typed
     QString nome;                // the name typed
     dialogs::Casamento casamento = dialogs::Casamento::QualquerParte;
-    QString ordem;               // the sort combo's text
+    QString ordem;  // the sort combo's text
     // the window's modes (the condition of `modo`)
     const ModoPesquisa* (*modos)(const QString&) = MODO_PESQUISA_ESTOQUE;
 };
@@ -115,7 +115,8 @@ void COLORIR_GRADE_OPCOES(plataforma::ui::ModeloGrade& GRADE, const QString& mod
 
 // The product of a customer ("PN CLIENTE") or supplier part number under the rule cPARTN (any
 // rule when empty), in any state; the lowest key when several have it.
-std::optional<long long> BUSCAR_PRODUTO_PN_ESTOQUE(const QString& modo, const QString& partnumber, const QString& cPARTN);
+std::optional<long long> BUSCAR_PRODUTO_PN_ESTOQUE(const QString& modo, const QString& partnumber,
+                                                   const QString& cPARTN);
 
 // --- what the windows show of a part, a service order and a document
 
@@ -132,7 +133,7 @@ struct PecaEstoque {
     std::optional<QString> CODIGO, NOME_PRODUTO, NCM, ORIG, cMAR, uCOM, uTRIB, PARTNUMBER, cPE, cCATEG, CG, CEM, CT_VAL,
         GARANTIA, QTD_ATUAL, QTD_ER, QTD_PEDIDO, QTD_STP, QTD_SALDO, QTD_MIN, QTD_MAX, QMS, BSTP, CPPN, ATP, LPO, QES,
         CLSTP, QTD_LSTP;
-    std::optional<plataforma::Decimal> PRECO_VDA, vAQCPRA, QTDE_QMS;   // QTDE_QMS: QMS as a number
+    std::optional<plataforma::Decimal> PRECO_VDA, vAQCPRA, QTDE_QMS;  // QTDE_QMS: QMS as a number
 };
 // The active part of DETALHE_PECA; nothing when there is none.
 std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD);
@@ -162,10 +163,10 @@ QString EMITENTE_DOCUMENTO(const plataforma::db::Recordset& cabecalho);
 
 // The header of the document the parts go to as the windows show it.
 struct CabecalhoPecas {
-    std::optional<QString> IDtVDA;   // nothing for Null
-    QString TIPO_VDA, NOME;          // "" for Null
-    QString DT_EM, HR_EM;            // "dd/MM/yyyy" and "HH:mm:ss", "" for Null
-    QString EMITENTE;                // as EMITENTE_DOCUMENTO gives it
+    std::optional<QString> IDtVDA;  // nothing for Null
+    QString TIPO_VDA, NOME;         // "" for Null
+    QString DT_EM, HR_EM;           // "dd/MM/yyyy" and "HH:mm:ss", "" for Null
+    QString EMITENTE;               // as EMITENTE_DOCUMENTO gives it
 };
 // The header of CABECALHO_DOCUMENTO_PECAS; nothing when there is none.
 std::optional<CabecalhoPecas> DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numero);
@@ -209,8 +210,8 @@ struct EscolhaPeca {
 };
 enum class ResultadoEscolha {
     GRAVADA,
-    PEDIDO_FECHADO,     // the temporary order is not open (129) or not there
-    ESTOQUE_RECUSADO,   // the stock counters refused the quantity
+    PEDIDO_FECHADO,    // the temporary order is not open (129) or not there
+    ESTOQUE_RECUSADO,  // the stock counters refused the quantity
 };
 // The quantity added to the temporary order's live item `existente` (a row with its IDpPedServ;
 // its quantities that hold a value are raised, the rest kept) or, when it is empty, a new item

@@ -18,15 +18,15 @@
 
 namespace service {
 
+using gravacao::agora;
+using gravacao::hoje;
+using gravacao::texto;
+using gravacao::usuario;
 using plataforma::Decimal;
 using plataforma::Valor;
 using plataforma::db::Recordset;
 using plataforma::db::UnidadeTrabalho;
 using plataforma::ui::ModeloGrade;
-using gravacao::agora;
-using gravacao::hoje;
-using gravacao::texto;
-using gravacao::usuario;
 namespace grade = services::grade;
 
 namespace {
@@ -59,8 +59,9 @@ bool moverItemOrigem(const ProcessoDevolucao& p, const Valor& chave, const Decim
 {
     return plataforma::passoComCodigo("K-0375-00028", "ATUALIZAR_PEDIDO_DEVOLUCAO", [&] {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("UPDATE %1 SET QTD_DEV = IFNULL(QTD_DEV, 0) + ?, SPS = ?, SIT_REG = 'E' "
-                               "WHERE %2 = ? AND SIT_REG = 'E' AND SPS = ?")
+        G_SQL = QStringLiteral(
+                    "UPDATE %1 SET QTD_DEV = IFNULL(QTD_DEV, 0) + ?, SPS = ?, SIT_REG = 'E' "
+                    "WHERE %2 = ? AND SIT_REG = 'E' AND SPS = ?")
                     .arg(nome(p.tabela), nome(p.chave));
         return G_CONEXAO.executar(G_SQL, {qtde, para, chave, de}) > 0;
     });
@@ -98,8 +99,9 @@ const ProcessoDevolucao* PROCESSO_DEVOLUCAO(long long PSE)
 bool HA_ITENS_PARA_DEVOLUCAO(const ProcessoDevolucao& p, long long CUS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT A.SPS FROM %1 A INNER JOIN %2 H ON H.%3 = A.%3 "
-                           "WHERE A.SIT_REG = 'E' AND A.SPS = ? AND H.CUS = ? LIMIT 1")
+    G_SQL = QStringLiteral(
+                "SELECT A.SPS FROM %1 A INNER JOIN %2 H ON H.%3 = A.%3 "
+                "WHERE A.SIT_REG = 'E' AND A.SPS = ? AND H.CUS = ? LIMIT 1")
                 .arg(nome(p.tabela), nome(p.documento), nome(p.numero));
     return !G_CONEXAO.consultar(G_SQL, {p.SPS_ABERTO, CUS}).eof();
 }
@@ -107,8 +109,9 @@ bool HA_ITENS_PARA_DEVOLUCAO(const ProcessoDevolucao& p, long long CUS)
 std::optional<ItemDevolucao> ITEM_PARA_DEVOLUCAO(const ProcessoDevolucao& p, long long CHAVE)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT A.CODPROD, P.CODIGO, P.NOME_PRODUTO, %1 AS BASE FROM %2 A "
-                           "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD WHERE A.SIT_REG = 'E' AND A.%3 = ?")
+    G_SQL = QStringLiteral(
+                "SELECT A.CODPROD, P.CODIGO, P.NOME_PRODUTO, %1 AS BASE FROM %2 A "
+                "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD WHERE A.SIT_REG = 'E' AND A.%3 = ?")
                 .arg(QLatin1String(p.base), nome(p.tabela), nome(p.chave));
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {CHAVE});
     if (rs.eof()) return std::nullopt;
@@ -120,8 +123,9 @@ std::optional<ItemDevolucao> ITEM_PARA_DEVOLUCAO(const ProcessoDevolucao& p, lon
 std::optional<CabecalhoDevolucao> CABECALHO_DEVOLUCAO(long long NR_DEV)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT D.DT_EM, D.HR_EM, U.NOME FROM ESTOQUE_DEV D "
-                           "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = D.CUS WHERE D.NR_DEV = ?");
+    G_SQL = QStringLiteral(
+        "SELECT D.DT_EM, D.HR_EM, U.NOME FROM ESTOQUE_DEV D "
+        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = D.CUS WHERE D.NR_DEV = ?");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_DEV});
     if (rs.eof()) return std::nullopt;
     using services::grade::Forma;
@@ -132,8 +136,9 @@ std::optional<CabecalhoDevolucao> CABECALHO_DEVOLUCAO(long long NR_DEV)
 long long GRAVAR_ESTOQUE_DEV(long long cVDA, const QString& OBSERVACAO)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO ESTOQUE_DEV (cVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO ESTOQUE_DEV (cVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {cVDA, texto(OBSERVACAO), usuario(), hoje(), agora(), STATUS_DEVOLVIDO});
     return G_CONEXAO.ultimoIdInserido();
 }
@@ -145,8 +150,9 @@ bool DEVOLVER_ITEM(const ProcessoDevolucao& p, long long NR_DEV, long long CHAVE
     if (!moverItemOrigem(p, CHAVE, QTDE, p.SPS_ABERTO, STATUS_DEVOLVIDO)) return false;
     core::ConexaoDoEscopo conexao(MERIDANO);
     const long long item = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("DPST"), NR_DEV, 0);
-    G_SQL = QStringLiteral("INSERT INTO ESTOQUE_DEV_ARQPEDIDO (NR_DEV, ITEM, CTRL, NR_CTRL, CODPROD, QTDE, SPS, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO ESTOQUE_DEV_ARQPEDIDO (NR_DEV, ITEM, CTRL, NR_CTRL, CODPROD, QTDE, SPS, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {NR_DEV, item, QString::fromLatin1(p.chave), CHAVE, CODPROD, QTDE, STATUS_DEVOLVIDO});
     const long long chave = G_CONEXAO.ultimoIdInserido();
     unidade.commit();
@@ -174,10 +180,12 @@ void ABORTAR_DEVOLUCAO(long long NR_DEV)
     std::vector<Item> itens;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("UPDATE ESTOQUE_DEV SET SIT_REG = 'X' WHERE NR_DEV = ? AND SIT_REG = 'E' AND IDestq IS NULL");
+        G_SQL = QStringLiteral(
+            "UPDATE ESTOQUE_DEV SET SIT_REG = 'X' WHERE NR_DEV = ? AND SIT_REG = 'E' AND IDestq IS NULL");
         if (G_CONEXAO.executar(G_SQL, {NR_DEV}) == 0) return;
-        G_SQL = QStringLiteral("SELECT CTRL, NR_CTRL, QTDE FROM ESTOQUE_DEV_ARQPEDIDO WHERE NR_DEV = ? AND SIT_REG = 'E' "
-                               "ORDER BY ITEM");
+        G_SQL = QStringLiteral(
+            "SELECT CTRL, NR_CTRL, QTDE FROM ESTOQUE_DEV_ARQPEDIDO WHERE NR_DEV = ? AND SIT_REG = 'E' "
+            "ORDER BY ITEM");
         for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_DEV}); !rs.eof(); rs.moveNext())
             itens.push_back({rs["CTRL"], rs["NR_CTRL"], rs["QTDE"]});
         G_SQL = QStringLiteral("UPDATE ESTOQUE_DEV_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_DEV = ? AND SIT_REG = 'E'");
@@ -185,8 +193,8 @@ void ABORTAR_DEVOLUCAO(long long NR_DEV)
     }
     for (const Item& item : itens) {
         if (const ProcessoDevolucao* p = processoDaChave(item.CTRL.texto()))
-            moverItemOrigem(*p, item.NR_CTRL, -(item.QTDE.ehNulo() ? Decimal() : item.QTDE.decimal()),
-                            STATUS_DEVOLVIDO, p->SPS_ABERTO);
+            moverItemOrigem(*p, item.NR_CTRL, -(item.QTDE.ehNulo() ? Decimal() : item.QTDE.decimal()), STATUS_DEVOLVIDO,
+                            p->SPS_ABERTO);
     }
     unidade.commit();
 }

@@ -14,16 +14,16 @@
 
 namespace service {
 
-using plataforma::Decimal;
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::NovaLinha;
-using plataforma::db::Recordset;
 using gravacao::agora;
 using gravacao::codigo;
 using gravacao::hoje;
 using gravacao::texto;
 using gravacao::usuario;
+using plataforma::Decimal;
+using plataforma::Parametros;
+using plataforma::Valor;
+using plataforma::db::NovaLinha;
+using plataforma::db::Recordset;
 
 namespace {
 
@@ -32,12 +32,14 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 std::vector<ItemPedidoTemp> itensTemp(long long PedServ, bool soVigentes)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT IDpPedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP FROM ZXTEMP_OSVDA_ARQPEDIDO "
-                           "WHERE PedServ = ?%1 ORDER BY ITEM, IDpPedServ")
+    G_SQL = QStringLiteral(
+                "SELECT IDpPedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP FROM ZXTEMP_OSVDA_ARQPEDIDO "
+                "WHERE PedServ = ?%1 ORDER BY ITEM, IDpPedServ")
                 .arg(soVigentes ? QStringLiteral(" AND SIT_REG = 'E'") : QString());
     std::vector<ItemPedidoTemp> itens;
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PedServ}); !rs.eof(); rs.moveNext())
-        itens.push_back({rs["IDpPedServ"].inteiro(), rs["ITEM"], rs["CODPROD"], rs["QTDE"], rs["NR_STP"], rs["IDpSTP"]});
+        itens.push_back(
+            {rs["IDpPedServ"].inteiro(), rs["ITEM"], rs["CODPROD"], rs["QTDE"], rs["NR_STP"], rs["IDpSTP"]});
     return itens;
 }
 
@@ -49,8 +51,9 @@ std::vector<ItemPedidoTemp> itensTemp(long long PedServ, bool soVigentes)
 long long GRAVAR_ZXTEMP_OSVDA(const QString& NR_OS, long long IDtVDA, const QString& CUS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO ZXTEMP_OSVDA (NR_OS, IDtVDA, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, ?, ?, 129, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO ZXTEMP_OSVDA (NR_OS, IDtVDA, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, 129, 'E')");
     G_CONEXAO.executar(G_SQL, {codigo(NR_OS), IDtVDA, IDtVDA, codigo(CUS), hoje(), agora()});
     return G_CONEXAO.ultimoIdInserido();
 }
@@ -104,8 +107,9 @@ std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoP
     const bool venda = destino == DocumentoPecas::VENDA_OS;
     std::vector<ItemCopiado> copiados;
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT IDpPedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP, vCPECA, vUnCom "
-                           "FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ?%1 ORDER BY ITEM, IDpPedServ")
+    G_SQL = QStringLiteral(
+                "SELECT IDpPedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP, vCPECA, vUnCom "
+                "FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ?%1 ORDER BY ITEM, IDpPedServ")
                 .arg(soVigentes ? QStringLiteral(" AND SIT_REG = 'E'") : QString());
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PedServ}); !rs.eof(); rs.moveNext()) {
         NovaLinha linha(venda ? QStringLiteral("OSVDA_ARQPEDIDO") : QStringLiteral("OSVDA_STP_ARQPEDIDO"));
@@ -134,8 +138,9 @@ std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoP
 long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valor& vTotPROD)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO OSVDA (NR_OS, IDtVDA, CVDA, IDestq, vTotCPECA, vTotPROD, CUS, DT_EM, HR_EM, "
-                           "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO OSVDA (NR_OS, IDtVDA, CVDA, IDestq, vTotCPECA, vTotPROD, CUS, DT_EM, HR_EM, "
+        "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {codigo(v.NR_OS), TIPO_VENDA_OS, TIPO_VENDA_OS, codigo(v.IDestq), vTotCPECA, vTotPROD,
                                codigo(v.CUS), hoje(), agora(), codigo(v.SPS)});
     return G_CONEXAO.ultimoIdInserido();
@@ -144,8 +149,9 @@ long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valo
 void ENCERRAR_OSVDA_OS(const QString& NR_OS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE OSVDA_ARQPEDIDO I INNER JOIN OSVDA H ON H.OSVDA = I.OSVDA SET I.SPS = 999 "
-                           "WHERE H.NR_OS = ? AND H.SIT_REG = 'E' AND I.SIT_REG = 'E'");
+    G_SQL = QStringLiteral(
+        "UPDATE OSVDA_ARQPEDIDO I INNER JOIN OSVDA H ON H.OSVDA = I.OSVDA SET I.SPS = 999 "
+        "WHERE H.NR_OS = ? AND H.SIT_REG = 'E' AND I.SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {codigo(NR_OS)});
     G_SQL = QStringLiteral("UPDATE OSVDA SET SPS = 999 WHERE NR_OS = ? AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {codigo(NR_OS)});
@@ -157,8 +163,9 @@ void ENCERRAR_OSVDA_OS(const QString& NR_OS)
 long long GRAVAR_OSVDA_STP(const QString& OBSERVACAO, const QString& SPS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO OSVDA_STP (IDtVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO OSVDA_STP (IDtVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {TIPO_PEDIDO_STP, texto(OBSERVACAO), usuario(), hoje(), agora(), codigo(SPS)});
     return G_CONEXAO.ultimoIdInserido();
 }
@@ -176,28 +183,32 @@ void GRAVAR_IDESTQ_OSVDA_STP(long long NR_STP, const QString& IDestq)
 void BAIXAR_ITEM_STP(const Valor& IDpSTP, const Decimal& QTDE)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE OSVDA_STP_ARQPEDIDO SET QTD_SALDO = QTD_SALDO - ?, "
-                           "QTD_BAIXA = COALESCE(QTD_BAIXA, 0) + ?, SIT_REG = 'E' WHERE IDpSTP = ? AND SIT_REG = 'E'");
+    G_SQL = QStringLiteral(
+        "UPDATE OSVDA_STP_ARQPEDIDO SET QTD_SALDO = QTD_SALDO - ?, "
+        "QTD_BAIXA = COALESCE(QTD_BAIXA, 0) + ?, SIT_REG = 'E' WHERE IDpSTP = ? AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {QTDE, QTDE, IDpSTP});
 }
 
 void GRAVAR_LIGACAO_STP_OSVDA(const Valor& IDpSTP, const Valor& QTDE, const Valor& IDpOSVDA, const Valor& SPS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO OSVDA_STP_ARQPEDIDO_RELDADOS (IDpSTP, QTDE, QTD_DEV, QTD_SPE, IDpOSVDA, SPS, "
-                           "SIT_REG) VALUES (?, ?, 0, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO OSVDA_STP_ARQPEDIDO_RELDADOS (IDpSTP, QTDE, QTD_DEV, QTD_SPE, IDpOSVDA, SPS, "
+        "SIT_REG) VALUES (?, ?, 0, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {IDpSTP, QTDE, QTDE, IDpOSVDA, SPS});
 }
 
 void ENCERRAR_ITEM_STP(const Valor& NR_STP, const Valor& CODPROD)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE OSVDA_STP_ARQPEDIDO SET SPS = 999 "
-                           "WHERE NR_STP = ? AND CODPROD = ? AND SIT_REG = 'E' AND QTD_SALDO <= 0");
+    G_SQL = QStringLiteral(
+        "UPDATE OSVDA_STP_ARQPEDIDO SET SPS = 999 "
+        "WHERE NR_STP = ? AND CODPROD = ? AND SIT_REG = 'E' AND QTD_SALDO <= 0");
     G_CONEXAO.executar(G_SQL, {NR_STP, CODPROD});
-    G_SQL = QStringLiteral("UPDATE OSVDA_STP SET SPS = 999 WHERE NR_STP = ? AND SIT_REG = 'E' AND NOT EXISTS "
-                           "(SELECT 1 FROM OSVDA_STP_ARQPEDIDO I WHERE I.NR_STP = ? AND I.SIT_REG = 'E' "
-                           "AND (I.QTD_SALDO IS NULL OR I.QTD_SALDO > 0))");
+    G_SQL = QStringLiteral(
+        "UPDATE OSVDA_STP SET SPS = 999 WHERE NR_STP = ? AND SIT_REG = 'E' AND NOT EXISTS "
+        "(SELECT 1 FROM OSVDA_STP_ARQPEDIDO I WHERE I.NR_STP = ? AND I.SIT_REG = 'E' "
+        "AND (I.QTD_SALDO IS NULL OR I.QTD_SALDO > 0))");
     G_CONEXAO.executar(G_SQL, {NR_STP, NR_STP});
 }
 
@@ -250,14 +261,16 @@ long long GRAVAR_ESTOQUE_CENTRAL(DocumentoEstoque documento, const QString& CRS,
 
 void GRAVAR_ESTOQUE_CENTRAL_SAIDA(DocumentoEstoque documento, const QString& IDestq, const QString& NR_CTRL)
 {
-    services::GRAVAR_ESTOQUE_CENTRAL_SAIDA(codigo(IDestq), QLatin1String(dados(documento).colunaSaida), codigo(NR_CTRL));
+    services::GRAVAR_ESTOQUE_CENTRAL_SAIDA(codigo(IDestq), QLatin1String(dados(documento).colunaSaida),
+                                           codigo(NR_CTRL));
 }
 
 long long GRAVAR_MOVIMENTO_TECNICO(const QString& CTRL, const Valor& CRS, const Valor& NR_CTRL, long long SPS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO ESTOQUE_CENTRAL (IDtRS, CRS, CTRL, NR_CTRL, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                           "VALUES (3, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO ESTOQUE_CENTRAL (IDtRS, CRS, CTRL, NR_CTRL, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (3, ?, ?, ?, ?, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {CRS, CTRL, NR_CTRL, usuario(), hoje(), agora(), SPS});
     return G_CONEXAO.ultimoIdInserido();
 }
@@ -282,12 +295,13 @@ long long GRAVAR_ESTOQUE_SCPRA(const QString& NR_OS, const QString& CODTEC)
         numero = G_CONEXAO.proximoNumero(QStringLiteral("ESTOQUE_SCPRA"), QStringLiteral("NR_SCPRA"));
         G_SQL = QStringLiteral("SELECT 1 FROM ESTOQUE_SCPRA WHERE NR_SCPRA = ?");
         if (G_CONEXAO.consultar(G_SQL, {numero}).eof()) {
-            G_SQL = QStringLiteral("INSERT INTO ESTOQUE_SCPRA (NR_SCPRA, TIPO_SCPRA, DT_EM, HR_EM, CF_EM, STATUS_PEDIDO, "
-                                   "TE, JUSTIFICATIVA, NR_OS, SIT_SCPRA, SIT_CPRA, SIT_OCF, SIT_REG, DIR) VALUES "
-                                   "(?, ?, ?, ?, ?, 'URGENTE', 3, ?, ?, 'I', 'E', 'E', 'E', ?)");
-            G_CONEXAO.executar(G_SQL, {numero, QStringLiteral("OS-AG.PEÇA"), hoje(), agora(), codigo(CODTEC),
-                                       QStringLiteral("ORDEM DE SERVIÇO AGUARDA PEÇA"), codigo(NR_OS),
-                                       registroEntrada()});
+            G_SQL = QStringLiteral(
+                "INSERT INTO ESTOQUE_SCPRA (NR_SCPRA, TIPO_SCPRA, DT_EM, HR_EM, CF_EM, STATUS_PEDIDO, "
+                "TE, JUSTIFICATIVA, NR_OS, SIT_SCPRA, SIT_CPRA, SIT_OCF, SIT_REG, DIR) VALUES "
+                "(?, ?, ?, ?, ?, 'URGENTE', 3, ?, ?, 'I', 'E', 'E', 'E', ?)");
+            G_CONEXAO.executar(G_SQL,
+                               {numero, QStringLiteral("OS-AG.PEÇA"), hoje(), agora(), codigo(CODTEC),
+                                QStringLiteral("ORDEM DE SERVIÇO AGUARDA PEÇA"), codigo(NR_OS), registroEntrada()});
             return numero;
         }
     }
@@ -328,8 +342,9 @@ void GRAVAR_ESTOQUE_SCPRA_PEDIDO(long long NR_SCPRA, const QString& OSVDA)
         G_SQL = QStringLiteral("SELECT NR_SCPRA FROM ESTOQUE_SCPRA_PEDIDO WHERE C_PECA <=> ? AND NR_SCPRA = ?");
         if (!G_CONEXAO.consultar(G_SQL, {itens["CODIGO"], NR_SCPRA}).eof()) {
             // the part is listed already: its first row takes this item's quantity
-            G_SQL = QStringLiteral("UPDATE ESTOQUE_SCPRA_PEDIDO SET QTDE = ? WHERE C_PECA <=> ? AND NR_SCPRA = ? "
-                                   "ORDER BY ITEM LIMIT 1");
+            G_SQL = QStringLiteral(
+                "UPDATE ESTOQUE_SCPRA_PEDIDO SET QTDE = ? WHERE C_PECA <=> ? AND NR_SCPRA = ? "
+                "ORDER BY ITEM LIMIT 1");
             G_CONEXAO.executar(G_SQL, {qtde, itens["CODIGO"], NR_SCPRA});
             continue;
         }

@@ -25,12 +25,12 @@
 namespace service {
 
 // Sale types (IDtVDA) of the documents.
-inline constexpr long long TIPO_VENDA_OS = 9;    // service-order parts sale
-inline constexpr long long TIPO_PEDIDO_STP = 10; // technician's parts request
+inline constexpr long long TIPO_VENDA_OS = 9;     // service-order parts sale
+inline constexpr long long TIPO_PEDIDO_STP = 10;  // technician's parts request
 
 // Statuses of the parts documents.
-inline constexpr long long STATUS_PEDIDO_ABERTO = 129;    // temporary order being built
-inline constexpr long long STATUS_ENCERRADO = 999;        // closed order, settled item or request
+inline constexpr long long STATUS_PEDIDO_ABERTO = 129;  // temporary order being built
+inline constexpr long long STATUS_ENCERRADO = 999;      // closed order, settled item or request
 
 // --- temporary parts order
 

@@ -79,9 +79,9 @@ std::vector<grade::Campo> camposTemp(bool comNrStp)
     return juntar(grade::Campo{"IDpPedServ", grade::Forma::LIDO}, CAMPOS_PECA, comNrStp ? 9 : 8, {});
 }
 
-const std::vector<grade::Coluna> COLUNAS_OSVDA_PEDIDO = juntar(
-    grade::Coluna{"IDpOSVDA", 1000, grade::CENTRO}, COLUNAS_PECA, 9,
-    {grade::Coluna{"IDpSTP", 1300, grade::CENTRO}, grade::Coluna{"STATUS", 7000, grade::ESQUERDA}});
+const std::vector<grade::Coluna> COLUNAS_OSVDA_PEDIDO =
+    juntar(grade::Coluna{"IDpOSVDA", 1000, grade::CENTRO}, COLUNAS_PECA, 9,
+           {grade::Coluna{"IDpSTP", 1300, grade::CENTRO}, grade::Coluna{"STATUS", 7000, grade::ESQUERDA}});
 
 const std::vector<grade::Campo> CAMPOS_OSVDA_PEDIDO =
     juntar(grade::Campo{"IDpOSVDA", grade::Forma::LIDO}, CAMPOS_PECA, 9,
@@ -90,35 +90,22 @@ const std::vector<grade::Campo> CAMPOS_OSVDA_PEDIDO =
 // --- request stock grid: the item key before the status on the write-off window's layout
 
 const std::vector<grade::Coluna> COLUNAS_ESTOQUE_STP{
-    {"CODPROD", 1000, grade::CENTRO},
-    {"CÓDIGO", 1000, grade::CENTRO},
-    {"DESCRIÇÃO DA PEÇA", 6500, grade::ESQUERDA},
-    {"NR STP", 1200, grade::CENTRO},
-    {"ESTOQUE", 1400, grade::CENTRO},
-    {"STP", 1400, grade::CENTRO},
-    {"BAIXA", 1400, grade::CENTRO},
-    {"DEVOLVIDO", 1400, grade::CENTRO},
-    {"SALDO", 1400, grade::CENTRO},
-    {"IDpSTP", 1000, grade::CENTRO},
-    {"STATUS", 7000, grade::CENTRO},
+    {"CODPROD", 1000, grade::CENTRO}, {"CÓDIGO", 1000, grade::CENTRO},    {"DESCRIÇÃO DA PEÇA", 6500, grade::ESQUERDA},
+    {"NR STP", 1200, grade::CENTRO},  {"ESTOQUE", 1400, grade::CENTRO},   {"STP", 1400, grade::CENTRO},
+    {"BAIXA", 1400, grade::CENTRO},   {"DEVOLVIDO", 1400, grade::CENTRO}, {"SALDO", 1400, grade::CENTRO},
+    {"IDpSTP", 1000, grade::CENTRO},  {"STATUS", 7000, grade::CENTRO},
 };
 
 const std::vector<grade::Campo> CAMPOS_ESTOQUE_STP{
-    {"CODPROD", grade::Forma::LIDO},
-    {"CODIGO", grade::Forma::LIDO},
-    {"NOME_PRODUTO", grade::Forma::LIDO},
-    {"NR_STP", grade::Forma::LIDO},
-    {"QTD_ER", grade::Forma::LIDO},
-    {"QTD_SPE", grade::Forma::LIDO},
-    {"QTD_BAIXA", grade::Forma::LIDO},
-    {"QTD_DEV", grade::Forma::LIDO},
-    {"QTD_SALDO", grade::Forma::LIDO},
-    {"IDpSTP", grade::Forma::LIDO},
-    {"STATUS", grade::Forma::LIDO},
+    {"CODPROD", grade::Forma::LIDO},   {"CODIGO", grade::Forma::LIDO},  {"NOME_PRODUTO", grade::Forma::LIDO},
+    {"NR_STP", grade::Forma::LIDO},    {"QTD_ER", grade::Forma::LIDO},  {"QTD_SPE", grade::Forma::LIDO},
+    {"QTD_BAIXA", grade::Forma::LIDO}, {"QTD_DEV", grade::Forma::LIDO}, {"QTD_SALDO", grade::Forma::LIDO},
+    {"IDpSTP", grade::Forma::LIDO},    {"STATUS", grade::Forma::LIDO},
 };
 
 // The layout with or without the item key (column 9).
-template <class T> std::vector<T> comChave(const std::vector<T>& todas, bool chave)
+template <class T>
+std::vector<T> comChave(const std::vector<T>& todas, bool chave)
 {
     if (chave) return todas;
     std::vector<T> r = todas;
@@ -129,8 +116,8 @@ template <class T> std::vector<T> comChave(const std::vector<T>& todas, bool cha
 // --- the sales of a service order (six columns)
 
 const std::vector<grade::Coluna> COLUNAS_VENDAS_OS{
-    {"NR PEDIDO", 1000, grade::CENTRO},   {"CODPROD", 900, grade::CENTRO}, {"CÓDIGO", 750, grade::CENTRO},
-    {"DESCRIÇÃO DA PEÇA", 5000, grade::ESQUERDA}, {"QTDE", 900, grade::CENTRO}, {"NR STP", 1300, grade::CENTRO},
+    {"NR PEDIDO", 1000, grade::CENTRO},           {"CODPROD", 900, grade::CENTRO}, {"CÓDIGO", 750, grade::CENTRO},
+    {"DESCRIÇÃO DA PEÇA", 5000, grade::ESQUERDA}, {"QTDE", 900, grade::CENTRO},    {"NR STP", 1300, grade::CENTRO},
 };
 const std::vector<grade::Campo> CAMPOS_VENDAS_OS{
     {"OSVDA", grade::Forma::LIDO},        {"CODPROD", grade::Forma::LIDO}, {"CODIGO", grade::Forma::LIDO},
@@ -144,16 +131,17 @@ TotaisPedidoOs carregarItensVendas(ModeloGrade& GRADE, const std::vector<grade::
 {
     TotaisPedidoOs totais;
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT B.IDpOSVDA, B.OSVDA, B.CODPROD, B.QTDE, B.ITEM, B.QTD_SPE, B.QTD_DEV, B.QTD_BAIXA, B.QTD_SALDO, "
-        "B.vCPECA, B1.NR_OS, C.IDpSTP, D.NR_STP, P.CODIGO, P.NOME_PRODUTO, Z.STATUS "
-        "FROM OSVDA_ARQPEDIDO B LEFT JOIN OSVDA B1 ON B1.OSVDA = B.OSVDA "
-        "LEFT JOIN OSVDA_STP_ARQPEDIDO_RELDADOS C ON C.IDpOSVDA = B.IDpOSVDA "
-        "LEFT JOIN OSVDA_STP_ARQPEDIDO D ON D.IDpSTP = C.IDpSTP "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
-        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
-        "WHERE B.SIT_REG = 'E'%1 ORDER BY B.ITEM, B.IDpOSVDA, C.IDpSTP")
-                .arg(condicao);
+    G_SQL =
+        QStringLiteral(
+            "SELECT B.IDpOSVDA, B.OSVDA, B.CODPROD, B.QTDE, B.ITEM, B.QTD_SPE, B.QTD_DEV, B.QTD_BAIXA, B.QTD_SALDO, "
+            "B.vCPECA, B1.NR_OS, C.IDpSTP, D.NR_STP, P.CODIGO, P.NOME_PRODUTO, Z.STATUS "
+            "FROM OSVDA_ARQPEDIDO B LEFT JOIN OSVDA B1 ON B1.OSVDA = B.OSVDA "
+            "LEFT JOIN OSVDA_STP_ARQPEDIDO_RELDADOS C ON C.IDpOSVDA = B.IDpOSVDA "
+            "LEFT JOIN OSVDA_STP_ARQPEDIDO D ON D.IDpSTP = C.IDpSTP "
+            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
+            "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
+            "WHERE B.SIT_REG = 'E'%1 ORDER BY B.ITEM, B.IDpOSVDA, C.IDpSTP")
+            .arg(condicao);
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(GRADE);
         grade::escreverCampos(GRADE, rs, campos);
@@ -230,7 +218,8 @@ TotaisPedidoOs CARREGAR_GRADE_OSVDA_TEMP(ModeloGrade& GRADE, long long PedServ, 
         GRADE.setCellAlignment(ALINHAMENTO_GERAL);
         grade::escreverCampos(GRADE, rs, campos);
         somar(totais, rs);
-        if (!rs["QTDE"].ehNulo() && !rs["vUnCom"].ehNulo()) totais.venda += rs["vUnCom"].decimal() * rs["QTDE"].decimal();
+        if (!rs["QTDE"].ehNulo() && !rs["vUnCom"].ehNulo())
+            totais.venda += rs["vUnCom"].decimal() * rs["QTDE"].decimal();
     }
     return totais;
 }
@@ -269,7 +258,8 @@ TotaisPedidoOs CARREGAR_GRADE_DEVOLUCAO_STP(ModeloGrade& GRADE, long long CUS)
     TotaisPedidoOs totais;
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
-        "SELECT A.IDpSTP AS IDpOSVDA, A.CODPROD, A.QTDE, A.QTD_SPE, A.QTD_DEV, A.QTD_BAIXA, A.QTD_SALDO, NULL AS vCPECA, "
+        "SELECT A.IDpSTP AS IDpOSVDA, A.CODPROD, A.QTDE, A.QTD_SPE, A.QTD_DEV, A.QTD_BAIXA, A.QTD_SALDO, NULL AS "
+        "vCPECA, "
         "A.NR_STP, A.IDpSTP, P.CODIGO, P.NOME_PRODUTO, Z.STATUS "
         "FROM OSVDA_STP_ARQPEDIDO A INNER JOIN OSVDA_STP H ON H.NR_STP = A.NR_STP "
         "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
@@ -294,7 +284,8 @@ void AJUSTAR_GRADE_VENDAS_OS(ModeloGrade& GRADE)
 TotaisPedidoOs CARREGAR_GRADE_VENDAS_OS(ModeloGrade& GRADE, const QString& NR_OS)
 {
     AJUSTAR_GRADE_VENDAS_OS(GRADE);
-    if (NR_OS.isEmpty()) return carregarItensVendas(GRADE, CAMPOS_VENDAS_OS, QStringLiteral(" AND B1.OSVDA IS NOT NULL"), {});
+    if (NR_OS.isEmpty())
+        return carregarItensVendas(GRADE, CAMPOS_VENDAS_OS, QStringLiteral(" AND B1.OSVDA IS NOT NULL"), {});
     return carregarItensVendas(GRADE, CAMPOS_VENDAS_OS, QStringLiteral(" AND B1.NR_OS = ?"),
                                {plataforma::regras::chaveDeBusca(NR_OS)});
 }
@@ -314,13 +305,14 @@ void CARREGAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE, long long CUS, bool COM_IDPS
                                                              : QString();
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
-        "SELECT A.IDpSTP, A.ITEM, A.CODPROD, A.QTDE, A.QTD_BAIXA, A.QTD_SALDO, A.QTD_SPE, A.QTD_DEV, B.IDtVDA, B.CUS, "
-        "B.NR_STP, P.CODIGO, P.NOME_PRODUTO, "
-        "(SELECT Q.QTD_ER FROM SIS_PRODUTO_ESTOQUE_QTDE Q WHERE Q.CODPROD = A.CODPROD "
-        " ORDER BY Q.SIT_REG <=> 'E' DESC LIMIT 1) AS QTD_ER, Z.STATUS "
-        "FROM OSVDA_STP_ARQPEDIDO A LEFT JOIN OSVDA_STP B ON B.NR_STP = A.NR_STP "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
-        "WHERE A.SIT_REG = 'E' AND A.SPS = 112 AND B.CUS = ? ORDER BY %1A.NR_STP, A.IDpSTP")
+                "SELECT A.IDpSTP, A.ITEM, A.CODPROD, A.QTDE, A.QTD_BAIXA, A.QTD_SALDO, A.QTD_SPE, A.QTD_DEV, B.IDtVDA, "
+                "B.CUS, "
+                "B.NR_STP, P.CODIGO, P.NOME_PRODUTO, "
+                "(SELECT Q.QTD_ER FROM SIS_PRODUTO_ESTOQUE_QTDE Q WHERE Q.CODPROD = A.CODPROD "
+                " ORDER BY Q.SIT_REG <=> 'E' DESC LIMIT 1) AS QTD_ER, Z.STATUS "
+                "FROM OSVDA_STP_ARQPEDIDO A LEFT JOIN OSVDA_STP B ON B.NR_STP = A.NR_STP "
+                "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
+                "WHERE A.SIT_REG = 'E' AND A.SPS = 112 AND B.CUS = ? ORDER BY %1A.NR_STP, A.IDpSTP")
                 .arg(ordem);
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS});
     if (rs.eof()) return;

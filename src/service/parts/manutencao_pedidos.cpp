@@ -64,11 +64,12 @@ std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long lo
         valores.emplace_back(QString::fromUtf8(tipo.cliente));
     }
     // the seller's name as the user register gives it: an empty name, or none for a code without a row
-    G_SQL = QStringLiteral("SELECT H.%1 AS NUMERO, H.DT_EM, %2 AS CLIENTE, "
-                           "CASE WHEN %3 IS NULL THEN '' ELSE COALESCE((SELECT COALESCE(U.NOME, '') FROM sis_srs_usuario U "
-                           "WHERE U.CUS = %3 LIMIT 1), ?) END AS VENDEDOR, "
-                           "COALESCE((SELECT Z.STATUS FROM ztr_status Z WHERE Z.SPS = H.SPS), '') AS STATUS "
-                           "FROM %4 H WHERE H.SPS = ?")
+    G_SQL = QStringLiteral(
+                "SELECT H.%1 AS NUMERO, H.DT_EM, %2 AS CLIENTE, "
+                "CASE WHEN %3 IS NULL THEN '' ELSE COALESCE((SELECT COALESCE(U.NOME, '') FROM sis_srs_usuario U "
+                "WHERE U.CUS = %3 LIMIT 1), ?) END AS VENDEDOR, "
+                "COALESCE((SELECT Z.STATUS FROM ztr_status Z WHERE Z.SPS = H.SPS), '') AS STATUS "
+                "FROM %4 H WHERE H.SPS = ?")
                 .arg(nome(tipo.chave), cliente, vendedor, nome(tipo.tabela));
     valores.emplace_back(QStringLiteral("NÃO IDENTIFICADO"));
     valores.emplace_back(tipo.sps);
@@ -91,10 +92,11 @@ std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long lo
 
 std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO)
 {
-    G_SQL = QStringLiteral("SELECT I.ITEM, I.%1 AS NUMERO, %2 AS CODIGO, I.CODPROD, I.QTDE, %3 AS VALOR, "
-                           "COALESCE(Z.STATUS, '') AS STATUS FROM %4 I "
-                           "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD LEFT JOIN ztr_status Z ON Z.SPS = I.SPS "
-                           "WHERE I.%1 = ? ORDER BY I.ITEM")
+    G_SQL = QStringLiteral(
+                "SELECT I.ITEM, I.%1 AS NUMERO, %2 AS CODIGO, I.CODPROD, I.QTDE, %3 AS VALOR, "
+                "COALESCE(Z.STATUS, '') AS STATUS FROM %4 I "
+                "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD LEFT JOIN ztr_status Z ON Z.SPS = I.SPS "
+                "WHERE I.%1 = ? ORDER BY I.ITEM")
                 .arg(nome(tipo.chave),
                      tipo.comCodigoPeca ? QStringLiteral("COALESCE(NULLIF(I.C_PECA, ''), P.CODIGO)")
                                         : QStringLiteral("P.CODIGO"),
@@ -110,8 +112,9 @@ std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tip
 
 std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPROD, long long ITEM)
 {
-    G_SQL = QStringLiteral("SELECT ITEM, C_PECA, NOME_PECA, QTDE FROM VENDA_PEDIDO WHERE nVDA = ? AND CODPROD = ? "
-                           "AND ITEM = ? LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT ITEM, C_PECA, NOME_PECA, QTDE FROM VENDA_PEDIDO WHERE nVDA = ? AND CODPROD = ? "
+        "AND ITEM = ? LIMIT 1");
     core::ConexaoDoEscopo conexao(MERIDANO);
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {nVDA, CODPROD, ITEM});
     if (rs.eof()) return std::nullopt;
@@ -131,10 +134,10 @@ DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long
         }
     }
     {
-        G_SQL = QStringLiteral("SELECT %1 AS NR_OS, %2 AS TECNICO FROM %3 H WHERE H.%4 = ? LIMIT 1")
-                    .arg(tipo.codigo == 9 ? QStringLiteral("H.NR_OS") : QStringLiteral("NULL"),
-                         tipo.tecnico ? nome(tipo.tecnico) : QStringLiteral("NULL"), nome(tipo.tabela),
-                         nome(tipo.chave));
+        G_SQL =
+            QStringLiteral("SELECT %1 AS NR_OS, %2 AS TECNICO FROM %3 H WHERE H.%4 = ? LIMIT 1")
+                .arg(tipo.codigo == 9 ? QStringLiteral("H.NR_OS") : QStringLiteral("NULL"),
+                     tipo.tecnico ? nome(tipo.tecnico) : QStringLiteral("NULL"), nome(tipo.tabela), nome(tipo.chave));
         core::ConexaoDoEscopo conexao(MERIDANO);
         const Recordset h = G_CONEXAO.consultar(G_SQL, {NUMERO});
         if (!h.eof()) {
@@ -166,7 +169,8 @@ void EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO
     core::ConexaoDoEscopo conexao(MERIDANO);
     for (const char* tabela : {tipo.itens, tipo.ligacoes}) {
         if (!tabela) continue;
-        G_SQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND CODPROD = ? AND ITEM = ?").arg(nome(tabela), nome(tipo.chave));
+        G_SQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND CODPROD = ? AND ITEM = ?")
+                    .arg(nome(tabela), nome(tipo.chave));
         G_CONEXAO.executar(G_SQL, {NUMERO, CODPROD, ITEM});
     }
     unidade.commit();

@@ -20,19 +20,19 @@ namespace service {
 
 // A kind of order: its code on the screen, its caption in the process list and its tables.
 struct TipoPedidoServico {
-    long long codigo;           // 1, 9, 10, 99
-    const char* selecao;        // "M09-VENDA REPARO" …
-    const char* tabela;         // header
-    const char* chave;          // the order number in the header and in the items
-    const char* itens;          // item table
-    bool comCodigoPeca;         // the items keep the part's code (C_PECA)
-    const char* valor;          // unit value column of the items (nullptr: none, shown as "0")
-    long long sps;              // status of the open orders
-    bool doUsuario;             // only the logged-in user's orders are listed
-    const char* vendedor;       // the seller (SQL over the header H)
-    const char* cliente;        // fixed customer text (nullptr: RAZAO_SOCIAL when TIPO_RS holds a value)
-    const char* ligacoes;       // item link table that goes with a deleted item (nullptr: none)
-    const char* tecnico;        // the technician of the order (SQL over H; nullptr: none)
+    long long codigo;      // 1, 9, 10, 99
+    const char* selecao;   // "M09-VENDA REPARO" …
+    const char* tabela;    // header
+    const char* chave;     // the order number in the header and in the items
+    const char* itens;     // item table
+    bool comCodigoPeca;    // the items keep the part's code (C_PECA)
+    const char* valor;     // unit value column of the items (nullptr: none, shown as "0")
+    long long sps;         // status of the open orders
+    bool doUsuario;        // only the logged-in user's orders are listed
+    const char* vendedor;  // the seller (SQL over the header H)
+    const char* cliente;   // fixed customer text (nullptr: RAZAO_SOCIAL when TIPO_RS holds a value)
+    const char* ligacoes;  // item link table that goes with a deleted item (nullptr: none)
+    const char* tecnico;   // the technician of the order (SQL over H; nullptr: none)
 };
 // The kind of that code or caption; nullptr for any other.
 const TipoPedidoServico* TIPO_PEDIDO_SERVICO(long long codigo);
@@ -52,7 +52,7 @@ std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long lo
 struct ItemPedidoServico {
     QString ITEM, NUMERO, CODIGO, CODPROD, QTDE, STATUS;
     long long nITEM = 0, nCODPROD = 0;
-    plataforma::Decimal VALOR, QUANTIDADE;   // unit value (0 when the kind has none) and quantity
+    plataforma::Decimal VALOR, QUANTIDADE;  // unit value (0 when the kind has none) and quantity
 };
 // The items of the order by ITEM: CODIGO is C_PECA, else the product's CODIGO; STATUS the item's
 // status text.
@@ -67,15 +67,15 @@ std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPR
 
 // What the change check of an item weighs, read when the item is picked.
 struct DadosAlteracaoItem {
-    long long TE = 3;                           // stock kind of the stock rule: 3, 1 for a direct sale
-    std::optional<plataforma::Decimal> saldo;   // the repair stock's balance after the recalculation
-    QString BSTP;                               // request-block flag of the part ("SIM", "NAO", …)
-    QString CPPN;                               // part-access flag ("S": only for listed products)
-    plataforma::Decimal permitida;              // quantity permitted per service order (1 without a row)
-    plataforma::Decimal solicitada;             // already ordered for the service order
-    long long NR_OS = 0;                        // the order's service order (0: none)
-    long long produtoUnidade = 0;               // the product of the unit under repair (0: none)
-    long long tecnico = 0;                      // the technician whose pending requests count
+    long long TE = 3;                          // stock kind of the stock rule: 3, 1 for a direct sale
+    std::optional<plataforma::Decimal> saldo;  // the repair stock's balance after the recalculation
+    QString BSTP;                              // request-block flag of the part ("SIM", "NAO", …)
+    QString CPPN;                              // part-access flag ("S": only for listed products)
+    plataforma::Decimal permitida;             // quantity permitted per service order (1 without a row)
+    plataforma::Decimal solicitada;            // already ordered for the service order
+    long long NR_OS = 0;                       // the order's service order (0: none)
+    long long produtoUnidade = 0;              // the product of the unit under repair (0: none)
+    long long tecnico = 0;                     // the technician whose pending requests count
 };
 DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD);
 

@@ -21,15 +21,15 @@
 
 namespace service {
 
+using gravacao::agora;
+using gravacao::codigo;
+using gravacao::hoje;
+using gravacao::usuario;
 using plataforma::Decimal;
 using plataforma::Valor;
 using plataforma::db::Recordset;
 using plataforma::db::UnidadeTrabalho;
 using plataforma::ui::ModeloGrade;
-using gravacao::agora;
-using gravacao::codigo;
-using gravacao::hoje;
-using gravacao::usuario;
 namespace grade = services::grade;
 
 namespace {
@@ -69,8 +69,9 @@ TipoSaida TIPO_SAIDA(const QString& legenda)
 RetiradaOs VERIFICAR_RETIRADA_OS(const QString& NR_OS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT A.NR_OS, B.SPS FROM OS A LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
-                           "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' ORDER BY (B.SIT_REG = 'E') DESC LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_OS, B.SPS FROM OS A LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
+        "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' ORDER BY (B.SIT_REG = 'E') DESC LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {codigo(NR_OS)});
     if (rs.eof()) return RetiradaOs::NAO_LOCALIZADA;
     const Valor& sps = rs["SPS"];
@@ -114,18 +115,43 @@ std::optional<OsSaida> DADOS_OS_SAIDA(long long NR_OS)
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
     using O = OsSaida;
     std::optional<O> o = lido::registro<O>(rs, {
-        {"NR_OS", &O::NR_OS}, {"RMR", &O::RMR}, {"NR_DF", &O::NR_DF}, {"CODPROD", &O::CODPROD},
-        {"CODIGO", &O::CODIGO}, {"PARTN", &O::PARTN}, {"EQP", &O::EQP}, {"NOME_PRODUTO", &O::NOME_PRODUTO},
-        {"PN_CLIENTE", &O::PN_CLIENTE}, {"cSetor", &O::cSetor}, {"NOME_SETOR", &O::NOME_SETOR},
-        {"CTRL_INTERNO", &O::CTRL_INTERNO}, {"SERIE_PECA", &O::SERIE_PECA},
-        {"SERIAL_CLIENTE", &O::SERIAL_CLIENTE}, {"CCSP", &O::CCSP}, {"NOME_CCSP", &O::NOME_CCSP},
-        {"CS", &O::CS}, {"NOME_SERVICO", &O::NOME_SERVICO}, {"DM", &O::DM}, {"SIT_ITEM", &O::SIT_ITEM},
-        {"USUARIO_OS", &O::USUARIO_OS}, {"CF_TEC", &O::CF_TEC}, {"S_PROD", &O::S_PROD},
-        {"SITPROD", &O::SITPROD}, {"SIT_OS", &O::SIT_OS}, {"SITOS", &O::SITOS}, {"NRFE", &O::NRFE},
-        {"CTRLEPF", &O::CTRLEPF}, {"NR_CTRLEPF", &O::NR_CTRLEPF}, {"ZUZIV", &O::ZUZIV}, {"IBM", &O::IBM},
-        {"PN_DIVERGE", &O::PN_DIVERGE}, {"RAZAO_SOCIAL", &O::RAZAO_SOCIAL}, {"IDtRS", &O::IDtRS},
-        {"CRS", &O::CRS}, {"CMZ", &O::CMZ},
-    });
+                                                   {"NR_OS", &O::NR_OS},
+                                                   {"RMR", &O::RMR},
+                                                   {"NR_DF", &O::NR_DF},
+                                                   {"CODPROD", &O::CODPROD},
+                                                   {"CODIGO", &O::CODIGO},
+                                                   {"PARTN", &O::PARTN},
+                                                   {"EQP", &O::EQP},
+                                                   {"NOME_PRODUTO", &O::NOME_PRODUTO},
+                                                   {"PN_CLIENTE", &O::PN_CLIENTE},
+                                                   {"cSetor", &O::cSetor},
+                                                   {"NOME_SETOR", &O::NOME_SETOR},
+                                                   {"CTRL_INTERNO", &O::CTRL_INTERNO},
+                                                   {"SERIE_PECA", &O::SERIE_PECA},
+                                                   {"SERIAL_CLIENTE", &O::SERIAL_CLIENTE},
+                                                   {"CCSP", &O::CCSP},
+                                                   {"NOME_CCSP", &O::NOME_CCSP},
+                                                   {"CS", &O::CS},
+                                                   {"NOME_SERVICO", &O::NOME_SERVICO},
+                                                   {"DM", &O::DM},
+                                                   {"SIT_ITEM", &O::SIT_ITEM},
+                                                   {"USUARIO_OS", &O::USUARIO_OS},
+                                                   {"CF_TEC", &O::CF_TEC},
+                                                   {"S_PROD", &O::S_PROD},
+                                                   {"SITPROD", &O::SITPROD},
+                                                   {"SIT_OS", &O::SIT_OS},
+                                                   {"SITOS", &O::SITOS},
+                                                   {"NRFE", &O::NRFE},
+                                                   {"CTRLEPF", &O::CTRLEPF},
+                                                   {"NR_CTRLEPF", &O::NR_CTRLEPF},
+                                                   {"ZUZIV", &O::ZUZIV},
+                                                   {"IBM", &O::IBM},
+                                                   {"PN_DIVERGE", &O::PN_DIVERGE},
+                                                   {"RAZAO_SOCIAL", &O::RAZAO_SOCIAL},
+                                                   {"IDtRS", &O::IDtRS},
+                                                   {"CRS", &O::CRS},
+                                                   {"CMZ", &O::CMZ},
+                                               });
     if (!o) return o;
     using services::grade::Forma;
     o->DT_DF = services::grade::texto(rs["DT_DF"], Forma::DATA);
@@ -162,8 +188,9 @@ std::optional<SaidaEncerrada> ENCERRAR_PEDIDO_SAIDA(long long PedServ, const QSt
         r.IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("OSVDA"), pedido["CF_TEC"], Valor(), STATUS_SAIDA);
         services::GRAVAR_ESTOQUE_CENTRAL_SAIDA(r.IDestq, QStringLiteral("cVDA"), codigo(cVDA));
         const QString movimento = QString::number(r.IDestq);
-        r.OSVDA = GRAVAR_OSVDA({pedido["NR_OS"].texto(), movimento, tecnico, QString::number(STATUS_SAIDA)},
-                               pedido["vTotCPECA"].decimal().arredondado(4), pedido["vTotPROD"].decimal().arredondado(4));
+        r.OSVDA =
+            GRAVAR_OSVDA({pedido["NR_OS"].texto(), movimento, tecnico, QString::number(STATUS_SAIDA)},
+                         pedido["vTotCPECA"].decimal().arredondado(4), pedido["vTotPROD"].decimal().arredondado(4));
         COPIAR_ITENS_ZXTEMP_OSVDA(PedServ, DocumentoPecas::VENDA_OS, r.OSVDA, STATUS_SAIDA, true);
         ENCERRAR_ZXTEMP_OSVDA(PedServ, movimento, cVDA, QString::number(r.OSVDA));
     });
@@ -208,8 +235,9 @@ long long GRAVAR_ESTOQUE_OSPE(const QString& legenda)
     UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
     const long long numero = G_CONEXAO.proximoNumero(QStringLiteral("ESTOQUE_OSPE"), QStringLiteral("NR_OSPE"));
-    G_SQL = QStringLiteral("INSERT INTO ESTOQUE_OSPE (NR_OSPE, TIPO_OSPE, DT_EM, HR_EM, CF_VDA, SPS, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO ESTOQUE_OSPE (NR_OSPE, TIPO_OSPE, DT_EM, HR_EM, CF_VDA, SPS, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {numero, tipoOspe, hoje(), agora(), usuario(), STATUS_SAIDA});
     unidade.commit();
     return numero;
@@ -239,8 +267,9 @@ bool GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(long long NR_OSPE, const QString& legen
         core::ConexaoDoEscopo conexao(MERIDANO);
         G_SQL = QStringLiteral("DELETE FROM ESTOQUE_OSPE_PEDIDO_RELDADOS WHERE NR_OSPE = ?");
         G_CONEXAO.executar(G_SQL, {NR_OSPE});
-        G_SQL = QStringLiteral("SELECT ITEM, C_PECA, CODPROD, QTDE, SPS FROM ESTOQUE_OSPE_PEDIDO WHERE NR_OSPE = ? "
-                               "ORDER BY ITEM");
+        G_SQL = QStringLiteral(
+            "SELECT ITEM, C_PECA, CODPROD, QTDE, SPS FROM ESTOQUE_OSPE_PEDIDO WHERE NR_OSPE = ? "
+            "ORDER BY ITEM");
         itens = G_CONEXAO.consultar(G_SQL, {NR_OSPE});
     }
     if (itens.eof()) {
@@ -257,8 +286,9 @@ bool GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(long long NR_OSPE, const QString& legen
                                : tipo == TipoSaida::DESCARTE ? Valor(QStringLiteral("F"))
                                                              : Valor();
         for (long long n = 1; n <= unidades; ++n) {
-            G_SQL = QStringLiteral("INSERT INTO ESTOQUE_OSPE_PEDIDO_RELDADOS (NR_OSPE, ITEM, SUBITEM, C_PECA, CODPROD, "
-                                   "QTDE, SPS, SIT_REG, DIR) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?)");
+            G_SQL = QStringLiteral(
+                "INSERT INTO ESTOQUE_OSPE_PEDIDO_RELDADOS (NR_OSPE, ITEM, SUBITEM, C_PECA, CODPROD, "
+                "QTDE, SPS, SIT_REG, DIR) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?)");
             G_CONEXAO.executar(G_SQL, {NR_OSPE, itens["ITEM"], QString::number(n), itens["C_PECA"], itens["CODPROD"],
                                        tipo == TipoSaida::SIPG ? itens["SPS"] : Valor(), situacao, dir});
         }
@@ -300,10 +330,10 @@ const grade::Coluna COLUNAS_PEDIDO_SAIDA[] = {
 };
 
 const grade::Campo CAMPOS_PEDIDO_SAIDA[] = {
-    {"PEDIDO", grade::Forma::LIDO},    {"ITEM", grade::Forma::LIDO},     {"C_PECA", grade::Forma::LIDO},
-    {"CODPROD", grade::Forma::LIDO},   {"QTDE", grade::Forma::LIDO},     {"VCPECA", grade::Forma::VALOR},
-    {"VTOTAL", grade::Forma::VALOR},   {"UCOM", grade::Forma::LIDO},     {"GARANTIA", grade::Forma::LIDO},
-    {"STATUS", grade::Forma::LIDO},    {"NR_STP", grade::Forma::LIDO},
+    {"PEDIDO", grade::Forma::LIDO},  {"ITEM", grade::Forma::LIDO},   {"C_PECA", grade::Forma::LIDO},
+    {"CODPROD", grade::Forma::LIDO}, {"QTDE", grade::Forma::LIDO},   {"VCPECA", grade::Forma::VALOR},
+    {"VTOTAL", grade::Forma::VALOR}, {"UCOM", grade::Forma::LIDO},   {"GARANTIA", grade::Forma::LIDO},
+    {"STATUS", grade::Forma::LIDO},  {"NR_STP", grade::Forma::LIDO},
 };
 
 }  // namespace
@@ -326,18 +356,20 @@ long long CARREGAR_GRADE_PEDIDO_SAIDA(ModeloGrade& GRADE, const QString& legenda
                   "A.vCPECA * A.QTDE AS VTOTAL, NULL AS UCOM, NULL AS GARANTIA, %2 AS STATUS, %3 AS NR_STP "
                   "FROM OSVDA_ARQPEDIDO A LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS WHERE A.OSVDA = ? "
                   "ORDER BY A.ITEM, A.IDpOSVDA")
-                  .arg(tipo == TipoSaida::OSVDA ? QStringLiteral("A.OSVDA") : QStringLiteral("NULL"),
-                       tipo == TipoSaida::OSVDA ? QStringLiteral("Z.STATUS") : QStringLiteral("NULL"),
-                       tipo == TipoSaida::OSVDA
-                           ? QStringLiteral("(SELECT S.NR_STP FROM OSVDA_STP_ARQPEDIDO_RELDADOS R INNER JOIN "
-                                            "OSVDA_STP_ARQPEDIDO S ON S.IDpSTP = R.IDpSTP WHERE R.IDpOSVDA = A.IDpOSVDA "
-                                            "ORDER BY R.SIT_REG <=> 'E' DESC, R.IDpSTP LIMIT 1)")
-                           : QStringLiteral("NULL"))
+                  .arg(
+                      tipo == TipoSaida::OSVDA ? QStringLiteral("A.OSVDA") : QStringLiteral("NULL"),
+                      tipo == TipoSaida::OSVDA ? QStringLiteral("Z.STATUS") : QStringLiteral("NULL"),
+                      tipo == TipoSaida::OSVDA
+                          ? QStringLiteral("(SELECT S.NR_STP FROM OSVDA_STP_ARQPEDIDO_RELDADOS R INNER JOIN "
+                                           "OSVDA_STP_ARQPEDIDO S ON S.IDpSTP = R.IDpSTP WHERE R.IDpOSVDA = A.IDpOSVDA "
+                                           "ORDER BY R.SIT_REG <=> 'E' DESC, R.IDpSTP LIMIT 1)")
+                          : QStringLiteral("NULL"))
         : tipo == TipoSaida::SIPG || tipo == TipoSaida::DESCARTE
-            ? QStringLiteral("SELECT A.NR_OSPE AS PEDIDO, A.ITEM, A.C_PECA, A.CODPROD, A.QTDE, A.VCPECA, "
-                             "A.VCPECA * A.QTDE AS VTOTAL, NULL AS UCOM, NULL AS GARANTIA, Z.STATUS, NULL AS NR_STP "
-                             "FROM ESTOQUE_OSPE_PEDIDO A LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
-                             "WHERE A.NR_OSPE = ? ORDER BY A.ITEM")
+            ? QStringLiteral(
+                  "SELECT A.NR_OSPE AS PEDIDO, A.ITEM, A.C_PECA, A.CODPROD, A.QTDE, A.VCPECA, "
+                  "A.VCPECA * A.QTDE AS VTOTAL, NULL AS UCOM, NULL AS GARANTIA, Z.STATUS, NULL AS NR_STP "
+                  "FROM ESTOQUE_OSPE_PEDIDO A LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
+                  "WHERE A.NR_OSPE = ? ORDER BY A.ITEM")
             : QString();
     if (consulta.isEmpty()) return 0;
     long long linhas = 0;

@@ -33,7 +33,7 @@ namespace service {
 // The exit processes of the screen and the sale code of each.
 inline constexpr long long PROCESSO_SAIDA_SIPG = 1455;          // manager's internal request, sale code 99
 inline constexpr long long PROCESSO_SAIDA_OS_ENCERRADA = 1456;  // closed service order, sale code 9
-inline constexpr long long STATUS_SAIDA = 120;                   // the sale, its items and its movement
+inline constexpr long long STATUS_SAIDA = 120;                  // the sale, its items and its movement
 
 // The exit kinds by the captions of the process list.
 enum class TipoSaida { OSVDA, SIPG, DESCARTE, STP, OUTRO };
@@ -49,13 +49,13 @@ RetiradaOs VERIFICAR_RETIRADA_OS(const QString& NR_OS);
 // The live service order as the other-exits screen shows it: each column's text as read (nothing
 // for Null), the entry document's and the entry's dates and time as the grids write them.
 struct OsSaida {
-    std::optional<QString> NR_OS, RMR, NR_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE,
-        cSetor, NOME_SETOR, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, NOME_CCSP, CS,
-        NOME_SERVICO, DM, SIT_ITEM, USUARIO_OS, CF_TEC, S_PROD, SITPROD, SIT_OS, SITOS, NRFE,
-        CTRLEPF, NR_CTRLEPF, ZUZIV, IBM, PN_DIVERGE, RAZAO_SOCIAL, IDtRS, CRS, CMZ;
-    QString DT_DF, DT_EM, HR_EM;    // "dd/mm/yyyy", "dd/mm/yyyy", "hh:mm:ss"; "" for Null
-    std::optional<long long> nCCSP; // the account as a number
-    QDate ENTRADA;                  // the entry date (invalid for Null)
+    std::optional<QString> NR_OS, RMR, NR_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE, cSetor, NOME_SETOR,
+        CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, NOME_CCSP, CS, NOME_SERVICO, DM, SIT_ITEM, USUARIO_OS, CF_TEC,
+        S_PROD, SITPROD, SIT_OS, SITOS, NRFE, CTRLEPF, NR_CTRLEPF, ZUZIV, IBM, PN_DIVERGE, RAZAO_SOCIAL, IDtRS, CRS,
+        CMZ;
+    QString DT_DF, DT_EM, HR_EM;     // "dd/mm/yyyy", "dd/mm/yyyy", "hh:mm:ss"; "" for Null
+    std::optional<long long> nCCSP;  // the account as a number
+    QDate ENTRADA;                   // the entry date (invalid for Null)
 };
 // The live service order NR_OS with its entry document, position, party, account, product, sector,
 // external repair, equipment, part numbers and receiving user; nothing when there is none. Where

@@ -26,20 +26,16 @@ namespace {
 const QString MERIDANO = QStringLiteral("MERIDANO");
 
 const grade::Coluna COLUNAS_VENDAS[] = {
-    {"PEDIDO", 1000, grade::CENTRO},
-    {"ITEM", 500, grade::CENTRO},
-    {"CÓDIGO", 750, grade::CENTRO},
-    {"DESCRIÇÃO DA PEÇA", 5000, grade::ESQUERDA},
-    {"QTDE", 900, grade::CENTRO},
-    {"GARANTIA", 1500, grade::CENTRO},
-    {"STP", 1000, grade::CENTRO},
-    {"STATUS", 7000, grade::ESQUERDA},
+    {"PEDIDO", 1000, grade::CENTRO}, {"ITEM", 500, grade::CENTRO},
+    {"CÓDIGO", 750, grade::CENTRO},  {"DESCRIÇÃO DA PEÇA", 5000, grade::ESQUERDA},
+    {"QTDE", 900, grade::CENTRO},    {"GARANTIA", 1500, grade::CENTRO},
+    {"STP", 1000, grade::CENTRO},    {"STATUS", 7000, grade::ESQUERDA},
 };
 
 const grade::Campo CAMPOS_VENDAS[] = {
-    {"OSVDA", grade::Forma::LIDO},    {"ITEM", grade::Forma::LIDO},     {"CODIGO", grade::Forma::LIDO},
-    {"NOME_PRODUTO", grade::Forma::LIDO}, {"QTDE", grade::Forma::LIDO}, {"GARANTIA", grade::Forma::LIDO},
-    {"STP", grade::Forma::LIDO},      {"STATUS", grade::Forma::LIDO},
+    {"OSVDA", grade::Forma::LIDO},        {"ITEM", grade::Forma::LIDO},   {"CODIGO", grade::Forma::LIDO},
+    {"NOME_PRODUTO", grade::Forma::LIDO}, {"QTDE", grade::Forma::LIDO},   {"GARANTIA", grade::Forma::LIDO},
+    {"STP", grade::Forma::LIDO},          {"STATUS", grade::Forma::LIDO},
 };
 
 }  // namespace
@@ -53,8 +49,9 @@ std::optional<long long> QTDE_INTEIRA(const QString& texto)
 
 std::optional<long long> BUSCAR_PRODUTO_ESTOQUE_PARTN(const QString& PN_CLIENTE, const QString& PARTN)
 {
-    G_SQL = QStringLiteral("SELECT CODPROD FROM SIS_ESTOQUE_PARTN WHERE PN_CLIENTE = ? AND PARTN = ? "
-                           "AND CODPROD IS NOT NULL ORDER BY CODPROD LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT CODPROD FROM SIS_ESTOQUE_PARTN WHERE PN_CLIENTE = ? AND PARTN = ? "
+        "AND CODPROD IS NOT NULL ORDER BY CODPROD LIMIT 1");
     const std::optional<Valor> v = services::interno::primeiroValor(MERIDANO, {PN_CLIENTE, PARTN});
     if (!v) return std::nullopt;
     return v->inteiro();
@@ -63,8 +60,9 @@ std::optional<long long> BUSCAR_PRODUTO_ESTOQUE_PARTN(const QString& PN_CLIENTE,
 MoedaPeca MOEDA_VENDA_PECA(long long CODPROD)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT MOEDA_VDA, CFMVDA FROM SIS_PRODUTO_ESTOQUE_VALOR WHERE CODPROD = ? "
-                           "ORDER BY SIT_REG <=> 'E' DESC LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT MOEDA_VDA, CFMVDA FROM SIS_PRODUTO_ESTOQUE_VALOR WHERE CODPROD = ? "
+        "ORDER BY SIT_REG <=> 'E' DESC LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {CODPROD});
     if (rs.eof() || rs["MOEDA_VDA"].ehNulo()) return {};
     return {rs["MOEDA_VDA"], rs["CFMVDA"]};
@@ -99,12 +97,13 @@ long long CARREGAR_GRADE_VENDAS_STEC(ModeloGrade& GRADE, long long NR_OS, std::o
     AJUSTAR_GRADE_VENDAS_STEC(GRADE);
     plataforma::Parametros valores{NR_OS};
     // the parts-request column is kept empty: the sale's request is not shown here
-    G_SQL = QStringLiteral("SELECT A.OSVDA, B.ITEM, P.CODIGO, P.NOME_PRODUTO, B.QTDE, G.GARANTIA, NULL AS STP, "
-                           "Z.STATUS FROM OSVDA A LEFT JOIN OSVDA_ARQPEDIDO B ON B.OSVDA = A.OSVDA "
-                           "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
-                           "LEFT JOIN SIS_PRODUTO_ESTOQUE E ON E.CODPROD = B.CODPROD "
-                           "LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_GARANTIA G ON G.CG = E.CG "
-                           "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS WHERE A.NR_OS = ? AND A.SIT_REG = 'E'");
+    G_SQL = QStringLiteral(
+        "SELECT A.OSVDA, B.ITEM, P.CODIGO, P.NOME_PRODUTO, B.QTDE, G.GARANTIA, NULL AS STP, "
+        "Z.STATUS FROM OSVDA A LEFT JOIN OSVDA_ARQPEDIDO B ON B.OSVDA = A.OSVDA "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
+        "LEFT JOIN SIS_PRODUTO_ESTOQUE E ON E.CODPROD = B.CODPROD "
+        "LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_GARANTIA G ON G.CG = E.CG "
+        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS WHERE A.NR_OS = ? AND A.SIT_REG = 'E'");
     if (OSVDA) {
         G_SQL += QStringLiteral(" AND A.OSVDA = ?");
         valores.push_back(*OSVDA);
@@ -136,14 +135,16 @@ void GRAVAR_OS_ORCA_RELPECA(const PecaOrcamento& peca)
     if (rs.eof()) {
         const Valor quantidade = peca.QTDE.isEmpty() ? Valor() : Valor(qtde);
         const Valor total = peca.vAQCPRA.ehNulo() ? Valor() : Valor(qtde * peca.vAQCPRA.decimal());
-        G_SQL = QStringLiteral("INSERT INTO OS_ORCA_ARQRELPECA (ITEM, NR_OS, TC, CODIGO, QTDE, vUNITARIO, vTOTAL, "
-                               "SIT_REG, REGISTRO, DIR) VALUES (?, ?, 'E', ?, ?, ?, ?, 'E', 'ACESSO ESTOQUE', ?)");
+        G_SQL = QStringLiteral(
+            "INSERT INTO OS_ORCA_ARQRELPECA (ITEM, NR_OS, TC, CODIGO, QTDE, vUNITARIO, vTOTAL, "
+            "SIT_REG, REGISTRO, DIR) VALUES (?, ?, 'E', ?, ?, ?, ?, 'E', 'ACESSO ESTOQUE', ?)");
         G_CONEXAO.executar(G_SQL, {peca.ITEM, peca.NR_OS, peca.CODIGO, quantidade, peca.vAQCPRA, total,
                                    G_DATA_HOJE + QStringLiteral("-") + gravacao::agora()});
     } else {
         // the first row found takes the quantity; its values stay those of its first addition
-        G_SQL = QStringLiteral("UPDATE OS_ORCA_ARQRELPECA SET QTDE = COALESCE(QTDE, 0) + ? WHERE CODIGO = ? AND "
-                               "NR_OS = ? LIMIT 1");
+        G_SQL = QStringLiteral(
+            "UPDATE OS_ORCA_ARQRELPECA SET QTDE = COALESCE(QTDE, 0) + ? WHERE CODIGO = ? AND "
+            "NR_OS = ? LIMIT 1");
         G_CONEXAO.executar(G_SQL, {qtde, peca.CODIGO, peca.NR_OS});
     }
     unidade.commit();
@@ -154,8 +155,9 @@ long long GRAVAR_OSVDA_ARQPEDIDO(const ItemVendaOs& item)
     UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
     const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("OSVDA"), item.OSVDA, 0);
-    G_SQL = QStringLiteral("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, vCPECA, SPS, "
-                           "SIT_REG) VALUES (?, ?, ?, ?, 0, ?, ?, ?, 'E')");
+    G_SQL = QStringLiteral(
+        "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, vCPECA, SPS, "
+        "SIT_REG) VALUES (?, ?, ?, ?, 0, ?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {item.OSVDA, numero, item.CODPROD, item.QTDE, item.QTDE, item.vCPECA, item.SPS});
     const long long chave = G_CONEXAO.ultimoIdInserido();
     unidade.commit();

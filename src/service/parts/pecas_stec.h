@@ -59,11 +59,11 @@ long long CARREGAR_GRADE_VENDAS_STEC(plataforma::ui::ModeloGrade& GRADE, long lo
 // order already has a row of that code, its quantity raised by the leading number of the typed
 // quantity.
 struct PecaOrcamento {
-    plataforma::Valor ITEM;      // the budget item number (Null: none)
+    plataforma::Valor ITEM;  // the budget item number (Null: none)
     long long NR_OS = 0;
-    QString CODIGO;              // the part's code
-    QString QTDE;                // the quantity as typed
-    plataforma::Valor vAQCPRA;   // the acquisition value (Null: none)
+    QString CODIGO;             // the part's code
+    QString QTDE;               // the quantity as typed
+    plataforma::Valor vAQCPRA;  // the acquisition value (Null: none)
 };
 void GRAVAR_OS_ORCA_RELPECA(const PecaOrcamento& peca);
 
@@ -71,10 +71,10 @@ void GRAVAR_OS_ORCA_RELPECA(const PecaOrcamento& peca);
 // state) under the numbering lock; answers the new item's key.
 struct ItemVendaOs {
     long long OSVDA = 0;
-    plataforma::Valor CODPROD;   // Null when none
-    plataforma::Valor QTDE;      // decimal quantity, Null when none
-    plataforma::Valor vCPECA;    // unit value, Null when none
-    plataforma::Valor SPS;       // status of the new item, Null when none
+    plataforma::Valor CODPROD;  // Null when none
+    plataforma::Valor QTDE;     // decimal quantity, Null when none
+    plataforma::Valor vCPECA;   // unit value, Null when none
+    plataforma::Valor SPS;      // status of the new item, Null when none
 };
 long long GRAVAR_OSVDA_ARQPEDIDO(const ItemVendaOs& item);
 

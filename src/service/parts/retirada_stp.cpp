@@ -21,9 +21,10 @@ Decimal QTDE_PECA_NA_OS(long long NR_OS, long long CODPROD)
 {
     Decimal total = services::BUSCAR_QTDE_PEDIDO_OS(NR_OS, CODPROD);
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT SUM(I.QTDE) AS QTDE FROM ZXTEMP_OSVDA_ARQPEDIDO I "
-                           "JOIN ZXTEMP_OSVDA H ON H.PedServ = I.PedServ "
-                           "WHERE H.NR_OS = ? AND H.SPS = 129 AND H.SIT_REG = 'E' AND I.CODPROD = ? AND I.SIT_REG = 'E'");
+    G_SQL = QStringLiteral(
+        "SELECT SUM(I.QTDE) AS QTDE FROM ZXTEMP_OSVDA_ARQPEDIDO I "
+        "JOIN ZXTEMP_OSVDA H ON H.PedServ = I.PedServ "
+        "WHERE H.NR_OS = ? AND H.SPS = 129 AND H.SIT_REG = 'E' AND I.CODPROD = ? AND I.SIT_REG = 'E'");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS, CODPROD});
     if (!rs.eof() && !rs["QTDE"].ehNulo()) total = total + rs["QTDE"].decimal();
     return total;
@@ -34,8 +35,9 @@ ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r)
     plataforma::db::UnidadeTrabalho unidade;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("SELECT IDpPedServ FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND IDpSTP = ? "
-                               "AND SIT_REG = 'E' ORDER BY ITEM, IDpPedServ LIMIT 1 FOR UPDATE");
+        G_SQL = QStringLiteral(
+            "SELECT IDpPedServ FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND IDpSTP = ? "
+            "AND SIT_REG = 'E' ORDER BY ITEM, IDpPedServ LIMIT 1 FOR UPDATE");
         AcrescimoPedidoTemp item;
         item.PedServ = r.PedServ;
         item.NR_STP = Valor(r.NR_STP);

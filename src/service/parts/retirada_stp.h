@@ -19,9 +19,9 @@ namespace service {
 plataforma::Decimal QTDE_PECA_NA_OS(long long NR_OS, long long CODPROD);
 
 struct RetiradaStp {
-    long long PedServ = 0;     // the bench's temporary order
-    long long NR_STP = 0;      // the parts request
-    long long IDpSTP = 0;      // the request item the units come from
+    long long PedServ = 0;  // the bench's temporary order
+    long long NR_STP = 0;   // the parts request
+    long long IDpSTP = 0;   // the request item the units come from
     long long CODPROD = 0;
     plataforma::Decimal QTDE;  // whole units
     plataforma::Valor vCPECA;  // unit cost (Null without a price)

@@ -53,8 +53,14 @@ KORVANTE_FRMCHAMADO::KORVANTE_FRMCHAMADO() : TelaDeProcessos(QStringLiteral("KOR
                                       {"BtExcluir", "&Excluir"},
                                       {"BtImp", "Imprimir"}},
                                      4400);
-    for (auto [membro, i] : {std::pair{&BTATENDIMENTO, 0}, {&btconcluir, 1}, {&BTCONFPREV, 2}, {&BtSalvar, 3},
-                             {&BTCancelar, 4}, {&BtAlterar, 5}, {&BtExcluir, 6}, {&BtImp, 7}}) {
+    for (auto [membro, i] : {std::pair{&BTATENDIMENTO, 0},
+                             {&btconcluir, 1},
+                             {&BTCONFPREV, 2},
+                             {&BtSalvar, 3},
+                             {&BTCancelar, 4},
+                             {&BtAlterar, 5},
+                             {&BtExcluir, 6},
+                             {&BtImp, 7}}) {
         *membro = chamado[static_cast<size_t>(i)];
         (*membro)->hide();
     }
@@ -65,8 +71,8 @@ KORVANTE_FRMCHAMADO::KORVANTE_FRMCHAMADO() : TelaDeProcessos(QStringLiteral("KOR
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
     QWidget* pesquisa = nullptr;
     QWidget* informacao = nullptr;
-    for (const char* legenda :
-         {"Chamado", "Razao Social", "AtendTo", "Inicio", "Fim", "Faturamento", "Pesquisa", "Resultado", "Informação"}) {
+    for (const char* legenda : {"Chamado", "Razao Social", "AtendTo", "Inicio", "Fim", "Faturamento", "Pesquisa",
+                                "Resultado", "Informação"}) {
         QWidget* p = TABGERAL->acrescentarAba(QString::fromUtf8(legenda));
         if (TABGERAL->Tabs() == 7) pesquisa = p;
         if (TABGERAL->Tabs() == 9) informacao = p;
@@ -104,9 +110,7 @@ void KORVANTE_FRMCHAMADO::Form_KeyPress(int& KeyAscii)
 
 void KORVANTE_FRMCHAMADO::INICIAR_TELA()
 {
-    trap("K-0031-00002", "INICIAR_TELA", [this] {
-        prepararTela();
-    });
+    trap("K-0031-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void KORVANTE_FRMCHAMADO::IDENTIFICAR_FORMULARIO()

@@ -21,9 +21,9 @@ struct ColunaGrade {
 };
 // alignment codes: 1 left, 4 centred, 7 right (vertically centred)
 const ColunaGrade COLUNAS[] = {
-    {"CLIENTE", 4500, 1},  {"DATA", 1200, 4},          {"NR.OS", 1000, 4},    {"PDV", 1000, 4},
-    {"VL. COMISSÃO", 1500, 7}, {"IMPOSTO", 1500, 4},   {"VL.TOT.COMIS", 1500, -1}, {"VL. PAGO", 1500, 7},
-    {"DT. PAGO", 1200, 4}, {"POSIÇÃO", 1500, 4},
+    {"CLIENTE", 4500, 1},      {"DATA", 1200, 4},    {"NR.OS", 1000, 4},         {"PDV", 1000, 4},
+    {"VL. COMISSÃO", 1500, 7}, {"IMPOSTO", 1500, 4}, {"VL.TOT.COMIS", 1500, -1}, {"VL. PAGO", 1500, 7},
+    {"DT. PAGO", 1200, 4},     {"POSIÇÃO", 1500, 4},
 };
 
 }  // namespace
@@ -48,7 +48,8 @@ KORVANTE_FRMCOMISSAO::KORVANTE_FRMCOMISSAO() : TelaDeProcessos(QStringLiteral("K
     LBLQTDE_REG = criar<Rotulo>("LBLQTDE_REG", 6000, 5160, 5000, 285, FRARESULTADO);
     LBLQTDE_REG->setText("QTDE  TOTAL");
     FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->acrescentarAba(QStringLiteral("Informação")));
-    criarLinhasInformacao(FRADADOS, LBLMDADOS, QStringLiteral("COMISSÃO DE SERVIÇO"), linhasPendenciaFiscal(), "LBL(", 15);
+    criarLinhasInformacao(FRADADOS, LBLMDADOS, QStringLiteral("COMISSÃO DE SERVIÇO"), linhasPendenciaFiscal(), "LBL(",
+                          15);
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
@@ -75,9 +76,7 @@ void KORVANTE_FRMCOMISSAO::Form_KeyPress(int& KeyAscii)
 
 void KORVANTE_FRMCOMISSAO::INICIAR_TELA()
 {
-    trap("K-0298-00002", "INICIAR_TELA", [this] {
-        prepararTela();
-    });
+    trap("K-0298-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void KORVANTE_FRMCOMISSAO::IDENTIFICAR_FORMULARIO()
@@ -123,8 +122,9 @@ void KORVANTE_FRMCOMISSAO::MOSTRAR_OBJETOS()
         if (LBLPROCESSO->text() != QLatin1String("INICIAR")) return;
         FRAOPCAO->show();
         LBLAJUDA->show();
-        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA OPÇÃO E TECLE O BOTÃO DA OPÇÃO DESEJADA ,PARA MAIORES "
-                                         "INFORMAÇOES TECLE O BOTÃO AJUDA"));
+        LBLAJUDA->setText(
+            QStringLiteral("SELECIONE UMA OPÇÃO E TECLE O BOTÃO DA OPÇÃO DESEJADA ,PARA MAIORES "
+                           "INFORMAÇOES TECLE O BOTÃO AJUDA"));
         GRIDDADOS->show();
         GRIDDADOS->setGeometry(GRIDDADOS->x(), px(2640), GRIDDADOS->width(), px(5655));
     });
@@ -180,7 +180,8 @@ void KORVANTE_FRMCOMISSAO::AJUSTAR_GRIDDADOS()
 void KORVANTE_FRMCOMISSAO::CARREGA_GRIDDADOS()
 {
     trap("K-0298-00012", "CARREGA_GRIDDADOS ", [this] {
-        const bool pendente = CMBOPCAO->text() == QLatin1String("PENDENTE") && CMBSEL->text() == QLatin1String("COMISSAO");
+        const bool pendente =
+            CMBOPCAO->text() == QLatin1String("PENDENTE") && CMBSEL->text() == QLatin1String("COMISSAO");
         totalComissao = CARREGAR_LINHAS_COMISSAO(*GRIDDADOS, G_CONSULTA, pendente);
     });
 }

@@ -22,9 +22,14 @@ struct ColunaGrade {
     int alinhamento;  // 4 centred, 1 left
 };
 const ColunaGrade COLUNAS[] = {
-    {"NR EQUIPAMENTO", 1000, 4}, {"DESCRIÇÃO EQUIPAMENTO", 2500, 4}, {"VL S/PEÇA", 1800, 4},
-    {"VL.C/PEÇAS", 1800, 1},     {"CODIGO EQUIPAMENTO", 1100, 1},    {"AVALIAÇÃO", 1800, 4},
-    {"RISCO", 1800, 4},          {"OBSERVAÇÃO", 1800, 4},
+    {"NR EQUIPAMENTO", 1000, 4},
+    {"DESCRIÇÃO EQUIPAMENTO", 2500, 4},
+    {"VL S/PEÇA", 1800, 4},
+    {"VL.C/PEÇAS", 1800, 1},
+    {"CODIGO EQUIPAMENTO", 1100, 1},
+    {"AVALIAÇÃO", 1800, 4},
+    {"RISCO", 1800, 4},
+    {"OBSERVAÇÃO", 1800, 4},
 };
 
 const QString MASCARA_VALOR = QStringLiteral("###,###,##0.00");
@@ -44,8 +49,14 @@ KORVANTE_FRMCONTRATO::KORVANTE_FRMCONTRATO() : TelaDeProcessos(QStringLiteral("K
                                      {"BtLocal", "&Localizar"},
                                      {"BTAJUDA", "AJUDA"},
                                      {"BTCANCELAR", "Cancelar"}});
-    for (auto [membro, i] : {std::pair{&BTSALVAR, 0}, {&BtConcluir, 1}, {&BTINCLUIR, 2}, {&BtImp, 3}, {&BtSair, 4},
-                             {&BtLocal, 5}, {&BTAJUDA, 6}, {&BTCANCELAR, 7}})
+    for (auto [membro, i] : {std::pair{&BTSALVAR, 0},
+                             {&BtConcluir, 1},
+                             {&BTINCLUIR, 2},
+                             {&BtImp, 3},
+                             {&BtSair, 4},
+                             {&BtLocal, 5},
+                             {&BTAJUDA, 6},
+                             {&BTCANCELAR, 7}})
         *membro = botoes[static_cast<size_t>(i)];
     BTSALVAR->setToolTip("SALVA  OS REGISTROS  SELECIONADOS");
     BTINCLUIR->setToolTip("INCLUI UM ITEM NO PEDIDO");
@@ -54,7 +65,8 @@ KORVANTE_FRMCONTRATO::KORVANTE_FRMCONTRATO() : TelaDeProcessos(QStringLiteral("K
     LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", FRAOPCAO);
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
-    auto rotulo = [this](const char* nome, const char* texto, int esquerda, int topo, QWidget* pai, int largura = 2400) {
+    auto rotulo = [this](const char* nome, const char* texto, int esquerda, int topo, QWidget* pai,
+                         int largura = 2400) {
         Rotulo* r = criar<Rotulo>(nome, esquerda, topo, largura, 285, pai);
         r->setText(QString::fromUtf8(texto));
         return r;
@@ -109,7 +121,8 @@ KORVANTE_FRMCONTRATO::KORVANTE_FRMCONTRATO() : TelaDeProcessos(QStringLiteral("K
     for (const char* vazia : {"Aditivo", "Tab 4", "Tab 5", "Tab 6"}) TABGERAL->acrescentarAba(QString::fromUtf8(vazia));
     FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Resultado"));
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 240, 11280, 5000, FRARESULTADO);
-    auto* dados = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->acrescentarAba(QStringLiteral("Informação")));
+    auto* dados =
+        criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->acrescentarAba(QStringLiteral("Informação")));
     Rotulo* titulo = nullptr;
     criarLinhasInformacao(dados, titulo, QStringLiteral("CONTRATO PRESTAÇÃO DE SERVIÇO"), {});
 
@@ -136,9 +149,7 @@ void KORVANTE_FRMCONTRATO::Form_Load()
 
 void KORVANTE_FRMCONTRATO::INICIAR_TELA()
 {
-    trap("K-0318-00002", "INICIAR_TELA", [this] {
-        prepararTela();
-    });
+    trap("K-0318-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void KORVANTE_FRMCONTRATO::IDENTIFICAR_FORMULARIO()
@@ -149,7 +160,8 @@ void KORVANTE_FRMCONTRATO::IDENTIFICAR_FORMULARIO()
 void KORVANTE_FRMCONTRATO::LIMPAR_CAMPOS()
 {
     trap("K-0318-00003", "LIMPAR_CAMPOS", [this] {
-        for (Rotulo* r : {LBLCRS, LBLAJUDA, LBLCODCLASSPROD, LBLCODPROD, LBLCMZ, LBLNRCONTRATO, LBLTIPORAZAO}) r->clear();
+        for (Rotulo* r : {LBLCRS, LBLAJUDA, LBLCODCLASSPROD, LBLCODPROD, LBLCMZ, LBLNRCONTRATO, LBLTIPORAZAO})
+            r->clear();
         for (CaixaTexto* t : {TXTVLCONTRATO, TXTMATRICULA, TXTOBS}) t->clear();
         CMBREFERENCIA->setTextValue({});
         TXTRISCO->clear();
@@ -185,8 +197,8 @@ void KORVANTE_FRMCONTRATO::MOSTRAR_OBJETOS()
 {
     trap("K-0318-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRATERMOS, FRACONTRATO, GRIDDADOS,
-                                                          TABGERAL})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRATERMOS, FRACONTRATO, GRIDDADOS, TABGERAL})
             w->hide();
         const QString acao = LBLPROCESSO->text();
         if (acao == QLatin1String("INICIAR")) {

@@ -14,7 +14,8 @@ using namespace plataforma::ui;
 
 namespace service {
 
-KORVANTE_FRMGESTAOCOMERCIAL::KORVANTE_FRMGESTAOCOMERCIAL() : TelaDeProcessos(QStringLiteral("KORVANTE_FRMGESTAOCOMERCIAL"))
+KORVANTE_FRMGESTAOCOMERCIAL::KORVANTE_FRMGESTAOCOMERCIAL()
+    : TelaDeProcessos(QStringLiteral("KORVANTE_FRMGESTAOCOMERCIAL"))
 {
     setWindowTitle(QStringLiteral("GESTAO COMERCIAL DE SERVIÇO"));
     setFixedSize(px(12000), px(9000));
@@ -26,8 +27,14 @@ KORVANTE_FRMGESTAOCOMERCIAL::KORVANTE_FRMGESTAOCOMERCIAL() : TelaDeProcessos(QSt
                                      {"BTCancelar", "&Cancelar"},
                                      {"BtAlterar", "&Alterar"},
                                      {"btconcluir", "Conclui&r"}});
-    for (auto [membro, i] : {std::pair{&BtImp, 0}, {&BTAJUDA, 1}, {&BtSair, 2}, {&BtConfirmar, 3}, {&BtSalvar, 4},
-                             {&BTCancelar, 5}, {&BtAlterar, 6}, {&btconcluir, 7}})
+    for (auto [membro, i] : {std::pair{&BtImp, 0},
+                             {&BTAJUDA, 1},
+                             {&BtSair, 2},
+                             {&BtConfirmar, 3},
+                             {&BtSalvar, 4},
+                             {&BTCancelar, 5},
+                             {&BtAlterar, 6},
+                             {&btconcluir, 7}})
         *membro = botoes[static_cast<size_t>(i)];
     criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {"LBLIBM", "LBLFORMULARIO"});
 
@@ -58,9 +65,7 @@ void KORVANTE_FRMGESTAOCOMERCIAL::Form_Load()
 
 void KORVANTE_FRMGESTAOCOMERCIAL::INICIAR_TELA()
 {
-    trap("K-0316-00002", "INICIAR_TELA ", [this] {
-        prepararTela();
-    });
+    trap("K-0316-00002", "INICIAR_TELA ", [this] { prepararTela(); });
 }
 
 void KORVANTE_FRMGESTAOCOMERCIAL::IDENTIFICAR_FORMULARIO()

@@ -14,7 +14,8 @@ using namespace plataforma::ui;
 
 namespace service {
 
-KORVANTE_FRMSERVICO_INTERNO::KORVANTE_FRMSERVICO_INTERNO() : TelaDeProcessos(QStringLiteral("KORVANTE_FRMSERVICO_INTERNO"))
+KORVANTE_FRMSERVICO_INTERNO::KORVANTE_FRMSERVICO_INTERNO()
+    : TelaDeProcessos(QStringLiteral("KORVANTE_FRMSERVICO_INTERNO"))
 {
     setWindowTitle(QStringLiteral("SERVIÇO INTERNO"));
     setFixedSize(px(12000), px(9000));
@@ -26,8 +27,13 @@ KORVANTE_FRMSERVICO_INTERNO::KORVANTE_FRMSERVICO_INTERNO() : TelaDeProcessos(QSt
                                      {"BTGRAFICO", "GRAFICO"},
                                      {"BTSALVAR", "SALVAR"},
                                      {"BTIMPRIMIR", "Imprimir"}});
-    for (auto [membro, i] : {std::pair{&BTPESQUISAR, 0}, {&BtCancelar, 1}, {&BTSAIR, 2}, {&BTAJUDA, 3},
-                             {&BTGRAFICO, 4}, {&BTSALVAR, 5}, {&BTIMPRIMIR, 6}})
+    for (auto [membro, i] : {std::pair{&BTPESQUISAR, 0},
+                             {&BtCancelar, 1},
+                             {&BTSAIR, 2},
+                             {&BTAJUDA, 3},
+                             {&BTGRAFICO, 4},
+                             {&BTSALVAR, 5},
+                             {&BTIMPRIMIR, 6}})
         *membro = botoes[static_cast<size_t>(i)];
     BTSAIR->setToolTip("SAI DA TELA");
     BTAJUDA->setToolTip("ENTRA NA TELA DE AJUDA DO SISTEMA");
@@ -36,7 +42,8 @@ KORVANTE_FRMSERVICO_INTERNO::KORVANTE_FRMSERVICO_INTERNO() : TelaDeProcessos(QSt
     criarQuadroProcessos("FRASELECAO", QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140, {"LBLFORMULARIO", "Label1"});
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
 
-    auto rotulo = [this](const char* nome, const char* texto, int esquerda, int topo, QWidget* pai, int largura = 2400) {
+    auto rotulo = [this](const char* nome, const char* texto, int esquerda, int topo, QWidget* pai,
+                         int largura = 2400) {
         Rotulo* r = criar<Rotulo>(nome, esquerda, topo, largura, 285, pai);
         r->setText(QString::fromUtf8(texto));
         return r;
@@ -81,8 +88,8 @@ KORVANTE_FRMSERVICO_INTERNO::KORVANTE_FRMSERVICO_INTERNO() : TelaDeProcessos(QSt
     FRAMOSTRARRS->setTitle("RAZAO SOCIAL SELECIONADA");
     LBLRAZAOSOCIAL = criar<Rotulo>("LBLRAZAOSOCIAL", 120, 300, 5400, 900, FRAMOSTRARRS);
     LBLRAZAOSOCIAL->setWordWrap(true);
-    LBLRAZAOSOCIAL->setText(QStringLiteral(
-        "RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    LBLRAZAOSOCIAL->setText(
+        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
     FRAPERIODO = criar<Moldura>("FRAPERIODO", 5940, 3480, 2800, 1320, FRAPESQUISA);
     FRAPERIODO->setTitle(QStringLiteral("PERIODO"));
     rotulo("LBLMANO", "ANO", 120, 300, FRAPERIODO, 600);
@@ -122,9 +129,7 @@ void KORVANTE_FRMSERVICO_INTERNO::Form_KeyPress(int& KeyAscii)
 
 void KORVANTE_FRMSERVICO_INTERNO::INICIAR_TELA()
 {
-    trap("K-0450-00002", "INICIAR_TELA", [this] {
-        prepararTela();
-    });
+    trap("K-0450-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void KORVANTE_FRMSERVICO_INTERNO::IDENTIFICAR_FORMULARIO()
@@ -212,17 +217,17 @@ void KORVANTE_FRMSERVICO_INTERNO::CONSISTE()
         G_VER.clear();
         switch (VERIFICAR_FILTROS_ESTATISTICA(CMBSEL->text(), CMBOPCAO->text(), CMBRAZAOSOCIAL->text(),
                                               TXTPESQUISA->text(), LBLCRS->text())) {
-        case RecusaServicoInterno::PartNumber:
-            mensagem("POR FAVOR DEFINA O PARTNUMBER QUE DESEJA PESQUISAR");
-            G_VER = "VER";
-            SetFocus(TXTPESQUISA);
-            break;
-        case RecusaServicoInterno::Cliente:
-            mensagem("POR FAVOR INFORME O CLIENTE QUE DESEJA SELECIONAR NA PESQUISA");
-            G_VER = "VER";
-            break;
-        case RecusaServicoInterno::Nenhuma:
-            break;
+            case RecusaServicoInterno::PartNumber:
+                mensagem("POR FAVOR DEFINA O PARTNUMBER QUE DESEJA PESQUISAR");
+                G_VER = "VER";
+                SetFocus(TXTPESQUISA);
+                break;
+            case RecusaServicoInterno::Cliente:
+                mensagem("POR FAVOR INFORME O CLIENTE QUE DESEJA SELECIONAR NA PESQUISA");
+                G_VER = "VER";
+                break;
+            case RecusaServicoInterno::Nenhuma:
+                break;
         }
     });
 }

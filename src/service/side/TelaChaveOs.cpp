@@ -19,8 +19,7 @@ void TelaChaveOs::criarQuadroChaveOs(QWidget* pai, int esquerda, int topo)
         pai, esquerda, topo);
     BTDETALHADO = criar<Botao>("BTDETALHADO", 5400, 480, 1080, 375, FRACONTROLE);
     BTDETALHADO->setText(QStringLiteral("+DET"));
-    BTDETALHADO->setToolTip(
-        QStringLiteral("PERMITE UMA PESQUISA DETALHADA PARA SELECIONAR O ITEM DESEJADO ."));
+    BTDETALHADO->setToolTip(QStringLiteral("PERMITE UMA PESQUISA DETALHADA PARA SELECIONAR O ITEM DESEJADO ."));
 }
 
 void QuadroChaveOs::escolherChave(ModoNumero modo)

@@ -28,7 +28,8 @@ struct QuadroChaveOs {
     // an empty box tells the user which number is missing.
     bool filtrarTeclaNumero(int& KeyAscii);
 
-    template <class Criar> static QuadroChaveOs montar(Criar criar, QWidget* pai, int esquerda, int topo)
+    template <class Criar>
+    static QuadroChaveOs montar(Criar criar, QWidget* pai, int esquerda, int topo)
     {
         using namespace plataforma::ui;
         QuadroChaveOs q;

@@ -22,14 +22,14 @@ void TelaDeProcessos::criarQuadroProcessos(const QString& nome, const QString& t
     // the help runs over two lines where its place cannot hold it on one
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5040, 660, 6480, 400, FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
-    for (auto [membro, nomeRotulo] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
-                                      {&LBLPSE, "LBLPSE"}})
+    for (auto [membro, nomeRotulo] :
+         {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}})
         *membro = criarOculto<Rotulo>(nomeRotulo, FRAOPCAO);
     for (const char* r : outrosRotulos) criarOculto<Rotulo>(r, FRAOPCAO);
 }
 
 std::vector<Botao*> TelaDeProcessos::criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes,
-                                                int esquerda, int topo)
+                                                 int esquerda, int topo)
 {
     std::vector<Botao*> r;
     for (auto [nome, legenda] : botoes) {
@@ -58,9 +58,9 @@ void TelaDeProcessos::criarLinhasInformacao(QWidget* pai, Rotulo*& titulo, const
     int topo = 720;
     int i = primeiroIndice;
     for (const QString& linha : linhas) {
-        Rotulo* r = criar<Rotulo>(prefixoNomes + (prefixoNomes.endsWith('(') ? QString::number(i++) + ")"
-                                                                              : QString::number(i++)),
-                                  240, topo, std::min(11000, Width(*pai) - 360), 400, pai);
+        Rotulo* r = criar<Rotulo>(
+            prefixoNomes + (prefixoNomes.endsWith('(') ? QString::number(i++) + ")" : QString::number(i++)), 240, topo,
+            std::min(11000, Width(*pai) - 360), 400, pai);
         // a line longer than the frame's width runs over two
         r->setWordWrap(true);
         r->setText(linha);

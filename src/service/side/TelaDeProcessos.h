@@ -32,7 +32,7 @@ protected:
                               std::initializer_list<const char*> outrosRotulos = {});
     // A row of buttons from the top left, each 1000 twips square; answers them in order.
     std::vector<plataforma::ui::Botao*> criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes,
-                                                   int esquerda = 120, int topo = 60);
+                                                    int esquerda = 120, int topo = 60);
     // The information frame's heading and fixed lines.
     void criarLinhasInformacao(QWidget* pai, plataforma::ui::Rotulo*& titulo, const QString& legenda,
                                const QStringList& linhas, const QString& prefixoNomes = QStringLiteral("LBLINFO"),

@@ -21,7 +21,9 @@ QString TEXTO_SITUACAO_COMISSAO(const Valor& SIT_COMISSAO, bool pendente)
 
 Decimal CARREGAR_LINHAS_COMISSAO(plataforma::ui::ModeloGrade& grade, plataforma::db::Recordset& rs, bool pendente)
 {
-    auto valor = [](const Valor& v) { return v.ehNulo() ? QString() : plataforma::texto::formatar(v.decimal(), "##,##0.00"); };
+    auto valor = [](const Valor& v) {
+        return v.ehNulo() ? QString() : plataforma::texto::formatar(v.decimal(), "##,##0.00");
+    };
     Decimal total;
     grade.setRows(2);
     grade.setRow(1);

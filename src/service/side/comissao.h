@@ -22,6 +22,6 @@ QString TEXTO_SITUACAO_COMISSAO(const plataforma::Valor& SIT_COMISSAO, bool pend
 // row written, a Null as an empty cell. Answers the sum of the total commissions that are not
 // Null. The recordset is left at its end.
 plataforma::Decimal CARREGAR_LINHAS_COMISSAO(plataforma::ui::ModeloGrade& GRADE, plataforma::db::Recordset& RS,
-                                              bool pendente);
+                                             bool pendente);
 
 }  // namespace service

@@ -76,9 +76,13 @@ bool GRAVAR_RELCONTRATOFAT(const FaturaContrato& f, bool incluir)
     G_SQL = QStringLiteral("SELECT OC_CTS FROM RELCONTRATOFAT WHERE OC_CTS = ? FOR UPDATE");
     const bool existe = !G_CONEXAO.consultar(G_SQL, {f.OC_CTS}).eof();
     if (!existe && !incluir) return false;
-    const Parametros valores = {f.NR_FAT, QStringLiteral("1 / 1 "), hoje(), f.DT_VCTO.isValid() ? Valor(f.DT_VCTO) : Valor(),
-                                f.VALOR, G_MOEDA_PADRAO, G_CFMP_PADRAO, f.VALOR, G_MOEDA_PADRAO, G_CFMP_PADRAO,
-                                f.NR_CONTRATO, f.TIPO_OPFI, f.FORMA_OPFI, f.OPERACAO_FINANCEIRA};
+    const Parametros valores = {f.NR_FAT,       QStringLiteral("1 / 1 "),
+                                hoje(),         f.DT_VCTO.isValid() ? Valor(f.DT_VCTO) : Valor(),
+                                f.VALOR,        G_MOEDA_PADRAO,
+                                G_CFMP_PADRAO,  f.VALOR,
+                                G_MOEDA_PADRAO, G_CFMP_PADRAO,
+                                f.NR_CONTRATO,  f.TIPO_OPFI,
+                                f.FORMA_OPFI,   f.OPERACAO_FINANCEIRA};
     Parametros todos;
     if (existe) {
         G_SQL = QStringLiteral(

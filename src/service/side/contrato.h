@@ -43,10 +43,10 @@ std::optional<ProdutoContrato> BUSCAR_PRODUTO_CONTRATO(const QString& NOME_PRODU
 
 // One contract invoice: a single instalment in the installation's default currency.
 struct FaturaContrato {
-    plataforma::Valor OC_CTS;        // the invoice key
+    plataforma::Valor OC_CTS;  // the invoice key
     plataforma::Valor NR_FAT;
     QDate DT_VCTO;
-    plataforma::Valor VALOR;         // written as the value of issue and in the default currency
+    plataforma::Valor VALOR;  // written as the value of issue and in the default currency
     plataforma::Valor NR_CONTRATO;
     QString TIPO_OPFI, FORMA_OPFI, OPERACAO_FINANCEIRA;
 };

@@ -10,9 +10,9 @@ QStringList ESTATISTICAS_DO_PROCESSO(const QString& PROCESSO)
 {
     if (PROCESSO == PROCESSO_PONTUALIDADE) return {ESTATISTICA_PONTUALIDADE};
     if (PROCESSO == QLatin1String("ESF-FINANCEIRA"))
-        return {"FATURAMENTO MES ATUAL", "FATURAMENTO MES", "FATURAMENTO MENSAL", "FATURAMENTO VENDEDOR",
-                "FATURAMENTO TECNICO", "FATURAMENTO DEPTO", "FATURAMENTO RH", "FATURAMENTO CLIENTE",
-                "DESPESAS MENSAL"};
+        return {"FATURAMENTO MES ATUAL", "FATURAMENTO MES",     "FATURAMENTO MENSAL",
+                "FATURAMENTO VENDEDOR",  "FATURAMENTO TECNICO", "FATURAMENTO DEPTO",
+                "FATURAMENTO RH",        "FATURAMENTO CLIENTE", "DESPESAS MENSAL"};
     return {};
 }
 
@@ -40,10 +40,11 @@ void CONVERTE_MES(QString& ANO, QString& MES)
 }
 
 RecusaServicoInterno VERIFICAR_FILTROS_ESTATISTICA(const QString& PROCESSO, const QString& ESTATISTICA,
-                                                  const QString& RAZAO_SOCIAL, const QString& PARTNUMBER,
-                                                  const QString& CLIENTE)
+                                                   const QString& RAZAO_SOCIAL, const QString& PARTNUMBER,
+                                                   const QString& CLIENTE)
 {
-    if (PROCESSO != PROCESSO_PONTUALIDADE || ESTATISTICA != ESTATISTICA_PONTUALIDADE) return RecusaServicoInterno::Nenhuma;
+    if (PROCESSO != PROCESSO_PONTUALIDADE || ESTATISTICA != ESTATISTICA_PONTUALIDADE)
+        return RecusaServicoInterno::Nenhuma;
     if (RAZAO_SOCIAL == QLatin1String("TODOS OS CLIENTES")) {
         if (PARTNUMBER.isEmpty()) return RecusaServicoInterno::PartNumber;
     } else if (CLIENTE.isEmpty()) {

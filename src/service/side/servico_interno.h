@@ -24,7 +24,7 @@ void CONVERTE_MES(QString& ANO, QString& MES);
 // a named customer the customer chosen. Other processes and statistics need nothing.
 enum class RecusaServicoInterno { Nenhuma, PartNumber, Cliente };
 RecusaServicoInterno VERIFICAR_FILTROS_ESTATISTICA(const QString& PROCESSO, const QString& ESTATISTICA,
-                                                  const QString& RAZAO_SOCIAL, const QString& PARTNUMBER,
-                                                  const QString& CLIENTE);
+                                                   const QString& RAZAO_SOCIAL, const QString& PARTNUMBER,
+                                                   const QString& CLIENTE);
 
 }  // namespace service

@@ -68,9 +68,11 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
 
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140);
     tabela<Botao>(FRAOPCAO, {{&BTAJUDA, "BTAJUDA", 10080, 240, 1400, 420, "AJUDA"}});
-    for (auto [membro, nome] :
-         {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCODPROD, "LBLCODPROD"}, {&LBLcCSTE, "LBLcCSTE"},
-          {&LBLCODPROCURA, "LBLCODPROCURA"}, {&LBLcPARTN, "LBLcPARTN"}})
+    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLCODPROD, "LBLCODPROD"},
+                                {&LBLcCSTE, "LBLcCSTE"},
+                                {&LBLCODPROCURA, "LBLCODPROCURA"},
+                                {&LBLcPARTN, "LBLcPARTN"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), FRAOPCAO);
     LBLTE = criar<Rotulo>("LBLTE", 120, 2280, 400, 285);
     LBLESTOQUE = criar<Rotulo>("LBLESTOQUE", 600, 2280, 6000, 285);
@@ -130,32 +132,39 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     // the part's detail, where the grid stands
     tabela<Moldura>(FRAPESQUISAR,
                     {{&FRADADOS_PRODUTO, "FRADADOS_PRODUTO", 120, 1680, 11280, 3900, "DADOS DO ITEM SELECIONADO"}});
-    linha(FRADADOS_PRODUTO, 300, {{nullptr, "LBLMCODPROD", 120, 1000, "CODPROD:"},
-                                  {&LBLCODIGO, "LBLCODIGO", 1200, 1500}});
+    linha(FRADADOS_PRODUTO, 300,
+          {{nullptr, "LBLMCODPROD", 120, 1000, "CODPROD:"}, {&LBLCODIGO, "LBLCODIGO", 1200, 1500}});
     linha(FRADADOS_PRODUTO, 240, {{&LBLDESCRPECA, "LBLDESCRPECA", 2800, 8300}});
-    linha(FRADADOS_PRODUTO, 840, {{nullptr, "LBLMUNIDADE", 120, 1000, "UNIDADE"}, {&LBLuCOM, "LBLuCOM", 1200, 800},
-                                  {nullptr, "LBLMUTRIB", 2100, 900, "UN TRIB"}, {&LBLuTRIB, "LBLuTRIB", 3060, 800},
-                                  {nullptr, "LBLMNCM", 4000, 800, "MCM .:"},
-                                  {&LBLCLASSEFISCAL, "LBLCLASSEFISCAL", 4860, 1500}, {&LBLORIG, "LBLORIG", 6420, 400},
-                                  {nullptr, "LBLMPARTNUMBER", 6900, 1300, "PARTNUMBER:"},
-                                  {&LBLPARTNUMBER, "LBLPARTNUMBER", 8260, 2800}});
-    linha(FRADADOS_PRODUTO, 1320, {{nullptr, "LBLMESTOQUETOTAL", 120, 1500, "ESTOQUE TOTAL"},
-                                   {&LblEstoqueTOTAL, "LblEstoqueTOTAL", 1680, 800},
-                                   {nullptr, "LBLMREPARO", 2600, 900, "REPARO"},
-                                   {&LBLQTDESTOQSERV, "LBLQTDESTOQSERV", 3560, 800},
-                                   {nullptr, "LBLMPEDIDO", 4500, 900, "PEDIDO"},
-                                   {&LBLPEDIDOTOTAL, "LBLPEDIDOTOTAL", 5460, 800}, {&LBLQTDSTP, "LBLQTDSTP", 6400, 800},
-                                   {nullptr, "LBLMSALDO", 7300, 900, "SALDO:"},
-                                   {&LblSaldoTOTAL, "LblSaldoTOTAL", 8260, 800},
-                                   {&LBLMRESERVADO, "LBLMRESERVADO", 9200, 800}});
-    linha(FRADADOS_PRODUTO, 1800, {{nullptr, "LBLMMOEDA", 120, 1000, "MOEDA .:"}, {&LBLMOEDA, "LBLMOEDA", 1200, 1500},
-                                   {&LBLCOTMOEDA, "LBLCOTMOEDA", 2800, 800}});
+    linha(FRADADOS_PRODUTO, 840,
+          {{nullptr, "LBLMUNIDADE", 120, 1000, "UNIDADE"},
+           {&LBLuCOM, "LBLuCOM", 1200, 800},
+           {nullptr, "LBLMUTRIB", 2100, 900, "UN TRIB"},
+           {&LBLuTRIB, "LBLuTRIB", 3060, 800},
+           {nullptr, "LBLMNCM", 4000, 800, "MCM .:"},
+           {&LBLCLASSEFISCAL, "LBLCLASSEFISCAL", 4860, 1500},
+           {&LBLORIG, "LBLORIG", 6420, 400},
+           {nullptr, "LBLMPARTNUMBER", 6900, 1300, "PARTNUMBER:"},
+           {&LBLPARTNUMBER, "LBLPARTNUMBER", 8260, 2800}});
+    linha(FRADADOS_PRODUTO, 1320,
+          {{nullptr, "LBLMESTOQUETOTAL", 120, 1500, "ESTOQUE TOTAL"},
+           {&LblEstoqueTOTAL, "LblEstoqueTOTAL", 1680, 800},
+           {nullptr, "LBLMREPARO", 2600, 900, "REPARO"},
+           {&LBLQTDESTOQSERV, "LBLQTDESTOQSERV", 3560, 800},
+           {nullptr, "LBLMPEDIDO", 4500, 900, "PEDIDO"},
+           {&LBLPEDIDOTOTAL, "LBLPEDIDOTOTAL", 5460, 800},
+           {&LBLQTDSTP, "LBLQTDSTP", 6400, 800},
+           {nullptr, "LBLMSALDO", 7300, 900, "SALDO:"},
+           {&LblSaldoTOTAL, "LblSaldoTOTAL", 8260, 800},
+           {&LBLMRESERVADO, "LBLMRESERVADO", 9200, 800}});
+    linha(FRADADOS_PRODUTO, 1800,
+          {{nullptr, "LBLMMOEDA", 120, 1000, "MOEDA .:"},
+           {&LBLMOEDA, "LBLMOEDA", 1200, 1500},
+           {&LBLCOTMOEDA, "LBLCOTMOEDA", 2800, 800}});
     FRADADOS_PRODUTO->hide();
 
     // tab 1: the authorised quantities
-    tabela<Moldura>(controle,
-                    {{&FRACONTROLE_PNQTDE, "FRACONTROLE_PNQTDE", 60, 60, 11520, 5700,
-                      "CONTROLE DE QTDE PEÇAS -SERVIÇO"}});
+    tabela<Moldura>(controle, {{&FRACONTROLE_PNQTDE, "FRACONTROLE_PNQTDE", 60, 60, 11520, 5700,
+                                "CONTROLE DE QTDE PEÇAS -SERVIÇO"}});
     tabela<Botao>(FRACONTROLE_PNQTDE, {{&BTNOVOQMS, "BTNOVOQMS", 120, 300, 600, 480, "Novo"},
                                        {&BTCANCELARQMS, "BTCANCELARQMS", 780, 300, 600, 480, "Voltar"}});
     FRAQTDEQMS = criar<Moldura>("FRAQTDEQMS", 1500, 240, 2000, 600, FRACONTROLE_PNQTDE);
@@ -185,9 +194,8 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     TXTPN_CLIENTE = criar<CaixaTexto>("TXTPN_CLIENTE", 1620, 1260, 3000, 315, FRASELPRODUTO);
     TXTPN_CLIENTE->setMaxLength(25);
     TXTPN_CLIENTE->setAlignment(Qt::AlignCenter);
-    tabela<Moldura>(FRASELPRODUTO,
-                    {{&FRAGRID_PRODUTO, "FRAGRID_PRODUTO", 5800, 120, 5300, 1600,
-                      "GRID DIRETO -DIGITE  DADOS -TECLE ENTER"}});
+    tabela<Moldura>(FRASELPRODUTO, {{&FRAGRID_PRODUTO, "FRAGRID_PRODUTO", 5800, 120, 5300, 1600,
+                                     "GRID DIRETO -DIGITE  DADOS -TECLE ENTER"}});
     tabela<Opcao>(FRAGRID_PRODUTO, {{&OPTFIM_PROD, "OPTFIM_PROD", 60, 240, 800, 285, "FIM"},
                                     {&OPTCOMECA_PROD, "OPTCOMECA_PROD", 900, 240, 1100, 285, "COMEÇO"},
                                     {&OPTQQPARTE_PROD, "OPTQQPARTE_PROD", 2060, 240, 1300, 285, "Q.Q PARTE"}});
@@ -204,19 +212,22 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     tabela<Botao>(FRAPRODUTO_SELECIONADO, {{&BTFOTO, "BTFOTO", 60, 240, 900, 480, "FOTO"}});
     BTFOTO->setToolTip(QStringLiteral("TECLE ESTE BOTAO PARA VISUALIZAR A FOTO DO PRODUTO"));
     tabela<Botao>(FRAPRODUTO_SELECIONADO, {{&BTAPAGADOR, "BTAPAGADOR", 1020, 240, 600, 480, "Apagar"}});
-    BTAPAGADOR->setToolTip(
-        QStringLiteral("TECLE SOBRE O BOTAO APAGADOR PARA SELECIONAR UMA NOVA PESQUISA DO PRODUTO"));
-    linha(FRAPRODUTO_SELECIONADO, 900, {{nullptr, "LBLMCODIGO_PRODSERV", 60, 1200, "CODIGO"},
-                                        {&LBLCODIGO_PRODSERV, "LBLCODIGO_PRODSERV", 1320, 1500},
-                                        {nullptr, "LBLMPRODUTO", 2900, 1800, "NOME DO PRODUTO"},
-                                        {&LBLPRODUTO, "LBLPRODUTO", 4760, 6300}});
-    linha(FRAPRODUTO_SELECIONADO, 1260, {{nullptr, "LBLMPNCLIENTE", 60, 1200, "PN CLIENTE"},
-                                         {&LBLPNCLIENTE, "LBLPNCLIENTE", 1320, 3000},
-                                         {nullptr, "LBLMC_PROD", 4400, 1800, "C_PROD(CODPROD)"},
-                                         {&LBLC_PROD, "LBLC_PROD", 6260, 1200}});
-    linha(FRAPRODUTO_SELECIONADO, 1620, {{&LBLIDuCOM, "LBLIDuCOM", 60, 600}, {&LBLIDuTRIB, "LBLIDuTRIB", 720, 600},
-                                         {&LBLORIG_PRODSERV, "LBLORIG_PRODSERV", 1380, 400},
-                                         {&LBLNCM, "LBLNCM", 1860, 1500}});
+    BTAPAGADOR->setToolTip(QStringLiteral("TECLE SOBRE O BOTAO APAGADOR PARA SELECIONAR UMA NOVA PESQUISA DO PRODUTO"));
+    linha(FRAPRODUTO_SELECIONADO, 900,
+          {{nullptr, "LBLMCODIGO_PRODSERV", 60, 1200, "CODIGO"},
+           {&LBLCODIGO_PRODSERV, "LBLCODIGO_PRODSERV", 1320, 1500},
+           {nullptr, "LBLMPRODUTO", 2900, 1800, "NOME DO PRODUTO"},
+           {&LBLPRODUTO, "LBLPRODUTO", 4760, 6300}});
+    linha(FRAPRODUTO_SELECIONADO, 1260,
+          {{nullptr, "LBLMPNCLIENTE", 60, 1200, "PN CLIENTE"},
+           {&LBLPNCLIENTE, "LBLPNCLIENTE", 1320, 3000},
+           {nullptr, "LBLMC_PROD", 4400, 1800, "C_PROD(CODPROD)"},
+           {&LBLC_PROD, "LBLC_PROD", 6260, 1200}});
+    linha(FRAPRODUTO_SELECIONADO, 1620,
+          {{&LBLIDuCOM, "LBLIDuCOM", 60, 600},
+           {&LBLIDuTRIB, "LBLIDuTRIB", 720, 600},
+           {&LBLORIG_PRODSERV, "LBLORIG_PRODSERV", 1380, 400},
+           {&LBLNCM, "LBLNCM", 1860, 1500}});
     tabela<Moldura>(FRAPRODUTO_SELECIONADO, {{&FRAFOTO, "FRAFOTO", 60, 2040, 5000, 2400, "FOTO DO PRODUTO"}});
     tabela<Figura>(FRAFOTO, {{&PCTPRODUTO, "PCTPRODUTO", 60, 240, 2400, 2000},
                              {&PCTPRODUTOA, "PCTPRODUTOA", 2520, 240, 2400, 2000},
@@ -478,21 +489,21 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::MOSTRAR_DADOS()
             LBLDESCRPECA->setText(nome);
             LBLDESCRPECA->setFontSize(
                 dialogs::TAMANHO_FONTE_NOME(static_cast<int>(nome.size()), LBLDESCRPECA->FontSize()));
-            const std::pair<Rotulo*, std::optional<QString> P::*> textos[] = {{LBLCPE, &P::cPE},          {LBLuCOM, &P::uCOM},
-                                                              {LBLuTRIB, &P::uTRIB},      {LBLCLASSEFISCAL, &P::NCM},
-                                                              {LBLORIG, &P::ORIG},        {LBLPARTNUMBER, &P::PARTNUMBER}};
+            const std::pair<Rotulo*, std::optional<QString> P::*> textos[] = {
+                {LBLCPE, &P::cPE},          {LBLuCOM, &P::uCOM}, {LBLuTRIB, &P::uTRIB},
+                {LBLCLASSEFISCAL, &P::NCM}, {LBLORIG, &P::ORIG}, {LBLPARTNUMBER, &P::PARTNUMBER}};
             for (auto [rotulo, campo] : textos) rotulo->setText(((*p).*campo).value_or(QString()));
             const std::pair<Rotulo*, std::optional<QString> P::*> contadores[] = {{LBLQTDESTOQSERV, &P::QTD_ER},
-                                                                  {LBLQTDSTP, &P::QTD_STP},
-                                                                  {LblEstoqueTOTAL, &P::QTD_ATUAL},
-                                                                  {LBLPEDIDOTOTAL, &P::QTD_PEDIDO},
-                                                                  {LblSaldoTOTAL, &P::QTD_SALDO}};
+                                                                                  {LBLQTDSTP, &P::QTD_STP},
+                                                                                  {LblEstoqueTOTAL, &P::QTD_ATUAL},
+                                                                                  {LBLPEDIDOTOTAL, &P::QTD_PEDIDO},
+                                                                                  {LblSaldoTOTAL, &P::QTD_SALDO}};
             for (auto [rotulo, campo] : contadores) rotulo->setText(((*p).*campo).value_or(QStringLiteral("0")));
             // the production combo shows the line the next searches keep to
             if (!LBLCPE->text().isEmpty()) {
-                const QString linha = core::BUSCAR_TEXTO_POR_CODIGO(LBLCPE->text(),
-                                                                    QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
-                                                                    QStringLiteral("CPE"), QStringLiteral("NOME_PRODUCAO"));
+                const QString linha =
+                    core::BUSCAR_TEXTO_POR_CODIGO(LBLCPE->text(), QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
+                                                  QStringLiteral("CPE"), QStringLiteral("NOME_PRODUCAO"));
                 if (CmbProducao->findText(linha) >= 0) CmbProducao->setTextValue(linha);
             }
         }

@@ -50,24 +50,27 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CMBCSTESTOQUE_Click()
         const ModoPesquisa* modo = painel_.escolherModo([this] { AJUSTAR_GRIDESTOQUE(); });
         if (!modo) return;
         switch (modo->entrada) {
-        case EntradaPesquisa::REGISTRO: break;
-        case EntradaPesquisa::CODIGO:
-            FRACODIGOPECA->show();
-            TXTCODIGOESTOQUE->clear();
-            SetFocus(TXTCODIGOESTOQUE);
-            break;
-        case EntradaPesquisa::NOME:
-            FRAGRID->show();
-            LBLMNOME->setText(QString::fromUtf8(modo->rotulo));
-            setTabIndex(TXTPESQUISA, 0);
-            break;
-        case EntradaPesquisa::PART_NUMBER:
-            FRAPNCLIENTE->show();
-            services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"),
-                                                  QStringLiteral("IDtRS"), QString::number(modo->idtrs));
-            CMBPARTN_Click();
-            break;
-        case EntradaPesquisa::NENHUMA: break;
+            case EntradaPesquisa::REGISTRO:
+                break;
+            case EntradaPesquisa::CODIGO:
+                FRACODIGOPECA->show();
+                TXTCODIGOESTOQUE->clear();
+                SetFocus(TXTCODIGOESTOQUE);
+                break;
+            case EntradaPesquisa::NOME:
+                FRAGRID->show();
+                LBLMNOME->setText(QString::fromUtf8(modo->rotulo));
+                setTabIndex(TXTPESQUISA, 0);
+                break;
+            case EntradaPesquisa::PART_NUMBER:
+                FRAPNCLIENTE->show();
+                services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"),
+                                                      QStringLiteral("PARTN"), QStringLiteral("IDtRS"),
+                                                      QString::number(modo->idtrs));
+                CMBPARTN_Click();
+                break;
+            case EntradaPesquisa::NENHUMA:
+                break;
         }
     });
 }
@@ -166,13 +169,17 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::TXTPNCLIENTE_KeyPress(int& KeyAscii)
         if (KeyAscii == 44 || KeyAscii == 46) KeyAscii = 0;
         if (KeyAscii != 13) return;
         switch (const PainelPesquisaEstoque::Busca b = painel_.buscarPartNumber()) {
-        case PainelPesquisaEstoque::Busca::PEDIR_PN:
-        case PainelPesquisaEstoque::Busca::PEDIR_REGRA: mensagem(PEDIDO_BUSCA_PN(b)); break;
-        case PainelPesquisaEstoque::Busca::NADA:
-            avisarNadaSelecionado();
-            AJUSTAR_GRIDESTOQUE();
-            break;
-        case PainelPesquisaEstoque::Busca::CARREGAR: CARREGAR_GRIDESTOQUE(); break;
+            case PainelPesquisaEstoque::Busca::PEDIR_PN:
+            case PainelPesquisaEstoque::Busca::PEDIR_REGRA:
+                mensagem(PEDIDO_BUSCA_PN(b));
+                break;
+            case PainelPesquisaEstoque::Busca::NADA:
+                avisarNadaSelecionado();
+                AJUSTAR_GRIDESTOQUE();
+                break;
+            case PainelPesquisaEstoque::Busca::CARREGAR:
+                CARREGAR_GRIDESTOQUE();
+                break;
         }
     });
 }
@@ -244,7 +251,8 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_GRIDDBGRID()
     trap("K-0305-00033", "CARREGAR_GRIDDBGRID", [this] {
         FRADADOS_PRODUTO->hide();
         GRIDESTOQUE->show();
-        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->text(), TXTPESQUISA->text(), painel_.casamento()) == 0) {
+        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->text(), TXTPESQUISA->text(),
+                                          painel_.casamento()) == 0) {
             avisarNadaSelecionado();
             return;
         }
@@ -274,8 +282,8 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::GRIDESTOQUE_Click()
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::esquecerProdutoServico()
 {
-    for (Rotulo* r : {LBLC_PROD, LBLCODIGO_PRODSERV, LBLPRODUTO, LBLPNCLIENTE, LBLIDuCOM, LBLIDuTRIB, LBLORIG_PRODSERV,
-                      LBLNCM})
+    for (Rotulo* r :
+         {LBLC_PROD, LBLCODIGO_PRODSERV, LBLPRODUTO, LBLPNCLIENTE, LBLIDuCOM, LBLIDuTRIB, LBLORIG_PRODSERV, LBLNCM})
         r->clear();
     TXTQMS->clear();
 }
@@ -420,10 +428,14 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::EXIBIR_TELA_PRODUTO()
             return;
         }
         using P = ProdutoServico;
-        const std::pair<Rotulo*, QString P::*> rotulos[] = {
-            {LBLC_PROD, &P::CODPROD},  {LBLCODIGO_PRODSERV, &P::CODIGO}, {LBLPRODUTO, &P::NOME_PRODUTO},
-            {LBLPNCLIENTE, &P::PN_CLIENTE}, {LBLIDuCOM, &P::IduCOM},     {LBLIDuTRIB, &P::IduTRIB},
-            {LBLNCM, &P::NCM},         {LBLORIG_PRODSERV, &P::ORIG}};
+        const std::pair<Rotulo*, QString P::*> rotulos[] = {{LBLC_PROD, &P::CODPROD},
+                                                            {LBLCODIGO_PRODSERV, &P::CODIGO},
+                                                            {LBLPRODUTO, &P::NOME_PRODUTO},
+                                                            {LBLPNCLIENTE, &P::PN_CLIENTE},
+                                                            {LBLIDuCOM, &P::IduCOM},
+                                                            {LBLIDuTRIB, &P::IduTRIB},
+                                                            {LBLNCM, &P::NCM},
+                                                            {LBLORIG_PRODSERV, &P::ORIG}};
         for (auto [rotulo, campo] : rotulos) rotulo->setText((*p).*campo);
         BTFOTO->setVisible(p->FD == QLatin1String("S"));
         GRIDPRODUTO->hide();
@@ -439,7 +451,8 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::RECEBER_PRODUTO_CONSULTA()
 {
     trap("K-0305-00042", "RECEBER_PRODUTO_CONSULTA", [this] {
         // the product confirmed in the lookup, found again by its key
-        const QString escolhido = Registro::telaPorNome(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO")).legenda("LBLCODPROD");
+        const QString escolhido =
+            Registro::telaPorNome(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO")).legenda("LBLCODPROD");
         if (escolhido.isEmpty()) return;
         OPTBUSCA_NOME->setChecked(true);
         LBLC_PROD->setText(escolhido);

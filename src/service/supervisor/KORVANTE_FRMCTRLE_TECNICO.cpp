@@ -72,11 +72,18 @@ KORVANTE_FRMCTRLE_TECNICO::KORVANTE_FRMCTRLE_TECNICO() : TelaDeProcessos(QString
 
     using Tela = KORVANTE_FRMCTRLE_TECNICO;
     processo::ligar(this, &Eventos::Click,
-        {{CMBSEL, &Tela::CMBSEL_Click}, {BTCONSULTAESTOQUE, &Tela::BTCONSULTAESTOQUE_Click},
-         {BTRELATORIODOTECNICO, &Tela::BTRELATORIODOTECNICO_Click}, {BTCSTTECNICO, &Tela::BTCSTTECNICO_Click},
-         {BTDETPROD, &Tela::BTDETPROD_Click}, {BTSTP, &Tela::BTSTP_Click}, {BTCOMISSAO, &Tela::BTCOMISSAO_Click},
-         {BTREPAROPEDIDO, &Tela::BTREPAROPEDIDO_Click}, {BTSOLCPRA, &Tela::BTSOLCPRA_Click},
-         {BtDevolver, &Tela::BtDevolver_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BtSair, &Tela::BtSair_Click}});
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {BTCONSULTAESTOQUE, &Tela::BTCONSULTAESTOQUE_Click},
+                     {BTRELATORIODOTECNICO, &Tela::BTRELATORIODOTECNICO_Click},
+                     {BTCSTTECNICO, &Tela::BTCSTTECNICO_Click},
+                     {BTDETPROD, &Tela::BTDETPROD_Click},
+                     {BTSTP, &Tela::BTSTP_Click},
+                     {BTCOMISSAO, &Tela::BTCOMISSAO_Click},
+                     {BTREPAROPEDIDO, &Tela::BTREPAROPEDIDO_Click},
+                     {BTSOLCPRA, &Tela::BTSOLCPRA_Click},
+                     {BtDevolver, &Tela::BtDevolver_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BtSair, &Tela::BtSair_Click}});
 }
 
 void KORVANTE_FRMCTRLE_TECNICO::Form_Load()
@@ -133,9 +140,7 @@ void KORVANTE_FRMCTRLE_TECNICO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMCTRLE_TECNICO::CMBSEL_Click()
 {
-    trap("K-0163-00009", "CMBSEL_Click", [this] {
-        guardarProcessoEscolhido();
-    });
+    trap("K-0163-00009", "CMBSEL_Click", [this] { guardarProcessoEscolhido(); });
 }
 
 void KORVANTE_FRMCTRLE_TECNICO::lancar(const char* codigo, const char* procedimento, const char* contexto,

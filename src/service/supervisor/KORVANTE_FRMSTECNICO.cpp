@@ -74,16 +74,31 @@ Rotulo* KORVANTE_FRMSTECNICO::valor(const char* nome, const char* legenda, int e
 void KORVANTE_FRMSTECNICO::criarControles()
 {
     ocultos(this, {
-        {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},
-        {&LBLCFS, "LBLCFS"},               {&LBLSELECAO, "LBLSELECAO"},   {&LBLPRC, "LBLPRC"},
-        {&LBLOS, "LBLOS"},                 {&LBLcSetor, "LBLcSetor"},
-        {&LBLcDepto, "LBLcDepto"},         {&LBLCRS, "LBLCRS"},           {&LBLCMZ, "LBLCMZ"},
-        {&LBLIDtRS, "LBLIDtRS"},           {&LBLTIPO_RS, "LBLTIPO_RS"},   {&LBLDM, "LBLDM"},
-        {&LBLIBM, "LBLIBM"},               {&LBLCLASSE, "LBLCLASSE"},     {&LBLStDev, "LBLStDev"},
-{&LBLMATRIZ, "LBLMATRIZ"},     {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"},
-        {&LBLTIPOCST_RS, "LBLTIPOCST_RS"}, {&LBLIDcRS, "LBLIDcRS"},       {&LBLCTRLS, "LBLCTRLS"},         {&LBLNDF, "LBLNDF"},
+                      {&LBLFORMULARIO, "LBLFORMULARIO"},
+                      {&LBLPROCESSO, "LBLPROCESSO"},
+                      {&LBLPSE, "LBLPSE"},
+                      {&LBLCFS, "LBLCFS"},
+                      {&LBLSELECAO, "LBLSELECAO"},
+                      {&LBLPRC, "LBLPRC"},
+                      {&LBLOS, "LBLOS"},
+                      {&LBLcSetor, "LBLcSetor"},
+                      {&LBLcDepto, "LBLcDepto"},
+                      {&LBLCRS, "LBLCRS"},
+                      {&LBLCMZ, "LBLCMZ"},
+                      {&LBLIDtRS, "LBLIDtRS"},
+                      {&LBLTIPO_RS, "LBLTIPO_RS"},
+                      {&LBLDM, "LBLDM"},
+                      {&LBLIBM, "LBLIBM"},
+                      {&LBLCLASSE, "LBLCLASSE"},
+                      {&LBLStDev, "LBLStDev"},
+                      {&LBLMATRIZ, "LBLMATRIZ"},
+                      {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"},
+                      {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
+                      {&LBLIDcRS, "LBLIDcRS"},
+                      {&LBLCTRLS, "LBLCTRLS"},
+                      {&LBLNDF, "LBLNDF"},
 
-    });
+                  });
     criarBarraSuperior();
 
     FRAOPCAO = legendado(criar<Moldura>("FRAOPCAO", 120, 1080, 11760, 780), "SELECIONE");
@@ -123,29 +138,52 @@ void KORVANTE_FRMSTECNICO::criarControles()
     // events
     using Tela = KORVANTE_FRMSTECNICO;
     processo::ligar(this, &Eventos::Click,
-        {{CMBSEL, &Tela::CMBSEL_Click}, {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BTPESQUISAR, &Tela::BTPESQUISAR_Click},
-         {BTLIMPA_PESQUISA, &Tela::BTLIMPA_PESQUISA_Click}, {OPTOS, &Tela::OPTOS_Click},
-         {OPTCTRLI, &Tela::OPTCTRLI_Click}, {OPTSERIE, &Tela::OPTSERIE_Click}, {CMBACAO, &Tela::CMBACAO_Click},
-         {BtConcluir, &Tela::BtConcluir_Click}, {BtSalvar, &Tela::BtSalvar_Click},
-         {BtTerceriz, &Tela::BtTerceriz_Click}, {BTRMA, &Tela::BtRMA_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click},
-         {BtSair, &Tela::BtSair_Click}, {BTAJUDA, &Tela::BTAJUDA_Click}, {BTORCA, &Tela::BTORCA_Click},
-         {BTPRODUCAO, &Tela::BTPRODUCAO_Click}, {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
-         {BTLAUDO, &Tela::BTLAUDO_Click}, {BTCTRLSAIDA, &Tela::BTCTRLSAIDA_Click}, {BtAguarda, &Tela::BtAguarda_Click},
-         {BTDETPROD, &Tela::BTDETPROD_Click}, {BTGERENTE, &Tela::BTGERENTE_Click},
-         {MNU_ESTORNAR, &Tela::MNU_ESTORNAR_Click}, {MNU_REPARO, &Tela::MNU_REPARO_Click},
-         {MNU_REIMPRIMIR, &Tela::MNU_REIMPRIMIR_Click}, {CMBORDENAR, &Tela::CMBORDENAR_Click},
-         {LBLMORDENAR, &Tela::LBLMORDENAR_Click}, {CMBGRID, &Tela::CMBGRID_Click},
-         {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click}, {LBLTIPORS, &Tela::LBLTIPORS_Click},
-         {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click}, {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
-         {CMBNOME_DEPTO, &Tela::CMBNOME_DEPTO_Click}, {LBLMDEPTO, &Tela::LBLMDEPTO_Click},
-         {CMBNOME_SETOR, &Tela::CMBNOME_SETOR_Click}, {LBLMSETOR, &Tela::LBLMSETOR_Click},
-         {LBLMDOCTERCEIRO, &Tela::LBLMDOCTERCEIRO_Click}});
-    processo::ligarTeclas(this,
-        {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_KeyPress},
-         {TXTLETRAS, &Tela::TXTLETRAS_KeyPress}, {CMBNOME_SETOR, &Tela::CMBNOME_SETOR_KeyPress},
-         {TXTNR_NFE, &Tela::TXTNR_NFE_KeyPress}, {MSKDT_NFE, &Tela::MSKDT_NFE_KeyPress}});
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click},
+                     {BTLIMPA_PESQUISA, &Tela::BTLIMPA_PESQUISA_Click},
+                     {OPTOS, &Tela::OPTOS_Click},
+                     {OPTCTRLI, &Tela::OPTCTRLI_Click},
+                     {OPTSERIE, &Tela::OPTSERIE_Click},
+                     {CMBACAO, &Tela::CMBACAO_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BtTerceriz, &Tela::BtTerceriz_Click},
+                     {BTRMA, &Tela::BtRMA_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BtSair, &Tela::BtSair_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTORCA, &Tela::BTORCA_Click},
+                     {BTPRODUCAO, &Tela::BTPRODUCAO_Click},
+                     {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
+                     {BTLAUDO, &Tela::BTLAUDO_Click},
+                     {BTCTRLSAIDA, &Tela::BTCTRLSAIDA_Click},
+                     {BtAguarda, &Tela::BtAguarda_Click},
+                     {BTDETPROD, &Tela::BTDETPROD_Click},
+                     {BTGERENTE, &Tela::BTGERENTE_Click},
+                     {MNU_ESTORNAR, &Tela::MNU_ESTORNAR_Click},
+                     {MNU_REPARO, &Tela::MNU_REPARO_Click},
+                     {MNU_REIMPRIMIR, &Tela::MNU_REIMPRIMIR_Click},
+                     {CMBORDENAR, &Tela::CMBORDENAR_Click},
+                     {LBLMORDENAR, &Tela::LBLMORDENAR_Click},
+                     {CMBGRID, &Tela::CMBGRID_Click},
+                     {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click},
+                     {LBLTIPORS, &Tela::LBLTIPORS_Click},
+                     {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click},
+                     {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
+                     {CMBNOME_DEPTO, &Tela::CMBNOME_DEPTO_Click},
+                     {LBLMDEPTO, &Tela::LBLMDEPTO_Click},
+                     {CMBNOME_SETOR, &Tela::CMBNOME_SETOR_Click},
+                     {LBLMSETOR, &Tela::LBLMSETOR_Click},
+                     {LBLMDOCTERCEIRO, &Tela::LBLMDOCTERCEIRO_Click}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_KeyPress},
+                                 {TXTLETRAS, &Tela::TXTLETRAS_KeyPress},
+                                 {CMBNOME_SETOR, &Tela::CMBNOME_SETOR_KeyPress},
+                                 {TXTNR_NFE, &Tela::TXTNR_NFE_KeyPress},
+                                 {MSKDT_NFE, &Tela::MSKDT_NFE_KeyPress}});
     processo::ligar(this, &Eventos::LostFocus,
-        {{TXTNR_NFE, &Tela::TXTNR_NFE_LostFocus}, {MSKDT_NFE, &Tela::MSKDT_NFE_LostFocus}});
+                    {{TXTNR_NFE, &Tela::TXTNR_NFE_LostFocus}, {MSKDT_NFE, &Tela::MSKDT_NFE_LostFocus}});
 }
 
 void KORVANTE_FRMSTECNICO::criarBarraSuperior()
@@ -192,9 +230,9 @@ void KORVANTE_FRMSTECNICO::criarAbaOrdem(QWidget* pagina)
     LBLDIAS = valor("LBLDIAS", "DIAS", 10460, 2640, 940, f);
     LBLSITITEM->setAutoFillBackground(true);
     corSituacaoItem_ = LBLSITITEM->BackColor();
-    tabela<Rotulo>(f,
-                   {{&LBLMOSTRARPNCORRETO, "LBLMOSTRARPNCORRETO", 120, 3360, 5000, 285, "ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"},
-                    {&LBLPNCORRETO, "LBLPNCORRETO", 5240, 3360, 3000, 285}});
+    tabela<Rotulo>(f, {{&LBLMOSTRARPNCORRETO, "LBLMOSTRARPNCORRETO", 120, 3360, 5000, 285,
+                        "ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"},
+                       {&LBLPNCORRETO, "LBLPNCORRETO", 5240, 3360, 3000, 285}});
     LBLMOSTRARPNCORRETO->setVisible(false);
     LBLPNCORRETO->setVisible(false);
 }
@@ -203,7 +241,8 @@ void KORVANTE_FRMSTECNICO::criarAbaCtrlepf(QWidget* pagina)
 {
     TABCTRLEPF = criar<Abas>("TABCTRLEPF", 60, 60, 11520, 6360, pagina);
     TABCTRLEPF->criarAbas({QStringLiteral("Tercerização"), QStringLiteral("Envio "), QStringLiteral("Remessa"),
-                           QStringLiteral("Posição Fornecedor"), QStringLiteral("Orcamento"), QStringLiteral("Retorno")});
+                           QStringLiteral("Posição Fornecedor"), QStringLiteral("Orcamento"),
+                           QStringLiteral("Retorno")});
     auto moldura = [this](const char* nome, QWidget* pai, int largura = 11280, int altura = 5800) {
         return criar<Moldura>(QString::fromLatin1(nome), 60, 60, largura, altura, pai);
     };
@@ -228,19 +267,32 @@ void KORVANTE_FRMSTECNICO::criarAbaCtrlepf(QWidget* pagina)
     };
     const Quadro quadros[] = {
         {FRACTRELPF_TERZ,
-         {{"LBLNR_CTRLEPF", "CTRLEPF"}, {"LBLIDtCTRLEPF", "TIPO"}, {"LBLTIPO_CTRLEPF", ""},
-          {"LBLFCDTHR_CTRLEPF", "EMITIDO POR"}, {"LBLcCSF", "CONTA FORNECEDOR"}, {"LBLCONTA_SERFOR", ""},
-          {"LBLSPS_TERZ", "STATUS"}, {"LBLSTATUS_TERZ", ""}}},
+         {{"LBLNR_CTRLEPF", "CTRLEPF"},
+          {"LBLIDtCTRLEPF", "TIPO"},
+          {"LBLTIPO_CTRLEPF", ""},
+          {"LBLFCDTHR_CTRLEPF", "EMITIDO POR"},
+          {"LBLcCSF", "CONTA FORNECEDOR"},
+          {"LBLCONTA_SERFOR", ""},
+          {"LBLSPS_TERZ", "STATUS"},
+          {"LBLSTATUS_TERZ", ""}}},
         {FRACTRELPF_ENVIO,
-         {{"LBLNR_ENVIO", "ENVIO"}, {"LBLFCDTHR_CTRLEPF_ENVIO", "ENVIADO POR"}, {"LBLcFor", "FORNECEDOR"},
+         {{"LBLNR_ENVIO", "ENVIO"},
+          {"LBLFCDTHR_CTRLEPF_ENVIO", "ENVIADO POR"},
+          {"LBLcFor", "FORNECEDOR"},
           {"LBLFORNECEDOR", ""}}},
         {FRACTRELPF_REMESSA_PRENOTA,
-         {{"LBLNR_RMT", "REMESSA"}, {"LBLFCDTHR_CTRLEPF_REMESSA", "EMITIDO POR"}, {"LBLRMX_RMT", "RMX"},
-          {"LBLNR_FISCAL_RMT", "NR FISCAL"}, {"LBLFCDTHR_RMXEMISSAO_REMESSA", "EMISSÃO RMX"},
-          {"LBLFCDTHR_RMXEMBALAGEM_REMESSA", "EMBALAGEM"}, {"LBLFCDTHR_RMXEMBALAEXP_REMESSA", "EXPEDIÇÃO"}}},
+         {{"LBLNR_RMT", "REMESSA"},
+          {"LBLFCDTHR_CTRLEPF_REMESSA", "EMITIDO POR"},
+          {"LBLRMX_RMT", "RMX"},
+          {"LBLNR_FISCAL_RMT", "NR FISCAL"},
+          {"LBLFCDTHR_RMXEMISSAO_REMESSA", "EMISSÃO RMX"},
+          {"LBLFCDTHR_RMXEMBALAGEM_REMESSA", "EMBALAGEM"},
+          {"LBLFCDTHR_RMXEMBALAEXP_REMESSA", "EXPEDIÇÃO"}}},
         {FRACTRELPF_REMESSA_NOTAREMESSA,
-         {{"LBLNOTA_REMESSA", "NOTA REMESSA"}, {"LBLFCDTHR_NOTAFISCALREMESSA", "EMITIDA POR"},
-          {"LBLFCDTHR_REGISTRONF_REMESSA", "REGISTRADA POR"}, {"LBLFCDTHR_LIBERANF_REMESSA", "LIBERADA POR"}}},
+         {{"LBLNOTA_REMESSA", "NOTA REMESSA"},
+          {"LBLFCDTHR_NOTAFISCALREMESSA", "EMITIDA POR"},
+          {"LBLFCDTHR_REGISTRONF_REMESSA", "REGISTRADA POR"},
+          {"LBLFCDTHR_LIBERANF_REMESSA", "LIBERADA POR"}}},
         {FRACTRELPF_REMESSA_CTRLSRMT,
          {{"LBLNR_CTRLS_RMT", "CTRLS"}, {"LBLTIPO_CTRLS_RMT", "TIPO"}, {"LBLFCDTHR_CTRLS_RMT", "EMITIDO POR"}}},
         {FRACTRELPF_REMESSA_PRC_ERM,
@@ -303,8 +355,8 @@ void KORVANTE_FRMSTECNICO::criarAbaLaudo(QWidget* pagina)
     const char* marcas[4] = {"Peça(s) Ausente(s)", "Quebrado(s)", "Carbonizado", "Varias avarias"};
     Marcador** chk[4] = {&CHK1, &CHK2, &CHK3, &CHK4};
     for (int i = 0; i < 4; ++i) {
-        *chk[i] = legendado(criar<Marcador>(QStringLiteral("CHK%1").arg(i + 1), 120 + i * 2800, 4080, 2700, 330, FRALAUDO),
-                            marcas[i]);
+        *chk[i] = legendado(
+            criar<Marcador>(QStringLiteral("CHK%1").arg(i + 1), 120 + i * 2800, 4080, 2700, 330, FRALAUDO), marcas[i]);
         (*chk[i])->setEnabled(false);  // the report's marks, shown only
     }
 }
@@ -359,13 +411,11 @@ void KORVANTE_FRMSTECNICO::criarAbaPesquisa(QWidget* pagina)
     MSKDT_NFE = criar<MascaraEdicao>("MSKDT_NFE", 2640, 420, 1600, 360, FRANOTAENTRADA);
     MSKDT_NFE->setMaskValue(QStringLiteral("##/##/####"));
     ocultos(FRANOTAENTRADA, {{&LBLIDF_EM, "LBLIDF_EM"}, {&LBLTpNf, "LBLTpNf"}, {&LBLMDF, "LBLMDF"}});
-    FRARAZAOSOCIAL =
-        legendado(criar<Moldura>("FRARAZAOSOCIAL", 5820, 1680, 5580, 900, p), "SELECIONE A RAZÃO SOCIAL");
+    FRARAZAOSOCIAL = legendado(criar<Moldura>("FRARAZAOSOCIAL", 5820, 1680, 5580, 900, p), "SELECIONE A RAZÃO SOCIAL");
     LBLTIPORS = rotulo("LBLTIPORS", "TIPO RS :", 120, 240, 1600, FRARAZAOSOCIAL);
     tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 120, 480, 1600, 330},
                                    {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 1840, 480, 3600, 330}});
-    FRAMOSTRARRS =
-        legendado(criar<Moldura>("FRAMOSTRARRS", 5820, 1680, 5580, 900, p), "RAZAO SOCIAL SELECIONADA");
+    FRAMOSTRARRS = legendado(criar<Moldura>("FRAMOSTRARRS", 5820, 1680, 5580, 900, p), "RAZAO SOCIAL SELECIONADA");
     LBLRAZAOSOCIAL->setParent(FRAMOSTRARRS);
     LBLRAZAOSOCIAL->setGeometry(px(120), px(240), px(5340), px(600));
     LBLRAZAOSOCIAL->setWordWrap(true);
@@ -382,8 +432,8 @@ void KORVANTE_FRMSTECNICO::criarAbaPesquisa(QWidget* pagina)
     OPTCTRLI->move(px(3240), px(620));
     OPTSERIE = opcao("OPTSERIE", "NR.SERIE", 3240);
     OPTSERIE->move(px(3240), px(940));
-    tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 120, 760, 3000, 360},
-                                     {&TXTLETRAS, "TXTLETRAS", 120, 760, 3000, 360}});
+    tabela<CaixaTexto>(
+        FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 120, 760, 3000, 360}, {&TXTLETRAS, "TXTLETRAS", 120, 760, 3000, 360}});
     TXTLETRAS->setVisible(false);
     painel.criar(p, 120, 4140, 11280);
     painel.aoEscolher = [this] { BTPESQUISAR->setVisible(true); };

@@ -26,7 +26,7 @@ void KORVANTE_FRMSTECNICO::BtConcluir_Click()
 {
     trap("K-0087-00109", "BtConcluir_Click", [this] {
         LBLPROCESSO->setText(LBLTIPO_RS->text() == QLatin1String("EMPRESA") ? QStringLiteral("CONCLUIR_OSI")
-                                                                             : QStringLiteral("CONCLUIR"));
+                                                                            : QStringLiteral("CONCLUIR"));
         INICIAR_TELA();
     });
 }

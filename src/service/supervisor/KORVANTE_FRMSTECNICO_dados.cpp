@@ -38,8 +38,8 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
         if (estadoEh("SEL")) {
             LBLOS->clear();
             // a serial comes from the letters box
-            QString numero = LBLMOSTRAOS->text() == QStringLiteral("NUMERO DE SERIE") ? TXTLETRAS->text()
-                                                                                  : TXTNUMERO->text();
+            QString numero =
+                LBLMOSTRAOS->text() == QStringLiteral("NUMERO DE SERIE") ? TXTLETRAS->text() : TXTNUMERO->text();
             const auto pse = plataforma::regras::inteiro(fila()).value_or(0);
             LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(pse, LBLMOSTRAOS->text(), numero)));
             if (G_VER == QLatin1String("VER")) return;
@@ -57,17 +57,19 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
         if (!sts || *sts != 5) {
             const auto codigo = plataforma::regras::inteiro(LBLCODSTEC->text());
             if (!codigo || *codigo != 7) return;
-            if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBSITITEMSEL, QStringLiteral("Status da Devolução do Material"))) {
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBSITITEMSEL,
+                                                    QStringLiteral("Status da Devolução do Material"))) {
                 SetFocus(CMBSITITEMSEL);
                 G_VER = QStringLiteral("VER");
             }
             return;
         }
         if (const auto status = MESTRE_FORA_DE_SITUACAO(carga::numeroOuZero(LBLOS))) {
-            mensagem(QStringLiteral("ESTA ORDEM DE SERVIÇO MASTER NÃO PODE SER TOMADA ESTA AÇÃO ,DEVIDO AO SEUS STATUS "
-                                    ",POR FAVOR ESTORNE A POSIÇÃO DA OSMASTER ,OU TOME OUTRA AÇÃO -STATUS DA OSMASTER ") +
-                         *status,
-                     INFORMACAO, TITULO_MERIDANO);
+            mensagem(
+                QStringLiteral("ESTA ORDEM DE SERVIÇO MASTER NÃO PODE SER TOMADA ESTA AÇÃO ,DEVIDO AO SEUS STATUS "
+                               ",POR FAVOR ESTORNE A POSIÇÃO DA OSMASTER ,OU TOME OUTRA AÇÃO -STATUS DA OSMASTER ") +
+                    *status,
+                INFORMACAO, TITULO_MERIDANO);
             SetFocus(CMBACAO);
             G_VER = QStringLiteral("VER");
             return;
@@ -84,8 +86,11 @@ void KORVANTE_FRMSTECNICO::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("K-0087-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
         const DecisaoMesa t = decisaoDaTela();
-        Decisao d{estado(), t.PSE, LBLPROCESSOSTEC->text(), t.CODSTEC, t.IBM, t.SPS, t.SPS_NEW, t.SITOS, t.SPROD,
-                  t.StDev, t.DM, t.CCSP, t.SIT_ITEM};
+        Decisao d{estado(),  t.PSE,   LBLPROCESSOSTEC->text(),
+                  t.CODSTEC, t.IBM,   t.SPS,
+                  t.SPS_NEW, t.SITOS, t.SPROD,
+                  t.StDev,   t.DM,    t.CCSP,
+                  t.SIT_ITEM};
         service::ATUALIZAR_STATUS_MERIDANO(d);
         LBLSPS_NEW->setText(d.SPS_NEW);
         LBLSITOS->setText(d.SITOS);
@@ -106,7 +111,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
         if (LBLOS->text().isEmpty()) return;
         const std::optional<OsMesa> lido = LER_OS_MESA(carga::numeroOuZero(LBLOS));
         if (!lido) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+            mensagem(
+                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
@@ -187,8 +193,9 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
 
         // the days since the entry; an ended order (999) without an entry date counts from today
         const auto dias = os.DIAS_DESDE_ENTRADA;
-        LBLDIAS->setText(dias ? QString::number(*dias)
-                              : LBLSPS->text() == QLatin1String(SPS_ENCERRADO) ? QStringLiteral("0") : QString());
+        LBLDIAS->setText(dias                                             ? QString::number(*dias)
+                         : LBLSPS->text() == QLatin1String(SPS_ENCERRADO) ? QStringLiteral("0")
+                                                                          : QString());
         G_DIAS_DECORRIDOS = dias.value_or(0);
 
         MOSTRAR_DADOS_CTRLEPF();
@@ -198,7 +205,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
 void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("K-0087-00044", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        for (const auto& [nome, texto] : HISTORICO_CTRLEPF(carga::numeroOuZero(LBLOS))) controleComo<Rotulo>(nome)->setText(texto);
+        for (const auto& [nome, texto] : HISTORICO_CTRLEPF(carga::numeroOuZero(LBLOS)))
+            controleComo<Rotulo>(nome)->setText(texto);
     });
 }
 
@@ -235,7 +243,8 @@ void KORVANTE_FRMSTECNICO::CARREGAR_GRIDDADOS()
             GRIDDADOS->setRows(linha + 1);
             ++G_QTDE_LINHAS;
             GRIDDADOS->setTextMatrix(linha, 0, QString::number(G_QTDE_LINHAS));
-            for (size_t c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(linha, static_cast<int>(c) + 1, celulas[c]);
+            for (size_t c = 0; c < celulas.size(); ++c)
+                GRIDDADOS->setTextMatrix(linha, static_cast<int>(c) + 1, celulas[c]);
         }
         GRIDDADOS->setRow(1);
         GRIDDADOS->setEnabled(true);
@@ -352,12 +361,14 @@ void KORVANTE_FRMSTECNICO::CMBACAO_Click()
         } else if (c == QLatin1String("26") || c == QLatin1String("20") || c == QLatin1String("19")) {
             LBLSTS->setText(QStringLiteral("25"));
         } else if (c == QLatin1String("22")) {
-            guia("ENTREGUE O PRODUTO AO DEPTO DE COMPRAS ,INFORMANDO QUE O PRODUTO NÃO PASSOU NOS TESTES DE QUALIDADE E "
-                 "SOLICITE A EMISSÃO DO PEDIDO DE DEVOLUÇÃO DE MERCADORIA ADQUIRIDA-DMA",
-                 "35");
+            guia(
+                "ENTREGUE O PRODUTO AO DEPTO DE COMPRAS ,INFORMANDO QUE O PRODUTO NÃO PASSOU NOS TESTES DE QUALIDADE E "
+                "SOLICITE A EMISSÃO DO PEDIDO DE DEVOLUÇÃO DE MERCADORIA ADQUIRIDA-DMA",
+                "35");
         } else if (c == QLatin1String("23")) {
-            guia("ENTREGUE O PRODUTO AO CTRLP ,PARA FNALIZAR OS PROCESSOS DE RMA PARA O ENVIO AO FORNECEDOR EM GARANTIA",
-                 "35");
+            guia(
+                "ENTREGUE O PRODUTO AO CTRLP ,PARA FNALIZAR OS PROCESSOS DE RMA PARA O ENVIO AO FORNECEDOR EM GARANTIA",
+                "35");
         } else if (c == QLatin1String("24")) {
             guia("O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE ORÇAMENTO - AO FORNECEDOR", "35");
         } else if (c == QLatin1String("25")) {

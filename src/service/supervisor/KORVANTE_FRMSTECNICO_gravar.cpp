@@ -85,16 +85,16 @@ void KORVANTE_FRMSTECNICO::gravar()
         // the external repair's kind: an outsourcing, or an RMA to the supplier for accounts 18 and 2
         const long long conta = plataforma::regras::inteiro(LBLCCSP->text()).value_or(0);
         const bool rma = conta == 18 || conta == 2;
-        LBLCTRLS->setText(services::DEFINIR_TIPO_CTRLS_SERIE(rma ? QStringLiteral("RMA") : QStringLiteral("TERZ"),
-                                                             LBLSERIE->text()));
+        LBLCTRLS->setText(
+            services::DEFINIR_TIPO_CTRLS_SERIE(rma ? QStringLiteral("RMA") : QStringLiteral("TERZ"), LBLSERIE->text()));
         LBLIDtCTRLEPF->setText(rma || LBLCTRLS->text() == QLatin1String("GRMA") ? QStringLiteral("3")
-                               : LBLCTRLS->text() == QLatin1String("GTER")    ? QStringLiteral("2")
-                                                                              : QStringLiteral("1"));
+                               : LBLCTRLS->text() == QLatin1String("GTER")      ? QStringLiteral("2")
+                                                                                : QStringLiteral("1"));
         LBLNR_ENVIO->setText(QStringLiteral("0"));
     }
-    const bool notas = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"),
-                                                       QStringLiteral("INFOSERVICE"),
-                                                       core::SESSAO().crss()) == QLatin1String("S");
+    const bool notas =
+        core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("INFOSERVICE"),
+                                        core::SESSAO().crss()) == QLatin1String("S");
     // each writer in its own trap, so a failure names the writer (and rolls the unit back)
     auto passo = [this](const char* codigo, const char* nome, const std::function<void()>& escritor) {
         trap(codigo, nome, escritor);
@@ -103,7 +103,8 @@ void KORVANTE_FRMSTECNICO::gravar()
     bool registroCriado = false;
     const bool gravado = core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
-                            plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"), Valor(LBLSPS->text()));
+                            plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"),
+                            Valor(LBLSPS->text()));
         DecisaoMesa d = decisaoDaTela();
         passo("K-0087-04101", "GRAVAR_OS_ARQUIVO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_POSICAO_MESA(d); });
         passo("K-0087-04102", "GRAVAR_OS_ARQUIVO_POSICAO_STEC", [&] { GRAVAR_OS_ARQUIVO_POSICAO_STEC(d); });
@@ -115,7 +116,8 @@ void KORVANTE_FRMSTECNICO::gravar()
                 if (nega) {
                     passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
                     passo("K-0087-04104", "GRAVAR_OS_ARQUIVO_RESTRICAO", [&] { GRAVAR_OS_ARQUIVO_RESTRICAO(d); });
-                    passo("K-0087-04105", "GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(d); });
+                    passo("K-0087-04105", "GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO",
+                          [&] { GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(d); });
                 }
             } else if (pse == QLatin1String(PSE_STEC_RMA)) {
                 passo("K-0087-40147", "GRAVAR_DEREC_RMR_RELDADOS", [&] { GRAVAR_DEREC_RMR_RELDADOS(d); });
@@ -124,22 +126,28 @@ void KORVANTE_FRMSTECNICO::gravar()
                     LBLPROCESSO->setText(QStringLiteral("INCLUIR_RMA"));
                     ATUALIZAR_STATUS_MERIDANO();
                     d = decisaoDaTela();
-                    passo("K-0087-04117", "GRAVAR_OS_CTRLEPF", [&] { LBLNR_CTRLEPF->setText(QString::number(GRAVAR_OS_CTRLEPF(d))); });
+                    passo("K-0087-04117", "GRAVAR_OS_CTRLEPF",
+                          [&] { LBLNR_CTRLEPF->setText(QString::number(GRAVAR_OS_CTRLEPF(d))); });
                     registroCriado = true;
                 }
             } else if (pse == QLatin1String(PSE_STEC_SUPORTE)) {
-                passo("K-0087-40156", "ATUALIZAR_OS_STEC_SUPORTE_TECNICO", [&] { ATUALIZAR_OS_STEC_SUPORTE_TECNICO(d); });
-            } else if (registros::textoEm(processo, {"11-DEVOLVER SEM REPARO", "10-DEVOLVER S/C REPARO", "02-DEVOLVER S/CONSERTO"})) {
+                passo("K-0087-40156", "ATUALIZAR_OS_STEC_SUPORTE_TECNICO",
+                      [&] { ATUALIZAR_OS_STEC_SUPORTE_TECNICO(d); });
+            } else if (registros::textoEm(
+                           processo, {"11-DEVOLVER SEM REPARO", "10-DEVOLVER S/C REPARO", "02-DEVOLVER S/CONSERTO"})) {
                 passo("K-0087-04104", "GRAVAR_OS_ARQUIVO_RESTRICAO", [&] { GRAVAR_OS_ARQUIVO_RESTRICAO(d); });
-                passo("K-0087-04105", "GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(d); });
+                passo("K-0087-04105", "GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO",
+                      [&] { GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(d); });
                 passo("K-0087-04100", "GRAVAR_OS", [&] { GRAVAR_OS_MESA(d); });
                 passo("K-0087-04021", "GRAVAR_FISCAL_LFRELRETORNO", [&] { GRAVAR_FISCAL_LFRELRETORNO(d); });
-                if (LBLIBM->text() == QLatin1String("S")) passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
+                if (LBLIBM->text() == QLatin1String("S"))
+                    passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
             } else if (nega) {
                 passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
             } else if (terceiriza) {
                 // no dispatch row: the supplier is chosen later, on the dispatch
-                passo("K-0087-04117", "GRAVAR_OS_CTRLEPF", [&] { LBLNR_CTRLEPF->setText(QString::number(GRAVAR_OS_CTRLEPF(d))); });
+                passo("K-0087-04117", "GRAVAR_OS_CTRLEPF",
+                      [&] { LBLNR_CTRLEPF->setText(QString::number(GRAVAR_OS_CTRLEPF(d))); });
                 registroCriado = true;
             }
             // a discard of an internal order writes nothing more
@@ -152,7 +160,8 @@ void KORVANTE_FRMSTECNICO::gravar()
         return;
     }
     // the protocol of the new record, once it is saved
-    if (pse == QLatin1String(PSE_STEC_TERCERIZAR) && registroCriado && CHKPRINTER_PRTTERZ->Value()) DOCIMPR_PROTOCOLO_CTRLEPF_();
+    if (pse == QLatin1String(PSE_STEC_TERCERIZAR) && registroCriado && CHKPRINTER_PRTTERZ->Value())
+        DOCIMPR_PROTOCOLO_CTRLEPF_();
     LBLPSE->setText(QString::number(pseSeguinte));
     voltarAoInicio();
 }
@@ -161,8 +170,8 @@ void KORVANTE_FRMSTECNICO::DOCIMPR_PROTOCOLO_CTRLEPF_()
 {
     trap("K-0087-00909", "DOCIMPR_PROTOCOLO_CTRLEPF", [this] {
         // the workstation's report printer, when it has one
-        const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"),
-                                                                          core::SESSAO().ccumrd());
+        const QString impressora =
+            services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), core::SESSAO().ccumrd());
         if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
         ProtocoloCtrlepf p;
         p.EMPRESA = core::SESSAO().EMPRESA;

@@ -181,9 +181,9 @@ void KORVANTE_FRMSTECNICO::CMBNOME_DEPTO_Click()
 {
     trap("K-0226-00596", "CMBNOME_DEPTO_Click", [this] {
         if (CMBNOME_DEPTO->text().isEmpty()) return;
-        LBLcDepto->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBNOME_DEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"), QStringLiteral("NOME_DEPTO"),
-            QStringLiteral("cDepto"))));
+        LBLcDepto->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBNOME_DEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
+                                          QStringLiteral("NOME_DEPTO"), QStringLiteral("cDepto"))));
         services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
                                                QStringLiteral("NOME_SETOR"), QStringLiteral("cDepto"), *LBLcDepto);
         ATUALIZAR_PESQUISA();
@@ -202,9 +202,9 @@ void KORVANTE_FRMSTECNICO::CMBNOME_SETOR_Click()
 {
     trap("K-0226-00598", "CMBNOME_SETOR_Click", [this] {
         if (CMBNOME_SETOR->text().isEmpty()) return;
-        LBLcSetor->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBNOME_SETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"),
-            QStringLiteral("cSetor"))));
+        LBLcSetor->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBNOME_SETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
+                                          QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"))));
         ATUALIZAR_PESQUISA();
     });
 }
@@ -248,8 +248,7 @@ void KORVANTE_FRMSTECNICO::TXTNR_NFE_LostFocus()
         const QString numero = TXTNR_NFE->text();
         if (numero.isEmpty()) return;
         // a party without its type (as an order's load can leave it) is checked as no party
-        const bool parte =
-            !CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty() && !LBLIDtRS->text().isEmpty();
+        const bool parte = !CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty() && !LBLIDtRS->text().isEmpty();
         if (!receiving::CONFERIR_DOCUMENTO_FISCAL(numero, parte, LBLIDtRS->text(), LBLCRS->text())) {
             TXTNR_NFE->clear();
             return;

@@ -118,9 +118,7 @@ void KORVANTE_FRMSTECNICO::LIMPAR_CAMPOS()
 
 void KORVANTE_FRMSTECNICO::CMBSEL_Click()
 {
-    trap("K-0087-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, "INFORMAR");
-    });
+    trap("K-0087-00009", "CMBSEL_Click", [this] { escolherProcesso({}, "INFORMAR"); });
 }
 
 void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
@@ -151,13 +149,13 @@ void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
             services::CARREGAR_COMBO_TABELA(*CMBACAO, QStringLiteral("os_stec_suporte_tecnico_solucao"),
                                             QStringLiteral("SOLUCAO_TECNICA"));
         } else if (pse == QLatin1String(PSE_STEC_GARANTIA)) {
-            services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBACAO, QStringLiteral("OSZTR_STSTEC"), QStringLiteral("NOME_STEC"),
-                                                   QStringLiteral("CCSP"), *LBLCCSP);
+            services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBACAO, QStringLiteral("OSZTR_STSTEC"),
+                                                   QStringLiteral("NOME_STEC"), QStringLiteral("CCSP"), *LBLCCSP);
         } else if (pse == QLatin1String(PSE_STEC_GARANTIA_FORNECEDOR)) {
             encher(CMBACAO, {"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
         } else {
             encher(CMBACAO, {LBLIBM->text() == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO"
-                                                                   : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
+                                                                  : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
                              "TERCERIZAR SERVIÇO-CTRATO SERVIÇO", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
         }
         CMBACAO->setListIndex(-1);
@@ -177,9 +175,9 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_BOTOES()
 {
     trap("K-0087-00005", "MOSTRAR_BOTOES", [this] {
         BTAJUDA->setVisible(true);
-        for (Botao* b : {BtAlterar, BtAguarda, BTCANCELAR, BTCONFIRMAR, BtConcluir, BtSair, BtSalvar, BTGERENTE,
-                         BTDETPROD, BTORCA, BTCTRLSAIDA, BTBACKUP, BTPESQUISAR, BTRMA, BtTerceriz, BTLAUDOTECNICO,
-                         BTLAUDO, BTPRODUCAO})
+        for (Botao* b :
+             {BtAlterar, BtAguarda, BTCANCELAR, BTCONFIRMAR, BtConcluir, BtSair, BtSalvar, BTGERENTE, BTDETPROD, BTORCA,
+              BTCTRLSAIDA, BTBACKUP, BTPESQUISAR, BTRMA, BtTerceriz, BTLAUDOTECNICO, BTLAUDO, BTPRODUCAO})
             b->setVisible(false);
         auto mostrar = [](std::initializer_list<Botao*> bs) {
             for (Botao* b : bs) b->setVisible(true);
@@ -208,7 +206,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_BOTOES()
             BtTerceriz->setVisible(true);
             return;
         }
-        if (registros::textoEm(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA, PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR})) {
+        if (registros::textoEm(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA,
+                                     PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR})) {
             BtConcluir->setVisible(true);
             return;
         }
@@ -232,7 +231,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
 {
     trap("K-0087-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRACONTROLE, FRASTATUS_MERIDANO})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRACONTROLE, FRASTATUS_MERIDANO})
             w->setVisible(false);
         TABGERAL->setVisible(true);
         TABCTRLEPF->setVisible(false);
@@ -240,11 +240,26 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
         for (int i = 0; i <= ABA_INFORMACAO; ++i) TABGERAL->setTabVisible(i, false);
         for (int i : {0, 1, 3, 4}) TABCTRLEPF->setTabVisible(i, false);
         for (int i = 0; i < 4; ++i) TABREMESSA->setTabVisible(i, false);
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 FRAORDEMSERVICO, FRACTRELPF_TERZ, FRACTRELPF_ENVIO, FRACTRELPF_REMESSA_PRENOTA,
-                 FRACTRELPF_REMESSA_NOTAREMESSA, FRACTRELPF_REMESSA_CTRLSRMT, FRACTRELPF_REMESSA_PRC_ERM,
-                 FRACTRELPF_POSICAOFOR, FRACTRELPF_ORCA, FRAFIM, FRALAUDO, FRASTEC, FRASTEC_TERZ, FRAPESQUISA, FRAPRODUTO,
-                 FRAPRODUTO_SELECIONADO, FRARAZAOSOCIAL, FRAMOSTRARRS, FRARESULTADO, FRADADOS})
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAORDEMSERVICO,
+                                                          FRACTRELPF_TERZ,
+                                                          FRACTRELPF_ENVIO,
+                                                          FRACTRELPF_REMESSA_PRENOTA,
+                                                          FRACTRELPF_REMESSA_NOTAREMESSA,
+                                                          FRACTRELPF_REMESSA_CTRLSRMT,
+                                                          FRACTRELPF_REMESSA_PRC_ERM,
+                                                          FRACTRELPF_POSICAOFOR,
+                                                          FRACTRELPF_ORCA,
+                                                          FRAFIM,
+                                                          FRALAUDO,
+                                                          FRASTEC,
+                                                          FRASTEC_TERZ,
+                                                          FRAPESQUISA,
+                                                          FRAPRODUTO,
+                                                          FRAPRODUTO_SELECIONADO,
+                                                          FRARAZAOSOCIAL,
+                                                          FRAMOSTRARRS,
+                                                          FRARESULTADO,
+                                                          FRADADOS})
             w->setVisible(false);
 
         const QString pse = fila();
@@ -253,8 +268,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             for (int i : {0, 1, 2, 3, 4}) TABCTRLEPF->setTabVisible(i, true);
             for (QWidget* w : std::initializer_list<QWidget*>{FRACTRELPF_TERZ, FRACTRELPF_ENVIO, FRACTRELPF_POSICAOFOR,
                                                               FRACTRELPF_ORCA, FRACTRELPF_REMESSA_PRENOTA,
-                                                              FRACTRELPF_REMESSA_NOTAREMESSA, FRACTRELPF_REMESSA_CTRLSRMT,
-                                                              FRACTRELPF_REMESSA_PRC_ERM})
+                                                              FRACTRELPF_REMESSA_NOTAREMESSA,
+                                                              FRACTRELPF_REMESSA_CTRLSRMT, FRACTRELPF_REMESSA_PRC_ERM})
                 w->setVisible(true);
             TABREMESSA->setVisible(true);
             for (int i = 0; i < 4; ++i) TABREMESSA->setTabVisible(i, true);
@@ -271,7 +286,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             FRAOPCAO->setVisible(true);
             FRACONTROLE->setVisible(true);
             LBLAJUDA->setVisible(true);
-            LBLAJUDA->setText(QStringLiteral("DE UM DUPLO CLICK NO ITEM DA GRID OU INFORME OS DADOS NO TXT E TECLE ENTER"));
+            LBLAJUDA->setText(
+                QStringLiteral("DE UM DUPLO CLICK NO ITEM DA GRID OU INFORME OS DADOS NO TXT E TECLE ENTER"));
             mostrarAba(ABA_RESULTADO, {FRARESULTADO});
             if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) services::AJUSTAR_GRADE_OS_PENDENCIA(*GRIDDADOS);
             else CARREGAR_GRIDDADOS();
@@ -291,7 +307,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             CMBACAO->setEnabled(false);
             CMBAVALIACAOTECNICA->setEnabled(false);
             mostrarAba(ABA_OS, {FRAORDEMSERVICO});
-            if (registros::textoEm(pse, {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO, PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
+            if (registros::textoEm(pse, {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO,
+                                         PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
                 mostrarAba(ABA_CTRLEPF);
                 TABCTRLEPF->setVisible(true);
                 TABCTRLEPF->setTab(0);

@@ -55,7 +55,8 @@ constexpr std::array<grade::Campo, 7> CAMPOS_PRODUTO_SERVICO{{
 }};
 
 // Lays a grid out with its header row only.
-template <size_t N> void disporGrade(ModeloGrade& GRADE, const std::array<grade::Coluna, N>& colunas)
+template <size_t N>
+void disporGrade(ModeloGrade& GRADE, const std::array<grade::Coluna, N>& colunas)
 {
     grade::iniciarLayout(GRADE, static_cast<int>(N), true);
     grade::disporColunas(GRADE, colunas, false);
@@ -63,7 +64,8 @@ template <size_t N> void disporGrade(ModeloGrade& GRADE, const std::array<grade:
 }
 
 // Fills a laid-out grid with the rows read; answers how many.
-template <size_t N> long long preencher(ModeloGrade& GRADE, Recordset& rs, const std::array<grade::Campo, N>& campos)
+template <size_t N>
+long long preencher(ModeloGrade& GRADE, Recordset& rs, const std::array<grade::Campo, N>& campos)
 {
     long long linhas = 0;
     for (; !rs.eof(); rs.moveNext(), ++linhas) {
@@ -95,11 +97,12 @@ long long CARREGAR_GRADE_QES(ModeloGrade& GRADE, long long CODPROD)
     Recordset rs;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("SELECT A.QMS, A.C_PROD, PN.PN_CLIENTE, P.NOME_PRODUTO FROM sis_produto_estoque_qes A "
-                               "JOIN SIS_PRODUTO P ON P.CODPROD = A.C_PROD "
-                               "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = A.C_PROD "
-                               "WHERE A.SIT_REG = 'E' AND A.CODPROD = ? AND P.TC = 'S' "
-                               "ORDER BY P.NOME_PRODUTO, A.C_PROD, PN.cPNCLIENTE");
+        G_SQL = QStringLiteral(
+            "SELECT A.QMS, A.C_PROD, PN.PN_CLIENTE, P.NOME_PRODUTO FROM sis_produto_estoque_qes A "
+            "JOIN SIS_PRODUTO P ON P.CODPROD = A.C_PROD "
+            "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = A.C_PROD "
+            "WHERE A.SIT_REG = 'E' AND A.CODPROD = ? AND P.TC = 'S' "
+            "ORDER BY P.NOME_PRODUTO, A.C_PROD, PN.cPNCLIENTE");
         rs = G_CONEXAO.consultar(G_SQL, {CODPROD});
     }
     const long long linhas = preencher(GRADE, rs, CAMPOS_QES);
@@ -110,10 +113,11 @@ long long CARREGAR_GRADE_QES(ModeloGrade& GRADE, long long CODPROD)
 std::optional<ProdutoServico> PRODUTO_DO_PAR_QES(long long C_PROD)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT P.CODIGO, P.NOME_PRODUTO, P.NCM, PN.PN_CLIENTE FROM sis_produto_estoque_qes A "
-                           "JOIN SIS_PRODUTO P ON P.CODPROD = A.C_PROD "
-                           "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = A.C_PROD "
-                           "WHERE A.SIT_REG = 'E' AND A.C_PROD = ? AND P.TC = 'S' ORDER BY PN.cPNCLIENTE LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT P.CODIGO, P.NOME_PRODUTO, P.NCM, PN.PN_CLIENTE FROM sis_produto_estoque_qes A "
+        "JOIN SIS_PRODUTO P ON P.CODPROD = A.C_PROD "
+        "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = A.C_PROD "
+        "WHERE A.SIT_REG = 'E' AND A.C_PROD = ? AND P.TC = 'S' ORDER BY PN.cPNCLIENTE LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {chaveServico(C_PROD)});
     if (rs.eof()) return std::nullopt;
     ProdutoServico p;
@@ -129,17 +133,20 @@ void GRAVAR_QES(GravacaoQes gravacao, long long CODPROD, long long C_PROD, long 
     UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
     // the pair's live rows, locked to the end of the save: two saves of a new pair make one row
-    G_SQL = QStringLiteral("SELECT COUNT(*) AS N FROM sis_produto_estoque_qes WHERE SIT_REG = 'E' AND CODPROD = ? "
-                           "AND C_PROD = ? FOR UPDATE");
+    G_SQL = QStringLiteral(
+        "SELECT COUNT(*) AS N FROM sis_produto_estoque_qes WHERE SIT_REG = 'E' AND CODPROD = ? "
+        "AND C_PROD = ? FOR UPDATE");
     const Recordset vivas = G_CONEXAO.consultar(G_SQL, {CODPROD, chaveServico(C_PROD)});
     if (gravacao == GravacaoQes::INCLUIR && vivas["N"].inteiro() == 0) {
-        G_SQL = QStringLiteral("INSERT INTO sis_produto_estoque_qes (CODPROD, QMS, C_PROD, CUS, DT_EM, HR_EM, SIT_REG) "
-                               "VALUES (?, ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {CODPROD, QMS, chaveServico(C_PROD), gravacao::usuario(), gravacao::hoje(),
-                                   gravacao::agora()});
+        G_SQL = QStringLiteral(
+            "INSERT INTO sis_produto_estoque_qes (CODPROD, QMS, C_PROD, CUS, DT_EM, HR_EM, SIT_REG) "
+            "VALUES (?, ?, ?, ?, ?, ?, 'E')");
+        G_CONEXAO.executar(
+            G_SQL, {CODPROD, QMS, chaveServico(C_PROD), gravacao::usuario(), gravacao::hoje(), gravacao::agora()});
     } else {
-        G_SQL = QStringLiteral("UPDATE sis_produto_estoque_qes SET QMS = ? WHERE SIT_REG = 'E' AND CODPROD = ? "
-                               "AND C_PROD = ?");
+        G_SQL = QStringLiteral(
+            "UPDATE sis_produto_estoque_qes SET QMS = ? WHERE SIT_REG = 'E' AND CODPROD = ? "
+            "AND C_PROD = ?");
         G_CONEXAO.executar(G_SQL, {QMS, CODPROD, chaveServico(C_PROD)});
     }
     unidade.commit();
@@ -158,35 +165,41 @@ void EXCLUIR_QES(long long CODPROD, long long C_PROD)
 std::optional<ProdutoServico> BUSCAR_PRODUTO_SERVICO(BuscaProdutoServico busca, const QString& valor)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.IduCOM, A.IduTRIB, A.NCM, A.orig AS ORIG, "
-                           "S.DM, F.FD, B.PN_CLIENTE FROM SIS_PRODUTO A "
-                           "LEFT JOIN SIS_PRODUTO_SERVICO S ON S.CODPROD = A.CODPROD "
-                           "LEFT JOIN SIS_PRODUTO_FOTO F ON F.CODPROD = A.CODPROD "
-                           "LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = A.CODPROD "
-                           "WHERE A.SIT_REG = 'E' AND A.TC = 'S' AND ");
+    G_SQL = QStringLiteral(
+        "SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.IduCOM, A.IduTRIB, A.NCM, A.orig AS ORIG, "
+        "S.DM, F.FD, B.PN_CLIENTE FROM SIS_PRODUTO A "
+        "LEFT JOIN SIS_PRODUTO_SERVICO S ON S.CODPROD = A.CODPROD "
+        "LEFT JOIN SIS_PRODUTO_FOTO F ON F.CODPROD = A.CODPROD "
+        "LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = A.CODPROD "
+        "WHERE A.SIT_REG = 'E' AND A.TC = 'S' AND ");
     Parametros valores;
     switch (busca) {
-    case BuscaProdutoServico::CODIGO:
-        G_SQL += QStringLiteral("A.CODIGO = ?");
-        valores.push_back(Valor(valor));
-        break;
-    case BuscaProdutoServico::NOME:
-        G_SQL += QStringLiteral("A.CODPROD = ?");
-        valores.push_back(gravacao::codigo(valor));
-        break;
-    case BuscaProdutoServico::PN_CLIENTE:
-        G_SQL += QStringLiteral("B.PN_CLIENTE = ?");
-        valores.push_back(Valor(valor));
-        break;
+        case BuscaProdutoServico::CODIGO:
+            G_SQL += QStringLiteral("A.CODIGO = ?");
+            valores.push_back(Valor(valor));
+            break;
+        case BuscaProdutoServico::NOME:
+            G_SQL += QStringLiteral("A.CODPROD = ?");
+            valores.push_back(gravacao::codigo(valor));
+            break;
+        case BuscaProdutoServico::PN_CLIENTE:
+            G_SQL += QStringLiteral("B.PN_CLIENTE = ?");
+            valores.push_back(Valor(valor));
+            break;
     }
     G_SQL += QStringLiteral(" ORDER BY A.CODPROD, B.cPNCLIENTE LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
     if (rs.eof()) return std::nullopt;
     using P = ProdutoServico;
-    const std::pair<QString P::*, const char*> colunas[] = {
-        {&P::CODPROD, "CODPROD"}, {&P::CODIGO, "CODIGO"}, {&P::NOME_PRODUTO, "NOME_PRODUTO"},
-        {&P::PN_CLIENTE, "PN_CLIENTE"}, {&P::IduCOM, "IduCOM"}, {&P::IduTRIB, "IduTRIB"},
-        {&P::NCM, "NCM"}, {&P::ORIG, "ORIG"}, {&P::FD, "FD"}};
+    const std::pair<QString P::*, const char*> colunas[] = {{&P::CODPROD, "CODPROD"},
+                                                            {&P::CODIGO, "CODIGO"},
+                                                            {&P::NOME_PRODUTO, "NOME_PRODUTO"},
+                                                            {&P::PN_CLIENTE, "PN_CLIENTE"},
+                                                            {&P::IduCOM, "IduCOM"},
+                                                            {&P::IduTRIB, "IduTRIB"},
+                                                            {&P::NCM, "NCM"},
+                                                            {&P::ORIG, "ORIG"},
+                                                            {&P::FD, "FD"}};
     P p;
     for (const auto& [m, c] : colunas) p.*m = rs[QLatin1String(c)].texto();
     return p;
@@ -203,15 +216,16 @@ long long CARREGAR_GRADE_PRODUTOS_SERVICO(ModeloGrade& GRADE, const QString& nom
     Recordset rs;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("SELECT C.CODPROD, C.CODIGO, C.NOME_PRODUTO, B.PN_CLIENTE, Z.CATEGORIA, F.FABRICANTE, "
-                               "M.MARCA FROM SIS_PRODUTO C "
-                               "LEFT JOIN SIS_PRODUTO_ESTOQUE S ON S.CODPROD = C.CODPROD "
-                               "LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = C.CODPROD "
-                               "LEFT JOIN SIS_PRODUTO_FABR F ON F.cFABR = C.cFABR "
-                               "LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = C.cMAR "
-                               "LEFT JOIN SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA Z ON Z.cCATEG = S.cCATEG "
-                               "WHERE C.SIT_REG = 'E' AND C.TC = 'S' AND C.NOME_PRODUTO LIKE ? "
-                               "ORDER BY C.NOME_PRODUTO, C.CODPROD, B.cPNCLIENTE");
+        G_SQL = QStringLiteral(
+            "SELECT C.CODPROD, C.CODIGO, C.NOME_PRODUTO, B.PN_CLIENTE, Z.CATEGORIA, F.FABRICANTE, "
+            "M.MARCA FROM SIS_PRODUTO C "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUE S ON S.CODPROD = C.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = C.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_FABR F ON F.cFABR = C.cFABR "
+            "LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = C.cMAR "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA Z ON Z.cCATEG = S.cCATEG "
+            "WHERE C.SIT_REG = 'E' AND C.TC = 'S' AND C.NOME_PRODUTO LIKE ? "
+            "ORDER BY C.NOME_PRODUTO, C.CODPROD, B.cPNCLIENTE");
         rs = G_CONEXAO.consultar(G_SQL, {Valor(dialogs::PADRAO_PESQUISA(nome, casamento))});
     }
     const long long linhas = preencher(GRADE, rs, CAMPOS_PRODUTO_SERVICO);

@@ -40,20 +40,29 @@ void DOCIMPR_PROTOCOLO_CTRLEPF(const ProtocoloCtrlepf& p)
     impressora.setFontSize(18);
     impressora.setFontBold(true);
     impressora.Print({services::ESTRELAS_NA_PAGINA()});
-    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("                         PROTOCOLO CTRLEPF -  >>>>>>  ") + p.NR_CTRLEPF);
+    services::IMPRIMIR_LINHA_NA_PAGINA(
+        1, QStringLiteral("                         PROTOCOLO CTRLEPF -  >>>>>>  ") + p.NR_CTRLEPF);
     impressora.Print({services::ESTRELAS_NA_PAGINA()});
     impressora.setFontSize(14);
-    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Tipo de CTRLEPF >>.:") + p.IDtCTRLEPF + QStringLiteral("-") + tipo);
+    services::IMPRIMIR_LINHA_NA_PAGINA(
+        1, QStringLiteral("Tipo de CTRLEPF >>.:") + p.IDtCTRLEPF + QStringLiteral("-") + tipo);
     impressora.setFontName(QStringLiteral("Arial"));
     impressora.setFontSize(10);
     impressora.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
     // the unit
-    services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("OS >> ") + p.NR_OS + QStringLiteral("  CLIENTE .: ") + p.CLIENTE, Fim::Zona);
-    services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("Produto .: ") + p.CODIGO + QStringLiteral(" - ") + p.NOME_PRODUTO, Fim::Zona);
+    services::IMPRIMIR_LINHA_NA_PAGINA(
+        6, QStringLiteral("OS >> ") + p.NR_OS + QStringLiteral("  CLIENTE .: ") + p.CLIENTE, Fim::Zona);
+    services::IMPRIMIR_LINHA_NA_PAGINA(
+        6, QStringLiteral("Produto .: ") + p.CODIGO + QStringLiteral(" - ") + p.NOME_PRODUTO, Fim::Zona);
     services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("PN CLIENTE .:") + p.PN_CLIENTE, Fim::Zona);
-    services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("CTRLI ->.: ") + p.CTRL_INTERNO + QStringLiteral("  SERIE PECA .: ") + p.SERIE + QStringLiteral("    SERIAL CLIENTE  .: ") + p.SERIAL_CLIENTE, Fim::Zona);
-    services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("CCSP ->.:") + p.CCSP + QStringLiteral("- ") + p.NOME_CCSP, Fim::Zona);
+    services::IMPRIMIR_LINHA_NA_PAGINA(6,
+                                       QStringLiteral("CTRLI ->.: ") + p.CTRL_INTERNO +
+                                           QStringLiteral("  SERIE PECA .: ") + p.SERIE +
+                                           QStringLiteral("    SERIAL CLIENTE  .: ") + p.SERIAL_CLIENTE,
+                                       Fim::Zona);
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("CCSP ->.:") + p.CCSP + QStringLiteral("- ") + p.NOME_CCSP,
+                                       Fim::Zona);
     services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("Sit Item ->.: ") + p.SIT_ITEM, Fim::Zona);
     impressora.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
@@ -71,15 +80,19 @@ void DOCIMPR_PROTOCOLO_CTRLEPF(const ProtocoloCtrlepf& p)
         for (int i = 0; i < n; ++i) impressora.Print();
     };
     cabecalho(" >>>><<<<- PROTOCOLO -ENTREGA MATERIAL CTRLE PRODUÇÃO >>>><<<< ");
-    impressora.Print({"CTRL DE PRODUÇÃO RECEBIDO POR .:_____________________________ Data ____/____/____ Hora .:___:___"});
+    impressora.Print(
+        {"CTRL DE PRODUÇÃO RECEBIDO POR .:_____________________________ Data ____/____/____ Hora .:___:___"});
     vazias(1), regua(), vazias(1);
     cabecalho(" >>>><<<<- PROCESSO ENVIO -ESCOLHA DO FORNECEDOR >>>><<<< ");
-    impressora.Print({Tab(6), "ENVIO Nr ->.: -------------------  FORNECEDOR ---------------------------------------------------------------------------------------"},
+    impressora.Print({Tab(6),
+                      "ENVIO Nr ->.: -------------------  FORNECEDOR "
+                      "---------------------------------------------------------------------------------------"},
                      Fim::Zona);
     vazias(2), regua(), vazias(1);
     cabecalho(" >>>><<<<- PROCESSO DE SAIDA DE PRODUTOS-CTRLP-EMBALAGEM-EXPEDIÇÃO >>>><<<< ");
-    impressora.Print({Tab(6), "RMT Nr ->.: -------------------  RMX  ------------------     NR FISCAL   "
-                              "-------------------  Data ____/____/____ "},
+    impressora.Print({Tab(6),
+                      "RMT Nr ->.: -------------------  RMX  ------------------     NR FISCAL   "
+                      "-------------------  Data ____/____/____ "},
                      Fim::Zona);
     vazias(2);
     impressora.Print({Tab(6), "NOTA FISCAL REMESSA Nr ->.: -------------------    Data ____/____/____ "}, Fim::Zona);
@@ -87,9 +100,13 @@ void DOCIMPR_PROTOCOLO_CTRLEPF(const ProtocoloCtrlepf& p)
     cabecalho(" >>>><<<<- POSIÇÃO DO FORNECEDOR >>>><<<< ");
     impressora.Print({"POSIÇÃO DE REPARO .: (  ) OK  (  )SEM CONSERTO  (  )SEM DEFEITO "}, Fim::Zona);
     vazias(2);
-    impressora.Print({"INFORMADO POR .:______________________________________________ Data ____/____/____ Hora .:___:___"});
+    impressora.Print(
+        {"INFORMADO POR .:______________________________________________ Data ____/____/____ Hora .:___:___"});
     vazias(2);
-    impressora.Print({Tab(1), "OBSERVAÇOES ->.: ------------------------------------------------------------------------------------------------------------------"},
+    impressora.Print({Tab(1),
+                      "OBSERVAÇOES ->.: "
+                      "------------------------------------------------------------------------------------------------"
+                      "------------------"},
                      Fim::Zona);
     vazias(2), regua(), vazias(1);
     cabecalho(" >>>><<<<- RETORNO DO MATERIAL >>>><<<< ");

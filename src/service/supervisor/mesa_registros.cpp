@@ -88,25 +88,36 @@ long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
                                    : pse == 176 ? QStringLiteral("RECEBIMENTO - RECEBER RMR")
                                                 : QStringLiteral("?????? NAO CAPTOU");
         G_SQL = QStringLiteral(
-            "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, "
+            "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, "
+            "SPS, "
             "SIT_REG) VALUES ('RMR', ?, ?, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {codigo(d.RMR), pse, codigo(d.CFS), comentario, pse, usuario(), hoje(), agora(),
-                                   codigo(d.SPS_NEW)});
+        G_CONEXAO.executar(
+            G_SQL, {codigo(d.RMR), pse, codigo(d.CFS), comentario, pse, usuario(), hoje(), agora(), codigo(d.SPS_NEW)});
         return pse;
     }
     QString comentario;
     switch (pse) {
-    case 279:
-        comentario = especifico ? QStringLiteral("RECEBIMENTO - LASTREAR OCC IBM664")
-                                : QStringLiteral("RECEBIMENTO - RECEBER RMR");
-        break;
-    case 176: comentario = QStringLiteral("RECEBIMENTO - RECEBER RMR"); break;
-    case 180: comentario = QStringLiteral("CTRLP - RECEBER RMR -REPARO"); break;
-    case 181: comentario = QStringLiteral("CTRLP - RECEBER RMR -GARANTIA"); break;
-    case 651: comentario = QStringLiteral("CTRLP - SELECIONAR ENVIO CTRLEPF"); break;
-    default: comentario = QStringLiteral("ENVIAR LAUDO TECNICO");
+        case 279:
+            comentario = especifico ? QStringLiteral("RECEBIMENTO - LASTREAR OCC IBM664")
+                                    : QStringLiteral("RECEBIMENTO - RECEBER RMR");
+            break;
+        case 176:
+            comentario = QStringLiteral("RECEBIMENTO - RECEBER RMR");
+            break;
+        case 180:
+            comentario = QStringLiteral("CTRLP - RECEBER RMR -REPARO");
+            break;
+        case 181:
+            comentario = QStringLiteral("CTRLP - RECEBER RMR -GARANTIA");
+            break;
+        case 651:
+            comentario = QStringLiteral("CTRLP - SELECIONAR ENVIO CTRLEPF");
+            break;
+        default:
+            comentario = QStringLiteral("ENVIAR LAUDO TECNICO");
     }
-    G_SQL = QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, PSE = ?, SPS = ? WHERE CTRL = 'RMR' AND NR_CTRL = ?");
+    G_SQL =
+        QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, PSE = ?, SPS = ? WHERE CTRL = 'RMR' AND NR_CTRL = ?");
     G_CONEXAO.executar(G_SQL, {comentario, pse, codigo(d.SPS_NEW), codigo(d.RMR)});
     return pse;
 }
@@ -159,7 +170,8 @@ void GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(const DecisaoMesa& d)
     core::ConexaoDoEscopo conexao(MERIDANO);
     if (existeComTrava("OS_ARQUIVO_RESTRICAO_POSICAO", codigo(d.NR_OS))) return;
     G_SQL = QStringLiteral(
-        "INSERT INTO OS_ARQUIVO_RESTRICAO_POSICAO (NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, SIT_REG) VALUES (?, ?, ?, ?, 'E')");
+        "INSERT INTO OS_ARQUIVO_RESTRICAO_POSICAO (NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, SIT_REG) VALUES (?, ?, ?, ?, "
+        "'E')");
     G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS), usuario(), hoje(), agora()});
 }
 
@@ -177,20 +189,37 @@ void GRAVAR_OS_DISPONIVEL(const DecisaoMesa& d)
         "QTDE, CTRL_INTERNO, SERIE_PECA, IBM_52S, DT_DISPO, HR_DISPO, SDISP, SIT_OS, DM, SIT_ITEM, PE, S_EMB, SE, SRE, "
         "SEXP, OS_AS, SIT_FAT, PPS, PSE, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, 1, ?, ?, NULL, ?, ?, "
         "'E', ?, ?, ?, ?, 'S', 'N', 'S', 'E', ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(
-        G_SQL, {codigo(d.NR_OS), codigo(d.RMR), codigo(d.NR_NFE), data(d.DT_NFE), codigo(d.IDtRS), codigo(d.CRS),
-                codigo(d.CMZ), codigo(d.CS), codigo(d.CCSP), codigo(d.CODPROD), texto(d.PN_CLIENTE),
-                texto(d.CTRL_INTERNO), texto(d.SERIE), hoje(), agora(), codigo(d.SITOS), texto(d.DM), texto(d.SIT_ITEM),
-                em(d.CCSP, {15}) ? QStringLiteral("S") : QStringLiteral("N"), devolve ? codigo(d.NR_OS) : Valor(),
-                devolve ? QStringLiteral("R") : QStringLiteral("E"), pps ? QStringLiteral("S") : QStringLiteral("N"),
-                codigo(d.PSE)});
+    G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS),
+                               codigo(d.RMR),
+                               codigo(d.NR_NFE),
+                               data(d.DT_NFE),
+                               codigo(d.IDtRS),
+                               codigo(d.CRS),
+                               codigo(d.CMZ),
+                               codigo(d.CS),
+                               codigo(d.CCSP),
+                               codigo(d.CODPROD),
+                               texto(d.PN_CLIENTE),
+                               texto(d.CTRL_INTERNO),
+                               texto(d.SERIE),
+                               hoje(),
+                               agora(),
+                               codigo(d.SITOS),
+                               texto(d.DM),
+                               texto(d.SIT_ITEM),
+                               em(d.CCSP, {15}) ? QStringLiteral("S") : QStringLiteral("N"),
+                               devolve ? codigo(d.NR_OS) : Valor(),
+                               devolve ? QStringLiteral("R") : QStringLiteral("E"),
+                               pps ? QStringLiteral("S") : QStringLiteral("N"),
+                               codigo(d.PSE)});
 }
 
 long long GRAVAR_OS_CTRLEPF(const DecisaoMesa& d)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
-        "INSERT INTO OS_CTRLEPF (IDtCTRLEPF, cCSF, NR_OS, OBS_ENVIOSTEC, CUS, DT_EM, HR_EM, SPS, SIT_REG, CTRLEPF, CTRLE, "
+        "INSERT INTO OS_CTRLEPF (IDtCTRLEPF, cCSF, NR_OS, OBS_ENVIOSTEC, CUS, DT_EM, HR_EM, SPS, SIT_REG, CTRLEPF, "
+        "CTRLE, "
         "NR_CTRLE) VALUES (?, 0, ?, ?, ?, ?, ?, ?, 'E', ?, 'OS', ?)");
     G_CONEXAO.executar(G_SQL, {codigo(d.IDtCTRLEPF), codigo(d.NR_OS), texto(d.OBS_ENVIOSTEC), usuario(), hoje(),
                                agora(), codigo(d.SPS_NEW), texto(d.CTRLS), codigo(d.NR_OS)});
@@ -205,22 +234,33 @@ void GRAVAR_OS_INFOSERVICE(const DecisaoMesa& d)
     const char* informacao = nullptr;
     if (!sps) return;  // an order without a status has no note
     switch (*sps) {
-    case 201:
-        if (terceiriza) status = "UN EM LABORATORIO EXTERNO", informacao = "AGUARDA REPARO";
-        break;
-    case 203: status = "UN AG.DEVOLUÇÃO ITEM DIVERGENTE", informacao = "AGUARDA DEVOLUÇÃO"; break;
-    case 204: status = "UN AG.DEVOLUÇÃO SEM CONDIÇOES DE REPARO", informacao = "AGUARDA DEVOLUÇÃO"; break;
-    case 230: status = "UN PRONTA P/FATURAR", informacao = "P R O N T O"; break;
-    case 231: break;
-    case 237: status = "AGUARDA POSIÇÃO DO CLIENTE ", informacao = "AG.POSICAO CLIENTE"; break;
-    case 50:
-        if (terceiriza) status = "UNIDADE EM LABORATORIO", informacao = "EM MANUTENÇÃO";
-        break;
-    default: status = "UN PRONTA P/FATURAR", informacao = "P R O N T O";
+        case 201:
+            if (terceiriza) status = "UN EM LABORATORIO EXTERNO", informacao = "AGUARDA REPARO";
+            break;
+        case 203:
+            status = "UN AG.DEVOLUÇÃO ITEM DIVERGENTE", informacao = "AGUARDA DEVOLUÇÃO";
+            break;
+        case 204:
+            status = "UN AG.DEVOLUÇÃO SEM CONDIÇOES DE REPARO", informacao = "AGUARDA DEVOLUÇÃO";
+            break;
+        case 230:
+            status = "UN PRONTA P/FATURAR", informacao = "P R O N T O";
+            break;
+        case 231:
+            break;
+        case 237:
+            status = "AGUARDA POSIÇÃO DO CLIENTE ", informacao = "AG.POSICAO CLIENTE";
+            break;
+        case 50:
+            if (terceiriza) status = "UNIDADE EM LABORATORIO", informacao = "EM MANUTENÇÃO";
+            break;
+        default:
+            status = "UN PRONTA P/FATURAR", informacao = "P R O N T O";
     }
     if (!status) return;
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO OS_INFOSERVICE (NR_OS, STATUS_INFO, INFORMACAO, SIT_REG) VALUES (?, ?, ?, 'E')");
+    G_SQL =
+        QStringLiteral("INSERT INTO OS_INFOSERVICE (NR_OS, STATUS_INFO, INFORMACAO, SIT_REG) VALUES (?, ?, ?, 'E')");
     G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS), QString::fromUtf8(status), QString::fromUtf8(informacao)});
 }
 

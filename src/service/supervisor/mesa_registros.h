@@ -19,17 +19,17 @@ struct DecisaoMesa {
     QString NR_OS, RMR, NR_NFE;
     QString DT_NFE;  // "dd/mm/yyyy"
     QString IDtRS, CRS, CMZ, CS, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE, IBM;
-    QString SPS;     // the status it was loaded with
+    QString SPS;  // the status it was loaded with
     // the decision
-    QString PSE;     // the queue
+    QString PSE;  // the queue
     QString SPS_NEW, SITOS, SPROD, StDev, DM, CCSP;
-    QString SIT_ITEM;       // the return status chosen
-    QString CODSTEC;        // the support code of the action
-    QString ACAO;           // the action's text as chosen
-    QString OBSERVACAO;     // the supervisor's remark
-    QString AVALIACAO;      // the evaluation of the technician's report
-    QString CFS;            // the desk's form code
-    QString FILA;           // the queue's caption
+    QString SIT_ITEM;    // the return status chosen
+    QString CODSTEC;     // the support code of the action
+    QString ACAO;        // the action's text as chosen
+    QString OBSERVACAO;  // the supervisor's remark
+    QString AVALIACAO;   // the evaluation of the technician's report
+    QString CFS;         // the desk's form code
+    QString FILA;        // the queue's caption
     // the external-repair record
     QString IDtCTRLEPF;     // its type
     QString CTRLS;          // its control kind ("TERZ", "GTER", "RMA", "GRMA")

@@ -41,49 +41,53 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
     // a code's text comes from the first live row of its table, so a code held twice never
     // multiplies the order
     G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, A.SIT_ITEM, "
-        "A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
-        "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
-        "(SELECT X.SITUACAO FROM osztr_sitos X WHERE X.SIT_OS = B.SIT_OS "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
-        "L.CF_TEC AS CF_LAUDO, L.DT_TEC, L.HR_TEC, L.DETALHE, L.OBSERVACAO, L.CHK1, L.CHK2, L.CHK3, L.CHK4, "
-        "F.CRS, F.CMZ, F.IDtRS, F.NR_NFE, F.DT_NFE, "
-        "(SELECT X.RAZAO_SOCIAL FROM SIS_RS_CLIENTE X WHERE X.CRS = F.CRS "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
-        "(SELECT X.ZUZIV FROM sis_rs_cliente_especifico_zuziv X WHERE X.CRS = F.CRS LIMIT 1) AS ZUZIV, "
-        "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, "
-        ) + colunas::CONTA_E_PRODUTO + QStringLiteral(
-        "G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, "
-        "(SELECT X.NOME_STS FROM osztr_sts X WHERE X.STS = G.STS ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_STS, "
-        "(SELECT X.NOME_CTR FROM osztr_solucaotecnica X WHERE X.CTR = G.CTR "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_CTR, "
-        "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS EQP, "
-        "J.PN_CLIENTE, PN.PARTN, V.OSVDA, K.PN_DIVERGE, "
-        "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = A.CUS ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS USUARIO_OS, "
-        "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = B.CF_TEC "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_TECNICO, "
-        "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = L.CF_TEC "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_TECNICO_LAUDO, "
-        "Z.STATUS AS STATUS_MERIDANO "
-        "FROM OS A "
-        "LEFT JOIN os_fichaentrada A1 ON A1.NR_OS = A.NR_OS "
-        "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
-        "LEFT JOIN os_laudotecnico L ON L.NR_OS = A.NR_OS "
-        "LEFT JOIN fiscal_lfrelretorno F ON F.NR_OS = A.NR_OS "
-        "LEFT JOIN osztr_conta D ON D.CCSP = A.CCSP "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
-        "LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS "
-        "LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_produto_partn PN ON PN.cPARTN = J.cPARTN "
-        "LEFT JOIN OSVDA V ON V.NR_OS = A.NR_OS "
-        "LEFT JOIN os_arquivo_restricao K ON K.NR_OS = A.NR_OS "
-        "LEFT JOIN ztr_status Z ON Z.SPS = B.SPS "
-        "WHERE A.NR_OS = ? "
-        "ORDER BY A1.NRFE, B.SIT_REG <=> 'E' DESC, L.SIT_REG <=> 'E' DESC, F.SIT_REG <=> 'E' DESC, "
-        "D.SIT_REG <=> 'E' DESC, G.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, J.cPNCLIENTE, V.OSVDA, "
-        "K.SIT_REG <=> 'E' DESC LIMIT 1");
+                "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
+                "A.SIT_ITEM, "
+                "A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
+                "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
+                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
+                "(SELECT X.SITUACAO FROM osztr_sitos X WHERE X.SIT_OS = B.SIT_OS "
+                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
+                "L.CF_TEC AS CF_LAUDO, L.DT_TEC, L.HR_TEC, L.DETALHE, L.OBSERVACAO, L.CHK1, L.CHK2, L.CHK3, L.CHK4, "
+                "F.CRS, F.CMZ, F.IDtRS, F.NR_NFE, F.DT_NFE, "
+                "(SELECT X.RAZAO_SOCIAL FROM SIS_RS_CLIENTE X WHERE X.CRS = F.CRS "
+                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
+                "(SELECT X.ZUZIV FROM sis_rs_cliente_especifico_zuziv X WHERE X.CRS = F.CRS LIMIT 1) AS ZUZIV, "
+                "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, ") +
+            colunas::CONTA_E_PRODUTO +
+            QStringLiteral(
+                "G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, "
+                "(SELECT X.NOME_STS FROM osztr_sts X WHERE X.STS = G.STS ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS "
+                "NOME_STS, "
+                "(SELECT X.NOME_CTR FROM osztr_solucaotecnica X WHERE X.CTR = G.CTR "
+                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_CTR, "
+                "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
+                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS EQP, "
+                "J.PN_CLIENTE, PN.PARTN, V.OSVDA, K.PN_DIVERGE, "
+                "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = A.CUS ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS "
+                "USUARIO_OS, "
+                "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = B.CF_TEC "
+                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_TECNICO, "
+                "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = L.CF_TEC "
+                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_TECNICO_LAUDO, "
+                "Z.STATUS AS STATUS_MERIDANO "
+                "FROM OS A "
+                "LEFT JOIN os_fichaentrada A1 ON A1.NR_OS = A.NR_OS "
+                "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
+                "LEFT JOIN os_laudotecnico L ON L.NR_OS = A.NR_OS "
+                "LEFT JOIN fiscal_lfrelretorno F ON F.NR_OS = A.NR_OS "
+                "LEFT JOIN osztr_conta D ON D.CCSP = A.CCSP "
+                "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+                "LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS "
+                "LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD "
+                "LEFT JOIN sis_produto_partn PN ON PN.cPARTN = J.cPARTN "
+                "LEFT JOIN OSVDA V ON V.NR_OS = A.NR_OS "
+                "LEFT JOIN os_arquivo_restricao K ON K.NR_OS = A.NR_OS "
+                "LEFT JOIN ztr_status Z ON Z.SPS = B.SPS "
+                "WHERE A.NR_OS = ? "
+                "ORDER BY A1.NRFE, B.SIT_REG <=> 'E' DESC, L.SIT_REG <=> 'E' DESC, F.SIT_REG <=> 'E' DESC, "
+                "D.SIT_REG <=> 'E' DESC, G.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, J.cPNCLIENTE, V.OSVDA, "
+                "K.SIT_REG <=> 'E' DESC LIMIT 1");
     return G_CONEXAO.consultar(G_SQL, {NR_OS});
 }
 
@@ -228,28 +232,63 @@ const std::vector<Linha>& tabela()
     static const std::vector<Linha> LINHAS = {
         {"2070", acao({"03-CONFIRMAR GARANTIA GSA"}), c("403"), {}, c("9"), c("4"), {}, c("316"), {}},
         {"2070", acao({"07-UNIDADE NÃO APRESENTOU DEFEITO"}), c("402"), {}, {}, c("3"), {}, c("416"), c("")},
-        {"2070", [](const Decisao& d) { return negar(d) && codigoEm(d, {7}); }, c("450"),
-         [](const Decisao& d) { return QString::fromLatin1(d.IBM == QLatin1String("S") ? "6" : "11"); }, c("18"),
-         c("12"), {}, c("716"), {}},
+        {"2070",
+         [](const Decisao& d) { return negar(d) && codigoEm(d, {7}); },
+         c("450"),
+         [](const Decisao& d) { return QString::fromLatin1(d.IBM == QLatin1String("S") ? "6" : "11"); },
+         c("18"),
+         c("12"),
+         {},
+         c("716"),
+         {}},
         {"2070", negar, {}, {}, c("18"), c("12"), {}, c("716"), {}},
         {"2074", codigoTexto({"22", "23"}), c("999"), {}, {}, {}, {}, {}, {}},
         {"2069", codigoTexto({"29"}), c("266"), {}, {}, {}, {}, {}, {}},
         {"2069", codigoTexto({"23"}), c("267"), {}, {}, {}, {}, {}, {}},
-        {nullptr, acao({"02-DEVOLVER S/CONSERTO"}), c("257"), c("5"), {}, c("10"), c("R"), remapear("5"),
+        {nullptr,
+         acao({"02-DEVOLVER S/CONSERTO"}),
+         c("257"),
+         c("5"),
+         {},
+         c("10"),
+         c("R"),
+         remapear("5"),
          c("S/CONSERTO")},
         // the unit goes straight to billing without repair: its return status is 11 ("DEVOLUÇÃO
         // MATERIAL SEM REPARO"), the one with which the shipment billing gives an item "SEM
         // REPARO" its pre-note; without it the unit could never be billed
         {nullptr, acao({"11-DEVOLVER SEM REPARO"}), c("450"), c("5"), {}, c("11"), c("R"), c("511"), c("SEM REPARO")},
-        {nullptr, acao({"10-DEVOLVER S/C REPARO"}), c("257"), c("5"), {}, c("6"), c("R"), remapear("3"),
+        {nullptr,
+         acao({"10-DEVOLVER S/C REPARO"}),
+         c("257"),
+         c("5"),
+         {},
+         c("6"),
+         c("R"),
+         remapear("3"),
          c("S/C REPARO")},
-        {nullptr, acao({"10-DESCARTAR OIP-UNIDADE S/CONSERTO"}), c("912"), c("15"), c("17"), {}, {}, {},
+        {nullptr,
+         acao({"10-DESCARTAR OIP-UNIDADE S/CONSERTO"}),
+         c("912"),
+         c("15"),
+         c("17"),
+         {},
+         {},
+         {},
          c("S/CONSERTO")},
         {nullptr, acao({"01-RETRABALHO TECNICO"}), c("234"), c("3"), c("5"), {}, {}, {}, c("OK")},
         {nullptr, acao({"08-TERCERIZAR SERVIÇO"}), c("256"), c("4"), c("15"), {}, {}, {}, {}},
-        {nullptr, acao({"DEVOLVER SEM REPARO-ORÇAMENTO"}), c("257"), c("5"), {},
-         [](const Decisao& d) { return codigoEm(d, {4, 5, 6, 19}) ? QStringLiteral("10") : d.StDev; }, c("R"),
-         remapear("5"), c("SEM REPARO")},
+        {nullptr,
+         acao({"DEVOLVER SEM REPARO-ORÇAMENTO"}),
+         c("257"),
+         c("5"),
+         {},
+         [](const Decisao& d) {
+             return codigoEm(d, {4, 5, 6, 19}) ? QStringLiteral("10") : d.StDev;
+         },
+         c("R"),
+         remapear("5"),
+         c("SEM REPARO")},
     };
     return LINHAS;
 }
@@ -347,8 +386,9 @@ QString comData(const Valor& numero, const Valor& data)
 // The user's name of a step's user code, and the step's code, date and time, under one prefix.
 QString passo(const char* prefixo, const char* cus, const char* dt, const char* hr)
 {
-    return QStringLiteral("%2 AS %1_CUS, %3 AS %1_DT, %4 AS %1_HR, (SELECT U.NOME FROM sis_srs_usuario U WHERE U.CUS = %2 "
-                          "ORDER BY U.SIT_REG <=> 'E' DESC LIMIT 1) AS %1_NOME, ")
+    return QStringLiteral(
+               "%2 AS %1_CUS, %3 AS %1_DT, %4 AS %1_HR, (SELECT U.NOME FROM sis_srs_usuario U WHERE U.CUS = %2 "
+               "ORDER BY U.SIT_REG <=> 'E' DESC LIMIT 1) AS %1_NOME, ")
         .arg(QLatin1String(prefixo), QLatin1String(cus), QLatin1String(dt), QLatin1String(hr));
 }
 
@@ -359,16 +399,17 @@ std::vector<std::pair<QString, QString>> HISTORICO_CTRLEPF(long long NR_OS)
     Recordset rs;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.SPS, A.cCSF, A.sREP, A.NR_ENVIO, A.NR_RMT, A.RMR, "
-                               "A.NR_NFR, A.DT_NFR, T.TIPO_CTRLEPF, C.CONTA_SERFOR, R.POSICAO_REPARO, M.cFOR, M.RMX, "
-                               "F.RAZAO_SOCIAL AS FORNECEDOR, S.NR_FISCAL, N.NR_DF, N.DT_DF, CT.NR_CTRLS, CS.NR_ERM, "
-                               "TC.TIPO_CTRLS, PR.DT_FIN, PR.HR_FIN, Z.STATUS, ") +
+        G_SQL = QStringLiteral(
+                    "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.SPS, A.cCSF, A.sREP, A.NR_ENVIO, A.NR_RMT, A.RMR, "
+                    "A.NR_NFR, A.DT_NFR, T.TIPO_CTRLEPF, C.CONTA_SERFOR, R.POSICAO_REPARO, M.cFOR, M.RMX, "
+                    "F.RAZAO_SOCIAL AS FORNECEDOR, S.NR_FISCAL, N.NR_DF, N.DT_DF, CT.NR_CTRLS, CS.NR_ERM, "
+                    "TC.TIPO_CTRLS, PR.DT_FIN, PR.HR_FIN, Z.STATUS, ") +
                 passo("REG", "A.CUS", "A.DT_EM", "A.HR_EM") + passo("ENV", "E.CUS", "E.DT_EM", "E.HR_EM") +
                 passo("RMT", "M.CUS", "M.DT_EM", "M.HR_EM") + passo("RMX", "X.CUS", "X.DT_EM", "X.HR_EM") +
-                passo("RPP", "XP.CF_RPP", "XP.DT_RPP", "XP.HR_RPP") + passo("EPP", "XP.CF_EPP", "XP.DT_EPP", "XP.HR_EPP") +
-                passo("NFE", "N.CUS", "N.DT_EM", "N.HR_EM") + passo("RNF", "N.CF_RNF", "N.DT_RNF", "N.HR_RNF") +
-                passo("LNF", "N.CF_LNF", "N.DT_LNF", "N.HR_LNF") + passo("CTS", "CS.CUS", "CS.DT_EM", "CS.HR_EM") +
-                passo("ERM", "PR.CUS", "PR.DT_EM", "PR.HR_EM") +
+                passo("RPP", "XP.CF_RPP", "XP.DT_RPP", "XP.HR_RPP") +
+                passo("EPP", "XP.CF_EPP", "XP.DT_EPP", "XP.HR_EPP") + passo("NFE", "N.CUS", "N.DT_EM", "N.HR_EM") +
+                passo("RNF", "N.CF_RNF", "N.DT_RNF", "N.HR_RNF") + passo("LNF", "N.CF_LNF", "N.DT_LNF", "N.HR_LNF") +
+                passo("CTS", "CS.CUS", "CS.DT_EM", "CS.HR_EM") + passo("ERM", "PR.CUS", "PR.DT_EM", "PR.HR_EM") +
                 QStringLiteral(
                     "1 AS FIM FROM OS_CTRLEPF A "
                     "LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
@@ -401,7 +442,8 @@ std::vector<std::pair<QString, QString>> HISTORICO_CTRLEPF(long long NR_OS)
     QString saida;
     if (ha && !rs["DT_FIN"].ehNulo()) saida = rs["DT_FIN"].texto() + QStringLiteral(" - ") + rs["HR_FIN"].texto();
     return {
-        {QStringLiteral("LBLNR_CTRLEPF"), ha && !rs["NR_CTRLEPF"].ehNulo() ? rs["NR_CTRLEPF"].texto() : QStringLiteral("0")},
+        {QStringLiteral("LBLNR_CTRLEPF"),
+         ha && !rs["NR_CTRLEPF"].ehNulo() ? rs["NR_CTRLEPF"].texto() : QStringLiteral("0")},
         {QStringLiteral("LBLIDtCTRLEPF"), v("IDtCTRLEPF")},
         {QStringLiteral("LBLTIPO_CTRLEPF"), comCodigo("IDtCTRLEPF", "TIPO_CTRLEPF")},
         {QStringLiteral("LBLFCDTHR_CTRLEPF"), a("REG")},
@@ -440,25 +482,56 @@ std::vector<std::pair<QString, QString>> HISTORICO_CTRLEPF(long long NR_OS)
 std::optional<OsMesa> LER_OS_MESA(long long NR_OS)
 {
     const Recordset rs = CARREGAR_OS_MESA(NR_OS);
-    std::optional<OsMesa> o = lido::registro<OsMesa>(rs, {
-        {"NR_OS", &OsMesa::NR_OS}, {"RMR", &OsMesa::RMR}, {"NR_NFE", &OsMesa::NR_NFE}, {"DT_NFE", &OsMesa::DT_NFE},
-        {"CODPROD", &OsMesa::CODPROD}, {"CODIGO", &OsMesa::CODIGO}, {"NOME_PRODUTO", &OsMesa::NOME_PRODUTO},
-        {"PARTN", &OsMesa::PARTN}, {"EQP", &OsMesa::EQP}, {"PN_CLIENTE", &OsMesa::PN_CLIENTE},
-        {"CTRL_INTERNO", &OsMesa::CTRL_INTERNO}, {"SERIE_PECA", &OsMesa::SERIE_PECA},
-        {"SERIAL_CLIENTE", &OsMesa::SERIAL_CLIENTE}, {"DM", &OsMesa::DM}, {"SIT_ITEM", &OsMesa::SIT_ITEM},
-        {"IDtRS", &OsMesa::IDtRS}, {"CRS", &OsMesa::CRS}, {"CMZ", &OsMesa::CMZ},
-        {"RAZAO_SOCIAL", &OsMesa::RAZAO_SOCIAL}, {"IBM", &OsMesa::IBM}, {"DT_EM", &OsMesa::DT_EM},
-        {"HR_EM", &OsMesa::HR_EM}, {"USUARIO_OS", &OsMesa::USUARIO_OS}, {"NRFE", &OsMesa::NRFE},
-        {"OBS_DEFAPRESENTADO", &OsMesa::OBS_DEFAPRESENTADO}, {"OBS_CONCLUIR", &OsMesa::OBS_CONCLUIR},
-        {"NDF", &OsMesa::NDF}, {"OSVDA", &OsMesa::OSVDA}, {"ZUZIV", &OsMesa::ZUZIV},
-        {"PN_DIVERGE", &OsMesa::PN_DIVERGE}, {"NOME_TECNICO_LAUDO", &OsMesa::NOME_TECNICO_LAUDO},
-        {"OBSERVACAO", &OsMesa::OBSERVACAO}, {"cSetor", &OsMesa::cSetor}, {"NOME_SETOR", &OsMesa::NOME_SETOR},
-        {"CCSP", &OsMesa::CCSP}, {"NOME_CCSP", &OsMesa::NOME_CCSP}, {"CS", &OsMesa::CS},
-        {"NOME_SERVICO", &OsMesa::NOME_SERVICO}, {"CF_TEC", &OsMesa::CF_TEC}, {"NOME_TECNICO", &OsMesa::NOME_TECNICO},
-        {"S_PROD", &OsMesa::S_PROD}, {"SITPROD", &OsMesa::SITPROD}, {"SIT_OS", &OsMesa::SIT_OS},
-        {"SITOS", &OsMesa::SITOS}, {"SPS", &OsMesa::SPS}, {"STATUS_MERIDANO", &OsMesa::STATUS_MERIDANO},
-        {"STS", &OsMesa::STS}, {"NOME_STS", &OsMesa::NOME_STS}, {"CTR", &OsMesa::CTR}, {"NOME_CTR", &OsMesa::NOME_CTR}
-    });
+    std::optional<OsMesa> o = lido::registro<OsMesa>(rs, {{"NR_OS", &OsMesa::NR_OS},
+                                                          {"RMR", &OsMesa::RMR},
+                                                          {"NR_NFE", &OsMesa::NR_NFE},
+                                                          {"DT_NFE", &OsMesa::DT_NFE},
+                                                          {"CODPROD", &OsMesa::CODPROD},
+                                                          {"CODIGO", &OsMesa::CODIGO},
+                                                          {"NOME_PRODUTO", &OsMesa::NOME_PRODUTO},
+                                                          {"PARTN", &OsMesa::PARTN},
+                                                          {"EQP", &OsMesa::EQP},
+                                                          {"PN_CLIENTE", &OsMesa::PN_CLIENTE},
+                                                          {"CTRL_INTERNO", &OsMesa::CTRL_INTERNO},
+                                                          {"SERIE_PECA", &OsMesa::SERIE_PECA},
+                                                          {"SERIAL_CLIENTE", &OsMesa::SERIAL_CLIENTE},
+                                                          {"DM", &OsMesa::DM},
+                                                          {"SIT_ITEM", &OsMesa::SIT_ITEM},
+                                                          {"IDtRS", &OsMesa::IDtRS},
+                                                          {"CRS", &OsMesa::CRS},
+                                                          {"CMZ", &OsMesa::CMZ},
+                                                          {"RAZAO_SOCIAL", &OsMesa::RAZAO_SOCIAL},
+                                                          {"IBM", &OsMesa::IBM},
+                                                          {"DT_EM", &OsMesa::DT_EM},
+                                                          {"HR_EM", &OsMesa::HR_EM},
+                                                          {"USUARIO_OS", &OsMesa::USUARIO_OS},
+                                                          {"NRFE", &OsMesa::NRFE},
+                                                          {"OBS_DEFAPRESENTADO", &OsMesa::OBS_DEFAPRESENTADO},
+                                                          {"OBS_CONCLUIR", &OsMesa::OBS_CONCLUIR},
+                                                          {"NDF", &OsMesa::NDF},
+                                                          {"OSVDA", &OsMesa::OSVDA},
+                                                          {"ZUZIV", &OsMesa::ZUZIV},
+                                                          {"PN_DIVERGE", &OsMesa::PN_DIVERGE},
+                                                          {"NOME_TECNICO_LAUDO", &OsMesa::NOME_TECNICO_LAUDO},
+                                                          {"OBSERVACAO", &OsMesa::OBSERVACAO},
+                                                          {"cSetor", &OsMesa::cSetor},
+                                                          {"NOME_SETOR", &OsMesa::NOME_SETOR},
+                                                          {"CCSP", &OsMesa::CCSP},
+                                                          {"NOME_CCSP", &OsMesa::NOME_CCSP},
+                                                          {"CS", &OsMesa::CS},
+                                                          {"NOME_SERVICO", &OsMesa::NOME_SERVICO},
+                                                          {"CF_TEC", &OsMesa::CF_TEC},
+                                                          {"NOME_TECNICO", &OsMesa::NOME_TECNICO},
+                                                          {"S_PROD", &OsMesa::S_PROD},
+                                                          {"SITPROD", &OsMesa::SITPROD},
+                                                          {"SIT_OS", &OsMesa::SIT_OS},
+                                                          {"SITOS", &OsMesa::SITOS},
+                                                          {"SPS", &OsMesa::SPS},
+                                                          {"STATUS_MERIDANO", &OsMesa::STATUS_MERIDANO},
+                                                          {"STS", &OsMesa::STS},
+                                                          {"NOME_STS", &OsMesa::NOME_STS},
+                                                          {"CTR", &OsMesa::CTR},
+                                                          {"NOME_CTR", &OsMesa::NOME_CTR}});
     if (!o) return o;
     const QString tda = rs["TDA"].texto();
     o->TDA = tda == QLatin1String("S")   ? QStringLiteral("FIXO")
@@ -477,15 +550,29 @@ std::vector<LinhaFilaMesa> LER_FILA_MESA(const FiltroFila& filtro)
     const QDate hoje = plataforma::regras::hoje();
     for (Recordset rs = CARREGAR_FILA_MESA(filtro); !rs.eof(); rs.moveNext()) {
         const long long tipo = rs["IDtRS"].ehNulo() ? 0 : rs["IDtRS"].inteiro();
-        const QString nfe = rs["NR_NFE"].ehNulo() ? QString()
-                                                  : QStringLiteral("%1").arg(rs["NR_NFE"].inteiro(), 9, 10, QLatin1Char('0'));
+        const QString nfe = rs["NR_NFE"].ehNulo()
+                                ? QString()
+                                : QStringLiteral("%1").arg(rs["NR_NFE"].inteiro(), 9, 10, QLatin1Char('0'));
         const auto dias = services::portoes::diasDesde(rs["DT_EM"], hoje);
         linhas.push_back({
-            rs["NR_OS"].texto(), rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(), rs["PN_CLIENTE"].texto(),
-            tipo == 1 ? QStringLiteral("CLIENTE") : tipo == 10 ? QStringLiteral("EMPRESA") : QString(),
-            rs["RAZAO_SOCIAL"].texto(), rs["CCSP"].texto(), rs["SERIE_PECA"].texto(), rs["CTRL_INTERNO"].texto(),
-            rs["SERIAL_CLIENTE"].texto(), rs["SIT_ITEM"].texto(), rs["RMR"].texto(), nfe, rs["DT_NFE"].texto(),
-            dias ? QString::number(*dias) : QString(), rs["STATUS"].texto(),
+            rs["NR_OS"].texto(),
+            rs["CODIGO"].texto(),
+            rs["NOME_PRODUTO"].texto(),
+            rs["PN_CLIENTE"].texto(),
+            tipo == 1    ? QStringLiteral("CLIENTE")
+            : tipo == 10 ? QStringLiteral("EMPRESA")
+                         : QString(),
+            rs["RAZAO_SOCIAL"].texto(),
+            rs["CCSP"].texto(),
+            rs["SERIE_PECA"].texto(),
+            rs["CTRL_INTERNO"].texto(),
+            rs["SERIAL_CLIENTE"].texto(),
+            rs["SIT_ITEM"].texto(),
+            rs["RMR"].texto(),
+            nfe,
+            rs["DT_NFE"].texto(),
+            dias ? QString::number(*dias) : QString(),
+            rs["STATUS"].texto(),
         });
     }
     return linhas;

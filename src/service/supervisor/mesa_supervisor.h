@@ -20,30 +20,30 @@ plataforma::db::Recordset CARREGAR_OS_MESA(long long NR_OS);
 // The order of the desk in its shown form (nothing for Null).
 struct OsMesa {
     using Texto = std::optional<QString>;
-    Texto NR_OS, RMR, NR_NFE, DT_NFE, CODPROD, CODIGO, NOME_PRODUTO, PARTN, EQP, PN_CLIENTE, CTRL_INTERNO,
-        SERIE_PECA, SERIAL_CLIENTE, DM, SIT_ITEM, IDtRS, CRS, CMZ, RAZAO_SOCIAL, IBM, DT_EM, HR_EM, USUARIO_OS, NRFE,
+    Texto NR_OS, RMR, NR_NFE, DT_NFE, CODPROD, CODIGO, NOME_PRODUTO, PARTN, EQP, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA,
+        SERIAL_CLIENTE, DM, SIT_ITEM, IDtRS, CRS, CMZ, RAZAO_SOCIAL, IBM, DT_EM, HR_EM, USUARIO_OS, NRFE,
         OBS_DEFAPRESENTADO, OBS_CONCLUIR, NDF, OSVDA, ZUZIV, PN_DIVERGE, NOME_TECNICO_LAUDO, OBSERVACAO;
-    Texto cSetor, NOME_SETOR, CCSP, NOME_CCSP, CS, NOME_SERVICO, CF_TEC, NOME_TECNICO, S_PROD, SITPROD, SIT_OS,
-        SITOS, SPS, STATUS_MERIDANO, STS, NOME_STS, CTR, NOME_CTR;
-    QString TDA;                 // "FIXO" for S, "INTERMITENTE" for I, else empty
-    QString DETALHE;             // the no-repair detail, empty for Null
-    QString DATA_LAUDO;          // "dd/mm/yyyy-hh:mm:ss" of the report, empty without its date
-    bool CHK[4] = {};            // the report's marks CHK1..CHK4 "S"
-    std::optional<long long> DIAS_DESDE_ENTRADA;   // whole days from DT_EM to today
+    Texto cSetor, NOME_SETOR, CCSP, NOME_CCSP, CS, NOME_SERVICO, CF_TEC, NOME_TECNICO, S_PROD, SITPROD, SIT_OS, SITOS,
+        SPS, STATUS_MERIDANO, STS, NOME_STS, CTR, NOME_CTR;
+    QString TDA;                                  // "FIXO" for S, "INTERMITENTE" for I, else empty
+    QString DETALHE;                              // the no-repair detail, empty for Null
+    QString DATA_LAUDO;                           // "dd/mm/yyyy-hh:mm:ss" of the report, empty without its date
+    bool CHK[4] = {};                             // the report's marks CHK1..CHK4 "S"
+    std::optional<long long> DIAS_DESDE_ENTRADA;  // whole days from DT_EM to today
 };
 // CARREGAR_OS_MESA's row as a record; nothing when the order does not exist.
 std::optional<OsMesa> LER_OS_MESA(long long NR_OS);
 
 // The criteria of a work queue as the desk's search panel holds them (empty: no condition).
 struct FiltroFila {
-    QString PSE;        // the queue: selects the position status
-    QString CRS;        // party of the return note
-    QString NR_NFE;     // return-note number
-    QString DT_NFE;     // return-note date "yyyy-mm-dd"
+    QString PSE;     // the queue: selects the position status
+    QString CRS;     // party of the return note
+    QString NR_NFE;  // return-note number
+    QString DT_NFE;  // return-note date "yyyy-mm-dd"
     QString CODPROD;
     QString cSetor;
     QString cDepto;
-    QString ORDENAR;    // "Razão Social", "Ordem de Serviço", "PN Cliente"; any other: no order
+    QString ORDENAR;  // "Razão Social", "Ordem de Serviço", "PN Cliente"; any other: no order
 };
 
 // The live orders of the queue with the grid's columns (NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE,
@@ -69,12 +69,12 @@ std::optional<QString> MESTRE_FORA_DE_SITUACAO(long long NR_OS);
 // What the decision table reads and writes, as the desk's labels hold it.
 struct Decisao {
     // in
-    QString PROCESSO;       // the screen's state
-    QString PSE;            // the queue
-    QString PROCESSOSTEC;   // process text of the chosen action
-    QString CODSTEC;        // support code of the chosen action
-    QString IBM;            // customer-specific handling "S"/"N"
-    QString SPS;            // the order's status
+    QString PROCESSO;      // the screen's state
+    QString PSE;           // the queue
+    QString PROCESSOSTEC;  // process text of the chosen action
+    QString CODSTEC;       // support code of the chosen action
+    QString IBM;           // customer-specific handling "S"/"N"
+    QString SPS;           // the order's status
     // out (in: the order's loaded values)
     QString SPS_NEW;
     QString SITOS;

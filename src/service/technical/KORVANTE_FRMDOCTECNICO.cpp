@@ -10,7 +10,6 @@
 #include "platform/globais.h"
 #include "services/portoes.h"
 
-
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -25,14 +24,14 @@ bool eh(const QString& texto, const char* valor)
 
 // The kinds of hardware information and the action word each sets.
 const std::pair<const char*, const char*> INFORMACOES[] = {
-    {"OBSERVAÇOES", "OBS"},      {"DICAS TÉCNICAS", "DICA"},   {"DEFEITOS&SOLUÇOES", "DEFEITO"},
-    {"SUPORTE TECNICO", "SUPORTE"}, {"FICHA TECNICA", "FICHA"}, {"LITERATURA", "LITERATURA"},
-    {"DRIVERS", "DRIVER"},       {"BIT TECNICA", "BIT"},       {"RECALL", "RECALL"},
-    {"BIBLIOTECA", "BIBLIOTECA"}, {"ESQUEMA ELETRICO", "ESQUEMA"},
+    {"OBSERVAÇOES", "OBS"},         {"DICAS TÉCNICAS", "DICA"},      {"DEFEITOS&SOLUÇOES", "DEFEITO"},
+    {"SUPORTE TECNICO", "SUPORTE"}, {"FICHA TECNICA", "FICHA"},      {"LITERATURA", "LITERATURA"},
+    {"DRIVERS", "DRIVER"},          {"BIT TECNICA", "BIT"},          {"RECALL", "RECALL"},
+    {"BIBLIOTECA", "BIBLIOTECA"},   {"ESQUEMA ELETRICO", "ESQUEMA"},
 };
 
-const char* const DOCUMENTOS_HARDWARE[] = {"OBSERVAÇOES",   "BIT TÉCNICA",      "DICAS TÉCNICAS", "RECALL",
-                                           "MANUAL USUARIO", "MANUAL NIVEL1",   "MANUAL NIVEL2",  "ESQUEMA ELETRICO",
+const char* const DOCUMENTOS_HARDWARE[] = {"OBSERVAÇOES",    "BIT TÉCNICA",      "DICAS TÉCNICAS", "RECALL",
+                                           "MANUAL USUARIO", "MANUAL NIVEL1",    "MANUAL NIVEL2",  "ESQUEMA ELETRICO",
                                            "MANUAL PECAS",   "DEFEITOS&SOLUÇOES"};
 const char* const DOCUMENTOS_SOFTWARE[] = {"OBSERVAÇOES", "DICAS TÉCNICAS", "DEFEITOS&SOLUÇOES"};
 
@@ -58,14 +57,16 @@ const DocumentoNomeado NOMEADOS_SOFTWARE[] = {
      " NÃO HA NENHUM DEFEITO&SOLUCAO CADASTRADA PARA ESTE SOFTWARE"},
 };
 
-template <size_t N> const DocumentoNomeado* nomeado(const DocumentoNomeado (&tabela)[N], const QString& entrada)
+template <size_t N>
+const DocumentoNomeado* nomeado(const DocumentoNomeado (&tabela)[N], const QString& entrada)
 {
     for (const DocumentoNomeado& d : tabela)
         if (eh(entrada, d.entrada)) return &d;
     return nullptr;
 }
 
-template <size_t N> void encher(Combo* combo, const char* const (&entradas)[N])
+template <size_t N>
+void encher(Combo* combo, const char* const (&entradas)[N])
 {
     combo->Clear();
     for (const char* e : entradas) combo->AddItem(QString::fromUtf8(e));
@@ -85,8 +86,10 @@ KORVANTE_FRMDOCTECNICO::KORVANTE_FRMDOCTECNICO() : TelaDeProcessos(QStringLitera
     criarQuadroProcessos("FRAOPCAO", "DOCUMENTAÇÃO TÉCNICA", 120, 60,
                          {"LBLFORMULARIO", "LBLEQUIPAMENTO", "LBLCODFABR", "LBLCODPRODUTO"});
     FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(1500));
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLEQUIPAMENTO, "LBLEQUIPAMENTO"},
-                                {&LBLCODFABR, "LBLCODFABR"}, {&LBLCODPRODUTO, "LBLCODPRODUTO"}})
+    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLEQUIPAMENTO, "LBLEQUIPAMENTO"},
+                                {&LBLCODFABR, "LBLCODFABR"},
+                                {&LBLCODPRODUTO, "LBLCODPRODUTO"}})
         *membro = controleComo<Rotulo>(QString::fromLatin1(nome));
     CMBOPCAO->setEditable(false);
     CMBOPCAO->show();
@@ -105,8 +108,14 @@ KORVANTE_FRMDOCTECNICO::KORVANTE_FRMDOCTECNICO() : TelaDeProcessos(QStringLitera
                                      {"BTAJUDA", "AJUDA"},
                                      {"BtSair", "&Sair"}},
                                     120, 7920);
-    for (auto [membro, i] : {std::pair{&BtSalvar, 0}, {&BtAlterar, 1}, {&BTCANCELAR, 2}, {&BtExcluir, 3}, {&BtImp, 4},
-                             {&BTCONFPREV, 5}, {&BTAJUDA, 6}, {&BtSair, 7}})
+    for (auto [membro, i] : {std::pair{&BtSalvar, 0},
+                             {&BtAlterar, 1},
+                             {&BTCANCELAR, 2},
+                             {&BtExcluir, 3},
+                             {&BtImp, 4},
+                             {&BTCONFPREV, 5},
+                             {&BTAJUDA, 6},
+                             {&BtSair, 7}})
         *membro = botoes[static_cast<size_t>(i)];
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
@@ -202,8 +211,8 @@ void KORVANTE_FRMDOCTECNICO::criarAbas()
 void KORVANTE_FRMDOCTECNICO::criarPesquisa(QWidget* pagina)
 {
     FRAPESQUISA = criar<Moldura>("FRAPESQUISA", 60, 60, 11580, 5700, pagina);
-    FRAEQUIPAMENTO = legendado(criar<Moldura>("FRAEQUIPAMENTO", 60, 120, 11460, 1260, FRAPESQUISA),
-                               "SELECIONE O HARDWARE ");
+    FRAEQUIPAMENTO =
+        legendado(criar<Moldura>("FRAEQUIPAMENTO", 60, 120, 11460, 1260, FRAPESQUISA), "SELECIONE O HARDWARE ");
     const char* rotulos[3] = {"EQUIPAMENTO", "FABRICANTE", "MODELO"};
     Combo** cascata[3] = {&CMBEQUIPAMENTO, &CMBFABRICANTE, &CMBPRODUTO};
     const char* nomes[3] = {"CMBEQUIPAMENTO", "CMBFABRICANTE", "CMBPRODUTO"};
@@ -239,7 +248,8 @@ void KORVANTE_FRMDOCTECNICO::criarPesquisa(QWidget* pagina)
     TXTOBSSOFTWARE = criar<CaixaTexto>("TXTOBSSOFTWARE", 120, 360, 10980, 360, FRASOFTOBS);
     FRASOFTDICA = legendado(criar<Moldura>("FRASOFTDICA", 60, 840, 11220, 1200, FRASOFTDOCS), "DICAS TÉCNICAS");
     TXTDOCDICASOFT = criar<CaixaTexto>("TXTDOCDICASOFT", 120, 360, 10980, 360, FRASOFTDICA);
-    FRASOFTDEFEITO = legendado(criar<Moldura>("FRASOFTDEFEITO", 60, 840, 11220, 1200, FRASOFTDOCS), "DEFEITOS&SOLUÇOES");
+    FRASOFTDEFEITO =
+        legendado(criar<Moldura>("FRASOFTDEFEITO", 60, 840, 11220, 1200, FRASOFTDOCS), "DEFEITOS&SOLUÇOES");
     TXTDOCDEFEITOSOFT = criar<CaixaTexto>("TXTDOCDEFEITOSOFT", 120, 360, 10980, 360, FRASOFTDEFEITO);
     for (Moldura* m : {FRASOFTOBS, FRASOFTDICA, FRASOFTDEFEITO}) m->hide();
 }
@@ -513,7 +523,8 @@ void KORVANTE_FRMDOCTECNICO::CMBBITS_Click()
         CMBDICA->setCurrentIndex(-1);
         TXTNOMEDOC->clear();
         TXTDOCUMENTO->clear();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRABITTECNICA, FRAOBSERVACAO, GRIDPECA, FRADICATECNICA, FRARECALL})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRABITTECNICA, FRAOBSERVACAO, GRIDPECA, FRADICATECNICA, FRARECALL})
             w->setVisible(false);
         TABGERAL->setTabVisible(ABA_RELATO, false);
         if (eh(t, "OBSERVAÇOES")) {
@@ -525,7 +536,9 @@ void KORVANTE_FRMDOCTECNICO::CMBBITS_Click()
         }
         const DocumentoNomeado* d = nomeado(NOMEADOS_HARDWARE, t);
         if (!d) return;
-        Moldura* painel = d->tipo == doc::Tipo::BIT ? FRABITTECNICA : d->tipo == doc::Tipo::DICA ? FRADICATECNICA : FRARECALL;
+        Moldura* painel = d->tipo == doc::Tipo::BIT    ? FRABITTECNICA
+                          : d->tipo == doc::Tipo::DICA ? FRADICATECNICA
+                                                       : FRARECALL;
         painel->setVisible(true);
         LBLNOMEDOC->setText(QString::fromUtf8(d->prompt));
         if (eh(acao(), "CONSULTA")) {
@@ -568,7 +581,8 @@ void KORVANTE_FRMDOCTECNICO::CMBINF_Click()
     trap("K-0081-00010", "CMBINF_Click ", [this] {
         const QString t = CMBINF->text();
         if (t.isEmpty()) return;
-        for (QWidget* w : std::initializer_list<QWidget*>{CMBNOME_INF, TXTNOMEINF, FRASOFTOBS, FRASOFTDICA, FRASOFTDEFEITO})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{CMBNOME_INF, TXTNOMEINF, FRASOFTOBS, FRASOFTDICA, FRASOFTDEFEITO})
             w->setVisible(false);
         const bool consulta = eh(acao(), "CONSULTA_SOFTWARE");
         const bool edicao = eh(acao(), "REPARO_SOFTWARE") || eh(acao(), "INCLUIR_SOFTWARE");

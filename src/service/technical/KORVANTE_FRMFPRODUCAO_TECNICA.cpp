@@ -25,27 +25,43 @@ namespace {
 
 using grade::CENTRO;
 using grade::ESQUERDA;
-using grade::SEM_ALINHAMENTO;
 using grade::Forma;
+using grade::SEM_ALINHAMENTO;
 
 const grade::Coluna COLUNAS_FICHA[] = {
-    {"NR OS", 1000, CENTRO},        {"CLIENTE", 5500, CENTRO},        {"PRODUTO", 4000, SEM_ALINHAMENTO},
-    {"SERIE", 1500, CENTRO},        {"COD.PRODUTO", 1200, SEM_ALINHAMENTO}, {"COD.CLIENTE", 1200, SEM_ALINHAMENTO},
-    {"TIPOCLIENTE", 1000, SEM_ALINHAMENTO}, {"DIAS", 1150, SEM_ALINHAMENTO}, {"COD.DEFEITO", 1150, SEM_ALINHAMENTO},
-    {"N.ENTRADA", 1150, SEM_ALINHAMENTO}, {"DT NF ENTRADA", 1500, SEM_ALINHAMENTO}, {"VALOR NF ", 1150, SEM_ALINHAMENTO},
+    {"NR OS", 1000, CENTRO},
+    {"CLIENTE", 5500, CENTRO},
+    {"PRODUTO", 4000, SEM_ALINHAMENTO},
+    {"SERIE", 1500, CENTRO},
+    {"COD.PRODUTO", 1200, SEM_ALINHAMENTO},
+    {"COD.CLIENTE", 1200, SEM_ALINHAMENTO},
+    {"TIPOCLIENTE", 1000, SEM_ALINHAMENTO},
+    {"DIAS", 1150, SEM_ALINHAMENTO},
+    {"COD.DEFEITO", 1150, SEM_ALINHAMENTO},
+    {"N.ENTRADA", 1150, SEM_ALINHAMENTO},
+    {"DT NF ENTRADA", 1500, SEM_ALINHAMENTO},
+    {"VALOR NF ", 1150, SEM_ALINHAMENTO},
     {"CONTA ", 1150, SEM_ALINHAMENTO},
 };
 const grade::Campo CAMPOS_FICHA[] = {
-    {"NR_OS", Forma::LIDO},   {"RAZAO_SOCIAL", Forma::LIDO}, {"NOME_PRODUTO", Forma::LIDO}, {"SERIE_PRODUTO", Forma::LIDO},
-    {"CODIGO", Forma::LIDO},  {"CRS", Forma::LIDO},          {"ESPECIE_RS", Forma::LIDO},   {"DIAS", Forma::LIDO},
-    {"CDEF", Forma::LIDO},    {"NR_NFE", Forma::LIDO},       {"DT_NFE", Forma::DATA},       {"vNFE", Forma::VALOR},
+    {"NR_OS", Forma::LIDO},         {"RAZAO_SOCIAL", Forma::LIDO}, {"NOME_PRODUTO", Forma::LIDO},
+    {"SERIE_PRODUTO", Forma::LIDO}, {"CODIGO", Forma::LIDO},       {"CRS", Forma::LIDO},
+    {"ESPECIE_RS", Forma::LIDO},    {"DIAS", Forma::LIDO},         {"CDEF", Forma::LIDO},
+    {"NR_NFE", Forma::LIDO},        {"DT_NFE", Forma::DATA},       {"vNFE", Forma::VALOR},
     {"CCSP", Forma::LIDO},
 };
 const grade::Coluna COLUNAS_OS[] = {
-    {"NR OS", 1000, CENTRO},       {"CLIENTE", 5500, ESQUERDA},      {"PRODUTO", 4000, ESQUERDA},
-    {"SERIE/MATRICULA", 1600, CENTRO}, {"DT.ENTRADA", 1600, CENTRO}, {"CONTA", 800, CENTRO},
-    {"TÉCNICO", 4000, SEM_ALINHAMENTO}, {"NF ENTR.", 1000, SEM_ALINHAMENTO}, {"SITPLACA", 900, CENTRO},
-    {"SIT REG", 700, CENTRO},      {"TEMPO", 700, CENTRO},
+    {"NR OS", 1000, CENTRO},
+    {"CLIENTE", 5500, ESQUERDA},
+    {"PRODUTO", 4000, ESQUERDA},
+    {"SERIE/MATRICULA", 1600, CENTRO},
+    {"DT.ENTRADA", 1600, CENTRO},
+    {"CONTA", 800, CENTRO},
+    {"TÉCNICO", 4000, SEM_ALINHAMENTO},
+    {"NF ENTR.", 1000, SEM_ALINHAMENTO},
+    {"SITPLACA", 900, CENTRO},
+    {"SIT REG", 700, CENTRO},
+    {"TEMPO", 700, CENTRO},
 };
 const grade::Campo CAMPOS_OS[] = {
     {"NR_OS", Forma::LIDO},  {"RAZAO_SOCIAL", Forma::LIDO}, {"NOME_PRODUTO", Forma::LIDO}, {"SERIE_PECA", Forma::LIDO},
@@ -54,7 +70,10 @@ const grade::Campo CAMPOS_OS[] = {
 };
 // the candidate's columns the grid does not show, kept in hidden columns behind the shown ones
 const grade::Campo CAMPOS_OS_OCULTOS[] = {
-    {"CRS", Forma::LIDO}, {"TIPO_RS", Forma::LIDO}, {"CODIGO", Forma::LIDO}, {"CODIGO_TECNICO", Forma::LIDO},
+    {"CRS", Forma::LIDO},
+    {"TIPO_RS", Forma::LIDO},
+    {"CODIGO", Forma::LIDO},
+    {"CODIGO_TECNICO", Forma::LIDO},
 };
 constexpr int COLUNAS_OS_VISIVEIS = 11;
 
@@ -66,9 +85,12 @@ KORVANTE_FRMFPRODUCAO_TECNICA::KORVANTE_FRMFPRODUCAO_TECNICA()
     setFixedSize(px(12000), px(9000));
 
     const std::pair<Botao**, std::pair<const char*, const char*>> botoes[] = {
-        {&BTCONFIRMAR, {"BTCONFIRMAR", "Confirmar"}}, {&BTCANCELAR, {"BTCANCELAR", "&Cancelar"}},
-        {&BtConcluir, {"BtConcluir", "Conclui&r"}},   {&BtImp, {"BtImp", "Imprimir"}},
-        {&BTAJUDA, {"BTAJUDA", "AJUDA"}},             {&BTSAIR, {"BTSAIR", "&Sair"}},
+        {&BTCONFIRMAR, {"BTCONFIRMAR", "Confirmar"}},
+        {&BTCANCELAR, {"BTCANCELAR", "&Cancelar"}},
+        {&BtConcluir, {"BtConcluir", "Conclui&r"}},
+        {&BtImp, {"BtImp", "Imprimir"}},
+        {&BTAJUDA, {"BTAJUDA", "AJUDA"}},
+        {&BTSAIR, {"BTSAIR", "&Sair"}},
         {&BtAbortar, {"BtAbortar", "ABORTAR"}},
     };
     int esquerda = 5400;
@@ -447,7 +469,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::CARREGAR_GRIDFICHA()
     trap("K-0079-00017", "CARREGAR_GRIDFICHA", [this] {
         AJUSTAR_GRIDFICHA();
         db::Recordset rs = CMBSEL->text() == QLatin1String("CONSULTAR") ? LINHAS_ABERTAS_TECNICO(core::SESSAO().cus())
-                                                                       : LINHAS_FICHAPRODUCAO(NR_FICHA);
+                                                                        : LINHAS_FICHAPRODUCAO(NR_FICHA);
         for (; !rs.eof(); rs.moveNext()) {
             grade::acrescentarLinha(*GRIDFICHA);
             grade::escreverCampos(*GRIDFICHA, rs, CAMPOS_FICHA);
@@ -493,9 +515,8 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::BTSAIR_Click()
 
 void KORVANTE_FRMFPRODUCAO_TECNICA::MNU_CADFICHAREPARO_Click()
 {
-    trap("K-0079-00023", "MNU_CADFICHAREPARO_Click", [] {
-        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCADASTRO_FICHADEREPARO")).Show(true);
-    });
+    trap("K-0079-00023", "MNU_CADFICHAREPARO_Click",
+         [] { Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCADASTRO_FICHADEREPARO")).Show(true); });
 }
 
 }  // namespace service

@@ -93,8 +93,10 @@ TelaLaudoOs::TelaLaudoOs(const QString& nomeTela, const QString& titulo, const Q
     criarAbas();
 
     const std::pair<Botao**, std::pair<const char*, const char*>> botoes[] = {
-        {&BTCONFIRMAR, {"BTCONFIRMAR", "&Confirmar"}}, {&BTCANCELAR, {"BTCANCELAR", "Cancelar"}},
-        {&BtImp, {"BtImp", "Imprimir"}},               {&BTAJUDA, {"BTAJUDA", "AJUDA"}},
+        {&BTCONFIRMAR, {"BTCONFIRMAR", "&Confirmar"}},
+        {&BTCANCELAR, {"BTCANCELAR", "Cancelar"}},
+        {&BtImp, {"BtImp", "Imprimir"}},
+        {&BTAJUDA, {"BTAJUDA", "AJUDA"}},
         {&BTSAIR, {"BTSAIR", "&Sair"}},
     };
     int esquerda = 5400;
@@ -130,8 +132,9 @@ void TelaLaudoOs::rodar(const char* procedimento, const std::function<void()>& c
 
 Rotulo* TelaLaudoOs::campo(const char* nome, const char* legenda, QWidget* pai, int esquerda, int topo, int largura)
 {
-    legendado(criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240, pai),
-              legenda);
+    legendado(
+        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240, pai),
+        legenda);
     Rotulo* r = criar<Rotulo>(nome, esquerda, topo + 240, largura, 300, pai);
     r->setFrameShape(QFrame::Box);
     return r;
@@ -172,45 +175,63 @@ void TelaLaudoOs::criarAbas()
 
     FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11580, 4020, p[ABA_ORDEM]), "DADOS DA OS");
     Moldura* o = FRAORDEMSERVICO;
-    campos(o, 240, {{&LBLOS, "LBLOS", 120, 1200, "OS"}, {&LBLCTRLINTERNO, "LBLCTRLINTERNO", 1380, 1400, "CTRL INTERNO"},
-                    {&LBLSERIE, "LBLSERIE", 2840, 2200, "NR SERIE"},
-                    {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", 5100, 2200, "SERIAL CLIENTE"},
-                    {&LBLRMR, "LBLRMR", 7360, 1200, "RMR"}, {&LBLDM, "LBLDM", 8620, 600, "DM"},
-                    {&LBLSITITEM, "LBLSITITEM", 9280, 2160, "SITUAÇÃO ITEM"}});
+    campos(o, 240,
+           {{&LBLOS, "LBLOS", 120, 1200, "OS"},
+            {&LBLCTRLINTERNO, "LBLCTRLINTERNO", 1380, 1400, "CTRL INTERNO"},
+            {&LBLSERIE, "LBLSERIE", 2840, 2200, "NR SERIE"},
+            {&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", 5100, 2200, "SERIAL CLIENTE"},
+            {&LBLRMR, "LBLRMR", 7360, 1200, "RMR"},
+            {&LBLDM, "LBLDM", 8620, 600, "DM"},
+            {&LBLSITITEM, "LBLSITITEM", 9280, 2160, "SITUAÇÃO ITEM"}});
     corItem_ = LBLSITITEM->BackColor();
-    campos(o, 900, {{&LBLCLIENTE, "LBLCLIENTE", 120, 6000, "CLIENTE"}, {&LBLCRS, "LBLCRS", 6180, 900, "CRS"},
-                    {&LBLCMZ, "LBLCMZ", 7140, 600, "CMZ"}, {&LBLCOBRA, "LBLCOBRA", 7800, 900, "COBRA"},
-                    {&LBLTIPO_RS, "LBLTIPO_RS", 8760, 1200, "TIPO"}, {&LBLIBM, "LBLIBM", 10020, 1420, "IBM"}});
+    campos(o, 900,
+           {{&LBLCLIENTE, "LBLCLIENTE", 120, 6000, "CLIENTE"},
+            {&LBLCRS, "LBLCRS", 6180, 900, "CRS"},
+            {&LBLCMZ, "LBLCMZ", 7140, 600, "CMZ"},
+            {&LBLCOBRA, "LBLCOBRA", 7800, 900, "COBRA"},
+            {&LBLTIPO_RS, "LBLTIPO_RS", 8760, 1200, "TIPO"},
+            {&LBLIBM, "LBLIBM", 10020, 1420, "IBM"}});
     FRAPRODUTOSERV = criar<Moldura>("FRAPRODUTOSERV", 60, 1500, 11460, 1380, o);
     Moldura* ps = FRAPRODUTOSERV;
-    campos(ps, 60, {{&LBLCODPROD, "LBLCODPROD", 60, 1000, "CODPROD"}, {&LBLcPROD, "LBLcPROD", 1120, 1400, "CODIGO"},
-                    {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", 2580, 5000, "PRODUTO"},
-                    {&LBLPN_CLIENTE, "LBLPN_CLIENTE", 7640, 1900, "PN CLIENTE"},
-                    {&LBLPARTN, "LBLPARTN", 9600, 1780, "PARTNUMBER"}});
-    campos(ps, 720, {{&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", 60, 1400, "EQUIPAMENTO"},
-                     {&LBLcSetor, "LBLcSetor", 1520, 800, "SETOR"}, {&LBLSETOR, "LBLSETOR", 2380, 3000, "NOME SETOR"}});
-    campos(o, 2940, {{&LBLNR_NFE, "LBLNR_NFE", 5500, 1400, "NF ENTRADA"},
-                     {&LBLDT_NFE, "LBLDT_NFE", 6960, 1400, "DATA NF"},
-                     {&LBLDATAENTRADA, "LBLDATAENTRADA", 8420, 1200, "ENTRADA"},
-                     {&LBLHORAENTRADA, "LBLHORAENTRADA", 9680, 1000, "HORA"},
-                     {&LBLDIAS, "LBLDIAS", 10740, 700, "DIAS"}});
+    campos(ps, 60,
+           {{&LBLCODPROD, "LBLCODPROD", 60, 1000, "CODPROD"},
+            {&LBLcPROD, "LBLcPROD", 1120, 1400, "CODIGO"},
+            {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", 2580, 5000, "PRODUTO"},
+            {&LBLPN_CLIENTE, "LBLPN_CLIENTE", 7640, 1900, "PN CLIENTE"},
+            {&LBLPARTN, "LBLPARTN", 9600, 1780, "PARTNUMBER"}});
+    campos(ps, 720,
+           {{&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", 60, 1400, "EQUIPAMENTO"},
+            {&LBLcSetor, "LBLcSetor", 1520, 800, "SETOR"},
+            {&LBLSETOR, "LBLSETOR", 2380, 3000, "NOME SETOR"}});
+    campos(o, 2940,
+           {{&LBLNR_NFE, "LBLNR_NFE", 5500, 1400, "NF ENTRADA"},
+            {&LBLDT_NFE, "LBLDT_NFE", 6960, 1400, "DATA NF"},
+            {&LBLDATAENTRADA, "LBLDATAENTRADA", 8420, 1200, "ENTRADA"},
+            {&LBLHORAENTRADA, "LBLHORAENTRADA", 9680, 1000, "HORA"},
+            {&LBLDIAS, "LBLDIAS", 10740, 700, "DIAS"}});
 
     FRAINFORMACAO = legendado(criar<Moldura>("FRAINFORMACAO", 60, 60, 11580, 4020, p[ABA_INFORMACAO]), "INFORMAÇÃO");
     Moldura* f = FRAINFORMACAO;
-    campos(f, 240, {{&LBLCCSP, "LBLCCSP", 120, 800, "CCSP"}, {&LBLNOMECCSP, "LBLNOMECCSP", 980, 4000, "CONTA SERVIÇO"},
-                    {&LBLCS, "LBLCS", 5040, 800, "CS"}, {&LBLCONTASERVICO, "LBLCONTASERVICO", 5900, 5540, "SERVIÇO"}});
-    campos(f, 900, {{&LBLSPROD, "LBLSPROD", 120, 800, "S PROD"},
-                    {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", 980, 4000, "SITUAÇÃO PRODUTO"},
-                    {&LBLSITOS, "LBLSITOS", 5040, 800, "SIT OS"},
-                    {&LBLSTATUSOS, "LBLSTATUSOS", 5900, 5540, "SITUAÇÃO OS"}});
-    campos(f, 1560, {{&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", 120, 4000, "RECEBIDO POR"},
-                     {&LBLCODTEC, "LBLCODTEC", 4180, 1000, "TECNICO"},
-                     {&LBLNRFENTRADA, "LBLNRFENTRADA", 5240, 1400, "FICHA ENTRADA"},
-                     {&LBLNDF, "LBLNDF", 6700, 800, "NDF"}, {&LBLOSSC, "LBLOSSC", 7560, 1200, "OS"}});
+    campos(f, 240,
+           {{&LBLCCSP, "LBLCCSP", 120, 800, "CCSP"},
+            {&LBLNOMECCSP, "LBLNOMECCSP", 980, 4000, "CONTA SERVIÇO"},
+            {&LBLCS, "LBLCS", 5040, 800, "CS"},
+            {&LBLCONTASERVICO, "LBLCONTASERVICO", 5900, 5540, "SERVIÇO"}});
+    campos(f, 900,
+           {{&LBLSPROD, "LBLSPROD", 120, 800, "S PROD"},
+            {&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", 980, 4000, "SITUAÇÃO PRODUTO"},
+            {&LBLSITOS, "LBLSITOS", 5040, 800, "SIT OS"},
+            {&LBLSTATUSOS, "LBLSTATUSOS", 5900, 5540, "SITUAÇÃO OS"}});
+    campos(f, 1560,
+           {{&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", 120, 4000, "RECEBIDO POR"},
+            {&LBLCODTEC, "LBLCODTEC", 4180, 1000, "TECNICO"},
+            {&LBLNRFENTRADA, "LBLNRFENTRADA", 5240, 1400, "FICHA ENTRADA"},
+            {&LBLNDF, "LBLNDF", 6700, 800, "NDF"},
+            {&LBLOSSC, "LBLOSSC", 7560, 1200, "OS"}});
 
     FRALAUDO = legendado(criar<Moldura>("FRALAUDO", 60, 60, 11580, 4020, p[ABA_LAUDO]), "LAUDO TECNICO");
-    campos(FRALAUDO, 240, {{&LBLTECNICO, "LBLTECNICO", 120, 5000, "TECNICO"},
-                           {&LBLDATALAUDO, "LBLDATALAUDO", 5180, 2600, "DATA"}});
+    campos(FRALAUDO, 240,
+           {{&LBLTECNICO, "LBLTECNICO", 120, 5000, "TECNICO"}, {&LBLDATALAUDO, "LBLDATALAUDO", 5180, 2600, "DATA"}});
     legendado(criar<Rotulo>("LBLMSEMCONSERTO", 120, 900, 4000, 240, FRALAUDO), "MOTIVO DEVOLUÇÃO SEM CONSERTO");
     CMBSEMCONSERTO = criar<Combo>("CMBSEMCONSERTO", 120, 1140, 7660, 330, FRALAUDO);
     CMBSEMCONSERTO->setEditable(false);
@@ -423,8 +444,7 @@ void TelaLaudoOs::TXTNUMERO_LostFocus()
         const QString t = TXTNUMERO->text();
         if (!t.startsWith(QLatin1Char('P'))) {
             // only a whole number takes the mask; anything else stays for the gate to refuse
-            if (plataforma::regras::inteiro(t))
-                TXTNUMERO->setText(texto::formatarTexto(t, QStringLiteral("P000000")));
+            if (plataforma::regras::inteiro(t)) TXTNUMERO->setText(texto::formatarTexto(t, QStringLiteral("P000000")));
         } else if (t == QLatin1String("P")) {
             mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO CORRETO"));
             SetFocus(TXTNUMERO);
@@ -445,7 +465,8 @@ void TelaLaudoOs::CONSISTE()
             return;
         }
         const QString verifique = QStringLiteral(
-            " NO SISTEMA PARA ESTA ORDEM DE SERVIÇO INFORMADA-POR FAVOR VERIFIQUE A INFORMAÇÃO DEIGITADA SE ESTA CORRETA");
+            " NO SISTEMA PARA ESTA ORDEM DE SERVIÇO INFORMADA-POR FAVOR VERIFIQUE A INFORMAÇÃO DEIGITADA SE ESTA "
+            "CORRETA");
         if (!EXISTE_LAUDO_TECNICO(LBLOS->text().toLongLong())) {
             mensagem(QStringLiteral("NÃO EXISTE LAUDO") + verifique);
             G_VER = QStringLiteral("VER");
@@ -457,7 +478,7 @@ void TelaLaudoOs::CONSISTE()
 }
 
 bool TelaLaudoOs::mostrarOs(std::optional<long long> (*dias)(const QString& sps, const QString& entrada,
-                                                              const QString& nfe))
+                                                             const QString& nfe))
 {
     const auto nrOs = plataforma::regras::inteiro(LBLOS->text());
     if (!nrOs) return false;
@@ -472,28 +493,28 @@ bool TelaLaudoOs::mostrarOs(std::optional<long long> (*dias)(const QString& sps,
     // every control is written, so nothing of the order shown before stays
     LBLSITITEM->setBackColor(corItem_);
     carga::encher(*os, {Campo{&O::NR_OS, LBLOS}, Campo{&O::RMR, LBLRMR}, Campo{&O::NR_DF, LBLNR_NFE},
-                       Campo{&O::DT_DF, LBLDT_NFE}, Campo{&O::CODPROD, LBLCODPROD}, Campo{&O::CODIGO, LBLcPROD},
-                       Campo{&O::PARTN, LBLPARTN}, Campo{&O::EQP, LBLTIPOEQUIPA}, Campo{&O::NOME_PRODUTO, LBLNOMEPRODUTO},
-                       Campo{&O::PN_CLIENTE, LBLPN_CLIENTE}});
+                        Campo{&O::DT_DF, LBLDT_NFE}, Campo{&O::CODPROD, LBLCODPROD}, Campo{&O::CODIGO, LBLcPROD},
+                        Campo{&O::PARTN, LBLPARTN}, Campo{&O::EQP, LBLTIPOEQUIPA},
+                        Campo{&O::NOME_PRODUTO, LBLNOMEPRODUTO}, Campo{&O::PN_CLIENTE, LBLPN_CLIENTE}});
     carga::encherCodigoETexto(os->cSetor, LBLcSetor, os->NOME_SETOR, LBLSETOR);
     carga::encher(*os, {Campo{&O::CTRL_INTERNO, LBLCTRLINTERNO}, Campo{&O::SERIE_PECA, LBLSERIE},
-                       Campo{&O::SERIAL_CLIENTE, LBLSERIAL_CLIENTE}});
+                        Campo{&O::SERIAL_CLIENTE, LBLSERIAL_CLIENTE}});
     carga::encherCodigoETexto(os->CCSP, LBLCCSP, os->NOME_CCSP, LBLNOMECCSP);
     carga::encher(*os, {Campo{&O::CS, LBLCS}, Campo{&O::NOME_SERVICO, LBLCONTASERVICO}, Campo{&O::DM, LBLDM},
-                       Campo{&O::SIT_ITEM, LBLSITITEM}});
+                        Campo{&O::SIT_ITEM, LBLSITITEM}});
     LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
     carga::encher(*os, {Campo{&O::CRS, LBLCRS}, Campo{&O::CMZ, LBLCMZ}});
     LBLCOBRA->setText(LBLCMZ->text().isEmpty()               ? QString()
                       : LBLCMZ->text() == QLatin1String("1") ? QStringLiteral("SIM")
                                                              : QStringLiteral("NÃO"));
     carga::encher(*os, {Campo{&O::RAZAO_SOCIAL, LBLCLIENTE}, Campo{&O::IBM, LBLIBM}, Campo{&O::DT_EM, LBLDATAENTRADA},
-                       Campo{&O::HR_EM, LBLHORAENTRADA}, Campo{&O::USUARIO_OS, LBLFUNCIONARIO_RCBTO},
-                       Campo{&O::CF_TEC, LBLCODTEC}});
+                        Campo{&O::HR_EM, LBLHORAENTRADA}, Campo{&O::USUARIO_OS, LBLFUNCIONARIO_RCBTO},
+                        Campo{&O::CF_TEC, LBLCODTEC}});
     carga::encherCodigoETexto(os->S_PROD, LBLSPROD, os->SITPROD, LBLSTATUS_PRODUTO);
     carga::encherCodigoETexto(os->SIT_OS, LBLSITOS, os->SITOS, LBLSTATUSOS);
     carga::encherCodigoETexto(os->SPS, LBLSPS, os->STATUS_MERIDANO, LBLSTATUSMERIDANO);
     carga::encher(*os, {Campo{&O::NRFE, LBLNRFENTRADA}, Campo{&O::NDF, LBLNDF}, Campo{&O::TECNICO_LAUDO, LBLTECNICO},
-                       Campo{&O::RSTR, LBLRSTR}});
+                        Campo{&O::RSTR, LBLRSTR}});
     LBLOSSC->setText(LBLOS->text());
     carga::encher(TXTLAUDO, os->OBSERVACAO);
     CMBSEMCONSERTO->setTextValue(os->DETALHE.value_or(QString()));

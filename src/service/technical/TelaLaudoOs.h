@@ -115,8 +115,7 @@ protected:
     // The order in LBLOS with its report, the strip and the days counted from `dias`' start: every
     // control written, the item situation's colour and the strip first put back. False when the
     // order is not found (message shown, G_VER "VER", nothing changed).
-    bool mostrarOs(std::optional<long long> (*dias)(const QString& sps, const QString& entrada,
-                                                     const QString& nfe));
+    bool mostrarOs(std::optional<long long> (*dias)(const QString& sps, const QString& entrada, const QString& nfe));
     // The tabs and the strip of an order opened from the grid, the candidate grid hidden.
     void abrirUnidade(std::initializer_list<int> paginas, int atual);
 

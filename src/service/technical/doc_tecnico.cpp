@@ -30,11 +30,16 @@ struct Tabela {
 Tabela tabela(Tipo tipo)
 {
     switch (tipo) {
-    case Tipo::BIT: return {"bittecnica", "CODIGO_MODELO", true};
-    case Tipo::DICA: return {"dicatecnica", "CODIGO_MODELO", false};
-    case Tipo::RECALL: return {"recal", "CODIGO_MODELO", false};
-    case Tipo::DICA_SOFTWARE: return {"dicasoftware", "CODIGO_SOFTWARE", true};
-    case Tipo::DEFEITO_SOFTWARE: return {"defeitosolucaosoft", "CODIGO_SOFTWARE", true};
+        case Tipo::BIT:
+            return {"bittecnica", "CODIGO_MODELO", true};
+        case Tipo::DICA:
+            return {"dicatecnica", "CODIGO_MODELO", false};
+        case Tipo::RECALL:
+            return {"recal", "CODIGO_MODELO", false};
+        case Tipo::DICA_SOFTWARE:
+            return {"dicasoftware", "CODIGO_SOFTWARE", true};
+        case Tipo::DEFEITO_SOFTWARE:
+            return {"defeitosolucaosoft", "CODIGO_SOFTWARE", true};
     }
     return {"bittecnica", "CODIGO_MODELO", true};
 }
@@ -68,32 +73,33 @@ void CARREGAR_COMBO_FABRICANTE(Combo& COMBO, const QString& EQP)
 
 std::optional<QString> BUSCAR_CODIGO_FABRICANTE(const QString& FABRICANTE)
 {
-    const auto v = primeiro(QStringLiteral("SELECT CFABR FROM estoque_fabr WHERE FABRICANTE = ? LIMIT 1"), {FABRICANTE});
+    const auto v =
+        primeiro(QStringLiteral("SELECT CFABR FROM estoque_fabr WHERE FABRICANTE = ? LIMIT 1"), {FABRICANTE});
     if (!v) return std::nullopt;
     return v->ehNulo() ? QString() : v->texto();
 }
 
 long long CARREGAR_COMBO_MODELO(Combo& COMBO, const QString& EQP, const QString& CFABR)
 {
-    preencherCombo(COMBO, MERIDANO,
-                   QStringLiteral("SELECT NOME_PRODUTO FROM os_produto WHERE EQP = ? AND CFABR = ?"),
+    preencherCombo(COMBO, MERIDANO, QStringLiteral("SELECT NOME_PRODUTO FROM os_produto WHERE EQP = ? AND CFABR = ?"),
                    {gravacao::codigo(EQP), gravacao::codigo(CFABR)}, Vazio::Calado);
     return COMBO.ListCount();
 }
 
 QString BUSCAR_CODIGO_MODELO(const QString& NOME_PRODUTO)
 {
-    const auto v = primeiro(QStringLiteral("SELECT C_PROD FROM os_produto WHERE NOME_PRODUTO = ? LIMIT 1"), {NOME_PRODUTO});
+    const auto v =
+        primeiro(QStringLiteral("SELECT C_PROD FROM os_produto WHERE NOME_PRODUTO = ? LIMIT 1"), {NOME_PRODUTO});
     return v && !v->ehNulo() ? v->texto() : QString();
 }
 
 long long CARREGAR_COMBO_DOCUMENTOS(Combo& COMBO, Tipo tipo, const QString& CODIGO)
 {
     const Tabela t = tabela(tipo);
-    preencherCombo(COMBO, MERIDANO,
-                   QStringLiteral("SELECT NOME FROM %1 WHERE %2 = ?")
-                       .arg(QLatin1String(t.tabela), QLatin1String(t.chave)),
-                   {CODIGO}, Vazio::Calado);
+    preencherCombo(
+        COMBO, MERIDANO,
+        QStringLiteral("SELECT NOME FROM %1 WHERE %2 = ?").arg(QLatin1String(t.tabela), QLatin1String(t.chave)),
+        {CODIGO}, Vazio::Calado);
     return COMBO.ListCount();
 }
 
@@ -165,13 +171,15 @@ long long GRAVAR_DOCTECNICO(const DocumentoModelo& d)
     const Valor modelo = texto(d.CODIGO_MODELO);
     std::optional<long long> existente;
     if (!d.novo) {
-        G_SQL = QStringLiteral("SELECT NR_DOC FROM doctecnico WHERE CODIGO_MODELO = ? ORDER BY NR_DOC LIMIT 1 FOR UPDATE");
+        G_SQL =
+            QStringLiteral("SELECT NR_DOC FROM doctecnico WHERE CODIGO_MODELO = ? ORDER BY NR_DOC LIMIT 1 FOR UPDATE");
         const Recordset rs = G_CONEXAO.consultar(G_SQL, {modelo});
         if (!rs.eof()) existente = rs["NR_DOC"].inteiro();
     }
 
-    QStringList colunas = {QStringLiteral("INFORMACAO"), QStringLiteral("EQP"), QStringLiteral("CFABR"),
-                           QStringLiteral("CODIGO"), QStringLiteral("CODIGO_MODELO"), QStringLiteral("DATA_CADASTRO")};
+    QStringList colunas = {QStringLiteral("INFORMACAO"),    QStringLiteral("EQP"),
+                           QStringLiteral("CFABR"),         QStringLiteral("CODIGO"),
+                           QStringLiteral("CODIGO_MODELO"), QStringLiteral("DATA_CADASTRO")};
     Parametros valores = {texto(d.INFORMACAO), gravacao::codigo(d.EQP), gravacao::codigo(d.CFABR), modelo, modelo,
                           gravacao::hoje()};
     if (d.comDefeito) {
@@ -184,7 +192,8 @@ long long GRAVAR_DOCTECNICO(const DocumentoModelo& d)
         colunas << QStringLiteral("DATA_ALTERACAO") << QStringLiteral("CODIGO_FUNCALTERACAO");
         valores.push_back(gravacao::hoje());
         valores.push_back(gravacao::usuario());
-        G_SQL = QStringLiteral("UPDATE doctecnico SET %1 = ? WHERE NR_DOC = ?").arg(colunas.join(QStringLiteral(" = ?, ")));
+        G_SQL =
+            QStringLiteral("UPDATE doctecnico SET %1 = ? WHERE NR_DOC = ?").arg(colunas.join(QStringLiteral(" = ?, ")));
         valores.push_back(nrDoc);
     } else {
         nrDoc = G_CONEXAO.proximoNumero(QStringLiteral("doctecnico"), QStringLiteral("NR_DOC"));
@@ -230,9 +239,9 @@ void GRAVAR_DOCSOFTWARE(const DocumentoSoftware& d)
         G_SQL = QStringLiteral(
             "INSERT INTO docsoftware (CODIGO_SOFTWARE, DATA_CADASTRO, SIT_REG, DATA_ALTERACAO, CODIGO_FUNCALTERACAO, "
             "OBSERVACAO) VALUES (?, ?, 'E', ?, ?, ?)");
-        G_CONEXAO.executar(G_SQL, {texto(codigo), gravacao::hoje(), d.reparo ? Valor(gravacao::hoje()) : Valor(),
-                                   d.reparo ? gravacao::usuario() : Valor(),
-                                   observacao ? texto(d.OBSERVACAO) : Valor()});
+        G_CONEXAO.executar(G_SQL,
+                           {texto(codigo), gravacao::hoje(), d.reparo ? Valor(gravacao::hoje()) : Valor(),
+                            d.reparo ? gravacao::usuario() : Valor(), observacao ? texto(d.OBSERVACAO) : Valor()});
     }
 
     // a tip or a defect and its solution is always a new named document

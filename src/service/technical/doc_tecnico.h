@@ -96,7 +96,7 @@ struct DocumentoSoftware {
     bool novo = false;    // a new record of the software
     bool reparo = false;  // a change: its date and user are written
     QString CODIGO_SOFTWARE;
-    QString INFORMACAO;   // "OBSERVAÇOES", "DICAS TÉCNICAS", "DEFEITOS&SOLUÇOES"
+    QString INFORMACAO;  // "OBSERVAÇOES", "DICAS TÉCNICAS", "DEFEITOS&SOLUÇOES"
     QString OBSERVACAO;
     QString NOME;
     QString DOCUMENTO;

@@ -39,9 +39,9 @@ long long GRAVAR_FICHAPRODUCAO(const LinhaFichaProducao& l)
     }
     G_SQL = QStringLiteral("SELECT NR_OS FROM OS_FICHAPRODUCAO WHERE NR_FICHA = ? AND NR_OS = ? FOR UPDATE");
     const bool existe = !G_CONEXAO.consultar(G_SQL, {ficha, l.NR_OS}).eof();
-    const Parametros valores = {l.RAZAO_SOCIAL, l.CRS,     l.ESPECIE_RS, G_DATA_HOJE_ISO, l.CODIGO,
-                                l.CDEF,         l.NOME_PRODUTO, l.SERIE_PRODUTO, l.NR_NFE, l.DT_NFE,
-                                l.vNFE,         l.CCSP,    l.CODIGO_TECNICO, l.DIAS,   l.CF_TEC};
+    const Parametros valores = {l.RAZAO_SOCIAL, l.CRS,          l.ESPECIE_RS,     G_DATA_HOJE_ISO, l.CODIGO,
+                                l.CDEF,         l.NOME_PRODUTO, l.SERIE_PRODUTO,  l.NR_NFE,        l.DT_NFE,
+                                l.vNFE,         l.CCSP,         l.CODIGO_TECNICO, l.DIAS,          l.CF_TEC};
     if (existe) {
         G_SQL = QStringLiteral(
             "UPDATE OS_FICHAPRODUCAO SET RAZAO_SOCIAL = ?, CRS = ?, ESPECIE_RS = ?, DT_EM = ?, CODIGO = ?, CDEF = ?, "

@@ -16,12 +16,12 @@ long long PROXIMA_FICHA_PRODUCAO();
 
 // One row of a sheet as the screen holds it.
 struct LinhaFichaProducao {
-    long long NR_FICHA = 0;   // the sheet number on screen
-    bool primeira = false;    // the sheet has no row of this screen yet
+    long long NR_FICHA = 0;  // the sheet number on screen
+    bool primeira = false;   // the sheet has no row of this screen yet
     long long NR_OS = 0;
     QString RAZAO_SOCIAL, ESPECIE_RS, CODIGO, NOME_PRODUTO, SERIE_PRODUTO, CODIGO_TECNICO;
     plataforma::Valor CRS, CDEF, NR_NFE, DT_NFE, vNFE, CCSP, DIAS;  // Null: not given
-    long long CF_TEC = 0;     // the user who writes the row
+    long long CF_TEC = 0;                                           // the user who writes the row
 };
 
 // Writes the row in one unit of work and answers the sheet number it went under. The first row

@@ -19,11 +19,10 @@ bool EXISTE_LAUDO_TECNICO(long long NR_OS);
 // The order with its report as the report screens show it: each column's text as read (dates
 // "dd/mm/yyyy"), nothing for Null.
 struct OsLaudo {
-    std::optional<QString> NR_OS, RMR, NR_DF, DT_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO,
-        PN_CLIENTE, cSetor, NOME_SETOR, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, NOME_CCSP,
-        CS, NOME_SERVICO, DM, SIT_ITEM, CRS, CMZ, RAZAO_SOCIAL, IBM, DT_EM, HR_EM, USUARIO_OS,
-        CF_TEC, S_PROD, SITPROD, SIT_OS, SITOS, SPS, STATUS_MERIDANO, NRFE, NDF, TECNICO_LAUDO,
-        RSTR, OBSERVACAO, DETALHE, DT_TEC, HR_TEC, CHK1, CHK2, CHK3, CHK4;
+    std::optional<QString> NR_OS, RMR, NR_DF, DT_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE, cSetor,
+        NOME_SETOR, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, NOME_CCSP, CS, NOME_SERVICO, DM, SIT_ITEM, CRS, CMZ,
+        RAZAO_SOCIAL, IBM, DT_EM, HR_EM, USUARIO_OS, CF_TEC, S_PROD, SITPROD, SIT_OS, SITOS, SPS, STATUS_MERIDANO, NRFE,
+        NDF, TECNICO_LAUDO, RSTR, OBSERVACAO, DETALHE, DT_TEC, HR_TEC, CHK1, CHK2, CHK3, CHK4;
 };
 // The order with its goods-in ticket, position, report, entry fiscal document (through the
 // receipt protocol), customer, service account, product, sector, part number, the names of the
@@ -55,7 +54,7 @@ struct FolhaLaudo {
     QString tipo;     // the kind of report ("LAUDO S/CONSERTO" …)
     QString os, cliente, pnCliente, codigo, produto, nfe, dataNfe, ctrlInterno, serie, serialCliente;
     QString tecnico, dataLaudo, motivo, laudo;
-    QString rstr;                   // the order's restriction code: the title of an informative report
+    QString rstr;                  // the order's restriction code: the title of an informative report
     bool comSerialCliente = true;  // the "Serial Cliente" line (the position screen prints none)
 };
 
