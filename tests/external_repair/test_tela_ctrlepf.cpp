@@ -112,7 +112,9 @@ TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
             EXPECT_EQ(aberta.legenda("LBLOUTROFORM"), c.contexto);
             EXPECT_EQ(aberta.legenda("LBLPRC"), c.prc);
         }
-        if (c.comProcessos) EXPECT_FALSE(suporte::itensCombo(aberta, "CMBSEL").isEmpty());
+        if (c.comProcessos) {
+            EXPECT_FALSE(suporte::itensCombo(aberta, "CMBSEL").isEmpty());
+        }
         aberta.Unload();
         EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR") << "nothing comes back";
     }
