@@ -29,6 +29,18 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 const QString OSE = QStringLiteral("OSE - ORDEM DE SERVIÇO EXTERNO");
 const QString RMA = QStringLiteral("RMA - RETORNO MERCADORIA VENDA");
 
+// The order's one row of the table, locked while it is read, is updated if it exists and inserted if
+// not, both in one unit of work.
+template <class Inserir, class Atualizar>
+void inserirOuAtualizar(const char* tabela, const Valor& nrOs, Inserir inserir, Atualizar atualizar)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    UnidadeTrabalho unidade;
+    if (!existeComTrava(tabela, nrOs)) inserir();
+    else atualizar();
+    unidade.commit();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -224,29 +236,29 @@ void GRAVAR_OS_FICHAPRODUCAO(const QString& NR_OS)
 void GRAVAR_OS_ARQUIVO_SERVICO(const ServicoOs& s)
 {
     const Valor nrOs = codigo(s.NR_OS);
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    UnidadeTrabalho unidade;
-    if (!existeComTrava("OS_ARQUIVO_SERVICO", nrOs)) {
-        G_SQL = QStringLiteral(
-            "INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, CTR, NDF, "
-            "OBS_SUPORTE, TOTHORA, vHTECNICA, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, NULL, 'E')");
-        G_CONEXAO.executar(G_SQL, {nrOs, texto(s.TDA), texto(s.OBS_DEFAPRESENTADO), texto(s.OBS_CONCLUIR),
-                                   codigo(s.STS), codigo(s.CTR), texto(s.NDF), s.TOTHORA});
-    } else {
-        Atribuicoes a;
-        if (!s.TDA.isEmpty()) a.add("TDA", s.TDA);
-        a.add("OBS_DEFAPRESENTADO", texto(s.OBS_DEFAPRESENTADO));
-        a.add("OBS_CONCLUIR", texto(s.OBS_CONCLUIR));
-        if (!s.STS.isEmpty()) a.add("STS", codigo(s.STS));
-        if (!s.CTR.isEmpty()) a.add("CTR", codigo(s.CTR));
-        if (!s.NDF.isEmpty()) a.add("NDF", s.NDF);
-        a.literal("OBS_SUPORTE = NULL");
-        a.add("TOTHORA", s.TOTHORA);
-        a.literal("vHTECNICA = NULL");
-        a.literal("SIT_REG = 'E'");
-        a.atualizar("OS_ARQUIVO_SERVICO", "NR_OS = ?", nrOs);
-    }
-    unidade.commit();
+    inserirOuAtualizar(
+        "OS_ARQUIVO_SERVICO", nrOs,
+        [&] {
+            G_SQL = QStringLiteral(
+                "INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, CTR, NDF, "
+                "OBS_SUPORTE, TOTHORA, vHTECNICA, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, NULL, 'E')");
+            G_CONEXAO.executar(G_SQL, {nrOs, texto(s.TDA), texto(s.OBS_DEFAPRESENTADO), texto(s.OBS_CONCLUIR),
+                                       codigo(s.STS), codigo(s.CTR), texto(s.NDF), s.TOTHORA});
+        },
+        [&] {
+            Atribuicoes a;
+            if (!s.TDA.isEmpty()) a.add("TDA", s.TDA);
+            a.add("OBS_DEFAPRESENTADO", texto(s.OBS_DEFAPRESENTADO));
+            a.add("OBS_CONCLUIR", texto(s.OBS_CONCLUIR));
+            if (!s.STS.isEmpty()) a.add("STS", codigo(s.STS));
+            if (!s.CTR.isEmpty()) a.add("CTR", codigo(s.CTR));
+            if (!s.NDF.isEmpty()) a.add("NDF", s.NDF);
+            a.literal("OBS_SUPORTE = NULL");
+            a.add("TOTHORA", s.TOTHORA);
+            a.literal("vHTECNICA = NULL");
+            a.literal("SIT_REG = 'E'");
+            a.atualizar("OS_ARQUIVO_SERVICO", "NR_OS = ?", nrOs);
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -370,27 +382,27 @@ long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p)
 {
     const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(plataforma::regras::inteiro(p.SPS_NEW).value_or(0));
     const Valor nrOs = codigo(p.NR_OS);
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    UnidadeTrabalho unidade;
-    if (!existeComTrava("FLUXO_TRABALHO", nrOs)) {
-        G_SQL = QStringLiteral(
-            "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, "
-            "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('OS', ?, 4, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {nrOs, codigo(p.CFS), p.COMENTARIO_NOVO ? Valor(*p.COMENTARIO_NOVO) : Valor(), pse,
-                                   usuario(), hoje(), agora(), codigo(p.SPS_NEW)});
-    } else {
-        Atribuicoes a;
-        if (p.COMENTARIO) {
-            a.add("COMENTARIO", p.COMENTARIO->COMENTARIO);
-            if (p.COMENTARIO->AUDITORIA) a.literal("CFS = 152");
-            if (p.COMENTARIO->FECHA) a.literal("SIT_REG = 'F'");
-        }
-        if (p.USUARIO && !core::SESSAO().CUS.isEmpty()) a.add("CUS", usuario());
-        a.add("PSE", pse);
-        a.add("SPS", codigo(p.SPS_NEW));
-        a.atualizar("FLUXO_TRABALHO", "CTRL = 'OS' AND NR_CTRL = ?", nrOs);
-    }
-    unidade.commit();
+    inserirOuAtualizar(
+        "FLUXO_TRABALHO", nrOs,
+        [&] {
+            G_SQL = QStringLiteral(
+                "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, "
+                "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('OS', ?, 4, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
+            G_CONEXAO.executar(G_SQL, {nrOs, codigo(p.CFS), p.COMENTARIO_NOVO ? Valor(*p.COMENTARIO_NOVO) : Valor(),
+                                       pse, usuario(), hoje(), agora(), codigo(p.SPS_NEW)});
+        },
+        [&] {
+            Atribuicoes a;
+            if (p.COMENTARIO) {
+                a.add("COMENTARIO", p.COMENTARIO->COMENTARIO);
+                if (p.COMENTARIO->AUDITORIA) a.literal("CFS = 152");
+                if (p.COMENTARIO->FECHA) a.literal("SIT_REG = 'F'");
+            }
+            if (p.USUARIO && !core::SESSAO().CUS.isEmpty()) a.add("CUS", usuario());
+            a.add("PSE", pse);
+            a.add("SPS", codigo(p.SPS_NEW));
+            a.atualizar("FLUXO_TRABALHO", "CTRL = 'OS' AND NR_CTRL = ?", nrOs);
+        });
     return pse;
 }
 
@@ -506,27 +518,27 @@ void GRAVAR_OS_LAUDOTECNICO(const LaudoOs& l)
 {
     const Valor nrOs = codigo(l.NR_OS);
     auto sn = [](bool marcado) { return marcado ? QStringLiteral("S") : QStringLiteral("N"); };
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    UnidadeTrabalho unidade;
-    if (!existeComTrava("os_laudotecnico", nrOs)) {
-        G_SQL = QStringLiteral(
-            "INSERT INTO os_laudotecnico (NR_OS, CF_TEC, DT_TEC, HR_TEC, CHK1, CHK2, CHK3, CHK4, DETALHE, "
-            "OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {nrOs, codigo(l.CODTEC), hoje(), agora(), sn(l.CHK1), sn(l.CHK2), sn(l.CHK3),
-                                   sn(l.CHK4), texto(l.DETALHE), texto(l.OBSERVACAO)});
-    } else {
-        Atribuicoes a;
-        if (!l.CODTEC.isEmpty()) a.add("CF_TEC", codigo(l.CODTEC));
-        a.add("CHK1", sn(l.CHK1));
-        a.add("CHK2", sn(l.CHK2));
-        a.add("CHK3", sn(l.CHK3));
-        a.add("CHK4", sn(l.CHK4));
-        if (!l.DETALHE.isEmpty()) a.add("DETALHE", l.DETALHE);
-        if (!l.OBSERVACAO.isEmpty()) a.add("OBSERVACAO", l.OBSERVACAO);
-        a.literal("SIT_REG = 'E'");
-        a.atualizar("os_laudotecnico", "NR_OS = ?", nrOs);
-    }
-    unidade.commit();
+    inserirOuAtualizar(
+        "os_laudotecnico", nrOs,
+        [&] {
+            G_SQL = QStringLiteral(
+                "INSERT INTO os_laudotecnico (NR_OS, CF_TEC, DT_TEC, HR_TEC, CHK1, CHK2, CHK3, CHK4, DETALHE, "
+                "OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+            G_CONEXAO.executar(G_SQL, {nrOs, codigo(l.CODTEC), hoje(), agora(), sn(l.CHK1), sn(l.CHK2), sn(l.CHK3),
+                                       sn(l.CHK4), texto(l.DETALHE), texto(l.OBSERVACAO)});
+        },
+        [&] {
+            Atribuicoes a;
+            if (!l.CODTEC.isEmpty()) a.add("CF_TEC", codigo(l.CODTEC));
+            a.add("CHK1", sn(l.CHK1));
+            a.add("CHK2", sn(l.CHK2));
+            a.add("CHK3", sn(l.CHK3));
+            a.add("CHK4", sn(l.CHK4));
+            if (!l.DETALHE.isEmpty()) a.add("DETALHE", l.DETALHE);
+            if (!l.OBSERVACAO.isEmpty()) a.add("OBSERVACAO", l.OBSERVACAO);
+            a.literal("SIT_REG = 'E'");
+            a.atualizar("os_laudotecnico", "NR_OS = ?", nrOs);
+        });
 }
 
 void GRAVAR_OS_FICHACLIENTE(const FichaClienteOs& f)

@@ -169,21 +169,19 @@ void DEREC_FRMPSS_RMX_DETALHE::criarExibicao()
     campo("QTDE ITEMS", "LBLQTDEITEMS", 2040, 0, 1800, f);
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 600, 10935, 4455, f);
 
-    f = moldura("FRAENVIO", TABGERAL->pagina(2));
-    campo("RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_ENVIO", 120, 240, 6000, f);
+    // A step's page: its frame and who received the order at that step, when.
+    const auto recebido = [&](const char* nomeMoldura, const QByteArray& nomeCampo, QWidget* pagina) {
+        campo("RECEBIDO POR  -DATA E HORA", nomeCampo.constData(), 120, 240, 6000, moldura(nomeMoldura, pagina));
+    };
+    recebido("FRAENVIO", "LBLFCDTHR_ENVIO", TABGERAL->pagina(2));
     TABESTOQUE = criar<Abas>("TABESTOQUE", 120, 360, 11415, 5295, TABGERAL->pagina(3));
     TABESTOQUE->criarAbas(
         {QStringLiteral("SEPARAR PEDIDO"), QStringLiteral("EMISSÃO NF"), QStringLiteral(" LIBERAÇÃO DO RMX")});
-    f = moldura("FRASEPARAR", TABESTOQUE->pagina(0));
-    campo("RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_SEPARAR", 120, 240, 6000, f);
-    f = moldura("FRAEMISSAONF", TABESTOQUE->pagina(1));
-    campo("RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_EMISSAONF", 120, 240, 6000, f);
-    f = moldura("FRALIBERARRMX", TABESTOQUE->pagina(2));
-    campo("RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_LIBERARRMX", 120, 240, 6000, f);
-    for (auto [nome, aba] : {std::pair{"FRACTRLP", 4}, {"FRACTRLQ", 5}, {"FRAEMBALAGEM", 6}}) {
-        f = moldura(nome, TABGERAL->pagina(aba));
-        campo("RECEBIDO POR  -DATA E HORA", (QByteArray("LBLFCDTHR_") + nome).constData(), 120, 240, 6000, f);
-    }
+    recebido("FRASEPARAR", "LBLFCDTHR_SEPARAR", TABESTOQUE->pagina(0));
+    recebido("FRAEMISSAONF", "LBLFCDTHR_EMISSAONF", TABESTOQUE->pagina(1));
+    recebido("FRALIBERARRMX", "LBLFCDTHR_LIBERARRMX", TABESTOQUE->pagina(2));
+    for (auto [nome, aba] : {std::pair{"FRACTRLP", 4}, {"FRACTRLQ", 5}, {"FRAEMBALAGEM", 6}})
+        recebido(nome, QByteArray("LBLFCDTHR_") + nome, TABGERAL->pagina(aba));
     f = moldura("FRAEXPEDIÇÃO", TABGERAL->pagina(7));
     LBLNOTAFISCAL = campo("NOTA FISCAL", "LBLNOTAFISCAL", 120, 240, 3000, f);
     campo("CTRLS", "LBLCTRLS", 3240, 240, 1800, f);
