@@ -19,6 +19,9 @@
 
 #include <QFont>
 
+#include <initializer_list>
+#include <vector>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -144,11 +147,25 @@ void DEREC_FRMPSS_RMX_DETALHE::criarExibicao()
 
     TABRMX = criar<Abas>("TABRMX", 120, 360, 11415, 5295, TABGERAL->pagina(0));
     TABRMX->criarAbas({QStringLiteral("PROTOCOLO"), QStringLiteral("PRENOTA"), QStringLiteral("TRANSPORTE")});
+    // One row of captioned fields across the top of a frame: caption, name, left, width.
+    struct Campo {
+        const char* legenda;
+        const char* nome;
+        int esquerda, largura;
+    };
+    const auto linha = [&](Moldura* m, std::initializer_list<Campo> campos) {
+        std::vector<Rotulo*> rotulos;
+        for (const Campo& c : campos) rotulos.push_back(campo(c.legenda, c.nome, c.esquerda, 240, c.largura, m));
+        return rotulos;
+    };
     Moldura* f = moldura("FRAPROTOCOLO", TABRMX->pagina(0));
-    LBLRMX = campo("RMX", "LBLRMX", 120, 240, 1500, f);
-    LBLTIPO_RMX = campo("TIPO DE RMX", "LBLTIPO_RMX", 1740, 240, 4000, f);
-    LBLIDtRMX = campo("", "LBLIDtRMX", 5860, 240, 600, f);
-    campo("RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_RMX", 6580, 240, 4400, f);
+    const auto protocolo = linha(f, {{"RMX", "LBLRMX", 120, 1500},
+                                     {"TIPO DE RMX", "LBLTIPO_RMX", 1740, 4000},
+                                     {"", "LBLIDtRMX", 5860, 600},
+                                     {"RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_RMX", 6580, 4400}});
+    LBLRMX = protocolo[0];
+    LBLTIPO_RMX = protocolo[1];
+    LBLIDtRMX = protocolo[2];
     Moldura* rs = legendado(criar<Moldura>("FRAMOSTRARRS", 120, 1200, 10900, 900, f), "RAZAO SOCIAL ");
     LBLTIPORS = criar<Rotulo>("LBLTIPORS", 120, 360, 1800, 285, rs);
     LBLRAZAOSOCIAL = criar<Rotulo>("LBLRAZAOSOCIAL", 2040, 360, 5400, 285, rs);
@@ -156,13 +173,12 @@ void DEREC_FRMPSS_RMX_DETALHE::criarExibicao()
     LBLCRS = criar<Rotulo>("LBLCRS", 8280, 360, 900, 285, rs);
     LBLCMZ = criar<Rotulo>("LBLCMZ", 9300, 360, 600, 285, rs);
     LBLIBM = criar<Rotulo>("LBLIBM", 10020, 360, 600, 285, rs);
-    f = moldura("FRAPRENOTA", TABRMX->pagina(1));
-    LBLNR_FISCAL = campo("NR FISCAL", "LBLNR_FISCAL", 120, 240, 1500, f);
-    campo("TIPO DE PRENOTA FISCAL", "LBLTIPO_PRENOTA", 1740, 240, 4000, f);
-    campo("NATUREZA DE OPERAÇÃO FISCAL", "LBLNATUREZA", 5860, 240, 5000, f);
-    f = moldura("FRATRANSPORTE", TABRMX->pagina(2));
-    campo("MODALIDADE DE FRETE", "LBLMODALIDADE", 120, 240, 4000, f);
-    campo("TRANSPORTADORA.:", "LBLTRANSPORTADORA", 4240, 240, 6000, f);
+    LBLNR_FISCAL = linha(moldura("FRAPRENOTA", TABRMX->pagina(1)),
+                         {{"NR FISCAL", "LBLNR_FISCAL", 120, 1500},
+                          {"TIPO DE PRENOTA FISCAL", "LBLTIPO_PRENOTA", 1740, 4000},
+                          {"NATUREZA DE OPERAÇÃO FISCAL", "LBLNATUREZA", 5860, 5000}})[0];
+    linha(moldura("FRATRANSPORTE", TABRMX->pagina(2)),
+          {{"MODALIDADE DE FRETE", "LBLMODALIDADE", 120, 4000}, {"TRANSPORTADORA.:", "LBLTRANSPORTADORA", 4240, 6000}});
 
     f = moldura("FRAPRODUTO_CSTA", TABGERAL->pagina(1), 11400, 5400);
     campo("TOTAL DE ITEMS", "LBLTOTALITEMS", 120, 0, 1800, f);
@@ -182,12 +198,10 @@ void DEREC_FRMPSS_RMX_DETALHE::criarExibicao()
     recebido("FRALIBERARRMX", "LBLFCDTHR_LIBERARRMX", TABESTOQUE->pagina(2));
     for (auto [nome, aba] : {std::pair{"FRACTRLP", 4}, {"FRACTRLQ", 5}, {"FRAEMBALAGEM", 6}})
         recebido(nome, QByteArray("LBLFCDTHR_") + nome, TABGERAL->pagina(aba));
-    f = moldura("FRAEXPEDIÇÃO", TABGERAL->pagina(7));
-    LBLNOTAFISCAL = campo("NOTA FISCAL", "LBLNOTAFISCAL", 120, 240, 3000, f);
-    campo("CTRLS", "LBLCTRLS", 3240, 240, 1800, f);
-    campo("ERM", "LBLERM", 5160, 240, 1800, f);
-    f = moldura("FRAESTATISTICA", TABGERAL->pagina(8));
-    campo("TEMPO DO PROCESSO .:", "LBLTEMPO", 120, 240, 6000, f);
+    LBLNOTAFISCAL = linha(moldura("FRAEXPEDIÇÃO", TABGERAL->pagina(7)), {{"NOTA FISCAL", "LBLNOTAFISCAL", 120, 3000},
+                                                                         {"CTRLS", "LBLCTRLS", 3240, 1800},
+                                                                         {"ERM", "LBLERM", 5160, 1800}})[0];
+    linha(moldura("FRAESTATISTICA", TABGERAL->pagina(8)), {{"TEMPO DO PROCESSO .:", "LBLTEMPO", 120, 6000}});
 }
 
 void DEREC_FRMPSS_RMX_DETALHE::Form_Load()
