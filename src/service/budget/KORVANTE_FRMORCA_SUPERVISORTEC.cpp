@@ -111,27 +111,32 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::criarAbaOrcamento(QWidget* pagina)
     auto valor = [this](const char* nome, int esquerda, int topo, int largura, QWidget* pai) {
         return aDireita(quadro(nome, esquerda, topo, largura, pai));
     };
+    // A value with its caption above it, or, in the totals, at its left.
+    auto acima = [&](const char* nomeLegenda, const char* legenda, const char* nome, int esquerda, int topo,
+                     int largura, QWidget* pai) {
+        rotulo(nomeLegenda, legenda, esquerda, topo, largura, pai);
+        return valor(nome, esquerda, topo + 240, largura, pai);
+    };
+    auto aoLado = [&](const char* nomeLegenda, const char* legenda, const char* nome, int topo) {
+        rotulo(nomeLegenda, legenda, 120, topo, 1400, FRATOTALPEDIDO);
+        return valor(nome, 1560, topo, 1680, FRATOTALPEDIDO);
+    };
     rotulo("LBLMDESCRSERVICO", "DESCRIÇÃO DO SERVIÇO", 120, 240, 5400, FRAORCA);
     TXTDESCRSERVICO = criar<CaixaTexto>("TXTDESCRSERVICO", 120, 480, 11280, 360, FRAORCA);
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 960, 7800, 2400, FRAORCA);
 
     FRAITENSELPE = legendado(criar<Moldura>("FRAITENSELPE", 120, 960, 7800, 2400, FRAORCA), "ITEM SELECIONADO");
-    rotulo("LBLMCODIGOPE", "CÓDIGO", 120, 300, 1800, FRAITENSELPE);
-    LBLCODIGOPE = valor("LBLCODIGOPE", 120, 540, 1800, FRAITENSELPE);
-    rotulo("LBLMDESCRICAOPE", "DESCRIÇÃO DA PEÇA", 2040, 300, 5600, FRAITENSELPE);
-    LBLDESCRICAOPE = valor("LBLDESCRICAOPE", 2040, 540, 5600, FRAITENSELPE);
+    LBLCODIGOPE = acima("LBLMCODIGOPE", "CÓDIGO", "LBLCODIGOPE", 120, 300, 1800, FRAITENSELPE);
+    LBLDESCRICAOPE = acima("LBLMDESCRICAOPE", "DESCRIÇÃO DA PEÇA", "LBLDESCRICAOPE", 2040, 300, 5600, FRAITENSELPE);
     rotulo("LBLMQTDPE", "QTDE", 120, 960, 1200, FRAITENSELPE);
     TXTQTDPE = criar<CaixaTexto>("TXTQTDPE", 120, 1200, 1200, 360, FRAITENSELPE);
     rotulo("LBLMVALORPE", "VALOR", 1440, 960, 1800, FRAITENSELPE);
     TXTVALORPE = criar<CaixaTexto>("TXTVALORPE", 1440, 1200, 1800, 360, FRAITENSELPE);
 
     FRATOTALPEDIDO = legendado(criar<Moldura>("FRATOTALPEDIDO", 8040, 960, 3360, 2400, FRAORCA), "TOTAIS");
-    rotulo("LBLMVLPECA", "PEÇAS", 120, 300, 1400, FRATOTALPEDIDO);
-    LBLVLPECA = valor("LBLVLPECA", 1560, 300, 1680, FRATOTALPEDIDO);
-    rotulo("LBLMVLTOTAL", "TOTAL", 120, 720, 1400, FRATOTALPEDIDO);
-    LBLVLTOTAL = valor("LBLVLTOTAL", 1560, 720, 1680, FRATOTALPEDIDO);
-    rotulo("LBLMVLOCSURCHARGE", "EXCEDENTE OC", 120, 1140, 1400, FRATOTALPEDIDO);
-    LBLVLOCSURCHARGE = valor("LBLVLOCSURCHARGE", 1560, 1140, 1680, FRATOTALPEDIDO);
+    LBLVLPECA = aoLado("LBLMVLPECA", "PEÇAS", "LBLVLPECA", 300);
+    LBLVLTOTAL = aoLado("LBLMVLTOTAL", "TOTAL", "LBLVLTOTAL", 720);
+    LBLVLOCSURCHARGE = aoLado("LBLMVLOCSURCHARGE", "EXCEDENTE OC", "LBLVLOCSURCHARGE", 1140);
 
     FRAOPFI_OPERACAO = legendado(criar<Moldura>("FRAOPFI_OPERACAO", 120, 3480, 5640, 2580, FRAORCA), "PAGAMENTO");
     rotulo("LBLMTIPO_OPFI", "TIPO DE PAGAMENTO", 120, 240, 5400, FRAOPFI_OPERACAO);
