@@ -82,55 +82,40 @@ PrazoEntrega LER_PRAZO_ENTREGA(const QString& PRAZO_ENTREGA)
 RegraTipoPagamento REGRA_TIPO_PAGAMENTO(long long tOpfi)
 {
     using O = RegraTipoPagamento::Operacoes;
-    RegraTipoPagamento r;
     switch (tOpfi) {
         case 1:
-            r.FORMAS_DO_TIPO = true;
-            r.OPERACOES = O::FLAG;
-            r.CHAVE = QStringLiteral("P_AP");
-            break;
+            return {.FORMAS_DO_TIPO = true, .OPERACOES = O::FLAG, .CHAVE = QStringLiteral("P_AP")};
         case 2:
-            r.OPERACOES = O::FLAG;
-            r.CHAVE = QStringLiteral("P_AV");
-            r.DIAS_VENCIMENTO = 0;
-            r.MOLDURA_VENCIMENTO_FIXA = true;
-            break;
+            return {.OPERACOES = O::FLAG,
+                    .CHAVE = QStringLiteral("P_AV"),
+                    .DIAS_VENCIMENTO = 0,
+                    .MOLDURA_VENCIMENTO_FIXA = true};
         case 3:
-            r.OPERACOES = O::TIPOS;
-            r.CHAVE = QStringLiteral("P_PA");
-            r.PARCELAS = true;
-            break;
+            return {.OPERACOES = O::TIPOS, .CHAVE = QStringLiteral("P_PA"), .PARCELAS = true};
         case 4:
         case 8:
-            r.OPERACOES = O::TEXTO_DO_TIPO;
-            r.OPERACAO_HABILITADA = false;
-            r.DIAS_VENCIMENTO = tOpfi == 4 ? 30 : 7;
-            r.VENCIMENTO_HABILITADO = false;
-            break;
+            return {.OPERACOES = O::TEXTO_DO_TIPO,
+                    .OPERACAO_HABILITADA = false,
+                    .DIAS_VENCIMENTO = tOpfi == 4 ? 30 : 7,
+                    .VENCIMENTO_HABILITADO = false};
         case 5:
         case 6:
         case 7:
         case 9:
         case 10:
         case 17:
-            r.OPERACOES = O::TEXTO_DO_TIPO;
-            r.OPERACAO_HABILITADA = false;
-            r.CLIQUE_OPERACAO = true;
-            r.DIAS_VENCIMENTO = 0;
-            break;
+            return {.OPERACOES = O::TEXTO_DO_TIPO,
+                    .OPERACAO_HABILITADA = false,
+                    .CLIQUE_OPERACAO = true,
+                    .DIAS_VENCIMENTO = 0};
         case 16:
-            r.OPERACOES = O::FLAG;
-            r.CHAVE = QStringLiteral("P_DP");
-            r.DIAS_VENCIMENTO = 0;
-            r.VENCIMENTO_HABILITADO = false;
-            break;
+            return {.OPERACOES = O::FLAG,
+                    .CHAVE = QStringLiteral("P_DP"),
+                    .DIAS_VENCIMENTO = 0,
+                    .VENCIMENTO_HABILITADO = false};
         default:
-            r.OPERACOES = O::TIPOS;
-            r.CHAVE = QStringLiteral("P_DF");
-            r.DIAS_VENCIMENTO = 0;
-            break;
+            return {.OPERACOES = O::TIPOS, .CHAVE = QStringLiteral("P_DF"), .DIAS_VENCIMENTO = 0};
     }
-    return r;
 }
 
 long long DIAS_FORMA_PAGAMENTO(long long fOpfi, const QString& FORMA_OPFI)
