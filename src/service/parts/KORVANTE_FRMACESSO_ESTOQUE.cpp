@@ -3,6 +3,8 @@
 
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
 
+#include "totais_pedido.h"
+
 #include "service/codigos.h"
 #include "documentos_pecas.h"
 
@@ -725,13 +727,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_GRIDOPEDIDO_TEMP()
     armadilha("CARREGAR_GRIDOPEDIDO_TEMP", [this] {
         AJUSTAR_GRIDOSVDA_TEMP();
         const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, numeroDe(LBLNRPEDIDO), false);
-        if (totais.linhas == 0) {
-            TABGERAL->setTabVisible(ABA_PRODUTOS, false);
-            return;
-        }
-        LBLQTDEITEM->setText(texto::textoNumero(totais.quantidade));
-        LBLITEM->setText(QString::number(totais.linhas));
-        GRIDPEDIDO->show();
+        if (!mostrarTotaisPedido(totais, *TABGERAL, ABA_PRODUTOS, *LBLQTDEITEM, *LBLITEM, *GRIDPEDIDO)) return;
         TABGERAL->setTabVisible(ABA_PRODUTOS, true);
         FRAPRODUTOS->show();
         LBLvPECA->setText(texto::formatar(totais.valor, QStringLiteral("##,###,##0.00")));

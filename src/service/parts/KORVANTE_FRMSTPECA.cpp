@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMSTPECA.h"
 
+#include "totais_pedido.h"
+
 #include "service/codigos.h"
 
 #include "documentos_pecas.h"
@@ -393,13 +395,7 @@ void KORVANTE_FRMSTPECA::CARREGAR_GRIDOPEDIDO_TEMP()
         AJUSTAR_GRIDOSVDA_TEMP();
         if (LBLPedSERV->text().isEmpty()) return;  // no order opened: the layout only
         const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, numeroDe(LBLPedSERV), false);
-        if (totais.linhas == 0) {
-            TABGERAL->setTabVisible(ABA_PRODUTOS, false);
-            return;
-        }
-        LBLQTDEITEM->setText(texto::textoNumero(totais.quantidade));
-        LBLITEM->setText(QString::number(totais.linhas));
-        GRIDPEDIDO->show();
+        if (!mostrarTotaisPedido(totais, *TABGERAL, ABA_PRODUTOS, *LBLQTDEITEM, *LBLITEM, *GRIDPEDIDO)) return;
         BtConcluir->show();
         FRAPEDIDO->show();
         TABGERAL->setTabVisible(ABA_PRODUTOS, true);

@@ -1,5 +1,7 @@
 #include "devolucao_pecas.h"
 
+#include "nomes_pecas.h"
+
 #include "service/codigos.h"
 
 #include "documentos_pecas.h"
@@ -22,16 +24,8 @@ using gravacao::agora;
 using gravacao::hoje;
 using gravacao::texto;
 using gravacao::usuario;
-using plataforma::Decimal;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-using plataforma::db::UnidadeTrabalho;
-using plataforma::ui::ModeloGrade;
-namespace grade = services::grade;
 
 namespace {
-
-const QString MERIDANO = QStringLiteral("MERIDANO");
 
 // The sale items of the service orders may return what was issued and not yet returned (the bench
 // writes their written-off quantity as 0); a request item its balance.

@@ -1,5 +1,7 @@
 #include "outras_saidas.h"
 
+#include "nomes_pecas.h"
+
 #include "service/comum/valor_lido.h"
 
 #include "documentos_pecas.h"
@@ -25,16 +27,8 @@ using gravacao::agora;
 using gravacao::codigo;
 using gravacao::hoje;
 using gravacao::usuario;
-using plataforma::Decimal;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-using plataforma::db::UnidadeTrabalho;
-using plataforma::ui::ModeloGrade;
-namespace grade = services::grade;
 
 namespace {
-
-const QString MERIDANO = QStringLiteral("MERIDANO");
 
 struct Legenda {
     const char* texto;

@@ -1,5 +1,7 @@
 #include "pecas_stec.h"
 
+#include "nomes_pecas.h"
+
 #include "service/comum/valores_gravacao.h"
 
 #include "services/grades.h"
@@ -14,16 +16,7 @@
 
 namespace service {
 
-using plataforma::Decimal;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-using plataforma::db::UnidadeTrabalho;
-using plataforma::ui::ModeloGrade;
-namespace grade = services::grade;
-
 namespace {
-
-const QString MERIDANO = QStringLiteral("MERIDANO");
 
 const grade::Coluna COLUNAS_VENDAS[] = {
     {"PEDIDO", 1000, grade::CENTRO}, {"ITEM", 500, grade::CENTRO},

@@ -48,20 +48,16 @@ long long GRAVAR_FICHAPRODUCAO(const LinhaFichaProducao& l)
             "NOME_PRODUTO = ?, SERIE_PRODUTO = ?, NR_NFE = COALESCE(?, NR_NFE), DT_NFE = COALESCE(?, DT_NFE), "
             "vNFE = COALESCE(?, vNFE), CCSP = ?, CODIGO_TECNICO = ?, DIAS = ?, CF_TEC = ?, SIT_FICHA = 'A', "
             "SIT_REG = 'E' WHERE NR_FICHA = ? AND NR_OS = ?");
-        Parametros p = valores;
-        p.push_back(ficha);
-        p.push_back(l.NR_OS);
-        G_CONEXAO.executar(G_SQL, p);
     } else {
         G_SQL = QStringLiteral(
             "INSERT INTO OS_FICHAPRODUCAO (RAZAO_SOCIAL, CRS, ESPECIE_RS, DT_EM, CODIGO, CDEF, NOME_PRODUTO, "
             "SERIE_PRODUTO, NR_NFE, DT_NFE, vNFE, CCSP, CODIGO_TECNICO, DIAS, CF_TEC, NR_FICHA, NR_OS, SIT_FICHA, "
             "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'A', 'E')");
-        Parametros p = valores;
-        p.push_back(ficha);
-        p.push_back(l.NR_OS);
-        G_CONEXAO.executar(G_SQL, p);
     }
+    Parametros p = valores;
+    p.push_back(ficha);
+    p.push_back(l.NR_OS);
+    G_CONEXAO.executar(G_SQL, p);
     unidade.commit();
     return ficha;
 }
