@@ -84,14 +84,6 @@ public:
     // the service order of each row of the volume grid (the 52S label reads it)
     std::vector<QString> OS_VOLUMES;
 
-    using Rotulo = plataforma::ui::Rotulo;
-    using Combo = plataforma::ui::Combo;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-    using Botao = plataforma::ui::Botao;
-    using Moldura = plataforma::ui::Moldura;
-    using Grade = plataforma::ui::Grade;
-    using Abas = plataforma::ui::Abas;
-
     // state
     Rotulo *LBLFORMULARIO, *LBLIDF_EM, *LBLTpNf, *LBLIDmDF, *LBLIDtRS, *LBLCRS, *LBLCMZ, *LBLIDcRS, *LBLMATRIZ, *LBLcTP,
         *LBLNR_FISCAL, *LBLIDtRMX, *LBLMDF, *LBLIDtransp, *LBLMODFRETE, *LBLcFRETE, *LBLIDtCTRLS, *LBLTTCM, *LBLRMX,

@@ -165,17 +165,6 @@ public:
     // the key of the stock movement the stock's receipt wrote last (its link reads it)
     long long IDESTQ = 0;
 
-    using Rotulo = plataforma::ui::Rotulo;
-    using Combo = plataforma::ui::Combo;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-    using Botao = plataforma::ui::Botao;
-    using Moldura = plataforma::ui::Moldura;
-    using Grade = plataforma::ui::Grade;
-    using Abas = plataforma::ui::Abas;
-    using Opcao = plataforma::ui::Opcao;
-    using Marcador = plataforma::ui::Marcador;
-    using Mascara = plataforma::ui::MascaraEdicao;
-
     // identity, action and status
     Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLMSELECAO, *LBLSPS, *LBLSPS_NEW, *LBLSTATUS_MERIDANO, *LBLPRINTER;
     // the transfer in hand and its codes

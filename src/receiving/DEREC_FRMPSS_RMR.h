@@ -153,17 +153,6 @@ public:
     QString SETOR_RMR;
     QString SETOR_CONFERE;
 
-    using Rotulo = plataforma::ui::Rotulo;
-    using Combo = plataforma::ui::Combo;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-    using Mascara = plataforma::ui::MascaraEdicao;
-    using Botao = plataforma::ui::Botao;
-    using Moldura = plataforma::ui::Moldura;
-    using Grade = plataforma::ui::Grade;
-    using Abas = plataforma::ui::Abas;
-    using Opcao = plataforma::ui::Opcao;
-    using Marcador = plataforma::ui::Marcador;
-
     // identity, action and status
     Rotulo *LBLCMER, *LBLFORMULARIO, *LBLSPS, *LBLSPS_NEW, *LBLSTATUS_MERIDANO;
     // keys and codes of the protocol or sending on screen

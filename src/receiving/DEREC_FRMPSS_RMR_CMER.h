@@ -86,15 +86,6 @@ public:
     long long QTDE_REGISTROS = 0;
     long long TIPO_CADASTRO_RS = 0;
 
-    using Rotulo = plataforma::ui::Rotulo;
-    using Combo = plataforma::ui::Combo;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-    using Botao = plataforma::ui::Botao;
-    using Moldura = plataforma::ui::Moldura;
-    using Grade = plataforma::ui::Grade;
-    using Abas = plataforma::ui::Abas;
-    using Marcador = plataforma::ui::Marcador;
-
     Rotulo *LBLENTRFORM, *LBLMSELECAO, *LBLnENVIO, *LBLRMR, *LBLIDtRMR, *LBLIDF_EM, *LBLSIT_LDP, *LBLcSetor, *LBLCRS,
         *LBLIDtRS, *LBLCMZ, *LBLSPS, *LBLSPS_NEW, *LBLCES, *LBLMSGESTORNO, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO,
         *LBLREGESTORNO, *LBLTE, *LBLQTDEITENS, *LBLITENSELECIONADOS, *LBLQTDE_REG, *LBLQTDEITENS_SEL, *LBLFORMULARIO,

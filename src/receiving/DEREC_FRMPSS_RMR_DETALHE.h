@@ -79,15 +79,6 @@ public:
     QString RECUSA_REGISTRADA;
     long long TIPO_CADASTRO_RS = 0;
 
-    using Rotulo = plataforma::ui::Rotulo;
-    using Combo = plataforma::ui::Combo;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-    using Botao = plataforma::ui::Botao;
-    using Moldura = plataforma::ui::Moldura;
-    using Grade = plataforma::ui::Grade;
-    using Abas = plataforma::ui::Abas;
-    using Opcao = plataforma::ui::Opcao;
-
     Rotulo *LBLFORMULARIO, *LBLMSELECAO, *LBLRMR, *LBLnENVIO, *LBLIDtRMR, *LBLTE, *LBLIDF_EM, *LBLcSetor, *LBLCRS,
         *LBLCMZ, *LBLIDtRS, *LBLSPS, *LBLSTATUS_MERIDANO, *LBLSPS_NEW, *LBLQTDEITENS, *LBLQTDEITENS_SEL,
         *LBLITENSELECIONADOS, *LBLQTDE_REG, *LBLFC_DT_HR_LDP, *LBLIDcRS, *LBLMATRIZ, *LBLTIPOCST_RS, *LBLCODPROD;

@@ -32,6 +32,17 @@ class TelaProtocolo : public processo::TelaProcesso {
     Q_OBJECT
 public:
     explicit TelaProtocolo(const QString& nomeTela) : TelaProcesso(nomeTela) {}
+    // The kinds of control the protocol screens declare, by their short names.
+    using Rotulo = plataforma::ui::Rotulo;
+    using Combo = plataforma::ui::Combo;
+    using CaixaTexto = plataforma::ui::CaixaTexto;
+    using Mascara = plataforma::ui::MascaraEdicao;
+    using Botao = plataforma::ui::Botao;
+    using Moldura = plataforma::ui::Moldura;
+    using Grade = plataforma::ui::Grade;
+    using Abas = plataforma::ui::Abas;
+    using Opcao = plataforma::ui::Opcao;
+    using Marcador = plataforma::ui::Marcador;
     // Rows written into a grid laid out with its title row, each counted; the first one current
     // (an empty list leaves the title row alone).
     static void preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,

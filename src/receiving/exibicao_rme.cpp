@@ -85,11 +85,12 @@ DadosRme LER_DADOS_RME(long long RME, bool recusa)
     l["LBLFC_DT_HR_EM_RME"] = carimbo(rs, "NOME", "DT_EM", "HR_EM");
     l["LBLFC_DT_HR_ENVIO"] = carimbo(rs, "USUARIO_EVP", "DT_EVP", "HR_EVP");
     l["LBLnENVIO"] = rs["nEnvio"].texto();
-    LEGENDAS_CODIGO_TEXTO(l, rs, "IDtEntrega", "LBLIDtENTREGA", "TIPO_ENTREGA", "CMBTIPO_ENTREGA");
-    LEGENDAS_CODIGO_TEXTO(l, rs, "IDtENVIO", "LBLIDtENVIO", "TIPO_ENVIO", "CMBTIPO_ENVIO");
-    LEGENDAS_CODIGO_TEXTO(l, rs, "dPSS", "LBLdPSS", "DESTINO_PSS", "CMBDESTINO_PSS");
-    LEGENDAS_CODIGO_TEXTO(l, rs, "cSETOR", "LBLcSetor", "NOME_SETOR", "CMBNOME_SETOR");
-    LEGENDAS_CODIGO_TEXTO(l, rs, "cDepto", "LBLcDepto", "NOME_DEPTO", "CMBNOME_DEPTO");
+    LEGENDAS_CODIGO_TEXTO(l, rs,
+                          {{"IDtEntrega", "LBLIDtENTREGA", "TIPO_ENTREGA", "CMBTIPO_ENTREGA"},
+                           {"IDtENVIO", "LBLIDtENVIO", "TIPO_ENVIO", "CMBTIPO_ENVIO"},
+                           {"dPSS", "LBLdPSS", "DESTINO_PSS", "CMBDESTINO_PSS"},
+                           {"cSETOR", "LBLcSetor", "NOME_SETOR", "CMBNOME_SETOR"},
+                           {"cDepto", "LBLcDepto", "NOME_DEPTO", "CMBNOME_DEPTO"}});
     l["TXTOBS_ENVIO"] = rs["OBS_EVP"].texto();
     if (recusa) {
         l["LBLFC_DT_HR_RNCP"] = carimbo(rs, "USUARIO_RNCP", "DT_RNCP", "HR_RNCP");

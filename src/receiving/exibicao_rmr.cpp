@@ -59,6 +59,11 @@ void LEGENDAS_CODIGO_TEXTO(Legendas& l, const Recordset& rs, const char* codigo,
     l[rotuloTexto] = c.ehNulo() ? QString() : rs[texto].texto();
 }
 
+void LEGENDAS_CODIGO_TEXTO(Legendas& l, const Recordset& rs, std::initializer_list<CodigoTexto> pares)
+{
+    for (const CodigoTexto& p : pares) LEGENDAS_CODIGO_TEXTO(l, rs, p.codigo, p.rotuloCodigo, p.texto, p.rotuloTexto);
+}
+
 QString TEXTO_DATA(const Valor& v)
 {
     return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
@@ -198,11 +203,12 @@ Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa,
     l["LBLFC_DT_HR_XML"] = LEGENDA_NOME_DATA_HORA(rs["NOME_XML"], rs["DT_XML"], rs["HR_XML"], QStringLiteral("-"));
 
     l["LBLTpNf"] = rs["tpNF"].texto();
-    par(l, rs, "IDF_EM", "LBLIDF_EM", "IDENTIFICAO_EMISSOR", "LBLIDENTIFICAO_EMISSOR");
-    par(l, rs, "OFE", "LBLOFE", "OPERACAO_ESPECIFICA", "LBLOPERACAO_ESPECIFICA");
-    par(l, rs, "TLDF", "LBLTLDF", "LDF", "LBLLDF");
-    par(l, rs, "IDtOFE", "LBLIDtOFE", "TIPO_OFE", "LBLTIPO_OFE");
-    par(l, rs, "IDsitDF", "LBLIDsitdf", "SIT_DOC", "LBLSITUACAODOCFISCAL");
+    LEGENDAS_CODIGO_TEXTO(l, rs,
+                          {{"IDF_EM", "LBLIDF_EM", "IDENTIFICAO_EMISSOR", "LBLIDENTIFICAO_EMISSOR"},
+                           {"OFE", "LBLOFE", "OPERACAO_ESPECIFICA", "LBLOPERACAO_ESPECIFICA"},
+                           {"TLDF", "LBLTLDF", "LDF", "LBLLDF"},
+                           {"IDtOFE", "LBLIDtOFE", "TIPO_OFE", "LBLTIPO_OFE"},
+                           {"IDsitDF", "LBLIDsitdf", "SIT_DOC", "LBLSITUACAODOCFISCAL"}});
     l["LBLDT_LDF"] = data(rs["DT_LDF"]);
     l["LBLDT_VDF"] = data(rs["DT_VDF"]);
     if (proprio && l["LBLIDF_EM"] == QLatin1String("0")) {
@@ -222,11 +228,12 @@ Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa,
 
     if (envio) {
         l["LBLnENVIO"] = rs["nENVIO"].texto();
-        par(l, rs, "IDtENTREGA", "LBLIDtENTREGA", "TIPO_ENTREGA", "CMBTIPO_ENTREGA");
-        par(l, rs, "IDtENVIO", "LBLIDtENVIO", "TIPO_ENVIO", "CMBTIPO_ENVIO");
-        par(l, rs, "dPSS", "LBLdPSS", "DESTINO_PSS", "CMBDESTINO_PSS");
-        par(l, rs, "cSetor", "LBLcSetor", "NOME_SETOR", "CMBNOME_SETOR");
-        par(l, rs, "cDepto", "LBLcDepto", "NOME_DEPTO", "CMBNOME_DEPTO");
+        LEGENDAS_CODIGO_TEXTO(l, rs,
+                              {{"IDtENTREGA", "LBLIDtENTREGA", "TIPO_ENTREGA", "CMBTIPO_ENTREGA"},
+                               {"IDtENVIO", "LBLIDtENVIO", "TIPO_ENVIO", "CMBTIPO_ENVIO"},
+                               {"dPSS", "LBLdPSS", "DESTINO_PSS", "CMBDESTINO_PSS"},
+                               {"cSetor", "LBLcSetor", "NOME_SETOR", "CMBNOME_SETOR"},
+                               {"cDepto", "LBLcDepto", "NOME_DEPTO", "CMBNOME_DEPTO"}});
         l["LBLFC_DT_HR_ENVIO"] =
             LEGENDA_NOME_DATA_HORA(rs["NOME_ERMR"], rs["DT_EVP"], rs["HR_EVP"], QStringLiteral(" - "));
         l["TXTOBS_ENVIO"] = rs["OBS_EVP"].texto();

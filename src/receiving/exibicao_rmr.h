@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <map>
 
 namespace receiving {
@@ -29,6 +30,14 @@ QString LEGENDA_NOME_DATA_HORA(const plataforma::Valor& nome, const plataforma::
 void LEGENDAS_CODIGO_TEXTO(Legendas& l, const plataforma::db::Recordset& rs, const char* codigo,
                            const char* rotuloCodigo, const char* texto, const char* rotuloTexto,
                            const QString& nulo = {});
+// The same for several codes read from one row, each with an empty caption when Null.
+struct CodigoTexto {
+    const char* codigo;
+    const char* rotuloCodigo;
+    const char* texto;
+    const char* rotuloTexto;
+};
+void LEGENDAS_CODIGO_TEXTO(Legendas& l, const plataforma::db::Recordset& rs, std::initializer_list<CodigoTexto> pares);
 
 // A stored date as "dd/mm/yyyy" and a stored time as "hh:mm:ss"; empty when Null.
 QString TEXTO_DATA(const plataforma::Valor& data);

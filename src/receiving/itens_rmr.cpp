@@ -23,14 +23,6 @@ using plataforma::regras::inteiro;
 
 namespace {
 
-QString data(const Valor& v)
-{
-    return TEXTO_DATA(v);
-}
-QString hora(const Valor& v)
-{
-    return TEXTO_HORA(v);
-}
 // The types whose items are stock items rather than service orders.
 bool estoque(const QString& tipo)
 {
@@ -193,9 +185,10 @@ std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro)
                                     ? QString()
                                     : rs["DESTINO_PSS"].texto() + QStringLiteral(" / ") + rs["NOME_SETOR"].texto();
         const auto passo = [&](const char* dt, const char* hr, const char* nome, const char* codigo) {
-            return dataPrimeiro
-                       ? data(rs[dt]) + QStringLiteral("-") + hora(rs[hr]) + QStringLiteral(" - ") + rs[codigo].texto()
-                       : rs[nome].texto() + QStringLiteral("-") + data(rs[dt]) + QStringLiteral(" - ") + hora(rs[hr]);
+            return dataPrimeiro ? TEXTO_DATA(rs[dt]) + QStringLiteral("-") + TEXTO_HORA(rs[hr]) +
+                                      QStringLiteral(" - ") + rs[codigo].texto()
+                                : rs[nome].texto() + QStringLiteral("-") + TEXTO_DATA(rs[dt]) + QStringLiteral(" - ") +
+                                      TEXTO_HORA(rs[hr]);
         };
         const QString envio = rs["DT_EVP"].ehNulo() || rs["HR_EVP"].ehNulo()
                                   ? QString()
