@@ -371,17 +371,10 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CMBJUSTIFICATIVA_Click()
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF_CMER::CHKESTORNO_Click()
-{
-    trap("Y-0304-00018", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
-}
-
 void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
 {
     trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
+        if (!estornoConsistido()) return;
         const QString pse = LBLPSE->text();
         const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());
         LBLCTRLEESTORNO->setText(documento.CTRL);

@@ -328,4 +328,9 @@ void TelaCtrlepf::estornarProcesso(const QString& PSE, long long NR_OS, long lon
         trap("Y-0304-00044", "ESTORNAR_POSICAO_ORCA", [&] { ESTORNAR_POSICAO_ORCA(NR_OS, SPS_NEW); });
 }
 
+void TelaCtrlepf::CHKESTORNO_Click()
+{
+    marcarEstorno("Y-0304-00018", *CHKESTORNO, BTESTORNAR);
+}
+
 }  // namespace external_repair

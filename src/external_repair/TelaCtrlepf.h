@@ -53,6 +53,9 @@ public:
     plataforma::ui::Combo* CMBJUSTIFICATIVA;
     plataforma::ui::CaixaTexto* TXTJUSTIFICATIVA;
     plataforma::ui::Marcador* CHKESTORNO;
+    plataforma::ui::Botao* BTESTORNAR;
+    // the reversal's box: BTESTORNAR shows while it is ticked
+    void CHKESTORNO_Click();
 
 protected:
     // A caption and its masked box on a page, at a column and line of the page's grid.
