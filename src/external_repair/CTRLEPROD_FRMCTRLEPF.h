@@ -92,12 +92,10 @@ public:
 
     // --- reversal
     void CMBJUSTIFICATIVA_Click();
-    void CHKESTORNO_Click();
     void BTESTORNAR_Click();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLSPS_NEW, *LBLMDADOS, *LBLcMinfo, *LBLPrzE, *LBLPRZORCA, *LBLNR_PRTF,
-        *LBLNR_OCF;
+    plataforma::ui::Rotulo *LBLMDADOS, *LBLcMinfo, *LBLPrzE, *LBLPRZORCA, *LBLNR_PRTF, *LBLNR_OCF;
 
     // --- process choice and search
     plataforma::ui::Moldura* FRACONTROLE;
@@ -126,7 +124,7 @@ public:
     // --- buttons
     plataforma::ui::Botao *BTENVIO, *BTREMESSA, *BTCONSULTAR, *BTMANUTENCAO, *BTRELATORIO, *BTDETALHE_CTRLEPF,
         *BTDESPESA_CTRLEPF, *BtSalvar, *BTCANCELAR, *BtSair, *BTAJUDA, *BtConcluir, *BTPOSICAOREP, *BtOrcamento,
-        *BTPOSICAOFOR, *BTPOSRMA, *BTAPROVAR, *BtReprov, *BtPrevisao, *BTCONFPREV, *BTESTORNAR, *BTREIMPRIMIR;
+        *BTPOSICAOFOR, *BTPOSRMA, *BTAPROVAR, *BtReprov, *BtPrevisao, *BTCONFPREV, *BTREIMPRIMIR;
 
     plataforma::ui::ItemMenu* MNU_CTRLSAIDA;
 

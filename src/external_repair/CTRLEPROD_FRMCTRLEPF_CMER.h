@@ -69,7 +69,6 @@ public:
     void BTEXLUIRITEM_Click();
     void BTANULAR_Click();
     void CMBJUSTIFICATIVA_Click();
-    void CHKESTORNO_Click();
     void BTESTORNAR_Click();
     void BTREIMPRIMIR_Click();
     void BTAJUDA_Click();
@@ -77,9 +76,8 @@ public:
     void BtSair_Click();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLMOSTRAR, *LBLSPS_NEW, *LBLPrzE, *LBLCES, *LBLCTRLEESTORNO,
-        *LBLNRCTRLESTORNO, *LBLREGESTORNO, *LBLTABELA, *LBLCAMPO, *LBLINFORMACAO, *LBLPRINTER, *LBLSPS, *LBLSPS_ENVIO,
-        *LBLCODIGO;
+    plataforma::ui::Rotulo *LBLENTRFORM, *LBLMOSTRAR, *LBLPrzE, *LBLCES, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO,
+        *LBLREGESTORNO, *LBLTABELA, *LBLCAMPO, *LBLINFORMACAO, *LBLPRINTER, *LBLSPS, *LBLSPS_ENVIO, *LBLCODIGO;
 
     // --- process choice and search
     plataforma::ui::Moldura *FRACONTROLE, *FRASTATUS_MERIDANO;
@@ -98,8 +96,8 @@ public:
     plataforma::ui::Rotulo* LBLITEM_ESCOLHIDO;
 
     // --- buttons
-    plataforma::ui::Botao *BtAlterar, *BtSalvar, *BTESTORNAR, *BTREIMPRIMIR, *BTEXLUIRITEM, *BTANULAR, *BTCANCELAR,
-        *BTSAIR, *BTAJUDA;
+    plataforma::ui::Botao *BtAlterar, *BtSalvar, *BTREIMPRIMIR, *BTEXLUIRITEM, *BTANULAR, *BTCANCELAR, *BTSAIR,
+        *BTAJUDA;
 
     // The dispatch item chosen in GRIDRELENVIO (0 until a row is chosen).
     struct ItemEnvio {

@@ -250,10 +250,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::TXTvORCA_LostFocus()
 void CTRLEPROD_FRMCTRLEPF_CMER::BtSalvar_Click()
 {
     trap("Y-0304-00017", "BtSalvar_Click", [this] {
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
-        BtSalvar->setVisible(false);
-        BTCANCELAR->setVisible(false);
+        if (!salvamentoConsistido(BtSalvar, BTCANCELAR)) return;
         ATUALIZAR_STATUS_MERIDANO();
         trap("Y-0304-00040", "GRAVAR_OS_CTRLEPF", [this] {
             if (!processoEh({PSE_ALTERAR_POSICAO})) return;
@@ -262,12 +259,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSalvar_Click()
             p.NR_OS = numeroOs();
             p.sREP = LBLsREP->text();
             p.vSERV = LBLsREP->text() == QLatin1String("6") ? TXTvORCA->text() : LBLvSERV->text();
-            p.vDESCONTO = TXTvDESCONTO->text();
-            p.vTERZ = LBLvTerz->text();
-            p.vFRETE = TXTvFrete->text();
-            p.vOUTROS = TXTvOUTROS->text();
-            p.vDESC = TXTvDESC->text();
-            p.vFATURA = LBLvFATURA->text();
+            valoresDoOrcamento(p);
             p.OBSORCAMENTO = TXTOBSORCAMENTO->text();
             p.FORNECEDOR_INFORMOU = TXTFORNECEDOR_INFORMOU->text();
             p.DT_POS = MSKDT_POS->text();
@@ -371,17 +363,10 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CMBJUSTIFICATIVA_Click()
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF_CMER::CHKESTORNO_Click()
-{
-    trap("Y-0304-00018", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
-}
-
 void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
 {
     trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
+        if (!estornoConsistido()) return;
         const QString pse = LBLPSE->text();
         const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());
         LBLCTRLEESTORNO->setText(documento.CTRL);

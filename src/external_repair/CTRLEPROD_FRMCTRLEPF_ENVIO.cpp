@@ -38,15 +38,7 @@ CTRLEPROD_FRMCTRLEPF_ENVIO::CTRLEPROD_FRMCTRLEPF_ENVIO()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::criarControles()
 {
-    criarOcultos({
-        {&LBLFORMULARIO, "LBLFORMULARIO"},
-        {&LBLOUTROFORM, "LBLOUTROFORM"},
-        {&LBLPROCESSO, "LBLPROCESSO"},
-        {&LBLCFS, "LBLCFS"},
-        {&LBLPRC, "LBLPRC"},
-        {&LBLSELECAO, "LBLSELECAO"},
-        {&LBLPSE, "LBLPSE"},
-        {&LBLSPS_NEW, "LBLSPS_NEW"},
+    criarOcultosDoProcesso({
         {&LBLSIT_ECTRLEPF, "LBLSIT_ECTRLEPF"},
         {&LBLOS, "LBLOS"},
         {&LBLCODPROD, "LBLCODPROD"},

@@ -114,8 +114,7 @@ public:
     long long CES = 0;
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLMDADOS, *LBLSPS_NEW, *LBLIDtCTRLEPF, *LBLcCSF, *LBLSIT_ECTRLEPF, *LBLOS,
-        *LBLCODPROD;
+    plataforma::ui::Rotulo *LBLMDADOS, *LBLIDtCTRLEPF, *LBLcCSF, *LBLSIT_ECTRLEPF, *LBLOS, *LBLCODPROD;
     // supplier and its branch
     plataforma::ui::Rotulo *LBLcFor, *LBLcMZForn, *LBLIDtRSForn, *LBLIDcRSForn, *LBLMATRIZ, *LBLcForFilial,
         *LBLTIPOCST_FORN, *LBLFORNECEDOR_FILIAL, *LBLTIPO_RS, *LBLNR_ENVIO, *LBLFCDTHR_CTRLEPF_ENVIO;

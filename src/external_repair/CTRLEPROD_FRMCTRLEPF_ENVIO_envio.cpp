@@ -661,15 +661,13 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBJUSTIFICATIVA_Click()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CHKESTORNO_Click()
 {
-    trap("Y-0454-00045", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
+    marcarEstorno("Y-0454-00045", *CHKESTORNO, BTESTORNAR);
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
 {
     trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
+        if (!estornoConsistido()) return;
         const QString pse = LBLPSE->text();
         LBLSPS_NEW->setText(STATUS_DO_ESTORNO(pse));
         const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());

@@ -29,16 +29,8 @@ CTRLEPROD_FRMCTRLEPF_REMESSA::CTRLEPROD_FRMCTRLEPF_REMESSA()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::criarControles()
 {
-    criarOcultos({
-        {&LBLFORMULARIO, "LBLFORMULARIO"},
-        {&LBLOUTROFORM, "LBLOUTROFORM"},
-        {&LBLPROCESSO, "LBLPROCESSO"},
-        {&LBLCFS, "LBLCFS"},
-        {&LBLPRC, "LBLPRC"},
+    criarOcultosDoProcesso({
         {&LBLMDADOS, "LBLMDADOS"},
-        {&LBLSELECAO, "LBLSELECAO"},
-        {&LBLPSE, "LBLPSE"},
-        {&LBLSPS_NEW, "LBLSPS_NEW"},
         // party and dispatch codes
         {&LBLCRS, "LBLCRS"},
         {&LBLIDtRS, "LBLIDtRS"},

@@ -103,7 +103,7 @@ public:
     long long CES = 0;
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLMDADOS, *LBLSPS_NEW;
+    plataforma::ui::Rotulo* LBLMDADOS;
     // party and dispatch
     plataforma::ui::Rotulo *LBLCRS, *LBLIDtRS, *LBLIDcRS, *LBLETIQUETA, *LBLCMZ, *LBLMATRIZ, *LBLRAZAOSOCIAL,
         *LBLNR_ENVIO, *LBLMODFRETE, *LBLMODALIDADE_FRETE, *LBLcFRETE, *LBLNOME_FRETE, *LBLTIPO_CTRLS, *LBLIDtCTRLS,

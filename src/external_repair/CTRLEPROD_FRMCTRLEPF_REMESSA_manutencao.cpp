@@ -144,15 +144,13 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBJUSTIFICATIVA_Click()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CHKESTORNO_Click()
 {
-    trap("Y-0454-00045", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value()); });
+    marcarEstorno("Y-0454-00045", *CHKESTORNO, BTESTORNAR);
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::BTESTORNAR_Click()
 {
     trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
+        if (!estornoConsistido()) return;
         ATUALIZAR_STATUS_MERIDANO();
         EstornoRemessa e;
         e.PSE = LBLPSE->text();

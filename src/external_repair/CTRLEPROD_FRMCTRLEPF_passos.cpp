@@ -358,12 +358,7 @@ void CTRLEPROD_FRMCTRLEPF::GRAVAR_OS_CTRLEPF()
         p.DT_VAL = MSKDTVALIDA->text();
         p.OBSORCAMENTO = TXTOBSORCAMENTO->text();
         p.vSERV = LBLvSERV->text();
-        p.vDESCONTO = TXTvDESCONTO->text();
-        p.vTERZ = LBLvTerz->text();
-        p.vFRETE = TXTvFrete->text();
-        p.vOUTROS = TXTvOUTROS->text();
-        p.vDESC = TXTvDESC->text();
-        p.vFATURA = LBLvFATURA->text();
+        valoresDoOrcamento(p);
         p.DESCRICAO_SERVOFICINA = TXTDESCRICAO_SERVOFICINA->text();
         p.CLIENTE_INFORMOU = TXTCLIENTEINFORMOU->text();
         p.DT_PCLI = MSKDT_PCLI->text();
@@ -468,10 +463,7 @@ void CTRLEPROD_FRMCTRLEPF::BtReprov_Click()
 void CTRLEPROD_FRMCTRLEPF::BtSalvar_Click()
 {
     trap("Y-0089-00103", "BtSalvar_Click", [this] {
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
-        BtSalvar->setVisible(false);
-        BTCANCELAR->setVisible(false);
+        if (!salvamentoConsistido(BtSalvar, BTCANCELAR)) return;
         ATUALIZAR_STATUS_MERIDANO();
         gravarPasso([this] {
             GRAVAR_OS_CTRLEPF();
@@ -551,17 +543,10 @@ void CTRLEPROD_FRMCTRLEPF::CMBJUSTIFICATIVA_Click()
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF::CHKESTORNO_Click()
-{
-    trap("Y-0304-00018", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
-}
-
 void CTRLEPROD_FRMCTRLEPF::BTESTORNAR_Click()
 {
     trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
+        if (!estornoConsistido()) return;
         const QString pse = LBLPSE->text();
         LBLSPS_NEW->setText(STATUS_DO_ESTORNO(pse));
         const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());

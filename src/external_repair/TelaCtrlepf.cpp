@@ -328,4 +328,28 @@ void TelaCtrlepf::estornarProcesso(const QString& PSE, long long NR_OS, long lon
         trap("Y-0304-00044", "ESTORNAR_POSICAO_ORCA", [&] { ESTORNAR_POSICAO_ORCA(NR_OS, SPS_NEW); });
 }
 
+void TelaCtrlepf::CHKESTORNO_Click()
+{
+    marcarEstorno("Y-0304-00018", *CHKESTORNO, BTESTORNAR);
+}
+
+bool TelaCtrlepf::salvamentoConsistido(Botao* salvar, Botao* cancelar)
+{
+    CONSISTE();
+    if (G_VER == QLatin1String("VER")) return false;
+    salvar->setVisible(false);
+    cancelar->setVisible(false);
+    return true;
+}
+
+void TelaCtrlepf::valoresDoOrcamento(PassoCtrlepf& p) const
+{
+    p.vDESCONTO = TXTvDESCONTO->text();
+    p.vTERZ = LBLvTerz->text();
+    p.vFRETE = TXTvFrete->text();
+    p.vOUTROS = TXTvOUTROS->text();
+    p.vDESC = TXTvDESC->text();
+    p.vFATURA = LBLvFATURA->text();
+}
+
 }  // namespace external_repair

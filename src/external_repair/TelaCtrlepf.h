@@ -16,6 +16,8 @@
 
 namespace external_repair {
 
+struct PassoCtrlepf;
+
 class TelaCtrlepf : public TelaProcessoCtrlepf {
     Q_OBJECT
 public:
@@ -53,8 +55,17 @@ public:
     plataforma::ui::Combo* CMBJUSTIFICATIVA;
     plataforma::ui::CaixaTexto* TXTJUSTIFICATIVA;
     plataforma::ui::Marcador* CHKESTORNO;
+    plataforma::ui::Botao* BTESTORNAR;
+    // the reversal's box: BTESTORNAR shows while it is ticked
+    void CHKESTORNO_Click();
 
 protected:
+    // The save asked for: the screen's check; when it passed, `salvar` and `cancelar` hide (true).
+    // The supplier budget's discount, outsourcing, freight, other, deduction and invoice values
+    // into the step `p`.
+    void valoresDoOrcamento(PassoCtrlepf& p) const;
+    bool salvamentoConsistido(plataforma::ui::Botao* salvar, plataforma::ui::Botao* cancelar);
+
     // A caption and its masked box on a page, at a column and line of the page's grid.
     plataforma::ui::MascaraEdicao* mascara(QWidget* pai, const char* nome, const char* legenda, const char* formato,
                                            int coluna, int linha);

@@ -40,6 +40,33 @@ void TelaProcessoCtrlepf::teclaNumero(const char* codigo, int& KeyAscii, const C
     });
 }
 
+void TelaProcessoCtrlepf::criarOcultosDoProcesso(std::initializer_list<std::pair<Rotulo**, const char*>> proprios)
+{
+    criarOcultos({
+        {&LBLFORMULARIO, "LBLFORMULARIO"},
+        {&LBLOUTROFORM, "LBLOUTROFORM"},
+        {&LBLPROCESSO, "LBLPROCESSO"},
+        {&LBLCFS, "LBLCFS"},
+        {&LBLPRC, "LBLPRC"},
+        {&LBLSELECAO, "LBLSELECAO"},
+        {&LBLPSE, "LBLPSE"},
+        {&LBLSPS_NEW, "LBLSPS_NEW"},
+    });
+    criarOcultos(proprios);
+}
+
+void TelaProcessoCtrlepf::marcarEstorno(const char* codigo, const Marcador& marca, Botao* estornar)
+{
+    trap(codigo, "CHKESTORNO_Click", [&] { estornar->setVisible(marca.Value()); });
+}
+
+bool TelaProcessoCtrlepf::estornoConsistido()
+{
+    LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
+    CONSISTE();
+    return G_VER != QLatin1String("VER");
+}
+
 void TelaProcessoCtrlepf::mostrarPagina(int aba, std::initializer_list<QWidget*> molduras)
 {
     TABGERAL->setTabVisible(aba, true);

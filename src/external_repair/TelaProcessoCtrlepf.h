@@ -31,6 +31,9 @@ public:
 
     // the screen that opened this one (screens that keep it); the main tabs
     plataforma::ui::Rotulo* LBLOUTROFORM = nullptr;
+    // the form's own name and the status the screen's save writes
+    plataforma::ui::Rotulo* LBLFORMULARIO = nullptr;
+    plataforma::ui::Rotulo* LBLSPS_NEW = nullptr;
     plataforma::ui::Abas* TABGERAL = nullptr;
 
 protected:
@@ -67,6 +70,18 @@ protected:
     using EscolhaMenu = std::function<void(const char* contexto, const char* codigo, const char* nome)>;
     plataforma::ui::ItemMenu* menuCtrlsaida(const EscolhaMenu& escolha, const char* estorno, const char* manutencao,
                                             const char* reimpressao);
+
+    // The hidden labels of the frame every dispatch and remittance screen keeps (the form, the
+    // screen that opened it, the action word, the identity, the chosen process and the status its
+    // save writes), then the screen's own `proprios`.
+    void criarOcultosDoProcesso(std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> proprios);
+
+    // The reversal's box (in the trap `codigo`, "CHKESTORNO_Click"): `estornar` shows while it is
+    // ticked.
+    void marcarEstorno(const char* codigo, const plataforma::ui::Marcador& marca, plataforma::ui::Botao* estornar);
+    // The reversal asked for: the action word "ESTORNAR" and the screen's check; true when the
+    // check passed.
+    bool estornoConsistido();
 
     // A page of TABGERAL shown with the frames on it (none for nullptr).
     void mostrarPagina(int aba, std::initializer_list<QWidget*> molduras);
