@@ -1,6 +1,7 @@
 #include "TelaRegistro.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -89,6 +90,16 @@ void TelaRegistro::INICIAR_TELA()
 void TelaRegistro::IDENTIFICAR_FORMULARIO()
 {
     trap(1, "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(identidade_.formulario); });
+}
+
+void TelaRegistro::excluirConfirmado(const char* pergunta, const Rotulo* chave,
+                                     const std::function<void(long long)>& excluir)
+{
+    trap(105, "BtExcluir_Click", [&] {
+        if (mensagem(QString::fromUtf8(pergunta), SIM_NAO, QStringLiteral("ATENÇÃO !")) != RESP_SIM) return;
+        if (const auto codigo = plataforma::regras::inteiro(chave->text())) excluir(*codigo);
+        BTCANCELAR_Click();
+    });
 }
 
 void TelaRegistro::BtSalvar_Click()

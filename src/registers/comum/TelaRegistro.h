@@ -66,6 +66,10 @@ public:
 
 protected:
     const IdentidadeRegistro& identidade() const { return identidade_; }
+    // The delete of the record whose key `chave` shows, in the trap 105 "BtExcluir_Click": asked
+    // first with `pergunta` (Yes/No, "ATENÇÃO !"); on Yes the key, when a number, goes to
+    // `excluir`, and the screen is cancelled.
+    void excluirConfirmado(const char* pergunta, const Rotulo* chave, const std::function<void(long long)>& excluir);
     // The error code of a sequence number: the prefix and the number in the register's digits.
     QString codigoErro(int numero) const;
     using TelaCadastro::trap;

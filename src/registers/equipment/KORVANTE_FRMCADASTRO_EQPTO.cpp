@@ -22,7 +22,8 @@ const Coluna COLUNAS[] = {{"CODIGO", 900, CENTRO}, {"MONE DO EQUIPAMENTO", 10000
 
 }  // namespace
 
-KORVANTE_FRMCADASTRO_EQPTO::KORVANTE_FRMCADASTRO_EQPTO() : TelaCadastro(QStringLiteral("KORVANTE_FRMCADASTRO_EQPTO"))
+KORVANTE_FRMCADASTRO_EQPTO::KORVANTE_FRMCADASTRO_EQPTO()
+    : TelaCadastroPartida(QStringLiteral("KORVANTE_FRMCADASTRO_EQPTO"), {"K-0545", 545, "CADASTRO EQUIPAMENTO"})
 {
     setWindowTitle("EQUIPAMENTO-COMMODITY");
     setFixedSize(px(12000), px(9000));
@@ -63,21 +64,6 @@ void KORVANTE_FRMCADASTRO_EQPTO::ligarEventos()
     processo::ligar(this, &Eventos::Change, {{TXTDESCRICAO, &Tela::TXTDESCRICAO_Change}});
     ligarPesquisa(pesquisa, QStringLiteral("K-0545"), "LBLMNOME_Click", [this] { CARREGAR_GRIDDADOS(); });
     // the help button has no action on this screen
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO::Form_Load()
-{
-    trap("K-0545-00000", "Form_Load", [this] { carregarComo(QStringLiteral("CADASTRO EQUIPAMENTO")); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO::INICIAR_TELA()
-{
-    trap("K-0545-00002", "INICIAR_TELA", [this] { prepararTela(); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO::IDENTIFICAR_FORMULARIO()
-{
-    trap("K-0545-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(545); });
 }
 
 void KORVANTE_FRMCADASTRO_EQPTO::LIMPAR_CAMPOS()

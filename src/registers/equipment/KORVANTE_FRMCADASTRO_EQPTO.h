@@ -3,21 +3,18 @@
 // change its name or delete it (logically) while no active service product uses it. The action
 // word in LBLPROCESSO is the screen's state ("INICIAR", "INCLUIR", "INFORMAR", "SEL", "ALTERAR").
 
-#include "registers/comum/TelaCadastro.h"
+#include "registers/comum/TelaCadastroPartida.h"
 #include "registers/codigos.h"
 
 namespace registers {
 
-class KORVANTE_FRMCADASTRO_EQPTO : public TelaCadastro {
+class KORVANTE_FRMCADASTRO_EQPTO : public TelaCadastroPartida {
     Q_OBJECT
 public:
     KORVANTE_FRMCADASTRO_EQPTO();
 
     static inline const QString MANUTENCAO = QString::fromLatin1(PSE_EQUIPAMENTO_MANTER);
 
-    void Form_Load() override;
-    void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();

@@ -29,7 +29,7 @@ const QString TIPO_OBRIGATORIO = QStringLiteral("POR FAVOR INFORME O NOME_EQP ")
 }  // namespace
 
 KORVANTE_FRMCADASTRO_EQPTO_CLASSE::KORVANTE_FRMCADASTRO_EQPTO_CLASSE()
-    : TelaCadastro(QStringLiteral("KORVANTE_FRMCADASTRO_EQPTO_CLASSE"))
+    : TelaCadastroPartida(QStringLiteral("KORVANTE_FRMCADASTRO_EQPTO_CLASSE"), {"K-0325", 325, "CADASTRO CLASSEPROD"})
 {
     setWindowTitle("CLASSE -SUBCOMMODITY");
     setFixedSize(px(12000), px(9000));
@@ -92,21 +92,6 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::ligarEventos()
     processo::ligar(this, &Eventos::LostFocus, {{TXTDESCRICAO, &Tela::TXTDESCRICAO_LostFocus}});
     ligarPesquisa(pesquisa, QStringLiteral("K-0325"), "LBLMNOMECLIENTE", [this] { CARREGAR_GRIDDADOS(); });
     // the help button has no action on this screen
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::Form_Load()
-{
-    trap("K-0325-00000", "Form_Load", [this] { carregarComo(QStringLiteral("CADASTRO CLASSEPROD")); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::INICIAR_TELA()
-{
-    trap("K-0325-00002", "INICIAR_TELA", [this] { prepararTela(); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::IDENTIFICAR_FORMULARIO()
-{
-    trap("K-0325-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(325); });
 }
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::LIMPAR_CAMPOS()

@@ -4,12 +4,12 @@
 // active service product uses it. The action word in LBLPROCESSO is the screen's state
 // ("INICIAR", "INCLUIR", "INFORMAR", "SEL", "ALTERAR").
 
-#include "registers/comum/TelaCadastro.h"
+#include "registers/comum/TelaCadastroPartida.h"
 #include "registers/codigos.h"
 
 namespace registers {
 
-class KORVANTE_FRMCADASTRO_EQPTO_CLASSE : public TelaCadastro {
+class KORVANTE_FRMCADASTRO_EQPTO_CLASSE : public TelaCadastroPartida {
     Q_OBJECT
 public:
     KORVANTE_FRMCADASTRO_EQPTO_CLASSE();
@@ -18,9 +18,6 @@ public:
     static inline const QString CONSULTA = QString::fromLatin1(PSE_CLASSE_CONSULTAR);
     static inline const QString MANUTENCAO = QString::fromLatin1(PSE_CLASSE_MANTER);
 
-    void Form_Load() override;
-    void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();

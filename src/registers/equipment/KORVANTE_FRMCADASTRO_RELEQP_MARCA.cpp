@@ -30,7 +30,8 @@ const QString RELACAO_REPETIDA = QStringLiteral("POR FAVOR VERIFICAR JA EXISTE E
 }  // namespace
 
 KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
-    : TelaCadastro(QStringLiteral("KORVANTE_FRMCADASTRO_RELEQP_MARCA"))
+    : TelaCadastroPartida(QStringLiteral("KORVANTE_FRMCADASTRO_RELEQP_MARCA"),
+                          {"K-0356", 356, "CADASTRO RELCATEGFABR", "K-0356-000001"})
 {
     setWindowTitle("RELACAO FABRICANTE MARCA-EQUIPAMENTO-COMODITE");
     setFixedSize(px(12000), px(9000));
@@ -112,21 +113,6 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::ligarEventos()
     processo::ligarTeclas(this, {{pesquisa.texto, &Tela::TXTPESQUISA_KeyPress}});
     // the help button has no action on this screen; the match options choose nothing (the name
     // always matches anywhere)
-}
-
-void KORVANTE_FRMCADASTRO_RELEQP_MARCA::Form_Load()
-{
-    trap("K-0356-00000", "Form_Load", [this] { carregarComo(QStringLiteral("CADASTRO RELCATEGFABR")); });
-}
-
-void KORVANTE_FRMCADASTRO_RELEQP_MARCA::INICIAR_TELA()
-{
-    trap("K-0356-00002", "INICIAR_TELA", [this] { prepararTela(); });
-}
-
-void KORVANTE_FRMCADASTRO_RELEQP_MARCA::IDENTIFICAR_FORMULARIO()
-{
-    trap("K-0356-000001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(356); });
 }
 
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::LIMPAR_CAMPOS()

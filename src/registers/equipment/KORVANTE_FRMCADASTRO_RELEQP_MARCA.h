@@ -3,12 +3,12 @@
 // links by manufacturer, brand or type, show one and cancel it. A stored link is never changed.
 // The action word in LBLPROCESSO is the screen's state ("INICIAR", "INFORMAR", "INCLUIR", "SEL").
 
-#include "registers/comum/TelaCadastro.h"
+#include "registers/comum/TelaCadastroPartida.h"
 #include "registers/codigos.h"
 
 namespace registers {
 
-class KORVANTE_FRMCADASTRO_RELEQP_MARCA : public TelaCadastro {
+class KORVANTE_FRMCADASTRO_RELEQP_MARCA : public TelaCadastroPartida {
     Q_OBJECT
 public:
     KORVANTE_FRMCADASTRO_RELEQP_MARCA();
@@ -16,9 +16,6 @@ public:
     static inline const QString CONSULTA = QString::fromLatin1(PSE_RELACAO_CONSULTAR);
     static inline const QString MANUTENCAO = QString::fromLatin1(PSE_RELACAO_MANTER);
 
-    void Form_Load() override;
-    void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();

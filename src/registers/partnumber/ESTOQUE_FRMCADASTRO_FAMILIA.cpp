@@ -279,12 +279,8 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::GRAVAR_SIS_PRODUTO_PARTN_FAMILIA()
 
 void ESTOQUE_FRMCADASTRO_FAMILIA::BtExcluir_Click()
 {
-    trap(105, "BtExcluir_Click", [this] {
-        if (mensagem("DESEJA REALMENTE EXLUIR ESTA FAMILIA ?", SIM_NAO, QStringLiteral("ATENÇÃO !")) != RESP_SIM)
-            return;
-        if (const auto chave = plataforma::regras::inteiro(LBLcFamProd->text())) EXCLUIR_FAMILIA(*chave);
-        BTCANCELAR_Click();
-    });
+    excluirConfirmado("DESEJA REALMENTE EXLUIR ESTA FAMILIA ?", LBLcFamProd,
+                      [](long long chave) { EXCLUIR_FAMILIA(chave); });
 }
 
 void ESTOQUE_FRMCADASTRO_FAMILIA::AJUSTAR_GRIDDADOS()

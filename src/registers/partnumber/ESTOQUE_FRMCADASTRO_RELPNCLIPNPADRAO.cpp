@@ -317,12 +317,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::GRAVAR_SIS_PRODUTO_PNCLIENTE()
 
 void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::BtExcluir_Click()
 {
-    trap(105, "BtExcluir_Click", [this] {
-        if (mensagem("DESEJA REALMENTE EXLUIR ESTE PN CLIENTE ?", SIM_NAO, QStringLiteral("ATENÇÃO !")) != RESP_SIM)
-            return;
-        if (const auto chave = plataforma::regras::inteiro(LBLcPNCLIENTE->text())) EXCLUIR_PNCLIENTE(*chave);
-        BTCANCELAR_Click();
-    });
+    excluirConfirmado("DESEJA REALMENTE EXLUIR ESTE PN CLIENTE ?", LBLcPNCLIENTE,
+                      [](long long chave) { EXCLUIR_PNCLIENTE(chave); });
 }
 
 void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CMBOPCAO_Click()

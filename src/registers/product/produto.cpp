@@ -46,6 +46,52 @@ Valor vazioOuTexto(const QString& t)
     return Valor(t);
 }
 
+// The values of cEAN, cEANTRIB and DESCRICAO_PRODUTO (Null when empty), then NOME_PRODUTO and
+// NOME_PROD as `nome` gives them.
+Parametros identificacao(const DadosProduto& p, Valor (*nome)(const QString&))
+{
+    return {textoOuNulo(p.cEAN), textoOuNulo(p.cEANTRIB), textoOuNulo(p.DESCRICAO_PRODUTO), nome(p.NOME_PRODUTO),
+            nome(p.NOME_PROD)};
+}
+
+// The values of CNPJ_POSSE, IE_POSSE and UF_POSSE as `texto` gives them with a third party's
+// possession, Null otherwise.
+Parametros posse(const DadosProduto& p, Valor (*texto)(const QString&))
+{
+    if (!posseDeTerceiro(p)) return {Valor(), Valor(), Valor()};
+    return {texto(p.CNPJ_POSSE), texto(p.IE_POSSE), texto(p.UF_POSSE)};
+}
+
+// The values of cFABR, cMAR, cMODE, cSetor, IduTRIB, IduCOM, IdTITEN and CPOSSE, in that order.
+Parametros classificacao(const DadosProduto& p)
+{
+    return {codigoOuNulo(p.cFABR),   codigoOuNulo(p.cMAR),   codigoOuNulo(p.cMODE),   codigoOuNulo(p.cSetor),
+            codigoOuNulo(p.IduTRIB), codigoOuNulo(p.IduCOM), codigoOuNulo(p.IdTITEN), codigoOuNulo(p.CPOSSE)};
+}
+
+// The values of ROHS, CCX, PESO_LIQUIDO, PESO_BRUTO, ALTURA, LARGURA, COMPRIMENTO, COR and
+// APLICACAO_DETALHE, in that order.
+Parametros medidas(const DadosProduto& p)
+{
+    return {rohs(p.ROHS),
+            codigoOuNulo(p.CCX),
+            numeroOuNulo(p.PESO_LIQUIDO),
+            numeroOuNulo(p.PESO_BRUTO),
+            textoOuNulo(p.ALTURA),
+            textoOuNulo(p.LARGURA),
+            textoOuNulo(p.COMPRIMENTO),
+            codigoOuNulo(p.COR),
+            textoOuNulo(p.APLICACAO_DETALHE)};
+}
+
+// The values in the order given, one list after the other.
+Parametros juntar(std::initializer_list<Parametros> partes)
+{
+    Parametros todos;
+    for (const Parametros& parte : partes) todos.insert(todos.end(), parte.begin(), parte.end());
+    return todos;
+}
+
 }  // namespace
 
 ProdutoIncluido INCLUIR_SIS_PRODUTO(const DadosProduto& p)
@@ -53,7 +99,6 @@ ProdutoIncluido INCLUIR_SIS_PRODUTO(const DadosProduto& p)
     core::ConexaoDoEscopo conexao(MERIDANO);
     ProdutoIncluido r;
     r.CODIGO = QString::number(services::BUSCAR_PROXIMO_CODIGO_PRODUTO(texto::lerInteiro(p.EQP).value_or(0)));
-    const bool terceiro = posseDeTerceiro(p);
     const QString hoje = hojeIso();
     G_SQL = QStringLiteral(
         "INSERT INTO sis_produto (IDtprod, TC, CODIGO, COD_ITEM, cEAN, cEANTRIB, DESCRICAO_PRODUTO, NOME_PRODUTO, "
@@ -62,45 +107,25 @@ ProdutoIncluido INCLUIR_SIS_PRODUTO(const DadosProduto& p)
         "COMPRIMENTO, COR, APLICACAO_DETALHE, CHK, SFRP, DT_ATUA, CUS, DT_EM, HR_EM, SIT_REG) VALUES "
         "(1, 'S', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 4, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         "?, '1', ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {
-                                  r.CODIGO,
-                                  r.CODIGO,
-                                  textoOuNulo(p.cEAN),
-                                  textoOuNulo(p.cEANTRIB),
-                                  textoOuNulo(p.DESCRICAO_PRODUTO),
-                                  textoOuNulo(p.NOME_PRODUTO),
-                                  textoOuNulo(p.NOME_PROD),
-                                  codigoOuNulo(p.cFABR),
-                                  codigoOuNulo(p.cMAR),
-                                  codigoOuNulo(p.cMODE),
-                                  codigoOuNulo(p.cSetor),
-                                  codigoOuNulo(p.IduTRIB),
-                                  codigoOuNulo(p.IduCOM),
-                                  codigoOuNulo(p.IdTITEN),
-                                  codigoOuNulo(p.CPOSSE),
-                                  terceiro ? textoOuNulo(p.CNPJ_POSSE) : Valor(),
-                                  terceiro ? textoOuNulo(p.IE_POSSE) : Valor(),
-                                  terceiro ? textoOuNulo(p.UF_POSSE) : Valor(),
-                                  textoOuNulo(p.GENERO),
-                                  textoOuNulo(p.EXTIPI),
-                                  textoOuNulo(p.NCM),
-                                  textoOuNulo(p.CEST),
-                                  codigoOuNulo(p.orig),
-                                  rohs(p.ROHS),
-                                  codigoOuNulo(p.CCX),
-                                  numeroOuNulo(p.PESO_LIQUIDO),
-                                  numeroOuNulo(p.PESO_BRUTO),
-                                  textoOuNulo(p.ALTURA),
-                                  textoOuNulo(p.LARGURA),
-                                  textoOuNulo(p.COMPRIMENTO),
-                                  codigoOuNulo(p.COR),
-                                  textoOuNulo(p.APLICACAO_DETALHE),
-                                  p.CHK ? Valor("S") : Valor(),
-                                  hoje,
-                                  codigoOuNulo(core::SESSAO().CUS),
-                                  hoje,
-                                  agoraTexto(),
-                              });
+    G_CONEXAO.executar(G_SQL, juntar({{r.CODIGO, r.CODIGO},
+                                      identificacao(p, textoOuNulo),
+                                      classificacao(p),
+                                      posse(p, textoOuNulo),
+                                      {
+                                          textoOuNulo(p.GENERO),
+                                          textoOuNulo(p.EXTIPI),
+                                          textoOuNulo(p.NCM),
+                                          textoOuNulo(p.CEST),
+                                          codigoOuNulo(p.orig),
+                                      },
+                                      medidas(p),
+                                      {
+                                          p.CHK ? Valor("S") : Valor(),
+                                          hoje,
+                                          codigoOuNulo(core::SESSAO().CUS),
+                                          hoje,
+                                          agoraTexto(),
+                                      }}));
     r.CODPROD = G_CONEXAO.ultimoIdInserido();
     return r;
 }
@@ -108,7 +133,6 @@ ProdutoIncluido INCLUIR_SIS_PRODUTO(const DadosProduto& p)
 void ALTERAR_SIS_PRODUTO(const DadosProduto& p)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    const bool terceiro = posseDeTerceiro(p);
     G_SQL = QStringLiteral(
         "UPDATE sis_produto SET cEAN = ?, cEANTRIB = ?, DESCRICAO_PRODUTO = ?, NOME_PRODUTO = ?, NOME_PROD = ?, "
         "cFABR = COALESCE(?, cFABR), cMAR = COALESCE(?, cMAR), cMODE = COALESCE(?, cMODE), cSetor = ?, "
@@ -116,40 +140,21 @@ void ALTERAR_SIS_PRODUTO(const DadosProduto& p)
         "GENERO = COALESCE(?, GENERO), EXTIPI = ?, NCM = COALESCE(?, NCM), orig = COALESCE(?, orig), "
         "ROHS = COALESCE(?, ROHS), CCX = ?, PESO_LIQUIDO = ?, PESO_BRUTO = ?, ALTURA = ?, LARGURA = ?, "
         "COMPRIMENTO = ?, COR = ?, APLICACAO_DETALHE = ?, CHK = ?, DT_ATUA = ? WHERE CODPROD = ?");
-    G_CONEXAO.executar(G_SQL, {
-                                  textoOuNulo(p.cEAN),
-                                  textoOuNulo(p.cEANTRIB),
-                                  textoOuNulo(p.DESCRICAO_PRODUTO),
-                                  vazioOuTexto(p.NOME_PRODUTO),
-                                  vazioOuTexto(p.NOME_PROD),
-                                  codigoOuNulo(p.cFABR),
-                                  codigoOuNulo(p.cMAR),
-                                  codigoOuNulo(p.cMODE),
-                                  codigoOuNulo(p.cSetor),
-                                  codigoOuNulo(p.IduTRIB),
-                                  codigoOuNulo(p.IduCOM),
-                                  codigoOuNulo(p.IdTITEN),
-                                  codigoOuNulo(p.CPOSSE),
-                                  terceiro ? Valor(p.CNPJ_POSSE) : Valor(),
-                                  terceiro ? Valor(p.IE_POSSE) : Valor(),
-                                  terceiro ? Valor(p.UF_POSSE) : Valor(),
-                                  textoOuNulo(p.GENERO),
-                                  textoOuNulo(p.EXTIPI),
-                                  textoOuNulo(p.NCM),
-                                  codigoOuNulo(p.orig),
-                                  rohs(p.ROHS),
-                                  codigoOuNulo(p.CCX),
-                                  numeroOuNulo(p.PESO_LIQUIDO),
-                                  numeroOuNulo(p.PESO_BRUTO),
-                                  textoOuNulo(p.ALTURA),
-                                  textoOuNulo(p.LARGURA),
-                                  textoOuNulo(p.COMPRIMENTO),
-                                  codigoOuNulo(p.COR),
-                                  textoOuNulo(p.APLICACAO_DETALHE),
-                                  p.CHK ? Valor("S") : Valor("N"),
-                                  hojeIso(),
-                                  codigoOuNulo(p.CODPROD),
-                              });
+    G_CONEXAO.executar(G_SQL, juntar({identificacao(p, vazioOuTexto),
+                                      classificacao(p),
+                                      posse(p, vazioOuTexto),
+                                      {
+                                          textoOuNulo(p.GENERO),
+                                          textoOuNulo(p.EXTIPI),
+                                          textoOuNulo(p.NCM),
+                                          codigoOuNulo(p.orig),
+                                      },
+                                      medidas(p),
+                                      {
+                                          p.CHK ? Valor("S") : Valor("N"),
+                                          hojeIso(),
+                                          codigoOuNulo(p.CODPROD),
+                                      }}));
 }
 
 void GRAVAR_SIS_PRODUTO_SERVICO(const DadosProduto& p)

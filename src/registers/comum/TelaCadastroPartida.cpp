@@ -1,0 +1,31 @@
+#include "registers/comum/TelaCadastroPartida.h"
+
+namespace registers {
+
+TelaCadastroPartida::TelaCadastroPartida(const QString& nomeTela, const PartidaCadastro& partida)
+    : TelaCadastro(nomeTela), partida_(partida)
+{
+}
+
+QByteArray TelaCadastroPartida::codigo(int numero) const
+{
+    return QByteArray(partida_.prefixo) + QByteArray("-0000") + QByteArray::number(numero);
+}
+
+void TelaCadastroPartida::Form_Load()
+{
+    trap(codigo(0).constData(), "Form_Load", [this] { carregarComo(QString::fromUtf8(partida_.nomeLogico)); });
+}
+
+void TelaCadastroPartida::INICIAR_TELA()
+{
+    trap(codigo(2).constData(), "INICIAR_TELA", [this] { prepararTela(); });
+}
+
+void TelaCadastroPartida::IDENTIFICAR_FORMULARIO()
+{
+    const QByteArray c = partida_.codigoIdentificacao ? QByteArray(partida_.codigoIdentificacao) : codigo(1);
+    trap(c.constData(), "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(partida_.formulario); });
+}
+
+}  // namespace registers

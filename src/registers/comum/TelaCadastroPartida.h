@@ -1,0 +1,35 @@
+#pragma once
+// A register whose start is the frame's own three steps, each in the register's trap
+// <prefixo>-00000 (Form_Load), -00001 (IDENTIFICAR_FORMULARIO) and -00002 (INICIAR_TELA): it
+// loads under its logical name, identifies itself by its form code and is prepared by the frame.
+
+#include "registers/comum/TelaCadastro.h"
+
+namespace registers {
+
+// What sets the start of one such register apart.
+struct PartidaCadastro {
+    const char* prefixo;     // of the traps, "K-0545"
+    long long formulario;    // LBLCFS
+    const char* nomeLogico;  // G_FORM_ATUAL
+    // The trap of IDENTIFICAR_FORMULARIO where it is not <prefixo>-00001.
+    const char* codigoIdentificacao = nullptr;
+};
+
+class TelaCadastroPartida : public TelaCadastro {
+    Q_OBJECT
+public:
+    TelaCadastroPartida(const QString& nomeTela, const PartidaCadastro& partida);
+
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO() override;
+
+private:
+    // The trap code of a step by its sequence number.
+    QByteArray codigo(int numero) const;
+
+    PartidaCadastro partida_;
+};
+
+}  // namespace registers
