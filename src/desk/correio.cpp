@@ -1,4 +1,5 @@
 #include "correio.h"
+#include "banco.h"
 #include "visoes.h"
 
 #include "core/conexao.h"
@@ -7,11 +8,6 @@
 #include "platform/regras.h"
 
 namespace desk {
-
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
 
 namespace {
 

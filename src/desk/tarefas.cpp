@@ -1,4 +1,5 @@
 #include "tarefas.h"
+#include "banco.h"
 #include "visoes.h"
 
 #include "comum.h"
@@ -11,11 +12,6 @@
 #include "platform/regras.h"
 
 namespace desk {
-
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
 
 namespace {
 
