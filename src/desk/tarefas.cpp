@@ -80,10 +80,7 @@ std::optional<QString> seHouver(const Recordset& rs, const char* campo)
 
 std::optional<long long> STATUS_DA_ACAO_TAREFA(const QString& ACAO)
 {
-    if (ACAO == QLatin1String("INCLUIR")) return SPS_TAREFA_NOVA;
-    if (ACAO == QLatin1String("LER")) return SPS_TAREFA_LIDA;
-    if (ACAO == QLatin1String("ARQUIVAR")) return SPS_TAREFA_ARQUIVADA;
-    return std::nullopt;
+    return statusDaAcao(ACAO, SPS_TAREFA_NOVA, SPS_TAREFA_LIDA, SPS_TAREFA_ARQUIVADA);
 }
 
 // ---------------------------------------------------------------------------------------------
