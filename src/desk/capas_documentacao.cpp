@@ -1,4 +1,5 @@
 #include "capas_documentacao.h"
+#include "banco.h"
 
 #include "services/relatorio.h"
 
@@ -10,8 +11,6 @@
 
 namespace desk {
 
-using plataforma::Valor;
-using plataforma::db::Recordset;
 using plataforma::impressao::Fim;
 using plataforma::impressao::Printer;
 using plataforma::impressao::Tab;

@@ -1,4 +1,5 @@
 #include "impressos_manual.h"
+#include "banco.h"
 
 #include "services/relatorio.h"
 
@@ -11,7 +12,6 @@
 
 namespace desk {
 
-using plataforma::db::Recordset;
 using plataforma::impressao::Fim;
 using plataforma::impressao::Item;
 using plataforma::impressao::Printer;
