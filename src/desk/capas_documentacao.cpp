@@ -1,4 +1,5 @@
 #include "capas_documentacao.h"
+#include "folhas.h"
 #include "banco.h"
 
 #include "services/relatorio.h"
@@ -10,10 +11,6 @@
 #include "platform/regras.h"
 
 namespace desk {
-
-using plataforma::impressao::Fim;
-using plataforma::impressao::Printer;
-using plataforma::impressao::Tab;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "impressos_manual.h"
+#include "folhas.h"
 #include "banco.h"
 
 #include "services/relatorio.h"
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace desk {
-
-using plataforma::impressao::Fim;
-using plataforma::impressao::Item;
-using plataforma::impressao::Printer;
-using plataforma::impressao::Tab;
 
 namespace {
 
