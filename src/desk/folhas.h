@@ -5,20 +5,20 @@
 
 namespace desk {
 
-using plataforma::impressao::Fim;
-using plataforma::impressao::Item;
-using plataforma::impressao::Printer;
-using plataforma::impressao::Tab;
-
 // The current printer set for pages in the orientation given (RETRATO, PAISAGEM), in Arial at
 // `tamanho` points.
 inline plataforma::impressao::Impressora& folhaArial(int orientacao, int tamanho)
 {
-    auto& p = Printer();
+    auto& p = plataforma::impressao::Printer();
     p.setOrientation(orientacao);
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(tamanho);
     return p;
 }
+
+using plataforma::impressao::Fim;
+using plataforma::impressao::Item;
+using plataforma::impressao::Printer;
+using plataforma::impressao::Tab;
 
 }  // namespace desk
