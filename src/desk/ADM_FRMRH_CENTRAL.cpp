@@ -12,6 +12,7 @@
 
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -34,17 +35,19 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL() : TelaProcesso(QStringLiteral("ADM_FRMRH_
     keyPreview = true;
     criarControles();
 
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    BTJUSTIFICATIVA->Click = [this] { BTJUSTIFICATIVA_Click(); };
-    CMBTIPO_JUSTIFICATIVA->Click = [this] { CMBTIPO_JUSTIFICATIVA_Click(); };
-    CMBMOTIVO->Click = [this] { CMBMOTIVO_Click(); };
-    MSKDT_OJRH->KeyPress = [this](int& k) { MSKDT_OJRH_KeyPress(k); };
-    MSKDT_OJRH->LostFocus = [this] { MSKDT_OJRH_LostFocus(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    using Tela = ADM_FRMRH_CENTRAL;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBOPCAO, &Tela::CMBOPCAO_Click},
+                     {BTJUSTIFICATIVA, &Tela::BTJUSTIFICATIVA_Click},
+                     {CMBTIPO_JUSTIFICATIVA, &Tela::CMBTIPO_JUSTIFICATIVA_Click},
+                     {CMBMOTIVO, &Tela::CMBMOTIVO_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click}});
+    processo::ligar(this, &Eventos::LostFocus, {{MSKDT_OJRH, &Tela::MSKDT_OJRH_LostFocus}});
+    processo::ligarTeclas(this, {{MSKDT_OJRH, &Tela::MSKDT_OJRH_KeyPress}});
 }
 
 void ADM_FRMRH_CENTRAL::criarControles()

@@ -8,6 +8,7 @@
 #include "core/log_sessao.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "processo/ligacoes.h"
 
 #include <QFrame>
 
@@ -94,25 +95,27 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO()
 
     ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}});
 
-    BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
-    BTCSTAR_RMX->Click = [this] { BTCSTAR_RMX_Click(); };
-    BTLAUDOTECNICO->Click = [this] { BTLAUDOTECNICO_Click(); };
-    BtRMA->Click = [this] { BtRMA_Click(); };
-    BTSOLCPRA->Click = [this] { BTSOLCPRA_Click(); };
-    BTCSTAR_RME->Click = [this] { BTCSTAR_RME_Click(); };
-    BTORCA->Click = [this] { BTORCA_Click(); };
-    BTNOTAFISCAL->Click = [this] { BTNOTAFISCAL_Click(); };
-    BTCSTAGERAL->Click = [this] { BTCSTAGERAL_Click(); };
-    BTRELTEC->Click = [this] { BTRELTEC_Click(); };
-    BTRELATORIOPECA->Click = [this] { BTRELATORIOPECA_Click(); };
-    BTRELATORIOSERV->Click = [this] { BTRELATORIOSERV_Click(); };
-    BTOS->Click = [this] { BTOS_Click(); };
-    BTATUALIZAR_SHA->Click = [this] { BTATUALIZAR_SHA_Click(); };
-    BTCTRLETECNICO->Click = [this] { BTCTRLETECNICO_Click(); };
-    BTSUPERVISOR->Click = [this] { BTSUPERVISOR_Click(); };
-    BTTECNICO->Click = [this] { BTTECNICO_Click(); };
-    BTDOCTEC->Click = [this] { BTDOCTEC_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    using Tela = KORVANTE_FRMFORMULARIO_SERVICO;
+    processo::ligar(this, &Eventos::Click,
+                    {{BTCSTAR_RMR, &Tela::BTCSTAR_RMR_Click},
+                     {BTCSTAR_RMX, &Tela::BTCSTAR_RMX_Click},
+                     {BTLAUDOTECNICO, &Tela::BTLAUDOTECNICO_Click},
+                     {BtRMA, &Tela::BtRMA_Click},
+                     {BTSOLCPRA, &Tela::BTSOLCPRA_Click},
+                     {BTCSTAR_RME, &Tela::BTCSTAR_RME_Click},
+                     {BTORCA, &Tela::BTORCA_Click},
+                     {BTNOTAFISCAL, &Tela::BTNOTAFISCAL_Click},
+                     {BTCSTAGERAL, &Tela::BTCSTAGERAL_Click},
+                     {BTRELTEC, &Tela::BTRELTEC_Click},
+                     {BTRELATORIOPECA, &Tela::BTRELATORIOPECA_Click},
+                     {BTRELATORIOSERV, &Tela::BTRELATORIOSERV_Click},
+                     {BTOS, &Tela::BTOS_Click},
+                     {BTATUALIZAR_SHA, &Tela::BTATUALIZAR_SHA_Click},
+                     {BTCTRLETECNICO, &Tela::BTCTRLETECNICO_Click},
+                     {BTSUPERVISOR, &Tela::BTSUPERVISOR_Click},
+                     {BTTECNICO, &Tela::BTTECNICO_Click},
+                     {BTDOCTEC, &Tela::BTDOCTEC_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click}});
     // the entry-ticket and CTRLEPF detail buttons and the laundry have no handler: pressing them
     // does nothing and the launcher stays
 }

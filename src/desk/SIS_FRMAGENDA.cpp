@@ -12,6 +12,7 @@
 
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -182,27 +183,28 @@ void SIS_FRMAGENDA::criarInformacoes(QWidget* pagina)
 
 void SIS_FRMAGENDA::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    CMBOPCONTATO->Click = [this] { CMBOPCONTATO_Click(); };
-    TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
-    TXTPESQUISA->Change = [this] { TXTPESQUISA_Change(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    MSKCEP->KeyPress = [this](int& k) { MSKCEP_KeyPress(k); };
-    MSKCEP->LostFocus = [this] { MSKCEP_LostFocus(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BtExcluir->Click = [this] { BtExcluir_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCEP->Click = [this] { BTCEP_Click(); };
-    BTCALENDARIO->Click = [this] { BTCALENDARIO_Click(); };
-    BTAGCOMPR->Click = [this] { BTAGCOMPR_Click(); };
-    BTANOTACAO->Click = [this] { BTANOTACAO_Click(); };
-    BTFINANCEIRO->Click = [this] { BTFINANCEIRO_Click(); };
-    BTPESSOAL->Click = [this] { BTPESSOAL_Click(); };
-    BTTRABALHO->Click = [this] { BTTRABALHO_Click(); };
+    using Tela = SIS_FRMAGENDA;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBOPCAO, &Tela::CMBOPCAO_Click},
+                     {CMBOPCONTATO, &Tela::CMBOPCONTATO_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BtAlterar, &Tela::BtAlterar_Click},
+                     {BtExcluir, &Tela::BtExcluir_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTCEP, &Tela::BTCEP_Click},
+                     {BTCALENDARIO, &Tela::BTCALENDARIO_Click},
+                     {BTAGCOMPR, &Tela::BTAGCOMPR_Click},
+                     {BTANOTACAO, &Tela::BTANOTACAO_Click},
+                     {BTFINANCEIRO, &Tela::BTFINANCEIRO_Click},
+                     {BTPESSOAL, &Tela::BTPESSOAL_Click},
+                     {BTTRABALHO, &Tela::BTTRABALHO_Click}});
+    processo::ligar(this, &Eventos::Change, {{TXTPESQUISA, &Tela::TXTPESQUISA_Change}});
+    processo::ligar(this, &Eventos::LostFocus, {{MSKCEP, &Tela::MSKCEP_LostFocus}});
+    processo::ligarTeclas(this, {{TXTPESQUISA, &Tela::TXTPESQUISA_KeyPress}, {MSKCEP, &Tela::MSKCEP_KeyPress}});
     // "WEB MAIL", "Consultar" and "Imprimir" have no action
 }
 

@@ -14,6 +14,7 @@
 #include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -142,16 +143,18 @@ void SIS_FRMAJUDA::criarAbas()
 
 void SIS_FRMAJUDA::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBTIPODESPS->Click = [this] { CMBTIPODESPS_Click(); };
-    CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    BTMANUALCONSULTARAPIDA->Click = [this] { BTMANUALCONSULTARAPIDA_Click(); };
-    BTMANUALOPERACAO->Click = [this] { BTMANUALOPERACAO_Click(); };
-    BTSUPORTETECNICO->Click = [this] { BTSUPORTETECNICO_Click(); };
-    BTDSIC->Click = [this] { BTDSIC_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    using Tela = SIS_FRMAJUDA;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBTIPODESPS, &Tela::CMBTIPODESPS_Click},
+                     {CMBSTATUS, &Tela::CMBSTATUS_Click},
+                     {BTMANUALCONSULTARAPIDA, &Tela::BTMANUALCONSULTARAPIDA_Click},
+                     {BTMANUALOPERACAO, &Tela::BTMANUALOPERACAO_Click},
+                     {BTSUPORTETECNICO, &Tela::BTSUPORTETECNICO_Click},
+                     {BTDSIC, &Tela::BTDSIC_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
     // "Fale Conosco" has no action
 }
 

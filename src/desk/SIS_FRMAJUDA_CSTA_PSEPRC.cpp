@@ -16,6 +16,7 @@
 
 #include "platform/globais.h"
 #include "platform/impressao.h"
+#include "processo/ligacoes.h"
 
 #include <QMouseEvent>
 #include <QTabBar>
@@ -247,26 +248,28 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::criarEstatistica()
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBDOC_AST->Click = [this] { CMBDOC_AST_Click(); };
-    CMBDOC_TOPICO->Click = [this] { CMBDOC_TOPICO_Click(); };
-    CMBDOC_PROCEDIMENTO->Click = [this] { CMBDOC_PROCEDIMENTO_Click(); };
-    CMBPROCESSOS->Click = [this] { CMBPROCESSOS_Click(); };
-    CMBMODULOMERIDANO->Click = [this] { CMBMODULOMERIDANO_Click(); };
-    CMBMODULO_CFS->Click = [this] { CMBMODULO_CFS_Click(); };
-    CMBFORMULARIO->Click = [this] { CMBFORMULARIO_Click(); };
-    CMBFORMULARIO_CFS->Click = [this] { CMBFORMULARIO_CFS_Click(); };
-    CMBSTATUS_PROCESSO->Click = [this] { CMBSTATUS_PROCESSO_Click(); };
-    BTAPAGAR_AST->Click = [this] { BTAPAGAR_AST_Click(); };
-    BTAPAGADOR->Click = [this] { BTAPAGADOR_Click(); };
-    BTAPAGAR_CFS->Click = [this] { BTAPAGAR_CFS_Click(); };
-    BTAPAGASTUSPSE->Click = [this] { BTAPAGASTUSPSE_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    BtImp->Click = [this] { BtImp_Click(); };
-    BTEXCEL->Click = [this] { BTEXCEL_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
-    MNU_IMPRIMIR_SELECAO->Click = [this] { RELATORIO_PSE(); };
+    using Tela = SIS_FRMAJUDA_CSTA_PSEPRC;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBDOC_AST, &Tela::CMBDOC_AST_Click},
+                     {CMBDOC_TOPICO, &Tela::CMBDOC_TOPICO_Click},
+                     {CMBDOC_PROCEDIMENTO, &Tela::CMBDOC_PROCEDIMENTO_Click},
+                     {CMBPROCESSOS, &Tela::CMBPROCESSOS_Click},
+                     {CMBMODULOMERIDANO, &Tela::CMBMODULOMERIDANO_Click},
+                     {CMBMODULO_CFS, &Tela::CMBMODULO_CFS_Click},
+                     {CMBFORMULARIO, &Tela::CMBFORMULARIO_Click},
+                     {CMBFORMULARIO_CFS, &Tela::CMBFORMULARIO_CFS_Click},
+                     {CMBSTATUS_PROCESSO, &Tela::CMBSTATUS_PROCESSO_Click},
+                     {BTAPAGAR_AST, &Tela::BTAPAGAR_AST_Click},
+                     {BTAPAGADOR, &Tela::BTAPAGADOR_Click},
+                     {BTAPAGAR_CFS, &Tela::BTAPAGAR_CFS_Click},
+                     {BTAPAGASTUSPSE, &Tela::BTAPAGASTUSPSE_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click},
+                     {BtImp, &Tela::BtImp_Click},
+                     {BTEXCEL, &Tela::BTEXCEL_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click},
+                     {MNU_IMPRIMIR_SELECAO, &Tela::RELATORIO_PSE}});
     // a button released over a tab: the choice sheet's menu on "Processos"
     TABGERAL->tabBar()->installEventFilter(this);
 }

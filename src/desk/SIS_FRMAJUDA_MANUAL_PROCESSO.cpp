@@ -16,6 +16,7 @@
 
 #include "platform/geometria.h"
 #include "platform/globais.h"
+#include "processo/ligacoes.h"
 
 #include <QPalette>
 
@@ -261,28 +262,30 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::criarCadastro(QWidget* pagina)
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBDOC_AST->Click = [this] { CMBDOC_AST_Click(); };
-    CMBDOC_TOPICO->Click = [this] { CMBDOC_TOPICO_Click(); };
-    CMBDOC_PROCEDIMENTO->Click = [this] { CMBDOC_PROCEDIMENTO_Click(); };
-    CMBPROCESSOS->Click = [this] { CMBPROCESSOS_Click(); };
-    CMBRELATORIO->Click = [this] { CMBRELATORIO_Click(); };
-    CMBRPS->Click = [this] { CMBRPS_Click(); };
-    BTimprAST->Click = [this] { BTimprAST_Click(); };
-    BTimprTOP->Click = [this] { BTimprTOP_Click(); };
-    BTimprPRC->Click = [this] { BTimprPRC_Click(); };
-    BTimprPSE->Click = [this] { BTimprPSE_Click(); };
-    BTimprTABAST->Click = [this] { BTimprTABAST_Click(); };
-    BTAFSD->Click = [this] { BTAFSD_Click(); };
-    BTimprTABPRC->Click = [this] { BTimprTABPRC_Click(); };
-    BTimprTABPSE->Click = [this] { BTimprTABPSE_Click(); };
-    BTimprTABTOP->Click = [this] { BTimprTABTOP_Click(); };
-    BTRELATORIO->Click = [this] { BTRELATORIO_Click(); };
-    BTRPS->Click = [this] { BTRPS_Click(); };
-    BTETIQUETA->Click = [this] { BTETIQUETA_Click(); };
-    BTETQASF->Click = [this] { BTETQASF_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    using Tela = SIS_FRMAJUDA_MANUAL_PROCESSO;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBDOC_AST, &Tela::CMBDOC_AST_Click},
+                     {CMBDOC_TOPICO, &Tela::CMBDOC_TOPICO_Click},
+                     {CMBDOC_PROCEDIMENTO, &Tela::CMBDOC_PROCEDIMENTO_Click},
+                     {CMBPROCESSOS, &Tela::CMBPROCESSOS_Click},
+                     {CMBRELATORIO, &Tela::CMBRELATORIO_Click},
+                     {CMBRPS, &Tela::CMBRPS_Click},
+                     {CMBSEL, &Tela::CMBSEL_Click},
+                     {BTimprAST, &Tela::BTimprAST_Click},
+                     {BTimprTOP, &Tela::BTimprTOP_Click},
+                     {BTimprPRC, &Tela::BTimprPRC_Click},
+                     {BTimprPSE, &Tela::BTimprPSE_Click},
+                     {BTimprTABAST, &Tela::BTimprTABAST_Click},
+                     {BTAFSD, &Tela::BTAFSD_Click},
+                     {BTimprTABPRC, &Tela::BTimprTABPRC_Click},
+                     {BTimprTABPSE, &Tela::BTimprTABPSE_Click},
+                     {BTimprTABTOP, &Tela::BTimprTABTOP_Click},
+                     {BTRELATORIO, &Tela::BTRELATORIO_Click},
+                     {BTRPS, &Tela::BTRPS_Click},
+                     {BTETIQUETA, &Tela::BTETIQUETA_Click},
+                     {BTETQASF, &Tela::BTETQASF_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click}});
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::trap(const char* codigo, const char* procedimento,

@@ -6,6 +6,7 @@
 #include "platform/cores.h"
 #include "platform/fontes.h"
 #include "platform/globais.h"
+#include "processo/ligacoes.h"
 
 #include <QFrame>
 
@@ -146,12 +147,14 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : TelaProcesso(QStringLiteral("SIS_FRMC
     BTPONTO->Click = [this] { teclar("S-0097-00004", "BTPONTO_Click", TeclaCalculadora::Ponto); };
     BTCE->Click = [this] { teclar("S-0097-00021", "BTCE_Click", TeclaCalculadora::Ce); };
     BTLIMPA->Click = [this] { teclar("S-0097-00024", "BTLIMPA_Click", TeclaCalculadora::Limpa); };
-    BTCIENTIFICA->Click = [this] { BTCIENTIFICA_Click(); };
-    BTFINANCEIRA->Click = [this] { BTFINANCEIRA_Click(); };
-    BTMUDAR->Click = [this] { BTMUDAR_Click(); };
-    BTSOM->Click = [this] { BTSOM_Click(); };
-    BTVOZ->Click = [this] { BTVOZ_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    using Tela = SIS_FRMCALCULADORA;
+    processo::ligar(this, &Eventos::Click,
+                    {{BTCIENTIFICA, &Tela::BTCIENTIFICA_Click},
+                     {BTFINANCEIRA, &Tela::BTFINANCEIRA_Click},
+                     {BTMUDAR, &Tela::BTMUDAR_Click},
+                     {BTSOM, &Tela::BTSOM_Click},
+                     {BTVOZ, &Tela::BTVOZ_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click}});
     // "A&JUDA" and "Im&primir" have no action
     keyPreview = true;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/fontes.h"
 #include "platform/globais.h"
+#include "processo/ligacoes.h"
 
 #include <QDate>
 #include <QFrame>
@@ -116,11 +117,13 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : TelaProcesso(QStringLiteral("SIS_FRMCAL
         }
     }
 
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBMES->Click = [this] { CMBMES_Click(); };
-    CMBANO->Click = [this] { CMBANO_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    using Tela = SIS_FRMCALENDARIO;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBMES, &Tela::CMBMES_Click},
+                     {CMBANO, &Tela::CMBANO_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click}});
 }
 
 void SIS_FRMCALENDARIO::Form_Load()

@@ -18,6 +18,8 @@
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 
+#include "processo/ligacoes.h"
+
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/sistema.h"
@@ -255,41 +257,42 @@ void SIS_FRMCORREIO::ligarEventos()
     TXTASSUNTO->Change = [this] {
         if (TXTASSUNTO->text().size() > LIMITE_TEXTO) TXTASSUNTO->setTextValue(TXTASSUNTO->text().left(LIMITE_TEXTO));
     };
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
-    CMBMSGPRONTA->Click = [this] { CMBMSGPRONTA_Click(); };
-    CMBDESTINATARIO->Click = [this] { CMBDESTINATARIO_Click(); };
-    CMBSTATUS_MSG->Click = [this] { CMBSTATUS_MSG_Click(); };
-    CMBTIPO_REMETENTE->Click = [this] { CMBTIPO_REMETENTE_Click(); };
-    CMBCIDADE->Click = [this] { CMBCIDADE_Click(); };
-    MSKCEP->KeyPress = [this](int& k) { MSKCEP_KeyPress(k); };
-    LBLDESTINATARIO->Click = [this] { LBLDESTINATARIO_Click(); };
-    GRIDCORREIO->DblClick = [this] { GRIDCORREIO_DblClick(); };
-    BTENVIAR->Click = [this] { BTENVIAR_Click(); };
-    BTLER->Click = [this] { BTLER_Click(); };
-    BTARQUIVAR->Click = [this] { BTARQUIVAR_Click(); };
-    BTEXCLUIR->Click = [this] { BTEXCLUIR_Click(); };
-    BtImp->Click = [this] { BtImp_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    using Tela = SIS_FRMCORREIO;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBOPCAO, &Tela::CMBOPCAO_Click},
+                     {CMBORDENAR, &Tela::CMBORDENAR_Click},
+                     {CMBMSGPRONTA, &Tela::CMBMSGPRONTA_Click},
+                     {CMBDESTINATARIO, &Tela::CMBDESTINATARIO_Click},
+                     {CMBSTATUS_MSG, &Tela::CMBSTATUS_MSG_Click},
+                     {CMBTIPO_REMETENTE, &Tela::CMBTIPO_REMETENTE_Click},
+                     {CMBCIDADE, &Tela::CMBCIDADE_Click},
+                     {LBLDESTINATARIO, &Tela::LBLDESTINATARIO_Click},
+                     {BTENVIAR, &Tela::BTENVIAR_Click},
+                     {BTLER, &Tela::BTLER_Click},
+                     {BTARQUIVAR, &Tela::BTARQUIVAR_Click},
+                     {BTEXCLUIR, &Tela::BTEXCLUIR_Click},
+                     {BtImp, &Tela::BtImp_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BtSair, &Tela::BtSair_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click},
+                     {CMBDOC, &Tela::CMBDOC_Click},
+                     {CMBFONE, &Tela::CMBFONE_Click},
+                     {LBLMNOMECLIENTE, &Tela::LBLMNOMECLIENTE_Click},
+                     {LBLLIMPARPESQUISA, &Tela::LBLLIMPARPESQUISA_Click},
+                     {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
+                     {GRIDRAZAO, &Tela::GRIDRAZAO_Click}});
+    processo::ligar(this, &Eventos::DblClick, {{GRIDCORREIO, &Tela::GRIDCORREIO_DblClick}});
+    processo::ligar(this, &Eventos::Change, {{TXTPESQUISA, &Tela::TXTPESQUISA_Change}});
+    processo::ligarTeclas(this, {{MSKCEP, &Tela::MSKCEP_KeyPress}, {TXTPESQUISA, &Tela::TXTPESQUISA_KeyPress}});
 
-    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
     auto opcao = [this](const char* codigo, const char* nome) {
         return [this, codigo, nome] { trap(codigo, nome, [this] { SELECIONAR_OPCAO_PESQUISA(); }); };
     };
     OPTPESQ_NOME->Click = opcao("P029051", "OPTPESQ_NOME_Click ");
     OPTPESQ_DOCUMENTO->Click = opcao("P029050", "OPTPESQ_DOCUMENTO_Click ");
     OPTPESQFONE->Click = opcao("P029052", "OPTPESQFONE_Click");
-    CMBDOC->Click = [this] { CMBDOC_Click(); };
-    CMBFONE->Click = [this] { CMBFONE_Click(); };
-    TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
-    TXTPESQUISA->Change = [this] { TXTPESQUISA_Change(); };
-    LBLMNOMECLIENTE->Click = [this] { LBLMNOMECLIENTE_Click(); };
-    LBLLIMPARPESQUISA->Click = [this] { LBLLIMPARPESQUISA_Click(); };
-    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
-    GRIDRAZAO->Click = [this] { GRIDRAZAO_Click(); };
     TXTDOC->KeyPress = [this](int& k) { ENTRADA_DOCUMENTO_KeyPress(TXTDOC, "P029059", "TXTDOC_KeyPress", k); };
     MSKCPF->KeyPress = [this](int& k) { ENTRADA_DOCUMENTO_KeyPress(MSKCPF, "P029062", "MSKCPF_KeyPress", k); };
     MSKCNPJ->KeyPress = [this](int& k) { ENTRADA_DOCUMENTO_KeyPress(MSKCNPJ, "P029063", "MSKCNPJ_KeyPress", k); };

@@ -16,6 +16,7 @@
 #include "platform/mensagem.h"
 #include "platform/regras.h"
 #include "platform/telas.h"
+#include "processo/ligacoes.h"
 
 #include <QAbstractItemModel>
 
@@ -251,23 +252,38 @@ void SIS_FRMDSIC::ligarEventos()
     ligarCodigo(CMBOPCAO, LBLIDtDSIC);
     ligarCodigo(CMBPOSICAO_PDS, LBLIDPSE);
 
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    CMBMODULOMERIDANO->Click = [this] { CMBMODULOMERIDANO_Click(); };
-    CMBFORMULARIO->Click = [this] { CMBFORMULARIO_Click(); };
-    CMBUSUARIO->Click = [this] { CMBUSUARIO_Click(); };
-    LBLMMODMERIDANO->Click = [this] { LBLMMODMERIDANO_Click(); };
-    LBLMFORMULARIOMERID->Click = [this] { LBLMFORMULARIOMERID_Click(); };
-    LBLMUSSUARIO->Click = [this] { LBLMUSSUARIO_Click(); };
-    CMBDOC_AST->Click = [this] { CMBDOC_AST_Click(); };
-    CMBDOC_TOPICO->Click = [this] { CMBDOC_TOPICO_Click(); };
-    CMBDOC_PROCEDIMENTO->Click = [this] { CMBDOC_PROCEDIMENTO_Click(); };
-    CMBPROCESSOS->Click = [this] { CMBPROCESSOS_Click(); };
-    CMBPOSICAO_PDS->Click = [this] { CMBPOSICAO_PDS_Click(); };
-    GRIDERRO->Click = [this] { GRIDERRO_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    TXTCODIGOERRO->KeyPress = [this](int& k) { TXTCODIGOERRO_KeyPress(k); };
-    TXTDETALHE_DSIC->Change = [this] { TXTDETALHE_DSIC_Change(); };
+    using Tela = SIS_FRMDSIC;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBOPCAO, &Tela::CMBOPCAO_Click},
+                     {CMBMODULOMERIDANO, &Tela::CMBMODULOMERIDANO_Click},
+                     {CMBFORMULARIO, &Tela::CMBFORMULARIO_Click},
+                     {CMBUSUARIO, &Tela::CMBUSUARIO_Click},
+                     {LBLMMODMERIDANO, &Tela::LBLMMODMERIDANO_Click},
+                     {LBLMFORMULARIOMERID, &Tela::LBLMFORMULARIOMERID_Click},
+                     {LBLMUSSUARIO, &Tela::LBLMUSSUARIO_Click},
+                     {CMBDOC_AST, &Tela::CMBDOC_AST_Click},
+                     {CMBDOC_TOPICO, &Tela::CMBDOC_TOPICO_Click},
+                     {CMBDOC_PROCEDIMENTO, &Tela::CMBDOC_PROCEDIMENTO_Click},
+                     {CMBPROCESSOS, &Tela::CMBPROCESSOS_Click},
+                     {CMBPOSICAO_PDS, &Tela::CMBPOSICAO_PDS_Click},
+                     {GRIDERRO, &Tela::GRIDERRO_Click},
+                     {CHKFIN, &Tela::CHKFIN_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click},
+                     {BTAPAGADOR, &Tela::BTAPAGADOR_Click},
+                     {BTIMPRIMIR, &Tela::BTIMPRIMIR_Click},
+                     {BTESTCAD, &Tela::BTESTCAD_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BTPDS, &Tela::BTPDS_Click},
+                     {BTGERARDSIC, &Tela::BTGERARDSIC_Click},
+                     {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click}});
+    processo::ligar(this, &Eventos::Change, {{TXTDETALHE_DSIC, &Tela::TXTDETALHE_DSIC_Change}});
+    processo::ligarTeclas(this,
+                          {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {TXTCODIGOERRO, &Tela::TXTCODIGOERRO_KeyPress}});
     // a pasted text is held to what its column takes, as typing is
     TXTTITULO->Change = [this] {
         if (TXTTITULO->text().size() > LIMITE_VARCHAR) TXTTITULO->setText(TXTTITULO->text().left(LIMITE_VARCHAR));
@@ -276,19 +292,6 @@ void SIS_FRMDSIC::ligarEventos()
         if (TXTPOSICAO_DSIC->text().size() > LIMITE_VARCHAR)
             TXTPOSICAO_DSIC->setText(TXTPOSICAO_DSIC->text().left(LIMITE_VARCHAR));
     };
-    CHKFIN->Click = [this] { CHKFIN_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    BTAPAGADOR->Click = [this] { BTAPAGADOR_Click(); };
-    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
-    BTESTCAD->Click = [this] { BTESTCAD_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTPDS->Click = [this] { BTPDS_Click(); };
-    BTGERARDSIC->Click = [this] { BTGERARDSIC_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
 }
 
 }  // namespace desk

@@ -14,6 +14,8 @@
 
 #include "core/sessao.h"
 
+#include "processo/ligacoes.h"
+
 #include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
@@ -254,34 +256,35 @@ void SIS_FRMGERSERV::ligarEventos()
         if (TXTASSUNTO->text().size() > LIMITE_TEXTO) TXTASSUNTO->setTextValue(TXTASSUNTO->text().left(LIMITE_TEXTO));
     };
     // CMBSEL lists the form's processes; choosing one changes nothing
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    CMBORDEM->Click = [this] { CMBORDEM_Click(); };
-    CMBDESTINATARIO->Click = [this] { CMBDESTINATARIO_Click(); };
-    CMBPRESTA->Click = [this] { CMBPRESTA_Click(); };
-    CMBTIPOSERVICO->Click = [this] { CMBTIPOSERVICO_Click(); };
-    CMBACAO->Click = [this] { CMBACAO_Click(); };
-    CMBSERVSEL->Click = [this] { CMBSERVSEL_Click(); };
-    CMBTAREFA->Click = [this] { CMBTAREFA_Click(); };
-    CMBCIDADE->Click = [this] { CMBCIDADE_Click(); };
-    MSKCEP->KeyPress = [this](int& k) { MSKCEP_KeyPress(k); };
-    TXTPEDIDO->KeyPress = [this](int& k) { TXTPEDIDO_KeyPress(k); };
-    GRIDGERSERV->DblClick = [this] { GRIDGERSERV_DblClick(); };
-    BTGERENTE->Click = [this] { BTGERENTE_Click(); };
-    BTANOTAR->Click = [this] { BTANOTAR_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BTENVIAR->Click = [this] { BTENVIAR_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTARQUIVAR->Click = [this] { BTARQUIVAR_Click(); };
-    BtExcluir->Click = [this] { BtExcluir_Click(); };
-    BTLER->Click = [this] { BTLER_Click(); };
-    BtImp->Click = [this] { BtImp_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTSAIR->Click = [this] { BtSair_Click(); };
-    BtCliente->Click = [this] { BtCliente_Click(); };
-    BTFORNECEDOR->Click = [this] { BTFORNECEDOR_Click(); };
-    BTFABRICANTE->Click = [this] { BTFABRICANTE_Click(); };
-    BTTAREFA->Click = [this] { BTTAREFA_Click(); };
-    MNUCAD_TAREFA_GERSERV->Click = [this] { MNUCAD_TAREFA_GERSERV_Click(); };
+    using Tela = SIS_FRMGERSERV;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBOPCAO, &Tela::CMBOPCAO_Click},
+                     {CMBORDEM, &Tela::CMBORDEM_Click},
+                     {CMBDESTINATARIO, &Tela::CMBDESTINATARIO_Click},
+                     {CMBPRESTA, &Tela::CMBPRESTA_Click},
+                     {CMBTIPOSERVICO, &Tela::CMBTIPOSERVICO_Click},
+                     {CMBACAO, &Tela::CMBACAO_Click},
+                     {CMBSERVSEL, &Tela::CMBSERVSEL_Click},
+                     {CMBTAREFA, &Tela::CMBTAREFA_Click},
+                     {CMBCIDADE, &Tela::CMBCIDADE_Click},
+                     {BTGERENTE, &Tela::BTGERENTE_Click},
+                     {BTANOTAR, &Tela::BTANOTAR_Click},
+                     {BtAlterar, &Tela::BtAlterar_Click},
+                     {BTENVIAR, &Tela::BTENVIAR_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTARQUIVAR, &Tela::BTARQUIVAR_Click},
+                     {BtExcluir, &Tela::BtExcluir_Click},
+                     {BTLER, &Tela::BTLER_Click},
+                     {BtImp, &Tela::BtImp_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTSAIR, &Tela::BtSair_Click},
+                     {BtCliente, &Tela::BtCliente_Click},
+                     {BTFORNECEDOR, &Tela::BTFORNECEDOR_Click},
+                     {BTFABRICANTE, &Tela::BTFABRICANTE_Click},
+                     {BTTAREFA, &Tela::BTTAREFA_Click},
+                     {MNUCAD_TAREFA_GERSERV, &Tela::MNUCAD_TAREFA_GERSERV_Click}});
+    processo::ligar(this, &Eventos::DblClick, {{GRIDGERSERV, &Tela::GRIDGERSERV_DblClick}});
+    processo::ligarTeclas(this, {{MSKCEP, &Tela::MSKCEP_KeyPress}, {TXTPEDIDO, &Tela::TXTPEDIDO_KeyPress}});
 }
 
 }  // namespace desk

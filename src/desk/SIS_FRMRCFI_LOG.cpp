@@ -13,6 +13,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -116,15 +117,17 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : TelaProcesso("SIS_FRMRCFI_LOG")
     tabela<Botao>(this, {{&BTCONFIRMAR, "BTCONFIRMAR", 8520, 7920, 1560, 600, "Confirmar"},
                          {&BtSair, "BtSair", 10200, 7920, 1560, 600, "&Sair"}});
 
-    CMBDOC_AST->Click = [this] { CMBDOC_AST_Click(); };
-    CMBDOC_TOPICO->Click = [this] { CMBDOC_TOPICO_Click(); };
-    CMBDOC_PROCEDIMENTO->Click = [this] { CMBDOC_PROCEDIMENTO_Click(); };
-    CMBPROCESSOS->Click = [this] { CMBPROCESSOS_Click(); };
-    TXTDETALHE_ASSUNTO->Change = [this] { TXTDETALHE_ASSUNTO_Change(); };
+    using Tela = SIS_FRMRCFI_LOG;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBDOC_AST, &Tela::CMBDOC_AST_Click},
+                     {CMBDOC_TOPICO, &Tela::CMBDOC_TOPICO_Click},
+                     {CMBDOC_PROCEDIMENTO, &Tela::CMBDOC_PROCEDIMENTO_Click},
+                     {CMBPROCESSOS, &Tela::CMBPROCESSOS_Click},
+                     {BTCONFIRMAR, &Tela::BTCONFIRMAR_Click},
+                     {BtSair, &Tela::BtSair_Click}});
+    processo::ligar(this, &Eventos::Change, {{TXTDETALHE_ASSUNTO, &Tela::TXTDETALHE_ASSUNTO_Change}});
     // the user's click on the declaration box (a change made by code is not a click)
     connect(CHKVER, &QCheckBox::clicked, this, [this] { fronteira([this] { CHKVER_Click(); }); });
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
 }
 
 void SIS_FRMRCFI_LOG::Form_Load()

@@ -19,6 +19,7 @@
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
+#include "processo/ligacoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -243,64 +244,65 @@ void SIS_FRMRCFI::criarAbas()
 
 void SIS_FRMRCFI::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    BTSOLICITAR->Click = [this] { BTSOLICITAR_Click(); };
-    BTCSTA->Click = [this] { BTCSTA_Click(); };
-    BTPOSICAO->Click = [this] { BTPOSICAO_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTRCFIOFF->Click = [this] { BTRCFIOFF_Click(); };
-    BtCancelar->Click = [this] { BTCANCELAR_Click(); };
-    BtSair->Click = [this] { BTSAIR_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    using Tela = SIS_FRMRCFI;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {BTSOLICITAR, &Tela::BTSOLICITAR_Click},
+                     {BTCSTA, &Tela::BTCSTA_Click},
+                     {BTPOSICAO, &Tela::BTPOSICAO_Click},
+                     {BTCONFIRMAR, &Tela::BTCONFIRMAR_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BTRCFIOFF, &Tela::BTRCFIOFF_Click},
+                     {BtCancelar, &Tela::BTCANCELAR_Click},
+                     {BtSair, &Tela::BTSAIR_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click},
+                     {CMBTIPO_RCFI, &Tela::CMBTIPO_RCFI_Click},
+                     {CMBMODULO, &Tela::CMBMODULO_Click},
+                     {CMBDOC_AST, &Tela::CMBDOC_AST_Click},
+                     {CMBDOC_TOPICO, &Tela::CMBDOC_TOPICO_Click},
+                     {CMBDOC_PROCEDIMENTO, &Tela::CMBDOC_PROCEDIMENTO_Click},
+                     {CMBPROCESSOS, &Tela::CMBPROCESSOS_Click},
+                     {CMBPOSICAO_TEC, &Tela::CMBPOSICAO_TEC_Click},
+                     {CMBSOLUCAO_TECNICA, &Tela::CMBSOLUCAO_TECNICA_Click},
+                     {CMBJUSTIFICATIVA_RCFI, &Tela::CMBJUSTIFICATIVA_RCFI_Click},
+                     {LBLTIPORS, &Tela::LBLTIPORS_Click},
+                     {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click},
+                     {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
+                     {CMBFILTRO, &Tela::CMBFILTRO_Click},
+                     {CMBDATA, &Tela::CMBDATA_Click},
+                     {LBLMFILTRAR, &Tela::LBLMFILTRAR_Click},
+                     {LBLMSEL, &Tela::LBLMSEL_Click},
+                     {LBLMDATA, &Tela::LBLMDATA_Click},
+                     {LBLINICIO, &Tela::LBLINICIO_Click},
+                     {LBLFIM, &Tela::LBLFIM_Click},
+                     {CMBSTATUS, &Tela::CMBSTATUS_Click},
+                     {LBLMSPS, &Tela::LBLMSPS_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {OPTCES, &Tela::OPTCES_Click},
+                     {OPTTODOS, &Tela::OPTTODOS_Click},
+                     {OPTUSUARIO, &Tela::OPTUSUARIO_Click}});
+    processo::ligar(this, &Eventos::LostFocus,
+                    {{MSKDATA, &Tela::MSKDATA_LostFocus},
+                     {MSKDATAINICIO, &Tela::MSKDATAINICIO_LostFocus},
+                     {MSKDATAFIM, &Tela::MSKDATAFIM_LostFocus}});
+    processo::ligarTeclas(this, {{TXTTITULO_RCFI, &Tela::TXTTITULO_RCFI_KeyPress},
+                                 {TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_KeyPress},
+                                 {CMBFILTRO, &Tela::CMBFILTRO_KeyPress},
+                                 {CMBDATA, &Tela::CMBDATA_KeyPress},
+                                 {MSKDATA, &Tela::MSKDATA_KeyPress},
+                                 {MSKDATAINICIO, &Tela::MSKDATAINICIO_KeyPress},
+                                 {MSKDATAFIM, &Tela::MSKDATAFIM_KeyPress}});
     // the help button does nothing
-    TXTTITULO_RCFI->KeyPress = [this](int& k) { TXTTITULO_RCFI_KeyPress(k); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     // a pasted text is held to what the column takes, as typing is
     TXTSOLUCAO->Change = [this] {
         if (TXTSOLUCAO->text().size() > LIMITE_SOLUCAO)
             TXTSOLUCAO->setTextValue(TXTSOLUCAO->text().left(LIMITE_SOLUCAO));
     };
 
-    CMBTIPO_RCFI->Click = [this] { CMBTIPO_RCFI_Click(); };
-    CMBMODULO->Click = [this] { CMBMODULO_Click(); };
-    CMBDOC_AST->Click = [this] { CMBDOC_AST_Click(); };
-    CMBDOC_TOPICO->Click = [this] { CMBDOC_TOPICO_Click(); };
-    CMBDOC_PROCEDIMENTO->Click = [this] { CMBDOC_PROCEDIMENTO_Click(); };
-    CMBPROCESSOS->Click = [this] { CMBPROCESSOS_Click(); };
-    CMBPOSICAO_TEC->Click = [this] { CMBPOSICAO_TEC_Click(); };
-    CMBSOLUCAO_TECNICA->Click = [this] { CMBSOLUCAO_TECNICA_Click(); };
-    CMBJUSTIFICATIVA_RCFI->Click = [this] { CMBJUSTIFICATIVA_RCFI_Click(); };
-
     // the kind chosen by the user has its own trap; run from the party's clearing, it reports
     // under that one's
     CMBTIPORAZAO->Click = [this] { trap("K-0151-00526", "CMBTIPORAZAO_Click", [this] { CMBTIPORAZAO_Click(); }); };
-    CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
-    LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
-    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
-    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
-    CMBFILTRO->Click = [this] { CMBFILTRO_Click(); };
-    CMBFILTRO->KeyPress = [this](int& k) { CMBFILTRO_KeyPress(k); };
-    CMBDATA->Click = [this] { CMBDATA_Click(); };
-    CMBDATA->KeyPress = [this](int& k) { CMBDATA_KeyPress(k); };
-    LBLMFILTRAR->Click = [this] { LBLMFILTRAR_Click(); };
-    LBLMSEL->Click = [this] { LBLMSEL_Click(); };
-    LBLMDATA->Click = [this] { LBLMDATA_Click(); };
-    LBLINICIO->Click = [this] { LBLINICIO_Click(); };
-    LBLFIM->Click = [this] { LBLFIM_Click(); };
-    MSKDATA->KeyPress = [this](int& k) { MSKDATA_KeyPress(k); };
-    MSKDATA->LostFocus = [this] { MSKDATA_LostFocus(); };
-    MSKDATAINICIO->KeyPress = [this](int& k) { MSKDATAINICIO_KeyPress(k); };
-    MSKDATAINICIO->LostFocus = [this] { MSKDATAINICIO_LostFocus(); };
-    MSKDATAFIM->KeyPress = [this](int& k) { MSKDATAFIM_KeyPress(k); };
-    MSKDATAFIM->LostFocus = [this] { MSKDATAFIM_LostFocus(); };
-    CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
-    LBLMSPS->Click = [this] { LBLMSPS_Click(); };
-
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    OPTCES->Click = [this] { OPTCES_Click(); };
-    OPTTODOS->Click = [this] { OPTTODOS_Click(); };
-    OPTUSUARIO->Click = [this] { OPTUSUARIO_Click(); };
 }
 
 }  // namespace desk

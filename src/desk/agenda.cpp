@@ -1,4 +1,5 @@
 #include "agenda.h"
+#include "banco.h"
 
 #include "core/conexao.h"
 
@@ -9,11 +10,6 @@
 #include <utility>
 
 namespace desk {
-
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
 
 namespace {
 

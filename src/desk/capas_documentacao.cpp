@@ -1,4 +1,6 @@
 #include "capas_documentacao.h"
+#include "folhas.h"
+#include "banco.h"
 
 #include "services/relatorio.h"
 
@@ -9,12 +11,6 @@
 #include "platform/regras.h"
 
 namespace desk {
-
-using plataforma::Valor;
-using plataforma::db::Recordset;
-using plataforma::impressao::Fim;
-using plataforma::impressao::Printer;
-using plataforma::impressao::Tab;
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace desk {
 
 inline QString u(const char* t)
@@ -22,5 +24,14 @@ inline constexpr auto MASCARA_TEL = "####.####";
 
 inline constexpr long long COR_VERMELHO_CLARO = 255 + 256 * 192 + 65536 * 192;  // (255, 192, 192)
 inline constexpr long long COR_VERDE_CLARO = 192 + 256 * 255 + 65536 * 192;     // (192, 255, 192)
+
+// The status an action on a message or a task writes: new, read or filed; none for another action.
+inline std::optional<long long> statusDaAcao(const QString& ACAO, long long nova, long long lida, long long arquivada)
+{
+    if (ACAO == QLatin1String("INCLUIR")) return nova;
+    if (ACAO == QLatin1String("LER")) return lida;
+    if (ACAO == QLatin1String("ARQUIVAR")) return arquivada;
+    return std::nullopt;
+}
 
 }  // namespace desk

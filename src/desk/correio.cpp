@@ -1,4 +1,6 @@
 #include "correio.h"
+#include "banco.h"
+#include "comum.h"
 #include "visoes.h"
 
 #include "core/conexao.h"
@@ -7,11 +9,6 @@
 #include "platform/regras.h"
 
 namespace desk {
-
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
 
 namespace {
 
@@ -60,10 +57,7 @@ const char* const SELECAO_MENSAGEM =
 
 std::optional<long long> STATUS_DA_ACAO(const QString& ACAO)
 {
-    if (ACAO == QLatin1String("INCLUIR")) return SPS_MSG_NOVA;
-    if (ACAO == QLatin1String("LER")) return SPS_MSG_LIDA;
-    if (ACAO == QLatin1String("ARQUIVAR")) return SPS_MSG_ARQUIVADA;
-    return std::nullopt;
+    return statusDaAcao(ACAO, SPS_MSG_NOVA, SPS_MSG_LIDA, SPS_MSG_ARQUIVADA);
 }
 
 QStringList VISOES_CORREIO()

@@ -1,4 +1,5 @@
 #include "documentacao.h"
+#include "banco.h"
 
 #include "core/conexao.h"
 
@@ -10,10 +11,6 @@
 namespace desk {
 
 using plataforma::Decimal;
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
 
 namespace {
 

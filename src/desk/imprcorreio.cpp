@@ -1,4 +1,5 @@
 #include "imprcorreio.h"
+#include "banco.h"
 
 #include "services/relatorio.h"
 
@@ -9,9 +10,6 @@
 #include "platform/impressao.h"
 
 namespace desk {
-
-using plataforma::Valor;
-using plataforma::db::Recordset;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "impressos_documentacao.h"
+#include "folhas.h"
 
 #include "comum.h"
 
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace desk {
-
-using plataforma::impressao::Fim;
-using plataforma::impressao::Item;
-using plataforma::impressao::Printer;
-using plataforma::impressao::Tab;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "impressos_dsic.h"
+#include "folhas.h"
 
 #include "comum.h"
 
@@ -32,10 +33,7 @@ void linha(const QString& texto)
 void IMPRIMIR_DOCUMENTO_DSIC(const DocumentoDsic& d)
 {
     impressao::TrabalhoImpressao trabalho;
-    auto& p = Printer();
-    p.setOrientation(impressao::RETRATO);
-    p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(10);
+    auto& p = folhaArial(impressao::RETRATO, 10);
     services::IMPRIMIR_CABECALHO_DATA_ESTREITO(d.EMPRESA);
     p.Print();
 
@@ -154,10 +152,7 @@ long long rodape(long long pagina)
 void RELATORIO_CONSULTA_ERROS(const ListaErros& l)
 {
     impressao::TrabalhoImpressao trabalho;
-    auto& p = Printer();
-    p.setOrientation(impressao::PAISAGEM);
-    p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(10);
+    auto& p = folhaArial(impressao::PAISAGEM, 10);
     long long pagina = 0;
 
     services::IMPRIMIR_CABECALHO_DATA(l.EMPRESA);

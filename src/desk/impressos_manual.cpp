@@ -1,4 +1,6 @@
 #include "impressos_manual.h"
+#include "folhas.h"
+#include "banco.h"
 
 #include "services/relatorio.h"
 
@@ -10,12 +12,6 @@
 #include <vector>
 
 namespace desk {
-
-using plataforma::db::Recordset;
-using plataforma::impressao::Fim;
-using plataforma::impressao::Item;
-using plataforma::impressao::Printer;
-using plataforma::impressao::Tab;
 
 namespace {
 

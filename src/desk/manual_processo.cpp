@@ -1,4 +1,5 @@
 #include "manual_processo.h"
+#include "banco.h"
 
 #include "core/conexao.h"
 
@@ -9,8 +10,6 @@
 namespace desk {
 
 using plataforma::Decimal;
-using plataforma::Parametros;
-using plataforma::db::Recordset;
 
 namespace {
 

@@ -1,13 +1,11 @@
 #include "pesquisa_razao.h"
+#include "banco.h"
 
 #include "core/conexao.h"
 
 #include "platform/globais.h"
 
 namespace desk {
-
-using plataforma::Parametros;
-using plataforma::db::Recordset;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "rcfi.h"
+#include "folhas.h"
 
 #include "correio.h"
 
@@ -479,10 +480,7 @@ std::optional<ParteRcfi> BUSCAR_PARTE_RCFI(const QString& TIPO, const QString& R
 void RELATORIO_RCFI_OFF()
 {
     using impressao::Fim;
-    auto& p = impressao::Printer();
-    p.setOrientation(impressao::RETRATO);
-    p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(10);
+    auto& p = folhaArial(impressao::RETRATO, 10);
     p.setFontSize(14);
     p.setFontBold(true);
     for (const bool superior : {true, false}) {

@@ -1,4 +1,5 @@
 #include "rh_justificativa.h"
+#include "banco.h"
 
 #include "core/conexao.h"
 
@@ -6,10 +7,6 @@
 #include "platform/regras.h"
 
 namespace desk {
-
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
 
 std::optional<Funcionario> BUSCAR_FUNCIONARIO_USUARIO(long long CUS)
 {

@@ -1,4 +1,5 @@
 #include "tarefas.h"
+#include "banco.h"
 #include "visoes.h"
 
 #include "comum.h"
@@ -11,11 +12,6 @@
 #include "platform/regras.h"
 
 namespace desk {
-
-using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-namespace regras = plataforma::regras;
 
 namespace {
 
@@ -84,10 +80,7 @@ std::optional<QString> seHouver(const Recordset& rs, const char* campo)
 
 std::optional<long long> STATUS_DA_ACAO_TAREFA(const QString& ACAO)
 {
-    if (ACAO == QLatin1String("INCLUIR")) return SPS_TAREFA_NOVA;
-    if (ACAO == QLatin1String("LER")) return SPS_TAREFA_LIDA;
-    if (ACAO == QLatin1String("ARQUIVAR")) return SPS_TAREFA_ARQUIVADA;
-    return std::nullopt;
+    return statusDaAcao(ACAO, SPS_TAREFA_NOVA, SPS_TAREFA_LIDA, SPS_TAREFA_ARQUIVADA);
 }
 
 // ---------------------------------------------------------------------------------------------
