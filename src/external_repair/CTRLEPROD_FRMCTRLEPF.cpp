@@ -37,19 +37,19 @@ CTRLEPROD_FRMCTRLEPF::CTRLEPROD_FRMCTRLEPF() : TelaCtrlepf(QStringLiteral("CTRLE
 
 void CTRLEPROD_FRMCTRLEPF::criarControles()
 {
-    criarOcultos({
-        {&LBLFORMULARIO, "LBLFORMULARIO"},
-        {&LBLOUTROFORM, "LBLOUTROFORM"},
-        {&LBLCFS, "LBLCFS"},
-        {&LBLPRC, "LBLPRC"},
-        {&LBLSELECAO, "LBLSELECAO"},
-        {&LBLPSE, "LBLPSE"},
-        {&LBLPROCESSO, "LBLPROCESSO"},
-        {&LBLSPS_NEW, "LBLSPS_NEW"},
-        {&LBLcMinfo, "LBLcMinfo"},
-        {&LBLPrzE, "LBLPrzE"},
-        {&LBLPRZORCA, "LBLPRZORCA"},
-    });
+    ocultos(this, {
+                      {&LBLFORMULARIO, "LBLFORMULARIO"},
+                      {&LBLOUTROFORM, "LBLOUTROFORM"},
+                      {&LBLCFS, "LBLCFS"},
+                      {&LBLPRC, "LBLPRC"},
+                      {&LBLSELECAO, "LBLSELECAO"},
+                      {&LBLPSE, "LBLPSE"},
+                      {&LBLPROCESSO, "LBLPROCESSO"},
+                      {&LBLSPS_NEW, "LBLSPS_NEW"},
+                      {&LBLcMinfo, "LBLcMinfo"},
+                      {&LBLPrzE, "LBLPrzE"},
+                      {&LBLPRZORCA, "LBLPRZORCA"},
+                  });
     // labels the frame clears that no section shows
     for (const char* nome :
          {"LBLCLASSE", "LBLCODCLASSPROD", "LBLDADOSCPRA", "LBLDADOSVENDA", "LBLEQP", "LBLIBM", "LBLIDcRS", "LBLIDtRS"})

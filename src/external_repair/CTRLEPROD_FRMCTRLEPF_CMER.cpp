@@ -34,31 +34,31 @@ CTRLEPROD_FRMCTRLEPF_CMER::CTRLEPROD_FRMCTRLEPF_CMER() : TelaCtrlepf(QStringLite
 
 void CTRLEPROD_FRMCTRLEPF_CMER::criarControles()
 {
-    criarOcultos({
-        {&LBLFORMULARIO, "LBLFORMULARIO"},
-        {&LBLCFS, "LBLCFS"},
-        {&LBLSELECAO, "LBLSELECAO"},
-        {&LBLPRC, "LBLPRC"},
-        {&LBLENTRFORM, "LBLENTRFORM"},
-        {&LBLPSE, "LBLPSE"},
-        {&LBLPROCESSO, "LBLPROCESSO"},
-        {&LBLMOSTRAR, "LBLMOSTRAR"},
-        {&LBLSPS_NEW, "LBLSPS_NEW"},
-        {&LBLPrzE, "LBLPrzE"},
-        {&LBLCES, "LBLCES"},
-        {&LBLCTRLEESTORNO, "LBLCTRLEESTORNO"},
-        {&LBLNRCTRLESTORNO, "LBLNRCTRLESTORNO"},
-        {&LBLREGESTORNO, "LBLREGESTORNO"},
-        {&LBLTABELA, "LBLTABELA"},
-        {&LBLCAMPO, "LBLCAMPO"},
-        {&LBLINFORMACAO, "LBLINFORMACAO"},
-        {&LBLPRINTER, "LBLPRINTER"},
-        // the order's and the dispatch's status as loaded (the reversals write only from them) and
-        // the product's own code, which the sheets print
-        {&LBLSPS, "LBLSPS"},
-        {&LBLSPS_ENVIO, "LBLSPS_ENVIO"},
-        {&LBLCODIGO, "LBLCODIGO"},
-    });
+    ocultos(this, {
+                      {&LBLFORMULARIO, "LBLFORMULARIO"},
+                      {&LBLCFS, "LBLCFS"},
+                      {&LBLSELECAO, "LBLSELECAO"},
+                      {&LBLPRC, "LBLPRC"},
+                      {&LBLENTRFORM, "LBLENTRFORM"},
+                      {&LBLPSE, "LBLPSE"},
+                      {&LBLPROCESSO, "LBLPROCESSO"},
+                      {&LBLMOSTRAR, "LBLMOSTRAR"},
+                      {&LBLSPS_NEW, "LBLSPS_NEW"},
+                      {&LBLPrzE, "LBLPrzE"},
+                      {&LBLCES, "LBLCES"},
+                      {&LBLCTRLEESTORNO, "LBLCTRLEESTORNO"},
+                      {&LBLNRCTRLESTORNO, "LBLNRCTRLESTORNO"},
+                      {&LBLREGESTORNO, "LBLREGESTORNO"},
+                      {&LBLTABELA, "LBLTABELA"},
+                      {&LBLCAMPO, "LBLCAMPO"},
+                      {&LBLINFORMACAO, "LBLINFORMACAO"},
+                      {&LBLPRINTER, "LBLPRINTER"},
+                      // the order's and the dispatch's status as loaded (the reversals write only from them) and
+                      // the product's own code, which the sheets print
+                      {&LBLSPS, "LBLSPS"},
+                      {&LBLSPS_ENVIO, "LBLSPS_ENVIO"},
+                      {&LBLCODIGO, "LBLCODIGO"},
+                  });
 
     // process choice and search
     FRAOPCAO = legendado(criar<Moldura>("FRAOPCAO", 120, 60, 11760, 1380), "SELECIONE");

@@ -61,7 +61,7 @@ T* CTRLEPROD_FRMCTRLEPF_DETALHE::caixa(QWidget* pai, const char* nome, const cha
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::criarControles()
 {
-    criarOcultos({{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}});
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}});
 
     // the search area
     FRAOPCAO = legendado(criar<Moldura>("FRAOPCAO", 120, 60, 11760, 2460), "SELECIONE A OPÇÃO");

@@ -42,17 +42,17 @@ void TelaProcessoCtrlepf::teclaNumero(const char* codigo, int& KeyAscii, const C
 
 void TelaProcessoCtrlepf::criarOcultosDoProcesso(std::initializer_list<std::pair<Rotulo**, const char*>> proprios)
 {
-    criarOcultos({
-        {&LBLFORMULARIO, "LBLFORMULARIO"},
-        {&LBLOUTROFORM, "LBLOUTROFORM"},
-        {&LBLPROCESSO, "LBLPROCESSO"},
-        {&LBLCFS, "LBLCFS"},
-        {&LBLPRC, "LBLPRC"},
-        {&LBLSELECAO, "LBLSELECAO"},
-        {&LBLPSE, "LBLPSE"},
-        {&LBLSPS_NEW, "LBLSPS_NEW"},
-    });
-    criarOcultos(proprios);
+    ocultos(this, {
+                      {&LBLFORMULARIO, "LBLFORMULARIO"},
+                      {&LBLOUTROFORM, "LBLOUTROFORM"},
+                      {&LBLPROCESSO, "LBLPROCESSO"},
+                      {&LBLCFS, "LBLCFS"},
+                      {&LBLPRC, "LBLPRC"},
+                      {&LBLSELECAO, "LBLSELECAO"},
+                      {&LBLPSE, "LBLPSE"},
+                      {&LBLSPS_NEW, "LBLSPS_NEW"},
+                  });
+    ocultos(this, proprios);
 }
 
 void TelaProcessoCtrlepf::marcarEstorno(const char* codigo, const Marcador& marca, Botao* estornar)

@@ -1,7 +1,8 @@
 #include "compra_direta.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
-#include "service/orders/consulta_os.h"
 #include "core/passo_guardado.h"
 
 #include "receiving/passos_rmr.h"
@@ -199,7 +200,7 @@ std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF)
 ItensPcfor BUSCAR_ITENS_PCFOR(long long NR_PCFOR)
 {
     ItensPcfor r;
-    Recordset rs = service::consulta::lerMeridano(
+    Recordset rs = services::consultarMeridano(
         QStringLiteral(
             "SELECT A.ITEM, A.NR_PCFOR, A.CODPROD, A.QTDE, A.MOEDA_ORIGINAL, A.CFMO, A.vCPRA, A.vStoCPRA, B.CODIGO, "
             "B.NOME_PRODUTO, B.NCM, B.orig, E.PARTNUMBER, C.uCOM FROM compra_pcfor_pedido A "
@@ -226,7 +227,7 @@ ItensPcfor BUSCAR_ITENS_PCFOR(long long NR_PCFOR)
 PrevisaoOcf BUSCAR_PREVISAO_OCF(long long NR_OCF)
 {
     PrevisaoOcf p;
-    Recordset rs = service::consulta::lerMeridano(
+    Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT A.PARCELA, A.DT_PCX, A.vPCX, B.OPERACAO_FINANCEIRA, A.SIT_REG, Z.STATUS "
                        "FROM FIN_OCF_PREVISAO A LEFT JOIN finztr_opfi B ON B.OPFI = A.OPFI "
                        "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "

@@ -1,7 +1,8 @@
 #include "solicitacao.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
-#include "service/orders/consulta_os.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 
@@ -196,7 +197,7 @@ std::vector<LinhaSolicitacao> BUSCAR_SOLICITACOES(std::optional<long long> NR_SC
 
 std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA)
 {
-    auto rs = service::consulta::lerMeridano(
+    auto rs = services::consultarMeridano(
         QStringLiteral(
             "SELECT A.IDSCPRA, A.NR_SCPRA, A.ITEM, A.CODPROD, A.NOME_PECA, A.QTDE_SOL, A.QTDE_SCPRA, A.STATUS_SCPRA, "
             "A.POSICAO_SCPRA, A.POSICAO_CPRA, A.CF_PSCPRA, A.DT_PSCPRA, A.HR_PSCPRA, A.CF_PCPRA, A.DT_PCPRA, "

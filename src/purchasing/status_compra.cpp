@@ -1,7 +1,8 @@
 #include "status_compra.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
-#include "service/orders/consulta_os.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -102,11 +103,11 @@ StatusCompra BUSCAR_STATUS_COMPRA(std::optional<long long> NR_CCPRA, const QStri
 std::optional<CotacaoCompra> BUSCAR_COTACAO(long long NR_CLTP)
 {
     const Recordset r =
-        service::consulta::lerMeridano(QStringLiteral("SELECT C.DT_CLTP, C.DT_VAL, C.HR_CLTP, C.QTFORCOT, C.TIPO_CLTP,"
-                                                      " (SELECT F.RAZAO_SOCIAL FROM SIS_FUNCIONARIO AS F WHERE F.CF = "
-                                                      "C.CF_CLTP AND F.STATUS = 'A' LIMIT 1) AS FUNCIONARIO"
-                                                      " FROM ESTOQUE_CLTP AS C WHERE C.NR_CLTP = ? LIMIT 1"),
-                                       {NR_CLTP});
+        services::consultarMeridano(QStringLiteral("SELECT C.DT_CLTP, C.DT_VAL, C.HR_CLTP, C.QTFORCOT, C.TIPO_CLTP,"
+                                                   " (SELECT F.RAZAO_SOCIAL FROM SIS_FUNCIONARIO AS F WHERE F.CF = "
+                                                   "C.CF_CLTP AND F.STATUS = 'A' LIMIT 1) AS FUNCIONARIO"
+                                                   " FROM ESTOQUE_CLTP AS C WHERE C.NR_CLTP = ? LIMIT 1"),
+                                    {NR_CLTP});
     if (r.eof()) return std::nullopt;
     return CotacaoCompra{r["DT_CLTP"].texto(),  r["DT_VAL"].texto(),      r["HR_CLTP"].texto(),
                          r["QTFORCOT"].texto(), r["FUNCIONARIO"].texto(), r["TIPO_CLTP"].texto()};

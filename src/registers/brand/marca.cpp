@@ -1,5 +1,7 @@
 #include "marca.h"
 
+#include "services/meridano.h"
+
 #include "registers/comum/valores.h"
 
 namespace registers {
@@ -63,7 +65,7 @@ void EXCLUIR_MARCA(long long cMAR)
 
 Recordset LER_MARCA(long long cMAR)
 {
-    return lerMeridano(SELECAO + QStringLiteral(" AND A.cMAR = ?"), {cMAR});
+    return services::consultarMeridano(SELECAO + QStringLiteral(" AND A.cMAR = ?"), {cMAR});
 }
 
 Recordset PESQUISAR_MARCAS(const QString& texto, Casamento casamento, const QString& ordem)
@@ -76,7 +78,7 @@ Recordset PESQUISAR_MARCAS(const QString& texto, Casamento casamento, const QStr
     }
     if (ordem == QLatin1String("Codigo")) sql += QStringLiteral(" ORDER BY A.cMAR");
     else if (ordem == QStringLiteral("Descrição")) sql += QStringLiteral(" ORDER BY A.MARCA");
-    return lerMeridano(sql, v);
+    return services::consultarMeridano(sql, v);
 }
 
 std::optional<MarcaExibida> BUSCAR_MARCA(long long cMAR)

@@ -1,5 +1,7 @@
 #include "classificacao.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 #include "platform/regras.h"
 #include "platform/globais.h"
@@ -17,14 +19,14 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 // The first column of the first row as a whole number; nothing when no row (or a Null) came.
 std::optional<long long> codigo(const QString& sql, const Parametros& valores)
 {
-    const Recordset rs = lerMeridano(sql, valores);
+    const Recordset rs = services::consultarMeridano(sql, valores);
     if (rs.eof() || rs.campo(0).ehNulo()) return std::nullopt;
     return rs.campo(0).inteiro();
 }
 
 QStringList lista(const QString& sql, const Parametros& valores)
 {
-    Recordset rs = lerMeridano(sql, valores);
+    Recordset rs = services::consultarMeridano(sql, valores);
     QStringList r;
     for (; !rs.eof(); rs.moveNext())
         if (!rs.campo(0).ehNulo()) r << rs.campo(0).texto();
@@ -33,7 +35,7 @@ QStringList lista(const QString& sql, const Parametros& valores)
 
 std::optional<Unidade> unidade(const QString& sql, const QString& nome)
 {
-    const Recordset rs = lerMeridano(sql, {nome});
+    const Recordset rs = services::consultarMeridano(sql, {nome});
     if (rs.eof()) return std::nullopt;
     return Unidade{rs.campo(0).inteiro(), rs.campo(1).texto()};
 }
@@ -44,7 +46,7 @@ std::optional<Fabricante> BUSCAR_FABRICANTE(const QString& FABRICANTE, bool qual
 {
     QString sql = QStringLiteral("SELECT CFABR, IDFABR FROM sis_produto_fabr WHERE FABRICANTE = ?");
     if (!qualquerSituacao) sql += QStringLiteral(" AND SIT_REG = 'E'");
-    const Recordset rs = lerMeridano(sql + QStringLiteral(" ORDER BY CFABR LIMIT 1"), {FABRICANTE});
+    const Recordset rs = services::consultarMeridano(sql + QStringLiteral(" ORDER BY CFABR LIMIT 1"), {FABRICANTE});
     if (rs.eof()) return std::nullopt;
     return Fabricante{rs["CFABR"].inteiro(), rs["IDFABR"].texto()};
 }
@@ -206,7 +208,7 @@ Recordset PESQUISAR_PRODUTOS(const FiltroPesquisa& f)
     if (f.ordem == QLatin1String("Produto")) sql += QStringLiteral(" ORDER BY P.NOME_PRODUTO");
     else if (f.ordem == QLatin1String("Codigo")) sql += QStringLiteral(" ORDER BY P.CODPROD");
     else if (f.ordem == QLatin1String("PN Cliente")) sql += QStringLiteral(" ORDER BY N.PN_CLIENTE");
-    return lerMeridano(sql, valores);
+    return services::consultarMeridano(sql, valores);
 }
 
 }  // namespace registers

@@ -1,5 +1,7 @@
 #include "pncliente.h"
 
+#include "services/meridano.h"
+
 namespace registers {
 
 using plataforma::Parametros;
@@ -17,7 +19,7 @@ Valor opcional(const std::optional<long long>& v)
 // The text of a column found by key: the row's text, or the two texts of a missing row and a Null.
 QString textoPorCodigo(const QString& sql, long long codigo, const char* coluna)
 {
-    const Recordset rs = lerMeridano(sql, {codigo});
+    const Recordset rs = services::consultarMeridano(sql, {codigo});
     if (rs.eof()) return QStringLiteral("NÃO OBTIDO-STR");
     if (rs[coluna].ehNulo()) return QStringLiteral("VERIFICAR CAMPO NULO");
     return rs[coluna].texto();
@@ -27,7 +29,7 @@ void gravarTipoProcesso(long long cPNCLIENTE, const RelacaoPn& r, bool novo)
 {
     if (!novo) {
         const bool existe =
-            !lerMeridano(
+            !services::consultarMeridano(
                  QStringLiteral("SELECT cPNCLIENTE FROM SIS_PRODUTO_PNCLIENTE_IBM WHERE cPNCLIENTE = ? LIMIT 1"),
                  {cPNCLIENTE})
                  .eof();
@@ -58,7 +60,7 @@ Recordset PRODUTO_DO_PAINEL(BuscaProduto busca, const QString& texto, const QStr
     const char* condicao = busca == BuscaProduto::Codigo ? "A.CODIGO"
                            : busca == BuscaProduto::Nome ? "A.NOME_PRODUTO"
                                                          : "B.PN_CLIENTE";
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral("SELECT ") + colunas + juncao +
             QStringLiteral(" WHERE A.SIT_REG = 'E' AND %1 = ? AND A.TC = ? LIMIT 1").arg(QLatin1String(condicao)),
         {texto, TC});
@@ -107,7 +109,7 @@ void EXCLUIR_PNCLIENTE(long long cPNCLIENTE)
 
 Recordset LER_PNCLIENTE(long long cPNCLIENTE)
 {
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral("SELECT A.cPNCLIENTE, A.PN_CLIENTE, A.NOME_PNCLIENTE, A.CODPROD, A.cPARTN, B.PARTN, C.cTPIBM, "
                        "C.CEI, D.NOME_PROCESSO, D.TP, P.CODIGO, P.NOME_PRODUTO, P.cFamProd, F.FAMILIA, F.NOME_FAMILIA "
                        "FROM SIS_PRODUTO_PNCLIENTE A LEFT JOIN SIS_PRODUTO_PARTN B ON B.cPARTN = A.cPARTN "
@@ -135,7 +137,7 @@ Recordset PESQUISAR_PNCLIENTES(const QString& campo, const QString& texto, bool 
         v.push_back(padraoLike(texto, Casamento::QualquerParte));
     }
     if (somenteEstoque) sql += QStringLiteral(" AND P.TC = 'E'");
-    return lerMeridano(sql, v);
+    return services::consultarMeridano(sql, v);
 }
 
 std::optional<long long> TIPO_PROCESSO_ATIVO(const QString& NOME_PROCESSO)
@@ -151,9 +153,10 @@ QString TP_DO_TIPO(long long cTPIBM)
 std::optional<long long> FAMILIA_DA_REGRA_POR_NOME(long long cPARTN, const QString& NOME_FAMILIA)
 {
     if (NOME_FAMILIA.isEmpty()) return std::nullopt;
-    const Recordset rs = lerMeridano(QStringLiteral("SELECT cFamProd FROM sis_produto_partn_familia WHERE cPARTN = ? "
-                                                    "AND NOME_FAMILIA = ? AND SIT_REG = 'E' ORDER BY cFamProd LIMIT 1"),
-                                     {cPARTN, NOME_FAMILIA});
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT cFamProd FROM sis_produto_partn_familia WHERE cPARTN = ? "
+                                                   "AND NOME_FAMILIA = ? AND SIT_REG = 'E' ORDER BY cFamProd LIMIT 1"),
+                                    {cPARTN, NOME_FAMILIA});
     if (rs.eof()) return std::nullopt;
     return rs["cFamProd"].inteiro();
 }
@@ -166,9 +169,10 @@ QString CODIGO_DA_FAMILIA(long long cFamProd)
 
 bool PRODUTO_COM_FAMILIA(long long CODPROD, long long cFamProd)
 {
-    return !lerMeridano(QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE SIT_REG = 'E' AND CODPROD = ? "
-                                       "AND cFamProd = ? LIMIT 1"),
-                        {CODPROD, cFamProd})
+    return !services::consultarMeridano(
+                QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE SIT_REG = 'E' AND CODPROD = ? "
+                               "AND cFamProd = ? LIMIT 1"),
+                {CODPROD, cFamProd})
                 .eof();
 }
 

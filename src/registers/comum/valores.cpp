@@ -1,5 +1,7 @@
 #include "valores.h"
 
+#include "services/meridano.h"
+
 #include "services/grades.h"
 
 #include "core/conexao.h"
@@ -28,22 +30,15 @@ QString padraoLike(const QString& t, Casamento casamento)
     return {};
 }
 
-plataforma::db::Recordset lerMeridano(const QString& sql, const plataforma::Parametros& valores)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, valores);
-}
-
 std::optional<long long> codigoAtivo(const char* tabela, const char* chave, const char* coluna, const QString& texto)
 {
     if (texto.isEmpty()) return std::nullopt;
     const QString k = plataforma::db::identificador(QString::fromLatin1(chave));
-    const plataforma::db::Recordset rs =
-        lerMeridano(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %1 LIMIT 1")
-                        .arg(k, plataforma::db::identificador(QString::fromLatin1(tabela)),
-                             plataforma::db::identificador(QString::fromLatin1(coluna))),
-                    {texto});
+    const plataforma::db::Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %1 LIMIT 1")
+            .arg(k, plataforma::db::identificador(QString::fromLatin1(tabela)),
+                 plataforma::db::identificador(QString::fromLatin1(coluna))),
+        {texto});
     if (rs.eof()) return std::nullopt;
     return rs[chave].inteiro();
 }
@@ -54,7 +49,7 @@ bool existeLinha(QString sql, plataforma::Parametros valores, const char* chave,
         sql += QStringLiteral(" AND %1 <> ?").arg(plataforma::db::identificador(QString::fromLatin1(chave)));
         valores.push_back(*exceto);
     }
-    return !lerMeridano(sql + QStringLiteral(" LIMIT 1"), valores).eof();
+    return !services::consultarMeridano(sql + QStringLiteral(" LIMIT 1"), valores).eof();
 }
 
 QString valorFormatado(const plataforma::Valor& v)

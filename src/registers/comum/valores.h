@@ -27,8 +27,6 @@ enum class Casamento { Nenhum, QualquerParte, Comeco, Fim };
 // The LIKE pattern of the typed text ("%" and "_" typed keep their LIKE meaning).
 QString padraoLike(const QString& texto, Casamento casamento);
 
-// The rows of a statement on "MERIDANO", the shared connection opened for the call.
-plataforma::db::Recordset lerMeridano(const QString& sql, const plataforma::Parametros& valores);
 // The key of the first active row (SIT_REG 'E') of `tabela` whose `coluna` equals the text, in
 // key order; nothing for an empty text or when no active row has it. A pick is taken from what a
 // list shows at the save, never from an earlier or typed choice.

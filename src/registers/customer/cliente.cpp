@@ -1,5 +1,7 @@
 #include "cliente.h"
 
+#include "services/meridano.h"
+
 #include "registers/comum/razao.h"
 
 #include "services/documentos.h"
@@ -108,12 +110,12 @@ Recordset PESQUISAR_CLIENTES(const FiltroCliente& f)
     }
     if (f.ordem == QLatin1String("NOME")) sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL");
     else if (f.ordem == QLatin1String("CODIGO")) sql += QStringLiteral(" ORDER BY A.CRS");
-    return lerMeridano(sql, valores);
+    return services::consultarMeridano(sql, valores);
 }
 
 Recordset LER_CLIENTE(const QString& CRS)
 {
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral("SELECT ") + COLUNAS_CLIENTE + COLUNAS_ENDERECO() +
             QStringLiteral(
                 ", H.IDeRS, H.ESPECIE_RS, K.CNAE, K.CRT, K.ATPROP, K.cNATJUR, K.EMAIL_NFe, K.CVL4, K.DT_SITF, "
@@ -132,10 +134,10 @@ Recordset LER_CLIENTE(const QString& CRS)
 QString CONSISTE_DESCRICAO(const QString& nome, const QString& idCadastro)
 {
     QString duplicado;
-    for (Recordset rs =
-             lerMeridano(QStringLiteral("SELECT RAZAO_SOCIAL FROM sis_rs WHERE RAZAO_SOCIAL = ? AND IDtRS = 1 "
-                                        "AND IDcRS = ?"),
-                         {nome, codigoOuNulo(idCadastro)});
+    for (Recordset rs = services::consultarMeridano(
+             QStringLiteral("SELECT RAZAO_SOCIAL FROM sis_rs WHERE RAZAO_SOCIAL = ? AND IDtRS = 1 "
+                            "AND IDcRS = ?"),
+             {nome, codigoOuNulo(idCadastro)});
          !rs.eof(); rs.moveNext())
         duplicado = rs["RAZAO_SOCIAL"].textoBruto() == nome ? QStringLiteral("S") : QStringLiteral("N");
     return duplicado;
@@ -194,10 +196,10 @@ VerificacaoCliente CONSISTE(const ItensCliente& c, const QString& acao)
     if (!juridica && !services::VALIDAR_CPF(documento)) return falha({}, false, C::Nenhum);
     if (c.indicadorIE.isEmpty())
         return falha(QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"), false, C::IndicadorIE);
-    const Recordset cliente =
-        lerMeridano(QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM cliente WHERE %1 = ? ORDER BY CRS LIMIT 1")
-                        .arg(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF")),
-                    {juridica ? c.cnpj : c.cpf});
+    const Recordset cliente = services::consultarMeridano(
+        QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM cliente WHERE %1 = ? ORDER BY CRS LIMIT 1")
+            .arg(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF")),
+        {juridica ? c.cnpj : c.cpf});
     if (!cliente.eof())
         return falha("ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS " +
                          cliente["CRS"].texto() + '-' + cliente["RAZAO_SOCIAL"].texto(),

@@ -1,5 +1,7 @@
 #include "equipamento.h"
 
+#include "services/meridano.h"
+
 #include "platform/globais.h"
 
 namespace registers {
@@ -63,12 +65,12 @@ Recordset PESQUISAR_EQUIPAMENTOS(const QString& texto, Casamento casamento)
     Parametros valores;
     const QString sql = QStringLiteral("SELECT EQP, NOME_EQP FROM sis_produto_servico_eqp WHERE SIT_REG = 'E'") +
                         condicaoNome("NOME_EQP", texto, casamento, valores);
-    return lerMeridano(sql, valores);
+    return services::consultarMeridano(sql, valores);
 }
 
 Recordset LER_EQUIPAMENTO(long long EQP)
 {
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral("SELECT EQP, NOME_EQP FROM sis_produto_servico_eqp WHERE EQP = ? AND SIT_REG = 'E'"), {EQP});
 }
 
@@ -104,12 +106,12 @@ Recordset PESQUISAR_CLASSES(const QString& texto, Casamento casamento, const QSt
     QString sql = SELECAO_CLASSE + condicaoNome("A.CLASSE_PRODUTO", texto, casamento, valores);
     if (ordem == QLatin1String("Codigo")) sql += QStringLiteral(" ORDER BY A.CLPROD");
     else if (ordem == QStringLiteral("Descrição")) sql += QStringLiteral(" ORDER BY A.CLASSE_PRODUTO, A.CLPROD");
-    return lerMeridano(sql, valores);
+    return services::consultarMeridano(sql, valores);
 }
 
 Recordset LER_CLASSE(long long CLPROD)
 {
-    return lerMeridano(SELECAO_CLASSE + QStringLiteral(" AND A.CLPROD = ?"), {CLPROD});
+    return services::consultarMeridano(SELECAO_CLASSE + QStringLiteral(" AND A.CLPROD = ?"), {CLPROD});
 }
 
 bool CLASSE_COM_NOME(const QString& CLASSE_PRODUTO, std::optional<long long> exceto)
@@ -148,7 +150,7 @@ QString TIPO_DA_CLASSE(const Valor& EQP, const Valor& NOME_EQP)
 
 bool RELACAO_EXISTE(long long cMAR, long long EQP)
 {
-    return !lerMeridano(
+    return !services::consultarMeridano(
                 QStringLiteral("SELECT IDrFME FROM sis_produto_fabr_marca_eqp WHERE EQP = ? AND cMAR = ? LIMIT 1"),
                 {EQP, cMAR})
                 .eof();
@@ -191,12 +193,12 @@ Recordset PESQUISAR_RELACOES(const QString& campo, const QString& texto, const Q
         else if (ordem == QStringLiteral("Descrição"))
             sql += QStringLiteral(" ORDER BY %1, A.IDrFME").arg(QLatin1String(c.porNome));
     }
-    return lerMeridano(sql, valores);
+    return services::consultarMeridano(sql, valores);
 }
 
 Recordset LER_RELACAO(long long IDrFME)
 {
-    return lerMeridano(SELECAO_RELACAO + QStringLiteral(" AND A.IDrFME = ?"), {IDrFME});
+    return services::consultarMeridano(SELECAO_RELACAO + QStringLiteral(" AND A.IDrFME = ?"), {IDrFME});
 }
 
 void CANCELAR_RELACAO(long long IDrFME)

@@ -1,5 +1,7 @@
 #include "fabricante.h"
 
+#include "services/meridano.h"
+
 #include "registers/comum/razao.h"
 
 #include "core/conexao.h"
@@ -23,7 +25,7 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 
 bool existe(const QString& sql, const Parametros& valores)
 {
-    return !lerMeridano(sql + QStringLiteral(" LIMIT 1"), valores).eof();
+    return !services::consultarMeridano(sql + QStringLiteral(" LIMIT 1"), valores).eof();
 }
 
 // "AND cFABR <> ?" for a manufacturer to leave out, with its value.
@@ -224,12 +226,12 @@ Recordset PESQUISAR_FABRICANTES(const QString& texto, Casamento casamento)
         sql += QStringLiteral(" AND FABRICANTE LIKE ?");
         valores.push_back(padraoLike(texto, casamento));
     }
-    return lerMeridano(sql + QStringLiteral(" ORDER BY cFABR"), valores);
+    return services::consultarMeridano(sql + QStringLiteral(" ORDER BY cFABR"), valores);
 }
 
 Recordset LER_FABRICANTE(long long cFABR)
 {
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral(
             "SELECT X.cFABR, X.FABRICANTE AS FABR_FABRICANTE, X.DT_EM AS FABR_DT_EM, X.DT_ATUA AS FABR_DT_ATUA, "
             "X.DT_UCTO AS FABR_DT_UCTO, X.COD_BARRA AS FABR_COD_BARRA, X.LC_RVDA AS FABR_LC_RVDA, "
@@ -265,17 +267,18 @@ Recordset PESQUISAR_FORNECEDORES(const FiltroFornecedor& f)
             valores.push_back(f.texto);
         }
     }
-    return lerMeridano(sql + QStringLiteral(" ORDER BY A.RAZAO_SOCIAL"), valores);
+    return services::consultarMeridano(sql + QStringLiteral(" ORDER BY A.RAZAO_SOCIAL"), valores);
 }
 
 Recordset LER_FORNECEDOR(const QString& CRS)
 {
-    return lerMeridano(selecaoFornecedor() + QStringLiteral(" WHERE A.CRS = ? LIMIT 1"), {codigoOuNulo(CRS)});
+    return services::consultarMeridano(selecaoFornecedor() + QStringLiteral(" WHERE A.CRS = ? LIMIT 1"),
+                                       {codigoOuNulo(CRS)});
 }
 
 Recordset LER_CONTATOS(const QString& CRS)
 {
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral("SELECT C.CTATO, C.NOME_CONTATO, C.CRS, C.FONE, C.CELULAR, C.SIT_REG, C.EMAIL, C.DT_UCTO, "
                        "C.DT_NIVER, C.DT_EM, C.CUS, B.IDtipoctato, B.TIPO_CONTATO, F.cCARGO, F.NOME_CARGO "
                        "FROM sis_rs_contato C "
@@ -287,16 +290,16 @@ Recordset LER_CONTATOS(const QString& CRS)
 
 Recordset LER_DISTRIBUIDORES(long long cFABR)
 {
-    return lerMeridano(QStringLiteral("SELECT D.DISTRIBUIDOR, D.CONTATO, D.FONE, D.SITE, D.PRODUTOS "
-                                      "FROM sis_srs_forn_distr_fabricante L "
-                                      "LEFT JOIN sis_srs_forn_distr D ON D.cDISTR = L.cDISTR "
-                                      "WHERE L.cFABR = ? AND L.SIT_REG = 'E'"),
-                       {cFABR});
+    return services::consultarMeridano(QStringLiteral("SELECT D.DISTRIBUIDOR, D.CONTATO, D.FONE, D.SITE, D.PRODUTOS "
+                                                      "FROM sis_srs_forn_distr_fabricante L "
+                                                      "LEFT JOIN sis_srs_forn_distr D ON D.cDISTR = L.cDISTR "
+                                                      "WHERE L.cFABR = ? AND L.SIT_REG = 'E'"),
+                                       {cFABR});
 }
 
 Recordset LER_MARCAS(long long cFABR)
 {
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral("SELECT cMAR, cFABR, MARCA, RAMO_ATIVIDADE, SITE, PRODUTOS FROM sis_produto_fabr_marca "
                        "WHERE cFABR = ? AND SIT_REG = 'E'"),
         {cFABR});
@@ -304,7 +307,7 @@ Recordset LER_MARCAS(long long cFABR)
 
 Recordset LER_CATEGORIAS(long long cFABR)
 {
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral("SELECT A.cCATEG, A.cMar, E.cFABR, B.CATEGORIA, B.EV, B.ER, B.EC, B.EP, B.EA, B.LC_RVDA, "
                        "B.LC_VDA, B.AT_COMGERAL, B.AT_KORVANTE, B.P_TEC, C.IDC "
                        "FROM sis_produto_fabr_marca_categoria A "
@@ -317,10 +320,11 @@ Recordset LER_CATEGORIAS(long long cFABR)
 
 Recordset LER_PRODUTOS(long long cFABR)
 {
-    return lerMeridano(QStringLiteral("SELECT A.cMAR, A.cFABR, A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.TC, B.MARCA "
-                                      "FROM sis_produto A LEFT JOIN sis_produto_fabr_marca B ON B.cMAR = A.cMAR "
-                                      "WHERE A.cFABR = ? AND A.SIT_REG = 'E'"),
-                       {cFABR});
+    return services::consultarMeridano(
+        QStringLiteral("SELECT A.cMAR, A.cFABR, A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.TC, B.MARCA "
+                       "FROM sis_produto A LEFT JOIN sis_produto_fabr_marca B ON B.cMAR = A.cMAR "
+                       "WHERE A.cFABR = ? AND A.SIT_REG = 'E'"),
+        {cFABR});
 }
 
 QString TIPO_PRODUTO(const Valor& TC)

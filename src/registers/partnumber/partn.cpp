@@ -1,5 +1,7 @@
 #include "partn.h"
 
+#include "services/meridano.h"
+
 #include "registers/comum/valores.h"
 
 #include "services/razao_social.h"
@@ -58,17 +60,17 @@ std::optional<ParteRegra> PARTE_POR_NOME(const QString& TIPO_RS, const QString& 
     } else {
         return std::nullopt;
     }
-    return parte(lerMeridano(sql, {nome}));
+    return parte(services::consultarMeridano(sql, {nome}));
 }
 
 std::optional<ParteRegra> PARTE_DA_REGRA(long long IDtRS, long long CRS)
 {
     const QString tabela = services::TABELA_RAZAO_NOME(IDtRS);
     if (tabela.isEmpty()) return std::nullopt;
-    std::optional<ParteRegra> p =
-        parte(lerMeridano(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM %1 WHERE CRS = ? LIMIT 1")
-                              .arg(plataforma::db::identificador(tabela)),
-                          {CRS}));
+    std::optional<ParteRegra> p = parte(services::consultarMeridano(
+        QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM %1 WHERE CRS = ? LIMIT 1")
+            .arg(plataforma::db::identificador(tabela)),
+        {CRS}));
     if (p) p->IDtRS = IDtRS;  // the rule's own type (the customer table holds two)
     return p;
 }
@@ -78,7 +80,9 @@ std::optional<ParteRegra> PARTE_DA_REGRA(long long IDtRS, long long CRS)
 
 bool PARTN_DA_PARTE(long long CRS)
 {
-    return !lerMeridano(QStringLiteral("SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE CRS = ? LIMIT 1"), {CRS}).eof();
+    return !services::consultarMeridano(QStringLiteral("SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE CRS = ? LIMIT 1"),
+                                        {CRS})
+                .eof();
 }
 
 long long INCLUIR_PARTN(const RegraPartn& r)
@@ -105,9 +109,9 @@ void EXCLUIR_PARTN(long long cPARTN)
 
 Recordset LER_PARTN(long long cPARTN)
 {
-    return lerMeridano(QStringLiteral("SELECT cPARTN, PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, ICPART "
-                                      "FROM SIS_PRODUTO_PARTN WHERE cPARTN = ? AND SIT_REG = 'E'"),
-                       {cPARTN});
+    return services::consultarMeridano(QStringLiteral("SELECT cPARTN, PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, ICPART "
+                                                      "FROM SIS_PRODUTO_PARTN WHERE cPARTN = ? AND SIT_REG = 'E'"),
+                                       {cPARTN});
 }
 
 Recordset PESQUISAR_PARTN(const QString& texto)
@@ -118,7 +122,7 @@ Recordset PESQUISAR_PARTN(const QString& texto)
         sql += QStringLiteral(" AND PARTN LIKE ?");
         valores.push_back(padraoLike(texto, Casamento::QualquerParte));
     }
-    return lerMeridano(sql, valores);
+    return services::consultarMeridano(sql, valores);
 }
 
 std::optional<long long> PARTN_ATIVO(const QString& PARTN)
@@ -158,7 +162,7 @@ void EXCLUIR_FAMILIA(long long cFamProd)
 
 Recordset LER_FAMILIA(long long cFamProd)
 {
-    return lerMeridano(SELECAO_FAMILIA + QStringLiteral(" AND A.cFamProd = ?"), {cFamProd});
+    return services::consultarMeridano(SELECAO_FAMILIA + QStringLiteral(" AND A.cFamProd = ?"), {cFamProd});
 }
 
 Recordset PESQUISAR_FAMILIAS(const QString& campo, const QString& texto)
@@ -172,7 +176,7 @@ Recordset PESQUISAR_FAMILIAS(const QString& campo, const QString& texto)
         sql += QStringLiteral(" AND %1 LIKE ?").arg(QLatin1String(coluna));
         valores.push_back(padraoLike(texto, Casamento::QualquerParte));
     }
-    return lerMeridano(sql, valores);
+    return services::consultarMeridano(sql, valores);
 }
 
 std::optional<RegraExibida> BUSCAR_PARTN(long long cPARTN)

@@ -30,12 +30,6 @@ protected:
     // A text that is the word (an action word, a process text), compared as written.
     static bool eh(const QString& texto, const char* palavra) { return texto == QLatin1String(palavra); }
 
-    // The frame's hidden labels on the screen itself (the external-repair screens' name for it).
-    void criarOcultos(std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> rotulos)
-    {
-        ocultos(this, rotulos);
-    }
-
     struct BotaoBarra {
         plataforma::ui::Botao** membro;  // nullptr: a button no state of the screen shows (created hidden)
         const char* nome;

@@ -1,5 +1,7 @@
 #include "consulta_os.h"
 
+#include "services/meridano.h"
+
 #include "service/comum/colunas_os.h"
 
 #include "core/conexao.h"
@@ -16,13 +18,6 @@ using plataforma::ui::ModeloGrade;
 namespace grade = services::grade;
 
 namespace service::consulta {
-
-Recordset lerMeridano(const QString& sql, const Parametros& valores)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, valores);
-}
 
 namespace {
 
@@ -91,7 +86,7 @@ int CARREGAR_LISTA_OS(ModeloGrade& GRADE, const FiltroLista& filtro, const QDate
             break;
         }
     }
-    Recordset rs = lerMeridano(
+    Recordset rs = services::consultarMeridano(
         QStringLiteral(
             "SELECT A.NR_OS, P.CODIGO, P.NOME_PRODUTO, J.PN_CLIENTE, F.IDtRS, C1.RAZAO_SOCIAL, A.CCSP, A.SERIE_PECA, "
             "A.CTRL_INTERNO, A.SERIAL_CLIENTE, A.SIT_ITEM, A.RMR, F.NR_NFE, F.DT_NFE, A.DT_EM, N1.OCC, N2.RMX, "
@@ -151,11 +146,12 @@ int CARREGAR_LISTA_OS(ModeloGrade& GRADE, const FiltroLista& filtro, const QDate
 
 std::optional<long long> BUSCAR_OS_52S_ENTRADA(const QString& IBM_52S)
 {
-    const Recordset rs = lerMeridano(QStringLiteral("SELECT A.NR_OS FROM os_fichaentrada AS A "
-                                                    "LEFT JOIN os_fichaentrada_ibm AS B ON B.NRFE = A.NRFE "
-                                                    "WHERE A.SIT_REG <> 'X' AND B.IBM_52S = ? "
-                                                    "ORDER BY A.SIT_REG = 'E' DESC, A.NRFE DESC"),
-                                     {IBM_52S});
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT A.NR_OS FROM os_fichaentrada AS A "
+                                                   "LEFT JOIN os_fichaentrada_ibm AS B ON B.NRFE = A.NRFE "
+                                                   "WHERE A.SIT_REG <> 'X' AND B.IBM_52S = ? "
+                                                   "ORDER BY A.SIT_REG = 'E' DESC, A.NRFE DESC"),
+                                    {IBM_52S});
     if (rs.eof() || rs["NR_OS"].ehNulo()) return std::nullopt;
     return rs["NR_OS"].inteiro();
 }
@@ -165,7 +161,7 @@ std::optional<long long> BUSCAR_OS_52S_ENTRADA(const QString& IBM_52S)
 
 Recordset CARREGAR_OS_CONSULTA(long long NR_OS)
 {
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral(
             "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
             "A.SIT_ITEM, A.CUS, A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B1.SITUACAO AS SITPROD, "
@@ -191,7 +187,7 @@ Recordset CARREGAR_OS_CONSULTA(long long NR_OS)
 
 Recordset CARREGAR_OS_DETALHE(long long NR_OS)
 {
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral("SELECT A.NR_OS, A.NR_OCC, A.RMR, B.OCC, B1.ITEM, C.LSTR, C.SPGIBM, C.CP_IBM, D.PS_IBM "
                        "FROM fiscal_lfrelretorno AS A "
                        "LEFT JOIN fin_occ AS B ON B.NR_OCC = A.NR_OCC "
@@ -205,24 +201,25 @@ Recordset CARREGAR_OS_DETALHE(long long NR_OS)
 
 Recordset CARREGAR_OS_LABORATORIO(long long NR_OS)
 {
-    return lerMeridano(QStringLiteral("SELECT G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G1.NOME_STS, "
-                                      "G2.NOME_CTR, U1.NOME AS TECNICO, V.OSVDA "
-                                      "FROM OS AS A "
-                                      "LEFT JOIN OS_ARQUIVO_SERVICO AS G ON G.NR_OS = A.NR_OS "
-                                      "LEFT JOIN osztr_sts AS G1 ON G1.STS = G.STS "
-                                      "LEFT JOIN osztr_solucaotecnica AS G2 ON G2.CTR = G.CTR "
-                                      "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
-                                      "LEFT JOIN sis_srs_usuario AS U1 ON U1.CUS = B.CF_TEC "
-                                      "LEFT JOIN OSVDA AS V ON V.NR_OS = A.NR_OS "
-                                      "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
-                                      "ORDER BY G.SIT_REG = 'E' DESC, G1.SIT_REG = 'E' DESC, G2.SIT_REG = 'E' DESC, "
-                                      "V.SIT_REG = 'E' DESC, V.OSVDA DESC"),
-                       {NR_OS});
+    return services::consultarMeridano(
+        QStringLiteral("SELECT G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G1.NOME_STS, "
+                       "G2.NOME_CTR, U1.NOME AS TECNICO, V.OSVDA "
+                       "FROM OS AS A "
+                       "LEFT JOIN OS_ARQUIVO_SERVICO AS G ON G.NR_OS = A.NR_OS "
+                       "LEFT JOIN osztr_sts AS G1 ON G1.STS = G.STS "
+                       "LEFT JOIN osztr_solucaotecnica AS G2 ON G2.CTR = G.CTR "
+                       "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
+                       "LEFT JOIN sis_srs_usuario AS U1 ON U1.CUS = B.CF_TEC "
+                       "LEFT JOIN OSVDA AS V ON V.NR_OS = A.NR_OS "
+                       "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
+                       "ORDER BY G.SIT_REG = 'E' DESC, G1.SIT_REG = 'E' DESC, G2.SIT_REG = 'E' DESC, "
+                       "V.SIT_REG = 'E' DESC, V.OSVDA DESC"),
+        {NR_OS});
 }
 
 Recordset CARREGAR_OS_CTRLQ(long long NR_OS)
 {
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral("SELECT U.NOME, A.DT_CQA, A.HR_CQA, A.DT_DISPO, A.HR_DISPO, A.CF_CQR, A.DT_CQR, A.HR_CQR "
                        "FROM os_arquivo_posicao AS A LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CF_CQA "
                        "WHERE A.NR_OS = ? ORDER BY A.SIT_REG = 'E' DESC"),
@@ -231,7 +228,7 @@ Recordset CARREGAR_OS_CTRLQ(long long NR_OS)
 
 Recordset CARREGAR_OS_RESTRICAO(long long NR_OS)
 {
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral("SELECT K.CF_RSTR, K.DT_RSTR, K.HR_RSTR, K1.VEM_IBM, K1.NR_LACRE, K1.CF_SVEM, K1.DT_SVEM, "
                        "K1.HR_SVEM, K1.DT_PVEM, K1.CF_IVEM, K1.DT_IVEM, K1.HR_IVEM, K1.CF_ERI, K1.DT_ERI, K1.HR_ERI, "
                        "K1.DT_TRI, K1.HR_TRI, K1.DT_PRI, K1.HR_PRI, X.NR_RI, RT.NR_OCC, RT1.OCC, RT2.SI_IBM, RT3.LSTR, "
@@ -260,29 +257,31 @@ Recordset CARREGAR_OS_RESTRICAO(long long NR_OS)
 
 Recordset CARREGAR_OS_CTRLEPF(long long NR_OS)
 {
-    return lerMeridano(QStringLiteral("SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.cCSF, A.SPS, A.DT_EM, A.HR_EM, A.CUS, "
-                                      "A1.TIPO_CTRLEPF, A1B.CONTA_SERFOR, U.NOME AS USUARIO_CTRLEPF, Z.STATUS "
-                                      "FROM os_ctrlepf AS A "
-                                      "LEFT JOIN os_ctrlepf_idtipo AS A1 ON A1.IDtCTRLEPF = A.IDtCTRLEPF "
-                                      "LEFT JOIN os_ctrlepf_ztrccsf AS A1B ON A1B.cCSF = A.cCSF "
-                                      "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
-                                      "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-                                      "WHERE A.SIT_REG <> 'X' AND A.NR_OS = ? "
-                                      "ORDER BY A.SIT_REG = 'E' DESC, A.NR_CTRLEPF DESC"),
-                       {NR_OS});
+    return services::consultarMeridano(
+        QStringLiteral("SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.cCSF, A.SPS, A.DT_EM, A.HR_EM, A.CUS, "
+                       "A1.TIPO_CTRLEPF, A1B.CONTA_SERFOR, U.NOME AS USUARIO_CTRLEPF, Z.STATUS "
+                       "FROM os_ctrlepf AS A "
+                       "LEFT JOIN os_ctrlepf_idtipo AS A1 ON A1.IDtCTRLEPF = A.IDtCTRLEPF "
+                       "LEFT JOIN os_ctrlepf_ztrccsf AS A1B ON A1B.cCSF = A.cCSF "
+                       "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
+                       "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+                       "WHERE A.SIT_REG <> 'X' AND A.NR_OS = ? "
+                       "ORDER BY A.SIT_REG = 'E' DESC, A.NR_CTRLEPF DESC"),
+        {NR_OS});
 }
 
 Recordset CARREGAR_OS_EMBALAGEM(long long NR_OS)
 {
-    return lerMeridano(QStringLiteral("SELECT U.NOME, A.CF_EMB, A.DT_EMB, A.HR_EMB FROM os_arquivo_posicao AS A "
-                                      "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CF_EMB "
-                                      "WHERE A.NR_OS = ? ORDER BY A.SIT_REG = 'E' DESC"),
-                       {NR_OS});
+    return services::consultarMeridano(
+        QStringLiteral("SELECT U.NOME, A.CF_EMB, A.DT_EMB, A.HR_EMB FROM os_arquivo_posicao AS A "
+                       "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CF_EMB "
+                       "WHERE A.NR_OS = ? ORDER BY A.SIT_REG = 'E' DESC"),
+        {NR_OS});
 }
 
 Recordset CARREGAR_OS_SAIDA(long long NR_OS)
 {
-    return lerMeridano(
+    return services::consultarMeridano(
         QStringLiteral(
             "SELECT F.NR_FISCAL, FS.RMX, N.NR_DF, N.DT_DF, N.DT_RNF, N.HR_RNF, N.DT_LNF, N.HR_LNF, "
             "N.DT_EM AS DT_ENF, N.HR_EM AS HR_ENF, D.DT_EM AS DT_RMX, D.HR_EM AS HR_RMX, D1.DT_RPP, D1.HR_RPP, "
@@ -320,10 +319,11 @@ Recordset CARREGAR_OS_SAIDA(long long NR_OS)
 
 QString GERAR_IBM52S(long long NR_OS)
 {
-    const Recordset rs = lerMeridano(QStringLiteral("SELECT PN_CLIENTE, ANO, WEK, TP, SEQ FROM chklist_detalhe "
-                                                    "WHERE CTRL = 'OS' AND NR_CTRL = ? "
-                                                    "ORDER BY SIT_REG = 'E' DESC, CHKLIST DESC, ITEM DESC"),
-                                     {NR_OS});
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT PN_CLIENTE, ANO, WEK, TP, SEQ FROM chklist_detalhe "
+                                                   "WHERE CTRL = 'OS' AND NR_CTRL = ? "
+                                                   "ORDER BY SIT_REG = 'E' DESC, CHKLIST DESC, ITEM DESC"),
+                                    {NR_OS});
     if (rs.eof() || rs["PN_CLIENTE"].ehNulo() || rs["PN_CLIENTE"].texto().isEmpty()) return {};
     return QStringLiteral("52S") + rs["PN_CLIENTE"].textoBruto() + QStringLiteral("BRCE") + rs["ANO"].textoBruto() +
            rs["WEK"].textoBruto() + rs["TP"].textoBruto() + rs["SEQ"].textoBruto();
@@ -343,17 +343,17 @@ int CARREGAR_GRIDOSVDA_ARQPEDIDO(ModeloGrade& GRADE, long long NR_OS)
         {"IDpSTP", 1300, grade::CENTRO},     {"STATUS", 7000, grade::ESQUERDA},
     };
     layout(GRADE, COLUNAS);
-    Recordset rs =
-        lerMeridano(QStringLiteral("SELECT B.IDpOSVDA, B.CODPROD, P.CODIGO, P.NOME_PRODUTO, B.QTDE, B.QTD_DEV, "
-                                   "B.QTD_SPE, B.QTD_BAIXA, B.QTD_SALDO, D.NR_STP, C.IDpSTP, Z.STATUS "
-                                   "FROM OSVDA_ARQPEDIDO AS B "
-                                   "LEFT JOIN OSVDA AS B1 ON B1.OSVDA = B.OSVDA "
-                                   "LEFT JOIN OSVDA_STP_ARQPEDIDO_RELDADOS AS C ON C.IDpOSVDA = B.IDpOSVDA "
-                                   "LEFT JOIN OSVDA_STP_ARQPEDIDO AS D ON D.IDpSTP = C.IDpSTP "
-                                   "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = B.CODPROD "
-                                   "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS "
-                                   "WHERE B.SIT_REG = 'E' AND B1.NR_OS = ? ORDER BY B.ITEM, B.IDpOSVDA, C.IDpSTP"),
-                    {NR_OS});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT B.IDpOSVDA, B.CODPROD, P.CODIGO, P.NOME_PRODUTO, B.QTDE, B.QTD_DEV, "
+                       "B.QTD_SPE, B.QTD_BAIXA, B.QTD_SALDO, D.NR_STP, C.IDpSTP, Z.STATUS "
+                       "FROM OSVDA_ARQPEDIDO AS B "
+                       "LEFT JOIN OSVDA AS B1 ON B1.OSVDA = B.OSVDA "
+                       "LEFT JOIN OSVDA_STP_ARQPEDIDO_RELDADOS AS C ON C.IDpOSVDA = B.IDpOSVDA "
+                       "LEFT JOIN OSVDA_STP_ARQPEDIDO AS D ON D.IDpSTP = C.IDpSTP "
+                       "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = B.CODPROD "
+                       "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS "
+                       "WHERE B.SIT_REG = 'E' AND B1.NR_OS = ? ORDER BY B.ITEM, B.IDpOSVDA, C.IDpSTP"),
+        {NR_OS});
     static const grade::Campo CAMPOS[] = {
         {"IDpOSVDA", grade::Forma::LIDO},     {"CODPROD", grade::Forma::LIDO},   {"CODIGO", grade::Forma::LIDO},
         {"NOME_PRODUTO", grade::Forma::LIDO}, {"QTDE", grade::Forma::LIDO},      {"QTD_DEV", grade::Forma::LIDO},
@@ -375,13 +375,13 @@ int CARREGAR_GRIDCTRLQ(ModeloGrade& GRADE, long long NR_OS)
         {"OBSERVACAO", 8000, grade::ESQUERDA},
     };
     layout(GRADE, COLUNAS);
-    Recordset rs =
-        lerMeridano(QStringLiteral("SELECT A.NR_ICQ, B.TIPO_ICQ, A.PICQ, U.NOME, A.DT_CQ, A.HR_CQ, A.OBS, "
-                                   "B.OBSERVACAO FROM CTRLQP_ARQUIVO_CTRLQ_DETALHE AS A "
-                                   "LEFT JOIN CTRLQP_ARQUIVO_CTRLQ AS B ON B.NR_ICQ = A.NR_ICQ "
-                                   "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CF_CQ "
-                                   "WHERE A.SIT_REG = 'E' AND A.NR_OS = ? ORDER BY A.NR_OS, A.NR_ICQ, A.ITEM"),
-                    {NR_OS});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.NR_ICQ, B.TIPO_ICQ, A.PICQ, U.NOME, A.DT_CQ, A.HR_CQ, A.OBS, "
+                       "B.OBSERVACAO FROM CTRLQP_ARQUIVO_CTRLQ_DETALHE AS A "
+                       "LEFT JOIN CTRLQP_ARQUIVO_CTRLQ AS B ON B.NR_ICQ = A.NR_ICQ "
+                       "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CF_CQ "
+                       "WHERE A.SIT_REG = 'E' AND A.NR_OS = ? ORDER BY A.NR_OS, A.NR_ICQ, A.ITEM"),
+        {NR_OS});
     return encherLinhas(GRADE, rs, [&](int linha, int) {
         const Valor& picq = rs["PICQ"];
         GRADE.setTextMatrix(linha, 0, celula(rs["NR_ICQ"]));
@@ -410,13 +410,13 @@ int CARREGAR_GRIDOSDISPONIVEL(ModeloGrade& GRADE, long long NR_OS)
         {"SITFAT", 1000, grade::ESQUERDA},
     };
     layout(GRADE, COLUNAS);
-    Recordset rs =
-        lerMeridano(QStringLiteral("SELECT A.NR_OS, A.DT_DISPO, A.HR_DISPO, B1.STATUS_DEV, A.SIT_ITEM, A.DM, "
-                                   "A.NR_FISCAL, A.RMX, A.SIT_FAT FROM os_disponivel AS A "
-                                   "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
-                                   "LEFT JOIN osztr_stdev AS B1 ON B1.StDEV = B.StDEV "
-                                   "WHERE A.SIT_REG = 'E' AND A.NR_OS = ? ORDER BY A.NR_OS"),
-                    {NR_OS});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.NR_OS, A.DT_DISPO, A.HR_DISPO, B1.STATUS_DEV, A.SIT_ITEM, A.DM, "
+                       "A.NR_FISCAL, A.RMX, A.SIT_FAT FROM os_disponivel AS A "
+                       "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
+                       "LEFT JOIN osztr_stdev AS B1 ON B1.StDEV = B.StDEV "
+                       "WHERE A.SIT_REG = 'E' AND A.NR_OS = ? ORDER BY A.NR_OS"),
+        {NR_OS});
     return encherLinhas(GRADE, rs, [&](int linha, int) {
         const Valor& data = rs["DT_DISPO"];
         const QString disponivel = data.ehNulo() ? QString()
@@ -434,11 +434,11 @@ int CARREGAR_GRIDRME_OS(ModeloGrade& GRADE, long long NR_OS)
     static const grade::Coluna COLUNAS[] = {{"RME", 1000, grade::ESQUERDA},
                                             {"STATUS DO PROCESSO", 10000, grade::ESQUERDA}};
     layout(GRADE, COLUNAS);
-    Recordset rs =
-        lerMeridano(QStringLiteral("SELECT A.RME, Z.STATUS FROM derec_rme_reldados AS A "
-                                   "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-                                   "WHERE A.SIT_REG = 'E' AND A.CTRL = 'OS' AND A.NR_CTRL = ? ORDER BY A.RME"),
-                    {NR_OS});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.RME, Z.STATUS FROM derec_rme_reldados AS A "
+                       "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+                       "WHERE A.SIT_REG = 'E' AND A.CTRL = 'OS' AND A.NR_CTRL = ? ORDER BY A.RME"),
+        {NR_OS});
     return encherLinhas(GRADE, rs, [&](int linha, int) {
         GRADE.setTextMatrix(linha, 0, celula(rs["RME"]));
         GRADE.setTextMatrix(linha, 1, celula(rs["STATUS"]));
@@ -468,16 +468,16 @@ int CARREGAR_GRID52S(ModeloGrade& GRADE, const Pedacos52S& p, std::vector<QStrin
     };
     layout(GRADE, COLUNAS);
     CTRL.clear();
-    Recordset rs =
-        lerMeridano(QStringLiteral("SELECT A.CTRL, A.NR_CTRL, A.PN_CLIENTE, P.CODIGO, P.NOME_PRODUTO, B.OCC, "
-                                   "A.CTRL_INTERNO, A.SERIE_PECA, A.NR_FISCAL, N.NR_DF, N.DT_DF, A.CEI "
-                                   "FROM chklist_detalhe AS A "
-                                   "LEFT JOIN fiscal_arqlf_nfe_proprio AS N ON N.NR_FISCAL = A.NR_FISCAL "
-                                   "LEFT JOIN fin_occ AS B ON B.NR_OCC = A.NR_OCC "
-                                   "LEFT JOIN sis_produto AS P ON P.CODPROD = A.CODPROD "
-                                   "WHERE A.PN_CLIENTE = ? AND A.ANO = ? AND A.WEK = ? AND A.SEQ = ? "
-                                   "ORDER BY A.CTRL, A.NR_CTRL"),
-                    {p.pn, p.ano, p.wek, p.seq});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.CTRL, A.NR_CTRL, A.PN_CLIENTE, P.CODIGO, P.NOME_PRODUTO, B.OCC, "
+                       "A.CTRL_INTERNO, A.SERIE_PECA, A.NR_FISCAL, N.NR_DF, N.DT_DF, A.CEI "
+                       "FROM chklist_detalhe AS A "
+                       "LEFT JOIN fiscal_arqlf_nfe_proprio AS N ON N.NR_FISCAL = A.NR_FISCAL "
+                       "LEFT JOIN fin_occ AS B ON B.NR_OCC = A.NR_OCC "
+                       "LEFT JOIN sis_produto AS P ON P.CODPROD = A.CODPROD "
+                       "WHERE A.PN_CLIENTE = ? AND A.ANO = ? AND A.WEK = ? AND A.SEQ = ? "
+                       "ORDER BY A.CTRL, A.NR_CTRL"),
+        {p.pn, p.ano, p.wek, p.seq});
     return encherLinhas(GRADE, rs, [&](int linha, int) {
         CTRL.push_back(rs["CTRL"].textoBruto());
         const QString celulas[12] = {celula(rs["NR_CTRL"]),

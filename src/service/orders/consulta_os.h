@@ -18,10 +18,6 @@
 
 namespace service::consulta {
 
-// Runs the read-only statement SQL with its bound values on "MERIDANO" (the connection is opened
-// and closed around it) and answers the whole recordset.
-plataforma::db::Recordset lerMeridano(const QString& sql, const plataforma::Parametros& valores);
-
 // --- the list of orders
 
 // What the list is searched by: the customer serial, the internal control number, the serial

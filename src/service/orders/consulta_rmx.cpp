@@ -1,5 +1,7 @@
 #include "consulta_rmx.h"
 
+#include "services/meridano.h"
+
 #include "consulta_os.h"
 
 #include "services/grades.h"
@@ -52,7 +54,7 @@ constexpr grade::Coluna COLUNAS_PRODUTO[] = {
 
 std::optional<RmxConsulta> CARREGAR_RMX_CONSULTA(long long RMX)
 {
-    const Recordset rs = lerMeridano(
+    const Recordset rs = services::consultarMeridano(
         QStringLiteral(
             "SELECT A.RMX, A.IDtRMX, A.OBSERVACAO, A.DT_EM, A.HR_EM, A.CUS, A.SPS, C1.nVDA, U.NOME AS USUARIO, "
             "F.NR_FISCAL, FL.IDtRS, FL.CRS, FL.cMZ, FN.NR_DF, FN.DT_EM AS DT_DF, T.TIPO_RS, A1.TIPO_RMX, "
@@ -98,7 +100,7 @@ int CARREGAR_GRIDPRODUTO_RMX(ModeloGrade& GRADE, long long RMX)
         grade::disporColunas(GRADE, COLUNAS_PRODUTO, false);
     });
 
-    Recordset rs = lerMeridano(
+    Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT A.ITEM, A.SUBITEM, A.NR_NFE, A.DT_NFE, A.OS_ADECLI, A.OS_UTIL, A.OS_SIS, A.CODPROD, "
                        "A.QTDE, A.QTDE_TRIB, A.SIT_ITEM, A.DT_SPRNF, A.HR_SPRNF, A.CF_SPRNF, A.RE, A.RMD, A.DEVM, "
                        "A.SPS, A.NR_LACRE, A.QTD_VOL, A.IDpdRMX, A1.NOME_RMD, P.CODIGO, P.NOME_PRODUTO, "
