@@ -120,20 +120,9 @@ void RELATORIO_REL_RMX_ENVIO_SERV(const FolhaEnvioRmx& f)
 void DOCIMPR_RMX_RMT(const FolhaEnvioRmx& f)
 {
     static const receiving::ModeloFolhaRmx modelo = [] {
-        receiving::ModeloFolhaRmx m;
-        m.titulo = QStringLiteral("                         RMX - REMESSA P/FORNECEDOR -  >>>>>>  ");
-        m.linhaAntesDaLista = true;
-        m.cabecalho = {
-            {1, QStringLiteral("Item")},        {6, QStringLiteral("OS")},     {15, QStringLiteral("Nome do Produto")},
-            {73, QStringLiteral("PN CLIENTE")}, {93, QStringLiteral("CTRLI")}, {103, QStringLiteral("NR SERIE")},
-            {137, QStringLiteral("Visto")}};
+        receiving::ModeloFolhaRmx m = receiving::MODELO_FOLHA_REMESSA_FORNECEDOR();
+        // each row ends on the next one's line
         m.linhaFechada = false;
-        m.rodapeQuebra = m.rodapeFechamento = m.rodapeFinal = QStringLiteral("DIP-0010-RMX_RMT");
-        m.verificacoes = {CONFERIR, CERTIFICAR_PN,
-                          QStringLiteral("Certifique se o Produto esta Correto, o Ctrl Intermo ,confere com a Relação "
-                                         "Dos Produtos")};
-        m.linhasAntesDoEmitente = true;
-        m.embalagem = true;
         return m;
     }();
     receiving::FolhaRmx r = folha(f);

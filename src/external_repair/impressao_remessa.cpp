@@ -20,23 +20,7 @@ void IMPRIMIR_ETIQUETA_PRODUTO_REMESSA(const EtiquetaRemessa& e)
 
 void DOCIMPR_RMX_RMT(const ProtocoloRemessa& p)
 {
-    static const receiving::ModeloFolhaRmx modelo = [] {
-        receiving::ModeloFolhaRmx m;
-        m.titulo = QStringLiteral("                         RMX - REMESSA P/FORNECEDOR -  >>>>>>  ");
-        m.linhaAntesDaLista = true;
-        m.cabecalho = {
-            {1, QStringLiteral("Item")},        {6, QStringLiteral("OS")},     {15, QStringLiteral("Nome do Produto")},
-            {73, QStringLiteral("PN CLIENTE")}, {93, QStringLiteral("CTRLI")}, {103, QStringLiteral("NR SERIE")},
-            {137, QStringLiteral("Visto")}};
-        m.rodapeQuebra = m.rodapeFechamento = m.rodapeFinal = QStringLiteral("DIP-0010-RMX_RMT");
-        m.verificacoes = {
-            QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta"),
-            QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO"),
-            QStringLiteral("Certifique se o Produto esta Correto, o Ctrl Intermo ,confere com a Relação Dos Produtos")};
-        m.linhasAntesDoEmitente = true;
-        m.embalagem = true;
-        return m;
-    }();
+    static const receiving::ModeloFolhaRmx modelo = receiving::MODELO_FOLHA_REMESSA_FORNECEDOR();
     receiving::FolhaRmx f;
     f.RMX = p.RMX;
     f.DESTINATARIO = p.DESTINATARIO;

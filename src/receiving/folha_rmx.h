@@ -50,4 +50,9 @@ struct ModeloFolhaRmx {
 
 void IMPRIMIR_FOLHA_RMX(const ModeloFolhaRmx& modelo, const FolhaRmx& folha);
 
+// The frame of the remittance to a supplier ("RMX - REMESSA P/FORNECEDOR", footer
+// "DIP-0010-RMX_RMT"): its title, column headings, checks and packing block, each row ending its
+// line. The billing reprint and the external-repair remittance both print on it.
+ModeloFolhaRmx MODELO_FOLHA_REMESSA_FORNECEDOR();
+
 }  // namespace receiving
