@@ -7,6 +7,7 @@
 #include "manutencao_ctrlepf.h"
 
 #include "core/consultas.h"
+#include "service/bench/bancada_fluxo.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "services/combos.h"
@@ -145,10 +146,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::ligarEventos()
     CMBPRAZO->Click = [this] { CMBPRAZO_Click(); };
     CMBPOSICAO_REPARO->Click = [this] {
         trap("Y-0304-00009", "CMBPOSICAO_REPARO_Click", [this] {
-            if (CMBPOSICAO_REPARO->text().isEmpty()) return;
-            LBLsREP->setText(QString::number(
-                core::BUSCAR_CODIGO_POR_TEXTO(CMBPOSICAO_REPARO->text(), QStringLiteral("os_ctrlepf_ztrposreparo"),
-                                              QStringLiteral("POSICAO_REPARO"), QStringLiteral("sREP"))));
+            codigoDaEscolha(*CMBPOSICAO_REPARO, LBLsREP, "os_ctrlepf_ztrposreparo", "POSICAO_REPARO", "sREP");
         });
     };
     TXTvORCA->KeyPress = [this](int& k) { TXTvORCA_KeyPress(k); };
@@ -372,33 +370,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CMBSEL_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
-    trap("Y-0304-00045", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] {
-        struct Coluna {
-            const char* titulo;
-            int largura;
-            int alinhamento;
-        };
-        static const Coluna colunas[] = {
-            {"NR OS", 900, 1},
-            {"PN CLIENTE", 1800, 1},
-            {"PRODUTO", 5000, 1},
-            {"CTRLI", 850, 1},
-            {"SERIE/MATRICULA", 1600, 4},
-            {"TECNICO", 3500, 1},
-            {"COMENTARIO", 5000, 1},
-            {"RAZAO SOCIAL", 5000, 1},
-            {"NOTA ENTRADA", 2000, 1},
-            {"STATUS DO PROCESSO MERIDANO", 7000, 1},
-        };
-        GRIDDADOS->setCols(1);
-        GRIDDADOS->setRows(1);
-        GRIDDADOS->setCols(10);
-        for (int c = 0; c < 10; ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
-            GRIDDADOS->setColWidth(c, colunas[c].largura);
-            GRIDDADOS->setColAlignment(c, colunas[c].alinhamento);
-        }
-    });
+    // the technician's work list, laid as the bench lays it
+    trap("Y-0304-00045", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { service::AJUSTAR_GRADE_FLUXO_TRABALHO(*GRIDDADOS); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_GRIDFLUXO_TRABALHO()

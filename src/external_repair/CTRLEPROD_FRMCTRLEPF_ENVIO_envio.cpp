@@ -156,10 +156,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBMODALIDADE_FRETE_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBNOME_FRETE_Click()
 {
     trap("Y-0301-00602", "CMBNOME_FRETE_Click", [this] {
-        if (CMBNOME_FRETE->text().isEmpty()) return;
-        LBLcFRETE->setText(
-            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBNOME_FRETE, QStringLiteral("SIS_TRANSPORTE_FRETE"),
-                                                          QStringLiteral("NOME_FRETE"), QStringLiteral("cFRETE"))));
+        if (!codigoDaEscolha(*CMBNOME_FRETE, LBLcFRETE, "SIS_TRANSPORTE_FRETE", "NOME_FRETE", "cFRETE")) return;
         BTTRANSPORTE_Click();
     });
 }
@@ -205,21 +202,14 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLS_Click()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_COLETA_Click()
 {
-    trap("Y-0301-00604", "CMBTIPO_COLETA_Click ", [this] {
-        if (CMBTIPO_COLETA->text().isEmpty()) return;
-        LBLTTCM->setText(
-            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_COLETA, QStringLiteral("DEREC_CTRLS_TTCM"),
-                                                          QStringLiteral("TIPO_COLETA"), QStringLiteral("TTCM"))));
-    });
+    trap("Y-0301-00604", "CMBTIPO_COLETA_Click ",
+         [this] { codigoDaEscolha(*CMBTIPO_COLETA, LBLTTCM, "DEREC_CTRLS_TTCM", "TIPO_COLETA", "TTCM"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_EMB_Click()
 {
     trap("Y-0301-00605", "CMBTIPO_EMB_Click ", [this] {
-        if (CMBTIPO_EMB->text().isEmpty()) return;
-        LBLIDtEMB->setText(
-            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_EMB, QStringLiteral("derec_embalagem_idtipo"),
-                                                          QStringLiteral("TIPO_EMB"), QStringLiteral("IDtEMB"))));
+        if (!codigoDaEscolha(*CMBTIPO_EMB, LBLIDtEMB, "derec_embalagem_idtipo", "TIPO_EMB", "IDtEMB")) return;
         if (LBLIDtEMB->text() == QLatin1String("1")) {
             TXTQTD_VOL->setText(LBLQTD_IPRNF->text());
             return;

@@ -14,6 +14,10 @@
 #include "platform/texto.h"
 #include "services/razao_social.h"
 
+#include <initializer_list>
+#include <iterator>
+#include <vector>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using plataforma::db::Recordset;
@@ -22,36 +26,21 @@ namespace external_repair {
 
 namespace {
 
-// The columns the to-send grid and both layouts of the detail grid share after their first.
+// The columns every grid of units shows after its first (the mark, or the item).
 const ColunaGrade COLUNAS_UNIDADE[] = {
-    {"ENVIAR", 900, 4},
-    {"TIPO CTRLEPF", 1500, 4},
-    {"NR CTRLEPF", 1200, 4},
-    {"RAZAO SOCIAL", 5000, 1},
-    {"OS", 900, 4},
-    {"PN CLIENTE", 2000, 1},
-    {"CODIGO", 800, 4},
-    {"PRODUTO", 5000, 1},
-    {"CTRL INTERNO", 1500, 1},
-    {"SERIE PEÇA", 1500, 1},
-    {"SERIAL CLIENTE", 2500, 1},
-    {"SIT ITEM", 2500, 1},
+    {"TIPO CTRLEPF", 1500, 4}, {"NR CTRLEPF", 1200, 4},     {"RAZAO SOCIAL", 5000, 1}, {"OS", 900, 4},
+    {"PN CLIENTE", 2000, 1},   {"CODIGO", 800, 4},          {"PRODUTO", 5000, 1},      {"CTRL INTERNO", 1500, 1},
+    {"SERIE PEÇA", 1500, 1},   {"SERIAL CLIENTE", 2500, 1},
 };
-const ColunaGrade COLUNAS_DETALHE[] = {
-    {"ITEM", 900, 4},
-    {"TIPO CTRLEPF", 1500, 4},
-    {"NR CTRLEPF", 1200, 4},
-    {"RAZAO SOCIAL", 5000, 1},
-    {"OS", 900, 4},
-    {"PN CLIENTE", 2000, 1},
-    {"CODIGO", 800, 4},
-    {"PRODUTO", 5000, 1},
-    {"CTRL INTERNO", 1500, 1},
-    {"SERIE PEÇA", 1500, 1},
-    {"SERIAL CLIENTE", 2500, 1},
-    {"VALOR REPARO", 1800, 4},
-    {"PRAZO ENTREGA", 1500, 4},
-};
+
+// A grid of units laid out: the first column, the unit's columns, then the grid's own.
+void leiauteUnidades(Grade& grade, const char* primeira, std::initializer_list<ColunaGrade> proprias = {})
+{
+    std::vector<ColunaGrade> colunas{{primeira, 900, 4}};
+    colunas.insert(colunas.end(), std::begin(COLUNAS_UNIDADE), std::end(COLUNAS_UNIDADE));
+    colunas.insert(colunas.end(), proprias);
+    LEIAUTE_GRADE(grade, colunas.data(), static_cast<int>(colunas.size()));
+}
 
 QString texto(const Recordset& rs, const char* coluna)
 {
@@ -75,10 +64,8 @@ void preencher(Grade& grade, const std::vector<QStringList>& linhas)
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLEPF_Click()
 {
     trap("Y-0301-00078", "CMBTIPO_CTRLEPF_Click", [this] {
-        if (CMBTIPO_CTRLEPF->text().isEmpty()) return;
-        LBLIDtCTRLEPF->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"),
-                                          QStringLiteral("TIPO_CTRLEPF"), QStringLiteral("IDtCTRLEPF"))));
+        if (!codigoDaEscolha(*CMBTIPO_CTRLEPF, LBLIDtCTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF", "IDtCTRLEPF"))
+            return;
         CARREGAR_GRIDCTRLEPF_ENVIAR();
         if (TABGERAL->TabVisible(ABA_ITENS)) TABGERAL->setTab(ABA_ITENS);
     });
@@ -86,8 +73,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLEPF_Click()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::AJUSTAR_GRIDCTRLEPF_ENVIAR()
 {
-    trap("Y-0301-00075", "AJUSTAR_GRIDCTRLEPF_ENVIAR",
-         [this] { LEIAUTE_GRADE(*GRIDDADOS, COLUNAS_UNIDADE, static_cast<int>(std::size(COLUNAS_UNIDADE))); });
+    trap("Y-0301-00075", "AJUSTAR_GRIDCTRLEPF_ENVIAR", [this] {
+        leiauteUnidades(*GRIDDADOS, "ENVIAR", {{"SIT ITEM", 2500, 1}});
+    });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
@@ -182,7 +170,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTMARCAR_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDRELDADOS()
 {
     trap("Y243063", "CARREGAR_GRIDRELDADOS", [this] {
-        LEIAUTE_GRADE(*GRIDRELDADOS, COLUNAS_DETALHE, 11);
+        leiauteUnidades(*GRIDRELDADOS, "ITEM");
         const std::vector<QStringList> unidades = LINHAS_SELECAO_ENVIO(linhas(*GRIDDADOS));
         preencher(*GRIDRELDADOS, unidades);
         LBLITEMS->setText(QString::number(unidades.size()));
@@ -194,7 +182,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE()
 {
     trap("Y-0301-00076", "CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] {
         if (LBLNR_ENVIO->text().isEmpty()) return;
-        LEIAUTE_GRADE(*GRIDRELDADOS, COLUNAS_DETALHE, static_cast<int>(std::size(COLUNAS_DETALHE)));
+        leiauteUnidades(*GRIDRELDADOS, "ITEM", {{"VALOR REPARO", 1800, 4}, {"PRAZO ENTREGA", 1500, 4}});
         const std::vector<QStringList> unidades = LINHAS_DETALHE_ENVIO(LBLNR_ENVIO->text().toLongLong());
         preencher(*GRIDRELDADOS, unidades);
         if (unidades.empty()) return;

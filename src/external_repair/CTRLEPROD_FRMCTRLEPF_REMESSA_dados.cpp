@@ -327,10 +327,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::ATUALIZAR_STATUS_MERIDANO()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
 {
     trap("Y-0085-00043", "CMBTIPO_ENTREGA_Click", [this] {
-        if (CMBTIPO_ENTREGA->text().isEmpty()) return;
-        LBLIDtENTREGA->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
-                                          QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"))));
+        if (!codigoDaEscolha(*CMBTIPO_ENTREGA, LBLIDtENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA",
+                             "IDtENTREGA"))
+            return;
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         // only the remittance process concludes a remittance
         BtConcluir->setVisible(remessa() && LBLPSE->text() == QLatin1String(PSE_REMESSA));

@@ -221,10 +221,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::GRIDDADOS_Click()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_CTRLEPF_Click()
 {
     trap("Y-0085-00032", "CMBTIPO_CTRLEPF_Click", [this] {
-        if (CMBTIPO_CTRLEPF->text().isEmpty()) return;
-        LBLIDtCTRLEPF->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"),
-                                          QStringLiteral("TIPO_CTRLEPF"), QStringLiteral("IDtCTRLEPF"))));
+        if (!codigoDaEscolha(*CMBTIPO_CTRLEPF, LBLIDtCTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF", "IDtCTRLEPF"))
+            return;
         const OperacaoRemessa op = OPERACAO_DO_TIPO(LBLIDtCTRLEPF->text());
         if (!op.TIPO.isEmpty()) LBLTIPODEENVIO->setText(op.TIPO);
         // a type without operation codes leaves none behind from an earlier type

@@ -199,10 +199,7 @@ void CTRLEPROD_FRMCTRLEPF::TXTvORCA_LostFocus()
 void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
 {
     trap("Y-0089-00073", "CMBPOSICAO_REPARO_Click", [this] {
-        if (CMBPOSICAO_REPARO->text().isEmpty()) return;
-        LBLsREP->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBPOSICAO_REPARO->text(), QStringLiteral("os_ctrlepf_ztrposreparo"),
-                                          QStringLiteral("POSICAO_REPARO"), QStringLiteral("sREP"))));
+        if (!codigoDaEscolha(*CMBPOSICAO_REPARO, LBLsREP, "os_ctrlepf_ztrposreparo", "POSICAO_REPARO", "sREP")) return;
         TABGERAL->setTabVisible(ABA_POSICAO_ORCA, false);
         FRAPOSICAOCLIENTE->setVisible(false);
         TABFORNECEDOR->setTabVisible(FOR_ORCAMENTO, false);
@@ -250,22 +247,15 @@ void CTRLEPROD_FRMCTRLEPF::CMBPRAZOVAL_Click()
 void CTRLEPROD_FRMCTRLEPF::CMBSITUACAO_ORCA_Click()
 {
     trap("Y-0089-00028", "CMBSITUACAO_ORCA_Click", [this] {
-        if (CMBSITUACAO_ORCA->text().isEmpty()) return;
-        LBLSITORCA->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBSITUACAO_ORCA->text(), QStringLiteral("os_ctrlepf_sitorca"),
-                                          QStringLiteral("SITUACAO_ORCA"), QStringLiteral("SIT_ORCA"))));
+        if (!codigoDaEscolha(*CMBSITUACAO_ORCA, LBLSITORCA, "os_ctrlepf_sitorca", "SITUACAO_ORCA", "SIT_ORCA")) return;
         setTabIndex(TXTCLIENTEINFORMOU, 0);
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF::CMBMEIO_INFO_Click()
 {
-    trap("Y-0089-00094", "CMBMEIO_INFO_Click", [this] {
-        if (CMBMEIO_INFO->text().isEmpty()) return;
-        LBLcMinfo->setText(
-            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBMEIO_INFO->text(), QStringLiteral("ztr_meioinfo"),
-                                                          QStringLiteral("MEIO_INFO"), QStringLiteral("cMinfo"))));
-    });
+    trap("Y-0089-00094", "CMBMEIO_INFO_Click",
+         [this] { codigoDaEscolha(*CMBMEIO_INFO, LBLcMinfo, "ztr_meioinfo", "MEIO_INFO", "cMinfo"); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "TelaProcessoCtrlepf.h"
 
+#include "core/consultas.h"
 #include "platform/globais.h"
 
 #include <QFrame>
@@ -65,6 +66,15 @@ bool TelaProcessoCtrlepf::estornoConsistido()
     LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
     CONSISTE();
     return G_VER != QLatin1String("VER");
+}
+
+bool TelaProcessoCtrlepf::codigoDaEscolha(const Combo& escolha, Rotulo* codigo, const char* tabela, const char* chave,
+                                          const char* campo)
+{
+    if (escolha.text().isEmpty()) return false;
+    codigo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+        escolha.text(), QString::fromLatin1(tabela), QString::fromLatin1(chave), QString::fromLatin1(campo))));
+    return true;
 }
 
 void TelaProcessoCtrlepf::mostrarPagina(int aba, std::initializer_list<QWidget*> molduras)

@@ -83,6 +83,11 @@ protected:
     // check passed.
     bool estornoConsistido();
 
+    // The code of the text chosen in `escolha` into `codigo`: column `campo` of `tabela` whose
+    // `chave` is that text (0 when none is). False, with `codigo` as it was, when nothing is chosen.
+    bool codigoDaEscolha(const plataforma::ui::Combo& escolha, plataforma::ui::Rotulo* codigo, const char* tabela,
+                         const char* chave, const char* campo);
+
     // A page of TABGERAL shown with the frames on it (none for nullptr).
     void mostrarPagina(int aba, std::initializer_list<QWidget*> molduras);
 
