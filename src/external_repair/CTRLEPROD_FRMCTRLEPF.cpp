@@ -231,13 +231,9 @@ void CTRLEPROD_FRMCTRLEPF::Form_MouseUp(int Button, int, int, int)
 
 void CTRLEPROD_FRMCTRLEPF::IDENTIFICAR_FORMULARIO()
 {
-    trap("Y-0089-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("89"));
-        const bool terz = LBLOUTROFORM->text() == QLatin1String("TERZ");
-        LBLMDADOS->setText(terz ? QStringLiteral("CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR")
-                                : QStringLiteral("CMER-TERCERIZACAO"));
-        CARREGAR_PROCESSOS_CTRLEPF(*CMBSEL, *LBLPRC, *LBLSELECAO, *LBLOUTROFORM, terz, 30101, 30199);
-    });
+    identificarCtrlepf(
+        "Y-0089-00001", LBLMDADOS,
+        {"89", "TERZ", "CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR", "CMER-TERCERIZACAO", 30101, 30199});
 }
 
 void CTRLEPROD_FRMCTRLEPF::INICIAR_TELA()

@@ -353,15 +353,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::ligarEventos()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::Form_Load()
 {
-    trap("Y-0301-00000", "Form_Load", [this] {
-        posicionar(0, 0, 12000, 9000);
-        LBLFORMULARIO->setText(QStringLiteral("CTRL EPF -ENVIO"));
-        LBLOUTROFORM->setText(G_CONTEXTO);
-        G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        AJUSTAR_GRIDESPECIEVOL();
-        INICIAR_TELA();
-    });
+    abrirTela("Y-0301-00000", "CTRL EPF -ENVIO", [this] { AJUSTAR_GRIDESPECIEVOL(); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::Form_MouseUp(int Button, int, int, int)
@@ -371,13 +363,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::Form_MouseUp(int Button, int, int, int)
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::IDENTIFICAR_FORMULARIO()
 {
-    trap("Y-0301-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QString::fromLatin1(CFS_ENVIO));
-        const bool envio = LBLOUTROFORM->text() == QLatin1String("ENVIO");
-        LBLMDADOS->setText(envio ? QStringLiteral("CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR")
-                                 : QStringLiteral("CMER-ENVIO"));
-        CARREGAR_PROCESSOS_CTRLEPF(*CMBSEL, *LBLPRC, *LBLSELECAO, *LBLOUTROFORM, envio, 30102, 30195);
-    });
+    identificarCtrlepf(
+        "Y-0301-00001", LBLMDADOS,
+        {CFS_ENVIO, "ENVIO", "CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR", "CMER-ENVIO", 30102, 30195});
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::INICIAR_TELA()

@@ -328,15 +328,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::ligarEventos()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::Form_Load()
 {
-    trap("Y-0085-00000", "Form_Load", [this] {
-        posicionar(0, 0, 12000, 9000);
-        LBLFORMULARIO->setText(QStringLiteral("REMESSA CTRLEPF"));
-        LBLOUTROFORM->setText(G_CONTEXTO);
-        G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        AJUSTAR_GRIDESPECIEVOL();
-        INICIAR_TELA();
-    });
+    abrirTela("Y-0085-00000", "REMESSA CTRLEPF", [this] { AJUSTAR_GRIDESPECIEVOL(); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::Form_MouseUp(int Button, int, int, int)
@@ -346,12 +338,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::Form_MouseUp(int Button, int, int, int)
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::IDENTIFICAR_FORMULARIO()
 {
-    trap("Y-0085-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("85"));
-        const bool nova = LBLOUTROFORM->text() == QLatin1String("REMESSA CTRLEPF");
-        LBLMDADOS->setText(nova ? QStringLiteral("CTRLEPF-REMESSA") : QStringLiteral("CMER-REMESSA"));
-        CARREGAR_PROCESSOS_CTRLEPF(*CMBSEL, *LBLPRC, *LBLSELECAO, *LBLOUTROFORM, nova, 30103, 30196);
-    });
+    identificarCtrlepf("Y-0085-00001", LBLMDADOS,
+                       {"85", "REMESSA CTRLEPF", "CTRLEPF-REMESSA", "CMER-REMESSA", 30103, 30196});
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::INICIAR_TELA()

@@ -1,5 +1,7 @@
 #include "TelaProcessoCtrlepf.h"
 
+#include "ctrlepf.h"
+
 #include "core/consultas.h"
 #include "platform/globais.h"
 
@@ -20,6 +22,30 @@ void TelaProcessoCtrlepf::MNU_Click(const char* contexto, const char* codigo, co
         LBLOUTROFORM->setText(G_CONTEXTO);
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         INICIAR_TELA();
+    });
+}
+
+void TelaProcessoCtrlepf::abrirTela(const char* codigo, const char* formulario, const std::function<void()>& preparar)
+{
+    trap(codigo, "Form_Load", [&] {
+        posicionar(0, 0, 12000, 9000);
+        LBLFORMULARIO->setText(QString::fromUtf8(formulario));
+        LBLOUTROFORM->setText(G_CONTEXTO);
+        G_OCIOSO = QStringLiteral("NAO");
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        preparar();
+        INICIAR_TELA();
+    });
+}
+
+void TelaProcessoCtrlepf::identificarCtrlepf(const char* codigo, Rotulo* titulo, const IdentidadeCtrlepf& identidade)
+{
+    trap(codigo, "IDENTIFICAR_FORMULARIO", [&] {
+        LBLCFS->setText(QString::fromLatin1(identidade.cfs));
+        const bool proprio = LBLOUTROFORM->text() == QLatin1String(identidade.contexto);
+        titulo->setText(QString::fromUtf8(proprio ? identidade.tituloProprio : identidade.tituloCmer));
+        CARREGAR_PROCESSOS_CTRLEPF(*CMBSEL, *LBLPRC, *LBLSELECAO, *LBLOUTROFORM, proprio, identidade.prcProprio,
+                                   identidade.prcCmer);
     });
 }
 

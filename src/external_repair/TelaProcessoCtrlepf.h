@@ -39,6 +39,25 @@ public:
 protected:
     bool acaoEh(const char* palavra) const { return emAcao(palavra); }
 
+    // The opening of a dispatch or remittance screen (in the trap `codigo`, "Form_Load"): its place,
+    // the form's name `formulario`, the screen that opened it (G_CONTEXTO), the main window not
+    // idle, the word "INICIAR", `preparar`, then the start.
+    void abrirTela(const char* codigo, const char* formulario, const std::function<void()>& preparar);
+
+    // The identity of a screen that serves its own procedure and the commercial one's (in the trap
+    // `codigo`, "IDENTIFICAR_FORMULARIO"): the form code; the screen that opened it names the own
+    // procedure (`contexto`) or not, which gives the title in `titulo` and the procedure whose
+    // processes CMBSEL offers.
+    struct IdentidadeCtrlepf {
+        const char* cfs;
+        const char* contexto;
+        const char* tituloProprio;
+        const char* tituloCmer;
+        long long prcProprio;
+        long long prcCmer;
+    };
+    void identificarCtrlepf(const char* codigo, plataforma::ui::Rotulo* titulo, const IdentidadeCtrlepf& identidade);
+
     // The frame's start by the action word, in the trap `codigo`, "INICIAR_TELA"; the words
     // `comDados` show the record.
     void iniciarTela(const char* codigo, std::initializer_list<const char*> comDados = {"SEL"});
