@@ -82,6 +82,13 @@ public:
     {
         if (!t.isEmpty()) definir(coluna, VALOR_MONETARIO(t));
     }
+    // who recorded it and when: the user, today and now
+    void registro(const char* quem, const char* dia, const char* hora)
+    {
+        definir(quem, usuario());
+        definir(dia, hojeIso());
+        definir(hora, agora());
+    }
     bool vazio() const { return colunas_.isEmpty(); }
     const QStringList& colunas() const { return colunas_; }
     Parametros& valores() { return valores_; }
@@ -113,6 +120,31 @@ bool semCobranca(const QString& sREP)
     for (const char* s : {"2", "3", "4", "5", "7", "8", "9", "10"})
         if (sREP == QLatin1String(s)) return true;
     return false;
+}
+
+// The supplier's position as informed: who, its date and time, the record of it, the due term.
+void posicaoDoFornecedor(Atribuicoes& a, const PassoCtrlepf& p)
+{
+    a.texto("FORNECEDOR_INFORMOU", p.FORNECEDOR_INFORMOU);
+    a.data("DT_POS", p.DT_POS);
+    a.hora("HR_POS", p.HR_POS);
+    a.registro("CF_IPFOR", "DT_IPFOR", "HR_IPFOR");
+    a.numero("PrzE", p.PrzE);
+    a.data("DT_PRZ", p.DT_PRZ);
+}
+
+// The values a position carries by itself: a contract position (1) the step's values, paid; a
+// position without charge zeros. False for any other position, with nothing written.
+bool valoresDaPosicao(Atribuicoes& a, const PassoCtrlepf& p)
+{
+    if (p.sREP == QLatin1String("1")) {
+        valoresDoPasso(a, p);
+        a.definir("SIT_PAG", "1");
+        return true;
+    }
+    if (!semCobranca(p.sREP)) return false;
+    valoresZerados(a);
+    return true;
 }
 
 }  // namespace
@@ -396,14 +428,7 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
     const bool orcamento = p.PROCESSO == QLatin1String("ORCAMENTO");
     if (reparo || orcamento) {
         a.numero("sREP", p.sREP);
-        a.texto("FORNECEDOR_INFORMOU", p.FORNECEDOR_INFORMOU);
-        a.data("DT_POS", p.DT_POS);
-        a.hora("HR_POS", p.HR_POS);
-        a.definir("CF_IPFOR", usuario());
-        a.definir("DT_IPFOR", hojeIso());
-        a.definir("HR_IPFOR", agora());
-        a.numero("PrzE", p.PrzE);
-        a.data("DT_PRZ", p.DT_PRZ);
+        posicaoDoFornecedor(a, p);
         // the budget group: a budget, or a repair position that is a budget (6)
         if (orcamento || p.sREP == QLatin1String("6")) {
             a.numero("SIT_ORCA", p.SIT_ORCA);
@@ -414,42 +439,25 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
             a.data("DT_VAL", p.DT_VAL);
             a.texto("OBSORCAMENTO", p.OBSORCAMENTO);
             valoresDoPasso(a, p);
-        } else if (p.sREP == QLatin1String("1")) {
-            valoresDoPasso(a, p);
-            a.definir("SIT_PAG", "1");
-        } else if (semCobranca(p.sREP)) {
-            valoresZerados(a);
+        } else {
+            valoresDaPosicao(a, p);
         }
         a.texto("DESCRICAO_SERVOFICINA", p.DESCRICAO_SERVOFICINA);
     } else if (p.PROCESSO == QLatin1String("ALTERAR")) {
         // the maintenance's alteration: the position with what it carries, no budget group
         a.numero("sREP", p.sREP);
-        if (p.sREP == QLatin1String("1")) {
-            valoresDoPasso(a, p);
-            a.definir("SIT_PAG", "1");
-        } else if (semCobranca(p.sREP)) {
-            valoresZerados(a);
-        } else if (p.sREP == QLatin1String("6")) {
+        if (!valoresDaPosicao(a, p) && p.sREP == QLatin1String("6")) {
             valoresDoPasso(a, p);
             a.texto("OBSORCAMENTO", p.OBSORCAMENTO);
         }
-        a.texto("FORNECEDOR_INFORMOU", p.FORNECEDOR_INFORMOU);
-        a.data("DT_POS", p.DT_POS);
-        a.hora("HR_POS", p.HR_POS);
-        a.numero("PrzE", p.PrzE);
-        a.data("DT_PRZ", p.DT_PRZ);
-        a.definir("CF_IPFOR", usuario());
-        a.definir("DT_IPFOR", hojeIso());
-        a.definir("HR_IPFOR", agora());
+        posicaoDoFornecedor(a, p);
         a.definir("DESCRICAO_SERVOFICINA",
                   p.DESCRICAO_SERVOFICINA.isEmpty() ? Valor() : Valor(p.DESCRICAO_SERVOFICINA));
     } else if (p.PROCESSO == QLatin1String("POSICAO CLIENTE")) {
         a.texto("CLIENTE_INFORMOU", p.CLIENTE_INFORMOU);
         a.data("DT_PCLI", p.DT_PCLI);
         a.hora("HR_PCLI", p.HR_PCLI);
-        a.definir("CF_IPCLI", usuario());
-        a.definir("DT_IPCLI", hojeIso());
-        a.definir("HR_IPCLI", agora());
+        a.registro("CF_IPCLI", "DT_IPCLI", "HR_IPCLI");
         a.texto("DOCUMENTO", p.DOCUMENTO);
         a.numero("SIT_ORCA", p.SIT_ORCA);
         if (semCobranca(p.sREP)) valoresZerados(a);
