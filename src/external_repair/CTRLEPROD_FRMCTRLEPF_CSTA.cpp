@@ -5,6 +5,7 @@
 #include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
 #include "codigos.h"
 
+#include "filtro_tela_ctrlepf.h"
 #include "impressos_ctrlepf.h"
 
 #include "receiving/filtros_rmr.h"
@@ -411,14 +412,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_COMBO()
             return;
         }
         if (!emEstado("RELATORIO")) return;
-        services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBFORNECEDOR, "sis_rs_fornecedor", "RAZAO_SOCIAL", "TF_S", "S");
-        services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBCLIENTE, "CLIENTE");
+        CARREGAR_COMBOS_FILTRO_CTRLEPF({CMBFORNECEDOR, CMBCLIENTE, CMBSIT_ITEM, CMBNOME_CCSP, CMBTIPO_CTRLEPF,
+                                        CMBCONTA_SERFOR, CMBPOSICAO_REPARO});
         services::CARREGAR_COMBO_TODOS(*CMBSETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR");
-        services::CARREGAR_COMBO_TODOS(*CMBSIT_ITEM, "OSZTR_SITITEM", "SIT_ITEM");
-        services::CARREGAR_COMBO_TODAS(*CMBNOME_CCSP, "OSZTR_CONTA", "NOME_CCSP");
-        services::CARREGAR_COMBO_TABELA(*CMBTIPO_CTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF");
-        services::CARREGAR_COMBO_TABELA(*CMBCONTA_SERFOR, "os_ctrlepf_ztrccsf", "CONTA_SERFOR");
-        services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_REPARO, "os_ctrlepf_ztrposreparo", "POSICAO_REPARO");
         const RelatorioCtrlepf& relatorio = RELATORIO_CTRLEPF(LBLcREL->text());
         CMBFILTRO->Clear();
         for (const QString& d : relatorio.datas) CMBFILTRO->AddItem(d);

@@ -5,6 +5,7 @@
 #include "CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
 #include "codigos.h"
 
+#include "filtro_tela_ctrlepf.h"
 #include "relatorios_ctrlepf.h"
 
 #include "services/combos.h"
@@ -142,13 +143,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_COMBO()
             return;
         }
         if (!texto(LBLPROCESSO, "RELATORIO")) return;
-        services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBFORNECEDOR, "sis_rs_fornecedor", "RAZAO_SOCIAL", "TF_S", "S");
-        services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBCLIENTE, "CLIENTE");
-        services::CARREGAR_COMBO_TODOS(*CMBSIT_ITEM, "OSZTR_SITITEM", "SIT_ITEM");
-        services::CARREGAR_COMBO_TODAS(*CMBNOME_CCSP, "OSZTR_CONTA", "NOME_CCSP");
-        services::CARREGAR_COMBO_TABELA(*CMBTIPO_CTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF");
-        services::CARREGAR_COMBO_TABELA(*CMBCONTA_SERFOR, "os_ctrlepf_ztrccsf", "CONTA_SERFOR");
-        services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_REPARO, "os_ctrlepf_ztrposreparo", "POSICAO_REPARO");
+        CARREGAR_COMBOS_FILTRO_CTRLEPF({CMBFORNECEDOR, CMBCLIENTE, CMBSIT_ITEM, CMBNOME_CCSP, CMBTIPO_CTRLEPF,
+                                        CMBCONTA_SERFOR, CMBPOSICAO_REPARO});
         oferecerDatas();
         listaFixa(*CMBORDENAR, {"Nr NFe Saida", "Data Emissão", "Ordem Serviço"}, "Nr NFe Saida");
         switch (PROCESSO_CTRLEPF(LBLPSE->text(), LBLcREL->text()).status) {

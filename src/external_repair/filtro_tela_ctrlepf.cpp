@@ -1,5 +1,8 @@
 #include "filtro_tela_ctrlepf.h"
 
+#include "services/combos.h"
+#include "services/razao_social.h"
+
 namespace external_repair {
 
 FiltroConsultaCtrlepf FILTRO_DA_TELA_CTRLEPF(const plataforma::ui::Form& tela)
@@ -49,6 +52,17 @@ FiltroConsultaCtrlepf FILTRO_DA_TELA_CTRLEPF(const plataforma::ui::Form& tela)
     f.RMR_RET = v("TXTRMR_RET");
     f.ORDEMCOMPRA = v("TXTORDEMCOMPRA");
     return f;
+}
+
+void CARREGAR_COMBOS_FILTRO_CTRLEPF(const CombosFiltroCtrlepf& combos)
+{
+    services::CARREGAR_COMBO_FILTRO_TEXTO(*combos.FORNECEDOR, "sis_rs_fornecedor", "RAZAO_SOCIAL", "TF_S", "S");
+    services::CARREGAR_COMBO_RAZAO_SOCIAL(*combos.CLIENTE, "CLIENTE");
+    services::CARREGAR_COMBO_TODOS(*combos.SIT_ITEM, "OSZTR_SITITEM", "SIT_ITEM");
+    services::CARREGAR_COMBO_TODAS(*combos.NOME_CCSP, "OSZTR_CONTA", "NOME_CCSP");
+    services::CARREGAR_COMBO_TABELA(*combos.TIPO_CTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF");
+    services::CARREGAR_COMBO_TABELA(*combos.CONTA_SERFOR, "os_ctrlepf_ztrccsf", "CONTA_SERFOR");
+    services::CARREGAR_COMBO_TABELA(*combos.POSICAO_REPARO, "os_ctrlepf_ztrposreparo", "POSICAO_REPARO");
 }
 
 }  // namespace external_repair
