@@ -277,16 +277,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
     QWidget* info = TABGERAL->pagina(ABA_INFORMACAO);
     FRADADOS = legendado(criar<Moldura>("FRADADOS", 60, 60, 11520, 1200, info), "INFORMAÇÃO");
     LBLMDADOS = criar<Rotulo>("LBLMDADOS", 120, 360, 11000, 480, FRADADOS);
-    FRAESTORNAR = legendado(criar<Moldura>("FRAESTORNAR", 60, 1320, 11520, 4900, info), "JUSTIFICATIVA");
-    {
-        QWidget* f = FRAESTORNAR;
-        CMBJUSTIFICATIVA = criar<Combo>("CMBJUSTIFICATIVA", 120, 360, 8000, 330, f);
-        TXTJUSTIFICATIVA = criar<CaixaTexto>("TXTJUSTIFICATIVA", 120, 900, 11000, 300, f);
-        CHKESTORNO = legendado(criar<Marcador>("CHKESTORNO", 120, 1440, 8000, 300, f), services::CIENCIA_ESTORNO);
-        auto* aviso = criar<Rotulo>("LBLMSGESTORNO", 120, 1920, 11000, 1500, f);
-        aviso->setWordWrap(true);
-        aviso->setText(QString::fromUtf8(services::AVISO_ESTORNO));
-    }
+    criarEstornoDoProcesso(info, 1320, 4900);
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::ligarEventos()

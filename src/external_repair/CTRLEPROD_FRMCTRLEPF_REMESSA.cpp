@@ -287,13 +287,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
     FRAMOSTRARRS = legendado(criar<Moldura>("FRAMOSTRARRS", 60, 1320, 11520, 1200, pesquisa), "FORNECEDOR");
     LBLRAZAOSOCIAL = criar<Rotulo>("LBLRAZAOSOCIAL", 120, 300, 11000, 600, FRAMOSTRARRS);
     FRADADOS = legendado(criar<Moldura>("FRADADOS", 60, 60, 11520, 6300, pesquisa), "INFORMAÇÃO");
-    FRAESTORNAR = legendado(criar<Moldura>("FRAESTORNAR", 60, 60, 11520, 6300, pesquisa), "JUSTIFICATIVA");
-    CMBJUSTIFICATIVA = criar<Combo>("CMBJUSTIFICATIVA", 120, 360, 8000, 330, FRAESTORNAR);
-    TXTJUSTIFICATIVA = criar<CaixaTexto>("TXTJUSTIFICATIVA", 120, 900, 11000, 300, FRAESTORNAR);
-    CHKESTORNO = legendado(criar<Marcador>("CHKESTORNO", 120, 1440, 8000, 300, FRAESTORNAR), services::CIENCIA_ESTORNO);
-    auto* aviso = criar<Rotulo>("LBLMSGESTORNO", 120, 1920, 11000, 1500, FRAESTORNAR);
-    aviso->setWordWrap(true);
-    aviso->setText(QString::fromUtf8(services::AVISO_ESTORNO));
+    criarEstornoDoProcesso(pesquisa, 60, 6300);
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::ligarEventos()

@@ -33,7 +33,7 @@ public:
     // remittance and supplier pages
     plataforma::ui::Abas *TABREMESSA, *TABFORNECEDOR;
     plataforma::ui::Moldura *FRAFORNECEDOR_POSICAO, *FRAFORNECEDOR_ORCA, *FRAFORNECEDOR_DESCRSERV,
-        *FRAFORNECEDOR_DESPESASTERZ, *FRAPOSICAOCLIENTE, *FRAESTORNAR;
+        *FRAFORNECEDOR_DESPESASTERZ, *FRAPOSICAOCLIENTE;
     // supplier position
     plataforma::ui::Rotulo *LBLsREP, *LBLFCDTHR_IPFOR;
     plataforma::ui::Combo *CMBPOSICAO_REPARO, *CMBPRAZO;
@@ -51,10 +51,7 @@ public:
     plataforma::ui::Combo* CMBSITUACAO_ORCA;
     plataforma::ui::CaixaTexto *TXTCLIENTEINFORMOU, *TXTDOCUMENTO;
     plataforma::ui::MascaraEdicao *MSKDT_PCLI, *MSKHR_PCLI;
-    // reversal
-    plataforma::ui::Combo* CMBJUSTIFICATIVA;
-    plataforma::ui::CaixaTexto* TXTJUSTIFICATIVA;
-    plataforma::ui::Marcador* CHKESTORNO;
+    // reversal (its frame, reason and acknowledgement are the frame's)
     plataforma::ui::Botao* BTESTORNAR;
     // the reversal's box: BTESTORNAR shows while it is ticked
     void CHKESTORNO_Click();

@@ -3,6 +3,8 @@
 #include "ctrlepf.h"
 
 #include "core/consultas.h"
+#include "service/comum/legendado.h"
+#include "services/aviso_estorno.h"
 #include "platform/globais.h"
 
 #include <QFrame>
@@ -80,6 +82,18 @@ void TelaProcessoCtrlepf::criarOcultosDoProcesso(std::initializer_list<std::pair
                       {&LBLSPS_NEW, "LBLSPS_NEW"},
                   });
     ocultos(this, proprios);
+}
+
+void TelaProcessoCtrlepf::criarEstornoDoProcesso(QWidget* pagina, int topo, int altura)
+{
+    FRAESTORNAR = service::legendado(criar<Moldura>("FRAESTORNAR", 60, topo, 11520, altura, pagina), "JUSTIFICATIVA");
+    CMBJUSTIFICATIVA = criar<Combo>("CMBJUSTIFICATIVA", 120, 360, 8000, 330, FRAESTORNAR);
+    TXTJUSTIFICATIVA = criar<CaixaTexto>("TXTJUSTIFICATIVA", 120, 900, 11000, 300, FRAESTORNAR);
+    CHKESTORNO =
+        service::legendado(criar<Marcador>("CHKESTORNO", 120, 1440, 8000, 300, FRAESTORNAR), services::CIENCIA_ESTORNO);
+    auto* aviso = criar<Rotulo>("LBLMSGESTORNO", 120, 1920, 11000, 1500, FRAESTORNAR);
+    aviso->setWordWrap(true);
+    aviso->setText(QString::fromUtf8(services::AVISO_ESTORNO));
 }
 
 void TelaProcessoCtrlepf::marcarEstorno(const char* codigo, const Marcador& marca, Botao* estornar)

@@ -35,6 +35,11 @@ public:
     plataforma::ui::Rotulo* LBLFORMULARIO = nullptr;
     plataforma::ui::Rotulo* LBLSPS_NEW = nullptr;
     plataforma::ui::Abas* TABGERAL = nullptr;
+    // the reversal's frame: its reason (chosen and typed) and the acknowledgement box
+    plataforma::ui::Moldura* FRAESTORNAR = nullptr;
+    plataforma::ui::Combo* CMBJUSTIFICATIVA = nullptr;
+    plataforma::ui::CaixaTexto* TXTJUSTIFICATIVA = nullptr;
+    plataforma::ui::Marcador* CHKESTORNO = nullptr;
 
 protected:
     bool acaoEh(const char* palavra) const { return emAcao(palavra); }
@@ -94,6 +99,10 @@ protected:
     // screen that opened it, the action word, the identity, the chosen process and the status its
     // save writes), then the screen's own `proprios`.
     void criarOcultosDoProcesso(std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> proprios);
+
+    // The reversal frame of a dispatch or remittance screen ("JUSTIFICATIVA", `topo` and `altura`
+    // twips on `pagina`): the reason's combo and text, the acknowledgement box and the warning.
+    void criarEstornoDoProcesso(QWidget* pagina, int topo, int altura);
 
     // The reversal's box (in the trap `codigo`, "CHKESTORNO_Click"): `estornar` shows while it is
     // ticked.
