@@ -82,13 +82,6 @@ public:
     {
         if (!t.isEmpty()) definir(coluna, VALOR_MONETARIO(t));
     }
-    // who recorded it and when: the user, today and now
-    void registro(const char* quem, const char* dia, const char* hora)
-    {
-        definir(quem, usuario());
-        definir(dia, hojeIso());
-        definir(hora, agora());
-    }
     bool vazio() const { return colunas_.isEmpty(); }
     const QStringList& colunas() const { return colunas_; }
     Parametros& valores() { return valores_; }
@@ -122,13 +115,28 @@ bool semCobranca(const QString& sREP)
     return false;
 }
 
-// The supplier's position as informed: who, its date and time, the record of it, the due term.
+// The columns of a position informed by someone: who informed it, its date and time, and who
+// recorded it with the day and time of the record.
+struct ColunasPosicao {
+    const char *informante, *data, *hora, *quem, *dia, *horaRegistro;
+};
+
+void posicaoInformada(Atribuicoes& a, const ColunasPosicao& c, const QString& informante, const QString& data,
+                      const QString& hora)
+{
+    a.texto(c.informante, informante);
+    a.data(c.data, data);
+    a.hora(c.hora, hora);
+    a.definir(c.quem, usuario());
+    a.definir(c.dia, hojeIso());
+    a.definir(c.horaRegistro, agora());
+}
+
+// The supplier's position as informed, with its due term.
 void posicaoDoFornecedor(Atribuicoes& a, const PassoCtrlepf& p)
 {
-    a.texto("FORNECEDOR_INFORMOU", p.FORNECEDOR_INFORMOU);
-    a.data("DT_POS", p.DT_POS);
-    a.hora("HR_POS", p.HR_POS);
-    a.registro("CF_IPFOR", "DT_IPFOR", "HR_IPFOR");
+    posicaoInformada(a, {"FORNECEDOR_INFORMOU", "DT_POS", "HR_POS", "CF_IPFOR", "DT_IPFOR", "HR_IPFOR"},
+                     p.FORNECEDOR_INFORMOU, p.DT_POS, p.HR_POS);
     a.numero("PrzE", p.PrzE);
     a.data("DT_PRZ", p.DT_PRZ);
 }
@@ -454,10 +462,8 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
         a.definir("DESCRICAO_SERVOFICINA",
                   p.DESCRICAO_SERVOFICINA.isEmpty() ? Valor() : Valor(p.DESCRICAO_SERVOFICINA));
     } else if (p.PROCESSO == QLatin1String("POSICAO CLIENTE")) {
-        a.texto("CLIENTE_INFORMOU", p.CLIENTE_INFORMOU);
-        a.data("DT_PCLI", p.DT_PCLI);
-        a.hora("HR_PCLI", p.HR_PCLI);
-        a.registro("CF_IPCLI", "DT_IPCLI", "HR_IPCLI");
+        posicaoInformada(a, {"CLIENTE_INFORMOU", "DT_PCLI", "HR_PCLI", "CF_IPCLI", "DT_IPCLI", "HR_IPCLI"},
+                         p.CLIENTE_INFORMOU, p.DT_PCLI, p.HR_PCLI);
         a.texto("DOCUMENTO", p.DOCUMENTO);
         a.numero("SIT_ORCA", p.SIT_ORCA);
         if (semCobranca(p.sREP)) valoresZerados(a);
