@@ -154,13 +154,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS()
     trap("Y-0303-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
         const auto unidade = ROTULOS_OS_DETALHE(numeroOs());
-        if (!unidade) {
-            ui::mensagem(
-                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
-                               "SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
-            return;
-        }
+        if (!unidade) return unidadeAusente();
         escreverRotulos(*unidade);
 
         const bool divergente = LBLSITITEM->text() == QLatin1String("DIVERGENTE");

@@ -616,13 +616,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
     trap("Y-0301-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
         const auto unidade = ROTULOS_UNIDADE_ENVIO(LBLOS->text().toLongLong());
-        if (!unidade) {
-            ui::mensagem(
-                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
-                               "SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
-            return;
-        }
+        if (!unidade) return unidadeAusente();
         for (const auto& [nome, valor] : unidade->valores) definirLegenda(nome, valor);
         MOSTRAR_DADOS_CTRLEPF();
         prepararOrdemCompra(false);

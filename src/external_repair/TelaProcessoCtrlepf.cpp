@@ -6,6 +6,7 @@
 #include "service/comum/legendado.h"
 #include "services/aviso_estorno.h"
 #include "platform/globais.h"
+#include "platform/mensagem.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -115,6 +116,12 @@ bool TelaProcessoCtrlepf::codigoDaEscolha(const Combo& escolha, Rotulo* codigo, 
     codigo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
         escolha.text(), QString::fromLatin1(tabela), QString::fromLatin1(chave), QString::fromLatin1(campo))));
     return true;
+}
+
+void TelaProcessoCtrlepf::unidadeAusente()
+{
+    ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+    G_VER = QStringLiteral("VER");
 }
 
 void TelaProcessoCtrlepf::mostrarPagina(int aba, std::initializer_list<QWidget*> molduras)
