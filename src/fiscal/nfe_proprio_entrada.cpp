@@ -215,37 +215,6 @@ void prenotaERecebimento(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& 
         preencher(p, r, l);
 }
 
-void totais(const RegistroNFe& r, RotulosNFe& l)
-{
-    static const Passo passos[] = {
-        dinheiro("LBLvTotNF", "vTotNF"),
-        dinheiro("LBLvTotPROD", "vTotPROD"),
-        dinheiro("LBLvTotBCICMS", "vTotBCICMS"),
-        dinheiro("LBLvTotBCIST", "vTotBCIST"),
-        dinheiro("LBLvTotBCPIS", "vTotBCPis"),
-        dinheiro("LBLvTotBCCOFINS", "vTotBCCofins"),
-        dinheiro("LBLvTotICMS", "vTotICMS"),
-        dinheiro("LBLvTotICMSDESON", "vTotICMSDESON"),
-        dinheiro("LBLvTotPIS", "vTotPis"),
-        dinheiro("LBLvTotCOFINS", "vTotCofins"),
-        dinheiro("LBLvTotABTTRIB", "vTotABTTRIB"),
-        dinheiro("LBLvTotIIMPORT", "vTotIIMPORT"),
-        dinheiro("LBLvTotPISST", "vTotPisST"),
-        dinheiro("LBLvTotCOFINSST", "vTotCofinsST"),
-        dinheiro("LBLvTotFCP", "vTotFCP"),
-        dinheiro("LBLvTotFCPST", "vTotFCPST"),
-        dinheiro("LBLvTotFCPUF_Dest", "vTotFCPUF_Dest"),
-        dinheiro("LBLvTotFCPSTRet", "vTotFCPSTRet"),
-        dinheiro("LBLvTotTRIB", "vTotTRIB"),
-        dinheiro("LBLvTotIPIdev", "vTotIPIdev"),
-        dinheiro("LBLvTotICMSUF_Dest", "vTotICMSUF_Dest"),
-    };
-    for (const Passo& p : passos) preencher(p, r, l);
-    const Valor& rem = ICMS_UF_REMETENTE(r);
-    l[QStringLiteral("LBLvTotICMSUF_Rem")] =
-        rem.ehNulo() ? QStringLiteral("0,00") : texto::formatar(numeroDe(rem), L(MOEDA));
-}
-
 void despesa(const RegistroNFe& r, RotulosNFe& l)
 {
     preencher({"LBLnLDesp", "nLDesp"}, r, l);
@@ -355,7 +324,7 @@ void MOSTRAR_REGISTRO_NFE_PROPRIO_ENTRADA(const RegistroNFe& r, RotulosNFe& l, E
 {
     identificacao(r, l, e);
     prenotaERecebimento(r, l, e);
-    totais(r, l);
+    registro::totaisProprios(r, l);
     despesa(r, l);
     compraTransporteEStatus(r, l, e);
 }

@@ -1,4 +1,5 @@
 #include "nfe_proprio_saida.h"
+#include "passos_registro.h"
 #include "valores_registro.h"
 
 #include "services/portoes.h"
@@ -416,10 +417,9 @@ void status(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
     l["LBLSTATUS_MERIDANO"] = r["STATUS"].texto();
 }
 
-void icmsRemetente(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
+void totais(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    const Valor& v = ICMS_UF_REMETENTE(r);
-    l["LBLvTotICMSUF_Rem"] = v.ehNulo() ? QStringLiteral("0,00") : texto::formatar(numeroDe(v), MONEY);
+    registro::totaisProprios(r, l);
 }
 
 void sigla(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
@@ -500,28 +500,7 @@ const std::vector<Passo>& passos()
         texto_("LBLCRS", "CRS"),
         texto_("LBLCMZ", "CMZ"),
         // totals, billing and receivable
-        dinheiro("LBLvTotNF", "vTotNF"),
-        dinheiro("LBLvTotPROD", "vTotProd"),
-        dinheiro("LBLvTotBCICMS", "vTotBCICMS"),
-        dinheiro("LBLvTotBCIST", "vTotBCIST"),
-        dinheiro("LBLvTotBCPIS", "vTotBCPis"),
-        dinheiro("LBLvTotBCCOFINS", "vTotBCCofins"),
-        dinheiro("LBLvTotICMS", "vTotICMS"),
-        dinheiro("LBLvTotICMSDESON", "vTotICMSDESON"),
-        dinheiro("LBLvTotPIS", "vTotPis"),
-        dinheiro("LBLvTotCOFINS", "vTotCofins"),
-        dinheiro("LBLvTotABTTRIB", "vTotABTTRIB"),
-        dinheiro("LBLvTotIIMPORT", "vTotIIMPORT"),
-        dinheiro("LBLvTotPISST", "vTotPisST"),
-        dinheiro("LBLvTotCOFINSST", "vTotCofinsST"),
-        dinheiro("LBLvTotFCP", "vTotFCP"),
-        dinheiro("LBLvTotFCPST", "vTotFCPST"),
-        dinheiro("LBLvTotFCPUF_Dest", "vTotFCPUF_Dest"),
-        dinheiro("LBLvTotFCPSTRet", "vTotFCPSTRet"),
-        dinheiro("LBLvTotTRIB", "vTotTRIB"),
-        dinheiro("LBLvTotIPIdev", "vTotIPIdev"),
-        dinheiro("LBLvTotICMSUF_Dest", "vTotICMSUF_Dest"),
-        especial(icmsRemetente),
+        especial(totais),
         texto_("LBLnFat", "nFat"),
         texto_("LBLNR_RECEITA", "NR_RECEITA"),
         {Padrao::Descricao, nullptr, "IDtFat", "", nullptr, "LBLTIPO_FATURAMENTO", "TIPO_FATURAMENTO"},

@@ -124,4 +124,36 @@ void recebimentoMercadoria(const RegistroNFe& r, RotulosNFe& l)
     preencher({"LBLOBSERV_RMERC", "OBSERVACAO"}, r, l);
 }
 
+void totaisProprios(const RegistroNFe& r, RotulosNFe& l)
+{
+    static const std::pair<const char*, const char*> totais[] = {
+        {"LBLvTotNF", "vTotNF"},
+        {"LBLvTotPROD", "vTotPROD"},
+        {"LBLvTotBCICMS", "vTotBCICMS"},
+        {"LBLvTotBCIST", "vTotBCIST"},
+        {"LBLvTotBCPIS", "vTotBCPis"},
+        {"LBLvTotBCCOFINS", "vTotBCCofins"},
+        {"LBLvTotICMS", "vTotICMS"},
+        {"LBLvTotICMSDESON", "vTotICMSDESON"},
+        {"LBLvTotPIS", "vTotPis"},
+        {"LBLvTotCOFINS", "vTotCofins"},
+        {"LBLvTotABTTRIB", "vTotABTTRIB"},
+        {"LBLvTotIIMPORT", "vTotIIMPORT"},
+        {"LBLvTotPISST", "vTotPisST"},
+        {"LBLvTotCOFINSST", "vTotCofinsST"},
+        {"LBLvTotFCP", "vTotFCP"},
+        {"LBLvTotFCPST", "vTotFCPST"},
+        {"LBLvTotFCPUF_Dest", "vTotFCPUF_Dest"},
+        {"LBLvTotFCPSTRet", "vTotFCPSTRet"},
+        {"LBLvTotTRIB", "vTotTRIB"},
+        {"LBLvTotIPIdev", "vTotIPIdev"},
+        {"LBLvTotICMSUF_Dest", "vTotICMSUF_Dest"},
+    };
+    const char* const moeda = "###,###,##0.00";
+    for (auto [rotulo, coluna] : totais) preencher({rotulo, coluna, Forma::Mascara, moeda, "0,00"}, r, l);
+    const Valor& rem = ICMS_UF_REMETENTE(r);
+    l[L("LBLvTotICMSUF_Rem")] =
+        rem.ehNulo() ? QStringLiteral("0,00") : plataforma::texto::formatar(numeroDe(rem), L(moeda));
+}
+
 }  // namespace fiscal::registro

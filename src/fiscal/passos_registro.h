@@ -47,4 +47,8 @@ bool indicadoresEmissao(const RegistroNFe& r, RotulosNFe& l);
 // protocol's type) and the goods receipt (its date and time, situation, type and note).
 void recebimentoMercadoria(const RegistroNFe& r, RotulosNFe& l);
 
+// The totals of an own NF-e (products, the tax bases, the taxes and their shares, each as money,
+// "0,00" for a Null) and the sending state's ICMS (ICMS_UF_REMETENTE).
+void totaisProprios(const RegistroNFe& r, RotulosNFe& l);
+
 }  // namespace fiscal::registro
