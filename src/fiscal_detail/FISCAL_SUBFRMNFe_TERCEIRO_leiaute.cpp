@@ -69,20 +69,12 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
             {"LBLTIPO_OFE", "TIPO OFE"},
             {"LBLSITUACAODOCFISCAL", "SITUAÇÃO"}},
            3);
-    {
-        auto* chave = criar<Rotulo>("LBLMCHAVE", 120, 3480, 1800, 240, nfe);
-        chave->setText(QStringLiteral("CHAVE DE ACESSO"));
-        criar<Rotulo>("LBLCHAVE", 120, 3720, 7400, 270, nfe);
-        criar<Rotulo>("LBLcDV", 7640, 3720, 600, 270, nfe);
-        criar<Rotulo>("LBLcNF", 8360, 3720, 1800, 270, nfe);
-    }
+    chaveDeAcesso(nfe, 3480);
     for (const char* n : {"LBLMDF", "LBLTpNf", "LBLtpAmb", "LBLindPres", "LBLtpEmis", "LBLtpImp", "LBLfinNFe",
                           "LBLidDest", "LBLindFinal", "LBLprocEmi", "LBLCNOP", "LBLOFE", "LBLIDtOFE", "LBLIDsitdf"})
         criarOculto<Rotulo>(QString::fromLatin1(n), nfe);
-    auto* ref = moldura("FRADADOSNFe_REF", TABDADOS->pagina(1), 60, 60, LN, AN, "");
-    GRIDRefDF = criar<Grade>("GRIDRefDF", 120, 240, LN - 240, AN - 360, ref);
-    auto* cartas = moldura("FRACCe_CARTAS", TABDADOS->pagina(2), 60, 60, LN, AN, "");
-    GRIDCCe = criar<Grade>("GRIDCCe", 120, 240, LN - 240, AN - 360, cartas);
+    GRIDRefDF = gradeNoQuadro("FRADADOSNFe_REF", TABDADOS->pagina(1), LN, AN, "", "GRIDRefDF");
+    GRIDCCe = gradeNoQuadro("FRACCe_CARTAS", TABDADOS->pagina(2), LN, AN, "", "GRIDCCe");
     auto* cce = moldura("FRACCE", TABDADOS->pagina(2), 60, 60, LN, AN, "Carta de Correção");
     for (const char* n : {"LBLnCCe", "LBLCARTA_CORRECAO", "LBLFC_DT_HR_EM_CARTACORRECAO"}) criarOculto<Rotulo>(n, cce);
 
@@ -123,8 +115,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
             {"LBLdSaiEnt", "DATA ENTRADA"},
             {"LBLhSaiEnt", "HORA ENTRADA"}});
     for (const char* n : {"LBLIDF_EM", "LBLTLDF", "LBLIDtTLF"}) criarOculto<Rotulo>(QString::fromLatin1(n), arqlf);
-    auto* arqsf = moldura("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(5), 60, 60, LN, AN, "");
-    GRIDRELNOTA_ARQSF = criar<Grade>("GRIDRELNOTA_ARQSF", 120, 240, LN - 240, AN - 360, arqsf);
+    GRIDRELNOTA_ARQSF = gradeNoQuadro("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(5), LN, AN, "", "GRIDRELNOTA_ARQSF");
 
     // page 2 "Emit-Dest"
     auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
@@ -163,8 +154,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
     BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 3120 - 960, 240, 780, 360, sel);
     BTDETALHAR->setText(QStringLiteral("Detalhar"));
-    auto* reln = moldura("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), 60, 60, LN, AN, "");
-    GRIDRELNOTA = criar<Grade>("GRIDRELNOTA", 120, 240, LN - 240, AN - 360, reln);
+    GRIDRELNOTA = gradeNoQuadro("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), LN, AN, "", "GRIDRELNOTA");
 
     // page 4 "Total Fiscal"
     auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
@@ -237,10 +227,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     auto* vcto = moldura("FRAOPFI_VENCTO", pag, 5640, 180, LN - 5760, 1260, "");
     campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
     GRIDPAGAMENTO = criar<Grade>("GRIDPAGAMENTO", 120, 1560, LN - 240, AN - 1680, pag);
-    auto* detp = moldura("FRAFIN_DETPGTO", TABFIN->pagina(3), 60, 60, LN, AN, "");
-    GRIDINFOPag = criar<Grade>("GRIDINFOPag", 120, 240, LN - 240, AN - 360, detp);
-    auto* ocf = moldura("FRAFIN_OCF", TABFIN->pagina(4), 60, 60, LN, AN, "");
-    GRIDOCF = criar<Grade>("GRIDOCF", 120, 240, LN - 240, AN - 360, ocf);
+    GRIDINFOPag = gradeNoQuadro("FRAFIN_DETPGTO", TABFIN->pagina(3), LN, AN, "", "GRIDINFOPag");
+    GRIDOCF = gradeNoQuadro("FRAFIN_OCF", TABFIN->pagina(4), LN, AN, "", "GRIDOCF");
     auto* ocfsel = moldura("FRAFIN_OCF_SEL", TABFIN->pagina(4), 60, 60, LN, AN, "");
     campos(ocfsel, 240, {{"LBLNROCF", "NR OCF"}, {"LBLORDEMCOMPRA", "ORDEM DE COMPRA"}}, 2);
 
@@ -260,11 +248,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
 
     // page 8 "Dados Ad"
     auto* ad = moldura("FRADADOSAD", TABGERAL->pagina(8), 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");
-    for (auto [n, y] : {std::pair{"LBLinfAdFisco", 300}, {"LBLinfAdCpl", 2760}}) {
-        auto* l = criar<Rotulo>(QString::fromLatin1(n), 120, y, LF - 240, 2340, ad);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    textosAdicionais(ad, LF - 240, 300, 2760, 2340);
 
     LBLNR_FISCAL = rotulo(QStringLiteral("LBLNR_FISCAL"));
     LBLIDmDF = rotulo(QStringLiteral("LBLIDmDF"));

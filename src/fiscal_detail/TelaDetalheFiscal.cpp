@@ -62,11 +62,17 @@ void TelaDetalheFiscal::ocultos(QWidget* pai, std::initializer_list<const char*>
     for (const char* n : nomes) criarOculto<Rotulo>(QString::fromLatin1(n), pai);
 }
 
-void TelaDetalheFiscal::botaoComando(Botao*& b, const char* nome, int x, const char* legenda, const char* dica)
+Botao* TelaDetalheFiscal::botaoComando(const char* nome, int x, const char* legenda, const char* dica)
 {
-    b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);
+    auto* b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);
     b->setText(QString::fromUtf8(legenda));
     if (*dica) b->setToolTip(QString::fromUtf8(dica));
+    return b;
+}
+
+void TelaDetalheFiscal::botaoComando(Botao*& b, const char* nome, int x, const char* legenda, const char* dica)
+{
+    b = botaoComando(nome, x, legenda, dica);
 }
 
 void TelaDetalheFiscal::botoesNotaFiscal(Botao*& pdf, Botao*& danfe, Botao*& ajuda, Botao*& sair)
@@ -92,6 +98,31 @@ Moldura* TelaDetalheFiscal::quadroStatus(std::initializer_list<std::pair<Rotulo*
     criar<Rotulo>("LBLSTATUS_MERIDANO", 120, 660, 11400, 360, status);
     ocultos(status, estado);
     return status;
+}
+
+Grade* TelaDetalheFiscal::gradeNoQuadro(const char* quadro, QWidget* pagina, int l, int a, const char* legenda,
+                                        const char* grade)
+{
+    auto* m = moldura(quadro, pagina, 60, 60, l, a, legenda);
+    return criar<Grade>(QString::fromLatin1(grade), 120, 240, l - 240, a - 360, m);
+}
+
+void TelaDetalheFiscal::chaveDeAcesso(QWidget* pai, int y)
+{
+    auto* chave = criar<Rotulo>("LBLMCHAVE", 120, y, 1800, 240, pai);
+    chave->setText(QStringLiteral("CHAVE DE ACESSO"));
+    criar<Rotulo>("LBLCHAVE", 120, y + 240, 7400, 270, pai);
+    criar<Rotulo>("LBLcDV", 7640, y + 240, 600, 270, pai);
+    criar<Rotulo>("LBLcNF", 8360, y + 240, 1800, 270, pai);
+}
+
+void TelaDetalheFiscal::textosAdicionais(QWidget* pai, int largura, int yFisco, int yCpl, int altura)
+{
+    for (auto [n, y] : {std::pair{"LBLinfAdFisco", yFisco}, {"LBLinfAdCpl", yCpl}}) {
+        auto* l = criar<Rotulo>(QString::fromLatin1(n), 120, y, largura, altura, pai);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 }
 
 void TelaDetalheFiscal::Form_Load()

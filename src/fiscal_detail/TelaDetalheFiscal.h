@@ -49,6 +49,7 @@ protected:
     void ocultos(QWidget* pai, std::initializer_list<const char*> nomes);
     using TelaProcesso::ocultos;
     // A command button of the top row (1000 by 1000 twips at `x`), with its tooltip when it has one.
+    plataforma::ui::Botao* botaoComando(const char* nome, int x, const char* legenda, const char* dica = "");
     void botaoComando(plataforma::ui::Botao*& b, const char* nome, int x, const char* legenda, const char* dica);
     // The right end of an NF-e detail's button row: BTPDF, BTDANFE, BTAJUDA and BtSair.
     void botoesNotaFiscal(plataforma::ui::Botao*& pdf, plataforma::ui::Botao*& danfe, plataforma::ui::Botao*& ajuda,
@@ -60,6 +61,16 @@ protected:
     // holding the screen's hidden state labels `estado`.
     plataforma::ui::Moldura* quadroStatus(
         std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> estado);
+    // A frame at the corner of `pagina`, `l` by `a` twips, holding only the grid `grade` (inside
+    // its caption and margins).
+    plataforma::ui::Grade* gradeNoQuadro(const char* quadro, QWidget* pagina, int l, int a, const char* legenda,
+                                         const char* grade);
+    // The access key of an NF-e on `pai` from `y` down: its caption, the key, its check digit and
+    // its numeric code.
+    void chaveDeAcesso(QWidget* pai, int y);
+    // The additional-data texts of the fisco and of the taxpayer (LBLinfAdFisco at `yFisco`,
+    // LBLinfAdCpl at `yCpl`), `largura` by `altura` twips each, wrapped from their top left.
+    void textosAdicionais(QWidget* pai, int largura, int yFisco, int yCpl, int altura);
 
     // The opening from the menu or another screen: the screen's logical name, the opener's context
     // kept, and the start over ("INICIAR").
