@@ -45,24 +45,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     TABDADOS = aninhada("TABDADOS", 0, {"NFe", "Referencia de Documentos Fiscais", "Detalhes", "CCe"});
     auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
     nfe->setAutoFillBackground(true);
-    campos(nfe, 120,
-           {{"LBLIDmDF", "MODELO"},
-            {"LBLMODELO_FISCAL", "MODELO FISCAL"},
-            {"LBLSERIE", "SERIE"},
-            {"LBLNR_DF", "NUMERO NFe"},
-            {"LBLDT_DF", "DATA NFe"},
-            {"LBLdhEmi", "EMISSÃO"},
-            {"LBLVERSAO", "VERSÃO"},
-            {"LBLverProc", "VERSÃO APLICATIVO"},
-            {"LBLTIPO_NF", "TIPO NF"},
-            {"LBLAMBIENTE", "AMBIENTE"},
-            {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
-            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"},
-            {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
-            {"LBLNOME_FINNFe", "FINALIDADE"},
-            {"LBLDESTINO_OPERACAO", "DESTINO"},
-            {"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}},
-           4);
+    identificacaoNFe(nfe, 120, {{"LBLIDmDF", "MODELO"}}, {{"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}}, 4);
     chaveDeAcesso(nfe, 2400);
     campos(nfe, 3060,
            {{"LBLNFe_EMITIDAPOR", "NFe EMITIDA POR"},

@@ -68,25 +68,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
     nfe->setAutoFillBackground(true);
     fundoNFePadrao_ = fundoNFe_ = nfe->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
-    campos(nfe, 240,
-           {{"LBLIDmDF", "MODELO"},
-            {"LBLMDF", "mDF"},
-            {"LBLMODELO_FISCAL", "MODELO FISCAL"},
-            {"LBLSERIE", "SERIE"},
-            {"LBLNR_DF", "NUMERO NFe"},
-            {"LBLDT_DF", "DATA NFe"},
-            {"LBLdhEmi", "EMISSÃO"},
-            {"LBLVERSAO", "VERSÃO"},
-            {"LBLverProc", "VERSÃO APLICATIVO"},
-            {"LBLTIPO_NF", "TIPO NF"},
-            {"LBLAMBIENTE", "AMBIENTE"},
-            {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
-            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"},
-            {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
-            {"LBLNOME_FINNFe", "FINALIDADE"},
-            {"LBLDESTINO_OPERACAO", "DESTINO"},
-            {"LBLINDICA_FINAL", "CONSUMIDOR FINAL"},
-            {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"}});
+    identificacaoNFe(nfe, 240, {{"LBLIDmDF", "MODELO"}, {"LBLMDF", "mDF"}},
+                     {{"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}, {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"}}, 3);
     chaveDeAcesso(nfe, 3540);
     campos(nfe, 4140,
            {{"LBLNFe_EMITIDAPOR", "EMITIDA POR"},

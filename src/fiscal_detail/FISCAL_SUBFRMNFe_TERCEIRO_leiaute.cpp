@@ -44,23 +44,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     // page 0 "Nota Fiscal"
     TABDADOS = aninhada("TABDADOS", 0, {"NFe", "Referencia de Documentos Fiscais", "CCe"});
     auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
-    campos(nfe, 120,
-           {{"LBLIDmDF", "MODELO"},
-            {"LBLMODELO_FISCAL", "MODELO FISCAL"},
-            {"LBLSERIE", "SERIE"},
-            {"LBLNR_DF", "NUMERO NFe"},
-            {"LBLDT_DF", "DATA NFe"},
-            {"LBLdhEmi", "EMISSÃO"},
-            {"LBLVERSAO", "VERSÃO"},
-            {"LBLverProc", "VERSÃO APLICATIVO"},
-            {"LBLTIPO_NF", "TIPO NF"},
-            {"LBLAMBIENTE", "AMBIENTE"},
-            {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
-            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"},
-            {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
-            {"LBLNOME_FINNFe", "FINALIDADE"},
-            {"LBLDESTINO_OPERACAO", "DESTINO"}},
-           4);
+    identificacaoNFe(nfe, 120, {{"LBLIDmDF", "MODELO"}}, {}, 4);
     campos(nfe, 2280,
            {{"LBLINDICA_FINAL", "CONSUMIDOR FINAL"},
             {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"},

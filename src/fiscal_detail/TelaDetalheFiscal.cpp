@@ -41,7 +41,12 @@ Moldura* TelaDetalheFiscal::moldura(const char* nome, QWidget* pai, int x, int y
     return m;
 }
 
-void TelaDetalheFiscal::campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
+void TelaDetalheFiscal::campos(QWidget* pai, int topo, Campos lista, int colunas)
+{
+    campos(pai, topo, std::span(lista.begin(), lista.size()), colunas);
+}
+
+void TelaDetalheFiscal::campos(QWidget* pai, int topo, std::span<const std::pair<const char*, const char*>> lista,
                                int colunas)
 {
     const int largura = (pai->width() * TWIPS_POR_PIXEL - 240) / colunas;
@@ -55,6 +60,30 @@ void TelaDetalheFiscal::campos(QWidget* pai, int topo, std::initializer_list<std
         else criar<Rotulo>(n, x, y + 240, largura - 120, 270, pai);
         ++i;
     }
+}
+
+void TelaDetalheFiscal::identificacaoNFe(QWidget* pai, int topo, Campos antes, Campos depois, int colunas)
+{
+    static const std::pair<const char*, const char*> comuns[] = {
+        {"LBLMODELO_FISCAL", "MODELO FISCAL"},
+        {"LBLSERIE", "SERIE"},
+        {"LBLNR_DF", "NUMERO NFe"},
+        {"LBLDT_DF", "DATA NFe"},
+        {"LBLdhEmi", "EMISSÃO"},
+        {"LBLVERSAO", "VERSÃO"},
+        {"LBLverProc", "VERSÃO APLICATIVO"},
+        {"LBLTIPO_NF", "TIPO NF"},
+        {"LBLAMBIENTE", "AMBIENTE"},
+        {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
+        {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"},
+        {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
+        {"LBLNOME_FINNFe", "FINALIDADE"},
+        {"LBLDESTINO_OPERACAO", "DESTINO"},
+    };
+    std::vector<std::pair<const char*, const char*>> lista(antes);
+    lista.insert(lista.end(), std::begin(comuns), std::end(comuns));
+    lista.insert(lista.end(), depois);
+    campos(pai, topo, lista, colunas);
 }
 
 void TelaDetalheFiscal::ocultos(QWidget* pai, std::initializer_list<const char*> nomes)

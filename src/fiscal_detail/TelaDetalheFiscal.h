@@ -13,6 +13,7 @@
 #include "processo/TelaProcesso.h"
 
 #include <map>
+#include <span>
 
 namespace fiscal_detail {
 
@@ -44,8 +45,13 @@ protected:
     plataforma::ui::Moldura* moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda);
     // Field labels (or display combos, for a CMB name) under their captions, `colunas` to a row,
     // from `topo` down; a caption label is named LBLM and the field's name after its prefix.
-    void campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
-                int colunas = 3);
+    using Campos = std::initializer_list<std::pair<const char*, const char*>>;
+    void campos(QWidget* pai, int topo, Campos lista, int colunas = 3);
+    void campos(QWidget* pai, int topo, std::span<const std::pair<const char*, const char*>> lista, int colunas = 3);
+    // The NF-e identification fields every NF-e detail captions alike (the fiscal model, series,
+    // number, dates, versions and the emission's indicators up to the destination), in `campos`'
+    // rows after the screen's fields `antes` and before its fields `depois`.
+    void identificacaoNFe(QWidget* pai, int topo, Campos antes, Campos depois, int colunas);
     void ocultos(QWidget* pai, std::initializer_list<const char*> nomes);
     using TelaProcesso::ocultos;
     // A command button of the top row (1000 by 1000 twips at `x`), with its tooltip when it has one.
