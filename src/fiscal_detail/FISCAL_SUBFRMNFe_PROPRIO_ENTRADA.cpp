@@ -121,14 +121,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
 {
     trap("T-0056-000006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        molduras.at(QStringLiteral("FRASTATUS_MERIDANO"))->hide();
-        TABGERAL->show();
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        for (Abas* t : {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN, TABCOMPRA}) {
-            t->hide();
-            for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, false);
-        }
-        for (auto& [nome, m] : molduras) m->hide();
+        ocultarPaginas(TABGERAL, {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN, TABCOMPRA});
         if (!eh(LBLPROCESSO, "SEL")) return;
 
         mostrar("FRASTATUS_MERIDANO");

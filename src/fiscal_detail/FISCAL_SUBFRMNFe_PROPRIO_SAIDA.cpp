@@ -134,15 +134,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_DADOS()
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::ocultarTudo()
 {
     MOSTRAR_BOTOES();
-    molduras.at(QStringLiteral("FRASTATUS_MERIDANO"))->hide();
-    TABGERAL->show();
-    for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-    for (Abas* t : {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN}) {
-        t->hide();
-        for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, false);
-    }
-    for (auto& [nome, m] : molduras)
-        if (nome != QLatin1String("FRASTATUS_MERIDANO")) m->hide();
+    ocultarPaginas(TABGERAL, {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN});
     fundoNFe_ = fundoNFePadrao_;
     QPalette p = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette();
     p.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(fundoNFePadrao_)));

@@ -172,17 +172,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_OBJETOS()
 {
     trap("T-0463-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        molduras.at(QStringLiteral("FRASTATUS_MERIDANO"))->hide();
-        TABGERAL->show();
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        for (Abas* t : {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN}) {
-            t->hide();
-            for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, false);
-        }
-        for (auto& [nome, m] : molduras)
-            if (nome != QLatin1String("FRAOPFI_OPERACAO") && nome != QLatin1String("FRAOPFI_PARCELA") &&
-                nome != QLatin1String("FRAOPFI_VENCTO") && nome != QLatin1String("FRAFIN_OCF_SEL"))
-                m->hide();
+        ocultarPaginas(TABGERAL, {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN},
+                       {"FRAOPFI_OPERACAO", "FRAOPFI_PARCELA", "FRAOPFI_VENCTO", "FRAFIN_OCF_SEL"});
         if (!eh(LBLPROCESSO, "SEL")) return;
         const bool completa = estado_.SPS_NOTA != STATUS_SEM_PAGINAS;
 

@@ -8,6 +8,8 @@
 #include "platform/mensagem.h"
 #include "platform/texto.h"
 
+#include <algorithm>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -31,6 +33,20 @@ void TelaDetalheFiscal::mostrar(const char* nome)
 void TelaDetalheFiscal::ocultar(std::initializer_list<const char*> nomes)
 {
     for (const char* n : nomes) molduras.at(QString::fromLatin1(n))->hide();
+}
+
+void TelaDetalheFiscal::ocultarPaginas(Abas* geral, std::initializer_list<Abas*> aninhadas,
+                                       std::initializer_list<const char*> manter)
+{
+    geral->show();
+    for (int i = 0; i < geral->Tabs(); ++i) geral->setTabVisible(i, false);
+    for (Abas* t : aninhadas) {
+        t->hide();
+        for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, false);
+    }
+    for (auto& [nome, m] : molduras)
+        if (std::none_of(manter.begin(), manter.end(), [&nome](const char* n) { return nome == QLatin1String(n); }))
+            m->hide();
 }
 
 Moldura* TelaDetalheFiscal::moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda)

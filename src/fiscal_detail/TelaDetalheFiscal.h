@@ -93,6 +93,10 @@ protected:
     QString texto(const char* nome) const;
     void mostrar(const char* moldura);
     void ocultar(std::initializer_list<const char*> nomes);
+    // A clean page set before a display: `geral` shown with every page hidden, the strips
+    // `aninhadas` hidden with all their pages, and every frame hidden but those `manter`.
+    void ocultarPaginas(plataforma::ui::Abas* geral, std::initializer_list<plataforma::ui::Abas*> aninhadas,
+                        std::initializer_list<const char*> manter = {});
 
     // What the screens that show a document by its NF-e number share (fiscal/detalhe_documento.h).
     // The labels, and the display combos but `entradas`, blank at design, leaving out the screen's
