@@ -489,12 +489,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTRPROD_Click()
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::RELATORIO_RELPROD()
 {
     trap("T-0056-000028", "RELATORIO_RELPROD", [this] {
-        fiscal::RelatorioProdutos r;
-        r.empresa = core::SESSAO().EMPRESA;
-        r.emitente = texto("LBLEMITENTE");
-        r.NR_DF = texto("LBLNR_DF");
-        r.dhEmi = texto("LBLdhEmi").isEmpty() ? texto("LBLDT_DF") : texto("LBLdhEmi");
-        r.NR_FISCAL = LBLNR_FISCAL->text();
+        fiscal::RelatorioProdutos r = cabecalhoRelatorio(true);
         r.tpNF = LBLTpNf->text();
         if (GRIDRELDADOS->Rows() > 1 && GRIDRELDADOS->Cols() >= 14) {
             r.colunas = fiscal::ColunasRelatorioProdutos{3, 10, 8, 4, 5, 7};

@@ -325,13 +325,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_AEF_DETALHADO()
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::RELATORIO_RELPROD()
 {
     trap("T-0462-000028", "RELATORIO_RELPROD", [this] {
-        fiscal::RelatorioProdutos r;
-        r.empresa = core::SESSAO().EMPRESA;
-        r.emitente = texto("LBLEMITENTE");
-        r.NR_DF = texto("LBLNR_DF");
-        // a note without its emission time shows its date
-        r.dhEmi = texto("LBLdhEmi").isEmpty() ? texto("LBLDT_DF") : texto("LBLdhEmi");
-        r.NR_FISCAL = LBLNR_FISCAL->text();
+        fiscal::RelatorioProdutos r = cabecalhoRelatorio(true);
         r.tpNF = LBLTpNf->text();
         r.protocolo = texto("LBLRMX");
         r.comercio = texto("LBLIDtRMX") == QLatin1String("5");

@@ -311,12 +311,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::DOCIMPR_AEF_DETALHADO()
 void FISCAL_SUBFRMNFe_TERCEIRO::RELATORIO_RELPROD()
 {
     trap("T-0463-00908", "RELATORIO_RELPROD", [this] {
-        fiscal::RelatorioProdutos r;
-        r.empresa = core::SESSAO().EMPRESA;
-        r.emitente = texto("LBLEMITENTE");
-        r.NR_DF = texto("LBLNR_DF");
-        r.dhEmi = texto("LBLDT_DF");
-        r.NR_FISCAL = LBLNR_FISCAL->text();
+        fiscal::RelatorioProdutos r = cabecalhoRelatorio(false);
         r.protocolo = texto("LBLRMR");
         r.recebimento = true;
         fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);

@@ -283,14 +283,21 @@ void TelaDetalheFiscal::detalharItem()
     G_CONTEXTO = QStringLiteral("NFe-DETALHE");
 }
 
-void TelaDetalheFiscal::imprimirRelatorioProdutos(const Grade& relacao)
+fiscal::RelatorioProdutos TelaDetalheFiscal::cabecalhoRelatorio(bool comHora) const
 {
     fiscal::RelatorioProdutos r;
     r.empresa = core::SESSAO().EMPRESA;
     r.emitente = texto("LBLEMITENTE");
     r.NR_DF = texto("LBLNR_DF");
-    r.dhEmi = texto("LBLDT_DF");
+    // a note without its emission time shows its date
+    r.dhEmi = comHora && !texto("LBLdhEmi").isEmpty() ? texto("LBLdhEmi") : texto("LBLDT_DF");
     r.NR_FISCAL = texto("LBLNR_FISCAL");
+    return r;
+}
+
+void TelaDetalheFiscal::imprimirRelatorioProdutos(const Grade& relacao)
+{
+    fiscal::RelatorioProdutos r = cabecalhoRelatorio(false);
     // the columns of the layout the grid holds: the sales relation has no order or situation
     if (relacao.Cols() == 8) r.colunas = fiscal::ColunasRelatorioProdutos{-1, 3, 4, 7, 6, -1};
     else r.colunas = fiscal::ColunasRelatorioProdutos{5, 3, 4, 6, 7, 16};

@@ -6,6 +6,7 @@
 
 #include "fiscal/detalhe_documento.h"
 #include "fiscal/nfe_proprio_saida.h"
+#include "fiscal/relatorio_produtos.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -119,6 +120,10 @@ protected:
     void detalharItem();
     // The product report of the shipped items on `relacao`, read through its layout's column map.
     void imprimirRelatorioProdutos(const plataforma::ui::Grade& relacao);
+    // The product report's header as the note's labels show it: the company, the issuer, the NF-e
+    // and fiscal numbers and the emission date (its date and time where `comHora` and the note
+    // has them).
+    fiscal::RelatorioProdutos cabecalhoRelatorio(bool comHora) const;
 
 private:
     Abertura abertura_;
