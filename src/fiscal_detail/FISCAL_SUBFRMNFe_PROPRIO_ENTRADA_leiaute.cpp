@@ -118,19 +118,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
 
     // page 2 "Emit Dest"
     auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
-    BTEMITENTE = criar<Botao>("BTEMITENTE", 120, 1080, 675, 765, dest);
-    BTEMITENTE->setText(QStringLiteral("Emit"));
-    BTDESTINATARIO = criar<Botao>("BTDESTINATARIO", 120, 3480, 675, 765, dest);
-    BTDESTINATARIO->setText(QStringLiteral("Dest"));
-    for (Botao* b : {BTEMITENTE, BTDESTINATARIO})
-        b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
-    for (auto [tipo, nome, y, legenda] : {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, "EMITENTE "},
-                                          {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3480, "DESTINATARIO"}}) {
-        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 960, y, 3000, 240, dest);
-        m->setText(QString::fromLatin1(legenda));
-        criar<Rotulo>(QString::fromLatin1(tipo), 960, y + 300, 3000, 270, dest);
-        criar<Rotulo>(QString::fromLatin1(nome), 4080, y + 300, LF - 4320, 270, dest);
-    }
+    partesDaNota(dest, LF, "EMITENTE ", BTEMITENTE, BTDESTINATARIO);
     for (const char* n : {"LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLIDtRS_Dest", "LBLcRS_Dest", "LBLcMZ_Dest"})
         criarOculto<Rotulo>(QString::fromLatin1(n), dest);
 

@@ -9,6 +9,7 @@
 #include "platform/texto.h"
 
 #include <algorithm>
+#include <tuple>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -159,6 +160,23 @@ void TelaDetalheFiscal::chaveDeAcesso(QWidget* pai, int y)
     criar<Rotulo>("LBLCHAVE", 120, y + 240, 7400, 270, pai);
     criar<Rotulo>("LBLcDV", 7640, y + 240, 600, 270, pai);
     criar<Rotulo>("LBLcNF", 8360, y + 240, 1800, 270, pai);
+}
+
+void TelaDetalheFiscal::partesDaNota(QWidget* pai, int largura, const char* legendaEmitente, Botao*& emitente,
+                                     Botao*& destinatario)
+{
+    emitente = criar<Botao>("BTEMITENTE", 120, 1080, 675, 765, pai);
+    emitente->setText(QStringLiteral("Emit"));
+    destinatario = criar<Botao>("BTDESTINATARIO", 120, 3480, 675, 765, pai);
+    destinatario->setText(QStringLiteral("Dest"));
+    for (Botao* b : {emitente, destinatario}) b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
+    for (auto [tipo, nome, y, legenda] : {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, legendaEmitente},
+                                          {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3480, "DESTINATARIO"}}) {
+        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 960, y, 3000, 240, pai);
+        m->setText(QString::fromLatin1(legenda));
+        criar<Rotulo>(QString::fromLatin1(tipo), 960, y + 300, 3000, 270, pai);
+        criar<Rotulo>(QString::fromLatin1(nome), 4080, y + 300, largura - 4320, 270, pai);
+    }
 }
 
 void TelaDetalheFiscal::textosAdicionais(QWidget* pai, int largura, int yFisco, int yCpl, int altura)

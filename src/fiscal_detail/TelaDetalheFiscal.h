@@ -75,6 +75,11 @@ protected:
     // The access key of an NF-e on `pai` from `y` down: its caption, the key, its check digit and
     // its numeric code.
     void chaveDeAcesso(QWidget* pai, int y);
+    // The party page of an inbound note on `pai` (`largura` twips wide): the issuer's and the
+    // recipient's buttons (Emit, Dest), and beside each its caption (`legendaEmitente` for the
+    // issuer), its party type and its name.
+    void partesDaNota(QWidget* pai, int largura, const char* legendaEmitente, plataforma::ui::Botao*& emitente,
+                      plataforma::ui::Botao*& destinatario);
     // The additional-data texts of the fisco and of the taxpayer (LBLinfAdFisco at `yFisco`,
     // LBLinfAdCpl at `yCpl`), `largura` by `altura` twips each, wrapped from their top left.
     void textosAdicionais(QWidget* pai, int largura, int yFisco, int yCpl, int altura);
