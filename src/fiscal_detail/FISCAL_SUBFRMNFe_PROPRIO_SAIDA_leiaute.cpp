@@ -221,16 +221,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
             {"LBLvLiq", "LIQUIDO"},
             {"LBLvPag", "PAGO"},
             {"LBLvTroco", "TROCO"}});
-    auto* pag = moldura("FRAFIN_PAGTO", TABFIN->pagina(2), 60, 60, LN, AN, "");
-    auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, 240, 5400, 1320, "PAGAMENTO");
-    campos(op, 240, {{"LBLOPERACAO_FINANCEIRA", "OPERAÇÃO"}, {"LBLFORMA_OPFI", "FORMA"}}, 2);
-    for (const char* n : {"LBLOpfi", "LBLfOpfi", "LBLTOpfi"}) criarOculto<Rotulo>(n, op);
-    auto* parc = moldura("FRAOPFI_PARCELA", pag, 5640, 240, LN - 5760, 1320, "FORMA DE PARCELAMENTO");
-    campos(parc, 240, {{"LBLTPAR", "PARCELAS"}, {"LBLPRAZO_OPFI", "PRAZO"}}, 2);
-    criarOculto<Rotulo>("LBLpOPFI", parc);
-    auto* vcto = moldura("FRAOPFI_VENCTO", pag, 5640, 240, LN - 5760, 1320, "");
-    campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
-    GRIDPAGAMENTO = criar<Grade>("GRIDPAGAMENTO", 120, 1680, LN - 240, AN - 1800, pag);
+    GRIDPAGAMENTO = quadrosPagamento(TABFIN->pagina(2), LN, AN, 240, 1320);
     GRIDINFOPag = gradeNoQuadro("FRAFIN_DETPAGTO", TABFIN->pagina(3), LN, AN, "COBRANÇA", "GRIDINFOPag");
     auto* occsel = moldura("FRAFIN_OCC_SEL", TABFIN->pagina(4), 60, 60, LN, 1080, "");
     campos(occsel, 240, {{"LBLORDEMCOMPRA", "ORDEM DE COMPRA"}}, 2);

@@ -189,16 +189,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
             {"LBLvPag", "VALOR PAGO"},
             {"LBLvTroco", "TROCO"}},
            4);
-    auto* pag = moldura("FRAFIN_PAGTO", TABFIN->pagina(2), 60, 60, LN, AN, "");
-    auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, 180, 5400, 1260, "PAGAMENTO");
-    campos(op, 240, {{"LBLOPERACAO_FINANCEIRA", "OPERAÇÃO"}, {"LBLFORMA_OPFI", "FORMA"}}, 2);
-    for (const char* n : {"LBLOpfi", "LBLfOpfi", "LBLTOpfi"}) criarOculto<Rotulo>(n, op);
-    auto* parc = moldura("FRAOPFI_PARCELA", pag, 5640, 180, LN - 5760, 1260, "FORMA DE PARCELAMENTO");
-    campos(parc, 240, {{"LBLTPAR", "PARCELAS"}, {"LBLPRAZO_OPFI", "PRAZO"}}, 2);
-    criarOculto<Rotulo>("LBLpOPFI", parc);
-    auto* vcto = moldura("FRAOPFI_VENCTO", pag, 5640, 180, LN - 5760, 1260, "");
-    campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
-    GRIDPAGAMENTO = criar<Grade>("GRIDPAGAMENTO", 120, 1560, LN - 240, AN - 1680, pag);
+    GRIDPAGAMENTO = quadrosPagamento(TABFIN->pagina(2), LN, AN, 180, 1260);
     GRIDINFOPag = gradeNoQuadro("FRAFIN_DETPGTO", TABFIN->pagina(3), LN, AN, "", "GRIDINFOPag");
     GRIDOCF = gradeNoQuadro("FRAFIN_OCF", TABFIN->pagina(4), LN, AN, "", "GRIDOCF");
     auto* ocfsel = moldura("FRAFIN_OCF_SEL", TABFIN->pagina(4), 60, 60, LN, AN, "");

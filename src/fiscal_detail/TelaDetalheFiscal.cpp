@@ -179,6 +179,20 @@ void TelaDetalheFiscal::partesDaNota(QWidget* pai, int largura, const char* lege
     }
 }
 
+Grade* TelaDetalheFiscal::quadrosPagamento(QWidget* pagina, int l, int a, int y, int altura)
+{
+    auto* pag = moldura("FRAFIN_PAGTO", pagina, 60, 60, l, a, "");
+    auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, y, 5400, altura, "PAGAMENTO");
+    campos(op, 240, {{"LBLOPERACAO_FINANCEIRA", "OPERAÇÃO"}, {"LBLFORMA_OPFI", "FORMA"}}, 2);
+    ocultos(op, {"LBLOpfi", "LBLfOpfi", "LBLTOpfi"});
+    auto* parc = moldura("FRAOPFI_PARCELA", pag, 5640, y, l - 5760, altura, "FORMA DE PARCELAMENTO");
+    campos(parc, 240, {{"LBLTPAR", "PARCELAS"}, {"LBLPRAZO_OPFI", "PRAZO"}}, 2);
+    ocultos(parc, {"LBLpOPFI"});
+    auto* vcto = moldura("FRAOPFI_VENCTO", pag, 5640, y, l - 5760, altura, "");
+    campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
+    return criar<Grade>("GRIDPAGAMENTO", 120, y + altura + 120, l - 240, a - y - altura - 240, pag);
+}
+
 void TelaDetalheFiscal::textosAdicionais(QWidget* pai, int largura, int yFisco, int yCpl, int altura)
 {
     for (auto [n, y] : {std::pair{"LBLinfAdFisco", yFisco}, {"LBLinfAdCpl", yCpl}}) {

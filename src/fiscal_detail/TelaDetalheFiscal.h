@@ -80,6 +80,11 @@ protected:
     // issuer), its party type and its name.
     void partesDaNota(QWidget* pai, int largura, const char* legendaEmitente, plataforma::ui::Botao*& emitente,
                       plataforma::ui::Botao*& destinatario);
+    // The payment page of an NF-e detail (FRAFIN_PAGTO, `l` by `a` twips, on `pagina`): the
+    // operation frame (its operation and form, with their hidden codes) and, in one place beside
+    // it, the instalments frame (their number and term) and the due-date frame, all from `y` down
+    // and `altura` high; the payments grid fills the page below them and is answered.
+    plataforma::ui::Grade* quadrosPagamento(QWidget* pagina, int l, int a, int y, int altura);
     // The additional-data texts of the fisco and of the taxpayer (LBLinfAdFisco at `yFisco`,
     // LBLinfAdCpl at `yCpl`), `largura` by `altura` twips each, wrapped from their top left.
     void textosAdicionais(QWidget* pai, int largura, int yFisco, int yCpl, int altura);
