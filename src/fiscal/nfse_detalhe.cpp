@@ -87,6 +87,17 @@ void formaPagamento(const RegistroNFe& r, RotulosNFe& l)
     codigo(r, l, "LBLTOpfi", "tOPFI", "LBLTIPO_OPFI", "TIPO_OPFI");
 }
 
+// How the invoice is paid: the payment form, the financial operation, the instalments (`parcelasNulo`
+// where their count is Null), the term and the due date.
+void pagamento(const RegistroNFe& r, RotulosNFe& l, const char* parcelasNulo)
+{
+    formaPagamento(r, l);
+    codigo(r, l, "LBLOpfi", "Opfi", "LBLOPERACAO_FINANCEIRA", "OPERACAO_FINANCEIRA");
+    preencher({{"LBLTPAR", "Tpar", Forma::Texto, parcelasNulo}}, r, l);
+    codigo(r, l, "LBLpOPFI", "pOpfi", "LBLPRAZO_OPFI", "PRAZO_OPFI");
+    preencher({{"LBLDT_VCTO", "DT_VCTO", Forma::Data}}, r, l);
+}
+
 // The invoice's service page: number, RPS, the two coded combos, the construction combos
 // (always empty), the description and the value of the service with its taxes.
 void paginaServico(const RegistroNFe& r, RotulosNFe& l, const char* colunaRps)
@@ -266,11 +277,7 @@ void MOSTRAR_REGISTRO_NFSE_PROPRIA(const RegistroNFe& r, RotulosNFe& l)
                {"LBLvPag", "vPag", Forma::Dinheiro},
                {"LBLvTroco", "vTroco", Forma::Ponto, "0.00"}},
               r, l);
-    formaPagamento(r, l);
-    codigo(r, l, "LBLOpfi", "Opfi", "LBLOPERACAO_FINANCEIRA", "OPERACAO_FINANCEIRA");
-    preencher({{"LBLTPAR", "Tpar", Forma::Texto, "1"}}, r, l);
-    codigo(r, l, "LBLpOPFI", "pOpfi", "LBLPRAZO_OPFI", "PRAZO_OPFI");
-    preencher({{"LBLDT_VCTO", "DT_VCTO", Forma::Data}}, r, l);
+    pagamento(r, l, "1");
     paginaServico(r, l, "RPS");
     // the service's value is the billing total; the deductions total stands beside the federal
     // retentions' caption
@@ -341,11 +348,7 @@ void MOSTRAR_REGISTRO_NFSE_TERCEIRO(const RegistroNFe& r, RotulosNFe& l)
               r, l);
     codigo(r, l, "LBLcMO", "cMO", "LBLMOEDA_ORIGINAL", "MOEDA_ORIGINAL");
     preencher({{"LBLCFMO", "CFMO"}}, r, l);
-    formaPagamento(r, l);
-    codigo(r, l, "LBLOpfi", "Opfi", "LBLOPERACAO_FINANCEIRA", "OPERACAO_FINANCEIRA");
-    preencher({{"LBLTPAR", "Tpar"}}, r, l);
-    codigo(r, l, "LBLpOPFI", "pOpfi", "LBLPRAZO_OPFI", "PRAZO_OPFI");
-    preencher({{"LBLDT_VCTO", "DT_VCTO", Forma::Data}}, r, l);
+    pagamento(r, l, "");
     paginaServico(r, l, "RPS_terc");
     l.remove(QStringLiteral("LBLcListObra"));  // this screen leaves the work list's code alone
     preencher({{"LBLvSERVICO", "vTotFat", Forma::Dinheiro, "0,00"},
