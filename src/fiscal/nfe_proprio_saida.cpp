@@ -20,6 +20,7 @@ using plataforma::db::Recordset;
 
 namespace {
 
+using registro::codigoFixo;
 using registro::data;
 using registro::hora;
 using registro::numeroDe;
@@ -207,63 +208,32 @@ void grupoModelo(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
     l["LBLMODELO_FISCAL"] = r["MODELO_FISCAL"].texto();
 }
 
-struct TextoFixo {
-    const char* codigo;
-    const char* texto;
-};
-
-// A code with fixed texts: the code label first, then the text the code label's caption
-// chooses. Compared as text, or as a number (a caption that is not a number keeps the text).
-void fixos(const RegistroNFe& r, RotulosNFe& l, const char* coluna, const char* rotulo, const char* rotuloTexto,
-           std::initializer_list<TextoFixo> textos, bool numerico, const char* outroNumero, bool nuloSoCodigo)
-{
-    const Valor& v = r[L(coluna)];
-    if (v.ehNulo()) {
-        l[L(rotulo)] = QString();
-        if (!nuloSoCodigo) l[L(rotuloTexto)] = QString();
-        return;
-    }
-    const QString codigo = v.texto();
-    l[L(rotulo)] = codigo;
-    std::optional<long long> n;
-    if (numerico) {
-        n = numeroLegenda(codigo);
-        if (!n) return;  // a code that is no number keeps its text
-    }
-    for (const TextoFixo& t : textos)
-        if (numerico ? *n == QString::fromLatin1(t.codigo).toLongLong() : codigo == QLatin1String(t.codigo)) {
-            l[L(rotuloTexto)] = L(t.texto);
-            return;
-        }
-    if (outroNumero) l[L(rotuloTexto)] = L(outroNumero);
-}
-
 void direcao(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    fixos(r, l, "tpNF", "LBLTpNf", "LBLTIPO_NF", {{"0", "0-Entrada"}, {"1", "1-Saida"}}, false, nullptr, false);
+    codigoFixo(r, l, "tpNF", "LBLTpNf", "LBLTIPO_NF", {{"0", "0-Entrada"}, {"1", "1-Saida"}}, false, nullptr, false);
 }
 void ambiente(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    fixos(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTE", {{"1", " 1-PRODUÇÃO"}}, true, " 2-HOMOLOGAÇÃO", false);
+    codigoFixo(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTE", {{"1", " 1-PRODUÇÃO"}}, true, " 2-HOMOLOGAÇÃO", false);
 }
 void consumidorFinal(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    fixos(r, l, "indFinal", "LBLindFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}}, false,
-          nullptr, false);
+    codigoFixo(r, l, "indFinal", "LBLindFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}},
+               false, nullptr, false);
 }
 void processoEmissao(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    fixos(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE",
-          {{"0", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
-           {"1", "ENISSAO DA NFE AVULSA PELO FISCO"},
-           {"2", "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"},
-           {"3", "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"}},
-          true, nullptr, true);
+    codigoFixo(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE",
+               {{"0", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
+                {"1", "ENISSAO DA NFE AVULSA PELO FISCO"},
+                {"2", "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"},
+                {"3", "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"}},
+               true, nullptr, true);
 }
 void emitente(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    fixos(r, l, "IDF_EM", "LBLIDF_EM", "LBLIDENTIFICA_EMITENTE", {{"0", "0- Emissão própria"}, {"1", "1- Terceiros"}},
-          false, nullptr, false);
+    codigoFixo(r, l, "IDF_EM", "LBLIDF_EM", "LBLIDENTIFICA_EMITENTE",
+               {{"0", "0- Emissão própria"}, {"1", "1- Terceiros"}}, false, nullptr, false);
 }
 
 void tipoEmissao(const RegistroNFe& r, RotulosNFe& l, EstadoNFe& e)

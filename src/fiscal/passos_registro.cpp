@@ -52,6 +52,30 @@ void codigoTexto(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const 
     l[L(rotuloTexto)] = t.ehNulo() ? QString() : t.texto();
 }
 
+void codigoFixo(const RegistroNFe& r, RotulosNFe& l, const char* coluna, const char* rotulo, const char* rotuloTexto,
+                std::span<const TextoFixo> textos, bool numerico, const char* outro, bool nuloSoCodigo)
+{
+    const Valor& v = r[L(coluna)];
+    if (v.ehNulo()) {
+        l[L(rotulo)] = QString();
+        if (!nuloSoCodigo) l[L(rotuloTexto)] = QString();
+        return;
+    }
+    const QString codigo = v.texto();
+    l[L(rotulo)] = codigo;
+    std::optional<long long> n;
+    if (numerico) {
+        n = numeroLegenda(codigo);
+        if (!n) return;
+    }
+    for (const TextoFixo& t : textos)
+        if (numerico ? *n == QString::fromLatin1(t.codigo).toLongLong() : codigo == QLatin1String(t.codigo)) {
+            l[L(rotuloTexto)] = QString::fromUtf8(t.texto);
+            return;
+        }
+    if (outro) l[L(rotuloTexto)] = QString::fromUtf8(outro);
+}
+
 void decodificar(RotulosNFe& l, const char* rotulo, const char* rotuloTexto,
                  std::initializer_list<std::pair<const char*, const char*>> textos)
 {
