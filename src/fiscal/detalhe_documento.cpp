@@ -1,4 +1,5 @@
 #include "detalhe_documento.h"
+#include "chaves.h"
 #include "passos_registro.h"
 #include "valores_registro.h"
 
@@ -31,14 +32,6 @@ using grade::ESQUERDA;
 using grade::Forma;
 
 namespace {
-
-// A key of the readers: a whole number that fits the 32-bit keys of the tables.
-std::optional<long long> chave32(const QString& s)
-{
-    const auto n = plataforma::regras::inteiro(s.trimmed());
-    if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max()) return std::nullopt;
-    return n;
-}
 
 QString L(const char* s)
 {
