@@ -1,5 +1,6 @@
 #include "nfe_proprio_entrada.h"
 #include "grades_nfe_terceiro.h"
+#include "linhas_grade.h"
 #include "passos_registro.h"
 #include "valores_registro.h"
 
@@ -373,14 +374,7 @@ const grade::Campo CAMPOS_RMERC[] = {
 // Writes one row per record from row 1 on; the grid keeps its header alone without records.
 long long escreverLinhas(plataforma::ui::ModeloGrade& g, Recordset& rs, std::span<const grade::Campo> campos)
 {
-    long long n = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        if (n == 0) grade::prepararPrimeiraLinha(g);
-        else grade::acrescentarLinha(g);
-        ++n;
-        grade::escreverCampos(g, rs, campos);
-    }
-    return n;
+    return preencherLinhas(g, rs, [&g, campos](Recordset& r) { grade::escreverCampos(g, r, campos); });
 }
 
 }  // namespace
@@ -406,13 +400,10 @@ ContagemItensEntrada CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(plataforma::ui::Modelo
             grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf"),
         {*nr});
     Decimal soma;
-    for (; !rs.eof(); rs.moveNext()) {
-        if (r.linhas == 0) grade::prepararPrimeiraLinha(g);
-        else grade::acrescentarLinha(g);
-        ++r.linhas;
-        ESCREVER_LINHA_ITEM_NFE(g, rs);
-        SOMAR_QUANTIDADE_ITEM_NFE(soma, rs);
-    }
+    r.linhas = preencherLinhas(g, rs, [&g, &soma](Recordset& x) {
+        ESCREVER_LINHA_ITEM_NFE(g, x);
+        SOMAR_QUANTIDADE_ITEM_NFE(soma, x);
+    });
     if (r.linhas > 0) r.quantidade = texto::textoNumero(soma);
     return r;
 }
