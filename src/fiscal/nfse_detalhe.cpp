@@ -115,6 +115,20 @@ void paginaServico(const RegistroNFe& r, RotulosNFe& l, const char* colunaRps)
     preencher({{"TXTDESCRICAO_SERVICO", "Descricao_Servico"}}, r, l);
 }
 
+// The ISS of the invoice (its base, rate, value and retention), the federal deductions and the
+// conditional and unconditional discounts.
+void issEDescontos(const RegistroNFe& r, RotulosNFe& l)
+{
+    preencher({{"LBLvTotBC_Iss", "vTotBC_ISS", Forma::Dinheiro, "0,00"},
+               {"LBLpISS", "pISS", Forma::Dinheiro, "0,00"},
+               {"LBLvTotIss", "vTotIss", Forma::Dinheiro, "0,00"},
+               {"LBLvTotISSRet", "vTotIssRet", Forma::Dinheiro, "0,00"},
+               {"LBLvRETENCAOFEDERAL", "vTotDeducao", Forma::Dinheiro, "0,00"},
+               {"LBLvTotDescCond", "vTotDescCond", Forma::Dinheiro, "0,00"},
+               {"LBLvTotDescInCond", "vTotDescInCond", Forma::Dinheiro, "0,00"}},
+              r, l);
+}
+
 void status(const RegistroNFe& r, RotulosNFe& l)
 {
     const Valor& st = r[QStringLiteral("STATUS")];
@@ -294,16 +308,10 @@ void MOSTRAR_REGISTRO_NFSE_PROPRIA(const RegistroNFe& r, RotulosNFe& l)
                {"LBLvTotBC_IRRF", "vTotBC_IRRF", Forma::Dinheiro, "0,00"},
                {"LBLvTotIRRF", "vTotIRRF", Forma::Dinheiro, "0,00"},
                {"LBLvTotBC_RetPrev", "vTotBC_PrevRet", Forma::Dinheiro, "0,00"},
-               {"LBLvTotRetPrev", "vTotPrevRet", Forma::Dinheiro, "0,00"},
-               {"LBLvTotBC_Iss", "vTotBC_ISS", Forma::Dinheiro, "0,00"},
-               {"LBLpISS", "pISS", Forma::Dinheiro, "0,00"},
-               {"LBLvTotIss", "vTotIss", Forma::Dinheiro, "0,00"},
-               {"LBLvTotISSRet", "vTotIssRet", Forma::Dinheiro, "0,00"},
-               {"LBLvRETENCAOFEDERAL", "vTotDeducao", Forma::Dinheiro, "0,00"},
-               {"LBLvTotDescCond", "vTotDescCond", Forma::Dinheiro, "0,00"},
-               {"LBLvTotDescInCond", "vTotDescInCond", Forma::Dinheiro, "0,00"},
-               {"LBLvLIQUIDO", "vReceita", Forma::Dinheiro, "0,00"}},
+               {"LBLvTotRetPrev", "vTotPrevRet", Forma::Dinheiro, "0,00"}},
               r, l);
+    issEDescontos(r, l);
+    preencher({{"LBLvLIQUIDO", "vReceita", Forma::Dinheiro, "0,00"}}, r, l);
     status(r, l);
 }
 
@@ -365,16 +373,10 @@ void MOSTRAR_REGISTRO_NFSE_TERCEIRO(const RegistroNFe& r, RotulosNFe& l)
                {"LBLvTotIRRF", "vTotIRRF", Forma::Dinheiro, "0,00"},
                {"LBLpIRPJ", "pIRPJ", Forma::Dinheiro, "0,00"},
                {"LBLvTotBC_RetPrev", "vTotBC_RetPrev", Forma::Dinheiro, "0,00"},
-               {"LBLvTotRetPrev", "vTotRetPrev", Forma::Dinheiro, "0,00"},
-               {"LBLvTotBC_Iss", "vTotBC_ISS", Forma::Dinheiro, "0,00"},
-               {"LBLpISS", "pISS", Forma::Dinheiro, "0,00"},
-               {"LBLvTotIss", "vTotIss", Forma::Dinheiro, "0,00"},
-               {"LBLvTotISSRet", "vTotIssRet", Forma::Dinheiro, "0,00"},
-               {"LBLvRETENCAOFEDERAL", "vTotDeducao", Forma::Dinheiro, "0,00"},
-               {"LBLvTotDescCond", "vTotDescCond", Forma::Dinheiro, "0,00"},
-               {"LBLvTotDescInCond", "vTotDescInCond", Forma::Dinheiro, "0,00"},
-               {"LBLvLIQUIDO", "vTotNFSe", Forma::Dinheiro, "0,00"}},
+               {"LBLvTotRetPrev", "vTotRetPrev", Forma::Dinheiro, "0,00"}},
               r, l);
+    issEDescontos(r, l);
+    preencher({{"LBLvLIQUIDO", "vTotNFSe", Forma::Dinheiro, "0,00"}}, r, l);
     status(r, l);
 }
 
