@@ -430,17 +430,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDRELDADOS_SERVICO()
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::GRIDPEDIDO_Click()
 {
-    trap("T-0056-000031", "GRIDPEDIDO_Click  ", [this] {
-        // a click on the title row, or on a grid that holds no item, selects nothing
-        const int r = GRIDPEDIDO->Row();
-        if (r < 1 || GRIDPEDIDO->Rows() < 2 || GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->TextMatrix(r, 24).isEmpty())
-            return;
-        definirLegenda(QStringLiteral("LBLIDpRNF"), GRIDPEDIDO->TextMatrix(r, 24));
-        definirLegenda(QStringLiteral("LBLITEMSEL"), GRIDPEDIDO->TextMatrix(r, 0));
-        definirLegenda(QStringLiteral("LBLCODIGOSEL"), GRIDPEDIDO->TextMatrix(r, 1));
-        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), GRIDPEDIDO->TextMatrix(r, 2));
-        mostrar("FRAPRODUTOSEL");
-    });
+    trap("T-0056-000031", "GRIDPEDIDO_Click  ", [this] { selecionarItemDaLinha(*GRIDPEDIDO); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTANULARSEL_Click()

@@ -113,17 +113,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPEDIDO()
 
 void FISCAL_SUBFRMNFe_TERCEIRO::GRIDPEDIDO_Click()
 {
-    trap("T-0463-00029", "GRIDPEDIDO_Click  ", [this] {
-        // a click on the title row, or on a grid that holds no item, selects nothing
-        const int r = GRIDPEDIDO->Row();
-        if (r < 1 || GRIDPEDIDO->Rows() < 2 || GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->TextMatrix(r, 24).isEmpty())
-            return;
-        definirLegenda(QStringLiteral("LBLIDpRNF"), GRIDPEDIDO->TextMatrix(r, 24));
-        definirLegenda(QStringLiteral("LBLITEMSEL"), GRIDPEDIDO->TextMatrix(r, 0));
-        definirLegenda(QStringLiteral("LBLCODIGOSEL"), GRIDPEDIDO->TextMatrix(r, 1));
-        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), GRIDPEDIDO->TextMatrix(r, 2));
-        molduras.at(QStringLiteral("FRAPRODUTOSEL"))->show();
-    });
+    trap("T-0463-00029", "GRIDPEDIDO_Click  ", [this] { selecionarItemDaLinha(*GRIDPEDIDO); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()

@@ -294,7 +294,18 @@ void TelaDetalheFiscal::selecionarItem(const Grade& grade)
 {
     // a grid not laid out yet, or a click on the title row (the grid keeps its current row then)
     if (grade.Cols() < 25 || grade.Row() < 1 || grade.MouseRow() == 0) return;
+    mostrarItem(grade, grade.Row());
+}
+
+void TelaDetalheFiscal::selecionarItemDaLinha(const Grade& grade)
+{
     const int l = grade.Row();
+    if (l < 1 || grade.Rows() < 2 || grade.Cols() < 25 || grade.TextMatrix(l, 24).isEmpty()) return;
+    mostrarItem(grade, l);
+}
+
+void TelaDetalheFiscal::mostrarItem(const Grade& grade, int l)
+{
     definirLegenda(QStringLiteral("LBLIDpRNF"), grade.TextMatrix(l, 24));
     definirLegenda(QStringLiteral("LBLITEMSEL"), grade.TextMatrix(l, 0));
     definirLegenda(QStringLiteral("LBLCODIGOSEL"), grade.TextMatrix(l, 1));

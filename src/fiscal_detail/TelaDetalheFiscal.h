@@ -126,6 +126,9 @@ protected:
     // out yet selects nothing), its cancel, and the item-detail button (it keeps the item-detail
     // context and opens nothing: that screen is not part of this system).
     void selecionarItem(const plataforma::ui::Grade& grade);
+    // The selected-item frame from the grid's current row when that row holds an item (a row
+    // below the title with its item key in column 24); any other click selects nothing.
+    void selecionarItemDaLinha(const plataforma::ui::Grade& grade);
     void anularSelecao();
     void detalharItem();
     // The product report of the shipped items on `relacao`, read through its layout's column map.
@@ -136,6 +139,9 @@ protected:
     fiscal::RelatorioProdutos cabecalhoRelatorio(bool comHora) const;
 
 private:
+    // The selected-item frame shown with row `l` of `grade`.
+    void mostrarItem(const plataforma::ui::Grade& grade, int l);
+
     Abertura abertura_;
 };
 
