@@ -85,8 +85,9 @@ protected:
     // it, the instalments frame (their number and term) and the due-date frame, all from `y` down
     // and `altura` high; the payments grid fills the page below them and is answered.
     plataforma::ui::Grade* quadrosPagamento(QWidget* pagina, int l, int a, int y, int altura);
-    // The additional-data texts of the fisco and of the taxpayer (LBLinfAdFisco at `yFisco`,
-    // LBLinfAdCpl at `yCpl`), `largura` by `altura` twips each, wrapped from their top left.
+    // The additional-data texts for the tax authority (LBLinfAdFisco at `yFisco`) and for the
+    // taxpayer (LBLinfAdCpl at `yCpl`), `largura` by `altura` twips each, wrapped from their top
+    // left.
     void textosAdicionais(QWidget* pai, int largura, int yFisco, int yCpl, int altura);
 
     // The opening from the menu or another screen: the screen's logical name, the opener's context
@@ -126,11 +127,11 @@ protected:
     // out yet selects nothing), its cancel, and the item-detail button (it keeps the item-detail
     // context and opens nothing: that screen is not part of this system).
     void selecionarItem(const plataforma::ui::Grade& grade);
+    void anularSelecao();
+    void detalharItem();
     // The selected-item frame from the grid's current row when that row holds an item (a row
     // below the title with its item key in column 24); any other click selects nothing.
     void selecionarItemDaLinha(const plataforma::ui::Grade& grade);
-    void anularSelecao();
-    void detalharItem();
     // The product report of the shipped items on `relacao`, read through its layout's column map.
     void imprimirRelatorioProdutos(const plataforma::ui::Grade& relacao);
     // The product report's header as the note's labels show it: the company, the issuer, the NF-e
