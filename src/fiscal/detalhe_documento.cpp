@@ -1,4 +1,6 @@
 #include "detalhe_documento.h"
+#include "chaves.h"
+#include "passos_registro.h"
 #include "valores_registro.h"
 
 #include "services/meridano.h"
@@ -30,14 +32,6 @@ using grade::ESQUERDA;
 using grade::Forma;
 
 namespace {
-
-// A key of the readers: a whole number that fits the 32-bit keys of the tables.
-std::optional<long long> chave32(const QString& s)
-{
-    const auto n = plataforma::regras::inteiro(s.trimmed());
-    if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max()) return std::nullopt;
-    return n;
-}
 
 QString L(const char* s)
 {
@@ -165,45 +159,8 @@ QString passo(const Valor& nome, const Valor& dt, const Valor& hr)
 
 namespace {
 
-struct TextoFixo {
-    const char* codigo;
-    const char* texto;
-};
-
-// A code with fixed texts: the code label gets the code, then the text label the text of the
-// code just written, compared as text or as a number. A code outside the table leaves the text
-// label as it was; `outro` is the text of every other number. A Null code empties the code
-// label, and the text label too unless `nuloSoCodigo`.
-void tabela(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna, const char* rotulo,
-            const char* rotuloTexto, std::span<const TextoFixo> textos, bool numerico, const char* outro = nullptr,
-            bool nuloSoCodigo = false)
-{
-    const Valor& v = r[L(coluna)];
-    if (v.ehNulo()) {
-        l[L(rotulo)] = QString();
-        if (!nuloSoCodigo) l[L(rotuloTexto)] = QString();
-        return;
-    }
-    const QString codigo = v.texto();
-    l[L(rotulo)] = codigo;
-    std::optional<long long> n;
-    if (numerico) {
-        n = registro::numeroLegenda(codigo);
-        if (!n) return;
-    }
-    for (const TextoFixo& t : textos)
-        if (numerico ? *n == QString::fromLatin1(t.codigo).toLongLong() : codigo == QLatin1String(t.codigo)) {
-            l[L(rotuloTexto)] = L(t.texto);
-            return;
-        }
-    if (outro) l[L(rotuloTexto)] = L(outro);
-}
-
-void tabela(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna, const char* rotulo,
-            const char* rotuloTexto, std::initializer_list<TextoFixo> textos, bool numerico)
-{
-    tabela(r, l, coluna, rotulo, rotuloTexto, std::span<const TextoFixo>(textos.begin(), textos.size()), numerico);
-}
+using registro::codigoFixo;
+using registro::TextoFixo;
 
 // The code texts the header and the fiscal configuration share.
 constexpr TextoFixo FORMATOS_DANFE[] = {
@@ -270,12 +227,12 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
     l["LBLNR_DF"] = regra::numero(r["NR_DF"]);
     l["LBLDT_DF"] = regra::data(r["DT_NFe"]);
     // a Null TLF empties its text too, as every other code table does
-    tabela(r, l, "TLF", "LBLTLF", "LBLTIPO_LANCAMENTOFISCAL",
-           {{"E", "E-ENTRADA PRODUTO ESTOQUE"},
-            {"R", "R-ENTRADA PRODUTO REPARO-SERVIÇO"},
-            {"O", "O-OUTRAS ENTRADAS"},
-            {"S", "S-Saida"}},
-           false);
+    codigoFixo(r, l, "TLF", "LBLTLF", "LBLTIPO_LANCAMENTOFISCAL",
+               {{"E", "E-ENTRADA PRODUTO ESTOQUE"},
+                {"R", "R-ENTRADA PRODUTO REPARO-SERVIÇO"},
+                {"O", "O-OUTRAS ENTRADAS"},
+                {"S", "S-Saida"}},
+               false);
     if (r["OFE"].ehNulo()) {
         for (const char* n : {"LBLOFE", "LBLOPERACAO_ESPECIFICA", "LBLIDtOFE", "LBLTIPO_OFE"}) l[L(n)] = QString();
     } else {
@@ -292,8 +249,8 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
         if (tp == QLatin1String("0")) l["LBLNFE"] = QStringLiteral("X"), l["LBLNFS"] = QString();
         else if (tp == QLatin1String("1")) l["LBLNFE"] = QString(), l["LBLNFS"] = QStringLiteral("X");
     }
-    tabela(r, l, "IDF_EM", "LBLIDF_EM", "LBLIDENTIFICA_EMITENTE", {{"0", "0- Emissão própria"}, {"1", "1- Terceiros"}},
-           false);
+    codigoFixo(r, l, "IDF_EM", "LBLIDF_EM", "LBLIDENTIFICA_EMITENTE",
+               {{"0", "0- Emissão própria"}, {"1", "1- Terceiros"}}, false);
     if (r["IDmDF"].ehNulo()) {
         l["LBLIDmDF"] = l["LBLMDF"] = l["LBLModDocFiscal"] = QString();
     } else {
@@ -314,13 +271,14 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
     textoDe(r, l, "dEmi", "LBLUTC");
     l["LBLdSaiEnt"] = regra::data(r["dSaiEnt"]);
     l["LBLhSaiEnt"] = regra::hora(r["hSaiEnt"]);
-    tabela(r, l, "tpImp", "LBLtpImp", "LBLFORMATOIMPDANFE", FORMATOS_DANFE, true);
-    tabela(r, l, "tpEmis", "LBLtpEmis", "LBLTPEMISSAO", {{"1", "1-normal"}, {"2", "2-contigencia"}}, false);
-    tabela(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTENFe", AMBIENTES, true, HOMOLOGACAO);
+    codigoFixo(r, l, "tpImp", "LBLtpImp", "LBLFORMATOIMPDANFE", FORMATOS_DANFE, true);
+    codigoFixo(r, l, "tpEmis", "LBLtpEmis", "LBLTPEMISSAO", {{"1", "1-normal"}, {"2", "2-contigencia"}}, false);
+    codigoFixo(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTENFe", AMBIENTES, true, HOMOLOGACAO);
     par(r, l, "finNFe", "LBLfinNFe", "NOME_FINNFe", "LBLNOMEFINALIDADE");
-    tabela(r, l, "indFinal", "LBLindFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}}, false);
+    codigoFixo(r, l, "indFinal", "LBLindFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}},
+               false);
     par(r, l, "indPres", "LBLindPres", "INDICADOR_PRESENCA", "LBLINDICA_PRESENCA");
-    tabela(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE", PROCESSOS_EMISSAO, true);
+    codigoFixo(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE", PROCESSOS_EMISSAO, true);
     textoDe(r, l, "verProc", "LBLVERSAO");
     textoDe(r, l, "AAMM", "LBLAAMM");
     textoDe(r, l, "CHAVE", "LBLCHAVE");
@@ -394,9 +352,9 @@ void MOSTRAR_CONFIGURACAO_FISCAL(const RegistroDocumento& r, RotulosDocumento& l
     textoDe(r, l, "CNPJ_EMIT", "LBLCNPJ_EMIT");
     textoDe(r, l, "cUF", "LBLcUFE");
     // a Null code empties its own label and leaves its text as it was
-    tabela(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE", PROCESSOS_EMISSAO, true, nullptr, true);
-    tabela(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTENFe", AMBIENTES, true, HOMOLOGACAO, true);
-    tabela(r, l, "F_DFENFe", "LBLtpImp", "LBLFORMATOIMPDANFE", FORMATOS_DANFE, true, nullptr, true);
+    codigoFixo(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE", PROCESSOS_EMISSAO, true, nullptr, true);
+    codigoFixo(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTENFe", AMBIENTES, true, HOMOLOGACAO, true);
+    codigoFixo(r, l, "F_DFENFe", "LBLtpImp", "LBLFORMATOIMPDANFE", FORMATOS_DANFE, true, nullptr, true);
     textoDe(r, l, "verProc", "LBLVERSAO");
     textoDe(r, l, "serie", "LBLSERIE");
     if (!crt.ehNulo()) textoDe(r, l, "REGIME_TRIBUTARIO", "LBLREGIME");

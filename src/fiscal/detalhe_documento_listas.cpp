@@ -2,6 +2,7 @@
 // body, the entry book of a number and the items of a receipt protocol.
 
 #include "detalhe_documento.h"
+#include "chaves.h"
 
 #include "services/meridano.h"
 #include "services/consultas_gerais.h"
@@ -28,14 +29,6 @@ using grade::Forma;
 using grade::SEM_ALINHAMENTO;
 
 namespace {
-
-// A key of the lists: a whole number that fits the tables' 32-bit keys.
-std::optional<long long> chave32(const QString& s)
-{
-    const auto n = plataforma::regras::inteiro(s.trimmed());
-    if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max()) return std::nullopt;
-    return n;
-}
 
 void escrever(plataforma::ui::ModeloGrade& g, const QStringList& celulas)
 {

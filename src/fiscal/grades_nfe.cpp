@@ -296,10 +296,10 @@ constexpr long long AZUL = 0xFF0000;  // blue in the grid's colour value (&H00FF
 
 }  // namespace
 
-void AJUSTAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, long long IDtEMB)
+void DISPOR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, bool porItem)
 {
     const grade::Coluna colunas[] = {
-        {IDtEMB == 2 ? "ITEM" : "OS UTIL", 1000, grade::CENTRO},
+        {porItem ? "ITEM" : "OS UTIL", 1000, grade::CENTRO},
         {"QTD VOL", 900, grade::SEM_ALINHAMENTO},
         {"MARCA VOL", 2000, grade::SEM_ALINHAMENTO},
         {"DIMENSAO VOL", 2000, grade::SEM_ALINHAMENTO},
@@ -312,8 +312,13 @@ void AJUSTAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, long long IDtEMB)
         {"ESPECIE VOL", 2500, grade::CENTRO},
     };
     grade::iniciarLayout(g, static_cast<int>(std::size(colunas)));
-    G_QTDE_LINHAS = 0;
     grade::disporColunas(g, colunas, false);
+}
+
+void AJUSTAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, long long IDtEMB)
+{
+    DISPOR_GRADE_VOLUMES(g, IDtEMB == 2);
+    G_QTDE_LINHAS = 0;
 }
 
 long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNFe& v)

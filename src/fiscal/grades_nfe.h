@@ -51,6 +51,9 @@ struct VolumesNFe {
 };
 void AJUSTAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& GRADE, long long IDtEMB);
 long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& GRADE, const VolumesNFe& volumes);
+// The volume grid's layout alone (its eleven titles and widths), "ITEM" first where the rows are
+// numbered items (`porItem`), "OS UTIL" otherwise; the shipment labels lay their volumes with it.
+void DISPOR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& GRADE, bool porItem);
 
 // The production item grids of an industrial NF-e (43 columns in the NF-e item layout): the
 // inputs of its production orders (ind_insumos with their items, "NR_INS" in column 0, in the

@@ -1,4 +1,5 @@
 #include "grades_nfe_terceiro.h"
+#include "linhas_grade.h"
 
 #include "services/meridano.h"
 #include "services/grades.h"
@@ -329,17 +330,12 @@ long long CARREGAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& g, const QStri
             " LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"
             " WHERE P.RMR = ? ORDER BY A.NR_OCF, P.ITEM, E.NR_PCFOR"),
         {*rmr});
-    long long n = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        if (n == 0) grade::prepararPrimeiraLinha(g);
-        else grade::acrescentarLinha(g);
-        ++n;
-        grade::escreverCampos(g, rs, CAMPOS_OCF, 0);
-        const Valor& cfmo = rs.campo(QStringLiteral("CFMO"));
+    return preencherLinhas(g, rs, [&g](Recordset& r) {
+        grade::escreverCampos(g, r, CAMPOS_OCF, 0);
+        const Valor& cfmo = r.campo(QStringLiteral("CFMO"));
         if (!cfmo.ehNulo())
             g.setTextMatrix(g.Row(), 6, texto::formatar(texto::numeroInicial(cfmo.texto()), QStringLiteral("##0.000")));
-    }
-    return n;
+    });
 }
 
 }  // namespace fiscal
@@ -371,20 +367,6 @@ std::optional<long long> numeroDoProtocolo(const QString& t)
 {
     if (t.trimmed().isEmpty()) return std::nullopt;
     return plataforma::regras::inteiro(t);
-}
-
-// Each record of the statement on a row of its own from row 1 on; the first makes room for itself.
-template <typename F>
-long long preencherLinhas(plataforma::ui::ModeloGrade& g, Recordset& rs, F linha)
-{
-    long long n = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        if (n == 0) grade::prepararPrimeiraLinha(g);
-        else grade::acrescentarLinha(g);
-        ++n;
-        linha(rs);
-    }
-    return n;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "nfe_proprio_entrada.h"
 #include "grades_nfe_terceiro.h"
+#include "linhas_grade.h"
 #include "passos_registro.h"
 #include "valores_registro.h"
 
@@ -215,37 +216,6 @@ void prenotaERecebimento(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& 
         preencher(p, r, l);
 }
 
-void totais(const RegistroNFe& r, RotulosNFe& l)
-{
-    static const Passo passos[] = {
-        dinheiro("LBLvTotNF", "vTotNF"),
-        dinheiro("LBLvTotPROD", "vTotPROD"),
-        dinheiro("LBLvTotBCICMS", "vTotBCICMS"),
-        dinheiro("LBLvTotBCIST", "vTotBCIST"),
-        dinheiro("LBLvTotBCPIS", "vTotBCPis"),
-        dinheiro("LBLvTotBCCOFINS", "vTotBCCofins"),
-        dinheiro("LBLvTotICMS", "vTotICMS"),
-        dinheiro("LBLvTotICMSDESON", "vTotICMSDESON"),
-        dinheiro("LBLvTotPIS", "vTotPis"),
-        dinheiro("LBLvTotCOFINS", "vTotCofins"),
-        dinheiro("LBLvTotABTTRIB", "vTotABTTRIB"),
-        dinheiro("LBLvTotIIMPORT", "vTotIIMPORT"),
-        dinheiro("LBLvTotPISST", "vTotPisST"),
-        dinheiro("LBLvTotCOFINSST", "vTotCofinsST"),
-        dinheiro("LBLvTotFCP", "vTotFCP"),
-        dinheiro("LBLvTotFCPST", "vTotFCPST"),
-        dinheiro("LBLvTotFCPUF_Dest", "vTotFCPUF_Dest"),
-        dinheiro("LBLvTotFCPSTRet", "vTotFCPSTRet"),
-        dinheiro("LBLvTotTRIB", "vTotTRIB"),
-        dinheiro("LBLvTotIPIdev", "vTotIPIdev"),
-        dinheiro("LBLvTotICMSUF_Dest", "vTotICMSUF_Dest"),
-    };
-    for (const Passo& p : passos) preencher(p, r, l);
-    const Valor& rem = ICMS_UF_REMETENTE(r);
-    l[QStringLiteral("LBLvTotICMSUF_Rem")] =
-        rem.ehNulo() ? QStringLiteral("0,00") : texto::formatar(numeroDe(rem), L(MOEDA));
-}
-
 void despesa(const RegistroNFe& r, RotulosNFe& l)
 {
     preencher({"LBLnLDesp", "nLDesp"}, r, l);
@@ -355,7 +325,7 @@ void MOSTRAR_REGISTRO_NFE_PROPRIO_ENTRADA(const RegistroNFe& r, RotulosNFe& l, E
 {
     identificacao(r, l, e);
     prenotaERecebimento(r, l, e);
-    totais(r, l);
+    registro::totaisProprios(r, l);
     despesa(r, l);
     compraTransporteEStatus(r, l, e);
 }
@@ -404,14 +374,7 @@ const grade::Campo CAMPOS_RMERC[] = {
 // Writes one row per record from row 1 on; the grid keeps its header alone without records.
 long long escreverLinhas(plataforma::ui::ModeloGrade& g, Recordset& rs, std::span<const grade::Campo> campos)
 {
-    long long n = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        if (n == 0) grade::prepararPrimeiraLinha(g);
-        else grade::acrescentarLinha(g);
-        ++n;
-        grade::escreverCampos(g, rs, campos);
-    }
-    return n;
+    return preencherLinhas(g, rs, [&g, campos](Recordset& r) { grade::escreverCampos(g, r, campos); });
 }
 
 }  // namespace
@@ -437,13 +400,10 @@ ContagemItensEntrada CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(plataforma::ui::Modelo
             grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf"),
         {*nr});
     Decimal soma;
-    for (; !rs.eof(); rs.moveNext()) {
-        if (r.linhas == 0) grade::prepararPrimeiraLinha(g);
-        else grade::acrescentarLinha(g);
-        ++r.linhas;
-        ESCREVER_LINHA_ITEM_NFE(g, rs);
-        SOMAR_QUANTIDADE_ITEM_NFE(soma, rs);
-    }
+    r.linhas = preencherLinhas(g, rs, [&g, &soma](Recordset& x) {
+        ESCREVER_LINHA_ITEM_NFE(g, x);
+        SOMAR_QUANTIDADE_ITEM_NFE(soma, x);
+    });
     if (r.linhas > 0) r.quantidade = texto::textoNumero(soma);
     return r;
 }

@@ -1,4 +1,5 @@
 #include "nfe_proprio_saida.h"
+#include "passos_registro.h"
 #include "valores_registro.h"
 
 #include "services/portoes.h"
@@ -19,6 +20,7 @@ using plataforma::db::Recordset;
 
 namespace {
 
+using registro::codigoFixo;
 using registro::data;
 using registro::hora;
 using registro::numeroDe;
@@ -206,63 +208,32 @@ void grupoModelo(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
     l["LBLMODELO_FISCAL"] = r["MODELO_FISCAL"].texto();
 }
 
-struct TextoFixo {
-    const char* codigo;
-    const char* texto;
-};
-
-// A code with fixed texts: the code label first, then the text the code label's caption
-// chooses. Compared as text, or as a number (a caption that is not a number keeps the text).
-void fixos(const RegistroNFe& r, RotulosNFe& l, const char* coluna, const char* rotulo, const char* rotuloTexto,
-           std::initializer_list<TextoFixo> textos, bool numerico, const char* outroNumero, bool nuloSoCodigo)
-{
-    const Valor& v = r[L(coluna)];
-    if (v.ehNulo()) {
-        l[L(rotulo)] = QString();
-        if (!nuloSoCodigo) l[L(rotuloTexto)] = QString();
-        return;
-    }
-    const QString codigo = v.texto();
-    l[L(rotulo)] = codigo;
-    std::optional<long long> n;
-    if (numerico) {
-        n = numeroLegenda(codigo);
-        if (!n) return;  // a code that is no number keeps its text
-    }
-    for (const TextoFixo& t : textos)
-        if (numerico ? *n == QString::fromLatin1(t.codigo).toLongLong() : codigo == QLatin1String(t.codigo)) {
-            l[L(rotuloTexto)] = L(t.texto);
-            return;
-        }
-    if (outroNumero) l[L(rotuloTexto)] = L(outroNumero);
-}
-
 void direcao(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    fixos(r, l, "tpNF", "LBLTpNf", "LBLTIPO_NF", {{"0", "0-Entrada"}, {"1", "1-Saida"}}, false, nullptr, false);
+    codigoFixo(r, l, "tpNF", "LBLTpNf", "LBLTIPO_NF", {{"0", "0-Entrada"}, {"1", "1-Saida"}}, false, nullptr, false);
 }
 void ambiente(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    fixos(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTE", {{"1", " 1-PRODUÇÃO"}}, true, " 2-HOMOLOGAÇÃO", false);
+    codigoFixo(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTE", {{"1", " 1-PRODUÇÃO"}}, true, " 2-HOMOLOGAÇÃO", false);
 }
 void consumidorFinal(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    fixos(r, l, "indFinal", "LBLindFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}}, false,
-          nullptr, false);
+    codigoFixo(r, l, "indFinal", "LBLindFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}},
+               false, nullptr, false);
 }
 void processoEmissao(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    fixos(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE",
-          {{"0", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
-           {"1", "ENISSAO DA NFE AVULSA PELO FISCO"},
-           {"2", "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"},
-           {"3", "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"}},
-          true, nullptr, true);
+    codigoFixo(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE",
+               {{"0", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
+                {"1", "ENISSAO DA NFE AVULSA PELO FISCO"},
+                {"2", "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"},
+                {"3", "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"}},
+               true, nullptr, true);
 }
 void emitente(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    fixos(r, l, "IDF_EM", "LBLIDF_EM", "LBLIDENTIFICA_EMITENTE", {{"0", "0- Emissão própria"}, {"1", "1- Terceiros"}},
-          false, nullptr, false);
+    codigoFixo(r, l, "IDF_EM", "LBLIDF_EM", "LBLIDENTIFICA_EMITENTE",
+               {{"0", "0- Emissão própria"}, {"1", "1- Terceiros"}}, false, nullptr, false);
 }
 
 void tipoEmissao(const RegistroNFe& r, RotulosNFe& l, EstadoNFe& e)
@@ -416,10 +387,9 @@ void status(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
     l["LBLSTATUS_MERIDANO"] = r["STATUS"].texto();
 }
 
-void icmsRemetente(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
+void totais(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    const Valor& v = ICMS_UF_REMETENTE(r);
-    l["LBLvTotICMSUF_Rem"] = v.ehNulo() ? QStringLiteral("0,00") : texto::formatar(numeroDe(v), MONEY);
+    registro::totaisProprios(r, l);
 }
 
 void sigla(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
@@ -500,28 +470,7 @@ const std::vector<Passo>& passos()
         texto_("LBLCRS", "CRS"),
         texto_("LBLCMZ", "CMZ"),
         // totals, billing and receivable
-        dinheiro("LBLvTotNF", "vTotNF"),
-        dinheiro("LBLvTotPROD", "vTotProd"),
-        dinheiro("LBLvTotBCICMS", "vTotBCICMS"),
-        dinheiro("LBLvTotBCIST", "vTotBCIST"),
-        dinheiro("LBLvTotBCPIS", "vTotBCPis"),
-        dinheiro("LBLvTotBCCOFINS", "vTotBCCofins"),
-        dinheiro("LBLvTotICMS", "vTotICMS"),
-        dinheiro("LBLvTotICMSDESON", "vTotICMSDESON"),
-        dinheiro("LBLvTotPIS", "vTotPis"),
-        dinheiro("LBLvTotCOFINS", "vTotCofins"),
-        dinheiro("LBLvTotABTTRIB", "vTotABTTRIB"),
-        dinheiro("LBLvTotIIMPORT", "vTotIIMPORT"),
-        dinheiro("LBLvTotPISST", "vTotPisST"),
-        dinheiro("LBLvTotCOFINSST", "vTotCofinsST"),
-        dinheiro("LBLvTotFCP", "vTotFCP"),
-        dinheiro("LBLvTotFCPST", "vTotFCPST"),
-        dinheiro("LBLvTotFCPUF_Dest", "vTotFCPUF_Dest"),
-        dinheiro("LBLvTotFCPSTRet", "vTotFCPSTRet"),
-        dinheiro("LBLvTotTRIB", "vTotTRIB"),
-        dinheiro("LBLvTotIPIdev", "vTotIPIdev"),
-        dinheiro("LBLvTotICMSUF_Dest", "vTotICMSUF_Dest"),
-        especial(icmsRemetente),
+        especial(totais),
         texto_("LBLnFat", "nFat"),
         texto_("LBLNR_RECEITA", "NR_RECEITA"),
         {Padrao::Descricao, nullptr, "IDtFat", "", nullptr, "LBLTIPO_FATURAMENTO", "TIPO_FATURAMENTO"},

@@ -87,6 +87,17 @@ void formaPagamento(const RegistroNFe& r, RotulosNFe& l)
     codigo(r, l, "LBLTOpfi", "tOPFI", "LBLTIPO_OPFI", "TIPO_OPFI");
 }
 
+// How the invoice is paid: the payment form, the financial operation, the instalments (`parcelasNulo`
+// where their count is Null), the term and the due date.
+void pagamento(const RegistroNFe& r, RotulosNFe& l, const char* parcelasNulo)
+{
+    formaPagamento(r, l);
+    codigo(r, l, "LBLOpfi", "Opfi", "LBLOPERACAO_FINANCEIRA", "OPERACAO_FINANCEIRA");
+    preencher({{"LBLTPAR", "Tpar", Forma::Texto, parcelasNulo}}, r, l);
+    codigo(r, l, "LBLpOPFI", "pOpfi", "LBLPRAZO_OPFI", "PRAZO_OPFI");
+    preencher({{"LBLDT_VCTO", "DT_VCTO", Forma::Data}}, r, l);
+}
+
 // The invoice's service page: number, RPS, the two coded combos, the construction combos
 // (always empty), the description and the value of the service with its taxes.
 void paginaServico(const RegistroNFe& r, RotulosNFe& l, const char* colunaRps)
@@ -102,6 +113,20 @@ void paginaServico(const RegistroNFe& r, RotulosNFe& l, const char* colunaRps)
     for (const char* n : {"CMBOBRA_CADE", "LBLcListObra", "CMBOBRA", "LBLCOBRA", "CMBARTE", "LBLcARTE"})
         l[L(n)] = QString();
     preencher({{"TXTDESCRICAO_SERVICO", "Descricao_Servico"}}, r, l);
+}
+
+// The ISS of the invoice (its base, rate, value and retention), the federal deductions and the
+// conditional and unconditional discounts.
+void issEDescontos(const RegistroNFe& r, RotulosNFe& l)
+{
+    preencher({{"LBLvTotBC_Iss", "vTotBC_ISS", Forma::Dinheiro, "0,00"},
+               {"LBLpISS", "pISS", Forma::Dinheiro, "0,00"},
+               {"LBLvTotIss", "vTotIss", Forma::Dinheiro, "0,00"},
+               {"LBLvTotISSRet", "vTotIssRet", Forma::Dinheiro, "0,00"},
+               {"LBLvRETENCAOFEDERAL", "vTotDeducao", Forma::Dinheiro, "0,00"},
+               {"LBLvTotDescCond", "vTotDescCond", Forma::Dinheiro, "0,00"},
+               {"LBLvTotDescInCond", "vTotDescInCond", Forma::Dinheiro, "0,00"}},
+              r, l);
 }
 
 void status(const RegistroNFe& r, RotulosNFe& l)
@@ -266,11 +291,7 @@ void MOSTRAR_REGISTRO_NFSE_PROPRIA(const RegistroNFe& r, RotulosNFe& l)
                {"LBLvPag", "vPag", Forma::Dinheiro},
                {"LBLvTroco", "vTroco", Forma::Ponto, "0.00"}},
               r, l);
-    formaPagamento(r, l);
-    codigo(r, l, "LBLOpfi", "Opfi", "LBLOPERACAO_FINANCEIRA", "OPERACAO_FINANCEIRA");
-    preencher({{"LBLTPAR", "Tpar", Forma::Texto, "1"}}, r, l);
-    codigo(r, l, "LBLpOPFI", "pOpfi", "LBLPRAZO_OPFI", "PRAZO_OPFI");
-    preencher({{"LBLDT_VCTO", "DT_VCTO", Forma::Data}}, r, l);
+    pagamento(r, l, "1");
     paginaServico(r, l, "RPS");
     // the service's value is the billing total; the deductions total stands beside the federal
     // retentions' caption
@@ -287,16 +308,10 @@ void MOSTRAR_REGISTRO_NFSE_PROPRIA(const RegistroNFe& r, RotulosNFe& l)
                {"LBLvTotBC_IRRF", "vTotBC_IRRF", Forma::Dinheiro, "0,00"},
                {"LBLvTotIRRF", "vTotIRRF", Forma::Dinheiro, "0,00"},
                {"LBLvTotBC_RetPrev", "vTotBC_PrevRet", Forma::Dinheiro, "0,00"},
-               {"LBLvTotRetPrev", "vTotPrevRet", Forma::Dinheiro, "0,00"},
-               {"LBLvTotBC_Iss", "vTotBC_ISS", Forma::Dinheiro, "0,00"},
-               {"LBLpISS", "pISS", Forma::Dinheiro, "0,00"},
-               {"LBLvTotIss", "vTotIss", Forma::Dinheiro, "0,00"},
-               {"LBLvTotISSRet", "vTotIssRet", Forma::Dinheiro, "0,00"},
-               {"LBLvRETENCAOFEDERAL", "vTotDeducao", Forma::Dinheiro, "0,00"},
-               {"LBLvTotDescCond", "vTotDescCond", Forma::Dinheiro, "0,00"},
-               {"LBLvTotDescInCond", "vTotDescInCond", Forma::Dinheiro, "0,00"},
-               {"LBLvLIQUIDO", "vReceita", Forma::Dinheiro, "0,00"}},
+               {"LBLvTotRetPrev", "vTotPrevRet", Forma::Dinheiro, "0,00"}},
               r, l);
+    issEDescontos(r, l);
+    preencher({{"LBLvLIQUIDO", "vReceita", Forma::Dinheiro, "0,00"}}, r, l);
     status(r, l);
 }
 
@@ -341,11 +356,7 @@ void MOSTRAR_REGISTRO_NFSE_TERCEIRO(const RegistroNFe& r, RotulosNFe& l)
               r, l);
     codigo(r, l, "LBLcMO", "cMO", "LBLMOEDA_ORIGINAL", "MOEDA_ORIGINAL");
     preencher({{"LBLCFMO", "CFMO"}}, r, l);
-    formaPagamento(r, l);
-    codigo(r, l, "LBLOpfi", "Opfi", "LBLOPERACAO_FINANCEIRA", "OPERACAO_FINANCEIRA");
-    preencher({{"LBLTPAR", "Tpar"}}, r, l);
-    codigo(r, l, "LBLpOPFI", "pOpfi", "LBLPRAZO_OPFI", "PRAZO_OPFI");
-    preencher({{"LBLDT_VCTO", "DT_VCTO", Forma::Data}}, r, l);
+    pagamento(r, l, "");
     paginaServico(r, l, "RPS_terc");
     l.remove(QStringLiteral("LBLcListObra"));  // this screen leaves the work list's code alone
     preencher({{"LBLvSERVICO", "vTotFat", Forma::Dinheiro, "0,00"},
@@ -362,16 +373,10 @@ void MOSTRAR_REGISTRO_NFSE_TERCEIRO(const RegistroNFe& r, RotulosNFe& l)
                {"LBLvTotIRRF", "vTotIRRF", Forma::Dinheiro, "0,00"},
                {"LBLpIRPJ", "pIRPJ", Forma::Dinheiro, "0,00"},
                {"LBLvTotBC_RetPrev", "vTotBC_RetPrev", Forma::Dinheiro, "0,00"},
-               {"LBLvTotRetPrev", "vTotRetPrev", Forma::Dinheiro, "0,00"},
-               {"LBLvTotBC_Iss", "vTotBC_ISS", Forma::Dinheiro, "0,00"},
-               {"LBLpISS", "pISS", Forma::Dinheiro, "0,00"},
-               {"LBLvTotIss", "vTotIss", Forma::Dinheiro, "0,00"},
-               {"LBLvTotISSRet", "vTotIssRet", Forma::Dinheiro, "0,00"},
-               {"LBLvRETENCAOFEDERAL", "vTotDeducao", Forma::Dinheiro, "0,00"},
-               {"LBLvTotDescCond", "vTotDescCond", Forma::Dinheiro, "0,00"},
-               {"LBLvTotDescInCond", "vTotDescInCond", Forma::Dinheiro, "0,00"},
-               {"LBLvLIQUIDO", "vTotNFSe", Forma::Dinheiro, "0,00"}},
+               {"LBLvTotRetPrev", "vTotRetPrev", Forma::Dinheiro, "0,00"}},
               r, l);
+    issEDescontos(r, l);
+    preencher({{"LBLvLIQUIDO", "vTotNFSe", Forma::Dinheiro, "0,00"}}, r, l);
     status(r, l);
 }
 

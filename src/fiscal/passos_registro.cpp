@@ -52,6 +52,30 @@ void codigoTexto(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const 
     l[L(rotuloTexto)] = t.ehNulo() ? QString() : t.texto();
 }
 
+void codigoFixo(const RegistroNFe& r, RotulosNFe& l, const char* coluna, const char* rotulo, const char* rotuloTexto,
+                std::span<const TextoFixo> textos, bool numerico, const char* outro, bool nuloSoCodigo)
+{
+    const Valor& v = r[L(coluna)];
+    if (v.ehNulo()) {
+        l[L(rotulo)] = QString();
+        if (!nuloSoCodigo) l[L(rotuloTexto)] = QString();
+        return;
+    }
+    const QString codigo = v.texto();
+    l[L(rotulo)] = codigo;
+    std::optional<long long> n;
+    if (numerico) {
+        n = numeroLegenda(codigo);
+        if (!n) return;
+    }
+    for (const TextoFixo& t : textos)
+        if (numerico ? *n == QString::fromLatin1(t.codigo).toLongLong() : codigo == QLatin1String(t.codigo)) {
+            l[L(rotuloTexto)] = QString::fromUtf8(t.texto);
+            return;
+        }
+    if (outro) l[L(rotuloTexto)] = QString::fromUtf8(outro);
+}
+
 void decodificar(RotulosNFe& l, const char* rotulo, const char* rotuloTexto,
                  std::initializer_list<std::pair<const char*, const char*>> textos)
 {
@@ -122,6 +146,38 @@ void recebimentoMercadoria(const RegistroNFe& r, RotulosNFe& l)
     codigoTexto(r, l, nullptr, "SitRmerc", "LBLSITUACAO_RMERC", "SITUACAO_RMERC");
     codigoTexto(r, l, "LBLIDtRMERC", "IDtRMERC", "LBLTIPO_RMERC", "TIPO_RMERC");
     preencher({"LBLOBSERV_RMERC", "OBSERVACAO"}, r, l);
+}
+
+void totaisProprios(const RegistroNFe& r, RotulosNFe& l)
+{
+    static const std::pair<const char*, const char*> totais[] = {
+        {"LBLvTotNF", "vTotNF"},
+        {"LBLvTotPROD", "vTotPROD"},
+        {"LBLvTotBCICMS", "vTotBCICMS"},
+        {"LBLvTotBCIST", "vTotBCIST"},
+        {"LBLvTotBCPIS", "vTotBCPis"},
+        {"LBLvTotBCCOFINS", "vTotBCCofins"},
+        {"LBLvTotICMS", "vTotICMS"},
+        {"LBLvTotICMSDESON", "vTotICMSDESON"},
+        {"LBLvTotPIS", "vTotPis"},
+        {"LBLvTotCOFINS", "vTotCofins"},
+        {"LBLvTotABTTRIB", "vTotABTTRIB"},
+        {"LBLvTotIIMPORT", "vTotIIMPORT"},
+        {"LBLvTotPISST", "vTotPisST"},
+        {"LBLvTotCOFINSST", "vTotCofinsST"},
+        {"LBLvTotFCP", "vTotFCP"},
+        {"LBLvTotFCPST", "vTotFCPST"},
+        {"LBLvTotFCPUF_Dest", "vTotFCPUF_Dest"},
+        {"LBLvTotFCPSTRet", "vTotFCPSTRet"},
+        {"LBLvTotTRIB", "vTotTRIB"},
+        {"LBLvTotIPIdev", "vTotIPIdev"},
+        {"LBLvTotICMSUF_Dest", "vTotICMSUF_Dest"},
+    };
+    const char* const moeda = "###,###,##0.00";
+    for (auto [rotulo, coluna] : totais) preencher({rotulo, coluna, Forma::Mascara, moeda, "0,00"}, r, l);
+    const Valor& rem = ICMS_UF_REMETENTE(r);
+    l[L("LBLvTotICMSUF_Rem")] =
+        rem.ehNulo() ? QStringLiteral("0,00") : plataforma::texto::formatar(numeroDe(rem), L(moeda));
 }
 
 }  // namespace fiscal::registro

@@ -6,6 +6,7 @@
 #include "nfe_proprio_saida.h"
 
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 namespace fiscal::registro {
@@ -29,6 +30,26 @@ void preencher(const Passo& p, const RegistroNFe& r, RotulosNFe& l);
 void codigoTexto(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* coluna, const char* rotuloTexto,
                  const char* colunaTexto);
 
+// A code with fixed texts: the code label gets the code, then the text label the text of the
+// code just written, compared as text or as a number (a code that is no number keeps the text
+// label as it was). A code outside the table leaves the text label as it was; `outro` is the
+// text of every other number. A Null code empties the code label, and the text label too unless
+// `nuloSoCodigo`.
+struct TextoFixo {
+    const char* codigo;
+    const char* texto;
+};
+void codigoFixo(const RegistroNFe& r, RotulosNFe& l, const char* coluna, const char* rotulo, const char* rotuloTexto,
+                std::span<const TextoFixo> textos, bool numerico, const char* outro = nullptr,
+                bool nuloSoCodigo = false);
+inline void codigoFixo(const RegistroNFe& r, RotulosNFe& l, const char* coluna, const char* rotulo,
+                       const char* rotuloTexto, std::initializer_list<TextoFixo> textos, bool numerico,
+                       const char* outro = nullptr, bool nuloSoCodigo = false)
+{
+    codigoFixo(r, l, coluna, rotulo, rotuloTexto, std::span<const TextoFixo>(textos.begin(), textos.size()), numerico,
+               outro, nuloSoCodigo);
+}
+
 // A code the screen decodes itself: the text of the caption's code, none for any other.
 void decodificar(RotulosNFe& l, const char* rotulo, const char* rotuloTexto,
                  std::initializer_list<std::pair<const char*, const char*>> textos);
@@ -46,5 +67,9 @@ bool indicadoresEmissao(const RegistroNFe& r, RotulosNFe& l);
 // protocol (its number, its user with the fiscal record's creation date and time, its type and the
 // protocol's type) and the goods receipt (its date and time, situation, type and note).
 void recebimentoMercadoria(const RegistroNFe& r, RotulosNFe& l);
+
+// The totals of an own NF-e (products, the tax bases, the taxes and their shares, each as money,
+// "0,00" for a Null) and the sending state's ICMS (ICMS_UF_REMETENTE).
+void totaisProprios(const RegistroNFe& r, RotulosNFe& l);
 
 }  // namespace fiscal::registro

@@ -20,18 +20,12 @@ constexpr int LN = 11160, AN = 4740;  // a frame on a nested strip's page
 void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
 {
     // --- the button row
-    const auto botao = [this](const char* nome, int x, const char* legenda, const char* dica) {
-        auto* b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);
-        b->setText(QString::fromUtf8(legenda));
-        if (*dica) b->setToolTip(QString::fromUtf8(dica));
-        return b;
-    };
-    BtCancelar = botao("BtCancelar", 4320, "&Cancelar", "");
-    BTRPROD = botao("BTRPROD", 6480, "Rprod", "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
-    BTDANFE = botao("BTDANFE", 7560, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
-    BTXML = botao("BTXML", 8640, "&XML", "VISUALIZA O ARQUIVO XML DA NOTA FISCAL");
-    BTPDF = botao("BTPDF", 9720, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
-    BtSair = botao("BtSair", 10800, "&Sair", "");
+    botaoComando(BtCancelar, "BtCancelar", 4320, "&Cancelar", "");
+    botaoComando(BTRPROD, "BTRPROD", 6480, "Rprod", "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
+    botaoComando(BTDANFE, "BTDANFE", 7560, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
+    botaoComando(BTXML, "BTXML", 8640, "&XML", "VISUALIZA O ARQUIVO XML DA NOTA FISCAL");
+    botaoComando(BTPDF, "BTPDF", 9720, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
+    botaoComando(BtSair, "BtSair", 10800, "&Sair", "");
 
     // --- the entry band
     FRAOPCAO = moldura("FRAOPCAO", this, 120, 1200, 11655, 1335, "");
@@ -334,11 +328,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     // page 7 "+DETALHES"
     TABDETALHES = aninhada("TABDETALHES", 7, {"DADOS ADICIONAIS", "IMPORTAÇÃO/EXPORTAÇÃO", "DEVMERC"});
     auto* dadosAd = moldura("FRADADOSAD", TABDETALHES->pagina(0), 60, 60, LN, AN, "");
-    for (auto [n, y] : {std::pair{"LBLinfAdFisco", 120}, {"LBLinfAdCpl", 2040}}) {
-        auto* l = criar<Rotulo>(QString::fromLatin1(n), 120, y, LN - 240, 1800, dadosAd);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    textosAdicionais(dadosAd, LN - 240, 120, 2040, 1800);
     auto* carta = criar<Botao>("BTCARTACOREECAO", 120, 4020, 2400, 420, dadosAd);
     carta->setText(QStringLiteral("CARTA DE CORREÇÃO"));
     auto* processo = criar<Botao>("BTPROCESSO", 2640, 4020, 2400, 420, dadosAd);

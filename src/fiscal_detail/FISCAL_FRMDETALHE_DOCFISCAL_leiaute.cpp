@@ -71,16 +71,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::criarControles()
     LBLITENSELECIONADOS = rotulo("LBLITENSELECIONADOS", {}, 120, 5880, 6000, FRARESULTADO);
 
     // --- buttons
-    auto botao = [this](const char* nome, const char* texto, int x) {
-        Botao* b = criar<Botao>(QString::fromLatin1(nome), x, 8340, 1200, 420);
-        b->setText(QString::fromUtf8(texto));
-        return b;
-    };
-    BTPESQUISAR = botao("BTPESQUISAR", "&Pesquisar", 6600);
-    BTCANCELAR = botao("BTCANCELAR", "&Cancelar", 7920);
-    BTAJUDA = botao("BTAJUDA", "AJUDA", 9240);
+    tabela<Botao>(this, {{&BTPESQUISAR, "BTPESQUISAR", 6600, 8340, 1200, 420, "&Pesquisar"},
+                         {&BTCANCELAR, "BTCANCELAR", 7920, 8340, 1200, 420, "&Cancelar"},
+                         {&BTAJUDA, "BTAJUDA", 9240, 8340, 1200, 420, "AJUDA"},
+                         {&BTSAIR, "BTSAIR", 10560, 8340, 1200, 420, "&Sair"}});
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA"));
-    BTSAIR = botao("BTSAIR", "&Sair", 10560);
 
     // --- hidden state
     for (auto [membro, nome] : {std::pair{&LBLIDF_EM, "LBLIDF_EM"},

@@ -17,13 +17,13 @@ constexpr int LN = 11160, AN = 4740;  // a frame on a nested strip's page
 
 void FISCAL_SUBFRMCTe_TERCERO_DETALHE::criarControles()
 {
-    botao("BtCancelar", 4320, "&Cancelar");
-    botao("BTPDF", 5400, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
-    BTRPROD = botao("BTRPROD", 6480, "Rprod", "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
-    botao("BTDANFE", 7560, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
-    botao("BTXML", 8640, "&XML", "VISUALIZA O ARQUIVO XML DA NOTA FISCAL");
-    BTAJUDA = botao("BTAJUDA", 9720, "&Ajuda");
-    botao("BtSair", 10800, "&Sair");
+    botaoComando("BtCancelar", 4320, "&Cancelar");
+    botaoComando("BTPDF", 5400, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
+    BTRPROD = botaoComando("BTRPROD", 6480, "Rprod", "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
+    botaoComando("BTDANFE", 7560, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
+    botaoComando("BTXML", 8640, "&XML", "VISUALIZA O ARQUIVO XML DA NOTA FISCAL");
+    BTAJUDA = botaoComando("BTAJUDA", 9720, "&Ajuda");
+    botaoComando("BtSair", 10800, "&Sair");
     criarFaixas();
 
     criarTabGeral({"Nota Fiscal", "PreNota", "Dest/Emit", "Produto(S)", "Total Fiscal", "Financeiro", "Transporte ",
@@ -32,8 +32,7 @@ void FISCAL_SUBFRMCTe_TERCERO_DETALHE::criarControles()
     // page 0 "Nota Fiscal"
     TABDADOS = aninhada("TABDADOS", 0, {"NFe", "Referencia de Documentos Fiscais"});
     criarDadosNfe(TABDADOS->pagina(0), "LBLSERIE_NF");
-    auto* referencias = moldura("FRADADOSNFe_REF", TABDADOS->pagina(1), 60, 60, LN, AN, "");
-    criar<Grade>(QStringLiteral("GRIDRefDF"), 120, 240, LN - 240, AN - 360, referencias);
+    gradeNoQuadro("FRADADOSNFe_REF", TABDADOS->pagina(1), LN, AN, "", "GRIDRefDF");
 
     // page 1 "PreNota"
     TABPRENOTA = aninhada("TABPRENOTA", 1, {"Prenota Fiscal", "RMX", "RMR", "ArqLF"});

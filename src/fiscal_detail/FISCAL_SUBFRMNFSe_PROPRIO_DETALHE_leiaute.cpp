@@ -31,8 +31,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::criarControles()
     ocultos(nota, {"LBLIDtFAT"});
 
     // page 3 "Detalhe nFat"
-    auto* det = moldura("FRADETALHE", TABGERAL->pagina(3), 60, 60, LF, AF, "");
-    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 240, LF - 240, AF - 360, det);
+    GRIDRELDADOS = gradeNoQuadro("FRADETALHE", TABGERAL->pagina(3), LF, AF, "", "GRIDRELDADOS");
 
     // page 4 "Fat-Fiscal"
     auto* fat = moldura("FRAFATFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "FATURAMENTO FISCAL");
@@ -93,8 +92,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::criarControles()
 
     auto* cob = moldura("FRACOBRANCA", TABFIN->pagina(2), 60, 60, LN, AN, "COBRANÇA");
     GRIDINFOPag = criar<Grade>("GRIDINFOPag", 120, 300, LN - 240, AN - 420, cob);
-    auto* info = moldura("FRAFINANCEIRO", TABFIN->pagina(3), 60, 60, LN, AN, "");
-    GRIDFINANCEIRO = criar<Grade>("GRIDFINANCEIRO", 120, 240, LN - 240, AN - 360, info);
+    GRIDFINANCEIRO = gradeNoQuadro("FRAFINANCEIRO", TABFIN->pagina(3), LN, AN, "", "GRIDFINANCEIRO");
 
     LBLPR_NFSe = rotulo(QStringLiteral("LBLPR_NFSe"));
 }

@@ -121,14 +121,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
 {
     trap("T-0056-000006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        molduras.at(QStringLiteral("FRASTATUS_MERIDANO"))->hide();
-        TABGERAL->show();
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        for (Abas* t : {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN, TABCOMPRA}) {
-            t->hide();
-            for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, false);
-        }
-        for (auto& [nome, m] : molduras) m->hide();
+        ocultarPaginas(TABGERAL, {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN, TABCOMPRA});
         if (!eh(LBLPROCESSO, "SEL")) return;
 
         mostrar("FRASTATUS_MERIDANO");
@@ -437,17 +430,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDRELDADOS_SERVICO()
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::GRIDPEDIDO_Click()
 {
-    trap("T-0056-000031", "GRIDPEDIDO_Click  ", [this] {
-        // a click on the title row, or on a grid that holds no item, selects nothing
-        const int r = GRIDPEDIDO->Row();
-        if (r < 1 || GRIDPEDIDO->Rows() < 2 || GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->TextMatrix(r, 24).isEmpty())
-            return;
-        definirLegenda(QStringLiteral("LBLIDpRNF"), GRIDPEDIDO->TextMatrix(r, 24));
-        definirLegenda(QStringLiteral("LBLITEMSEL"), GRIDPEDIDO->TextMatrix(r, 0));
-        definirLegenda(QStringLiteral("LBLCODIGOSEL"), GRIDPEDIDO->TextMatrix(r, 1));
-        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), GRIDPEDIDO->TextMatrix(r, 2));
-        mostrar("FRAPRODUTOSEL");
-    });
+    trap("T-0056-000031", "GRIDPEDIDO_Click  ", [this] { selecionarItemDaLinha(*GRIDPEDIDO); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTANULARSEL_Click()
@@ -496,12 +479,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTRPROD_Click()
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::RELATORIO_RELPROD()
 {
     trap("T-0056-000028", "RELATORIO_RELPROD", [this] {
-        fiscal::RelatorioProdutos r;
-        r.empresa = core::SESSAO().EMPRESA;
-        r.emitente = texto("LBLEMITENTE");
-        r.NR_DF = texto("LBLNR_DF");
-        r.dhEmi = texto("LBLdhEmi").isEmpty() ? texto("LBLDT_DF") : texto("LBLdhEmi");
-        r.NR_FISCAL = LBLNR_FISCAL->text();
+        fiscal::RelatorioProdutos r = cabecalhoRelatorio(true);
         r.tpNF = LBLTpNf->text();
         if (GRIDRELDADOS->Rows() > 1 && GRIDRELDADOS->Cols() >= 14) {
             r.colunas = fiscal::ColunasRelatorioProdutos{3, 10, 8, 4, 5, 7};

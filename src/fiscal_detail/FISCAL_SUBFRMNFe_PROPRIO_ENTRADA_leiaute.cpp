@@ -45,31 +45,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     TABDADOS = aninhada("TABDADOS", 0, {"NFe", "Referencia de Documentos Fiscais", "Detalhes", "CCe"});
     auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
     nfe->setAutoFillBackground(true);
-    campos(nfe, 120,
-           {{"LBLIDmDF", "MODELO"},
-            {"LBLMODELO_FISCAL", "MODELO FISCAL"},
-            {"LBLSERIE", "SERIE"},
-            {"LBLNR_DF", "NUMERO NFe"},
-            {"LBLDT_DF", "DATA NFe"},
-            {"LBLdhEmi", "EMISSÃO"},
-            {"LBLVERSAO", "VERSÃO"},
-            {"LBLverProc", "VERSÃO APLICATIVO"},
-            {"LBLTIPO_NF", "TIPO NF"},
-            {"LBLAMBIENTE", "AMBIENTE"},
-            {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
-            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"},
-            {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
-            {"LBLNOME_FINNFe", "FINALIDADE"},
-            {"LBLDESTINO_OPERACAO", "DESTINO"},
-            {"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}},
-           4);
-    {
-        auto* chave = criar<Rotulo>("LBLMCHAVE", 120, 2400, 1800, 240, nfe);
-        chave->setText(QStringLiteral("CHAVE DE ACESSO"));
-        criar<Rotulo>("LBLCHAVE", 120, 2640, 7400, 270, nfe);
-        criar<Rotulo>("LBLcDV", 7640, 2640, 600, 270, nfe);
-        criar<Rotulo>("LBLcNF", 8360, 2640, 1800, 270, nfe);
-    }
+    identificacaoNFe(nfe, 120, {{"LBLIDmDF", "MODELO"}}, {{"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}}, 4);
+    chaveDeAcesso(nfe, 2400);
     campos(nfe, 3060,
            {{"LBLNFe_EMITIDAPOR", "NFe EMITIDA POR"},
             {"LBLNFe_LIBERADAPOR", "NFe LIBERADA POR"},
@@ -77,8 +54,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     for (const char* n : {"LBLMDF", "LBLTpNf", "LBLtpAmb", "LBLindPres", "LBLtpEmis", "LBLtpImp", "LBLfinNFe",
                           "LBLidDest", "LBLindFinal", "LBLprocEmi"})
         criarOculto<Rotulo>(QString::fromLatin1(n), nfe);
-    auto* ref = moldura("FRADADOSNFe_REF", TABDADOS->pagina(1), 60, 60, LN, AN, "");
-    GRIDRefDF = criar<Grade>("GRIDRefDF", 120, 240, LN - 240, AN - 360, ref);
+    GRIDRefDF = gradeNoQuadro("FRADADOSNFe_REF", TABDADOS->pagina(1), LN, AN, "", "GRIDRefDF");
     auto* det = moldura("FRADADOSNFe_DETALHES", TABDADOS->pagina(2), 60, 60, LN, AN, "");
     auto* proc = criar<Rotulo>("LBLMPROCESSOEMISSNFE", 120, 240, 3600, 240, det);
     proc->setText(QStringLiteral("PROCESSO DE EMISSÃO DA NFe"));
@@ -142,19 +118,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
 
     // page 2 "Emit Dest"
     auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
-    BTEMITENTE = criar<Botao>("BTEMITENTE", 120, 1080, 675, 765, dest);
-    BTEMITENTE->setText(QStringLiteral("Emit"));
-    BTDESTINATARIO = criar<Botao>("BTDESTINATARIO", 120, 3480, 675, 765, dest);
-    BTDESTINATARIO->setText(QStringLiteral("Dest"));
-    for (Botao* b : {BTEMITENTE, BTDESTINATARIO})
-        b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
-    for (auto [tipo, nome, y, legenda] : {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, "EMITENTE "},
-                                          {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3480, "DESTINATARIO"}}) {
-        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 960, y, 3000, 240, dest);
-        m->setText(QString::fromLatin1(legenda));
-        criar<Rotulo>(QString::fromLatin1(tipo), 960, y + 300, 3000, 270, dest);
-        criar<Rotulo>(QString::fromLatin1(nome), 4080, y + 300, LF - 4320, 270, dest);
-    }
+    partesDaNota(dest, LF, "EMITENTE ", BTEMITENTE, BTDESTINATARIO);
     for (const char* n : {"LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLIDtRS_Dest", "LBLcRS_Dest", "LBLcMZ_Dest"})
         criarOculto<Rotulo>(QString::fromLatin1(n), dest);
 
@@ -183,8 +147,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     BTDETALHAR->setText(QStringLiteral("Detalhar"));
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 1200, LN - 240, 1800, ped);
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3060, LN - 240, AN - 3180, ped);
-    auto* reln = moldura("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), 60, 60, LN, AN, "");
-    GRIDRELNOTA = criar<Grade>("GRIDRELNOTA", 120, 240, LN - 240, AN - 360, reln);
+    GRIDRELNOTA = gradeNoQuadro("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), LN, AN, "", "GRIDRELNOTA");
 
     // page 4 "Total Fiscal"
     auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
@@ -259,10 +222,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     auto* vcto = moldura("FRAOPFI_VENCTO", pag, 6240, 720, LN - 6360, 1260, "");
     campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
     GRIDPAGAMENTO = criar<Grade>("GRIDPAGAMENTO", 120, 2100, LN - 240, AN - 2220, pag);
-    auto* detp = moldura("FRAFIN_DETPAGTO", TABFIN->pagina(3), 60, 60, LN, AN, "COBRANÇA");
-    GRIDINFOPag = criar<Grade>("GRIDINFOPag", 120, 240, LN - 240, AN - 360, detp);
-    auto* ocf = moldura("FRAFIN_OCF", TABFIN->pagina(4), 60, 60, LN, AN, "Ordem de Compra");
-    GRIDOCF = criar<Grade>("GRIDOCF", 120, 240, LN - 240, AN - 360, ocf);
+    GRIDINFOPag = gradeNoQuadro("FRAFIN_DETPAGTO", TABFIN->pagina(3), LN, AN, "COBRANÇA", "GRIDINFOPag");
+    GRIDOCF = gradeNoQuadro("FRAFIN_OCF", TABFIN->pagina(4), LN, AN, "Ordem de Compra", "GRIDOCF");
     auto* ocfsel = moldura("FRAFIN_OCF_SEL", TABFIN->pagina(4), 60, 60, LN, AN, "Ordem de Compra - OCF");
     campos(ocfsel, 240, {{"LBLOCF", "ORDEM COMPRA"}}, 1);
     criarOculto<Rotulo>("LBLNR_OCF", ocfsel);
@@ -277,8 +238,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
             {"LBLNOME_AQUISICAO", "TIPO DE COMPRA"}},
            2);
     criarOculto<Rotulo>("LBLTE", aq);
-    auto* pcfor = moldura("FRACOMPRA_PCFOR", TABCOMPRA->pagina(1), 60, 60, LN, AN, "");
-    GRIDRELPCFOR = criar<Grade>("GRIDRELPCFOR", 120, 240, LN - 240, AN - 360, pcfor);
+    GRIDRELPCFOR = gradeNoQuadro("FRACOMPRA_PCFOR", TABCOMPRA->pagina(1), LN, AN, "", "GRIDRELPCFOR");
 
     // page 7 "Transporte"
     auto* tr = moldura("FRATRANSPORTE", TABGERAL->pagina(7), 60, 60, LF, AF, "");
@@ -302,11 +262,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
 
     // page 8 "Dados AD"
     auto* ad = moldura("FRADADOSAD", TABGERAL->pagina(8), 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");
-    for (auto [n, y] : {std::pair{"LBLinfAdFisco", 300}, {"LBLinfAdCpl", 2760}}) {
-        auto* l = criar<Rotulo>(QString::fromLatin1(n), 120, y, LF - 240, 2340, ad);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    textosAdicionais(ad, LF - 240, 300, 2760, 2340);
 
     // page 9 "Ctrl R": the receipt control of the note, kept by another program
     moldura("FRACONTROLE", TABGERAL->pagina(9), 60, 60, LF, AF, "");

@@ -134,15 +134,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_DADOS()
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::ocultarTudo()
 {
     MOSTRAR_BOTOES();
-    molduras.at(QStringLiteral("FRASTATUS_MERIDANO"))->hide();
-    TABGERAL->show();
-    for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-    for (Abas* t : {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN}) {
-        t->hide();
-        for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, false);
-    }
-    for (auto& [nome, m] : molduras)
-        if (nome != QLatin1String("FRASTATUS_MERIDANO")) m->hide();
+    ocultarPaginas(TABGERAL, {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN});
     fundoNFe_ = fundoNFePadrao_;
     QPalette p = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette();
     p.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(fundoNFePadrao_)));
@@ -333,13 +325,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_AEF_DETALHADO()
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::RELATORIO_RELPROD()
 {
     trap("T-0462-000028", "RELATORIO_RELPROD", [this] {
-        fiscal::RelatorioProdutos r;
-        r.empresa = core::SESSAO().EMPRESA;
-        r.emitente = texto("LBLEMITENTE");
-        r.NR_DF = texto("LBLNR_DF");
-        // a note without its emission time shows its date
-        r.dhEmi = texto("LBLdhEmi").isEmpty() ? texto("LBLDT_DF") : texto("LBLdhEmi");
-        r.NR_FISCAL = LBLNR_FISCAL->text();
+        fiscal::RelatorioProdutos r = cabecalhoRelatorio(true);
         r.tpNF = LBLTpNf->text();
         r.protocolo = texto("LBLRMX");
         r.comercio = texto("LBLIDtRMX") == QLatin1String("5");

@@ -68,32 +68,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
     nfe->setAutoFillBackground(true);
     fundoNFePadrao_ = fundoNFe_ = nfe->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
-    campos(nfe, 240,
-           {{"LBLIDmDF", "MODELO"},
-            {"LBLMDF", "mDF"},
-            {"LBLMODELO_FISCAL", "MODELO FISCAL"},
-            {"LBLSERIE", "SERIE"},
-            {"LBLNR_DF", "NUMERO NFe"},
-            {"LBLDT_DF", "DATA NFe"},
-            {"LBLdhEmi", "EMISSÃO"},
-            {"LBLVERSAO", "VERSÃO"},
-            {"LBLverProc", "VERSÃO APLICATIVO"},
-            {"LBLTIPO_NF", "TIPO NF"},
-            {"LBLAMBIENTE", "AMBIENTE"},
-            {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
-            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"},
-            {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
-            {"LBLNOME_FINNFe", "FINALIDADE"},
-            {"LBLDESTINO_OPERACAO", "DESTINO"},
-            {"LBLINDICA_FINAL", "CONSUMIDOR FINAL"},
-            {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"}});
-    {
-        auto* chave = criar<Rotulo>("LBLMCHAVE", 120, 3540, 1800, 240, nfe);
-        chave->setText(QStringLiteral("CHAVE DE ACESSO"));
-        criar<Rotulo>("LBLCHAVE", 120, 3780, 7400, 270, nfe);
-        criar<Rotulo>("LBLcDV", 7640, 3780, 600, 270, nfe);
-        criar<Rotulo>("LBLcNF", 8360, 3780, 1800, 270, nfe);
-    }
+    identificacaoNFe(nfe, 240, {{"LBLIDmDF", "MODELO"}, {"LBLMDF", "mDF"}},
+                     {{"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}, {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"}}, 3);
+    chaveDeAcesso(nfe, 3540);
     campos(nfe, 4140,
            {{"LBLNFe_EMITIDAPOR", "EMITIDA POR"},
             {"LBLNFe_LIBERADAPOR", "LIBERADA POR"},
@@ -104,8 +81,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     for (const char* n : {"LBLtpAmb", "LBLindPres", "LBLtpImp", "LBLfinNFe", "LBLidDest", "LBLindFinal", "LBLprocEmi"})
         criarOculto<Rotulo>(QString::fromLatin1(n), nfe);
     criarOculto<Rotulo>("LBLhSaiEnt", nfe);
-    auto* ref = moldura("FRADADOSNFe_REF", TABDADOS->pagina(1), 60, 60, LN, AN, "");
-    GRIDRefDF = criar<Grade>("GRIDRefDF", 120, 240, LN - 240, AN - 360, ref);
+    GRIDRefDF = gradeNoQuadro("FRADADOSNFe_REF", TABDADOS->pagina(1), LN, AN, "", "GRIDRefDF");
     auto* det = moldura("FRADADOSNFe_DETALHES", TABDADOS->pagina(2), 60, 60, LN, AN, "");
     campos(det, 240,
            {{"LBLCNOP", "CNOP"},
@@ -143,13 +119,11 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
             {"LBLTIPO_RMX", "TIPO RMX"},
             {"LBLTIPO_PROTOCOLO", "TIPO PROTOCOLO"},
             {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR"}});
-    auto* relfat = moldura("FRAPRENOTA_RELFAT", TABPRENOTA->pagina(2), 60, 60, LN, AN, "FATURAMENTO FISCAL");
-    GRIDRELFAT = criar<Grade>("GRIDRELFAT", 120, 240, LN - 240, AN - 360, relfat);
+    GRIDRELFAT = gradeNoQuadro("FRAPRENOTA_RELFAT", TABPRENOTA->pagina(2), LN, AN, "FATURAMENTO FISCAL", "GRIDRELFAT");
     auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
     campos(arqlf, 240, {{"LBLnAEF", "nAEF"}, {"LBLTIPO_TLDF", "TIPO LIVRO FISCAL"}});
     criarOculto<Rotulo>("LBLIDtTLF", arqlf);
-    auto* arqsf = moldura("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(4), 60, 60, LN, AN, "");
-    GRIDRELNOTA_ARQSF = criar<Grade>("GRIDRELNOTA_ARQSF", 120, 240, LN - 240, AN - 360, arqsf);
+    GRIDRELNOTA_ARQSF = gradeNoQuadro("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(4), LN, AN, "", "GRIDRELNOTA_ARQSF");
 
     // page 2 "Dest Emit"
     auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
@@ -186,8 +160,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     BTDETALHAR->setText(QStringLiteral("Detalhar"));
     BTANULARSEL = criar<Botao>("BTANULARSEL", LN - 5760 - 840, 200, 780, 300, sel);
     BTANULARSEL->setText(QStringLiteral("Anular"));
-    auto* reln = moldura("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), 60, 60, LN, AN, "");
-    GRIDRELNOTA = criar<Grade>("GRIDRELNOTA", 120, 240, LN - 240, AN - 360, reln);
+    GRIDRELNOTA = gradeNoQuadro("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), LN, AN, "", "GRIDRELNOTA");
 
     // page 4 "Total Fiscal"
     auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
@@ -248,18 +221,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
             {"LBLvLiq", "LIQUIDO"},
             {"LBLvPag", "PAGO"},
             {"LBLvTroco", "TROCO"}});
-    auto* pag = moldura("FRAFIN_PAGTO", TABFIN->pagina(2), 60, 60, LN, AN, "");
-    auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, 240, 5400, 1320, "PAGAMENTO");
-    campos(op, 240, {{"LBLOPERACAO_FINANCEIRA", "OPERAÇÃO"}, {"LBLFORMA_OPFI", "FORMA"}}, 2);
-    for (const char* n : {"LBLOpfi", "LBLfOpfi", "LBLTOpfi"}) criarOculto<Rotulo>(n, op);
-    auto* parc = moldura("FRAOPFI_PARCELA", pag, 5640, 240, LN - 5760, 1320, "FORMA DE PARCELAMENTO");
-    campos(parc, 240, {{"LBLTPAR", "PARCELAS"}, {"LBLPRAZO_OPFI", "PRAZO"}}, 2);
-    criarOculto<Rotulo>("LBLpOPFI", parc);
-    auto* vcto = moldura("FRAOPFI_VENCTO", pag, 5640, 240, LN - 5760, 1320, "");
-    campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
-    GRIDPAGAMENTO = criar<Grade>("GRIDPAGAMENTO", 120, 1680, LN - 240, AN - 1800, pag);
-    auto* detp = moldura("FRAFIN_DETPAGTO", TABFIN->pagina(3), 60, 60, LN, AN, "COBRANÇA");
-    GRIDINFOPag = criar<Grade>("GRIDINFOPag", 120, 240, LN - 240, AN - 360, detp);
+    GRIDPAGAMENTO = quadrosPagamento(TABFIN->pagina(2), LN, AN, 240, 1320);
+    GRIDINFOPag = gradeNoQuadro("FRAFIN_DETPAGTO", TABFIN->pagina(3), LN, AN, "COBRANÇA", "GRIDINFOPag");
     auto* occsel = moldura("FRAFIN_OCC_SEL", TABFIN->pagina(4), 60, 60, LN, 1080, "");
     campos(occsel, 240, {{"LBLORDEMCOMPRA", "ORDEM DE COMPRA"}}, 2);
     auto* occ = moldura("FRAFIN_OCC", TABFIN->pagina(4), 60, 1200, LN, AN - 1140, "Relação de Ordem de Compras");
@@ -287,11 +250,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
 
     // page 8 "Dados AD"
     auto* ad = moldura("FRADADOSAD", TABGERAL->pagina(8), 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");
-    for (auto [n, y] : {std::pair{"LBLinfAdFisco", 300}, {"LBLinfAdCpl", 3060}}) {
-        auto* l = criar<Rotulo>(QString::fromLatin1(n), 120, y, LF - 240, 2640, ad);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    textosAdicionais(ad, LF - 240, 300, 3060, 2640);
 
     // page 9 "Ctrl E/S"
     auto* ctl = moldura("FRACONTROLE", TABGERAL->pagina(9), 60, 60, LF, AF, "");

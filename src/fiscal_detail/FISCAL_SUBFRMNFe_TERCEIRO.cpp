@@ -113,17 +113,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPEDIDO()
 
 void FISCAL_SUBFRMNFe_TERCEIRO::GRIDPEDIDO_Click()
 {
-    trap("T-0463-00029", "GRIDPEDIDO_Click  ", [this] {
-        // a click on the title row, or on a grid that holds no item, selects nothing
-        const int r = GRIDPEDIDO->Row();
-        if (r < 1 || GRIDPEDIDO->Rows() < 2 || GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->TextMatrix(r, 24).isEmpty())
-            return;
-        definirLegenda(QStringLiteral("LBLIDpRNF"), GRIDPEDIDO->TextMatrix(r, 24));
-        definirLegenda(QStringLiteral("LBLITEMSEL"), GRIDPEDIDO->TextMatrix(r, 0));
-        definirLegenda(QStringLiteral("LBLCODIGOSEL"), GRIDPEDIDO->TextMatrix(r, 1));
-        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), GRIDPEDIDO->TextMatrix(r, 2));
-        molduras.at(QStringLiteral("FRAPRODUTOSEL"))->show();
-    });
+    trap("T-0463-00029", "GRIDPEDIDO_Click  ", [this] { selecionarItemDaLinha(*GRIDPEDIDO); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
@@ -172,17 +162,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_OBJETOS()
 {
     trap("T-0463-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        molduras.at(QStringLiteral("FRASTATUS_MERIDANO"))->hide();
-        TABGERAL->show();
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        for (Abas* t : {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN}) {
-            t->hide();
-            for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, false);
-        }
-        for (auto& [nome, m] : molduras)
-            if (nome != QLatin1String("FRAOPFI_OPERACAO") && nome != QLatin1String("FRAOPFI_PARCELA") &&
-                nome != QLatin1String("FRAOPFI_VENCTO") && nome != QLatin1String("FRAFIN_OCF_SEL"))
-                m->hide();
+        ocultarPaginas(TABGERAL, {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN},
+                       {"FRAOPFI_OPERACAO", "FRAOPFI_PARCELA", "FRAOPFI_VENCTO", "FRAFIN_OCF_SEL"});
         if (!eh(LBLPROCESSO, "SEL")) return;
         const bool completa = estado_.SPS_NOTA != STATUS_SEM_PAGINAS;
 
@@ -320,12 +301,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::DOCIMPR_AEF_DETALHADO()
 void FISCAL_SUBFRMNFe_TERCEIRO::RELATORIO_RELPROD()
 {
     trap("T-0463-00908", "RELATORIO_RELPROD", [this] {
-        fiscal::RelatorioProdutos r;
-        r.empresa = core::SESSAO().EMPRESA;
-        r.emitente = texto("LBLEMITENTE");
-        r.NR_DF = texto("LBLNR_DF");
-        r.dhEmi = texto("LBLDT_DF");
-        r.NR_FISCAL = LBLNR_FISCAL->text();
+        fiscal::RelatorioProdutos r = cabecalhoRelatorio(false);
         r.protocolo = texto("LBLRMR");
         r.recebimento = true;
         fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);

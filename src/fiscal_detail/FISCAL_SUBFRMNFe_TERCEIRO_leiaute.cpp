@@ -44,23 +44,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     // page 0 "Nota Fiscal"
     TABDADOS = aninhada("TABDADOS", 0, {"NFe", "Referencia de Documentos Fiscais", "CCe"});
     auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
-    campos(nfe, 120,
-           {{"LBLIDmDF", "MODELO"},
-            {"LBLMODELO_FISCAL", "MODELO FISCAL"},
-            {"LBLSERIE", "SERIE"},
-            {"LBLNR_DF", "NUMERO NFe"},
-            {"LBLDT_DF", "DATA NFe"},
-            {"LBLdhEmi", "EMISSÃO"},
-            {"LBLVERSAO", "VERSÃO"},
-            {"LBLverProc", "VERSÃO APLICATIVO"},
-            {"LBLTIPO_NF", "TIPO NF"},
-            {"LBLAMBIENTE", "AMBIENTE"},
-            {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
-            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"},
-            {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
-            {"LBLNOME_FINNFe", "FINALIDADE"},
-            {"LBLDESTINO_OPERACAO", "DESTINO"}},
-           4);
+    identificacaoNFe(nfe, 120, {{"LBLIDmDF", "MODELO"}}, {}, 4);
     campos(nfe, 2280,
            {{"LBLINDICA_FINAL", "CONSUMIDOR FINAL"},
             {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"},
@@ -69,20 +53,12 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
             {"LBLTIPO_OFE", "TIPO OFE"},
             {"LBLSITUACAODOCFISCAL", "SITUAÇÃO"}},
            3);
-    {
-        auto* chave = criar<Rotulo>("LBLMCHAVE", 120, 3480, 1800, 240, nfe);
-        chave->setText(QStringLiteral("CHAVE DE ACESSO"));
-        criar<Rotulo>("LBLCHAVE", 120, 3720, 7400, 270, nfe);
-        criar<Rotulo>("LBLcDV", 7640, 3720, 600, 270, nfe);
-        criar<Rotulo>("LBLcNF", 8360, 3720, 1800, 270, nfe);
-    }
+    chaveDeAcesso(nfe, 3480);
     for (const char* n : {"LBLMDF", "LBLTpNf", "LBLtpAmb", "LBLindPres", "LBLtpEmis", "LBLtpImp", "LBLfinNFe",
                           "LBLidDest", "LBLindFinal", "LBLprocEmi", "LBLCNOP", "LBLOFE", "LBLIDtOFE", "LBLIDsitdf"})
         criarOculto<Rotulo>(QString::fromLatin1(n), nfe);
-    auto* ref = moldura("FRADADOSNFe_REF", TABDADOS->pagina(1), 60, 60, LN, AN, "");
-    GRIDRefDF = criar<Grade>("GRIDRefDF", 120, 240, LN - 240, AN - 360, ref);
-    auto* cartas = moldura("FRACCe_CARTAS", TABDADOS->pagina(2), 60, 60, LN, AN, "");
-    GRIDCCe = criar<Grade>("GRIDCCe", 120, 240, LN - 240, AN - 360, cartas);
+    GRIDRefDF = gradeNoQuadro("FRADADOSNFe_REF", TABDADOS->pagina(1), LN, AN, "", "GRIDRefDF");
+    GRIDCCe = gradeNoQuadro("FRACCe_CARTAS", TABDADOS->pagina(2), LN, AN, "", "GRIDCCe");
     auto* cce = moldura("FRACCE", TABDADOS->pagina(2), 60, 60, LN, AN, "Carta de Correção");
     for (const char* n : {"LBLnCCe", "LBLCARTA_CORRECAO", "LBLFC_DT_HR_EM_CARTACORRECAO"}) criarOculto<Rotulo>(n, cce);
 
@@ -123,24 +99,11 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
             {"LBLdSaiEnt", "DATA ENTRADA"},
             {"LBLhSaiEnt", "HORA ENTRADA"}});
     for (const char* n : {"LBLIDF_EM", "LBLTLDF", "LBLIDtTLF"}) criarOculto<Rotulo>(QString::fromLatin1(n), arqlf);
-    auto* arqsf = moldura("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(5), 60, 60, LN, AN, "");
-    GRIDRELNOTA_ARQSF = criar<Grade>("GRIDRELNOTA_ARQSF", 120, 240, LN - 240, AN - 360, arqsf);
+    GRIDRELNOTA_ARQSF = gradeNoQuadro("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(5), LN, AN, "", "GRIDRELNOTA_ARQSF");
 
     // page 2 "Emit-Dest"
     auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
-    BTEMITENTE = criar<Botao>("BTEMITENTE", 120, 1080, 675, 765, dest);
-    BTEMITENTE->setText(QStringLiteral("Emit"));
-    BTDESTINATARIO = criar<Botao>("BTDESTINATARIO", 120, 3480, 675, 765, dest);
-    BTDESTINATARIO->setText(QStringLiteral("Dest"));
-    for (Botao* b : {BTEMITENTE, BTDESTINATARIO})
-        b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
-    for (auto [tipo, nome, y, legenda] : {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, "EMITENTE"},
-                                          {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3480, "DESTINATARIO"}}) {
-        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 960, y, 3000, 240, dest);
-        m->setText(QString::fromLatin1(legenda));
-        criar<Rotulo>(QString::fromLatin1(tipo), 960, y + 300, 3000, 270, dest);
-        criar<Rotulo>(QString::fromLatin1(nome), 4080, y + 300, LF - 4320, 270, dest);
-    }
+    partesDaNota(dest, LF, "EMITENTE", BTEMITENTE, BTDESTINATARIO);
 
     // page 3 "Produto(s)"
     TABPRODUTO = aninhada("TABPRODUTO", 3, {"ArqPedido", "RelNota"});
@@ -163,8 +126,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
     BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 3120 - 960, 240, 780, 360, sel);
     BTDETALHAR->setText(QStringLiteral("Detalhar"));
-    auto* reln = moldura("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), 60, 60, LN, AN, "");
-    GRIDRELNOTA = criar<Grade>("GRIDRELNOTA", 120, 240, LN - 240, AN - 360, reln);
+    GRIDRELNOTA = gradeNoQuadro("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), LN, AN, "", "GRIDRELNOTA");
 
     // page 4 "Total Fiscal"
     auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
@@ -227,20 +189,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
             {"LBLvPag", "VALOR PAGO"},
             {"LBLvTroco", "TROCO"}},
            4);
-    auto* pag = moldura("FRAFIN_PAGTO", TABFIN->pagina(2), 60, 60, LN, AN, "");
-    auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, 180, 5400, 1260, "PAGAMENTO");
-    campos(op, 240, {{"LBLOPERACAO_FINANCEIRA", "OPERAÇÃO"}, {"LBLFORMA_OPFI", "FORMA"}}, 2);
-    for (const char* n : {"LBLOpfi", "LBLfOpfi", "LBLTOpfi"}) criarOculto<Rotulo>(n, op);
-    auto* parc = moldura("FRAOPFI_PARCELA", pag, 5640, 180, LN - 5760, 1260, "FORMA DE PARCELAMENTO");
-    campos(parc, 240, {{"LBLTPAR", "PARCELAS"}, {"LBLPRAZO_OPFI", "PRAZO"}}, 2);
-    criarOculto<Rotulo>("LBLpOPFI", parc);
-    auto* vcto = moldura("FRAOPFI_VENCTO", pag, 5640, 180, LN - 5760, 1260, "");
-    campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
-    GRIDPAGAMENTO = criar<Grade>("GRIDPAGAMENTO", 120, 1560, LN - 240, AN - 1680, pag);
-    auto* detp = moldura("FRAFIN_DETPGTO", TABFIN->pagina(3), 60, 60, LN, AN, "");
-    GRIDINFOPag = criar<Grade>("GRIDINFOPag", 120, 240, LN - 240, AN - 360, detp);
-    auto* ocf = moldura("FRAFIN_OCF", TABFIN->pagina(4), 60, 60, LN, AN, "");
-    GRIDOCF = criar<Grade>("GRIDOCF", 120, 240, LN - 240, AN - 360, ocf);
+    GRIDPAGAMENTO = quadrosPagamento(TABFIN->pagina(2), LN, AN, 180, 1260);
+    GRIDINFOPag = gradeNoQuadro("FRAFIN_DETPGTO", TABFIN->pagina(3), LN, AN, "", "GRIDINFOPag");
+    GRIDOCF = gradeNoQuadro("FRAFIN_OCF", TABFIN->pagina(4), LN, AN, "", "GRIDOCF");
     auto* ocfsel = moldura("FRAFIN_OCF_SEL", TABFIN->pagina(4), 60, 60, LN, AN, "");
     campos(ocfsel, 240, {{"LBLNROCF", "NR OCF"}, {"LBLORDEMCOMPRA", "ORDEM DE COMPRA"}}, 2);
 
@@ -260,11 +211,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
 
     // page 8 "Dados Ad"
     auto* ad = moldura("FRADADOSAD", TABGERAL->pagina(8), 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");
-    for (auto [n, y] : {std::pair{"LBLinfAdFisco", 300}, {"LBLinfAdCpl", 2760}}) {
-        auto* l = criar<Rotulo>(QString::fromLatin1(n), 120, y, LF - 240, 2340, ad);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    textosAdicionais(ad, LF - 240, 300, 2760, 2340);
 
     LBLNR_FISCAL = rotulo(QStringLiteral("LBLNR_FISCAL"));
     LBLIDmDF = rotulo(QStringLiteral("LBLIDmDF"));

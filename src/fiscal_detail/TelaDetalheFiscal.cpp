@@ -8,6 +8,9 @@
 #include "platform/mensagem.h"
 #include "platform/texto.h"
 
+#include <algorithm>
+#include <tuple>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -33,6 +36,20 @@ void TelaDetalheFiscal::ocultar(std::initializer_list<const char*> nomes)
     for (const char* n : nomes) molduras.at(QString::fromLatin1(n))->hide();
 }
 
+void TelaDetalheFiscal::ocultarPaginas(Abas* geral, std::initializer_list<Abas*> aninhadas,
+                                       std::initializer_list<const char*> manter)
+{
+    geral->show();
+    for (int i = 0; i < geral->Tabs(); ++i) geral->setTabVisible(i, false);
+    for (Abas* t : aninhadas) {
+        t->hide();
+        for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, false);
+    }
+    for (auto& [nome, m] : molduras)
+        if (std::none_of(manter.begin(), manter.end(), [&nome](const char* n) { return nome == QLatin1String(n); }))
+            m->hide();
+}
+
 Moldura* TelaDetalheFiscal::moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda)
 {
     auto* m = criar<Moldura>(QString::fromLatin1(nome), x, y, l, a, pai);
@@ -41,7 +58,12 @@ Moldura* TelaDetalheFiscal::moldura(const char* nome, QWidget* pai, int x, int y
     return m;
 }
 
-void TelaDetalheFiscal::campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
+void TelaDetalheFiscal::campos(QWidget* pai, int topo, Campos lista, int colunas)
+{
+    campos(pai, topo, std::span(lista.begin(), lista.size()), colunas);
+}
+
+void TelaDetalheFiscal::campos(QWidget* pai, int topo, std::span<const std::pair<const char*, const char*>> lista,
                                int colunas)
 {
     const int largura = (pai->width() * TWIPS_POR_PIXEL - 240) / colunas;
@@ -57,16 +79,46 @@ void TelaDetalheFiscal::campos(QWidget* pai, int topo, std::initializer_list<std
     }
 }
 
+void TelaDetalheFiscal::identificacaoNFe(QWidget* pai, int topo, Campos antes, Campos depois, int colunas)
+{
+    static const std::pair<const char*, const char*> comuns[] = {
+        {"LBLMODELO_FISCAL", "MODELO FISCAL"},
+        {"LBLSERIE", "SERIE"},
+        {"LBLNR_DF", "NUMERO NFe"},
+        {"LBLDT_DF", "DATA NFe"},
+        {"LBLdhEmi", "EMISSÃO"},
+        {"LBLVERSAO", "VERSÃO"},
+        {"LBLverProc", "VERSÃO APLICATIVO"},
+        {"LBLTIPO_NF", "TIPO NF"},
+        {"LBLAMBIENTE", "AMBIENTE"},
+        {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
+        {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"},
+        {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
+        {"LBLNOME_FINNFe", "FINALIDADE"},
+        {"LBLDESTINO_OPERACAO", "DESTINO"},
+    };
+    std::vector<std::pair<const char*, const char*>> lista(antes);
+    lista.insert(lista.end(), std::begin(comuns), std::end(comuns));
+    lista.insert(lista.end(), depois);
+    campos(pai, topo, lista, colunas);
+}
+
 void TelaDetalheFiscal::ocultos(QWidget* pai, std::initializer_list<const char*> nomes)
 {
     for (const char* n : nomes) criarOculto<Rotulo>(QString::fromLatin1(n), pai);
 }
 
-void TelaDetalheFiscal::botaoComando(Botao*& b, const char* nome, int x, const char* legenda, const char* dica)
+Botao* TelaDetalheFiscal::botaoComando(const char* nome, int x, const char* legenda, const char* dica)
 {
-    b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);
+    auto* b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);
     b->setText(QString::fromUtf8(legenda));
     if (*dica) b->setToolTip(QString::fromUtf8(dica));
+    return b;
+}
+
+void TelaDetalheFiscal::botaoComando(Botao*& b, const char* nome, int x, const char* legenda, const char* dica)
+{
+    b = botaoComando(nome, x, legenda, dica);
 }
 
 void TelaDetalheFiscal::botoesNotaFiscal(Botao*& pdf, Botao*& danfe, Botao*& ajuda, Botao*& sair)
@@ -92,6 +144,62 @@ Moldura* TelaDetalheFiscal::quadroStatus(std::initializer_list<std::pair<Rotulo*
     criar<Rotulo>("LBLSTATUS_MERIDANO", 120, 660, 11400, 360, status);
     ocultos(status, estado);
     return status;
+}
+
+Grade* TelaDetalheFiscal::gradeNoQuadro(const char* quadro, QWidget* pagina, int l, int a, const char* legenda,
+                                        const char* grade)
+{
+    auto* m = moldura(quadro, pagina, 60, 60, l, a, legenda);
+    return criar<Grade>(QString::fromLatin1(grade), 120, 240, l - 240, a - 360, m);
+}
+
+void TelaDetalheFiscal::chaveDeAcesso(QWidget* pai, int y)
+{
+    auto* chave = criar<Rotulo>("LBLMCHAVE", 120, y, 1800, 240, pai);
+    chave->setText(QStringLiteral("CHAVE DE ACESSO"));
+    criar<Rotulo>("LBLCHAVE", 120, y + 240, 7400, 270, pai);
+    criar<Rotulo>("LBLcDV", 7640, y + 240, 600, 270, pai);
+    criar<Rotulo>("LBLcNF", 8360, y + 240, 1800, 270, pai);
+}
+
+void TelaDetalheFiscal::partesDaNota(QWidget* pai, int largura, const char* legendaEmitente, Botao*& emitente,
+                                     Botao*& destinatario)
+{
+    emitente = criar<Botao>("BTEMITENTE", 120, 1080, 675, 765, pai);
+    emitente->setText(QStringLiteral("Emit"));
+    destinatario = criar<Botao>("BTDESTINATARIO", 120, 3480, 675, 765, pai);
+    destinatario->setText(QStringLiteral("Dest"));
+    for (Botao* b : {emitente, destinatario}) b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
+    for (auto [tipo, nome, y, legenda] : {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, legendaEmitente},
+                                          {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3480, "DESTINATARIO"}}) {
+        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 960, y, 3000, 240, pai);
+        m->setText(QString::fromLatin1(legenda));
+        criar<Rotulo>(QString::fromLatin1(tipo), 960, y + 300, 3000, 270, pai);
+        criar<Rotulo>(QString::fromLatin1(nome), 4080, y + 300, largura - 4320, 270, pai);
+    }
+}
+
+Grade* TelaDetalheFiscal::quadrosPagamento(QWidget* pagina, int l, int a, int y, int altura)
+{
+    auto* pag = moldura("FRAFIN_PAGTO", pagina, 60, 60, l, a, "");
+    auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, y, 5400, altura, "PAGAMENTO");
+    campos(op, 240, {{"LBLOPERACAO_FINANCEIRA", "OPERAÇÃO"}, {"LBLFORMA_OPFI", "FORMA"}}, 2);
+    ocultos(op, {"LBLOpfi", "LBLfOpfi", "LBLTOpfi"});
+    auto* parc = moldura("FRAOPFI_PARCELA", pag, 5640, y, l - 5760, altura, "FORMA DE PARCELAMENTO");
+    campos(parc, 240, {{"LBLTPAR", "PARCELAS"}, {"LBLPRAZO_OPFI", "PRAZO"}}, 2);
+    ocultos(parc, {"LBLpOPFI"});
+    auto* vcto = moldura("FRAOPFI_VENCTO", pag, 5640, y, l - 5760, altura, "");
+    campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
+    return criar<Grade>("GRIDPAGAMENTO", 120, y + altura + 120, l - 240, a - y - altura - 240, pag);
+}
+
+void TelaDetalheFiscal::textosAdicionais(QWidget* pai, int largura, int yFisco, int yCpl, int altura)
+{
+    for (auto [n, y] : {std::pair{"LBLinfAdFisco", yFisco}, {"LBLinfAdCpl", yCpl}}) {
+        auto* l = criar<Rotulo>(QString::fromLatin1(n), 120, y, largura, altura, pai);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 }
 
 void TelaDetalheFiscal::Form_Load()
@@ -186,7 +294,18 @@ void TelaDetalheFiscal::selecionarItem(const Grade& grade)
 {
     // a grid not laid out yet, or a click on the title row (the grid keeps its current row then)
     if (grade.Cols() < 25 || grade.Row() < 1 || grade.MouseRow() == 0) return;
+    mostrarItem(grade, grade.Row());
+}
+
+void TelaDetalheFiscal::selecionarItemDaLinha(const Grade& grade)
+{
     const int l = grade.Row();
+    if (l < 1 || grade.Rows() < 2 || grade.Cols() < 25 || grade.TextMatrix(l, 24).isEmpty()) return;
+    mostrarItem(grade, l);
+}
+
+void TelaDetalheFiscal::mostrarItem(const Grade& grade, int l)
+{
     definirLegenda(QStringLiteral("LBLIDpRNF"), grade.TextMatrix(l, 24));
     definirLegenda(QStringLiteral("LBLITEMSEL"), grade.TextMatrix(l, 0));
     definirLegenda(QStringLiteral("LBLCODIGOSEL"), grade.TextMatrix(l, 1));
@@ -207,14 +326,21 @@ void TelaDetalheFiscal::detalharItem()
     G_CONTEXTO = QStringLiteral("NFe-DETALHE");
 }
 
-void TelaDetalheFiscal::imprimirRelatorioProdutos(const Grade& relacao)
+fiscal::RelatorioProdutos TelaDetalheFiscal::cabecalhoRelatorio(bool comHora) const
 {
     fiscal::RelatorioProdutos r;
     r.empresa = core::SESSAO().EMPRESA;
     r.emitente = texto("LBLEMITENTE");
     r.NR_DF = texto("LBLNR_DF");
-    r.dhEmi = texto("LBLDT_DF");
+    // a note without its emission time shows its date
+    r.dhEmi = comHora && !texto("LBLdhEmi").isEmpty() ? texto("LBLdhEmi") : texto("LBLDT_DF");
     r.NR_FISCAL = texto("LBLNR_FISCAL");
+    return r;
+}
+
+void TelaDetalheFiscal::imprimirRelatorioProdutos(const Grade& relacao)
+{
+    fiscal::RelatorioProdutos r = cabecalhoRelatorio(false);
     // the columns of the layout the grid holds: the sales relation has no order or situation
     if (relacao.Cols() == 8) r.colunas = fiscal::ColunasRelatorioProdutos{-1, 3, 4, 7, 6, -1};
     else r.colunas = fiscal::ColunasRelatorioProdutos{5, 3, 4, 6, 7, 16};

@@ -6,6 +6,7 @@
 
 #include "fiscal/detalhe_documento.h"
 #include "fiscal/nfe_proprio_saida.h"
+#include "fiscal/relatorio_produtos.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -13,6 +14,7 @@
 #include "processo/TelaProcesso.h"
 
 #include <map>
+#include <span>
 
 namespace fiscal_detail {
 
@@ -44,11 +46,17 @@ protected:
     plataforma::ui::Moldura* moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda);
     // Field labels (or display combos, for a CMB name) under their captions, `colunas` to a row,
     // from `topo` down; a caption label is named LBLM and the field's name after its prefix.
-    void campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
-                int colunas = 3);
+    using Campos = std::initializer_list<std::pair<const char*, const char*>>;
+    void campos(QWidget* pai, int topo, Campos lista, int colunas = 3);
+    void campos(QWidget* pai, int topo, std::span<const std::pair<const char*, const char*>> lista, int colunas = 3);
+    // The NF-e identification fields every NF-e detail captions alike (the fiscal model, series,
+    // number, dates, versions and the emission's indicators up to the destination), in `campos`'
+    // rows after the screen's fields `antes` and before its fields `depois`.
+    void identificacaoNFe(QWidget* pai, int topo, Campos antes, Campos depois, int colunas);
     void ocultos(QWidget* pai, std::initializer_list<const char*> nomes);
     using TelaProcesso::ocultos;
     // A command button of the top row (1000 by 1000 twips at `x`), with its tooltip when it has one.
+    plataforma::ui::Botao* botaoComando(const char* nome, int x, const char* legenda, const char* dica = "");
     void botaoComando(plataforma::ui::Botao*& b, const char* nome, int x, const char* legenda, const char* dica);
     // The right end of an NF-e detail's button row: BTPDF, BTDANFE, BTAJUDA and BtSair.
     void botoesNotaFiscal(plataforma::ui::Botao*& pdf, plataforma::ui::Botao*& danfe, plataforma::ui::Botao*& ajuda,
@@ -60,6 +68,27 @@ protected:
     // holding the screen's hidden state labels `estado`.
     plataforma::ui::Moldura* quadroStatus(
         std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> estado);
+    // A frame at the corner of `pagina`, `l` by `a` twips, holding only the grid `grade` (inside
+    // its caption and margins).
+    plataforma::ui::Grade* gradeNoQuadro(const char* quadro, QWidget* pagina, int l, int a, const char* legenda,
+                                         const char* grade);
+    // The access key of an NF-e on `pai` from `y` down: its caption, the key, its check digit and
+    // its numeric code.
+    void chaveDeAcesso(QWidget* pai, int y);
+    // The party page of an inbound note on `pai` (`largura` twips wide): the issuer's and the
+    // recipient's buttons (Emit, Dest), and beside each its caption (`legendaEmitente` for the
+    // issuer), its party type and its name.
+    void partesDaNota(QWidget* pai, int largura, const char* legendaEmitente, plataforma::ui::Botao*& emitente,
+                      plataforma::ui::Botao*& destinatario);
+    // The payment page of an NF-e detail (FRAFIN_PAGTO, `l` by `a` twips, on `pagina`): the
+    // operation frame (its operation and form, with their hidden codes) and, in one place beside
+    // it, the instalments frame (their number and term) and the due-date frame, all from `y` down
+    // and `altura` high; the payments grid fills the page below them and is answered.
+    plataforma::ui::Grade* quadrosPagamento(QWidget* pagina, int l, int a, int y, int altura);
+    // The additional-data texts for the tax authority (LBLinfAdFisco at `yFisco`) and for the
+    // taxpayer (LBLinfAdCpl at `yCpl`), `largura` by `altura` twips each, wrapped from their top
+    // left.
+    void textosAdicionais(QWidget* pai, int largura, int yFisco, int yCpl, int altura);
 
     // The opening from the menu or another screen: the screen's logical name, the opener's context
     // kept, and the start over ("INICIAR").
@@ -76,6 +105,10 @@ protected:
     QString texto(const char* nome) const;
     void mostrar(const char* moldura);
     void ocultar(std::initializer_list<const char*> nomes);
+    // A clean page set before a display: `geral` shown with every page hidden, the strips
+    // `aninhadas` hidden with all their pages, and every frame hidden but those `manter`.
+    void ocultarPaginas(plataforma::ui::Abas* geral, std::initializer_list<plataforma::ui::Abas*> aninhadas,
+                        std::initializer_list<const char*> manter = {});
 
     // What the screens that show a document by its NF-e number share (fiscal/detalhe_documento.h).
     // The labels, and the display combos but `entradas`, blank at design, leaving out the screen's
@@ -96,10 +129,20 @@ protected:
     void selecionarItem(const plataforma::ui::Grade& grade);
     void anularSelecao();
     void detalharItem();
+    // The selected-item frame from the grid's current row when that row holds an item (a row
+    // below the title with its item key in column 24); any other click selects nothing.
+    void selecionarItemDaLinha(const plataforma::ui::Grade& grade);
     // The product report of the shipped items on `relacao`, read through its layout's column map.
     void imprimirRelatorioProdutos(const plataforma::ui::Grade& relacao);
+    // The product report's header as the note's labels show it: the company, the issuer, the NF-e
+    // and fiscal numbers and the emission date (its date and time where `comHora` and the note
+    // has them).
+    fiscal::RelatorioProdutos cabecalhoRelatorio(bool comHora) const;
 
 private:
+    // The selected-item frame shown with row `l` of `grade`.
+    void mostrarItem(const plataforma::ui::Grade& grade, int l);
+
     Abertura abertura_;
 };
 

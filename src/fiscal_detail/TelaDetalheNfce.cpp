@@ -17,11 +17,11 @@ constexpr int LN = 11160, AN = 4740;  // a frame on a nested strip's page
 TelaDetalheNfce::TelaDetalheNfce(const QString& nomeTela, PerfilDocumento perfil, bool comColeta)
     : TelaDocumentoNumero(nomeTela, std::move(perfil))
 {
-    botao("BtCancelar", 4320, "&Cancelar");
-    botao("BTDANFE", 7560, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
-    botao("BTXML", 8640, "&XML", "VISUALIZA O ARQUIVO XML DA NOTA FISCAL");
-    botao("BTPDF", 9720, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
-    botao("BtSair", 10800, "&Sair");
+    botaoComando("BtCancelar", 4320, "&Cancelar");
+    botaoComando("BTDANFE", 7560, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
+    botaoComando("BTXML", 8640, "&XML", "VISUALIZA O ARQUIVO XML DA NOTA FISCAL");
+    botaoComando("BTPDF", 9720, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
+    botaoComando("BtSair", 10800, "&Sair");
     criarFaixas();
     ocultos(molduras.at(QStringLiteral("FRASTATUS_MERIDANO")), {"LBLSPS_NEW", "LBLAAMM"});
 

@@ -69,14 +69,6 @@ TelaDocumentoNumero::TelaDocumentoNumero(const QString& nomeTela, PerfilDocument
     setFixedSize(px(12000), px(9000));
 }
 
-Botao* TelaDocumentoNumero::botao(const char* nome, int x, const char* legenda, const char* dica)
-{
-    auto* b = criar<Botao>(L(nome), x, 0, 1000, 1000);
-    b->setText(QString::fromUtf8(legenda));
-    if (*dica) b->setToolTip(QString::fromUtf8(dica));
-    return b;
-}
-
 void TelaDocumentoNumero::criarFaixas()
 {
     // the entry band: the emission kind and the number

@@ -118,7 +118,6 @@ protected:
     void concluirControles(plataforma::ui::Grade* itens, const QStringList& entradas = {});
     // The entry band, the status frame with the screen's state labels, and the button row.
     void criarFaixas();
-    plataforma::ui::Botao* botao(const char* nome, int x, const char* legenda, const char* dica = "");
 
     // The pages both designs share (TelaDocumentoNumero_leiaute.cpp), each built on the page or
     // frame given: TABGERAL, a strip nested on one of its pages, the NF-e identification (with the

@@ -268,11 +268,7 @@ void TelaDocumentoNumero::criarTransporte(QWidget* pagina, bool comColeta)
 void TelaDocumentoNumero::criarDadosAdicionais(QWidget* pagina)
 {
     auto* dadosAd = moldura("FRADADOSAD", pagina, 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");
-    for (auto [n, y] : {std::pair{"LBLinfAdFisco", 360}, {"LBLinfAdCpl", 2760}}) {
-        auto* l = criar<Rotulo>(L(n), 120, y, LF - 240, 2280, dadosAd);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    textosAdicionais(dadosAd, LF - 240, 360, 2760, 2280);
 }
 
 }  // namespace fiscal_detail

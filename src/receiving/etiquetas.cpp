@@ -4,6 +4,7 @@
 #include "services/relatorio.h"
 
 #include "fiscal/documentos_fiscais.h"
+#include "fiscal/grades_nfe.h"
 #include "fiscal/grades_nfe_terceiro.h"
 
 #include "core/conexao.h"
@@ -305,19 +306,6 @@ const grade::Campo CAMPOS_PEDIDO[] = {
     {"GENERO", F::LIDO},    {"TITEN", F::LIDO},    {"orig", F::LIDO},
 };
 
-// Columns 1 to 10 of the volume grid; column 0 depends on the packing flag.
-const grade::Coluna COLUNAS_VOLUME[] = {
-    {"QTD VOL", 900, grade::SEM_ALINHAMENTO},
-    {"MARCA VOL", 2000, grade::SEM_ALINHAMENTO},
-    {"DIMENSAO VOL", 2000, grade::SEM_ALINHAMENTO},
-    {"PESO LIQUIDO", 2000, grade::ESQUERDA},
-    {"PESO BRUTO", 2000, grade::CENTRO},
-    {"VOL TOTAL", 1000, grade::CENTRO},
-    {"VOL NF", 1000, grade::CENTRO},
-    {"NR LACRE", 2000, grade::CENTRO},
-    {"COMPROVANTE", 2500, grade::CENTRO},
-    {"ESPECIE VOL", 2500, grade::CENTRO},
-};
 const grade::Campo CAMPOS_VOLUME[] = {
     {"QTD_VOL", F::LIDO},     {"MARCA", F::LIDO},       {"nVOL", F::LIDO},   {"PESO_LIQUIDO", F::LIDO},
     {"PESO_BRUTO", F::LIDO},  {"VOL_TOTAL", F::LIDO},   {"VOL_NF", F::LIDO}, {"NR_LACRE", F::LIDO},
@@ -365,11 +353,7 @@ void CARREGAR_GRADE_PEDIDO_ETIQUETA(ModeloGrade& g, const QString& RMX, const QS
 
 void AJUSTAR_GRADE_VOLUMES_ETIQUETA(ModeloGrade& g, const QString& VOLUME_POR_NOTA)
 {
-    grade::iniciarLayout(g, 11);
-    const bool porNota = VOLUME_POR_NOTA == QLatin1String("S");
-    const grade::Coluna primeira{porNota ? "ITEM" : "OS UTIL", 1000, grade::CENTRO};
-    grade::disporColunas(g, std::span(&primeira, 1), false);
-    grade::disporColunas(g, COLUNAS_VOLUME, true);
+    fiscal::DISPOR_GRADE_VOLUMES(g, VOLUME_POR_NOTA == QLatin1String("S"));
 }
 
 std::vector<QString> CARREGAR_GRADE_VOLUMES_ETIQUETA(ModeloGrade& g, const QString& VOLUME_POR_NOTA,
