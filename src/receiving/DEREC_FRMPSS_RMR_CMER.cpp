@@ -375,12 +375,6 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_BOTOES()
     });
 }
 
-void DEREC_FRMPSS_RMR_CMER::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->show();
-}
-
 void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
 {
     trap("D-0479-00006", "MOSTRAR_OBJETOS", [this] {
@@ -433,7 +427,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
                 "INFORME O NUMERO DO ENVIO  E TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
             LBLAJUDA->show();
             TABGERAL->show();
-            mostrarAba(6, {FRARESULTADO});
+            mostrarAba(TABGERAL, 6, {FRARESULTADO});
             LBLMSELECAO->setText("ENVIO");
             for (QLabel* l : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) l->clear();
             TXTNUMERO->clear();
@@ -441,7 +435,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             // a product left from before would narrow the list out of sight
             painel.BTAPAGADOR_Click();
             CARREGAR_GRIDENVIO_RMR();
-            mostrarAba(7, {FRAPESQUISA, FRAPRODUTO});
+            mostrarAba(TABGERAL, 7, {FRAPESQUISA, FRAPRODUTO});
             paineis.mostrarEntrada();
             OPTTIPO_SERVICO_Click();
             OPTBUSCA_PNCLIENTE_Click();
@@ -454,7 +448,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER"));
             LBLAJUDA->show();
             TABGERAL->show();
-            mostrarAba(0, {});
+            mostrarAba(TABGERAL, 0, {});
             TABRMR->show();
             for (int i = 0; i <= 4; ++i) TABRMR->setTabVisible(i, true);
             for (Moldura* m : {FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_TRANSPORTE})
@@ -469,23 +463,23 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             TABFISCAL->setTab(0);
             TABRMR->setTabVisible(5, true);
             FRAPRENOTA_NFE->show();
-            mostrarAba(1, {FRADESTEMIT});
-            mostrarAba(2, {FRADADOSPRODUTO});
+            mostrarAba(TABGERAL, 1, {FRADESTEMIT});
+            mostrarAba(TABGERAL, 2, {FRADADOSPRODUTO});
             if (LBLIDtRMR->text() == QLatin1String("8")) CARREGAR_GRIDLFPEDIDO();
             else CARREGAR_GRIDRELRMR();
-            mostrarAba(3, {FRAENVIO_DETALHE});
-            mostrarAba(4, {FRAPRENOTA_DESTINO});
+            mostrarAba(TABGERAL, 3, {FRAENVIO_DETALHE});
+            mostrarAba(TABGERAL, 4, {FRAPRENOTA_DESTINO});
             if (LBLSIT_LDP->text() == QLatin1String("2")) {
-                mostrarAba(5, {FRARECUSA});
+                mostrarAba(TABGERAL, 5, {FRARECUSA});
                 FRARECUSA->setEnabled(true);
             }
             // the stock relation page belongs to both stock types
             if (um(LBLIDtRMR->text(), {"5", "8"})) {
-                mostrarAba(8, {FRARELESTOQUE});
+                mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
                 CARREGAR_GRIDRELESTOQUE();
             }
-            if (LBLIDtRMR->text() == QLatin1String("12")) mostrarAba(9, {FRADevMerc});
-            if (G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR")) mostrarAba(10, {FRAESTORNAR});
+            if (LBLIDtRMR->text() == QLatin1String("12")) mostrarAba(TABGERAL, 9, {FRADevMerc});
+            if (G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR")) mostrarAba(TABGERAL, 10, {FRAESTORNAR});
             TABGERAL->setTab(0);
         }
     });
