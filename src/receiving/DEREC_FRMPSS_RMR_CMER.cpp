@@ -534,22 +534,7 @@ void DEREC_FRMPSS_RMR_CMER::CONSISTE()
         const QString processo = LBLPROCESSO->text();
         if (processo == QLatin1String("SEL")) {
             if (TXTNUMERO->text().isEmpty()) return falhar();
-            if (LBLMSELECAO->text() == QLatin1String("ENVIO")) {
-                LBLnENVIO->setText(TXTNUMERO->text());
-                // a number out of range is a sending that does not exist
-                const auto envio = numeroDigitado(LBLnENVIO->text());
-                const bool passa =
-                    envio ? services::VALIDAR_RMR_ENVIO(LBLPSE->text(), *envio) : services::AVISAR_RMR_NAO_LOCALIZADO();
-                if (!passa) return falhar();
-                LBLRMR->setText(
-                    QString::number(core::BUSCAR_CODIGO_POR_TEXTO(LBLnENVIO, "DEREC_RMR_POSICAO", "nENVIO", "RMR")));
-            } else if (LBLMSELECAO->text() == QLatin1String("RMR")) {
-                LBLRMR->setText(TXTNUMERO->text());
-                const auto rmr = numeroDigitado(LBLRMR->text());
-                const bool passa =
-                    rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr) : services::AVISAR_RMR_NAO_LOCALIZADO();
-                if (!passa) return falhar();
-            }
+            if (!escolherRmrOuEnvio(LBLMSELECAO->text(), TXTNUMERO->text(), *LBLRMR, *LBLnENVIO)) falhar();
             return;
         }
         // each missing part moves the focus to its control
@@ -574,11 +559,7 @@ void DEREC_FRMPSS_RMR_CMER::BTESTORNAR_Click()
         LBLPROCESSO->setText("CONCLUIR");
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        const bool liberacao = LBLPSE->text() == QLatin1String(PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO);
-        const QString pergunta =
-            liberacao ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
-                      : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");
-        if (mensagem(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO")) == RESP_SIM) {
+        if (confirmarEstornoRmr()) {
             // the record and the statuses in one unit of work; the record's number is its key
             LBLCTRLEESTORNO->setText("RMR");
             LBLNRCTRLESTORNO->setText(LBLRMR->text());

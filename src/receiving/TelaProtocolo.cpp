@@ -1,4 +1,5 @@
 #include "TelaProtocolo.h"
+#include "codigos.h"
 
 #include "itens_rmr.h"
 #include "paineis_pesquisa.h"
@@ -6,6 +7,7 @@
 #include "services/combos.h"
 #include "services/interno.h"
 #include "services/portoes.h"
+#include "services/protocolo_rmr.h"
 #include "services/relatorio.h"
 
 #include "core/consultas.h"
@@ -176,6 +178,36 @@ void TelaProtocolo::ajustarListaProtocolos(plataforma::ui::Grade& grade)
 std::optional<long long> TelaProtocolo::numeroDigitado(const QString& texto)
 {
     return services::portoes::inteiro32(texto);
+}
+
+bool TelaProtocolo::escolherRmrOuEnvio(const QString& selecao, const QString& numero, plataforma::ui::Rotulo& RMR,
+                                       plataforma::ui::Rotulo& nENVIO)
+{
+    if (selecao == QLatin1String("RMR")) {
+        RMR.setText(numero);
+        const auto rmr = numeroDigitado(RMR.text());
+        return rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr) : services::AVISAR_RMR_NAO_LOCALIZADO();
+    }
+    if (selecao == QLatin1String("ENVIO")) {
+        nENVIO.setText(numero);
+        // a number out of range is a sending that does not exist
+        const auto envio = numeroDigitado(nENVIO.text());
+        const bool passa =
+            envio ? services::VALIDAR_RMR_ENVIO(LBLPSE->text(), *envio) : services::AVISAR_RMR_NAO_LOCALIZADO();
+        if (!passa) return false;
+        RMR.setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(&nENVIO, "DEREC_RMR_POSICAO", "nENVIO", "RMR")));
+    }
+    return true;
+}
+
+bool TelaProtocolo::confirmarEstornoRmr()
+{
+    const bool liberacao = LBLPSE->text() == QLatin1String(PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO);
+    const QString pergunta =
+        liberacao ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
+                  : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");
+    using namespace plataforma::ui;
+    return mensagem(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO")) == RESP_SIM;
 }
 
 void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,

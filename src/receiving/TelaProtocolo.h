@@ -122,6 +122,15 @@ protected:
                                  const QString& NR_NFE = {});
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);
+    // The number typed for the selection shown ("RMR" or "ENVIO") written into the protocol's or
+    // the sending's label and checked against the screen's process (LBLPSE); a sending's protocol
+    // then into the protocol's label. A number that fits no stored key is not found. False, with
+    // the check's message, when it is refused; true for any other selection.
+    bool escolherRmrOuEnvio(const QString& selecao, const QString& numero, plataforma::ui::Rotulo& RMR,
+                            plataforma::ui::Rotulo& nENVIO);
+    // The reversal asked of the user: of the laboratory's release under its reversing process, else
+    // of the protocol. True on yes.
+    bool confirmarEstornoRmr();
     // Captions written into the controls of the same names.
     void mostrarLegendas(const Legendas& legendas);
     // The issuer and recipient of the entry document of the protocol shown (its labels LBLIDtRS,
