@@ -13,6 +13,7 @@
 
 #include "platform/decimal.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 #include <functional>
 
@@ -444,6 +445,15 @@ TEST_F(ItensRmx, TheStepLogRowIsFoundAgainByItsValuesAndEachStagingTakesItsOwnWo
     n.DT_DF = QStringLiteral("10/12/2026");
     EXPECT_EQ(GRAVAR_ZXTEMP_LOG_PSE_RMX(n), 40);
     EXPECT_EQ(contar("zxtemp_log_pse_rmx", "NR_DF = 4321 AND DT_DF = '2026-12-10' AND nLOGPSE = 41"), 1);
+
+    // an invoice number pasted that is no number is refused before the row is written
+    for (const char* texto : {"4321a", "4.321", "P4321"}) {
+        PassoLogRmx x = p;
+        x.NR_DF = QString::fromLatin1(texto);
+        const long long antes = contar("zxtemp_log_pse_rmx", "1 = 1");
+        EXPECT_THROW(GRAVAR_ZXTEMP_LOG_PSE_RMX(x), plataforma::regras::ValorRecusado) << texto;
+        EXPECT_EQ(contar("zxtemp_log_pse_rmx", "1 = 1"), antes) << texto;
+    }
 
     // the same values from two workstations in the same second: two work ids
     const long long a = novoId(), b = novoId();
