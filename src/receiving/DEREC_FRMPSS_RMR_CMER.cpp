@@ -734,16 +734,7 @@ void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDENVIO_RMR()
 {
     trap("Y-200-00023", "AJUSTAR_GRIDENVIO_RMR", [this] {
         QTDE_REGISTROS = 0;
-        ajustarColunas(*GRIDDADOS, {{"ENVIO", 1000, CENTRO},
-                                    {"RMR", 1000, ESQUERDA},
-                                    {"DT ENVIO", 1000, ESQUERDA},
-                                    {"HR ENVIO", 1000, ESQUERDA},
-                                    {"DESTINO/SETOR", 3000, ESQUERDA},
-                                    {"RAZAO SOCIAL", 5000, ESQUERDA},
-                                    {"NOTA FISCAL", 1200, ESQUERDA},
-                                    {"TIPO RMR", 3000, ESQUERDA},
-                                    {"ITENS", 900, ESQUERDA},
-                                    {"STATUS MERIDANO", 10000, ESQUERDA}});
+        ajustarListaEnvios(*GRIDDADOS, true);
     });
 }
 

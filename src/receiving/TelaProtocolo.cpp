@@ -18,6 +18,7 @@
 #include "platform/sistema.h"
 
 #include <limits>
+#include <vector>
 
 namespace receiving {
 
@@ -158,6 +159,16 @@ void TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QStrin
         ++linha;
         for (int c = 0; c < celulas.size(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
     }
+}
+
+void TelaProtocolo::ajustarListaEnvios(plataforma::ui::Grade& grade, bool comStatus)
+{
+    std::vector<ColunaGrade> colunas = {
+        {"ENVIO", 1000, CENTRO},         {"RMR", 1000, ESQUERDA},           {"DT ENVIO", 1000, ESQUERDA},
+        {"HR ENVIO", 1000, ESQUERDA},    {"DESTINO/SETOR", 3000, ESQUERDA}, {"RAZAO SOCIAL", 5000, ESQUERDA},
+        {"NOTA FISCAL", 1200, ESQUERDA}, {"TIPO RMR", 3000, ESQUERDA},      {"ITENS", 900, ESQUERDA}};
+    if (comStatus) colunas.push_back({"STATUS MERIDANO", 10000, ESQUERDA});
+    ajustarColunas(grade, colunas);
 }
 
 void TelaProtocolo::ajustarListaProtocolos(plataforma::ui::Grade& grade)

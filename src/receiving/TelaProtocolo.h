@@ -111,6 +111,9 @@ protected:
     static void ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrimeiro);
     static void carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR, bool dataPrimeiro);
     static void ajustarListaProtocolos(plataforma::ui::Grade& grade);
+    // The sending list: number, protocol, sending date and time, destination, party, invoice,
+    // protocol type and items; the maintenance's adds the status.
+    static void ajustarListaEnvios(plataforma::ui::Grade& grade, bool comStatus = false);
     // The protocol list by the screen's process (LBLPSE), the party and date criteria of its search
     // panels and the NF-e number typed, into the grid just laid out.
     void carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador, const PaineisPesquisaRmr& paineis,
