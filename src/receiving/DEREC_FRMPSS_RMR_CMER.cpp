@@ -8,6 +8,8 @@
 #include "listas_rmr.h"
 #include "passos_rmr.h"
 
+#include "processo/ligacoes.h"
+
 #include "services/aviso_estorno.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -271,21 +273,23 @@ void DEREC_FRMPSS_RMR_CMER::criarAbaPesquisa(QWidget* pagina)
 
 void DEREC_FRMPSS_RMR_CMER::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBSEL->KeyPress = [this](int& k) { CMBSEL_KeyPress(k); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { CMBJUSTIFICATIVA_KeyPress(k); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
-    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
+    using Tela = DEREC_FRMPSS_RMR_CMER;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BtSair, &Tela::BtSair_Click},
+                     {BTESTORNAR, &Tela::BTESTORNAR_Click},
+                     {CHKESTORNO, &Tela::CHKESTORNO_Click},
+                     {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click},
+                     {BTIMPRIMIR, &Tela::BTIMPRIMIR_Click},
+                     {BTIMPRELEST, &Tela::BTIMPRELEST_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click}});
+    processo::ligarTeclas(this, {{CMBSEL, &Tela::CMBSEL_KeyPress},
+                                 {TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_KeyPress}});
     BTAJUDA->Click = [] {};
-    BTIMPRELEST->Click = [this] { BTIMPRELEST_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     GRIDDADOS->Click = [] {};
 }
 
