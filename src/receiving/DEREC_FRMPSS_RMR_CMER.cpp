@@ -567,14 +567,7 @@ void DEREC_FRMPSS_RMR_CMER::BTESTORNAR_Click()
             // the record and the statuses in one unit of work; the record's number is its key
             LBLCTRLEESTORNO->setText("RMR");
             LBLNRCTRLESTORNO->setText(LBLRMR->text());
-            ComandoRmr c;
-            c.PRC = LBLPRC->text();
-            c.PSE = LBLPSE->text();
-            c.IDtRMR = LBLIDtRMR->text();
-            c.RMR = LBLRMR->text();
-            c.nENVIO = LBLnENVIO->text();
-            c.SPS = LBLSPS->text();
-            const ResultadoRmr r = ESTORNAR_RMR(c, LBLCES->text(), TXTJUSTIFICATIVA->text(), false);
+            const ResultadoRmr r = ESTORNAR_RMR(comandoDoProtocolo(), LBLCES->text(), TXTJUSTIFICATIVA->text(), false);
             if (r.gravado) LBLREGESTORNO->setText(QString::number(r.NR_REGEST));
             ATUALIZAR_STATUS_MERIDANO();
         }

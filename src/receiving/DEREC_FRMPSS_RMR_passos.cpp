@@ -34,13 +34,7 @@ QStringList DEREC_FRMPSS_RMR::itensMarcados() const
 
 ComandoRmr DEREC_FRMPSS_RMR::estadoComando() const
 {
-    ComandoRmr c;
-    c.PRC = LBLPRC->text();
-    c.PSE = LBLPSE->text();
-    c.IDtRMR = LBLIDtRMR->text();
-    c.RMR = LBLRMR->text();
-    c.nENVIO = LBLnENVIO->text();
-    c.SPS = LBLSPS->text();
+    ComandoRmr c = comandoDoProtocolo();
     c.dPSS = LBLdPSS->text();
     c.cSetor = LBLcSetor->text();
     c.IDtENTREGA = LBLIDtENTREGA->text();

@@ -211,6 +211,19 @@ bool TelaProtocolo::escolherRmrOuEnvio(const QString& selecao, const QString& nu
     return true;
 }
 
+ComandoRmr TelaProtocolo::comandoDoProtocolo() const
+{
+    using plataforma::ui::Rotulo;
+    ComandoRmr c;
+    c.PRC = LBLPRC->text();
+    c.PSE = LBLPSE->text();
+    c.IDtRMR = controleComo<Rotulo>("LBLIDtRMR")->text();
+    c.RMR = controleComo<Rotulo>("LBLRMR")->text();
+    c.nENVIO = controleComo<Rotulo>("LBLnENVIO")->text();
+    c.SPS = controleComo<Rotulo>("LBLSPS")->text();
+    return c;
+}
+
 bool TelaProtocolo::confirmarEstornoRmr()
 {
     const bool liberacao = LBLPSE->text() == QLatin1String(PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO);

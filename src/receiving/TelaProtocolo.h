@@ -6,6 +6,7 @@
 #include "exibicao_rmr.h"
 #include "folhas_rmr.h"
 #include "listas_rmr.h"
+#include "passos_rmr.h"
 
 #include "processo/TelaProcesso.h"
 #include "services/grades.h"
@@ -131,6 +132,10 @@ protected:
     // the check's message, when it is refused; true for any other selection.
     bool escolherRmrOuEnvio(const QString& selecao, const QString& numero, plataforma::ui::Rotulo& RMR,
                             plataforma::ui::Rotulo& nENVIO);
+    // The command of a step on the protocol shown: the procedure and the process, the protocol's
+    // type, the protocol and the sending, and the status shown (LBLIDtRMR, LBLRMR, LBLnENVIO,
+    // LBLSPS); the screen adds what its step needs.
+    ComandoRmr comandoDoProtocolo() const;
     // The reversal asked of the user: of the laboratory's release under its reversing process, else
     // of the protocol. True on yes.
     bool confirmarEstornoRmr();
