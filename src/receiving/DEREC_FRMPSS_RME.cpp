@@ -443,9 +443,7 @@ void DEREC_FRMPSS_RME::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("D-0141-00011", "TXTNUMERO_KeyPress", [&] {
         if (KeyAscii == 13) {
-            LBLPROCESSO->setText("SEL");
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            escolherRegistro([this] { CONSISTE(); });
             return;
         }
         if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;

@@ -509,9 +509,7 @@ void DEREC_FRMPSS_RMR_CMER::TXTNUMERO_KeyPress(int& KeyAscii)
     trap("D-0479-00013", "TXTNUMERO_KeyPress", [&] {
         if (KeyAscii == 13) {
             if (TXTNUMERO->text().isEmpty()) return;
-            LBLPROCESSO->setText("SEL");
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            escolherRegistro([this] { CONSISTE(); });
             return;
         }
         if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;

@@ -242,9 +242,7 @@ void DEREC_FRMPSS_RMR_DETALHE::TXTNUMERO_KeyPress(int& KeyAscii)
     trap("D-0144-00015", "TXTNUMERO_KeyPress", [&] {
         if (KeyAscii == 13) {
             KeyAscii = 0;
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            escolherRegistro([this] { CONSISTE(); });
             return;
         }
         if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;

@@ -84,9 +84,7 @@ void DEREC_FRMPSS_RMR::GRIDDADOS_Click()
             return;
         GRIDDADOS->setRow(linha);
         TXTNUMERO->setText(GRIDDADOS->TextMatrix(linha, 0));
-        LBLPROCESSO->setText("SEL");
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+        escolherRegistro([this] { CONSISTE(); });
     });
 }
 

@@ -13,6 +13,7 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 
+#include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
@@ -222,6 +223,13 @@ ComandoRmr TelaProtocolo::comandoDoProtocolo() const
     c.nENVIO = controleComo<Rotulo>("LBLnENVIO")->text();
     c.SPS = controleComo<Rotulo>("LBLSPS")->text();
     return c;
+}
+
+void TelaProtocolo::escolherRegistro(const std::function<void()>& consiste)
+{
+    LBLPROCESSO->setText(QStringLiteral("SEL"));
+    consiste();
+    if (G_VER != QLatin1String("VER")) INICIAR_TELA();
 }
 
 bool TelaProtocolo::confirmarEstornoRmr()
