@@ -5,6 +5,8 @@
 
 #include "fiscal/totais_prenota.h"
 
+#include "processo/ligacoes.h"
+
 #include "core/consultas.h"
 #include "core/log_sessao.h"
 #include "core/sessao.h"
@@ -486,66 +488,64 @@ void FATLOG_FRMFATSERV_RMX::criarPesquisa(QWidget* f)
 
 void FATLOG_FRMFATSERV_RMX::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBSEL->KeyPress = [this](int& k) { CMBSEL_KeyPress(k); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
-    MNU_RMX_ESTORNAR->Click = [this] { MNU_RMX_ESTORNAR_Click(); };
-    MNU_RMX_REIMPRIMIR->Click = [this] { MNU_RMX_REIMPRIMIR_Click(); };
-    MNU_RMX_REPARO->Click = [this] { MNU_RMX_REPARO_Click(); };
-
-    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
-    CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
-    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
-    LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
-    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
-
-    TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
-    TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
-    MSKDT_NFE->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
-    MSKDT_NFE->LostFocus = [this] { MSKDT_NFE_LostFocus(); };
-    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
-    LBLDF->Click = [this] { LBLDF_Click(); };
-
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
-    LBLMORDENAR->Click = [this] { LBLMORDENAR_Click(); };
-    CMBSITITEM->Click = [this] { CMBSITITEM_Click(); };
-    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
-    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
-    CMBNOME_SETOR->KeyPress = [this](int& k) { CMBNOME_SETOR_KeyPress(k); };
-    LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    TXTSERIE->KeyPress = [this](int& k) { TXTSERIE_KeyPress(k); };
-    TXTPN_CLIENTE->KeyPress = [this](int& k) { TXTPN_CLIENTE_KeyPress(k); };
-
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
-    GRIDRELDADOS->Click = [this] { GRIDRELDADOS_Click(); };
-    BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
-    BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
-
-    CMBTIPO_EMB->Click = [this] { CMBTIPO_EMB_Click(); };
-    CMBNOME_FRETE->Click = [this] { CMBNOME_FRETE_Click(); };
-    CMBMODALIDADE_FRETE->Click = [this] { CMBMODALIDADE_FRETE_Click(); };
-    CMBTIPO_CTRLS->Click = [this] { CMBTIPO_CTRLS_Click(); };
-    CMBTIPO_COLETA->Click = [this] { CMBTIPO_COLETA_Click(); };
-    TXTQTD_VOL->KeyPress = [this](int& k) { TXTQTD_VOL_KeyPress(k); };
-    TXTQTD_VOL->LostFocus = [this] { TXTQTD_VOL_LostFocus(); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { CMBJUSTIFICATIVA_KeyPress(k); };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
-    BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    TXTRMX->KeyPress = [this](int& k) { TXTRMX_KeyPress(k); };
-    CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BTDESMARCAR->Click = [this] { BTDESMARCAR_Click(); };
+    using Tela = FATLOG_FRMFATSERV_RMX;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click},
+                     {MNU_RMX_ESTORNAR, &Tela::MNU_RMX_ESTORNAR_Click},
+                     {MNU_RMX_REIMPRIMIR, &Tela::MNU_RMX_REIMPRIMIR_Click},
+                     {MNU_RMX_REPARO, &Tela::MNU_RMX_REPARO_Click},
+                     {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click},
+                     {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click},
+                     {LBLTIPORS, &Tela::LBLTIPORS_Click},
+                     {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
+                     {LBLMDOCTERCEIRO, &Tela::LBLMDOCTERCEIRO_Click},
+                     {LBLDF, &Tela::LBLDF_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click},
+                     {CMBORDENAR, &Tela::CMBORDENAR_Click},
+                     {LBLMORDENAR, &Tela::LBLMORDENAR_Click},
+                     {CMBSITITEM, &Tela::CMBSITITEM_Click},
+                     {CMBNOME_DEPTO, &Tela::CMBNOME_DEPTO_Click},
+                     {CMBNOME_SETOR, &Tela::CMBNOME_SETOR_Click},
+                     {LBLMSETOR, &Tela::LBLMSETOR_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {GRIDPEDIDO, &Tela::GRIDPEDIDO_Click},
+                     {GRIDRELDADOS, &Tela::GRIDRELDADOS_Click},
+                     {BTDETALHAR, &Tela::BTDETALHAR_Click},
+                     {BTANULARSEL, &Tela::BTANULARSEL_Click},
+                     {CMBTIPO_EMB, &Tela::CMBTIPO_EMB_Click},
+                     {CMBNOME_FRETE, &Tela::CMBNOME_FRETE_Click},
+                     {CMBMODALIDADE_FRETE, &Tela::CMBMODALIDADE_FRETE_Click},
+                     {CMBTIPO_CTRLS, &Tela::CMBTIPO_CTRLS_Click},
+                     {CMBTIPO_COLETA, &Tela::CMBTIPO_COLETA_Click},
+                     {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click},
+                     {CHKESTORNO, &Tela::CHKESTORNO_Click},
+                     {BTESTORNAR, &Tela::BTESTORNAR_Click},
+                     {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click},
+                     {BTTRANSPORTE, &Tela::BTTRANSPORTE_Click},
+                     {BTCONFIRMAR, &Tela::BTCONFIRMAR_Click},
+                     {CMBTIPO_ENTREGA, &Tela::CMBTIPO_ENTREGA_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BtAbortar, &Tela::BtAbortar_Click},
+                     {CMBRECUSA, &Tela::CMBRECUSA_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BTDESMARCAR, &Tela::BTDESMARCAR_Click}});
+    processo::ligar(this, &Eventos::LostFocus,
+                    {{TXTNR_NFE, &Tela::TXTNR_NFE_LostFocus},
+                     {MSKDT_NFE, &Tela::MSKDT_NFE_LostFocus},
+                     {TXTQTD_VOL, &Tela::TXTQTD_VOL_LostFocus}});
+    processo::ligarTeclas(this, {{CMBSEL, &Tela::CMBSEL_KeyPress},
+                                 {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_KeyPress},
+                                 {TXTNR_NFE, &Tela::TXTNR_NFE_KeyPress},
+                                 {MSKDT_NFE, &Tela::MSKDT_NFE_KeyPress},
+                                 {CMBNOME_SETOR, &Tela::CMBNOME_SETOR_KeyPress},
+                                 {TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {TXTSERIE, &Tela::TXTSERIE_KeyPress},
+                                 {TXTPN_CLIENTE, &Tela::TXTPN_CLIENTE_KeyPress},
+                                 {TXTQTD_VOL, &Tela::TXTQTD_VOL_KeyPress},
+                                 {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_KeyPress},
+                                 {TXTRMX, &Tela::TXTRMX_KeyPress}});
 }
 
 // ---------------------------------------------------------------------------------------------

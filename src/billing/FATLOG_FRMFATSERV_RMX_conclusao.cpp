@@ -410,9 +410,7 @@ void FATLOG_FRMFATSERV_RMX::TXTRMX_KeyPress(int& KeyAscii)
 {
     trap("L-0243-00025", "TXTRMX_KeyPress", [this, &KeyAscii] {
         if (KeyAscii == 13) {
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            escolherRegistro([this] { CONSISTE(); });
             return;
         }
         if (KeyAscii == 8) {

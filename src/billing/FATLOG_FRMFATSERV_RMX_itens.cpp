@@ -71,7 +71,7 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_RMX()
         const long long id = services::GRAVAR_ID_RMX_TEMP(
             LBLnLOG->text().toLongLong(), regras::inteiro(legenda(QStringLiteral("LBLnLOGRMX"))).value_or(0),
             s.ccumrd(), regras::inteiro(LBLIDtRS->text()).value_or(0), regras::inteiro(LBLCRS->text()).value_or(0),
-            s.cus(), regras::inteiro(TXTNR_NFE->text()).value_or(0), MSKDT_NFE->text());
+            s.cus(), regras::inteiroOuZero(TXTNR_NFE->text()), MSKDT_NFE->text());
         definirLegenda(QStringLiteral("LBLIDRMX"), QString::number(id));
         // the rate of this run only: none of an earlier staging
         definirLegenda(QStringLiteral("LBLpIcms"), QString());

@@ -41,6 +41,12 @@ public:
         const QString divergente = QStringLiteral("DEVOLUCAO DE ITEM DIVERGENTE - O VALOR DE ") + V +
                                    QStringLiteral(" CORRESPONDE AO VALOR ENVIADO DA NOTA ENTRADA Nr-") + N +
                                    QStringLiteral(" PRENOTA -") + P;
+        // a return with its process: the opening and the pre-note, the value, the process (with
+        // the customer's week where one is given) and the purchase order
+        const auto comProcesso = [&](const char* abertura, const QString& semana, const char* antesOc = "-> OC >> ") {
+            return QString::fromUtf8(abertura) + P + valor + QStringLiteral(" PROCESSO - ") + PS + semana +
+                   QString::fromUtf8(antesOc) + OC;
+        };
         switch (n) {
             case 1:
                 return QStringLiteral("RETORNO MATERIAL REPARADO - PRENOTA -") + P;
@@ -50,29 +56,25 @@ public:
             case 3:
                 return c(2) + QStringLiteral(" -> PECAS REFERENTE AO PROCESSO DE SPLIT -> PO >> ") + OC;
             case 4:
-                return QStringLiteral("RETORNO MATERIAL REPARADO -> GOOD ->> PRENOTA -> ") + P + valor +
-                       QStringLiteral(" PROCESSO - ") + PS + QStringLiteral(" OC >> ") + OC;
+                return comProcesso("RETORNO MATERIAL REPARADO -> GOOD ->> PRENOTA -> ", {}, " OC >> ");
             case 5:
                 return QStringLiteral("RETORNO MATERIAL SEM CONSERTO - PRENOTA ->") + P + QStringLiteral(" ");
             case 6:
                 return QStringLiteral("RETORNO DE MATERIAL  -> BAD -> PRENOTA-> ") + P + valor.mid(1) +
                        QStringLiteral(" PROCESSO - ") + PS + QStringLiteral(" PO >> ") + OC;
             case 7:
-                return QStringLiteral("RETORNO MATERIAL -> BAD ->> PRENOTA-> ") + P + valor +
-                       QStringLiteral(" PROCESSO - ") + PS + e_.SEMANA + QStringLiteral("-> OC >> ") + OC;
+                return comProcesso("RETORNO MATERIAL -> BAD ->> PRENOTA-> ", e_.SEMANA);
             case 8:
                 return c(9) + QStringLiteral(" REDBREFPR");
             case 9:
-                return QStringLiteral("RETORNO MATERIAL  - BAD >> PRENOTA-> ") + P + valor +
-                       QStringLiteral(" PROCESSO - ") + PS + QStringLiteral("-> OC >> ") + OC;
+                return comProcesso("RETORNO MATERIAL  - BAD >> PRENOTA-> ", {});
             case 10:
                 return QStringLiteral("RETORNO MATERIAL SEM CONDICOES DE REPARO - PRENOTA ->") + P;
             case 11:
                 return QStringLiteral("RETORNO MATERIAL  - SCRAP >> PRENOTA-> ") + P + QStringLiteral(" PROCESSO - ") +
                        PS + QStringLiteral(" OC >> ") + OC;
             case 12:
-                return QStringLiteral("RETORNO MATERIAL - SCRAP >> PRENOTA-> ") + P + valor +
-                       QStringLiteral(" PROCESSO - ") + PS + QStringLiteral(" OC >> ") + OC;
+                return comProcesso("RETORNO MATERIAL - SCRAP >> PRENOTA-> ", {}, " OC >> ");
             case 13:
                 return QStringLiteral("RETORNO MATERIAL REPARADO - DIV -") + valorDa + QStringLiteral(" PRENOTA -") +
                        P + QStringLiteral(" >> PO-") + OC + QStringLiteral(" PARTNUMBER CORRETO ->") + e_.PN_DIVERGE +
@@ -113,12 +115,11 @@ public:
             case 26:
                 return QStringLiteral("RETORNO MATERIAL EM GARANTIA -> GOOD ->> PRENOTA-> ") + P;
             case 27:
-                return c(26) + valor + QStringLiteral(" PROCESSO - ") + PS + e_.SEMANA + QStringLiteral("-> OC >> ") +
-                       OC;
+                return comProcesso("RETORNO MATERIAL EM GARANTIA -> GOOD ->> PRENOTA-> ", e_.SEMANA);
             case 28:
                 return c(29) + QStringLiteral(" REDBREFPR");
             case 29:
-                return c(26) + valor + QStringLiteral(" PROCESSO - ") + PS + QStringLiteral("-> OC >> ") + OC;
+                return comProcesso("RETORNO MATERIAL EM GARANTIA -> GOOD ->> PRENOTA-> ", {});
             case 30:
                 return QStringLiteral("RETORNO MATERIAL SEM REPARO - PRENOTA ->") + P + QStringLiteral(" ");
             case 31:
@@ -137,23 +138,21 @@ public:
                 return QStringLiteral("RETORNO MATERIAL REPARADO - GOOD -GARANTIA SEM DEFEITO - NDF >> PRENOTA-> ") +
                        P + valor + QStringLiteral(" PROCESSO >> ") + PS + QStringLiteral(" OC >> ") + OC;
             case 38:
-                return QStringLiteral("RETORNO MATERIAL REPARADO - GOOD - GARANTIA SEM DEFEITO - NDF >> PRENOTA-> ") +
-                       P + valor + QStringLiteral(" PROCESSO - ") + PS + e_.SEMANA + QStringLiteral(" -> OC >> ") + OC;
+                return comProcesso("RETORNO MATERIAL REPARADO - GOOD - GARANTIA SEM DEFEITO - NDF >> PRENOTA-> ",
+                                   e_.SEMANA, " -> OC >> ");
             case 39:
-                return QStringLiteral("RETORNO MATERIAL REPARADO - GOOD - GARANTIA SEM DEFEITO - NDF >> PRENOTA-> ") +
-                       P + valor + QStringLiteral(" PROCESSO - ") + PS + QStringLiteral(" -> OC >> ") + OC;
+                return comProcesso("RETORNO MATERIAL REPARADO - GOOD - GARANTIA SEM DEFEITO - NDF >> PRENOTA-> ", {},
+                                   " -> OC >> ");
             case 40:
                 return QStringLiteral(
                            "RETORNO MATERIAL DE GARANTIA REPARADO COM AUTORIZACAO DO CLIENTE - OK >> PRENOTA-> ") +
                        P;
             case 41:
-                return QStringLiteral("RETORNO MATERIAL EM GARANTIA VENDA -> GOOD ->> PRENOTA-> ") + P + valor +
-                       QStringLiteral(" PROCESSO - ") + PS + e_.SEMANA + QStringLiteral("-> OC >> ") + OC;
+                return comProcesso("RETORNO MATERIAL EM GARANTIA VENDA -> GOOD ->> PRENOTA-> ", e_.SEMANA);
             case 42:
                 return c(43) + QStringLiteral(" REDBREFPR");
             case 43:
-                return QStringLiteral("RETORNO MATERIAL EM GARANTIA VENDA -> GOOD ->> PRENOTA-> ") + P + valor +
-                       QStringLiteral(" PROCESSO - ") + PS + QStringLiteral("-> OC >> ") + OC;
+                return comProcesso("RETORNO MATERIAL EM GARANTIA VENDA -> GOOD ->> PRENOTA-> ", {});
             default:
                 return QString();
         }

@@ -3,6 +3,7 @@
 #include "core/conexao.h"
 #include "receiving/etiqueta_produto_rmx.h"
 #include "receiving/etiquetas.h"
+#include "receiving/folhas_comum.h"
 #include "services/conversoes.h"
 
 #include "platform/db.h"
@@ -25,15 +26,8 @@ const QString PERGUNTA_BATERIA_RMX = QStringLiteral(
 
 namespace {
 
-const QString ARIAL = QStringLiteral("Arial");
-
-void fonte(const QString& nome, double pontos, bool negrito)
-{
-    auto& p = Printer();
-    p.setFontName(nome);
-    p.setFontSize(pontos);
-    p.setFontBold(negrito);
-}
+using receiving::folhas::ARIAL;
+using receiving::folhas::fonte;
 
 void linhas(int n)
 {

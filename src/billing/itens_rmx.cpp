@@ -242,14 +242,15 @@ long long GRAVAR_ZXTEMP_LOG_PSE_RMX(const PassoLogRmx& p)
     const QDate data = QDate::fromString(p.DT_DF.trimmed(), QStringLiteral("dd/MM/yyyy"));
     const QString dataDf = data.isValid() ? data.toString(QStringLiteral("yyyy-MM-dd")) : hoje;
     const QString hora = regras::agoraTexto();
-    const auto nrDf = regras::inteiro(p.NR_DF);
+    // the invoice number typed: none is 0, a text that is no number is refused before any row
+    const long long nrDf = regras::inteiroOuZero(p.NR_DF);
     const Valor idtrs = regras::chaveDeBusca(p.IDtRS), crs = regras::chaveDeBusca(p.CRS);
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_LOG"));
     G_SQL = QStringLiteral(
         "INSERT INTO zxtemp_log_pse_rmx (nLOG, nLOGPSE, cCUMRD, IDtRS, CRS, NR_DF, DT_DF, CUS, DT_EM, "
         "HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {p.nLOG, p.nLOGPSE, p.cCUMRD, idtrs, crs, nrDf.value_or(0), dataDf, p.CUS, hoje, hora});
+    G_CONEXAO.executar(G_SQL, {p.nLOG, p.nLOGPSE, p.cCUMRD, idtrs, crs, nrDf, dataDf, p.CUS, hoje, hora});
     // the table has no key of its own: the row is found again by what was written
     G_SQL = QStringLiteral(
         "SELECT nLOG FROM zxtemp_log_pse_rmx WHERE SIT_REG = 'E' AND DT_EM = ? AND DT_DF = ? "
@@ -258,7 +259,7 @@ long long GRAVAR_ZXTEMP_LOG_PSE_RMX(const PassoLogRmx& p)
     Parametros v{hoje, dataDf, hora, p.nLOG, p.nLOGPSE, p.cCUMRD, idtrs, crs, p.CUS};
     if (!p.NR_DF.trimmed().isEmpty()) {
         G_SQL += QStringLiteral(" AND NR_DF = ?");
-        v.push_back(nrDf.value_or(0));
+        v.push_back(nrDf);
     }
     G_SQL += QStringLiteral(" LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, v);

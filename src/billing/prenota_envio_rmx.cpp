@@ -216,7 +216,7 @@ long long GRAVAR_FISCAL_ARQLF_TRANSP_VOL(const EnvioRmx& e, QStringList& avisos)
         return 0;
     }
     return fiscal::GRAVAR_VOLUME_PRENOTA(regras::inteiro(e.IDtransp).value_or(0), regras::chaveDeBusca(e.IDtEMB),
-                                         regras::chaveDeBusca(e.QTD_VOL));
+                                         regras::codigoOuNulo(e.QTD_VOL));
 }
 
 void GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES(const EnvioRmx& e, QStringList& avisos)
@@ -225,8 +225,7 @@ void GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES(const EnvioRmx& e, QStringList& aviso
         avisos << MSG_PRENOTA_SEM_TRANSPORTE;
         return;
     }
-    const long long total =
-        plataforma::texto::numeroInicial(e.QTD_VOL).paraInteiro(plataforma::Arredondamento::Truncar);
+    const long long total = regras::inteiroOuZero(e.QTD_VOL);
     fiscal::GRAVAR_VOLUMES_NUMERADOS_PRENOTA(regras::inteiro(e.IDVolume).value_or(0), total);
 }
 

@@ -5,6 +5,7 @@
 #include "core/consultas.h"
 #include "fiscal/totais_prenota.h"
 #include "fiscal/tributos.h"
+#include "receiving/comum.h"
 #include "services/portoes.h"
 
 #include "platform/db.h"
@@ -111,8 +112,7 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
             "T1.MODFRETE, T1.IDtCTRLS, T1.cFRETE, T1.CTP, T1.TTCM, T2.MODALIDADE_FRETE, "
             "T3.NOME_FRETE, T4.TIPO_CTRLS, T5.TIPO_COLETA, B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, "
             "B2.TIPO_OPFI, K.RAZAO_SOCIAL AS TRANSPORTADORA, X.TFC");
-    G_SQL += e.IDtRS == QLatin1String("10") ? QStringLiteral(" FROM SIS_RS_EMPRESA A")
-                                            : QStringLiteral(" FROM sis_rs_cliente A");
+    G_SQL += QStringLiteral(" FROM ") + receiving::comum::tabelaDaParte(e.IDtRS) + QStringLiteral(" A");
     G_SQL += QStringLiteral(
         " LEFT JOIN sis_rs_idtipo A1 ON A1.IDtRS = A.IDtRS "
         "LEFT JOIN sis_rs_idcadastro A2 ON A2.IDcRS = A.IDcRS "

@@ -2,6 +2,7 @@
 #include "nomes_rmx.h"
 
 #include "core/conexao.h"
+#include "receiving/comum.h"
 #include "services/portoes.h"
 
 #include "platform/db.h"
@@ -133,8 +134,7 @@ std::optional<NotaEntrada> BUSCAR_NOTA_ENTRADA(long long NR_DF, long long IDtRS,
 
 std::vector<QStringList> LISTAR_MATERIAL(const FiltroMaterial& f)
 {
-    const QString tabelaRazao =
-        f.IDtRS == QLatin1String("10") ? QStringLiteral("SIS_RS_EMPRESA") : QStringLiteral("sis_rs_cliente");
+    const QString tabelaRazao = receiving::comum::tabelaDaParte(f.IDtRS);
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
                 "SELECT A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, A.PN_CLIENTE, A.RMR, A.IDtRS, A.CRS, A.CCSP, "

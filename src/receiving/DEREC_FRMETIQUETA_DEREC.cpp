@@ -5,6 +5,8 @@
 #include "filtros_rmr.h"
 #include "listas_rmr.h"
 
+#include "processo/ligacoes.h"
+
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/razao_social.h"
@@ -226,29 +228,31 @@ void DEREC_FRMETIQUETA_DEREC::criarAbas()
 
 void DEREC_FRMETIQUETA_DEREC::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBSEL->KeyPress = [this](int& k) { CMBSEL_KeyPress(k); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCANCELA->Click = [this] { BtCancela_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    CMBTIPO_ETQINTERNA->Click = [this] { CMBTIPO_ETQINTERNA_Click(); };
-    BTETIQUETA_INTERNA->Click = [this] { BTETIQUETA_INTERNA_Click(); };
-    TXTINICIO->KeyPress = [this](int& k) { TXTINICIO_KeyPress(k); };
-    TXTQTDE->KeyPress = [this](int& k) { TXTQTDE_KeyPress(k); };
-    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
-    CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
-    LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
-    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
-    CMBTRANSPORTADORA->Click = [this] { CMBTRANSPORTADORA_Click(); };
-    BTPESQUISA_NF->Click = [this] { BTPESQUISA_NF_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BTETIQUETA_NFAVULSA->Click = [this] { BTETIQUETA_NFAVULSA_Click(); };
-    TXTNR_DF->KeyPress = [this](int& k) { TXTNR_DF_KeyPress(k); };
-    TXTQTDEVOL->Change = [this] { TXTQTDEVOL_Change(); };
-    BTETQNOTAFISCAL->Click = [this] { BTETQNOTAFISCAL_Click(); };
-    BTIBM->Click = [this] { BTIBM_Click(); };
-    BTIBMNF->Click = [this] { BTIBMNF_Click(); };
+    using Tela = DEREC_FRMETIQUETA_DEREC;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTCANCELA, &Tela::BtCancela_Click},
+                     {BTSAIR, &Tela::BTSAIR_Click},
+                     {CMBTIPO_ETQINTERNA, &Tela::CMBTIPO_ETQINTERNA_Click},
+                     {BTETIQUETA_INTERNA, &Tela::BTETIQUETA_INTERNA_Click},
+                     {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click},
+                     {LBLTIPORS, &Tela::LBLTIPORS_Click},
+                     {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click},
+                     {CMBTRANSPORTADORA, &Tela::CMBTRANSPORTADORA_Click},
+                     {BTPESQUISA_NF, &Tela::BTPESQUISA_NF_Click},
+                     {BTCONFIRMAR, &Tela::BTCONFIRMAR_Click},
+                     {BTETIQUETA_NFAVULSA, &Tela::BTETIQUETA_NFAVULSA_Click},
+                     {BTETQNOTAFISCAL, &Tela::BTETQNOTAFISCAL_Click},
+                     {BTIBM, &Tela::BTIBM_Click},
+                     {BTIBMNF, &Tela::BTIBMNF_Click}});
+    processo::ligar(this, &Eventos::Change, {{TXTQTDEVOL, &Tela::TXTQTDEVOL_Change}});
+    processo::ligarTeclas(this, {{CMBSEL, &Tela::CMBSEL_KeyPress},
+                                 {TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {TXTINICIO, &Tela::TXTINICIO_KeyPress},
+                                 {TXTQTDE, &Tela::TXTQTDE_KeyPress},
+                                 {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_KeyPress},
+                                 {TXTNR_DF, &Tela::TXTNR_DF_KeyPress}});
 }
 
 // ---------------------------------------------------------------------------------------------

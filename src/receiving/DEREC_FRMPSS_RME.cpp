@@ -1,6 +1,8 @@
 #include "DEREC_FRMPSS_RME.h"
 #include "codigos.h"
 
+#include "processo/ligacoes.h"
+
 #include "services/aviso_estorno.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -298,46 +300,48 @@ void DEREC_FRMPSS_RME::criarPesquisa(QWidget* pagina)
 
 void DEREC_FRMPSS_RME::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBSEL->KeyPress = [this](int& k) { CMBSEL_KeyPress(k); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCSTAR_RME->Click = [this] { BTCSTAR_RME_Click(); };
-    MNU_ESTORNAR->Click = [this] { MNU_ESTORNAR_Click(); };
-    MNU_REPARO->Click = [this] { MNU_REPARO_Click(); };
-    MNU_REIMPRIMIR->Click = [this] { MNU_REIMPRIMIR_Click(); };
-    CMBNOME_SETOR_CSTA->Click = [this] { CMBNOME_SETOR_CSTA_Click(); };
+    using Tela = DEREC_FRMPSS_RME;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BtSair, &Tela::BtSair_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTCSTAR_RME, &Tela::BTCSTAR_RME_Click},
+                     {MNU_ESTORNAR, &Tela::MNU_ESTORNAR_Click},
+                     {MNU_REPARO, &Tela::MNU_REPARO_Click},
+                     {MNU_REIMPRIMIR, &Tela::MNU_REIMPRIMIR_Click},
+                     {CMBNOME_SETOR_CSTA, &Tela::CMBNOME_SETOR_CSTA_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click},
+                     {CHKOK, &Tela::CHKOK_Click},
+                     {CMBRECUSA, &Tela::CMBRECUSA_Click},
+                     {CMBPOSICAO_PSS_LNCP, &Tela::CMBPOSICAO_PSS_LNCP_Click},
+                     {CMBNOME_DEPTO, &Tela::CMBNOME_DEPTO_Click},
+                     {CMBNOME_SETOR, &Tela::CMBNOME_SETOR_Click},
+                     {CMBTIPO_ENTREGA, &Tela::CMBTIPO_ENTREGA_Click},
+                     {CMBTIPO_ENVIO, &Tela::CMBTIPO_ENVIO_Click},
+                     {CMBTIPO_RME, &Tela::CMBTIPO_RME_Click},
+                     {CMBPOSICAO_RPP, &Tela::CMBPOSICAO_RPP_Click},
+                     {CMBPOSICAO_LDP, &Tela::CMBPOSICAO_LDP_Click},
+                     {CMBDESTINO_PSS, &Tela::CMBDESTINO_PSS_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {BTMARCAR, &Tela::BTMARCAR_Click},
+                     {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click},
+                     {BTEXPEDICAO, &Tela::BTEXPEDICAO_Click},
+                     {BTESTOQUE, &Tela::BTESTOQUE_Click},
+                     {BTLABORATORIO, &Tela::BTLABORATORIO_Click},
+                     {BTCTRLQ, &Tela::BTCTRLQ_Click},
+                     {BTFERRAMENTARIA, &Tela::BTFERRAMENTARIA_Click},
+                     {BTCONFIRMAR, &Tela::BTCONFIRMAR_Click},
+                     {BTRECUSAR, &Tela::BTRECUSAR_Click},
+                     {BTLIBERAR, &Tela::BTLIBERAR_Click},
+                     {CHKESTORNO, &Tela::CHKESTORNO_Click},
+                     {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click},
+                     {BTESTORNAR, &Tela::BTESTORNAR_Click}});
+    processo::ligarTeclas(this, {{CMBSEL, &Tela::CMBSEL_KeyPress},
+                                 {TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {CMBRECUSA, &Tela::CMBRECUSA_KeyPress},
+                                 {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_KeyPress}});
     findChild<Rotulo*>("LBLMSETOR")->Click = [this] { LBLMSETOR_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    CHKOK->Click = [this] { CHKOK_Click(); };
-    CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
-    CMBRECUSA->KeyPress = [this](int& k) { CMBRECUSA_KeyPress(k); };
-    CMBPOSICAO_PSS_LNCP->Click = [this] { CMBPOSICAO_PSS_LNCP_Click(); };
-    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
-    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
-    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
-    CMBTIPO_ENVIO->Click = [this] { CMBTIPO_ENVIO_Click(); };
-    CMBTIPO_RME->Click = [this] { CMBTIPO_RME_Click(); };
-    CMBPOSICAO_RPP->Click = [this] { CMBPOSICAO_RPP_Click(); };
-    CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
-    CMBDESTINO_PSS->Click = [this] { CMBDESTINO_PSS_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BTMARCAR->Click = [this] { BTMARCAR_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
-    BTEXPEDICAO->Click = [this] { BTEXPEDICAO_Click(); };
-    BTESTOQUE->Click = [this] { BTESTOQUE_Click(); };
-    BTLABORATORIO->Click = [this] { BTLABORATORIO_Click(); };
-    BTCTRLQ->Click = [this] { BTCTRLQ_Click(); };
-    BTFERRAMENTARIA->Click = [this] { BTFERRAMENTARIA_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
-    BTLIBERAR->Click = [this] { BTLIBERAR_Click(); };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { CMBJUSTIFICATIVA_KeyPress(k); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -439,9 +443,7 @@ void DEREC_FRMPSS_RME::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("D-0141-00011", "TXTNUMERO_KeyPress", [&] {
         if (KeyAscii == 13) {
-            LBLPROCESSO->setText("SEL");
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            escolherRegistro([this] { CONSISTE(); });
             return;
         }
         if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;

@@ -209,8 +209,6 @@ private:
     void criarAbas();
     void criarPesquisa(QWidget* pagina);
     void ligarEventos();
-    // shows a page of TABGERAL with the frames named
-    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     // the screen's state as the writers and the effects read it
     TransferenciaRme estadoTransferencia() const;
     EfeitosRme estadoEfeitos() const;

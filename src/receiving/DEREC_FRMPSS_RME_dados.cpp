@@ -105,7 +105,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME()
         if (CONTADOR_ITENS > 0) {
             LBLQTDEITEMS->show();
             LBLITEMS->show();
-            mostrarAba(7, {FRARESULTADO});
+            mostrarAba(TABGERAL, 7, {FRARESULTADO});
             BTPESQUISAR->hide();
             TABGERAL->setTab(7);
             LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(CONTADOR_ITENS) +

@@ -194,9 +194,7 @@ void DEREC_FRMPSS_RME::GRIDDADOS_Click()
             case Acao::abrir:
                 TXTNUMERO->setText(celula);
                 LBLRME->setText(celula);
-                LBLPROCESSO->setText("SEL");
-                CONSISTE();
-                if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+                escolherRegistro([this] { CONSISTE(); });
                 return;
             case Acao::numero:
                 TXTNUMERO->setText(celula);

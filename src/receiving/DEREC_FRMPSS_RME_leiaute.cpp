@@ -125,12 +125,6 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
     });
 }
 
-void DEREC_FRMPSS_RME::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->show();
-}
-
 void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
 {
     trap("D-0141-00006", "MOSTRAR_OBJETOS", [this] {
@@ -180,7 +174,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                 return;
             }
             LBLAJUDA->setText(QString::fromUtf8(SELECIONE));
-            mostrarAba(7, {FRARESULTADO});
+            mostrarAba(TABGERAL, 7, {FRARESULTADO});
             CARREGAR_GRIDFLUXO_TRABALHO();
             TABGERAL->setTab(7);
             return;
@@ -191,7 +185,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             CMBTIPO_RME->show();
             LBLAJUDA->show();
             if (pse != QLatin1String(PSE_RME_DETALHAR)) {
-                mostrarAba(7, {FRARESULTADO});
+                mostrarAba(TABGERAL, 7, {FRARESULTADO});
                 // the type preset of a send, with the type's caption from the type table
                 const auto tipo = [this](const char* codigo) {
                     if (codigo) LBLIDtRME->setText(QLatin1String(codigo));
@@ -239,7 +233,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                     CARREGAR_GRIDMATERIAL();
                 }
             }
-            mostrarAba(8, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
+            mostrarAba(TABGERAL, 8, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
             OPTTIPO_SERVICO_Click();
             OPTBUSCA_PNCLIENTE_Click();
             if (prc == QLatin1String(PRC_RME_CTRLP))
@@ -251,19 +245,19 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
         if (processo == QLatin1String("SEL")) {
             FRASTATUS_MERIDANO->show();
             // what the transfer is, where it goes and which way: shown, never edited here
-            mostrarAba(0, {FRAPRENOTA_RME});
-            mostrarAba(1, {FRAENVIO_DETALHE});
-            mostrarAba(2, {FRADEPTO_SETOR});
+            mostrarAba(TABGERAL, 0, {FRAPRENOTA_RME});
+            mostrarAba(TABGERAL, 1, {FRAENVIO_DETALHE});
+            mostrarAba(TABGERAL, 2, {FRADEPTO_SETOR});
             for (Moldura* m : {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}) m->setEnabled(false);
             MOSTRAR_DEPTO_SETOR_RME();
-            mostrarAba(3, {FRAPRODUTOS});
+            mostrarAba(TABGERAL, 3, {FRAPRODUTOS});
 
             const auto destino = [this](bool carimbar) {
-                mostrarAba(6, {FRAPRENOTA_DESTINO});
+                mostrarAba(TABGERAL, 6, {FRAPRENOTA_DESTINO});
                 if (carimbar) LBLFC_DT_HR_EM_LDP->setText(carimbo());
             };
             const auto passagem = [this](std::initializer_list<std::pair<int, bool>> paginas) {
-                mostrarAba(5, {TABPASSAGEM});
+                mostrarAba(TABGERAL, 5, {TABPASSAGEM});
                 for (auto [pagina, liberada] : paginas) {
                     TABPASSAGEM->setTabVisible(pagina, true);
                     Moldura* m = pagina == 0 ? FRAPRENOTA_PASSAGEM : FRAPRENOTA_PASSAGEM_RECEBER_OK;
@@ -275,7 +269,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                 if (pse == QLatin1String(PSE_CTRLP_RECEBER)) destino(true);
                 else if (LBLSIT_LDP->text() == QLatin1String("1"))
                     destino(pse != QLatin1String(PSE_CTRLP_RECEBER_RECUSADO));
-                else if (LBLSIT_LDP->text() == QLatin1String("2")) mostrarAba(4, {FRARECUSA});
+                else if (LBLSIT_LDP->text() == QLatin1String("2")) mostrarAba(TABGERAL, 4, {FRARECUSA});
             } else if (prc == QLatin1String(PRC_RME_EMBALAGEM)) {
                 const auto numero = plataforma::regras::inteiro(pse);
                 if (numero == numeroDoCodigo(PSE_EMBALAGEM_RECEBER)) {
@@ -296,7 +290,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                 destino(true);
             } else if (prc == QLatin1String(PRC_RME_MANUTENCAO)) {
                 TABGERAL->setTabCaption(7, QStringLiteral("Estornar"));
-                mostrarAba(7, {FRAESTORNAR});
+                mostrarAba(TABGERAL, 7, {FRAESTORNAR});
                 // the acknowledgement is given afresh for each transfer, as its button is hidden
                 CHKESTORNO->setValue(0);
             }
@@ -314,7 +308,7 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     const QString prc = LBLPRC->text();
     const QString pse = LBLPSE->text();
     FRAOPCAO->show();
-    mostrarAba(0, {FRAPRENOTA_RME});
+    mostrarAba(TABGERAL, 0, {FRAPRENOTA_RME});
     LBLRME->setText("Novo");
     LBLFC_DT_HR_EM_RME->setText(carimbo());
 
@@ -348,7 +342,7 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     BTMARCAR->setText("MARCAR TODOS");
 
     // the send: where it goes, and how
-    mostrarAba(1, {FRAENVIO_DETALHE});
+    mostrarAba(TABGERAL, 1, {FRAENVIO_DETALHE});
     static const std::map<std::pair<QString, QString>, const char*> DESTINOS{
         {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_LABORATORIO}, "10"},
         {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_CTRLP}, "2"},
@@ -369,8 +363,8 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     CMBDESTINO_PSS_Click();
     presetarEnvioNovo();
     LBLPROCESSO->setText("ENVIAR");
-    mostrarAba(2, {FRADEPTO_SETOR});
-    mostrarAba(3, {FRAPRODUTOS});
+    mostrarAba(TABGERAL, 2, {FRADEPTO_SETOR});
+    mostrarAba(TABGERAL, 3, {FRAPRODUTOS});
 
     // the items: the marked material copied into the item grid (every quality-control send)
     if (prc == QLatin1String(PRC_RME_CTRLP)) {

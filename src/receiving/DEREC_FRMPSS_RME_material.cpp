@@ -53,7 +53,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL()
         if (linhas.empty()) {
             mensagem(SEM_ITENS_RME);
             BTMARCAR->hide();
-            mostrarAba(7, {FRARESULTADO});
+            mostrarAba(TABGERAL, 7, {FRARESULTADO});
             LBLITENSELECIONADOS->hide();
             TABGERAL->setTab(7);
             return;
@@ -61,7 +61,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL()
         CONTADOR_ITENS = escreverLinhas(*GRIDDADOS, linhas);
         GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
         BTMARCAR->show();
-        mostrarAba(7, {FRARESULTADO});
+        mostrarAba(TABGERAL, 7, {FRARESULTADO});
         LBLITENSELECIONADOS->setText(selecionados(CONTADOR_ITENS));
         LBLITENSELECIONADOS->show();
         BTPESQUISAR->hide();

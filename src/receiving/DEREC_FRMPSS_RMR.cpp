@@ -8,6 +8,8 @@
 #include "services/consultas_gerais.h"
 #include "services/interno.h"
 
+#include "processo/ligacoes.h"
+
 #include "core/consultas.h"
 #include "core/sessao.h"
 
@@ -312,53 +314,55 @@ void DEREC_FRMPSS_RMR::criarAbaPesquisa(QWidget* pagina)
 
 void DEREC_FRMPSS_RMR::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBSEL->KeyPress = [this](int& k) { CMBSEL_KeyPress(k); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BtSair_Click(); };
-    BTFECHAR->Click = [this] { BTFECHAR_Click(); };
+    using Tela = DEREC_FRMPSS_RMR;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {BTCSTAR_RMR, &Tela::BTCSTAR_RMR_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BtSair_Click},
+                     {BTFECHAR, &Tela::BTFECHAR_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BTLIBERAR, &Tela::BTLIBERAR_Click},
+                     {BTRECUSAR, &Tela::BTRECUSAR_Click},
+                     {BTESTORNAR, &Tela::BTESTORNAR_Click},
+                     {BtAbortar, &Tela::BtAbortar_Click},
+                     {CHKESTORNO, &Tela::CHKESTORNO_Click},
+                     {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click},
+                     {MNU_ESTORNAR, &Tela::MNU_ESTORNAR_Click},
+                     {MNU_REIMPRIMIR, &Tela::MNU_REIMPRIMIR_Click},
+                     {CMBTIPO_RMR, &Tela::CMBTIPO_RMR_Click},
+                     {CMBNOME_SETOR_CSTA, &Tela::CMBNOME_SETOR_CSTA_Click},
+                     {LBLMSETOR, &Tela::LBLMSETOR_Click},
+                     {CMBORDENAR, &Tela::CMBORDENAR_Click},
+                     {LBLMDOCTERCEIRO, &Tela::LBLMDOCTERCEIRO_Click},
+                     {LBLDF, &Tela::LBLDF_Click},
+                     {GRIDRELESTOQUE, &Tela::GRIDRELESTOQUE_Click},
+                     {BTIMPRELEST, &Tela::BTIMPRELEST_Click},
+                     {BTIMPRIMIR, &Tela::BTIMPRIMIR_Click},
+                     {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click},
+                     {CMBDESTINO_PSS, &Tela::CMBDESTINO_PSS_Click},
+                     {CMBNOME_DEPTO, &Tela::CMBNOME_DEPTO_Click},
+                     {CMBNOME_SETOR, &Tela::CMBNOME_SETOR_Click},
+                     {GRIDRELDADOS, &Tela::GRIDRELDADOS_Click},
+                     {BTDESMARCAR, &Tela::BTDESMARCAR_Click},
+                     {LBLGRIDSEL, &Tela::LBLGRIDSEL_Click},
+                     {LBLMFILTROPNCLIENTE, &Tela::LBLMFILTROPNCLIENTE_Click},
+                     {CMBRECUSA, &Tela::CMBRECUSA_Click},
+                     {CMBPOSICAO_PSS_RNCP, &Tela::CMBPOSICAO_PSS_RNCP_Click},
+                     {CMBPOSICAO_LDP, &Tela::CMBPOSICAO_LDP_Click},
+                     {CMBTIPO_ENTREGA, &Tela::CMBTIPO_ENTREGA_Click},
+                     {CMBTIPO_ENVIO, &Tela::CMBTIPO_ENVIO_Click}});
+    processo::ligar(this, &Eventos::LostFocus,
+                    {{TXTNR_NFE, &Tela::TXTNR_NFE_LostFocus}, {MSKDT_NFE, &Tela::MSKDT_NFE_LostFocus}});
+    processo::ligarTeclas(this, {{CMBSEL, &Tela::CMBSEL_KeyPress},
+                                 {TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {CMBORDENAR, &Tela::CMBORDENAR_KeyPress},
+                                 {TXTNR_NFE, &Tela::TXTNR_NFE_KeyPress},
+                                 {MSKDT_NFE, &Tela::MSKDT_NFE_KeyPress},
+                                 {TXTPARTNUMBER, &Tela::TXTPARTNUMBER_KeyPress}});
     BTAJUDA->Click = [] {};
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTLIBERAR->Click = [this] { BTLIBERAR_Click(); };
-    BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    MNU_ESTORNAR->Click = [this] { MNU_ESTORNAR_Click(); };
-    MNU_REIMPRIMIR->Click = [this] { MNU_REIMPRIMIR_Click(); };
-    CMBTIPO_RMR->Click = [this] { CMBTIPO_RMR_Click(); };
-    CMBNOME_SETOR_CSTA->Click = [this] { CMBNOME_SETOR_CSTA_Click(); };
-    LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
-    CMBORDENAR->KeyPress = [this](int& k) { CMBORDENAR_KeyPress(k); };
-    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
-    TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
-    TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
-    MSKDT_NFE->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
-    MSKDT_NFE->LostFocus = [this] { MSKDT_NFE_LostFocus(); };
-    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
-    LBLDF->Click = [this] { LBLDF_Click(); };
-    GRIDRELESTOQUE->Click = [this] { GRIDRELESTOQUE_Click(); };
-    BTIMPRELEST->Click = [this] { BTIMPRELEST_Click(); };
-    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
-    CMBDESTINO_PSS->Click = [this] { CMBDESTINO_PSS_Click(); };
-    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
-    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
-    GRIDRELDADOS->Click = [this] { GRIDRELDADOS_Click(); };
-    BTDESMARCAR->Click = [this] { BTDESMARCAR_Click(); };
-    LBLGRIDSEL->Click = [this] { LBLGRIDSEL_Click(); };
-    LBLMFILTROPNCLIENTE->Click = [this] { LBLMFILTROPNCLIENTE_Click(); };
-    TXTPARTNUMBER->KeyPress = [this](int& k) { TXTPARTNUMBER_KeyPress(k); };
-    CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
-    CMBPOSICAO_PSS_RNCP->Click = [this] { CMBPOSICAO_PSS_RNCP_Click(); };
-    CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
-    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
-    CMBTIPO_ENVIO->Click = [this] { CMBTIPO_ENVIO_Click(); };
 }
 
 // The captions the display fills, on the frames of the protocol's tabs.

@@ -206,10 +206,6 @@ private:
     void mostrarPrenota();
     // the items of the protocol and, by its type, the stock relation and goods-return tabs
     void mostrarItens(bool relacaoEstoque);
-    // shows a tab of TABGERAL with the frames named
-    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
-    // lays a grid out: header row, columns' headers, widths (twips) and alignments
-    void ajustarGrade(Grade& grade, std::initializer_list<ColunaGrade> colunas);
     void preencherLista(const ListaRmr& lista);
     void criarRotulosDados();
     // colours the item rows by their mark while the colour switch is on

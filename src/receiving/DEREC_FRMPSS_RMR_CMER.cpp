@@ -8,6 +8,8 @@
 #include "listas_rmr.h"
 #include "passos_rmr.h"
 
+#include "processo/ligacoes.h"
+
 #include "services/aviso_estorno.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -271,21 +273,23 @@ void DEREC_FRMPSS_RMR_CMER::criarAbaPesquisa(QWidget* pagina)
 
 void DEREC_FRMPSS_RMR_CMER::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBSEL->KeyPress = [this](int& k) { CMBSEL_KeyPress(k); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { CMBJUSTIFICATIVA_KeyPress(k); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
-    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
+    using Tela = DEREC_FRMPSS_RMR_CMER;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BtSair, &Tela::BtSair_Click},
+                     {BTESTORNAR, &Tela::BTESTORNAR_Click},
+                     {CHKESTORNO, &Tela::CHKESTORNO_Click},
+                     {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click},
+                     {BTIMPRIMIR, &Tela::BTIMPRIMIR_Click},
+                     {BTIMPRELEST, &Tela::BTIMPRELEST_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click}});
+    processo::ligarTeclas(this, {{CMBSEL, &Tela::CMBSEL_KeyPress},
+                                 {TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_KeyPress}});
     BTAJUDA->Click = [] {};
-    BTIMPRELEST->Click = [this] { BTIMPRELEST_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     GRIDDADOS->Click = [] {};
 }
 
@@ -375,12 +379,6 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_BOTOES()
     });
 }
 
-void DEREC_FRMPSS_RMR_CMER::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->show();
-}
-
 void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
 {
     trap("D-0479-00006", "MOSTRAR_OBJETOS", [this] {
@@ -433,7 +431,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
                 "INFORME O NUMERO DO ENVIO  E TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
             LBLAJUDA->show();
             TABGERAL->show();
-            mostrarAba(6, {FRARESULTADO});
+            mostrarAba(TABGERAL, 6, {FRARESULTADO});
             LBLMSELECAO->setText("ENVIO");
             for (QLabel* l : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) l->clear();
             TXTNUMERO->clear();
@@ -441,7 +439,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             // a product left from before would narrow the list out of sight
             painel.BTAPAGADOR_Click();
             CARREGAR_GRIDENVIO_RMR();
-            mostrarAba(7, {FRAPESQUISA, FRAPRODUTO});
+            mostrarAba(TABGERAL, 7, {FRAPESQUISA, FRAPRODUTO});
             paineis.mostrarEntrada();
             OPTTIPO_SERVICO_Click();
             OPTBUSCA_PNCLIENTE_Click();
@@ -454,7 +452,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER"));
             LBLAJUDA->show();
             TABGERAL->show();
-            mostrarAba(0, {});
+            mostrarAba(TABGERAL, 0, {});
             TABRMR->show();
             for (int i = 0; i <= 4; ++i) TABRMR->setTabVisible(i, true);
             for (Moldura* m : {FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_TRANSPORTE})
@@ -469,23 +467,23 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             TABFISCAL->setTab(0);
             TABRMR->setTabVisible(5, true);
             FRAPRENOTA_NFE->show();
-            mostrarAba(1, {FRADESTEMIT});
-            mostrarAba(2, {FRADADOSPRODUTO});
+            mostrarAba(TABGERAL, 1, {FRADESTEMIT});
+            mostrarAba(TABGERAL, 2, {FRADADOSPRODUTO});
             if (LBLIDtRMR->text() == QLatin1String("8")) CARREGAR_GRIDLFPEDIDO();
             else CARREGAR_GRIDRELRMR();
-            mostrarAba(3, {FRAENVIO_DETALHE});
-            mostrarAba(4, {FRAPRENOTA_DESTINO});
+            mostrarAba(TABGERAL, 3, {FRAENVIO_DETALHE});
+            mostrarAba(TABGERAL, 4, {FRAPRENOTA_DESTINO});
             if (LBLSIT_LDP->text() == QLatin1String("2")) {
-                mostrarAba(5, {FRARECUSA});
+                mostrarAba(TABGERAL, 5, {FRARECUSA});
                 FRARECUSA->setEnabled(true);
             }
             // the stock relation page belongs to both stock types
             if (um(LBLIDtRMR->text(), {"5", "8"})) {
-                mostrarAba(8, {FRARELESTOQUE});
+                mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
                 CARREGAR_GRIDRELESTOQUE();
             }
-            if (LBLIDtRMR->text() == QLatin1String("12")) mostrarAba(9, {FRADevMerc});
-            if (G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR")) mostrarAba(10, {FRAESTORNAR});
+            if (LBLIDtRMR->text() == QLatin1String("12")) mostrarAba(TABGERAL, 9, {FRADevMerc});
+            if (G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR")) mostrarAba(TABGERAL, 10, {FRAESTORNAR});
             TABGERAL->setTab(0);
         }
     });
@@ -511,9 +509,7 @@ void DEREC_FRMPSS_RMR_CMER::TXTNUMERO_KeyPress(int& KeyAscii)
     trap("D-0479-00013", "TXTNUMERO_KeyPress", [&] {
         if (KeyAscii == 13) {
             if (TXTNUMERO->text().isEmpty()) return;
-            LBLPROCESSO->setText("SEL");
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            escolherRegistro([this] { CONSISTE(); });
             return;
         }
         if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
@@ -540,22 +536,7 @@ void DEREC_FRMPSS_RMR_CMER::CONSISTE()
         const QString processo = LBLPROCESSO->text();
         if (processo == QLatin1String("SEL")) {
             if (TXTNUMERO->text().isEmpty()) return falhar();
-            if (LBLMSELECAO->text() == QLatin1String("ENVIO")) {
-                LBLnENVIO->setText(TXTNUMERO->text());
-                // a number out of range is a sending that does not exist
-                const auto envio = numeroDigitado(LBLnENVIO->text());
-                const bool passa =
-                    envio ? services::VALIDAR_RMR_ENVIO(LBLPSE->text(), *envio) : services::AVISAR_RMR_NAO_LOCALIZADO();
-                if (!passa) return falhar();
-                LBLRMR->setText(
-                    QString::number(core::BUSCAR_CODIGO_POR_TEXTO(LBLnENVIO, "DEREC_RMR_POSICAO", "nENVIO", "RMR")));
-            } else if (LBLMSELECAO->text() == QLatin1String("RMR")) {
-                LBLRMR->setText(TXTNUMERO->text());
-                const auto rmr = numeroDigitado(LBLRMR->text());
-                const bool passa =
-                    rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr) : services::AVISAR_RMR_NAO_LOCALIZADO();
-                if (!passa) return falhar();
-            }
+            if (!escolherRmrOuEnvio(LBLMSELECAO->text(), TXTNUMERO->text(), *LBLRMR, *LBLnENVIO)) falhar();
             return;
         }
         // each missing part moves the focus to its control
@@ -580,22 +561,11 @@ void DEREC_FRMPSS_RMR_CMER::BTESTORNAR_Click()
         LBLPROCESSO->setText("CONCLUIR");
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        const bool liberacao = LBLPSE->text() == QLatin1String(PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO);
-        const QString pergunta =
-            liberacao ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
-                      : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");
-        if (mensagem(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO")) == RESP_SIM) {
+        if (confirmarEstornoRmr()) {
             // the record and the statuses in one unit of work; the record's number is its key
             LBLCTRLEESTORNO->setText("RMR");
             LBLNRCTRLESTORNO->setText(LBLRMR->text());
-            ComandoRmr c;
-            c.PRC = LBLPRC->text();
-            c.PSE = LBLPSE->text();
-            c.IDtRMR = LBLIDtRMR->text();
-            c.RMR = LBLRMR->text();
-            c.nENVIO = LBLnENVIO->text();
-            c.SPS = LBLSPS->text();
-            const ResultadoRmr r = ESTORNAR_RMR(c, LBLCES->text(), TXTJUSTIFICATIVA->text(), false);
+            const ResultadoRmr r = ESTORNAR_RMR(comandoDoProtocolo(), LBLCES->text(), TXTJUSTIFICATIVA->text(), false);
             if (r.gravado) LBLREGESTORNO->setText(QString::number(r.NR_REGEST));
             ATUALIZAR_STATUS_MERIDANO();
         }
@@ -759,16 +729,7 @@ void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDENVIO_RMR()
 {
     trap("Y-200-00023", "AJUSTAR_GRIDENVIO_RMR", [this] {
         QTDE_REGISTROS = 0;
-        ajustarColunas(*GRIDDADOS, {{"ENVIO", 1000, CENTRO},
-                                    {"RMR", 1000, ESQUERDA},
-                                    {"DT ENVIO", 1000, ESQUERDA},
-                                    {"HR ENVIO", 1000, ESQUERDA},
-                                    {"DESTINO/SETOR", 3000, ESQUERDA},
-                                    {"RAZAO SOCIAL", 5000, ESQUERDA},
-                                    {"NOTA FISCAL", 1200, ESQUERDA},
-                                    {"TIPO RMR", 3000, ESQUERDA},
-                                    {"ITENS", 900, ESQUERDA},
-                                    {"STATUS MERIDANO", 10000, ESQUERDA}});
+        ajustarListaEnvios(*GRIDDADOS, true);
     });
 }
 

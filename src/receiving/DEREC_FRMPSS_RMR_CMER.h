@@ -108,7 +108,6 @@ private:
     void ligarEventos();
     // Display labels laid out two to a line in a frame.
     void rotulos(QWidget* pai, std::initializer_list<const char*> nomes);
-    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     void preencherItens(const std::vector<QStringList>& linhas);
     void criarAbaPesquisa(QWidget* pagina);
 };

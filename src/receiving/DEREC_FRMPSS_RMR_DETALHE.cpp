@@ -90,12 +90,6 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_BOTOES()
     });
 }
 
-void DEREC_FRMPSS_RMR_DETALHE::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->show();
-}
-
 void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
 {
     trap("D-0144-00006", "MOSTRAR_OBJETOS", [this] {
@@ -140,12 +134,13 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
         const auto protocolo = [this] {
             FRASTATUS_MERIDANO->show();
             TABGERAL->show();
-            mostrarAba(0, {TABPRENOTA, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_NFE,
-                           FRAPRENOTA_ESCRITAFISCAL, FRAPRENOTA_TRANSPORTE, TABFISCAL, FRAFISCAL_XML});
+            mostrarAba(TABGERAL, 0,
+                       {TABPRENOTA, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_NFE,
+                        FRAPRENOTA_ESCRITAFISCAL, FRAPRENOTA_TRANSPORTE, TABFISCAL, FRAFISCAL_XML});
             for (int k = 0; k < TABPRENOTA->Tabs(); ++k) TABPRENOTA->setTabVisible(k, true);
             TABFISCAL->setTabVisible(0, true);
-            mostrarAba(1, {FRADESTINATARIO});
-            mostrarAba(2, {FRADADOSPRODUTO});
+            mostrarAba(TABGERAL, 1, {FRADESTINATARIO});
+            mostrarAba(TABGERAL, 2, {FRADADOSPRODUTO});
         };
 
         if (eh(LBLPROCESSO, "INICIAR")) {
@@ -167,8 +162,8 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
             TXTNUMERO->clear();
             CMBRAZAOSOCIAL->setTextValue({});
             TABGERAL->show();
-            mostrarAba(6, {FRARESULTADO});
-            mostrarAba(7, {FRAPESQUISA, FRAPRODUTO});
+            mostrarAba(TABGERAL, 6, {FRARESULTADO});
+            mostrarAba(TABGERAL, 7, {FRAPESQUISA, FRAPRODUTO});
             paineis.mostrarEntrada();
             painel.OPTTIPO_SERVICO_Click();
             painel.OPTBUSCA_PNCLIENTE_Click();
@@ -185,27 +180,27 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
             }
             TABFISCAL->setTab(0);
             TABPRENOTA->setTab(0);
-            mostrarAba(3, {FRAENVIO});
+            mostrarAba(TABGERAL, 3, {FRAENVIO});
             CARREGAR_GRIDRMR_POSICAO();
             if (eh(LBLIDtRMR, "8")) CARREGAR_GRIDLFPEDIDO();
             else CARREGAR_GRIDRELRMR();
             if (comRelacaoEstoque(LBLIDtRMR->text())) {
-                mostrarAba(8, {FRARELESTOQUE});
+                mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
                 if (!eh(LBLTE, "2")) CARREGAR_GRIDRELESTOQUE();
             }
-            if (eh(LBLIDtRMR, "12")) mostrarAba(9, {FRADevMerc});
+            if (eh(LBLIDtRMR, "12")) mostrarAba(TABGERAL, 9, {FRADevMerc});
             TABGERAL->setTab(eh(LBLPROCESSO, "FECHAR") ? 3 : 0);
         } else if (eh(LBLPROCESSO, "SEL_ENVIO")) {
             // the nested strips keep the page they had in front
             protocolo();
             TABFISCAL->setTabVisible(1, true);
             FRAFISCAL_REGNFE->show();
-            mostrarAba(3, {FRAENVIO_DETALHE});
-            mostrarAba(4, {FRALIBERACAO, FRAPRENOTA_DESTINO});
-            if (RECUSA_REGISTRADA == QLatin1String("SIM")) mostrarAba(5, {FRARECUSA});
-            if (comRelacaoEstoque(LBLIDtRMR->text())) mostrarAba(8, {FRARELESTOQUE});
-            if (comum::um(LBLIDtRMR->text(), {"4", "12"})) mostrarAba(9, {FRADevMerc});
-            mostrarAba(10, {FRAESTATISTICA});
+            mostrarAba(TABGERAL, 3, {FRAENVIO_DETALHE});
+            mostrarAba(TABGERAL, 4, {FRALIBERACAO, FRAPRENOTA_DESTINO});
+            if (RECUSA_REGISTRADA == QLatin1String("SIM")) mostrarAba(TABGERAL, 5, {FRARECUSA});
+            if (comRelacaoEstoque(LBLIDtRMR->text())) mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
+            if (comum::um(LBLIDtRMR->text(), {"4", "12"})) mostrarAba(TABGERAL, 9, {FRADevMerc});
+            mostrarAba(TABGERAL, 10, {FRAESTATISTICA});
             TABGERAL->setTab(3);
         }
     });
@@ -247,9 +242,7 @@ void DEREC_FRMPSS_RMR_DETALHE::TXTNUMERO_KeyPress(int& KeyAscii)
     trap("D-0144-00015", "TXTNUMERO_KeyPress", [&] {
         if (KeyAscii == 13) {
             KeyAscii = 0;
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            escolherRegistro([this] { CONSISTE(); });
             return;
         }
         if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;

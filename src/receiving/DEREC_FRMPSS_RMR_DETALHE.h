@@ -103,8 +103,6 @@ private:
     void ligarEventos();
     // Captioned display labels laid out two to a line in a frame: {name, caption}.
     void campos(QWidget* pai, std::initializer_list<std::pair<const char*, const char*>> campos);
-    // A page of TABGERAL and the frames on it shown.
-    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     // The grid's rows after a load: "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" when none;
     // the count in LBLQTDEITENS and LBLQTDEITENS_SEL.
     void preencherItens(const std::vector<QStringList>& linhas);

@@ -3,6 +3,8 @@
 
 #include "DEREC_FRMPSS_RMR_DETALHE.h"
 
+#include "processo/ligacoes.h"
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -285,7 +287,19 @@ void DEREC_FRMPSS_RMR_DETALHE::criarPesquisa()
 
 void DEREC_FRMPSS_RMR_DETALHE::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    using Tela = DEREC_FRMPSS_RMR_DETALHE;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {GRIDPOSICAO, &Tela::GRIDPOSICAO_Click},
+                     {BTFECHAR, &Tela::BTFECHAR_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BtSair, &Tela::BtSair_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
+                                 {TXTNR_NFE, &Tela::TXTNR_NFE_KeyPress},
+                                 {TXTPARTNUMBER, &Tela::TXTPARTNUMBER_KeyPress}});
     // the lists the program fills are only picked from
     for (Combo* c : {CMBSEL, CMBORDENAR})
         c->KeyPress = [c, this](int& k) {
@@ -293,16 +307,6 @@ void DEREC_FRMPSS_RMR_DETALHE::ligarEventos()
                  [&k] { k = 0; });
         };
     CMBORDENAR->Click = [this] { trap("D-0144-00039", "CMBORDENAR_Click", [] {}); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
-    TXTPARTNUMBER->KeyPress = [this](int& k) { TXTPARTNUMBER_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    GRIDPOSICAO->Click = [this] { GRIDPOSICAO_Click(); };
-    BTFECHAR->Click = [this] { BTFECHAR_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
 }
 
 }  // namespace receiving

@@ -36,22 +36,7 @@ void DEREC_FRMPSS_RMR::CONSISTE()
 
         if (processo == QLatin1String("SEL")) {
             if (TXTNUMERO->text().isEmpty()) return falhar();
-            const QString selecao = LBLMSELECAO->text();
-            if (selecao == QLatin1String("RMR")) {
-                LBLRMR->setText(TXTNUMERO->text());
-                const auto rmr = numeroDigitado(LBLRMR->text());
-                const bool passa =
-                    rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr) : services::AVISAR_RMR_NAO_LOCALIZADO();
-                if (!passa) falhar();
-            } else if (selecao == QLatin1String("ENVIO")) {
-                LBLnENVIO->setText(TXTNUMERO->text());
-                const auto envio = numeroDigitado(LBLnENVIO->text());
-                const bool passa =
-                    envio ? services::VALIDAR_RMR_ENVIO(LBLPSE->text(), *envio) : services::AVISAR_RMR_NAO_LOCALIZADO();
-                if (!passa) return falhar();
-                LBLRMR->setText(
-                    QString::number(core::BUSCAR_CODIGO_POR_TEXTO(LBLnENVIO, "DEREC_RMR_POSICAO", "nENVIO", "RMR")));
-            }
+            if (!escolherRmrOuEnvio(LBLMSELECAO->text(), TXTNUMERO->text(), *LBLRMR, *LBLnENVIO)) falhar();
             return;
         }
 

@@ -404,7 +404,7 @@ void DEREC_FRMPSS_RMR::CMBPOSICAO_LDP_Click()
         if (LBLSIT_LDP->text() == QLatin1String("1")) {
             BTLIBERAR->show();
         } else if (LBLSIT_LDP->text() == QLatin1String("2")) {
-            mostrarAba(5, {FRARECUSA});
+            mostrarAba(TABGERAL, 5, {FRARECUSA});
             LBLFC_DT_HR_RNCP->setText(carimbo());
             services::CARREGAR_COMBO_TABELA(*CMBRECUSA, "ztr_protocolo_motivo_recusa", "RECUSA");
             TABGERAL->setTab(5);

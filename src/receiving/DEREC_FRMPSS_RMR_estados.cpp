@@ -61,15 +61,9 @@ void DEREC_FRMPSS_RMR::MOSTRAR_BOTOES()
     });
 }
 
-void DEREC_FRMPSS_RMR::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->show();
-}
-
 void DEREC_FRMPSS_RMR::mostrarPrenota()
 {
-    mostrarAba(0, {});
+    mostrarAba(TABGERAL, 0, {});
     TABPRENOTA->show();
     for (int i = 0; i <= 4; ++i) TABPRENOTA->setTabVisible(i, true);
     for (QWidget* m : {FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_NFE}) m->show();
@@ -91,10 +85,10 @@ void DEREC_FRMPSS_RMR::mostrarItens(bool relacaoEstoque)
     if (tipo == QLatin1String("8")) CARREGAR_GRIDLFPEDIDO();
     else CARREGAR_GRIDRELRMR();
     if (um(tipo, {"4", "5", "6", "8", "11", "12", "14", "15"})) {
-        mostrarAba(8, {FRARELESTOQUE});
+        mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
         if (relacaoEstoque) CARREGAR_GRIDRELESTOQUE();
     }
-    if (tipo == QLatin1String("12")) mostrarAba(9, {FRADevMerc});
+    if (tipo == QLatin1String("12")) mostrarAba(TABGERAL, 9, {FRADevMerc});
 }
 
 void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
@@ -151,7 +145,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             LBLAJUDA->show();
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
             TABGERAL->setTabCaption(10, QStringLiteral("Informação"));
-            mostrarAba(10, {FRADADOS});
+            mostrarAba(TABGERAL, 10, {FRADADOS});
             aba = 10;
         } else if (processo == QLatin1String("INFORMAR")) {
             FRAOPCAO->show();
@@ -160,7 +154,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
                 "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a "
                 "ABA "
                 "PESQUISA ,INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
-            mostrarAba(6, {FRAPESQUISA, FRARAZAOSOCIAL, FRADATAS});
+            mostrarAba(TABGERAL, 6, {FRAPESQUISA, FRARAZAOSOCIAL, FRADATAS});
             // the product filter's entry face, with no product of an earlier search
             painel.BTAPAGADOR_Click();
             OPTTIPO_SERVICO_Click();
@@ -178,7 +172,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             TXTNUMERO->clear();
             CMBRAZAOSOCIAL->setTextValue({});
             if (LBLPRC->text() != QLatin1String(PRC_RMR_DETALHE)) {
-                mostrarAba(7, {FRARESULTADO});
+                mostrarAba(TABGERAL, 7, {FRARESULTADO});
                 if (!porEnvio) CARREGAR_GRIDRMR();
                 else if (pse == QLatin1String(PSE_RMR_CONSULTAR_ENVIOS)) AJUSTAR_GRIDENVIO_RMR();
                 else CARREGAR_GRIDENVIO_RMR();
@@ -190,9 +184,9 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             LBLAJUDA->show();
             LBLAJUDA->setText(QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER"));
             mostrarPrenota();
-            mostrarAba(1, {FRADESTINATARIO});
-            mostrarAba(2, {FRADADOSPRODUTO});
-            mostrarAba(3, {FRAENVIO_DETALHE});
+            mostrarAba(TABGERAL, 1, {FRADESTINATARIO});
+            mostrarAba(TABGERAL, 2, {FRADADOSPRODUTO});
+            mostrarAba(TABGERAL, 3, {FRAENVIO_DETALHE});
 
             // the step: only the sending options prepare a new sending
             if (pse == QLatin1String(PSE_RMR_RECEBER_RECUSADO)) {
@@ -219,11 +213,11 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
 
             // release and refusal
             if (pse == QLatin1String(PSE_RMR_RECEBER_RECUSADO)) {
-                mostrarAba(4, {FRAPRENOTA_DESTINO});
+                mostrarAba(TABGERAL, 4, {FRAPRENOTA_DESTINO});
                 FRAPRENOTA_DESTINO->setEnabled(false);
-                mostrarAba(5, {FRARECUSA, FRARECUSA_RECEBE, FRARECUSA_NC});
+                mostrarAba(TABGERAL, 5, {FRARECUSA, FRARECUSA_RECEBE, FRARECUSA_NC});
             } else if (liberacao(pse)) {
-                mostrarAba(4, {FRAPRENOTA_DESTINO});
+                mostrarAba(TABGERAL, 4, {FRAPRENOTA_DESTINO});
                 LBLFC_DT_HR_EM_LDP->setText(carimbo());
                 LBLPROCESSO->setText("LIBERAR");
             } else if (!LBLIDtRMR->text().isEmpty()) {
@@ -236,7 +230,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             // the reversal of the protocol or sending shown: its reason and justification, asked
             // afresh for each one, and the confirmation that offers "Estornar"
             if (modoEstorno()) {
-                mostrarAba(6, {FRAESTORNAR});
+                mostrarAba(TABGERAL, 6, {FRAESTORNAR});
                 CMBJUSTIFICATIVA->setTextValue({});
                 LBLCES->clear();
                 TXTJUSTIFICATIVA->clear();
@@ -246,9 +240,9 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             FRASTATUS_MERIDANO->show();
             mostrarPrenota();
             TABFISCAL->setTab(0);
-            mostrarAba(1, {FRADESTINATARIO});
-            mostrarAba(2, {FRADADOSPRODUTO});
-            mostrarAba(3, {FRAENVIO});
+            mostrarAba(TABGERAL, 1, {FRADESTINATARIO});
+            mostrarAba(TABGERAL, 2, {FRADADOSPRODUTO});
+            mostrarAba(TABGERAL, 3, {FRAENVIO});
             CARREGAR_GRIDRMR_POSICAO();
             // in consultation the stock relation stays empty for purchase type 2
             mostrarItens(LBLTE->text() != QLatin1String("2"));

@@ -18,13 +18,6 @@ using namespace plataforma::ui;
 
 namespace receiving {
 
-void DEREC_FRMPSS_RMR::ajustarGrade(Grade& grade, std::initializer_list<ColunaGrade> colunas)
-{
-    QTDE_REGISTROS = 0;
-    QTDE_TOTAL = 0;
-    ajustarColunas(grade, colunas);
-}
-
 void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRMR()
 {
     trap("D-0144-00027", "AJUSTAR_GRIDRMR", [this] {
@@ -37,15 +30,9 @@ void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRMR()
 void DEREC_FRMPSS_RMR::AJUSTAR_GRIDENVIO_RMR()
 {
     trap("Y-200-00023", "AJUSTAR_GRIDENVIO_RMR", [this] {
-        ajustarGrade(*GRIDDADOS, {{"ENVIO", 1000, CENTRO},
-                                  {"RMR", 1000, ESQUERDA},
-                                  {"DT ENVIO", 1000, ESQUERDA},
-                                  {"HR ENVIO", 1000, ESQUERDA},
-                                  {"DESTINO/SETOR", 3000, ESQUERDA},
-                                  {"RAZAO SOCIAL", 5000, ESQUERDA},
-                                  {"NOTA FISCAL", 1200, ESQUERDA},
-                                  {"TIPO RMR", 3000, ESQUERDA},
-                                  {"ITENS", 900, ESQUERDA}});
+        QTDE_REGISTROS = 0;
+        QTDE_TOTAL = 0;
+        ajustarListaEnvios(*GRIDDADOS);
     });
 }
 
@@ -97,9 +84,7 @@ void DEREC_FRMPSS_RMR::GRIDDADOS_Click()
             return;
         GRIDDADOS->setRow(linha);
         TXTNUMERO->setText(GRIDDADOS->TextMatrix(linha, 0));
-        LBLPROCESSO->setText("SEL");
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+        escolherRegistro([this] { CONSISTE(); });
     });
 }
 

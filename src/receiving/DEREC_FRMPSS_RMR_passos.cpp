@@ -34,13 +34,7 @@ QStringList DEREC_FRMPSS_RMR::itensMarcados() const
 
 ComandoRmr DEREC_FRMPSS_RMR::estadoComando() const
 {
-    ComandoRmr c;
-    c.PRC = LBLPRC->text();
-    c.PSE = LBLPSE->text();
-    c.IDtRMR = LBLIDtRMR->text();
-    c.RMR = LBLRMR->text();
-    c.nENVIO = LBLnENVIO->text();
-    c.SPS = LBLSPS->text();
+    ComandoRmr c = comandoDoProtocolo();
     c.dPSS = LBLdPSS->text();
     c.cSetor = LBLcSetor->text();
     c.IDtENTREGA = LBLIDtENTREGA->text();
@@ -133,11 +127,7 @@ void DEREC_FRMPSS_RMR::BTESTORNAR_Click()
         iniciarComando("CONCLUIR");
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        const bool liberacao = LBLPSE->text() == QLatin1String(PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO);
-        const QString pergunta =
-            liberacao ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
-                      : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");
-        if (mensagem(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO")) == RESP_SIM) {
+        if (confirmarEstornoRmr()) {
             const ResultadoRmr r = ESTORNAR_RMR(estadoComando(), LBLCES->text(), TXTJUSTIFICATIVA->text());
             if (r.SPS_NEW) LBLSPS_NEW->setText(QString::number(*r.SPS_NEW));
         }

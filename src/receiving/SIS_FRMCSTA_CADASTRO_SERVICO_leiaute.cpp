@@ -3,6 +3,8 @@
 
 #include "SIS_FRMCSTA_CADASTRO_SERVICO.h"
 
+#include "processo/ligacoes.h"
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -156,13 +158,21 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::criarControles()
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    CMBOPCAO->KeyPress = [this](int& k) { CMBOPCAO_KeyPress(k); };
-    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
-    CMBORDENAR->KeyPress = [this](int& k) { CMBORDENAR_KeyPress(k); };
-    CMBSETOR->KeyPress = [this](int& k) { CMBSETOR_KeyPress(k); };
-    CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
+    using Tela = SIS_FRMCSTA_CADASTRO_SERVICO;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBOPCAO, &Tela::CMBOPCAO_Click},
+                     {CMBORDENAR, &Tela::CMBORDENAR_Click},
+                     {CMBSTATUS, &Tela::CMBSTATUS_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BtSair, &Tela::BtSair_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BtImp, &Tela::BtImp_Click},
+                     {BTEXCEL, &Tela::BTEXCEL_Click}});
+    processo::ligarTeclas(this, {{CMBOPCAO, &Tela::CMBOPCAO_KeyPress},
+                                 {CMBORDENAR, &Tela::CMBORDENAR_KeyPress},
+                                 {CMBSETOR, &Tela::CMBSETOR_KeyPress}});
     // the user's change of mode withdraws the last result and offers the search (the report
     // layout's own choice of the analytic mode does not)
     OPTANALITICO->Click = [this] {
@@ -173,12 +183,6 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::ligarEventos()
         OPTSINTETICO_Click();
         if (!dispondo_) ATUALIZAR_PESQUISA();
     };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BtImp->Click = [this] { BtImp_Click(); };
-    BTEXCEL->Click = [this] { BTEXCEL_Click(); };
     // a product found by the typed search offers the search
     painel.aoEscolher = [this] { BTPESQUISAR->show(); };
 }

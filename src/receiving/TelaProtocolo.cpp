@@ -1,4 +1,5 @@
 #include "TelaProtocolo.h"
+#include "codigos.h"
 
 #include "itens_rmr.h"
 #include "paineis_pesquisa.h"
@@ -6,16 +7,19 @@
 #include "services/combos.h"
 #include "services/interno.h"
 #include "services/portoes.h"
+#include "services/protocolo_rmr.h"
 #include "services/relatorio.h"
 
 #include "core/consultas.h"
 #include "core/sessao.h"
 
+#include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
 
 #include <limits>
+#include <vector>
 
 namespace receiving {
 
@@ -158,6 +162,16 @@ void TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QStrin
     }
 }
 
+void TelaProtocolo::ajustarListaEnvios(plataforma::ui::Grade& grade, bool comStatus)
+{
+    std::vector<ColunaGrade> colunas = {
+        {"ENVIO", 1000, CENTRO},         {"RMR", 1000, ESQUERDA},           {"DT ENVIO", 1000, ESQUERDA},
+        {"HR ENVIO", 1000, ESQUERDA},    {"DESTINO/SETOR", 3000, ESQUERDA}, {"RAZAO SOCIAL", 5000, ESQUERDA},
+        {"NOTA FISCAL", 1200, ESQUERDA}, {"TIPO RMR", 3000, ESQUERDA},      {"ITENS", 900, ESQUERDA}};
+    if (comStatus) colunas.push_back({"STATUS MERIDANO", 10000, ESQUERDA});
+    ajustarColunas(grade, colunas);
+}
+
 void TelaProtocolo::ajustarListaProtocolos(plataforma::ui::Grade& grade)
 {
     ajustarColunas(grade, {{"RMR", 1000, CENTRO},
@@ -176,6 +190,56 @@ void TelaProtocolo::ajustarListaProtocolos(plataforma::ui::Grade& grade)
 std::optional<long long> TelaProtocolo::numeroDigitado(const QString& texto)
 {
     return services::portoes::inteiro32(texto);
+}
+
+bool TelaProtocolo::escolherRmrOuEnvio(const QString& selecao, const QString& numero, plataforma::ui::Rotulo& RMR,
+                                       plataforma::ui::Rotulo& nENVIO)
+{
+    if (selecao == QLatin1String("RMR")) {
+        RMR.setText(numero);
+        const auto rmr = numeroDigitado(RMR.text());
+        return rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr) : services::AVISAR_RMR_NAO_LOCALIZADO();
+    }
+    if (selecao == QLatin1String("ENVIO")) {
+        nENVIO.setText(numero);
+        // a number out of range is a sending that does not exist
+        const auto envio = numeroDigitado(nENVIO.text());
+        const bool passa =
+            envio ? services::VALIDAR_RMR_ENVIO(LBLPSE->text(), *envio) : services::AVISAR_RMR_NAO_LOCALIZADO();
+        if (!passa) return false;
+        RMR.setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(&nENVIO, "DEREC_RMR_POSICAO", "nENVIO", "RMR")));
+    }
+    return true;
+}
+
+ComandoRmr TelaProtocolo::comandoDoProtocolo() const
+{
+    using plataforma::ui::Rotulo;
+    ComandoRmr c;
+    c.PRC = LBLPRC->text();
+    c.PSE = LBLPSE->text();
+    c.IDtRMR = controleComo<Rotulo>("LBLIDtRMR")->text();
+    c.RMR = controleComo<Rotulo>("LBLRMR")->text();
+    c.nENVIO = controleComo<Rotulo>("LBLnENVIO")->text();
+    c.SPS = controleComo<Rotulo>("LBLSPS")->text();
+    return c;
+}
+
+void TelaProtocolo::escolherRegistro(const std::function<void()>& consiste)
+{
+    LBLPROCESSO->setText(QStringLiteral("SEL"));
+    consiste();
+    if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+}
+
+bool TelaProtocolo::confirmarEstornoRmr()
+{
+    const bool liberacao = LBLPSE->text() == QLatin1String(PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO);
+    const QString pergunta =
+        liberacao ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
+                  : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");
+    using namespace plataforma::ui;
+    return mensagem(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO")) == RESP_SIM;
 }
 
 void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,

@@ -6,6 +6,7 @@
 #include "exibicao_rmr.h"
 #include "folhas_rmr.h"
 #include "listas_rmr.h"
+#include "passos_rmr.h"
 
 #include "processo/TelaProcesso.h"
 #include "services/grades.h"
@@ -15,6 +16,7 @@
 #include "platform/controles.h"
 #include "platform/ui.h"
 
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -111,6 +113,9 @@ protected:
     static void ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrimeiro);
     static void carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR, bool dataPrimeiro);
     static void ajustarListaProtocolos(plataforma::ui::Grade& grade);
+    // The sending list: number, protocol, sending date and time, destination, party, invoice,
+    // protocol type and items; the maintenance's adds the status.
+    static void ajustarListaEnvios(plataforma::ui::Grade& grade, bool comStatus = false);
     // The protocol list by the screen's process (LBLPSE), the party and date criteria of its search
     // panels and the NF-e number typed, into the grid just laid out.
     void carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador, const PaineisPesquisaRmr& paineis,
@@ -122,6 +127,22 @@ protected:
                                  const QString& NR_NFE = {});
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);
+    // The number typed for the selection shown ("RMR" or "ENVIO") written into the protocol's or
+    // the sending's label and checked against the screen's process (LBLPSE); a sending's protocol
+    // then into the protocol's label. A number that fits no stored key is not found. False, with
+    // the check's message, when it is refused; true for any other selection.
+    bool escolherRmrOuEnvio(const QString& selecao, const QString& numero, plataforma::ui::Rotulo& RMR,
+                            plataforma::ui::Rotulo& nENVIO);
+    // The command of a step on the protocol shown: the procedure and the process, the protocol's
+    // type, the protocol and the sending, and the status shown (LBLIDtRMR, LBLRMR, LBLnENVIO,
+    // LBLSPS); the screen adds what its step needs.
+    ComandoRmr comandoDoProtocolo() const;
+    // The record typed or picked chosen: the word "SEL", the screen's entry check (`consiste`) and,
+    // when it passes, the screen started again for it.
+    void escolherRegistro(const std::function<void()>& consiste);
+    // The reversal asked of the user: of the laboratory's release under its reversing process, else
+    // of the protocol. True on yes.
+    bool confirmarEstornoRmr();
     // Captions written into the controls of the same names.
     void mostrarLegendas(const Legendas& legendas);
     // The issuer and recipient of the entry document of the protocol shown (its labels LBLIDtRS,

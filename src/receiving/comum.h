@@ -24,6 +24,12 @@ inline bool um(const QString& valor, std::initializer_list<const char*> lista)
     return false;
 }
 
+// The table of the parties of a party type: the companies' for type 10, else the customers'.
+inline QString tabelaDaParte(const QString& IDtRS)
+{
+    return IDtRS == QLatin1String("10") ? QStringLiteral("SIS_RS_EMPRESA") : QStringLiteral("sis_rs_cliente");
+}
+
 // A typed text as stored (Null when nothing was typed) and the time of a step (to the second).
 using plataforma::regras::agora;
 using plataforma::regras::textoOuNulo;

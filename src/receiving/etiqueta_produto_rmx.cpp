@@ -1,25 +1,19 @@
 #include "etiqueta_produto_rmx.h"
+#include "folhas_comum.h"
 
 #include "platform/impressao.h"
 
 namespace receiving {
 
+using folhas::ARIAL;
+using folhas::fonte;
 using plataforma::impressao::Fim;
 using plataforma::impressao::Printer;
 using plataforma::impressao::Tab;
 
 namespace {
 
-const QString ARIAL = QStringLiteral("Arial");
 const QString ARIAL_BLACK = QStringLiteral("Arial Black");
-
-void fonte(const QString& nome, double pontos, bool negrito)
-{
-    auto& p = Printer();
-    p.setFontName(nome);
-    p.setFontSize(pontos);
-    p.setFontBold(negrito);
-}
 
 // The control number as a barcode at its column; without a number, "**" as text in its place.
 void codigoBarras(int coluna, const QString& numero, double pontos, Fim fim)

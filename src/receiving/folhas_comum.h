@@ -1,6 +1,7 @@
 #pragma once
 // What the printed sheets of the receiving screens share: the version and mode of their footers,
-// the rules and lines they print alike, the font changes and the reading of a grid row.
+// the rules and lines they print alike, the font changes (the labels' too) and the reading of a
+// grid row.
 
 #include "platform/impressao.h"
 
@@ -33,6 +34,15 @@ inline void fonte(double pontos)
     auto& p = plataforma::impressao::Printer();
     p.setFontName(ARIAL);
     p.setFontSize(pontos);
+}
+
+// That font at that size, bold or not.
+inline void fonte(const QString& nome, double pontos, bool negrito)
+{
+    auto& p = plataforma::impressao::Printer();
+    p.setFontName(nome);
+    p.setFontSize(pontos);
+    p.setFontBold(negrito);
 }
 
 }  // namespace receiving::folhas

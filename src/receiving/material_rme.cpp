@@ -87,8 +87,7 @@ std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
         "LEFT JOIN os_fichaentrada_ibm AS A2 ON A2.NRFE = A1.NRFE "
         "LEFT JOIN fiscal_lfrelretorno AS F ON F.NR_OS = A.NR_OS ");
     // the party table of the party type chosen: the companies, else the customers
-    G_SQL += f.IDtRS == QLatin1String("10") ? QStringLiteral("LEFT JOIN SIS_RS_EMPRESA AS R ON R.CRS = F.CRS ")
-                                            : QStringLiteral("LEFT JOIN sis_rs_cliente AS R ON R.CRS = F.CRS ");
+    G_SQL += QStringLiteral("LEFT JOIN ") + comum::tabelaDaParte(f.IDtRS) + QStringLiteral(" AS R ON R.CRS = F.CRS ");
     G_SQL += QStringLiteral(
         "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
         "LEFT JOIN osztr_stdev AS B1 ON B1.StDEV = B.StDEV "

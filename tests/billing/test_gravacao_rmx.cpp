@@ -697,6 +697,47 @@ TEST_F(EscritoresRmx, TheTransportWritersTakeOverThePreInvoicesGroupAndTheRefere
     EXPECT_EQ(contar("fiscal_arqlf_referencia", "NR_FISCAL = 971"), 0);
 }
 
+// The volume count is typed by the user: a text that is no whole number ("2a", a fraction, a word)
+// is refused with the rule's error, and neither the volume row nor its numbered volumes are
+// written; it used to be stored as Null and numbered from its leading digits.
+TEST_F(EscritoresRmx, ATypedVolumeCountThatIsNoWholeNumberIsRefusedAndNoVolumeIsWritten)
+{
+    executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, SIT_REG) VALUES (972, 'E')");
+    billing::EnvioRmx e = envio();
+    e.NR_FISCAL = QStringLiteral("972");
+    e.MODFRETE = QStringLiteral("9");
+    e.IDtEMB = QStringLiteral("2");
+    e.QTD_VOL = QStringLiteral("3");
+    QStringList avisos;
+    naUnidade([&] {
+        e.IDtransp = QString::number(billing::GRAVAR_FISCAL_ARQLF_TRANSP(e));
+        e.IDVolume = QString::number(billing::GRAVAR_FISCAL_ARQLF_TRANSP_VOL(e, avisos));
+        billing::GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES(e, avisos);
+    });
+    const auto volumes = [&] { return contar("fiscal_arqlf_transp_vol", "IDtransp = ?", {e.IDtransp.toLongLong()}); };
+    const auto lacres = [&] {
+        return contar("fiscal_arqlf_transp_vol_lacres", "IDvolume = ?", {e.IDVolume.toLongLong()});
+    };
+    ASSERT_EQ(volumes(), 1);
+    ASSERT_EQ(lacres(), 3);
+
+    for (const char* texto : {"2a", "1,5", "dois", "4.000"}) {
+        billing::EnvioRmx r = e;
+        r.QTD_VOL = QString::fromLatin1(texto);
+        EXPECT_THROW(naUnidade([&] { billing::GRAVAR_FISCAL_ARQLF_TRANSP_VOL(r, avisos); }),
+                     plataforma::regras::ValorRecusado)
+            << texto;
+        EXPECT_THROW(naUnidade([&] { billing::GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES(r, avisos); }),
+                     plataforma::regras::ValorRecusado)
+            << texto;
+        EXPECT_EQ(volumes(), 1) << texto;
+        EXPECT_EQ(contar("fiscal_arqlf_transp_vol", "IDtransp = ? AND QTD_VOL = 3", {e.IDtransp.toLongLong()}), 1)
+            << texto;
+        EXPECT_EQ(lacres(), 3) << texto;
+    }
+    EXPECT_TRUE(avisos.isEmpty());
+}
+
 TEST_F(EscritoresRmx, AnIndustrialisationBillsTheInputsOfThePartsSalesAndTheRestAsLabour)
 {
     // parts sale 880 on unit 6001: two parts standing for input product 9000, one without input

@@ -13,6 +13,7 @@
 
 #include "platform/decimal.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 #include <functional>
 
@@ -445,6 +446,15 @@ TEST_F(ItensRmx, TheStepLogRowIsFoundAgainByItsValuesAndEachStagingTakesItsOwnWo
     EXPECT_EQ(GRAVAR_ZXTEMP_LOG_PSE_RMX(n), 40);
     EXPECT_EQ(contar("zxtemp_log_pse_rmx", "NR_DF = 4321 AND DT_DF = '2026-12-10' AND nLOGPSE = 41"), 1);
 
+    // an invoice number pasted that is no number is refused before the row is written
+    for (const char* texto : {"4321a", "4.321", "P4321"}) {
+        PassoLogRmx x = p;
+        x.NR_DF = QString::fromLatin1(texto);
+        const long long antes = contar("zxtemp_log_pse_rmx", "1 = 1");
+        EXPECT_THROW(GRAVAR_ZXTEMP_LOG_PSE_RMX(x), plataforma::regras::ValorRecusado) << texto;
+        EXPECT_EQ(contar("zxtemp_log_pse_rmx", "1 = 1"), antes) << texto;
+    }
+
     // the same values from two workstations in the same second: two work ids
     const long long a = novoId(), b = novoId();
     EXPECT_NE(a, b);
@@ -661,6 +671,79 @@ TEST(DadosAdicionaisRmx, TheTextsByFiscalOperationPreNoteAndCustomerProcess)
          "",
          "RETORNO MATERIAL REPARADO - GOOD - GARANTIA SEM DEFEITO - NDF >> PRENOTA-> Novo O VALOR DE 1.234,00 "
          "CORRESPONDE AO VALOR ENVIADO NFe IBM Nr-000004321 PROCESSO - REPAROW1 -> OC >> "},
+        {"a repair order",
+         [](auto& e) {
+             e.PRNF = "1";
+             e.IBM = "S";
+             e.tipoOrdem = "OC-ORDEM CONSERTO";
+         },
+         "",
+         "RETORNO MATERIAL REPARADO -> GOOD ->> PRENOTA -> Novo O VALOR DE 1.234,00 CORRESPONDE AO VALOR ENVIADO NFe "
+         "IBM Nr-000004321 PROCESSO - REPARO OC >> OC-77"},
+        {"scrap of a pallet",
+         [](auto& e) {
+             e.PRNF = "3";
+             e.IBM = "S";
+             e.PSIBM = "EARLY LIFE-PALLET AUTOMATICO";
+         },
+         "",
+         "RETORNO MATERIAL - SCRAP >> PRENOTA-> Novo O VALOR DE 1.234,00 CORRESPONDE AO VALOR ENVIADO NFe IBM "
+         "Nr-000004321 PROCESSO - EARLY LIFE-PALLET AUTOMATICO OC >> OC-77"},
+        {"bad of a split process",
+         [](auto& e) {
+             e.PRNF = "02";
+             e.IBM = "S";
+             e.RSTR = "04";
+             e.CP_IBM = 13;
+         },
+         "",
+         "RETORNO MATERIAL  - BAD >> PRENOTA-> Novo O VALOR DE 1.234,00 CORRESPONDE AO VALOR ENVIADO NFe IBM "
+         "Nr-000004321 PROCESSO - REPARO-> OC >> OC-77 REDBREFPR"},
+        {"warranty without defect and without an order",
+         [](auto& e) {
+             e.PRNF = "12";
+             e.IBM = "S";
+             e.ORDEMCOMPRA = "";
+         },
+         "",
+         "RETORNO MATERIAL REPARADO - GOOD - GARANTIA SEM DEFEITO - NDF >> PRENOTA-> Novo O VALOR DE 1.234,00 "
+         "CORRESPONDE AO VALOR ENVIADO NFe IBM Nr-000004321 PROCESSO - REPARO -> OC >> "},
+        {"warranty with the customer's week",
+         [](auto& e) {
+             e.PRNF = "9";
+             e.IBM = "S";
+             e.SEMANA = "W51";
+         },
+         "",
+         "RETORNO MATERIAL EM GARANTIA -> GOOD ->> PRENOTA-> Novo O VALOR DE 1.234,00 CORRESPONDE AO VALOR ENVIADO "
+         "NFe IBM Nr-000004321 PROCESSO - REPAROW51-> OC >> OC-77"},
+        {"warranty without a week",
+         [](auto& e) {
+             e.PRNF = "9";
+             e.IBM = "S";
+         },
+         "",
+         "RETORNO MATERIAL EM GARANTIA -> GOOD ->> PRENOTA-> Novo O VALOR DE 1.234,00 CORRESPONDE AO VALOR ENVIADO "
+         "NFe IBM Nr-000004321 PROCESSO - REPARO-> OC >> OC-77"},
+        {"warranty sale with the customer's week",
+         [](auto& e) {
+             e.PRNF = "15";
+             e.IBM = "S";
+             e.SELS = "S";
+             e.SEMANA = "W2";
+         },
+         "",
+         "RETORNO MATERIAL EM GARANTIA VENDA -> GOOD ->> PRENOTA-> Novo O VALOR DE 1.234,00 CORRESPONDE AO VALOR "
+         "ENVIADO NFe IBM Nr-000004321 PROCESSO - REPAROW2-> OC >> OC-77"},
+        {"warranty sale of a split process",
+         [](auto& e) {
+             e.PRNF = "15";
+             e.IBM = "S";
+             e.CP_IBM = 9;
+         },
+         "",
+         "RETORNO MATERIAL EM GARANTIA VENDA -> GOOD ->> PRENOTA-> Novo O VALOR DE 1.234,00 CORRESPONDE AO VALOR "
+         "ENVIADO NFe IBM Nr-000004321 PROCESSO - REPARO-> OC >> OC-77 REDBREFPR"},
         {"a sale of a charged customer",
          [](auto& e) {
              e.PRNF = "20";
