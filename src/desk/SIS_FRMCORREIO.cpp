@@ -80,15 +80,12 @@ void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO()
 void SIS_FRMCORREIO::LIMPAR_CAMPOS()
 {
     trap("S-0111-00003", "LIMPAR_CAMPOS", [this] {
-        for (CaixaTexto* c : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMail, TXTENDERECO, TXTNUMERO,
-                              TXTREDACAO, TXTASSUNTOPRI})
-            c->clear();
+        limparContatoNovo();
+        for (CaixaTexto* c : {TXTREDACAO, TXTASSUNTOPRI}) c->clear();
         TXTASSUNTO->clear();
-        for (Combo* c : {CMBCIDADE, CMBDESTINATARIO, CMBOPCAO, CMBSEL}) c->setTextValue(QString());
-        for (Rotulo* r :
-             {LBLAJUDA, LBLCUS, LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLUF, LBLNR_MSG, LBLPOSICAO_MSG})
+        for (Combo* c : {CMBDESTINATARIO, CMBOPCAO, CMBSEL}) c->setTextValue(QString());
+        for (Rotulo* r : {LBLAJUDA, LBLCUS, LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLNR_MSG, LBLPOSICAO_MSG})
             r->clear();
-        for (MascaraEdicao* m : {MSKCEP, MSKTEL, MSKFAX, MSKCEL}) esvaziarMascara(m);
     });
 }
 

@@ -6,14 +6,14 @@
 // LBLPROCESSO is the screen's state: "INICIAR", "CONSULTAR", "ANOTAR", "SELECIONANDO RAZAO",
 // "SEL", "LER", "REPARAR", and during a save "INCLUIR", "ARQUIVAR" or "EXCLUIR".
 
-#include "processo/TelaProcesso.h"
+#include "TelaContatoNovo.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 
 namespace desk {
 
-class SIS_FRMCORREIO : public processo::TelaProcesso {
+class SIS_FRMCORREIO : public TelaContatoNovo {
     Q_OBJECT
 public:
     SIS_FRMCORREIO();
@@ -105,14 +105,9 @@ public:
                             *FRAANOTAR_MSG = nullptr;
     plataforma::ui::Combo *CMBSTATUS_MSG = nullptr, *CMBDESTINATARIO = nullptr, *CMBTIPO_REMETENTE = nullptr;
     plataforma::ui::Rotulo *LBLDESTINATARIO = nullptr, *LBLCUS = nullptr, *LBLsMSG = nullptr;
-    // 4: the new contact
+    // 4: the new contact (its entries are the base's)
     plataforma::ui::Moldura* FRACONTATO = nullptr;
-    plataforma::ui::CaixaTexto *TXTCONTATO = nullptr, *TXTENDERECO = nullptr, *TXTNUMERO = nullptr,
-                               *TXTCOMPLEMENTO = nullptr, *TXTBAIRRO = nullptr, *TXTDDD = nullptr, *TXTEMail = nullptr,
-                               *TXTREDACAO = nullptr;
-    plataforma::ui::Combo* CMBCIDADE = nullptr;
-    plataforma::ui::Rotulo* LBLUF = nullptr;
-    plataforma::ui::MascaraEdicao *MSKCEP = nullptr, *MSKTEL = nullptr, *MSKFAX = nullptr, *MSKCEL = nullptr;
+    plataforma::ui::CaixaTexto* TXTREDACAO = nullptr;
     // 5: the mailbox
     plataforma::ui::Moldura* FRAMSG_CORREIO = nullptr;
     plataforma::ui::Combo* CMBORDENAR = nullptr;

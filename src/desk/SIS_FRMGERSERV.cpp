@@ -72,16 +72,13 @@ void SIS_FRMGERSERV::LIMPAR_CAMPOS()
 {
     trap("S-0222-00003", "LIMPAR_CAMPOS", [this] {
         LIMPAR_RAZAO();
-        for (CaixaTexto* c :
-             {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMail, TXTENDERECO, TXTNUMERO, TXTREDACAO})
-            c->clear();
+        limparContatoNovo();
+        TXTREDACAO->clear();
         TXTASSUNTO->clear();
-        for (Combo* c : {CMBCIDADE, CMBDESTINATARIO, CMBOPCAO, CMBTIPO}) c->setTextValue(QString());
+        for (Combo* c : {CMBDESTINATARIO, CMBOPCAO, CMBTIPO}) c->setTextValue(QString());
         for (Rotulo* r : {LBLESPECIE, LBLAJUDA, LBLCODUSER, LBLASSUNTO, LBLDATA, LBLDESTINATARIO, LBLEMITENTE, LBLHORA,
-                          LBLREDATOR, LBLTELA, LBLUF})
+                          LBLREDATOR, LBLTELA})
             r->clear();
-        esvaziarMascara(MSKCEP);
-        for (MascaraEdicao* m : {MSKTEL, MSKFAX, MSKCEL}) esvaziarMascara(m);
         // nothing of a task written or shown before goes into the next one: its priority, action,
         // object, order number and catalogue task (forced and locked by an external action), and
         // the frames a read-only view disabled

@@ -9,7 +9,7 @@
 
 #include "tarefas.h"
 
-#include "processo/TelaProcesso.h"
+#include "TelaContatoNovo.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -18,7 +18,7 @@
 
 namespace desk {
 
-class SIS_FRMGERSERV : public processo::TelaProcesso {
+class SIS_FRMGERSERV : public TelaContatoNovo {
     Q_OBJECT
 public:
     SIS_FRMGERSERV();
@@ -87,12 +87,7 @@ public:
                            *LBLCOMPL = nullptr, *LBLBAIRRO = nullptr, *LBLCIDADE = nullptr, *LBLUF1 = nullptr,
                            *LBLCEP = nullptr, *LBLddd = nullptr, *LBLFONE = nullptr, *LBLFAX = nullptr,
                            *LBLCELULAR = nullptr, *LBLemail = nullptr;
-    plataforma::ui::CaixaTexto *TXTCONTATO = nullptr, *TXTENDERECO = nullptr, *TXTNUMERO = nullptr,
-                               *TXTCOMPLEMENTO = nullptr, *TXTBAIRRO = nullptr, *TXTDDD = nullptr, *TXTEMail = nullptr;
-    plataforma::ui::Botao* BTCIDADE = nullptr;
-    plataforma::ui::Combo* CMBCIDADE = nullptr;
-    plataforma::ui::Rotulo* LBLUF = nullptr;
-    plataforma::ui::MascaraEdicao *MSKCEP = nullptr, *MSKTEL = nullptr, *MSKFAX = nullptr, *MSKCEL = nullptr;
+    plataforma::ui::Botao* BTCIDADE = nullptr;  // beside the new contact's entries, the base's
     // 1 "Serviço": the task and its text
     plataforma::ui::Moldura* FRAASSUNTO = nullptr;
     plataforma::ui::Combo* CMBTAREFA = nullptr;

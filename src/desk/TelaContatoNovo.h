@@ -1,0 +1,44 @@
+#pragma once
+// The base of the desk screens that take a new contact with its address (the internal mail's
+// sender, the task manager's party): the contact's entries, laid out on the frame a screen gives,
+// their city's state and area code, their emptying, and the subject box held to what its column
+// takes.
+
+#include "processo/TelaProcesso.h"
+
+#include "platform/controles.h"
+
+namespace desk {
+
+class TelaContatoNovo : public processo::TelaProcesso {
+    Q_OBJECT
+public:
+    using TelaProcesso::TelaProcesso;
+
+    // the new contact
+    plataforma::ui::CaixaTexto *TXTCONTATO = nullptr, *TXTENDERECO = nullptr, *TXTNUMERO = nullptr,
+                               *TXTCOMPLEMENTO = nullptr, *TXTBAIRRO = nullptr, *TXTDDD = nullptr, *TXTEMail = nullptr;
+    plataforma::ui::Combo* CMBCIDADE = nullptr;
+    plataforma::ui::Rotulo* LBLUF = nullptr;
+    plataforma::ui::MascaraEdicao *MSKCEP = nullptr, *MSKTEL = nullptr, *MSKFAX = nullptr, *MSKCEL = nullptr;
+
+protected:
+    // The names of the captions each screen gives its own.
+    struct LegendasContato {
+        const char* contato;
+        const char* cep;
+        const char* fone;
+        const char* fax;
+    };
+    // The contact's captions and entries on `pai` (the city's caption, or button, is the screen's).
+    void criarContatoNovo(QWidget* pai, const LegendasContato& nomes);
+    // The state and area code of the city chosen in CMBCIDADE, where it has them.
+    void mostrarUfDddDaCidade();
+    // The contact's entries empty, its masks back to their empty form.
+    void limparContatoNovo();
+    // A text box of a TEXT column: typing stops at the column's size and a text set by code is cut
+    // to it, as a pasted one is.
+    static void limitarAoTexto(plataforma::ui::CaixaTextoMultilinha* caixa);
+};
+
+}  // namespace desk
