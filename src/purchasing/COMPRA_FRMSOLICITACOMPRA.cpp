@@ -8,6 +8,8 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 
+#include "processo/ligacoes.h"
+
 #include "platform/cp1252.h"
 #include "platform/geometria.h"
 #include "platform/globais.h"
@@ -209,26 +211,28 @@ void COMPRA_FRMSOLICITACOMPRA::criarControles()
 
 void COMPRA_FRMSOLICITACOMPRA::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTSTATUSCOMPRA->Click = [this] { BTSTATUSCOMPRA_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BtSair_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BTESTOQUE->Click = [this] { BTESTOQUE_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BtExcluir->Click = [this] { BtExcluir_Click(); };
-    BTANULAR->Click = [this] { BTANULAR_Click(); };
-    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
-    BTAPROVAR->Click = [this] { BTAPROVAR_Click(); };
-    BtReprovar->Click = [this] { BtReprovar_Click(); };
+    using Tela = COMPRA_FRMSOLICITACOMPRA;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {GRIDPEDIDO, &Tela::GRIDPEDIDO_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTSTATUSCOMPRA, &Tela::BTSTATUSCOMPRA_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BtSair_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BTESTOQUE, &Tela::BTESTOQUE_Click},
+                     {BtAlterar, &Tela::BtAlterar_Click},
+                     {BTCONFIRMAR, &Tela::BTCONFIRMAR_Click},
+                     {BtExcluir, &Tela::BtExcluir_Click},
+                     {BTANULAR, &Tela::BTANULAR_Click},
+                     {BTENCERRARPEDIDO, &Tela::BTENCERRARPEDIDO_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BtAbortar, &Tela::BtAbortar_Click},
+                     {BTIMPRIMIR, &Tela::BTIMPRIMIR_Click},
+                     {BTAPROVAR, &Tela::BTAPROVAR_Click},
+                     {BtReprovar, &Tela::BtReprovar_Click}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
 }
 
 // ---------------------------------------------------------------------------------------------

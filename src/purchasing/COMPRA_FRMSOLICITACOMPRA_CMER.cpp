@@ -11,6 +11,8 @@
 
 #include "core/consultas.h"
 
+#include "processo/ligacoes.h"
+
 #include "platform/cp1252.h"
 #include "platform/geometria.h"
 #include "platform/globais.h"
@@ -335,26 +337,28 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::criarControles()
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { CMBJUSTIFICATIVA_KeyPress(k); };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BtSair_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BTINCLUIR->Click = [this] { BtIncluir_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
-    BtExcluir->Click = [this] { BtExcluir_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    using Tela = COMPRA_FRMSOLICITACOMPRA_CMER;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBOPCAO, &Tela::CMBOPCAO_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click},
+                     {CHKESTORNO, &Tela::CHKESTORNO_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BtSair_Click},
+                     {BtAlterar, &Tela::BtAlterar_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BTINCLUIR, &Tela::BtIncluir_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BTENCERRARPEDIDO, &Tela::BTENCERRARPEDIDO_Click},
+                     {BtExcluir, &Tela::BtExcluir_Click},
+                     {BtAbortar, &Tela::BtAbortar_Click},
+                     {BTVOLTAR, &Tela::BTVOLTAR_Click},
+                     {BTESTORNAR, &Tela::BTESTORNAR_Click},
+                     {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click}});
+    processo::ligarTeclas(
+        this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_KeyPress}});
 }
 
 // ---------------------------------------------------------------------------------------------

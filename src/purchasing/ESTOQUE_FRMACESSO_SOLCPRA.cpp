@@ -11,6 +11,8 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 
+#include "processo/ligacoes.h"
+
 #include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
@@ -123,20 +125,22 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
 
 void ESTOQUE_FRMACESSO_SOLCPRA::ligarEventos()
 {
-    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCADE->Click = [this] { BTCADE_Click(); };
-    BTNAOCAD->Click = [this] { BTNAOCAD_Click(); };
-    CMBESTOQUE->Click = [this] { CMBESTOQUE_Click(); };
-    CmbProducao->Click = [this] { CmbProducao_Click(); };
-    CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
-    CMBORDEM->Click = [this] { CMBORDEM_Click(); };
-    TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
-    TXTCODIGOESTOQUE->KeyPress = [this](int& k) { TXTCODIGOESTOQUE_KeyPress(k); };
-    TXTQTDE->Change = [this] { TXTQTDE_Change(); };
-    GRIDESTOQUE->Click = [this] { GRIDESTOQUE_Click(); };
+    using Tela = ESTOQUE_FRMACESSO_SOLCPRA;
+    processo::ligar(this, &Eventos::Click,
+                    {{BTVOLTAR, &Tela::BTVOLTAR_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTCONFIRMAR, &Tela::BTCONFIRMAR_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTCADE, &Tela::BTCADE_Click},
+                     {BTNAOCAD, &Tela::BTNAOCAD_Click},
+                     {CMBESTOQUE, &Tela::CMBESTOQUE_Click},
+                     {CmbProducao, &Tela::CmbProducao_Click},
+                     {CMBCSTESTOQUE, &Tela::CMBCSTESTOQUE_Click},
+                     {CMBORDEM, &Tela::CMBORDEM_Click},
+                     {GRIDESTOQUE, &Tela::GRIDESTOQUE_Click}});
+    processo::ligarTeclas(
+        this, {{TXTPESQUISA, &Tela::TXTPESQUISA_KeyPress}, {TXTCODIGOESTOQUE, &Tela::TXTCODIGOESTOQUE_KeyPress}});
+    processo::ligar(this, &Eventos::Change, {{TXTQTDE, &Tela::TXTQTDE_Change}});
 }
 
 // ---------------------------------------------------------------------------------------------
