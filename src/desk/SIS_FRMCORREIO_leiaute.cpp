@@ -31,7 +31,7 @@ namespace desk {
 
 using namespace frmcorreio;
 
-SIS_FRMCORREIO::SIS_FRMCORREIO() : TelaContatoNovo(QStringLiteral("SIS_FRMCORREIO"))
+SIS_FRMCORREIO::SIS_FRMCORREIO() : TelaMensagem(QStringLiteral("SIS_FRMCORREIO"))
 {
     setWindowTitle(QStringLiteral("CORREIO INTERNO DO SISTEMA MERIDANO"));
     setFixedSize(px(12000), px(9000));

@@ -184,19 +184,6 @@ void SIS_FRMGERSERV::ajustarAbasAnotar()
     TABGERAL->setTabVisible(2, true);
 }
 
-void SIS_FRMGERSERV::recusar(const QString& texto, int estilo, const QString& titulo, QWidget* controle)
-{
-    mensagem(texto, estilo, titulo);
-    for (int aba = 0; aba < TABGERAL->Tabs(); ++aba) {
-        if (!TABGERAL->pagina(aba)->isAncestorOf(controle)) continue;
-        TABGERAL->setTabVisible(aba, true);
-        for (QWidget* w = controle->parentWidget(); w && w != TABGERAL->pagina(aba); w = w->parentWidget()) w->show();
-        TABGERAL->setTab(aba);
-    }
-    SetFocus(controle);
-    G_VER = QStringLiteral("VER");
-}
-
 void SIS_FRMGERSERV::CONSISTE()
 {
     trap("S-0222-00007", "CONSISTE", [this] {

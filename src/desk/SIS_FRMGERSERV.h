@@ -9,7 +9,7 @@
 
 #include "tarefas.h"
 
-#include "TelaContatoNovo.h"
+#include "TelaMensagem.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -18,7 +18,7 @@
 
 namespace desk {
 
-class SIS_FRMGERSERV : public TelaContatoNovo {
+class SIS_FRMGERSERV : public TelaMensagem {
     Q_OBJECT
 public:
     SIS_FRMGERSERV();
@@ -77,7 +77,6 @@ public:
 
     // the process frame's view list
     plataforma::ui::Combo* CMBOPCAO = nullptr;
-    plataforma::ui::Abas* TABGERAL = nullptr;
     // 0 "Contato": the internal task's instruction, the party, a new contact
     plataforma::ui::Moldura *FRASERVICOINTERNO = nullptr, *FRARAZAOSOCIAL = nullptr, *FRACONTATO = nullptr;
     plataforma::ui::Rotulo* LBLINTERNO = nullptr;
@@ -93,7 +92,6 @@ public:
     plataforma::ui::Combo* CMBTAREFA = nullptr;
     plataforma::ui::Botao* BTTAREFA = nullptr;
     plataforma::ui::Rotulo* LBLCODTAREFA = nullptr;
-    plataforma::ui::CaixaTextoMultilinha* TXTASSUNTO = nullptr;
     // 2: the short view of a task, the recipient, kind and priority, the action
     plataforma::ui::Moldura *FRAMSG = nullptr, *FRAANOTAR = nullptr, *FRAREDACAO = nullptr, *FRATIPOSERVICO = nullptr,
                             *FRASTATUS = nullptr, *FRAPEDIDO = nullptr;
@@ -130,9 +128,6 @@ private:
     void ligarEventos();
     // The tabs of a new task: each shown while one of its frames is.
     void ajustarAbasAnotar();
-    // A check's failure: its message, then the control's page and frames brought forward and the
-    // focus on it.
-    void recusar(const QString& texto, int estilo, const QString& titulo, QWidget* controle);
     // A register the party frame's buttons open, after the hand-over.
     void abrirCadastro(const char* tela);
     // The status the task on screen stood at when it was listed or shown.

@@ -28,7 +28,7 @@ namespace desk {
 
 using namespace frmgerserv;
 
-SIS_FRMGERSERV::SIS_FRMGERSERV() : TelaContatoNovo(QStringLiteral("SIS_FRMGERSERV"))
+SIS_FRMGERSERV::SIS_FRMGERSERV() : TelaMensagem(QStringLiteral("SIS_FRMGERSERV"))
 {
     setWindowTitle(QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
     setFixedSize(px(12000), px(9000));

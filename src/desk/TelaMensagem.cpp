@@ -1,13 +1,16 @@
-#include "TelaContatoNovo.h"
+#include "TelaMensagem.h"
 
 #include "comum.h"
 #include "correio.h"
+
+#include "platform/globais.h"
+#include "platform/mensagem.h"
 
 using namespace plataforma::ui;
 
 namespace desk {
 
-void TelaContatoNovo::criarContatoNovo(QWidget* pai, const LegendasContato& nomes)
+void TelaMensagem::criarContatoNovo(QWidget* pai, const LegendasContato& nomes)
 {
     tabela<Rotulo>(pai, {{nullptr, nomes.contato, 120, 330, 1500, 285, "CONTATO .:"},
                          {nullptr, nomes.cep, 120, 750, 1500, 285, "CEP .:"},
@@ -41,7 +44,7 @@ void TelaContatoNovo::criarContatoNovo(QWidget* pai, const LegendasContato& nome
         c->setMaxLength(LIMITE_VARCHAR);
 }
 
-void TelaContatoNovo::mostrarUfDddDaCidade()
+void TelaMensagem::mostrarUfDddDaCidade()
 {
     const auto cidade = BUSCAR_UF_DDD_CIDADE(CMBCIDADE->text());
     if (!cidade) return;
@@ -49,7 +52,7 @@ void TelaContatoNovo::mostrarUfDddDaCidade()
     if (!cidade->DDD.ehNulo()) TXTDDD->setText(cidade->DDD.texto());
 }
 
-void TelaContatoNovo::limparContatoNovo()
+void TelaMensagem::limparContatoNovo()
 {
     for (CaixaTexto* c : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMail, TXTENDERECO, TXTNUMERO}) c->clear();
     CMBCIDADE->setTextValue(QString());
@@ -57,12 +60,26 @@ void TelaContatoNovo::limparContatoNovo()
     for (MascaraEdicao* m : {MSKCEP, MSKTEL, MSKFAX, MSKCEL}) esvaziarMascara(m);
 }
 
-void TelaContatoNovo::limitarAoTexto(CaixaTextoMultilinha* caixa)
+void TelaMensagem::limitarAoTexto(CaixaTextoMultilinha* caixa)
 {
     caixa->setLimiteDigitacao(LIMITE_TEXTO);
     caixa->Change = [caixa] {
         if (caixa->text().size() > LIMITE_TEXTO) caixa->setTextValue(caixa->text().left(LIMITE_TEXTO));
     };
+}
+
+void TelaMensagem::recusar(const QString& texto, int estilo, const QString& titulo, QWidget* controle)
+{
+    mensagem(texto, estilo, titulo);
+    // a control on a page out of sight: its page (and its frames) come forward first
+    for (int aba = 0; aba < TABGERAL->Tabs(); ++aba) {
+        if (!TABGERAL->pagina(aba)->isAncestorOf(controle)) continue;
+        TABGERAL->setTabVisible(aba, true);
+        for (QWidget* w = controle->parentWidget(); w && w != TABGERAL->pagina(aba); w = w->parentWidget()) w->show();
+        TABGERAL->setTab(aba);
+    }
+    SetFocus(controle);
+    G_VER = QStringLiteral("VER");
 }
 
 }  // namespace desk

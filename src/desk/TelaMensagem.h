@@ -1,8 +1,9 @@
 #pragma once
-// The base of the desk screens that take a new contact with its address (the internal mail's
-// sender, the task manager's party): the contact's entries, laid out on the frame a screen gives,
-// their city's state and area code, their emptying, and the subject box held to what its column
-// takes.
+// The base of the desk's two message screens, the internal mail and the task manager: a message
+// to another user written on the pages of TABGERAL, its text in TXTASSUNTO held to what its column
+// takes, a check's refusal shown on the page of the control it names, and a new contact with its
+// address (the mail's sender, the task's party): the contact's entries, laid out on the frame a
+// screen gives, their city's state and area code and their emptying.
 
 #include "processo/TelaProcesso.h"
 
@@ -10,11 +11,13 @@
 
 namespace desk {
 
-class TelaContatoNovo : public processo::TelaProcesso {
+class TelaMensagem : public processo::TelaProcesso {
     Q_OBJECT
 public:
     using TelaProcesso::TelaProcesso;
 
+    plataforma::ui::Abas* TABGERAL = nullptr;
+    plataforma::ui::CaixaTextoMultilinha* TXTASSUNTO = nullptr;  // the message's text
     // the new contact
     plataforma::ui::CaixaTexto *TXTCONTATO = nullptr, *TXTENDERECO = nullptr, *TXTNUMERO = nullptr,
                                *TXTCOMPLEMENTO = nullptr, *TXTBAIRRO = nullptr, *TXTDDD = nullptr, *TXTEMail = nullptr;
@@ -39,6 +42,9 @@ protected:
     // A text box of a TEXT column: typing stops at the column's size and a text set by code is cut
     // to it, as a pasted one is.
     static void limitarAoTexto(plataforma::ui::CaixaTextoMultilinha* caixa);
+    // A check's failure: its message, then the control's page and frames brought forward, the
+    // focus on it, and G_VER at "VER".
+    void recusar(const QString& texto, int estilo, const QString& titulo, QWidget* controle);
 };
 
 }  // namespace desk
