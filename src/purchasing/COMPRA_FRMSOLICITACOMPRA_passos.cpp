@@ -239,12 +239,7 @@ void COMPRA_FRMSOLICITACOMPRA::BTAPROVAR_Click()
         LBLPROCESSO->setText(QStringLiteral("APROVAR"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (!QUANTIDADE_PEDIDA(TXTQTDE->text())) {
-            mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO,
-                     QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
-            SetFocus(TXTQTDE);
-            return;
-        }
+        if (quantidadeRecusada()) return;
         TXTQTDENOVA->setText(TXTQTDE->text());
         LBLITEM->setText(LBLITEMSEL->text());
         CMBSTATUS_ITEM->setTextValue(CMBSTATUS->text());

@@ -30,7 +30,7 @@ const QString CONTEXTO_SOLICITACAO = QStringLiteral("SOLICITA COMPRA");
 
 }  // namespace
 
-ESTOQUE_FRMACESSO_SOLCPRA::ESTOQUE_FRMACESSO_SOLCPRA() : TelaProcesso("ESTOQUE_FRMACESSO_SOLCPRA")
+ESTOQUE_FRMACESSO_SOLCPRA::ESTOQUE_FRMACESSO_SOLCPRA() : TelaSolicitacao("ESTOQUE_FRMACESSO_SOLCPRA")
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS"));
     setFixedSize(px(12000), px(9000));
@@ -116,11 +116,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
                               {&LBLDESCRPECA, "LBLDESCRPECA", 1800, 640, 9000, 285},
                               {&LBLCODPROD, "LBLCODPROD", 10900, 300, 500, 285}});
     LBLCODPROD->hide();
-    tabela<Rotulo>(FRASOLITACPRA, {{nullptr, "LBLMTXTQTDE", 120, 340, 2700, 285, "QTDE SCPRA .:"},
-                                   {nullptr, "LBLMCMBSTATUS", 120, 840, 2700, 285, "STATUS DA SOLICITAÇÃO .:"}});
-    tabela<CaixaTexto>(FRASOLITACPRA, {{&TXTQTDE, "TXTQTDE", 2880, 300, 1400, 315}});
-    tabela<Combo>(FRASOLITACPRA, {{&CMBSTATUS, "CMBSTATUS", 2880, 800, 2300, 315}});
-    CMBSTATUS->setEditable(false);
+    criarQuantidadeEPrioridade();
 }
 
 void ESTOQUE_FRMACESSO_SOLCPRA::ligarEventos()
@@ -227,8 +223,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_COMBO()
              {"CODIGO", "CODPROD", "DESCRIÇÃO", "ESTOQUE MAIOR", "ESTOQUE MENOR", "FABRICANTE", "PREÇO"})
             CMBORDEM->AddItem(QString::fromUtf8(o));
         CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
-        CMBSTATUS->Clear();
-        for (const char* s : {"NORMAL", "URGENTE", "URGENTISSIMO"}) CMBSTATUS->AddItem(QString::fromLatin1(s));
+        carregarPrioridades(CMBSTATUS);
         CMBSTATUS->setTextValue(QStringLiteral("NORMAL"));
     });
 }
@@ -425,11 +420,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CONSISTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        if (!QUANTIDADE_PEDIDA(TXTQTDE->text())) {
-            mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO, TITULO_AVISO);
-            G_VER = QStringLiteral("VER");
-            SetFocus(TXTQTDE);
-        }
+        if (quantidadeRecusada()) G_VER = QStringLiteral("VER");
     });
 }
 
