@@ -32,13 +32,9 @@ using namespace frmcorreio;
 void SIS_FRMCORREIO::Form_Load()
 {
     trap("S-0111-00000", "Form_Load", [this] {
-        posicionar(0, 0, 12000, 9000);
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+        // the screen that opened the mail, for its start
         LBLOUTROFORN->setText(G_CONTEXTO);
-        G_PROCESSO_SALVO = G_PROCESSO;
-        G_FORM_ATUAL = QStringLiteral("CORREIO");
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        irPara("INICIAR");
+        carregarComo(QStringLiteral("CORREIO"));
     });
 }
 

@@ -118,9 +118,9 @@ public:
                           *BtImp = nullptr, *BTCANCELAR = nullptr, *BTAJUDA = nullptr, *BtSair = nullptr;
 
     // state
-    plataforma::ui::Rotulo *LBLFORMULARIO = nullptr, *LBLOUTROFORN = nullptr, *LBLSPS_NEW = nullptr,
-                           *LBLIDtRS = nullptr, *LBLIDtREMT = nullptr, *LBLIDcep = nullptr, *LBLCRS = nullptr,
-                           *LBLTIPOCONSULTA = nullptr, *LBLCLASSE = nullptr, *LBLSPS_MSG = nullptr;
+    plataforma::ui::Rotulo *LBLOUTROFORN = nullptr, *LBLSPS_NEW = nullptr, *LBLIDtRS = nullptr, *LBLIDtREMT = nullptr,
+                           *LBLIDcep = nullptr, *LBLCRS = nullptr, *LBLTIPOCONSULTA = nullptr, *LBLCLASSE = nullptr,
+                           *LBLSPS_MSG = nullptr;
 
 private:
     void criarControles();

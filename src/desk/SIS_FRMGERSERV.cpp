@@ -28,14 +28,7 @@ using namespace frmgerserv;
 
 void SIS_FRMGERSERV::Form_Load()
 {
-    trap("S-0222-00000", "Form_Load", [this] {
-        posicionar(0, 0, 12000, 9000);
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        G_PROCESSO_SALVO = G_PROCESSO;
-        G_FORM_ATUAL = u(LOGICO);
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        irPara("INICIAR");
-    });
+    trap("S-0222-00000", "Form_Load", [this] { carregarComo(u(LOGICO)); });
 }
 
 void SIS_FRMGERSERV::Form_KeyPress(int& KeyAscii)

@@ -119,7 +119,7 @@ public:
     plataforma::ui::ItemMenu *MNU_FRMCADTAREFA = nullptr, *MNUCAD_TAREFA_GERSERV = nullptr;
 
     // state
-    plataforma::ui::Rotulo *LBLFORMULARIO = nullptr, *LBLCODVDA = nullptr, *LBLVCOD_MS = nullptr;
+    plataforma::ui::Rotulo *LBLCODVDA = nullptr, *LBLVCOD_MS = nullptr;
     long long NR_GERSERV_ATUAL = 0;
 
 private:

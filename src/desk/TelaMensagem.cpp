@@ -10,6 +10,16 @@ using namespace plataforma::ui;
 
 namespace desk {
 
+void TelaMensagem::carregarComo(const QString& nome)
+{
+    posicionar(0, 0, 12000, 9000);
+    G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+    G_PROCESSO_SALVO = G_PROCESSO;
+    G_FORM_ATUAL = nome;
+    LBLFORMULARIO->setText(G_FORM_ATUAL);
+    irPara("INICIAR");
+}
+
 void TelaMensagem::criarContatoNovo(QWidget* pai, const LegendasContato& nomes)
 {
     tabela<Rotulo>(pai, {{nullptr, nomes.contato, 120, 330, 1500, 285, "CONTATO .:"},

@@ -17,6 +17,7 @@ public:
     using TelaProcesso::TelaProcesso;
 
     plataforma::ui::Abas* TABGERAL = nullptr;
+    plataforma::ui::Rotulo* LBLFORMULARIO = nullptr;             // the screen's name, hidden
     plataforma::ui::CaixaTextoMultilinha* TXTASSUNTO = nullptr;  // the message's text
     // the new contact
     plataforma::ui::CaixaTexto *TXTCONTATO = nullptr, *TXTENDERECO = nullptr, *TXTNUMERO = nullptr,
@@ -26,6 +27,9 @@ public:
     plataforma::ui::MascaraEdicao *MSKCEP = nullptr, *MSKTEL = nullptr, *MSKFAX = nullptr, *MSKCEL = nullptr;
 
 protected:
+    // The screen's load: the window in its place, the context and process it was opened with
+    // kept, its name `nome` as the current form, and the screen started at "INICIAR".
+    void carregarComo(const QString& nome);
     // The names of the captions each screen gives its own.
     struct LegendasContato {
         const char* contato;
