@@ -11,7 +11,6 @@
 #include "platform/globais.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
-#include "services/grade_fluxo_trabalho.h"
 
 #include <QFrame>
 
@@ -373,7 +372,33 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CMBSEL_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
-    trap("Y-0304-00045", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { services::AJUSTAR_GRADE_FLUXO_TRABALHO(*GRIDDADOS); });
+    trap("Y-0304-00045", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] {
+        struct Coluna {
+            const char* titulo;
+            int largura;
+            int alinhamento;
+        };
+        static const Coluna colunas[] = {
+            {"NR OS", 900, 1},
+            {"PN CLIENTE", 1800, 1},
+            {"PRODUTO", 5000, 1},
+            {"CTRLI", 850, 1},
+            {"SERIE/MATRICULA", 1600, 4},
+            {"TECNICO", 3500, 1},
+            {"COMENTARIO", 5000, 1},
+            {"RAZAO SOCIAL", 5000, 1},
+            {"NOTA ENTRADA", 2000, 1},
+            {"STATUS DO PROCESSO MERIDANO", 7000, 1},
+        };
+        GRIDDADOS->setCols(1);
+        GRIDDADOS->setRows(1);
+        GRIDDADOS->setCols(10);
+        for (int c = 0; c < 10; ++c) {
+            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
+            GRIDDADOS->setColWidth(c, colunas[c].largura);
+            GRIDDADOS->setColAlignment(c, colunas[c].alinhamento);
+        }
+    });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_GRIDFLUXO_TRABALHO()
