@@ -94,8 +94,6 @@ void escreverLinhas(Grade* g, const std::vector<QStringList>& linhas)
 
 const QString MOEDA = QStringLiteral("##,###,##0.00");
 
-const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
-
 void mostrarRecusa(const RecusaOcf& r)
 {
     switch (r.forma) {

@@ -25,7 +25,6 @@ namespace purchasing {
 
 namespace {
 
-const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 const QString CONTEXTO_SOLICITACAO = QStringLiteral("SOLICITA COMPRA");
 
 }  // namespace

@@ -27,8 +27,7 @@ void TelaSolicitacao::carregarPrioridades(Combo* lista)
 bool TelaSolicitacao::quantidadeRecusada()
 {
     if (QUANTIDADE_PEDIDA(TXTQTDE->text())) return false;
-    mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO,
-             QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO, TITULO_AVISO);
     SetFocus(TXTQTDE);
     return true;
 }
