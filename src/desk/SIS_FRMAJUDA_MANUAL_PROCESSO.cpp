@@ -8,7 +8,7 @@
 #include "impressos_manual.h"
 #include "manual_processo.h"
 
-#include "services/grades.h"
+#include "services/grade_fluxo_trabalho.h"
 #include "services/consultas_gerais.h"
 #include "services/relatorio.h"
 
@@ -44,18 +44,6 @@ void cor(Botao* b, int r, int g, int bl)
     b->setPalette(p);
     b->setAutoFillBackground(true);
 }
-
-// The workflow grid's columns: heading, width in twips and alignment (1 left, 4 centred).
-const services::grade::Coluna COLUNAS_FLUXO[] = {{"NR OS", 900, 1},
-                                                 {"PN CLIENTE", 1800, 1},
-                                                 {"PRODUTO", 5000, 1},
-                                                 {"CTRLI", 850, 1},
-                                                 {"SERIE/MATRICULA", 1600, 4},
-                                                 {"TECNICO", 3500, 1},
-                                                 {"COMENTARIO", 5000, 1},
-                                                 {"RAZAO SOCIAL", 5000, 1},
-                                                 {"NOTA ENTRADA", 2000, 1},
-                                                 {"STATUS DO PROCESSO MERIDANO", 7000, 1}};
 
 // The value labels of one module's row: name pattern, left and width.
 const struct {
@@ -396,16 +384,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_OBJETOS()
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
-    trap("S-0145-00013", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] {
-        GRIDDADOS->setCols(1);
-        GRIDDADOS->setRows(1);
-        GRIDDADOS->setCols(static_cast<int>(std::size(COLUNAS_FLUXO)));
-        GRIDDADOS->setRows(1);
-        GRIDDADOS->setRow(0);
-        GRIDDADOS->setCol(0);
-        services::grade::disporColunas(*GRIDDADOS, COLUNAS_FLUXO, false);
-        GRIDDADOS->setCol(0);
-    });
+    trap("S-0145-00013", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { services::AJUSTAR_GRADE_FLUXO_TRABALHO(*GRIDDADOS); });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBSEL_Click()

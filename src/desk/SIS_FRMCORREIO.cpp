@@ -32,13 +32,9 @@ using namespace frmcorreio;
 void SIS_FRMCORREIO::Form_Load()
 {
     trap("S-0111-00000", "Form_Load", [this] {
-        posicionar(0, 0, 12000, 9000);
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+        // the screen that opened the mail, for its start
         LBLOUTROFORN->setText(G_CONTEXTO);
-        G_PROCESSO_SALVO = G_PROCESSO;
-        G_FORM_ATUAL = QStringLiteral("CORREIO");
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        irPara("INICIAR");
+        carregarComo(QStringLiteral("CORREIO"));
     });
 }
 
@@ -80,15 +76,12 @@ void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO()
 void SIS_FRMCORREIO::LIMPAR_CAMPOS()
 {
     trap("S-0111-00003", "LIMPAR_CAMPOS", [this] {
-        for (CaixaTexto* c : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMail, TXTENDERECO, TXTNUMERO,
-                              TXTREDACAO, TXTASSUNTOPRI})
-            c->clear();
+        limparContatoNovo();
+        for (CaixaTexto* c : {TXTREDACAO, TXTASSUNTOPRI}) c->clear();
         TXTASSUNTO->clear();
-        for (Combo* c : {CMBCIDADE, CMBDESTINATARIO, CMBOPCAO, CMBSEL}) c->setTextValue(QString());
-        for (Rotulo* r :
-             {LBLAJUDA, LBLCUS, LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLUF, LBLNR_MSG, LBLPOSICAO_MSG})
+        for (Combo* c : {CMBDESTINATARIO, CMBOPCAO, CMBSEL}) c->setTextValue(QString());
+        for (Rotulo* r : {LBLAJUDA, LBLCUS, LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLNR_MSG, LBLPOSICAO_MSG})
             r->clear();
-        for (MascaraEdicao* m : {MSKCEP, MSKTEL, MSKFAX, MSKCEL}) esvaziarMascara(m);
     });
 }
 

@@ -6,14 +6,14 @@
 // LBLPROCESSO is the screen's state: "INICIAR", "CONSULTAR", "ANOTAR", "SELECIONANDO RAZAO",
 // "SEL", "LER", "REPARAR", and during a save "INCLUIR", "ARQUIVAR" or "EXCLUIR".
 
-#include "processo/TelaProcesso.h"
+#include "TelaMensagem.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 
 namespace desk {
 
-class SIS_FRMCORREIO : public processo::TelaProcesso {
+class SIS_FRMCORREIO : public TelaMensagem {
     Q_OBJECT
 public:
     SIS_FRMCORREIO();
@@ -73,7 +73,6 @@ public:
 
     // the process frame and its lists
     plataforma::ui::Combo* CMBOPCAO = nullptr;
-    plataforma::ui::Abas* TABGERAL = nullptr;
     // 0: the selected message
     plataforma::ui::Moldura* FRACORREIO = nullptr;
     plataforma::ui::Rotulo *LBLNR_MSG = nullptr, *LBLPOSICAO_MSG = nullptr, *LBLSTATUS_MSG = nullptr,
@@ -98,21 +97,15 @@ public:
     // 2: subject and text
     plataforma::ui::Moldura *FRAMENSAGEM = nullptr, *FRAREDACAO = nullptr, *FRAMSGPRONTA = nullptr;
     plataforma::ui::CaixaTexto* TXTASSUNTOPRI = nullptr;
-    plataforma::ui::CaixaTextoMultilinha* TXTASSUNTO = nullptr;
     plataforma::ui::Combo* CMBMSGPRONTA = nullptr;
     // 3: the new message
     plataforma::ui::Moldura *FRAANOTAR = nullptr, *FRAUSUARIO = nullptr, *FRAUSUARIO_SEL = nullptr,
                             *FRAANOTAR_MSG = nullptr;
     plataforma::ui::Combo *CMBSTATUS_MSG = nullptr, *CMBDESTINATARIO = nullptr, *CMBTIPO_REMETENTE = nullptr;
     plataforma::ui::Rotulo *LBLDESTINATARIO = nullptr, *LBLCUS = nullptr, *LBLsMSG = nullptr;
-    // 4: the new contact
+    // 4: the new contact (its entries are the base's)
     plataforma::ui::Moldura* FRACONTATO = nullptr;
-    plataforma::ui::CaixaTexto *TXTCONTATO = nullptr, *TXTENDERECO = nullptr, *TXTNUMERO = nullptr,
-                               *TXTCOMPLEMENTO = nullptr, *TXTBAIRRO = nullptr, *TXTDDD = nullptr, *TXTEMail = nullptr,
-                               *TXTREDACAO = nullptr;
-    plataforma::ui::Combo* CMBCIDADE = nullptr;
-    plataforma::ui::Rotulo* LBLUF = nullptr;
-    plataforma::ui::MascaraEdicao *MSKCEP = nullptr, *MSKTEL = nullptr, *MSKFAX = nullptr, *MSKCEL = nullptr;
+    plataforma::ui::CaixaTexto* TXTREDACAO = nullptr;
     // 5: the mailbox
     plataforma::ui::Moldura* FRAMSG_CORREIO = nullptr;
     plataforma::ui::Combo* CMBORDENAR = nullptr;
@@ -125,18 +118,14 @@ public:
                           *BtImp = nullptr, *BTCANCELAR = nullptr, *BTAJUDA = nullptr, *BtSair = nullptr;
 
     // state
-    plataforma::ui::Rotulo *LBLFORMULARIO = nullptr, *LBLOUTROFORN = nullptr, *LBLSPS_NEW = nullptr,
-                           *LBLIDtRS = nullptr, *LBLIDtREMT = nullptr, *LBLIDcep = nullptr, *LBLCRS = nullptr,
-                           *LBLTIPOCONSULTA = nullptr, *LBLCLASSE = nullptr, *LBLSPS_MSG = nullptr;
+    plataforma::ui::Rotulo *LBLOUTROFORN = nullptr, *LBLSPS_NEW = nullptr, *LBLIDtRS = nullptr, *LBLIDtREMT = nullptr,
+                           *LBLIDcep = nullptr, *LBLCRS = nullptr, *LBLTIPOCONSULTA = nullptr, *LBLCLASSE = nullptr,
+                           *LBLSPS_MSG = nullptr;
 
 private:
     void criarControles();
     void criarAbas();
     void ligarEventos();
-    // Shows a page with the frames on it.
-    // A check's failure: the message, the control's page brought forward and the focus on it.
-    void recusar(const QString& texto, int estilo, const QString& titulo, QWidget* controle);
-    int abaDe(QWidget* controle) const;
     // The step of Ler Msg and Arquivar: status and log in one unit, while the message still
     // stands at the status read.
     bool gravarLeituraOuArquivo();

@@ -29,27 +29,6 @@ using namespace frmcorreio;
 // ---------------------------------------------------------------------------------------------
 // Checks and the message shown
 
-int SIS_FRMCORREIO::abaDe(QWidget* controle) const
-{
-    for (int i = 0; i < TABGERAL->Tabs(); ++i)
-        if (TABGERAL->pagina(i)->isAncestorOf(controle)) return i;
-    return -1;
-}
-
-void SIS_FRMCORREIO::recusar(const QString& texto, int estilo, const QString& titulo, QWidget* controle)
-{
-    mensagem(texto, estilo, titulo);
-    // a control on a page out of sight: its page (and its frames) come forward first
-    const int aba = abaDe(controle);
-    if (aba >= 0) {
-        TABGERAL->setTabVisible(aba, true);
-        for (QWidget* w = controle->parentWidget(); w && w != TABGERAL->pagina(aba); w = w->parentWidget()) w->show();
-        TABGERAL->setTab(aba);
-    }
-    SetFocus(controle);
-    G_VER = QStringLiteral("VER");
-}
-
 void SIS_FRMCORREIO::CONSISTE()
 {
     trap("S-0111-00007", "CONSISTE", [this] {

@@ -31,7 +31,7 @@ namespace desk {
 
 using namespace frmcorreio;
 
-SIS_FRMCORREIO::SIS_FRMCORREIO() : TelaProcesso(QStringLiteral("SIS_FRMCORREIO"))
+SIS_FRMCORREIO::SIS_FRMCORREIO() : TelaMensagem(QStringLiteral("SIS_FRMCORREIO"))
 {
     setWindowTitle(QStringLiteral("CORREIO INTERNO DO SISTEMA MERIDANO"));
     setFixedSize(px(12000), px(9000));
@@ -81,10 +81,7 @@ void SIS_FRMCORREIO::criarControles()
          {CMBSEL, CMBOPCAO, CMBORDENAR, CMBMSGPRONTA, CMBSTATUS_MSG, CMBTIPO_REMETENTE, CMBTIPORAZAO, CMBDOC, CMBFONE})
         lista->setEditable(false);
     // stored texts: no more than their columns hold
-    for (CaixaTexto* caixa : {TXTASSUNTOPRI, TXTCONTATO, TXTENDERECO, TXTNUMERO, TXTCOMPLEMENTO, TXTBAIRRO, TXTDDD,
-                              TXTEMail, TXTPESQUISA, TXTDOC})
-        caixa->setMaxLength(LIMITE_VARCHAR);
-    TXTASSUNTO->setLimiteDigitacao(LIMITE_TEXTO);
+    for (CaixaTexto* caixa : {TXTASSUNTOPRI, TXTPESQUISA, TXTDOC}) caixa->setMaxLength(LIMITE_VARCHAR);
 }
 
 void SIS_FRMCORREIO::criarAbas()
@@ -204,34 +201,8 @@ void SIS_FRMCORREIO::criarAbas()
 
     // 4: the new contact and its address
     tabela<Moldura>(TABGERAL->pagina(4), {{&FRACONTATO, "FRACONTATO", 60, 60, L, 2400, "Contato"}});
-    tabela<Rotulo>(FRACONTATO, {{nullptr, "LBLMCONTATO_NOVO", 120, 330, 1500, 285, "CONTATO .:"},
-                                {nullptr, "LBLMCEP", 120, 750, 1500, 285, "CEP .:"},
-                                {nullptr, "LBLMENDERECO_NOVO", 3100, 750, 1200, 285, "ENDEREÇO .:"},
-                                {nullptr, "LBLMNUMERO_NOVO", 9500, 750, 500, 285, "Nº .:"},
-                                {nullptr, "LBLMCOMPLEMENTO", 120, 1170, 1500, 285, "COMPL .:"},
-                                {nullptr, "LBLMBAIRRO_NOVO", 4800, 1170, 1000, 285, "BAIRRO .:"},
-                                {nullptr, "LBLMCIDADE_NOVO", 120, 1590, 1500, 285, "CIDADE .:"},
-                                {nullptr, "LBLMUF", 5800, 1590, 600, 285, "UF .:"},
-                                {&LBLUF, "LBLUF", 6480, 1590, 800, 285},
-                                {nullptr, "LBLMDDD", 7400, 1590, 700, 285, "DDD .:"},
-                                {nullptr, "LBLMTEL_NOVO", 120, 2010, 1500, 285, "FONE .:"},
-                                {nullptr, "LBLMFAX", 3100, 2010, 700, 285, "FAX .:"},
-                                {nullptr, "LBLMCEL", 5300, 2010, 1100, 285, "CELULAR .:"},
-                                {nullptr, "LBLMEMAIL_NOVO", 7900, 2010, 900, 285, "E-MAIL .:"}});
-    tabela<CaixaTexto>(FRACONTATO, {{&TXTCONTATO, "TXTCONTATO", 1680, 300, 6000, 315},
-                                    {&TXTENDERECO, "TXTENDERECO", 4380, 720, 5000, 315},
-                                    {&TXTNUMERO, "TXTNUMERO", 10060, 720, 1300, 315},
-                                    {&TXTCOMPLEMENTO, "TXTCOMPLEMENTO", 1680, 1140, 3000, 315},
-                                    {&TXTBAIRRO, "TXTBAIRRO", 5880, 1140, 5480, 315},
-                                    {&TXTDDD, "TXTDDD", 8160, 1560, 700, 315},
-                                    {&TXTEMail, "TXTEMail", 8860, 1980, 2500, 315}});
-    tabela<Combo>(FRACONTATO, {{&CMBCIDADE, "CMBCIDADE", 1680, 1560, 4000, 315}});
-    tabela<MascaraEdicao>(FRACONTATO, {{&MSKCEP, "MSKCEP", 1680, 720, 1300, 315},
-                                       {&MSKTEL, "MSKTEL", 1680, 1980, 1300, 315},
-                                       {&MSKFAX, "MSKFAX", 3860, 1980, 1300, 315},
-                                       {&MSKCEL, "MSKCEL", 6480, 1980, 1300, 315}});
-    MSKCEP->setMaskValue(QStringLiteral("#####-###"));
-    for (MascaraEdicao* m : {MSKTEL, MSKFAX, MSKCEL}) m->setMaskValue(u(MASCARA_TEL));
+    tabela<Rotulo>(FRACONTATO, {{nullptr, "LBLMCIDADE_NOVO", 120, 1590, 1500, 285, "CIDADE .:"}});
+    criarContatoNovo(FRACONTATO, {"LBLMCONTATO_NOVO", "LBLMCEP", "LBLMTEL_NOVO", "LBLMFAX"});
     // not in the original design: a text box the start empties
     TXTREDACAO = criarOculto<CaixaTexto>("TXTREDACAO", FRACONTATO);
 
@@ -253,10 +224,7 @@ void SIS_FRMCORREIO::criarAbas()
 
 void SIS_FRMCORREIO::ligarEventos()
 {
-    // a pasted text is held to what the column takes, as typing is
-    TXTASSUNTO->Change = [this] {
-        if (TXTASSUNTO->text().size() > LIMITE_TEXTO) TXTASSUNTO->setTextValue(TXTASSUNTO->text().left(LIMITE_TEXTO));
-    };
+    limitarAoTexto(TXTASSUNTO);
     using Tela = SIS_FRMCORREIO;
     processo::ligar(this, &Eventos::Click,
                     {{CMBSEL, &Tela::CMBSEL_Click},

@@ -59,12 +59,7 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click()
 
 void SIS_FRMCORREIO::CMBCIDADE_Click()
 {
-    trap("S-0111-00028", "CMBCIDADE_Click", [this] {
-        const auto cidade = BUSCAR_UF_DDD_CIDADE(CMBCIDADE->text());
-        if (!cidade) return;
-        if (!cidade->UF.ehNulo()) LBLUF->setText(cidade->UF.texto());
-        if (!cidade->DDD.ehNulo()) TXTDDD->setText(cidade->DDD.texto());
-    });
+    trap("S-0111-00028", "CMBCIDADE_Click", [this] { mostrarUfDddDaCidade(); });
 }
 
 void SIS_FRMCORREIO::MSKCEP_KeyPress(int& KeyAscii)

@@ -2,6 +2,8 @@
 
 #include "codigos.h"
 
+#include "processo/ligacoes.h"
+
 #include "platform/globais.h"
 
 #include <QFrame>
@@ -63,9 +65,10 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() : TelaProcesso(QStringLiteral("SIS_FRMDIARIO"))
     criar<Moldura>("FRADETALHE", 60, 60, 11400, 4080, TABGERAL->pagina(2));
     TABGERAL->hide();
 
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    using Tela = SIS_FRMDIARIO;
+    processo::ligar(
+        this, &Eventos::Click,
+        {{BTAJUDA, &Tela::BTAJUDA_Click}, {BTCANCELAR, &Tela::BTCANCELAR_Click}, {BTSAIR, &Tela::BTSAIR_Click}});
 }
 
 void SIS_FRMDIARIO::Form_Load()

@@ -28,14 +28,7 @@ using namespace frmgerserv;
 
 void SIS_FRMGERSERV::Form_Load()
 {
-    trap("S-0222-00000", "Form_Load", [this] {
-        posicionar(0, 0, 12000, 9000);
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        G_PROCESSO_SALVO = G_PROCESSO;
-        G_FORM_ATUAL = u(LOGICO);
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        irPara("INICIAR");
-    });
+    trap("S-0222-00000", "Form_Load", [this] { carregarComo(u(LOGICO)); });
 }
 
 void SIS_FRMGERSERV::Form_KeyPress(int& KeyAscii)
@@ -72,16 +65,13 @@ void SIS_FRMGERSERV::LIMPAR_CAMPOS()
 {
     trap("S-0222-00003", "LIMPAR_CAMPOS", [this] {
         LIMPAR_RAZAO();
-        for (CaixaTexto* c :
-             {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMail, TXTENDERECO, TXTNUMERO, TXTREDACAO})
-            c->clear();
+        limparContatoNovo();
+        TXTREDACAO->clear();
         TXTASSUNTO->clear();
-        for (Combo* c : {CMBCIDADE, CMBDESTINATARIO, CMBOPCAO, CMBTIPO}) c->setTextValue(QString());
+        for (Combo* c : {CMBDESTINATARIO, CMBOPCAO, CMBTIPO}) c->setTextValue(QString());
         for (Rotulo* r : {LBLESPECIE, LBLAJUDA, LBLCODUSER, LBLASSUNTO, LBLDATA, LBLDESTINATARIO, LBLEMITENTE, LBLHORA,
-                          LBLREDATOR, LBLTELA, LBLUF})
+                          LBLREDATOR, LBLTELA})
             r->clear();
-        esvaziarMascara(MSKCEP);
-        for (MascaraEdicao* m : {MSKTEL, MSKFAX, MSKCEL}) esvaziarMascara(m);
         // nothing of a task written or shown before goes into the next one: its priority, action,
         // object, order number and catalogue task (forced and locked by an external action), and
         // the frames a read-only view disabled
@@ -185,19 +175,6 @@ void SIS_FRMGERSERV::ajustarAbasAnotar()
     TABGERAL->setTabVisible(0, algumaVisivel({FRASERVICOINTERNO, FRARAZAOSOCIAL, FRACONTATO}));
     TABGERAL->setTabVisible(1, algumaVisivel({FRAASSUNTO}));
     TABGERAL->setTabVisible(2, true);
-}
-
-void SIS_FRMGERSERV::recusar(const QString& texto, int estilo, const QString& titulo, QWidget* controle)
-{
-    mensagem(texto, estilo, titulo);
-    for (int aba = 0; aba < TABGERAL->Tabs(); ++aba) {
-        if (!TABGERAL->pagina(aba)->isAncestorOf(controle)) continue;
-        TABGERAL->setTabVisible(aba, true);
-        for (QWidget* w = controle->parentWidget(); w && w != TABGERAL->pagina(aba); w = w->parentWidget()) w->show();
-        TABGERAL->setTab(aba);
-    }
-    SetFocus(controle);
-    G_VER = QStringLiteral("VER");
 }
 
 void SIS_FRMGERSERV::CONSISTE()

@@ -9,7 +9,7 @@
 
 #include "tarefas.h"
 
-#include "processo/TelaProcesso.h"
+#include "TelaMensagem.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -18,7 +18,7 @@
 
 namespace desk {
 
-class SIS_FRMGERSERV : public processo::TelaProcesso {
+class SIS_FRMGERSERV : public TelaMensagem {
     Q_OBJECT
 public:
     SIS_FRMGERSERV();
@@ -77,7 +77,6 @@ public:
 
     // the process frame's view list
     plataforma::ui::Combo* CMBOPCAO = nullptr;
-    plataforma::ui::Abas* TABGERAL = nullptr;
     // 0 "Contato": the internal task's instruction, the party, a new contact
     plataforma::ui::Moldura *FRASERVICOINTERNO = nullptr, *FRARAZAOSOCIAL = nullptr, *FRACONTATO = nullptr;
     plataforma::ui::Rotulo* LBLINTERNO = nullptr;
@@ -87,18 +86,12 @@ public:
                            *LBLCOMPL = nullptr, *LBLBAIRRO = nullptr, *LBLCIDADE = nullptr, *LBLUF1 = nullptr,
                            *LBLCEP = nullptr, *LBLddd = nullptr, *LBLFONE = nullptr, *LBLFAX = nullptr,
                            *LBLCELULAR = nullptr, *LBLemail = nullptr;
-    plataforma::ui::CaixaTexto *TXTCONTATO = nullptr, *TXTENDERECO = nullptr, *TXTNUMERO = nullptr,
-                               *TXTCOMPLEMENTO = nullptr, *TXTBAIRRO = nullptr, *TXTDDD = nullptr, *TXTEMail = nullptr;
-    plataforma::ui::Botao* BTCIDADE = nullptr;
-    plataforma::ui::Combo* CMBCIDADE = nullptr;
-    plataforma::ui::Rotulo* LBLUF = nullptr;
-    plataforma::ui::MascaraEdicao *MSKCEP = nullptr, *MSKTEL = nullptr, *MSKFAX = nullptr, *MSKCEL = nullptr;
+    plataforma::ui::Botao* BTCIDADE = nullptr;  // beside the new contact's entries, the base's
     // 1 "Serviço": the task and its text
     plataforma::ui::Moldura* FRAASSUNTO = nullptr;
     plataforma::ui::Combo* CMBTAREFA = nullptr;
     plataforma::ui::Botao* BTTAREFA = nullptr;
     plataforma::ui::Rotulo* LBLCODTAREFA = nullptr;
-    plataforma::ui::CaixaTextoMultilinha* TXTASSUNTO = nullptr;
     // 2: the short view of a task, the recipient, kind and priority, the action
     plataforma::ui::Moldura *FRAMSG = nullptr, *FRAANOTAR = nullptr, *FRAREDACAO = nullptr, *FRATIPOSERVICO = nullptr,
                             *FRASTATUS = nullptr, *FRAPEDIDO = nullptr;
@@ -126,7 +119,7 @@ public:
     plataforma::ui::ItemMenu *MNU_FRMCADTAREFA = nullptr, *MNUCAD_TAREFA_GERSERV = nullptr;
 
     // state
-    plataforma::ui::Rotulo *LBLFORMULARIO = nullptr, *LBLCODVDA = nullptr, *LBLVCOD_MS = nullptr;
+    plataforma::ui::Rotulo *LBLCODVDA = nullptr, *LBLVCOD_MS = nullptr;
     long long NR_GERSERV_ATUAL = 0;
 
 private:
@@ -135,9 +128,6 @@ private:
     void ligarEventos();
     // The tabs of a new task: each shown while one of its frames is.
     void ajustarAbasAnotar();
-    // A check's failure: its message, then the control's page and frames brought forward and the
-    // focus on it.
-    void recusar(const QString& texto, int estilo, const QString& titulo, QWidget* controle);
     // A register the party frame's buttons open, after the hand-over.
     void abrirCadastro(const char* tela);
     // The status the task on screen stood at when it was listed or shown.

@@ -28,7 +28,7 @@ namespace desk {
 
 using namespace frmgerserv;
 
-SIS_FRMGERSERV::SIS_FRMGERSERV() : TelaProcesso(QStringLiteral("SIS_FRMGERSERV"))
+SIS_FRMGERSERV::SIS_FRMGERSERV() : TelaMensagem(QStringLiteral("SIS_FRMGERSERV"))
 {
     setWindowTitle(QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
     setFixedSize(px(12000), px(9000));
@@ -77,10 +77,7 @@ void SIS_FRMGERSERV::criarControles()
     for (Combo* c : {CMBSEL, CMBOPCAO, CMBORDEM, CMBPRESTA, CMBDESTINATARIO, CMBTIPOSERVICO, CMBACAO, CMBSERVSEL,
                      CMBTAREFA, CMBTIPO, CMBCIDADE, CMBOPGER})
         c->setEditable(false);
-    for (CaixaTexto* c :
-         {TXTCONTATO, TXTENDERECO, TXTNUMERO, TXTCOMPLEMENTO, TXTBAIRRO, TXTDDD, TXTEMail, TXTPEDIDO, TXTREDACAO})
-        c->setMaxLength(LIMITE_VARCHAR);
-    TXTASSUNTO->setLimiteDigitacao(LIMITE_TEXTO);
+    for (CaixaTexto* c : {TXTPEDIDO, TXTREDACAO}) c->setMaxLength(LIMITE_VARCHAR);
 }
 
 void SIS_FRMGERSERV::criarAbas()
@@ -135,34 +132,8 @@ void SIS_FRMGERSERV::criarAbas()
                                     {&LBLCELULAR, "LBLCELULAR", 6960, 2040, 1600, 285},
                                     {nullptr, "LBLMemail", 120, 2400, 700, 285, "EMAIL"},
                                     {&LBLemail, "LBLemail", 860, 2400, 6000, 285}});
-    tabela<Rotulo>(FRACONTATO, {{nullptr, "LBLMCONTATO", 120, 330, 1500, 285, "CONTATO .:"},
-                                {nullptr, "LBLMCEP_NOVO", 120, 750, 1500, 285, "CEP .:"},
-                                {nullptr, "LBLMENDERECO_NOVO", 3100, 750, 1200, 285, "ENDEREÇO .:"},
-                                {nullptr, "LBLMNUMERO_NOVO", 9500, 750, 500, 285, "Nº .:"},
-                                {nullptr, "LBLMCOMPLEMENTO", 120, 1170, 1500, 285, "COMPL .:"},
-                                {nullptr, "LBLMBAIRRO_NOVO", 4800, 1170, 1000, 285, "BAIRRO .:"},
-                                {nullptr, "LBLMUF", 5800, 1590, 600, 285, "UF .:"},
-                                {&LBLUF, "LBLUF", 6480, 1590, 800, 285},
-                                {nullptr, "LBLMDDD", 7400, 1590, 700, 285, "DDD .:"},
-                                {nullptr, "LBLMTEL", 120, 2010, 1500, 285, "FONE .:"},
-                                {nullptr, "LBLMFAX_NOVO", 3100, 2010, 700, 285, "FAX .:"},
-                                {nullptr, "LBLMCEL", 5300, 2010, 1100, 285, "CELULAR .:"},
-                                {nullptr, "LBLMEMAIL_NOVO", 7900, 2010, 900, 285, "E-MAIL .:"}});
     tabela<Botao>(FRACONTATO, {{&BTCIDADE, "BTCIDADE", 120, 1560, 1500, 345, "CIDADE"}});
-    tabela<CaixaTexto>(FRACONTATO, {{&TXTCONTATO, "TXTCONTATO", 1680, 300, 6000, 315},
-                                    {&TXTENDERECO, "TXTENDERECO", 4380, 720, 5000, 315},
-                                    {&TXTNUMERO, "TXTNUMERO", 10060, 720, 1300, 315},
-                                    {&TXTCOMPLEMENTO, "TXTCOMPLEMENTO", 1680, 1140, 3000, 315},
-                                    {&TXTBAIRRO, "TXTBAIRRO", 5880, 1140, 5480, 315},
-                                    {&TXTDDD, "TXTDDD", 8160, 1560, 700, 315},
-                                    {&TXTEMail, "TXTEMail", 8860, 1980, 2500, 315}});
-    tabela<Combo>(FRACONTATO, {{&CMBCIDADE, "CMBCIDADE", 1680, 1560, 4000, 315}});
-    tabela<MascaraEdicao>(FRACONTATO, {{&MSKCEP, "MSKCEP", 1680, 720, 1300, 315},
-                                       {&MSKTEL, "MSKTEL", 1680, 1980, 1300, 315},
-                                       {&MSKFAX, "MSKFAX", 3860, 1980, 1300, 315},
-                                       {&MSKCEL, "MSKCEL", 6480, 1980, 1300, 315}});
-    MSKCEP->setMaskValue(QStringLiteral("#####-###"));
-    for (MascaraEdicao* m : {MSKTEL, MSKFAX, MSKCEL}) m->setMaskValue(u(MASCARA_TEL));
+    criarContatoNovo(FRACONTATO, {"LBLMCONTATO", "LBLMCEP_NOVO", "LBLMTEL", "LBLMFAX_NOVO"});
 
     // 1 "Serviço": the catalogue task and the task's text
     tabela<Moldura>(TABGERAL->pagina(1), {{&FRAASSUNTO, "FRAASSUNTO", 60, 60, L, 6300, "DESCRIÇÃO DO SERVIÇO"}});
@@ -251,10 +222,7 @@ void SIS_FRMGERSERV::criarAbas()
 
 void SIS_FRMGERSERV::ligarEventos()
 {
-    // a pasted text is held to what the column takes, as typing is
-    TXTASSUNTO->Change = [this] {
-        if (TXTASSUNTO->text().size() > LIMITE_TEXTO) TXTASSUNTO->setTextValue(TXTASSUNTO->text().left(LIMITE_TEXTO));
-    };
+    limitarAoTexto(TXTASSUNTO);
     // CMBSEL lists the form's processes; choosing one changes nothing
     using Tela = SIS_FRMGERSERV;
     processo::ligar(this, &Eventos::Click,

@@ -164,12 +164,7 @@ void SIS_FRMGERSERV::CMBTAREFA_Click()
 
 void SIS_FRMGERSERV::CMBCIDADE_Click()
 {
-    trap("S-0222-00029", "CMBCIDADE_Click", [this] {
-        const auto cidade = BUSCAR_UF_DDD_CIDADE(CMBCIDADE->text());
-        if (!cidade) return;
-        if (!cidade->UF.ehNulo()) LBLUF->setText(cidade->UF.texto());
-        if (!cidade->DDD.ehNulo()) TXTDDD->setText(cidade->DDD.texto());
-    });
+    trap("S-0222-00029", "CMBCIDADE_Click", [this] { mostrarUfDddDaCidade(); });
 }
 
 void SIS_FRMGERSERV::MSKCEP_KeyPress(int& KeyAscii)

@@ -103,6 +103,17 @@ std::optional<QString> statusCurto(const SelecaoDocumentacao& s)
 
 const QString CODIGO_MODULO_STATUS = QStringLiteral("+CMS+SPSE");
 
+// The two page forms of the lists of the tree's levels, both with the footer "RELPSE": the body
+// at 8 points and 55 lines a page, and at 6 points and 72 lines a page.
+Leiaute emOito(std::vector<LinhaCabecalho> cabecalhos, std::vector<Coluna> colunas)
+{
+    return {std::move(cabecalhos), 8, 8, 55, u("RELPSE"), u("RELPSE"), std::move(colunas)};
+}
+Leiaute emSeis(std::vector<LinhaCabecalho> cabecalhos, std::vector<Coluna> colunas)
+{
+    return {std::move(cabecalhos), 6, 6, 72, u("RELPSE"), u("RELPSE"), std::move(colunas)};
+}
+
 Leiaute leiaute(ListaDoc lista, const QString& agrupamento)
 {
     const std::vector<LinhaCabecalho> gerais{assuntoSo, moduloSo, formularioSo, statusSo};
@@ -155,64 +166,40 @@ Leiaute leiaute(ListaDoc lista, const QString& agrupamento)
                      {226, "SPSE", 13, 5},
                      {232, "STATUS PROCESSO", 15, 20}}};
         case ListaDoc::Assunto:
-            return {{assuntoJunto, moduloJunto}, 6, 6, 72, u("RELPSE"), u("RELPSE"), assuntoOuModulo("CMS", 11)};
+            return emSeis({assuntoJunto, moduloJunto}, assuntoOuModulo("CMS", 11));
         case ListaDoc::Modulo:
-            return {{moduloJunto}, 6, 6, 72, u("RELPSE"), u("RELPSE"), assuntoOuModulo("AST", 6)};
+            return emSeis({moduloJunto}, assuntoOuModulo("AST", 6));
         case ListaDoc::AssuntoTopico:
-            return {{assuntoJunto, topicoJunto},
-                    8,
-                    8,
-                    55,
-                    u("RELPSE"),
-                    u("RELPSE"),
-                    {{0, "PSE", 0},
-                     {7, "PROCESSO", 1, 60},
-                     {68, "PRC", 2},
-                     {76, "PROCEDIMENTO", 3, 60},
-                     {136, "CFS", 8},
-                     {142, "REVISAO", 10},
-                     {154, "CMS", 11},
-                     {160, "SPSE", 15}}};
+            return emOito({assuntoJunto, topicoJunto}, {{0, "PSE", 0},
+                                                        {7, "PROCESSO", 1, 60},
+                                                        {68, "PRC", 2},
+                                                        {76, "PROCEDIMENTO", 3, 60},
+                                                        {136, "CFS", 8},
+                                                        {142, "REVISAO", 10},
+                                                        {154, "CMS", 11},
+                                                        {160, "SPSE", 15}});
         case ListaDoc::Procedimento:
-            return {{assuntoJunto, topicoJunto, procedimentoJunto},
-                    8,
-                    8,
-                    55,
-                    u("RELPSE"),
-                    u("RELPSE"),
-                    {{0, "PSE", 0},
-                     {7, "PROCESSO", 1, 49},
-                     {86, "CFS", 8},
-                     {92, "REVISAO", 10},
-                     {104, "CMS", 11},
-                     {110, "SPSE", 15}}};
+            return emOito({assuntoJunto, topicoJunto, procedimentoJunto}, {{0, "PSE", 0},
+                                                                           {7, "PROCESSO", 1, 49},
+                                                                           {86, "CFS", 8},
+                                                                           {92, "REVISAO", 10},
+                                                                           {104, "CMS", 11},
+                                                                           {110, "SPSE", 15}});
         case ListaDoc::Processo:
-            return {{assuntoJunto, topicoJunto, procedimentoJunto, processoJunto},
-                    8,
-                    8,
-                    55,
-                    u("RELPSE"),
-                    u("RELPSE"),
-                    {{0, "CFS", 8},
-                     {7, "FORMULARIO", 9, 49},
-                     {78, "CMS", 11},
-                     {86, "MODULO", 12},
-                     {92, "REVISAO", 10},
-                     {102, "SPSE", 15}}};
+            return emOito({assuntoJunto, topicoJunto, procedimentoJunto, processoJunto}, {{0, "CFS", 8},
+                                                                                          {7, "FORMULARIO", 9, 49},
+                                                                                          {78, "CMS", 11},
+                                                                                          {86, "MODULO", 12},
+                                                                                          {92, "REVISAO", 10},
+                                                                                          {102, "SPSE", 15}});
         case ListaDoc::AssuntoStatus:
-            return {{assuntoJunto, moduloJunto, statusCurto},
-                    6,
-                    6,
-                    72,
-                    u("RELPSE"),
-                    u("RELPSE"),
-                    {{0, "CFS", 8},
-                     {7, "FORMULARIO", 9, 49},
-                     {78, "CMS", 11},
-                     {86, "MODULO", 12},
-                     {110, "REVISAO", 10},
-                     {125, "PSE", 0, 0, Forma::PseNome},
-                     {265, "DSIC", 14}}};
+            return emSeis({assuntoJunto, moduloJunto, statusCurto}, {{0, "CFS", 8},
+                                                                     {7, "FORMULARIO", 9, 49},
+                                                                     {78, "CMS", 11},
+                                                                     {86, "MODULO", 12},
+                                                                     {110, "REVISAO", 10},
+                                                                     {125, "PSE", 0, 0, Forma::PseNome},
+                                                                     {265, "DSIC", 14}});
         case ListaDoc::Formularios:
             return {{moduloFormulariosJunto},
                     6,

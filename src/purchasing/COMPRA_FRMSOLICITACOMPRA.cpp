@@ -8,6 +8,8 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 
+#include "processo/ligacoes.h"
+
 #include "platform/cp1252.h"
 #include "platform/geometria.h"
 #include "platform/globais.h"
@@ -20,20 +22,12 @@ namespace purchasing {
 
 namespace {
 
-const QStringList PRIORIDADES = {QStringLiteral("NORMAL"), QStringLiteral("URGENTE"), QStringLiteral("URGENTISSIMO")};
-
 // The request list stands low in its panel where the supervisor's list and the conclusion place it
 // (its foot 8535 twips down): that panel, the tabs and the window are taller than the design's 9000
 // twips by as much, and the buttons stand that much lower, under the tabs.
 constexpr int ALTURA_RESULTADO = 8640;
 constexpr int ACRESCIMO = ALTURA_RESULTADO - 6300;
 constexpr int LINHA_BOTOES_1 = 7980 + ACRESCIMO, LINHA_BOTOES_2 = 8460 + ACRESCIMO;
-
-void preencherPrioridades(Combo* c)
-{
-    c->Clear();
-    for (const QString& p : PRIORIDADES) c->AddItem(p);
-}
 
 }  // namespace
 
@@ -43,7 +37,7 @@ const QString COMPRA_FRMSOLICITACOMPRA::AJUDA_ITENS = QStringLiteral(
 const QString COMPRA_FRMSOLICITACOMPRA::AJUDA_POSICAO =
     QStringLiteral("INFORME A QTDE E O STATUS E A POSIÇÃO TOMADA PELO SUPERVISOR");
 
-COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA() : TelaProcesso("COMPRA_FRMSOLICITACOMPRA")
+COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA() : TelaSolicitacao("COMPRA_FRMSOLICITACOMPRA")
 {
     setWindowTitle(QStringLiteral("SOLICITAÇÃO DE COMPRA"));
     setFixedSize(px(12000), px(9000 + ACRESCIMO));
@@ -152,10 +146,7 @@ void COMPRA_FRMSOLICITACOMPRA::criarControles()
                      "INFORMAÇOES SOBRE O ITEM TECLE NO BOTAO DE ESTOQUE PARA REALIZAR AS CONSULTAS"}});
     controleComo<Rotulo>("LBLMPOSICAO")->setWordWrap(true);
     tabela<Moldura>(q, {{&FRASOLITACPRA, "FRASOLITACPRA", 120, 1000, 6400, 1500, "INFORME A QTDE DESEJADA "}});
-    tabela<Rotulo>(FRASOLITACPRA, {{nullptr, "LBLMTXTQTDE", 120, 340, 2700, 285, "QTDE SCPRA .:"},
-                                   {nullptr, "LBLMCMBSTATUS", 120, 840, 2700, 285, "STATUS DA SOLICITAÇÃO .:"}});
-    tabela<CaixaTexto>(FRASOLITACPRA, {{&TXTQTDE, "TXTQTDE", 2880, 300, 1400, 315}});
-    tabela<Combo>(FRASOLITACPRA, {{&CMBSTATUS, "CMBSTATUS", 2880, 800, 2300, 315}});
+    criarQuantidadeEPrioridade();
     tabela<Botao>(q, {{&BTCSTESTOQUE, "BTCSTESTOQUE", 6700, 1100, 1400, 480, "ESTOQUE"}});
     BTCSTESTOQUE->hide();
 
@@ -204,31 +195,33 @@ void COMPRA_FRMSOLICITACOMPRA::criarControles()
         MNU_SCPRA_REIMPRIMIR_Click();
     };
 
-    for (Combo* c : {CMBSEL, CMBSTATUSSCPRA, CMBSTATUS_ITEM, CMBSTATUS, CMBTIPOSCPRA}) c->setEditable(false);
+    for (Combo* c : {CMBSEL, CMBSTATUSSCPRA, CMBSTATUS_ITEM, CMBTIPOSCPRA}) c->setEditable(false);
 }
 
 void COMPRA_FRMSOLICITACOMPRA::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTSTATUSCOMPRA->Click = [this] { BTSTATUSCOMPRA_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BtSair_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BTESTOQUE->Click = [this] { BTESTOQUE_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BtExcluir->Click = [this] { BtExcluir_Click(); };
-    BTANULAR->Click = [this] { BTANULAR_Click(); };
-    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
-    BTAPROVAR->Click = [this] { BTAPROVAR_Click(); };
-    BtReprovar->Click = [this] { BtReprovar_Click(); };
+    using Tela = COMPRA_FRMSOLICITACOMPRA;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {GRIDPEDIDO, &Tela::GRIDPEDIDO_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTSTATUSCOMPRA, &Tela::BTSTATUSCOMPRA_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BtSair_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BTESTOQUE, &Tela::BTESTOQUE_Click},
+                     {BtAlterar, &Tela::BtAlterar_Click},
+                     {BTCONFIRMAR, &Tela::BTCONFIRMAR_Click},
+                     {BtExcluir, &Tela::BtExcluir_Click},
+                     {BTANULAR, &Tela::BTANULAR_Click},
+                     {BTENCERRARPEDIDO, &Tela::BTENCERRARPEDIDO_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BtAbortar, &Tela::BtAbortar_Click},
+                     {BTIMPRIMIR, &Tela::BTIMPRIMIR_Click},
+                     {BTAPROVAR, &Tela::BTAPROVAR_Click},
+                     {BtReprovar, &Tela::BtReprovar_Click}});
+    processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -310,12 +303,12 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_COMBO()
 {
     trap("P-0030-00004", "CARREGAR_COMBO", [this] {
         if (emAcao("NOVO") || emAcao("ALTERAR")) {
-            preencherPrioridades(CMBSTATUSSCPRA);
+            carregarPrioridades(CMBSTATUSSCPRA);
             CMBSTATUSSCPRA->setTextValue(QStringLiteral("NORMAL"));
         } else if (emAcao("REPARO")) {
-            preencherPrioridades(CMBSTATUS_ITEM);
+            carregarPrioridades(CMBSTATUS_ITEM);
         } else if (emAcao("SEL")) {
-            preencherPrioridades(CMBSTATUS);
+            carregarPrioridades(CMBSTATUS);
             CMBSTATUS->setTextValue(QStringLiteral("NORMAL"));
         }
     });

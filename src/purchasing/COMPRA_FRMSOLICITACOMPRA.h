@@ -9,7 +9,7 @@
 
 #include "purchasing/controles_tela.h"
 
-#include "processo/TelaProcesso.h"
+#include "purchasing/TelaSolicitacao.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -19,7 +19,7 @@
 
 namespace purchasing {
 
-class COMPRA_FRMSOLICITACOMPRA : public processo::TelaProcesso {
+class COMPRA_FRMSOLICITACOMPRA : public TelaSolicitacao {
     Q_OBJECT
 public:
     COMPRA_FRMSOLICITACOMPRA();
@@ -81,11 +81,11 @@ public:
         *LBLCOMPRADOR, *LBLCODESTQ, *LBLTIPODEESTOQUE;
     Rotulo *LBLQTDEITEM, *LBLITEMS, *LBLITEM, *LBLCODIGO, *LBLCODPROD, *LBLNOMEPRODUTO, *LBLQTDE, *LBLAJUDAALTERAR;
     Rotulo *LBLITEMSEL, *LBLCODIGOPECA, *LBLNOMEPECA, *LBLQTDSCPRA;
-    Combo *CMBOPCAO, *CMBTIPOSCPRA, *CMBSTATUSSCPRA, *CMBSTATUS_ITEM, *CMBSTATUS;
-    CaixaTexto *TXTQTDENOVA, *TXTQTDE, *TXTNUMERO;
+    Combo *CMBOPCAO, *CMBTIPOSCPRA, *CMBSTATUSSCPRA, *CMBSTATUS_ITEM;
+    CaixaTexto *TXTQTDENOVA, *TXTNUMERO;
     plataforma::ui::CaixaTextoMultilinha* TXTJUSTIFICATIVA;
-    Moldura *FRAPEDIDOCPRA, *FRAPRODUTOS, *FRAREPARO, *FRAALTERAR, *FRAMSG, *FRAPOSICAO_COMPRAS, *FRASOLITACPRA,
-        *FRAPESQUISA, *FRACONTROLE, *FRARESULTADO, *FRADADOS;
+    Moldura *FRAPEDIDOCPRA, *FRAPRODUTOS, *FRAREPARO, *FRAALTERAR, *FRAMSG, *FRAPOSICAO_COMPRAS, *FRAPESQUISA,
+        *FRACONTROLE, *FRARESULTADO, *FRADADOS;
     Abas *TABGERAL, *TABPESQUISA;
     Grade *GRIDPEDIDO, *GRIDDADOS;
     Botao *BTAJUDA, *BTSAIR, *BTCANCELAR, *BtSalvar, *BtAbortar, *BTESTOQUE, *BTSTATUSCOMPRA, *BtAlterar, *BtExcluir,

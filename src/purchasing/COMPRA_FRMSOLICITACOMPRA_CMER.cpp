@@ -3,6 +3,7 @@
 #include "purchasing/codigos.h"
 
 #include "purchasing/compra_direta.h"
+#include "purchasing/numeros.h"
 
 #include "services/combos.h"
 #include "services/fluxo_processos.h"
@@ -10,6 +11,8 @@
 #include "services/portoes_cadastro.h"
 
 #include "core/consultas.h"
+
+#include "processo/ligacoes.h"
 
 #include "platform/cp1252.h"
 #include "platform/geometria.h"
@@ -90,8 +93,6 @@ void escreverLinhas(Grade* g, const std::vector<QStringList>& linhas)
 }
 
 const QString MOEDA = QStringLiteral("##,###,##0.00");
-
-const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 
 void mostrarRecusa(const RecusaOcf& r)
 {
@@ -335,26 +336,28 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::criarControles()
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::ligarEventos()
 {
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { CMBJUSTIFICATIVA_KeyPress(k); };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTSAIR->Click = [this] { BtSair_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BtSalvar->Click = [this] { BtSalvar_Click(); };
-    BTINCLUIR->Click = [this] { BtIncluir_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
-    BtExcluir->Click = [this] { BtExcluir_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    using Tela = COMPRA_FRMSOLICITACOMPRA_CMER;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {CMBOPCAO, &Tela::CMBOPCAO_Click},
+                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
+                     {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_Click},
+                     {CHKESTORNO, &Tela::CHKESTORNO_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTSAIR, &Tela::BtSair_Click},
+                     {BtAlterar, &Tela::BtAlterar_Click},
+                     {BtSalvar, &Tela::BtSalvar_Click},
+                     {BTINCLUIR, &Tela::BtIncluir_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BTENCERRARPEDIDO, &Tela::BTENCERRARPEDIDO_Click},
+                     {BtExcluir, &Tela::BtExcluir_Click},
+                     {BtAbortar, &Tela::BtAbortar_Click},
+                     {BTVOLTAR, &Tela::BTVOLTAR_Click},
+                     {BTESTORNAR, &Tela::BTESTORNAR_Click},
+                     {BTREIMPRIMIR, &Tela::BTREIMPRIMIR_Click}});
+    processo::ligarTeclas(
+        this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}, {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_KeyPress}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -562,7 +565,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CONSISTE()
             const QString opcao = CMBOPCAO->text();
             if (opcao == QLatin1String("NR PCFOR")) {
                 std::optional<long long> ocf;
-                if (const auto pcfor = NUMERO_OCF(TXTNUMERO->text())) ocf = BUSCAR_OCF_POR_PCFOR(*pcfor);
+                if (const auto pcfor = NUMERO_DIGITADO(TXTNUMERO->text())) ocf = BUSCAR_OCF_POR_PCFOR(*pcfor);
                 if (!ocf) {
                     LBLNRPCFOR->setText(QString());
                     mensagem(QStringLiteral("NUMERO DE PEDIDO DE COMPRA PCFOR NÃO FOI LOCALIZADO,POR FAVOR VERIFIQUE O "
@@ -576,7 +579,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CONSISTE()
                 LBLNROCF->setText(TXTNUMERO->text());
             }
             // a number that is no order key finds no order: the gate says so
-            const long long ocf = NUMERO_OCF(LBLNROCF->text()).value_or(0);
+            const long long ocf = NUMERO_DIGITADO(LBLNROCF->text()).value_or(0);
             const long long pse = regras::inteiro(LBLPSE->text()).value_or(0);
             if (!services::VERIFICAR_ORDEM_COMPRA_FORNECEDOR(ocf, pse)) G_VER = QStringLiteral("VER");
             return;
@@ -627,7 +630,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_DADOS()
     trap("P-0387-00012", "MOSTRAR_DADOS", [this] {
         std::optional<OrdemCompra> o;
         if (LBLNROCF->text().isEmpty()) o = BUSCAR_ORDEM_COMPRA(std::nullopt);
-        else if (const auto numero = NUMERO_OCF(LBLNROCF->text())) o = BUSCAR_ORDEM_COMPRA(*numero);
+        else if (const auto numero = NUMERO_DIGITADO(LBLNROCF->text())) o = BUSCAR_ORDEM_COMPRA(*numero);
         if (o) {
             const std::pair<Rotulo*, const QString*> campos[] = {
                 {LBLNROCF, &o->NR_OCF},
@@ -690,7 +693,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_GRIDRELDADOS()
     trap("P-0387-00037", "CARREGAR_GRIDRELDADOS", [this] {
         AJUSTAR_GRIDRELDADOS();
         ItensPcfor itens;
-        if (const auto pcfor = NUMERO_OCF(LBLNRPCFOR->text())) itens = BUSCAR_ITENS_PCFOR(*pcfor);
+        if (const auto pcfor = NUMERO_DIGITADO(LBLNRPCFOR->text())) itens = BUSCAR_ITENS_PCFOR(*pcfor);
         if (itens.linhas.empty()) {
             mensagem(NAO_ENCONTRADO);
             CMBSEL->setTextValue(QString());
@@ -719,7 +722,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_GRIDFIN_OCF_PREVISAO()
         AJUSTAR_GRIDFIN_OCF_PREVISAO();
         // the instalments of the order shown, a cancelled one marked and left out of the total
         PrevisaoOcf previsao;
-        if (const auto ocf = NUMERO_OCF(LBLNROCF->text())) previsao = BUSCAR_PREVISAO_OCF(*ocf);
+        if (const auto ocf = NUMERO_DIGITADO(LBLNROCF->text())) previsao = BUSCAR_PREVISAO_OCF(*ocf);
         const std::vector<QStringList>& linhas = previsao.linhas;
         LBLPOSICAOFIN->setText(texto::formatar(previsao.TOTAL, MOEDA));
         if (linhas.empty()) {
@@ -899,7 +902,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BtAbortar_Click()
         if (mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
                      QStringLiteral("ATENÇÃO")) != RESP_OK)
             return;
-        if (const auto pcfor = NUMERO_OCF(LBLNRPCFOR->text())) ABORTAR_PCFOR_ESTOQUE(*pcfor);
+        if (const auto pcfor = NUMERO_DIGITADO(LBLNRPCFOR->text())) ABORTAR_PCFOR_ESTOQUE(*pcfor);
         Unload();
     });
 }

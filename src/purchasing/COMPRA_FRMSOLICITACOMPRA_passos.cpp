@@ -119,8 +119,7 @@ void COMPRA_FRMSOLICITACOMPRA::BTCONFIRMAR_Click()
         if (G_VER == QLatin1String("VER")) return;
         if (TXTQTDENOVA->text() != LBLQTDE->text()) {
             if (!QUANTIDADE_PEDIDA(TXTQTDENOVA->text())) {
-                mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO,
-                         QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+                mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO, TITULO_AVISO);
                 SetFocus(TXTQTDENOVA);
                 return;
             }
@@ -239,12 +238,7 @@ void COMPRA_FRMSOLICITACOMPRA::BTAPROVAR_Click()
         LBLPROCESSO->setText(QStringLiteral("APROVAR"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (!QUANTIDADE_PEDIDA(TXTQTDE->text())) {
-            mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO,
-                     QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
-            SetFocus(TXTQTDE);
-            return;
-        }
+        if (quantidadeRecusada()) return;
         TXTQTDENOVA->setText(TXTQTDE->text());
         LBLITEM->setText(LBLITEMSEL->text());
         CMBSTATUS_ITEM->setTextValue(CMBSTATUS->text());

@@ -4,6 +4,8 @@
 
 #include "services/grades.h"
 
+#include "processo/ligacoes.h"
+
 #include "platform/globais.h"
 #include "platform/regras.h"
 
@@ -72,11 +74,13 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA() : TelaProcesso("COMPRA_FRMSTATU
     GRIDCONSULTA = criar<Grade>("GRIDCONSULTA", 120, 840, 11280, 5760, FRAPESQUISA);
     TABGERAL->hide();
 
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTCancelar->Click = [this] { BTCancelar_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    using Tela = COMPRA_FRMSTATUSCOMPRA;
+    processo::ligar(this, &Eventos::Click,
+                    {{CMBSEL, &Tela::CMBSEL_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BtSair, &Tela::BtSair_Click},
+                     {BTCancelar, &Tela::BTCancelar_Click},
+                     {BTPESQUISAR, &Tela::BTPESQUISAR_Click}});
 }
 
 void COMPRA_FRMSTATUSCOMPRA::Form_Load()

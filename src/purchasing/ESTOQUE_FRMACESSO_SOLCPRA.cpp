@@ -11,6 +11,8 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 
+#include "processo/ligacoes.h"
+
 #include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
@@ -23,12 +25,11 @@ namespace purchasing {
 
 namespace {
 
-const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 const QString CONTEXTO_SOLICITACAO = QStringLiteral("SOLICITA COMPRA");
 
 }  // namespace
 
-ESTOQUE_FRMACESSO_SOLCPRA::ESTOQUE_FRMACESSO_SOLCPRA() : TelaProcesso("ESTOQUE_FRMACESSO_SOLCPRA")
+ESTOQUE_FRMACESSO_SOLCPRA::ESTOQUE_FRMACESSO_SOLCPRA() : TelaSolicitacao("ESTOQUE_FRMACESSO_SOLCPRA")
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS"));
     setFixedSize(px(12000), px(9000));
@@ -114,29 +115,27 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
                               {&LBLDESCRPECA, "LBLDESCRPECA", 1800, 640, 9000, 285},
                               {&LBLCODPROD, "LBLCODPROD", 10900, 300, 500, 285}});
     LBLCODPROD->hide();
-    tabela<Rotulo>(FRASOLITACPRA, {{nullptr, "LBLMTXTQTDE", 120, 340, 2700, 285, "QTDE SCPRA .:"},
-                                   {nullptr, "LBLMCMBSTATUS", 120, 840, 2700, 285, "STATUS DA SOLICITAÇÃO .:"}});
-    tabela<CaixaTexto>(FRASOLITACPRA, {{&TXTQTDE, "TXTQTDE", 2880, 300, 1400, 315}});
-    tabela<Combo>(FRASOLITACPRA, {{&CMBSTATUS, "CMBSTATUS", 2880, 800, 2300, 315}});
-    CMBSTATUS->setEditable(false);
+    criarQuantidadeEPrioridade();
 }
 
 void ESTOQUE_FRMACESSO_SOLCPRA::ligarEventos()
 {
-    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
-    BTCADE->Click = [this] { BTCADE_Click(); };
-    BTNAOCAD->Click = [this] { BTNAOCAD_Click(); };
-    CMBESTOQUE->Click = [this] { CMBESTOQUE_Click(); };
-    CmbProducao->Click = [this] { CmbProducao_Click(); };
-    CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
-    CMBORDEM->Click = [this] { CMBORDEM_Click(); };
-    TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
-    TXTCODIGOESTOQUE->KeyPress = [this](int& k) { TXTCODIGOESTOQUE_KeyPress(k); };
-    TXTQTDE->Change = [this] { TXTQTDE_Change(); };
-    GRIDESTOQUE->Click = [this] { GRIDESTOQUE_Click(); };
+    using Tela = ESTOQUE_FRMACESSO_SOLCPRA;
+    processo::ligar(this, &Eventos::Click,
+                    {{BTVOLTAR, &Tela::BTVOLTAR_Click},
+                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
+                     {BTCONFIRMAR, &Tela::BTCONFIRMAR_Click},
+                     {BTAJUDA, &Tela::BTAJUDA_Click},
+                     {BTCADE, &Tela::BTCADE_Click},
+                     {BTNAOCAD, &Tela::BTNAOCAD_Click},
+                     {CMBESTOQUE, &Tela::CMBESTOQUE_Click},
+                     {CmbProducao, &Tela::CmbProducao_Click},
+                     {CMBCSTESTOQUE, &Tela::CMBCSTESTOQUE_Click},
+                     {CMBORDEM, &Tela::CMBORDEM_Click},
+                     {GRIDESTOQUE, &Tela::GRIDESTOQUE_Click}});
+    processo::ligarTeclas(
+        this, {{TXTPESQUISA, &Tela::TXTPESQUISA_KeyPress}, {TXTCODIGOESTOQUE, &Tela::TXTCODIGOESTOQUE_KeyPress}});
+    processo::ligar(this, &Eventos::Change, {{TXTQTDE, &Tela::TXTQTDE_Change}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -223,8 +222,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_COMBO()
              {"CODIGO", "CODPROD", "DESCRIÇÃO", "ESTOQUE MAIOR", "ESTOQUE MENOR", "FABRICANTE", "PREÇO"})
             CMBORDEM->AddItem(QString::fromUtf8(o));
         CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
-        CMBSTATUS->Clear();
-        for (const char* s : {"NORMAL", "URGENTE", "URGENTISSIMO"}) CMBSTATUS->AddItem(QString::fromLatin1(s));
+        carregarPrioridades(CMBSTATUS);
         CMBSTATUS->setTextValue(QStringLiteral("NORMAL"));
     });
 }
@@ -421,11 +419,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CONSISTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        if (!QUANTIDADE_PEDIDA(TXTQTDE->text())) {
-            mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO, TITULO_AVISO);
-            G_VER = QStringLiteral("VER");
-            SetFocus(TXTQTDE);
-        }
+        if (quantidadeRecusada()) G_VER = QStringLiteral("VER");
     });
 }
 

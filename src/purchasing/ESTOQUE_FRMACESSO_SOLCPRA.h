@@ -8,7 +8,7 @@
 
 #include "purchasing/controles_tela.h"
 
-#include "processo/TelaProcesso.h"
+#include "purchasing/TelaSolicitacao.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -18,7 +18,7 @@
 
 namespace purchasing {
 
-class ESTOQUE_FRMACESSO_SOLCPRA : public processo::TelaProcesso {
+class ESTOQUE_FRMACESSO_SOLCPRA : public TelaSolicitacao {
     Q_OBJECT
 public:
     ESTOQUE_FRMACESSO_SOLCPRA();
@@ -61,10 +61,10 @@ public:
 
     Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLNRPEDIDO, *LBLTE, *LBLSEL, *LBLCODPROD, *LBLCODIGO, *LBLDESCRPECA, *LBLCPE,
         *LBLSPS_NEW;
-    Combo *CMBESTOQUE, *CmbProducao, *CMBORDEM, *CMBCSTESTOQUE, *CMBSTATUS;
+    Combo *CMBESTOQUE, *CmbProducao, *CMBORDEM, *CMBCSTESTOQUE;
     Opcao *OPTATUAL, *OPTGERAL;
-    CaixaTexto *TXTPESQUISA, *TXTCODIGOESTOQUE, *TXTQTDE, *TXTCADASTRAR;
-    Moldura *FRAPESQUISAR, *FRAGRID, *FRACODIGOPECA, *FRACODIGO999999, *FRADADOS, *FRASOLITACPRA;
+    CaixaTexto *TXTPESQUISA, *TXTCODIGOESTOQUE, *TXTCADASTRAR;
+    Moldura *FRAPESQUISAR, *FRAGRID, *FRACODIGOPECA, *FRACODIGO999999, *FRADADOS;
     Abas* TABGERAL;
     Grade* GRIDESTOQUE;
     Botao *BTVOLTAR, *BTCANCELAR, *BTCONFIRMAR, *BtAbortar, *BTAJUDA, *BTCADE, *BTNAOCAD;

@@ -1,4 +1,5 @@
 #include "compra_direta.h"
+#include "numeros.h"
 
 #include "services/meridano.h"
 
@@ -13,7 +14,6 @@
 #include "platform/texto.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace purchasing {
 
@@ -103,17 +103,6 @@ bool semData(const QString& t)
 
 // ---------------------------------------------------------------------------------------------
 // reads
-
-std::optional<long long> NUMERO_OCF(const QString& TEXTO)
-{
-    const QString t = TEXTO.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    for (const QChar c : t)
-        if (c < u'0' || c > u'9') return std::nullopt;
-    const auto n = regras::inteiro(t);
-    if (!n || *n > std::numeric_limits<int>::max()) return std::nullopt;
-    return n;
-}
 
 std::optional<long long> BUSCAR_OCF_POR_PCFOR(long long NR_PCFOR)
 {
@@ -247,7 +236,7 @@ PrevisaoOcf BUSCAR_PREVISAO_OCF(long long NR_OCF)
 std::optional<long long> OCF_DO_FLUXO(const QString& CTRL, const QString& NR_CTRL)
 {
     if (CTRL.trimmed() != QLatin1String("OCF")) return std::nullopt;
-    return NUMERO_OCF(NR_CTRL);
+    return NUMERO_DIGITADO(NR_CTRL);
 }
 
 std::optional<EstatisticaDepto> VERIFICAR_ESTATISTICA(long long nCPRA, const QString& ESTATISTICA, const QString& DOE)

@@ -20,9 +20,6 @@ namespace purchasing {
 
 // --- reads
 
-// A typed order or supplier-order number: digits that fit a key; nothing otherwise.
-std::optional<long long> NUMERO_OCF(const QString& TEXTO);
-
 // The order of supplier purchase order NR_PCFOR: NR_OCF of its first link row; nothing when
 // it has none.
 std::optional<long long> BUSCAR_OCF_POR_PCFOR(long long NR_PCFOR);

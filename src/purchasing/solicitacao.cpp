@@ -1,4 +1,5 @@
 #include "solicitacao.h"
+#include "numeros.h"
 
 #include "services/meridano.h"
 
@@ -16,8 +17,6 @@
 #include "platform/globais.h"
 #include "platform/nova_linha.h"
 #include "platform/regras.h"
-
-#include <limits>
 
 namespace purchasing {
 
@@ -103,12 +102,8 @@ std::optional<long long> IDTIPO_DO_CONTEXTO(const QString& CONTEXTO)
 
 std::optional<long long> NUMERO_SOLICITACAO(const QString& TEXTO)
 {
-    const QString t = TEXTO.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    for (const QChar c : t)
-        if (c < u'0' || c > u'9') return std::nullopt;
-    const auto n = regras::inteiro(t);
-    if (!n || *n < 1 || *n > std::numeric_limits<int>::max()) return std::nullopt;
+    const auto n = NUMERO_DIGITADO(TEXTO);
+    if (!n || *n < 1) return std::nullopt;
     return n;
 }
 

@@ -32,7 +32,7 @@ QString ATUALIZAR_STATUS_MERIDANO(const QString& PSE, const QString& PROCESSO, c
 // names none.
 std::optional<long long> IDTIPO_DO_CONTEXTO(const QString& CONTEXTO);
 
-// A typed request number: digits that fit a 32-bit key; nothing otherwise.
+// A typed request number: a key number (NUMERO_DIGITADO) from 1 up; nothing otherwise.
 std::optional<long long> NUMERO_SOLICITACAO(const QString& TEXTO);
 
 // A typed item quantity: a whole number above zero; nothing for empty, zero, a fraction or text.

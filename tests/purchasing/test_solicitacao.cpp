@@ -5,6 +5,7 @@
 #include "support/suporte.h"
 #include "support/outra_estacao.h"
 
+#include "purchasing/numeros.h"
 #include "purchasing/solicitacao.h"
 
 #include "core/passo_guardado.h"
@@ -90,20 +91,24 @@ TEST_F(Solicitacao, NextStatusOfEachStep)
 
 TEST_F(Solicitacao, TypedNumbersAndQuantities)
 {
+    // `digitado`: the key number an order or supplier order is typed as, 0 included
     const struct {
         const char* texto;
-        std::optional<long long> numero, quantidade;
-    } casos[] = {{"5001", 5001, 5001},
-                 {"2", 2, 2},
-                 {"99999999999", std::nullopt, 99999999999LL},
-                 {"2,5", std::nullopt, std::nullopt},
-                 {"0", std::nullopt, std::nullopt},
-                 {"", std::nullopt, std::nullopt},
-                 {"12A", std::nullopt, std::nullopt},
-                 {"-3", std::nullopt, std::nullopt}};
+        std::optional<long long> numero, quantidade, digitado;
+    } casos[] = {{"5001", 5001, 5001, 5001},
+                 {"2", 2, 2, 2},
+                 {" 7 ", 7, 7, 7},
+                 {"99999999999", std::nullopt, 99999999999LL, std::nullopt},
+                 {"2,5", std::nullopt, std::nullopt, std::nullopt},
+                 {"0", std::nullopt, std::nullopt, 0},
+                 {"", std::nullopt, std::nullopt, std::nullopt},
+                 {"12A", std::nullopt, std::nullopt, std::nullopt},
+                 {"+4", std::nullopt, 4, std::nullopt},
+                 {"-3", std::nullopt, std::nullopt, std::nullopt}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(NUMERO_SOLICITACAO(c.texto), c.numero);
+        EXPECT_EQ(NUMERO_DIGITADO(c.texto), c.digitado);
         const auto q = QUANTIDADE_PEDIDA(c.texto);
         EXPECT_EQ(q.has_value(), c.quantidade.has_value());
         if (q && c.quantidade) {

@@ -2,14 +2,12 @@
 // The technician's work list on the bench's start page: the service orders whose workflow row
 // waits for the bench (process 175) and was last moved by the user.
 
-namespace plataforma::ui {
-class ModeloGrade;
-}
+#include "services/grade_fluxo_trabalho.h"
 
 namespace service {
 
 // The list's layout: 10 columns, "NR OS" … "STATUS DO PROCESSO MERIDANO", the caption row only.
-void AJUSTAR_GRADE_FLUXO_TRABALHO(plataforma::ui::ModeloGrade& GRADE);
+using services::AJUSTAR_GRADE_FLUXO_TRABALHO;
 
 // Lays the list out and fills it with the user's live workflow rows of process 175, each with
 // its order's product, customer part number, internal control number and serial, the user's

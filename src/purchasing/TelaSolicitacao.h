@@ -1,0 +1,30 @@
+#pragma once
+// The base of the two screens of a purchase request's items, the request screen and the stock
+// lookup that adds its items: the item's quantity and priority on the frame FRASOLITACPRA, the
+// list of priorities, and the refusal of a quantity that is not one.
+
+#include "purchasing/controles_tela.h"
+
+#include "processo/TelaProcesso.h"
+
+namespace purchasing {
+
+class TelaSolicitacao : public processo::TelaProcesso {
+    Q_OBJECT
+public:
+    using TelaProcesso::TelaProcesso;
+
+    Moldura* FRASOLITACPRA = nullptr;  // placed by each screen
+    CaixaTexto* TXTQTDE = nullptr;
+    Combo* CMBSTATUS = nullptr;  // the item's priority
+
+protected:
+    // The captions, the quantity box and the priority list on FRASOLITACPRA.
+    void criarQuantidadeEPrioridade();
+    // The priorities, from the lowest, into `lista`.
+    static void carregarPrioridades(Combo* lista);
+    // True when TXTQTDE holds no quantity: the user was told and the box has the focus.
+    bool quantidadeRecusada();
+};
+
+}  // namespace purchasing
