@@ -1,6 +1,7 @@
 #include "garantia.h"
 
 #include "reports/condicoes.h"
+#include "reports/pendency/filtro_pendencia.h"
 #include "reports/periodo.h"
 
 #include "core/conexao.h"
@@ -18,7 +19,7 @@ namespace reports {
 
 namespace {
 
-constexpr int ESQUERDA = 1, BAIXO = 2, CENTRO = 4;
+constexpr int ESQUERDA = 1, CENTRO = 4;
 
 bool eh(const QString& a, const char* b)
 {
@@ -35,47 +36,18 @@ QString noveDigitos(const Valor& v)
     return QStringLiteral("%1").arg(v.inteiro(), 9, 10, QLatin1Char('0'));
 }
 
-QString dias(const Valor& de, const Valor& ate)
-{
-    if (de.ehNulo() || ate.ehNulo()) return {};
-    return QString::number(de.data().daysTo(ate.data()));
-}
-
 }  // namespace
 
 const std::vector<ColunaProducao>& COLUNAS_GARANTIA()
 {
-    static const std::vector<ColunaProducao> c = {{"ID", 900, CENTRO},
-                                                  {"OS", 1000, CENTRO},
-                                                  {"CODIGO", 1000, ESQUERDA},
-                                                  {"DESCRICAO PRODUTO", 5000, ESQUERDA},
-                                                  {"PN CLIENTE", 1500, ESQUERDA},
-                                                  {"SERIE", 2500, BAIXO},
-                                                  {"CTRLI", 1000, CENTRO},
-                                                  {"PRNFE", 1000, CENTRO},
-                                                  {"RMR", 1000, CENTRO},
-                                                  {"NOTA ENTRADA", 2000, CENTRO},
-                                                  {"RAZÃO SOCIAL", 5000, ESQUERDA},
-                                                  {"CCSP", 700, CENTRO},
-                                                  {"DM", 600, CENTRO},
-                                                  {"SITUAÇÃO DO ITEM", 1800, CENTRO},
-                                                  {"ORDEM COMPRA", 1800, CENTRO},
-                                                  {"SETOR", 900, CENTRO},
-                                                  {"SServ", 700, CENTRO},
-                                                  {"DIAS", 700, CENTRO},
-                                                  {"RMX/RME", 1200, CENTRO},
-                                                  {"NR FISCAL", 900, CENTRO},
-                                                  {"NF.SAIDA", 2000, CENTRO},
-                                                  {"TIPO CTRLS", 2000, CENTRO},
-                                                  {"NR_CTRLS", 1200, CENTRO},
-                                                  {"NR_ERM", 1000, CENTRO},
-                                                  {"DT_ERM", 1200, CENTRO},
-                                                  {"DT EM", 1200, ESQUERDA},
-                                                  {"SLA", 1200, ESQUERDA},
-                                                  {"IBM52S", 2500, ESQUERDA},
-                                                  {"TÉCNICO", 3000, ESQUERDA},
-                                                  {"DT ANALISE", 1800, ESQUERDA},
-                                                  {"STATUS DO PROCESSO", 10000, ESQUERDA}};
+    static const std::vector<ColunaProducao> c = [] {
+        std::vector<ColunaProducao> r = COLUNAS_ITEM_FISCAL();
+        r.insert(r.end(), {{"IBM52S", 2500, ESQUERDA},
+                           {"TÉCNICO", 3000, ESQUERDA},
+                           {"DT ANALISE", 1800, ESQUERDA},
+                           {"STATUS DO PROCESSO", 10000, ESQUERDA}});
+        return r;
+    }();
     return c;
 }
 
@@ -162,7 +134,7 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
                           t("OCC"),
                           t("NOME_SETOR"),
                           t("SSERV"),
-                          dias(emissao, hojeValor),
+                          DIAS_ENTRE(emissao, hojeValor),
                           QStringLiteral("RMX -> ") + t("RMX"),
                           t("NR_FISCAL"),
                           nf.ehNulo() ? QString() : noveDigitos(nf) + QStringLiteral("-") + data(r["DT_DF"]),
@@ -171,7 +143,7 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
                           t("NR_ERM"),
                           data(fim),
                           data(emissao),
-                          dias(emissao, fim),
+                          DIAS_ENTRE(emissao, fim),
                           etiqueta,
                           t("TECNICO"),
                           data(r["DT_FTEC"]),
