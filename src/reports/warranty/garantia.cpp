@@ -86,12 +86,7 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
                                                        {QStringLiteral("97"), " AND A.CCSP =416"},
                                                        {QStringLiteral("98"), " AND A.CCSP =516"}};
     if (const auto c = CONTAS.find(f.cREL); c != CONTAS.end()) G_SQL += QLatin1String(c->second);
-    // the order's entry date (the year alone: the item's own date), or the customer invoice's
-    if (eh(f.colunaData, "Data Emissão"))
-        FILTRAR_PERIODO(eh(f.tipoData, "ANO") ? QStringLiteral("A.DT_EM") : QStringLiteral("B.DT_EM"), f.tipoData,
-                        f.data, f.dataInicio, f.dataFim);
-    else if (eh(f.colunaData, "Data NFE"))
-        FILTRAR_PERIODO(QStringLiteral("A.DT_NFE"), f.tipoData, f.data, f.dataInicio, f.dataFim);
+    CONDICAO_DATA_ITEM(f);
     CONDICOES_PARTE(f, "A");
     if (!f.NR_NFE.isEmpty()) CONDICAO(" AND A.NR_NFE = ?", regras::chaveDeBusca(f.NR_NFE));
     FILTRAR_PERIODO(QStringLiteral("A.DT_NFE"), QStringLiteral("DIA/MES/ANO"), f.DT_NFE, {}, {});
