@@ -1,6 +1,7 @@
 #include "defeito.h"
 
 #include "reports/condicoes.h"
+#include "reports/production/chave_lista.h"
 
 #include "core/conexao.h"
 
@@ -15,20 +16,6 @@ using namespace plataforma;
 using plataforma::db::Recordset;
 
 namespace reports {
-
-namespace {
-
-// The part number as the family's lookup compares it: without regard to case or trailing blanks;
-// a record without one stands with the others without one.
-QString chave(const Valor& pn)
-{
-    if (pn.ehNulo()) return QStringLiteral("N");
-    QString t = pn.texto();
-    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-    return QStringLiteral("V") + t.toUpper();
-}
-
-}  // namespace
 
 std::int64_t RELATORIO_DEFEITO(const FiltroDefeito& f, const QDate& hoje, std::int64_t& CONT_ITEM)
 {
@@ -73,7 +60,7 @@ std::int64_t RELATORIO_DEFEITO(const FiltroDefeito& f, const QDate& hoje, std::i
     std::vector<Linha> linhas;
     std::map<QString, std::size_t> indice;
     for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
-        const auto [i, nova] = indice.emplace(chave(r["PARTNUMBER"]), linhas.size());
+        const auto [i, nova] = indice.emplace(PARTE_DA_CHAVE(r["PARTNUMBER"]), linhas.size());
         if (nova)
             linhas.push_back({{r["DIA"], r["MES"], r["ANO"], r["C_PROD"], r["PARTNUMBER"], r["TIPO_RS"], r["CRS"],
                                r["RAZAO_SOCIAL"], r["CMZ"], r["CCSP"]}});

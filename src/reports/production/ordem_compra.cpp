@@ -1,5 +1,7 @@
 #include "ordem_compra.h"
 
+#include "reports/production/chave_lista.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -12,19 +14,6 @@ using namespace plataforma;
 using plataforma::db::Recordset;
 
 namespace reports {
-
-namespace {
-
-// A key part as the family's lookup compares it: without regard to case or trailing blanks.
-QString parte(const Valor& v)
-{
-    if (v.ehNulo()) return QStringLiteral("N");
-    QString t = v.texto();
-    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-    return QStringLiteral("V") + t.toUpper();
-}
-
-}  // namespace
 
 std::int64_t GERAR_RELATORIO_PRODUTO()
 {
@@ -40,7 +29,8 @@ std::int64_t GERAR_RELATORIO_PRODUTO()
     std::vector<Linha> linhas;
     std::map<std::pair<QString, QString>, std::size_t> indice;
     for (Recordset r = G_CONEXAO.consultar(G_SQL); !r.eof(); r.moveNext()) {
-        const auto [i, nova] = indice.emplace(std::pair{parte(r["PARTNUMBER"]), parte(r["OC"])}, linhas.size());
+        const auto [i, nova] =
+            indice.emplace(std::pair{PARTE_DA_CHAVE(r["PARTNUMBER"]), PARTE_DA_CHAVE(r["OC"])}, linhas.size());
         if (nova)
             linhas.push_back({{r["OC"], r["vFATURA"], r["vSERV"], r["vVDA"], r["C_PROD"], r["NOME_PRODUTO"],
                                r["PARTNUMBER"], r["TIPO_RS"], r["CRS"], r["RAZAO_SOCIAL"], r["CMZ"]}});
