@@ -635,10 +635,10 @@ MembroQuadro geralRs()
     return m;
 }
 
-const std::map<QString, MembroQuadro>& membros()
+const services::CatalogoQuadros& membros()
 {
-    static const std::map<QString, MembroQuadro> todos = [] {
-        std::map<QString, MembroQuadro> t;
+    static const services::CatalogoQuadros todos = [] {
+        services::CatalogoQuadros t;
         for (MembroQuadro m :
              {geral(),           geralRsProd(),       reparo(),         fiscalSaida(),   fiscalRs(),
               fiscalNf(),        fiscalProd(),        fiscalRsNfProd(), fiscalRsNf(),    fiscalRsProd(),
@@ -657,16 +657,12 @@ const std::map<QString, MembroQuadro>& membros()
 
 QStringList NOMES_IMPRESSOS_DEREC()
 {
-    QStringList r;
-    for (const auto& [nome, membro] : membros()) r << nome;
-    return r;
+    return services::NOMES_DO_CATALOGO(membros());
 }
 
 const MembroQuadro* IMPRESSO_DEREC(const QString& nome)
 {
-    const auto& t = membros();
-    const auto i = t.find(nome);
-    return i == t.end() ? nullptr : &i->second;
+    return services::MEMBRO_DO_CATALOGO(membros(), nome);
 }
 
 }  // namespace receiving

@@ -475,7 +475,9 @@ services::MembroQuadro fiscalGeralRmx()
     return m;
 }
 
-const services::CatalogoQuadros& membros()
+}  // namespace
+
+const services::CatalogoQuadros& IMPRESSOS_PENDENCIA()
 {
     static const services::CatalogoQuadros m = [] {
         services::CatalogoQuadros r;
@@ -484,18 +486,6 @@ const services::CatalogoQuadros& membros()
         return r;
     }();
     return m;
-}
-
-}  // namespace
-
-QStringList NOMES_IMPRESSOS_PENDENCIA()
-{
-    return services::NOMES_DO_CATALOGO(membros());
-}
-
-const services::MembroQuadro* IMPRESSO_PENDENCIA(const QString& nome)
-{
-    return services::MEMBRO_DO_CATALOGO(membros(), nome);
 }
 
 }  // namespace reports

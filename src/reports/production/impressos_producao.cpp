@@ -101,7 +101,9 @@ services::MembroQuadro membro(const char* nome, bool padrao)
     return m;
 }
 
-const services::CatalogoQuadros& membros()
+}  // namespace
+
+const services::CatalogoQuadros& IMPRESSOS_PRODUCAO()
 {
     static const services::CatalogoQuadros m = [] {
         services::CatalogoQuadros r;
@@ -111,18 +113,6 @@ const services::CatalogoQuadros& membros()
         return r;
     }();
     return m;
-}
-
-}  // namespace
-
-QStringList NOMES_IMPRESSOS_PRODUCAO()
-{
-    return services::NOMES_DO_CATALOGO(membros());
-}
-
-const services::MembroQuadro* IMPRESSO_PRODUCAO(const QString& nome)
-{
-    return services::MEMBRO_DO_CATALOGO(membros(), nome);
 }
 
 }  // namespace reports

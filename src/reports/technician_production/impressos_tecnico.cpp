@@ -112,15 +112,10 @@ services::MembroQuadro membro()
 
 }  // namespace
 
-QStringList NOMES_IMPRESSOS_TECNICO()
+const services::CatalogoQuadros& IMPRESSOS_TECNICO()
 {
-    return {QStringLiteral("DOC_IMPR_50")};
-}
-
-const services::MembroQuadro* IMPRESSO_TECNICO(const QString& nome)
-{
-    static const services::MembroQuadro m = membro();
-    return nome == m.nome ? &m : nullptr;
+    static const services::CatalogoQuadros m{{QStringLiteral("DOC_IMPR_50"), membro()}};
+    return m;
 }
 
 }  // namespace reports

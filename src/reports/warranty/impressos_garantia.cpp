@@ -192,7 +192,9 @@ services::MembroQuadro membro(const Lista& l)
     return m;
 }
 
-const services::CatalogoQuadros& membros()
+}  // namespace
+
+const services::CatalogoQuadros& IMPRESSOS_GARANTIA()
 {
     static const services::CatalogoQuadros m = [] {
         services::CatalogoQuadros r;
@@ -200,18 +202,6 @@ const services::CatalogoQuadros& membros()
         return r;
     }();
     return m;
-}
-
-}  // namespace
-
-QStringList NOMES_IMPRESSOS_GARANTIA()
-{
-    return services::NOMES_DO_CATALOGO(membros());
-}
-
-const services::MembroQuadro* IMPRESSO_GARANTIA(const QString& nome)
-{
-    return services::MEMBRO_DO_CATALOGO(membros(), nome);
 }
 
 }  // namespace reports
