@@ -5,6 +5,7 @@
 #include "platform/texto.h"
 
 #include "reports/periodo.h"
+#include "reports/textos.h"
 
 #include "core/conexao.h"
 
@@ -24,11 +25,6 @@ namespace reports {
 namespace {
 
 constexpr int ESQUERDA = 1, BAIXO = 2, CENTRO = 4;
-
-bool eh(const QString& a, const char* b)
-{
-    return a == QString::fromUtf8(b);
-}
 
 // " AND <texto> ?" with its value bound
 void codigo(const char* texto, const QString& rotulo)

@@ -1,5 +1,7 @@
 #include "impressos_pendencia.h"
 
+#include "reports/textos.h"
+
 #include <initializer_list>
 #include <map>
 
@@ -16,18 +18,6 @@ using Antes = services::LeiauteQuadro::AntesCabecalho;
 QString ler(const LeitorTela& tela, const char* nome)
 {
     return tela(QString::fromLatin1(nome));
-}
-
-bool eh(const QString& a, const char* b)
-{
-    return a == QString::fromUtf8(b);
-}
-
-bool umDe(const QString& a, std::initializer_list<const char*> textos)
-{
-    for (const char* t : textos)
-        if (eh(a, t)) return true;
-    return false;
 }
 
 // ----- the heading block's lines

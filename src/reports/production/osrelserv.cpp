@@ -3,6 +3,7 @@
 #include "osrelserv.h"
 
 #include "reports/condicoes.h"
+#include "reports/textos.h"
 
 #include "services/relatorio.h"
 
@@ -23,11 +24,6 @@ namespace {
 Valor textoSeHouver(const QString& t)
 {
     return t.isEmpty() ? Valor() : Valor(t);
-}
-
-bool eh(const QString& a, const char* b)
-{
-    return a == QString::fromUtf8(b);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "reports/condicoes.h"
 #include "reports/pendency/filtro_pendencia.h"
 #include "reports/periodo.h"
+#include "reports/textos.h"
 
 #include "core/conexao.h"
 
@@ -20,11 +21,6 @@ namespace reports {
 namespace {
 
 constexpr int ESQUERDA = 1, CENTRO = 4;
-
-bool eh(const QString& a, const char* b)
-{
-    return a == QString::fromUtf8(b);
-}
 
 QString data(const Valor& v)
 {
