@@ -185,8 +185,7 @@ public:
 
     // the identity and state labels
     Rotulo *LBLOUTROFORM, *LBLPERFIL, *LBLIBM;
-    // outside the pages
-    Botao *BTPESQUISAR, *BTEXCEL, *BTIMPRIMIR, *BTCANCELAR, *BTAJUDA, *BtSair;
+    // outside the pages (the buttons are receiving::TelaFiltrosPendencias')
     plataforma::ui::Abas* TABGERAL;
     // page 0: party, product, order, dates, incoming note, department and sector, report options
     Moldura *FRAPESQUISA, *FRARELATORIO, *FRAOCC, *FRANOTAENTRADA, *FRADEPTO_SETOR, *FRAIBM;
