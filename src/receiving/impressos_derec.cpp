@@ -15,6 +15,7 @@ using services::colunas_quadro::celulaEm;
 using services::colunas_quadro::continuaEm;
 using services::colunas_quadro::ITEM;
 using services::colunas_quadro::membro;
+using services::colunas_quadro::NR_OS;
 
 namespace {
 
@@ -42,11 +43,6 @@ constexpr const char* DT_ERM = "DT_ERM";
 constexpr const char* DT_EM = "DT EM";
 constexpr const char* SLA = "SLA";
 constexpr const char* EQUIPAMENTO = "EQUIPAMENTO";
-
-ColunaQuadro NR_OS(int tab)
-{
-    return {"OS", tab, OS, 0, true};
-}
 
 // ----- the general list and the repair and outbound lists
 

@@ -190,6 +190,11 @@ inline MembroQuadro membro(const char* nome, const char* erro, const char* guard
     m.colunas = std::move(colunas);
     return m;
 }
+// The order number at `tab`, masked "000000", from the grid's "OS".
+inline ColunaQuadro NR_OS(int tab)
+{
+    return {"OS", tab, "OS", 0, true};
+}
 }  // namespace colunas_quadro
 
 // Printouts by their names, as an area keeps its catalogue.

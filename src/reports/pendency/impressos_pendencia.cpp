@@ -1,5 +1,6 @@
 #include "impressos_pendencia.h"
 
+#include "reports/linhas_titulo.h"
 #include "reports/textos.h"
 
 #include <initializer_list>
@@ -14,6 +15,9 @@ using services::LeiauteQuadro;
 using services::LeitorTela;
 using services::LinhaTituloQuadro;
 using Antes = services::LeiauteQuadro::AntesCabecalho;
+using services::colunas_quadro::ITEM;
+using services::colunas_quadro::NR_OS;
+namespace lt = services::linhas_titulo;
 
 QString ler(const LeitorTela& tela, const char* nome)
 {
@@ -21,18 +25,6 @@ QString ler(const LeitorTela& tela, const char* nome)
 }
 
 // ----- the heading block's lines
-
-std::optional<QString> razaoEscolhida(const LeitorTela& tela)
-{
-    const QString nome = ler(tela, "LBLRAZAOSOCIAL");
-    if (nome.isEmpty()) return std::nullopt;
-    return QStringLiteral("RAZAO SOCIAL .:") + nome;
-}
-
-std::optional<QString> razaoSempre(const LeitorTela& tela)
-{
-    return QStringLiteral("RAZAO SOCIAL .:") + ler(tela, "LBLRAZAOSOCIAL");
-}
 
 // the customer's invoice typed, with its date when one is typed
 std::optional<QString> notaDigitada(const LeitorTela& tela)
@@ -45,14 +37,6 @@ std::optional<QString> notaDigitada(const LeitorTela& tela)
     return texto;
 }
 
-// both the invoice number and a filled date
-std::optional<QString> notaComData(const LeitorTela& tela)
-{
-    const QString numero = ler(tela, "TXTNR_NFE"), data = ler(tela, "MSKDT_NFE");
-    if (numero.isEmpty() || data.isEmpty() || data == QLatin1String("__/__/____")) return std::nullopt;
-    return QStringLiteral("NOTA FISCAL .:") + numero + QLatin1Char('-') + data;
-}
-
 std::optional<QString> ordemCompra(const LeitorTela& tela)
 {
     const QString occ = ler(tela, "TXTOCC");
@@ -61,56 +45,14 @@ std::optional<QString> ordemCompra(const LeitorTela& tela)
            ler(tela, "LBLDT_VAL");
 }
 
-QString produto(const LeitorTela& tela)
-{
-    return QStringLiteral("PRODUTO .:") + ler(tela, "LBLCODIGO") + QLatin1Char('-') + ler(tela, "LBLPRODUTO");
-}
-
-// the product chosen in the lookup (its key shown)
-std::optional<QString> produtoEscolhido(const LeitorTela& tela)
-{
-    if (ler(tela, "LBLCODPROD").isEmpty()) return std::nullopt;
-    return produto(tela);
-}
-
 // a product code shown
 std::optional<QString> produtoComCodigo(const LeitorTela& tela)
 {
     if (ler(tela, "LBLCODIGO").isEmpty()) return std::nullopt;
-    return produto(tela);
-}
-
-std::optional<QString> produtoSempre(const LeitorTela& tela)
-{
-    return produto(tela);
-}
-
-// the customer part number, with the product only
-std::optional<QString> pnCliente(const LeitorTela& tela)
-{
-    const QString pn = ler(tela, "TXTPNCLIENTE");
-    if (ler(tela, "LBLCODPROD").isEmpty() || pn.isEmpty()) return std::nullopt;
-    return QStringLiteral("PN CLIENTE .:") + pn;
-}
-
-std::optional<QString> deptoSetor(const LeitorTela& tela)
-{
-    const QString depto = ler(tela, "CMBNOME_DEPTO"), setor = ler(tela, "CMBNOME_SETOR");
-    if (depto.isEmpty() || setor.isEmpty()) return std::nullopt;
-    return QStringLiteral("DEPTO .:") + depto + QStringLiteral("   SETOR .:") + setor;
+    return lt::PRODUTO(tela);
 }
 
 // ----- the layouts
-
-ColunaQuadro item()
-{
-    return {"Item", 0, nullptr};
-}
-
-ColunaQuadro os(int tab)
-{
-    return {"OS", tab, "OS", 0, true};
-}
 
 ColunaQuadro notaSaida()
 {
@@ -151,8 +93,8 @@ LeiauteQuadro leiaute(const char* documento, long long inicio, long long limite,
 LeiauteQuadro fiscalGeral()
 {
     return leiaute("0050-RDPDFISCAL", 15, 70,
-                   mais({item(),
-                         os(10),
+                   mais({ITEM(),
+                         NR_OS(10),
                          {"Nome do Produto", 20, "NOME DO PRODUTO", 35},
                          {"PN CLIENTE", 65, "PN CLIENTE", 25},
                          {"DM", 84, "DM"},
@@ -171,8 +113,8 @@ LeiauteQuadro fiscal(const QString& chave)
 {
     if (eh(chave, "+NOTA"))
         return leiaute("0054-RDPDFISCALNF", 15, 53,
-                       {item(),
-                        os(6),
+                       {ITEM(),
+                        NR_OS(6),
                         {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
                         {"PN CLIENTE", 55, "PN CLIENTE", 14},
                         {"CLIENTE", 70, "RAZAO SOCIAL", 38},
@@ -188,8 +130,8 @@ LeiauteQuadro fiscal(const QString& chave)
                         {"DIAS", 209, "DIAS"}});
     if (eh(chave, "+PRODUTO"))
         return leiaute("0056-RDPDFISCALPROD", 15, 53,
-                       {item(),
-                        os(6),
+                       {ITEM(),
+                        NR_OS(6),
                         {"DM", 18, "DM"},
                         {"PRNFE", 24, "PRENFE"},
                         {"RMR", 34, "RMR"},
@@ -208,8 +150,8 @@ LeiauteQuadro fiscal(const QString& chave)
         ColunaQuadro rmx{"RMX", 170, "RMX"};
         rmx.tituloContinuacao = "RME/RMX";
         return leiaute("0051-RDPDFISCALRSNF", 15, 53,
-                       {item(),
-                        os(6),
+                       {ITEM(),
+                        NR_OS(6),
                         {"Nome do Produto", 15, "NOME DO PRODUTO", 30},
                         {"PN CLIENTE", 55, "PN CLIENTE", 25},
                         {"DM", 76, "DM"},
@@ -228,8 +170,8 @@ LeiauteQuadro fiscal(const QString& chave)
     }
     if (eh(chave, "+RAZAO+PRODUTO"))
         return leiaute("0052-RDPDFISCALRSPROD", 15, 70,
-                       mais({item(),
-                             os(10),
+                       mais({ITEM(),
+                             NR_OS(10),
                              {"DM", 22, "DM"},
                              {"RMR", 30, "RMR"},
                              {"CTRLI", 40, "CTRLI"},
@@ -243,8 +185,8 @@ LeiauteQuadro fiscal(const QString& chave)
                             saida()));
     if (eh(chave, "+NOTA+PRODUTO"))
         return leiaute("0055-RDPDFISCALNFPRD", 15, 53,
-                       {item(),
-                        os(6),
+                       {ITEM(),
+                        NR_OS(6),
                         {"DM", 18, "DM"},
                         {"PRNFE", 22, "PRENFE"},
                         {"RMR", 32, "RMR"},
@@ -260,8 +202,8 @@ LeiauteQuadro fiscal(const QString& chave)
                         {"DIAS", 208, "DIAS"}});
     if (eh(chave, "+RAZAO+NOTA+PRODUTO"))
         return leiaute("0053-RDPDFISCALRSNFPR", 12, 73,
-                       mais({item(),
-                             os(6),
+                       mais({ITEM(),
+                             NR_OS(6),
                              {"DM", 18, "DM"},
                              {"PRNFE", 22, "PRENFE"},
                              {"RMR", 32, "RMR"},
@@ -283,8 +225,8 @@ LeiauteQuadro setor(const QString& chave, long long inicioParte)
     const ColunaQuadro sit{"Sit Item", 187, "SIT ITEM", 10};
     const ColunaQuadro sps{"SPS", 203, "SSERV", 3};
     if (umDe(chave, {"+RAZAO", "+RAZAO+SETOR"})) {
-        std::vector<ColunaQuadro> c{item(),
-                                    os(6),
+        std::vector<ColunaQuadro> c{ITEM(),
+                                    NR_OS(6),
                                     {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
                                     {"PN CLIENTE", 55, "PN CLIENTE", 14},
                                     {"ORDEM DE COMPRA", 80, "ORDEM COMPRA", 38},
@@ -299,8 +241,8 @@ LeiauteQuadro setor(const QString& chave, long long inicioParte)
         return leiaute("0054-RDPDFISCALNF", inicioParte, inicioParte == 14 ? 73 : 53, c);
     }
     if (umDe(chave, {"+RAZAO+PRODUTO", "+RAZAO+PRODUTO+SETOR"})) {
-        std::vector<ColunaQuadro> c{item(),
-                                    os(6),
+        std::vector<ColunaQuadro> c{ITEM(),
+                                    NR_OS(6),
                                     {"DM", 18, "DM"},
                                     {"PRNFE", 22, "PRENFE"},
                                     {"RMR", 32, "RMR"},
@@ -317,8 +259,8 @@ LeiauteQuadro setor(const QString& chave, long long inicioParte)
         return leiaute("0052-RDPDFISCALRSPROD", 15, 53, c);
     }
     return leiaute("0054-RDPDFISCALNF", 15, 53,
-                   {item(),
-                    os(6),
+                   {ITEM(),
+                    NR_OS(6),
                     {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
                     {"PN CLIENTE", 55, "PN CLIENTE", 14},
                     {"CLIENTE", 80, "RAZAO SOCIAL", 38},
@@ -377,9 +319,9 @@ services::MembroQuadro consolidado()
     m.nomeGuardado = m.nome;
     // the consultation prints the chosen process as its title
     m.titulo = [](const LeitorTela& tela) { return ler(tela, eh(ler(tela, "LBLPSE"), "675") ? "CMBSEL" : "CMBOPCAO"); };
-    m.linhasTitulo = {LinhaTituloQuadro{razaoEscolhida}, LinhaTituloQuadro{notaDigitada},
-                      LinhaTituloQuadro{ordemCompra}, LinhaTituloQuadro{produtoEscolhido},
-                      LinhaTituloQuadro{pnCliente}};
+    m.linhasTitulo = {LinhaTituloQuadro{lt::RAZAO_ESCOLHIDA}, LinhaTituloQuadro{notaDigitada},
+                      LinhaTituloQuadro{ordemCompra}, LinhaTituloQuadro{PRODUTO_PESQUISADO},
+                      LinhaTituloQuadro{PN_DO_PRODUTO}};
     m.selecao = services::MembroQuadro::Selecao::Itens;
     m.tamanhoCorpo = 8;
     m.tamanhoGrade = 6;
@@ -407,7 +349,7 @@ services::MembroQuadro sinteticoGeral()
     m.erro = QStringLiteral("K-0226-00100");
     m.nomeGuardado = m.nome;
     m.a4 = true;
-    m.linhasTitulo = {LinhaTituloQuadro{razaoSempre}, LinhaTituloQuadro{produtoComCodigo}};
+    m.linhasTitulo = {LinhaTituloQuadro{lt::RAZAO}, LinhaTituloQuadro{produtoComCodigo}};
     m.selecao = services::MembroQuadro::Selecao::QuadroQtde;
     m.linhaVaziaAposSelecao = true;
     m.tamanhoCorpo = 6;
@@ -422,8 +364,7 @@ services::MembroQuadro setorAvulso()
     m.erro = QStringLiteral("K-0226-00156");
     m.nomeGuardado = m.nome;
     m.controleTitulo = "CMBSEL";
-    m.linhasTitulo = {LinhaTituloQuadro{razaoEscolhida}, LinhaTituloQuadro{produtoEscolhido},
-                      LinhaTituloQuadro{pnCliente}, LinhaTituloQuadro{deptoSetor}, LinhaTituloQuadro{notaComData}};
+    m.linhasTitulo = LINHAS_DOS_FILTROS();
     m.selecao = services::MembroQuadro::Selecao::Itens;
     m.tamanhoCorpo = 8;
     m.leiaute = [](const LeitorTela& tela) -> std::optional<LeiauteQuadro> {
@@ -440,14 +381,14 @@ services::MembroQuadro fiscalGeralRmx()
     m.erro = QStringLiteral("K-0226-00100");
     m.nomeGuardado = QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_RSPROD");
     m.a4 = true;
-    m.linhasTitulo = {LinhaTituloQuadro{razaoSempre}, LinhaTituloQuadro{produtoSempre}};
+    m.linhasTitulo = {LinhaTituloQuadro{lt::RAZAO}, LinhaTituloQuadro{lt::PRODUTO}};
     m.selecao = services::MembroQuadro::Selecao::QuadroQtde;
     m.tamanhoCorpo = 8;
     m.documento = QStringLiteral("0052-RDPDFGERALRSPR");
     m.inicio = 15;
     m.limite = 55;
-    m.colunas = {item(),
-                 os(6),
+    m.colunas = {ITEM(),
+                 NR_OS(6),
                  {"PN CLIENTE", 15, "PN CLIENTE", 25},
                  {"DM", 46, "DM"},
                  {"PRNFE", 51, "PRNFE"},
