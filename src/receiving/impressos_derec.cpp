@@ -284,13 +284,6 @@ std::optional<QString> SETOR_ESCOLHIDO(const LeitorTela& tela)
     return u("SETOR .:") + setor;
 }
 
-std::optional<QString> ORDEM_COMPRA(const LeitorTela& tela)
-{
-    const QString ordem = tela(QStringLiteral("TXTOCC"));
-    if (ordem.isEmpty()) return std::nullopt;
-    return u("ORDEM DE COMPRA .:") + ordem + u(" - Data de Validade da OCC >> ") + tela(QStringLiteral("LBLDT_VAL"));
-}
-
 // The own document with the entry data the last search left: its note's date, the fiscal record
 // of its receipt protocol and the protocol.
 std::optional<QString> NOTA_RECEBIMENTO(const LeitorTela& tela)
@@ -560,7 +553,7 @@ MembroQuadro fiscalRsSps()
 MembroQuadro fiscalNfOcc()
 {
     return membro("RELATORIO_PDCIAFISCAL_NFOCC", "D-0147-00140", "RELATORIO_PDCIAFISCAL_NF", "0054-RDPDFISCALNF",
-                  {{lt::NOTA_DIGITADA}, {ORDEM_COMPRA}}, fiscalNf().colunas);
+                  {{lt::NOTA_DIGITADA}, {lt::ORDEM_COMPRA}}, fiscalNf().colunas);
 }
 
 MembroQuadro fiscalProdStatus()
@@ -593,7 +586,7 @@ MembroQuadro geralOcc()
 {
     MembroQuadro m =
         membro("RELATORIO_PDCIAFISCALGERAL_OCC", "D-0147-00144", "RELATORIO_PDCIAFISCALGERAL", "0113-RDPDGERRZOCC",
-               {{lt::RAZAO}, {ORDEM_COMPRA}}, colunasGeral(C("Nome do Produto", 15, DESCRICAO, 40)));
+               {{lt::RAZAO}, {lt::ORDEM_COMPRA}}, colunasGeral(C("Nome do Produto", 15, DESCRICAO, 40)));
     m.negritoNoCabecalho = true;
     m.a4 = true;
     m.linhaSps = true;

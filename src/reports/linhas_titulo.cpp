@@ -10,6 +10,12 @@ std::optional<QString> PRODUTO_PESQUISADO(const LeitorTela& tela)
     return services::linhas_titulo::PRODUTO(tela);
 }
 
+std::optional<QString> PRODUTO_COM_CODIGO(const LeitorTela& tela)
+{
+    if (tela(QStringLiteral("LBLCODIGO")).isEmpty()) return std::nullopt;
+    return services::linhas_titulo::PRODUTO(tela);
+}
+
 std::optional<QString> PN_DO_PRODUTO(const LeitorTela& tela)
 {
     const QString pn = tela(QStringLiteral("TXTPNCLIENTE"));

@@ -14,6 +14,8 @@ namespace reports {
 // "PRODUTO .:", the product's code, "-" and its name, only when a product is chosen in the lookup
 // (its key shown).
 std::optional<QString> PRODUTO_PESQUISADO(const services::LeitorTela& tela);
+// The same, only when a product code is shown.
+std::optional<QString> PRODUTO_COM_CODIGO(const services::LeitorTela& tela);
 // "PN CLIENTE .:" and the customer part number typed, only with a product chosen.
 std::optional<QString> PN_DO_PRODUTO(const services::LeitorTela& tela);
 // "DEPTO .:" and the department, "   SETOR .:" and the sector, only when both are chosen.

@@ -151,6 +151,8 @@ std::optional<QString> PN_CLIENTE(const LeitorTela& tela);
 std::optional<QString> NOTA(const LeitorTela& tela);
 // The same, only when a document number is typed.
 std::optional<QString> NOTA_DIGITADA(const LeitorTela& tela);
+// "ORDEM DE COMPRA .:", the order typed and its validity line, only when an order is typed.
+std::optional<QString> ORDEM_COMPRA(const LeitorTela& tela);
 }  // namespace linhas_titulo
 
 // The builders the printouts' column tables are written with.

@@ -37,21 +37,6 @@ std::optional<QString> notaDigitada(const LeitorTela& tela)
     return texto;
 }
 
-std::optional<QString> ordemCompra(const LeitorTela& tela)
-{
-    const QString occ = ler(tela, "TXTOCC");
-    if (occ.isEmpty()) return std::nullopt;
-    return QStringLiteral("ORDEM DE COMPRA .:") + occ + QStringLiteral(" - Data de Validade da OCC >> ") +
-           ler(tela, "LBLDT_VAL");
-}
-
-// a product code shown
-std::optional<QString> produtoComCodigo(const LeitorTela& tela)
-{
-    if (ler(tela, "LBLCODIGO").isEmpty()) return std::nullopt;
-    return lt::PRODUTO(tela);
-}
-
 // ----- the layouts
 
 ColunaQuadro notaSaida()
@@ -320,7 +305,7 @@ services::MembroQuadro consolidado()
     // the consultation prints the chosen process as its title
     m.titulo = [](const LeitorTela& tela) { return ler(tela, eh(ler(tela, "LBLPSE"), "675") ? "CMBSEL" : "CMBOPCAO"); };
     m.linhasTitulo = {LinhaTituloQuadro{lt::RAZAO_ESCOLHIDA}, LinhaTituloQuadro{notaDigitada},
-                      LinhaTituloQuadro{ordemCompra}, LinhaTituloQuadro{PRODUTO_PESQUISADO},
+                      LinhaTituloQuadro{lt::ORDEM_COMPRA}, LinhaTituloQuadro{PRODUTO_PESQUISADO},
                       LinhaTituloQuadro{PN_DO_PRODUTO}};
     m.selecao = services::MembroQuadro::Selecao::Itens;
     m.tamanhoCorpo = 8;
@@ -349,7 +334,7 @@ services::MembroQuadro sinteticoGeral()
     m.erro = QStringLiteral("K-0226-00100");
     m.nomeGuardado = m.nome;
     m.a4 = true;
-    m.linhasTitulo = {LinhaTituloQuadro{lt::RAZAO}, LinhaTituloQuadro{produtoComCodigo}};
+    m.linhasTitulo = {LinhaTituloQuadro{lt::RAZAO}, LinhaTituloQuadro{PRODUTO_COM_CODIGO}};
     m.selecao = services::MembroQuadro::Selecao::QuadroQtde;
     m.linhaVaziaAposSelecao = true;
     m.tamanhoCorpo = 6;
