@@ -22,16 +22,6 @@ namespace {
 
 constexpr int ESQUERDA = 1, CENTRO = 4;
 
-QString data(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QString noveDigitos(const Valor& v)
-{
-    return QStringLiteral("%1").arg(v.inteiro(), 9, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 const std::vector<ColunaProducao>& COLUNAS_GARANTIA()
@@ -117,7 +107,7 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
                           t("CTRL_INTERNO"),
                           t("PRNFE"),
                           t("RMR"),
-                          nfe.ehNulo() ? QString() : noveDigitos(r["NR_NFE"]) + QStringLiteral(" - ") + data(nfe),
+                          nfe.ehNulo() ? QString() : NUMERO9(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_DMA(nfe),
                           t("RAZAO_SOCIAL"),
                           t("CCSP"),
                           t("DM"),
@@ -128,16 +118,16 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
                           DIAS_ENTRE(emissao, hojeValor),
                           QStringLiteral("RMX -> ") + t("RMX"),
                           t("NR_FISCAL"),
-                          nf.ehNulo() ? QString() : noveDigitos(nf) + QStringLiteral("-") + data(r["DT_DF"]),
+                          nf.ehNulo() ? QString() : NUMERO9(nf) + QStringLiteral("-") + DATA_DMA(r["DT_DF"]),
                           t("TIPO_CTRLS"),
                           t("NR_CTRLS"),
                           t("NR_ERM"),
-                          data(fim),
-                          data(emissao),
+                          DATA_DMA(fim),
+                          DATA_DMA(emissao),
                           DIAS_ENTRE(emissao, fim),
                           etiqueta,
                           t("TECNICO"),
-                          data(r["DT_FTEC"]),
+                          DATA_DMA(r["DT_FTEC"]),
                           t("STATUS")});
     }
     return linhas;
