@@ -571,9 +571,9 @@ void KORVANTE_FRMCSTRELEST::mostrarResultado(bool mostrar)
     if (mostrar) TABGERAL->setTab(ABA_RESULTADO);
 }
 
-long long KORVANTE_FRMCSTRELEST::mostrarLista(const std::vector<QStringList>& linhas,
-                                              const std::function<void()>& ajustarVazio, std::optional<long long> total,
-                                              bool ocultarPesquisa)
+long long KORVANTE_FRMCSTRELEST::mostrarLinhas(const std::vector<QStringList>& linhas,
+                                               const std::function<void()>& ajustarVazio,
+                                               std::optional<long long> total, bool ocultarPesquisa)
 {
     if (linhas.empty()) {
         GRIDDADOS->setRows(1);
@@ -670,7 +670,7 @@ void KORVANTE_FRMCSTRELEST::RELATORIO_PRODUCAOMENSAL()
         const bool sintetico = OPTSINTETICO->Value() && !OPTANALITICO->Value();
         if (sintetico) IDENTIFICAR_RELATORIO();
         const ResultadoProducao r = reports::RELATORIO_PRODUCAOMENSAL(filtroProducao());
-        mostrarLista(
+        mostrarLinhas(
             r.linhas, [this] { AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO(); },
             sintetico ? std::optional<long long>(r.total) : std::nullopt);
     });

@@ -253,8 +253,8 @@ private:
     // records line, when given), print and export offered and the search hidden when
     // `ocultarPesquisa`; with no row, the message, the grid laid out by `ajustarVazio` and the
     // result hidden. Answers how many rows it shows.
-    long long mostrarLista(const std::vector<QStringList>& linhas, const std::function<void()>& ajustarVazio,
-                           std::optional<long long> total = std::nullopt, bool ocultarPesquisa = false);
+    long long mostrarLinhas(const std::vector<QStringList>& linhas, const std::function<void()>& ajustarVazio,
+                            std::optional<long long> total = std::nullopt, bool ocultarPesquisa = false);
     // The report procedures the search routing names, by name; a name not in the table is a
     // report whose procedure is not in this screen yet: it runs nothing.
     std::map<QString, void (KORVANTE_FRMCSTRELEST::*)()> procedimentos() const;

@@ -35,7 +35,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDGARANTIA_SERVICO()
         f.NR_OCC = LBLNR_OCC->text();
         f.SIT_ITEM = CMBSIT_ITEM->text();
         f.ordem = CMBORDENAR->text();
-        mostrarLista(CARREGAR_GARANTIA_SERVICO(f, regras::hoje()), [this] { AJUSTAR_GRIDGARANTIA_SERVICO(); });
+        mostrarLinhas(CARREGAR_GARANTIA_SERVICO(f, regras::hoje()), [this] { AJUSTAR_GRIDGARANTIA_SERVICO(); });
     });
 }
 

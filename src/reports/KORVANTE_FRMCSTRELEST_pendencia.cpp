@@ -62,8 +62,8 @@ void KORVANTE_FRMCSTRELEST::carregarLista(const std::function<void()>& ajustar,
     IDENTIFICAR_RELATORIO();
     const ResultadoLista r = ler();
     // the running item number of the rows shown (an empty list leaves it)
-    if (const long long n = mostrarLista(r.linhas, ajustarVazio,
-                                         resumo ? std::optional<long long>(r.total) : std::nullopt, ocultarPesquisa))
+    if (const long long n = mostrarLinhas(r.linhas, ajustarVazio,
+                                          resumo ? std::optional<long long>(r.total) : std::nullopt, ocultarPesquisa))
         estado.CONT_ITEM = n;
 }
 
