@@ -11,7 +11,6 @@ namespace {
 using services::ColunaQuadro;
 using services::LeiauteQuadro;
 using services::LeitorTela;
-using services::LinhaTituloQuadro;
 
 const QString DOCUMENTO = QStringLiteral("11114-ROSFIHCTEC");
 
