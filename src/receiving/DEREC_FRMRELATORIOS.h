@@ -81,7 +81,7 @@ public:
     registers::CascataProduto cascata;
 
     // outside the pages
-    plataforma::ui::Botao *BTPESQUISAR, *BTIMPRIMIR, *BTEXCEL, *BTCANCELAR, *BTAJUDA, *BtSair, *BTESTATISTICA;
+    plataforma::ui::Botao* BTESTATISTICA;
     plataforma::ui::Abas* TABGERAL;
     // page 0
     plataforma::ui::Moldura *FRAPESQUISA_FISCAL, *FRADEPTO_SETOR, *FRANOTAENTRADA, *FRANOTAENTRADA_SELECIONADA, *FRAOCC,

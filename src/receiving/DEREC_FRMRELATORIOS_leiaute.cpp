@@ -44,14 +44,8 @@ void DEREC_FRMRELATORIOS::criarControles()
     criarPagina0();
     criarPaginasFiltro();
 
-    tabela<Botao>(this, {{&BtSair, "BtSair", 10680, 8280, 1200, 420, "&Sair"},
-                         {&BTCANCELAR, "BTCANCELAR", 9360, 8280, 1200, 420, "&Cancelar"},
-                         {&BTAJUDA, "BTAJUDA", 8040, 8280, 1200, 420, "&Ajuda"},
-                         {&BTEXCEL, "BTEXCEL", 6720, 8280, 1200, 420, "&Exportar"},
-                         {&BTIMPRIMIR, "BTIMPRIMIR", 5400, 8280, 1200, 420, "&Imprimir"},
-                         {&BTPESQUISAR, "BTPESQUISAR", 4080, 8280, 1200, 420, "&Pesquisar"},
-                         {&BTESTATISTICA, "BTESTATISTICA", 120, 8280, 1800, 420, "Estatistica Derec"}});
-    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+    criarBotoes();
+    tabela<Botao>(this, {{&BTESTATISTICA, "BTESTATISTICA", 120, 8280, 1800, 420, "Estatistica Derec"}});
 }
 
 void DEREC_FRMRELATORIOS::criarPagina0()

@@ -66,6 +66,8 @@ public:
     plataforma::ui::Opcao *OPTOCC, *OPTNR_OCC, *OPTNF_SAIDA, *OPTNF_ENTRADA;
     // the equipment cascade's captions and codes
     plataforma::ui::Rotulo *LBLMMARCA, *LBLMEQP, *LBLMCLASSE, *LBLMMODELO, *LBLcFABR, *LBLIDF, *LBLEQP, *LBLCLPROD;
+    // the buttons under the pages
+    plataforma::ui::Botao *BTPESQUISAR, *BTIMPRIMIR, *BTEXCEL, *BTCANCELAR, *BTAJUDA, *BtSair;
     // the result page
     plataforma::ui::Moldura* FRARESULTADO;
     plataforma::ui::Grade* GRIDDADOS;
@@ -134,6 +136,8 @@ protected:
     void ligarCascata();
     // The result page: its frame, the grid and the two count lines under it.
     void criarResultado(QWidget* pagina);
+    // The buttons under the pages, from the right: leave, cancel, help, export, print, search.
+    void criarBotoes();
     // The grouping page: its frame, one box per grouping in two columns in the report's order
     // (`protocolo`, when given, after the incoming note), the equipment box captioned `equipamento`,
     // and the help text at `ajudaTopo`, `ajudaAltura` high.

@@ -15,6 +15,7 @@ using services::colunas_quadro::celulaEm;
 using services::colunas_quadro::continuaEm;
 using services::colunas_quadro::ITEM;
 using services::colunas_quadro::membro;
+using services::colunas_quadro::NR_OS;
 
 namespace {
 
@@ -42,11 +43,6 @@ constexpr const char* DT_ERM = "DT_ERM";
 constexpr const char* DT_EM = "DT EM";
 constexpr const char* SLA = "SLA";
 constexpr const char* EQUIPAMENTO = "EQUIPAMENTO";
-
-ColunaQuadro NR_OS(int tab)
-{
-    return {"OS", tab, OS, 0, true};
-}
 
 // ----- the general list and the repair and outbound lists
 
@@ -286,13 +282,6 @@ std::optional<QString> SETOR_ESCOLHIDO(const LeitorTela& tela)
     const QString setor = tela(QStringLiteral("CMBNOME_SETOR"));
     if (setor.isEmpty()) return std::nullopt;
     return u("SETOR .:") + setor;
-}
-
-std::optional<QString> ORDEM_COMPRA(const LeitorTela& tela)
-{
-    const QString ordem = tela(QStringLiteral("TXTOCC"));
-    if (ordem.isEmpty()) return std::nullopt;
-    return u("ORDEM DE COMPRA .:") + ordem + u(" - Data de Validade da OCC >> ") + tela(QStringLiteral("LBLDT_VAL"));
 }
 
 // The own document with the entry data the last search left: its note's date, the fiscal record
@@ -564,7 +553,7 @@ MembroQuadro fiscalRsSps()
 MembroQuadro fiscalNfOcc()
 {
     return membro("RELATORIO_PDCIAFISCAL_NFOCC", "D-0147-00140", "RELATORIO_PDCIAFISCAL_NF", "0054-RDPDFISCALNF",
-                  {{lt::NOTA_DIGITADA}, {ORDEM_COMPRA}}, fiscalNf().colunas);
+                  {{lt::NOTA_DIGITADA}, {lt::ORDEM_COMPRA}}, fiscalNf().colunas);
 }
 
 MembroQuadro fiscalProdStatus()
@@ -597,7 +586,7 @@ MembroQuadro geralOcc()
 {
     MembroQuadro m =
         membro("RELATORIO_PDCIAFISCALGERAL_OCC", "D-0147-00144", "RELATORIO_PDCIAFISCALGERAL", "0113-RDPDGERRZOCC",
-               {{lt::RAZAO}, {ORDEM_COMPRA}}, colunasGeral(C("Nome do Produto", 15, DESCRICAO, 40)));
+               {{lt::RAZAO}, {lt::ORDEM_COMPRA}}, colunasGeral(C("Nome do Produto", 15, DESCRICAO, 40)));
     m.negritoNoCabecalho = true;
     m.a4 = true;
     m.linhaSps = true;
@@ -635,10 +624,10 @@ MembroQuadro geralRs()
     return m;
 }
 
-const std::map<QString, MembroQuadro>& membros()
+const services::CatalogoQuadros& membros()
 {
-    static const std::map<QString, MembroQuadro> todos = [] {
-        std::map<QString, MembroQuadro> t;
+    static const services::CatalogoQuadros todos = [] {
+        services::CatalogoQuadros t;
         for (MembroQuadro m :
              {geral(),           geralRsProd(),       reparo(),         fiscalSaida(),   fiscalRs(),
               fiscalNf(),        fiscalProd(),        fiscalRsNfProd(), fiscalRsNf(),    fiscalRsProd(),
@@ -657,16 +646,12 @@ const std::map<QString, MembroQuadro>& membros()
 
 QStringList NOMES_IMPRESSOS_DEREC()
 {
-    QStringList r;
-    for (const auto& [nome, membro] : membros()) r << nome;
-    return r;
+    return services::NOMES_DO_CATALOGO(membros());
 }
 
 const MembroQuadro* IMPRESSO_DEREC(const QString& nome)
 {
-    const auto& t = membros();
-    const auto i = t.find(nome);
-    return i == t.end() ? nullptr : &i->second;
+    return services::MEMBRO_DO_CATALOGO(membros(), nome);
 }
 
 }  // namespace receiving

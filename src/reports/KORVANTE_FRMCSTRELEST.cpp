@@ -571,6 +571,34 @@ void KORVANTE_FRMCSTRELEST::mostrarResultado(bool mostrar)
     if (mostrar) TABGERAL->setTab(ABA_RESULTADO);
 }
 
+long long KORVANTE_FRMCSTRELEST::mostrarLinhas(const std::vector<QStringList>& linhas,
+                                               const std::function<void()>& ajustarVazio,
+                                               std::optional<long long> total, bool ocultarPesquisa)
+{
+    if (linhas.empty()) {
+        GRIDDADOS->setRows(1);
+        mensagem(MSG_NAO_LOCALIZADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS}) w->hide();
+        ajustarVazio();
+        mostrarResultado(false);
+        return 0;
+    }
+    long long contador = 0;
+    preencherLinhas(*GRIDDADOS, linhas, contador);
+    estado.QTDE_ITENS_SELECIONADOS = contador;
+    BTIMPRIMIR->show();
+    BTEXCEL->show();
+    if (ocultarPesquisa) BTPESQUISAR->hide();
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contador));
+    LBLITENSELECIONADOS->show();
+    if (total) {
+        LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(*total));
+        LBLQTDE_REG->show();
+    }
+    mostrarResultado(true);
+    return contador;
+}
+
 void KORVANTE_FRMCSTRELEST::BTEXCEL_Click()
 {
     trap("K-0226-00009", "BTEXCEL_Click", [this] {
@@ -642,31 +670,9 @@ void KORVANTE_FRMCSTRELEST::RELATORIO_PRODUCAOMENSAL()
         const bool sintetico = OPTSINTETICO->Value() && !OPTANALITICO->Value();
         if (sintetico) IDENTIFICAR_RELATORIO();
         const ResultadoProducao r = reports::RELATORIO_PRODUCAOMENSAL(filtroProducao());
-        if (r.linhas.empty()) {
-            GRIDDADOS->setRows(1);
-            mensagem(MSG_NAO_LOCALIZADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-            for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS}) w->hide();
-            AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO();
-            TABGERAL->setTabVisible(ABA_RESULTADO, false);
-            FRARESULTADO->hide();
-            GRIDDADOS->hide();
-            return;
-        }
-        long long contador = 0;
-        preencherLinhas(*GRIDDADOS, r.linhas, contador);
-        estado.QTDE_ITENS_SELECIONADOS = contador;
-        BTIMPRIMIR->show();
-        BTEXCEL->show();
-        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contador));
-        LBLITENSELECIONADOS->show();
-        if (sintetico) {
-            LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(r.total));
-            LBLQTDE_REG->show();
-        }
-        TABGERAL->setTabVisible(ABA_RESULTADO, true);
-        FRARESULTADO->show();
-        GRIDDADOS->show();
-        TABGERAL->setTab(ABA_RESULTADO);
+        mostrarLinhas(
+            r.linhas, [this] { AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO(); },
+            sintetico ? std::optional<long long>(r.total) : std::nullopt);
     });
 }
 

@@ -185,8 +185,7 @@ public:
 
     // the identity and state labels
     Rotulo *LBLOUTROFORM, *LBLPERFIL, *LBLIBM;
-    // outside the pages
-    Botao *BTPESQUISAR, *BTEXCEL, *BTIMPRIMIR, *BTCANCELAR, *BTAJUDA, *BtSair;
+    // outside the pages (the buttons are receiving::TelaFiltrosPendencias')
     plataforma::ui::Abas* TABGERAL;
     // page 0: party, product, order, dates, incoming note, department and sector, report options
     Moldura *FRAPESQUISA, *FRARELATORIO, *FRAOCC, *FRANOTAENTRADA, *FRADEPTO_SETOR, *FRAIBM;
@@ -250,6 +249,12 @@ private:
     void ajustarGrade(const std::vector<ColunaProducao>& colunas);
     // The result tab, its frame and the grid shown and brought to the front, or hidden.
     void mostrarResultado(bool mostrar);
+    // A list's rows on the result page, counted in the selected-items line (and `total` in the
+    // records line, when given), print and export offered and the search hidden when
+    // `ocultarPesquisa`; with no row, the message, the grid laid out by `ajustarVazio` and the
+    // result hidden. Answers how many rows it shows.
+    long long mostrarLinhas(const std::vector<QStringList>& linhas, const std::function<void()>& ajustarVazio,
+                            std::optional<long long> total = std::nullopt, bool ocultarPesquisa = false);
     // The report procedures the search routing names, by name; a name not in the table is a
     // report whose procedure is not in this screen yet: it runs nothing.
     std::map<QString, void (KORVANTE_FRMCSTRELEST::*)()> procedimentos() const;

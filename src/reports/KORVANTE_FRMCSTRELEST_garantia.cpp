@@ -35,24 +35,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDGARANTIA_SERVICO()
         f.NR_OCC = LBLNR_OCC->text();
         f.SIT_ITEM = CMBSIT_ITEM->text();
         f.ordem = CMBORDENAR->text();
-        const std::vector<QStringList> linhas = CARREGAR_GARANTIA_SERVICO(f, regras::hoje());
-        if (linhas.empty()) {
-            GRIDDADOS->setRows(1);
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
-                     QStringLiteral("ATENÇÃO"));
-            for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS}) w->hide();
-            AJUSTAR_GRIDGARANTIA_SERVICO();
-            mostrarResultado(false);
-            return;
-        }
-        long long contador = 0;
-        preencherLinhas(*GRIDDADOS, linhas, contador);
-        estado.QTDE_ITENS_SELECIONADOS = contador;
-        BTIMPRIMIR->show();
-        BTEXCEL->show();
-        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contador));
-        LBLITENSELECIONADOS->show();
-        mostrarResultado(true);
+        mostrarLinhas(CARREGAR_GARANTIA_SERVICO(f, regras::hoje()), [this] { AJUSTAR_GRIDGARANTIA_SERVICO(); });
     });
 }
 

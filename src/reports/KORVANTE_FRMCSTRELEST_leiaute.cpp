@@ -87,13 +87,7 @@ void KORVANTE_FRMCSTRELEST::criarControles()
     criarPaginasFiltro();
     criarPaginasResultado();
 
-    tabela<Botao>(this, {{&BtSair, "BtSair", 10680, 8280, 1200, 420, "&Sair"},
-                         {&BTCANCELAR, "BTCANCELAR", 9360, 8280, 1200, 420, "&Cancelar"},
-                         {&BTAJUDA, "BTAJUDA", 8040, 8280, 1200, 420, "&Ajuda"},
-                         {&BTEXCEL, "BTEXCEL", 6720, 8280, 1200, 420, "&Exportar"},
-                         {&BTIMPRIMIR, "BTIMPRIMIR", 5400, 8280, 1200, 420, "&Imprimir"},
-                         {&BTPESQUISAR, "BTPESQUISAR", 4080, 8280, 1200, 420, "&Pesquisar"}});
-    BTCANCELAR->setToolTip(QString::fromUtf8("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+    criarBotoes();
 }
 
 void KORVANTE_FRMCSTRELEST::criarPagina0()

@@ -18,12 +18,6 @@ using namespace plataforma::ui;
 
 namespace reports {
 
-namespace {
-
-const QString MSG_NAO_LOCALIZADO = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
-
-}  // namespace
-
 FiltroPendencia KORVANTE_FRMCSTRELEST::filtroPendencia() const
 {
     FiltroPendencia f;
@@ -67,28 +61,10 @@ void KORVANTE_FRMCSTRELEST::carregarLista(const std::function<void()>& ajustar,
     ajustar();
     IDENTIFICAR_RELATORIO();
     const ResultadoLista r = ler();
-    if (r.linhas.empty()) {
-        GRIDDADOS->setRows(1);
-        mensagem(MSG_NAO_LOCALIZADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-        for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS}) w->hide();
-        ajustarVazio();
-        mostrarResultado(false);
-        return;
-    }
-    long long contador = 0;
-    preencherLinhas(*GRIDDADOS, r.linhas, contador);
-    estado.CONT_ITEM = contador;
-    estado.QTDE_ITENS_SELECIONADOS = contador;
-    BTIMPRIMIR->show();
-    BTEXCEL->show();
-    if (ocultarPesquisa) BTPESQUISAR->hide();
-    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contador));
-    LBLITENSELECIONADOS->show();
-    if (resumo) {
-        LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(r.total));
-        LBLQTDE_REG->show();
-    }
-    mostrarResultado(true);
+    // the running item number of the rows shown (an empty list leaves it)
+    if (const long long n = mostrarLinhas(r.linhas, ajustarVazio,
+                                          resumo ? std::optional<long long>(r.total) : std::nullopt, ocultarPesquisa))
+        estado.CONT_ITEM = n;
 }
 
 void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDSERVICO()

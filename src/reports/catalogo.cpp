@@ -2,6 +2,8 @@
 
 #include "catalogo.h"
 
+#include "reports/textos.h"
+
 #include <utility>
 
 namespace reports {
@@ -114,18 +116,6 @@ const std::pair<const char*, const char*> CONSUMO[] = {
      "DEMAIS DADOS DE PESQUISA ,SENDO QUE E OBRIGATORIO INFORMAR O TEMPO E O TECNICO , E TECLE "
      "PESQUISAR PARA OBTER O RELATORIO"},
 };
-
-bool eh(const QString& a, const char* b)
-{
-    return a == QString::fromUtf8(b);
-}
-
-bool umDe(const QString& a, std::initializer_list<const char*> bs)
-{
-    for (const char* b : bs)
-        if (eh(a, b)) return true;
-    return false;
-}
 
 QStringList lista(std::initializer_list<const char*> itens)
 {

@@ -1,5 +1,7 @@
 #include "condicoes.h"
 
+#include "reports/periodo.h"
+
 #include "platform/globais.h"
 #include "platform/regras.h"
 
@@ -32,6 +34,15 @@ void CONDICOES_PARTE(const FiltroParteData& f, const char* tabela, const char* c
         G_SQL += QStringLiteral(" AND ") + CRS + QStringLiteral(" = ?");
         G_SQL_VALORES.push_back(regras::chaveDeBusca(f.CRS));
     }
+}
+
+void CONDICAO_DATA_ITEM(const FiltroParteData& f)
+{
+    if (f.colunaData == QString::fromUtf8("Data Emissão"))
+        FILTRAR_PERIODO(f.tipoData == QLatin1String("ANO") ? QStringLiteral("A.DT_EM") : QStringLiteral("B.DT_EM"),
+                        f.tipoData, f.data, f.dataInicio, f.dataFim);
+    else if (f.colunaData == QLatin1String("Data NFE"))
+        FILTRAR_PERIODO(QStringLiteral("A.DT_NFE"), f.tipoData, f.data, f.dataInicio, f.dataFim);
 }
 
 }  // namespace reports

@@ -17,4 +17,9 @@ void CONDICAO(const char* texto, const plataforma::Valor& valor);
 // party itself. A code that is no number matches no row.
 void CONDICOES_PARTE(const FiltroParteData& f, const char* tabela, const char* cmz = "CMZ", const char* crs = "CRS");
 
+// The date condition of the item lists read from the fiscal items (A) with their orders (B): on
+// "Data Emissão" the order's entry date (the year alone: the item's own date), on "Data NFE" the
+// customer invoice's; any other column adds nothing.
+void CONDICAO_DATA_ITEM(const FiltroParteData& f);
+
 }  // namespace reports

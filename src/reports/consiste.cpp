@@ -2,6 +2,8 @@
 
 #include "consiste.h"
 
+#include "reports/textos.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -37,18 +39,6 @@ const char* const MSG_ICEF =
     "CONFMRD_FISCAL -TABELA DE CONFIGURAÇÃO FISCAL, PARA REALIZAR A EMISSÃO DESTE RELATORIO ,POR "
     "FAVOR ATUALIZE  A CONFIGURACAO FISCAL ,ITEM ICEF ,INFORMANDO O CUSTO FISCAL DO SERVIÇO POR "
     "FAVOR VERIFIQUE -CADASTRO FISCAL ";
-
-bool eh(const QString& a, const char* b)
-{
-    return a == QString::fromUtf8(b);
-}
-
-bool umDe(const QString& a, std::initializer_list<const char*> bs)
-{
-    for (const char* b : bs)
-        if (eh(a, b)) return true;
-    return false;
-}
 
 RecusaRelatorio mensagem(const char* texto, FocoRecusa foco = FocoRecusa::Nenhum)
 {

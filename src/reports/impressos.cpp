@@ -5,6 +5,7 @@
 #include "reports/technician_production/impressos_tecnico.h"
 #include "reports/warranty/impressos_garantia.h"
 
+#include <array>
 #include <map>
 
 namespace reports {
@@ -15,6 +16,12 @@ std::map<QString, const services::MembroQuadro*>& registrados()
 {
     static std::map<QString, const services::MembroQuadro*> tabela;
     return tabela;
+}
+
+// The built-in catalogues, in the order their names are listed (no name stands in two).
+std::array<const services::CatalogoQuadros*, 4> catalogos()
+{
+    return {&IMPRESSOS_PRODUCAO(), &IMPRESSOS_GARANTIA(), &IMPRESSOS_TECNICO(), &IMPRESSOS_PENDENCIA()};
 }
 
 }  // namespace
@@ -29,16 +36,16 @@ const services::MembroQuadro* IMPRESSO_RELATORIO(const QString& nome)
 {
     if (nome.isEmpty()) return nullptr;
     if (const auto i = registrados().find(nome); i != registrados().end()) return i->second;
-    if (const services::MembroQuadro* m = IMPRESSO_PRODUCAO(nome)) return m;
-    if (const services::MembroQuadro* m = IMPRESSO_TECNICO(nome)) return m;
-    if (const services::MembroQuadro* m = IMPRESSO_PENDENCIA(nome)) return m;
-    return IMPRESSO_GARANTIA(nome);
+    for (const services::CatalogoQuadros* c : catalogos())
+        if (const services::MembroQuadro* m = services::MEMBRO_DO_CATALOGO(*c, nome)) return m;
+    return nullptr;
 }
 
 QStringList NOMES_IMPRESSOS_RELATORIO()
 {
-    return NOMES_IMPRESSOS_PRODUCAO() + NOMES_IMPRESSOS_GARANTIA() + NOMES_IMPRESSOS_TECNICO() +
-           NOMES_IMPRESSOS_PENDENCIA();
+    QStringList r;
+    for (const services::CatalogoQuadros* c : catalogos()) r += services::NOMES_DO_CATALOGO(*c);
+    return r;
 }
 
 }  // namespace reports

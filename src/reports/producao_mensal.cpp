@@ -95,16 +95,6 @@ QString alias(const char* expressao)
     return e.mid(e.lastIndexOf(QLatin1Char(' ')) + 1);
 }
 
-QString data(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QString noveDigitos(const Valor& v)
-{
-    return QStringLiteral("%1").arg(v.inteiro(), 9, 10, QLatin1Char('0'));
-}
-
 // The conditions of both forms. The return-note item's own filters (party, incoming note) are
 // the joined row's in the analytic form; the synthetic form asks them of the order through
 // EXISTS, so that an order with several items is counted once.
@@ -162,7 +152,7 @@ void condicoes(const FiltroProducao& f, bool sintetica)
 QString notaFatura(const Recordset& r)
 {
     const Valor modelo = r["mDFat"], nota = r["NR_NFFat"];
-    const auto numeroData = [&] { return noveDigitos(nota) + QStringLiteral(" - ") + data(r["DT_NFFat"]); };
+    const auto numeroData = [&] { return NUMERO9(nota) + QStringLiteral(" - ") + DATA_DMA(r["DT_NFFat"]); };
     if (!modelo.ehNulo()) {
         if (r["NR_DF"].ehNulo() || nota.ehNulo()) return {};
         return (modelo.inteiro() == 1 ? QStringLiteral("NFSF") : QStringLiteral("NFE")) + QStringLiteral(" - ") +
@@ -215,7 +205,7 @@ ResultadoProducao analitica(const FiltroProducao& f)
                             rs["PN_CLIENTE"].texto(),
                             rs["SERIE_PECA"].texto(),
                             rs["CTRL_INTERNO"].texto(),
-                            data(dispo),
+                            DATA_DMA(dispo),
                             rs["CCSP"].texto(),
                             rs["STS"].texto(),
                             rs["SIT_ITEM"].texto(),
@@ -225,7 +215,7 @@ ResultadoProducao analitica(const FiltroProducao& f)
                             dispo.ehNulo() ? QString() : dispo.data().toString(QStringLiteral("yyyy-MM-dd")),
                             rs["NOME_EQP"].texto(),
                             rs["CLASSE_PRODUTO"].texto(),
-                            nf.ehNulo() ? QString() : noveDigitos(nf) + QStringLiteral(" - ") + data(rs["DT_DF"]),
+                            nf.ehNulo() ? QString() : NUMERO9(nf) + QStringLiteral(" - ") + DATA_DMA(rs["DT_DF"]),
                             notaFatura(rs),
                             rs["NR_CTRLS"].texto(),
                             rs["NR_ERM"].texto(),
@@ -280,7 +270,7 @@ ResultadoProducao sintetica(const FiltroProducao& f)
         }
         for (const QString& v : valores) {
             const Valor x = rs[v];
-            c << (x.tipo() == Valor::Tipo::Data ? data(x) : x.texto());
+            c << (x.tipo() == Valor::Tipo::Data ? DATA_DMA(x) : x.texto());
         }
         r.linhas.push_back(c);
     }
@@ -323,6 +313,16 @@ ResultadoProducao RELATORIO_PRODUCAOMENSAL(const FiltroProducao& f)
     const ResultadoProducao a = analitica(f);
     r.linhas.assign(a.linhas.size(), QStringList());
     return r;
+}
+
+QString DATA_DMA(const Valor& v)
+{
+    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString NUMERO9(const Valor& v)
+{
+    return QStringLiteral("%1").arg(v.inteiro(), 9, 10, QLatin1Char('0'));
 }
 
 }  // namespace reports

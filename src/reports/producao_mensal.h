@@ -7,6 +7,8 @@
 
 #include "relatorio_centro.h"
 
+#include "platform/valor.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -46,5 +48,10 @@ struct ResultadoProducao {
 
 // The report's one statement, run once.
 ResultadoProducao RELATORIO_PRODUCAOMENSAL(const FiltroProducao& f);
+
+// The cells of the monthly production and warranty lists: a date as "dd/MM/yyyy" (Null: ""), a
+// number written with nine digits at least (Null: "000000000").
+QString DATA_DMA(const plataforma::Valor& v);
+QString NUMERO9(const plataforma::Valor& v);
 
 }  // namespace reports

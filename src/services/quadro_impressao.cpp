@@ -308,6 +308,13 @@ std::optional<QString> NOTA_DIGITADA(const LeitorTela& tela)
     return nota(tela);
 }
 
+std::optional<QString> ORDEM_COMPRA(const LeitorTela& tela)
+{
+    const QString ordem = tela("TXTOCC");
+    if (ordem.isEmpty()) return std::nullopt;
+    return u("ORDEM DE COMPRA .:") + ordem + u(" - Data de Validade da OCC >> ") + tela("LBLDT_VAL");
+}
+
 }  // namespace linhas_titulo
 
 void IMPRIMIR_QUADRO(const MembroQuadro& membro, const LeitorTela& tela, const plataforma::ui::ModeloGrade& grade)

@@ -151,6 +151,8 @@ std::optional<QString> PN_CLIENTE(const LeitorTela& tela);
 std::optional<QString> NOTA(const LeitorTela& tela);
 // The same, only when a document number is typed.
 std::optional<QString> NOTA_DIGITADA(const LeitorTela& tela);
+// "ORDEM DE COMPRA .:", the order typed and its validity line, only when an order is typed.
+std::optional<QString> ORDEM_COMPRA(const LeitorTela& tela);
 }  // namespace linhas_titulo
 
 // The builders the printouts' column tables are written with.
@@ -189,6 +191,11 @@ inline MembroQuadro membro(const char* nome, const char* erro, const char* guard
     m.linhasTitulo = std::move(titulos);
     m.colunas = std::move(colunas);
     return m;
+}
+// The order number at `tab`, masked "000000", from the grid's "OS".
+inline ColunaQuadro NR_OS(int tab)
+{
+    return {"OS", tab, "OS", 0, true};
 }
 }  // namespace colunas_quadro
 

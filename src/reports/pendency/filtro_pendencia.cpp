@@ -5,6 +5,7 @@
 #include "platform/texto.h"
 
 #include "reports/periodo.h"
+#include "reports/textos.h"
 
 #include "core/conexao.h"
 
@@ -24,11 +25,6 @@ namespace reports {
 namespace {
 
 constexpr int ESQUERDA = 1, BAIXO = 2, CENTRO = 4;
-
-bool eh(const QString& a, const char* b)
-{
-    return a == QString::fromUtf8(b);
-}
 
 // " AND <texto> ?" with its value bound
 void codigo(const char* texto, const QString& rotulo)
@@ -453,37 +449,41 @@ std::vector<ColunaProducao> COLUNAS_DETALHADAS_PENDENCIA(const QString& grid)
     return r;
 }
 
+std::vector<ColunaProducao> COLUNAS_ITEM_FISCAL()
+{
+    return {{"ID", 900, CENTRO},
+            {"OS", 1000, CENTRO},
+            {"CODIGO", 1000, ESQUERDA},
+            {"DESCRICAO PRODUTO", 5000, ESQUERDA},
+            {"PN CLIENTE", 1500, ESQUERDA},
+            {"SERIE", 2500, BAIXO},
+            {"CTRLI", 1000, CENTRO},
+            {"PRNFE", 1000, CENTRO},
+            {"RMR", 1000, CENTRO},
+            {"NOTA ENTRADA", 2000, CENTRO},
+            {"RAZÃO SOCIAL", 5000, ESQUERDA},
+            {"CCSP", 700, CENTRO},
+            {"DM", 600, CENTRO},
+            {"SITUAÇÃO DO ITEM", 1800, CENTRO},
+            {"ORDEM COMPRA", 1800, CENTRO},
+            {"SETOR", 900, CENTRO},
+            {"SServ", 700, CENTRO},
+            {"DIAS", 700, CENTRO},
+            {"RMX/RME", 1200, CENTRO},
+            {"NR FISCAL", 900, CENTRO},
+            {"NF.SAIDA", 2000, CENTRO},
+            {"TIPO CTRLS", 2000, CENTRO},
+            {"NR_CTRLS", 1200, CENTRO},
+            {"NR_ERM", 1000, CENTRO},
+            {"DT_ERM", 1200, CENTRO},
+            {"DT EM", 1200, ESQUERDA},
+            {"SLA", 1200, ESQUERDA}};
+}
+
 std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid)
 {
-    std::vector<ColunaProducao> r{{"ID", 900, CENTRO},
-                                  {"OS", 1000, CENTRO},
-                                  {"CODIGO", 1000, ESQUERDA},
-                                  {"DESCRICAO PRODUTO", 5000, ESQUERDA},
-                                  {"PN CLIENTE", 1500, ESQUERDA},
-                                  {"SERIE", 2500, BAIXO},
-                                  {"CTRLI", 1000, CENTRO},
-                                  {"PRNFE", 1000, CENTRO},
-                                  {"RMR", 1000, CENTRO},
-                                  {"NOTA ENTRADA", 2000, CENTRO},
-                                  {"RAZÃO SOCIAL", 5000, ESQUERDA},
-                                  {"CCSP", 700, CENTRO},
-                                  {"DM", 600, CENTRO},
-                                  {"SITUAÇÃO DO ITEM", 1800, CENTRO},
-                                  {"ORDEM COMPRA", 1800, CENTRO},
-                                  {"SETOR", 900, CENTRO},
-                                  {"SServ", 700, CENTRO},
-                                  {"DIAS", 700, CENTRO},
-                                  {"RMX/RME", 1200, CENTRO},
-                                  {"NR FISCAL", 900, CENTRO},
-                                  {"NF.SAIDA", 2000, CENTRO},
-                                  {"TIPO CTRLS", 2000, CENTRO},
-                                  {"NR_CTRLS", 1200, CENTRO},
-                                  {"NR_ERM", 1000, CENTRO},
-                                  {"DT_ERM", 1200, CENTRO},
-                                  {"DT EM", 1200, ESQUERDA},
-                                  {"SLA", 1200, ESQUERDA},
-                                  {"STATUS DO PROCESSO", 10000, ESQUERDA},
-                                  {"SERIAL CLIENTE", 2500, ESQUERDA}};
+    std::vector<ColunaProducao> r = COLUNAS_ITEM_FISCAL();
+    r.insert(r.end(), {{"STATUS DO PROCESSO", 10000, ESQUERDA}, {"SERIAL CLIENTE", 2500, ESQUERDA}});
     if (grid == QLatin1String("DETALHADA")) {
         r.push_back({"VEM", 1200, ESQUERDA});
         r.push_back({"PROTOCOLO VEM", 2000, ESQUERDA});

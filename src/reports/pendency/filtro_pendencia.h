@@ -105,6 +105,9 @@ QStringList LINHA_SINTETICA(const plataforma::db::Recordset& r, const Agrupament
 std::vector<ColunaProducao> COLUNAS_SINTETICAS_PENDENCIA(const AgrupamentoSintetico& caixas, bool matrizFilial);
 std::vector<ColunaProducao> COLUNAS_DETALHADAS_PENDENCIA(const QString& grid);
 
+// The item's columns of the fiscal pendency grid, "ID" to "SLA" (27), that the warranty list's
+// grid starts with too.
+std::vector<ColunaProducao> COLUNAS_ITEM_FISCAL();
 // The fiscal pendency grid's columns: 29, or 31 with "DETALHADA" (any other text: 29).
 std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid);
 

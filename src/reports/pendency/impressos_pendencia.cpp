@@ -1,5 +1,8 @@
 #include "impressos_pendencia.h"
 
+#include "reports/linhas_titulo.h"
+#include "reports/textos.h"
+
 #include <initializer_list>
 #include <map>
 
@@ -12,37 +15,16 @@ using services::LeiauteQuadro;
 using services::LeitorTela;
 using services::LinhaTituloQuadro;
 using Antes = services::LeiauteQuadro::AntesCabecalho;
+using services::colunas_quadro::ITEM;
+using services::colunas_quadro::NR_OS;
+namespace lt = services::linhas_titulo;
 
 QString ler(const LeitorTela& tela, const char* nome)
 {
     return tela(QString::fromLatin1(nome));
 }
 
-bool eh(const QString& a, const char* b)
-{
-    return a == QString::fromUtf8(b);
-}
-
-bool umDe(const QString& a, std::initializer_list<const char*> textos)
-{
-    for (const char* t : textos)
-        if (eh(a, t)) return true;
-    return false;
-}
-
 // ----- the heading block's lines
-
-std::optional<QString> razaoEscolhida(const LeitorTela& tela)
-{
-    const QString nome = ler(tela, "LBLRAZAOSOCIAL");
-    if (nome.isEmpty()) return std::nullopt;
-    return QStringLiteral("RAZAO SOCIAL .:") + nome;
-}
-
-std::optional<QString> razaoSempre(const LeitorTela& tela)
-{
-    return QStringLiteral("RAZAO SOCIAL .:") + ler(tela, "LBLRAZAOSOCIAL");
-}
 
 // the customer's invoice typed, with its date when one is typed
 std::optional<QString> notaDigitada(const LeitorTela& tela)
@@ -55,72 +37,7 @@ std::optional<QString> notaDigitada(const LeitorTela& tela)
     return texto;
 }
 
-// both the invoice number and a filled date
-std::optional<QString> notaComData(const LeitorTela& tela)
-{
-    const QString numero = ler(tela, "TXTNR_NFE"), data = ler(tela, "MSKDT_NFE");
-    if (numero.isEmpty() || data.isEmpty() || data == QLatin1String("__/__/____")) return std::nullopt;
-    return QStringLiteral("NOTA FISCAL .:") + numero + QLatin1Char('-') + data;
-}
-
-std::optional<QString> ordemCompra(const LeitorTela& tela)
-{
-    const QString occ = ler(tela, "TXTOCC");
-    if (occ.isEmpty()) return std::nullopt;
-    return QStringLiteral("ORDEM DE COMPRA .:") + occ + QStringLiteral(" - Data de Validade da OCC >> ") +
-           ler(tela, "LBLDT_VAL");
-}
-
-QString produto(const LeitorTela& tela)
-{
-    return QStringLiteral("PRODUTO .:") + ler(tela, "LBLCODIGO") + QLatin1Char('-') + ler(tela, "LBLPRODUTO");
-}
-
-// the product chosen in the lookup (its key shown)
-std::optional<QString> produtoEscolhido(const LeitorTela& tela)
-{
-    if (ler(tela, "LBLCODPROD").isEmpty()) return std::nullopt;
-    return produto(tela);
-}
-
-// a product code shown
-std::optional<QString> produtoComCodigo(const LeitorTela& tela)
-{
-    if (ler(tela, "LBLCODIGO").isEmpty()) return std::nullopt;
-    return produto(tela);
-}
-
-std::optional<QString> produtoSempre(const LeitorTela& tela)
-{
-    return produto(tela);
-}
-
-// the customer part number, with the product only
-std::optional<QString> pnCliente(const LeitorTela& tela)
-{
-    const QString pn = ler(tela, "TXTPNCLIENTE");
-    if (ler(tela, "LBLCODPROD").isEmpty() || pn.isEmpty()) return std::nullopt;
-    return QStringLiteral("PN CLIENTE .:") + pn;
-}
-
-std::optional<QString> deptoSetor(const LeitorTela& tela)
-{
-    const QString depto = ler(tela, "CMBNOME_DEPTO"), setor = ler(tela, "CMBNOME_SETOR");
-    if (depto.isEmpty() || setor.isEmpty()) return std::nullopt;
-    return QStringLiteral("DEPTO .:") + depto + QStringLiteral("   SETOR .:") + setor;
-}
-
 // ----- the layouts
-
-ColunaQuadro item()
-{
-    return {"Item", 0, nullptr};
-}
-
-ColunaQuadro os(int tab)
-{
-    return {"OS", tab, "OS", 0, true};
-}
 
 ColunaQuadro notaSaida()
 {
@@ -161,8 +78,8 @@ LeiauteQuadro leiaute(const char* documento, long long inicio, long long limite,
 LeiauteQuadro fiscalGeral()
 {
     return leiaute("0050-RDPDFISCAL", 15, 70,
-                   mais({item(),
-                         os(10),
+                   mais({ITEM(),
+                         NR_OS(10),
                          {"Nome do Produto", 20, "NOME DO PRODUTO", 35},
                          {"PN CLIENTE", 65, "PN CLIENTE", 25},
                          {"DM", 84, "DM"},
@@ -181,8 +98,8 @@ LeiauteQuadro fiscal(const QString& chave)
 {
     if (eh(chave, "+NOTA"))
         return leiaute("0054-RDPDFISCALNF", 15, 53,
-                       {item(),
-                        os(6),
+                       {ITEM(),
+                        NR_OS(6),
                         {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
                         {"PN CLIENTE", 55, "PN CLIENTE", 14},
                         {"CLIENTE", 70, "RAZAO SOCIAL", 38},
@@ -198,8 +115,8 @@ LeiauteQuadro fiscal(const QString& chave)
                         {"DIAS", 209, "DIAS"}});
     if (eh(chave, "+PRODUTO"))
         return leiaute("0056-RDPDFISCALPROD", 15, 53,
-                       {item(),
-                        os(6),
+                       {ITEM(),
+                        NR_OS(6),
                         {"DM", 18, "DM"},
                         {"PRNFE", 24, "PRENFE"},
                         {"RMR", 34, "RMR"},
@@ -218,8 +135,8 @@ LeiauteQuadro fiscal(const QString& chave)
         ColunaQuadro rmx{"RMX", 170, "RMX"};
         rmx.tituloContinuacao = "RME/RMX";
         return leiaute("0051-RDPDFISCALRSNF", 15, 53,
-                       {item(),
-                        os(6),
+                       {ITEM(),
+                        NR_OS(6),
                         {"Nome do Produto", 15, "NOME DO PRODUTO", 30},
                         {"PN CLIENTE", 55, "PN CLIENTE", 25},
                         {"DM", 76, "DM"},
@@ -238,8 +155,8 @@ LeiauteQuadro fiscal(const QString& chave)
     }
     if (eh(chave, "+RAZAO+PRODUTO"))
         return leiaute("0052-RDPDFISCALRSPROD", 15, 70,
-                       mais({item(),
-                             os(10),
+                       mais({ITEM(),
+                             NR_OS(10),
                              {"DM", 22, "DM"},
                              {"RMR", 30, "RMR"},
                              {"CTRLI", 40, "CTRLI"},
@@ -253,8 +170,8 @@ LeiauteQuadro fiscal(const QString& chave)
                             saida()));
     if (eh(chave, "+NOTA+PRODUTO"))
         return leiaute("0055-RDPDFISCALNFPRD", 15, 53,
-                       {item(),
-                        os(6),
+                       {ITEM(),
+                        NR_OS(6),
                         {"DM", 18, "DM"},
                         {"PRNFE", 22, "PRENFE"},
                         {"RMR", 32, "RMR"},
@@ -270,8 +187,8 @@ LeiauteQuadro fiscal(const QString& chave)
                         {"DIAS", 208, "DIAS"}});
     if (eh(chave, "+RAZAO+NOTA+PRODUTO"))
         return leiaute("0053-RDPDFISCALRSNFPR", 12, 73,
-                       mais({item(),
-                             os(6),
+                       mais({ITEM(),
+                             NR_OS(6),
                              {"DM", 18, "DM"},
                              {"PRNFE", 22, "PRENFE"},
                              {"RMR", 32, "RMR"},
@@ -293,8 +210,8 @@ LeiauteQuadro setor(const QString& chave, long long inicioParte)
     const ColunaQuadro sit{"Sit Item", 187, "SIT ITEM", 10};
     const ColunaQuadro sps{"SPS", 203, "SSERV", 3};
     if (umDe(chave, {"+RAZAO", "+RAZAO+SETOR"})) {
-        std::vector<ColunaQuadro> c{item(),
-                                    os(6),
+        std::vector<ColunaQuadro> c{ITEM(),
+                                    NR_OS(6),
                                     {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
                                     {"PN CLIENTE", 55, "PN CLIENTE", 14},
                                     {"ORDEM DE COMPRA", 80, "ORDEM COMPRA", 38},
@@ -309,8 +226,8 @@ LeiauteQuadro setor(const QString& chave, long long inicioParte)
         return leiaute("0054-RDPDFISCALNF", inicioParte, inicioParte == 14 ? 73 : 53, c);
     }
     if (umDe(chave, {"+RAZAO+PRODUTO", "+RAZAO+PRODUTO+SETOR"})) {
-        std::vector<ColunaQuadro> c{item(),
-                                    os(6),
+        std::vector<ColunaQuadro> c{ITEM(),
+                                    NR_OS(6),
                                     {"DM", 18, "DM"},
                                     {"PRNFE", 22, "PRENFE"},
                                     {"RMR", 32, "RMR"},
@@ -327,8 +244,8 @@ LeiauteQuadro setor(const QString& chave, long long inicioParte)
         return leiaute("0052-RDPDFISCALRSPROD", 15, 53, c);
     }
     return leiaute("0054-RDPDFISCALNF", 15, 53,
-                   {item(),
-                    os(6),
+                   {ITEM(),
+                    NR_OS(6),
                     {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
                     {"PN CLIENTE", 55, "PN CLIENTE", 14},
                     {"CLIENTE", 80, "RAZAO SOCIAL", 38},
@@ -387,9 +304,9 @@ services::MembroQuadro consolidado()
     m.nomeGuardado = m.nome;
     // the consultation prints the chosen process as its title
     m.titulo = [](const LeitorTela& tela) { return ler(tela, eh(ler(tela, "LBLPSE"), "675") ? "CMBSEL" : "CMBOPCAO"); };
-    m.linhasTitulo = {LinhaTituloQuadro{razaoEscolhida}, LinhaTituloQuadro{notaDigitada},
-                      LinhaTituloQuadro{ordemCompra}, LinhaTituloQuadro{produtoEscolhido},
-                      LinhaTituloQuadro{pnCliente}};
+    m.linhasTitulo = {LinhaTituloQuadro{lt::RAZAO_ESCOLHIDA}, LinhaTituloQuadro{notaDigitada},
+                      LinhaTituloQuadro{lt::ORDEM_COMPRA}, LinhaTituloQuadro{PRODUTO_PESQUISADO},
+                      LinhaTituloQuadro{PN_DO_PRODUTO}};
     m.selecao = services::MembroQuadro::Selecao::Itens;
     m.tamanhoCorpo = 8;
     m.tamanhoGrade = 6;
@@ -417,7 +334,7 @@ services::MembroQuadro sinteticoGeral()
     m.erro = QStringLiteral("K-0226-00100");
     m.nomeGuardado = m.nome;
     m.a4 = true;
-    m.linhasTitulo = {LinhaTituloQuadro{razaoSempre}, LinhaTituloQuadro{produtoComCodigo}};
+    m.linhasTitulo = {LinhaTituloQuadro{lt::RAZAO}, LinhaTituloQuadro{PRODUTO_COM_CODIGO}};
     m.selecao = services::MembroQuadro::Selecao::QuadroQtde;
     m.linhaVaziaAposSelecao = true;
     m.tamanhoCorpo = 6;
@@ -432,8 +349,7 @@ services::MembroQuadro setorAvulso()
     m.erro = QStringLiteral("K-0226-00156");
     m.nomeGuardado = m.nome;
     m.controleTitulo = "CMBSEL";
-    m.linhasTitulo = {LinhaTituloQuadro{razaoEscolhida}, LinhaTituloQuadro{produtoEscolhido},
-                      LinhaTituloQuadro{pnCliente}, LinhaTituloQuadro{deptoSetor}, LinhaTituloQuadro{notaComData}};
+    m.linhasTitulo = LINHAS_DOS_FILTROS();
     m.selecao = services::MembroQuadro::Selecao::Itens;
     m.tamanhoCorpo = 8;
     m.leiaute = [](const LeitorTela& tela) -> std::optional<LeiauteQuadro> {
@@ -450,14 +366,14 @@ services::MembroQuadro fiscalGeralRmx()
     m.erro = QStringLiteral("K-0226-00100");
     m.nomeGuardado = QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_RSPROD");
     m.a4 = true;
-    m.linhasTitulo = {LinhaTituloQuadro{razaoSempre}, LinhaTituloQuadro{produtoSempre}};
+    m.linhasTitulo = {LinhaTituloQuadro{lt::RAZAO}, LinhaTituloQuadro{lt::PRODUTO}};
     m.selecao = services::MembroQuadro::Selecao::QuadroQtde;
     m.tamanhoCorpo = 8;
     m.documento = QStringLiteral("0052-RDPDFGERALRSPR");
     m.inicio = 15;
     m.limite = 55;
-    m.colunas = {item(),
-                 os(6),
+    m.colunas = {ITEM(),
+                 NR_OS(6),
                  {"PN CLIENTE", 15, "PN CLIENTE", 25},
                  {"DM", 46, "DM"},
                  {"PRNFE", 51, "PRNFE"},
@@ -475,7 +391,9 @@ services::MembroQuadro fiscalGeralRmx()
     return m;
 }
 
-const services::CatalogoQuadros& membros()
+}  // namespace
+
+const services::CatalogoQuadros& IMPRESSOS_PENDENCIA()
 {
     static const services::CatalogoQuadros m = [] {
         services::CatalogoQuadros r;
@@ -484,18 +402,6 @@ const services::CatalogoQuadros& membros()
         return r;
     }();
     return m;
-}
-
-}  // namespace
-
-QStringList NOMES_IMPRESSOS_PENDENCIA()
-{
-    return services::NOMES_DO_CATALOGO(membros());
-}
-
-const services::MembroQuadro* IMPRESSO_PENDENCIA(const QString& nome)
-{
-    return services::MEMBRO_DO_CATALOGO(membros(), nome);
 }
 
 }  // namespace reports

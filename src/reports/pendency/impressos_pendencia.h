@@ -19,12 +19,9 @@
 
 #include "services/quadro_impressao.h"
 
-#include <QString>
-#include <QStringList>
-
 namespace reports {
 
-QStringList NOMES_IMPRESSOS_PENDENCIA();
-const services::MembroQuadro* IMPRESSO_PENDENCIA(const QString& nome);
+// The printouts by their names.
+const services::CatalogoQuadros& IMPRESSOS_PENDENCIA();
 
 }  // namespace reports

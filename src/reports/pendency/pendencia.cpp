@@ -1,5 +1,7 @@
 #include "pendencia.h"
 
+#include "reports/textos.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -12,11 +14,6 @@ using plataforma::db::Recordset;
 namespace reports {
 
 namespace {
-
-bool eh(const QString& a, const char* b)
-{
-    return a == QString::fromUtf8(b);
-}
 
 // A code compared whether the column arrives as a number or as a text.
 bool vale(const Valor& v, int n)

@@ -1,6 +1,7 @@
 #include "defeito.h"
 
 #include "reports/condicoes.h"
+#include "reports/production/contagem.h"
 
 #include "core/conexao.h"
 
@@ -8,27 +9,11 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 
-#include <map>
 #include <vector>
 
 using namespace plataforma;
-using plataforma::db::Recordset;
 
 namespace reports {
-
-namespace {
-
-// The part number as the family's lookup compares it: without regard to case or trailing blanks;
-// a record without one stands with the others without one.
-QString chave(const Valor& pn)
-{
-    if (pn.ehNulo()) return QStringLiteral("N");
-    QString t = pn.texto();
-    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-    return QStringLiteral("V") + t.toUpper();
-}
-
-}  // namespace
 
 std::int64_t RELATORIO_DEFEITO(const FiltroDefeito& f, const QDate& hoje, std::int64_t& CONT_ITEM)
 {
@@ -66,19 +51,9 @@ std::int64_t RELATORIO_DEFEITO(const FiltroDefeito& f, const QDate& hoje, std::i
         CONDICAO(" AND A.PROD_MES = ?", hoje.toString(QStringLiteral("MM/yy")));
     }
     // one line per part number, in order of first appearance, with the values of its first record
-    struct Linha {
-        std::vector<Valor> valores;
-        long long quantidade = 0;
-    };
-    std::vector<Linha> linhas;
-    std::map<QString, std::size_t> indice;
-    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
-        const auto [i, nova] = indice.emplace(chave(r["PARTNUMBER"]), linhas.size());
-        if (nova)
-            linhas.push_back({{r["DIA"], r["MES"], r["ANO"], r["C_PROD"], r["PARTNUMBER"], r["TIPO_RS"], r["CRS"],
-                               r["RAZAO_SOCIAL"], r["CMZ"], r["CCSP"]}});
-        ++linhas[i->second].quantidade;
-    }
+    const std::vector<LinhaContada> linhas = CONTAR_POR_CHAVE(
+        G_SQL, G_SQL_VALORES, {"PARTNUMBER"},
+        {"DIA", "MES", "ANO", "C_PROD", "PARTNUMBER", "TIPO_RS", "CRS", "RAZAO_SOCIAL", "CMZ", "CCSP"});
 
     db::UnidadeTrabalho unidade;
     G_CONEXAO.bloquear(QStringLiteral("relatorio_servico"));
@@ -87,7 +62,7 @@ std::int64_t RELATORIO_DEFEITO(const FiltroDefeito& f, const QDate& hoje, std::i
     G_SQL = QStringLiteral(
         "INSERT INTO RELATORIO_SERVICO (ITEM, DIA, MES, ANO, QTDE, C_PROD, PARTNUMBER, TIPO_RS, CRS,"
         " RAZAO_SOCIAL, CMZ, CCSP, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    for (const Linha& l : linhas) {
+    for (const LinhaContada& l : linhas) {
         const std::vector<Valor>& v = l.valores;
         ++CONT_ITEM;
         G_CONEXAO.executar(G_SQL, {Valor(static_cast<long long>(CONT_ITEM)), v[0], v[1], v[2], Valor(l.quantidade),

@@ -1,5 +1,7 @@
 #include "impressos_producao.h"
 
+#include "reports/linhas_titulo.h"
+
 #include <map>
 
 namespace reports {
@@ -12,13 +14,6 @@ using services::LeitorTela;
 
 const QString DOCUMENTO = QStringLiteral("0052-RDPDFGERALRSPR");
 const QString DOCUMENTO_SINTETICO = QStringLiteral("0000-RFPS001");
-
-// "PRODUTO .:", the product's code, "-" and its name, when a product is chosen.
-std::optional<QString> produtoEscolhido(const LeitorTela& tela)
-{
-    if (tela(QStringLiteral("LBLCODIGO")).isEmpty()) return std::nullopt;
-    return services::linhas_titulo::PRODUTO(tela);
-}
 
 const std::vector<ColunaQuadro>& faturamento()
 {
@@ -84,7 +79,7 @@ services::MembroQuadro membro(const char* nome, bool padrao)
     m.nomeGuardado = QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_RSPROD");
     m.documento = DOCUMENTO;
     m.a4 = true;
-    m.linhasTitulo = {{services::linhas_titulo::RAZAO}, {produtoEscolhido}};
+    m.linhasTitulo = {{services::linhas_titulo::RAZAO}, {PRODUTO_COM_CODIGO}};
     m.tamanhoCorpo = 6;
     m.selecao = services::MembroQuadro::Selecao::QuadroTotal;
     // a row is printed when its party (analytic) or its quantity (synthetic) is there
@@ -101,7 +96,9 @@ services::MembroQuadro membro(const char* nome, bool padrao)
     return m;
 }
 
-const services::CatalogoQuadros& membros()
+}  // namespace
+
+const services::CatalogoQuadros& IMPRESSOS_PRODUCAO()
 {
     static const services::CatalogoQuadros m = [] {
         services::CatalogoQuadros r;
@@ -111,18 +108,6 @@ const services::CatalogoQuadros& membros()
         return r;
     }();
     return m;
-}
-
-}  // namespace
-
-QStringList NOMES_IMPRESSOS_PRODUCAO()
-{
-    return services::NOMES_DO_CATALOGO(membros());
-}
-
-const services::MembroQuadro* IMPRESSO_PRODUCAO(const QString& nome)
-{
-    return services::MEMBRO_DO_CATALOGO(membros(), nome);
 }
 
 }  // namespace reports

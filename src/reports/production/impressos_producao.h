@@ -11,13 +11,9 @@
 
 #include "services/quadro_impressao.h"
 
-#include <QString>
-#include <QStringList>
-
 namespace reports {
 
-// "RELATORIO_PDCIAFISCAL_GERAL_NFSAIDA", "RELATORIO_PDCIAFISCAL_GERAL_TECNICO".
-QStringList NOMES_IMPRESSOS_PRODUCAO();
-const services::MembroQuadro* IMPRESSO_PRODUCAO(const QString& nome);
+// The printouts by their names: "RELATORIO_PDCIAFISCAL_GERAL_NFSAIDA", "RELATORIO_PDCIAFISCAL_GERAL_TECNICO".
+const services::CatalogoQuadros& IMPRESSOS_PRODUCAO();
 
 }  // namespace reports

@@ -1,30 +1,17 @@
 #include "ordem_compra.h"
 
+#include "reports/production/contagem.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
 
-#include <map>
 #include <vector>
 
 using namespace plataforma;
-using plataforma::db::Recordset;
 
 namespace reports {
-
-namespace {
-
-// A key part as the family's lookup compares it: without regard to case or trailing blanks.
-QString parte(const Valor& v)
-{
-    if (v.ehNulo()) return QStringLiteral("N");
-    QString t = v.texto();
-    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-    return QStringLiteral("V") + t.toUpper();
-}
-
-}  // namespace
 
 std::int64_t GERAR_RELATORIO_PRODUTO()
 {
@@ -33,19 +20,11 @@ std::int64_t GERAR_RELATORIO_PRODUTO()
         "SELECT R.OC, R.vFATURA, R.vSERV, R.vVDA, R.C_PROD, R.PARTNUMBER, R.TIPO_RS, R.CRS, R.RAZAO_SOCIAL, R.CMZ,"
         " (SELECT P.NOME_PRODUTO FROM OS_PRODUTO AS P WHERE P.C_PROD = R.C_PROD LIMIT 1) AS NOME_PRODUTO"
         " FROM SIS_ORDEMCOMPRA_RELDADOS AS R WHERE R.SIT_FAT='E'");
-    struct Linha {
-        std::vector<Valor> valores;
-        long long quantidade = 0;
-    };
-    std::vector<Linha> linhas;
-    std::map<std::pair<QString, QString>, std::size_t> indice;
-    for (Recordset r = G_CONEXAO.consultar(G_SQL); !r.eof(); r.moveNext()) {
-        const auto [i, nova] = indice.emplace(std::pair{parte(r["PARTNUMBER"]), parte(r["OC"])}, linhas.size());
-        if (nova)
-            linhas.push_back({{r["OC"], r["vFATURA"], r["vSERV"], r["vVDA"], r["C_PROD"], r["NOME_PRODUTO"],
-                               r["PARTNUMBER"], r["TIPO_RS"], r["CRS"], r["RAZAO_SOCIAL"], r["CMZ"]}});
-        ++linhas[i->second].quantidade;
-    }
+    // one line per part number and order, in order of first appearance, with the values of its first record
+    const std::vector<LinhaContada> linhas =
+        CONTAR_POR_CHAVE(G_SQL, {}, {"PARTNUMBER", "OC"},
+                         {"OC", "vFATURA", "vSERV", "vVDA", "C_PROD", "NOME_PRODUTO", "PARTNUMBER", "TIPO_RS", "CRS",
+                          "RAZAO_SOCIAL", "CMZ"});
 
     db::UnidadeTrabalho unidade;
     G_CONEXAO.bloquear(QStringLiteral("impr_reloccpra"));
@@ -54,7 +33,7 @@ std::int64_t GERAR_RELATORIO_PRODUTO()
     G_SQL = QStringLiteral(
         "INSERT INTO IMPR_RELOCCPRA (OC, vFATURA, vSERV, vVDA, C_PROD, NOME_PRODUTO, PARTNUMBER, QTDE,"
         " TIPO_RS, CRS, RAZAO_SOCIAL, CMZ) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    for (const Linha& l : linhas) {
+    for (const LinhaContada& l : linhas) {
         const std::vector<Valor>& v = l.valores;
         G_CONEXAO.executar(G_SQL,
                            {v[0], v[1], v[2], v[3], v[4], v[5], v[6], Valor(l.quantidade), v[7], v[8], v[9], v[10]});

@@ -3,7 +3,7 @@
 #include "osrelserv.h"
 
 #include "reports/condicoes.h"
-#include "reports/periodo.h"
+#include "reports/textos.h"
 
 #include "services/relatorio.h"
 
@@ -24,11 +24,6 @@ namespace {
 Valor textoSeHouver(const QString& t)
 {
     return t.isEmpty() ? Valor() : Valor(t);
-}
-
-bool eh(const QString& a, const char* b)
-{
-    return a == QString::fromUtf8(b);
 }
 
 }  // namespace
@@ -89,12 +84,7 @@ std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e,
     else if (eh(f.cREL, "46")) G_SQL += QStringLiteral(" AND A.SPS <= 515");
     else if (eh(f.cREL, "47")) G_SQL += QStringLiteral(" AND A.SPS <= 590");
     else if (eh(f.cREL, "48")) G_SQL += QStringLiteral(" AND A.SPS <= 999");
-    // the order's entry date (the year alone: the item's own date), or the incoming note's
-    if (eh(f.colunaData, "Data Emissão"))
-        FILTRAR_PERIODO(eh(f.tipoData, "ANO") ? QStringLiteral("A.DT_EM") : QStringLiteral("B.DT_EM"), f.tipoData,
-                        f.data, f.dataInicio, f.dataFim);
-    else if (eh(f.colunaData, "Data NFE"))
-        FILTRAR_PERIODO(QStringLiteral("A.DT_NFE"), f.tipoData, f.data, f.dataInicio, f.dataFim);
+    CONDICAO_DATA_ITEM(f);
     CONDICOES_PARTE(f, "A");
     if (!f.CODPROD.isEmpty()) CONDICAO(" AND A.CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
     if (!f.cSetor.isEmpty()) CONDICAO(" AND P.cSetor = ?", regras::chaveDeBusca(f.cSetor));

@@ -1,5 +1,7 @@
 #include "impressos_tecnico.h"
 
+#include "reports/linhas_titulo.h"
+
 #include <initializer_list>
 
 namespace reports {
@@ -9,48 +11,8 @@ namespace {
 using services::ColunaQuadro;
 using services::LeiauteQuadro;
 using services::LeitorTela;
-using services::LinhaTituloQuadro;
 
 const QString DOCUMENTO = QStringLiteral("11114-ROSFIHCTEC");
-
-std::optional<QString> razao(const LeitorTela& tela)
-{
-    const QString nome = tela(QStringLiteral("LBLRAZAOSOCIAL"));
-    if (nome.isEmpty()) return std::nullopt;
-    return QStringLiteral("RAZAO SOCIAL .:") + nome;
-}
-
-// the product chosen in the lookup (its key shown)
-std::optional<QString> produto(const LeitorTela& tela)
-{
-    if (tela(QStringLiteral("LBLCODPROD")).isEmpty()) return std::nullopt;
-    return QStringLiteral("PRODUTO .:") + tela(QStringLiteral("LBLCODIGO")) + QLatin1Char('-') +
-           tela(QStringLiteral("LBLPRODUTO"));
-}
-
-// the customer part number, with the product only
-std::optional<QString> pnCliente(const LeitorTela& tela)
-{
-    const QString pn = tela(QStringLiteral("TXTPNCLIENTE"));
-    if (tela(QStringLiteral("LBLCODPROD")).isEmpty() || pn.isEmpty()) return std::nullopt;
-    return QStringLiteral("PN CLIENTE .:") + pn;
-}
-
-// both the department and the sector
-std::optional<QString> setor(const LeitorTela& tela)
-{
-    const QString depto = tela(QStringLiteral("CMBNOME_DEPTO")), nome = tela(QStringLiteral("CMBNOME_SETOR"));
-    if (depto.isEmpty() || nome.isEmpty()) return std::nullopt;
-    return QStringLiteral("DEPTO .:") + depto + QStringLiteral("   SETOR .:") + nome;
-}
-
-// both the number and a filled date
-std::optional<QString> nota(const LeitorTela& tela)
-{
-    const QString numero = tela(QStringLiteral("TXTNR_NFE")), data = tela(QStringLiteral("MSKDT_NFE"));
-    if (numero.isEmpty() || data.isEmpty() || data == QLatin1String("__/__/____")) return std::nullopt;
-    return QStringLiteral("NOTA FISCAL .:") + numero + QLatin1Char('-') + data;
-}
 
 std::vector<ColunaQuadro> geral()
 {
@@ -96,8 +58,7 @@ services::MembroQuadro membro()
     m.nomeGuardado = m.nome;
     m.documento = DOCUMENTO;
     m.controleTitulo = "CMBSEL";
-    m.linhasTitulo = {LinhaTituloQuadro{razao}, LinhaTituloQuadro{produto}, LinhaTituloQuadro{pnCliente},
-                      LinhaTituloQuadro{setor}, LinhaTituloQuadro{nota}};
+    m.linhasTitulo = LINHAS_DOS_FILTROS();
     m.selecao = services::MembroQuadro::Selecao::Itens;
     m.leiaute = [](const LeitorTela& tela) -> std::optional<LeiauteQuadro> {
         const QString chave = tela(QStringLiteral("CHAVE_RELATORIO"));
@@ -112,15 +73,10 @@ services::MembroQuadro membro()
 
 }  // namespace
 
-QStringList NOMES_IMPRESSOS_TECNICO()
+const services::CatalogoQuadros& IMPRESSOS_TECNICO()
 {
-    return {QStringLiteral("DOC_IMPR_50")};
-}
-
-const services::MembroQuadro* IMPRESSO_TECNICO(const QString& nome)
-{
-    static const services::MembroQuadro m = membro();
-    return nome == m.nome ? &m : nullptr;
+    static const services::CatalogoQuadros m{{QStringLiteral("DOC_IMPR_50"), membro()}};
+    return m;
 }
 
 }  // namespace reports

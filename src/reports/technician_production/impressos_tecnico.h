@@ -14,8 +14,7 @@
 
 namespace reports {
 
-// "DOC_IMPR_50".
-QStringList NOMES_IMPRESSOS_TECNICO();
-const services::MembroQuadro* IMPRESSO_TECNICO(const QString& nome);
+// The printout by its name, "DOC_IMPR_50".
+const services::CatalogoQuadros& IMPRESSOS_TECNICO();
 
 }  // namespace reports

@@ -1,7 +1,9 @@
 #include "garantia.h"
 
 #include "reports/condicoes.h"
+#include "reports/pendency/filtro_pendencia.h"
 #include "reports/periodo.h"
+#include "reports/textos.h"
 
 #include "core/conexao.h"
 
@@ -18,64 +20,20 @@ namespace reports {
 
 namespace {
 
-constexpr int ESQUERDA = 1, BAIXO = 2, CENTRO = 4;
-
-bool eh(const QString& a, const char* b)
-{
-    return a == QString::fromUtf8(b);
-}
-
-QString data(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QString noveDigitos(const Valor& v)
-{
-    return QStringLiteral("%1").arg(v.inteiro(), 9, 10, QLatin1Char('0'));
-}
-
-QString dias(const Valor& de, const Valor& ate)
-{
-    if (de.ehNulo() || ate.ehNulo()) return {};
-    return QString::number(de.data().daysTo(ate.data()));
-}
+constexpr int ESQUERDA = 1, CENTRO = 4;
 
 }  // namespace
 
 const std::vector<ColunaProducao>& COLUNAS_GARANTIA()
 {
-    static const std::vector<ColunaProducao> c = {{"ID", 900, CENTRO},
-                                                  {"OS", 1000, CENTRO},
-                                                  {"CODIGO", 1000, ESQUERDA},
-                                                  {"DESCRICAO PRODUTO", 5000, ESQUERDA},
-                                                  {"PN CLIENTE", 1500, ESQUERDA},
-                                                  {"SERIE", 2500, BAIXO},
-                                                  {"CTRLI", 1000, CENTRO},
-                                                  {"PRNFE", 1000, CENTRO},
-                                                  {"RMR", 1000, CENTRO},
-                                                  {"NOTA ENTRADA", 2000, CENTRO},
-                                                  {"RAZÃO SOCIAL", 5000, ESQUERDA},
-                                                  {"CCSP", 700, CENTRO},
-                                                  {"DM", 600, CENTRO},
-                                                  {"SITUAÇÃO DO ITEM", 1800, CENTRO},
-                                                  {"ORDEM COMPRA", 1800, CENTRO},
-                                                  {"SETOR", 900, CENTRO},
-                                                  {"SServ", 700, CENTRO},
-                                                  {"DIAS", 700, CENTRO},
-                                                  {"RMX/RME", 1200, CENTRO},
-                                                  {"NR FISCAL", 900, CENTRO},
-                                                  {"NF.SAIDA", 2000, CENTRO},
-                                                  {"TIPO CTRLS", 2000, CENTRO},
-                                                  {"NR_CTRLS", 1200, CENTRO},
-                                                  {"NR_ERM", 1000, CENTRO},
-                                                  {"DT_ERM", 1200, CENTRO},
-                                                  {"DT EM", 1200, ESQUERDA},
-                                                  {"SLA", 1200, ESQUERDA},
-                                                  {"IBM52S", 2500, ESQUERDA},
-                                                  {"TÉCNICO", 3000, ESQUERDA},
-                                                  {"DT ANALISE", 1800, ESQUERDA},
-                                                  {"STATUS DO PROCESSO", 10000, ESQUERDA}};
+    static const std::vector<ColunaProducao> c = [] {
+        std::vector<ColunaProducao> r = COLUNAS_ITEM_FISCAL();
+        r.insert(r.end(), {{"IBM52S", 2500, ESQUERDA},
+                           {"TÉCNICO", 3000, ESQUERDA},
+                           {"DT ANALISE", 1800, ESQUERDA},
+                           {"STATUS DO PROCESSO", 10000, ESQUERDA}});
+        return r;
+    }();
     return c;
 }
 
@@ -114,12 +72,7 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
                                                        {QStringLiteral("97"), " AND A.CCSP =416"},
                                                        {QStringLiteral("98"), " AND A.CCSP =516"}};
     if (const auto c = CONTAS.find(f.cREL); c != CONTAS.end()) G_SQL += QLatin1String(c->second);
-    // the order's entry date (the year alone: the item's own date), or the customer invoice's
-    if (eh(f.colunaData, "Data Emissão"))
-        FILTRAR_PERIODO(eh(f.tipoData, "ANO") ? QStringLiteral("A.DT_EM") : QStringLiteral("B.DT_EM"), f.tipoData,
-                        f.data, f.dataInicio, f.dataFim);
-    else if (eh(f.colunaData, "Data NFE"))
-        FILTRAR_PERIODO(QStringLiteral("A.DT_NFE"), f.tipoData, f.data, f.dataInicio, f.dataFim);
+    CONDICAO_DATA_ITEM(f);
     CONDICOES_PARTE(f, "A");
     if (!f.NR_NFE.isEmpty()) CONDICAO(" AND A.NR_NFE = ?", regras::chaveDeBusca(f.NR_NFE));
     FILTRAR_PERIODO(QStringLiteral("A.DT_NFE"), QStringLiteral("DIA/MES/ANO"), f.DT_NFE, {}, {});
@@ -154,7 +107,7 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
                           t("CTRL_INTERNO"),
                           t("PRNFE"),
                           t("RMR"),
-                          nfe.ehNulo() ? QString() : noveDigitos(r["NR_NFE"]) + QStringLiteral(" - ") + data(nfe),
+                          nfe.ehNulo() ? QString() : NUMERO9(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_DMA(nfe),
                           t("RAZAO_SOCIAL"),
                           t("CCSP"),
                           t("DM"),
@@ -162,19 +115,19 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
                           t("OCC"),
                           t("NOME_SETOR"),
                           t("SSERV"),
-                          dias(emissao, hojeValor),
+                          DIAS_ENTRE(emissao, hojeValor),
                           QStringLiteral("RMX -> ") + t("RMX"),
                           t("NR_FISCAL"),
-                          nf.ehNulo() ? QString() : noveDigitos(nf) + QStringLiteral("-") + data(r["DT_DF"]),
+                          nf.ehNulo() ? QString() : NUMERO9(nf) + QStringLiteral("-") + DATA_DMA(r["DT_DF"]),
                           t("TIPO_CTRLS"),
                           t("NR_CTRLS"),
                           t("NR_ERM"),
-                          data(fim),
-                          data(emissao),
-                          dias(emissao, fim),
+                          DATA_DMA(fim),
+                          DATA_DMA(emissao),
+                          DIAS_ENTRE(emissao, fim),
                           etiqueta,
                           t("TECNICO"),
-                          data(r["DT_FTEC"]),
+                          DATA_DMA(r["DT_FTEC"]),
                           t("STATUS")});
     }
     return linhas;

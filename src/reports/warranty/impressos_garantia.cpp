@@ -11,6 +11,8 @@ using services::ColunaQuadro;
 using services::LeiauteQuadro;
 using services::LeitorTela;
 using services::LinhaTituloQuadro;
+using services::colunas_quadro::ITEM;
+using services::colunas_quadro::NR_OS;
 
 // "NOTA FISCAL .:" and the customer invoice typed, "-" and its date when one is typed; always.
 std::optional<QString> notaCliente(const LeitorTela& tela)
@@ -32,15 +34,6 @@ constexpr const char* NOTA_ENTRADA = "NOTA ENTRADA";
 constexpr const char* RAZAO = "RAZÃO SOCIAL";
 constexpr const char* SITUACAO = "SITUAÇÃO DO ITEM";
 
-ColunaQuadro item()
-{
-    return {"Item", 0, nullptr};
-}
-ColunaQuadro os()
-{
-    return {"OS", 6, "OS", 0, true};
-}
-
 struct Lista {
     const char* nome;
     const char* documento;
@@ -52,8 +45,8 @@ struct Lista {
 // The columns of the lists, each at its column (a cut in brackets in the layout: `corte`).
 std::vector<Lista> listas()
 {
-    const std::vector<ColunaQuadro> produto = {item(),
-                                               os(),
+    const std::vector<ColunaQuadro> produto = {ITEM(),
+                                               NR_OS(6),
                                                {"DM", 18, "DM"},
                                                {"PRNFE", 22, "PRNFE"},
                                                {"RMR", 32, "RMR"},
@@ -72,8 +65,8 @@ std::vector<Lista> listas()
          "0050-RDPDFISCAL",
          "K-0226-00104",
          {CLIENTE},
-         {item(),
-          os(),
+         {ITEM(),
+          NR_OS(6),
           {"Nome do Produto", 15, NOME, 30},
           {"PN CLIENTE", 58, "PN CLIENTE", 25},
           {"CTRLI", 78, "CTRLI"},
@@ -87,8 +80,8 @@ std::vector<Lista> listas()
          "0051-RDPDFISCALRSNF",
          "K-0226-00105",
          {CLIENTE, NOTA},
-         {item(),
-          os(),
+         {ITEM(),
+          NR_OS(6),
           {"Nome do Produto", 15, NOME, 35},
           {"PN CLIENTE", 55, "PN CLIENTE", 25},
           {"DM", 76, "DM"},
@@ -110,8 +103,8 @@ std::vector<Lista> listas()
          "0053-RDPDFISCALRSNFPR",
          "K-0226-00108",
          {CLIENTE, PRODUTO, PN, NOTA},
-         {item(),
-          os(),
+         {ITEM(),
+          NR_OS(6),
           {"DM", 18, "DM"},
           {"PRNFE", 22, "PRNFE"},
           {"RMR", 32, "RMR"},
@@ -130,8 +123,8 @@ std::vector<Lista> listas()
          "0054-RDPDFISCALNF",
          "K-0226-00109",
          {NOTA},
-         {item(),
-          os(),
+         {ITEM(),
+          NR_OS(6),
           {"Nome do Produto", 15, NOME, 28},
           {"PN CLIENTE", 55, "PN CLIENTE", 14},
           {"CLIENTE", 70, RAZAO, 38},
@@ -149,8 +142,8 @@ std::vector<Lista> listas()
          "0056-RDPDFISCALPROD",
          "K-0226-00110",
          {PRODUTO, PN},
-         {item(),
-          os(),
+         {ITEM(),
+          NR_OS(6),
           {"DM", 18, "DM"},
           {"PRNFE", 24, "PRNFE"},
           {"RMR", 34, "RMR"},
@@ -192,7 +185,9 @@ services::MembroQuadro membro(const Lista& l)
     return m;
 }
 
-const services::CatalogoQuadros& membros()
+}  // namespace
+
+const services::CatalogoQuadros& IMPRESSOS_GARANTIA()
 {
     static const services::CatalogoQuadros m = [] {
         services::CatalogoQuadros r;
@@ -200,18 +195,6 @@ const services::CatalogoQuadros& membros()
         return r;
     }();
     return m;
-}
-
-}  // namespace
-
-QStringList NOMES_IMPRESSOS_GARANTIA()
-{
-    return services::NOMES_DO_CATALOGO(membros());
-}
-
-const services::MembroQuadro* IMPRESSO_GARANTIA(const QString& nome)
-{
-    return services::MEMBRO_DO_CATALOGO(membros(), nome);
 }
 
 }  // namespace reports

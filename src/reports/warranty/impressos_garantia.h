@@ -8,13 +8,9 @@
 
 #include "services/quadro_impressao.h"
 
-#include <QString>
-#include <QStringList>
-
 namespace reports {
 
-// "RELATORIO_GVSERV_RS" … "RELATORIO_GVSERV_PROD".
-QStringList NOMES_IMPRESSOS_GARANTIA();
-const services::MembroQuadro* IMPRESSO_GARANTIA(const QString& nome);
+// The printouts by their names, "RELATORIO_GVSERV_RS" … "RELATORIO_GVSERV_PROD".
+const services::CatalogoQuadros& IMPRESSOS_GARANTIA();
 
 }  // namespace reports

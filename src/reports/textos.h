@@ -1,0 +1,24 @@
+#pragma once
+// How the report centre's procedures compare a value they were handed with the texts they name.
+
+#include <QString>
+
+#include <initializer_list>
+
+namespace reports {
+
+// `a` is the text `b` (UTF-8) to the letter.
+inline bool eh(const QString& a, const char* b)
+{
+    return a == QString::fromUtf8(b);
+}
+
+// `a` is one of `textos`.
+inline bool umDe(const QString& a, std::initializer_list<const char*> textos)
+{
+    for (const char* t : textos)
+        if (eh(a, t)) return true;
+    return false;
+}
+
+}  // namespace reports
