@@ -2,6 +2,8 @@
 
 #include "consulta_documento.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -120,10 +122,9 @@ bool LOCALIZAR_DOCUMENTO_FISCAL_NFSE(const QString& EMISSAO, long long IDmDF, co
         if (EMISSAO == QStringLiteral("0")) tabela = QStringLiteral("fiscal_arqlf_nfse_proprio");
         else if (EMISSAO == QStringLiteral("1")) tabela = QStringLiteral("fiscal_arqlf_nfse_terceiro");
         else return naoLocalizado(NAO_LOCALIZADO);
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL =
-            QStringLiteral("SELECT PR_NFSe, NR_NFSe, DT_NFSe FROM %1 WHERE SIT_REG = 'E' AND NR_NFSe = ?").arg(tabela);
-        G_CONSULTA = G_CONEXAO.consultar(G_SQL, {NUMERO});
+        G_CONSULTA = services::consultarMeridano(
+            QStringLiteral("SELECT PR_NFSe, NR_NFSe, DT_NFSe FROM %1 WHERE SIT_REG = 'E' AND NR_NFSe = ?").arg(tabela),
+            {NUMERO});
         const bool achou = !G_CONSULTA.eof();
         G_CONSULTA = Recordset();
         return achou || naoLocalizado(NAO_LOCALIZADO);
