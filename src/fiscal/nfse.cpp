@@ -2,8 +2,6 @@
 
 #include "consulta_documento.h"
 
-#include "core/conexao.h"
-
 #include "services/meridano.h"
 #include "services/portoes.h"
 
@@ -113,7 +111,6 @@ bool nfe(const QString& emissao, long long modelo, const QString& direcaoTexto, 
 {
     const auto tabela = consulta::tabelaEmissao(emissao, consulta::Lista::Processo);
     if (!tabela) return recusar(consulta::DOCUMENTO_NAO_LOCALIZADO);
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     QString condicoes;
     Parametros valores{numero, modelo};
     if (const auto tp = consulta::direcao(direcaoTexto, consulta::Lista::Processo)) {
