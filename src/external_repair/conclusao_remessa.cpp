@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QTime>
 
-#include "core/conexao.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "fiscal/item_fiscal.h"
@@ -15,6 +14,7 @@
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 
 using namespace plataforma;
 using plataforma::db::Recordset;
@@ -31,10 +31,10 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
 {
     const long long rmx = passoComCodigo("Y-0085-00035", "GRAVAR_DEREC_RMX", [&] {
         Recordset itens =
-            CONSULTAR_REMESSA(QStringLiteral("SELECT COUNT(*) AS N, SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
-                                             "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
-                              {r.IDRMX});
-        const long long novo = EXECUTAR_REMESSA(
+            services::consultarMeridano(QStringLiteral("SELECT COUNT(*) AS N, SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
+                                                       "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
+                                        {r.IDRMX});
+        const long long novo = services::inserirMeridano(
             QStringLiteral(
                 "INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
                 "SIT_REG) VALUES (3, 31, ?, ?, ?, ?, ?, ?, ?, 'E')"),
@@ -51,19 +51,20 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
         for (const UnidadeRemessa& u : r.unidades) {
             ++linha;
             const Valor os = plataforma::regras::codigoOuNulo(u.OSADECLI);
-            EXECUTAR_REMESSA(QStringLiteral("INSERT INTO DEREC_RMX_RELDADOS (RMX, VOL_TOTAL, VOL_NF, ITEM, SUBITEM, "
-                                            "nVDA, NR_NFE, DT_NFE, vNFe, "
-                                            "IDpRnf, OS_ADECLI, OS_UTIL, OS_SIS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, "
-                                            "SIT_ITEM, RE, RMD, QTD_VOL, "
-                                            "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, 0, NULL, NULL, NULL, NULL, ?, ?, ?, "
-                                            "?, ?, 1, 1, NULL, 2, 2, 1, "
-                                            "?, 'E')"),
-                             {rmx, total, linha, linha, linha, os, os, os, plataforma::regras::codigoOuNulo(u.CODPROD),
-                              plataforma::regras::textoOuNulo(u.PN_CLIENTE), plataforma::regras::codigoOuNulo(sps)});
+            services::executarMeridano(
+                QStringLiteral("INSERT INTO DEREC_RMX_RELDADOS (RMX, VOL_TOTAL, VOL_NF, ITEM, SUBITEM, "
+                               "nVDA, NR_NFE, DT_NFE, vNFe, "
+                               "IDpRnf, OS_ADECLI, OS_UTIL, OS_SIS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, "
+                               "SIT_ITEM, RE, RMD, QTD_VOL, "
+                               "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, 0, NULL, NULL, NULL, NULL, ?, ?, ?, "
+                               "?, ?, 1, 1, NULL, 2, 2, 1, "
+                               "?, 'E')"),
+                {rmx, total, linha, linha, linha, os, os, os, plataforma::regras::codigoOuNulo(u.CODPROD),
+                 plataforma::regras::textoOuNulo(u.PN_CLIENTE), plataforma::regras::codigoOuNulo(sps)});
         }
     });
     passoComCodigo("Y-0085-00038", "GRAVAR_DEREC_RMX_POSICAO", [&] {
-        EXECUTAR_REMESSA(
+        services::executarMeridano(
             QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, OBS_EVP, "
                            "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
             {rmx, plataforma::regras::codigoOuNulo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agoraTexto(),
@@ -75,9 +76,10 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
 // The pre-note header, linked to the protocol.
 long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString& sps, const Valor& usuario)
 {
-    Recordset somas = CONSULTAR_REMESSA(QStringLiteral("SELECT SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
-                                                       "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
-                                        {r.IDRMX});
+    Recordset somas =
+        services::consultarMeridano(QStringLiteral("SELECT SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
+                                                   "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
+                                    {r.IDRMX});
     const TotaisPrenota totais = SOMAR_TOTAIS_PRENOTA(r.IDRMX);
     using plataforma::regras::codigoOuNulo;
     using plataforma::regras::textoOuNulo;
@@ -139,7 +141,7 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
     const long long lacre = fiscal::GRAVAR_VOLUMES_NUMERADOS_PRENOTA(volume, volumes);
     if (volumes != 1) return;
     for (const UnidadeRemessa& u : r.unidades) {
-        EXECUTAR_REMESSA(
+        services::executarMeridano(
             QStringLiteral("INSERT INTO fiscal_arqlf_transp_vol_lacres_detalhe (IDLACRE, CTRL, NR_CTRL, CODPROD, "
                            "SIT_REG) VALUES (?, 'OS', ?, ?, 'E')"),
             {lacre, plataforma::regras::codigoOuNulo(u.OSADECLI), plataforma::regras::codigoOuNulo(u.CODPROD)});
@@ -151,6 +153,8 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
 RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
 {
     RemessaConcluida feito;
+    // each statement opens the shared connection for itself (the fiscal writers called in between
+    // close it); this unit keeps them in one transaction
     db::UnidadeTrabalho unidade;
     // every dispatch still waits for a remittance: none lands in two
     for (long long envio : r.envios)
@@ -167,7 +171,7 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     gravarTransporte(r, feito.NR_FISCAL);
 
     // the remittance record and its reference on the pre-note
-    feito.NR_RMT = EXECUTAR_REMESSA(
+    feito.NR_RMT = services::inserirMeridano(
         QStringLiteral("INSERT INTO OS_CTRLEPF_RMT (RMX, IDtCTRLEPF, cFOR, ModFrete, cFRETE, cTP, OBSERVACAO, CUS, "
                        "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
         {feito.RMX, plataforma::regras::codigoOuNulo(r.IDtCTRLEPF), plataforma::regras::codigoOuNulo(r.CRS),
@@ -184,14 +188,15 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     // each dispatch, its live records and their units' positions
     feito.SPS_ENVIOS = STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), r.PSE, sps);
     for (long long envio : r.envios) {
-        EXECUTAR_REMESSA(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE NR_OS IN "
-                                        "(SELECT NR_OS FROM OS_CTRLEPF WHERE SIT_REG = 'E' AND NR_ENVIO = ?)"),
-                         {plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
-        EXECUTAR_REMESSA(
+        services::executarMeridano(
+            QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE NR_OS IN "
+                           "(SELECT NR_OS FROM OS_CTRLEPF WHERE SIT_REG = 'E' AND NR_ENVIO = ?)"),
+            {plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
+        services::executarMeridano(
             QStringLiteral("UPDATE OS_CTRLEPF SET NR_RMT = ?, SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO = ?"),
             {feito.NR_RMT, plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
-        EXECUTAR_REMESSA(QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO = ?"),
-                         {plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
+        services::executarMeridano(QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO = ?"),
+                                   {plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
     }
     unidade.commit();
     return feito;

@@ -1,8 +1,7 @@
 #include "consulta_ctrlepf.h"
 
 #include "services/filtro_data.h"
-
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/globais.h"
 #include "platform/sistema.h"
@@ -591,10 +590,9 @@ ResultadoListaCtrlepf LISTAR_CTRLEPF(ListaCtrlepf lista, const FiltroConsultaCtr
     ResultadoListaCtrlepf r;
     const std::span<const ColunaCtrlepf> colunas = COLUNAS_CTRLEPF(lista);
     if (colunas.empty()) return r;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     MONTAR_CONSULTA_CTRLEPF(lista, f);
     std::set<QString> faturados;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
         QStringList linha;
         const long long numeroLinha = static_cast<long long>(r.linhas.size()) + 1;
         for (const ColunaCtrlepf& c : colunas) linha << celula(rs, c.celula, numeroLinha, hoje);

@@ -15,6 +15,7 @@
 #include "services/consultas_gerais.h"
 #include "services/datas.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 
 #include <QDate>
 #include <QStringList>
@@ -180,33 +181,32 @@ bool HORA_PREENCHIDA(const QString& HORA)
 
 Recordset LER_OS_UNIDADE(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-                "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
-                "A.SIT_ITEM, "
-                "A.CUS, A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B1.SITUACAO AS SITPROD, "
-                "B2.SITUACAO AS SITOS, B4.PN_DIVERGE, FL.CRS, FL.CMZ, N.NR_DF, N.DT_DF, C1.RAZAO_SOCIAL, D.NOME_CCSP, "
-                "D1.CS, D1.NOME_SERVICO, "
-                "P.CODIGO, P.NOME_PRODUTO, F.cSetor, F.NOME_SETOR, K.EQP, J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS, "
-                "Z.STATUS AS STATUS_MERIDANO "
-                "FROM OS AS A "
-                "LEFT JOIN os_fichaentrada AS A1 ON A1.NR_OS = A.NR_OS "
-                "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS AND B.SIT_REG = 'E' "
-                "LEFT JOIN osztr_sitproduto AS B1 ON B1.S_PROD = B.S_PROD "
-                "LEFT JOIN osztr_sitos AS B2 ON B2.SIT_OS = B.SIT_OS "
-                "LEFT JOIN os_arquivo_restricao AS B4 ON B4.NR_OS = A.NR_OS "
-                "LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS EF ON EF.RMR = A.RMR "
-                "LEFT JOIN FISCAL_ARQLF AS FL ON FL.NR_FISCAL = EF.NR_FISCAL "
-                "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO AS N ON N.NR_FISCAL = EF.NR_FISCAL "
-                "LEFT JOIN sis_rs_cliente AS C1 ON C1.CRS = FL.CRS ") +
-            service::colunas::JUNCOES_CONTA_PRODUTO + QStringLiteral("WHERE A.NR_OS = ?");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
+            "A.SIT_ITEM, "
+            "A.CUS, A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B1.SITUACAO AS SITPROD, "
+            "B2.SITUACAO AS SITOS, B4.PN_DIVERGE, FL.CRS, FL.CMZ, N.NR_DF, N.DT_DF, C1.RAZAO_SOCIAL, D.NOME_CCSP, "
+            "D1.CS, D1.NOME_SERVICO, "
+            "P.CODIGO, P.NOME_PRODUTO, F.cSetor, F.NOME_SETOR, K.EQP, J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS, "
+            "Z.STATUS AS STATUS_MERIDANO "
+            "FROM OS AS A "
+            "LEFT JOIN os_fichaentrada AS A1 ON A1.NR_OS = A.NR_OS "
+            "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS AND B.SIT_REG = 'E' "
+            "LEFT JOIN osztr_sitproduto AS B1 ON B1.S_PROD = B.S_PROD "
+            "LEFT JOIN osztr_sitos AS B2 ON B2.SIT_OS = B.SIT_OS "
+            "LEFT JOIN os_arquivo_restricao AS B4 ON B4.NR_OS = A.NR_OS "
+            "LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS EF ON EF.RMR = A.RMR "
+            "LEFT JOIN FISCAL_ARQLF AS FL ON FL.NR_FISCAL = EF.NR_FISCAL "
+            "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO AS N ON N.NR_FISCAL = EF.NR_FISCAL "
+            "LEFT JOIN sis_rs_cliente AS C1 ON C1.CRS = FL.CRS ") +
+            service::colunas::JUNCOES_CONTA_PRODUTO + QStringLiteral("WHERE A.NR_OS = ?"),
+        {NR_OS});
 }
 
 Recordset LER_OS_CTRLEPF(long long NR_OS, RegistrosCtrlepf quais, long long NR_CTRLEPF)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL =
+    return services::consultarMeridano(
         QStringLiteral(
             "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.CUS, A.DT_EM, A.HR_EM, A.cCSF, A.SPS, A.NR_ENVIO, A.NR_RMT, A.sREP, "
             "A.FORNECEDOR_INFORMOU, A.DT_POS, A.HR_POS, A.PrzE, A.DT_PRZ, A.CF_IPFOR, A.DT_IPFOR, A.HR_IPFOR, "
@@ -276,8 +276,8 @@ Recordset LER_OS_CTRLEPF(long long NR_OS, RegistrosCtrlepf quais, long long NR_C
             "WHERE %1 AND A.NR_OS = ? "
             "ORDER BY (A.NR_CTRLEPF = ?) DESC, A.NR_CTRLEPF DESC")
             .arg(quais == RegistrosCtrlepf::VIVOS ? QStringLiteral("A.SIT_REG = 'E'")
-                                                  : QStringLiteral("A.SIT_REG <> 'X'"));
-    return G_CONEXAO.consultar(G_SQL, {NR_OS, NR_CTRLEPF});
+                                                  : QStringLiteral("A.SIT_REG <> 'X'")),
+        {NR_OS, NR_CTRLEPF});
 }
 
 Recordset LER_ENVIO_DETALHE(long long NR_ENVIO)
@@ -287,17 +287,17 @@ Recordset LER_ENVIO_DETALHE(long long NR_ENVIO)
 
 Recordset LER_PREVISOES_CTRLEPF(long long NR_CTRLEPF, long long NR_PRTF)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-                "SELECT A.NR_PRTF, A.NR_CTRLEPF, A.DT_INFO, A.FORNECEDOR_INFO, A.cMinfo, A.DT_PRTF, A.OBS_PRTF, A.CUS, "
-                "A.DT_EM, A.HR_EM, A.SIT_REG, U.NOME AS USUARIO_PREVFOR, B.MEIO_INFO "
-                "FROM OS_CTRLEPF_PREVTEC AS A "
-                "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
-                "LEFT JOIN ztr_meioinfo AS B ON B.cMinfo = A.cMinfo "
-                "WHERE A.SIT_REG = 'E' AND %1 "
-                "ORDER BY A.NR_PRTF")
-                .arg(NR_PRTF != 0 ? QStringLiteral("A.NR_PRTF = ?") : QStringLiteral("A.NR_CTRLEPF = ?"));
-    return G_CONEXAO.consultar(G_SQL, {NR_PRTF != 0 ? NR_PRTF : NR_CTRLEPF});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_PRTF, A.NR_CTRLEPF, A.DT_INFO, A.FORNECEDOR_INFO, A.cMinfo, A.DT_PRTF, A.OBS_PRTF, A.CUS, "
+            "A.DT_EM, A.HR_EM, A.SIT_REG, U.NOME AS USUARIO_PREVFOR, B.MEIO_INFO "
+            "FROM OS_CTRLEPF_PREVTEC AS A "
+            "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
+            "LEFT JOIN ztr_meioinfo AS B ON B.cMinfo = A.cMinfo "
+            "WHERE A.SIT_REG = 'E' AND %1 "
+            "ORDER BY A.NR_PRTF")
+            .arg(NR_PRTF != 0 ? QStringLiteral("A.NR_PRTF = ?") : QStringLiteral("A.NR_CTRLEPF = ?")),
+        {NR_PRTF != 0 ? NR_PRTF : NR_CTRLEPF});
 }
 
 Recordset LER_REGISTROS_CTRLEPF(const ChaveRegistrosCtrlepf& chave)
@@ -317,8 +317,7 @@ Recordset LER_REGISTROS_CTRLEPF(const ChaveRegistrosCtrlepf& chave)
         valor = chave.NR_OS;
     }
     if (chave.PENDENTES) condicao += QStringLiteral(" AND A.SIT_REG = 'E'");
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL =
+    return services::consultarMeridano(
         QStringLiteral(
             "SELECT AE.NR_CTRLEPF, AE.IDtCTRLEPF, AE1.TIPO_CTRLEPF, A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, "
             "A.SERIE_PECA, A.CCSP, A.DM, A.SIT_ITEM, A.CUS, A.DT_EM, A.HR_EM, A.SIT_REG, B.SIT_OS, B.S_PROD, B.SPS, "
@@ -342,8 +341,8 @@ Recordset LER_REGISTROS_CTRLEPF(const ChaveRegistrosCtrlepf& chave)
             "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = AE.SPS "
             "WHERE %1 "
             "ORDER BY AE.NR_CTRLEPF")
-            .arg(condicao);
-    return G_CONEXAO.consultar(G_SQL, {valor});
+            .arg(condicao),
+        {valor});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -490,9 +489,9 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
 void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, const QString& SPS_NEW)
 {
     if (SPS_NEW.isEmpty()) return;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, {plataforma::regras::chaveDeBusca(SPS_NEW), NR_OS});
+    services::executarMeridano(
+        QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+        {plataforma::regras::chaveDeBusca(SPS_NEW), NR_OS});
 }
 
 long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& p)

@@ -14,6 +14,7 @@
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "services/relatorio.h"
 
 using namespace plataforma;
@@ -26,7 +27,6 @@ namespace external_repair {
 
 Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the first return-note item of each order, so that a record is listed once
     QString sql = QStringLiteral(
         "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.NR_OS, A.SPS, A1.TIPO_CTRLEPF, A1.CTRLEPF, B.CTRL_INTERNO, "
@@ -70,72 +70,69 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
     if (f.ORDEM == QStringLiteral("Data de Emissão")) sql += QStringLiteral(" ORDER BY A.DT_EM, A.NR_CTRLEPF");
     else if (f.ORDEM == QStringLiteral("Ordem de Serviço")) sql += QStringLiteral(" ORDER BY A.NR_OS, A.NR_CTRLEPF");
     else if (f.ORDEM == QStringLiteral("Codigo do Produto")) sql += QStringLiteral(" ORDER BY C.CODPROD, A.NR_CTRLEPF");
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, valores);
+    return services::consultarMeridano(sql, valores);
 }
 
 Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT F.CRS, F.IDtRS, F.IDcRS, F.CMZ, F.RAZAO_SOCIAL, D.ModFrete, M.MODALIDADE_FRETE, D.cFrete, "
-        "T.NOME_FRETE, D.IDtCTRLS, S.TIPO_CTRLS, D.cTP, TP.RAZAO_SOCIAL AS TRANSPORTADORA, D.TTCM, K.TIPO_COLETA "
-        "FROM sis_rs_fornecedor AS F "
-        "LEFT JOIN sis_rs_fornecedor_fiscal_frete_saida AS D ON D.cRS = F.CRS "
-        "LEFT JOIN sis_transporte_modfrete AS M ON M.ModFrete = D.ModFrete "
-        "LEFT JOIN sis_transporte_frete AS T ON T.cFRETE = D.cFrete "
-        "LEFT JOIN sis_rs_transportadora AS TP ON TP.CRS = D.cTP "
-        "LEFT JOIN derec_ctrls_idtipo AS S ON S.IDtCTRLS = D.IDtCTRLS "
-        "LEFT JOIN derec_ctrls_ttcm AS K ON K.TTCM = D.TTCM "
-        "WHERE F.RAZAO_SOCIAL = ? AND (F.IDcRS IS NULL OR F.IDcRS <> 4) ORDER BY F.CRS");
-    return G_CONEXAO.consultar(G_SQL, {RAZAO_SOCIAL});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT F.CRS, F.IDtRS, F.IDcRS, F.CMZ, F.RAZAO_SOCIAL, D.ModFrete, M.MODALIDADE_FRETE, D.cFrete, "
+            "T.NOME_FRETE, D.IDtCTRLS, S.TIPO_CTRLS, D.cTP, TP.RAZAO_SOCIAL AS TRANSPORTADORA, D.TTCM, K.TIPO_COLETA "
+            "FROM sis_rs_fornecedor AS F "
+            "LEFT JOIN sis_rs_fornecedor_fiscal_frete_saida AS D ON D.cRS = F.CRS "
+            "LEFT JOIN sis_transporte_modfrete AS M ON M.ModFrete = D.ModFrete "
+            "LEFT JOIN sis_transporte_frete AS T ON T.cFRETE = D.cFrete "
+            "LEFT JOIN sis_rs_transportadora AS TP ON TP.CRS = D.cTP "
+            "LEFT JOIN derec_ctrls_idtipo AS S ON S.IDtCTRLS = D.IDtCTRLS "
+            "LEFT JOIN derec_ctrls_ttcm AS K ON K.TTCM = D.TTCM "
+            "WHERE F.RAZAO_SOCIAL = ? AND (F.IDcRS IS NULL OR F.IDcRS <> 4) ORDER BY F.CRS"),
+        {RAZAO_SOCIAL});
 }
 
 Recordset LER_FORNECEDOR_CODIGO(long long CRS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT CRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, IDtRS, IDcRS FROM sis_rs_fornecedor "
-        "WHERE CRS = ? ORDER BY IDcRS");
-    return G_CONEXAO.consultar(G_SQL, {CRS});
+    return services::consultarMeridano(
+        QStringLiteral("SELECT CRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, IDtRS, IDcRS FROM sis_rs_fornecedor "
+                       "WHERE CRS = ? ORDER BY IDcRS"),
+        {CRS});
 }
 
 Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     const QString condicao = busca == BuscaProduto::Codigo ? QStringLiteral("P.CODIGO = ?")
                              : busca == BuscaProduto::Nome ? QStringLiteral("P.NOME_PRODUTO = ?")
                                                            : QStringLiteral("PN.PN_CLIENTE = ?");
-    G_SQL = QStringLiteral(
-                "SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE FROM sis_produto AS P "
-                "LEFT JOIN sis_produto_pncliente AS PN ON PN.CODPROD = P.CODPROD "
-                "WHERE P.SIT_REG = 'E' AND %1 AND P.TC = ? ORDER BY P.CODPROD, PN.cPNCLIENTE")
-                .arg(condicao);
-    return G_CONEXAO.consultar(G_SQL, {TEXTO, comercio ? QStringLiteral("E") : QStringLiteral("S")});
+    return services::consultarMeridano(
+        QStringLiteral("SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE FROM sis_produto AS P "
+                       "LEFT JOIN sis_produto_pncliente AS PN ON PN.CODPROD = P.CODPROD "
+                       "WHERE P.SIT_REG = 'E' AND %1 AND P.TC = ? ORDER BY P.CODPROD, PN.cPNCLIENTE")
+            .arg(condicao),
+        {TEXTO, comercio ? QStringLiteral("E") : QStringLiteral("S")});
 }
 
 QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL =
-        QStringLiteral("SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E' ORDER BY NR_CTRLEPF");
     QStringList registros;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO}); !rs.eof(); rs.moveNext())
-        registros << rs["NR_CTRLEPF"].texto();
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E' ORDER BY NR_CTRLEPF"),
+        {NR_ENVIO});
+    for (; !rs.eof(); rs.moveNext()) registros << rs["NR_CTRLEPF"].texto();
     return registros;
 }
 
 std::vector<QStringList> ITENS_DO_ENVIO(long long NR_ENVIO)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT C.NR_CTRLEPF, C.NR_OS, P.CODIGO, P.NOME_PRODUTO, "
-        "(SELECT MIN(PN.PN_CLIENTE) FROM sis_produto_pncliente AS PN WHERE PN.CODPROD = O.CODPROD) AS PN_CLIENTE, "
-        "O.CTRL_INTERNO, O.SERIE_PECA FROM os_ctrlepf AS C LEFT JOIN os AS O ON O.NR_OS = C.NR_OS "
-        "LEFT JOIN sis_produto AS P ON P.CODPROD = O.CODPROD "
-        "WHERE C.NR_ENVIO = ? AND C.SIT_REG = 'E' ORDER BY C.NR_CTRLEPF");
     std::vector<QStringList> itens;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO}); !rs.eof(); rs.moveNext())
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT C.NR_CTRLEPF, C.NR_OS, P.CODIGO, P.NOME_PRODUTO, "
+                       "(SELECT MIN(PN.PN_CLIENTE) FROM sis_produto_pncliente AS PN WHERE PN.CODPROD = O.CODPROD) "
+                       "AS PN_CLIENTE, "
+                       "O.CTRL_INTERNO, O.SERIE_PECA FROM os_ctrlepf AS C LEFT JOIN os AS O ON O.NR_OS = C.NR_OS "
+                       "LEFT JOIN sis_produto AS P ON P.CODPROD = O.CODPROD "
+                       "WHERE C.NR_ENVIO = ? AND C.SIT_REG = 'E' ORDER BY C.NR_CTRLEPF"),
+        {NR_ENVIO});
+    for (; !rs.eof(); rs.moveNext())
         itens.push_back({rs["NR_CTRLEPF"].texto(), rs["NR_OS"].texto(), rs["CODIGO"].texto(),
                          rs["NOME_PRODUTO"].texto(), rs["PN_CLIENTE"].texto(), rs["CTRL_INTERNO"].texto(),
                          rs["SERIE_PECA"].texto()});
@@ -207,22 +204,21 @@ using plataforma::regras::agoraTexto;
 
 long long GRAVAR_OS_CTRLEPF_ENVIO(const LoteEnvio& l)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "INSERT INTO OS_CTRLEPF_ENVIO (IDtCTRLEPF, SIT_ECTRLEPF, IDtRS, CRS, CMZ, ModFrete, cFrete, cTP, IDtCTRLS, "
-        "IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, "
-        "'E')");
-    G_CONEXAO.executar(
-        G_SQL, {plataforma::regras::codigoOuNulo(l.IDtCTRLEPF), plataforma::regras::textoOuNulo(l.SIT_ECTRLEPF),
-                plataforma::regras::codigoOuNulo(l.IDtRS), plataforma::regras::codigoOuNulo(l.CRS),
-                plataforma::regras::codigoOuNulo(l.CMZ), plataforma::regras::codigoOuNulo(l.ModFrete),
-                plataforma::regras::codigoOuNulo(l.cFrete), plataforma::regras::codigoOuNulo(l.cTP),
-                plataforma::regras::codigoOuNulo(l.IDtCTRLS), plataforma::regras::codigoOuNulo(l.IDtEMB),
-                plataforma::regras::codigoOuNulo(l.QTD_VOL), plataforma::regras::codigoOuNulo(l.TTCM),
-                plataforma::regras::chaveDeBusca(core::SESSAO().CUS), Valor(plataforma::regras::hoje()), agoraTexto(),
-                plataforma::regras::codigoOuNulo(l.SPS)});
-    const long long numero = G_CONEXAO.ultimoIdInserido();
+    const long long numero = services::inserirMeridano(
+        QStringLiteral(
+            "INSERT INTO OS_CTRLEPF_ENVIO (IDtCTRLEPF, SIT_ECTRLEPF, IDtRS, CRS, CMZ, ModFrete, cFrete, cTP, IDtCTRLS, "
+            "IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, "
+            "?, "
+            "'E')"),
+        {plataforma::regras::codigoOuNulo(l.IDtCTRLEPF), plataforma::regras::textoOuNulo(l.SIT_ECTRLEPF),
+         plataforma::regras::codigoOuNulo(l.IDtRS), plataforma::regras::codigoOuNulo(l.CRS),
+         plataforma::regras::codigoOuNulo(l.CMZ), plataforma::regras::codigoOuNulo(l.ModFrete),
+         plataforma::regras::codigoOuNulo(l.cFrete), plataforma::regras::codigoOuNulo(l.cTP),
+         plataforma::regras::codigoOuNulo(l.IDtCTRLS), plataforma::regras::codigoOuNulo(l.IDtEMB),
+         plataforma::regras::codigoOuNulo(l.QTD_VOL), plataforma::regras::codigoOuNulo(l.TTCM),
+         plataforma::regras::chaveDeBusca(core::SESSAO().CUS), Valor(plataforma::regras::hoje()), agoraTexto(),
+         plataforma::regras::codigoOuNulo(l.SPS)});
     if (numero <= 0) throw ErroExecucao(3021, "the dispatch row got no number");
     return numero;
 }

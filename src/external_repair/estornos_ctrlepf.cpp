@@ -6,6 +6,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 
 #include <QStringList>
 
@@ -154,9 +155,9 @@ int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
 void ESTORNAR_OS_CTRLEPF_RMT(long long NR_RMT)
 {
     if (NR_RMT == 0) return;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("UPDATE OS_CTRLEPF_RMT SET SPS = 900, SIT_REG = 'X' WHERE NR_RMT = ? AND SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, {NR_RMT});
+    services::executarMeridano(
+        QStringLiteral("UPDATE OS_CTRLEPF_RMT SET SPS = 900, SIT_REG = 'X' WHERE NR_RMT = ? AND SIT_REG = 'E'"),
+        {NR_RMT});
 }
 
 long long GRAVAR_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valor& NR_CTRL, const QString& CES,

@@ -1,11 +1,10 @@
 #include "manutencao_ctrlepf.h"
 #include "rotulos_ctrlepf.h"
 
-#include "core/conexao.h"
-#include "platform/globais.h"
 #include "platform/impressao.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
+#include "services/meridano.h"
 #include "services/relatorio.h"
 
 using namespace plataforma;
@@ -25,71 +24,71 @@ const QString SEM_ESTORNO =
 
 Recordset LER_ENVIO_CTRLEPF(long long NR_ENVIO)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A2.NR_ENVIO, A2.cRS AS cFOR, A2.CUS AS CF_ENVIO, A2.DT_EM AS DT_ENVIO, A2.HR_EM AS HR_ENVIO, A2.SPS, "
-        "AR4.RAZAO_SOCIAL AS FORNECEDOR, U1.NOME AS USUARIO_ENVIO, F.NR_OCF, F1.OCF, Z.STATUS "
-        "FROM os_ctrlepf_envio AS A2 "
-        "LEFT JOIN sis_rs_fornecedor AS AR4 ON AR4.cRS = A2.cRS "
-        "LEFT JOIN sis_srs_usuario AS U1 ON U1.CUS = A2.CUS "
-        "LEFT JOIN ctrlepf_envio_ocf AS F ON F.NR_ENVIO = A2.NR_ENVIO "
-        "LEFT JOIN fin_ocf AS F1 ON F1.NR_OCF = F.NR_OCF "
-        "LEFT JOIN ztr_status AS Z ON Z.SPS = A2.SPS "
-        "WHERE A2.SIT_REG = 'E' AND A2.NR_ENVIO = ?");
-    return G_CONEXAO.consultar(G_SQL, {NR_ENVIO});
+    return services::consultarMeridano(
+        QStringLiteral("SELECT A2.NR_ENVIO, A2.cRS AS cFOR, A2.CUS AS CF_ENVIO, A2.DT_EM AS DT_ENVIO, A2.HR_EM AS "
+                       "HR_ENVIO, A2.SPS, "
+                       "AR4.RAZAO_SOCIAL AS FORNECEDOR, U1.NOME AS USUARIO_ENVIO, F.NR_OCF, F1.OCF, Z.STATUS "
+                       "FROM os_ctrlepf_envio AS A2 "
+                       "LEFT JOIN sis_rs_fornecedor AS AR4 ON AR4.cRS = A2.cRS "
+                       "LEFT JOIN sis_srs_usuario AS U1 ON U1.CUS = A2.CUS "
+                       "LEFT JOIN ctrlepf_envio_ocf AS F ON F.NR_ENVIO = A2.NR_ENVIO "
+                       "LEFT JOIN fin_ocf AS F1 ON F1.NR_OCF = F.NR_OCF "
+                       "LEFT JOIN ztr_status AS Z ON Z.SPS = A2.SPS "
+                       "WHERE A2.SIT_REG = 'E' AND A2.NR_ENVIO = ?"),
+        {NR_ENVIO});
 }
 
 long long ENVIO_DO_CTRLEPF(long long NR_CTRLEPF)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_CTRLEPF = ? AND SIT_REG <> 'X'");
-    return inteiroOuZero(G_CONEXAO.consultar(G_SQL, {NR_CTRLEPF}), "NR_ENVIO");
+    return inteiroOuZero(
+        services::consultarMeridano(
+            QStringLiteral("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_CTRLEPF = ? AND SIT_REG <> 'X'"), {NR_CTRLEPF}),
+        "NR_ENVIO");
 }
 
 long long OS_DO_CTRLEPF(long long NR_CTRLEPF)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_OS FROM os_ctrlepf WHERE NR_CTRLEPF = ? AND SIT_REG <> 'X'");
-    return inteiroOuZero(G_CONEXAO.consultar(G_SQL, {NR_CTRLEPF}), "NR_OS");
+    return inteiroOuZero(
+        services::consultarMeridano(
+            QStringLiteral("SELECT NR_OS FROM os_ctrlepf WHERE NR_CTRLEPF = ? AND SIT_REG <> 'X'"), {NR_CTRLEPF}),
+        "NR_OS");
 }
 
 Recordset LER_CTRLE_DO_CTRLEPF(long long NR_CTRLEPF)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT CTRLEPF, NR_CTRLE FROM os_ctrlepf WHERE NR_CTRLEPF = ?");
-    return G_CONEXAO.consultar(G_SQL, {NR_CTRLEPF});
+    return services::consultarMeridano(QStringLiteral("SELECT CTRLEPF, NR_CTRLE FROM os_ctrlepf WHERE NR_CTRLEPF = ?"),
+                                       {NR_CTRLEPF});
 }
 
 long long ENVIO_DA_OS(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY NR_CTRLEPF DESC LIMIT 1");
-    return inteiroOuZero(G_CONEXAO.consultar(G_SQL, {NR_OS}), "NR_ENVIO");
+    return inteiroOuZero(
+        services::consultarMeridano(
+            QStringLiteral(
+                "SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY NR_CTRLEPF DESC LIMIT 1"),
+            {NR_OS}),
+        "NR_ENVIO");
 }
 
 bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO)
 {
     Recordset rs;
     bool recusado = false;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        if (PSE == QLatin1String("9657")) {
-            G_SQL = QStringLiteral(
-                "SELECT E.SPS, Z.STATUS FROM os_ctrlepf_envio AS E "
-                "LEFT JOIN ztr_status AS Z ON Z.SPS = E.SPS WHERE E.NR_ENVIO = ?");
-            rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO});
-            const long long sps = inteiroOuZero(rs, "SPS");
-            recusado = sps != 382 && sps != 770;
-        } else if (PSE == QLatin1String("9659")) {
-            G_SQL = QStringLiteral(
-                "SELECT (SELECT COUNT(*) FROM os_ctrlepf AS C WHERE C.NR_OS = ? AND C.SIT_REG = 'E' "
-                "AND C.sREP IS NOT NULL) AS N, Z.STATUS FROM (SELECT 1 AS UM) AS X "
-                "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = ? AND B.SIT_REG = 'E' "
-                "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS");
-            rs = G_CONEXAO.consultar(G_SQL, {NR_OS, NR_OS});
-            recusado = inteiroOuZero(rs, "N") == 0;
-        }
+    if (PSE == QLatin1String("9657")) {
+        rs = services::consultarMeridano(
+            QStringLiteral("SELECT E.SPS, Z.STATUS FROM os_ctrlepf_envio AS E "
+                           "LEFT JOIN ztr_status AS Z ON Z.SPS = E.SPS WHERE E.NR_ENVIO = ?"),
+            {NR_ENVIO});
+        const long long sps = inteiroOuZero(rs, "SPS");
+        recusado = sps != 382 && sps != 770;
+    } else if (PSE == QLatin1String("9659")) {
+        rs = services::consultarMeridano(
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM os_ctrlepf AS C WHERE C.NR_OS = ? AND C.SIT_REG = 'E' "
+                           "AND C.sREP IS NOT NULL) AS N, Z.STATUS FROM (SELECT 1 AS UM) AS X "
+                           "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = ? AND B.SIT_REG = 'E' "
+                           "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS"),
+            {NR_OS, NR_OS});
+        recusado = inteiroOuZero(rs, "N") == 0;
     }
     if (!recusado) return true;
     const QString status = rs.eof() || rs["STATUS"].ehNulo() ? QString() : rs["STATUS"].texto();
@@ -99,23 +98,23 @@ bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR
 
 Recordset LER_FLUXO_TRABALHO_CTRLEPF(long long CUS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_CTRL, A.COMENTARIO, C.CTRL_INTERNO, C.SERIE_PECA, P.NOME_PRODUTO, PN.PN_CLIENTE, N.NR_DF, "
-        "N.DT_DF, R.RAZAO_SOCIAL, U.NOME AS TECNICO, Z.STATUS "
-        "FROM FLUXO_TRABALHO AS A "
-        "LEFT JOIN OS AS C ON C.NR_OS = A.NR_CTRL "
-        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = C.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS PN ON PN.CODPROD = C.CODPROD "
-        "LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS E ON E.RMR = C.RMR "
-        "LEFT JOIN FISCAL_ARQLF AS L ON L.NR_FISCAL = E.NR_FISCAL "
-        "LEFT JOIN FISCAL_ARQLF_NFE_TERCEIRO AS N ON N.NR_FISCAL = E.NR_FISCAL "
-        "LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = L.CRS "
-        "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
-        "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS "
-        "WHERE A.SIT_REG = 'E' AND A.PSE >= 175 AND A.PSE <= 175 AND A.CUS = ? "
-        "ORDER BY A.NR_FLUXO");
-    return G_CONEXAO.consultar(G_SQL, {CUS});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_CTRL, A.COMENTARIO, C.CTRL_INTERNO, C.SERIE_PECA, P.NOME_PRODUTO, PN.PN_CLIENTE, N.NR_DF, "
+            "N.DT_DF, R.RAZAO_SOCIAL, U.NOME AS TECNICO, Z.STATUS "
+            "FROM FLUXO_TRABALHO AS A "
+            "LEFT JOIN OS AS C ON C.NR_OS = A.NR_CTRL "
+            "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = C.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS PN ON PN.CODPROD = C.CODPROD "
+            "LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS E ON E.RMR = C.RMR "
+            "LEFT JOIN FISCAL_ARQLF AS L ON L.NR_FISCAL = E.NR_FISCAL "
+            "LEFT JOIN FISCAL_ARQLF_NFE_TERCEIRO AS N ON N.NR_FISCAL = E.NR_FISCAL "
+            "LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = L.CRS "
+            "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
+            "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS "
+            "WHERE A.SIT_REG = 'E' AND A.PSE >= 175 AND A.PSE <= 175 AND A.CUS = ? "
+            "ORDER BY A.NR_FLUXO"),
+        {CUS});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,11 +3,10 @@
 #include "estornos_ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
-#include "core/conexao.h"
-#include "platform/globais.h"
 #include "receiving/estorno_rmx.h"
 #include "receiving/passos_rmr.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 
 using namespace plataforma;
 using plataforma::db::Recordset;
@@ -17,7 +16,7 @@ namespace external_repair {
 ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
 {
     ProtocoloMantido p;
-    Recordset rs = CONSULTAR_REMESSA(
+    Recordset rs = services::consultarMeridano(
         QStringLiteral(
             "SELECT A.RMX, A.IDtRMX, A.QTD_TotI, A.CUS, A.DT_EM, A.HR_EM, T.TIPO_RMX, U.NOME AS USUARIO, "
             "(SELECT MAX(L.NR_FISCAL) FROM fiscal_arqlf_arqsaida AS L WHERE L.RMX = A.RMX) AS NR_FISCAL, "
@@ -43,7 +42,7 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     if (p.NR_FISCAL.isEmpty()) return p;
 
     // the pre-note of this protocol, with the packing and volumes of its own transport
-    Recordset nota = CONSULTAR_REMESSA(
+    Recordset nota = services::consultarMeridano(
         QStringLiteral(
             "SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, T.IDTransp, T.ModFrete, V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, "
             "S.RAZAO_SOCIAL, S.ETIQUETA, "
@@ -105,7 +104,7 @@ std::vector<QStringList> LINHAS_ITENS_PROTOCOLO(long long RMX)
 
 Recordset LER_ITENS_PROTOCOLO(long long RMX)
 {
-    return CONSULTAR_REMESSA(
+    return services::consultarMeridano(
         QStringLiteral(
             "SELECT I.ITEM, I.NR_NFE, I.PN_CLIENTE, I.QTDE, I.OS_ADECLI, I.QTD_VOL, I.SIT_ITEM, I.CODPROD, I.IDpRnf, "
             "I.NR_OCC, I.LSTR, B.SERIE_PECA, B.CTRL_INTERNO, B.SERIAL_CLIENTE, B.CCSP, B.RMR, P.CODIGO, "
@@ -132,16 +131,18 @@ void ESTORNAR_REMESSA(const EstornoRemessa& e)
         return;
     }
     for (long long os : e.ordens) {
-        EXECUTAR_REMESSA(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                         {sps.toLongLong(), os});
-        EXECUTAR_REMESSA(QStringLiteral("UPDATE os_ctrlepf SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                         {sps.toLongLong(), os});
+        services::executarMeridano(
+            QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+            {sps.toLongLong(), os});
+        services::executarMeridano(QStringLiteral("UPDATE os_ctrlepf SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                                   {sps.toLongLong(), os});
     }
     if (e.NR_RMT != 0) {
         // the dispatches of the remittance wait for a remittance again
-        EXECUTAR_REMESSA(QStringLiteral("UPDATE os_ctrlepf_envio SET SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO IN "
-                                        "(SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_RMT = ?)"),
-                         {sps.toLongLong(), e.NR_RMT});
+        services::executarMeridano(
+            QStringLiteral("UPDATE os_ctrlepf_envio SET SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO IN "
+                           "(SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_RMT = ?)"),
+            {sps.toLongLong(), e.NR_RMT});
         ESTORNAR_OS_CTRLEPF_RMT(e.NR_RMT);
     }
     unidade.commit();

@@ -1,7 +1,6 @@
 #include "prenota_remessa.h"
 
-#include "core/conexao.h"
-#include "platform/globais.h"
+#include "services/meridano.h"
 
 using namespace plataforma;
 using plataforma::db::Recordset;
@@ -10,15 +9,15 @@ namespace external_repair {
 
 TotaisPrenota SOMAR_TOTAIS_PRENOTA(long long IDRMX)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT SUM(vProd) AS vProd, SUM(vFrete) AS vFrete, SUM(vSeguro) AS vSeguro, SUM(vDesc) AS vDesc, "
-        "SUM(vOutros) AS vOutros, SUM(vBC_ICMS) AS vBCICMS, SUM(vICMS) AS vICMS, SUM(vBC_IST) AS vBCIST, "
-        "SUM(vIST) AS vIST, SUM(vDesonICMS) AS vICMSDeson, SUM(vBC_PIS) AS vBCPis, SUM(vPIS) AS vPis, "
-        "SUM(vPISST) AS vPisST, SUM(vBC_COFINS) AS vBCCofins, SUM(vCOFINS) AS vCofins, "
-        "SUM(vCOFINSST) AS vCofinsST, SUM(vIPI) AS vIPI FROM zxtemp_rmx_ctrlepf "
-        "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {IDRMX});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT SUM(vProd) AS vProd, SUM(vFrete) AS vFrete, SUM(vSeguro) AS vSeguro, SUM(vDesc) AS vDesc, "
+            "SUM(vOutros) AS vOutros, SUM(vBC_ICMS) AS vBCICMS, SUM(vICMS) AS vICMS, SUM(vBC_IST) AS vBCIST, "
+            "SUM(vIST) AS vIST, SUM(vDesonICMS) AS vICMSDeson, SUM(vBC_PIS) AS vBCPis, SUM(vPIS) AS vPis, "
+            "SUM(vPISST) AS vPisST, SUM(vBC_COFINS) AS vBCCofins, SUM(vCOFINS) AS vCofins, "
+            "SUM(vCOFINSST) AS vCofinsST, SUM(vIPI) AS vIPI FROM zxtemp_rmx_ctrlepf "
+            "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
+        {IDRMX});
     TotaisPrenota t;
     Decimal TotaisPrenota::*const somados[] = {
         &TotaisPrenota::vProd,   &TotaisPrenota::vFrete,     &TotaisPrenota::vSeguro, &TotaisPrenota::vDesc,
@@ -40,9 +39,8 @@ TotaisPrenota SOMAR_TOTAIS_PRENOTA(long long IDRMX)
 
 TotaisPrenota LER_TOTAIS_PRENOTA(long long NR_FISCAL)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT * FROM FISCAL_ARQLF WHERE NR_FISCAL = ?");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_FISCAL});
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT * FROM FISCAL_ARQLF WHERE NR_FISCAL = ?"), {NR_FISCAL});
     TotaisPrenota t;
     if (rs.eof()) return t;
     for (const CampoTotal& c : CAMPOS_TOTAIS_PRENOTA())
@@ -52,9 +50,8 @@ TotaisPrenota LER_TOTAIS_PRENOTA(long long NR_FISCAL)
 
 Recordset LER_VOLUMES_TRANSPORTE(long long IDTRANSP)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT * FROM FISCAL_ARQLF_TRANSP_VOL WHERE IDtransp = ? ORDER BY IDvolume");
-    return G_CONEXAO.consultar(G_SQL, {IDTRANSP});
+    return services::consultarMeridano(
+        QStringLiteral("SELECT * FROM FISCAL_ARQLF_TRANSP_VOL WHERE IDtransp = ? ORDER BY IDvolume"), {IDTRANSP});
 }
 
 std::vector<QStringList> LINHAS_VOLUMES_TRANSPORTE(long long IDTRANSP)

@@ -1,8 +1,7 @@
 #include "relatorios_ctrlepf.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 
-#include "platform/globais.h"
 #include "platform/texto.h"
 
 namespace external_repair {
@@ -162,17 +161,19 @@ std::vector<Coluna> COLUNAS_ZRELATORIO_CTRLEPF(const QString& grade)
 
 std::vector<QStringList> LISTAR_ZRELATORIO_CTRLEPF(const QString& grade, const QDate& hoje)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the customer of a line whose service order exists; the product by its code (one of its rows)
-    G_SQL = QStringLiteral(
-        "SELECT Z.*, EXISTS (SELECT 1 FROM OS O WHERE O.NR_OS = Z.NR_CTRLE) AS OS_EXISTE,"
-        " (SELECT OP.NOME_PRODUTO FROM OS_PRODUTO OP WHERE OP.C_PROD = Z.CODIGO LIMIT 1) AS NOME_PRODUTO_OS,"
-        " (SELECT OP.PARTNUMBER FROM OS_PRODUTO OP WHERE OP.C_PROD = Z.CODIGO AND OP.NOME_PRODUTO IS NOT NULL LIMIT 1)"
-        " AS PARTNUMBER_OS"
-        " FROM OS_CTRLEPF_ZRELATORIO Z");
     std::vector<QStringList> linhas;
     const bool detalhada = grade == QLatin1String("DETALHADA");
-    for (Recordset r = G_CONEXAO.consultar(G_SQL); !r.eof(); r.moveNext()) {
+    Recordset r = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT Z.*, EXISTS (SELECT 1 FROM OS O WHERE O.NR_OS = Z.NR_CTRLE) AS OS_EXISTE,"
+            " (SELECT OP.NOME_PRODUTO FROM OS_PRODUTO OP WHERE OP.C_PROD = Z.CODIGO LIMIT 1) AS NOME_PRODUTO_OS,"
+            " (SELECT OP.PARTNUMBER FROM OS_PRODUTO OP WHERE OP.C_PROD = Z.CODIGO AND OP.NOME_PRODUTO IS NOT NULL "
+            "LIMIT 1)"
+            " AS PARTNUMBER_OS"
+            " FROM OS_CTRLEPF_ZRELATORIO Z"),
+        {});
+    for (; !r.eof(); r.moveNext()) {
         const auto t = [&](const char* campo) { return textoDe(r[QLatin1String(campo)]); };
         const bool os = t("CTRLE") == QLatin1String("OS") && r["OS_EXISTE"].inteiro() != 0;
         const bool produto = !r["NOME_PRODUTO_OS"].ehNulo();

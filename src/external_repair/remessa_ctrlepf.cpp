@@ -6,6 +6,7 @@
 #include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "services/numeracao.h"
 
 #include <map>
@@ -24,27 +25,11 @@ long long numero(const QString& t)
 
 }  // namespace
 
-Recordset CONSULTAR_REMESSA(const QString& SQL, const Parametros& VALORES)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = SQL;
-    return G_CONEXAO.consultar(G_SQL, VALORES);
-}
-
-long long EXECUTAR_REMESSA(const QString& SQL, const Parametros& VALORES)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = SQL;
-    G_CONEXAO.executar(G_SQL, VALORES);
-    return G_CONEXAO.ultimoIdInserido();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Readers
 
 Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     QString sql = QStringLiteral(
         "SELECT A.NR_ENVIO, A.IDtCTRLEPF, A.IDtRS, A.cRS, A.cMZ, A.ModFrete, A.cFrete, A.cTP, A.IDtCTRLS, A.IDtEMB, "
         "A.QTD_VOL, A.TTCM, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A.SIT_ECTRLEPF, "
@@ -76,60 +61,59 @@ Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF)
         valores.push_back(plataforma::regras::codigoOuNulo(IDtCTRLEPF));
     }
     sql += QStringLiteral(" ORDER BY A.NR_ENVIO, C.ITEM");
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, valores);
+    return services::consultarMeridano(sql, valores);
 }
 
 Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.SPS, A.NR_ENVIO, A.NR_OS, B.CTRL_INTERNO, B.SERIE_PECA, "
-        "B.SERIAL_CLIENTE, B.CCSP, P.CODIGO, P.CODPROD, P.NOME_PRODUTO, A.PrzE AS PRZe, A.vSERV, T.CTRLEPF, "
-        "T.TIPO_CTRLEPF, "
-        "(SELECT PN.PN_CLIENTE FROM sis_produto_pncliente AS PN WHERE PN.CODPROD = B.CODPROD "
-        " ORDER BY PN.cPNCLIENTE LIMIT 1) AS PN_CLIENTE, "
-        "(SELECT R.RAZAO_SOCIAL FROM fiscal_arqlf_arqentrada AS FA "
-        " JOIN fiscal_arqlf AS F ON F.NR_FISCAL = FA.NR_FISCAL "
-        " JOIN sis_rs_cliente AS R ON R.CRS = F.CRS "
-        " WHERE FA.RMR = B.RMR ORDER BY FA.NR_FISCAL LIMIT 1) AS RAZAO_SOCIAL, "
-        "(SELECT O.OCF FROM ctrlepf_envio_ocf AS C JOIN fin_ocf AS O ON O.NR_OCF = C.NR_OCF "
-        " WHERE C.NR_ENVIO = A.NR_ENVIO ORDER BY C.ITEM LIMIT 1) AS OCF, "
-        "(SELECT C.ITEM FROM ctrlepf_envio_ocf AS C WHERE C.NR_ENVIO = A.NR_ENVIO ORDER BY C.ITEM LIMIT 1) AS ITEM "
-        "FROM os_ctrlepf AS A "
-        "LEFT JOIN os AS B ON B.NR_OS = A.NR_OS "
-        "LEFT JOIN sis_produto AS P ON P.CODPROD = B.CODPROD "
-        "LEFT JOIN os_ctrlepf_idtipo AS T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
-        "WHERE A.SIT_REG = 'E' AND A.NR_ENVIO = ? "
-        "ORDER BY A.NR_CTRLEPF");
-    return G_CONEXAO.consultar(G_SQL, {NR_ENVIO});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.SPS, A.NR_ENVIO, A.NR_OS, B.CTRL_INTERNO, B.SERIE_PECA, "
+            "B.SERIAL_CLIENTE, B.CCSP, P.CODIGO, P.CODPROD, P.NOME_PRODUTO, A.PrzE AS PRZe, A.vSERV, T.CTRLEPF, "
+            "T.TIPO_CTRLEPF, "
+            "(SELECT PN.PN_CLIENTE FROM sis_produto_pncliente AS PN WHERE PN.CODPROD = B.CODPROD "
+            " ORDER BY PN.cPNCLIENTE LIMIT 1) AS PN_CLIENTE, "
+            "(SELECT R.RAZAO_SOCIAL FROM fiscal_arqlf_arqentrada AS FA "
+            " JOIN fiscal_arqlf AS F ON F.NR_FISCAL = FA.NR_FISCAL "
+            " JOIN sis_rs_cliente AS R ON R.CRS = F.CRS "
+            " WHERE FA.RMR = B.RMR ORDER BY FA.NR_FISCAL LIMIT 1) AS RAZAO_SOCIAL, "
+            "(SELECT O.OCF FROM ctrlepf_envio_ocf AS C JOIN fin_ocf AS O ON O.NR_OCF = C.NR_OCF "
+            " WHERE C.NR_ENVIO = A.NR_ENVIO ORDER BY C.ITEM LIMIT 1) AS OCF, "
+            "(SELECT C.ITEM FROM ctrlepf_envio_ocf AS C WHERE C.NR_ENVIO = A.NR_ENVIO ORDER BY C.ITEM LIMIT 1) AS ITEM "
+            "FROM os_ctrlepf AS A "
+            "LEFT JOIN os AS B ON B.NR_OS = A.NR_OS "
+            "LEFT JOIN sis_produto AS P ON P.CODPROD = B.CODPROD "
+            "LEFT JOIN os_ctrlepf_idtipo AS T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
+            "WHERE A.SIT_REG = 'E' AND A.NR_ENVIO = ? "
+            "ORDER BY A.NR_CTRLEPF"),
+        {NR_ENVIO});
 }
 
 Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_ENVIO, A.IDtCTRLEPF, A.IDtRS, A.cRS, A.cMZ, A.CUS, A.DT_EM, A.HR_EM, A.SPS, T.TIPO_CTRLEPF, "
-        "(SELECT MIN(F.RAZAO_SOCIAL) FROM sis_rs_fornecedor AS F WHERE F.CRS = A.cRS AND F.IDcRS <> 4) AS RAZAO_SOCIAL "
-        "FROM os_ctrlepf_envio AS A LEFT JOIN os_ctrlepf_idtipo AS T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
-        "WHERE A.SIT_REG = 'E' AND A.NR_ENVIO = ?");
-    return G_CONEXAO.consultar(G_SQL, {NR_ENVIO});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_ENVIO, A.IDtCTRLEPF, A.IDtRS, A.cRS, A.cMZ, A.CUS, A.DT_EM, A.HR_EM, A.SPS, T.TIPO_CTRLEPF, "
+            "(SELECT MIN(F.RAZAO_SOCIAL) FROM sis_rs_fornecedor AS F WHERE F.CRS = A.cRS AND F.IDcRS <> 4) AS "
+            "RAZAO_SOCIAL "
+            "FROM os_ctrlepf_envio AS A LEFT JOIN os_ctrlepf_idtipo AS T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
+            "WHERE A.SIT_REG = 'E' AND A.NR_ENVIO = ?"),
+        {NR_ENVIO});
 }
 
 Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     QString tabela;
     if (TIPO == QLatin1String("CLIENTE")) tabela = QStringLiteral("sis_rs_cliente");
     else if (TIPO == QLatin1String("FORNECEDOR")) tabela = QStringLiteral("sis_rs_fornecedor");
     else tabela = QStringLiteral("sis_rs_fornecedor");
-    G_SQL = QStringLiteral(
-                "SELECT RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS FROM %1 "
-                "WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4)%2 ORDER BY CRS")
-                .arg(tabela, TIPO == QLatin1String("CLIENTE") || TIPO == QLatin1String("FORNECEDOR")
-                                 ? QString()
-                                 : QStringLiteral(" AND 1 = 0"));
-    return G_CONEXAO.consultar(G_SQL, {RAZAO_SOCIAL});
+    return services::consultarMeridano(
+        QStringLiteral("SELECT RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS FROM %1 "
+                       "WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4)%2 ORDER BY CRS")
+            .arg(tabela, TIPO == QLatin1String("CLIENTE") || TIPO == QLatin1String("FORNECEDOR")
+                             ? QString()
+                             : QStringLiteral(" AND 1 = 0")),
+        {RAZAO_SOCIAL});
 }
 
 FiscalEmitente LER_FISCAL_EMITENTE(long long cRSS)
@@ -174,16 +158,15 @@ TributosSimples LER_TRIBUTOS_SIMPLES(long long TFA_SN)
 
 std::optional<FornecedorRemessa> LER_FORNECEDOR_REMESSA(long long CRS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT F.RAZAO_SOCIAL, U.UF, FF.PARTCOD, FF.CVL4 FROM sis_rs_fornecedor AS F "
-        "LEFT JOIN ztr_cep AS C ON C.IDcep = F.IDcep "
-        "LEFT JOIN ztr_bairro AS B ON B.cBAIRRO = C.cBAIRRO "
-        "LEFT JOIN ztr_cidade AS M ON M.cMun = B.cMun "
-        "LEFT JOIN ztr_uf AS U ON U.cUF = M.cUF "
-        "LEFT JOIN sis_rs_fornecedor_fiscal AS FF ON FF.CRS = F.CRS "
-        "WHERE F.CRS = ? ORDER BY F.IDcRS");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {CRS});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT F.RAZAO_SOCIAL, U.UF, FF.PARTCOD, FF.CVL4 FROM sis_rs_fornecedor AS F "
+                       "LEFT JOIN ztr_cep AS C ON C.IDcep = F.IDcep "
+                       "LEFT JOIN ztr_bairro AS B ON B.cBAIRRO = C.cBAIRRO "
+                       "LEFT JOIN ztr_cidade AS M ON M.cMun = B.cMun "
+                       "LEFT JOIN ztr_uf AS U ON U.cUF = M.cUF "
+                       "LEFT JOIN sis_rs_fornecedor_fiscal AS FF ON FF.CRS = F.CRS "
+                       "WHERE F.CRS = ? ORDER BY F.IDcRS"),
+        {CRS});
     if (rs.eof()) return std::nullopt;
     return FornecedorRemessa{rs["UF"].textoBruto(), rs["RAZAO_SOCIAL"].textoBruto(), rs["PARTCOD"].textoBruto(),
                              rs["CVL4"].textoBruto()};
@@ -389,14 +372,14 @@ long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES,
 
 Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.*, P.CODIGO, P.NOME_PRODUTO, P.EXTIPI, P.CEST, P.GENERO, P.orig AS ORIG_PRODUTO, P2.TITEN, "
-        "(SELECT P1.PN_CLIENTE FROM sis_produto_pncliente AS P1 WHERE P1.CODPROD = A.CODPROD "
-        "ORDER BY P1.cPNCLIENTE LIMIT 1) AS PN_PRODUTO FROM zxtemp_rmx_ctrlepf AS A "
-        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
-        "LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN WHERE A.IDrmx = ? ORDER BY A.Item");
-    return G_CONEXAO.consultar(G_SQL, {IDRMX});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.*, P.CODIGO, P.NOME_PRODUTO, P.EXTIPI, P.CEST, P.GENERO, P.orig AS ORIG_PRODUTO, P2.TITEN, "
+            "(SELECT P1.PN_CLIENTE FROM sis_produto_pncliente AS P1 WHERE P1.CODPROD = A.CODPROD "
+            "ORDER BY P1.cPNCLIENTE LIMIT 1) AS PN_PRODUTO FROM zxtemp_rmx_ctrlepf AS A "
+            "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
+            "LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN WHERE A.IDrmx = ? ORDER BY A.Item"),
+        {IDRMX});
 }
 
 LinhasPrenota LER_LINHAS_PRENOTA(long long IDRMX)
@@ -410,9 +393,7 @@ LinhasPrenota LER_LINHAS_PRENOTA(long long IDRMX)
 void CANCELAR_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
 {
     if (IDRMX == 0) return;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("UPDATE zxtemp_rmx_ctrlepf SET SIT_REG = 'X' WHERE IDrmx = ?");
-    G_CONEXAO.executar(G_SQL, {IDRMX});
+    services::executarMeridano(QStringLiteral("UPDATE zxtemp_rmx_ctrlepf SET SIT_REG = 'X' WHERE IDrmx = ?"), {IDRMX});
 }
 
 std::optional<ParteRemessa> BUSCAR_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)

@@ -16,12 +16,6 @@
 
 namespace external_repair {
 
-// Statements of the remittance's writers, each on the shared "MERIDANO" connection of its own
-// (the fiscal writers called in between close it); the caller's unit of work keeps them in one
-// transaction. EXECUTAR_REMESSA answers the key its insert got (0 for another statement).
-plataforma::db::Recordset CONSULTAR_REMESSA(const QString& SQL, const plataforma::Parametros& VALORES);
-long long EXECUTAR_REMESSA(const QString& SQL, const plataforma::Parametros& VALORES);
-
 // --- readers
 
 // The live dispatches at status 382 (waiting for a remittance) of supplier CRS (0: every

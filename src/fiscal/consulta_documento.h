@@ -30,7 +30,7 @@ std::optional<long long> direcao(const QString& texto, Lista lista);
 
 // Headers F whose NF-e record A in `tabela` carries the number, of that model, with the
 // further conditions given (" AND F.… = ?"), with F.SPS and the status text Z.STATUS; live
-// headers first, then the lowest number. Runs on the connection held open.
+// headers first, then the lowest number. Opens the shared connection for the call.
 plataforma::db::Recordset documentos(const QString& tabela, const QString& condicoes,
                                      const plataforma::Parametros& valores);
 

@@ -1,9 +1,8 @@
 #include "conversoes_fiscais.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 
 namespace fiscal {
 
@@ -14,9 +13,7 @@ namespace {
 // The answer column of the first row of a query (0 for no row or an empty value).
 long long primeiro(const QString& sql, long long numero)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {numero});
+    const Recordset rs = services::consultarMeridano(sql, {numero});
     return rs.eof() ? 0 : rs.campo(0).inteiro();
 }
 
@@ -85,9 +82,10 @@ QString VERIFICAR_DF_TERCEIRO_DUPLICADO(long long PSE, const QString& TIPO, long
     if (PSE == 6270 && TIPO == QStringLiteral("NR NFE")) tabela = QStringLiteral("FISCAL_ARQLF_NFE_TERCEIRO");
     else if (PSE == 6270 && TIPO == QStringLiteral("NR NFSE")) tabela = QStringLiteral("fiscal_arqlf_nfse_terceiro");
     else return QStringLiteral("I");
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_DF FROM %1 WHERE NR_DF = ? AND SIT_REG <> 'X' LIMIT 2").arg(tabela);
-    const long long linhas = G_CONEXAO.consultar(G_SQL, {NUMERO}).recordCount();
+    const long long linhas =
+        services::consultarMeridano(
+            QStringLiteral("SELECT NR_DF FROM %1 WHERE NR_DF = ? AND SIT_REG <> 'X' LIMIT 2").arg(tabela), {NUMERO})
+            .recordCount();
     return linhas == 0 ? QStringLiteral("I") : linhas == 1 ? QStringLiteral("U") : QStringLiteral("V");
 }
 

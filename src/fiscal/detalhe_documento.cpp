@@ -367,24 +367,24 @@ std::optional<EmpresaDocumento> LER_EMPRESA_DOCUMENTO(const QString& CRS_EMPRESA
 {
     const auto crs = chave32(CRS_EMPRESA);
     if (!crs) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT R.RAZAO_SOCIAL, R.NOME_FILIAL, R.CNPJ, R.IE, R.indIEDest, R.CCM, R.IDcep, R1.CEP, R1.ENDERECO, "
-        "R2.NOME_CCE, R3.LOGRADOURO, R4.BAIRRO, R5.REGIAO, R6.cMun, R6.CIDADE, R7.cUF, R7.UF, R7.ESTADO, R8.PAIS, "
-        "G.TIPO_RS, E.CADASTRO"
-        " FROM SIS_RS_EMPRESA R"
-        " LEFT JOIN ZTR_CEP R1 ON R1.IDcep = R.IDcep"
-        " LEFT JOIN ZTR_COMPLEMENTO R2 ON R2.CCE = R.CCE"
-        " LEFT JOIN ZTR_LOGRADOURO R3 ON R3.CLG = R1.CLG"
-        " LEFT JOIN ZTR_BAIRRO R4 ON R4.cBAIRRO = R1.cBAIRRO"
-        " LEFT JOIN ZTR_REGIAO R5 ON R5.cREGIAO = R4.cREGIAO"
-        " LEFT JOIN ZTR_CIDADE R6 ON R6.cMun = R4.cMun"
-        " LEFT JOIN ZTR_UF R7 ON R7.cUF = R6.cUF"
-        " LEFT JOIN ZTR_PAIS R8 ON R8.cPAIS = R7.cPAIS"
-        " LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = R.IDtRS"
-        " LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = R.IDcRS"
-        " WHERE R.CRS = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*crs});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT R.RAZAO_SOCIAL, R.NOME_FILIAL, R.CNPJ, R.IE, R.indIEDest, R.CCM, R.IDcep, R1.CEP, R1.ENDERECO, "
+            "R2.NOME_CCE, R3.LOGRADOURO, R4.BAIRRO, R5.REGIAO, R6.cMun, R6.CIDADE, R7.cUF, R7.UF, R7.ESTADO, R8.PAIS, "
+            "G.TIPO_RS, E.CADASTRO"
+            " FROM SIS_RS_EMPRESA R"
+            " LEFT JOIN ZTR_CEP R1 ON R1.IDcep = R.IDcep"
+            " LEFT JOIN ZTR_COMPLEMENTO R2 ON R2.CCE = R.CCE"
+            " LEFT JOIN ZTR_LOGRADOURO R3 ON R3.CLG = R1.CLG"
+            " LEFT JOIN ZTR_BAIRRO R4 ON R4.cBAIRRO = R1.cBAIRRO"
+            " LEFT JOIN ZTR_REGIAO R5 ON R5.cREGIAO = R4.cREGIAO"
+            " LEFT JOIN ZTR_CIDADE R6 ON R6.cMun = R4.cMun"
+            " LEFT JOIN ZTR_UF R7 ON R7.cUF = R6.cUF"
+            " LEFT JOIN ZTR_PAIS R8 ON R8.cPAIS = R7.cPAIS"
+            " LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = R.IDtRS"
+            " LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = R.IDcRS"
+            " WHERE R.CRS = ? LIMIT 1"),
+        {*crs});
     if (rs.eof()) return std::nullopt;
     const auto c = [&rs](const char* n) { return rs.campo(QString::fromLatin1(n)); };
     return EmpresaDocumento{c("RAZAO_SOCIAL"), c("CNPJ"), c("IE"),      c("CCM"),      c("UF"),
@@ -559,17 +559,18 @@ long long CARREGAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& g, const Q
     const auto rmx = chave32(RMX);
     Recordset rs;
     if (rmx) {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
-            "SELECT C.IDpdRMX, C.ITEM, C.SUBITEM, C.CODPROD, C.PN_CLIENTE, C.OS_ADECLI, C.OS_UTIL, C.NR_NFE, C.DT_NFE, "
-            "C.vNFE, C.IDpRNF, C.SIT_ITEM, A.CTRL_INTERNO, A.SERIE_PECA, U.CTRL_INTERNO AS CTRL_INTERNO_UTIL, "
-            "U.SERIE_PECA AS SERIE_PECA_UTIL, P.NOME_PRODUTO"
-            " FROM DEREC_RMX_RELDADOS C"
-            " LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI"
-            " LEFT JOIN OS U ON U.NR_OS = C.OS_UTIL"
-            " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
-            " WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, C.IDpdRMX");
-        rs = G_CONEXAO.consultar(G_SQL, {*rmx});
+        rs = services::consultarMeridano(
+            QStringLiteral(
+                "SELECT C.IDpdRMX, C.ITEM, C.SUBITEM, C.CODPROD, C.PN_CLIENTE, C.OS_ADECLI, C.OS_UTIL, C.NR_NFE, "
+                "C.DT_NFE, "
+                "C.vNFE, C.IDpRNF, C.SIT_ITEM, A.CTRL_INTERNO, A.SERIE_PECA, U.CTRL_INTERNO AS CTRL_INTERNO_UTIL, "
+                "U.SERIE_PECA AS SERIE_PECA_UTIL, P.NOME_PRODUTO"
+                " FROM DEREC_RMX_RELDADOS C"
+                " LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI"
+                " LEFT JOIN OS U ON U.NR_OS = C.OS_UTIL"
+                " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
+                " WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, C.IDpdRMX"),
+            {*rmx});
     }
     if (rs.eof()) {
         plataforma::ui::mensagem(SEM_ITENS);

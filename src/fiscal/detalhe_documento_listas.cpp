@@ -238,13 +238,12 @@ long long CARREGAR_GRADE_LIVRO_ENTRADA(plataforma::ui::ModeloGrade& g, const QSt
     AJUSTAR_GRADE_LIVRO_ENTRADA(g);
     Recordset rs;
     if (const auto nr = chave32(NR_DF)) {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         // the status text joined on its key: one row per header
-        G_SQL = QStringLiteral(
-            "SELECT A.NR_FISCAL, A.NR_DF, A.DT_DF, A.RMR, A.DT_EM, A.CNOP, A.SPS, Z.STATUS"
-            " FROM FISCAL_ARQLF A LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
-            " WHERE A.NR_DF = ? ORDER BY A.RMR, A.NR_FISCAL");
-        rs = G_CONEXAO.consultar(G_SQL, {*nr});
+        rs = services::consultarMeridano(
+            QStringLiteral("SELECT A.NR_FISCAL, A.NR_DF, A.DT_DF, A.RMR, A.DT_EM, A.CNOP, A.SPS, Z.STATUS"
+                           " FROM FISCAL_ARQLF A LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
+                           " WHERE A.NR_DF = ? ORDER BY A.RMR, A.NR_FISCAL"),
+            {*nr});
     }
     if (rs.eof()) {
         semSelecao();
@@ -274,12 +273,11 @@ long long CARREGAR_GRADE_ITENS_ENTRADA(plataforma::ui::ModeloGrade& g, const QSt
     AJUSTAR_GRADE_ITENS_ENTRADA(g);
     Recordset rs;
     if (const auto rmr = chave32(RMR)) {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
-                    "SELECT IDpRNF, ITEM, CODIGO, TC, PARTNUMBER, QTDE, vUNITARIO, vTOTAL"
-                    " FROM FISCAL_ARQLF_RELNOTA WHERE RMR = ? ORDER BY ") +
-                grade::ordemDoItem(QStringLiteral("ITEM")) + QStringLiteral(", IDpRNF");
-        rs = G_CONEXAO.consultar(G_SQL, {*rmr});
+        rs = services::consultarMeridano(
+            QStringLiteral("SELECT IDpRNF, ITEM, CODIGO, TC, PARTNUMBER, QTDE, vUNITARIO, vTOTAL"
+                           " FROM FISCAL_ARQLF_RELNOTA WHERE RMR = ? ORDER BY ") +
+                grade::ordemDoItem(QStringLiteral("ITEM")) + QStringLiteral(", IDpRNF"),
+            {*rmr});
     }
     if (rs.eof()) {
         semSelecao();

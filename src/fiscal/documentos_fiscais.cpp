@@ -2,7 +2,7 @@
 
 #include "consulta_documento.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -82,14 +82,13 @@ std::optional<long long> direcao(const QString& texto, Lista lista)
 
 Recordset documentos(const QString& tabela, const QString& condicoes, const Parametros& valores)
 {
-    G_SQL = QStringLiteral(
-                "SELECT F.NR_FISCAL, F.SPS, Z.STATUS FROM FISCAL_ARQLF F "
-                "INNER JOIN %1 A ON A.NR_FISCAL = F.NR_FISCAL "
-                "LEFT JOIN ztr_status Z ON Z.SPS = F.SPS "
-                "WHERE A.NR_DF = ? AND F.IDmDF = ?%2 "
-                "ORDER BY (F.SIT_REG = 'E') DESC, F.NR_FISCAL")
-                .arg(plataforma::db::identificador(tabela), condicoes);
-    return G_CONEXAO.consultar(G_SQL, valores);
+    return services::consultarMeridano(QStringLiteral("SELECT F.NR_FISCAL, F.SPS, Z.STATUS FROM FISCAL_ARQLF F "
+                                                      "INNER JOIN %1 A ON A.NR_FISCAL = F.NR_FISCAL "
+                                                      "LEFT JOIN ztr_status Z ON Z.SPS = F.SPS "
+                                                      "WHERE A.NR_DF = ? AND F.IDmDF = ?%2 "
+                                                      "ORDER BY (F.SIT_REG = 'E') DESC, F.NR_FISCAL")
+                                           .arg(plataforma::db::identificador(tabela), condicoes),
+                                       valores);
 }
 
 }  // namespace consulta
@@ -100,7 +99,6 @@ bool LOCALIZAR_DOCUMENTO_FISCAL(const QString& EMISSAO, long long IDmDF, const Q
     if (DIRECAO.isEmpty()) return false;
     const auto tabela = tabelaEmissao(EMISSAO, Lista::Localizar);
     if (!tabela) return naoLocalizado(NAO_LOCALIZADO_RAZAO);
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     QString condicoes = QStringLiteral(" AND F.IDtRS = ? AND F.CRS = ?");
     Parametros valores{NR_DF, IDmDF, IDtRS, CRS};
     if (const auto tp = direcao(DIRECAO, Lista::Localizar)) {
@@ -120,17 +118,15 @@ bool LOCALIZAR_DOCUMENTO_FISCAL_NFSE(const QString& EMISSAO, long long IDmDF, co
         if (EMISSAO == QStringLiteral("0")) tabela = QStringLiteral("fiscal_arqlf_nfse_proprio");
         else if (EMISSAO == QStringLiteral("1")) tabela = QStringLiteral("fiscal_arqlf_nfse_terceiro");
         else return naoLocalizado(NAO_LOCALIZADO);
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL =
-            QStringLiteral("SELECT PR_NFSe, NR_NFSe, DT_NFSe FROM %1 WHERE SIT_REG = 'E' AND NR_NFSe = ?").arg(tabela);
-        G_CONSULTA = G_CONEXAO.consultar(G_SQL, {NUMERO});
+        G_CONSULTA = services::consultarMeridano(
+            QStringLiteral("SELECT PR_NFSe, NR_NFSe, DT_NFSe FROM %1 WHERE SIT_REG = 'E' AND NR_NFSe = ?").arg(tabela),
+            {NUMERO});
         const bool achou = !G_CONSULTA.eof();
         G_CONSULTA = Recordset();
         return achou || naoLocalizado(NAO_LOCALIZADO);
     }
     const auto tabela = tabelaEmissao(EMISSAO, Lista::Nfse);
     if (!tabela) return naoLocalizado(NAO_LOCALIZADO);
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     QString condicoes;
     Parametros valores{NUMERO, IDmDF};
     if (const auto tp = direcao(DIRECAO, Lista::Nfse)) {
@@ -158,7 +154,6 @@ bool VERIFICAR_NF_APTA_CANCELAMENTO(long long PSE, long long IDF_EM, long long I
 {
     const auto tabela = tabelaEmissao(IDF_EM);
     if (!tabela) return naoLocalizado(NAO_LOCALIZADO_BACKUP);
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     QString condicoes = QStringLiteral(" AND F.tpNf = ?");
     Parametros valores{NR_DF, IDmDF, tpNf};
     CONDICOES_PARTE(QStringLiteral("F"), IDtRS, CRS, condicoes, valores);
@@ -177,7 +172,6 @@ bool LOCALIZAR_DOCUMENTO_FISCAL_POR_TIPO(long long IDF_EM, long long IDmDF, long
 {
     const auto tabela = tabelaEmissao(IDF_EM);
     if (!tabela) return naoLocalizado(NAO_LOCALIZADO_BACKUP);
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     if (documentos(*tabela, QStringLiteral(" AND F.tpNf = ?"), {NR_DF, IDmDF, tpNf}).eof())
         return naoLocalizado(NAO_LOCALIZADO_BACKUP);
     return true;

@@ -4,8 +4,6 @@
 #include "services/meridano.h"
 #include "services/grades.h"
 
-#include "core/conexao.h"
-
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/passo_codigo.h"
@@ -332,28 +330,25 @@ long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNF
         "A.QTD_VOL, A.MARCA, A.ESPECIE_VOL, A.nVOL, A.PESO_LIQUIDO, A.PESO_BRUTO, "
         "A.VOL_TOTAL, A.VOL_NF, A.COMPROVANTE, A.NR_LACRE");
     Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        if (lacres) {
-            G_SQL = QStringLiteral("SELECT B.IDTransp, B.IDvolume, ") + campos +
-                    QStringLiteral(
-                        " FROM FISCAL_ARQLF_TRANSP_VOL B"
-                        " JOIN FISCAL_ARQLF_TRANSP_VOL_LACRES A ON A.IDvolume = B.IDvolume"
-                        " WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume, A.IDlacre");
-            rs = G_CONEXAO.consultar(G_SQL, {v.IDTransp});
-        } else if (entrada) {
-            G_SQL = QStringLiteral("SELECT A.NR_OS AS OS_UTIL, ") + campos +
-                    QStringLiteral(
-                        " FROM DEREC_RMR_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMR = ?"
-                        " ORDER BY A.ITEM, A.SUBITEM, A.NR_OS");
-            rs = G_CONEXAO.consultar(G_SQL, {*protocolo});
-        } else {
-            G_SQL = QStringLiteral("SELECT A.OS_UTIL, A.nVDA, ") + campos +
-                    QStringLiteral(
-                        " FROM DEREC_RMX_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMX = ?"
-                        " ORDER BY A.ITEM, A.SUBITEM, A.IDpdRMX");
-            rs = G_CONEXAO.consultar(G_SQL, {*protocolo});
-        }
+    if (lacres) {
+        rs = services::consultarMeridano(
+            QStringLiteral("SELECT B.IDTransp, B.IDvolume, ") + campos +
+                QStringLiteral(" FROM FISCAL_ARQLF_TRANSP_VOL B"
+                               " JOIN FISCAL_ARQLF_TRANSP_VOL_LACRES A ON A.IDvolume = B.IDvolume"
+                               " WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume, A.IDlacre"),
+            {v.IDTransp});
+    } else if (entrada) {
+        rs = services::consultarMeridano(
+            QStringLiteral("SELECT A.NR_OS AS OS_UTIL, ") + campos +
+                QStringLiteral(" FROM DEREC_RMR_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMR = ?"
+                               " ORDER BY A.ITEM, A.SUBITEM, A.NR_OS"),
+            {*protocolo});
+    } else {
+        rs = services::consultarMeridano(
+            QStringLiteral("SELECT A.OS_UTIL, A.nVDA, ") + campos +
+                QStringLiteral(" FROM DEREC_RMX_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMX = ?"
+                               " ORDER BY A.ITEM, A.SUBITEM, A.IDpdRMX"),
+            {*protocolo});
     }
     for (; !rs.eof(); rs.moveNext()) {
         const auto c = [&rs](const char* nome) -> const Valor& { return rs.campo(QString::fromLatin1(nome)); };

@@ -1,9 +1,8 @@
 #include "ncm.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/texto.h"
 
 namespace fiscal {
@@ -34,9 +33,8 @@ QString literal(const QString& texto)
 
 std::optional<ClasseFiscal> BUSCAR_CLASSE_FISCAL(const QString& NCM)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = COLUNAS + QStringLiteral(" WHERE NCM = ? ORDER BY EX IS NOT NULL, EX LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NCM});
+    const Recordset rs = services::consultarMeridano(
+        COLUNAS + QStringLiteral(" WHERE NCM = ? ORDER BY EX IS NOT NULL, EX LIMIT 1"), {NCM});
     if (rs.eof()) return std::nullopt;
     return classe(rs);
 }
@@ -52,10 +50,10 @@ std::vector<ClasseFiscal> LISTAR_CLASSES_FISCAIS(const QString& TEXTO, PosicaoTe
                           : posicao == PosicaoTexto::Fim  ? '%' + t
                                                           : '%' + t + '%');
     }
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = COLUNAS + condicao + QStringLiteral(" ORDER BY NOME_CLASSEFISCAL, NCM, EX");
+    Recordset rs = services::consultarMeridano(
+        COLUNAS + condicao + QStringLiteral(" ORDER BY NOME_CLASSEFISCAL, NCM, EX"), valores);
     std::vector<ClasseFiscal> r;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) r.push_back(classe(rs));
+    for (; !rs.eof(); rs.moveNext()) r.push_back(classe(rs));
     return r;
 }
 

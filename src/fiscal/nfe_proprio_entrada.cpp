@@ -7,10 +7,7 @@
 #include "services/meridano.h"
 #include "services/grades.h"
 
-#include "core/conexao.h"
-
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/grade.h"
 #include "platform/passo_codigo.h"
 #include "platform/regras.h"
@@ -419,16 +416,16 @@ long long CARREGAR_GRADE_RMERC_PEDIDO(plataforma::ui::ModeloGrade& g, const QStr
     plataforma::passoComCodigo("T-0039-00100", "AJUSTAR_GRIDRMERC_PEDIDO", [&] { AJUSTAR_GRADE_RMERC_PEDIDO(g); });
     const auto rmr = plataforma::regras::inteiro(RMR);
     if (!rmr) return 0;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the receipt item's own rows only: a join whose columns no cell shows would repeat a line
-    G_SQL = QStringLiteral(
-                "SELECT A.ITEM, A.QTDE, A.vUNITARIO, A.vTOTAL, A.NR_OCF, "
-                "(SELECT F.NR_PCFOR FROM COMPRA_PCFOR_OCF F WHERE F.NR_OCF = A.NR_OCF ORDER BY F.NR_PCFOR LIMIT 1)"
-                " AS NR_PCFOR, P.CODIGO, P.NOME_PRODUTO, P.NCM, P.CEST FROM COMPRA_RMERC_ARQPEDIDO A"
-                " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
-                " WHERE A.RMR = ? AND A.SIT_REG = 'E' ORDER BY ") +
-            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.NR_OCF");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {*rmr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.ITEM, A.QTDE, A.vUNITARIO, A.vTOTAL, A.NR_OCF, "
+            "(SELECT F.NR_PCFOR FROM COMPRA_PCFOR_OCF F WHERE F.NR_OCF = A.NR_OCF ORDER BY F.NR_PCFOR LIMIT 1)"
+            " AS NR_PCFOR, P.CODIGO, P.NOME_PRODUTO, P.NCM, P.CEST FROM COMPRA_RMERC_ARQPEDIDO A"
+            " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+            " WHERE A.RMR = ? AND A.SIT_REG = 'E' ORDER BY ") +
+            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.NR_OCF"),
+        {*rmr});
     return escreverLinhas(g, rs, CAMPOS_RMERC);
 }
 

@@ -5,6 +5,7 @@
 #include "services/portoes.h"
 #include "services/grades.h"
 #include "services/razao_social.h"
+#include "services/meridano.h"
 
 #include "core/conexao.h"
 
@@ -604,12 +605,11 @@ std::optional<ParteNFe> LER_PARTE_NFE(const QString& IDtRS, const QString& CRS)
     if (!tipo || !crs) return std::nullopt;
     const QString tabela = tabelaParte(*tipo);
     if (tabela.isEmpty()) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, E.CADASTRO, G.TIPO_RS FROM ") + tabela +
-            QStringLiteral(
-                " A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS"
-                " LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*crs});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, E.CADASTRO, G.TIPO_RS FROM ") + tabela +
+            QStringLiteral(" A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS"
+                           " LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1"),
+        {*crs});
     if (rs.eof()) return std::nullopt;
     return ParteNFe{rs.campo(QStringLiteral("TIPO_RS")), rs.campo(QStringLiteral("RAZAO_SOCIAL")),
                     rs.campo(QStringLiteral("NOME_FILIAL")), rs.campo(QStringLiteral("CADASTRO"))};

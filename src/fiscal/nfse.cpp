@@ -2,8 +2,7 @@
 
 #include "consulta_documento.h"
 
-#include "core/conexao.h"
-
+#include "services/meridano.h"
 #include "services/portoes.h"
 
 #include "platform/db.h"
@@ -39,9 +38,7 @@ bool recusar(const QString& texto, int estilo = ui::OK_SOMENTE, const QString& t
 // The status rule shared by the own and received invoices; an empty status never refuses.
 bool statusNfse(const QString& sql, long long pse, long long numero)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {numero});
+    const Recordset rs = services::consultarMeridano(sql, {numero});
     if (rs.eof()) return recusar(QStringLiteral("PRNFSE NÃO FOI LOCALIZADO NO ARQUIVO FISCAL DE SERVIÇO"));
     const Valor& sps = rs["SPS"];
     const QString st = rs["STATUS"].texto();
@@ -91,9 +88,7 @@ bool servico(const QString& emissao, long long numero, long long pse)
             "ORDER BY F.PR_NFSe LIMIT 1");
     else return pse == 1532 ? true : recusar(NAO_INFORMADA);  // nothing can be on file under another emission
 
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    G_CONSULTA = G_CONEXAO.consultar(G_SQL, {numero});
+    G_CONSULTA = services::consultarMeridano(sql, {numero});
     const Recordset rs = G_CONSULTA;
     G_CONSULTA = Recordset();
     if (rs.eof()) return pse == 1532 ? true : recusar(NAO_INFORMADA);
@@ -116,7 +111,6 @@ bool nfe(const QString& emissao, long long modelo, const QString& direcaoTexto, 
 {
     const auto tabela = consulta::tabelaEmissao(emissao, consulta::Lista::Processo);
     if (!tabela) return recusar(consulta::DOCUMENTO_NAO_LOCALIZADO);
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     QString condicoes;
     Parametros valores{numero, modelo};
     if (const auto tp = consulta::direcao(direcaoTexto, consulta::Lista::Processo)) {

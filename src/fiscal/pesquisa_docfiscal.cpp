@@ -2,8 +2,7 @@
 
 #include "services/filtro_data.h"
 #include "services/interno.h"
-
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -44,17 +43,16 @@ std::optional<DocumentoDaChave> BUSCAR_NR_FISCAL_POR_CHAVE(const QString& IDF_EM
 {
     // a received NF-e keeps its key by the document identifier, an own one by its number
     const bool terceiro = IDF_EM == QLatin1String("1");
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = terceiro ? QStringLiteral(
-                           "SELECT A.NR_FISCAL, A.tpNF FROM FISCAL_ARQLF AS A "
-                           "JOIN FISCAL_ARQLF_NFE_TERCEIRO AS B ON B.NR_FISCAL = A.NR_FISCAL "
-                           "JOIN fiscal_arqlf_nfe_terceiro_chave AS B2 ON B2.IDdDFe = B.IDdDFe ")
-                     : QStringLiteral(
-                           "SELECT A.NR_FISCAL, A.tpNF FROM FISCAL_ARQLF AS A "
-                           "JOIN fiscal_arqlf_nfe_proprio AS B ON B.NR_FISCAL = A.NR_FISCAL "
-                           "JOIN fiscal_arqlf_nfe_proprio_chave AS B2 ON B2.NR_DF = B.NR_DF ");
-    G_SQL += QStringLiteral("WHERE A.SIT_REG = 'E' AND A.IDmDF = ? AND B2.CHAVE = ? ORDER BY A.NR_FISCAL LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(IDmDF), CHAVE});
+    QString sql = terceiro ? QStringLiteral(
+                                 "SELECT A.NR_FISCAL, A.tpNF FROM FISCAL_ARQLF AS A "
+                                 "JOIN FISCAL_ARQLF_NFE_TERCEIRO AS B ON B.NR_FISCAL = A.NR_FISCAL "
+                                 "JOIN fiscal_arqlf_nfe_terceiro_chave AS B2 ON B2.IDdDFe = B.IDdDFe ")
+                           : QStringLiteral(
+                                 "SELECT A.NR_FISCAL, A.tpNF FROM FISCAL_ARQLF AS A "
+                                 "JOIN fiscal_arqlf_nfe_proprio AS B ON B.NR_FISCAL = A.NR_FISCAL "
+                                 "JOIN fiscal_arqlf_nfe_proprio_chave AS B2 ON B2.NR_DF = B.NR_DF ");
+    sql += QStringLiteral("WHERE A.SIT_REG = 'E' AND A.IDmDF = ? AND B2.CHAVE = ? ORDER BY A.NR_FISCAL LIMIT 1");
+    const Recordset rs = services::consultarMeridano(sql, {plataforma::regras::chaveDeBusca(IDmDF), CHAVE});
     if (rs.eof()) return std::nullopt;
     return DocumentoDaChave{rs["NR_FISCAL"].inteiro(), rs["tpNF"].texto()};
 }
@@ -145,9 +143,7 @@ std::vector<QStringList> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais
     sql += QStringLiteral(" ORDER BY ") + ordem;
 
     std::vector<QStringList> linhas;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext()) {
         const Valor& razao = rs["RAZAO_SOCIAL"];
         const Valor& nr = rs["NR_DF"];
         QStringList c = {

@@ -1,11 +1,9 @@
 #include "razao_fiscal.h"
 
+#include "services/meridano.h"
 #include "services/portoes.h"
 
-#include "core/conexao.h"
-
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/regras.h"
 
 namespace fiscal {
@@ -167,9 +165,7 @@ QString SQL_RAZAO_FISCAL(const TipoRazaoFiscal& t)
 
 std::optional<RegistroRazao> PRIMEIRA_LINHA(const QString& sql, const plataforma::Parametros& valores)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    const Recordset rs = services::consultarMeridano(sql, valores);
     if (rs.eof()) return std::nullopt;
     return RegistroRazao(rs);
 }

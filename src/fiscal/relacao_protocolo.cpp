@@ -1,9 +1,8 @@
 #include "relacao_protocolo.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 
 #include <stdexcept>
 
@@ -16,9 +15,9 @@ void GRAVAR_RELACAO_PROTOCOLO_FISCAL(const QString& TABELA, long long NR_FISCAL,
     else if (TABELA == QStringLiteral("fiscal_arqlf_arqentrada")) coluna = QStringLiteral("RMR");
     else throw std::logic_error("GRAVAR_RELACAO_PROTOCOLO_FISCAL: unknown link table " + TABELA.toStdString());
 
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("INSERT INTO %1 (%2, NR_FISCAL, SIT_REG) VALUES (?, ?, 'E')").arg(TABELA, coluna);
-    G_CONEXAO.executar(G_SQL, {PROTOCOLO, NR_FISCAL});
+    services::executarMeridano(
+        QStringLiteral("INSERT INTO %1 (%2, NR_FISCAL, SIT_REG) VALUES (?, ?, 'E')").arg(TABELA, coluna),
+        {PROTOCOLO, NR_FISCAL});
 }
 
 }  // namespace fiscal

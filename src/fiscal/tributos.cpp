@@ -1,5 +1,7 @@
 #include "tributos.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -126,9 +128,8 @@ Decimal BUSCAR_REDUCAO_BASE_ICMS(const QString& UF_ORIGEM, const QString& UF_DES
 
 std::optional<QString> BUSCAR_CFOP_NATUREZA_OPERACAO(long long CNOP, const QString& UF_1, const QString& UF_2)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT CFOPR_E, CFOPR_I FROM fiscalztr_natoperacao WHERE CNOP = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CNOP});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT CFOPR_E, CFOPR_I FROM fiscalztr_natoperacao WHERE CNOP = ? LIMIT 1"), {CNOP});
     if (rs.eof()) return std::nullopt;
     const Valor& cfop = rs[uf(UF_1) == uf(UF_2) ? "CFOPR_E" : "CFOPR_I"];
     return cfop.ehNulo() ? QStringLiteral("0") : cfop.textoBruto();
@@ -136,9 +137,8 @@ std::optional<QString> BUSCAR_CFOP_NATUREZA_OPERACAO(long long CNOP, const QStri
 
 long long BUSCAR_NATUREZA_OPERACAO_SAIDA(long long CNOP)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT cNOP_S FROM fiscalztr_natoperacao WHERE cnop = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CNOP});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT cNOP_S FROM fiscalztr_natoperacao WHERE cnop = ? LIMIT 1"), {CNOP});
     return rs.eof() ? 0 : rs["cNOP_S"].inteiro();
 }
 
