@@ -7,7 +7,7 @@
 #include "manutencao_ctrlepf.h"
 
 #include "core/consultas.h"
-#include "service/bench/bancada_fluxo.h"
+#include "services/grade_fluxo_trabalho.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "services/combos.h"
@@ -371,7 +371,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CMBSEL_Click()
 void CTRLEPROD_FRMCTRLEPF_CMER::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
     // the technician's work list, laid as the bench lays it
-    trap("Y-0304-00045", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { service::AJUSTAR_GRADE_FLUXO_TRABALHO(*GRIDDADOS); });
+    trap("Y-0304-00045", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { services::AJUSTAR_GRADE_FLUXO_TRABALHO(*GRIDDADOS); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_GRIDFLUXO_TRABALHO()
