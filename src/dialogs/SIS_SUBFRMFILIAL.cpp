@@ -74,8 +74,7 @@ void SIS_SUBFRMFILIAL::Form_Load()
         G_FORM_ATUAL = "SUBRAZAOFILIAL";
         LBLOUTROFORM->setText(G_CONTEXTO);
         G_PROCESSO_SALVO = G_PROCESSO;
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -43,12 +43,6 @@ void TelaCadastro::iniciarComo(const QString& nomeLogico)
     irPara("INICIAR");
 }
 
-void TelaCadastro::irPara(const char* palavra)
-{
-    LBLPROCESSO->setText(QString::fromUtf8(palavra));
-    INICIAR_TELA();
-}
-
 void TelaCadastro::criarQuadroProcessos(int esquerda, int topo, int largura, int altura, int larguraLista)
 {
     FRAOPCAO = criar<Moldura>("FRAOPCAO", esquerda, topo, largura, altura);

@@ -74,8 +74,6 @@ protected:
     void iniciarComo(const QString& nomeLogico);
     // A record gone meanwhile sends a register back: it is prepared for the new word.
     bool recomecarSemRegistro() const override { return true; }
-    // A new action word, and the screen prepared for it.
-    void irPara(const char* palavra);
 
     // The process frame "SELECIONE" with CMBSEL and LBLAJUDA (and the hidden identity labels).
     void criarQuadroProcessos(int esquerda, int topo, int largura, int altura, int larguraLista = 4200);

@@ -641,18 +641,12 @@ void KORVANTE_FRMCADASTRO_PRODUTO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMCADASTRO_PRODUTO::BTCancel_Click()
 {
-    trap("K-0075-00029", "BTCANCEL_Click", [this] {
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
-    });
+    trap("K-0075-00029", "BTCANCEL_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::BtAlterar_Click()
 {
-    trap("K-0075-00028", "BtAlterar_Click", [this] {
-        LBLPROCESSO->setText("ALTERAR");
-        INICIAR_TELA();
-    });
+    trap("K-0075-00028", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::BtExcluir_Click()
@@ -661,8 +655,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::BtExcluir_Click()
         if (mensagem("Deseja Realmente Excluir esse Produto ?", SIM_NAO, QStringLiteral("ATENÇÃO !")) == RESP_SIM) {
             if (const auto codprod = texto::lerInteiro(LBLCODPROD->text())) EXCLUIR_PRODUTO(*codprod);
         }
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
