@@ -49,9 +49,7 @@ ESTOQUE_FRMCADASTRO_MARCA::ESTOQUE_FRMCADASTRO_MARCA()
 {
     setWindowTitle("MARCA");
     criarQuadroProcessos(120, 60, 9675, 1200, 4200);
-    // nothing stands beside the help in this frame: it takes the frame's width, so that the longer
-    // help texts fit at the forms' font
-    LBLAJUDA->resize(px(9675 - 240), LBLAJUDA->height());
+    alargarAjuda(9675);
     TABGERAL = criar<Abas>("TABGERAL", 120, 1320, 9675, 5280);
 
     FRACADASTRO =
@@ -141,10 +139,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::CARREGAR_COMBO()
         CMBOPCAO->Clear();
         for (const char* opcao : {"CODIGO", "COMBO", "TEXTO", "TODOS"}) CMBOPCAO->AddItem(opcao);
         CMBOPCAO->setTextValue("TEXTO");
-        CMBORDENAR->Clear();
-        CMBORDENAR->AddItem("Codigo");
-        CMBORDENAR->AddItem(QStringLiteral("Descrição"));
-        CMBORDENAR->setTextValue("Codigo");
+        carregarOrdenacao(CMBORDENAR);
         services::CARREGAR_COMBO_TABELA(*CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE");
         services::CARREGAR_COMBO_TABELA(*CMBIDFM, "SIS_PRODUTO_FABR_MARCA_IDFM", "IDFM");
     });
@@ -200,11 +195,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             pagina(PAGINA_CADASTRO, FRACADASTRO);
             FRAOPCAO->setEnabled(false);
-            LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
-                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-            else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM))
-                LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+            ajudaDaSelecao();
             FRACADASTRO->setEnabled(false);
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, FRACADASTRO);

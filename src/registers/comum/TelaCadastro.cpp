@@ -1,4 +1,5 @@
 #include "TelaCadastro.h"
+#include "registers/codigos.h"
 
 #include "platform/geometria.h"
 
@@ -338,6 +339,91 @@ void TelaCadastro::mostrarDetalheRazao(const DetalheRazao& d)
         }
     }
     definirLegenda("LBLCONTATO_PRINCIPAL", d.contato);
+}
+
+void TelaCadastro::alargarAjuda(int largura)
+{
+    LBLAJUDA->resize(px(largura - 240), LBLAJUDA->height());
+}
+
+void TelaCadastro::criarAbaPesquisar(Abas* abas, const QString& legendaNome, Moldura*& moldura, Combo*& opcao,
+                                     Combo*& ordenar, QuadroPesquisa& quadro, Grade*& grade, Rotulo*& contagem)
+{
+    moldura = criar<Moldura>("FRAPESQUISAR", 60, 60, 11520, 6000, abas->acrescentarAba("Pesquisar"));
+    rotuloFixo(moldura, "LBLMOPCAO", QStringLiteral("Opção de Pesquisa"), 120, 240, 2000);
+    opcao = criar<Combo>("CMBOPCAO", 120, 520, 2000, 330, moldura);
+    rotuloFixo(moldura, "LBLMORDENAR", "Ordenar Por.:", 120, 960, 2000);
+    ordenar = criar<Combo>("CMBORDENAR", 120, 1240, 2000, 330, moldura);
+    quadro = criarQuadroPesquisa(
+        moldura,
+        {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMECLIENTE", "LBLLIMPARPESQUISA"},
+        legendaNome, 2280, 180, 9120);
+    grade = criar<Grade>("GRIDDADOS", 60, 1680, 11400, 3900, moldura);
+    contagem = rotuloFixo(moldura, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS", 60, 5640, 6000);
+}
+
+void TelaCadastro::carregarOrdenacao(Combo* ordenar)
+{
+    ordenar->Clear();
+    ordenar->AddItem("Codigo");
+    ordenar->AddItem(QStringLiteral("Descrição"));
+    ordenar->setTextValue("Codigo");
+}
+
+void TelaCadastro::mostrarPagina(Abas* abas, int pagina)
+{
+    abas->show();
+    for (int i = 0; i < abas->Tabs(); ++i) abas->setTabVisible(i, false);
+    if (pagina >= 0) abrirPagina(abas, pagina);
+}
+
+void TelaCadastro::abrirPagina(Abas* abas, int pagina, std::initializer_list<QWidget*> molduras)
+{
+    abas->setTabVisible(pagina, true);
+    abas->setTab(pagina);
+    for (QWidget* m : molduras) m->show();
+}
+
+void TelaCadastro::ajuda(const QString& texto)
+{
+    LBLAJUDA->show();
+    LBLAJUDA->setText(texto);
+}
+
+void TelaCadastro::ajudaDaSelecao()
+{
+    LBLAJUDA->show();
+    if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
+    else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM)) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+}
+
+void TelaCadastro::ajudaDaPesquisa(const QString& manutencao, const QString& consulta)
+{
+    if (LBLPSE->text() == manutencao)
+        LBLAJUDA->setText(
+            "SELECIONE UMA DAS OPÇOES DE PESQUISA ,E APOS CARREGAR A GRID,DE UM DUPLO CLICK NA "
+            "GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
+    else if (LBLPSE->text() == consulta) LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA"));
+}
+
+void TelaCadastro::mostrarBotoesManutencao(std::initializer_list<Botao*> sempre, Botao* salvar, Botao* alterar,
+                                           Botao* excluir, const QString& manutencao)
+{
+    for (Botao* b : sempre) b->show();
+    for (Botao* b : {salvar, alterar, excluir}) b->hide();
+    if (emAcao("ALTERAR")) salvar->show();
+    if (emAcao("SEL") && LBLPSE->text() == manutencao) {
+        alterar->show();
+        excluir->show();
+    }
+}
+
+void TelaCadastro::recusar(const QString& texto, const QString& titulo, QWidget* foco)
+{
+    mensagem(texto, INFORMACAO, titulo);
+    G_VER = "VER";
+    if (foco) SetFocus(foco);
 }
 
 void TelaCadastro::limparDetalheRazao()

@@ -77,6 +77,9 @@ protected:
 
     // The process frame "SELECIONE" with CMBSEL and LBLAJUDA (and the hidden identity labels).
     void criarQuadroProcessos(int esquerda, int topo, int largura, int altura, int larguraLista = 4200);
+    // Nothing stands beside the help in a process frame `largura` wide: the help takes the
+    // frame's width, so that the longer help texts fit at the forms' font.
+    void alargarAjuda(int largura);
 
     // The search frame `nomes` = {frame, text, option anywhere, option start, option end, mode
     // label, clear label}, with the mode label's caption; the frame starts in the Enter mode
@@ -156,6 +159,35 @@ protected:
     // "&Excluir", BTCANCELAR "&Cancelar", BTSAIR "&Sair" and BTAJUDA "AJUDA", into the members
     // given in that order.
     void criarBotoesRegistro(std::array<Botao**, 6> membros, int topo = 8160, int largura = 1560);
+
+    // The tab "Pesquisar" of a register on tabs: the frame FRAPESQUISAR with the search option
+    // CMBOPCAO, the order CMBORDENAR, the search frame (FRAGRID, mode label LBLMNOMECLIENTE with
+    // the caption `legendaNome`), the grid GRIDDADOS and the count LBLITENSELECIONADOS.
+    void criarAbaPesquisar(Abas* abas, const QString& legendaNome, Moldura*& moldura, Combo*& opcao, Combo*& ordenar,
+                           QuadroPesquisa& quadro, Grade*& grade, Rotulo*& contagem);
+    // The order of a search: "Codigo" (chosen) or "Descrição".
+    static void carregarOrdenacao(Combo* ordenar);
+
+    // A tab control's pages: every tab switched off, then the page `pagina` switched on and in
+    // front (-1: none).
+    static void mostrarPagina(Abas* abas, int pagina);
+    // The page `pagina` of tabs whose pages are all off switched on and in front, and the frames
+    // on it shown.
+    static void abrirPagina(Abas* abas, int pagina, std::initializer_list<QWidget*> molduras = {});
+    // The help line shown with a text.
+    void ajuda(const QString& texto);
+    // The help of a chosen record: to maintain it under the process "848", consulting it under "847".
+    void ajudaDaSelecao();
+    // The help of a search under the process `manutencao` (choose the record by a double click)
+    // or `consulta`.
+    void ajudaDaPesquisa(const QString& manutencao, const QString& consulta);
+    // The buttons of a register of one record: BTSAIR and BTCANCELAR always, `salvar` at
+    // "ALTERAR", `alterar` and `excluir` at "SEL" under the process `manutencao`.
+    void mostrarBotoesManutencao(std::initializer_list<Botao*> sempre, Botao* salvar, Botao* alterar, Botao* excluir,
+                                 const QString& manutencao);
+    // A refused check: the message (information icon, the title), G_VER "VER", the focus on
+    // `foco` when there is one.
+    void recusar(const QString& texto, const QString& titulo, QWidget* foco = nullptr);
 };
 
 }  // namespace registers

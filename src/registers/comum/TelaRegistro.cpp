@@ -183,26 +183,4 @@ void TelaRegistro::mostrarBotoes(std::initializer_list<Botao*> ocultos, std::ini
         for (Botao* b : {BtAlterar, BtExcluir}) b->show();
 }
 
-void TelaRegistro::mostrarPagina(Abas* abas, int pagina)
-{
-    abas->show();
-    for (int i = 0; i < abas->Tabs(); ++i) abas->setTabVisible(i, false);
-    if (pagina < 0) return;
-    abas->setTabVisible(pagina, true);
-    abas->setTab(pagina);
-}
-
-void TelaRegistro::ajuda(const QString& texto)
-{
-    LBLAJUDA->show();
-    LBLAJUDA->setText(texto);
-}
-
-void TelaRegistro::recusar(const QString& texto, const QString& titulo, QWidget* foco)
-{
-    mensagem(texto, INFORMACAO, titulo);
-    G_VER = "VER";
-    if (foco) SetFocus(foco);
-}
-
 }  // namespace registers

@@ -91,13 +91,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::CMBSEL_Click()
 void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_BOTOES()
 {
     trap("K-0545-00005", "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BTSAIR, BTCANCELAR}) b->show();
-        for (Botao* b : {BtSalvar, BtAlterar, BtExcluir}) b->hide();
-        if (emAcao("ALTERAR")) BtSalvar->show();
-        if (emAcao("SEL") && LBLPSE->text() == MANUTENCAO) {
-            BtAlterar->show();
-            BtExcluir->show();
-        }
+        mostrarBotoesManutencao({BTSAIR, BTCANCELAR}, BtSalvar, BtAlterar, BtExcluir, MANUTENCAO);
     });
 }
 
@@ -110,27 +104,17 @@ void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_OBJETOS()
             w->hide();
         for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
         TABGERAL->show();
-        auto pagina = [this](int p) {
-            TABGERAL->setTabVisible(p, true);
-            TABGERAL->setTab(p);
-        };
         auto opcoes = [this](bool habilitado) {
             FRAOPCAO->show();
             FRAOPCAO->setEnabled(habilitado);
         };
-        auto ajuda = [this](const QString& texto) {
-            LBLAJUDA->show();
-            LBLAJUDA->setText(texto);
-        };
-        auto registro = [this, &pagina](bool habilitado) {
-            pagina(PAGINA_REGISTRO);
-            FRACADASTRO->show();
+        auto registro = [this](bool habilitado) {
+            abrirPagina(TABGERAL, PAGINA_REGISTRO, {FRACADASTRO});
             FRACADASTRO->setEnabled(habilitado);
         };
         if (emAcao("INICIAR") || emAcao("INFORMAR")) {
             opcoes(true);
-            pagina(PAGINA_RESULTADO);
-            FRARESULTADO->show();
+            abrirPagina(TABGERAL, PAGINA_RESULTADO, {FRARESULTADO});
             AJUSTAR_GRIDDADOS();
             if (emAcao("INICIAR")) ajuda(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
             else pesquisa.moldura->show();
@@ -144,11 +128,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_OBJETOS()
             SetFocus(TXTDESCRICAO);
         } else if (emAcao("SEL")) {
             opcoes(false);
-            LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
-                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-            else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM))
-                LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+            ajudaDaSelecao();
             registro(false);
         } else if (emAcao("ALTERAR")) {
             opcoes(false);
