@@ -51,12 +51,11 @@ void TelaCadastro::criarQuadroProcessos(int esquerda, int topo, int largura, int
     CMBSEL = criar<Combo>("CMBSEL", 120, 300, larguraLista, 330, FRAOPCAO);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 720, larguraLista, altura - 780, FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"}})
-        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLPRC, "LBLPRC"}});
 }
 
 TelaCadastro::QuadroPesquisa TelaCadastro::criarQuadroPesquisa(QWidget* pai, std::initializer_list<const char*> nomes,

@@ -39,9 +39,7 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
 
     criarQuadroProcessos(120, 60, 11760, 1200, 5400);
     alargarAjuda(11760);
-    for (auto [membro, nome] :
-         {std::pair{&LBLIDrFME, "LBLIDrFME"}, {&LBLcFABR, "LBLcFABR"}, {&LBLcMAR, "LBLcMAR"}, {&LBLEQP, "LBLEQP"}})
-        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLIDrFME, "LBLIDrFME"}, {&LBLcFABR, "LBLcFABR"}, {&LBLcMAR, "LBLcMAR"}, {&LBLEQP, "LBLEQP"}});
     TABGERAL = criar<Abas>("TABGERAL", 120, 1380, 11760, 6600);
 
     FRACADASTRO =

@@ -39,16 +39,15 @@ ESTOQUE_FRMCADASTRO_FABRICANTE::ESTOQUE_FRMCADASTRO_FABRICANTE()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::criarControles()
 {
     criarQuadroProcessos(120, 60, 11760, 1920);
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLOUTROFORMULARIO, "LBLOUTROFORMULARIO"},
-                                {&LBLcFABR, "LBLcFABR"},
-                                {&LBLCMZ, "LBLCMZ"},
-                                {&LBLCSTMATRIZ, "LBLCSTMATRIZ"},
-                                {&LBLIBM, "LBLIBM"},
-                                {&LBLIDeRS, "LBLIDeRS"},
-                                {&LBLMATRIZ, "LBLMATRIZ"},
-                                {&LBLMATRIZFILIAL, "LBLMATRIZFILIAL"}})
-        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLOUTROFORMULARIO, "LBLOUTROFORMULARIO"},
+                       {&LBLcFABR, "LBLcFABR"},
+                       {&LBLCMZ, "LBLCMZ"},
+                       {&LBLCSTMATRIZ, "LBLCSTMATRIZ"},
+                       {&LBLIBM, "LBLIBM"},
+                       {&LBLIDeRS, "LBLIDeRS"},
+                       {&LBLMATRIZ, "LBLMATRIZ"},
+                       {&LBLMATRIZFILIAL, "LBLMATRIZFILIAL"}});
     CMBOPCAO = criar<Combo>("CMBOPCAO", 4440, 240, 1800, 330, FRAOPCAO);
     rotuloFixo(FRAOPCAO, "LBLMPESQUISARPOR", QStringLiteral("PESQUISAR POR .:"), 6480, 280, 1800);
     CMBPESQUISARPOR = criar<Combo>("CMBPESQUISARPOR", 8340, 240, 2400, 330, FRAOPCAO);

@@ -68,12 +68,11 @@ SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
     CMBOPCAO = criar<Combo>("CMBOPCAO", 3240, 300, 3240, 330, FRAOPCAO);
     // the help takes the frame's whole inside, so that its longest text fits on its line
     LBLAJUDA->setGeometry(px(90), px(680), px(6480), px(285));
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLOUTROFORM, "LBLOUTROFORM"},
-                                {&LBLcREL, "LBLcREL"},
-                                {&LBLPRINT, "LBLPRINT"},
-                                {&LBLSPS, "LBLSPS"}})
-        *membro = criarOculto<Rotulo>(nome);
+    ocultos(nullptr, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                      {&LBLOUTROFORM, "LBLOUTROFORM"},
+                      {&LBLcREL, "LBLcREL"},
+                      {&LBLPRINT, "LBLPRINT"},
+                      {&LBLSPS, "LBLSPS"}});
     FRADADOS = criar<Moldura>("FRADADOS", 6840, 60, 5040, 1000);
     LBLMDADOS = criar<Rotulo>("LBLMDADOS", 120, 360, 4800, 400, FRADADOS);
     LBLMDADOS->setFontSize(12);
