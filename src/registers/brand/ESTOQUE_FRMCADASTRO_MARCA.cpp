@@ -228,8 +228,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_DADOS()
 void ESTOQUE_FRMCADASTRO_MARCA::CONSISTE()
 {
     trap(7, "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (!consistirGravacao()) return;
         if (TXTDESCRICAO->text().isEmpty()) {
             recusar(QStringLiteral("É Obrigatório a Descrição do GRUPO !"), QStringLiteral("Atenção"), TXTDESCRICAO);
             return;
@@ -257,9 +256,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::CONSISTE()
         if (!numeroValido(*this, TXTLUCROREVDA, "L.REVENDA %") || !numeroValido(*this, TXTLUCROVDA, "L.VENDA %"))
             return;
         // a change keeps the name apart from the other active brands as an inclusion does
-        const std::optional<long long> propria =
-            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcMAR->text()) : std::nullopt;
-        if (MARCA_COM_NOME(TXTDESCRICAO->text(), propria)) {
+        if (MARCA_COM_NOME(TXTDESCRICAO->text(), chaveEmAlteracao(LBLcMAR))) {
             mensagem("POR FAVOR VERIFICAR JA EXISTE ESTA MARCA CADASTRADO COM ESTE NOME");
             G_VER = "VER";
         }

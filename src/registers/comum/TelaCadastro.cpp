@@ -8,6 +8,7 @@
 #include "services/consultas_gerais.h"
 #include "platform/cp1252.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 using namespace plataforma;
@@ -423,6 +424,17 @@ void TelaCadastro::recusar(const QString& texto, const QString& titulo, QWidget*
     mensagem(texto, INFORMACAO, titulo);
     G_VER = "VER";
     if (foco) SetFocus(foco);
+}
+
+bool TelaCadastro::consistirGravacao()
+{
+    G_VER.clear();
+    return emAcao("INCLUIR") || emAcao("ALTERAR");
+}
+
+std::optional<long long> TelaCadastro::chaveEmAlteracao(const Rotulo* chave) const
+{
+    return emAcao("ALTERAR") ? plataforma::regras::inteiro(chave->text()) : std::nullopt;
 }
 
 void TelaCadastro::limparDetalheRazao()

@@ -188,6 +188,12 @@ protected:
     // A refused check: the message (information icon, the title), G_VER "VER", the focus on
     // `foco` when there is one.
     void recusar(const QString& texto, const QString& titulo, QWidget* foco = nullptr);
+    // The start of a save's checks: G_VER emptied; true at the action words whose entries are
+    // checked, "INCLUIR" and "ALTERAR".
+    bool consistirGravacao();
+    // The key `chave` shows of the record being altered (none at "INCLUIR"): a name repeated on
+    // another record is refused, never on the record itself.
+    std::optional<long long> chaveEmAlteracao(const Rotulo* chave) const;
 };
 
 }  // namespace registers

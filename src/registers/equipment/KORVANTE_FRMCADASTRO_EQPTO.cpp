@@ -189,18 +189,13 @@ void KORVANTE_FRMCADASTRO_EQPTO::TXTDESCRICAO_Change()
 void KORVANTE_FRMCADASTRO_EQPTO::CONSISTE()
 {
     trap("K-0545-00007", "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (!consistirGravacao()) return;
         if (TXTDESCRICAO->text().isEmpty()) {
-            mensagem(QStringLiteral("É Obrigatório a Descrição do Equipamento !"), INFORMACAO,
-                     QStringLiteral("Atenção"));
-            G_VER = "VER";
-            SetFocus(TXTDESCRICAO);
+            recusar(QStringLiteral("É Obrigatório a Descrição do Equipamento !"), QStringLiteral("Atenção"),
+                    TXTDESCRICAO);
             return;
         }
-        const std::optional<long long> proprio =
-            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLEQP->text()) : std::nullopt;
-        if (EQUIPAMENTO_COM_NOME(TXTDESCRICAO->text(), proprio)) {
+        if (EQUIPAMENTO_COM_NOME(TXTDESCRICAO->text(), chaveEmAlteracao(LBLEQP))) {
             mensagem("POR FAVOR VERIFICAR JA EXISTE ESTA NOME_EQP CADASTRADO COM ESTE NOME");
             G_VER = "VER";
         }

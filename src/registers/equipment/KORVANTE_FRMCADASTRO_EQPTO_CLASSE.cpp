@@ -222,8 +222,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::TXTDESCRICAO_LostFocus()
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CONSISTE()
 {
     trap("K-0325-00007", "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (!consistirGravacao()) return;
         if (TXTDESCRICAO->text().isEmpty()) {
             recusar(QStringLiteral("É Obrigatório a Descrição do GRUPO !"),
                     QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"), TXTDESCRICAO);
@@ -236,9 +235,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CONSISTE()
             return;
         }
         LBLEQP->setText(QString::number(*eqp));
-        const std::optional<long long> proprio =
-            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLCODIGO->text()) : std::nullopt;
-        if (CLASSE_COM_NOME(TXTDESCRICAO->text(), proprio)) {
+        if (CLASSE_COM_NOME(TXTDESCRICAO->text(), chaveEmAlteracao(LBLCODIGO))) {
             mensagem("POR FAVOR VERIFICAR JA EXISTE GRUPO CADASTRADO COM ESTE NOME");
             G_VER = "VER";
         }

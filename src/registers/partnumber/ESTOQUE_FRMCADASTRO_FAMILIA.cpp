@@ -234,8 +234,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_DADOS()
 void ESTOQUE_FRMCADASTRO_FAMILIA::CONSISTE()
 {
     trap(7, "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (!consistirGravacao()) return;
         auto falta = [this](bool presente, QWidget* foco) {
             if (presente) return false;
             G_VER = "VER";
@@ -251,9 +250,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CONSISTE()
         resolverRegra();
         if (falta(services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPARTN, *LBLcPARTN, "Partn do Cliente"), CMBPARTN))
             return;
-        const std::optional<long long> propria =
-            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcFamProd->text()) : std::nullopt;
-        if (FAMILIA_DA_REGRA(LBLcPARTN->text().toLongLong(), TXTFAMILIA->text(), propria)) {
+        if (FAMILIA_DA_REGRA(LBLcPARTN->text().toLongLong(), TXTFAMILIA->text(), chaveEmAlteracao(LBLcFamProd))) {
             mensagem("Por Favor Verifique os Dados Informado - Partn/Familia/Nome da Familia-Pois Ja Existe Cadastro  ",
                      INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 006 - Usuario"));
             G_VER = "VER";

@@ -334,8 +334,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_DADOS()
 void ESTOQUE_FRMCADASTRO_PARTN::CONSISTE()
 {
     trap(7, "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (!consistirGravacao()) return;
         auto recusa = [this](const QString& texto, QWidget* foco) { recusar(texto, TITULO_AVISO, foco); };
         if (TXTDESCRICAO->text().isEmpty()) {
             recusa(QStringLiteral("É Obrigatório a Descrição do PARTN !"), TXTDESCRICAO);

@@ -251,8 +251,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::resolverEscolhas()
 void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CONSISTE()
 {
     trap(7, "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (!consistirGravacao()) return;
         auto recusa = [this](const QString& texto, QWidget* foco) { recusar(texto, TITULO_AVISO, foco); };
         if (TXTDESCRICAO->text().isEmpty()) {
             recusa(QStringLiteral("É Obrigatório a Descrição do PN_CLIENTE !"), TXTDESCRICAO);
@@ -285,9 +284,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CONSISTE()
             return;
         }
         // a change passes the inclusion's tests too, the relation itself left out
-        const std::optional<long long> propria =
-            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcPNCLIENTE->text()) : std::nullopt;
-        if (RELACAO_PN_EXISTE(painel.LBLCODPROD->text().toLongLong(), LBLcPARTN->text().toLongLong(), propria)) {
+        if (RELACAO_PN_EXISTE(painel.LBLCODPROD->text().toLongLong(), LBLcPARTN->text().toLongLong(),
+                              chaveEmAlteracao(LBLcPNCLIENTE))) {
             recusa(
                 "POR FAVOR VERIFICAR JA EXISTE PN_CLIENTE CADASTRADO COM ESTE CODIGO E PARTN CLIENTE,O SISTEMA "
                 "PERMITE SOMENTE UMA RELAÇÃO DE PN CLIENTE POR CODIGO E PARTN DE PRODUTO, E OU SEJA VC PODE TER "
