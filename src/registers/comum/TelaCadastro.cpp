@@ -236,6 +236,15 @@ Rotulo* TelaCadastro::rotuloFixo(QWidget* pai, const char* nome, const QString& 
     return r;
 }
 
+CaixaTexto* TelaCadastro::caixaComLegenda(QWidget* pai, const char* nomeLegenda, const QString& legenda, int esquerda,
+                                          int topo, int larguraLegenda, const char* nome, int largura, int maximo)
+{
+    rotuloFixo(pai, nomeLegenda, legenda, esquerda, topo, larguraLegenda);
+    CaixaTexto* caixa = criar<CaixaTexto>(nome, esquerda, topo + 280, largura, 330, pai);
+    if (maximo > 0) caixa->setMaxLength(maximo);
+    return caixa;
+}
+
 std::vector<Botao*> TelaCadastro::criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes,
                                               int topo, int largura)
 {
