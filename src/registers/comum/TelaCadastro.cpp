@@ -239,8 +239,8 @@ Rotulo* TelaCadastro::rotuloFixo(QWidget* pai, const char* nome, const QString& 
 CaixaTexto* TelaCadastro::caixaComLegenda(QWidget* pai, const char* nomeLegenda, const QString& legenda, int esquerda,
                                           int topo, int larguraLegenda, const char* nome, int largura, int maximo)
 {
-    rotuloFixo(pai, nomeLegenda, legenda, esquerda, topo, larguraLegenda);
-    CaixaTexto* caixa = criar<CaixaTexto>(nome, esquerda, topo + 280, largura, 330, pai);
+    CaixaTexto* caixa =
+        sobLegenda<CaixaTexto>(pai, nomeLegenda, legenda, esquerda, topo, larguraLegenda, nome, largura);
     if (maximo > 0) caixa->setMaxLength(maximo);
     return caixa;
 }
@@ -359,10 +359,9 @@ void TelaCadastro::criarAbaPesquisar(Abas* abas, const QString& legendaNome, Mol
                                      Combo*& ordenar, QuadroPesquisa& quadro, Grade*& grade, Rotulo*& contagem)
 {
     moldura = criar<Moldura>("FRAPESQUISAR", 60, 60, 11520, 6000, abas->acrescentarAba("Pesquisar"));
-    rotuloFixo(moldura, "LBLMOPCAO", QStringLiteral("Opção de Pesquisa"), 120, 240, 2000);
-    opcao = criar<Combo>("CMBOPCAO", 120, 520, 2000, 330, moldura);
-    rotuloFixo(moldura, "LBLMORDENAR", "Ordenar Por.:", 120, 960, 2000);
-    ordenar = criar<Combo>("CMBORDENAR", 120, 1240, 2000, 330, moldura);
+    opcao =
+        sobLegenda<Combo>(moldura, "LBLMOPCAO", QStringLiteral("Opção de Pesquisa"), 120, 240, 2000, "CMBOPCAO", 2000);
+    ordenar = sobLegenda<Combo>(moldura, "LBLMORDENAR", "Ordenar Por.:", 120, 960, 2000, "CMBORDENAR", 2000);
     quadro = criarQuadroPesquisa(
         moldura,
         {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMECLIENTE", "LBLLIMPARPESQUISA"},

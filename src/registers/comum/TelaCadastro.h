@@ -152,9 +152,16 @@ protected:
     // A caption label.
     Rotulo* rotuloFixo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo,
                        int largura = 2400);
-    // A text box under its caption: the caption `nomeLegenda` (`larguraLegenda` wide) at
-    // (esquerda, topo), the box `nome` 280 twips lower, `largura` wide, taking at most `maximo`
-    // characters (0: no limit).
+    // A control under its caption: the caption `nomeLegenda` (`larguraLegenda` wide) at
+    // (esquerda, topo), the control `nome` 280 twips lower, `largura` wide and 330 high.
+    template <class T>
+    T* sobLegenda(QWidget* pai, const char* nomeLegenda, const QString& legenda, int esquerda, int topo,
+                  int larguraLegenda, const char* nome, int largura)
+    {
+        rotuloFixo(pai, nomeLegenda, legenda, esquerda, topo, larguraLegenda);
+        return criar<T>(nome, esquerda, topo + 280, largura, 330, pai);
+    }
+    // A text box so under its caption, taking at most `maximo` characters (0: no limit).
     CaixaTexto* caixaComLegenda(QWidget* pai, const char* nomeLegenda, const QString& legenda, int esquerda, int topo,
                                 int larguraLegenda, const char* nome, int largura, int maximo = 0);
     // A row of buttons at the foot of the window, 1560 twips wide each (or `largura`), from the left.
