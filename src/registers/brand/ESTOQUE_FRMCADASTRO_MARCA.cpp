@@ -267,8 +267,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::GRAVAR_SIS_PRODUTO_FABR_MARCA()
         d.PRODUTOS = TXTPRODUTOS->text();
         d.LC_RVDA = texto::lerNumero(TXTLUCROREVDA->text());
         d.LC_VDA = texto::lerNumero(TXTLUCROVDA->text());
-        if (emAcao("INCLUIR")) LBLcMAR->setText(QString::number(INCLUIR_MARCA(d)));
-        else if (const auto chave = plataforma::regras::inteiro(LBLcMAR->text())) ALTERAR_MARCA(*chave, d);
+        gravarRegistro(LBLcMAR, d, INCLUIR_MARCA, ALTERAR_MARCA);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "services/grades.h"
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
+#include "platform/regras.h"
 #include "platform/ui.h"
 
 #include <array>
@@ -200,6 +201,16 @@ protected:
     // A refused check: the message (information icon, the title), G_VER "VER", the focus on
     // `foco` when there is one.
     void recusar(const QString& texto, const QString& titulo, QWidget* foco = nullptr);
+    // The save of a register's record `r`: at "INCLUIR" `incluir` stores it and `chave` shows the
+    // new key; at any other word `alterar` rewrites the record whose key `chave` shows (none when
+    // it shows no number).
+    template <class Registro>
+    void gravarRegistro(Rotulo* chave, const Registro& r, long long (*incluir)(const Registro&),
+                        void (*alterar)(long long, const Registro&))
+    {
+        if (emAcao("INCLUIR")) chave->setText(QString::number(incluir(r)));
+        else if (const auto k = plataforma::regras::inteiro(chave->text())) alterar(*k, r);
+    }
     // The start of a save's checks: G_VER emptied; true at the action words whose entries are
     // checked, "INCLUIR" and "ALTERAR".
     bool consistirGravacao();

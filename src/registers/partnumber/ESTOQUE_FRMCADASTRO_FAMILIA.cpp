@@ -263,8 +263,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::GRAVAR_SIS_PRODUTO_PARTN_FAMILIA()
         f.NOME_FAMILIA = TXTNOME_FAMILIA->text();
         f.cPARTN = LBLcPARTN->text().toLongLong();
         f.vCONTRATO = texto::numero(TXTvCONTRATO->text());
-        if (emAcao("INCLUIR")) LBLcFamProd->setText(QString::number(INCLUIR_FAMILIA(f)));
-        else if (const auto chave = plataforma::regras::inteiro(LBLcFamProd->text())) ALTERAR_FAMILIA(*chave, f);
+        gravarRegistro(LBLcFamProd, f, INCLUIR_FAMILIA, ALTERAR_FAMILIA);
     });
 }
 

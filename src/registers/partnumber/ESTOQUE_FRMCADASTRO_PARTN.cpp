@@ -385,8 +385,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::GRAVAR_SIS_PRODUTO_PARTN()
         r.TCPART = TXTTCPART->text();
         r.QTICPART = TXTQTICPART->text();
         r.ICPART = TXTICPART->text();
-        if (emAcao("INCLUIR")) LBLCODIGO->setText(QString::number(INCLUIR_PARTN(r)));
-        else if (const auto chave = plataforma::regras::inteiro(LBLCODIGO->text())) ALTERAR_PARTN(*chave, r);
+        gravarRegistro(LBLCODIGO, r, INCLUIR_PARTN, ALTERAR_PARTN);
     });
 }
 

@@ -304,8 +304,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::GRAVAR_SIS_PRODUTO_PNCLIENTE()
         r.comTipoProcesso = regraIbm();
         r.cTPIBM = plataforma::regras::inteiro(LBLcTPIBM->text());
         r.CEI = TXTCEI->text();
-        if (emAcao("INCLUIR")) LBLcPNCLIENTE->setText(QString::number(INCLUIR_PNCLIENTE(r)));
-        else if (const auto chave = plataforma::regras::inteiro(LBLcPNCLIENTE->text())) ALTERAR_PNCLIENTE(*chave, r);
+        gravarRegistro(LBLcPNCLIENTE, r, INCLUIR_PNCLIENTE, ALTERAR_PNCLIENTE);
     });
 }
 
