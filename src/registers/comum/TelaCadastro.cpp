@@ -245,30 +245,25 @@ CaixaTexto* TelaCadastro::caixaComLegenda(QWidget* pai, const char* nomeLegenda,
     return caixa;
 }
 
-std::vector<Botao*> TelaCadastro::criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes,
-                                              int topo, int largura)
+void TelaCadastro::criarBotoes(std::initializer_list<BotaoDaFila> botoes, int topo, int largura)
 {
-    std::vector<Botao*> r;
     int esquerda = 120;
-    for (auto [nome, texto] : botoes) {
-        Botao* b = criar<Botao>(nome, esquerda, topo, largura, 540);
-        b->setText(QString::fromUtf8(texto));
-        r.push_back(b);
+    for (const BotaoDaFila& b : botoes) {
+        *b.membro = criar<Botao>(b.nome, esquerda, topo, largura, 540);
+        (*b.membro)->setText(QString::fromUtf8(b.legenda));
         esquerda += largura + 100;
     }
-    return r;
 }
 
 void TelaCadastro::criarBotoesRegistro(std::array<Botao**, 6> membros, int topo, int largura)
 {
-    const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BtExcluir", "&Excluir"},
-                                     {"BTCANCELAR", "&Cancelar"},
-                                     {"BTSAIR", "&Sair"},
-                                     {"BTAJUDA", "AJUDA"}},
-                                    topo, largura);
-    for (std::size_t i = 0; i < membros.size(); ++i) *membros[i] = botoes[i];
+    criarBotoes({{membros[0], "BtSalvar", "&Salvar"},
+                 {membros[1], "BtAlterar", "&Alterar"},
+                 {membros[2], "BtExcluir", "&Excluir"},
+                 {membros[3], "BTCANCELAR", "&Cancelar"},
+                 {membros[4], "BTSAIR", "&Sair"},
+                 {membros[5], "BTAJUDA", "AJUDA"}},
+                topo, largura);
 }
 
 QWidget* TelaCadastro::criarDetalheRazao(QWidget* pai, int x, int y)

@@ -165,9 +165,14 @@ protected:
     // A text box so under its caption, taking at most `maximo` characters (0: no limit).
     CaixaTexto* caixaComLegenda(QWidget* pai, const char* nomeLegenda, const QString& legenda, int esquerda, int topo,
                                 int larguraLegenda, const char* nome, int largura, int maximo = 0);
-    // A row of buttons at the foot of the window, 1560 twips wide each (or `largura`), from the left.
-    std::vector<Botao*> criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes, int topo = 8160,
-                                    int largura = 1560);
+    // A row of buttons at the foot of the window, 1560 twips wide each (or `largura`), from the left:
+    // each button (its name and caption) into its member.
+    struct BotaoDaFila {
+        Botao** membro;
+        const char* nome;
+        const char* legenda;
+    };
+    void criarBotoes(std::initializer_list<BotaoDaFila> botoes, int topo = 8160, int largura = 1560);
     // The six buttons of a register, BtSalvar "&Salvar", BtAlterar "&Alterar", BtExcluir
     // "&Excluir", BTCANCELAR "&Cancelar", BTSAIR "&Sair" and BTAJUDA "AJUDA", into the members
     // given in that order.

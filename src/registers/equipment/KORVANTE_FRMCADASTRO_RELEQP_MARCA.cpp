@@ -64,16 +64,11 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
                            "2 -CONSULTAR-ALTERAR-EXCLUIR", "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
                            "4-CONSULTA DETALHADA POR FABRICANTE"});
 
-    const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
-                                     {"BtExcluir", "&Excluir"},
-                                     {"BTCANCELAR", "&Cancelar"},
-                                     {"BTSAIR", "&Sair"},
-                                     {"BTAJUDA", "AJUDA"}});
-    BtSalvar = botoes[0];
-    BtExcluir = botoes[1];
-    BTCANCELAR = botoes[2];
-    BTSAIR = botoes[3];
-    BTAJUDA = botoes[4];
+    criarBotoes({{&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BtExcluir, "BtExcluir", "&Excluir"},
+                 {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                 {&BTSAIR, "BTSAIR", "&Sair"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"}});
     BtSalvar->setToolTip(QStringLiteral("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
     BtExcluir->setToolTip(QStringLiteral("EXCLUI A  RELAÇÃO DE MARCA E EQUIPAMENTO"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO"));

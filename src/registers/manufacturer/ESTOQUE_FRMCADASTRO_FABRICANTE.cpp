@@ -62,18 +62,12 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::criarControles()
     criarInformacoes(TABGERAL->acrescentarAba(QStringLiteral("+Informaçoes Fabricante")));
     criarOutrasInformacoes(TABGERAL->acrescentarAba(QStringLiteral("Outras Informaçoes")));
 
-    const auto botoes = criarBotoes({{"BTAJUDA", "AJUDA"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BtExcluir", "&Excluir"},
-                                     {"BTCancel", "&Cancelar"},
-                                     {"BtSair", "&Sair"}});
-    BTAJUDA = botoes[0];
-    BtSalvar = botoes[1];
-    BtAlterar = botoes[2];
-    BtExcluir = botoes[3];
-    BTCancel = botoes[4];
-    BtSair = botoes[5];
+    criarBotoes({{&BTAJUDA, "BTAJUDA", "AJUDA"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                 {&BtExcluir, "BtExcluir", "&Excluir"},
+                 {&BTCancel, "BTCancel", "&Cancelar"},
+                 {&BtSair, "BtSair", "&Sair"}});
 }
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::criarDados(QWidget* pagina)

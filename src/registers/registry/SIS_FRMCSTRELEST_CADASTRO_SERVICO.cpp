@@ -87,18 +87,12 @@ SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
     criarAgrupamento(TABGERAL->acrescentarAba(QStringLiteral("Sintético")));
     criarResultado(TABGERAL->acrescentarAba("Resultado"));
 
-    const auto b = criarBotoes({{"BTPESQUISAR", "&Pesquisar"},
-                                {"BtImp", "&Imprimir"},
-                                {"BTEXCEL", "&Exportar"},
-                                {"BTCANCELAR", "&Cancelar"},
-                                {"BTAJUDA", "&Ajuda"},
-                                {"BtSair", "&Sair"}});
-    BTPESQUISAR = b[0];
-    BtImp = b[1];
-    BTEXCEL = b[2];
-    BTCANCELAR = b[3];
-    BTAJUDA = b[4];
-    BtSair = b[5];
+    criarBotoes({{&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                 {&BtImp, "BtImp", "&Imprimir"},
+                 {&BTEXCEL, "BTEXCEL", "&Exportar"},
+                 {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                 {&BTAJUDA, "BTAJUDA", "&Ajuda"},
+                 {&BtSair, "BtSair", "&Sair"}});
     ligarEventos();
 }
 
