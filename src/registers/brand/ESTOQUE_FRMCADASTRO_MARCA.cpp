@@ -158,10 +158,8 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
     trap(6, "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
         // the two searches share one place: the option chosen shows one of them
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAGRID, FRAPESQUISAR,
-                                                          FRACADASTRO, FRARESULTADO, FRADADOS})
-            w->hide();
-        mostrarPagina(TABGERAL, -1);
+        recolherAbas(TABGERAL,
+                     {FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAGRID, FRAPESQUISAR, FRACADASTRO, FRARESULTADO, FRADADOS});
         auto pagina = [this](int p, QWidget* moldura) {
             FRAOPCAO->show();
             mostrarPagina(TABGERAL, p);

@@ -375,9 +375,8 @@ void TelaCadastro::carregarOrdenacao(Combo* ordenar)
 
 void TelaCadastro::mostrarPagina(Abas* abas, int pagina)
 {
-    abas->show();
-    for (int i = 0; i < abas->Tabs(); ++i) abas->setTabVisible(i, false);
-    if (pagina >= 0) abrirPagina(abas, pagina);
+    recolherAbas(abas, {});
+    abrirPagina(abas, pagina);
 }
 
 void TelaCadastro::abrirPagina(Abas* abas, int pagina, std::initializer_list<QWidget*> molduras)

@@ -187,7 +187,7 @@ protected:
     static void carregarOrdenacao(Combo* ordenar);
 
     // A tab control's pages: every tab switched off, then the page `pagina` switched on and in
-    // front (-1: none).
+    // front.
     static void mostrarPagina(Abas* abas, int pagina);
     // The page `pagina` of tabs whose pages are all off switched on and in front, and the frames
     // on it shown.

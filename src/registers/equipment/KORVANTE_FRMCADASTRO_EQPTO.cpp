@@ -99,11 +99,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_OBJETOS()
 {
     trap("K-0545-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, pesquisa.moldura, FRACADASTRO, FRARESULTADO})
-            w->hide();
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        TABGERAL->show();
+        recolherAbas(TABGERAL, {FRAOPCAO, LBLAJUDA, pesquisa.moldura, FRACADASTRO, FRARESULTADO});
         auto opcoes = [this](bool habilitado) {
             FRAOPCAO->show();
             FRAOPCAO->setEnabled(habilitado);

@@ -142,10 +142,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_OBJETOS()
 {
     trap("K-0356-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL, FRACADASTRO, FRAPESQUISAR,
-                                                          pesquisa.moldura, FRADADOS})
-            w->hide();
-        mostrarPagina(TABGERAL, -1);
+        recolherAbas(TABGERAL, {FRAOPCAO, LBLAJUDA, TABGERAL, FRACADASTRO, FRAPESQUISAR, pesquisa.moldura, FRADADOS});
         for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA}) w->show();
         if (emAcao("INICIAR")) {
             abrirPagina(TABGERAL, PAGINA_INFORMACAO, {FRADADOS});

@@ -138,10 +138,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_OBJETOS()
 {
     trap(6, "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAGRID, FRADADOS, FRARESULTADO,
-                                                          FRADADOS_CADASTRO})
-            w->hide();
-        mostrarPagina(TABGERAL, -1);
+        recolherAbas(TABGERAL, {FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAGRID, FRADADOS, FRARESULTADO, FRADADOS_CADASTRO});
         auto pagina = [this](int p, QWidget* moldura) {
             FRAOPCAO->show();
             LBLAJUDA->show();

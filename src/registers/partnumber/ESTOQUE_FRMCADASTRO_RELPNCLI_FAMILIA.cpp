@@ -93,11 +93,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_OBJETOS()
 {
     trap(6, "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRADADOS, FRARESULTADO, FRAGRID, FRACADASTRO,
-                                             painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA})
-            w->hide();
-        mostrarPagina(TABGERAL, -1);
+        recolherAbas(TABGERAL, {FRAOPCAO, CMBOPCAO, LBLAJUDA, FRADADOS, FRARESULTADO, FRAGRID, FRACADASTRO,
+                                painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA});
         auto pagina = [this](int p, std::initializer_list<QWidget*> molduras) {
             FRAOPCAO->show();
             LBLAJUDA->show();
