@@ -5,6 +5,7 @@
 #include "acesso.h"
 #include "alteracao_acesso.h"
 #include "auxiliar.h"
+#include "caixa_senha.h"
 #include "conexao.h"
 #include "consultas.h"
 
@@ -24,12 +25,6 @@ namespace {
 constexpr int PROCESSO = ALTERACAO_ACESSO_SENHA;  // 2033, also the module number of the check
 const QString TITULO_AVISO = QStringLiteral("ATENÇÂO");
 const QString DICA_BOTOES = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO");
-
-void comoSenha(CaixaTexto* t)
-{
-    t->setEchoMode(QLineEdit::Password);
-    t->setStyleSheet("lineedit-password-character: 42");
-}
 
 }  // namespace
 
