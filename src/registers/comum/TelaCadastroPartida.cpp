@@ -9,7 +9,7 @@ TelaCadastroPartida::TelaCadastroPartida(const QString& nomeTela, const PartidaC
 
 QByteArray TelaCadastroPartida::codigo(int numero) const
 {
-    return QByteArray(partida_.prefixo) + QByteArray("-0000") + QByteArray::number(numero);
+    return QByteArray(partida_.prefixo) + '-' + QByteArray::number(numero).rightJustified(5, '0');
 }
 
 void TelaCadastroPartida::Form_Load()
@@ -26,6 +26,21 @@ void TelaCadastroPartida::IDENTIFICAR_FORMULARIO()
 {
     const QByteArray c = partida_.codigoIdentificacao ? QByteArray(partida_.codigoIdentificacao) : codigo(1);
     trap(c.constData(), "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(partida_.formulario); });
+}
+
+void TelaCadastroPartida::BtAlterar_Click()
+{
+    trap(codigo(104).constData(), "BtAlterar_Click", [this] { irPara("ALTERAR"); });
+}
+
+void TelaCadastroPartida::BTCANCELAR_Click()
+{
+    trap(codigo(101).constData(), "BTCancelar_Click", [this] { irPara("INICIAR"); });
+}
+
+void TelaCadastroPartida::BTSAIR_Click()
+{
+    trap(codigo(102).constData(), "BtSair_Click", [this] { Unload(); });
 }
 
 }  // namespace registers

@@ -217,11 +217,6 @@ void KORVANTE_FRMCADASTRO_EQPTO::BtSalvar_Click()
     });
 }
 
-void KORVANTE_FRMCADASTRO_EQPTO::BtAlterar_Click()
-{
-    trap("K-0545-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
-}
-
 void KORVANTE_FRMCADASTRO_EQPTO::BtExcluir_Click()
 {
     trap("K-0545-00105", "BtExcluir_Click", [this] {
@@ -231,16 +226,6 @@ void KORVANTE_FRMCADASTRO_EQPTO::BtExcluir_Click()
         EXCLUIR_EQUIPAMENTO(*eqp);
         BTCANCELAR_Click();
     });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO::BTCANCELAR_Click()
-{
-    trap("K-0545-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO::BTSAIR_Click()
-{
-    trap("K-0545-00102", "BtSair_Click", [this] { Unload(); });
 }
 
 }  // namespace registers

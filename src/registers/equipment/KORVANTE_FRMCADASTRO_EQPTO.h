@@ -28,10 +28,7 @@ public:
     void GRAVAR_SIS_PRODUTO_SERVICO_EQP();
     void TXTDESCRICAO_Change();
     void BtSalvar_Click();
-    void BtAlterar_Click();
     void BtExcluir_Click();
-    void BTCANCELAR_Click();
-    void BTSAIR_Click();
 
     Abas* TABGERAL;
     Moldura *FRACADASTRO, *FRARESULTADO;

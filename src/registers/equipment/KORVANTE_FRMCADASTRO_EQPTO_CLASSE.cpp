@@ -259,11 +259,6 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtSalvar_Click()
     });
 }
 
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtAlterar_Click()
-{
-    trap("K-0325-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
-}
-
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtExcluir_Click()
 {
     trap("K-0325-00105", "BTEXCLUIR_Click", [this] {
@@ -274,16 +269,6 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtExcluir_Click()
         EXCLUIR_CLASSE(*clprod);
         BTCANCELAR_Click();
     });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BTCANCELAR_Click()
-{
-    trap("K-0325-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BTSAIR_Click()
-{
-    trap("K-0325-00102", "BtSair_Click", [this] { Unload(); });
 }
 
 }  // namespace registers

@@ -33,10 +33,7 @@ public:
     void GRAVAR_sis_produto_servico_eqp_classeprod();
     void TXTDESCRICAO_LostFocus();
     void BtSalvar_Click();
-    void BtAlterar_Click();
     void BtExcluir_Click();
-    void BTCANCELAR_Click();
-    void BTSAIR_Click();
 
     Abas* TABGERAL;
     Moldura *FRACADASTRO, *FRAPESQUISAR, *FRADADOS;

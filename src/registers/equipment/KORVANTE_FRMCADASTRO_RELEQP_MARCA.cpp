@@ -316,14 +316,4 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BtExcluir_Click()
     });
 }
 
-void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BTCANCELAR_Click()
-{
-    trap("K-0356-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
-}
-
-void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BTSAIR_Click()
-{
-    trap("K-0356-00102", "BtSair_Click", [this] { Unload(); });
-}
-
 }  // namespace registers

@@ -32,8 +32,6 @@ public:
     void CMBEQUIPAMENTO_Click();
     void CMBFABRICANTE_Click();
     void CMBMARCA_Click();
-    void BTCANCELAR_Click();
-    void BTSAIR_Click();
     void BtSalvar_Click();
     void BtExcluir_Click();
 
