@@ -1,5 +1,7 @@
 #include "registers/comum/TelaCadastroPartida.h"
 
+#include "platform/globais.h"
+
 namespace registers {
 
 TelaCadastroPartida::TelaCadastroPartida(const QString& nomeTela, const PartidaCadastro& partida)
@@ -26,6 +28,17 @@ void TelaCadastroPartida::IDENTIFICAR_FORMULARIO()
 {
     const QByteArray c = partida_.codigoIdentificacao ? QByteArray(partida_.codigoIdentificacao) : codigo(1);
     trap(c.constData(), "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(partida_.formulario); });
+}
+
+void TelaCadastroPartida::BtSalvar_Click()
+{
+    trap(codigo(103).constData(), "BtSalvar_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        GRAVAR();
+        if (G_VER == QLatin1String("VER")) return;
+        BTCANCELAR_Click();
+    });
 }
 
 void TelaCadastroPartida::BtAlterar_Click()

@@ -31,6 +31,13 @@ public:
     void BtAlterar_Click();
     void BTCANCELAR_Click();
     void BTSAIR_Click();
+    // The save, in the trap <prefixo>-00103 "BtSalvar_Click": the register's checks, its writer,
+    // and the screen started again unless one of them refused (G_VER "VER").
+    void BtSalvar_Click();
+
+    // The register's checks and its writer, which the save runs.
+    virtual void CONSISTE() = 0;
+    virtual void GRAVAR() = 0;
 
 private:
     // The trap code of a step by its sequence number.

@@ -207,16 +207,6 @@ void KORVANTE_FRMCADASTRO_EQPTO::GRAVAR_SIS_PRODUTO_SERVICO_EQP()
     });
 }
 
-void KORVANTE_FRMCADASTRO_EQPTO::BtSalvar_Click()
-{
-    trap("K-0545-00103", "BtSalvar_Click", [this] {
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
-        GRAVAR_SIS_PRODUTO_SERVICO_EQP();
-        BTCANCELAR_Click();
-    });
-}
-
 void KORVANTE_FRMCADASTRO_EQPTO::BtExcluir_Click()
 {
     trap("K-0545-00105", "BtExcluir_Click", [this] {

@@ -24,10 +24,10 @@ public:
     void CARREGAR_GRIDDADOS();
     void GRIDDADOS_Click();
     void MOSTRAR_DADOS() override;
-    void CONSISTE();
+    void CONSISTE() override;
     void GRAVAR_SIS_PRODUTO_SERVICO_EQP();
+    void GRAVAR() override { GRAVAR_SIS_PRODUTO_SERVICO_EQP(); }
     void TXTDESCRICAO_Change();
-    void BtSalvar_Click();
     void BtExcluir_Click();
 
     Abas* TABGERAL;

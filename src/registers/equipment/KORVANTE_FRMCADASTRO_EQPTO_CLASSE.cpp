@@ -249,16 +249,6 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::GRAVAR_sis_produto_servico_eqp_classepro
     });
 }
 
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtSalvar_Click()
-{
-    trap("K-0325-00103", "BtSalvar_Click", [this] {
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
-        GRAVAR_sis_produto_servico_eqp_classeprod();
-        BTCANCELAR_Click();
-    });
-}
-
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtExcluir_Click()
 {
     trap("K-0325-00105", "BTEXCLUIR_Click", [this] {

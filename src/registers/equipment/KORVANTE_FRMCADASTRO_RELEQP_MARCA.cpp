@@ -229,17 +229,6 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::GRAVAR_SIS_PRODUTO_FABR_CATEGORIA()
     });
 }
 
-void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BtSalvar_Click()
-{
-    trap("K-0356-00103", "BtSalvar_Click", [this] {
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
-        GRAVAR_SIS_PRODUTO_FABR_CATEGORIA();
-        if (G_VER == QLatin1String("VER")) return;
-        BTCANCELAR_Click();
-    });
-}
-
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBOPCAO_Click()
 {
     trap("K-0356-00010", "CMBOPCAO_Click", [this] {
