@@ -439,6 +439,13 @@ std::optional<long long> TelaCadastro::chaveEmAlteracao(const Rotulo* chave) con
     return emAcao("ALTERAR") ? plataforma::regras::inteiro(chave->text()) : std::nullopt;
 }
 
+void TelaCadastro::escolherRegistro(const Grade& grade, Rotulo* chave)
+{
+    if (!linhaDeDados(grade)) return;
+    chave->setText(grade.TextMatrix(grade.Row(), 0));
+    irPara("SEL");
+}
+
 void TelaCadastro::limparDetalheRazao()
 {
     for (const char* nome : {"LBLCNPJCPF", "LBLENDERECO", "LBLBAIRRO", "LBLCONTATO_PRINCIPAL", "LBLTELEFONE",

@@ -124,6 +124,9 @@ protected:
     void criarLinhasInformacao(QWidget* pai, std::initializer_list<const char*> linhas);
     // True when a click or double click was on a data row (never the heading, never an empty grid).
     static bool linhaDeDados(const Grade& grade);
+    // A click on a data row of `grade` chooses its record: `chave` takes the row's first cell and
+    // the screen goes to "SEL" (a click elsewhere does nothing).
+    void escolherRegistro(const Grade& grade, Rotulo* chave);
 
     // The keys of a margin box: digits and the comma pass up to six typed characters (the box
     // shows longer formatted values), Backspace always; Enter runs `seguir` and, as every other

@@ -129,11 +129,7 @@ void TelaRegistro::BTSAIR_Click()
 
 void TelaRegistro::GRIDDADOS_Click()
 {
-    trap(identidade_.nGrade, "GRIDDADOS_Click", [this] {
-        if (!linhaDeDados(*GRIDDADOS)) return;
-        chave_->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        irPara("SEL");
-    });
+    trap(identidade_.nGrade, "GRIDDADOS_Click", [this] { escolherRegistro(*GRIDDADOS, chave_); });
 }
 
 void TelaRegistro::LBLLIMPARPESQUISA_Click()

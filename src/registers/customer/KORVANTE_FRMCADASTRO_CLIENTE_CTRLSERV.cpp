@@ -288,11 +288,7 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::LBLLIMPARPESQUISA_Click()
 
 void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::GRIDDADOS_Click()
 {
-    trap("K-0227-00019", "GRIDDADOS_Click", [this] {
-        if (!linhaDeDados(*GRIDDADOS)) return;
-        LBLCRS->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        irPara("SEL");
-    });
+    trap("K-0227-00019", "GRIDDADOS_Click", [this] { escolherRegistro(*GRIDDADOS, LBLCRS); });
 }
 
 void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::MOSTRAR_RAZAO()

@@ -156,11 +156,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::CARREGAR_GRIDDADOS()
 
 void KORVANTE_FRMCADASTRO_EQPTO::GRIDDADOS_Click()
 {
-    trap("K-0545-00017", "GRIDDADOS_Click", [this] {
-        if (!linhaDeDados(*GRIDDADOS)) return;
-        LBLEQP->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        irPara("SEL");
-    });
+    trap("K-0545-00017", "GRIDDADOS_Click", [this] { escolherRegistro(*GRIDDADOS, LBLEQP); });
 }
 
 void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_DADOS()

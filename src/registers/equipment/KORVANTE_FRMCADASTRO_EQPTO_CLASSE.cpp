@@ -181,11 +181,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_GRIDDADOS()
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::GRIDDADOS_Click()
 {
-    trap("K-0325-00016", "GRIDDADOS_Click", [this] {
-        if (!linhaDeDados(*GRIDDADOS)) return;
-        LBLCODIGO->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        irPara("SEL");
-    });
+    trap("K-0325-00016", "GRIDDADOS_Click", [this] { escolherRegistro(*GRIDDADOS, LBLCODIGO); });
 }
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_DADOS()

@@ -267,11 +267,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CARREGAR_GRIDDADOS()
 
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::GRIDDADOS_Click()
 {
-    trap("K-0356-00014", "GRIDDADOS_Click", [this] {
-        if (!linhaDeDados(*GRIDDADOS)) return;
-        LBLIDrFME->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        irPara("SEL");
-    });
+    trap("K-0356-00014", "GRIDDADOS_Click", [this] { escolherRegistro(*GRIDDADOS, LBLIDrFME); });
 }
 
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_DADOS()
