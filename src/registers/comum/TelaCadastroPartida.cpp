@@ -1,6 +1,7 @@
 #include "registers/comum/TelaCadastroPartida.h"
 
 #include "platform/globais.h"
+#include "processo/ligacoes.h"
 
 namespace registers {
 
@@ -28,6 +29,15 @@ void TelaCadastroPartida::IDENTIFICAR_FORMULARIO()
 {
     const QByteArray c = partida_.codigoIdentificacao ? QByteArray(partida_.codigoIdentificacao) : codigo(1);
     trap(c.constData(), "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(partida_.formulario); });
+}
+
+void TelaCadastroPartida::ligarBotoes(Botao* salvar, Botao* alterar, Botao* cancelar, Botao* sair)
+{
+    using Tela = TelaCadastroPartida;
+    processo::ligar(
+        this, &plataforma::ui::Eventos::Click,
+        {{salvar, &Tela::BtSalvar_Click}, {cancelar, &Tela::BTCANCELAR_Click}, {sair, &Tela::BTSAIR_Click}});
+    if (alterar) processo::ligar(this, &plataforma::ui::Eventos::Click, {{alterar, &Tela::BtAlterar_Click}});
 }
 
 void TelaCadastroPartida::BtSalvar_Click()

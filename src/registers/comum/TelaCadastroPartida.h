@@ -35,6 +35,9 @@ public:
     // and the screen started again unless one of them refused (G_VER "VER").
     void BtSalvar_Click();
 
+    // Those buttons' clicks wired to them (`alterar` may be null: a register without it).
+    void ligarBotoes(Botao* salvar, Botao* alterar, Botao* cancelar, Botao* sair);
+
     // The register's checks and its writer, which the save runs.
     virtual void CONSISTE() = 0;
     virtual void GRAVAR() = 0;

@@ -53,14 +53,10 @@ KORVANTE_FRMCADASTRO_EQPTO::KORVANTE_FRMCADASTRO_EQPTO()
 void KORVANTE_FRMCADASTRO_EQPTO::ligarEventos()
 {
     using Tela = KORVANTE_FRMCADASTRO_EQPTO;
-    processo::ligar(this, &Eventos::Click,
-                    {{CMBSEL, &Tela::CMBSEL_Click},
-                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
-                     {BtSalvar, &Tela::BtSalvar_Click},
-                     {BtAlterar, &Tela::BtAlterar_Click},
-                     {BtExcluir, &Tela::BtExcluir_Click},
-                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
-                     {BTSAIR, &Tela::BTSAIR_Click}});
+    ligarBotoes(BtSalvar, BtAlterar, BTCANCELAR, BTSAIR);
+    processo::ligar(
+        this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BtExcluir, &Tela::BtExcluir_Click}});
     processo::ligar(this, &Eventos::Change, {{TXTDESCRICAO, &Tela::TXTDESCRICAO_Change}});
     ligarPesquisa(pesquisa, QStringLiteral("K-0545"), "LBLMNOME_Click", [this] { CARREGAR_GRIDDADOS(); });
     // the help button has no action on this screen

@@ -68,16 +68,13 @@ KORVANTE_FRMCADASTRO_EQPTO_CLASSE::KORVANTE_FRMCADASTRO_EQPTO_CLASSE()
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::ligarEventos()
 {
     using Tela = KORVANTE_FRMCADASTRO_EQPTO_CLASSE;
+    ligarBotoes(BtSalvar, BtAlterar, BTCANCELAR, BTSAIR);
     processo::ligar(this, &Eventos::Click,
                     {{CMBSEL, &Tela::CMBSEL_Click},
                      {CMBOPCAO, &Tela::CMBOPCAO_Click},
                      {CMBNOME_EQP, &Tela::CMBNOME_EQP_Click},
                      {GRIDDADOS, &Tela::GRIDDADOS_Click},
-                     {BtSalvar, &Tela::BtSalvar_Click},
-                     {BtAlterar, &Tela::BtAlterar_Click},
-                     {BtExcluir, &Tela::BtExcluir_Click},
-                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
-                     {BTSAIR, &Tela::BTSAIR_Click}});
+                     {BtExcluir, &Tela::BtExcluir_Click}});
     processo::ligar(this, &Eventos::LostFocus, {{TXTDESCRICAO, &Tela::TXTDESCRICAO_LostFocus}});
     ligarPesquisa(pesquisa, QStringLiteral("K-0325"), "LBLMNOMECLIENTE", [this] { CARREGAR_GRIDDADOS(); });
     // the help button has no action on this screen

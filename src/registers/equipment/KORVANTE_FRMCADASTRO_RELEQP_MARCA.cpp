@@ -80,6 +80,7 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::ligarEventos()
 {
     using Tela = KORVANTE_FRMCADASTRO_RELEQP_MARCA;
+    ligarBotoes(BtSalvar, nullptr, BTCANCELAR, BTSAIR);
     processo::ligar(this, &Eventos::Click,
                     {{CMBSEL, &Tela::CMBSEL_Click},
                      {CMBOPCAO, &Tela::CMBOPCAO_Click},
@@ -87,10 +88,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::ligarEventos()
                      {CMBMARCA, &Tela::CMBMARCA_Click},
                      {CMBEQUIPAMENTO, &Tela::CMBEQUIPAMENTO_Click},
                      {GRIDDADOS, &Tela::GRIDDADOS_Click},
-                     {BtSalvar, &Tela::BtSalvar_Click},
-                     {BtExcluir, &Tela::BtExcluir_Click},
-                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
-                     {BTSAIR, &Tela::BTSAIR_Click}});
+                     {BtExcluir, &Tela::BtExcluir_Click}});
     processo::ligarTeclas(this, {{pesquisa.texto, &Tela::TXTPESQUISA_KeyPress}});
     // the help button has no action on this screen; the match options choose nothing (the name
     // always matches anywhere)
