@@ -172,9 +172,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
             CMBOPCAO->setEnabled(true);
         } else if (emAcao("INCLUIR")) {
             pagina(PAGINA_CADASTRO, FRACADASTRO);
-            ajuda(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                               "CANCELAR A OPERAÇÃO"));
+            ajuda(AJUDA_INCLUSAO);
             FRACADASTRO->setEnabled(true);
             LBLcMAR->setText("NOVO");
             SetFocus(TXTDESCRICAO);
@@ -191,9 +189,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, FRACADASTRO);
             FRAOPCAO->setEnabled(false);
-            ajuda(
-                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                "CANCELAR TODO O PROCESSO");
+            ajuda(AJUDA_ALTERACAO);
             FRACADASTRO->setEnabled(true);
         }
     });

@@ -30,6 +30,13 @@ using Coluna = services::grade::Coluna;
 inline const QString MODO_ENTER = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
 inline const QString MODO_DIRETO = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
 
+// The help lines of a register's inclusion and alteration.
+inline const QString AJUDA_INCLUSAO =
+    QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA CANCELAR A OPERAÇÃO");
+inline const QString AJUDA_ALTERACAO = QStringLiteral(
+    "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA CANCELAR TODO O "
+    "PROCESSO");
+
 // "O VALOR INFORMADO NO CAMPO <campo> NÃO E UM NUMERO VALIDO" for a box holding text that is no
 // number (decimal comma); G_VER "VER" and the focus on the box. An empty box passes.
 bool numeroValido(plataforma::ui::Form& tela, plataforma::ui::CaixaTexto* caixa, const QString& campo);

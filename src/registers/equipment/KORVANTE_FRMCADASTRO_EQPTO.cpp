@@ -112,9 +112,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_OBJETOS()
             else pesquisa.moldura->show();
         } else if (emAcao("INCLUIR")) {
             opcoes(true);
-            ajuda(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                               "CANCELAR A OPERAÇÃO"));
+            ajuda(AJUDA_INCLUSAO);
             registro(true);
             LBLEQP->setText("NOVO");
             SetFocus(TXTDESCRICAO);
@@ -124,9 +122,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_OBJETOS()
             registro(false);
         } else if (emAcao("ALTERAR")) {
             opcoes(false);
-            ajuda(
-                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                "CANCELAR TODO O PROCESSO");
+            ajuda(AJUDA_ALTERACAO);
             registro(true);
         }
     });

@@ -128,9 +128,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_OBJETOS()
             FRAOPCAO->setEnabled(true);
             abrirPagina(TABGERAL, PAGINA_INFORMACAO, {FRADADOS});
         } else if (emAcao("INCLUIR")) {
-            LBLAJUDA->setText(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
-                               "PARA CANCELAR A OPERAÇÃO"));
+            LBLAJUDA->setText(AJUDA_INCLUSAO);
             abrirPagina(TABGERAL, PAGINA_REGISTRO, {FRACADASTRO});
             FRACADASTRO->setEnabled(true);
             LBLCODIGO->setText("NOVO");

@@ -198,9 +198,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_OBJETOS()
             AJUSTAR_GRIDDADOS();
         } else if (emAcao("INCLUIR")) {
             FRAOPCAO->show();
-            ajuda(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                               "CANCELAR A OPERAÇÃO"));
+            ajuda(AJUDA_INCLUSAO);
             cadastro(true);
             escolherOpcao(OPTREGRA_NAO);
             LBLCODIGO->setText("NOVO");
@@ -222,9 +220,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_OBJETOS()
             cadastro(false);
         } else if (emAcao("ALTERAR")) {
             FRAOPCAO->show();
-            ajuda(
-                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                "CANCELAR TODO O PROCESSO");
+            ajuda(AJUDA_ALTERACAO);
             cadastro(true);
         }
     });

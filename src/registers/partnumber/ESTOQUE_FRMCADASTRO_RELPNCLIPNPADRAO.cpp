@@ -159,9 +159,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_OBJETOS()
             AJUSTAR_GRIDDADOS();
         } else if (emAcao("INCLUIR")) {
             FRAOPCAO->show();
-            ajuda(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                               "CANCELAR A OPERAÇÃO"));
+            ajuda(AJUDA_INCLUSAO);
             cadastro(true);
             painel.FRAPRODUTO->show();
             painel.OPTTIPO_COMERCIO_Click();
@@ -184,9 +182,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_OBJETOS()
             painel.FRAPRODUTO_SELECIONADO->show();
         } else if (emAcao("ALTERAR")) {
             FRAOPCAO->show();
-            ajuda(
-                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                "CANCELAR TODO O PROCESSO");
+            ajuda(AJUDA_ALTERACAO);
             cadastro(true);
             painel.FRAPRODUTO_SELECIONADO->show();
         }

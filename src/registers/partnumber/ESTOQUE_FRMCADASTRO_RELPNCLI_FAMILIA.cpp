@@ -106,9 +106,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
         } else if (emAcao("INCLUIR")) {
             pagina(PAGINA_CADASTRO, {FRACADASTRO, painel.FRAPRODUTO});
-            LBLAJUDA->setText(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
-                               "PARA CANCELAR A OPERAÇÃO"));
+            LBLAJUDA->setText(AJUDA_INCLUSAO);
             FRACADASTRO->setEnabled(true);
             painel.FRATIPO->setEnabled(false);
             tipoPeloContexto();
@@ -128,9 +126,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_OBJETOS()
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, {FRACADASTRO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA});
             FRACADASTRO->setEnabled(true);
-            LBLAJUDA->setText(
-                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU "
-                "CANCELAR PARA CANCELAR TODO O PROCESSO");
+            LBLAJUDA->setText(AJUDA_ALTERACAO);
         }
     });
 }
