@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_MARCA.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "marca.h"
@@ -129,9 +130,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::CARREGAR_COMBO()
 {
     trap(4, "CARREGAR_COMBO", [this] {
         if (!emAcao("INCLUIR") && !emAcao("INFORMAR")) return;
-        CMBOPCAO->Clear();
-        for (const char* opcao : {"CODIGO", "COMBO", "TEXTO", "TODOS"}) CMBOPCAO->AddItem(opcao);
-        CMBOPCAO->setTextValue("TEXTO");
+        listaFixa(*CMBOPCAO, {"CODIGO", "COMBO", "TEXTO", "TODOS"}, "TEXTO");
         carregarOrdenacao(CMBORDENAR);
         services::CARREGAR_COMBO_TABELA(*CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE");
         services::CARREGAR_COMBO_TABELA(*CMBIDFM, "SIS_PRODUTO_FABR_MARCA_IDFM", "IDFM");

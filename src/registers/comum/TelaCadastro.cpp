@@ -1,5 +1,6 @@
 #include "TelaCadastro.h"
 #include "registers/codigos.h"
+#include "registers/comum/CascataProduto.h"
 
 #include "platform/geometria.h"
 
@@ -367,10 +368,7 @@ void TelaCadastro::criarAbaPesquisar(Abas* abas, const QString& legendaNome, Mol
 
 void TelaCadastro::carregarOrdenacao(Combo* ordenar)
 {
-    ordenar->Clear();
-    ordenar->AddItem("Codigo");
-    ordenar->AddItem(QStringLiteral("Descrição"));
-    ordenar->setTextValue("Codigo");
+    listaFixa(*ordenar, {"Codigo", "Descrição"}, "Codigo");
 }
 
 void TelaCadastro::mostrarPagina(Abas* abas, int pagina)

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_EQPTO_CLASSE.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "equipamento.h"
@@ -97,9 +98,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_COMBO()
         if (emAcao("INCLUIR") || emAcao("SEL")) {
             services::CARREGAR_COMBO_TABELA(*CMBNOME_EQP, "sis_produto_servico_eqp", "NOME_EQP");
         } else if (emAcao("INFORMAR")) {
-            CMBOPCAO->Clear();
-            CMBOPCAO->AddItem("Texto");
-            CMBOPCAO->setTextValue("Texto");
+            listaFixa(*CMBOPCAO, {"Texto"}, "Texto");
             carregarOrdenacao(CMBORDENAR);
         }
     });

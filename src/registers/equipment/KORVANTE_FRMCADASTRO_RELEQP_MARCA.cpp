@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_RELEQP_MARCA.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "equipamento.h"
@@ -111,9 +112,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CARREGAR_COMBO()
             services::CARREGAR_COMBO_TABELA(*CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE");
             services::CARREGAR_COMBO_TABELA(*CMBEQUIPAMENTO, "sis_produto_servico_eqp", "NOME_EQP");
         } else if (emAcao("INFORMAR")) {
-            CMBOPCAO->Clear();
-            for (const char* campo : {"FABRICANTE", "MARCA", "EQUIPAMENTO"}) CMBOPCAO->AddItem(campo);
-            CMBOPCAO->setTextValue("MARCA");
+            listaFixa(*CMBOPCAO, {"FABRICANTE", "MARCA", "EQUIPAMENTO"}, "MARCA");
             carregarOrdenacao(CMBORDENAR);
         }
     });

@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_PARTN.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "partn.h"
@@ -149,12 +150,8 @@ void ESTOQUE_FRMCADASTRO_PARTN::CARREGAR_COMBO()
 {
     trap(4, "CARREGAR_COMBO", [this] {
         if (!emAcao("INCLUIR") && !emAcao("SEL")) return;
-        CMBOPCAO->Clear();
-        for (const char* opcao : {"CODIGO", "COMBO", "TEXTO", "TODOS"}) CMBOPCAO->AddItem(opcao);
-        CMBOPCAO->setTextValue("TEXTO");
-        CMBTIPORAZAO->Clear();
-        for (const char* tipo : {"CLIENTE", "FORNECEDOR", "EMPRESA"}) CMBTIPORAZAO->AddItem(tipo);
-        CMBTIPORAZAO->setTextValue("CLIENTE");
+        listaFixa(*CMBOPCAO, {"CODIGO", "COMBO", "TEXTO", "TODOS"}, "TEXTO");
+        listaFixa(*CMBTIPORAZAO, {"CLIENTE", "FORNECEDOR", "EMPRESA"}, "CLIENTE");
         CMBTIPORAZAO_Click();
     });
 }

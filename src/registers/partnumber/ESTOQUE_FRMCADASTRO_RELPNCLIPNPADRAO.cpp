@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "partn.h"
@@ -106,9 +107,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CARREGAR_COMBO()
         if (emAcao("INCLUIR") || emAcao("SEL")) {
             services::CARREGAR_COMBO_TABELA(*CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN");
         } else if (emAcao("CONSULTAR") || emAcao("REPARAR")) {
-            CMBOPCAO->Clear();
-            for (const char* opcao : {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}) CMBOPCAO->AddItem(opcao);
-            CMBOPCAO->setTextValue("PN CLIENTE");
+            listaFixa(*CMBOPCAO, {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}, "PN CLIENTE");
         }
     });
 }

@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "platform/globais.h"
@@ -74,9 +75,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::CARREGAR_COMBO()
 {
     trap(4, "CARREGAR_COMBO", [this] {
         if (!emAcao("INFORMAR")) return;
-        CMBOPCAO->Clear();
-        for (const char* opcao : {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}) CMBOPCAO->AddItem(opcao);
-        CMBOPCAO->setTextValue("PN CLIENTE");
+        listaFixa(*CMBOPCAO, {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}, "PN CLIENTE");
     });
 }
 

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_FICHADEREPARO.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "platform/globais.h"
@@ -68,9 +69,7 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::CARREGAR_COMBO()
 {
     trap(4, "CARREGAR_COMBO", [this] {
         if (!emAcao("CONSULTAR") && !emAcao("REPARAR")) return;
-        CMBOPCAO->Clear();
-        for (const char* opcao : {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}) CMBOPCAO->AddItem(opcao);
-        CMBOPCAO->setTextValue("PN CLIENTE");
+        listaFixa(*CMBOPCAO, {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}, "PN CLIENTE");
     });
 }
 
