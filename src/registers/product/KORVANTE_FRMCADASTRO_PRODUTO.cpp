@@ -45,13 +45,11 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarControles()
     CMBSEL = criar<Combo>("CMBSEL", 120, 360, 5400, 330, FRAOPCAO);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5640, 300, 6000, 600, FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
-    for (auto [membro, nome] : {std::pair{&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLPROCESSO, "LBLPROCESSO"}}) {
-        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
-    }
+    ocultos(FRAOPCAO, {{&LBLCFS, "LBLCFS"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLPROCESSO, "LBLPROCESSO"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1080, 11760, 6960);
     criarDetalhes(TABGERAL->acrescentarAba("Detalhes do Produto"));
