@@ -3,6 +3,7 @@
 #include "codigos.h"
 
 #include "acesso.h"
+#include "caixa_senha.h"
 #include "consultas.h"
 #include "instalacao.h"
 #include "versao_modulo.h"
@@ -34,8 +35,7 @@ ABERTURA_SENHA::ABERTURA_SENHA() : Form("ABERTURA_SENHA")
     LBLMSENHA = criar<Rotulo>("LBLMSENHA", 2040, 900, 1200, 300);
     LBLMSENHA->setText("SENHA");
     TXTSENHA = criar<CaixaTexto>("TXTSENHA", 3300, 860, 2500, 360);
-    TXTSENHA->setEchoMode(QLineEdit::Password);
-    TXTSENHA->setStyleSheet("lineedit-password-character: 42");
+    comoSenha(TXTSENHA);
     LBLSENHA = criar<Rotulo>("LBLSENHA", 2040, 1700, 3800, 300);
     BTOK = criar<Botao>("BTOK", 2040, 2200, 1800, 560);
     BTOK->setText("OK");

@@ -38,6 +38,21 @@ KORVANTE_FRMINFO::KORVANTE_FRMINFO() : Form("KORVANTE_FRMINFO")
         r->setFrameShape(QFrame::StyledPanel);
         return r;
     };
+    // A column of caption and value rows, one every 480 twips from the frame's top.
+    struct Linha {
+        const char* legenda;
+        Rotulo** membro;
+        const char* nome;
+    };
+    auto linhas = [&](QWidget* pai, int larguraLegenda, int esquerdaValor, int larguraValor,
+                      std::initializer_list<Linha> itens) {
+        int topo = 360;
+        for (const Linha& l : itens) {
+            legenda(pai, QString::fromUtf8(l.legenda), 240, topo, larguraLegenda);
+            *l.membro = valor(pai, l.nome, esquerdaValor, topo, larguraValor);
+            topo += 480;
+        }
+    };
 
     FRADADOS = criar<Moldura>("FRADADOS");
     legenda(FRADADOS, "Versão do Sistema ", 240, 360, 1800);
@@ -58,14 +73,11 @@ KORVANTE_FRMINFO::KORVANTE_FRMINFO() : Form("KORVANTE_FRMINFO")
     BTOK->setText("OK");
 
     FRASISOP = criar<Moldura>("FRASISOP");
-    legenda(FRASISOP, "Sistema Operacional", 240, 360, 2160);
-    LBLSISTEMAOPERACIONAL = valor(FRASISOP, "LBLSISTEMAOPERACIONAL", 2520, 360, 4440);
-    legenda(FRASISOP, "VERSAOSIS", 240, 840, 2160);
-    LBLVERSAOSIS = valor(FRASISOP, "LBLVERSAOSIS", 2520, 840, 4440);
-    legenda(FRASISOP, "USUARIO", 240, 1320, 2160);
-    LBLUSUARIOPC = valor(FRASISOP, "LBLUSUARIOPC", 2520, 1320, 4440);
-    legenda(FRASISOP, "COMPANY", 240, 1800, 2160);
-    LBLCOMPANY = valor(FRASISOP, "LBLCOMPANY", 2520, 1800, 4440);
+    linhas(FRASISOP, 2160, 2520, 4440,
+           {{"Sistema Operacional", &LBLSISTEMAOPERACIONAL, "LBLSISTEMAOPERACIONAL"},
+            {"VERSAOSIS", &LBLVERSAOSIS, "LBLVERSAOSIS"},
+            {"USUARIO", &LBLUSUARIOPC, "LBLUSUARIOPC"},
+            {"COMPANY", &LBLCOMPANY, "LBLCOMPANY"}});
 
     FRAATUALIZACAO = criar<Moldura>("FRAATUALIZACAO");
     Rotulo** grupos[3][2] = {{&LBLDATAHORA_ATUALIZACAO_SISTEMA, &LBLDATAHORA_ATUALIZACAO_SISTEMA_PC},
@@ -87,20 +99,14 @@ KORVANTE_FRMINFO::KORVANTE_FRMINFO() : Form("KORVANTE_FRMINFO")
     legenda(FRAATUALIZACAO, "Para Mais Informaçoes - Consulte o Painel de AJUDA ", 240, 4080, 6720);
 
     FRADETALHES = criar<Moldura>("FRADETALHES");
-    legenda(FRADETALHES, "COMPUTADOR", 240, 360, 1800);
-    LBLCOMPUTADOR = valor(FRADETALHES, "LBLCOMPUTADOR", 2160, 360, 4800);
-    legenda(FRADETALHES, "RAM", 240, 840, 1800);
-    LBLRAM = valor(FRADETALHES, "LBLRAM", 2160, 840, 4800);
-    legenda(FRADETALHES, "PC TIME", 240, 1320, 1800);
-    LBLPcTime = valor(FRADETALHES, "LBLPcTime", 2160, 1320, 4800);
-    legenda(FRADETALHES, "SysTime", 240, 1800, 1800);
-    LBLSysTime = valor(FRADETALHES, "LBLSysTime", 2160, 1800, 4800);
-    legenda(FRADETALHES, "Total Registro", 240, 2280, 1800);
-    LBLTotalRegs = valor(FRADETALHES, "LBLTotalRegs", 2160, 2280, 4800);
-    legenda(FRADETALHES, "Total Log", 240, 2760, 1800);
-    LBLTotalLogs = valor(FRADETALHES, "LBLTotalLogs", 2160, 2760, 4800);
-    legenda(FRADETALHES, "LoadTime", 240, 3240, 1800);
-    LBLLoadTime = valor(FRADETALHES, "LBLLoadTime", 2160, 3240, 4800);
+    linhas(FRADETALHES, 1800, 2160, 4800,
+           {{"COMPUTADOR", &LBLCOMPUTADOR, "LBLCOMPUTADOR"},
+            {"RAM", &LBLRAM, "LBLRAM"},
+            {"PC TIME", &LBLPcTime, "LBLPcTime"},
+            {"SysTime", &LBLSysTime, "LBLSysTime"},
+            {"Total Registro", &LBLTotalRegs, "LBLTotalRegs"},
+            {"Total Log", &LBLTotalLogs, "LBLTotalLogs"},
+            {"LoadTime", &LBLLoadTime, "LBLLoadTime"}});
 
     TABINFO->addTab(FRADADOS, "MERIDANO18");
     TABINFO->addTab(FRASISOP, "Sis Operacional");

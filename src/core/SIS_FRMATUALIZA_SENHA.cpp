@@ -5,6 +5,7 @@
 #include "acesso.h"
 #include "alteracao_acesso.h"
 #include "auxiliar.h"
+#include "caixa_senha.h"
 #include "conexao.h"
 #include "consultas.h"
 
@@ -25,18 +26,19 @@ constexpr int PROCESSO = ALTERACAO_ACESSO_SENHA;  // 2033, also the module numbe
 const QString TITULO_AVISO = QStringLiteral("ATENÇÂO");
 const QString DICA_BOTOES = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO");
 
-void comoSenha(CaixaTexto* t)
-{
-    t->setEchoMode(QLineEdit::Password);
-    t->setStyleSheet("lineedit-password-character: 42");
-}
-
 }  // namespace
 
 SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : Form("SIS_FRMATUALIZA_SENHA")
 {
     setWindowTitle("CADASTRO DE SENHA -MERIDANO 18");
     setFixedSize(px(12000), px(9000));
+
+    // A caption label.
+    auto legenda = [this](const char* nome, const char* texto, int esquerda, int topo, int largura, QWidget* pai) {
+        Rotulo* r = criar<Rotulo>(nome, esquerda, topo, largura, 285, pai);
+        r->setText(QString::fromUtf8(texto));
+        return r;
+    };
 
     FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 120, 11760, 1200);
     FRAOPCAO->setTitle("SELECIONE");
@@ -46,21 +48,17 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : Form("SIS_FRMATUALIZA_SENHA")
 
     // step 1
     FRASENHATUAL = criar<Moldura>("FRASENHATUAL", 120, 1440, 11760, 4800);
-    auto* seguranca = criar<Rotulo>("LBLMSEGURANCA", 240, 300, 11280, 285, FRASENHATUAL);
-    seguranca->setText("SEGURANÇA DO SISTEMA MERIDANO");
+    legenda("LBLMSEGURANCA", "SEGURANÇA DO SISTEMA MERIDANO", 240, 300, 11280, FRASENHATUAL);
     auto* aviso = criar<Rotulo>("LBLMAVISO", 240, 660, 11280, 1080, FRASENHATUAL);
     aviso->setWordWrap(true);
     aviso->setText(
         "POR QUESTOES DE SEGURANÇA O MERIDANO SOLICITA A ALTERAÇÃO DE SENHA DENTRO DE UM DETERMINADO PERIODO "
         "DE USO,PORTANTO INFORME A NOVA SENHA ,SE NÃO DESEJAR EFETUAR ESTE PROCESSO AGORA AO SAIR DESTA TELA "
         "VOCE PODE TER SEU ACESSO BLOQUEADO PELO SISTEMA");
-    auto* informe = criar<Rotulo>("LBLMINFORME", 240, 1920, 6000, 285, FRASENHATUAL);
-    informe->setText("INFORME A SUA SENHA ATUAL");
-    LBLMUSUARIO = criar<Rotulo>("LBLMUSUARIO", 240, 2460, 1440, 285, FRASENHATUAL);
-    LBLMUSUARIO->setText("USUARIO");
+    legenda("LBLMINFORME", "INFORME A SUA SENHA ATUAL", 240, 1920, 6000, FRASENHATUAL);
+    LBLMUSUARIO = legenda("LBLMUSUARIO", "USUARIO", 240, 2460, 1440, FRASENHATUAL);
     TXTUSUARIO = criar<CaixaTexto>("TXTUSUARIO", 1800, 2420, 3000, 360, FRASENHATUAL);
-    LBLMSENHA = criar<Rotulo>("LBLMSENHA", 240, 2980, 1440, 285, FRASENHATUAL);
-    LBLMSENHA->setText("SENHA");
+    LBLMSENHA = legenda("LBLMSENHA", "SENHA", 240, 2980, 1440, FRASENHATUAL);
     TXTSENHA = criar<CaixaTexto>("TXTSENHA", 1800, 2940, 3000, 360, FRASENHATUAL);
     comoSenha(TXTSENHA);
     BTOK = criar<Botao>("BTOK", 1800, 3600, 1440, 480, FRASENHATUAL);
@@ -72,23 +70,17 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : Form("SIS_FRMATUALIZA_SENHA")
     // step 2
     FRASENHA = criar<Moldura>("FRASENHA", 120, 1440, 11760, 4800);
     FRASENHA->setTitle("CADASTRO DE SENHA:");
-    auto* nome = criar<Rotulo>("LBLMNOME_USUARIO", 240, 420, 1800, 285, FRASENHA);
-    nome->setText("NOME DO USUARIO");
+    legenda("LBLMNOME_USUARIO", "NOME DO USUARIO", 240, 420, 1800, FRASENHA);
     LBLNOME_USUARIO = criar<Rotulo>("LBLNOME_USUARIO", 2160, 420, 7200, 285, FRASENHA);
-    auto* usuario = criar<Rotulo>("LBLMUSUARIO_NOVO", 240, 1020, 1800, 285, FRASENHA);
-    usuario->setText("USUARIO");
+    legenda("LBLMUSUARIO_NOVO", "USUARIO", 240, 1020, 1800, FRASENHA);
     TXTUSUARIO_NOVO = criar<CaixaTexto>("TXTUSUARIO_NOVO", 2160, 980, 3000, 360, FRASENHA);
     TXTUSUARIO_NOVO->setMaxLength(20);
-    auto* minimoUsuario = criar<Rotulo>("LBLMMINIMO_USUARIO", 5280, 1020, 6240, 285, FRASENHA);
-    minimoUsuario->setText("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES");
-    auto* senha = criar<Rotulo>("LBLMSENHA_NOVA", 240, 1560, 1800, 285, FRASENHA);
-    senha->setText(" SENHA  ");
+    legenda("LBLMMINIMO_USUARIO", "MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES", 5280, 1020, 6240, FRASENHA);
+    legenda("LBLMSENHA_NOVA", " SENHA  ", 240, 1560, 1800, FRASENHA);
     TXTSENHA_NOVA = criar<CaixaTexto>("TXTSENHA_NOVA", 2160, 1520, 3000, 360, FRASENHA);
     comoSenha(TXTSENHA_NOVA);
-    auto* minimoSenha = criar<Rotulo>("LBLMMINIMO_SENHA", 5280, 1560, 6240, 285, FRASENHA);
-    minimoSenha->setText("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES");
-    auto* confirme = criar<Rotulo>("LBLMCONFIRMA", 240, 2100, 1800, 285, FRASENHA);
-    confirme->setText("CONFIRME");
+    legenda("LBLMMINIMO_SENHA", "MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES", 5280, 1560, 6240, FRASENHA);
+    legenda("LBLMCONFIRMA", "CONFIRME", 240, 2100, 1800, FRASENHA);
     TXTCONFIRMA = criar<CaixaTexto>("TXTCONFIRMA", 2160, 2060, 3000, 360, FRASENHA);
     comoSenha(TXTCONFIRMA);
     BTATUALIZAR = criar<Botao>("BTATUALIZAR", 2160, 2760, 1440, 480, FRASENHA);

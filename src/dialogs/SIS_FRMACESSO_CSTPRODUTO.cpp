@@ -318,8 +318,7 @@ void SIS_FRMACESSO_CSTPRODUTO::Form_Load()
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText("CST PRODUTO");
         G_OCIOSO = "NÃO";
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -330,8 +329,7 @@ void SIS_FRMACESSO_CSTPRODUTO::Form_KeyPress(int& KeyAscii)
 
 void SIS_FRMACESSO_CSTPRODUTO::aoAbrir()
 {
-    LBLPROCESSO->setText("INICIAR");
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::INICIAR_TELA()
@@ -466,10 +464,7 @@ void SIS_FRMACESSO_CSTPRODUTO::BTAJUDA_Click()
 
 void SIS_FRMACESSO_CSTPRODUTO::BTPESQUISAR_Click()
 {
-    trap("S-0228-00013", "BTPESQUISAR_Click", [this] {
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
-    });
+    trap("S-0228-00013", "BTPESQUISAR_Click", [this] { irPara("INICIAR"); });
 }
 
 // Hands the chosen product to the opener, as the row of its operation key says, and closes.
@@ -854,8 +849,7 @@ void SIS_FRMACESSO_CSTPRODUTO::GRIDESTOQUE_Click()
             return;
         }
         LBLCODPROD->setText(GRIDESTOQUE->TextMatrix(linha, 0));
-        LBLPROCESSO->setText("SEL");
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 

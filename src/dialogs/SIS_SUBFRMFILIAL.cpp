@@ -38,17 +38,16 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : TelaProcesso("SIS_SUBFRMFILIAL")
     BTCANCELA->setText("Cancelar");
     BTCANCELA->setToolTip("Cancela a Operação Selecionada");
 
-    for (auto [membro, nome] : {std::pair{&LBLOUTROFORM, "LBLOUTROFORM"},
-                                {&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLIDtRS, "LBLIDtRS"},
-                                {&LBLCMZ, "LBLCMZ"},
-                                {&LBLMATRIZ, "LBLMATRIZ"},
-                                {&LBLCRS, "LBLCRS"},
-                                {&LBLCNPJ, "LBLCNPJ"},
-                                {&LBLCFS, "LBLCFS"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"}})
-        *membro = criarOculto<Rotulo>(nome);
+    ocultos(nullptr, {{&LBLOUTROFORM, "LBLOUTROFORM"},
+                      {&LBLPROCESSO, "LBLPROCESSO"},
+                      {&LBLIDtRS, "LBLIDtRS"},
+                      {&LBLCMZ, "LBLCMZ"},
+                      {&LBLMATRIZ, "LBLMATRIZ"},
+                      {&LBLCRS, "LBLCRS"},
+                      {&LBLCNPJ, "LBLCNPJ"},
+                      {&LBLCFS, "LBLCFS"},
+                      {&LBLPRC, "LBLPRC"},
+                      {&LBLPSE, "LBLPSE"}});
 
     CMBRAZAO->Click = [this] { CMBRAZAO_Click(); };
     OPTFILIAL->Click = [this] { OPTFILIAL_Click(); };
@@ -74,8 +73,7 @@ void SIS_SUBFRMFILIAL::Form_Load()
         G_FORM_ATUAL = "SUBRAZAOFILIAL";
         LBLOUTROFORM->setText(G_CONTEXTO);
         G_PROCESSO_SALVO = G_PROCESSO;
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_MARCA.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "marca.h"
@@ -49,30 +50,21 @@ ESTOQUE_FRMCADASTRO_MARCA::ESTOQUE_FRMCADASTRO_MARCA()
 {
     setWindowTitle("MARCA");
     criarQuadroProcessos(120, 60, 9675, 1200, 4200);
-    // nothing stands beside the help in this frame: it takes the frame's width, so that the longer
-    // help texts fit at the forms' font
-    LBLAJUDA->resize(px(9675 - 240), LBLAJUDA->height());
+    alargarAjuda(9675);
     TABGERAL = criar<Abas>("TABGERAL", 120, 1320, 9675, 5280);
 
     FRACADASTRO =
         criar<Moldura>("FRACADASTRO", 60, 60, 9480, 4800, TABGERAL->acrescentarAba("Dados do Cadastro Marca"));
-    rotuloFixo(FRACADASTRO, "LBLMcMAR", "CODIGO MARCA", 120, 240, 1500);
-    LBLcMAR = criar<Rotulo>("LBLcMAR", 120, 520, 1500, 330, FRACADASTRO);
-    rotuloFixo(FRACADASTRO, "LBLMDESCRICAO", QStringLiteral("DESCRIÇÃO DA MARCA"), 1800, 240, 3600);
-    TXTDESCRICAO = criar<CaixaTexto>("TXTDESCRICAO", 1800, 520, 3600, 330, FRACADASTRO);
-    TXTDESCRICAO->setMaxLength(25);
-    rotuloFixo(FRACADASTRO, "LBLMFABRICANTE", "FABRICANTE", 5600, 240, 3000);
-    CMBFABRICANTE = criar<Combo>("CMBFABRICANTE", 5600, 520, 3000, 330, FRACADASTRO);
+    LBLcMAR = sobLegenda<Rotulo>(FRACADASTRO, "LBLMcMAR", "CODIGO MARCA", 120, 240, 1500, "LBLcMAR", 1500);
+    TXTDESCRICAO = caixaComLegenda(FRACADASTRO, "LBLMDESCRICAO", QStringLiteral("DESCRIÇÃO DA MARCA"), 1800, 240, 3600,
+                                   "TXTDESCRICAO", 3600, 25);
+    CMBFABRICANTE =
+        sobLegenda<Combo>(FRACADASTRO, "LBLMFABRICANTE", "FABRICANTE", 5600, 240, 3000, "CMBFABRICANTE", 3000);
     LBLcFABR = criar<Rotulo>("LBLcFABR", 8700, 560, 700, 285, FRACADASTRO);
-    rotuloFixo(FRACADASTRO, "LBLMSITE", "SITE", 120, 1000, 3600);
-    TXTSITE = criar<CaixaTexto>("TXTSITE", 120, 1280, 3600, 330, FRACADASTRO);
-    TXTSITE->setMaxLength(25);
-    rotuloFixo(FRACADASTRO, "LBLMRAMO", "RAMO DE ATIVIDADE", 3900, 1000, 5400);
-    TXTRAMO = criar<CaixaTexto>("TXTRAMO", 3900, 1280, 5400, 330, FRACADASTRO);
-    TXTRAMO->setMaxLength(100);
-    rotuloFixo(FRACADASTRO, "LBLMPRODUTOS", "PRODUTOS DA MARCA", 120, 1760, 9000);
-    TXTPRODUTOS = criar<CaixaTexto>("TXTPRODUTOS", 120, 2040, 9180, 330, FRACADASTRO);
-    TXTPRODUTOS->setMaxLength(255);
+    TXTSITE = caixaComLegenda(FRACADASTRO, "LBLMSITE", "SITE", 120, 1000, 3600, "TXTSITE", 3600, 25);
+    TXTRAMO = caixaComLegenda(FRACADASTRO, "LBLMRAMO", "RAMO DE ATIVIDADE", 3900, 1000, 5400, "TXTRAMO", 5400, 100);
+    TXTPRODUTOS =
+        caixaComLegenda(FRACADASTRO, "LBLMPRODUTOS", "PRODUTOS DA MARCA", 120, 1760, 9000, "TXTPRODUTOS", 9180, 255);
     FRALUCRO = criar<Moldura>("FRALUCRO", 120, 2520, 5400, 900, FRACADASTRO);
     FRALUCRO->setTitle("LUCRO");
     rotuloFixo(FRALUCRO, "LBLMLUCROREVDA", "L.Revenda %:", 120, 380, 1300);
@@ -86,8 +78,8 @@ ESTOQUE_FRMCADASTRO_MARCA::ESTOQUE_FRMCADASTRO_MARCA()
     CMBIDFM = criar<Combo>("CMBIDFM", 5700, 2920, 1200, 330, FRACADASTRO);
 
     FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 9480, 4800, TABGERAL->acrescentarAba("Pesquisar"));
-    rotuloFixo(FRARESULTADO, "LBLMOPCAO", QStringLiteral("Opção de Pesquisa"), 120, 120, 2000);
-    CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 400, 2000, 330, FRARESULTADO);
+    CMBOPCAO = sobLegenda<Combo>(FRARESULTADO, "LBLMOPCAO", QStringLiteral("Opção de Pesquisa"), 120, 120, 2000,
+                                 "CMBOPCAO", 2000);
     LBLITENSELECIONADOS = rotuloFixo(FRARESULTADO, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS", 120, 4440, 5000);
     rotuloFixo(FRARESULTADO, "LBLMORDENAR", "Ordenar Por.:", 5400, 4440, 1400);
     CMBORDENAR = criar<Combo>("CMBORDENAR", 6900, 4400, 2000, 330, FRARESULTADO);
@@ -138,13 +130,8 @@ void ESTOQUE_FRMCADASTRO_MARCA::CARREGAR_COMBO()
 {
     trap(4, "CARREGAR_COMBO", [this] {
         if (!emAcao("INCLUIR") && !emAcao("INFORMAR")) return;
-        CMBOPCAO->Clear();
-        for (const char* opcao : {"CODIGO", "COMBO", "TEXTO", "TODOS"}) CMBOPCAO->AddItem(opcao);
-        CMBOPCAO->setTextValue("TEXTO");
-        CMBORDENAR->Clear();
-        CMBORDENAR->AddItem("Codigo");
-        CMBORDENAR->AddItem(QStringLiteral("Descrição"));
-        CMBORDENAR->setTextValue("Codigo");
+        listaFixa(*CMBOPCAO, {"CODIGO", "COMBO", "TEXTO", "TODOS"}, "TEXTO");
+        carregarOrdenacao(CMBORDENAR);
         services::CARREGAR_COMBO_TABELA(*CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE");
         services::CARREGAR_COMBO_TABELA(*CMBIDFM, "SIS_PRODUTO_FABR_MARCA_IDFM", "IDFM");
     });
@@ -170,10 +157,8 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
     trap(6, "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
         // the two searches share one place: the option chosen shows one of them
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAGRID, FRAPESQUISAR,
-                                                          FRACADASTRO, FRARESULTADO, FRADADOS})
-            w->hide();
-        mostrarPagina(TABGERAL, -1);
+        recolherAbas(TABGERAL,
+                     {FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAGRID, FRAPESQUISAR, FRACADASTRO, FRARESULTADO, FRADADOS});
         auto pagina = [this](int p, QWidget* moldura) {
             FRAOPCAO->show();
             mostrarPagina(TABGERAL, p);
@@ -186,9 +171,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
             CMBOPCAO->setEnabled(true);
         } else if (emAcao("INCLUIR")) {
             pagina(PAGINA_CADASTRO, FRACADASTRO);
-            ajuda(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                               "CANCELAR A OPERAÇÃO"));
+            ajuda(AJUDA_INCLUSAO);
             FRACADASTRO->setEnabled(true);
             LBLcMAR->setText("NOVO");
             SetFocus(TXTDESCRICAO);
@@ -200,18 +183,12 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             pagina(PAGINA_CADASTRO, FRACADASTRO);
             FRAOPCAO->setEnabled(false);
-            LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
-                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-            else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM))
-                LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+            ajudaDaSelecao();
             FRACADASTRO->setEnabled(false);
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, FRACADASTRO);
             FRAOPCAO->setEnabled(false);
-            ajuda(
-                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                "CANCELAR TODO O PROCESSO");
+            ajuda(AJUDA_ALTERACAO);
             FRACADASTRO->setEnabled(true);
         }
     });
@@ -237,8 +214,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_DADOS()
 void ESTOQUE_FRMCADASTRO_MARCA::CONSISTE()
 {
     trap(7, "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (!consistirGravacao()) return;
         if (TXTDESCRICAO->text().isEmpty()) {
             recusar(QStringLiteral("É Obrigatório a Descrição do GRUPO !"), QStringLiteral("Atenção"), TXTDESCRICAO);
             return;
@@ -266,9 +242,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::CONSISTE()
         if (!numeroValido(*this, TXTLUCROREVDA, "L.REVENDA %") || !numeroValido(*this, TXTLUCROVDA, "L.VENDA %"))
             return;
         // a change keeps the name apart from the other active brands as an inclusion does
-        const std::optional<long long> propria =
-            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcMAR->text()) : std::nullopt;
-        if (MARCA_COM_NOME(TXTDESCRICAO->text(), propria)) {
+        if (MARCA_COM_NOME(TXTDESCRICAO->text(), chaveEmAlteracao(LBLcMAR))) {
             mensagem("POR FAVOR VERIFICAR JA EXISTE ESTA MARCA CADASTRADO COM ESTE NOME");
             G_VER = "VER";
         }
@@ -286,8 +260,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::GRAVAR_SIS_PRODUTO_FABR_MARCA()
         d.PRODUTOS = TXTPRODUTOS->text();
         d.LC_RVDA = texto::lerNumero(TXTLUCROREVDA->text());
         d.LC_VDA = texto::lerNumero(TXTLUCROVDA->text());
-        if (emAcao("INCLUIR")) LBLcMAR->setText(QString::number(INCLUIR_MARCA(d)));
-        else if (const auto chave = plataforma::regras::inteiro(LBLcMAR->text())) ALTERAR_MARCA(*chave, d);
+        gravarRegistro(LBLcMAR, d, INCLUIR_MARCA, ALTERAR_MARCA);
     });
 }
 

@@ -1,4 +1,6 @@
 #include "TelaCadastro.h"
+#include "registers/codigos.h"
+#include "registers/comum/CascataProduto.h"
 
 #include "platform/geometria.h"
 
@@ -7,6 +9,7 @@
 #include "services/consultas_gerais.h"
 #include "platform/cp1252.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 using namespace plataforma;
@@ -43,12 +46,6 @@ void TelaCadastro::iniciarComo(const QString& nomeLogico)
     irPara("INICIAR");
 }
 
-void TelaCadastro::irPara(const char* palavra)
-{
-    LBLPROCESSO->setText(QString::fromUtf8(palavra));
-    INICIAR_TELA();
-}
-
 void TelaCadastro::criarQuadroProcessos(int esquerda, int topo, int largura, int altura, int larguraLista)
 {
     FRAOPCAO = criar<Moldura>("FRAOPCAO", esquerda, topo, largura, altura);
@@ -56,12 +53,11 @@ void TelaCadastro::criarQuadroProcessos(int esquerda, int topo, int largura, int
     CMBSEL = criar<Combo>("CMBSEL", 120, 300, larguraLista, 330, FRAOPCAO);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 720, larguraLista, altura - 780, FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"}})
-        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLPRC, "LBLPRC"}});
 }
 
 TelaCadastro::QuadroPesquisa TelaCadastro::criarQuadroPesquisa(QWidget* pai, std::initializer_list<const char*> nomes,
@@ -241,30 +237,34 @@ Rotulo* TelaCadastro::rotuloFixo(QWidget* pai, const char* nome, const QString& 
     return r;
 }
 
-std::vector<Botao*> TelaCadastro::criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes,
-                                              int topo, int largura)
+CaixaTexto* TelaCadastro::caixaComLegenda(QWidget* pai, const char* nomeLegenda, const QString& legenda, int esquerda,
+                                          int topo, int larguraLegenda, const char* nome, int largura, int maximo)
 {
-    std::vector<Botao*> r;
+    CaixaTexto* caixa =
+        sobLegenda<CaixaTexto>(pai, nomeLegenda, legenda, esquerda, topo, larguraLegenda, nome, largura);
+    if (maximo > 0) caixa->setMaxLength(maximo);
+    return caixa;
+}
+
+void TelaCadastro::criarBotoes(std::initializer_list<BotaoDaFila> botoes, int topo, int largura)
+{
     int esquerda = 120;
-    for (auto [nome, texto] : botoes) {
-        Botao* b = criar<Botao>(nome, esquerda, topo, largura, 540);
-        b->setText(QString::fromUtf8(texto));
-        r.push_back(b);
+    for (const BotaoDaFila& b : botoes) {
+        *b.membro = criar<Botao>(b.nome, esquerda, topo, largura, 540);
+        (*b.membro)->setText(QString::fromUtf8(b.legenda));
         esquerda += largura + 100;
     }
-    return r;
 }
 
 void TelaCadastro::criarBotoesRegistro(std::array<Botao**, 6> membros, int topo, int largura)
 {
-    const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BtExcluir", "&Excluir"},
-                                     {"BTCANCELAR", "&Cancelar"},
-                                     {"BTSAIR", "&Sair"},
-                                     {"BTAJUDA", "AJUDA"}},
-                                    topo, largura);
-    for (std::size_t i = 0; i < membros.size(); ++i) *membros[i] = botoes[i];
+    criarBotoes({{membros[0], "BtSalvar", "&Salvar"},
+                 {membros[1], "BtAlterar", "&Alterar"},
+                 {membros[2], "BtExcluir", "&Excluir"},
+                 {membros[3], "BTCANCELAR", "&Cancelar"},
+                 {membros[4], "BTSAIR", "&Sair"},
+                 {membros[5], "BTAJUDA", "AJUDA"}},
+                topo, largura);
 }
 
 QWidget* TelaCadastro::criarDetalheRazao(QWidget* pai, int x, int y)
@@ -344,6 +344,104 @@ void TelaCadastro::mostrarDetalheRazao(const DetalheRazao& d)
         }
     }
     definirLegenda("LBLCONTATO_PRINCIPAL", d.contato);
+}
+
+void TelaCadastro::alargarAjuda(int largura)
+{
+    LBLAJUDA->resize(px(largura - 240), LBLAJUDA->height());
+}
+
+void TelaCadastro::criarAbaPesquisar(Abas* abas, const QString& legendaNome, Moldura*& moldura, Combo*& opcao,
+                                     Combo*& ordenar, QuadroPesquisa& quadro, Grade*& grade, Rotulo*& contagem)
+{
+    moldura = criar<Moldura>("FRAPESQUISAR", 60, 60, 11520, 6000, abas->acrescentarAba("Pesquisar"));
+    opcao =
+        sobLegenda<Combo>(moldura, "LBLMOPCAO", QStringLiteral("Opção de Pesquisa"), 120, 240, 2000, "CMBOPCAO", 2000);
+    ordenar = sobLegenda<Combo>(moldura, "LBLMORDENAR", "Ordenar Por.:", 120, 960, 2000, "CMBORDENAR", 2000);
+    quadro = criarQuadroPesquisa(
+        moldura,
+        {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMECLIENTE", "LBLLIMPARPESQUISA"},
+        legendaNome, 2280, 180, 9120);
+    grade = criar<Grade>("GRIDDADOS", 60, 1680, 11400, 3900, moldura);
+    contagem = rotuloFixo(moldura, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS", 60, 5640, 6000);
+}
+
+void TelaCadastro::carregarOrdenacao(Combo* ordenar)
+{
+    listaFixa(*ordenar, {"Codigo", "Descrição"}, "Codigo");
+}
+
+void TelaCadastro::mostrarPagina(Abas* abas, int pagina)
+{
+    recolherAbas(abas, {});
+    abrirPagina(abas, pagina);
+}
+
+void TelaCadastro::abrirPagina(Abas* abas, int pagina, std::initializer_list<QWidget*> molduras)
+{
+    abas->setTabVisible(pagina, true);
+    abas->setTab(pagina);
+    for (QWidget* m : molduras) m->show();
+}
+
+void TelaCadastro::ajuda(const QString& texto)
+{
+    LBLAJUDA->show();
+    LBLAJUDA->setText(texto);
+}
+
+void TelaCadastro::ajudaDaSelecao()
+{
+    LBLAJUDA->show();
+    if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
+    else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM)) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+}
+
+void TelaCadastro::ajudaDaPesquisa(const QString& manutencao, const QString& consulta)
+{
+    if (LBLPSE->text() == manutencao)
+        LBLAJUDA->setText(
+            "SELECIONE UMA DAS OPÇOES DE PESQUISA ,E APOS CARREGAR A GRID,DE UM DUPLO CLICK NA "
+            "GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
+    else if (LBLPSE->text() == consulta) LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA"));
+}
+
+void TelaCadastro::mostrarBotoesManutencao(std::initializer_list<Botao*> sempre, Botao* salvar, Botao* alterar,
+                                           Botao* excluir, const QString& manutencao)
+{
+    for (Botao* b : sempre) b->show();
+    for (Botao* b : {salvar, alterar, excluir}) b->hide();
+    if (emAcao("ALTERAR")) salvar->show();
+    if (emAcao("SEL") && LBLPSE->text() == manutencao) {
+        alterar->show();
+        excluir->show();
+    }
+}
+
+void TelaCadastro::recusar(const QString& texto, const QString& titulo, QWidget* foco)
+{
+    mensagem(texto, INFORMACAO, titulo);
+    G_VER = "VER";
+    if (foco) SetFocus(foco);
+}
+
+bool TelaCadastro::consistirGravacao()
+{
+    G_VER.clear();
+    return emAcao("INCLUIR") || emAcao("ALTERAR");
+}
+
+std::optional<long long> TelaCadastro::chaveEmAlteracao(const Rotulo* chave) const
+{
+    return emAcao("ALTERAR") ? plataforma::regras::inteiro(chave->text()) : std::nullopt;
+}
+
+void TelaCadastro::escolherRegistro(const Grade& grade, Rotulo* chave)
+{
+    if (!linhaDeDados(grade)) return;
+    chave->setText(grade.TextMatrix(grade.Row(), 0));
+    irPara("SEL");
 }
 
 void TelaCadastro::limparDetalheRazao()

@@ -11,6 +11,7 @@
 #include "services/grades.h"
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
+#include "platform/regras.h"
 #include "platform/ui.h"
 
 #include <array>
@@ -28,6 +29,13 @@ using Coluna = services::grade::Coluna;
 // The captions of a search frame: search when Enter is pressed, or at every change of the text.
 inline const QString MODO_ENTER = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
 inline const QString MODO_DIRETO = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+
+// The help lines of a register's inclusion and alteration.
+inline const QString AJUDA_INCLUSAO =
+    QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA CANCELAR A OPERAÇÃO");
+inline const QString AJUDA_ALTERACAO = QStringLiteral(
+    "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA CANCELAR TODO O "
+    "PROCESSO");
 
 // "O VALOR INFORMADO NO CAMPO <campo> NÃO E UM NUMERO VALIDO" for a box holding text that is no
 // number (decimal comma); G_VER "VER" and the focus on the box. An empty box passes.
@@ -74,11 +82,12 @@ protected:
     void iniciarComo(const QString& nomeLogico);
     // A record gone meanwhile sends a register back: it is prepared for the new word.
     bool recomecarSemRegistro() const override { return true; }
-    // A new action word, and the screen prepared for it.
-    void irPara(const char* palavra);
 
     // The process frame "SELECIONE" with CMBSEL and LBLAJUDA (and the hidden identity labels).
     void criarQuadroProcessos(int esquerda, int topo, int largura, int altura, int larguraLista = 4200);
+    // Nothing stands beside the help in a process frame `largura` wide: the help takes the
+    // frame's width, so that the longer help texts fit at the forms' font.
+    void alargarAjuda(int largura);
 
     // The search frame `nomes` = {frame, text, option anywhere, option start, option end, mode
     // label, clear label}, with the mode label's caption; the frame starts in the Enter mode
@@ -122,6 +131,9 @@ protected:
     void criarLinhasInformacao(QWidget* pai, std::initializer_list<const char*> linhas);
     // True when a click or double click was on a data row (never the heading, never an empty grid).
     static bool linhaDeDados(const Grade& grade);
+    // A click on a data row of `grade` chooses its record: `chave` takes the row's first cell and
+    // the screen goes to "SEL" (a click elsewhere does nothing).
+    void escolherRegistro(const Grade& grade, Rotulo* chave);
 
     // The keys of a margin box: digits and the comma pass up to six typed characters (the box
     // shows longer formatted values), Backspace always; Enter runs `seguir` and, as every other
@@ -151,13 +163,75 @@ protected:
     // A caption label.
     Rotulo* rotuloFixo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo,
                        int largura = 2400);
-    // A row of buttons at the foot of the window, 1560 twips wide each (or `largura`), from the left.
-    std::vector<Botao*> criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes, int topo = 8160,
-                                    int largura = 1560);
+    // A control under its caption: the caption `nomeLegenda` (`larguraLegenda` wide) at
+    // (esquerda, topo), the control `nome` 280 twips lower, `largura` wide and 330 high.
+    template <class T>
+    T* sobLegenda(QWidget* pai, const char* nomeLegenda, const QString& legenda, int esquerda, int topo,
+                  int larguraLegenda, const char* nome, int largura)
+    {
+        rotuloFixo(pai, nomeLegenda, legenda, esquerda, topo, larguraLegenda);
+        return criar<T>(nome, esquerda, topo + 280, largura, 330, pai);
+    }
+    // A text box so under its caption, taking at most `maximo` characters (0: no limit).
+    CaixaTexto* caixaComLegenda(QWidget* pai, const char* nomeLegenda, const QString& legenda, int esquerda, int topo,
+                                int larguraLegenda, const char* nome, int largura, int maximo = 0);
+    // A row of buttons at the foot of the window, 1560 twips wide each (or `largura`), from the left:
+    // each button (its name and caption) into its member.
+    struct BotaoDaFila {
+        Botao** membro;
+        const char* nome;
+        const char* legenda;
+    };
+    void criarBotoes(std::initializer_list<BotaoDaFila> botoes, int topo = 8160, int largura = 1560);
     // The six buttons of a register, BtSalvar "&Salvar", BtAlterar "&Alterar", BtExcluir
     // "&Excluir", BTCANCELAR "&Cancelar", BTSAIR "&Sair" and BTAJUDA "AJUDA", into the members
     // given in that order.
     void criarBotoesRegistro(std::array<Botao**, 6> membros, int topo = 8160, int largura = 1560);
+
+    // The tab "Pesquisar" of a register on tabs: the frame FRAPESQUISAR with the search option
+    // CMBOPCAO, the order CMBORDENAR, the search frame (FRAGRID, mode label LBLMNOMECLIENTE with
+    // the caption `legendaNome`), the grid GRIDDADOS and the count LBLITENSELECIONADOS.
+    void criarAbaPesquisar(Abas* abas, const QString& legendaNome, Moldura*& moldura, Combo*& opcao, Combo*& ordenar,
+                           QuadroPesquisa& quadro, Grade*& grade, Rotulo*& contagem);
+    // The order of a search: "Codigo" (chosen) or "Descrição".
+    static void carregarOrdenacao(Combo* ordenar);
+
+    // A tab control's pages: every tab switched off, then the page `pagina` switched on and in
+    // front.
+    static void mostrarPagina(Abas* abas, int pagina);
+    // The page `pagina` of tabs whose pages are all off switched on and in front, and the frames
+    // on it shown.
+    static void abrirPagina(Abas* abas, int pagina, std::initializer_list<QWidget*> molduras = {});
+    // The help line shown with a text.
+    void ajuda(const QString& texto);
+    // The help of a chosen record: to maintain it under the process "848", consulting it under "847".
+    void ajudaDaSelecao();
+    // The help of a search under the process `manutencao` (choose the record by a double click)
+    // or `consulta`.
+    void ajudaDaPesquisa(const QString& manutencao, const QString& consulta);
+    // The buttons of a register of one record: BTSAIR and BTCANCELAR always, `salvar` at
+    // "ALTERAR", `alterar` and `excluir` at "SEL" under the process `manutencao`.
+    void mostrarBotoesManutencao(std::initializer_list<Botao*> sempre, Botao* salvar, Botao* alterar, Botao* excluir,
+                                 const QString& manutencao);
+    // A refused check: the message (information icon, the title), G_VER "VER", the focus on
+    // `foco` when there is one.
+    void recusar(const QString& texto, const QString& titulo, QWidget* foco = nullptr);
+    // The save of a register's record `r`: at "INCLUIR" `incluir` stores it and `chave` shows the
+    // new key; at any other word `alterar` rewrites the record whose key `chave` shows (none when
+    // it shows no number).
+    template <class Registro>
+    void gravarRegistro(Rotulo* chave, const Registro& r, long long (*incluir)(const Registro&),
+                        void (*alterar)(long long, const Registro&))
+    {
+        if (emAcao("INCLUIR")) chave->setText(QString::number(incluir(r)));
+        else if (const auto k = plataforma::regras::inteiro(chave->text())) alterar(*k, r);
+    }
+    // The start of a save's checks: G_VER emptied; true at the action words whose entries are
+    // checked, "INCLUIR" and "ALTERAR".
+    bool consistirGravacao();
+    // The key `chave` shows of the record being altered (none at "INCLUIR"): a name repeated on
+    // another record is refused, never on the record itself.
+    std::optional<long long> chaveEmAlteracao(const Rotulo* chave) const;
 };
 
 }  // namespace registers

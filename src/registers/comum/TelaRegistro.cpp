@@ -129,11 +129,7 @@ void TelaRegistro::BTSAIR_Click()
 
 void TelaRegistro::GRIDDADOS_Click()
 {
-    trap(identidade_.nGrade, "GRIDDADOS_Click", [this] {
-        if (!linhaDeDados(*GRIDDADOS)) return;
-        chave_->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        irPara("SEL");
-    });
+    trap(identidade_.nGrade, "GRIDDADOS_Click", [this] { escolherRegistro(*GRIDDADOS, chave_); });
 }
 
 void TelaRegistro::LBLLIMPARPESQUISA_Click()
@@ -181,28 +177,6 @@ void TelaRegistro::mostrarBotoes(std::initializer_list<Botao*> ocultos, std::ini
     }
     if (emAcao("SEL") && LBLPSE->text() == manutencao)
         for (Botao* b : {BtAlterar, BtExcluir}) b->show();
-}
-
-void TelaRegistro::mostrarPagina(Abas* abas, int pagina)
-{
-    abas->show();
-    for (int i = 0; i < abas->Tabs(); ++i) abas->setTabVisible(i, false);
-    if (pagina < 0) return;
-    abas->setTabVisible(pagina, true);
-    abas->setTab(pagina);
-}
-
-void TelaRegistro::ajuda(const QString& texto)
-{
-    LBLAJUDA->show();
-    LBLAJUDA->setText(texto);
-}
-
-void TelaRegistro::recusar(const QString& texto, const QString& titulo, QWidget* foco)
-{
-    mensagem(texto, INFORMACAO, titulo);
-    G_VER = "VER";
-    if (foco) SetFocus(foco);
 }
 
 }  // namespace registers

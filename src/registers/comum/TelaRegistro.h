@@ -101,14 +101,6 @@ protected:
     };
     void mostrarBotoes(std::initializer_list<Botao*> ocultos, std::initializer_list<BotoesDaAcao> linhas,
                        const QString& manutencao);
-    // A tab control's pages: every tab switched off, then the page `pagina` switched on and in
-    // front (-1: none).
-    static void mostrarPagina(Abas* abas, int pagina);
-    // The help line shown with a text.
-    void ajuda(const QString& texto);
-    // A refused check: the message (information icon, the title), G_VER "VER", the focus on
-    // `foco` when there is one.
-    void recusar(const QString& texto, const QString& titulo, QWidget* foco = nullptr);
 
 private:
     const IdentidadeRegistro& identidade_;

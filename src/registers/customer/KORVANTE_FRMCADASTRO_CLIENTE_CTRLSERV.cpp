@@ -67,19 +67,13 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::criarControles()
     CMBMODFRETE = criar<Combo>("CMBMODFRETE", 120, 300, 3000, 330, FRATRANSPORTE);
     LBLMODFRETE = criar<Rotulo>("LBLMODFRETE", 3240, 340, 3000, 285, FRATRANSPORTE);
 
-    const auto botoes = criarBotoes({{"BTAJUDA", "AJUDA"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BTCancel", "&Cancelar"},
-                                     {"BTSAIR", "&Sair"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BtExcluir", "&Excluir"}},
-                                    8340);
-    BTAJUDA = botoes[0];
-    BtSalvar = botoes[1];
-    BTCancel = botoes[2];
-    BTSAIR = botoes[3];
-    BtAlterar = botoes[4];
-    BtExcluir = botoes[5];
+    criarBotoes({{&BTAJUDA, "BTAJUDA", "AJUDA"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BTCancel, "BTCancel", "&Cancelar"},
+                 {&BTSAIR, "BTSAIR", "&Sair"},
+                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                 {&BtExcluir, "BtExcluir", "&Excluir"}},
+                8340);
     for (auto [botao, nome, texto] : {std::tuple{&BtImp, "BtImp", "Im&primir"},
                                       {&BtLocal, "BtLocal", "&Localizar"},
                                       {&BTCONSULTA, "BTCONSULTA", "Carregar Consulta"},
@@ -294,11 +288,7 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::LBLLIMPARPESQUISA_Click()
 
 void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::GRIDDADOS_Click()
 {
-    trap("K-0227-00019", "GRIDDADOS_Click", [this] {
-        if (!linhaDeDados(*GRIDDADOS)) return;
-        LBLCRS->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        irPara("SEL");
-    });
+    trap("K-0227-00019", "GRIDDADOS_Click", [this] { escolherRegistro(*GRIDDADOS, LBLCRS); });
 }
 
 void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::MOSTRAR_RAZAO()

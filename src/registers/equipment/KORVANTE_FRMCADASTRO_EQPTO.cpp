@@ -53,14 +53,10 @@ KORVANTE_FRMCADASTRO_EQPTO::KORVANTE_FRMCADASTRO_EQPTO()
 void KORVANTE_FRMCADASTRO_EQPTO::ligarEventos()
 {
     using Tela = KORVANTE_FRMCADASTRO_EQPTO;
-    processo::ligar(this, &Eventos::Click,
-                    {{CMBSEL, &Tela::CMBSEL_Click},
-                     {GRIDDADOS, &Tela::GRIDDADOS_Click},
-                     {BtSalvar, &Tela::BtSalvar_Click},
-                     {BtAlterar, &Tela::BtAlterar_Click},
-                     {BtExcluir, &Tela::BtExcluir_Click},
-                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
-                     {BTSAIR, &Tela::BTSAIR_Click}});
+    ligarBotoes(BtSalvar, BtAlterar, BTCANCELAR, BTSAIR);
+    processo::ligar(
+        this, &Eventos::Click,
+        {{CMBSEL, &Tela::CMBSEL_Click}, {GRIDDADOS, &Tela::GRIDDADOS_Click}, {BtExcluir, &Tela::BtExcluir_Click}});
     processo::ligar(this, &Eventos::Change, {{TXTDESCRICAO, &Tela::TXTDESCRICAO_Change}});
     ligarPesquisa(pesquisa, QStringLiteral("K-0545"), "LBLMNOME_Click", [this] { CARREGAR_GRIDDADOS(); });
     // the help button has no action on this screen
@@ -91,13 +87,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::CMBSEL_Click()
 void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_BOTOES()
 {
     trap("K-0545-00005", "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BTSAIR, BTCANCELAR}) b->show();
-        for (Botao* b : {BtSalvar, BtAlterar, BtExcluir}) b->hide();
-        if (emAcao("ALTERAR")) BtSalvar->show();
-        if (emAcao("SEL") && LBLPSE->text() == MANUTENCAO) {
-            BtAlterar->show();
-            BtExcluir->show();
-        }
+        mostrarBotoesManutencao({BTSAIR, BTCANCELAR}, BtSalvar, BtAlterar, BtExcluir, MANUTENCAO);
     });
 }
 
@@ -105,56 +95,34 @@ void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_OBJETOS()
 {
     trap("K-0545-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, pesquisa.moldura, FRACADASTRO, FRARESULTADO})
-            w->hide();
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        TABGERAL->show();
-        auto pagina = [this](int p) {
-            TABGERAL->setTabVisible(p, true);
-            TABGERAL->setTab(p);
-        };
+        recolherAbas(TABGERAL, {FRAOPCAO, LBLAJUDA, pesquisa.moldura, FRACADASTRO, FRARESULTADO});
         auto opcoes = [this](bool habilitado) {
             FRAOPCAO->show();
             FRAOPCAO->setEnabled(habilitado);
         };
-        auto ajuda = [this](const QString& texto) {
-            LBLAJUDA->show();
-            LBLAJUDA->setText(texto);
-        };
-        auto registro = [this, &pagina](bool habilitado) {
-            pagina(PAGINA_REGISTRO);
-            FRACADASTRO->show();
+        auto registro = [this](bool habilitado) {
+            abrirPagina(TABGERAL, PAGINA_REGISTRO, {FRACADASTRO});
             FRACADASTRO->setEnabled(habilitado);
         };
         if (emAcao("INICIAR") || emAcao("INFORMAR")) {
             opcoes(true);
-            pagina(PAGINA_RESULTADO);
-            FRARESULTADO->show();
+            abrirPagina(TABGERAL, PAGINA_RESULTADO, {FRARESULTADO});
             AJUSTAR_GRIDDADOS();
             if (emAcao("INICIAR")) ajuda(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
             else pesquisa.moldura->show();
         } else if (emAcao("INCLUIR")) {
             opcoes(true);
-            ajuda(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                               "CANCELAR A OPERAÇÃO"));
+            ajuda(AJUDA_INCLUSAO);
             registro(true);
             LBLEQP->setText("NOVO");
             SetFocus(TXTDESCRICAO);
         } else if (emAcao("SEL")) {
             opcoes(false);
-            LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
-                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-            else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM))
-                LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+            ajudaDaSelecao();
             registro(false);
         } else if (emAcao("ALTERAR")) {
             opcoes(false);
-            ajuda(
-                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                "CANCELAR TODO O PROCESSO");
+            ajuda(AJUDA_ALTERACAO);
             registro(true);
         }
     });
@@ -180,11 +148,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::CARREGAR_GRIDDADOS()
 
 void KORVANTE_FRMCADASTRO_EQPTO::GRIDDADOS_Click()
 {
-    trap("K-0545-00017", "GRIDDADOS_Click", [this] {
-        if (!linhaDeDados(*GRIDDADOS)) return;
-        LBLEQP->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        irPara("SEL");
-    });
+    trap("K-0545-00017", "GRIDDADOS_Click", [this] { escolherRegistro(*GRIDDADOS, LBLEQP); });
 }
 
 void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_DADOS()
@@ -209,18 +173,13 @@ void KORVANTE_FRMCADASTRO_EQPTO::TXTDESCRICAO_Change()
 void KORVANTE_FRMCADASTRO_EQPTO::CONSISTE()
 {
     trap("K-0545-00007", "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (!consistirGravacao()) return;
         if (TXTDESCRICAO->text().isEmpty()) {
-            mensagem(QStringLiteral("É Obrigatório a Descrição do Equipamento !"), INFORMACAO,
-                     QStringLiteral("Atenção"));
-            G_VER = "VER";
-            SetFocus(TXTDESCRICAO);
+            recusar(QStringLiteral("É Obrigatório a Descrição do Equipamento !"), QStringLiteral("Atenção"),
+                    TXTDESCRICAO);
             return;
         }
-        const std::optional<long long> proprio =
-            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLEQP->text()) : std::nullopt;
-        if (EQUIPAMENTO_COM_NOME(TXTDESCRICAO->text(), proprio)) {
+        if (EQUIPAMENTO_COM_NOME(TXTDESCRICAO->text(), chaveEmAlteracao(LBLEQP))) {
             mensagem("POR FAVOR VERIFICAR JA EXISTE ESTA NOME_EQP CADASTRADO COM ESTE NOME");
             G_VER = "VER";
         }
@@ -236,21 +195,6 @@ void KORVANTE_FRMCADASTRO_EQPTO::GRAVAR_SIS_PRODUTO_SERVICO_EQP()
     });
 }
 
-void KORVANTE_FRMCADASTRO_EQPTO::BtSalvar_Click()
-{
-    trap("K-0545-00103", "BtSalvar_Click", [this] {
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
-        GRAVAR_SIS_PRODUTO_SERVICO_EQP();
-        BTCANCELAR_Click();
-    });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO::BtAlterar_Click()
-{
-    trap("K-0545-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
-}
-
 void KORVANTE_FRMCADASTRO_EQPTO::BtExcluir_Click()
 {
     trap("K-0545-00105", "BtExcluir_Click", [this] {
@@ -260,16 +204,6 @@ void KORVANTE_FRMCADASTRO_EQPTO::BtExcluir_Click()
         EXCLUIR_EQUIPAMENTO(*eqp);
         BTCANCELAR_Click();
     });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO::BTCANCELAR_Click()
-{
-    trap("K-0545-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO::BTSAIR_Click()
-{
-    trap("K-0545-00102", "BtSair_Click", [this] { Unload(); });
 }
 
 }  // namespace registers

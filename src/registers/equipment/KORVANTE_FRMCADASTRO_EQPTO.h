@@ -24,14 +24,11 @@ public:
     void CARREGAR_GRIDDADOS();
     void GRIDDADOS_Click();
     void MOSTRAR_DADOS() override;
-    void CONSISTE();
+    void CONSISTE() override;
     void GRAVAR_SIS_PRODUTO_SERVICO_EQP();
+    void GRAVAR() override { GRAVAR_SIS_PRODUTO_SERVICO_EQP(); }
     void TXTDESCRICAO_Change();
-    void BtSalvar_Click();
-    void BtAlterar_Click();
     void BtExcluir_Click();
-    void BTCANCELAR_Click();
-    void BTSAIR_Click();
 
     Abas* TABGERAL;
     Moldura *FRACADASTRO, *FRARESULTADO;

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_EQPTO_CLASSE.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "equipamento.h"
@@ -36,9 +37,7 @@ KORVANTE_FRMCADASTRO_EQPTO_CLASSE::KORVANTE_FRMCADASTRO_EQPTO_CLASSE()
     keyPreview = true;
 
     criarQuadroProcessos(120, 60, 11760, 1200, 5400);
-    // nothing stands beside the help in this frame: it takes the frame's width, so that the longer
-    // help texts fit at the forms' font
-    LBLAJUDA->resize(px(11760 - 240), LBLAJUDA->height());
+    alargarAjuda(11760);
     TABGERAL = criar<Abas>("TABGERAL", 120, 1380, 11760, 6600);
     FRACADASTRO =
         criar<Moldura>("FRACADASTRO", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Dados do Cadastro ClasseProd"));
@@ -54,17 +53,8 @@ KORVANTE_FRMCADASTRO_EQPTO_CLASSE::KORVANTE_FRMCADASTRO_EQPTO_CLASSE()
     CMBNOME_EQP = criar<Combo>("CMBNOME_EQP", 1500, 1280, 4200, 330, FRACADASTRO);
     LBLEQP = criar<Rotulo>("LBLEQP", 5820, 1320, 1000, 285, FRACADASTRO);
 
-    FRAPESQUISAR = criar<Moldura>("FRAPESQUISAR", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Pesquisar"));
-    rotuloFixo(FRAPESQUISAR, "LBLMOPCAO", QStringLiteral("Opção de Pesquisa"), 120, 240, 2000);
-    CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 520, 2000, 330, FRAPESQUISAR);
-    rotuloFixo(FRAPESQUISAR, "LBLMORDENAR", "Ordenar Por.:", 120, 960, 2000);
-    CMBORDENAR = criar<Combo>("CMBORDENAR", 120, 1240, 2000, 330, FRAPESQUISAR);
-    pesquisa = criarQuadroPesquisa(
-        FRAPESQUISAR,
-        {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMECLIENTE", "LBLLIMPARPESQUISA"},
-        "CLASSE PRODUTO-SUBCOMODITE", 2280, 180, 9120);
-    GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 1680, 11400, 3900, FRAPESQUISAR);
-    LBLITENSELECIONADOS = rotuloFixo(FRAPESQUISAR, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS", 60, 5640, 6000);
+    criarAbaPesquisar(TABGERAL, "CLASSE PRODUTO-SUBCOMODITE", FRAPESQUISAR, CMBOPCAO, CMBORDENAR, pesquisa, GRIDDADOS,
+                      LBLITENSELECIONADOS);
 
     FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->acrescentarAba(QStringLiteral("Informção")));
     criarLinhasInformacao(FRADADOS,
@@ -79,16 +69,13 @@ KORVANTE_FRMCADASTRO_EQPTO_CLASSE::KORVANTE_FRMCADASTRO_EQPTO_CLASSE()
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::ligarEventos()
 {
     using Tela = KORVANTE_FRMCADASTRO_EQPTO_CLASSE;
+    ligarBotoes(BtSalvar, BtAlterar, BTCANCELAR, BTSAIR);
     processo::ligar(this, &Eventos::Click,
                     {{CMBSEL, &Tela::CMBSEL_Click},
                      {CMBOPCAO, &Tela::CMBOPCAO_Click},
                      {CMBNOME_EQP, &Tela::CMBNOME_EQP_Click},
                      {GRIDDADOS, &Tela::GRIDDADOS_Click},
-                     {BtSalvar, &Tela::BtSalvar_Click},
-                     {BtAlterar, &Tela::BtAlterar_Click},
-                     {BtExcluir, &Tela::BtExcluir_Click},
-                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
-                     {BTSAIR, &Tela::BTSAIR_Click}});
+                     {BtExcluir, &Tela::BtExcluir_Click}});
     processo::ligar(this, &Eventos::LostFocus, {{TXTDESCRICAO, &Tela::TXTDESCRICAO_LostFocus}});
     ligarPesquisa(pesquisa, QStringLiteral("K-0325"), "LBLMNOMECLIENTE", [this] { CARREGAR_GRIDDADOS(); });
     // the help button has no action on this screen
@@ -111,13 +98,8 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_COMBO()
         if (emAcao("INCLUIR") || emAcao("SEL")) {
             services::CARREGAR_COMBO_TABELA(*CMBNOME_EQP, "sis_produto_servico_eqp", "NOME_EQP");
         } else if (emAcao("INFORMAR")) {
-            CMBOPCAO->Clear();
-            CMBOPCAO->AddItem("Texto");
-            CMBOPCAO->setTextValue("Texto");
-            CMBORDENAR->Clear();
-            CMBORDENAR->AddItem("Codigo");
-            CMBORDENAR->AddItem(QStringLiteral("Descrição"));
-            CMBORDENAR->setTextValue("Codigo");
+            listaFixa(*CMBOPCAO, {"Texto"}, "Texto");
+            carregarOrdenacao(CMBORDENAR);
         }
     });
 }
@@ -130,13 +112,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CMBSEL_Click()
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_BOTOES()
 {
     trap("K-0325-00005", "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BTSAIR, BTCANCELAR}) b->show();
-        for (Botao* b : {BtSalvar, BtAlterar, BtExcluir}) b->hide();
-        if (emAcao("ALTERAR")) BtSalvar->show();
-        if (emAcao("SEL") && LBLPSE->text() == MANUTENCAO) {
-            BtAlterar->show();
-            BtExcluir->show();
-        }
+        mostrarBotoesManutencao({BTSAIR, BTCANCELAR}, BtSalvar, BtAlterar, BtExcluir, MANUTENCAO);
     });
 }
 
@@ -144,48 +120,26 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_OBJETOS()
 {
     trap("K-0325-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL, FRACADASTRO, FRAPESQUISAR,
-                                                          pesquisa.moldura, FRADADOS})
-            w->hide();
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        for (QWidget* w : std::initializer_list<QWidget*>{TABGERAL, FRAOPCAO, LBLAJUDA}) w->show();
-        auto pagina = [this](int p, Moldura* moldura) {
-            TABGERAL->setTabVisible(p, true);
-            TABGERAL->setTab(p);
-            moldura->show();
-        };
-        auto textoDaSelecao = [this] {
-            if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
-                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-            else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM))
-                LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
-        };
+        recolherAbas(TABGERAL, {FRAOPCAO, LBLAJUDA, TABGERAL, FRACADASTRO, FRAPESQUISAR, pesquisa.moldura, FRADADOS});
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA}) w->show();
         if (emAcao("INICIAR")) {
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
             FRAOPCAO->setEnabled(true);
-            pagina(PAGINA_INFORMACAO, FRADADOS);
+            abrirPagina(TABGERAL, PAGINA_INFORMACAO, {FRADADOS});
         } else if (emAcao("INCLUIR")) {
-            LBLAJUDA->setText(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
-                               "PARA CANCELAR A OPERAÇÃO"));
-            pagina(PAGINA_REGISTRO, FRACADASTRO);
+            LBLAJUDA->setText(AJUDA_INCLUSAO);
+            abrirPagina(TABGERAL, PAGINA_REGISTRO, {FRACADASTRO});
             FRACADASTRO->setEnabled(true);
             LBLCODIGO->setText("NOVO");
             SetFocus(TXTDESCRICAO);
         } else if (emAcao("INFORMAR")) {
-            if (LBLPSE->text() == MANUTENCAO)
-                LBLAJUDA->setText(
-                    "SELECIONE UMA DAS OPÇOES DE PESQUISA ,E APOS CARREGAR A GRID,DE UM DUPLO CLICK NA "
-                    "GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
-            else if (LBLPSE->text() == CONSULTA)
-                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA"));
-            pagina(PAGINA_PESQUISA, FRAPESQUISAR);
-            pesquisa.moldura->show();
+            ajudaDaPesquisa(MANUTENCAO, CONSULTA);
+            abrirPagina(TABGERAL, PAGINA_PESQUISA, {FRAPESQUISAR, pesquisa.moldura});
             CMBOPCAO_Click();
         } else if (emAcao("SEL") || emAcao("ALTERAR")) {
-            textoDaSelecao();
+            ajudaDaSelecao();
             FRAOPCAO->setEnabled(false);
-            pagina(PAGINA_REGISTRO, FRACADASTRO);
+            abrirPagina(TABGERAL, PAGINA_REGISTRO, {FRACADASTRO});
             FRACADASTRO->setEnabled(emAcao("ALTERAR"));
         }
     });
@@ -221,11 +175,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_GRIDDADOS()
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::GRIDDADOS_Click()
 {
-    trap("K-0325-00016", "GRIDDADOS_Click", [this] {
-        if (!linhaDeDados(*GRIDDADOS)) return;
-        LBLCODIGO->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        irPara("SEL");
-    });
+    trap("K-0325-00016", "GRIDDADOS_Click", [this] { escolherRegistro(*GRIDDADOS, LBLCODIGO); });
 }
 
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_DADOS()
@@ -259,28 +209,20 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::TXTDESCRICAO_LostFocus()
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CONSISTE()
 {
     trap("K-0325-00007", "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
-        auto falha = [this](const QString& aviso, const QString& titulo, QWidget* foco) {
-            mensagem(aviso, INFORMACAO, titulo);
-            G_VER = "VER";
-            SetFocus(foco);
-        };
+        if (!consistirGravacao()) return;
         if (TXTDESCRICAO->text().isEmpty()) {
-            falha(QStringLiteral("É Obrigatório a Descrição do GRUPO !"),
-                  QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"), TXTDESCRICAO);
+            recusar(QStringLiteral("É Obrigatório a Descrição do GRUPO !"),
+                    QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"), TXTDESCRICAO);
             return;
         }
         // the type is the active one the combo's text names now, never an earlier pick
         const auto eqp = CMBNOME_EQP->text().isEmpty() ? std::nullopt : BUSCAR_EQUIPAMENTO(CMBNOME_EQP->text());
         if (!eqp) {
-            falha(TIPO_OBRIGATORIO, {}, CMBNOME_EQP);
+            recusar(TIPO_OBRIGATORIO, {}, CMBNOME_EQP);
             return;
         }
         LBLEQP->setText(QString::number(*eqp));
-        const std::optional<long long> proprio =
-            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLCODIGO->text()) : std::nullopt;
-        if (CLASSE_COM_NOME(TXTDESCRICAO->text(), proprio)) {
+        if (CLASSE_COM_NOME(TXTDESCRICAO->text(), chaveEmAlteracao(LBLCODIGO))) {
             mensagem("POR FAVOR VERIFICAR JA EXISTE GRUPO CADASTRADO COM ESTE NOME");
             G_VER = "VER";
         }
@@ -297,21 +239,6 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::GRAVAR_sis_produto_servico_eqp_classepro
     });
 }
 
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtSalvar_Click()
-{
-    trap("K-0325-00103", "BtSalvar_Click", [this] {
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
-        GRAVAR_sis_produto_servico_eqp_classeprod();
-        BTCANCELAR_Click();
-    });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtAlterar_Click()
-{
-    trap("K-0325-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
-}
-
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtExcluir_Click()
 {
     trap("K-0325-00105", "BTEXCLUIR_Click", [this] {
@@ -322,16 +249,6 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtExcluir_Click()
         EXCLUIR_CLASSE(*clprod);
         BTCANCELAR_Click();
     });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BTCANCELAR_Click()
-{
-    trap("K-0325-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
-}
-
-void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BTSAIR_Click()
-{
-    trap("K-0325-00102", "BtSair_Click", [this] { Unload(); });
 }
 
 }  // namespace registers

@@ -29,14 +29,11 @@ public:
     void GRIDDADOS_Click();
     void MOSTRAR_DADOS() override;
     void CMBNOME_EQP_Click();
-    void CONSISTE();
+    void CONSISTE() override;
     void GRAVAR_sis_produto_servico_eqp_classeprod();
+    void GRAVAR() override { GRAVAR_sis_produto_servico_eqp_classeprod(); }
     void TXTDESCRICAO_LostFocus();
-    void BtSalvar_Click();
-    void BtAlterar_Click();
     void BtExcluir_Click();
-    void BTCANCELAR_Click();
-    void BTSAIR_Click();
 
     Abas* TABGERAL;
     Moldura *FRACADASTRO, *FRAPESQUISAR, *FRADADOS;

@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_RELEQP_MARCA.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "equipamento.h"
@@ -38,12 +39,8 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
     keyPreview = true;
 
     criarQuadroProcessos(120, 60, 11760, 1200, 5400);
-    // nothing stands beside the help in this frame: it takes the frame's width, so that the longer
-    // help texts fit at the forms' font
-    LBLAJUDA->resize(px(11760 - 240), LBLAJUDA->height());
-    for (auto [membro, nome] :
-         {std::pair{&LBLIDrFME, "LBLIDrFME"}, {&LBLcFABR, "LBLcFABR"}, {&LBLcMAR, "LBLcMAR"}, {&LBLEQP, "LBLEQP"}})
-        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
+    alargarAjuda(11760);
+    ocultos(FRAOPCAO, {{&LBLIDrFME, "LBLIDrFME"}, {&LBLcFABR, "LBLcFABR"}, {&LBLcMAR, "LBLcMAR"}, {&LBLEQP, "LBLEQP"}});
     TABGERAL = criar<Abas>("TABGERAL", 120, 1380, 11760, 6600);
 
     FRACADASTRO =
@@ -58,18 +55,8 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
         topo += 840;
     }
 
-    FRAPESQUISAR = criar<Moldura>("FRAPESQUISAR", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Pesquisar"));
-    rotuloFixo(FRAPESQUISAR, "LBLMOPCAO", QStringLiteral("Opção de Pesquisa"), 120, 240, 2000);
-    CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 520, 2000, 330, FRAPESQUISAR);
-    rotuloFixo(FRAPESQUISAR, "LBLMORDENAR", "Ordenar Por.:", 120, 960, 2000);
-    CMBORDENAR = criar<Combo>("CMBORDENAR", 120, 1240, 2000, 330, FRAPESQUISAR);
-    pesquisa = criarQuadroPesquisa(
-        FRAPESQUISAR,
-        {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMECLIENTE", "LBLLIMPARPESQUISA"},
-        "MARCA", 2280, 180, 9120);
+    criarAbaPesquisar(TABGERAL, "MARCA", FRAPESQUISAR, CMBOPCAO, CMBORDENAR, pesquisa, GRIDDADOS, LBLITENSELECIONADOS);
     pesquisa.limpar->hide();  // this search frame has no clearing label
-    GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 1680, 11400, 3900, FRAPESQUISAR);
-    LBLITENSELECIONADOS = rotuloFixo(FRAPESQUISAR, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS", 60, 5640, 6000);
 
     FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->acrescentarAba(QStringLiteral("Informação")));
     criarLinhasInformacao(FRADADOS,
@@ -78,16 +65,11 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
                            "2 -CONSULTAR-ALTERAR-EXCLUIR", "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
                            "4-CONSULTA DETALHADA POR FABRICANTE"});
 
-    const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
-                                     {"BtExcluir", "&Excluir"},
-                                     {"BTCANCELAR", "&Cancelar"},
-                                     {"BTSAIR", "&Sair"},
-                                     {"BTAJUDA", "AJUDA"}});
-    BtSalvar = botoes[0];
-    BtExcluir = botoes[1];
-    BTCANCELAR = botoes[2];
-    BTSAIR = botoes[3];
-    BTAJUDA = botoes[4];
+    criarBotoes({{&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BtExcluir, "BtExcluir", "&Excluir"},
+                 {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                 {&BTSAIR, "BTSAIR", "&Sair"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"}});
     BtSalvar->setToolTip(QStringLiteral("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
     BtExcluir->setToolTip(QStringLiteral("EXCLUI A  RELAÇÃO DE MARCA E EQUIPAMENTO"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO"));
@@ -99,6 +81,7 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::ligarEventos()
 {
     using Tela = KORVANTE_FRMCADASTRO_RELEQP_MARCA;
+    ligarBotoes(BtSalvar, nullptr, BTCANCELAR, BTSAIR);
     processo::ligar(this, &Eventos::Click,
                     {{CMBSEL, &Tela::CMBSEL_Click},
                      {CMBOPCAO, &Tela::CMBOPCAO_Click},
@@ -106,10 +89,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::ligarEventos()
                      {CMBMARCA, &Tela::CMBMARCA_Click},
                      {CMBEQUIPAMENTO, &Tela::CMBEQUIPAMENTO_Click},
                      {GRIDDADOS, &Tela::GRIDDADOS_Click},
-                     {BtSalvar, &Tela::BtSalvar_Click},
-                     {BtExcluir, &Tela::BtExcluir_Click},
-                     {BTCANCELAR, &Tela::BTCANCELAR_Click},
-                     {BTSAIR, &Tela::BTSAIR_Click}});
+                     {BtExcluir, &Tela::BtExcluir_Click}});
     processo::ligarTeclas(this, {{pesquisa.texto, &Tela::TXTPESQUISA_KeyPress}});
     // the help button has no action on this screen; the match options choose nothing (the name
     // always matches anywhere)
@@ -132,13 +112,8 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CARREGAR_COMBO()
             services::CARREGAR_COMBO_TABELA(*CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE");
             services::CARREGAR_COMBO_TABELA(*CMBEQUIPAMENTO, "sis_produto_servico_eqp", "NOME_EQP");
         } else if (emAcao("INFORMAR")) {
-            CMBOPCAO->Clear();
-            for (const char* campo : {"FABRICANTE", "MARCA", "EQUIPAMENTO"}) CMBOPCAO->AddItem(campo);
-            CMBOPCAO->setTextValue("MARCA");
-            CMBORDENAR->Clear();
-            CMBORDENAR->AddItem("Codigo");
-            CMBORDENAR->AddItem(QStringLiteral("Descrição"));
-            CMBORDENAR->setTextValue("Codigo");
+            listaFixa(*CMBOPCAO, {"FABRICANTE", "MARCA", "EQUIPAMENTO"}, "MARCA");
+            carregarOrdenacao(CMBORDENAR);
         }
     });
 }
@@ -164,37 +139,23 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_OBJETOS()
 {
     trap("K-0356-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL, FRACADASTRO, FRAPESQUISAR,
-                                                          pesquisa.moldura, FRADADOS})
-            w->hide();
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL}) w->show();
-        auto pagina = [this](int p, Moldura* moldura) {
-            TABGERAL->setTabVisible(p, true);
-            TABGERAL->setTab(p);
-            moldura->show();
-        };
+        recolherAbas(TABGERAL, {FRAOPCAO, LBLAJUDA, TABGERAL, FRACADASTRO, FRAPESQUISAR, pesquisa.moldura, FRADADOS});
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA}) w->show();
         if (emAcao("INICIAR")) {
-            pagina(PAGINA_INFORMACAO, FRADADOS);
+            abrirPagina(TABGERAL, PAGINA_INFORMACAO, {FRADADOS});
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
             if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO)
                 setWindowTitle(QStringLiteral("CADASTRO DE RELAÇÃO MARCA/EQUIPAMENTO"));
         } else if (emAcao("INFORMAR")) {
-            pagina(PAGINA_PESQUISA, FRAPESQUISAR);
-            pesquisa.moldura->show();
+            abrirPagina(TABGERAL, PAGINA_PESQUISA, {FRAPESQUISAR, pesquisa.moldura});
             CMBOPCAO_Click();
-            if (LBLPSE->text() == MANUTENCAO)
-                LBLAJUDA->setText(
-                    "SELECIONE UMA DAS OPÇOES DE PESQUISA ,E APOS CARREGAR A GRID,DE UM DUPLO CLICK NA "
-                    "GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
-            else if (LBLPSE->text() == CONSULTA)
-                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA"));
+            ajudaDaPesquisa(MANUTENCAO, CONSULTA);
         } else if (emAcao("INCLUIR")) {
-            pagina(PAGINA_REGISTRO, FRACADASTRO);
+            abrirPagina(TABGERAL, PAGINA_REGISTRO, {FRACADASTRO});
             FRACADASTRO->setEnabled(true);
             LBLAJUDA->setText("INFORME O FABRICANTE/MARCA E A NOME_EQP QUE VOCE DESEJA RELACIONAR");
         } else if (emAcao("SEL")) {
-            pagina(PAGINA_REGISTRO, FRACADASTRO);
+            abrirPagina(TABGERAL, PAGINA_REGISTRO, {FRACADASTRO});
             FRACADASTRO->setEnabled(false);
             if (LBLPSE->text() == QLatin1String(PSE_MANTER_RELACAO))
                 LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DE MANUTENÇÃO E SIGA A TELA DE AJUDA"));
@@ -236,24 +197,19 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CONSISTE()
 {
     trap("K-0356-00007", "CONSISTE", [this] {
         G_VER.clear();
-        auto falha = [this](const char* aviso, QWidget* foco) {
-            mensagem(QString::fromUtf8(aviso), INFORMACAO, TITULO_AVISO);
-            G_VER = "VER";
-            if (foco) SetFocus(foco);
-        };
         // each code is the active one the combo's text names now, within the level above
         const auto fabricante =
             CMBFABRICANTE->text().isEmpty() ? std::nullopt : BUSCAR_FABRICANTE(CMBFABRICANTE->text());
-        if (!fabricante) return falha("É OBRIGATORIO INFORMAR O FABRICANTE", CMBFABRICANTE);
+        if (!fabricante) return recusar("É OBRIGATORIO INFORMAR O FABRICANTE", TITULO_AVISO, CMBFABRICANTE);
         const auto marca =
             CMBMARCA->text().isEmpty() ? std::nullopt : BUSCAR_MARCA(CMBMARCA->text(), fabricante->CFABR);
-        if (!marca) return falha("POR FAVOR INFORME A MARCA DO FABRICANTE !", CMBMARCA);
+        if (!marca) return recusar("POR FAVOR INFORME A MARCA DO FABRICANTE !", TITULO_AVISO, CMBMARCA);
         const auto eqp = CMBEQUIPAMENTO->text().isEmpty() ? std::nullopt : BUSCAR_EQUIPAMENTO(CMBEQUIPAMENTO->text());
-        if (!eqp) return falha("POR FAVOR INFORME A NOME_EQP !", CMBEQUIPAMENTO);
+        if (!eqp) return recusar("POR FAVOR INFORME A NOME_EQP !", TITULO_AVISO, CMBEQUIPAMENTO);
         LBLcFABR->setText(QString::number(fabricante->CFABR));
         LBLcMAR->setText(QString::number(*marca));
         LBLEQP->setText(QString::number(*eqp));
-        if (RELACAO_EXISTE(*marca, *eqp)) falha("POR FAVOR VERIFICAR JA EXISTE ESTA RELACAO  CADASTRADA !", nullptr);
+        if (RELACAO_EXISTE(*marca, *eqp)) recusar(RELACAO_REPETIDA, TITULO_AVISO);
     });
 }
 
@@ -265,20 +221,8 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::GRAVAR_SIS_PRODUTO_FABR_CATEGORIA()
         if (!marca || !eqp) return;
         if (!INCLUIR_RELACAO(*marca, *eqp)) {
             // another workstation stored the pair meanwhile
-            mensagem(RELACAO_REPETIDA, INFORMACAO, TITULO_AVISO);
-            G_VER = "VER";
+            recusar(RELACAO_REPETIDA, TITULO_AVISO);
         }
-    });
-}
-
-void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BtSalvar_Click()
-{
-    trap("K-0356-00103", "BtSalvar_Click", [this] {
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
-        GRAVAR_SIS_PRODUTO_FABR_CATEGORIA();
-        if (G_VER == QLatin1String("VER")) return;
-        BTCANCELAR_Click();
     });
 }
 
@@ -320,11 +264,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CARREGAR_GRIDDADOS()
 
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::GRIDDADOS_Click()
 {
-    trap("K-0356-00014", "GRIDDADOS_Click", [this] {
-        if (!linhaDeDados(*GRIDDADOS)) return;
-        LBLIDrFME->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        irPara("SEL");
-    });
+    trap("K-0356-00014", "GRIDDADOS_Click", [this] { escolherRegistro(*GRIDDADOS, LBLIDrFME); });
 }
 
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_DADOS()
@@ -356,16 +296,6 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BtExcluir_Click()
             if (const auto chave = plataforma::regras::inteiro(LBLIDrFME->text())) CANCELAR_RELACAO(*chave);
         BTCANCELAR_Click();
     });
-}
-
-void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BTCANCELAR_Click()
-{
-    trap("K-0356-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
-}
-
-void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BTSAIR_Click()
-{
-    trap("K-0356-00102", "BtSair_Click", [this] { Unload(); });
 }
 
 }  // namespace registers

@@ -20,10 +20,11 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
     void MOSTRAR_OBJETOS() override;
-    void CONSISTE();
+    void CONSISTE() override;
     void CMBSEL_Click();
     void CMBOPCAO_Click();
     void GRAVAR_SIS_PRODUTO_FABR_CATEGORIA();
+    void GRAVAR() override { GRAVAR_SIS_PRODUTO_FABR_CATEGORIA(); }
     void MOSTRAR_DADOS() override;
     void AJUSTAR_GRIDDADOS();
     void CARREGAR_GRIDDADOS();
@@ -32,9 +33,6 @@ public:
     void CMBEQUIPAMENTO_Click();
     void CMBFABRICANTE_Click();
     void CMBMARCA_Click();
-    void BTCANCELAR_Click();
-    void BTSAIR_Click();
-    void BtSalvar_Click();
     void BtExcluir_Click();
 
     Rotulo *LBLIDrFME, *LBLcFABR, *LBLcMAR, *LBLEQP;

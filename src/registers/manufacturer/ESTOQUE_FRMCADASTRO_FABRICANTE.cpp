@@ -39,16 +39,15 @@ ESTOQUE_FRMCADASTRO_FABRICANTE::ESTOQUE_FRMCADASTRO_FABRICANTE()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::criarControles()
 {
     criarQuadroProcessos(120, 60, 11760, 1920);
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLOUTROFORMULARIO, "LBLOUTROFORMULARIO"},
-                                {&LBLcFABR, "LBLcFABR"},
-                                {&LBLCMZ, "LBLCMZ"},
-                                {&LBLCSTMATRIZ, "LBLCSTMATRIZ"},
-                                {&LBLIBM, "LBLIBM"},
-                                {&LBLIDeRS, "LBLIDeRS"},
-                                {&LBLMATRIZ, "LBLMATRIZ"},
-                                {&LBLMATRIZFILIAL, "LBLMATRIZFILIAL"}})
-        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLOUTROFORMULARIO, "LBLOUTROFORMULARIO"},
+                       {&LBLcFABR, "LBLcFABR"},
+                       {&LBLCMZ, "LBLCMZ"},
+                       {&LBLCSTMATRIZ, "LBLCSTMATRIZ"},
+                       {&LBLIBM, "LBLIBM"},
+                       {&LBLIDeRS, "LBLIDeRS"},
+                       {&LBLMATRIZ, "LBLMATRIZ"},
+                       {&LBLMATRIZFILIAL, "LBLMATRIZFILIAL"}});
     CMBOPCAO = criar<Combo>("CMBOPCAO", 4440, 240, 1800, 330, FRAOPCAO);
     rotuloFixo(FRAOPCAO, "LBLMPESQUISARPOR", QStringLiteral("PESQUISAR POR .:"), 6480, 280, 1800);
     CMBPESQUISARPOR = criar<Combo>("CMBPESQUISARPOR", 8340, 240, 2400, 330, FRAOPCAO);
@@ -63,29 +62,21 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::criarControles()
     criarInformacoes(TABGERAL->acrescentarAba(QStringLiteral("+Informaçoes Fabricante")));
     criarOutrasInformacoes(TABGERAL->acrescentarAba(QStringLiteral("Outras Informaçoes")));
 
-    const auto botoes = criarBotoes({{"BTAJUDA", "AJUDA"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BtExcluir", "&Excluir"},
-                                     {"BTCancel", "&Cancelar"},
-                                     {"BtSair", "&Sair"}});
-    BTAJUDA = botoes[0];
-    BtSalvar = botoes[1];
-    BtAlterar = botoes[2];
-    BtExcluir = botoes[3];
-    BTCancel = botoes[4];
-    BtSair = botoes[5];
+    criarBotoes({{&BTAJUDA, "BTAJUDA", "AJUDA"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                 {&BtExcluir, "BtExcluir", "&Excluir"},
+                 {&BTCancel, "BTCancel", "&Cancelar"},
+                 {&BtSair, "BtSair", "&Sair"}});
 }
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::criarDados(QWidget* pagina)
 {
     FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 5400, pagina);
-    rotuloFixo(FRADADOS, "LBLMNOMEFORN", "NOME DO FABRICANTE", 120, 120, 4000);
-    TXTNOMEFORN = criar<CaixaTexto>("TXTNOMEFORN", 120, 400, 6000, 330, FRADADOS);
-    TXTNOMEFORN->setMaxLength(60);
-    rotuloFixo(FRADADOS, "LBLMCODIGOBARRA", "CODIGO BARRA ", 6300, 120, 1800);
-    TXTCODIGOBARRA = criar<CaixaTexto>("TXTCODIGOBARRA", 6300, 400, 1200, 330, FRADADOS);
-    TXTCODIGOBARRA->setMaxLength(3);
+    TXTNOMEFORN =
+        caixaComLegenda(FRADADOS, "LBLMNOMEFORN", "NOME DO FABRICANTE", 120, 120, 4000, "TXTNOMEFORN", 6000, 60);
+    TXTCODIGOBARRA =
+        caixaComLegenda(FRADADOS, "LBLMCODIGOBARRA", "CODIGO BARRA ", 6300, 120, 1800, "TXTCODIGOBARRA", 1200, 3);
     FRARAZAOSOCIAL = criar<Moldura>("FRARAZAOSOCIAL", 120, 840, 11280, 4440, FRADADOS);
     FRARAZAOSOCIAL->setTitle("FORNECEDOR RELACIONADO AO FABRICANTE");
     criarFornecedor(FRARAZAOSOCIAL);

@@ -74,11 +74,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::LBLLIMPARPESQUISA_Click()
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::GRIDDADOS_DblClick()
 {
-    trap("E-0024-00019", "GRIDDADOS_DblClick", [this] {
-        if (!linhaDeDados(*GRIDDADOS)) return;
-        LBLcFABR->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        irPara("SEL");
-    });
+    trap("E-0024-00019", "GRIDDADOS_DblClick", [this] { escolherRegistro(*GRIDDADOS, LBLcFABR); });
 }
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::MOSTRAR_DADOS()

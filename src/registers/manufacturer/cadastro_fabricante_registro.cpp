@@ -37,23 +37,19 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CONSISTE()
         };
         for (auto [caixa, aviso] : obrigatorios) {
             if (!caixa->text().isEmpty()) continue;
-            mensagem(QString::fromUtf8(aviso), INFORMACAO, TITULO_AVISO);
-            G_VER = "VER";
-            SetFocus(caixa);
+            recusar(QString::fromUtf8(aviso), TITULO_AVISO, caixa);
             return;
         }
         if (!numeroValido(*this, TXTLUCROVDA, "L.VENDA %") || !numeroValido(*this, TXTLUCROREVDA, "L.REVENDA %"))
             return;
         // a change is checked against the other manufacturers, leaving itself out
-        const std::optional<long long> proprio =
-            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcFABR->text()) : std::nullopt;
-        if (FABRICANTE_COM_NOME(TXTNOMEFORN->text(), proprio)) {
+        if (FABRICANTE_COM_NOME(TXTNOMEFORN->text(), chaveEmAlteracao(LBLcFABR))) {
             mensagem(NOME_REPETIDO);
             G_VER = "VER";
             SetFocus(TXTNOMEFORN);
             return;
         }
-        if (fornecedorLigado() != 0 && FORNECEDOR_DE_OUTRO_FABRICANTE(LBLCRS->text(), proprio)) {
+        if (fornecedorLigado() != 0 && FORNECEDOR_DE_OUTRO_FABRICANTE(LBLCRS->text(), chaveEmAlteracao(LBLcFABR))) {
             mensagem(
                 QStringLiteral("EXISTE NO SISTEMA OUTRO FABRICANTE CADASTRADO COM ESTE FORNECEDOR -PORTANTO A "
                                "RELAÇÃO DE FORNECEDOR SELECIONADA NÃO E VALIDA"));

@@ -69,20 +69,14 @@ ESTOQUE_FRMCADASTRO_FAMILIA::ESTOQUE_FRMCADASTRO_FAMILIA()
 
     FRADADOS_CADASTRO =
         criar<Moldura>("FRADADOS_CADASTRO", 60, 60, 9480, 4440, TABGERAL->acrescentarAba("Dados do Cadastro Familia"));
-    rotuloFixo(FRADADOS_CADASTRO, "LBLMcFamProd", "CODIGO", 120, 240, 1200);
-    LBLcFamProd = criar<Rotulo>("LBLcFamProd", 120, 520, 1200, 330, FRADADOS_CADASTRO);
-    rotuloFixo(FRADADOS_CADASTRO, "LBLMFAMILIA", "FAMILIA", 1500, 240, 3000);
-    TXTFAMILIA = criar<CaixaTexto>("TXTFAMILIA", 1500, 520, 3000, 330, FRADADOS_CADASTRO);
-    TXTFAMILIA->setMaxLength(30);
-    rotuloFixo(FRADADOS_CADASTRO, "LBLMNOME_FAMILIA", "NOME DA FAMILIA", 120, 1000, 6000);
-    TXTNOME_FAMILIA = criar<CaixaTexto>("TXTNOME_FAMILIA", 120, 1280, 9000, 330, FRADADOS_CADASTRO);
-    TXTNOME_FAMILIA->setMaxLength(120);
-    rotuloFixo(FRADADOS_CADASTRO, "LBLMPARTN", "PARTN", 120, 1760, 4000);
-    CMBPARTN = criar<Combo>("CMBPARTN", 120, 2040, 4000, 330, FRADADOS_CADASTRO);
+    LBLcFamProd = sobLegenda<Rotulo>(FRADADOS_CADASTRO, "LBLMcFamProd", "CODIGO", 120, 240, 1200, "LBLcFamProd", 1200);
+    TXTFAMILIA = caixaComLegenda(FRADADOS_CADASTRO, "LBLMFAMILIA", "FAMILIA", 1500, 240, 3000, "TXTFAMILIA", 3000, 30);
+    TXTNOME_FAMILIA = caixaComLegenda(FRADADOS_CADASTRO, "LBLMNOME_FAMILIA", "NOME DA FAMILIA", 120, 1000, 6000,
+                                      "TXTNOME_FAMILIA", 9000, 120);
+    CMBPARTN = sobLegenda<Combo>(FRADADOS_CADASTRO, "LBLMPARTN", "PARTN", 120, 1760, 4000, "CMBPARTN", 4000);
     LBLcPARTN = criarOculto<Rotulo>("LBLcPARTN", FRADADOS_CADASTRO);
-    rotuloFixo(FRADADOS_CADASTRO, "LBLMvCONTRATO", "VALOR DE CONTRATO", 4400, 1760, 2400);
-    TXTvCONTRATO = criar<CaixaTexto>("TXTvCONTRATO", 4400, 2040, 2400, 330, FRADADOS_CADASTRO);
-    TXTvCONTRATO->setMaxLength(30);
+    TXTvCONTRATO = caixaComLegenda(FRADADOS_CADASTRO, "LBLMvCONTRATO", "VALOR DE CONTRATO", 4400, 1760, 2400,
+                                   "TXTvCONTRATO", 2400, 30);
     TXTvCONTRATO->setAlignment(Qt::AlignCenter);
 
     criarBotoesRegistro(6720);
@@ -144,10 +138,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_OBJETOS()
 {
     trap(6, "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAGRID, FRADADOS, FRARESULTADO,
-                                                          FRADADOS_CADASTRO})
-            w->hide();
-        mostrarPagina(TABGERAL, -1);
+        recolherAbas(TABGERAL, {FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAGRID, FRADADOS, FRARESULTADO, FRADADOS_CADASTRO});
         auto pagina = [this](int p, QWidget* moldura) {
             FRAOPCAO->show();
             LBLAJUDA->show();
@@ -164,9 +155,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_OBJETOS()
             AJUSTAR_GRIDDADOS();
         } else if (emAcao("INCLUIR")) {
             pagina(PAGINA_CADASTRO, FRADADOS_CADASTRO);
-            ajuda(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                               "CANCELAR A OPERAÇÃO"));
+            ajuda(AJUDA_INCLUSAO);
             FRADADOS_CADASTRO->setEnabled(true);
             LBLcFamProd->setText("Novo");
             setTabIndex(TXTFAMILIA, 0);
@@ -180,9 +169,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_OBJETOS()
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, FRADADOS_CADASTRO);
             FRADADOS_CADASTRO->setEnabled(true);
-            ajuda(
-                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                "CANCELAR TODO O PROCESSO");
+            ajuda(AJUDA_ALTERACAO);
         }
     });
 }
@@ -234,8 +221,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_DADOS()
 void ESTOQUE_FRMCADASTRO_FAMILIA::CONSISTE()
 {
     trap(7, "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (!consistirGravacao()) return;
         auto falta = [this](bool presente, QWidget* foco) {
             if (presente) return false;
             G_VER = "VER";
@@ -251,9 +237,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CONSISTE()
         resolverRegra();
         if (falta(services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPARTN, *LBLcPARTN, "Partn do Cliente"), CMBPARTN))
             return;
-        const std::optional<long long> propria =
-            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcFamProd->text()) : std::nullopt;
-        if (FAMILIA_DA_REGRA(LBLcPARTN->text().toLongLong(), TXTFAMILIA->text(), propria)) {
+        if (FAMILIA_DA_REGRA(LBLcPARTN->text().toLongLong(), TXTFAMILIA->text(), chaveEmAlteracao(LBLcFamProd))) {
             mensagem("Por Favor Verifique os Dados Informado - Partn/Familia/Nome da Familia-Pois Ja Existe Cadastro  ",
                      INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 006 - Usuario"));
             G_VER = "VER";
@@ -272,8 +256,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::GRAVAR_SIS_PRODUTO_PARTN_FAMILIA()
         f.NOME_FAMILIA = TXTNOME_FAMILIA->text();
         f.cPARTN = LBLcPARTN->text().toLongLong();
         f.vCONTRATO = texto::numero(TXTvCONTRATO->text());
-        if (emAcao("INCLUIR")) LBLcFamProd->setText(QString::number(INCLUIR_FAMILIA(f)));
-        else if (const auto chave = plataforma::regras::inteiro(LBLcFamProd->text())) ALTERAR_FAMILIA(*chave, f);
+        gravarRegistro(LBLcFamProd, f, INCLUIR_FAMILIA, ALTERAR_FAMILIA);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_PARTN.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "partn.h"
@@ -70,11 +71,8 @@ ESTOQUE_FRMCADASTRO_PARTN::ESTOQUE_FRMCADASTRO_PARTN()
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1800, 9675, 5760);
     FRACADSTRO = criar<Moldura>("FRACADSTRO", 60, 60, 9480, 5280, TABGERAL->acrescentarAba("Dados do Cadastro Partn"));
-    rotuloFixo(FRACADSTRO, "LBLMCODIGO", "CODIGO ", 120, 240, 1200);
-    LBLCODIGO = criar<Rotulo>("LBLCODIGO", 120, 520, 1200, 330, FRACADSTRO);
-    rotuloFixo(FRACADSTRO, "LBLMDESCRICAO", "PARTN", 1500, 240, 3600);
-    TXTDESCRICAO = criar<CaixaTexto>("TXTDESCRICAO", 1500, 520, 3600, 330, FRACADSTRO);
-    TXTDESCRICAO->setMaxLength(20);
+    LBLCODIGO = sobLegenda<Rotulo>(FRACADSTRO, "LBLMCODIGO", "CODIGO ", 120, 240, 1200, "LBLCODIGO", 1200);
+    TXTDESCRICAO = caixaComLegenda(FRACADSTRO, "LBLMDESCRICAO", "PARTN", 1500, 240, 3600, "TXTDESCRICAO", 3600, 20);
     OPTREGRA_NAO = criar<Opcao>("OPTREGRA_NAO", 5300, 300, 4000, 285, FRACADSTRO);
     OPTREGRA_NAO->setText(QStringLiteral("NÃO POSSUI REGRAS DE VALIDAÇÃO"));
     OPTREGRA_SIM = criar<Opcao>("OPTREGRA_SIM", 5300, 620, 4000, 285, FRACADSTRO);
@@ -152,12 +150,8 @@ void ESTOQUE_FRMCADASTRO_PARTN::CARREGAR_COMBO()
 {
     trap(4, "CARREGAR_COMBO", [this] {
         if (!emAcao("INCLUIR") && !emAcao("SEL")) return;
-        CMBOPCAO->Clear();
-        for (const char* opcao : {"CODIGO", "COMBO", "TEXTO", "TODOS"}) CMBOPCAO->AddItem(opcao);
-        CMBOPCAO->setTextValue("TEXTO");
-        CMBTIPORAZAO->Clear();
-        for (const char* tipo : {"CLIENTE", "FORNECEDOR", "EMPRESA"}) CMBTIPORAZAO->AddItem(tipo);
-        CMBTIPORAZAO->setTextValue("CLIENTE");
+        listaFixa(*CMBOPCAO, {"CODIGO", "COMBO", "TEXTO", "TODOS"}, "TEXTO");
+        listaFixa(*CMBTIPORAZAO, {"CLIENTE", "FORNECEDOR", "EMPRESA"}, "CLIENTE");
         CMBTIPORAZAO_Click();
     });
 }
@@ -201,9 +195,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_OBJETOS()
             AJUSTAR_GRIDDADOS();
         } else if (emAcao("INCLUIR")) {
             FRAOPCAO->show();
-            ajuda(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                               "CANCELAR A OPERAÇÃO"));
+            ajuda(AJUDA_INCLUSAO);
             cadastro(true);
             escolherOpcao(OPTREGRA_NAO);
             LBLCODIGO->setText("NOVO");
@@ -225,9 +217,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_OBJETOS()
             cadastro(false);
         } else if (emAcao("ALTERAR")) {
             FRAOPCAO->show();
-            ajuda(
-                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                "CANCELAR TODO O PROCESSO");
+            ajuda(AJUDA_ALTERACAO);
             cadastro(true);
         }
     });
@@ -334,8 +324,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_DADOS()
 void ESTOQUE_FRMCADASTRO_PARTN::CONSISTE()
 {
     trap(7, "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (!consistirGravacao()) return;
         auto recusa = [this](const QString& texto, QWidget* foco) { recusar(texto, TITULO_AVISO, foco); };
         if (TXTDESCRICAO->text().isEmpty()) {
             recusa(QStringLiteral("É Obrigatório a Descrição do PARTN !"), TXTDESCRICAO);
@@ -389,8 +378,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::GRAVAR_SIS_PRODUTO_PARTN()
         r.TCPART = TXTTCPART->text();
         r.QTICPART = TXTQTICPART->text();
         r.ICPART = TXTICPART->text();
-        if (emAcao("INCLUIR")) LBLCODIGO->setText(QString::number(INCLUIR_PARTN(r)));
-        else if (const auto chave = plataforma::regras::inteiro(LBLCODIGO->text())) ALTERAR_PARTN(*chave, r);
+        gravarRegistro(LBLCODIGO, r, INCLUIR_PARTN, ALTERAR_PARTN);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "partn.h"
@@ -53,14 +54,10 @@ ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO()
     LBLCODPESQUISA = criar<Rotulo>("LBLCODPESQUISA", 120, 300, 2000, 285, FRAPESQUISAR);
 
     FRACADSTRO = criar<Moldura>("FRACADSTRO", 120, 2040, 9675, 4860);
-    rotuloFixo(FRACADSTRO, "LBLMDESCRICAO", "PN CLIENTE", 120, 240, 3000);
-    TXTDESCRICAO = criar<CaixaTexto>("TXTDESCRICAO", 120, 520, 3000, 330, FRACADSTRO);
-    TXTDESCRICAO->setMaxLength(30);
-    rotuloFixo(FRACADSTRO, "LBLMNOMEPRODCLI", "NOME DO PRODUTO", 3300, 240, 6000);
-    TXTNOMEPRODCLI = criar<CaixaTexto>("TXTNOMEPRODCLI", 3300, 520, 6200, 330, FRACADSTRO);
-    TXTNOMEPRODCLI->setMaxLength(120);
-    rotuloFixo(FRACADSTRO, "LBLMPARTN", "PARTN", 120, 1000, 3000);
-    CMBPARTN = criar<Combo>("CMBPARTN", 120, 1280, 3000, 330, FRACADSTRO);
+    TXTDESCRICAO = caixaComLegenda(FRACADSTRO, "LBLMDESCRICAO", "PN CLIENTE", 120, 240, 3000, "TXTDESCRICAO", 3000, 30);
+    TXTNOMEPRODCLI =
+        caixaComLegenda(FRACADSTRO, "LBLMNOMEPRODCLI", "NOME DO PRODUTO", 3300, 240, 6000, "TXTNOMEPRODCLI", 6200, 120);
+    CMBPARTN = sobLegenda<Combo>(FRACADSTRO, "LBLMPARTN", "PARTN", 120, 1000, 3000, "CMBPARTN", 3000);
     LBLcPARTN = criarOculto<Rotulo>("LBLcPARTN", FRACADSTRO);
     FRAIBM = criar<Moldura>("FRAIBM", 3300, 900, 6200, 900, FRACADSTRO);
     FRAIBM->setTitle("FRUP IBM");
@@ -110,9 +107,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CARREGAR_COMBO()
         if (emAcao("INCLUIR") || emAcao("SEL")) {
             services::CARREGAR_COMBO_TABELA(*CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN");
         } else if (emAcao("CONSULTAR") || emAcao("REPARAR")) {
-            CMBOPCAO->Clear();
-            for (const char* opcao : {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}) CMBOPCAO->AddItem(opcao);
-            CMBOPCAO->setTextValue("PN CLIENTE");
+            listaFixa(*CMBOPCAO, {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}, "PN CLIENTE");
         }
     });
 }
@@ -163,9 +158,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_OBJETOS()
             AJUSTAR_GRIDDADOS();
         } else if (emAcao("INCLUIR")) {
             FRAOPCAO->show();
-            ajuda(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
-                               "CANCELAR A OPERAÇÃO"));
+            ajuda(AJUDA_INCLUSAO);
             cadastro(true);
             painel.FRAPRODUTO->show();
             painel.OPTTIPO_COMERCIO_Click();
@@ -188,9 +181,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_OBJETOS()
             painel.FRAPRODUTO_SELECIONADO->show();
         } else if (emAcao("ALTERAR")) {
             FRAOPCAO->show();
-            ajuda(
-                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
-                "CANCELAR TODO O PROCESSO");
+            ajuda(AJUDA_ALTERACAO);
             cadastro(true);
             painel.FRAPRODUTO_SELECIONADO->show();
         }
@@ -251,8 +242,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::resolverEscolhas()
 void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CONSISTE()
 {
     trap(7, "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (!consistirGravacao()) return;
         auto recusa = [this](const QString& texto, QWidget* foco) { recusar(texto, TITULO_AVISO, foco); };
         if (TXTDESCRICAO->text().isEmpty()) {
             recusa(QStringLiteral("É Obrigatório a Descrição do PN_CLIENTE !"), TXTDESCRICAO);
@@ -285,9 +275,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CONSISTE()
             return;
         }
         // a change passes the inclusion's tests too, the relation itself left out
-        const std::optional<long long> propria =
-            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcPNCLIENTE->text()) : std::nullopt;
-        if (RELACAO_PN_EXISTE(painel.LBLCODPROD->text().toLongLong(), LBLcPARTN->text().toLongLong(), propria)) {
+        if (RELACAO_PN_EXISTE(painel.LBLCODPROD->text().toLongLong(), LBLcPARTN->text().toLongLong(),
+                              chaveEmAlteracao(LBLcPNCLIENTE))) {
             recusa(
                 "POR FAVOR VERIFICAR JA EXISTE PN_CLIENTE CADASTRADO COM ESTE CODIGO E PARTN CLIENTE,O SISTEMA "
                 "PERMITE SOMENTE UMA RELAÇÃO DE PN CLIENTE POR CODIGO E PARTN DE PRODUTO, E OU SEJA VC PODE TER "
@@ -310,8 +299,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::GRAVAR_SIS_PRODUTO_PNCLIENTE()
         r.comTipoProcesso = regraIbm();
         r.cTPIBM = plataforma::regras::inteiro(LBLcTPIBM->text());
         r.CEI = TXTCEI->text();
-        if (emAcao("INCLUIR")) LBLcPNCLIENTE->setText(QString::number(INCLUIR_PNCLIENTE(r)));
-        else if (const auto chave = plataforma::regras::inteiro(LBLcPNCLIENTE->text())) ALTERAR_PNCLIENTE(*chave, r);
+        gravarRegistro(LBLcPNCLIENTE, r, INCLUIR_PNCLIENTE, ALTERAR_PNCLIENTE);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "platform/globais.h"
@@ -74,9 +75,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::CARREGAR_COMBO()
 {
     trap(4, "CARREGAR_COMBO", [this] {
         if (!emAcao("INFORMAR")) return;
-        CMBOPCAO->Clear();
-        for (const char* opcao : {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}) CMBOPCAO->AddItem(opcao);
-        CMBOPCAO->setTextValue("PN CLIENTE");
+        listaFixa(*CMBOPCAO, {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}, "PN CLIENTE");
     });
 }
 
@@ -93,11 +92,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_OBJETOS()
 {
     trap(6, "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRADADOS, FRARESULTADO, FRAGRID, FRACADASTRO,
-                                             painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA})
-            w->hide();
-        mostrarPagina(TABGERAL, -1);
+        recolherAbas(TABGERAL, {FRAOPCAO, CMBOPCAO, LBLAJUDA, FRADADOS, FRARESULTADO, FRAGRID, FRACADASTRO,
+                                painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA});
         auto pagina = [this](int p, std::initializer_list<QWidget*> molduras) {
             FRAOPCAO->show();
             LBLAJUDA->show();
@@ -109,9 +105,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
         } else if (emAcao("INCLUIR")) {
             pagina(PAGINA_CADASTRO, {FRACADASTRO, painel.FRAPRODUTO});
-            LBLAJUDA->setText(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
-                               "PARA CANCELAR A OPERAÇÃO"));
+            LBLAJUDA->setText(AJUDA_INCLUSAO);
             FRACADASTRO->setEnabled(true);
             painel.FRATIPO->setEnabled(false);
             tipoPeloContexto();
@@ -131,9 +125,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_OBJETOS()
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, {FRACADASTRO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA});
             FRACADASTRO->setEnabled(true);
-            LBLAJUDA->setText(
-                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU "
-                "CANCELAR PARA CANCELAR TODO O PROCESSO");
+            LBLAJUDA->setText(AJUDA_ALTERACAO);
         }
     });
 }

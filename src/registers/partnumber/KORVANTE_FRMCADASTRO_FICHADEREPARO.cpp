@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMCADASTRO_FICHADEREPARO.h"
+#include "registers/comum/CascataProduto.h"
 #include "registers/codigos.h"
 
 #include "platform/globais.h"
@@ -68,9 +69,7 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::CARREGAR_COMBO()
 {
     trap(4, "CARREGAR_COMBO", [this] {
         if (!emAcao("CONSULTAR") && !emAcao("REPARAR")) return;
-        CMBOPCAO->Clear();
-        for (const char* opcao : {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}) CMBOPCAO->AddItem(opcao);
-        CMBOPCAO->setTextValue("PN CLIENTE");
+        listaFixa(*CMBOPCAO, {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}, "PN CLIENTE");
     });
 }
 
@@ -109,9 +108,7 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_OBJETOS()
             for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRACADSTRO, painel.FRAPRODUTO})
                 w->show();
             FRACADSTRO->setEnabled(true);
-            LBLAJUDA->setText(
-                QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
-                               "PARA CANCELAR A OPERAÇÃO"));
+            LBLAJUDA->setText(AJUDA_INCLUSAO);
             painel.FRATIPO->setEnabled(false);
             tipoPeloContexto();
             painel.OPTBUSCA_PNCLIENTE_Click();
@@ -130,9 +127,7 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_OBJETOS()
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         } else if (emAcao("ALTERAR")) {
             registro(true);
-            LBLAJUDA->setText(
-                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU "
-                "CANCELAR PARA CANCELAR TODO O PROCESSO");
+            LBLAJUDA->setText(AJUDA_ALTERACAO);
         }
     });
 }

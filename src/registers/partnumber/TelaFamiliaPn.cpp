@@ -142,8 +142,7 @@ void TelaFamiliaPn::mostrarRegistro()
 void TelaFamiliaPn::CONSISTE()
 {
     trap(7, "CONSISTE", [this] {
-        G_VER.clear();
-        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (!consistirGravacao()) return;
         // the family the list's text names among the rule's active families, never a typed name
         resolverFamilia();
         if (LBLcFamProd->text().isEmpty()) {

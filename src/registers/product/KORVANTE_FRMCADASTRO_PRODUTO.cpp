@@ -45,13 +45,11 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarControles()
     CMBSEL = criar<Combo>("CMBSEL", 120, 360, 5400, 330, FRAOPCAO);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5640, 300, 6000, 600, FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
-    for (auto [membro, nome] : {std::pair{&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLPROCESSO, "LBLPROCESSO"}}) {
-        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
-    }
+    ocultos(FRAOPCAO, {{&LBLCFS, "LBLCFS"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLPROCESSO, "LBLPROCESSO"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1080, 11760, 6960);
     criarDetalhes(TABGERAL->acrescentarAba("Detalhes do Produto"));
@@ -641,18 +639,12 @@ void KORVANTE_FRMCADASTRO_PRODUTO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMCADASTRO_PRODUTO::BTCancel_Click()
 {
-    trap("K-0075-00029", "BTCANCEL_Click", [this] {
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
-    });
+    trap("K-0075-00029", "BTCANCEL_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::BtAlterar_Click()
 {
-    trap("K-0075-00028", "BtAlterar_Click", [this] {
-        LBLPROCESSO->setText("ALTERAR");
-        INICIAR_TELA();
-    });
+    trap("K-0075-00028", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::BtExcluir_Click()
@@ -661,8 +653,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::BtExcluir_Click()
         if (mensagem("Deseja Realmente Excluir esse Produto ?", SIM_NAO, QStringLiteral("ATENÇÃO !")) == RESP_SIM) {
             if (const auto codprod = texto::lerInteiro(LBLCODPROD->text())) EXCLUIR_PRODUTO(*codprod);
         }
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -219,8 +219,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::BtSalvar_Click()
             // the screen keeps its entries, with the new code and key
         } else {
             G_CONTEXTO_RECEBIDO.clear();
-            LBLPROCESSO->setText("INICIAR");
-            INICIAR_TELA();
+            irPara("INICIAR");
         }
     });
 }

@@ -243,8 +243,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::TXTPNCLIENTE_KeyPress(int& KeyAscii)
             LBLCODPESQUISA->clear();
         }
         if (!LBLCODPESQUISA->text().isEmpty()) {
-            LBLPROCESSO->setText("SEL");
-            INICIAR_TELA();
+            irPara("SEL");
         } else {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE INFORMADO"));
         }
@@ -258,8 +257,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::GRIDDADOS_Click()
         // a click on the title row opens nothing
         if (GRIDDADOS->MouseRow() < GRIDDADOS->FixedRows() || GRIDDADOS->Rows() <= GRIDDADOS->FixedRows()) return;
         LBLCODPROD->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        LBLPROCESSO->setText("SEL");
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 

@@ -68,12 +68,11 @@ SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
     CMBOPCAO = criar<Combo>("CMBOPCAO", 3240, 300, 3240, 330, FRAOPCAO);
     // the help takes the frame's whole inside, so that its longest text fits on its line
     LBLAJUDA->setGeometry(px(90), px(680), px(6480), px(285));
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLOUTROFORM, "LBLOUTROFORM"},
-                                {&LBLcREL, "LBLcREL"},
-                                {&LBLPRINT, "LBLPRINT"},
-                                {&LBLSPS, "LBLSPS"}})
-        *membro = criarOculto<Rotulo>(nome);
+    ocultos(nullptr, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                      {&LBLOUTROFORM, "LBLOUTROFORM"},
+                      {&LBLcREL, "LBLcREL"},
+                      {&LBLPRINT, "LBLPRINT"},
+                      {&LBLSPS, "LBLSPS"}});
     FRADADOS = criar<Moldura>("FRADADOS", 6840, 60, 5040, 1000);
     LBLMDADOS = criar<Rotulo>("LBLMDADOS", 120, 360, 4800, 400, FRADADOS);
     LBLMDADOS->setFontSize(12);
@@ -88,18 +87,12 @@ SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
     criarAgrupamento(TABGERAL->acrescentarAba(QStringLiteral("Sintético")));
     criarResultado(TABGERAL->acrescentarAba("Resultado"));
 
-    const auto b = criarBotoes({{"BTPESQUISAR", "&Pesquisar"},
-                                {"BtImp", "&Imprimir"},
-                                {"BTEXCEL", "&Exportar"},
-                                {"BTCANCELAR", "&Cancelar"},
-                                {"BTAJUDA", "&Ajuda"},
-                                {"BtSair", "&Sair"}});
-    BTPESQUISAR = b[0];
-    BtImp = b[1];
-    BTEXCEL = b[2];
-    BTCANCELAR = b[3];
-    BTAJUDA = b[4];
-    BtSair = b[5];
+    criarBotoes({{&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                 {&BtImp, "BtImp", "&Imprimir"},
+                 {&BTEXCEL, "BTEXCEL", "&Exportar"},
+                 {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                 {&BTAJUDA, "BTAJUDA", "&Ajuda"},
+                 {&BtSair, "BtSair", "&Sair"}});
     ligarEventos();
 }
 
