@@ -389,13 +389,13 @@ void KORVANTE_FRMACESSO_ESTOQUE::CMBPROCURAR_KeyPress(int& KeyAscii)
 void KORVANTE_FRMACESSO_ESTOQUE::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 {
     armadilha("TXTCODIGOESTOQUE_KeyPress", [&] {
-        if (KeyAscii != 13) return;
-        if (painel_.buscarCodigo() == PainelPesquisaEstoque::Busca::NADA) {
-            avisar(NADA_SELECIONADO);
-            AJUSTAR_GRIDESTOQUE();
-            return;
-        }
-        CARREGAR_GRIDESTOQUE();
+        painel_.responderCodigo(
+            KeyAscii,
+            [this] {
+                avisar(NADA_SELECIONADO);
+                AJUSTAR_GRIDESTOQUE();
+            },
+            [this] { CARREGAR_GRIDESTOQUE(); });
     });
 }
 
@@ -415,20 +415,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::CMBPARTN_Click()
 void KORVANTE_FRMACESSO_ESTOQUE::TXTPNCLIENTE_KeyPress(int& KeyAscii)
 {
     armadilha("TXTPNCLIENTE_KeyPress", [&] {
-        if (KeyAscii == 44 || KeyAscii == 46) KeyAscii = 0;
-        if (KeyAscii != 13) return;
-        switch (const PainelPesquisaEstoque::Busca b = painel_.buscarPartNumber()) {
-            case PainelPesquisaEstoque::Busca::PEDIR_PN:
-            case PainelPesquisaEstoque::Busca::PEDIR_REGRA:
-                mensagem(PEDIDO_BUSCA_PN(b));
-                break;
-            case PainelPesquisaEstoque::Busca::NADA:
-                avisar(NADA_SELECIONADO);
-                break;
-            case PainelPesquisaEstoque::Busca::CARREGAR:
-                CARREGAR_GRIDESTOQUE();
-                break;
-        }
+        painel_.responderPartNumber(
+            KeyAscii, [this] { avisar(NADA_SELECIONADO); }, [this] { CARREGAR_GRIDESTOQUE(); });
     });
 }
 

@@ -153,34 +153,26 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::OPTFIM_Click()
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 {
     trap("K-0305-00025", "TXTCODIGOESTOQUE_KeyPress", [&] {
-        if (KeyAscii != 13) return;
-        if (painel_.buscarCodigo() == PainelPesquisaEstoque::Busca::NADA) {
-            avisarNadaSelecionado();
-            AJUSTAR_GRIDESTOQUE();
-            return;
-        }
-        CARREGAR_GRIDESTOQUE();
+        painel_.responderCodigo(
+            KeyAscii,
+            [this] {
+                avisarNadaSelecionado();
+                AJUSTAR_GRIDESTOQUE();
+            },
+            [this] { CARREGAR_GRIDESTOQUE(); });
     });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::TXTPNCLIENTE_KeyPress(int& KeyAscii)
 {
     trap("K-0305-00021", "TXTPNCLIENTE_KeyPress", [&] {
-        if (KeyAscii == 44 || KeyAscii == 46) KeyAscii = 0;
-        if (KeyAscii != 13) return;
-        switch (const PainelPesquisaEstoque::Busca b = painel_.buscarPartNumber()) {
-            case PainelPesquisaEstoque::Busca::PEDIR_PN:
-            case PainelPesquisaEstoque::Busca::PEDIR_REGRA:
-                mensagem(PEDIDO_BUSCA_PN(b));
-                break;
-            case PainelPesquisaEstoque::Busca::NADA:
+        painel_.responderPartNumber(
+            KeyAscii,
+            [this] {
                 avisarNadaSelecionado();
                 AJUSTAR_GRIDESTOQUE();
-                break;
-            case PainelPesquisaEstoque::Busca::CARREGAR:
-                CARREGAR_GRIDESTOQUE();
-                break;
-        }
+            },
+            [this] { CARREGAR_GRIDESTOQUE(); });
     });
 }
 
