@@ -423,8 +423,7 @@ void KORVANTE_FRMTECNICO::Form_Load()
         G_OCIOSO = QStringLiteral("NÃO");
         G_FORM_ATUAL = QStringLiteral("TECNICO");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -712,10 +711,7 @@ void KORVANTE_FRMTECNICO::BTAJUDA_Click()
 
 void KORVANTE_FRMTECNICO::BTCANCELAR_Click()
 {
-    trap("K-0088-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0088-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMTECNICO::BtSair_Click()
@@ -733,8 +729,7 @@ void KORVANTE_FRMTECNICO::BTINICIAR_Click()
 {
     trap("K-0088-00134", "BTINICIAR_Click", [this] {
         LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_INICIO));
-        LBLPROCESSO->setText(QStringLiteral("INICIO"));
-        INICIAR_TELA();
+        irPara("INICIO");
     });
 }
 

@@ -273,8 +273,7 @@ void TelaOrcamento::identificar(long long CFS, const char* PSE)
 
 void TelaOrcamento::voltarAoInicio()
 {
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void TelaOrcamento::abrirAjuda()
@@ -335,8 +334,7 @@ void TelaOrcamento::escolherDaLista()
 {
     if (GRIDDADOS->Rows() <= 1 || GRIDDADOS->MouseRow() == 0) return;
     LBLOS->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-    LBLPROCESSO->setText(QStringLiteral("SEL"));
-    INICIAR_TELA();
+    irPara("SEL");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -97,8 +97,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::incluir()
 {
     // a new defect starts from empty fields, whatever row was picked before
     LIMPAR_CAMPOS();
-    LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
-    INICIAR_TELA();
+    irPara("INCLUIR");
 }
 
 bool KORVANTE_FRMCADASTRO_DEFEITO::processoDeInclusao(const QString& legenda)
@@ -288,17 +287,13 @@ void KORVANTE_FRMCADASTRO_DEFEITO::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_DEFEITO();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
 void KORVANTE_FRMCADASTRO_DEFEITO::BtAlterar_Click()
 {
-    trap("K-0074-00104", "BtAlterar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0074-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 void KORVANTE_FRMCADASTRO_DEFEITO::BtExcluir_Click()
@@ -308,8 +303,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::BtExcluir_Click()
             RESP_SIM) {
             if (const auto cdef = plataforma::regras::inteiro(LBLCODIGO->text())) defeito::EXCLUIR_DEFEITO(*cdef);
         }
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -320,10 +314,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::BTNOVO_Click()
 
 void KORVANTE_FRMCADASTRO_DEFEITO::BTCancel_Click()
 {
-    trap("K-0074-00101", "BTCancel_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0074-00101", "BTCancel_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCADASTRO_DEFEITO::BTAJUDA_Click()

@@ -365,8 +365,7 @@ void KORVANTE_FRMCMER_SERVICO::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("CMER SERVIÇO");
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -527,10 +526,7 @@ void KORVANTE_FRMCMER_SERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
 
 void KORVANTE_FRMCMER_SERVICO::BTCANCELAR_Click()
 {
-    trap("K-0395-00010", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0395-00010", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCMER_SERVICO::BTSAIR_Click()

@@ -399,8 +399,7 @@ void KORVANTE_FRMORDEMSERVICO::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("DETALHE SERVIÇO");
         G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -440,8 +439,7 @@ void KORVANTE_FRMORDEMSERVICO::CMBSEL_Click()
 {
     trap("K-0023-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 
@@ -729,8 +727,7 @@ void KORVANTE_FRMORDEMSERVICO::GRIDDADOS_Click()
         } else {
             LBLOS->setText(GRIDDADOS->TextMatrix(linha, 1));
         }
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 
@@ -753,10 +750,7 @@ void KORVANTE_FRMORDEMSERVICO::BTAJUDA_Click()
 
 void KORVANTE_FRMORDEMSERVICO::BtCancelar_Click()
 {
-    trap("K-0023-00101", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0023-00101", "BtCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMORDEMSERVICO::BtSair_Click()

@@ -239,8 +239,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::prepararAbertura(const EntregaAcessoEstoque& e)
     LBLENTRFORM->setText(e.ENTRFORM);
     chamador_ = e.chamador;
     telaChamadora_ = dynamic_cast<Form*>(e.chamador);
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void KORVANTE_FRMACESSO_ESTOQUE::IDENTIFICAR_OUTROFORMULARIO()
@@ -490,13 +489,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::COLORIRGRID_PESQUISA()
 
 void KORVANTE_FRMACESSO_ESTOQUE::GRIDESTOQUE_Click()
 {
-    armadilha("GRIDESTOQUE_Click", [this] {
-        painel_.responderClique([this] { CARREGAR_GRIDESTOQUE(); },
-                                [this] {
-                                    LBLPROCESSO->setText(QStringLiteral("SEL"));
-                                    INICIAR_TELA();
-                                });
-    });
+    armadilha("GRIDESTOQUE_Click",
+              [this] { painel_.responderClique([this] { CARREGAR_GRIDESTOQUE(); }, [this] { irPara("SEL"); }); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -684,8 +678,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::GRAVAR_ZXTEMP_OSVDA_ARQPEDIDO()
         e.cVDA = numeroDe(LBLcVDA);
         switch (GRAVAR_ESCOLHA_PEDIDO_TEMP(e)) {
             case ResultadoEscolha::GRAVADA:
-                LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
-                INICIAR_TELA();
+                irPara("ADICIONAR");
                 break;
             case ResultadoEscolha::PEDIDO_FECHADO:
                 mensagem(QStringLiteral("O PEDIDO NR >> ") + LBLNRPEDIDO->text() +

@@ -297,8 +297,7 @@ void KORVANTE_FRMCMER_PECASERVICO::Form_Load()
                                                          : QStringLiteral("CMER PECA SERVIÇO TECNICO");
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         LBLFORMULARIO->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -444,8 +443,7 @@ void KORVANTE_FRMCMER_PECASERVICO::CMBSEL_Click()
         LBLPSE->setText(QString::number(pse));
         const TipoPedidoServico* t = TIPO_PEDIDO_POR_SELECAO(selecao);
         LBLTIPOPEDIDO->setText(t ? QString::number(t->codigo) : QString());
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 
@@ -527,8 +525,7 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDDADOS_Click()
         LBLDATA->setText(GRIDDADOS->TextMatrix(linha, 2));
         LBLRAZAOSOCIAL->setText(GRIDDADOS->TextMatrix(linha, 3));
         LBLEMITENTE->setText(GRIDDADOS->TextMatrix(linha, 4));
-        LBLPROCESSO->setText(QStringLiteral("MOSTRAR"));
-        INICIAR_TELA();
+        irPara("MOSTRAR");
     });
 }
 
@@ -795,10 +792,7 @@ bool KORVANTE_FRMCMER_PECASERVICO::excluirPedido()
 
 void KORVANTE_FRMCMER_PECASERVICO::BTCANCELAR_Click()
 {
-    armadilha("BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    armadilha("BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCMER_PECASERVICO::BTSAIR_Click()
@@ -808,10 +802,7 @@ void KORVANTE_FRMCMER_PECASERVICO::BTSAIR_Click()
 
 void KORVANTE_FRMCMER_PECASERVICO::BtAlterar_Click()
 {
-    armadilha("BtAlterar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        INICIAR_TELA();
-    });
+    armadilha("BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 void KORVANTE_FRMCMER_PECASERVICO::BtExcluir_Click()

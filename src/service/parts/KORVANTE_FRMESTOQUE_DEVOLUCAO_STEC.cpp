@@ -566,8 +566,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::GRIDESTOQUE_Click()
         const int linha = GRIDESTOQUE->Row();
         if (linha < 1 || GRIDESTOQUE->MouseRow() == 0) return;
         LBLCODPROD->setText(GRIDESTOQUE->TextMatrix(linha, 5));
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 

@@ -161,8 +161,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::Form_Load()
         G_FORM_ATUAL = QStringLiteral("DEVOLUÇÃO PEÇA -TECNICO");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
         G_OCIOSO = QStringLiteral("NÃO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -382,8 +381,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CMBSEL_Click()
 {
     trap("K-0375-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(QStringLiteral("NOVO"));
-        INICIAR_TELA();
+        irPara("NOVO");
     });
 }
 
@@ -394,8 +392,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_ESTOQUE_DEV();
-        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
-        INICIAR_TELA();
+        irPara("INCLUIR");
     });
 }
 
@@ -405,8 +402,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::GRIDDEVOLUCAO_Click()
         // an empty list, or its caption row, chooses nothing
         if (GRIDDEVOLUCAO->Rows() < 2 || GRIDDEVOLUCAO->Row() < 1 || GRIDDEVOLUCAO->MouseRow() == 0) return;
         LBLIDpedido->setText(GRIDDEVOLUCAO->TextMatrix(GRIDDEVOLUCAO->Row(), 0));
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 
@@ -423,8 +419,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BTCONFIRMAR_Click()
             INICIAR_TELA();
             return;
         }
-        LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
-        INICIAR_TELA();
+        irPara("ADICIONAR");
     });
 }
 
@@ -454,8 +449,7 @@ bool KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::abortar()
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::voltarAoInicio()
 {
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BtAbortar_Click()

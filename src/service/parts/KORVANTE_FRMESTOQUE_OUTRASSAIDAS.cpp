@@ -207,8 +207,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("OUTRAS SAIDAS");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -562,10 +561,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtAbortar_Click()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTCANCELAR_Click()
 {
-    trap("K-0374-00101", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0374-00101", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtSair_Click()

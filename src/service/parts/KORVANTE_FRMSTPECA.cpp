@@ -128,8 +128,7 @@ void KORVANTE_FRMSTPECA::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("STP SOLICITA PECA");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -260,8 +259,7 @@ void KORVANTE_FRMSTPECA::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_OSVDA();
-        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
-        INICIAR_TELA();
+        irPara("INCLUIR");
     });
 }
 
@@ -331,10 +329,7 @@ void KORVANTE_FRMSTPECA::BtAbortar_Click()
 
 void KORVANTE_FRMSTPECA::BTCANCELAR_Click()
 {
-    trap("K-0162-00101", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0162-00101", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMSTPECA::BTSAIR_Click()

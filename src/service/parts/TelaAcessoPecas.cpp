@@ -183,8 +183,7 @@ void TelaAcessoPecas::carregar(const QString& nomeLogico)
     G_OCIOSO = QStringLiteral("NÃO");
     LBLFORMULARIO->setText(G_FORM_ATUAL);
     LBLENTRFORM->setText(G_CONTEXTO);
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void TelaAcessoPecas::Form_KeyPress(int& KeyAscii)
@@ -234,10 +233,7 @@ void TelaAcessoPecas::MOSTRAR_BOTOES()
 
 void TelaAcessoPecas::BTCANCELAR_Click()
 {
-    armadilha("BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    armadilha("BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void TelaAcessoPecas::mostrarAjuda()

@@ -220,8 +220,7 @@ void TelaItensStp::GRIDESTOQUE_Click()
         const int linha = GRIDESTOQUE->Row();
         if (linha == 0 || GRIDESTOQUE->MouseRow() == 0) return;
         LBLIDpSTP->setText(GRIDESTOQUE->TextMatrix(linha, 9));
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 

@@ -98,8 +98,7 @@ void KORVANTE_FRMCHAMADO::Form_Load()
         G_FORM_ATUAL = "CHAMADO";
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -200,8 +199,7 @@ void KORVANTE_FRMCHAMADO::BTDETALHE_CHAMADO_Click()
 {
     trap("K-0031-00021", "BTDETALHE_CHAMADO_Click ", [this] {
         LBLOUTROFORM->setText(DETALHE);
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

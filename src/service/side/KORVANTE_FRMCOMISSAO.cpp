@@ -64,8 +64,7 @@ void KORVANTE_FRMCOMISSAO::Form_Load()
     trap("K-0298-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText(QStringLiteral("COMISSAO SERVIÇO"));
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -193,10 +192,7 @@ void KORVANTE_FRMCOMISSAO::BTAJUDA_Click()
 
 void KORVANTE_FRMCOMISSAO::BTCancelar_Click()
 {
-    trap("K-0298-00101", "BTCancelar_Click ", [this] {
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
-    });
+    trap("K-0298-00101", "BTCancelar_Click ", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCOMISSAO::BtSair_Click()

@@ -369,8 +369,7 @@ void KORVANTE_FRMCONTRATO::CMBOPCAO_Click()
             CMBCONTRATOPARTE->show();
             SetFocus(CMBCONTRATOPARTE);
         } else if (processo == QLatin1String("NOVO") && passo == QStringLiteral("EMISSÃO")) {
-            LBLPROCESSO->setText("INCLUIR");
-            INICIAR_TELA();
+            irPara("INCLUIR");
         } else if (processo == QLatin1String("NOVO") && passo == QStringLiteral("MANUTENÇÃO DA PROPOSTA")) {
             LBLPROCESSO->setText("REPARO PROPOSTA");
         }
@@ -406,10 +405,7 @@ void KORVANTE_FRMCONTRATO::BTSALVAR_Click()
 
 void KORVANTE_FRMCONTRATO::BTCANCELAR_Click()
 {
-    trap("K-0318-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
-    });
+    trap("K-0318-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCONTRATO::BtSair_Click()

@@ -58,8 +58,7 @@ void KORVANTE_FRMGESTAOCOMERCIAL::Form_Load()
     trap("K-0316-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("GESTAO COMERCIAL SERVIÇO");
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

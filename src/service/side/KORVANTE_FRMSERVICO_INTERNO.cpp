@@ -117,8 +117,7 @@ void KORVANTE_FRMSERVICO_INTERNO::Form_Load()
     trap("K-0450-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = "SERVICO INTERNO";
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -247,8 +246,7 @@ void KORVANTE_FRMSERVICO_INTERNO::CMBSEL_Click()
 {
     trap("K-0450-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText("INFORMAR");
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 
@@ -256,8 +254,7 @@ void KORVANTE_FRMSERVICO_INTERNO::CMBOPCAO_Click()
 {
     trap("K-0450-00010", "CMBOPCAO_Click", [this] {
         if (CMBOPCAO->text().isEmpty()) return;
-        LBLPROCESSO->setText("ESTATISTICA");
-        INICIAR_TELA();
+        irPara("ESTATISTICA");
     });
 }
 
@@ -268,10 +265,7 @@ void KORVANTE_FRMSERVICO_INTERNO::BTAJUDA_Click()
 
 void KORVANTE_FRMSERVICO_INTERNO::BtCancelar_Click()
 {
-    trap("K-0450-00101", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
-    });
+    trap("K-0450-00101", "BtCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMSERVICO_INTERNO::BTSAIR_Click()

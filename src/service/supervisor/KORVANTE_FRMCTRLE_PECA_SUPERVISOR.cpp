@@ -290,8 +290,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::Form_Load()
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         LBLTE->setText(QStringLiteral("3"));
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -458,8 +457,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTCANCELAR_Click()
 {
     trap("K-0305-00101", "BtCancelar_Click", [this] {
         if (em("ALTERAR_ITEN")) return;
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

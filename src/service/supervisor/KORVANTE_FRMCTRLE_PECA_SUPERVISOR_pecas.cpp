@@ -260,13 +260,8 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::COLORIRGRID_PESQUISA()
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::GRIDESTOQUE_Click()
 {
-    trap("K-0305-00028", "GRIDESTOQUE_Click", [this] {
-        painel_.responderClique([this] { CARREGAR_GRIDESTOQUE(); },
-                                [this] {
-                                    LBLPROCESSO->setText(QStringLiteral("SEL"));
-                                    INICIAR_TELA();
-                                });
-    });
+    trap("K-0305-00028", "GRIDESTOQUE_Click",
+         [this] { painel_.responderClique([this] { CARREGAR_GRIDESTOQUE(); }, [this] { irPara("SEL"); }); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -286,17 +281,13 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTNOVOQMS_Click()
         // a new pair starts without the product and quantity of the last one
         esquecerProdutoServico();
         for (CaixaTexto* t : {TXTCODPECA, TXTPN_CLIENTE, TXTPESQUISA_PROD}) t->clear();
-        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
-        INICIAR_TELA();
+        irPara("INCLUIR");
     });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BtAlterar_Click()
 {
-    trap("K-0305-00037", "BTALTERARQMS_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0305-00037", "BTALTERARQMS_Click", [this] { irPara("ALTERAR"); });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BtSalvar_Click()

@@ -91,8 +91,7 @@ void KORVANTE_FRMCTRLE_TECNICO::Form_Load()
     trap("K-0163-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("CTRLE DO TECNICO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -283,8 +283,7 @@ void KORVANTE_FRMDOCTECNICO::Form_Load()
         encher(CMBBITS, DOCUMENTOS_HARDWARE);
         encher(CMBINF, DOCUMENTOS_SOFTWARE);
         defeito::CARREGAR_COMBO_EQUIPAMENTO(*CMBEQUIPAMENTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -723,8 +722,7 @@ void KORVANTE_FRMDOCTECNICO::BtSalvar_Click()
         if (G_VER == QLatin1String("VER")) return;
         if (OPTHARDWARE->Value()) GRAVAR_DOCTECNICO();
         else GRAVAR_DOCSOFTWARE();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -742,10 +740,7 @@ void KORVANTE_FRMDOCTECNICO::BtAlterar_Click()
 
 void KORVANTE_FRMDOCTECNICO::BTCANCELAR_Click()
 {
-    trap("K-0081-00101", "BTCancelar_Click ", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0081-00101", "BTCancelar_Click ", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMDOCTECNICO::BtSair_Click()

@@ -176,8 +176,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::Form_Load()
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText(QStringLiteral("FICHA PRODUÇAO"));
         LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -412,18 +411,14 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::GRAVAR_FICHAPRODUCAO()
 
 void KORVANTE_FRMFPRODUCAO_TECNICA::BTCANCELAR_Click()
 {
-    trap("K-0079-00004", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0079-00004", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMFPRODUCAO_TECNICA::BtConcluir_Click()
 {
     trap("K-0079-00015", "btconcluir_Click ", [this] {
         if (CMBSEL->text() != QLatin1String("NOVA")) return;
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -434,8 +429,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::BtAbortar_Click()
                                QStringLiteral("ATENÇÃO"));
         // only a sheet this screen wrote is deleted
         if (r == RESP_OK && fichaGravada) EXCLUIR_FICHAPRODUCAO(NR_FICHA);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

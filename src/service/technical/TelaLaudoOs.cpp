@@ -251,8 +251,7 @@ void TelaLaudoOs::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = nomeLogico_;
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -381,8 +380,7 @@ void TelaLaudoOs::CMBSEL_Click()
 {
     rodar("CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 
@@ -578,18 +576,12 @@ void TelaLaudoOs::BtImp_Click()
 
 void TelaLaudoOs::BTCANCELAR_Click()
 {
-    rodar("BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    rodar("BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void TelaLaudoOs::BTCONFIRMAR_Click()
 {
-    rodar("BTCONFIRMAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("LANCAR"));
-        INICIAR_TELA();
-    });
+    rodar("BTCONFIRMAR_Click", [this] { irPara("LANCAR"); });
 }
 
 void TelaLaudoOs::BTSAIR_Click()
