@@ -88,14 +88,12 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
                              {&PCTPRODUTOA, "PCTPRODUTOA", 5860, 300, 5600, 4000}});
 
     // --- buttons
-    const auto botoes = criarBotoes({{"BTAJUDA", "AJUDA"},
-                                     {"BtSair", "&Sair"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BTCANCELAR", "Cancelar"}},
-                                    120, 7920);
-    for (auto [membro, i] : {std::pair{&BTAJUDA, 0}, {&BtSair, 1}, {&BtAlterar, 2}, {&BtSalvar, 3}, {&BTCANCELAR, 4}})
-        *membro = botoes[static_cast<size_t>(i)];
+    criarBotoes({{&BTAJUDA, "BTAJUDA", "AJUDA"},
+                 {&BtSair, "BtSair", "&Sair"},
+                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BTCANCELAR, "BTCANCELAR", "Cancelar"}},
+                120, 7920);
 
     // --- events
     using Tela = DEREC_FRMFICHA_ENTRADA;

@@ -28,22 +28,14 @@ KORVANTE_FRMCADASTRO_DEFEITO::KORVANTE_FRMCADASTRO_DEFEITO()
     setFixedSize(px(10110), px(6600));
     keyPreview = true;
 
-    const auto botoes = criarBotoes({{"BtExcluir", "&Excluir"},
-                                     {"BTCancel", "&Cancelar"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BTNOVO", "Novo"},
-                                     {"BTAJUDA", "Aj&uda"},
-                                     {"BtSair", "&Sair"}},
-                                    60, 60);
-    for (auto [membro, i] : {std::pair{&BtExcluir, 0},
-                             {&BTCancel, 1},
-                             {&BtAlterar, 2},
-                             {&BtSalvar, 3},
-                             {&BTNOVO, 4},
-                             {&BTAJUDA, 5},
-                             {&BtSair, 6}})
-        *membro = botoes[static_cast<size_t>(i)];
+    criarBotoes({{&BtExcluir, "BtExcluir", "&Excluir"},
+                 {&BTCancel, "BTCancel", "&Cancelar"},
+                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BTNOVO, "BTNOVO", "Novo"},
+                 {&BTAJUDA, "BTAJUDA", "Aj&uda"},
+                 {&BtSair, "BtSair", "&Sair"}},
+                60, 60);
     BtSair->move(px(10110 - 1060), px(60));
 
     criarQuadroProcessos("FRAOPCAO", "SELECIONE", 60, 1140);

@@ -43,20 +43,13 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO()
     setWindowTitle(QStringLiteral("DEVOLUÇÃO DE PECAS-ESTOQUE SERVIÇO - TECNICO"));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
-    const auto botoes = criarBotoes({{"BtSalvar", "SALVAR"},
-                                     {"BTCONFIRMAR", "Confirmar"},
-                                     {"BtConcluir", "CONCLUIR"},
-                                     {"BtAbortar", "ABORTAR"},
-                                     {"BTCANCELAR", "Cancelar"},
-                                     {"BtSair", "&Sair"},
-                                     {"BTAJUDA", "AJUDA"}});
-    BtSalvar = botoes[0];
-    BTCONFIRMAR = botoes[1];
-    BtConcluir = botoes[2];
-    BtAbortar = botoes[3];
-    BTCANCELAR = botoes[4];
-    BtSair = botoes[5];
-    BTAJUDA = botoes[6];
+    criarBotoes({{&BtSalvar, "BtSalvar", "SALVAR"},
+                 {&BTCONFIRMAR, "BTCONFIRMAR", "Confirmar"},
+                 {&BtConcluir, "BtConcluir", "CONCLUIR"},
+                 {&BtAbortar, "BtAbortar", "ABORTAR"},
+                 {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
+                 {&BtSair, "BtSair", "&Sair"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"}});
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     BtSair->setToolTip(QStringLiteral("PERMITI SAIR DA TELA"));
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140);

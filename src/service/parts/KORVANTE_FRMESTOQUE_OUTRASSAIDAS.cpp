@@ -39,22 +39,14 @@ KORVANTE_FRMESTOQUE_OUTRASSAIDAS::KORVANTE_FRMESTOQUE_OUTRASSAIDAS()
 {
     setWindowTitle(QStringLiteral("OUTRAS SAIDAS DO ESTOQUE"));
     setFixedSize(px(12000), px(9000));
-    const auto botoes = criarBotoes({{"BtSair", "&Sair"},
-                                     {"BtRetirar", "&Retirar Peça"},
-                                     {"BtAbortar", "ABORTAR"},
-                                     {"BTENCERRARPEDIDO", "&Encerrar Pedido"},
-                                     {"BTESTOQUE", "ESTOQUE"},
-                                     {"BTCANCELAR", "&Cancelar"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BTAJUDA", "Ajuda"}});
-    BtSair = botoes[0];
-    BtRetirar = botoes[1];
-    BtAbortar = botoes[2];
-    BTENCERRARPEDIDO = botoes[3];
-    BTESTOQUE = botoes[4];
-    BTCANCELAR = botoes[5];
-    BtSalvar = botoes[6];
-    BTAJUDA = botoes[7];
+    criarBotoes({{&BtSair, "BtSair", "&Sair"},
+                 {&BtRetirar, "BtRetirar", "&Retirar Peça"},
+                 {&BtAbortar, "BtAbortar", "ABORTAR"},
+                 {&BTENCERRARPEDIDO, "BTENCERRARPEDIDO", "&Encerrar Pedido"},
+                 {&BTESTOQUE, "BTESTOQUE", "ESTOQUE"},
+                 {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BTAJUDA, "BTAJUDA", "Ajuda"}});
     BTENCERRARPEDIDO->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
 
     // the process frame holds the key block

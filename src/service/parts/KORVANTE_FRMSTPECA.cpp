@@ -41,22 +41,14 @@ KORVANTE_FRMSTPECA::KORVANTE_FRMSTPECA() : TelaDeProcessos(QStringLiteral("KORVA
     setWindowTitle(QStringLiteral("STP - SOLICITAÇÃO TECNICA PEÇA "));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
-    const auto botoes = criarBotoes({{"BtSalvar", "SALVAR"},
-                                     {"BtConcluir", "CONCLUIR"},
-                                     {"BtAbortar", "ABORTAR"},
-                                     {"BTPECA", "ESTOQUE"},
-                                     {"BTIMPRIMIR", "IMPRIMIR"},
-                                     {"BTCANCELAR", "Cancelar"},
-                                     {"BTSAIR", "&Sair"},
-                                     {"BTAJUDA", "AJUDA"}});
-    BtSalvar = botoes[0];
-    BtConcluir = botoes[1];
-    BtAbortar = botoes[2];
-    BTPECA = botoes[3];
-    BTIMPRIMIR = botoes[4];
-    BTCANCELAR = botoes[5];
-    BTSAIR = botoes[6];
-    BTAJUDA = botoes[7];
+    criarBotoes({{&BtSalvar, "BtSalvar", "SALVAR"},
+                 {&BtConcluir, "BtConcluir", "CONCLUIR"},
+                 {&BtAbortar, "BtAbortar", "ABORTAR"},
+                 {&BTPECA, "BTPECA", "ESTOQUE"},
+                 {&BTIMPRIMIR, "BTIMPRIMIR", "IMPRIMIR"},
+                 {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
+                 {&BTSAIR, "BTSAIR", "&Sair"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"}});
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE"), 120, 1140);
     for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
                                 {&LBLPedSERV, "LBLPedSERV"},

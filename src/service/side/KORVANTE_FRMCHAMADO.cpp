@@ -34,36 +34,22 @@ KORVANTE_FRMCHAMADO::KORVANTE_FRMCHAMADO() : TelaDeProcessos(QStringLiteral("KOR
 {
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
-    const auto lancador = criarBotoes({{"BTCSTAR_CHAMADO", "Cstar Chamado"},
-                                       {"BTDETALHE_CHAMADO", "Detalhe Chamado"},
-                                       {"BtSair", "&Sair"},
-                                       {"BTAJUDA", "AJUDA"}});
-    BTCSTAR_CHAMADO = lancador[0];
-    BTDETALHE_CHAMADO = lancador[1];
-    BtSair = lancador[2];
-    BTAJUDA = lancador[3];
+    criarBotoes({{&BTCSTAR_CHAMADO, "BTCSTAR_CHAMADO", "Cstar Chamado"},
+                 {&BTDETALHE_CHAMADO, "BTDETALHE_CHAMADO", "Detalhe Chamado"},
+                 {&BtSair, "BtSair", "&Sair"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"}});
     BTAJUDA->setToolTip("PERMITI ACESSO A AJUDA DO SISTEMA ");
     // the buttons of the call workflow, hidden in every state the hub reaches
-    const auto chamado = criarBotoes({{"BTATENDIMENTO", "ATEND"},
-                                      {"btconcluir", "Conclui&r"},
-                                      {"BTCONFPREV", "Confirmar"},
-                                      {"BtSalvar", "&Salvar"},
-                                      {"BTCancelar", "&Cancelar"},
-                                      {"BtAlterar", "&Alterar"},
-                                      {"BtExcluir", "&Excluir"},
-                                      {"BtImp", "Imprimir"}},
-                                     4400);
-    for (auto [membro, i] : {std::pair{&BTATENDIMENTO, 0},
-                             {&btconcluir, 1},
-                             {&BTCONFPREV, 2},
-                             {&BtSalvar, 3},
-                             {&BTCancelar, 4},
-                             {&BtAlterar, 5},
-                             {&BtExcluir, 6},
-                             {&BtImp, 7}}) {
-        *membro = chamado[static_cast<size_t>(i)];
-        (*membro)->hide();
-    }
+    for (Botao* b : criarBotoes({{&BTATENDIMENTO, "BTATENDIMENTO", "ATEND"},
+                                 {&btconcluir, "btconcluir", "Conclui&r"},
+                                 {&BTCONFPREV, "BTCONFPREV", "Confirmar"},
+                                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                                 {&BTCancelar, "BTCancelar", "&Cancelar"},
+                                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                                 {&BtExcluir, "BtExcluir", "&Excluir"},
+                                 {&BtImp, "BtImp", "Imprimir"}},
+                                4400))
+        b->hide();
 
     criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {"LBLIBM", "Label2"});
     LBLOUTROFORM = criarOculto<Rotulo>("LBLOUTROFORM", FRAOPCAO);

@@ -33,10 +33,8 @@ KORVANTE_FRMCOMISSAO::KORVANTE_FRMCOMISSAO() : TelaDeProcessos(QStringLiteral("K
     setWindowTitle("COMISSAO");
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
-    const auto botoes = criarBotoes({{"BTCancelar", "&Cancelar"}, {"BTAJUDA", "AJUDA"}, {"BtSair", "&Sair"}});
-    BTCancelar = botoes[0];
-    BTAJUDA = botoes[1];
-    BtSair = botoes[2];
+    criarBotoes(
+        {{&BTCancelar, "BTCancelar", "&Cancelar"}, {&BTAJUDA, "BTAJUDA", "AJUDA"}, {&BtSair, "BtSair", "&Sair"}});
     criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {"LBLIBM"});
     LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", FRAOPCAO);
 

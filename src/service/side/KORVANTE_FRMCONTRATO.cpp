@@ -41,23 +41,14 @@ KORVANTE_FRMCONTRATO::KORVANTE_FRMCONTRATO() : TelaDeProcessos(QStringLiteral("K
 {
     setWindowTitle(QStringLiteral("CONTRATO DE PRESTAÇÃO DE SERVIÇOS"));
     setFixedSize(px(12000), px(9000));
-    const auto botoes = criarBotoes({{"BTSALVAR", "Salvar"},
-                                     {"BtConcluir", "Concluir"},
-                                     {"BTINCLUIR", "&Incluir"},
-                                     {"BtImp", "Imprimir"},
-                                     {"BtSair", "&Sair"},
-                                     {"BtLocal", "&Localizar"},
-                                     {"BTAJUDA", "AJUDA"},
-                                     {"BTCANCELAR", "Cancelar"}});
-    for (auto [membro, i] : {std::pair{&BTSALVAR, 0},
-                             {&BtConcluir, 1},
-                             {&BTINCLUIR, 2},
-                             {&BtImp, 3},
-                             {&BtSair, 4},
-                             {&BtLocal, 5},
-                             {&BTAJUDA, 6},
-                             {&BTCANCELAR, 7}})
-        *membro = botoes[static_cast<size_t>(i)];
+    criarBotoes({{&BTSALVAR, "BTSALVAR", "Salvar"},
+                 {&BtConcluir, "BtConcluir", "Concluir"},
+                 {&BTINCLUIR, "BTINCLUIR", "&Incluir"},
+                 {&BtImp, "BtImp", "Imprimir"},
+                 {&BtSair, "BtSair", "&Sair"},
+                 {&BtLocal, "BtLocal", "&Localizar"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                 {&BTCANCELAR, "BTCANCELAR", "Cancelar"}});
     BTSALVAR->setToolTip("SALVA  OS REGISTROS  SELECIONADOS");
     BTINCLUIR->setToolTip("INCLUI UM ITEM NO PEDIDO");
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));

@@ -19,23 +19,14 @@ KORVANTE_FRMGESTAOCOMERCIAL::KORVANTE_FRMGESTAOCOMERCIAL()
 {
     setWindowTitle(QStringLiteral("GESTAO COMERCIAL DE SERVIÇO"));
     setFixedSize(px(12000), px(9000));
-    const auto botoes = criarBotoes({{"BtImp", "Imprimir"},
-                                     {"BTAJUDA", "AJUDA"},
-                                     {"BtSair", "&Sair"},
-                                     {"BtConfirmar", "Confirmar"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BTCancelar", "&Cancelar"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"btconcluir", "Conclui&r"}});
-    for (auto [membro, i] : {std::pair{&BtImp, 0},
-                             {&BTAJUDA, 1},
-                             {&BtSair, 2},
-                             {&BtConfirmar, 3},
-                             {&BtSalvar, 4},
-                             {&BTCancelar, 5},
-                             {&BtAlterar, 6},
-                             {&btconcluir, 7}})
-        *membro = botoes[static_cast<size_t>(i)];
+    criarBotoes({{&BtImp, "BtImp", "Imprimir"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                 {&BtSair, "BtSair", "&Sair"},
+                 {&BtConfirmar, "BtConfirmar", "Confirmar"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BTCancelar, "BTCancelar", "&Cancelar"},
+                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                 {&btconcluir, "btconcluir", "Conclui&r"}});
     criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {"LBLIBM", "LBLFORMULARIO"});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);

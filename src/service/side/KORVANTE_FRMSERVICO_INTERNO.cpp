@@ -20,21 +20,13 @@ KORVANTE_FRMSERVICO_INTERNO::KORVANTE_FRMSERVICO_INTERNO()
     setWindowTitle(QStringLiteral("SERVIÇO INTERNO"));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
-    const auto botoes = criarBotoes({{"BTPESQUISAR", "&Pesquisar"},
-                                     {"BtCancelar", "&Cancelar"},
-                                     {"BTSAIR", "Sair"},
-                                     {"BTAJUDA", "A&JUDA"},
-                                     {"BTGRAFICO", "GRAFICO"},
-                                     {"BTSALVAR", "SALVAR"},
-                                     {"BTIMPRIMIR", "Imprimir"}});
-    for (auto [membro, i] : {std::pair{&BTPESQUISAR, 0},
-                             {&BtCancelar, 1},
-                             {&BTSAIR, 2},
-                             {&BTAJUDA, 3},
-                             {&BTGRAFICO, 4},
-                             {&BTSALVAR, 5},
-                             {&BTIMPRIMIR, 6}})
-        *membro = botoes[static_cast<size_t>(i)];
+    criarBotoes({{&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                 {&BtCancelar, "BtCancelar", "&Cancelar"},
+                 {&BTSAIR, "BTSAIR", "Sair"},
+                 {&BTAJUDA, "BTAJUDA", "A&JUDA"},
+                 {&BTGRAFICO, "BTGRAFICO", "GRAFICO"},
+                 {&BTSALVAR, "BTSALVAR", "SALVAR"},
+                 {&BTIMPRIMIR, "BTIMPRIMIR", "Imprimir"}});
     BTSAIR->setToolTip("SAI DA TELA");
     BTAJUDA->setToolTip("ENTRA NA TELA DE AJUDA DO SISTEMA");
     BTGRAFICO->setToolTip("MOSTRA OS GRAFICOS DE ESTATISTICA");

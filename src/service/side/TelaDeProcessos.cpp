@@ -28,14 +28,14 @@ void TelaDeProcessos::criarQuadroProcessos(const QString& nome, const QString& t
     for (const char* r : outrosRotulos) criarOculto<Rotulo>(r, FRAOPCAO);
 }
 
-std::vector<Botao*> TelaDeProcessos::criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes,
-                                                 int esquerda, int topo)
+std::vector<Botao*> TelaDeProcessos::criarBotoes(std::initializer_list<BotaoLinha> botoes, int esquerda, int topo)
 {
     std::vector<Botao*> r;
-    for (auto [nome, legenda] : botoes) {
-        Botao* b = criar<Botao>(nome, esquerda, topo, 1000, 1000);
-        b->setText(QString::fromUtf8(legenda));
+    for (const BotaoLinha& d : botoes) {
+        Botao* b = criar<Botao>(d.nome, esquerda, topo, 1000, 1000);
+        b->setText(QString::fromUtf8(d.legenda));
         esquerda += 1060;
+        *d.membro = b;
         r.push_back(b);
     }
     return r;

@@ -42,28 +42,17 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS"));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
-    const auto botoes = criarBotoes({{"BtSair", "&Sair"},
-                                     {"BTOUTRASSAIDAS", "Estoque Outra Saida"},
-                                     {"BTREPAROPEDIDO", "Manutenção Pedido"},
-                                     {"BtDevolver", "&Devolver"},
-                                     {"BTCSTESTOQUE", "Consulta Estoque"},
-                                     {"BTURGENCIA", "Selecionar Urgencia"},
-                                     {"BTPESQUISAR", "&Pesquisar"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BtAlterar", "ALTERAR"},
-                                     {"BtExcluir", "EXCLUIR"},
-                                     {"BTCANCELAR", "Cancelar"}});
-    BtSair = botoes[0];
-    BTOUTRASSAIDAS = botoes[1];
-    BTREPAROPEDIDO = botoes[2];
-    BtDevolver = botoes[3];
-    BTCSTESTOQUE = botoes[4];
-    BTURGENCIA = botoes[5];
-    BTPESQUISAR = botoes[6];
-    BtSalvar = botoes[7];
-    BtAlterar = botoes[8];
-    BtExcluir = botoes[9];
-    BTCANCELAR = botoes[10];
+    criarBotoes({{&BtSair, "BtSair", "&Sair"},
+                 {&BTOUTRASSAIDAS, "BTOUTRASSAIDAS", "Estoque Outra Saida"},
+                 {&BTREPAROPEDIDO, "BTREPAROPEDIDO", "Manutenção Pedido"},
+                 {&BtDevolver, "BtDevolver", "&Devolver"},
+                 {&BTCSTESTOQUE, "BTCSTESTOQUE", "Consulta Estoque"},
+                 {&BTURGENCIA, "BTURGENCIA", "Selecionar Urgencia"},
+                 {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BtAlterar, "BtAlterar", "ALTERAR"},
+                 {&BtExcluir, "BtExcluir", "EXCLUIR"},
+                 {&BTCANCELAR, "BTCANCELAR", "Cancelar"}});
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
 
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140);

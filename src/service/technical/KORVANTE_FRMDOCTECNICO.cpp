@@ -99,24 +99,15 @@ KORVANTE_FRMDOCTECNICO::KORVANTE_FRMDOCTECNICO() : TelaDeProcessos(QStringLitera
 
     criarAbas();
 
-    const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BTCANCELAR", "&Cancelar"},
-                                     {"BtExcluir", "&Excluir"},
-                                     {"BtImp", "Imprimir"},
-                                     {"BTCONFPREV", "Confirmar"},
-                                     {"BTAJUDA", "AJUDA"},
-                                     {"BtSair", "&Sair"}},
-                                    120, 7920);
-    for (auto [membro, i] : {std::pair{&BtSalvar, 0},
-                             {&BtAlterar, 1},
-                             {&BTCANCELAR, 2},
-                             {&BtExcluir, 3},
-                             {&BtImp, 4},
-                             {&BTCONFPREV, 5},
-                             {&BTAJUDA, 6},
-                             {&BtSair, 7}})
-        *membro = botoes[static_cast<size_t>(i)];
+    criarBotoes({{&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                 {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                 {&BtExcluir, "BtExcluir", "&Excluir"},
+                 {&BtImp, "BtImp", "Imprimir"},
+                 {&BTCONFPREV, "BTCONFPREV", "Confirmar"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                 {&BtSair, "BtSair", "&Sair"}},
+                120, 7920);
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
