@@ -108,44 +108,19 @@ std::optional<OsSaida> DADOS_OS_SAIDA(long long NR_OS)
         "(RT.SIT_REG = 'E') DESC, RT.RSTR, (G.SIT_REG = 'E') DESC, (J.SIT_REG = 'E') DESC, J.cPNCLIENTE LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
     using O = OsSaida;
-    std::optional<O> o = lido::registro<O>(rs, {
-                                                   {"NR_OS", &O::NR_OS},
-                                                   {"RMR", &O::RMR},
-                                                   {"NR_DF", &O::NR_DF},
-                                                   {"CODPROD", &O::CODPROD},
-                                                   {"CODIGO", &O::CODIGO},
-                                                   {"PARTN", &O::PARTN},
-                                                   {"EQP", &O::EQP},
-                                                   {"NOME_PRODUTO", &O::NOME_PRODUTO},
-                                                   {"PN_CLIENTE", &O::PN_CLIENTE},
-                                                   {"cSetor", &O::cSetor},
-                                                   {"NOME_SETOR", &O::NOME_SETOR},
-                                                   {"CTRL_INTERNO", &O::CTRL_INTERNO},
-                                                   {"SERIE_PECA", &O::SERIE_PECA},
-                                                   {"SERIAL_CLIENTE", &O::SERIAL_CLIENTE},
-                                                   {"CCSP", &O::CCSP},
-                                                   {"NOME_CCSP", &O::NOME_CCSP},
-                                                   {"CS", &O::CS},
-                                                   {"NOME_SERVICO", &O::NOME_SERVICO},
-                                                   {"DM", &O::DM},
-                                                   {"SIT_ITEM", &O::SIT_ITEM},
-                                                   {"USUARIO_OS", &O::USUARIO_OS},
-                                                   {"CF_TEC", &O::CF_TEC},
-                                                   {"S_PROD", &O::S_PROD},
-                                                   {"SITPROD", &O::SITPROD},
-                                                   {"SIT_OS", &O::SIT_OS},
-                                                   {"SITOS", &O::SITOS},
-                                                   {"NRFE", &O::NRFE},
-                                                   {"CTRLEPF", &O::CTRLEPF},
-                                                   {"NR_CTRLEPF", &O::NR_CTRLEPF},
-                                                   {"ZUZIV", &O::ZUZIV},
-                                                   {"IBM", &O::IBM},
-                                                   {"PN_DIVERGE", &O::PN_DIVERGE},
-                                                   {"RAZAO_SOCIAL", &O::RAZAO_SOCIAL},
-                                                   {"IDtRS", &O::IDtRS},
-                                                   {"CRS", &O::CRS},
-                                                   {"CMZ", &O::CMZ},
-                                               });
+    std::optional<O> o = lido::registroOs<O>(rs, {
+                                                     {"NR_DF", &O::NR_DF},
+                                                     {"CCSP", &O::CCSP},
+                                                     {"USUARIO_OS", &O::USUARIO_OS},
+                                                     {"CF_TEC", &O::CF_TEC},
+                                                     {"SITPROD", &O::SITPROD},
+                                                     {"SITOS", &O::SITOS},
+                                                     {"CTRLEPF", &O::CTRLEPF},
+                                                     {"NR_CTRLEPF", &O::NR_CTRLEPF},
+                                                     {"ZUZIV", &O::ZUZIV},
+                                                     {"PN_DIVERGE", &O::PN_DIVERGE},
+                                                     {"IDtRS", &O::IDtRS},
+                                                 });
     if (!o) return o;
     using services::grade::Forma;
     o->DT_DF = services::grade::texto(rs["DT_DF"], Forma::DATA);
