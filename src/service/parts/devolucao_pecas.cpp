@@ -8,6 +8,7 @@
 #include "service/comum/valores_gravacao.h"
 
 #include "services/grades.h"
+#include "services/meridano.h"
 #include "services/numeracao.h"
 
 #include "core/conexao.h"
@@ -129,12 +130,10 @@ std::optional<CabecalhoDevolucao> CABECALHO_DEVOLUCAO(long long NR_DEV)
 
 long long GRAVAR_ESTOQUE_DEV(long long cVDA, const QString& OBSERVACAO)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO ESTOQUE_DEV (cVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-        "VALUES (?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {cVDA, texto(OBSERVACAO), usuario(), hoje(), agora(), STATUS_DEVOLVIDO});
-    return G_CONEXAO.ultimoIdInserido();
+    return services::inserirMeridano(
+        QStringLiteral("INSERT INTO ESTOQUE_DEV (cVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                       "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
+        {cVDA, texto(OBSERVACAO), usuario(), hoje(), agora(), STATUS_DEVOLVIDO});
 }
 
 bool DEVOLVER_ITEM(const ProcessoDevolucao& p, long long NR_DEV, long long CHAVE, const Valor& CODPROD,

@@ -10,6 +10,7 @@
 #include "services/estoque.h"
 #include "services/estoque_central.h"
 #include "services/grades.h"
+#include "services/meridano.h"
 #include "services/numeracao.h"
 
 #include "core/conexao.h"
@@ -268,9 +269,9 @@ bool GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(long long NR_OSPE, const QString& legen
 
 void ENCERRAR_ESTOQUE_OSPE_PEDIDO(long long NR_OSPE, const QString& C_PECA)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE ESTOQUE_OSPE_PEDIDO SET SIT_REG = 'F' WHERE NR_OSPE = ? AND C_PECA = ?");
-    G_CONEXAO.executar(G_SQL, {NR_OSPE, C_PECA});
+    services::executarMeridano(
+        QStringLiteral("UPDATE ESTOQUE_OSPE_PEDIDO SET SIT_REG = 'F' WHERE NR_OSPE = ? AND C_PECA = ?"),
+        {NR_OSPE, C_PECA});
 }
 
 long long GERAR_ITEM(long long OSVDA)

@@ -6,6 +6,7 @@
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "services/grades.h"
+#include "services/meridano.h"
 
 #include <array>
 
@@ -154,9 +155,9 @@ void GRAVAR_QES(GravacaoQes gravacao, long long CODPROD, long long C_PROD, long 
 
 void EXCLUIR_QES(long long CODPROD, long long C_PROD)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("DELETE FROM sis_produto_estoque_qes WHERE SIT_REG = 'E' AND CODPROD = ? AND C_PROD = ?");
-    G_CONEXAO.executar(G_SQL, {CODPROD, chaveServico(C_PROD)});
+    services::executarMeridano(
+        QStringLiteral("DELETE FROM sis_produto_estoque_qes WHERE SIT_REG = 'E' AND CODPROD = ? AND C_PROD = ?"),
+        {CODPROD, chaveServico(C_PROD)});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "services/consultas_gerais.h"
+#include "services/meridano.h"
 #include "services/portoes.h"
 
 #include <functional>
@@ -37,23 +38,23 @@ void condicaoNumerica(QString& sql, Parametros& valores, const QString& criterio
 
 Recordset CARREGAR_OS_MESA(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
     // a code's text comes from the first live row of its table, so a code held twice never
     // multiplies the order
-    G_SQL = QStringLiteral(
-                "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
-                "A.SIT_ITEM, "
-                "A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
-                "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
-                "(SELECT X.SITUACAO FROM osztr_sitos X WHERE X.SIT_OS = B.SIT_OS "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
-                "L.CF_TEC AS CF_LAUDO, L.DT_TEC, L.HR_TEC, L.DETALHE, L.OBSERVACAO, L.CHK1, L.CHK2, L.CHK3, L.CHK4, "
-                "F.CRS, F.CMZ, F.IDtRS, F.NR_NFE, F.DT_NFE, "
-                "(SELECT X.RAZAO_SOCIAL FROM SIS_RS_CLIENTE X WHERE X.CRS = F.CRS "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
-                "(SELECT X.ZUZIV FROM sis_rs_cliente_especifico_zuziv X WHERE X.CRS = F.CRS LIMIT 1) AS ZUZIV, "
-                "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, ") +
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
+            "A.SIT_ITEM, "
+            "A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
+            "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
+            "(SELECT X.SITUACAO FROM osztr_sitos X WHERE X.SIT_OS = B.SIT_OS "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
+            "L.CF_TEC AS CF_LAUDO, L.DT_TEC, L.HR_TEC, L.DETALHE, L.OBSERVACAO, L.CHK1, L.CHK2, L.CHK3, L.CHK4, "
+            "F.CRS, F.CMZ, F.IDtRS, F.NR_NFE, F.DT_NFE, "
+            "(SELECT X.RAZAO_SOCIAL FROM SIS_RS_CLIENTE X WHERE X.CRS = F.CRS "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
+            "(SELECT X.ZUZIV FROM sis_rs_cliente_especifico_zuziv X WHERE X.CRS = F.CRS LIMIT 1) AS ZUZIV, "
+            "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, ") +
             colunas::CONTA_E_PRODUTO +
             QStringLiteral(
                 "G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, "
@@ -87,8 +88,8 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
                 "WHERE A.NR_OS = ? "
                 "ORDER BY A1.NRFE, B.SIT_REG <=> 'E' DESC, L.SIT_REG <=> 'E' DESC, F.SIT_REG <=> 'E' DESC, "
                 "D.SIT_REG <=> 'E' DESC, G.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, J.cPNCLIENTE, V.OSVDA, "
-                "K.SIT_REG <=> 'E' DESC LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+                "K.SIT_REG <=> 'E' DESC LIMIT 1"),
+        {NR_OS});
 }
 
 Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
