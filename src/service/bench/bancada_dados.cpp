@@ -2,8 +2,6 @@
 
 #include "service/comum/valor_lido.h"
 
-#include "core/conexao.h"
-#include "platform/globais.h"
 #include "platform/regras.h"
 #include "services/meridano.h"
 #include "services/portoes.h"
@@ -13,7 +11,6 @@ namespace service {
 using plataforma::db::Recordset;
 
 namespace {
-const QString MERIDANO = QStringLiteral("MERIDANO");
 
 Recordset CARREGAR_OS_BANCADA(long long NR_OS)
 {

@@ -215,11 +215,10 @@ Recordset CARREGAR_OS_FICHA_ENTRADA(long long NR_OS)
 
 std::optional<OsMesmaSerie> BUSCAR_OS_MESMA_SERIE(const QString& SERIE)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.CTRL_INTERNO FROM OS A INNER JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
-        "WHERE A.SIT_REG = 'E' AND A.SERIE_PECA = ? AND B.SPS < 600 ORDER BY A.NR_OS LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {SERIE});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.NR_OS, A.CTRL_INTERNO FROM OS A INNER JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
+                       "WHERE A.SIT_REG = 'E' AND A.SERIE_PECA = ? AND B.SPS < 600 ORDER BY A.NR_OS LIMIT 1"),
+        {SERIE});
     if (rs.eof()) return std::nullopt;
     return OsMesmaSerie{rs["NR_OS"], rs["CTRL_INTERNO"]};
 }
@@ -379,9 +378,8 @@ void GRAVAR_OS_FICHAENTRADA_IBM(long long NRFE, const FichaEntradaIbm& i)
 std::array<FotoProduto, 2> BUSCAR_FOTOS_PRODUTO(const QString& CODPROD)
 {
     std::array<FotoProduto, 2> r;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT FOTO FROM os_produto WHERE C_PROD = ? ORDER BY FOTO IS NULL LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CODPROD});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT FOTO FROM os_produto WHERE C_PROD = ? ORDER BY FOTO IS NULL LIMIT 1"), {CODPROD});
     if (rs.eof() || rs["FOTO"].ehNulo()) return r;
     const QString foto = rs["FOTO"].texto();
     // the installation's shared folder is the connection file's last line

@@ -187,9 +187,8 @@ std::vector<MotivoEstorno> LISTAR_MOTIVOS_ESTORNO(long long PSE)
 
 std::optional<long long> BUSCAR_RESTRICAO_ATIVA(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_OS FROM os_arquivo_restricao WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT NR_OS FROM os_arquivo_restricao WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1"), {NR_OS});
     if (rs.eof()) return std::nullopt;
     return rs["NR_OS"].inteiro();
 }

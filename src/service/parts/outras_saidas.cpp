@@ -63,11 +63,10 @@ TipoSaida TIPO_SAIDA(const QString& legenda)
 
 RetiradaOs VERIFICAR_RETIRADA_OS(const QString& NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, B.SPS FROM OS A LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
-        "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' ORDER BY (B.SIT_REG = 'E') DESC LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {codigo(NR_OS)});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.NR_OS, B.SPS FROM OS A LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
+                       "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' ORDER BY (B.SIT_REG = 'E') DESC LIMIT 1"),
+        {codigo(NR_OS)});
     if (rs.eof()) return RetiradaOs::NAO_LOCALIZADA;
     const Valor& sps = rs["SPS"];
     if (!sps.ehNulo() && (sps.inteiro() == 201 || sps.inteiro() == 211)) return RetiradaOs::PAGINA_TECNICO;
@@ -76,38 +75,40 @@ RetiradaOs VERIFICAR_RETIRADA_OS(const QString& NR_OS)
 
 std::optional<OsSaida> DADOS_OS_SAIDA(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, A.SIT_ITEM, "
-        "A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.CF_TEC, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS, "
-        "C.IDtRS, C.CRS, C.CMZ, NF.NR_DF, NF.DT_DF, C1.RAZAO_SOCIAL, C1A.IBM, C1B.ZUZIV, RT.PN_DIVERGE, D.NOME_CCSP, "
-        "D1.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, F.NOME_SETOR, G.CTRLEPF, G.NR_CTRLEPF, K.EQP, "
-        "J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS "
-        "FROM OS A "
-        "LEFT JOIN os_fichaentrada A1 ON A1.NR_OS = A.NR_OS "
-        "LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
-        "LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD "
-        "LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS "
-        "LEFT JOIN fiscal_ARQLF_ARQENTRADA EF ON EF.RMR = A.RMR "
-        "LEFT JOIN fiscal_ARQLF C ON C.NR_FISCAL = EF.NR_FISCAL "
-        "LEFT JOIN fiscal_ARQLF_NFe_TERCEIRO NF ON NF.NR_FISCAL = EF.NR_FISCAL "
-        "LEFT JOIN SIS_RS_CLIENTE C1 ON C1.CRS = C.CRS "
-        "LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_IBM C1A ON C1A.CRS = C.CRS "
-        "LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_ZUZIV C1B ON C1B.CRS = C.CRS "
-        "LEFT JOIN OS_ARQUIVO_RESTRICAO RT ON RT.NR_OS = A.NR_OS "
-        "LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP "
-        "LEFT JOIN osztr_servico D1 ON D1.CS = D.CS "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor F ON F.cSetor = P.cSetor "
-        "LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS "
-        "LEFT JOIN SIS_PRODUTO_SERVICO K ON K.CODPROD = A.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_produto_partn L ON L.cPARTN = J.cPARTN "
-        "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
-        "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
-        "ORDER BY (B.SIT_REG = 'E') DESC, (EF.SIT_REG = 'E') DESC, EF.NR_FISCAL, (C1.SIT_REG = 'E') DESC, C1.CMZ, "
-        "(RT.SIT_REG = 'E') DESC, RT.RSTR, (G.SIT_REG = 'E') DESC, (J.SIT_REG = 'E') DESC, J.cPNCLIENTE LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
+            "A.SIT_ITEM, "
+            "A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.CF_TEC, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS, "
+            "C.IDtRS, C.CRS, C.CMZ, NF.NR_DF, NF.DT_DF, C1.RAZAO_SOCIAL, C1A.IBM, C1B.ZUZIV, RT.PN_DIVERGE, "
+            "D.NOME_CCSP, "
+            "D1.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, F.NOME_SETOR, G.CTRLEPF, G.NR_CTRLEPF, K.EQP, "
+            "J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS "
+            "FROM OS A "
+            "LEFT JOIN os_fichaentrada A1 ON A1.NR_OS = A.NR_OS "
+            "LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
+            "LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD "
+            "LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS "
+            "LEFT JOIN fiscal_ARQLF_ARQENTRADA EF ON EF.RMR = A.RMR "
+            "LEFT JOIN fiscal_ARQLF C ON C.NR_FISCAL = EF.NR_FISCAL "
+            "LEFT JOIN fiscal_ARQLF_NFe_TERCEIRO NF ON NF.NR_FISCAL = EF.NR_FISCAL "
+            "LEFT JOIN SIS_RS_CLIENTE C1 ON C1.CRS = C.CRS "
+            "LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_IBM C1A ON C1A.CRS = C.CRS "
+            "LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_ZUZIV C1B ON C1B.CRS = C.CRS "
+            "LEFT JOIN OS_ARQUIVO_RESTRICAO RT ON RT.NR_OS = A.NR_OS "
+            "LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP "
+            "LEFT JOIN osztr_servico D1 ON D1.CS = D.CS "
+            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor F ON F.cSetor = P.cSetor "
+            "LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS "
+            "LEFT JOIN SIS_PRODUTO_SERVICO K ON K.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD "
+            "LEFT JOIN sis_produto_partn L ON L.cPARTN = J.cPARTN "
+            "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
+            "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
+            "ORDER BY (B.SIT_REG = 'E') DESC, (EF.SIT_REG = 'E') DESC, EF.NR_FISCAL, (C1.SIT_REG = 'E') DESC, C1.CMZ, "
+            "(RT.SIT_REG = 'E') DESC, RT.RSTR, (G.SIT_REG = 'E') DESC, (J.SIT_REG = 'E') DESC, J.cPNCLIENTE LIMIT 1"),
+        {NR_OS});
     using O = OsSaida;
     std::optional<O> o = lido::registroOs<O>(rs, {
                                                      {"NR_DF", &O::NR_DF},

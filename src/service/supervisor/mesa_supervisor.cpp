@@ -143,9 +143,9 @@ Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
 
 std::optional<QString> STATUS_POSICAO_OS(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? ORDER BY SIT_REG <=> 'E' DESC LIMIT 1");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? ORDER BY SIT_REG <=> 'E' DESC LIMIT 1"),
+        {NR_OS});
     if (rs.eof()) return std::nullopt;
     return rs["SPS"].texto();
 }
@@ -344,9 +344,8 @@ namespace service {
 
 std::optional<AcaoStec> BUSCAR_ACAO_STEC(const QString& NOME_STEC)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT STEC, PROCESSO FROM OSZTR_STSTEC WHERE NOME_STEC = ? LIMIT 1");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME_STEC});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT STEC, PROCESSO FROM OSZTR_STSTEC WHERE NOME_STEC = ? LIMIT 1"), {NOME_STEC});
     if (rs.eof()) return std::nullopt;
     return AcaoStec{rs["STEC"].texto(), rs["PROCESSO"].texto()};
 }

@@ -7,6 +7,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
+#include "services/meridano.h"
 #include "services/relatorio.h"
 
 #include <QDate>
@@ -71,20 +72,20 @@ std::optional<LaudoTecnico> LER_LAUDO_TECNICO(long long NR_OS)
 
 std::optional<OsLaudo> CARREGAR_OS_LAUDO(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-                "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
-                "A.SIT_ITEM, "
-                "A.CUS, A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
-                "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
-                "(SELECT X.SITUACAO FROM osztr_sitos X WHERE X.SIT_OS = B.SIT_OS "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
-                "L.CF_TEC AS CF_LAUDO, L.DT_TEC, L.HR_TEC, L.DETALHE, L.OBSERVACAO, L.CHK1, L.CHK2, L.CHK3, L.CHK4, "
-                "F.CRS, F.CMZ, N.NR_DF, N.DT_DF, "
-                "(SELECT X.RAZAO_SOCIAL FROM sis_rs_cliente X WHERE X.CRS = F.CRS "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
-                "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, ") +
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
+            "A.SIT_ITEM, "
+            "A.CUS, A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
+            "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
+            "(SELECT X.SITUACAO FROM osztr_sitos X WHERE X.SIT_OS = B.SIT_OS "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
+            "L.CF_TEC AS CF_LAUDO, L.DT_TEC, L.HR_TEC, L.DETALHE, L.OBSERVACAO, L.CHK1, L.CHK2, L.CHK3, L.CHK4, "
+            "F.CRS, F.CMZ, N.NR_DF, N.DT_DF, "
+            "(SELECT X.RAZAO_SOCIAL FROM sis_rs_cliente X WHERE X.CRS = F.CRS "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
+            "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, ") +
             colunas::CONTA_E_PRODUTO +
             QStringLiteral(
                 "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
@@ -114,8 +115,8 @@ std::optional<OsLaudo> CARREGAR_OS_LAUDO(long long NR_OS)
                 "ORDER BY A1.NRFE, B.SIT_REG <=> 'E' DESC, L.SIT_REG <=> 'E' DESC, L.DT_TEC DESC, L.HR_TEC DESC, "
                 "G.SIT_REG <=> 'E' DESC, E.SIT_REG <=> 'E' DESC, "
                 "F.SIT_REG <=> 'E' DESC, N.SIT_REG <=> 'E' DESC, D.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, "
-                "J.cPNCLIENTE LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+                "J.cPNCLIENTE LIMIT 1"),
+        {NR_OS});
     using O = OsLaudo;
     return lido::registroOs<O>(rs, {
                                        {"NR_DF", &O::NR_DF},
