@@ -318,9 +318,7 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
     tabela<Opcao>(defi, {{&OPTCOBRASIM, "OPTCOBRASIM", 120, 300, 1200, 300, "SIM"},
                          {&OPTCOBRANAO, "OPTCOBRANAO", 1440, 300, 1200, 300, "NÃO"}});
     auto texto = [&](CaixaTexto** membro, const char* nome, const char* legenda, int esquerda, int topo) {
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 2700, 240,
-                      FRACARTAOCOBRA)
-            ->setText(QString::fromUtf8(legenda));
+        legendaDe(nome, legenda, esquerda, topo, 2700, 240, FRACARTAOCOBRA);
         *membro = criar<CaixaTexto>(QString::fromLatin1(nome), esquerda, topo + 240, 2700, 330, FRACARTAOCOBRA);
     };
     texto(&TXTNR_CHDO, "TXTNR_CHDO", "NR CHAMADO", 120, 1560);

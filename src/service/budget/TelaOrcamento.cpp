@@ -189,10 +189,7 @@ void TelaOrcamento::acomodarCabecalhos(const std::vector<Rotulo*>& cabecalhos)
 
 Rotulo* TelaOrcamento::valor(const char* nome, const char* legenda, int esquerda, int topo, int largura)
 {
-    if (*legenda)
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240,
-                      FRAORDEMSERVICO)
-            ->setText(QString::fromUtf8(legenda));
+    if (*legenda) legendaDe(nome, legenda, esquerda, topo, largura, 240, FRAORDEMSERVICO);
     return quadro(nome, esquerda, topo + 240, largura, FRAORDEMSERVICO);
 }
 

@@ -307,9 +307,7 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
                             {&TXTMATRICULAIBM, "TXTMATRICULAIBM", "Matricula", 3360, 1500, 20},
                             {&TXTDEFEITOIBM, "TXTDEFEITOIBM", "Descrição/codigo do defeito", 4980, 2580, 255}};
     for (const Caixa& c : caixas) {
-        legendado(criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(c.nome).mid(3), c.esquerda, 240, c.largura,
-                                220, FRACTRLDEVIBM),
-                  c.legenda);
+        legendaDe(c.nome, c.legenda, c.esquerda, 240, c.largura, 220, FRACTRLDEVIBM);
         *c.membro = criar<CaixaTexto>(QString::fromLatin1(c.nome), c.esquerda, 460, c.largura, 330, FRACTRLDEVIBM);
         (*c.membro)->setMaxLength(c.limite);
     }

@@ -196,8 +196,7 @@ Rotulo* KORVANTE_FRMORDEMSERVICO::rotulo(const char* nome, QWidget* pai)
     if (const char* legenda = legendaDoRotulo(nome)) {
         recuo = 1500;
         largura -= recuo;
-        legendado(criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), x, y, recuo - 60, 300, pai),
-                  legenda);
+        legendaDe(nome, legenda, x, y, recuo - 60, 300, pai);
     }
     Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), x + recuo, y, largura, 300, pai);
     registro_.push_back(r);

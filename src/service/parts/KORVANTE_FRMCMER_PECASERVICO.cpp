@@ -195,8 +195,7 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
     FRAPEDIDO = criar<Moldura>("FRAPEDIDO", 60, 60, 11520, 6000, abaPedido);
     FRAPEDIDO->setTitle(QStringLiteral("PEDIDO "));
     auto campo = [this](const char* nome, const char* legenda, int topo) {
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 120, topo, 2400, 285, FRAPEDIDO)
-            ->setText(QString::fromUtf8(legenda));
+        legendaDe(nome, legenda, 120, topo, 2400, 285, FRAPEDIDO);
         return criar<Rotulo>(QString::fromLatin1(nome), 2640, topo, 8000, 285, FRAPEDIDO);
     };
     LBLPEDIDO = campo("LBLPEDIDO", "PEDIDO", 300);

@@ -69,8 +69,7 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO()
     FRAPEDIDO = criar<Moldura>("FRAPEDIDO", 60, 60, 11520, 6000, devolucao);
     FRAPEDIDO->setTitle(QStringLiteral("PEDIDO "));
     auto campo = [this](QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo, int largura) {
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 1700, 285, pai)
-            ->setText(QString::fromUtf8(legenda));
+        legendaDe(nome, legenda, esquerda, topo, 1700, 285, pai);
         return criar<Rotulo>(QString::fromLatin1(nome), esquerda + 1740, topo, largura, 285, pai);
     };
     LBLNR_DEV = campo(FRAPEDIDO, "LBLNR_DEV", "PEDIDO", 120, 300, 1500);

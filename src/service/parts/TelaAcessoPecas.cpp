@@ -158,8 +158,7 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
 Rotulo* TelaAcessoPecas::criarCampo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,
                                     int largura, int larguraLegenda)
 {
-    criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, larguraLegenda, 285, pai)
-        ->setText(QString::fromUtf8(legenda));
+    legendaDe(nome, legenda, esquerda, topo, larguraLegenda, 285, pai);
     return criar<Rotulo>(QString::fromLatin1(nome), esquerda + larguraLegenda + 40, topo, largura, 285, pai);
 }
 

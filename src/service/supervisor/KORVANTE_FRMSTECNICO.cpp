@@ -62,10 +62,7 @@ KORVANTE_FRMSTECNICO::KORVANTE_FRMSTECNICO()
 Rotulo* KORVANTE_FRMSTECNICO::valor(const char* nome, const char* legenda, int esquerda, int topo, int largura,
                                     QWidget* pai, int larguraLegenda)
 {
-    if (*legenda)
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo,
-                      larguraLegenda > 0 ? larguraLegenda : largura, 240, pai)
-            ->setText(QString::fromUtf8(legenda));
+    if (*legenda) legendaDe(nome, legenda, esquerda, topo, larguraLegenda > 0 ? larguraLegenda : largura, 240, pai);
     Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 285, pai);
     r->setFrameShape(QFrame::Panel);
     return r;

@@ -162,9 +162,7 @@ KORVANTE_FRMFPRODUCAO_TECNICA::KORVANTE_FRMFPRODUCAO_TECNICA()
 
 Rotulo* KORVANTE_FRMFPRODUCAO_TECNICA::campo(const char* nome, const char* legenda, int esquerda, int topo, int largura)
 {
-    legendado(criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240,
-                            FRAPRODUTO),
-              legenda);
+    legendaDe(nome, legenda, esquerda, topo, largura, 240, FRAPRODUTO);
     Rotulo* r = criar<Rotulo>(nome, esquerda, topo + 240, largura, 315, FRAPRODUTO);
     r->setFrameShape(QFrame::Box);
     return r;

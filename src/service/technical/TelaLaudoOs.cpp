@@ -132,9 +132,7 @@ void TelaLaudoOs::rodar(const char* procedimento, const std::function<void()>& c
 
 Rotulo* TelaLaudoOs::campo(const char* nome, const char* legenda, QWidget* pai, int esquerda, int topo, int largura)
 {
-    legendado(
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240, pai),
-        legenda);
+    legendaDe(nome, legenda, esquerda, topo, largura, 240, pai);
     Rotulo* r = criar<Rotulo>(nome, esquerda, topo + 240, largura, 300, pai);
     r->setFrameShape(QFrame::Box);
     return r;
