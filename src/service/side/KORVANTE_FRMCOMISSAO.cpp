@@ -4,6 +4,8 @@
 
 #include "comissao.h"
 
+#include "services/grades.h"
+
 #include "platform/cp1252.h"
 #include "platform/globais.h"
 
@@ -14,16 +16,18 @@ namespace service {
 
 namespace {
 
-struct ColunaGrade {
-    const char* titulo;
-    int largura;
-    int alinhamento;  // -1: the grid's default
-};
 // alignment codes: 1 left, 4 centred, 7 right (vertically centred)
-const ColunaGrade COLUNAS[] = {
-    {"CLIENTE", 4500, 1},      {"DATA", 1200, 4},    {"NR.OS", 1000, 4},         {"PDV", 1000, 4},
-    {"VL. COMISSÃO", 1500, 7}, {"IMPOSTO", 1500, 4}, {"VL.TOT.COMIS", 1500, -1}, {"VL. PAGO", 1500, 7},
-    {"DT. PAGO", 1200, 4},     {"POSIÇÃO", 1500, 4},
+constexpr services::grade::Coluna COLUNAS[] = {
+    {"CLIENTE", 4500, 1},
+    {"DATA", 1200, 4},
+    {"NR.OS", 1000, 4},
+    {"PDV", 1000, 4},
+    {"VL. COMISSÃO", 1500, 7},
+    {"IMPOSTO", 1500, 4},
+    {"VL.TOT.COMIS", 1500, services::grade::SEM_ALINHAMENTO},
+    {"VL. PAGO", 1500, 7},
+    {"DT. PAGO", 1200, 4},
+    {"POSIÇÃO", 1500, 4},
 };
 
 }  // namespace
@@ -165,11 +169,7 @@ void KORVANTE_FRMCOMISSAO::AJUSTAR_GRIDDADOS()
         GRIDDADOS->setRows(1);
         GRIDDADOS->setRow(0);
         GRIDDADOS->setCol(0);
-        for (int c = 0; c < 10; ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
-            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
-            if (COLUNAS[c].alinhamento >= 0) GRIDDADOS->setColAlignment(c, COLUNAS[c].alinhamento);
-        }
+        services::grade::escreverCabecalhos(*GRIDDADOS, COLUNAS);
         GRIDDADOS->show();
     });
 }

@@ -6,6 +6,7 @@
 
 #include "core/consultas.h"
 #include "services/datas.h"
+#include "services/grades.h"
 #include "platform/globais.h"
 #include "platform/texto.h"
 
@@ -16,12 +17,8 @@ namespace service {
 
 namespace {
 
-struct ColunaGrade {
-    const char* titulo;
-    int largura;
-    int alinhamento;  // 4 centred, 1 left
-};
-const ColunaGrade COLUNAS[] = {
+// alignment codes: 4 centred, 1 left
+constexpr services::grade::Coluna COLUNAS[] = {
     {"NR EQUIPAMENTO", 1000, 4},
     {"DESCRIÇÃO EQUIPAMENTO", 2500, 4},
     {"VL S/PEÇA", 1800, 4},
@@ -244,11 +241,7 @@ void KORVANTE_FRMCONTRATO::AJUSTAR_GRIDDADOS()
         GRIDDADOS->Clear();
         GRIDDADOS->setRows(1);
         GRIDDADOS->setCols(8);
-        for (int c = 0; c < 8; ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
-            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
-            GRIDDADOS->setColAlignment(c, COLUNAS[c].alinhamento);
-        }
+        services::grade::escreverCabecalhos(*GRIDDADOS, COLUNAS);
     });
 }
 
