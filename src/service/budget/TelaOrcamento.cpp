@@ -318,10 +318,7 @@ void TelaOrcamento::teclaDoNumero(int& KeyAscii)
         FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P, modoBusca());
         return;
     }
-    if (TXTNUMERO->text().isEmpty()) {
-        AVISAR_NUMERO_AUSENTE(modoBusca());
-        return;
-    }
+    if (!NUMERO_INFORMADO(TXTNUMERO->text(), modoBusca())) return;
     LBLPROCESSO->setText(QStringLiteral("SEL"));
     CONSISTE();
     seguirConsistencia(TXTNUMERO);

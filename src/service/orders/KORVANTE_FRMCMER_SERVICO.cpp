@@ -509,15 +509,9 @@ void KORVANTE_FRMCMER_SERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("K-0395-00014", "TXTNUMERO_KeyPress", [&] {
         // the kind of number the label names
-        const ModoNumero modo = eh(LBLMOSTRA, "ORDEM DE SERVIÇO")   ? ModoNumero::OS
-                                : eh(LBLMOSTRA, "CONTROLE INTERNO") ? ModoNumero::CTRLI
-                                : eh(LBLMOSTRA, "NUMERO DE SERIE")  ? ModoNumero::SERIE
-                                                                    : ModoNumero::OUTRO;
+        const ModoNumero modo = MODO_DA_LEGENDA(LBLMOSTRA->text());
         if (!FILTRAR_TECLA_NUMERO(KeyAscii, QTDE_P, modo)) return;
-        if (TXTNUMERO->text().isEmpty()) {
-            AVISAR_NUMERO_AUSENTE(modo);
-            return;
-        }
+        if (!NUMERO_INFORMADO(TXTNUMERO->text(), modo)) return;
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         CONSISTE();
         if (G_VER != QLatin1String("VER")) INICIAR_TELA();

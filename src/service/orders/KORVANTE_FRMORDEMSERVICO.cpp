@@ -3,6 +3,7 @@
 
 #include "KORVANTE_FRMORDEMSERVICO.h"
 
+#include "busca_os.h"
 #include "consulta_os.h"
 #include "service/comum/legendado.h"
 
@@ -603,15 +604,7 @@ void KORVANTE_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
         if (KeyAscii == 8) return;
         if (KeyAscii == 13) {
             KeyAscii = 0;
-            if (TXTNUMERO->text().isEmpty()) {
-                const QString chave = LBLMOSTRARNR->text();
-                if (chave == ORDEM_SERVICO) mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
-                else if (chave == CONTROLE_INTERNO)
-                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
-                else if (chave == NUMERO_SERIE)
-                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
-                return;
-            }
+            if (!NUMERO_INFORMADO(TXTNUMERO->text(), MODO_DA_LEGENDA(LBLMOSTRARNR->text()))) return;
             LBLPROCESSO->setText(QStringLiteral("SEL"));
             CONSISTE();
             if (G_VER != QLatin1String("VER")) CARREGAR_GRIDDADOS();

@@ -4,6 +4,7 @@
 #include "KORVANTE_FRMCMER_PECASERVICO.h"
 
 #include "service/codigos.h"
+#include "service/orders/busca_os.h"
 
 #include "acesso_estoque.h"
 
@@ -484,15 +485,7 @@ void KORVANTE_FRMCMER_PECASERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
     armadilha("TXTNUMERO_KeyPress", [&] {
         if (KeyAscii == 13) {
             KeyAscii = 0;
-            if (TXTNUMERO->text().isEmpty()) {
-                const QString titulo = LBLMOSTRAOS->text();
-                if (titulo == QString::fromUtf8(OS.titulo)) mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
-                else if (titulo == QString::fromUtf8(CTRLI.titulo))
-                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
-                else if (titulo == QString::fromUtf8(SERIE.titulo))
-                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
-                return;
-            }
+            if (!NUMERO_INFORMADO(TXTNUMERO->text(), MODO_DA_LEGENDA(LBLMOSTRAOS->text()))) return;
             LBLPROCESSO->setText(QStringLiteral("SEL"));
             CONSISTE();
             if (G_VER != QLatin1String("VER")) INICIAR_TELA();

@@ -322,10 +322,7 @@ void KORVANTE_FRMSTECNICO::TXTNUMERO_KeyPress(int& KeyAscii)
             FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P, modo);
             return;
         }
-        if (TXTNUMERO->text().isEmpty()) {
-            AVISAR_NUMERO_AUSENTE(modo);
-            return;
-        }
+        if (!NUMERO_INFORMADO(TXTNUMERO->text(), modo)) return;
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         CONSISTE();
         if (G_VER != QLatin1String("VER")) INICIAR_TELA();

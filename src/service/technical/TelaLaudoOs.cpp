@@ -55,13 +55,6 @@ const Chave CHAVES[] = {
     {ModoNumero::SERIE, "NUMERO DE SERIE", 16777152, false},
 };
 
-ModoNumero modoDaLegenda(const QString& legenda)
-{
-    for (const Chave& c : CHAVES)
-        if (legenda == QString::fromUtf8(c.legenda)) return c.modo;
-    return ModoNumero::OUTRO;
-}
-
 }  // namespace
 
 TelaLaudoOs::TelaLaudoOs(const QString& nomeTela, const QString& titulo, const QString& nomeLogico, long long cfs,
@@ -424,10 +417,7 @@ void TelaLaudoOs::filtrarNumero(int& KeyAscii)
     const bool enter =
         FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P, OPTCTRLI->isChecked() ? ModoNumero::CTRLI : ModoNumero::OS);
     if (!enter) return;
-    if (TXTNUMERO->text().isEmpty()) {
-        AVISAR_NUMERO_AUSENTE(modoDaLegenda(LBLMOSTRAOS->text()));
-        return;
-    }
+    if (!NUMERO_INFORMADO(TXTNUMERO->text(), MODO_DA_LEGENDA(LBLMOSTRAOS->text()))) return;
     LBLPROCESSO->setText(QStringLiteral("SEL"));
     CONSISTE();
     if (G_VER != QLatin1String("VER")) INICIAR_TELA();
