@@ -45,21 +45,18 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
 {
     // --- the process frame, with the search
     criarQuadroProcessos("FRAOPCAO", "FICHA DE ENTRADA", 120, 60,
-                         {"LBLCODCLASSPROD", "LBLIBM", "LBLCMZ", "LBLCCSP", "LBLCS", "LBLcSetor", "LBLSPROD",
-                          "LBLSITOS", "LBLSPS", "LBLCTRL", "LBLFORMULARIO"});
+                         {{&LBLCODCLASSPROD, "LBLCODCLASSPROD"},
+                          {&LBLIBM, "LBLIBM"},
+                          {&LBLCMZ, "LBLCMZ"},
+                          {&LBLCCSP, "LBLCCSP"},
+                          {&LBLCS, "LBLCS"},
+                          {&LBLcSetor, "LBLcSetor"},
+                          {&LBLSPROD, "LBLSPROD"},
+                          {&LBLSITOS, "LBLSITOS"},
+                          {&LBLSPS, "LBLSPS"},
+                          {&LBLCTRL, "LBLCTRL"},
+                          {&LBLFORMULARIO, "LBLFORMULARIO"}});
     FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(1860));
-    for (auto [membro, nome] : {std::pair{&LBLCODCLASSPROD, "LBLCODCLASSPROD"},
-                                {&LBLIBM, "LBLIBM"},
-                                {&LBLCMZ, "LBLCMZ"},
-                                {&LBLCCSP, "LBLCCSP"},
-                                {&LBLCS, "LBLCS"},
-                                {&LBLcSetor, "LBLcSetor"},
-                                {&LBLSPROD, "LBLSPROD"},
-                                {&LBLSITOS, "LBLSITOS"},
-                                {&LBLSPS, "LBLSPS"},
-                                {&LBLCTRL, "LBLCTRL"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"}})
-        *membro = controleComo<Rotulo>(QString::fromLatin1(nome));
     tabela<Rotulo>(FRAOPCAO, {{nullptr, "LBLMOPSELECIONADA", 5040, 300, 2400, 285, "OPÇÃO SELECIONADA -.:"},
                               {&LBLOPSELECIONADA, "LBLOPSELECIONADA", 7440, 300, 4200, 285}});
     LBLOPSELECIONADA->setFontBold(true);

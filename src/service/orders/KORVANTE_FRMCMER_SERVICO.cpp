@@ -99,27 +99,26 @@ void KORVANTE_FRMCMER_SERVICO::criarControles()
 
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 840, 11760, 285);
 
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLCMER, "LBLCMER"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLSPS, "LBLSPS"},
-                                {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"},
-                                {&LBLCES, "LBLCES"},
-                                {&LBLCCSP, "LBLCCSP"},
-                                {&LBLCS, "LBLCS"},
-                                {&LBLsREP, "LBLsREP"},
-                                {&LBLSITOS, "LBLSITOS"},
-                                {&LBLSPROD, "LBLSPROD"},
-                                {&LBLSPS_NEW, "LBLSPS_NEW"},
-                                {&LBLSIT_ITEM_NEW, "LBLSIT_ITEM_NEW"},
-                                {&LBLCTRLEESTORNO, "LBLCTRLEESTORNO"},
-                                {&LBLNRCTRLESTORNO, "LBLNRCTRLESTORNO"},
-                                {&LBLREGESTORNO, "LBLREGESTORNO"},
-                                {&LBLCOBRA, "LBLCOBRA"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLCMER, "LBLCMER"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLSPS, "LBLSPS"},
+                   {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"},
+                   {&LBLCES, "LBLCES"},
+                   {&LBLCCSP, "LBLCCSP"},
+                   {&LBLCS, "LBLCS"},
+                   {&LBLsREP, "LBLsREP"},
+                   {&LBLSITOS, "LBLSITOS"},
+                   {&LBLSPROD, "LBLSPROD"},
+                   {&LBLSPS_NEW, "LBLSPS_NEW"},
+                   {&LBLSIT_ITEM_NEW, "LBLSIT_ITEM_NEW"},
+                   {&LBLCTRLEESTORNO, "LBLCTRLEESTORNO"},
+                   {&LBLNRCTRLESTORNO, "LBLNRCTRLESTORNO"},
+                   {&LBLREGESTORNO, "LBLREGESTORNO"},
+                   {&LBLCOBRA, "LBLCOBRA"}});
 
     criarFaixa();
 

@@ -123,24 +123,23 @@ KORVANTE_FRMACESSO_ESTOQUE::KORVANTE_FRMACESSO_ESTOQUE()
           CFS_ACESSO_ESTOQUE, PSE_ACESSO_ESTOQUE)
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS"));
-    for (auto [membro, nome] : {std::pair{&LBLOPERACAO, "LBLOPERACAO"},
-                                {&LBLIBM, "LBLIBM"},
-                                {&LBLCODPROCURA, "LBLCODPROCURA"},
-                                {&LBLcMAR, "LBLcMAR"},
-                                {&LBLcCATEG, "LBLcCATEG"},
-                                {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"},
-                                {&LBLCPPN, "LBLCPPN"},
-                                {&LBLCEM, "LBLCEM"},
-                                {&LBLATP, "LBLATP"},
-                                {&LBLLPO, "LBLLPO"},
-                                {&LBLQES, "LBLQES"},
-                                {&LBLCLSTP, "LBLCLSTP"},
-                                {&LBLQTD_LSTP, "LBLQTD_LSTP"},
-                                {&LBLQTDMIN, "LBLQTDMIN"},
-                                {&LBLQTDMAX, "LBLQTDMAX"},
-                                {&LBLSPS, "LBLSPS"},
-                                {&LBLcMO, "LBLcMO"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLOPERACAO, "LBLOPERACAO"},
+                   {&LBLIBM, "LBLIBM"},
+                   {&LBLCODPROCURA, "LBLCODPROCURA"},
+                   {&LBLcMAR, "LBLcMAR"},
+                   {&LBLcCATEG, "LBLcCATEG"},
+                   {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"},
+                   {&LBLCPPN, "LBLCPPN"},
+                   {&LBLCEM, "LBLCEM"},
+                   {&LBLATP, "LBLATP"},
+                   {&LBLLPO, "LBLLPO"},
+                   {&LBLQES, "LBLQES"},
+                   {&LBLCLSTP, "LBLCLSTP"},
+                   {&LBLQTD_LSTP, "LBLQTD_LSTP"},
+                   {&LBLQTDMIN, "LBLQTDMIN"},
+                   {&LBLQTDMAX, "LBLQTDMAX"},
+                   {&LBLSPS, "LBLSPS"},
+                   {&LBLcMO, "LBLcMO"}});
 
     // the search: balance options, production kind, register list, part numbers
     FRAESTOQUE = criar<Moldura>("FRAESTOQUE", 3000, 60, 2400, 600, FRAPESQUISAR);

@@ -145,27 +145,26 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
 {
     setWindowTitle(QStringLiteral("CME-CENTRAL DE MANUTENÇÃO E ESTORNO -PEDIDOS ESTOQUE -SERVIÇO"));
     setFixedSize(px(12000), px(9000));
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLCTRL, "LBLCTRL"},
-                                {&LBLOS, "LBLOS"},
-                                {&LBLTIPOPEDIDO, "LBLTIPOPEDIDO"},
-                                {&LBLNUMEROPEDIDO, "LBLNUMEROPEDIDO"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLITEMPED, "LBLITEMPED"},
-                                {&LBLQTDE, "LBLQTDE"},
-                                {&LBLCODESTQ, "LBLCODESTQ"},
-                                {&LBLSALDO, "LBLSALDO"},
-                                {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"},
-                                {&LBLCPPN, "LBLCPPN"},
-                                {&LBLQTDPERMITIDA, "LBLQTDPERMITIDA"},
-                                {&LBLQTDSOLICITADA, "LBLQTDSOLICITADA"},
-                                {&LBLCODPRODSERV, "LBLCODPRODSERV"},
-                                {&LBLCODTEC, "LBLCODTEC"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLCTRL, "LBLCTRL"},
+                   {&LBLOS, "LBLOS"},
+                   {&LBLTIPOPEDIDO, "LBLTIPOPEDIDO"},
+                   {&LBLNUMEROPEDIDO, "LBLNUMEROPEDIDO"},
+                   {&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLITEMPED, "LBLITEMPED"},
+                   {&LBLQTDE, "LBLQTDE"},
+                   {&LBLCODESTQ, "LBLCODESTQ"},
+                   {&LBLSALDO, "LBLSALDO"},
+                   {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"},
+                   {&LBLCPPN, "LBLCPPN"},
+                   {&LBLQTDPERMITIDA, "LBLQTDPERMITIDA"},
+                   {&LBLQTDSOLICITADA, "LBLQTDSOLICITADA"},
+                   {&LBLCODPRODSERV, "LBLCODPRODSERV"},
+                   {&LBLCODTEC, "LBLCODTEC"}});
 
     // the kind and the number search
     FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 4200, 900);

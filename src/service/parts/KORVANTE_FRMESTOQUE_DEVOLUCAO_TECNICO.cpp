@@ -53,12 +53,11 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO()
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     BtSair->setToolTip(QStringLiteral("PERMITI SAIR DA TELA"));
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140);
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLSPS_NEW, "LBLSPS_NEW"},
-                                {&LBLIDEstq, "LBLIDEstq"},
-                                {&LBLcVDA, "LBLcVDA"},
-                                {&LBLTE, "LBLTE"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLSPS_NEW, "LBLSPS_NEW"},
+                   {&LBLIDEstq, "LBLIDEstq"},
+                   {&LBLcVDA, "LBLcVDA"},
+                   {&LBLTE, "LBLTE"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
     QWidget* devolucao = TABGERAL->acrescentarAba(QStringLiteral("Devolução"));

@@ -54,13 +54,12 @@ KORVANTE_FRMESTOQUE_OUTRASSAIDAS::KORVANTE_FRMESTOQUE_OUTRASSAIDAS()
     FRAOPCAO->setGeometry(FRAOPCAO->x(), FRAOPCAO->y(), FRAOPCAO->width(), px(1440));
     LBLAJUDA->setGeometry(px(120), px(1080), px(11400), px(285));
     criarQuadroChaveOs(FRAOPCAO, 5040, 120);
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLCODVDA, "LBLCODVDA"},
-                                {&LBLPedSERV, "LBLPedSERV"},
-                                {&LBLIDestq, "LBLIDestq"},
-                                {&LBLNRPEDIDO, "LBLNRPEDIDO"},
-                                {&LBLCODIGOPECA, "LBLCODIGOPECA"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLCODVDA, "LBLCODVDA"},
+                       {&LBLPedSERV, "LBLPedSERV"},
+                       {&LBLIDestq, "LBLIDestq"},
+                       {&LBLNRPEDIDO, "LBLNRPEDIDO"},
+                       {&LBLCODIGOPECA, "LBLCODIGOPECA"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11760, 6240);
     QWidget* venda = TABGERAL->acrescentarAba(QStringLiteral("Pedido Venda Serviço"));

@@ -50,11 +50,10 @@ KORVANTE_FRMSTPECA::KORVANTE_FRMSTPECA() : TelaDeProcessos(QStringLiteral("KORVA
                  {&BTSAIR, "BTSAIR", "&Sair"},
                  {&BTAJUDA, "BTAJUDA", "AJUDA"}});
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE"), 120, 1140);
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLPedSERV, "LBLPedSERV"},
-                                {&LBLIDEstq, "LBLIDEstq"},
-                                {&LBLSPS_NEW, "LBLSPS_NEW"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLPedSERV, "LBLPedSERV"},
+                   {&LBLIDEstq, "LBLIDEstq"},
+                   {&LBLSPS_NEW, "LBLSPS_NEW"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
     QWidget* pedido = TABGERAL->acrescentarAba(QStringLiteral("Pedido"));

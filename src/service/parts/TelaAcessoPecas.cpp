@@ -20,26 +20,25 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
 {
     keyPreview = true;
     setFixedSize(px(12000), px(9000));
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLENTRFORM, "LBLENTRFORM"},
-                                {&LBLcVDA, "LBLcVDA"},
-                                {&LBLTE, "LBLTE"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLSEL, "LBLSEL"},
-                                {&LBLCODPROD, "LBLCODPROD"},
-                                {&LBLcCSTE, "LBLcCSTE"},
-                                {&LBLCPE, "LBLCPE"},
-                                {&LBLCG, "LBLCG"},
-                                {&LBLCTVAL, "LBLCTVAL"},
-                                {&LBLQMS, "LBLQMS"},
-                                {&LBLvPECAMO, "LBLvPECAMO"},
-                                {&LBLCODPRODSERV, "LBLCODPRODSERV"},
-                                {&LBLCODTEC, "LBLCODTEC"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLENTRFORM, "LBLENTRFORM"},
+                   {&LBLcVDA, "LBLcVDA"},
+                   {&LBLTE, "LBLTE"},
+                   {&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLSEL, "LBLSEL"},
+                   {&LBLCODPROD, "LBLCODPROD"},
+                   {&LBLcCSTE, "LBLcCSTE"},
+                   {&LBLCPE, "LBLCPE"},
+                   {&LBLCG, "LBLCG"},
+                   {&LBLCTVAL, "LBLCTVAL"},
+                   {&LBLQMS, "LBLQMS"},
+                   {&LBLvPECAMO, "LBLvPECAMO"},
+                   {&LBLCODPRODSERV, "LBLCODPRODSERV"},
+                   {&LBLCODTEC, "LBLCODTEC"}});
 
     // the header
     FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 11760, 900);

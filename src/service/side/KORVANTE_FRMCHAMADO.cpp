@@ -51,8 +51,8 @@ KORVANTE_FRMCHAMADO::KORVANTE_FRMCHAMADO() : TelaDeProcessos(QStringLiteral("KOR
                                 4400))
         b->hide();
 
-    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {"LBLIBM", "Label2"});
-    LBLOUTROFORM = criarOculto<Rotulo>("LBLOUTROFORM", FRAOPCAO);
+    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140,
+                         {{nullptr, "LBLIBM"}, {nullptr, "Label2"}, {&LBLOUTROFORM, "LBLOUTROFORM"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
     QWidget* pesquisa = nullptr;

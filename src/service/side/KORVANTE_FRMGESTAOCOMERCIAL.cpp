@@ -27,7 +27,7 @@ KORVANTE_FRMGESTAOCOMERCIAL::KORVANTE_FRMGESTAOCOMERCIAL()
                  {&BTCancelar, "BTCancelar", "&Cancelar"},
                  {&BtAlterar, "BtAlterar", "&Alterar"},
                  {&btconcluir, "btconcluir", "Conclui&r"}});
-    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {"LBLIBM", "LBLFORMULARIO"});
+    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {{nullptr, "LBLIBM"}, {nullptr, "LBLFORMULARIO"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
     QWidget* resultado = nullptr;

@@ -31,7 +31,8 @@ KORVANTE_FRMSERVICO_INTERNO::KORVANTE_FRMSERVICO_INTERNO()
     BTAJUDA->setToolTip("ENTRA NA TELA DE AJUDA DO SISTEMA");
     BTGRAFICO->setToolTip("MOSTRA OS GRAFICOS DE ESTATISTICA");
     BTIMPRIMIR->setToolTip("IMPRIMI O RELATORIO DE ESTATISTICA");
-    criarQuadroProcessos("FRASELECAO", QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140, {"LBLFORMULARIO", "Label1"});
+    criarQuadroProcessos("FRASELECAO", QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140,
+                         {{nullptr, "LBLFORMULARIO"}, {nullptr, "Label1"}});
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
 
     auto rotulo = [this](const char* nome, const char* texto, int esquerda, int topo, QWidget* pai,

@@ -27,9 +27,10 @@ public:
 
 protected:
     // The process frame at the given place (twips), with its hidden state labels and the
-    // further hidden labels the screen keeps.
-    void criarQuadroProcessos(const QString& nome, const QString& titulo, int esquerda, int topo,
-                              std::initializer_list<const char*> outrosRotulos = {});
+    // further hidden labels the screen keeps (each into its member; none for a label no step reads).
+    void criarQuadroProcessos(
+        const QString& nome, const QString& titulo, int esquerda, int topo,
+        std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> outrosRotulos = {});
     // One button of a row: its member, name and caption.
     struct BotaoLinha {
         plataforma::ui::Botao** membro;

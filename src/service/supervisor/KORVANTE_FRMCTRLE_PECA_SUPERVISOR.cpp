@@ -57,12 +57,11 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
 
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140);
     tabela<Botao>(FRAOPCAO, {{&BTAJUDA, "BTAJUDA", 10080, 240, 1400, 420, "AJUDA"}});
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLCODPROD, "LBLCODPROD"},
-                                {&LBLcCSTE, "LBLcCSTE"},
-                                {&LBLCODPROCURA, "LBLCODPROCURA"},
-                                {&LBLcPARTN, "LBLcPARTN"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLCODPROD, "LBLCODPROD"},
+                       {&LBLcCSTE, "LBLcCSTE"},
+                       {&LBLCODPROCURA, "LBLCODPROCURA"},
+                       {&LBLcPARTN, "LBLcPARTN"}});
     LBLTE = criar<Rotulo>("LBLTE", 120, 2280, 400, 285);
     LBLESTOQUE = criar<Rotulo>("LBLESTOQUE", 600, 2280, 6000, 285);
 

@@ -84,13 +84,11 @@ KORVANTE_FRMDOCTECNICO::KORVANTE_FRMDOCTECNICO() : TelaDeProcessos(QStringLitera
     keyPreview = true;
 
     criarQuadroProcessos("FRAOPCAO", "DOCUMENTAÇÃO TÉCNICA", 120, 60,
-                         {"LBLFORMULARIO", "LBLEQUIPAMENTO", "LBLCODFABR", "LBLCODPRODUTO"});
+                         {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                          {&LBLEQUIPAMENTO, "LBLEQUIPAMENTO"},
+                          {&LBLCODFABR, "LBLCODFABR"},
+                          {&LBLCODPRODUTO, "LBLCODPRODUTO"}});
     FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(1500));
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLEQUIPAMENTO, "LBLEQUIPAMENTO"},
-                                {&LBLCODFABR, "LBLCODFABR"},
-                                {&LBLCODPRODUTO, "LBLCODPRODUTO"}})
-        *membro = controleComo<Rotulo>(QString::fromLatin1(nome));
     CMBOPCAO->setEditable(false);
     CMBOPCAO->show();
     OPTHARDWARE = legendado(criar<Opcao>("OPTHARDWARE", 120, 1080, 1800, 300, FRAOPCAO), "HARDWARE");

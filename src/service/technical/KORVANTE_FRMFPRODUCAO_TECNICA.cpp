@@ -103,10 +103,9 @@ KORVANTE_FRMFPRODUCAO_TECNICA::KORVANTE_FRMFPRODUCAO_TECNICA()
     LBLNRFICHA->setFontSize(14);
     LBLNRFICHA->setFontBold(true);
 
-    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1200, {"LBLFORMULARIO", "LBLOUTROFORM"});
+    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1200,
+                         {{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLOUTROFORM, "LBLOUTROFORM"}});
     FRAOPCAO->setGeometry(px(120), px(1200), px(11775), px(1335));
-    LBLFORMULARIO = controleComo<Rotulo>(QStringLiteral("LBLFORMULARIO"));
-    LBLOUTROFORM = controleComo<Rotulo>(QStringLiteral("LBLOUTROFORM"));
     CMBSEL->setEditable(false);
     CMBOPCAO->setEditable(false);
 

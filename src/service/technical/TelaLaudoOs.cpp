@@ -65,9 +65,8 @@ TelaLaudoOs::TelaLaudoOs(const QString& nomeTela, const QString& titulo, const Q
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
 
-    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 60, {"LBLFORMULARIO"});
+    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 60, {{&LBLFORMULARIO, "LBLFORMULARIO"}});
     FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(2520));
-    LBLFORMULARIO = controleComo<Rotulo>(QStringLiteral("LBLFORMULARIO"));
     LBLRSTR = criarOculto<Rotulo>("LBLRSTR", FRAOPCAO);
     CMBSEL->setEditable(false);
     CMBOPCAO->setEditable(false);
