@@ -4,6 +4,8 @@
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 
+#include "platform/globais.h"
+
 namespace processo {
 
 bool TelaProcesso::emAlguma(std::initializer_list<const char*> palavras) const
@@ -98,6 +100,13 @@ void TelaProcesso::teclaNumero(int& KeyAscii, QLineEdit* caixa, const std::funct
     }
     if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
     KeyAscii = 0;
+}
+
+void TelaProcesso::escolherRegistro(const std::function<void()>& consiste)
+{
+    LBLPROCESSO->setText(QStringLiteral("SEL"));
+    consiste();
+    if (G_VER != QLatin1String("VER")) INICIAR_TELA();
 }
 
 void TelaProcesso::recolherAbas(plataforma::ui::Abas* abas, std::initializer_list<QWidget*> ocultar)

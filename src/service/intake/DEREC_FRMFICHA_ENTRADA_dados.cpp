@@ -213,9 +213,7 @@ void DEREC_FRMFICHA_ENTRADA::TXTNUMERO_KeyPress(int& KeyAscii)
 void DEREC_FRMFICHA_ENTRADA::pesquisar()
 {
     if (!NUMERO_INFORMADO(numeroDigitado(), modoNumero())) return;
-    LBLPROCESSO->setText(QStringLiteral("SEL"));
-    CONSISTE();
-    if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    escolherRegistro([this] { CONSISTE(); });
 }
 
 void DEREC_FRMFICHA_ENTRADA::AJUSTAR_GRIDFLUXO_TRABALHO()

@@ -511,9 +511,7 @@ void KORVANTE_FRMCMER_SERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
         const ModoNumero modo = MODO_DA_LEGENDA(LBLMOSTRA->text());
         if (!FILTRAR_TECLA_NUMERO(KeyAscii, QTDE_P, modo)) return;
         if (!NUMERO_INFORMADO(TXTNUMERO->text(), modo)) return;
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+        escolherRegistro([this] { CONSISTE(); });
     });
 }
 

@@ -485,9 +485,7 @@ void KORVANTE_FRMCMER_PECASERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
         if (KeyAscii == 13) {
             KeyAscii = 0;
             if (!NUMERO_INFORMADO(TXTNUMERO->text(), MODO_DA_LEGENDA(LBLMOSTRAOS->text()))) return;
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            escolherRegistro([this] { CONSISTE(); });
             return;
         }
         if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;

@@ -367,9 +367,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("K-0374-00025", "TXTNUMERO_KeyPress", [&] {
         if (!filtrarTeclaNumero(KeyAscii)) return;
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != VER) INICIAR_TELA();
+        escolherRegistro([this] { CONSISTE(); });
     });
 }
 

@@ -266,9 +266,7 @@ void KORVANTE_FRMSTECNICO::GRIDDADOS_Click()
         LBLOS->setText(numero);
         LBLMOSTRAOS->setText(QStringLiteral("ORDEM DE SERVIÇO"));
         TXTNUMERO->setText(numero);
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+        escolherRegistro([this] { CONSISTE(); });
     });
 }
 
@@ -323,9 +321,7 @@ void KORVANTE_FRMSTECNICO::TXTNUMERO_KeyPress(int& KeyAscii)
             return;
         }
         if (!NUMERO_INFORMADO(TXTNUMERO->text(), modo)) return;
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+        escolherRegistro([this] { CONSISTE(); });
     });
 }
 

@@ -165,9 +165,7 @@ void KORVANTE_FRMSTECNICO::TXTLETRAS_KeyPress(int& KeyAscii)
     trap("K-0087-00521", "TXTLETRAS_KeyPress", [&] {
         if (KeyAscii != 13) return;
         if (!NUMERO_INFORMADO(TXTLETRAS->text(), ModoNumero::SERIE)) return;
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+        escolherRegistro([this] { CONSISTE(); });
     });
 }
 

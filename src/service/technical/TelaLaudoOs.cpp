@@ -417,9 +417,7 @@ void TelaLaudoOs::filtrarNumero(int& KeyAscii)
         FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P, OPTCTRLI->isChecked() ? ModoNumero::CTRLI : ModoNumero::OS);
     if (!enter) return;
     if (!NUMERO_INFORMADO(TXTNUMERO->text(), MODO_DA_LEGENDA(LBLMOSTRAOS->text()))) return;
-    LBLPROCESSO->setText(QStringLiteral("SEL"));
-    CONSISTE();
-    if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    escolherRegistro([this] { CONSISTE(); });
 }
 
 void TelaLaudoOs::TXTNUMERO_LostFocus()
