@@ -4,6 +4,8 @@
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 
+#include "platform/globais.h"
+
 namespace processo {
 
 bool TelaProcesso::emAlguma(std::initializer_list<const char*> palavras) const
@@ -100,6 +102,13 @@ void TelaProcesso::teclaNumero(int& KeyAscii, QLineEdit* caixa, const std::funct
     KeyAscii = 0;
 }
 
+void TelaProcesso::escolherRegistro(const std::function<void()>& consiste)
+{
+    LBLPROCESSO->setText(QStringLiteral("SEL"));
+    consiste();
+    if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+}
+
 void TelaProcesso::recolherAbas(plataforma::ui::Abas* abas, std::initializer_list<QWidget*> ocultar)
 {
     for (QWidget* w : ocultar) w->hide();
@@ -127,15 +136,21 @@ QList<plataforma::ui::Rotulo*> TelaProcesso::camposLegendados(QWidget* pai, cons
     int i = 0;
     for (const CampoLegendado& c : defs) {
         const int esquerda = g.x + (i % g.porLinha) * g.passoX, topo = g.y + (i / g.porLinha) * g.passoY;
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(c.nome).mid(3), esquerda, topo, g.largura,
-                      g.alturaLegenda, pai)
-            ->setText(QString::fromUtf8(c.legenda));
+        legendaDe(c.nome, c.legenda, esquerda, topo, g.largura, g.alturaLegenda, pai);
         *c.membro =
             criar<Rotulo>(QString::fromLatin1(c.nome), esquerda, topo + g.alturaLegenda, g.largura, g.alturaValor, pai);
         valores << *c.membro;
         ++i;
     }
     return valores;
+}
+
+plataforma::ui::Rotulo* TelaProcesso::legendaDe(const char* nome, const char* legenda, int x, int y, int w, int h,
+                                                QWidget* pai)
+{
+    auto* r = criar<plataforma::ui::Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), x, y, w, h, pai);
+    r->setText(QString::fromUtf8(legenda));
+    return r;
 }
 
 void TelaProcesso::legendar(QLabel* c, const char* t)

@@ -128,6 +128,12 @@ protected:
     // the screen's entry check and what follows it (seguirConsistencia); digits and the backspace
     // are typed; any other key is dropped.
     void teclaNumero(int& KeyAscii, QLineEdit* caixa, const std::function<void()>& consiste);
+    // The caption of the control named `nome`: a label named "LBLM" and the name after its
+    // three-letter kind ("LBLOS" gives "LBLMOS"), at the given place (twips) inside `pai`.
+    plataforma::ui::Rotulo* legendaDe(const char* nome, const char* legenda, int x, int y, int w, int h, QWidget* pai);
+    // The record the entries name chosen ("SEL") and checked by the screen's entry check
+    // `consiste`; the screen started again for it unless the check refused it (G_VER "VER").
+    void escolherRegistro(const std::function<void()>& consiste);
 
 private:
     bool emAlguma(std::initializer_list<const char*> palavras) const;

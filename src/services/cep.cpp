@@ -1,8 +1,6 @@
 #include "cep.h"
 
-#include "core/conexao.h"
-
-#include "platform/globais.h"
+#include "services/meridano.h"
 
 #include <utility>
 
@@ -13,21 +11,21 @@ using plataforma::db::Recordset;
 std::optional<EnderecoCep> BUSCAR_ENDERECO_CEP(const QString& CEP)
 {
     if (CEP.trimmed().isEmpty()) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT C.IDcep, C.CEP, C.ENDERECO, B.BAIRRO, S.CIDADE, COALESCE(S.UF, F.UF, C.UF) AS UF, "
-        "COALESCE(S.DDD, S1.DDD) AS DDD, C.TIPO_CEP, C.NUMERO, C.COMPLEMENTO, Z.CLG, Z.LOGRADOURO, D.CCE, "
-        "D.NOME_CCE, R.REGIAO, S.cMun, F.cUF, F.ESTADO, P.cPAIS, P.PAIS FROM ztr_cep C "
-        "LEFT JOIN ztr_bairro B ON B.cBAIRRO = C.cBAIRRO "
-        "LEFT JOIN ztr_cidade S ON S.cMun = COALESCE(B.cMun, C.cMun) "
-        "LEFT JOIN ztr_uf F ON F.cUF = S.cUF "
-        "LEFT JOIN ztr_pais P ON P.cPAIS = F.cPAIS "
-        "LEFT JOIN ztr_complemento D ON D.CCE = C.CCE "
-        "LEFT JOIN ztr_regiao R ON R.cREGIAO = B.cREGIAO "
-        "LEFT JOIN ztr_logradouro Z ON Z.CLG = C.CLG "
-        "LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
-        "WHERE C.CEP = ? ORDER BY C.IDcep LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CEP});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT C.IDcep, C.CEP, C.ENDERECO, B.BAIRRO, S.CIDADE, COALESCE(S.UF, F.UF, C.UF) AS UF, "
+            "COALESCE(S.DDD, S1.DDD) AS DDD, C.TIPO_CEP, C.NUMERO, C.COMPLEMENTO, Z.CLG, Z.LOGRADOURO, D.CCE, "
+            "D.NOME_CCE, R.REGIAO, S.cMun, F.cUF, F.ESTADO, P.cPAIS, P.PAIS FROM ztr_cep C "
+            "LEFT JOIN ztr_bairro B ON B.cBAIRRO = C.cBAIRRO "
+            "LEFT JOIN ztr_cidade S ON S.cMun = COALESCE(B.cMun, C.cMun) "
+            "LEFT JOIN ztr_uf F ON F.cUF = S.cUF "
+            "LEFT JOIN ztr_pais P ON P.cPAIS = F.cPAIS "
+            "LEFT JOIN ztr_complemento D ON D.CCE = C.CCE "
+            "LEFT JOIN ztr_regiao R ON R.cREGIAO = B.cREGIAO "
+            "LEFT JOIN ztr_logradouro Z ON Z.CLG = C.CLG "
+            "LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
+            "WHERE C.CEP = ? ORDER BY C.IDcep LIMIT 1"),
+        {CEP});
     if (rs.eof()) return std::nullopt;
     EnderecoCep e;
     e.IDcep = rs["IDcep"];

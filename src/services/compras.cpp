@@ -1,5 +1,7 @@
 #include "compras.h"
 
+#include "services/meridano.h"
+
 #include "interno.h"
 
 #include "platform/db.h"
@@ -16,12 +18,11 @@ void ATUALIZAR_QTDE_SOLICITACAO_COMPRA(long long NR_SCPRA, long long /*ITEM*/, c
 {
     if (NR_SCPRA == 0) return;
     const Decimal acrescimo = QTDE_NOVA > QTDE_ANTERIOR ? (QTDE_NOVA - QTDE_ANTERIOR) - QTDE_DISP : Decimal();
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // QTD_CAT takes the new QTD_CPRA (assignments run from left to right)
-    G_SQL = QStringLiteral(
-        "UPDATE COMPRA_SCPRA_PEDIDO SET QTD_CPRA = QTD_CPRA + ?, QTD_PDTE = QTD_PDTE + ?, "
-        "QTD_CAT = QTD_CPRA - QTD_DEV WHERE NR_SCPRA = ? LIMIT 1");
-    G_CONEXAO.executar(G_SQL, {acrescimo, acrescimo, NR_SCPRA});
+    services::executarMeridano(
+        QStringLiteral("UPDATE COMPRA_SCPRA_PEDIDO SET QTD_CPRA = QTD_CPRA + ?, QTD_PDTE = QTD_PDTE + ?, "
+                       "QTD_CAT = QTD_CPRA - QTD_DEV WHERE NR_SCPRA = ? LIMIT 1"),
+        {acrescimo, acrescimo, NR_SCPRA});
 }
 
 bool VERIFICAR_SOLICITACAO_COMPRA(long long PSE, long long IDtSCPRA, long long NR_SCPRA)

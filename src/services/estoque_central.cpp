@@ -1,5 +1,7 @@
 #include "estoque_central.h"
 
+#include "services/meridano.h"
+
 #include "interno.h"
 
 #include "core/conexao.h"
@@ -41,17 +43,17 @@ long long GRAVAR_ESTOQUE_CENTRAL(const MovimentoEstoqueCentral& m)
 
 void GRAVAR_ESTOQUE_CENTRAL_ENTRADA(const Valor& IDestq, const Valor& RMR, const Valor& RME)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("INSERT INTO estoque_central_entrada (IDestq, RMR, RME, SIT_REG) VALUES (?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {IDestq, RMR, RME});
+    services::executarMeridano(
+        QStringLiteral("INSERT INTO estoque_central_entrada (IDestq, RMR, RME, SIT_REG) VALUES (?, ?, ?, 'E')"),
+        {IDestq, RMR, RME});
 }
 
 void GRAVAR_ESTOQUE_CENTRAL_SAIDA(const Valor& IDestq, const QString& COLUNA, const Valor& NUMERO)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("INSERT INTO ESTOQUE_CENTRAL_SAIDA (IDestq, %1, SIT_REG) VALUES (?, ?, 'E')")
-                .arg(plataforma::db::identificador(COLUNA));
-    G_CONEXAO.executar(G_SQL, {IDestq, NUMERO});
+    services::executarMeridano(
+        QStringLiteral("INSERT INTO ESTOQUE_CENTRAL_SAIDA (IDestq, %1, SIT_REG) VALUES (?, ?, 'E')")
+            .arg(plataforma::db::identificador(COLUNA)),
+        {IDestq, NUMERO});
 }
 
 }  // namespace services

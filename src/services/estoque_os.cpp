@@ -1,5 +1,7 @@
 #include "estoque_os.h"
 
+#include "services/meridano.h"
+
 #include "consultas_gerais.h"
 #include "interno.h"
 
@@ -93,13 +95,12 @@ long long BUSCAR_PRODUTO_POR_PN_CLIENTE(const QString& PN)
 
 bool VERIFICAR_STP_PENDENTE(const QString& CODPROD, long long CUS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT I.NR_STP, I.ITEM, I.CODPROD, I.QTDE, H.CUS, H.DT_EM, H.HR_EM "
-        "FROM OSVDA_STP_ARQPEDIDO I LEFT JOIN OSVDA_STP H ON H.NR_STP = I.NR_STP "
-        "WHERE H.SIT_REG <> 'X' AND I.CODPROD = ? AND H.CUS = ? AND H.SPS <> 999 "
-        "ORDER BY I.IDpSTP LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(CODPROD), CUS});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT I.NR_STP, I.ITEM, I.CODPROD, I.QTDE, H.CUS, H.DT_EM, H.HR_EM "
+                       "FROM OSVDA_STP_ARQPEDIDO I LEFT JOIN OSVDA_STP H ON H.NR_STP = I.NR_STP "
+                       "WHERE H.SIT_REG <> 'X' AND I.CODPROD = ? AND H.CUS = ? AND H.SPS <> 999 "
+                       "ORDER BY I.IDpSTP LIMIT 1"),
+        {plataforma::regras::chaveDeBusca(CODPROD), CUS});
     if (rs.eof()) return true;
     return recusar(
         QStringLiteral("O SISTEMA DETECTOU QUE VOCE POSSUI UM PEDIDO DE STP ,QUE AINDA NÃO FOI RETIRADO COM A "

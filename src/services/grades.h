@@ -34,6 +34,9 @@ void iniciarLayout(ModeloGrade& g, std::optional<int> colunas, bool ocultar = tr
 // the next one when `avancarAntes`), each further one after advancing Col by one. Col is left
 // on the last column laid.
 void disporColunas(ModeloGrade& g, std::span<const Coluna> colunas, bool avancarAntes);
+// The columns' captions in row 0, widths and alignments by their place in the table (the first
+// on column 0), the grid's Row and Col left as they are.
+void escreverCabecalhos(ModeloGrade& g, std::span<const Coluna> colunas);
 
 // How a field is written into its cell. A Null field gives an empty cell in every form but
 // SEM_GTIN. Masked numbers use the Brazilian separators ("1.234,50"); the *_PONTO forms then drop

@@ -1,10 +1,10 @@
 #include "grades_nota.h"
 
+#include "services/meridano.h"
+
 #include "grades.h"
 #include "grades_itens.h"
 
-#include "core/conexao.h"
-#include "platform/globais.h"
 #include "platform/mensagem.h"
 
 #include <array>
@@ -235,43 +235,42 @@ long long carregarLinhasNota(ModeloGrade& g, plataforma::db::Recordset& rs, Escr
 long long CARREGAR_GRADE_ITENS_NOTA(ModeloGrade& GRADE, long long NR_FISCAL)
 {
     AJUSTAR_GRADE_ITENS(GRADE, QStringLiteral("ABCD"), QStringLiteral("RELNOTA"));
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("select ") + QLatin1String(COLUNAS_ITEM_NOTA) +
-            QStringLiteral(
-                ", A1.vBC_IImport, A1.vDespAdu, A1.vIimport, A1.vIOF, B.IDcstICMS, B.CST_ICMS, "
-                "B.NOME_CSTICMS, B.TICMS, B1.CST_IPI, B2.CST_PIS, B3.CST_COFINS, P.CODIGO, P.NOME_PRODUTO, "
-                "P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P2.TIPO_ITEM, P2.TITEN, Z.status "
-                "from FISCAL_ARQLF_RELNOTA AS A "
-                "left join fiscal_arqlf_relnota_import AS A1 ON A1.IDpRNF = A.IDpRNF "
-                "left join fiscalztr_cst_icms AS B ON B.IDcstICMS = A.IDcstICMS "
-                "left join fiscalztr_cst_ipi AS B1 ON B1.IDcstIPI = A.IDcstIPI "
-                "left join fiscalztr_cst_pis AS B2 ON B2.IDcstPIS = A.IDcstPIS "
-                "left join fiscalztr_cst_cofins AS B3 ON B3.IDcstCOFINS = A.IDcstCOFINS "
-                "left join SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
-                "left join fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN "
-                "left join ztr_status AS Z ON Z.SPS = A.SPS "
-                "Where A.NR_FISCAL = ? Order by ") +
-            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRNF");
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_FISCAL});
+    plataforma::db::Recordset rs = services::consultarMeridano(
+        QStringLiteral("select ") + QLatin1String(COLUNAS_ITEM_NOTA) +
+            QStringLiteral(", A1.vBC_IImport, A1.vDespAdu, A1.vIimport, A1.vIOF, B.IDcstICMS, B.CST_ICMS, "
+                           "B.NOME_CSTICMS, B.TICMS, B1.CST_IPI, B2.CST_PIS, B3.CST_COFINS, P.CODIGO, P.NOME_PRODUTO, "
+                           "P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P2.TIPO_ITEM, P2.TITEN, Z.status "
+                           "from FISCAL_ARQLF_RELNOTA AS A "
+                           "left join fiscal_arqlf_relnota_import AS A1 ON A1.IDpRNF = A.IDpRNF "
+                           "left join fiscalztr_cst_icms AS B ON B.IDcstICMS = A.IDcstICMS "
+                           "left join fiscalztr_cst_ipi AS B1 ON B1.IDcstIPI = A.IDcstIPI "
+                           "left join fiscalztr_cst_pis AS B2 ON B2.IDcstPIS = A.IDcstPIS "
+                           "left join fiscalztr_cst_cofins AS B3 ON B3.IDcstCOFINS = A.IDcstCOFINS "
+                           "left join SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
+                           "left join fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN "
+                           "left join ztr_status AS Z ON Z.SPS = A.SPS "
+                           "Where A.NR_FISCAL = ? Order by ") +
+            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRNF"),
+        {NR_FISCAL});
     return carregarLinhasNota(GRADE, rs, [&] { grade::escreverCampos(GRADE, rs, CAMPOS_ITEM_NOTA); });
 }
 
 Decimal CARREGAR_GRADE_ITENS_NOTA_RMX(ModeloGrade& GRADE, long long NR_FISCAL)
 {
     AJUSTAR_GRADE_ITENS(GRADE, QStringLiteral("AB"), QStringLiteral("RMX"));
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-                "select A.IDpRnf, A.NR_FISCAL, A.ITEM, A.OP_CTRL, A.infAdProd, A.CODPROD, A.PN_CLIENTE, A.cProd, "
-                "A.xProd, A.cEAN, A.cEANTrib, A.NCM, A.EXTIPI, A.NVE, A.CEST, A.indEscala, A.CNPJFab, A.cBenef, "
-                "A.GENERO, A.IdTITEN, A.Rastro, A.CFOP, A.uCOM, A.qCom, A.vUnCom, A.vProd, A.vNF, A.uTRIB, A.qTrib, "
-                "A.vUnTrib, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, A.vIPI, A.vIST, A.INDTOT, A.XPED, A.NitemPed, "
-                "A.orig, P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P2.TIPO_ITEM, "
-                "P2.Titem from FISCAL_ARQLF_RELNOTA AS A "
-                "left join SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
-                "left join fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN "
-                "Where A.NR_FISCAL = ? Order by ") +
-            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRNF");
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_FISCAL});
+    plataforma::db::Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "select A.IDpRnf, A.NR_FISCAL, A.ITEM, A.OP_CTRL, A.infAdProd, A.CODPROD, A.PN_CLIENTE, A.cProd, "
+            "A.xProd, A.cEAN, A.cEANTrib, A.NCM, A.EXTIPI, A.NVE, A.CEST, A.indEscala, A.CNPJFab, A.cBenef, "
+            "A.GENERO, A.IdTITEN, A.Rastro, A.CFOP, A.uCOM, A.qCom, A.vUnCom, A.vProd, A.vNF, A.uTRIB, A.qTrib, "
+            "A.vUnTrib, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, A.vIPI, A.vIST, A.INDTOT, A.XPED, A.NitemPed, "
+            "A.orig, P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P2.TIPO_ITEM, "
+            "P2.Titem from FISCAL_ARQLF_RELNOTA AS A "
+            "left join SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
+            "left join fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN "
+            "Where A.NR_FISCAL = ? Order by ") +
+            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRNF"),
+        {NR_FISCAL});
     Decimal total;
     carregarLinhasNota(GRADE, rs, [&] {
         grade::escreverCampos(GRADE, rs, CAMPOS_ITEM_NOTA_RMX);
@@ -284,19 +283,19 @@ Decimal CARREGAR_GRADE_ITENS_NOTA_RMX(ModeloGrade& GRADE, long long NR_FISCAL)
 long long CARREGAR_GRADE_ITENS_RMX(ModeloGrade& GRADE, long long RMX)
 {
     AJUSTAR_GRADE_ITENS_RMX(GRADE);
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-                "select C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, C.OS_ADECLI, "
-                "C.OS_UTIL, C.OS_SIS, C.CODPROD, C.PN_CLIENTE, C.QTDE, C.SIT_ITEM, A.NR_OS, A.CODPROD, "
-                "A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, S1.CTRL_INTERNO AS CTRLI_UTIL, P.CODIGO, "
-                "P.cSetor, P.NOME_PRODUTO, Z.STATUS from DEREC_RMX_RELDADOS AS C "
-                "left join OS AS A ON A.NR_OS = C.OS_ADECLI "
-                "left join OS AS S1 ON S1.NR_OS = C.OS_UTIL "
-                "left join SIS_PRODUTO AS P ON P.CODPROD = C.CODPROD "
-                "left join ztr_status AS Z ON Z.SPS = C.SPS "
-                "Where C.RMX = ? Order by ") +
-            grade::ordemDoItem(QStringLiteral("C.ITEM")) + QStringLiteral(", C.SUBITEM, C.IDpdRMX");
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX});
+    plataforma::db::Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "select C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, C.OS_ADECLI, "
+            "C.OS_UTIL, C.OS_SIS, C.CODPROD, C.PN_CLIENTE, C.QTDE, C.SIT_ITEM, A.NR_OS, A.CODPROD, "
+            "A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, S1.CTRL_INTERNO AS CTRLI_UTIL, P.CODIGO, "
+            "P.cSetor, P.NOME_PRODUTO, Z.STATUS from DEREC_RMX_RELDADOS AS C "
+            "left join OS AS A ON A.NR_OS = C.OS_ADECLI "
+            "left join OS AS S1 ON S1.NR_OS = C.OS_UTIL "
+            "left join SIS_PRODUTO AS P ON P.CODPROD = C.CODPROD "
+            "left join ztr_status AS Z ON Z.SPS = C.SPS "
+            "Where C.RMX = ? Order by ") +
+            grade::ordemDoItem(QStringLiteral("C.ITEM")) + QStringLiteral(", C.SUBITEM, C.IDpdRMX"),
+        {RMX});
     long long linhas = 0;
     if (rs.eof()) {
         plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));

@@ -1,5 +1,7 @@
 #include "grades_os.h"
 
+#include "services/meridano.h"
+
 #include "conversoes.h"
 #include "grades.h"
 
@@ -259,14 +261,13 @@ void CARREGAR_GRADE_TEMPO_TECNICO(ModeloGrade& GRADE, long long NR_OS, FormaGrad
     grade::iniciarLayout(GRADE, 5);
     grade::disporColunas(GRADE, FORMA == FormaGradeOs::ORCAMENTO ? COLUNAS_TEMPO_ORCAMENTO : COLUNAS_TEMPO, false);
 
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.CF_TEC, A.DT_ITEC, A.HR_ITEC, A.DT_FTEC, A.HR_FTEC, A.SPR, A.TOT_HORA, S.SITUACAO, "
-        "U.NOME AS TECNICO FROM OS_ARQUIVO_SERVICO_relfichatecnica AS A "
-        "LEFT JOIN OSZTR_SPR AS S ON S.SPR = A.SPR "
-        "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CF_TEC "
-        "WHERE A.NR_OS = ?");
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    plataforma::db::Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.CF_TEC, A.DT_ITEC, A.HR_ITEC, A.DT_FTEC, A.HR_FTEC, A.SPR, A.TOT_HORA, S.SITUACAO, "
+                       "U.NOME AS TECNICO FROM OS_ARQUIVO_SERVICO_relfichatecnica AS A "
+                       "LEFT JOIN OSZTR_SPR AS S ON S.SPR = A.SPR "
+                       "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CF_TEC "
+                       "WHERE A.NR_OS = ?"),
+        {NR_OS});
     carregarLinhasOs(GRADE, rs, [&] {
         const int r = GRADE.Row();
         GRADE.setTextMatrix(r, 0, rs.campo(QStringLiteral("TECNICO")).texto());

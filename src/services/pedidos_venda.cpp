@@ -1,5 +1,7 @@
 #include "pedidos_venda.h"
 
+#include "services/meridano.h"
+
 #include "compras.h"
 #include "estoque.h"
 #include "interno.h"
@@ -88,9 +90,8 @@ std::optional<LinhaItem> linhaItem(long long tipo)
 
 void ATUALIZAR_STATUS_VENDA(long long nVDA, long long SPS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE VENDA SET SPS = ? WHERE SIT_REG = 'E' AND nVDA = ?");
-    G_CONEXAO.executar(G_SQL, {SPS, nVDA});
+    services::executarMeridano(QStringLiteral("UPDATE VENDA SET SPS = ? WHERE SIT_REG = 'E' AND nVDA = ?"),
+                               {SPS, nVDA});
 }
 
 void ESTORNAR_ITENS_VENDA(long long nVDA)

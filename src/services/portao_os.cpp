@@ -1,5 +1,7 @@
 #include "portao_os.h"
 
+#include "services/meridano.h"
+
 #include "contratos.h"
 #include "interno.h"
 #include "portoes.h"
@@ -613,13 +615,12 @@ bool venEmDia(long long pse, const QString& numero)
         if (!rs.eof())
             limite = rs.campo(pse == 347 ? QStringLiteral("Dias_Svem") : QStringLiteral("Dias_Ivem")).inteiro();
     }
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.NR_FISCAL, B.SPS, F.DT_EM, F.NR_DF FROM fiscal_lfrelretorno A "
-        "INNER JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
-        "LEFT JOIN fiscal_arqlf_nfe_proprio F ON F.NR_FISCAL = A.NR_FISCAL "
-        "WHERE A.SIT_REG = 'E' AND B.SPS = ? ORDER BY F.DT_EM IS NULL, F.DT_EM, A.NR_OS");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {pse == 347 ? 328 : 329});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.NR_OS, A.NR_FISCAL, B.SPS, F.DT_EM, F.NR_DF FROM fiscal_lfrelretorno A "
+                       "INNER JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
+                       "LEFT JOIN fiscal_arqlf_nfe_proprio F ON F.NR_FISCAL = A.NR_FISCAL "
+                       "WHERE A.SIT_REG = 'E' AND B.SPS = ? ORDER BY F.DT_EM IS NULL, F.DT_EM, A.NR_OS"),
+        {pse == 347 ? 328 : 329});
     const QDate hoje = plataforma::regras::hoje();
     const auto proprio = plataforma::regras::inteiro(numero);
     for (; !rs.eof(); rs.moveNext()) {

@@ -1,5 +1,7 @@
 #include "razao_social.h"
 
+#include "services/meridano.h"
+
 #include "interno.h"
 
 #include "platform/controles.h"
@@ -157,10 +159,10 @@ QString BUSCAR_RAZAO_SOCIAL(long long IDtRS, long long CRS)
 {
     const TipoRazao* t = tipoRazao(IDtRS);
     if (!t || !t->tabelaNome) return NAO_LOCALIZADO;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT IDcRS, RAZAO_SOCIAL, NOME_FILIAL FROM %1 WHERE CRS = ? LIMIT 1")
-                .arg(QLatin1String(t->tabelaNome));
-    const plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {CRS});
+    const plataforma::db::Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT IDcRS, RAZAO_SOCIAL, NOME_FILIAL FROM %1 WHERE CRS = ? LIMIT 1")
+            .arg(QLatin1String(t->tabelaNome)),
+        {CRS});
     if (rs.eof() || rs.campo("IDcRS").ehNulo()) return NAO_LOCALIZADO;
     const Valor& nome = rs.campo("IDcRS").inteiro() == 4 ? rs.campo("NOME_FILIAL") : rs.campo("RAZAO_SOCIAL");
     return nome.ehNulo() ? NAO_LOCALIZADO : nome.texto();

@@ -1,6 +1,6 @@
 #include "relatorio.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -230,11 +230,11 @@ QString BUSCAR_IMPRESSORA_COMPUTADOR(const QString& TIPO, long long cCUMRD)
                                              {"RELATORIO", "DEVICE_RELATORIO"},
                                              {"CUPOM", "DEVICE_CUPOM"},
                                              {"DANFE", "DEVICE_DANFE"}};
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT DEVICE_ETIQUETA, DEVICE_RELATORIO, DEVICE_CUPOM, DEVICE_DANFE FROM meridano_computador_printer "
-        "WHERE SIT_REG = 'E' AND cCUMRD = ?");
-    const plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {cCUMRD});
+    const plataforma::db::Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT DEVICE_ETIQUETA, DEVICE_RELATORIO, DEVICE_CUPOM, DEVICE_DANFE FROM meridano_computador_printer "
+            "WHERE SIT_REG = 'E' AND cCUMRD = ?"),
+        {cCUMRD});
     if (rs.eof()) return INDISPONIVEL;
     for (const auto& [papel, coluna] : COLUNAS) {
         if (TIPO != QLatin1String(papel)) continue;

@@ -1,5 +1,7 @@
 #include "status_fluxo.h"
 
+#include "services/meridano.h"
+
 #include "interno.h"
 #include "portoes.h"
 
@@ -139,9 +141,9 @@ QString DESCREVER_STATUS_CADASTRO(long long SPS)
 void ATUALIZAR_STATUS_REGISTRO(const QString& TABELA, const QString& CAMPO_CHAVE, long long CHAVE, long long SPS)
 {
     using plataforma::db::identificador;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("UPDATE %1 SET SPS = ? WHERE %2 = ?").arg(identificador(TABELA), identificador(CAMPO_CHAVE));
-    G_CONEXAO.executar(G_SQL, {SPS, CHAVE});
+    services::executarMeridano(
+        QStringLiteral("UPDATE %1 SET SPS = ? WHERE %2 = ?").arg(identificador(TABELA), identificador(CAMPO_CHAVE)),
+        {SPS, CHAVE});
 }
 
 }  // namespace services

@@ -1,12 +1,11 @@
 #include "verificacoes_os.h"
 
+#include "services/meridano.h"
+
 #include "interno.h"
 #include "portoes.h"
 
-#include "core/conexao.h"
-
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
@@ -25,9 +24,8 @@ bool VALIDAR_CTRL_INTERNO(const QString& CTRL_INTERNO)
         ui::mensagem(QStringLiteral("FAVOR VERIFICAR O TAMANHO DO CTRL INTERNO NÃO ESTA CORRETO"));
         return false;
     }
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_OS FROM OS WHERE SIT_REG = 'E' AND CTRL_INTERNO = ?");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {c});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT NR_OS FROM OS WHERE SIT_REG = 'E' AND CTRL_INTERNO = ?"), {c});
     if (rs.eof()) return true;
     ui::mensagem(QStringLiteral("CTRL INTERNO REPIDITO - ") + c + QStringLiteral("- FAVOR VERIFICAR "), ui::INFORMACAO,
                  QStringLiteral("Atenção !"));
@@ -36,9 +34,8 @@ bool VALIDAR_CTRL_INTERNO(const QString& CTRL_INTERNO)
 
 bool VERIFICAR_CHECKLIST_OS(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT CHK FROM os_arquivo_posicao WHERE NR_OS = ?");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT CHK FROM os_arquivo_posicao WHERE NR_OS = ?"), {NR_OS});
     if (rs.eof()) return true;
     if (!rs["CHK"].ehNulo() && rs["CHK"].texto() == QStringLiteral("OK")) return true;
     ui::mensagem(QStringLiteral("FAVOR FAZER O PROCESSO DE CHECKLIST ,ITEM OBRIGATORIO PARA ESTE PARTNUMBER"));
@@ -47,13 +44,12 @@ bool VERIFICAR_CHECKLIST_OS(long long NR_OS)
 
 QString DEFINIR_TIPO_CTRLS_SERIE(const QString& TIPO, const QString& SERIE)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the newest live external-repair record of the serial decides
-    G_SQL = QStringLiteral(
-        "SELECT E.NR_CTRLEPF, E.DT_NFR, O.SERIE_PECA, O.CTRL_INTERNO FROM OS_CTRLEPF E "
-        "LEFT JOIN OS O ON O.NR_OS = E.NR_OS WHERE E.SIT_REG <> 'X' AND O.SERIE_PECA = ? "
-        "ORDER BY E.NR_CTRLEPF DESC LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {SERIE});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT E.NR_CTRLEPF, E.DT_NFR, O.SERIE_PECA, O.CTRL_INTERNO FROM OS_CTRLEPF E "
+                       "LEFT JOIN OS O ON O.NR_OS = E.NR_OS WHERE E.SIT_REG <> 'X' AND O.SERIE_PECA = ? "
+                       "ORDER BY E.NR_CTRLEPF DESC LIMIT 1"),
+        {SERIE});
     if (rs.eof()) return TIPO;
     const auto dias = portoes::diasDesde(rs["DT_NFR"], plataforma::regras::hoje());
     if (!dias || *dias >= 90) return TIPO;

@@ -51,77 +51,66 @@ KORVANTE_FRMTECNICO::KORVANTE_FRMTECNICO() : TelaBancada(QStringLiteral("KORVANT
 void KORVANTE_FRMTECNICO::criarControles()
 {
     // --- state labels
-    ocultos(this, {
-                      {&LBLFORMULARIO, "LBLFORMULARIO"},
-                      {&LBLPROCESSO, "LBLPROCESSO"},
-                      {&LBLPSE, "LBLPSE"},
-                      {&LBLCFS, "LBLCFS"},
-                      {&LBLSELECAO, "LBLSELECAO"},
-                      {&LBLPRC, "LBLPRC"},
-                      {&LBLSPS, "LBLSPS"},
-                      {&LBLSPS_NEW, "LBLSPS_NEW"},
-                      {&LBLOS, "LBLOS"},
-                      {&LBLRMR, "LBLRMR"},
-                      {&LBLCODPROD, "LBLCODPROD"},
-                      {&LBLCODIGO, "LBLCODIGO"},
-                      {&LBLCCSP, "LBLCCSP"},
-                      {&LBLCS, "LBLCS"},
-                      {&LBLCOBRA, "LBLCOBRA"},
-                      {&LBLIBM, "LBLIBM"},
-                      {&LBLCHK, "LBLCHK"},
-                      {&LBLPM, "LBLPM"},
-                      {&LBLNRPEDIDO, "LBLNRPEDIDO"},
-                      {&LBLDTFIMREP, "LBLDTFIMREP"},
-                      {&LBLHORAFIMREP, "LBLHORAFIMREP"},
-                      {&LBLCTRL, "LBLCTRL"},
-                      {&LBLSTS, "LBLSTS"},
-                      {&LBLCTR, "LBLCTR"},
-                      {&LBLSPR, "LBLSPR"},
-                      {&LBLNDF, "LBLNDF"},
-                      {&LBLCODPROD_DIV, "LBLCODPROD_DIV"},
-                      {&LBLIDtOpFiscal, "LBLIDtOpFiscal"},
-                      {&LBLcNOP_ENTRADA, "LBLcNOP_ENTRADA"},
-                      {&LBLCODPRODOIP, "LBLCODPRODOIP"},
-                      {&LBLPARTNUMBEROIP, "LBLPARTNUMBEROIP"},
-                      {&LBLSITOS, "LBLSITOS"},
-                      {&LBLSPROD, "LBLSPROD"},
-                      {&LBLOSMASTER, "LBLOSMASTER"},
-                      {&LBLSPS_MASTER, "LBLSPS_MASTER"},
-                      {&LBLIDtRS, "LBLIDtRS"},
-                      {&LBLCRS, "LBLCRS"},
-                      {&LBLCMZ, "LBLCMZ"},
-                      {&LBLNR_NFE, "LBLNR_NFE"},
-                      {&LBLDT_NFE, "LBLDT_NFE"},
-                      {&LBLPN_CLIENTE, "LBLPN_CLIENTE"},
-                      {&LBLPARTN, "LBLPARTN"},
-                      {&LBLcSetor, "LBLcSetor"},
-                      {&LBLDM, "LBLDM"},
-                      {&LBLOSOIP, "LBLOSOIP"},
-                      {&LBLNR_OIP, "LBLNR_OIP"},
-                      {&LBLNR_SupTec, "LBLNR_SupTec"},
-                      {&LBLIDtSupTec, "LBLIDtSupTec"},
-                      {&LBLPedSERV, "LBLPedSERV"},
-                      {&LBLIDEstq, "LBLIDEstq"},
-                      {&LBLcVDA, "LBLcVDA"},
-                      {&LBLQTDE, "LBLQTDE"},
-                      {&LBLNRSTP, "LBLNRSTP"},
-                      {&LBLNIVELATUAL, "LBLNIVELATUAL"},
-                      {&LBLvPECAORCA, "LBLvPECAORCA"},
-                  });
+    criarOcultosDaBancada({
+        {&LBLSPS, "LBLSPS"},
+        {&LBLSPS_NEW, "LBLSPS_NEW"},
+        {&LBLOS, "LBLOS"},
+        {&LBLRMR, "LBLRMR"},
+        {&LBLCODPROD, "LBLCODPROD"},
+        {&LBLCODIGO, "LBLCODIGO"},
+        {&LBLCCSP, "LBLCCSP"},
+        {&LBLCS, "LBLCS"},
+        {&LBLCOBRA, "LBLCOBRA"},
+        {&LBLIBM, "LBLIBM"},
+        {&LBLCHK, "LBLCHK"},
+        {&LBLPM, "LBLPM"},
+        {&LBLNRPEDIDO, "LBLNRPEDIDO"},
+        {&LBLDTFIMREP, "LBLDTFIMREP"},
+        {&LBLHORAFIMREP, "LBLHORAFIMREP"},
+        {&LBLCTRL, "LBLCTRL"},
+        {&LBLSTS, "LBLSTS"},
+        {&LBLCTR, "LBLCTR"},
+        {&LBLSPR, "LBLSPR"},
+        {&LBLNDF, "LBLNDF"},
+        {&LBLCODPROD_DIV, "LBLCODPROD_DIV"},
+        {&LBLIDtOpFiscal, "LBLIDtOpFiscal"},
+        {&LBLcNOP_ENTRADA, "LBLcNOP_ENTRADA"},
+        {&LBLCODPRODOIP, "LBLCODPRODOIP"},
+        {&LBLPARTNUMBEROIP, "LBLPARTNUMBEROIP"},
+        {&LBLSITOS, "LBLSITOS"},
+        {&LBLSPROD, "LBLSPROD"},
+        {&LBLOSMASTER, "LBLOSMASTER"},
+        {&LBLSPS_MASTER, "LBLSPS_MASTER"},
+        {&LBLIDtRS, "LBLIDtRS"},
+        {&LBLCRS, "LBLCRS"},
+        {&LBLCMZ, "LBLCMZ"},
+        {&LBLNR_NFE, "LBLNR_NFE"},
+        {&LBLDT_NFE, "LBLDT_NFE"},
+        {&LBLPN_CLIENTE, "LBLPN_CLIENTE"},
+        {&LBLPARTN, "LBLPARTN"},
+        {&LBLcSetor, "LBLcSetor"},
+        {&LBLDM, "LBLDM"},
+        {&LBLOSOIP, "LBLOSOIP"},
+        {&LBLNR_OIP, "LBLNR_OIP"},
+        {&LBLNR_SupTec, "LBLNR_SupTec"},
+        {&LBLIDtSupTec, "LBLIDtSupTec"},
+        {&LBLPedSERV, "LBLPedSERV"},
+        {&LBLIDEstq, "LBLIDEstq"},
+        {&LBLcVDA, "LBLcVDA"},
+        {&LBLQTDE, "LBLQTDE"},
+        {&LBLNRSTP, "LBLNRSTP"},
+        {&LBLNIVELATUAL, "LBLNIVELATUAL"},
+        {&LBLvPECAORCA, "LBLvPECAORCA"},
+    });
 
     // --- search frame
     FRAOS = legendado(criar<Moldura>("FRAOS", 120, 120, 11760, 1320), "OS");
     CMBOPSERVICO = criar<Combo>(QStringLiteral("CMBOPSERVIÇO"), 120, 300, 3600, 330, FRAOS);
     CMBOPSERVICO->setEditable(false);
-    auto opcao = [this](const char* nome, const char* legenda, int esquerda) {
-        Opcao* o = criar<Opcao>(QString::fromLatin1(nome), esquerda, 300, 1000, 300, FRAOS);
-        o->setText(QString::fromUtf8(legenda));
-        return o;
-    };
-    OPTOS = opcao("OPTOS", "OS", 3840);
-    OPTCTRLI = opcao("OPTCTRLI", "CTRLI", 4920);
-    OPTSERIE = opcao("OPTSERIE", "SERIE", 6000);
-    OPTORDEMPRODUCAO = opcao("OPTORDEMPRODUCAO", "OIP", 7080);
+    tabela<Opcao>(FRAOS, {{&OPTOS, "OPTOS", 3840, 300, 1000, 300, "OS"},
+                          {&OPTCTRLI, "OPTCTRLI", 4920, 300, 1000, 300, "CTRLI"},
+                          {&OPTSERIE, "OPTSERIE", 6000, 300, 1000, 300, "SERIE"},
+                          {&OPTORDEMPRODUCAO, "OPTORDEMPRODUCAO", 7080, 300, 1000, 300, "OIP"}});
     tabela<Rotulo>(FRAOS, {{&LBLMOS, "LBLMOS", 8280, 300, 2000, 300, "ORDEM DE SERVIÇO"},
                            {&LBLCODTEC, "LBLCODTEC", 10440, 300, 1200, 300},
                            {&LBLMOSTRAOS, "LBLMOSTRAOS", 120, 760, 2400, 330, "ORDEM DE SERVIÇO"}});
@@ -329,9 +318,7 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
     tabela<Opcao>(defi, {{&OPTCOBRASIM, "OPTCOBRASIM", 120, 300, 1200, 300, "SIM"},
                          {&OPTCOBRANAO, "OPTCOBRANAO", 1440, 300, 1200, 300, "NÃO"}});
     auto texto = [&](CaixaTexto** membro, const char* nome, const char* legenda, int esquerda, int topo) {
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 2700, 240,
-                      FRACARTAOCOBRA)
-            ->setText(QString::fromUtf8(legenda));
+        legendaDe(nome, legenda, esquerda, topo, 2700, 240, FRACARTAOCOBRA);
         *membro = criar<CaixaTexto>(QString::fromLatin1(nome), esquerda, topo + 240, 2700, 330, FRACARTAOCOBRA);
     };
     texto(&TXTNR_CHDO, "TXTNR_CHDO", "NR CHAMADO", 120, 1560);
@@ -434,8 +421,7 @@ void KORVANTE_FRMTECNICO::Form_Load()
         G_OCIOSO = QStringLiteral("NÃO");
         G_FORM_ATUAL = QStringLiteral("TECNICO");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -723,10 +709,7 @@ void KORVANTE_FRMTECNICO::BTAJUDA_Click()
 
 void KORVANTE_FRMTECNICO::BTCANCELAR_Click()
 {
-    trap("K-0088-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0088-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMTECNICO::BtSair_Click()
@@ -744,8 +727,7 @@ void KORVANTE_FRMTECNICO::BTINICIAR_Click()
 {
     trap("K-0088-00134", "BTINICIAR_Click", [this] {
         LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_INICIO));
-        LBLPROCESSO->setText(QStringLiteral("INICIO"));
-        INICIAR_TELA();
+        irPara("INICIO");
     });
 }
 

@@ -163,7 +163,6 @@ public:
     std::array<plataforma::Decimal, 9> VALORES_SERVICO{};
 
     // --- state labels
-    plataforma::ui::Rotulo* LBLFORMULARIO;
     plataforma::ui::Rotulo* LBLSPS;
     plataforma::ui::Rotulo* LBLSPS_NEW;
     plataforma::ui::Rotulo* LBLCODTEC;

@@ -109,10 +109,7 @@ ModoNumero KORVANTE_FRMTECNICO::modoNumero() const
 
 void KORVANTE_FRMTECNICO::pesquisar()
 {
-    if (TXTNUMERO->text().isEmpty()) {
-        AVISAR_NUMERO_AUSENTE(modoNumero());
-        return;
-    }
+    if (!NUMERO_INFORMADO(TXTNUMERO->text(), modoNumero())) return;
     LBLPSE->setText(QString::fromLatin1(PSE_BANCADA));
     LBLPROCESSO->setText(QStringLiteral("SEL"));
     CONTADOR_OCIOSO = 0;

@@ -37,6 +37,19 @@ QList<Botao*> TelaBancada::criarBarra(std::initializer_list<BotaoBarra> botoes)
     return daBarra;
 }
 
+void TelaBancada::criarOcultosDaBancada(std::initializer_list<std::pair<Rotulo**, const char*>> proprios)
+{
+    ocultos(this, {
+                      {&LBLFORMULARIO, "LBLFORMULARIO"},
+                      {&LBLPROCESSO, "LBLPROCESSO"},
+                      {&LBLPSE, "LBLPSE"},
+                      {&LBLCFS, "LBLCFS"},
+                      {&LBLSELECAO, "LBLSELECAO"},
+                      {&LBLPRC, "LBLPRC"},
+                  });
+    ocultos(this, proprios);
+}
+
 HistoricoOs TelaBancada::historicoDaTela() const
 {
     HistoricoOs h;

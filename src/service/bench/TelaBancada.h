@@ -25,6 +25,7 @@ public:
     using TelaProcesso::TelaProcesso;
     // Every typed character reaches the fields in upper case.
     void Form_KeyPress(int& KeyAscii) override;
+    plataforma::ui::Rotulo* LBLFORMULARIO = nullptr;  // the form's caption (hidden)
 
 protected:
     // A text that is the word (an action word, a process text), compared as written.
@@ -39,6 +40,9 @@ protected:
     // The action bar along the bottom, in this order: the buttons shown stand side by side and
     // hidden ones take no room. Answers the buttons a state hides and shows (all but help).
     QList<plataforma::ui::Botao*> criarBarra(std::initializer_list<BotaoBarra> botoes);
+    // The hidden state labels of every bench (the form code and the process frame's labels), then
+    // the screen's own, in this order.
+    void criarOcultosDaBancada(std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> proprios);
 
     // The records of a step as the screen's controls hold them: the history line of the action
     // word (LBLPROCESSO, LBLOS, LBLCCSP, LBLSPS, LBLSTS, LBLCTR, LBLPSE), the service record of a

@@ -2,9 +2,8 @@
 
 #include "service/comum/valor_lido.h"
 
-#include "core/conexao.h"
-#include "platform/globais.h"
 #include "platform/regras.h"
+#include "services/meridano.h"
 #include "services/portoes.h"
 
 namespace service {
@@ -12,62 +11,61 @@ namespace service {
 using plataforma::db::Recordset;
 
 namespace {
-const QString MERIDANO = QStringLiteral("MERIDANO");
 
 Recordset CARREGAR_OS_BANCADA(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
-        "A.SIT_ITEM, A.DT_EM, A.HR_EM, U.NOME AS FUNCIONARIO_RCBTO, F.NRFE, "
-        "B.CF_TEC, UT.NOME AS NOME_TECNICO, B.S_PROD, SP.SITUACAO AS STATUS_PRODUTO, B.SIT_OS, "
-        "SO.SITUACAO AS STATUS_OS, B.SPS, Z.STATUS AS STATUS_MERIDANO, T.DT_ITEC, T.HR_ITEC, "
-        "C.IDtRS, C.CRS, C.CMZ, C.NR_NFE, C.DT_NFE, CL.RAZAO_SOCIAL, IB.IBM, ZU.ZUZIV, FS.IDtOpFiscal, "
-        "FC.TPPROD, FC.NR_CHDO, FC.SERIE_EQPTO, FC.TEC_MATR, FC.DATA AS DATA_FICHA, FC.USO_REP, R.PN_DIVERGE, "
-        "D.NOME_CCSP, D.CS, SV.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, PS.EQP, PS.PM, ST.NOME_SETOR, "
-        "G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, G.CTRLEPF, G.NR_CTRLEPF, "
-        "(SELECT X.NOME_STS FROM osztr_sts X WHERE X.STS = G.STS "
-        " ORDER BY X.CCSP <=> A.CCSP DESC, X.SIT_REG <=> 'E' DESC, X.CCSP LIMIT 1) AS NOME_STS, "
-        "(SELECT Y.NOME_CTR FROM osztr_solucaotecnica Y WHERE Y.CTR = G.CTR "
-        " ORDER BY Y.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_CTR, "
-        "J.PN_CLIENTE, PN.PARTN "
-        "FROM OS A "
-        "LEFT JOIN os_fichaentrada F ON F.NR_OS = A.NR_OS "
-        "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
-        "LEFT JOIN osztr_sitproduto SP ON SP.S_PROD = B.S_PROD "
-        "LEFT JOIN osztr_sitos SO ON SO.SIT_OS = B.SIT_OS "
-        "LEFT JOIN OS_ARQUIVO_SERVICO_relfichatecnica T ON T.NR_OS = A.NR_OS "
-        "LEFT JOIN fiscal_lfrelretorno C ON C.NR_OS = A.NR_OS "
-        "LEFT JOIN SIS_RS_CLIENTE CL ON CL.CRS = C.CRS "
-        "LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_IBM IB ON IB.CRS = C.CRS "
-        "LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_ZUZIV ZU ON ZU.CRS = C.CRS "
-        "LEFT JOIN sis_rs_cliente_financeiro_fatserv FS ON FS.cRS = C.CRS "
-        "LEFT JOIN OS_FICHACLIENTE FC ON FC.NR_OS = A.NR_OS "
-        "LEFT JOIN OS_ARQUIVO_RESTRICAO R ON R.NR_OS = A.NR_OS "
-        "LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP "
-        "LEFT JOIN osztr_servico SV ON SV.CS = D.CS "
-        "LEFT JOIN sis_produto P ON P.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_produto_servico PS ON PS.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor ST ON ST.cSetor = P.cSetor "
-        "LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS "
-        "LEFT JOIN sis_produto_PNCLIENTE J ON J.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_produto_partn PN ON PN.cPARTN = J.cPARTN "
-        "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
-        "LEFT JOIN sis_srs_usuario UT ON UT.CUS = B.CF_TEC "
-        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
-        "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
-        "ORDER BY T.DT_ITEC DESC, T.HR_ITEC DESC, J.cPNCLIENTE, F.NRFE, C.IDpRnf LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
+            "A.SIT_ITEM, A.DT_EM, A.HR_EM, U.NOME AS FUNCIONARIO_RCBTO, F.NRFE, "
+            "B.CF_TEC, UT.NOME AS NOME_TECNICO, B.S_PROD, SP.SITUACAO AS STATUS_PRODUTO, B.SIT_OS, "
+            "SO.SITUACAO AS STATUS_OS, B.SPS, Z.STATUS AS STATUS_MERIDANO, T.DT_ITEC, T.HR_ITEC, "
+            "C.IDtRS, C.CRS, C.CMZ, C.NR_NFE, C.DT_NFE, CL.RAZAO_SOCIAL, IB.IBM, ZU.ZUZIV, FS.IDtOpFiscal, "
+            "FC.TPPROD, FC.NR_CHDO, FC.SERIE_EQPTO, FC.TEC_MATR, FC.DATA AS DATA_FICHA, FC.USO_REP, R.PN_DIVERGE, "
+            "D.NOME_CCSP, D.CS, SV.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, PS.EQP, PS.PM, ST.NOME_SETOR, "
+            "G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, G.CTRLEPF, G.NR_CTRLEPF, "
+            "(SELECT X.NOME_STS FROM osztr_sts X WHERE X.STS = G.STS "
+            " ORDER BY X.CCSP <=> A.CCSP DESC, X.SIT_REG <=> 'E' DESC, X.CCSP LIMIT 1) AS NOME_STS, "
+            "(SELECT Y.NOME_CTR FROM osztr_solucaotecnica Y WHERE Y.CTR = G.CTR "
+            " ORDER BY Y.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_CTR, "
+            "J.PN_CLIENTE, PN.PARTN "
+            "FROM OS A "
+            "LEFT JOIN os_fichaentrada F ON F.NR_OS = A.NR_OS "
+            "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
+            "LEFT JOIN osztr_sitproduto SP ON SP.S_PROD = B.S_PROD "
+            "LEFT JOIN osztr_sitos SO ON SO.SIT_OS = B.SIT_OS "
+            "LEFT JOIN OS_ARQUIVO_SERVICO_relfichatecnica T ON T.NR_OS = A.NR_OS "
+            "LEFT JOIN fiscal_lfrelretorno C ON C.NR_OS = A.NR_OS "
+            "LEFT JOIN SIS_RS_CLIENTE CL ON CL.CRS = C.CRS "
+            "LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_IBM IB ON IB.CRS = C.CRS "
+            "LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_ZUZIV ZU ON ZU.CRS = C.CRS "
+            "LEFT JOIN sis_rs_cliente_financeiro_fatserv FS ON FS.cRS = C.CRS "
+            "LEFT JOIN OS_FICHACLIENTE FC ON FC.NR_OS = A.NR_OS "
+            "LEFT JOIN OS_ARQUIVO_RESTRICAO R ON R.NR_OS = A.NR_OS "
+            "LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP "
+            "LEFT JOIN osztr_servico SV ON SV.CS = D.CS "
+            "LEFT JOIN sis_produto P ON P.CODPROD = A.CODPROD "
+            "LEFT JOIN sis_produto_servico PS ON PS.CODPROD = A.CODPROD "
+            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor ST ON ST.cSetor = P.cSetor "
+            "LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS "
+            "LEFT JOIN sis_produto_PNCLIENTE J ON J.CODPROD = A.CODPROD "
+            "LEFT JOIN sis_produto_partn PN ON PN.cPARTN = J.cPARTN "
+            "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
+            "LEFT JOIN sis_srs_usuario UT ON UT.CUS = B.CF_TEC "
+            "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
+            "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
+            "ORDER BY T.DT_ITEC DESC, T.HR_ITEC DESC, J.cPNCLIENTE, F.NRFE, C.IDpRnf LIMIT 1"),
+        {NR_OS});
 }
 
 Recordset BUSCAR_OS_MESTRE(long long NR_OIP)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A2.SPS FROM OS_REL_OIP A LEFT JOIN OS A1 ON A1.NR_OS = A.NR_OS "
-        "LEFT JOIN os_arquivo_posicao A2 ON A2.NR_OS = A.NR_OS LEFT JOIN SIS_PRODUTO B ON B.CODPROD = A1.CODPROD "
-        "WHERE A.NR_OIP = ? ORDER BY A.SIT_REG <=> 'E' DESC, A.NR_OS LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OIP});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_OS, A2.SPS FROM OS_REL_OIP A LEFT JOIN OS A1 ON A1.NR_OS = A.NR_OS "
+            "LEFT JOIN os_arquivo_posicao A2 ON A2.NR_OS = A.NR_OS LEFT JOIN SIS_PRODUTO B ON B.CODPROD = A1.CODPROD "
+            "WHERE A.NR_OIP = ? ORDER BY A.SIT_REG <=> 'E' DESC, A.NR_OS LIMIT 1"),
+        {NR_OIP});
 }
 
 }  // namespace
@@ -77,44 +75,20 @@ std::optional<OsBancada> LER_OS_BANCADA(long long NR_OS)
     const Recordset rs = CARREGAR_OS_BANCADA(NR_OS);
     if (rs.eof()) return std::nullopt;
     OsBancada os;
+    lido::cabecalhoOs(rs, os);
     lido::textos(rs, os,
-                 {{"NR_OS", &OsBancada::NR_OS},
-                  {"RMR", &OsBancada::RMR},
-                  {"CODPROD", &OsBancada::CODPROD},
-                  {"CODIGO", &OsBancada::CODIGO},
-                  {"NOME_PRODUTO", &OsBancada::NOME_PRODUTO},
-                  {"PN_CLIENTE", &OsBancada::PN_CLIENTE},
-                  {"PARTN", &OsBancada::PARTN},
-                  {"EQP", &OsBancada::EQP},
-                  {"PM", &OsBancada::PM},
-                  {"cSetor", &OsBancada::cSetor},
-                  {"NOME_SETOR", &OsBancada::NOME_SETOR},
-                  {"CTRL_INTERNO", &OsBancada::CTRL_INTERNO},
-                  {"SERIE_PECA", &OsBancada::SERIE_PECA},
-                  {"SERIAL_CLIENTE", &OsBancada::SERIAL_CLIENTE},
-                  {"DM", &OsBancada::DM},
-                  {"SIT_ITEM", &OsBancada::SIT_ITEM},
+                 {{"PM", &OsBancada::PM},
                   {"PN_DIVERGE", &OsBancada::PN_DIVERGE},
-                  {"NOME_CCSP", &OsBancada::NOME_CCSP},
-                  {"CS", &OsBancada::CS},
-                  {"NOME_SERVICO", &OsBancada::NOME_SERVICO},
-                  {"RAZAO_SOCIAL", &OsBancada::RAZAO_SOCIAL},
                   {"IDtRS", &OsBancada::IDtRS},
-                  {"CRS", &OsBancada::CRS},
-                  {"CMZ", &OsBancada::CMZ},
                   {"NR_NFE", &OsBancada::NR_NFE},
                   {"DT_NFE", &OsBancada::DT_NFE},
                   {"IDtOpFiscal", &OsBancada::IDtOpFiscal},
-                  {"IBM", &OsBancada::IBM},
                   {"ZUZIV", &OsBancada::ZUZIV},
                   {"DT_EM", &OsBancada::DT_EM},
                   {"HR_EM", &OsBancada::HR_EM},
                   {"FUNCIONARIO_RCBTO", &OsBancada::FUNCIONARIO_RCBTO},
-                  {"NRFE", &OsBancada::NRFE},
                   {"CF_TEC", &OsBancada::CF_TEC},
-                  {"S_PROD", &OsBancada::S_PROD},
                   {"STATUS_PRODUTO", &OsBancada::STATUS_PRODUTO},
-                  {"SIT_OS", &OsBancada::SIT_OS},
                   {"STATUS_OS", &OsBancada::STATUS_OS},
                   {"SPS", &OsBancada::SPS},
                   {"STATUS_MERIDANO", &OsBancada::STATUS_MERIDANO},

@@ -4,6 +4,7 @@
 // grades_pecas). Each opens the "MERIDANO" connection and closes and releases it before it
 // returns; every value is bound.
 
+#include "service/comum/cabecalho_os.h"
 #include <QString>
 
 #include <optional>
@@ -11,21 +12,20 @@
 namespace service {
 
 // The order the technician bench shows, every column in its shown form (nothing for Null).
-struct OsBancada {
+struct OsBancada : CabecalhoOs {
     using Texto = std::optional<QString>;
     // the order and its product
-    Texto NR_OS, RMR, CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, PARTN, EQP, PM, cSetor, NOME_SETOR;
-    Texto CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, DM, SIT_ITEM, PN_DIVERGE;
+    Texto PM;
+    Texto PN_DIVERGE;
     // the service account (CCSP 45 is a stock product) and its service
     std::optional<long long> CCSP;
-    Texto NOME_CCSP, CS, NOME_SERVICO;
     // the incoming note and its customer
-    Texto RAZAO_SOCIAL, IDtRS, CRS, CMZ, NR_NFE, DT_NFE, IDtOpFiscal, IBM, ZUZIV;
+    Texto IDtRS, NR_NFE, DT_NFE, IDtOpFiscal, ZUZIV;
     // the entry and the goods-in ticket
-    Texto DT_EM, HR_EM, FUNCIONARIO_RCBTO, NRFE;
+    Texto DT_EM, HR_EM, FUNCIONARIO_RCBTO;
     std::optional<long long> DIAS_DESDE_ENTRADA;  // whole days from DT_EM to today
     // the position: technician and statuses with their texts
-    Texto CF_TEC, S_PROD, STATUS_PRODUTO, SIT_OS, STATUS_OS, SPS, STATUS_MERIDANO;
+    Texto CF_TEC, STATUS_PRODUTO, STATUS_OS, SPS, STATUS_MERIDANO;
     // the service record
     Texto OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NOME_STS, CTR, NOME_CTR, NDF, CTRLEPF, NR_CTRLEPF;
     Texto DT_ITEC, HR_ITEC;  // the latest technician work period's start

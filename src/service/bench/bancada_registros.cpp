@@ -4,6 +4,7 @@
 
 #include "services/consultas_gerais.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "services/numeracao.h"
 #include "services/portoes.h"
 
@@ -105,9 +106,8 @@ void GRAVAR_OS_ARQUIVO_POSICAO_STP(const PosicaoOs& p)
 void GRAVAR_OS_ARQUIVO_POSICAO_MASTER(const QString& NR_OS_MASTER, const QString& SPS_NEW)
 {
     if (SPS_NEW.isEmpty()) return;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?");
-    G_CONEXAO.executar(G_SQL, {codigo(SPS_NEW), codigo(NR_OS_MASTER)});
+    services::executarMeridano(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?"),
+                               {codigo(SPS_NEW), codigo(NR_OS_MASTER)});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -411,12 +411,10 @@ long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p)
 
 long long GRAVAR_OS_STEC_SUPORTE_TECNICO(const QString& NR_OS, const QString& IDtSupTec, const QString& TEXTO)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO os_stec_suporte_tecnico (NR_OS, IDtSupTec, SUPORTE_TECNICO, CUS, DT_EM, HR_EM, "
-        "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {codigo(NR_OS), codigo(IDtSupTec), texto(TEXTO), usuario(), hoje(), agora()});
-    return G_CONEXAO.ultimoIdInserido();
+    return services::inserirMeridano(
+        QStringLiteral("INSERT INTO os_stec_suporte_tecnico (NR_OS, IDtSupTec, SUPORTE_TECNICO, CUS, DT_EM, HR_EM, "
+                       "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E')"),
+        {codigo(NR_OS), codigo(IDtSupTec), texto(TEXTO), usuario(), hoje(), agora()});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -424,22 +422,19 @@ long long GRAVAR_OS_STEC_SUPORTE_TECNICO(const QString& NR_OS, const QString& ID
 
 long long GRAVAR_OS_OIP(const OipOs& o)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO OS (RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, "
-        "SIT_REG) VALUES (?, ?, ?, ?, 10, 'R', 'OK', ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {codigo(o.RMR), codigo(o.CODPROD_OIP), texto(o.CTRL_INTERNO), texto(o.CTRL_INTERNO),
-                               usuario(), hoje(), agora()});
-    return G_CONEXAO.ultimoIdInserido();
+    return services::inserirMeridano(
+        QStringLiteral("INSERT INTO OS (RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, "
+                       "SIT_REG) VALUES (?, ?, ?, ?, 10, 'R', 'OK', ?, ?, ?, 'E')"),
+        {codigo(o.RMR), codigo(o.CODPROD_OIP), texto(o.CTRL_INTERNO), texto(o.CTRL_INTERNO), usuario(), hoje(),
+         agora()});
 }
 
 void GRAVAR_OS_ARQUIVO_POSICAO_OIP(const OipOs& o, long long NR_OS_OIP)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, CUS, DT_EM, HR_EM, SIT_REG) "
-        "VALUES (?, ?, ?, 3, 5, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {NR_OS_OIP, codigo(o.RMR), codigo(o.SPS_NEW), usuario(), hoje(), agora()});
+    services::executarMeridano(
+        QStringLiteral("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, CUS, DT_EM, HR_EM, SIT_REG) "
+                       "VALUES (?, ?, ?, 3, 5, ?, ?, ?, 'E')"),
+        {NR_OS_OIP, codigo(o.RMR), codigo(o.SPS_NEW), usuario(), hoje(), agora()});
 }
 
 void GRAVAR_OS_REL_OIP(const OipOs& o, long long NR_OS_OIP)
@@ -468,19 +463,18 @@ void GRAVAR_OS(const QString& PROCESSO, const QString& NR_OS, const QString& NR_
 void GRAVAR_CTRLQ_ARQUIVO(const CtrlqOs& c)
 {
     const QDate data = QDate::fromString(c.DT_NFE, QStringLiteral("dd/MM/yyyy"));
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO ctrlq_arquivo (RMR, IDtRS, cRS, cMZ, NR_OS, NR_NFE, DT_NFE, CUS, DT_EM, HR_EM, "
-        "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {codigo(c.RMR), codigo(c.IDtRS), codigo(c.CRS), codigo(c.CMZ), codigo(c.NR_OS),
-                               codigo(c.NR_NFE), data.isValid() ? Valor(data) : Valor(), usuario(), hoje(), agora()});
+    services::executarMeridano(
+        QStringLiteral("INSERT INTO ctrlq_arquivo (RMR, IDtRS, cRS, cMZ, NR_OS, NR_NFE, DT_NFE, CUS, DT_EM, HR_EM, "
+                       "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+        {codigo(c.RMR), codigo(c.IDtRS), codigo(c.CRS), codigo(c.CMZ), codigo(c.NR_OS), codigo(c.NR_NFE),
+         data.isValid() ? Valor(data) : Valor(), usuario(), hoje(), agora()});
 }
 
 void GRAVAR_FISCAL_LFRELESTQVDA_OS(const QString& NR_OS, const QString& SPS_NEW)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE FISCAL_LFRELESTQVDA_OS SET SPS = ? WHERE SIT_REG = 'E' AND NR_OS = ?");
-    G_CONEXAO.executar(G_SQL, {codigo(SPS_NEW), codigo(NR_OS)});
+    services::executarMeridano(
+        QStringLiteral("UPDATE FISCAL_LFRELESTQVDA_OS SET SPS = ? WHERE SIT_REG = 'E' AND NR_OS = ?"),
+        {codigo(SPS_NEW), codigo(NR_OS)});
 }
 
 void GRAVAR_OS_BACKUP(const BackupOs& b)

@@ -1,6 +1,7 @@
 #include "bancada_verificacoes.h"
 
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "services/protocolo_rmr.h"
 
 #include "core/conexao.h"
@@ -97,21 +98,20 @@ void CARREGAR_COMBO_PRODUTO_OIP(ui::Combo& COMBO, const QString& CODPROD)
 
 std::optional<SituacaoServico> BUSCAR_SITUACAO_SERVICO(const QString& NOME_STS, const QString& CCSP)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT STS, SPR FROM OSZTR_STS WHERE NOME_STS = ? AND CCSP = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME_STS, plataforma::regras::chaveDeBusca(CCSP)});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT STS, SPR FROM OSZTR_STS WHERE NOME_STS = ? AND CCSP = ? LIMIT 1"),
+        {NOME_STS, plataforma::regras::chaveDeBusca(CCSP)});
     if (rs.eof()) return std::nullopt;
     return SituacaoServico{rs["STS"], rs["SPR"]};
 }
 
 std::optional<ProdutoOip> BUSCAR_PRODUTO_OIP(const QString& NOME)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.NOME_PRODUTO, A.CODPROD, C.PN_CLIENTE FROM SIS_PRODUTO A "
-        "LEFT JOIN sis_produto_pncliente C ON C.CODPROD = A.CODPROD "
-        "WHERE A.SIT_REG = 'E' AND A.NOME_PRODUTO = ? ORDER BY A.CODPROD, C.cPNCLIENTE LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.NOME_PRODUTO, A.CODPROD, C.PN_CLIENTE FROM SIS_PRODUTO A "
+                       "LEFT JOIN sis_produto_pncliente C ON C.CODPROD = A.CODPROD "
+                       "WHERE A.SIT_REG = 'E' AND A.NOME_PRODUTO = ? ORDER BY A.CODPROD, C.cPNCLIENTE LIMIT 1"),
+        {NOME});
     if (rs.eof()) return std::nullopt;
     return ProdutoOip{rs["CODPROD"], rs["PN_CLIENTE"]};
 }

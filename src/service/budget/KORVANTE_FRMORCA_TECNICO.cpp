@@ -204,8 +204,7 @@ void KORVANTE_FRMORCA_TECNICO::Form_Load()
         G_FORM_ATUAL = QStringLiteral("ORCA TECNICO");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
         G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

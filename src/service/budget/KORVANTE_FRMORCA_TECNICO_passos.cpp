@@ -118,8 +118,7 @@ void KORVANTE_FRMORCA_TECNICO::BtAbortar_Click()
                      QStringLiteral("ATENÇÃO")) != RESP_OK)
             return;
         // nothing was taken in the withdrawal mode, so nothing is given back or deleted
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -77,27 +77,21 @@ long long TelaOrcamento::numero(const QLabel* rotulo)
 
 void TelaOrcamento::criarOcultosDoOrcamento(std::initializer_list<std::pair<Rotulo**, const char*>> proprios)
 {
-    ocultos(this, {
-                      {&LBLFORMULARIO, "LBLFORMULARIO"},
-                      {&LBLPROCESSO, "LBLPROCESSO"},
-                      {&LBLPSE, "LBLPSE"},
-                      {&LBLCFS, "LBLCFS"},
-                      {&LBLSELECAO, "LBLSELECAO"},
-                      {&LBLPRC, "LBLPRC"},
-                      {&LBLOS, "LBLOS"},
-                      {&LBLSPS, "LBLSPS"},
-                      {&LBLSPS_NEW, "LBLSPS_NEW"},
-                      {&LBLpOTec, "LBLpOTec"},
-                      {&LBLNDF, "LBLNDF"},
-                      {&LBLCODPROD, "LBLCODPROD"},
-                      {&LBLcSetor, "LBLcSetor"},
-                      {&LBLDM, "LBLDM"},
-                      {&LBLCRS, "LBLCRS"},
-                      {&LBLCMZ, "LBLCMZ"},
-                      {&LBLNRPEDIDO, "LBLNRPEDIDO"},
-                      {&LBLMOEDA, "LBLMOEDA"},
-                      {&LBLvPECA, "LBLvPECA"},
-                  });
+    criarOcultosDaBancada({
+        {&LBLOS, "LBLOS"},
+        {&LBLSPS, "LBLSPS"},
+        {&LBLSPS_NEW, "LBLSPS_NEW"},
+        {&LBLpOTec, "LBLpOTec"},
+        {&LBLNDF, "LBLNDF"},
+        {&LBLCODPROD, "LBLCODPROD"},
+        {&LBLcSetor, "LBLcSetor"},
+        {&LBLDM, "LBLDM"},
+        {&LBLCRS, "LBLCRS"},
+        {&LBLCMZ, "LBLCMZ"},
+        {&LBLNRPEDIDO, "LBLNRPEDIDO"},
+        {&LBLMOEDA, "LBLMOEDA"},
+        {&LBLvPECA, "LBLvPECA"},
+    });
     ocultos(this, proprios);
 }
 
@@ -106,12 +100,9 @@ void TelaOrcamento::criarBusca()
     FRAOPCAO = legendado(criar<Moldura>("FRAOPCAO", 120, 120, 11760, 1320), "NR OS");
     LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 120, 300, 3000, 330, FRAOPCAO);
     LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
-    auto opcao = [this](const char* nome, const char* legenda, int esquerda) {
-        return legendado(criar<Opcao>(QString::fromLatin1(nome), esquerda, 300, 1000, 300, FRAOPCAO), legenda);
-    };
-    OPTOS = opcao("OPTOS", "OS", 3360);
-    OPTSERIE = opcao("OPTSERIE", "SERIE", 4440);
-    OPTCTRLI = opcao("OPTCTRLI", "CTRLI", 5520);
+    tabela<Opcao>(FRAOPCAO, {{&OPTOS, "OPTOS", 3360, 300, 1000, 300, "OS"},
+                             {&OPTSERIE, "OPTSERIE", 4440, 300, 1000, 300, "SERIE"},
+                             {&OPTCTRLI, "OPTCTRLI", 5520, 300, 1000, 300, "CTRLI"}});
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 760, 3000, 360, FRAOPCAO);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 1500, 11760, 300);
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
@@ -198,10 +189,7 @@ void TelaOrcamento::acomodarCabecalhos(const std::vector<Rotulo*>& cabecalhos)
 
 Rotulo* TelaOrcamento::valor(const char* nome, const char* legenda, int esquerda, int topo, int largura)
 {
-    if (*legenda)
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240,
-                      FRAORDEMSERVICO)
-            ->setText(QString::fromUtf8(legenda));
+    if (*legenda) legendaDe(nome, legenda, esquerda, topo, largura, 240, FRAORDEMSERVICO);
     return quadro(nome, esquerda, topo + 240, largura, FRAORDEMSERVICO);
 }
 
@@ -282,8 +270,7 @@ void TelaOrcamento::identificar(long long CFS, const char* PSE)
 
 void TelaOrcamento::voltarAoInicio()
 {
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void TelaOrcamento::abrirAjuda()
@@ -331,10 +318,7 @@ void TelaOrcamento::teclaDoNumero(int& KeyAscii)
         FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P, modoBusca());
         return;
     }
-    if (TXTNUMERO->text().isEmpty()) {
-        AVISAR_NUMERO_AUSENTE(modoBusca());
-        return;
-    }
+    if (!NUMERO_INFORMADO(TXTNUMERO->text(), modoBusca())) return;
     LBLPROCESSO->setText(QStringLiteral("SEL"));
     CONSISTE();
     seguirConsistencia(TXTNUMERO);
@@ -344,8 +328,7 @@ void TelaOrcamento::escolherDaLista()
 {
     if (GRIDDADOS->Rows() <= 1 || GRIDDADOS->MouseRow() == 0) return;
     LBLOS->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-    LBLPROCESSO->setText(QStringLiteral("SEL"));
-    INICIAR_TELA();
+    irPara("SEL");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -34,7 +34,6 @@ public:
     int CONTADOR_P = 0;
 
     // --- hidden labels of the screen and of the loaded order
-    plataforma::ui::Rotulo* LBLFORMULARIO;
     plataforma::ui::Rotulo* LBLOS;
     plataforma::ui::Rotulo* LBLSPS;
     plataforma::ui::Rotulo* LBLSPS_NEW;

@@ -40,8 +40,7 @@ void DEREC_FRMFICHA_ENTRADA::Form_Load()
         LBLFORMULARIO->setText(formulario_);
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         CALEND->setValue(sistema::hoje());
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -131,8 +130,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_OBJETOS()
                 // opened from the order inquiry: its order, read-only
                 LBLOS->setText(
                     Registro::telaPorNome(QStringLiteral("KORVANTE_FRMORDEMSERVIÇO")).legenda(QStringLiteral("LBLOS")));
-                LBLPROCESSO->setText(QStringLiteral("MOSTRAR"));
-                INICIAR_TELA();
+                irPara("MOSTRAR");
             } else {
                 // a process is awaited
                 LBLPROCESSO->setText(QStringLiteral("SEL"));
@@ -284,8 +282,7 @@ void DEREC_FRMFICHA_ENTRADA::CMBSEL_Click()
 {
     trapFicha("000009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 
@@ -296,10 +293,7 @@ void DEREC_FRMFICHA_ENTRADA::BTAJUDA_Click()
 
 void DEREC_FRMFICHA_ENTRADA::BTCANCELAR_Click()
 {
-    trapFicha("00101", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trapFicha("00101", "BtCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void DEREC_FRMFICHA_ENTRADA::BtSair_Click()
@@ -309,10 +303,7 @@ void DEREC_FRMFICHA_ENTRADA::BtSair_Click()
 
 void DEREC_FRMFICHA_ENTRADA::BtAlterar_Click()
 {
-    trapFicha("00104", "BtAlterar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        INICIAR_TELA();
-    });
+    trapFicha("00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 void DEREC_FRMFICHA_ENTRADA::BtSalvar_Click()

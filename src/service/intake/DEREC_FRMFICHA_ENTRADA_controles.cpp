@@ -45,21 +45,18 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
 {
     // --- the process frame, with the search
     criarQuadroProcessos("FRAOPCAO", "FICHA DE ENTRADA", 120, 60,
-                         {"LBLCODCLASSPROD", "LBLIBM", "LBLCMZ", "LBLCCSP", "LBLCS", "LBLcSetor", "LBLSPROD",
-                          "LBLSITOS", "LBLSPS", "LBLCTRL", "LBLFORMULARIO"});
+                         {{&LBLCODCLASSPROD, "LBLCODCLASSPROD"},
+                          {&LBLIBM, "LBLIBM"},
+                          {&LBLCMZ, "LBLCMZ"},
+                          {&LBLCCSP, "LBLCCSP"},
+                          {&LBLCS, "LBLCS"},
+                          {&LBLcSetor, "LBLcSetor"},
+                          {&LBLSPROD, "LBLSPROD"},
+                          {&LBLSITOS, "LBLSITOS"},
+                          {&LBLSPS, "LBLSPS"},
+                          {&LBLCTRL, "LBLCTRL"},
+                          {&LBLFORMULARIO, "LBLFORMULARIO"}});
     FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(1860));
-    for (auto [membro, nome] : {std::pair{&LBLCODCLASSPROD, "LBLCODCLASSPROD"},
-                                {&LBLIBM, "LBLIBM"},
-                                {&LBLCMZ, "LBLCMZ"},
-                                {&LBLCCSP, "LBLCCSP"},
-                                {&LBLCS, "LBLCS"},
-                                {&LBLcSetor, "LBLcSetor"},
-                                {&LBLSPROD, "LBLSPROD"},
-                                {&LBLSITOS, "LBLSITOS"},
-                                {&LBLSPS, "LBLSPS"},
-                                {&LBLCTRL, "LBLCTRL"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"}})
-        *membro = controleComo<Rotulo>(QString::fromLatin1(nome));
     tabela<Rotulo>(FRAOPCAO, {{nullptr, "LBLMOPSELECIONADA", 5040, 300, 2400, 285, "OPÇÃO SELECIONADA -.:"},
                               {&LBLOPSELECIONADA, "LBLOPSELECIONADA", 7440, 300, 4200, 285}});
     LBLOPSELECIONADA->setFontBold(true);
@@ -88,14 +85,12 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
                              {&PCTPRODUTOA, "PCTPRODUTOA", 5860, 300, 5600, 4000}});
 
     // --- buttons
-    const auto botoes = criarBotoes({{"BTAJUDA", "AJUDA"},
-                                     {"BtSair", "&Sair"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BTCANCELAR", "Cancelar"}},
-                                    120, 7920);
-    for (auto [membro, i] : {std::pair{&BTAJUDA, 0}, {&BtSair, 1}, {&BtAlterar, 2}, {&BtSalvar, 3}, {&BTCANCELAR, 4}})
-        *membro = botoes[static_cast<size_t>(i)];
+    criarBotoes({{&BTAJUDA, "BTAJUDA", "AJUDA"},
+                 {&BtSair, "BtSair", "&Sair"},
+                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BTCANCELAR, "BTCANCELAR", "Cancelar"}},
+                120, 7920);
 
     // --- events
     using Tela = DEREC_FRMFICHA_ENTRADA;
@@ -309,9 +304,7 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
                             {&TXTMATRICULAIBM, "TXTMATRICULAIBM", "Matricula", 3360, 1500, 20},
                             {&TXTDEFEITOIBM, "TXTDEFEITOIBM", "Descrição/codigo do defeito", 4980, 2580, 255}};
     for (const Caixa& c : caixas) {
-        legendado(criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(c.nome).mid(3), c.esquerda, 240, c.largura,
-                                220, FRACTRLDEVIBM),
-                  c.legenda);
+        legendaDe(c.nome, c.legenda, c.esquerda, 240, c.largura, 220, FRACTRLDEVIBM);
         *c.membro = criar<CaixaTexto>(QString::fromLatin1(c.nome), c.esquerda, 460, c.largura, 330, FRACTRLDEVIBM);
         (*c.membro)->setMaxLength(c.limite);
     }

@@ -200,11 +200,7 @@ void DEREC_FRMFICHA_ENTRADA::OPTOS_Click()
 
 ModoNumero DEREC_FRMFICHA_ENTRADA::modoNumero() const
 {
-    const QString legenda = LBLMOSTRAOS->text();
-    if (legenda == QStringLiteral("ORDEM DE SERVIÇO")) return ModoNumero::OS;
-    if (legenda == QLatin1String("CONTROLE INTERNO")) return ModoNumero::CTRLI;
-    if (legenda == QLatin1String("NUMERO DE SERIE")) return ModoNumero::SERIE;
-    return ModoNumero::OUTRO;
+    return MODO_DA_LEGENDA(LBLMOSTRAOS->text());
 }
 
 void DEREC_FRMFICHA_ENTRADA::TXTNUMERO_KeyPress(int& KeyAscii)
@@ -216,13 +212,8 @@ void DEREC_FRMFICHA_ENTRADA::TXTNUMERO_KeyPress(int& KeyAscii)
 
 void DEREC_FRMFICHA_ENTRADA::pesquisar()
 {
-    if (numeroDigitado().isEmpty()) {
-        AVISAR_NUMERO_AUSENTE(modoNumero());
-        return;
-    }
-    LBLPROCESSO->setText(QStringLiteral("SEL"));
-    CONSISTE();
-    if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    if (!NUMERO_INFORMADO(numeroDigitado(), modoNumero())) return;
+    escolherRegistro([this] { CONSISTE(); });
 }
 
 void DEREC_FRMFICHA_ENTRADA::AJUSTAR_GRIDFLUXO_TRABALHO()

@@ -28,22 +28,14 @@ KORVANTE_FRMCADASTRO_DEFEITO::KORVANTE_FRMCADASTRO_DEFEITO()
     setFixedSize(px(10110), px(6600));
     keyPreview = true;
 
-    const auto botoes = criarBotoes({{"BtExcluir", "&Excluir"},
-                                     {"BTCancel", "&Cancelar"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BTNOVO", "Novo"},
-                                     {"BTAJUDA", "Aj&uda"},
-                                     {"BtSair", "&Sair"}},
-                                    60, 60);
-    for (auto [membro, i] : {std::pair{&BtExcluir, 0},
-                             {&BTCancel, 1},
-                             {&BtAlterar, 2},
-                             {&BtSalvar, 3},
-                             {&BTNOVO, 4},
-                             {&BTAJUDA, 5},
-                             {&BtSair, 6}})
-        *membro = botoes[static_cast<size_t>(i)];
+    criarBotoes({{&BtExcluir, "BtExcluir", "&Excluir"},
+                 {&BTCancel, "BTCancel", "&Cancelar"},
+                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BTNOVO, "BTNOVO", "Novo"},
+                 {&BTAJUDA, "BTAJUDA", "Aj&uda"},
+                 {&BtSair, "BtSair", "&Sair"}},
+                60, 60);
     BtSair->move(px(10110 - 1060), px(60));
 
     criarQuadroProcessos("FRAOPCAO", "SELECIONE", 60, 1140);
@@ -97,8 +89,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::incluir()
 {
     // a new defect starts from empty fields, whatever row was picked before
     LIMPAR_CAMPOS();
-    LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
-    INICIAR_TELA();
+    irPara("INCLUIR");
 }
 
 bool KORVANTE_FRMCADASTRO_DEFEITO::processoDeInclusao(const QString& legenda)
@@ -288,17 +279,13 @@ void KORVANTE_FRMCADASTRO_DEFEITO::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_DEFEITO();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
 void KORVANTE_FRMCADASTRO_DEFEITO::BtAlterar_Click()
 {
-    trap("K-0074-00104", "BtAlterar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0074-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 void KORVANTE_FRMCADASTRO_DEFEITO::BtExcluir_Click()
@@ -308,8 +295,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::BtExcluir_Click()
             RESP_SIM) {
             if (const auto cdef = plataforma::regras::inteiro(LBLCODIGO->text())) defeito::EXCLUIR_DEFEITO(*cdef);
         }
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -320,10 +306,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::BTNOVO_Click()
 
 void KORVANTE_FRMCADASTRO_DEFEITO::BTCancel_Click()
 {
-    trap("K-0074-00101", "BTCancel_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0074-00101", "BTCancel_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCADASTRO_DEFEITO::BTAJUDA_Click()

@@ -115,8 +115,7 @@ void KORVANTE_FRMCSTA_FICHAENTRADA::CMBSEL_Click()
 {
     trapFicha("00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/regras.h"
 #include "platform/sistema.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "services/portoes.h"
 
 #include <QDate>
@@ -171,53 +172,53 @@ struct Atualizacao {
 
 Recordset CARREGAR_OS_FICHA_ENTRADA(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, A.SIT_ITEM, "
-        "A.DT_EM, A.HR_EM, A.SIT_REG AS SIT_REG_OS, U.NOME AS USUARIO_OS, "
-        "F.NRFE, F.OBS_FENTRADA, F.TP_SERV, F.DT_PASV, F.TDM, F.OBS_DEFMENCIONADO, F.CDEF, DF.NOME_DEFEITO, "
-        "F.FILIAL_CLI, F.CLIENTE_CLI, "
-        "I.BOD, I.LCD, I.DEFEITO_IBM, I.CDI_TIPO, I.CDI_REF, I.CDI_FIL, I.CDI_MATR, I.CDI_RECPCAO, I.CDI_DIVID, "
-        "I.IBM_52S, B.SIT_OS, B.S_PROD, B.SPS, "
-        "(SELECT SP.SITUACAO FROM osztr_sitproduto SP WHERE SP.S_PROD = B.S_PROD "
-        " ORDER BY SP.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
-        "(SELECT SO.SITUACAO FROM osztr_sitos SO WHERE SO.SIT_OS = B.SIT_OS "
-        " ORDER BY SO.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
-        "Z.STATUS AS STATUS_MERIDANO, L.CRS, L.CMZ, N.NR_DF, N.DT_DF, CL.RAZAO_SOCIAL, IB.IBM, "
-        "D.NOME_CCSP, D.CS, SV.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, ST.NOME_SETOR, PS.EQP, PS.CLPROD, "
-        "J.PN_CLIENTE, PN.PARTN "
-        "FROM OS A "
-        "LEFT JOIN os_fichaentrada F ON F.NR_OS = A.NR_OS AND F.SIT_REG = 'E' "
-        "LEFT JOIN os_defeito DF ON DF.CDEF = F.CDEF "
-        "LEFT JOIN os_fichaentrada_ibm I ON I.NRFE = F.NRFE AND I.SIT_REG = 'E' "
-        "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
-        "LEFT JOIN ztr_status Z ON Z.SPS = B.SPS "
-        "LEFT JOIN fiscal_arqlf_arqentrada E ON E.RMR = A.RMR "
-        "LEFT JOIN fiscal_arqlf L ON L.NR_FISCAL = E.NR_FISCAL "
-        "LEFT JOIN fiscal_arqlf_nfe_terceiro N ON N.NR_FISCAL = E.NR_FISCAL "
-        "LEFT JOIN sis_rs_cliente CL ON CL.CRS = L.CRS "
-        "LEFT JOIN sis_rs_cliente_especifico_ibm IB ON IB.CRS = L.CRS "
-        "LEFT JOIN osztr_conta D ON D.CCSP = A.CCSP "
-        "LEFT JOIN osztr_servico SV ON SV.CS = D.CS "
-        "LEFT JOIN sis_produto P ON P.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor ST ON ST.cSetor = P.cSetor "
-        "LEFT JOIN sis_produto_servico PS ON PS.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_produto_pncliente J ON J.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_produto_partn PN ON PN.cPARTN = J.cPARTN "
-        "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
-        "WHERE A.NR_OS = ? "
-        "ORDER BY F.NRFE, E.SIT_REG <=> 'E' DESC, E.NR_FISCAL, N.SIT_REG <=> 'E' DESC, N.NR_DF, "
-        "PS.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, J.cPNCLIENTE LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
+            "A.SIT_ITEM, "
+            "A.DT_EM, A.HR_EM, A.SIT_REG AS SIT_REG_OS, U.NOME AS USUARIO_OS, "
+            "F.NRFE, F.OBS_FENTRADA, F.TP_SERV, F.DT_PASV, F.TDM, F.OBS_DEFMENCIONADO, F.CDEF, DF.NOME_DEFEITO, "
+            "F.FILIAL_CLI, F.CLIENTE_CLI, "
+            "I.BOD, I.LCD, I.DEFEITO_IBM, I.CDI_TIPO, I.CDI_REF, I.CDI_FIL, I.CDI_MATR, I.CDI_RECPCAO, I.CDI_DIVID, "
+            "I.IBM_52S, B.SIT_OS, B.S_PROD, B.SPS, "
+            "(SELECT SP.SITUACAO FROM osztr_sitproduto SP WHERE SP.S_PROD = B.S_PROD "
+            " ORDER BY SP.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
+            "(SELECT SO.SITUACAO FROM osztr_sitos SO WHERE SO.SIT_OS = B.SIT_OS "
+            " ORDER BY SO.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
+            "Z.STATUS AS STATUS_MERIDANO, L.CRS, L.CMZ, N.NR_DF, N.DT_DF, CL.RAZAO_SOCIAL, IB.IBM, "
+            "D.NOME_CCSP, D.CS, SV.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, ST.NOME_SETOR, PS.EQP, PS.CLPROD, "
+            "J.PN_CLIENTE, PN.PARTN "
+            "FROM OS A "
+            "LEFT JOIN os_fichaentrada F ON F.NR_OS = A.NR_OS AND F.SIT_REG = 'E' "
+            "LEFT JOIN os_defeito DF ON DF.CDEF = F.CDEF "
+            "LEFT JOIN os_fichaentrada_ibm I ON I.NRFE = F.NRFE AND I.SIT_REG = 'E' "
+            "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
+            "LEFT JOIN ztr_status Z ON Z.SPS = B.SPS "
+            "LEFT JOIN fiscal_arqlf_arqentrada E ON E.RMR = A.RMR "
+            "LEFT JOIN fiscal_arqlf L ON L.NR_FISCAL = E.NR_FISCAL "
+            "LEFT JOIN fiscal_arqlf_nfe_terceiro N ON N.NR_FISCAL = E.NR_FISCAL "
+            "LEFT JOIN sis_rs_cliente CL ON CL.CRS = L.CRS "
+            "LEFT JOIN sis_rs_cliente_especifico_ibm IB ON IB.CRS = L.CRS "
+            "LEFT JOIN osztr_conta D ON D.CCSP = A.CCSP "
+            "LEFT JOIN osztr_servico SV ON SV.CS = D.CS "
+            "LEFT JOIN sis_produto P ON P.CODPROD = A.CODPROD "
+            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor ST ON ST.cSetor = P.cSetor "
+            "LEFT JOIN sis_produto_servico PS ON PS.CODPROD = A.CODPROD "
+            "LEFT JOIN sis_produto_pncliente J ON J.CODPROD = A.CODPROD "
+            "LEFT JOIN sis_produto_partn PN ON PN.cPARTN = J.cPARTN "
+            "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
+            "WHERE A.NR_OS = ? "
+            "ORDER BY F.NRFE, E.SIT_REG <=> 'E' DESC, E.NR_FISCAL, N.SIT_REG <=> 'E' DESC, N.NR_DF, "
+            "PS.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, J.cPNCLIENTE LIMIT 1"),
+        {NR_OS});
 }
 
 std::optional<OsMesmaSerie> BUSCAR_OS_MESMA_SERIE(const QString& SERIE)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.CTRL_INTERNO FROM OS A INNER JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
-        "WHERE A.SIT_REG = 'E' AND A.SERIE_PECA = ? AND B.SPS < 600 ORDER BY A.NR_OS LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {SERIE});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.NR_OS, A.CTRL_INTERNO FROM OS A INNER JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
+                       "WHERE A.SIT_REG = 'E' AND A.SERIE_PECA = ? AND B.SPS < 600 ORDER BY A.NR_OS LIMIT 1"),
+        {SERIE});
     if (rs.eof()) return std::nullopt;
     return OsMesmaSerie{rs["NR_OS"], rs["CTRL_INTERNO"]};
 }
@@ -377,9 +378,8 @@ void GRAVAR_OS_FICHAENTRADA_IBM(long long NRFE, const FichaEntradaIbm& i)
 std::array<FotoProduto, 2> BUSCAR_FOTOS_PRODUTO(const QString& CODPROD)
 {
     std::array<FotoProduto, 2> r;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT FOTO FROM os_produto WHERE C_PROD = ? ORDER BY FOTO IS NULL LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CODPROD});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT FOTO FROM os_produto WHERE C_PROD = ? ORDER BY FOTO IS NULL LIMIT 1"), {CODPROD});
     if (rs.eof() || rs["FOTO"].ehNulo()) return r;
     const QString foto = rs["FOTO"].texto();
     // the installation's shared folder is the connection file's last line
@@ -395,59 +395,34 @@ std::array<FotoProduto, 2> BUSCAR_FOTOS_PRODUTO(const QString& CODPROD)
 std::optional<OsFicha> LER_OS_FICHA_ENTRADA(long long NR_OS)
 {
     const Recordset rs = CARREGAR_OS_FICHA_ENTRADA(NR_OS);
-    std::optional<OsFicha> o = lido::registro<OsFicha>(rs, {{"NR_OS", &OsFicha::NR_OS},
-                                                            {"RMR", &OsFicha::RMR},
-                                                            {"NR_DF", &OsFicha::NR_DF},
-                                                            {"CODPROD", &OsFicha::CODPROD},
-                                                            {"CODIGO", &OsFicha::CODIGO},
-                                                            {"PARTN", &OsFicha::PARTN},
-                                                            {"EQP", &OsFicha::EQP},
-                                                            {"NOME_PRODUTO", &OsFicha::NOME_PRODUTO},
-                                                            {"PN_CLIENTE", &OsFicha::PN_CLIENTE},
-                                                            {"CTRL_INTERNO", &OsFicha::CTRL_INTERNO},
-                                                            {"SERIE_PECA", &OsFicha::SERIE_PECA},
-                                                            {"SERIAL_CLIENTE", &OsFicha::SERIAL_CLIENTE},
-                                                            {"DM", &OsFicha::DM},
-                                                            {"SIT_ITEM", &OsFicha::SIT_ITEM},
-                                                            {"CRS", &OsFicha::CRS},
-                                                            {"CMZ", &OsFicha::CMZ},
-                                                            {"RAZAO_SOCIAL", &OsFicha::RAZAO_SOCIAL},
-                                                            {"IBM", &OsFicha::IBM},
-                                                            {"HR_EM", &OsFicha::HR_EM},
-                                                            {"USUARIO_OS", &OsFicha::USUARIO_OS},
-                                                            {"NRFE", &OsFicha::NRFE},
-                                                            {"CLPROD", &OsFicha::CLPROD},
-                                                            {"CDEF", &OsFicha::CDEF},
-                                                            {"SIT_REG_OS", &OsFicha::SIT_REG_OS},
-                                                            {"cSetor", &OsFicha::cSetor},
-                                                            {"NOME_SETOR", &OsFicha::NOME_SETOR},
-                                                            {"CCSP", &OsFicha::CCSP},
-                                                            {"NOME_CCSP", &OsFicha::NOME_CCSP},
-                                                            {"CS", &OsFicha::CS},
-                                                            {"NOME_SERVICO", &OsFicha::NOME_SERVICO},
-                                                            {"S_PROD", &OsFicha::S_PROD},
-                                                            {"SITPROD", &OsFicha::SITPROD},
-                                                            {"SIT_OS", &OsFicha::SIT_OS},
-                                                            {"SITOS", &OsFicha::SITOS},
-                                                            {"SPS", &OsFicha::SPS},
-                                                            {"STATUS_MERIDANO", &OsFicha::STATUS_MERIDANO},
-                                                            {"CDI_TIPO", &OsFicha::CDI_TIPO},
-                                                            {"CDI_REF", &OsFicha::CDI_REF},
-                                                            {"CDI_FIL", &OsFicha::CDI_FIL},
-                                                            {"CDI_MATR", &OsFicha::CDI_MATR},
-                                                            {"DEFEITO_IBM", &OsFicha::DEFEITO_IBM},
-                                                            {"OBS_FENTRADA", &OsFicha::OBS_FENTRADA},
-                                                            {"IBM_52S", &OsFicha::IBM_52S},
-                                                            {"FILIAL_CLI", &OsFicha::FILIAL_CLI},
-                                                            {"CLIENTE_CLI", &OsFicha::CLIENTE_CLI},
-                                                            {"OBS_DEFMENCIONADO", &OsFicha::OBS_DEFMENCIONADO},
-                                                            {"CDI_RECPCAO", &OsFicha::CDI_RECPCAO},
-                                                            {"CDI_DIVID", &OsFicha::CDI_DIVID},
-                                                            {"TDM", &OsFicha::TDM},
-                                                            {"TP_SERV", &OsFicha::TP_SERV},
-                                                            {"NOME_DEFEITO", &OsFicha::NOME_DEFEITO},
-                                                            {"BOD", &OsFicha::BOD},
-                                                            {"LCD", &OsFicha::LCD}});
+    std::optional<OsFicha> o = lido::registroOs<OsFicha>(rs, {{"NR_DF", &OsFicha::NR_DF},
+                                                              {"HR_EM", &OsFicha::HR_EM},
+                                                              {"USUARIO_OS", &OsFicha::USUARIO_OS},
+                                                              {"CLPROD", &OsFicha::CLPROD},
+                                                              {"CDEF", &OsFicha::CDEF},
+                                                              {"SIT_REG_OS", &OsFicha::SIT_REG_OS},
+                                                              {"CCSP", &OsFicha::CCSP},
+                                                              {"SITPROD", &OsFicha::SITPROD},
+                                                              {"SITOS", &OsFicha::SITOS},
+                                                              {"SPS", &OsFicha::SPS},
+                                                              {"STATUS_MERIDANO", &OsFicha::STATUS_MERIDANO},
+                                                              {"CDI_TIPO", &OsFicha::CDI_TIPO},
+                                                              {"CDI_REF", &OsFicha::CDI_REF},
+                                                              {"CDI_FIL", &OsFicha::CDI_FIL},
+                                                              {"CDI_MATR", &OsFicha::CDI_MATR},
+                                                              {"DEFEITO_IBM", &OsFicha::DEFEITO_IBM},
+                                                              {"OBS_FENTRADA", &OsFicha::OBS_FENTRADA},
+                                                              {"IBM_52S", &OsFicha::IBM_52S},
+                                                              {"FILIAL_CLI", &OsFicha::FILIAL_CLI},
+                                                              {"CLIENTE_CLI", &OsFicha::CLIENTE_CLI},
+                                                              {"OBS_DEFMENCIONADO", &OsFicha::OBS_DEFMENCIONADO},
+                                                              {"CDI_RECPCAO", &OsFicha::CDI_RECPCAO},
+                                                              {"CDI_DIVID", &OsFicha::CDI_DIVID},
+                                                              {"TDM", &OsFicha::TDM},
+                                                              {"TP_SERV", &OsFicha::TP_SERV},
+                                                              {"NOME_DEFEITO", &OsFicha::NOME_DEFEITO},
+                                                              {"BOD", &OsFicha::BOD},
+                                                              {"LCD", &OsFicha::LCD}});
     if (!o) return o;
     o->DT_DF = services::portoes::textoData(rs["DT_DF"]);
     o->DT_EM = services::portoes::textoData(rs["DT_EM"]);

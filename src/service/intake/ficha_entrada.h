@@ -5,6 +5,7 @@
 // customer-specific ticket) and the product photos. Each procedure that reads or writes opens the
 // "MERIDANO" connection and closes and releases it before it returns; every value is bound.
 
+#include "service/comum/cabecalho_os.h"
 #include "platform/db.h"
 #include "platform/valor.h"
 
@@ -33,11 +34,10 @@ namespace service::ficha {
 plataforma::db::Recordset CARREGAR_OS_FICHA_ENTRADA(long long NR_OS);
 
 // The order with its ticket as the ticket screen shows it (nothing for Null).
-struct OsFicha {
+struct OsFicha : CabecalhoOs {
     using Texto = std::optional<QString>;
-    Texto NR_OS, RMR, NR_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA,
-        SERIAL_CLIENTE, DM, SIT_ITEM, CRS, CMZ, RAZAO_SOCIAL, IBM, HR_EM, USUARIO_OS, NRFE, CLPROD, CDEF, SIT_REG_OS;
-    Texto cSetor, NOME_SETOR, CCSP, NOME_CCSP, CS, NOME_SERVICO, S_PROD, SITPROD, SIT_OS, SITOS, SPS, STATUS_MERIDANO;
+    Texto NR_DF, HR_EM, USUARIO_OS, CLPROD, CDEF, SIT_REG_OS;
+    Texto CCSP, SITPROD, SITOS, SPS, STATUS_MERIDANO;
     // the ticket and its customer-specific row
     Texto CDI_TIPO, CDI_REF, CDI_FIL, CDI_MATR, DEFEITO_IBM, OBS_FENTRADA, IBM_52S, FILIAL_CLI, CLIENTE_CLI,
         OBS_DEFMENCIONADO, CDI_RECPCAO, CDI_DIVID, TDM, TP_SERV, NOME_DEFEITO, BOD, LCD;

@@ -209,8 +209,7 @@ void DEREC_FRMPSS_RMX_DETALHE::Form_Load()
     trap("D-0556-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("CSTAR RMX");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -355,10 +354,7 @@ void DEREC_FRMPSS_RMX_DETALHE::CARREGAR_GRIDPRODUTO()
 
 void DEREC_FRMPSS_RMX_DETALHE::BTCANCELAR_Click()
 {
-    trap("D-0556-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("D-0556-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void DEREC_FRMPSS_RMX_DETALHE::BTAJUDA_Click()

@@ -99,27 +99,26 @@ void KORVANTE_FRMCMER_SERVICO::criarControles()
 
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 840, 11760, 285);
 
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLCMER, "LBLCMER"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLSPS, "LBLSPS"},
-                                {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"},
-                                {&LBLCES, "LBLCES"},
-                                {&LBLCCSP, "LBLCCSP"},
-                                {&LBLCS, "LBLCS"},
-                                {&LBLsREP, "LBLsREP"},
-                                {&LBLSITOS, "LBLSITOS"},
-                                {&LBLSPROD, "LBLSPROD"},
-                                {&LBLSPS_NEW, "LBLSPS_NEW"},
-                                {&LBLSIT_ITEM_NEW, "LBLSIT_ITEM_NEW"},
-                                {&LBLCTRLEESTORNO, "LBLCTRLEESTORNO"},
-                                {&LBLNRCTRLESTORNO, "LBLNRCTRLESTORNO"},
-                                {&LBLREGESTORNO, "LBLREGESTORNO"},
-                                {&LBLCOBRA, "LBLCOBRA"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLCMER, "LBLCMER"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLSPS, "LBLSPS"},
+                   {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"},
+                   {&LBLCES, "LBLCES"},
+                   {&LBLCCSP, "LBLCCSP"},
+                   {&LBLCS, "LBLCS"},
+                   {&LBLsREP, "LBLsREP"},
+                   {&LBLSITOS, "LBLSITOS"},
+                   {&LBLSPROD, "LBLSPROD"},
+                   {&LBLSPS_NEW, "LBLSPS_NEW"},
+                   {&LBLSIT_ITEM_NEW, "LBLSIT_ITEM_NEW"},
+                   {&LBLCTRLEESTORNO, "LBLCTRLEESTORNO"},
+                   {&LBLNRCTRLESTORNO, "LBLNRCTRLESTORNO"},
+                   {&LBLREGESTORNO, "LBLREGESTORNO"},
+                   {&LBLCOBRA, "LBLCOBRA"}});
 
     criarFaixa();
 
@@ -365,8 +364,7 @@ void KORVANTE_FRMCMER_SERVICO::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("CMER SERVIÇO");
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -510,27 +508,16 @@ void KORVANTE_FRMCMER_SERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("K-0395-00014", "TXTNUMERO_KeyPress", [&] {
         // the kind of number the label names
-        const ModoNumero modo = eh(LBLMOSTRA, "ORDEM DE SERVIÇO")   ? ModoNumero::OS
-                                : eh(LBLMOSTRA, "CONTROLE INTERNO") ? ModoNumero::CTRLI
-                                : eh(LBLMOSTRA, "NUMERO DE SERIE")  ? ModoNumero::SERIE
-                                                                    : ModoNumero::OUTRO;
+        const ModoNumero modo = MODO_DA_LEGENDA(LBLMOSTRA->text());
         if (!FILTRAR_TECLA_NUMERO(KeyAscii, QTDE_P, modo)) return;
-        if (TXTNUMERO->text().isEmpty()) {
-            AVISAR_NUMERO_AUSENTE(modo);
-            return;
-        }
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+        if (!NUMERO_INFORMADO(TXTNUMERO->text(), modo)) return;
+        escolherRegistro([this] { CONSISTE(); });
     });
 }
 
 void KORVANTE_FRMCMER_SERVICO::BTCANCELAR_Click()
 {
-    trap("K-0395-00010", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0395-00010", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCMER_SERVICO::BTSAIR_Click()

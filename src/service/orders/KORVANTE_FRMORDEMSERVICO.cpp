@@ -3,6 +3,7 @@
 
 #include "KORVANTE_FRMORDEMSERVICO.h"
 
+#include "busca_os.h"
 #include "consulta_os.h"
 #include "service/comum/legendado.h"
 
@@ -196,8 +197,7 @@ Rotulo* KORVANTE_FRMORDEMSERVICO::rotulo(const char* nome, QWidget* pai)
     if (const char* legenda = legendaDoRotulo(nome)) {
         recuo = 1500;
         largura -= recuo;
-        legendado(criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), x, y, recuo - 60, 300, pai),
-                  legenda);
+        legendaDe(nome, legenda, x, y, recuo - 60, 300, pai);
     }
     Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), x + recuo, y, largura, 300, pai);
     registro_.push_back(r);
@@ -399,8 +399,7 @@ void KORVANTE_FRMORDEMSERVICO::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("DETALHE SERVIÇO");
         G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -440,8 +439,7 @@ void KORVANTE_FRMORDEMSERVICO::CMBSEL_Click()
 {
     trap("K-0023-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 
@@ -606,15 +604,7 @@ void KORVANTE_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
         if (KeyAscii == 8) return;
         if (KeyAscii == 13) {
             KeyAscii = 0;
-            if (TXTNUMERO->text().isEmpty()) {
-                const QString chave = LBLMOSTRARNR->text();
-                if (chave == ORDEM_SERVICO) mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
-                else if (chave == CONTROLE_INTERNO)
-                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
-                else if (chave == NUMERO_SERIE)
-                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
-                return;
-            }
+            if (!NUMERO_INFORMADO(TXTNUMERO->text(), MODO_DA_LEGENDA(LBLMOSTRARNR->text()))) return;
             LBLPROCESSO->setText(QStringLiteral("SEL"));
             CONSISTE();
             if (G_VER != QLatin1String("VER")) CARREGAR_GRIDDADOS();
@@ -729,8 +719,7 @@ void KORVANTE_FRMORDEMSERVICO::GRIDDADOS_Click()
         } else {
             LBLOS->setText(GRIDDADOS->TextMatrix(linha, 1));
         }
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 
@@ -753,10 +742,7 @@ void KORVANTE_FRMORDEMSERVICO::BTAJUDA_Click()
 
 void KORVANTE_FRMORDEMSERVICO::BtCancelar_Click()
 {
-    trap("K-0023-00101", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0023-00101", "BtCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMORDEMSERVICO::BtSair_Click()

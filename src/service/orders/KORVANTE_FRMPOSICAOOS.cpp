@@ -148,8 +148,7 @@ void KORVANTE_FRMPOSICAOOS::relacionarPendencia(int linha)
     LBLPN_PENDENTE->setText(GRIDDADOS->TextMatrix(linha, COL_PARTNUMBER));
     CARREGAR_GRIDPENDENTE();
     if (G_VER == QLatin1String("VER")) return;
-    LBLPROCESSO->setText(QStringLiteral("SEL"));
-    INICIAR_TELA();
+    irPara("SEL");
 }
 
 void KORVANTE_FRMPOSICAOOS::marcarEmissao(int linha)

@@ -48,6 +48,21 @@ void AVISAR_NUMERO_AUSENTE(ModoNumero modo)
     }
 }
 
+bool NUMERO_INFORMADO(const QString& numero, ModoNumero modo)
+{
+    if (!numero.isEmpty()) return true;
+    AVISAR_NUMERO_AUSENTE(modo);
+    return false;
+}
+
+ModoNumero MODO_DA_LEGENDA(const QString& legenda)
+{
+    if (legenda == QStringLiteral("ORDEM DE SERVIÇO")) return ModoNumero::OS;
+    if (legenda == QLatin1String("CONTROLE INTERNO")) return ModoNumero::CTRLI;
+    if (legenda == QLatin1String("NUMERO DE SERIE")) return ModoNumero::SERIE;
+    return ModoNumero::OUTRO;
+}
+
 namespace {
 
 const ChaveOs CHAVES[] = {

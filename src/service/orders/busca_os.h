@@ -23,6 +23,12 @@ bool FILTRAR_TECLA_CHAVE_OS(int& KeyAscii, ModoNumero modo);
 // Enter on an empty number field: the message of the key kind ("OS", "CTRLI", "SERIE"); none for
 // any other kind.
 void AVISAR_NUMERO_AUSENTE(ModoNumero modo);
+// Enter on the number field: true when a number was typed; on an empty field that message and
+// false.
+bool NUMERO_INFORMADO(const QString& numero, ModoNumero modo);
+// The key kind the caption over the number field names ("ORDEM DE SERVIÇO", "CONTROLE INTERNO",
+// "NUMERO DE SERIE"); OUTRO for any other caption.
+ModoNumero MODO_DA_LEGENDA(const QString& legenda);
 
 // The key kinds of the option-and-number block: the kind handed to the gate ("OS", "CTRLI",
 // "SERIE"), the caption of the block's label and its colour.

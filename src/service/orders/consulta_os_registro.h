@@ -4,6 +4,7 @@
 // shown form (nothing for Null; dates "dd/mm/yyyy", times "hh:mm:ss"); a step is one line
 // "name<sep>dd/mm/yyyy<sep>hh:mm:ss", empty where the inquiry shows none.
 
+#include "service/comum/cabecalho_os.h"
 #include <QString>
 
 #include <optional>
@@ -13,11 +14,10 @@ namespace service::consulta {
 using Texto = std::optional<QString>;
 
 // The order on the tab "OS" with its product, customer, account and position texts.
-struct OsConsulta {
-    Texto NR_OS, RMR, NR_NFE, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA,
-        SERIAL_CLIENTE, DM, SIT_ITEM, CRS, RAZAO_SOCIAL, USUARIO_OS, NRFE, PN_DIVERGE;
-    Texto cSetor, NOME_SETOR, CCSP, NOME_CCSP, CS, NOME_SERVICO, CMZ, IBM;
-    Texto S_PROD, SITPROD, SIT_OS, SITOS, SPS, STATUS_MERIDANO;
+struct OsConsulta : CabecalhoOs {
+    Texto NR_NFE, USUARIO_OS, PN_DIVERGE;
+    Texto CCSP;
+    Texto SITPROD, SITOS, SPS, STATUS_MERIDANO;
     QString DT_NFE, DT_EM, HR_EM;
 };
 std::optional<OsConsulta> LER_OS_CONSULTA(long long NR_OS);

@@ -4,6 +4,7 @@
 #include "consulta_os.h"
 
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "services/portao_os.h"
 #include "services/portoes.h"
 
@@ -74,10 +75,9 @@ void atualizar(const char* tabela, std::vector<Atribuicao> a, long long NR_OS)
         if (x.valor) valores.push_back(*x.valor);
     }
     valores.push_back(NR_OS);
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE NR_OS = ? AND SIT_REG = 'E'")
-                .arg(QLatin1String(tabela), colunas.join(QStringLiteral(", ")));
-    G_CONEXAO.executar(G_SQL, valores);
+    services::executarMeridano(QStringLiteral("UPDATE %1 SET %2 WHERE NR_OS = ? AND SIT_REG = 'E'")
+                                   .arg(QLatin1String(tabela), colunas.join(QStringLiteral(", "))),
+                               valores);
 }
 
 // Removes every row of order NR_OS from each table, in order.
@@ -187,9 +187,8 @@ std::vector<MotivoEstorno> LISTAR_MOTIVOS_ESTORNO(long long PSE)
 
 std::optional<long long> BUSCAR_RESTRICAO_ATIVA(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_OS FROM os_arquivo_restricao WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT NR_OS FROM os_arquivo_restricao WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1"), {NR_OS});
     if (rs.eof()) return std::nullopt;
     return rs["NR_OS"].inteiro();
 }
@@ -201,90 +200,92 @@ namespace {
 
 Recordset LER_OS_POSICAO(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, A.SIT_ITEM, "
-        "A.CUS, A.DT_EM, A.HR_EM, FE.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS, "
-        "NT.NR_DF, NT.DT_DF, CL.RAZAO_SOCIAL, D.NOME_CCSP, D1.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, "
-        "F.NOME_SETOR, J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO, E.NR_CTRLEPF, E.IDtCTRLEPF, E1.TIPO_CTRLEPF, "
-        "Z.STATUS, R.PN_DIVERGE, RR.CMZ "
-        "FROM OS A "
-        "LEFT JOIN OS_FICHAENTRADA FE ON FE.NR_OS = A.NR_OS "
-        "LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
-        "LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD "
-        "LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS "
-        "LEFT JOIN FISCAL_ARQLF_ARQENTRADA FA ON FA.RMR = A.RMR "
-        "LEFT JOIN FISCAL_ARQLF FL ON FL.NR_FISCAL = FA.NR_FISCAL "
-        "LEFT JOIN FISCAL_ARQLF_NFE_TERCEIRO NT ON NT.NR_FISCAL = FA.NR_FISCAL "
-        "LEFT JOIN sis_rs_cliente CL ON CL.CRS = FL.CRS "
-        "LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP "
-        "LEFT JOIN osztr_servico D1 ON D1.CS = D.CS "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor F ON F.cSetor = P.cSetor "
-        "LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_PARTN L ON L.cPARTN = J.cPARTN "
-        "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
-        "LEFT JOIN OS_CTRLEPF E ON E.NR_OS = A.NR_OS "
-        "LEFT JOIN os_ctrlepf_idtipo E1 ON E1.IDtCTRLEPF = E.IDtCTRLEPF "
-        "LEFT JOIN ztr_status Z ON Z.SPS = B.SPS "
-        "LEFT JOIN os_arquivo_restricao R ON R.NR_OS = A.NR_OS "
-        "LEFT JOIN fiscal_lfrelretorno RR ON RR.NR_OS = A.NR_OS "
-        "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
-        "ORDER BY FE.SIT_REG = 'E' DESC, FE.NRFE DESC, B.SIT_REG = 'E' DESC, FA.SIT_REG = 'E' DESC, "
-        "FA.NR_FISCAL DESC, NT.SIT_REG = 'E' DESC, D.SIT_REG = 'E' DESC, D1.SIT_REG = 'E' DESC, "
-        "F.SIT_REG = 'E' DESC, J.SIT_REG = 'E' DESC, J.cPNCLIENTE DESC, E.SIT_REG = 'E' DESC, E.NR_CTRLEPF DESC, "
-        "R.SIT_REG = 'E' DESC, R.RSTR DESC, RR.SIT_REG = 'E' DESC, RR.NR_FISCAL DESC "
-        "LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
+            "A.SIT_ITEM, "
+            "A.CUS, A.DT_EM, A.HR_EM, FE.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B1.SITUACAO AS SITPROD, B2.SITUACAO AS "
+            "SITOS, "
+            "NT.NR_DF, NT.DT_DF, CL.RAZAO_SOCIAL, D.NOME_CCSP, D1.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, "
+            "F.NOME_SETOR, J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO, E.NR_CTRLEPF, E.IDtCTRLEPF, E1.TIPO_CTRLEPF, "
+            "Z.STATUS, R.PN_DIVERGE, RR.CMZ "
+            "FROM OS A "
+            "LEFT JOIN OS_FICHAENTRADA FE ON FE.NR_OS = A.NR_OS "
+            "LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
+            "LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD "
+            "LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS "
+            "LEFT JOIN FISCAL_ARQLF_ARQENTRADA FA ON FA.RMR = A.RMR "
+            "LEFT JOIN FISCAL_ARQLF FL ON FL.NR_FISCAL = FA.NR_FISCAL "
+            "LEFT JOIN FISCAL_ARQLF_NFE_TERCEIRO NT ON NT.NR_FISCAL = FA.NR_FISCAL "
+            "LEFT JOIN sis_rs_cliente CL ON CL.CRS = FL.CRS "
+            "LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP "
+            "LEFT JOIN osztr_servico D1 ON D1.CS = D.CS "
+            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor F ON F.cSetor = P.cSetor "
+            "LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_PARTN L ON L.cPARTN = J.cPARTN "
+            "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
+            "LEFT JOIN OS_CTRLEPF E ON E.NR_OS = A.NR_OS "
+            "LEFT JOIN os_ctrlepf_idtipo E1 ON E1.IDtCTRLEPF = E.IDtCTRLEPF "
+            "LEFT JOIN ztr_status Z ON Z.SPS = B.SPS "
+            "LEFT JOIN os_arquivo_restricao R ON R.NR_OS = A.NR_OS "
+            "LEFT JOIN fiscal_lfrelretorno RR ON RR.NR_OS = A.NR_OS "
+            "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
+            "ORDER BY FE.SIT_REG = 'E' DESC, FE.NRFE DESC, B.SIT_REG = 'E' DESC, FA.SIT_REG = 'E' DESC, "
+            "FA.NR_FISCAL DESC, NT.SIT_REG = 'E' DESC, D.SIT_REG = 'E' DESC, D1.SIT_REG = 'E' DESC, "
+            "F.SIT_REG = 'E' DESC, J.SIT_REG = 'E' DESC, J.cPNCLIENTE DESC, E.SIT_REG = 'E' DESC, E.NR_CTRLEPF DESC, "
+            "R.SIT_REG = 'E' DESC, R.RSTR DESC, RR.SIT_REG = 'E' DESC, RR.NR_FISCAL DESC "
+            "LIMIT 1"),
+        {NR_OS});
 }
 
 Recordset LER_CTRLEPF(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.SPS, A.sREP, A.NR_ENVIO, A.NR_RMT, A.RMR, A.NR_NFR, A.DT_NFR, "
-        "A.CUS, A.DT_EM, A.HR_EM, T.TIPO_CTRLEPF, C.CONTA_SERFOR, P.POSICAO_REPARO, Z.STATUS, "
-        "EN.CUS AS CUS_ENVIO, EN.DT_EM AS DT_ENVIO, EN.HR_EM AS HR_ENVIO, "
-        "RM.RMX, RM.CUS AS CUS_RMT, RM.DT_EM AS DT_RMT, RM.HR_EM AS HR_RMT, FO.RAZAO_SOCIAL AS FORNECEDOR, "
-        "X.DT_EM AS DT_RMX, X.HR_EM AS HR_RMX, XP.DT_RPP, XP.HR_RPP, XP.DT_EPP, XP.HR_EPP, "
-        "FS.NR_FISCAL, N.NR_DF, N.DT_DF, N.DT_EM AS DT_NFE, N.HR_EM AS HR_NFE, N.DT_RNF, N.HR_RNF, N.DT_LNF, "
-        "N.HR_LNF, CI.NR_CTRLS, CS.NR_ERM, CS.DT_EM AS DT_CTRLS, CS.HR_EM AS HR_CTRLS, CT.TIPO_CTRLS, CP.DT_FIN, "
-        "CP.HR_FIN, CP.DT_EM AS DT_ERM, CP.HR_EM AS HR_ERM, "
-        "U1.NOME AS NOME_CTRLEPF, U2.NOME AS NOME_ENVIO, U3.NOME AS NOME_RMT, U4.NOME AS NOME_RMX, "
-        "U5.NOME AS NOME_RPP, U6.NOME AS NOME_EPP, U7.NOME AS NOME_NFE, U8.NOME AS NOME_RNF, U9.NOME AS NOME_LNF, "
-        "U10.NOME AS NOME_CTRLS, U11.NOME AS NOME_ERM "
-        "FROM OS_CTRLEPF A "
-        "LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
-        "LEFT JOIN os_ctrlepf_ztrccsf C ON C.cCSF = A.cCSF "
-        "LEFT JOIN os_ctrlepf_ztrposreparo P ON P.sREP = A.sREP "
-        "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
-        "LEFT JOIN OS_CTRLEPF_ENVIO EN ON EN.NR_ENVIO = A.NR_ENVIO "
-        "LEFT JOIN OS_CTRLEPF_RMT RM ON RM.NR_RMT = A.NR_RMT "
-        "LEFT JOIN SIS_RS_FORNECEDOR FO ON FO.CRS = RM.cFOR "
-        "LEFT JOIN DEREC_RMX X ON X.RMX = RM.RMX "
-        "LEFT JOIN DEREC_RMX_POSICAO XP ON XP.RMX = X.RMX "
-        "LEFT JOIN FISCAL_ARQLF_ARQSAIDA FS ON FS.RMX = RM.RMX "
-        "LEFT JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = FS.NR_FISCAL "
-        "LEFT JOIN derec_ctrls_arqpedido CI ON CI.NR_FISCAL = FS.NR_FISCAL "
-        "LEFT JOIN derec_ctrls CS ON CS.NR_CTRLS = CI.NR_CTRLS "
-        "LEFT JOIN derec_ctrls_protocolo CP ON CP.NR_ERM = CS.NR_ERM "
-        "LEFT JOIN derec_ctrls_idtipo CT ON CT.IDtCTRLS = CS.IDtCTRLS "
-        "LEFT JOIN sis_srs_usuario U1 ON U1.CUS = A.CUS "
-        "LEFT JOIN sis_srs_usuario U2 ON U2.CUS = EN.CUS "
-        "LEFT JOIN sis_srs_usuario U3 ON U3.CUS = RM.CUS "
-        "LEFT JOIN sis_srs_usuario U4 ON U4.CUS = X.CUS "
-        "LEFT JOIN sis_srs_usuario U5 ON U5.CUS = XP.CF_RPP "
-        "LEFT JOIN sis_srs_usuario U6 ON U6.CUS = XP.CF_EPP "
-        "LEFT JOIN sis_srs_usuario U7 ON U7.CUS = N.CUS "
-        "LEFT JOIN sis_srs_usuario U8 ON U8.CUS = N.CF_RNF "
-        "LEFT JOIN sis_srs_usuario U9 ON U9.CUS = N.CF_LNF "
-        "LEFT JOIN sis_srs_usuario U10 ON U10.CUS = CS.CUS "
-        "LEFT JOIN sis_srs_usuario U11 ON U11.CUS = CP.CUS "
-        "WHERE A.NR_OS = ? AND A.SIT_REG <> 'X' "
-        "ORDER BY A.SIT_REG = 'E' DESC, A.NR_CTRLEPF DESC, XP.SIT_REG = 'E' DESC, FS.SIT_REG = 'E' DESC, "
-        "FS.NR_FISCAL DESC, N.SIT_REG = 'E' DESC, CI.NR_CTRLS DESC, FO.SIT_REG = 'E' DESC "
-        "LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.SPS, A.sREP, A.NR_ENVIO, A.NR_RMT, A.RMR, A.NR_NFR, A.DT_NFR, "
+            "A.CUS, A.DT_EM, A.HR_EM, T.TIPO_CTRLEPF, C.CONTA_SERFOR, P.POSICAO_REPARO, Z.STATUS, "
+            "EN.CUS AS CUS_ENVIO, EN.DT_EM AS DT_ENVIO, EN.HR_EM AS HR_ENVIO, "
+            "RM.RMX, RM.CUS AS CUS_RMT, RM.DT_EM AS DT_RMT, RM.HR_EM AS HR_RMT, FO.RAZAO_SOCIAL AS FORNECEDOR, "
+            "X.DT_EM AS DT_RMX, X.HR_EM AS HR_RMX, XP.DT_RPP, XP.HR_RPP, XP.DT_EPP, XP.HR_EPP, "
+            "FS.NR_FISCAL, N.NR_DF, N.DT_DF, N.DT_EM AS DT_NFE, N.HR_EM AS HR_NFE, N.DT_RNF, N.HR_RNF, N.DT_LNF, "
+            "N.HR_LNF, CI.NR_CTRLS, CS.NR_ERM, CS.DT_EM AS DT_CTRLS, CS.HR_EM AS HR_CTRLS, CT.TIPO_CTRLS, CP.DT_FIN, "
+            "CP.HR_FIN, CP.DT_EM AS DT_ERM, CP.HR_EM AS HR_ERM, "
+            "U1.NOME AS NOME_CTRLEPF, U2.NOME AS NOME_ENVIO, U3.NOME AS NOME_RMT, U4.NOME AS NOME_RMX, "
+            "U5.NOME AS NOME_RPP, U6.NOME AS NOME_EPP, U7.NOME AS NOME_NFE, U8.NOME AS NOME_RNF, U9.NOME AS NOME_LNF, "
+            "U10.NOME AS NOME_CTRLS, U11.NOME AS NOME_ERM "
+            "FROM OS_CTRLEPF A "
+            "LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
+            "LEFT JOIN os_ctrlepf_ztrccsf C ON C.cCSF = A.cCSF "
+            "LEFT JOIN os_ctrlepf_ztrposreparo P ON P.sREP = A.sREP "
+            "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+            "LEFT JOIN OS_CTRLEPF_ENVIO EN ON EN.NR_ENVIO = A.NR_ENVIO "
+            "LEFT JOIN OS_CTRLEPF_RMT RM ON RM.NR_RMT = A.NR_RMT "
+            "LEFT JOIN SIS_RS_FORNECEDOR FO ON FO.CRS = RM.cFOR "
+            "LEFT JOIN DEREC_RMX X ON X.RMX = RM.RMX "
+            "LEFT JOIN DEREC_RMX_POSICAO XP ON XP.RMX = X.RMX "
+            "LEFT JOIN FISCAL_ARQLF_ARQSAIDA FS ON FS.RMX = RM.RMX "
+            "LEFT JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = FS.NR_FISCAL "
+            "LEFT JOIN derec_ctrls_arqpedido CI ON CI.NR_FISCAL = FS.NR_FISCAL "
+            "LEFT JOIN derec_ctrls CS ON CS.NR_CTRLS = CI.NR_CTRLS "
+            "LEFT JOIN derec_ctrls_protocolo CP ON CP.NR_ERM = CS.NR_ERM "
+            "LEFT JOIN derec_ctrls_idtipo CT ON CT.IDtCTRLS = CS.IDtCTRLS "
+            "LEFT JOIN sis_srs_usuario U1 ON U1.CUS = A.CUS "
+            "LEFT JOIN sis_srs_usuario U2 ON U2.CUS = EN.CUS "
+            "LEFT JOIN sis_srs_usuario U3 ON U3.CUS = RM.CUS "
+            "LEFT JOIN sis_srs_usuario U4 ON U4.CUS = X.CUS "
+            "LEFT JOIN sis_srs_usuario U5 ON U5.CUS = XP.CF_RPP "
+            "LEFT JOIN sis_srs_usuario U6 ON U6.CUS = XP.CF_EPP "
+            "LEFT JOIN sis_srs_usuario U7 ON U7.CUS = N.CUS "
+            "LEFT JOIN sis_srs_usuario U8 ON U8.CUS = N.CF_RNF "
+            "LEFT JOIN sis_srs_usuario U9 ON U9.CUS = N.CF_LNF "
+            "LEFT JOIN sis_srs_usuario U10 ON U10.CUS = CS.CUS "
+            "LEFT JOIN sis_srs_usuario U11 ON U11.CUS = CP.CUS "
+            "WHERE A.NR_OS = ? AND A.SIT_REG <> 'X' "
+            "ORDER BY A.SIT_REG = 'E' DESC, A.NR_CTRLEPF DESC, XP.SIT_REG = 'E' DESC, FS.SIT_REG = 'E' DESC, "
+            "FS.NR_FISCAL DESC, N.SIT_REG = 'E' DESC, CI.NR_CTRLS DESC, FO.SIT_REG = 'E' DESC "
+            "LIMIT 1"),
+        {NR_OS});
 }
 
 QString hora(const Valor& v)

@@ -1,5 +1,7 @@
 #include "posicao_os.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 #include "platform/globais.h"
 
@@ -73,12 +75,11 @@ QString ACAO_CANDIDATO(long long PSE, const QString& SELECAO)
 
 std::optional<ClienteOs> CLIENTE_DA_OS(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.CRS, A.TIPO_RS, (SELECT R.CMZ FROM sis_rs_cliente R WHERE R.CRS = A.CRS "
-        "ORDER BY R.SIT_REG <=> 'E' DESC LIMIT 1) AS CMZ FROM OS A WHERE A.NR_OS = ? "
-        "ORDER BY A.SIT_REG <=> 'E' DESC LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.CRS, A.TIPO_RS, (SELECT R.CMZ FROM sis_rs_cliente R WHERE R.CRS = A.CRS "
+                       "ORDER BY R.SIT_REG <=> 'E' DESC LIMIT 1) AS CMZ FROM OS A WHERE A.NR_OS = ? "
+                       "ORDER BY A.SIT_REG <=> 'E' DESC LIMIT 1"),
+        {NR_OS});
     if (rs.eof()) return std::nullopt;
     return ClienteOs{rs["CRS"].texto(), rs["CMZ"].texto(), rs["TIPO_RS"].texto()};
 }

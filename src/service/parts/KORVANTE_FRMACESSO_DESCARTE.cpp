@@ -223,8 +223,7 @@ void KORVANTE_FRMACESSO_DESCARTE::GRAVAR_DESCARTE()
         switch (service::GRAVAR_DESCARTE(d, &chave)) {
             case ResultadoDescarte::GRAVADO:
                 LBLIDpOSVDA->setText(QString::number(chave));
-                LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
-                INICIAR_TELA();
+                irPara("ADICIONAR");
                 break;
             case ResultadoDescarte::SEM_SALDO:
                 mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA"));

@@ -123,24 +123,23 @@ KORVANTE_FRMACESSO_ESTOQUE::KORVANTE_FRMACESSO_ESTOQUE()
           CFS_ACESSO_ESTOQUE, PSE_ACESSO_ESTOQUE)
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS"));
-    for (auto [membro, nome] : {std::pair{&LBLOPERACAO, "LBLOPERACAO"},
-                                {&LBLIBM, "LBLIBM"},
-                                {&LBLCODPROCURA, "LBLCODPROCURA"},
-                                {&LBLcMAR, "LBLcMAR"},
-                                {&LBLcCATEG, "LBLcCATEG"},
-                                {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"},
-                                {&LBLCPPN, "LBLCPPN"},
-                                {&LBLCEM, "LBLCEM"},
-                                {&LBLATP, "LBLATP"},
-                                {&LBLLPO, "LBLLPO"},
-                                {&LBLQES, "LBLQES"},
-                                {&LBLCLSTP, "LBLCLSTP"},
-                                {&LBLQTD_LSTP, "LBLQTD_LSTP"},
-                                {&LBLQTDMIN, "LBLQTDMIN"},
-                                {&LBLQTDMAX, "LBLQTDMAX"},
-                                {&LBLSPS, "LBLSPS"},
-                                {&LBLcMO, "LBLcMO"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLOPERACAO, "LBLOPERACAO"},
+                   {&LBLIBM, "LBLIBM"},
+                   {&LBLCODPROCURA, "LBLCODPROCURA"},
+                   {&LBLcMAR, "LBLcMAR"},
+                   {&LBLcCATEG, "LBLcCATEG"},
+                   {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"},
+                   {&LBLCPPN, "LBLCPPN"},
+                   {&LBLCEM, "LBLCEM"},
+                   {&LBLATP, "LBLATP"},
+                   {&LBLLPO, "LBLLPO"},
+                   {&LBLQES, "LBLQES"},
+                   {&LBLCLSTP, "LBLCLSTP"},
+                   {&LBLQTD_LSTP, "LBLQTD_LSTP"},
+                   {&LBLQTDMIN, "LBLQTDMIN"},
+                   {&LBLQTDMAX, "LBLQTDMAX"},
+                   {&LBLSPS, "LBLSPS"},
+                   {&LBLcMO, "LBLcMO"}});
 
     // the search: balance options, production kind, register list, part numbers
     FRAESTOQUE = criar<Moldura>("FRAESTOQUE", 3000, 60, 2400, 600, FRAPESQUISAR);
@@ -239,8 +238,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::prepararAbertura(const EntregaAcessoEstoque& e)
     LBLENTRFORM->setText(e.ENTRFORM);
     chamador_ = e.chamador;
     telaChamadora_ = dynamic_cast<Form*>(e.chamador);
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void KORVANTE_FRMACESSO_ESTOQUE::IDENTIFICAR_OUTROFORMULARIO()
@@ -389,13 +387,13 @@ void KORVANTE_FRMACESSO_ESTOQUE::CMBPROCURAR_KeyPress(int& KeyAscii)
 void KORVANTE_FRMACESSO_ESTOQUE::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 {
     armadilha("TXTCODIGOESTOQUE_KeyPress", [&] {
-        if (KeyAscii != 13) return;
-        if (painel_.buscarCodigo() == PainelPesquisaEstoque::Busca::NADA) {
-            avisar(NADA_SELECIONADO);
-            AJUSTAR_GRIDESTOQUE();
-            return;
-        }
-        CARREGAR_GRIDESTOQUE();
+        painel_.responderCodigo(
+            KeyAscii,
+            [this] {
+                avisar(NADA_SELECIONADO);
+                AJUSTAR_GRIDESTOQUE();
+            },
+            [this] { CARREGAR_GRIDESTOQUE(); });
     });
 }
 
@@ -415,20 +413,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::CMBPARTN_Click()
 void KORVANTE_FRMACESSO_ESTOQUE::TXTPNCLIENTE_KeyPress(int& KeyAscii)
 {
     armadilha("TXTPNCLIENTE_KeyPress", [&] {
-        if (KeyAscii == 44 || KeyAscii == 46) KeyAscii = 0;
-        if (KeyAscii != 13) return;
-        switch (const PainelPesquisaEstoque::Busca b = painel_.buscarPartNumber()) {
-            case PainelPesquisaEstoque::Busca::PEDIR_PN:
-            case PainelPesquisaEstoque::Busca::PEDIR_REGRA:
-                mensagem(PEDIDO_BUSCA_PN(b));
-                break;
-            case PainelPesquisaEstoque::Busca::NADA:
-                avisar(NADA_SELECIONADO);
-                break;
-            case PainelPesquisaEstoque::Busca::CARREGAR:
-                CARREGAR_GRIDESTOQUE();
-                break;
-        }
+        painel_.responderPartNumber(
+            KeyAscii, [this] { avisar(NADA_SELECIONADO); }, [this] { CARREGAR_GRIDESTOQUE(); });
     });
 }
 
@@ -502,13 +488,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::COLORIRGRID_PESQUISA()
 
 void KORVANTE_FRMACESSO_ESTOQUE::GRIDESTOQUE_Click()
 {
-    armadilha("GRIDESTOQUE_Click", [this] {
-        painel_.responderClique([this] { CARREGAR_GRIDESTOQUE(); },
-                                [this] {
-                                    LBLPROCESSO->setText(QStringLiteral("SEL"));
-                                    INICIAR_TELA();
-                                });
-    });
+    armadilha("GRIDESTOQUE_Click",
+              [this] { painel_.responderClique([this] { CARREGAR_GRIDESTOQUE(); }, [this] { irPara("SEL"); }); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -696,8 +677,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::GRAVAR_ZXTEMP_OSVDA_ARQPEDIDO()
         e.cVDA = numeroDe(LBLcVDA);
         switch (GRAVAR_ESCOLHA_PEDIDO_TEMP(e)) {
             case ResultadoEscolha::GRAVADA:
-                LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
-                INICIAR_TELA();
+                irPara("ADICIONAR");
                 break;
             case ResultadoEscolha::PEDIDO_FECHADO:
                 mensagem(QStringLiteral("O PEDIDO NR >> ") + LBLNRPEDIDO->text() +

@@ -237,8 +237,7 @@ void KORVANTE_FRMACESSO_STP::GRAVAR_OSVDA_ARQPEDIDO()
             mensagem(QString::fromUtf8(FALHA_ESTOQUE_ITEM));
             return;
         }
-        LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
-        INICIAR_TELA();
+        irPara("ADICIONAR");
     });
 }
 

@@ -4,6 +4,7 @@
 #include "KORVANTE_FRMCMER_PECASERVICO.h"
 
 #include "service/codigos.h"
+#include "service/orders/busca_os.h"
 
 #include "acesso_estoque.h"
 
@@ -144,27 +145,26 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
 {
     setWindowTitle(QStringLiteral("CME-CENTRAL DE MANUTENÇÃO E ESTORNO -PEDIDOS ESTOQUE -SERVIÇO"));
     setFixedSize(px(12000), px(9000));
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLCTRL, "LBLCTRL"},
-                                {&LBLOS, "LBLOS"},
-                                {&LBLTIPOPEDIDO, "LBLTIPOPEDIDO"},
-                                {&LBLNUMEROPEDIDO, "LBLNUMEROPEDIDO"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLITEMPED, "LBLITEMPED"},
-                                {&LBLQTDE, "LBLQTDE"},
-                                {&LBLCODESTQ, "LBLCODESTQ"},
-                                {&LBLSALDO, "LBLSALDO"},
-                                {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"},
-                                {&LBLCPPN, "LBLCPPN"},
-                                {&LBLQTDPERMITIDA, "LBLQTDPERMITIDA"},
-                                {&LBLQTDSOLICITADA, "LBLQTDSOLICITADA"},
-                                {&LBLCODPRODSERV, "LBLCODPRODSERV"},
-                                {&LBLCODTEC, "LBLCODTEC"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLCTRL, "LBLCTRL"},
+                   {&LBLOS, "LBLOS"},
+                   {&LBLTIPOPEDIDO, "LBLTIPOPEDIDO"},
+                   {&LBLNUMEROPEDIDO, "LBLNUMEROPEDIDO"},
+                   {&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLITEMPED, "LBLITEMPED"},
+                   {&LBLQTDE, "LBLQTDE"},
+                   {&LBLCODESTQ, "LBLCODESTQ"},
+                   {&LBLSALDO, "LBLSALDO"},
+                   {&LBLBLOQUEIASTP, "LBLBLOQUEIASTP"},
+                   {&LBLCPPN, "LBLCPPN"},
+                   {&LBLQTDPERMITIDA, "LBLQTDPERMITIDA"},
+                   {&LBLQTDSOLICITADA, "LBLQTDSOLICITADA"},
+                   {&LBLCODPRODSERV, "LBLCODPRODSERV"},
+                   {&LBLCODTEC, "LBLCODTEC"}});
 
     // the kind and the number search
     FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 4200, 900);
@@ -195,8 +195,7 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
     FRAPEDIDO = criar<Moldura>("FRAPEDIDO", 60, 60, 11520, 6000, abaPedido);
     FRAPEDIDO->setTitle(QStringLiteral("PEDIDO "));
     auto campo = [this](const char* nome, const char* legenda, int topo) {
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 120, topo, 2400, 285, FRAPEDIDO)
-            ->setText(QString::fromUtf8(legenda));
+        legendaDe(nome, legenda, 120, topo, 2400, 285, FRAPEDIDO);
         return criar<Rotulo>(QString::fromLatin1(nome), 2640, topo, 8000, 285, FRAPEDIDO);
     };
     LBLPEDIDO = campo("LBLPEDIDO", "PEDIDO", 300);
@@ -297,8 +296,7 @@ void KORVANTE_FRMCMER_PECASERVICO::Form_Load()
                                                          : QStringLiteral("CMER PECA SERVIÇO TECNICO");
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         LBLFORMULARIO->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -444,8 +442,7 @@ void KORVANTE_FRMCMER_PECASERVICO::CMBSEL_Click()
         LBLPSE->setText(QString::number(pse));
         const TipoPedidoServico* t = TIPO_PEDIDO_POR_SELECAO(selecao);
         LBLTIPOPEDIDO->setText(t ? QString::number(t->codigo) : QString());
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 
@@ -487,18 +484,8 @@ void KORVANTE_FRMCMER_PECASERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
     armadilha("TXTNUMERO_KeyPress", [&] {
         if (KeyAscii == 13) {
             KeyAscii = 0;
-            if (TXTNUMERO->text().isEmpty()) {
-                const QString titulo = LBLMOSTRAOS->text();
-                if (titulo == QString::fromUtf8(OS.titulo)) mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
-                else if (titulo == QString::fromUtf8(CTRLI.titulo))
-                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
-                else if (titulo == QString::fromUtf8(SERIE.titulo))
-                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
-                return;
-            }
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            if (!NUMERO_INFORMADO(TXTNUMERO->text(), MODO_DA_LEGENDA(LBLMOSTRAOS->text()))) return;
+            escolherRegistro([this] { CONSISTE(); });
             return;
         }
         if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
@@ -527,8 +514,7 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDDADOS_Click()
         LBLDATA->setText(GRIDDADOS->TextMatrix(linha, 2));
         LBLRAZAOSOCIAL->setText(GRIDDADOS->TextMatrix(linha, 3));
         LBLEMITENTE->setText(GRIDDADOS->TextMatrix(linha, 4));
-        LBLPROCESSO->setText(QStringLiteral("MOSTRAR"));
-        INICIAR_TELA();
+        irPara("MOSTRAR");
     });
 }
 
@@ -795,10 +781,7 @@ bool KORVANTE_FRMCMER_PECASERVICO::excluirPedido()
 
 void KORVANTE_FRMCMER_PECASERVICO::BTCANCELAR_Click()
 {
-    armadilha("BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    armadilha("BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCMER_PECASERVICO::BTSAIR_Click()
@@ -808,10 +791,7 @@ void KORVANTE_FRMCMER_PECASERVICO::BTSAIR_Click()
 
 void KORVANTE_FRMCMER_PECASERVICO::BtAlterar_Click()
 {
-    armadilha("BtAlterar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        INICIAR_TELA();
-    });
+    armadilha("BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 void KORVANTE_FRMCMER_PECASERVICO::BtExcluir_Click()

@@ -111,13 +111,12 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC()
           CFS_DEVOLUCAO_STEC, 0)
 {
     setWindowTitle(QStringLiteral("DEVOLUÇÃO DE PECAS-ESTOQUE SERVIÇO - SUPERVISOR TECNICO"));
-    for (auto [membro, nome] : {std::pair{&LBLCODESTQ, "LBLCODESTQ"},
-                                {&LBLSPS, "LBLSPS"},
-                                {&LBLBSTP, "LBLBSTP"},
-                                {&LBLCPPN, "LBLCPPN"},
-                                {&LBLPARTN, "LBLPARTN"},
-                                {&LBLCEM, "LBLCEM"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLCODESTQ, "LBLCODESTQ"},
+                   {&LBLSPS, "LBLSPS"},
+                   {&LBLBSTP, "LBLBSTP"},
+                   {&LBLCPPN, "LBLCPPN"},
+                   {&LBLPARTN, "LBLPARTN"},
+                   {&LBLCEM, "LBLCEM"}});
 
     // the process frame: the process, the service order, the parts sale and the stock
     FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(1500));
@@ -566,8 +565,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::GRIDESTOQUE_Click()
         const int linha = GRIDESTOQUE->Row();
         if (linha < 1 || GRIDESTOQUE->MouseRow() == 0) return;
         LBLCODPROD->setText(GRIDESTOQUE->TextMatrix(linha, 5));
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 

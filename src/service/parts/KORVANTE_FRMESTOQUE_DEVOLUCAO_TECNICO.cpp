@@ -43,29 +43,21 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO()
     setWindowTitle(QStringLiteral("DEVOLUÇÃO DE PECAS-ESTOQUE SERVIÇO - TECNICO"));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
-    const auto botoes = criarBotoes({{"BtSalvar", "SALVAR"},
-                                     {"BTCONFIRMAR", "Confirmar"},
-                                     {"BtConcluir", "CONCLUIR"},
-                                     {"BtAbortar", "ABORTAR"},
-                                     {"BTCANCELAR", "Cancelar"},
-                                     {"BtSair", "&Sair"},
-                                     {"BTAJUDA", "AJUDA"}});
-    BtSalvar = botoes[0];
-    BTCONFIRMAR = botoes[1];
-    BtConcluir = botoes[2];
-    BtAbortar = botoes[3];
-    BTCANCELAR = botoes[4];
-    BtSair = botoes[5];
-    BTAJUDA = botoes[6];
+    criarBotoes({{&BtSalvar, "BtSalvar", "SALVAR"},
+                 {&BTCONFIRMAR, "BTCONFIRMAR", "Confirmar"},
+                 {&BtConcluir, "BtConcluir", "CONCLUIR"},
+                 {&BtAbortar, "BtAbortar", "ABORTAR"},
+                 {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
+                 {&BtSair, "BtSair", "&Sair"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"}});
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     BtSair->setToolTip(QStringLiteral("PERMITI SAIR DA TELA"));
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140);
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLSPS_NEW, "LBLSPS_NEW"},
-                                {&LBLIDEstq, "LBLIDEstq"},
-                                {&LBLcVDA, "LBLcVDA"},
-                                {&LBLTE, "LBLTE"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLSPS_NEW, "LBLSPS_NEW"},
+                   {&LBLIDEstq, "LBLIDEstq"},
+                   {&LBLcVDA, "LBLcVDA"},
+                   {&LBLTE, "LBLTE"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
     QWidget* devolucao = TABGERAL->acrescentarAba(QStringLiteral("Devolução"));
@@ -76,8 +68,7 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO()
     FRAPEDIDO = criar<Moldura>("FRAPEDIDO", 60, 60, 11520, 6000, devolucao);
     FRAPEDIDO->setTitle(QStringLiteral("PEDIDO "));
     auto campo = [this](QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo, int largura) {
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 1700, 285, pai)
-            ->setText(QString::fromUtf8(legenda));
+        legendaDe(nome, legenda, esquerda, topo, 1700, 285, pai);
         return criar<Rotulo>(QString::fromLatin1(nome), esquerda + 1740, topo, largura, 285, pai);
     };
     LBLNR_DEV = campo(FRAPEDIDO, "LBLNR_DEV", "PEDIDO", 120, 300, 1500);
@@ -161,8 +152,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::Form_Load()
         G_FORM_ATUAL = QStringLiteral("DEVOLUÇÃO PEÇA -TECNICO");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
         G_OCIOSO = QStringLiteral("NÃO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -382,8 +372,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CMBSEL_Click()
 {
     trap("K-0375-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(QStringLiteral("NOVO"));
-        INICIAR_TELA();
+        irPara("NOVO");
     });
 }
 
@@ -394,8 +383,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_ESTOQUE_DEV();
-        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
-        INICIAR_TELA();
+        irPara("INCLUIR");
     });
 }
 
@@ -405,8 +393,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::GRIDDEVOLUCAO_Click()
         // an empty list, or its caption row, chooses nothing
         if (GRIDDEVOLUCAO->Rows() < 2 || GRIDDEVOLUCAO->Row() < 1 || GRIDDEVOLUCAO->MouseRow() == 0) return;
         LBLIDpedido->setText(GRIDDEVOLUCAO->TextMatrix(GRIDDEVOLUCAO->Row(), 0));
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 
@@ -423,8 +410,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BTCONFIRMAR_Click()
             INICIAR_TELA();
             return;
         }
-        LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
-        INICIAR_TELA();
+        irPara("ADICIONAR");
     });
 }
 
@@ -454,8 +440,7 @@ bool KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::abortar()
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::voltarAoInicio()
 {
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BtAbortar_Click()

@@ -39,22 +39,14 @@ KORVANTE_FRMESTOQUE_OUTRASSAIDAS::KORVANTE_FRMESTOQUE_OUTRASSAIDAS()
 {
     setWindowTitle(QStringLiteral("OUTRAS SAIDAS DO ESTOQUE"));
     setFixedSize(px(12000), px(9000));
-    const auto botoes = criarBotoes({{"BtSair", "&Sair"},
-                                     {"BtRetirar", "&Retirar Peça"},
-                                     {"BtAbortar", "ABORTAR"},
-                                     {"BTENCERRARPEDIDO", "&Encerrar Pedido"},
-                                     {"BTESTOQUE", "ESTOQUE"},
-                                     {"BTCANCELAR", "&Cancelar"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BTAJUDA", "Ajuda"}});
-    BtSair = botoes[0];
-    BtRetirar = botoes[1];
-    BtAbortar = botoes[2];
-    BTENCERRARPEDIDO = botoes[3];
-    BTESTOQUE = botoes[4];
-    BTCANCELAR = botoes[5];
-    BtSalvar = botoes[6];
-    BTAJUDA = botoes[7];
+    criarBotoes({{&BtSair, "BtSair", "&Sair"},
+                 {&BtRetirar, "BtRetirar", "&Retirar Peça"},
+                 {&BtAbortar, "BtAbortar", "ABORTAR"},
+                 {&BTENCERRARPEDIDO, "BTENCERRARPEDIDO", "&Encerrar Pedido"},
+                 {&BTESTOQUE, "BTESTOQUE", "ESTOQUE"},
+                 {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BTAJUDA, "BTAJUDA", "Ajuda"}});
     BTENCERRARPEDIDO->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
 
     // the process frame holds the key block
@@ -62,13 +54,12 @@ KORVANTE_FRMESTOQUE_OUTRASSAIDAS::KORVANTE_FRMESTOQUE_OUTRASSAIDAS()
     FRAOPCAO->setGeometry(FRAOPCAO->x(), FRAOPCAO->y(), FRAOPCAO->width(), px(1440));
     LBLAJUDA->setGeometry(px(120), px(1080), px(11400), px(285));
     criarQuadroChaveOs(FRAOPCAO, 5040, 120);
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLCODVDA, "LBLCODVDA"},
-                                {&LBLPedSERV, "LBLPedSERV"},
-                                {&LBLIDestq, "LBLIDestq"},
-                                {&LBLNRPEDIDO, "LBLNRPEDIDO"},
-                                {&LBLCODIGOPECA, "LBLCODIGOPECA"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLCODVDA, "LBLCODVDA"},
+                       {&LBLPedSERV, "LBLPedSERV"},
+                       {&LBLIDestq, "LBLIDestq"},
+                       {&LBLNRPEDIDO, "LBLNRPEDIDO"},
+                       {&LBLCODIGOPECA, "LBLCODIGOPECA"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11760, 6240);
     QWidget* venda = TABGERAL->acrescentarAba(QStringLiteral("Pedido Venda Serviço"));
@@ -207,8 +198,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("OUTRAS SAIDAS");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -377,9 +367,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("K-0374-00025", "TXTNUMERO_KeyPress", [&] {
         if (!filtrarTeclaNumero(KeyAscii)) return;
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != VER) INICIAR_TELA();
+        escolherRegistro([this] { CONSISTE(); });
     });
 }
 
@@ -562,10 +550,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtAbortar_Click()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTCANCELAR_Click()
 {
-    trap("K-0374-00101", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0374-00101", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtSair_Click()

@@ -41,28 +41,19 @@ KORVANTE_FRMSTPECA::KORVANTE_FRMSTPECA() : TelaDeProcessos(QStringLiteral("KORVA
     setWindowTitle(QStringLiteral("STP - SOLICITAÇÃO TECNICA PEÇA "));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
-    const auto botoes = criarBotoes({{"BtSalvar", "SALVAR"},
-                                     {"BtConcluir", "CONCLUIR"},
-                                     {"BtAbortar", "ABORTAR"},
-                                     {"BTPECA", "ESTOQUE"},
-                                     {"BTIMPRIMIR", "IMPRIMIR"},
-                                     {"BTCANCELAR", "Cancelar"},
-                                     {"BTSAIR", "&Sair"},
-                                     {"BTAJUDA", "AJUDA"}});
-    BtSalvar = botoes[0];
-    BtConcluir = botoes[1];
-    BtAbortar = botoes[2];
-    BTPECA = botoes[3];
-    BTIMPRIMIR = botoes[4];
-    BTCANCELAR = botoes[5];
-    BTSAIR = botoes[6];
-    BTAJUDA = botoes[7];
+    criarBotoes({{&BtSalvar, "BtSalvar", "SALVAR"},
+                 {&BtConcluir, "BtConcluir", "CONCLUIR"},
+                 {&BtAbortar, "BtAbortar", "ABORTAR"},
+                 {&BTPECA, "BTPECA", "ESTOQUE"},
+                 {&BTIMPRIMIR, "BTIMPRIMIR", "IMPRIMIR"},
+                 {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
+                 {&BTSAIR, "BTSAIR", "&Sair"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"}});
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE"), 120, 1140);
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLPedSERV, "LBLPedSERV"},
-                                {&LBLIDEstq, "LBLIDEstq"},
-                                {&LBLSPS_NEW, "LBLSPS_NEW"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLPedSERV, "LBLPedSERV"},
+                   {&LBLIDEstq, "LBLIDEstq"},
+                   {&LBLSPS_NEW, "LBLSPS_NEW"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
     QWidget* pedido = TABGERAL->acrescentarAba(QStringLiteral("Pedido"));
@@ -128,8 +119,7 @@ void KORVANTE_FRMSTPECA::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("STP SOLICITA PECA");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -260,8 +250,7 @@ void KORVANTE_FRMSTPECA::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_OSVDA();
-        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
-        INICIAR_TELA();
+        irPara("INCLUIR");
     });
 }
 
@@ -331,10 +320,7 @@ void KORVANTE_FRMSTPECA::BtAbortar_Click()
 
 void KORVANTE_FRMSTPECA::BTCANCELAR_Click()
 {
-    trap("K-0162-00101", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0162-00101", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMSTPECA::BTSAIR_Click()

@@ -3,6 +3,8 @@
 #include "core/consultas.h"
 #include "services/combos.h"
 
+#include "platform/mensagem.h"
+
 namespace service {
 
 const ModoPesquisa* PainelPesquisaEstoque::escolherModo(const std::function<void()>& ajustarGrade)
@@ -151,6 +153,33 @@ PainelPesquisaEstoque::Busca PainelPesquisaEstoque::buscarPartNumber()
     if (!produto) return Busca::NADA;
     LBLCODPROCURA->setText(QString::number(*produto));
     return Busca::CARREGAR;
+}
+
+void PainelPesquisaEstoque::responderCodigo(int KeyAscii, const std::function<void()>& nada,
+                                            const std::function<void()>& carregar)
+{
+    if (KeyAscii != 13) return;
+    if (buscarCodigo() == Busca::NADA) nada();
+    else carregar();
+}
+
+void PainelPesquisaEstoque::responderPartNumber(int& KeyAscii, const std::function<void()>& nada,
+                                                const std::function<void()>& carregar)
+{
+    if (KeyAscii == 44 || KeyAscii == 46) KeyAscii = 0;
+    if (KeyAscii != 13) return;
+    switch (const Busca b = buscarPartNumber()) {
+        case Busca::PEDIR_PN:
+        case Busca::PEDIR_REGRA:
+            plataforma::ui::mensagem(PEDIDO_BUSCA_PN(b));
+            break;
+        case Busca::NADA:
+            nada();
+            break;
+        case Busca::CARREGAR:
+            carregar();
+            break;
+    }
 }
 
 QString PEDIDO_BUSCA_PN(PainelPesquisaEstoque::Busca busca)

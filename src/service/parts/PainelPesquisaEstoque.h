@@ -3,7 +3,8 @@
 // same controls under the same names (kind list, register list, code and part-number entries, name
 // entry with its match options, production kind, balance options, order). The panel reads them
 // and runs the lookups; each screen keeps its handlers, traps, messages and grid loads, and asks
-// the panel what a handler does.
+// the panel what a handler does (the entries' keys answer through the screen's own steps; only the
+// requests of a part-number search without its number or rule are the panel's).
 
 #include "acesso_estoque.h"
 
@@ -118,6 +119,13 @@ struct PainelPesquisaEstoque {
     Busca buscarCodigo();
     // The product of the part number under the chosen rule becomes the criterion.
     Busca buscarPartNumber();
+    // A key in the code entry as the windows answer it: at Enter, `nada` when the code names no
+    // product, else `carregar` lists the products.
+    void responderCodigo(int KeyAscii, const std::function<void()>& nada, const std::function<void()>& carregar);
+    // A key in the part-number entry as the windows answer it: ',' and '.' are never typed; at
+    // Enter, the user is asked for the number or the rule missing, `nada` when the part number
+    // names no product, else `carregar` lists the products.
+    void responderPartNumber(int& KeyAscii, const std::function<void()>& nada, const std::function<void()>& carregar);
 };
 
 // The requests of a part-number search without its number or rule.

@@ -20,26 +20,25 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
 {
     keyPreview = true;
     setFixedSize(px(12000), px(9000));
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLENTRFORM, "LBLENTRFORM"},
-                                {&LBLcVDA, "LBLcVDA"},
-                                {&LBLTE, "LBLTE"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLSEL, "LBLSEL"},
-                                {&LBLCODPROD, "LBLCODPROD"},
-                                {&LBLcCSTE, "LBLcCSTE"},
-                                {&LBLCPE, "LBLCPE"},
-                                {&LBLCG, "LBLCG"},
-                                {&LBLCTVAL, "LBLCTVAL"},
-                                {&LBLQMS, "LBLQMS"},
-                                {&LBLvPECAMO, "LBLvPECAMO"},
-                                {&LBLCODPRODSERV, "LBLCODPRODSERV"},
-                                {&LBLCODTEC, "LBLCODTEC"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLENTRFORM, "LBLENTRFORM"},
+                   {&LBLcVDA, "LBLcVDA"},
+                   {&LBLTE, "LBLTE"},
+                   {&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLSEL, "LBLSEL"},
+                   {&LBLCODPROD, "LBLCODPROD"},
+                   {&LBLcCSTE, "LBLcCSTE"},
+                   {&LBLCPE, "LBLCPE"},
+                   {&LBLCG, "LBLCG"},
+                   {&LBLCTVAL, "LBLCTVAL"},
+                   {&LBLQMS, "LBLQMS"},
+                   {&LBLvPECAMO, "LBLvPECAMO"},
+                   {&LBLCODPRODSERV, "LBLCODPRODSERV"},
+                   {&LBLCODTEC, "LBLCODTEC"}});
 
     // the header
     FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 11760, 900);
@@ -158,8 +157,7 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
 Rotulo* TelaAcessoPecas::criarCampo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,
                                     int largura, int larguraLegenda)
 {
-    criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, larguraLegenda, 285, pai)
-        ->setText(QString::fromUtf8(legenda));
+    legendaDe(nome, legenda, esquerda, topo, larguraLegenda, 285, pai);
     return criar<Rotulo>(QString::fromLatin1(nome), esquerda + larguraLegenda + 40, topo, largura, 285, pai);
 }
 
@@ -183,8 +181,7 @@ void TelaAcessoPecas::carregar(const QString& nomeLogico)
     G_OCIOSO = QStringLiteral("NÃO");
     LBLFORMULARIO->setText(G_FORM_ATUAL);
     LBLENTRFORM->setText(G_CONTEXTO);
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void TelaAcessoPecas::Form_KeyPress(int& KeyAscii)
@@ -234,10 +231,7 @@ void TelaAcessoPecas::MOSTRAR_BOTOES()
 
 void TelaAcessoPecas::BTCANCELAR_Click()
 {
-    armadilha("BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    armadilha("BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void TelaAcessoPecas::mostrarAjuda()

@@ -34,9 +34,7 @@ TelaItensStp::TelaItensStp(const QString& nomeTela, const QString& nomeLogico, c
                            long long PSE)
     : TelaAcessoPecas(nomeTela, abas, CFS, PSE), nomeLogico_(nomeLogico)
 {
-    for (auto [membro, nome] :
-         {std::pair{&LBLIDpSTP, "LBLIDpSTP"}, {&LBLQTDESOLICITADA, "LBLQTDESOLICITADA"}, {&LBLSPS_NEW, "LBLSPS_NEW"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(this, {{&LBLIDpSTP, "LBLIDpSTP"}, {&LBLQTDESOLICITADA, "LBLQTDESOLICITADA"}, {&LBLSPS_NEW, "LBLSPS_NEW"}});
 
     FRACOLOR = criar<Moldura>("FRACOLOR", 9540, 120, 2100, 720, FRAOPCAO);
     // the help line ends before the colour key beside it
@@ -220,8 +218,7 @@ void TelaItensStp::GRIDESTOQUE_Click()
         const int linha = GRIDESTOQUE->Row();
         if (linha == 0 || GRIDESTOQUE->MouseRow() == 0) return;
         LBLIDpSTP->setText(GRIDESTOQUE->TextMatrix(linha, 9));
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 

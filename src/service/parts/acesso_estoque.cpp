@@ -11,6 +11,7 @@
 #include "services/estoque.h"
 #include "services/grades.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "services/numeracao.h"
 
 #include <array>
@@ -343,40 +344,39 @@ std::optional<long long> BUSCAR_PRODUTO_PN_ESTOQUE(const QString& modo, const QS
 
 Recordset DETALHE_PECA(long long CODPROD)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.NCM, A.orig AS ORIG, A.cMAR, U.uCOM, T.uTRIB, "
-        "B.PARTNUMBER, B.cPE, B.cCATEG, B.CG, B.CEM, B.CT_VAL, G.GARANTIA, "
-        "C.QTD_ATUAL, C.QTD_ER, C.QTD_PEDIDO, C.QTD_STP, C.QTD_SALDO, D.PRECO_VDA, D.PRECO_RVDA, D.vAQCPRA, "
-        "K.QTD_MIN, K.QTD_MAX, X.QMS, X.BSTP, X.CPPN, X.ATP, X.LPO, X.QES, X.CLSTP, X.QTD_LSTP "
-        "FROM SIS_PRODUTO A LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_ESTOQUE_VALOR D ON D.CODPROD = A.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_GARANTIA G ON G.CG = B.CG "
-        "LEFT JOIN FISCALZTR_UNIDADE_COMERCIAL U ON U.IduCOM = A.IduCOM "
-        "LEFT JOIN FISCALZTR_UNIDADE_TRIBUTARIA T ON T.IduTRIB = A.IduTRIB "
-        "LEFT JOIN SIS_PRODUTO_ESTOQUE_CEM K ON K.CODPROD = B.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_ESTOQUE_CTRLTEC X ON X.CODPROD = A.CODPROD "
-        "WHERE A.CODPROD = ? AND A.SIT_REG = 'E' LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {CODPROD});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.NCM, A.orig AS ORIG, A.cMAR, U.uCOM, T.uTRIB, "
+            "B.PARTNUMBER, B.cPE, B.cCATEG, B.CG, B.CEM, B.CT_VAL, G.GARANTIA, "
+            "C.QTD_ATUAL, C.QTD_ER, C.QTD_PEDIDO, C.QTD_STP, C.QTD_SALDO, D.PRECO_VDA, D.PRECO_RVDA, D.vAQCPRA, "
+            "K.QTD_MIN, K.QTD_MAX, X.QMS, X.BSTP, X.CPPN, X.ATP, X.LPO, X.QES, X.CLSTP, X.QTD_LSTP "
+            "FROM SIS_PRODUTO A LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUE_VALOR D ON D.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_GARANTIA G ON G.CG = B.CG "
+            "LEFT JOIN FISCALZTR_UNIDADE_COMERCIAL U ON U.IduCOM = A.IduCOM "
+            "LEFT JOIN FISCALZTR_UNIDADE_TRIBUTARIA T ON T.IduTRIB = A.IduTRIB "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUE_CEM K ON K.CODPROD = B.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUE_CTRLTEC X ON X.CODPROD = A.CODPROD "
+            "WHERE A.CODPROD = ? AND A.SIT_REG = 'E' LIMIT 1"),
+        {CODPROD});
 }
 
 Recordset DADOS_OS_PECAS(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
     // of several customer part numbers the lowest key, of several inbound documents the live one
-    G_SQL = QStringLiteral(
-        "SELECT O.NR_OS, O.CODPROD, O.CTRL_INTERNO, O.SERIE_PECA, P.CF_TEC, S.CODIGO, S.NOME_PRODUTO, "
-        "N.PN_CLIENTE, R.PARTN, CL.RAZAO_SOCIAL "
-        "FROM OS O LEFT JOIN OS_ARQUIVO_POSICAO P ON P.NR_OS = O.NR_OS "
-        "LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.RMR = O.RMR "
-        "LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = E.NR_FISCAL "
-        "LEFT JOIN SIS_RS_CLIENTE CL ON CL.CRS = F.CRS "
-        "LEFT JOIN SIS_PRODUTO S ON S.CODPROD = O.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_PNCLIENTE N ON N.CODPROD = O.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_PARTN R ON R.cPARTN = N.cPARTN "
-        "WHERE O.NR_OS = ? ORDER BY E.SIT_REG <=> 'E' DESC, N.cPNCLIENTE LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+    return services::consultarMeridano(
+        QStringLiteral("SELECT O.NR_OS, O.CODPROD, O.CTRL_INTERNO, O.SERIE_PECA, P.CF_TEC, S.CODIGO, S.NOME_PRODUTO, "
+                       "N.PN_CLIENTE, R.PARTN, CL.RAZAO_SOCIAL "
+                       "FROM OS O LEFT JOIN OS_ARQUIVO_POSICAO P ON P.NR_OS = O.NR_OS "
+                       "LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.RMR = O.RMR "
+                       "LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = E.NR_FISCAL "
+                       "LEFT JOIN SIS_RS_CLIENTE CL ON CL.CRS = F.CRS "
+                       "LEFT JOIN SIS_PRODUTO S ON S.CODPROD = O.CODPROD "
+                       "LEFT JOIN SIS_PRODUTO_PNCLIENTE N ON N.CODPROD = O.CODPROD "
+                       "LEFT JOIN SIS_PRODUTO_PARTN R ON R.cPARTN = N.cPARTN "
+                       "WHERE O.NR_OS = ? ORDER BY E.SIT_REG <=> 'E' DESC, N.cPNCLIENTE LIMIT 1"),
+        {NR_OS});
 }
 
 Recordset CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numero)

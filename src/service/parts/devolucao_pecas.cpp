@@ -8,6 +8,7 @@
 #include "service/comum/valores_gravacao.h"
 
 #include "services/grades.h"
+#include "services/meridano.h"
 #include "services/numeracao.h"
 
 #include "core/conexao.h"
@@ -102,12 +103,11 @@ bool HA_ITENS_PARA_DEVOLUCAO(const ProcessoDevolucao& p, long long CUS)
 
 std::optional<ItemDevolucao> ITEM_PARA_DEVOLUCAO(const ProcessoDevolucao& p, long long CHAVE)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-                "SELECT A.CODPROD, P.CODIGO, P.NOME_PRODUTO, %1 AS BASE FROM %2 A "
-                "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD WHERE A.SIT_REG = 'E' AND A.%3 = ?")
-                .arg(QLatin1String(p.base), nome(p.tabela), nome(p.chave));
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CHAVE});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.CODPROD, P.CODIGO, P.NOME_PRODUTO, %1 AS BASE FROM %2 A "
+                       "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD WHERE A.SIT_REG = 'E' AND A.%3 = ?")
+            .arg(QLatin1String(p.base), nome(p.tabela), nome(p.chave)),
+        {CHAVE});
     if (rs.eof()) return std::nullopt;
     ItemDevolucao i{rs["CODPROD"].texto(), rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(), std::nullopt};
     if (!rs["BASE"].ehNulo()) i.BASE = rs["BASE"].decimal();
@@ -116,11 +116,10 @@ std::optional<ItemDevolucao> ITEM_PARA_DEVOLUCAO(const ProcessoDevolucao& p, lon
 
 std::optional<CabecalhoDevolucao> CABECALHO_DEVOLUCAO(long long NR_DEV)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT D.DT_EM, D.HR_EM, U.NOME FROM ESTOQUE_DEV D "
-        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = D.CUS WHERE D.NR_DEV = ?");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_DEV});
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT D.DT_EM, D.HR_EM, U.NOME FROM ESTOQUE_DEV D "
+                                                   "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = D.CUS WHERE D.NR_DEV = ?"),
+                                    {NR_DEV});
     if (rs.eof()) return std::nullopt;
     using services::grade::Forma;
     return CabecalhoDevolucao{rs["NOME"].texto(), services::grade::texto(rs["DT_EM"], Forma::DATA),
@@ -129,12 +128,10 @@ std::optional<CabecalhoDevolucao> CABECALHO_DEVOLUCAO(long long NR_DEV)
 
 long long GRAVAR_ESTOQUE_DEV(long long cVDA, const QString& OBSERVACAO)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO ESTOQUE_DEV (cVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-        "VALUES (?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {cVDA, texto(OBSERVACAO), usuario(), hoje(), agora(), STATUS_DEVOLVIDO});
-    return G_CONEXAO.ultimoIdInserido();
+    return services::inserirMeridano(
+        QStringLiteral("INSERT INTO ESTOQUE_DEV (cVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                       "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
+        {cVDA, texto(OBSERVACAO), usuario(), hoje(), agora(), STATUS_DEVOLVIDO});
 }
 
 bool DEVOLVER_ITEM(const ProcessoDevolucao& p, long long NR_DEV, long long CHAVE, const Valor& CODPROD,

@@ -5,6 +5,7 @@
 #include "services/estoque.h"
 #include "services/estoque_central.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -50,12 +51,10 @@ std::vector<ItemPedidoTemp> itensTemp(long long PedServ, bool soVigentes)
 
 long long GRAVAR_ZXTEMP_OSVDA(const QString& NR_OS, long long IDtVDA, const QString& CUS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO ZXTEMP_OSVDA (NR_OS, IDtVDA, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-        "VALUES (?, ?, ?, ?, ?, ?, 129, 'E')");
-    G_CONEXAO.executar(G_SQL, {codigo(NR_OS), IDtVDA, IDtVDA, codigo(CUS), hoje(), agora()});
-    return G_CONEXAO.ultimoIdInserido();
+    return services::inserirMeridano(
+        QStringLiteral("INSERT INTO ZXTEMP_OSVDA (NR_OS, IDtVDA, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                       "VALUES (?, ?, ?, ?, ?, ?, 129, 'E')"),
+        {codigo(NR_OS), IDtVDA, IDtVDA, codigo(CUS), hoje(), agora()});
 }
 
 void ENCERRAR_ZXTEMP_OSVDA(long long PedServ, const QString& IDestq, const QString& cVDA, const QString& OSVDA)
@@ -137,13 +136,11 @@ std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoP
 
 long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valor& vTotPROD)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO OSVDA (NR_OS, IDtVDA, CVDA, IDestq, vTotCPECA, vTotPROD, CUS, DT_EM, HR_EM, "
-        "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {codigo(v.NR_OS), TIPO_VENDA_OS, TIPO_VENDA_OS, codigo(v.IDestq), vTotCPECA, vTotPROD,
-                               codigo(v.CUS), hoje(), agora(), codigo(v.SPS)});
-    return G_CONEXAO.ultimoIdInserido();
+    return services::inserirMeridano(
+        QStringLiteral("INSERT INTO OSVDA (NR_OS, IDtVDA, CVDA, IDestq, vTotCPECA, vTotPROD, CUS, DT_EM, HR_EM, "
+                       "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+        {codigo(v.NR_OS), TIPO_VENDA_OS, TIPO_VENDA_OS, codigo(v.IDestq), vTotCPECA, vTotPROD, codigo(v.CUS), hoje(),
+         agora(), codigo(v.SPS)});
 }
 
 void ENCERRAR_OSVDA_OS(const QString& NR_OS)
@@ -162,19 +159,16 @@ void ENCERRAR_OSVDA_OS(const QString& NR_OS)
 
 long long GRAVAR_OSVDA_STP(const QString& OBSERVACAO, const QString& SPS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO OSVDA_STP (IDtVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-        "VALUES (?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {TIPO_PEDIDO_STP, texto(OBSERVACAO), usuario(), hoje(), agora(), codigo(SPS)});
-    return G_CONEXAO.ultimoIdInserido();
+    return services::inserirMeridano(
+        QStringLiteral("INSERT INTO OSVDA_STP (IDtVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                       "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
+        {TIPO_PEDIDO_STP, texto(OBSERVACAO), usuario(), hoje(), agora(), codigo(SPS)});
 }
 
 void GRAVAR_IDESTQ_OSVDA_STP(long long NR_STP, const QString& IDestq)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE OSVDA_STP SET IDestq = ? WHERE NR_STP = ?");
-    G_CONEXAO.executar(G_SQL, {codigo(IDestq), NR_STP});
+    services::executarMeridano(QStringLiteral("UPDATE OSVDA_STP SET IDestq = ? WHERE NR_STP = ?"),
+                               {codigo(IDestq), NR_STP});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,20 +176,18 @@ void GRAVAR_IDESTQ_OSVDA_STP(long long NR_STP, const QString& IDestq)
 
 void BAIXAR_ITEM_STP(const Valor& IDpSTP, const Decimal& QTDE)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "UPDATE OSVDA_STP_ARQPEDIDO SET QTD_SALDO = QTD_SALDO - ?, "
-        "QTD_BAIXA = COALESCE(QTD_BAIXA, 0) + ?, SIT_REG = 'E' WHERE IDpSTP = ? AND SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, {QTDE, QTDE, IDpSTP});
+    services::executarMeridano(
+        QStringLiteral("UPDATE OSVDA_STP_ARQPEDIDO SET QTD_SALDO = QTD_SALDO - ?, "
+                       "QTD_BAIXA = COALESCE(QTD_BAIXA, 0) + ?, SIT_REG = 'E' WHERE IDpSTP = ? AND SIT_REG = 'E'"),
+        {QTDE, QTDE, IDpSTP});
 }
 
 void GRAVAR_LIGACAO_STP_OSVDA(const Valor& IDpSTP, const Valor& QTDE, const Valor& IDpOSVDA, const Valor& SPS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO OSVDA_STP_ARQPEDIDO_RELDADOS (IDpSTP, QTDE, QTD_DEV, QTD_SPE, IDpOSVDA, SPS, "
-        "SIT_REG) VALUES (?, ?, 0, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {IDpSTP, QTDE, QTDE, IDpOSVDA, SPS});
+    services::executarMeridano(
+        QStringLiteral("INSERT INTO OSVDA_STP_ARQPEDIDO_RELDADOS (IDpSTP, QTDE, QTD_DEV, QTD_SPE, IDpOSVDA, SPS, "
+                       "SIT_REG) VALUES (?, ?, 0, ?, ?, ?, 'E')"),
+        {IDpSTP, QTDE, QTDE, IDpOSVDA, SPS});
 }
 
 void ENCERRAR_ITEM_STP(const Valor& NR_STP, const Valor& CODPROD)
@@ -267,12 +259,10 @@ void GRAVAR_ESTOQUE_CENTRAL_SAIDA(DocumentoEstoque documento, const QString& IDe
 
 long long GRAVAR_MOVIMENTO_TECNICO(const QString& CTRL, const Valor& CRS, const Valor& NR_CTRL, long long SPS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO ESTOQUE_CENTRAL (IDtRS, CRS, CTRL, NR_CTRL, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-        "VALUES (3, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {CRS, CTRL, NR_CTRL, usuario(), hoje(), agora(), SPS});
-    return G_CONEXAO.ultimoIdInserido();
+    return services::inserirMeridano(
+        QStringLiteral("INSERT INTO ESTOQUE_CENTRAL (IDtRS, CRS, CTRL, NR_CTRL, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                       "VALUES (3, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+        {CRS, CTRL, NR_CTRL, usuario(), hoje(), agora(), SPS});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "core/conexao.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "platform/regras.h"
@@ -303,18 +304,18 @@ void CARREGAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE, long long CUS, bool COM_IDPS
     const QString ordem = ORDEM == OrdemEstoqueStp::NOME     ? QStringLiteral("P.NOME_PRODUTO, ")
                           : ORDEM == OrdemEstoqueStp::CODIGO ? QStringLiteral("P.CODIGO, ")
                                                              : QString();
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-                "SELECT A.IDpSTP, A.ITEM, A.CODPROD, A.QTDE, A.QTD_BAIXA, A.QTD_SALDO, A.QTD_SPE, A.QTD_DEV, B.IDtVDA, "
-                "B.CUS, "
-                "B.NR_STP, P.CODIGO, P.NOME_PRODUTO, "
-                "(SELECT Q.QTD_ER FROM SIS_PRODUTO_ESTOQUE_QTDE Q WHERE Q.CODPROD = A.CODPROD "
-                " ORDER BY Q.SIT_REG <=> 'E' DESC LIMIT 1) AS QTD_ER, Z.STATUS "
-                "FROM OSVDA_STP_ARQPEDIDO A LEFT JOIN OSVDA_STP B ON B.NR_STP = A.NR_STP "
-                "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
-                "WHERE A.SIT_REG = 'E' AND A.SPS = 112 AND B.CUS = ? ORDER BY %1A.NR_STP, A.IDpSTP")
-                .arg(ordem);
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.IDpSTP, A.ITEM, A.CODPROD, A.QTDE, A.QTD_BAIXA, A.QTD_SALDO, A.QTD_SPE, A.QTD_DEV, B.IDtVDA, "
+            "B.CUS, "
+            "B.NR_STP, P.CODIGO, P.NOME_PRODUTO, "
+            "(SELECT Q.QTD_ER FROM SIS_PRODUTO_ESTOQUE_QTDE Q WHERE Q.CODPROD = A.CODPROD "
+            " ORDER BY Q.SIT_REG <=> 'E' DESC LIMIT 1) AS QTD_ER, Z.STATUS "
+            "FROM OSVDA_STP_ARQPEDIDO A LEFT JOIN OSVDA_STP B ON B.NR_STP = A.NR_STP "
+            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
+            "WHERE A.SIT_REG = 'E' AND A.SPS = 112 AND B.CUS = ? ORDER BY %1A.NR_STP, A.IDpSTP")
+            .arg(ordem),
+        {CUS});
     if (rs.eof()) return;
     const std::vector<grade::Campo> campos = comChave(CAMPOS_ESTOQUE_STP, COM_IDPSTP);
     GRADE.setVisible(false);

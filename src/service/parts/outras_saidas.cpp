@@ -10,6 +10,7 @@
 #include "services/estoque.h"
 #include "services/estoque_central.h"
 #include "services/grades.h"
+#include "services/meridano.h"
 #include "services/numeracao.h"
 
 #include "core/conexao.h"
@@ -62,11 +63,10 @@ TipoSaida TIPO_SAIDA(const QString& legenda)
 
 RetiradaOs VERIFICAR_RETIRADA_OS(const QString& NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, B.SPS FROM OS A LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
-        "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' ORDER BY (B.SIT_REG = 'E') DESC LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {codigo(NR_OS)});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.NR_OS, B.SPS FROM OS A LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
+                       "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' ORDER BY (B.SIT_REG = 'E') DESC LIMIT 1"),
+        {codigo(NR_OS)});
     if (rs.eof()) return RetiradaOs::NAO_LOCALIZADA;
     const Valor& sps = rs["SPS"];
     if (!sps.ehNulo() && (sps.inteiro() == 201 || sps.inteiro() == 211)) return RetiradaOs::PAGINA_TECNICO;
@@ -75,77 +75,54 @@ RetiradaOs VERIFICAR_RETIRADA_OS(const QString& NR_OS)
 
 std::optional<OsSaida> DADOS_OS_SAIDA(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, A.SIT_ITEM, "
-        "A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.CF_TEC, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS, "
-        "C.IDtRS, C.CRS, C.CMZ, NF.NR_DF, NF.DT_DF, C1.RAZAO_SOCIAL, C1A.IBM, C1B.ZUZIV, RT.PN_DIVERGE, D.NOME_CCSP, "
-        "D1.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, F.NOME_SETOR, G.CTRLEPF, G.NR_CTRLEPF, K.EQP, "
-        "J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS "
-        "FROM OS A "
-        "LEFT JOIN os_fichaentrada A1 ON A1.NR_OS = A.NR_OS "
-        "LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
-        "LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD "
-        "LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS "
-        "LEFT JOIN fiscal_ARQLF_ARQENTRADA EF ON EF.RMR = A.RMR "
-        "LEFT JOIN fiscal_ARQLF C ON C.NR_FISCAL = EF.NR_FISCAL "
-        "LEFT JOIN fiscal_ARQLF_NFe_TERCEIRO NF ON NF.NR_FISCAL = EF.NR_FISCAL "
-        "LEFT JOIN SIS_RS_CLIENTE C1 ON C1.CRS = C.CRS "
-        "LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_IBM C1A ON C1A.CRS = C.CRS "
-        "LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_ZUZIV C1B ON C1B.CRS = C.CRS "
-        "LEFT JOIN OS_ARQUIVO_RESTRICAO RT ON RT.NR_OS = A.NR_OS "
-        "LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP "
-        "LEFT JOIN osztr_servico D1 ON D1.CS = D.CS "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor F ON F.cSetor = P.cSetor "
-        "LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS "
-        "LEFT JOIN SIS_PRODUTO_SERVICO K ON K.CODPROD = A.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_produto_partn L ON L.cPARTN = J.cPARTN "
-        "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
-        "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
-        "ORDER BY (B.SIT_REG = 'E') DESC, (EF.SIT_REG = 'E') DESC, EF.NR_FISCAL, (C1.SIT_REG = 'E') DESC, C1.CMZ, "
-        "(RT.SIT_REG = 'E') DESC, RT.RSTR, (G.SIT_REG = 'E') DESC, (J.SIT_REG = 'E') DESC, J.cPNCLIENTE LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
+            "A.SIT_ITEM, "
+            "A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.CF_TEC, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS, "
+            "C.IDtRS, C.CRS, C.CMZ, NF.NR_DF, NF.DT_DF, C1.RAZAO_SOCIAL, C1A.IBM, C1B.ZUZIV, RT.PN_DIVERGE, "
+            "D.NOME_CCSP, "
+            "D1.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, F.NOME_SETOR, G.CTRLEPF, G.NR_CTRLEPF, K.EQP, "
+            "J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS "
+            "FROM OS A "
+            "LEFT JOIN os_fichaentrada A1 ON A1.NR_OS = A.NR_OS "
+            "LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS "
+            "LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD "
+            "LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS "
+            "LEFT JOIN fiscal_ARQLF_ARQENTRADA EF ON EF.RMR = A.RMR "
+            "LEFT JOIN fiscal_ARQLF C ON C.NR_FISCAL = EF.NR_FISCAL "
+            "LEFT JOIN fiscal_ARQLF_NFe_TERCEIRO NF ON NF.NR_FISCAL = EF.NR_FISCAL "
+            "LEFT JOIN SIS_RS_CLIENTE C1 ON C1.CRS = C.CRS "
+            "LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_IBM C1A ON C1A.CRS = C.CRS "
+            "LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_ZUZIV C1B ON C1B.CRS = C.CRS "
+            "LEFT JOIN OS_ARQUIVO_RESTRICAO RT ON RT.NR_OS = A.NR_OS "
+            "LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP "
+            "LEFT JOIN osztr_servico D1 ON D1.CS = D.CS "
+            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor F ON F.cSetor = P.cSetor "
+            "LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS "
+            "LEFT JOIN SIS_PRODUTO_SERVICO K ON K.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD "
+            "LEFT JOIN sis_produto_partn L ON L.cPARTN = J.cPARTN "
+            "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
+            "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' "
+            "ORDER BY (B.SIT_REG = 'E') DESC, (EF.SIT_REG = 'E') DESC, EF.NR_FISCAL, (C1.SIT_REG = 'E') DESC, C1.CMZ, "
+            "(RT.SIT_REG = 'E') DESC, RT.RSTR, (G.SIT_REG = 'E') DESC, (J.SIT_REG = 'E') DESC, J.cPNCLIENTE LIMIT 1"),
+        {NR_OS});
     using O = OsSaida;
-    std::optional<O> o = lido::registro<O>(rs, {
-                                                   {"NR_OS", &O::NR_OS},
-                                                   {"RMR", &O::RMR},
-                                                   {"NR_DF", &O::NR_DF},
-                                                   {"CODPROD", &O::CODPROD},
-                                                   {"CODIGO", &O::CODIGO},
-                                                   {"PARTN", &O::PARTN},
-                                                   {"EQP", &O::EQP},
-                                                   {"NOME_PRODUTO", &O::NOME_PRODUTO},
-                                                   {"PN_CLIENTE", &O::PN_CLIENTE},
-                                                   {"cSetor", &O::cSetor},
-                                                   {"NOME_SETOR", &O::NOME_SETOR},
-                                                   {"CTRL_INTERNO", &O::CTRL_INTERNO},
-                                                   {"SERIE_PECA", &O::SERIE_PECA},
-                                                   {"SERIAL_CLIENTE", &O::SERIAL_CLIENTE},
-                                                   {"CCSP", &O::CCSP},
-                                                   {"NOME_CCSP", &O::NOME_CCSP},
-                                                   {"CS", &O::CS},
-                                                   {"NOME_SERVICO", &O::NOME_SERVICO},
-                                                   {"DM", &O::DM},
-                                                   {"SIT_ITEM", &O::SIT_ITEM},
-                                                   {"USUARIO_OS", &O::USUARIO_OS},
-                                                   {"CF_TEC", &O::CF_TEC},
-                                                   {"S_PROD", &O::S_PROD},
-                                                   {"SITPROD", &O::SITPROD},
-                                                   {"SIT_OS", &O::SIT_OS},
-                                                   {"SITOS", &O::SITOS},
-                                                   {"NRFE", &O::NRFE},
-                                                   {"CTRLEPF", &O::CTRLEPF},
-                                                   {"NR_CTRLEPF", &O::NR_CTRLEPF},
-                                                   {"ZUZIV", &O::ZUZIV},
-                                                   {"IBM", &O::IBM},
-                                                   {"PN_DIVERGE", &O::PN_DIVERGE},
-                                                   {"RAZAO_SOCIAL", &O::RAZAO_SOCIAL},
-                                                   {"IDtRS", &O::IDtRS},
-                                                   {"CRS", &O::CRS},
-                                                   {"CMZ", &O::CMZ},
-                                               });
+    std::optional<O> o = lido::registroOs<O>(rs, {
+                                                     {"NR_DF", &O::NR_DF},
+                                                     {"CCSP", &O::CCSP},
+                                                     {"USUARIO_OS", &O::USUARIO_OS},
+                                                     {"CF_TEC", &O::CF_TEC},
+                                                     {"SITPROD", &O::SITPROD},
+                                                     {"SITOS", &O::SITOS},
+                                                     {"CTRLEPF", &O::CTRLEPF},
+                                                     {"NR_CTRLEPF", &O::NR_CTRLEPF},
+                                                     {"ZUZIV", &O::ZUZIV},
+                                                     {"PN_DIVERGE", &O::PN_DIVERGE},
+                                                     {"IDtRS", &O::IDtRS},
+                                                 });
     if (!o) return o;
     using services::grade::Forma;
     o->DT_DF = services::grade::texto(rs["DT_DF"], Forma::DATA);
@@ -293,9 +270,9 @@ bool GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(long long NR_OSPE, const QString& legen
 
 void ENCERRAR_ESTOQUE_OSPE_PEDIDO(long long NR_OSPE, const QString& C_PECA)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE ESTOQUE_OSPE_PEDIDO SET SIT_REG = 'F' WHERE NR_OSPE = ? AND C_PECA = ?");
-    G_CONEXAO.executar(G_SQL, {NR_OSPE, C_PECA});
+    services::executarMeridano(
+        QStringLiteral("UPDATE ESTOQUE_OSPE_PEDIDO SET SIT_REG = 'F' WHERE NR_OSPE = ? AND C_PECA = ?"),
+        {NR_OSPE, C_PECA});
 }
 
 long long GERAR_ITEM(long long OSVDA)

@@ -13,6 +13,7 @@
 // Each procedure opens the "MERIDANO" connection and closes and releases it before it returns;
 // the steps that write several rows run in one unit of work; every value is bound.
 
+#include "service/comum/cabecalho_os.h"
 #include "grades_pecas.h"
 
 #include "platform/db.h"
@@ -48,11 +49,9 @@ RetiradaOs VERIFICAR_RETIRADA_OS(const QString& NR_OS);
 
 // The live service order as the other-exits screen shows it: each column's text as read (nothing
 // for Null), the entry document's and the entry's dates and time as the grids write them.
-struct OsSaida {
-    std::optional<QString> NR_OS, RMR, NR_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE, cSetor, NOME_SETOR,
-        CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, NOME_CCSP, CS, NOME_SERVICO, DM, SIT_ITEM, USUARIO_OS, CF_TEC,
-        S_PROD, SITPROD, SIT_OS, SITOS, NRFE, CTRLEPF, NR_CTRLEPF, ZUZIV, IBM, PN_DIVERGE, RAZAO_SOCIAL, IDtRS, CRS,
-        CMZ;
+struct OsSaida : CabecalhoOs {
+    std::optional<QString> NR_DF, CCSP, USUARIO_OS, CF_TEC, SITPROD, SITOS, CTRLEPF, NR_CTRLEPF, ZUZIV, PN_DIVERGE,
+        IDtRS;
     QString DT_DF, DT_EM, HR_EM;     // "dd/mm/yyyy", "dd/mm/yyyy", "hh:mm:ss"; "" for Null
     std::optional<long long> nCCSP;  // the account as a number
     QDate ENTRADA;                   // the entry date (invalid for Null)

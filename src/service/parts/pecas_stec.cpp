@@ -6,6 +6,7 @@
 
 #include "services/grades.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "services/numeracao.h"
 
 #include "core/conexao.h"
@@ -52,11 +53,10 @@ std::optional<long long> BUSCAR_PRODUTO_ESTOQUE_PARTN(const QString& PN_CLIENTE,
 
 MoedaPeca MOEDA_VENDA_PECA(long long CODPROD)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT MOEDA_VDA, CFMVDA FROM SIS_PRODUTO_ESTOQUE_VALOR WHERE CODPROD = ? "
-        "ORDER BY SIT_REG <=> 'E' DESC LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CODPROD});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT MOEDA_VDA, CFMVDA FROM SIS_PRODUTO_ESTOQUE_VALOR WHERE CODPROD = ? "
+                       "ORDER BY SIT_REG <=> 'E' DESC LIMIT 1"),
+        {CODPROD});
     if (rs.eof() || rs["MOEDA_VDA"].ehNulo()) return {};
     return {rs["MOEDA_VDA"], rs["CFMVDA"]};
 }

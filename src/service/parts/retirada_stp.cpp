@@ -6,6 +6,7 @@
 #include "platform/globais.h"
 #include "services/estoque.h"
 #include "services/estoque_os.h"
+#include "services/meridano.h"
 
 namespace service {
 
@@ -20,12 +21,11 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 Decimal QTDE_PECA_NA_OS(long long NR_OS, long long CODPROD)
 {
     Decimal total = services::BUSCAR_QTDE_PEDIDO_OS(NR_OS, CODPROD);
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT SUM(I.QTDE) AS QTDE FROM ZXTEMP_OSVDA_ARQPEDIDO I "
-        "JOIN ZXTEMP_OSVDA H ON H.PedServ = I.PedServ "
-        "WHERE H.NR_OS = ? AND H.SPS = 129 AND H.SIT_REG = 'E' AND I.CODPROD = ? AND I.SIT_REG = 'E'");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS, CODPROD});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT SUM(I.QTDE) AS QTDE FROM ZXTEMP_OSVDA_ARQPEDIDO I "
+                       "JOIN ZXTEMP_OSVDA H ON H.PedServ = I.PedServ "
+                       "WHERE H.NR_OS = ? AND H.SPS = 129 AND H.SIT_REG = 'E' AND I.CODPROD = ? AND I.SIT_REG = 'E'"),
+        {NR_OS, CODPROD});
     if (!rs.eof() && !rs["QTDE"].ehNulo()) total = total + rs["QTDE"].decimal();
     return total;
 }

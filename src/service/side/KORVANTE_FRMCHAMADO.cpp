@@ -34,39 +34,25 @@ KORVANTE_FRMCHAMADO::KORVANTE_FRMCHAMADO() : TelaDeProcessos(QStringLiteral("KOR
 {
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
-    const auto lancador = criarBotoes({{"BTCSTAR_CHAMADO", "Cstar Chamado"},
-                                       {"BTDETALHE_CHAMADO", "Detalhe Chamado"},
-                                       {"BtSair", "&Sair"},
-                                       {"BTAJUDA", "AJUDA"}});
-    BTCSTAR_CHAMADO = lancador[0];
-    BTDETALHE_CHAMADO = lancador[1];
-    BtSair = lancador[2];
-    BTAJUDA = lancador[3];
+    criarBotoes({{&BTCSTAR_CHAMADO, "BTCSTAR_CHAMADO", "Cstar Chamado"},
+                 {&BTDETALHE_CHAMADO, "BTDETALHE_CHAMADO", "Detalhe Chamado"},
+                 {&BtSair, "BtSair", "&Sair"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"}});
     BTAJUDA->setToolTip("PERMITI ACESSO A AJUDA DO SISTEMA ");
     // the buttons of the call workflow, hidden in every state the hub reaches
-    const auto chamado = criarBotoes({{"BTATENDIMENTO", "ATEND"},
-                                      {"btconcluir", "Conclui&r"},
-                                      {"BTCONFPREV", "Confirmar"},
-                                      {"BtSalvar", "&Salvar"},
-                                      {"BTCancelar", "&Cancelar"},
-                                      {"BtAlterar", "&Alterar"},
-                                      {"BtExcluir", "&Excluir"},
-                                      {"BtImp", "Imprimir"}},
-                                     4400);
-    for (auto [membro, i] : {std::pair{&BTATENDIMENTO, 0},
-                             {&btconcluir, 1},
-                             {&BTCONFPREV, 2},
-                             {&BtSalvar, 3},
-                             {&BTCancelar, 4},
-                             {&BtAlterar, 5},
-                             {&BtExcluir, 6},
-                             {&BtImp, 7}}) {
-        *membro = chamado[static_cast<size_t>(i)];
-        (*membro)->hide();
-    }
+    for (Botao* b : criarBotoes({{&BTATENDIMENTO, "BTATENDIMENTO", "ATEND"},
+                                 {&btconcluir, "btconcluir", "Conclui&r"},
+                                 {&BTCONFPREV, "BTCONFPREV", "Confirmar"},
+                                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                                 {&BTCancelar, "BTCancelar", "&Cancelar"},
+                                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                                 {&BtExcluir, "BtExcluir", "&Excluir"},
+                                 {&BtImp, "BtImp", "Imprimir"}},
+                                4400))
+        b->hide();
 
-    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {"LBLIBM", "Label2"});
-    LBLOUTROFORM = criarOculto<Rotulo>("LBLOUTROFORM", FRAOPCAO);
+    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140,
+                         {{nullptr, "LBLIBM"}, {nullptr, "Label2"}, {&LBLOUTROFORM, "LBLOUTROFORM"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
     QWidget* pesquisa = nullptr;
@@ -98,8 +84,7 @@ void KORVANTE_FRMCHAMADO::Form_Load()
         G_FORM_ATUAL = "CHAMADO";
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -200,8 +185,7 @@ void KORVANTE_FRMCHAMADO::BTDETALHE_CHAMADO_Click()
 {
     trap("K-0031-00021", "BTDETALHE_CHAMADO_Click ", [this] {
         LBLOUTROFORM->setText(DETALHE);
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

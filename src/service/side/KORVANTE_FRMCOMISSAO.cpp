@@ -4,6 +4,8 @@
 
 #include "comissao.h"
 
+#include "services/grades.h"
+
 #include "platform/cp1252.h"
 #include "platform/globais.h"
 
@@ -14,16 +16,18 @@ namespace service {
 
 namespace {
 
-struct ColunaGrade {
-    const char* titulo;
-    int largura;
-    int alinhamento;  // -1: the grid's default
-};
 // alignment codes: 1 left, 4 centred, 7 right (vertically centred)
-const ColunaGrade COLUNAS[] = {
-    {"CLIENTE", 4500, 1},      {"DATA", 1200, 4},    {"NR.OS", 1000, 4},         {"PDV", 1000, 4},
-    {"VL. COMISSÃO", 1500, 7}, {"IMPOSTO", 1500, 4}, {"VL.TOT.COMIS", 1500, -1}, {"VL. PAGO", 1500, 7},
-    {"DT. PAGO", 1200, 4},     {"POSIÇÃO", 1500, 4},
+constexpr services::grade::Coluna COLUNAS[] = {
+    {"CLIENTE", 4500, 1},
+    {"DATA", 1200, 4},
+    {"NR.OS", 1000, 4},
+    {"PDV", 1000, 4},
+    {"VL. COMISSÃO", 1500, 7},
+    {"IMPOSTO", 1500, 4},
+    {"VL.TOT.COMIS", 1500, services::grade::SEM_ALINHAMENTO},
+    {"VL. PAGO", 1500, 7},
+    {"DT. PAGO", 1200, 4},
+    {"POSIÇÃO", 1500, 4},
 };
 
 }  // namespace
@@ -33,12 +37,9 @@ KORVANTE_FRMCOMISSAO::KORVANTE_FRMCOMISSAO() : TelaDeProcessos(QStringLiteral("K
     setWindowTitle("COMISSAO");
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
-    const auto botoes = criarBotoes({{"BTCancelar", "&Cancelar"}, {"BTAJUDA", "AJUDA"}, {"BtSair", "&Sair"}});
-    BTCancelar = botoes[0];
-    BTAJUDA = botoes[1];
-    BtSair = botoes[2];
-    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {"LBLIBM"});
-    LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", FRAOPCAO);
+    criarBotoes(
+        {{&BTCancelar, "BTCancelar", "&Cancelar"}, {&BTAJUDA, "BTAJUDA", "AJUDA"}, {&BtSair, "BtSair", "&Sair"}});
+    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {{nullptr, "LBLIBM"}, {&LBLFORMULARIO, "LBLFORMULARIO"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
     FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Resultado"));
@@ -64,8 +65,7 @@ void KORVANTE_FRMCOMISSAO::Form_Load()
     trap("K-0298-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText(QStringLiteral("COMISSAO SERVIÇO"));
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -168,11 +168,7 @@ void KORVANTE_FRMCOMISSAO::AJUSTAR_GRIDDADOS()
         GRIDDADOS->setRows(1);
         GRIDDADOS->setRow(0);
         GRIDDADOS->setCol(0);
-        for (int c = 0; c < 10; ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
-            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
-            if (COLUNAS[c].alinhamento >= 0) GRIDDADOS->setColAlignment(c, COLUNAS[c].alinhamento);
-        }
+        services::grade::escreverCabecalhos(*GRIDDADOS, COLUNAS);
         GRIDDADOS->show();
     });
 }
@@ -193,10 +189,7 @@ void KORVANTE_FRMCOMISSAO::BTAJUDA_Click()
 
 void KORVANTE_FRMCOMISSAO::BTCancelar_Click()
 {
-    trap("K-0298-00101", "BTCancelar_Click ", [this] {
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
-    });
+    trap("K-0298-00101", "BTCancelar_Click ", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCOMISSAO::BtSair_Click()

@@ -6,6 +6,7 @@
 
 #include "core/consultas.h"
 #include "services/datas.h"
+#include "services/grades.h"
 #include "platform/globais.h"
 #include "platform/texto.h"
 
@@ -16,12 +17,8 @@ namespace service {
 
 namespace {
 
-struct ColunaGrade {
-    const char* titulo;
-    int largura;
-    int alinhamento;  // 4 centred, 1 left
-};
-const ColunaGrade COLUNAS[] = {
+// alignment codes: 4 centred, 1 left
+constexpr services::grade::Coluna COLUNAS[] = {
     {"NR EQUIPAMENTO", 1000, 4},
     {"DESCRIÇÃO EQUIPAMENTO", 2500, 4},
     {"VL S/PEÇA", 1800, 4},
@@ -41,23 +38,14 @@ KORVANTE_FRMCONTRATO::KORVANTE_FRMCONTRATO() : TelaDeProcessos(QStringLiteral("K
 {
     setWindowTitle(QStringLiteral("CONTRATO DE PRESTAÇÃO DE SERVIÇOS"));
     setFixedSize(px(12000), px(9000));
-    const auto botoes = criarBotoes({{"BTSALVAR", "Salvar"},
-                                     {"BtConcluir", "Concluir"},
-                                     {"BTINCLUIR", "&Incluir"},
-                                     {"BtImp", "Imprimir"},
-                                     {"BtSair", "&Sair"},
-                                     {"BtLocal", "&Localizar"},
-                                     {"BTAJUDA", "AJUDA"},
-                                     {"BTCANCELAR", "Cancelar"}});
-    for (auto [membro, i] : {std::pair{&BTSALVAR, 0},
-                             {&BtConcluir, 1},
-                             {&BTINCLUIR, 2},
-                             {&BtImp, 3},
-                             {&BtSair, 4},
-                             {&BtLocal, 5},
-                             {&BTAJUDA, 6},
-                             {&BTCANCELAR, 7}})
-        *membro = botoes[static_cast<size_t>(i)];
+    criarBotoes({{&BTSALVAR, "BTSALVAR", "Salvar"},
+                 {&BtConcluir, "BtConcluir", "Concluir"},
+                 {&BTINCLUIR, "BTINCLUIR", "&Incluir"},
+                 {&BtImp, "BtImp", "Imprimir"},
+                 {&BtSair, "BtSair", "&Sair"},
+                 {&BtLocal, "BtLocal", "&Localizar"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                 {&BTCANCELAR, "BTCANCELAR", "Cancelar"}});
     BTSALVAR->setToolTip("SALVA  OS REGISTROS  SELECIONADOS");
     BTINCLUIR->setToolTip("INCLUI UM ITEM NO PEDIDO");
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
@@ -253,11 +241,7 @@ void KORVANTE_FRMCONTRATO::AJUSTAR_GRIDDADOS()
         GRIDDADOS->Clear();
         GRIDDADOS->setRows(1);
         GRIDDADOS->setCols(8);
-        for (int c = 0; c < 8; ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
-            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
-            GRIDDADOS->setColAlignment(c, COLUNAS[c].alinhamento);
-        }
+        services::grade::escreverCabecalhos(*GRIDDADOS, COLUNAS);
     });
 }
 
@@ -369,8 +353,7 @@ void KORVANTE_FRMCONTRATO::CMBOPCAO_Click()
             CMBCONTRATOPARTE->show();
             SetFocus(CMBCONTRATOPARTE);
         } else if (processo == QLatin1String("NOVO") && passo == QStringLiteral("EMISSÃO")) {
-            LBLPROCESSO->setText("INCLUIR");
-            INICIAR_TELA();
+            irPara("INCLUIR");
         } else if (processo == QLatin1String("NOVO") && passo == QStringLiteral("MANUTENÇÃO DA PROPOSTA")) {
             LBLPROCESSO->setText("REPARO PROPOSTA");
         }
@@ -406,10 +389,7 @@ void KORVANTE_FRMCONTRATO::BTSALVAR_Click()
 
 void KORVANTE_FRMCONTRATO::BTCANCELAR_Click()
 {
-    trap("K-0318-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
-    });
+    trap("K-0318-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCONTRATO::BtSair_Click()

@@ -19,24 +19,15 @@ KORVANTE_FRMGESTAOCOMERCIAL::KORVANTE_FRMGESTAOCOMERCIAL()
 {
     setWindowTitle(QStringLiteral("GESTAO COMERCIAL DE SERVIÇO"));
     setFixedSize(px(12000), px(9000));
-    const auto botoes = criarBotoes({{"BtImp", "Imprimir"},
-                                     {"BTAJUDA", "AJUDA"},
-                                     {"BtSair", "&Sair"},
-                                     {"BtConfirmar", "Confirmar"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BTCancelar", "&Cancelar"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"btconcluir", "Conclui&r"}});
-    for (auto [membro, i] : {std::pair{&BtImp, 0},
-                             {&BTAJUDA, 1},
-                             {&BtSair, 2},
-                             {&BtConfirmar, 3},
-                             {&BtSalvar, 4},
-                             {&BTCancelar, 5},
-                             {&BtAlterar, 6},
-                             {&btconcluir, 7}})
-        *membro = botoes[static_cast<size_t>(i)];
-    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {"LBLIBM", "LBLFORMULARIO"});
+    criarBotoes({{&BtImp, "BtImp", "Imprimir"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                 {&BtSair, "BtSair", "&Sair"},
+                 {&BtConfirmar, "BtConfirmar", "Confirmar"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BTCancelar, "BTCancelar", "&Cancelar"},
+                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                 {&btconcluir, "btconcluir", "Conclui&r"}});
+    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {{nullptr, "LBLIBM"}, {nullptr, "LBLFORMULARIO"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
     QWidget* resultado = nullptr;
@@ -58,8 +49,7 @@ void KORVANTE_FRMGESTAOCOMERCIAL::Form_Load()
     trap("K-0316-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("GESTAO COMERCIAL SERVIÇO");
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -20,26 +20,19 @@ KORVANTE_FRMSERVICO_INTERNO::KORVANTE_FRMSERVICO_INTERNO()
     setWindowTitle(QStringLiteral("SERVIÇO INTERNO"));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
-    const auto botoes = criarBotoes({{"BTPESQUISAR", "&Pesquisar"},
-                                     {"BtCancelar", "&Cancelar"},
-                                     {"BTSAIR", "Sair"},
-                                     {"BTAJUDA", "A&JUDA"},
-                                     {"BTGRAFICO", "GRAFICO"},
-                                     {"BTSALVAR", "SALVAR"},
-                                     {"BTIMPRIMIR", "Imprimir"}});
-    for (auto [membro, i] : {std::pair{&BTPESQUISAR, 0},
-                             {&BtCancelar, 1},
-                             {&BTSAIR, 2},
-                             {&BTAJUDA, 3},
-                             {&BTGRAFICO, 4},
-                             {&BTSALVAR, 5},
-                             {&BTIMPRIMIR, 6}})
-        *membro = botoes[static_cast<size_t>(i)];
+    criarBotoes({{&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                 {&BtCancelar, "BtCancelar", "&Cancelar"},
+                 {&BTSAIR, "BTSAIR", "Sair"},
+                 {&BTAJUDA, "BTAJUDA", "A&JUDA"},
+                 {&BTGRAFICO, "BTGRAFICO", "GRAFICO"},
+                 {&BTSALVAR, "BTSALVAR", "SALVAR"},
+                 {&BTIMPRIMIR, "BTIMPRIMIR", "Imprimir"}});
     BTSAIR->setToolTip("SAI DA TELA");
     BTAJUDA->setToolTip("ENTRA NA TELA DE AJUDA DO SISTEMA");
     BTGRAFICO->setToolTip("MOSTRA OS GRAFICOS DE ESTATISTICA");
     BTIMPRIMIR->setToolTip("IMPRIMI O RELATORIO DE ESTATISTICA");
-    criarQuadroProcessos("FRASELECAO", QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140, {"LBLFORMULARIO", "Label1"});
+    criarQuadroProcessos("FRASELECAO", QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140,
+                         {{nullptr, "LBLFORMULARIO"}, {nullptr, "Label1"}});
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
 
     auto rotulo = [this](const char* nome, const char* texto, int esquerda, int topo, QWidget* pai,
@@ -117,8 +110,7 @@ void KORVANTE_FRMSERVICO_INTERNO::Form_Load()
     trap("K-0450-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = "SERVICO INTERNO";
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -247,8 +239,7 @@ void KORVANTE_FRMSERVICO_INTERNO::CMBSEL_Click()
 {
     trap("K-0450-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText("INFORMAR");
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 
@@ -256,8 +247,7 @@ void KORVANTE_FRMSERVICO_INTERNO::CMBOPCAO_Click()
 {
     trap("K-0450-00010", "CMBOPCAO_Click", [this] {
         if (CMBOPCAO->text().isEmpty()) return;
-        LBLPROCESSO->setText("ESTATISTICA");
-        INICIAR_TELA();
+        irPara("ESTATISTICA");
     });
 }
 
@@ -268,10 +258,7 @@ void KORVANTE_FRMSERVICO_INTERNO::BTAJUDA_Click()
 
 void KORVANTE_FRMSERVICO_INTERNO::BtCancelar_Click()
 {
-    trap("K-0450-00101", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
-    });
+    trap("K-0450-00101", "BtCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMSERVICO_INTERNO::BTSAIR_Click()

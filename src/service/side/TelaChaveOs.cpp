@@ -40,10 +40,7 @@ bool QuadroChaveOs::filtrarTeclaNumero(int& KeyAscii)
 {
     // a "P" passes while the internal control number is chosen
     if (!FILTRAR_TECLA_CHAVE_OS(KeyAscii, OPTCTRLI->isChecked() ? ModoNumero::CTRLI : ModoNumero::OS)) return false;
-    if (TXTNUMERO->text().isEmpty()) {
-        AVISAR_NUMERO_AUSENTE(modoChave());
-        return false;
-    }
+    if (!NUMERO_INFORMADO(TXTNUMERO->text(), modoChave())) return false;
     return true;
 }
 

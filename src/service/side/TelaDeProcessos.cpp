@@ -11,7 +11,7 @@ using namespace plataforma::ui;
 namespace service {
 
 void TelaDeProcessos::criarQuadroProcessos(const QString& nome, const QString& titulo, int esquerda, int topo,
-                                           std::initializer_list<const char*> outrosRotulos)
+                                           std::initializer_list<std::pair<Rotulo**, const char*>> outrosRotulos)
 {
     FRAOPCAO = criar<Moldura>(nome, esquerda, topo, 11760 - esquerda, 1080);
     FRAOPCAO->setTitle(titulo);
@@ -22,20 +22,21 @@ void TelaDeProcessos::criarQuadroProcessos(const QString& nome, const QString& t
     // the help runs over two lines where its place cannot hold it on one
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5040, 660, 6480, 400, FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
-    for (auto [membro, nomeRotulo] :
-         {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}})
-        *membro = criarOculto<Rotulo>(nomeRotulo, FRAOPCAO);
-    for (const char* r : outrosRotulos) criarOculto<Rotulo>(r, FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}});
+    for (auto [membro, nomeRotulo] : outrosRotulos) {
+        Rotulo* r = criarOculto<Rotulo>(QString::fromLatin1(nomeRotulo), FRAOPCAO);
+        if (membro) *membro = r;
+    }
 }
 
-std::vector<Botao*> TelaDeProcessos::criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes,
-                                                 int esquerda, int topo)
+std::vector<Botao*> TelaDeProcessos::criarBotoes(std::initializer_list<BotaoLinha> botoes, int esquerda, int topo)
 {
     std::vector<Botao*> r;
-    for (auto [nome, legenda] : botoes) {
-        Botao* b = criar<Botao>(nome, esquerda, topo, 1000, 1000);
-        b->setText(QString::fromUtf8(legenda));
+    for (const BotaoLinha& d : botoes) {
+        Botao* b = criar<Botao>(d.nome, esquerda, topo, 1000, 1000);
+        b->setText(QString::fromUtf8(d.legenda));
         esquerda += 1060;
+        *d.membro = b;
         r.push_back(b);
     }
     return r;

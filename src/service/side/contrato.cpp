@@ -2,6 +2,7 @@
 
 #include "core/conexao.h"
 #include "services/conversoes.h"
+#include "services/meridano.h"
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -33,9 +34,8 @@ std::optional<ContratoParte> LER_CONTRATO_PARTE(const QString& CRS)
 {
     const auto crs = plataforma::texto::lerInteiro(CRS);
     if (!crs) return std::nullopt;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT * FROM CONTRATO WHERE CRS = ? ORDER BY NR_CONTRATO LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*crs});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT * FROM CONTRATO WHERE CRS = ? ORDER BY NR_CONTRATO LIMIT 1"), {*crs});
     if (rs.eof()) return std::nullopt;
     return ContratoParte{rs["NR_CONTRATO"], rs["VALOR_CONTRATO"], rs["TP_CTR"], rs["PERIODO"], rs["DIA_VENCIMENTO"]};
 }
@@ -61,9 +61,8 @@ QStringList REFERENCIAS_DO_PERIODO(const QString& PERIODO)
 
 std::optional<ProdutoContrato> BUSCAR_PRODUTO_CONTRATO(const QString& NOME_PRODUTO)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT C_PROD, CLPROD FROM OS_PRODUTO WHERE NOME_PRODUTO = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME_PRODUTO});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT C_PROD, CLPROD FROM OS_PRODUTO WHERE NOME_PRODUTO = ? LIMIT 1"), {NOME_PRODUTO});
     if (rs.eof()) return std::nullopt;
     const Valor classe = rs["CLPROD"];
     return ProdutoContrato{rs["C_PROD"].texto(), classe.ehNulo() ? QStringLiteral("0") : classe.texto()};

@@ -42,38 +42,26 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS"));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
-    const auto botoes = criarBotoes({{"BtSair", "&Sair"},
-                                     {"BTOUTRASSAIDAS", "Estoque Outra Saida"},
-                                     {"BTREPAROPEDIDO", "Manutenção Pedido"},
-                                     {"BtDevolver", "&Devolver"},
-                                     {"BTCSTESTOQUE", "Consulta Estoque"},
-                                     {"BTURGENCIA", "Selecionar Urgencia"},
-                                     {"BTPESQUISAR", "&Pesquisar"},
-                                     {"BtSalvar", "&Salvar"},
-                                     {"BtAlterar", "ALTERAR"},
-                                     {"BtExcluir", "EXCLUIR"},
-                                     {"BTCANCELAR", "Cancelar"}});
-    BtSair = botoes[0];
-    BTOUTRASSAIDAS = botoes[1];
-    BTREPAROPEDIDO = botoes[2];
-    BtDevolver = botoes[3];
-    BTCSTESTOQUE = botoes[4];
-    BTURGENCIA = botoes[5];
-    BTPESQUISAR = botoes[6];
-    BtSalvar = botoes[7];
-    BtAlterar = botoes[8];
-    BtExcluir = botoes[9];
-    BTCANCELAR = botoes[10];
+    criarBotoes({{&BtSair, "BtSair", "&Sair"},
+                 {&BTOUTRASSAIDAS, "BTOUTRASSAIDAS", "Estoque Outra Saida"},
+                 {&BTREPAROPEDIDO, "BTREPAROPEDIDO", "Manutenção Pedido"},
+                 {&BtDevolver, "BtDevolver", "&Devolver"},
+                 {&BTCSTESTOQUE, "BTCSTESTOQUE", "Consulta Estoque"},
+                 {&BTURGENCIA, "BTURGENCIA", "Selecionar Urgencia"},
+                 {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                 {&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BtAlterar, "BtAlterar", "ALTERAR"},
+                 {&BtExcluir, "BtExcluir", "EXCLUIR"},
+                 {&BTCANCELAR, "BTCANCELAR", "Cancelar"}});
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
 
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140);
     tabela<Botao>(FRAOPCAO, {{&BTAJUDA, "BTAJUDA", 10080, 240, 1400, 420, "AJUDA"}});
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLCODPROD, "LBLCODPROD"},
-                                {&LBLcCSTE, "LBLcCSTE"},
-                                {&LBLCODPROCURA, "LBLCODPROCURA"},
-                                {&LBLcPARTN, "LBLcPARTN"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLCODPROD, "LBLCODPROD"},
+                       {&LBLcCSTE, "LBLcCSTE"},
+                       {&LBLCODPROCURA, "LBLCODPROCURA"},
+                       {&LBLcPARTN, "LBLcPARTN"}});
     LBLTE = criar<Rotulo>("LBLTE", 120, 2280, 400, 285);
     LBLESTOQUE = criar<Rotulo>("LBLESTOQUE", 600, 2280, 6000, 285);
 
@@ -290,8 +278,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::Form_Load()
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         LBLTE->setText(QStringLiteral("3"));
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -458,8 +445,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTCANCELAR_Click()
 {
     trap("K-0305-00101", "BtCancelar_Click", [this] {
         if (em("ALTERAR_ITEN")) return;
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

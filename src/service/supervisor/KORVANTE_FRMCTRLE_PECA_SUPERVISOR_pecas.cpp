@@ -153,34 +153,26 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::OPTFIM_Click()
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 {
     trap("K-0305-00025", "TXTCODIGOESTOQUE_KeyPress", [&] {
-        if (KeyAscii != 13) return;
-        if (painel_.buscarCodigo() == PainelPesquisaEstoque::Busca::NADA) {
-            avisarNadaSelecionado();
-            AJUSTAR_GRIDESTOQUE();
-            return;
-        }
-        CARREGAR_GRIDESTOQUE();
+        painel_.responderCodigo(
+            KeyAscii,
+            [this] {
+                avisarNadaSelecionado();
+                AJUSTAR_GRIDESTOQUE();
+            },
+            [this] { CARREGAR_GRIDESTOQUE(); });
     });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::TXTPNCLIENTE_KeyPress(int& KeyAscii)
 {
     trap("K-0305-00021", "TXTPNCLIENTE_KeyPress", [&] {
-        if (KeyAscii == 44 || KeyAscii == 46) KeyAscii = 0;
-        if (KeyAscii != 13) return;
-        switch (const PainelPesquisaEstoque::Busca b = painel_.buscarPartNumber()) {
-            case PainelPesquisaEstoque::Busca::PEDIR_PN:
-            case PainelPesquisaEstoque::Busca::PEDIR_REGRA:
-                mensagem(PEDIDO_BUSCA_PN(b));
-                break;
-            case PainelPesquisaEstoque::Busca::NADA:
+        painel_.responderPartNumber(
+            KeyAscii,
+            [this] {
                 avisarNadaSelecionado();
                 AJUSTAR_GRIDESTOQUE();
-                break;
-            case PainelPesquisaEstoque::Busca::CARREGAR:
-                CARREGAR_GRIDESTOQUE();
-                break;
-        }
+            },
+            [this] { CARREGAR_GRIDESTOQUE(); });
     });
 }
 
@@ -268,13 +260,8 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::COLORIRGRID_PESQUISA()
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::GRIDESTOQUE_Click()
 {
-    trap("K-0305-00028", "GRIDESTOQUE_Click", [this] {
-        painel_.responderClique([this] { CARREGAR_GRIDESTOQUE(); },
-                                [this] {
-                                    LBLPROCESSO->setText(QStringLiteral("SEL"));
-                                    INICIAR_TELA();
-                                });
-    });
+    trap("K-0305-00028", "GRIDESTOQUE_Click",
+         [this] { painel_.responderClique([this] { CARREGAR_GRIDESTOQUE(); }, [this] { irPara("SEL"); }); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -294,17 +281,13 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTNOVOQMS_Click()
         // a new pair starts without the product and quantity of the last one
         esquecerProdutoServico();
         for (CaixaTexto* t : {TXTCODPECA, TXTPN_CLIENTE, TXTPESQUISA_PROD}) t->clear();
-        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
-        INICIAR_TELA();
+        irPara("INCLUIR");
     });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BtAlterar_Click()
 {
-    trap("K-0305-00037", "BTALTERARQMS_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0305-00037", "BTALTERARQMS_Click", [this] { irPara("ALTERAR"); });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BtSalvar_Click()

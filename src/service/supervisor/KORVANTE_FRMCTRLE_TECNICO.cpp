@@ -25,35 +25,21 @@ KORVANTE_FRMCTRLE_TECNICO::KORVANTE_FRMCTRLE_TECNICO() : TelaDeProcessos(QString
     setWindowTitle(QStringLiteral("CTRLE DO TECNICO - CONTROLE DE PEDIDO ESTOQUE E SERVIÇOS EM ANDAMENTO"));
     setFixedSize(px(12000), px(9000));
     // two rows of buttons: the launchers, then the rest of the launchers with help and exit
-    const auto linha1 = criarBotoes({{"BTCONSULTAESTOQUE", "Consulta Estoque"},
-                                     {"BTRELATORIODOTECNICO", "Reltorio do Técnico"},
-                                     {"BTCSTTECNICO", "Consulta do Técnico"},
-                                     {"BTDETPROD", "Ficha de Entrada"},
-                                     {"BTSTP", "STP"},
-                                     {"BTCOMISSAO", "Comissão"}});
-    BTCONSULTAESTOQUE = linha1[0];
-    BTRELATORIODOTECNICO = linha1[1];
-    BTCSTTECNICO = linha1[2];
-    BTDETPROD = linha1[3];
-    BTSTP = linha1[4];
-    BTCOMISSAO = linha1[5];
-    const auto linha2 = criarBotoes({{"BTREPAROPEDIDO", "Manutenção Pedido"},
-                                     {"BTSOLCPRA", "&Solicitação de Compra"},
-                                     {"BtDevolver", "&Devolver"},
-                                     {"BtImp", "Im&primir"},
-                                     {"BTPESQUISAR", "&Pesquisar"},
-                                     {"BTCancel", "&Cancelar"},
-                                     {"BTAJUDA", "AJUDA"},
-                                     {"BtSair", "&Sair"}},
-                                    120, 1120);
-    BTREPAROPEDIDO = linha2[0];
-    BTSOLCPRA = linha2[1];
-    BtDevolver = linha2[2];
-    BtImp = linha2[3];
-    BTPESQUISAR = linha2[4];
-    BTCancel = linha2[5];
-    BTAJUDA = linha2[6];
-    BtSair = linha2[7];
+    criarBotoes({{&BTCONSULTAESTOQUE, "BTCONSULTAESTOQUE", "Consulta Estoque"},
+                 {&BTRELATORIODOTECNICO, "BTRELATORIODOTECNICO", "Reltorio do Técnico"},
+                 {&BTCSTTECNICO, "BTCSTTECNICO", "Consulta do Técnico"},
+                 {&BTDETPROD, "BTDETPROD", "Ficha de Entrada"},
+                 {&BTSTP, "BTSTP", "STP"},
+                 {&BTCOMISSAO, "BTCOMISSAO", "Comissão"}});
+    criarBotoes({{&BTREPAROPEDIDO, "BTREPAROPEDIDO", "Manutenção Pedido"},
+                 {&BTSOLCPRA, "BTSOLCPRA", "&Solicitação de Compra"},
+                 {&BtDevolver, "BtDevolver", "&Devolver"},
+                 {&BtImp, "BtImp", "Im&primir"},
+                 {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                 {&BTCancel, "BTCancel", "&Cancelar"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                 {&BtSair, "BtSair", "&Sair"}},
+                120, 1120);
     criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 2220);
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 3420, 11760, 5400);
@@ -91,8 +77,7 @@ void KORVANTE_FRMCTRLE_TECNICO::Form_Load()
     trap("K-0163-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("CTRLE DO TECNICO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -62,10 +62,7 @@ KORVANTE_FRMSTECNICO::KORVANTE_FRMSTECNICO()
 Rotulo* KORVANTE_FRMSTECNICO::valor(const char* nome, const char* legenda, int esquerda, int topo, int largura,
                                     QWidget* pai, int larguraLegenda)
 {
-    if (*legenda)
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo,
-                      larguraLegenda > 0 ? larguraLegenda : largura, 240, pai)
-            ->setText(QString::fromUtf8(legenda));
+    if (*legenda) legendaDe(nome, legenda, esquerda, topo, larguraLegenda > 0 ? larguraLegenda : largura, 240, pai);
     Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 285, pai);
     r->setFrameShape(QFrame::Panel);
     return r;
@@ -73,32 +70,26 @@ Rotulo* KORVANTE_FRMSTECNICO::valor(const char* nome, const char* legenda, int e
 
 void KORVANTE_FRMSTECNICO::criarControles()
 {
-    ocultos(this, {
-                      {&LBLFORMULARIO, "LBLFORMULARIO"},
-                      {&LBLPROCESSO, "LBLPROCESSO"},
-                      {&LBLPSE, "LBLPSE"},
-                      {&LBLCFS, "LBLCFS"},
-                      {&LBLSELECAO, "LBLSELECAO"},
-                      {&LBLPRC, "LBLPRC"},
-                      {&LBLOS, "LBLOS"},
-                      {&LBLcSetor, "LBLcSetor"},
-                      {&LBLcDepto, "LBLcDepto"},
-                      {&LBLCRS, "LBLCRS"},
-                      {&LBLCMZ, "LBLCMZ"},
-                      {&LBLIDtRS, "LBLIDtRS"},
-                      {&LBLTIPO_RS, "LBLTIPO_RS"},
-                      {&LBLDM, "LBLDM"},
-                      {&LBLIBM, "LBLIBM"},
-                      {&LBLCLASSE, "LBLCLASSE"},
-                      {&LBLStDev, "LBLStDev"},
-                      {&LBLMATRIZ, "LBLMATRIZ"},
-                      {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"},
-                      {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
-                      {&LBLIDcRS, "LBLIDcRS"},
-                      {&LBLCTRLS, "LBLCTRLS"},
-                      {&LBLNDF, "LBLNDF"},
+    criarOcultosDaBancada({
+        {&LBLOS, "LBLOS"},
+        {&LBLcSetor, "LBLcSetor"},
+        {&LBLcDepto, "LBLcDepto"},
+        {&LBLCRS, "LBLCRS"},
+        {&LBLCMZ, "LBLCMZ"},
+        {&LBLIDtRS, "LBLIDtRS"},
+        {&LBLTIPO_RS, "LBLTIPO_RS"},
+        {&LBLDM, "LBLDM"},
+        {&LBLIBM, "LBLIBM"},
+        {&LBLCLASSE, "LBLCLASSE"},
+        {&LBLStDev, "LBLStDev"},
+        {&LBLMATRIZ, "LBLMATRIZ"},
+        {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"},
+        {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
+        {&LBLIDcRS, "LBLIDcRS"},
+        {&LBLCTRLS, "LBLCTRLS"},
+        {&LBLNDF, "LBLNDF"},
 
-                  });
+    });
     criarBarraSuperior();
 
     FRAOPCAO = legendado(criar<Moldura>("FRAOPCAO", 120, 1080, 11760, 780), "SELECIONE");
@@ -332,15 +323,10 @@ void KORVANTE_FRMSTECNICO::criarAbaTecnico(QWidget* pagina)
     LBLOBS_CONCLUIR = valor("LBLOBS_CONCLUIR", "OBSERVAÇÃO", 120, 1440, 11040, f);
     tabela<Grade>(FRAFIM, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 2520, 11280, 1800},
                            {&GRIDFICHATEC, "GRIDFICHATEC", 120, 4380, 11280, 1300}});
-    auto botao = [this](const char* nome, const char* legenda, int esquerda) {
-        Botao* b = criar<Botao>(QString::fromLatin1(nome), esquerda, 5760, 2700, 420, FRAFIM);
-        b->setText(QString::fromUtf8(legenda));
-        return b;
-    };
-    BTCHK = botao("BTCHK", "CHECKLIST TECNICO", 120);
-    BTLAUDOTECNICO = botao("BTLAUDOTECNICO", "LAUDO TECNICO", 2940);
-    BTCONSUMO = botao("BTCONSUMO", "CONSUMO DE PECAS", 5760);
-    BTFICHACLIENTE = botao("BTFICHACLIENTE", "FICHA DO CLIENTE", 8580);
+    tabela<Botao>(FRAFIM, {{&BTCHK, "BTCHK", 120, 5760, 2700, 420, "CHECKLIST TECNICO"},
+                           {&BTLAUDOTECNICO, "BTLAUDOTECNICO", 2940, 5760, 2700, 420, "LAUDO TECNICO"},
+                           {&BTCONSUMO, "BTCONSUMO", 5760, 5760, 2700, 420, "CONSUMO DE PECAS"},
+                           {&BTFICHACLIENTE, "BTFICHACLIENTE", 8580, 5760, 2700, 420, "FICHA DO CLIENTE"}});
 }
 
 void KORVANTE_FRMSTECNICO::criarAbaLaudo(QWidget* pagina)
@@ -423,15 +409,10 @@ void KORVANTE_FRMSTECNICO::criarAbaPesquisa(QWidget* pagina)
     FRACONTROLE = criar<Moldura>("FRACONTROLE", 120, 2700, 5580, 1320, p);
     LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 120, 300, 3000, 330, FRACONTROLE);
     LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
-    auto opcao = [this](const char* nome, const char* legenda, int esquerda) {
-        // wide enough for "CTRL INTERNO" at the forms' font
-        return legendado(criar<Opcao>(QString::fromLatin1(nome), esquerda, 300, 1700, 300, FRACONTROLE), legenda);
-    };
-    OPTOS = opcao("OPTOS", "OS", 3240);
-    OPTCTRLI = opcao("OPTCTRLI", "CTRL INTERNO", 3240);
-    OPTCTRLI->move(px(3240), px(620));
-    OPTSERIE = opcao("OPTSERIE", "NR.SERIE", 3240);
-    OPTSERIE->move(px(3240), px(940));
+    // wide enough for "CTRL INTERNO" at the forms' font
+    tabela<Opcao>(FRACONTROLE, {{&OPTOS, "OPTOS", 3240, 300, 1700, 300, "OS"},
+                                {&OPTCTRLI, "OPTCTRLI", 3240, 620, 1700, 300, "CTRL INTERNO"},
+                                {&OPTSERIE, "OPTSERIE", 3240, 940, 1700, 300, "NR.SERIE"}});
     tabela<CaixaTexto>(
         FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 120, 760, 3000, 360}, {&TXTLETRAS, "TXTLETRAS", 120, 760, 3000, 360}});
     TXTLETRAS->setVisible(false);

@@ -98,7 +98,6 @@ public:
     void LBLMDOCTERCEIRO_Click();
 
     // --- state and identity
-    plataforma::ui::Rotulo* LBLFORMULARIO;
     // --- the loaded order's codes the desk works from
     plataforma::ui::Rotulo *LBLOS, *LBLCODPROD, *LBLcSetor, *LBLcDepto, *LBLCRS, *LBLCMZ, *LBLIDtRS, *LBLTIPO_RS,
         *LBLDM, *LBLIBM, *LBLCLASSE, *LBLStDev, *LBLNR_CTRLEPF, *LBLMATRIZ, *LBLRAZAOSOCIAL, *LBLTIPOCST_RS, *LBLIDcRS,

@@ -18,8 +18,7 @@ void KORVANTE_FRMSTECNICO::abrir(const char* nome)
 
 void KORVANTE_FRMSTECNICO::voltarAoInicio()
 {
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void KORVANTE_FRMSTECNICO::BtConcluir_Click()

@@ -266,9 +266,7 @@ void KORVANTE_FRMSTECNICO::GRIDDADOS_Click()
         LBLOS->setText(numero);
         LBLMOSTRAOS->setText(QStringLiteral("ORDEM DE SERVIÇO"));
         TXTNUMERO->setText(numero);
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+        escolherRegistro([this] { CONSISTE(); });
     });
 }
 
@@ -322,13 +320,8 @@ void KORVANTE_FRMSTECNICO::TXTNUMERO_KeyPress(int& KeyAscii)
             FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P, modo);
             return;
         }
-        if (TXTNUMERO->text().isEmpty()) {
-            AVISAR_NUMERO_AUSENTE(modo);
-            return;
-        }
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+        if (!NUMERO_INFORMADO(TXTNUMERO->text(), modo)) return;
+        escolherRegistro([this] { CONSISTE(); });
     });
 }
 

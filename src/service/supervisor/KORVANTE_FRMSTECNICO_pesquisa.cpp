@@ -164,13 +164,8 @@ void KORVANTE_FRMSTECNICO::TXTLETRAS_KeyPress(int& KeyAscii)
 {
     trap("K-0087-00521", "TXTLETRAS_KeyPress", [&] {
         if (KeyAscii != 13) return;
-        if (TXTLETRAS->text().isEmpty()) {
-            AVISAR_NUMERO_AUSENTE(ModoNumero::SERIE);
-            return;
-        }
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+        if (!NUMERO_INFORMADO(TXTLETRAS->text(), ModoNumero::SERIE)) return;
+        escolherRegistro([this] { CONSISTE(); });
     });
 }
 

@@ -88,8 +88,7 @@ void KORVANTE_FRMSTECNICO::Form_Load()
         move(0, 0);
         G_FORM_ATUAL = QStringLiteral("SUPERVISOR TECNICO");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

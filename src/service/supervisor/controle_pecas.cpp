@@ -6,6 +6,7 @@
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "services/grades.h"
+#include "services/meridano.h"
 
 #include <array>
 
@@ -112,13 +113,12 @@ long long CARREGAR_GRADE_QES(ModeloGrade& GRADE, long long CODPROD)
 
 std::optional<ProdutoServico> PRODUTO_DO_PAR_QES(long long C_PROD)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT P.CODIGO, P.NOME_PRODUTO, P.NCM, PN.PN_CLIENTE FROM sis_produto_estoque_qes A "
-        "JOIN SIS_PRODUTO P ON P.CODPROD = A.C_PROD "
-        "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = A.C_PROD "
-        "WHERE A.SIT_REG = 'E' AND A.C_PROD = ? AND P.TC = 'S' ORDER BY PN.cPNCLIENTE LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {chaveServico(C_PROD)});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT P.CODIGO, P.NOME_PRODUTO, P.NCM, PN.PN_CLIENTE FROM sis_produto_estoque_qes A "
+                       "JOIN SIS_PRODUTO P ON P.CODPROD = A.C_PROD "
+                       "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = A.C_PROD "
+                       "WHERE A.SIT_REG = 'E' AND A.C_PROD = ? AND P.TC = 'S' ORDER BY PN.cPNCLIENTE LIMIT 1"),
+        {chaveServico(C_PROD)});
     if (rs.eof()) return std::nullopt;
     ProdutoServico p;
     p.CODIGO = rs["CODIGO"].texto();
@@ -154,9 +154,9 @@ void GRAVAR_QES(GravacaoQes gravacao, long long CODPROD, long long C_PROD, long 
 
 void EXCLUIR_QES(long long CODPROD, long long C_PROD)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("DELETE FROM sis_produto_estoque_qes WHERE SIT_REG = 'E' AND CODPROD = ? AND C_PROD = ?");
-    G_CONEXAO.executar(G_SQL, {CODPROD, chaveServico(C_PROD)});
+    services::executarMeridano(
+        QStringLiteral("DELETE FROM sis_produto_estoque_qes WHERE SIT_REG = 'E' AND CODPROD = ? AND C_PROD = ?"),
+        {CODPROD, chaveServico(C_PROD)});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "services/consultas_gerais.h"
+#include "services/meridano.h"
 #include "services/portoes.h"
 
 #include <QDate>
@@ -40,12 +41,11 @@ void GRAVAR_OS_ARQUIVO_POSICAO_MESA(const DecisaoMesa& d)
 
 void GRAVAR_OS_ARQUIVO_POSICAO_STEC(const DecisaoMesa& d)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO OS_ARQUIVO_POSICAO_STEC (NR_OS, STEC, OBSERVACAO, AVALIACAO_TECNICA, CF_STEC, DT_STEC, HR_STEC, "
-        "PSE, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS), texto(d.CODSTEC), texto(d.OBSERVACAO), texto(d.AVALIACAO), usuario(),
-                               hoje(), agora(), codigo(d.PSE), codigo(d.SPS_NEW)});
+    services::executarMeridano(QStringLiteral("INSERT INTO OS_ARQUIVO_POSICAO_STEC (NR_OS, STEC, OBSERVACAO, "
+                                              "AVALIACAO_TECNICA, CF_STEC, DT_STEC, HR_STEC, "
+                                              "PSE, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                               {codigo(d.NR_OS), texto(d.CODSTEC), texto(d.OBSERVACAO), texto(d.AVALIACAO), usuario(),
+                                hoje(), agora(), codigo(d.PSE), codigo(d.SPS_NEW)});
 }
 
 void GRAVAR_OS_MESA(const DecisaoMesa& d)
@@ -144,9 +144,8 @@ void GRAVAR_DEREC_RMR_RELDADOS(const DecisaoMesa& d)
 void ATUALIZAR_OS_STEC_SUPORTE_TECNICO(const DecisaoMesa& d)
 {
     if (d.CODSTEC.isEmpty()) return;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE os_stec_suporte_tecnico SET STS = ? WHERE NR_OS = ?");
-    G_CONEXAO.executar(G_SQL, {codigo(d.CODSTEC), codigo(d.NR_OS)});
+    services::executarMeridano(QStringLiteral("UPDATE os_stec_suporte_tecnico SET STS = ? WHERE NR_OS = ?"),
+                               {codigo(d.CODSTEC), codigo(d.NR_OS)});
 }
 
 void GRAVAR_OS_ARQUIVO_RESTRICAO(const DecisaoMesa& d)
@@ -216,14 +215,13 @@ void GRAVAR_OS_DISPONIVEL(const DecisaoMesa& d)
 
 long long GRAVAR_OS_CTRLEPF(const DecisaoMesa& d)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "INSERT INTO OS_CTRLEPF (IDtCTRLEPF, cCSF, NR_OS, OBS_ENVIOSTEC, CUS, DT_EM, HR_EM, SPS, SIT_REG, CTRLEPF, "
-        "CTRLE, "
-        "NR_CTRLE) VALUES (?, 0, ?, ?, ?, ?, ?, ?, 'E', ?, 'OS', ?)");
-    G_CONEXAO.executar(G_SQL, {codigo(d.IDtCTRLEPF), codigo(d.NR_OS), texto(d.OBS_ENVIOSTEC), usuario(), hoje(),
-                               agora(), codigo(d.SPS_NEW), texto(d.CTRLS), codigo(d.NR_OS)});
-    return G_CONEXAO.ultimoIdInserido();
+    return services::inserirMeridano(
+        QStringLiteral(
+            "INSERT INTO OS_CTRLEPF (IDtCTRLEPF, cCSF, NR_OS, OBS_ENVIOSTEC, CUS, DT_EM, HR_EM, SPS, SIT_REG, CTRLEPF, "
+            "CTRLE, "
+            "NR_CTRLE) VALUES (?, 0, ?, ?, ?, ?, ?, ?, 'E', ?, 'OS', ?)"),
+        {codigo(d.IDtCTRLEPF), codigo(d.NR_OS), texto(d.OBS_ENVIOSTEC), usuario(), hoje(), agora(), codigo(d.SPS_NEW),
+         texto(d.CTRLS), codigo(d.NR_OS)});
 }
 
 void GRAVAR_OS_INFOSERVICE(const DecisaoMesa& d)

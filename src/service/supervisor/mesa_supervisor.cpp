@@ -8,6 +8,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "services/consultas_gerais.h"
+#include "services/meridano.h"
 #include "services/portoes.h"
 
 #include <functional>
@@ -37,23 +38,23 @@ void condicaoNumerica(QString& sql, Parametros& valores, const QString& criterio
 
 Recordset CARREGAR_OS_MESA(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
     // a code's text comes from the first live row of its table, so a code held twice never
     // multiplies the order
-    G_SQL = QStringLiteral(
-                "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
-                "A.SIT_ITEM, "
-                "A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
-                "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
-                "(SELECT X.SITUACAO FROM osztr_sitos X WHERE X.SIT_OS = B.SIT_OS "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
-                "L.CF_TEC AS CF_LAUDO, L.DT_TEC, L.HR_TEC, L.DETALHE, L.OBSERVACAO, L.CHK1, L.CHK2, L.CHK3, L.CHK4, "
-                "F.CRS, F.CMZ, F.IDtRS, F.NR_NFE, F.DT_NFE, "
-                "(SELECT X.RAZAO_SOCIAL FROM SIS_RS_CLIENTE X WHERE X.CRS = F.CRS "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
-                "(SELECT X.ZUZIV FROM sis_rs_cliente_especifico_zuziv X WHERE X.CRS = F.CRS LIMIT 1) AS ZUZIV, "
-                "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, ") +
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
+            "A.SIT_ITEM, "
+            "A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
+            "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
+            "(SELECT X.SITUACAO FROM osztr_sitos X WHERE X.SIT_OS = B.SIT_OS "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
+            "L.CF_TEC AS CF_LAUDO, L.DT_TEC, L.HR_TEC, L.DETALHE, L.OBSERVACAO, L.CHK1, L.CHK2, L.CHK3, L.CHK4, "
+            "F.CRS, F.CMZ, F.IDtRS, F.NR_NFE, F.DT_NFE, "
+            "(SELECT X.RAZAO_SOCIAL FROM SIS_RS_CLIENTE X WHERE X.CRS = F.CRS "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
+            "(SELECT X.ZUZIV FROM sis_rs_cliente_especifico_zuziv X WHERE X.CRS = F.CRS LIMIT 1) AS ZUZIV, "
+            "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, ") +
             colunas::CONTA_E_PRODUTO +
             QStringLiteral(
                 "G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, "
@@ -87,8 +88,8 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
                 "WHERE A.NR_OS = ? "
                 "ORDER BY A1.NRFE, B.SIT_REG <=> 'E' DESC, L.SIT_REG <=> 'E' DESC, F.SIT_REG <=> 'E' DESC, "
                 "D.SIT_REG <=> 'E' DESC, G.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, J.cPNCLIENTE, V.OSVDA, "
-                "K.SIT_REG <=> 'E' DESC LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+                "K.SIT_REG <=> 'E' DESC LIMIT 1"),
+        {NR_OS});
 }
 
 Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
@@ -142,9 +143,9 @@ Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
 
 std::optional<QString> STATUS_POSICAO_OS(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? ORDER BY SIT_REG <=> 'E' DESC LIMIT 1");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? ORDER BY SIT_REG <=> 'E' DESC LIMIT 1"),
+        {NR_OS});
     if (rs.eof()) return std::nullopt;
     return rs["SPS"].texto();
 }
@@ -343,9 +344,8 @@ namespace service {
 
 std::optional<AcaoStec> BUSCAR_ACAO_STEC(const QString& NOME_STEC)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT STEC, PROCESSO FROM OSZTR_STSTEC WHERE NOME_STEC = ? LIMIT 1");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME_STEC});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT STEC, PROCESSO FROM OSZTR_STSTEC WHERE NOME_STEC = ? LIMIT 1"), {NOME_STEC});
     if (rs.eof()) return std::nullopt;
     return AcaoStec{rs["STEC"].texto(), rs["PROCESSO"].texto()};
 }
@@ -482,56 +482,31 @@ std::vector<std::pair<QString, QString>> HISTORICO_CTRLEPF(long long NR_OS)
 std::optional<OsMesa> LER_OS_MESA(long long NR_OS)
 {
     const Recordset rs = CARREGAR_OS_MESA(NR_OS);
-    std::optional<OsMesa> o = lido::registro<OsMesa>(rs, {{"NR_OS", &OsMesa::NR_OS},
-                                                          {"RMR", &OsMesa::RMR},
-                                                          {"NR_NFE", &OsMesa::NR_NFE},
-                                                          {"DT_NFE", &OsMesa::DT_NFE},
-                                                          {"CODPROD", &OsMesa::CODPROD},
-                                                          {"CODIGO", &OsMesa::CODIGO},
-                                                          {"NOME_PRODUTO", &OsMesa::NOME_PRODUTO},
-                                                          {"PARTN", &OsMesa::PARTN},
-                                                          {"EQP", &OsMesa::EQP},
-                                                          {"PN_CLIENTE", &OsMesa::PN_CLIENTE},
-                                                          {"CTRL_INTERNO", &OsMesa::CTRL_INTERNO},
-                                                          {"SERIE_PECA", &OsMesa::SERIE_PECA},
-                                                          {"SERIAL_CLIENTE", &OsMesa::SERIAL_CLIENTE},
-                                                          {"DM", &OsMesa::DM},
-                                                          {"SIT_ITEM", &OsMesa::SIT_ITEM},
-                                                          {"IDtRS", &OsMesa::IDtRS},
-                                                          {"CRS", &OsMesa::CRS},
-                                                          {"CMZ", &OsMesa::CMZ},
-                                                          {"RAZAO_SOCIAL", &OsMesa::RAZAO_SOCIAL},
-                                                          {"IBM", &OsMesa::IBM},
-                                                          {"DT_EM", &OsMesa::DT_EM},
-                                                          {"HR_EM", &OsMesa::HR_EM},
-                                                          {"USUARIO_OS", &OsMesa::USUARIO_OS},
-                                                          {"NRFE", &OsMesa::NRFE},
-                                                          {"OBS_DEFAPRESENTADO", &OsMesa::OBS_DEFAPRESENTADO},
-                                                          {"OBS_CONCLUIR", &OsMesa::OBS_CONCLUIR},
-                                                          {"NDF", &OsMesa::NDF},
-                                                          {"OSVDA", &OsMesa::OSVDA},
-                                                          {"ZUZIV", &OsMesa::ZUZIV},
-                                                          {"PN_DIVERGE", &OsMesa::PN_DIVERGE},
-                                                          {"NOME_TECNICO_LAUDO", &OsMesa::NOME_TECNICO_LAUDO},
-                                                          {"OBSERVACAO", &OsMesa::OBSERVACAO},
-                                                          {"cSetor", &OsMesa::cSetor},
-                                                          {"NOME_SETOR", &OsMesa::NOME_SETOR},
-                                                          {"CCSP", &OsMesa::CCSP},
-                                                          {"NOME_CCSP", &OsMesa::NOME_CCSP},
-                                                          {"CS", &OsMesa::CS},
-                                                          {"NOME_SERVICO", &OsMesa::NOME_SERVICO},
-                                                          {"CF_TEC", &OsMesa::CF_TEC},
-                                                          {"NOME_TECNICO", &OsMesa::NOME_TECNICO},
-                                                          {"S_PROD", &OsMesa::S_PROD},
-                                                          {"SITPROD", &OsMesa::SITPROD},
-                                                          {"SIT_OS", &OsMesa::SIT_OS},
-                                                          {"SITOS", &OsMesa::SITOS},
-                                                          {"SPS", &OsMesa::SPS},
-                                                          {"STATUS_MERIDANO", &OsMesa::STATUS_MERIDANO},
-                                                          {"STS", &OsMesa::STS},
-                                                          {"NOME_STS", &OsMesa::NOME_STS},
-                                                          {"CTR", &OsMesa::CTR},
-                                                          {"NOME_CTR", &OsMesa::NOME_CTR}});
+    std::optional<OsMesa> o = lido::registroOs<OsMesa>(rs, {{"NR_NFE", &OsMesa::NR_NFE},
+                                                            {"DT_NFE", &OsMesa::DT_NFE},
+                                                            {"IDtRS", &OsMesa::IDtRS},
+                                                            {"DT_EM", &OsMesa::DT_EM},
+                                                            {"HR_EM", &OsMesa::HR_EM},
+                                                            {"USUARIO_OS", &OsMesa::USUARIO_OS},
+                                                            {"OBS_DEFAPRESENTADO", &OsMesa::OBS_DEFAPRESENTADO},
+                                                            {"OBS_CONCLUIR", &OsMesa::OBS_CONCLUIR},
+                                                            {"NDF", &OsMesa::NDF},
+                                                            {"OSVDA", &OsMesa::OSVDA},
+                                                            {"ZUZIV", &OsMesa::ZUZIV},
+                                                            {"PN_DIVERGE", &OsMesa::PN_DIVERGE},
+                                                            {"NOME_TECNICO_LAUDO", &OsMesa::NOME_TECNICO_LAUDO},
+                                                            {"OBSERVACAO", &OsMesa::OBSERVACAO},
+                                                            {"CCSP", &OsMesa::CCSP},
+                                                            {"CF_TEC", &OsMesa::CF_TEC},
+                                                            {"NOME_TECNICO", &OsMesa::NOME_TECNICO},
+                                                            {"SITPROD", &OsMesa::SITPROD},
+                                                            {"SITOS", &OsMesa::SITOS},
+                                                            {"SPS", &OsMesa::SPS},
+                                                            {"STATUS_MERIDANO", &OsMesa::STATUS_MERIDANO},
+                                                            {"STS", &OsMesa::STS},
+                                                            {"NOME_STS", &OsMesa::NOME_STS},
+                                                            {"CTR", &OsMesa::CTR},
+                                                            {"NOME_CTR", &OsMesa::NOME_CTR}});
     if (!o) return o;
     const QString tda = rs["TDA"].texto();
     o->TDA = tda == QLatin1String("S")   ? QStringLiteral("FIXO")

@@ -4,6 +4,7 @@
 // decision, and the decision table that turns a queue and a chosen action into the order's next
 // status and codes.
 
+#include "service/comum/cabecalho_os.h"
 #include "platform/db.h"
 
 #include <QString>
@@ -18,13 +19,11 @@ namespace service {
 plataforma::db::Recordset CARREGAR_OS_MESA(long long NR_OS);
 
 // The order of the desk in its shown form (nothing for Null).
-struct OsMesa {
+struct OsMesa : CabecalhoOs {
     using Texto = std::optional<QString>;
-    Texto NR_OS, RMR, NR_NFE, DT_NFE, CODPROD, CODIGO, NOME_PRODUTO, PARTN, EQP, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA,
-        SERIAL_CLIENTE, DM, SIT_ITEM, IDtRS, CRS, CMZ, RAZAO_SOCIAL, IBM, DT_EM, HR_EM, USUARIO_OS, NRFE,
-        OBS_DEFAPRESENTADO, OBS_CONCLUIR, NDF, OSVDA, ZUZIV, PN_DIVERGE, NOME_TECNICO_LAUDO, OBSERVACAO;
-    Texto cSetor, NOME_SETOR, CCSP, NOME_CCSP, CS, NOME_SERVICO, CF_TEC, NOME_TECNICO, S_PROD, SITPROD, SIT_OS, SITOS,
-        SPS, STATUS_MERIDANO, STS, NOME_STS, CTR, NOME_CTR;
+    Texto NR_NFE, DT_NFE, IDtRS, DT_EM, HR_EM, USUARIO_OS, OBS_DEFAPRESENTADO, OBS_CONCLUIR, NDF, OSVDA, ZUZIV,
+        PN_DIVERGE, NOME_TECNICO_LAUDO, OBSERVACAO;
+    Texto CCSP, CF_TEC, NOME_TECNICO, SITPROD, SITOS, SPS, STATUS_MERIDANO, STS, NOME_STS, CTR, NOME_CTR;
     QString TDA;                                  // "FIXO" for S, "INTERMITENTE" for I, else empty
     QString DETALHE;                              // the no-repair detail, empty for Null
     QString DATA_LAUDO;                           // "dd/mm/yyyy-hh:mm:ss" of the report, empty without its date

@@ -84,13 +84,11 @@ KORVANTE_FRMDOCTECNICO::KORVANTE_FRMDOCTECNICO() : TelaDeProcessos(QStringLitera
     keyPreview = true;
 
     criarQuadroProcessos("FRAOPCAO", "DOCUMENTAÇÃO TÉCNICA", 120, 60,
-                         {"LBLFORMULARIO", "LBLEQUIPAMENTO", "LBLCODFABR", "LBLCODPRODUTO"});
+                         {{&LBLFORMULARIO, "LBLFORMULARIO"},
+                          {&LBLEQUIPAMENTO, "LBLEQUIPAMENTO"},
+                          {&LBLCODFABR, "LBLCODFABR"},
+                          {&LBLCODPRODUTO, "LBLCODPRODUTO"}});
     FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(1500));
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLEQUIPAMENTO, "LBLEQUIPAMENTO"},
-                                {&LBLCODFABR, "LBLCODFABR"},
-                                {&LBLCODPRODUTO, "LBLCODPRODUTO"}})
-        *membro = controleComo<Rotulo>(QString::fromLatin1(nome));
     CMBOPCAO->setEditable(false);
     CMBOPCAO->show();
     OPTHARDWARE = legendado(criar<Opcao>("OPTHARDWARE", 120, 1080, 1800, 300, FRAOPCAO), "HARDWARE");
@@ -99,24 +97,15 @@ KORVANTE_FRMDOCTECNICO::KORVANTE_FRMDOCTECNICO() : TelaDeProcessos(QStringLitera
 
     criarAbas();
 
-    const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BTCANCELAR", "&Cancelar"},
-                                     {"BtExcluir", "&Excluir"},
-                                     {"BtImp", "Imprimir"},
-                                     {"BTCONFPREV", "Confirmar"},
-                                     {"BTAJUDA", "AJUDA"},
-                                     {"BtSair", "&Sair"}},
-                                    120, 7920);
-    for (auto [membro, i] : {std::pair{&BtSalvar, 0},
-                             {&BtAlterar, 1},
-                             {&BTCANCELAR, 2},
-                             {&BtExcluir, 3},
-                             {&BtImp, 4},
-                             {&BTCONFPREV, 5},
-                             {&BTAJUDA, 6},
-                             {&BtSair, 7}})
-        *membro = botoes[static_cast<size_t>(i)];
+    criarBotoes({{&BtSalvar, "BtSalvar", "&Salvar"},
+                 {&BtAlterar, "BtAlterar", "&Alterar"},
+                 {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                 {&BtExcluir, "BtExcluir", "&Excluir"},
+                 {&BtImp, "BtImp", "Imprimir"},
+                 {&BTCONFPREV, "BTCONFPREV", "Confirmar"},
+                 {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                 {&BtSair, "BtSair", "&Sair"}},
+                120, 7920);
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
@@ -283,8 +272,7 @@ void KORVANTE_FRMDOCTECNICO::Form_Load()
         encher(CMBBITS, DOCUMENTOS_HARDWARE);
         encher(CMBINF, DOCUMENTOS_SOFTWARE);
         defeito::CARREGAR_COMBO_EQUIPAMENTO(*CMBEQUIPAMENTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -723,8 +711,7 @@ void KORVANTE_FRMDOCTECNICO::BtSalvar_Click()
         if (G_VER == QLatin1String("VER")) return;
         if (OPTHARDWARE->Value()) GRAVAR_DOCTECNICO();
         else GRAVAR_DOCSOFTWARE();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -742,10 +729,7 @@ void KORVANTE_FRMDOCTECNICO::BtAlterar_Click()
 
 void KORVANTE_FRMDOCTECNICO::BTCANCELAR_Click()
 {
-    trap("K-0081-00101", "BTCancelar_Click ", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0081-00101", "BTCancelar_Click ", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMDOCTECNICO::BtSair_Click()

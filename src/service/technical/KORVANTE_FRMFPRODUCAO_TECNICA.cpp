@@ -103,10 +103,9 @@ KORVANTE_FRMFPRODUCAO_TECNICA::KORVANTE_FRMFPRODUCAO_TECNICA()
     LBLNRFICHA->setFontSize(14);
     LBLNRFICHA->setFontBold(true);
 
-    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1200, {"LBLFORMULARIO", "LBLOUTROFORM"});
+    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1200,
+                         {{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLOUTROFORM, "LBLOUTROFORM"}});
     FRAOPCAO->setGeometry(px(120), px(1200), px(11775), px(1335));
-    LBLFORMULARIO = controleComo<Rotulo>(QStringLiteral("LBLFORMULARIO"));
-    LBLOUTROFORM = controleComo<Rotulo>(QStringLiteral("LBLOUTROFORM"));
     CMBSEL->setEditable(false);
     CMBOPCAO->setEditable(false);
 
@@ -162,9 +161,7 @@ KORVANTE_FRMFPRODUCAO_TECNICA::KORVANTE_FRMFPRODUCAO_TECNICA()
 
 Rotulo* KORVANTE_FRMFPRODUCAO_TECNICA::campo(const char* nome, const char* legenda, int esquerda, int topo, int largura)
 {
-    legendado(criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240,
-                            FRAPRODUTO),
-              legenda);
+    legendaDe(nome, legenda, esquerda, topo, largura, 240, FRAPRODUTO);
     Rotulo* r = criar<Rotulo>(nome, esquerda, topo + 240, largura, 315, FRAPRODUTO);
     r->setFrameShape(QFrame::Box);
     return r;
@@ -176,8 +173,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::Form_Load()
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText(QStringLiteral("FICHA PRODUÇAO"));
         LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -412,18 +408,14 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::GRAVAR_FICHAPRODUCAO()
 
 void KORVANTE_FRMFPRODUCAO_TECNICA::BTCANCELAR_Click()
 {
-    trap("K-0079-00004", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0079-00004", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMFPRODUCAO_TECNICA::BtConcluir_Click()
 {
     trap("K-0079-00015", "btconcluir_Click ", [this] {
         if (CMBSEL->text() != QLatin1String("NOVA")) return;
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -434,8 +426,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::BtAbortar_Click()
                                QStringLiteral("ATENÇÃO"));
         // only a sheet this screen wrote is deleted
         if (r == RESP_OK && fichaGravada) EXCLUIR_FICHAPRODUCAO(NR_FICHA);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

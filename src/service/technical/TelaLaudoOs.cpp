@@ -55,13 +55,6 @@ const Chave CHAVES[] = {
     {ModoNumero::SERIE, "NUMERO DE SERIE", 16777152, false},
 };
 
-ModoNumero modoDaLegenda(const QString& legenda)
-{
-    for (const Chave& c : CHAVES)
-        if (legenda == QString::fromUtf8(c.legenda)) return c.modo;
-    return ModoNumero::OUTRO;
-}
-
 }  // namespace
 
 TelaLaudoOs::TelaLaudoOs(const QString& nomeTela, const QString& titulo, const QString& nomeLogico, long long cfs,
@@ -72,9 +65,8 @@ TelaLaudoOs::TelaLaudoOs(const QString& nomeTela, const QString& titulo, const Q
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
 
-    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 60, {"LBLFORMULARIO"});
+    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 60, {{&LBLFORMULARIO, "LBLFORMULARIO"}});
     FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(2520));
-    LBLFORMULARIO = controleComo<Rotulo>(QStringLiteral("LBLFORMULARIO"));
     LBLRSTR = criarOculto<Rotulo>("LBLRSTR", FRAOPCAO);
     CMBSEL->setEditable(false);
     CMBOPCAO->setEditable(false);
@@ -132,9 +124,7 @@ void TelaLaudoOs::rodar(const char* procedimento, const std::function<void()>& c
 
 Rotulo* TelaLaudoOs::campo(const char* nome, const char* legenda, QWidget* pai, int esquerda, int topo, int largura)
 {
-    legendado(
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240, pai),
-        legenda);
+    legendaDe(nome, legenda, esquerda, topo, largura, 240, pai);
     Rotulo* r = criar<Rotulo>(nome, esquerda, topo + 240, largura, 300, pai);
     r->setFrameShape(QFrame::Box);
     return r;
@@ -251,8 +241,7 @@ void TelaLaudoOs::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = nomeLogico_;
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -381,8 +370,7 @@ void TelaLaudoOs::CMBSEL_Click()
 {
     rodar("CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 
@@ -428,13 +416,8 @@ void TelaLaudoOs::filtrarNumero(int& KeyAscii)
     const bool enter =
         FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P, OPTCTRLI->isChecked() ? ModoNumero::CTRLI : ModoNumero::OS);
     if (!enter) return;
-    if (TXTNUMERO->text().isEmpty()) {
-        AVISAR_NUMERO_AUSENTE(modoDaLegenda(LBLMOSTRAOS->text()));
-        return;
-    }
-    LBLPROCESSO->setText(QStringLiteral("SEL"));
-    CONSISTE();
-    if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    if (!NUMERO_INFORMADO(TXTNUMERO->text(), MODO_DA_LEGENDA(LBLMOSTRAOS->text()))) return;
+    escolherRegistro([this] { CONSISTE(); });
 }
 
 void TelaLaudoOs::TXTNUMERO_LostFocus()
@@ -578,18 +561,12 @@ void TelaLaudoOs::BtImp_Click()
 
 void TelaLaudoOs::BTCANCELAR_Click()
 {
-    rodar("BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    rodar("BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void TelaLaudoOs::BTCONFIRMAR_Click()
 {
-    rodar("BTCONFIRMAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("LANCAR"));
-        INICIAR_TELA();
-    });
+    rodar("BTCONFIRMAR_Click", [this] { irPara("LANCAR"); });
 }
 
 void TelaLaudoOs::BTSAIR_Click()

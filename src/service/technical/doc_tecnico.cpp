@@ -7,6 +7,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 
 namespace service::doc {
 
@@ -116,11 +117,11 @@ std::optional<QString> BUSCAR_DOCUMENTO(Tipo tipo, const QString& NOME, const QS
 
 std::optional<RegistroModelo> BUSCAR_DOCTECNICO(const QString& CODIGO_MODELO)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT CODIGO_MODELO, DATA_CADASTRO, ESQUEMA, MNIVEL1, MNIVEL2, MUSER, OBSERVACAO, PASTA FROM doctecnico "
-        "WHERE CODIGO_MODELO = ? ORDER BY NR_DOC LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CODIGO_MODELO});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT CODIGO_MODELO, DATA_CADASTRO, ESQUEMA, MNIVEL1, MNIVEL2, MUSER, OBSERVACAO, PASTA FROM doctecnico "
+            "WHERE CODIGO_MODELO = ? ORDER BY NR_DOC LIMIT 1"),
+        {CODIGO_MODELO});
     if (rs.eof()) return std::nullopt;
     RegistroModelo r;
     r.CODIGO_MODELO = rs["CODIGO_MODELO"];
@@ -136,10 +137,10 @@ std::optional<RegistroModelo> BUSCAR_DOCTECNICO(const QString& CODIGO_MODELO)
 
 std::optional<RegistroSoftware> BUSCAR_DOCSOFTWARE(const QString& CODIGO_SOFTWARE)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT CODIGO_SOFTWARE, DATA_CADASTRO, OBSERVACAO FROM docsoftware WHERE CODIGO_SOFTWARE = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CODIGO_SOFTWARE});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT CODIGO_SOFTWARE, DATA_CADASTRO, OBSERVACAO FROM docsoftware WHERE CODIGO_SOFTWARE = ? LIMIT 1"),
+        {CODIGO_SOFTWARE});
     if (rs.eof()) return std::nullopt;
     return RegistroSoftware{rs["CODIGO_SOFTWARE"], rs["DATA_CADASTRO"], rs["OBSERVACAO"]};
 }
@@ -154,11 +155,11 @@ void CARREGAR_COMBO_DEFEITOS_MODELO(Combo& COMBO, const QString& CODIGO_MODELO)
 
 std::optional<DefeitoModelo> BUSCAR_DEFEITO_MODELO(const QString& CODIGO_MODELO, const QString& DEFEITO)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT DETALHE_DEFEITO, SOLUCAO_TECNICA FROM doctecnico WHERE CODIGO_MODELO = ? AND DEFEITO = ? "
-        "ORDER BY NR_DOC LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CODIGO_MODELO, DEFEITO});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT DETALHE_DEFEITO, SOLUCAO_TECNICA FROM doctecnico WHERE CODIGO_MODELO = ? AND DEFEITO = ? "
+            "ORDER BY NR_DOC LIMIT 1"),
+        {CODIGO_MODELO, DEFEITO});
     if (rs.eof()) return std::nullopt;
     auto t = [](const Valor& v) { return v.ehNulo() ? QString() : v.texto(); };
     return DefeitoModelo{t(rs["DETALHE_DEFEITO"]), t(rs["SOLUCAO_TECNICA"])};

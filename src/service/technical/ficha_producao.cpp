@@ -1,5 +1,7 @@
 #include "ficha_producao.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 #include "platform/globais.h"
 
@@ -64,43 +66,38 @@ long long GRAVAR_FICHAPRODUCAO(const LinhaFichaProducao& l)
 
 void EXCLUIR_FICHAPRODUCAO(long long NR_FICHA)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("DELETE FROM OS_FICHAPRODUCAO WHERE NR_FICHA = ?");
-    G_CONEXAO.executar(G_SQL, {NR_FICHA});
+    services::executarMeridano(QStringLiteral("DELETE FROM OS_FICHAPRODUCAO WHERE NR_FICHA = ?"), {NR_FICHA});
 }
 
 Recordset LINHAS_FICHAPRODUCAO(long long NR_FICHA)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = COLUNAS_FICHA + QStringLiteral("WHERE NR_FICHA = ? ORDER BY NR_OS");
-    return G_CONEXAO.consultar(G_SQL, {NR_FICHA});
+    return services::consultarMeridano(COLUNAS_FICHA + QStringLiteral("WHERE NR_FICHA = ? ORDER BY NR_OS"), {NR_FICHA});
 }
 
 Recordset LINHAS_ABERTAS_TECNICO(long long CF_TEC)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = COLUNAS_FICHA + QStringLiteral("WHERE CF_TEC = ? AND SIT_FICHA = 'A' ORDER BY NR_FICHA, NR_OS");
-    return G_CONEXAO.consultar(G_SQL, {CF_TEC});
+    return services::consultarMeridano(
+        COLUNAS_FICHA + QStringLiteral("WHERE CF_TEC = ? AND SIT_FICHA = 'A' ORDER BY NR_FICHA, NR_OS"), {CF_TEC});
 }
 
 Recordset CANDIDATOS_FICHAPRODUCAO()
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
     // the first product row and the first active technician of a code, so a code held twice
     // never lists the order twice
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.RAZAO_SOCIAL, A.SERIE_PECA, A.DT_EM, A.CCSP, A.NR_NFE, A.DT_NFE, A.S_PROD, A.SIT_REG, "
-        "A.CRS, A.TIPO_RS, A.CODIGO, A.CODIGO_TECNICO, P.NOME_PRODUTO, "
-        "CASE WHEN A.CODIGO_TECNICO IS NULL THEN NULL ELSE COALESCE(F.NOME_FUNCIONARIO, 'Descadastrado') END "
-        "  AS TECNICO, "
-        "DATEDIFF(?, A.DT_EM) AS TEMPO "
-        "FROM OS A "
-        "LEFT JOIN (SELECT C_PROD, MIN(NOME_PRODUTO) AS NOME_PRODUTO FROM OS_PRODUTO GROUP BY C_PROD) P "
-        "  ON P.C_PROD = A.CODIGO "
-        "LEFT JOIN (SELECT COD_FUNCIONARIO, MIN(NOME_FUNCIONARIO) AS NOME_FUNCIONARIO FROM SIS_FUNCIONARIO "
-        "  WHERE C_TEC = 'S' AND STATUS = 'A' GROUP BY COD_FUNCIONARIO) F ON F.COD_FUNCIONARIO = A.CODIGO_TECNICO "
-        "WHERE A.S_PROD <> 'P' AND A.SIT_REG <> 'F' ORDER BY A.NR_OS");
-    return G_CONEXAO.consultar(G_SQL, {G_DATA_HOJE_ISO});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_OS, A.RAZAO_SOCIAL, A.SERIE_PECA, A.DT_EM, A.CCSP, A.NR_NFE, A.DT_NFE, A.S_PROD, A.SIT_REG, "
+            "A.CRS, A.TIPO_RS, A.CODIGO, A.CODIGO_TECNICO, P.NOME_PRODUTO, "
+            "CASE WHEN A.CODIGO_TECNICO IS NULL THEN NULL ELSE COALESCE(F.NOME_FUNCIONARIO, 'Descadastrado') END "
+            "  AS TECNICO, "
+            "DATEDIFF(?, A.DT_EM) AS TEMPO "
+            "FROM OS A "
+            "LEFT JOIN (SELECT C_PROD, MIN(NOME_PRODUTO) AS NOME_PRODUTO FROM OS_PRODUTO GROUP BY C_PROD) P "
+            "  ON P.C_PROD = A.CODIGO "
+            "LEFT JOIN (SELECT COD_FUNCIONARIO, MIN(NOME_FUNCIONARIO) AS NOME_FUNCIONARIO FROM SIS_FUNCIONARIO "
+            "  WHERE C_TEC = 'S' AND STATUS = 'A' GROUP BY COD_FUNCIONARIO) F ON F.COD_FUNCIONARIO = A.CODIGO_TECNICO "
+            "WHERE A.S_PROD <> 'P' AND A.SIT_REG <> 'F' ORDER BY A.NR_OS"),
+        {G_DATA_HOJE_ISO});
 }
 
 }  // namespace service

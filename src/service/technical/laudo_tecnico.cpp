@@ -7,6 +7,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
+#include "services/meridano.h"
 #include "services/relatorio.h"
 
 #include <QDate>
@@ -71,20 +72,20 @@ std::optional<LaudoTecnico> LER_LAUDO_TECNICO(long long NR_OS)
 
 std::optional<OsLaudo> CARREGAR_OS_LAUDO(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-                "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
-                "A.SIT_ITEM, "
-                "A.CUS, A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
-                "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
-                "(SELECT X.SITUACAO FROM osztr_sitos X WHERE X.SIT_OS = B.SIT_OS "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
-                "L.CF_TEC AS CF_LAUDO, L.DT_TEC, L.HR_TEC, L.DETALHE, L.OBSERVACAO, L.CHK1, L.CHK2, L.CHK3, L.CHK4, "
-                "F.CRS, F.CMZ, N.NR_DF, N.DT_DF, "
-                "(SELECT X.RAZAO_SOCIAL FROM sis_rs_cliente X WHERE X.CRS = F.CRS "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
-                "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, ") +
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, "
+            "A.SIT_ITEM, "
+            "A.CUS, A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
+            "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
+            "(SELECT X.SITUACAO FROM osztr_sitos X WHERE X.SIT_OS = B.SIT_OS "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITOS, "
+            "L.CF_TEC AS CF_LAUDO, L.DT_TEC, L.HR_TEC, L.DETALHE, L.OBSERVACAO, L.CHK1, L.CHK2, L.CHK3, L.CHK4, "
+            "F.CRS, F.CMZ, N.NR_DF, N.DT_DF, "
+            "(SELECT X.RAZAO_SOCIAL FROM sis_rs_cliente X WHERE X.CRS = F.CRS "
+            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
+            "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, ") +
             colunas::CONTA_E_PRODUTO +
             QStringLiteral(
                 "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
@@ -114,58 +115,33 @@ std::optional<OsLaudo> CARREGAR_OS_LAUDO(long long NR_OS)
                 "ORDER BY A1.NRFE, B.SIT_REG <=> 'E' DESC, L.SIT_REG <=> 'E' DESC, L.DT_TEC DESC, L.HR_TEC DESC, "
                 "G.SIT_REG <=> 'E' DESC, E.SIT_REG <=> 'E' DESC, "
                 "F.SIT_REG <=> 'E' DESC, N.SIT_REG <=> 'E' DESC, D.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, "
-                "J.cPNCLIENTE LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+                "J.cPNCLIENTE LIMIT 1"),
+        {NR_OS});
     using O = OsLaudo;
-    return lido::registro<O>(rs, {
-                                     {"NR_OS", &O::NR_OS},
-                                     {"RMR", &O::RMR},
-                                     {"NR_DF", &O::NR_DF},
-                                     {"DT_DF", &O::DT_DF},
-                                     {"CODPROD", &O::CODPROD},
-                                     {"CODIGO", &O::CODIGO},
-                                     {"PARTN", &O::PARTN},
-                                     {"EQP", &O::EQP},
-                                     {"NOME_PRODUTO", &O::NOME_PRODUTO},
-                                     {"PN_CLIENTE", &O::PN_CLIENTE},
-                                     {"cSetor", &O::cSetor},
-                                     {"NOME_SETOR", &O::NOME_SETOR},
-                                     {"CTRL_INTERNO", &O::CTRL_INTERNO},
-                                     {"SERIE_PECA", &O::SERIE_PECA},
-                                     {"SERIAL_CLIENTE", &O::SERIAL_CLIENTE},
-                                     {"CCSP", &O::CCSP},
-                                     {"NOME_CCSP", &O::NOME_CCSP},
-                                     {"CS", &O::CS},
-                                     {"NOME_SERVICO", &O::NOME_SERVICO},
-                                     {"DM", &O::DM},
-                                     {"SIT_ITEM", &O::SIT_ITEM},
-                                     {"CRS", &O::CRS},
-                                     {"CMZ", &O::CMZ},
-                                     {"RAZAO_SOCIAL", &O::RAZAO_SOCIAL},
-                                     {"IBM", &O::IBM},
-                                     {"DT_EM", &O::DT_EM},
-                                     {"HR_EM", &O::HR_EM},
-                                     {"USUARIO_OS", &O::USUARIO_OS},
-                                     {"CF_TEC", &O::CF_TEC},
-                                     {"S_PROD", &O::S_PROD},
-                                     {"SITPROD", &O::SITPROD},
-                                     {"SIT_OS", &O::SIT_OS},
-                                     {"SITOS", &O::SITOS},
-                                     {"SPS", &O::SPS},
-                                     {"STATUS_MERIDANO", &O::STATUS_MERIDANO},
-                                     {"NRFE", &O::NRFE},
-                                     {"NDF", &O::NDF},
-                                     {"TECNICO_LAUDO", &O::TECNICO_LAUDO},
-                                     {"RSTR", &O::RSTR},
-                                     {"OBSERVACAO", &O::OBSERVACAO},
-                                     {"DETALHE", &O::DETALHE},
-                                     {"DT_TEC", &O::DT_TEC},
-                                     {"HR_TEC", &O::HR_TEC},
-                                     {"CHK1", &O::CHK1},
-                                     {"CHK2", &O::CHK2},
-                                     {"CHK3", &O::CHK3},
-                                     {"CHK4", &O::CHK4},
-                                 });
+    return lido::registroOs<O>(rs, {
+                                       {"NR_DF", &O::NR_DF},
+                                       {"DT_DF", &O::DT_DF},
+                                       {"CCSP", &O::CCSP},
+                                       {"DT_EM", &O::DT_EM},
+                                       {"HR_EM", &O::HR_EM},
+                                       {"USUARIO_OS", &O::USUARIO_OS},
+                                       {"CF_TEC", &O::CF_TEC},
+                                       {"SITPROD", &O::SITPROD},
+                                       {"SITOS", &O::SITOS},
+                                       {"SPS", &O::SPS},
+                                       {"STATUS_MERIDANO", &O::STATUS_MERIDANO},
+                                       {"NDF", &O::NDF},
+                                       {"TECNICO_LAUDO", &O::TECNICO_LAUDO},
+                                       {"RSTR", &O::RSTR},
+                                       {"OBSERVACAO", &O::OBSERVACAO},
+                                       {"DETALHE", &O::DETALHE},
+                                       {"DT_TEC", &O::DT_TEC},
+                                       {"HR_TEC", &O::HR_TEC},
+                                       {"CHK1", &O::CHK1},
+                                       {"CHK2", &O::CHK2},
+                                       {"CHK3", &O::CHK3},
+                                       {"CHK4", &O::CHK4},
+                                   });
 }
 
 std::optional<long long> DIAS_LAUDO(const QString& SPS, const QString& DATA_ENTRADA, const QString& DATA_NFE,

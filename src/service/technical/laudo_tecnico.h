@@ -4,6 +4,7 @@
 // order with its report and entry data, the report alone, the day count shown beside it, and the
 // printed no-repair report.
 
+#include "service/comum/cabecalho_os.h"
 #include "platform/db.h"
 
 #include <QString>
@@ -18,10 +19,8 @@ bool EXISTE_LAUDO_TECNICO(long long NR_OS);
 
 // The order with its report as the report screens show it: each column's text as read (dates
 // "dd/mm/yyyy"), nothing for Null.
-struct OsLaudo {
-    std::optional<QString> NR_OS, RMR, NR_DF, DT_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE, cSetor,
-        NOME_SETOR, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, NOME_CCSP, CS, NOME_SERVICO, DM, SIT_ITEM, CRS, CMZ,
-        RAZAO_SOCIAL, IBM, DT_EM, HR_EM, USUARIO_OS, CF_TEC, S_PROD, SITPROD, SIT_OS, SITOS, SPS, STATUS_MERIDANO, NRFE,
+struct OsLaudo : CabecalhoOs {
+    std::optional<QString> NR_DF, DT_DF, CCSP, DT_EM, HR_EM, USUARIO_OS, CF_TEC, SITPROD, SITOS, SPS, STATUS_MERIDANO,
         NDF, TECNICO_LAUDO, RSTR, OBSERVACAO, DETALHE, DT_TEC, HR_TEC, CHK1, CHK2, CHK3, CHK4;
 };
 // The order with its goods-in ticket, position, report, entry fiscal document (through the
