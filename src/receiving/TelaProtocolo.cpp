@@ -225,13 +225,6 @@ ComandoRmr TelaProtocolo::comandoDoProtocolo() const
     return c;
 }
 
-void TelaProtocolo::escolherRegistro(const std::function<void()>& consiste)
-{
-    LBLPROCESSO->setText(QStringLiteral("SEL"));
-    consiste();
-    if (G_VER != QLatin1String("VER")) INICIAR_TELA();
-}
-
 bool TelaProtocolo::confirmarEstornoRmr()
 {
     const bool liberacao = LBLPSE->text() == QLatin1String(PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO);

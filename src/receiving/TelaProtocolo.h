@@ -137,9 +137,6 @@ protected:
     // type, the protocol and the sending, and the status shown (LBLIDtRMR, LBLRMR, LBLnENVIO,
     // LBLSPS); the screen adds what its step needs.
     ComandoRmr comandoDoProtocolo() const;
-    // The record typed or picked chosen: the word "SEL", the screen's entry check (`consiste`) and,
-    // when it passes, the screen started again for it.
-    void escolherRegistro(const std::function<void()>& consiste);
     // The reversal asked of the user: of the laboratory's release under its reversing process, else
     // of the protocol. True on yes.
     bool confirmarEstornoRmr();

@@ -437,7 +437,7 @@ std::optional<long long> TelaCadastro::chaveEmAlteracao(const Rotulo* chave) con
     return emAcao("ALTERAR") ? plataforma::regras::inteiro(chave->text()) : std::nullopt;
 }
 
-void TelaCadastro::escolherRegistro(const Grade& grade, Rotulo* chave)
+void TelaCadastro::escolherDaGrade(const Grade& grade, Rotulo* chave)
 {
     if (!linhaDeDados(grade)) return;
     chave->setText(grade.TextMatrix(grade.Row(), 0));

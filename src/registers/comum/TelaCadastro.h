@@ -133,7 +133,7 @@ protected:
     static bool linhaDeDados(const Grade& grade);
     // A click on a data row of `grade` chooses its record: `chave` takes the row's first cell and
     // the screen goes to "SEL" (a click elsewhere does nothing).
-    void escolherRegistro(const Grade& grade, Rotulo* chave);
+    void escolherDaGrade(const Grade& grade, Rotulo* chave);
 
     // The keys of a margin box: digits and the comma pass up to six typed characters (the box
     // shows longer formatted values), Backspace always; Enter runs `seguir` and, as every other

@@ -129,7 +129,7 @@ void TelaRegistro::BTSAIR_Click()
 
 void TelaRegistro::GRIDDADOS_Click()
 {
-    trap(identidade_.nGrade, "GRIDDADOS_Click", [this] { escolherRegistro(*GRIDDADOS, chave_); });
+    trap(identidade_.nGrade, "GRIDDADOS_Click", [this] { escolherDaGrade(*GRIDDADOS, chave_); });
 }
 
 void TelaRegistro::LBLLIMPARPESQUISA_Click()

@@ -173,7 +173,6 @@ protected:
     // The record state of the order shown ("" before any order).
     QString situacaoRegistroOs;
 
-    QString acao() const { return LBLPROCESSO->text(); }
     static bool eh(const QString& texto, const char* valor);
     // The search after Enter in the number field.
     void pesquisar();

@@ -55,7 +55,6 @@ public:
     plataforma::ui::Grade* GRIDCADASTRO;
 
 private:
-    QString acao() const { return LBLPROCESSO->text(); }
     bool editando() const;
     void incluir();
     // A process of the catalogue that enters a new defect ("INCLUIR…", "CADASTR…").

@@ -282,7 +282,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_OBJETOS()
 {
     armadilha("MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        recolherAbas();
+        abasDoComeco();
         for (QWidget* w : std::initializer_list<QWidget*>{FRAORDEMSERVICO, FRASTP, FRAREPARO}) w->hide();
         if (em("INICIAR")) {
             TABGERAL->setTabVisible(ABA_PESQUISA, true);

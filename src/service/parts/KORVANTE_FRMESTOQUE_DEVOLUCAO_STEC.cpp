@@ -297,7 +297,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::MOSTRAR_OBJETOS()
         FRACONTROLE->hide();
         LBLAJUDA->hide();
         GRIDDADOS->hide();
-        recolherAbas();
+        abasDoComeco();
         if (em("INICIAR")) {
             FRAOPCAO->show();
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));

@@ -139,7 +139,7 @@ const ProcessoDevolucao* KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::processo() const
 bool KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::devolucaoAberta() const
 {
     // these words are reached only after the header was saved, and left by concluding or aborting
-    return em("INCLUIR") || em("SEL") || em("DEVOLVER") || em("ADICIONAR");
+    return emAcao("INCLUIR") || emAcao("SEL") || emAcao("DEVOLVER") || emAcao("ADICIONAR");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -193,15 +193,15 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_BOTOES()
     trap("K-0375-00005", "MOSTRAR_BOTOES", [this] {
         for (Botao* b : {BtAbortar, BTCANCELAR, BTCONFIRMAR, BtConcluir, BtSalvar, BtSair}) b->hide();
         BTAJUDA->show();
-        if (em("INICIAR")) {
+        if (emAcao("INICIAR")) {
             BtSair->show();
-        } else if (em("NOVO")) {
+        } else if (emAcao("NOVO")) {
             for (Botao* b : {BtSair, BTCANCELAR, BtSalvar}) b->show();
-        } else if (em("INCLUIR")) {
+        } else if (emAcao("INCLUIR")) {
             BtAbortar->show();
-        } else if (em("SEL")) {
+        } else if (emAcao("SEL")) {
             for (Botao* b : {BtAbortar, BTCONFIRMAR, BTCANCELAR}) b->show();
-        } else if (em("ADICIONAR")) {
+        } else if (emAcao("ADICIONAR")) {
             for (Botao* b : {BtAbortar, BtConcluir}) b->show();
         }
     });
@@ -234,13 +234,13 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_OBJETOS()
             FRAPEDIDO->setEnabled(false);
         };
 
-        if (em("INICIAR")) {
+        if (emAcao("INICIAR")) {
             opcao(true);
             GRIDDADOS->show();
             GRIDDADOS->setGeometry(GRIDDADOS->x(), px(2640), GRIDDADOS->width(), px(5655));
             AJUSTAR_GRIDFLUXO_TRABALHO();
             ajuda(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
-        } else if (em("NOVO")) {
+        } else if (emAcao("NOVO")) {
             opcao(true);
             TABGERAL->show();
             TABGERAL->setTabVisible(ABA_DEVOLUCAO, true);
@@ -259,14 +259,14 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_OBJETOS()
             TABGERAL->setTab(ABA_DEVOLUCAO);
             setTabIndex(TXTOBSESRVACAO, 0);
             ajuda(QStringLiteral("INFORME O MOTIVO DA DEVOLUÇÃO E TECLE SALVAR ,PARA DAR INICIO AO PROCESSO"));
-        } else if (em("INCLUIR")) {
+        } else if (emAcao("INCLUIR")) {
             opcao(false);
             devolucao({ABA_DEVOLUCAO, ABA_ITEM});
             FRADEVOLUCAO->show();
             CARREGAR_GRIDDEVOLUCAO();
             TABGERAL->setTab(ABA_ITEM);
             ajuda(QStringLiteral("DE UM DUPLO CLICK NO ITEM QUE DESEJA DEVOLVER"));
-        } else if (em("SEL")) {
+        } else if (emAcao("SEL")) {
             opcao(false);
             devolucao({ABA_DEVOLUCAO, ABA_ITEM});
             FRADEVOLUCAO_ITEMSEL->show();
@@ -277,7 +277,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_OBJETOS()
             ajuda(
                 QStringLiteral("INFORME A QTDE DESEJADA E TECLE CONFIRMAR PARA INCLUIR O ITEM NO PEDIDO ,OU TECLE "
                                "ABORTAR PARA ABORTAR O PROCESSO"));
-        } else if (em("ADICIONAR")) {
+        } else if (emAcao("ADICIONAR")) {
             opcao(false);
             devolucao({ABA_DEVOLUCAO, ABA_PRODUTOS, ABA_ITEM});
             FRAPRODUTOS->show();
@@ -331,7 +331,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CONSISTE()
             caixa->clear();
             SetFocus(caixa);
         };
-        if (em("NOVO")) {
+        if (emAcao("NOVO")) {
             if (TXTOBSESRVACAO->text().isEmpty()) {
                 recusar(QStringLiteral("FAVOR INFORMAR O MOTIVO DA DEVOLUÇÃO DO PRODUTO AO ESTOQUE"), TXTOBSESRVACAO);
                 return;
@@ -342,7 +342,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CONSISTE()
                 mensagem(SEM_ITENS, OK_SOMENTE | INFORMACAO, TITULO);
                 G_VER = QStringLiteral("VER");
             }
-        } else if (em("DEVOLVER")) {
+        } else if (emAcao("DEVOLVER")) {
             const std::optional<Decimal> qtde = plataforma::regras::numero(TXTQTDE->text());
             if (!qtde || *qtde <= Decimal()) {
                 recusar(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"), TXTQTDE);
@@ -360,8 +360,8 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("K-0375-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
         const ProcessoDevolucao* p = processo();
-        if (em("DEVOLVER")) LBLSPS_NEW->setText(QString::number(STATUS_DEVOLVIDO));
-        else if (em("ESTORNAR") && p) LBLSPS_NEW->setText(QString::number(p->SPS_ABERTO));
+        if (emAcao("DEVOLVER")) LBLSPS_NEW->setText(QString::number(STATUS_DEVOLVIDO));
+        else if (emAcao("ESTORNAR") && p) LBLSPS_NEW->setText(QString::number(p->SPS_ABERTO));
     });
 }
 

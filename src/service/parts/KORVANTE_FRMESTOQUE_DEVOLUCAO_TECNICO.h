@@ -70,8 +70,6 @@ public:
     static constexpr int ABA_DEVOLUCAO = 0, ABA_PRODUTOS = 1, ABA_ITEM = 2;
 
 private:
-    QString acao() const { return LBLPROCESSO->text(); }
-    bool em(const char* palavra) const { return acao() == QLatin1String(palavra); }
     const ProcessoDevolucao* processo() const;
     // A saved return that is neither concluded nor aborted stands on the screen.
     bool devolucaoAberta() const;

@@ -65,7 +65,6 @@ public:
     static constexpr int ABA_PEDIDO = 0, ABA_PRODUTOS = 1, ABA_ITEM = 2;
 
 private:
-    QString acao() const { return LBLPROCESSO->text(); }
 };
 
 }  // namespace service

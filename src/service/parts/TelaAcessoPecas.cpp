@@ -412,7 +412,7 @@ void TelaAcessoPecas::mostrarEmissao(const CabecalhoPecas& venda, Rotulo* emiten
     hora->setText(venda.HR_EM);
 }
 
-void TelaAcessoPecas::recolherAbas()
+void TelaAcessoPecas::abasDoComeco()
 {
     GRIDESTOQUE->setEnabled(false);
     TABGERAL->hide();

@@ -119,7 +119,7 @@ protected:
     plataforma::Decimal quantidadeGravada() const;
     // The tabs as every layout starts them: the grid of parts disabled, the tabs hidden, the
     // search frame shown and the order's and products' frames hidden.
-    void recolherAbas();
+    void abasDoComeco();
     // The product's name in LBLDESCRPECA, its font sized by its length.
     void mostrarNome(const QString& nome);
     // The part in the item frame: code, name, units, origin, NCM, part number, production kind,

@@ -116,7 +116,7 @@ void TelaItensStp::MOSTRAR_OBJETOS()
 {
     armadilha("MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        recolherAbas();
+        abasDoComeco();
         if (em("INICIAR")) {
             FRAOPCAO->show();
             LBLAJUDA->show();

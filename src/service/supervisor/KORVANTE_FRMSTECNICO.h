@@ -197,8 +197,6 @@ private:
     QString estado() const { return LBLPROCESSO->text(); }
     bool estadoEh(const char* s) const { return estado() == QLatin1String(s); }
     QString fila() const { return LBLPSE->text(); }
-    // A tab of TABGERAL shown with the frames it holds.
-    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras = {});
     void escolherBusca(int modo);
     void voltarAoInicio();
     // The order and the decision as the screen holds them, for the writers.

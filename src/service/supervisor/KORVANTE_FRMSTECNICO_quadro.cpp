@@ -220,12 +220,6 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_BOTOES()
     });
 }
 
-void KORVANTE_FRMSTECNICO::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* w : molduras) w->setVisible(true);
-}
-
 void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
 {
     trap("K-0087-00006", "MOSTRAR_OBJETOS", [this] {
@@ -279,7 +273,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             FRAOPCAO->setVisible(true);
             LBLAJUDA->setVisible(true);
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUFA"));
-            mostrarAba(ABA_INFORMACAO, {FRADADOS});
+            mostrarAba(TABGERAL, ABA_INFORMACAO, {FRADADOS});
             TABGERAL->setTab(ABA_INFORMACAO);
         } else if (estadoEh("INFORMAR")) {
             FRAOPCAO->setVisible(true);
@@ -287,10 +281,10 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             LBLAJUDA->setVisible(true);
             LBLAJUDA->setText(
                 QStringLiteral("DE UM DUPLO CLICK NO ITEM DA GRID OU INFORME OS DADOS NO TXT E TECLE ENTER"));
-            mostrarAba(ABA_RESULTADO, {FRARESULTADO});
+            mostrarAba(TABGERAL, ABA_RESULTADO, {FRARESULTADO});
             if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) services::AJUSTAR_GRADE_OS_PENDENCIA(*GRIDDADOS);
             else CARREGAR_GRIDDADOS();
-            mostrarAba(ABA_PESQUISAR, {FRAPESQUISA, FRAPRODUTO, FRARAZAOSOCIAL});
+            mostrarAba(TABGERAL, ABA_PESQUISAR, {FRAPESQUISA, FRAPRODUTO, FRARAZAOSOCIAL});
             OPTCTRLI->setValue(true);
             OPTCTRLI_Click();
             // the product search starts on service products by customer part number
@@ -305,38 +299,38 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             FRASTATUS_MERIDANO->setVisible(true);
             CMBACAO->setEnabled(false);
             CMBAVALIACAOTECNICA->setEnabled(false);
-            mostrarAba(ABA_OS, {FRAORDEMSERVICO});
+            mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
             if (registros::textoEm(pse, {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO,
                                          PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
-                mostrarAba(ABA_CTRLEPF);
+                mostrarAba(TABGERAL, ABA_CTRLEPF);
                 TABCTRLEPF->setVisible(true);
                 TABCTRLEPF->setTab(0);
             }
-            if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) mostrarAba(ABA_SUPERVISOR, {FRASTEC_TERZ});
+            if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) mostrarAba(TABGERAL, ABA_SUPERVISOR, {FRASTEC_TERZ});
             if (LBLNR_CTRLEPF->text().isEmpty()) LBLNR_CTRLEPF->setText(QStringLiteral("0"));
             if (!ehNumero(LBLNR_CTRLEPF->text(), 0)) ctrlepfCompleto();
-            mostrarAba(ABA_TECNICO, {FRAFIM});
+            mostrarAba(TABGERAL, ABA_TECNICO, {FRAFIM});
             if (registros::textoEm(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_RMA})) {
-                mostrarAba(ABA_LAUDO, {FRALAUDO});
+                mostrarAba(TABGERAL, ABA_LAUDO, {FRALAUDO});
                 FRALAUDO->setEnabled(false);
             }
             TABGERAL->setTab(ABA_OS);
         } else if (estadoEh("CONCLUIR") || estadoEh("CONCLUIR_OSI")) {
             FRASTATUS_MERIDANO->setVisible(true);
-            mostrarAba(ABA_OS, {FRAORDEMSERVICO});
+            mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
             if (!ehNumero(LBLNR_CTRLEPF->text(), 0)) {
-                mostrarAba(ABA_CTRLEPF);
+                mostrarAba(TABGERAL, ABA_CTRLEPF);
                 TABCTRLEPF->setVisible(true);
                 TABCTRLEPF->setTabVisible(0, true);
                 FRACTRELPF_TERZ->setVisible(true);
                 TABCTRLEPF->setTab(0);
             }
-            mostrarAba(ABA_TECNICO, {FRAFIM});
-            mostrarAba(ABA_SUPERVISOR, {FRASTEC});
+            mostrarAba(TABGERAL, ABA_TECNICO, {FRAFIM});
+            mostrarAba(TABGERAL, ABA_SUPERVISOR, {FRASTEC});
             FRASTEC->setEnabled(true);
             CMBACAO->setEnabled(true);
             CMBAVALIACAOTECNICA->setEnabled(true);
-            if (pse == QLatin1String(PSE_STEC_LIBERAR_LAUDO)) mostrarAba(ABA_LAUDO, {FRALAUDO});
+            if (pse == QLatin1String(PSE_STEC_LIBERAR_LAUDO)) mostrarAba(TABGERAL, ABA_LAUDO, {FRALAUDO});
             TABGERAL->setTab(ABA_OS);
         }
     });

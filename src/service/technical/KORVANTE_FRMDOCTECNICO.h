@@ -100,7 +100,6 @@ public:
     Botao *BtSalvar, *BtAlterar, *BTCANCELAR, *BtSair, *BTAJUDA, *BtExcluir, *BtImp, *BTCONFPREV;
 
 private:
-    QString acao() const { return LBLPROCESSO->text(); }
     bool software() const;
     bool hardware() const;
     void criarAbas();
