@@ -4,12 +4,11 @@
 
 #include "conferencia_rmx.h"
 
-#include "core/conexao.h"
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/valor.h"
 
@@ -94,11 +93,10 @@ void EXIGIR_UNIDADES_PARA_ENVIO(const QStringList& ordens)
         const plataforma::Valor nrOs = plataforma::regras::chaveDeBusca(os);
         core::EXIGIR_STATUS(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), nrOs, QStringLiteral("SRE"),
                             QStringLiteral("S"));
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
-            "SELECT SPS FROM FISCAL_LFRELRETORNO WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY ITEM "
-            "LIMIT 1 FOR UPDATE");
-        const Recordset rs = G_CONEXAO.consultar(G_SQL, {nrOs});
+        const Recordset rs = services::consultarMeridano(
+            QStringLiteral("SELECT SPS FROM FISCAL_LFRELRETORNO WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY ITEM "
+                           "LIMIT 1 FOR UPDATE"),
+            {nrOs});
         if (!rs.eof() && plataforma::regras::inteiroOuZero(rs["SPS"]) != 505) throw core::StatusAlterado();
     }
 }
@@ -110,9 +108,8 @@ void EXIGIR_PROTOCOLO_RECUSADO(long long RMX)
 
 void CANCELAR_ITENS_PREPARADOS(const QString& IDRMX)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("UPDATE zxtemp_rmx SET SIT_REG = 'X' WHERE idRMX = ?");
-    G_CONEXAO.executar(G_SQL, {plataforma::regras::chaveDeBusca(IDRMX)});
+    services::executarMeridano(QStringLiteral("UPDATE zxtemp_rmx SET SIT_REG = 'X' WHERE idRMX = ?"),
+                               {plataforma::regras::chaveDeBusca(IDRMX)});
 }
 
 QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL)

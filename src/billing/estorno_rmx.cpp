@@ -1,9 +1,8 @@
 #include "estorno_rmx.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 
 using namespace plataforma;
 
@@ -11,20 +10,13 @@ namespace billing {
 
 namespace {
 
-void executar(const QString& sql, const Parametros& valores)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    G_CONEXAO.executar(G_SQL, valores);
-}
-
 // The key of the first live row of a table with that pre-invoice; 0 without one.
 long long primeiro(const char* tabela, const char* chave, long long NR_FISCAL)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT %2 FROM %1 WHERE SIT_REG = 'E' AND NR_FISCAL = ? ORDER BY %2 LIMIT 1")
-                .arg(QLatin1String(tabela), QLatin1String(chave));
-    const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_FISCAL});
+    const db::Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT %2 FROM %1 WHERE SIT_REG = 'E' AND NR_FISCAL = ? ORDER BY %2 LIMIT 1")
+            .arg(QLatin1String(tabela), QLatin1String(chave)),
+        {NR_FISCAL});
     return rs.eof() || rs.campo(0).ehNulo() ? 0 : rs.campo(0).inteiro();
 }
 
@@ -32,9 +24,8 @@ long long primeiro(const char* tabela, const char* chave, long long NR_FISCAL)
 
 std::optional<long long> STATUS_PROTOCOLO_RMX(long long RMX)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT SPS FROM DEREC_RMX WHERE RMX = ?");
-    const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX});
+    const db::Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT SPS FROM DEREC_RMX WHERE RMX = ?"), {RMX});
     if (rs.eof() || rs["SPS"].ehNulo()) return std::nullopt;
     return rs["SPS"].inteiro();
 }
@@ -42,7 +33,8 @@ std::optional<long long> STATUS_PROTOCOLO_RMX(long long RMX)
 void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e)
 {
     for (const long long os : e.ordens)
-        executar(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = 450 WHERE NR_OS = ? AND SIT_REG = 'E'"), {os});
+        services::executarMeridano(
+            QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = 450 WHERE NR_OS = ? AND SIT_REG = 'E'"), {os});
 }
 
 void ESTORNAR_OS_DISPONIVEL(const EstornoRmx& e)
@@ -50,9 +42,9 @@ void ESTORNAR_OS_DISPONIVEL(const EstornoRmx& e)
     const QString sets = QStringLiteral(
         "UPDATE OS_DISPONIVEL SET SDISP = 'E', SIT_OS = 7, SIT_FAT = 'E', RMX = NULL, "
         "SRE = 'S', NR_FISCAL = 0 WHERE SIT_REG = 'E' AND ");
-    for (const long long os : e.ordens) executar(sets + QStringLiteral("NR_OS = ?"), {os});
+    for (const long long os : e.ordens) services::executarMeridano(sets + QStringLiteral("NR_OS = ?"), {os});
     // the protocol's availability rows of units the grid does not show
-    executar(sets + QStringLiteral("RMX = ?"), {e.RMX});
+    services::executarMeridano(sets + QStringLiteral("RMX = ?"), {e.RMX});
 }
 
 void ESTORNAR_FISCAL_LFRELRETORNO(const EstornoRmx& e)
@@ -60,44 +52,43 @@ void ESTORNAR_FISCAL_LFRELRETORNO(const EstornoRmx& e)
     const QString sets = QStringLiteral(
         "UPDATE FISCAL_LFRELRETORNO SET NR_FISCAL = 0, SIT_FAT = 'E', SPS = 505 "
         "WHERE SIT_REG = 'E' AND ");
-    for (const long long os : e.ordens) executar(sets + QStringLiteral("NR_OS = ?"), {os});
-    if (e.NR_FISCAL != 0) executar(sets + QStringLiteral("NR_FISCAL = ?"), {e.NR_FISCAL});
+    for (const long long os : e.ordens) services::executarMeridano(sets + QStringLiteral("NR_OS = ?"), {os});
+    if (e.NR_FISCAL != 0) services::executarMeridano(sets + QStringLiteral("NR_FISCAL = ?"), {e.NR_FISCAL});
 }
 
 void GRAVAR_FATLOG_ARQRELFAT(long long NR_FAT)
 {
     std::vector<long long> faturas;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("SELECT IDFat FROM FATLOG_FATFISCAL_RELFAT WHERE SIT_REG = 'E' AND NR_FAT = ?");
-        for (db::Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_FAT}); !rs.eof(); rs.moveNext())
-            if (!rs["IDFat"].ehNulo() && rs["IDFat"].inteiro() != 0) faturas.push_back(rs["IDFat"].inteiro());
-    }
+    for (db::Recordset rs = services::consultarMeridano(
+             QStringLiteral("SELECT IDFat FROM FATLOG_FATFISCAL_RELFAT WHERE SIT_REG = 'E' AND NR_FAT = ?"), {NR_FAT});
+         !rs.eof(); rs.moveNext())
+        if (!rs["IDFat"].ehNulo() && rs["IDFat"].inteiro() != 0) faturas.push_back(rs["IDFat"].inteiro());
     for (const long long id : faturas)
-        executar(QStringLiteral("UPDATE FATLOG_ARQRELFAT SET SPS = 714 WHERE IDFat = ? AND SIT_REG = 'E'"), {id});
+        services::executarMeridano(
+            QStringLiteral("UPDATE FATLOG_ARQRELFAT SET SPS = 714 WHERE IDFat = ? AND SIT_REG = 'E'"), {id});
 }
 
 void ESTORNAR_FATLOG_FATURAMENTO(const EstornoRmx& e)
 {
     if (e.NR_FAT == 0) return;
-    executar(QStringLiteral("DELETE FROM FATLOG_FATFISCAL WHERE NR_FAT = ?"), {e.NR_FAT});
-    executar(QStringLiteral("DELETE FROM FATLOG_FATFISCAL_RELFAT WHERE NR_FAT = ?"), {e.NR_FAT});
+    services::executarMeridano(QStringLiteral("DELETE FROM FATLOG_FATFISCAL WHERE NR_FAT = ?"), {e.NR_FAT});
+    services::executarMeridano(QStringLiteral("DELETE FROM FATLOG_FATFISCAL_RELFAT WHERE NR_FAT = ?"), {e.NR_FAT});
     if (e.NR_RECEITA == 0) return;
-    executar(QStringLiteral("DELETE FROM FIN_RECEITA WHERE NR_RECEITA = ?"), {e.NR_RECEITA});
-    executar(QStringLiteral("DELETE FROM FIN_RECEITA_FATURA WHERE NR_RECEITA = ?"), {e.NR_RECEITA});
+    services::executarMeridano(QStringLiteral("DELETE FROM FIN_RECEITA WHERE NR_RECEITA = ?"), {e.NR_RECEITA});
+    services::executarMeridano(QStringLiteral("DELETE FROM FIN_RECEITA_FATURA WHERE NR_RECEITA = ?"), {e.NR_RECEITA});
 }
 
 void ESTORNAR_IND_INSUMOS_MAODEOBRA(long long NR_FISCAL)
 {
     if (NR_FISCAL == 0) return;
     if (const long long ins = primeiro("IND_INSUMOS", "NR_INS", NR_FISCAL)) {
-        executar(QStringLiteral("DELETE FROM IND_INSUMOS WHERE NR_FISCAL = ?"), {NR_FISCAL});
-        executar(QStringLiteral("DELETE FROM IND_INSUMOS_ARQPEDIDO WHERE NR_INS = ?"), {ins});
-        executar(QStringLiteral("DELETE FROM IND_INSUMOS_ARQPEDIDO_DETALHE WHERE NR_INS = ?"), {ins});
+        services::executarMeridano(QStringLiteral("DELETE FROM IND_INSUMOS WHERE NR_FISCAL = ?"), {NR_FISCAL});
+        services::executarMeridano(QStringLiteral("DELETE FROM IND_INSUMOS_ARQPEDIDO WHERE NR_INS = ?"), {ins});
+        services::executarMeridano(QStringLiteral("DELETE FROM IND_INSUMOS_ARQPEDIDO_DETALHE WHERE NR_INS = ?"), {ins});
     }
     if (const long long imo = primeiro("IND_MAODEOBRA", "NR_IMO", NR_FISCAL)) {
-        executar(QStringLiteral("DELETE FROM IND_MAODEOBRA WHERE NR_FISCAL = ?"), {NR_FISCAL});
-        executar(QStringLiteral("DELETE FROM IND_MAODEOBRA_DETALHE WHERE NR_IMO = ?"), {imo});
+        services::executarMeridano(QStringLiteral("DELETE FROM IND_MAODEOBRA WHERE NR_FISCAL = ?"), {NR_FISCAL});
+        services::executarMeridano(QStringLiteral("DELETE FROM IND_MAODEOBRA_DETALHE WHERE NR_IMO = ?"), {imo});
     }
 }
 

@@ -1,13 +1,12 @@
 #include "etiquetas_rmx.h"
 
-#include "core/conexao.h"
 #include "receiving/etiqueta_produto_rmx.h"
 #include "receiving/etiquetas.h"
 #include "receiving/folhas_comum.h"
 #include "services/conversoes.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/impressao.h"
 #include "platform/regras.h"
 
@@ -131,14 +130,13 @@ BateriaRmx LER_BATERIA_RMX(const QString& NR_OS)
     BateriaRmx b;
     const auto os = regras::inteiro(NR_OS);
     if (!os) return b;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_OS, A.CODPROD, B.QTD_ETQPROD, B.PRZ_CARGA, C.NRFE, D.BOD, D.LCD FROM OS AS A "
-        "LEFT JOIN SIS_PRODUTO_SERVICO AS B ON B.CODPROD = A.CODPROD "
-        "LEFT JOIN OS_FICHAENTRADA AS C ON C.NR_OS = A.NR_OS "
-        "LEFT JOIN OS_FICHAENTRADA_IBM AS D ON D.NRFE = C.NRFE "
-        "WHERE A.SIT_REG = 'E' AND A.NR_OS = ? LIMIT 1");
-    const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {*os});
+    const db::Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.NR_OS, A.CODPROD, B.QTD_ETQPROD, B.PRZ_CARGA, C.NRFE, D.BOD, D.LCD FROM OS AS A "
+                       "LEFT JOIN SIS_PRODUTO_SERVICO AS B ON B.CODPROD = A.CODPROD "
+                       "LEFT JOIN OS_FICHAENTRADA AS C ON C.NR_OS = A.NR_OS "
+                       "LEFT JOIN OS_FICHAENTRADA_IBM AS D ON D.NRFE = C.NRFE "
+                       "WHERE A.SIT_REG = 'E' AND A.NR_OS = ? LIMIT 1"),
+        {*os});
     if (rs.eof()) return b;
     b.BOD = rs["BOD"].textoBruto();
     // a period that is no whole number counts as none

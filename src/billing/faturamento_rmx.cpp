@@ -3,6 +3,7 @@
 
 #include "core/conexao.h"
 #include "services/consultas_gerais.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -109,15 +110,14 @@ QString TIPO_ORDEM_COMPRA(const QString& NR_OCC, const QString& CODPROD)
 {
     const auto ordem = regras::inteiro(NR_OCC);
     if (!ordem) return QString();
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT TIPO_PO FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND NR_OCC = ?");
+    QString sql = QStringLiteral("SELECT TIPO_PO FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND NR_OCC = ?");
     plataforma::Parametros v{*ordem};
     if (const auto produto = regras::inteiro(CODPROD)) {
-        G_SQL += QStringLiteral(" AND CODPROD = ?");
+        sql += QStringLiteral(" AND CODPROD = ?");
         v.push_back(*produto);
     }
-    G_SQL += QStringLiteral(" ORDER BY ITEM LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, v);
+    sql += QStringLiteral(" ORDER BY ITEM LIMIT 1");
+    const Recordset rs = services::consultarMeridano(sql, v);
     return rs.eof() ? QString() : rs["TIPO_PO"].textoBruto();
 }
 

@@ -1,10 +1,9 @@
 #include "folhas_rmx.h"
 
-#include "core/conexao.h"
 #include "receiving/folha_rmx.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/texto.h"
 
 using namespace plataforma;
@@ -143,13 +142,12 @@ void DOCIMPR_RMX_RMT(const FolhaEnvioRmx& f)
 EmbalagemRmx LER_EMBALAGEM_RMX(long long NR_FISCAL)
 {
     EmbalagemRmx e;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT V.IDtEMB, E.TIPO_EMB, V.QTD_VOL FROM FISCAL_ARQLF_TRANSP AS T "
-        "JOIN FISCAL_ARQLF_TRANSP_VOL AS V ON V.IDtransp = T.IDTransp AND V.SIT_REG = 'E' "
-        "LEFT JOIN DEREC_EMBALAGEM_IDTIPO AS E ON E.IDtEMB = V.IDtEMB "
-        "WHERE T.NR_FISCAL = ? AND T.SIT_REG = 'E' ORDER BY T.IDTransp, V.IDvolume LIMIT 1");
-    const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_FISCAL});
+    const db::Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT V.IDtEMB, E.TIPO_EMB, V.QTD_VOL FROM FISCAL_ARQLF_TRANSP AS T "
+                       "JOIN FISCAL_ARQLF_TRANSP_VOL AS V ON V.IDtransp = T.IDTransp AND V.SIT_REG = 'E' "
+                       "LEFT JOIN DEREC_EMBALAGEM_IDTIPO AS E ON E.IDtEMB = V.IDtEMB "
+                       "WHERE T.NR_FISCAL = ? AND T.SIT_REG = 'E' ORDER BY T.IDTransp, V.IDvolume LIMIT 1"),
+        {NR_FISCAL});
     if (rs.eof()) return e;
     e.IDtEMB = rs["IDtEMB"].textoBruto();
     e.TIPO_EMB = rs["TIPO_EMB"].textoBruto();

@@ -1,12 +1,11 @@
 #include "remessa_rmx.h"
 #include "nomes_rmx.h"
 
-#include "core/conexao.h"
 #include "receiving/comum.h"
+#include "services/meridano.h"
 #include "services/portoes.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/texto.h"
 #include "platform/valor.h"
 
@@ -49,25 +48,24 @@ QString palavraTipoRazao(const Valor& IDtRS)
 
 std::optional<RmxRecusado> BUSCAR_RMX_RECUSADO(long long CUS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT R.RMX, R.CUS, R.DT_RRNC FROM DEREC_RMX R "
-        "LEFT JOIN derec_rmx_posicao P ON P.RMX = R.RMX "
-        "WHERE R.SPS = 473 AND R.CUS = ? "
-        "ORDER BY R.DT_RRNC IS NULL, R.DT_RRNC, R.RMX LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS});
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT R.RMX, R.CUS, R.DT_RRNC FROM DEREC_RMX R "
+                                                   "LEFT JOIN derec_rmx_posicao P ON P.RMX = R.RMX "
+                                                   "WHERE R.SPS = 473 AND R.CUS = ? "
+                                                   "ORDER BY R.DT_RRNC IS NULL, R.DT_RRNC, R.RMX LIMIT 1"),
+                                    {CUS});
     if (rs.eof()) return std::nullopt;
     return RmxRecusado{rs["RMX"].inteiro(), rs["DT_RRNC"].data()};
 }
 
 std::optional<RazaoEscolhida> LER_RAZAO_SOCIAL(const QString& TIPO_RS, const QString& NOME)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     const QString colunas = QStringLiteral("SELECT RAZAO_SOCIAL, FANTASIA, ETIQUETA, CRS, IDcRS, CMZ, IDtRS FROM ");
-    if (TIPO_RS == QLatin1String("EMPRESA"))
-        G_SQL = colunas + QStringLiteral("SIS_RS_EMPRESA WHERE FANTASIA = ? LIMIT 1");
-    else G_SQL = colunas + QStringLiteral("sis_rs_cliente WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
+    const Recordset rs = services::consultarMeridano(
+        colunas + (TIPO_RS == QLatin1String("EMPRESA")
+                       ? QStringLiteral("SIS_RS_EMPRESA WHERE FANTASIA = ? LIMIT 1")
+                       : QStringLiteral("sis_rs_cliente WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) LIMIT 1")),
+        {NOME});
     if (rs.eof()) return std::nullopt;
     RazaoEscolhida r;
     r.RAZAO_SOCIAL = rs["RAZAO_SOCIAL"].texto();
@@ -82,19 +80,18 @@ std::optional<RazaoEscolhida> LER_RAZAO_SOCIAL(const QString& TIPO_RS, const QSt
 
 std::optional<ConfiguracaoCliente> LER_CONFIGURACAO_CLIENTE(long long CRS, long long IDcRS, long long CMZ)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT A1.TENF, A2.IDtOpFiscal, A2.cTFC FROM sis_rs_cliente A "
         "LEFT JOIN sis_rs_cliente_fiscal A1 ON A1.cRS = A.cRS "
         "LEFT JOIN sis_rs_cliente_financeiro_fatserv A2 ON A2.cRS = A.cRS "
         "WHERE A.SIT_REG = 'E' AND A.CRS = ?");
     Parametros valores{CRS};
     if (IDcRS == 3 || IDcRS == 4) {
-        G_SQL += QStringLiteral(" AND A.CMZ = ?");
+        sql += QStringLiteral(" AND A.CMZ = ?");
         valores.push_back(CMZ);
     }
-    G_SQL += QStringLiteral(" LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    sql += QStringLiteral(" LIMIT 1");
+    const Recordset rs = services::consultarMeridano(sql, valores);
     if (rs.eof()) return std::nullopt;
     return ConfiguracaoCliente{rs["TENF"].texto(), rs["cTFC"].inteiro(), rs["IDtOpFiscal"].inteiro()};
 }
@@ -110,8 +107,7 @@ int TAMANHO_FONTE_RAZAO(const QString& NOME)
 
 std::optional<NotaEntrada> BUSCAR_NOTA_ENTRADA(long long NR_DF, long long IDtRS, long long CRS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT NF.NR_DF, NF.DT_DF, NF.SIT_REG, T.NR_FISCAL, T.RMR, F.IDtRS, F.cRS, F.IDmDF, "
         "F.CNOP, F.IDF_EM FROM FISCAL_ARQLF_NFe_TERCEIRO NF "
         "LEFT JOIN FISCAL_ARQLF_ARQENTRADA T ON T.NR_FISCAL = NF.NR_FISCAL "
@@ -119,15 +115,15 @@ std::optional<NotaEntrada> BUSCAR_NOTA_ENTRADA(long long NR_DF, long long IDtRS,
         "WHERE NF.SIT_REG = 'E' AND F.IDmDF = 55 AND F.TLDF = 0 AND F.IDF_EM = 1 AND NF.NR_DF = ?");
     Parametros valores{NR_DF};
     if (IDtRS != 0) {
-        G_SQL += QStringLiteral(" AND F.IDtRS = ?");
+        sql += QStringLiteral(" AND F.IDtRS = ?");
         valores.push_back(IDtRS);
     }
     if (CRS != 0) {
-        G_SQL += QStringLiteral(" AND F.CRS = ?");
+        sql += QStringLiteral(" AND F.CRS = ?");
         valores.push_back(CRS);
     }
-    G_SQL += QStringLiteral(" LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    sql += QStringLiteral(" LIMIT 1");
+    const Recordset rs = services::consultarMeridano(sql, valores);
     if (rs.eof()) return std::nullopt;
     return NotaEntrada{rs["NR_DF"].textoBruto(), services::portoes::textoData(rs["DT_DF"]), rs["CNOP"].textoBruto()};
 }
@@ -135,39 +131,38 @@ std::optional<NotaEntrada> BUSCAR_NOTA_ENTRADA(long long NR_DF, long long IDtRS,
 std::vector<QStringList> LISTAR_MATERIAL(const FiltroMaterial& f)
 {
     const QString tabelaRazao = receiving::comum::tabelaDaParte(f.IDtRS);
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-                "SELECT A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, A.PN_CLIENTE, A.RMR, A.IDtRS, A.CRS, A.CCSP, "
-                "A.DT_DISPO, A.SIT_ITEM, A.CODPROD, A.SIT_REG, A1.SERIAL_CLIENTE, R.IDcRS, R.RAZAO_SOCIAL, "
-                "R.NOME_FILIAL, R.ETIQUETA, F.ITEM, F.SUBITEM, F.IDpRnf, F.NR_NFE, F.DT_NFE, F.vNFE, B.SPS, "
-                "B.StDEV, B1.ST_DEV, P.NOME_PRODUTO, P.CODIGO, P.TC, P.cSetor, P.NCM, P.Orig, P1.ETQ_PROD, "
-                "S.NOME_SETOR, OCR.NR_OCC, OCR.LSTR, OCR.ITEM AS ITEM_OCC, OCR1.CP_IBM, OCR1.SPGIBM, "
-                "OCR1A.PS_IBM, OCC.OCC, OC1.RSTR, OC1.PN_DIVERGE, OC2.VEM_IBM, OC2.NR_LACRE, Z.STATUS "
-                "FROM OS_DISPONIVEL A "
-                "LEFT JOIN os A1 ON A1.NR_OS = A.NR_OS "
-                "LEFT JOIN %1 R ON R.CRS = A.CRS "
-                "LEFT JOIN fiscal_lfrelretorno F ON F.NR_OS = A.NR_OS "
-                "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
-                "LEFT JOIN osztr_stdev B1 ON B1.StDEV = B.StDEV "
-                "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
-                "LEFT JOIN SIS_PRODUTO_SERVICO P1 ON P1.CODPROD = A.CODPROD "
-                "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
-                "LEFT JOIN fin_occ_arqpedido_detalhe OCR ON OCR.NR_OS = A.NR_OS "
-                "LEFT JOIN derec_ibm_lstr OCR1 ON OCR1.LSTR = OCR.LSTR "
-                "LEFT JOIN ibm_processos OCR1A ON OCR1A.CP_IBM = OCR1.CP_IBM "
-                "LEFT JOIN fin_occ OCC ON OCC.NR_OCC = OCR.NR_OCC "
-                "LEFT JOIN os_arquivo_restricao OC1 ON OC1.NR_OS = A.NR_OS "
-                "LEFT JOIN os_arquivo_restricao_posicao OC2 ON OC2.NR_OS = A.NR_OS "
-                "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
-                "WHERE A.SRE = 'S' AND A.SIT_REG = 'E' AND B.SPS = 450")
-                .arg(tabelaRazao);
+    QString sql = QStringLiteral(
+                      "SELECT A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, A.PN_CLIENTE, A.RMR, A.IDtRS, A.CRS, A.CCSP, "
+                      "A.DT_DISPO, A.SIT_ITEM, A.CODPROD, A.SIT_REG, A1.SERIAL_CLIENTE, R.IDcRS, R.RAZAO_SOCIAL, "
+                      "R.NOME_FILIAL, R.ETIQUETA, F.ITEM, F.SUBITEM, F.IDpRnf, F.NR_NFE, F.DT_NFE, F.vNFE, B.SPS, "
+                      "B.StDEV, B1.ST_DEV, P.NOME_PRODUTO, P.CODIGO, P.TC, P.cSetor, P.NCM, P.Orig, P1.ETQ_PROD, "
+                      "S.NOME_SETOR, OCR.NR_OCC, OCR.LSTR, OCR.ITEM AS ITEM_OCC, OCR1.CP_IBM, OCR1.SPGIBM, "
+                      "OCR1A.PS_IBM, OCC.OCC, OC1.RSTR, OC1.PN_DIVERGE, OC2.VEM_IBM, OC2.NR_LACRE, Z.STATUS "
+                      "FROM OS_DISPONIVEL A "
+                      "LEFT JOIN os A1 ON A1.NR_OS = A.NR_OS "
+                      "LEFT JOIN %1 R ON R.CRS = A.CRS "
+                      "LEFT JOIN fiscal_lfrelretorno F ON F.NR_OS = A.NR_OS "
+                      "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
+                      "LEFT JOIN osztr_stdev B1 ON B1.StDEV = B.StDEV "
+                      "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+                      "LEFT JOIN SIS_PRODUTO_SERVICO P1 ON P1.CODPROD = A.CODPROD "
+                      "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
+                      "LEFT JOIN fin_occ_arqpedido_detalhe OCR ON OCR.NR_OS = A.NR_OS "
+                      "LEFT JOIN derec_ibm_lstr OCR1 ON OCR1.LSTR = OCR.LSTR "
+                      "LEFT JOIN ibm_processos OCR1A ON OCR1A.CP_IBM = OCR1.CP_IBM "
+                      "LEFT JOIN fin_occ OCC ON OCC.NR_OCC = OCR.NR_OCC "
+                      "LEFT JOIN os_arquivo_restricao OC1 ON OC1.NR_OS = A.NR_OS "
+                      "LEFT JOIN os_arquivo_restricao_posicao OC2 ON OC2.NR_OS = A.NR_OS "
+                      "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
+                      "WHERE A.SRE = 'S' AND A.SIT_REG = 'E' AND B.SPS = 450")
+                      .arg(tabelaRazao);
     Parametros v;
     auto condicao = [&](const QString& texto, const Valor& valor) {
-        G_SQL += QStringLiteral(" AND ") + texto;
+        sql += QStringLiteral(" AND ") + texto;
         v.push_back(valor);
     };
-    if (f.IDtRMX == QLatin1String("1")) G_SQL += QStringLiteral(" AND NOT (A.IDtRS <=> 10)");
-    else if (f.IDtRMX == QLatin1String("2")) G_SQL += QStringLiteral(" AND A.IDtRS = 10");
+    if (f.IDtRMX == QLatin1String("1")) sql += QStringLiteral(" AND NOT (A.IDtRS <=> 10)");
+    else if (f.IDtRMX == QLatin1String("2")) sql += QStringLiteral(" AND A.IDtRS = 10");
     if (preenchidoNaoZero(f.cSetor)) condicao(QStringLiteral("P.cSetor = ?"), f.cSetor);
     if (!f.IDtRS.isEmpty()) {
         condicao(QStringLiteral("A.IDtRS = ?"), f.IDtRS);
@@ -195,10 +190,10 @@ std::vector<QStringList> LISTAR_MATERIAL(const FiltroMaterial& f)
     else if (f.ORDENAR == QStringLiteral("Razão Social")) ordem = QStringLiteral("R.RAZAO_SOCIAL, ");
     else if (f.ORDENAR == QLatin1String("Nr da NF Entrada")) ordem = QStringLiteral("F.NR_NFE, ");
     else if (f.ORDENAR == QLatin1String("Data Disponivel")) ordem = QStringLiteral("A.DT_DISPO, ");
-    G_SQL += QStringLiteral(" ORDER BY ") + ordem +
-             QStringLiteral("A.NR_OS, F.ITEM, F.SUBITEM, OCR.ITEM, OCR.NR_OCC, OC1.RSTR, OC2.NR_LACRE");
+    sql += QStringLiteral(" ORDER BY ") + ordem +
+           QStringLiteral("A.NR_OS, F.ITEM, F.SUBITEM, OCR.ITEM, OCR.NR_OCC, OC1.RSTR, OC2.NR_LACRE");
 
-    Recordset lido = G_CONEXAO.consultar(G_SQL, v);
+    Recordset lido = services::consultarMeridano(sql, v);
     std::vector<QStringList> linhas;
     std::set<long long> vistas;
     for (lido.moveFirst(); !lido.eof(); lido.moveNext()) {
@@ -255,34 +250,31 @@ std::vector<QStringList> LISTAR_UNIDADES_RMX_SERVICO(long long RMX)
     // its order, else from its availability row (a unit the order register does not hold), so a
     // reprint carries what the shipment printed. The purchase order, return status, restriction,
     // seal and label kind are the unit's, as the material list showed them.
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-                "SELECT C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, C.LSTR, "
-                "COALESCE(C.NR_OCC, OCR.NR_OCC) AS NR_OCC, C.OS_ADECLI, C.OS_UTIL, C.OS_SIS, C.QTD_VOL, "
-                "C.CODPROD, C.PN_CLIENTE, C.QTDE, C.SIT_ITEM, F.NR_FISCAL, FL.IDtRS, FL.CRS, "
-                "COALESCE(A.RMR, D.RMR) AS RMR, COALESCE(C.OS_ADECLI, C.NR_OS) AS NR_OS, "
-                "COALESCE(NULLIF(A.CTRL_INTERNO, ''), D.CTRL_INTERNO) AS CTRL_INTERNO, "
-                "COALESCE(NULLIF(A.SERIE_PECA, ''), D.SERIE_PECA) AS SERIE_PECA, A.SERIAL_CLIENTE, "
-                "COALESCE(A.CCSP, D.CCSP) AS CCSP, A1.RSTR, A1.PN_DIVERGE, A2.VEM_IBM, A2.NR_LACRE, "
-                "B.StDEV, B1.ST_DEV, O.OCC, P1.ETQ_PROD, P.CODIGO, P.cSetor, P.NOME_PRODUTO, P.NCM, "
-                "P.ORIG, S.NOME_SETOR, Z.STATUS, T.TIPO_RS, R.IDcRS, R.NOME_FILIAL, R.RAZAO_SOCIAL, "
-                "R.ETIQUETA FROM DEREC_RMX_RELDADOS C ") +
+    Recordset r = services::consultarMeridano(
+        QStringLiteral("SELECT C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, C.LSTR, "
+                       "COALESCE(C.NR_OCC, OCR.NR_OCC) AS NR_OCC, C.OS_ADECLI, C.OS_UTIL, C.OS_SIS, C.QTD_VOL, "
+                       "C.CODPROD, C.PN_CLIENTE, C.QTDE, C.SIT_ITEM, F.NR_FISCAL, FL.IDtRS, FL.CRS, "
+                       "COALESCE(A.RMR, D.RMR) AS RMR, COALESCE(C.OS_ADECLI, C.NR_OS) AS NR_OS, "
+                       "COALESCE(NULLIF(A.CTRL_INTERNO, ''), D.CTRL_INTERNO) AS CTRL_INTERNO, "
+                       "COALESCE(NULLIF(A.SERIE_PECA, ''), D.SERIE_PECA) AS SERIE_PECA, A.SERIAL_CLIENTE, "
+                       "COALESCE(A.CCSP, D.CCSP) AS CCSP, A1.RSTR, A1.PN_DIVERGE, A2.VEM_IBM, A2.NR_LACRE, "
+                       "B.StDEV, B1.ST_DEV, O.OCC, P1.ETQ_PROD, P.CODIGO, P.cSetor, P.NOME_PRODUTO, P.NCM, "
+                       "P.ORIG, S.NOME_SETOR, Z.STATUS, T.TIPO_RS, R.IDcRS, R.NOME_FILIAL, R.RAZAO_SOCIAL, "
+                       "R.ETIQUETA FROM DEREC_RMX_RELDADOS C ") +
             QString::fromLatin1(UNIDADES_JUNCOES) +
-            QStringLiteral(
-                "LEFT JOIN OS A ON A.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
-                "LEFT JOIN os_disponivel D ON D.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
-                "LEFT JOIN os_arquivo_restricao A1 ON A1.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
-                "LEFT JOIN os_arquivo_restricao_posicao A2 ON A2.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
-                "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
-                "LEFT JOIN osztr_stdev B1 ON B1.StDEV = B.StDEV "
-                "LEFT JOIN fin_occ_arqpedido_detalhe OCR ON OCR.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
-                "LEFT JOIN fin_occ O ON O.NR_OCC = COALESCE(C.NR_OCC, OCR.NR_OCC) "
-                "LEFT JOIN SIS_PRODUTO_SERVICO P1 ON P1.CODPROD = C.CODPROD ") +
+            QStringLiteral("LEFT JOIN OS A ON A.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                           "LEFT JOIN os_disponivel D ON D.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                           "LEFT JOIN os_arquivo_restricao A1 ON A1.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                           "LEFT JOIN os_arquivo_restricao_posicao A2 ON A2.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                           "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                           "LEFT JOIN osztr_stdev B1 ON B1.StDEV = B.StDEV "
+                           "LEFT JOIN fin_occ_arqpedido_detalhe OCR ON OCR.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                           "LEFT JOIN fin_occ O ON O.NR_OCC = COALESCE(C.NR_OCC, OCR.NR_OCC) "
+                           "LEFT JOIN SIS_PRODUTO_SERVICO P1 ON P1.CODPROD = C.CODPROD ") +
             QString::fromLatin1(UNIDADES_PARTES) +
-            QStringLiteral(
-                "LEFT JOIN ztr_status Z ON Z.SPS = C.SPS WHERE C.RMX = ? "
-                "ORDER BY C.ITEM, C.IDpdRMX, D.SIT_REG = 'E' DESC, OCR.ITEM, A1.RSTR, A2.NR_LACRE");
-    Recordset r = G_CONEXAO.consultar(G_SQL, {RMX});
+            QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = C.SPS WHERE C.RMX = ? "
+                           "ORDER BY C.ITEM, C.IDpdRMX, D.SIT_REG = 'E' DESC, OCR.ITEM, A1.RSTR, A2.NR_LACRE"),
+        {RMX});
     std::vector<QStringList> linhas;
     std::set<long long> vistas;
     for (r.moveFirst(); !r.eof(); r.moveNext()) {
@@ -304,19 +296,17 @@ std::vector<QStringList> LISTAR_UNIDADES_RMX_SERVICO(long long RMX)
 std::vector<QStringList> LISTAR_UNIDADES_RMX_NORMAL(long long RMX, long long IDtRMX)
 {
     const bool comOs = IDtRMX == 1 || IDtRMX == 6;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-                "SELECT C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, "
-                "C.OS_ADECLI, C.OS_UTIL, C.OS_SIS, C.CODPROD, C.PN_CLIENTE, C.QTDE, C.SIT_ITEM, F.NR_FISCAL, "
-                "FL.IDtRS, FL.CRS, ") +
+    Recordset r = services::consultarMeridano(
+        QStringLiteral("SELECT C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, "
+                       "C.OS_ADECLI, C.OS_UTIL, C.OS_SIS, C.CODPROD, C.PN_CLIENTE, C.QTDE, C.SIT_ITEM, F.NR_FISCAL, "
+                       "FL.IDtRS, FL.CRS, ") +
             (comOs ? QStringLiteral("A.NR_OS, A.CODPROD AS CODPROD_OS, A.CTRL_INTERNO, A.SERIE_PECA, ") : QString()) +
-            QStringLiteral(
-                "P.CODIGO, P.cSetor, P.NOME_PRODUTO, S.NOME_SETOR, T.TIPO_RS, R.IDcRS, R.NOME_FILIAL, "
-                "R.RAZAO_SOCIAL FROM DEREC_RMX_RELDADOS C ") +
+            QStringLiteral("P.CODIGO, P.cSetor, P.NOME_PRODUTO, S.NOME_SETOR, T.TIPO_RS, R.IDcRS, R.NOME_FILIAL, "
+                           "R.RAZAO_SOCIAL FROM DEREC_RMX_RELDADOS C ") +
             QString::fromLatin1(UNIDADES_JUNCOES) +
             (comOs ? QStringLiteral("LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI ") : QString()) +
-            QString::fromLatin1(UNIDADES_PARTES) + QStringLiteral("WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX");
-    Recordset r = G_CONEXAO.consultar(G_SQL, {RMX});
+            QString::fromLatin1(UNIDADES_PARTES) + QStringLiteral("WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX"),
+        {RMX});
     std::vector<QStringList> linhas;
     for (r.moveFirst(); !r.eof(); r.moveNext()) {
         const auto t = [&r](const char* c) { return r[QString::fromLatin1(c)].texto(); };
@@ -336,9 +326,8 @@ QString FORMATAR_CTRL_INTERNO(const QString& texto)
 
 std::vector<std::optional<long long>> LISTAR_STATUS_FLUXO_TRABALHO()
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT * FROM FLUXO_TRABALHO WHERE SIT_REG = 'E' AND PSE = 211");
-    Recordset rs = G_CONEXAO.consultar(G_SQL);
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT * FROM FLUXO_TRABALHO WHERE SIT_REG = 'E' AND PSE = 211"), {});
     std::vector<std::optional<long long>> r;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         r.push_back(rs["SPS"].ehNulo() ? std::nullopt : std::optional<long long>(rs["SPS"].inteiro()));

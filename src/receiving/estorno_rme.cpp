@@ -1,6 +1,7 @@
 #include "estorno_rme.h"
 
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "services/status_fluxo.h"
 
 #include "core/conexao.h"
@@ -36,13 +37,13 @@ void ESTORNAR_RME(const QString& RME, const QString& SPS_NEW, const std::vector<
 
 std::optional<long long> REMESSA_CTRLEPF_DA_RME(long long RME)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // a reversed remittance leaves its number on the records: only a live remittance counts
-    G_SQL = QStringLiteral(
-        "SELECT DISTINCT c.NR_RMT FROM OS_CTRLEPF c JOIN DEREC_RME_RELDADOS i ON i.CTRL = 'OS' AND i.NR_CTRL = c.NR_OS "
-        "JOIN OS_CTRLEPF_RMT r ON r.NR_RMT = c.NR_RMT AND r.SIT_REG = 'E' "
-        "WHERE i.RME = ? AND c.SIT_REG = 'E' AND c.NR_RMT > 0");
-    db::Recordset rs = G_CONEXAO.consultar(G_SQL, {RME});
+    db::Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT DISTINCT c.NR_RMT FROM OS_CTRLEPF c JOIN DEREC_RME_RELDADOS "
+                                                   "i ON i.CTRL = 'OS' AND i.NR_CTRL = c.NR_OS "
+                                                   "JOIN OS_CTRLEPF_RMT r ON r.NR_RMT = c.NR_RMT AND r.SIT_REG = 'E' "
+                                                   "WHERE i.RME = ? AND c.SIT_REG = 'E' AND c.NR_RMT > 0"),
+                                    {RME});
     if (rs.eof()) return std::nullopt;
     const long long remessa = rs["NR_RMT"].inteiro();
     rs.moveNext();

@@ -2,6 +2,8 @@
 
 #include "passos_rmr.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -15,14 +17,12 @@ long long GRAVAR_REG_ESTORNO_RMX(const QString& PSE, const Valor& RMX, const QSt
 {
     const long long registro = GRAVAR_SIS_REG_ESTORNO(PSE, QStringLiteral("RMX"), RMX, CES, JUSTIFICATIVA);
     QStringList ordens;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
-            "SELECT OS_UTIL FROM DEREC_RMX_RELDADOS WHERE SIT_REG = 'E' AND RMX = ? "
-            "ORDER BY ITEM, IDpdRMX");
-        for (db::Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX}); !rs.eof(); rs.moveNext())
-            if (!rs["OS_UTIL"].ehNulo()) ordens << rs["OS_UTIL"].textoBruto();
-    }
+    for (db::Recordset rs = services::consultarMeridano(
+             QStringLiteral("SELECT OS_UTIL FROM DEREC_RMX_RELDADOS WHERE SIT_REG = 'E' AND RMX = ? "
+                            "ORDER BY ITEM, IDpdRMX"),
+             {RMX});
+         !rs.eof(); rs.moveNext())
+        if (!rs["OS_UTIL"].ehNulo()) ordens << rs["OS_UTIL"].textoBruto();
     for (const QString& os : ordens)
         GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QStringLiteral("DEREC_RMX_RELDADOS"), QStringLiteral("NR_OS"), os);
     return registro;
@@ -33,10 +33,10 @@ namespace {
 void cancelar(const char* tabela, long long NR_FISCAL)
 {
     if (NR_FISCAL == 0) return;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("UPDATE %1 SET SPS = 900, SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'")
-                .arg(QLatin1String(tabela));
-    G_CONEXAO.executar(G_SQL, {NR_FISCAL});
+    services::executarMeridano(
+        QStringLiteral("UPDATE %1 SET SPS = 900, SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'")
+            .arg(QLatin1String(tabela)),
+        {NR_FISCAL});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "etiquetas.h"
 
 #include "services/grades.h"
+#include "services/meridano.h"
 #include "services/relatorio.h"
 
 #include "fiscal/documentos_fiscais.h"
@@ -134,8 +135,7 @@ void IMPRIMIR_ETIQUETA_NF_AVULSA(const EtiquetaAvulsa& e)
 
 std::optional<NotaAvulsa> BUSCAR_NOTA_AVULSA(long long NR_DF, long long IDtRS, long long CRS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT A.NR_FISCAL, A.IDtRS, A.CRS, A.CMZ, B.cTP, K.RAZAO_SOCIAL AS TRANSPORTADORA, C.QTD_VOL "
         "FROM fiscal_arqlf AS A "
         "INNER JOIN fiscal_arqlf_nfe_proprio AS NF ON NF.NR_FISCAL = A.NR_FISCAL "
@@ -145,22 +145,21 @@ std::optional<NotaAvulsa> BUSCAR_NOTA_AVULSA(long long NR_DF, long long IDtRS, l
         "WHERE NF.NR_DF = ? AND A.SIT_REG = 'E' AND A.IDF_EM = 0 AND A.IDmDF = 55 AND A.tpNF = 1");
     plataforma::Parametros valores{NR_DF};
     // the party when chosen, as the invoice check looks for it
-    fiscal::CONDICOES_PARTE(QStringLiteral("A"), IDtRS, CRS, G_SQL, valores);
-    G_SQL += QStringLiteral(" ORDER BY A.NR_FISCAL, B.IDTransp, C.IDvolume LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    fiscal::CONDICOES_PARTE(QStringLiteral("A"), IDtRS, CRS, sql, valores);
+    sql += QStringLiteral(" ORDER BY A.NR_FISCAL, B.IDTransp, C.IDvolume LIMIT 1");
+    const Recordset rs = services::consultarMeridano(sql, valores);
     if (rs.eof()) return std::nullopt;
     return NotaAvulsa{rs["cTP"], rs["TRANSPORTADORA"], rs["QTD_VOL"], rs["IDtRS"], rs["CRS"], rs["CMZ"]};
 }
 
 std::optional<long long> BUSCAR_NR_FISCAL_SAIDA(long long NR_DF)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_FISCAL FROM fiscal_arqlf AS A "
-        "INNER JOIN fiscal_arqlf_nfe_proprio AS NF ON NF.NR_FISCAL = A.NR_FISCAL "
-        "WHERE NF.NR_DF = ? AND NF.SIT_REG = 'E' AND A.SIT_REG = 'E' AND A.IDF_EM = 0 AND A.IDmDF = 55 "
-        "AND A.tpNF = 1 ORDER BY A.NR_FISCAL LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_DF});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.NR_FISCAL FROM fiscal_arqlf AS A "
+                       "INNER JOIN fiscal_arqlf_nfe_proprio AS NF ON NF.NR_FISCAL = A.NR_FISCAL "
+                       "WHERE NF.NR_DF = ? AND NF.SIT_REG = 'E' AND A.SIT_REG = 'E' AND A.IDF_EM = 0 AND A.IDmDF = 55 "
+                       "AND A.tpNF = 1 ORDER BY A.NR_FISCAL LIMIT 1"),
+        {NR_DF});
     if (rs.eof()) return std::nullopt;
     return rs["NR_FISCAL"].inteiro();
 }
@@ -279,14 +278,13 @@ std::optional<DetalheParte> BUSCAR_DETALHE_PARTE(const QString& IDtRS, const QSt
     else if (IDtRS == QLatin1String("4")) tabela = QStringLiteral("SIS_RS_FORNECEDOR");
     const auto codigo = NUMERO_DIGITADO(CRS, 0, std::numeric_limits<std::int32_t>::max());
     if (tabela.isEmpty() || !codigo) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-                "SELECT A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.NUMERO, A.COMPLEMENTO, A.CLASSE, A.CNPJ, "
-                "A.CPF, A.IE, A.RG, A.TELEFONE, A.EMAIL, A.CONTATO_PRINCIPAL, ") +
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.NUMERO, A.COMPLEMENTO, A.CLASSE, A.CNPJ, "
+                       "A.CPF, A.IE, A.RG, A.TELEFONE, A.EMAIL, A.CONTATO_PRINCIPAL, ") +
             registers::COLUNAS_ENDERECO() + QStringLiteral(", IB.IBM FROM ") + plataforma::db::identificador(tabela) +
             QStringLiteral(" AS A") + registers::JUNCOES_ENDERECO(registers::ComplementoPor::Parte) +
-            QStringLiteral(" LEFT JOIN sis_rs_cliente_especifico_ibm AS IB ON IB.CRS = A.CRS WHERE A.CRS = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*codigo});
+            QStringLiteral(" LEFT JOIN sis_rs_cliente_especifico_ibm AS IB ON IB.CRS = A.CRS WHERE A.CRS = ? LIMIT 1"),
+        {*codigo});
     if (rs.eof()) return std::nullopt;
     return DetalheParte{registers::DETALHE_RAZAO(rs), rs["IBM"].ehNulo() ? QStringLiteral("NAO") : texto(rs, "IBM")};
 }
@@ -329,20 +327,19 @@ void CARREGAR_GRADE_PEDIDO_ETIQUETA(ModeloGrade& g, const QString& RMX, const QS
     AJUSTAR_GRADE_PEDIDO_ETIQUETA(g);
     const auto rmx = NUMERO_DIGITADO(RMX, 0, std::numeric_limits<std::int32_t>::max());
     if (!rmx) return;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-                "select A.IDpRMX, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
-                "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, "
-                "B.IDcstICMS, B.CST_ICMS, B.NOME_CSTICMS, B.TICMS, "
-                "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P1.PN_CLIENTE, "
-                "P2.TIPO_ITEM, P2.TITEN from DEREC_RMX_ARQPEDIDO AS A "
-                "LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS "
-                "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
-                "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD "
-                "LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN "
-                "Where A.RMX = ? Order by ") +
-            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRMX, P1.cPNCLIENTE");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {*rmx});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("select A.IDpRMX, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
+                       "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, "
+                       "B.IDcstICMS, B.CST_ICMS, B.NOME_CSTICMS, B.TICMS, "
+                       "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P1.PN_CLIENTE, "
+                       "P2.TIPO_ITEM, P2.TITEN from DEREC_RMX_ARQPEDIDO AS A "
+                       "LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS "
+                       "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
+                       "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD "
+                       "LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN "
+                       "Where A.RMX = ? Order by ") +
+            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRMX, P1.cPNCLIENTE"),
+        {*rmx});
     for (; !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(g);
         grade::escreverCampos(g, rs, CAMPOS_PEDIDO);
@@ -365,22 +362,19 @@ std::vector<QString> CARREGAR_GRADE_VOLUMES_ETIQUETA(ModeloGrade& g, const QStri
     const auto chave = NUMERO_DIGITADO(porNota ? IDtransp : RMX, 0, std::numeric_limits<std::int32_t>::max());
     std::vector<QString> ordens;
     if (!chave) return ordens;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     const QString colunas = QStringLiteral(
         "A.QTD_VOL, A.MARCA, A.ESPECIE_VOL, A.nVOL, A.PESO_LIQUIDO, A.PESO_BRUTO, A.VOL_TOTAL, A.VOL_NF, "
         "A.COMPROVANTE, A.NR_LACRE, A.OS_UTIL, A.nVDA");
-    if (porNota)
-        G_SQL = QStringLiteral("SELECT B.IDTransp, B.IDvolume, ") + colunas +
-                QStringLiteral(
-                    " FROM fiscal_arqlf_transp_vol AS B "
-                    "LEFT JOIN fiscal_arqlf_transp_vol_lacres AS A ON A.IDvolume = B.IDvolume "
-                    "WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume, A.IDlacre");
-    else
-        G_SQL = QStringLiteral("SELECT ") + colunas +
-                QStringLiteral(
-                    " FROM DEREC_RMX_RELDADOS AS A WHERE A.SIT_REG = 'E' AND A.Rmx = ? "
-                    "ORDER BY A.IDpdRMX");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {*chave});
+    const QString sql = porNota ? QStringLiteral("SELECT B.IDTransp, B.IDvolume, ") + colunas +
+                                      QStringLiteral(
+                                          " FROM fiscal_arqlf_transp_vol AS B "
+                                          "LEFT JOIN fiscal_arqlf_transp_vol_lacres AS A ON A.IDvolume = B.IDvolume "
+                                          "WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume, A.IDlacre")
+                                : QStringLiteral("SELECT ") + colunas +
+                                      QStringLiteral(
+                                          " FROM DEREC_RMX_RELDADOS AS A WHERE A.SIT_REG = 'E' AND A.Rmx = ? "
+                                          "ORDER BY A.IDpdRMX");
+    Recordset rs = services::consultarMeridano(sql, {*chave});
     for (; !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(g);
         g.setForeColor(AZUL);
@@ -438,11 +432,10 @@ QString TEXTO_52S(const QString& NR_OS, bool DIVERGENTE)
     QString pn, ano, semana, tipo, sequencia;
     const auto os = NUMERO_DIGITADO(NR_OS, 0, std::numeric_limits<std::int32_t>::max());
     if (os) {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
-            "SELECT ANO, WEK, SEQ, TP, PN_CLIENTE, PN_DIVERGE FROM CHKLIST_DETALHE "
-            "WHERE SIT_REG = 'E' AND CTRL = 'OS' AND NR_CTRL = ? LIMIT 1");
-        const Recordset rs = G_CONEXAO.consultar(G_SQL, {*os});
+        const Recordset rs = services::consultarMeridano(
+            QStringLiteral("SELECT ANO, WEK, SEQ, TP, PN_CLIENTE, PN_DIVERGE FROM CHKLIST_DETALHE "
+                           "WHERE SIT_REG = 'E' AND CTRL = 'OS' AND NR_CTRL = ? LIMIT 1"),
+            {*os});
         if (!rs.eof()) {
             pn = rs["PN_CLIENTE"].textoBruto();
             if (DIVERGENTE) {

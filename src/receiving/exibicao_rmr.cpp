@@ -1,6 +1,7 @@
 #include "exibicao_rmr.h"
 
 #include "services/interno.h"
+#include "services/meridano.h"
 
 #include "core/conexao.h"
 
@@ -264,13 +265,12 @@ Legendas LER_EMITENTE_DESTINATARIO(const QString& IDtRS, const QString& CRS, con
     const auto tabela = TABELAS.find(IDtRS);
     if (CRS.isEmpty() || tabela == TABELAS.end()) return l;
 
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, A.IDcRS, E.CADASTRO, G.TIPO_RS FROM ") +
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, A.IDcRS, E.CADASTRO, G.TIPO_RS FROM ") +
             tabela->second +
-            QStringLiteral(
-                " A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS "
-                "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(CRS)});
+            QStringLiteral(" A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS "
+                           "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1"),
+        {plataforma::regras::chaveDeBusca(CRS)});
     if (rs.eof()) {
         encontrado = false;
         return l;
@@ -307,20 +307,21 @@ Legendas LER_DEVMERC(long long RMR)
     l["LBLnDevMerc"] = {};
     for (const auto& p : pares) l[p[1]] = l[p[3]] = {};
 
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.nDevMerc, A.IDeDevMerc, A.IDtDevMerc, A.mDevMerc, A.Tp_Dev, A.sEmbDevMerc, A.aDevMerc, A.TE, "
-        "A2.ESPECIE_DEVMERC, A3.TIPO_DEVMERC, A5.MOTIVO_DevMerc, A4.TIPO_DEV, A6.SITUACAO_EMBDevMerc, A7.ACAO_DevMerc, "
-        "A8.NOME_ESTOQUE FROM devmerc A INNER JOIN devmerc_arqlf_entrada A1 ON A1.nDevMerc = A.nDevMerc "
-        "LEFT JOIN devmercztr_idespecie A2 ON A2.IDeDevMerc = A.IDeDevMerc "
-        "LEFT JOIN devmercztr_idtipo A3 ON A3.IDtDevMerc = A.IDtDevMerc "
-        "LEFT JOIN devmercztr_dev A4 ON A4.Tp_Dev = A.Tp_Dev "
-        "LEFT JOIN devmerc_motivo A5 ON A5.mDevMerc = A.mDevMerc "
-        "LEFT JOIN devmercztr_embalagem A6 ON A6.sEmbDevMerc = A.sEmbDevMerc "
-        "LEFT JOIN devmercztr_acao A7 ON A7.aDevMerc = A.aDevMerc "
-        "LEFT JOIN estoqueztr_tipo A8 ON A8.TE = A.TE "
-        "WHERE A.SIT_REG = 'E' AND A1.RMR = ? ORDER BY A.nDevMerc LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.nDevMerc, A.IDeDevMerc, A.IDtDevMerc, A.mDevMerc, A.Tp_Dev, A.sEmbDevMerc, A.aDevMerc, A.TE, "
+            "A2.ESPECIE_DEVMERC, A3.TIPO_DEVMERC, A5.MOTIVO_DevMerc, A4.TIPO_DEV, A6.SITUACAO_EMBDevMerc, "
+            "A7.ACAO_DevMerc, "
+            "A8.NOME_ESTOQUE FROM devmerc A INNER JOIN devmerc_arqlf_entrada A1 ON A1.nDevMerc = A.nDevMerc "
+            "LEFT JOIN devmercztr_idespecie A2 ON A2.IDeDevMerc = A.IDeDevMerc "
+            "LEFT JOIN devmercztr_idtipo A3 ON A3.IDtDevMerc = A.IDtDevMerc "
+            "LEFT JOIN devmercztr_dev A4 ON A4.Tp_Dev = A.Tp_Dev "
+            "LEFT JOIN devmerc_motivo A5 ON A5.mDevMerc = A.mDevMerc "
+            "LEFT JOIN devmercztr_embalagem A6 ON A6.sEmbDevMerc = A.sEmbDevMerc "
+            "LEFT JOIN devmercztr_acao A7 ON A7.aDevMerc = A.aDevMerc "
+            "LEFT JOIN estoqueztr_tipo A8 ON A8.TE = A.TE "
+            "WHERE A.SIT_REG = 'E' AND A1.RMR = ? ORDER BY A.nDevMerc LIMIT 1"),
+        {RMR});
     if (rs.eof()) return l;
     l["LBLnDevMerc"] = rs["nDevMerc"].texto();
     for (const auto& p : pares) par(l, rs, p[0], p[1], p[2], p[3]);

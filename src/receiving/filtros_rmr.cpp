@@ -3,6 +3,7 @@
 #include "fiscal/documentos_fiscais.h"
 
 #include "services/datas.h"
+#include "services/meridano.h"
 #include "services/razao_social.h"
 
 #include "core/conexao.h"
@@ -50,10 +51,10 @@ ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME)
     };
     for (const Tabela& t : TABELAS) {
         if (TIPO != QLatin1String(t.tipo)) continue;
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + QLatin1String(t.tabela) +
-                QStringLiteral(" WHERE ") + QLatin1String(t.condicao) + QStringLiteral(" ORDER BY CRS LIMIT 1");
-        const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
+        const Recordset rs = services::consultarMeridano(
+            QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + QLatin1String(t.tabela) +
+                QStringLiteral(" WHERE ") + QLatin1String(t.condicao) + QStringLiteral(" ORDER BY CRS LIMIT 1"),
+            {NOME});
         if (rs.eof()) return {};
         return parte(rs);
     }

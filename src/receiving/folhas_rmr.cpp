@@ -3,12 +3,10 @@
 #include "folhas_comum.h"
 
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "services/relatorio.h"
 
-#include "core/conexao.h"
-
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/impressao.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
@@ -631,15 +629,14 @@ std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RM
                         : TE == QLatin1String("3") ? "FISCAL_LFRELESTQSERV"
                                                    : nullptr;
     if (!livro) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT L.IDPROD, P.CODIGO, P.NOME_PRODUTO, L.CTRL_INTERNO, L.SERIE_PECA FROM ") +
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT L.IDPROD, P.CODIGO, P.NOME_PRODUTO, L.CTRL_INTERNO, L.SERIE_PECA FROM ") +
             QLatin1String(livro) +
-            QStringLiteral(
-                " L LEFT JOIN SIS_PRODUTO P ON P.CODPROD = L.CODPROD "
-                "WHERE ") +
+            QStringLiteral(" L LEFT JOIN SIS_PRODUTO P ON P.CODPROD = L.CODPROD "
+                           "WHERE ") +
             (somenteAtivas ? QStringLiteral("L.SIT_REG = 'E'") : QStringLiteral("COALESCE(L.SIT_REG, '') <> 'X'")) +
-            QStringLiteral(" AND L.RMR = ? ORDER BY L.ITEM, L.IDPROD");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(RMR)});
+            QStringLiteral(" AND L.RMR = ? ORDER BY L.ITEM, L.IDPROD"),
+        {plataforma::regras::chaveDeBusca(RMR)});
     std::vector<QStringList> linhas;
     for (; !rs.eof(); rs.moveNext()) {
         QStringList l;

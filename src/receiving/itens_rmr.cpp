@@ -3,6 +3,7 @@
 #include "exibicao_rmr.h"
 
 #include "services/interno.h"
+#include "services/meridano.h"
 
 #include "core/conexao.h"
 
@@ -62,55 +63,54 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
                                                   : estoque(t);
     // the unit's own situation and customer serial: none for the stock types
     const bool semSituacao = deEstoque || (porUnidade && t == QLatin1String("5"));
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores;
-    G_SQL = QStringLiteral(
-                "SELECT A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDprod, A.OBSERVACAO, B.CTRL_INTERNO, "
-                "B.SERIE_PECA, ") +
-            (semSituacao ? QStringLiteral("NULL AS SERIAL_CLIENTE, NULL AS SIT_ITEM, ")
-                         : QStringLiteral("B.SERIAL_CLIENTE, B.SIT_ITEM, ")) +
-            QStringLiteral(
-                "P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE, S.NOME_SETOR, Z.STATUS "
-                "FROM DEREC_RMR_RELDADOS A ") +
-            (deEstoque ? QStringLiteral("LEFT JOIN FISCAL_LFRELESTQVDA B ON B.IDProd = A.IDprod ")
-                       : QStringLiteral("LEFT JOIN OS B ON B.NR_OS = A.NR_OS ")) +
-            QStringLiteral(
-                "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
-                "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = B.CODPROD "
-                "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
-                "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
-                "WHERE A.SIT_REG = 'E'");
+    QString sql = QStringLiteral(
+                      "SELECT A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDprod, A.OBSERVACAO, B.CTRL_INTERNO, "
+                      "B.SERIE_PECA, ") +
+                  (semSituacao ? QStringLiteral("NULL AS SERIAL_CLIENTE, NULL AS SIT_ITEM, ")
+                               : QStringLiteral("B.SERIAL_CLIENTE, B.SIT_ITEM, ")) +
+                  QStringLiteral(
+                      "P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE, S.NOME_SETOR, Z.STATUS "
+                      "FROM DEREC_RMR_RELDADOS A ") +
+                  (deEstoque ? QStringLiteral("LEFT JOIN FISCAL_LFRELESTQVDA B ON B.IDProd = A.IDprod ")
+                             : QStringLiteral("LEFT JOIN OS B ON B.NR_OS = A.NR_OS ")) +
+                  QStringLiteral(
+                      "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
+                      "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = B.CODPROD "
+                      "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
+                      "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+                      "WHERE A.SIT_REG = 'E'");
     if (f.visao == V::CONSULTA || f.visao == V::NOTA) {
-        G_SQL += QStringLiteral(" AND A.RMR = ?");
+        sql += QStringLiteral(" AND A.RMR = ?");
         valores.push_back(plataforma::regras::chaveDeBusca(f.RMR));
         if (f.visao == V::CONSULTA && !f.nENVIO.isEmpty()) {
-            G_SQL += QStringLiteral(" AND A.nENVIO = ?");
+            sql += QStringLiteral(" AND A.nENVIO = ?");
             valores.push_back(plataforma::regras::chaveDeBusca(f.nENVIO));
         }
     } else if (f.visao == V::MANUTENCAO || porEnvio(f.PSE)) {
-        G_SQL += QStringLiteral(" AND A.nENVIO = ?");
+        sql += QStringLiteral(" AND A.nENVIO = ?");
         valores.push_back(plataforma::regras::chaveDeBusca(f.nENVIO));
     } else {
-        G_SQL += QStringLiteral(" AND A.RMR = ?");
+        sql += QStringLiteral(" AND A.RMR = ?");
         valores.push_back(plataforma::regras::chaveDeBusca(f.RMR));
     }
     if (f.visao == V::ENVIO && f.dPSS == QLatin1String("10") && f.nomeSetor != QLatin1String("TODOS") &&
         !f.cSetor.isEmpty()) {
-        G_SQL += QStringLiteral(" AND P.cSetor = ?");
+        sql += QStringLiteral(" AND P.cSetor = ?");
         valores.push_back(plataforma::regras::chaveDeBusca(f.cSetor));
     }
     if (f.visao != V::NOTA && !f.partNumber.isEmpty()) {
-        G_SQL += QStringLiteral(" AND PN.PN_CLIENTE = ?");
+        sql += QStringLiteral(" AND PN.PN_CLIENTE = ?");
         valores.push_back(f.partNumber);
     }
     if (const long long sps = f.visao == V::ENVIO ? STATUS_ITEM_DO_ENVIO(f.PSE, f.IDtRMR) : 0) {
-        G_SQL += QStringLiteral(" AND A.SPS = ?");
+        sql += QStringLiteral(" AND A.SPS = ?");
         valores.push_back(sps);
     }
-    G_SQL += f.visao == V::CONSULTA     ? QStringLiteral(" ORDER BY A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS")
-             : f.visao == V::MANUTENCAO ? QStringLiteral(" ORDER BY A.ITEM, A.SUBITEM, PN.PN_CLIENTE")
-                                        : QStringLiteral(" ORDER BY A.NR_OS, A.ITEM, A.SUBITEM");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    sql += f.visao == V::CONSULTA     ? QStringLiteral(" ORDER BY A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS")
+           : f.visao == V::MANUTENCAO ? QStringLiteral(" ORDER BY A.ITEM, A.SUBITEM, PN.PN_CLIENTE")
+                                      : QStringLiteral(" ORDER BY A.NR_OS, A.ITEM, A.SUBITEM");
+    Recordset rs = services::consultarMeridano(sql, valores);
 
     const bool marcar = f.PRC == QLatin1String("97501") && f.PSE != QLatin1String("182");
     std::vector<QStringList> linhas;
@@ -139,18 +139,17 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
 
 std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nENVIO, bool porEnvio)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-                "SELECT D.ITEM, D.SUBITEM, D.NR_OS, D.SPS, D.OBSERVACAO, O.CTRL_INTERNO, O.SERIE_PECA, "
-                "O.SIT_ITEM, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, S.NOME_SETOR "
-                "FROM DEREC_RMR_RELDADOS D "
-                "LEFT JOIN OS O ON O.NR_OS = D.NR_OS "
-                "LEFT JOIN sis_produto P ON P.CODPROD = O.CODPROD "
-                "LEFT JOIN sis_produto_pncliente P1 ON P1.CODPROD = O.CODPROD "
-                "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor WHERE ") +
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT D.ITEM, D.SUBITEM, D.NR_OS, D.SPS, D.OBSERVACAO, O.CTRL_INTERNO, O.SERIE_PECA, "
+                       "O.SIT_ITEM, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, S.NOME_SETOR "
+                       "FROM DEREC_RMR_RELDADOS D "
+                       "LEFT JOIN OS O ON O.NR_OS = D.NR_OS "
+                       "LEFT JOIN sis_produto P ON P.CODPROD = O.CODPROD "
+                       "LEFT JOIN sis_produto_pncliente P1 ON P1.CODPROD = O.CODPROD "
+                       "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor WHERE ") +
             (porEnvio ? QStringLiteral("D.nENVIO = ?") : QStringLiteral("D.RMR = ?")) +
-            QStringLiteral(" ORDER BY D.ITEM, D.SUBITEM, D.NR_OS");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {porEnvio ? nENVIO : RMR});
+            QStringLiteral(" ORDER BY D.ITEM, D.SUBITEM, D.NR_OS"),
+        {porEnvio ? nENVIO : RMR});
     std::vector<QStringList> linhas;
     for (; !rs.eof(); rs.moveNext()) {
         const Valor& sps = rs["SPS"];
@@ -166,19 +165,20 @@ std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nEN
 
 std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.nENVIO, A.RMR, A.QTDE, A.DT_EVP, A.HR_EVP, A.CF_EVP, A.DT_LDP, A.HR_LDP, A.CF_LDP, D.DESTINO_PSS, "
-        "T.TIPO_ENTREGA, "
-        "S.NOME_SETOR, UE.NOME AS NOME_ENVIO, UL.NOME AS NOME_LIBERACAO, Z.STATUS FROM DEREC_RMR_POSICAO A "
-        "LEFT JOIN ztr_protocolo_destino D ON D.dPSS = A.dPSS "
-        "LEFT JOIN ztr_protocolo_envio_tipoentrega T ON T.IDtENTREGA = A.IDtENTREGA "
-        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = A.cSetor "
-        "LEFT JOIN sis_srs_usuario UE ON UE.CUS = A.CF_EVP "
-        "LEFT JOIN sis_srs_usuario UL ON UL.CUS = A.CF_LDP "
-        "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
-        "WHERE A.RMR = ? AND (A.SIT_REG IS NULL OR A.SIT_REG <> 'X') ORDER BY A.nENVIO");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT A.nENVIO, A.RMR, A.QTDE, A.DT_EVP, A.HR_EVP, A.CF_EVP, A.DT_LDP, A.HR_LDP, A.CF_LDP, "
+            "D.DESTINO_PSS, "
+            "T.TIPO_ENTREGA, "
+            "S.NOME_SETOR, UE.NOME AS NOME_ENVIO, UL.NOME AS NOME_LIBERACAO, Z.STATUS FROM DEREC_RMR_POSICAO A "
+            "LEFT JOIN ztr_protocolo_destino D ON D.dPSS = A.dPSS "
+            "LEFT JOIN ztr_protocolo_envio_tipoentrega T ON T.IDtENTREGA = A.IDtENTREGA "
+            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = A.cSetor "
+            "LEFT JOIN sis_srs_usuario UE ON UE.CUS = A.CF_EVP "
+            "LEFT JOIN sis_srs_usuario UL ON UL.CUS = A.CF_LDP "
+            "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+            "WHERE A.RMR = ? AND (A.SIT_REG IS NULL OR A.SIT_REG <> 'X') ORDER BY A.nENVIO"),
+        {RMR});
     std::vector<QStringList> linhas;
     for (; !rs.eof(); rs.moveNext()) {
         const QString destino = rs["DESTINO_PSS"].ehNulo()
@@ -204,16 +204,16 @@ std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro)
 
 std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR, bool soAtivos)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-                "SELECT R.ITEM, R.CODPROD, R.qCom, P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE FROM FISCAL_ARQLF_RELNOTA R "
-                "INNER JOIN FISCAL_ARQLF_ARQENTRADA E ON E.NR_FISCAL = R.NR_FISCAL "
-                "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = R.CODPROD "
-                "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = R.CODPROD "
-                "WHERE E.RMR = ? AND ") +
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT R.ITEM, R.CODPROD, R.qCom, P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE FROM FISCAL_ARQLF_RELNOTA R "
+            "INNER JOIN FISCAL_ARQLF_ARQENTRADA E ON E.NR_FISCAL = R.NR_FISCAL "
+            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = R.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = R.CODPROD "
+            "WHERE E.RMR = ? AND ") +
             (soAtivos ? QStringLiteral("R.SIT_REG = 'E'") : QStringLiteral("(R.SIT_REG IS NULL OR R.SIT_REG <> 'X')")) +
-            QStringLiteral(" ORDER BY R.ITEM + 0, R.NR_FISCAL");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR});
+            QStringLiteral(" ORDER BY R.ITEM + 0, R.NR_FISCAL"),
+        {RMR});
     std::vector<QStringList> linhas;
     for (; !rs.eof(); rs.moveNext())
         linhas.push_back({rs["ITEM"].texto(), rs["CODPROD"].texto(), rs["qCom"].texto(), rs["CODIGO"].texto(),
@@ -223,18 +223,17 @@ std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR, bool soAtivos)
 
 SetorItens VERIFICAR_SETOR_ITENS_RMR(long long RMR, long long STATUS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores{RMR};
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT P.cSetor, P1.NOME_SETOR FROM DEREC_RMR_RELDADOS A LEFT JOIN OS B ON B.NR_OS = A.NR_OS "
         "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
         "LEFT JOIN sis_rs_empresa_diretoria_depto_setor P1 ON P1.cSetor = P.cSetor WHERE A.RMR = ?");
     if (STATUS) {
-        G_SQL += QStringLiteral(" AND A.SPS = ?");
+        sql += QStringLiteral(" AND A.SPS = ?");
         valores.push_back(STATUS);
     }
-    G_SQL += QStringLiteral(" ORDER BY A.ITEM, A.SUBITEM");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    sql += QStringLiteral(" ORDER BY A.ITEM, A.SUBITEM");
+    Recordset rs = services::consultarMeridano(sql, valores);
     SetorItens r;
     if (rs.eof()) return r;
     if (rs["NOME_SETOR"].ehNulo()) return {QStringLiteral("NAO"), {}};

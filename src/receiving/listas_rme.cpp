@@ -4,11 +4,9 @@
 
 #include "services/fluxo_processos.h"
 #include "services/interno.h"
-
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
 
@@ -56,9 +54,8 @@ std::optional<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE
 
 ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRME)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores;
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT A.RME, A.QTDE, A.DT_EM, A.HR_EM, B.CF_RPP, B.DT_RPP, B.HR_RPP, B.CF_EPP, B.DT_EPP, B.HR_EPP, "
         "C.TIPO_ENTREGA, E1.ORIGEM_PSS, E2.PASSAGEM_PSS, E3.DESTINO_PSS, F.TIPO_RME, "
         "U1.NOME AS USUARIO_EVP, U2.NOME AS USUARIO_RPP, U3.NOME AS USUARIO_EPP "
@@ -75,18 +72,18 @@ ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRM
         "LEFT JOIN sis_srs_usuario U3 ON U3.CUS = B.CF_EPP "
         "WHERE A.SIT_REG = 'E'");
     if (const auto sps = STATUS_LISTA_RME(PRC, PSE)) {
-        G_SQL += QStringLiteral(" AND A.SPS = ?");
+        sql += QStringLiteral(" AND A.SPS = ?");
         valores.push_back(*sps);
     }
     if (!IDtRME.isEmpty()) {
-        G_SQL += QStringLiteral(" AND A.IDtRME = ?");
+        sql += QStringLiteral(" AND A.IDtRME = ?");
         valores.push_back(plataforma::regras::chaveDeBusca(IDtRME));
     }
     // one row per transfer: of several position rows the live one with the send first
-    G_SQL += QStringLiteral(" ORDER BY A.RME, (B.SIT_REG = 'E') DESC");
+    sql += QStringLiteral(" ORDER BY A.RME, (B.SIT_REG = 'E') DESC");
     ListaRme lista;
     QString anterior;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext()) {
         const QString rme = rs["RME"].texto();
         if (rme == anterior) continue;
         anterior = rme;
@@ -104,21 +101,23 @@ ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRM
 
 std::vector<QStringList> LISTAR_ITENS_RME(long long RME)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.ITEM, COALESCE(A.CODPROD, O.CODPROD) AS CODPROD, P.CODIGO, P.NOME_PRODUTO, A.PN_CLIENTE, A.QTDE, "
-        "A.CTRL, A.NR_CTRL, COALESCE(A.SERIE_PECA, O.SERIE_PECA) AS SERIE_PECA, "
-        "COALESCE(A.CTRL_INTERNO, O.CTRL_INTERNO) AS CTRL_INTERNO, A.SERIAL_CLIENTE, A.QTD_VOL, A.cSetor, A.SIT_ITEM, "
-        "A.NR_DF, T.TIPO_RS, R.RAZAO_SOCIAL, A.CCSP, A.SPS "
-        "FROM DEREC_RME_RELDADOS A "
-        // a service order's row may carry the order alone: its product and numbers are the order's
-        "LEFT JOIN OS O ON A.CTRL = 'OS' AND O.NR_OS = A.NR_CTRL "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = COALESCE(A.CODPROD, O.CODPROD) "
-        "LEFT JOIN sis_rs_idtipo T ON T.IDtRS = A.IDtRS "
-        "LEFT JOIN SIS_RS_CLIENTE R ON R.CRS = A.CRS "
-        "WHERE A.SIT_REG = 'E' AND A.RME = ? ORDER BY A.ITEM");
     std::vector<QStringList> linhas;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {RME}); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(
+             QStringLiteral("SELECT A.ITEM, COALESCE(A.CODPROD, O.CODPROD) AS CODPROD, P.CODIGO, P.NOME_PRODUTO, "
+                            "A.PN_CLIENTE, A.QTDE, "
+                            "A.CTRL, A.NR_CTRL, COALESCE(A.SERIE_PECA, O.SERIE_PECA) AS SERIE_PECA, "
+                            "COALESCE(A.CTRL_INTERNO, O.CTRL_INTERNO) AS CTRL_INTERNO, A.SERIAL_CLIENTE, A.QTD_VOL, "
+                            "A.cSetor, A.SIT_ITEM, "
+                            "A.NR_DF, T.TIPO_RS, R.RAZAO_SOCIAL, A.CCSP, A.SPS "
+                            "FROM DEREC_RME_RELDADOS A "
+                            // a service order's row may carry the order alone: its product and numbers are the order's
+                            "LEFT JOIN OS O ON A.CTRL = 'OS' AND O.NR_OS = A.NR_CTRL "
+                            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = COALESCE(A.CODPROD, O.CODPROD) "
+                            "LEFT JOIN sis_rs_idtipo T ON T.IDtRS = A.IDtRS "
+                            "LEFT JOIN SIS_RS_CLIENTE R ON R.CRS = A.CRS "
+                            "WHERE A.SIT_REG = 'E' AND A.RME = ? ORDER BY A.ITEM"),
+             {RME});
+         !rs.eof(); rs.moveNext()) {
         QStringList celulas;
         for (int c = 0; c < rs.colunas().size(); ++c) celulas << rs.campo(c).texto();
         linhas.push_back(celulas);

@@ -4,11 +4,9 @@
 
 #include "services/grades_itens.h"
 #include "services/interno.h"
-
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/grade.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
@@ -73,9 +71,8 @@ std::optional<long long> STATUS_MATERIAL_RME(const QString& PRC, const QString& 
 
 std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores;
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.RMR, A.CCSP, A.SIT_ITEM, A.CODPROD, "
         "A.SIT_REG, A1.NRFE, A2.IBM_52S, R.IDcRS, R.RAZAO_SOCIAL, R.NOME_FILIAL, R.ETIQUETA, "
         "F.ITEM, F.SUBITEM, F.IDpRnf, F.NR_NFE, F.DT_NFE, F.vNFE, F.IDtRS, F.CRS, F.CCSP, F.PN_CLIENTE, "
@@ -87,8 +84,8 @@ std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
         "LEFT JOIN os_fichaentrada_ibm AS A2 ON A2.NRFE = A1.NRFE "
         "LEFT JOIN fiscal_lfrelretorno AS F ON F.NR_OS = A.NR_OS ");
     // the party table of the party type chosen: the companies, else the customers
-    G_SQL += QStringLiteral("LEFT JOIN ") + comum::tabelaDaParte(f.IDtRS) + QStringLiteral(" AS R ON R.CRS = F.CRS ");
-    G_SQL += QStringLiteral(
+    sql += QStringLiteral("LEFT JOIN ") + comum::tabelaDaParte(f.IDtRS) + QStringLiteral(" AS R ON R.CRS = F.CRS ");
+    sql += QStringLiteral(
         "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
         "LEFT JOIN osztr_stdev AS B1 ON B1.StDEV = B.StDEV "
         "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
@@ -103,7 +100,7 @@ std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
         "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = B.SPS "
         "WHERE A.SIT_REG = 'E'");
     const auto condicao = [&](const char* texto, const Valor& valor) {
-        G_SQL += QLatin1String(texto);
+        sql += QLatin1String(texto);
         valores.push_back(valor);
     };
     if (const auto sps = STATUS_MATERIAL_RME(f.PRC, f.PSE, f.IDtRME)) condicao(" AND B.SPS = ?", *sps);
@@ -125,14 +122,14 @@ std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
     if (!f.NUMERO.isEmpty()) condicao(" AND A.CTRL_INTERNO = ?", f.NUMERO);
     if (!f.NR_NFE.isEmpty()) condicao(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.NR_NFE));
 
-    if (f.ORDENAR == QLatin1String("CTRL INTERNO")) G_SQL += QStringLiteral(" ORDER BY A.CTRL_INTERNO");
-    else if (f.ORDENAR == QLatin1String("PARTNUMBER")) G_SQL += QStringLiteral(" ORDER BY F.PN_CLIENTE");
-    else if (f.ORDENAR == QLatin1String("RAZAO SOCIAL")) G_SQL += QStringLiteral(" ORDER BY R.RAZAO_SOCIAL");
+    if (f.ORDENAR == QLatin1String("CTRL INTERNO")) sql += QStringLiteral(" ORDER BY A.CTRL_INTERNO");
+    else if (f.ORDENAR == QLatin1String("PARTNUMBER")) sql += QStringLiteral(" ORDER BY F.PN_CLIENTE");
+    else if (f.ORDENAR == QLatin1String("RAZAO SOCIAL")) sql += QStringLiteral(" ORDER BY R.RAZAO_SOCIAL");
 
     static const std::map<long long, const char*> TIPOS{
         {1, "CLIENTE"}, {2, "SUBCLIENTE"}, {10, "EMPRESA"}, {3, "FORNECEDOR"}};
     std::vector<QStringList> linhas;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext()) {
         const Valor& valorNfe = rs["vNFE"];
         linhas.push_back({
             QString(),                      // 0 the mark
@@ -194,31 +191,30 @@ std::vector<QStringList> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE)
     const auto fonte = FONTES.find(PSE);
     if (fonte == FONTES.end()) return {};
 
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores;
-    G_SQL = QStringLiteral(
-                "SELECT A.IDprod, A.NR_OS, A.QTDE, B.RMR, B.CODPROD, B.CTRL_INTERNO, B.SERIE_PECA, B.PN_CLIENTE, "
-                "C.NR_FISCAL, F.IDtRS, F.CRS, DF.NR_DF, DF.DT_DF, R.IDcRS, R.RAZAO_SOCIAL, R.NOME_FILIAL, "
-                "P.NOME_PRODUTO, P.CODIGO, P.TC, P.cSetor, Z.STATUS "
-                "FROM %1 AS A "
-                "LEFT JOIN fiscal_lfrelestqvda AS B ON B.IDPROD = A.IDPROD "
-                "LEFT JOIN fiscal_arqlf_arqentrada AS C ON C.RMR = B.RMR "
-                "LEFT JOIN fiscal_arqlf AS F ON F.NR_FISCAL = C.NR_FISCAL "
-                "LEFT JOIN fiscal_arqlf_nfe_terceiro AS DF ON DF.NR_FISCAL = C.NR_FISCAL "
-                "LEFT JOIN SIS_RS_FORNECEDOR AS R ON R.CRS = F.CRS "
-                "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = B.CODPROD "
-                "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS "
-                "WHERE A.SIT_REG = 'E'")
-                .arg(QLatin1String(fonte->second.tabela));
+    QString sql = QStringLiteral(
+                      "SELECT A.IDprod, A.NR_OS, A.QTDE, B.RMR, B.CODPROD, B.CTRL_INTERNO, B.SERIE_PECA, B.PN_CLIENTE, "
+                      "C.NR_FISCAL, F.IDtRS, F.CRS, DF.NR_DF, DF.DT_DF, R.IDcRS, R.RAZAO_SOCIAL, R.NOME_FILIAL, "
+                      "P.NOME_PRODUTO, P.CODIGO, P.TC, P.cSetor, Z.STATUS "
+                      "FROM %1 AS A "
+                      "LEFT JOIN fiscal_lfrelestqvda AS B ON B.IDPROD = A.IDPROD "
+                      "LEFT JOIN fiscal_arqlf_arqentrada AS C ON C.RMR = B.RMR "
+                      "LEFT JOIN fiscal_arqlf AS F ON F.NR_FISCAL = C.NR_FISCAL "
+                      "LEFT JOIN fiscal_arqlf_nfe_terceiro AS DF ON DF.NR_FISCAL = C.NR_FISCAL "
+                      "LEFT JOIN SIS_RS_FORNECEDOR AS R ON R.CRS = F.CRS "
+                      "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = B.CODPROD "
+                      "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS "
+                      "WHERE A.SIT_REG = 'E'")
+                      .arg(QLatin1String(fonte->second.tabela));
     if (fonte->second.sps) {
-        G_SQL += QStringLiteral(" AND A.SPS = ?");
+        sql += QStringLiteral(" AND A.SPS = ?");
         valores.push_back(*fonte->second.sps);
     }
 
     static const std::map<long long, const char*> TIPOS{
         {1, "CLIENTE"}, {2, "SUBCLIENTE"}, {10, "EMPRESA"}, {4, "FORNCEDOR"}};
     std::vector<QStringList> linhas;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext()) {
         QStringList celulas;
         for (int c = 0; c < COLUNAS; ++c) celulas << QString();
         const Valor& qtde = rs["QTDE"];

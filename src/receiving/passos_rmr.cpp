@@ -8,6 +8,7 @@
 
 #include "services/estoque_central.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "services/protocolo_rmr.h"
 #include "services/status_fluxo.h"
 
@@ -101,12 +102,12 @@ struct ItemEnvio {
 // The live items of the sending, in the order the item grid lists them.
 std::vector<ItemEnvio> itensDoEnvio(long long nENVIO)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT NR_OS, IDprod FROM DEREC_RMR_RELDADOS WHERE nENVIO = ? AND SIT_REG = 'E' "
-        "ORDER BY NR_OS, ITEM, SUBITEM");
     std::vector<ItemEnvio> itens;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {nENVIO}); !rs.eof(); rs.moveNext())
+    for (Recordset rs = services::consultarMeridano(
+             QStringLiteral("SELECT NR_OS, IDprod FROM DEREC_RMR_RELDADOS WHERE nENVIO = ? AND SIT_REG = 'E' "
+                            "ORDER BY NR_OS, ITEM, SUBITEM"),
+             {nENVIO});
+         !rs.eof(); rs.moveNext())
         itens.push_back({rs["NR_OS"], rs["IDprod"]});
     return itens;
 }
@@ -114,11 +115,10 @@ std::vector<ItemEnvio> itensDoEnvio(long long nENVIO)
 // Closes one item of the released sending: that sending's row of its own order or stock item.
 void fecharItem(long long nENVIO, const ItemEnvio& item)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "UPDATE DEREC_RMR_RELDADOS SET SPS = 999 WHERE nENVIO = ? AND SIT_REG = 'E' "
-        "AND NR_OS <=> ? AND IDprod <=> ?");
-    G_CONEXAO.executar(G_SQL, {nENVIO, item.NR_OS, item.IDprod});
+    services::executarMeridano(
+        QStringLiteral("UPDATE DEREC_RMR_RELDADOS SET SPS = 999 WHERE nENVIO = ? AND SIT_REG = 'E' "
+                       "AND NR_OS <=> ? AND IDprod <=> ?"),
+        {nENVIO, item.NR_OS, item.IDprod});
 }
 
 }  // namespace
@@ -333,14 +333,13 @@ void GRAVAR_DEREC_RMR_RELDADOS(const ComandoRmr& c, long long nENVIO, std::optio
     const QString atribuicoes =
         SPS ? QStringLiteral("nENVIO = ?, SPS = ?, SIT_REG = 'E'") : QStringLiteral("nENVIO = ?, SIT_REG = 'E'");
     const auto ligar = [&](const QString& condicao, const Valor& chave) {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         Parametros valores{nENVIO};
         if (SPS) valores.push_back(*SPS);
         valores.push_back(plataforma::regras::chaveDeBusca(c.RMR));
         if (!chave.ehNulo()) valores.push_back(chave);
-        G_SQL = QStringLiteral("UPDATE DEREC_RMR_RELDADOS SET ") + atribuicoes +
-                QStringLiteral(" WHERE SIT_REG = 'E' AND RMR = ?") + condicao;
-        G_CONEXAO.executar(G_SQL, valores);
+        services::executarMeridano(QStringLiteral("UPDATE DEREC_RMR_RELDADOS SET ") + atribuicoes +
+                                       QStringLiteral(" WHERE SIT_REG = 'E' AND RMR = ?") + condicao,
+                                   valores);
     };
     // a purchase's protocol goes whole
     if (tipo == QLatin1String("5")) {
@@ -368,14 +367,13 @@ long long SIT_OS_DO_PASSO(const QString& PROCESSO, const QString& PSE, const QSt
 
 void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, long long SIT_OS, std::optional<long long> SPS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores{SIT_OS};
     if (SPS) valores.push_back(*SPS);
     valores.push_back(NR_OS);
-    G_SQL = QStringLiteral("UPDATE os_arquivo_posicao SET SIT_OS = ?, ") +
-            (SPS ? QStringLiteral("SPS = ?, ") : QString()) +
-            QStringLiteral("SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, valores);
+    services::executarMeridano(QStringLiteral("UPDATE os_arquivo_posicao SET SIT_OS = ?, ") +
+                                   (SPS ? QStringLiteral("SPS = ?, ") : QString()) +
+                                   QStringLiteral("SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                               valores);
 }
 
 void GRAVAR_FISCAL_ARQXML_ENTRADA(long long RMR, const QString& PSE)
@@ -435,14 +433,12 @@ long long GRAVAR_SIS_REG_ESTORNO(const ComandoRmr& c, const QString& CES, const 
 void OBTER_DETALHE(long long NR_REGEST, long long RMR)
 {
     QStringList ordens;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
-            "SELECT NR_OS FROM DEREC_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E' "
-            "ORDER BY ITEM, SUBITEM, NR_OS");
-        for (Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR}); !rs.eof(); rs.moveNext())
-            if (!rs["NR_OS"].ehNulo()) ordens << rs["NR_OS"].texto();
-    }
+    for (Recordset rs = services::consultarMeridano(
+             QStringLiteral("SELECT NR_OS FROM DEREC_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E' "
+                            "ORDER BY ITEM, SUBITEM, NR_OS"),
+             {RMR});
+         !rs.eof(); rs.moveNext())
+        if (!rs["NR_OS"].ehNulo()) ordens << rs["NR_OS"].texto();
     for (const QString& os : ordens)
         GRAVAR_SIS_REG_ESTORNO_DETALHE(NR_REGEST, QStringLiteral("DEREC_RMR_RELDADOS"), QStringLiteral("NR_OS"), os);
 }
@@ -456,23 +452,22 @@ void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, 
 void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, const QString& CAMPO,
                                     const Valor& INFORMACAO)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "INSERT INTO SIS_REG_ESTORNO_DETALHE (NR_REGEST, TABELA, CAMPO, INFORMACAO) VALUES (?, ?, ?, ?)");
-    G_CONEXAO.executar(G_SQL, {NR_REGEST, TABELA, CAMPO, INFORMACAO});
+    services::executarMeridano(
+        QStringLiteral(
+            "INSERT INTO SIS_REG_ESTORNO_DETALHE (NR_REGEST, TABELA, CAMPO, INFORMACAO) VALUES (?, ?, ?, ?)"),
+        {NR_REGEST, TABELA, CAMPO, INFORMACAO});
 }
 
 QString BUSCAR_MOTIVO_ESTORNO(const QString& PSE, const QString& STATUS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores{STATUS};
-    G_SQL = QStringLiteral("SELECT CES FROM ZTR_ESTORNO WHERE STATUS = ?");
+    QString sql = QStringLiteral("SELECT CES FROM ZTR_ESTORNO WHERE STATUS = ?");
     if (!PSE.isEmpty()) {
-        G_SQL += QStringLiteral(" AND PSE = ? AND SIT_REG = 'E'");
+        sql += QStringLiteral(" AND PSE = ? AND SIT_REG = 'E'");
         valores.push_back(plataforma::regras::chaveDeBusca(PSE));
     }
-    G_SQL += QStringLiteral(" ORDER BY CES LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    sql += QStringLiteral(" ORDER BY CES LIMIT 1");
+    const Recordset rs = services::consultarMeridano(sql, valores);
     return rs.eof() ? QString() : rs["CES"].texto();
 }
 
