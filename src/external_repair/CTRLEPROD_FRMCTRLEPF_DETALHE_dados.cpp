@@ -10,6 +10,7 @@
 #include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/interno.h"
+#include "service/orders/busca_os.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -154,7 +155,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS()
     trap("Y-0303-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
         const auto unidade = ROTULOS_OS_DETALHE(numeroOs());
-        if (!unidade) return unidadeAusente();
+        if (!unidade) return service::RECUSAR_OS_AUSENTE();
         escreverRotulos(*unidade);
 
         const bool divergente = LBLSITITEM->text() == QLatin1String("DIVERGENTE");

@@ -22,6 +22,7 @@
 #include "services/portao_os.h"
 #include "services/protocolo_rmx.h"
 #include "services/relatorio.h"
+#include "service/orders/busca_os.h"
 
 #include <QDate>
 
@@ -616,7 +617,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
     trap("Y-0301-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
         const auto unidade = ROTULOS_UNIDADE_ENVIO(LBLOS->text().toLongLong());
-        if (!unidade) return unidadeAusente();
+        if (!unidade) return service::RECUSAR_OS_AUSENTE();
         for (const auto& [nome, valor] : unidade->valores) definirLegenda(nome, valor);
         MOSTRAR_DADOS_CTRLEPF();
         prepararOrdemCompra(false);

@@ -118,12 +118,6 @@ bool TelaProcessoCtrlepf::codigoDaEscolha(const Combo& escolha, Rotulo* codigo, 
     return true;
 }
 
-void TelaProcessoCtrlepf::unidadeAusente()
-{
-    ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-    G_VER = QStringLiteral("VER");
-}
-
 void TelaProcessoCtrlepf::mostrarPagina(int aba, std::initializer_list<QWidget*> molduras)
 {
     TABGERAL->setTabVisible(aba, true);

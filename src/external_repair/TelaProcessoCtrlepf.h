@@ -116,9 +116,6 @@ protected:
     bool codigoDaEscolha(const plataforma::ui::Combo& escolha, plataforma::ui::Rotulo* codigo, const char* tabela,
                          const char* chave, const char* campo);
 
-    // A unit the order positions do not hold: the message that says so, and G_VER "VER".
-    void unidadeAusente();
-
     // A page of TABGERAL shown with the frames on it (none for nullptr).
     void mostrarPagina(int aba, std::initializer_list<QWidget*> molduras);
 

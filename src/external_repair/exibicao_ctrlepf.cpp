@@ -12,6 +12,7 @@
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "services/interno.h"
+#include "service/orders/busca_os.h"
 
 #include <QDate>
 
@@ -37,10 +38,7 @@ bool EXIBIR_OS_CTRLEPF(Form& tela, long long NR_OS)
 {
     const auto rotulos = ROTULOS_OS_CTRLEPF(NR_OS);
     if (!rotulos) {
-        ui::mensagem(
-            QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
-                           "SUPERVISOR"));
-        G_VER = QStringLiteral("VER");
+        service::RECUSAR_OS_AUSENTE();
         return false;
     }
     escreverRotulos(tela, *rotulos);

@@ -26,7 +26,7 @@ inline constexpr auto PSE_BANCADA_INICIO = "250";    // the start (or restart) o
 inline constexpr auto PSE_BANCADA_PARAR = "631";     // the work stopped
 inline constexpr auto PSE_BANCADA_SUPORTE = "1009";  // a request for technical support
 inline constexpr auto PSE_BANCADA_SALVAR = "1010";   // the step saved
-inline constexpr auto PSE_BANCADA_RETIRAR = "1610";  // the unit taken off the bench
+inline constexpr auto PSE_BANCADA_RETIRAR = "1610";  // a part withdrawn for the order on the bench
 
 // The goods-in ticket's process that alters a saved ticket.
 inline constexpr auto PSE_ALTERAR_FICHA = "486";
@@ -101,7 +101,6 @@ inline constexpr long long PSE_POSICAO_VER_LAUDO = 326;             // orders wh
 inline constexpr long long PSE_ACESSO_ESTOQUE = 1640;      // the stock access, and the write-off from the bench
 inline constexpr long long PSE_ACESSO_STP = 1641;          // the parts withdrawal
 inline constexpr long long PSE_ACESSO_DESCARTE = 1642;     // the parts write-off
-inline constexpr long long PSE_RETIRADA_PECAS_OS = 1610;   // parts taken for the order on the bench
 inline constexpr long long PSE_DEVOLUCAO_VENDA_OS = 1570;  // a return of a service order's parts sale
 inline constexpr long long PSE_CONSULTA_RMX = 5320;        // the shipment protocol inquiry
 

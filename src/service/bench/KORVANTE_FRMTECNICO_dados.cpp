@@ -16,6 +16,7 @@
 #include "services/estoque_os.h"
 #include "services/grades_os.h"
 #include "services/interno.h"
+#include "service/orders/busca_os.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -66,9 +67,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         const long long nrOs = plataforma::regras::inteiro(LBLOS->text()).value_or(0);
         const std::optional<OsBancada> lido = LER_OS_BANCADA(nrOs);
         if (!lido) {
-            mensagem(
-                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
+            RECUSAR_OS_AUSENTE();
             return;
         }
         const OsBancada& os = *lido;

@@ -11,6 +11,7 @@
 #include "services/interno.h"
 #include "services/portoes.h"
 #include "services/status_fluxo.h"
+#include "service/orders/busca_os.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -285,8 +286,7 @@ bool TelaOrcamento::lerOrdem(OsOrcamento& os)
     if (LBLOS->text().isEmpty()) return false;
     std::optional<OsOrcamento> lido = LER_OS_ORCAMENTO(numero(LBLOS));
     if (!lido) {
-        mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-        G_VER = QStringLiteral("VER");
+        RECUSAR_OS_AUSENTE();
         return false;
     }
     os = std::move(*lido);

@@ -10,6 +10,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "services/interno.h"
+#include "service/orders/busca_os.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -55,9 +56,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
         const std::optional<ficha::OsFicha> lido =
             ficha::LER_OS_FICHA_ENTRADA(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
         if (!lido) {
-            mensagem(
-                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
+            RECUSAR_OS_AUSENTE();
             return;
         }
         const ficha::OsFicha& os = *lido;

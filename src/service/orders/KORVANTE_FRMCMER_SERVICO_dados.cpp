@@ -17,6 +17,7 @@
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
+#include "service/orders/busca_os.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -46,9 +47,7 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_OS_ARQUIVO_POSICAO()
 
         const auto os = manutencao::CARREGAR_OS_POSICAO(numeroOs());
         if (!os) {
-            mensagem(
-                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
+            RECUSAR_OS_AUSENTE();
             return;
         }
         using O = manutencao::OsPosicao;

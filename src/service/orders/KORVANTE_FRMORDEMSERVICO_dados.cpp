@@ -14,6 +14,7 @@
 #include "services/grades_os.h"
 #include "services/interno.h"
 #include "services/status_fluxo.h"
+#include "service/orders/busca_os.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -69,9 +70,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS()
         limparRegistro();
         const std::optional<consulta::OsConsulta> lido = consulta::LER_OS_CONSULTA(*nr);
         if (!lido) {
-            mensagem(
-                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
+            RECUSAR_OS_AUSENTE();
             return;
         }
         const consulta::OsConsulta& os = *lido;
@@ -185,9 +184,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_RESTRICAO()
         if (!nr) return;
         const std::optional<consulta::OsRestricao> lido = consulta::LER_OS_RESTRICAO(*nr);
         if (!lido) {
-            mensagem(
-                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
+            RECUSAR_OS_AUSENTE();
             return;
         }
         const consulta::OsRestricao& r = *lido;

@@ -1,5 +1,6 @@
 #include "busca_os.h"
 
+#include "platform/globais.h"
 #include "platform/mensagem.h"
 
 namespace service {
@@ -46,6 +47,13 @@ void AVISAR_NUMERO_AUSENTE(ModoNumero modo)
         case ModoNumero::OUTRO:
             break;
     }
+}
+
+void RECUSAR_OS_AUSENTE()
+{
+    plataforma::ui::mensagem(
+        QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+    G_VER = QStringLiteral("VER");
 }
 
 bool NUMERO_INFORMADO(const QString& numero, ModoNumero modo)

@@ -23,6 +23,9 @@ bool FILTRAR_TECLA_CHAVE_OS(int& KeyAscii, ModoNumero modo);
 // Enter on an empty number field: the message of the key kind ("OS", "CTRLI", "SERIE"); none for
 // any other kind.
 void AVISAR_NUMERO_AUSENTE(ModoNumero modo);
+// The order not found in its position table: "NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS -
+// FAVOR INFORMAR AO SUPERVISOR" and G_VER "VER", so the step stops.
+void RECUSAR_OS_AUSENTE();
 // Enter on the number field: true when a number was typed; on an empty field that message and
 // false.
 bool NUMERO_INFORMADO(const QString& numero, ModoNumero modo);

@@ -17,6 +17,7 @@
 #include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
+#include "service/orders/busca_os.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -377,9 +378,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
         if (LBLOS->text().isEmpty()) return;
         const std::optional<OsSaida> os = DADOS_OS_SAIDA(numeroDe(LBLOS));
         if (!os) {
-            mensagem(
-                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-            G_VER = VER;
+            RECUSAR_OS_AUSENTE();
             return;
         }
         using O = OsSaida;
@@ -495,7 +494,8 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTESTOQUE_Click()
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         G_CONTEXTO = QStringLiteral("OUTRAS SAIDA");
         const long long pse = numeroDe(LBLPSE);
-        const bool vendaEncerrada = pse == PSE_RETIRADA_PECAS_OS || pse == PROCESSO_SAIDA_OS_ENCERRADA;
+        const bool vendaEncerrada =
+            LBLPSE->text() == QLatin1String(PSE_BANCADA_RETIRAR) || pse == PROCESSO_SAIDA_OS_ENCERRADA;
         EntregaAcessoEstoque entrega;
         entrega.ENTRFORM = QStringLiteral("S.TECNICO");
         entrega.OPERACAO = vendaEncerrada ? QStringLiteral("OSVDA-ENCERRADA") : QStringLiteral("OSPE-S.TEC");

@@ -7,6 +7,7 @@
 #include "platform/texto.h"
 #include "services/conversoes.h"
 #include "services/interno.h"
+#include "service/orders/busca_os.h"
 
 #include <stdexcept>
 
@@ -361,8 +362,7 @@ std::optional<OsPecas> TelaAcessoPecas::mostrarOrdemServico()
 {
     const std::optional<OsPecas> os = OS_PECAS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
     if (!os) {
-        mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-        G_VER = QStringLiteral("VER");
+        RECUSAR_OS_AUSENTE();
         return os;
     }
     const QString vazio;

@@ -111,9 +111,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
         if (LBLOS->text().isEmpty()) return;
         const std::optional<OsMesa> lido = LER_OS_MESA(carga::numeroOuZero(LBLOS));
         if (!lido) {
-            mensagem(
-                QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
+            RECUSAR_OS_AUSENTE();
             return;
         }
         const OsMesa& os = *lido;

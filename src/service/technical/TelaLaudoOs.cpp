@@ -16,6 +16,7 @@
 #include "services/portao_os.h"
 #include "services/portoes.h"
 #include "services/status_fluxo.h"
+#include "service/orders/busca_os.h"
 
 #include <array>
 
@@ -467,8 +468,7 @@ bool TelaLaudoOs::mostrarOs(std::optional<long long> (*dias)(const QString& sps,
     if (!nrOs) return false;
     const std::optional<OsLaudo> os = CARREGAR_OS_LAUDO(*nrOs);
     if (!os) {
-        mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-        G_VER = QStringLiteral("VER");
+        RECUSAR_OS_AUSENTE();
         return false;
     }
     using O = OsLaudo;
