@@ -1,6 +1,8 @@
 #include "agenda.h"
 #include "banco.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -94,11 +96,10 @@ std::vector<LinhaAgenda> PESQUISAR_AGENDA(long long CF, const QString& texto)
     QString padrao = texto;
     padrao.replace('\\', QLatin1String("\\\\")).replace('%', QLatin1String("\\%")).replace('_', QLatin1String("\\_"));
     padrao = '%' + padrao + '%';
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT NR_CONTATO, APELIDO, teleFONE, CELULAR, EMAIL FROM SIS_AGENDA WHERE CF = ? "
-        "AND (APELIDO LIKE ? OR RAZAO_SOCIAL LIKE ?) ORDER BY APELIDO, NR_CONTATO");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {CF, padrao, padrao});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT NR_CONTATO, APELIDO, teleFONE, CELULAR, EMAIL FROM SIS_AGENDA WHERE CF = ? "
+                       "AND (APELIDO LIKE ? OR RAZAO_SOCIAL LIKE ?) ORDER BY APELIDO, NR_CONTATO"),
+        {CF, padrao, padrao});
     for (; !rs.eof(); rs.moveNext())
         r.push_back({rs["APELIDO"].texto(), rs["teleFONE"].texto(), rs["CELULAR"].texto(), rs["EMAIL"].texto(),
                      rs["NR_CONTATO"].inteiro()});
@@ -107,9 +108,8 @@ std::vector<LinhaAgenda> PESQUISAR_AGENDA(long long CF, const QString& texto)
 
 std::optional<Contato> BUSCAR_CONTATO_AGENDA(long long NR_CONTATO, long long CF)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT * FROM SIS_AGENDA WHERE NR_CONTATO = ? AND CF = ?");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_CONTATO, CF});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT * FROM SIS_AGENDA WHERE NR_CONTATO = ? AND CF = ?"), {NR_CONTATO, CF});
     if (rs.eof()) return std::nullopt;
     Contato c;
     c.NR_CONTATO = rs["NR_CONTATO"].inteiro();
@@ -150,23 +150,22 @@ long long INCLUIR_CONTATO_AGENDA(const Contato& c, long long CF, const QDate& ho
 
 long long ALTERAR_CONTATO_AGENDA(const Contato& c, long long CF, const QDate& hoje)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "UPDATE SIS_AGENDA SET RAZAO_SOCIAL = ?, APELIDO = ?, TIPO_CONTATO = ?, ENDERECO = ?, CEP = ?, BAIRRO = ?, "
-        "CIDADE = ?, ESTADO = ?, DDD = COALESCE(?, DDD), FAX = ?, teleFONE = ?, CELULAR = ?, BIP = COALESCE(?, BIP), "
-        "EMAIL = COALESCE(?, EMAIL), DT_ATUALIZACAO = ? WHERE NR_CONTATO = ? AND CF = ?");
     Parametros valores = valoresGravados(c);
     valores.push_back(Valor(hoje));
     valores.push_back(c.NR_CONTATO);
     valores.push_back(CF);
-    return G_CONEXAO.executar(G_SQL, valores);
+    return services::executarMeridano(
+        QStringLiteral(
+            "UPDATE SIS_AGENDA SET RAZAO_SOCIAL = ?, APELIDO = ?, TIPO_CONTATO = ?, ENDERECO = ?, CEP = ?, BAIRRO = ?, "
+            "CIDADE = ?, ESTADO = ?, DDD = COALESCE(?, DDD), FAX = ?, teleFONE = ?, CELULAR = ?, "
+            "BIP = COALESCE(?, BIP), EMAIL = COALESCE(?, EMAIL), DT_ATUALIZACAO = ? WHERE NR_CONTATO = ? AND CF = ?"),
+        valores);
 }
 
 long long EXCLUIR_CONTATO_AGENDA(long long NR_CONTATO, long long CF)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("DELETE FROM SIS_AGENDA WHERE NR_CONTATO = ? AND CF = ?");
-    return G_CONEXAO.executar(G_SQL, {NR_CONTATO, CF});
+    return services::executarMeridano(QStringLiteral("DELETE FROM SIS_AGENDA WHERE NR_CONTATO = ? AND CF = ?"),
+                                      {NR_CONTATO, CF});
 }
 
 }  // namespace desk

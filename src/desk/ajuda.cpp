@@ -1,8 +1,6 @@
 #include "ajuda.h"
 
-#include "core/conexao.h"
-
-#include "platform/globais.h"
+#include "services/meridano.h"
 
 namespace desk {
 
@@ -31,11 +29,10 @@ QString TEXTO_AJUDA(const QString& CONTEXTO)
 
 std::optional<StatusSps> BUSCAR_STATUS_SPS(long long SPS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT S.SPS, S.STATUS, S.IDsps, S.DETALHE, S.OUT_PSE, B.PROCESSO FROM ztr_status AS S "
-        "LEFT JOIN meridano_doc_pse_processo AS B ON B.PSE = S.OUT_PSE WHERE S.SPS = ?");
-    const auto rs = G_CONEXAO.consultar(G_SQL, {SPS});
+    const auto rs = services::consultarMeridano(
+        QStringLiteral("SELECT S.SPS, S.STATUS, S.IDsps, S.DETALHE, S.OUT_PSE, B.PROCESSO FROM ztr_status AS S "
+                       "LEFT JOIN meridano_doc_pse_processo AS B ON B.PSE = S.OUT_PSE WHERE S.SPS = ?"),
+        {SPS});
     if (rs.eof()) return std::nullopt;
     return StatusSps{rs["SPS"].texto(),     rs["STATUS"].texto(),  rs["IDsps"].texto(),
                      rs["DETALHE"].texto(), rs["OUT_PSE"].texto(), rs["PROCESSO"].texto()};

@@ -3,6 +3,8 @@
 #include "comum.h"
 #include "visoes.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 
 #include "platform/globais.h"
@@ -77,17 +79,16 @@ std::vector<LinhaCorreio> CARREGAR_CAIXA_CORREIO(const FiltroCaixaCorreio& filtr
     const Valor cus = regras::chaveDeBusca(filtro.CUS);
     if (cus.ehNulo()) return linhas;
 
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QString::fromUtf8(SELECAO_MENSAGEM) + QStringLiteral(" AND A.cUS_Dest = ?");
+    QString sql = QString::fromUtf8(SELECAO_MENSAGEM) + QStringLiteral(" AND A.cUS_Dest = ?");
     Parametros valores{cus};
     if (!filtro.NR_MSG.isEmpty()) {
-        G_SQL += QStringLiteral(" AND A.NR_MSG = ?");
+        sql += QStringLiteral(" AND A.NR_MSG = ?");
         valores.push_back(regras::chaveDeBusca(filtro.NR_MSG));
     }
-    if (const VisaoCaixa* v = VISAO_DA_CAIXA(VISOES, filtro.visao)) G_SQL += QString::fromUtf8(v->condicao);
-    G_SQL += CLAUSULA_DA_ORDEM(ORDENS, filtro.ordem);
+    if (const VisaoCaixa* v = VISAO_DA_CAIXA(VISOES, filtro.visao)) sql += QString::fromUtf8(v->condicao);
+    sql += CLAUSULA_DA_ORDEM(ORDENS, filtro.ordem);
 
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext()) {
         LinhaCorreio l;
         l.STATUS_MSG = texto(rs, "STATUS_MSG");
         l.NOME_EMITENTE = texto(rs, "NOME_EMITENTE");
@@ -125,9 +126,8 @@ QString AVISO_CAIXA_VAZIA(const QString& nome)
 
 std::optional<MensagemCorreio> BUSCAR_MENSAGEM_CORREIO(long long NR_MSG)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QString::fromUtf8(SELECAO_MENSAGEM) + QStringLiteral(" AND A.NR_MSG = ?");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_MSG});
+    const Recordset rs = services::consultarMeridano(
+        QString::fromUtf8(SELECAO_MENSAGEM) + QStringLiteral(" AND A.NR_MSG = ?"), {NR_MSG});
     if (rs.eof()) return std::nullopt;
     auto codigo = [&rs](const char* campo) { return rs[campo].ehNulo() ? QStringLiteral("0") : rs[campo].texto(); };
     MensagemCorreio m;
@@ -163,33 +163,30 @@ long long INCLUIR_SIS_CORREIO(const NovaMensagem& m)
     if (m.TIPO_REMETENTE == QLatin1String("USUARIO SELECIONADO")) tipo = 1;
     else if (m.TIPO_REMETENTE == QStringLiteral("RAZÃO SOCIAL")) tipo = 2;
     else if (m.TIPO_REMETENTE == QLatin1String("NOVO CONTATO")) tipo = 3;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "INSERT INTO SIS_CORREIO (cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, IDcep, NUMERO, "
-        "COMPLEMENTO, sMSG, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(
-        G_SQL,
+    return services::inserirMeridano(
+        QStringLiteral(
+            "INSERT INTO SIS_CORREIO (cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, IDcep, NUMERO, "
+            "COMPLEMENTO, sMSG, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
         {m.cUS_Dest.isEmpty() ? Valor(0) : regras::codigoOuNulo(m.cUS_Dest), tipo, regras::textoOuNulo(m.NOME_REDATOR),
          regras::textoOuNulo(m.NOME_EMITENTE), regras::textoOuNulo(m.ASSUNTO), regras::textoOuNulo(m.TEXTO),
          regras::codigoOuNulo(m.IDcep), regras::textoOuNulo(m.NUMERO), regras::textoOuNulo(m.COMPLEMENTO),
          regras::codigoOuNulo(m.sMSG), regras::codigoOuNulo(m.CUS), Valor(m.DT_EM), m.HR_EM.toString("HH:mm:ss"),
          regras::codigoOuNulo(m.SPS)});
-    return G_CONEXAO.ultimoIdInserido();
 }
 
 long long ATUALIZAR_SIS_CORREIO(long long NR_MSG, std::optional<long long> SPS, bool excluir)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores;
-    G_SQL = QStringLiteral("UPDATE SIS_CORREIO SET ");
+    QString sql = QStringLiteral("UPDATE SIS_CORREIO SET ");
     if (SPS) {
-        G_SQL += QStringLiteral("SPS = ?, ");
+        sql += QStringLiteral("SPS = ?, ");
         valores.push_back(*SPS);
     }
-    G_SQL += excluir ? QStringLiteral("SIT_REG = 'X'") : QStringLiteral("SIT_REG = 'E'");
-    G_SQL += QStringLiteral(" WHERE NR_MSG = ? AND SIT_REG = 'E'");
+    sql += excluir ? QStringLiteral("SIT_REG = 'X'") : QStringLiteral("SIT_REG = 'E'");
+    sql += QStringLiteral(" WHERE NR_MSG = ? AND SIT_REG = 'E'");
     valores.push_back(NR_MSG);
-    return G_CONEXAO.executar(G_SQL, valores);
+    return services::executarMeridano(sql, valores);
 }
 
 void GRAVAR_SIS_CORREIO_ARQPOSICAO(long long NR_MSG, const QString& ACAO, const QDate& dia, const QTime& hora)
@@ -212,13 +209,12 @@ void GRAVAR_SIS_CORREIO_ARQPOSICAO(long long NR_MSG, const QString& ACAO, const 
 
 std::optional<UfDdd> BUSCAR_UF_DDD_CIDADE(const QString& CIDADE)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT COALESCE(S.UF, F.UF) AS UF, COALESCE(S.DDD, S1.DDD) AS DDD FROM ZTR_CIDADE S "
-        "LEFT JOIN ztr_uf F ON F.cUF = S.cUF "
-        "LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
-        "WHERE S.CIDADE = ? ORDER BY S.CIDADE LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CIDADE});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT COALESCE(S.UF, F.UF) AS UF, COALESCE(S.DDD, S1.DDD) AS DDD FROM ZTR_CIDADE S "
+                       "LEFT JOIN ztr_uf F ON F.cUF = S.cUF "
+                       "LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
+                       "WHERE S.CIDADE = ? ORDER BY S.CIDADE LIMIT 1"),
+        {CIDADE});
     if (rs.eof()) return std::nullopt;
     return UfDdd{rs["UF"], rs["DDD"]};
 }

@@ -2,6 +2,8 @@
 
 #include "comum.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
 
@@ -273,18 +275,17 @@ std::optional<ErroDsic> BUSCAR_ERRO_DSIC(const QString& NR_ERRO)
 
 std::optional<Valor> BUSCAR_NOME_USUARIO_ATIVO(const QString& CUS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NOME FROM sis_srs_usuario WHERE SIT_REG = 'E' AND CUS = ? LIMIT 1");
-    const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {regras::chaveDeBusca(CUS)});
+    const db::Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT NOME FROM sis_srs_usuario WHERE SIT_REG = 'E' AND CUS = ? LIMIT 1"),
+        {regras::chaveDeBusca(CUS)});
     if (rs.eof()) return std::nullopt;
     return rs["NOME"];
 }
 
 QString BUSCAR_CODIGO_USUARIO_ATIVO(const QString& NOME)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT CUS FROM sis_srs_usuario WHERE SIT_REG = 'E' AND NOME = ? LIMIT 1");
-    const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
+    const db::Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT CUS FROM sis_srs_usuario WHERE SIT_REG = 'E' AND NOME = ? LIMIT 1"), {NOME});
     return rs.eof() ? QString() : rs["CUS"].texto();
 }
 

@@ -1,6 +1,7 @@
 #include "imprcorreio.h"
 #include "banco.h"
 
+#include "services/meridano.h"
 #include "services/relatorio.h"
 
 #include "core/conexao.h"
@@ -38,11 +39,11 @@ void GRAVAR_IMPRCORREIO(const QString& COMPUTADOR, const std::vector<LinhaImprCo
 std::vector<LinhaImprCorreio> LER_IMPRCORREIO(const QString& COMPUTADOR)
 {
     std::vector<LinhaImprCorreio> r;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the table has no key: the rows come back in the order they were written
-    G_SQL = QStringLiteral("SELECT ") + QString::fromLatin1(COLUNAS) +
-            QStringLiteral(" FROM IMPRCORREIO WHERE COMPUTADOR = ?");
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {COMPUTADOR}); !rs.eof(); rs.moveNext())
+    for (Recordset rs = services::consultarMeridano(QStringLiteral("SELECT ") + QString::fromLatin1(COLUNAS) +
+                                                        QStringLiteral(" FROM IMPRCORREIO WHERE COMPUTADOR = ?"),
+                                                    {COMPUTADOR});
+         !rs.eof(); rs.moveNext())
         r.push_back({rs["NR_MSG"], rs["STATUS"], rs["NOME_EMITENTE"], rs["DT_EM"], rs["HORA"], rs["ASSUNTO"],
                      rs["SIT_SERV"], rs["NOME_REDATOR"], rs["CF"], rs["TEXTO"], rs["NOME_USUARIO"]});
     return r;

@@ -1,9 +1,7 @@
 #include "pesquisa_razao.h"
 #include "banco.h"
 
-#include "core/conexao.h"
-
-#include "platform/globais.h"
+#include "services/meridano.h"
 
 namespace desk {
 
@@ -35,33 +33,32 @@ std::vector<QStringList> PESQUISAR_RAZAO(const FiltroRazao& f)
     const bool cliente = f.tipoRazao == QLatin1String("CLIENTE");
     if (!cliente && f.tipoRazao != QLatin1String("FORNECEDOR")) return linhas;
 
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = selecao(cliente ? QStringLiteral("sis_rs_cliente") : QStringLiteral("SIS_RS_FORNECEDOR")) +
-            QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    QString sql = selecao(cliente ? QStringLiteral("sis_rs_cliente") : QStringLiteral("SIS_RS_FORNECEDOR")) +
+                  QStringLiteral(" WHERE A.SIT_REG = 'E'");
     Parametros valores;
     switch (f.pesquisa) {
         case PesquisaRazao::Nome:
             if (f.casamento == CasamentoNome::Contem) valores.push_back('%' + f.nome + '%');
             if (f.casamento == CasamentoNome::Comeca) valores.push_back(f.nome + '%');
             if (f.casamento == CasamentoNome::Termina) valores.push_back('%' + f.nome);
-            if (!valores.empty()) G_SQL += QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?");
+            if (!valores.empty()) sql += QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?");
             break;
         case PesquisaRazao::Telefone:
-            G_SQL += cliente ? QStringLiteral(" AND A.TELEFONE = ?") : QStringLiteral(" AND A.FONE = ?");
+            sql += cliente ? QStringLiteral(" AND A.TELEFONE = ?") : QStringLiteral(" AND A.FONE = ?");
             valores.push_back(f.telefone);
             break;
         case PesquisaRazao::Documento:
             for (const char* coluna : {"CNPJ", "CPF", "RG", "IE"})
                 if (f.tipoDocumento == QLatin1String(coluna)) {
-                    G_SQL += QStringLiteral(" AND A.%1 = ?").arg(QLatin1String(coluna));
+                    sql += QStringLiteral(" AND A.%1 = ?").arg(QLatin1String(coluna));
                     valores.push_back(f.documento);
                 }
             break;
         case PesquisaRazao::Nenhuma:
             break;
     }
-    G_SQL += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext())
+    sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");
+    for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext())
         linhas.push_back(registers::LINHA_RAZAO(rs));
     return linhas;
 }
@@ -72,9 +69,8 @@ std::optional<registers::DetalheRazao> BUSCAR_RAZAO_CORREIO(const QString& IDtRS
     if (IDtRS == QLatin1String("1")) tabela = QStringLiteral("sis_rs_cliente");
     if (IDtRS == QLatin1String("4")) tabela = QStringLiteral("SIS_RS_FORNECEDOR");
     if (tabela.isEmpty()) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = selecao(tabela) + QStringLiteral(" WHERE A.CRS = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CRS});
+    const Recordset rs =
+        services::consultarMeridano(selecao(tabela) + QStringLiteral(" WHERE A.CRS = ? LIMIT 1"), {CRS});
     if (rs.eof()) return std::nullopt;
     return registers::DETALHE_RAZAO(rs);
 }

@@ -106,17 +106,15 @@ bool semData(const QString& t)
 
 std::optional<long long> BUSCAR_OCF_POR_PCFOR(long long NR_PCFOR)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_OCF FROM COMPRA_PCFOR_OCF WHERE NR_PCFOR = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_PCFOR});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT NR_OCF FROM COMPRA_PCFOR_OCF WHERE NR_PCFOR = ? LIMIT 1"), {NR_PCFOR});
     if (rs.eof()) return std::nullopt;
     return rs["NR_OCF"].inteiro();
 }
 
 std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT A.NR_OCF, A.OCF, A.DT_VALOC, A.vOCF, A.MOEDA_ORIGINAL, A.CFMO, A.TIPO_OPFI, A.FORMA_OPFI, A.OPFI, "
         "A.DT_EM, A.SPS, A.IDtrs, A.CRS, A.CMZ, A.TPAR, A.PRAZO_OPFI, A.SIT_REG, B.OPERACAO_FINANCEIRA, "
         "C.CCC AS C_CCC, C.CENTRO_CUSTO, D.TPD AS D_TPD, D.NOME_DESPCOD, E.GRD AS E_GRD, E.GRUPO_DESPESA, "
@@ -139,11 +137,11 @@ std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF)
         "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS WHERE A.SIT_REG = 'E'");
     plataforma::Parametros valores;
     if (NR_OCF) {
-        G_SQL += QStringLiteral(" AND A.NR_OCF = ?");
+        sql += QStringLiteral(" AND A.NR_OCF = ?");
         valores.emplace_back(*NR_OCF);
     }
-    G_SQL += QStringLiteral(" LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    sql += QStringLiteral(" LIMIT 1");
+    const Recordset rs = services::consultarMeridano(sql, valores);
     if (rs.eof()) return std::nullopt;
     const auto t = [&](const char* c) { return rs[QLatin1String(c)].texto(); };
     OrdemCompra o;
@@ -404,11 +402,9 @@ void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST)
 
 long long ESTORNAR_FIN_OCF_PREVISAO(long long NR_OCF, long long NR_REGEST, long long SPS_LIDO, long long SPS_NOVO)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPS = ? "
-        "WHERE NR_OCF = ? AND SIT_REG = 'E' AND SPS = ?");
-    return G_CONEXAO.executar(G_SQL, {NR_REGEST, SPS_NOVO, NR_OCF, SPS_LIDO});
+    return services::executarMeridano(QStringLiteral("UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPS = ? "
+                                                     "WHERE NR_OCF = ? AND SIT_REG = 'E' AND SPS = ?"),
+                                      {NR_REGEST, SPS_NOVO, NR_OCF, SPS_LIDO});
 }
 
 std::optional<long long> ESTORNAR_ORDEM_COMPRA(const EstornoOcf& e)

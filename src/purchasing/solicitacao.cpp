@@ -80,9 +80,9 @@ QString ATUALIZAR_STATUS_MERIDANO(const QString& PSE, const QString& PROCESSO, c
     if (PROCESSO == QLatin1String("APROVAR")) return QString::number(SPS_APROVADA);
     if (PROCESSO == QLatin1String("REPROVAR")) return QString::number(SPS_REPROVADA);
     if (PROCESSO != QLatin1String("CONCLUIR")) return ATUAL;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT COUNT(*) AS N FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND SPS = ?");
-    const auto rs = G_CONEXAO.consultar(G_SQL, {NR_SCPRA, SPS_REPROVADA});
+    const auto rs = services::consultarMeridano(
+        QStringLiteral("SELECT COUNT(*) AS N FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND SPS = ?"),
+        {NR_SCPRA, SPS_REPROVADA});
     return QString::number(rs.campo("N").inteiro() > 0 ? SPS_CONCLUIDA : SPS_APROVADA);
 }
 
@@ -119,16 +119,14 @@ std::optional<Decimal> QUANTIDADE_PEDIDA(const QString& TEXTO)
 
 std::optional<Solicitacao> BUSCAR_SOLICITACAO(long long NR_SCPRA)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_SCPRA, A.IDtSCPRA, A.CUS, A.STATUS_PEDIDO, A.DOE, A.TE, A.JUSTIFICATIVA, A.SPS, "
-        "P.TIPO_SCPRA, " NOME_DEPTO_DE_A
-        ", U.NOME, T.NOME_ESTOQUE FROM COMPRA_SCPRA A "
-        "LEFT JOIN COMPRA_SCPRA_IDTIPO P ON P.IDtSCPRA = A.IDtSCPRA "
-        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
-        "LEFT JOIN ESTOQUEZTR_TIPO T ON T.TE = A.TE "
-        "WHERE A.SIT_REG = 'E' AND A.NR_SCPRA = ?");
-    const auto rs = G_CONEXAO.consultar(G_SQL, {NR_SCPRA});
+    const auto rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.NR_SCPRA, A.IDtSCPRA, A.CUS, A.STATUS_PEDIDO, A.DOE, A.TE, A.JUSTIFICATIVA, A.SPS, "
+                       "P.TIPO_SCPRA, " NOME_DEPTO_DE_A ", U.NOME, T.NOME_ESTOQUE FROM COMPRA_SCPRA A "
+                       "LEFT JOIN COMPRA_SCPRA_IDTIPO P ON P.IDtSCPRA = A.IDtSCPRA "
+                       "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
+                       "LEFT JOIN ESTOQUEZTR_TIPO T ON T.TE = A.TE "
+                       "WHERE A.SIT_REG = 'E' AND A.NR_SCPRA = ?"),
+        {NR_SCPRA});
     if (rs.eof()) return std::nullopt;
     Solicitacao s;
     s.NR_SCPRA = rs.campo("NR_SCPRA").inteiro();
@@ -154,8 +152,7 @@ std::optional<Solicitacao> BUSCAR_SOLICITACAO(long long NR_SCPRA)
 std::vector<LinhaSolicitacao> BUSCAR_SOLICITACOES(std::optional<long long> NR_SCPRA, std::optional<long long> IDtSCPRA,
                                                   bool SO_AGUARDANDO)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT A.NR_SCPRA, A.TE, A.IDtSCPRA, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A.STATUS_PEDIDO, "
         "A.JUSTIFICATIVA, P.TIPO_SCPRA, " NOME_DEPTO_DE_A
         ", U.NOME, S.STATUS FROM COMPRA_SCPRA A "
@@ -164,19 +161,19 @@ std::vector<LinhaSolicitacao> BUSCAR_SOLICITACOES(std::optional<long long> NR_SC
         "LEFT JOIN ztr_status S ON S.SPS = A.SPS WHERE A.SIT_REG = 'E'");
     plataforma::Parametros valores;
     if (NR_SCPRA) {
-        G_SQL += QStringLiteral(" AND A.NR_SCPRA = ?");
+        sql += QStringLiteral(" AND A.NR_SCPRA = ?");
         valores.emplace_back(*NR_SCPRA);
     }
     if (IDtSCPRA) {
-        G_SQL += QStringLiteral(" AND A.IDtSCPRA = ?");
+        sql += QStringLiteral(" AND A.IDtSCPRA = ?");
         valores.emplace_back(*IDtSCPRA);
     }
     if (SO_AGUARDANDO) {
-        G_SQL += QStringLiteral(" AND A.SPS = ?");
+        sql += QStringLiteral(" AND A.SPS = ?");
         valores.emplace_back(SPS_AGUARDA);
     }
-    G_SQL += QStringLiteral(" ORDER BY A.NR_SCPRA");
-    auto rs = G_CONEXAO.consultar(G_SQL, valores);
+    sql += QStringLiteral(" ORDER BY A.NR_SCPRA");
+    auto rs = services::consultarMeridano(sql, valores);
     std::vector<LinhaSolicitacao> linhas;
     for (; !rs.eof(); rs.moveNext()) {
         QString quando;
@@ -346,27 +343,26 @@ bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, long
     return core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("NR_SCPRA"), NR_SCPRA, QStringLiteral("SPS"),
                             regras::codigoOuNulo(SPS_CARREGADO));
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPS = ? WHERE NR_SCPRA = ?");
-        G_CONEXAO.executar(G_SQL, {JUSTIFICATIVA, SPS_NOVO, NR_SCPRA});
+        services::executarMeridano(
+            QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPS = ? WHERE NR_SCPRA = ?"),
+            {JUSTIFICATIVA, SPS_NOVO, NR_SCPRA});
     });
 }
 
 void ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const Decimal& QTDE,
                               const QString& PRIORIDADE)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = ?, QTDE_SCPRA = ?");
+    QString sql = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = ?, QTDE_SCPRA = ?");
     plataforma::Parametros valores{QTDE, QTDE};
     if (!PRIORIDADE.isEmpty()) {
-        G_SQL += QStringLiteral(", STATUS_SCPRA = ?");
+        sql += QStringLiteral(", STATUS_SCPRA = ?");
         valores.emplace_back(PRIORIDADE);
     }
-    G_SQL += QStringLiteral(" WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?");
+    sql += QStringLiteral(" WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?");
     valores.emplace_back(NR_SCPRA);
     valores.emplace_back(CODPROD);
     valores.emplace_back(ITEM);
-    G_CONEXAO.executar(G_SQL, valores);
+    services::executarMeridano(sql, valores);
 }
 
 bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)
@@ -374,32 +370,31 @@ bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)
     return core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QStringLiteral("IDSCPRA"), p.IDSCPRA,
                             QStringLiteral("SPS"), regras::codigoOuNulo(p.SPS_CARREGADO));
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral(
+        QString sql = QStringLiteral(
             "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = ?, CF_PSCPRA = ?, DT_PSCPRA = ?, "
             "HR_PSCPRA = ?");
         plataforma::Parametros valores{p.APROVAR ? QStringLiteral("APROVADA") : QStringLiteral("REPROVADA"), usuario(),
                                        regras::hojeIso(), regras::agoraTexto()};
         if (p.QTDE) {
-            G_SQL += QStringLiteral(", QTDE_SCPRA = ?");
+            sql += QStringLiteral(", QTDE_SCPRA = ?");
             valores.emplace_back(*p.QTDE);
         }
         if (!p.PRIORIDADE.isEmpty()) {
-            G_SQL += QStringLiteral(", STATUS_SCPRA = ?");
+            sql += QStringLiteral(", STATUS_SCPRA = ?");
             valores.emplace_back(p.PRIORIDADE);
         }
-        G_SQL += QStringLiteral(", SPS = ? WHERE IDSCPRA = ?");
+        sql += QStringLiteral(", SPS = ? WHERE IDSCPRA = ?");
         valores.emplace_back(p.SPS);
         valores.emplace_back(p.IDSCPRA);
-        G_CONEXAO.executar(G_SQL, valores);
+        services::executarMeridano(sql, valores);
     });
 }
 
 void EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?");
-    G_CONEXAO.executar(G_SQL, {NR_SCPRA, CODPROD, ITEM});
+    services::executarMeridano(
+        QStringLiteral("DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?"),
+        {NR_SCPRA, CODPROD, ITEM});
 }
 
 bool ABORTAR_SOLICITACAO(long long NR_SCPRA, const QString& SPS_CARREGADO)

@@ -2,10 +2,7 @@
 
 #include "services/meridano.h"
 
-#include "core/conexao.h"
-
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/texto.h"
 
 using namespace plataforma;
@@ -31,9 +28,8 @@ QString passo(const Recordset& r, const char* data, const char* hora)
 
 StatusCompra BUSCAR_STATUS_COMPRA(std::optional<long long> NR_CCPRA, const QString& C_PECA)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // each status code's text from its own code table (the first row of the code)
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT C.*,"
         " (SELECT S.STATUS FROM ESTOQUEZTR_SITSCFOR AS S WHERE S.SIT_SCFOR = C.SIT_SCFOR LIMIT 1) AS TXT_SCFOR,"
         " (SELECT S.STATUS_CCPRA FROM ESTOQUEZTR_SITCCPRA AS S WHERE S.SIT_CCPRA = C.SIT_CCPRA LIMIT 1) AS TXT_CCPRA,"
@@ -42,16 +38,16 @@ StatusCompra BUSCAR_STATUS_COMPRA(std::optional<long long> NR_CCPRA, const QStri
         " FROM ESTOQUE_CCPRA AS C WHERE C.SIT_REG = 'E'");
     Parametros valores;
     if (NR_CCPRA) {
-        G_SQL += QStringLiteral(" AND C.NR_CCPRA = ?");
+        sql += QStringLiteral(" AND C.NR_CCPRA = ?");
         valores.emplace_back(*NR_CCPRA);
     }
     if (!C_PECA.isEmpty()) {
-        G_SQL += QStringLiteral(" AND C.C_PECA = ?");
+        sql += QStringLiteral(" AND C.C_PECA = ?");
         valores.emplace_back(C_PECA);
     }
-    G_SQL += QStringLiteral(" ORDER BY C.ITEM");
+    sql += QStringLiteral(" ORDER BY C.ITEM");
     StatusCompra s;
-    for (Recordset r = G_CONEXAO.consultar(G_SQL, valores); !r.eof(); r.moveNext()) {
+    for (Recordset r = services::consultarMeridano(sql, valores); !r.eof(); r.moveNext()) {
         const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
         if (!r["CFMO"].ehNulo()) s.VALOR_AQUISICAO = r["CFMO"].decimal();
         s.linhas.push_back(

@@ -255,6 +255,27 @@ TEST_F(Solicitacao, AChangeWritesQuantitiesAndPriorityOnly)
     EXPECT_EQ(rs["POSICAO_SCPRA"].texto(), "APROVADA");
 }
 
+TEST_F(Solicitacao, ADeletionTakesTheItemOfRequestProductAndNumberOnly)
+{
+    const long long nr = pedido();
+    itens(nr, {{601, "150"}, {602, "150"}, {601, "150"}});
+    const long long outro = pedido();
+    itens(outro, {{601, "150"}});
+    // a key that matches no row in all three parts takes nothing
+    EXCLUIR_ITEM_SOLICITACAO(nr, 602, 1);
+    EXCLUIR_ITEM_SOLICITACAO(nr, 601, 2);
+    EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA IN (?, ?)", {nr, outro}), 4);
+    EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1);
+    auto rs = suporte::consultar(
+        "SELECT NR_SCPRA, ITEM, CODPROD FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA IN (?, ?) ORDER BY NR_SCPRA, ITEM",
+        {nr, outro});
+    QStringList ficaram;
+    for (; !rs.eof(); rs.moveNext())
+        ficaram << QStringLiteral("%1/%2/%3")
+                       .arg(rs["NR_SCPRA"].inteiro() == nr ? "nr" : "outro", rs["ITEM"].texto(), rs["CODPROD"].texto());
+    EXPECT_EQ(ficaram, QStringList({"nr/2/602", "nr/3/601", "outro/1/601"}));
+}
+
 TEST_F(Solicitacao, AbortIsAllOrNothing)
 {
     const long long nr = pedido();
