@@ -4,13 +4,13 @@
 
 #include "services/filtro_data.h"
 #include "services/interno.h"
+#include "services/listas_relatorio.h"
 
 #include "core/conexao.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
-#include "platform/texto.h"
 
 #include <QRegularExpression>
 
@@ -312,16 +312,8 @@ const char* tetoDoItem(const QString& cREL)
 }
 
 // One more condition with its bound value; a code that is no number matches nothing.
-void condicao(const char* texto, const Valor& valor)
-{
-    G_SQL += QLatin1String(texto);
-    G_SQL_VALORES.push_back(valor);
-}
-
-QString data(const Valor& v)
-{
-    return v.ehNulo() ? QString() : plataforma::texto::data(v.data());
-}
+using services::CONDICAO;
+using services::DATA_LISTA;
 
 QString numero9(const Valor& v)
 {
@@ -348,42 +340,42 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
     // a party registered on its own (kinds "1" and "2") is taken by its code in the statistics
     const bool propria = estatistica && (f.IDcRS == QLatin1String("1") || f.IDcRS == QLatin1String("2"));
     if (estatistica ? f.razaoEscolhida : !f.IDtRS.isEmpty()) {
-        if (!f.IDtRS.isEmpty()) condicao(" AND A.IDtRS = ?", plataforma::regras::chaveDeBusca(f.IDtRS));
+        if (!f.IDtRS.isEmpty()) CONDICAO(" AND A.IDtRS = ?", plataforma::regras::chaveDeBusca(f.IDtRS));
         if (f.razaoEscolhida) {
             if (f.matrizFilial && !propria) {
                 if (!f.CMZ.isEmpty()) {
                     // the headquarters and its branches
-                    condicao(" AND (A.CMZ = ?", plataforma::regras::chaveDeBusca(f.CMZ));
-                    condicao(" OR A.CRS = ?)", plataforma::regras::chaveDeBusca(f.CMZ));
+                    CONDICAO(" AND (A.CMZ = ?", plataforma::regras::chaveDeBusca(f.CMZ));
+                    CONDICAO(" OR A.CRS = ?)", plataforma::regras::chaveDeBusca(f.CMZ));
                 }
             } else if (!f.CRS.isEmpty()) {
-                condicao(" AND A.CRS = ?", plataforma::regras::chaveDeBusca(f.CRS));
+                CONDICAO(" AND A.CRS = ?", plataforma::regras::chaveDeBusca(f.CRS));
             }
         }
     }
-    if (!f.NR_NFE.isEmpty()) condicao(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.NR_NFE));
+    if (!f.NR_NFE.isEmpty()) CONDICAO(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.NR_NFE));
     if (!f.DT_NFE.isEmpty() && f.DT_NFE != QLatin1String("__/__/____")) {
         const QDate d = QDate::fromString(f.DT_NFE, QStringLiteral("dd/MM/yyyy"));
-        condicao(" AND A.DT_NFE = ?", d.isValid() ? Valor(d) : Valor());
+        CONDICAO(" AND A.DT_NFE = ?", d.isValid() ? Valor(d) : Valor());
     }
-    if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", plataforma::regras::chaveDeBusca(f.CODPROD));
-    if (!f.cSetor.isEmpty()) condicao(" AND P.cSetor = ?", plataforma::regras::chaveDeBusca(f.cSetor));
-    if (!f.CCSP.isEmpty()) condicao(" AND A.CCSP = ?", plataforma::regras::chaveDeBusca(f.CCSP));
-    if (!f.CS.isEmpty()) condicao(estatistica ? " AND A.CS = ?" : " AND K.CS = ?", Valor(f.CS));
-    if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", Valor(f.NR_OCC));
+    if (!f.CODPROD.isEmpty()) CONDICAO(" AND A.CODPROD = ?", plataforma::regras::chaveDeBusca(f.CODPROD));
+    if (!f.cSetor.isEmpty()) CONDICAO(" AND P.cSetor = ?", plataforma::regras::chaveDeBusca(f.cSetor));
+    if (!f.CCSP.isEmpty()) CONDICAO(" AND A.CCSP = ?", plataforma::regras::chaveDeBusca(f.CCSP));
+    if (!f.CS.isEmpty()) CONDICAO(estatistica ? " AND A.CS = ?" : " AND K.CS = ?", Valor(f.CS));
+    if (!f.NR_OCC.isEmpty()) CONDICAO(" AND A.NR_OCC = ?", Valor(f.NR_OCC));
     if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS"))
-        condicao(" AND A.SIT_ITEM = ?", Valor(f.SIT_ITEM));
-    if (!f.SPS.isEmpty()) condicao(" AND B1.SPS = ?", plataforma::regras::chaveDeBusca(f.SPS));
-    if (!f.DM.isEmpty()) condicao(" AND A.DM = ?", Valor(f.DM));
-    if (!f.S_PROD.isEmpty()) condicao(" AND B1.S_PROD = ?", plataforma::regras::chaveDeBusca(f.S_PROD));
-    if (!f.SIT_OS.isEmpty()) condicao(" AND B1.SIT_OS = ?", plataforma::regras::chaveDeBusca(f.SIT_OS));
-    if (!f.StDEV.isEmpty()) condicao(" AND B1.StDEV = ?", plataforma::regras::chaveDeBusca(f.StDEV));
-    if (!f.NR_OS.isEmpty()) condicao(" AND A.NR_OS = ?", plataforma::regras::chaveDeBusca(f.NR_OS));
+        CONDICAO(" AND A.SIT_ITEM = ?", Valor(f.SIT_ITEM));
+    if (!f.SPS.isEmpty()) CONDICAO(" AND B1.SPS = ?", plataforma::regras::chaveDeBusca(f.SPS));
+    if (!f.DM.isEmpty()) CONDICAO(" AND A.DM = ?", Valor(f.DM));
+    if (!f.S_PROD.isEmpty()) CONDICAO(" AND B1.S_PROD = ?", plataforma::regras::chaveDeBusca(f.S_PROD));
+    if (!f.SIT_OS.isEmpty()) CONDICAO(" AND B1.SIT_OS = ?", plataforma::regras::chaveDeBusca(f.SIT_OS));
+    if (!f.StDEV.isEmpty()) CONDICAO(" AND B1.StDEV = ?", plataforma::regras::chaveDeBusca(f.StDEV));
+    if (!f.NR_OS.isEmpty()) CONDICAO(" AND A.NR_OS = ?", plataforma::regras::chaveDeBusca(f.NR_OS));
     if (!f.CTRL_INTERNO.isEmpty())
-        condicao(" AND B.CTRL_INTERNO = ?", Valor(CONTROLE_INTERNO_COMPLETO(f.CTRL_INTERNO)));
-    if (!f.SERIAL_CLIENTE.isEmpty()) condicao(" AND B.SERIAL_CLIENTE = ?", Valor(f.SERIAL_CLIENTE));
-    if (!f.SERIE_PECA.isEmpty()) condicao(" AND B.SERIE_PECA = ?", Valor(f.SERIE_PECA));
-    if (!f.RMR.trimmed().isEmpty()) condicao(" AND A.RMR = ?", plataforma::regras::chaveDeBusca(f.RMR));
+        CONDICAO(" AND B.CTRL_INTERNO = ?", Valor(CONTROLE_INTERNO_COMPLETO(f.CTRL_INTERNO)));
+    if (!f.SERIAL_CLIENTE.isEmpty()) CONDICAO(" AND B.SERIAL_CLIENTE = ?", Valor(f.SERIAL_CLIENTE));
+    if (!f.SERIE_PECA.isEmpty()) CONDICAO(" AND B.SERIE_PECA = ?", Valor(f.SERIE_PECA));
+    if (!f.RMR.trimmed().isEmpty()) CONDICAO(" AND A.RMR = ?", plataforma::regras::chaveDeBusca(f.RMR));
 }
 
 // The filters the summed search alone reads, after the item list's: each pending item is still
@@ -391,16 +383,16 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
 // fiscal document has.
 void FILTRAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f)
 {
-    if (!f.DOC_FISCAL.isEmpty()) condicao(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.DOC_FISCAL));
+    if (!f.DOC_FISCAL.isEmpty()) CONDICAO(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.DOC_FISCAL));
     if (!f.EQP.isEmpty() || !f.CLPROD.isEmpty()) {
         // equipment type and product class of one and the same service register
         G_SQL += QLatin1String(" AND A.CODPROD IN (SELECT P2.CODPROD FROM sis_produto_servico AS P2 WHERE 1 = 1");
-        if (!f.EQP.isEmpty()) condicao(" AND P2.EQP = ?", plataforma::regras::chaveDeBusca(f.EQP));
-        if (!f.CLPROD.isEmpty()) condicao(" AND P2.CLPROD = ?", plataforma::regras::chaveDeBusca(f.CLPROD));
+        if (!f.EQP.isEmpty()) CONDICAO(" AND P2.EQP = ?", plataforma::regras::chaveDeBusca(f.EQP));
+        if (!f.CLPROD.isEmpty()) CONDICAO(" AND P2.CLPROD = ?", plataforma::regras::chaveDeBusca(f.CLPROD));
         G_SQL += QLatin1Char(')');
     }
     if (!f.NR_ERM.isEmpty())
-        condicao(
+        CONDICAO(
             " AND A.NR_FISCAL IN (SELECT B4.NR_FISCAL FROM derec_ctrls_arqpedido AS B4"
             " JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
             " JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM WHERE B7.NR_ERM = ?)",
@@ -448,11 +440,11 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
         const Valor dtEm = r["DT_EM"], dtNfe = r["DT_NFE"], dtFin = r["DT_FIN"];
         c << t("IDRNF") << t("NR_OS") << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE") << t("SERIE_PECA")
           << t("CTRL_INTERNO") << t("PRNFE") << t("RMR")
-          << (dtNfe.ehNulo() ? QString() : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + data(dtNfe))
+          << (dtNfe.ehNulo() ? QString() : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(dtNfe))
           << t("RAZAO_SOCIAL") << t("CCSP") << t("DM") << t("SIT_ITEM") << t("OCC") << t("NOME_SETOR") << t("SSERV")
           << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje))) << t("RMX") << t("NR_FISCAL")
-          << (r["NR_DF"].ehNulo() ? QString() : numero9(r["NR_DF"]) + QStringLiteral("-") + data(r["DT_DF"]))
-          << t("TIPO_CTRLS") << t("NR_CTRLS") << t("NR_ERM") << data(dtFin) << data(dtEm)
+          << (r["NR_DF"].ehNulo() ? QString() : numero9(r["NR_DF"]) + QStringLiteral("-") + DATA_LISTA(r["DT_DF"]))
+          << t("TIPO_CTRLS") << t("NR_CTRLS") << t("NR_ERM") << DATA_LISTA(dtFin) << DATA_LISTA(dtEm)
           << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
           << t("STATUS");
         if (inquerito) {
@@ -598,7 +590,7 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
         }
         for (const QString& v : valores) {
             const Valor x = r[v];
-            c << (x.tipo() == Valor::Tipo::Data ? data(x) : x.texto());
+            c << (x.tipo() == Valor::Tipo::Data ? DATA_LISTA(x) : x.texto());
         }
         p.linhas.push_back(c);
     }
@@ -809,7 +801,7 @@ Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem,
                 else if (titulo == QLatin1String("NOTA ENTRADA"))
                     c << (r["DT_NFE"].ehNulo() ? QString()
                           : soNumero           ? numero9(r["NR_NFE"])
-                                               : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + data(r["DT_NFE"]));
+                                     : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(r["DT_NFE"]));
                 else if (titulo == QLatin1String("CCSP")) c << t("CCSP");
                 else if (titulo == QLatin1String("UF")) c << t("UF");
                 else if (titulo == QLatin1String("FILIAL") || titulo == QString::fromUtf8("RAZÃO SOCIAL"))

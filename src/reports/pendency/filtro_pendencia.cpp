@@ -1,9 +1,6 @@
 #include "filtro_pendencia.h"
 
 #include "reports/condicoes.h"
-
-#include "platform/texto.h"
-
 #include "reports/periodo.h"
 #include "reports/textos.h"
 
@@ -489,11 +486,6 @@ std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid)
         r.push_back({"PROTOCOLO VEM", 2000, ESQUERDA});
     }
     return r;
-}
-
-QString DATA_LISTA(const Valor& v)
-{
-    return v.ehNulo() ? QString() : plataforma::texto::data(v.data());
 }
 
 QString NOVE_DIGITOS(const Valor& v)

@@ -112,7 +112,6 @@ std::vector<ColunaProducao> COLUNAS_ITEM_FISCAL();
 std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid);
 
 // Cell helpers of the lists.
-QString DATA_LISTA(const plataforma::Valor& v);                                 // "dd/mm/yyyy", Null ""
 QString NOVE_DIGITOS(const plataforma::Valor& v);                               // at least nine digits, Null ""
 QString DIAS_ENTRE(const plataforma::Valor& de, const plataforma::Valor& ate);  // whole days, "" when either is Null
 
