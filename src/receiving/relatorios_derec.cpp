@@ -5,6 +5,7 @@
 #include "services/filtro_data.h"
 #include "services/interno.h"
 #include "services/listas_relatorio.h"
+#include "services/meridano.h"
 
 #include "core/conexao.h"
 
@@ -234,11 +235,10 @@ std::vector<ColunaPendencia> COLUNAS_SINTETICAS(const Agrupamentos& a, bool matr
 
 QString SETOR_DO_DEPARTAMENTO(const QString& cDepto, const QString& NOME_SETOR)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT cSetor FROM sis_rs_empresa_diretoria_depto_setor WHERE SIT_REG = 'E' AND cDepto = ? "
-        "AND NOME_SETOR = ? ORDER BY cSetor LIMIT 1");
-    const Recordset r = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(cDepto), NOME_SETOR});
+    const Recordset r = services::consultarMeridano(
+        QStringLiteral("SELECT cSetor FROM sis_rs_empresa_diretoria_depto_setor WHERE SIT_REG = 'E' AND cDepto = ? "
+                       "AND NOME_SETOR = ? ORDER BY cSetor LIMIT 1"),
+        {plataforma::regras::chaveDeBusca(cDepto), NOME_SETOR});
     return r.eof() || r["cSetor"].ehNulo() ? QStringLiteral("0") : r["cSetor"].texto();
 }
 
@@ -522,7 +522,6 @@ QStringList valoresDoGrupo(const char* valores)
 
 PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, const Agrupamentos& a)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // each pending item once (its key, quantity and group keys), then counted and summed by the
     // keys, then the groups' names joined
     QString interno = QStringLiteral("SELECT DISTINCT A.IDRNF, A.QTDE");
@@ -574,7 +573,7 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
     G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS G") + juncoesNomes;
     if (!grupos.isEmpty()) G_SQL += QStringLiteral(" ORDER BY ") + grupos;
 
-    Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
+    Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES);
     PendenciasSinteticas p;
     for (; !r.eof(); r.moveNext()) {
         if (r["ITENS"].decimal().zero()) continue;  // nothing matched a statement without groups
@@ -603,51 +602,48 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
 int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, const QString& computador)
 {
     std::vector<ItemEstatistica> itens;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        // each pending item once, with one customer part number of its product
-        G_SQL = QStringLiteral(
-            "SELECT DISTINCT A.IDRNF, A.CODPROD, A.CRS, A.NR_NFE, A.DT_NFE, A.CCSP, A.SIT_ITEM, A.DT_EM AS DT_ITEM,"
-            " P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, R.RAZAO_SOCIAL, R.FANTASIA, F.UF, B1.SPS AS SSERV"
-            " FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
-            " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
-            " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
-            " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
-            " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS "
-            "P1"
-            " ON P1.CODPROD=A.CODPROD"
-            " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL, MIN(FANTASIA) AS FANTASIA, MIN(IDcep) AS IDcep"
-            " FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"
-            // the state of the party's address: postcode, district, city, state
-            " LEFT JOIN ZTR_CEP AS C ON C.IDcep=R.IDcep LEFT JOIN ZTR_BAIRRO AS Br ON Br.cBAIRRO=C.cBAIRRO"
-            " LEFT JOIN ZTR_CIDADE AS SC ON SC.cMun=Br.cMun LEFT JOIN ZTR_UF AS F ON F.cUF=SC.cUF"
-            " WHERE A.SIT_REG ='E'");
-        G_SQL_VALORES.clear();
-        G_SQL += QLatin1String(tetoDoItem(f.cREL));
-        FILTRAR_PENDENCIAS(f, true);
-        static const std::map<QString, const char*> ORDEM{{"NOME", " ORDER BY A.CRS, A.IDRNF"},
-                                                          {"EMISSÃO", " ORDER BY DT_ITEM, A.IDRNF"},
-                                                          {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.IDRNF"},
-                                                          {"STATUS", " ORDER BY A.SPS, A.IDRNF"}};
-        const auto o = ORDEM.find(f.ordem);
-        G_SQL += o != ORDEM.end() ? QString::fromUtf8(o->second) : QStringLiteral(" ORDER BY A.IDRNF");
+    // each pending item once, with one customer part number of its product
+    G_SQL = QStringLiteral(
+        "SELECT DISTINCT A.IDRNF, A.CODPROD, A.CRS, A.NR_NFE, A.DT_NFE, A.CCSP, A.SIT_ITEM, A.DT_EM AS DT_ITEM,"
+        " P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, R.RAZAO_SOCIAL, R.FANTASIA, F.UF, B1.SPS AS SSERV"
+        " FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+        " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+        " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+        " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS "
+        "P1"
+        " ON P1.CODPROD=A.CODPROD"
+        " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL, MIN(FANTASIA) AS FANTASIA, MIN(IDcep) AS IDcep"
+        " FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"
+        // the state of the party's address: postcode, district, city, state
+        " LEFT JOIN ZTR_CEP AS C ON C.IDcep=R.IDcep LEFT JOIN ZTR_BAIRRO AS Br ON Br.cBAIRRO=C.cBAIRRO"
+        " LEFT JOIN ZTR_CIDADE AS SC ON SC.cMun=Br.cMun LEFT JOIN ZTR_UF AS F ON F.cUF=SC.cUF"
+        " WHERE A.SIT_REG ='E'");
+    G_SQL_VALORES.clear();
+    G_SQL += QLatin1String(tetoDoItem(f.cREL));
+    FILTRAR_PENDENCIAS(f, true);
+    static const std::map<QString, const char*> ORDEM{{"NOME", " ORDER BY A.CRS, A.IDRNF"},
+                                                      {"EMISSÃO", " ORDER BY DT_ITEM, A.IDRNF"},
+                                                      {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.IDRNF"},
+                                                      {"STATUS", " ORDER BY A.SPS, A.IDRNF"}};
+    const auto o = ORDEM.find(f.ordem);
+    G_SQL += o != ORDEM.end() ? QString::fromUtf8(o->second) : QStringLiteral(" ORDER BY A.IDRNF");
 
-        const std::pair<bool, const char*> CHAVES[] = {
-            {a.PRODUTO, "CODPROD"},  {a.NOTA, "NR_NFE"},  {a.RAZAO, "CRS"},   {a.CCSP, "CCSP"},
-            {a.SITITEM, "SIT_ITEM"}, {a.SETOR, "cSetor"}, {a.STATUS, "SSERV"}};
-        for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
-            ItemEstatistica item;
-            for (auto [marcada, campo] : CHAVES)
-                if (marcada) item.chave.push_back(r[QLatin1String(campo)]);
-            // a headquarters taken with its branches shows the trade names
-            item.linha = {r["CODPROD"],      f.matrizFilial ? r["FANTASIA"] : r["RAZAO_SOCIAL"],
-                          r["CRS"],          r["PN_CLIENTE"],
-                          r["NOME_PRODUTO"], r["NR_NFE"],
-                          r["DT_NFE"],       r["CCSP"],
-                          r["SIT_ITEM"],     r["cSetor"],
-                          r["SSERV"],        r["UF"]};
-            itens.push_back(std::move(item));
-        }
+    const std::pair<bool, const char*> CHAVES[] = {{a.PRODUTO, "CODPROD"}, {a.NOTA, "NR_NFE"},      {a.RAZAO, "CRS"},
+                                                   {a.CCSP, "CCSP"},       {a.SITITEM, "SIT_ITEM"}, {a.SETOR, "cSetor"},
+                                                   {a.STATUS, "SSERV"}};
+    for (Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
+        ItemEstatistica item;
+        for (auto [marcada, campo] : CHAVES)
+            if (marcada) item.chave.push_back(r[QLatin1String(campo)]);
+        // a headquarters taken with its branches shows the trade names
+        item.linha = {r["CODPROD"],      f.matrizFilial ? r["FANTASIA"] : r["RAZAO_SOCIAL"],
+                      r["CRS"],          r["PN_CLIENTE"],
+                      r["NOME_PRODUTO"], r["NR_NFE"],
+                      r["DT_NFE"],       r["CCSP"],
+                      r["SIT_ITEM"],     r["cSetor"],
+                      r["SSERV"],        r["UF"]};
+        itens.push_back(std::move(item));
     }
     return GRAVAR_GRUPOS_ZXTEMP_RELDEREC(itens, computador);
 }
@@ -757,7 +753,6 @@ std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matr
 Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem, const QString& chave,
                                 bool matrizFilial, ListaPendencias lista)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
         "SELECT A.QTDE,A.ITEM,A.CRS,A.NR_NFE,A.DT_NFE,A.CCSP,A.RAZAO_SOCIAL,A.SIT_ITEM,A.UF,A.SPS,"
         "P.CODIGO,P.NOME_PRODUTO,P1.PN_CLIENTE,S.NOME_SETOR,Z.STATUS"
@@ -773,7 +768,7 @@ Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem,
                                                       {"STATUS", " ORDER BY A.SPS, A.ITEM"}};
     const auto o = ORDEM.find(ordem);
     G_SQL += o != ORDEM.end() ? QString::fromLatin1(o->second) : QStringLiteral(" ORDER BY A.ITEM");
-    Recordset r = G_CONEXAO.consultar(G_SQL, {computador});
+    Recordset r = services::consultarMeridano(G_SQL, {computador});
 
     const std::vector<ColunaPendencia> colunas = COLUNAS_ESTATISTICA(chave, matrizFilial, lista);
     const bool proprias = lista == ListaPendencias::Inquerito && !comProduto(chave);

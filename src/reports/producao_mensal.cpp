@@ -7,8 +7,7 @@
 #include "periodo.h"
 
 #include "services/filtro_data.h"
-
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -193,7 +192,7 @@ ResultadoProducao analitica(const FiltroProducao& f)
     G_SQL += QStringLiteral(" Order by A.NR_OS");
 
     ResultadoProducao r;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
         const Valor dispo = rs["DT_DISPO"], entrada = rs["DT_EM"], nf = rs["NR_DF"];
         QString sla;
         if (!dispo.ehNulo() && !entrada.ehNulo()) sla = QString::number(entrada.data().daysTo(dispo.data()));
@@ -256,7 +255,7 @@ ResultadoProducao sintetica(const FiltroProducao& f)
         G_SQL += QStringLiteral(" GROUP BY ") + grupos.join(',') + QStringLiteral(" ORDER BY ") + grupos.join(',');
 
     ResultadoProducao r;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
         if (rs["ITENS"].inteiro() == 0) continue;  // nothing matched a statement without groups
         QStringList c;
         c << QString::number(static_cast<long long>(r.linhas.size()) + 1);
@@ -299,7 +298,6 @@ std::vector<ColunaProducao> COLUNAS_PRODUCAO(FormaRelatorio forma, const Agrupam
 
 ResultadoProducao RELATORIO_PRODUCAOMENSAL(const FiltroProducao& f)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     switch (f.forma) {
         case FormaRelatorio::Analitica:
             return analitica(f);

@@ -4,7 +4,7 @@
 #include "reports/periodo.h"
 #include "reports/textos.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -341,7 +341,6 @@ ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSin
             mostradas << QStringLiteral("MIN(I.%1) AS %1").arg(QLatin1String(alias));
         }
     }
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(" WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
     condicoes();
@@ -363,7 +362,7 @@ ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSin
 
     ResultadoLista r;
     long long numero = 0;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
         // a total of nothing is no row: the list found nothing
         if (chaves.isEmpty() && rs["QTDp"].ehNulo()) break;
         r.linhas.push_back(LINHA_SINTETICA(rs, caixas, numero, r.total));
