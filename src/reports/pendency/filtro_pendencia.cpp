@@ -487,6 +487,41 @@ std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid)
     return r;
 }
 
+QStringList CELULAS_ITEM_FISCAL(const Recordset& r, const Valor& hoje, VaziosItemFiscal vazios)
+{
+    const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
+    const Valor emissao = r["DT_EM"], nfe = r["DT_NFE"], nf = r["NR_DF"], fim = r["DT_FIN"], rmx = r["RMX"];
+    const bool escritos = vazios == VaziosItemFiscal::Escritos;
+    const auto nota = [escritos](const Valor& numero) { return escritos ? NUMERO9(numero) : NOVE_DIGITOS(numero); };
+    return {t("IDRNF"),
+            t("NR_OS"),
+            t("CODIGO"),
+            t("NOME_PRODUTO"),
+            t("PN_CLIENTE"),
+            t("SERIE_PECA"),
+            t("CTRL_INTERNO"),
+            t("PRNFE"),
+            t("RMR"),
+            nfe.ehNulo() ? QString() : nota(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(nfe),
+            t("RAZAO_SOCIAL"),
+            t("CCSP"),
+            t("DM"),
+            t("SIT_ITEM"),
+            t("OCC"),
+            t("NOME_SETOR"),
+            t("SSERV"),
+            DIAS_ENTRE(emissao, hoje),
+            rmx.ehNulo() && !escritos ? QString() : QStringLiteral("RMX -> ") + rmx.texto(),
+            t("NR_FISCAL"),
+            nf.ehNulo() ? QString() : nota(nf) + QStringLiteral("-") + DATA_LISTA(r["DT_DF"]),
+            t("TIPO_CTRLS"),
+            t("NR_CTRLS"),
+            t("NR_ERM"),
+            DATA_LISTA(fim),
+            DATA_LISTA(emissao),
+            DIAS_ENTRE(emissao, fim)};
+}
+
 QString NOVE_DIGITOS(const Valor& v)
 {
     return v.ehNulo() ? QString() : QStringLiteral("%1").arg(v.inteiro(), 9, 10, QLatin1Char('0'));

@@ -497,36 +497,8 @@ std::vector<QStringList> CARREGAR_GRIDPDCIA_FISCAL(const FiltroPendencia& f, con
     std::vector<QStringList> r;
     for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
         const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        const Valor emissao = rs["DT_EM"], nfe = rs["DT_NFE"], nf = rs["NR_DF"], fim = rs["DT_FIN"], rmx = rs["RMX"];
-        QStringList c{t("IDRNF"),
-                      t("NR_OS"),
-                      t("CODIGO"),
-                      t("NOME_PRODUTO"),
-                      t("PN_CLIENTE"),
-                      t("SERIE_PECA"),
-                      t("CTRL_INTERNO"),
-                      t("PRNFE"),
-                      t("RMR"),
-                      nfe.ehNulo() ? QString() : NOVE_DIGITOS(rs["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(nfe),
-                      t("RAZAO_SOCIAL"),
-                      t("CCSP"),
-                      t("DM"),
-                      t("SIT_ITEM"),
-                      t("OCC"),
-                      t("NOME_SETOR"),
-                      t("SSERV"),
-                      DIAS_ENTRE(emissao, hojeValor),
-                      rmx.ehNulo() ? QString() : QStringLiteral("RMX -> ") + rmx.texto(),
-                      t("NR_FISCAL"),
-                      nf.ehNulo() ? QString() : NOVE_DIGITOS(nf) + QStringLiteral("-") + DATA_LISTA(rs["DT_DF"]),
-                      t("TIPO_CTRLS"),
-                      t("NR_CTRLS"),
-                      t("NR_ERM"),
-                      DATA_LISTA(fim),
-                      DATA_LISTA(emissao),
-                      DIAS_ENTRE(emissao, fim),
-                      t("STATUS"),
-                      t("SERIAL_CLIENTE")};
+        QStringList c = CELULAS_ITEM_FISCAL(rs, hojeValor, VaziosItemFiscal::Vazios);
+        c << t("STATUS") << t("SERIAL_CLIENTE");
         if (detalhada) c << t("VEM_IBM") << t("NR_LACRE");
         r.push_back(c);
     }

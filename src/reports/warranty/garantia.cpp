@@ -91,43 +91,14 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
     const Valor hojeValor(hoje);
     for (Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
         const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
-        const Valor emissao = r["DT_EM"], nfe = r["DT_NFE"], nf = r["NR_DF"], fim = r["DT_FIN"];
         QString etiqueta;
         const Valor pn = r["PN_CLIENTE"], ano = r["ANO"], semana = r["WEK"], tipo = r["TP"], seq = r["SEQ"];
         if (!pn.ehNulo() && !ano.ehNulo() && !semana.ehNulo() && !tipo.ehNulo() && !seq.ehNulo())
             etiqueta = QStringLiteral("52S") + pn.texto() + QStringLiteral("BRCE") + ano.texto() + semana.texto() +
                        tipo.texto() + seq.texto();
-        linhas.push_back({t("IDRNF"),
-                          t("NR_OS"),
-                          t("CODIGO"),
-                          t("NOME_PRODUTO"),
-                          t("PN_CLIENTE"),
-                          t("SERIE_PECA"),
-                          t("CTRL_INTERNO"),
-                          t("PRNFE"),
-                          t("RMR"),
-                          nfe.ehNulo() ? QString() : NUMERO9(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(nfe),
-                          t("RAZAO_SOCIAL"),
-                          t("CCSP"),
-                          t("DM"),
-                          t("SIT_ITEM"),
-                          t("OCC"),
-                          t("NOME_SETOR"),
-                          t("SSERV"),
-                          DIAS_ENTRE(emissao, hojeValor),
-                          QStringLiteral("RMX -> ") + t("RMX"),
-                          t("NR_FISCAL"),
-                          nf.ehNulo() ? QString() : NUMERO9(nf) + QStringLiteral("-") + DATA_LISTA(r["DT_DF"]),
-                          t("TIPO_CTRLS"),
-                          t("NR_CTRLS"),
-                          t("NR_ERM"),
-                          DATA_LISTA(fim),
-                          DATA_LISTA(emissao),
-                          DIAS_ENTRE(emissao, fim),
-                          etiqueta,
-                          t("TECNICO"),
-                          DATA_LISTA(r["DT_FTEC"]),
-                          t("STATUS")});
+        QStringList c = CELULAS_ITEM_FISCAL(r, hojeValor, VaziosItemFiscal::Escritos);
+        c << etiqueta << t("TECNICO") << DATA_LISTA(r["DT_FTEC"]) << t("STATUS");
+        linhas.push_back(c);
     }
     return linhas;
 }
