@@ -629,23 +629,27 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
     const auto o = ORDEM.find(f.ordem);
     G_SQL += o != ORDEM.end() ? QString::fromUtf8(o->second) : QStringLiteral(" ORDER BY A.IDRNF");
 
-    const std::pair<bool, const char*> CHAVES[] = {{a.PRODUTO, "CODPROD"}, {a.NOTA, "NR_NFE"},      {a.RAZAO, "CRS"},
-                                                   {a.CCSP, "CCSP"},       {a.SITITEM, "SIT_ITEM"}, {a.SETOR, "cSetor"},
-                                                   {a.STATUS, "SSERV"}};
-    for (Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
-        ItemEstatistica item;
-        for (auto [marcada, campo] : CHAVES)
-            if (marcada) item.chave.push_back(r[QLatin1String(campo)]);
-        // a headquarters taken with its branches shows the trade names
-        item.linha = {r["CODPROD"],      f.matrizFilial ? r["FANTASIA"] : r["RAZAO_SOCIAL"],
-                      r["CRS"],          r["PN_CLIENTE"],
-                      r["NOME_PRODUTO"], r["NR_NFE"],
-                      r["DT_NFE"],       r["CCSP"],
-                      r["SIT_ITEM"],     r["cSetor"],
-                      r["SSERV"],        r["UF"]};
-        itens.push_back(std::move(item));
-    }
+    const ChavesEstatistica chaves{a.PRODUTO, a.NOTA, a.RAZAO, a.CCSP, a.SITITEM, a.SETOR, a.STATUS};
+    for (Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
+        itens.push_back(ITEM_ESTATISTICA(r, chaves, f.matrizFilial));
     return GRAVAR_GRUPOS_ZXTEMP_RELDEREC(itens, computador);
+}
+
+ItemEstatistica ITEM_ESTATISTICA(const Recordset& r, const ChavesEstatistica& chaves, bool matrizFilial)
+{
+    const std::pair<bool, const char*> CHAVES[] = {
+        {chaves.PRODUTO, "CODPROD"},  {chaves.NOTA, "NR_NFE"},  {chaves.RAZAO, "CRS"},   {chaves.CCSP, "CCSP"},
+        {chaves.SITITEM, "SIT_ITEM"}, {chaves.SETOR, "cSetor"}, {chaves.STATUS, "SSERV"}};
+    ItemEstatistica item;
+    for (auto [marcada, campo] : CHAVES)
+        if (marcada) item.chave.push_back(r[QLatin1String(campo)]);
+    item.linha = {r["CODPROD"],      matrizFilial ? r["FANTASIA"] : r["RAZAO_SOCIAL"],
+                  r["CRS"],          r["PN_CLIENTE"],
+                  r["NOME_PRODUTO"], r["NR_NFE"],
+                  r["DT_NFE"],       r["CCSP"],
+                  r["SIT_ITEM"],     r["cSetor"],
+                  r["SSERV"],        r["UF"]};
+    return item;
 }
 
 int GRAVAR_GRUPOS_ZXTEMP_RELDEREC(const std::vector<ItemEstatistica>& itens, const QString& computador)

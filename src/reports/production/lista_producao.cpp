@@ -58,23 +58,12 @@ int CARREGAR_GRIDPRODUCAO_SINTETICA(const FiltroListaProducao& f, const QString&
     G_SQL = selecao + juncoesLidas(origem, selecao + G_SQL) + G_SQL;
 
     const AgrupamentoSintetico& a = f.caixas;
-    const std::pair<bool, const char*> CHAVES[] = {
-        {a.PRODUTO, "CODPROD"},  {a.NOTAENTRADA, "NR_NFE"}, {a.RAZAO, "cRS"},   {a.CCSP, "CCSP"},
-        {a.SITITEM, "SIT_ITEM"}, {a.SETOR, "cSetor"},       {a.STATUS, "SSERV"}};
+    const receiving::ChavesEstatistica chaves{a.PRODUTO, a.NOTAENTRADA, a.RAZAO, a.CCSP, a.SITITEM, a.SETOR, a.STATUS};
     std::set<long long> contadas;
     for (Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
         // an order the joins repeat (several part numbers, several return-note items) once
         if (!contadas.insert(r["NR_OS"].inteiro()).second) continue;
-        receiving::ItemEstatistica item;
-        for (auto [marcada, campo] : CHAVES)
-            if (marcada) item.chave.push_back(r[QLatin1String(campo)]);
-        item.linha = {r["CODPROD"],      f.matrizFilial ? r["FANTASIA"] : r["RAZAO_SOCIAL"],
-                      r["cRS"],          r["PN_CLIENTE"],
-                      r["NOME_PRODUTO"], r["NR_NFE"],
-                      r["DT_NFE"],       r["CCSP"],
-                      r["SIT_ITEM"],     r["cSetor"],
-                      r["SSERV"],        r["UF"]};
-        itens.push_back(std::move(item));
+        itens.push_back(receiving::ITEM_ESTATISTICA(r, chaves, f.matrizFilial));
     }
     return receiving::GRAVAR_GRUPOS_ZXTEMP_RELDEREC(itens, computador);
 }
