@@ -1,5 +1,6 @@
 #include "relatorios_ctrlepf.h"
 
+#include "services/listas_relatorio.h"
 #include "services/meridano.h"
 
 #include "platform/texto.h"
@@ -138,11 +139,6 @@ QString textoDe(const Valor& v)
     return v.ehNulo() ? QString() : v.texto();
 }
 
-QString dataDe(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 QString nove(const Valor& v)
 {
     return plataforma::texto::formatarTexto(v.texto(), "000000000");
@@ -181,12 +177,14 @@ std::vector<QStringList> LISTAR_ZRELATORIO_CTRLEPF(const QString& grade, const Q
         c << t("CTRLEPF") << t("NR_CTRLEPF") << t("CTRLE") << t("NR_CTRLE") << (os ? t("RAZAO_SOCIAL") : QString())
           << (produto ? t("PARTNUMBER_OS") : QString()) << (produto ? t("NOME_PRODUTO_OS") : QString())
           << t("CTRL_INTERNO") << t("SERIE_PECA") << t("NR_ENVIO") << t("NR_RMT") << t("RAZAO_SOCIAL")
-          << (r["NR_NFS"].ehNulo() ? QString() : nove(r["NR_NFS"]) + QStringLiteral(" - ") + dataDe(r["DT_NFS"]))
-          << (r["DT_ERM"].ehNulo() ? QString() : t("NR_ERM") + QStringLiteral("-") + dataDe(r["DT_ERM"]))
-          << (r["NR_NFR"].ehNulo() ? QString() : nove(r["NR_NFR"]) + QStringLiteral(" - ") + dataDe(r["DT_NFR"]))
+          << (r["NR_NFS"].ehNulo() ? QString()
+                                   : nove(r["NR_NFS"]) + QStringLiteral(" - ") + services::DATA_LISTA(r["DT_NFS"]))
+          << (r["DT_ERM"].ehNulo() ? QString() : t("NR_ERM") + QStringLiteral("-") + services::DATA_LISTA(r["DT_ERM"]))
+          << (r["NR_NFR"].ehNulo() ? QString()
+                                   : nove(r["NR_NFR"]) + QStringLiteral(" - ") + services::DATA_LISTA(r["DT_NFR"]))
           << (r["DT_EM"].ehNulo() ? QString() : QString::number(r["DT_EM"].data().daysTo(hoje)));
         if (detalhada)
-            c << t("POSICAO_REPARO") << dataDe(r["DT_RETIRA"]) << t("VTERZ")
+            c << t("POSICAO_REPARO") << services::DATA_LISTA(r["DT_RETIRA"]) << t("VTERZ")
               << (r["NR_NFSE"].ehNulo() ? QString() : nove(r["NR_NFSE"])) << QString() << QString();
         linhas.push_back(c);
     }

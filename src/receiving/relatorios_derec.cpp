@@ -4,13 +4,14 @@
 
 #include "services/filtro_data.h"
 #include "services/interno.h"
+#include "services/listas_relatorio.h"
+#include "services/meridano.h"
 
 #include "core/conexao.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
-#include "platform/texto.h"
 
 #include <QRegularExpression>
 
@@ -234,11 +235,10 @@ std::vector<ColunaPendencia> COLUNAS_SINTETICAS(const Agrupamentos& a, bool matr
 
 QString SETOR_DO_DEPARTAMENTO(const QString& cDepto, const QString& NOME_SETOR)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT cSetor FROM sis_rs_empresa_diretoria_depto_setor WHERE SIT_REG = 'E' AND cDepto = ? "
-        "AND NOME_SETOR = ? ORDER BY cSetor LIMIT 1");
-    const Recordset r = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(cDepto), NOME_SETOR});
+    const Recordset r = services::consultarMeridano(
+        QStringLiteral("SELECT cSetor FROM sis_rs_empresa_diretoria_depto_setor WHERE SIT_REG = 'E' AND cDepto = ? "
+                       "AND NOME_SETOR = ? ORDER BY cSetor LIMIT 1"),
+        {plataforma::regras::chaveDeBusca(cDepto), NOME_SETOR});
     return r.eof() || r["cSetor"].ehNulo() ? QStringLiteral("0") : r["cSetor"].texto();
 }
 
@@ -312,16 +312,8 @@ const char* tetoDoItem(const QString& cREL)
 }
 
 // One more condition with its bound value; a code that is no number matches nothing.
-void condicao(const char* texto, const Valor& valor)
-{
-    G_SQL += QLatin1String(texto);
-    G_SQL_VALORES.push_back(valor);
-}
-
-QString data(const Valor& v)
-{
-    return v.ehNulo() ? QString() : plataforma::texto::data(v.data());
-}
+using services::CONDICAO;
+using services::DATA_LISTA;
 
 QString numero9(const Valor& v)
 {
@@ -348,42 +340,42 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
     // a party registered on its own (kinds "1" and "2") is taken by its code in the statistics
     const bool propria = estatistica && (f.IDcRS == QLatin1String("1") || f.IDcRS == QLatin1String("2"));
     if (estatistica ? f.razaoEscolhida : !f.IDtRS.isEmpty()) {
-        if (!f.IDtRS.isEmpty()) condicao(" AND A.IDtRS = ?", plataforma::regras::chaveDeBusca(f.IDtRS));
+        if (!f.IDtRS.isEmpty()) CONDICAO(" AND A.IDtRS = ?", plataforma::regras::chaveDeBusca(f.IDtRS));
         if (f.razaoEscolhida) {
             if (f.matrizFilial && !propria) {
                 if (!f.CMZ.isEmpty()) {
                     // the headquarters and its branches
-                    condicao(" AND (A.CMZ = ?", plataforma::regras::chaveDeBusca(f.CMZ));
-                    condicao(" OR A.CRS = ?)", plataforma::regras::chaveDeBusca(f.CMZ));
+                    CONDICAO(" AND (A.CMZ = ?", plataforma::regras::chaveDeBusca(f.CMZ));
+                    CONDICAO(" OR A.CRS = ?)", plataforma::regras::chaveDeBusca(f.CMZ));
                 }
             } else if (!f.CRS.isEmpty()) {
-                condicao(" AND A.CRS = ?", plataforma::regras::chaveDeBusca(f.CRS));
+                CONDICAO(" AND A.CRS = ?", plataforma::regras::chaveDeBusca(f.CRS));
             }
         }
     }
-    if (!f.NR_NFE.isEmpty()) condicao(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.NR_NFE));
+    if (!f.NR_NFE.isEmpty()) CONDICAO(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.NR_NFE));
     if (!f.DT_NFE.isEmpty() && f.DT_NFE != QLatin1String("__/__/____")) {
         const QDate d = QDate::fromString(f.DT_NFE, QStringLiteral("dd/MM/yyyy"));
-        condicao(" AND A.DT_NFE = ?", d.isValid() ? Valor(d) : Valor());
+        CONDICAO(" AND A.DT_NFE = ?", d.isValid() ? Valor(d) : Valor());
     }
-    if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", plataforma::regras::chaveDeBusca(f.CODPROD));
-    if (!f.cSetor.isEmpty()) condicao(" AND P.cSetor = ?", plataforma::regras::chaveDeBusca(f.cSetor));
-    if (!f.CCSP.isEmpty()) condicao(" AND A.CCSP = ?", plataforma::regras::chaveDeBusca(f.CCSP));
-    if (!f.CS.isEmpty()) condicao(estatistica ? " AND A.CS = ?" : " AND K.CS = ?", Valor(f.CS));
-    if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", Valor(f.NR_OCC));
+    if (!f.CODPROD.isEmpty()) CONDICAO(" AND A.CODPROD = ?", plataforma::regras::chaveDeBusca(f.CODPROD));
+    if (!f.cSetor.isEmpty()) CONDICAO(" AND P.cSetor = ?", plataforma::regras::chaveDeBusca(f.cSetor));
+    if (!f.CCSP.isEmpty()) CONDICAO(" AND A.CCSP = ?", plataforma::regras::chaveDeBusca(f.CCSP));
+    if (!f.CS.isEmpty()) CONDICAO(estatistica ? " AND A.CS = ?" : " AND K.CS = ?", Valor(f.CS));
+    if (!f.NR_OCC.isEmpty()) CONDICAO(" AND A.NR_OCC = ?", Valor(f.NR_OCC));
     if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS"))
-        condicao(" AND A.SIT_ITEM = ?", Valor(f.SIT_ITEM));
-    if (!f.SPS.isEmpty()) condicao(" AND B1.SPS = ?", plataforma::regras::chaveDeBusca(f.SPS));
-    if (!f.DM.isEmpty()) condicao(" AND A.DM = ?", Valor(f.DM));
-    if (!f.S_PROD.isEmpty()) condicao(" AND B1.S_PROD = ?", plataforma::regras::chaveDeBusca(f.S_PROD));
-    if (!f.SIT_OS.isEmpty()) condicao(" AND B1.SIT_OS = ?", plataforma::regras::chaveDeBusca(f.SIT_OS));
-    if (!f.StDEV.isEmpty()) condicao(" AND B1.StDEV = ?", plataforma::regras::chaveDeBusca(f.StDEV));
-    if (!f.NR_OS.isEmpty()) condicao(" AND A.NR_OS = ?", plataforma::regras::chaveDeBusca(f.NR_OS));
+        CONDICAO(" AND A.SIT_ITEM = ?", Valor(f.SIT_ITEM));
+    if (!f.SPS.isEmpty()) CONDICAO(" AND B1.SPS = ?", plataforma::regras::chaveDeBusca(f.SPS));
+    if (!f.DM.isEmpty()) CONDICAO(" AND A.DM = ?", Valor(f.DM));
+    if (!f.S_PROD.isEmpty()) CONDICAO(" AND B1.S_PROD = ?", plataforma::regras::chaveDeBusca(f.S_PROD));
+    if (!f.SIT_OS.isEmpty()) CONDICAO(" AND B1.SIT_OS = ?", plataforma::regras::chaveDeBusca(f.SIT_OS));
+    if (!f.StDEV.isEmpty()) CONDICAO(" AND B1.StDEV = ?", plataforma::regras::chaveDeBusca(f.StDEV));
+    if (!f.NR_OS.isEmpty()) CONDICAO(" AND A.NR_OS = ?", plataforma::regras::chaveDeBusca(f.NR_OS));
     if (!f.CTRL_INTERNO.isEmpty())
-        condicao(" AND B.CTRL_INTERNO = ?", Valor(CONTROLE_INTERNO_COMPLETO(f.CTRL_INTERNO)));
-    if (!f.SERIAL_CLIENTE.isEmpty()) condicao(" AND B.SERIAL_CLIENTE = ?", Valor(f.SERIAL_CLIENTE));
-    if (!f.SERIE_PECA.isEmpty()) condicao(" AND B.SERIE_PECA = ?", Valor(f.SERIE_PECA));
-    if (!f.RMR.trimmed().isEmpty()) condicao(" AND A.RMR = ?", plataforma::regras::chaveDeBusca(f.RMR));
+        CONDICAO(" AND B.CTRL_INTERNO = ?", Valor(CONTROLE_INTERNO_COMPLETO(f.CTRL_INTERNO)));
+    if (!f.SERIAL_CLIENTE.isEmpty()) CONDICAO(" AND B.SERIAL_CLIENTE = ?", Valor(f.SERIAL_CLIENTE));
+    if (!f.SERIE_PECA.isEmpty()) CONDICAO(" AND B.SERIE_PECA = ?", Valor(f.SERIE_PECA));
+    if (!f.RMR.trimmed().isEmpty()) CONDICAO(" AND A.RMR = ?", plataforma::regras::chaveDeBusca(f.RMR));
 }
 
 // The filters the summed search alone reads, after the item list's: each pending item is still
@@ -391,16 +383,16 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
 // fiscal document has.
 void FILTRAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f)
 {
-    if (!f.DOC_FISCAL.isEmpty()) condicao(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.DOC_FISCAL));
+    if (!f.DOC_FISCAL.isEmpty()) CONDICAO(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.DOC_FISCAL));
     if (!f.EQP.isEmpty() || !f.CLPROD.isEmpty()) {
         // equipment type and product class of one and the same service register
         G_SQL += QLatin1String(" AND A.CODPROD IN (SELECT P2.CODPROD FROM sis_produto_servico AS P2 WHERE 1 = 1");
-        if (!f.EQP.isEmpty()) condicao(" AND P2.EQP = ?", plataforma::regras::chaveDeBusca(f.EQP));
-        if (!f.CLPROD.isEmpty()) condicao(" AND P2.CLPROD = ?", plataforma::regras::chaveDeBusca(f.CLPROD));
+        if (!f.EQP.isEmpty()) CONDICAO(" AND P2.EQP = ?", plataforma::regras::chaveDeBusca(f.EQP));
+        if (!f.CLPROD.isEmpty()) CONDICAO(" AND P2.CLPROD = ?", plataforma::regras::chaveDeBusca(f.CLPROD));
         G_SQL += QLatin1Char(')');
     }
     if (!f.NR_ERM.isEmpty())
-        condicao(
+        CONDICAO(
             " AND A.NR_FISCAL IN (SELECT B4.NR_FISCAL FROM derec_ctrls_arqpedido AS B4"
             " JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
             " JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM WHERE B7.NR_ERM = ?)",
@@ -448,11 +440,11 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
         const Valor dtEm = r["DT_EM"], dtNfe = r["DT_NFE"], dtFin = r["DT_FIN"];
         c << t("IDRNF") << t("NR_OS") << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE") << t("SERIE_PECA")
           << t("CTRL_INTERNO") << t("PRNFE") << t("RMR")
-          << (dtNfe.ehNulo() ? QString() : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + data(dtNfe))
+          << (dtNfe.ehNulo() ? QString() : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(dtNfe))
           << t("RAZAO_SOCIAL") << t("CCSP") << t("DM") << t("SIT_ITEM") << t("OCC") << t("NOME_SETOR") << t("SSERV")
           << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje))) << t("RMX") << t("NR_FISCAL")
-          << (r["NR_DF"].ehNulo() ? QString() : numero9(r["NR_DF"]) + QStringLiteral("-") + data(r["DT_DF"]))
-          << t("TIPO_CTRLS") << t("NR_CTRLS") << t("NR_ERM") << data(dtFin) << data(dtEm)
+          << (r["NR_DF"].ehNulo() ? QString() : numero9(r["NR_DF"]) + QStringLiteral("-") + DATA_LISTA(r["DT_DF"]))
+          << t("TIPO_CTRLS") << t("NR_CTRLS") << t("NR_ERM") << DATA_LISTA(dtFin) << DATA_LISTA(dtEm)
           << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
           << t("STATUS");
         if (inquerito) {
@@ -530,7 +522,6 @@ QStringList valoresDoGrupo(const char* valores)
 
 PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, const Agrupamentos& a)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // each pending item once (its key, quantity and group keys), then counted and summed by the
     // keys, then the groups' names joined
     QString interno = QStringLiteral("SELECT DISTINCT A.IDRNF, A.QTDE");
@@ -582,7 +573,7 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
     G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS G") + juncoesNomes;
     if (!grupos.isEmpty()) G_SQL += QStringLiteral(" ORDER BY ") + grupos;
 
-    Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
+    Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES);
     PendenciasSinteticas p;
     for (; !r.eof(); r.moveNext()) {
         if (r["ITENS"].decimal().zero()) continue;  // nothing matched a statement without groups
@@ -598,7 +589,7 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
         }
         for (const QString& v : valores) {
             const Valor x = r[v];
-            c << (x.tipo() == Valor::Tipo::Data ? data(x) : x.texto());
+            c << (x.tipo() == Valor::Tipo::Data ? DATA_LISTA(x) : x.texto());
         }
         p.linhas.push_back(c);
     }
@@ -611,53 +602,54 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
 int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, const QString& computador)
 {
     std::vector<ItemEstatistica> itens;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        // each pending item once, with one customer part number of its product
-        G_SQL = QStringLiteral(
-            "SELECT DISTINCT A.IDRNF, A.CODPROD, A.CRS, A.NR_NFE, A.DT_NFE, A.CCSP, A.SIT_ITEM, A.DT_EM AS DT_ITEM,"
-            " P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, R.RAZAO_SOCIAL, R.FANTASIA, F.UF, B1.SPS AS SSERV"
-            " FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
-            " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
-            " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
-            " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
-            " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS "
-            "P1"
-            " ON P1.CODPROD=A.CODPROD"
-            " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL, MIN(FANTASIA) AS FANTASIA, MIN(IDcep) AS IDcep"
-            " FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"
-            // the state of the party's address: postcode, district, city, state
-            " LEFT JOIN ZTR_CEP AS C ON C.IDcep=R.IDcep LEFT JOIN ZTR_BAIRRO AS Br ON Br.cBAIRRO=C.cBAIRRO"
-            " LEFT JOIN ZTR_CIDADE AS SC ON SC.cMun=Br.cMun LEFT JOIN ZTR_UF AS F ON F.cUF=SC.cUF"
-            " WHERE A.SIT_REG ='E'");
-        G_SQL_VALORES.clear();
-        G_SQL += QLatin1String(tetoDoItem(f.cREL));
-        FILTRAR_PENDENCIAS(f, true);
-        static const std::map<QString, const char*> ORDEM{{"NOME", " ORDER BY A.CRS, A.IDRNF"},
-                                                          {"EMISSÃO", " ORDER BY DT_ITEM, A.IDRNF"},
-                                                          {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.IDRNF"},
-                                                          {"STATUS", " ORDER BY A.SPS, A.IDRNF"}};
-        const auto o = ORDEM.find(f.ordem);
-        G_SQL += o != ORDEM.end() ? QString::fromUtf8(o->second) : QStringLiteral(" ORDER BY A.IDRNF");
+    // each pending item once, with one customer part number of its product
+    G_SQL = QStringLiteral(
+        "SELECT DISTINCT A.IDRNF, A.CODPROD, A.CRS, A.NR_NFE, A.DT_NFE, A.CCSP, A.SIT_ITEM, A.DT_EM AS DT_ITEM,"
+        " P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, R.RAZAO_SOCIAL, R.FANTASIA, F.UF, B1.SPS AS SSERV"
+        " FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+        " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+        " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+        " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS "
+        "P1"
+        " ON P1.CODPROD=A.CODPROD"
+        " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL, MIN(FANTASIA) AS FANTASIA, MIN(IDcep) AS IDcep"
+        " FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"
+        // the state of the party's address: postcode, district, city, state
+        " LEFT JOIN ZTR_CEP AS C ON C.IDcep=R.IDcep LEFT JOIN ZTR_BAIRRO AS Br ON Br.cBAIRRO=C.cBAIRRO"
+        " LEFT JOIN ZTR_CIDADE AS SC ON SC.cMun=Br.cMun LEFT JOIN ZTR_UF AS F ON F.cUF=SC.cUF"
+        " WHERE A.SIT_REG ='E'");
+    G_SQL_VALORES.clear();
+    G_SQL += QLatin1String(tetoDoItem(f.cREL));
+    FILTRAR_PENDENCIAS(f, true);
+    static const std::map<QString, const char*> ORDEM{{"NOME", " ORDER BY A.CRS, A.IDRNF"},
+                                                      {"EMISSÃO", " ORDER BY DT_ITEM, A.IDRNF"},
+                                                      {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.IDRNF"},
+                                                      {"STATUS", " ORDER BY A.SPS, A.IDRNF"}};
+    const auto o = ORDEM.find(f.ordem);
+    G_SQL += o != ORDEM.end() ? QString::fromUtf8(o->second) : QStringLiteral(" ORDER BY A.IDRNF");
 
-        const std::pair<bool, const char*> CHAVES[] = {
-            {a.PRODUTO, "CODPROD"},  {a.NOTA, "NR_NFE"},  {a.RAZAO, "CRS"},   {a.CCSP, "CCSP"},
-            {a.SITITEM, "SIT_ITEM"}, {a.SETOR, "cSetor"}, {a.STATUS, "SSERV"}};
-        for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
-            ItemEstatistica item;
-            for (auto [marcada, campo] : CHAVES)
-                if (marcada) item.chave.push_back(r[QLatin1String(campo)]);
-            // a headquarters taken with its branches shows the trade names
-            item.linha = {r["CODPROD"],      f.matrizFilial ? r["FANTASIA"] : r["RAZAO_SOCIAL"],
-                          r["CRS"],          r["PN_CLIENTE"],
-                          r["NOME_PRODUTO"], r["NR_NFE"],
-                          r["DT_NFE"],       r["CCSP"],
-                          r["SIT_ITEM"],     r["cSetor"],
-                          r["SSERV"],        r["UF"]};
-            itens.push_back(std::move(item));
-        }
-    }
+    const ChavesEstatistica chaves{a.PRODUTO, a.NOTA, a.RAZAO, a.CCSP, a.SITITEM, a.SETOR, a.STATUS};
+    for (Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
+        itens.push_back(ITEM_ESTATISTICA(r, chaves, f.matrizFilial));
     return GRAVAR_GRUPOS_ZXTEMP_RELDEREC(itens, computador);
+}
+
+ItemEstatistica ITEM_ESTATISTICA(const Recordset& r, const ChavesEstatistica& chaves, bool matrizFilial)
+{
+    const std::pair<bool, const char*> CHAVES[] = {
+        {chaves.PRODUTO, "CODPROD"},  {chaves.NOTA, "NR_NFE"},  {chaves.RAZAO, "CRS"},   {chaves.CCSP, "CCSP"},
+        {chaves.SITITEM, "SIT_ITEM"}, {chaves.SETOR, "cSetor"}, {chaves.STATUS, "SSERV"}};
+    ItemEstatistica item;
+    for (auto [marcada, campo] : CHAVES)
+        if (marcada) item.chave.push_back(r[QLatin1String(campo)]);
+    item.linha = {r["CODPROD"],      matrizFilial ? r["FANTASIA"] : r["RAZAO_SOCIAL"],
+                  r["CRS"],          r["PN_CLIENTE"],
+                  r["NOME_PRODUTO"], r["NR_NFE"],
+                  r["DT_NFE"],       r["CCSP"],
+                  r["SIT_ITEM"],     r["cSetor"],
+                  r["SSERV"],        r["UF"]};
+    return item;
 }
 
 int GRAVAR_GRUPOS_ZXTEMP_RELDEREC(const std::vector<ItemEstatistica>& itens, const QString& computador)
@@ -765,7 +757,6 @@ std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matr
 Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem, const QString& chave,
                                 bool matrizFilial, ListaPendencias lista)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
         "SELECT A.QTDE,A.ITEM,A.CRS,A.NR_NFE,A.DT_NFE,A.CCSP,A.RAZAO_SOCIAL,A.SIT_ITEM,A.UF,A.SPS,"
         "P.CODIGO,P.NOME_PRODUTO,P1.PN_CLIENTE,S.NOME_SETOR,Z.STATUS"
@@ -781,7 +772,7 @@ Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem,
                                                       {"STATUS", " ORDER BY A.SPS, A.ITEM"}};
     const auto o = ORDEM.find(ordem);
     G_SQL += o != ORDEM.end() ? QString::fromLatin1(o->second) : QStringLiteral(" ORDER BY A.ITEM");
-    Recordset r = G_CONEXAO.consultar(G_SQL, {computador});
+    Recordset r = services::consultarMeridano(G_SQL, {computador});
 
     const std::vector<ColunaPendencia> colunas = COLUNAS_ESTATISTICA(chave, matrizFilial, lista);
     const bool proprias = lista == ListaPendencias::Inquerito && !comProduto(chave);
@@ -809,7 +800,7 @@ Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem,
                 else if (titulo == QLatin1String("NOTA ENTRADA"))
                     c << (r["DT_NFE"].ehNulo() ? QString()
                           : soNumero           ? numero9(r["NR_NFE"])
-                                               : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + data(r["DT_NFE"]));
+                                     : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(r["DT_NFE"]));
                 else if (titulo == QLatin1String("CCSP")) c << t("CCSP");
                 else if (titulo == QLatin1String("UF")) c << t("UF");
                 else if (titulo == QLatin1String("FILIAL") || titulo == QString::fromUtf8("RAZÃO SOCIAL"))

@@ -9,12 +9,6 @@ namespace reports {
 
 namespace regras = plataforma::regras;
 
-void CONDICAO(const char* texto, const plataforma::Valor& valor)
-{
-    G_SQL += QString::fromUtf8(texto);
-    G_SQL_VALORES.push_back(valor);
-}
-
 void CONDICOES_PARTE(const FiltroParteData& f, const char* tabela, const char* cmz, const char* crs)
 {
     if (!f.razaoEscolhida) return;

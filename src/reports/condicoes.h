@@ -4,12 +4,14 @@
 
 #include "relatorio_centro.h"
 
+#include "services/listas_relatorio.h"
+
 #include "platform/valor.h"
 
 namespace reports {
 
 // One condition: its text appended to G_SQL, its value to G_SQL_VALORES.
-void CONDICAO(const char* texto, const plataforma::Valor& valor);
+using services::CONDICAO;
 
 // The party's conditions on the columns of the table aliased `tabela` (its type IDtRS, its
 // headquarters `cmz` and its own code `crs`), when a name is chosen: the type when given; a

@@ -7,8 +7,7 @@
 #include "periodo.h"
 
 #include "services/filtro_data.h"
-
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -152,7 +151,7 @@ void condicoes(const FiltroProducao& f, bool sintetica)
 QString notaFatura(const Recordset& r)
 {
     const Valor modelo = r["mDFat"], nota = r["NR_NFFat"];
-    const auto numeroData = [&] { return NUMERO9(nota) + QStringLiteral(" - ") + DATA_DMA(r["DT_NFFat"]); };
+    const auto numeroData = [&] { return NUMERO9(nota) + QStringLiteral(" - ") + DATA_LISTA(r["DT_NFFat"]); };
     if (!modelo.ehNulo()) {
         if (r["NR_DF"].ehNulo() || nota.ehNulo()) return {};
         return (modelo.inteiro() == 1 ? QStringLiteral("NFSF") : QStringLiteral("NFE")) + QStringLiteral(" - ") +
@@ -193,7 +192,7 @@ ResultadoProducao analitica(const FiltroProducao& f)
     G_SQL += QStringLiteral(" Order by A.NR_OS");
 
     ResultadoProducao r;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
         const Valor dispo = rs["DT_DISPO"], entrada = rs["DT_EM"], nf = rs["NR_DF"];
         QString sla;
         if (!dispo.ehNulo() && !entrada.ehNulo()) sla = QString::number(entrada.data().daysTo(dispo.data()));
@@ -205,7 +204,7 @@ ResultadoProducao analitica(const FiltroProducao& f)
                             rs["PN_CLIENTE"].texto(),
                             rs["SERIE_PECA"].texto(),
                             rs["CTRL_INTERNO"].texto(),
-                            DATA_DMA(dispo),
+                            DATA_LISTA(dispo),
                             rs["CCSP"].texto(),
                             rs["STS"].texto(),
                             rs["SIT_ITEM"].texto(),
@@ -215,7 +214,7 @@ ResultadoProducao analitica(const FiltroProducao& f)
                             dispo.ehNulo() ? QString() : dispo.data().toString(QStringLiteral("yyyy-MM-dd")),
                             rs["NOME_EQP"].texto(),
                             rs["CLASSE_PRODUTO"].texto(),
-                            nf.ehNulo() ? QString() : NUMERO9(nf) + QStringLiteral(" - ") + DATA_DMA(rs["DT_DF"]),
+                            nf.ehNulo() ? QString() : NUMERO9(nf) + QStringLiteral(" - ") + DATA_LISTA(rs["DT_DF"]),
                             notaFatura(rs),
                             rs["NR_CTRLS"].texto(),
                             rs["NR_ERM"].texto(),
@@ -256,7 +255,7 @@ ResultadoProducao sintetica(const FiltroProducao& f)
         G_SQL += QStringLiteral(" GROUP BY ") + grupos.join(',') + QStringLiteral(" ORDER BY ") + grupos.join(',');
 
     ResultadoProducao r;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
         if (rs["ITENS"].inteiro() == 0) continue;  // nothing matched a statement without groups
         QStringList c;
         c << QString::number(static_cast<long long>(r.linhas.size()) + 1);
@@ -270,7 +269,7 @@ ResultadoProducao sintetica(const FiltroProducao& f)
         }
         for (const QString& v : valores) {
             const Valor x = rs[v];
-            c << (x.tipo() == Valor::Tipo::Data ? DATA_DMA(x) : x.texto());
+            c << (x.tipo() == Valor::Tipo::Data ? DATA_LISTA(x) : x.texto());
         }
         r.linhas.push_back(c);
     }
@@ -299,7 +298,6 @@ std::vector<ColunaProducao> COLUNAS_PRODUCAO(FormaRelatorio forma, const Agrupam
 
 ResultadoProducao RELATORIO_PRODUCAOMENSAL(const FiltroProducao& f)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     switch (f.forma) {
         case FormaRelatorio::Analitica:
             return analitica(f);
@@ -313,11 +311,6 @@ ResultadoProducao RELATORIO_PRODUCAOMENSAL(const FiltroProducao& f)
     const ResultadoProducao a = analitica(f);
     r.linhas.assign(a.linhas.size(), QStringList());
     return r;
-}
-
-QString DATA_DMA(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QString NUMERO9(const Valor& v)

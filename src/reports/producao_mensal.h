@@ -7,6 +7,8 @@
 
 #include "relatorio_centro.h"
 
+#include "services/listas_relatorio.h"
+
 #include "platform/valor.h"
 
 #include <QString>
@@ -49,9 +51,9 @@ struct ResultadoProducao {
 // The report's one statement, run once.
 ResultadoProducao RELATORIO_PRODUCAOMENSAL(const FiltroProducao& f);
 
-// The cells of the monthly production and warranty lists: a date as "dd/MM/yyyy" (Null: ""), a
-// number written with nine digits at least (Null: "000000000").
-QString DATA_DMA(const plataforma::Valor& v);
+// The cells of the monthly production, pendency and warranty lists: a date as "dd/mm/yyyy" (Null:
+// ""), a number written with nine digits at least (Null: "000000000").
+using services::DATA_LISTA;
 QString NUMERO9(const plataforma::Valor& v);
 
 }  // namespace reports

@@ -8,6 +8,8 @@
 
 #include "reports/warranty/garantia.h"
 
+#include <map>
+
 using namespace plataforma;
 using namespace reports;
 using namespace suporte;
@@ -158,6 +160,29 @@ TEST_F(Garantia, AProductWithTwoPartNumbersListsTwiceAndTheLabelNeedsAllItsParts
     EXPECT_EQ(etiquetas, (QStringList{"52SA1BRCE2407C0001", "52SA2BRCE2407C0001"}));
     executar("UPDATE chklist_detalhe SET TP = NULL WHERE NR_CTRL = 7101");
     EXPECT_EQ(CARREGAR_GARANTIA_SERVICO(f, QDate(2026, 3, 16)).front()[27], QString()) << "a part missing: no label";
+}
+
+// The warranty list writes a missing value of the item's cells as the family's list does: the
+// entry note's number as nine zeros, the shipment's caption without a number.
+TEST_F(Garantia, AnItemWithoutExitOrInvoiceNumberStillWritesThoseCells)
+{
+    executar("UPDATE fiscal_lfrelretorno SET NR_NFE = NULL WHERE IDRNF = 7103");
+    FiltroGarantia f;
+    f.razaoEscolhida = true;
+    f.IDtRS = "1";
+    f.CRS = QString::number(relatorios::CLIENTE_ALFA);
+    f.CODPROD = QStringLiteral("7150");
+    f.ordem = QString::fromUtf8("ORDEM SERVIÇO");
+    std::map<QString, QStringList> porOrdem;
+    for (const QStringList& l : CARREGAR_GARANTIA_SERVICO(f, QDate(2026, 3, 16))) porOrdem[l[1]] = l;
+    ASSERT_TRUE(porOrdem.count("7101") && porOrdem.count("7103"));
+    const QStringList &saiu = porOrdem["7101"], &semSaida = porOrdem["7103"];
+    EXPECT_EQ(saiu[9], "000004711 - 10/03/2026");
+    EXPECT_EQ(saiu[18], "RMX -> 700");
+    EXPECT_EQ(saiu[20], "000000900-14/03/2026");
+    EXPECT_EQ(semSaida[9], "000000000 - 10/03/2026") << "the invoice's date without its number";
+    EXPECT_EQ(semSaida[18], "RMX -> ") << "no exit";
+    EXPECT_EQ(semSaida[20], "") << "no exit document";
 }
 
 // The checklist rows are read by the order's number: each of the order's rows gives its line with

@@ -517,6 +517,13 @@ TEST_F(Pendencias, TheLoadersNoControlReachesSelectEveryColumnTheirRowsRead)
         EXPECT_EQ(item[9], "000004711 - 10/03/2026");
         EXPECT_EQ(item[28], "");
     }
+    // the grid leaves a missing invoice number and a missing exit empty
+    executar("UPDATE fiscal_lfrelretorno SET NR_NFE = NULL WHERE IDRNF = 7102");
+    fiscal.grid = QStringLiteral("NORMAL");
+    const QStringList item = linhaDe(CARREGAR_GRIDPDCIA_FISCAL(fiscal, HOJE), "7102");
+    EXPECT_EQ(item[9], " - 10/03/2026");
+    EXPECT_EQ(item[18], "") << "no exit";
+    EXPECT_EQ(item[20], "") << "no exit document";
     EXPECT_EQ(COLUNAS_PDCIA_FISCAL(QStringLiteral("OUTRA")).size(), 29u);
 }
 

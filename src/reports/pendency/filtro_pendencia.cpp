@@ -1,13 +1,10 @@
 #include "filtro_pendencia.h"
 
 #include "reports/condicoes.h"
-
-#include "platform/texto.h"
-
 #include "reports/periodo.h"
 #include "reports/textos.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -344,7 +341,6 @@ ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSin
             mostradas << QStringLiteral("MIN(I.%1) AS %1").arg(QLatin1String(alias));
         }
     }
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(" WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
     condicoes();
@@ -366,7 +362,7 @@ ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSin
 
     ResultadoLista r;
     long long numero = 0;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
         // a total of nothing is no row: the list found nothing
         if (chaves.isEmpty() && rs["QTDp"].ehNulo()) break;
         r.linhas.push_back(LINHA_SINTETICA(rs, caixas, numero, r.total));
@@ -491,9 +487,39 @@ std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid)
     return r;
 }
 
-QString DATA_LISTA(const Valor& v)
+QStringList CELULAS_ITEM_FISCAL(const Recordset& r, const Valor& hoje, VaziosItemFiscal vazios)
 {
-    return v.ehNulo() ? QString() : plataforma::texto::data(v.data());
+    const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
+    const Valor emissao = r["DT_EM"], nfe = r["DT_NFE"], nf = r["NR_DF"], fim = r["DT_FIN"], rmx = r["RMX"];
+    const bool escritos = vazios == VaziosItemFiscal::Escritos;
+    const auto nota = [escritos](const Valor& numero) { return escritos ? NUMERO9(numero) : NOVE_DIGITOS(numero); };
+    return {t("IDRNF"),
+            t("NR_OS"),
+            t("CODIGO"),
+            t("NOME_PRODUTO"),
+            t("PN_CLIENTE"),
+            t("SERIE_PECA"),
+            t("CTRL_INTERNO"),
+            t("PRNFE"),
+            t("RMR"),
+            nfe.ehNulo() ? QString() : nota(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(nfe),
+            t("RAZAO_SOCIAL"),
+            t("CCSP"),
+            t("DM"),
+            t("SIT_ITEM"),
+            t("OCC"),
+            t("NOME_SETOR"),
+            t("SSERV"),
+            DIAS_ENTRE(emissao, hoje),
+            rmx.ehNulo() && !escritos ? QString() : QStringLiteral("RMX -> ") + rmx.texto(),
+            t("NR_FISCAL"),
+            nf.ehNulo() ? QString() : nota(nf) + QStringLiteral("-") + DATA_LISTA(r["DT_DF"]),
+            t("TIPO_CTRLS"),
+            t("NR_CTRLS"),
+            t("NR_ERM"),
+            DATA_LISTA(fim),
+            DATA_LISTA(emissao),
+            DIAS_ENTRE(emissao, fim)};
 }
 
 QString NOVE_DIGITOS(const Valor& v)

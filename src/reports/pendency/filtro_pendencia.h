@@ -108,11 +108,18 @@ std::vector<ColunaProducao> COLUNAS_DETALHADAS_PENDENCIA(const QString& grid);
 // The item's columns of the fiscal pendency grid, "ID" to "SLA" (27), that the warranty list's
 // grid starts with too.
 std::vector<ColunaProducao> COLUNAS_ITEM_FISCAL();
+// How a list of fiscal items writes the cells of a missing value: the pendency grid leaves the
+// entry note's number and the shipment empty; the warranty list writes the number as nine zeros
+// and the shipment's caption alone.
+enum class VaziosItemFiscal { Vazios, Escritos };
+// The 27 cells of those columns from a row of a fiscal item with its order (the columns both
+// lists select); the days counted up to `hoje`.
+QStringList CELULAS_ITEM_FISCAL(const plataforma::db::Recordset& r, const plataforma::Valor& hoje,
+                                VaziosItemFiscal vazios);
 // The fiscal pendency grid's columns: 29, or 31 with "DETALHADA" (any other text: 29).
 std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid);
 
 // Cell helpers of the lists.
-QString DATA_LISTA(const plataforma::Valor& v);                                 // "dd/mm/yyyy", Null ""
 QString NOVE_DIGITOS(const plataforma::Valor& v);                               // at least nine digits, Null ""
 QString DIAS_ENTRE(const plataforma::Valor& de, const plataforma::Valor& ate);  // whole days, "" when either is Null
 

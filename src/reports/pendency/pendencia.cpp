@@ -2,6 +2,8 @@
 
 #include "reports/textos.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -461,7 +463,6 @@ ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate
 
 std::vector<QStringList> CARREGAR_GRIDPDCIA_FISCAL(const FiltroPendencia& f, const QDate& hoje)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the columns its rows read: the item's own, the exit controls' and the restriction handling's
     G_SQL = QStringLiteral(
         "select A.IDRNF,A.RMR,A.IDpRNF,A.ITEM,A.SUBITEM,A.IDtRS,A.CRS,A.CMZ,"
@@ -494,38 +495,10 @@ std::vector<QStringList> CARREGAR_GRIDPDCIA_FISCAL(const FiltroPendencia& f, con
     const bool detalhada = eh(f.grid, "DETALHADA");
     const Valor hojeValor(hoje);
     std::vector<QStringList> r;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
         const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        const Valor emissao = rs["DT_EM"], nfe = rs["DT_NFE"], nf = rs["NR_DF"], fim = rs["DT_FIN"], rmx = rs["RMX"];
-        QStringList c{t("IDRNF"),
-                      t("NR_OS"),
-                      t("CODIGO"),
-                      t("NOME_PRODUTO"),
-                      t("PN_CLIENTE"),
-                      t("SERIE_PECA"),
-                      t("CTRL_INTERNO"),
-                      t("PRNFE"),
-                      t("RMR"),
-                      nfe.ehNulo() ? QString() : NOVE_DIGITOS(rs["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(nfe),
-                      t("RAZAO_SOCIAL"),
-                      t("CCSP"),
-                      t("DM"),
-                      t("SIT_ITEM"),
-                      t("OCC"),
-                      t("NOME_SETOR"),
-                      t("SSERV"),
-                      DIAS_ENTRE(emissao, hojeValor),
-                      rmx.ehNulo() ? QString() : QStringLiteral("RMX -> ") + rmx.texto(),
-                      t("NR_FISCAL"),
-                      nf.ehNulo() ? QString() : NOVE_DIGITOS(nf) + QStringLiteral("-") + DATA_LISTA(rs["DT_DF"]),
-                      t("TIPO_CTRLS"),
-                      t("NR_CTRLS"),
-                      t("NR_ERM"),
-                      DATA_LISTA(fim),
-                      DATA_LISTA(emissao),
-                      DIAS_ENTRE(emissao, fim),
-                      t("STATUS"),
-                      t("SERIAL_CLIENTE")};
+        QStringList c = CELULAS_ITEM_FISCAL(rs, hojeValor, VaziosItemFiscal::Vazios);
+        c << t("STATUS") << t("SERIAL_CLIENTE");
         if (detalhada) c << t("VEM_IBM") << t("NR_LACRE");
         r.push_back(c);
     }

@@ -5,6 +5,8 @@
 #include "reports/condicoes.h"
 #include "reports/periodo.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -388,7 +390,7 @@ template <class Contagem, class Classificar>
 Contagem contarGrupos(Classificar classificar)
 {
     Contagem c;
-    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
+    for (Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
         c.somar(classificar(r), r["LINHAS"].inteiro());
     return c;
 }
@@ -397,7 +399,6 @@ Contagem contarGrupos(Classificar classificar)
 
 ContEntrouMes RELATORIO_ENTROUMES(const FiltroEstatistica& f)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
         "SELECT CS, SIT_FAT, SIT_ITEM, CCSP, NDF, NULL AS PRAZO, COUNT(*) AS LINHAS"
         " FROM FISCAL_LFRELRETORNO WHERE SIT_REG<>'X'");
@@ -412,7 +413,6 @@ ContEntrouMes RELATORIO_ENTROUMES(const FiltroEstatistica& f)
 
 ContPendente RELATORIO_PDTEFALTASAIR(const FiltroEstatistica& f)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
         "SELECT CS, NULL AS SIT_FAT, SIT_ITEM, CCSP, NULL AS NDF, PRAZO, COUNT(*) AS LINHAS"
         " FROM FISCAL_LFRELRETORNO WHERE SIT_FISCAL ='E'");
@@ -426,7 +426,6 @@ ContPendente RELATORIO_PDTEFALTASAIR(const FiltroEstatistica& f)
 
 ContPrevisao RELATORIO_PREVISAOSAIDA(const FiltroEstatistica& f)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the exit situation is a text column: 15 compared as the text it is stored as
     G_SQL = QStringLiteral(
         "SELECT SIT_OS, SPS, CS, SIT_ITEM, CCSP, NDF, COUNT(*) AS LINHAS"
@@ -444,7 +443,6 @@ ContPrevisao RELATORIO_PREVISAOSAIDA(const FiltroEstatistica& f)
 
 long long ATUALIZAR_PRAZO(const FiltroEstatistica& f, const QDate& hoje, long long limiteDias)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
         "UPDATE FISCAL_LFRELRETORNO SET PRAZO = CASE WHEN DATEDIFF(?, DT_RCTO) > ? THEN 'FP' ELSE"
         " 'OK' END WHERE SIT_FAT = 'E' AND DT_RCTO IS NOT NULL");
@@ -453,7 +451,7 @@ long long ATUALIZAR_PRAZO(const FiltroEstatistica& f, const QDate& hoje, long lo
     if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) CONDICAO(" AND SIT_ITEM = ?", f.SIT_ITEM);
     if (!f.CODIGO.isEmpty()) CONDICAO(" AND C_PROD = ?", f.CODIGO);
     filtrarNota(f);
-    return G_CONEXAO.executar(G_SQL, G_SQL_VALORES);
+    return services::executarMeridano(G_SQL, G_SQL_VALORES);
 }
 
 // ---------------------------------------------------------------------------------------------

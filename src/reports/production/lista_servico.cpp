@@ -1,6 +1,6 @@
 #include "lista_servico.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -35,11 +35,10 @@ std::vector<QStringList> CARREGAR_RELATORIO_SERVICO(const QString& ordem)
                                                        {QStringLiteral("PARTNUMBER"), " ORDER BY PARTNUMBER"},
                                                        {QStringLiteral("NFE"), " ORDER BY NR_NFE"},
                                                        {QStringLiteral("TEMPO"), " ORDER BY TEMPO"}};
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT * FROM relatorio_servico_lista");
     if (const auto o = ORDENS.find(ordem); o != ORDENS.end()) G_SQL += QLatin1String(o->second);
     std::vector<QStringList> linhas;
-    for (Recordset r = G_CONEXAO.consultar(G_SQL); !r.eof(); r.moveNext()) {
+    for (Recordset r = services::consultarMeridano(G_SQL, {}); !r.eof(); r.moveNext()) {
         QStringList c;
         for (const char* coluna : {"NR_OS", "NR_NFE", "RAZAO_SOCIAL", "PARTNUMBER", "NOME_PRODUTO", "NR_FISCAL",
                                    "NR_NFS", "RELATORIO", "STATUS", "OC"})

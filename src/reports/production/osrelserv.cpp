@@ -5,6 +5,7 @@
 #include "reports/condicoes.h"
 #include "reports/textos.h"
 
+#include "services/meridano.h"
 #include "services/relatorio.h"
 
 #include "core/conexao.h"
@@ -146,14 +147,13 @@ const std::vector<ColunaProducao>& COLUNAS_CSMOPECA()
 
 ConsumoPecas CARREGAR_CSMOPECA(const QString& ordem)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT * FROM OSRELSERV_RELATORIO_CSMOPECA ORDER BY ");
     G_SQL += eh(ordem, "RAZÃO SOCIAL") ? QStringLiteral("CRS")
              : eh(ordem, "PRODUTO")    ? QStringLiteral("C_PROD")
              : eh(ordem, "NR OS")      ? QStringLiteral("NR_OS")
                                        : QStringLiteral("ITEM");
     ConsumoPecas r;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = services::consultarMeridano(G_SQL, {}); !rs.eof(); rs.moveNext()) {
         const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
         // the part's code only for a row that names its product
         r.linhas.push_back({t("ITEM"), rs["CODPROD"].ehNulo() ? QString() : t("C_PECA"), t("NOME_PECA"), t("QTDE_VDA"),
@@ -168,10 +168,9 @@ ConsumoPecas CARREGAR_CSMOPECA(const QString& ordem)
 
 std::vector<QStringList> CARREGAR_OSRELSERVICO()
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT * FROM OSRELSERV_RELATORIO");
     std::vector<QStringList> linhas;
-    for (Recordset r = G_CONEXAO.consultar(G_SQL); !r.eof(); r.moveNext()) {
+    for (Recordset r = services::consultarMeridano(G_SQL, {}); !r.eof(); r.moveNext()) {
         QStringList c;
         for (const char* coluna : {"NR_CTRL", "NR_NFE", "RAZAO_SOCIAL", "PARTNUMBER", "NOME_PRODUTO", "NR_FISCAL",
                                    "NR_NFS", "RELATORIO", "STATUS"})

@@ -1,6 +1,6 @@
 #include "ficha_tecnica.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -23,7 +23,6 @@ QString momento(const Valor& data, const Valor& hora)
 
 std::vector<QStringList> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
         "select A.NR_OS,A.CCSP,A.RMR,A.CODPROD,A.CTRL_INTERNO,A.SERIE_PECA,A.SERIAL_CLIENTE,A.DT_EM,A.SIT_ITEM,"
         "A1.CF_TEC,A1.DT_ITEC,A1.HR_ITEC,A1.DT_FTEC,A1.HR_FTEC,A1.TOT_HORA,A2.SPS AS SSERV,P.CODIGO,P.NOME_PRODUTO,"
@@ -50,7 +49,7 @@ std::vector<QStringList> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f)
 
     std::vector<QStringList> linhas;
     long long contador = 0;
-    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
+    for (Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
         const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
         const Valor nfe = r["DT_NFE"];
         linhas.push_back(

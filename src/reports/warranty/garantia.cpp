@@ -5,7 +5,7 @@
 #include "reports/periodo.h"
 #include "reports/textos.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -39,7 +39,6 @@ const std::vector<ColunaProducao>& COLUNAS_GARANTIA()
 
 std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, const QDate& hoje)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
         "select A.IDRNF, A.RMR, A.IDpRNF, A.ITEM, A.SUBITEM, A.NR_OS, A.IDtRS, A.CRS, A.CMZ, A.NR_NFE, A.DT_NFE,"
         " A.vNFE, A.CFOP, A.CCSP, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.DM, A.SIT_ITEM, A.NR_OCC, A.SPS,"
@@ -90,45 +89,16 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
 
     std::vector<QStringList> linhas;
     const Valor hojeValor(hoje);
-    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
+    for (Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
         const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
-        const Valor emissao = r["DT_EM"], nfe = r["DT_NFE"], nf = r["NR_DF"], fim = r["DT_FIN"];
         QString etiqueta;
         const Valor pn = r["PN_CLIENTE"], ano = r["ANO"], semana = r["WEK"], tipo = r["TP"], seq = r["SEQ"];
         if (!pn.ehNulo() && !ano.ehNulo() && !semana.ehNulo() && !tipo.ehNulo() && !seq.ehNulo())
             etiqueta = QStringLiteral("52S") + pn.texto() + QStringLiteral("BRCE") + ano.texto() + semana.texto() +
                        tipo.texto() + seq.texto();
-        linhas.push_back({t("IDRNF"),
-                          t("NR_OS"),
-                          t("CODIGO"),
-                          t("NOME_PRODUTO"),
-                          t("PN_CLIENTE"),
-                          t("SERIE_PECA"),
-                          t("CTRL_INTERNO"),
-                          t("PRNFE"),
-                          t("RMR"),
-                          nfe.ehNulo() ? QString() : NUMERO9(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_DMA(nfe),
-                          t("RAZAO_SOCIAL"),
-                          t("CCSP"),
-                          t("DM"),
-                          t("SIT_ITEM"),
-                          t("OCC"),
-                          t("NOME_SETOR"),
-                          t("SSERV"),
-                          DIAS_ENTRE(emissao, hojeValor),
-                          QStringLiteral("RMX -> ") + t("RMX"),
-                          t("NR_FISCAL"),
-                          nf.ehNulo() ? QString() : NUMERO9(nf) + QStringLiteral("-") + DATA_DMA(r["DT_DF"]),
-                          t("TIPO_CTRLS"),
-                          t("NR_CTRLS"),
-                          t("NR_ERM"),
-                          DATA_DMA(fim),
-                          DATA_DMA(emissao),
-                          DIAS_ENTRE(emissao, fim),
-                          etiqueta,
-                          t("TECNICO"),
-                          DATA_DMA(r["DT_FTEC"]),
-                          t("STATUS")});
+        QStringList c = CELULAS_ITEM_FISCAL(r, hojeValor, VaziosItemFiscal::Escritos);
+        c << etiqueta << t("TECNICO") << DATA_LISTA(r["DT_FTEC"]) << t("STATUS");
+        linhas.push_back(c);
     }
     return linhas;
 }
