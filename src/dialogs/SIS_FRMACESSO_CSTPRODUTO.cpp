@@ -6,6 +6,7 @@
 
 #include "core/consultas.h"
 #include "services/combos.h"
+#include "services/grades.h"
 
 #include "platform/cp1252.h"
 #include "platform/globais.h"
@@ -23,30 +24,7 @@ const QString MARCADOR_CLASSIFICACAO = QStringLiteral("DUPLO GRIDCK-SELECIONA PR
 constexpr int ESQUERDA = 1;  // left, centred vertically
 constexpr int CENTRO = 4;    // centred
 
-struct Coluna {
-    const char* titulo;
-    int largura;
-    int alinhamento;
-};
-
-// Lays a grid out: emptied, the columns with their headers, widths and alignments, one header
-// row, the current cell at row 0, column 0.
-template <size_t N>
-void disporGrade(ModeloGrade& grade, const Coluna (&colunas)[N])
-{
-    grade.Clear();
-    grade.setCols(1);
-    grade.setRows(1);
-    grade.setCols(static_cast<int>(N));
-    grade.setRow(0);
-    grade.setCol(0);
-    for (size_t c = 0; c < N; ++c) {
-        const int col = static_cast<int>(c);
-        grade.setTextMatrix(0, col, QString::fromUtf8(colunas[c].titulo));
-        grade.setColWidth(col, colunas[c].largura);
-        grade.setColAlignment(col, colunas[c].alinhamento);
-    }
-}
+using services::grade::Coluna;
 
 // One row more at the current row, as the loaders write them: at least two rows and a current
 // row of at least 1, the cells of the current row, then a spare row and the current row down.
@@ -491,7 +469,7 @@ void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO()
     trap("S-0228-00030", "AJUSTAR_GRIDPRODUTO", [this] {
         GRIDESTOQUE->show();
         qtdeLinhas_ = 0;
-        disporGrade(*GRIDESTOQUE, COLUNAS_PRODUTO);
+        services::grade::refazerCabecalhos(*GRIDESTOQUE, COLUNAS_PRODUTO);
     });
 }
 
@@ -725,7 +703,8 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_KeyPress(int& KeyAscii)
 
 void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDDADOS()
 {
-    trap("S-0228-00034", "AJUSTAR_GRIDDADOS", [this] { disporGrade(*GRIDESTOQUE, COLUNAS_CLASSIFICACAO); });
+    trap("S-0228-00034", "AJUSTAR_GRIDDADOS",
+         [this] { services::grade::refazerCabecalhos(*GRIDESTOQUE, COLUNAS_CLASSIFICACAO); });
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID()
@@ -817,7 +796,8 @@ void SIS_FRMACESSO_CSTPRODUTO::TXTPNCLIENTE_KeyPress(int& KeyAscii)
 
 void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPNCLIENTE()
 {
-    trap("S-0228-00014", "AJUSTAR_GRIDPNCLIENTE", [this] { disporGrade(*GRIDPNCLIENTE, COLUNAS_PNCLIENTE); });
+    trap("S-0228-00014", "AJUSTAR_GRIDPNCLIENTE",
+         [this] { services::grade::refazerCabecalhos(*GRIDPNCLIENTE, COLUNAS_PNCLIENTE); });
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE()

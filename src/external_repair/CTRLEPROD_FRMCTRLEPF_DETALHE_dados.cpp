@@ -9,6 +9,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
+#include "services/grades.h"
 #include "services/interno.h"
 #include "service/orders/busca_os.h"
 
@@ -27,22 +28,6 @@ struct ColunaGrade {
     const char* coluna;                            // of the row read
     QString (*valor)(const Recordset&) = nullptr;  // instead of a column
 };
-
-// Lays a grid out: cleared, one caption row, the columns with their widths and alignments.
-void ajustarGrade(ModeloGrade& grade, const ColunaGrade* colunas, int quantas)
-{
-    grade.Clear();
-    grade.setCols(1);
-    grade.setRows(1);
-    grade.setCols(quantas);
-    grade.setRow(0);
-    grade.setCol(0);
-    for (int c = 0; c < quantas; ++c) {
-        grade.setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
-        grade.setColWidth(c, colunas[c].largura);
-        if (colunas[c].alinhamento >= 0) grade.setColAlignment(c, colunas[c].alinhamento);
-    }
-}
 
 // One grid row per row read, from row 1; a column without a column name is the running item
 // number. Answers how many rows.
@@ -114,7 +99,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::AJUSTAR_GRIDFLUXOTRABALHO()
 {
     trap("Y-0303-00009", "AJUSTAR_GRIDFLUXOTRABALHO", [this] {
         GRIDDADOS->setVisible(false);
-        ajustarGrade(*GRIDDADOS, COLUNAS_CONSULTA, std::size(COLUNAS_CONSULTA));
+        services::grade::refazerCabecalhos(*GRIDDADOS, COLUNAS_CONSULTA);
         GRIDDADOS->setVisible(true);
     });
 }
@@ -229,7 +214,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::escreverRotulos(const RotulosCtrlepf& rotulos
 void CTRLEPROD_FRMCTRLEPF_DETALHE::AJUSTAR_GRIDENVIO()
 {
     trap("Y-0303-00025", "AJUSTAR_GRIDENVIO",
-         [this] { ajustarGrade(*GRIDRELENVIO, COLUNAS_ENVIO, std::size(COLUNAS_ENVIO)); });
+         [this] { services::grade::refazerCabecalhos(*GRIDRELENVIO, COLUNAS_ENVIO); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCTRLEPFENVIO_DETALHE()
@@ -249,7 +234,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::AJUSTAR_GRIDPREVFOR()
 {
     trap("Y-0303-00030", "AJUSTAR_GRIDPREVFOR", [this] {
         GRIDPREVFOR->setVisible(false);
-        ajustarGrade(*GRIDPREVFOR, COLUNAS_PREVISAO, std::size(COLUNAS_PREVISAO));
+        services::grade::refazerCabecalhos(*GRIDPREVFOR, COLUNAS_PREVISAO);
         GRIDPREVFOR->setVisible(true);
     });
 }

@@ -18,6 +18,7 @@
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/combos.h"
+#include "services/grades.h"
 #include "services/interno.h"
 #include "services/protocolo_rmx.h"
 #include "services/razao_social.h"
@@ -242,19 +243,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDPEDIDO()
 {
-    trap("Y-0085-00064", "AJUSTAR_GRIDPEDIDO", [this] {
-        GRIDPEDIDO->Clear();
-        GRIDPEDIDO->setCols(1);
-        GRIDPEDIDO->setRows(1);
-        GRIDPEDIDO->setCols(static_cast<int>(std::size(COLUNAS_PEDIDO)));
-        int c = 0;
-        for (const ColunaPedido& col : COLUNAS_PEDIDO) {
-            GRIDPEDIDO->setTextMatrix(0, c, QString::fromUtf8(col.titulo));
-            GRIDPEDIDO->setColWidth(c, col.largura);
-            GRIDPEDIDO->setColAlignment(c, col.alinhamento);
-            ++c;
-        }
-    });
+    trap("Y-0085-00064", "AJUSTAR_GRIDPEDIDO",
+         [this] { services::grade::refazerCabecalhos(*GRIDPEDIDO, COLUNAS_PEDIDO); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_TOTAIS(const TotaisPrenota& totais)

@@ -11,6 +11,7 @@
 #include "platform/controles.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "services/grades.h"
 #include "services/interno.h"
 #include "service/orders/busca_os.h"
 
@@ -78,26 +79,13 @@ void ESCOLHER_PRAZO_CTRLEPF(Form& tela)
 int CARREGAR_GRID_ENVIO_DETALHE(Form& tela, long long NR_ENVIO)
 {
     auto* grade = tela.controleComo<Grade>(QStringLiteral("GRIDRELENVIO"));
-    struct Coluna {
-        const char* titulo;
-        int largura;
-        int alinhamento;
-    };
-    static const Coluna colunas[] = {
+    static const services::grade::Coluna colunas[] = {
         {"ITEM", 900, 4},          {"CTRLEPF", 1000, 4}, {"NR CTRLEPF", 1200, 4},
         {"RAZAO SOCIAL", 5000, 1}, {"OS", 900, 4},       {"PN CLIENTE", 2000, 4},
         {"CODIGO", 800, 4},        {"PRODUTO", 5000, 1}, {"CTRL INTERNO", 1500, 4},
         {"SERIE PEÇA", 1500, 4},
     };
-    grade->Clear();
-    grade->setCols(1);
-    grade->setRows(1);
-    grade->setCols(10);
-    for (int c = 0; c < 10; ++c) {
-        grade->setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
-        grade->setColWidth(c, colunas[c].largura);
-        grade->setColAlignment(c, colunas[c].alinhamento);
-    }
+    services::grade::refazerCabecalhos(*grade, colunas);
     int linha = 0;
     for (const QStringList& l : LINHAS_ENVIO_DETALHE(NR_ENVIO)) {
         ++linha;

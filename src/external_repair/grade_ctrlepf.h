@@ -2,19 +2,16 @@
 // The layout of the external-repair screens' grids: cleared to the header row, then each column's
 // caption, width (twips) and alignment (4 centre, 1 left).
 
+#include "services/grades.h"
+
 #include "platform/controle_grade.h"
 
-#include <QString>
-
 #include <initializer_list>
+#include <span>
 
 namespace external_repair {
 
-struct ColunaGrade {
-    const char* titulo;
-    int largura;
-    int alinhamento;
-};
+using ColunaGrade = services::grade::Coluna;
 
 inline void LEIAUTE_GRADE(plataforma::ui::Grade& grade, const ColunaGrade* colunas, int quantas)
 {
@@ -23,11 +20,7 @@ inline void LEIAUTE_GRADE(plataforma::ui::Grade& grade, const ColunaGrade* colun
     grade.setRows(1);
     grade.Clear();
     grade.setCols(quantas);
-    for (int c = 0; c < quantas; ++c) {
-        grade.setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
-        grade.setColWidth(c, colunas[c].largura);
-        grade.setColAlignment(c, colunas[c].alinhamento);
-    }
+    services::grade::escreverCabecalhos(grade, std::span(colunas, static_cast<size_t>(quantas)));
 }
 
 inline void LEIAUTE_GRADE(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas)

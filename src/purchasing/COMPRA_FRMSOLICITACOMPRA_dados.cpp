@@ -10,9 +10,12 @@
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
+#include "services/grades.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
+using services::grade::Coluna;
+using services::grade::SEM_ALINHAMENTO;
 
 namespace purchasing {
 
@@ -85,17 +88,16 @@ void COMPRA_FRMSOLICITACOMPRA::AJUSTAR_GRIDSCPRA()
         GRIDDADOS->setCols(9);
         GRIDDADOS->setRows(1);
         GRIDDADOS->setRow(0);
-        static const struct {
-            const char* titulo;
-            int largura, alinhamento;
-        } COLUNAS[] = {{"SCPRA", 1000, 4},        {"TIPO SCPRA", 3500, 1},       {"DATA/HORA", 1800, 4},
-                       {"SOLICITANTE", 3000, 4},  {"STATUS DO PEDIDO", 2000, 4}, {"TE", 800, 4},
-                       {"DEPARTAMENTO", 2000, 4}, {"JUSTIFICATIVA", 7000, -1},   {"STATUS MERIDANO", 10000, 1}};
-        for (int c = 0; c < 9; ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
-            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
-            if (COLUNAS[c].alinhamento >= 0) GRIDDADOS->setColAlignment(c, COLUNAS[c].alinhamento);
-        }
+        static constexpr Coluna COLUNAS[] = {{"SCPRA", 1000, 4},
+                                             {"TIPO SCPRA", 3500, 1},
+                                             {"DATA/HORA", 1800, 4},
+                                             {"SOLICITANTE", 3000, 4},
+                                             {"STATUS DO PEDIDO", 2000, 4},
+                                             {"TE", 800, 4},
+                                             {"DEPARTAMENTO", 2000, 4},
+                                             {"JUSTIFICATIVA", 7000, SEM_ALINHAMENTO},
+                                             {"STATUS MERIDANO", 10000, 1}};
+        services::grade::escreverCabecalhos(*GRIDDADOS, COLUNAS);
         GRIDDADOS->setEnabled(false);
     });
 }
@@ -126,32 +128,25 @@ void COMPRA_FRMSOLICITACOMPRA::AJUSTAR_GRIDSCPRA_PEDIDO()
         GRIDPEDIDO->setCols(18);
         GRIDPEDIDO->setRows(2);
         GRIDPEDIDO->setRow(1);
-        static const struct {
-            const char* titulo;
-            int largura, alinhamento;
-        } COLUNAS[] = {{"SCPRA", 800, 4},
-                       {"ITEM", 900, 4},
-                       {"CÓDIGO", 900, 4},
-                       {"CÓDPROD", 1000, 4},
-                       {"DESCRIÇÃO DA PEÇA", 4600, 1},
-                       {"QTDE SOL", 1000, 4},
-                       {"STATUS SCPRA", 1400, 4},
-                       {"POSIÇÃO SCPRA", 2000, 1},
-                       {"QTDE SCPRA", 1200, 4},
-                       {"DADOS DO SUPERVISOR", 4000, 1},
-                       {"POSIÇÃO DE COMPRAS", 2000, 1},
-                       {"STATUS CPRA", 1400, 4},
-                       {"QTDE CPRA", 1100, 4},
-                       {"QTDE ATDE", 1100, 4},
-                       {"QTDE PDTE", 1100, 4},
-                       {"QTDE", 1000, 4},
-                       {"DADOS DE COMPRAS", 4000, 1},
-                       {"STATUS DO PROCESSO", 10000, 1}};
-        for (int c = 0; c < 18; ++c) {
-            GRIDPEDIDO->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
-            GRIDPEDIDO->setColWidth(c, COLUNAS[c].largura);
-            GRIDPEDIDO->setColAlignment(c, COLUNAS[c].alinhamento);
-        }
+        static constexpr Coluna COLUNAS[] = {{"SCPRA", 800, 4},
+                                             {"ITEM", 900, 4},
+                                             {"CÓDIGO", 900, 4},
+                                             {"CÓDPROD", 1000, 4},
+                                             {"DESCRIÇÃO DA PEÇA", 4600, 1},
+                                             {"QTDE SOL", 1000, 4},
+                                             {"STATUS SCPRA", 1400, 4},
+                                             {"POSIÇÃO SCPRA", 2000, 1},
+                                             {"QTDE SCPRA", 1200, 4},
+                                             {"DADOS DO SUPERVISOR", 4000, 1},
+                                             {"POSIÇÃO DE COMPRAS", 2000, 1},
+                                             {"STATUS CPRA", 1400, 4},
+                                             {"QTDE CPRA", 1100, 4},
+                                             {"QTDE ATDE", 1100, 4},
+                                             {"QTDE PDTE", 1100, 4},
+                                             {"QTDE", 1000, 4},
+                                             {"DADOS DE COMPRAS", 4000, 1},
+                                             {"STATUS DO PROCESSO", 10000, 1}};
+        services::grade::escreverCabecalhos(*GRIDPEDIDO, COLUNAS);
         GRIDPEDIDO->setEnabled(false);
     });
 }

@@ -50,11 +50,7 @@ public:
     static void preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,
                                 long long& contador);
     // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.
-    struct ColunaGrade {
-        const char* titulo;
-        int largura;
-        int alinhamento;
-    };
+    using ColunaGrade = services::grade::Coluna;
     static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas)
     {
         ajustarColunas<std::initializer_list<ColunaGrade>>(grade, colunas);
@@ -71,13 +67,7 @@ public:
         grade.setCols(static_cast<int>(std::size(colunas)));
         grade.setRow(0);
         grade.setCol(0);
-        int c = 0;
-        for (const auto& coluna : colunas) {
-            grade.setTextMatrix(0, c, QString::fromUtf8(coluna.titulo));
-            grade.setColWidth(c, coluna.largura);
-            grade.setColAlignment(c, coluna.alinhamento);
-            ++c;
-        }
+        services::grade::escreverCabecalhos(grade, colunas);
     }
 
 protected:

@@ -5,6 +5,8 @@
 
 #include "filtros_rmr.h"
 
+#include "services/grades.h"
+
 #include "platform/valor.h"
 
 #include <QDate>
@@ -69,11 +71,7 @@ QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cR
 // "UF" and "RAZÃO SOCIAL" for the party, "STATUS DO PROCESSO" for the status).
 enum class ListaPendencias { Relatorios, Inquerito };
 
-struct ColunaPendencia {
-    const char* titulo;  // UTF-8
-    int largura;
-    int alinhamento;
-};
+using ColunaPendencia = services::grade::Coluna;
 // The item-by-item list: 30 columns, 32 with the detailed layout; the inquiry's 28.
 std::vector<ColunaPendencia> COLUNAS_ANALITICAS(bool detalhada, ListaPendencias lista = ListaPendencias::Relatorios);
 // The summed list: ITEM, QTDE and the columns of each grouping ticked; the party's second column

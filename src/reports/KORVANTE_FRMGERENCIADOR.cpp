@@ -3,6 +3,7 @@
 #include "platform/controle_grade.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "services/grades.h"
 
 #include <tuple>
 
@@ -12,17 +13,20 @@ namespace reports {
 
 namespace {
 
-struct ColunaGrade {
-    const char* titulo;
-    int largura;
-    int alinhamento;  // -1: the grid's default
-};
+using services::grade::SEM_ALINHAMENTO;
 
 // The result grid: laid out, never filled.
-constexpr ColunaGrade COLUNAS[] = {
-    {"NR OS", 1000, 4},      {"CLIENTE", 5500, 1}, {"PRODUTO", 4000, 4},  {"SERIE/MATRICULA", 1600, 4},
-    {"DT.ENTRADA", 1600, 4}, {"CONTA", 800, 4},    {"TÉCNICO", 4000, -1}, {"NF ENTR.", 1000, -1},
-    {"SITPLACA", 900, 4},    {"SIT REG", 780, 4},  {"TEMPO", 700, 4}};  // "SIT REG" widened to show its whole title
+constexpr services::grade::Coluna COLUNAS[] = {{"NR OS", 1000, 4},
+                                               {"CLIENTE", 5500, 1},
+                                               {"PRODUTO", 4000, 4},
+                                               {"SERIE/MATRICULA", 1600, 4},
+                                               {"DT.ENTRADA", 1600, 4},
+                                               {"CONTA", 800, 4},
+                                               {"TÉCNICO", 4000, SEM_ALINHAMENTO},
+                                               {"NF ENTR.", 1000, SEM_ALINHAMENTO},
+                                               {"SITPLACA", 900, 4},
+                                               {"SIT REG", 780, 4},
+                                               {"TEMPO", 700, 4}};  // "SIT REG" widened to show its whole title
 
 // What each button and menu entry opens: its trap, the context it stores (none: nullptr) and the
 // screen it shows modally.
@@ -271,19 +275,7 @@ void KORVANTE_FRMGERENCIADOR::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMGERENCIADOR::AJUSTAR_GRIDDADOS()
 {
-    trap("K-0312-00022", "AJUSTAR_GRIDDADOS", [this] {
-        GRIDDADOS->Clear();
-        GRIDDADOS->setCols(1);
-        GRIDDADOS->setRows(1);
-        GRIDDADOS->setCols(static_cast<int>(std::size(COLUNAS)));
-        GRIDDADOS->setRow(0);
-        GRIDDADOS->setCol(0);
-        for (int c = 0; c < static_cast<int>(std::size(COLUNAS)); ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
-            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
-            if (COLUNAS[c].alinhamento >= 0) GRIDDADOS->setColAlignment(c, COLUNAS[c].alinhamento);
-        }
-    });
+    trap("K-0312-00022", "AJUSTAR_GRIDDADOS", [this] { services::grade::refazerCabecalhos(*GRIDDADOS, COLUNAS); });
 }
 
 void KORVANTE_FRMGERENCIADOR::CONSISTE()

@@ -7,6 +7,7 @@
 
 #include "relatorio_centro.h"
 
+#include "services/grades.h"
 #include "services/listas_relatorio.h"
 
 #include "platform/valor.h"
@@ -21,11 +22,7 @@ namespace reports {
 enum class FormaRelatorio { Analitica, Sintetica, Nenhuma };
 
 // One column of a grid layout: title, width (twips), alignment (1 left, 4 centred).
-struct ColunaProducao {
-    const char* titulo;
-    int largura;
-    int alinhamento;
-};
+using ColunaProducao = services::grade::Coluna;
 
 // The columns of the production grid: 23 fixed ones (analytic); ITEM, QTDE and one block per
 // ticked grouping (synthetic; the party block titled "FILIAL" when a headquarters is taken with

@@ -31,17 +31,6 @@ void disporColunas(ModeloGrade& g, std::span<const Coluna> colunas, bool avancar
     }
 }
 
-void escreverCabecalhos(ModeloGrade& g, std::span<const Coluna> colunas)
-{
-    int c = 0;
-    for (const Coluna& coluna : colunas) {
-        g.setTextMatrix(0, c, QString::fromUtf8(coluna.titulo));
-        g.setColWidth(c, coluna.largura);
-        if (coluna.alinhamento != SEM_ALINHAMENTO) g.setColAlignment(c, coluna.alinhamento);
-        ++c;
-    }
-}
-
 namespace {
 
 QString mascarado(const Valor& v, const char* mascara)

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -35,8 +36,33 @@ void iniciarLayout(ModeloGrade& g, std::optional<int> colunas, bool ocultar = tr
 // on the last column laid.
 void disporColunas(ModeloGrade& g, std::span<const Coluna> colunas, bool avancarAntes);
 // The columns' captions in row 0, widths and alignments by their place in the table (the first
-// on column 0), the grid's Row and Col left as they are.
-void escreverCabecalhos(ModeloGrade& g, std::span<const Coluna> colunas);
+// on column 0), the grid's Row and Col left as they are. The table is any list of Coluna or of a
+// record that holds its three members among others.
+template <class Colunas>
+void escreverCabecalhos(ModeloGrade& g, const Colunas& colunas)
+{
+    int c = 0;
+    for (const auto& coluna : colunas) {
+        g.setTextMatrix(0, c, QString::fromUtf8(coluna.titulo));
+        g.setColWidth(c, coluna.largura);
+        if (coluna.alinhamento != SEM_ALINHAMENTO) g.setColAlignment(c, coluna.alinhamento);
+        ++c;
+    }
+}
+
+// A grid laid out afresh from its table: cleared, down to one column and the caption row, then
+// widened to the table's columns, the current cell at row 0, column 0, and the headings written.
+template <class Colunas>
+void refazerCabecalhos(ModeloGrade& g, const Colunas& colunas)
+{
+    g.Clear();
+    g.setCols(1);
+    g.setRows(1);
+    g.setCols(static_cast<int>(std::size(colunas)));
+    g.setRow(0);
+    g.setCol(0);
+    escreverCabecalhos(g, colunas);
+}
 
 // How a field is written into its cell. A Null field gives an empty cell in every form but
 // SEM_GTIN. Masked numbers use the Brazilian separators ("1.234,50"); the *_PONTO forms then drop

@@ -6,6 +6,7 @@
 
 #include "core/consultas.h"
 #include "services/combos.h"
+#include "services/grades.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -42,15 +43,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::AJUSTAR_GRIDPRODUTO()
 {
     trap("K-0075-00018", "AJUSTAR_GRIDPRODUTO", [this] {
         contadorLinhas = 0;
-        GRIDDADOS->Clear();
-        GRIDDADOS->setCols(1);
-        GRIDDADOS->setRows(1);
-        GRIDDADOS->setCols(9);
-        for (int c = 0; c < 9; ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
-            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
-            GRIDDADOS->setColAlignment(c, COLUNAS[c].alinhamento);
-        }
+        services::grade::refazerCabecalhos(*GRIDDADOS, COLUNAS);
     });
 }
 
