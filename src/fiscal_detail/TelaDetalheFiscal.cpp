@@ -103,11 +103,6 @@ void TelaDetalheFiscal::identificacaoNFe(QWidget* pai, int topo, Campos antes, C
     campos(pai, topo, lista, colunas);
 }
 
-void TelaDetalheFiscal::ocultos(QWidget* pai, std::initializer_list<const char*> nomes)
-{
-    for (const char* n : nomes) criarOculto<Rotulo>(QString::fromLatin1(n), pai);
-}
-
 Botao* TelaDetalheFiscal::botaoComando(const char* nome, int x, const char* legenda, const char* dica)
 {
     auto* b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);

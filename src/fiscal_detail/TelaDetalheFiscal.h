@@ -53,8 +53,6 @@ protected:
     // number, dates, versions and the emission's indicators up to the destination), in `campos`'
     // rows after the screen's fields `antes` and before its fields `depois`.
     void identificacaoNFe(QWidget* pai, int topo, Campos antes, Campos depois, int colunas);
-    void ocultos(QWidget* pai, std::initializer_list<const char*> nomes);
-    using TelaProcesso::ocultos;
     // A command button of the top row (1000 by 1000 twips at `x`), with its tooltip when it has one.
     plataforma::ui::Botao* botaoComando(const char* nome, int x, const char* legenda, const char* dica = "");
     void botaoComando(plataforma::ui::Botao*& b, const char* nome, int x, const char* legenda, const char* dica);

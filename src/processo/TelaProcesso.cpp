@@ -82,6 +82,11 @@ void TelaProcesso::ocultos(QWidget* pai, std::initializer_list<std::pair<platafo
     for (auto [membro, nome] : defs) *membro = criarOculto<plataforma::ui::Rotulo>(QString::fromLatin1(nome), pai);
 }
 
+void TelaProcesso::ocultos(QWidget* pai, std::initializer_list<const char*> nomes)
+{
+    for (const char* n : nomes) criarOculto<plataforma::ui::Rotulo>(QString::fromLatin1(n), pai);
+}
+
 void TelaProcesso::irPara(const char* palavra)
 {
     LBLPROCESSO->setText(QString::fromUtf8(palavra));

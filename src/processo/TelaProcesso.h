@@ -61,8 +61,9 @@ protected:
             if (d.membro) *d.membro = c;
         }
     }
-    // Hidden state labels.
+    // Hidden state labels, each into its member or, when the screen reaches it by name only, without one.
     void ocultos(QWidget* pai, std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> defs);
+    void ocultos(QWidget* pai, std::initializer_list<const char*> nomes);
     // Caption-and-value labels laid left to right, `porLinha` to a line, from (x, y) by steps of
     // `passoX` and `passoY`: each caption (named as its value with "LBLM" for "LBL") stands
     // `alturaLegenda` high over its value, `alturaValor` high, both `largura` wide. Answers the
