@@ -116,29 +116,16 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS_TRANSPORTE()
         if (LBLMODFRETE->text().isEmpty()) return;
         const QString modalidade = LBLMODFRETE->text();
         FRATRANSPORTADORA->show();
-        if (modalidade != QLatin1String("9")) {
-            FRATRANSPORTADORA->setTitle(QStringLiteral("TRANSPORTADORA"));
-            for (QWidget* w : {static_cast<QWidget*>(CMBNOME_FRETE), static_cast<QWidget*>(LBLMFRETE),
-                               static_cast<QWidget*>(LBLTRANSPORTADORA), static_cast<QWidget*>(LBLcTP)})
-                w->show();
-            // the sender pays, or the recipient by a carrier: no freight nor insurance on the invoice
-            if (modalidade == QLatin1String("0") ||
-                (modalidade == QLatin1String("1") && LBLcFRETE->text() == QLatin1String("5"))) {
-                definirLegenda(QStringLiteral("LBLvTotSEGURO"), QStringLiteral("0,00"));
-                definirLegenda(QStringLiteral("LBLvTotFRETE"), QStringLiteral("0,00"));
-            }
-            if (LBLIDtCTRLS->text() == QLatin1String("3")) FRACOLETA->show();
-            CARREGAR_GRIDESPECIEVOL();
-        } else {
-            FRATRANSPORTADORA->setTitle(QStringLiteral("CLIENTE RETIRA"));
-            CMBNOME_FRETE->hide();
-            LBLMFRETE->hide();
-            LBLTRANSPORTADORA->setText(QStringLiteral("RETIRA NO LOCAL"));
-            LBLTRANSPORTADORA->show();
+        const bool retira = painelTransporte().mostrarTransportadora();
+        FRATRANSPORTADORA->setTitle(retira ? QStringLiteral("CLIENTE RETIRA") : QStringLiteral("TRANSPORTADORA"));
+        // the customer collects, the sender pays, or the recipient by a carrier: no freight nor
+        // insurance on the invoice
+        if (retira || modalidade == QLatin1String("0") ||
+            (modalidade == QLatin1String("1") && LBLcFRETE->text() == QLatin1String("5"))) {
             definirLegenda(QStringLiteral("LBLvTotSEGURO"), QStringLiteral("0,00"));
             definirLegenda(QStringLiteral("LBLvTotFRETE"), QStringLiteral("0,00"));
-            LBLcTP->hide();
         }
+        if (!retira) CARREGAR_GRIDESPECIEVOL();
         if (!CMBTIPO_EMB->text().isEmpty()) CMBTIPO_EMB_Click();
     });
 }

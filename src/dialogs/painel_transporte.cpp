@@ -71,4 +71,28 @@ void PainelTransporte::pedirVolumes(plataforma::ui::Form& tela, const QString& u
     tela.SetFocus(volumes);
 }
 
+bool PainelTransporte::mostrarTransportadora() const
+{
+    return MOSTRAR_TRANSPORTADORA(
+        {transportadora, contas, legendaConta, nomeTransportadora, codigoTransportadora, coleta}, modalidade->text(),
+        saida->text());
+}
+
+bool MOSTRAR_TRANSPORTADORA(const BlocoTransportadora& bloco, const QString& modalidade, const QString& saida)
+{
+    if (modalidade.toLongLong() == 9) {
+        bloco.conta->setVisible(false);
+        bloco.legendaConta->setVisible(false);
+        bloco.nomeTransportadora->setVisible(true);
+        bloco.nomeTransportadora->setText(QStringLiteral("RETIRA NO LOCAL"));
+        bloco.codigoTransportadora->setVisible(false);
+        return true;
+    }
+    for (QWidget* w : {bloco.moldura, bloco.conta, bloco.legendaConta, static_cast<QWidget*>(bloco.nomeTransportadora),
+                       bloco.codigoTransportadora})
+        w->setVisible(true);
+    if (saida == QLatin1String("3")) bloco.coleta->setVisible(true);
+    return false;
+}
+
 }  // namespace dialogs

@@ -16,6 +16,20 @@ class Form;
 
 namespace dialogs {
 
+// The carrier block of a transport already on the screen (a modality code written), shown as the
+// shipment, dispatch and remittance screens show it. Modality 9 (the customer collects) hides the
+// freight account and shows "RETIRA NO LOCAL" as the carrier, without its code, and answers true;
+// any other shows the block with its account and carrier, and the collection for exit 3.
+struct BlocoTransportadora {
+    QWidget* moldura;                            // FRATRANSPORTADORA
+    QWidget* conta;                              // the freight account (a list, or its caption)
+    QWidget* legendaConta;                       // LBLMFRETE
+    plataforma::ui::Rotulo* nomeTransportadora;  // LBLTRANSPORTADORA
+    QWidget* codigoTransportadora;               // LBLcTP
+    QWidget* coleta;                             // FRACOLETA
+};
+bool MOSTRAR_TRANSPORTADORA(const BlocoTransportadora& bloco, const QString& modalidade, const QString& saida);
+
 struct PainelTransporte {
     plataforma::ui::Moldura* transportadora;       // FRATRANSPORTADORA
     plataforma::ui::Moldura* coleta;               // FRACOLETA
@@ -46,6 +60,8 @@ struct PainelTransporte {
     // The packing's code written: packing "1" is one volume per unit (`unidades`); any other
     // opens the volume count, empty and focused.
     void pedirVolumes(plataforma::ui::Form& tela, const QString& unidades) const;
+    // The carrier block shown for the modality and exit written (MOSTRAR_TRANSPORTADORA).
+    bool mostrarTransportadora() const;
 
 private:
     void preencher(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas) const;

@@ -184,18 +184,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS_TRANSPORTE()
         FRATRANSPORTE->setVisible(true);
         FRACOLETA->setVisible(false);
         if (LBLMODFRETE->text().isEmpty()) return;
-        if (LBLMODFRETE->text().toLongLong() == 9) {
-            CMBNOME_FRETE->setVisible(false);
-            LBLMFRETE->setVisible(false);
-            LBLTRANSPORTADORA->setVisible(true);
-            LBLTRANSPORTADORA->setText(QStringLiteral("RETIRA NO LOCAL"));
-            LBLcTP->setVisible(false);
-            return;
-        }
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{FRATRANSPORTADORA, CMBNOME_FRETE, LBLMFRETE, LBLTRANSPORTADORA, LBLcTP})
-            w->setVisible(true);
-        if (LBLIDtCTRLS->text() == QLatin1String("3")) FRACOLETA->setVisible(true);
+        if (painelTransporte().mostrarTransportadora()) return;
         // no transport group is named for a dispatch: the volume grid shows its header
         AJUSTAR_GRIDESPECIEVOL();
     });
