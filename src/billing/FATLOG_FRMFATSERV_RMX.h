@@ -29,6 +29,7 @@
 #include "itens_rmx.h"
 #include "prenota_rmx.h"
 
+#include "dialogs/painel_transporte.h"
 #include "receiving/TelaProtocolo.h"
 
 #include "platform/controle_grade.h"
@@ -229,6 +230,8 @@ public:
     void CMBNOME_FRETE_Click();
     void CMBTIPO_COLETA_Click();
     void CMBTIPO_EMB_Click();
+    // the transport panel's controls, for the steps it shares with the dispatch screen
+    dialogs::PainelTransporte painelTransporte();
     void TXTQTD_VOL_KeyPress(int& KeyAscii);
     void TXTQTD_VOL_LostFocus();
     void BTTRANSPORTE_Click();

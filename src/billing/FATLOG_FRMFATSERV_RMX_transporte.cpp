@@ -6,6 +6,7 @@
 
 #include "prenota_envio_rmx.h"
 
+#include "dialogs/painel_transporte.h"
 #include "services/combos.h"
 
 #include "platform/globais.h"
@@ -36,32 +37,10 @@ void FATLOG_FRMFATSERV_RMX::CMBMODALIDADE_FRETE_Click()
     trap("T-0360-00601", "CMBMODALIDADE_FRETE_Click", [this] {
         if (CMBMODALIDADE_FRETE->text().isEmpty()) return;
         // a new modality starts the carrier block again
-        FRATRANSPORTADORA->hide();
-        FRACOLETA->hide();
-        LBLcFRETE->clear();
-        LBLIDtCTRLS->clear();
-        LBLTRANSPORTADORA->hide();
-        LBLcTP->hide();
-        LBLcTP->clear();
-        LBLMFRETE->hide();
-        CMBNOME_FRETE->hide();
-        LBLMODFRETE->setText(codigo(CMBMODALIDADE_FRETE, "SIS_TRANSPORTE_MODFRETE", "MODALIDADE_FRETE", "ModFrete"));
-        FRATRANSPORTADORA->show();
+        const bool retira = painelTransporte().escolherModalidade(
+            codigo(CMBMODALIDADE_FRETE, "SIS_TRANSPORTE_MODFRETE", "MODALIDADE_FRETE", "ModFrete"));
         FRATRANSPORTADORA->setEnabled(true);
-        if (LBLMODFRETE->text() == QLatin1String("9")) {
-            listaFixa(*CMBTIPO_CTRLS, {"CR-CLIENTE RETIRA"}, "CR-CLIENTE RETIRA");
-            LBLIDtCTRLS->setText(QStringLiteral("1"));
-            LBLTRANSPORTADORA->setText(QStringLiteral("CLIENTE RETIRA"));
-            LBLTRANSPORTADORA->show();
-            FRATRANSPORTADORA->setTitle(QStringLiteral("CLIENTE RETIRA"));
-            return;
-        }
-        FRATRANSPORTADORA->setTitle(QStringLiteral("TRANSPORTADORA"));
-        listaFixa(*CMBTIPO_CTRLS, {"EM-ENTREGA MATERIAL", "CM-COLETA MATERIAL"}, "");
-        services::CARREGAR_COMBO_TABELA(*CMBNOME_FRETE, QStringLiteral("sis_transporte_frete"),
-                                        QStringLiteral("NOME_FRETE"));
-        LBLMFRETE->show();
-        CMBNOME_FRETE->show();
+        if (retira) listaFixa(*CMBTIPO_CTRLS, {"CR-CLIENTE RETIRA"}, "CR-CLIENTE RETIRA");
     });
 }
 
@@ -69,24 +48,9 @@ void FATLOG_FRMFATSERV_RMX::CMBTIPO_CTRLS_Click()
 {
     trap("T-0360-00603", "CMBTIPO_CTRLS_Click", [this] {
         if (CMBTIPO_CTRLS->text().isEmpty()) return;
-        LBLcTP->hide();
-        LBLcTP->clear();
+        painelTransporte().escolherSaida(codigo(CMBTIPO_CTRLS, "derec_ctrls_idtipo", "TIPO_CTRLS", "IDtCTRLS"));
         LBLMFRETE->show();
-        FRACOLETA->hide();
-        LBLTTCM->clear();
-        CMBNOME_FRETE->Clear();
-        LBLIDtCTRLS->setText(codigo(CMBTIPO_CTRLS, "derec_ctrls_idtipo", "TIPO_CTRLS", "IDtCTRLS"));
-        if (LBLIDtCTRLS->text() == QLatin1String("2")) {
-            listaFixa(*CMBNOME_FRETE, {"01-TRANSPORTE PROPRIO", "02-TRANSPORTE TERCEIRO"}, "");
-        } else if (LBLIDtCTRLS->text() == QLatin1String("3")) {
-            listaFixa(*CMBNOME_FRETE, {"02-TRANSPORTE TERCEIRO", "05-TRANSPORTADORA"}, "");
-            FRACOLETA->show();
-            services::CARREGAR_COMBO_TABELA(*CMBTIPO_COLETA, QStringLiteral("derec_ctrls_ttcm"),
-                                            QStringLiteral("TIPO_COLETA"));
-        }
-        LBLcFRETE->clear();
         LBLcFRETE->hide();
-        CMBNOME_FRETE->show();
     });
 }
 
@@ -114,14 +78,8 @@ void FATLOG_FRMFATSERV_RMX::CMBTIPO_EMB_Click()
     trap("T-0360-00605", "CMBTIPO_EMB_Click", [this] {
         if (CMBTIPO_EMB->text().isEmpty()) return;
         LBLIDtEMB->setText(codigo(CMBTIPO_EMB, "derec_embalagem_idtipo", "TIPO_EMB", "IDtEMB"));
-        if (LBLIDtEMB->text() == QLatin1String("1")) {
-            // one volume per unit of the pre-invoice
-            TXTQTD_VOL->setText(LBLQTD_IPRNF->text());
-            return;
-        }
-        TXTQTD_VOL->setEnabled(true);
-        TXTQTD_VOL->clear();
-        SetFocus(TXTQTD_VOL);
+        // one volume per unit of the pre-invoice
+        painelTransporte().pedirVolumes(*this, LBLQTD_IPRNF->text());
     });
 }
 
@@ -144,6 +102,13 @@ void FATLOG_FRMFATSERV_RMX::BTTRANSPORTE_Click()
     trap("L-0243-00600", "BTTRANSPORTE_Click", [this] { G_CONTEXTO = LBLFORMULARIO->text(); });
 }
 
+dialogs::PainelTransporte FATLOG_FRMFATSERV_RMX::painelTransporte()
+{
+    return {FRATRANSPORTADORA, FRACOLETA,     LBLMODFRETE,    LBLcFRETE,  LBLIDtCTRLS,
+            LBLTRANSPORTADORA, LBLcTP,        LBLMFRETE,      LBLTTCM,    LBLIDtEMB,
+            CMBNOME_FRETE,     CMBTIPO_CTRLS, CMBTIPO_COLETA, TXTQTD_VOL, true};
+}
+
 void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS_TRANSPORTE()
 {
     trap("L-0243-00608", "MOSTRAR_OBJETOS_TRANSPORTE", [this] {
@@ -151,29 +116,16 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS_TRANSPORTE()
         if (LBLMODFRETE->text().isEmpty()) return;
         const QString modalidade = LBLMODFRETE->text();
         FRATRANSPORTADORA->show();
-        if (modalidade != QLatin1String("9")) {
-            FRATRANSPORTADORA->setTitle(QStringLiteral("TRANSPORTADORA"));
-            for (QWidget* w : {static_cast<QWidget*>(CMBNOME_FRETE), static_cast<QWidget*>(LBLMFRETE),
-                               static_cast<QWidget*>(LBLTRANSPORTADORA), static_cast<QWidget*>(LBLcTP)})
-                w->show();
-            // the sender pays, or the recipient by a carrier: no freight nor insurance on the invoice
-            if (modalidade == QLatin1String("0") ||
-                (modalidade == QLatin1String("1") && LBLcFRETE->text() == QLatin1String("5"))) {
-                definirLegenda(QStringLiteral("LBLvTotSEGURO"), QStringLiteral("0,00"));
-                definirLegenda(QStringLiteral("LBLvTotFRETE"), QStringLiteral("0,00"));
-            }
-            if (LBLIDtCTRLS->text() == QLatin1String("3")) FRACOLETA->show();
-            CARREGAR_GRIDESPECIEVOL();
-        } else {
-            FRATRANSPORTADORA->setTitle(QStringLiteral("CLIENTE RETIRA"));
-            CMBNOME_FRETE->hide();
-            LBLMFRETE->hide();
-            LBLTRANSPORTADORA->setText(QStringLiteral("RETIRA NO LOCAL"));
-            LBLTRANSPORTADORA->show();
+        const bool retira = painelTransporte().mostrarTransportadora();
+        FRATRANSPORTADORA->setTitle(retira ? QStringLiteral("CLIENTE RETIRA") : QStringLiteral("TRANSPORTADORA"));
+        // the customer collects, the sender pays, or the recipient by a carrier: no freight nor
+        // insurance on the invoice
+        if (retira || modalidade == QLatin1String("0") ||
+            (modalidade == QLatin1String("1") && LBLcFRETE->text() == QLatin1String("5"))) {
             definirLegenda(QStringLiteral("LBLvTotSEGURO"), QStringLiteral("0,00"));
             definirLegenda(QStringLiteral("LBLvTotFRETE"), QStringLiteral("0,00"));
-            LBLcTP->hide();
         }
+        if (!retira) CARREGAR_GRIDESPECIEVOL();
         if (!CMBTIPO_EMB->text().isEmpty()) CMBTIPO_EMB_Click();
     });
 }

@@ -15,6 +15,7 @@
 
 #include "TelaProcessoCtrlepf.h"
 
+#include "dialogs/painel_transporte.h"
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -86,6 +87,8 @@ public:
     void CMBTIPO_CTRLS_Click();
     void CMBTIPO_COLETA_Click();
     void CMBTIPO_EMB_Click();
+    // the transport panel's controls, for the steps it shares with the shipment screen
+    dialogs::PainelTransporte painelTransporte();
     void MOSTRAR_OBJETOS_TRANSPORTE();
     void AJUSTAR_GRIDESPECIEVOL();
     void BTTRANSPORTE_Click();

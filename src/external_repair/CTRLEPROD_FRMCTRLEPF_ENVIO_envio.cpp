@@ -118,39 +118,15 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBMODALIDADE_FRETE_Click()
 {
     trap("Y-0301-00601", "CMBMODALIDADE_FRETE_Click", [this] {
         if (CMBMODALIDADE_FRETE->text().isEmpty()) return;
-        FRATRANSPORTADORA->setVisible(false);
-        FRACOLETA->setVisible(false);
-        LBLcFRETE->clear();
-        LBLIDtCTRLS->clear();
-        LBLTRANSPORTADORA->setVisible(false);
-        LBLcTP->setVisible(false);
-        LBLcTP->clear();
-        LBLMFRETE->setVisible(false);
-        CMBNOME_FRETE->setVisible(false);
-        LBLMODFRETE->setText(QString::number(
+        const bool retira = painelTransporte().escolherModalidade(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBMODALIDADE_FRETE, QStringLiteral("SIS_TRANSPORTE_MODFRETE"),
                                           QStringLiteral("MODALIDADE_FRETE"), QStringLiteral("ModFrete"))));
-        FRATRANSPORTADORA->setVisible(true);
-        if (LBLMODFRETE->text().toLongLong() == 9) {
+        if (retira) {
             // the customer collects: no freight kind nor exit choice; packing and volumes stay open
             CMBNOME_FRETE->setTextValue(QString());
             CMBTIPO_CTRLS->setTextValue(QStringLiteral("CR-CLIENTE RETIRA"));
-            CMBTIPO_CTRLS->setEnabled(false);
-            LBLIDtCTRLS->setText(QStringLiteral("1"));
-            LBLTRANSPORTADORA->setVisible(true);
-            LBLTRANSPORTADORA->setText(QStringLiteral("CLIENTE RETIRA"));
-            FRATRANSPORTADORA->setTitle(QStringLiteral("CLIENTE RETIRA"));
-            return;
         }
-        CMBTIPO_CTRLS->setEnabled(true);
-        FRATRANSPORTADORA->setTitle(QStringLiteral("TRANSPORTADORA"));
-        CMBTIPO_CTRLS->Clear();
-        CMBTIPO_CTRLS->AddItem(QStringLiteral("EM-ENTREGA MATERIAL"));
-        CMBTIPO_CTRLS->AddItem(QStringLiteral("CM-COLETA MATERIAL"));
-        services::CARREGAR_COMBO_TABELA(*CMBNOME_FRETE, QStringLiteral("sis_transporte_frete"),
-                                        QStringLiteral("NOME_FRETE"));
-        LBLMFRETE->setVisible(true);
-        CMBNOME_FRETE->setVisible(true);
+        CMBTIPO_CTRLS->setEnabled(!retira);
     });
 }
 
@@ -176,28 +152,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLS_Click()
 {
     trap("Y-0301-00603", "CMBTIPO_CTRLS_Click", [this] {
         if (CMBTIPO_CTRLS->text().isEmpty()) return;
-        LBLcTP->setVisible(false);
-        LBLcTP->clear();
-        FRACOLETA->setVisible(false);
-        LBLTTCM->clear();
-        LBLIDtCTRLS->setText(
+        painelTransporte().escolherSaida(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"),
                                                           QStringLiteral("TIPO_CTRLS"), QStringLiteral("IDtCTRLS"))));
-        CMBNOME_FRETE->Clear();
-        const long long tipo = LBLIDtCTRLS->text().toLongLong();
-        if (tipo == 2) {
-            CMBNOME_FRETE->AddItem(QStringLiteral("01-TRANSPORTE PROPRIO"));
-            CMBNOME_FRETE->AddItem(QStringLiteral("02-TRANSPORTE TERCEIRO"));
-        } else if (tipo == 3) {
-            FRACOLETA->setVisible(true);
-            services::CARREGAR_COMBO_TABELA(*CMBTIPO_COLETA, QStringLiteral("derec_ctrls_ttcm"),
-                                            QStringLiteral("TIPO_COLETA"));
-            CMBNOME_FRETE->AddItem(QStringLiteral("02-TRANSPORTE TERCEIRO"));
-            CMBNOME_FRETE->AddItem(QStringLiteral("05-TRANSPORTADORA"));
-        }
         LBLIDtCTRLS->setVisible(true);
-        LBLcFRETE->clear();
-        CMBNOME_FRETE->setVisible(true);
     });
 }
 
@@ -211,14 +169,14 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_EMB_Click()
 {
     trap("Y-0301-00605", "CMBTIPO_EMB_Click ", [this] {
         if (!codigoDaEscolha(*CMBTIPO_EMB, LBLIDtEMB, "derec_embalagem_idtipo", "TIPO_EMB", "IDtEMB")) return;
-        if (LBLIDtEMB->text() == QLatin1String("1")) {
-            TXTQTD_VOL->setText(LBLQTD_IPRNF->text());
-            return;
-        }
-        TXTQTD_VOL->setEnabled(true);
-        TXTQTD_VOL->clear();
-        SetFocus(TXTQTD_VOL);
+        painelTransporte().pedirVolumes(*this, LBLQTD_IPRNF->text());
     });
+}
+
+dialogs::PainelTransporte CTRLEPROD_FRMCTRLEPF_ENVIO::painelTransporte()
+{
+    return {FRATRANSPORTADORA, FRACOLETA, LBLMODFRETE, LBLcFRETE,     LBLIDtCTRLS,   LBLTRANSPORTADORA, LBLcTP,
+            LBLMFRETE,         LBLTTCM,   LBLIDtEMB,   CMBNOME_FRETE, CMBTIPO_CTRLS, CMBTIPO_COLETA,    TXTQTD_VOL};
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS_TRANSPORTE()
@@ -227,18 +185,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS_TRANSPORTE()
         FRATRANSPORTE->setVisible(true);
         FRACOLETA->setVisible(false);
         if (LBLMODFRETE->text().isEmpty()) return;
-        if (LBLMODFRETE->text().toLongLong() == 9) {
-            CMBNOME_FRETE->setVisible(false);
-            LBLMFRETE->setVisible(false);
-            LBLTRANSPORTADORA->setVisible(true);
-            LBLTRANSPORTADORA->setText(QStringLiteral("RETIRA NO LOCAL"));
-            LBLcTP->setVisible(false);
-            return;
-        }
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{FRATRANSPORTADORA, CMBNOME_FRETE, LBLMFRETE, LBLTRANSPORTADORA, LBLcTP})
-            w->setVisible(true);
-        if (LBLIDtCTRLS->text() == QLatin1String("3")) FRACOLETA->setVisible(true);
+        if (painelTransporte().mostrarTransportadora()) return;
         // no transport group is named for a dispatch: the volume grid shows its header
         AJUSTAR_GRIDESPECIEVOL();
     });

@@ -9,6 +9,7 @@
 #include "prenota_remessa.h"
 #include "remessa_ctrlepf.h"
 
+#include "dialogs/painel_transporte.h"
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -487,19 +488,11 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS_TRANSPORTE()
     trap("Y-0085-00065", "MOSTRAR_OBJETOS_TRANSPORTE", [this] {
         FRAEXIBIR_TRANSPORTE_CTRLS->setVisible(true);
         if (LBLMODFRETE->text().isEmpty()) return;
-        if (LBLMODFRETE->text().toLongLong() != 9) {
-            for (QWidget* w : std::initializer_list<QWidget*>{FRATRANSPORTADORA, LBLNOME_FRETE, LBLMFRETE,
-                                                              LBLTRANSPORTADORA, LBLcTP})
-                w->setVisible(true);
-            if (LBLIDtCTRLS->text() == QLatin1String("3")) FRACOLETA->setVisible(true);
-            CARREGAR_GRIDESPECIEVOL();
+        if (dialogs::MOSTRAR_TRANSPORTADORA(
+                {FRATRANSPORTADORA, LBLNOME_FRETE, LBLMFRETE, LBLTRANSPORTADORA, LBLcTP, FRACOLETA},
+                LBLMODFRETE->text(), LBLIDtCTRLS->text()))
             return;
-        }
-        LBLNOME_FRETE->setVisible(false);
-        LBLMFRETE->setVisible(false);
-        LBLTRANSPORTADORA->setVisible(true);
-        LBLTRANSPORTADORA->setText(QStringLiteral("RETIRA NO LOCAL"));
-        LBLcTP->setVisible(false);
+        CARREGAR_GRIDESPECIEVOL();
     });
 }
 

@@ -394,6 +394,7 @@ TEST_F(GravacaoRmx, TheTransportPanelFollowsTheModalityAndTheExitControl)
     EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "3");
     EXPECT_EQ(itensCombo(t, QStringLiteral("CMBNOME_FRETE")),
               (QStringList{"02-TRANSPORTE TERCEIRO", "05-TRANSPORTADORA"}));
+    EXPECT_EQ(t.CMBNOME_FRETE->text(), "");  // no account until the user chooses one
     EXPECT_TRUE(t.visivel(QStringLiteral("FRACOLETA")));
     // a text outside a list cannot be chosen
     EXPECT_FALSE(t.CMBNOME_FRETE->isEditable());

@@ -282,7 +282,11 @@ TEST_F(Envio, TheFreightPayerOpensTheFreightDialogWhoseCarrierComesBack)
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301"});
     fornecedor(t, "OFICINA TETA");
     escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("0-POR CONTA DO EMITENTE"));
+    EXPECT_TRUE(t.CMBTIPO_CTRLS->isEnabled());
     escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("EM-ENTREGA MATERIAL"));
+    // the dispatch's account list shows its first entry, with no account code until one is chosen
+    EXPECT_EQ(t.CMBNOME_FRETE->text(), "01-TRANSPORTE PROPRIO");
+    EXPECT_EQ(t.legenda("LBLcFRETE"), "");
     const QString transportadoraAntes = t.legenda("LBLTRANSPORTADORA");
     escolherTexto(t, QStringLiteral("CMBNOME_FRETE"), QStringLiteral("01-TRANSPORTE PROPRIO"));
     EXPECT_EQ(t.legenda("LBLcFRETE"), "2630");
@@ -493,6 +497,7 @@ TEST_F(Envio, CustomerPickupNeedsNoCarrierNorFreightKind)
     escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("SEM FRETE"));
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
     EXPECT_EQ(t.CMBTIPO_CTRLS->text(), "CR-CLIENTE RETIRA");
+    EXPECT_FALSE(t.CMBTIPO_CTRLS->isEnabled());
     EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "1");
     EXPECT_EQ(t.legenda("LBLcTP"), "");
     EXPECT_TRUE(t.CMBTIPO_EMB->isEnabled());

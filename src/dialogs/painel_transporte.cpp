@@ -1,0 +1,98 @@
+#include "painel_transporte.h"
+
+#include "services/combos.h"
+
+#include "platform/ui.h"
+
+namespace dialogs {
+
+void PainelTransporte::preencher(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas) const
+{
+    lista.Clear();
+    for (const char* e : entradas) lista.AddItem(QString::fromUtf8(e));
+    if (listasSemEscolha) lista.setTextValue(QString());
+}
+
+bool PainelTransporte::escolherModalidade(const QString& codigo) const
+{
+    transportadora->setVisible(false);
+    coleta->setVisible(false);
+    contaFrete->clear();
+    saida->clear();
+    nomeTransportadora->setVisible(false);
+    codigoTransportadora->setVisible(false);
+    codigoTransportadora->clear();
+    legendaConta->setVisible(false);
+    contas->setVisible(false);
+    modalidade->setText(codigo);
+    transportadora->setVisible(true);
+    if (codigo == QLatin1String("9")) {
+        saida->setText(QStringLiteral("1"));
+        nomeTransportadora->setText(QStringLiteral("CLIENTE RETIRA"));
+        nomeTransportadora->setVisible(true);
+        transportadora->setTitle(QStringLiteral("CLIENTE RETIRA"));
+        return true;
+    }
+    transportadora->setTitle(QStringLiteral("TRANSPORTADORA"));
+    preencher(*saidas, {"EM-ENTREGA MATERIAL", "CM-COLETA MATERIAL"});
+    services::CARREGAR_COMBO_TABELA(*contas, QStringLiteral("sis_transporte_frete"), QStringLiteral("NOME_FRETE"));
+    legendaConta->setVisible(true);
+    contas->setVisible(true);
+    return false;
+}
+
+void PainelTransporte::escolherSaida(const QString& codigo) const
+{
+    codigoTransportadora->setVisible(false);
+    codigoTransportadora->clear();
+    coleta->setVisible(false);
+    tipoColeta->clear();
+    saida->setText(codigo);
+    contas->Clear();
+    if (codigo == QLatin1String("2")) {
+        preencher(*contas, {"01-TRANSPORTE PROPRIO", "02-TRANSPORTE TERCEIRO"});
+    } else if (codigo == QLatin1String("3")) {
+        preencher(*contas, {"02-TRANSPORTE TERCEIRO", "05-TRANSPORTADORA"});
+        coleta->setVisible(true);
+        services::CARREGAR_COMBO_TABELA(*coletas, QStringLiteral("derec_ctrls_ttcm"), QStringLiteral("TIPO_COLETA"));
+    }
+    contaFrete->clear();
+    contas->setVisible(true);
+}
+
+void PainelTransporte::pedirVolumes(plataforma::ui::Form& tela, const QString& unidades) const
+{
+    if (embalagem->text() == QLatin1String("1")) {
+        volumes->setText(unidades);
+        return;
+    }
+    volumes->setEnabled(true);
+    volumes->clear();
+    tela.SetFocus(volumes);
+}
+
+bool PainelTransporte::mostrarTransportadora() const
+{
+    return MOSTRAR_TRANSPORTADORA(
+        {transportadora, contas, legendaConta, nomeTransportadora, codigoTransportadora, coleta}, modalidade->text(),
+        saida->text());
+}
+
+bool MOSTRAR_TRANSPORTADORA(const BlocoTransportadora& bloco, const QString& modalidade, const QString& saida)
+{
+    if (modalidade.toLongLong() == 9) {
+        bloco.conta->setVisible(false);
+        bloco.legendaConta->setVisible(false);
+        bloco.nomeTransportadora->setVisible(true);
+        bloco.nomeTransportadora->setText(QStringLiteral("RETIRA NO LOCAL"));
+        bloco.codigoTransportadora->setVisible(false);
+        return true;
+    }
+    for (QWidget* w : {bloco.moldura, bloco.conta, bloco.legendaConta, static_cast<QWidget*>(bloco.nomeTransportadora),
+                       bloco.codigoTransportadora})
+        w->setVisible(true);
+    if (saida == QLatin1String("3")) bloco.coleta->setVisible(true);
+    return false;
+}
+
+}  // namespace dialogs

@@ -1,0 +1,70 @@
+#pragma once
+// The transport panel a shipment screen and the dispatch screen fill the same way: the freight
+// modality, the exit kind with its freight accounts and collection, and the packing with its
+// volume count. The screen looks each choice's code up itself (its own code table rule) and
+// keeps its trap codes; these steps only move the panel's controls.
+
+#include "platform/controles.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+namespace plataforma::ui {
+class Form;
+}
+
+namespace dialogs {
+
+// The carrier block of a transport already on the screen (a modality code written), shown as the
+// shipment, dispatch and remittance screens show it. Modality 9 (the customer collects) hides the
+// freight account and shows "RETIRA NO LOCAL" as the carrier, without its code, and answers true;
+// any other shows the block with its account and carrier, and the collection for exit 3.
+struct BlocoTransportadora {
+    QWidget* moldura;                            // FRATRANSPORTADORA
+    QWidget* conta;                              // the freight account (a list, or its caption)
+    QWidget* legendaConta;                       // LBLMFRETE
+    plataforma::ui::Rotulo* nomeTransportadora;  // LBLTRANSPORTADORA
+    QWidget* codigoTransportadora;               // LBLcTP
+    QWidget* coleta;                             // FRACOLETA
+};
+bool MOSTRAR_TRANSPORTADORA(const BlocoTransportadora& bloco, const QString& modalidade, const QString& saida);
+
+struct PainelTransporte {
+    plataforma::ui::Moldura* transportadora;       // FRATRANSPORTADORA
+    plataforma::ui::Moldura* coleta;               // FRACOLETA
+    plataforma::ui::Rotulo* modalidade;            // LBLMODFRETE, the modality's code
+    plataforma::ui::Rotulo* contaFrete;            // LBLcFRETE, the freight account's code
+    plataforma::ui::Rotulo* saida;                 // LBLIDtCTRLS, the exit kind's code
+    plataforma::ui::Rotulo* nomeTransportadora;    // LBLTRANSPORTADORA
+    plataforma::ui::Rotulo* codigoTransportadora;  // LBLcTP
+    plataforma::ui::Rotulo* legendaConta;          // LBLMFRETE
+    plataforma::ui::Rotulo* tipoColeta;            // LBLTTCM, the collection's code
+    plataforma::ui::Rotulo* embalagem;             // LBLIDtEMB, the packing's code
+    plataforma::ui::Combo* contas;                 // CMBNOME_FRETE
+    plataforma::ui::Combo* saidas;                 // CMBTIPO_CTRLS
+    plataforma::ui::Combo* coletas;                // CMBTIPO_COLETA
+    plataforma::ui::CaixaTexto* volumes;           // TXTQTD_VOL
+    // The exit and account lists filled here show no entry chosen; otherwise their first entry.
+    bool listasSemEscolha = false;
+
+    // A modality chosen, of code `codigo`: the carrier block starts again. "9" (the customer
+    // collects) names the exit "1" and the carrier "CLIENTE RETIRA" and answers true, the exit
+    // list left to the screen; any other code offers the delivery and collection exits and the
+    // freight accounts of sis_transporte_frete.
+    bool escolherModalidade(const QString& codigo) const;
+    // An exit kind chosen, of code `codigo`: the carrier and the collection start again; exit 2
+    // offers the own and third-party transports, exit 3 the third-party transport and the carrier
+    // and opens the collection with its kinds.
+    void escolherSaida(const QString& codigo) const;
+    // The packing's code written: packing "1" is one volume per unit (`unidades`); any other
+    // opens the volume count, empty and focused.
+    void pedirVolumes(plataforma::ui::Form& tela, const QString& unidades) const;
+    // The carrier block shown for the modality and exit written (MOSTRAR_TRANSPORTADORA).
+    bool mostrarTransportadora() const;
+
+private:
+    void preencher(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas) const;
+};
+
+}  // namespace dialogs
