@@ -133,29 +133,29 @@ ProdutoIncluido INCLUIR_SIS_PRODUTO(const DadosProduto& p)
 
 void ALTERAR_SIS_PRODUTO(const DadosProduto& p)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "UPDATE sis_produto SET cEAN = ?, cEANTRIB = ?, DESCRICAO_PRODUTO = ?, NOME_PRODUTO = ?, NOME_PROD = ?, "
-        "cFABR = COALESCE(?, cFABR), cMAR = COALESCE(?, cMAR), cMODE = COALESCE(?, cMODE), cSetor = ?, "
-        "IduTRIB = ?, IduCOM = ?, IdTITEN = ?, CPOSSE = ?, CNPJ_POSSE = ?, IE_POSSE = ?, UF_POSSE = ?, "
-        "GENERO = COALESCE(?, GENERO), EXTIPI = ?, NCM = COALESCE(?, NCM), orig = COALESCE(?, orig), "
-        "ROHS = COALESCE(?, ROHS), CCX = ?, PESO_LIQUIDO = ?, PESO_BRUTO = ?, ALTURA = ?, LARGURA = ?, "
-        "COMPRIMENTO = ?, COR = ?, APLICACAO_DETALHE = ?, CHK = ?, DT_ATUA = ? WHERE CODPROD = ?");
-    G_CONEXAO.executar(G_SQL, juntar({identificacao(p, vazioOuTexto),
-                                      classificacao(p),
-                                      posse(p, vazioOuTexto),
-                                      {
-                                          textoOuNulo(p.GENERO),
-                                          textoOuNulo(p.EXTIPI),
-                                          textoOuNulo(p.NCM),
-                                          codigoOuNulo(p.orig),
-                                      },
-                                      medidas(p),
-                                      {
-                                          p.CHK ? Valor("S") : Valor("N"),
-                                          hojeIso(),
-                                          codigoOuNulo(p.CODPROD),
-                                      }}));
+    services::executarMeridano(
+        QStringLiteral(
+            "UPDATE sis_produto SET cEAN = ?, cEANTRIB = ?, DESCRICAO_PRODUTO = ?, NOME_PRODUTO = ?, NOME_PROD = ?, "
+            "cFABR = COALESCE(?, cFABR), cMAR = COALESCE(?, cMAR), cMODE = COALESCE(?, cMODE), cSetor = ?, "
+            "IduTRIB = ?, IduCOM = ?, IdTITEN = ?, CPOSSE = ?, CNPJ_POSSE = ?, IE_POSSE = ?, UF_POSSE = ?, "
+            "GENERO = COALESCE(?, GENERO), EXTIPI = ?, NCM = COALESCE(?, NCM), orig = COALESCE(?, orig), "
+            "ROHS = COALESCE(?, ROHS), CCX = ?, PESO_LIQUIDO = ?, PESO_BRUTO = ?, ALTURA = ?, LARGURA = ?, "
+            "COMPRIMENTO = ?, COR = ?, APLICACAO_DETALHE = ?, CHK = ?, DT_ATUA = ? WHERE CODPROD = ?"),
+        juntar({identificacao(p, vazioOuTexto),
+                classificacao(p),
+                posse(p, vazioOuTexto),
+                {
+                    textoOuNulo(p.GENERO),
+                    textoOuNulo(p.EXTIPI),
+                    textoOuNulo(p.NCM),
+                    codigoOuNulo(p.orig),
+                },
+                medidas(p),
+                {
+                    p.CHK ? Valor("S") : Valor("N"),
+                    hojeIso(),
+                    codigoOuNulo(p.CODPROD),
+                }}));
 }
 
 void GRAVAR_SIS_PRODUTO_SERVICO(const DadosProduto& p)
@@ -192,17 +192,14 @@ void GRAVAR_SIS_PRODUTO_SERVICO(const DadosProduto& p)
 
 long long GRAVAR_SIS_PRODUTO_PNCLIENTE(const DadosProduto& p)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    if (p.cPNCLIENTE.isEmpty()) {
-        G_SQL = QStringLiteral(
-            "INSERT INTO sis_produto_pncliente (CODPROD, TC, cPARTN, PN_CLIENTE, SIT_REG) VALUES (?, 'S', ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {codigoOuNulo(p.CODPROD), codigoOuNulo(p.cPARTN), textoOuNulo(p.PN_CLIENTE)});
-        return G_CONEXAO.ultimoIdInserido();
-    }
-    G_SQL = QStringLiteral(
-        "UPDATE sis_produto_pncliente SET cPARTN = ?, PN_CLIENTE = ? WHERE cPNCLIENTE = ? AND CODPROD = ?");
-    G_CONEXAO.executar(G_SQL, {codigoOuNulo(p.cPARTN), textoOuNulo(p.PN_CLIENTE), codigoOuNulo(p.cPNCLIENTE),
-                               codigoOuNulo(p.CODPROD)});
+    if (p.cPNCLIENTE.isEmpty())
+        return services::inserirMeridano(QStringLiteral("INSERT INTO sis_produto_pncliente (CODPROD, TC, cPARTN, "
+                                                        "PN_CLIENTE, SIT_REG) VALUES (?, 'S', ?, ?, 'E')"),
+                                         {codigoOuNulo(p.CODPROD), codigoOuNulo(p.cPARTN), textoOuNulo(p.PN_CLIENTE)});
+    services::executarMeridano(
+        QStringLiteral(
+            "UPDATE sis_produto_pncliente SET cPARTN = ?, PN_CLIENTE = ? WHERE cPNCLIENTE = ? AND CODPROD = ?"),
+        {codigoOuNulo(p.cPARTN), textoOuNulo(p.PN_CLIENTE), codigoOuNulo(p.cPNCLIENTE), codigoOuNulo(p.CODPROD)});
     return texto::lerInteiro(p.cPNCLIENTE).value_or(0);
 }
 
