@@ -1,10 +1,9 @@
 #include "consulta_produto.h"
 
-#include "core/conexao.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/regras.h"
 
 using plataforma::Parametros;
@@ -15,8 +14,6 @@ using plataforma::regras::chaveDeBusca;
 namespace dialogs {
 
 namespace {
-
-const QString MERIDANO = QStringLiteral("MERIDANO");
 
 // A stock kind: its flag in SIS_PRODUTO_ESTOQUE and its on-shelf counter.
 struct TipoEstoque {
@@ -126,42 +123,41 @@ QString PADRAO_PESQUISA(const QString& digitado, Casamento casamento)
 
 std::vector<LinhaProduto> PESQUISAR_PRODUTOS(const FiltroProdutos& f)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
     Parametros valores;
     QString ordem;
     for (const Ordem& o : ORDENS)
         if (f.ordem == QString::fromUtf8(o.texto)) ordem = QLatin1String(o.coluna);
 
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT A.CODPROD, A.CODIGO, H.PN_CLIENTE, A.NOME_PRODUTO, J.CATEGORIA, G.FABRICANTE, M.MARCA "
         "FROM SIS_PRODUTO A "
         "LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD "
         "LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD ");
     if (ordem.startsWith(QLatin1String("D.")))
-        G_SQL += QStringLiteral("LEFT JOIN SIS_PRODUTO_ESTOQUE_VALOR D ON D.CODPROD = A.CODPROD ");
-    G_SQL += QStringLiteral(
+        sql += QStringLiteral("LEFT JOIN SIS_PRODUTO_ESTOQUE_VALOR D ON D.CODPROD = A.CODPROD ");
+    sql += QStringLiteral(
         "LEFT JOIN sis_produto_estoque_cad_categoria J ON J.cCATEG = B.cCATEG "
         "LEFT JOIN sis_produto_pncliente H ON H.CODPROD = A.CODPROD "
         "LEFT JOIN SIS_PRODUTO_FABR G ON G.cFABR = A.cFABR "
         "LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = A.cMAR "
         "WHERE A.SIT_REG = 'E'");
-    G_SQL += f.comercio ? QStringLiteral(" AND A.TC = 'E'") : QStringLiteral(" AND A.TC = 'S'");
+    sql += f.comercio ? QStringLiteral(" AND A.TC = 'E'") : QStringLiteral(" AND A.TC = 'S'");
 
     if (f.comercio) {
         const TipoEstoque* tipo = tipoEstoque(f.te);
-        if (tipo) G_SQL += QStringLiteral(" AND B.%1 = 'S'").arg(QLatin1String(tipo->flag));
+        if (tipo) sql += QStringLiteral(" AND B.%1 = 'S'").arg(QLatin1String(tipo->flag));
         if (!f.cpe.isEmpty() && !f.producaoTodos) {
-            G_SQL += QStringLiteral(" AND B.cPE = ?");
+            sql += QStringLiteral(" AND B.cPE = ?");
             valores.push_back(plataforma::regras::chaveDeBusca(f.cpe));
         }
-        if (f.atual) G_SQL += QStringLiteral(" AND C.%1 > 0").arg(QLatin1String(tipo ? tipo->contador : "QTD_SALDO"));
+        if (f.atual) sql += QStringLiteral(" AND C.%1 > 0").arg(QLatin1String(tipo ? tipo->contador : "QTD_SALDO"));
     }
 
     for (const CondicaoConsulta& c : CONDICOES) {
         if (f.consulta != QString::fromUtf8(c.consulta)) continue;
         if (c.soComercio && !f.comercio) break;
         if (c.soComChave && f.codProcura.isEmpty()) break;
-        G_SQL +=
+        sql +=
             QStringLiteral(" AND %1 %2 ?")
                 .arg(QLatin1String(c.coluna), c.valor == Valor_::Nome ? QStringLiteral("LIKE") : QStringLiteral("="));
         switch (c.valor) {
@@ -182,14 +178,14 @@ std::vector<LinhaProduto> PESQUISAR_PRODUTOS(const FiltroProdutos& f)
     }
 
     if (!f.codProd.isEmpty()) {
-        G_SQL += QStringLiteral(" AND A.CODPROD = ?");
+        sql += QStringLiteral(" AND A.CODPROD = ?");
         valores.push_back(plataforma::regras::chaveDeBusca(f.codProd));
     }
-    G_SQL += QStringLiteral(" ORDER BY ");
-    if (!ordem.isEmpty()) G_SQL += ordem + QStringLiteral(", ");
-    G_SQL += QStringLiteral("A.CODPROD, H.cPNCLIENTE");
+    sql += QStringLiteral(" ORDER BY ");
+    if (!ordem.isEmpty()) sql += ordem + QStringLiteral(", ");
+    sql += QStringLiteral("A.CODPROD, H.cPNCLIENTE");
 
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    plataforma::db::Recordset rs = services::consultarMeridano(sql, valores);
     std::vector<LinhaProduto> linhas;
     for (; !rs.eof(); rs.moveNext())
         linhas.push_back({texto(rs, "CODPROD"), texto(rs, "CODIGO"), texto(rs, "PN_CLIENTE"), texto(rs, "NOME_PRODUTO"),
@@ -204,9 +200,9 @@ bool EXISTE_CODIGO_PRODUTO(const QString& codigo)
 
 std::optional<long long> BUSCAR_CODPROD_POR_CODIGO(const QString& codigo)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE CODIGO = ? ORDER BY NOME_PRODUTO, CODPROD LIMIT 1");
-    const plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(codigo)});
+    const plataforma::db::Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE CODIGO = ? ORDER BY NOME_PRODUTO, CODPROD LIMIT 1"),
+        {Valor(codigo)});
     if (rs.eof()) return std::nullopt;
     return rs["CODPROD"].inteiro();
 }
@@ -237,10 +233,9 @@ std::optional<QString> BUSCAR_CODIGO_CLASSIFICACAO(const QString& consulta, cons
 {
     const RegistroClassificacao* r = REGISTRO_CLASSIFICACAO(consulta);
     if (!r) return std::nullopt;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT %1 AS CODIGO FROM %2 WHERE %3 = ? ORDER BY %1 LIMIT 1")
-                .arg(identificador(r->codigo), identificador(r->tabela), identificador(r->nome));
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(nome)});
+    const QString sql = QStringLiteral("SELECT %1 AS CODIGO FROM %2 WHERE %3 = ? ORDER BY %1 LIMIT 1")
+                            .arg(identificador(r->codigo), identificador(r->tabela), identificador(r->nome));
+    plataforma::db::Recordset rs = services::consultarMeridano(sql, {Valor(nome)});
     if (rs.eof()) return std::nullopt;
     return texto(rs, "CODIGO");
 }
@@ -259,21 +254,20 @@ std::vector<LinhaClassificacao> PESQUISAR_CLASSIFICACOES(const QString& consulta
     const ListaClassificada* l = LISTA_CLASSIFICADA(consulta);
     if (!l) return linhas;
     const RegistroClassificacao& r = l->registro;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT %1 AS CODIGO, %2 AS NOME FROM %3 WHERE SIT_REG = 'E' AND %2 LIKE ? ORDER BY %1")
-                .arg(identificador(r.codigo), identificador(r.nome), identificador(r.tabela));
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(PADRAO_PESQUISA(texto_, casamento))});
+    const QString sql =
+        QStringLiteral("SELECT %1 AS CODIGO, %2 AS NOME FROM %3 WHERE SIT_REG = 'E' AND %2 LIKE ? ORDER BY %1")
+            .arg(identificador(r.codigo), identificador(r.nome), identificador(r.tabela));
+    plataforma::db::Recordset rs = services::consultarMeridano(sql, {Valor(PADRAO_PESQUISA(texto_, casamento))});
     for (; !rs.eof(); rs.moveNext()) linhas.push_back({texto(rs, "CODIGO"), texto(rs, "NOME")});
     return linhas;
 }
 
 std::optional<QString> BUSCAR_CODIGO_PARTN(const QString& partn, int idtrs)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE PARTN = ? AND IDtRS = ? AND SIT_REG = 'E' "
-        "ORDER BY cPARTN LIMIT 1");
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(partn), Valor(static_cast<long long>(idtrs))});
+    plataforma::db::Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE PARTN = ? AND IDtRS = ? AND SIT_REG = 'E' "
+                       "ORDER BY cPARTN LIMIT 1"),
+        {Valor(partn), Valor(static_cast<long long>(idtrs))});
     if (rs.eof()) return std::nullopt;
     return texto(rs, "cPARTN");
 }
@@ -281,34 +275,33 @@ std::optional<QString> BUSCAR_CODIGO_PARTN(const QString& partn, int idtrs)
 std::optional<QString> BUSCAR_PRODUTO_PARTNUMBER(const QString& consulta, const QString& partnumber, bool comercio,
                                                  const QString& cpartn)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
     Parametros valores{Valor(partnumber)};
+    QString sql;
     if (consulta == QLatin1String("PN FORNECEDOR")) {
-        G_SQL = QStringLiteral(
+        sql = QStringLiteral(
             "SELECT A.CODPROD FROM sis_produto A "
             "LEFT JOIN sis_produto_pnfornecedor B ON B.CODPROD = A.CODPROD "
             "WHERE A.SIT_REG = 'E' AND B.PN_FORN = ?");
     } else {
-        G_SQL = QStringLiteral(
+        sql = QStringLiteral(
             "SELECT A.CODPROD FROM sis_produto A "
             "LEFT JOIN sis_produto_pncliente B ON B.CODPROD = A.CODPROD "
             "WHERE A.SIT_REG = 'E' AND B.PN_CLIENTE = ?");
-        G_SQL += comercio ? QStringLiteral(" AND A.TC = 'E'") : QStringLiteral(" AND A.TC = 'S'");
+        sql += comercio ? QStringLiteral(" AND A.TC = 'E'") : QStringLiteral(" AND A.TC = 'S'");
         if (!cpartn.isEmpty()) {
-            G_SQL += QStringLiteral(" AND B.cPARTN = ?");
+            sql += QStringLiteral(" AND B.cPARTN = ?");
             valores.push_back(plataforma::regras::chaveDeBusca(cpartn));
         }
     }
-    G_SQL += QStringLiteral(" ORDER BY A.CODPROD LIMIT 1");
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    sql += QStringLiteral(" ORDER BY A.CODPROD LIMIT 1");
+    plataforma::db::Recordset rs = services::consultarMeridano(sql, valores);
     if (rs.eof()) return std::nullopt;
     return texto(rs, "CODPROD");
 }
 
 std::optional<DadosProduto> BUSCAR_DADOS_PRODUTO(const QString& codProd, bool comercio)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT C.CODIGO, C.NOME_PRODUTO, C.NCM, B.PN_CLIENTE, COM.uCOM, TRIB.uTRIB, D.SPE AS SPE_SITUACAO, "
         "D.SITUACAO, F.FABRICANTE, M.MARCA, Q.QTD_ATUAL "
         "FROM SIS_PRODUTO C "
@@ -321,14 +314,14 @@ std::optional<DadosProduto> BUSCAR_DADOS_PRODUTO(const QString& codProd, bool co
         "LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = C.cMAR "
         "LEFT JOIN sis_produto_estoque_qtde Q ON Q.CODPROD = C.CODPROD "
         "WHERE C.SIT_REG = 'E'");
-    G_SQL += comercio ? QStringLiteral(" AND C.TC = 'E'") : QStringLiteral(" AND C.TC = 'S'");
+    sql += comercio ? QStringLiteral(" AND C.TC = 'E'") : QStringLiteral(" AND C.TC = 'S'");
     Parametros valores;
     if (!codProd.isEmpty()) {
-        G_SQL += QStringLiteral(" AND C.CODPROD = ?");
+        sql += QStringLiteral(" AND C.CODPROD = ?");
         valores.push_back(plataforma::regras::chaveDeBusca(codProd));
     }
-    G_SQL += QStringLiteral(" ORDER BY C.CODPROD, B.cPNCLIENTE LIMIT 1");
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    sql += QStringLiteral(" ORDER BY C.CODPROD, B.cPNCLIENTE LIMIT 1");
+    plataforma::db::Recordset rs = services::consultarMeridano(sql, valores);
     if (rs.eof()) return std::nullopt;
     DadosProduto d;
     d.CODIGO = texto(rs, "CODIGO");
@@ -350,14 +343,14 @@ std::vector<LinhaPnCliente> LISTAR_PNCLIENTE_PRODUTO(const QString& codProd)
 {
     std::vector<LinhaPnCliente> linhas;
     if (codProd.isEmpty()) return linhas;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.cPNCLIENTE, A.PN_CLIENTE, A.NOME_PNCLIENTE, A.CODPROD, A.cPARTN, B.PARTN, P.CODIGO, P.NOME_PRODUTO, "
-        "P.TC FROM SIS_PRODUTO_PNCLIENTE A "
-        "LEFT JOIN SIS_PRODUTO_PARTN B ON B.cPARTN = A.cPARTN "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
-        "WHERE A.SIT_REG = 'E' AND P.CODPROD = ? ORDER BY A.cPNCLIENTE");
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(codProd)});
+    plataforma::db::Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT A.cPNCLIENTE, A.PN_CLIENTE, A.NOME_PNCLIENTE, A.CODPROD, "
+                                                   "A.cPARTN, B.PARTN, P.CODIGO, P.NOME_PRODUTO, "
+                                                   "P.TC FROM SIS_PRODUTO_PNCLIENTE A "
+                                                   "LEFT JOIN SIS_PRODUTO_PARTN B ON B.cPARTN = A.cPARTN "
+                                                   "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+                                                   "WHERE A.SIT_REG = 'E' AND P.CODPROD = ? ORDER BY A.cPNCLIENTE"),
+                                    {plataforma::regras::chaveDeBusca(codProd)});
     for (; !rs.eof(); rs.moveNext())
         linhas.push_back({texto(rs, "cPNCLIENTE"), texto(rs, "PARTN"), texto(rs, "PN_CLIENTE"),
                           texto(rs, "NOME_PNCLIENTE"), texto(rs, "CODIGO"), texto(rs, "NOME_PRODUTO")});

@@ -1,11 +1,10 @@
 #include "filial.h"
 
-#include "core/conexao.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 #include "services/razao_social.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/regras.h"
 
 using plataforma::Valor;
@@ -36,13 +35,12 @@ QStringList LISTAR_FILIAIS(const QString& IDtRS, const QString& CMZ, ListaFilial
     QStringList nomes;
     if (!MATRIZ_VALIDA(IDtRS, CMZ)) return nomes;
     const bool filiais = lista == ListaFilial::Filiais;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, NOME_FILIAL FROM %1 WHERE IDtRS = ? AND CMZ = ?")
-                .arg(identificador(tabela(IDtRS)));
-    G_SQL += filiais ? QStringLiteral(" AND IDcRS = 4 ORDER BY NOME_FILIAL, CRS")
-                     : QStringLiteral(" AND IDcRS = 3 ORDER BY RAZAO_SOCIAL, CRS");
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(
-        G_SQL, {Valor(*plataforma::regras::inteiro(IDtRS)), Valor(*plataforma::regras::inteiro(CMZ))});
+    QString sql = QStringLiteral("SELECT RAZAO_SOCIAL, NOME_FILIAL FROM %1 WHERE IDtRS = ? AND CMZ = ?")
+                      .arg(identificador(tabela(IDtRS)));
+    sql += filiais ? QStringLiteral(" AND IDcRS = 4 ORDER BY NOME_FILIAL, CRS")
+                   : QStringLiteral(" AND IDcRS = 3 ORDER BY RAZAO_SOCIAL, CRS");
+    plataforma::db::Recordset rs = services::consultarMeridano(
+        sql, {Valor(*plataforma::regras::inteiro(IDtRS)), Valor(*plataforma::regras::inteiro(CMZ))});
     for (; !rs.eof(); rs.moveNext())
         nomes << rs.campo(filiais ? QStringLiteral("NOME_FILIAL") : QStringLiteral("RAZAO_SOCIAL")).texto();
     return nomes;
@@ -53,12 +51,12 @@ std::optional<FilialEncontrada> BUSCAR_FILIAL(const QString& IDtRS, const QStrin
 {
     if (!MATRIZ_VALIDA(IDtRS, CMZ)) return std::nullopt;
     const bool filiais = lista == ListaFilial::Filiais;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL =
+    const QString sql =
         QStringLiteral("SELECT CRS, CMZ, CNPJ FROM %1 WHERE %2 = ? AND IDcRS = %3 AND CMZ = ? ORDER BY CRS LIMIT 1")
             .arg(identificador(tabela(IDtRS)), filiais ? QStringLiteral("NOME_FILIAL") : QStringLiteral("RAZAO_SOCIAL"),
                  filiais ? QStringLiteral("4") : QStringLiteral("3"));
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(nome), Valor(*plataforma::regras::inteiro(CMZ))});
+    plataforma::db::Recordset rs =
+        services::consultarMeridano(sql, {Valor(nome), Valor(*plataforma::regras::inteiro(CMZ))});
     if (rs.eof()) return std::nullopt;
     return FilialEncontrada{rs.campo(QStringLiteral("CRS")).texto(), rs.campo(QStringLiteral("CMZ")).texto(),
                             rs.campo(QStringLiteral("CNPJ")).texto()};
@@ -67,11 +65,11 @@ std::optional<FilialEncontrada> BUSCAR_FILIAL(const QString& IDtRS, const QStrin
 std::optional<QString> BUSCAR_NOME_MATRIZ(const QString& IDtRS, const QString& CMZ)
 {
     if (!MATRIZ_VALIDA(IDtRS, CMZ)) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE IDtRS = ? AND IDcRS = 3 AND CMZ = ? ORDER BY CRS LIMIT 1")
-                .arg(identificador(tabela(IDtRS)));
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(
-        G_SQL, {Valor(*plataforma::regras::inteiro(IDtRS)), Valor(*plataforma::regras::inteiro(CMZ))});
+    const QString sql =
+        QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE IDtRS = ? AND IDcRS = 3 AND CMZ = ? ORDER BY CRS LIMIT 1")
+            .arg(identificador(tabela(IDtRS)));
+    plataforma::db::Recordset rs = services::consultarMeridano(
+        sql, {Valor(*plataforma::regras::inteiro(IDtRS)), Valor(*plataforma::regras::inteiro(CMZ))});
     if (rs.eof()) return std::nullopt;
     return rs.campo(QStringLiteral("RAZAO_SOCIAL")).texto();
 }

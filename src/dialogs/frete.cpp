@@ -1,10 +1,9 @@
 #include "frete.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 #include "services/conversoes.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
 
@@ -38,9 +37,8 @@ const ChamadorFrete* CHAMADOR_FRETE(const QString& contexto)
 
 std::optional<TransportadoraFrete> BUSCAR_TRANSPORTADORA_FRETE(const QString& RAZAO_SOCIAL)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT CRS, FFRETE FROM SIS_RS_TRANSPORTADORA WHERE RAZAO_SOCIAL = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {RAZAO_SOCIAL});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT CRS, FFRETE FROM SIS_RS_TRANSPORTADORA WHERE RAZAO_SOCIAL = ? LIMIT 1"), {RAZAO_SOCIAL});
     if (rs.eof()) return std::nullopt;
     TransportadoraFrete t;
     t.CRS = rs["CRS"].textoBruto();

@@ -5,7 +5,6 @@
 #include "interno.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/mensagem.h"
 
 namespace services {
@@ -27,8 +26,7 @@ void ATUALIZAR_QTDE_SOLICITACAO_COMPRA(long long NR_SCPRA, long long /*ITEM*/, c
 
 bool VERIFICAR_SOLICITACAO_COMPRA(long long PSE, long long IDtSCPRA, long long NR_SCPRA)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT C.NR_SCPRA, C.TE, C.IDtSCPRA, T.TIPO_SCPRA, C.DOE, D.NOME_DEPTO, C.CUS, U.NOME, C.DT_EM, "
         "C.HR_EM, C.SPS, S.STATUS, C.STATUS_PEDIDO, C.JUSTIFICATIVA FROM COMPRA_SCPRA C "
         "LEFT JOIN COMPRA_SCPRA_IDTIPO T ON T.IDtSCPRA = C.IDtSCPRA "
@@ -38,11 +36,11 @@ bool VERIFICAR_SOLICITACAO_COMPRA(long long PSE, long long IDtSCPRA, long long N
         "WHERE C.SIT_REG = 'E' AND C.NR_SCPRA = ?");
     plataforma::Parametros valores{NR_SCPRA};
     if (IDtSCPRA != 9999) {
-        G_SQL += QStringLiteral(" AND C.IDtSCPRA = ?");
+        sql += QStringLiteral(" AND C.IDtSCPRA = ?");
         valores.emplace_back(IDtSCPRA);
     }
-    G_SQL += QStringLiteral(" ORDER BY C.NR_SCPRA LIMIT 1");
-    const plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    sql += QStringLiteral(" ORDER BY C.NR_SCPRA LIMIT 1");
+    const plataforma::db::Recordset rs = services::consultarMeridano(sql, valores);
     if (rs.eof()) {
         plataforma::ui::mensagem(QStringLiteral("Solicitação de Compra não Localizado"));
         return false;

@@ -1,6 +1,7 @@
 #include "datas.h"
 
 #include "interno.h"
+#include "services/meridano.h"
 
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -79,9 +80,7 @@ bool diasDoMes(const QString& dia, const QString& mes, const QString& ano)
 // The year must be registered in MERIDANO_ANOS.
 bool anoCadastrado(const QString& ano)
 {
-    core::ConexaoDoEscopo conexao("MERIDANO");
-    G_SQL = QStringLiteral("SELECT ANO FROM MERIDANO_ANOS WHERE ANO = ?");
-    const auto rs = G_CONEXAO.consultar(G_SQL, {ano});
+    const auto rs = services::consultarMeridano(QStringLiteral("SELECT ANO FROM MERIDANO_ANOS WHERE ANO = ?"), {ano});
     if (rs.eof()) return recusar(ANO_NAO_CADASTRADO);
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include "conversoes.h"
 #include "interno.h"
+#include "services/meridano.h"
 
-#include "platform/globais.h"
 #include "platform/texto.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
@@ -93,9 +93,9 @@ bool VALIDAR_PN_CLIENTE(long long CODIGO_REGRA, const QString& PN)
     long long tamanho = 0, quantos = 0;
     QString inicio;
     {
-        core::ConexaoDoEscopo conexao("MERIDANO");
-        G_SQL = QStringLiteral("SELECT IRV, TCPART, QTICPART, ICPART FROM SIS_PRODUTO_PARTN WHERE cPARTN = ?");
-        const auto rs = G_CONEXAO.consultar(G_SQL, {CODIGO_REGRA});
+        const auto rs = services::consultarMeridano(
+            QStringLiteral("SELECT IRV, TCPART, QTICPART, ICPART FROM SIS_PRODUTO_PARTN WHERE cPARTN = ?"),
+            {CODIGO_REGRA});
         if (rs.eof() || rs.campo("IRV").texto() != QLatin1String("S")) return true;
         tamanho = inteiroOuZero(rs.campo("TCPART"));
         quantos = inteiroOuZero(rs.campo("QTICPART"));
@@ -118,9 +118,8 @@ bool VALIDAR_PN_CLIENTE(long long CODIGO_REGRA, const QString& PN)
 
 QString BUSCAR_FLAG_CLIENTE_ESPECIFICO(long long CRS)
 {
-    core::ConexaoDoEscopo conexao("MERIDANO");
-    G_SQL = QStringLiteral("SELECT IBM FROM sis_rs_cliente_especifico_ibm WHERE CRS = ?");
-    const auto rs = G_CONEXAO.consultar(G_SQL, {CRS});
+    const auto rs = services::consultarMeridano(
+        QStringLiteral("SELECT IBM FROM sis_rs_cliente_especifico_ibm WHERE CRS = ?"), {CRS});
     if (rs.eof()) return QStringLiteral("N");
     const QString flag = rs.campo("IBM").texto();
     return flag.isEmpty() ? QStringLiteral("N") : flag;

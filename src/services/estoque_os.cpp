@@ -38,13 +38,12 @@ bool recusarFicha(int erro, const char* texto)
 
 Decimal BUSCAR_QTDE_PEDIDO_OS(long long NR_OS, long long CODPROD)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT I.QTDE FROM OSVDA_ARQPEDIDO I INNER JOIN OSVDA H ON H.OSVDA = I.OSVDA "
-        "WHERE H.SIT_REG = 'E' AND H.NR_OS = ? AND I.CODPROD = ?");
     Decimal total;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS, CODPROD}); !rs.eof(); rs.moveNext())
-        total += interno::numeroDoTexto(rs.campo(0));
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT I.QTDE FROM OSVDA_ARQPEDIDO I INNER JOIN OSVDA H ON H.OSVDA = I.OSVDA "
+                       "WHERE H.SIT_REG = 'E' AND H.NR_OS = ? AND I.CODPROD = ?"),
+        {NR_OS, CODPROD});
+    for (; !rs.eof(); rs.moveNext()) total += interno::numeroDoTexto(rs.campo(0));
     return total;
 }
 
@@ -116,16 +115,14 @@ bool VERIFICAR_STP_PENDENTE(const QString& CODPROD, long long CUS)
 bool VERIFICAR_PRAZO_STP(const QString& CUS)
 {
     const long long prazo = BUSCAR_CONFIGURACAO_GERAL(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("PRZ_STP"));
-    core::ConexaoDoEscopo conexao(MERIDANO);
     // any item held longer than the term refuses; the oldest one is named
-    G_SQL = QStringLiteral(
-        "SELECT I.NR_STP, I.CODPROD, I.QTD_SALDO FROM OSVDA_STP_ARQPEDIDO I "
-        "LEFT JOIN OSVDA_STP H ON H.NR_STP = I.NR_STP "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD "
-        "WHERE H.SIT_REG = 'E' AND H.CUS = ? AND I.SPS = 120 AND H.DT_EM < ? "
-        "ORDER BY H.DT_EM, P.NOME_PRODUTO, I.IDpSTP LIMIT 1");
-    const Recordset rs =
-        G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(CUS), plataforma::regras::hoje().addDays(-prazo)});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT I.NR_STP, I.CODPROD, I.QTD_SALDO FROM OSVDA_STP_ARQPEDIDO I "
+                       "LEFT JOIN OSVDA_STP H ON H.NR_STP = I.NR_STP "
+                       "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD "
+                       "WHERE H.SIT_REG = 'E' AND H.CUS = ? AND I.SPS = 120 AND H.DT_EM < ? "
+                       "ORDER BY H.DT_EM, P.NOME_PRODUTO, I.IDpSTP LIMIT 1"),
+        {plataforma::regras::chaveDeBusca(CUS), plataforma::regras::hoje().addDays(-prazo)});
     if (rs.eof()) return true;
     const QString produto = rs.campo("CODPROD").texto();
     return recusar(
@@ -142,12 +139,12 @@ bool VERIFICAR_PRAZO_STP(const QString& CUS)
 
 bool VERIFICAR_PEDIDO_PENDENTE_OS(long long PSE, long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT I.OSVDA, I.SPS AS STATUSVDA, H.NR_OS, H.SPS, S.STATUS FROM OSVDA_ARQPEDIDO I "
-        "LEFT JOIN OSVDA H ON H.OSVDA = I.OSVDA LEFT JOIN ztr_status S ON S.SPS = I.SPS "
-        "WHERE H.NR_OS = ? ORDER BY I.IDpOSVDA");
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS}); !rs.eof(); rs.moveNext()) {
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT I.OSVDA, I.SPS AS STATUSVDA, H.NR_OS, H.SPS, S.STATUS FROM OSVDA_ARQPEDIDO I "
+                       "LEFT JOIN OSVDA H ON H.OSVDA = I.OSVDA LEFT JOIN ztr_status S ON S.SPS = I.SPS "
+                       "WHERE H.NR_OS = ? ORDER BY I.IDpOSVDA"),
+        {NR_OS});
+    for (; !rs.eof(); rs.moveNext()) {
         // a status that holds no value is none of the statuses that let the repair go on
         const auto status = [&](const char* campo) {
             const Valor& v = rs.campo(QLatin1String(campo));

@@ -5,8 +5,6 @@
 #include "conversoes.h"
 #include "grades.h"
 
-#include "core/conexao.h"
-#include "platform/globais.h"
 #include "platform/texto.h"
 
 #include <array>
@@ -228,10 +226,9 @@ void CARREGAR_GRADE_HISTORICO_OS(ModeloGrade& GRADE, long long NR_OS, FormaGrade
     grade::iniciarLayout(GRADE, 7);
     grade::disporColunas(GRADE, orcamento ? COLUNAS_HISTORICO_ORCAMENTO : COLUNAS_HISTORICO, false);
 
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // OSZTR_STS holds a row per service account for each status code: the name comes from one of
     // them (live first, then the lowest account), so each entry gives one row.
-    G_SQL =
+    plataforma::db::Recordset rs = services::consultarMeridano(
         QStringLiteral(
             "SELECT A.DT_EM, A.HR_EM, A.STATUS, A.CUS, A.IDUS, U.NOME, J.CTR, J.NOME_CTR, K.STS, K.NOME_STS, L.PSE, "
             "L.PROCESSO FROM OS_ARQUIVO_SERVICO_RELDETALHE AS A "
@@ -242,8 +239,8 @@ void CARREGAR_GRADE_HISTORICO_OS(ModeloGrade& GRADE, long long NR_OS, FormaGrade
             "AS K ON K.STS = A.STS "
             "LEFT JOIN meridano_doc_pse_processo AS L ON L.PSE = A.PSE "
             "WHERE A.NR_OS = ? %1 ORDER BY A.ITEM")
-            .arg(orcamento ? QStringLiteral("AND A.SIT_REG = 'E'") : QString());
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+            .arg(orcamento ? QStringLiteral("AND A.SIT_REG = 'E'") : QString()),
+        {NR_OS});
     carregarLinhasOs(GRADE, rs, [&] {
         const int r = GRADE.Row();
         GRADE.setTextMatrix(r, 0, grade::texto(rs.campo(QStringLiteral("DT_EM")), Forma::DATA));

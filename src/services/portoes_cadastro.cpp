@@ -1,9 +1,9 @@
 #include "portoes_cadastro.h"
 
 #include "interno.h"
+#include "services/meridano.h"
 
 #include "platform/db.h"
-#include "platform/globais.h"
 #include "platform/mensagem.h"
 
 #include <QString>
@@ -43,12 +43,6 @@ struct Status {
     QString texto;
 };
 
-Recordset ler(const QString& sql, long long chave)
-{
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, {chave});
-}
-
 Status status(const Recordset& rs)
 {
     return {rs.campo("SPS").textoBruto(), rs.campo("STATUS").texto()};
@@ -58,11 +52,10 @@ Status status(const Recordset& rs)
 
 bool VERIFICAR_CADASTRO_CLIENTE_FATURAMENTO(long long CRS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    const Recordset rs = ler(QStringLiteral("SELECT C.SPS, S.STATUS FROM sis_rs_cliente C "
-                                            "LEFT JOIN ztr_status S ON S.SPS = C.SPS "
-                                            "WHERE C.CRS = ? AND C.SIT_REG = 'E' LIMIT 1"),
-                             CRS);
+    const Recordset rs = services::consultarMeridano(QStringLiteral("SELECT C.SPS, S.STATUS FROM sis_rs_cliente C "
+                                                                    "LEFT JOIN ztr_status S ON S.SPS = C.SPS "
+                                                                    "WHERE C.CRS = ? AND C.SIT_REG = 'E' LIMIT 1"),
+                                                     {CRS});
     if (rs.eof()) return recusar(QStringLiteral("POR FAVOR VERIFIQUE-CADASTRO DO CLIENTE NÃO FOI LOCALIZADO"));
     const Status s = status(rs);
     const struct {
@@ -91,11 +84,11 @@ bool VERIFICAR_CADASTRO_CLIENTE_FATURAMENTO(long long CRS)
 
 bool VERIFICAR_CADASTRO_FORNECEDOR_COMPRA(long long CRS, long long PSE)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    const Recordset rs = ler(QStringLiteral("SELECT F.SPS, S.STATUS FROM SIS_RS_FORNECEDOR_CPRA P "
-                                            "INNER JOIN SIS_RS_FORNECEDOR F ON F.CRS = P.CRS AND F.SIT_REG = 'E' "
-                                            "LEFT JOIN ztr_status S ON S.SPS = F.SPS WHERE P.CRS = ? LIMIT 1"),
-                             CRS);
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT F.SPS, S.STATUS FROM SIS_RS_FORNECEDOR_CPRA P "
+                       "INNER JOIN SIS_RS_FORNECEDOR F ON F.CRS = P.CRS AND F.SIT_REG = 'E' "
+                       "LEFT JOIN ztr_status S ON S.SPS = F.SPS WHERE P.CRS = ? LIMIT 1"),
+        {CRS});
     if (rs.eof()) return true;
     const Status s = status(rs);
     const auto em = [&](std::initializer_list<const char*> codigos) {
@@ -137,11 +130,11 @@ bool VERIFICAR_CADASTRO_FORNECEDOR_COMPRA(long long CRS, long long PSE)
 
 bool VERIFICAR_ORDEM_COMPRA_FORNECEDOR(long long NR_OCF, long long PSE)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    const Recordset rs = ler(QStringLiteral("SELECT O.SIT_REG, P.SPS, S.STATUS FROM FIN_OCF O "
-                                            "LEFT JOIN COMPRA_PCFOR_OCF P ON P.NR_OCF = O.NR_OCF "
-                                            "LEFT JOIN ztr_status S ON S.SPS = P.SPS WHERE O.NR_OCF = ? LIMIT 1"),
-                             NR_OCF);
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT O.SIT_REG, P.SPS, S.STATUS FROM FIN_OCF O "
+                       "LEFT JOIN COMPRA_PCFOR_OCF P ON P.NR_OCF = O.NR_OCF "
+                       "LEFT JOIN ztr_status S ON S.SPS = P.SPS WHERE O.NR_OCF = ? LIMIT 1"),
+        {NR_OCF});
     if (rs.eof()) return recusar(QStringLiteral("ORDEM DE CONSERTO NÃO LOCALIZADA"));
     const Status s = status(rs);
     // every refusal ends with the status text and "<-", under the information icon

@@ -1,5 +1,7 @@
 #include "protocolo_rmr.h"
 
+#include "services/meridano.h"
+
 #include "interno.h"
 #include "portoes.h"
 
@@ -431,9 +433,9 @@ bool itensRecebidos(const Rmr& r)
 
 QString resumoItens(long long rmr, std::initializer_list<long long> concluidos)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT SPS FROM DEREC_RMR_RELDADOS WHERE RMR = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {rmr});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT SPS FROM DEREC_RMR_RELDADOS WHERE RMR = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
+        {rmr});
     for (; !rs.eof(); rs.moveNext())
         if (fora(rs["SPS"], concluidos)) return QStringLiteral("N");
     return QStringLiteral("S");
@@ -547,9 +549,8 @@ QString VERIFICAR_ITENS_RMR_PROCESSADOS(long long RMR)
 
 long long BUSCAR_TIPO_COMPRA_RMR(long long RMR)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT TE FROM COMPRA WHERE SIT_REG <> 'X' AND RMR = ? ORDER BY nCPRA LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT TE FROM COMPRA WHERE SIT_REG <> 'X' AND RMR = ? ORDER BY nCPRA LIMIT 1"), {RMR});
     return rs.eof() ? 0 : rs["TE"].inteiro();
 }
 
@@ -557,11 +558,11 @@ QString BUSCAR_NATUREZA_OPERACAO_RMR(const QString& RMR)
 {
     const auto rmr = plataforma::regras::inteiro(RMR);
     if (!rmr) return {};
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT F.CNOP FROM FISCAL_ARQLF F INNER JOIN FISCAL_ARQLF_ARQENTRADA L ON L.NR_FISCAL = F.NR_FISCAL "
-        "WHERE L.RMR = ? AND F.SIT_REG = 'E' ORDER BY (L.SIT_REG = 'E') DESC, F.NR_FISCAL LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*rmr});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT F.CNOP FROM FISCAL_ARQLF F INNER JOIN FISCAL_ARQLF_ARQENTRADA L ON L.NR_FISCAL = F.NR_FISCAL "
+            "WHERE L.RMR = ? AND F.SIT_REG = 'E' ORDER BY (L.SIT_REG = 'E') DESC, F.NR_FISCAL LIMIT 1"),
+        {*rmr});
     return rs.eof() ? QString() : rs["CNOP"].texto();
 }
 

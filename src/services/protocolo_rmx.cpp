@@ -1,5 +1,7 @@
 #include "protocolo_rmx.h"
 
+#include "services/meridano.h"
+
 #include "interno.h"
 #include "portoes.h"
 
@@ -209,10 +211,9 @@ std::optional<Recusa> regra(long long pse, const Rmx& r)
 bool existe(const QString& tabela, const QString& chave, const QString& vivo, long long numero,
             const QString& documento)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT %2 FROM %1 WHERE %3 AND %2 = ? LIMIT 1")
-                .arg(plataforma::db::identificador(tabela), plataforma::db::identificador(chave), vivo);
-    if (!G_CONEXAO.consultar(G_SQL, {numero}).eof()) return true;
+    const QString sql = QStringLiteral("SELECT %2 FROM %1 WHERE %3 AND %2 = ? LIMIT 1")
+                            .arg(plataforma::db::identificador(tabela), plataforma::db::identificador(chave), vivo);
+    if (!services::consultarMeridano(sql, {numero}).eof()) return true;
     ui::mensagem(portoes::naoLocalizado(documento), ui::INFORMACAO);
     return false;
 }
@@ -269,14 +270,11 @@ long long GRAVAR_ID_RMX_TEMP(long long nLOG, long long nLOGRMX, long long cCUMRD
 {
     const QDateTime agora = plataforma::sistema::agora();
     const QDate dataDf = QDate::fromString(DATA_DF.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "INSERT INTO zxtemp_rmx_id (nLOG, nLOGRMX, cCUMRD, IDtRS, crs, NR_DF, DT_DF, CUS, DT_EM, HR_EM, "
-        "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {nLOG, nLOGRMX, cCUMRD, IDtRS, CRS, NR_DF, dataDf.isValid() ? Valor(dataDf) : Valor(),
-                               CUS, agora.date().toString(QStringLiteral("yyyy-MM-dd")),
-                               agora.time().toString(QStringLiteral("HH:mm:ss"))});
-    const long long id = G_CONEXAO.ultimoIdInserido();
+    const long long id = services::inserirMeridano(
+        QStringLiteral("INSERT INTO zxtemp_rmx_id (nLOG, nLOGRMX, cCUMRD, IDtRS, crs, NR_DF, DT_DF, CUS, DT_EM, HR_EM, "
+                       "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+        {nLOG, nLOGRMX, cCUMRD, IDtRS, CRS, NR_DF, dataDf.isValid() ? Valor(dataDf) : Valor(), CUS,
+         agora.date().toString(QStringLiteral("yyyy-MM-dd")), agora.time().toString(QStringLiteral("HH:mm:ss"))});
     if (id <= 0) throw plataforma::ErroExecucao(5, "the work identifier row got no key");
     return id;
 }

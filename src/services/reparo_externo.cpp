@@ -1,5 +1,7 @@
 #include "reparo_externo.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -97,12 +99,10 @@ void ESTORNAR_RMT_CTRLEPF(long long NR_RMT, long long RME)
 bool VERIFICAR_EXCLUSAO_ITEM_REMESSA(const QString& MODO, long long NR_RMT)
 {
     if (MODO != ALTERAR_REMESSA) return true;
-    long long itens = 0;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        G_SQL = QStringLiteral("SELECT COUNT(*) AS N FROM OS_CTRLEPF_ENVIO_DETALHE WHERE NR_RMT = ?");
-        itens = G_CONEXAO.consultar(G_SQL, {NR_RMT})["N"].inteiro();
-    }
+    const long long itens =
+        services::consultarMeridano(
+            QStringLiteral("SELECT COUNT(*) AS N FROM OS_CTRLEPF_ENVIO_DETALHE WHERE NR_RMT = ?"), {NR_RMT})["N"]
+            .inteiro();
     if (itens >= 2) return true;
     plataforma::ui::mensagem(itens == 0
                                  ? QStringLiteral("NÃO FOI LOCALIZADO O PROCESSO INFORMADO")

@@ -52,7 +52,7 @@ void ALTERAR_MARCA(long long cMAR, const DadosMarca& d)
 {
     Parametros v = valores(d);
     v.push_back(cMAR);
-    executarMeridano(
+    services::executarMeridano(
         QStringLiteral("UPDATE SIS_PRODUTO_FABR_MARCA SET cFABR = ?, MARCA = ?, SITE = ?, RAMO_ATIVIDADE = ?, "
                        "PRODUTOS = ?, LC_RVDA = ?, LC_VDA = ? WHERE cMAR = ?"),
         v);
@@ -60,7 +60,8 @@ void ALTERAR_MARCA(long long cMAR, const DadosMarca& d)
 
 void EXCLUIR_MARCA(long long cMAR)
 {
-    executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_FABR_MARCA SET SIT_REG = 'X' WHERE cMAR = ?"), {cMAR});
+    services::executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_FABR_MARCA SET SIT_REG = 'X' WHERE cMAR = ?"),
+                               {cMAR});
 }
 
 Recordset LER_MARCA(long long cMAR)

@@ -34,15 +34,16 @@ void gravarTipoProcesso(long long cPNCLIENTE, const RelacaoPn& r, bool novo)
                  {cPNCLIENTE})
                  .eof();
         if (existe) {
-            executarMeridano(
+            services::executarMeridano(
                 QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE_IBM SET cTPIBM = ?, CEI = ? WHERE cPNCLIENTE = ?"),
                 {opcional(r.cTPIBM), textoOuNulo(r.CEI), cPNCLIENTE});
             return;
         }
     }
-    executarMeridano(QStringLiteral("INSERT INTO SIS_PRODUTO_PNCLIENTE_IBM (cPNCLIENTE, cTPIBM, CEI, SIT_REG) "
-                                    "VALUES (?, ?, ?, 'E')"),
-                     {cPNCLIENTE, opcional(r.cTPIBM), textoOuNulo(r.CEI)});
+    services::executarMeridano(
+        QStringLiteral("INSERT INTO SIS_PRODUTO_PNCLIENTE_IBM (cPNCLIENTE, cTPIBM, CEI, SIT_REG) "
+                       "VALUES (?, ?, ?, 'E')"),
+        {cPNCLIENTE, opcional(r.cTPIBM), textoOuNulo(r.CEI)});
 }
 
 }  // namespace
@@ -90,9 +91,10 @@ long long INCLUIR_PNCLIENTE(const RelacaoPn& r)
 void ALTERAR_PNCLIENTE(long long cPNCLIENTE, const RelacaoPn& r)
 {
     UnidadeTrabalho unidade;
-    executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE SET CODPROD = ?, cPARTN = ?, PN_CLIENTE = ?, "
-                                    "NOME_PNCLIENTE = ? WHERE cPNCLIENTE = ?"),
-                     {r.CODPROD, r.cPARTN, textoOuNulo(r.PN_CLIENTE), textoOuNulo(r.NOME_PNCLIENTE), cPNCLIENTE});
+    services::executarMeridano(
+        QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE SET CODPROD = ?, cPARTN = ?, PN_CLIENTE = ?, "
+                       "NOME_PNCLIENTE = ? WHERE cPNCLIENTE = ?"),
+        {r.CODPROD, r.cPARTN, textoOuNulo(r.PN_CLIENTE), textoOuNulo(r.NOME_PNCLIENTE), cPNCLIENTE});
     if (r.comTipoProcesso) gravarTipoProcesso(cPNCLIENTE, r, false);
     unidade.commit();
 }
@@ -100,10 +102,10 @@ void ALTERAR_PNCLIENTE(long long cPNCLIENTE, const RelacaoPn& r)
 void EXCLUIR_PNCLIENTE(long long cPNCLIENTE)
 {
     UnidadeTrabalho unidade;
-    executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE SET SIT_REG = 'X' WHERE cPNCLIENTE = ?"),
-                     {cPNCLIENTE});
-    executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE_IBM SET SIT_REG = 'X' WHERE cPNCLIENTE = ?"),
-                     {cPNCLIENTE});
+    services::executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE SET SIT_REG = 'X' WHERE cPNCLIENTE = ?"),
+                               {cPNCLIENTE});
+    services::executarMeridano(
+        QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE_IBM SET SIT_REG = 'X' WHERE cPNCLIENTE = ?"), {cPNCLIENTE});
     unidade.commit();
 }
 
@@ -180,7 +182,7 @@ void GRAVAR_FAMILIA_DO_PRODUTO(long long CODPROD, long long cFamProd)
 {
     UnidadeTrabalho unidade;
     for (const char* tabela : {"SIS_PRODUTO", "SIS_PRODUTO_PNCLIENTE"})
-        executarMeridano(
+        services::executarMeridano(
             QStringLiteral("UPDATE %1 SET cFamProd = ? WHERE SIT_REG = 'E' AND CODPROD = ?").arg(QLatin1String(tabela)),
             {cFamProd, CODPROD});
     unidade.commit();

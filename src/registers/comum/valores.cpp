@@ -4,9 +4,7 @@
 
 #include "services/grades.h"
 
-#include "core/conexao.h"
 #include "core/sessao.h"
-#include "platform/globais.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
@@ -62,22 +60,12 @@ QString textoLido(const plataforma::db::Recordset& rs, const char* coluna)
     return services::grade::texto(rs[coluna], services::grade::Forma::LIDO);
 }
 
-long long executarMeridano(const QString& sql, const plataforma::Parametros& valores)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    return G_CONEXAO.executar(G_SQL, valores);
-}
-
 long long incluirMeridano(const QString& sql, plataforma::Parametros valores)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     valores.push_back(codigoOuNulo(core::SESSAO().CUS));
     valores.push_back(hojeIso());
     valores.push_back(agoraTexto());
-    G_SQL = sql;
-    G_CONEXAO.executar(G_SQL, valores);
-    return G_CONEXAO.ultimoIdInserido();
+    return services::inserirMeridano(sql, valores);
 }
 
 }  // namespace registers

@@ -41,8 +41,6 @@ QString valorFormatado(const plataforma::Valor& v);
 // A column of the current row as the registers' grids and displays show it (a Null an empty text).
 QString textoLido(const plataforma::db::Recordset& rs, const char* coluna);
 
-// Runs a statement on "MERIDANO"; answers the rows it changed.
-long long executarMeridano(const QString& sql, const plataforma::Parametros& valores);
 // Runs an insert on "MERIDANO" whose last three values are the user (CUS), today and now,
 // which this appends; answers the new row's key.
 long long incluirMeridano(const QString& sql, plataforma::Parametros valores);

@@ -30,7 +30,7 @@ bool nomeEmUso(const Registro& r, const QString& nome, std::optional<long long> 
 
 void excluir(const Registro& r, long long codigo)
 {
-    executarMeridano(
+    services::executarMeridano(
         QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?").arg(QLatin1String(r.tabela), QLatin1String(r.chave)),
         {codigo});
 }
@@ -88,8 +88,8 @@ long long INCLUIR_EQUIPAMENTO(const QString& NOME_EQP)
 
 void ALTERAR_EQUIPAMENTO(long long EQP, const QString& NOME_EQP)
 {
-    executarMeridano(QStringLiteral("UPDATE sis_produto_servico_eqp SET NOME_EQP = ? WHERE EQP = ?"),
-                     {textoOuNulo(NOME_EQP), EQP});
+    services::executarMeridano(QStringLiteral("UPDATE sis_produto_servico_eqp SET NOME_EQP = ? WHERE EQP = ?"),
+                               {textoOuNulo(NOME_EQP), EQP});
 }
 
 void EXCLUIR_EQUIPAMENTO(long long EQP)
@@ -129,7 +129,7 @@ long long INCLUIR_CLASSE(const QString& CLASSE_PRODUTO, long long EQP)
 
 void ALTERAR_CLASSE(long long CLPROD, const QString& CLASSE_PRODUTO, long long EQP)
 {
-    executarMeridano(
+    services::executarMeridano(
         QStringLiteral("UPDATE sis_produto_servico_eqp_classeprod SET EQP = ?, CLASSE_PRODUTO = ? WHERE CLPROD = ?"),
         {EQP, textoOuNulo(CLASSE_PRODUTO), CLPROD});
 }
@@ -203,7 +203,8 @@ Recordset LER_RELACAO(long long IDrFME)
 
 void CANCELAR_RELACAO(long long IDrFME)
 {
-    executarMeridano(QStringLiteral("UPDATE sis_produto_fabr_marca_eqp SET SIT_REG = 'X' WHERE IDrFME = ?"), {IDrFME});
+    services::executarMeridano(QStringLiteral("UPDATE sis_produto_fabr_marca_eqp SET SIT_REG = 'X' WHERE IDrFME = ?"),
+                               {IDrFME});
 }
 
 std::vector<QStringList> LINHAS_CLASSES(const QString& texto, Casamento casamento, const QString& ordem)

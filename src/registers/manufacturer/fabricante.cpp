@@ -149,19 +149,14 @@ std::optional<long long> INCLUIR_FABRICANTE(const DadosFabricante& d)
     UnidadeTrabalho unidade;
     const auto codigo = GERAR_IDFAT();
     if (!codigo) return std::nullopt;
-    long long cFABR = 0;
-    {
-        core::ConexaoDoEscopo conexao(MERIDANO);
-        const QString hoje = hojeIso();
-        G_SQL = QStringLiteral(
+    const QString hoje = hojeIso();
+    const long long cFABR = services::inserirMeridano(
+        QStringLiteral(
             "INSERT INTO sis_produto_fabr (FABRICANTE, IDFABR, COD_BARRA, LC_RVDA, LC_VDA, LOGIN, SENHA, SITE, EMAIL, "
-            "DT_ATUA, DT_UCTO, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {textoOuNulo(d.FABRICANTE), *codigo, textoOuNulo(d.COD_BARRA),
-                                   numeroOuNulo(d.LC_RVDA), numeroOuNulo(d.LC_VDA), textoOuNulo(d.LOGIN),
-                                   senhaGuardada(d.SENHA, Valor(), chave), textoOuNulo(d.SITE), textoOuNulo(d.EMAIL),
-                                   hoje, hoje, codigoOuNulo(core::SESSAO().CUS), hoje, agoraTexto()});
-        cFABR = G_CONEXAO.ultimoIdInserido();
-    }
+            "DT_ATUA, DT_UCTO, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+        {textoOuNulo(d.FABRICANTE), *codigo, textoOuNulo(d.COD_BARRA), numeroOuNulo(d.LC_RVDA), numeroOuNulo(d.LC_VDA),
+         textoOuNulo(d.LOGIN), senhaGuardada(d.SENHA, Valor(), chave), textoOuNulo(d.SITE), textoOuNulo(d.EMAIL), hoje,
+         hoje, codigoOuNulo(core::SESSAO().CUS), hoje, agoraTexto()});
     GRAVAR_SIS_PRODUTO_FABR_FORNECEDOR(cFABR, d.CRS);
     unidade.commit();
     return cFABR;

@@ -97,14 +97,15 @@ void ALTERAR_PARTN(long long cPARTN, const RegraPartn& r)
 {
     Parametros valores = valoresRegra(r);
     valores.push_back(cPARTN);
-    executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PARTN SET PARTN = ?, IDtRS = ?, CRS = ?, IRV = ?, TCPART = ?, "
-                                    "QTICPART = ?, ICPART = ? WHERE cPARTN = ?"),
-                     valores);
+    services::executarMeridano(
+        QStringLiteral("UPDATE SIS_PRODUTO_PARTN SET PARTN = ?, IDtRS = ?, CRS = ?, IRV = ?, TCPART = ?, "
+                       "QTICPART = ?, ICPART = ? WHERE cPARTN = ?"),
+        valores);
 }
 
 void EXCLUIR_PARTN(long long cPARTN)
 {
-    executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PARTN SET SIT_REG = 'X' WHERE cPARTN = ?"), {cPARTN});
+    services::executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PARTN SET SIT_REG = 'X' WHERE cPARTN = ?"), {cPARTN});
 }
 
 Recordset LER_PARTN(long long cPARTN)
@@ -149,15 +150,16 @@ long long INCLUIR_FAMILIA(const FamiliaPartn& f)
 
 void ALTERAR_FAMILIA(long long cFamProd, const FamiliaPartn& f)
 {
-    executarMeridano(QStringLiteral("UPDATE sis_produto_partn_familia SET cPARTN = ?, FAMILIA = ?, NOME_FAMILIA = ?, "
-                                    "vCONTRATO = ?, SIT_REG = 'E' WHERE cFamProd = ?"),
-                     {f.cPARTN, textoOuNulo(f.FAMILIA), textoOuNulo(f.NOME_FAMILIA), f.vCONTRATO, cFamProd});
+    services::executarMeridano(
+        QStringLiteral("UPDATE sis_produto_partn_familia SET cPARTN = ?, FAMILIA = ?, NOME_FAMILIA = ?, "
+                       "vCONTRATO = ?, SIT_REG = 'E' WHERE cFamProd = ?"),
+        {f.cPARTN, textoOuNulo(f.FAMILIA), textoOuNulo(f.NOME_FAMILIA), f.vCONTRATO, cFamProd});
 }
 
 void EXCLUIR_FAMILIA(long long cFamProd)
 {
-    executarMeridano(QStringLiteral("UPDATE sis_produto_partn_familia SET SIT_REG = 'X' WHERE cFamProd = ?"),
-                     {cFamProd});
+    services::executarMeridano(QStringLiteral("UPDATE sis_produto_partn_familia SET SIT_REG = 'X' WHERE cFamProd = ?"),
+                               {cFamProd});
 }
 
 Recordset LER_FAMILIA(long long cFamProd)

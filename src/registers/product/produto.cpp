@@ -3,6 +3,7 @@
 #include "core/conexao.h"
 #include "core/sessao.h"
 #include "services/consultas_gerais.h"
+#include "services/meridano.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
@@ -132,29 +133,29 @@ ProdutoIncluido INCLUIR_SIS_PRODUTO(const DadosProduto& p)
 
 void ALTERAR_SIS_PRODUTO(const DadosProduto& p)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "UPDATE sis_produto SET cEAN = ?, cEANTRIB = ?, DESCRICAO_PRODUTO = ?, NOME_PRODUTO = ?, NOME_PROD = ?, "
-        "cFABR = COALESCE(?, cFABR), cMAR = COALESCE(?, cMAR), cMODE = COALESCE(?, cMODE), cSetor = ?, "
-        "IduTRIB = ?, IduCOM = ?, IdTITEN = ?, CPOSSE = ?, CNPJ_POSSE = ?, IE_POSSE = ?, UF_POSSE = ?, "
-        "GENERO = COALESCE(?, GENERO), EXTIPI = ?, NCM = COALESCE(?, NCM), orig = COALESCE(?, orig), "
-        "ROHS = COALESCE(?, ROHS), CCX = ?, PESO_LIQUIDO = ?, PESO_BRUTO = ?, ALTURA = ?, LARGURA = ?, "
-        "COMPRIMENTO = ?, COR = ?, APLICACAO_DETALHE = ?, CHK = ?, DT_ATUA = ? WHERE CODPROD = ?");
-    G_CONEXAO.executar(G_SQL, juntar({identificacao(p, vazioOuTexto),
-                                      classificacao(p),
-                                      posse(p, vazioOuTexto),
-                                      {
-                                          textoOuNulo(p.GENERO),
-                                          textoOuNulo(p.EXTIPI),
-                                          textoOuNulo(p.NCM),
-                                          codigoOuNulo(p.orig),
-                                      },
-                                      medidas(p),
-                                      {
-                                          p.CHK ? Valor("S") : Valor("N"),
-                                          hojeIso(),
-                                          codigoOuNulo(p.CODPROD),
-                                      }}));
+    services::executarMeridano(
+        QStringLiteral(
+            "UPDATE sis_produto SET cEAN = ?, cEANTRIB = ?, DESCRICAO_PRODUTO = ?, NOME_PRODUTO = ?, NOME_PROD = ?, "
+            "cFABR = COALESCE(?, cFABR), cMAR = COALESCE(?, cMAR), cMODE = COALESCE(?, cMODE), cSetor = ?, "
+            "IduTRIB = ?, IduCOM = ?, IdTITEN = ?, CPOSSE = ?, CNPJ_POSSE = ?, IE_POSSE = ?, UF_POSSE = ?, "
+            "GENERO = COALESCE(?, GENERO), EXTIPI = ?, NCM = COALESCE(?, NCM), orig = COALESCE(?, orig), "
+            "ROHS = COALESCE(?, ROHS), CCX = ?, PESO_LIQUIDO = ?, PESO_BRUTO = ?, ALTURA = ?, LARGURA = ?, "
+            "COMPRIMENTO = ?, COR = ?, APLICACAO_DETALHE = ?, CHK = ?, DT_ATUA = ? WHERE CODPROD = ?"),
+        juntar({identificacao(p, vazioOuTexto),
+                classificacao(p),
+                posse(p, vazioOuTexto),
+                {
+                    textoOuNulo(p.GENERO),
+                    textoOuNulo(p.EXTIPI),
+                    textoOuNulo(p.NCM),
+                    codigoOuNulo(p.orig),
+                },
+                medidas(p),
+                {
+                    p.CHK ? Valor("S") : Valor("N"),
+                    hojeIso(),
+                    codigoOuNulo(p.CODPROD),
+                }}));
 }
 
 void GRAVAR_SIS_PRODUTO_SERVICO(const DadosProduto& p)
@@ -191,17 +192,14 @@ void GRAVAR_SIS_PRODUTO_SERVICO(const DadosProduto& p)
 
 long long GRAVAR_SIS_PRODUTO_PNCLIENTE(const DadosProduto& p)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    if (p.cPNCLIENTE.isEmpty()) {
-        G_SQL = QStringLiteral(
-            "INSERT INTO sis_produto_pncliente (CODPROD, TC, cPARTN, PN_CLIENTE, SIT_REG) VALUES (?, 'S', ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {codigoOuNulo(p.CODPROD), codigoOuNulo(p.cPARTN), textoOuNulo(p.PN_CLIENTE)});
-        return G_CONEXAO.ultimoIdInserido();
-    }
-    G_SQL = QStringLiteral(
-        "UPDATE sis_produto_pncliente SET cPARTN = ?, PN_CLIENTE = ? WHERE cPNCLIENTE = ? AND CODPROD = ?");
-    G_CONEXAO.executar(G_SQL, {codigoOuNulo(p.cPARTN), textoOuNulo(p.PN_CLIENTE), codigoOuNulo(p.cPNCLIENTE),
-                               codigoOuNulo(p.CODPROD)});
+    if (p.cPNCLIENTE.isEmpty())
+        return services::inserirMeridano(QStringLiteral("INSERT INTO sis_produto_pncliente (CODPROD, TC, cPARTN, "
+                                                        "PN_CLIENTE, SIT_REG) VALUES (?, 'S', ?, ?, 'E')"),
+                                         {codigoOuNulo(p.CODPROD), codigoOuNulo(p.cPARTN), textoOuNulo(p.PN_CLIENTE)});
+    services::executarMeridano(
+        QStringLiteral(
+            "UPDATE sis_produto_pncliente SET cPARTN = ?, PN_CLIENTE = ? WHERE cPNCLIENTE = ? AND CODPROD = ?"),
+        {codigoOuNulo(p.cPARTN), textoOuNulo(p.PN_CLIENTE), codigoOuNulo(p.cPNCLIENTE), codigoOuNulo(p.CODPROD)});
     return texto::lerInteiro(p.cPNCLIENTE).value_or(0);
 }
 
@@ -209,38 +207,38 @@ Recordset LER_PRODUTO(const QString& CODPROD)
 {
     const auto chave = texto::lerInteiro(CODPROD);
     if (!chave) return {};
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT C.CODIGO, C.cEAN, C.cEANTRIB, C.COD_ITEM, C.DESCRICAO_PRODUTO, C.NOME_PRODUTO, C.NOME_PROD, "
-        "PN.PN_CLIENTE, PN.cPNCLIENTE, PN.cPARTN, PART.PARTN, C.CFABR, F.FABRICANTE, C.CMAR, M.MARCA, C.CMODE, "
-        "G.NOME_MODELO, S.EQP, E.NOME_EQP, S.CLPROD, Z.CLASSE_PRODUTO, C.cSetor, B.NOME_SETOR, C.IduTRIB, "
-        "TRIB.uTRIB, TRIB.NOME_uTRIBUTARIA, C.IduCOM, COM.uCOM, COM.NOME_uCOMERCIAL, C.IdTITEN, T.TIPO_ITEM, "
-        "C.CPOSSE, P.NOME_POSSE, C.CNPJ_POSSE, C.IE_POSSE, C.UF_POSSE, C.GENERO, C.EXTIPI, C.NCM, C.ORIG, "
-        "H.ORIGEM_MERCADORIA, C.ALIQ_ICMS, S.vPRODUTO, C.ROHS, C.PESO_LIQUIDO, C.PESO_BRUTO, C.ALTURA, C.LARGURA, "
-        "C.COMPRIMENTO, C.COR, COR.NOME_COR, C.APLICACAO_DETALHE, C.CHK, C.DT_ATUA, C.DT_EM, C.HR_EM, C.CUS, "
-        "U.NOME, C.CCX, J.NOME_EMBALAGEM, S.DM, S.PM, S.HTEC, S.ETQ_PROD, S.QTD_ETQPROD, C.SFRP "
-        "FROM sis_produto C "
-        "LEFT JOIN sis_produto_servico S ON C.CODPROD = S.CODPROD "
-        "LEFT JOIN sis_produto_fabr F ON C.CFABR = F.CFABR "
-        "LEFT JOIN sis_produto_fabr_marca M ON C.CMAR = M.CMAR "
-        "LEFT JOIN sis_produto_servico_eqp_classeprod Z ON S.CLPROD = Z.CLPROD "
-        "LEFT JOIN sis_produto_servico_eqp E ON S.EQP = E.EQP "
-        "LEFT JOIN sis_produto_fabr_marca_mode G ON C.CMODE = G.CMODE "
-        "LEFT JOIN fiscalztr_origem H ON C.ORIG = H.ORIG "
-        "LEFT JOIN derec_embalagem_produto J ON C.CCX = J.CCX "
-        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor B ON B.cSetor = C.cSetor "
-        "LEFT JOIN fiscalztr_sped_tipoitem T ON T.IdTITEN = C.IdTITEN "
-        "LEFT JOIN fiscalztr_sped_codposse P ON P.CPOSSE = C.CPOSSE "
-        "LEFT JOIN fiscalztr_unidade_comercial COM ON COM.IduCOM = C.IduCOM "
-        "LEFT JOIN fiscalztr_unidade_tributaria TRIB ON TRIB.IduTRIB = C.IduTRIB "
-        "LEFT JOIN sis_produto_pncliente PN ON PN.CODPROD = C.CODPROD "
-        "LEFT JOIN sis_produto_partn PART ON PART.cPARTN = PN.cPARTN "
-        "LEFT JOIN ztr_cor COR ON COR.COR = C.COR "
-        "LEFT JOIN sis_srs_usuario U ON U.CUS = C.CUS "
-        "WHERE C.CODPROD = ? "
-        // of several customer part numbers the live one with the lowest key is shown
-        "ORDER BY PN.SIT_REG = 'E' DESC, PN.cPNCLIENTE LIMIT 1");
-    return G_CONEXAO.consultar(G_SQL, {*chave});
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT C.CODIGO, C.cEAN, C.cEANTRIB, C.COD_ITEM, C.DESCRICAO_PRODUTO, C.NOME_PRODUTO, C.NOME_PROD, "
+            "PN.PN_CLIENTE, PN.cPNCLIENTE, PN.cPARTN, PART.PARTN, C.CFABR, F.FABRICANTE, C.CMAR, M.MARCA, C.CMODE, "
+            "G.NOME_MODELO, S.EQP, E.NOME_EQP, S.CLPROD, Z.CLASSE_PRODUTO, C.cSetor, B.NOME_SETOR, C.IduTRIB, "
+            "TRIB.uTRIB, TRIB.NOME_uTRIBUTARIA, C.IduCOM, COM.uCOM, COM.NOME_uCOMERCIAL, C.IdTITEN, T.TIPO_ITEM, "
+            "C.CPOSSE, P.NOME_POSSE, C.CNPJ_POSSE, C.IE_POSSE, C.UF_POSSE, C.GENERO, C.EXTIPI, C.NCM, C.ORIG, "
+            "H.ORIGEM_MERCADORIA, C.ALIQ_ICMS, S.vPRODUTO, C.ROHS, C.PESO_LIQUIDO, C.PESO_BRUTO, C.ALTURA, C.LARGURA, "
+            "C.COMPRIMENTO, C.COR, COR.NOME_COR, C.APLICACAO_DETALHE, C.CHK, C.DT_ATUA, C.DT_EM, C.HR_EM, C.CUS, "
+            "U.NOME, C.CCX, J.NOME_EMBALAGEM, S.DM, S.PM, S.HTEC, S.ETQ_PROD, S.QTD_ETQPROD, C.SFRP "
+            "FROM sis_produto C "
+            "LEFT JOIN sis_produto_servico S ON C.CODPROD = S.CODPROD "
+            "LEFT JOIN sis_produto_fabr F ON C.CFABR = F.CFABR "
+            "LEFT JOIN sis_produto_fabr_marca M ON C.CMAR = M.CMAR "
+            "LEFT JOIN sis_produto_servico_eqp_classeprod Z ON S.CLPROD = Z.CLPROD "
+            "LEFT JOIN sis_produto_servico_eqp E ON S.EQP = E.EQP "
+            "LEFT JOIN sis_produto_fabr_marca_mode G ON C.CMODE = G.CMODE "
+            "LEFT JOIN fiscalztr_origem H ON C.ORIG = H.ORIG "
+            "LEFT JOIN derec_embalagem_produto J ON C.CCX = J.CCX "
+            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor B ON B.cSetor = C.cSetor "
+            "LEFT JOIN fiscalztr_sped_tipoitem T ON T.IdTITEN = C.IdTITEN "
+            "LEFT JOIN fiscalztr_sped_codposse P ON P.CPOSSE = C.CPOSSE "
+            "LEFT JOIN fiscalztr_unidade_comercial COM ON COM.IduCOM = C.IduCOM "
+            "LEFT JOIN fiscalztr_unidade_tributaria TRIB ON TRIB.IduTRIB = C.IduTRIB "
+            "LEFT JOIN sis_produto_pncliente PN ON PN.CODPROD = C.CODPROD "
+            "LEFT JOIN sis_produto_partn PART ON PART.cPARTN = PN.cPARTN "
+            "LEFT JOIN ztr_cor COR ON COR.COR = C.COR "
+            "LEFT JOIN sis_srs_usuario U ON U.CUS = C.CUS "
+            "WHERE C.CODPROD = ? "
+            // of several customer part numbers the live one with the lowest key is shown
+            "ORDER BY PN.SIT_REG = 'E' DESC, PN.cPNCLIENTE LIMIT 1"),
+        {*chave});
 }
 
 std::optional<Produto> BUSCAR_PRODUTO(const QString& CODPROD)
@@ -336,16 +334,15 @@ void EXCLUIR_PRODUTO(long long CODPROD)
 
 bool PN_CLIENTE_EM_USO(const QString& PN_CLIENTE, std::optional<long long> CODPROD_PROPRIO)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT cPNCLIENTE FROM sis_produto_pncliente WHERE SIT_REG = 'E' AND TC = 'S' AND PN_CLIENTE = ?");
     Parametros valores{PN_CLIENTE};
     if (CODPROD_PROPRIO) {
-        G_SQL += QStringLiteral(" AND (CODPROD IS NULL OR CODPROD <> ?)");
+        sql += QStringLiteral(" AND (CODPROD IS NULL OR CODPROD <> ?)");
         valores.push_back(*CODPROD_PROPRIO);
     }
-    G_SQL += QStringLiteral(" LIMIT 1");
-    return !G_CONEXAO.consultar(G_SQL, valores).eof();
+    sql += QStringLiteral(" LIMIT 1");
+    return !services::consultarMeridano(sql, valores).eof();
 }
 
 }  // namespace registers

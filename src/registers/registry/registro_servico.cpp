@@ -1,6 +1,6 @@
 #include "registro_servico.h"
 
-#include "core/conexao.h"
+#include "services/meridano.h"
 #include "services/filtro_data.h"
 #include "services/relatorio.h"
 #include "platform/globais.h"
@@ -40,7 +40,6 @@ QString ordem(const QString& texto)
 
 db::Recordset LISTAR_REGISTRO_SERVICO(const FiltroRegistro& f)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL_VALORES.clear();
     G_SQL = QStringLiteral(
         "SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.CMODE, A.DT_ATUA, A.cFabr, A.cFamProd, A.cDepto, A.cSetor, "
@@ -69,7 +68,7 @@ db::Recordset LISTAR_REGISTRO_SERVICO(const FiltroRegistro& f)
         G_SQL_VALORES.push_back(*(f.*c.codigo));
     }
     G_SQL += ordem(f.ordem);
-    return G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
+    return services::consultarMeridano(G_SQL, G_SQL_VALORES);
 }
 
 QString ORDEM_RELATORIO(bool produto, bool setor, bool status)
