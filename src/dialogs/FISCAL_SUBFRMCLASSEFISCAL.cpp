@@ -118,13 +118,12 @@ void FISCAL_SUBFRMCLASSEFISCAL::criarControles()
     BTSAIR = criar<Botao>("BTSAIR", 8640, 6600, 1320, 420);
     BTSAIR->setText(QStringLiteral("Sair"));
 
-    for (auto [membro, nome] : {std::pair{&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLPROCESSO, "LBLPROCESSO"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(nullptr, {{&LBLCFS, "LBLCFS"},
+                      {&LBLSELECAO, "LBLSELECAO"},
+                      {&LBLPRC, "LBLPRC"},
+                      {&LBLPSE, "LBLPSE"},
+                      {&LBLFORMULARIO, "LBLFORMULARIO"},
+                      {&LBLPROCESSO, "LBLPROCESSO"}});
 }
 
 // ---------------------------------------------------------------------------------------------

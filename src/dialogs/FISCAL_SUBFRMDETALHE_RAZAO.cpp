@@ -277,16 +277,15 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
     BTSAIR = criar<Botao>("BTSAIR", 9720, 7800, 1320, 420);
     BTSAIR->setText(QStringLiteral("&Sair"));
 
-    for (auto [membro, nome] : {std::pair{&LBLENTRFORM, "LBLENTRFORM"},
-                                {&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLIDtRS, "LBLIDtRS"},
-                                {&LBLSPS, "LBLSPS"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(nullptr, {{&LBLENTRFORM, "LBLENTRFORM"},
+                      {&LBLCFS, "LBLCFS"},
+                      {&LBLSELECAO, "LBLSELECAO"},
+                      {&LBLPRC, "LBLPRC"},
+                      {&LBLPSE, "LBLPSE"},
+                      {&LBLPROCESSO, "LBLPROCESSO"},
+                      {&LBLFORMULARIO, "LBLFORMULARIO"},
+                      {&LBLIDtRS, "LBLIDtRS"},
+                      {&LBLSPS, "LBLSPS"}});
     LBLFORMULARIO->setText(QStringLiteral("DETALHE RAZAO"));
 }
 

@@ -128,19 +128,18 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : TelaProcesso("SIS_FRMACES
     FRAPESQUISA = criar<Moldura>("FRAPESQUISA", 7440, 300, 4440, 400);
     FRAPESQUISA->setTitle("ACESSO AO ESTOQUE DE PRODUTOS");
     FRAPESQUISA->hide();
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLOPERACAO, "LBLOPERACAO"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLCFS, "LBLCFS"},
-                                {&LBLSELECAO, "LBLSELECAO"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"},
-                                {&LBLSEL, "LBLSEL"},
-                                {&LBLTE, "LBLTE"},
-                                {&LBLCODPROD, "LBLCODPROD"},
-                                {&LBLCODPROCURA, "LBLCODPROCURA"},
-                                {&LBLCPE, "LBLCPE"}})
-        *membro = criarOculto<Rotulo>(nome, FRAPESQUISA);
+    ocultos(FRAPESQUISA, {{&LBLPROCESSO, "LBLPROCESSO"},
+                          {&LBLOPERACAO, "LBLOPERACAO"},
+                          {&LBLFORMULARIO, "LBLFORMULARIO"},
+                          {&LBLCFS, "LBLCFS"},
+                          {&LBLSELECAO, "LBLSELECAO"},
+                          {&LBLPRC, "LBLPRC"},
+                          {&LBLPSE, "LBLPSE"},
+                          {&LBLSEL, "LBLSEL"},
+                          {&LBLTE, "LBLTE"},
+                          {&LBLCODPROD, "LBLCODPROD"},
+                          {&LBLCODPROCURA, "LBLCODPROCURA"},
+                          {&LBLCPE, "LBLCPE"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 780, 11760, 7260);
     QWidget* abaPesquisa = TABGERAL->acrescentarAba("Pesquisar");

@@ -53,12 +53,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::criarControles()
     LBLNOME_PSE = rotulo("LBLNOME_PSE", {}, 5880, 240, 5760, FRAOPCAO);
     LBLAJUDA = rotulo("LBLAJUDA", {}, 2640, 630, 9000, FRAOPCAO);
     // the action word is the screen's state, not a text for the user
-    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"},
-                                {&LBLFORMULARIO, "LBLFORMULARIO"},
-                                {&LBLCFS, "LBLCFS"},
-                                {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLPSE, "LBLPSE"}});
 
     // --- the three pages
     TABGERAL = criar<Abas>("TABGERAL", 120, 1200, 11760, 6960);
@@ -78,33 +77,32 @@ void FISCAL_FRMDETALHE_DOCFISCAL::criarControles()
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA"));
 
     // --- hidden state
-    for (auto [membro, nome] : {std::pair{&LBLIDF_EM, "LBLIDF_EM"},
-                                {&LBLIDmDF, "LBLIDmDF"},
-                                {&LBLMDF, "LBLMDF"},
-                                {&LBLTpNf, "LBLTpNf"},
-                                {&LBLtpEmis, "LBLtpEmis"},
-                                {&LBLfinNFe, "LBLfinNFe"},
-                                {&LBLNR_DF, "LBLNR_DF"},
-                                {&LBLNR_FISCAL, "LBLNR_FISCAL"},
-                                {&LBLRMX, "LBLRMX"},
-                                {&LBLRMR, "LBLRMR"},
-                                {&LBLNR_PRNFSe, "LBLNR_PRNFSe"},
-                                {&LBLNR_LCDF, "LBLNR_LCDF"},
-                                {&LBLIDtRS, "LBLIDtRS"},
-                                {&LBLCRS, "LBLCRS"},
-                                {&LBLIDcRS, "LBLIDcRS"},
-                                {&LBLCMZ, "LBLCMZ"},
-                                {&LBLMATRIZ, "LBLMATRIZ"},
-                                {&LBLESPECIE, "LBLESPECIE"},
-                                {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
-                                {&LBLidDest, "LBLidDest"},
-                                {&LBLPRNF, "LBLPRNF"},
-                                {&LBLIDtOFE, "LBLIDtOFE"},
-                                {&LBLOFE, "LBLOFE"},
-                                {&LBLIDsitdf, "LBLIDsitdf"},
-                                {&LBLCNOP, "LBLCNOP"},
-                                {&LBLSPS, "LBLSPS"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    ocultos(nullptr, {{&LBLIDF_EM, "LBLIDF_EM"},
+                      {&LBLIDmDF, "LBLIDmDF"},
+                      {&LBLMDF, "LBLMDF"},
+                      {&LBLTpNf, "LBLTpNf"},
+                      {&LBLtpEmis, "LBLtpEmis"},
+                      {&LBLfinNFe, "LBLfinNFe"},
+                      {&LBLNR_DF, "LBLNR_DF"},
+                      {&LBLNR_FISCAL, "LBLNR_FISCAL"},
+                      {&LBLRMX, "LBLRMX"},
+                      {&LBLRMR, "LBLRMR"},
+                      {&LBLNR_PRNFSe, "LBLNR_PRNFSe"},
+                      {&LBLNR_LCDF, "LBLNR_LCDF"},
+                      {&LBLIDtRS, "LBLIDtRS"},
+                      {&LBLCRS, "LBLCRS"},
+                      {&LBLIDcRS, "LBLIDcRS"},
+                      {&LBLCMZ, "LBLCMZ"},
+                      {&LBLMATRIZ, "LBLMATRIZ"},
+                      {&LBLESPECIE, "LBLESPECIE"},
+                      {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
+                      {&LBLidDest, "LBLidDest"},
+                      {&LBLPRNF, "LBLPRNF"},
+                      {&LBLIDtOFE, "LBLIDtOFE"},
+                      {&LBLOFE, "LBLOFE"},
+                      {&LBLIDsitdf, "LBLIDsitdf"},
+                      {&LBLCNOP, "LBLCNOP"},
+                      {&LBLSPS, "LBLSPS"}});
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::criarPesquisa(QWidget* pagina)

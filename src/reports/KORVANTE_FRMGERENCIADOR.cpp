@@ -115,15 +115,15 @@ void KORVANTE_FRMGERENCIADOR::criarControles()
         esquerda += 1060;
     }
     // the buttons no state of the launcher shows but "ALTERAR" (&Salvar), kept over the grid
-    const std::pair<const char*, const char*> ocultos[] = {{"BtSalvar", "&Salvar"},
-                                                           {"BtAlterar", "&Alterar"},
-                                                           {"BtImp", "Imprimir"},
-                                                           {"BTLIBERAR", "LIBERAR"},
-                                                           {"BtConcluir", "Conclui&r"},
-                                                           {"BTCONFIRMAR", "Confirmar"},
-                                                           {"BTCANCELARINSPEÇÃO", "Cancelar Inspeção"}};
+    const std::pair<const char*, const char*> botoesGuardados[] = {{"BtSalvar", "&Salvar"},
+                                                                   {"BtAlterar", "&Alterar"},
+                                                                   {"BtImp", "Imprimir"},
+                                                                   {"BTLIBERAR", "LIBERAR"},
+                                                                   {"BtConcluir", "Conclui&r"},
+                                                                   {"BTCONFIRMAR", "Confirmar"},
+                                                                   {"BTCANCELARINSPEÇÃO", "Cancelar Inspeção"}};
     esquerda = 120;
-    for (const auto& [nome, legenda] : ocultos) {
+    for (const auto& [nome, legenda] : botoesGuardados) {
         Botao* b = criar<Botao>(QString::fromUtf8(nome), esquerda, 8280, 1560, 480);
         b->setText(QString::fromUtf8(legenda));
         b->hide();
@@ -167,12 +167,11 @@ void KORVANTE_FRMGERENCIADOR::criarControles()
     LBLMOSTRAOS->setText(QString::fromUtf8("ORDEN DE SERVIÇO"));
     LBLMOSTRAOS->setBackColor(192 + 255 * 256LL + 255 * 65536LL);
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 1600, 460, 1200, 285, FRACONTROLE);
-    const std::pair<Rotulo**, const char*> identidade[] = {{&LBLPROCESSO, "LBLPROCESSO"},
-                                                           {&LBLCFS, "LBLCFS"},
-                                                           {&LBLSELECAO, "LBLSELECAO"},
-                                                           {&LBLPRC, "LBLPRC"},
-                                                           {&LBLPSE, "LBLPSE"}};
-    for (const auto& [membro, nome] : identidade) *membro = criarOculto<Rotulo>(QString::fromUtf8(nome), FRAOPCAO);
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLPSE, "LBLPSE"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2280, 11760, 5880);
     TABGERAL->criarAbas({"Pesquisa", "+Detalhes", "Resultado"});
