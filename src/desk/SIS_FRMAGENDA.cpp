@@ -44,17 +44,18 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() : TelaProcesso(QStringLiteral("SIS_FRMAGENDA"))
 
 void SIS_FRMAGENDA::criarControles()
 {
-    tabela<Botao>(this, {{&BTAGENDA, "BTAGENDA", 0, 60, 1000, 1000, "WEB MAIL"},
-                         {&BTAGCOMPR, "BTAGCOMPR", 1080, 60, 1000, 1000, "AG.DIARIA"},
-                         {&BTCALENDARIO, "BTCALENDARIO", 2160, 60, 1000, 1000, "Calendario"},
-                         {&BTCONSULTAR, "BTCONSULTAR", 3240, 60, 1000, 1000, "Consultar"},
-                         {&BtAlterar, "BtAlterar", 4320, 60, 1000, 1000, "Alterar"},
-                         {&BTCANCELAR, "BTCANCELAR", 5400, 60, 1000, 1000, "Cancelar"},
-                         {&BtExcluir, "BtExcluir", 6480, 60, 1000, 1000, "Excluir"},
-                         {&BtSalvar, "BtSalvar", 7560, 60, 1000, 1000, "Salvar"},
-                         {&BTIMPRIMIR, "BTIMPRIMIR", 8640, 60, 1000, 1000, "Imprimir"},
-                         {&BTAJUDA, "BTAJUDA", 9720, 60, 1000, 1000, "A&JUDA"},
-                         {&BTSAIR, "BTSAIR", 10800, 60, 1000, 1000, "Sair"}});
+    filaDeBotoes(this, {0, 60, 1000, 1000, 1080},
+                 {{&BTAGENDA, "BTAGENDA", "WEB MAIL"},
+                  {&BTAGCOMPR, "BTAGCOMPR", "AG.DIARIA"},
+                  {&BTCALENDARIO, "BTCALENDARIO", "Calendario"},
+                  {&BTCONSULTAR, "BTCONSULTAR", "Consultar"},
+                  {&BtAlterar, "BtAlterar", "Alterar"},
+                  {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
+                  {&BtExcluir, "BtExcluir", "Excluir"},
+                  {&BtSalvar, "BtSalvar", "Salvar"},
+                  {&BTIMPRIMIR, "BTIMPRIMIR", "Imprimir"},
+                  {&BTAJUDA, "BTAJUDA", "A&JUDA"},
+                  {&BTSAIR, "BTSAIR", "Sair"}});
 
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 1200, 11655, 1335, "SELECIONE"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 600, 4935, 315}, {&CMBOPCAO, "CMBOPCAO", 120, 960, 2895, 315}});

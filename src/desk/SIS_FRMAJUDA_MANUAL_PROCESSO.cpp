@@ -101,9 +101,9 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::criarArvore(QWidget* pagina)
     tabela<Rotulo>(FRADADOS, {{nullptr, "LBLMAST", 240, 300, 4800, 285, "AST-ASSUNTOS DO SISTEMA MERIDANO"},
                               {&LBLLAST, "LBLLAST", 6360, 630, 900, 285}});
     tabela<Combo>(FRADADOS, {{&CMBDOC_AST, "CMBDOC_AST", 240, 600, 6000, 315}});
-    tabela<Botao>(FRADADOS, {{&BTimprAST, "BTimprAST", 7380, 570, 900, 375, "AST"},
-                             {&BTimprTABAST, "BTimprTABAST", 8400, 570, 900, 375, "----"},
-                             {&BTAFSD, "BTAFSD", 9420, 570, 900, 375, "AFSD"}});
+    filaDeBotoes(
+        FRADADOS, {7380, 570, 900, 375, 1020},
+        {{&BTimprAST, "BTimprAST", "AST"}, {&BTimprTABAST, "BTimprTABAST", "----"}, {&BTAFSD, "BTAFSD", "AFSD"}});
     tabela<Moldura>(FRADADOS, {{&FRATOPICO, "FRATOPICO", 240, 1020, 10920, 780, "TOPICOS -TOP"},
                                {&FRAPROCEDIMENTO, "FRAPROCEDIMENTO", 240, 1860, 10920, 780, "PROCEDIMENTO PRC"},
                                {&FRAPROCESSOS, "FRAPROCESSOS", 240, 2700, 10920, 2280, "PROCESSOS PSE"}});

@@ -77,17 +77,13 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : TelaProcesso(QStringLiteral("SIS_FRMC
     esconderSob(FRASUBTOTAL, FRATOTAL);
 
     // the function column and the keypad
-    int topo = 2760;
-    for (auto [membro, nome, legenda] : {std::tuple{&BTVOZ, "BTVOZ", "VOZ"},
-                                         {&BTSOM, "BTSOM", "SOM"},
-                                         {&BTMUDAR, "BTMUDAR", "+/_"},
-                                         {&BTPORCENTAGEM, "BTPORCENTAGEM", "%"},
-                                         {&BTLIMPA, "BTLIMPA", "LIMPA"},
-                                         {&BTCE, "BTCE", "CE"}}) {
-        *membro = criar<Botao>(QString::fromLatin1(nome), 120, topo, 1455, 855);
-        (*membro)->setText(QString::fromLatin1(legenda));
-        topo += 960;
-    }
+    filaDeBotoes(nullptr, {120, 2760, 1455, 855, 0, 960},
+                 {{&BTVOZ, "BTVOZ", "VOZ"},
+                  {&BTSOM, "BTSOM", "SOM"},
+                  {&BTMUDAR, "BTMUDAR", "+/_"},
+                  {&BTPORCENTAGEM, "BTPORCENTAGEM", "%"},
+                  {&BTLIMPA, "BTLIMPA", "LIMPA"},
+                  {&BTCE, "BTCE", "CE"}});
     const int colunas[] = {1920, 3600, 5280, 7080}, linhas[] = {2760, 4200, 5640, 7080};
     auto tecla = [&](Botao** membro, const QString& nome, const QString& legenda, int linha, int coluna) {
         *membro = criar<Botao>(nome, colunas[coluna], linhas[linha], 1455, 1335);

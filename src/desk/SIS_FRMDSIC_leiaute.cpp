@@ -62,16 +62,17 @@ void SIS_FRMDSIC::criarControles()
     criarAbas();
 
     // the row of buttons, 1,176 twips apart
-    tabela<Botao>(this, {{&BTPESQUISAR, "BTPESQUISAR", 120, 8160, 1116, 480, "&Pesquisar"},
-                         {&BTIMPRIMIR, "BTIMPRIMIR", 1296, 8160, 1116, 480, "Im&primir"},
-                         {&BtSalvar, "BtSalvar", 2472, 8160, 1116, 480, "SALVAR"},
-                         {&BtConcluir, "BtConcluir", 3648, 8160, 1116, 480, "Conclui&r"},
-                         {&BTPDS, "BTPDS", 4824, 8160, 1116, 480, "PDS"},
-                         {&BTREIMPRIMIR, "BTREIMPRIMIR", 6000, 8160, 1116, 480, "Reimprimir"},
-                         {&BTGERARDSIC, "BTGERARDSIC", 7176, 8160, 1116, 480, "Gerar DSIC"},
-                         {&BTCANCELAR, "BTCANCELAR", 8352, 8160, 1116, 480, "CANCELAR"},
-                         {&BTAJUDA, "BTAJUDA", 9528, 8160, 1116, 480, "AJUDA"},
-                         {&BTSAIR, "BTSAIR", 10704, 8160, 1116, 480, "SAIR"}});
+    filaDeBotoes(this, {120, 8160, 1116, 480, 1176},
+                 {{&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                  {&BTIMPRIMIR, "BTIMPRIMIR", "Im&primir"},
+                  {&BtSalvar, "BtSalvar", "SALVAR"},
+                  {&BtConcluir, "BtConcluir", "Conclui&r"},
+                  {&BTPDS, "BTPDS", "PDS"},
+                  {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir"},
+                  {&BTGERARDSIC, "BTGERARDSIC", "Gerar DSIC"},
+                  {&BTCANCELAR, "BTCANCELAR", "CANCELAR"},
+                  {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                  {&BTSAIR, "BTSAIR", "SAIR"}});
 
     for (Combo* lista : {CMBSEL, CMBOPCAO, CMBMODULOMERIDANO, CMBFORMULARIO, CMBORDENAR, CMBUSUARIO, CMBCOMPUTADOR,
                          CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS, CMBPOSICAO_PDS, CMBPOSICAO_DSIC})

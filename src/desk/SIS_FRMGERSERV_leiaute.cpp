@@ -57,17 +57,18 @@ void SIS_FRMGERSERV::criarControles()
     criarAbas();
 
     // the button bar, from the left
-    tabela<Botao>(this, {{&BTGERENTE, "BTGERENTE", 120, 8160, 1000, 480, "GERENTE"},
-                         {&BTANOTAR, "BTANOTAR", 1180, 8160, 1000, 480, "ANOTAR"},
-                         {&BtAlterar, "BtAlterar", 2240, 8160, 1000, 480, "ALTERAR"},
-                         {&BTENVIAR, "BTENVIAR", 3300, 8160, 1000, 480, "SALVAR"},
-                         {&BTCANCELAR, "BTCANCELAR", 4360, 8160, 1000, 480, "CANCELAR"},
-                         {&BTARQUIVAR, "BTARQUIVAR", 5420, 8160, 1000, 480, "ARQUIVAR"},
-                         {&BtExcluir, "BtExcluir", 6480, 8160, 1000, 480, "EXCLUIR"},
-                         {&BTLER, "BTLER", 7540, 8160, 1000, 480, "VER"},
-                         {&BtImp, "BtImp", 8600, 8160, 1000, 480, "Im&primir"},
-                         {&BTAJUDA, "BTAJUDA", 9660, 8160, 1000, 480, "AJUDA"},
-                         {&BTSAIR, "BTSAIR", 10720, 8160, 1000, 480, "&Sair"}});
+    filaDeBotoes(this, {120, 8160, 1000, 480, 1060},
+                 {{&BTGERENTE, "BTGERENTE", "GERENTE"},
+                  {&BTANOTAR, "BTANOTAR", "ANOTAR"},
+                  {&BtAlterar, "BtAlterar", "ALTERAR"},
+                  {&BTENVIAR, "BTENVIAR", "SALVAR"},
+                  {&BTCANCELAR, "BTCANCELAR", "CANCELAR"},
+                  {&BTARQUIVAR, "BTARQUIVAR", "ARQUIVAR"},
+                  {&BtExcluir, "BtExcluir", "EXCLUIR"},
+                  {&BTLER, "BTLER", "VER"},
+                  {&BtImp, "BtImp", "Im&primir"},
+                  {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                  {&BTSAIR, "BTSAIR", "&Sair"}});
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
 
     MNU_FRMCADTAREFA = menuSuspenso("MNU_FRMCADTAREFA", "CADTAREFA");
@@ -103,9 +104,10 @@ void SIS_FRMGERSERV::criarAbas()
                                     {nullptr, "LBLMRAZAOSOCIAL", 2640, 270, 4800, 285, "RAZÃO SOCIAL"}});
     tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPO, "CMBTIPO", 120, 540, 2400, 315},
                                    {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 2640, 540, 4800, 315}});
-    tabela<Botao>(FRARAZAOSOCIAL, {{&BtCliente, "BtCliente", 7560, 300, 1260, 555, "C L I E N T E"},
-                                   {&BTFORNECEDOR, "BTFORNECEDOR", 8880, 300, 1260, 555, "FORNECEDOR"},
-                                   {&BTFABRICANTE, "BTFABRICANTE", 10200, 300, 1260, 555, "FABRICANTE"}});
+    filaDeBotoes(FRARAZAOSOCIAL, {7560, 300, 1260, 555, 1320},
+                 {{&BtCliente, "BtCliente", "C L I E N T E"},
+                  {&BTFORNECEDOR, "BTFORNECEDOR", "FORNECEDOR"},
+                  {&BTFABRICANTE, "BTFABRICANTE", "FABRICANTE"}});
     tabela<Rotulo>(FRARAZAOSOCIAL, {{&LblCodCLIFOR, "LblCodCLIFOR", 120, 960, 1200, 285},
                                     {&LBLESPECIE, "LBLESPECIE", 1440, 960, 4000, 285},
                                     {nullptr, "LBLMENDERECO", 120, 1320, 1100, 285, "ENDEREÇO"},

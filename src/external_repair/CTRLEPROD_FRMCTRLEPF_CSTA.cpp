@@ -120,21 +120,13 @@ CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
     criarDetalhes(TABGERAL->acrescentarAba(" Filtrar Detalhes"));
     criarResultado(TABGERAL->acrescentarAba("Resultado"));
 
-    int esquerda = 120;
-    auto botao = [&](const char* nome, const QString& legenda) {
-        Botao* b = criar<Botao>(nome, esquerda, 8040, 1800, 500);
-        b->setText(legenda);
-        esquerda += 1960;
-        return b;
-    };
-    BTPESQUISAR = botao("BTPESQUISAR", "&Pesquisar");
-    BTIMPRESSAO = botao("BTIMPRESSAO", "Im&primir");
-    BTEXCEL = botao("BTEXCEL", "&Exportar");
-    BTCANCELAR = botao("BTCANCELAR", "Cancelar");
-    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-    BTAJUDA = botao("BTAJUDA", "AJUDA");
-    BTAJUDA->setToolTip("PERMITI ACESSO A AJUDA DO SISTEMA ");
-    BtSair = botao("BtSair", "&Sair");
+    filaDeBotoes(nullptr, {120, 8040, 1800, 500, 1960},
+                 {{&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                  {&BTIMPRESSAO, "BTIMPRESSAO", "Im&primir"},
+                  {&BTEXCEL, "BTEXCEL", "&Exportar"},
+                  {&BTCANCELAR, "BTCANCELAR", "Cancelar", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO"},
+                  {&BTAJUDA, "BTAJUDA", "AJUDA", "PERMITI ACESSO A AJUDA DO SISTEMA "},
+                  {&BtSair, "BtSair", "&Sair"}});
     ligarEventos();
 }
 

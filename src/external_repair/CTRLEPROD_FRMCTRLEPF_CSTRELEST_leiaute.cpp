@@ -56,20 +56,14 @@ CTRLEPROD_FRMCTRLEPF_CSTRELEST::CTRLEPROD_FRMCTRLEPF_CSTRELEST()
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::criarControles()
 {
     // the buttons along the top edge
-    int x = 120;
-    for (auto [membro, nome, legenda] : {std::tuple{&BTESTATISTICA, "BTESTATISTICA", "Estatistica"},
-                                         {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
-                                         {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
-                                         {&BTEXCEL, "BTEXCEL", "&Exportar"},
-                                         {&BTIMPRESSAO, "BTIMPRESSAO", "Im&primir"},
-                                         {&BTAJUDA, "BTAJUDA", "AJUDA"},
-                                         {&BtSair, "BtSair", "&Sair"}}) {
-        *membro = criar<Botao>(QString::fromLatin1(nome), x, 60, 1000, 1000);
-        (*membro)->setText(QString::fromUtf8(legenda));
-        x += 1080;
-    }
-    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
+    filaDeBotoes(nullptr, {120, 60, 1000, 1000, 1080},
+                 {{&BTESTATISTICA, "BTESTATISTICA", "Estatistica"},
+                  {&BTCANCELAR, "BTCANCELAR", "Cancelar", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO"},
+                  {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                  {&BTEXCEL, "BTEXCEL", "&Exportar"},
+                  {&BTIMPRESSAO, "BTIMPRESSAO", "Im&primir"},
+                  {&BTAJUDA, "BTAJUDA", "AJUDA", "PERMITI ACESSO A AJUDA DO SISTEMA "},
+                  {&BtSair, "BtSair", "&Sair"}});
 
     // the process and report choice, the procedure's name and the help line in one frame
     criarEscolha();

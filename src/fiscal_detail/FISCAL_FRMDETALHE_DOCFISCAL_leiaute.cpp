@@ -70,10 +70,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::criarControles()
     LBLITENSELECIONADOS = rotulo("LBLITENSELECIONADOS", {}, 120, 5880, 6000, FRARESULTADO);
 
     // --- buttons
-    tabela<Botao>(this, {{&BTPESQUISAR, "BTPESQUISAR", 6600, 8340, 1200, 420, "&Pesquisar"},
-                         {&BTCANCELAR, "BTCANCELAR", 7920, 8340, 1200, 420, "&Cancelar"},
-                         {&BTAJUDA, "BTAJUDA", 9240, 8340, 1200, 420, "AJUDA"},
-                         {&BTSAIR, "BTSAIR", 10560, 8340, 1200, 420, "&Sair"}});
+    filaDeBotoes(this, {6600, 8340, 1200, 420, 1320},
+                 {{&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                  {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                  {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                  {&BTSAIR, "BTSAIR", "&Sair"}});
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA"));
 
     // --- hidden state

@@ -33,20 +33,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
                           "LBLcTP", "LBLcFRETE", "LBLIDF_EM", "LBLtpEmis"})
         criarOculto<Rotulo>(QString::fromLatin1(n));
 
-    int x = 6240;
-    const auto botao = [this, &x](Botao*& b, const char* nome, const char* legenda, const char* dica) {
-        b = criar<Botao>(QString::fromLatin1(nome), x, 120, 840, 480);
-        b->setText(QString::fromUtf8(legenda));
-        if (*dica) b->setToolTip(QString::fromUtf8(dica));
-        x += 900;
-    };
     const char* produtos = "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL";
-    botao(BTFFD, "BTFFD", "FFD", produtos);
-    botao(BTFEF, "BTFEF", "Ficha AEF", produtos);
-    botao(BTRPROD, "BTRPROD", "Rprod", produtos);
-    botao(BTDANFE, "BTDANFE", "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
-    botao(BTXML, "BTXML", "&XML", "GERA O ARQUIVO XML DA NOTA FISCAL");
-    botao(BTPDF, "BTPDF", "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
+    filaDeBotoes(nullptr, {6240, 120, 840, 480, 900},
+                 {{&BTFFD, "BTFFD", "FFD", produtos},
+                  {&BTFEF, "BTFEF", "Ficha AEF", produtos},
+                  {&BTRPROD, "BTRPROD", "Rprod", produtos},
+                  {&BTDANFE, "BTDANFE", "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL"},
+                  {&BTXML, "BTXML", "&XML", "GERA O ARQUIVO XML DA NOTA FISCAL"},
+                  {&BTPDF, "BTPDF", "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL"}});
     BTFEF->setGeometry(BTFEF->x(), BTFEF->y(), px(840), BTFEF->height());
     BTAJUDA = criar<Botao>("BTAJUDA", 9840, 8040, 960, 480);
     BTAJUDA->setText(QStringLiteral("AJUDA"));

@@ -163,6 +163,23 @@ void TelaProcesso::legendar(QLabel* c, const char* t)
     c->setText(QString::fromUtf8(t));
 }
 
+QList<plataforma::ui::Botao*> TelaProcesso::filaDeBotoes(QWidget* pai, const FilaBotoes& g,
+                                                         std::initializer_list<BotaoFila> defs)
+{
+    QList<plataforma::ui::Botao*> botoes;
+    int x = g.x, y = g.y;
+    for (const BotaoFila& d : defs) {
+        auto* b = criar<plataforma::ui::Botao>(QString::fromUtf8(d.nome), x, y, g.largura, g.altura, pai);
+        if (d.legenda) legendar(b, d.legenda);
+        if (d.dica && *d.dica) b->setToolTip(QString::fromUtf8(d.dica));
+        if (d.membro) *d.membro = b;
+        botoes.append(b);
+        x += g.passoX;
+        y += g.passoY;
+    }
+    return botoes;
+}
+
 void TelaProcesso::legendar(QAbstractButton* c, const char* t)
 {
     c->setText(QString::fromUtf8(t));

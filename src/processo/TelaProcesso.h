@@ -79,6 +79,21 @@ protected:
     };
     QList<plataforma::ui::Rotulo*> camposLegendados(QWidget* pai, const GradeCampos& g,
                                                     std::initializer_list<CampoLegendado> defs);
+    // An evenly spaced row (or column) of buttons: the first at (x, y), each `largura` by `altura`
+    // twips and `passoX` right and `passoY` down from the one before, inside `pai` (the window
+    // itself for none). Each button (its name, caption and tooltip, if it has one) goes into its
+    // member, if it has one; answers them in the table's order, which is their tab order.
+    struct FilaBotoes {
+        int x, y, largura, altura, passoX, passoY = 0;
+    };
+    struct BotaoFila {
+        plataforma::ui::Botao** membro;
+        const char* nome;
+        const char* legenda;
+        const char* dica = nullptr;
+    };
+    QList<plataforma::ui::Botao*> filaDeBotoes(QWidget* pai, const FilaBotoes& g,
+                                               std::initializer_list<BotaoFila> defs);
     static void legendar(QLabel* c, const char* t);
     static void legendar(QAbstractButton* c, const char* t);
     static void legendar(QGroupBox* c, const char* t);

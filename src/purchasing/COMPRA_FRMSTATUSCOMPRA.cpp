@@ -57,9 +57,9 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA() : TelaProcesso("COMPRA_FRMSTATU
     CMBSEL->setEditable(false);
     ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}});
     // the search and cancel buttons share one place; neither is ever shown
-    tabela<Botao>(this, {{&BTPESQUISAR, "BTPESQUISAR", 8760, 60, 1000, 1000, "&Pesquisar"},
-                         {&BTAJUDA, "BTAJUDA", 9820, 60, 1000, 1000, "Ajuda"},
-                         {&BtSair, "BtSair", 10880, 60, 1000, 1000, "&Sair"}});
+    filaDeBotoes(
+        this, {8760, 60, 1000, 1000, 1060},
+        {{&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"}, {&BTAJUDA, "BTAJUDA", "Ajuda"}, {&BtSair, "BtSair", "&Sair"}});
     BTCancelar = criarOculto<Botao>(QStringLiteral("BTCancelar"));
     BTCancelar->setText(QStringLiteral("&Cancelar"));
     BTPESQUISAR->hide();

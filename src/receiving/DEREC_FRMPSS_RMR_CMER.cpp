@@ -234,15 +234,16 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     LBLMSGESTORNO->setForeColor(255);
     tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 4140, 5600, 315, services::CIENCIA_ESTORNO}});
 
-    tabela<Botao>(this, {{&BtSair, "BtSair", 10680, 8280, 1200, 420, "&Sair"},
-                         {&BTCANCELAR, "BTCANCELAR", 9360, 8280, 1200, 420, "&Cancelar"},
-                         {&BTREIMPRIMIR, "BTREIMPRIMIR", 8040, 8280, 1200, 420, "Reimprimir"},
-                         {&BTIMPRIMIR, "BTIMPRIMIR", 6720, 8280, 1200, 420, "&Imprimir"},
-                         {&BTESTORNAR, "BTESTORNAR", 5400, 8280, 1200, 420, "Estornar"},
-                         {&BtSalvar, "BtSalvar", 4080, 8280, 1200, 420, "&Salvar"},
-                         {&BTPESQUISAR, "BTPESQUISAR", 2760, 8280, 1200, 420, "&Pesquisar"},
-                         {&BTIMPRELEST, "BTIMPRELEST", 1440, 8280, 1200, 420, "RELESTQ"},
-                         {&BTAJUDA, "BTAJUDA", 120, 8280, 1200, 420, "&Ajuda"}});
+    filaDeBotoes(this, {10680, 8280, 1200, 420, -1320},
+                 {{&BtSair, "BtSair", "&Sair"},
+                  {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                  {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir"},
+                  {&BTIMPRIMIR, "BTIMPRIMIR", "&Imprimir"},
+                  {&BTESTORNAR, "BTESTORNAR", "Estornar"},
+                  {&BtSalvar, "BtSalvar", "&Salvar"},
+                  {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                  {&BTIMPRELEST, "BTIMPRELEST", "RELESTQ"},
+                  {&BTAJUDA, "BTAJUDA", "&Ajuda"}});
     BTESTORNAR->setToolTip(QString::fromUtf8(services::DICA_ESTORNAR));
 }
 

@@ -103,10 +103,11 @@ void DEREC_FRMPSS_RMR_DETALHE::criarControles()
     criarPaginasEnvio();
     criarPesquisa();
 
-    tabela<Botao>(this, {{&BtSair, "BtSair", 10680, 8280, 1200, 420, "&Sair"},
-                         {&BTCANCELAR, "BTCANCELAR", 9360, 8280, 1200, 420, "Cancelar"},
-                         {&BTAJUDA, "BTAJUDA", 8040, 8280, 1200, 420, "AJUDA"},
-                         {&BTPESQUISAR, "BTPESQUISAR", 6720, 8280, 1200, 420, "&Pesquisar"}});
+    filaDeBotoes(this, {10680, 8280, 1200, 420, -1320},
+                 {{&BtSair, "BtSair", "&Sair"},
+                  {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
+                  {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                  {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"}});
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
 }
 

@@ -147,12 +147,13 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::criarControles()
     tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, A - 480, 5000, 285},
                                   {&LBLQTDE_REG, "LBLQTDE_REG", 5400, A - 480, 5000, 285}});
 
-    tabela<Botao>(this, {{&BtSair, "BtSair", 10680, 8280, 1200, 420, "&Sair"},
-                         {&BTCANCELAR, "BTCANCELAR", 9360, 8280, 1200, 420, "&Cancelar"},
-                         {&BTAJUDA, "BTAJUDA", 8040, 8280, 1200, 420, "&Ajuda"},
-                         {&BTEXCEL, "BTEXCEL", 6720, 8280, 1200, 420, "&Exportar"},
-                         {&BtImp, "BtImp", 5400, 8280, 1200, 420, "&Imprimir"},
-                         {&BTPESQUISAR, "BTPESQUISAR", 4080, 8280, 1200, 420, "&Pesquisar"}});
+    filaDeBotoes(this, {10680, 8280, 1200, 420, -1320},
+                 {{&BtSair, "BtSair", "&Sair"},
+                  {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                  {&BTAJUDA, "BTAJUDA", "&Ajuda"},
+                  {&BTEXCEL, "BTEXCEL", "&Exportar"},
+                  {&BtImp, "BtImp", "&Imprimir"},
+                  {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"}});
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
 }
 

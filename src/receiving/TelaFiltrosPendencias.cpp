@@ -199,12 +199,13 @@ void TelaFiltrosPendencias::criarResultado(QWidget* pagina)
 
 void TelaFiltrosPendencias::criarBotoes()
 {
-    tabela<Botao>(this, {{&BtSair, "BtSair", 10680, 8280, 1200, 420, "&Sair"},
-                         {&BTCANCELAR, "BTCANCELAR", 9360, 8280, 1200, 420, "&Cancelar"},
-                         {&BTAJUDA, "BTAJUDA", 8040, 8280, 1200, 420, "&Ajuda"},
-                         {&BTEXCEL, "BTEXCEL", 6720, 8280, 1200, 420, "&Exportar"},
-                         {&BTIMPRIMIR, "BTIMPRIMIR", 5400, 8280, 1200, 420, "&Imprimir"},
-                         {&BTPESQUISAR, "BTPESQUISAR", 4080, 8280, 1200, 420, "&Pesquisar"}});
+    filaDeBotoes(this, {10680, 8280, 1200, 420, -1320},
+                 {{&BtSair, "BtSair", "&Sair"},
+                  {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                  {&BTAJUDA, "BTAJUDA", "&Ajuda"},
+                  {&BTEXCEL, "BTEXCEL", "&Exportar"},
+                  {&BTIMPRIMIR, "BTIMPRIMIR", "&Imprimir"},
+                  {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"}});
     BTCANCELAR->setToolTip(QString::fromUtf8("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
 }
 

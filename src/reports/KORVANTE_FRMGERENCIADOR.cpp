@@ -102,33 +102,34 @@ KORVANTE_FRMGERENCIADOR::KORVANTE_FRMGERENCIADOR() : TelaProcesso(QStringLiteral
 void KORVANTE_FRMGERENCIADOR::criarControles()
 {
     // the row of picture buttons along the top edge, in the order the supervisor reads them
-    const std::pair<const char*, const char*> linha[] = {
-        {"BTESTATISTICA", nullptr},   {"BTRELSERVICO", nullptr},   {"BTRELTEC", nullptr},  {"BTRELATORIOPECA", nullptr},
-        {"BTRELATORIOSERV", nullptr}, {"BTCSTSERVIÇO", nullptr},   {"BTSOLCPRA", nullptr}, {"BTPOSICAOOS", nullptr},
-        {"BTAJUDA", nullptr},         {"BTCANCELAR", "&Cancelar"}, {"BTSAIR", "&Sair"}};
-    int esquerda = 120;
-    for (const auto& [nome, legenda] : linha) {
-        Botao* b = criar<Botao>(QString::fromUtf8(nome), esquerda, 60, 1000, 1000);
-        const Abertura* a = abertura(nome);
-        b->setText(QString::fromUtf8(a ? a->legenda : legenda));
-        botoes[QString::fromUtf8(nome)] = b;
-        esquerda += 1060;
+    for (Botao* b : filaDeBotoes(nullptr, {120, 60, 1000, 1000, 1060},
+                                 {{nullptr, "BTESTATISTICA", nullptr},
+                                  {nullptr, "BTRELSERVICO", nullptr},
+                                  {nullptr, "BTRELTEC", nullptr},
+                                  {nullptr, "BTRELATORIOPECA", nullptr},
+                                  {nullptr, "BTRELATORIOSERV", nullptr},
+                                  {nullptr, "BTCSTSERVIÇO", nullptr},
+                                  {nullptr, "BTSOLCPRA", nullptr},
+                                  {nullptr, "BTPOSICAOOS", nullptr},
+                                  {nullptr, "BTAJUDA", nullptr},
+                                  {nullptr, "BTCANCELAR", "&Cancelar"},
+                                  {nullptr, "BTSAIR", "&Sair"}})) {
+        // a button that opens a screen carries that screen's caption
+        if (const Abertura* a = abertura(b->objectName().toUtf8().constData()))
+            b->setText(QString::fromUtf8(a->legenda));
+        botoes[b->objectName()] = b;
     }
     // the buttons no state of the launcher shows but "ALTERAR" (&Salvar), kept over the grid
-    const std::pair<const char*, const char*> botoesGuardados[] = {{"BtSalvar", "&Salvar"},
-                                                                   {"BtAlterar", "&Alterar"},
-                                                                   {"BtImp", "Imprimir"},
-                                                                   {"BTLIBERAR", "LIBERAR"},
-                                                                   {"BtConcluir", "Conclui&r"},
-                                                                   {"BTCONFIRMAR", "Confirmar"},
-                                                                   {"BTCANCELARINSPEÇÃO", "Cancelar Inspeção"}};
-    esquerda = 120;
-    for (const auto& [nome, legenda] : botoesGuardados) {
-        Botao* b = criar<Botao>(QString::fromUtf8(nome), esquerda, 8280, 1560, 480);
-        b->setText(QString::fromUtf8(legenda));
+    for (Botao* b : filaDeBotoes(nullptr, {120, 8280, 1560, 480, 1620},
+                                 {{nullptr, "BtSalvar", "&Salvar"},
+                                  {nullptr, "BtAlterar", "&Alterar"},
+                                  {nullptr, "BtImp", "Imprimir"},
+                                  {nullptr, "BTLIBERAR", "LIBERAR"},
+                                  {nullptr, "BtConcluir", "Conclui&r"},
+                                  {nullptr, "BTCONFIRMAR", "Confirmar"},
+                                  {nullptr, "BTCANCELARINSPEÇÃO", "Cancelar Inspeção"}})) {
         b->hide();
-        botoes[QString::fromUtf8(nome)] = b;
-        esquerda += 1620;
+        botoes[b->objectName()] = b;
     }
     for (const Abertura& a : ABERTURAS)
         if (a.legenda)

@@ -248,12 +248,7 @@ CaixaTexto* TelaCadastro::caixaComLegenda(QWidget* pai, const char* nomeLegenda,
 
 void TelaCadastro::criarBotoes(std::initializer_list<BotaoDaFila> botoes, int topo, int largura)
 {
-    int esquerda = 120;
-    for (const BotaoDaFila& b : botoes) {
-        *b.membro = criar<Botao>(b.nome, esquerda, topo, largura, 540);
-        (*b.membro)->setText(QString::fromUtf8(b.legenda));
-        esquerda += largura + 100;
-    }
+    filaDeBotoes(nullptr, {120, topo, largura, 540, largura + 100}, botoes);
 }
 
 void TelaCadastro::criarBotoesRegistro(std::array<Botao**, 6> membros, int topo, int largura)

@@ -177,11 +177,7 @@ protected:
                                 int larguraLegenda, const char* nome, int largura, int maximo = 0);
     // A row of buttons at the foot of the window, 1560 twips wide each (or `largura`), from the left:
     // each button (its name and caption) into its member.
-    struct BotaoDaFila {
-        Botao** membro;
-        const char* nome;
-        const char* legenda;
-    };
+    using BotaoDaFila = BotaoFila;
     void criarBotoes(std::initializer_list<BotaoDaFila> botoes, int topo = 8160, int largura = 1560);
     // The six buttons of a register, BtSalvar "&Salvar", BtAlterar "&Alterar", BtExcluir
     // "&Excluir", BTCANCELAR "&Cancelar", BTSAIR "&Sair" and BTAJUDA "AJUDA", into the members

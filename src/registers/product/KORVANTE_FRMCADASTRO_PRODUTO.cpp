@@ -59,20 +59,14 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarControles()
     criarInformacao(TABGERAL->acrescentarAba("Informação"));
     criarPesquisa(TABGERAL->acrescentarAba("Pesquisar"));
 
-    int esquerda = 120;
-    auto botao = [&](const char* nome, const char* legenda) {
-        Botao* b = criar<Botao>(nome, esquerda, 8160, 1560, 540);
-        b->setText(legenda);
-        esquerda += 1660;
-        return b;
-    };
-    BTAJUDA = botao("BTAJUDA", "AJUDA");
-    BtAlterar = botao("BtAlterar", "&Alterar");
-    BtExcluir = botao("BtExcluir", "&Excluir");
-    BTCONSULTA = botao("BTCONSULTA", "&NOVA CONSULTA");
-    BtSalvar = botao("BtSalvar", "&Salvar");
-    BTCancel = botao("BTCancel", "&Cancelar");
-    BTSAIR = botao("BTSAIR", "&Sair");
+    filaDeBotoes(nullptr, {120, 8160, 1560, 540, 1660},
+                 {{&BTAJUDA, "BTAJUDA", "AJUDA"},
+                  {&BtAlterar, "BtAlterar", "&Alterar"},
+                  {&BtExcluir, "BtExcluir", "&Excluir"},
+                  {&BTCONSULTA, "BTCONSULTA", "&NOVA CONSULTA"},
+                  {&BtSalvar, "BtSalvar", "&Salvar"},
+                  {&BTCancel, "BTCancel", "&Cancelar"},
+                  {&BTSAIR, "BTSAIR", "&Sair"}});
 }
 
 namespace {

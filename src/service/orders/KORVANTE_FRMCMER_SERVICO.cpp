@@ -134,27 +134,16 @@ void KORVANTE_FRMCMER_SERVICO::criarControles()
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
     GRIDDADOS->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
 
-    struct B {
-        Botao** membro;
-        const char* nome;
-        const char* legenda;
-        const char* dica;
-    };
-    const B botoes[] = {
-        {&BTOS, "BTOS", "&Detalhe", "PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO"},
-        {&BTCANCELAR, "BTCANCELAR", "&Cancelar", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO"},
-        {&BTESTORNAR, "BTESTORNAR", "Estornar", services::DICA_ESTORNAR},
-        {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir", "REIMPRIMI O DOCUMENTO SELECIONADO"},
-        {&BtSalvar, "BtSalvar", "&Salvar", "SALVA AS INFORMAÇOES DA TELA "},
-        {&BTAJUDA, "BTAJUDA", "&Ajuda", ""},
-        {&BTSAIR, "BTSAIR", "&Sair", ""},
-    };
-    int esquerda = 120;
-    for (const B& b : botoes) {
-        *b.membro = legendado(criar<Botao>(b.nome, esquerda, 8340, 1560, 480), b.legenda);
-        (*b.membro)->setToolTip(QString::fromUtf8(b.dica));
-        esquerda += 1680;
-    }
+    filaDeBotoes(nullptr, {120, 8340, 1560, 480, 1680},
+                 {
+                     {&BTOS, "BTOS", "&Detalhe", "PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO"},
+                     {&BTCANCELAR, "BTCANCELAR", "&Cancelar", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO"},
+                     {&BTESTORNAR, "BTESTORNAR", "Estornar", services::DICA_ESTORNAR},
+                     {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir", "REIMPRIMI O DOCUMENTO SELECIONADO"},
+                     {&BtSalvar, "BtSalvar", "&Salvar", "SALVA AS INFORMAÇOES DA TELA "},
+                     {&BTAJUDA, "BTAJUDA", "&Ajuda", ""},
+                     {&BTSAIR, "BTSAIR", "&Sair", ""},
+                 });
 }
 
 void KORVANTE_FRMCMER_SERVICO::criarFaixa()

@@ -50,30 +50,21 @@ KORVANTE_FRMORDEMSERVICO::KORVANTE_FRMORDEMSERVICO() : TelaDeProcessos(QStringLi
     criarBusca();
     criarDetalhe();
 
-    struct B {
-        Botao** membro;
-        const char* nome;
-        const char* legenda;
-    };
-    const B botoes[] = {
-        {&BTAJUDA, "BTAJUDA", "AJUDA"},
-        {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
-        {&BTSAIR, "BTSAIR", "SAIR"},
-        {&BTLAUDOTECNICO, "BTLAUDOTECNICO", "Laudo Tecnico"},
-        {&BTDETALHE_FICHAENTRADA, "BTDETALHE_FICHAENTRADA", "Detalhe F.Entrada"},
-        {&BTCSTAR_RMR, "BTCSTAR_RMR", "Detalhar RMR"},
-        {&BTCSTAR_RMX, "BTCSTAR_RMX", "Detalhar RMX"},
-        {&BTCSTAR_RME, "BTCSTAR_RME", "Detalhar RME"},
-        {&BTDETALHE_CTRLEPF, "BTDETALHE_CTRLEPF", "Detalhe CTRLEPF"},
-        {&BTCHK, "BTCHK", "CHECKLIST TECNICO"},
-        {&BtAlterar, "BtAlterar", "&Alterar"},
-        {&BTSAIR1, "BTSAIR1", "&SAIR"},
-    };
-    int esquerda = 120;
-    for (const B& b : botoes) {
-        *b.membro = legendado(criar<Botao>(b.nome, esquerda, 8340, 930, 540), b.legenda);
-        esquerda += 960;
-    }
+    filaDeBotoes(nullptr, {120, 8340, 930, 540, 960},
+                 {
+                     {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                     {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
+                     {&BTSAIR, "BTSAIR", "SAIR"},
+                     {&BTLAUDOTECNICO, "BTLAUDOTECNICO", "Laudo Tecnico"},
+                     {&BTDETALHE_FICHAENTRADA, "BTDETALHE_FICHAENTRADA", "Detalhe F.Entrada"},
+                     {&BTCSTAR_RMR, "BTCSTAR_RMR", "Detalhar RMR"},
+                     {&BTCSTAR_RMX, "BTCSTAR_RMX", "Detalhar RMX"},
+                     {&BTCSTAR_RME, "BTCSTAR_RME", "Detalhar RME"},
+                     {&BTDETALHE_CTRLEPF, "BTDETALHE_CTRLEPF", "Detalhe CTRLEPF"},
+                     {&BTCHK, "BTCHK", "CHECKLIST TECNICO"},
+                     {&BtAlterar, "BtAlterar", "&Alterar"},
+                     {&BTSAIR1, "BTSAIR1", "&SAIR"},
+                 });
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     CMBSEL->KeyPress = [this](int& k) { trap("K-0023-00011", "CMBSEL_KeyPress", [&k] { k = 0; }); };

@@ -221,29 +221,23 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
     LBLMESTOQUE->hide();
 
     // the buttons
-    int esquerda = 120;
-    auto botao = [this, &esquerda](const char* nome, const char* legenda) {
-        Botao* b = criar<Botao>(QString::fromLatin1(nome), esquerda, 8340, 900, 450);
-        b->setText(QString::fromUtf8(legenda));
-        esquerda += 900;
-        return b;
-    };
-    BTSAIR = botao("BTSAIR", "&Sair");
-    BTCANCELAR = botao("BTCANCELAR", "&Cancelar");
-    BTPESQUISAR = botao("BTPESQUISAR", "&Pesquisar");
-    BtAlterar = botao("BtAlterar", "ALTERAR");
-    BtExcluir = botao("BtExcluir", "EXCLUIR");
-    BTESTOQUE = botao("BTESTOQUE", "&Estoque");
-    BTENCERRARPEDIDO = botao("BTENCERRARPEDIDO", "&Encerrar Pedido");
-    BtAbortar = botao("BtAbortar", "A&bortar");
-    BTCONFIRMAR = botao("BTCONFIRMAR", "Confirmar");
-    BTANULAR = botao("BTANULAR", "ANULAR");
-    BTALTERARITEM = botao("BTALTERARITEM", "Alterar Item");
-    BTEXLUIRITEM = botao("BTEXLUIRITEM", "Excluir Item Pedido");
-    BTAJUDA = botao("BTAJUDA", "AJUDA");
-    BtImp = botao("BtImp", "Im&primir");
-    BTDESCARTE = botao("BTDESCARTE", "DESCARTE");
-    BTSTP = botao("BTSTP", "STP");
+    filaDeBotoes(nullptr, {120, 8340, 900, 450, 900},
+                 {{&BTSAIR, "BTSAIR", "&Sair"},
+                  {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                  {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
+                  {&BtAlterar, "BtAlterar", "ALTERAR"},
+                  {&BtExcluir, "BtExcluir", "EXCLUIR"},
+                  {&BTESTOQUE, "BTESTOQUE", "&Estoque"},
+                  {&BTENCERRARPEDIDO, "BTENCERRARPEDIDO", "&Encerrar Pedido"},
+                  {&BtAbortar, "BtAbortar", "A&bortar"},
+                  {&BTCONFIRMAR, "BTCONFIRMAR", "Confirmar"},
+                  {&BTANULAR, "BTANULAR", "ANULAR"},
+                  {&BTALTERARITEM, "BTALTERARITEM", "Alterar Item"},
+                  {&BTEXLUIRITEM, "BTEXLUIRITEM", "Excluir Item Pedido"},
+                  {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                  {&BtImp, "BtImp", "Im&primir"},
+                  {&BTDESCARTE, "BTDESCARTE", "DESCARTE"},
+                  {&BTSTP, "BTSTP", "STP"}});
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     OPTSERIE->Click = [this] { OPTSERIE_Click(); };

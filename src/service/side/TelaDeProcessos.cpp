@@ -29,17 +29,9 @@ void TelaDeProcessos::criarQuadroProcessos(const QString& nome, const QString& t
     }
 }
 
-std::vector<Botao*> TelaDeProcessos::criarBotoes(std::initializer_list<BotaoLinha> botoes, int esquerda, int topo)
+QList<Botao*> TelaDeProcessos::criarBotoes(std::initializer_list<BotaoLinha> botoes, int esquerda, int topo)
 {
-    std::vector<Botao*> r;
-    for (const BotaoLinha& d : botoes) {
-        Botao* b = criar<Botao>(d.nome, esquerda, topo, 1000, 1000);
-        b->setText(QString::fromUtf8(d.legenda));
-        esquerda += 1060;
-        *d.membro = b;
-        r.push_back(b);
-    }
-    return r;
+    return filaDeBotoes(nullptr, {esquerda, topo, 1000, 1000, 1060}, botoes);
 }
 
 void TelaDeProcessos::linha(QWidget* pai, int topo, std::initializer_list<RotuloLinha> rotulos)

@@ -32,14 +32,10 @@ protected:
         const QString& nome, const QString& titulo, int esquerda, int topo,
         std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> outrosRotulos = {});
     // One button of a row: its member, name and caption.
-    struct BotaoLinha {
-        plataforma::ui::Botao** membro;
-        const char* nome;
-        const char* legenda;
-    };
+    using BotaoLinha = BotaoFila;
     // A row of buttons from the top left, each 1000 twips square; answers them in order.
-    std::vector<plataforma::ui::Botao*> criarBotoes(std::initializer_list<BotaoLinha> botoes, int esquerda = 120,
-                                                    int topo = 60);
+    QList<plataforma::ui::Botao*> criarBotoes(std::initializer_list<BotaoLinha> botoes, int esquerda = 120,
+                                              int topo = 60);
     // The information frame's heading and fixed lines.
     void criarLinhasInformacao(QWidget* pai, plataforma::ui::Rotulo*& titulo, const QString& legenda,
                                const QStringList& linhas, const QString& prefixoNomes = QStringLiteral("LBLINFO"),

@@ -323,10 +323,11 @@ void KORVANTE_FRMSTECNICO::criarAbaTecnico(QWidget* pagina)
     LBLOBS_CONCLUIR = valor("LBLOBS_CONCLUIR", "OBSERVAÇÃO", 120, 1440, 11040, f);
     tabela<Grade>(FRAFIM, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 2520, 11280, 1800},
                            {&GRIDFICHATEC, "GRIDFICHATEC", 120, 4380, 11280, 1300}});
-    tabela<Botao>(FRAFIM, {{&BTCHK, "BTCHK", 120, 5760, 2700, 420, "CHECKLIST TECNICO"},
-                           {&BTLAUDOTECNICO, "BTLAUDOTECNICO", 2940, 5760, 2700, 420, "LAUDO TECNICO"},
-                           {&BTCONSUMO, "BTCONSUMO", 5760, 5760, 2700, 420, "CONSUMO DE PECAS"},
-                           {&BTFICHACLIENTE, "BTFICHACLIENTE", 8580, 5760, 2700, 420, "FICHA DO CLIENTE"}});
+    filaDeBotoes(FRAFIM, {120, 5760, 2700, 420, 2820},
+                 {{&BTCHK, "BTCHK", "CHECKLIST TECNICO"},
+                  {&BTLAUDOTECNICO, "BTLAUDOTECNICO", "LAUDO TECNICO"},
+                  {&BTCONSUMO, "BTCONSUMO", "CONSUMO DE PECAS"},
+                  {&BTFICHACLIENTE, "BTFICHACLIENTE", "FICHA DO CLIENTE"}});
 }
 
 void KORVANTE_FRMSTECNICO::criarAbaLaudo(QWidget* pagina)

@@ -85,18 +85,12 @@ TelaLaudoOs::TelaLaudoOs(const QString& nomeTela, const QString& titulo, const Q
     criarFaixa();
     criarAbas();
 
-    const std::pair<Botao**, std::pair<const char*, const char*>> botoes[] = {
-        {&BTCONFIRMAR, {"BTCONFIRMAR", "&Confirmar"}},
-        {&BTCANCELAR, {"BTCANCELAR", "Cancelar"}},
-        {&BtImp, {"BtImp", "Imprimir"}},
-        {&BTAJUDA, {"BTAJUDA", "AJUDA"}},
-        {&BTSAIR, {"BTSAIR", "&Sair"}},
-    };
-    int esquerda = 5400;
-    for (const auto& [membro, b] : botoes) {
-        *membro = legendado(criar<Botao>(b.first, esquerda, 8340, 1000, 480), b.second);
-        esquerda += 1080;
-    }
+    filaDeBotoes(nullptr, {5400, 8340, 1000, 480, 1080},
+                 {{&BTCONFIRMAR, "BTCONFIRMAR", "&Confirmar"},
+                  {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
+                  {&BtImp, "BtImp", "Imprimir"},
+                  {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                  {&BTSAIR, "BTSAIR", "&Sair"}});
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
