@@ -67,9 +67,8 @@ void SIS_FRMGERSERV::criarControles()
                   {&BtExcluir, "BtExcluir", "EXCLUIR"},
                   {&BTLER, "BTLER", "VER"},
                   {&BtImp, "BtImp", "Im&primir"},
-                  {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                  {&BTAJUDA, "BTAJUDA", "AJUDA", "PERMITI ACESSO A AJUDA DO SISTEMA "},
                   {&BTSAIR, "BTSAIR", "&Sair"}});
-    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
 
     MNU_FRMCADTAREFA = menuSuspenso("MNU_FRMCADTAREFA", "CADTAREFA");
     MNUCAD_TAREFA_GERSERV = menu("MNUCAD_TAREFA_GERSERV", "CADASTRAR TAREFAS", MNU_FRMCADTAREFA);

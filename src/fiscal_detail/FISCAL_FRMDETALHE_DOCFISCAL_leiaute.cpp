@@ -73,9 +73,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::criarControles()
     filaDeBotoes(this, {6600, 8340, 1200, 420, 1320},
                  {{&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
                   {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
-                  {&BTAJUDA, "BTAJUDA", "AJUDA"},
+                  {&BTAJUDA, "BTAJUDA", "AJUDA", "PERMITI ACESSO A AJUDA DO SISTEMA"},
                   {&BTSAIR, "BTSAIR", "&Sair"}});
-    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA"));
 
     // --- hidden state
     ocultos(nullptr, {{&LBLIDF_EM, "LBLIDF_EM"},

@@ -239,12 +239,11 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
                   {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
                   {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir"},
                   {&BTIMPRIMIR, "BTIMPRIMIR", "&Imprimir"},
-                  {&BTESTORNAR, "BTESTORNAR", "Estornar"},
+                  {&BTESTORNAR, "BTESTORNAR", "Estornar", services::DICA_ESTORNAR},
                   {&BtSalvar, "BtSalvar", "&Salvar"},
                   {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
                   {&BTIMPRELEST, "BTIMPRELEST", "RELESTQ"},
                   {&BTAJUDA, "BTAJUDA", "&Ajuda"}});
-    BTESTORNAR->setToolTip(QString::fromUtf8(services::DICA_ESTORNAR));
 }
 
 void DEREC_FRMPSS_RMR_CMER::criarAbaPesquisa(QWidget* pagina)

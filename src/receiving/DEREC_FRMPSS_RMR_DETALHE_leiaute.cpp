@@ -105,10 +105,9 @@ void DEREC_FRMPSS_RMR_DETALHE::criarControles()
 
     filaDeBotoes(this, {10680, 8280, 1200, 420, -1320},
                  {{&BtSair, "BtSair", "&Sair"},
-                  {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
+                  {&BTCANCELAR, "BTCANCELAR", "Cancelar", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO"},
                   {&BTAJUDA, "BTAJUDA", "AJUDA"},
                   {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"}});
-    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::criarPaginasProtocolo()

@@ -149,12 +149,11 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::criarControles()
 
     filaDeBotoes(this, {10680, 8280, 1200, 420, -1320},
                  {{&BtSair, "BtSair", "&Sair"},
-                  {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                  {&BTCANCELAR, "BTCANCELAR", "&Cancelar", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO"},
                   {&BTAJUDA, "BTAJUDA", "&Ajuda"},
                   {&BTEXCEL, "BTEXCEL", "&Exportar"},
                   {&BtImp, "BtImp", "&Imprimir"},
                   {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"}});
-    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::ligarEventos()

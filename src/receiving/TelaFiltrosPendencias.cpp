@@ -201,12 +201,11 @@ void TelaFiltrosPendencias::criarBotoes()
 {
     filaDeBotoes(this, {10680, 8280, 1200, 420, -1320},
                  {{&BtSair, "BtSair", "&Sair"},
-                  {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+                  {&BTCANCELAR, "BTCANCELAR", "&Cancelar", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO"},
                   {&BTAJUDA, "BTAJUDA", "&Ajuda"},
                   {&BTEXCEL, "BTEXCEL", "&Exportar"},
                   {&BTIMPRIMIR, "BTIMPRIMIR", "&Imprimir"},
                   {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"}});
-    BTCANCELAR->setToolTip(QString::fromUtf8("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
 }
 
 void TelaFiltrosPendencias::criarAgrupamentos(QWidget* pagina, Marcador** protocolo, const char* equipamento,

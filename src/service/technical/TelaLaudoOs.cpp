@@ -87,11 +87,10 @@ TelaLaudoOs::TelaLaudoOs(const QString& nomeTela, const QString& titulo, const Q
 
     filaDeBotoes(nullptr, {5400, 8340, 1000, 480, 1080},
                  {{&BTCONFIRMAR, "BTCONFIRMAR", "&Confirmar"},
-                  {&BTCANCELAR, "BTCANCELAR", "Cancelar"},
+                  {&BTCANCELAR, "BTCANCELAR", "Cancelar", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO"},
                   {&BtImp, "BtImp", "Imprimir"},
                   {&BTAJUDA, "BTAJUDA", "AJUDA"},
                   {&BTSAIR, "BTSAIR", "&Sair"}});
-    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     CMBSEL->KeyPress = [this](int& k) { rodar("CMBSEL_KeyPress", [&] { k = 0; }); };
