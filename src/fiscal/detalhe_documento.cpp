@@ -1,5 +1,5 @@
 #include "detalhe_documento.h"
-#include "chaves.h"
+#include "services/portoes.h"
 #include "passos_registro.h"
 #include "valores_registro.h"
 
@@ -112,7 +112,7 @@ QString SQL_CABECALHO_DOCUMENTO()
 
 std::optional<RegistroDocumento> LER_CABECALHO_DOCUMENTO(const QString& NR_DF)
 {
-    const auto nr = chave32(NR_DF);
+    const auto nr = services::portoes::inteiro32(NR_DF);
     if (!nr) return std::nullopt;
     return PRIMEIRA_LINHA(SQL_CABECALHO_DOCUMENTO(), {*nr});
 }
@@ -365,7 +365,7 @@ void MOSTRAR_CONFIGURACAO_FISCAL(const RegistroDocumento& r, RotulosDocumento& l
 
 std::optional<EmpresaDocumento> LER_EMPRESA_DOCUMENTO(const QString& CRS_EMPRESA)
 {
-    const auto crs = chave32(CRS_EMPRESA);
+    const auto crs = services::portoes::inteiro32(CRS_EMPRESA);
     if (!crs) return std::nullopt;
     const Recordset rs = services::consultarMeridano(
         QStringLiteral(
@@ -421,7 +421,7 @@ ResultadoParte MOSTRAR_PARTE_DOCUMENTO(const LadosDocumento& d, RotulosDocumento
 {
     if (opcoes.soClientesFornecedores && d.IDtRS != QLatin1String("1") && d.IDtRS != QLatin1String("4"))
         return ResultadoParte::NaoAchada;
-    if (!chave32(d.CRS) || !chave32(d.IDtRS))
+    if (!services::portoes::inteiro32(d.CRS) || !services::portoes::inteiro32(d.IDtRS))
         return opcoes.soClientesFornecedores ? ResultadoParte::NaoAchada : ResultadoParte::SemParte;
     const auto parte = LER_PARTE_NFE(d.IDtRS, d.CRS);
     if (!parte) return ResultadoParte::NaoAchada;
@@ -497,7 +497,7 @@ void AJUSTAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& g)
 ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
 {
     ItensDocumento r;
-    const auto nr = chave32(NR_FISCAL);
+    const auto nr = services::portoes::inteiro32(NR_FISCAL);
     if (!nr) return r;
     r.lida = true;
     AJUSTAR_GRADE_ITENS_DOCUMENTO(g);
@@ -556,7 +556,7 @@ void AJUSTAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& g)
 long long CARREGAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& g, const QString& RMX)
 {
     AJUSTAR_GRADE_RELACAO_SERVICO(g);
-    const auto rmx = chave32(RMX);
+    const auto rmx = services::portoes::inteiro32(RMX);
     Recordset rs;
     if (rmx) {
         rs = services::consultarMeridano(
@@ -654,7 +654,7 @@ void AJUSTAR_GRADE_FATURA_DOCUMENTO(plataforma::ui::ModeloGrade& g)
 long long CARREGAR_GRADE_FATURA_DOCUMENTO(plataforma::ui::ModeloGrade& g, const QString& NR_RECEITA)
 {
     AJUSTAR_GRADE_FATURA_DOCUMENTO(g);
-    const auto nr = chave32(NR_RECEITA);
+    const auto nr = services::portoes::inteiro32(NR_RECEITA);
     if (!nr || *nr == 0) return 0;
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT NR_PAR, DUPLICATA, DT_VCTO, vFATURA, OPERACAO_FINANCEIRA, NR_FATURA, DT_PAGO, vPAGO"

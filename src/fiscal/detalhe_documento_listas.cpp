@@ -2,7 +2,7 @@
 // body, the entry book of a number and the items of a receipt protocol.
 
 #include "detalhe_documento.h"
-#include "chaves.h"
+#include "services/portoes.h"
 
 #include "services/meridano.h"
 #include "services/consultas_gerais.h"
@@ -97,7 +97,7 @@ QString tipoDevolucao(const Valor& rmd)
 class CodigoPrenota {
 public:
     CodigoPrenota(const QString& PRNF, const QString& CRS)
-        : peca_(PRNF == QLatin1String("7") || PRNF == QLatin1String("17")), crs_(chave32(CRS))
+        : peca_(PRNF == QLatin1String("7") || PRNF == QLatin1String("17")), crs_(services::portoes::inteiro32(CRS))
     {
     }
 
@@ -158,7 +158,7 @@ long long CARREGAR_GRADE_PRENOTA_DETALHE(plataforma::ui::ModeloGrade& g, const Q
                                          const QString& CRS_CLIENTE)
 {
     AJUSTAR_GRADE_PRENOTA_DETALHE(g);
-    const auto nr = chave32(NR_FISCAL);
+    const auto nr = services::portoes::inteiro32(NR_FISCAL);
     if (!nr) return 0;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
@@ -176,7 +176,7 @@ long long CARREGAR_GRADE_PRENOTA_DETALHE(plataforma::ui::ModeloGrade& g, const Q
         QString serieUtil, ctrliUtil;
         const Valor& util = linhas.campo(QStringLiteral("OS_UTIL"));
         if (!util.ehNulo()) {
-            if (const auto os = chave32(util.texto())) {
+            if (const auto os = services::portoes::inteiro32(util.texto())) {
                 G_SQL = QStringLiteral("SELECT SERIE_PECA, CTRL_INTERNO FROM OS WHERE NR_OS = ?");
                 const Recordset o = G_CONEXAO.consultar(G_SQL, {*os});
                 if (!o.eof()) serieUtil = campo(o, "SERIE_PECA"), ctrliUtil = campo(o, "CTRL_INTERNO");
@@ -203,7 +203,7 @@ long long CARREGAR_GRADE_CORPO_NF(plataforma::ui::ModeloGrade& g, const QString&
 {
     AJUSTAR_GRADE_CORPO_NF(g);
     // an empty number reads nothing, as on the pre-invoice's detail lines
-    const auto nr = chave32(NR_FISCAL);
+    const auto nr = services::portoes::inteiro32(NR_FISCAL);
     if (!nr) return 0;
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT ITEM, CODIGO, NCM, ORIG, CST_ICMS, uCOM, QTDE, vUNITARIO, vBC_ICMS, vICMS, "
@@ -237,7 +237,7 @@ long long CARREGAR_GRADE_LIVRO_ENTRADA(plataforma::ui::ModeloGrade& g, const QSt
 {
     AJUSTAR_GRADE_LIVRO_ENTRADA(g);
     Recordset rs;
-    if (const auto nr = chave32(NR_DF)) {
+    if (const auto nr = services::portoes::inteiro32(NR_DF)) {
         // the status text joined on its key: one row per header
         rs = services::consultarMeridano(
             QStringLiteral("SELECT A.NR_FISCAL, A.NR_DF, A.DT_DF, A.RMR, A.DT_EM, A.CNOP, A.SPS, Z.STATUS"
@@ -272,7 +272,7 @@ long long CARREGAR_GRADE_ITENS_ENTRADA(plataforma::ui::ModeloGrade& g, const QSt
 {
     AJUSTAR_GRADE_ITENS_ENTRADA(g);
     Recordset rs;
-    if (const auto rmr = chave32(RMR)) {
+    if (const auto rmr = services::portoes::inteiro32(RMR)) {
         rs = services::consultarMeridano(
             QStringLiteral("SELECT IDpRNF, ITEM, CODIGO, TC, PARTNUMBER, QTDE, vUNITARIO, vTOTAL"
                            " FROM FISCAL_ARQLF_RELNOTA WHERE RMR = ? ORDER BY ") +

@@ -10,6 +10,7 @@
 
 #include "services/consultas_gerais.h"
 #include "services/grades.h"
+#include "services/portoes.h"
 #include "services/status_fluxo.h"
 
 #include "core/sessao.h"
@@ -20,7 +21,6 @@
 #include "platform/texto.h"
 
 #include <array>
-#include <limits>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -258,8 +258,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CONSISTE()
 {
     trap("T-0469-00007", "CONSISTE", [this] {
         G_VER.clear();
-        const auto n = regras::inteiro(LBLNR_DF->text().trimmed());
-        if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max()) {
+        const auto n = services::portoes::inteiro32(LBLNR_DF->text());
+        if (!n) {
             mensagem(fiscal::consulta::DOCUMENTO_NAO_LOCALIZADO);
             G_VER = QStringLiteral("VER");
             return;

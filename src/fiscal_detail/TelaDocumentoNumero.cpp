@@ -7,12 +7,11 @@
 #include "fiscal/documentos_fiscais.h"
 #include "fiscal/relatorio_produtos.h"
 
+#include "services/portoes.h"
+
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/passo_codigo.h"
-#include "platform/regras.h"
-
-#include <limits>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -26,14 +25,6 @@ const QString DA_BUSCA = QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL");
 QString L(const char* s)
 {
     return QString::fromLatin1(s);
-}
-
-// A document number the lookups can hold: a whole number of 32 bits.
-std::optional<long long> numeroDocumento(const QString& s)
-{
-    const auto n = regras::inteiro(s.trimmed());
-    if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max()) return std::nullopt;
-    return n;
 }
 
 }  // namespace
@@ -255,7 +246,7 @@ void TelaDocumentoNumero::MOSTRAR_DADOS()
     passo(perfil_.codigos.MOSTRAR_DADOS, [this] {
         if (eh(LBLPSE, PSE_GERAR_TXT) && LBLNR_DF->text().isEmpty()) return;
         limparDocumento(dados_, {itens_, GRIDRELDADOS});
-        if (!numeroDocumento(LBLNR_DF->text())) return;
+        if (!services::portoes::inteiro32(LBLNR_DF->text())) return;
         if (const auto registro = fiscal::LER_CABECALHO_DOCUMENTO(LBLNR_DF->text())) {
             fiscal::RotulosDocumento rotulos;
             fiscal::MOSTRAR_CABECALHO_DOCUMENTO(*registro, rotulos, true);
@@ -285,7 +276,7 @@ void TelaDocumentoNumero::CONSISTE()
             return;
         }
         if (!emAcao("SEL")) return;
-        const auto n = numeroDocumento(LBLNR_DF->text());
+        const auto n = services::portoes::inteiro32(LBLNR_DF->text());
         if (!n) {
             mensagem(fiscal::consulta::DOCUMENTO_NAO_LOCALIZADO);
             G_VER = QStringLiteral("VER");

@@ -3,7 +3,7 @@
 #include "purchasing/codigos.h"
 
 #include "purchasing/compra_direta.h"
-#include "purchasing/numeros.h"
+#include "services/portoes.h"
 
 #include "services/combos.h"
 #include "services/fluxo_processos.h"
@@ -565,7 +565,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CONSISTE()
             const QString opcao = CMBOPCAO->text();
             if (opcao == QLatin1String("NR PCFOR")) {
                 std::optional<long long> ocf;
-                if (const auto pcfor = NUMERO_DIGITADO(TXTNUMERO->text())) ocf = BUSCAR_OCF_POR_PCFOR(*pcfor);
+                if (const auto pcfor = services::portoes::NUMERO_DIGITADO(TXTNUMERO->text()))
+                    ocf = BUSCAR_OCF_POR_PCFOR(*pcfor);
                 if (!ocf) {
                     LBLNRPCFOR->setText(QString());
                     mensagem(QStringLiteral("NUMERO DE PEDIDO DE COMPRA PCFOR NÃO FOI LOCALIZADO,POR FAVOR VERIFIQUE O "
@@ -579,7 +580,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CONSISTE()
                 LBLNROCF->setText(TXTNUMERO->text());
             }
             // a number that is no order key finds no order: the gate says so
-            const long long ocf = NUMERO_DIGITADO(LBLNROCF->text()).value_or(0);
+            const long long ocf = services::portoes::NUMERO_DIGITADO(LBLNROCF->text()).value_or(0);
             const long long pse = regras::inteiro(LBLPSE->text()).value_or(0);
             if (!services::VERIFICAR_ORDEM_COMPRA_FORNECEDOR(ocf, pse)) G_VER = QStringLiteral("VER");
             return;
@@ -630,7 +631,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_DADOS()
     trap("P-0387-00012", "MOSTRAR_DADOS", [this] {
         std::optional<OrdemCompra> o;
         if (LBLNROCF->text().isEmpty()) o = BUSCAR_ORDEM_COMPRA(std::nullopt);
-        else if (const auto numero = NUMERO_DIGITADO(LBLNROCF->text())) o = BUSCAR_ORDEM_COMPRA(*numero);
+        else if (const auto numero = services::portoes::NUMERO_DIGITADO(LBLNROCF->text()))
+            o = BUSCAR_ORDEM_COMPRA(*numero);
         if (o) {
             const std::pair<Rotulo*, const QString*> campos[] = {
                 {LBLNROCF, &o->NR_OCF},
@@ -693,7 +695,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_GRIDRELDADOS()
     trap("P-0387-00037", "CARREGAR_GRIDRELDADOS", [this] {
         AJUSTAR_GRIDRELDADOS();
         ItensPcfor itens;
-        if (const auto pcfor = NUMERO_DIGITADO(LBLNRPCFOR->text())) itens = BUSCAR_ITENS_PCFOR(*pcfor);
+        if (const auto pcfor = services::portoes::NUMERO_DIGITADO(LBLNRPCFOR->text()))
+            itens = BUSCAR_ITENS_PCFOR(*pcfor);
         if (itens.linhas.empty()) {
             mensagem(NAO_ENCONTRADO);
             CMBSEL->setTextValue(QString());
@@ -722,7 +725,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_GRIDFIN_OCF_PREVISAO()
         AJUSTAR_GRIDFIN_OCF_PREVISAO();
         // the instalments of the order shown, a cancelled one marked and left out of the total
         PrevisaoOcf previsao;
-        if (const auto ocf = NUMERO_DIGITADO(LBLNROCF->text())) previsao = BUSCAR_PREVISAO_OCF(*ocf);
+        if (const auto ocf = services::portoes::NUMERO_DIGITADO(LBLNROCF->text())) previsao = BUSCAR_PREVISAO_OCF(*ocf);
         const std::vector<QStringList>& linhas = previsao.linhas;
         LBLPOSICAOFIN->setText(texto::formatar(previsao.TOTAL, MOEDA));
         if (linhas.empty()) {
@@ -902,7 +905,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BtAbortar_Click()
         if (mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
                      QStringLiteral("ATENÇÃO")) != RESP_OK)
             return;
-        if (const auto pcfor = NUMERO_DIGITADO(LBLNRPCFOR->text())) ABORTAR_PCFOR_ESTOQUE(*pcfor);
+        if (const auto pcfor = services::portoes::NUMERO_DIGITADO(LBLNRPCFOR->text())) ABORTAR_PCFOR_ESTOQUE(*pcfor);
         Unload();
     });
 }

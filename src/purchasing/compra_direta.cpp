@@ -1,5 +1,5 @@
 #include "compra_direta.h"
-#include "numeros.h"
+#include "services/portoes.h"
 
 #include "services/meridano.h"
 
@@ -234,7 +234,7 @@ PrevisaoOcf BUSCAR_PREVISAO_OCF(long long NR_OCF)
 std::optional<long long> OCF_DO_FLUXO(const QString& CTRL, const QString& NR_CTRL)
 {
     if (CTRL.trimmed() != QLatin1String("OCF")) return std::nullopt;
-    return NUMERO_DIGITADO(NR_CTRL);
+    return services::portoes::NUMERO_DIGITADO(NR_CTRL);
 }
 
 std::optional<EstatisticaDepto> VERIFICAR_ESTATISTICA(long long nCPRA, const QString& ESTATISTICA, const QString& DOE)

@@ -1,5 +1,5 @@
 #include "solicitacao.h"
-#include "numeros.h"
+#include "services/portoes.h"
 
 #include "services/meridano.h"
 
@@ -102,7 +102,7 @@ std::optional<long long> IDTIPO_DO_CONTEXTO(const QString& CONTEXTO)
 
 std::optional<long long> NUMERO_SOLICITACAO(const QString& TEXTO)
 {
-    const auto n = NUMERO_DIGITADO(TEXTO);
+    const auto n = services::portoes::NUMERO_DIGITADO(TEXTO);
     if (!n || *n < 1) return std::nullopt;
     return n;
 }

@@ -59,18 +59,6 @@ QString tres(const QString& t)
 
 }  // namespace
 
-std::optional<long long> NUMERO_DIGITADO(const QString& t, long long minimo, long long maximo)
-{
-    const QString s = t.trimmed();
-    if (s.isEmpty()) return std::nullopt;
-    for (const QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    bool ok = false;
-    const long long n = s.toLongLong(&ok);
-    if (!ok || n < minimo || n > maximo) return std::nullopt;
-    return n;
-}
-
 std::optional<long long> NUMERO_NOTA(const QString& t)
 {
     return NUMERO_DIGITADO(t, 1, std::numeric_limits<std::int32_t>::max());

@@ -8,6 +8,7 @@
 // is bound. Printers print one document on the program's current printer (the caller has taken
 // the label printer) and end it.
 
+#include "services/portoes.h"
 #include "registers/comum/razao.h"
 
 #include "platform/valor.h"
@@ -24,9 +25,8 @@ class ModeloGrade;
 
 namespace receiving {
 
-// A typed number: the whole text (blanks around it aside) is digits and the value lies in
-// [minimo, maximo]; nothing otherwise.
-std::optional<long long> NUMERO_DIGITADO(const QString& texto, long long minimo, long long maximo);
+// A typed number: the services' rule (digits only, within [minimo, maximo]).
+using services::portoes::NUMERO_DIGITADO;
 // An NF-e number: a whole number from 1 to 2147483647.
 std::optional<long long> NUMERO_NOTA(const QString& texto);
 

@@ -40,6 +40,18 @@ std::optional<long long> inteiro32(const QString& texto)
     return n;
 }
 
+std::optional<long long> NUMERO_DIGITADO(const QString& texto, long long minimo, long long maximo)
+{
+    const QString s = texto.trimmed();
+    if (s.isEmpty()) return std::nullopt;
+    for (const QChar c : s)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    bool ok = false;
+    const long long n = s.toLongLong(&ok);
+    if (!ok || n < minimo || n > maximo) return std::nullopt;
+    return n;
+}
+
 std::optional<long long> diasDesde(const plataforma::Valor& data, const QDate& ate)
 {
     if (data.ehNulo()) return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 // What the step gates share: their message titles, the day limits of the receiving ageing
-// rules, whole numbers typed as keys, and the age of a dated row.
+// rules, whole numbers and digit keys typed, and the age of a dated row.
 
 #include "platform/regras.h"
 #include "platform/valor.h"
@@ -30,6 +30,10 @@ long long diasPrimeiraLinhaDerec(const QString& campo);
 // A protocol number typed or pasted: a whole number (plataforma::regras::inteiro) that fits 32 bits, the
 // stored protocol keys; nothing otherwise.
 std::optional<long long> inteiro32(const QString& texto);
+
+// A key number typed: the whole text (blanks around it aside) is digits, no sign, and the value lies
+// in [minimo, maximo] (by default a 32-bit key from 0); nothing otherwise.
+std::optional<long long> NUMERO_DIGITADO(const QString& texto, long long minimo = 0, long long maximo = 2147483647);
 
 // Whole days from a stored date to another day; nothing when the value holds no date.
 std::optional<long long> diasDesde(const plataforma::Valor& data, const QDate& ate);

@@ -5,7 +5,7 @@
 #include "support/suporte.h"
 #include "support/outra_estacao.h"
 
-#include "purchasing/numeros.h"
+#include "services/portoes.h"
 #include "purchasing/solicitacao.h"
 
 #include "core/passo_guardado.h"
@@ -108,7 +108,7 @@ TEST_F(Solicitacao, TypedNumbersAndQuantities)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(NUMERO_SOLICITACAO(c.texto), c.numero);
-        EXPECT_EQ(NUMERO_DIGITADO(c.texto), c.digitado);
+        EXPECT_EQ(services::portoes::NUMERO_DIGITADO(c.texto), c.digitado);
         const auto q = QUANTIDADE_PEDIDA(c.texto);
         EXPECT_EQ(q.has_value(), c.quantidade.has_value());
         if (q && c.quantidade) {
