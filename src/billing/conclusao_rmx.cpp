@@ -11,17 +11,13 @@
 #include "platform/db.h"
 #include "platform/regras.h"
 #include "platform/valor.h"
+#include "platform/texto.h"
 
 namespace billing {
 
-namespace {
+using plataforma::texto::umDe;
 
-bool eh(const QString& texto, std::initializer_list<const char*> valores)
-{
-    for (const char* v : valores)
-        if (texto == QLatin1String(v)) return true;
-    return false;
-}
+namespace {
 
 const QString RECEBER = QStringLiteral("RECEBER RMX-NÃO CONFORME");
 const QString RENVIAR = QStringLiteral("RENVIAR RMX ");
@@ -60,13 +56,13 @@ std::optional<QString> STATUS_MERIDANO(const EntradaStatus& e)
 
 QString PALAVRA_FATURAMENTO(const QString& PRNF, const QString& StDev)
 {
-    const bool cobra = eh(PRNF, {"1", "6", "7", "8"}) || (PRNF == QLatin1String("4") && StDev == QLatin1String("7"));
+    const bool cobra = umDe(PRNF, {"1", "6", "7", "8"}) || (PRNF == QLatin1String("4") && StDev == QLatin1String("7"));
     return cobra ? QStringLiteral("FATFISCAL") : QStringLiteral("FATFISCAL_SEMCOBRANCA");
 }
 
 bool TEM_MAODEOBRA(const QString& OFE, const QString& PRNF, const QString& StDev)
 {
-    return OFE != QLatin1String("30") && eh(PRNF, {"7", "4"}) && eh(StDev, {"7", "1"});
+    return OFE != QLatin1String("30") && umDe(PRNF, {"7", "4"}) && umDe(StDev, {"7", "1"});
 }
 
 MaoDeObra MAODEOBRA_SEM_INSUMOS(const QString& vRECEITA, const QString& QTD_IPRNF)

@@ -10,19 +10,15 @@
 #include "platform/mensagem.h"
 #include "platform/regras.h"
 #include "platform/valor.h"
+#include "platform/texto.h"
 
 namespace billing {
 
 using namespace plataforma::ui;
 
-namespace {
+using plataforma::texto::umDe;
 
-bool eh(const QString& texto, std::initializer_list<const char*> valores)
-{
-    for (const char* v : valores)
-        if (texto == QLatin1String(v)) return true;
-    return false;
-}
+namespace {
 
 }  // namespace
 
@@ -64,8 +60,8 @@ std::optional<RecusaRmx> RECUSA_TIPO_FATURAMENTO(const ConfirmacaoRmx& c)
                                                      "Por Favor Verifique o Cadatro do Cliente "));
     if (c.TFC_CLIENTE != 2) return std::nullopt;
     const bool ibm = c.IBM == QLatin1String("S");
-    const bool exigeOrdem = ibm ? (eh(c.SIT_ITEM, {"DIVERGENTE", "OK"}) && !eh(c.CCSP, {"26", "37"}))
-                                : (!eh(c.CCSP, {"316", "416", "37"}) && c.SIT_ITEM == QLatin1String("OK"));
+    const bool exigeOrdem = ibm ? (umDe(c.SIT_ITEM, {"DIVERGENTE", "OK"}) && !umDe(c.CCSP, {"26", "37"}))
+                                : (!umDe(c.CCSP, {"316", "416", "37"}) && c.SIT_ITEM == QLatin1String("OK"));
     if (exigeOrdem && c.NR_OCC.isEmpty())
         return recusaValidacao("182", QStringLiteral("A Ordem de Compra OCC-Não Foi Selecionada,Por Favor Verifique o "
                                                      "Lastro Da Ordem de Serviço"));
@@ -82,7 +78,7 @@ std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c)
             return recusaLogica("194", QStringLiteral("Não Foi Localizado o RSTR , Por Favor Informe ao Supervisor do "
                                                       "Sistema"));
     }
-    if (c.TENF_CLIENTE == QLatin1String("F") && !eh(c.CCSP, {"316", "416", "716"}) &&
+    if (c.TENF_CLIENTE == QLatin1String("F") && !umDe(c.CCSP, {"316", "416", "716"}) &&
         plataforma::regras::inteiro(c.QTDE_LISTADA) != std::optional<long long>(c.marcados))
         return recusaValidacao("195", QStringLiteral("A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os "
                                                      "Items da Nota Fiscal (F=NOTA CHEIA) , Por Favor Verifique os "
@@ -247,7 +243,7 @@ ResultadoRecheque RECHECAR_NOTA_ENTRADA(const RechequeNota& e)
         return r;
     }
 
-    const bool comReceita = eh(*r.PRNF, {"7", "4"}) && *r.OFE != QLatin1String("20") && eh(e.StDev, {"7", "1"});
+    const bool comReceita = umDe(*r.PRNF, {"7", "4"}) && *r.OFE != QLatin1String("20") && umDe(e.StDev, {"7", "1"});
     if (!comReceita) return r;
     if (e.CODPROD.isEmpty()) {
         r.recusa = recusaSimples(QStringLiteral("SISTEMA NÃO OBTEVE O CODIGO DO PRODUTO"));
@@ -297,7 +293,7 @@ std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c)
             QStringLiteral("Sistema não Obteve o !! XXX !! -Informação importante para o processo .sem "
                            "esta informação o sistema não pode prosseguir.por algum motivo o sistema "
                            "nao a obteve-erro 02"));
-    if (c.OFE != QLatin1String("30") && eh(c.PRNF, {"7", "4"}) && eh(c.StDev, {"7", "1"}) &&
+    if (c.OFE != QLatin1String("30") && umDe(c.PRNF, {"7", "4"}) && umDe(c.StDev, {"7", "1"}) &&
         valorMoeda(c.vRECEITA).zero())
         return recusaSimples(QStringLiteral("O Sistema Não Obteve o Valor da Receita"));
     const auto erroFaturamento = recusaSimples(QStringLiteral(

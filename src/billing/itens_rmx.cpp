@@ -18,14 +18,9 @@
 
 namespace billing {
 
-namespace {
+using plataforma::texto::umDe;
 
-bool umDe(const QString& t, std::initializer_list<const char*> valores)
-{
-    for (const char* v : valores)
-        if (t == QLatin1String(v)) return true;
-    return false;
-}
+namespace {
 
 Valor numeroOuNulo(const std::optional<Decimal>& d)
 {

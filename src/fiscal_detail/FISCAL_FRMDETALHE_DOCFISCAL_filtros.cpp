@@ -11,6 +11,7 @@
 
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -59,13 +60,6 @@ const F FILTROS[] = {
 };
 // clang-format on
 
-bool um(const QString& texto, std::initializer_list<const char*> lista)
-{
-    for (const char* t : lista)
-        if (texto == QLatin1String(t)) return true;
-    return false;
-}
-
 // The code of a text in its code table, as the label holds it ("0" when the text is not there).
 QString codigoDoTexto(const Combo& combo, const char* tabela, const char* texto, const char* codigo)
 {
@@ -109,7 +103,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBMODELOFISCAL_Click()
         LBLIDmDF->setText(codigoDoTexto(*CMBMODELOFISCAL, "fiscalztr_modelodocfiscal", "MODELO_FISCAL", "IDmDF"));
         LBLMDF->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLIDmDF, QStringLiteral("fiscalztr_modelodocfiscal"),
                                                       QStringLiteral("IDmDF"), QStringLiteral("mDF")));
-        if (um(LBLIDmDF->text(), {"55", "3"})) {
+        if (plataforma::texto::umDe(LBLIDmDF->text(), {"55", "3"})) {
             LBLMTIPO_NF->show();
             CMBTIPO_NF->show();
         }
@@ -122,7 +116,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBIDENTIFICAO_EMISSOR_Click()
 {
     trap("T-0166-05164", "CMBIDENTIFICAO_EMISSOR_Click", [this] {
         LBLIDF_EM->setText(codigoDoTexto(*CMBIDENTIFICAO_EMISSOR, "fiscalztr_idf_em", "IDENTIFICAO_EMISSOR", "IDF_EM"));
-        const bool nfe = um(LBLIDmDF->text(), {"55", "3"}), nfse = LBLIDmDF->text() == QLatin1String("99");
+        const bool nfe = plataforma::texto::umDe(LBLIDmDF->text(), {"55", "3"}),
+                   nfse = LBLIDmDF->text() == QLatin1String("99");
         const bool proprio = LBLIDF_EM->text() == QLatin1String("0"),
                    terceiro = LBLIDF_EM->text() == QLatin1String("1");
         if (!(nfe || nfse) || !(proprio || terceiro)) return;

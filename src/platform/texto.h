@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 namespace plataforma::texto {
@@ -63,5 +64,13 @@ QString textoGeral(double valor);
 // optionally "E" with a sign and digits. Nothing for any other text (an empty one included) or a
 // value beyond the range of a double.
 std::optional<double> lerGeral(const QString& texto);
+
+// The text is one of the listed texts (UTF-8), compared exactly.
+inline bool umDe(const QString& texto, std::initializer_list<const char*> textos)
+{
+    for (const char* t : textos)
+        if (texto == QString::fromUtf8(t)) return true;
+    return false;
+}
 
 }  // namespace plataforma::texto

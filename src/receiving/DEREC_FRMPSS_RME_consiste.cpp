@@ -14,6 +14,7 @@
 
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -22,7 +23,7 @@ namespace receiving {
 
 namespace {
 
-using comum::um;
+using plataforma::texto::umDe;
 
 }  // namespace
 
@@ -65,18 +66,18 @@ void DEREC_FRMPSS_RME::CONSISTE()
                     falhar();
                 return;
             }
-            if (um(pse, {PSE_CTRLQ_RECEBER, PSE_FERRAMENTARIA_RECEBER, PSE_EXPEDICAO_RECEBER})) {
+            if (umDe(pse, {PSE_CTRLQ_RECEBER, PSE_FERRAMENTARIA_RECEBER, PSE_EXPEDICAO_RECEBER})) {
                 if (exigir(CMBRECUSA, "Situação da Recusa")) exigir(TXTOBS_RNCP, "Observação da Recusa");
                 return;
             }
-            if (um(pse, {PSE_LABORATORIO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_CTRLP_RECEBER})) {
+            if (umDe(pse, {PSE_LABORATORIO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_CTRLP_RECEBER})) {
                 exigir(CMBPOSICAO_LDP, "Posição do Destinatario");
                 return;
             }
             // the receipt of a refused transfer, in every department
-            if (um(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO,
-                         PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER_RECUSADO,
-                         PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO})) {
+            if (umDe(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO,
+                           PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER_RECUSADO,
+                           PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO})) {
                 if (exigir(CMBPOSICAO_PSS_LNCP, "Posição do Recebimento da Recusa"))
                     exigir(TXTOBS_LNCP, "Observação do Recebimento da Recusa");
                 return;

@@ -14,6 +14,7 @@
 #include "core/consultas.h"
 
 #include "platform/globais.h"
+#include "platform/texto.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -22,7 +23,7 @@ namespace receiving {
 
 namespace {
 
-using comum::um;
+using plataforma::texto::umDe;
 
 const QString SIM = QStringLiteral("SIM");
 const QString MARCAR_TODOS = QStringLiteral("MARCAR TODOS");
@@ -145,7 +146,7 @@ void DEREC_FRMPSS_RME::CMBDESTINO_PSS_Click()
             else if (destino == QLatin1String("10")) laboratorio();
             else limparDeptoSetor();
         } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
-            if (um(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
+            if (umDe(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
                 if (destino == QLatin1String("3")) presetarDepto("12");
                 else limparDeptoSetor();
                 CMBNOME_SETOR->setEnabled(true);
@@ -174,16 +175,16 @@ void DEREC_FRMPSS_RME::GRIDDADOS_Click()
         if (prc == QLatin1String(PRC_RME_CTRLP))
             acao = pse == QLatin1String(PSE_CTRLP_ENVIAR_LABORATORIO) ? Acao::marcar : Acao::abrir;
         else if (prc == QLatin1String(PRC_RME_EMBALAGEM))
-            acao = um(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO}) ? Acao::abrir : Acao::nenhuma;
+            acao = umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO}) ? Acao::abrir : Acao::nenhuma;
         else if (prc == QLatin1String(PRC_RME_EXPEDICAO) || prc == QLatin1String(PRC_RME_FERRAMENTARIA))
             acao = Acao::nenhuma;
         else if (prc == QLatin1String(PRC_RME_ESTOQUE))
             acao = pse == QLatin1String(PSE_ESTOQUE_RECEBER) ? Acao::abrir : Acao::nenhuma;
         else if (prc == QLatin1String(PRC_RME_CTRLQ))
-            acao = um(pse, {PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO}) ? Acao::abrir : Acao::marcar;
+            acao = umDe(pse, {PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO}) ? Acao::abrir : Acao::marcar;
         else if (prc == QLatin1String(PRC_RME_LABORATORIO))
             acao = pse == QLatin1String(PSE_LABORATORIO_RECEBER) ? Acao::abrir : Acao::marcar;
-        else if (um(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER})) acao = Acao::abrir;
+        else if (umDe(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER})) acao = Acao::abrir;
         else if (pse == QLatin1String(PSE_CTRLQ_RECEBER)) acao = Acao::marcar;
         else if (CMBSEL->text() == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO")) acao = Acao::numero;
 

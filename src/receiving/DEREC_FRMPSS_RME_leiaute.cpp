@@ -11,6 +11,7 @@
 
 #include "core/consultas.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 #include <map>
 
@@ -21,7 +22,7 @@ namespace receiving {
 
 namespace {
 
-using comum::um;
+using plataforma::texto::umDe;
 
 const char* const SELECIONE = "SELECIONE UMA DAS OPÇOES";
 const char* const TIPO_TERCERIZAR = "25-ORDEM DE SERVIÇO -P/TERCERIZAR CTRLEPF";
@@ -80,12 +81,12 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR_CSTA, "sis_rs_empresa_diretoria_depto_setor",
                                                        "NOME_SETOR", "cDepto", *departamento);
             };
-            if (um(prc, {PRC_RME_CTRLQ, PRC_RME_LABORATORIO})) {
+            if (umDe(prc, {PRC_RME_CTRLQ, PRC_RME_LABORATORIO})) {
                 LBLcDepto_csta->setText("4");
                 setores(LBLcDepto_csta);
             }
-            if (um(prc, {PRC_RME_CTRLP, PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE, PRC_RME_CTRLQ, PRC_RME_LABORATORIO,
-                         PRC_RME_FERRAMENTARIA})) {
+            if (umDe(prc, {PRC_RME_CTRLP, PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE, PRC_RME_CTRLQ, PRC_RME_LABORATORIO,
+                           PRC_RME_FERRAMENTARIA})) {
                 if (const auto r = RECEBIMENTOS.find(pse); r != RECEBIMENTOS.end()) {
                     services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", "DESTINO",
                                                           QString::fromUtf8(r->second));
@@ -99,22 +100,22 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
                     }
                 }
             } else if (prc == QLatin1String(PRC_RME_EMBALAGEM) &&
-                       um(pse,
-                          {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES})) {
+                       umDe(pse,
+                            {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES})) {
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", "PASSAGEM",
                                                       "EMBALAGEM");
             }
             return;
         }
         if (processo != QLatin1String("CONFIRMAR") && processo != QLatin1String("SEL")) return;
-        if (um(pse, {PSE_CTRLP_RECEBER, PSE_EXPEDICAO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_LABORATORIO_RECEBER,
-                     PSE_FERRAMENTARIA_RECEBER, PSE_CTRLQ_RECEBER}))
+        if (umDe(pse, {PSE_CTRLP_RECEBER, PSE_EXPEDICAO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_LABORATORIO_RECEBER,
+                       PSE_FERRAMENTARIA_RECEBER, PSE_CTRLQ_RECEBER}))
             services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP");
         else if (pse == QLatin1String(PSE_EMBALAGEM_RECEBER))
             services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_RPP, "ztr_protocolo_passagem_posicao", "POSICAO_RPP");
-        else if (um(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO,
-                          PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER_RECUSADO,
-                          PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO}))
+        else if (umDe(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO,
+                            PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER_RECUSADO,
+                            PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO}))
             services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_PSS_LNCP, "ztr_protocolo_posicao_lncp", "POSICAO_PSS_LNCP");
         else if (prc == QLatin1String(PRC_RME_MANUTENCAO))
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
@@ -196,12 +197,12 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                                                                         {PSE_CTRLP_ENVIAR_LABORATORIO, "5"},
                                                                         {PSE_CTRLP_ENVIAR_CTRLQ, "13"},
                                                                         {PSE_CTRLP_ENVIAR_FERRAMENTARIA, "20"}};
-                if (um(pse, {PSE_CTRLP_RECEBER, PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER,
-                             PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES,
-                             PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_RECEBER_RECUSADO,
-                             PSE_ESTOQUE_RECEBER, PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER,
-                             PSE_LABORATORIO_RECEBER_RECUSADO, PSE_FERRAMENTARIA_RECEBER,
-                             PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO})) {
+                if (umDe(pse, {PSE_CTRLP_RECEBER, PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER,
+                               PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES,
+                               PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_RECEBER_RECUSADO,
+                               PSE_ESTOQUE_RECEBER, PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER,
+                               PSE_LABORATORIO_RECEBER_RECUSADO, PSE_FERRAMENTARIA_RECEBER,
+                               PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO})) {
                     CARREGAR_GRIDRME();
                 } else if (prc == QLatin1String(PRC_RME_CTRLP)) {
                     // production control's sends list the units of their type
@@ -211,7 +212,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                     }
                 } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
                     // quality control sends what it released, or units (5956)
-                    if (um(pse, {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
+                    if (umDe(pse, {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
                         LBLAJUDA->setText(QStringLiteral("Selecione os Itens Que Deseja Enviar "));
                         CARREGAR_GRIDMATERIAL_CTRLQ();
                     } else if (pse == QLatin1String(PSE_CTRLQ_ATUALIZAR_ESTOQUE)) {
@@ -221,8 +222,8 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                         CARREGAR_GRIDMATERIAL();
                     } else {
                         tipo(pse == QLatin1String(PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE) ? "6" : nullptr);
-                        if (um(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE,
-                                     PSE_CTRLQ_ENVIAR_FERRAMENTARIA}))
+                        if (umDe(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE,
+                                       PSE_CTRLQ_ENVIAR_FERRAMENTARIA}))
                             CARREGAR_GRIDMATERIAL_CTRLQ();
                     }
                 } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
@@ -283,7 +284,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                     CHKOK->setValue(0);
                     TABPASSAGEM->setTab(1);
                 }
-            } else if (um(prc, {PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE})) {
+            } else if (umDe(prc, {PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE})) {
                 passagem({{0, false}, {1, false}});
                 destino(true);
             } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
@@ -373,8 +374,8 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
         if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO)) CARREGAR_GRIDSERVICO_SELECIONADO();
         else CARREGAR_GRIDRELDADOS();
     } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
-        if (um(pse, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
-                     PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}))
+        if (umDe(pse, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
+                       PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}))
             CARREGAR_GRIDSERVICO_SELECIONADO();
     } else {
         CARREGAR_GRIDRELDADOS();

@@ -16,6 +16,7 @@
 
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -24,7 +25,7 @@ namespace receiving {
 
 namespace {
 
-using comum::um;
+using plataforma::texto::umDe;
 
 const QString RECEBER_NAO_CONFORME = QStringLiteral("RECEBER NÃO CONFORME");
 
@@ -74,22 +75,22 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
     };
     if (prc == QLatin1String(PRC_RME_CTRLP)) {
         GRAVAR_OS_ARQUIVO_POSICAO();
-        return um(pse, {PSE_CTRLP_ENVIAR_EXPEDICAO, PSE_CTRLP_ENVIAR_ESTOQUE, PSE_CTRLP_ENVIAR_LABORATORIO,
-                        PSE_CTRLP_ENVIAR_CTRLQ, PSE_CTRLP_ENVIAR_FERRAMENTARIA});
+        return umDe(pse, {PSE_CTRLP_ENVIAR_EXPEDICAO, PSE_CTRLP_ENVIAR_ESTOQUE, PSE_CTRLP_ENVIAR_LABORATORIO,
+                          PSE_CTRLP_ENVIAR_CTRLQ, PSE_CTRLP_ENVIAR_FERRAMENTARIA});
     }
     if (prc == QLatin1String(PRC_RME_ESTOQUE)) {
         if (pse != QLatin1String(PSE_ESTOQUE_RECEBER)) return false;
         GRAVAR_ESTOQUE_CENTRAL();
         GRAVAR_ESTOQUE_CENTRAL_SAIDA();
         if (tipo == QLatin1String("7")) GRAVAR_OS_ARQUIVO_POSICAO();
-        if (um(tipo, {"7", "6"})) GRAVAR_FISCAL_LFRELESTQVDA();
+        if (umDe(tipo, {"7", "6"})) GRAVAR_FISCAL_LFRELESTQVDA();
         return false;
     }
     if (prc == QLatin1String(PRC_RME_CTRLQ)) {
-        if (um(pse, {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE})) {
+        if (umDe(pse, {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE})) {
             decidir("ENCERRAR");
             GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE();
-        } else if (um(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
+        } else if (umDe(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
             ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
         } else if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO)) {
             GRAVAR_OS_ARQUIVO_POSICAO();
@@ -102,11 +103,11 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
     }
     if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
         GRAVAR_OS_ARQUIVO_POSICAO();
-        return um(pse, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
-                        PSE_LABORATORIO_ENVIAR_FERRAMENTARIA});
+        return umDe(pse, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
+                          PSE_LABORATORIO_ENVIAR_FERRAMENTARIA});
     }
     if (prc == QLatin1String(PRC_RME_FERRAMENTARIA)) {
-        if (!um(pse, {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP})) {
+        if (!umDe(pse, {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP})) {
             if (tipo == QLatin1String("1") || numero == 7) {
                 GRAVAR_OS_ARQUIVO_POSICAO();
                 GRAVAR_OS_DISPONIVEL();
@@ -137,7 +138,7 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
         // the tooling shop takes a non-conforming transfer back with the remittance it came with
         std::optional<long long> remessa;
         if (LBLPRC->text() == QLatin1String(PRC_RME_FERRAMENTARIA) &&
-            um(LBLPSE->text(), {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP}) &&
+            umDe(LBLPSE->text(), {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP}) &&
             CMBRECUSA->text() == RECEBER_NAO_CONFORME && plataforma::regras::inteiro(LBLIDtRME->text()) == 4) {
             if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) remessa = REMESSA_CTRLEPF_DA_RME(*rme);
             if (!remessa) {

@@ -23,6 +23,7 @@
 #include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -39,7 +40,7 @@ long long numero(const QString& texto)
     return plataforma::regras::inteiro(texto).value_or(0);
 }
 
-using comum::um;
+using plataforma::texto::umDe;
 
 // Every control the display fills: the protocol's, its blocks' and the sending's. A display
 // empties them all first, so nothing of the sending shown before stays.
@@ -478,7 +479,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
                 FRARECUSA->setEnabled(true);
             }
             // the stock relation page belongs to both stock types
-            if (um(LBLIDtRMR->text(), {"5", "8"})) {
+            if (umDe(LBLIDtRMR->text(), {"5", "8"})) {
                 mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
                 CARREGAR_GRIDRELESTOQUE();
             }
@@ -624,11 +625,11 @@ bool DEREC_FRMPSS_RMR_CMER::IMPRESSAO()
     trap("D-0144-00032", "IMPRESSAO", [&] {
         const QString tipo = LBLIDtRMR->text();
         // 4, 9, 11 and the others print nothing
-        if (!um(tipo, {"1", "2", "3", "5", "6", "7", "8", "10", "12"})) return;
+        if (!umDe(tipo, {"1", "2", "3", "5", "6", "7", "8", "10", "12"})) return;
         // another screen may have left the label printer current
         impressoraDeRelatorio();
-        if (um(tipo, {"1", "2", "3"})) RELATORIO_REL_RMR_ENVIO_CMER();
-        else if (um(tipo, {"5", "6", "8", "12"})) RELATORIO_REL_RMR_ENVIO_COM();
+        if (umDe(tipo, {"1", "2", "3"})) RELATORIO_REL_RMR_ENVIO_CMER();
+        else if (umDe(tipo, {"5", "6", "8", "12"})) RELATORIO_REL_RMR_ENVIO_COM();
         else if (tipo == QLatin1String("7")) RELATORIO_REL_RMR_ENVIO_SERV();
         else if (tipo == QLatin1String("10")) RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO();
         else return;
@@ -689,7 +690,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
         mostrarLegendas(LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio));
         MOSTRAR_DADOS_EMITDEST();
         // the stock relation page belongs to both stock types: both know their purchase type
-        if (um(LBLIDtRMR->text(), {"5", "8"}))
+        if (umDe(LBLIDtRMR->text(), {"5", "8"}))
             LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
         else if (LBLIDtRMR->text() == QLatin1String("12")) MOSTRAR_DEVMERC();
     });

@@ -15,6 +15,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/globais.h"
+#include "platform/texto.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -33,7 +34,7 @@ bool eh(const QLabel* r, const char* texto)
 // The protocol types that have a stock relation.
 bool comRelacaoEstoque(const QString& tipo)
 {
-    return comum::um(tipo, {"4", "5", "6", "8", "11", "12", "14", "15"});
+    return plataforma::texto::umDe(tipo, {"4", "5", "6", "8", "11", "12", "14", "15"});
 }
 
 }  // namespace
@@ -199,7 +200,7 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, 4, {FRALIBERACAO, FRAPRENOTA_DESTINO});
             if (RECUSA_REGISTRADA == QLatin1String("SIM")) mostrarAba(TABGERAL, 5, {FRARECUSA});
             if (comRelacaoEstoque(LBLIDtRMR->text())) mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
-            if (comum::um(LBLIDtRMR->text(), {"4", "12"})) mostrarAba(TABGERAL, 9, {FRADevMerc});
+            if (plataforma::texto::umDe(LBLIDtRMR->text(), {"4", "12"})) mostrarAba(TABGERAL, 9, {FRADevMerc});
             mostrarAba(TABGERAL, 10, {FRAESTATISTICA});
             TABGERAL->setTab(3);
         }

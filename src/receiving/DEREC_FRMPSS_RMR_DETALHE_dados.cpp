@@ -17,6 +17,7 @@
 
 #include "platform/mensagem.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -75,7 +76,7 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS_EMITDEST()
 {
     trap("D-0157-00014", "MOSTRAR_EMITDEST", [this] {
         if (LBLCRS->text().isEmpty()) return;
-        if (comum::um(LBLIDtRS->text(), {"1", "4", "10", "28"})) {
+        if (plataforma::texto::umDe(LBLIDtRS->text(), {"1", "4", "10", "28"})) {
             // the recipient party's registration kind, when the company issued the document
             TIPO_CADASTRO_RS = 0;
             mostrarEmitenteDestinatario(TIPO_CADASTRO_RS);

@@ -10,30 +10,32 @@
 
 #include "core/consultas.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 namespace receiving {
 
 namespace {
 
-using comum::um;
+using plataforma::texto::umDe;
 
 // The options that release a sending.
 bool liberacao(const QString& pse)
 {
     return plataforma::regras::inteiro(pse) == numeroDoCodigo(PSE_RMR_LIBERAR_CTRLP) ||
-           um(pse, {PSE_RMR_LIBERAR_LABORATORIO, PSE_RMR_LIBERAR_FERRAMENTARIA, PSE_RMR_LIBERAR_CTRLQ,
-                    PSE_RMR_LIBERAR_ESTOQUE});
+           umDe(pse, {PSE_RMR_LIBERAR_LABORATORIO, PSE_RMR_LIBERAR_FERRAMENTARIA, PSE_RMR_LIBERAR_CTRLQ,
+                      PSE_RMR_LIBERAR_ESTOQUE});
 }
 // The options that send a protocol to a destination: 176 to 180.
 bool envio(const QString& pse)
 {
     return plataforma::regras::inteiro(pse) == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO) ||
-           um(pse, {PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ, PSE_RMR_ENVIAR_CTRLP, PSE_RMR_ENVIAR_FERRAMENTARIA});
+           umDe(pse,
+                {PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ, PSE_RMR_ENVIAR_CTRLP, PSE_RMR_ENVIAR_FERRAMENTARIA});
 }
 // The reprint options on a sending (9411 is handled as 9410).
 bool reimpressao(const QString& pse)
 {
-    return um(pse, {PSE_RMR_REIMPRIMIR_ENVIO, PSE_RMR_REIMPRIMIR_ENVIO_COMPLETO});
+    return umDe(pse, {PSE_RMR_REIMPRIMIR_ENVIO, PSE_RMR_REIMPRIMIR_ENVIO_COMPLETO});
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ void DEREC_FRMPSS_RMR::mostrarItens(bool relacaoEstoque)
     const QString tipo = LBLIDtRMR->text();
     if (tipo == QLatin1String("8")) CARREGAR_GRIDLFPEDIDO();
     else CARREGAR_GRIDRELRMR();
-    if (um(tipo, {"4", "5", "6", "8", "11", "12", "14", "15"})) {
+    if (umDe(tipo, {"4", "5", "6", "8", "11", "12", "14", "15"})) {
         mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
         if (relacaoEstoque) CARREGAR_GRIDRELESTOQUE();
     }
@@ -163,10 +165,10 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             FRANOTAENTRADA->show();
             TXTNUMERO->clear();
             // the release reversal picks the released sending
-            const bool porEnvio =
-                liberacao(pse) ||
-                um(pse, {PSE_RMR_RECEBER_RECUSADO, PSE_RMR_CONSULTAR_ENVIOS, PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO}) ||
-                reimpressao(pse);
+            const bool porEnvio = liberacao(pse) ||
+                                  umDe(pse, {PSE_RMR_RECEBER_RECUSADO, PSE_RMR_CONSULTAR_ENVIOS,
+                                             PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO}) ||
+                                  reimpressao(pse);
             LBLMSELECAO->setText(porEnvio ? QStringLiteral("ENVIO") : QStringLiteral("RMR"));
             for (Rotulo* r : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) r->clear();
             TXTNUMERO->clear();

@@ -16,14 +16,6 @@
 
 namespace receiving::comum {
 
-// The text is one of the listed texts (compared exactly).
-inline bool um(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* v : lista)
-        if (valor == QLatin1String(v)) return true;
-    return false;
-}
-
 // The table of the parties of a party type: the companies' for type 10, else the customers'.
 inline QString tabelaDaParte(const QString& IDtRS)
 {

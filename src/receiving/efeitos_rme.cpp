@@ -10,14 +10,15 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 namespace receiving {
 
-using comum::um;
 using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
 using plataforma::regras::inteiro;
+using plataforma::texto::umDe;
 
 namespace {
 
@@ -57,7 +58,7 @@ void gravarFiscal(const EfeitosRme& e, TrabalhoRme& trabalho, const AlvoFiscal& 
         G_CONEXAO.executar(G_SQL, {*sps, chave});
     };
     if (e.PRC == QLatin1String("97605")) {
-        const bool tomaChave = um(e.PSE, alvo.tomamChave);
+        const bool tomaChave = umDe(e.PSE, alvo.tomamChave);
         for (const ItemRme& item : e.itens) {
             // an order's number is never a stock key
             const bool numeroDeOrdem = alvo.coluna == &ItemRme::NR_CTRL && ordem(e, item);

@@ -10,6 +10,7 @@
 #include "platform/impressao.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
+#include "platform/texto.h"
 
 namespace receiving {
 
@@ -243,14 +244,14 @@ void IMPRIMIR_ETIQUETA_ESTOQUE(const QStringList& item)
 
 ImpressaoRme IMPRESSAO_DO_PROCESSO_RME(const QString& PRC, const QString& PSE, const QString& IDtRME)
 {
-    using comum::um;
+    using plataforma::texto::umDe;
     ImpressaoRme r;
     if ((PRC == QLatin1String("97601") && PSE == QLatin1String("209")) ||
-        (PRC == QLatin1String("97606") && um(PSE, {"226", "227", "228", "229"}))) {
+        (PRC == QLatin1String("97606") && umDe(PSE, {"226", "227", "228", "229"}))) {
         r.folha = FolhaRmeImpressa::ENVIO;
     } else if (PRC == QLatin1String("97605")) {
-        r.etiquetas = um(PSE, {"5950", "5952", "5954", "5955"});
-        r.folha = um(IDtRME, {"2", "6"}) ? FolhaRmeImpressa::ESTOQUE : FolhaRmeImpressa::ENVIO;
+        r.etiquetas = umDe(PSE, {"5950", "5952", "5954", "5955"});
+        r.folha = umDe(IDtRME, {"2", "6"}) ? FolhaRmeImpressa::ESTOQUE : FolhaRmeImpressa::ENVIO;
     } else if (PRC == QLatin1String("97699")) {
         r.folha = FolhaRmeImpressa::ENVIO;
         r.perguntar = false;

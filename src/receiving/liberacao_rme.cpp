@@ -7,6 +7,7 @@
 #include "services/estoque_central.h"
 #include "services/interno.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 namespace receiving {
 
@@ -39,7 +40,7 @@ void GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE(const QString& PSE, const QString& SPS_N
 {
     // as everywhere on the screen, an empty next status changes no status
     const auto sps = plataforma::regras::inteiro(SPS_NEW);
-    const bool tomaItem = comum::um(PSE, {"5952", "5954"});
+    const bool tomaItem = plataforma::texto::umDe(PSE, {"5952", "5954"});
     for (const ItemRme& item : itens) {
         if (tomaItem) IDPROD = item.NR_CTRL;
         const auto idprod = plataforma::regras::inteiro(IDPROD);

@@ -15,12 +15,12 @@
 
 namespace receiving {
 
-using comum::um;
 using plataforma::Decimal;
 using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
 using plataforma::regras::inteiro;
+using plataforma::texto::umDe;
 
 namespace {
 
@@ -112,7 +112,7 @@ std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
         const auto crs = plataforma::regras::inteiro(f.CRS);
         if (f.IDtRS == QLatin1String("1")) {
             const auto cmz = plataforma::regras::inteiro(f.CMZ);
-            if (um(f.IDcRS, {"1", "2", "3"}) && crs) condicao(" AND F.CRS = ?", *crs);
+            if (umDe(f.IDcRS, {"1", "2", "3"}) && crs) condicao(" AND F.CRS = ?", *crs);
             else if (f.IDcRS == QLatin1String("4") && cmz && *cmz != 0) condicao(" AND F.CMZ = ?", *cmz);
         } else if (f.IDtRS == QLatin1String("10") && crs) {
             condicao(" AND F.CRS = ?", *crs);

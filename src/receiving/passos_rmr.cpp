@@ -22,6 +22,7 @@
 #include "platform/nova_linha.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
+#include "platform/texto.h"
 
 #include <functional>
 
@@ -34,6 +35,7 @@ using plataforma::db::Recordset;
 using plataforma::regras::chaveDeBusca;
 using plataforma::regras::inteiro;
 using namespace comum;
+using plataforma::texto::umDe;
 
 namespace {
 
@@ -148,15 +150,15 @@ ResultadoRmr ENVIAR_RMR(const ComandoRmr& c)
                         }
                         if (processo == QLatin1String("ENVIAR") || processo == QLatin1String("RENVIAR")) {
                             r.nENVIO = GRAVAR_DEREC_RMR_POSICAO(c, processo, s.atual);
-                            if (!um(tipo, {"8", "14"})) GRAVAR_DEREC_RMR_RELDADOS(c, r.nENVIO, s.atual);
-                            if (!um(tipo, {"5", "8", "12"})) {
+                            if (!umDe(tipo, {"8", "14"})) GRAVAR_DEREC_RMR_RELDADOS(c, r.nENVIO, s.atual);
+                            if (!umDe(tipo, {"5", "8", "12"})) {
                                 if (services::VERIFICAR_ITENS_RMR_PROCESSADOS(rmr) == QLatin1String("S"))
                                     status("derec_rmr", "RMR", rmr, 999);
                             } else {
                                 status("derec_rmr", "RMR", rmr, 999);
                                 if (tipo == QLatin1String("12") && !c.nDevMerc.isEmpty())
                                     status("devmerc", "nDevMerc", numero(c.nDevMerc), s.atual);
-                                if (um(tipo, {"5", "8"})) status("compra", "RMR", rmr, s.atual);
+                                if (umDe(tipo, {"5", "8"})) status("compra", "RMR", rmr, s.atual);
                                 if (tipo == QLatin1String("5")) GRAVAR_FISCAL_ARQXML_ENTRADA(rmr, c.PSE);
                             }
                         }
@@ -172,7 +174,7 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
     return guardado("DEREC_RMR_POSICAO", "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
         Status s(c);
         GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("LIBERAR"), s.calcular("LIBERAR"));
-        if (um(tipo, {"12", "8", "5"})) {
+        if (umDe(tipo, {"12", "8", "5"})) {
             // a purchase or a goods return: its documents, its books and the header; its items stay
             const auto sps = s.calcular("AT.ESPECIFICO");
             status("compra", "RMR", rmr, sps);
@@ -194,7 +196,7 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
             fecharItem(envio, item);
             s.estado.SREP_CTRLEPF = 0;
             const auto os = item.os();
-            if (os && um(tipo, {"10", "1"}))
+            if (os && umDe(tipo, {"10", "1"}))
                 s.estado.CCSP = QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
                     QString::number(*os), QStringLiteral("OS"), QStringLiteral("NR_OS"), QStringLiteral("CCSP")));
             else if (os && tipo == QLatin1String("3"))
@@ -210,7 +212,7 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
         // included: the summary reads inside the step's unit of work)
         const auto documento = plataforma::regras::inteiro(c.NR_FISCAL);
         if (documento && services::VERIFICAR_ITENS_RMR_FINALIZADOS(rmr) == QLatin1String("S")) {
-            if (um(tipo, {"3", "1"})) fiscal::ATUALIZAR_STATUS_DOCUMENTO_FISCAL(*documento, numero(c.PSE), 505);
+            if (umDe(tipo, {"3", "1"})) fiscal::ATUALIZAR_STATUS_DOCUMENTO_FISCAL(*documento, numero(c.PSE), 505);
             else if (tipo == QLatin1String("2") && s.atual)
                 fiscal::ATUALIZAR_STATUS_DOCUMENTO_FISCAL(*documento, numero(c.PSE), *s.atual);
         }
@@ -232,7 +234,7 @@ ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& c)
             s.estado.SREP_CTRLEPF = 0;
             const auto os = item.os();
             if (!os) continue;
-            if (um(tipo, {"10", "2", "1"}))
+            if (umDe(tipo, {"10", "2", "1"}))
                 GRAVAR_OS_ARQUIVO_POSICAO(*os, SIT_OS_DO_PASSO(QStringLiteral("RECUSAR"), c.PSE, tipo), sps);
             else if (tipo == QLatin1String("3")) s.estado.SREP_CTRLEPF = ATUALIZAR_STATUS_CTRLEPF(*os).value_or(0);
         }
@@ -349,9 +351,9 @@ void GRAVAR_DEREC_RMR_RELDADOS(const ComandoRmr& c, long long nENVIO, std::optio
     for (const QString& marcado : c.marcados) {
         const auto chave = plataforma::regras::inteiro(marcado);
         if (!chave) continue;
-        ligar(um(tipo, {"12", "4"}) ? QStringLiteral(" AND IDprod = ?") : QStringLiteral(" AND NR_OS = ?"), *chave);
+        ligar(umDe(tipo, {"12", "4"}) ? QStringLiteral(" AND IDprod = ?") : QStringLiteral(" AND NR_OS = ?"), *chave);
         if (tipo == QLatin1String("3")) status("os_ctrlepf", "NR_OS", *chave, SPS);
-        else if (um(tipo, {"1", "2"}))
+        else if (umDe(tipo, {"1", "2"}))
             GRAVAR_OS_ARQUIVO_POSICAO(*chave, SIT_OS_DO_PASSO(QStringLiteral("ENVIAR"), c.PSE, tipo), SPS);
     }
 }

@@ -26,6 +26,7 @@ using plataforma::db::NovaLinha;
 using plataforma::regras::chaveDeBusca;
 using plataforma::regras::inteiro;
 using namespace comum;
+using plataforma::texto::umDe;
 
 namespace {
 
@@ -40,7 +41,7 @@ Valor quantidade(const QString& texto)
 // The processes that move the items of a stored transfer.
 bool statusDosItens(const QString& pse)
 {
-    return um(pse, {"206", "212", "213", "214", "221", "225"});
+    return umDe(pse, {"206", "212", "213", "214", "221", "225"});
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     bool inserir = nova;
-    if (!inserir && um(t.PSE, {"5951", "5953"})) {
+    if (!inserir && umDe(t.PSE, {"5951", "5953"})) {
         G_SQL = QStringLiteral("SELECT 1 FROM DEREC_RME_POSICAO WHERE RME = ? LIMIT 1");
         inserir = !services::interno::existe({RME});
     }
@@ -192,7 +193,7 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
                 carimbar("RPP");
                 seDado(QStringLiteral("OBS_RPP"), t.OBS_RPP);
             }
-        } else if (um(pse, {"213", "214"})) {
+        } else if (umDe(pse, {"213", "214"})) {
             carimbar("EPP");
             seDado(QStringLiteral("OBS_EPP"), t.OBS_EPP);
         } else if (numero == 216 || numero == 217) {
@@ -200,7 +201,7 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
             carimbar("RNCP");
             seDado(QStringLiteral("OBS_RNCP"), t.OBS_RNCP);
         }
-    } else if (um(prc, {"97603", "97604", "97605", "97606", "97607"})) {
+    } else if (umDe(prc, {"97603", "97604", "97605", "97606", "97607"})) {
         seDado(QStringLiteral("SIT_LDP"), t.SIT_LDP);
         if (t.SIT_LDP == QLatin1String("1")) {
             carimbar("LDP");

@@ -12,6 +12,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 #include <QRegularExpression>
 
@@ -102,7 +103,8 @@ QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cR
     const bool padrao = variante == QString::fromUtf8("PADRÃO");
     if (!analitico) {
         if (cREL == QLatin1String("46") && padrao) {
-            if (comum::um(chave, {"+RAZAO+PRODUTO", "+RAZAO+PRODUTO+NOTA", "+NOTA", "+PRODUTO+NOTA", "+PRODUTO"}))
+            if (plataforma::texto::umDe(
+                    chave, {"+RAZAO+PRODUTO", "+RAZAO+PRODUTO+NOTA", "+NOTA", "+PRODUTO+NOTA", "+PRODUTO"}))
                 return {};
             return QStringLiteral("RELATORIO_PDCIAFISCAL_RS_SINTETICO");
         }
@@ -149,7 +151,7 @@ QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cR
             return chave == QLatin1String("+RAZAO+NOTA") ? QStringLiteral("RELATORIO_PDCIAFISCAL_RSNF_SAIDA")
                                                          : QString();
         if (!padrao) return {};
-        if (comum::um(chave, {"+NOTA", "+PRODUTO+NOTA", "+OCC+PRODUTO"})) return {};
+        if (plataforma::texto::umDe(chave, {"+NOTA", "+PRODUTO+NOTA", "+OCC+PRODUTO"})) return {};
         static const Tabela t{{"+RAZAO", "RELATORIO_PDCIAFISCALGERAL_RS"},
                               {"+RAZAO+NOTA", "RELATORIO_PDCIAFISCALGERAL_OCC"},
                               {"+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_RSNFPROD"},

@@ -13,7 +13,7 @@ namespace {
 using Status = std::optional<long long>;
 const Status MANTER = std::nullopt;
 
-using comum::um;
+using plataforma::texto::umDe;
 
 // A caption read as a number, as the screen compares "as a number": its leading number.
 bool comoNumero(const QString& valor, long long n)
@@ -57,8 +57,8 @@ Status envios(const EstadoStatusRmr& e)
         }
         if (tipo == QLatin1String("2")) return 421;
         if (comoNumero(tipo, 3)) return MANTER;
-        if (um(tipo, {"4", "5", "6", "8", "11", "12", "13", "14", "15"})) return 110;
-        if (um(tipo, {"7", "9", "10"})) return 200;
+        if (umDe(tipo, {"4", "5", "6", "8", "11", "12", "13", "14", "15"})) return 110;
+        if (umDe(tipo, {"7", "9", "10"})) return 200;
         return MANTER;
     }
     if (e.PROCESSO == QLatin1String("LIBERAR RECUSA")) {

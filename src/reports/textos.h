@@ -1,6 +1,8 @@
 #pragma once
 // How the report centre's procedures compare a value they were handed with the texts they name.
 
+#include "platform/texto.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -13,12 +15,7 @@ inline bool eh(const QString& a, const char* b)
     return a == QString::fromUtf8(b);
 }
 
-// `a` is one of `textos`.
-inline bool umDe(const QString& a, std::initializer_list<const char*> textos)
-{
-    for (const char* t : textos)
-        if (eh(a, t)) return true;
-    return false;
-}
+// `a` is one of `textos`: the platform's rule.
+using plataforma::texto::umDe;
 
 }  // namespace reports

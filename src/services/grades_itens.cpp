@@ -1,6 +1,7 @@
 #include "grades_itens.h"
 
 #include "grades.h"
+#include "platform/texto.h"
 
 #include <array>
 #include <vector>
@@ -11,6 +12,8 @@ using grade::CENTRO;
 using grade::Coluna;
 using grade::ESQUERDA;
 using grade::SEM_ALINHAMENTO;
+
+using plataforma::texto::umDe;
 
 namespace {
 
@@ -23,13 +26,6 @@ Familia familiaDoTipo(const QString& tipo)
     if (tipo == QLatin1String("RME") || tipo == QLatin1String("RME-X") || tipo == QLatin1String("RME-S-ITEM"))
         return Familia::TRANSFERENCIA;
     return Familia::NOTA;
-}
-
-bool umDe(const QString& tipo, std::initializer_list<const char*> tipos)
-{
-    for (const char* t : tipos)
-        if (tipo == QLatin1String(t)) return true;
-    return false;
 }
 
 // Columns 0–5, every extent.

@@ -6,6 +6,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
+#include "platform/texto.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,24 @@ TEST(RegrasValor, TodayIsTheMainWindowsDateAndNowIsToTheSecond)
     EXPECT_EQ(regras::agoraTexto().size(), 8);
     G_DATA_HOJE = antes;
     G_DATA_HOJE_ISO = antesIso;
+}
+
+TEST(RegrasValor, ATextIsOneOfAListOnlyWhenItIsOneOfItsTextsToTheLetter)
+{
+    using plataforma::texto::umDe;
+    struct Caso {
+        const char* texto;
+        bool um;
+    } casos[] = {{"4", true},
+                 {"12", true},
+                 {"1", false},
+                 {"4 ", false},
+                 {"", false},
+                 {"ORDEM DE SERVIÇO", true},
+                 {"ORDEM DE SERVICO", false}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(umDe(QString::fromUtf8(c.texto), {"4", "12", "ORDEM DE SERVIÇO"}), c.um) << c.texto;
+    EXPECT_FALSE(umDe(QStringLiteral("4"), {}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
+#include "platform/texto.h"
 
 #include <QDateTime>
 
@@ -60,7 +61,8 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const PosicaoOs& p)
     if (acao == QLatin1String("INICIO")) {
         a.literal("S_PROD = 1");
         if (!p.CODTEC.isEmpty()) a.add("CF_TEC", codigo(p.CODTEC));
-        if (textoEm(p.SPS, {"201", "202", "203", "204", "209"})) carimbo("CF_ITEC", "DT_ITEC", "HR_ITEC");
+        if (plataforma::texto::umDe(p.SPS, {"201", "202", "203", "204", "209"}))
+            carimbo("CF_ITEC", "DT_ITEC", "HR_ITEC");
     } else if (acao == QLatin1String("INICIAR_REPARO") || acao == QLatin1String("REINICIAR_REPARO")) {
         // the repair of a budget: its first start from 220, its restart from 223
         a.literal("S_PROD = 1");
@@ -118,16 +120,17 @@ QString TEXTO_HISTORICO_OS(const HistoricoOs& h)
     const QString& acao = h.PROCESSO;
     if (acao == QLatin1String("INICIO")) {
         const QString& sps = h.SPS;
-        if (textoEm(h.CCSP, {"1", "8", "16", "19", "23", "26"})) {
-            if (textoEm(sps, {"201", "202", "203", "204", "205", "206", "207", "208"}))
+        if (plataforma::texto::umDe(h.CCSP, {"1", "8", "16", "19", "23", "26"})) {
+            if (plataforma::texto::umDe(sps, {"201", "202", "203", "204", "205", "206", "207", "208"}))
                 return QStringLiteral("TECNICO INICIA O REPARO DO PRODUTO");
-            if (textoEm(sps, {"211", "212", "213", "214", "215", "216", "217", "218"}))
+            if (plataforma::texto::umDe(sps, {"211", "212", "213", "214", "215", "216", "217", "218"}))
                 return QStringLiteral("TECNICO REINICIA O REPARO DO PRODUTO");
             if (sps == QLatin1String("235")) return QStringLiteral("RETRABALHO  -GARANTIA NEGADA - REPARAR");
             if (sps == QLatin1String("236")) return QStringLiteral("TECNICO INICIA - LAUDO TECNICO REPROVADO");
             if (sps == QLatin1String("231")) return QStringLiteral("TECNICO REINICIA REPARO-REPROVADA CTRLQ");
-            if (textoEm(sps, {"234", "219"})) return QStringLiteral("TECNICO REINICIA O REPARO DO PRODUTO-SOL S.TEC");
-            if (textoEm(sps, {"229", "209"})) return QStringLiteral("TECNICO INICIA TESTES-CTRLEPF");
+            if (plataforma::texto::umDe(sps, {"234", "219"}))
+                return QStringLiteral("TECNICO REINICIA O REPARO DO PRODUTO-SOL S.TEC");
+            if (plataforma::texto::umDe(sps, {"229", "209"})) return QStringLiteral("TECNICO INICIA TESTES-CTRLEPF");
             return QStringLiteral("TECNICO REINICIA O REPARO DO PRODUTO");
         }
         if (em(h.CCSP, {3, 21}) && em(sps, {204}))
@@ -189,7 +192,7 @@ long long GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(const FichaTecnicaOs& f)
 {
     const Valor nrOs = codigo(f.NR_OS), tecnico = codigo(f.CODTEC);
     core::ConexaoDoEscopo conexao(MERIDANO);
-    if (textoEm(f.PROCESSO, {"INICIO", "INICIAR_REPARO", "REINICIAR_REPARO"})) {
+    if (plataforma::texto::umDe(f.PROCESSO, {"INICIO", "INICIAR_REPARO", "REINICIAR_REPARO"})) {
         G_SQL = QStringLiteral(
             "INSERT INTO OS_ARQUIVO_SERVICO_RELFICHATECNICA (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, "
             "HR_FTEC, SPR, TOT_HORA, SIT_REG) VALUES (?, ?, ?, ?, NULL, NULL, 10, NULL, 'E')");
@@ -198,7 +201,7 @@ long long GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(const FichaTecnicaOs& f)
     }
     const QDateTime fim(plataforma::regras::hoje(), plataforma::sistema::agora().time());
     const QString situacao =
-        textoEm(f.PROCESSO, {"PARAR", "PARAR REPARORCA"}) ? QStringLiteral("F") : QStringLiteral("E");
+        plataforma::texto::umDe(f.PROCESSO, {"PARAR", "PARAR REPARORCA"}) ? QStringLiteral("F") : QStringLiteral("E");
     UnidadeTrabalho unidade;
     G_SQL = QStringLiteral(
         "SELECT * FROM OS_ARQUIVO_SERVICO_RELFICHATECNICA WHERE SIT_REG = 'E' AND CF_TEC = ? "
@@ -348,7 +351,7 @@ std::optional<ComentarioFluxo> COMENTARIO_FLUXO_TECNICO(const FluxoOs& f)
         if (em(f.STS, {23, 30})) return c("AUDITAR ORÇAMENTO PRONTO");
         return std::nullopt;
     }
-    if (em(f.CS, {7})) return textoEm(f.STS, {"36", "34"}) ? c("AUDITAR ITEM PRONTO") : std::nullopt;
+    if (em(f.CS, {7})) return plataforma::texto::umDe(f.STS, {"36", "34"}) ? c("AUDITAR ITEM PRONTO") : std::nullopt;
     if (em(f.CS, {10})) return em(f.CCSP, {6, 23}) ? c("GARANTIA SERVIÇO -AGUARDA PROCEDIMENTOS") : std::nullopt;
     if (em(f.CS, {11}) && em(f.CCSP, {10})) {
         if (em(f.STS, {20})) return c("OSOIP-REPARADO", false, true);

@@ -20,6 +20,7 @@
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "services/interno.h"
+#include "platform/texto.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -30,7 +31,7 @@ namespace {
 
 bool repara(const QString& acao)
 {
-    return registros::textoEm(acao, {"INICIAR_REPARO", "REINICIAR_REPARO"});
+    return plataforma::texto::umDe(acao, {"INICIAR_REPARO", "REINICIAR_REPARO"});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "services/portoes.h"
+#include "platform/texto.h"
 
 namespace service {
 
@@ -33,8 +34,8 @@ std::optional<long long> PROXIMO_STATUS_ORCAMENTO(const EntradaStatusOrcamento& 
     const QString& a = e.PROCESSO;
     if (eh(a, "PARAR ORCATEC")) return 213;
     if (eh(a, "PARAR REPARORCA")) return 223;
-    if (textoEm(a, {"REINICIAR_ORCA", "INICIAR_ORCA"})) return 210;
-    if (textoEm(a, {"REINICIAR_REPARO", "INICIAR_REPARO"})) return 230;
+    if (plataforma::texto::umDe(a, {"REINICIAR_ORCA", "INICIAR_ORCA"})) return 210;
+    if (plataforma::texto::umDe(a, {"REINICIAR_REPARO", "INICIAR_REPARO"})) return 230;
     if (eh(a, "ORCATEC")) {
         if (em(e.pOTec, {5})) return 264;
         if (em(e.pOTec, {6})) return 239;
@@ -120,9 +121,10 @@ void GRAVAR_OS_ORCA_POSICAO(const QString& PROCESSO, const QString& NR_OS)
         bool inicio;  // the budget's start stamp, which a new position holds already
     };
     std::optional<Carimbo> passo;
-    if (textoEm(PROCESSO, {"INICIAR_ORCA", "REINICIAR_ORCA"})) passo = Carimbo{"CF_ITOR", "DT_ITOR", "HR_ITOR", true};
+    if (plataforma::texto::umDe(PROCESSO, {"INICIAR_ORCA", "REINICIAR_ORCA"}))
+        passo = Carimbo{"CF_ITOR", "DT_ITOR", "HR_ITOR", true};
     else if (eh(PROCESSO, "ORCATEC")) passo = Carimbo{"CF_FTOR", "DT_FTOR", "HR_FTOR", false};
-    else if (textoEm(PROCESSO, {"INICIAR_REPARO", "REINICIAR_REPARO"}))
+    else if (plataforma::texto::umDe(PROCESSO, {"INICIAR_REPARO", "REINICIAR_REPARO"}))
         passo = Carimbo{"CF_TECROA", "DT_TECROA", "HR_TECROA", false};
     else if (eh(PROCESSO, "FINALIZAR")) passo = Carimbo{"CF_TECFOR", "DT_TECFOR", "HR_TECFOR", false};
 

@@ -19,13 +19,6 @@ bool em(const QString& t, std::initializer_list<long long> lista)
     return false;
 }
 
-bool textoEm(const QString& t, std::initializer_list<const char*> lista)
-{
-    for (const char* c : lista)
-        if (t == QLatin1String(c)) return true;
-    return false;
-}
-
 void travarOs(const Valor& nrOs)
 {
     G_SQL = QStringLiteral("SELECT NR_OS FROM OS WHERE NR_OS = ? FOR UPDATE");

@@ -17,8 +17,6 @@ namespace service::registros {
 // A code held as text compared with a list of numbers: a text that holds no whole number equals
 // none.
 bool em(const QString& t, std::initializer_list<long long> lista);
-// A text that is one of the texts of the list.
-bool textoEm(const QString& t, std::initializer_list<const char*> lista);
 
 // The order's row locked until the unit of work ends: the writers of a record kept once per
 // order, or numbered per order, wait for each other here.
@@ -46,5 +44,5 @@ struct Atribuicoes {
 namespace service::escrita {
 using gravacao::agora, gravacao::codigo, gravacao::hoje, gravacao::texto, gravacao::usuario;
 using plataforma::Valor, plataforma::db::Recordset, plataforma::db::UnidadeTrabalho;
-using registros::Atribuicoes, registros::em, registros::existeComTrava, registros::textoEm;
+using registros::Atribuicoes, registros::em, registros::existeComTrava;
 }  // namespace service::escrita

@@ -13,6 +13,7 @@
 
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 #include <QStringList>
 
@@ -31,13 +32,6 @@ namespace {
 bool em(long long v, std::initializer_list<long long> lista)
 {
     return std::find(lista.begin(), lista.end(), v) != lista.end();
-}
-
-bool um(const QString& v, std::initializer_list<const char*> lista)
-{
-    for (const char* t : lista)
-        if (v == QLatin1String(t)) return true;
-    return false;
 }
 
 // A code of a label as the statement binds it: the whole number, or the text when it is none
@@ -143,7 +137,7 @@ bool MOSTRA_CTRLEPF(long long PSE)
 
 bool EH_REIMPRESSAO(const QString& SEL)
 {
-    return um(SEL, {"RD-RMERC", "RC-RME", "RB-RMR", "RA-PRENOTA"});
+    return plataforma::texto::umDe(SEL, {"RD-RMERC", "RC-RME", "RB-RMR", "RA-PRENOTA"});
 }
 
 QString PERGUNTA_ESTORNO(long long PSE)
@@ -447,13 +441,13 @@ ProximoEstado ATUALIZAR_STATUS_MERIDANO(long long PSE, const EstadoEstorno& e)
             p.SPS_NEW = QStringLiteral("200");
             break;
         case 9607:
-            if (um(e.sREP, {"2", "7"})) p.SPS_NEW = QStringLiteral("251");
+            if (plataforma::texto::umDe(e.sREP, {"2", "7"})) p.SPS_NEW = QStringLiteral("251");
             else if (e.sREP == QLatin1String("5")) p.SPS_NEW = QStringLiteral("252");
             else if (e.sREP == QLatin1String("9")) p.SPS_NEW = QStringLiteral("253");
             else if (e.sREP == QLatin1String("10")) p.SPS_NEW = QStringLiteral("254");
             situacoes("17", "16");
-            if (um(e.CCSP, {"519", "19"})) p.CCSP = QStringLiteral("19");
-            else if (um(e.CCSP, {"516", "416", "316", "16"})) p.CCSP = QStringLiteral("16");
+            if (plataforma::texto::umDe(e.CCSP, {"519", "19"})) p.CCSP = QStringLiteral("19");
+            else if (plataforma::texto::umDe(e.CCSP, {"516", "416", "316", "16"})) p.CCSP = QStringLiteral("16");
             break;
         default:
             break;

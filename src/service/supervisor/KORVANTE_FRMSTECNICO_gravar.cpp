@@ -21,6 +21,7 @@
 #include "services/portoes.h"
 #include "services/relatorio.h"
 #include "services/verificacoes_os.h"
+#include "platform/texto.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -109,7 +110,7 @@ void KORVANTE_FRMSTECNICO::gravar()
         passo("K-0087-04101", "GRAVAR_OS_ARQUIVO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_POSICAO_MESA(d); });
         passo("K-0087-04102", "GRAVAR_OS_ARQUIVO_POSICAO_STEC", [&] { GRAVAR_OS_ARQUIVO_POSICAO_STEC(d); });
         if (conclui) {
-            const bool nega = registros::textoEm(processo, {"06-NEGAR GARANTIA GVDA", "05-NEGAR GARANTIA GSA"});
+            const bool nega = plataforma::texto::umDe(processo, {"06-NEGAR GARANTIA GVDA", "05-NEGAR GARANTIA GSA"});
             if (pse == QLatin1String(PSE_STEC_GARANTIA)) {
                 passo("K-0087-04100", "GRAVAR_OS", [&] { GRAVAR_OS_MESA(d); });
                 passo("K-0087-04021", "GRAVAR_FISCAL_LFRELRETORNO", [&] { GRAVAR_FISCAL_LFRELRETORNO(d); });
@@ -133,7 +134,7 @@ void KORVANTE_FRMSTECNICO::gravar()
             } else if (pse == QLatin1String(PSE_STEC_SUPORTE)) {
                 passo("K-0087-40156", "ATUALIZAR_OS_STEC_SUPORTE_TECNICO",
                       [&] { ATUALIZAR_OS_STEC_SUPORTE_TECNICO(d); });
-            } else if (registros::textoEm(
+            } else if (plataforma::texto::umDe(
                            processo, {"11-DEVOLVER SEM REPARO", "10-DEVOLVER S/C REPARO", "02-DEVOLVER S/CONSERTO"})) {
                 passo("K-0087-04104", "GRAVAR_OS_ARQUIVO_RESTRICAO", [&] { GRAVAR_OS_ARQUIVO_RESTRICAO(d); });
                 passo("K-0087-04105", "GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO",

@@ -13,6 +13,7 @@
 #include "services/consultas_gerais.h"
 #include "services/grades_os.h"
 #include "services/portoes.h"
+#include "platform/texto.h"
 
 #include <functional>
 #include <vector>
@@ -205,8 +206,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_BOTOES()
             BtTerceriz->setVisible(true);
             return;
         }
-        if (registros::textoEm(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA,
-                                     PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR})) {
+        if (plataforma::texto::umDe(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA,
+                                          PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR})) {
             BtConcluir->setVisible(true);
             return;
         }
@@ -300,8 +301,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             CMBACAO->setEnabled(false);
             CMBAVALIACAOTECNICA->setEnabled(false);
             mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
-            if (registros::textoEm(pse, {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO,
-                                         PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
+            if (plataforma::texto::umDe(pse, {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO,
+                                              PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
                 mostrarAba(TABGERAL, ABA_CTRLEPF);
                 TABCTRLEPF->setVisible(true);
                 TABCTRLEPF->setTab(0);
@@ -310,7 +311,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             if (LBLNR_CTRLEPF->text().isEmpty()) LBLNR_CTRLEPF->setText(QStringLiteral("0"));
             if (!ehNumero(LBLNR_CTRLEPF->text(), 0)) ctrlepfCompleto();
             mostrarAba(TABGERAL, ABA_TECNICO, {FRAFIM});
-            if (registros::textoEm(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_RMA})) {
+            if (plataforma::texto::umDe(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_RMA})) {
                 mostrarAba(TABGERAL, ABA_LAUDO, {FRALAUDO});
                 FRALAUDO->setEnabled(false);
             }
