@@ -4,6 +4,7 @@
 #include "services/meridano.h"
 
 #include "platform/texto.h"
+#include "services/portoes.h"
 
 namespace external_repair {
 
@@ -177,14 +178,17 @@ std::vector<QStringList> LISTAR_ZRELATORIO_CTRLEPF(const QString& grade, const Q
         c << t("CTRLEPF") << t("NR_CTRLEPF") << t("CTRLE") << t("NR_CTRLE") << (os ? t("RAZAO_SOCIAL") : QString())
           << (produto ? t("PARTNUMBER_OS") : QString()) << (produto ? t("NOME_PRODUTO_OS") : QString())
           << t("CTRL_INTERNO") << t("SERIE_PECA") << t("NR_ENVIO") << t("NR_RMT") << t("RAZAO_SOCIAL")
-          << (r["NR_NFS"].ehNulo() ? QString()
-                                   : nove(r["NR_NFS"]) + QStringLiteral(" - ") + services::DATA_LISTA(r["DT_NFS"]))
-          << (r["DT_ERM"].ehNulo() ? QString() : t("NR_ERM") + QStringLiteral("-") + services::DATA_LISTA(r["DT_ERM"]))
-          << (r["NR_NFR"].ehNulo() ? QString()
-                                   : nove(r["NR_NFR"]) + QStringLiteral(" - ") + services::DATA_LISTA(r["DT_NFR"]))
+          << (r["NR_NFS"].ehNulo()
+                  ? QString()
+                  : nove(r["NR_NFS"]) + QStringLiteral(" - ") + services::portoes::textoData(r["DT_NFS"]))
+          << (r["DT_ERM"].ehNulo() ? QString()
+                                   : t("NR_ERM") + QStringLiteral("-") + services::portoes::textoData(r["DT_ERM"]))
+          << (r["NR_NFR"].ehNulo()
+                  ? QString()
+                  : nove(r["NR_NFR"]) + QStringLiteral(" - ") + services::portoes::textoData(r["DT_NFR"]))
           << (r["DT_EM"].ehNulo() ? QString() : QString::number(r["DT_EM"].data().daysTo(hoje)));
         if (detalhada)
-            c << t("POSICAO_REPARO") << services::DATA_LISTA(r["DT_RETIRA"]) << t("VTERZ")
+            c << t("POSICAO_REPARO") << services::portoes::textoData(r["DT_RETIRA"]) << t("VTERZ")
               << (r["NR_NFSE"].ehNulo() ? QString() : nove(r["NR_NFSE"])) << QString() << QString();
         linhas.push_back(c);
     }

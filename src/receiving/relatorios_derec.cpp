@@ -13,6 +13,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
+#include "services/portoes.h"
 
 #include <QRegularExpression>
 
@@ -315,7 +316,7 @@ const char* tetoDoItem(const QString& cREL)
 
 // One more condition with its bound value; a code that is no number matches nothing.
 using services::CONDICAO;
-using services::DATA_LISTA;
+using services::portoes::textoData;
 
 QString numero9(const Valor& v)
 {
@@ -442,11 +443,11 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
         const Valor dtEm = r["DT_EM"], dtNfe = r["DT_NFE"], dtFin = r["DT_FIN"];
         c << t("IDRNF") << t("NR_OS") << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE") << t("SERIE_PECA")
           << t("CTRL_INTERNO") << t("PRNFE") << t("RMR")
-          << (dtNfe.ehNulo() ? QString() : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(dtNfe))
+          << (dtNfe.ehNulo() ? QString() : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + textoData(dtNfe))
           << t("RAZAO_SOCIAL") << t("CCSP") << t("DM") << t("SIT_ITEM") << t("OCC") << t("NOME_SETOR") << t("SSERV")
           << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje))) << t("RMX") << t("NR_FISCAL")
-          << (r["NR_DF"].ehNulo() ? QString() : numero9(r["NR_DF"]) + QStringLiteral("-") + DATA_LISTA(r["DT_DF"]))
-          << t("TIPO_CTRLS") << t("NR_CTRLS") << t("NR_ERM") << DATA_LISTA(dtFin) << DATA_LISTA(dtEm)
+          << (r["NR_DF"].ehNulo() ? QString() : numero9(r["NR_DF"]) + QStringLiteral("-") + textoData(r["DT_DF"]))
+          << t("TIPO_CTRLS") << t("NR_CTRLS") << t("NR_ERM") << textoData(dtFin) << textoData(dtEm)
           << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
           << t("STATUS");
         if (inquerito) {
@@ -591,7 +592,7 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
         }
         for (const QString& v : valores) {
             const Valor x = r[v];
-            c << (x.tipo() == Valor::Tipo::Data ? DATA_LISTA(x) : x.texto());
+            c << (x.tipo() == Valor::Tipo::Data ? textoData(x) : x.texto());
         }
         p.linhas.push_back(c);
     }
@@ -802,7 +803,7 @@ Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem,
                 else if (titulo == QLatin1String("NOTA ENTRADA"))
                     c << (r["DT_NFE"].ehNulo() ? QString()
                           : soNumero           ? numero9(r["NR_NFE"])
-                                     : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(r["DT_NFE"]));
+                                               : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + textoData(r["DT_NFE"]));
                 else if (titulo == QLatin1String("CCSP")) c << t("CCSP");
                 else if (titulo == QLatin1String("UF")) c << t("UF");
                 else if (titulo == QLatin1String("FILIAL") || titulo == QString::fromUtf8("RAZÃO SOCIAL"))

@@ -12,6 +12,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "services/portoes.h"
 
 #include <QDate>
 
@@ -151,7 +152,7 @@ void condicoes(const FiltroProducao& f, bool sintetica)
 QString notaFatura(const Recordset& r)
 {
     const Valor modelo = r["mDFat"], nota = r["NR_NFFat"];
-    const auto numeroData = [&] { return NUMERO9(nota) + QStringLiteral(" - ") + DATA_LISTA(r["DT_NFFat"]); };
+    const auto numeroData = [&] { return NUMERO9(nota) + QStringLiteral(" - ") + textoData(r["DT_NFFat"]); };
     if (!modelo.ehNulo()) {
         if (r["NR_DF"].ehNulo() || nota.ehNulo()) return {};
         return (modelo.inteiro() == 1 ? QStringLiteral("NFSF") : QStringLiteral("NFE")) + QStringLiteral(" - ") +
@@ -204,7 +205,7 @@ ResultadoProducao analitica(const FiltroProducao& f)
                             rs["PN_CLIENTE"].texto(),
                             rs["SERIE_PECA"].texto(),
                             rs["CTRL_INTERNO"].texto(),
-                            DATA_LISTA(dispo),
+                            textoData(dispo),
                             rs["CCSP"].texto(),
                             rs["STS"].texto(),
                             rs["SIT_ITEM"].texto(),
@@ -214,7 +215,7 @@ ResultadoProducao analitica(const FiltroProducao& f)
                             dispo.ehNulo() ? QString() : dispo.data().toString(QStringLiteral("yyyy-MM-dd")),
                             rs["NOME_EQP"].texto(),
                             rs["CLASSE_PRODUTO"].texto(),
-                            nf.ehNulo() ? QString() : NUMERO9(nf) + QStringLiteral(" - ") + DATA_LISTA(rs["DT_DF"]),
+                            nf.ehNulo() ? QString() : NUMERO9(nf) + QStringLiteral(" - ") + textoData(rs["DT_DF"]),
                             notaFatura(rs),
                             rs["NR_CTRLS"].texto(),
                             rs["NR_ERM"].texto(),
@@ -269,7 +270,7 @@ ResultadoProducao sintetica(const FiltroProducao& f)
         }
         for (const QString& v : valores) {
             const Valor x = rs[v];
-            c << (x.tipo() == Valor::Tipo::Data ? DATA_LISTA(x) : x.texto());
+            c << (x.tipo() == Valor::Tipo::Data ? textoData(x) : x.texto());
         }
         r.linhas.push_back(c);
     }

@@ -11,6 +11,7 @@
 #include "services/listas_relatorio.h"
 
 #include "platform/valor.h"
+#include "services/portoes.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,7 +51,7 @@ ResultadoProducao RELATORIO_PRODUCAOMENSAL(const FiltroProducao& f);
 
 // The cells of the monthly production, pendency and warranty lists: a date as "dd/mm/yyyy" (Null:
 // ""), a number written with nine digits at least (Null: "000000000").
-using services::DATA_LISTA;
+using services::portoes::textoData;
 QString NUMERO9(const plataforma::Valor& v);
 
 }  // namespace reports

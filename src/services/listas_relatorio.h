@@ -1,6 +1,6 @@
 #pragma once
 // What the report lists of every area build alike: one more condition of the statement being
-// written in G_SQL, with its value bound, and the text of a date cell.
+// written in G_SQL, with its value bound. A date cell is services::portoes::textoData.
 
 #include "platform/valor.h"
 
@@ -10,8 +10,5 @@ namespace services {
 
 // Appends `texto` (" AND A.CRS = ?") to G_SQL and its value to G_SQL_VALORES.
 void CONDICAO(const char* texto, const plataforma::Valor& valor);
-
-// A date cell: "dd/mm/yyyy", empty for Null.
-QString DATA_LISTA(const plataforma::Valor& v);
 
 }  // namespace services

@@ -6,6 +6,7 @@
 #include "services/listas_relatorio.h"
 
 #include "platform/globais.h"
+#include "services/portoes.h"
 
 #include <QDateTime>
 
@@ -27,7 +28,8 @@ TEST(ListasRelatorio, DateCellIsDayMonthYearOrEmpty)
         // a year of fewer digits as the calendar writes it, four digits still
         {Valor(QDate(999, 7, 1)), "01/07/0999"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(services::DATA_LISTA(c.valor), QString::fromUtf8(c.celula)) << c.celula;
+    for (const Caso& c : casos)
+        EXPECT_EQ(services::portoes::textoData(c.valor), QString::fromUtf8(c.celula)) << c.celula;
 }
 
 TEST(ListasRelatorio, ConditionAppendsItsTextAndBindsItsValueInOrder)

@@ -9,6 +9,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "services/portoes.h"
 
 #include <initializer_list>
 #include <utility>
@@ -502,7 +503,7 @@ QStringList CELULAS_ITEM_FISCAL(const Recordset& r, const Valor& hoje, VaziosIte
             t("CTRL_INTERNO"),
             t("PRNFE"),
             t("RMR"),
-            nfe.ehNulo() ? QString() : nota(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(nfe),
+            nfe.ehNulo() ? QString() : nota(r["NR_NFE"]) + QStringLiteral(" - ") + textoData(nfe),
             t("RAZAO_SOCIAL"),
             t("CCSP"),
             t("DM"),
@@ -513,12 +514,12 @@ QStringList CELULAS_ITEM_FISCAL(const Recordset& r, const Valor& hoje, VaziosIte
             DIAS_ENTRE(emissao, hoje),
             rmx.ehNulo() && !escritos ? QString() : QStringLiteral("RMX -> ") + rmx.texto(),
             t("NR_FISCAL"),
-            nf.ehNulo() ? QString() : nota(nf) + QStringLiteral("-") + DATA_LISTA(r["DT_DF"]),
+            nf.ehNulo() ? QString() : nota(nf) + QStringLiteral("-") + textoData(r["DT_DF"]),
             t("TIPO_CTRLS"),
             t("NR_CTRLS"),
             t("NR_ERM"),
-            DATA_LISTA(fim),
-            DATA_LISTA(emissao),
+            textoData(fim),
+            textoData(emissao),
             DIAS_ENTRE(emissao, fim)};
 }
 

@@ -9,6 +9,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "services/portoes.h"
 
 using namespace plataforma;
 using plataforma::db::Recordset;
@@ -123,14 +124,14 @@ void celulasComuns(const Recordset& rs, QStringList& c, const Valor& hoje)
     c[10] = t("SERIAL_CLIENTE");
     c[11] = t("RMR");
     c[13] = NOVE_DIGITOS(rs["NR_NFE"]);
-    c[14] = DATA_LISTA(rs["DT_NFE"]);
+    c[14] = textoData(rs["DT_NFE"]);
     c[15] = t("NOME_SETOR");
     c[17] = DIAS_ENTRE(emissao, hoje);
     c[18] = t("SIT_ITEM");
-    c[21] = DATA_LISTA(emissao);
+    c[21] = textoData(emissao);
     c[24] = t("DM");
     c[25] = t("OCC");
-    c[26] = DATA_LISTA(rs["DT_VAL"]);
+    c[26] = textoData(rs["DT_VAL"]);
     c[30] = t("STATUS");
 }
 
@@ -143,11 +144,11 @@ void celulasSaida(const Recordset& rs, QStringList& c, const char* tipoControle,
     c[31] = t("RMX");
     c[32] = t("NR_FISCAL");
     c[33] = NOVE_DIGITOS(rs["NR_DF"]);
-    c[34] = DATA_LISTA(rs["DT_DF"]);
+    c[34] = textoData(rs["DT_DF"]);
     c[35] = t(tipoControle);
     c[36] = t("NR_CTRLS");
     c[37] = t("NR_ERM");
-    c[38] = DATA_LISTA(rs["DT_FIN"]);
+    c[38] = textoData(rs["DT_FIN"]);
     c[39] = DIAS_ENTRE(rs["DT_EM"], rs["DT_FIN"]);
     c[40] = t(situacaoRetorno);
     c[41] = t("VEM_IBM");
@@ -453,7 +454,7 @@ ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate
         if (!ab) return;
         c[31] = t("RMX");
         c[33] = NOVE_DIGITOS(rs["NR_DF"]);
-        c[34] = DATA_LISTA(rs["DT_DF"]);
+        c[34] = textoData(rs["DT_DF"]);
         c[40] = t("StDEV");
     });
 }

@@ -4,6 +4,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "services/portoes.h"
 
 using namespace plataforma;
 using plataforma::db::Recordset;
@@ -16,7 +17,7 @@ namespace {
 QString momento(const Valor& data, const Valor& hora)
 {
     if (data.ehNulo()) return {};
-    return DATA_LISTA(data) + QStringLiteral(" - ") + (hora.ehNulo() ? QString() : hora.hora().toString(u"HH:mm:ss"));
+    return textoData(data) + QStringLiteral(" - ") + (hora.ehNulo() ? QString() : hora.hora().toString(u"HH:mm:ss"));
 }
 
 }  // namespace
@@ -52,27 +53,26 @@ std::vector<QStringList> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f)
     for (Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
         const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
         const Valor nfe = r["DT_NFE"];
-        linhas.push_back(
-            {QString::number(++contador),
-             t("NR_OS"),
-             t("CODIGO"),
-             t("NOME_PRODUTO"),
-             t("PN_CLIENTE"),
-             t("TIPO_RS"),
-             t("RAZAO_SOCIAL"),
-             t("CCSP"),
-             t("SERIE_PECA"),
-             t("CTRL_INTERNO"),
-             t("SERIAL_CLIENTE"),
-             t("RMR"),
-             nfe.ehNulo() ? QString() : NOVE_DIGITOS(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(nfe),
-             t("NOME_SETOR"),
-             t("NOME"),
-             momento(r["DT_ITEC"], r["HR_ITEC"]),
-             momento(r["DT_FTEC"], r["HR_FTEC"]),
-             t("TOT_HORA"),
-             t("NOME_EQP"),
-             t("CLASSE_PRODUTO")});
+        linhas.push_back({QString::number(++contador),
+                          t("NR_OS"),
+                          t("CODIGO"),
+                          t("NOME_PRODUTO"),
+                          t("PN_CLIENTE"),
+                          t("TIPO_RS"),
+                          t("RAZAO_SOCIAL"),
+                          t("CCSP"),
+                          t("SERIE_PECA"),
+                          t("CTRL_INTERNO"),
+                          t("SERIAL_CLIENTE"),
+                          t("RMR"),
+                          nfe.ehNulo() ? QString() : NOVE_DIGITOS(r["NR_NFE"]) + QStringLiteral(" - ") + textoData(nfe),
+                          t("NOME_SETOR"),
+                          t("NOME"),
+                          momento(r["DT_ITEC"], r["HR_ITEC"]),
+                          momento(r["DT_FTEC"], r["HR_FTEC"]),
+                          t("TOT_HORA"),
+                          t("NOME_EQP"),
+                          t("CLASSE_PRODUTO")});
     }
     return linhas;
 }

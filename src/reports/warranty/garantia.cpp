@@ -10,6 +10,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "services/portoes.h"
 
 #include <map>
 
@@ -97,7 +98,7 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
             etiqueta = QStringLiteral("52S") + pn.texto() + QStringLiteral("BRCE") + ano.texto() + semana.texto() +
                        tipo.texto() + seq.texto();
         QStringList c = CELULAS_ITEM_FISCAL(r, hojeValor, VaziosItemFiscal::Escritos);
-        c << etiqueta << t("TECNICO") << DATA_LISTA(r["DT_FTEC"]) << t("STATUS");
+        c << etiqueta << t("TECNICO") << textoData(r["DT_FTEC"]) << t("STATUS");
         linhas.push_back(c);
     }
     return linhas;
