@@ -365,10 +365,10 @@ void CTRLEPROD_FRMCTRLEPF::mostrarAbaFornecedor(int aba, QWidget* moldura, bool 
 void CTRLEPROD_FRMCTRLEPF::mostrarUnidade()
 {
     if (tipoReparo()) {
-        mostrarPagina(ABA_OS, {FRAORDEMSERVICO});
-        mostrarPagina(ABA_CTRLEPF, {FRACTRELPF_TERZ});
+        mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
+        mostrarAba(TABGERAL, ABA_CTRLEPF, {FRACTRELPF_TERZ});
     } else {
-        mostrarPagina(ABA_RMA, {FRARMA_AUTORIZAR});
+        mostrarAba(TABGERAL, ABA_RMA, {FRARMA_AUTORIZAR});
     }
 }
 
@@ -409,7 +409,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
                                     sps == QLatin1String(SPS_ORCAMENTO_APROVADO_TEXTO) ||
                                     sps == QLatin1String(SPS_ORCAMENTO_REPROVADO_TEXTO);
         const auto abasFornecedor = [&](bool despesas) {
-            mostrarPagina(ABA_FORNECEDOR, {TABFORNECEDOR});
+            mostrarAba(TABGERAL, ABA_FORNECEDOR, {TABFORNECEDOR});
             mostrarAbaFornecedor(FOR_POSICAO, FRAFORNECEDOR_POSICAO);
             mostrarAbaFornecedor(FOR_ORCAMENTO, FRAFORNECEDOR_ORCA);
             mostrarAbaFornecedor(FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV, false);
@@ -426,7 +426,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
                 CMBOPCAO->setTextValue(QStringLiteral("SOLICITAR AUTORIZAÇÃO"));
                 CMBOPCAO->setEnabled(false);
             }
-            mostrarPagina(ABA_INFORMACAO, {FRADADOS});
+            mostrarAba(TABGERAL, ABA_INFORMACAO, {FRADADOS});
             if (acaoEh("INFORMAR")) {
                 OPTCTRLI->setValue(true);
                 OPTCTRLI_Click();
@@ -437,15 +437,15 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
             FRAMOSTRA->setVisible(true);
             mostrarUnidade();
             if (LBLPSE->text() == QLatin1String(PSE_MANUTENCAO) && tipoReparo()) {
-                mostrarPagina(ABA_ENVIO, {FRAENVIO});
+                mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
                 CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
-                mostrarPagina(ABA_REMESSA, {TABREMESSA});
+                mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
                 if (aguardaCliente) abasFornecedor(true);
             }
             if (processoDeEstorno()) {
                 // the reversal of a step: its reason, justification and confirmation
                 TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Estornar"));
-                mostrarPagina(ABA_INFORMACAO, {FRAESTORNAR});
+                mostrarAba(TABGERAL, ABA_INFORMACAO, {FRAESTORNAR});
             }
             TABGERAL->setTab(ABA_OS);
             if (CMBSEL->text() == QLatin1String("TERCERIZAR")) {
@@ -458,9 +458,9 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
         } else if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO")) {
             FRAMOSTRA->setVisible(true);
             mostrarUnidade();
-            mostrarPagina(ABA_ENVIO, {FRAENVIO});
-            mostrarPagina(ABA_REMESSA, {TABREMESSA});
-            mostrarPagina(ABA_FORNECEDOR, {TABFORNECEDOR});
+            mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
+            mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
+            mostrarAba(TABGERAL, ABA_FORNECEDOR, {TABFORNECEDOR});
             mostrarAbaFornecedor(FOR_POSICAO, FRAFORNECEDOR_POSICAO);
             MSKDT_ORCA->setTextValue(hoje);
             CMBPOSICAO_REPARO->setEnabled(true);
@@ -480,12 +480,12 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
             FRAMOSTRA->setVisible(true);
             mostrarUnidade();
             if (tipoReparo()) {
-                mostrarPagina(ABA_ENVIO, {FRAENVIO});
+                mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
                 CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
-                mostrarPagina(ABA_REMESSA, {TABREMESSA});
+                mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
                 if (aguardaCliente) abasFornecedor(sps != QLatin1String(SPS_AGUARDA_POSICAO_CLIENTE_TEXTO));
             }
-            mostrarPagina(ABA_PREVISAO, {FRAPREVISAO});
+            mostrarAba(TABGERAL, ABA_PREVISAO, {FRAPREVISAO});
             MSKDT_INFO->setTextValue(hoje);
             LBLFCDTHR_PREVFOR->setText(carimbo());
             setTabIndex(TXTOBS_PREVFOR, 0);

@@ -258,7 +258,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_BOTOES()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::mostrarEnvio()
 {
-    mostrarPagina(ABA_ENVIO, {TABENVIO});
+    mostrarAba(TABGERAL, ABA_ENVIO, {TABENVIO});
     TABENVIO->setTabVisible(ENV_ENVIO, true);
     FRAENVIO->setVisible(true);
     LBLITEM_ESCOLHIDO->setVisible(false);
@@ -307,7 +307,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
                 FRACONTROLE->setVisible(true);
             }
             TABGERAL->setVisible(true);
-            mostrarPagina(ABA_RESULTADO, {FRARESULTADO});
+            mostrarAba(TABGERAL, ABA_RESULTADO, {FRARESULTADO});
             CARREGAR_GRIDFLUXO_TRABALHO();
             if (acaoEh("INICIAR")) {
                 TABGERAL->setTab(ABA_RESULTADO);
@@ -320,8 +320,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
             FRASTATUS_MERIDANO->setVisible(true);
             TABGERAL->setVisible(true);
             if (processoEh({PSE_ALTERAR_POSICAO, PSE_REIMPRIMIR_PROTOCOLO, PSE_REIMPRIMIR_FICHA})) {
-                mostrarPagina(ABA_OS, {FRAORDEMSERVICO});
-                mostrarPagina(ABA_CTRLEPF, {FRACTRELPF_TERZ});
+                mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
+                mostrarAba(TABGERAL, ABA_CTRLEPF, {FRACTRELPF_TERZ});
             }
             if (processoEh({PSE_REIMPRIMIR_FICHA, PSE_ESTORNAR_ENVIO})) {
                 mostrarEnvio();
@@ -330,24 +330,24 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
             }
             if (processoEh({PSE_ALTERAR_POSICAO, PSE_ESTORNAR_ORCAMENTO, PSE_ESTORNAR_POSICAO_REPARO,
                             PSE_ESTORNAR_POSICAO_CLIENTE}))
-                mostrarPagina(ABA_REMESSA, {TABREMESSA});
+                mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
             if (processoEh({PSE_ESTORNAR_POSICAO_CLIENTE})) {
-                mostrarPagina(ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
+                mostrarAba(TABGERAL, ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
                 FRAPOSICAOCLIENTE->setEnabled(false);
             }
             if (processoEh({PSE_ESTORNAR_ENVIO, PSE_ESTORNAR_ORCAMENTO, PSE_ESTORNAR_POSICAO_REPARO,
                             PSE_ESTORNAR_POSICAO_CLIENTE}))
-                mostrarPagina(ABA_ESTORNAR, {FRAESTORNAR});
+                mostrarAba(TABGERAL, ABA_ESTORNAR, {FRAESTORNAR});
             if (processoEh({PSE_ESTORNAR_ENVIO})) TABGERAL->setTab(ABA_ENVIO);
         } else if (acaoEh("ALTERAR")) {
             FRASTATUS_MERIDANO->setVisible(true);
             TABGERAL->setVisible(true);
-            mostrarPagina(ABA_OS, {FRAORDEMSERVICO});
-            mostrarPagina(ABA_CTRLEPF, {FRACTRELPF_TERZ});
+            mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
+            mostrarAba(TABGERAL, ABA_CTRLEPF, {FRACTRELPF_TERZ});
             if (processoEh({PSE_ALTERAR_POSICAO})) {
                 mostrarEnvio();
-                mostrarPagina(ABA_REMESSA, {TABREMESSA});
-                mostrarPagina(ABA_FORNECEDOR, {TABFORNECEDOR});
+                mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
+                mostrarAba(TABGERAL, ABA_FORNECEDOR, {TABFORNECEDOR});
                 const std::pair<int, Moldura*> abas[] = {{FOR_POSICAO, FRAFORNECEDOR_POSICAO},
                                                          {FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV},
                                                          {FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ}};

@@ -411,12 +411,12 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
         } else if (acaoEh("SEL")) {
             FRAMOSTRA->setVisible(true);
             TABGERAL->setVisible(true);
-            mostrarPagina(ABA_OS, {FRAORDEMSERVICO});
-            mostrarPagina(ABA_CTRLEPF, {FRACTRELPF_TERZ});
-            mostrarPagina(ABA_ENVIO, {FRAENVIO});
+            mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
+            mostrarAba(TABGERAL, ABA_CTRLEPF, {FRACTRELPF_TERZ});
+            mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
             CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
-            mostrarPagina(ABA_REMESSA, {TABREMESSA});
-            mostrarPagina(ABA_FORNECEDOR, {TABFORNECEDOR});
+            mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
+            mostrarAba(TABGERAL, ABA_FORNECEDOR, {TABFORNECEDOR});
             const bool semContrato = LBLcCSF->text() == QLatin1String("3");
             const std::pair<int, QWidget*> fornecedor[] = {{FOR_POSICAO, FRAFORNECEDOR_POSICAO},
                                                            {FOR_ORCAMENTO, FRAFORNECEDOR_ORCA},
@@ -430,9 +430,9 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
                 moldura->setVisible(true);
             }
             TABFORNECEDOR->setTab(FOR_POSICAO);
-            if (FLAG_RETORNO == QLatin1String("S")) mostrarPagina(ABA_RETORNO, {FRACTRELPF_RETORNO});
+            if (FLAG_RETORNO == QLatin1String("S")) mostrarAba(TABGERAL, ABA_RETORNO, {FRACTRELPF_RETORNO});
             if (FLAG_PREVFOR == QLatin1String("S")) {
-                mostrarPagina(ABA_PREVISAO, {FRAPREVISAO_SEL});
+                mostrarAba(TABGERAL, ABA_PREVISAO, {FRAPREVISAO_SEL});
                 CARREGAR_GRIDPREVFOR();
             }
             // the RMA and expense tabs have no screen of their own here: they stay hidden

@@ -463,7 +463,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             FRAOPCAO->setVisible(true);
             FRAOPCAO->setEnabled(true);
             ajuda(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
-            mostrarPagina(ABA_INFORMACAO, {FRADADOS});
+            mostrarAba(TABGERAL, ABA_INFORMACAO, {FRADADOS});
             TABGERAL->setTab(ABA_INFORMACAO);
         } else if (acaoEh("INFORMAR") && manutencao()) {
             // the maintenance finds its dispatch by a service order of it
@@ -472,7 +472,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             TXTNUMERO->setVisible(true);
             LBLMSELECAO->setText(QStringLiteral("ORDEM DE SERVIÇO"));
             ajuda(QStringLiteral("INFORME A ORDEM DE SERVIÇO DO ENVIO E TECLE ENTER"));
-            mostrarPagina(ABA_INFORMACAO, {FRADADOS});
+            mostrarAba(TABGERAL, ABA_INFORMACAO, {FRADADOS});
             TABGERAL->setTab(ABA_INFORMACAO);
             SetFocus(TXTNUMERO);
         } else if (acaoEh("INFORMAR")) {
@@ -480,17 +480,17 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             ajuda(
                 QStringLiteral("SELECIONE A OFICINA E MARQUE COM SIM,DANDO UM DUPLO CLICK NOS ITENS DA GRID QUE "
                                "DESEJA TERCERIZAR"));
-            mostrarPagina(ABA_PESQUISAR, {FRAPESQUISAR, FRAPRODUTO, FRARAZAOSOCIAL});
+            mostrarAba(TABGERAL, ABA_PESQUISAR, {FRAPESQUISAR, FRAPRODUTO, FRARAZAOSOCIAL});
             CMBTIPO_CTRLEPF->setTextValue(QStringLiteral("TERCERIZAÇÃO"));
             CMBTIPO_CTRLEPF_Click();
             OPTTIPO_SERVICO_Click();
             OPTBUSCA_PNCLIENTE_Click();
-            mostrarPagina(ABA_ITENS, {FRAITENSEL});
+            mostrarAba(TABGERAL, ABA_ITENS, {FRAITENSEL});
             TABGERAL->setTab(ABA_ITENS);
         } else if (acaoEh("ENVIAR")) {
             FRAOPCAO->setVisible(true);
             ajuda(QStringLiteral("INFORME O FORNECEDOR - TECLE SALVAR PARA FINALIZAR O PROCESSO"));
-            mostrarPagina(ABA_ENVIO, {FRAENVIO});
+            mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
             LBLTIPO_RS->setText(QStringLiteral("FORNECEDOR"));
             LBLNR_ENVIO->setText(QStringLiteral("NOVO"));
             // a new dispatch starts without the transport of an earlier one
@@ -502,7 +502,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             LBLFCDTHR_CTRLEPF_ENVIO->setText(core::SESSAO().USUARIO + QStringLiteral(" - ") +
                                              plataforma::regras::hojeTexto() + QStringLiteral(" - ") +
                                              sistema::agora().time().toString(QStringLiteral("HH:mm:ss")));
-            mostrarPagina(ABA_PRODUTOS, {FRAPRODUTOS});
+            mostrarAba(TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS();
             TABGERAL->setTab(ABA_ENVIO);
         } else if (acaoEh("RMA")) {
@@ -515,20 +515,20 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             FRAOPCAO->setVisible(true);
             CMBOPCAO->setVisible(true);
             CMBSEL->setEnabled(false);
-            mostrarPagina(ABA_ENVIO, {FRAENVIO});
+            mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
             TABGERAL->setTab(ABA_ENVIO);
         } else if (acaoEh("SEL")) {
             // a dispatch found for its maintenance: the record, the dispatch's units, the reversal
             FRAMOSTRA->setVisible(true);
             FRAOPCAO->setVisible(true);
-            mostrarPagina(ABA_OS, {FRAORDEMSERVICO});
-            mostrarPagina(ABA_CTRLEPF, {FRACTRELPF_TERZ});
-            mostrarPagina(ABA_ENVIO, {FRAENVIO});
-            mostrarPagina(ABA_PRODUTOS, {FRAPRODUTOS});
+            mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
+            mostrarAba(TABGERAL, ABA_CTRLEPF, {FRACTRELPF_TERZ});
+            mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
+            mostrarAba(TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE();
             if (LBLPSE->text() == QLatin1String(PSE_ESTORNAR_ENVIO)) {
                 TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Estornar"));
-                mostrarPagina(ABA_INFORMACAO, {FRADADOS, FRAESTORNAR});
+                mostrarAba(TABGERAL, ABA_INFORMACAO, {FRADADOS, FRAESTORNAR});
                 CHKESTORNO->setValue(0);
                 TXTJUSTIFICATIVA->clear();
                 TABGERAL->setTab(ABA_INFORMACAO);

@@ -442,7 +442,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
                 QStringLiteral("SELECIONE UMA OPÇÃO ,SIGLA AS INSTRUÇÕES DA TELA DE AJUDA ,PARA MAIORES "
                                "INFORMAÇÕES TECLE AJUDA"));
             TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
-            mostrarPagina(ABA_PESQUISA, {FRADADOS});
+            mostrarAba(TABGERAL, ABA_PESQUISA, {FRADADOS});
             TABGERAL->setTab(ABA_PESQUISA);
         } else if (acaoEh("INFORMAR")) {
             if (remessa()) {
@@ -454,14 +454,14 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
                 AJUSTAR_GRIDENVIO();
                 CMBTIPO_CTRLEPF->setTextValue(QStringLiteral("TERCERIZAÇÃO"));
                 CMBTIPO_CTRLEPF_Click();
-                mostrarPagina(ABA_RESULTADO, {FRARESULTADO});
-                mostrarPagina(ABA_PESQUISA, {FRAPESQUISA, FRARAZAOSOCIAL});
+                mostrarAba(TABGERAL, ABA_RESULTADO, {FRARESULTADO});
+                mostrarAba(TABGERAL, ABA_PESQUISA, {FRAPESQUISA, FRARAZAOSOCIAL});
                 TABGERAL->setTab(ABA_RESULTADO);
             } else if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
                 FRAOPCAO->setVisible(true);
                 FRACONTROLE->setVisible(true);
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
-                mostrarPagina(ABA_PESQUISA, {FRADADOS});
+                mostrarAba(TABGERAL, ABA_PESQUISA, {FRADADOS});
                 TABGERAL->setTab(ABA_PESQUISA);
             }
         } else if (acaoEh("SEL")) {
@@ -469,18 +469,18 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
             LBLAJUDA->setVisible(true);
             LBLAJUDA->setText(
                 QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR "));
-            mostrarPagina(ABA_PRENOTA, {TABPRENOTA});
+            mostrarAba(TABGERAL, ABA_PRENOTA, {TABPRENOTA});
             for (int i = 0; i < 4; ++i) TABPRENOTA->setTabVisible(i, true);
             for (QWidget* f : {FRAPRENOTA_EMISSAO, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMX, FRAPRENOTA_ARQLF})
                 f->setVisible(true);
             TABPRENOTA->setTab(0);
-            mostrarPagina(ABA_EMITDEST, {FRAEMITDEST});
-            mostrarPagina(ABA_PRODUTOS, {FRAPRODUTOS});
-            mostrarPagina(ABA_FISCAL, {FRAFISCAL});
-            mostrarPagina(ABA_FINANCEIRO, {TABFIN, FRAFIN_CTRLEPF, FRAFIN_VALORES});
+            mostrarAba(TABGERAL, ABA_EMITDEST, {FRAEMITDEST});
+            mostrarAba(TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
+            mostrarAba(TABGERAL, ABA_FISCAL, {FRAFISCAL});
+            mostrarAba(TABGERAL, ABA_FINANCEIRO, {TABFIN, FRAFIN_CTRLEPF, FRAFIN_VALORES});
             TABFIN->setTabVisible(0, true);
             TABFIN->setTabVisible(1, true);
-            mostrarPagina(ABA_REMESSA, {FRAREMESSA});
+            mostrarAba(TABGERAL, ABA_REMESSA, {FRAREMESSA});
             if (remessa()) {
                 CARREGAR_GRIDREMESSA();
                 AJUSTAR_GRIENVIO_DETALHE();
@@ -496,10 +496,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
             }
             TABGERAL->setTabVisible(ABA_TRANSPORTE, true);
             MOSTRAR_OBJETOS_TRANSPORTE();
-            mostrarPagina(ABA_DADOSAD, {FRADADOSAD});
+            mostrarAba(TABGERAL, ABA_DADOSAD, {FRADADOSAD});
             if (LBLPSE->text() == QLatin1String(PSE_ESTORNAR_REMESSA)) {
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));
-                mostrarPagina(ABA_PESQUISA, {FRAESTORNAR});
+                mostrarAba(TABGERAL, ABA_PESQUISA, {FRAESTORNAR});
                 TABGERAL->setTab(ABA_PESQUISA);
             } else {
                 TABGERAL->setTab(ABA_PRENOTA);

@@ -213,7 +213,7 @@ void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
             RECALCULAR_VALORES_ORCAMENTO();
             mostrarAbaFornecedor(FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ);
         } else if (posicao.toLongLong() == 6) {
-            mostrarPagina(ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
+            mostrarAba(TABGERAL, ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
             services::CARREGAR_COMBO_TABELA(*CMBSITUACAO_ORCA, QStringLiteral("os_ctrlepf_sitorca"),
                                             QStringLiteral("SITUACAO_ORCA"));
             CMBSITUACAO_ORCA->setTextValue(QStringLiteral("AGUARDAR POSIÇÃO DO CLIENTE"));
@@ -421,7 +421,7 @@ void CTRLEPROD_FRMCTRLEPF::prepararPosicaoCliente(const QString& situacao)
     CMBSITUACAO_ORCA->setEnabled(true);
     CMBSITUACAO_ORCA->setTextValue(situacao);
     CMBSITUACAO_ORCA_Click();
-    mostrarPagina(ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
+    mostrarAba(TABGERAL, ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
     MSKDT_PCLI->setTextValue(plataforma::regras::hojeTexto());
     MSKHR_PCLI->setTextValue(agoraTexto());
     LBLFCDTHR_IPCLI->setText(carimbo());

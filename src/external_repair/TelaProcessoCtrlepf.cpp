@@ -118,13 +118,6 @@ bool TelaProcessoCtrlepf::codigoDaEscolha(const Combo& escolha, Rotulo* codigo, 
     return true;
 }
 
-void TelaProcessoCtrlepf::mostrarPagina(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras)
-        if (m) m->setVisible(true);
-}
-
 Rotulo* TelaProcessoCtrlepf::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
                                    int largura, int deslocamento)
 {

@@ -116,9 +116,6 @@ protected:
     bool codigoDaEscolha(const plataforma::ui::Combo& escolha, plataforma::ui::Rotulo* codigo, const char* tabela,
                          const char* chave, const char* campo);
 
-    // A page of TABGERAL shown with the frames on it (none for nullptr).
-    void mostrarPagina(int aba, std::initializer_list<QWidget*> molduras);
-
     // the grid of columns and lines the captioned fields are laid on
     static constexpr int LARGURA_COLUNA = 2880;
     static constexpr int ALTURA_LINHA = 600;

@@ -124,7 +124,8 @@ void TelaProcesso::recolherAbas(plataforma::ui::Abas* abas, std::initializer_lis
 void TelaProcesso::mostrarAba(plataforma::ui::Abas* abas, int aba, std::initializer_list<QWidget*> molduras)
 {
     abas->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->show();
+    for (QWidget* m : molduras)
+        if (m) m->show();
 }
 
 void TelaProcesso::esvaziarMascara(plataforma::ui::MascaraEdicao* caixa)

@@ -101,7 +101,7 @@ protected:
     // The start of a MOSTRAR_OBJETOS: the controls `ocultar` hidden and the tabs `abas` shown with
     // none of their pages offered.
     static void recolherAbas(plataforma::ui::Abas* abas, std::initializer_list<QWidget*> ocultar);
-    // The page `aba` of the tabs `abas` offered, and the frames on it shown.
+    // The page `aba` of the tabs `abas` offered, and the frames on it shown (a nullptr is passed over).
     static void mostrarAba(plataforma::ui::Abas* abas, int aba, std::initializer_list<QWidget*> molduras = {});
     // A masked box back to its empty mask, typing starting at its first position.
     static void esvaziarMascara(plataforma::ui::MascaraEdicao* caixa);
