@@ -119,7 +119,8 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
                                                               {"NFE", NFE.toLongLong()},
                                                               {"CLIENTE", 1601},
                                                               {"PRODUTO", 5501},
-                                                              {"VALOR", 1850}});
+                                                              {"VALOR", 1850},
+                                                              {"CONTA", 19}});
          },
          49},
         {"RMR: the receiving desk sends the protocol to the laboratory",

@@ -100,9 +100,9 @@ protected:
             SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
     }
 
-    // Each start of the external-repair screen lists the processes of its context again: for a
-    // context without processes it says so.
-    void reinicioDoControle()
+    // The external-repair screen opened lists the processes of its context: for a context without
+    // processes it says so, once (a save that restarts the screen says it no more).
+    void aberturaDoControle()
     {
         if (contextoSemProcessos_)
             mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
@@ -172,7 +172,7 @@ protected:
         // screen's department): none, and it says so
         contextoSemProcessos_ =
             contar("meridano_doc_pse_processo", "PRC = 30199 AND CMER = ? AND SIT_REG = 'E'", {G_CONTEXTO}) == 0;
-        reinicioDoControle();
+        aberturaDoControle();
         clicar(m, QStringLiteral("BTCTRLSAIDA"));
         return tela<external_repair::CTRLEPROD_FRMCTRLEPF>();
     }
@@ -261,7 +261,6 @@ protected:
         digitar(t, QStringLiteral("MSKDT_PRTF"), QStringLiteral("22122026"));
         digitar(t, QStringLiteral("TXTFORINFORMOU_PREVISAO"), QStringLiteral("PEDRO"));
         escolherTexto(t, QStringLiteral("CMBMEIO_INFO"), QStringLiteral("TELEFONE"));
-        reinicioDoControle();
         clicar(t, QStringLiteral("BtPrevisao"));
         EXPECT_EQ(contar("os_ctrlepf_prevtec",
                          "NR_CTRLEPF IN (SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ?) AND DT_PRTF = '2026-12-22'",
@@ -282,7 +281,6 @@ protected:
         escolherAba(t, QStringLiteral("TABFORNECEDOR"), CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
         digitar(t, QStringLiteral("TXTvORCA"), QStringLiteral("400"));
         sairDoCampo(t);
-        reinicioDoControle();
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
@@ -292,7 +290,6 @@ protected:
         auto& t = unidade(ctrli);
         clicar(t, QStringLiteral("BTAPROVAR"));
         digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
-        reinicioDoControle();
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
@@ -303,7 +300,6 @@ protected:
         clicar(t, QStringLiteral("BTPOSICAOREP"));
         escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("SEM CONSERTO"));
         digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("PEDRO"));
-        reinicioDoControle();
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
