@@ -125,15 +125,21 @@ protected:
         clicar(m, QStringLiteral("BtSair"));
     }
 
-    // The laboratory sends the unit to production control with a transfer of type 25.
-    void enviarAoCtrlp()
+    // The laboratory sends the unit to production control with a transfer of type 25 (the one the
+    // send presets). Another transfer type is chosen on the search page and the list searched again.
+    void enviarAoCtrlp(const QString& ctrli = CTRLI, const QString& tipo = {})
     {
         auto& l = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_LABORATORIO", "DEREC_FRMPSS_RME"));
         escolherTexto(l, QStringLiteral("CMBSEL"), QStringLiteral("LB02-ENVIAR MATERIAL P/CTRLP"));
+        if (!tipo.isEmpty()) {
+            escolherAba(l, QStringLiteral("TABGERAL"), 8);
+            escolherTexto(l, QStringLiteral("CMBTIPO_RME"), tipo);
+            clicar(l, QStringLiteral("BTPESQUISAR"));
+        }
         int linha = -1;
         for (int r = 1; r < l.GRIDDADOS->Rows(); ++r)
             for (int c = 0; c < l.GRIDDADOS->Cols(); ++c)
-                if (l.GRIDDADOS->TextMatrix(r, c) == CTRLI) linha = r;
+                if (l.GRIDDADOS->TextMatrix(r, c) == ctrli) linha = r;
         ASSERT_GT(linha, 0) << "the unit is not listed to be sent";
         clicarGrade(l, QStringLiteral("GRIDDADOS"), linha, 0);
         clicar(l, QStringLiteral("BTCONFIRMAR"));
@@ -303,6 +309,13 @@ protected:
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
+    // A status with its installation text, as the steps name it.
+    static QString statusComTexto(long long sps)
+    {
+        const db::Recordset r = consultar("SELECT STATUS FROM ztr_status WHERE SPS = ?", {sps});
+        return QString::number(sps) + (r.eof() ? QString() : QStringLiteral("-") + r["STATUS"].texto());
+    }
+
     static long long envioDoRmr(long long rmr = RMR_RETORNO)
     {
         return consultar("SELECT nENVIO FROM derec_rmr_reldados WHERE RMR = ?", {rmr})["nENVIO"].inteiro();
@@ -342,6 +355,11 @@ protected:
         auto& l = this->rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoRmr(rmr));
         ASSERT_EQ(l.LBLPROCESSO->text(), "LIBERAR");
         escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+        // the release names the sending and the status the unit takes
+        const long long os = consultar("SELECT NR_OS FROM derec_rmr_reldados WHERE RMR = ?", {rmr})["NR_OS"].inteiro();
+        mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(envioDoRmr(rmr)) +
+                          QStringLiteral(" LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS ") +
+                          QString::number(os) + QStringLiteral(" >> ") + statusComTexto(os == OS ? 251 : 209));
         clicar(l, QStringLiteral("BTLIBERAR"));
         clicar(l, QStringLiteral("BTSAIR"));
     }
@@ -349,7 +367,8 @@ protected:
 
     // The supervisor desk's queue of the units back without repair: the unit goes back to the
     // customer without repair.
-    void devolverSemConserto(const QString& ctrli)
+    void devolverSemConserto(const QString& ctrli,
+                             const QString& acao = QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"))
     {
         auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
         escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
@@ -358,7 +377,7 @@ protected:
         teclar(m, QStringLiteral("TXTNUMERO"), 13);
         clicar(m, QStringLiteral("BtConcluir"));
         escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
-        escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"));
+        escolherTexto(m, QStringLiteral("CMBACAO"), acao);
         digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("FORNECEDOR NAO CONSERTOU"));
         clicar(m, QStringLiteral("BtSalvar"));
         clicar(m, QStringLiteral("BtSair"));
@@ -451,6 +470,8 @@ protected:
         auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), protocolo);
         ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
         EXPECT_EQ(t.CMBNOME_SETOR->text(), "LAB NOTEBOOK") << "the product's sector";
+        mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + proximaChave(QStringLiteral("derec_rmr_posicao")) +
+                          QStringLiteral(" GRAVADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
         clicar(t, QStringLiteral("BtConcluir"));
         EXPECT_EQ(
             consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envioDoRmr(protocolo)})["SPS"].inteiro(),
@@ -580,6 +601,48 @@ TEST_F(EstradaExterna, AUnitBackWithoutRepairWaitsOnTheSupervisorDesk)
     for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) ordens << t.GRIDDADOS->TextMatrix(l, 7);
     EXPECT_EQ(ordens, QStringList{QStringLiteral("88323")});
     EXPECT_TRUE(mensagens.consumido());
+}
+
+// The demo's unit back from the supplier without repair, of a customer with its own handling
+// (P883230 at 251): the supervisor desk returns it without repair of that handling (257), the
+// laboratory sends it to production control with a transfer of type 10 ("REALIZAR LAUDO
+// TECNICO"), whose receipt gives the unit 308 ("INFORMAR LAUDO TECNICO"): production control
+// informs the customer of the technical report, a position step no screen of this program offers.
+TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToProductionControl)
+{
+    constexpr long long OS_SC = 88323;
+    const QString ctrli = QStringLiteral("P883230");
+    const auto posicaoSc = [] {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_SC})["SPS"]
+            .inteiro();
+    };
+    const auto transferencia = [] {
+        return consultar("SELECT CONCAT(R.IDtRME, '/', R.SPS) AS T FROM derec_rme R JOIN derec_rme_reldados I "
+                         "ON I.RME = R.RME WHERE I.NR_CTRL = ? ORDER BY R.RME DESC LIMIT 1",
+                         {OS_SC})["T"]
+            .texto();
+    };
+    const struct Passo {
+        const char* passo;
+        std::function<void()> fazer;
+        long long posicao;
+        const char* transferencia;
+    } passos[] = {
+        {"start: back from the supplier without repair", [] {}, 251, ""},
+        {"returned without repair of the customer's handling (supervisor desk, 2075)",
+         [&] { devolverSemConserto(ctrli, QStringLiteral("CTRLEPF-DEVOLVER S/C REPARO")); }, 257, ""},
+        {"transfer from the laboratory (226, type 10)",
+         [&] { enviarAoCtrlp(ctrli, QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO")); }, 350, "10/350"},
+        {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 308, "10/999"},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.fazer();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(mensagens.consumido());
+        ASSERT_EQ(posicaoSc(), p.posicao);
+        if (*p.transferencia) ASSERT_EQ(transferencia(), QString::fromLatin1(p.transferencia));
+    }
 }
 
 }  // namespace
