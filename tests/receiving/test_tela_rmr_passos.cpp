@@ -214,7 +214,7 @@ TEST_F(TelaRmrPassos, TheLaboratoryReleasesEveryItemOfTheSendingWhateverTheGridS
     digitar(t, "TXTOBS_LDP", "sem avarias");
     // the release says what it wrote: the sending's status and each order's
     mensagens.esperar(
-        "ENVIO RMR NR >>>> 1 LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS 5101 >> 201-AGUARDANDO "
+        "ENVIO RMR NR >>>> 1 LIBERADO COM SUCESSO - STATUS >> 999-ENCERRADO - OS 5101 >> 201-AGUARDANDO "
         "TECNICO - OS 5102 >> 203-AGUARDA ORÇAMENTO TECNICO - OS 5103 >> 201-AGUARDANDO TECNICO - OS 5104 >> "
         "201-AGUARDANDO TECNICO");
     mensagens.esperar(SEM_ITENS);  // no sending is left at the laboratory
@@ -308,7 +308,7 @@ TEST_F(TelaRmrPassos, ARefusedSendingSentAgainTakesTheItemsMarkedByHand)
     t.TABGERAL->setTab(2);
     suporte::clicarGrade(t, "GRIDRELDADOS", 1, 1);
     mensagens.esperar("ENVIO RMR NR >>>> " + suporte::proximaChave("derec_rmr_posicao") +
-                      " GRAVADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO");
+                      " GRAVADO COM SUCESSO - STATUS >> 999-ENCERRADO");
     mensagens.esperar(SEM_ITENS);  // no refused sending is left to take back
     clicar(t, "BtConcluir");
 
@@ -338,7 +338,7 @@ TEST_F(TelaRmrPassos, AReleaseIntoStockEntersTheSendingOnceOnly)
     DEREC_FRMPSS_RMR& t = selecionar("LB05-LIBERAR MATERIAL ESTOQUE", "2");
     ASSERT_EQ(t.LBLIDtRMR->text(), "8");
     escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
-    mensagens.esperar("ENVIO RMR NR >>>> 2 LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO");
+    mensagens.esperar("ENVIO RMR NR >>>> 2 LIBERADO COM SUCESSO - STATUS >> 999-ENCERRADO");
     clicar(t, "BTLIBERAR");
 
     const auto entrada = consultar("SELECT * FROM estoque_central");
@@ -391,7 +391,8 @@ TEST_F(TelaRmrPassos, AStockItemNeverMovesTheOrderThatSharesItsNumber)
     DEREC_FRMPSS_RMR& t = selecionar("LB05-LIBERAR MATERIAL ESTOQUE", "5");
     escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
     // the stock item moves no order: only the sending's own order is named
-    mensagens.esperar("ENVIO RMR NR >>>> 5 LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS 5106 >> 104");
+    mensagens.esperar("ENVIO RMR NR >>>> 5 LIBERADO COM SUCESSO - STATUS >> 999-ENCERRADO - OS 5106 >> 104-AGUARDANDO ENTRADA "
+                      "ESTOQUE");
     mensagens.esperar(SEM_ITENS);
     clicar(t, "BTLIBERAR");
     EXPECT_EQ(coluna("SELECT SPS FROM derec_rmr_reldados WHERE nENVIO = 5 ORDER BY ITEM"), (QStringList{"999", "999"}));

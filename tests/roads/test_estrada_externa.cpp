@@ -130,6 +130,8 @@ protected:
     void enviarAoCtrlp(const QString& ctrli = CTRLI, const QString& tipo = {})
     {
         auto& l = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_LABORATORIO", "DEREC_FRMPSS_RME"));
+        // the send lists the units of the type it presets: for another type, none
+        if (!tipo.isEmpty()) mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
         escolherTexto(l, QStringLiteral("CMBSEL"), QStringLiteral("LB02-ENVIAR MATERIAL P/CTRLP"));
         if (!tipo.isEmpty()) {
             escolherAba(l, QStringLiteral("TABGERAL"), 8);
