@@ -107,9 +107,11 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
     FRAPESQUISAR = legendado(criar<Moldura>("FRAPESQUISAR", 60, 60, 5700, 3000, pesquisa), "Dados da Ordem de Serviço");
     {
         QWidget* f = FRAPESQUISAR;
-        CMBSIT_ITEM = criar<Combo>("CMBSIT_ITEM", 120, 300, 2600, 330, f);
-        LBLMORDENAR = legendado(criar<Rotulo>("LBLMORDENAR", 2840, 300, 1000, 300, f), "Ordenar Por");
-        CMBORDENAR = criar<Combo>("CMBORDENAR", 3840, 300, 1740, 330, f);
+        // the item situation a unit must have to be marked ("TODOS" marks none)
+        legendaDe("CMBSIT_ITEM", "Situação do Item", 120, 300, 1500, 300, f);
+        CMBSIT_ITEM = criar<Combo>("CMBSIT_ITEM", 1640, 300, 1500, 330, f);
+        LBLMORDENAR = legendado(criar<Rotulo>("LBLMORDENAR", 3220, 300, 1000, 300, f), "Ordenar Por");
+        CMBORDENAR = criar<Combo>("CMBORDENAR", 4220, 300, 1360, 330, f);
         criar<Combo>("CMBNOME_DEPTO", 120, 720, 2600, 330, f);
         criar<Combo>("CMBNOME_SETOR", 2840, 720, 2740, 330, f);
         TXTNR_OS = criar<CaixaTexto>("TXTNR_OS", 120, 1140, 1300, 300, f);

@@ -27,12 +27,13 @@ struct FolhaRme {
 };
 
 // The dispatch sheet "RME - RELATORIO DE ENVIO": a receipt block, the title block, one line per
-// item row whose column 1 holds text (skipped rows still take their number and line) with page
+// item row whose column 1 or whose unit (column 7) holds text (skipped rows still take their
+// number and line) with page
 // breaks after 66 rows on the first page and 79 on the others, or earlier where the paper is
 // full, and the closing checks (on a page of their own when the paper cannot hold them).
 void RELATORIO_REL_RME_ENVIO(const FolhaRme& folha);
 // The stock sheet "RME - ESTOQUE": the same list without the situation column, rows skipped by
-// column 2, and the packaging's and the stock's receipt lines.
+// column 2 and the unit, and the packaging's and the stock's receipt lines.
 void RELATORIO_REL_RME_ENVIO_ESTOQUE(const FolhaRme& folha);
 // The stock label of one item row: the product code and name, the line "CODIGO.: … CTRLI.: …
 // SERIE.: …" twice, and the barcodes "*IDPROD" + control number + "*" and "*" + serial + "*".

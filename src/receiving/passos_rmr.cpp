@@ -150,6 +150,7 @@ ResultadoRmr ENVIAR_RMR(const ComandoRmr& c)
                         }
                         if (processo == QLatin1String("ENVIAR") || processo == QLatin1String("RENVIAR")) {
                             r.nENVIO = GRAVAR_DEREC_RMR_POSICAO(c, processo, s.atual);
+                            r.SPS_ENVIO = s.atual;
                             if (!umDe(tipo, {"8", "14"})) GRAVAR_DEREC_RMR_RELDADOS(c, r.nENVIO, s.atual);
                             if (!umDe(tipo, {"5", "8", "12"})) {
                                 if (services::VERIFICAR_ITENS_RMR_PROCESSADOS(rmr) == QLatin1String("S"))
@@ -173,7 +174,8 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
     const QString& tipo = c.IDtRMR;
     return guardado("DEREC_RMR_POSICAO", "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
         Status s(c);
-        GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("LIBERAR"), s.calcular("LIBERAR"));
+        r.SPS_ENVIO = s.calcular("LIBERAR");
+        GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("LIBERAR"), r.SPS_ENVIO);
         if (umDe(tipo, {"12", "8", "5"})) {
             // a purchase or a goods return: its documents, its books and the header; its items stay
             const auto sps = s.calcular("AT.ESPECIFICO");
@@ -205,6 +207,7 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
             // a stock item has no service order to move
             if (!os) continue;
             GRAVAR_OS_ARQUIVO_POSICAO(*os, SIT_OS_DO_PASSO(QStringLiteral("AT.ESPECIFICO"), c.PSE, tipo), sps);
+            r.ordens.emplace_back(*os, sps);
             if (c.SIT_LDP == QLatin1String("1"))
                 status("fiscal_lfrelretorno", "NR_OS", *os, tipo == QLatin1String("2") ? 430 : 505);
         }
@@ -260,6 +263,23 @@ ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString
         }
         r.SPS_NEW = s.atual;
     });
+}
+
+QString MSG_PASSO_RMR(const ResultadoRmr& r, long long nENVIO, bool liberacao)
+{
+    const auto comTexto = [](std::optional<long long> sps) {
+        if (!sps) return QStringLiteral("SEM ALTERAÇÃO");
+        const Recordset rs =
+            services::consultarMeridano(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"), {*sps});
+        return QString::number(*sps) + (rs.eof() ? QString() : QStringLiteral("-") + rs["STATUS"].texto());
+    };
+    QString texto = QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(nENVIO) +
+                    (liberacao ? QStringLiteral(" LIBERADO COM SUCESSO") : QStringLiteral(" GRAVADO COM SUCESSO")) +
+                    QStringLiteral(" - STATUS >> ") + comTexto(r.SPS_ENVIO);
+    if (liberacao)
+        for (const auto& [os, sps] : r.ordens)
+            texto += QStringLiteral(" - OS ") + QString::number(os) + QStringLiteral(" >> ") + comTexto(sps);
+    return texto;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -209,6 +209,25 @@ TEST_F(Remessa, EnviarWithoutSupplierIsRefused)
     EXPECT_EQ(marcados(t), QStringList{"61"});
 }
 
+// The supplier chosen after the marks: the dispatches it lists stay marked and "ENVIAR" goes on.
+TEST_F(Remessa, TheDispatchesMarkedBeforeTheSupplierStayMarked)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+    marcar(t, "60");
+    marcar(t, "61");
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA"));
+    EXPECT_EQ(marcados(t), (QStringList{"60", "61"}));
+    EXPECT_EQ(t.legenda("LBLQTD_VOL"), "3");
+    EXPECT_EQ(t.legenda("LBLNR_ENVIO"), "60");
+    ASSERT_TRUE(t.BTENVIO->isVisibleTo(&t));
+    clicar(t, QStringLiteral("BTENVIO"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+    EXPECT_GT(contar("zxtemp_rmx_ctrlepf"), 0);
+}
+
 TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
 {
     struct Caso {

@@ -90,7 +90,11 @@ TEST_F(TelaRmrPassos, ASendWritesTheSendingItsItemsAndTheHeaderThenPrintsItsShee
     DEREC_FRMPSS_RMR& t = selecionar("RC00-ENVIAR MATERIAL LABORATORIO", "5001");
     ASSERT_EQ(t.TABGERAL->Tab(), 3);
     digitar(t, "TXTOBS_ENVIO", "caixa d'agua");
+    // the send says what it wrote once its sheet is printed
+    mensagens.esperar("ENVIO RMR NR >>>> " + suporte::proximaChave("derec_rmr_posicao") +
+                      " GRAVADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO");
     clicar(t, "BtConcluir");
+    EXPECT_TRUE(mensagens.consumido());
 
     const auto envio = consultar("SELECT * FROM derec_rmr_posicao WHERE nENVIO > 7");
     ASSERT_EQ(envio.recordCount(), 1);
@@ -145,6 +149,8 @@ TEST_F(TelaRmrPassos, AnItemLeftUnmarkedStaysAndHoldsTheHeader)
     t.TABGERAL->setTab(2);
     suporte::clicarGrade(t, "GRIDRELDADOS", 3, 1);
     ASSERT_EQ(coluna(*t.GRIDRELDADOS, 0), (QStringList{SIM, SIM, ""}));
+    mensagens.esperar("ENVIO RMR NR >>>> " + suporte::proximaChave("derec_rmr_posicao") +
+                      " GRAVADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO");
     clicar(t, "BtConcluir");
     EXPECT_EQ(valor("SELECT QTDE FROM derec_rmr_posicao WHERE nENVIO > 7"), "2");
     EXPECT_EQ(valor("SELECT CONCAT(COALESCE(nENVIO, '-'), ':', SPS) FROM derec_rmr_reldados WHERE NR_OS = 5103"),
@@ -206,6 +212,11 @@ TEST_F(TelaRmrPassos, TheLaboratoryReleasesEveryItemOfTheSendingWhateverTheGridS
     t.TABGERAL->setTab(4);
     escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
     digitar(t, "TXTOBS_LDP", "sem avarias");
+    // the release says what it wrote: the sending's status and each order's
+    mensagens.esperar(
+        "ENVIO RMR NR >>>> 1 LIBERADO COM SUCESSO - STATUS >> 999-ENCERRADO - OS 5101 >> 201-AGUARDANDO "
+        "TECNICO - OS 5102 >> 203-AGUARDA ORÇAMENTO TECNICO - OS 5103 >> 201-AGUARDANDO TECNICO - OS 5104 >> "
+        "201-AGUARDANDO TECNICO");
     mensagens.esperar(SEM_ITENS);  // no sending is left at the laboratory
     clicar(t, "BTLIBERAR");
 
@@ -296,6 +307,8 @@ TEST_F(TelaRmrPassos, ARefusedSendingSentAgainTakesTheItemsMarkedByHand)
     EXPECT_EQ(contar("derec_rmr_posicao"), 7);
     t.TABGERAL->setTab(2);
     suporte::clicarGrade(t, "GRIDRELDADOS", 1, 1);
+    mensagens.esperar("ENVIO RMR NR >>>> " + suporte::proximaChave("derec_rmr_posicao") +
+                      " GRAVADO COM SUCESSO - STATUS >> 999-ENCERRADO");
     mensagens.esperar(SEM_ITENS);  // no refused sending is left to take back
     clicar(t, "BtConcluir");
 
@@ -325,6 +338,7 @@ TEST_F(TelaRmrPassos, AReleaseIntoStockEntersTheSendingOnceOnly)
     DEREC_FRMPSS_RMR& t = selecionar("LB05-LIBERAR MATERIAL ESTOQUE", "2");
     ASSERT_EQ(t.LBLIDtRMR->text(), "8");
     escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
+    mensagens.esperar("ENVIO RMR NR >>>> 2 LIBERADO COM SUCESSO - STATUS >> 999-ENCERRADO");
     clicar(t, "BTLIBERAR");
 
     const auto entrada = consultar("SELECT * FROM estoque_central");
@@ -376,6 +390,9 @@ TEST_F(TelaRmrPassos, AStockItemNeverMovesTheOrderThatSharesItsNumber)
     abrir();
     DEREC_FRMPSS_RMR& t = selecionar("LB05-LIBERAR MATERIAL ESTOQUE", "5");
     escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
+    // the stock item moves no order: only the sending's own order is named
+    mensagens.esperar("ENVIO RMR NR >>>> 5 LIBERADO COM SUCESSO - STATUS >> 999-ENCERRADO - OS 5106 >> 104-AGUARDANDO ENTRADA "
+                      "ESTOQUE");
     mensagens.esperar(SEM_ITENS);
     clicar(t, "BTLIBERAR");
     EXPECT_EQ(coluna("SELECT SPS FROM derec_rmr_reldados WHERE nENVIO = 5 ORDER BY ITEM"), (QStringList{"999", "999"}));

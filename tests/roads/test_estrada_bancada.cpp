@@ -119,7 +119,8 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
                                                               {"NFE", NFE.toLongLong()},
                                                               {"CLIENTE", 1601},
                                                               {"PRODUTO", 5501},
-                                                              {"VALOR", 1850}});
+                                                              {"VALOR", 1850},
+                                                              {"CONTA", 19}});
          },
          49},
         {"RMR: the receiving desk sends the protocol to the laboratory",
@@ -127,6 +128,8 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
              auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), RMR);
              ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
              EXPECT_EQ(t.LBLPRC->text(), "97501");
+             mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + proximaChave(QStringLiteral("derec_rmr_posicao")) +
+                               QStringLiteral(" GRAVADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
              clicar(t, QStringLiteral("BtConcluir"));
              EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {sendingOf()})["SPS"].inteiro(),
                        200);
@@ -139,6 +142,9 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
              EXPECT_EQ(t.LBLPRC->text(), "97505");
              ASSERT_EQ(t.LBLPROCESSO->text(), "LIBERAR");
              escolherTexto(t, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+             mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(sendingOf()) +
+                               QStringLiteral(" LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS ") +
+                               QString::number(OS) + QStringLiteral(" >> 201-AGUARDANDO TECNICO"));
              clicar(t, QStringLiteral("BTLIBERAR"));
              EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {sendingOf()})["SPS"].inteiro(),
                        999);
@@ -324,6 +330,9 @@ TEST_F(EstradaBancada, TheDemoHasAUnitAtEachStartOfTheRoad)
     auto& r = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), 1);
     ASSERT_EQ(r.LBLPROCESSO->text(), "LIBERAR");
     escolherTexto(r, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+    mensagens.esperar(QStringLiteral(
+        "ENVIO RMR NR >>>> 1 LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS 5109 >> 201-AGUARDANDO "
+        "TECNICO"));
     clicar(r, QStringLiteral("BTLIBERAR"));
     clicar(r, QStringLiteral("BTSAIR"));
     EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 5109")["SPS"].inteiro(), 201);
