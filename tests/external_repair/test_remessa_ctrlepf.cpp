@@ -700,7 +700,7 @@ TEST_F(ConclusaoRemessa, AFailureInTheRemittanceRecordWritesNothing)
     } remover;
     const long long rmxAntes = contar("derec_rmx");
     mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    mensagens.esperarRelatorioErro(1, "Y-0085-00021", "BtConcluir_Click");
+    mensagens.esperarRelatorioErro(1, "Y-0085-00015", "GRAVAR_OS_CTRLEPF_RMT");
     EXPECT_THROW(clicar(t, QStringLiteral("BtConcluir")), ProgramaEncerrado);
     EXPECT_EQ(contar("derec_rmx"), rmxAntes);
     EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260"), 0);
@@ -710,13 +710,14 @@ TEST_F(ConclusaoRemessa, AFailureInTheRemittanceRecordWritesNothing)
     EXPECT_EQ(posicao(6260), 382);
 }
 
-// A writer of the protocol or of the pre-note's transport that fails is reported under its own
-// code and name, and the conclusion writes nothing.
+// A writer of the conclusion that fails is reported under its own code and name, and the
+// conclusion writes nothing.
 struct FalhaEscritor {
     const char* nome;
-    const char* tabela;  // its insert refused
+    const char* tabela;  // its insert (or update) refused
     const char* codigo;
     const char* procedimento;
+    const char* evento = "INSERT";
 };
 
 void PrintTo(const FalhaEscritor& c, std::ostream* os)
@@ -730,9 +731,9 @@ TEST_P(FalhaEscritorRemessa, IsReportedUnderTheWritersOwnCode)
 {
     const FalhaEscritor& c = GetParam();
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
-    executar(QStringLiteral("CREATE TRIGGER escritor_preso BEFORE INSERT ON %1 FOR EACH ROW "
+    executar(QStringLiteral("CREATE TRIGGER escritor_preso BEFORE %1 ON %2 FOR EACH ROW "
                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'")
-                 .arg(QString::fromLatin1(c.tabela)));
+                 .arg(QString::fromLatin1(c.evento), QString::fromLatin1(c.tabela)));
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS escritor_preso"); }
     } remover;
@@ -754,7 +755,13 @@ INSTANTIATE_TEST_SUITE_P(
         FalhaEscritor{"ProtocolPosition", "DEREC_RMX_POSICAO", "Y-0085-00038", "GRAVAR_DEREC_RMX_POSICAO"},
         FalhaEscritor{"Transport", "FISCAL_ARQLF_TRANSP", "Y-0085-00059", "GRAVAR_FISCAL_ARQLF_TRANSP"},
         FalhaEscritor{"Carrier", "fiscal_arqlf_transp_portador", "Y-0085-00060", "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR"},
-        FalhaEscritor{"ExitControl", "fiscal_arqlf_transp_ctrls", "Y-0085-00061", "GERAR_PARCELA"}),
+        FalhaEscritor{"ExitControl", "fiscal_arqlf_transp_ctrls", "Y-0085-00061", "GERAR_PARCELA"},
+        FalhaEscritor{"PreNote", "fiscal_arqlf", "Y-0085-00040", "GRAVAR_FISCAL_ARQLF"},
+        FalhaEscritor{"Volume", "fiscal_arqlf_transp_vol", "D131075", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL "},
+        FalhaEscritor{"Reference", "fiscal_arqlf_ref_prnf", "Y243037", "GRAVAR_FISCAL_ARQLF_RFE_PRNF "},
+        FalhaEscritor{"UnitPositions", "os_arquivo_posicao", "Y-0085-00019", "GRAVAR_OS_ARQUIVO_POSICAO", "UPDATE"},
+        FalhaEscritor{"Records", "os_ctrlepf", "Y-0085-00018", "GRAVAR_OS_ARQUIVO_POSICAO", "UPDATE"},
+        FalhaEscritor{"Dispatches", "os_ctrlepf_envio", "Y-0085-00033", "GRAVAR_OS_CTRLEPF_ENVIO", "UPDATE"}),
     [](const ::testing::TestParamInfo<FalhaEscritor>& i) { return std::string(i.param.nome); });
 
 TEST_F(ConclusaoRemessa, ADispatchTakenMeanwhileStopsTheWholeConclusion)
