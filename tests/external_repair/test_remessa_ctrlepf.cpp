@@ -11,6 +11,7 @@
 #include "external_repair/remessa_ctrlepf.h"
 
 #include "core/passo_guardado.h"
+#include "support/outra_estacao.h"
 #include "platform/erro.h"
 
 using namespace plataforma;
@@ -774,6 +775,56 @@ TEST_F(ConclusaoRemessa, ADispatchTakenMeanwhileStopsTheWholeConclusion)
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("derec_rmx", "IDtRMX = 3 AND SPS = 470"), 0);
     EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
+}
+
+// Another workstation's remittance of the dispatches 60 and 61, as its conclusion writes it.
+void outraEstacaoRemete(long long& protocolo)
+{
+    using namespace external_repair;
+    const ContextoRemessa contexto{"960", "N", "SP", "SP", "3", "1"};
+    const std::vector<UnidadeRemessa> unidades = {{"MB-100", "PN-B1", "6260", "26900", "", ""},
+                                                  {"MB-100", "PN-B1", "6261", "26900", "", ""},
+                                                  {"MB-100", "PN-B1", "6262", "26900", "", ""}};
+    external_repair::ConclusaoRemessa c;
+    c.PSE = QStringLiteral("653");
+    c.IDRMX = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, contexto);
+    c.CRS = QStringLiteral("960");
+    c.unidades = unidades;
+    c.envios = {61, 60};
+    ASSERT_TRUE(core::PASSO_GUARDADO([&] { protocolo = CONCLUIR_REMESSA(c).RMX; }));
+}
+
+TEST_F(ConclusaoRemessa, DispatchesAnotherWorkstationRemitsAfterTheyWereListedAreNotRemittedTwice)
+{
+    // the other workstation concludes between this one's list and its conclusion: already
+    // committed, or still writing while this one concludes; each way, round after round
+    for (int rodada = 1; rodada <= 3; ++rodada) {
+        for (const bool aoMesmoTempo : {false, true}) {
+            SCOPED_TRACE(std::to_string(rodada) + (aoMesmoTempo ? " at the same moment" : " one after the other"));
+            executar("UPDATE os_ctrlepf_envio SET SPS = 382 WHERE NR_ENVIO IN (60, 61)");
+            executar("UPDATE os_ctrlepf SET SPS = 382, NR_RMT = NULL WHERE NR_ENVIO IN (60, 61)");
+            executar("UPDATE os_arquivo_posicao SET SPS = 382 WHERE NR_OS IN (6260, 6261, 6262)");
+            CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+            const long long protocolos = contar("derec_rmx");
+            long long outro = 0;
+            mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+            mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            if (aoMesmoTempo) {
+                suporte::OutraEstacao outra([&] { outraEstacaoRemete(outro); });
+                clicar(t, QStringLiteral("BtConcluir"));
+            } else {
+                {
+                    suporte::OutraEstacao outra([&] { outraEstacaoRemete(outro); });
+                }
+                clicar(t, QStringLiteral("BtConcluir"));
+            }
+            EXPECT_TRUE(mensagens.consumido());
+            EXPECT_EQ(contar("derec_rmx"), protocolos + 1) << "the other workstation's protocol alone";
+            EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260 AND RMX = ?", {outro}), 1);
+            EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260"), rodada * 2 - (aoMesmoTempo ? 0 : 1));
+            EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 383);
+        }
+    }
 }
 
 TEST_F(ConclusaoRemessa, AProductWithoutSendingValueIsRefused)
