@@ -392,38 +392,30 @@ TEST_F(GravacaoRmx, UnitsAnotherWorkstationShipsAfterTheyWereListedAreNotShipped
 {
     // the other workstation concludes between this one's list and its conclusion: already
     // committed, or still writing while this one concludes; each way, round after round
-    for (int rodada = 1; rodada <= 3; ++rodada) {
-        for (const bool aoMesmoTempo : {false, true}) {
-            SCOPED_TRACE(std::to_string(rodada) + (aoMesmoTempo ? " at the same moment" : " one after the other"));
-            executar("UPDATE OS_DISPONIVEL SET SRE = 'S', RMX = NULL WHERE NR_OS IN (6001, 6002)");
-            executar("UPDATE fiscal_lfrelretorno SET SPS = 505 WHERE NR_OS IN (6001, 6002)");
-            FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir();
-            if (aoMesmoTempo) {
-                // the conclusion's check still reads what was committed; its guard waits for the
-                // other workstation and finds the units gone
-                mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-                suporte::OutraEstacao outra(outraEstacaoExpede);
-                clicar(t, QStringLiteral("BtConcluir"));
-            } else {
-                // the ledger check already finds the unit billed
-                mensagens.esperar(
-                    QStringLiteral("O Status do Registro Fiscal esta em uma posição diferente da Situação Experada "
-                                   ",Sua Regra de Emissão Foi Violata,Existe Arquivo Fiscal com Status Diferente do "
-                                   "Esperado, na Ordem de Serviço >> NR OS >> 6001 CTRL INTERNO ->  P006001         "
-                                   "     STATUS -> 474 Informe ao Supervisor do Sistema"),
-                    OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 117"));
-                {
-                    suporte::OutraEstacao outra(outraEstacaoExpede);
-                }
-                clicar(t, QStringLiteral("BtConcluir"));
-            }
-            EXPECT_TRUE(mensagens.consumido());
-            for (const char* const* tabela = TABELAS(); *tabela; ++tabela) EXPECT_EQ(contar(*tabela), 0) << *tabela;
-            EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6001, 6002) AND SRE = 'P' AND RMX = 999"), 2);
-            EXPECT_EQ(contar("fiscal_lfrelretorno", "NR_OS IN (6001, 6002) AND SPS = 474"), 2);
-            clicar(t, QStringLiteral("BTCANCELAR"));
+    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+        executar("UPDATE OS_DISPONIVEL SET SRE = 'S', RMX = NULL WHERE NR_OS IN (6001, 6002)");
+        executar("UPDATE fiscal_lfrelretorno SET SPS = 505 WHERE NR_OS IN (6001, 6002)");
+        FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir();
+        if (aoMesmoTempo) {
+            // the conclusion's check still reads what was committed; its guard waits for the
+            // other workstation and finds the units gone
+            mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        } else {
+            // the ledger check already finds the unit billed
+            mensagens.esperar(
+                QStringLiteral("O Status do Registro Fiscal esta em uma posição diferente da Situação Experada "
+                               ",Sua Regra de Emissão Foi Violata,Existe Arquivo Fiscal com Status Diferente do "
+                               "Esperado, na Ordem de Serviço >> NR OS >> 6001 CTRL INTERNO ->  P006001         "
+                               "     STATUS -> 474 Informe ao Supervisor do Sistema"),
+                OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 117"));
         }
-    }
+        suporte::aoRedor(aoMesmoTempo, outraEstacaoExpede, [&] { clicar(t, QStringLiteral("BtConcluir")); });
+        EXPECT_TRUE(mensagens.consumido());
+        for (const char* const* tabela = TABELAS(); *tabela; ++tabela) EXPECT_EQ(contar(*tabela), 0) << *tabela;
+        EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6001, 6002) AND SRE = 'P' AND RMX = 999"), 2);
+        EXPECT_EQ(contar("fiscal_lfrelretorno", "NR_OS IN (6001, 6002) AND SPS = 474"), 2);
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    });
 }
 
 TEST_F(GravacaoRmx, TheTransportPanelFollowsTheModalityAndTheExitControl)

@@ -567,33 +567,23 @@ TEST_F(Envio, UnitsAnotherWorkstationDispatchesAfterTheyWereListedAreNotDispatch
 {
     // the other workstation saves between this one's list and its save: already committed, or
     // still writing while this one saves; each way, round after round
-    for (int rodada = 1; rodada <= 3; ++rodada) {
-        for (const bool aoMesmoTempo : {false, true}) {
-            SCOPED_TRACE(std::to_string(rodada) + (aoMesmoTempo ? " at the same moment" : " one after the other"));
-            executar("UPDATE os_ctrlepf SET SPS = 380, NR_ENVIO = NULL WHERE NR_CTRLEPF IN (8301, 8303)");
-            executar("UPDATE os_arquivo_posicao SET SPS = 380 WHERE NR_OS IN (6301, 6303)");
-            CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
-            fornecedor(t, "OFICINA TETA");
-            const long long antes = envios();
-            long long outro = 0;
-            mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-            if (aoMesmoTempo) {
-                suporte::OutraEstacao outra([&] { outraEstacaoDespacha(outro); });
-                clicar(t, QStringLiteral("BtSalvar"));
-            } else {
-                {
-                    suporte::OutraEstacao outra([&] { outraEstacaoDespacha(outro); });
-                }
-                clicar(t, QStringLiteral("BtSalvar"));
-            }
-            EXPECT_TRUE(mensagens.consumido());
-            EXPECT_EQ(envios(), antes + 1) << "the other workstation's dispatch alone";
-            EXPECT_EQ(coluna(8301, "NR_ENVIO").inteiro(), outro);
-            EXPECT_EQ(coluna(8303, "NR_ENVIO").inteiro(), outro);
-            EXPECT_EQ(posicao(6301), 382);
-            clicar(t, QStringLiteral("BTCANCELAR"));
-        }
-    }
+    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+        executar("UPDATE os_ctrlepf SET SPS = 380, NR_ENVIO = NULL WHERE NR_CTRLEPF IN (8301, 8303)");
+        executar("UPDATE os_arquivo_posicao SET SPS = 380 WHERE NR_OS IN (6301, 6303)");
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
+        fornecedor(t, "OFICINA TETA");
+        const long long antes = envios();
+        long long outro = 0;
+        mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        suporte::aoRedor(
+            aoMesmoTempo, [&] { outraEstacaoDespacha(outro); }, [&] { clicar(t, QStringLiteral("BtSalvar")); });
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(envios(), antes + 1) << "the other workstation's dispatch alone";
+        EXPECT_EQ(coluna(8301, "NR_ENVIO").inteiro(), outro);
+        EXPECT_EQ(coluna(8303, "NR_ENVIO").inteiro(), outro);
+        EXPECT_EQ(posicao(6301), 382);
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    });
 }
 
 TEST_F(Envio, AContractSupplierUnderTheSwitchGetsItsPurchaseOrderAndItsSheet)

@@ -798,33 +798,23 @@ TEST_F(ConclusaoRemessa, DispatchesAnotherWorkstationRemitsAfterTheyWereListedAr
 {
     // the other workstation concludes between this one's list and its conclusion: already
     // committed, or still writing while this one concludes; each way, round after round
-    for (int rodada = 1; rodada <= 3; ++rodada) {
-        for (const bool aoMesmoTempo : {false, true}) {
-            SCOPED_TRACE(std::to_string(rodada) + (aoMesmoTempo ? " at the same moment" : " one after the other"));
-            executar("UPDATE os_ctrlepf_envio SET SPS = 382 WHERE NR_ENVIO IN (60, 61)");
-            executar("UPDATE os_ctrlepf SET SPS = 382, NR_RMT = NULL WHERE NR_ENVIO IN (60, 61)");
-            executar("UPDATE os_arquivo_posicao SET SPS = 382 WHERE NR_OS IN (6260, 6261, 6262)");
-            CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
-            const long long protocolos = contar("derec_rmx");
-            long long outro = 0;
-            mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-            mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-            if (aoMesmoTempo) {
-                suporte::OutraEstacao outra([&] { outraEstacaoRemete(outro); });
-                clicar(t, QStringLiteral("BtConcluir"));
-            } else {
-                {
-                    suporte::OutraEstacao outra([&] { outraEstacaoRemete(outro); });
-                }
-                clicar(t, QStringLiteral("BtConcluir"));
-            }
-            EXPECT_TRUE(mensagens.consumido());
-            EXPECT_EQ(contar("derec_rmx"), protocolos + 1) << "the other workstation's protocol alone";
-            EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260 AND RMX = ?", {outro}), 1);
-            EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260"), rodada * 2 - (aoMesmoTempo ? 0 : 1));
-            EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 383);
-        }
-    }
+    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+        executar("UPDATE os_ctrlepf_envio SET SPS = 382 WHERE NR_ENVIO IN (60, 61)");
+        executar("UPDATE os_ctrlepf SET SPS = 382, NR_RMT = NULL WHERE NR_ENVIO IN (60, 61)");
+        executar("UPDATE os_arquivo_posicao SET SPS = 382 WHERE NR_OS IN (6260, 6261, 6262)");
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+        const long long protocolos = contar("derec_rmx");
+        long long outro = 0;
+        mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        suporte::aoRedor(
+            aoMesmoTempo, [&] { outraEstacaoRemete(outro); }, [&] { clicar(t, QStringLiteral("BtConcluir")); });
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("derec_rmx"), protocolos + 1) << "the other workstation's protocol alone";
+        EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260 AND RMX = ?", {outro}), 1);
+        EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260"), rodada * 2 - (aoMesmoTempo ? 0 : 1));
+        EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 383);
+    });
 }
 
 TEST_F(ConclusaoRemessa, AProductWithoutSendingValueIsRefused)

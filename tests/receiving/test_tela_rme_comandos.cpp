@@ -205,31 +205,20 @@ TEST_F(TelaRmeComandos, UnitsAnotherWorkstationSentAfterTheyWereListedAreNotSent
 {
     // the other workstation concludes between this one's list and its "Liberar": already
     // committed, or still writing while this one saves; each way, round after round
-    for (int rodada = 1; rodada <= 3; ++rodada) {
-        for (const bool aoMesmoTempo : {false, true}) {
-            SCOPED_TRACE(std::to_string(rodada) + (aoMesmoTempo ? " at the same moment" : " one after the other"));
-            executar("UPDATE os_arquivo_posicao SET SPS = 330 WHERE NR_OS IN (7301, 7302)");
-            DEREC_FRMPSS_RME& t = envioConfirmado();
-            const long long transferencias = contar("DEREC_RME");
-            mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-            if (aoMesmoTempo) {
-                suporte::OutraEstacao outra(outraEstacaoEnvia);
-                clicar(t, "BTLIBERAR");
-            } else {
-                {
-                    suporte::OutraEstacao outra(outraEstacaoEnvia);
-                }
-                clicar(t, "BTLIBERAR");
-            }
-            EXPECT_TRUE(mensagens.consumido());
-            EXPECT_EQ(contar("DEREC_RME"), transferencias + 1) << "the other workstation's transfer alone";
-            EXPECT_EQ(contar("DEREC_RME_RELDADOS", "NR_CTRL = 7301"), rodada * 2 - (aoMesmoTempo ? 0 : 1));
-            EXPECT_EQ(contar("DEREC_RME_RELDADOS", "NR_CTRL = 7302"), rodada * 2 - (aoMesmoTempo ? 0 : 1));
-            EXPECT_EQ(posicoes("7301, 7302"), "7301:289,7302:289");
-            EXPECT_TRUE(impressoras.documentos().empty());
-            EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
-        }
-    }
+    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+        executar("UPDATE os_arquivo_posicao SET SPS = 330 WHERE NR_OS IN (7301, 7302)");
+        DEREC_FRMPSS_RME& t = envioConfirmado();
+        const long long transferencias = contar("DEREC_RME");
+        mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        suporte::aoRedor(aoMesmoTempo, outraEstacaoEnvia, [&] { clicar(t, "BTLIBERAR"); });
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("DEREC_RME"), transferencias + 1) << "the other workstation's transfer alone";
+        EXPECT_EQ(contar("DEREC_RME_RELDADOS", "NR_CTRL = 7301"), rodada * 2 - (aoMesmoTempo ? 0 : 1));
+        EXPECT_EQ(contar("DEREC_RME_RELDADOS", "NR_CTRL = 7302"), rodada * 2 - (aoMesmoTempo ? 0 : 1));
+        EXPECT_EQ(posicoes("7301, 7302"), "7301:289,7302:289");
+        EXPECT_TRUE(impressoras.documentos().empty());
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    });
 }
 
 TEST_F(TelaRmeComandos, APrintoutFailingAfterTheSaveSaysTheTransferIsSavedAndHowToReprintIt)

@@ -362,39 +362,31 @@ TEST_F(Retirada, UnitsAnotherWorkstationWithdrewAfterTheyWereListedAreNotWithdra
     // the other workstation withdraws between this one's pick and its confirmation: already
     // committed (the check finds the units gone), or still writing (the withdrawal itself finds
     // them gone); each way, round after round
-    for (int rodada = 1; rodada <= 3; ++rodada) {
-        for (const bool aoMesmoTempo : {false, true}) {
-            SCOPED_TRACE(std::to_string(rodada) + (aoMesmoTempo ? " at the same moment" : " one after the other"));
-            executar("DELETE FROM zxtemp_osvda_arqpedido WHERE PedServ IN (3977, 3978)");
-            executar("UPDATE fiscal_lfrelestqserv SET SPS = 112, NR_CTRLS = 0 WHERE NR_STP = 3960");
-            KORVANTE_FRMACESSO_STP& r = abrirRetirada();
-            escolherItem(r, 39601);
-            r.TXTQTDE->clear();
-            informarNumero(r, "TXTQTDE", "2");
-            if (aoMesmoTempo) {
-                mensagens.esperar(QString::fromUtf8(service::FALHA_ESTOQUE_ITEM));
-                suporte::OutraEstacao outra(outraEstacaoRetira);
-                clicar(r, "BTCONFIRMAR");
-            } else {
-                mensagens.esperar(
-                    QStringLiteral("A Qtde de Peça Solicitada Em STP   (( 2 )) E Maior que a Quantidade Disponivel Em "
-                                   "Estoque(( 1 ))Por Favor Verifique a Quantidade Solicitada ,ou Verifique se O "
-                                   "Estoque Ja Disponibilizou o Seu Pedido Emitido ,Caso o Produto Apareca no Seu "
-                                   "Saldo Disponivel-Informe ao Supervisor do Sistema"),
-                    OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 201"));
-                {
-                    suporte::OutraEstacao outra(outraEstacaoRetira);
-                }
-                clicar(r, "BTCONFIRMAR");
-            }
-            EXPECT_TRUE(mensagens.consumido());
-            EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 3977"), 0);
-            EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_CTRLS = 3977"), 0);
-            EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 3960 AND SPS = 639 AND NR_CTRLS = 3978"), 3);
-            EXPECT_EQ(unidades(112), 1);
-            clicar(r, "BTCANCELAR");
+    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+        executar("DELETE FROM zxtemp_osvda_arqpedido WHERE PedServ IN (3977, 3978)");
+        executar("UPDATE fiscal_lfrelestqserv SET SPS = 112, NR_CTRLS = 0 WHERE NR_STP = 3960");
+        KORVANTE_FRMACESSO_STP& r = abrirRetirada();
+        escolherItem(r, 39601);
+        r.TXTQTDE->clear();
+        informarNumero(r, "TXTQTDE", "2");
+        if (aoMesmoTempo) {
+            mensagens.esperar(QString::fromUtf8(service::FALHA_ESTOQUE_ITEM));
+        } else {
+            mensagens.esperar(
+                QStringLiteral("A Qtde de Peça Solicitada Em STP   (( 2 )) E Maior que a Quantidade Disponivel Em "
+                               "Estoque(( 1 ))Por Favor Verifique a Quantidade Solicitada ,ou Verifique se O "
+                               "Estoque Ja Disponibilizou o Seu Pedido Emitido ,Caso o Produto Apareca no Seu "
+                               "Saldo Disponivel-Informe ao Supervisor do Sistema"),
+                OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 201"));
         }
-    }
+        suporte::aoRedor(aoMesmoTempo, outraEstacaoRetira, [&] { clicar(r, "BTCONFIRMAR"); });
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 3977"), 0);
+        EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_CTRLS = 3977"), 0);
+        EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 3960 AND SPS = 639 AND NR_CTRLS = 3978"), 3);
+        EXPECT_EQ(unidades(112), 1);
+        clicar(r, "BTCANCELAR");
+    });
 }
 
 // The demo installation: the demo user, at unit P880004 in repair, takes a capacitor of his
