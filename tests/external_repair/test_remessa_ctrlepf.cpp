@@ -777,21 +777,28 @@ TEST_F(ConclusaoRemessa, ADispatchTakenMeanwhileStopsTheWholeConclusion)
     EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
 }
 
-// Another workstation's remittance of the dispatches 60 and 61, as its conclusion writes it.
-void outraEstacaoRemete(long long& protocolo)
+// The remittance of the dispatches 60 and 61 to OFICINA BETA as its conclusion receives it, its
+// work items staged: the three units of the two dispatches.
+external_repair::ConclusaoRemessa remessaDe60e61()
 {
     using namespace external_repair;
     const ContextoRemessa contexto{"960", "N", "SP", "SP", "3", "1"};
-    const std::vector<UnidadeRemessa> unidades = {{"MB-100", "PN-B1", "6260", "26900", "", ""},
-                                                  {"MB-100", "PN-B1", "6261", "26900", "", ""},
-                                                  {"MB-100", "PN-B1", "6262", "26900", "", ""}};
     external_repair::ConclusaoRemessa c;
     c.PSE = QStringLiteral("653");
-    c.IDRMX = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, contexto);
+    c.unidades = {{"MB-100", "PN-B1", "6260", "26900", "", ""},
+                  {"MB-100", "PN-B1", "6261", "26900", "", ""},
+                  {"MB-100", "PN-B1", "6262", "26900", "", ""}};
+    c.IDRMX = GRAVAR_ZXTEMP_RMX_CTRLEPF(c.unidades, contexto);
     c.CRS = QStringLiteral("960");
-    c.unidades = unidades;
-    c.envios = {61, 60};
-    ASSERT_TRUE(core::PASSO_GUARDADO([&] { protocolo = CONCLUIR_REMESSA(c).RMX; }));
+    c.envios = {60, 61};
+    return c;
+}
+
+// Another workstation's remittance of the dispatches 60 and 61, as its conclusion writes it.
+void outraEstacaoRemete(long long& protocolo)
+{
+    const external_repair::ConclusaoRemessa c = remessaDe60e61();
+    ASSERT_TRUE(core::PASSO_GUARDADO([&] { protocolo = external_repair::CONCLUIR_REMESSA(c).RMX; }));
 }
 
 TEST_F(ConclusaoRemessa, DispatchesAnotherWorkstationRemitsAfterTheyWereListedAreNotRemittedTwice)
@@ -835,18 +842,9 @@ TEST_F(ConclusaoRemessa, AProductWithoutSendingValueIsRefused)
 TEST_F(ConclusaoRemessa, AGroupedPackingInOneVolumeListsEveryUnitUnderItsSeal)
 {
     using namespace external_repair;
-    const ContextoRemessa contexto{"960", "N", "SP", "SP", "3", "1"};
-    std::vector<UnidadeRemessa> unidades = {{"MB-100", "PN-B1", "6260", "26900", "", ""},
-                                            {"MB-100", "PN-B1", "6261", "26900", "", ""},
-                                            {"MB-100", "PN-B1", "6262", "26900", "", ""}};
-    external_repair::ConclusaoRemessa c;
-    c.PSE = QStringLiteral("653");
-    c.IDRMX = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, contexto);
-    c.CRS = QStringLiteral("960");
+    external_repair::ConclusaoRemessa c = remessaDe60e61();
     c.IDtEMB = QStringLiteral("2");
     c.QTD_VOL = QStringLiteral("1");
-    c.unidades = unidades;
-    c.envios = {60, 61};
     RemessaConcluida feito;
     ASSERT_TRUE(core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); }));
     db::Recordset lacre = consultar(

@@ -316,21 +316,28 @@ TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
     }
 }
 
-TEST_F(Retirada, ARefusedStockMoveLeavesNoItem)
+// A withdrawal of units of request 3960's part 3961 into a temporary order.
+service::RetiradaStp retiradaDe(long long pedServ, long long idpStp, long long qtde)
 {
-    // the request's units were taken by another withdrawal meanwhile
-    executar("UPDATE fiscal_lfrelestqserv SET SPS = 639 WHERE NR_STP = 3960");
     service::RetiradaStp r;
-    r.PedServ = 3977;
+    r.PedServ = pedServ;
     r.NR_STP = 3960;
-    r.IDpSTP = 39601;
+    r.IDpSTP = idpStp;
     r.CODPROD = 3961;
-    r.QTDE = Decimal(1);
+    r.QTDE = Decimal(qtde);
     r.vCPECA = Valor(Decimal(10));
     r.vUnCom = Valor(Decimal(15));
     r.SPS = 999;
     r.TE = "3";
     r.cVDA = 9;
+    return r;
+}
+
+TEST_F(Retirada, ARefusedStockMoveLeavesNoItem)
+{
+    // the request's units were taken by another withdrawal meanwhile
+    executar("UPDATE fiscal_lfrelestqserv SET SPS = 639 WHERE NR_STP = 3960");
+    const service::RetiradaStp r = retiradaDe(3977, 39601, 1);
     const Decimal stp = comprometida();
     EXPECT_EQ(service::GRAVAR_RETIRADA_STP(r), service::ResultadoRetirada::ESTOQUE_RECUSADO);
     EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 3977"), 0);
@@ -342,16 +349,7 @@ TEST_F(Retirada, ARefusedStockMoveLeavesNoItem)
 // temporary order 3978.
 void outraEstacaoRetira()
 {
-    service::RetiradaStp r;
-    r.PedServ = 3978;
-    r.NR_STP = 3960;
-    r.IDpSTP = 39603;
-    r.CODPROD = 3961;
-    r.QTDE = Decimal(3);
-    r.SPS = 999;
-    r.TE = "3";
-    r.cVDA = 9;
-    EXPECT_EQ(service::GRAVAR_RETIRADA_STP(r), service::ResultadoRetirada::GRAVADA);
+    EXPECT_EQ(service::GRAVAR_RETIRADA_STP(retiradaDe(3978, 39603, 3)), service::ResultadoRetirada::GRAVADA);
 }
 
 TEST_F(Retirada, UnitsAnotherWorkstationWithdrewAfterTheyWereListedAreNotWithdrawnTwice)
