@@ -111,21 +111,33 @@ ValoresFrete CALCULAR_VALORES_FRETE(const QString& frete, const QString& segurad
     return v;
 }
 
-bool VALOR_FRETE_LEGIVEL(const QString& texto)
+namespace {
+
+// What the reading of an amount box may hold: digits and commas as the keys let in (read as the
+// digits typed, in cents), or a paste of an amount in the Brazilian form ("." grouping thousands
+// in threes, one "," before the cents).
+bool formaDoValorFrete(const QString& t)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty()) return true;
-    // what the keys let in: digits and commas (read as the digits typed, in cents)
     bool algarismo = false, outro = false;
     for (const QChar c : t) {
         if (c >= u'0' && c <= u'9') algarismo = true;
         else if (c != u',') outro = true;
     }
     if (algarismo && !outro) return true;
-    // anything else (a paste) only as an amount in the Brazilian form: "." grouping thousands
-    // in threes, one "," before the cents
-    static const QRegularExpression forma(QStringLiteral("^\\d{1,3}(\\.\\d{3})+(,\\d+)?$"));
+    static const QRegularExpression forma(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]+)?$"));
     return forma.match(t).hasMatch();
+}
+
+}  // namespace
+
+bool VALOR_FRETE_LEGIVEL(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return true;
+    // longer than any amount a freight column holds
+    if (t.size() > 30 || !formaDoValorFrete(t)) return false;
+    // what it reads as, within what the amounts' columns hold (vFrete: DECIMAL(19,4))
+    return lerValor(t) <= plataforma::regras::colunaDecimal(19, 4).maximo;
 }
 
 TeclaValor TECLA_FRETE(const QString& texto, int tecla, int& virgulas)

@@ -61,7 +61,8 @@ ValoresFrete CALCULAR_VALORES_FRETE(const QString& frete, const QString& segurad
                                     const QString& entrega);
 // What an amount box may hold for that reading: nothing, or digits with commas and points (the
 // typed-amount reading takes its digits as cents where the text is no plain number, so a number
-// typed after the "0,00" shown still reads as typed); a letter or any other character is no amount.
+// typed after the "0,00" shown still reads as typed), reading as no more than the freight columns
+// hold (DECIMAL(19,4): twenty nines are none); a letter or any other character is no amount.
 bool VALOR_FRETE_LEGIVEL(const QString& texto);
 
 // The key typed into an amount box (Windows-1252 code) and what follows.

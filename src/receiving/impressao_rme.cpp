@@ -261,4 +261,13 @@ ImpressaoRme IMPRESSAO_DO_PROCESSO_RME(const QString& PRC, const QString& PSE, c
     return r;
 }
 
+QString MSG_RME_GRAVADO_SEM_IMPRESSAO(const QString& RME)
+{
+    return QStringLiteral(
+               "O RME NR %1 FOI GRAVADO, MAS A SUA IMPRESSÃO NÃO FOI CONCLUÍDA. PARA IMPRIMI-LO, CLIQUE COM O "
+               "BOTÃO DIREITO NA TELA DO RME, ESCOLHA REIMPRIMIR, O PROCESSO RI01-REIMPRIMIR RME E INFORME O "
+               "NÚMERO %1.")
+        .arg(RME);
+}
+
 }  // namespace receiving

@@ -53,4 +53,9 @@ struct ImpressaoRme {
 // (97699): the dispatch sheet without a question, then the reprint's message. Nothing otherwise.
 ImpressaoRme IMPRESSAO_DO_PROCESSO_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
 
+// What the user is told when the printout of a transfer fails after the transfer was saved: it is
+// saved, and printed again from the screen's pop-up menu ("REIMPRIMIR", process "RI01-REIMPRIMIR
+// RME") with its number.
+QString MSG_RME_GRAVADO_SEM_IMPRESSAO(const QString& RME);
+
 }  // namespace receiving

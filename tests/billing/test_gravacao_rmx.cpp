@@ -13,6 +13,7 @@
 #include "billing/registros_rmx.h"
 
 #include "core/ABERTURA.h"
+#include "support/outra_estacao.h"
 #include "core/passo_guardado.h"
 #include "dialogs/FINANCEIRO_SUBFRMFRETE.h"
 #include "dialogs/telas.h"
@@ -365,6 +366,56 @@ TEST_F(GravacaoRmx, AUnitShippedByAnotherWorkstationMeanwhileStopsTheWholeConclu
     mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     EXPECT_FALSE(core::PASSO_GUARDADO([&] { billing::GRAVAR_FISCAL_LFRELRETORNO(e); }));
     EXPECT_EQ(contar("OS_DISPONIVEL", "RMX = 999"), 0);
+}
+
+// Another workstation's shipment of the units 6001 and 6002, as its conclusion runs it: the units
+// guarded, then released from billing and their ledger rows billed.
+void outraEstacaoExpede()
+{
+    billing::EnvioRmx e;
+    e.PSE = QStringLiteral("1220");
+    e.RMX = QStringLiteral("999");
+    e.SPS_NEW = QStringLiteral("474");
+    for (const char* os : {"6002", "6001"}) {
+        billing::UnidadeEnvio u;
+        u.NR_OS = QLatin1String(os);
+        e.unidades.push_back(u);
+    }
+    ASSERT_TRUE(core::PASSO_GUARDADO([&] {
+        billing::EXIGIR_UNIDADES_PARA_ENVIO({QStringLiteral("6002"), QStringLiteral("6001")});
+        billing::GRAVAR_OS_DISPONIVEL(e);
+        billing::GRAVAR_FISCAL_LFRELRETORNO(e);
+    }));
+}
+
+TEST_F(GravacaoRmx, UnitsAnotherWorkstationShipsAfterTheyWereListedAreNotShippedTwice)
+{
+    // the other workstation concludes between this one's list and its conclusion: already
+    // committed, or still writing while this one concludes; each way, round after round
+    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+        executar("UPDATE OS_DISPONIVEL SET SRE = 'S', RMX = NULL WHERE NR_OS IN (6001, 6002)");
+        executar("UPDATE fiscal_lfrelretorno SET SPS = 505 WHERE NR_OS IN (6001, 6002)");
+        FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir();
+        if (aoMesmoTempo) {
+            // the conclusion's check still reads what was committed; its guard waits for the
+            // other workstation and finds the units gone
+            mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        } else {
+            // the ledger check already finds the unit billed
+            mensagens.esperar(
+                QStringLiteral("O Status do Registro Fiscal esta em uma posição diferente da Situação Experada "
+                               ",Sua Regra de Emissão Foi Violata,Existe Arquivo Fiscal com Status Diferente do "
+                               "Esperado, na Ordem de Serviço >> NR OS >> 6001 CTRL INTERNO ->  P006001         "
+                               "     STATUS -> 474 Informe ao Supervisor do Sistema"),
+                OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 117"));
+        }
+        suporte::aoRedor(aoMesmoTempo, outraEstacaoExpede, [&] { clicar(t, QStringLiteral("BtConcluir")); });
+        EXPECT_TRUE(mensagens.consumido());
+        for (const char* const* tabela = TABELAS(); *tabela; ++tabela) EXPECT_EQ(contar(*tabela), 0) << *tabela;
+        EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6001, 6002) AND SRE = 'P' AND RMX = 999"), 2);
+        EXPECT_EQ(contar("fiscal_lfrelretorno", "NR_OS IN (6001, 6002) AND SPS = 474"), 2);
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    });
 }
 
 TEST_F(GravacaoRmx, TheTransportPanelFollowsTheModalityAndTheExitControl)

@@ -179,24 +179,48 @@ TEST_F(TelaRmrPassos, ASendWithoutAnyItemIsRefusedAndOtherOptionsSendNothing)
     EXPECT_TRUE(conferidas.consultas.empty());
 }
 
-TEST_F(TelaRmrPassos, ASendFailingHalfwayLeavesNothingAndPrintsNothing)
+// A writer of the send that fails is reported under its own code and name, and the send leaves
+// nothing written and prints nothing.
+struct FalhaEscritorRmr {
+    const char *nome, *tabela, *evento, *codigo, *procedimento;
+};
+
+void PrintTo(const FalhaEscritorRmr& c, std::ostream* os)
 {
+    *os << c.nome;
+}
+
+class FalhaEscritorEnvioRmr : public TelaRmrPassos, public ::testing::WithParamInterface<FalhaEscritorRmr> {};
+
+TEST_P(FalhaEscritorEnvioRmr, LeavesNothingPrintsNothingAndIsReportedUnderTheWritersCode)
+{
+    const FalhaEscritorRmr& c = GetParam();
     abrir();
     DEREC_FRMPSS_RMR& t = selecionar("RC00-ENVIAR MATERIAL LABORATORIO", "5001");
-    // the service-order positions, written after the sending and its items, fail
-    executar(
-        "CREATE TRIGGER posicao_presa BEFORE UPDATE ON os_arquivo_posicao FOR EACH ROW "
-        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'posicao presa'");
+    executar(QStringLiteral("CREATE TRIGGER escritor_preso BEFORE %1 ON %2 FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'")
+                 .arg(QLatin1String(c.evento), QLatin1String(c.tabela)));
     struct Remover {
-        ~Remover() { executar("DROP TRIGGER IF EXISTS posicao_presa"); }
+        ~Remover() { executar("DROP TRIGGER IF EXISTS escritor_preso"); }
     } remover;
-    mensagens.esperarRelatorioErro(1, "D-0144-00109", "BtConcluir_Click");
+    mensagens.esperarRelatorioErro(1, c.codigo, c.procedimento);
     EXPECT_THROW(clicar(t, "BtConcluir"), ProgramaEncerrado);
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("derec_rmr_posicao"), 7);
     EXPECT_EQ(contar("derec_rmr_reldados", "RMR = 5001 AND nENVIO IS NULL AND SPS = 49"), 3);
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001"), "49");
     EXPECT_TRUE(conferidas.consultas.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Escritores, FalhaEscritorEnvioRmr,
+                         ::testing::Values(FalhaEscritorRmr{"Sending", "derec_rmr_posicao", "INSERT", "D-0144-00044",
+                                                            "GRAVAR_DEREC_RMR_POSICAO"},
+                                           FalhaEscritorRmr{"Items", "derec_rmr_reldados", "UPDATE", "D-0144-00033",
+                                                            "GRAVAR_DEREC_RMR_RELDADOS "},
+                                           // the service-order positions, written after the sending and its items
+                                           FalhaEscritorRmr{"UnitPositions", "os_arquivo_posicao", "UPDATE",
+                                                            "D-0144-00080", "GRAVAR_OS_ARQUIVO_POSICAO"}),
+                         [](const ::testing::TestParamInfo<FalhaEscritorRmr>& i) { return std::string(i.param.nome); });
 
 TEST_F(TelaRmrPassos, TheLaboratoryReleasesEveryItemOfTheSendingWhateverTheGridShows)
 {

@@ -515,8 +515,13 @@ TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
          OK_SOMENTE | INFORMACAO, TITULO, true},
         {"no free balance", "8", "9", "", "PECA SEM SALDO", "1", "NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA", OK_SOMENTE,
          "", false},
-        {"3,4 against a repair stock of 3", "8", "9", "", "PECA 501", "3,4",
-         "NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> 3,4 E MAIOR QUE O "
+        // a count of parts is whole: a fraction or an exponent is no count, refused plainly
+        {"a fraction", "8", "9", "", "PECA 501", "1,5", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+         TITULO, true},
+        {"an exponent", "8", "9", "", "PECA 501", "1e1", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+         TITULO, true},
+        {"4 against a repair stock of 3", "8", "9", "", "PECA 501", "4",
+         "NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> 4 E MAIOR QUE O "
          "SALDO DISPONIVEL >>8 POR FAVOR SOLICITE A QTDE CORRETA !!!!",
          OK_SOMENTE | INFORMACAO, TITULO, true},
         {"another warranty", "8", "9", "", "PECA DE GARANTIA ESTENDIDA XX31", "1",

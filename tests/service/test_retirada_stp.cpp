@@ -7,6 +7,7 @@
 #include "service/parts/KORVANTE_FRMACESSO_STP.h"
 #include "service/parts/retirada_stp.h"
 #include "support/oficina_retiradastp.h"
+#include "support/outra_estacao.h"
 
 #include "platform/globais.h"
 
@@ -315,26 +316,75 @@ TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
     }
 }
 
-TEST_F(Retirada, ARefusedStockMoveLeavesNoItem)
+// A withdrawal of units of request 3960's part 3961 into a temporary order.
+service::RetiradaStp retiradaDe(long long pedServ, long long idpStp, long long qtde)
 {
-    // the request's units were taken by another withdrawal meanwhile
-    executar("UPDATE fiscal_lfrelestqserv SET SPS = 639 WHERE NR_STP = 3960");
     service::RetiradaStp r;
-    r.PedServ = 3977;
+    r.PedServ = pedServ;
     r.NR_STP = 3960;
-    r.IDpSTP = 39601;
+    r.IDpSTP = idpStp;
     r.CODPROD = 3961;
-    r.QTDE = Decimal(1);
+    r.QTDE = Decimal(qtde);
     r.vCPECA = Valor(Decimal(10));
     r.vUnCom = Valor(Decimal(15));
     r.SPS = 999;
     r.TE = "3";
     r.cVDA = 9;
+    return r;
+}
+
+TEST_F(Retirada, ARefusedStockMoveLeavesNoItem)
+{
+    // the request's units were taken by another withdrawal meanwhile
+    executar("UPDATE fiscal_lfrelestqserv SET SPS = 639 WHERE NR_STP = 3960");
+    const service::RetiradaStp r = retiradaDe(3977, 39601, 1);
     const Decimal stp = comprometida();
     EXPECT_EQ(service::GRAVAR_RETIRADA_STP(r), service::ResultadoRetirada::ESTOQUE_RECUSADO);
     EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 3977"), 0);
     EXPECT_EQ(comprometida(), stp);
     EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_CTRLS = 3977"), 0);
+}
+
+// Another workstation's withdrawal of three of the request's four reserved units into its own
+// temporary order 3978.
+void outraEstacaoRetira()
+{
+    EXPECT_EQ(service::GRAVAR_RETIRADA_STP(retiradaDe(3978, 39603, 3)), service::ResultadoRetirada::GRAVADA);
+}
+
+TEST_F(Retirada, UnitsAnotherWorkstationWithdrewAfterTheyWereListedAreNotWithdrawnTwice)
+{
+    executar(
+        "INSERT INTO zxtemp_osvda (PedServ, NR_OS, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+        "(3978, 1002, 10, 7, '2026-12-16', '15:40:00', 129, 'E')");
+    // the other workstation withdraws between this one's pick and its confirmation: already
+    // committed (the check finds the units gone), or still writing (the withdrawal itself finds
+    // them gone); each way, round after round
+    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+        executar("DELETE FROM zxtemp_osvda_arqpedido WHERE PedServ IN (3977, 3978)");
+        executar("UPDATE fiscal_lfrelestqserv SET SPS = 112, NR_CTRLS = 0 WHERE NR_STP = 3960");
+        KORVANTE_FRMACESSO_STP& r = abrirRetirada();
+        escolherItem(r, 39601);
+        r.TXTQTDE->clear();
+        informarNumero(r, "TXTQTDE", "2");
+        if (aoMesmoTempo) {
+            mensagens.esperar(QString::fromUtf8(service::FALHA_ESTOQUE_ITEM));
+        } else {
+            mensagens.esperar(
+                QStringLiteral("A Qtde de Peça Solicitada Em STP   (( 2 )) E Maior que a Quantidade Disponivel Em "
+                               "Estoque(( 1 ))Por Favor Verifique a Quantidade Solicitada ,ou Verifique se O "
+                               "Estoque Ja Disponibilizou o Seu Pedido Emitido ,Caso o Produto Apareca no Seu "
+                               "Saldo Disponivel-Informe ao Supervisor do Sistema"),
+                OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 201"));
+        }
+        suporte::aoRedor(aoMesmoTempo, outraEstacaoRetira, [&] { clicar(r, "BTCONFIRMAR"); });
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 3977"), 0);
+        EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_CTRLS = 3977"), 0);
+        EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 3960 AND SPS = 639 AND NR_CTRLS = 3978"), 3);
+        EXPECT_EQ(unidades(112), 1);
+        clicar(r, "BTCANCELAR");
+    });
 }
 
 // The demo installation: the demo user, at unit P880004 in repair, takes a capacitor of his

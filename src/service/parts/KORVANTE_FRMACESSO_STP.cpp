@@ -155,8 +155,7 @@ void KORVANTE_FRMACESSO_STP::CONSISTE()
         };
         // units are whole parts
         const std::optional<Decimal> qtde = quantidade();
-        if (!qtde || *qtde <= Decimal() || qtde->arredondado(0) != *qtde)
-            return recusar(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"));
+        if (!qtde || *qtde <= Decimal()) return recusar(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"));
         const Decimal saldo = quantidadeDe(LBLDISPONIVEL);
         if (saldo <= Decimal() || *qtde > saldo)
             return recusar(QStringLiteral("Não Ha Quantidade Disponivel para Retirar o Produto "));
