@@ -651,6 +651,7 @@ TEST_F(ProtocoloRmx, AReceiptTakesTheProtocolBackAndFreesTheUnitsOfACustomer)
         const char* rmx;
         int resposta;
         std::vector<QString> escritores;  // in order, each with the status it stores
+        const char* dito;                 // what the screen says it wrote; nullptr: nothing
     };
     const Caso casos[] = {
         // a customer's protocol with its pre-invoice: the units available again; the reversal log
@@ -659,15 +660,19 @@ TEST_F(ProtocoloRmx, AReceiptTakesTheProtocolBackAndFreesTheUnitsOfACustomer)
          RESP_SIM,
          {"GRAVAR_DEREC_RMX:915", "GRAVAR_DEREC_RMX_POSICAO:915", "GRAVAR_REG_ESTORNO:915",
           "GRAVAR_DEREC_RMX_RELDADOS:915", "GRAVAR_FISCAL_ARQLF:915", "GRAVAR_FISCAL_ARQLF_RELNOTA:915",
-          "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_OS_DISPONIVEL:450", "GRAVAR_FISCAL_LFRELRETORNO:450",
-          "GRAVAR_FLUXO_TRABALHO:450"}},
+          "CANCELAR_FATLOG_FATFISCAL:915", "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_OS_DISPONIVEL:450",
+          "GRAVAR_FISCAL_LFRELRETORNO:450", "GRAVAR_FLUXO_TRABALHO:450"},
+         "PROTOCOLO RMX NR >>>> 810 RECEBIDO - STATUS 915 RMX RECUSADO RECEBIDO - PRENOTA FISCAL NR 951 E SEU "
+         "FATURAMENTO NR 62 CANCELADOS - UNIDADES DE VOLTA AO STATUS 450 PARA UM NOVO ENVIO"},
         // an own company's protocol without pre-invoice: neither invoice nor availability
         {"811",
          RESP_SIM,
          {"GRAVAR_DEREC_RMX:915", "GRAVAR_DEREC_RMX_POSICAO:915", "GRAVAR_REG_ESTORNO:915",
-          "GRAVAR_DEREC_RMX_RELDADOS:915", "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_FLUXO_TRABALHO:450"}},
+          "GRAVAR_DEREC_RMX_RELDADOS:915", "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_FLUXO_TRABALHO:450"},
+         "PROTOCOLO RMX NR >>>> 811 RECEBIDO - STATUS 915 RMX RECUSADO RECEBIDO - UNIDADES DE VOLTA AO STATUS 450 "
+         "PARA UM NOVO ENVIO"},
         // not confirmed: nothing
-        {"810", RESP_NAO, {}},
+        {"810", RESP_NAO, {}, nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.rmx) + (c.resposta == RESP_SIM ? " yes" : " no"));
@@ -678,6 +683,7 @@ TEST_F(ProtocoloRmx, AReceiptTakesTheProtocolBackAndFreesTheUnitsOfACustomer)
         digitar(t, QStringLiteral("TXTOBS_RECUSA"), QStringLiteral("VOLUMES AVARIADOS"));
         // a receipt asks no print question
         mensagens.esperar(confirma(c.rmx), SIM_NAO, QStringLiteral("ATENÇÃO"), c.resposta);
+        if (c.dito) mensagens.esperar(QString::fromUtf8(c.dito));
         clicar(t, QStringLiteral("BtSalvar"));
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(ordem, c.escritores);

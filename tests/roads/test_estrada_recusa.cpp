@@ -106,6 +106,16 @@ protected:
         auto& t = decidir(QStringLiteral("RECEBER RMX-NÃO CONFORME"),
                           QStringLiteral("CONFIRMA O RECEBIMENTO DO RMX RECUSADO ,A SUA RECUSA PROVOCARA  O ESTORNO DO "
                                          "PROTOCOLO RMX-> RMX NR >>>>> "));
+        // the take-back says what it cancelled: the protocol's pre-invoice and its billing record
+        const db::Recordset nota = consultar(
+            "SELECT S.NR_FISCAL, F.NR_FAT FROM fiscal_arqlf_arqsaida S "
+            "JOIN fatlog_fatfiscal F ON F.NR_FISCAL = S.NR_FISCAL AND F.SIT_REG = 'E' WHERE S.RMX = ?",
+            {rmx});
+        mensagens.esperar(QStringLiteral("PROTOCOLO RMX NR >>>> %1 RECEBIDO - STATUS 915 RMX RECUSADO RECEBIDO - "
+                                         "PRENOTA FISCAL NR %2 E SEU FATURAMENTO NR %3 CANCELADOS - UNIDADES DE "
+                                         "VOLTA AO STATUS 450 PARA UM NOVO ENVIO")
+                              .arg(rmx)
+                              .arg(nota["NR_FISCAL"].texto(), nota["NR_FAT"].texto()));
         clicar(t, QStringLiteral("BtSalvar"));
         clicar(t, QStringLiteral("BTSAIR"));
     }
