@@ -1,4 +1,5 @@
 #include "FATLOG_FRMFATSERV_RMX.h"
+#include "conclusao_rmx.h"
 #include "codigos.h"
 
 #include "remessa_rmx.h"
@@ -789,8 +790,8 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
         } else if (acaoEh("GERAR")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            LBLAJUDA->setText(
-                QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR "));
+            // "Concluir" waits for the delivery type: the line says so
+            LBLAJUDA->setText(AJUDA_CONCLUSAO_RMX(false));
             prenota();
             pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});

@@ -229,6 +229,7 @@ void FATLOG_FRMFATSERV_RMX::CMBTIPO_ENTREGA_Click()
                                           QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"));
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         BtConcluir->show();
+        LBLAJUDA->setText(AJUDA_CONCLUSAO_RMX(true));
     });
 }
 

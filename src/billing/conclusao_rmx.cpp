@@ -108,6 +108,14 @@ void CANCELAR_ITENS_PREPARADOS(const QString& IDRMX)
                                {plataforma::regras::chaveDeBusca(IDRMX)});
 }
 
+QString AJUDA_CONCLUSAO_RMX(bool tipoEntregaEscolhido)
+{
+    const QString concluir = QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
+    if (tipoEntregaEscolhido) return concluir;
+    return QStringLiteral("ESCOLHA O TIPO ENTREGA NA ABA Transporte ,O BOTÃO CONCLUIR APARECE APOS A ESCOLHA - ") +
+           concluir;
+}
+
 QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL)
 {
     return QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX +

@@ -324,9 +324,15 @@ TEST_F(ConclusaoRmx, TheConclusionChecksTheDeliveryTypeAndTheUnitsLedger)
     EXPECT_EQ(t.TABGERAL->Tab(), 0);
     EXPECT_EQ(G_VER, "VER");
 
+    // the help line names the choice "Concluir" still waits for, then the conclusion's own text
+    EXPECT_FALSE(t.BtConcluir->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLAJUDA"),
+              "ESCOLHA O TIPO ENTREGA NA ABA Transporte ,O BOTÃO CONCLUIR APARECE APOS A ESCOLHA - TECLE CONCLUIR "
+              "PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
     prepararConclusao(t);
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR");
     EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLAJUDA"), "TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
     EXPECT_EQ(t.V.CODIGO_TIPO_ENTREGA, 2);
     // a unit's ledger row taken by another step meanwhile
     executar("UPDATE fiscal_lfrelretorno SET SPS = 506 WHERE NR_OS = 6002");
