@@ -1,6 +1,7 @@
 #include "estrada.h"
 
 #include "core/ABERTURA.h"
+#include "core/sessao.h"
 #include "receiving/DEREC_FRMPSS_RMR.h"
 #include "service/bench/KORVANTE_FRMTECNICO.h"
 #include "service/codigos.h"
@@ -13,6 +14,17 @@ using namespace plataforma::ui;
 using namespace suporte;
 
 namespace estradas {
+
+void Estrada::entrarComoDemo()
+{
+    janelaPrincipal(QStringLiteral("1"));
+    core::Sessao s = core::SESSAO();
+    s.USUARIO = QStringLiteral("USUARIO DEMO");
+    s.cRSS = QStringLiteral("1");
+    s.NASHA = QStringLiteral("1");
+    core::DEFINIR_SESSAO(s);
+    executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
+}
 
 long long Estrada::posicao(long long os)
 {

@@ -38,6 +38,10 @@ protected:
                                                      suporte::proximaChave(QStringLiteral("fiscal_arqlf"))));
     }
 
+    // The demo user in the main window (branch 1), and no sending of the demo held back for its
+    // age: where a unit received today starts its road.
+    static void entrarComoDemo();
+
     // A unit's position status.
     static long long posicao(long long os);
     // The receipt protocol's sending (its laboratory release is typed by this number).

@@ -23,7 +23,6 @@
 
 #include "core/ABERTURA.h"
 #include "core/relatorio_erro.h"
-#include "core/sessao.h"
 
 #include "platform/impressao.h"
 
@@ -47,14 +46,7 @@ protected:
     void SetUp() override
     {
         estradas::Estrada::SetUp();
-        janelaPrincipal(QStringLiteral("1"));
-        core::Sessao s = core::SESSAO();
-        s.USUARIO = QStringLiteral("USUARIO DEMO");
-        s.cRSS = QStringLiteral("1");
-        s.NASHA = QStringLiteral("1");
-        core::DEFINIR_SESSAO(s);
-        // no sending of the demo is held back for its age
-        executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
+        entrarComoDemo();
     }
 
     template <class T>

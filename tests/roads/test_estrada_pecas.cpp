@@ -14,7 +14,6 @@
 #include "estrada.h"
 
 #include "core/ABERTURA.h"
-#include "core/sessao.h"
 #include "service/bench/KORVANTE_FRMTECNICO.h"
 
 #include <gtest/gtest-spi.h>
@@ -37,13 +36,7 @@ protected:
     void SetUp() override
     {
         estradas::Estrada::SetUp();
-        janelaPrincipal(QStringLiteral("1"));
-        core::Sessao s = core::SESSAO();
-        s.USUARIO = QStringLiteral("USUARIO DEMO");
-        s.cRSS = QStringLiteral("1");
-        core::DEFINIR_SESSAO(s);
-        // no sending of the demo is held back for its age
-        executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
+        entrarComoDemo();
     }
 
     // The unit's parts sales: each sale's items as "part:status", the sales in their order.
