@@ -277,13 +277,11 @@ TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
          OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM, -1, true},
         {"an item without balance", "UPDATE osvda_stp_arqpedido SET QTD_SALDO = NULL WHERE IDpSTP = 39601", 39601, "1",
          "Não Ha Quantidade Disponivel para Retirar o Produto ", OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM, -1, true},
-        {"authorisation used up on an open temporary order",
-         "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3977, 1, 3961, 2, "
-         "999, 'E')",
+        {"authorisation used up on the order's sales",
+         "INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3971, 1, 3961, 2, 131, 'E')",
          39603, "1", semSaldo, OK_SOMENTE | INFORMACAO, QStringLiteral("ERRO DE VALIDAÇÃO"), -1, false},
         {"more than is left authorised, answered Yes",
-         "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3977, 1, 3961, 1, "
-         "999, 'E')",
+         "INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3971, 1, 3961, 1, 131, 'E')",
          39601, "2",
          QStringLiteral(
              "A QTDE SOLICITADA >> 2  QTDE RETIRADA <>>1  POR FAVOR VERIFIQUE-NÃO FOI LIBERADO A SOLICITAÇÃO  "
@@ -297,9 +295,12 @@ TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
              "Pedido Emitido ,Caso o Produto Apareca no Seu Saldo Disponivel-Informe ao Supervisor do Sistema"),
          OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 201"), -1, false},
     };
+    // the order's parts sale the earlier withdrawals became
+    executar("INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, SPS, SIT_REG) VALUES (3971, 1001, 9, 131, 'E')");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         executar("DELETE FROM zxtemp_osvda_arqpedido WHERE PedServ = 3977");
+        executar("DELETE FROM osvda_arqpedido WHERE OSVDA = 3971");
         if (c.preparo) executar(c.preparo);
         const long long antes = contar("zxtemp_osvda_arqpedido", "PedServ = 3977");
         KORVANTE_FRMACESSO_STP& r = abrirRetirada();
@@ -314,6 +315,26 @@ TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
         clicar(r, "BTCANCELAR");
         executar("UPDATE osvda_stp_arqpedido SET QTD_SALDO = 2 WHERE IDpSTP = 39601");
     }
+}
+
+// What the order already took is its parts sales: a withdrawal closed earlier ("Encerrar Pedido")
+// became the sale, and its temporary order, left open on this road, counts no second time.
+TEST_F(Retirada, AnEarlierClosedWithdrawalCountsOnceAgainstTheAuthorisation)
+{
+    executar("INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, SPS, SIT_REG) VALUES (3971, 1001, 9, 131, 'E')");
+    executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3971, 1, 3961, 1, 131, 'E')");
+    executar(
+        "INSERT INTO zxtemp_osvda (PedServ, NR_OS, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+        "(3976, 1001, 10, 7, '2026-12-16', '14:00:00', 129, 'E')");
+    executar(
+        "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP, SPS, SIT_REG) VALUES "
+        "(3976, 1, 3961, 1, 3960, 39601, 999, 'E')");
+    KORVANTE_FRMACESSO_STP& r = abrirRetirada();
+    retirar(r, 39601, "1");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_EQ(r.LBLPROCESSO->text(), "ADICIONAR");
+    EXPECT_EQ(r.LBLQTDESOLICITADA->text(), "1");
+    EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 3977 AND CODPROD = 3961 AND SIT_REG = 'E'"), 1);
 }
 
 // A withdrawal of units of request 3960's part 3961 into a temporary order.
