@@ -208,6 +208,9 @@ TEST_F(EstradaBancada, TheDemoHasAUnitAtEachStartOfTheRoad)
     auto& r = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), 1);
     ASSERT_EQ(r.LBLPROCESSO->text(), "LIBERAR");
     escolherTexto(r, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+    mensagens.esperar(QStringLiteral(
+        "ENVIO RMR NR >>>> 1 LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS 5109 >> 201-AGUARDANDO "
+        "TECNICO"));
     clicar(r, QStringLiteral("BTLIBERAR"));
     clicar(r, QStringLiteral("BTSAIR"));
     EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 5109")["SPS"].inteiro(), 201);
