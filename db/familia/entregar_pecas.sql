@@ -7,6 +7,11 @@
 -- Reads @STP (the request number).
 -- 
 
+SET @falha = (SELECT IF(COUNT(*) = 0, CONCAT('entregar_pecas: the parts request ', COALESCE(@STP, ''),
+                                             ' has no item waiting to be delivered (120)'), NULL)
+              FROM osvda_stp_arqpedido WHERE NR_STP = @STP AND SPS = 120 AND SIT_REG = 'E');
+EXECUTE IMMEDIATE IF(@falha IS NULL, 'DO 0', 'SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = @falha');
+
 UPDATE fiscal_lfrelestqserv F
   JOIN (SELECT IDPROD, CODPROD, ROW_NUMBER() OVER (PARTITION BY CODPROD ORDER BY IDPROD) AS N
         FROM fiscal_lfrelestqserv WHERE (NR_STP IS NULL OR NR_STP = 0) AND SPS = 105 AND SIT_REG = 'E') L ON L.IDPROD = F.IDPROD

@@ -9,6 +9,17 @@
 -- the NF-e).
 -- 
 
+SET @falha = (SELECT CASE
+                WHEN NOT EXISTS (SELECT 1 FROM os_ctrlepf WHERE NR_OS = @OS AND SIT_REG = 'E')
+                  THEN CONCAT('retorno_fornecedor: the service order ', COALESCE(@OS, ''),
+                              ' has no live external-repair record')
+                WHEN NOT EXISTS (SELECT 1 FROM sis_rs_fornecedor WHERE cRS = @FORNECEDOR)
+                  THEN CONCAT('retorno_fornecedor: no supplier ', COALESCE(@FORNECEDOR, ''), ' in sis_rs_fornecedor')
+                WHEN EXISTS (SELECT 1 FROM derec_rmr WHERE RMR = @RMR)
+                  THEN CONCAT('retorno_fornecedor: the receipt protocol ', COALESCE(@RMR, ''), ' exists already')
+              END);
+EXECUTE IMMEDIATE IF(@falha IS NULL, 'DO 0', 'SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = @falha');
+
 INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG)
   SELECT GREATEST((SELECT COALESCE(MAX(NR_FISCAL), 0) FROM fiscal_arqlf),
                   (SELECT COALESCE(MAX(NR_FISCAL), 0) FROM fiscal_arqlf_nfe_terceiro)) + 1, @NFE, CURDATE(), 'E'

@@ -205,8 +205,9 @@ TEST_F(MesaSupervisor, TheSupervisorMenuOpensTheDeskWithItsQueues)
                                       "BTPRODUCAO", "BTDETPROD", "BTGERENTE", "BTAJUDA", "BtSair"}));
     EXPECT_EQ(itensCombo(m, QStringLiteral("CMBSEL")),
               (QStringList{"STEC CTRLEPF ORCA REPROVADO", "STEC CTRLEPF POSICAO 5", "STEC CTRLEPF POSICAO 9",
-                           "STEC CTRLEPF SEM CONSERTO", "STEC GARANTIA", "STEC LIBERAR LAUDO", "STEC RMA",
-                           "STEC SEM ORDENS", "STEC SUPORTE TECNICO", "STEC TERCERIZAR"}));
+                           "STEC CTRLEPF SEM CONSERTO", "STEC CTRLEPF TESTES REPROVADO", "STEC GARANTIA",
+                           "STEC GARANTIA CONTRATO", "STEC LIBERAR LAUDO", "STEC ORÇAMENTO TECNICO", "STEC RMA",
+                           "STEC SUPORTE TECNICO", "STEC TERCERIZAR"}));
     EXPECT_EQ(abas(m), QList<int>{KORVANTE_FRMSTECNICO::ABA_INFORMACAO});
     EXPECT_EQ(m.LBLAJUDA->text(), "SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUFA");
 
@@ -250,7 +251,7 @@ TEST_F(MesaSupervisor, AQueueListsItsOrdersAndAnEmptyQueueSaysSo)
     EXPECT_EQ(m.TABGERAL->Tab(), KORVANTE_FRMSTECNICO::ABA_RESULTADO);
 
     mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC SEM ORDENS"));
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC ORÇAMENTO TECNICO"));
     EXPECT_EQ(m.GRIDDADOS->Rows(), 1);
     EXPECT_FALSE(m.TABGERAL->TabVisible(KORVANTE_FRMSTECNICO::ABA_RESULTADO));
     EXPECT_FALSE(m.LBLITENSELECIONADOS->isVisibleTo(&m));
@@ -351,7 +352,7 @@ TEST_F(MesaSupervisor, ADecisionOffersTheAccountsActionsAndTheChoiceSetsItsCodes
     clicar(m, QStringLiteral("BtConcluir"));
     EXPECT_EQ(m.LBLPROCESSO->text(), "CONCLUIR");
     EXPECT_EQ(itensCombo(m, QStringLiteral("CMBACAO")),
-              (QStringList{"03-CONFIRMAR GARANTIA GSA", "05-NEGAR GARANTIA GSA"}));
+              (QStringList{"03-CONFIRMAR GARANTIA GSA", "05-NEGAR GARANTIA GSA", "07-UNIDADE NÃO APRESENTOU DEFEITO"}));
     EXPECT_EQ(m.CMBAVALIACAOTECNICA->text(), "TECNICO - LAUDO CORRETO");
     EXPECT_EQ(botoes(m), (QStringList{"BTCANCELAR", "BtSalvar", "BTAJUDA", "BtSair"}));
     EXPECT_TRUE(m.TABGERAL->TabVisible(KORVANTE_FRMSTECNICO::ABA_SUPERVISOR));
