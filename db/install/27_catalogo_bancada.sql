@@ -34,7 +34,7 @@ INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, CMER, SIT_REG) V
 -- found without defect. An internal production unit (account 10, the OIP orders) that cannot be
 -- repaired is discarded: a general queue offers it that action besides its own list.
 INSERT INTO osztr_ststec (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG) VALUES
-  ('DEVOLVER S/CONSERTO CTRATO SERVIÇO', NULL, '7', '02-DEVOLVER S/CONSERTO', 'E'),
+  ('DEVOLVER S/CONSERTO CTRATO SERVIÇO', NULL, '7', '11-DEVOLVER SEM REPARO', 'E'),
   ('DEVOLVER S/C REPARO CTRATO SERVIÇO', NULL, '7', '10-DEVOLVER S/C REPARO', 'E'),
   ('TERCERIZAR SERVIÇO-CTRATO SERVIÇO', NULL, '27', '08-TERCERIZAR SERVIÇO', 'E'),
   ('RETRABALHO TECNICO-CTRATO SERVIÇO', NULL, '25', '01-RETRABALHO TECNICO', 'E'),

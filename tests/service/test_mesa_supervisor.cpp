@@ -376,6 +376,43 @@ TEST_F(MesaSupervisor, ADecisionOffersTheAccountsActionsAndTheChoiceSetsItsCodes
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
 }
 
+// A general queue offers, after its own list, the catalogue's actions of the order's account that
+// its rows decide: an internal production unit's discard; the warranty account's own decisions
+// (confirm, deny, no defect) belong to the warranty queue and are not offered there.
+TEST_F(MesaSupervisor, AGeneralQueueOffersTheAccountsActionsItDecides)
+{
+    executar(
+        "INSERT INTO OSZTR_STSTEC (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG) VALUES "
+        "('TERCERIZAR PRODUCAO', 10, '27', '08-TERCERIZAR SERVIÇO', 'E'), "
+        "('DESCARTE RETIRADO', 10, '28', '10-DESCARTAR OIP-UNIDADE S/CONSERTO', 'X')");
+    const struct {
+        const char* conta;
+        QStringList acoes;
+    } casos[] = {
+        {"10", {"10-DESCARTAR OIP-UNIDADE S/CONSERTO", "TERCERIZAR PRODUCAO"}},
+        {"16", {}},
+        {"19", {}},
+        {"", {}},
+        {"X", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.conta);
+        QStringList acoes;
+        for (const QString& a : service::ACOES_GERAIS_DA_CONTA(QString::fromLatin1(c.conta))) acoes << a;
+        EXPECT_EQ(acoes, c.acoes);
+    }
+
+    // on the report queue an internal production unit is offered its discard after the general list
+    executar("UPDATE OS SET CCSP = 10 WHERE NR_OS = ?", {oficina::MESA_LAUDO});
+    KORVANTE_FRMSTECNICO& m = fila("STEC LIBERAR LAUDO");
+    pesquisar(m, QStringLiteral("P287020"));
+    clicar(m, QStringLiteral("BtConcluir"));
+    EXPECT_EQ(itensCombo(m, QStringLiteral("CMBACAO")),
+              (QStringList{"DEVOLVER S/CONSERTO CTRATO SERVIÇO", "TERCERIZAR SERVIÇO-CTRATO SERVIÇO",
+                           "RETRABALHO TECNICO-CTRATO SERVIÇO", "10-DESCARTAR OIP-UNIDADE S/CONSERTO",
+                           "TERCERIZAR PRODUCAO"}));
+}
+
 TEST_F(MesaSupervisor, TheChecksOfADecisionRefuseWhatItLacks)
 {
     KORVANTE_FRMSTECNICO& m = fila("STEC LIBERAR LAUDO");
@@ -412,9 +449,13 @@ TEST_F(MesaSupervisor, TheChecksOfADecisionRefuseWhatItLacks)
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = ?", {oficina::MESA_COM_MESTRE},
                      {"STEC", "AVALIACAO_TECNICA", "PSE", "SPS"}),
-              (QStringList{"STEC=7", "AVALIACAO_TECNICA=TECNICO - LAUDO INCOMPLETO", "PSE=2071", "SPS=257"}));
+              (QStringList{"STEC=7", "AVALIACAO_TECNICA=TECNICO - LAUDO INCOMPLETO", "PSE=2071", "SPS=450"}));
     EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", {oficina::MESA_COM_MESTRE}, {"CCSP", "SIT_ITEM", "DM"}),
-              (QStringList{"CCSP=512", "SIT_ITEM=S/CONSERTO", "DM=R"}));
+              (QStringList{"CCSP=511", "SIT_ITEM=SEM REPARO", "DM=R"}));
+    // released for shipping, the unit of a customer without the specific handling is available to
+    // leave: the shipment billing lists it
+    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS = ? AND SRE = 'S' AND SIT_ITEM = 'SEM REPARO'", {oficina::MESA_COM_MESTRE}),
+              1);
 
     // another service status with code 7: the return status is required
     escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC LIBERAR LAUDO"));
@@ -809,7 +850,7 @@ TEST_F(MesaSupervisorDemo, TheDemoUserFindsAnOrderInEachQueue)
     KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
     // the warranty queue also holds a unit of a branch (the search panel's demo)
     const std::tuple<const char*, const char*, int> casos[] = {
-        {"STEC GARANTIA", "88701", 2}, {"STEC LIBERAR LAUDO", "88702", 1}, {"STEC SUPORTE TECNICO", "88704", 1}};
+        {"STEC GARANTIA", "88701", 4}, {"STEC LIBERAR LAUDO", "88702", 2}, {"STEC SUPORTE TECNICO", "88704", 1}};
     for (const auto& [legenda, os, ordens] : casos) {
         SCOPED_TRACE(legenda);
         escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromLatin1(legenda));
