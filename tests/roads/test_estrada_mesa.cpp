@@ -402,4 +402,38 @@ TEST_F(EstradaMesa, ARejectedAndAReversedUnitAreReworkedAndBilled)
     preNota(ESTORNADA, 7);
 }
 
+// A unit of the contract service (account 12, service 12) back from the supervisor for its rework
+// starts again at the bench, but its finish gives it no next status: the bench refuses it, says
+// why and writes nothing, so the unit does not stand "finished" under repair with no way on.
+TEST_F(EstradaMesa, AFinishThatGivesNoNextStatusIsRefusedAndWritesNothing)
+{
+    constexpr long long OS = 91825;
+    andar(OS, 234, {{"bench: the technician starts the rework", [&] { iniciar(OS); }, 211, 175}});
+
+    const QStringList tabelas = {"os_arquivo_posicao", "os_arquivo_servico", "ctrlq_arquivo", "fluxo_trabalho",
+                                 "os_fichaproducao",   "os_laudotecnico",    "os_disponivel"};
+    auto somas = [&] {
+        QStringList r;
+        for (const QString& t : tabelas) r << consultar("CHECKSUM TABLE " + t)["Checksum"].texto();
+        return r;
+    };
+    const QStringList antes = somas();
+    auto& b = bancada(OS);
+    clicar(b, QStringLiteral("BTREPARO"));
+    escolherTexto(b, QStringLiteral("CMBSITUACAO"), QStringLiteral("UNIDADE PRONTA-REPARADA"));
+    escolherTexto(b, QStringLiteral("CMBSOLUCAO"), QStringLiteral("TROCA DE CAPACITOR"));
+    digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
+    digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
+    mensagens.esperar(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> "
+                                     "12-CONTRATO SERVICO ,SERVIÇO >> 12 ,COM A SITUAÇÃO >> UNIDADE PRONTA-REPARADA "
+                                     "NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,POR FAVOR INFORME AO "
+                                     "SEU SUPERVISOR TECNICO"),
+                      EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    clicar(b, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(b.LBLPROCESSO->text(), "FINALIZAR") << "the finish stays open";
+    EXPECT_EQ(somas(), antes) << "the refused finish wrote rows";
+    EXPECT_EQ(status(OS), 211);
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 #include "bancada_teste.h"
 
 #include <QFile>
+#include <QKeySequence>
 #include <QRegularExpression>
+
+#include <map>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -81,6 +84,7 @@ TEST_F(BancadaDemo, TheDemoUserRunsUnitsThroughTheBenchsSteps)
 
     digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880003"));
     teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    mensagens.esperar(service::MSG_REPARO_PARADO(QStringLiteral("88003"), QStringLiteral("221")), INFORMACAO);
     clicar(b, QStringLiteral("BTPARAR"));
     EXPECT_EQ(status(88003), 221);
 
@@ -100,7 +104,7 @@ TEST_F(BancadaDemo, TheDemoUserRunsUnitsThroughTheBenchsSteps)
     clicar(b, QStringLiteral("BTCTRLETECNICO"));
     EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMSTPECA");
     EXPECT_EQ(telas.aberturas().back().contexto, "TECNICO");
-    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_TRUE(mensagens.consumido());
 }
 
 TEST_F(BancadaDemo, TheDemoUserListsThePartsOfHisRequest)
@@ -117,6 +121,41 @@ TEST_F(BancadaDemo, TheDemoUserListsThePartsOfHisRequest)
     EXPECT_EQ(grade->TextMatrix(1, 8), "2");
     escolher(pedido, QStringLiteral("CMBSEL"), sel->findText(QStringLiteral("NOVA")));
     EXPECT_TRUE(pedido.visivel(QStringLiteral("BtSalvar")));
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+// Every button the bench shows in a state answers its own Alt key: two buttons of one letter
+// (Salvar and Sair) would only move the focus between them.
+TEST_F(BancadaDemo, EachShownButtonHasItsOwnAltKey)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+    KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
+    auto teclas = [&b](const char* estado) {
+        SCOPED_TRACE(estado);
+        std::map<QString, QString> vistas;  // key -> button
+        for (Botao* botao : b.findChildren<Botao*>()) {
+            if (!botao->isVisibleTo(&b)) continue;
+            const QKeySequence tecla = QKeySequence::mnemonic(botao->text());
+            if (tecla.isEmpty()) continue;
+            const auto [onde, nova] = vistas.emplace(tecla.toString(), botao->objectName());
+            EXPECT_TRUE(nova) << tecla.toString().toStdString() << ": " << onde->second.toStdString() << " and "
+                              << botao->objectName().toStdString();
+        }
+        return vistas.size();
+    };
+    EXPECT_GT(teclas("the start page"), 0u);
+    digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880001"));
+    teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    EXPECT_TRUE(b.visivel(QStringLiteral("BtSalvar")));
+    teclas("the start of a repair");
+    clicar(b, QStringLiteral("BTCANCELAR"));
+    digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880003"));
+    teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    teclas("a unit under repair");
+    clicar(b, QStringLiteral("BTREPARO"));
+    ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+    teclas("the finish");
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 

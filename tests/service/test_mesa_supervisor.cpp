@@ -379,6 +379,28 @@ TEST_F(MesaSupervisor, ADecisionOffersTheAccountsActionsAndTheChoiceSetsItsCodes
 // A general queue offers, after its own list, the catalogue's actions of the order's account that
 // its rows decide: an internal production unit's discard; the warranty account's own decisions
 // (confirm, deny, no defect) belong to the warranty queue and are not offered there.
+// The next status a decision computed is shown beside the status only for the order it was
+// computed for: the next order loaded shows none.
+TEST_F(MesaSupervisor, ALoadedOrderShowsNoNextStatusOfAnEarlierDecision)
+{
+    KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+    clicar(m, QStringLiteral("BtConcluir"));
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("03-CONFIRMAR GARANTIA GSA"));
+    clicar(m, QStringLiteral("BtSalvar"));
+    ASSERT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+    ASSERT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", {oficina::MESA_GARANTIA}, {"SPS"}),
+              QStringList{"SPS=403"});
+
+    fila("STEC LIBERAR LAUDO");
+    pesquisar(m, QStringLiteral("P287020"));
+    ASSERT_EQ(m.LBLOS->text(), QString::number(oficina::MESA_LAUDO));
+    EXPECT_EQ(m.LBLSPS->text(), "250");
+    EXPECT_EQ(m.LBLSPS_NEW->text(), "");
+    EXPECT_EQ(m.LBLStDev->text(), "");
+}
+
 TEST_F(MesaSupervisor, AGeneralQueueOffersTheAccountsActionsItDecides)
 {
     executar(

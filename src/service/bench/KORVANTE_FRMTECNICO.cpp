@@ -386,7 +386,7 @@ void KORVANTE_FRMTECNICO::criarBotoes()
         {&BTORCA, "BTORCA", "Orçamento"},
         {&BTLAUDOTECNICO, "BTLAUDOTECNICO", "Laudo Tecnico"},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
-        {&BTSAIR, "BTSAIR", "&Sair"},
+        {&BTSAIR, "BTSAIR", "Sa&ir"},  // Alt+S is the save's
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
     });
 }
