@@ -159,4 +159,36 @@ TEST_F(BancadaDemo, EachShownButtonHasItsOwnAltKey)
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
+// A unit loaded on the bench says which step it waits for, by the button that takes it: under
+// repair the finish or the stop, stopped the start again and then the save.
+TEST_F(BancadaDemo, ALoadedUnitNamesTheStepItWaitsFor)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+    KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
+    const struct {
+        const char* ctrli;
+        const char* botao;
+        const char* ajuda;
+    } casos[] = {
+        {"P880003", "BTREPARO", "UNIDADE EM REPARO: TECLE ENCERRAR PARA FINALIZAR O REPARO OU PARAR PARA INTERROMPE-LO"},
+        {"P880006", "BTINICIAR",
+         "TECLE INICIAR E DEPOIS SALVAR PARA REGISTRAR O REINICIO DO REPARO DESTA ORDEM DE SERVIÇO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ctrli);
+        digitar(b, QStringLiteral("TXTNUMERO"), QString::fromLatin1(c.ctrli));
+        teclar(b, QStringLiteral("TXTNUMERO"), 13);
+        ASSERT_EQ(b.LBLPROCESSO->text(), "SEL");
+        EXPECT_TRUE(b.visivel(QString::fromLatin1(c.botao)));
+        EXPECT_TRUE(b.LBLMSGTECNICO->isVisibleTo(&b));
+        EXPECT_EQ(b.LBLMSGTECNICO->text(), QString::fromUtf8(c.ajuda));
+        clicar(b, QStringLiteral("BTCANCELAR"));
+    }
+    // the finish page does not keep the unit's waiting step
+    digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880003"));
+    teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    clicar(b, QStringLiteral("BTREPARO"));
+    EXPECT_EQ(b.LBLMSGTECNICO->text(), "");
+}
+
 }  // namespace
