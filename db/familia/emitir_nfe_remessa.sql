@@ -3,6 +3,8 @@
 -- units leave for the supplier: their external-repair records and positions wait for the
 -- supplier's position (384).
 -- Reads: @RMX (the remittance's shipment protocol, RMX), @NFE (the number of the invoice).
+-- A protocol without a pre-note, or whose records do not wait for its invoice (383), is refused with
+-- a message; nothing is written.
 -- 
 
 SET @falha = (SELECT CASE

@@ -5,6 +5,8 @@
 -- part's counter of units with technicians grows by them. The bench then withdraws them for a
 -- unit in repair ("Retirar", "STP").
 -- Reads @STP (the request number).
+-- A request with no item waiting to be delivered (120) is refused with a message; nothing is
+-- written.
 -- 
 
 SET @falha = (SELECT IF(COUNT(*) = 0, CONCAT('entregar_pecas: the parts request ', COALESCE(@STP, ''),

@@ -9,6 +9,8 @@
 -- @PRODUTO (a service product of sis_produto), @VALOR (the unit's value on the NF-e).
 -- The unit takes service account 19 (warranty, service code 1) and the internal control number
 -- "P" + its order number in six digits.
+-- An unknown customer or product, or an order or protocol that exists already, is refused with a
+-- message; nothing is written.
 -- 
 
 SET @falha = (SELECT CASE

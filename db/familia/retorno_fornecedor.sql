@@ -7,6 +7,8 @@
 -- Reads @RMR (the new protocol), @OS (the unit's service order), @NFE (the supplier's return NF-e
 -- number), @FORNECEDOR (the supplier, a party of sis_rs_fornecedor), @VALOR (the unit's value on
 -- the NF-e).
+-- An order without a live external-repair record, an unknown supplier or a protocol that exists
+-- already is refused with a message; nothing is written.
 -- 
 
 SET @falha = (SELECT CASE

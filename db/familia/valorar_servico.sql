@@ -3,6 +3,7 @@
 -- order (FATLOG_ARQRELFAT_SERV). The shipment billing screen (RMX) reads it as the revenue of the
 -- return invoice's pre-note; this program creates no billed record.
 -- Reads @OS (the service order) and @VALOR (the service value).
+-- An order that does not exist or is valued already is refused with a message; nothing is written.
 -- 
 
 SET @falha = (SELECT CASE
