@@ -1,7 +1,9 @@
 -- The side roads of the bench and the supervisor desk, walkable from the main window by the demo
 -- user (1), technician and supervisor at once: units of "CLIENTE EXPEDIÇÃO DEMO LTDA" received on
--- its NF-e 16004 of 06/12/2026 (receipt protocol 91604), each at the start of its road; each road
--- ends in "RMX" › "1220-ENVIAR MATERIAL PARA EMBALAGEM" (the customer, the invoice 16004) with the
+-- its NF-e 16004 of 06/12/2026 (receipt protocol 91604; the confirmed warranty's unit on 16005,
+-- protocol 91605, and the contract's on 16006, protocol 91606: the customer ships a whole invoice
+-- at once, and one shipment holds units of one account), each at the start of its road; each road
+-- ends in "RMX" › "1220-ENVIAR MATERIAL PARA EMBALAGEM" (the customer, the unit's invoice) with the
 -- pre-note of the unit's return, or at a named end of the road.
 --   P091821 (account 13) at 203: "TECNICO" › "Orçamento", "INICIAR"; "ENCERRAR" with the position
 --     "SEM CONSERTO" (240); "SUPERVISOR" › "STEC ORÇAMENTO TECNICO", the unit, "Concluir",
@@ -55,24 +57,35 @@ INSERT IGNORE INTO ztr_prenota (PRNF, NOME_PRENOTA, SIT_REG) VALUES
   (17, 'PRENOTA RETORNO GARANTIA NEGADA', 'E'),
   (55, 'PRENOTA RETORNO CONTRATO', 'E');
 
--- The customer's NF-e 16004 and its receipt protocol, with the production order of its repairs.
+-- The customer's NF-e 16004, 16005 and 16006, each with its receipt protocol and the production
+-- order of its repairs.
 INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) VALUES
-  (91604, 1, 1601, 55, 1, 15, '35', '1.916', 1, 0, 'E');
+  (91604, 1, 1601, 55, 1, 15, '35', '1.916', 1, 0, 'E'),
+  (91605, 1, 1601, 55, 1, 15, '35', '1.916', 1, 0, 'E'),
+  (91606, 1, 1601, 55, 1, 15, '35', '1.916', 1, 0, 'E');
 INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES
-  (91604, 16004, '2026-12-06', 91604, 'E');
+  (91604, 16004, '2026-12-06', 91604, 'E'),
+  (91605, 16005, '2026-12-06', 91605, 'E'),
+  (91606, 16006, '2026-12-06', 91606, 'E');
 INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES
-  (91604, '35261200000000000191550010000160041000160045', 5);
-INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (91604, 91604, 'E');
+  (91604, '35261200000000000191550010000160041000160045', 5),
+  (91605, '35261200000000000191550010000160051000160051', 1),
+  (91606, '35261200000000000191550010000160061000160068', 8);
+INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES
+  (91604, 91604, 'E'), (91605, 91605, 'E'), (91606, 91606, 'E');
 INSERT INTO derec_rmr (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens, QTD_TotItens) VALUES
-  (91604, 1, 1, 1, 999, 'E', '2026-12-06', '09:00:00', 1, 9, 9);
-INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (91604, 91604, 5501, 'E');
+  (91604, 1, 1, 1, 999, 'E', '2026-12-06', '09:00:00', 1, 7, 7),
+  (91605, 1, 1, 1, 999, 'E', '2026-12-06', '09:00:00', 1, 1, 1),
+  (91606, 1, 1, 1, 999, 'E', '2026-12-06', '09:00:00', 1, 1, 1);
+INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES
+  (91604, 91604, 5501, 'E'), (91605, 91605, 5501, 'E'), (91606, 91606, 5501, 'E');
 
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)
   VALUES
   (91821, 91604, 5501, 'P091821', 'SN-NB-0821', 'SC-91821', 13, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
-  (91822, 91604, 5501, 'P091822', 'SN-NB-0822', 'SC-91822', 16, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
+  (91822, 91605, 5501, 'P091822', 'SN-NB-0822', 'SC-91822', 16, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
   (91823, 91604, 5501, 'P091823', 'SN-NB-0823', 'SC-91823', 16, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
-  (91824, 91604, 5501, 'P091824', 'SN-NB-0824', 'SC-91824', 26, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
+  (91824, 91606, 5501, 'P091824', 'SN-NB-0824', 'SC-91824', 26, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
   (91825, 91604, 5501, 'P091825', 'SN-NB-0825', 'SC-91825', 12, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
   (91826, 91604, 5501, 'P091826', 'SN-NB-0826', 'SC-91826', 10, 'R', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
   (91827, 91604, 5501, 'P091827', 'SN-NB-0827', 'SC-91827', 10, 'R', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
@@ -80,9 +93,9 @@ INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, C
   (91829, 91604, 5501, 'P091829', 'SN-NB-0829', 'SC-91829', 19, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E');
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, StDEV, CF_TEC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (91821, 91604, 203, 1, NULL, 1, NULL, 1, '2026-12-06', '09:00:00', 'E'),
-  (91822, 91604, 262, 2, 3, 1, 1, 1, '2026-12-06', '09:00:00', 'E'),
+  (91822, 91605, 262, 2, 3, 1, 1, 1, '2026-12-06', '09:00:00', 'E'),
   (91823, 91604, 262, 2, 3, 1, 1, 1, '2026-12-06', '09:00:00', 'E'),
-  (91824, 91604, 201, 1, NULL, 1, NULL, 1, '2026-12-06', '09:00:00', 'E'),
+  (91824, 91606, 201, 1, NULL, 1, NULL, 1, '2026-12-06', '09:00:00', 'E'),
   (91825, 91604, 234, 3, 5, 1, 1, 1, '2026-12-06', '09:00:00', 'E'),
   (91826, 91604, 202, 3, 5, 1, NULL, 1, '2026-12-06', '09:00:00', 'E'),
   (91827, 91604, 250, 2, 3, 1, 1, 1, '2026-12-06', '09:00:00', 'E'),
@@ -91,18 +104,18 @@ INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, StDEV, CF_TEC, 
 INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib,
                                   vUnCom, vUnTrib, vProd, vNF, orig, SIT_REG) VALUES
   (91821, 91604, '1', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E'),
-  (91822, 91604, '2', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E'),
+  (91822, 91605, '2', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E'),
   (91823, 91604, '3', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E'),
-  (91824, 91604, '4', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E'),
+  (91824, 91606, '4', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E'),
   (91825, 91604, '5', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E'),
   (91828, 91604, '8', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E'),
   (91829, 91604, '9', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E');
 INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, ITEM, IDpRnf, CODPROD, PN_CLIENTE, NR_NFE, DT_NFE, vNFE, IDtRS, CRS, CMZ, CCSP,
                                  CTRL_INTERNO, SIT_ITEM, NR_FISCAL, SPS, SIT_REG) VALUES
   (91821, 91604, 1, 91821, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 13, 'P091821', 'OK', 0, 505, 'E'),
-  (91822, 91604, 2, 91822, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 16, 'P091822', 'OK', 0, 505, 'E'),
+  (91822, 91605, 2, 91822, 5501, 'PN-NB100', 16005, '2026-12-06', 1850.00, 1, 1601, 1601, 16, 'P091822', 'OK', 0, 505, 'E'),
   (91823, 91604, 3, 91823, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 16, 'P091823', 'OK', 0, 505, 'E'),
-  (91824, 91604, 4, 91824, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 26, 'P091824', 'OK', 0, 505, 'E'),
+  (91824, 91606, 4, 91824, 5501, 'PN-NB100', 16006, '2026-12-06', 1850.00, 1, 1601, 1601, 26, 'P091824', 'OK', 0, 505, 'E'),
   (91825, 91604, 5, 91825, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 12, 'P091825', 'OK', 0, 505, 'E'),
   (91828, 91604, 8, 91828, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 19, 'P091828', 'OK', 0, 505, 'E'),
   (91829, 91604, 9, 91829, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 19, 'P091829', 'OK', 0, 505, 'E');

@@ -1,6 +1,6 @@
 // The side roads of the bench and the supervisor desk, walked through the real screens from the
 // main window over the demo installation (db/demo/34_estrada_mesa.sql: units of "CLIENTE
-// EXPEDIÇÃO DEMO LTDA" on its NF-e 16004): a unit returned without repair after its budget, the
+// EXPEDIÇÃO DEMO LTDA" on its NF-e 16004 to 16006): a unit returned without repair after its budget, the
 // scrap of an internal production unit, a warranty confirmed and one denied, a contract unit
 // finished, and the rework of a unit that quality control rejected and of one whose finish was
 // reversed. The family's other programs (quality control, the valuation of a repair) are played
@@ -36,7 +36,6 @@ using service::KORVANTE_FRMTECNICO;
 
 namespace {
 
-const QString NFE = QStringLiteral("16004");
 const QString CLIENTE = QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA");
 
 QString ctrli(long long os)
@@ -165,16 +164,17 @@ protected:
 
     // ---- the shipment billing
 
-    // The customer's units of the NF-e 16004 in the item situation given, the unit marked and
-    // sent to packing with the return invoice's pre-note; the labels and the protocol printed.
+    // The customer's units of the unit's NF-e in the item situation given, the unit marked and
+    // sent to packing with the return invoice's pre-note; the labels and the protocol not printed.
     void faturar(long long os, const QString& sitItem)
     {
+        const QString nfe = consultar("SELECT NR_NFE FROM fiscal_lfrelretorno WHERE NR_OS = ?", {os})["NR_NFE"].texto();
         auto& t = menu<billing::FATLOG_FRMFATSERV_RMX>("MNU_RMX", "FATLOG_FRMFATSERV_RMX");
         escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
         escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), CLIENTE);
         escolherTexto(t, QStringLiteral("CMBSITITEM"), sitItem);
         escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
-        digitar(t, QStringLiteral("TXTNR_NFE"), NFE);
+        digitar(t, QStringLiteral("TXTNR_NFE"), nfe);
         sairDoCampo(t);
         int linha = -1;
         for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
@@ -308,8 +308,8 @@ TEST_F(EstradaMesa, AContractUnitIsRepairedAndBilled)
     andar(OS, 201,
           {
               {"bench: the technician starts the repair", [&] { iniciar(OS); }, 211, 175},
-              {"bench: the technician finishes it",
-               [&] { finalizar(OS, QStringLiteral("UNIDADE PRONTA-REPARADA")); }, 406, 318},
+              {"bench: the technician finishes it", [&] { finalizar(OS, QStringLiteral("UNIDADE PRONTA-REPARADA")); },
+               406, 318},
               {"quality control passes the unit (quality-control program)", [&] { passarCtrlq(OS); }, 450},
               {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("OK")); }, 474},
           });
@@ -325,10 +325,8 @@ TEST_F(EstradaMesa, AScrappedUnitEndsItsRoad)
     andar(BANCADA, 202,
           {
               {"bench: the technician starts the internal production order", [&] { iniciar(BANCADA); }, 212, 175},
-              {"bench: the technician scraps it", [&] {
-                   finalizar(BANCADA, QStringLiteral("SCRAP"), QStringLiteral("SEM PECA DE REPOSICAO"));
-               },
-               909, 0},
+              {"bench: the technician scraps it",
+               [&] { finalizar(BANCADA, QStringLiteral("SCRAP"), QStringLiteral("SEM PECA DE REPOSICAO")); }, 909, 0},
           });
     andar(MESA, 250,
           {
@@ -354,7 +352,9 @@ TEST_F(EstradaMesa, ARejectedAndAReversedUnitAreReworkedAndBilled)
              400, 318},
             {"quality control passes the unit (quality-control program)", [&, os] { passarCtrlq(os); }, 450},
             {"the repair valued (service billing program)",
-             [os] { passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(os)}, {"VALOR", Valor(350)}}); },
+             [os] {
+                 passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(os)}, {"VALOR", Valor(350)}});
+             },
              450},
             {"RMX: the shipment billing ships it (1220)", [&, os] { faturar(os, QStringLiteral("OK")); }, 474},
         };

@@ -184,8 +184,9 @@ TEST_F(EstradaOrcamento, TheApprovalLeavesAnOrderNotAwaitingTheCustomerAsItIs)
     for (const long long sps : {203LL, 260LL, 230LL}) {
         SCOPED_TRACE(sps);
         executar("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?", {sps, OS});
-        EXPECT_TRUE(passoFamiliaRecusado(QStringLiteral("aprovar_orcamento"), {{QStringLiteral("OS"), OS}})
-                        .contains(QStringLiteral("aprovar_orcamento: the service order 88601 has no concluded budget")));
+        EXPECT_TRUE(
+            passoFamiliaRecusado(QStringLiteral("aprovar_orcamento"), {{QStringLiteral("OS"), OS}})
+                .contains(QStringLiteral("aprovar_orcamento: the service order 88601 has no concluded budget")));
         EXPECT_EQ(status(), sps);
     }
     EXPECT_EQ(contar("os_orca_posicao", "NR_OS = ? AND SIT_ORCA = 2", {OS}), 0);

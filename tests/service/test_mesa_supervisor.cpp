@@ -476,8 +476,8 @@ TEST_F(MesaSupervisor, TheChecksOfADecisionRefuseWhatItLacks)
               (QStringList{"CCSP=511", "SIT_ITEM=SEM REPARO", "DM=R"}));
     // released for shipping, the unit of a customer without the specific handling is available to
     // leave: the shipment billing lists it
-    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS = ? AND SRE = 'S' AND SIT_ITEM = 'SEM REPARO'", {oficina::MESA_COM_MESTRE}),
-              1);
+    EXPECT_EQ(
+        contar("OS_DISPONIVEL", "NR_OS = ? AND SRE = 'S' AND SIT_ITEM = 'SEM REPARO'", {oficina::MESA_COM_MESTRE}), 1);
 
     // another service status with code 7: the return status is required
     escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC LIBERAR LAUDO"));

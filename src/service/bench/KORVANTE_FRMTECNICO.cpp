@@ -593,12 +593,14 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
                 // the step the loaded unit waits for, named by the button that takes it
                 const QString status = LBLSPS->text();
                 if (entre(status, SPS_EM_REPARO)) {
-                    LBLMSGTECNICO->setText(QStringLiteral("UNIDADE EM REPARO: TECLE ENCERRAR PARA FINALIZAR O REPARO "
-                                                          "OU PARAR PARA INTERROMPE-LO"));
+                    LBLMSGTECNICO->setText(
+                        QStringLiteral("UNIDADE EM REPARO: TECLE ENCERRAR PARA FINALIZAR O REPARO "
+                                       "OU PARAR PARA INTERROMPE-LO"));
                     FRAINFORMACAOTEC->setVisible(true);
                 } else if (entre(status, SPS_PARADO) || entre(status, SPS_PARADO_CTRLQ)) {
-                    LBLMSGTECNICO->setText(QStringLiteral("TECLE INICIAR E DEPOIS SALVAR PARA REGISTRAR O REINICIO DO "
-                                                          "REPARO DESTA ORDEM DE SERVIÇO"));
+                    LBLMSGTECNICO->setText(
+                        QStringLiteral("TECLE INICIAR E DEPOIS SALVAR PARA REGISTRAR O REINICIO DO "
+                                       "REPARO DESTA ORDEM DE SERVIÇO"));
                     FRAINFORMACAOTEC->setVisible(true);
                 }
                 const auto sps = numero(LBLSPS);
