@@ -13,7 +13,6 @@
 
 #include "estrada.h"
 
-#include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "service/bench/KORVANTE_FRMTECNICO.h"
 #include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 #include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
@@ -164,42 +163,11 @@ protected:
 
     // ---- the shipment billing
 
-    // The customer's units of the unit's NF-e in the item situation given, the unit marked and
-    // sent to packing with the return invoice's pre-note; the labels and the protocol not printed.
+    // The shipment billing sends the unit to packing under its own NF-e, in the item situation given.
     void faturar(long long os, const QString& sitItem)
     {
         const QString nfe = consultar("SELECT NR_NFE FROM fiscal_lfrelretorno WHERE NR_OS = ?", {os})["NR_NFE"].texto();
-        auto& t = menu<billing::FATLOG_FRMFATSERV_RMX>("MNU_RMX", "FATLOG_FRMFATSERV_RMX");
-        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
-        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), CLIENTE);
-        escolherTexto(t, QStringLiteral("CMBSITITEM"), sitItem);
-        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
-        digitar(t, QStringLiteral("TXTNR_NFE"), nfe);
-        sairDoCampo(t);
-        int linha = -1;
-        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
-            if (t.GRIDDADOS->TextMatrix(l, 7) == QString::number(os)) linha = l;
-        ASSERT_GT(linha, 0) << "the unit is not listed to be shipped";
-        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
-        clicar(t, QStringLiteral("BTCONFIRMAR"));
-        ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
-        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-        esperarRmxConcluido();
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                           "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-            SIM_NAO,
-            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
-            RESP_NAO);
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA RELATORIOS "
-                           "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                           "PROTOCOLO RMX"),
-            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
-        clicar(t, QStringLiteral("BtConcluir"));
-        EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
-        clicar(t, QStringLiteral("BTSAIR"));
+        enviarParaEmbalagem(CLIENTE, nfe, sitItem, os);
     }
 
     // The return invoice's pre-note of the unit's shipment: one live pre-invoice of the kind
