@@ -5,14 +5,14 @@
 -- part's counter of units with technicians grows by them. The bench then withdraws them for a
 -- unit in repair ("Retirar", "STP").
 -- Reads @STP (the request number).
--- Fails with a message, changing nothing, when no item of the request waits at 120.
+-- A request with no item waiting to be delivered (120) is refused with a message; nothing is
+-- written.
 -- 
 
-SET @pecas_stp = (SELECT COUNT(*) FROM osvda_stp_arqpedido WHERE NR_STP = @STP AND SPS = 120 AND SIT_REG = 'E');
-EXECUTE IMMEDIATE IF(@pecas_stp = 0,
-  CONCAT('SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = ''nothing delivered: parts request ', @STP,
-         ' has no item waiting at 120 (PEDIDO GRAVADO)'''),
-  'DO 0');
+SET @falha = (SELECT IF(COUNT(*) = 0, CONCAT('entregar_pecas: the parts request ', COALESCE(@STP, ''),
+                                             ' has no item waiting to be delivered (120)'), NULL)
+              FROM osvda_stp_arqpedido WHERE NR_STP = @STP AND SPS = 120 AND SIT_REG = 'E');
+EXECUTE IMMEDIATE IF(@falha IS NULL, 'DO 0', 'SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = @falha');
 
 UPDATE fiscal_lfrelestqserv F
   JOIN (SELECT IDPROD, CODPROD, ROW_NUMBER() OVER (PARTITION BY CODPROD ORDER BY IDPROD) AS N

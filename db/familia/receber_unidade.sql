@@ -9,7 +9,21 @@
 -- @PRODUTO (a service product of sis_produto), @VALOR (the unit's value on the NF-e), @CONTA
 -- (the unit's service account of osztr_conta: 19 warranty, 13 budget, 12 contract …).
 -- The unit takes the internal control number "P" + its order number in six digits.
+-- An unknown customer or product, or an order or protocol that exists already, is refused with a
+-- message; nothing is written.
 -- 
+
+SET @falha = (SELECT CASE
+                WHEN NOT EXISTS (SELECT 1 FROM sis_rs_cliente WHERE CRS = @CLIENTE)
+                  THEN CONCAT('receber_unidade: no customer ', COALESCE(@CLIENTE, ''), ' in sis_rs_cliente')
+                WHEN NOT EXISTS (SELECT 1 FROM sis_produto WHERE CODPROD = @PRODUTO)
+                  THEN CONCAT('receber_unidade: no product ', COALESCE(@PRODUTO, ''), ' in sis_produto')
+                WHEN EXISTS (SELECT 1 FROM os WHERE NR_OS = @OS)
+                  THEN CONCAT('receber_unidade: the service order ', COALESCE(@OS, ''), ' exists already')
+                WHEN EXISTS (SELECT 1 FROM derec_rmr WHERE RMR = @RMR)
+                  THEN CONCAT('receber_unidade: the receipt protocol ', COALESCE(@RMR, ''), ' exists already')
+              END);
+EXECUTE IMMEDIATE IF(@falha IS NULL, 'DO 0', 'SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = @falha');
 
 INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG)
   SELECT N.NR, @NFE, CURDATE(), N.NR, 'E'

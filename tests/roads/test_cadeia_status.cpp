@@ -495,10 +495,8 @@ TEST_F(EntregaPecas, ADeliveredRequestIsInTheTechniciansKeeping)
     EXPECT_EQ(suporte::contar("fiscal_lfrelestqserv", "CODPROD = 88502 AND SPS = 105"), livresAntes - 2);
 
     // delivered once: a second play finds nothing at 120, says so and hands out no more units
-    EXPECT_NONFATAL_FAILURE(EXPECT_THROW(suporte::passoFamilia(QStringLiteral("entregar_pecas"),
-                                                               {{"STP", plataforma::Valor(88790)}}),
-                                         suporte::FalhaTeste),
-                            "nothing delivered: parts request 88790 has no item waiting at 120");
+    EXPECT_TRUE(suporte::passoFamiliaRecusado(QStringLiteral("entregar_pecas"), {{"STP", plataforma::Valor(88790)}})
+                    .contains(QStringLiteral("has no item waiting to be delivered")));
     EXPECT_EQ(suporte::contar("fiscal_lfrelestqserv", "NR_STP = 88790 AND SPS = 112"), 3);
 }
 

@@ -106,6 +106,7 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
         {"bench: the technician stops it",
          [&] {
              auto& b = bancada();
+             mensagens.esperar(service::MSG_REPARO_PARADO(QString::number(OS), QStringLiteral("221")), INFORMACAO);
              clicar(b, QStringLiteral("BTPARAR"));
              clicar(b, QStringLiteral("BTSAIR"));
          },

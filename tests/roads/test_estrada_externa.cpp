@@ -78,28 +78,6 @@ protected:
         return r.eof() ? QStringLiteral("-") : r["SPS"].texto() + r["SIT_REG"].texto();
     }
 
-    // The question before the labels are printed, answered No (the demo workstation's label printer).
-    void naoImprimirEtiquetas()
-    {
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                           "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-            SIM_NAO,
-            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
-            RESP_NAO);
-    }
-
-    // The question before a protocol is printed, answered No (the demo workstation's report printer).
-    void naoImprimirProtocolo(const char* protocolo)
-    {
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA RELATORIOS "
-                           "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                           "PROTOCOLO ") +
-                QLatin1String(protocolo),
-            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
-    }
-
     // The external-repair screen opened lists the processes of its context: for a context without
     // processes it says so, once (a save that restarts the screen says it no more).
     void aberturaDoControle()
@@ -422,29 +400,8 @@ protected:
     // printed.
     void faturarRmx(long long os, const QString& sitItem)
     {
-        auto& t = static_cast<billing::FATLOG_FRMFATSERV_RMX&>(menu("MNU_RMX", "FATLOG_FRMFATSERV_RMX"));
-        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
-        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE TERCERIZACAO DEMO LTDA"));
-        escolherTexto(t, QStringLiteral("CMBSITITEM"), sitItem);
-        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
-        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16031"));
-        sairDoCampo(t);
-        int linha = -1;
-        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
-            if (t.GRIDDADOS->TextMatrix(l, 7) == QString::number(os)) linha = l;
-        ASSERT_GT(linha, 0) << "the unit is not listed to be shipped";
-        EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha, 4), "PN-100") << "the customer's part number of the unit";
-        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
-        clicar(t, QStringLiteral("BTCONFIRMAR"));
-        ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
-        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-        esperarRmxConcluido();
-        naoImprimirEtiquetas();
-        naoImprimirProtocolo("RMX");
-        clicar(t, QStringLiteral("BtConcluir"));
-        EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
-        clicar(t, QStringLiteral("BTSAIR"));
+        enviarParaEmbalagem(QStringLiteral("CLIENTE TERCERIZACAO DEMO LTDA"), QStringLiteral("16031"), sitItem, os,
+                            QStringLiteral("PN-100"));
     }
 
     // The return invoice's pre-note of the unit's shipment: one live pre-invoice of the kind

@@ -228,7 +228,7 @@ TEST_F(EstradaRecusa, ARefusedShipmentIsTakenBackAndSentAgain)
 }
 
 // Packing refuses only a protocol that was sent and not yet settled: one taken back, one already
-// refused or one no longer live keeps its status and its refusal date.
+// refused or one no longer live is refused with a message and keeps its status and its refusal date.
 TEST_F(EstradaRecusa, TheRefusalLeavesAProtocolNotAwaitingPackingAsItIs)
 {
     rmx = 16010;
@@ -236,7 +236,8 @@ TEST_F(EstradaRecusa, TheRefusalLeavesAProtocolNotAwaitingPackingAsItIs)
         SCOPED_TRACE(estado);
         const QStringList e = QString::fromLatin1(estado).split(QLatin1Char(' '));
         executar("UPDATE derec_rmx SET SPS = ?, SIT_REG = ?, DT_RRNC = NULL WHERE RMX = ?", {e[0].toInt(), e[1], rmx});
-        recusarNaEmbalagem();
+        EXPECT_TRUE(passoFamiliaRecusado(QStringLiteral("recusar_rmx"), {{QStringLiteral("RMX"), rmx}})
+                        .contains(QStringLiteral("is not sent to packing")));
         EXPECT_EQ(protocolo(), estado);
         EXPECT_EQ(contar("derec_rmx", "RMX = ? AND DT_RRNC IS NULL", {rmx}), 1);
     }

@@ -5,6 +5,7 @@
 
 #include "service/codigos.h"
 #include "service/comum/registros_comum.h"
+#include "mesa_supervisor.h"
 
 #include "core/consultas.h"
 #include "platform/globais.h"
@@ -157,6 +158,8 @@ void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
             encher(CMBACAO, {LBLIBM->text() == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO"
                                                                   : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
                              "TERCERIZAR SERVIÇO-CTRATO SERVIÇO", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+            for (const QString& a : ACOES_GERAIS_DA_CONTA(LBLCCSP->text()))
+                if (CMBACAO->findText(a) < 0) CMBACAO->AddItem(a);
         }
         CMBACAO->setListIndex(-1);
         CMBAVALIACAOTECNICA->Clear();
