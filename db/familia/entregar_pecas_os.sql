@@ -10,12 +10,11 @@
 -- Fails with a message, changing nothing, when no parts sale of the order waits at 120.
 -- 
 
-SET @pecas_os = (SELECT COUNT(*) FROM osvda_arqpedido I JOIN osvda H ON H.OSVDA = I.OSVDA
-                 WHERE H.NR_OS = @OS AND H.SPS = 120 AND H.SIT_REG = 'E' AND I.SPS = 120 AND I.SIT_REG = 'E');
-EXECUTE IMMEDIATE IF(@pecas_os = 0,
-  CONCAT('SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = ''nothing delivered: service order ', @OS,
-         ' has no parts sale waiting at 120 (PEDIDO GRAVADO)'''),
-  'DO 0');
+SET @falha = (SELECT IF(COUNT(*) = 0, CONCAT('entregar_pecas_os: the service order ', COALESCE(@OS, ''),
+                                             ' has no parts sale waiting to be delivered (120)'), NULL)
+              FROM osvda_arqpedido I JOIN osvda H ON H.OSVDA = I.OSVDA
+              WHERE H.NR_OS = @OS AND H.SPS = 120 AND H.SIT_REG = 'E' AND I.SPS = 120 AND I.SIT_REG = 'E');
+EXECUTE IMMEDIATE IF(@falha IS NULL, 'DO 0', 'SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = @falha');
 
 UPDATE fiscal_lfrelestqserv F
   JOIN (SELECT IDPROD, CODPROD, ROW_NUMBER() OVER (PARTITION BY CODPROD ORDER BY IDPROD) AS N

@@ -179,9 +179,8 @@ TEST_F(EstradaPecas, TwoRequestsAReturnAndAPartFromTheCentralStockThenTheFinish)
 // parts sale of the order waits at 120 (a unit in repair with no parts taken).
 TEST_F(EstradaPecas, TheCentralStockHasNothingToHandOverForAnOrderWithoutAWaitingSale)
 {
-    EXPECT_NONFATAL_FAILURE(
-        EXPECT_THROW(passoFamilia(QStringLiteral("entregar_pecas_os"), {{"OS", 88003}}), FalhaTeste),
-        "nothing delivered: service order 88003 has no parts sale waiting at 120");
+    EXPECT_TRUE(passoFamiliaRecusado(QStringLiteral("entregar_pecas_os"), {{"OS", 88003}})
+                    .contains(QStringLiteral("the service order 88003 has no parts sale waiting to be delivered")));
 }
 
 }  // namespace

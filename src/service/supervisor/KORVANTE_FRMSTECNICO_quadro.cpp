@@ -112,8 +112,11 @@ void KORVANTE_FRMSTECNICO::INICIAR_TELA()
 void KORVANTE_FRMSTECNICO::LIMPAR_CAMPOS()
 {
     trap("K-0087-00003", "LIMPAR_CAMPOS", [this] {
-        for (Rotulo* r : {LBLCLASSE, LBLCMZ, LBLCODPROD, LBLCRS, LBLDIAS}) r->clear();
-        for (Combo* c : {CMBRAZAOSOCIAL, CMBTIPORAZAO, CMBSITITEMSEL}) c->setTextValue(QString());
+        // the sector and department filters too: an order shown writes its own sector there, which
+        // the next queue's list would otherwise take for a filter
+        for (Rotulo* r : {LBLCLASSE, LBLCMZ, LBLCODPROD, LBLCRS, LBLDIAS, LBLcSetor, LBLSETOR, LBLcDepto}) r->clear();
+        for (Combo* c : {CMBRAZAOSOCIAL, CMBTIPORAZAO, CMBSITITEMSEL, CMBNOME_SETOR, CMBNOME_DEPTO})
+            c->setTextValue(QString());
     });
 }
 
