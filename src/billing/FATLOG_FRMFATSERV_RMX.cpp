@@ -808,8 +808,11 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             TABGERAL->setTab(ABA_PRENOTA);
         } else if (acaoEh("SEL")) {
             FRASTATUS_MERIDANO->show();
-            V.CODIGO_TIPO_ENTREGA = 1;
-            CMBTIPO_ENTREGA->setTextValue(QStringLiteral("1-EM MÃOS"));
+            // a concluded protocol shows the delivery kind it stored (MOSTRAR_DADOS)
+            if (LBLPRC->text() != QLatin1String(PRC_CMER_FATURAMENTO_RMX)) {
+                V.CODIGO_TIPO_ENTREGA = 1;
+                CMBTIPO_ENTREGA->setTextValue(QStringLiteral("1-EM MÃOS"));
+            }
             prenota();
             // a refused protocol is settled on its own page: the decision and its remarks
             if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO))
@@ -823,6 +826,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             financeiro();
             pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
             pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
+            if (LBLPRC->text() == QLatin1String(PRC_CMER_FATURAMENTO_RMX)) MOSTRAR_TRANSPORTE_GRAVADO();
             if (LBLPSE->text() == QLatin1String(PSE_ESTORNAR_ENVIO)) {
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));
                 pagina(*TABGERAL, ABA_PESQUISA, {FRAESTORNAR});

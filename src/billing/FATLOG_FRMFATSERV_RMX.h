@@ -238,6 +238,12 @@ public:
     void MOSTRAR_OBJETOS_TRANSPORTE();
     void AJUSTAR_GRIDESPECIEVOL();
     void CARREGAR_GRIDESPECIEVOL();
+    // The freight codes and names written into the panel's labels and combos.
+    void mostrarFrete(const FreteRmx& f);
+    // A shown protocol's transport as it stored it (delivery kind, freight, carrier, exit control,
+    // packing and volumes); the panel is read-only. A new shipment's panel is editable again.
+    void mostrarTransporteGravado(long long RMX, const QString& NR_FISCAL);
+    void MOSTRAR_TRANSPORTE_GRAVADO();
 
     // --- the stored items of a shown protocol
     void CARREGAR_GRIDRELDADOS();

@@ -393,6 +393,44 @@ TEST_F(TelaRmxDemo, AConcludedShipmentKeepsItsPreNoteAndItsReprintsPrintWhatTheO
     EXPECT_TRUE(folha.contains(QStringLiteral("85:P091614 | 95:SN-DT-0004"))) << folha.toStdString();
 }
 
+// A concluded protocol shown again shows the transport it stored, not the customer's freight
+// defaults of today: its delivery kind, modality, freight account, carrier, exit control, packing
+// and volumes, on a panel that cannot be changed.
+TEST_F(TelaRmxDemo, AShownProtocolShowsTheTransportItStored)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    const long long rmx = concluirEnvio(t);
+    // the rows a shipment sent by a carrier stores (the demo customer's default is "SEM FRETE")
+    const QString nrFiscal =
+        consultar("SELECT NR_FISCAL FROM fiscal_arqlf_arqsaida WHERE RMX = ?", {rmx})["NR_FISCAL"].textoBruto();
+    const long long transporte =
+        consultar("SELECT IDTransp FROM fiscal_arqlf_transp WHERE NR_FISCAL = ?", {nrFiscal})["IDTransp"].inteiro();
+    executar("UPDATE derec_rmx_posicao SET IDtENTREGA = 2 WHERE RMX = ?", {rmx});
+    executar("UPDATE fiscal_arqlf_transp SET ModFrete = 1, cFrete = 3, cTP = 500 WHERE IDTransp = ?", {transporte});
+    executar("UPDATE fiscal_arqlf_transp_ctrls SET IDtCTRLS = 2 WHERE IDTransp = ?", {transporte});
+    executar("UPDATE fiscal_arqlf_transp_vol SET IDtEMB = 2, QTD_VOL = 3 WHERE IDtransp = ?", {transporte});
+
+    mostrar(t, "3381-REIMPRIMIR PROTOCOLO RMX", rmx);
+    EXPECT_EQ(t.CMBTIPO_ENTREGA->text(), "2-ELEVADOR");
+    EXPECT_EQ(t.V.CODIGO_TIPO_ENTREGA, 2);
+    EXPECT_EQ(t.legenda("LBLMODFRETE"), "1");
+    EXPECT_EQ(t.CMBMODALIDADE_FRETE->text(), "POR CONTA DO DESTINATARIO");
+    EXPECT_EQ(t.LBLcFRETE->text(), "3");
+    EXPECT_EQ(t.CMBNOME_FRETE->text(), "02-TRANSPORTE TERCEIRO");
+    EXPECT_EQ(t.LBLcTP->text(), "500");
+    EXPECT_EQ(t.LBLTRANSPORTADORA->text(), "TRANSPORTES RAPIDOS");
+    EXPECT_EQ(t.CMBTIPO_CTRLS->text(), "EM-ENTREGA MATERIAL");
+    EXPECT_EQ(t.CMBTIPO_EMB->text(), "POR NOTA FISCAL");
+    EXPECT_EQ(t.TXTQTD_VOL->text(), "3");
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+    EXPECT_TRUE(t.LBLTRANSPORTADORA->isVisibleTo(&t));
+    EXPECT_TRUE(t.CMBNOME_FRETE->isVisibleTo(&t));
+    ASSERT_EQ(t.GRIDESPECIEVOL->Rows(), 2);
+    EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(0, 0), "ID-VOL");
+    EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "3");
+    EXPECT_FALSE(t.FRATRANSPORTE->isEnabled());
+}
+
 // The status rule swept over every value it compares with (and one it does not): each status it
 // gives has an active status row in the demo installation.
 TEST_F(TelaRmxDemo, EveryStatusTheShipmentRuleGivesHasItsStatusRow)
