@@ -302,6 +302,7 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
                                   {&CMBMODALIDADE_FRETE, "CMBMODALIDADE_FRETE", 2640, 740, 4000, 315},
                                   {&CMBTIPO_EMB, "CMBTIPO_EMB", 2640, 3440, 4000, 315}});
     tabela<CaixaTexto>(FRATRANSPORTE, {{&TXTQTD_VOL, "TXTQTD_VOL", 2640, 3860, 1200, 315}});
+    dialogs::selecionarAoEntrar(TXTQTD_VOL);
     // the carrier block: exit control, freight account with the carrier the freight dialog gives,
     // and the collection
     tabela<Moldura>(FRATRANSPORTE,

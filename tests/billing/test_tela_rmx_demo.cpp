@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include <set>
 
 using namespace plataforma;
@@ -46,7 +49,8 @@ protected:
 
     // The demo customer's four units 91611 to 91614 shipped (nothing printed); answers the new
     // protocol.
-    long long concluirEnvio(FATLOG_FRMFATSERV_RMX& t)
+    // The demo customer's four units marked and confirmed: the pre-note shown, on its transport page.
+    void confirmarEnvio(FATLOG_FRMFATSERV_RMX& t)
     {
         escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
         escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
@@ -55,6 +59,11 @@ protected:
         for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) clicarGrade(t, QStringLiteral("GRIDDADOS"), l, 0);
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+    }
+
+    long long concluirEnvio(FATLOG_FRMFATSERV_RMX& t)
+    {
+        confirmarEnvio(t);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
         mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
                                                      proximaChave(QStringLiteral("fiscal_arqlf"))));
@@ -429,6 +438,25 @@ TEST_F(TelaRmxDemo, AShownProtocolShowsTheTransportItStored)
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(0, 0), "ID-VOL");
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "3");
     EXPECT_FALSE(t.FRATRANSPORTE->isEnabled());
+}
+
+// The volume count the packing wrote is typed over, not added to: a click into the box takes its
+// whole text, and the number typed replaces it.
+TEST_F(TelaRmxDemo, ANumberTypedIntoTheVolumeCountReplacesTheCountWritten)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    confirmarEnvio(t);
+    ASSERT_EQ(t.TXTQTD_VOL->text(), "4");
+    CaixaTexto* caixa = t.TXTQTD_VOL;
+    const QPointF meio(caixa->width() - 4, caixa->height() / 2.0);
+    QMouseEvent aperto(QEvent::MouseButtonPress, meio, caixa->mapToGlobal(meio), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(caixa, &aperto);
+    QMouseEvent solto(QEvent::MouseButtonRelease, meio, caixa->mapToGlobal(meio), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(caixa, &solto);
+    digitar(t, QStringLiteral("TXTQTD_VOL"), QStringLiteral("1"));
+    EXPECT_EQ(t.TXTQTD_VOL->text(), "1");
 }
 
 // The status rule swept over every value it compares with (and one it does not): each status it
