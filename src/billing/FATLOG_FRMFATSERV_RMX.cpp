@@ -835,6 +835,11 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             TABPRENOTA->setTab(PRENOTA_EMISSAO);
             TABGERAL->setTab(ABA_PRENOTA);
         }
+        // a reprint says what to type and what it prints
+        if (const auto ajuda = AJUDA_REIMPRESSAO_RMX(LBLPSE->text(), LBLPROCESSO->text())) {
+            LBLAJUDA->setText(*ajuda);
+            LBLAJUDA->show();
+        }
     });
 }
 

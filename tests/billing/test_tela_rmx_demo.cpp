@@ -245,8 +245,13 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
     clicarFundo(t, 2);
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3382-REIMPRIMIR ETIQUETAS RMX"));
+    // the help line says what to type, then what the reprint prints
+    EXPECT_TRUE(t.LBLAJUDA->isVisibleTo(&t));
+    EXPECT_TRUE(t.legenda("LBLAJUDA").startsWith(QStringLiteral("INFORME O NUMERO DO RMX E TECLE ENTER")));
     digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16010"));
     teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_TRUE(t.LBLAJUDA->isVisibleTo(&t));
+    EXPECT_TRUE(t.legenda("LBLAJUDA").startsWith(QStringLiteral("AS ETIQUETAS MARCADAS NA ABA PRODUTO(S)")));
     EXPECT_EQ(t.legenda("LBLRMX"), "16010");
     EXPECT_EQ(t.legenda("LBLvTotPROD"), "3.700,00");
     EXPECT_EQ(t.legenda("LBLvTotNF"), "3.700,00");
@@ -279,6 +284,7 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3381-REIMPRIMIR PROTOCOLO RMX"));
     digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16010"));
     teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_EQ(t.legenda("LBLAJUDA"), "TECLE REIMPRIMIR PARA REIMPRIMIR O PROTOCOLO RMX OU CANCELAR PARA SAIR");
     mensagens.esperar(
         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
                        "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
