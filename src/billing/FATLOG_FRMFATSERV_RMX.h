@@ -316,8 +316,12 @@ private:
     void mostrarPrenota();
     // The totals, the finance values and the invoice texts on their pages, each with its caption.
     void mostrarTotais();
+    // The issuer and the recipient of the pre-note on their page, each with its caption.
+    void mostrarPartes();
+    // Each value label beside its caption, column after column; the caption takes `legenda` of
+    // the column's width (11/20 when not given).
     void mostrarRotulos(QWidget* moldura, std::initializer_list<std::pair<const char*, const char*>> campos,
-                        int colunas, int largura);
+                        int colunas, int largura, int legenda = 0);
     void criarPesquisa(QWidget* pagina);
     void ligarEventos();
     // The screen starts again under the context of a right-click menu entry.

@@ -12,6 +12,7 @@
 
 #include "support/suporte.h"
 
+#include "platform/globais.h"
 #include "platform/impressao.h"
 
 #include <gtest/gtest.h>
@@ -463,6 +464,38 @@ TEST_F(TelaRmxDemo, ANumberTypedIntoTheVolumeCountReplacesTheCountWritten)
     QCoreApplication::sendEvent(caixa, &solto);
     digitar(t, QStringLiteral("TXTQTD_VOL"), QStringLiteral("1"));
     EXPECT_EQ(t.TXTQTD_VOL->text(), "1");
+}
+
+// The confirmed pre-note shows its issuer and recipient on their page and the headings of the
+// inputs' grid on its industrialisation page (the inputs are listed once the conclusion writes
+// them); no page stays an empty frame.
+TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
+{
+    G_CRS_EMPRESA = QStringLiteral("1");  // the main window reads it from the installation row
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    confirmarEnvio(t);
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_DEST_EMIT);
+    const struct {
+        const char* rotulo;
+        const char* valor;
+    } partes[] = {
+        {"LBLTIPO_RS_Emit", "EMPRESA"},
+        {"LBLEMITENTE", "OFICINA MODELO LTDA"},
+        {"LBLDESTINATARIO", "CLIENTE EXPEDIÇÃO DEMO LTDA"},
+        {"LBLTIPO_RS_Dest", "CLIENTE"},
+    };
+    for (const auto& p : partes) {
+        SCOPED_TRACE(p.rotulo);
+        QWidget* r = t.controle(QString::fromLatin1(p.rotulo));
+        EXPECT_TRUE(t.FRADESTINATARIO->isAncestorOf(r));
+        EXPECT_TRUE(r->isVisibleTo(&t));
+        EXPECT_EQ(t.legenda(QString::fromLatin1(p.rotulo)), QString::fromUtf8(p.valor));
+    }
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_INDUSTRIA);
+    EXPECT_TRUE(t.GRIDINSUMO->isVisibleTo(&t));
+    EXPECT_EQ(t.GRIDINSUMO->Rows(), 1);
+    EXPECT_EQ(t.GRIDINSUMO->TextMatrix(0, 2), "NOME DO PRODUTO");
+    EXPECT_FALSE(t.GRIDMAODEOBRA->isVisibleTo(&t));
 }
 
 // The status rule swept over every value it compares with (and one it does not): each status it
