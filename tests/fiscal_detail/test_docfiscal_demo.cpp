@@ -17,6 +17,7 @@
 #include "platform/controle_grade.h"
 #include "platform/globais.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -125,6 +126,29 @@ TEST_F(DocFiscalDemo, TheDemoNfesCanBeFoundAndTheirPartiesShown)
     EXPECT_EQ(unidades, 3);
     EXPECT_EQ(itens, 2);
     EXPECT_EQ(duplicatas, 3);
+}
+
+// A detail closed, the search takes the next number at once: its number box has the keyboard (the
+// first Enter used to go nowhere, as the typing did).
+TEST_F(DocFiscalDemo, AfterADetailClosesTheNumberBoxHasTheKeyboard)
+{
+    int aberturas = 0;
+    telas.aoAbrir("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", [&](Form& nota) {
+        ++aberturas;
+        suporte::clicar(nota, "BtSair");
+    });
+    FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+    t.show();
+    t.activateWindow();
+    QApplication::setActiveWindow(&t);
+    t.TXTNUMERO->setFocus();
+    ASSERT_TRUE(t.TXTNUMERO->hasFocus());
+    suporte::digitar(t, "TXTNUMERO", "8711");
+    suporte::teclar(t, "TXTNUMERO", 13);
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_TRUE(t.TXTNUMERO->isVisible());
+    EXPECT_TRUE(t.TXTNUMERO->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTNUMERO);
 }
 
 TEST_F(DocFiscalDemo, TheDemoServiceInvoicesOpenWithTheirGrids)
