@@ -506,14 +506,23 @@ TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVe
         std::vector<const char*> botoes;
     };
     const Caso casos[] = {
-        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711", {"BTDANFE", "BTPDF", "BTXML"}},
-        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712", {"BTDANFE", "BTPDF"}},
-        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "0-Entrada", nullptr, "8713", {"BTDANFE", "BTPDF", "BTCTRLES"}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711", {"BTDANFE", "BTPDF", "BTXML", "BTTRANSPORTE"}},
+        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712", {"BTDANFE", "BTPDF", "BTTRANSPORTE"}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "0-Entrada", nullptr, "8713",
+         {"BTDANFE", "BTPDF", "BTCTRLES", "BTTRANSPORTE"}},
     };
     for (const Caso& c : casos) {
         telas.aoAbrir(c.tela, [&](Form& nota) {
+            // the transport button stands on the "Transporte" page
+            auto* abas = nota.controleComo<Abas>(QStringLiteral("TABGERAL"));
+            for (int a = 0; a < abas->Tabs(); ++a)
+                if (abas->TabCaption(a) == QLatin1String("Transporte")) suporte::escolherAba(nota, "TABGERAL", a);
             for (const char* b : c.botoes) {
-                if (!nota.visivel(QString::fromLatin1(b))) continue;
+                if (!nota.visivel(QString::fromLatin1(b))) {
+                    // the other buttons show only for a document that has their function
+                    EXPECT_STRNE(b, "BTTRANSPORTE") << c.numero;
+                    continue;
+                }
                 mensagens.esperar(QStringLiteral("FUNÇÃO NÃO DISPONIVEL - NESTA VERSAO"));
                 suporte::clicar(nota, b);
                 EXPECT_TRUE(mensagens.consumido()) << c.numero << " " << b;
