@@ -127,7 +127,9 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS_TRANSPORTE()
             definirLegenda(QStringLiteral("LBLvTotSEGURO"), QStringLiteral("0,00"));
             definirLegenda(QStringLiteral("LBLvTotFRETE"), QStringLiteral("0,00"));
         }
-        if (!retira) CARREGAR_GRIDESPECIEVOL();
+        // the customer collects: nothing to list, the headings only
+        if (retira) AJUSTAR_GRIDESPECIEVOL();
+        else CARREGAR_GRIDESPECIEVOL();
         if (!CMBTIPO_EMB->text().isEmpty()) CMBTIPO_EMB_Click();
     });
 }

@@ -467,7 +467,7 @@ TEST_F(TelaRmxDemo, ANumberTypedIntoTheVolumeCountReplacesTheCountWritten)
 }
 
 // The confirmed pre-note shows its issuer and recipient on their page and the headings of the
-// inputs' grid on its industrialisation page (the inputs are listed once the conclusion writes
+// volume grid and of the inputs' grid on its transport and industrialisation pages (the inputs are listed once the conclusion writes
 // them); no page stays an empty frame.
 TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
 {
@@ -491,6 +491,11 @@ TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
         EXPECT_TRUE(r->isVisibleTo(&t));
         EXPECT_EQ(t.legenda(QString::fromLatin1(p.rotulo)), QString::fromUtf8(p.valor));
     }
+    // the customer collects (its default): the volume grid shows its headings, nothing to list
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+    EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
+    EXPECT_EQ(t.GRIDESPECIEVOL->Rows(), 1);
+    EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(0, 0), "ID-VOL");
     escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_INDUSTRIA);
     EXPECT_TRUE(t.GRIDINSUMO->isVisibleTo(&t));
     EXPECT_EQ(t.GRIDINSUMO->Rows(), 1);
