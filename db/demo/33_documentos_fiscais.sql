@@ -72,8 +72,8 @@ INSERT INTO fin_receita_relcredito (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFAT
 --    sender's freight) the documents 8711 and 8713 carry;
 --  * 8711: print format, presence, exit date and time, who issued, released and registered it,
 --    and its three numbered volumes (packing 2, 8,2 kg in all), as the volume grid lists them;
---  * 8712 (received): its emission, versions, series, print format and process;
---  * 8713: its pre-note (service pre-note, entry for repair);
+--  * 8712 (received): its emission, versions, series, print format, presence and process;
+--  * 8713: its pre-note (service pre-note, entry for repair), print format and presence;
 --  * 8752, the CT-e a carrier issued: booked among the received documents, so "EMISSÃO TERCEIRO"
 --    finds it (its own-issue record stays: the CT-e detail shows that record by its number).
 INSERT INTO fiscalztr_nfe_danfe (tpImp, TIPO_IMPRESSAO)
@@ -100,9 +100,9 @@ INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, NR_VOL, VOL_NF, VOL_TOTAL,
   (87101, 3, '3', '3', 1, 'OFICINA MODELO', 'CAIXA', 3, 2.7, 2.9, 871013, 'E');
 
 UPDATE fiscal_arqlf SET dEmi = '2026-12-15', Versao = '4.00', verProc = 'EMISSOR FORNECEDOR 2.1', serie = '1',
-  tpImp = 1, indFinal = 0, procEmi = 0 WHERE NR_FISCAL = 87102;
+  tpImp = 1, indPres = '1', indFinal = 0, procEmi = 0 WHERE NR_FISCAL = 87102;
 
-UPDATE fiscal_arqlf SET PRNF = 1, IDtPRNF = 1 WHERE NR_FISCAL = 87103;
+UPDATE fiscal_arqlf SET PRNF = 1, IDtPRNF = 1, tpImp = 1, indPres = '0', indFinal = 0 WHERE NR_FISCAL = 87103;
 
 INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES
   (87502, 8752, '2026-12-18', 87502, 'E');
