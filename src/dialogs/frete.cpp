@@ -51,6 +51,13 @@ std::optional<long long> CODIGO_FRETE(const QString& rotulo)
     return plataforma::regras::inteiro(rotulo);
 }
 
+bool FRETE_ENTRE_TRANSPORTADORA_E_CLIENTE(const QString& LBLMODFRETE, const QString& LBLcFRETE)
+{
+    const auto modalidade = CODIGO_FRETE(LBLMODFRETE);
+    const auto pagador = CODIGO_FRETE(LBLcFRETE);
+    return modalidade && *modalidade == 1 && !(pagador && *pagador == 5);
+}
+
 std::optional<QString> EXPLICAR_MODALIDADE(const QString& LBLMODFRETE, const QString& LBLcFRETE)
 {
     const auto modalidade = CODIGO_FRETE(LBLMODFRETE);
@@ -60,8 +67,7 @@ std::optional<QString> EXPLICAR_MODALIDADE(const QString& LBLMODFRETE, const QSt
             "0-POR CONTA DO EMITENTE  - NESTE TIPO DE OPERAÇÃO A EMPRESA PAGA O TRANSPORTE DA "
             "MERCADORIA ATE O CLIENTE");
     if (*modalidade != 1) return std::nullopt;
-    const auto pagador = CODIGO_FRETE(LBLcFRETE);
-    if (pagador && *pagador == 5)
+    if (!FRETE_ENTRE_TRANSPORTADORA_E_CLIENTE(LBLMODFRETE, LBLcFRETE))
         return QStringLiteral(
             "1-POR CONTA DO DESTINATARIO  - NESTE TIPO DE OPERAÇÃO O VALOR DO TRANSPORTE E INCLUSO NA "
             "NOTA FISCAL");

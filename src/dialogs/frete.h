@@ -46,6 +46,11 @@ std::optional<TransportadoraFrete> BUSCAR_TRANSPORTADORA_FRETE(const QString& RA
 // that holds no whole number (the explanation keeps its text).
 std::optional<QString> EXPLICAR_MODALIDADE(const QString& LBLMODFRETE, const QString& LBLcFRETE);
 
+// Whether the freight is settled between the carrier and the customer (modality 1 with a freight
+// payer other than 5, the explanation's last case): nothing is billed nor paid by the company,
+// so the dialog asks no amount and generates no expense.
+bool FRETE_ENTRE_TRANSPORTADORA_E_CLIENTE(const QString& LBLMODFRETE, const QString& LBLcFRETE);
+
 // A code label read as a whole number; nothing for an empty or non-number text.
 std::optional<long long> CODIGO_FRETE(const QString& rotulo);
 

@@ -270,6 +270,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
         CMBTIPO_EMB = criar<Combo>("CMBTIPO_EMB", 120, 1980, 3600, 330, t);
         criar<Rotulo>("LBLMQTDVOL", 3840, 1740, 3000, 240, t)->setText(QStringLiteral("TOTAL DOS VOLUME(S) .:"));
         TXTQTD_VOL = criar<CaixaTexto>("TXTQTD_VOL", 3840, 1980, 1200, 300, t);
+        dialogs::selecionarAoEntrar(TXTQTD_VOL);
         LBLTRANSPORTADORA = criar<Rotulo>("LBLTRANSPORTADORA", 120, 2520, 8000, 300, t);
         LBLcTP = criar<Rotulo>("LBLcTP", 8280, 2520, 1200, 300, t);
         GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 4200, 11280, 1900, f);
