@@ -161,6 +161,8 @@ private:
     void copiarTransporte(int linha);
     // Unmarks a row with a message.
     void desmarcar(int linha, const QString& mensagem);
+    // The volumes and the buttons the marks left after a mark changed or the list was loaded again.
+    void depoisDasMarcas();
 };
 
 }  // namespace external_repair

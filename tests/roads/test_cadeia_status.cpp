@@ -22,6 +22,8 @@
 #include "platform/globais.h"
 #include "platform/ui.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <QDirIterator>
 #include <QMenu>
 #include <QFile>
@@ -865,8 +867,9 @@ TEST_F(EntregaPecas, ADeliveredRequestIsInTheTechniciansKeeping)
     EXPECT_TRUE(services::VERIFICAR_QTDE_STP_DISPONIVEL(88502, plataforma::Decimal(2), 88790));
     EXPECT_EQ(suporte::contar("fiscal_lfrelestqserv", "CODPROD = 88502 AND SPS = 105"), livresAntes - 2);
 
-    // delivered once: a second play finds nothing at 120 and hands out no more units
-    suporte::passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", plataforma::Valor(88790)}});
+    // delivered once: a second play finds nothing at 120, says so and hands out no more units
+    EXPECT_TRUE(suporte::passoFamiliaRecusado(QStringLiteral("entregar_pecas"), {{"STP", plataforma::Valor(88790)}})
+                    .contains(QStringLiteral("has no item waiting to be delivered")));
     EXPECT_EQ(suporte::contar("fiscal_lfrelestqserv", "NR_STP = 88790 AND SPS = 112"), 3);
 }
 
