@@ -481,6 +481,11 @@ private:
             if (!a.contexto.isEmpty() && aberta.contexto != a.contexto)
                 throw suporte::FalhaTeste(("the menu item opens it in the context " + aberta.contexto).toStdString());
         } else {
+            // a screen that opens itself again in another mode (its pop-up menu) starts afresh there
+            if (aberta.tela == a.tela) {
+                plataforma::ui::Registro::descarregarTudo();
+                suporte::janelaPrincipal(QStringLiteral("1"));
+            }
             G_CONTEXTO = a.contexto;
         }
         const auto* tela = dynamic_cast<const processo::TelaProcesso*>(&plataforma::ui::Registro::telaPorNome(a.tela));
