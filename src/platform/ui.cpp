@@ -3,6 +3,7 @@
 #include "cp1252.h"
 #include "db.h"
 #include "globais.h"
+#include "impressao.h"
 #include "passo_codigo.h"
 
 #include <QAbstractButton>
@@ -106,6 +107,8 @@ QPoint posicaoCaixa(const QRect& janela, const QSize& caixa, const QRect& area)
 
 int mensagem(const QString& texto, int estilo, const QString& titulo)
 {
+    // what the user is told of a printout stands on its whole file
+    impressao::antesDoUsuario();
     CaixaMensagem c{texto, estilo, titulo.isEmpty() ? TITULO_APLICACAO : titulo};
     if (g_provedor) return g_provedor->mostrar(c);
     return caixaReal(c);
