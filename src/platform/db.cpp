@@ -474,7 +474,6 @@ struct Conexao::Estado {
 Conexao Conexao::abrir(const ParametrosConexao& p)
 {
     exigirResposta(p);
-    const Espera espera;
     auto it = std::find_if(t_pool.fisicas.begin(), t_pool.fisicas.end(),
                            [&p](const std::shared_ptr<Fisica>& f) { return f->parametros == p; });
     if (it != t_pool.fisicas.end()) {
@@ -486,7 +485,10 @@ Conexao Conexao::abrir(const ParametrosConexao& p)
             it = t_pool.fisicas.end();
         }
     }
-    if (it == t_pool.fisicas.end()) it = t_pool.fisicas.insert(t_pool.fisicas.end(), conectar(p));
+    if (it == t_pool.fisicas.end()) {
+        const Espera espera;  // a session opened on the server is waited on as a statement is
+        it = t_pool.fisicas.insert(t_pool.fisicas.end(), conectar(p));
+    }
     Conexao c;
     c.estado_ = std::make_shared<Estado>();
     c.estado_->fisica = *it;

@@ -485,6 +485,12 @@ void Form::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     std::erase_if(g_mostradas, [this](const QPointer<Form>& f) { return !f || f == this; });
     g_mostradas.emplace_back(this);
+    // Over every window of the program, as the user expects of the window just opened. A screen
+    // shown again stays loaded, and so keeps its window: mapped anew it would take the place in the
+    // window stack it had when it was first shown, under every window opened since (the
+    // purchase-request window over its stock lookup), where nothing of it can be seen or clicked
+    // until the window over it moves (a window server without a window manager raises nothing).
+    raise();
     // drawn at once: a window server without a compositor shows nothing until the first paint
     update();
 }
