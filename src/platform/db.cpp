@@ -185,6 +185,7 @@ struct Fisica {
     ParametrosConexao parametros;  // what it was opened with
     bool emTransacao = false;
     bool perdida = false;
+    int segundos = 30;     // how long it waits for the server's answer (segundosSemResposta when opened)
     QElapsedTimer usada;   // since its last statement
     QSqlDatabase conexao;  // kept here: no lookup by name per statement
     const QSqlDatabase& bd() const { return conexao; }
@@ -249,28 +250,40 @@ thread_local Unidade t_unidade;
 // which ends before the server is taken for not answering.
 constexpr int SEGUNDOS_SEM_RESPOSTA_PADRAO = 30;
 
-int esperaBloqueio()
+int esperaBloqueio(int segundos)
 {
-    return std::max(1, segundosSemResposta() * 5 / 6);
+    return std::max(1, segundos * 5 / 6);
 }
 
-// The servers that did not answer during the user's action: asked again only once the program
-// waits for the user (the next turn of the event loop), so one action never waits for the same
-// silent server twice (the error report's writes among them).
-thread_local std::vector<ParametrosConexao> t_semResposta;
+// The servers that did not answer during the user's action, with the seconds they were waited
+// for: asked again only once the program waits for the user (the next turn of the event loop), so
+// one action never waits for the same silent server twice (the error report's writes among them).
+struct SemResposta {
+    ParametrosConexao parametros;
+    int segundos;
+};
+thread_local std::vector<SemResposta> t_semResposta;
 
-void marcarSemResposta(const ParametrosConexao& p)
+auto marcaDe(const ParametrosConexao& p)
 {
-    if (std::find(t_semResposta.begin(), t_semResposta.end(), p) != t_semResposta.end()) return;
-    t_semResposta.push_back(p);
+    return std::find_if(t_semResposta.begin(), t_semResposta.end(),
+                        [&p](const SemResposta& m) { return m.parametros == p; });
+}
+
+void marcarSemResposta(const ParametrosConexao& p, int segundos)
+{
+    if (marcaDe(p) != t_semResposta.end()) return;
+    t_semResposta.push_back({p, segundos});
     if (QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [p] { std::erase(t_semResposta, p); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [p] {
+            std::erase_if(t_semResposta, [&p](const SemResposta& m) { return m.parametros == p; });
+        });
 }
 
 void exigirResposta(const ParametrosConexao& p)
 {
-    if (std::find(t_semResposta.begin(), t_semResposta.end(), p) != t_semResposta.end())
-        throw ServidorSemResposta(segundosSemResposta());
+    if (t_semResposta.empty()) return;
+    if (const auto m = marcaDe(p); m != t_semResposta.end()) throw ServidorSemResposta(m->segundos);
 }
 
 bool erroDeConexao(const QSqlError& e)
@@ -284,9 +297,9 @@ bool erroDeConexao(const QSqlError& e)
 // it was over is the server not answering (its client library tells a timeout and a dropped
 // connection apart by neither number nor text).
 struct Cronometro {
-    explicit Cronometro(int segundos) : limiteMs(segundos * 1000LL) { relogio.start(); }
-    bool esgotado() const { return relogio.elapsed() >= limiteMs - 250; }
-    qint64 limiteMs;
+    explicit Cronometro(int segundos) : segundos(segundos) { relogio.start(); }
+    bool esgotado() const { return relogio.elapsed() >= segundos * 1000LL - 250; }
+    int segundos;
     QElapsedTimer relogio;
 };
 
@@ -298,8 +311,8 @@ struct Cronometro {
         const ParametrosConexao& alvo = p ? *p : f->parametros;
         std::fprintf(stderr, "TALVEXO18: the database server did not answer (%s)\n",
                      (e.databaseText().isEmpty() ? e.driverText() : e.databaseText()).toLocal8Bit().constData());
-        marcarSemResposta(alvo);
-        throw ServidorSemResposta(segundosSemResposta());
+        marcarSemResposta(alvo, tempo->segundos);
+        throw ServidorSemResposta(tempo->segundos);
     }
     bool ok = false;
     long numero = e.nativeErrorCode().toLong(&ok);
@@ -316,6 +329,7 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
     f->banco = p.banco;
     f->parametros = p;
     const int limite = segundosSemResposta();
+    f->segundos = limite;
     // the handshake of a server that does not answer waits no longer than a statement would
     QString opcoes = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
                          .arg(std::min(10, limite))
@@ -342,7 +356,7 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
         bd.setUserName(p.usuario);
         bd.setPassword(p.senha);
         bd.setDatabaseName(p.banco);
-        const Cronometro abertura(std::min(10, limite));
+        const Cronometro abertura(std::min(10, limite));  // the handshake's wait
         if (!bd.open()) {
             QSqlError e = bd.lastError();
             bd = QSqlDatabase();
@@ -356,7 +370,7 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
         // holds is waited for less long than a silent server, so a lock wait ends as one.
         for (const QString& ajuste :
              {QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"),
-              QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(esperaBloqueio())}) {
+              QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(esperaBloqueio(limite))}) {
             const Cronometro sessao(limite);
             if (!q.exec(ajuste)) lancar(q.lastError(), f.get(), &p, &sessao);
         }
@@ -369,7 +383,7 @@ void participar(const std::shared_ptr<Fisica>& f)
 {
     if (t_unidade.profundidade == 0 || f->emTransacao) return;
     QSqlDatabase bd = f->bd();
-    const Cronometro tempo(segundosSemResposta());
+    const Cronometro tempo(f->segundos);
     if (!bd.transaction()) lancar(bd.lastError(), f.get(), nullptr, &tempo);
     f->emTransacao = true;
     t_unidade.participantes.push_back(f);
@@ -440,7 +454,7 @@ void reabrirSeCaiu(Fisica& f)
     if (!f.perdida) {
         if (f.usada.isValid() && f.usada.elapsed() < g_ociosoAntesDeVerificar) return;
         QSqlQuery q(f.bd());
-        const Cronometro tempo(segundosSemResposta());
+        const Cronometro tempo(f.segundos);
         if (q.exec(QStringLiteral("DO 0"))) {
             f.usada.restart();
             return;
@@ -453,6 +467,7 @@ void reabrirSeCaiu(Fisica& f)
     f.soltar();
     f.nome = nova->nome;
     f.conexao = nova->conexao;
+    f.segundos = nova->segundos;
     nova->conexao = QSqlDatabase();
     f.perdida = false;
     f.usada.restart();
@@ -612,7 +627,7 @@ QSqlQuery preparar(Fisica& f, const QString& sql, const Parametros& valores)
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     const QString texto = valores.empty() ? sql : comValores(f.bd().driver(), sql, valores);
-    const Cronometro tempo(segundosSemResposta());
+    const Cronometro tempo(f.segundos);
     if (!q.exec(texto)) lancar(q.lastError(), &f, nullptr, &tempo);
     return q;
 }
@@ -702,7 +717,8 @@ void Conexao::bloquear(const QString& chave) const
     const Espera espera;
     Fisica& f = fisica();
     const QString nome = QStringLiteral("talvexo.%1.%2").arg(f.banco, chave.toLower()).left(64);
-    QSqlQuery q = preparar(f, "SELECT GET_LOCK(?, ?)", {Valor(nome), Valor(static_cast<long long>(esperaBloqueio()))});
+    QSqlQuery q =
+        preparar(f, "SELECT GET_LOCK(?, ?)", {Valor(nome), Valor(static_cast<long long>(esperaBloqueio(f.segundos)))});
     if (!q.next() || q.value(0).toInt() != 1)
         throw ErroBanco(1205, "Lock wait timeout exceeded while waiting for " + chave);
     if (UnidadeTrabalho::aberta()) t_unidade.bloqueios.emplace_back(estado_->fisica, nome);
@@ -748,7 +764,7 @@ void Conexao::executarLote(const QStringList& comandos) const
     // The server takes several statements in one text and answers each in turn.
     QSqlQuery q(f.bd());
     q.setForwardOnly(true);
-    const Cronometro tempo(segundosSemResposta());
+    const Cronometro tempo(f.segundos);
     if (!q.exec(comandos.join(QStringLiteral(";\n")))) lancar(q.lastError(), &f, nullptr, &tempo);
     while (q.nextResult()) {}
     if (q.lastError().isValid()) lancar(q.lastError(), &f);

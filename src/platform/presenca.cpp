@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -18,26 +19,38 @@ namespace {
 
 QDateTime g_ultimaEntrada;
 
-// The warning before the program leaves: application-modal but shown without a wait of its own,
-// so the screen under it goes on (its timers run) and the user's input reaches the warning.
+// The warning before the program leaves: a window of the screen in front (a modal screen blocks
+// the input of every window but its own), shown without a wait and without taking the keyboard,
+// so the user's screen goes on (its timers run), its box keeps the focus and the user's first key
+// or move of the mouse over it reaches the input watch.
 class AvisoSaida : public QWidget {
 public:
     AvisoSaida(int segundos, std::function<void()> aoEsgotar)
-        : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
+        : QWidget(QApplication::activeModalWidget(),
+                  Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
           fim_(sistema::agora().addSecs(segundos)),
           aoEsgotar_(std::move(aoEsgotar))
     {
         setObjectName(QStringLiteral("AVISO_SAIDA"));
         setWindowTitle(QStringLiteral("ATENÇÃO"));
-        setWindowModality(Qt::ApplicationModal);
-        texto_ = new QLabel(this);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        auto* moldura = new QFrame(this);
+        moldura->setFrameStyle(QFrame::Box | QFrame::Plain);
+        moldura->setLineWidth(2);
+        texto_ = new QLabel(moldura);
         texto_->setObjectName(QStringLiteral("LBLAVISO"));
         texto_->setWordWrap(true);
         texto_->setAlignment(Qt::AlignCenter);
+        QFont negrito = texto_->font();
+        negrito.setBold(true);
+        texto_->setFont(negrito);
+        auto* dentro = new QVBoxLayout(moldura);
+        dentro->setContentsMargins(18, 12, 18, 12);
+        dentro->addWidget(texto_);
         auto* arranjo = new QVBoxLayout(this);
-        arranjo->setContentsMargins(24, 18, 24, 18);
-        arranjo->addWidget(texto_);
-        setFixedSize(px(6600), px(1500));
+        arranjo->setContentsMargins(0, 0, 0, 0);
+        arranjo->addWidget(moldura);
+        setFixedSize(px(9000), px(1500));
         relogio_ = new Temporizador(this);
         relogio_->setInterval(1000);
         relogio_->Timer = [this] { contar(); };
