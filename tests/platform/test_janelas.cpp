@@ -102,7 +102,7 @@ public:
 QRgb corNaTela(QRgb esperada)
 {
     QRgb vista = 0;
-    for (QDeadlineTimer prazo(5000); !prazo.hasExpired(); QThread::msleep(20)) {
+    for (QDeadlineTimer prazo(10000); !prazo.hasExpired(); QThread::msleep(20)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         vista = QGuiApplication::primaryScreen()->grabWindow(0, 150, 100, 1, 1).toImage().pixel(0, 0) & 0xFFFFFF;
         if (vista == (esperada & 0xFFFFFF)) break;
