@@ -140,6 +140,8 @@ public:
     bool marcado(const QString& nome) const;  // option button, check box
     bool temControle(const QString& nome) const;
     QStringList nomesControles() const;
+    // Whether a text box of this screen holds typed, unsaved input (platform/presenca.h).
+    bool digitacaoPendente() const;
 
     // Position and size in twips.
     void posicionar(int esquerda, int topo, int largura, int altura);
