@@ -71,7 +71,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
             const LinhaCorreio& l = linhas[i];
             const int r = static_cast<int>(i) + 1;
             const QString celulas[] = {l.STATUS_MSG, l.EMITENTE, l.DT_EM,        l.HR_EM,
-                                       l.ASSUNTO,    l.SITUACAO,      l.NOME_REDATOR, l.NR_MSG};
+                                       l.ASSUNTO,    l.SITUACAO, l.NOME_REDATOR, l.NR_MSG};
             for (int c = 0; c < 8; ++c) GRIDCORREIO->setTextMatrix(r, c, celulas[c]);
         }
         GRIDCORREIO->setRow(GRIDCORREIO->Rows() - 1);

@@ -818,7 +818,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::GRIDDADOS_Click()
                           processo == QStringLiteral("CD02- AUTORIZADA-FORMAR PREÇO");
         // the order of the row clicked, through the same check as a typed order number; a row
         // that opens nothing says why
-        const AberturaFluxo abertura = ABRIR_LINHA_FLUXO(abre, GRIDDADOS->TextMatrix(r, 1), GRIDDADOS->TextMatrix(r, 2));
+        const AberturaFluxo abertura =
+            ABRIR_LINHA_FLUXO(abre, GRIDDADOS->TextMatrix(r, 1), GRIDDADOS->TextMatrix(r, 2));
         if (!abertura.NR_OCF) {
             mensagem(abertura.aviso, INFORMACAO, TITULO_AVISO);
             return;

@@ -48,7 +48,7 @@ TEST(Calendario, TheDaysOfAMonthMondayFirstInSixRows)
         // 1 August 2004: a Sunday; 30 and 31 go on in a sixth row, row 0 keeps its empty cells
         {8, 2004, {{6, 1}, {34, 29}, {35, 30}, {36, 31}, {0, 0}, {37, 0}}},
         {5, 2026, {{4, 1}, {34, 31}, {35, 0}}},  // 1 May 2026: a Friday, 31 days end on row 4's Sunday
-        {2, 2004, {{6, 1}, {34, 29}, {0, 0}}},  // a leap February
+        {2, 2004, {{6, 1}, {34, 29}, {0, 0}}},   // a leap February
         {2, 2003, {{5, 1}, {32, 28}, {33, 0}}},
     };
     for (const Caso& c : casos) {

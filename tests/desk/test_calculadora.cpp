@@ -52,15 +52,31 @@ QStringList bloco(const char* subtotal)
     return {QStringLiteral("SUBTOTAL "), subtotal, REGUA, QString(), subtotal};
 }
 
+// A key sequence from a fresh machine and what it shows after it: the tape, the subtotal and
+// total displays, the result panel; no error and an empty entry.
+struct Caso {
+    const char* teclas;
+    QStringList fita;
+    const char* subtotal;
+    const char* total;
+    bool resultado;
+};
+Calculadora conferir(const Caso& c)
+{
+    Calculadora m;
+    m.iniciar();
+    teclar(m, QString::fromLatin1(c.teclas));
+    EXPECT_EQ(m.fita, c.fita);
+    EXPECT_EQ(m.subtotal, QString::fromLatin1(c.subtotal));
+    EXPECT_EQ(m.total, QString::fromLatin1(c.total));
+    EXPECT_EQ(m.resultado, c.resultado);
+    EXPECT_FALSE(m.erro);
+    EXPECT_EQ(m.entrada, "");
+    return m;
+}
+
 TEST(Calculadora, KeySequences)
 {
-    struct Caso {
-        const char* teclas;
-        QStringList fita;
-        const char* subtotal;
-        const char* total;
-        bool resultado;
-    };
     const QString T8 = QStringLiteral("TOTAL >> ");
     const Caso casos[] = {
         {"5 + 3 =", {"+5", "+3", "=8", T8, "8"}, "8", "8", true},
@@ -109,15 +125,7 @@ TEST(Calculadora, KeySequences)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.teclas);
-        Calculadora m;
-        m.iniciar();
-        teclar(m, QString::fromLatin1(c.teclas));
-        EXPECT_EQ(m.fita, c.fita);
-        EXPECT_EQ(m.subtotal, QString::fromLatin1(c.subtotal));
-        EXPECT_EQ(m.total, QString::fromLatin1(c.total));
-        EXPECT_EQ(m.resultado, c.resultado);
-        EXPECT_FALSE(m.erro);
-        EXPECT_EQ(m.entrada, "");
+        conferir(c);
     }
 }
 
@@ -125,13 +133,6 @@ TEST(Calculadora, KeySequences)
 // stays, and the next divisor typed goes on with the division still chosen.
 TEST(Calculadora, ADivisionByATypedZeroIsRefusedWithItsNoticeAndTheTapeKept)
 {
-    struct Caso {
-        const char* teclas;
-        QStringList fita;
-        const char* subtotal;
-        const char* total;
-        bool resultado;
-    };
     const QString T8 = QStringLiteral("TOTAL >> ");
     const Caso casos[] = {
         {"5 / 0 =", {"/5"}, "", "", false},
@@ -145,17 +146,9 @@ TEST(Calculadora, ADivisionByATypedZeroIsRefusedWithItsNoticeAndTheTapeKept)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.teclas);
-        Calculadora m;
-        m.iniciar();
-        teclar(m, QString::fromLatin1(c.teclas));
+        const Calculadora m = conferir(c);  // the entry emptied for another divisor
         EXPECT_TRUE(m.divisaoPorZero);
-        EXPECT_EQ(m.fita, c.fita);
-        EXPECT_EQ(m.subtotal, QString::fromLatin1(c.subtotal));
-        EXPECT_EQ(m.total, QString::fromLatin1(c.total));
-        EXPECT_EQ(m.resultado, c.resultado);
-        EXPECT_EQ(m.entrada, "") << "emptied for another divisor";
         EXPECT_EQ(m.operacao, "DIVIDINDO VALORES");
-        EXPECT_FALSE(m.erro);
     }
 
     // the next divisor goes on with the division; the notice was that key's only

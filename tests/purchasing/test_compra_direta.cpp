@@ -54,10 +54,10 @@ TEST_F(CompraDireta, TheOrderWithItsSupplierAndSupplierOrderAsShown)
     EXPECT_EQ(o->RAZAO_SOCIAL, "FORNECEDOR XYZ");
     EXPECT_EQ(o->CLASSE, "J");
     // its address and documents as its register shows them
-    EXPECT_EQ((QStringList{o->ENDERECO, o->BAIRRO, o->CIDADE, o->UF, o->CEP, o->TELEFONE, o->EMAIL, o->CNPJ_CPF,
-                           o->IE_RG}),
-              (QStringList{"AV JULIO DE MESQUITA, 820", "CAMBUI", "CAMPINAS", "SP", "13025-000", "19-3251-9000",
-                           "VENDAS@FORNECEDORXYZ.COM.BR", "44.555.666/0001-77", "244.123.456.119"}));
+    EXPECT_EQ(
+        (QStringList{o->ENDERECO, o->BAIRRO, o->CIDADE, o->UF, o->CEP, o->TELEFONE, o->EMAIL, o->CNPJ_CPF, o->IE_RG}),
+        (QStringList{"AV JULIO DE MESQUITA, 820", "CAMBUI", "CAMPINAS", "SP", "13025-000", "19-3251-9000",
+                     "VENDAS@FORNECEDORXYZ.COM.BR", "44.555.666/0001-77", "244.123.456.119"}));
     EXPECT_EQ(o->vOCF, "1.234,50");
     EXPECT_EQ(o->DT_VALOC, "10/01/2027");
     EXPECT_TRUE(o->PARCELADO);

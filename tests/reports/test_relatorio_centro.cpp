@@ -191,7 +191,6 @@ TEST(RelatorioCentro, ThePrintRunsThePrintoutOfTheFirstMatchingRowOrNone)
     }
 }
 
-
 // An export is named after the report it holds, or else the process chosen.
 TEST(RelatorioCentro, AnExportIsNamedAfterTheReportOrTheProcessChosen)
 {
