@@ -799,10 +799,18 @@ void Form::posicionar(int esquerda, int topo, int largura, int altura)
 void Form::centralizar(int largura, int altura)
 {
     resize(px(largura), px(altura) + alturaBarra_);
-    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    QWidget* abridor = janelaAtual();
+    if (abridor == this) abridor = nullptr;
+    const QScreen* tela = abridor && abridor->screen() ? abridor->screen()
+                          : screen()                   ? screen()
+                                                       : QGuiApplication::primaryScreen();
     if (!tela) return;
     const QRect area = tela->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    const QRect base = abridor ? abridor->frameGeometry() : area;
+    const int x = base.x() + (base.width() - width()) / 2;
+    const int y = base.y() + (base.height() - height()) / 2;
+    move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width())),
+         std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - height())));
 }
 
 void Form::seguirConsistencia(QLineEdit* campo)
