@@ -157,7 +157,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
         // the protocol's kind is long ("31-RMX-CTRLE PRODUÇÃO-EMBALAGEM-EXPEDIÇÃO"): the line's last
         // field takes the room to the frame's end
         LBLTIPO_PROTOCOLO = campo(f, "LBLTIPO_PROTOCOLO", "PROTOCOLO", 2, 0, 5280);
-        LBLFC_DT_HR_EM_RMX = campo(f, "LBLFC_DT_HR_EM_RMX", "EMITIDO POR  -DATA E HORA", 0, 1);
+        // the user's name, date and time: the line's one field takes two columns
+        LBLFC_DT_HR_EM_RMX = campo(f, "LBLFC_DT_HR_EM_RMX", "EMITIDO POR  -DATA E HORA", 0, 1, 2 * LARGURA_COLUNA - 120);
         OPTNORMAL = legendado(criar<Opcao>("OPTNORMAL", 120, 1560, 3000, 300, f), "EMBALAGEM-NORMAL");
         OPTURGENTE = legendado(criar<Opcao>("OPTURGENTE", 3240, 1560, 3000, 300, f), "EMBALAGEM - URGENTE");
         OPTNORMAL->setValue(true);
