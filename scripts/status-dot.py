@@ -14,8 +14,9 @@ family's programs are grey boxes with dashed edges to the statuses they write an
 they take on; a status that a list waits for and nobody writes is drawn dashed red, one where
 the road ends with a double border.
 
-A road (a "### " title over a table of steps) is drawn on its own, left to right: its statuses in
-the order the unit reaches them, each step an arrow named by the menu path the user takes.
+A road (a "### " title over a table of steps) is drawn on its own, top to bottom: its statuses in
+the order the unit reaches them, each step an arrow named by its number and the menu path the user
+takes.
 """
 import os
 import re
@@ -225,6 +226,18 @@ def ler_estradas():
     return estradas
 
 
+def quebrar(texto, largura):
+    """The text in lines of at most about `largura` characters, broken between words."""
+    linhas, atual = [], ""
+    for palavra in texto.split(" "):
+        if atual and len(atual) + 1 + len(palavra) > largura:
+            linhas.append(atual)
+            atual = palavra
+        else:
+            atual = (atual + " " + palavra).strip()
+    return linhas + [atual] if atual else linhas
+
+
 def nome_estrada(titulo):
     """The file name of a road's picture: its title in lower case, words joined by hyphens."""
     import unicodedata
@@ -237,7 +250,7 @@ def dot_estrada(titulo, passos_estrada, linhas):
     fins = {(l["record"], l["status"]) for l in linhas if adiante(l["waited for by"])[1]}
     out = ["digraph estrada {",
            "  label=%s; labelloc=t; fontname=\"DejaVu Sans\";" % aspas(titulo),
-           "  rankdir=LR;",
+           "  rankdir=TB;",
            "  node [shape=box, style=rounded, fontname=\"DejaVu Sans\", fontsize=10];",
            "  edge [fontname=\"DejaVu Sans\", fontsize=9];"]
     nos = []
@@ -260,7 +273,8 @@ def dot_estrada(titulo, passos_estrada, linhas):
         else:
             origem = no(p["record"], p["from"])
         estilo = ", style=dashed" if FAMILIA.match(p["written by"]) and p["written by"][0].islower() else ""
-        out.append("  %s -> %s [label=%s%s];" % (origem, destino, aspas("%d. %s" % (i + 1, p["menu path"])), estilo))
+        linhas_rotulo = [x.replace("\\", "\\\\").replace('"', '\\"') for x in quebrar("%d. %s" % (i + 1, p["menu path"]), 44)]
+        out.append("  %s -> %s [label=\"%s\"%s];" % (origem, destino, "\\n".join(linhas_rotulo), estilo))
     out.append("}")
     return "\n".join(out) + "\n"
 

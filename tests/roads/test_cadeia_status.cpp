@@ -1,11 +1,15 @@
 // The status chain: docs/status.md read together with the installation's rows (db/schema and
-// db/install, no demo row) and with the sources. Each row's missing pieces must be the gaps the
-// row names, no more and no fewer: a list waiting for a status that neither a step of this
-// program nor a named program of the family writes, a process code without its catalogue rows,
-// a status written without its text, a family program without its stand-in step file. The
-// sources' literal statuses and the next-status rules' answers must have their rows, and
-// docs/status.dot must be what scripts/status-dot.py draws from the table. Last, the central
-// stock's delivery of a parts request (db/familia/entregar_pecas.sql) played over the demo.
+// db/install, no demo row) and with the sources. Each screen the table names is opened as its
+// row of the screens table says (the main window's menu items clicked), and a step of a screen
+// counts only for the processes that screen then offers. Each row's missing pieces must be the
+// gaps the row names, no more and no fewer: a list waiting for a status that neither a step a
+// screen offers nor a named program of the family writes, a status a record reaches that
+// nothing takes on and no end of the road names, a process code its screen does not offer, a
+// status written without its text, a family program without its stand-in step file. Every step
+// of a road is a step of the table. The sources' literal statuses and the next-status rules'
+// answers must have their rows, and the .dot pictures must be what scripts/status-dot.py draws
+// from the tables. Last, the central stock's delivery of a parts request
+// (db/familia/entregar_pecas.sql) played over the demo.
 
 #include "support/familia.h"
 #include "support/suporte.h"
