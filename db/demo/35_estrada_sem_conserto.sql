@@ -18,3 +18,10 @@ INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, ITEM, IDpRnf, CODPROD, PN_CLIENTE, 
   (88742, 88950, 42, 88742, 88010, 'PN-DEMO-1', 4321, '2026-11-28', 900.00, 1, 88100, 1, 19, 'P887420', 'OK', 0, 505, 'E'),
   (88761, 88950, 61, 88761, 88010, 'PN-DEMO-1', 4321, '2026-11-28', 900.00, 1, 88100, 1, 19, 'P887610', 'OK', 0, 505, 'E'),
   (88762, 88950, 62, 88762, 88010, 'PN-DEMO-1', 4321, '2026-11-28', 900.00, 1, 88100, 1, 19, 'P887620', 'OK', 0, 505, 'E');
+-- the NF-e 4321 booked in the entry book as the customer's other NF-e are (model 55, entry,
+-- third-party issue), so the shipment billing finds it
+UPDATE fiscal_arqlf SET IDmDF = 55, tpNf = 1, CNOP = 15, OFE = '35', CFOP = '1.916', IDF_EM = 1, TLDF = 0
+  WHERE NR_FISCAL = 88950 AND IDmDF IS NULL;
+UPDATE fiscal_arqlf_nfe_terceiro SET IDdDFe = 88950 WHERE NR_FISCAL = 88950 AND IDdDFe IS NULL;
+INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES
+  (88950, '35261100000000000191550010000043211000043217', 7);
