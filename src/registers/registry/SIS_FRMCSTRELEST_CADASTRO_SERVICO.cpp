@@ -359,7 +359,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BTCANCELAR->show();
-        if (emAcao("RELATORIO") && (LBLcREL->text() == QLatin1String("45") || LBLcREL->text() == QLatin1String("37")))
+        if (emAcao("RELATORIO") && (LBLcREL->text() == QLatin1String(REL_LISTAGEM_PRODUTOS) ||
+                                    LBLcREL->text() == QLatin1String(REL_PESQUISA_IMEDIATA)))
             BTPESQUISAR->show();
     });
 }
