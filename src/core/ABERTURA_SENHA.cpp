@@ -90,8 +90,8 @@ void ABERTURA_SENHA::Form_Load()
 void ABERTURA_SENHA::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0018-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCMS->setText("11");
-        LBLCFS->setText("18");
+        LBLCMS->setText(CMS_ABERTURA);
+        LBLCFS->setText(CFS_ABERTURA_SENHA);
         LBLcRSS->setText(LER_DADOS_INSTALACAO().cRSS);
     });
 }

@@ -155,7 +155,7 @@ void KORVANTE_FRMINFO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0595-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLCFS->setText(CFS_INFO);
-        LBLCMS->setText("11");
+        LBLCMS->setText(CMS_ABERTURA);
         LBLSELECAO->setText(BUSCAR_PROCEDIMENTO_POR_FORMULARIO(595));
         LBLPRC->setText(QString::number(BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
     });

@@ -12,6 +12,7 @@ inline constexpr auto PRC_ABERTURA = "98411";
 inline constexpr auto PSE_ABERTURA = "9951";
 
 // --- the password prompt
+inline constexpr auto CFS_ABERTURA_SENHA = "18";
 inline constexpr auto PRC_ABERTURA_SENHA = "99711";
 inline constexpr auto PSE_ABERTURA_SENHA = "9917";
 

@@ -302,11 +302,11 @@ void SIS_FRMRCFI::CMBSEL_Click()
     trap("S-0224-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
         const QString pse = LBLPSE->text();
-        if (pse == QLatin1String(PSE_SOLICITAR_RCFI)) LBLPROCESSO->setText(QStringLiteral("SOLICITAR"));
-        else if (pse == QLatin1String(PSE_CONSULTAR_RCFI)) LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        if (pse == QLatin1String(PSE_SOLICITAR_RCFI)) irPara("SOLICITAR");
+        else if (pse == QLatin1String(PSE_CONSULTAR_RCFI)) irPara("INFORMAR");
         else if (pse == QLatin1String(PSE_POSICIONAR_RCFI) && LBLSHNA->text() == QLatin1String(NIVEL_SUPORTE))
-            LBLPROCESSO->setText(QStringLiteral("POSICIONAR"));
-        INICIAR_TELA();
+            irPara("POSICIONAR");
+        else INICIAR_TELA();
     });
 }
 

@@ -195,7 +195,7 @@ void SIS_FRMRCFI::CMBRAZAOSOCIAL_Click()
             LBLRAZAOSOCIAL->setText(parte->RAZAO_SOCIAL);
         }
         // a headquarters: the branch picker, which hands its choice back into these labels
-        if (LBLIDcRS->text() == QLatin1String("3")) abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
+        if (LBLIDcRS->text() == QLatin1String(IDCRS_MATRIZ)) abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         if (LBLRAZAOSOCIAL->text().isEmpty()) return;
         FRARAZAOSOCIAL->hide();
         FRAMOSTRARRS->show();

@@ -45,6 +45,8 @@ inline constexpr auto PSE_POSICIONAR_RCFI = "2022";  // POSICIONAR RCFI
 inline constexpr auto PSE_RCFI_LOG = "2023";         // RCFI LOG
 // The access level of the support team: it answers and concludes the reports.
 inline constexpr auto NIVEL_SUPORTE = "5";
+// The class (IDcRS) of a party that is a headquarters: its branch is chosen apart.
+inline constexpr auto IDCRS_MATRIZ = "3";
 
 // --- the request desk (DSIC): 5450 and 5451 browse the error log, 5454 opens a request from an
 // error, 5457 one from a process; 5452, 5453, 5455 and 5456 look a protocol up by its number

@@ -234,8 +234,7 @@ void COMPRA_FRMSOLICITACOMPRA::Form_Load()
         G_FORM_ATUAL = QStringLiteral("SOLICITA COMPRA");
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -369,8 +369,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::Form_Load()
         move(0, 0);
         LBLFORMULARIO->setText(QStringLiteral("CMER_COMPRA_DIRETA"));
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -848,10 +847,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTAJUDA_Click()
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::BTCANCELAR_Click()
 {
-    trap("P-0387-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("P-0387-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::BtSair_Click()
@@ -865,33 +861,23 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BtSalvar_Click()
     trap("P-0387-00103", "BtSalvar_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
-        INICIAR_TELA();
+        irPara("INCLUIR");
     });
 }
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::BtAlterar_Click()
 {
-    trap("P-0387-00104", "BtAlterar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        INICIAR_TELA();
-    });
+    trap("P-0387-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::BtIncluir_Click()
 {
-    trap("P-0387-00016", "BtIncluir_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
-        INICIAR_TELA();
-    });
+    trap("P-0387-00016", "BtIncluir_Click", [this] { irPara("INCLUIR"); });
 }
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::BtConcluir_Click()
 {
-    trap("P-0387-00012", "BtConcluir_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
-        INICIAR_TELA();
-    });
+    trap("P-0387-00012", "BtConcluir_Click", [this] { irPara("CONCLUIR"); });
 }
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::BTENCERRARPEDIDO_Click()
@@ -912,8 +898,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BtExcluir_Click()
         const auto compra = regras::inteiro(LBLNCPRA->text());
         const auto recebimento = regras::inteiro(LBLRMR->text());
         if (compra && recebimento) EXCLUIR_COMPRA_ESTOQUE(*compra, *recebimento);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

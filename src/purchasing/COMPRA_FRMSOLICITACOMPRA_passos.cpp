@@ -34,10 +34,7 @@ void COMPRA_FRMSOLICITACOMPRA::BTSTATUSCOMPRA_Click()
 
 void COMPRA_FRMSOLICITACOMPRA::BTCANCELAR_Click()
 {
-    trap("P-0030-00101", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("P-0030-00101", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void COMPRA_FRMSOLICITACOMPRA::BtSair_Click()
@@ -51,8 +48,7 @@ void COMPRA_FRMSOLICITACOMPRA::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER") || !noProcesso(PSE_SOLICITAR)) return;
         GRAVAR_COMPRA_SCPRA();
-        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
-        INICIAR_TELA();
+        irPara("INCLUIR");
     });
 }
 
@@ -66,8 +62,7 @@ void COMPRA_FRMSOLICITACOMPRA::BTESTOQUE_Click()
         lookup.aoVoltar = [this] { CARREGAR_GRIDSCPRA_ARQPEDIDO(); };
         lookup.LBLPSE->setText(LBLPSE->text());
         lookup.LBLNRPEDIDO->setText(LBLnScpra->text());
-        lookup.LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        lookup.INICIAR_TELA();
+        lookup.irPara("INICIAR");
         lookup.Show(true);
         LBLPROCESSO->setText(LBLNIVELATUAL->text());
     });
@@ -79,9 +74,9 @@ void COMPRA_FRMSOLICITACOMPRA::GRIDPEDIDO_Click()
         const QString numero = GRIDPEDIDO->TextMatrix(GRIDPEDIDO->Row(), 0);
         if (numero.isEmpty()) return;  // the empty row of a request without items
         LBLnScpra->setText(numero);
-        if (noProcesso(PSE_SOLICITAR)) LBLPROCESSO->setText(QStringLiteral("REPARO"));
-        else if (noProcesso(PSE_ANALISAR)) LBLPROCESSO->setText(QStringLiteral("POSICIONAR"));
-        INICIAR_TELA();
+        if (noProcesso(PSE_SOLICITAR)) irPara("REPARO");
+        else if (noProcesso(PSE_ANALISAR)) irPara("POSICIONAR");
+        else INICIAR_TELA();
     });
 }
 
@@ -92,8 +87,7 @@ void COMPRA_FRMSOLICITACOMPRA::GRIDDADOS_Click()
         const QString numero = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
         if (numero.isEmpty() || GRIDDADOS->Row() < 1) return;
         LBLnScpra->setText(numero);
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 
@@ -266,8 +260,7 @@ void COMPRA_FRMSOLICITACOMPRA::BtReprovar_Click()
 void COMPRA_FRMSOLICITACOMPRA::trocarContexto(const char* palavra)
 {
     LBLOUTROFORM->setText(QString::fromLatin1(palavra));
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void COMPRA_FRMSOLICITACOMPRA::MNU_SCPRA_ESTORNAR_Click()

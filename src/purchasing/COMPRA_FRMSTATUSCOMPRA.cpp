@@ -88,8 +88,7 @@ void COMPRA_FRMSTATUSCOMPRA::Form_Load()
     trap("P-0275-00000", "Form_Load", [this] {
         move(0, 0);
         G_FORM_ATUAL = QStringLiteral("STATUS DE COMPRA");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -154,8 +153,7 @@ void COMPRA_FRMSTATUSCOMPRA::CMBSEL_Click()
         TXTNRCCPRA->clear();
         TXTCODPECA->clear();
         AJUSTAR_GRIDESTOQUE_CCPRA();
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 
@@ -175,10 +173,7 @@ void COMPRA_FRMSTATUSCOMPRA::BtSair_Click()
 
 void COMPRA_FRMSTATUSCOMPRA::BTCancelar_Click()
 {
-    trap("P-0275-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("P-0275-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void COMPRA_FRMSTATUSCOMPRA::BTPESQUISAR_Click()

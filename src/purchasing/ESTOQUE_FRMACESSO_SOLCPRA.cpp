@@ -474,10 +474,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::BTCONFIRMAR_Click()
 
 void ESTOQUE_FRMACESSO_SOLCPRA::BTCANCELAR_Click()
 {
-    trap("E-0459-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("E-0459-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void ESTOQUE_FRMACESSO_SOLCPRA::BTVOLTAR_Click()

@@ -13,6 +13,8 @@ class TelaSolicitacao : public processo::TelaProcesso {
     Q_OBJECT
 public:
     using TelaProcesso::TelaProcesso;
+    // the request screen starts its stock lookup at a word of its own
+    using TelaProcesso::irPara;
 
     Moldura* FRASOLITACPRA = nullptr;  // placed by each screen
     CaixaTexto* TXTQTDE = nullptr;

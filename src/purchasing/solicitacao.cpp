@@ -27,6 +27,12 @@ namespace regras = plataforma::regras;
 
 namespace {
 
+// Whether the process label's text `PSE` is the process `codigo`.
+bool noProcesso(const QString& PSE, long long codigo)
+{
+    return PSE == QString::number(codigo);
+}
+
 // The request's department name: the first of the department rows of its DOE (a department may
 // have several rows; a join would repeat the request).
 #define NOME_DEPTO_DE_A                                                                                             \
@@ -72,11 +78,11 @@ QString quemQuando(const plataforma::db::Recordset& rs, const QString& cf, const
 QString ATUALIZAR_STATUS_MERIDANO(const QString& PSE, const QString& PROCESSO, const QString& NIVEL, long long NR_SCPRA,
                                   const QString& ATUAL)
 {
-    if (PSE == QLatin1String("705")) {
+    if (noProcesso(PSE, PSE_SOLICITAR)) {
         const long long nivel = regras::inteiro(NIVEL).value_or(0);
         return QString::number(nivel > 2 ? SPS_APROVADA : SPS_AGUARDA);
     }
-    if (PSE != QLatin1String("706")) return ATUAL;
+    if (!noProcesso(PSE, PSE_ANALISAR)) return ATUAL;
     if (PROCESSO == QLatin1String("APROVAR")) return QString::number(SPS_APROVADA);
     if (PROCESSO == QLatin1String("REPROVAR")) return QString::number(SPS_REPROVADA);
     if (PROCESSO != QLatin1String("CONCLUIR")) return ATUAL;
@@ -279,7 +285,7 @@ SolicitacoesOrdem BUSCAR_SOLICITACOES_ORDEM(const QString& nScpra, const QString
         tipo = regras::inteiro(r.IDtSCPRA);
         if (!tipo) return r;
     }
-    for (const LinhaSolicitacao& l : BUSCAR_SOLICITACOES(numero, tipo, PSE == QLatin1String("706"))) {
+    for (const LinhaSolicitacao& l : BUSCAR_SOLICITACOES(numero, tipo, noProcesso(PSE, PSE_ANALISAR))) {
         QStringList c = l.celulas;
         c.insert(8, QString());
         c.insert(8, QString());
@@ -312,8 +318,8 @@ ItensSolicitacaoOrdem BUSCAR_ITENS_SOLICITACAO_ORDEM(const QString& nScpra, cons
         "PEDIDO ATUAL , SE DESEJAR ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E SIGA AS INSTRUÇOES ,CASO "
         "QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR.");
     r.TAMANHO_AJUDA = 8;
-    if (PSE == QLatin1String("705")) r.ENCERRAR = true;
-    else if (PSE == QLatin1String("706")) r.CONCLUIR = ITENS_DECIDIDOS(itens);
+    if (noProcesso(PSE, PSE_SOLICITAR)) r.ENCERRAR = true;
+    else if (noProcesso(PSE, PSE_ANALISAR)) r.CONCLUIR = ITENS_DECIDIDOS(itens);
     return r;
 }
 
@@ -416,7 +422,7 @@ bool ABORTAR_SOLICITACAO(long long NR_SCPRA, const QString& SPS_CARREGADO)
 std::optional<QString> COMENTARIO_FLUXO_SCPRA(long long PSE, const QString& FORM_ATUAL, const QString& CONTEXTO)
 {
     if (PSE == 707) return QStringLiteral("SCPRA - AGUARDA POSIÇÃO DE COMPRA -ANALISE SCPRA");
-    if (PSE != 706) return std::nullopt;
+    if (PSE != PSE_ANALISAR) return std::nullopt;
     if (FORM_ATUAL == CONTEXTO) return QStringLiteral("SCPRA - AGUARDA SUPERVISOR - POSICIONAR");
     static const struct {
         const char* contexto;

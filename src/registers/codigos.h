@@ -58,6 +58,11 @@ inline constexpr auto PSE_RELATORIO_SINTETICO = "2804";  // the synthetic report
 inline constexpr auto PRC_CONSULTA_SERVICO = "86402";
 inline constexpr auto PRC_RELATORIO_SERVICO = "86502";
 inline constexpr auto PRC_ESTATISTICA_SERVICO = "86602";
-inline constexpr auto REL_ORDENAVEL = "370";  // the report with its ordering list
+// the reports (LBLcREL) the screen treats apart
+inline constexpr auto REL_ORDENAVEL = "370";                // the report with its ordering list
+inline constexpr auto REL_LISTAGEM_PRODUTOS = "45";         // "LISTAGEM DE PRODUTOS SERVIÇO": searched at once
+inline constexpr auto REL_PESQUISA_IMEDIATA = "37";         // searched at once too, no order or filter asked
+inline constexpr auto REL_PENDENCIA_FISCAL_ENTRADA = "46";  // "PENDENCIA FISCAL ENTRADA": the synthetic orders
+inline constexpr auto REL_PENDENCIA_GERAL = "48";           // "PENDENCIA GERAL": the synthetic orders and "SAIDA"
 
 }  // namespace registers

@@ -26,6 +26,18 @@ std::optional<long long> numero(const CascataProduto::Rotulo* r)
     return texto::lerInteiro(r->text());
 }
 
+// A named control of `tela` inside `pai`, geometry in twips (none: hidden).
+template <class T>
+T* controle(ui::Form& tela, QWidget* pai, const char* nome, int esquerda, int topo, int largura, int altura)
+{
+    T* c = new T(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    if (largura > 0) c->setGeometry(ui::px(esquerda), ui::px(topo), ui::px(largura), ui::px(altura));
+    else c->hide();
+    tela.registrarControle(c);
+    return c;
+}
+
 }  // namespace
 
 void listaFixa(CascataProduto::Combo& combo, std::initializer_list<const char*> itens, const char* texto)
@@ -170,6 +182,45 @@ void CascataProduto::escolherClasse()
     const auto clprod = eqp ? BUSCAR_CLASSE(classe.combo->text(), *eqp) : std::nullopt;
     classe.codigo->setText(QString::number(clprod.value_or(0)));
     ocultar(Nivel::Modelo);
+}
+
+void ControlesCascata::criarCascata(ui::Form& tela, QWidget* moldura, const Leiaute& l)
+{
+    using ui::Combo;
+    using ui::Rotulo;
+    const struct {
+        Rotulo** titulo;
+        const char *nomeTitulo, *legenda;
+        Combo** combo;
+        const char* nomeCombo;
+        Rotulo** codigo;
+        const char* nomeCodigo;
+    } niveis[] = {
+        {&LBLMFABRICANTE, "LBLMFABRICANTE", "FABRICANTE", &CMBFABRICANTE, "CMBFABRICANTE", &LBLcFABR, "LBLcFABR"},
+        {&LBLMMARCA, "LBLMMARCA", "MARCA .:", &CMBMARCA, "CMBMARCA", &LBLcMAR, "LBLcMAR"},
+        {&LBLMEQP, "LBLMEQP", "TIPO EQUIPAMENTO-COMMODITY", &CMBEQUIPAMENTO, "CMBEQUIPAMENTO", &LBLEQP, "LBLEQP"},
+        {&LBLMCLASSE, "LBLMCLASSE", "CLASSE PRODUTO-SUBCOMMODITY", &CMBCLASSE, "CMBCLASSE", &LBLCLPROD, "LBLCLPROD"},
+        {&LBLMMODELO, "LBLMMODELO", "MODELO", &CMBMODELO, "CMBMODELO", &LBLcMODE, "LBLcMODE"},
+    };
+    int topo = l.topo;
+    for (const auto& n : niveis) {
+        *n.titulo = controle<Rotulo>(tela, moldura, n.nomeTitulo, 120, topo, l.largura, 285);
+        (*n.titulo)->setText(QString::fromUtf8(n.legenda));
+        *n.combo = controle<Combo>(tela, moldura, n.nomeCombo, 120, topo + 285, l.largura, 330);
+        *n.codigo = controle<Rotulo>(tela, moldura, n.nomeCodigo, l.esquerdaCodigo, topo + 320, l.larguraCodigo, 285);
+        topo += l.passo;
+        // the manufacturer's identifier follows its group
+        if (n.combo == &CMBFABRICANTE)
+            LBLIDF = controle<Rotulo>(tela, moldura, "LBLIDF", l.esquerdaCodigo, l.topoIdf.value_or(0),
+                                      l.topoIdf ? l.larguraCodigo : 0, 285);
+    }
+    cascata = {CMBFABRICANTE,
+               LBLcFABR,
+               LBLIDF,
+               {LBLMMARCA, CMBMARCA, LBLcMAR},
+               {LBLMEQP, CMBEQUIPAMENTO, LBLEQP},
+               {LBLMCLASSE, CMBCLASSE, LBLCLPROD},
+               {LBLMMODELO, CMBMODELO, LBLcMODE}};
 }
 
 }  // namespace registers

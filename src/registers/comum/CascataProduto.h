@@ -7,6 +7,9 @@
 // the level above (the chosen manufacturer's brands, the chosen type's classes).
 
 #include "platform/controles.h"
+#include "platform/ui.h"
+
+#include <optional>
 
 namespace registers {
 
@@ -69,6 +72,32 @@ public:
 
 private:
     Grupo& grupo(Nivel nivel);
+};
+
+// The whole cascade built into one frame of a screen, its controls under the names the screen
+// knows them by (the product register and the registry inquiry inherit them): for the
+// manufacturer, the brand, the equipment type, the class and the model, one under the other, a
+// caption over its combo and the chosen entry's code beside the combo; `cascata` works them.
+struct ControlesCascata {
+    plataforma::ui::Rotulo *LBLMFABRICANTE = nullptr, *LBLMMARCA = nullptr, *LBLMEQP = nullptr, *LBLMCLASSE = nullptr,
+                           *LBLMMODELO = nullptr;
+    plataforma::ui::Combo *CMBFABRICANTE = nullptr, *CMBMARCA = nullptr, *CMBEQUIPAMENTO = nullptr,
+                          *CMBCLASSE = nullptr, *CMBMODELO = nullptr;
+    plataforma::ui::Rotulo *LBLcFABR = nullptr, *LBLIDF = nullptr, *LBLcMAR = nullptr, *LBLEQP = nullptr,
+                           *LBLCLPROD = nullptr, *LBLcMODE = nullptr;
+    CascataProduto cascata;
+
+    // Where the groups stand inside the frame, in twips: the first caption at `topo`, each group
+    // `passo` under the one before; captions and combos `largura` wide from the frame's left
+    // (120), the code labels at `esquerdaCodigo`, `larguraCodigo` wide. LBLIDF, the
+    // manufacturer's identifier, stands over the manufacturer's code at `topoIdf`, or is hidden.
+    struct Leiaute {
+        int topo, passo, largura, esquerdaCodigo, larguraCodigo;
+        std::optional<int> topoIdf;
+    };
+    // The controls created inside `moldura` of `tela`, in the order above (the tab order), and
+    // `cascata` set over them.
+    void criarCascata(plataforma::ui::Form& tela, QWidget* moldura, const Leiaute& l);
 };
 
 }  // namespace registers

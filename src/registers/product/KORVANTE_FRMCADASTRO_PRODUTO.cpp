@@ -108,27 +108,9 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarDetalhes(QWidget* pagina)
 
     FRAPRODUTO = criar<Moldura>("FRAPRODUTO", 120, 960, 5640, 5280, f);
     FRAPRODUTO->setTitle("FORMAÇÃO DO PRODUTO");
-    int topo = 300;
-    auto nivel = [&](Rotulo*& titulo, const char* nomeTitulo, const char* texto, Combo*& combo, const char* nomeCombo,
-                     Rotulo*& codigo, const char* nomeCodigo) {
-        titulo = rotulo(nomeTitulo, texto, 120, topo, 4200, FRAPRODUTO);
-        combo = criar<Combo>(nomeCombo, 120, topo + 285, 4200, 330, FRAPRODUTO);
-        codigo = criar<Rotulo>(nomeCodigo, 4440, topo + 320, 1000, 285, FRAPRODUTO);
-        topo += 780;
-    };
-    nivel(LBLMFABRICANTE, "LBLMFABRICANTE", "FABRICANTE", CMBFABRICANTE, "CMBFABRICANTE", LBLcFABR, "LBLcFABR");
-    LBLIDF = criar<Rotulo>("LBLIDF", 4440, 60, 1000, 285, FRAPRODUTO);
-    nivel(LBLMMARCA, "LBLMMARCA", "MARCA .:", CMBMARCA, "CMBMARCA", LBLcMAR, "LBLcMAR");
-    nivel(LBLMEQP, "LBLMEQP", "TIPO EQUIPAMENTO-COMMODITY", CMBEQUIPAMENTO, "CMBEQUIPAMENTO", LBLEQP, "LBLEQP");
-    nivel(LBLMCLASSE, "LBLMCLASSE", "CLASSE PRODUTO-SUBCOMMODITY", CMBCLASSE, "CMBCLASSE", LBLCLPROD, "LBLCLPROD");
-    nivel(LBLMMODELO, "LBLMMODELO", "MODELO", CMBMODELO, "CMBMODELO", LBLcMODE, "LBLcMODE");
-    cascata = {CMBFABRICANTE,
-               LBLcFABR,
-               LBLIDF,
-               {LBLMMARCA, CMBMARCA, LBLcMAR},
-               {LBLMEQP, CMBEQUIPAMENTO, LBLEQP},
-               {LBLMCLASSE, CMBCLASSE, LBLCLPROD},
-               {LBLMMODELO, CMBMODELO, LBLcMODE}};
+    criarCascata(
+        *this, FRAPRODUTO,
+        {.topo = 300, .passo = 780, .largura = 4200, .esquerdaCodigo = 4440, .larguraCodigo = 1000, .topoIdf = 60});
 
     FRADADOS_PRODUTO = criar<Moldura>("FRADADOS_PRODUTO", 5880, 960, 5520, 5280, f);
     FRADADOS_PRODUTO->setTitle("DADOS DO EQUIPAMENTO");

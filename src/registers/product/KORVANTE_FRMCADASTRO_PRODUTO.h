@@ -21,7 +21,7 @@
 
 namespace registers {
 
-class KORVANTE_FRMCADASTRO_PRODUTO : public processo::TelaProcesso {
+class KORVANTE_FRMCADASTRO_PRODUTO : public processo::TelaProcesso, public ControlesCascata {
     Q_OBJECT
 public:
     KORVANTE_FRMCADASTRO_PRODUTO();
@@ -141,9 +141,7 @@ public:
     Combo* CMBPARTN;
     Rotulo* LBLcPARTN;
     Rotulo* LBLcPNCLIENTE;  // the key of the customer part-number row shown (hidden)
-    Combo *CMBFABRICANTE, *CMBMARCA, *CMBEQUIPAMENTO, *CMBCLASSE, *CMBMODELO;
-    Rotulo *LBLMFABRICANTE, *LBLMMARCA, *LBLMEQP, *LBLMCLASSE, *LBLMMODELO;
-    Rotulo *LBLcFABR, *LBLcMAR, *LBLEQP, *LBLCLPROD, *LBLcMODE, *LBLIDF;
+    // (the classification cascade on FRAPRODUTO and `cascata` over it: ControlesCascata)
     CaixaTexto *TXTNOMEPROD, *TXTNOMEPRODUTO, *TXTDESCRICAO;
     Marcador* CHKNOMEPRODUTO;
     Rotulo *LBLCODPROD, *LBLCODIGO, *LBLCOD_ITEM;
@@ -213,8 +211,6 @@ private:
     void criarMenu();
     void ligarEventos();
 
-    // the classification cascade over the groups above
-    CascataProduto cascata;
     using Nivel = CascataProduto::Nivel;
     // Each classification code is taken again from its combo's text among the active rows of
     // its parent when the save checks the entries: nothing is saved from an earlier pick.

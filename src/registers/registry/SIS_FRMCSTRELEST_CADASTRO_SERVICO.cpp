@@ -117,27 +117,9 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::criarPesquisa(QWidget* pagina)
 
     FRAFORMA_PRODUTO = criar<Moldura>("FRAFORMA_PRODUTO", 120, 1680, 3600, 4500, FRAPESQUISA);
     FRAFORMA_PRODUTO->setTitle("FORMAÇÃO DO PRODUTO");
-    int topo = 240;
-    auto nivel = [&](Rotulo*& titulo, const char* nomeTitulo, const char* texto, Combo*& c, const char* nomeCombo,
-                     Rotulo*& cod, const char* nomeCodigo) {
-        titulo = rotuloFixo(FRAFORMA_PRODUTO, nomeTitulo, QString::fromUtf8(texto), 120, topo, 2600);
-        c = criar<Combo>(nomeCombo, 120, topo + 285, 2600, 330, FRAFORMA_PRODUTO);
-        cod = criar<Rotulo>(nomeCodigo, 2800, topo + 320, 700, 285, FRAFORMA_PRODUTO);
-        topo += 820;
-    };
-    nivel(LBLMFABRICANTE, "LBLMFABRICANTE", "FABRICANTE", CMBFABRICANTE, "CMBFABRICANTE", LBLcFABR, "LBLcFABR");
-    LBLIDF = criarOculto<Rotulo>("LBLIDF", FRAFORMA_PRODUTO);
-    nivel(LBLMMARCA, "LBLMMARCA", "MARCA .:", CMBMARCA, "CMBMARCA", LBLcMAR, "LBLcMAR");
-    nivel(LBLMEQP, "LBLMEQP", "TIPO EQUIPAMENTO-COMMODITY", CMBEQUIPAMENTO, "CMBEQUIPAMENTO", LBLEQP, "LBLEQP");
-    nivel(LBLMCLASSE, "LBLMCLASSE", "CLASSE PRODUTO-SUBCOMMODITY", CMBCLASSE, "CMBCLASSE", LBLCLPROD, "LBLCLPROD");
-    nivel(LBLMMODELO, "LBLMMODELO", "MODELO", CMBMODELO, "CMBMODELO", LBLcMODE, "LBLcMODE");
-    cascata = {CMBFABRICANTE,
-               LBLcFABR,
-               LBLIDF,
-               {LBLMMARCA, CMBMARCA, LBLcMAR},
-               {LBLMEQP, CMBEQUIPAMENTO, LBLEQP},
-               {LBLMCLASSE, CMBCLASSE, LBLCLPROD},
-               {LBLMMODELO, CMBMODELO, LBLcMODE}};
+    // the manufacturer's identifier is not shown here
+    criarCascata(*this, FRAFORMA_PRODUTO,
+                 {.topo = 240, .passo = 820, .largura = 2600, .esquerdaCodigo = 2800, .larguraCodigo = 700});
     // brand, type and class are offered by the choice above them
     for (auto n : {CascataProduto::Nivel::Marca, CascataProduto::Nivel::Equipamento, CascataProduto::Nivel::Classe})
         cascata.ocultar(n);
@@ -359,7 +341,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BTCANCELAR->show();
-        if (emAcao("RELATORIO") && (LBLcREL->text() == QLatin1String("45") || LBLcREL->text() == QLatin1String("37")))
+        if (emAcao("RELATORIO") && (LBLcREL->text() == QLatin1String(REL_LISTAGEM_PRODUTOS) ||
+                                    LBLcREL->text() == QLatin1String(REL_PESQUISA_IMEDIATA)))
             BTPESQUISAR->show();
     });
 }

@@ -32,7 +32,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTANALITICO_Click()
         if (!emRelatorio7940()) return;
         listaFixa(*CMBFILTRO, {"Data Cadastro", "Data Atualiz"}, "Data Cadastro");
         listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-        if (LBLcREL->text() == QLatin1String("48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+        if (LBLcREL->text() == QLatin1String(REL_PENDENCIA_GERAL))
+            listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
         if (LBLcREL->text() == QLatin1String(REL_ORDENAVEL))
             listaFixa(*CMBORDENAR, {"Data de Cadastro", "Data de Atualização", "Produto", "Codigo", "PN Cliente"},
@@ -55,9 +56,11 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTSINTETICO_Click()
         if (LBLPSE->text() != QLatin1String(PSE_RELATORIO_SINTETICO)) return;
         listaFixa(*CMBFILTRO, {"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
         listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-        if (LBLcREL->text() == QLatin1String("48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+        if (LBLcREL->text() == QLatin1String(REL_PENDENCIA_GERAL))
+            listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
-        if (LBLcREL->text() == QLatin1String("46") || LBLcREL->text() == QLatin1String("48"))
+        if (LBLcREL->text() == QLatin1String(REL_PENDENCIA_FISCAL_ENTRADA) ||
+            LBLcREL->text() == QLatin1String(REL_PENDENCIA_GERAL))
             listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
         else CMBORDENAR->Clear();
         TABGERAL->setTab(ABA_INFORMACOES);
