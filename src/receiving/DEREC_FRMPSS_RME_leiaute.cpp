@@ -25,6 +25,9 @@ namespace {
 using plataforma::texto::umDe;
 
 const char* const SELECIONE = "SELECIONE UMA DAS OPÇOES";
+// the release of a transfer in hand: the position given on the page the step shows, then "Liberar"
+const char* const AJUDA_LIBERAR_DESTINO = "SELECIONE A POSIÇÃO NA ABA DESTINO E TECLE LIBERAR";
+const char* const AJUDA_LIBERAR_PASSAGEM = "SELECIONE A POSIÇÃO NA ABA PASSAGEM E TECLE LIBERAR";
 const char* const TIPO_TERCERIZAR = "25-ORDEM DE SERVIÇO -P/TERCERIZAR CTRLEPF";
 
 // The transfer types a process lists: by the destination alone (the destination receipts) …
@@ -253,11 +256,17 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             MOSTRAR_DEPTO_SETOR_RME();
             mostrarAba(TABGERAL, 3, {FRAPRODUTOS});
 
-            const auto destino = [this](bool carimbar) {
+            const auto ajuda = [this](const char* texto) {
+                LBLAJUDA->setText(QString::fromUtf8(texto));
+                LBLAJUDA->show();
+            };
+            const auto destino = [this, ajuda](bool carimbar) {
                 mostrarAba(TABGERAL, 6, {FRAPRENOTA_DESTINO});
                 if (carimbar) LBLFC_DT_HR_EM_LDP->setText(carimbo());
+                ajuda(AJUDA_LIBERAR_DESTINO);
             };
-            const auto passagem = [this](std::initializer_list<std::pair<int, bool>> paginas) {
+            const auto passagem = [this, ajuda](std::initializer_list<std::pair<int, bool>> paginas) {
+                ajuda(AJUDA_LIBERAR_PASSAGEM);
                 mostrarAba(TABGERAL, 5, {TABPASSAGEM});
                 for (auto [pagina, liberada] : paginas) {
                     TABPASSAGEM->setTabVisible(pagina, true);

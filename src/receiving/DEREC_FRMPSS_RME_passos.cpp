@@ -147,16 +147,23 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
             }
         }
         bool imprimir = false;
+        const bool nova = RME_NOVA(LBLRME->text());
+        std::optional<long long> statusGravado;  // the transfer's, before the effects compute theirs
         const bool gravado = PASSO_GUARDADO([&] {
             GRAVAR_DEREC_RME();
             GRAVAR_DEREC_RME_RELDADOS();
             GRAVAR_DEREC_RME_POSICAO();
+            statusGravado = plataforma::regras::inteiro(LBLSPS_NEW->text());
             LBLPROCESSO->setText("AT.ESPECIFICO");
             ATUALIZAR_STATUS_MERIDANO();
             imprimir = efeitosDaLiberacao(remessa);
             GRAVAR_FLUXO_TRABALHO();
         });
         if (gravado && imprimir) imprimirGravada();
+        // the laboratory is told what its send or release wrote, once committed and printed
+        if (gravado && LBLPRC->text() == QLatin1String(PRC_RME_LABORATORIO))
+            if (const auto rme = plataforma::regras::inteiro(LBLRME->text()))
+                mensagem(MSG_PASSO_RME(*rme, nova, statusGravado));
         BTCANCELAR_Click();
     });
 }

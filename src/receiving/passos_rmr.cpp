@@ -268,14 +268,17 @@ ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString
     });
 }
 
+QString STATUS_COM_TEXTO(std::optional<long long> sps)
+{
+    if (!sps) return QStringLiteral("SEM ALTERAÇÃO");
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"), {*sps});
+    return QString::number(*sps) + (rs.eof() ? QString() : QStringLiteral("-") + rs["STATUS"].texto());
+}
+
 QString MSG_PASSO_RMR(const ResultadoRmr& r, long long nENVIO, bool liberacao)
 {
-    const auto comTexto = [](std::optional<long long> sps) {
-        if (!sps) return QStringLiteral("SEM ALTERAÇÃO");
-        const Recordset rs =
-            services::consultarMeridano(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"), {*sps});
-        return QString::number(*sps) + (rs.eof() ? QString() : QStringLiteral("-") + rs["STATUS"].texto());
-    };
+    const auto comTexto = STATUS_COM_TEXTO;
     QString texto = QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(nENVIO) +
                     (liberacao ? QStringLiteral(" LIBERADO COM SUCESSO") : QStringLiteral(" GRAVADO COM SUCESSO")) +
                     QStringLiteral(" - STATUS >> ") + comTexto(r.SPS_ENVIO);
