@@ -277,9 +277,10 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             };
             if (prc == QLatin1String(PRC_RME_CTRLP)) {
                 if (pse == QLatin1String(PSE_CTRLP_RECEBER)) destino(true);
-                else if (LBLSIT_LDP->text() == QLatin1String("1"))
+                else if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_LIBERADO))
                     destino(pse != QLatin1String(PSE_CTRLP_RECEBER_RECUSADO));
-                else if (LBLSIT_LDP->text() == QLatin1String("2")) mostrarAba(TABGERAL, 4, {FRARECUSA});
+                else if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_NAO_CONFORME))
+                    mostrarAba(TABGERAL, 4, {FRARECUSA});
             } else if (prc == QLatin1String(PRC_RME_EMBALAGEM)) {
                 const auto numero = plataforma::regras::inteiro(pse);
                 if (numero == numeroDoCodigo(PSE_EMBALAGEM_RECEBER)) {
@@ -401,7 +402,7 @@ void DEREC_FRMPSS_RME::aplicarRota(const RotaRme& rota)
 
 void DEREC_FRMPSS_RME::mostrarCaminho()
 {
-    if (LBLIDtRME->text() == QLatin1String("6")) aplicarRota(ROTA_DO_TIPO_RME(LBLIDtRME->text()));
+    if (LBLIDtRME->text() == QLatin1String(IDtRME_ESTOQUE_AUDITADO)) aplicarRota(ROTA_DO_TIPO_RME(LBLIDtRME->text()));
     // the route of the send (quality control's send to the laboratory shows none); the laboratory
     // receives what production control sent it
     const QString prc = LBLPRC->text();

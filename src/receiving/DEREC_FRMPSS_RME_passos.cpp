@@ -131,7 +131,8 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         ATUALIZAR_STATUS_MERIDANO();
-        if (LBLPSE->text() == QLatin1String(PSE_CTRLP_RECEBER_RECUSADO) && LBLSIT_RPP->text() == QLatin1String("2") &&
+        if (LBLPSE->text() == QLatin1String(PSE_CTRLP_RECEBER_RECUSADO) &&
+            LBLSIT_RPP->text() == QLatin1String(SIT_RPP_NAO_CONFORME) &&
             mensagem(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção")) !=
                 RESP_SIM)
             return;

@@ -461,7 +461,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             TABFISCAL->show();
             TABFISCAL->setTabVisible(0, true);
             FRAFISCAL_XML->show();
-            if (LBLIDF_EM->text() == QLatin1String("0")) {
+            if (LBLIDF_EM->text() == QLatin1String(IDF_EM_PROPRIA)) {
                 TABFISCAL->setTabVisible(1, true);
                 FRAFISCAL_REGNFE->show();
             }
@@ -470,11 +470,11 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             FRAPRENOTA_NFE->show();
             mostrarAba(TABGERAL, 1, {FRADESTEMIT});
             mostrarAba(TABGERAL, 2, {FRADADOSPRODUTO});
-            if (LBLIDtRMR->text() == QLatin1String("8")) CARREGAR_GRIDLFPEDIDO();
+            if (LBLIDtRMR->text() == QLatin1String(IDtRMR_AQUISICAO)) CARREGAR_GRIDLFPEDIDO();
             else CARREGAR_GRIDRELRMR();
             mostrarAba(TABGERAL, 3, {FRAENVIO_DETALHE});
             mostrarAba(TABGERAL, 4, {FRAPRENOTA_DESTINO});
-            if (LBLSIT_LDP->text() == QLatin1String("2")) {
+            if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_NAO_CONFORME)) {
                 mostrarAba(TABGERAL, 5, {FRARECUSA});
                 FRARECUSA->setEnabled(true);
             }
@@ -483,7 +483,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
                 mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
                 CARREGAR_GRIDRELESTOQUE();
             }
-            if (LBLIDtRMR->text() == QLatin1String("12")) mostrarAba(TABGERAL, 9, {FRADevMerc});
+            if (LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA)) mostrarAba(TABGERAL, 9, {FRADevMerc});
             if (G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR")) mostrarAba(TABGERAL, 10, {FRAESTORNAR});
             TABGERAL->setTab(0);
         }
@@ -692,7 +692,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
         // the stock relation page belongs to both stock types: both know their purchase type
         if (umDe(LBLIDtRMR->text(), {"5", "8"}))
             LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
-        else if (LBLIDtRMR->text() == QLatin1String("12")) MOSTRAR_DEVMERC();
+        else if (LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA)) MOSTRAR_DEVMERC();
     });
 }
 

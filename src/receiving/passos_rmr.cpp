@@ -1,5 +1,6 @@
 #include "passos_rmr.h"
 
+#include "codigos.h"
 #include "comum.h"
 
 #include "status_rmr.h"
@@ -266,6 +267,11 @@ ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString
         }
         r.SPS_NEW = s.atual;
     });
+}
+
+bool ENVIO_SEM_MARCAS(const QString& IDtRMR)
+{
+    return umDe(IDtRMR, {IDtRMR_COMPRA, IDtRMR_AQUISICAO, IDtRMR_MATERIAL});
 }
 
 QString STATUS_COM_TEXTO(std::optional<long long> sps)
