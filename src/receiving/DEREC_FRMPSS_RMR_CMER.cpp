@@ -805,18 +805,11 @@ void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELRMR_LIBERACAO()
 {
     trap("D-0479-00034", "AJUSTAR_GRIDRELRMR", [this] {
         QTDE_REGISTROS = 0;
-        ajustarColunas(*GRIDRELDADOS, {{"ITEM", 500, CENTRO},
-                                       {"SUBITEM", 800, ESQUERDA},
-                                       {"POSICAO", 1500, ESQUERDA},
-                                       {"OS", 1000, ESQUERDA},
-                                       {"CTRLI", 1000, ESQUERDA},
-                                       {"SERIE", 1500, ESQUERDA},
-                                       {"SETOR", 1000, ESQUERDA},
-                                       {"SIT ITEM", 1500, ESQUERDA},
-                                       {"PARTNUMBER", 1500, ESQUERDA},
-                                       {"CODIGO", 900, ESQUERDA},
-                                       {"DESCRICAO PRODUTO", 4000, ESQUERDA},
-                                       {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA}});
+        ajustarColunas(*GRIDRELDADOS, colunasItensRmr({{"ITEM", 500, CENTRO},
+                                                       {"SUBITEM", 800, ESQUERDA},
+                                                       {"POSICAO", 1500, ESQUERDA},
+                                                       {"OS", 1000, ESQUERDA}},
+                                                      "PARTNUMBER"));
     });
 }
 

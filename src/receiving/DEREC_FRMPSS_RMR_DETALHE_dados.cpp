@@ -131,19 +131,12 @@ void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDRELRMR()
         CONTADOR_LINHAS = 0;
         ajustarColunas(
             *GRIDRELDADOS,
-            {{"ITEM", 600, CENTRO},
-             {"SUBITEM", 1400, ESQUERDA},
-             {"ENVIO", 1000, ESQUERDA},
-             {LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA) ? "IDPROD" : "OS", 1000, ESQUERDA},
-             {"CTRLI", 1000, ESQUERDA},
-             {"SERIE", 1500, ESQUERDA},
-             {"SETOR", 1000, ESQUERDA},
-             {"SIT ITEM", 1500, ESQUERDA},
-             {"PARTNUMBER", 1500, ESQUERDA},
-             {"CODIGO", 900, ESQUERDA},
-             {"DESCRICAO PRODUTO", 4000, ESQUERDA},
-             {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
-             {"SERIAL CLIENTE", 2000, ESQUERDA}});
+            colunasItensRmr(
+                {{"ITEM", 600, CENTRO},
+                 {"SUBITEM", 1400, ESQUERDA},
+                 {"ENVIO", 1000, ESQUERDA},
+                 {LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA) ? "IDPROD" : "OS", 1000, ESQUERDA}},
+                "PARTNUMBER", {{"SERIAL CLIENTE", 2000, ESQUERDA}}));
     });
 }
 
