@@ -25,6 +25,9 @@ namespace {
 using plataforma::texto::umDe;
 
 const char* const SELECIONE = "SELECIONE UMA DAS OPÇOES";
+// the release of a transfer in hand: the position given on the page the step shows, then "Liberar"
+const char* const AJUDA_LIBERAR_DESTINO = "SELECIONE A POSIÇÃO NA ABA DESTINO E TECLE LIBERAR";
+const char* const AJUDA_LIBERAR_PASSAGEM = "SELECIONE A POSIÇÃO NA ABA PASSAGEM E TECLE LIBERAR";
 const char* const TIPO_TERCERIZAR = "25-ORDEM DE SERVIÇO -P/TERCERIZAR CTRLEPF";
 
 // The transfer types a process lists: by the destination alone (the destination receipts) …
@@ -253,11 +256,17 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             MOSTRAR_DEPTO_SETOR_RME();
             mostrarAba(TABGERAL, 3, {FRAPRODUTOS});
 
-            const auto destino = [this](bool carimbar) {
+            const auto ajuda = [this](const char* texto) {
+                LBLAJUDA->setText(QString::fromUtf8(texto));
+                LBLAJUDA->show();
+            };
+            const auto destino = [this, ajuda](bool carimbar) {
                 mostrarAba(TABGERAL, 6, {FRAPRENOTA_DESTINO});
                 if (carimbar) LBLFC_DT_HR_EM_LDP->setText(carimbo());
+                ajuda(AJUDA_LIBERAR_DESTINO);
             };
-            const auto passagem = [this](std::initializer_list<std::pair<int, bool>> paginas) {
+            const auto passagem = [this, ajuda](std::initializer_list<std::pair<int, bool>> paginas) {
+                ajuda(AJUDA_LIBERAR_PASSAGEM);
                 mostrarAba(TABGERAL, 5, {TABPASSAGEM});
                 for (auto [pagina, liberada] : paginas) {
                     TABPASSAGEM->setTabVisible(pagina, true);
@@ -268,9 +277,10 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             };
             if (prc == QLatin1String(PRC_RME_CTRLP)) {
                 if (pse == QLatin1String(PSE_CTRLP_RECEBER)) destino(true);
-                else if (LBLSIT_LDP->text() == QLatin1String("1"))
+                else if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_LIBERADO))
                     destino(pse != QLatin1String(PSE_CTRLP_RECEBER_RECUSADO));
-                else if (LBLSIT_LDP->text() == QLatin1String("2")) mostrarAba(TABGERAL, 4, {FRARECUSA});
+                else if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_NAO_CONFORME))
+                    mostrarAba(TABGERAL, 4, {FRARECUSA});
             } else if (prc == QLatin1String(PRC_RME_EMBALAGEM)) {
                 const auto numero = plataforma::regras::inteiro(pse);
                 if (numero == numeroDoCodigo(PSE_EMBALAGEM_RECEBER)) {
@@ -392,7 +402,7 @@ void DEREC_FRMPSS_RME::aplicarRota(const RotaRme& rota)
 
 void DEREC_FRMPSS_RME::mostrarCaminho()
 {
-    if (LBLIDtRME->text() == QLatin1String("6")) aplicarRota(ROTA_DO_TIPO_RME(LBLIDtRME->text()));
+    if (LBLIDtRME->text() == QLatin1String(IDtRME_ESTOQUE_AUDITADO)) aplicarRota(ROTA_DO_TIPO_RME(LBLIDtRME->text()));
     // the route of the send (quality control's send to the laboratory shows none); the laboratory
     // receives what production control sent it
     const QString prc = LBLPRC->text();

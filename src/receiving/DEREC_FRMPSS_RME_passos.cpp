@@ -131,7 +131,8 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         ATUALIZAR_STATUS_MERIDANO();
-        if (LBLPSE->text() == QLatin1String(PSE_CTRLP_RECEBER_RECUSADO) && LBLSIT_RPP->text() == QLatin1String("2") &&
+        if (LBLPSE->text() == QLatin1String(PSE_CTRLP_RECEBER_RECUSADO) &&
+            LBLSIT_RPP->text() == QLatin1String(SIT_RPP_NAO_CONFORME) &&
             mensagem(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção")) !=
                 RESP_SIM)
             return;
@@ -147,16 +148,23 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
             }
         }
         bool imprimir = false;
+        const bool nova = RME_NOVA(LBLRME->text());
+        std::optional<long long> statusGravado;  // the transfer's, before the effects compute theirs
         const bool gravado = PASSO_GUARDADO([&] {
             GRAVAR_DEREC_RME();
             GRAVAR_DEREC_RME_RELDADOS();
             GRAVAR_DEREC_RME_POSICAO();
+            statusGravado = plataforma::regras::inteiro(LBLSPS_NEW->text());
             LBLPROCESSO->setText("AT.ESPECIFICO");
             ATUALIZAR_STATUS_MERIDANO();
             imprimir = efeitosDaLiberacao(remessa);
             GRAVAR_FLUXO_TRABALHO();
         });
         if (gravado && imprimir) imprimirGravada();
+        // the laboratory is told what its send or release wrote, once committed and printed
+        if (gravado && LBLPRC->text() == QLatin1String(PRC_RME_LABORATORIO))
+            if (const auto rme = plataforma::regras::inteiro(LBLRME->text()))
+                mensagem(MSG_PASSO_RME(*rme, nova, statusGravado));
         BTCANCELAR_Click();
     });
 }

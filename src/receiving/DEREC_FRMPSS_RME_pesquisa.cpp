@@ -49,7 +49,8 @@ void DEREC_FRMPSS_RME::BTPESQUISAR_Click()
         } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
             if (pse == QLatin1String(PSE_CTRLQ_RECEBER)) CARREGAR_GRIDMATERIAL_CTRLQ();
             else if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO))
-                LBLIDtRME->text() == QLatin1String("2") ? CARREGAR_GRIDMATERIAL_CTRLQ() : CARREGAR_GRIDMATERIAL();
+                LBLIDtRME->text() == QLatin1String(IDtRME_MATERIAL_ESTOQUE) ? CARREGAR_GRIDMATERIAL_CTRLQ()
+                                                                            : CARREGAR_GRIDMATERIAL();
         } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
             if (pse == QLatin1String(PSE_LABORATORIO_RECEBER)) CARREGAR_GRIDRME();
             else CARREGAR_GRIDMATERIAL();

@@ -42,18 +42,18 @@ DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR()
 void DEREC_FRMPSS_RMR::criarControles()
 {
     // --- top: process choice, number entry, status, help line
-    // The status frame is wider than the design gives it, so that its title fits at the forms'
-    // font; the frames beside it give up the room. The help line runs over two lines where the
-    // window's width cannot hold it, the tabs a little lower to make room.
+    // The status frame is wider than the design gives it, so that its title and the longest status
+    // text fit at the forms' font; the frames beside it give up the room. The help line runs over
+    // two lines where the window's width cannot hold it, the tabs a little lower to make room.
     tabela<Moldura>(
-        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 5540, 720, "SELECIONE A OPÇÃO"},
-               {&FRACONTROLE, "FRACONTROLE", 5740, 60, 2640, 720, ""},
-               {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720, "SPS-STATUS DO PROCESSO MERIDANO"}});
-    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5300, 315}});
+        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 5060, 720, "SELECIONE A OPÇÃO"},
+               {&FRACONTROLE, "FRACONTROLE", 5260, 60, 2640, 720, ""},
+               {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 7980, 60, 3900, 720, "SPS-STATUS DO PROCESSO MERIDANO"}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 4820, 315}});
     tabela<Rotulo>(FRACONTROLE, {{&LBLMSELECAO, "LBLMSELECAO", 120, 320, 900, 285}});
     tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1080, 280, 1440, 315}});
     tabela<Rotulo>(FRASTATUS_MERIDANO, {{&LBLSPS, "LBLSPS", 120, 320, 600, 285},
-                                        {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
+                                        {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 320, 3060, 285}});
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 780, 11760, 405}});
     LBLAJUDA->setWordWrap(true);
 

@@ -107,17 +107,17 @@ void DEREC_FRMPSS_RMR_CMER::rotulos(QWidget* pai, std::initializer_list<const ch
 
 void DEREC_FRMPSS_RMR_CMER::criarControles()
 {
-    // The status frame is wider than the design gives it, so that its title fits at the forms'
-    // font; the frames beside it give up the room. The help line runs over two lines where the
-    // window's width cannot hold it, the tabs a little lower to make room.
+    // The status frame is wider than the design gives it, so that its title and the longest status
+    // text fit at the forms' font; the frames beside it give up the room. The help line runs over
+    // two lines where the window's width cannot hold it, the tabs a little lower to make room.
     tabela<Moldura>(
-        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8260, 720, "SELECIONE A OPÇÃO"},
-               {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720, "SPS-STATUS DO PROCESSO MERIDANO"}});
+        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 7780, 720, "SELECIONE A OPÇÃO"},
+               {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 7980, 60, 3900, 720, "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}});
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 780, 11760, 405}});
     LBLAJUDA->setWordWrap(true);
     tabela<Rotulo>(FRASTATUS_MERIDANO,
-                   {{&LBLSPS, "LBLSPS", 120, 320, 600, 285}, {nullptr, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
+                   {{&LBLSPS, "LBLSPS", 120, 320, 600, 285}, {nullptr, "LBLSTATUS_MERIDANO", 780, 320, 3060, 285}});
     ocultos(this, {{&LBLCFS, "LBLCFS"},
                    {&LBLSELECAO, "LBLSELECAO"},
                    {&LBLPRC, "LBLPRC"},
@@ -461,7 +461,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             TABFISCAL->show();
             TABFISCAL->setTabVisible(0, true);
             FRAFISCAL_XML->show();
-            if (LBLIDF_EM->text() == QLatin1String("0")) {
+            if (LBLIDF_EM->text() == QLatin1String(IDF_EM_PROPRIA)) {
                 TABFISCAL->setTabVisible(1, true);
                 FRAFISCAL_REGNFE->show();
             }
@@ -470,11 +470,11 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             FRAPRENOTA_NFE->show();
             mostrarAba(TABGERAL, 1, {FRADESTEMIT});
             mostrarAba(TABGERAL, 2, {FRADADOSPRODUTO});
-            if (LBLIDtRMR->text() == QLatin1String("8")) CARREGAR_GRIDLFPEDIDO();
+            if (LBLIDtRMR->text() == QLatin1String(IDtRMR_AQUISICAO)) CARREGAR_GRIDLFPEDIDO();
             else CARREGAR_GRIDRELRMR();
             mostrarAba(TABGERAL, 3, {FRAENVIO_DETALHE});
             mostrarAba(TABGERAL, 4, {FRAPRENOTA_DESTINO});
-            if (LBLSIT_LDP->text() == QLatin1String("2")) {
+            if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_NAO_CONFORME)) {
                 mostrarAba(TABGERAL, 5, {FRARECUSA});
                 FRARECUSA->setEnabled(true);
             }
@@ -483,7 +483,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
                 mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
                 CARREGAR_GRIDRELESTOQUE();
             }
-            if (LBLIDtRMR->text() == QLatin1String("12")) mostrarAba(TABGERAL, 9, {FRADevMerc});
+            if (LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA)) mostrarAba(TABGERAL, 9, {FRADevMerc});
             if (G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR")) mostrarAba(TABGERAL, 10, {FRAESTORNAR});
             TABGERAL->setTab(0);
         }
@@ -692,7 +692,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
         // the stock relation page belongs to both stock types: both know their purchase type
         if (umDe(LBLIDtRMR->text(), {"5", "8"}))
             LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
-        else if (LBLIDtRMR->text() == QLatin1String("12")) MOSTRAR_DEVMERC();
+        else if (LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA)) MOSTRAR_DEVMERC();
     });
 }
 
@@ -805,18 +805,11 @@ void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELRMR_LIBERACAO()
 {
     trap("D-0479-00034", "AJUSTAR_GRIDRELRMR", [this] {
         QTDE_REGISTROS = 0;
-        ajustarColunas(*GRIDRELDADOS, {{"ITEM", 500, CENTRO},
-                                       {"SUBITEM", 800, ESQUERDA},
-                                       {"POSICAO", 1500, ESQUERDA},
-                                       {"OS", 1000, ESQUERDA},
-                                       {"CTRLI", 1000, ESQUERDA},
-                                       {"SERIE", 1500, ESQUERDA},
-                                       {"SETOR", 1000, ESQUERDA},
-                                       {"SIT ITEM", 1500, ESQUERDA},
-                                       {"PARTNUMBER", 1500, ESQUERDA},
-                                       {"CODIGO", 900, ESQUERDA},
-                                       {"DESCRICAO PRODUTO", 4000, ESQUERDA},
-                                       {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA}});
+        ajustarColunas(*GRIDRELDADOS, colunasItensRmr({{"ITEM", 500, CENTRO},
+                                                       {"SUBITEM", 800, ESQUERDA},
+                                                       {"POSICAO", 1500, ESQUERDA},
+                                                       {"OS", 1000, ESQUERDA}},
+                                                      "PARTNUMBER"));
     });
 }
 

@@ -47,8 +47,7 @@ void DEREC_FRMPSS_RMR_DETALHE::Form_Load()
     trap("D-0557-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("DETALHE RMR");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -278,25 +277,18 @@ void DEREC_FRMPSS_RMR_DETALHE::GRIDPOSICAO_Click()
         if (!envio) return;
         LBLMSELECAO->setText(QStringLiteral("ENVIO"));
         LBLnENVIO->setText(QString::number(*envio));
-        LBLPROCESSO->setText(QStringLiteral("SEL_ENVIO"));
-        INICIAR_TELA();
+        irPara("SEL_ENVIO");
     });
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::BTFECHAR_Click()
 {
-    trap("D-0144-00100", "BTFECHAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("FECHAR"));
-        INICIAR_TELA();
-    });
+    trap("D-0144-00100", "BTFECHAR_Click", [this] { irPara("FECHAR"); });
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::BTCANCELAR_Click()
 {
-    trap("D-0144-00101", "BTCancelar_Click ", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("D-0144-00101", "BTCancelar_Click ", [this] { irPara("INICIAR"); });
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::BtSair_Click()

@@ -3,6 +3,7 @@
 // sendings and the stock relation.
 
 #include "DEREC_FRMPSS_RMR_DETALHE.h"
+#include "codigos.h"
 
 #include "comum.h"
 #include "exibicao_rmr.h"
@@ -68,7 +69,7 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS()
         MOSTRAR_DADOS_EMITDEST();
         // the stock type: the protocol's purchase, for a goods return the return's stock
         LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
-        if (LBLIDtRMR->text() == QLatin1String("12")) MOSTRAR_DADOS_DEVMERC();
+        if (LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA)) MOSTRAR_DADOS_DEVMERC();
     });
 }
 
@@ -85,10 +86,10 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS_EMITDEST()
         }
         // a party type without a party table: the company's own side only
         const QString empresa = core::SESSAO().EMPRESA;
-        if (LBLIDF_EM->text() == QLatin1String("0")) {
+        if (LBLIDF_EM->text() == QLatin1String(IDF_EM_PROPRIA)) {
             definirLegenda("LBLTIPO_RS_EMIT", QStringLiteral("EMPRESA"));
             definirLegenda("LBLEMITENTE", empresa);
-        } else if (LBLIDF_EM->text() == QLatin1String("1")) {
+        } else if (LBLIDF_EM->text() == QLatin1String(IDF_EM_TERCEIRO)) {
             definirLegenda("LBLTIPO_RS_Dest", QStringLiteral("EMPRESA"));
             definirLegenda("LBLDESTINATARIO", empresa);
         }
@@ -128,19 +129,14 @@ void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDRELRMR()
 {
     trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
         CONTADOR_LINHAS = 0;
-        ajustarColunas(*GRIDRELDADOS, {{"ITEM", 600, CENTRO},
-                                       {"SUBITEM", 1400, ESQUERDA},
-                                       {"ENVIO", 1000, ESQUERDA},
-                                       {LBLIDtRMR->text() == QLatin1String("12") ? "IDPROD" : "OS", 1000, ESQUERDA},
-                                       {"CTRLI", 1000, ESQUERDA},
-                                       {"SERIE", 1500, ESQUERDA},
-                                       {"SETOR", 1000, ESQUERDA},
-                                       {"SIT ITEM", 1500, ESQUERDA},
-                                       {"PARTNUMBER", 1500, ESQUERDA},
-                                       {"CODIGO", 900, ESQUERDA},
-                                       {"DESCRICAO PRODUTO", 4000, ESQUERDA},
-                                       {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
-                                       {"SERIAL CLIENTE", 2000, ESQUERDA}});
+        ajustarColunas(
+            *GRIDRELDADOS,
+            colunasItensRmr(
+                {{"ITEM", 600, CENTRO},
+                 {"SUBITEM", 1400, ESQUERDA},
+                 {"ENVIO", 1000, ESQUERDA},
+                 {LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA) ? "IDPROD" : "OS", 1000, ESQUERDA}},
+                "PARTNUMBER", {{"SERIAL CLIENTE", 2000, ESQUERDA}}));
     });
 }
 

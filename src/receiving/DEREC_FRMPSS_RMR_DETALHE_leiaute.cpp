@@ -46,16 +46,16 @@ void DEREC_FRMPSS_RMR_DETALHE::campos(QWidget* pai, std::initializer_list<std::p
 void DEREC_FRMPSS_RMR_DETALHE::criarControles()
 {
     // --- outside the tabs: process choice, status, help text and lines
-    // The status frame is wider than the design gives it, so that its title fits at the forms'
-    // font; the frames beside it give up the room. The help line runs over two lines where the
-    // window's width cannot hold it, the tabs a little lower to make room.
+    // The status frame is wider than the design gives it, so that its title and the longest status
+    // text fit at the forms' font; the frames beside it give up the room. The help line runs over
+    // two lines where the window's width cannot hold it, the tabs a little lower to make room.
     tabela<Moldura>(
-        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8260, 720, "SELECIONE A OPÇÃO"},
-               {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720, "SPS-STATUS DO PROCESSO MERIDANO"}});
-    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}});
-    tabela<Rotulo>(FRAOPCAO, {{&LBLSELECAO, "LBLSELECAO", 5800, 320, 2300, 285}});
+        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 7780, 720, "SELECIONE A OPÇÃO"},
+               {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 7980, 60, 3900, 720, "SPS-STATUS DO PROCESSO MERIDANO"}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5200, 315}});
+    tabela<Rotulo>(FRAOPCAO, {{&LBLSELECAO, "LBLSELECAO", 5380, 320, 2300, 285}});
     tabela<Rotulo>(FRASTATUS_MERIDANO, {{&LBLSPS, "LBLSPS", 120, 320, 600, 285},
-                                        {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
+                                        {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 320, 3060, 285}});
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 780, 11760, 405}});
     LBLAJUDA->setWordWrap(true);
     ocultos(FRAOPCAO, {{&LBLCFS, "LBLCFS"},

@@ -1,6 +1,9 @@
 // The checks of each step of the receipt protocol screen and its next status.
 
 #include "DEREC_FRMPSS_RMR.h"
+#include "codigos.h"
+
+#include "passos_rmr.h"
 
 #include "services/combos.h"
 #include "services/protocolo_rmr.h"
@@ -21,9 +24,7 @@ void DEREC_FRMPSS_RMR::CONSISTE()
         // a new sending takes the marked items; a purchase, an entry invoice or a material protocol
         // goes without them
         const auto semItemParaEnviar = [this] {
-            if (LBLIDtRMR->text() == QLatin1String("5") || LBLIDtRMR->text() == QLatin1String("8") ||
-                LBLIDtRMR->text() == QLatin1String("14") || !itensMarcados().isEmpty())
-                return false;
+            if (ENVIO_SEM_MARCAS(LBLIDtRMR->text()) || !itensMarcados().isEmpty()) return false;
             mensagem(QStringLiteral("NENHUM ITEM SELECIONADO PARA ENVIO"));
             return true;
         };
@@ -80,7 +81,7 @@ void DEREC_FRMPSS_RMR::CONSISTE()
             if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_LRCNP, QStringLiteral("Observação de Recusa")))
                 return falhar();
             // sent again, it takes the items marked
-            if (LBLSIT_RNCP->text() == QLatin1String("1") && semItemParaEnviar()) return falhar(2);
+            if (LBLSIT_RNCP->text() == QLatin1String(SIT_RNCP_REENVIAR) && semItemParaEnviar()) return falhar(2);
             return;
         }
 

@@ -251,13 +251,13 @@ void DEREC_FRMPSS_RMR::CMBDESTINO_PSS_Click()
         const QString pse = LBLPSE->text();
         if (numero(pse) == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO)) {
             departamentos();
-            if (LBLdPSS->text() == QLatin1String("10")) departamento("4");
+            if (LBLdPSS->text() == QLatin1String(DPSS_LABORATORIO)) departamento("4");
         } else if (pse == QLatin1String(PSE_RMR_ENVIAR_ESTOQUE)) {
             departamento("12");
             CMBNOME_SETOR->setTextValue("ESTOQUE");
             LBLcSetor->setText("7");
         } else if (pse == QLatin1String(PSE_RMR_ENVIAR_CTRLQ)) {
-            if (LBLdPSS->text() == QLatin1String("4")) {
+            if (LBLdPSS->text() == QLatin1String(DPSS_CTRLQ)) {
                 departamento("14");
                 LBLcSetor->setText("8");
                 CMBNOME_SETOR->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO(
@@ -332,7 +332,7 @@ void DEREC_FRMPSS_RMR::VERIFICAR_RMR()
             return;
         }
         LBLcSetor->setText(setor.cSetor);
-        if (LBLdPSS->text() == QLatin1String("2")) return;
+        if (LBLdPSS->text() == QLatin1String(DPSS_CTRLP)) return;
         CMBNOME_SETOR->setTextValue(
             core::BUSCAR_TEXTO_POR_CODIGO(LBLcSetor, "sis_rs_empresa_diretoria_depto_setor", "cSetor", "NOME_SETOR"));
         CMBNOME_SETOR_Click();
@@ -402,9 +402,9 @@ void DEREC_FRMPSS_RMR::CMBPOSICAO_LDP_Click()
         TABGERAL->setTabVisible(5, false);
         FRARECUSA->hide();
         FRARECUSA_RECEBE->hide();
-        if (LBLSIT_LDP->text() == QLatin1String("1")) {
+        if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_LIBERADO)) {
             BTLIBERAR->show();
-        } else if (LBLSIT_LDP->text() == QLatin1String("2")) {
+        } else if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_NAO_CONFORME)) {
             mostrarAba(TABGERAL, 5, {FRARECUSA});
             LBLFC_DT_HR_RNCP->setText(carimbo());
             services::CARREGAR_COMBO_TABELA(*CMBRECUSA, "ztr_protocolo_motivo_recusa", "RECUSA");
@@ -419,7 +419,7 @@ void DEREC_FRMPSS_RMR::CMBTIPO_ENTREGA_Click()
         if (CMBTIPO_ENTREGA->text().isEmpty()) return;
         LBLIDtENTREGA->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA", "IDtENTREGA")));
-        if (LBLIDtRMR->text() == QLatin1String("12")) oferecerConcluir();
+        if (LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA)) oferecerConcluir();
     });
 }
 

@@ -72,7 +72,7 @@ void DEREC_FRMPSS_RMR::mostrarPrenota()
     TABFISCAL->show();
     TABFISCAL->setTabVisible(0, true);
     FRAPRENOTA_ENTRADAXML->show();
-    if (LBLIDF_EM->text() == QLatin1String("0")) {
+    if (LBLIDF_EM->text() == QLatin1String(IDF_EM_PROPRIA)) {
         TABFISCAL->setTabVisible(1, true);
         FRAPRENOTA_REGNFE->show();
     }
@@ -247,7 +247,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, 3, {FRAENVIO});
             CARREGAR_GRIDRMR_POSICAO();
             // in consultation the stock relation stays empty for purchase type 2
-            mostrarItens(LBLTE->text() != QLatin1String("2"));
+            mostrarItens(LBLTE->text() != QLatin1String(TE_COMPRA_RELACAO_FIXA));
             aba = processo == QLatin1String("FECHAR") ? 3 : 0;
         }
         if (aba >= 0) TABGERAL->setTab(aba);

@@ -54,8 +54,8 @@ ComandoRmr DEREC_FRMPSS_RMR::estadoComando() const
     c.OBS_LNCP = TXTOBS_LRCNP->text();
     c.marcados = itensMarcados();
     // the entry invoice's items of a type-8 protocol carry no marks: they all go
-    c.QTDE =
-        LBLIDtRMR->text() == QLatin1String("8") ? GRIDRELDADOS->Rows() - GRIDRELDADOS->FixedRows() : c.marcados.size();
+    c.QTDE = LBLIDtRMR->text() == QLatin1String(IDtRMR_AQUISICAO) ? GRIDRELDADOS->Rows() - GRIDRELDADOS->FixedRows()
+                                                                  : c.marcados.size();
     return c;
 }
 

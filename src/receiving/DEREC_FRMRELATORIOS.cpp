@@ -34,8 +34,7 @@ void DEREC_FRMRELATORIOS::Form_Load()
         LBLFORMULARIO->setText(G_FORM_ATUAL);
         // "Saida" is the direction shown chosen: its codes stand from the start
         OPTNF_SAIDA_Click();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -206,10 +205,7 @@ void DEREC_FRMRELATORIOS::CMBGRID_KeyPress(int& KeyAscii)
 
 void DEREC_FRMRELATORIOS::BTCANCELAR_Click()
 {
-    trap("D-0147-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("D-0147-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void DEREC_FRMRELATORIOS::BtSair_Click()

@@ -84,10 +84,7 @@ public:
     plataforma::ui::Botao* BTESTATISTICA;
     plataforma::ui::Abas* TABGERAL;
     // page 0
-    plataforma::ui::Moldura *FRAPESQUISA_FISCAL, *FRADEPTO_SETOR, *FRANOTAENTRADA, *FRANOTAENTRADA_SELECIONADA, *FRAOCC,
-        *FRARELATORIO;
-    plataforma::ui::Rotulo *LBLMORDENAR, *LBLMRELATORIO, *LBLGRIDSEL;
-    plataforma::ui::Opcao *OPTANALITICO, *OPTSINTETICO;
+    plataforma::ui::Moldura *FRAPESQUISA_FISCAL, *FRADEPTO_SETOR, *FRANOTAENTRADA_SELECIONADA;
     // party and date (the search panels)
     plataforma::ui::Rotulo *LBLIDtRS, *LBLIDcRS, *LBLCRS, *LBLCMZ, *LBLMATRIZ, *LBLTIPOCST_RS, *LBLESPECIE;
     // page 1

@@ -61,34 +61,11 @@ void DEREC_FRMRELATORIOS::criarPagina0()
                         {&FRAOCC, "FRAOCC", 5880, 2060, 5520, 1300, "Ordem de Compra"},
                         {&FRARELATORIO, "FRARELATORIO", 5880, 3420, 5520, 1500, "Opçoes de Relatorio"}});
     criarDeptoSetor(FRADEPTO_SETOR);
-    tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 200, 5300, 285,
-                                     "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
-    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 120, 440, 2000, 315}});
-    tabela<MascaraEdicao>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 2300, 440, 1500, 315}});
-    MSKDT_NFE->setMaskValue("##/##/####");
-
-    tabela<Rotulo>(FRAOCC, {{&LBLMTIPO_OCC, "LBLMTIPO_OCC", 120, 240, 1300, 285, "TIPO DE OCC .:"},
-                            {&LBLMPESQUISA_OCC, "LBLMPESQUISA_OCC", 120, 600, 1000, 285, "OCC:"},
-                            {&LBLDT_VAL, "LBLDT_VAL", 120, 940, 3000, 285},
-                            {&LBLmItemOCC, "LBLmItemOCC", 3300, 600, 600, 285, "Item:"}});
-    tabela<Combo>(FRAOCC, {{&CMBTIPO_OCC, "CMBTIPO_OCC", 1500, 200, 3900, 315}});
-    tabela<Opcao>(FRAOCC, {{&OPTOCC, "OPTOCC", 1200, 940, 900, 285, "OCC"},
-                           {&OPTNR_OCC, "OPTNR_OCC", 2200, 940, 1000, 285, "NR OCC"}});
-    tabela<CaixaTexto>(FRAOCC,
-                       {{&TXTOCC, "TXTOCC", 1200, 560, 2000, 315}, {&TXTItemOCC, "TXTItemOCC", 3960, 560, 900, 315}});
-    // the offered entry mode shows apart from the validity line
-    OPTOCC->move(px(3300), px(940));
-    OPTNR_OCC->move(px(4250), px(940));
-    OPTOCC->setValue(true);
-
-    tabela<Opcao>(FRARELATORIO, {{&OPTANALITICO, "OPTANALITICO", 120, 240, 1400, 285, "Analitico"},
-                                 {&OPTSINTETICO, "OPTSINTETICO", 1600, 240, 1400, 285, "Sintetico"}});
-    tabela<Rotulo>(FRARELATORIO, {{&LBLMRELATORIO, "LBLMRELATORIO", 120, 600, 1300, 285, "Relatorio"},
-                                  {&LBLGRIDSEL, "LBLGRIDSEL", 2900, 600, 900, 285, "Grid Sel"},
-                                  {&LBLMORDENAR, "LBLMORDENAR", 120, 1000, 1300, 285, "Ordenar Por.:"}});
-    tabela<Combo>(FRARELATORIO, {{&CMBRELATORIO, "CMBRELATORIO", 1200, 560, 1600, 315},
-                                 {&CMBGRID, "CMBGRID", 3800, 560, 1600, 315},
-                                 {&CMBORDENAR, "CMBORDENAR", 1500, 960, 2400, 315}});
+    static constexpr DesenhoPesquisa DESENHO{200, 440, "OCC:", "Item:", 3000, 3300, 600, 1300, 900, 2400};
+    criarNotaTerceiro(DESENHO);
+    criarOrdemCompra(DESENHO);
+    criarOpcoesRelatorio();
+    criarListasRelatorio(DESENHO);
 }
 
 void DEREC_FRMRELATORIOS::criarPaginasFiltro()

@@ -42,8 +42,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::Form_Load()
         LBLFORMULARIO->setText(G_FORM_ATUAL);
         // the product is searched by its code at first
         painel.OPTBUSCA_CODIGO_Click();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -173,10 +172,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CMBSETOR_KeyPress(int& KeyAscii)
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::BTCANCELAR_Click()
 {
-    trap("S-0726-00039", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("S-0726-00039", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::BtSair_Click()

@@ -168,6 +168,47 @@ void TelaFiltrosPendencias::criarDeptoSetor(QWidget* moldura)
                             {&CMBNOME_SETOR, "CMBNOME_SETOR", 1500, 520, 3900, 315}});
 }
 
+void TelaFiltrosPendencias::criarNotaTerceiro(const DesenhoPesquisa& d)
+{
+    tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, d.topoLegendaNfe, 5300, 285,
+                                     "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
+    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 120, d.topoCaixasNfe, 2000, 315}});
+    tabela<MascaraEdicao>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 2300, d.topoCaixasNfe, 1500, 315}});
+    MSKDT_NFE->setMaskValue("##/##/####");
+}
+
+void TelaFiltrosPendencias::criarOrdemCompra(const DesenhoPesquisa& d)
+{
+    tabela<Rotulo>(FRAOCC, {{&LBLMTIPO_OCC, "LBLMTIPO_OCC", 120, 240, 1300, 285, "TIPO DE OCC .:"},
+                            {&LBLMPESQUISA_OCC, "LBLMPESQUISA_OCC", 120, 600, 1000, 285, d.legendaOcc},
+                            {&LBLDT_VAL, "LBLDT_VAL", 120, 940, d.larguraValidade, 285},
+                            {&LBLmItemOCC, "LBLmItemOCC", d.xItemOcc, 600, d.larguraItemOcc, 285, d.legendaItemOcc}});
+    tabela<Combo>(FRAOCC, {{&CMBTIPO_OCC, "CMBTIPO_OCC", 1500, 200, 3900, 315}});
+    // the offered entry mode shows apart from the validity line
+    tabela<Opcao>(FRAOCC, {{&OPTOCC, "OPTOCC", 3300, 940, 900, 285, "OCC"},
+                           {&OPTNR_OCC, "OPTNR_OCC", 4250, 940, 1000, 285, "NR OCC"}});
+    tabela<CaixaTexto>(FRAOCC,
+                       {{&TXTOCC, "TXTOCC", 1200, 560, 2000, 315}, {&TXTItemOCC, "TXTItemOCC", 3960, 560, 900, 315}});
+    OPTOCC->setValue(true);
+}
+
+void TelaFiltrosPendencias::criarOpcoesRelatorio()
+{
+    tabela<Opcao>(FRARELATORIO, {{&OPTANALITICO, "OPTANALITICO", 120, 240, 1400, 285, "Analitico"},
+                                 {&OPTSINTETICO, "OPTSINTETICO", 1600, 240, 1400, 285, "Sintetico"}});
+}
+
+void TelaFiltrosPendencias::criarListasRelatorio(const DesenhoPesquisa& d)
+{
+    tabela<Rotulo>(FRARELATORIO,
+                   {{&LBLMRELATORIO, "LBLMRELATORIO", 120, 600, d.larguraLegendaRelatorio, 285, "Relatorio"},
+                    {&LBLGRIDSEL, "LBLGRIDSEL", 2900, 600, d.larguraGridSel, 285, "Grid Sel"},
+                    {&LBLMORDENAR, "LBLMORDENAR", 120, 1000, 1300, 285, "Ordenar Por.:"}});
+    tabela<Combo>(FRARELATORIO, {{&CMBRELATORIO, "CMBRELATORIO", 1200, 560, 1600, 315},
+                                 {&CMBGRID, "CMBGRID", 3800, 560, 1600, 315},
+                                 {&CMBORDENAR, "CMBORDENAR", 1500, 960, d.larguraOrdenar, 315}});
+}
+
 void TelaFiltrosPendencias::criarNumerosUnidade(QWidget* pagina)
 {
     tabela<CaixaTexto>(pagina, {{&TXTNR_OS, "TXTNR_OS", 120, 540, 2400, 315},

@@ -6,8 +6,9 @@
 // on its own pages, under the same names); the handlers are written once here and report their
 // failures under the trap codes each screen gives (`Armadilhas`). The filters a screen alone has,
 // or handles its own way, stay in the screen. The pieces of layout both screens draw alike (the
-// unit-number boxes, the result page, the grouping page) and the equipment cascade's wiring are
-// here too.
+// unit-number boxes, the other party's NF-e, the purchase order and the report options of the
+// first page, each screen's few differences given as a `DesenhoPesquisa`, the result page, the
+// grouping page) and the equipment cascade's wiring are here too.
 
 #include "TelaPendencias.h"
 
@@ -64,6 +65,10 @@ public:
         *TXTSERIAL_CLIENTE, *TXTDOCFISCAL;
     plataforma::ui::MascaraEdicao *MSKDT_NFE, *MSKDTDOCFISCAL;
     plataforma::ui::Opcao *OPTOCC, *OPTNR_OCC, *OPTNF_SAIDA, *OPTNF_ENTRADA;
+    // the first page's frames of the other party's NF-e, the purchase order and the report options
+    plataforma::ui::Moldura *FRANOTAENTRADA, *FRAOCC, *FRARELATORIO;
+    plataforma::ui::Rotulo *LBLMRELATORIO, *LBLGRIDSEL, *LBLMORDENAR;
+    plataforma::ui::Opcao *OPTANALITICO, *OPTSINTETICO;
     // the equipment cascade's captions and codes
     plataforma::ui::Rotulo *LBLMMARCA, *LBLMEQP, *LBLMCLASSE, *LBLMMODELO, *LBLcFABR, *LBLIDF, *LBLEQP, *LBLCLPROD;
     // the buttons under the pages
@@ -132,6 +137,21 @@ protected:
     void criarNumerosUnidade(QWidget* pagina);
     // The department and sector lists and their captions in the "Depto/Setor" frame.
     void criarDeptoSetor(QWidget* moldura);
+    // Where the screens draw the first page's filter frames differently (twips).
+    struct DesenhoPesquisa {
+        int topoLegendaNfe, topoCaixasNfe;        // the other party's NF-e: its caption's and its boxes' rows
+        const char *legendaOcc, *legendaItemOcc;  // the purchase order: its number's and its item's captions
+        int larguraValidade, xItemOcc, larguraItemOcc;
+        int larguraLegendaRelatorio, larguraGridSel, larguraOrdenar;  // the report options
+    };
+    // The other party's NF-e number and date in FRANOTAENTRADA (created by the screen).
+    void criarNotaTerceiro(const DesenhoPesquisa& desenho);
+    // The purchase order's type list, number, item, validity and entry mode in FRAOCC.
+    void criarOrdemCompra(const DesenhoPesquisa& desenho);
+    // The analytic and summed options in FRARELATORIO, and after them (a screen may put a control
+    // of its own in between) the report, grid and order lists with their captions.
+    void criarOpcoesRelatorio();
+    void criarListasRelatorio(const DesenhoPesquisa& desenho);
     // The equipment cascade handed its controls (after they are created).
     void ligarCascata();
     // The result page: its frame, the grid and the two count lines under it.

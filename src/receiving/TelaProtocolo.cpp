@@ -56,20 +56,30 @@ void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString&
     const bool estoque =
         manutencao ? IDtRMR == QLatin1String("12")
                    : IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") || IDtRMR == QLatin1String("12");
-    ajustarColunas(grade, {{"ENVIO", 1000, CENTRO},
-                           {"ITEM", 1000, ESQUERDA},
-                           {"SUBITEM", 1000, ESQUERDA},
-                           {estoque ? "IDPROD" : "OS", 1000, ESQUERDA},
-                           {"CTRLI", 1000, ESQUERDA},
-                           {"SERIE", 1500, ESQUERDA},
-                           {"SETOR", 1000, ESQUERDA},
-                           {"SIT ITEM", 1500, ESQUERDA},
-                           {manutencao ? "PARTNUMBER" : "PN CLIENTE", 1500, ESQUERDA},
-                           {"CODIGO", 900, ESQUERDA},
-                           {"DESCRICAO PRODUTO", 4000, ESQUERDA},
-                           {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
-                           {"SERIAL CLIENTE", 2000, ESQUERDA},
-                           {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+    ajustarColunas(
+        grade, colunasItensRmr({{"ENVIO", 1000, CENTRO},
+                                {"ITEM", 1000, ESQUERDA},
+                                {"SUBITEM", 1000, ESQUERDA},
+                                {estoque ? "IDPROD" : "OS", 1000, ESQUERDA}},
+                               manutencao ? "PARTNUMBER" : "PN CLIENTE",
+                               {{"SERIAL CLIENTE", 2000, ESQUERDA}, {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}}));
+}
+
+std::vector<TelaProtocolo::ColunaGrade> TelaProtocolo::colunasItensRmr(std::initializer_list<ColunaGrade> primeiras,
+                                                                       const char* tituloPn,
+                                                                       std::initializer_list<ColunaGrade> ultimas)
+{
+    std::vector<ColunaGrade> colunas(primeiras);
+    colunas.insert(colunas.end(), {{"CTRLI", 1000, ESQUERDA},
+                                   {"SERIE", 1500, ESQUERDA},
+                                   {"SETOR", 1000, ESQUERDA},
+                                   {"SIT ITEM", 1500, ESQUERDA},
+                                   {tituloPn, 1500, ESQUERDA},
+                                   {"CODIGO", 900, ESQUERDA},
+                                   {"DESCRICAO PRODUTO", 4000, ESQUERDA},
+                                   {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA}});
+    colunas.insert(colunas.end(), ultimas);
+    return colunas;
 }
 
 void TelaProtocolo::preencherListaRmr(plataforma::ui::Grade& grade, const ListaRmr& lista, long long& contador)

@@ -21,6 +21,7 @@
 #include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace receiving {
 
@@ -85,6 +86,11 @@ protected:
     // stock types (5, 8, 12), else the service order. The dispatch maintenance's (`manutencao`)
     // heads the column "IDPROD" for type 12 only and the part numbers "PARTNUMBER".
     static void ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR, bool manutencao = false);
+    // The columns of a receipt protocol's item grid: the view's own first ones, then the unit's,
+    // which every view heads alike (CTRLI, SERIE, SETOR, SIT ITEM, the part number under
+    // `tituloPn`, CODIGO, DESCRICAO PRODUTO, OBSERVAÇÃO DO ITEM), then the view's own last ones.
+    static std::vector<ColunaGrade> colunasItensRmr(std::initializer_list<ColunaGrade> primeiras, const char* tituloPn,
+                                                    std::initializer_list<ColunaGrade> ultimas = {});
     // A protocol or sending list in GRIDDADOS's layout: its rows counted and the count in
     // LBLITENSELECIONADOS; "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" and the count hidden
     // when it is empty. The receipt list's layout.

@@ -54,6 +54,29 @@ inline constexpr auto PSE_RMR_REIMPRIMIR_ENVIO_COMPLETO = "9411";
 // the status a reversed laboratory release goes back to
 inline constexpr auto SPS_RMR_AGUARDA_LIBERAR_LABORATORIO = "200";
 
+// --- the receipt protocol (RMR): its types (derec_rmr_idtipo), as its labels hold them
+inline constexpr auto IDtRMR_COMPRA = "5";                 // a purchase
+inline constexpr auto IDtRMR_AQUISICAO = "8";              // an acquisition: its entry invoice's items
+inline constexpr auto IDtRMR_DEVOLUCAO_MERCADORIA = "12";  // goods returned (the DevMerc page)
+inline constexpr auto IDtRMR_MATERIAL = "14";              // material
+// the issuer of the protocol's entry document (IDF_EM)
+inline constexpr auto IDF_EM_PROPRIA = "0";   // issued by the company itself
+inline constexpr auto IDF_EM_TERCEIRO = "1";  // issued by another party
+// the purchase type (TE) whose stock relation is shown as it stands, not read again
+inline constexpr auto TE_COMPRA_RELACAO_FIXA = "2";
+
+// --- the protocols' destinations (ztr_protocolo_destino.dPSS)
+inline constexpr auto DPSS_CTRLP = "2";         // "2-CONTROLE PRODUÇÃO"
+inline constexpr auto DPSS_CTRLQ = "4";         // "4-CTRL QUALIDADE"
+inline constexpr auto DPSS_LABORATORIO = "10";  // "10-LABORATORIO"
+// the position given at the destination (ztr_protocolo_destino_posicao.SIT_LDP) and in the
+// packaging passage (ztr_protocolo_passagem_posicao.SIT_RPP)
+inline constexpr auto SIT_LDP_LIBERADO = "1";
+inline constexpr auto SIT_LDP_NAO_CONFORME = "2";
+inline constexpr auto SIT_RPP_NAO_CONFORME = "2";
+// what becomes of a refused sending (ztr_protocolo_posicao_rnc.SIT_RNCP): sent to its destination again
+inline constexpr auto SIT_RNCP_REENVIAR = "1";
+
 // --- the internal transfer (RME): procedures, one per department
 inline constexpr auto PRC_RME_CTRLP = "97601";  // production control
 inline constexpr auto PRC_RME_EMBALAGEM = "97602";
@@ -119,6 +142,10 @@ inline constexpr auto PSE_RME_REIMPRIMIR = "9415";
 inline constexpr auto PSE_RME_REIMPRIMIR_2 = "9416";
 inline constexpr auto PSE_RME_REIMPRIMIR_3 = "9417";
 inline constexpr auto PSE_RME_REIMPRIMIR_4 = "9430";
+
+// the transfer types (derec_rme_idtipo) a screen decides by
+inline constexpr auto IDtRME_MATERIAL_ESTOQUE = "2";  // stock material, stored without a control
+inline constexpr auto IDtRME_ESTOQUE_AUDITADO = "6";  // "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK"
 
 // --- the label screen (ET01-ET06)
 inline constexpr auto PSE_ETIQUETA_NOTA_FISCAL = "3392";

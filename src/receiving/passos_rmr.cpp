@@ -1,5 +1,6 @@
 #include "passos_rmr.h"
 
+#include "codigos.h"
 #include "comum.h"
 
 #include "status_rmr.h"
@@ -268,14 +269,22 @@ ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString
     });
 }
 
+bool ENVIO_SEM_MARCAS(const QString& IDtRMR)
+{
+    return umDe(IDtRMR, {IDtRMR_COMPRA, IDtRMR_AQUISICAO, IDtRMR_MATERIAL});
+}
+
+QString STATUS_COM_TEXTO(std::optional<long long> sps)
+{
+    if (!sps) return QStringLiteral("SEM ALTERAÇÃO");
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"), {*sps});
+    return QString::number(*sps) + (rs.eof() ? QString() : QStringLiteral("-") + rs["STATUS"].texto());
+}
+
 QString MSG_PASSO_RMR(const ResultadoRmr& r, long long nENVIO, bool liberacao)
 {
-    const auto comTexto = [](std::optional<long long> sps) {
-        if (!sps) return QStringLiteral("SEM ALTERAÇÃO");
-        const Recordset rs =
-            services::consultarMeridano(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"), {*sps});
-        return QString::number(*sps) + (rs.eof() ? QString() : QStringLiteral("-") + rs["STATUS"].texto());
-    };
+    const auto comTexto = STATUS_COM_TEXTO;
     QString texto = QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(nENVIO) +
                     (liberacao ? QStringLiteral(" LIBERADO COM SUCESSO") : QStringLiteral(" GRAVADO COM SUCESSO")) +
                     QStringLiteral(" - STATUS >> ") + comTexto(r.SPS_ENVIO);

@@ -43,6 +43,14 @@ struct ResultadoRmr {
     std::vector<std::pair<long long, std::optional<long long>>> ordens;
 };
 
+// A protocol type whose sending goes without marked items: a purchase, an acquisition (its entry
+// invoice's items all go) and material; a sending of any other type takes the items marked.
+bool ENVIO_SEM_MARCAS(const QString& IDtRMR);
+
+// A status as a step's conclusion names it: its code and text ("200-ENVIADO AO LABORATORIO"; the
+// code alone when the status table has no text for it), "SEM ALTERAÇÃO" when the step wrote none.
+QString STATUS_COM_TEXTO(std::optional<long long> sps);
+
 // What a send or a release says once it is committed: the sending's number and status with its
 // text, and for a release each service order with the status it took, e.g. "ENVIO RMR NR >>>> 7
 // LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS 88321 >> 251-CTRLEPF RETORNOU

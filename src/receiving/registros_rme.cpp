@@ -1,6 +1,7 @@
 #include "registros_rme.h"
 
 #include "comum.h"
+#include "passos_rmr.h"
 
 #include "services/interno.h"
 #include "services/status_fluxo.h"
@@ -241,6 +242,13 @@ bool PASSO_RME(const TransferenciaRme& t, const std::function<void()>& escritore
                                 plataforma::regras::chaveDeBusca(t.RME), QStringLiteral("SPS"), textoOuNulo(t.SPS));
         escritores();
     });
+}
+
+QString MSG_PASSO_RME(long long RME, bool nova, std::optional<long long> SPS)
+{
+    return QStringLiteral("RME NR >>>> ") + QString::number(RME) +
+           (nova ? QStringLiteral(" GRAVADO COM SUCESSO") : QStringLiteral(" LIBERADO COM SUCESSO")) +
+           QStringLiteral(" - STATUS >> ") + STATUS_COM_TEXTO(SPS);
 }
 
 }  // namespace receiving

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace receiving {
@@ -78,6 +79,11 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
 // unit still stands where its list found it (EXIGIR_UNIDADES_RME). Otherwise nothing is written,
 // the user is told so and the answer is false.
 bool PASSO_RME(const TransferenciaRme& t, const std::function<void()>& escritores);
+// What a step that saved a transfer says once it is committed, worded as the receipt protocol's
+// steps: "RME NR >>>> 4107 GRAVADO COM SUCESSO - STATUS >> 439-…" for a new transfer (`nova`),
+// "RME NR >>>> 4101 LIBERADO COM SUCESSO - STATUS >> 999-…" for a stored one; the status is the one
+// written on the transfer ("SEM ALTERAÇÃO" when the step wrote none).
+QString MSG_PASSO_RME(long long RME, bool nova, std::optional<long long> SPS);
 // Every unit of a new transfer (its control number) locked and still at the status its list
 // waited at (ORIGEM), in the order of their keys, so that two workstations taking the same units
 // lock them alike; a unit another transfer took meanwhile throws core::StatusAlterado. A list

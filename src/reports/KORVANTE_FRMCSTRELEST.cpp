@@ -52,8 +52,7 @@ void KORVANTE_FRMCSTRELEST::Form_Load()
         G_FORM_ATUAL = QStringLiteral("RELATORIO SERVIÇO");
         LBLOUTROFORM->setText(G_CONTEXTO);
         LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -254,10 +253,7 @@ void KORVANTE_FRMCSTRELEST::CMBOPCAO_Click()
 
 void KORVANTE_FRMCSTRELEST::BTCANCELAR_Click()
 {
-    trap("K-0226-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0226-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void KORVANTE_FRMCSTRELEST::BtSair_Click()

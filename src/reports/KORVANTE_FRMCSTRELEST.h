@@ -188,10 +188,8 @@ public:
     // outside the pages (the buttons are receiving::TelaFiltrosPendencias')
     plataforma::ui::Abas* TABGERAL;
     // page 0: party, product, order, dates, incoming note, department and sector, report options
-    Moldura *FRAPESQUISA, *FRARELATORIO, *FRAOCC, *FRANOTAENTRADA, *FRADEPTO_SETOR, *FRAIBM;
+    Moldura *FRAPESQUISA, *FRADEPTO_SETOR, *FRAIBM;
     Rotulo *LBLCRS, *LBLIDtRS, *LBLIDcRS, *LBLCMZ, *LBLMATRIZ, *LBLTIPOCST_RS, *LBLCLASSE;
-    Opcao *OPTSINTETICO, *OPTANALITICO;
-    Rotulo *LBLMRELATORIO, *LBLMORDENAR, *LBLGRIDSEL;
     Botao* BTLIMPA_PESQUISA;
     Rotulo* LBLOCC;
     // page 1: the service order

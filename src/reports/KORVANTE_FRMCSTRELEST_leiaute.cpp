@@ -106,33 +106,13 @@ void KORVANTE_FRMCSTRELEST::criarPagina0()
 
     criarDeptoSetor(FRADEPTO_SETOR);
 
-    tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 180, 5300, 285,
-                                     "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
-    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 120, 470, 2000, 315}});
-    tabela<MascaraEdicao>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 2300, 470, 1500, 315}});
-    MSKDT_NFE->setMaskValue("##/##/####");
-
-    tabela<Rotulo>(FRAOCC, {{&LBLMTIPO_OCC, "LBLMTIPO_OCC", 120, 240, 1300, 285, "TIPO DE OCC .:"},
-                            {&LBLMPESQUISA_OCC, "LBLMPESQUISA_OCC", 120, 600, 1000, 285, "OCC .:"},
-                            {&LBLDT_VAL, "LBLDT_VAL", 120, 940, 3100, 285},
-                            {&LBLmItemOCC, "LBLmItemOCC", 3280, 600, 660, 285, "Item .:"}});
-    tabela<Combo>(FRAOCC, {{&CMBTIPO_OCC, "CMBTIPO_OCC", 1500, 200, 3900, 315}});
-    tabela<Opcao>(FRAOCC, {{&OPTOCC, "OPTOCC", 3300, 940, 900, 285, "OCC"},
-                           {&OPTNR_OCC, "OPTNR_OCC", 4250, 940, 1000, 285, "NR OCC"}});
-    tabela<CaixaTexto>(FRAOCC,
-                       {{&TXTOCC, "TXTOCC", 1200, 560, 2000, 315}, {&TXTItemOCC, "TXTItemOCC", 3960, 560, 900, 315}});
-    OPTOCC->setValue(true);
-
-    tabela<Opcao>(FRARELATORIO, {{&OPTANALITICO, "OPTANALITICO", 120, 240, 1400, 285, "Analitico"},
-                                 {&OPTSINTETICO, "OPTSINTETICO", 1600, 240, 1400, 285, "Sintetico"}});
+    static constexpr DesenhoPesquisa DESENHO{180, 470, "OCC .:", "Item .:", 3100, 3280, 660, 1000, 860, 3000};
+    criarNotaTerceiro(DESENHO);
+    criarOrdemCompra(DESENHO);
+    criarOpcoesRelatorio();
     tabela<Botao>(FRARELATORIO, {{&BTLIMPA_PESQUISA, "BTLIMPA_PESQUISA", 4800, 200, 500, 360}});
     BTLIMPA_PESQUISA->setToolTip(QStringLiteral("TICAR-TECLE ESTA TECLA PARA MARCAR ESTE ITEM"));
-    tabela<Rotulo>(FRARELATORIO, {{&LBLMRELATORIO, "LBLMRELATORIO", 120, 600, 1000, 285, "Relatorio"},
-                                  {&LBLGRIDSEL, "LBLGRIDSEL", 2900, 600, 860, 285, "Grid Sel"},
-                                  {&LBLMORDENAR, "LBLMORDENAR", 120, 1000, 1300, 285, "Ordenar Por.:"}});
-    tabela<Combo>(FRARELATORIO, {{&CMBRELATORIO, "CMBRELATORIO", 1200, 560, 1600, 315},
-                                 {&CMBGRID, "CMBGRID", 3800, 560, 1600, 315},
-                                 {&CMBORDENAR, "CMBORDENAR", 1500, 960, 3000, 315}});
+    criarListasRelatorio(DESENHO);
 }
 
 void KORVANTE_FRMCSTRELEST::criarPaginasFiltro()

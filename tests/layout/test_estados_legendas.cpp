@@ -208,4 +208,26 @@ TEST_F(EstadosLegendas, TheNfeDetailsShowTheirLongestCodeTextsWhole)
     Registro::descarregarTudo();
 }
 
+TEST_F(EstadosLegendas, TheReceiptProtocolsStatusShowsItsLongestTextWhole)
+{
+    // The screens that show a receipt protocol or its sending name its status beside the code; the
+    // walk sees only the first record the demo lists. The statuses a protocol or a sending stands
+    // at (docs/status.md, "receipt protocol"), the longest of their texts shown.
+    const auto rs = suporte::consultar(QStringLiteral(
+        "SELECT STATUS FROM ztr_status WHERE SPS IN (30, 36, 37, 38, 40, 41, 46, 47, 48, 49, 104, 110, 200, 299, "
+        "300, 351, 353, 354, 421, 430, 440, 999) ORDER BY CHAR_LENGTH(STATUS) DESC, SPS LIMIT 1"));
+    ASSERT_FALSE(rs.eof());
+    const QString longo = rs.campo(0).texto();
+    EXPECT_EQ(longo, QStringLiteral("CTRLEPF RETORNO AGUARDA ENVIO"));
+    for (const char* tela : {"DEREC_FRMPSS_RMR", "DEREC_FRMPSS_RMR_CMER", "DEREC_FRMPSS_RMR_DETALHE"}) {
+        SCOPED_TRACE(tela);
+        auto& t = abrir<Form>(tela);
+        t.findChild<QWidget*>(QStringLiteral("FRASTATUS_MERIDANO"))->show();
+        t.definirLegenda(QStringLiteral("LBLSPS"), QStringLiteral("47"));
+        t.definirLegenda(QStringLiteral("LBLSTATUS_MERIDANO"), longo);
+        verificar(t, tela, QStringLiteral("SPS 47"));
+        Registro::descarregarTudo();
+    }
+}
+
 }  // namespace

@@ -58,6 +58,16 @@ TEST(PassosRmrRegras, TheServiceOrderSituationOfEachStep)
         EXPECT_EQ(SIT_OS_DO_PASSO(c.processo, c.pse, c.tipo), c.sitOs) << c.processo << " " << c.pse << " " << c.tipo;
 }
 
+TEST(PassosRmrRegras, OnlyPurchasesAcquisitionsAndMaterialAreSentWithoutMarkedItems)
+{
+    const struct {
+        const char* tipo;
+        bool semMarcas;
+    } casos[] = {{"5", true},   {"8", true},   {"14", true}, {"1", false}, {"4", false},
+                 {"12", false}, {"15", false}, {"", false},  {"05", false}};
+    for (const auto& c : casos) EXPECT_EQ(ENVIO_SEM_MARCAS(c.tipo), c.semMarcas) << '"' << c.tipo << '"';
+}
+
 TEST_F(PassosRmr, ExternalRepairRecordsCloseByThePaymentOfTheFirstLiveOne)
 {
     executar(

@@ -246,11 +246,18 @@ TEST_F(TelaRmeComandos, TheLaboratoryReleasesWhatItReceives)
     clicarGrade(t, "GRIDDADOS", 1, 2);
     EXPECT_EQ(t.LBLRME->text(), "4101");
     EXPECT_EQ(t.LBLPROCESSO->text(), "CONCLUIR");
+    // the help line tells what the release asks for
+    EXPECT_TRUE(t.visivel("LBLAJUDA"));
+    EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE A POSIÇÃO NA ABA DESTINO E TECLE LIBERAR"));
     suporte::escolherAba(t, "TABGERAL", 6);
     EXPECT_FALSE(t.visivel("BTLIBERAR"));
     escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
     EXPECT_EQ(t.LBLSIT_LDP->text(), "1");
+    // once committed, the release names the transfer and the status it wrote
+    mensagens.esperar(QStringLiteral("RME NR >>>> 4101 LIBERADO COM SUCESSO - STATUS >> 999-") +
+                      valor("SELECT STATUS FROM ztr_status WHERE SPS = 999"));
     clicar(t, "BTLIBERAR");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4101"), "999");
     EXPECT_EQ(valor("SELECT GROUP_CONCAT(SPS ORDER BY ITEM) FROM DEREC_RME_RELDADOS WHERE RME = 4101"), "999,999");
     EXPECT_EQ(
@@ -258,6 +265,31 @@ TEST_F(TelaRmeComandos, TheLaboratoryReleasesWhatItReceives)
         "1|7|2026-12-17|10:00:00");
     EXPECT_EQ(posicoes("4301, 4302"), "4301:201,4302:201");
     EXPECT_TRUE(impressoras.documentos().empty());
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+TEST_F(TelaRmeComandos, TheLaboratorysSendNamesTheNewTransferAndItsStatusAfterItsSheet)
+{
+    // the two units the laboratory repaired, waiting to go to quality control
+    executar("UPDATE os_arquivo_posicao SET SPS = 285 WHERE NR_OS IN (7301, 7302)");
+    DEREC_FRMPSS_RME& t = abrir("MNU_RME_LABORATORIO");
+    processo(t, "LB03-ENVIAR MATERIAL P/CTRLQ");
+    QStringList ordens = coluna(*t.GRIDDADOS, 7);
+    ordens.sort();
+    ASSERT_EQ(ordens, (QStringList{"7301", "7302"}));
+    clicar(t, "BTMARCAR");
+    clicar(t, "BTCONFIRMAR");
+    suporte::escolherAba(t, "TABGERAL", 1);
+    escolherTexto(t, "CMBNOME_DEPTO", "CTRL PRODUÇÃO");
+    escolherTexto(t, "CMBNOME_SETOR", "CTRL PRODUCAO");
+    const long long proxima = valor("SELECT MAX(RME) + 1 FROM DEREC_RME").toLongLong();
+    mensagens.esperar(PERGUNTA_PROTOCOLO, SIM_NAO, PROTOCOLO, RESP_SIM);
+    mensagens.esperar(QStringLiteral("RME NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 439-RME AGUARDA RECEBIMENTO CTRLQ")
+                          .arg(proxima));
+    clicar(t, "BTLIBERAR");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = ?", {proxima}), "439");
+    EXPECT_EQ(impressoras.documentos().size(), 1u) << "the sheet before the message";
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
 }
 

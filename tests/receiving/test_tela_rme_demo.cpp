@@ -117,6 +117,8 @@ TEST_F(TelaRmeDemo, ANewUserSendsReleasesRefusesAndReversesTransfers)
         escolherTexto(l, "CMBPOSICAO_LDP", QString::fromUtf8(posicao));
     };
     receber(2, "LIBERADO");
+    mensagens.esperar(QStringLiteral("RME NR >>>> ") + enviada +
+                      QStringLiteral(" LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO"));
     suporte::clicar(l, "BTLIBERAR");
     EXPECT_EQ(valor("SELECT SPS FROM derec_rme WHERE RME = " + enviada), "999");
     escolherTexto(l, "CMBSEL", "LB01-RECEBER RME NO LABORATORIO");

@@ -128,6 +128,10 @@ protected:
         escolherTexto(l, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("CTRL PRODUÇÃO"));
         escolherTexto(l, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("CTRL PRODUCAO"));
         naoImprimirProtocolo("RME");
+        // the laboratory is told the number of its transfer and where it waits
+        const long long nova = consultar("SELECT MAX(RME) + 1 AS R FROM derec_rme")["R"].inteiro();
+        mensagens.esperar(QStringLiteral("RME NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> ").arg(nova) +
+                          statusComTexto(350));
         clicar(l, QStringLiteral("BTLIBERAR"));
         clicar(l, QStringLiteral("BtSair"));
     }
