@@ -55,6 +55,9 @@ inline constexpr auto STEC_RMA_FORNECEDOR = "23";         // to the supplier in 
 // evaluation of the report.
 inline constexpr long long STS_COM_MESTRE = 5;
 
+// The board (DOE) whose departments the desk's search lists: the laboratory's.
+inline constexpr auto DOE_LABORATORIO = "7";
+
 // A party row that is a headquarters (IDcRS): its branch is picked before the party is taken.
 inline constexpr auto IDCRS_MATRIZ = "3";
 
