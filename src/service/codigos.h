@@ -44,6 +44,23 @@ inline constexpr auto PSE_STEC_CTRLEPF_POSICAO_5 = "2077";       // external rep
 inline constexpr auto PSE_STEC_CTRLEPF_POSICAO_9 = "2078";       // external repair, position 9
 inline constexpr auto PSE_STEC_GARANTIA_FORNECEDOR = "2079";     // the supplier's warranty
 
+// Support codes (STEC) of the supervisor's actions, as the desk's label holds them.
+inline constexpr auto STEC_DEVOLVER = "7";                // a return without repair: the return status is asked
+inline constexpr auto STEC_TERCERIZAR_CONTA_CLIENTE = "13";  // outsourcing a unit of a customer's account (2 to 9)
+inline constexpr auto STEC_TERCERIZAR_CONTA_19 = "14";       // outsourcing a unit of account 19
+inline constexpr auto STEC_ENVIAR_RMA = "17";             // "ENVIAR RMA" without its catalogue row
+inline constexpr auto STEC_RMA_FORNECEDOR = "23";         // to the supplier in warranty: an RMA record is created
+
+// The service status (STS) of a report whose decision needs the master order's check and the
+// evaluation of the report.
+inline constexpr long long STS_COM_MESTRE = 5;
+
+// The board (DOE) whose departments the desk's search lists: the laboratory's.
+inline constexpr auto DOE_LABORATORIO = "7";
+
+// A party row that is a headquarters (IDcRS): its branch is picked before the party is taken.
+inline constexpr auto IDCRS_MATRIZ = "3";
+
 // Position statuses (SPS) of a service order, as its labels show them or as numbers where the
 // screens compare them as numbers.
 inline constexpr auto SPS_ENVIADO_LABORATORIO = "200";           // sent to the laboratory: no section read yet

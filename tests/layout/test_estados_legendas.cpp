@@ -15,6 +15,7 @@
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
+#include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
 
 #include <QApplication>
 
@@ -89,6 +90,20 @@ TEST_F(EstadosLegendas, TheStockLookupsSearchByNameAndItsChosenItemFit)
     t.TABGERAL->setTab(service::TelaAcessoPecas::ABA_PEDIDO);
     verificar(t, "KORVANTE_FRMACESSO_ESTOQUE", QStringLiteral("SEL"));
     Registro::descarregarTudo();
+}
+
+// The service-order maintenance shows its number entry only once a process is chosen, and its
+// order and reversal pages once an order is loaded.
+TEST_F(EstadosLegendas, TheServiceOrderMaintenancesNumberEntryAndOrderFit)
+{
+    G_CONTEXTO = QStringLiteral("ESTORNAR");
+    auto& t = abrir<service::KORVANTE_FRMCMER_SERVICO>("KORVANTE_FRMCMER_SERVICO");
+    suporte::escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("E01-ESTORNAR LANÇAMENTO TECNICO"));
+    verificar(t, "KORVANTE_FRMCMER_SERVICO", QStringLiteral("E01 escolhido"));
+    suporte::digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("39561"));
+    suporte::teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    ASSERT_EQ(t.LBLOS->text(), "39561");
+    verificarPaginas(t, "KORVANTE_FRMCMER_SERVICO", QStringLiteral("OS 39561"));
 }
 
 TEST_F(EstadosLegendas, TheTechnicalBudgetsStageStripFits)

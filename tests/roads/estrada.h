@@ -11,6 +11,7 @@
 #include "billing/conclusao_rmx.h"
 #include "core/ABERTURA.h"
 #include "core/relatorio_erro.h"
+#include "service/comum/registros_comum.h"
 
 #include <QString>
 
@@ -40,6 +41,14 @@ protected:
     {
         mensagens.esperar(billing::MSG_RMX_CONCLUIDO(suporte::proximaChave(QStringLiteral("derec_rmx")),
                                                      suporte::proximaChave(QStringLiteral("fiscal_arqlf"))));
+    }
+
+    // What a supervisor's decision ("GRAVADA") or a service-order reversal ("ESTORNADA") says once
+    // saved: the order and the status it took.
+    void esperarOs(long long os, long long sps, const char* feito = "GRAVADA")
+    {
+        mensagens.esperar(service::registros::mensagemOsGravada(QString::number(os), feito, QString::number(sps), {}),
+                          plataforma::ui::INFORMACAO);
     }
 
     // The demo user in the main window (branch 1), and no sending of the demo held back for its

@@ -100,6 +100,7 @@ protected:
         escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
         digitar(m, QStringLiteral("TXTOBS_ENVIOSTEC"), QStringLiteral("CONTROLADORA SEM REPARO INTERNO"));
         if (m.CHKPRINTER_PRTTERZ->Value()) clicar(m, QStringLiteral("CHKPRINTER_PRTTERZ"));
+        esperarOs(OS, 256);
         clicar(m, QStringLiteral("BtTerceriz"));
         clicar(m, QStringLiteral("BtSair"));
     }
@@ -352,7 +353,7 @@ protected:
 
     // The supervisor desk's queue of the units back without repair: the unit goes back to the
     // customer without repair.
-    void devolverSemConserto(const QString& ctrli,
+    void devolverSemConserto(const QString& ctrli, long long os, long long sps = 450,
                              const QString& acao = QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"))
     {
         auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
@@ -364,6 +365,7 @@ protected:
         escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
         escolherTexto(m, QStringLiteral("CMBACAO"), acao);
         digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("FORNECEDOR NAO CONSERTOU"));
+        esperarOs(os, sps);
         clicar(m, QStringLiteral("BtSalvar"));
         clicar(m, QStringLiteral("BtSair"));
     }
@@ -464,7 +466,7 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
         {"the unit back from the supplier (receiving program)", [&] { retornoDoFornecedor(); }, 387, "387E"},
         {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(); }, 387, "200E"},
         {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(); }, 251, "953F"},
-        {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(CTRLI); }, 450, "953F"},
+        {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(CTRLI, OS); }, 450, "953F"},
         {"RMX shipment billing with the return invoice's pre-note (1220)",
          [&] { faturarRmx(OS, QStringLiteral("SEM REPARO")); }, 474, "953F"},
     };
@@ -548,7 +550,7 @@ TEST_F(EstradaExterna, AUnitBackWithoutRepairWaitsOnTheSupervisorDesk)
     EXPECT_TRUE(ordens.contains(QStringLiteral("88323"))) << ordens.join(',').toStdString();
     clicar(m, QStringLiteral("BtSair"));
 
-    devolverSemConserto(QStringLiteral("P883230"));
+    devolverSemConserto(QStringLiteral("P883230"), 88323);
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 88323")["SPS"].inteiro(), 450);
     EXPECT_EQ(contar("os_disponivel", "NR_OS = 88323 AND SRE = 'S' AND SIT_ITEM = 'SEM REPARO' AND SIT_REG = 'E'"), 1);
@@ -611,6 +613,7 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
             QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ") +
                 QString::number(OS_SC) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
             SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        esperarOs(OS_SC, 251, "ESTORNADA");
         clicar(e, QStringLiteral("BTESTORNAR"));
         clicar(e, QStringLiteral("BTSAIR"));
         clicar(m, QStringLiteral("BtSair"));
@@ -623,13 +626,13 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
     } passos[] = {
         {"start: back from the supplier without repair", [] {}, 251, ""},
         {"returned without repair of the customer's handling (supervisor desk, 2075)",
-         [&] { devolverSemConserto(ctrli, QStringLiteral("CTRLEPF-DEVOLVER S/C REPARO")); }, 257, ""},
+         [&] { devolverSemConserto(ctrli, OS_SC, 257, QStringLiteral("CTRLEPF-DEVOLVER S/C REPARO")); }, 257, ""},
         {"transfer from the laboratory (226, type 10)",
          [&] { enviarAoCtrlp(ctrli, QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO")); }, 350, "10/350"},
         {"transfer received by production control (206): the end of this program's road forward",
          [&] { receberNoCtrlp(); }, 308, "10/999"},
         {"the outsourcing position reversed (service-order maintenance, 9607)", estornarPosicao, 251, ""},
-        {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(ctrli); }, 450, ""},
+        {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(ctrli, OS_SC); }, 450, ""},
         {"RMX shipment billing with the return invoice's pre-note (1220)",
          [&] { faturarRmx(OS_SC, QStringLiteral("SEM REPARO")); }, 474, ""},
     };

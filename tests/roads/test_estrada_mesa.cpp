@@ -139,8 +139,8 @@ protected:
     // ---- the supervisor desk
 
     // A decision of the desk: the queue, the unit picked from the queue's list, "Concluir", the
-    // action, a remark and "Salvar".
-    static void decidir(const char* fila, long long os, const char* acao)
+    // action, a remark and "Salvar", which names the status SPS the unit takes.
+    void decidir(const char* fila, long long os, const char* acao, long long sps)
     {
         auto& m = menu<KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
         escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromUtf8(fila));
@@ -156,6 +156,7 @@ protected:
             << itensCombo(m, QStringLiteral("CMBACAO")).join(", ").toStdString();
         escolherTexto(m, QStringLiteral("CMBACAO"), QString::fromUtf8(acao));
         digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("DECISAO DO SUPERVISOR"));
+        esperarOs(os, sps);
         clicar(m, QStringLiteral("BtSalvar"));
         EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
         clicar(m, QStringLiteral("BtSair"));
@@ -235,7 +236,7 @@ TEST_F(EstradaMesa, ABudgetWithoutRepairIsReturnedAndBilled)
                },
                240, 2073},
               {"supervisor desk: the budget queue returns it without repair (2073)",
-               [&] { decidir("STEC ORÇAMENTO TECNICO", OS, "DEVOLVER S/CONSERTO CTRATO SERVIÇO"); }, 450},
+               [&] { decidir("STEC ORÇAMENTO TECNICO", OS, "DEVOLVER S/CONSERTO CTRATO SERVIÇO", 450); }, 450},
               {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("SEM REPARO")); }, 474},
           });
     EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(), 11);
@@ -251,7 +252,7 @@ TEST_F(EstradaMesa, AWarrantyConfirmedAndOneDeniedAreEachBilled)
     andar(CONFIRMADA, 262,
           {
               {"supervisor desk: the warranty is confirmed (2070)",
-               [&] { decidir("STEC GARANTIA", CONFIRMADA, "03-CONFIRMAR GARANTIA GSA"); }, 403},
+               [&] { decidir("STEC GARANTIA", CONFIRMADA, "03-CONFIRMAR GARANTIA GSA", 403); }, 403},
               {"quality control passes the unit (quality-control program)", [&] { passarCtrlq(CONFIRMADA); }, 450},
               {"RMX: the shipment billing ships it (1220)", [&] { faturar(CONFIRMADA, QStringLiteral("OK")); }, 474},
           });
@@ -259,7 +260,7 @@ TEST_F(EstradaMesa, AWarrantyConfirmedAndOneDeniedAreEachBilled)
     andar(NEGADA, 262,
           {
               {"supervisor desk: the warranty is denied (2070)",
-               [&] { decidir("STEC GARANTIA", NEGADA, "05-NEGAR GARANTIA GSA"); }, 450},
+               [&] { decidir("STEC GARANTIA", NEGADA, "05-NEGAR GARANTIA GSA", 450); }, 450},
               {"RMX: the shipment billing ships it (1220)", [&] { faturar(NEGADA, QStringLiteral("SEM GARANTIA")); },
                474},
           });
@@ -299,7 +300,7 @@ TEST_F(EstradaMesa, AScrappedUnitEndsItsRoad)
     andar(MESA, 250,
           {
               {"supervisor desk: the report queue discards it (2071)",
-               [&] { decidir("STEC LIBERAR LAUDO", MESA, "10-DESCARTAR OIP-UNIDADE S/CONSERTO"); }, 912},
+               [&] { decidir("STEC LIBERAR LAUDO", MESA, "10-DESCARTAR OIP-UNIDADE S/CONSERTO", 912); }, 912},
           });
     EXPECT_EQ(consultar("SELECT CONCAT(SIT_OS, '/', S_PROD) AS S FROM os_arquivo_posicao WHERE NR_OS = ?", {MESA})["S"]
                   .texto(),
@@ -357,6 +358,7 @@ TEST_F(EstradaMesa, ARejectedAndAReversedUnitAreReworkedAndBilled)
                                        QString::number(ESTORNADA) +
                                        QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
                                    SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+                 esperarOs(ESTORNADA, 201, "ESTORNADA");
                  clicar(t, QStringLiteral("BTESTORNAR"));
                  clicar(t, QStringLiteral("BTSAIR"));
              });

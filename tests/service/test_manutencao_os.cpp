@@ -124,13 +124,24 @@ protected:
             QStringLiteral("ATENÇÃO"), resposta);
     }
 
-    // A reversal of order OS by the process, for the reason, confirmed with the process's question.
+    // What a saved reversal says: the order and the status it stands at, with the text.
+    void esperarEstornada(long long os, const char* status)
+    {
+        mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> %1 ESTORNADA COM SUCESSO - STATUS >> %2")
+                              .arg(os)
+                              .arg(QString::fromUtf8(status)),
+                          INFORMACAO);
+    }
+
+    // A reversal of order OS by the process, for the reason, confirmed with the process's question,
+    // and what it says once saved.
     void estornar(KORVANTE_FRMCMER_SERVICO& t, const char* processo, long long os, const char* motivo,
-                  const char* pergunta)
+                  const char* pergunta, const char* estornada)
     {
         carregar(t, QString::fromUtf8(processo), os);
         preencher(t, QString::fromUtf8(motivo), QStringLiteral("CONFERIDO"));
         confirmar(QString::fromUtf8(pergunta), os, RESP_SIM);
+        esperarEstornada(os, estornada);
         clicar(t, QStringLiteral("BTESTORNAR"));
     }
 
@@ -395,6 +406,7 @@ TEST_F(ManutencaoOs, TheTechnicalReportReversalWritesTheOrderItsLogAndClearsItsR
     confirmar(QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DO LAUDO TECNICO  DO SUPERVISOR TECNICO, DA ORDEM DE "
                              "SERVIÇO NR >>>>> "),
               oficina::OS_CMER_RESTRICAO, RESP_SIM);
+    esperarEstornada(oficina::OS_CMER_RESTRICAO, "250-LAUDO SEM REPARO");
     clicar(t, QStringLiteral("BTESTORNAR"));
     EXPECT_TRUE(mensagens.consumido());
 
@@ -438,6 +450,7 @@ struct CasoEstorno {
     QStringList posicao;   // SPS, SIT_OS, S_PROD, StDEV
     QStringList ordem;     // CCSP, SIT_ITEM of the order and its return-note item
     const char* removida;  // a table that loses the order's rows (nullptr: none)
+    const char* estornada;  // the status the message names, with its text
 };
 
 TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
@@ -449,28 +462,32 @@ TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
          {"SPS=200", "SIT_OS=3", "S_PROD=5", "StDEV=5"},
          {"CCSP=19", "SIT_ITEM=OK"},
-         nullptr},
+         nullptr,
+         "200-ENVIADO AO LABORATORIO"},
         {"E01-ESTORNAR LANÇAMENTO TECNICO",
          oficina::OS_CMER_CONTA519,
          "LANÇAMENTO INDEVIDO DO TECNICO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
          {"SPS=201", "SIT_OS=3", "S_PROD=5", "StDEV=5"},
          {"CCSP=19", "SIT_ITEM=OK"},
-         nullptr},
+         nullptr,
+         "201-AGUARDANDO TECNICO"},
         {"E03-ESTORNAR POSIÇÃO GARANTIA",
          oficina::OS_CMER_GARANTIA,
          "GARANTIA INDEVIDA",
          "CONFIRMA O ESTORNO DA POSIÇÃO DE GARANTIA DO SUPERVISOR TECNICO, DA ORDEM DE SERVIÇO NR >>>>> ",
          {"SPS=262", "SIT_OS=17", "S_PROD=16", "StDEV=5"},
          {"CCSP=16", "SIT_ITEM=OK"},
-         nullptr},
+         nullptr,
+         "262-AGUARDA SUPERVISOR GARANTIA"},
         {"E04-ESTORNAR ORÇAMENTO TECNICO",
          oficina::OS_CMER_ORCAMENTO,
          "ORÇAMENTO INDEVIDO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO , DA ORDEM DE SERVIÇO NR >>>>> ",
          {"SPS=200", "SIT_OS=2", "S_PROD=3", "StDEV=5"},
          {"CCSP=19", "SIT_ITEM=DIVERGENTE"},
-         "os_orca_foratabela"},
+         "os_orca_foratabela",
+         "200-ENVIADO AO LABORATORIO"},
         // the outsourcing keeps the order's account and the service record's link
         {"E07-ESTORNAR TERCERIZAÇÃO",
          oficina::OS_CMER_TERCERIZADA,
@@ -478,14 +495,16 @@ TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
          "CONFIRMA O ESTORNO DA TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
          {"SPS=200", "SIT_OS=3", "S_PROD=5", "StDEV=5"},
          {"CCSP=13", "SIT_ITEM=OK"},
-         "os_ctrlepf"},
+         "os_ctrlepf",
+         "200-ENVIADO AO LABORATORIO"},
         {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO",
          oficina::OS_CMER_POSICAO7,
          "POSIÇÃO DO FORNECEDOR ERRADA",
          "CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
          {"SPS=251", "SIT_OS=17", "S_PROD=16", "StDEV="},
          {"CCSP=19", "SIT_ITEM=OK"},
-         nullptr},
+         nullptr,
+         "251-CTRLEPF RETORNOU SEM CONSERTO"},
         // an unknown repair position writes the situations but not the status
         {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO",
          oficina::OS_CMER_POSICAO3,
@@ -493,12 +512,13 @@ TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
          "CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
          {"SPS=302", "SIT_OS=17", "S_PROD=16", "StDEV="},
          {"CCSP=19", "SIT_ITEM=OK"},
-         nullptr},
+         nullptr,
+         "302-TERCERIZADA NO FORNECEDOR"},
     };
     KORVANTE_FRMCMER_SERVICO& t = abrir();
     for (const CasoEstorno& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromUtf8(c.processo)).arg(c.os).toStdString());
-        estornar(t, c.processo, c.os, c.motivo, c.pergunta);
+        estornar(t, c.processo, c.os, c.motivo, c.pergunta, c.estornada);
         ASSERT_TRUE(mensagens.consumido());
         const Parametros os{c.os};
         EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS", "S_PROD", "StDEV"}),
@@ -534,36 +554,41 @@ TEST_F(ManutencaoOs, AReversalPutsTheUnitBackInTheQueueOfItsStatus)
         long long os;
         const char* motivo;
         const char* pergunta;
-        QStringList fluxo;  // SPS, PSE, COMENTARIO, CUS, CFS
+        QStringList fluxo;      // SPS, PSE, COMENTARIO, CUS, CFS
+        const char* estornada;  // the status the message names
     };
     const Caso casos[] = {
         {"E04-ESTORNAR ORÇAMENTO TECNICO",
          oficina::OS_CMER_ORCAMENTO,
          "ORÇAMENTO INDEVIDO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO , DA ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=200", "PSE=637", "COMENTARIO=ENVIADO AO LABORATORIO", "CUS=7", "CFS=544"}},
+         {"SPS=200", "PSE=637", "COMENTARIO=ENVIADO AO LABORATORIO", "CUS=7", "CFS=544"},
+         "200-ENVIADO AO LABORATORIO"},
         {"E01-ESTORNAR LANÇAMENTO TECNICO",
          oficina::OS_CMER_CONTA519,
          "LANÇAMENTO INDEVIDO DO TECNICO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=201", "PSE=175", "COMENTARIO=AGUARDANDO TECNICO", "CUS=7", "CFS=88"}},
+         {"SPS=201", "PSE=175", "COMENTARIO=AGUARDANDO TECNICO", "CUS=7", "CFS=88"},
+         "201-AGUARDANDO TECNICO"},
         // no workflow row yet: one is made at the status
         {"E01-ESTORNAR LANÇAMENTO TECNICO",
          oficina::OS_CMER_CONTA13,
          "LANÇAMENTO INDEVIDO DO TECNICO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=200", "PSE=637", "COMENTARIO=ENVIADO AO LABORATORIO", "CUS=7", "CFS=395"}},
+         {"SPS=200", "PSE=637", "COMENTARIO=ENVIADO AO LABORATORIO", "CUS=7", "CFS=395"},
+         "200-ENVIADO AO LABORATORIO"},
         // an unknown repair position gives no status: the row stays as it was
         {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO",
          oficina::OS_CMER_POSICAO3,
          "POSIÇÃO DO FORNECEDOR ERRADA",
          "CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=302", "PSE=652", "COMENTARIO=TERCERIZADA", "CUS=8", "CFS=89"}},
+         {"SPS=302", "PSE=652", "COMENTARIO=TERCERIZADA", "CUS=8", "CFS=89"},
+         "302-TERCERIZADA NO FORNECEDOR"},
     };
     KORVANTE_FRMCMER_SERVICO& t = abrir();
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromUtf8(c.processo)).arg(c.os).toStdString());
-        estornar(t, c.processo, c.os, c.motivo, c.pergunta);
+        estornar(t, c.processo, c.os, c.motivo, c.pergunta, c.estornada);
         ASSERT_TRUE(mensagens.consumido());
         EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'OS' AND NR_CTRL = ?", {c.os}), 1);
         EXPECT_EQ(campos("SELECT * FROM fluxo_trabalho WHERE CTRL = 'OS' AND NR_CTRL = ?", {c.os},
@@ -730,6 +755,9 @@ TEST_F(ManutencaoOsDemo, TheDemoUserReversesAStepFromTheDesk)
     mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> 39566 "
                                      "ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
                       SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> 39566 ESTORNADA COM SUCESSO - STATUS >> 251-CTRLEPF "
+                                     "RETORNOU SEM CONSERTO"),
+                      INFORMACAO);
     clicar(t, QStringLiteral("BTESTORNAR"));
     EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 39566", {}, {"SPS", "SIT_OS", "S_PROD"}),
               (QStringList{"SPS=251", "SIT_OS=17", "S_PROD=16"}));

@@ -127,6 +127,98 @@ TEST(DecisaoSupervisor, TheTableGivesEachQueueAndActionItsStatusAndCodes)
     }
 }
 
+// What the choice of an action does, by its support code as the label holds it.
+TEST(DecisaoSupervisor, TheChosenActionsCodeGivesItsButtonStatusGuidanceAndReturnStatus)
+{
+    const QString compras = QStringLiteral(
+        "ENTREGUE O PRODUTO AO DEPTO DE COMPRAS ,INFORMANDO QUE O PRODUTO NÃO PASSOU NOS TESTES DE QUALIDADE E "
+        "SOLICITE A EMISSÃO DO PEDIDO DE DEVOLUÇÃO DE MERCADORIA ADQUIRIDA-DMA");
+    const QString rma = QStringLiteral(
+        "ENTREGUE O PRODUTO AO CTRLP ,PARA FNALIZAR OS PROCESSOS DE RMA PARA O ENVIO AO FORNECEDOR EM GARANTIA");
+    const QString orcamento =
+        QStringLiteral("O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE ORÇAMENTO - AO FORNECEDOR");
+    const QString reparo = QStringLiteral("O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE REPARO");
+    const QString producao = QStringLiteral("O PROCESSO SERA ENTREGUE AO CTRLProdução - RSTR-P/FINALIZAR O PROCESSO");
+    const QString cliente =
+        QStringLiteral("O PROCESSO FICARA PARADO NO LABORATORIO AGUARDANDO O RETORNO DO DEPTO TECNICO DO CLIENTE");
+    const struct {
+        const char* stec;
+        bool terceiriza;
+        const char* sts;
+        QString guia;
+        bool devolucao;
+    } casos[] = {
+        {"27", true, "", {}, false},      {"13", true, "", {}, false},       {"26", false, "25", {}, false},
+        {"20", false, "25", {}, false},   {"19", false, "25", {}, false},    {"22", false, "35", compras, false},
+        {"23", false, "35", rma, false},  {"24", false, "35", orcamento, false}, {"25", false, "35", reparo, false},
+        {"28", false, "36", producao, false}, {"29", false, "", cliente, false}, {"7", false, "", {}, true},
+        // compared as the text the catalogue gives: another spelling of a code is another code
+        {"07", false, "", {}, false},     {"14", false, "", {}, false},      {"", false, "", {}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.stec);
+        const service::EscolhaAcao e = service::ESCOLHA_DA_ACAO(QString::fromLatin1(c.stec));
+        EXPECT_EQ(e.terceiriza, c.terceiriza);
+        EXPECT_EQ(e.STS, QString::fromLatin1(c.sts));
+        EXPECT_EQ(e.GUIA, c.guia);
+        EXPECT_EQ(e.devolucao, c.devolucao);
+    }
+}
+
+// What a decision needs besides its action.
+TEST(DecisaoSupervisor, ADecisionNeedsTheMasterAndEvaluationAtStatusFiveOrAReturnStatusForCodeSeven)
+{
+    using service::ExigenciaDecisao;
+    const struct {
+        const char* processo;
+        const char* sts;
+        const char* stec;
+        ExigenciaDecisao exige;
+    } casos[] = {
+        {"08-TERCERIZAR SERVIÇO", "5", "7", ExigenciaDecisao::NADA},
+        {"11-DEVOLVER SEM REPARO", "5", "7", ExigenciaDecisao::MESTRE_E_AVALIACAO},
+        {"11-DEVOLVER SEM REPARO", "5", "25", ExigenciaDecisao::MESTRE_E_AVALIACAO},
+        {"11-DEVOLVER SEM REPARO", "3", "7", ExigenciaDecisao::DEVOLUCAO},
+        {"11-DEVOLVER SEM REPARO", "0", "07", ExigenciaDecisao::DEVOLUCAO},
+        {"11-DEVOLVER SEM REPARO", "", "7", ExigenciaDecisao::DEVOLUCAO},
+        {"01-RETRABALHO TECNICO", "3", "25", ExigenciaDecisao::NADA},
+        {"01-RETRABALHO TECNICO", "3", "", ExigenciaDecisao::NADA},
+        {"", "X", "X", ExigenciaDecisao::NADA},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(c.processo), c.sts, c.stec).toStdString());
+        EXPECT_EQ(service::EXIGENCIA_DA_DECISAO(QString::fromUtf8(c.processo), QString::fromLatin1(c.sts),
+                                                QString::fromLatin1(c.stec)),
+                  c.exige);
+    }
+}
+
+// The outsourcing a unit's account makes: its kind, the shortcut's support code and the record's
+// type once the serial rule chose the control kind.
+TEST(DecisaoSupervisor, TheOutsourcingTakesItsKindCodeAndTypeFromTheAccount)
+{
+    const struct {
+        const char* ccsp;
+        bool rma;
+        std::optional<QString> stec;
+        const char* ctrls;
+        const char* tipo;
+    } casos[] = {
+        {"2", true, QStringLiteral("13"), "RMA", "3"},    {"18", true, std::nullopt, "GRMA", "3"},
+        {"5", false, QStringLiteral("13"), "TERZ", "1"},  {"9", false, QStringLiteral("13"), "GTER", "2"},
+        {"19", false, QStringLiteral("14"), "TERZ", "1"}, {"019", false, std::nullopt, "GRMA", "3"},
+        {"1", false, std::nullopt, "TERZ", "1"},          {"10", false, std::nullopt, "TERZ", "1"},
+        {"", false, std::nullopt, "", "1"},               {"X", false, std::nullopt, "TERZ", "1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ccsp);
+        const QString conta = QString::fromLatin1(c.ccsp);
+        EXPECT_EQ(service::TERCEIRIZACAO_RMA(conta), c.rma);
+        EXPECT_EQ(service::STEC_DA_TERCEIRIZACAO(conta), c.stec);
+        EXPECT_EQ(service::TIPO_CTRLEPF_DA_TERCEIRIZACAO(c.rma, QString::fromLatin1(c.ctrls)), c.tipo);
+    }
+}
+
 // A row of a table as "COLUMN=value" texts, for comparing a stored row at once.
 QStringList campos(const char* sql, const Parametros& valores, std::initializer_list<const char*> colunas)
 {
@@ -170,6 +262,15 @@ protected:
         escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
         digitar(m, QStringLiteral("TXTNUMERO"), numero);
         teclar(m, QStringLiteral("TXTNUMERO"), 13);
+    }
+
+    // What a saved decision says: the order and the status its position took, with the text.
+    void esperarGravada(long long os, const char* status)
+    {
+        mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> %2")
+                              .arg(os)
+                              .arg(QString::fromUtf8(status)),
+                          INFORMACAO);
     }
 
     static QStringList botoes(const KORVANTE_FRMSTECNICO& m)
@@ -388,6 +489,7 @@ TEST_F(MesaSupervisor, ALoadedOrderShowsNoNextStatusOfAnEarlierDecision)
     clicar(m, QStringLiteral("BtConcluir"));
     escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
     escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("03-CONFIRMAR GARANTIA GSA"));
+    esperarGravada(oficina::MESA_GARANTIA, "403-GARANTIA GSA CONFIRMADA AGUARDA CTRLQ");
     clicar(m, QStringLiteral("BtSalvar"));
     ASSERT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     ASSERT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", {oficina::MESA_GARANTIA}, {"SPS"}),
@@ -399,6 +501,51 @@ TEST_F(MesaSupervisor, ALoadedOrderShowsNoNextStatusOfAnEarlierDecision)
     EXPECT_EQ(m.LBLSPS->text(), "250");
     EXPECT_EQ(m.LBLSPS_NEW->text(), "");
     EXPECT_EQ(m.LBLStDev->text(), "");
+}
+
+// A decision begun on one order and left leaves nothing of it to the next order loaded: the
+// remarks, the return status with its list and the action are empty, and the next order's
+// decision stores only what was chosen for it.
+TEST_F(MesaSupervisor, TheNextOrderLoadedStartsItsDecisionEmpty)
+{
+    KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+    ASSERT_EQ(m.LBLOS->text(), QString::number(oficina::MESA_GARANTIA));
+    clicar(m, QStringLiteral("BtConcluir"));
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("05-NEGAR GARANTIA GSA"));
+    escolherTexto(m, QStringLiteral("CMBSITITEMSEL"), QStringLiteral("S/CONSERTO"));
+    escolherTexto(m, QStringLiteral("CMBAVALIACAOTECNICA"), QStringLiteral("TECNICO - INFORMOU LAUDO ERRADO"));
+    digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("LACRE VIOLADO"));
+    m.TXTOBS_ENVIOSTEC->setTextValue(QStringLiteral("VERIFICAR FONTE"));
+    clicar(m, QStringLiteral("BTCANCELAR"));
+
+    fila("STEC LIBERAR LAUDO");
+    pesquisar(m, QStringLiteral("P287020"));
+    ASSERT_EQ(m.LBLOS->text(), QString::number(oficina::MESA_LAUDO));
+    EXPECT_EQ(m.TXTOBSERVSUPERVISOR->text(), "");
+    EXPECT_EQ(m.TXTOBS_ENVIOSTEC->text(), "");
+    EXPECT_EQ(m.CMBACAO->text(), "");
+    EXPECT_EQ(m.CMBAVALIACAOTECNICA->text(), "");
+    EXPECT_EQ(m.CMBSITITEMSEL->text(), "");
+    EXPECT_EQ(m.CMBSITITEMSEL->ListCount(), 0);
+    EXPECT_FALSE(m.CMBSITITEMSEL->isVisibleTo(&m));
+    EXPECT_EQ(m.LBLCODSTEC->text(), "");
+    EXPECT_EQ(m.LBLPROCESSOSTEC->text(), "");
+
+    // the report queue's decision for this order: its own action, no remark
+    clicar(m, QStringLiteral("BtConcluir"));
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("RETRABALHO TECNICO-CTRATO SERVIÇO"));
+    EXPECT_FALSE(m.CMBSITITEMSEL->isVisibleTo(&m));
+    esperarGravada(oficina::MESA_LAUDO, "234-SOLUCAO DO SUPERVISOR TECNICO");
+    clicar(m, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = ?", {oficina::MESA_LAUDO},
+                     {"STEC", "OBSERVACAO", "AVALIACAO_TECNICA", "PSE"}),
+              (QStringList{"STEC=25", "OBSERVACAO=", "AVALIACAO_TECNICA=TECNICO - LAUDO CORRETO", "PSE=2071"}));
+    EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", {oficina::MESA_LAUDO}, {"SIT_ITEM"}),
+              QStringList{"SIT_ITEM=DIVERGENTE"});
+    EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", {oficina::MESA_GARANTIA}), 0);
 }
 
 TEST_F(MesaSupervisor, AGeneralQueueOffersTheAccountsActionsItDecides)
@@ -467,6 +614,7 @@ TEST_F(MesaSupervisor, TheChecksOfADecisionRefuseWhatItLacks)
     m.CMBAVALIACAOTECNICA->setTextValue(QString());
     refusa(QStringLiteral("FAVOR INFORMAR A AVALIAÇÃO TECNICA"), INFORMACAO, titulo);
     escolherTexto(m, QStringLiteral("CMBAVALIACAOTECNICA"), QStringLiteral("TECNICO - LAUDO INCOMPLETO"));
+    esperarGravada(oficina::MESA_COM_MESTRE, "450-AGUARDA FATURAR SEM REPARO");
     clicar(m, QStringLiteral("BtSalvar"));
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = ?", {oficina::MESA_COM_MESTRE},
@@ -611,6 +759,7 @@ protected:
         escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
         escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("05-NEGAR GARANTIA GSA"));
         digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("LACRE VIOLADO"));
+        esperarGravada(oficina::MESA_GARANTIA, "450-AGUARDA FATURAR SEM REPARO");
         clicar(m, QStringLiteral("BtSalvar"));
     }
 
@@ -708,6 +857,7 @@ TEST_F(MesaSupervisorGravar, AnOutsourcingKeepsItsRecordNumberAndPrintsItsProtoc
         "CREATE TRIGGER outro_registro AFTER INSERT ON fluxo_trabalho FOR EACH ROW "
         "INSERT INTO os_ctrlepf (NR_OS, SIT_REG) VALUES (1001, 'E')");
     Gatilho remover{"outro_registro"};
+    esperarGravada(oficina::MESA_TERCERIZAR, "256-AGUARDA TERCERIZAR");
     clicar(m, QStringLiteral("BtTerceriz"));
 
     const db::Recordset r = consultar("SELECT * FROM os_ctrlepf WHERE NR_OS = ?", {oficina::MESA_TERCERIZAR});
@@ -751,7 +901,9 @@ TEST_F(MesaSupervisorGravar, AnOutsourcingKeepsItsRecordNumberAndPrintsItsProtoc
 
     // the same order outsourced again without the box: a new record and no page
     executar("UPDATE os_arquivo_posicao SET SPS = 245 WHERE NR_OS = ?", {oficina::MESA_TERCERIZAR});
-    clicar(terceirizar(false), QStringLiteral("BtTerceriz"));
+    KORVANTE_FRMSTECNICO& outra = terceirizar(false);
+    esperarGravada(oficina::MESA_TERCERIZAR, "256-AGUARDA TERCERIZAR");
+    clicar(outra, QStringLiteral("BtTerceriz"));
     EXPECT_EQ(contar("os_ctrlepf", "NR_OS = ?", {oficina::MESA_TERCERIZAR}), 2);
     EXPECT_EQ(impressoras.documentos().size(), 1u);
 }
@@ -803,6 +955,7 @@ TEST_F(MesaSupervisorGravar, ASupportAnswerAndAnRmaWriteTheirQueuesRecords)
     escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("AGUARDAR O CLIENTE"));
     EXPECT_EQ(m.LBLMSG->text(),
               "O PROCESSO FICARA PARADO NO LABORATORIO AGUARDANDO O RETORNO DO DEPTO TECNICO DO CLIENTE");
+    esperarGravada(28706, "266-SUPORTE TECNICO LIBERADO");
     clicar(m, QStringLiteral("BtSalvar"));
     EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 28706", {}, {"SPS"}), QStringList{"SPS=266"});
     EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = 28706 AND STS = 29"), 2);
@@ -817,6 +970,7 @@ TEST_F(MesaSupervisorGravar, ASupportAnswerAndAnRmaWriteTheirQueuesRecords)
     digitar(m, QStringLiteral("TXTNUMERO"), QStringLiteral("P287070"));
     teclar(m, QStringLiteral("TXTNUMERO"), 13);
     EXPECT_EQ(botoes(m), (QStringList{"BTRMA", "BTCANCELAR", "BtConcluir", "BTAJUDA", "BtSair"}));
+    esperarGravada(28707, "999-ENCERRADO");
     clicar(m, QStringLiteral("BTRMA"));
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(campos("SELECT * FROM FISCAL_LFRELESTQVDA WHERE IDPROD = 28781", {}, {"SPS"}), QStringList{"SPS=113"});
@@ -897,6 +1051,9 @@ TEST_F(MesaSupervisorDemo, AConfirmedWarrantyMovesTheDemoUnitToQualityControlsQu
     escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
     escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("03-CONFIRMAR GARANTIA GSA"));
     digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("GARANTIA CONFIRMADA"));
+    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> 88701 GRAVADA COM SUCESSO - STATUS >> 403-GARANTIA GSA "
+                                     "CONFIRMADA AGUARDA CTRLQ"),
+                      INFORMACAO);
     clicar(m, QStringLiteral("BtSalvar"));
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     EXPECT_GE(contar("os_arquivo_posicao", "NR_OS = 88701 AND SPS = 403"), 1);

@@ -1,5 +1,6 @@
 #include "registros_comum.h"
 
+#include "services/consultas_gerais.h"
 #include "services/portoes.h"
 
 #include "platform/globais.h"
@@ -53,6 +54,15 @@ void Atribuicoes::atualizar(const char* tabela, const char* condicao, const Valo
     Parametros todos = valores;
     todos.push_back(chave);
     G_CONEXAO.executar(G_SQL, todos);
+}
+
+QString mensagemOsGravada(const QString& NR_OS, const char* feito, const QString& SPS_NOVO, const QString& SPS_ANTERIOR)
+{
+    const QString sps = SPS_NOVO.isEmpty() ? SPS_ANTERIOR : SPS_NOVO;
+    const auto codigo = plataforma::regras::inteiro(sps);
+    const QString texto = codigo ? services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), *codigo) : QString();
+    return QStringLiteral("ORDEM DE SERVIÇO NR >>>> %1 %2 COM SUCESSO - STATUS >> %3-%4")
+        .arg(NR_OS, QString::fromUtf8(feito), sps, texto);
 }
 
 }  // namespace service::registros

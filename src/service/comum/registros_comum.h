@@ -37,6 +37,12 @@ struct Atribuicoes {
     void atualizar(const char* tabela, const char* condicao, const plataforma::Valor& chave) const;
 };
 
+// What a step that moved an order says once it is saved: the order, what was done and the status
+// it stands at now with the status's text ("ORDEM DE SERVIÇO NR >>>> 88003 ESTORNADA COM SUCESSO -
+// STATUS >> 200-ENVIADO AO LABORATORIO"). A step that gave no new status left the order at
+// `SPS_ANTERIOR`, which is then the status named.
+QString mensagemOsGravada(const QString& NR_OS, const char* feito, const QString& SPS_NOVO, const QString& SPS_ANTERIOR);
+
 }  // namespace service::registros
 
 // The names every record writer of the benches uses, brought in at once with

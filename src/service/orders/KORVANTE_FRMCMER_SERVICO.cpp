@@ -94,8 +94,10 @@ void KORVANTE_FRMCMER_SERVICO::criarControles()
     LBLMOSTRA = criar<Rotulo>("LBLMOSTRA", 120, 330, 1800, 285, FRACONTROLE);
     LBLMOSTRA->setText(QStringLiteral("ORDEM DE SERVIÇO"));
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 1980, 300, 1500, 315, FRACONTROLE);
-    criar<Rotulo>("LBLINFORME", 3600, 330, 2160, 285, FRACONTROLE)
-        ->setText(QStringLiteral("INFORME O NUMERO DA OS  E TECLE ENTER"));
+    // the hint takes two lines beside the box
+    auto* informe = criar<Rotulo>("LBLINFORME", 3600, 150, 2160, 510, FRACONTROLE);
+    informe->setWordWrap(true);
+    informe->setText(QStringLiteral("INFORME O NUMERO DA OS  E TECLE ENTER"));
 
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 840, 11760, 285);
 
@@ -166,9 +168,10 @@ void KORVANTE_FRMCMER_SERVICO::criarFaixa()
         r->setFrameShape(QFrame::Box);
         LBLMS[static_cast<size_t>(i)] = r;
     }
-    criar<Rotulo>("LBLSPS_LEGENDA", 120, 840, 420, 285, FRAMOSTRA)->setText(QStringLiteral("SPS"));
-    LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 600, 840, 8175, 285, FRAMOSTRA);
-    LBLSTATUSPARADO = criar<Rotulo>("LBLSTATUSPARADO", 8760, 840, 2775, 285, FRAMOSTRA);
+    // the status line under the strip's cells (600 + 285)
+    criar<Rotulo>("LBLSPS_LEGENDA", 120, 900, 420, 285, FRAMOSTRA)->setText(QStringLiteral("SPS"));
+    LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 600, 900, 8175, 285, FRAMOSTRA);
+    LBLSTATUSPARADO = criar<Rotulo>("LBLSTATUSPARADO", 8760, 900, 2775, 285, FRAMOSTRA);
     for (Rotulo* r : {LBLSTATUSMERIDANO, LBLSTATUSPARADO}) {
         r->setFontBold(true);
         r->setFontSize(9.75);

@@ -287,6 +287,7 @@ void KORVANTE_FRMCMER_SERVICO::BTESTORNAR_Click()
         if (!manutencao::EH_ESTORNO(pse)) return;
         const QString pergunta = manutencao::PERGUNTA_ESTORNO(pse) + TXTNUMERO->text() +
                                  QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO");
+        QString estornado;
         if (mensagem(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO")) == RESP_SIM) {
             // the re-check, the next codes, the log row and the writer: all of it or nothing
             db::UnidadeTrabalho unidade;
@@ -308,8 +309,10 @@ void KORVANTE_FRMCMER_SERVICO::BTESTORNAR_Click()
                         break;
                 }
                 unidade.commit();
+                estornado = manutencao::MSG_ESTORNO_GRAVADO(numeroOs(), LBLSPS_NEW->text(), LBLSPS->text());
             }
         }
+        if (!estornado.isEmpty()) mensagem(estornado, INFORMACAO);
         BTCANCELAR_Click();
     });
 }

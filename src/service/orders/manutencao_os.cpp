@@ -2,6 +2,7 @@
 
 #include "service/bench/bancada_registros.h"
 #include "consulta_os.h"
+#include "service/comum/registros_comum.h"
 
 #include "services/interno.h"
 #include "services/meridano.h"
@@ -530,6 +531,11 @@ void ESTORNAR_ORCA_TECNICO(long long NR_OS, const ProximoEstado& p)
     gravarPosicao(NR_OS, status, false);
     remover({"OS_ORCA", "OS_ORCA_FORATABELA", "OS_ORCA_POSICAO"}, NR_OS);
     voltarAoFluxo(NR_OS, p.SPS_NEW);
+}
+
+QString MSG_ESTORNO_GRAVADO(long long NR_OS, const QString& SPS_NEW, const QString& SPS)
+{
+    return registros::mensagemOsGravada(QString::number(NR_OS), "ESTORNADA", SPS_NEW, SPS);
 }
 
 }  // namespace service::manutencao

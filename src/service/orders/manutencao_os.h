@@ -107,4 +107,9 @@ void ESTORNAR_POSICAO_GARANTIA(long long NR_OS, const ProximoEstado& p);     // 
 void ESTORNAR_TERCERIZACAO(long long NR_OS, const ProximoEstado& p);         // 9606
 void ESTORNAR_ORCA_TECNICO(long long NR_OS, const ProximoEstado& p);         // 9603
 
+// What a saved reversal says: the order and the status it stands at now, the reversal's own or,
+// when the reversal gives none, the status it was loaded with ("ORDEM DE SERVIÇO NR >>>> 39514
+// ESTORNADA COM SUCESSO - STATUS >> 250-…").
+QString MSG_ESTORNO_GRAVADO(long long NR_OS, const QString& SPS_NEW, const QString& SPS);
+
 }  // namespace service::manutencao

@@ -24,9 +24,7 @@ void KORVANTE_FRMSTECNICO::voltarAoInicio()
 void KORVANTE_FRMSTECNICO::BtConcluir_Click()
 {
     trap("K-0087-00109", "BtConcluir_Click", [this] {
-        LBLPROCESSO->setText(LBLTIPO_RS->text() == QLatin1String("EMPRESA") ? QStringLiteral("CONCLUIR_OSI")
-                                                                            : QStringLiteral("CONCLUIR"));
-        INICIAR_TELA();
+        irPara(LBLTIPO_RS->text() == QLatin1String("EMPRESA") ? "CONCLUIR_OSI" : "CONCLUIR");
     });
 }
 

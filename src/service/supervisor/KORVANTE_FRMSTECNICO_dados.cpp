@@ -52,11 +52,10 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        if (LBLPROCESSOSTEC->text() == QStringLiteral("08-TERCERIZAR SERVIÇO")) return;
-        const auto sts = plataforma::regras::inteiro(LBLSTS->text());
-        if (!sts || *sts != 5) {
-            const auto codigo = plataforma::regras::inteiro(LBLCODSTEC->text());
-            if (!codigo || *codigo != 7) return;
+        const ExigenciaDecisao exige =
+            EXIGENCIA_DA_DECISAO(LBLPROCESSOSTEC->text(), LBLSTS->text(), LBLCODSTEC->text());
+        if (exige == ExigenciaDecisao::NADA) return;
+        if (exige == ExigenciaDecisao::DEVOLUCAO) {
             if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBSITITEMSEL,
                                                     QStringLiteral("Status da Devolução do Material"))) {
                 SetFocus(CMBSITITEMSEL);
@@ -150,9 +149,18 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
                               {&OsMesa::OBSERVACAO, TXTLAUDO},
                           });
         LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
-        // no code, guidance, next status or return status of the previous order's decision stays
-        for (Rotulo* r : {LBLCODSTEC, LBLPROCESSOSTEC, LBLMSG, LBLSPS_NEW, LBLStDev}) r->clear();
+        // nothing of a decision started on the previous order stays: its action, codes, guidance,
+        // next status, return status (list and all), evaluation, remarks and external-repair kind
+        for (Rotulo* r : {LBLCODSTEC, LBLPROCESSOSTEC, LBLMSG, LBLSPS_NEW, LBLStDev, LBLCTRLS}) r->clear();
+        for (CaixaTexto* t : {TXTOBSERVSUPERVISOR, TXTOBS_ENVIOSTEC}) t->clear();
+        CMBACAO->setListIndex(-1);
+        CMBACAO->setTextValue(QString());
+        CMBAVALIACAOTECNICA->setListIndex(-1);
+        CMBAVALIACAOTECNICA->setTextValue(QString());
+        CMBSITITEMSEL->Clear();
         CMBSITITEMSEL->setTextValue(QString());
+        CMBSITITEMSEL->setVisible(false);
+        LBLMSITITEMSEL->setVisible(false);
         if (!os.CODPROD) {
             LBLCODIGO->clear();
             LBLNOMEPRODUTO->clear();
@@ -340,35 +348,17 @@ void KORVANTE_FRMSTECNICO::CMBACAO_Click()
             LBLCODSTEC->clear();
             LBLPROCESSOSTEC->clear();
         }
-        const QString c = LBLCODSTEC->text();
-        auto guia = [this](const char* texto, const char* sts) {
-            LBLMSG->setVisible(true);
-            LBLMSG->setText(QString::fromUtf8(texto));
-            if (sts) LBLSTS->setText(QString::fromLatin1(sts));
-        };
-        if (c == QLatin1String("27") || c == QLatin1String("13")) {
+        const EscolhaAcao e = ESCOLHA_DA_ACAO(LBLCODSTEC->text());
+        if (e.terceiriza) {
             BtTerceriz->setVisible(true);
             BtSalvar->setVisible(false);
-        } else if (c == QLatin1String("26") || c == QLatin1String("20") || c == QLatin1String("19")) {
-            LBLSTS->setText(QStringLiteral("25"));
-        } else if (c == QLatin1String("22")) {
-            guia(
-                "ENTREGUE O PRODUTO AO DEPTO DE COMPRAS ,INFORMANDO QUE O PRODUTO NÃO PASSOU NOS TESTES DE QUALIDADE E "
-                "SOLICITE A EMISSÃO DO PEDIDO DE DEVOLUÇÃO DE MERCADORIA ADQUIRIDA-DMA",
-                "35");
-        } else if (c == QLatin1String("23")) {
-            guia(
-                "ENTREGUE O PRODUTO AO CTRLP ,PARA FNALIZAR OS PROCESSOS DE RMA PARA O ENVIO AO FORNECEDOR EM GARANTIA",
-                "35");
-        } else if (c == QLatin1String("24")) {
-            guia("O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE ORÇAMENTO - AO FORNECEDOR", "35");
-        } else if (c == QLatin1String("25")) {
-            guia("O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE REPARO", "35");
-        } else if (c == QLatin1String("28")) {
-            guia("O PROCESSO SERA ENTREGUE AO CTRLProdução - RSTR-P/FINALIZAR O PROCESSO", "36");
-        } else if (c == QLatin1String("29")) {
-            guia("O PROCESSO FICARA PARADO NO LABORATORIO AGUARDANDO O RETORNO DO DEPTO TECNICO DO CLIENTE", nullptr);
-        } else if (c == QLatin1String("7")) {
+        }
+        if (!e.GUIA.isEmpty()) {
+            LBLMSG->setVisible(true);
+            LBLMSG->setText(e.GUIA);
+        }
+        if (!e.STS.isEmpty()) LBLSTS->setText(e.STS);
+        if (e.devolucao) {
             CMBSITITEMSEL->setVisible(true);
             LBLMSITITEMSEL->setVisible(true);
             CMBSITITEMSEL->Clear();

@@ -83,14 +83,11 @@ void KORVANTE_FRMSTECNICO::gravar()
     const bool conclui = estadoEh("CONCLUIR");
     const bool terceiriza = conclui && !FILA_PROPRIA(pse) && processo == QStringLiteral("08-TERCERIZAR SERVIÇO");
     if (terceiriza) {
-        // the external repair's kind: an outsourcing, or an RMA to the supplier for accounts 18 and 2
-        const long long conta = plataforma::regras::inteiro(LBLCCSP->text()).value_or(0);
-        const bool rma = conta == 18 || conta == 2;
+        // the external repair's kind: an outsourcing, or an RMA to the supplier
+        const bool rma = TERCEIRIZACAO_RMA(LBLCCSP->text());
         LBLCTRLS->setText(
             services::DEFINIR_TIPO_CTRLS_SERIE(rma ? QStringLiteral("RMA") : QStringLiteral("TERZ"), LBLSERIE->text()));
-        LBLIDtCTRLEPF->setText(rma || LBLCTRLS->text() == QLatin1String("GRMA") ? QStringLiteral("3")
-                               : LBLCTRLS->text() == QLatin1String("GTER")      ? QStringLiteral("2")
-                                                                                : QStringLiteral("1"));
+        LBLIDtCTRLEPF->setText(TIPO_CTRLEPF_DA_TERCEIRIZACAO(rma, LBLCTRLS->text()));
         LBLNR_ENVIO->setText(QStringLiteral("0"));
     }
     const bool notas =
@@ -102,11 +99,13 @@ void KORVANTE_FRMSTECNICO::gravar()
     };
     long long pseSeguinte = 0;
     bool registroCriado = false;
+    DecisaoMesa posicao;  // the decision as the order's position took it
     const bool gravado = core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
                             plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"),
                             Valor(LBLSPS->text()));
         DecisaoMesa d = decisaoDaTela();
+        posicao = d;
         passo("K-0087-04101", "GRAVAR_OS_ARQUIVO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_POSICAO_MESA(d); });
         passo("K-0087-04102", "GRAVAR_OS_ARQUIVO_POSICAO_STEC", [&] { GRAVAR_OS_ARQUIVO_POSICAO_STEC(d); });
         if (conclui) {
@@ -122,8 +121,8 @@ void KORVANTE_FRMSTECNICO::gravar()
                 }
             } else if (pse == QLatin1String(PSE_STEC_RMA)) {
                 passo("K-0087-40147", "GRAVAR_DEREC_RMR_RELDADOS", [&] { GRAVAR_DEREC_RMR_RELDADOS(d); });
-                if (LBLCODSTEC->text() == QLatin1String("23")) {
-                    LBLIDtCTRLEPF->setText(QStringLiteral("3"));
+                if (LBLCODSTEC->text() == QLatin1String(STEC_RMA_FORNECEDOR)) {
+                    LBLIDtCTRLEPF->setText(TIPO_CTRLEPF_DA_TERCEIRIZACAO(true, QString()));
                     LBLPROCESSO->setText(QStringLiteral("INCLUIR_RMA"));
                     ATUALIZAR_STATUS_MERIDANO();
                     d = decisaoDaTela();
@@ -162,9 +161,11 @@ void KORVANTE_FRMSTECNICO::gravar()
         voltarAoInicio();
         return;
     }
+    const QString gravada = MSG_DECISAO_GRAVADA(posicao);
     // the protocol of the new record, once it is saved
     if (pse == QLatin1String(PSE_STEC_TERCERIZAR) && registroCriado && CHKPRINTER_PRTTERZ->Value())
         DOCIMPR_PROTOCOLO_CTRLEPF_();
+    mensagem(gravada, INFORMACAO);
     LBLPSE->setText(QString::number(pseSeguinte));
     voltarAoInicio();
 }
@@ -202,9 +203,7 @@ void KORVANTE_FRMSTECNICO::BtTerceriz_Click()
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CMBACAO->setTextValue(QStringLiteral("TERCERIZAR SERVIÇO"));
         LBLPROCESSOSTEC->setText(QStringLiteral("08-TERCERIZAR SERVIÇO"));
-        const auto conta = plataforma::regras::inteiro(LBLCCSP->text());
-        if (conta && *conta > 1 && *conta < 10) LBLCODSTEC->setText(QStringLiteral("13"));
-        else if (LBLCCSP->text() == QLatin1String("19")) LBLCODSTEC->setText(QStringLiteral("14"));
+        if (const auto codigo = STEC_DA_TERCEIRIZACAO(LBLCCSP->text())) LBLCODSTEC->setText(*codigo);
         gravar();
     });
 }
@@ -219,7 +218,7 @@ void KORVANTE_FRMSTECNICO::BtRMA_Click()
             LBLCODSTEC->setText(a->STEC);
             LBLPROCESSOSTEC->setText(a->PROCESSO);
         } else {
-            LBLCODSTEC->setText(QStringLiteral("17"));
+            LBLCODSTEC->setText(QString::fromLatin1(STEC_ENVIAR_RMA));
             LBLPROCESSOSTEC->clear();
         }
         gravar();

@@ -5,6 +5,7 @@
 
 #include "KORVANTE_FRMSTECNICO.h"
 
+#include "service/codigos.h"
 #include "service/orders/busca_os.h"
 
 #include "receiving/filtros_rmr.h"
@@ -130,7 +131,7 @@ void KORVANTE_FRMSTECNICO::CMBRAZAOSOCIAL_Click()
             LBLRAZAOSOCIAL->setText(parte.RAZAO_SOCIAL);
         }
         // a headquarters: the branch picker writes the branch (or cancels the party) back
-        if (LBLIDcRS->text() == QLatin1String("3")) {
+        if (LBLIDcRS->text() == QLatin1String(IDCRS_MATRIZ)) {
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, "SIS_SUBFRMFILIAL");
         }

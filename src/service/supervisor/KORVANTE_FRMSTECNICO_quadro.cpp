@@ -141,7 +141,7 @@ void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
             CMBTIPORAZAO->setTextValue(QStringLiteral("CLIENTE"));
             services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
                                                   QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE"),
-                                                  QStringLiteral("7"));
+                                                  QString::fromLatin1(DOE_LABORATORIO));
             return;
         }
         if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;

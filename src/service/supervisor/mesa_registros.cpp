@@ -262,4 +262,9 @@ void GRAVAR_OS_INFOSERVICE(const DecisaoMesa& d)
     G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS), QString::fromUtf8(status), QString::fromUtf8(informacao)});
 }
 
+QString MSG_DECISAO_GRAVADA(const DecisaoMesa& d)
+{
+    return registros::mensagemOsGravada(d.NR_OS, "GRAVADA", d.SPS_NEW, d.SPS);
+}
+
 }  // namespace service

@@ -68,4 +68,8 @@ long long GRAVAR_OS_CTRLEPF(const DecisaoMesa& d);
 // The customer note of the status the order was loaded with; none where no note is defined.
 void GRAVAR_OS_INFOSERVICE(const DecisaoMesa& d);
 
+// What a saved decision says: the order and the status the decision wrote, with its text
+// ("ORDEM DE SERVIÇO NR >>>> 28701 GRAVADA COM SUCESSO - STATUS >> 450-LIBERADO P/EXPEDIÇÃO").
+QString MSG_DECISAO_GRAVADA(const DecisaoMesa& d);
+
 }  // namespace service

@@ -12,6 +12,7 @@
 #include "services/portoes.h"
 
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -295,6 +296,76 @@ const std::vector<Linha>& tabela()
 }
 
 }  // namespace
+
+EscolhaAcao ESCOLHA_DA_ACAO(const QString& STEC)
+{
+    static const struct {
+        std::initializer_list<const char*> codigos;
+        bool terceiriza;
+        const char* sts;
+        const char* guia;
+        bool devolucao;
+    } REGRAS[] = {
+        {{"27", STEC_TERCERIZAR_CONTA_CLIENTE}, true, nullptr, nullptr, false},
+        {{"26", "20", "19"}, false, "25", nullptr, false},
+        {{"22"},
+         false,
+         "35",
+         "ENTREGUE O PRODUTO AO DEPTO DE COMPRAS ,INFORMANDO QUE O PRODUTO NÃO PASSOU NOS TESTES DE QUALIDADE E "
+         "SOLICITE A EMISSÃO DO PEDIDO DE DEVOLUÇÃO DE MERCADORIA ADQUIRIDA-DMA",
+         false},
+        {{STEC_RMA_FORNECEDOR},
+         false,
+         "35",
+         "ENTREGUE O PRODUTO AO CTRLP ,PARA FNALIZAR OS PROCESSOS DE RMA PARA O ENVIO AO FORNECEDOR EM GARANTIA",
+         false},
+        {{"24"}, false, "35", "O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE ORÇAMENTO - AO FORNECEDOR", false},
+        {{"25"}, false, "35", "O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE REPARO", false},
+        {{"28"}, false, "36", "O PROCESSO SERA ENTREGUE AO CTRLProdução - RSTR-P/FINALIZAR O PROCESSO", false},
+        {{"29"},
+         false,
+         nullptr,
+         "O PROCESSO FICARA PARADO NO LABORATORIO AGUARDANDO O RETORNO DO DEPTO TECNICO DO CLIENTE",
+         false},
+        {{STEC_DEVOLVER}, false, nullptr, nullptr, true},
+    };
+    for (const auto& r : REGRAS)
+        for (const char* c : r.codigos)
+            if (STEC == QLatin1String(c))
+                return {r.terceiriza, r.sts ? QString::fromLatin1(r.sts) : QString(),
+                        r.guia ? QString::fromUtf8(r.guia) : QString(), r.devolucao};
+    return {};
+}
+
+ExigenciaDecisao EXIGENCIA_DA_DECISAO(const QString& PROCESSOSTEC, const QString& STS, const QString& CODSTEC)
+{
+    if (PROCESSOSTEC == QStringLiteral("08-TERCERIZAR SERVIÇO")) return ExigenciaDecisao::NADA;
+    const auto sts = plataforma::regras::inteiro(STS);
+    if (sts && *sts == STS_COM_MESTRE) return ExigenciaDecisao::MESTRE_E_AVALIACAO;
+    const auto codigo = plataforma::regras::inteiro(CODSTEC);
+    const auto devolver = plataforma::regras::inteiro(QString::fromLatin1(STEC_DEVOLVER));
+    return codigo && codigo == devolver ? ExigenciaDecisao::DEVOLUCAO : ExigenciaDecisao::NADA;
+}
+
+bool TERCEIRIZACAO_RMA(const QString& CCSP)
+{
+    const long long conta = plataforma::regras::inteiro(CCSP).value_or(0);
+    return conta == 18 || conta == 2;
+}
+
+std::optional<QString> STEC_DA_TERCEIRIZACAO(const QString& CCSP)
+{
+    const auto conta = plataforma::regras::inteiro(CCSP);
+    if (conta && *conta > 1 && *conta < 10) return QString::fromLatin1(STEC_TERCERIZAR_CONTA_CLIENTE);
+    if (CCSP == QLatin1String("19")) return QString::fromLatin1(STEC_TERCERIZAR_CONTA_19);
+    return std::nullopt;
+}
+
+QString TIPO_CTRLEPF_DA_TERCEIRIZACAO(bool rma, const QString& CTRLS)
+{
+    if (rma || CTRLS == QLatin1String("GRMA")) return QStringLiteral("3");
+    return CTRLS == QLatin1String("GTER") ? QStringLiteral("2") : QStringLiteral("1");
+}
 
 bool FILA_PROPRIA(const QString& PSE)
 {

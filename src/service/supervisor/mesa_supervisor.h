@@ -98,6 +98,34 @@ void ATUALIZAR_STATUS_MERIDANO(Decisao& d);
 // "INCLUIR_RMA" (the installation needs a status row, with its queue, for each).
 std::vector<long long> STATUS_DA_MESA();
 
+// What choosing an action of support code STEC (compared as text) does on the desk: "Terceriza"
+// takes the place of "Salvar" (27, 13); the service status becomes STS (25 for 26, 20 and 19; 35
+// or 36 with the guidance of 22 to 28); GUIA is the guidance shown (29 shows its guidance and
+// keeps the status); 7 asks for the return status. Any other code does nothing more.
+struct EscolhaAcao {
+    bool terceiriza = false;
+    QString STS;   // empty: unchanged
+    QString GUIA;  // empty: none
+    bool devolucao = false;
+};
+EscolhaAcao ESCOLHA_DA_ACAO(const QString& STEC);
+
+// What a decision needs besides its action, from the chosen process text, the report's service
+// status and the support code: nothing for an outsourcing ("08-TERCERIZAR SERVIÇO"); with status 5
+// the master order in situation and the evaluation; otherwise, with support code 7, the return
+// status.
+enum class ExigenciaDecisao { NADA, MESTRE_E_AVALIACAO, DEVOLUCAO };
+ExigenciaDecisao EXIGENCIA_DA_DECISAO(const QString& PROCESSOSTEC, const QString& STS, const QString& CODSTEC);
+
+// The outsourcing a unit's service account makes: an RMA to the supplier for accounts 18 and 2
+// (else an outsourcing), and the support code the "Terceriza" shortcut gives: 13 for accounts 2
+// to 9, 14 for the account written "19", none (the chosen code stays) for any other.
+bool TERCEIRIZACAO_RMA(const QString& CCSP);
+std::optional<QString> STEC_DA_TERCEIRIZACAO(const QString& CCSP);
+// The type of the external-repair record an outsourcing creates: 3 for an RMA or a control kind
+// "GRMA", 2 for "GTER", 1 otherwise.
+QString TIPO_CTRLEPF_DA_TERCEIRIZACAO(bool rma, const QString& CTRLS);
+
 }  // namespace service
 
 namespace service {
