@@ -297,8 +297,7 @@ void FISCAL_SUBFRMDETALHE_RAZAO::Form_Load()
     trap("T-0346-00000", "Form_Load", [this] {
         LBLENTRFORM->setText(G_CONTEXTO);
         G_FORM_ATUAL = QStringLiteral("DETALHE RAZAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

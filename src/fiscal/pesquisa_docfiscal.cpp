@@ -1,4 +1,5 @@
 #include "pesquisa_docfiscal.h"
+#include "codigos.h"
 
 #include "services/filtro_data.h"
 #include "services/interno.h"
@@ -42,7 +43,7 @@ std::optional<DocumentoDaChave> BUSCAR_NR_FISCAL_POR_CHAVE(const QString& IDF_EM
                                                            const QString& CHAVE)
 {
     // a received NF-e keeps its key by the document identifier, an own one by its number
-    const bool terceiro = IDF_EM == QLatin1String("1");
+    const bool terceiro = IDF_EM == QLatin1String(EMISSAO_TERCEIROS);
     QString sql = terceiro ? QStringLiteral(
                                  "SELECT A.NR_FISCAL, A.tpNF FROM FISCAL_ARQLF AS A "
                                  "JOIN FISCAL_ARQLF_NFE_TERCEIRO AS B ON B.NR_FISCAL = A.NR_FISCAL "
@@ -67,10 +68,10 @@ QString COLUNA_DATA_DOCUMENTO_FISCAL(const QString& filtroData)
 
 std::vector<QStringList> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais& f)
 {
-    const bool modelo55 = f.IDmDF == QLatin1String("55");
+    const bool modelo55 = f.IDmDF == QLatin1String(MODELO_NFE);
     QString nfe;
-    if (f.IDF_EM == QLatin1String("0")) nfe = QStringLiteral("fiscal_arqlf_nfe_proprio");
-    else if (f.IDF_EM == QLatin1String("1")) nfe = QStringLiteral("fiscal_arqlf_nfe_terceiro");
+    if (f.IDF_EM == QLatin1String(EMISSAO_PROPRIA)) nfe = QStringLiteral("fiscal_arqlf_nfe_proprio");
+    else if (f.IDF_EM == QLatin1String(EMISSAO_TERCEIROS)) nfe = QStringLiteral("fiscal_arqlf_nfe_terceiro");
     // without an issuer there is no NF-e record to read: its columns stay empty and its
     // conditions are left out
     const bool comNfe = !nfe.isEmpty();
@@ -165,6 +166,41 @@ std::vector<QStringList> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais
         linhas.push_back(c);
     }
     return linhas;
+}
+
+FamiliaModelo FAMILIA_DO_MODELO(const QString& IDmDF)
+{
+    if (IDmDF == QLatin1String(MODELO_NFE) || IDmDF == QLatin1String(MODELO_NF_AVULSA)) return FamiliaModelo::NFe;
+    if (IDmDF == QLatin1String(MODELO_NFSE)) return FamiliaModelo::NFSe;
+    return FamiliaModelo::Nenhuma;
+}
+
+DetalheDaPesquisa DETALHE_DA_PESQUISA(const QString& IDF_EM, const QString& IDmDF, const QString& tpNF)
+{
+    struct Regra {
+        const char* emissor;
+        FamiliaModelo familia;
+        const char* tpNF;  // nullptr: any direction
+        const char* palavra;
+        NumeroDoDetalhe numero;
+    };
+    using F = FamiliaModelo;
+    using N = NumeroDoDetalhe;
+    // the first rule that matches decides
+    static constexpr Regra REGRAS[] = {
+        {EMISSAO_PROPRIA, F::NFe, TPNF_ENTRADA, "DETALHAR NFe PROPRIA", N::NR_DF},
+        {EMISSAO_PROPRIA, F::NFe, nullptr, "DETALHAR NFe PROPRIA", N::NR_FISCAL},
+        {EMISSAO_PROPRIA, F::NFSe, nullptr, "DETALHAR NFSe PROPRIA", N::NR_PRNFSe},
+        {EMISSAO_TERCEIROS, F::NFe, nullptr, "DETALHAR NFe TERCEIRO", N::NR_FISCAL},
+        {EMISSAO_TERCEIROS, F::NFSe, nullptr, "DETALHAR NFSe TERCEIRO", N::NR_LCDF},
+    };
+    const FamiliaModelo familia = FAMILIA_DO_MODELO(IDmDF);
+    for (const Regra& r : REGRAS) {
+        if (IDF_EM != QLatin1String(r.emissor) || familia != r.familia) continue;
+        if (r.tpNF && tpNF != QLatin1String(r.tpNF)) continue;
+        return {QString::fromLatin1(r.palavra), r.numero, familia, IDF_EM == QLatin1String(EMISSAO_TERCEIROS)};
+    }
+    return {QString(), NumeroDoDetalhe::Nenhum, familia, false};
 }
 
 }  // namespace fiscal

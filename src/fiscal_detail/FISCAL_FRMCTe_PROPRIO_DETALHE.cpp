@@ -387,8 +387,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBSEL_Click()
 {
     trap("T-0469-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 
@@ -434,8 +433,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDDADOS_Click()
 {
     trap("T-0469-00012", "GRIDDADOS_Click", [this] {
         if (LBLNR_DF->text().isEmpty()) return;  // no document yet
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 
@@ -467,8 +465,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::RELATORIO_RELPROD()
 void FISCAL_FRMCTe_PROPRIO_DETALHE::BtCancelar_Click()
 {
     trap("T-0469-00101", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -141,8 +141,7 @@ void TelaDocumentoNumero::Form_Load()
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         G_OCIOSO = QStringLiteral("NAO");
         AJUSTAR_GRIDFISCAL_ERM();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -374,8 +373,7 @@ void TelaDocumentoNumero::BTDETALHAR_Click()
 void TelaDocumentoNumero::BtCancelar_Click()
 {
     passo(perfil_.codigos.BtCancelar_Click, [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

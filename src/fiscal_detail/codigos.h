@@ -15,6 +15,9 @@ inline constexpr long long PSE_BUSCA_DOCUMENTO = 6270;  // the fiscal document s
 // --- form codes (LBLCFS): the received NF-e, the own and the supplier's NFS-e
 inline constexpr auto CFS_NFE_TERCEIRO = "463", CFS_NFSE_PROPRIO = "467", CFS_NFSE_TERCEIRO = "468";
 
+// The document codes (model, issuer, direction) are fiscal/codigos.h's: the procedures decide by
+// them too.
+
 // --- note statuses (LBLSPS): a rejected NF-e, under its two codes (three and four digits)
 inline constexpr auto SPS_NFE_REJEITADA = "699", SPS_NFE_REJEITADA_4D = "6999";
 
