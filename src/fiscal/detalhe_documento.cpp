@@ -1,5 +1,6 @@
 #include "detalhe_documento.h"
 #include "cabecalho_fiscal.h"
+#include "regras_documento.h"
 #include "services/portoes.h"
 #include "passos_registro.h"
 #include "valores_registro.h"
@@ -364,15 +365,16 @@ std::optional<EmpresaDocumento> LER_EMPRESA_DOCUMENTO(const QString& CRS_EMPRESA
 
 namespace {
 
+// An own outgoing document: the party received it.
 bool propriaSaida(const LadosDocumento& d)
 {
-    return d.IDF_EM == QLatin1String("0") && d.tpNF == QLatin1String("1");
+    return LADO_DA_PARTE(d.IDF_EM, d.tpNF) == LadoParte::Destinatario;
 }
 
 // Another party's document, or an own incoming one: the party issued it.
 bool parteEmitente(const LadosDocumento& d)
 {
-    return d.IDF_EM == QLatin1String("1") || (d.IDF_EM == QLatin1String("0") && d.tpNF == QLatin1String("0"));
+    return LADO_DA_PARTE(d.IDF_EM, d.tpNF) == LadoParte::Emitente;
 }
 
 // A side's type text (a Null keeps the label) and name: the branch name for a "FILIAL" row, else

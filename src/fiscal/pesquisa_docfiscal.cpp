@@ -168,39 +168,4 @@ std::vector<QStringList> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais
     return linhas;
 }
 
-FamiliaModelo FAMILIA_DO_MODELO(const QString& IDmDF)
-{
-    if (IDmDF == QLatin1String(MODELO_NFE) || IDmDF == QLatin1String(MODELO_NF_AVULSA)) return FamiliaModelo::NFe;
-    if (IDmDF == QLatin1String(MODELO_NFSE)) return FamiliaModelo::NFSe;
-    return FamiliaModelo::Nenhuma;
-}
-
-DetalheDaPesquisa DETALHE_DA_PESQUISA(const QString& IDF_EM, const QString& IDmDF, const QString& tpNF)
-{
-    struct Regra {
-        const char* emissor;
-        FamiliaModelo familia;
-        const char* tpNF;  // nullptr: any direction
-        const char* palavra;
-        NumeroDoDetalhe numero;
-    };
-    using F = FamiliaModelo;
-    using N = NumeroDoDetalhe;
-    // the first rule that matches decides
-    static constexpr Regra REGRAS[] = {
-        {EMISSAO_PROPRIA, F::NFe, TPNF_ENTRADA, "DETALHAR NFe PROPRIA", N::NR_DF},
-        {EMISSAO_PROPRIA, F::NFe, nullptr, "DETALHAR NFe PROPRIA", N::NR_FISCAL},
-        {EMISSAO_PROPRIA, F::NFSe, nullptr, "DETALHAR NFSe PROPRIA", N::NR_PRNFSe},
-        {EMISSAO_TERCEIROS, F::NFe, nullptr, "DETALHAR NFe TERCEIRO", N::NR_FISCAL},
-        {EMISSAO_TERCEIROS, F::NFSe, nullptr, "DETALHAR NFSe TERCEIRO", N::NR_LCDF},
-    };
-    const FamiliaModelo familia = FAMILIA_DO_MODELO(IDmDF);
-    for (const Regra& r : REGRAS) {
-        if (IDF_EM != QLatin1String(r.emissor) || familia != r.familia) continue;
-        if (r.tpNF && tpNF != QLatin1String(r.tpNF)) continue;
-        return {QString::fromLatin1(r.palavra), r.numero, familia, IDF_EM == QLatin1String(EMISSAO_TERCEIROS)};
-    }
-    return {QString(), NumeroDoDetalhe::Nenhum, familia, false};
-}
-
 }  // namespace fiscal

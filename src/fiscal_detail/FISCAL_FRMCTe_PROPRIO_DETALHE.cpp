@@ -4,6 +4,7 @@
 #include "impressao_nfe.h"
 #include "rotulos_nfe.h"
 
+#include "fiscal/codigos.h"
 #include "fiscal/consulta_documento.h"
 #include "fiscal/documentos_fiscais.h"
 #include "fiscal/relatorio_produtos.h"
@@ -173,11 +174,11 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
         TABNOTA->setTabVisible(1, true);
         mostrar("FRAPRENOTA");
         const QString tpNF = texto("LBLtpNF");
-        if (tpNF == QLatin1String("0")) {
+        if (tpNF == QLatin1String(fiscal::TPNF_ENTRADA)) {
             mostrar("FRAPRENOTA_ENTRADA");
             TABNOTA->setTabVisible(2, true);
             mostrar("FRARMR");
-        } else if (tpNF == QLatin1String("1")) {
+        } else if (tpNF == QLatin1String(fiscal::TPNF_SAIDA)) {
             mostrar("FRAPRENOTA_SAIDA");
             TABNOTA->setTabVisible(3, true);
             mostrar("FRARMX");
@@ -394,8 +395,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBSEL_Click()
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBOPCAO_Click()
 {
     trap("T-0469-00045", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->text() == QStringLiteral("EMISSÃO PROPRIA")) LBLIDF_EM->setText(QStringLiteral("0"));
-        else if (CMBOPCAO->text() == QStringLiteral("EMISSÃO TERCEIRO")) LBLIDF_EM->setText(QStringLiteral("1"));
+        if (CMBOPCAO->text() == QStringLiteral("EMISSÃO PROPRIA")) LBLIDF_EM->setText(QString::fromLatin1(fiscal::EMISSAO_PROPRIA));
+        else if (CMBOPCAO->text() == QStringLiteral("EMISSÃO TERCEIRO")) LBLIDF_EM->setText(QString::fromLatin1(fiscal::EMISSAO_TERCEIROS));
     });
 }
 

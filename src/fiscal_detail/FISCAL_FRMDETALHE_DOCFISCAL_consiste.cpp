@@ -8,6 +8,7 @@
 #include "fiscal/documentos_fiscais.h"
 #include "fiscal/nfse.h"
 #include "fiscal/pesquisa_docfiscal.h"
+#include "fiscal/regras_documento.h"
 #include "fiscal/prenota.h"
 
 #include "services/portoes.h"

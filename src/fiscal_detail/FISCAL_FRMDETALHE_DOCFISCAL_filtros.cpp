@@ -5,7 +5,7 @@
 #include "FISCAL_FRMDETALHE_DOCFISCAL.h"
 
 #include "fiscal/codigos.h"
-#include "fiscal/pesquisa_docfiscal.h"
+#include "fiscal/regras_documento.h"
 
 #include "services/combos.h"
 #include "services/portoes.h"

@@ -3,6 +3,7 @@
 #include "sem_acao.h"
 #include "rotulos_nfe.h"
 
+#include "fiscal/codigos.h"
 #include "fiscal/consulta_documento.h"
 #include "fiscal/documentos_fiscais.h"
 #include "fiscal/relatorio_produtos.h"
@@ -221,7 +222,7 @@ void TelaDocumentoNumero::MOSTRAR_OBJETOS()
         TABGERAL->show();
         TABGERAL->setTabVisible(0, true);
         const QString tpNF = texto("LBLtpNF");
-        const bool saida = tpNF == QLatin1String("1"), entrada = tpNF == QLatin1String("0");
+        const bool saida = tpNF == QLatin1String(fiscal::TPNF_SAIDA), entrada = tpNF == QLatin1String(fiscal::TPNF_ENTRADA);
         if (perfil_.quadroSaida && saida) mostrar(perfil_.quadroSaida);
         if (perfil_.quadroEntrada && entrada) mostrar(perfil_.quadroEntrada);
         if (perfil_.abaSaida >= 0) TABPRENOTA->setTabVisible(perfil_.abaSaida, saida);
