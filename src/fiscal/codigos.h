@@ -18,4 +18,14 @@ inline constexpr auto EMISSAO_TERCEIROS = "1";   // received from another party
 inline constexpr auto TPNF_ENTRADA = "0";        // inbound
 inline constexpr auto TPNF_SAIDA = "1";          // outbound
 
+// --- the shipment protocol's kind (IDtRMX)
+inline constexpr auto RMX_FATURAMENTO = "1";      // a service shipment billed
+inline constexpr auto RMX_EMPRESA = "2";          // a service shipment of the company
+inline constexpr auto RMX_REMESSA_CTRLEPF = "3";  // a remittance to external repair
+inline constexpr auto RMX_COMERCIO = "5";         // a sales shipment
+
+// --- the goods receipt's kind (IDtRMERC)
+inline constexpr auto RMERC_SERVICO = "1", RMERC_SERVICO_2 = "2";  // units received for service
+inline constexpr auto RMERC_COMPRA = "7", RMERC_COMPRA_2 = "8";    // goods received from a purchase
+
 }  // namespace fiscal

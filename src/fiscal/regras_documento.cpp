@@ -1,6 +1,8 @@
 #include "regras_documento.h"
 #include "codigos.h"
 
+#include <initializer_list>
+
 namespace fiscal {
 
 FamiliaModelo FAMILIA_DO_MODELO(const QString& IDmDF)
@@ -45,6 +47,38 @@ LadoParte LADO_DA_PARTE(const QString& IDF_EM, const QString& tpNF)
     if (tpNF == QLatin1String(TPNF_ENTRADA)) return LadoParte::Emitente;
     if (tpNF == QLatin1String(TPNF_SAIDA)) return LadoParte::Destinatario;
     return LadoParte::Nenhum;
+}
+
+namespace {
+
+struct TipoRelacao {
+    const char* tipo;
+    RelacaoProtocolo relacao;
+};
+
+RelacaoProtocolo relacaoDe(const QString& tipo, std::initializer_list<TipoRelacao> tabela)
+{
+    for (const TipoRelacao& t : tabela)
+        if (tipo == QLatin1String(t.tipo)) return t.relacao;
+    return RelacaoProtocolo::Nenhuma;
+}
+
+}  // namespace
+
+RelacaoProtocolo RELACAO_DO_RMX(const QString& IDtRMX, bool remessaComoServico)
+{
+    using R = RelacaoProtocolo;
+    if (remessaComoServico && IDtRMX == QLatin1String(RMX_REMESSA_CTRLEPF)) return R::Servico;
+    return relacaoDe(IDtRMX, {{RMX_FATURAMENTO, R::Servico}, {RMX_EMPRESA, R::Servico}, {RMX_COMERCIO, R::Comercio}});
+}
+
+RelacaoProtocolo RELACAO_DO_RMERC(const QString& IDtRMERC)
+{
+    using R = RelacaoProtocolo;
+    return relacaoDe(IDtRMERC, {{RMERC_SERVICO, R::Servico},
+                                {RMERC_SERVICO_2, R::Servico},
+                                {RMERC_COMPRA, R::Aquisicao},
+                                {RMERC_COMPRA_2, R::Aquisicao}});
 }
 
 }  // namespace fiscal

@@ -1,6 +1,7 @@
 #pragma once
 // The rules a fiscal document's codes decide (codigos.h): what its model stands for, which
-// detail the document search opens for it, and which side of the document its party takes.
+// detail the document search opens for it, which side of the document its party takes, and
+// which relation grid its protocol's kind loads.
 
 #include <QString>
 
@@ -31,5 +32,16 @@ DetalheDaPesquisa DETALHE_DA_PESQUISA(const QString& IDF_EM, const QString& IDmD
 // no side either).
 enum class LadoParte { Nenhum, Emitente, Destinatario };
 LadoParte LADO_DA_PARTE(const QString& IDF_EM, const QString& tpNF);
+
+// The relation grid an NF-e detail loads for the protocol of its document: the service
+// relation, the sales relation, the purchase (acquisition) relation, or none.
+enum class RelacaoProtocolo { Nenhuma, Servico, Comercio, Aquisicao };
+// A shipment protocol's kind: the service kinds (billed, company) the service relation, the
+// sales kind the sales relation. `remessaComoServico`: an external-repair remittance is listed as
+// a service shipment (the own outgoing NF-e lists its items).
+RelacaoProtocolo RELACAO_DO_RMX(const QString& IDtRMX, bool remessaComoServico = false);
+// A goods receipt's kind: the service kinds the service relation, the purchase kinds the
+// acquisition relation.
+RelacaoProtocolo RELACAO_DO_RMERC(const QString& IDtRMERC);
 
 }  // namespace fiscal

@@ -7,6 +7,7 @@
 #include "fiscal/codigos.h"
 #include "fiscal/consulta_documento.h"
 #include "fiscal/documentos_fiscais.h"
+#include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"
 
 #include "services/consultas_gerais.h"
@@ -191,9 +192,9 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
         for (const char* f : {"FRACONTROLE", "FRAERM", "FRARESPONSAVEL"}) mostrar(f);
         TABGERAL->setTabVisible(2, true);
         mostrar("FRAPRODUTOS");
-        const QString tipoRmx = texto("LBLIDtRMX");
-        if (tipoRmx == QLatin1String("1") || tipoRmx == QLatin1String("2")) CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
-        else if (tipoRmx == QLatin1String("5")) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
+        const fiscal::RelacaoProtocolo relacao = fiscal::RELACAO_DO_RMX(texto("LBLIDtRMX"));
+        if (relacao == fiscal::RelacaoProtocolo::Servico) CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
+        else if (relacao == fiscal::RelacaoProtocolo::Comercio) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
         TABGERAL->setTabVisible(3, true);
         mostrar("FRARAZAOSOCIAL");
         TABGERAL->setTabVisible(4, true);

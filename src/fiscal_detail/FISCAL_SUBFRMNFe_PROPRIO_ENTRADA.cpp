@@ -8,6 +8,7 @@
 #include "fiscal/grades_nfe.h"
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_proprio_entrada.h"
+#include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"
 
 #include "receiving/itens_rmr.h"
@@ -176,10 +177,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
         TABPRODUTO->setTabVisible(0, true);
         mostrar("FRAPRODUTOS_ARQPEDIDO");
         CARREGAR_GRIDPEDIDO();
-        const QString tipoRmerc = texto("LBLIDtRMERC");
-        if (tipoRmerc == QLatin1String("1") || tipoRmerc == QLatin1String("2")) CARREGAR_GRIDRMRRELDADOS_SERVICO();
-        else if (tipoRmerc == QLatin1String("7") || tipoRmerc == QLatin1String("8"))
-            CARREGAR_GRIDRMRRELDADOS_AQUISICAO();
+        const fiscal::RelacaoProtocolo relacao = fiscal::RELACAO_DO_RMERC(texto("LBLIDtRMERC"));
+        if (relacao == fiscal::RelacaoProtocolo::Servico) CARREGAR_GRIDRMRRELDADOS_SERVICO();
+        else if (relacao == fiscal::RelacaoProtocolo::Aquisicao) CARREGAR_GRIDRMRRELDADOS_AQUISICAO();
         TABPRODUTO->setTabVisible(1, true);
         mostrar("FRAPRODUTOS_RELNOTA");
         if (!LBLNR_FISCAL->text().isEmpty())

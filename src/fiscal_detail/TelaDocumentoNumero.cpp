@@ -6,6 +6,7 @@
 #include "fiscal/codigos.h"
 #include "fiscal/consulta_documento.h"
 #include "fiscal/documentos_fiscais.h"
+#include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"
 
 #include "services/portoes.h"
@@ -228,9 +229,9 @@ void TelaDocumentoNumero::MOSTRAR_OBJETOS()
         if (perfil_.abaSaida >= 0) TABPRENOTA->setTabVisible(perfil_.abaSaida, saida);
         if (perfil_.abaEntrada >= 0) TABPRENOTA->setTabVisible(perfil_.abaEntrada, entrada);
         for (int a : perfil_.abasDocumento) TABGERAL->setTabVisible(a, true);
-        const QString tipoRmx = texto("LBLIDtRMX");
-        if (tipoRmx == QLatin1String("1") || tipoRmx == QLatin1String("2")) CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
-        else if (tipoRmx == QLatin1String("5")) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
+        const fiscal::RelacaoProtocolo relacao = fiscal::RELACAO_DO_RMX(texto("LBLIDtRMX"));
+        if (relacao == fiscal::RelacaoProtocolo::Servico) CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
+        else if (relacao == fiscal::RelacaoProtocolo::Comercio) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
         for (const char* q : perfil_.quadrosDocumento) mostrar(q);
         if (perfil_.statusNoDocumento) mostrar("FRASTATUS_MERIDANO");
         TABGERAL->setTab(0);

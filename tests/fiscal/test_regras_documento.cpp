@@ -1,5 +1,5 @@
-// The rules a fiscal document's codes decide: the detail the document search opens and the side
-// of the document its party takes.
+// The rules a fiscal document's codes decide: the detail the document search opens, the side of
+// the document its party takes and the relation grid of its protocol.
 
 #include "fiscal/regras_documento.h"
 
@@ -70,6 +70,32 @@ TEST(LadoDaParte, TheIssuerAndDirectionPutThePartyOnItsSide)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.emissor) + "/" + c.tpNF);
         EXPECT_EQ(LADO_DA_PARTE(c.emissor, c.tpNF), c.lado);
+    }
+}
+
+// The relation grid of a document's protocol: the service and sales shipment kinds, the
+// external-repair remittance only where it is listed as a service shipment, the service and
+// purchase receipt kinds; any other kind, an empty one or a padded one lists nothing.
+TEST(RelacaoDoProtocolo, TheProtocolKindChoosesTheRelationGrid)
+{
+    using R = RelacaoProtocolo;
+    struct Caso {
+        const char* protocolo;  // "RMX" shipment, "RMX+3" shipment with the remittance, "RMERC" receipt
+        const char* tipo;
+        R relacao;
+    } casos[] = {
+        {"RMX", "1", R::Servico},     {"RMX", "2", R::Servico},   {"RMX", "5", R::Comercio},
+        {"RMX", "3", R::Nenhuma},     {"RMX", "4", R::Nenhuma},   {"RMX", "", R::Nenhuma},
+        {"RMX", " 1", R::Nenhuma},    {"RMX", "7", R::Nenhuma},   {"RMX+3", "3", R::Servico},
+        {"RMX+3", "1", R::Servico},   {"RMX+3", "5", R::Comercio}, {"RMX+3", "4", R::Nenhuma},
+        {"RMERC", "1", R::Servico},   {"RMERC", "2", R::Servico}, {"RMERC", "7", R::Aquisicao},
+        {"RMERC", "8", R::Aquisicao}, {"RMERC", "5", R::Nenhuma}, {"RMERC", "", R::Nenhuma},
+    };
+    for (const Caso& c : casos) {
+        const std::string p = c.protocolo;
+        SCOPED_TRACE(p + "/" + c.tipo);
+        const R r = p == "RMERC" ? RELACAO_DO_RMERC(c.tipo) : RELACAO_DO_RMX(c.tipo, p == "RMX+3");
+        EXPECT_EQ(r, c.relacao);
     }
 }
 
