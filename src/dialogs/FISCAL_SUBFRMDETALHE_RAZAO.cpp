@@ -2,6 +2,7 @@
 // opened it, the registration status strip, the address check boxes and the exit.
 
 #include "FISCAL_SUBFRMDETALHE_RAZAO.h"
+#include "codigos.h"
 
 #include "services/consultas_gerais.h"
 #include "services/status_fluxo.h"
@@ -333,7 +334,7 @@ void FISCAL_SUBFRMDETALHE_RAZAO::IDENTIFICAR_OUTROFORMULARIO()
         if (!tela) return;
         if (chamador->empresa) {
             LBLCRS->setText(G_CRS_EMPRESA);
-            LBLIDtRS->setText(QStringLiteral("10"));
+            LBLIDtRS->setText(QString::fromLatin1(TIPO_EMPRESA));
         } else {
             LBLCRS->setText(tela->legenda(QStringLiteral("LBLCRS")));
             LBLIDtRS->setText(tela->legenda(QStringLiteral("LBLIDtRS")));

@@ -37,7 +37,6 @@ const QString NOME = QStringLiteral("DETALHE NFe PROPRIO-ENTRADA");
 constexpr long long VERMELHO = 0x0000FF;       // &H000000FF
 constexpr long long BAIXA_POR_RELACAO = 3;     // write-off kind 3: the order list
 constexpr long long STATUS_CONTROLE = 572;     // from this status on the note has its receipt control
-constexpr long long MODALIDADE_SEM_FRETE = 9;  // no transport: the modality labels only
 constexpr long long EMBALAGEM_LACRADA = 2;     // volumes and seals of the transport group
 
 }  // namespace
@@ -255,7 +254,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE()
         if (modalidade.isEmpty() || valor(modalidade) == MODALIDADE_SEM_FRETE) return;
         mostrar("FRATRANSPORTADORA");
         rotulo(QStringLiteral("LBLTRANSPORTADORA"))->show();
-        if (texto("LBLIDtCTRLR") == QLatin1String("5")) mostrar("FRACOLETA");
+        if (texto("LBLIDtCTRLR") == QLatin1String(CTRLR_COLETA)) mostrar("FRACOLETA");
         GRIDESPECIEVOL->show();
         BTTRANSPORTE->show();
         CARREGAR_GRIDESPECIEVOL();
@@ -322,7 +321,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDRELRMR()
     trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
         using services::grade::ESQUERDA;
         // column 3 holds the service order, or the stock item of a stock protocol
-        const char* unidade = texto("LBLIDtRMR") == QLatin1String("12") ? "IDPROD" : "OS";
+        const char* unidade = texto("LBLIDtRMR") == QLatin1String(RMR_ESTOQUE) ? "IDPROD" : "OS";
         const services::grade::Coluna colunas[] = {
             {"ENVIO", 1000, services::grade::CENTRO},
             {"ITEM", 1000, ESQUERDA},

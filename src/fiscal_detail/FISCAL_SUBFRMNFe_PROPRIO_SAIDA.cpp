@@ -237,7 +237,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         }
 
         // page 6: labour and inputs of an industrial pre-invoice
-        if (texto("LBLPRNF") == QLatin1String("7")) {
+        if (texto("LBLPRNF") == QLatin1String(PRNF_INDUSTRIAL)) {
             TABGERAL->setTabVisible(6, true);
             mostrar("FRAINDUSTRIA");
             CARREGAR_GRIDPEDIDO_MAODEOBRA();
@@ -270,8 +270,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::EXIBIR_TELA_TRANSPORTE()
         molduras.at(QStringLiteral("FRACOLETA"))->hide();
         definirVisivel(QStringLiteral("LBLTRANSPORTADORA"), true);
         if (texto("LBLMODFRETE").isEmpty()) return;
-        if (valor(texto("LBLMODFRETE")) != 9) molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();
-        if (texto("LBLIDtCTRLS") == QLatin1String("3")) molduras.at(QStringLiteral("FRACOLETA"))->show();
+        if (valor(texto("LBLMODFRETE")) != MODALIDADE_SEM_FRETE) molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();
+        if (texto("LBLIDtCTRLS") == QLatin1String(CTRLS_COLETA)) molduras.at(QStringLiteral("FRACOLETA"))->show();
     });
 }
 

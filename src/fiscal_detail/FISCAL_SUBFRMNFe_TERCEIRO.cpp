@@ -5,6 +5,8 @@
 #include "itens_nota.h"
 #include "rotulos_nfe.h"
 
+#include "dialogs/codigos.h"
+
 #include "fiscal/codigos.h"
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_terceiro.h"
@@ -142,7 +144,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
             definirLegenda(nome, p.value(QStringLiteral("LBLDESTINATARIO")));
         }
         if (!parteEmite && !parteRecebe) return;
-        const auto empresa = fiscal::LER_PARTE_NFE(QStringLiteral("10"), G_CRS_EMPRESA);
+        const auto empresa = fiscal::LER_PARTE_NFE(QString::fromLatin1(dialogs::TIPO_EMPRESA), G_CRS_EMPRESA);
         if (!empresa) return;
         if (idfEm == QLatin1String(fiscal::EMISSAO_TERCEIROS)) {
             definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("EMPRESA"));
