@@ -2,6 +2,7 @@
 // opened it, the registration status strip, the address check boxes and the exit.
 
 #include "FISCAL_SUBFRMDETALHE_RAZAO.h"
+#include "codigos.h"
 
 #include "services/consultas_gerais.h"
 #include "services/status_fluxo.h"
@@ -297,8 +298,7 @@ void FISCAL_SUBFRMDETALHE_RAZAO::Form_Load()
     trap("T-0346-00000", "Form_Load", [this] {
         LBLENTRFORM->setText(G_CONTEXTO);
         G_FORM_ATUAL = QStringLiteral("DETALHE RAZAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -334,7 +334,7 @@ void FISCAL_SUBFRMDETALHE_RAZAO::IDENTIFICAR_OUTROFORMULARIO()
         if (!tela) return;
         if (chamador->empresa) {
             LBLCRS->setText(G_CRS_EMPRESA);
-            LBLIDtRS->setText(QStringLiteral("10"));
+            LBLIDtRS->setText(QString::fromLatin1(TIPO_EMPRESA));
         } else {
             LBLCRS->setText(tela->legenda(QStringLiteral("LBLCRS")));
             LBLIDtRS->setText(tela->legenda(QStringLiteral("LBLIDtRS")));

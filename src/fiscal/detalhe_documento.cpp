@@ -1,4 +1,6 @@
 #include "detalhe_documento.h"
+#include "cabecalho_fiscal.h"
+#include "regras_documento.h"
 #include "services/portoes.h"
 #include "passos_registro.h"
 #include "valores_registro.h"
@@ -39,7 +41,11 @@ QString L(const char* s)
 }
 
 // clang-format off
-const char* const SELECAO =
+namespace c = cabecalho;
+
+// The header's own columns as the document engine reads them (the services, sales, insured,
+// delivery and transport totals, the import total and period of the header itself).
+const c::Bloco COLUNAS = {
     "A.NR_FISCAL, A.PRNF, A.IDtPRNF, A.QTD_IPRNF, A.TLF, A.OFE, A.cPART, A.CE, A.IDtRS, A.CRS, A.CMZ, A.tpNF, "
     "A.IDF_EM, A.IDmdf, A.IDsitdf, A.serie, A.SubSerie, A.NF_SF, A.DT_LDF, A.DT_VDF, A.CNOP, A.Versao, A.id, A.cUF, "
     "A.indPag, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.idDest, A.cMunFG, A.tpImp, A.tpEmis, A.tpAmb, A.finNFe, A.indFinal, "
@@ -47,53 +53,17 @@ const char* const SELECAO =
     "A.vTotVDA, A.vTotFRETE, A.vTotSEGURO, A.vTotSEGURADO, A.vTotENTREGA, A.vTotTRANSP, A.vTotOUTROS, A.vTotDESC, "
     "A.vTotBCICMS, A.vTotICMS, A.vTotBCIST, A.vTotIST, A.vTotICMSDESON, A.vTotFCP, A.vTotFCPST, A.vTotFCPSTRet, "
     "A.vTotIPI, A.vTotIPIdev, A.vTotBCPis, A.vTotPis, A.vTotPisST, A.vTotBCCofins, A.vTotCofins, A.vTotCofinsST, "
-    "A.vTotIIMPORT, A.vTotABTTRIB, A.vTotTRIB, A.vTotICMSUF_Rem, A.vTotICMSUF_Remet, A.CUS, A.DT_EM, A.HR_EM, A.SPS, "
-    "B.CUS AS CF_NFe, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.CF_LNF, B.DT_LNF, B.HR_LNF, B.CF_RNF, B.DT_RNF, "
-    "B.HR_RNF, B.NR_DF, B.DT_EM AS DT_DF, B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, "
-    "BUR.NOME AS NOME_RNF, BUP.NOME AS NOME_PRNF, A1.RMX, A2.infAdFisco, A2.infAdCpl, T.ModFrete, T.cFRETE, T.cTP, "
-    "T1.QTD_VOL, T1.ESPECIE_VOL, T1.DIMENSAO_VOL, T1.PESO_LIQUIDO, T1.PESO_BRUTO, T1.MARCA, T2.IDtCTRLS, T2.TTCM, "
-    "T3.TIPO_CTRLS, T4.TIPO_COLETA, T5.NR_CTRLS, T6.NR_ERM, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, T9.NR_RECEITA, "
-    "T9.vRECEITA, B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, M.IDmDF AS IDmDF_MODELO, M.mDF, M.MODELO_FISCAL, "
-    "MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA, U.NOME, V.NATUREZA_OPERACAO, F1.CONTA_FRETE, F1.MODALIDADE_FRETE, "
-    "F2.NOME_FRETE, "
-    "K.RAZAO_SOCIAL AS TRANSPORTADORA, R.TIPO_RS, L.IDtRMX, L1.TIPO_RMX, X.CF_SPRNF, X.DT_SPRNF, X.HR_SPRNF, "
-    "XU.NOME AS NOME_SPRNF, Z.STATUS";
-
-const char* const JUNCOES =
-    " LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.NR_DF = B.NR_DF"
-    " LEFT JOIN sis_srs_usuario BU ON BU.CUS = B.CUS"
-    " LEFT JOIN sis_srs_usuario BUL ON BUL.CUS = B.CF_LNF"
-    " LEFT JOIN sis_srs_usuario BUR ON BUR.CUS = B.CF_RNF"
-    " LEFT JOIN sis_srs_usuario BUP ON BUP.CUS = A.CUS"
-    " LEFT JOIN fiscal_arqlf_arqsaida A1 ON A1.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqlf_dadosad A2 ON A2.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQLF_TRANSP T ON T.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQLF_TRANSP_VOL T1 ON T1.IDTransp = T.IDTransp"
-    " LEFT JOIN fiscal_arqlf_transp_ctrls T2 ON T2.IDTransp = T.IDTransp"
-    " LEFT JOIN derec_ctrls_idtipo T3 ON T3.IDtCTRLS = T2.IDtCTRLS"
-    " LEFT JOIN derec_ctrls_ttcm T4 ON T4.TTCM = T2.TTCM"
-    " LEFT JOIN derec_ctrls_arqpedido T5 ON T5.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN derec_ctrls T6 ON T6.NR_CTRLS = T5.NR_CTRLS"
-    " LEFT JOIN fiscalztr_nfe_indpres T7 ON T7.indPres = A.indPres"
-    " LEFT JOIN fiscalztr_nfe_finalidade T8 ON T8.finNFe = A.finNFe"
-    " LEFT JOIN fin_receita T9 ON T9.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscalztr_ofe B1 ON B1.OFE = A.OFE"
-    " LEFT JOIN fiscalztr_ofe_idtipo B1A ON B1A.IDtOFE = B1.IDtOFE"
-    " LEFT JOIN fiscalztr_modelodocfiscal M ON M.IDmDF = A.IDmDF"
-    " LEFT JOIN fiscalztr_sitdf MS ON MS.IDsitDF = A.IDsitDF"
-    " LEFT JOIN ztr_prenota P ON P.PRNF = A.PRNF"
-    " LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS"
-    " LEFT JOIN fiscalztr_natoperacao V ON V.CNOP = A.CNOP"
-    " LEFT JOIN sis_transporte_MODfrete F1 ON F1.ModFrete = T.ModFrete"
-    " LEFT JOIN sis_transporte_frete F2 ON F2.cFRETE = T.cFRETE"
-    " LEFT JOIN sis_rs_transportadora K ON K.CRS = T.cTP"
-    " LEFT JOIN SIS_RS_IDTIPO R ON R.IDtRS = A.IDtRS"
-    " LEFT JOIN derec_rmx L ON L.RMX = A1.RMX"
-    " LEFT JOIN derec_rmx_idtipo L1 ON L1.IDtRMX = L.IDtRMX"
-    " LEFT JOIN derec_expedicao X ON X.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN sis_srs_usuario XU ON XU.CUS = X.CF_SPRNF"
-    " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS";
+    "A.vTotIIMPORT, A.vTotABTTRIB, A.vTotTRIB, A.vTotICMSUF_Rem, A.vTotICMSUF_Remet, A.CUS, A.DT_EM, A.HR_EM, A.SPS",
+    ""};
+const c::Bloco DIMENSAO = {"T1.DIMENSAO_VOL", ""};
+const c::Bloco RECEITA = {
+    "T9.NR_RECEITA, T9.vRECEITA",
+    " LEFT JOIN fin_receita T9 ON T9.NR_FISCAL = A.NR_FISCAL"};
+const c::Bloco MODELO = {"M.IDmDF AS IDmDF_MODELO", ""};
+const c::Bloco PRENOTA = {
+    "P.NOME_PRENOTA",
+    " LEFT JOIN ztr_prenota P ON P.PRNF = A.PRNF"};
+const c::Bloco CONTA_FRETE = {"F1.CONTA_FRETE", ""};
 
 // The joined tables that can give several rows for one document, in the order their first row
 // is taken.
@@ -106,8 +76,10 @@ const char* const ORDEM =
 
 QString SQL_CABECALHO_DOCUMENTO()
 {
-    return QStringLiteral("SELECT ") + QLatin1String(SELECAO) + QStringLiteral(" FROM FISCAL_ARQLF A") +
-           QLatin1String(JUNCOES) + QStringLiteral(" WHERE A.SIT_REG = 'E' AND B.NR_DF = ?") + QLatin1String(ORDEM);
+    return c::SQL({COLUNAS, c::NFE_PROPRIA, c::ARQUIVO_SAIDA, c::DADOS_ADICIONAIS, c::TRANSPORTE, DIMENSAO,
+                   c::CONTROLE_SAIDA, c::TEXTOS_NFE, RECEITA, c::CLASSIFICACAO, MODELO, PRENOTA, c::USUARIO,
+                   c::NATUREZA, CONTA_FRETE, c::FRETE, c::PROTOCOLO_SAIDA, c::EXPEDICAO, c::STATUS},
+                  "B.NR_DF = ?", ORDEM);
 }
 
 std::optional<RegistroDocumento> LER_CABECALHO_DOCUMENTO(const QString& NR_DF)
@@ -393,15 +365,16 @@ std::optional<EmpresaDocumento> LER_EMPRESA_DOCUMENTO(const QString& CRS_EMPRESA
 
 namespace {
 
+// An own outgoing document: the party received it.
 bool propriaSaida(const LadosDocumento& d)
 {
-    return d.IDF_EM == QLatin1String("0") && d.tpNF == QLatin1String("1");
+    return LADO_DA_PARTE(d.IDF_EM, d.tpNF) == LadoParte::Destinatario;
 }
 
 // Another party's document, or an own incoming one: the party issued it.
 bool parteEmitente(const LadosDocumento& d)
 {
-    return d.IDF_EM == QLatin1String("1") || (d.IDF_EM == QLatin1String("0") && d.tpNF == QLatin1String("0"));
+    return LADO_DA_PARTE(d.IDF_EM, d.tpNF) == LadoParte::Emitente;
 }
 
 // A side's type text (a Null keeps the label) and name: the branch name for a "FILIAL" row, else

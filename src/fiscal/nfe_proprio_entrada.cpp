@@ -1,4 +1,5 @@
 #include "nfe_proprio_entrada.h"
+#include "cabecalho_fiscal.h"
 #include "grades_nfe_terceiro.h"
 #include "linhas_grade.h"
 #include "passos_registro.h"
@@ -30,96 +31,26 @@ using registro::numeroLegenda;
 using registro::usuarioDataHora;
 
 // clang-format off
-const char* const SELECAO =
-    "A.nAEF, A.CFOP, A.NR_FISCAL, A.PRNF, A.IDtPRNF, A.QTD_IPRNF, A.TLDF, A.OFE, A.cPART, A.CE, A.IDtRS, A.CRS, "
-    "A.CMZ, A.tpNF, A.IDF_EM, A.IDmdf, A.IDsitdf, A.serie, A.SubSerie, A.NF_SF, A.DT_LDF, A.DT_VDF, A.CNOP, "
-    "A.Versao, A.id, A.cUF, A.indPag, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.idDest, A.cMunFG, A.tpImp, A.tpEmis, "
-    "A.tpAmb, A.finNFe, A.indFinal, A.indPres, A.procEmi, A.dhCont, A.XJUST, A.verProc, A.refnfe, A.vTotPROD, "
-    "A.vTotNF, A.vTotFRETE, A.vTotSEGURO, A.vTotOUTROS, A.vTotDESC, A.vTotBCICMS, A.vTotICMS, A.vTotBCIST, "
-    "A.vTotIST, A.vTotICMSDESON, A.vTotFCP, A.vTotFCPST, A.vTotFCPSTRet, A.vTotIPI, A.vTotIPIdev, "
-    "A.vTotFCPUF_Dest, A.vTotICMSUF_Dest, A.vTotICMSUF_Rem, A.vTotICMSUF_Remet, A.vTotBCPis, A.vTotPis, "
-    "A.vTotPisST, A.vTotBCCofins, A.vTotCofins, A.vTotCofinsST, A.vTotABTTRIB, A.vTotTRIB, A.CUS, A.DT_EM, "
-    "A.HR_EM, A.SPS, "
-    "AI.vTotIImport, SF.IDtTLF, AE.AAMM, "
-    "B.CUS AS CF_NFe, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.CF_LNF, B.DT_LNF, B.HR_LNF, B.CF_RNF, B.DT_RNF, "
-    "B.HR_RNF, B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, BUR.NOME AS NOME_RNF, "
-    "BUP.NOME AS NOME_PRNF, A1.RMR, B.NR_DF, B.DT_EM AS DT_DF, A2.infAdFisco, A2.infAdCpl, "
-    "A3.ORDEM_COMPRA, A3.ITEM, A3.CTRL, A3.NR_CTRL, A3.DT_CTRL, T.IDTransp, T.ModFrete, T.cFRETE, T.cTP, "
-    "T1.QTD_VOL, T1.ESPECIE_VOL, T1.IDtEMB, T1.nVOL, T1.PESO_LIQUIDO, T1.PESO_BRUTO, T1.MARCA, "
-    "T2.IDtCTRLR, T2.TTCM, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, T9.DESTINO_OPERACAO, T10.TIPO_IMPRESSAO, "
-    "T11.TIPODE_EMISSAONFe, T12.TIPO_EMB, FD.nCPRA, FD.IDtAQMerc, FD.TE, FR.NR_OCF, FR1.NR_PCFOR, FC.IDbxOCF, "
-    "FTC.NOME_AQUISICAO, FTE.NOME_ESTOQUE, "
-    "D.NR_DESPESA, D.vDESPESA, D.fOpfi, D.cMO, D.CFMO, D.DT_VCTO, D.Tpar, D.IDtParc, D.Opfi, D.pOpfi, D.vORIG, "
-    "D.vDesc AS Vdesc_Despesa, D.vPag, D.vTroco, "
-    "D1.nLDesp, D1.IDtDespesa, D1.vTotServ, D1.vTotVda, D1.vTotLDesp, D1.DOCUMENTO, D1.CTRLE, D1.NR_CTRLE, "
-    "D1A.TIPO_DESPESA, DM.MOEDA_ORIGINAL, DM.INDICE, DM.SIGLA, OF.OPERACAO_FINANCEIRA, OF.tPag, "
-    "OF1.tOPFI, OF1.FORMA_OPFI, OF2.TIPO_OPFI, OF3.PRAZO_OPFI, B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, "
-    "M.mDF, M.MODELO_FISCAL, MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA, P1.TIPO_PRENOTA, U.NOME AS NOME, "
-    "V.NATUREZA_OPERACAO, V1.LDF, V2.TIPO_TLF, F1.MODALIDADE_FRETE, F2.NOME_FRETE, "
-    "K.RAZAO_SOCIAL AS TRANSPORTADORA, R.TIPO_RS, "
-    "L.IDtRMR, L.IDtPSS, L.IDtRMERC, L.SitRmerc, L.QTD_Itens, L.QTD_TotITENS, L.OBSERVACAO, L.DT_EDF, L.HR_EDF, "
-    "L1.TIPO_RMR, L2.TIPO_PROTOCOLO, L3.SITUACAO_RMERC, L4.TIPO_RMERC, UX1.NOME AS NOME_RMR, Z.STATUS, "
-    "T3.TIPO_CTRLR, T4.TIPO_COLETA";
+namespace c = cabecalho;
 
-const char* const JUNCOES =
-    " LEFT JOIN fiscal_arqlf_import AI ON AI.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqsf SF ON SF.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqsf_aef AE ON AE.nAEF = A.nAEF"
-    " JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.NR_DF = B.NR_DF"
-    " LEFT JOIN sis_srs_usuario BU ON BU.CUS = B.CUS"
-    " LEFT JOIN sis_srs_usuario BUL ON BUL.CUS = B.CF_LNF"
-    " LEFT JOIN sis_srs_usuario BUR ON BUR.CUS = B.CF_RNF"
-    " LEFT JOIN sis_srs_usuario BUP ON BUP.CUS = A.CUS"
-    " LEFT JOIN fiscal_arqlf_arqentrada A1 ON A1.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqlf_dadosad A2 ON A2.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqlf_ref_prnf A3 ON A3.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQLF_TRANSP T ON T.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQLF_TRANSP_VOL T1 ON T1.IDTransp = T.IDTransp"
-    " LEFT JOIN fiscal_arqlf_transp_ctrlr T2 ON T2.IDTransp = T.IDTransp"
-    " LEFT JOIN fiscalztr_nfe_indpres T7 ON T7.indPres = A.indPres"
-    " LEFT JOIN fiscalztr_nfe_finalidade T8 ON T8.finNFe = A.finNFe"
-    " LEFT JOIN fiscalztr_nfe_iddest T9 ON T9.idDest = A.idDest"
-    " LEFT JOIN fiscalztr_nfe_danfe T10 ON T10.tpImp = A.tpImp"
-    " LEFT JOIN fiscalztr_nfe_tpemis T11 ON T11.tpEmis = A.tpEmis"
-    " LEFT JOIN derec_embalagem_idtipo T12 ON T12.IDtEMB = T1.IDtEMB"
-    " LEFT JOIN compra FD ON FD.RMR = A1.RMR"
-    " LEFT JOIN compra_rmerc FR ON FR.RMR = A1.RMR"
-    " LEFT JOIN compra_pcfor_ocf FR1 ON FR1.NR_OCF = FR.NR_OCF"
-    " LEFT JOIN compra_rmerc_bxocf FC ON FC.RMR = FD.RMR"
-    " LEFT JOIN compraztr_idtipo FTC ON FTC.IDtAQMerc = FD.IDtAQMerc"
-    " LEFT JOIN estoqueztr_tipo FTE ON FTE.TE = FD.TE"
-    " LEFT JOIN fin_despesa D ON D.NR_DESPESA = FD.NR_DESPESA"
-    " LEFT JOIN fin_despesa_arqldesp D1 ON D1.nLDesp = D.nLDesp"
-    " LEFT JOIN fin_despesa_idtipo D1A ON D1A.IDtDESPESA = D1.IDtDESPESA"
-    " LEFT JOIN fin_moeda DM ON DM.cMO = D.cMO"
-    " LEFT JOIN finztr_opfi OF ON OF.OPFI = D.OPFI"
-    " LEFT JOIN finztr_opfi_FORMA OF1 ON OF1.fOPFI = D.fOPFI"
-    " LEFT JOIN finztr_opfi_TIPO OF2 ON OF2.tOPFI = OF1.tOPFI"
-    " LEFT JOIN finztr_opfi_prazo_fatura OF3 ON OF3.pOPFI = D.pOPFI"
-    " LEFT JOIN fiscalztr_ofe B1 ON B1.OFE = A.OFE"
-    " LEFT JOIN fiscalztr_ofe_idtipo B1A ON B1A.IDtOFE = B1.IDtOFE"
-    " LEFT JOIN fiscalztr_modelodocfiscal M ON M.IDmDF = A.IDmDF"
-    " LEFT JOIN fiscalztr_sitdf MS ON MS.IDsitDF = A.IDsitDF"
-    " LEFT JOIN ztr_prenota P ON P.PRNF = A.PRNF"
-    " LEFT JOIN ztr_prenota_idtipo P1 ON P1.IDtPRNF = A.IDtPRNF"
-    " LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS"
-    " LEFT JOIN fiscalztr_natoperacao V ON V.CNOP = A.CNOP"
-    " LEFT JOIN fiscalztr_tldf V1 ON V1.TLDF = A.TLDF"
-    " LEFT JOIN fiscalztr_tlf_idtipo V2 ON V2.IDtTLF = SF.IDtTLF"
-    " LEFT JOIN sis_transporte_MODfrete F1 ON F1.ModFrete = T.ModFrete"
-    " LEFT JOIN sis_transporte_frete F2 ON F2.cFRETE = T.cFRETE"
-    " LEFT JOIN sis_rs_transportadora K ON K.CRS = T.cTP"
-    " LEFT JOIN SIS_RS_IDTIPO R ON R.IDtRS = A.IDtRS"
+// What only the own inbound note reads: the exit control of the transport and the receipt
+// protocol with its kinds.
+const c::Bloco CONTROLE_RETORNO = {
+    "T2.IDtCTRLR, T2.TTCM",
+    " LEFT JOIN fiscal_arqlf_transp_ctrlr T2 ON T2.IDTransp = T.IDTransp"};
+const c::Bloco PROTOCOLO = {
+    "L.IDtRMR, L.IDtPSS, L.IDtRMERC, L.SitRmerc, L.QTD_Itens, L.QTD_TotITENS, L.OBSERVACAO, L.DT_EDF, L.HR_EDF, "
+    "L1.TIPO_RMR, L2.TIPO_PROTOCOLO, L3.SITUACAO_RMERC, L4.TIPO_RMERC, UX1.NOME AS NOME_RMR",
     " LEFT JOIN derec_rmr L ON L.RMR = A1.RMR"
     " LEFT JOIN derec_rmr_idtipo L1 ON L1.IDtRMR = L.IDtRMR"
     " LEFT JOIN ztr_protocolo_idtipo L2 ON L2.IDtPSS = L.IDtPSS"
     " LEFT JOIN derec_rmerc_sit L3 ON L3.SitRmerc = L.SitRmerc"
     " LEFT JOIN derec_rmerc_idtipo L4 ON L4.IDtRmerc = L.IDtRmerc"
-    " LEFT JOIN sis_srs_usuario UX1 ON UX1.CUS = L.CUS"
-    " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
+    " LEFT JOIN sis_srs_usuario UX1 ON UX1.CUS = L.CUS"};
+const c::Bloco TIPOS_CONTROLE = {
+    "T3.TIPO_CTRLR, T4.TIPO_COLETA",
     " LEFT JOIN derec_ctrlr_idtipo T3 ON T3.IDtCTRLR = T2.IDtCTRLR"
-    " LEFT JOIN derec_ctrls_ttcm T4 ON T4.TTCM = T2.TTCM";
+    " LEFT JOIN derec_ctrls_ttcm T4 ON T4.TTCM = T2.TTCM"};
 
 // The joined tables that can hold several rows for one note, in the order their first row is
 // taken.
@@ -306,9 +237,11 @@ void compraTransporteEStatus(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntra
 
 QString SQL_NFE_PROPRIO_ENTRADA()
 {
-    return QStringLiteral("SELECT ") + QLatin1String(SELECAO) + QStringLiteral(" FROM FISCAL_ARQLF A") +
-           QLatin1String(JUNCOES) + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.tpNF = 0 AND B.NR_DF = ?") +
-           QLatin1String(ORDEM);
+    return c::SQL({c::COLUNAS_NFE, c::REMETENTE, c::ARQUIVOS, c::NFE_PROPRIA, c::ARQUIVO_ENTRADA, c::DADOS_ADICIONAIS,
+                   c::REFERENCIA_PEDIDO, c::TRANSPORTE, CONTROLE_RETORNO, c::TEXTOS_NFE, c::TEXTOS_EMISSAO,
+                   c::EMBALAGEM, c::COMPRA, c::DESPESA_COMPRA, c::CLASSIFICACAO, c::PRENOTA, c::USUARIO,
+                   c::NATUREZA, c::LANCAMENTO, c::FRETE, PROTOCOLO, c::STATUS, TIPOS_CONTROLE},
+                  "A.tpNF = 0 AND B.NR_DF = ?", ORDEM);
 }
 
 std::optional<RegistroNFe> LER_NFE_PROPRIO_ENTRADA(const QString& NR_DF)

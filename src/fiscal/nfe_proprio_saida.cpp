@@ -1,4 +1,5 @@
 #include "nfe_proprio_saida.h"
+#include "cabecalho_fiscal.h"
 #include "passos_registro.h"
 #include "valores_registro.h"
 
@@ -29,61 +30,19 @@ using registro::numeroLegenda;
 using registro::usuarioDataHora;
 
 // clang-format off
-const char* const SELECAO =
-    "A.nAEF, A.CFOP, A.NR_FISCAL, A.PRNF, A.IDtPRNF, A.QTD_IPRNF, A.TLDF, A.OFE, A.cPART, A.CE, A.IDtRS, A.CRS, "
-    "A.CMZ, A.tpNF, A.IDF_EM, A.IDmdf, A.IDsitdf, A.serie, A.SubSerie, A.NF_SF, A.DT_LDF, A.DT_VDF, A.CNOP, "
-    "A.Versao, A.id, A.cUF, A.indPag, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.idDest, A.cMunFG, A.tpImp, A.tpEmis, "
-    "A.tpAmb, A.finNFe, A.indFinal, A.indPres, A.procEmi, A.dhCont, A.XJUST, A.verProc, A.refnfe, A.vTotPROD, "
-    "A.vTotNF, A.vTotFRETE, A.vTotSEGURO, A.vTotOUTROS, A.vTotDESC, A.vTotBCICMS, A.vTotICMS, A.vTotBCIST, "
-    "A.vTotIST, A.vTotICMSDESON, A.vTotFCP, A.vTotFCPST, A.vTotFCPSTRet, A.vTotIPI, A.vTotIPIdev, "
-    "A.vTotFCPUF_Dest, A.vTotICMSUF_Dest, A.vTotICMSUF_Rem, A.vTotBCPis, A.vTotPis, A.vTotPisST, "
-    "A.vTotBCCofins, A.vTotCofins, A.vTotCofinsST, A.vTotABTTRIB, A.vTotTRIB, A.CUS, A.DT_EM, A.HR_EM, A.SPS, "
-    "AI.vTotIImport, SF.IDtTLF, AE.AAMM, "
-    "B.CUS AS CF_NFe, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.CF_LNF, B.DT_LNF, B.HR_LNF, B.CF_RNF, B.DT_RNF, "
-    "B.HR_RNF, B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, BUR.NOME AS NOME_RNF, "
-    "BUP.NOME AS NOME_PRNF, A1.RMX, B.NR_DF, B.DT_EM AS DT_DF, A2.infAdFisco, A2.infAdCpl, "
-    "A3.ORDEM_COMPRA, A3.ITEM, A3.CTRL, A3.NR_CTRL, A3.DT_CTRL, T.IDTransp, T.ModFrete, T.cFRETE, T.cTP, "
-    "T1.QTD_VOL, T1.ESPECIE_VOL, T1.IDtEMB, T1.nVOL, T1.PESO_LIQUIDO, T1.PESO_BRUTO, T1.MARCA, T2.IDtCTRLS, "
-    "T2.TTCM, T3.TIPO_CTRLS, T4.TIPO_COLETA, T5.NR_CTRLS, T6.NR_ERM, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, "
-    "T9.DESTINO_OPERACAO, T10.TIPO_IMPRESSAO, T11.TIPODE_EMISSAONFe, T12.TIPO_EMB, T13.PRC_ERM, T13.cResp, "
-    "T13.Placa, T13.UF_Placa, T13.OBSERVACAO AS OBS_CTRLS, T13.MOTORISTA, T13.DT_INI, T13.HR_INI, T13.DT_FIN, "
-    "T13.HR_FIN, T13.DT_EM AS DT_ERM, T13.HR_EM AS HR_ERM, T14.NOME AS NOME_ERM, FR.NR_Fat, FR.IDtFAT, "
-    "FAT1.TIPO_FATURAMENTO, AK.IDbxOCC, AK.vTotSERV, AK.vTotFat, AK.vTotVDA, FRF.nFat, "
-    "RR.NR_RECEITA, RR.vRECEITA, RR.fOpfi, RR.cMO, RR.CFMO, RR.DT_VCTO, RR.Tpar, RR.IDtParc, RR.Opfi, RR.pOpfi, "
-    "RR.vOrig, RR.vDesc AS Vdesc_receita, RR.vRECEITA, RR.vPag, RR.vTroco, RR.DOCUMENTO, RR.CTRLE, RR.NR_CTRLE, "
-    "RM.MOEDA_ORIGINAL, RM.INDICE, RM.SIGLA, RB.OPFI, RB.OPERACAO_FINANCEIRA, RB.tPag, RB1.tOPFI, "
-    "RB1.FORMA_OPFI, RB2.TIPO_OPFI, RB3.PRAZO_OPFI, B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, M.IDmDF, "
-    "M.mDF, M.MODELO_FISCAL, MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA, P1.TIPO_PRENOTA, U.NOME, "
-    "V.NATUREZA_OPERACAO, V1.LDF, V2.TIPO_TLF, F1.MODALIDADE_FRETE, F2.NOME_FRETE, K.RAZAO_SOCIAL AS TRANSPORTADORA, "
-    "R.TIPO_RS, L.IDtRMX, L.IDtPSS, L1.TIPO_RMX, L2.TIPO_PROTOCOLO, X.CF_SPRNF, X.DT_SPRNF, X.HR_SPRNF, "
-    "XU.NOME AS NOME_SPRNF, UX1.NOME AS NOME_RMX, Z.STATUS";
+namespace c = cabecalho;
 
-const char* const JUNCOES =
-    " LEFT JOIN fiscal_arqlf_import AI ON AI.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqsf SF ON SF.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqsf_aef AE ON AE.nAEF = A.nAEF"
-    " LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.NR_DF = B.NR_DF"
-    " LEFT JOIN sis_srs_usuario BU ON BU.CUS = B.CUS"
-    " LEFT JOIN sis_srs_usuario BUL ON BUL.CUS = B.CF_LNF"
-    " LEFT JOIN sis_srs_usuario BUR ON BUR.CUS = B.CF_RNF"
-    " LEFT JOIN sis_srs_usuario BUP ON BUP.CUS = A.CUS"
-    " LEFT JOIN fiscal_arqlf_arqsaida A1 ON A1.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqlf_dadosad A2 ON A2.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqlf_ref_prnf A3 ON A3.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQLF_TRANSP T ON T.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQLF_TRANSP_VOL T1 ON T1.IDTransp = T.IDTransp"
-    " LEFT JOIN fiscal_arqlf_transp_ctrls T2 ON T2.IDTransp = T.IDTransp"
-    " LEFT JOIN derec_ctrls_idtipo T3 ON T3.IDtCTRLS = T2.IDtCTRLS"
-    " LEFT JOIN derec_ctrls_ttcm T4 ON T4.TTCM = T2.TTCM"
-    " LEFT JOIN derec_ctrls_arqpedido T5 ON T5.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN derec_ctrls T6 ON T6.NR_CTRLS = T5.NR_CTRLS"
-    " LEFT JOIN fiscalztr_nfe_indpres T7 ON T7.indPres = A.indPres"
-    " LEFT JOIN fiscalztr_nfe_finalidade T8 ON T8.finNFe = A.finNFe"
-    " LEFT JOIN fiscalztr_nfe_iddest T9 ON T9.idDest = A.idDest"
-    " LEFT JOIN fiscalztr_nfe_danfe T10 ON T10.tpImp = A.tpImp"
-    " LEFT JOIN fiscalztr_nfe_tpemis T11 ON T11.tpEmis = A.tpEmis"
-    " LEFT JOIN derec_embalagem_idtipo T12 ON T12.IDtEMB = T1.IDtEMB"
+// What only the own outgoing document reads: its shipment's pickup protocol and who made it,
+// its billing and the receivable with its terms, the model code, the protocol kind and who
+// entered the protocol.
+const c::Bloco FATURAMENTO = {
+    "T13.PRC_ERM, T13.cResp, T13.Placa, T13.UF_Placa, T13.OBSERVACAO AS OBS_CTRLS, T13.MOTORISTA, T13.DT_INI, "
+    "T13.HR_INI, T13.DT_FIN, T13.HR_FIN, T13.DT_EM AS DT_ERM, T13.HR_EM AS HR_ERM, T14.NOME AS NOME_ERM, "
+    "FR.NR_Fat, FR.IDtFAT, FAT1.TIPO_FATURAMENTO, AK.IDbxOCC, AK.vTotSERV, AK.vTotFat, AK.vTotVDA, FRF.nFat, "
+    "RR.NR_RECEITA, RR.vRECEITA, RR.fOpfi, RR.cMO, RR.CFMO, RR.DT_VCTO, RR.Tpar, RR.IDtParc, RR.Opfi, RR.pOpfi, "
+    "RR.vOrig, RR.vDesc AS Vdesc_receita, RR.vPag, RR.vTroco, RR.DOCUMENTO, RR.CTRLE, RR.NR_CTRLE, "
+    "RM.MOEDA_ORIGINAL, RM.INDICE, RM.SIGLA, RB.OPFI, RB.OPERACAO_FINANCEIRA, RB.tPag, RB1.tOPFI, "
+    "RB1.FORMA_OPFI, RB2.TIPO_OPFI, RB3.PRAZO_OPFI",
     " LEFT JOIN derec_ctrls_protocolo T13 ON T13.NR_ERM = T6.NR_ERM"
     " LEFT JOIN sis_srs_usuario T14 ON T14.CUS = T13.CUS"
     " LEFT JOIN fatlog_fatfiscal FR ON FR.NR_FISCAL = A.NR_FISCAL"
@@ -95,28 +54,14 @@ const char* const JUNCOES =
     " LEFT JOIN finztr_opfi RB ON RB.OPFI = RR.OPFI"
     " LEFT JOIN finztr_opfi_FORMA RB1 ON RB1.fOPFI = RR.fOPFI"
     " LEFT JOIN finztr_opfi_TIPO RB2 ON RB2.tOPFI = RB1.tOPFI"
-    " LEFT JOIN finztr_opfi_prazo_fatura RB3 ON RB3.pOPFI = RR.pOPFI"
-    " LEFT JOIN fiscalztr_ofe B1 ON B1.OFE = A.OFE"
-    " LEFT JOIN fiscalztr_ofe_idtipo B1A ON B1A.IDtOFE = B1.IDtOFE"
-    " LEFT JOIN fiscalztr_modelodocfiscal M ON M.IDmDF = A.IDmDF"
-    " LEFT JOIN fiscalztr_sitdf MS ON MS.IDsitDF = A.IDsitDF"
-    " LEFT JOIN ztr_prenota P ON P.PRNF = A.PRNF"
-    " LEFT JOIN ztr_prenota_idtipo P1 ON P1.IDtPRNF = A.IDtPRNF"
-    " LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS"
-    " LEFT JOIN fiscalztr_natoperacao V ON V.CNOP = A.CNOP"
-    " LEFT JOIN fiscalztr_tldf V1 ON V1.TLDF = A.TLDF"
-    " LEFT JOIN fiscalztr_tlf_idtipo V2 ON V2.IDtTLF = SF.IDtTLF"
-    " LEFT JOIN sis_transporte_MODfrete F1 ON F1.ModFrete = T.ModFrete"
-    " LEFT JOIN sis_transporte_frete F2 ON F2.cFRETE = T.cFRETE"
-    " LEFT JOIN sis_rs_transportadora K ON K.CRS = T.cTP"
-    " LEFT JOIN SIS_RS_IDTIPO R ON R.IDtRS = A.IDtRS"
-    " LEFT JOIN derec_rmx L ON L.RMX = A1.RMX"
-    " LEFT JOIN derec_rmx_idtipo L1 ON L1.IDtRMX = L.IDtRMX"
-    " LEFT JOIN ztr_protocolo_idtipo L2 ON L2.IDtPSS = L.IDtPSS"
-    " LEFT JOIN derec_expedicao X ON X.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN sis_srs_usuario XU ON XU.CUS = X.CF_SPRNF"
-    " LEFT JOIN sis_srs_usuario UX1 ON UX1.CUS = L.CUS"
-    " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS";
+    " LEFT JOIN finztr_opfi_prazo_fatura RB3 ON RB3.pOPFI = RR.pOPFI"};
+const c::Bloco MODELO = {"M.IDmDF", ""};
+const c::Bloco TIPO_PROTOCOLO = {
+    "L.IDtPSS, L2.TIPO_PROTOCOLO",
+    " LEFT JOIN ztr_protocolo_idtipo L2 ON L2.IDtPSS = L.IDtPSS"};
+const c::Bloco RESPONSAVEL = {
+    "UX1.NOME AS NOME_RMX",
+    " LEFT JOIN sis_srs_usuario UX1 ON UX1.CUS = L.CUS"};
 
 // The joined tables that can hold several rows for one document, in the order their first row
 // is taken.
@@ -129,8 +74,12 @@ const char* const ORDEM =
 
 QString SQL_NFE_PROPRIO_SAIDA()
 {
-    return QStringLiteral("SELECT ") + QLatin1String(SELECAO) + QStringLiteral(" FROM FISCAL_ARQLF A") +
-           QLatin1String(JUNCOES) + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ?") + QLatin1String(ORDEM);
+    return c::SQL({c::COLUNAS_NFE, c::ARQUIVOS, c::NFE_PROPRIA, c::ARQUIVO_SAIDA, c::DADOS_ADICIONAIS,
+                   c::REFERENCIA_PEDIDO, c::TRANSPORTE, c::CONTROLE_SAIDA, c::TEXTOS_NFE, c::TEXTOS_EMISSAO,
+                   c::EMBALAGEM, FATURAMENTO, c::CLASSIFICACAO, MODELO, c::PRENOTA, c::USUARIO, c::NATUREZA,
+                   c::LANCAMENTO, c::FRETE, c::PROTOCOLO_SAIDA, TIPO_PROTOCOLO, c::EXPEDICAO, RESPONSAVEL,
+                   c::STATUS},
+                  "A.NR_FISCAL = ?", ORDEM);
 }
 
 std::optional<RegistroNFe> LER_NFE_PROPRIO_SAIDA(const QString& NR_FISCAL)

@@ -1,4 +1,5 @@
 #include "nfe_terceiro.h"
+#include "cabecalho_fiscal.h"
 #include "passos_registro.h"
 #include "valores_registro.h"
 
@@ -28,89 +29,43 @@ using registro::numeroLegenda;
 using registro::usuarioDataHora;
 
 // clang-format off
-const char* const SELECAO =
-    "A.NR_FISCAL, A.nAEF, A.PRNF, A.IDtPRNF, A.QTD_IPRNF, A.TLDF, A.OFE, A.cPART, A.CE, A.IDtRS, A.CRS, A.CMZ, "
-    "A.CFOP, A.tpNF, A.IDF_EM, A.IDmdf, A.IDsitdf, A.serie, A.SubSerie, A.NF_SF, A.DT_LDF, A.DT_VDF, A.CNOP, "
-    "A.Versao, A.id, A.cUF, A.indPag, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.idDest, A.cMunFG, A.tpImp, A.tpEmis, "
-    "A.tpAmb, A.finNFe, A.indFinal, A.indPres, A.procEmi, A.dhCont, A.XJUST, A.verProc, A.refnfe, A.vTotPROD, "
-    "A.vTotNF, A.vTotFRETE, A.vTotSEGURO, A.vTotOUTROS, A.vTotDESC, A.vTotBCICMS, A.vTotICMS, A.vTotBCIST, "
-    "A.vTotIST, A.vTotICMSDESON, A.vTotFCP, A.vTotFCPST, A.vTotFCPSTRet, A.vTotIPI, A.vTotIPIdev, "
-    "A.vTotFCPUF_Dest, A.vTotICMSUF_Dest, A.vTotICMSUF_Rem, A.vTotICMSUF_Remet, A.vTotBCPis, A.vTotPis, "
-    "A.vTotPisST, A.vTotBCCofins, A.vTotCofins, A.vTotCofinsST, A.vTotABTTRIB, A.vTotTRIB, A.SPS, A.CUS, "
-    "A.DT_EM, A.HR_EM, "
-    "AI.vTotIIMPORT, SF.IDtTLF, AE.AAMM, B.NR_DF, B.DT_DF, B2.CHAVE, B2.cDV, B2.cNF, A1.RMR, "
-    "A2.infAdFisco, A2.infAdCpl, T.ModFrete, T.cFRETE, T.cTP, "
-    "T1.QTD_VOL, T1.ESPECIE_VOL, T1.nVOL, T1.PESO_LIQUIDO, T1.PESO_BRUTO, T1.MARCA, "
-    "T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, T9.DESTINO_OPERACAO, T10.TIPO_IMPRESSAO, T11.TIPODE_EMISSAONFe, "
-    "FD.nCPRA, FD.IDtAQMerc, FD.TE, FR.NR_OCF, FR1.NR_PCFOR, OCF.OCF, FC.IDbxOCF, FTC.NOME_AQUISICAO, "
-    "FTE.NOME_ESTOQUE, "
-    "D.NR_DESPESA, D.vDESPESA, D.fOpfi, D.cMO, D.CFMO, D.DT_VCTO, D.Tpar, D.IDtParc, D.Opfi, D.pOpfi, D.vORIG, "
-    "D.vDesc AS Vdesc_Despesa, D.vDESPESA, D.vPag, D.vTroco, "
-    "D1.nLDesp, D1.IDtDespesa, D1.vTotServ, D1.vTotVda, D1.vTotLDesp, D1.DOCUMENTO, D1.CTRLE, D1.NR_CTRLE, "
-    "D1A.TIPO_DESPESA, DM.MOEDA_ORIGINAL, DM.INDICE, DM.SIGLA, OF.OPFI, OF.OPERACAO_FINANCEIRA, OF.tPag, "
-    "OF1.tOPFI, OF1.FORMA_OPFI, OF2.TIPO_OPFI, OF3.PRAZO_OPFI, B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, "
-    "M.IDmDF, M.mDF, M.MODELO_FISCAL, MS.SITUACAO AS SIT_DOC, Z3.NOME_PRENOTA, Z4.TIPO_PRENOTA, "
-    "V.NATUREZA_OPERACAO, V1.LDF, V2.TIPO_TLF, V3.VNRXML, V3.DT_EM AS DT_XML, V3.HR_EM AS HR_XML, "
-    "F1.MODALIDADE_FRETE, F2.NOME_FRETE, K.RAZAO_SOCIAL AS TRANSPORTADORA, R.TIPO_RS, "
-    "P.IDtRMR, P.IDtPSS, P.IDtRMERC, P.SitRmerc, P.QTD_Itens, P.QTD_TotItens, P.OBSERVACAO, P.DT_EDF, P.HR_EDF, "
-    "P1.TIPO_PROTOCOLO, P2.TIPO_RMR, P3.TIPO_RMERC, P4.SITUACAO_RMERC, U.NOME AS NOME_RMR, "
-    "BUL.NOME AS NOME_RMERC, BUR.NOME AS NOME_XML, BUP.NOME AS NOME_PRNF, Z.STATUS";
+namespace c = cabecalho;
 
-const char* const JUNCOES =
-    " LEFT JOIN fiscal_arqlf_import AI ON AI.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqsf SF ON SF.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqsf_aef AE ON AE.nAEF = A.nAEF"
+// What only the received note reads: its NF-e record and key, the order's payable entry, the
+// pre-note under aliases of its own, the received XML, and the receipt protocol with who
+// received it and who entered the XML.
+const c::Bloco NFE_TERCEIRO = {
+    "B.NR_DF, B.DT_DF, B2.CHAVE, B2.cDV, B2.cNF",
     " LEFT JOIN fiscal_arqlf_nfe_terceiro B ON B.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqlf_nfe_terceiro_chave B2 ON B2.IDdDFe = B.IDdDFe"
-    " LEFT JOIN fiscal_arqlf_arqentrada A1 ON A1.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqlf_dadosad A2 ON A2.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQLF_TRANSP T ON T.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQLF_TRANSP_VOL T1 ON T1.IDTransp = T.IDTransp"
-    " LEFT JOIN fiscalztr_nfe_indpres T7 ON T7.indPres = A.indPres"
-    " LEFT JOIN fiscalztr_nfe_finalidade T8 ON T8.finNFe = A.finNFe"
-    " LEFT JOIN fiscalztr_nfe_iddest T9 ON T9.idDest = A.idDest"
-    " LEFT JOIN fiscalztr_nfe_danfe T10 ON T10.tpImp = A.tpImp"
-    " LEFT JOIN fiscalztr_nfe_tpemis T11 ON T11.tpEmis = A.tpEmis"
-    " LEFT JOIN compra FD ON FD.RMR = A1.RMR"
-    " LEFT JOIN compra_rmerc FR ON FR.RMR = A1.RMR"
-    " LEFT JOIN compra_pcfor_ocf FR1 ON FR1.NR_OCF = FR.NR_OCF"
-    " LEFT JOIN fin_ocf OCF ON OCF.NR_OCF = FR.NR_OCF"
-    " LEFT JOIN compra_rmerc_bxocf FC ON FC.RMR = FD.RMR"
-    " LEFT JOIN compraztr_idtipo FTC ON FTC.IDtAQMerc = FD.IDtAQMerc"
-    " LEFT JOIN estoqueztr_tipo FTE ON FTE.TE = FD.TE"
-    " LEFT JOIN fin_despesa D ON D.NR_DESPESA = FD.NR_DESPESA"
-    " LEFT JOIN fin_despesa_arqldesp D1 ON D1.nLDesp = D.nLDesp"
-    " LEFT JOIN fin_despesa_idtipo D1A ON D1A.IDtDESPESA = D1.IDtDESPESA"
-    " LEFT JOIN fin_moeda DM ON DM.cMO = D.cMO"
-    " LEFT JOIN finztr_opfi OF ON OF.OPFI = D.OPFI"
-    " LEFT JOIN finztr_opfi_FORMA OF1 ON OF1.fOPFI = D.fOPFI"
-    " LEFT JOIN finztr_opfi_TIPO OF2 ON OF2.tOPFI = OF1.tOPFI"
-    " LEFT JOIN finztr_opfi_prazo_fatura OF3 ON OF3.pOPFI = D.pOPFI"
-    " LEFT JOIN fiscalztr_ofe B1 ON B1.OFE = A.OFE"
-    " LEFT JOIN fiscalztr_ofe_idtipo B1A ON B1A.IDtOFE = B1.IDtOFE"
-    " LEFT JOIN fiscalztr_modelodocfiscal M ON M.IDmDF = A.IDmDF"
-    " LEFT JOIN fiscalztr_sitdf MS ON MS.IDsitDF = A.IDsitDF"
+    " LEFT JOIN fiscal_arqlf_nfe_terceiro_chave B2 ON B2.IDdDFe = B.IDdDFe"};
+const c::Bloco VOLUME = {"T1.nVOL", ""};
+const c::Bloco ORDEM_COMPRA = {
+    "OCF.OCF",
+    " LEFT JOIN fin_ocf OCF ON OCF.NR_OCF = FR.NR_OCF"};
+const c::Bloco OPERACAO = {"OF.OPFI", ""};
+const c::Bloco MODELO = {"M.IDmDF", ""};
+const c::Bloco PRENOTA = {
+    "Z3.NOME_PRENOTA, Z4.TIPO_PRENOTA",
     " LEFT JOIN ztr_prenota Z3 ON Z3.PRNF = A.PRNF"
-    " LEFT JOIN ztr_prenota_idtipo Z4 ON Z4.IDtPRNF = A.IDtPRNF"
-    " LEFT JOIN fiscalztr_natoperacao V ON V.CNOP = A.CNOP"
-    " LEFT JOIN fiscalztr_tldf V1 ON V1.TLDF = A.TLDF"
-    " LEFT JOIN fiscalztr_tlf_idtipo V2 ON V2.IDtTLF = SF.IDtTLF"
-    " LEFT JOIN fiscal_arqxml_entrada V3 ON V3.RMR = A1.RMR"
-    " LEFT JOIN sis_transporte_MODfrete F1 ON F1.ModFrete = T.ModFrete"
-    " LEFT JOIN sis_transporte_frete F2 ON F2.cFRETE = T.cFRETE"
-    " LEFT JOIN sis_rs_transportadora K ON K.CRS = T.cTP"
-    " LEFT JOIN SIS_RS_IDTIPO R ON R.IDtRS = A.IDtRS"
+    " LEFT JOIN ztr_prenota_idtipo Z4 ON Z4.IDtPRNF = A.IDtPRNF"};
+const c::Bloco XML = {
+    "V3.VNRXML, V3.DT_EM AS DT_XML, V3.HR_EM AS HR_XML",
+    " LEFT JOIN fiscal_arqxml_entrada V3 ON V3.RMR = A1.RMR"};
+const c::Bloco PROTOCOLO = {
+    "P.IDtRMR, P.IDtPSS, P.IDtRMERC, P.SitRmerc, P.QTD_Itens, P.QTD_TotItens, P.OBSERVACAO, P.DT_EDF, P.HR_EDF, "
+    "P1.TIPO_PROTOCOLO, P2.TIPO_RMR, P3.TIPO_RMERC, P4.SITUACAO_RMERC",
     " LEFT JOIN derec_rmr P ON P.RMR = A1.RMR"
     " LEFT JOIN ztr_protocolo_idtipo P1 ON P1.IDtPSS = P.IDtPSS"
     " LEFT JOIN derec_rmr_idtipo P2 ON P2.IDtRMR = P.IDtRMR"
     " LEFT JOIN derec_rmerc_idtipo P3 ON P3.IDtRmerc = P.IDtRmerc"
     " LEFT JOIN derec_rmerc_sit P4 ON P4.SitRmerc = P.SitRmerc"
-    " LEFT JOIN sis_srs_usuario UX1 ON UX1.CUS = P.CUS"
+    " LEFT JOIN sis_srs_usuario UX1 ON UX1.CUS = P.CUS"};
+const c::Bloco USUARIOS = {
+    "U.NOME AS NOME_RMR, BUL.NOME AS NOME_RMERC, BUR.NOME AS NOME_XML, BUP.NOME AS NOME_PRNF",
     " LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS"
     " LEFT JOIN sis_srs_usuario BUL ON BUL.CUS = P.CUS"
     " LEFT JOIN sis_srs_usuario BUR ON BUR.CUS = V3.CUS"
-    " LEFT JOIN sis_srs_usuario BUP ON BUP.CUS = A.CUS"
-    " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS";
+    " LEFT JOIN sis_srs_usuario BUP ON BUP.CUS = A.CUS"};
 
 // The joined tables that can hold several rows for one note, in the order their first row is
 // taken.
@@ -294,9 +249,11 @@ void compraEStatus(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)
 
 QString SQL_NFE_TERCEIRO()
 {
-    return QStringLiteral("SELECT ") + QLatin1String(SELECAO) + QStringLiteral(" FROM FISCAL_ARQLF A") +
-           QLatin1String(JUNCOES) + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.IDmDF = ? AND A.NR_FISCAL = ?") +
-           QLatin1String(ORDEM);
+    return c::SQL({c::COLUNAS_NFE, c::REMETENTE, c::ARQUIVOS, NFE_TERCEIRO, c::ARQUIVO_ENTRADA, c::DADOS_ADICIONAIS,
+                   c::TRANSPORTE, VOLUME, c::TEXTOS_NFE, c::TEXTOS_EMISSAO, c::COMPRA, ORDEM_COMPRA,
+                   c::DESPESA_COMPRA, OPERACAO, c::CLASSIFICACAO, MODELO, PRENOTA, c::NATUREZA, c::LANCAMENTO, XML,
+                   c::FRETE, PROTOCOLO, USUARIOS, c::STATUS},
+                  "A.IDmDF = ? AND A.NR_FISCAL = ?", ORDEM);
 }
 
 std::optional<RegistroNFe> LER_NFE_TERCEIRO(const QString& IDmDF, const QString& NR_FISCAL)

@@ -26,7 +26,7 @@ std::optional<DocumentoDaChave> BUSCAR_NR_FISCAL_POR_CHAVE(const QString& IDF_EM
 
 // What the result list of the search reads of the screen.
 struct FiltroDocumentosFiscais {
-    QString IDmDF;   // "55" adds the NF-e code texts (columns 12 to 14)
+    QString IDmDF;   // MODELO_NFE adds the NF-e code texts (columns 12 to 14)
     QString IDF_EM;  // "0" own NF-e records, "1" received ones; another issuer joins neither
     QString tpNF;
     // the party, only while a name is in the party combo

@@ -4,8 +4,10 @@
 #include "impressao_nfe.h"
 #include "rotulos_nfe.h"
 
+#include "fiscal/codigos.h"
 #include "fiscal/consulta_documento.h"
 #include "fiscal/documentos_fiscais.h"
+#include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"
 
 #include "services/consultas_gerais.h"
@@ -173,11 +175,11 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
         TABNOTA->setTabVisible(1, true);
         mostrar("FRAPRENOTA");
         const QString tpNF = texto("LBLtpNF");
-        if (tpNF == QLatin1String("0")) {
+        if (tpNF == QLatin1String(fiscal::TPNF_ENTRADA)) {
             mostrar("FRAPRENOTA_ENTRADA");
             TABNOTA->setTabVisible(2, true);
             mostrar("FRARMR");
-        } else if (tpNF == QLatin1String("1")) {
+        } else if (tpNF == QLatin1String(fiscal::TPNF_SAIDA)) {
             mostrar("FRAPRENOTA_SAIDA");
             TABNOTA->setTabVisible(3, true);
             mostrar("FRARMX");
@@ -190,9 +192,9 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
         for (const char* f : {"FRACONTROLE", "FRAERM", "FRARESPONSAVEL"}) mostrar(f);
         TABGERAL->setTabVisible(2, true);
         mostrar("FRAPRODUTOS");
-        const QString tipoRmx = texto("LBLIDtRMX");
-        if (tipoRmx == QLatin1String("1") || tipoRmx == QLatin1String("2")) CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
-        else if (tipoRmx == QLatin1String("5")) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
+        const fiscal::RelacaoProtocolo relacao = fiscal::RELACAO_DO_RMX(texto("LBLIDtRMX"));
+        if (relacao == fiscal::RelacaoProtocolo::Servico) CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
+        else if (relacao == fiscal::RelacaoProtocolo::Comercio) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
         TABGERAL->setTabVisible(3, true);
         mostrar("FRARAZAOSOCIAL");
         TABGERAL->setTabVisible(4, true);
@@ -387,16 +389,15 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBSEL_Click()
 {
     trap("T-0469-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        irPara("INFORMAR");
     });
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBOPCAO_Click()
 {
     trap("T-0469-00045", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->text() == QStringLiteral("EMISSÃO PROPRIA")) LBLIDF_EM->setText(QStringLiteral("0"));
-        else if (CMBOPCAO->text() == QStringLiteral("EMISSÃO TERCEIRO")) LBLIDF_EM->setText(QStringLiteral("1"));
+        if (CMBOPCAO->text() == QStringLiteral("EMISSÃO PROPRIA")) LBLIDF_EM->setText(QString::fromLatin1(fiscal::EMISSAO_PROPRIA));
+        else if (CMBOPCAO->text() == QStringLiteral("EMISSÃO TERCEIRO")) LBLIDF_EM->setText(QString::fromLatin1(fiscal::EMISSAO_TERCEIROS));
     });
 }
 
@@ -434,8 +435,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDDADOS_Click()
 {
     trap("T-0469-00012", "GRIDDADOS_Click", [this] {
         if (LBLNR_DF->text().isEmpty()) return;  // no document yet
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 
@@ -467,8 +467,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::RELATORIO_RELPROD()
 void FISCAL_FRMCTe_PROPRIO_DETALHE::BtCancelar_Click()
 {
     trap("T-0469-00101", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

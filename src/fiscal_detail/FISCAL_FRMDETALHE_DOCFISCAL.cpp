@@ -1,10 +1,12 @@
 // The fiscal document search's frame: start, identity, the first filling of its combos, what
-#include "codigos.h"
 // each action word shows, the dispatch to the detail screens, and the number kind, grid row,
 // help, cancel and exit handlers.
 
 #include "FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "codigos.h"
 #include "sem_acao.h"
+
+#include "fiscal/codigos.h"
 
 #include "services/combos.h"
 
@@ -74,8 +76,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::Form_Load()
         LBLFORMULARIO->setText(G_FORM_ATUAL);
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -107,7 +108,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
         CMBTIPO_NF->Clear();
         CMBTIPO_NF->AddItem(QStringLiteral("0-Entrada"));
         CMBTIPO_NF->AddItem(QStringLiteral("1-Saida"));
-        LBLTpNf->setText(QStringLiteral("1"));
+        LBLTpNf->setText(QString::fromLatin1(fiscal::TPNF_SAIDA));
         CMBTIPO_NF->setTextValue(QStringLiteral("1-Saida"));
 
         oferecerTiposDocumento({QStringLiteral("NR DF"), QStringLiteral("NR FISCAL"), QStringLiteral("Chave Acesso"),
@@ -219,8 +220,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS()
         // the detail closed: the search is back at its start for the next document (its numbers
         // stay until the next search)
         if (!Registro::porNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"))) return;
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -266,8 +266,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::BTAJUDA_Click()
 void FISCAL_FRMDETALHE_DOCFISCAL::BtCancelar_Click()
 {
     trap("T-0166-00101", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

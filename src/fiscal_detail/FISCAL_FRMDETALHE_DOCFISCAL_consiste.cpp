@@ -8,6 +8,7 @@
 #include "fiscal/documentos_fiscais.h"
 #include "fiscal/nfse.h"
 #include "fiscal/pesquisa_docfiscal.h"
+#include "fiscal/regras_documento.h"
 #include "fiscal/prenota.h"
 
 #include "services/portoes.h"
@@ -202,36 +203,40 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::decidirDetalhe(const QString& tipo)
                            "DOCUMENTO QUE DESEJA PESQUISAR"));
         return false;
     }
-    const bool nfe = um(LBLIDmDF->text(), {"55", "3"}), nfse = LBLIDmDF->text() == QLatin1String("99");
-    // the detail to open and the number it reads of this screen
-    QString palavra;
-    const QLabel* numero = nullptr;
-    if (LBLIDF_EM->text() == QLatin1String("0") && (nfe || nfse)) {
-        palavra = nfe ? QStringLiteral("DETALHAR NFe PROPRIA") : QStringLiteral("DETALHAR NFSe PROPRIA");
-        numero = nfse ? LBLNR_PRNFSe : LBLTpNf->text() == QLatin1String("0") ? LBLNR_DF : LBLNR_FISCAL;
-    } else if (LBLIDF_EM->text() == QLatin1String("1") && (nfe || nfse)) {
+    const fiscal::DetalheDaPesquisa detalhe =
+        fiscal::DETALHE_DA_PESQUISA(LBLIDF_EM->text(), LBLIDmDF->text(), LBLTpNf->text());
+    if (detalhe.terceiro) {
         // every kind of the NF-e number runs the uniqueness test (a number several received
         // documents share lists them)
-        const QString resposta = um(tipo, {"NR NFA", "NR NFS", "NR NFE", "NR DF"})
-                                     ? fiscal::VERIFICAR_DF_TERCEIRO_DUPLICADO(
-                                           codigo(LBLPSE), nfe ? QStringLiteral("NR NFE") : QStringLiteral("NR NFSE"),
-                                           numeroDigitado(LBLNR_DF->text()))
-                                     : QStringLiteral("U");
+        const QString resposta =
+            um(tipo, {"NR NFA", "NR NFS", "NR NFE", "NR DF"})
+                ? fiscal::VERIFICAR_DF_TERCEIRO_DUPLICADO(
+                      codigo(LBLPSE),
+                      detalhe.familia == fiscal::FamiliaModelo::NFe ? QStringLiteral("NR NFE") : QStringLiteral("NR NFSE"),
+                      numeroDigitado(LBLNR_DF->text()))
+                : QStringLiteral("U");
         if (resposta != QLatin1String("U")) {
             // none or several received documents carry the number: the list to pick from
             CARREGAR_GRIDDF_DETALHE();
             LBLPROCESSO->setText(QStringLiteral("DETALHADO+1"));
             return false;
         }
-        palavra = nfe ? QStringLiteral("DETALHAR NFe TERCEIRO") : QStringLiteral("DETALHAR NFSe TERCEIRO");
-        numero = nfe ? LBLNR_FISCAL : LBLNR_LCDF;
+    }
+    // the detail to open and the number it reads of this screen
+    const QLabel* numero = nullptr;
+    switch (detalhe.numero) {
+        case fiscal::NumeroDoDetalhe::NR_DF: numero = LBLNR_DF; break;
+        case fiscal::NumeroDoDetalhe::NR_FISCAL: numero = LBLNR_FISCAL; break;
+        case fiscal::NumeroDoDetalhe::NR_PRNFSe: numero = LBLNR_PRNFSe; break;
+        case fiscal::NumeroDoDetalhe::NR_LCDF: numero = LBLNR_LCDF; break;
+        case fiscal::NumeroDoDetalhe::Nenhum: break;
     }
     // a kind, model or issuer that resolved no number opens nothing
     if (!numero || numero->text().isEmpty() || numero->text() == QLatin1String("0")) {
         mensagem(NAO_LOCALIZADO, OK_SOMENTE | INFORMACAO, QStringLiteral("Pesquisa de Dados do Sistema"));
         return false;
     }
-    LBLPROCESSO->setText(palavra);
+    LBLPROCESSO->setText(detalhe.palavra);
     return true;
 }
 

@@ -4,6 +4,9 @@
 
 #include "FISCAL_FRMDETALHE_DOCFISCAL.h"
 
+#include "fiscal/codigos.h"
+#include "fiscal/regras_documento.h"
+
 #include "services/combos.h"
 #include "services/portoes.h"
 
@@ -103,7 +106,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBMODELOFISCAL_Click()
         LBLIDmDF->setText(codigoDoTexto(*CMBMODELOFISCAL, "fiscalztr_modelodocfiscal", "MODELO_FISCAL", "IDmDF"));
         LBLMDF->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLIDmDF, QStringLiteral("fiscalztr_modelodocfiscal"),
                                                       QStringLiteral("IDmDF"), QStringLiteral("mDF")));
-        if (plataforma::texto::umDe(LBLIDmDF->text(), {"55", "3"})) {
+        if (fiscal::FAMILIA_DO_MODELO(LBLIDmDF->text()) == fiscal::FamiliaModelo::NFe) {
             LBLMTIPO_NF->show();
             CMBTIPO_NF->show();
         }
@@ -116,31 +119,31 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBIDENTIFICAO_EMISSOR_Click()
 {
     trap("T-0166-05164", "CMBIDENTIFICAO_EMISSOR_Click", [this] {
         LBLIDF_EM->setText(codigoDoTexto(*CMBIDENTIFICAO_EMISSOR, "fiscalztr_idf_em", "IDENTIFICAO_EMISSOR", "IDF_EM"));
-        const bool nfe = plataforma::texto::umDe(LBLIDmDF->text(), {"55", "3"}),
-                   nfse = LBLIDmDF->text() == QLatin1String("99");
-        const bool proprio = LBLIDF_EM->text() == QLatin1String("0"),
-                   terceiro = LBLIDF_EM->text() == QLatin1String("1");
+        const fiscal::FamiliaModelo familia = fiscal::FAMILIA_DO_MODELO(LBLIDmDF->text());
+        const bool nfe = familia == fiscal::FamiliaModelo::NFe, nfse = familia == fiscal::FamiliaModelo::NFSe;
+        const bool proprio = LBLIDF_EM->text() == QLatin1String(fiscal::EMISSAO_PROPRIA),
+                   terceiro = LBLIDF_EM->text() == QLatin1String(fiscal::EMISSAO_TERCEIROS);
         if (!(nfe || nfse) || !(proprio || terceiro)) return;
-        const QString nrModelo = LBLIDmDF->text() == QLatin1String("55") ? QStringLiteral("55") : QStringLiteral("3");
+        const bool modeloNfe = LBLIDmDF->text() == QLatin1String(fiscal::MODELO_NFE);
         if (nfe && proprio) {
             CMBTIPO_NF->setEnabled(true);
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_NF, QStringLiteral("fiscalztr_tpnf"), QStringLiteral("TIPO_NF"));
-            LBLTpNf->setText(QStringLiteral("1"));
+            LBLTpNf->setText(QString::fromLatin1(fiscal::TPNF_SAIDA));
             CMBTIPO_NF->setTextValue(QStringLiteral("1-Saida"));
             paineis.oferecerTipos({"CLIENTE"}, "CLIENTE");
             oferecerTiposDocumento(
                 {QStringLiteral("Chave Acesso"), QStringLiteral("NR DF"),
-                 nrModelo == QLatin1String("55") ? QStringLiteral("NR NFS") : QStringLiteral("NR NFA"),
+                 modeloNfe ? QStringLiteral("NR NFS") : QStringLiteral("NR NFA"),
                  QStringLiteral("NR FISCAL"), QStringLiteral("RMX")},
                 QStringLiteral("NR DF"));
         } else if (nfe) {
             CMBTIPO_NF->setTextValue(QStringLiteral("1-Saida"));
-            LBLTpNf->setText(QStringLiteral("1"));
+            LBLTpNf->setText(QString::fromLatin1(fiscal::TPNF_SAIDA));
             CMBTIPO_NF->setEnabled(false);
             paineis.oferecerTipos({"FORNECEDOR"}, "FORNECEDOR");
             oferecerTiposDocumento(
                 {QStringLiteral("NR DF"),
-                 nrModelo == QLatin1String("55") ? QStringLiteral("NR NFE") : QStringLiteral("NR NFA"),
+                 modeloNfe ? QStringLiteral("NR NFE") : QStringLiteral("NR NFA"),
                  QStringLiteral("NR FISCAL"), QStringLiteral("Chave Acesso"), QStringLiteral("RMR")},
                 QStringLiteral("NR DF"));
         } else if (proprio) {
@@ -161,14 +164,15 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPO_NF_Click()
 {
     trap("T-0166-05166", "CMBTIPO_NF_Click", [this] {
         if (CMBTIPO_NF->text().isEmpty()) return;
-        if (CMBTIPO_NF->text() == QLatin1String("0-Entrada")) LBLTpNf->setText(QStringLiteral("0"));
-        else if (CMBTIPO_NF->text() == QLatin1String("1-Saida")) LBLTpNf->setText(QStringLiteral("1"));
+        if (CMBTIPO_NF->text() == QLatin1String("0-Entrada")) LBLTpNf->setText(QString::fromLatin1(fiscal::TPNF_ENTRADA));
+        else if (CMBTIPO_NF->text() == QLatin1String("1-Saida")) LBLTpNf->setText(QString::fromLatin1(fiscal::TPNF_SAIDA));
         // the natures of the new direction: the nature chosen before no longer narrows the search
         const auto finalidade = plataforma::regras::inteiro(LBLfinNFe->text());
         services::CARREGAR_COMBO_NATUREZA_OPERACAO(*CMBNATUREZA_OPERACAO, LBLTpNf->text().toLongLong(), finalidade);
         LBLCNOP->clear();
         oferecerTiposDocumento({QStringLiteral("NR DF"), QStringLiteral("NR FISCAL"),
-                                LBLTpNf->text() == QLatin1String("1") ? QStringLiteral("RMX") : QStringLiteral("RMR")},
+                                LBLTpNf->text() == QLatin1String(fiscal::TPNF_SAIDA) ? QStringLiteral("RMX")
+                                                                                      : QStringLiteral("RMR")},
                                QStringLiteral("NR DF"));
     });
 }

@@ -200,8 +200,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::BTCANCELAR_Click()
 {
     trap("T-0467-00101", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -219,8 +218,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::BTAJUDA_Click()
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::GRIDDADOS_Click()
 {
     trap("T-0467-00012", "GRIDDADOS_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 

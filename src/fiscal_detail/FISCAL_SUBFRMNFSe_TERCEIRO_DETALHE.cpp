@@ -159,8 +159,7 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::MOSTRAR_OBJETOS()
 void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::BTCANCELAR_Click()
 {
     trap("T-0468-00101", "BtCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -8,6 +8,7 @@
 #include "fiscal/grades_nfe.h"
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_proprio_entrada.h"
+#include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"
 
 #include "receiving/itens_rmr.h"
@@ -36,7 +37,6 @@ const QString NOME = QStringLiteral("DETALHE NFe PROPRIO-ENTRADA");
 constexpr long long VERMELHO = 0x0000FF;       // &H000000FF
 constexpr long long BAIXA_POR_RELACAO = 3;     // write-off kind 3: the order list
 constexpr long long STATUS_CONTROLE = 572;     // from this status on the note has its receipt control
-constexpr long long MODALIDADE_SEM_FRETE = 9;  // no transport: the modality labels only
 constexpr long long EMBALAGEM_LACRADA = 2;     // volumes and seals of the transport group
 
 }  // namespace
@@ -176,10 +176,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
         TABPRODUTO->setTabVisible(0, true);
         mostrar("FRAPRODUTOS_ARQPEDIDO");
         CARREGAR_GRIDPEDIDO();
-        const QString tipoRmerc = texto("LBLIDtRMERC");
-        if (tipoRmerc == QLatin1String("1") || tipoRmerc == QLatin1String("2")) CARREGAR_GRIDRMRRELDADOS_SERVICO();
-        else if (tipoRmerc == QLatin1String("7") || tipoRmerc == QLatin1String("8"))
-            CARREGAR_GRIDRMRRELDADOS_AQUISICAO();
+        const fiscal::RelacaoProtocolo relacao = fiscal::RELACAO_DO_RMERC(texto("LBLIDtRMERC"));
+        if (relacao == fiscal::RelacaoProtocolo::Servico) CARREGAR_GRIDRMRRELDADOS_SERVICO();
+        else if (relacao == fiscal::RelacaoProtocolo::Aquisicao) CARREGAR_GRIDRMRRELDADOS_AQUISICAO();
         TABPRODUTO->setTabVisible(1, true);
         mostrar("FRAPRODUTOS_RELNOTA");
         if (!LBLNR_FISCAL->text().isEmpty())
@@ -255,7 +254,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE()
         if (modalidade.isEmpty() || valor(modalidade) == MODALIDADE_SEM_FRETE) return;
         mostrar("FRATRANSPORTADORA");
         rotulo(QStringLiteral("LBLTRANSPORTADORA"))->show();
-        if (texto("LBLIDtCTRLR") == QLatin1String("5")) mostrar("FRACOLETA");
+        if (texto("LBLIDtCTRLR") == QLatin1String(CTRLR_COLETA)) mostrar("FRACOLETA");
         GRIDESPECIEVOL->show();
         BTTRANSPORTE->show();
         CARREGAR_GRIDESPECIEVOL();
@@ -322,7 +321,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDRELRMR()
     trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
         using services::grade::ESQUERDA;
         // column 3 holds the service order, or the stock item of a stock protocol
-        const char* unidade = texto("LBLIDtRMR") == QLatin1String("12") ? "IDPROD" : "OS";
+        const char* unidade = texto("LBLIDtRMR") == QLatin1String(RMR_ESTOQUE) ? "IDPROD" : "OS";
         const services::grade::Coluna colunas[] = {
             {"ENVIO", 1000, services::grade::CENTRO},
             {"ITEM", 1000, ESQUERDA},

@@ -7,6 +7,7 @@
 
 #include "fiscal/grades_nfe.h"
 #include "fiscal/nfe_proprio_saida.h"
+#include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"
 
 #include "services/grades_nota.h"
@@ -201,10 +202,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         G_QTDE_LINHAS = 0;
         for (G_CONTADOR = 1; G_CONTADOR <= GRIDPEDIDO->Rows() - 1; ++G_CONTADOR) ++G_QTDE_LINHAS;
         definirLegenda(QStringLiteral("LBLITEM"), QString::number(G_QTDE_LINHAS));
-        const QString tipoRmx = texto("LBLIDtRMX");
-        if (tipoRmx == QLatin1String("1") || tipoRmx == QLatin1String("2") || tipoRmx == QLatin1String("3"))
+        const fiscal::RelacaoProtocolo relacao = fiscal::RELACAO_DO_RMX(texto("LBLIDtRMX"), true);
+        if (relacao == fiscal::RelacaoProtocolo::Servico)
             G_AUX_INTEIRO = services::CARREGAR_GRADE_ITENS_RMX(*GRIDRELDADOS, valor(texto("LBLRMX")));
-        else if (tipoRmx == QLatin1String("5")) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
+        else if (relacao == fiscal::RelacaoProtocolo::Comercio) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
         TABPRODUTO->setTabVisible(1, true);
         mostrar("FRAPRODUTOS_RELNOTA");
         G_QTDE_LINHAS = carregarItensNota(*GRIDRELNOTA, nrFiscal);
@@ -236,7 +237,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         }
 
         // page 6: labour and inputs of an industrial pre-invoice
-        if (texto("LBLPRNF") == QLatin1String("7")) {
+        if (texto("LBLPRNF") == QLatin1String(PRNF_INDUSTRIAL)) {
             TABGERAL->setTabVisible(6, true);
             mostrar("FRAINDUSTRIA");
             CARREGAR_GRIDPEDIDO_MAODEOBRA();
@@ -269,8 +270,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::EXIBIR_TELA_TRANSPORTE()
         molduras.at(QStringLiteral("FRACOLETA"))->hide();
         definirVisivel(QStringLiteral("LBLTRANSPORTADORA"), true);
         if (texto("LBLMODFRETE").isEmpty()) return;
-        if (valor(texto("LBLMODFRETE")) != 9) molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();
-        if (texto("LBLIDtCTRLS") == QLatin1String("3")) molduras.at(QStringLiteral("FRACOLETA"))->show();
+        if (valor(texto("LBLMODFRETE")) != MODALIDADE_SEM_FRETE) molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();
+        if (texto("LBLIDtCTRLS") == QLatin1String(CTRLS_COLETA)) molduras.at(QStringLiteral("FRACOLETA"))->show();
     });
 }
 
@@ -328,7 +329,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::RELATORIO_RELPROD()
         fiscal::RelatorioProdutos r = cabecalhoRelatorio(true);
         r.tpNF = LBLTpNf->text();
         r.protocolo = texto("LBLRMX");
-        r.comercio = texto("LBLIDtRMX") == QLatin1String("5");
+        r.comercio = fiscal::RELACAO_DO_RMX(texto("LBLIDtRMX")) == fiscal::RelacaoProtocolo::Comercio;
         fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);
     });
 }

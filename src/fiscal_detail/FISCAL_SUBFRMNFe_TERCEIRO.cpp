@@ -5,8 +5,12 @@
 #include "itens_nota.h"
 #include "rotulos_nfe.h"
 
+#include "dialogs/codigos.h"
+
+#include "fiscal/codigos.h"
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_terceiro.h"
+#include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"
 
 #include "services/relatorio.h"
@@ -63,8 +67,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0463-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLCFS->setText(QString::fromLatin1(CFS_NFE_TERCEIRO));
-        definirLegenda(QStringLiteral("LBLIDF_EM"), QStringLiteral("1"));
-        definirLegenda(QStringLiteral("LBLTpNf"), QStringLiteral("1"));
+        definirLegenda(QStringLiteral("LBLIDF_EM"), QString::fromLatin1(fiscal::EMISSAO_TERCEIROS));
+        definirLegenda(QStringLiteral("LBLTpNf"), QString::fromLatin1(fiscal::TPNF_SAIDA));
         LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
         if (G_CONTEXTO_RECEBIDO == G_FORM_ATUAL) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
@@ -123,9 +127,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
         if (crs.isEmpty()) return;
         const QString idfEm = texto("LBLIDF_EM"), tpNf = texto("LBLTpNf");
         // which side the note's party takes; the own company takes the other
-        const bool parteEmite =
-            idfEm == QLatin1String("1") || (idfEm == QLatin1String("0") && tpNf == QLatin1String("0"));
-        const bool parteRecebe = idfEm == QLatin1String("0") && tpNf == QLatin1String("1");
+        const fiscal::LadoParte ladoParte = fiscal::LADO_DA_PARTE(idfEm, tpNf);
+        const bool parteEmite = ladoParte == fiscal::LadoParte::Emitente,
+                   parteRecebe = ladoParte == fiscal::LadoParte::Destinatario;
         const auto parte = fiscal::LER_PARTE_NFE(texto("LBLIDtRS"), crs);
         if (!parte) {
             // an unknown party type (a Null type arrives as "0") or no row: no statement without a table
@@ -140,9 +144,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
             definirLegenda(nome, p.value(QStringLiteral("LBLDESTINATARIO")));
         }
         if (!parteEmite && !parteRecebe) return;
-        const auto empresa = fiscal::LER_PARTE_NFE(QStringLiteral("10"), G_CRS_EMPRESA);
+        const auto empresa = fiscal::LER_PARTE_NFE(QString::fromLatin1(dialogs::TIPO_EMPRESA), G_CRS_EMPRESA);
         if (!empresa) return;
-        if (idfEm == QLatin1String("1")) {
+        if (idfEm == QLatin1String(fiscal::EMISSAO_TERCEIROS)) {
             definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("EMPRESA"));
             definirLegenda(QStringLiteral("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
         } else if (parteRecebe) {

@@ -214,8 +214,7 @@ void TelaDetalheFiscal::carregarTela(const QString& nomeLogico)
     G_CONTEXTO_RECEBIDO = G_CONTEXTO;
     definirLegenda(QStringLiteral("LBLFORMULARIO"), G_FORM_ATUAL);
     G_OCIOSO = QStringLiteral("NAO");
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void TelaDetalheFiscal::copiarDaBusca(const char* contexto, std::initializer_list<const char*> nomes)

@@ -3,8 +3,10 @@
 #include "sem_acao.h"
 #include "rotulos_nfe.h"
 
+#include "fiscal/codigos.h"
 #include "fiscal/consulta_documento.h"
 #include "fiscal/documentos_fiscais.h"
+#include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"
 
 #include "services/portoes.h"
@@ -141,8 +143,7 @@ void TelaDocumentoNumero::Form_Load()
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         G_OCIOSO = QStringLiteral("NAO");
         AJUSTAR_GRIDFISCAL_ERM();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -222,15 +223,15 @@ void TelaDocumentoNumero::MOSTRAR_OBJETOS()
         TABGERAL->show();
         TABGERAL->setTabVisible(0, true);
         const QString tpNF = texto("LBLtpNF");
-        const bool saida = tpNF == QLatin1String("1"), entrada = tpNF == QLatin1String("0");
+        const bool saida = tpNF == QLatin1String(fiscal::TPNF_SAIDA), entrada = tpNF == QLatin1String(fiscal::TPNF_ENTRADA);
         if (perfil_.quadroSaida && saida) mostrar(perfil_.quadroSaida);
         if (perfil_.quadroEntrada && entrada) mostrar(perfil_.quadroEntrada);
         if (perfil_.abaSaida >= 0) TABPRENOTA->setTabVisible(perfil_.abaSaida, saida);
         if (perfil_.abaEntrada >= 0) TABPRENOTA->setTabVisible(perfil_.abaEntrada, entrada);
         for (int a : perfil_.abasDocumento) TABGERAL->setTabVisible(a, true);
-        const QString tipoRmx = texto("LBLIDtRMX");
-        if (tipoRmx == QLatin1String("1") || tipoRmx == QLatin1String("2")) CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
-        else if (tipoRmx == QLatin1String("5")) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
+        const fiscal::RelacaoProtocolo relacao = fiscal::RELACAO_DO_RMX(texto("LBLIDtRMX"));
+        if (relacao == fiscal::RelacaoProtocolo::Servico) CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
+        else if (relacao == fiscal::RelacaoProtocolo::Comercio) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
         for (const char* q : perfil_.quadrosDocumento) mostrar(q);
         if (perfil_.statusNoDocumento) mostrar("FRASTATUS_MERIDANO");
         TABGERAL->setTab(0);
@@ -374,8 +375,7 @@ void TelaDocumentoNumero::BTDETALHAR_Click()
 void TelaDocumentoNumero::BtCancelar_Click()
 {
     passo(perfil_.codigos.BtCancelar_Click, [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
