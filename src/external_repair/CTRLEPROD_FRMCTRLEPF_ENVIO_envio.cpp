@@ -388,6 +388,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
         });
         if (!gravado) return;
         if (!feito.cCSF.isEmpty()) LBLcCSF->setText(feito.cCSF);
+        ui::mensagem(MSG_ENVIO_GRAVADO(feito.NR_ENVIO, LBLSPS_NEW->text(),
+                                       ordem ? legenda(QStringLiteral("LBLOCF")) : QString()));
 
         // the sheets, on the workstation's report printer, once everything is saved
         if (oficina) {

@@ -6,6 +6,7 @@
 #include "remessa_ctrlepf.h"
 
 #include "core/conexao.h"
+#include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
@@ -265,6 +266,16 @@ EnvioGravado GRAVAR_ENVIO_CTRLEPF(const EnvioCtrlepf& envio)
     feito.cCSF = GRAVAR_OS_CTRLEPF_ENVIADOS(envio, feito.NR_ENVIO);
     unidade.commit();
     return feito;
+}
+
+QString MSG_ENVIO_GRAVADO(long long NR_ENVIO, const QString& SPS, const QString& OCF)
+{
+    const QString status = core::BUSCAR_TEXTO_POR_CODIGO(SPS, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
+                                                         QStringLiteral("STATUS"));
+    QString texto = QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> %2")
+                        .arg(QString::number(NR_ENVIO), SPS + (status.isEmpty() ? QString() : QStringLiteral("-") + status));
+    if (!OCF.isEmpty()) texto += QStringLiteral(" - ORDEM DE COMPRA >> ") + OCF;
+    return texto;
 }
 
 // ---------------------------------------------------------------------------------------------

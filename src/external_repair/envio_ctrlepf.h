@@ -151,6 +151,10 @@ QString GRAVAR_OS_CTRLEPF_ENVIADOS(const EnvioCtrlepf& envio, long long NR_ENVIO
 // one is open (the purchase order then joins it), else its own, committed here.
 EnvioGravado GRAVAR_ENVIO_CTRLEPF(const EnvioCtrlepf& envio);
 
+// What a dispatch save wrote, told once it is committed: the dispatch's number and the status of
+// its units (code and text), and the purchase order's code when one was written (empty: none).
+QString MSG_ENVIO_GRAVADO(long long NR_ENVIO, const QString& SPS, const QString& OCF);
+
 // --- the dispatch sheet
 
 struct FolhaEnvio {
