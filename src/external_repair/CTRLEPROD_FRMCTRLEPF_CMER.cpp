@@ -19,7 +19,6 @@
 
 using namespace plataforma;
 using namespace plataforma::ui;
-using plataforma::db::Recordset;
 using service::legendado;
 
 namespace external_repair {

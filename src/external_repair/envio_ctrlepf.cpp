@@ -74,6 +74,20 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
     return services::consultarMeridano(sql, valores);
 }
 
+std::vector<QStringList> LINHAS_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro)
+{
+    static const char* const colunas[] = {"CTRLEPF",    "NR_CTRLEPF",     "RAZAO_SOCIAL", "NR_OS",
+                                          "PN_CLIENTE", "CODPROD",        "NOME_PRODUTO", "CTRL_INTERNO",
+                                          "SERIE_PECA", "SERIAL_CLIENTE", "SIT_ITEM"};
+    std::vector<QStringList> linhas;
+    for (Recordset rs = LER_UNIDADES_A_ENVIAR(filtro); !rs.eof(); rs.moveNext()) {
+        QStringList linha;
+        for (const char* coluna : colunas) linha << rs[coluna].texto();
+        linhas.push_back(linha);
+    }
+    return linhas;
+}
+
 Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL)
 {
     return services::consultarMeridano(

@@ -41,6 +41,9 @@ struct FiltroEnvio {
 // PN_CLIENTE (the product's first), CODPROD, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA,
 // SERIAL_CLIENTE, SIT_ITEM).
 plataforma::db::Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
+// The same as the list of units to dispatch shows them: a row of those eleven cells a record, in
+// that order.
+std::vector<QStringList> LINHAS_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
 
 // The supplier named RAZAO_SOCIAL (never a branch row) with its outgoing-freight defaults and
 // their texts: CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ModFrete, MODALIDADE_FRETE, cFrete,

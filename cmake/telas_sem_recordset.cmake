@@ -1,0 +1,20 @@
+# Run by the build of an area whose screens read no rows themselves (talvexo_area's
+# TELAS_SEM_RECORDSET): no screen file of the area includes the recordset header or names a
+# recordset; its rows come from a reader of the area's procedures, which answers them as structs
+# or cells. LISTA names a file listing the screen files, one a line; CARIMBO is touched when the
+# check passes.
+file(STRINGS "${LISTA}" arquivos)
+set(achados "")
+foreach(arquivo ${arquivos})
+  if(EXISTS "${arquivo}")
+    file(STRINGS "${arquivo}" linhas
+      REGEX "(^[ \t]*#[ \t]*include[ \t]*[\"<]platform/db\\.h[\">])|(^|[^A-Za-z0-9_])Recordset([^A-Za-z0-9_]|$)")
+    foreach(linha ${linhas})
+      string(APPEND achados "\n  ${arquivo}: ${linha}")
+    endforeach()
+  endif()
+endforeach()
+if(achados)
+  message(FATAL_ERROR "a screen reads no recordset: its rows come from a reader of the area's procedures:${achados}")
+endif()
+file(TOUCH "${CARIMBO}")
