@@ -219,8 +219,7 @@ void CTRLEPROD_FRMCTRLEPF::Form_Load()
         LBLFORMULARIO->setText(QStringLiteral("CTRL EPF"));
         LBLOUTROFORM->setText(G_CONTEXTO);
         contextoSemProcessos_.reset();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
         setTabIndex(TXTNUMERO, 0);
     });
 }
@@ -510,8 +509,7 @@ void CTRLEPROD_FRMCTRLEPF::BTAJUDA_Click()
 void CTRLEPROD_FRMCTRLEPF::BTCANCELAR_Click()
 {
     trap("Y-0089-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -525,8 +523,7 @@ void CTRLEPROD_FRMCTRLEPF::MNU_CTRLSAIDA_Click(const char* contexto, const char*
     trap(codigo, nome, [this, contexto] {
         G_CONTEXTO = QString::fromLatin1(contexto);
         LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -268,8 +268,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSalvar_Click()
             p.DESCRICAO_SERVOFICINA = TXTDESCRICAO_SERVOFICINA->text();
             GRAVAR_OS_CTRLEPF(p);
         });
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
         BTCANCELAR_Click();
     });
 }

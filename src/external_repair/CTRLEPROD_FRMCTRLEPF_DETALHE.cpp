@@ -334,8 +334,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::Form_Load()
     trap("Y-0303-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("CTRL EPF-DETALHE");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -351,8 +351,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::ATUALIZAR_STATUS_MERIDANO()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTENVIAR_Click()
 {
     trap("Y-0301-00010", "BTENVIAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ENVIAR"));
-        INICIAR_TELA();
+        irPara("ENVIAR");
     });
 }
 
@@ -404,8 +403,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
                 });
             if (ordem) imprimirOrdemCompra();
         }
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -537,8 +535,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTTERCZ_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTCANCELAR_Click()
 {
     trap("Y-0301-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -372,8 +372,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtAbortar_Click()
             ui::OK_CANCELAR, QStringLiteral("ATENÇÃO"));
         if (resposta != ui::RESP_OK) return;
         CANCELAR_ZXTEMP_RMX_CTRLEPF(LBLIDRMX->text().toLongLong());
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -383,8 +382,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTCANCELAR_Click()
         // the grids the dispatch detail view hid come back
         GRIDDADOS->setVisible(true);
         GRIDREMESSA->setVisible(true);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -394,24 +394,21 @@ bool CTRLEPROD_FRMCTRLEPF::gravarPasso(const std::function<void()>& escritores)
 void CTRLEPROD_FRMCTRLEPF::BTPOSICAOREP_Click()
 {
     trap("Y-0089-00013", "BTPOSICAOREP_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("POSICAO REPARO"));
-        INICIAR_TELA();
+        irPara("POSICAO REPARO");
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF::BtOrcamento_Click()
 {
     trap("Y-0089-00014", "BtOrcamento_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ORCAMENTO"));
-        INICIAR_TELA();
+        irPara("ORCAMENTO");
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF::BTPOSICAOFOR_Click()
 {
     trap("Y-0089-00079", "BTPOSICAOFOR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("POSICAO FORNECEDOR"));
-        INICIAR_TELA();
+        irPara("POSICAO FORNECEDOR");
     });
 }
 
@@ -459,8 +456,7 @@ void CTRLEPROD_FRMCTRLEPF::BtSalvar_Click()
             GRAVAR_OS_CTRLEPF();
             GRAVAR_OS_ARQUIVO_POSICAO();
         });
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
