@@ -345,7 +345,8 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_BOTOES()
 
 bool CTRLEPROD_FRMCTRLEPF::tipoReparo() const
 {
-    return LBLIDtCTRLEPF->text() == QLatin1String("1") || LBLIDtCTRLEPF->text() == QLatin1String("2");
+    return LBLIDtCTRLEPF->text() == QLatin1String(TIPO_TERCERIZACAO) ||
+           LBLIDtCTRLEPF->text() == QLatin1String(TIPO_GARANTIA_TERCERIZACAO);
 }
 
 bool CTRLEPROD_FRMCTRLEPF::processoDeEstorno() const

@@ -257,7 +257,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSalvar_Click()
             p.PROCESSO = QStringLiteral("ALTERAR");
             p.NR_OS = numeroOs();
             p.sREP = LBLsREP->text();
-            p.vSERV = LBLsREP->text() == QLatin1String("6") ? TXTvORCA->text() : LBLvSERV->text();
+            p.vSERV = REGRA_POSICAO_FORNECEDOR(LBLsREP->text(), LBLcCSF->text()).valorDoOrcamento ? TXTvORCA->text()
+                                                                                              : LBLvSERV->text();
             valoresDoOrcamento(p);
             p.OBSORCAMENTO = TXTOBSORCAMENTO->text();
             p.FORNECEDOR_INFORMOU = TXTFORNECEDOR_INFORMOU->text();

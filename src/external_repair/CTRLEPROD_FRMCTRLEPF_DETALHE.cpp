@@ -3,6 +3,7 @@
 // and exit).
 
 #include "CTRLEPROD_FRMCTRLEPF_DETALHE.h"
+#include "codigos.h"
 
 #include "core/consultas.h"
 #include "platform/geometria.h"
@@ -416,7 +417,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
             CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
             mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
             mostrarAba(TABGERAL, ABA_FORNECEDOR, {TABFORNECEDOR});
-            const bool semContrato = LBLcCSF->text() == QLatin1String("3");
+            const bool semContrato = LBLcCSF->text() == QLatin1String(CONTA_SEM_CONTRATO);
             const std::pair<int, QWidget*> fornecedor[] = {{FOR_POSICAO, FRAFORNECEDOR_POSICAO},
                                                            {FOR_ORCAMENTO, FRAFORNECEDOR_ORCA},
                                                            {FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV},

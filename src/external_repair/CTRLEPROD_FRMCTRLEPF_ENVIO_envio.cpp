@@ -235,7 +235,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 reprovar();
                 return;
             }
-            if (LBLIDtCTRLEPF->text() != QLatin1String("2")) {
+            if (LBLIDtCTRLEPF->text() != QLatin1String(TIPO_GARANTIA_TERCERIZACAO)) {
                 OCF_CONFIGURADO = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_financeiro"),
                                                                   QStringLiteral("CTRLEPF_OCF"), core::SESSAO().crss());
                 for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
@@ -245,10 +245,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                     LBLcCSF->setText(CONTA_DA_UNIDADE(LBLIDtCTRLEPF->text(), LBLCODPROD->text().toLongLong(),
                                                       LBLcFor->text().toLongLong(), LBLcMZForn->text().toLongLong(),
                                                       LBLcCSF->text()));
-                    if (LBLcCSF->text() != QLatin1String("1")) {
+                    if (LBLcCSF->text() != QLatin1String(CONTA_COM_CONTRATO)) {
                         // an outsourced unit goes only to a supplier whose contract prices its
                         // product: the message says which of the two is missing
-                        ui::mensagem(LBLIDtCTRLEPF->text() == QLatin1String("1")
+                        ui::mensagem(LBLIDtCTRLEPF->text() == QLatin1String(TIPO_TERCERIZACAO)
                                          ? RECUSA_SEM_CONTRATO(LBLCODPROD->text().toLongLong(),
                                                                LBLcFor->text().toLongLong(),
                                                                LBLcMZForn->text().toLongLong(), LBLOS->text(),
@@ -259,7 +259,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                     }
                 }
             }
-            const bool retira = LBLMODFRETE->text() == QLatin1String("9");
+            const bool retira = LBLMODFRETE->text() == QLatin1String(FRETE_RETIRA);
             const auto falta = [this](const char* campo, Combo* combo) {
                 ui::mensagem(ausente(campo), OK_SOMENTE | EXCLAMACAO, TITULO_VALIDACAO);
                 if (combo) {

@@ -3,6 +3,7 @@
 // reversal of a step.
 
 #include "CTRLEPROD_FRMCTRLEPF.h"
+#include "codigos.h"
 #include "ctrlepf.h"
 #include "exibicao_ctrlepf.h"
 #include "estornos_ctrlepf.h"
@@ -278,7 +279,7 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
         const QString situacao = LBLSITORCA->text().isEmpty() ? QStringLiteral("9") : LBLSITORCA->text();
         if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO")) {
             if (!consistirPosicaoFornecedor(false, "LBLvFATURA")) return;
-            if (LBLcCSF->text() == QLatin1String("3") && texto::numeroInicial(situacao) != Decimal(9)) {
+            if (LBLcCSF->text() == QLatin1String(CONTA_SEM_CONTRATO) && texto::numeroInicial(situacao) != Decimal(9)) {
                 if (TXTCLIENTEINFORMOU->text().isEmpty())
                     return recusar(QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
                                                   "ORÇAMENTO !"),
@@ -303,7 +304,7 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
                 return recusar(QStringLiteral("Por Favor Informe o Meio de INFORMAÇÃO !"), CMBMEIO_INFO);
         } else if (acaoEh("POSICAO CLIENTE")) {
             if (TXTCLIENTEINFORMOU->text().isEmpty())
-                return recusar(LBLSITORCA->text() == QLatin1String("1")
+                return recusar(LBLSITORCA->text() == QLatin1String(SITUACAO_ORCAMENTO_APROVADO)
                                    ? QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
                                                     "ORÇAMENTO !")
                                    : QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A REPROVAÇÃO DO "
@@ -433,7 +434,7 @@ void CTRLEPROD_FRMCTRLEPF::BTAPROVAR_Click()
     trap("Y-0089-00008", "BTAPROVAR_Click", [this] {
         prepararPosicaoCliente(QStringLiteral("APROVAR ORÇAMENTO"));
         // an approval is situation 1, whatever code the table gives its text
-        LBLSITORCA->setText(QStringLiteral("1"));
+        LBLSITORCA->setText(QLatin1String(SITUACAO_ORCAMENTO_APROVADO));
         CMBSITUACAO_ORCA->setTextValue(QStringLiteral("ORÇAMENTO APROVADO"));
         CMBSITUACAO_ORCA->setEnabled(false);
     });
@@ -443,7 +444,7 @@ void CTRLEPROD_FRMCTRLEPF::BtReprov_Click()
 {
     trap("Y-0089-00016", "BtReprov_Click", [this] {
         prepararPosicaoCliente(QStringLiteral("ORÇAMENTO REPROVADO  S/CONSERTO"));
-        LBLsREP->setText(QStringLiteral("10"));
+        LBLsREP->setText(QLatin1String(POSICAO_REPROVADO));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "envio_ctrlepf.h"
+#include "codigos.h"
 #include "rotulos_ctrlepf.h"
 
 #include "ctrlepf.h"
@@ -44,7 +45,7 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
         "LEFT JOIN sis_produto AS P ON P.CODPROD = C.CODPROD "
         "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
         "WHERE A.SIT_REG = 'E' AND A.SPS = ?");
-    Parametros valores{f.PSE == QLatin1String("651") ? 380 : 381};
+    Parametros valores{f.PSE == QLatin1String(PSE_OFICINA) ? 380 : 381};
     if (f.comCliente) {
         if (f.TIPOCST_RS == QLatin1String("MATRIZ + FILIAL")) {
             if (!f.CMZ.isEmpty()) {
@@ -190,7 +191,8 @@ QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, con
 QString STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF, const QString& atual)
 {
     if (PROCESSO != QLatin1String("ENVIAR OFICINA")) return atual;
-    return cCSF == QLatin1String("1") && OCF == QLatin1String("S") ? QStringLiteral("770") : QStringLiteral("382");
+    return cCSF == QLatin1String(CONTA_COM_CONTRATO) && OCF == QLatin1String("S") ? QStringLiteral("770")
+                                                                                : QStringLiteral("382");
 }
 
 bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF)

@@ -240,7 +240,7 @@ QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS)
 QString STATUS_REMESSA(const QString& PROCESSO, const QString& PSE, const QString& ATUAL)
 {
     if (PROCESSO == QLatin1String("CONCLUIR")) return QStringLiteral("470");
-    if (PROCESSO == QLatin1String("AT.ESPECIFICO")) return PSE == QLatin1String("653") ? QStringLiteral("383") : ATUAL;
+    if (PROCESSO == QLatin1String("AT.ESPECIFICO")) return PSE == QLatin1String(PSE_REMESSA) ? QStringLiteral("383") : ATUAL;
     if (PROCESSO == QLatin1String("ESTORNAR")) return QStringLiteral("382");
     return ATUAL;
 }

@@ -573,7 +573,7 @@ TEST_F(Envio, UnitsAnotherWorkstationDispatchesAfterTheyWereListedAreNotDispatch
 {
     // the other workstation saves between this one's list and its save: already committed, or
     // still writing while this one saves; each way, round after round
-    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+    suporte::emRodadas(3, [&](int, bool aoMesmoTempo) {
         executar("UPDATE os_ctrlepf SET SPS = 380, NR_ENVIO = NULL WHERE NR_CTRLEPF IN (8301, 8303)");
         executar("UPDATE os_arquivo_posicao SET SPS = 380 WHERE NR_OS IN (6301, 6303)");
         CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
