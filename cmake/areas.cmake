@@ -106,7 +106,7 @@ function(talvexo_sem_subida alvo)
   set(carimbo ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_sem_subida.carimbo)
   add_custom_command(OUTPUT ${carimbo}
     COMMAND ${CMAKE_COMMAND} -DLISTA=${lista} -DCARIMBO=${carimbo} -P ${TALVEXO_RAIZ_FONTES}/cmake/sem_subida.cmake
-    DEPENDS ${arquivos} ${TALVEXO_RAIZ_FONTES}/cmake/sem_subida.cmake
+    DEPENDS ${arquivos} ${TALVEXO_RAIZ_FONTES}/cmake/sem_subida.cmake ${TALVEXO_RAIZ_FONTES}/cmake/achados.cmake
     COMMENT "Checking the includes of ${alvo}")
   add_custom_target(${alvo}_sem_subida DEPENDS ${carimbo})
   add_dependencies(${alvo} ${alvo}_sem_subida)
@@ -134,6 +134,7 @@ function(talvexo_telas_sem_recordset alvo)
     COMMAND ${CMAKE_COMMAND} -DLISTA=${lista} -DCARIMBO=${carimbo}
             -P ${TALVEXO_RAIZ_FONTES}/cmake/telas_sem_recordset.cmake
     DEPENDS ${arquivos} ${TALVEXO_RAIZ_FONTES}/cmake/telas_sem_recordset.cmake
+            ${TALVEXO_RAIZ_FONTES}/cmake/achados.cmake
     COMMENT "Checking the screens of ${alvo} for recordsets")
   add_custom_target(${alvo}_telas_sem_recordset DEPENDS ${carimbo})
   add_dependencies(${alvo} ${alvo}_telas_sem_recordset)

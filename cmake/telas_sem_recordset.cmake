@@ -3,17 +3,9 @@
 # recordset; its rows come from a reader of the area's procedures, which answers them as structs
 # or cells. LISTA names a file listing the screen files, one a line; CARIMBO is touched when the
 # check passes.
-file(STRINGS "${LISTA}" arquivos)
-set(achados "")
-foreach(arquivo ${arquivos})
-  if(EXISTS "${arquivo}")
-    file(STRINGS "${arquivo}" linhas
-      REGEX "(^[ \t]*#[ \t]*include[ \t]*[\"<]platform/db\\.h[\">])|(^|[^A-Za-z0-9_])Recordset([^A-Za-z0-9_]|$)")
-    foreach(linha ${linhas})
-      string(APPEND achados "\n  ${arquivo}: ${linha}")
-    endforeach()
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/achados.cmake)
+talvexo_achados("${LISTA}"
+  "(^[ \t]*#[ \t]*include[ \t]*[\"<]platform/db\\.h[\">])|(^|[^A-Za-z0-9_])Recordset([^A-Za-z0-9_]|$)" achados)
 if(achados)
   message(FATAL_ERROR "a screen reads no recordset: its rows come from a reader of the area's procedures:${achados}")
 endif()

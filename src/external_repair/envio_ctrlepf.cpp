@@ -80,13 +80,7 @@ std::vector<QStringList> LINHAS_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro)
     static const char* const colunas[] = {"CTRLEPF",    "NR_CTRLEPF",     "RAZAO_SOCIAL", "NR_OS",
                                           "PN_CLIENTE", "CODPROD",        "NOME_PRODUTO", "CTRL_INTERNO",
                                           "SERIE_PECA", "SERIAL_CLIENTE", "SIT_ITEM"};
-    std::vector<QStringList> linhas;
-    for (Recordset rs = LER_UNIDADES_A_ENVIAR(filtro); !rs.eof(); rs.moveNext()) {
-        QStringList linha;
-        for (const char* coluna : colunas) linha << rs[coluna].texto();
-        linhas.push_back(linha);
-    }
-    return linhas;
+    return CELULAS_DAS_LINHAS(LER_UNIDADES_A_ENVIAR(filtro), colunas);
 }
 
 Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL)

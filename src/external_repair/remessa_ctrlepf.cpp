@@ -106,13 +106,7 @@ std::vector<QStringList> LINHAS_UNIDADES_REMESSA(long long NR_ENVIO)
 {
     static const char* const colunas[] = {"NR_OS",      "RAZAO_SOCIAL", "PN_CLIENTE", "NOME_PRODUTO", "CTRL_INTERNO",
                                           "SERIE_PECA", "CODIGO",       "CODPROD",    "OCF",          "ITEM"};
-    std::vector<QStringList> linhas;
-    for (Recordset rs = LER_UNIDADES_REMESSA(NR_ENVIO); !rs.eof(); rs.moveNext()) {
-        QStringList linha;
-        for (const char* coluna : colunas) linha << rs[coluna].texto();
-        linhas.push_back(linha);
-    }
-    return linhas;
+    return CELULAS_DAS_LINHAS(LER_UNIDADES_REMESSA(NR_ENVIO), colunas);
 }
 
 std::optional<CabecalhoEnvio> CABECALHO_ENVIO(long long NR_ENVIO)
