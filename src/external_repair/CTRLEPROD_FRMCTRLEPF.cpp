@@ -509,9 +509,7 @@ void CTRLEPROD_FRMCTRLEPF::BTAJUDA_Click()
 
 void CTRLEPROD_FRMCTRLEPF::BTCANCELAR_Click()
 {
-    trap("Y-0089-00101", "BTCancelar_Click", [this] {
-        irPara("INICIAR");
-    });
+    trap("Y-0089-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::BtSair_Click()

@@ -391,9 +391,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTAJUDA_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::BTCANCELAR_Click()
 {
-    trap("Y-0304-00101", "BTCANCELAR_Click", [this] {
-        irPara("INICIAR");
-    });
+    trap("Y-0304-00101", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::BtSair_Click()
@@ -403,9 +401,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSair_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::BtAlterar_Click()
 {
-    trap("Y-0304-00104", "BtAlterar_Click", [this] {
-        irPara("ALTERAR");
-    });
+    trap("Y-0304-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 long long CTRLEPROD_FRMCTRLEPF_CMER::numeroOs() const

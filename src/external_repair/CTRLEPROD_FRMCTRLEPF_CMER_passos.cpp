@@ -258,7 +258,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSalvar_Click()
             p.NR_OS = numeroOs();
             p.sREP = LBLsREP->text();
             p.vSERV = REGRA_POSICAO_FORNECEDOR(LBLsREP->text(), LBLcCSF->text()).valorDoOrcamento ? TXTvORCA->text()
-                                                                                              : LBLvSERV->text();
+                                                                                                  : LBLvSERV->text();
             valoresDoOrcamento(p);
             p.OBSORCAMENTO = TXTOBSORCAMENTO->text();
             p.FORNECEDOR_INFORMOU = TXTFORNECEDOR_INFORMOU->text();

@@ -150,7 +150,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBFORNECEDOR_Click()
             LBLMATRIZ_FOR->setText(p.RAZAO_SOCIAL);
             LBLFORNECEDOR->setText(p.RAZAO_SOCIAL);
         }
-        if (LBLIDcRSFOR->text() == QLatin1String(CLASSE_MATRIZ)) escolherFilial(LadoParte::Fornecedor, LBLcFor, LBLFORNECEDOR);
+        if (LBLIDcRSFOR->text() == QLatin1String(CLASSE_MATRIZ))
+            escolherFilial(LadoParte::Fornecedor, LBLcFor, LBLFORNECEDOR);
         if (LBLFORNECEDOR->text().isEmpty()) return;
         mostrarParte(LBLFORNECEDOR, FRARAZAOSOCIAL, FRAMOSTRARRS);
         ATUALIZAR_PESQUISA();

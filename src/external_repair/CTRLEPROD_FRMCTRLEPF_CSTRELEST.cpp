@@ -296,9 +296,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTAJUDA_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTCANCELAR_Click()
 {
-    trap("Y-0302-00101", "BTCancelar_Click", [this] {
-        irPara("INICIAR");
-    });
+    trap("Y-0302-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BtSair_Click()

@@ -350,9 +350,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::ATUALIZAR_STATUS_MERIDANO()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTENVIAR_Click()
 {
-    trap("Y-0301-00010", "BTENVIAR_Click", [this] {
-        irPara("ENVIAR");
-    });
+    trap("Y-0301-00010", "BTENVIAR_Click", [this] { irPara("ENVIAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
@@ -534,9 +532,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTTERCZ_Click()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTCANCELAR_Click()
 {
-    trap("Y-0301-00101", "BTCancelar_Click", [this] {
-        irPara("INICIAR");
-    });
+    trap("Y-0301-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSair_Click()

@@ -394,23 +394,17 @@ bool CTRLEPROD_FRMCTRLEPF::gravarPasso(const std::function<void()>& escritores)
 
 void CTRLEPROD_FRMCTRLEPF::BTPOSICAOREP_Click()
 {
-    trap("Y-0089-00013", "BTPOSICAOREP_Click", [this] {
-        irPara("POSICAO REPARO");
-    });
+    trap("Y-0089-00013", "BTPOSICAOREP_Click", [this] { irPara("POSICAO REPARO"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::BtOrcamento_Click()
 {
-    trap("Y-0089-00014", "BtOrcamento_Click", [this] {
-        irPara("ORCAMENTO");
-    });
+    trap("Y-0089-00014", "BtOrcamento_Click", [this] { irPara("ORCAMENTO"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::BTPOSICAOFOR_Click()
 {
-    trap("Y-0089-00079", "BTPOSICAOFOR_Click", [this] {
-        irPara("POSICAO FORNECEDOR");
-    });
+    trap("Y-0089-00079", "BTPOSICAOFOR_Click", [this] { irPara("POSICAO FORNECEDOR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::prepararPosicaoCliente(const QString& situacao)

@@ -60,9 +60,9 @@ inline constexpr auto CONTA_COM_CONTRATO = "1";  // priced by the supplier's con
 inline constexpr auto CONTA_SEM_CONTRATO = "3";  // the supplier's budget and the customer's decision on it
 
 // --- the supplier's repair positions (LBLsREP, os_ctrlepf_ztrposreparo)
-inline constexpr auto POSICAO_REPARO_CONTRATO = "1";     // repaired at the contract's value
-inline constexpr auto POSICAO_ORCAMENTO_ENVIADO = "6";   // a budget, with its values
-inline constexpr auto POSICAO_REPROVADO = "10";          // the customer refused the budget: no repair
+inline constexpr auto POSICAO_REPARO_CONTRATO = "1";    // repaired at the contract's value
+inline constexpr auto POSICAO_ORCAMENTO_ENVIADO = "6";  // a budget, with its values
+inline constexpr auto POSICAO_REPROVADO = "10";         // the customer refused the budget: no repair
 
 // --- budget situations (LBLSITORCA, os_ctrlepf_sitorca)
 inline constexpr auto SITUACAO_ORCAMENTO_APROVADO = "1";

@@ -282,9 +282,10 @@ static_assert(std::string_view(COLUNAS_CONSULTA[COLUNA_OS_DETALHE].coluna) == "N
 
 // the columns of LINHAS_ENVIO_DETALHE after the item number
 const services::grade::Coluna COLUNAS_ENVIO[] = {
-    {"ITEM", 900, 4},          {"CTRLEPF", 1000, 4}, {"NR CTRLEPF", 1200, 4},   {"RAZAO SOCIAL", 5000, 1},
-    {"OS", 900, 4},            {"PN CLIENTE", 2000, 4}, {"CODIGO", 800, 4},     {"PRODUTO", 5000, 1},
-    {"CTRL INTERNO", 1500, 4}, {"SERIE PEÇA", 1500, 4},
+    {"ITEM", 900, 4},          {"CTRLEPF", 1000, 4}, {"NR CTRLEPF", 1200, 4},
+    {"RAZAO SOCIAL", 5000, 1}, {"OS", 900, 4},       {"PN CLIENTE", 2000, 4},
+    {"CODIGO", 800, 4},        {"PRODUTO", 5000, 1}, {"CTRL INTERNO", 1500, 4},
+    {"SERIE PEÇA", 1500, 4},
 };
 
 const ColunaDetalhe COLUNAS_PREVISAO[] = {
@@ -305,9 +306,7 @@ std::vector<QStringList> linhas(Recordset rs, std::span<const ColunaDetalhe> col
     for (; !rs.eof(); rs.moveNext()) {
         QStringList linha;
         for (const ColunaDetalhe& c : colunas)
-            linha << (c.valor    ? c.valor(rs)
-                      : c.coluna ? TEXTO_COLUNA(rs, c.coluna)
-                                 : QString::number(r.size() + 1));
+            linha << (c.valor ? c.valor(rs) : c.coluna ? TEXTO_COLUNA(rs, c.coluna) : QString::number(r.size() + 1));
         r.push_back(linha);
     }
     return r;
@@ -315,9 +314,18 @@ std::vector<QStringList> linhas(Recordset rs, std::span<const ColunaDetalhe> col
 
 }  // namespace
 
-std::span<const ColunaDetalhe> COLUNAS_REGISTROS_DETALHE() { return COLUNAS_CONSULTA; }
-std::span<const services::grade::Coluna> COLUNAS_ENVIO_VISOR() { return COLUNAS_ENVIO; }
-std::span<const ColunaDetalhe> COLUNAS_PREVISOES_DETALHE() { return COLUNAS_PREVISAO; }
+std::span<const ColunaDetalhe> COLUNAS_REGISTROS_DETALHE()
+{
+    return COLUNAS_CONSULTA;
+}
+std::span<const services::grade::Coluna> COLUNAS_ENVIO_VISOR()
+{
+    return COLUNAS_ENVIO;
+}
+std::span<const ColunaDetalhe> COLUNAS_PREVISOES_DETALHE()
+{
+    return COLUNAS_PREVISAO;
+}
 
 std::vector<QStringList> LINHAS_REGISTROS_DETALHE(const ChaveRegistrosCtrlepf& chave)
 {
@@ -336,6 +344,9 @@ std::vector<QStringList> LINHAS_PREVISOES_DETALHE(long long NR_CTRLEPF)
     return linhas(LER_PREVISOES_CTRLEPF(NR_CTRLEPF), COLUNAS_PREVISAO);
 }
 
-bool TEM_PREVISAO_CTRLEPF(long long NR_CTRLEPF) { return !LER_PREVISOES_CTRLEPF(NR_CTRLEPF).eof(); }
+bool TEM_PREVISAO_CTRLEPF(long long NR_CTRLEPF)
+{
+    return !LER_PREVISOES_CTRLEPF(NR_CTRLEPF).eof();
+}
 
 }  // namespace external_repair

@@ -186,7 +186,7 @@ QString STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString
 {
     if (PROCESSO != QLatin1String("ENVIAR OFICINA")) return atual;
     return cCSF == QLatin1String(CONTA_COM_CONTRATO) && OCF == QLatin1String("S") ? QStringLiteral("770")
-                                                                                : QStringLiteral("382");
+                                                                                  : QStringLiteral("382");
 }
 
 bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF)
@@ -282,8 +282,9 @@ QString MSG_ENVIO_GRAVADO(long long NR_ENVIO, const QString& SPS, const QString&
 {
     const QString status = core::BUSCAR_TEXTO_POR_CODIGO(SPS, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
                                                          QStringLiteral("STATUS"));
-    QString texto = QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> %2")
-                        .arg(QString::number(NR_ENVIO), SPS + (status.isEmpty() ? QString() : QStringLiteral("-") + status));
+    QString texto =
+        QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> %2")
+            .arg(QString::number(NR_ENVIO), SPS + (status.isEmpty() ? QString() : QStringLiteral("-") + status));
     if (!OCF.isEmpty()) texto += QStringLiteral(" - ORDEM DE COMPRA >> ") + OCF;
     return texto;
 }

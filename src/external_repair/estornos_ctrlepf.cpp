@@ -172,13 +172,15 @@ long long GRAVAR_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valo
 
 DocumentoEstorno DOCUMENTO_DO_ESTORNO(const QString& PSE, const QString& NR_ENVIO, const QString& NR_CTRLEPF)
 {
-    if (PSE == QLatin1String(PSE_ESTORNAR_ENVIO)) return {QStringLiteral("ENVIO"), plataforma::regras::chaveDeBusca(NR_ENVIO)};
+    if (PSE == QLatin1String(PSE_ESTORNAR_ENVIO))
+        return {QStringLiteral("ENVIO"), plataforma::regras::chaveDeBusca(NR_ENVIO)};
     return {QStringLiteral("CTRLEPF"), plataforma::regras::chaveDeBusca(NR_CTRLEPF)};
 }
 
 QString INFORMACAO_DO_ESTORNO(const QString& PSE, const QString& POSICAO_REPARO)
 {
-    return PSE == QLatin1String(PSE_ESTORNAR_POSICAO_REPARO) ? QStringLiteral("ESTORNO POSIÇÃO") + POSICAO_REPARO : QString();
+    return PSE == QLatin1String(PSE_ESTORNAR_POSICAO_REPARO) ? QStringLiteral("ESTORNO POSIÇÃO") + POSICAO_REPARO
+                                                             : QString();
 }
 
 QString STATUS_DO_ESTORNO(const QString& PSE)

@@ -234,7 +234,8 @@ QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS)
 QString STATUS_REMESSA(const QString& PROCESSO, const QString& PSE, const QString& ATUAL)
 {
     if (PROCESSO == QLatin1String("CONCLUIR")) return QStringLiteral("470");
-    if (PROCESSO == QLatin1String("AT.ESPECIFICO")) return PSE == QLatin1String(PSE_REMESSA) ? QStringLiteral("383") : ATUAL;
+    if (PROCESSO == QLatin1String("AT.ESPECIFICO"))
+        return PSE == QLatin1String(PSE_REMESSA) ? QStringLiteral("383") : ATUAL;
     if (PROCESSO == QLatin1String("ESTORNAR")) return QStringLiteral("382");
     return ATUAL;
 }
@@ -458,10 +459,12 @@ const ColunaPedido COLUNAS_PEDIDO[] = {
     {"vFAT", "vFat", VALOR, 1500, 4},
 };
 
-
 }  // namespace
 
-std::span<const ColunaPedido> COLUNAS_PEDIDO_REMESSA() { return COLUNAS_PEDIDO; }
+std::span<const ColunaPedido> COLUNAS_PEDIDO_REMESSA()
+{
+    return COLUNAS_PEDIDO;
+}
 
 LinhasPrenota LER_LINHAS_PRENOTA(long long IDRMX)
 {
