@@ -10,6 +10,7 @@
 #include "estornos_ctrlepf.h"
 #include "grade_ctrlepf.h"
 
+#include "receiving/codigos.h"
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -517,7 +518,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
 {
     trap("D-0157-00100", "BTRMA_Click ", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(650));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(receiving::numeroDoCodigo(PSE_RMA)));
         CMBSEL_Click();
     });
 }
@@ -525,7 +526,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTTERCZ_Click()
 {
     trap("D-0157-00100", "BTTERCZ_Click ", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(651));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(receiving::numeroDoCodigo(PSE_OFICINA)));
         CMBSEL_Click();
     });
 }

@@ -8,6 +8,7 @@
 #include "exibicao_ctrlepf.h"
 #include "estornos_ctrlepf.h"
 
+#include "receiving/codigos.h"
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -507,7 +508,7 @@ void CTRLEPROD_FRMCTRLEPF::BTDETALHE_CTRLEPF_Click()
 void CTRLEPROD_FRMCTRLEPF::BTMANUTENCAO_Click()
 {
     trap("Y-0089-00003", "BTMANUTENÇÃO_Click", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(652));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(receiving::numeroDoCodigo(PSE_MANUTENCAO)));
         CMBSEL_Click();
     });
 }
