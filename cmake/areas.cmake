@@ -8,6 +8,10 @@
 # An include through "../" is refused by the build of the area (cmake/sem_subida.cmake), so the
 # edges cannot be walked around.
 #
+# An area declared with TELAS_SEM_RECORDSET has screens that read no rows themselves: a screen
+# file (a source under TELAS, or the header of the same name) that includes the recordset header
+# or names a recordset stops the build (cmake/telas_sem_recordset.cmake).
+#
 # Only the platform layer may reach Qt SQL, message boxes and the other modal Qt dialogs (input,
 # file and progress), processes, printing, the spreadsheet writer and the barcode library: every other target sees, ahead of the real headers, a header
 # of the same name that stops the build.
@@ -55,9 +59,10 @@ function(talvexo_veneno)
 endfunction()
 talvexo_veneno()
 
-# talvexo_area(<area> [USA <areas…>] [TELAS <sources…>] [PROCEDIMENTOS <sources…>] [PLATAFORMA])
+# talvexo_area(<area> [USA <areas…>] [TELAS <sources…>] [PROCEDIMENTOS <sources…>] [PLATAFORMA]
+#               [TELAS_SEM_RECORDSET])
 function(talvexo_area area)
-  cmake_parse_arguments(A "PLATAFORMA" "" "USA;TELAS;PROCEDIMENTOS;LIGA" ${ARGN})
+  cmake_parse_arguments(A "PLATAFORMA;TELAS_SEM_RECORDSET" "" "USA;TELAS;PROCEDIMENTOS;LIGA" ${ARGN})
   set(raiz ${TALVEXO_RAIZES}/${area})
   file(MAKE_DIRECTORY ${raiz})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${raiz}/${area} SYMBOLIC)
@@ -76,6 +81,9 @@ function(talvexo_area area)
     talvexo_fora_da_plataforma(talvexo_${area})
   endif()
   talvexo_sem_subida(talvexo_${area})
+  if(A_TELAS_SEM_RECORDSET)
+    talvexo_telas_sem_recordset(talvexo_${area} ${A_TELAS})
+  endif()
   # the program's areas (the guards' probes, tiny areas built by their tests, go without)
   cmake_path(IS_PREFIX TALVEXO_RAIZ_FONTES_SRC "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE do_programa)
   if(do_programa)
@@ -98,10 +106,38 @@ function(talvexo_sem_subida alvo)
   set(carimbo ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_sem_subida.carimbo)
   add_custom_command(OUTPUT ${carimbo}
     COMMAND ${CMAKE_COMMAND} -DLISTA=${lista} -DCARIMBO=${carimbo} -P ${TALVEXO_RAIZ_FONTES}/cmake/sem_subida.cmake
-    DEPENDS ${arquivos} ${TALVEXO_RAIZ_FONTES}/cmake/sem_subida.cmake
+    DEPENDS ${arquivos} ${TALVEXO_RAIZ_FONTES}/cmake/sem_subida.cmake ${TALVEXO_RAIZ_FONTES}/cmake/achados.cmake
     COMMENT "Checking the includes of ${alvo}")
   add_custom_target(${alvo}_sem_subida DEPENDS ${carimbo})
   add_dependencies(${alvo} ${alvo}_sem_subida)
+endfunction()
+
+# The area's screen files (its TELAS sources and their headers) are checked for a recordset
+# before it compiles.
+function(talvexo_telas_sem_recordset alvo)
+  set(arquivos "")
+  foreach(f ${ARGN})
+    get_filename_component(absoluto ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND arquivos ${absoluto})
+    get_filename_component(pasta ${absoluto} DIRECTORY)
+    get_filename_component(nome ${absoluto} NAME_WE)
+    if(EXISTS ${pasta}/${nome}.h)
+      list(APPEND arquivos ${pasta}/${nome}.h)
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES arquivos)
+  list(JOIN arquivos "\n" texto)
+  set(lista ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_telas.txt)
+  file(WRITE ${lista} "${texto}\n")
+  set(carimbo ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_telas_sem_recordset.carimbo)
+  add_custom_command(OUTPUT ${carimbo}
+    COMMAND ${CMAKE_COMMAND} -DLISTA=${lista} -DCARIMBO=${carimbo}
+            -P ${TALVEXO_RAIZ_FONTES}/cmake/telas_sem_recordset.cmake
+    DEPENDS ${arquivos} ${TALVEXO_RAIZ_FONTES}/cmake/telas_sem_recordset.cmake
+            ${TALVEXO_RAIZ_FONTES}/cmake/achados.cmake
+    COMMENT "Checking the screens of ${alvo} for recordsets")
+  add_custom_target(${alvo}_telas_sem_recordset DEPENDS ${carimbo})
+  add_dependencies(${alvo} ${alvo}_telas_sem_recordset)
 endfunction()
 
 # Every target outside the platform layer sees the stopping headers first.

@@ -2,16 +2,8 @@
 # "../" in an include (an area's headers are reached as "<area>/<header>.h", by the areas that
 # declare it). LISTA names a file listing the area's files, one a line; CARIMBO is touched when
 # the check passes.
-file(STRINGS "${LISTA}" arquivos)
-set(achados "")
-foreach(arquivo ${arquivos})
-  if(EXISTS "${arquivo}")
-    file(STRINGS "${arquivo}" linhas REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./")
-    foreach(linha ${linhas})
-      string(APPEND achados "\n  ${arquivo}: ${linha}")
-    endforeach()
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/achados.cmake)
+talvexo_achados("${LISTA}" "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./" achados)
 if(achados)
   message(FATAL_ERROR "an include through \"../\" reaches past the area's declared edges:${achados}")
 endif()

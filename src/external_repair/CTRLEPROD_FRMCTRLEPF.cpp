@@ -219,8 +219,7 @@ void CTRLEPROD_FRMCTRLEPF::Form_Load()
         LBLFORMULARIO->setText(QStringLiteral("CTRL EPF"));
         LBLOUTROFORM->setText(G_CONTEXTO);
         contextoSemProcessos_.reset();
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
         setTabIndex(TXTNUMERO, 0);
     });
 }
@@ -346,7 +345,8 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_BOTOES()
 
 bool CTRLEPROD_FRMCTRLEPF::tipoReparo() const
 {
-    return LBLIDtCTRLEPF->text() == QLatin1String("1") || LBLIDtCTRLEPF->text() == QLatin1String("2");
+    return LBLIDtCTRLEPF->text() == QLatin1String(TIPO_TERCERIZACAO) ||
+           LBLIDtCTRLEPF->text() == QLatin1String(TIPO_GARANTIA_TERCERIZACAO);
 }
 
 bool CTRLEPROD_FRMCTRLEPF::processoDeEstorno() const
@@ -509,10 +509,7 @@ void CTRLEPROD_FRMCTRLEPF::BTAJUDA_Click()
 
 void CTRLEPROD_FRMCTRLEPF::BTCANCELAR_Click()
 {
-    trap("Y-0089-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("Y-0089-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::BtSair_Click()
@@ -525,8 +522,7 @@ void CTRLEPROD_FRMCTRLEPF::MNU_CTRLSAIDA_Click(const char* contexto, const char*
     trap(codigo, nome, [this, contexto] {
         G_CONTEXTO = QString::fromLatin1(contexto);
         LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -19,7 +19,6 @@
 
 using namespace plataforma;
 using namespace plataforma::ui;
-using plataforma::db::Recordset;
 using service::legendado;
 
 namespace external_repair {
@@ -173,8 +172,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::Form_Load()
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText(QStringLiteral("CMER CTRLEPF"));
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
         setTabIndex(TXTNUMERO, 0);
     });
 }
@@ -393,10 +391,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTAJUDA_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::BTCANCELAR_Click()
 {
-    trap("Y-0304-00101", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("Y-0304-00101", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::BtSair_Click()
@@ -406,10 +401,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSair_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::BtAlterar_Click()
 {
-    trap("Y-0304-00104", "BtAlterar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        INICIAR_TELA();
-    });
+    trap("Y-0304-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 long long CTRLEPROD_FRMCTRLEPF_CMER::numeroOs() const

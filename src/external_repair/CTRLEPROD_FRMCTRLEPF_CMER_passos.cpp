@@ -27,7 +27,6 @@
 
 using namespace plataforma;
 using namespace plataforma::ui;
-using plataforma::db::Recordset;
 
 namespace external_repair {
 
@@ -258,7 +257,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSalvar_Click()
             p.PROCESSO = QStringLiteral("ALTERAR");
             p.NR_OS = numeroOs();
             p.sREP = LBLsREP->text();
-            p.vSERV = LBLsREP->text() == QLatin1String("6") ? TXTvORCA->text() : LBLvSERV->text();
+            p.vSERV = REGRA_POSICAO_FORNECEDOR(LBLsREP->text(), LBLcCSF->text()).valorDoOrcamento ? TXTvORCA->text()
+                                                                                                  : LBLvSERV->text();
             valoresDoOrcamento(p);
             p.OBSORCAMENTO = TXTOBSORCAMENTO->text();
             p.FORNECEDOR_INFORMOU = TXTFORNECEDOR_INFORMOU->text();
@@ -269,8 +269,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSalvar_Click()
             p.DESCRICAO_SERVOFICINA = TXTDESCRICAO_SERVOFICINA->text();
             GRAVAR_OS_CTRLEPF(p);
         });
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
         BTCANCELAR_Click();
     });
 }

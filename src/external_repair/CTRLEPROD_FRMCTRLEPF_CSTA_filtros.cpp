@@ -2,6 +2,7 @@
 // filters and the lists.
 
 #include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
+#include "codigos.h"
 #include "campos_detalhe_ctrlepf.h"
 #include "filtro_tela_ctrlepf.h"
 
@@ -149,7 +150,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBFORNECEDOR_Click()
             LBLMATRIZ_FOR->setText(p.RAZAO_SOCIAL);
             LBLFORNECEDOR->setText(p.RAZAO_SOCIAL);
         }
-        if (LBLIDcRSFOR->text() == QLatin1String("3")) escolherFilial(LadoParte::Fornecedor, LBLcFor, LBLFORNECEDOR);
+        if (LBLIDcRSFOR->text() == QLatin1String(CLASSE_MATRIZ))
+            escolherFilial(LadoParte::Fornecedor, LBLcFor, LBLFORNECEDOR);
         if (LBLFORNECEDOR->text().isEmpty()) return;
         mostrarParte(LBLFORNECEDOR, FRARAZAOSOCIAL, FRAMOSTRARRS);
         ATUALIZAR_PESQUISA();
@@ -171,7 +173,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBCLIENTE_Click()
             LBLMATRIZ->setText(p.RAZAO_SOCIAL);
             LBLCLIENTE->setText(p.RAZAO_SOCIAL);
         }
-        if (LBLIDcRS->text() == QLatin1String("3")) escolherFilial(LadoParte::Cliente, LBLCRS, LBLCLIENTE);
+        if (LBLIDcRS->text() == QLatin1String(CLASSE_MATRIZ)) escolherFilial(LadoParte::Cliente, LBLCRS, LBLCLIENTE);
         if (LBLCLIENTE->text().isEmpty()) return;
         mostrarParte(LBLCLIENTE, FRACLIENTE, FRACLIENTE_SEL);
         BTPESQUISAR->show();

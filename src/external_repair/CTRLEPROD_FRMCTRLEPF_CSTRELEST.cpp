@@ -42,8 +42,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::Form_Load()
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText(QStringLiteral("RELATORIO CTRLEPF"));
         LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -297,10 +296,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTAJUDA_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTCANCELAR_Click()
 {
-    trap("Y-0302-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("Y-0302-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BtSair_Click()
@@ -391,8 +387,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTESTATISTICA_Click()
 {
     trap("Y-0302-00046", "BTESTATISTICA_Click", [this] {
         LBLOUTROFORM->setText(QStringLiteral("ESTAT CTRLEPF"));
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -3,6 +3,7 @@
 // filter, and the identification of the report by the filters set.
 
 #include "CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
+#include "codigos.h"
 
 #include "campos_detalhe_ctrlepf.h"
 #include "filtro_tela_ctrlepf.h"
@@ -47,7 +48,7 @@ bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::escolherParte(const Lado& l, Combo& combo)
     l.MATRIZ->setText(p.RAZAO_SOCIAL);
     l.IDtRS->setText(p.IDtRS);
     l.nome->setText(p.RAZAO_SOCIAL);
-    if (l.IDcRS->text() == QLatin1String("3")) {
+    if (l.IDcRS->text() == QLatin1String(CLASSE_MATRIZ)) {
         // a headquarters: the branch picker may replace it by one of its branches
         G_PROCESSO = LBLPROCESSO->text();
         abrirDialogo(*this, "SIS_SUBFRMFILIAL", l.lado);

@@ -3,6 +3,7 @@
 // and exit).
 
 #include "CTRLEPROD_FRMCTRLEPF_DETALHE.h"
+#include "codigos.h"
 
 #include "core/consultas.h"
 #include "platform/geometria.h"
@@ -334,8 +335,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::Form_Load()
     trap("Y-0303-00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("CTRL EPF-DETALHE");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -417,7 +417,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
             CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
             mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
             mostrarAba(TABGERAL, ABA_FORNECEDOR, {TABFORNECEDOR});
-            const bool semContrato = LBLcCSF->text() == QLatin1String("3");
+            const bool semContrato = LBLcCSF->text() == QLatin1String(CONTA_SEM_CONTRATO);
             const std::pair<int, QWidget*> fornecedor[] = {{FOR_POSICAO, FRAFORNECEDOR_POSICAO},
                                                            {FOR_ORCAMENTO, FRAFORNECEDOR_ORCA},
                                                            {FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV},

@@ -15,7 +15,6 @@
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
-#include "platform/db.h"
 #include "platform/ui.h"
 
 namespace external_repair {

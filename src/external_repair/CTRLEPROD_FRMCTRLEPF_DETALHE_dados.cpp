@@ -15,80 +15,22 @@
 
 using namespace plataforma;
 using namespace plataforma::ui;
-using plataforma::db::Recordset;
 
 namespace external_repair {
 
 namespace {
 
-struct ColunaGrade {
-    const char* titulo;
-    int largura;
-    int alinhamento;                               // -1: the grid's own
-    const char* coluna;                            // of the row read
-    QString (*valor)(const Recordset&) = nullptr;  // instead of a column
-};
-
-// One grid row per row read, from row 1; a column without a column name is the running item
-// number. Answers how many rows.
-int preencherGrade(ModeloGrade& grade, Recordset rs, const ColunaGrade* colunas, int quantas)
+// One grid row per row answered, from row 1. Answers how many rows.
+int preencherGrade(ModeloGrade& grade, const std::vector<QStringList>& linhas)
 {
     int linha = 0;
-    for (; !rs.eof(); rs.moveNext()) {
+    for (const QStringList& celulas : linhas) {
         ++linha;
         grade.setRows(linha + 1);
-        for (int c = 0; c < quantas; ++c)
-            grade.setTextMatrix(linha, c,
-                                colunas[c].valor    ? colunas[c].valor(rs)
-                                : colunas[c].coluna ? TEXTO_COLUNA(rs, colunas[c].coluna)
-                                                    : QString::number(linha));
+        for (int c = 0; c < celulas.size(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
     }
     return linha;
 }
-
-const ColunaGrade COLUNAS_CONSULTA[] = {
-    {"CTRLEPF", 1200, 4, "NR_CTRLEPF"},
-    {"TIPO CTRLEPF", 2500, -1, "TIPO_CTRLEPF"},
-    {"CTRLI", 1000, -1, "CTRL_INTERNO"},
-    {"SERIE", 2000, 4, "SERIE_PECA"},
-    {"OS", 1000, 4, "NR_OS"},
-    {"PN CLIENTE", 1800, 4, "PN_CLIENTE"},
-    {"PRODUTO", 4000, 1, "NOME_PRODUTO"},
-    {"RAZAO SOCIAL", 4000, 1, "RAZAO_SOCIAL"},
-    {"NOTA ENTRADA", 1400, 4, "NR_DF"},
-    {"RMR", 1500, 1, "RMR"},
-    {"STATUS", 10000, 1, "STATUS_MERIDANO"},
-};
-constexpr int COLUNA_OS = 4;
-
-const ColunaGrade COLUNAS_ENVIO[] = {
-    {"ITEM", 900, 4, nullptr},
-    {"CTRLEPF", 1000, 4, "CTRLEPF"},
-    {"NR CTRLEPF", 1200, 4, "NR_CTRLEPF"},
-    {"RAZAO SOCIAL", 5000, 1, "RAZAO_SOCIAL"},
-    {"OS", 900, 4, "NR_OS"},
-    {"PN CLIENTE", 2000, 4, "PN_CLIENTE"},
-    {"CODIGO", 800, 4, "CODIGO"},
-    {"PRODUTO", 5000, 1, "NOME_PRODUTO"},
-    {"CTRL INTERNO", 1500, 4, "CTRL_INTERNO"},
-    {"SERIE PEÇA", 1500, 4, "SERIE_PECA"},
-};
-
-QString entradaPrevisao(const Recordset& rs)
-{
-    return ENTRADA_PREVISAO(rs);
-}
-
-const ColunaGrade COLUNAS_PREVISAO[] = {
-    {"ITEM", 1000, 4, nullptr},
-    {"DATA INFO", 1050, 1, "DT_INFO"},
-    {"FORNECEDOR INFORMOU", 3000, 1, "FORNECEDOR_INFO"},
-    {"NR PRTF", 1000, 4, "NR_PRTF"},
-    {"PREVISAO", 1050, 1, "DT_PRTF"},
-    {"INFORMAÇÃO PASSADA PELO FORNECEDOR", 10000, 1, "OBS_PRTF"},
-    {"MEIO INFO", 1400, 1, "MEIO_INFO"},
-    {"INFORMAÇÃO DISPONIBILIZADA-POR", 5000, 1, nullptr, entradaPrevisao},
-};
 
 }  // namespace
 
@@ -99,7 +41,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::AJUSTAR_GRIDFLUXOTRABALHO()
 {
     trap("Y-0303-00009", "AJUSTAR_GRIDFLUXOTRABALHO", [this] {
         GRIDDADOS->setVisible(false);
-        services::grade::refazerCabecalhos(*GRIDDADOS, COLUNAS_CONSULTA);
+        services::grade::refazerCabecalhos(*GRIDDADOS, COLUNAS_REGISTROS_DETALHE());
         GRIDDADOS->setVisible(true);
     });
 }
@@ -114,8 +56,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCONSULTA()
         chave.NUMERO = TXTNUMERO->text();
         chave.NR_OS = numeroOs();
         chave.PENDENTES = OPTPENDENTE->Value();
-        if (preencherGrade(*GRIDDADOS, LER_REGISTROS_CTRLEPF(chave), COLUNAS_CONSULTA, std::size(COLUNAS_CONSULTA)) ==
-            0)
+        if (preencherGrade(*GRIDDADOS, LINHAS_REGISTROS_DETALHE(chave)) == 0)
             ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
     });
 }
@@ -125,10 +66,9 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::GRIDDADOS_Click()
     trap("Y-0303-00023", "GRIDDADOS_Click", [this] {
         if (GRIDDADOS->Rows() < 2 || GRIDDADOS->Row() < 1) return;
         const int linha = GRIDDADOS->Row();
-        LBLOS->setText(GRIDDADOS->TextMatrix(linha, COLUNA_OS));
+        LBLOS->setText(GRIDDADOS->TextMatrix(linha, COLUNA_OS_DETALHE));
         NR_CTRLEPF_ESCOLHIDO = plataforma::regras::inteiro(GRIDDADOS->TextMatrix(linha, 0)).value_or(0);
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 
@@ -184,7 +124,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF()
         }
         if (!LBLNR_CTRLEPF->text().isEmpty()) {
             const long long numero = plataforma::regras::inteiro(LBLNR_CTRLEPF->text()).value_or(0);
-            FLAG_PREVFOR = LER_PREVISOES_CTRLEPF(numero).eof() ? QStringLiteral("N") : QStringLiteral("S");
+            FLAG_PREVFOR = TEM_PREVISAO_CTRLEPF(numero) ? QStringLiteral("S") : QStringLiteral("N");
         }
         if (FLAG_RETORNO == QLatin1String("S") && !LBLRMR_NFRMT->text().isEmpty())
             MOSTRAR_DADOS_CTRLEPF_RETORNO(registro);
@@ -214,7 +154,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::escreverRotulos(const RotulosCtrlepf& rotulos
 void CTRLEPROD_FRMCTRLEPF_DETALHE::AJUSTAR_GRIDENVIO()
 {
     trap("Y-0303-00025", "AJUSTAR_GRIDENVIO",
-         [this] { services::grade::refazerCabecalhos(*GRIDRELENVIO, COLUNAS_ENVIO); });
+         [this] { services::grade::refazerCabecalhos(*GRIDRELENVIO, COLUNAS_ENVIO_VISOR()); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCTRLEPFENVIO_DETALHE()
@@ -223,7 +163,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCTRLEPFENVIO_DETALHE()
         AJUSTAR_GRIDENVIO();
         const auto envio = plataforma::regras::inteiro(LBLNR_ENVIO->text());
         if (!envio) return;
-        preencherGrade(*GRIDRELENVIO, LER_ENVIO_DETALHE(*envio), COLUNAS_ENVIO, std::size(COLUNAS_ENVIO));
+        preencherGrade(*GRIDRELENVIO, LINHAS_ENVIO_VISOR(*envio));
     });
 }
 
@@ -234,7 +174,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::AJUSTAR_GRIDPREVFOR()
 {
     trap("Y-0303-00030", "AJUSTAR_GRIDPREVFOR", [this] {
         GRIDPREVFOR->setVisible(false);
-        services::grade::refazerCabecalhos(*GRIDPREVFOR, COLUNAS_PREVISAO);
+        services::grade::refazerCabecalhos(*GRIDPREVFOR, COLUNAS_PREVISOES_DETALHE());
         GRIDPREVFOR->setVisible(true);
     });
 }
@@ -245,8 +185,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDPREVFOR()
         AJUSTAR_GRIDPREVFOR();
         const auto registro = plataforma::regras::inteiro(LBLNR_CTRLEPF->text());
         if (LBLNR_CTRLEPF->text().isEmpty()) return;
-        const int itens = preencherGrade(*GRIDPREVFOR, LER_PREVISOES_CTRLEPF(registro.value_or(0)), COLUNAS_PREVISAO,
-                                         std::size(COLUNAS_PREVISAO));
+        const int itens = preencherGrade(*GRIDPREVFOR, LINHAS_PREVISOES_DETALHE(registro.value_or(0)));
         if (itens == 0) ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
         LBLITEM->setText(QString::number(itens));
     });

@@ -10,6 +10,7 @@
 #include "estornos_ctrlepf.h"
 #include "grade_ctrlepf.h"
 
+#include "receiving/codigos.h"
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -28,7 +29,6 @@
 
 using namespace plataforma;
 using namespace plataforma::ui;
-using plataforma::db::Recordset;
 
 namespace external_repair {
 
@@ -236,7 +236,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 reprovar();
                 return;
             }
-            if (LBLIDtCTRLEPF->text() != QLatin1String("2")) {
+            if (LBLIDtCTRLEPF->text() != QLatin1String(TIPO_GARANTIA_TERCERIZACAO)) {
                 OCF_CONFIGURADO = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_financeiro"),
                                                                   QStringLiteral("CTRLEPF_OCF"), core::SESSAO().crss());
                 for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
@@ -246,10 +246,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                     LBLcCSF->setText(CONTA_DA_UNIDADE(LBLIDtCTRLEPF->text(), LBLCODPROD->text().toLongLong(),
                                                       LBLcFor->text().toLongLong(), LBLcMZForn->text().toLongLong(),
                                                       LBLcCSF->text()));
-                    if (LBLcCSF->text() != QLatin1String("1")) {
+                    if (LBLcCSF->text() != QLatin1String(CONTA_COM_CONTRATO)) {
                         // an outsourced unit goes only to a supplier whose contract prices its
                         // product: the message says which of the two is missing
-                        ui::mensagem(LBLIDtCTRLEPF->text() == QLatin1String("1")
+                        ui::mensagem(LBLIDtCTRLEPF->text() == QLatin1String(TIPO_TERCERIZACAO)
                                          ? RECUSA_SEM_CONTRATO(LBLCODPROD->text().toLongLong(),
                                                                LBLcFor->text().toLongLong(),
                                                                LBLcMZForn->text().toLongLong(), LBLOS->text(),
@@ -260,7 +260,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                     }
                 }
             }
-            const bool retira = LBLMODFRETE->text() == QLatin1String("9");
+            const bool retira = LBLMODFRETE->text() == QLatin1String(FRETE_RETIRA);
             const auto falta = [this](const char* campo, Combo* combo) {
                 ui::mensagem(ausente(campo), OK_SOMENTE | EXCLAMACAO, TITULO_VALIDACAO);
                 if (combo) {
@@ -351,10 +351,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::ATUALIZAR_STATUS_MERIDANO()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTENVIAR_Click()
 {
-    trap("Y-0301-00010", "BTENVIAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ENVIAR"));
-        INICIAR_TELA();
-    });
+    trap("Y-0301-00010", "BTENVIAR_Click", [this] { irPara("ENVIAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
@@ -388,6 +385,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
         });
         if (!gravado) return;
         if (!feito.cCSF.isEmpty()) LBLcCSF->setText(feito.cCSF);
+        ui::mensagem(MSG_ENVIO_GRAVADO(feito.NR_ENVIO, LBLSPS_NEW->text(),
+                                       ordem ? legenda(QStringLiteral("LBLOCF")) : QString()));
 
         // the sheets, on the workstation's report printer, once everything is saved
         if (oficina) {
@@ -403,8 +402,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
                 });
             if (ordem) imprimirOrdemCompra();
         }
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -520,7 +518,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
 {
     trap("D-0157-00100", "BTRMA_Click ", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(650));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(receiving::numeroDoCodigo(PSE_RMA)));
         CMBSEL_Click();
     });
 }
@@ -528,17 +526,14 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTTERCZ_Click()
 {
     trap("D-0157-00100", "BTTERCZ_Click ", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(651));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(receiving::numeroDoCodigo(PSE_OFICINA)));
         CMBSEL_Click();
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTCANCELAR_Click()
 {
-    trap("Y-0301-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("Y-0301-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSair_Click()

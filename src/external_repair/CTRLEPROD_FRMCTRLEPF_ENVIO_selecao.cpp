@@ -20,7 +20,6 @@
 
 using namespace plataforma;
 using namespace plataforma::ui;
-using plataforma::db::Recordset;
 
 namespace external_repair {
 
@@ -40,11 +39,6 @@ void leiauteUnidades(Grade& grade, const char* primeira, std::initializer_list<C
     colunas.insert(colunas.end(), std::begin(COLUNAS_UNIDADE), std::end(COLUNAS_UNIDADE));
     colunas.insert(colunas.end(), proprias);
     LEIAUTE_GRADE(grade, colunas.data(), static_cast<int>(colunas.size()));
-}
-
-QString texto(const Recordset& rs, const char* coluna)
-{
-    return rs[coluna].texto();
 }
 
 // Rows of cell texts from row 1 on.
@@ -93,20 +87,17 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
         f.CODPROD = LBLCODPROD->text();
         f.SIT_ITEM = CMBSIT_ITEM->text();
         f.ORDEM = CMBORDENAR->text();
-        Recordset rs = LER_UNIDADES_A_ENVIAR(f);
-        if (rs.eof()) {
+        const std::vector<QStringList> unidades = LINHAS_UNIDADES_A_ENVIAR(f);
+        if (unidades.empty()) {
             ui::mensagem(QStringLiteral("NAO FOI ENCONTRADO NENHUM REGISTRO"));
             LBLITENSELECIONADOS->setVisible(false);
             BTMARCAR->setVisible(false);
             return;
         }
-        static const char* const colunas[] = {"CTRLEPF",    "NR_CTRLEPF",     "RAZAO_SOCIAL", "NR_OS",
-                                              "PN_CLIENTE", "CODPROD",        "NOME_PRODUTO", "CTRL_INTERNO",
-                                              "SERIE_PECA", "SERIAL_CLIENTE", "SIT_ITEM"};
-        for (; !rs.eof(); rs.moveNext()) {
+        for (const QStringList& unidade : unidades) {
             ++contadorEnvio_;
             GRIDDADOS->setRows(contadorEnvio_ + 1);
-            for (int c = 0; c < 11; ++c) GRIDDADOS->setTextMatrix(contadorEnvio_, c + 1, texto(rs, colunas[c]));
+            for (int c = 0; c < unidade.size(); ++c) GRIDDADOS->setTextMatrix(contadorEnvio_, c + 1, unidade[c]);
         }
         LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contadorEnvio_));
         LBLITENSELECIONADOS->setVisible(true);

@@ -32,74 +32,8 @@
 
 using namespace plataforma;
 using namespace plataforma::ui;
-using plataforma::db::Recordset;
 
 namespace external_repair {
-
-namespace {
-
-// The note item grid: caption, source column, mask (none: the value's text), width, alignment
-// (4 centre, 1 left).
-struct ColunaPedido {
-    const char* titulo;
-    const char* origem;
-    const char* mascara;
-    int largura;
-    int alinhamento;
-};
-constexpr const char* UNITARIO = "##,###,##0.0000";
-constexpr const char* VALOR = "##,###,##0.00";
-constexpr const char* IMPOSTO = "###,###,##0.00";
-constexpr const char* TAXA = "##0.00";
-const ColunaPedido COLUNAS_PEDIDO[] = {
-    {"ITEM", "Item", nullptr, 900, 4},
-    {"CODIGO", "CODIGO", nullptr, 900, 1},
-    {"NOME DO PRODUTO", "NOME_PRODUTO", nullptr, 3500, 1},
-    {"PN CLIENTE", "PN_PRODUTO", nullptr, 1400, 1},
-    {"QTDE", "qCom", nullptr, 900, 4},
-    {"uCOM", "uCOM", nullptr, 900, 4},
-    {"QTDE_TRIB", "qTrib", nullptr, 1400, 4},
-    {"uTRIB", "uTRIB", nullptr, 900, 4},
-    {"NCM", "NCM", nullptr, 1800, 4},
-    {"VL.UNITARIO", "vUnCom", UNITARIO, 1800, 4},
-    {"VL.UNITRIB", "vUnTrib", UNITARIO, 1800, 4},
-    {"VL.TOTAL", "vProd", VALOR, 1800, 4},
-    {"INFO ADICIONAL", "infAdProd", nullptr, 6000, 4},
-    {"CODPROD", "CODPROD", nullptr, 1000, 4},
-    {"VL.FRETE", "vFrete", VALOR, 1800, 4},
-    {"VL.SEGURO", "vSeguro", VALOR, 1800, 4},
-    {"VL.DESC", "vDesc", VALOR, 1800, 4},
-    {"VL.OUTROS", "vOutros", VALOR, 1800, 4},
-    {"EXTIPI", "EXTIPI", nullptr, 800, 4},
-    {"CEST", "CEST", nullptr, 1000, 4},
-    {"GENERO", "GENERO", nullptr, 1000, 4},
-    {"Titem", "TITEN", nullptr, 700, 4},
-    {"Origem", "ORIG_PRODUTO", nullptr, 700, 4},
-    {"ICMS", "IDcstICMS", nullptr, 800, 4},
-    {"BC.ICMS", "vBC_ICMS", IMPOSTO, 1800, 4},
-    {"ICMS", "vICMS", IMPOSTO, 1800, 4},
-    {"BC.ICMS ST", "vBC_IST", IMPOSTO, 1800, 4},
-    {"ICMS ST", "vIST", IMPOSTO, 1800, 4},
-    {"ICMS DESON", "vDesonICMS", IMPOSTO, 1800, 4},
-    {"BC PIS", "vBC_PIS", IMPOSTO, 1800, 4},
-    {"PIS", "vPIS", IMPOSTO, 1800, 4},
-    {"PIS ST", "vPISST", IMPOSTO, 1800, 4},
-    {"BC COFINS", "vBC_COFINS", IMPOSTO, 1800, 4},
-    {"COFINS", "vCOFINS", IMPOSTO, 1800, 4},
-    {"COFINS ST", "vCOFINSST", IMPOSTO, 1800, 4},
-    {"IPI", "vIPI", IMPOSTO, 1800, 4},
-    {"CFOPS", "CFOP", nullptr, 800, 4},
-    {"pICMS", "pICMS", TAXA, 800, 4},
-    {"pRedICMS", "pRedBC_ICMS", TAXA, 1000, 4},
-    {"pIPI", "pIPI", TAXA, 800, 4},
-    {"cEan", "cEan", nullptr, 1000, 4},
-    {"cEanTrib", "cEanTrib", nullptr, 1000, 4},
-    {"vServ", "vServ", VALOR, 1500, 4},
-    {"vVda", "vVda", VALOR, 1500, 4},
-    {"vFAT", "vFat", VALOR, 1500, 4},
-};
-
-}  // namespace
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
 {
@@ -220,19 +154,12 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
 
         AJUSTAR_GRIDPEDIDO();
         if (LBLIDRMX->text().isEmpty()) return;
+        const LinhasPrenota lidas = LER_LINHAS_PRENOTA(LBLIDRMX->text().toLongLong());
         int linhas = 0;
-        LinhasPrenota lidas = LER_LINHAS_PRENOTA(LBLIDRMX->text().toLongLong());
-        for (Recordset& rs = lidas.linhas; !rs.eof(); rs.moveNext()) {
+        for (const QStringList& celulas : lidas.linhas) {
             ++linhas;
             GRIDPEDIDO->setRows(linhas + 1);
-            int c = 0;
-            for (const ColunaPedido& col : COLUNAS_PEDIDO) {
-                const Valor& v = rs[col.origem];
-                GRIDPEDIDO->setTextMatrix(linhas, c++,
-                                          v.ehNulo() || !col.mascara
-                                              ? v.texto()
-                                              : texto::formatar(v.decimal(), QString::fromLatin1(col.mascara)));
-            }
+            for (int c = 0; c < celulas.size(); ++c) GRIDPEDIDO->setTextMatrix(linhas, c, celulas[c]);
         }
         if (linhas > 0) {
             LBLITEMS->setText(QString::number(linhas));
@@ -245,7 +172,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDPEDIDO()
 {
     trap("Y-0085-00064", "AJUSTAR_GRIDPEDIDO",
-         [this] { services::grade::refazerCabecalhos(*GRIDPEDIDO, COLUNAS_PEDIDO); });
+         [this] { services::grade::refazerCabecalhos(*GRIDPEDIDO, COLUNAS_PEDIDO_REMESSA()); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_TOTAIS(const TotaisPrenota& totais)
@@ -445,8 +372,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtAbortar_Click()
             ui::OK_CANCELAR, QStringLiteral("ATENÇÃO"));
         if (resposta != ui::RESP_OK) return;
         CANCELAR_ZXTEMP_RMX_CTRLEPF(LBLIDRMX->text().toLongLong());
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -456,8 +382,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTCANCELAR_Click()
         // the grids the dispatch detail view hid come back
         GRIDDADOS->setVisible(true);
         GRIDREMESSA->setVisible(true);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

@@ -17,7 +17,6 @@
 
 using namespace plataforma;
 using namespace plataforma::ui;
-using plataforma::db::Recordset;
 
 namespace external_repair {
 

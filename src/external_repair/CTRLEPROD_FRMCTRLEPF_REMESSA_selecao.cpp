@@ -13,18 +13,8 @@
 
 using namespace plataforma;
 using namespace plataforma::ui;
-using plataforma::db::Recordset;
 
 namespace external_repair {
-
-namespace {
-
-QString texto(const Recordset& rs, const char* coluna)
-{
-    return rs[coluna].texto();
-}
-
-}  // namespace
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPORAZAO_Click()
 {
@@ -290,20 +280,17 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDENVIO_DETALHE()
 {
     trap("Y-0085-00026", "CARREGAR_GRIDENVIO_DETALHE", [this] {
         if (LBLNR_ENVIO->text().isEmpty()) return;
-        Recordset rs = LER_UNIDADES_REMESSA(LBLNR_ENVIO->text().toLongLong());
-        if (rs.eof()) {
+        const std::vector<QStringList> unidades = LINHAS_UNIDADES_REMESSA(LBLNR_ENVIO->text().toLongLong());
+        if (unidades.empty()) {
             ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
             return;
         }
-        static const char* const colunas[] = {"NR_OS",        "RAZAO_SOCIAL", "PN_CLIENTE", "NOME_PRODUTO",
-                                              "CTRL_INTERNO", "SERIE_PECA",   "CODIGO",     "CODPROD",
-                                              "OCF",          "ITEM"};
-        for (; !rs.eof(); rs.moveNext()) {
+        for (const QStringList& unidade : unidades) {
             ++contadorUnidades_;
             const int linha = GRIDENVIO->Rows();
             GRIDENVIO->setRows(linha + 1);
             GRIDENVIO->setTextMatrix(linha, 0, QString::number(contadorUnidades_));
-            for (int c = 0; c < 10; ++c) GRIDENVIO->setTextMatrix(linha, c + 1, texto(rs, colunas[c]));
+            for (int c = 0; c < unidade.size(); ++c) GRIDENVIO->setTextMatrix(linha, c + 1, unidade[c]);
         }
     });
 }
@@ -332,10 +319,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTMOSTRARENVIO_Click()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OS_CTRLEPF_ENVIO()
 {
     trap("Y-0085-00029", "MOSTRAR_OS_CTRLEPF_ENVIO", [this] {
-        Recordset rs = LER_CABECALHO_ENVIO(LBLNR_ENVIO->text().toLongLong());
-        if (rs.eof()) return;
-        LBLNOMEFORNECEDOR->setText(texto(rs, "RAZAO_SOCIAL"));
-        LBLTIPODEENVIO->setText(texto(rs, "TIPO_CTRLEPF"));
+        const auto envio = CABECALHO_ENVIO(LBLNR_ENVIO->text().toLongLong());
+        if (!envio) return;
+        LBLNOMEFORNECEDOR->setText(envio->RAZAO_SOCIAL);
+        LBLTIPODEENVIO->setText(envio->TIPO_CTRLEPF);
     });
 }
 

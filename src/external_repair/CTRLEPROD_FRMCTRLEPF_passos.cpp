@@ -3,10 +3,12 @@
 // reversal of a step.
 
 #include "CTRLEPROD_FRMCTRLEPF.h"
+#include "codigos.h"
 #include "ctrlepf.h"
 #include "exibicao_ctrlepf.h"
 #include "estornos_ctrlepf.h"
 
+#include "receiving/codigos.h"
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -278,7 +280,7 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
         const QString situacao = LBLSITORCA->text().isEmpty() ? QStringLiteral("9") : LBLSITORCA->text();
         if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO")) {
             if (!consistirPosicaoFornecedor(false, "LBLvFATURA")) return;
-            if (LBLcCSF->text() == QLatin1String("3") && texto::numeroInicial(situacao) != Decimal(9)) {
+            if (LBLcCSF->text() == QLatin1String(CONTA_SEM_CONTRATO) && texto::numeroInicial(situacao) != Decimal(9)) {
                 if (TXTCLIENTEINFORMOU->text().isEmpty())
                     return recusar(QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
                                                   "ORÇAMENTO !"),
@@ -303,7 +305,7 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
                 return recusar(QStringLiteral("Por Favor Informe o Meio de INFORMAÇÃO !"), CMBMEIO_INFO);
         } else if (acaoEh("POSICAO CLIENTE")) {
             if (TXTCLIENTEINFORMOU->text().isEmpty())
-                return recusar(LBLSITORCA->text() == QLatin1String("1")
+                return recusar(LBLSITORCA->text() == QLatin1String(SITUACAO_ORCAMENTO_APROVADO)
                                    ? QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
                                                     "ORÇAMENTO !")
                                    : QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A REPROVAÇÃO DO "
@@ -393,26 +395,17 @@ bool CTRLEPROD_FRMCTRLEPF::gravarPasso(const std::function<void()>& escritores)
 
 void CTRLEPROD_FRMCTRLEPF::BTPOSICAOREP_Click()
 {
-    trap("Y-0089-00013", "BTPOSICAOREP_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("POSICAO REPARO"));
-        INICIAR_TELA();
-    });
+    trap("Y-0089-00013", "BTPOSICAOREP_Click", [this] { irPara("POSICAO REPARO"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::BtOrcamento_Click()
 {
-    trap("Y-0089-00014", "BtOrcamento_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("ORCAMENTO"));
-        INICIAR_TELA();
-    });
+    trap("Y-0089-00014", "BtOrcamento_Click", [this] { irPara("ORCAMENTO"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::BTPOSICAOFOR_Click()
 {
-    trap("Y-0089-00079", "BTPOSICAOFOR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("POSICAO FORNECEDOR"));
-        INICIAR_TELA();
-    });
+    trap("Y-0089-00079", "BTPOSICAOFOR_Click", [this] { irPara("POSICAO FORNECEDOR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::prepararPosicaoCliente(const QString& situacao)
@@ -436,7 +429,7 @@ void CTRLEPROD_FRMCTRLEPF::BTAPROVAR_Click()
     trap("Y-0089-00008", "BTAPROVAR_Click", [this] {
         prepararPosicaoCliente(QStringLiteral("APROVAR ORÇAMENTO"));
         // an approval is situation 1, whatever code the table gives its text
-        LBLSITORCA->setText(QStringLiteral("1"));
+        LBLSITORCA->setText(QLatin1String(SITUACAO_ORCAMENTO_APROVADO));
         CMBSITUACAO_ORCA->setTextValue(QStringLiteral("ORÇAMENTO APROVADO"));
         CMBSITUACAO_ORCA->setEnabled(false);
     });
@@ -446,7 +439,7 @@ void CTRLEPROD_FRMCTRLEPF::BtReprov_Click()
 {
     trap("Y-0089-00016", "BtReprov_Click", [this] {
         prepararPosicaoCliente(QStringLiteral("ORÇAMENTO REPROVADO  S/CONSERTO"));
-        LBLsREP->setText(QStringLiteral("10"));
+        LBLsREP->setText(QLatin1String(POSICAO_REPROVADO));
     });
 }
 
@@ -459,8 +452,7 @@ void CTRLEPROD_FRMCTRLEPF::BtSalvar_Click()
             GRAVAR_OS_CTRLEPF();
             GRAVAR_OS_ARQUIVO_POSICAO();
         });
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -516,7 +508,7 @@ void CTRLEPROD_FRMCTRLEPF::BTDETALHE_CTRLEPF_Click()
 void CTRLEPROD_FRMCTRLEPF::BTMANUTENCAO_Click()
 {
     trap("Y-0089-00003", "BTMANUTENÇÃO_Click", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(652));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(receiving::numeroDoCodigo(PSE_MANUTENCAO)));
         CMBSEL_Click();
     });
 }

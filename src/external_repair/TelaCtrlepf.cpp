@@ -260,7 +260,7 @@ bool TelaCtrlepf::valoresNumericos()
 
 void TelaCtrlepf::abrirValorOrcamento()
 {
-    const bool guardado = LBLsREP->text() == QLatin1String("6") && LBLcCSF->text() == QLatin1String("3");
+    const bool guardado = REGRA_POSICAO_FORNECEDOR(LBLsREP->text(), LBLcCSF->text()).orcamentoDigitado;
     TXTvORCA->setVisible(guardado);
     TXTvORCA->setEnabled(guardado);
     LBLvSERV->setVisible(!guardado);
@@ -280,9 +280,9 @@ bool TelaCtrlepf::consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerad
         return recusar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO FORNECEDOR"), MSKHR_POS), false;
     if (!DATA_PREENCHIDA(MSKDTPRAZO->text()))
         return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE ENTREGA DO FORNECEDOR"), MSKDTPRAZO), false;
-    const QString posicao = LBLsREP->text();
-    if ((posicao == QLatin1String("1") || posicao == QLatin1String("6")) && !valoresNumericos()) return false;
-    if (posicao == QLatin1String("1")) {
+    const RegraPosicaoFornecedor regra = REGRA_POSICAO_FORNECEDOR(LBLsREP->text(), LBLcCSF->text());
+    if (regra.guardaValores && !valoresNumericos()) return false;
+    if (regra.valorDoContrato) {
         const Decimal contrato =
             services::BUSCAR_VALOR_CONTRATO_CLIENTE(plataforma::regras::inteiro(LBLcFor->text()).value_or(0),
                                                     plataforma::regras::inteiro(LBLCODPROD->text()).value_or(0));
@@ -292,7 +292,7 @@ bool TelaCtrlepf::consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerad
                                           "VERIFIQUE OS PSE >> CADASTRO VALORES CONTRATO "),
                            nullptr, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-VER PROCESSO")),
                    false;
-    } else if (posicao == QLatin1String("6")) {
+    } else if (regra.valorDoOrcamento) {
         const QString valor = TXTvORCA->text();
         if (valor.isEmpty() || (zeroEhVazio && valor == QLatin1String("0,00")))
             return recusar(QStringLiteral("FAVOR INFORMAR O VALOR DO ORÇAMENTO"), TXTvORCA), false;

@@ -23,8 +23,7 @@ void TelaProcessoCtrlepf::MNU_Click(const char* contexto, const char* codigo, co
     trap(codigo, nome, [this, contexto] {
         G_CONTEXTO = QString::fromLatin1(contexto);
         LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 

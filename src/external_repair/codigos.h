@@ -51,6 +51,29 @@ inline constexpr auto SPS_AGUARDA_POSICAO_CLIENTE_TEXTO = "385";
 inline constexpr auto SPS_ORCAMENTO_APROVADO_TEXTO = "388";
 inline constexpr auto SPS_ORCAMENTO_REPROVADO_TEXTO = "389";
 
+// --- record types (LBLIDtCTRLEPF, os_ctrlepf_idtipo)
+inline constexpr auto TIPO_TERCERIZACAO = "1";           // an outsourced repair
+inline constexpr auto TIPO_GARANTIA_TERCERIZACAO = "2";  // the warranty of an earlier outsourced repair
+
+// --- a record's account with the supplier (LBLcCSF, os_ctrlepf_ztrccsf)
+inline constexpr auto CONTA_COM_CONTRATO = "1";  // priced by the supplier's contract, per product
+inline constexpr auto CONTA_SEM_CONTRATO = "3";  // the supplier's budget and the customer's decision on it
+
+// --- the supplier's repair positions (LBLsREP, os_ctrlepf_ztrposreparo)
+inline constexpr auto POSICAO_REPARO_CONTRATO = "1";    // repaired at the contract's value
+inline constexpr auto POSICAO_ORCAMENTO_ENVIADO = "6";  // a budget, with its values
+inline constexpr auto POSICAO_REPROVADO = "10";         // the customer refused the budget: no repair
+
+// --- budget situations (LBLSITORCA, os_ctrlepf_sitorca)
+inline constexpr auto SITUACAO_ORCAMENTO_APROVADO = "1";
+inline constexpr auto SITUACAO_ORCAMENTO_REPROVADO = "3";  // "ORÇAMENTO REPROVADO  S/CONSERTO"
+
+// --- party class (LBLIDcRS): a head office whose branches are chosen in the branch picker
+inline constexpr auto CLASSE_MATRIZ = "3";
+
+// --- freight mode (LBLMODFRETE): no freight, collected at the place ("RETIRA NO LOCAL")
+inline constexpr auto FRETE_RETIRA = "9";
+
 // --- forms (LBLCFS)
 inline constexpr auto CFS_ENVIO = "301";
 inline constexpr auto CFS_RELATORIO = "302";

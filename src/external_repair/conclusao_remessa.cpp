@@ -1,4 +1,5 @@
 #include "conclusao_remessa.h"
+#include "codigos.h"
 #include "prenota_remessa.h"
 
 #include <QDate>
@@ -163,7 +164,7 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     // every dispatch still waits for a remittance: none lands in two
     for (long long envio : r.envios)
         core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF_ENVIO"), QStringLiteral("NR_ENVIO"), envio,
-                            QStringLiteral("SPS"), 382);
+                            QStringLiteral("SPS"), SPS_ENVIADO);
 
     const QString sps = STATUS_REMESSA(QStringLiteral("CONCLUIR"), r.PSE, QString());
     const Valor hoje(plataforma::regras::hoje());

@@ -1,4 +1,5 @@
 #include "ctrlepf.h"
+#include "codigos.h"
 #include "remessa_ctrlepf.h"
 
 #include "service/comum/colunas_os.h"
@@ -356,13 +357,13 @@ QString ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, 
                                                                        {"4", "398"}, {"5", "387"}, {"7", "387"}};
         for (const auto& [posicao, status] : posicoes)
             if (sREP == QLatin1String(posicao)) return QString::fromLatin1(status);
-        if (sREP == QLatin1String("6"))
+        if (sREP == QLatin1String(POSICAO_ORCAMENTO_ENVIADO))
             return SITUACAO_ORCA == QStringLiteral("APROVAR ORÇAMENTO") ? QStringLiteral("388") : QStringLiteral("385");
         return {};
     }
     if (PROCESSO == QLatin1String("POSICAO CLIENTE")) {
-        if (SITORCA == QLatin1String("1")) return QStringLiteral("388");
-        if (SITORCA == QLatin1String("3")) return QStringLiteral("389");
+        if (SITORCA == QLatin1String(SITUACAO_ORCAMENTO_APROVADO)) return QStringLiteral("388");
+        if (SITORCA == QLatin1String(SITUACAO_ORCAMENTO_REPROVADO)) return QStringLiteral("389");
     }
     return {};
 }
@@ -419,6 +420,13 @@ QString DESCONTO_EXCEDENTE(const QString& cCSF, const QString& vORCA_DIGITADO, c
     return {};
 }
 
+RegraPosicaoFornecedor REGRA_POSICAO_FORNECEDOR(const QString& sREP, const QString& cCSF)
+{
+    const bool contrato = sREP == QLatin1String(POSICAO_REPARO_CONTRATO);
+    const bool orcamento = sREP == QLatin1String(POSICAO_ORCAMENTO_ENVIADO);
+    return {contrato || orcamento, contrato, orcamento, orcamento && cCSF == QLatin1String(CONTA_SEM_CONTRATO)};
+}
+
 long long DIAS_DO_PRAZO(const QString& PRAZO)
 {
     const QString parte = PRAZO.mid(3, 4) == QLatin1String("DIAS") ? PRAZO.left(2) : PRAZO.left(3);
@@ -437,7 +445,7 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
         a.numero("sREP", p.sREP);
         posicaoDoFornecedor(a, p);
         // the budget group: a budget, or a repair position that is a budget (6)
-        if (orcamento || p.sREP == QLatin1String("6")) {
+        if (orcamento || p.sREP == QLatin1String(POSICAO_ORCAMENTO_ENVIADO)) {
             a.numero("SIT_ORCA", p.SIT_ORCA);
             a.data("DT_ORCA", p.DT_ORCA);
             a.hora("HR_ORCA", p.HR_ORCA);
@@ -453,7 +461,7 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
     } else if (p.PROCESSO == QLatin1String("ALTERAR")) {
         // the maintenance's alteration: the position with what it carries, no budget group
         a.numero("sREP", p.sREP);
-        if (!valoresDaPosicao(a, p) && p.sREP == QLatin1String("6")) {
+        if (!valoresDaPosicao(a, p) && p.sREP == QLatin1String(POSICAO_ORCAMENTO_ENVIADO)) {
             valoresDoPasso(a, p);
             a.texto("OBSORCAMENTO", p.OBSORCAMENTO);
         }

@@ -111,6 +111,23 @@ QString DESCONTO_EXCEDENTE(const QString& cCSF, const QString& vORCA_DIGITADO, c
                            const QString& vDESCONTO, const QString& vFRETE, const QString& vOUTROS,
                            const QString& vDESC);
 
+// What the supplier's repair position asks of the position page (a rule of the position and the
+// record's account):
+// - `guardaValores`: positions 1 and 6 store the values, typed as numbers and no discount above
+//   what it discounts; any other position stores none (its billed value shows zero);
+// - `valorDoContrato`: position 1 is billed at the contract's value, which must exist;
+// - `valorDoOrcamento`: position 6 is a budget: its typed value (not empty) and the workshop's
+//   description are asked for, and the typed value is the service's;
+// - `orcamentoDigitado`: the budget value box is open for typing (position 6 on an account
+//   without contract); else the service value shown stands.
+struct RegraPosicaoFornecedor {
+    bool guardaValores = false;
+    bool valorDoContrato = false;
+    bool valorDoOrcamento = false;
+    bool orcamentoDigitado = false;
+};
+RegraPosicaoFornecedor REGRA_POSICAO_FORNECEDOR(const QString& sREP, const QString& cCSF);
+
 // The days of a term text: "15 DIAS" 15, "120 DIAS" 120, "5 DIAS" 5 (the leading number of its
 // first two characters when characters 4 to 7 read "DIAS", else of its first three).
 long long DIAS_DO_PRAZO(const QString& PRAZO);

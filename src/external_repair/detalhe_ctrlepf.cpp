@@ -3,11 +3,13 @@
 #include "ctrlepf.h"
 
 #include "platform/regras.h"
+#include "services/grades.h"
 #include "platform/texto.h"
 
 #include <QDate>
 
 #include <span>
+#include <string_view>
 
 using plataforma::Decimal;
 using plataforma::Valor;
@@ -256,6 +258,95 @@ std::optional<RotulosCtrlepf> ROTULOS_PREVISAO_DETALHE(long long NR_PRTF)
 QString ENTRADA_PREVISAO(const Recordset& rs)
 {
     return QUEM_QUANDO(rs, "USUARIO_PREVFOR", "DT_EM", "HR_EM", "CUS");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The viewer's grids
+
+namespace {
+
+constexpr ColunaDetalhe COLUNAS_CONSULTA[] = {
+    {"CTRLEPF", 1200, 4, "NR_CTRLEPF"},
+    {"TIPO CTRLEPF", 2500, -1, "TIPO_CTRLEPF"},
+    {"CTRLI", 1000, -1, "CTRL_INTERNO"},
+    {"SERIE", 2000, 4, "SERIE_PECA"},
+    {"OS", 1000, 4, "NR_OS"},
+    {"PN CLIENTE", 1800, 4, "PN_CLIENTE"},
+    {"PRODUTO", 4000, 1, "NOME_PRODUTO"},
+    {"RAZAO SOCIAL", 4000, 1, "RAZAO_SOCIAL"},
+    {"NOTA ENTRADA", 1400, 4, "NR_DF"},
+    {"RMR", 1500, 1, "RMR"},
+    {"STATUS", 10000, 1, "STATUS_MERIDANO"},
+};
+static_assert(std::string_view(COLUNAS_CONSULTA[COLUNA_OS_DETALHE].coluna) == "NR_OS");
+
+// the columns of LINHAS_ENVIO_DETALHE after the item number
+const services::grade::Coluna COLUNAS_ENVIO[] = {
+    {"ITEM", 900, 4},          {"CTRLEPF", 1000, 4}, {"NR CTRLEPF", 1200, 4},
+    {"RAZAO SOCIAL", 5000, 1}, {"OS", 900, 4},       {"PN CLIENTE", 2000, 4},
+    {"CODIGO", 800, 4},        {"PRODUTO", 5000, 1}, {"CTRL INTERNO", 1500, 4},
+    {"SERIE PEÇA", 1500, 4},
+};
+
+const ColunaDetalhe COLUNAS_PREVISAO[] = {
+    {"ITEM", 1000, 4, nullptr},
+    {"DATA INFO", 1050, 1, "DT_INFO"},
+    {"FORNECEDOR INFORMOU", 3000, 1, "FORNECEDOR_INFO"},
+    {"NR PRTF", 1000, 4, "NR_PRTF"},
+    {"PREVISAO", 1050, 1, "DT_PRTF"},
+    {"INFORMAÇÃO PASSADA PELO FORNECEDOR", 10000, 1, "OBS_PRTF"},
+    {"MEIO INFO", 1400, 1, "MEIO_INFO"},
+    {"INFORMAÇÃO DISPONIBILIZADA-POR", 5000, 1, nullptr, ENTRADA_PREVISAO},
+};
+
+// A row of cells per row read; a column without a column name is the running item number.
+std::vector<QStringList> linhas(Recordset rs, std::span<const ColunaDetalhe> colunas)
+{
+    std::vector<QStringList> r;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList linha;
+        for (const ColunaDetalhe& c : colunas)
+            linha << (c.valor ? c.valor(rs) : c.coluna ? TEXTO_COLUNA(rs, c.coluna) : QString::number(r.size() + 1));
+        r.push_back(linha);
+    }
+    return r;
+}
+
+}  // namespace
+
+std::span<const ColunaDetalhe> COLUNAS_REGISTROS_DETALHE()
+{
+    return COLUNAS_CONSULTA;
+}
+std::span<const services::grade::Coluna> COLUNAS_ENVIO_VISOR()
+{
+    return COLUNAS_ENVIO;
+}
+std::span<const ColunaDetalhe> COLUNAS_PREVISOES_DETALHE()
+{
+    return COLUNAS_PREVISAO;
+}
+
+std::vector<QStringList> LINHAS_REGISTROS_DETALHE(const ChaveRegistrosCtrlepf& chave)
+{
+    return linhas(LER_REGISTROS_CTRLEPF(chave), COLUNAS_CONSULTA);
+}
+
+std::vector<QStringList> LINHAS_ENVIO_VISOR(long long NR_ENVIO)
+{
+    std::vector<QStringList> r = LINHAS_ENVIO_DETALHE(NR_ENVIO);
+    for (std::size_t i = 0; i < r.size(); ++i) r[i].prepend(QString::number(i + 1));
+    return r;
+}
+
+std::vector<QStringList> LINHAS_PREVISOES_DETALHE(long long NR_CTRLEPF)
+{
+    return linhas(LER_PREVISOES_CTRLEPF(NR_CTRLEPF), COLUNAS_PREVISAO);
+}
+
+bool TEM_PREVISAO_CTRLEPF(long long NR_CTRLEPF)
+{
+    return !LER_PREVISOES_CTRLEPF(NR_CTRLEPF).eof();
 }
 
 }  // namespace external_repair

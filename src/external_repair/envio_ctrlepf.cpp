@@ -1,4 +1,5 @@
 #include "envio_ctrlepf.h"
+#include "codigos.h"
 #include "rotulos_ctrlepf.h"
 
 #include "ctrlepf.h"
@@ -6,6 +7,7 @@
 #include "remessa_ctrlepf.h"
 
 #include "core/conexao.h"
+#include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
@@ -43,7 +45,7 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
         "LEFT JOIN sis_produto AS P ON P.CODPROD = C.CODPROD "
         "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
         "WHERE A.SIT_REG = 'E' AND A.SPS = ?");
-    Parametros valores{f.PSE == QLatin1String("651") ? 380 : 381};
+    Parametros valores{f.PSE == QLatin1String(PSE_OFICINA) ? 380 : 381};
     if (f.comCliente) {
         if (f.TIPOCST_RS == QLatin1String("MATRIZ + FILIAL")) {
             if (!f.CMZ.isEmpty()) {
@@ -71,6 +73,14 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
     else if (f.ORDEM == QStringLiteral("Ordem de Serviço")) sql += QStringLiteral(" ORDER BY A.NR_OS, A.NR_CTRLEPF");
     else if (f.ORDEM == QStringLiteral("Codigo do Produto")) sql += QStringLiteral(" ORDER BY C.CODPROD, A.NR_CTRLEPF");
     return services::consultarMeridano(sql, valores);
+}
+
+std::vector<QStringList> LINHAS_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro)
+{
+    static const char* const colunas[] = {"CTRLEPF",    "NR_CTRLEPF",     "RAZAO_SOCIAL", "NR_OS",
+                                          "PN_CLIENTE", "CODPROD",        "NOME_PRODUTO", "CTRL_INTERNO",
+                                          "SERIE_PECA", "SERIAL_CLIENTE", "SIT_ITEM"};
+    return CELULAS_DAS_LINHAS(LER_UNIDADES_A_ENVIAR(filtro), colunas);
 }
 
 Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL)
@@ -175,7 +185,8 @@ QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, con
 QString STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF, const QString& atual)
 {
     if (PROCESSO != QLatin1String("ENVIAR OFICINA")) return atual;
-    return cCSF == QLatin1String("1") && OCF == QLatin1String("S") ? QStringLiteral("770") : QStringLiteral("382");
+    return cCSF == QLatin1String(CONTA_COM_CONTRATO) && OCF == QLatin1String("S") ? QStringLiteral("770")
+                                                                                  : QStringLiteral("382");
 }
 
 bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF)
@@ -265,6 +276,17 @@ EnvioGravado GRAVAR_ENVIO_CTRLEPF(const EnvioCtrlepf& envio)
     feito.cCSF = GRAVAR_OS_CTRLEPF_ENVIADOS(envio, feito.NR_ENVIO);
     unidade.commit();
     return feito;
+}
+
+QString MSG_ENVIO_GRAVADO(long long NR_ENVIO, const QString& SPS, const QString& OCF)
+{
+    const QString status = core::BUSCAR_TEXTO_POR_CODIGO(SPS, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
+                                                         QStringLiteral("STATUS"));
+    QString texto =
+        QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> %2")
+            .arg(QString::number(NR_ENVIO), SPS + (status.isEmpty() ? QString() : QStringLiteral("-") + status));
+    if (!OCF.isEmpty()) texto += QStringLiteral(" - ORDEM DE COMPRA >> ") + OCF;
+    return texto;
 }
 
 // ---------------------------------------------------------------------------------------------

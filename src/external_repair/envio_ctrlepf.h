@@ -41,6 +41,9 @@ struct FiltroEnvio {
 // PN_CLIENTE (the product's first), CODPROD, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA,
 // SERIAL_CLIENTE, SIT_ITEM).
 plataforma::db::Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
+// The same as the list of units to dispatch shows them: a row of those eleven cells a record, in
+// that order.
+std::vector<QStringList> LINHAS_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
 
 // The supplier named RAZAO_SOCIAL (never a branch row) with its outgoing-freight defaults and
 // their texts: CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ModFrete, MODALIDADE_FRETE, cFrete,
@@ -150,6 +153,10 @@ QString GRAVAR_OS_CTRLEPF_ENVIADOS(const EnvioCtrlepf& envio, long long NR_ENVIO
 // positions at the status, the dispatch and the records. The unit of work is the caller's when
 // one is open (the purchase order then joins it), else its own, committed here.
 EnvioGravado GRAVAR_ENVIO_CTRLEPF(const EnvioCtrlepf& envio);
+
+// What a dispatch save wrote, told once it is committed: the dispatch's number and the status of
+// its units (code and text), and the purchase order's code when one was written (empty: none).
+QString MSG_ENVIO_GRAVADO(long long NR_ENVIO, const QString& SPS, const QString& OCF);
 
 // --- the dispatch sheet
 

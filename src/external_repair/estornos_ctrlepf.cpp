@@ -1,4 +1,5 @@
 #include "estornos_ctrlepf.h"
+#include "codigos.h"
 
 #include "receiving/passos_rmr.h"
 
@@ -171,20 +172,23 @@ long long GRAVAR_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valo
 
 DocumentoEstorno DOCUMENTO_DO_ESTORNO(const QString& PSE, const QString& NR_ENVIO, const QString& NR_CTRLEPF)
 {
-    if (PSE == QLatin1String("9657")) return {QStringLiteral("ENVIO"), plataforma::regras::chaveDeBusca(NR_ENVIO)};
+    if (PSE == QLatin1String(PSE_ESTORNAR_ENVIO))
+        return {QStringLiteral("ENVIO"), plataforma::regras::chaveDeBusca(NR_ENVIO)};
     return {QStringLiteral("CTRLEPF"), plataforma::regras::chaveDeBusca(NR_CTRLEPF)};
 }
 
 QString INFORMACAO_DO_ESTORNO(const QString& PSE, const QString& POSICAO_REPARO)
 {
-    return PSE == QLatin1String("9659") ? QStringLiteral("ESTORNO POSIÇÃO") + POSICAO_REPARO : QString();
+    return PSE == QLatin1String(PSE_ESTORNAR_POSICAO_REPARO) ? QStringLiteral("ESTORNO POSIÇÃO") + POSICAO_REPARO
+                                                             : QString();
 }
 
 QString STATUS_DO_ESTORNO(const QString& PSE)
 {
-    if (PSE == QLatin1String("9657")) return QStringLiteral("380");
-    if (PSE == QLatin1String("9658") || PSE == QLatin1String("9659")) return QStringLiteral("384");
-    if (PSE == QLatin1String("9660")) return QStringLiteral("385");
+    if (PSE == QLatin1String(PSE_ESTORNAR_ENVIO)) return QStringLiteral("380");
+    if (PSE == QLatin1String(PSE_ESTORNAR_ORCAMENTO) || PSE == QLatin1String(PSE_ESTORNAR_POSICAO_REPARO))
+        return QStringLiteral("384");
+    if (PSE == QLatin1String(PSE_ESTORNAR_POSICAO_CLIENTE)) return QStringLiteral("385");
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "ocf_ctrlepf.h"
+#include "codigos.h"
 
 #include "ctrlepf.h"
 #include "remessa_ctrlepf.h"
@@ -154,7 +155,7 @@ void PREPARAR_OCF(TelaOcf& t, const std::vector<QStringList>& GRIDDADOS)
 
 bool GERAR_OCF(const TelaOcf& t)
 {
-    return t.LBLPSE == QLatin1String("651") && t.LBLcCSF == QLatin1String("1") &&
+    return t.LBLPSE == QLatin1String(PSE_OFICINA) && t.LBLcCSF == QLatin1String(CONTA_COM_CONTRATO) &&
            t.OCF_CONFIGURADO == QLatin1String("S") && numero(t.LBLNR_CTRATO) != 0;
 }
 

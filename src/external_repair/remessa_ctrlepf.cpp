@@ -102,6 +102,20 @@ Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO)
         {NR_ENVIO});
 }
 
+std::vector<QStringList> LINHAS_UNIDADES_REMESSA(long long NR_ENVIO)
+{
+    static const char* const colunas[] = {"NR_OS",      "RAZAO_SOCIAL", "PN_CLIENTE", "NOME_PRODUTO", "CTRL_INTERNO",
+                                          "SERIE_PECA", "CODIGO",       "CODPROD",    "OCF",          "ITEM"};
+    return CELULAS_DAS_LINHAS(LER_UNIDADES_REMESSA(NR_ENVIO), colunas);
+}
+
+std::optional<CabecalhoEnvio> CABECALHO_ENVIO(long long NR_ENVIO)
+{
+    const Recordset rs = LER_CABECALHO_ENVIO(NR_ENVIO);
+    if (rs.eof()) return std::nullopt;
+    return CabecalhoEnvio{rs["RAZAO_SOCIAL"].texto(), rs["TIPO_CTRLEPF"].texto()};
+}
+
 Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)
 {
     QString tabela;
@@ -220,7 +234,8 @@ QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS)
 QString STATUS_REMESSA(const QString& PROCESSO, const QString& PSE, const QString& ATUAL)
 {
     if (PROCESSO == QLatin1String("CONCLUIR")) return QStringLiteral("470");
-    if (PROCESSO == QLatin1String("AT.ESPECIFICO")) return PSE == QLatin1String("653") ? QStringLiteral("383") : ATUAL;
+    if (PROCESSO == QLatin1String("AT.ESPECIFICO"))
+        return PSE == QLatin1String(PSE_REMESSA) ? QStringLiteral("383") : ATUAL;
     if (PROCESSO == QLatin1String("ESTORNAR")) return QStringLiteral("382");
     return ATUAL;
 }
@@ -390,11 +405,80 @@ Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
         {IDRMX});
 }
 
+namespace {
+
+constexpr const char* UNITARIO = "##,###,##0.0000";
+constexpr const char* VALOR = "##,###,##0.00";
+constexpr const char* IMPOSTO = "###,###,##0.00";
+constexpr const char* TAXA = "##0.00";
+const ColunaPedido COLUNAS_PEDIDO[] = {
+    {"ITEM", "Item", nullptr, 900, 4},
+    {"CODIGO", "CODIGO", nullptr, 900, 1},
+    {"NOME DO PRODUTO", "NOME_PRODUTO", nullptr, 3500, 1},
+    {"PN CLIENTE", "PN_PRODUTO", nullptr, 1400, 1},
+    {"QTDE", "qCom", nullptr, 900, 4},
+    {"uCOM", "uCOM", nullptr, 900, 4},
+    {"QTDE_TRIB", "qTrib", nullptr, 1400, 4},
+    {"uTRIB", "uTRIB", nullptr, 900, 4},
+    {"NCM", "NCM", nullptr, 1800, 4},
+    {"VL.UNITARIO", "vUnCom", UNITARIO, 1800, 4},
+    {"VL.UNITRIB", "vUnTrib", UNITARIO, 1800, 4},
+    {"VL.TOTAL", "vProd", VALOR, 1800, 4},
+    {"INFO ADICIONAL", "infAdProd", nullptr, 6000, 4},
+    {"CODPROD", "CODPROD", nullptr, 1000, 4},
+    {"VL.FRETE", "vFrete", VALOR, 1800, 4},
+    {"VL.SEGURO", "vSeguro", VALOR, 1800, 4},
+    {"VL.DESC", "vDesc", VALOR, 1800, 4},
+    {"VL.OUTROS", "vOutros", VALOR, 1800, 4},
+    {"EXTIPI", "EXTIPI", nullptr, 800, 4},
+    {"CEST", "CEST", nullptr, 1000, 4},
+    {"GENERO", "GENERO", nullptr, 1000, 4},
+    {"Titem", "TITEN", nullptr, 700, 4},
+    {"Origem", "ORIG_PRODUTO", nullptr, 700, 4},
+    {"ICMS", "IDcstICMS", nullptr, 800, 4},
+    {"BC.ICMS", "vBC_ICMS", IMPOSTO, 1800, 4},
+    {"ICMS", "vICMS", IMPOSTO, 1800, 4},
+    {"BC.ICMS ST", "vBC_IST", IMPOSTO, 1800, 4},
+    {"ICMS ST", "vIST", IMPOSTO, 1800, 4},
+    {"ICMS DESON", "vDesonICMS", IMPOSTO, 1800, 4},
+    {"BC PIS", "vBC_PIS", IMPOSTO, 1800, 4},
+    {"PIS", "vPIS", IMPOSTO, 1800, 4},
+    {"PIS ST", "vPISST", IMPOSTO, 1800, 4},
+    {"BC COFINS", "vBC_COFINS", IMPOSTO, 1800, 4},
+    {"COFINS", "vCOFINS", IMPOSTO, 1800, 4},
+    {"COFINS ST", "vCOFINSST", IMPOSTO, 1800, 4},
+    {"IPI", "vIPI", IMPOSTO, 1800, 4},
+    {"CFOPS", "CFOP", nullptr, 800, 4},
+    {"pICMS", "pICMS", TAXA, 800, 4},
+    {"pRedICMS", "pRedBC_ICMS", TAXA, 1000, 4},
+    {"pIPI", "pIPI", TAXA, 800, 4},
+    {"cEan", "cEan", nullptr, 1000, 4},
+    {"cEanTrib", "cEanTrib", nullptr, 1000, 4},
+    {"vServ", "vServ", VALOR, 1500, 4},
+    {"vVda", "vVda", VALOR, 1500, 4},
+    {"vFAT", "vFat", VALOR, 1500, 4},
+};
+
+}  // namespace
+
+std::span<const ColunaPedido> COLUNAS_PEDIDO_REMESSA()
+{
+    return COLUNAS_PEDIDO;
+}
+
 LinhasPrenota LER_LINHAS_PRENOTA(long long IDRMX)
 {
-    LinhasPrenota l{LER_ZXTEMP_RMX_CTRLEPF(IDRMX)};
-    for (Recordset& rs = l.linhas; !rs.eof(); rs.moveNext()) l.quantidade += rs["qCom"].decimal();
-    l.linhas.moveFirst();
+    LinhasPrenota l;
+    for (Recordset rs = LER_ZXTEMP_RMX_CTRLEPF(IDRMX); !rs.eof(); rs.moveNext()) {
+        l.quantidade += rs["qCom"].decimal();
+        QStringList celulas;
+        for (const ColunaPedido& col : COLUNAS_PEDIDO) {
+            const Valor& v = rs[col.origem];
+            celulas << (v.ehNulo() || !col.mascara ? v.texto()
+                                                   : texto::formatar(v.decimal(), QString::fromLatin1(col.mascara)));
+        }
+        l.linhas.push_back(celulas);
+    }
     return l;
 }
 

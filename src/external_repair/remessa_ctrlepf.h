@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace external_repair {
@@ -41,9 +42,16 @@ std::vector<EnvioRemessa> ENVIOS_DA_REMESSA(long long CRS, const QString& IDtCTR
 // SERIE_PECA, CODIGO, CODPROD, OCF, ITEM), SERIAL_CLIENTE, and for the dispatch's detail grid the
 // record's type (CTRLEPF, TIPO_CTRLEPF), contract price vSERV and delivery term PRZe.
 plataforma::db::Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO);
+// The same as the unit grid shows them: a row of the grid's ten columns a record.
+std::vector<QStringList> LINHAS_UNIDADES_REMESSA(long long NR_ENVIO);
 
 // The live dispatch NR_ENVIO with its supplier's name and its type's text.
 plataforma::db::Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO);
+// The supplier's name and the type's text of that dispatch; nothing when it is not live.
+struct CabecalhoEnvio {
+    QString RAZAO_SOCIAL, TIPO_CTRLEPF;
+};
+std::optional<CabecalhoEnvio> CABECALHO_ENVIO(long long NR_ENVIO);
 
 // The party named RAZAO_SOCIAL of kind TIPO ("CLIENTE" or "FORNECEDOR"), never a branch row:
 // RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS. Another kind: no row.
@@ -140,9 +148,21 @@ long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES,
 // number PN_PRODUTO (one row per line, however many part numbers the product has).
 plataforma::db::Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX);
 
-// The staged lines of a work id as LER_ZXTEMP_RMX_CTRLEPF reads them, and the sum of their quantities.
+// The note item grid: caption, source column, mask (none: the value's text), width, alignment
+// (4 centre, 1 left).
+struct ColunaPedido {
+    const char* titulo;
+    const char* origem;
+    const char* mascara;
+    int largura;
+    int alinhamento;
+};
+std::span<const ColunaPedido> COLUNAS_PEDIDO_REMESSA();
+
+// The staged lines of a work id as the note item grid shows them (a cell a column of
+// COLUNAS_PEDIDO_REMESSA, a Null value empty), and the sum of their quantities.
 struct LinhasPrenota {
-    plataforma::db::Recordset linhas;
+    std::vector<QStringList> linhas;
     plataforma::Decimal quantidade{0};
 };
 

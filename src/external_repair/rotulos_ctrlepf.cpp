@@ -33,6 +33,17 @@ QString TEXTO_COLUNA(const Recordset& rs, const char* coluna)
     return v.ehNulo() ? QString() : v.texto();
 }
 
+std::vector<QStringList> CELULAS_DAS_LINHAS(Recordset rs, std::span<const char* const> colunas)
+{
+    std::vector<QStringList> linhas;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList linha;
+        for (const char* coluna : colunas) linha << rs[coluna].texto();
+        linhas.push_back(linha);
+    }
+    return linhas;
+}
+
 QString DATA_COLUNA(const Recordset& rs, const char* coluna)
 {
     const plataforma::Valor v = rs[coluna];

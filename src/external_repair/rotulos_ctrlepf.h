@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace external_repair {
 
 // The column as text; empty for Null.
 QString TEXTO_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
+// Every row read as a grid shows it: a row of the texts of `colunas`, in that order.
+std::vector<QStringList> CELULAS_DAS_LINHAS(plataforma::db::Recordset rs, std::span<const char* const> colunas);
 // A date "dd/mm/yyyy" and a time "HH:MM:SS"; empty for Null.
 QString DATA_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
 QString HORA_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);

@@ -164,7 +164,10 @@ TEST_F(CtrlepfDemo, TheDemoUserDispatchesUnitsAndReversesADispatch)
     escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
     escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_TRANSPORTE);
     escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
+    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
     clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
     for (long long os : {88931, 88933}) EXPECT_EQ(sps(os), 382) << os;
     EXPECT_EQ(sps(88932), 380);

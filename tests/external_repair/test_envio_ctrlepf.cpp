@@ -438,7 +438,11 @@ TEST_F(Envio, ADispatchWithoutPurchaseOrderMovesItsUnitsTo382AndPrintsItsSheet)
     EXPECT_EQ(t.TXTQTD_VOL->text(), "2");
     escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
     clicar(t, QStringLiteral("CHKIMPRCTRLEXTERNO"));
+    // the save tells what it wrote: the dispatch's number and its units' status
+    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
     clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
 
     const db::Recordset envio = consultar("SELECT * FROM os_ctrlepf_envio WHERE cRS = 26340");
@@ -503,6 +507,8 @@ TEST_F(Envio, CustomerPickupNeedsNoCarrierNorFreightKind)
     EXPECT_EQ(t.legenda("LBLcTP"), "");
     EXPECT_TRUE(t.CMBTIPO_EMB->isEnabled());
     escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("01-NORMAL"));
+    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
     clicar(t, QStringLiteral("BtSalvar"));
     const db::Recordset envio = consultar("SELECT * FROM os_ctrlepf_envio WHERE cRS = 26340");
     ASSERT_FALSE(envio.eof());
@@ -567,7 +573,7 @@ TEST_F(Envio, UnitsAnotherWorkstationDispatchesAfterTheyWereListedAreNotDispatch
 {
     // the other workstation saves between this one's list and its save: already committed, or
     // still writing while this one saves; each way, round after round
-    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+    suporte::emRodadas(3, [&](int, bool aoMesmoTempo) {
         executar("UPDATE os_ctrlepf SET SPS = 380, NR_ENVIO = NULL WHERE NR_CTRLEPF IN (8301, 8303)");
         executar("UPDATE os_arquivo_posicao SET SPS = 380 WHERE NR_OS IN (6301, 6303)");
         CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
@@ -593,7 +599,13 @@ TEST_F(Envio, AContractSupplierUnderTheSwitchGetsItsPurchaseOrderAndItsSheet)
     const long long proxima = consultar("SELECT MAX(NR_OCF) + 1 AS N FROM fin_ocf")["N"].inteiro();
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6302"});
     fornecedor(t, "OFICINA TETA");
+    // the message names the purchase order the save wrote besides the dispatch
+    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> "
+                                     "770-ENVIADO COM OCF - ORDEM DE COMPRA >> D261217%2")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio")))
+                          .arg(proxima, 6, 10, QLatin1Char('0')));
     clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
 
     const db::Recordset envio = consultar("SELECT * FROM os_ctrlepf_envio WHERE cRS = 26340");
@@ -671,6 +683,11 @@ TEST_F(Envio, ABranchSupplierTakesItsHeadOfficesContract)
     fornecedor(t, "OFICINA REDE");
     escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("SEM FRETE"));
     escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("01-NORMAL"));
+    const long long proxima = consultar("SELECT MAX(NR_OCF) + 1 AS N FROM fin_ocf")["N"].inteiro();
+    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> "
+                                     "770-ENVIADO COM OCF - ORDEM DE COMPRA >> D261217%2")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio")))
+                          .arg(proxima, 6, 10, QLatin1Char('0')));
     clicar(t, QStringLiteral("BtSalvar"));
     const db::Recordset envio = consultar("SELECT * FROM os_ctrlepf_envio WHERE cRS = 26361");
     ASSERT_FALSE(envio.eof());

@@ -1,5 +1,6 @@
 // The rules of the external-repair record that need no rows: the next status of a step, the
-// budget values, the term's days and the completeness of a typed date or time.
+// budget values, what a supplier's position asks, the term's days and the completeness of a typed
+// date or time.
 
 #include "external_repair/ctrlepf.h"
 #include "external_repair/estornos_ctrlepf.h"
@@ -79,6 +80,37 @@ TEST(ValoresCtrlepf, TheBudgetValuesFollowTheAccountAndTheCosts)
         EXPECT_EQ(v.vSERV, QString::fromUtf8(c.servico));
         EXPECT_EQ(v.vTERZ, QString::fromUtf8(c.terceirizacao));
         EXPECT_EQ(v.vFATURA, QString::fromUtf8(c.fatura));
+    }
+}
+
+TEST(PosicaoFornecedorCtrlepf, ThePositionAndTheAccountSayWhatThePositionPageAsks)
+{
+    // stores values, billed at the contract, a budget, the budget value typed
+    struct Caso {
+        const char* sREP;
+        const char* cCSF;
+        RegraPosicaoFornecedor esperada;
+    };
+    const Caso casos[] = {
+        {"1", "1", {true, true, false, false}},
+        {"1", "3", {true, true, false, false}},
+        {"6", "3", {true, false, true, true}},
+        {"6", "1", {true, false, true, false}},
+        {"6", "", {true, false, true, false}},
+        {"2", "3", {false, false, false, false}},
+        {"10", "3", {false, false, false, false}},
+        {"", "3", {false, false, false, false}},
+        // a position is its code as the list gives it, not a number read loosely
+        {"06", "3", {false, false, false, false}},
+        {"01", "1", {false, false, false, false}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.sREP) + "/" + c.cCSF);
+        const RegraPosicaoFornecedor r = REGRA_POSICAO_FORNECEDOR(QString::fromUtf8(c.sREP), QString::fromUtf8(c.cCSF));
+        EXPECT_EQ(r.guardaValores, c.esperada.guardaValores);
+        EXPECT_EQ(r.valorDoContrato, c.esperada.valorDoContrato);
+        EXPECT_EQ(r.valorDoOrcamento, c.esperada.valorDoOrcamento);
+        EXPECT_EQ(r.orcamentoDigitado, c.esperada.orcamentoDigitado);
     }
 }
 

@@ -188,7 +188,10 @@ protected:
         escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
         escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
+        mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
+                              .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
         clicar(t, QStringLiteral("BtSalvar"));
+        EXPECT_TRUE(mensagens.consumido());
         clicar(t, QStringLiteral("BtSair"));
     }
 

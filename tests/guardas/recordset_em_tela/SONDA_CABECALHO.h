@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/globais.h"
+
+struct SondaCabecalho {
+    plataforma::db::Recordset linhas;
+};

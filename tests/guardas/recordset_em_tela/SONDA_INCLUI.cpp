@@ -1,0 +1,3 @@
+#include "platform/db.h"
+
+void sondaIncluiRecordset() {}
