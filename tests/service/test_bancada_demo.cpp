@@ -292,6 +292,10 @@ TEST_F(BancadaDemoCompleta, EachSituationShowsWhatItsFinishAsksFor)
         {"P091826", 91826, 212, "DIVERGENTE", "SEM PECA DE REPOSICAO", 910},
         {"P091826", 91826, 212, "DEVOLVER", "SEM PECA DE REPOSICAO", 911},
     };
+    // the repaired unit of the warranty account has its production order and its repair sheet
+    executar("INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (88900, 88900, 88010, 'E')");
+    executar("INSERT INTO sis_produto_fichareparo (CODPROD, NR_FTR, TMPO, SIT_REG) SELECT 88010, 88010, 'N', 'E' "
+             "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM sis_produto_fichareparo WHERE CODPROD = 88010)");
     KORVANTE_FRMTECNICO& b = bancada();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.situacao);
@@ -313,11 +317,13 @@ TEST_F(BancadaDemoCompleta, EachSituationShowsWhatItsFinishAsksFor)
         }
         if (oferecido(b, CampoFinalizacao::Defeito))
             digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
-        digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
+        // the observation on the finishing page, when that page is in front
+        if (b.TABGERAL->pagina(b.TABGERAL->Tab())->isAncestorOf(b.TXTOBS_CONCLUIR))
+            digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
         clicar(b, QStringLiteral("BtSalvar"));
         EXPECT_EQ(posicao(c.os), c.fim);
         ASSERT_TRUE(mensagens.consumido());
-        ASSERT_EQ(b.LBLPROCESSO->text(), "INICIAR");
+        ASSERT_EQ(b.LBLPROCESSO->text(), "REINICIAR") << "the bench back on its start page";
     }
 }
 

@@ -92,3 +92,43 @@ TEST_P(Finalizacao, TheCheckAsksForWhatThePageOfTheSituationShows)
 INSTANTIATE_TEST_SUITE_P(Situacoes, Finalizacao, ::testing::ValuesIn(CASOS));
 
 }  // namespace
+
+namespace {
+
+// The writer an external order's finish runs for its service code: the report for codes 1 and
+// 10 only with repair situation 3, the master order's adjustment for code 11 unless the situation
+// is 21 or the master order waits for nothing, the backup for code 15 at account 8 only, the
+// sale's stock exit for code 7 only at the sale's quality-control status.
+TEST(EscritorConclusao, TheServiceCodeChoosesTheWriterOfTheFinish)
+{
+    using E = EscritorConclusao;
+    struct Caso {
+        const char *cs, *spr, *sts, *spsMaster, *ccsp, *spsNew;
+        E escritor;
+    };
+    const Caso casos[] = {
+        {"1", "3", "2", "", "1", "415", E::Laudo},
+        {"1", "1", "1", "", "1", "400", E::Nenhum},
+        {"10", "3", "2", "", "19", "415", E::Laudo},
+        {"10", "1", "1", "", "19", "400", E::Nenhum},
+        {"11", "1", "1", "225", "10", "400", E::AjusteMaster},
+        {"11", "2", "21", "225", "10", "909", E::Nenhum},
+        {"11", "1", "1", "400", "10", "400", E::Nenhum},
+        {"11", "1", "", "225", "10", "400", E::AjusteMaster},  // no situation is not 21
+        {"15", "1", "1", "", "8", "400", E::Backup},
+        {"15", "1", "1", "", "9", "400", E::Nenhum},
+        {"7", "1", "1", "", "45", "413", E::SaidaVenda},
+        {"7", "1", "1", "", "45", "400", E::Nenhum},
+        {"9", "3", "2", "", "1", "415", E::Nenhum},
+        {"", "3", "2", "", "1", "415", E::Nenhum},
+    };
+    for (const Caso& c : casos) {
+        const auto q = [](const char* t) { return QString::fromUtf8(t); };
+        EXPECT_EQ(ESCRITOR_DA_CONCLUSAO({q(c.cs), q(c.spr), q(c.sts), q(c.spsMaster), q(c.ccsp), q(c.spsNew)}),
+                  c.escritor)
+            << "cs=" << c.cs << " spr=" << c.spr << " sts=" << c.sts << " master=" << c.spsMaster
+            << " ccsp=" << c.ccsp << " next=" << c.spsNew;
+    }
+}
+
+}  // namespace

@@ -102,4 +102,18 @@ ExigenciasFinalizacao EXIGENCIAS_DA_FINALIZACAO(const EntradaFinalizacao& e)
     return x;
 }
 
+EscritorConclusao ESCRITOR_DA_CONCLUSAO(const EntradaEscritor& e)
+{
+    using E = EscritorConclusao;
+    const bool laudo = numeroEm(e.SPR, {3});
+    if (numeroEm(e.CS, {1})) return laudo ? E::Laudo : E::Nenhum;
+    if (numeroEm(e.CS, {11}))
+        return !numeroEm(e.STS, {21}) && e.SPS_MASTER == QLatin1String(SPS_AGUARDA_OIP) ? E::AjusteMaster : E::Nenhum;
+    if (numeroEm(e.CS, {15})) return numeroEm(e.CCSP, {8}) ? E::Backup : E::Nenhum;
+    // the two codes below are compared as the label's text
+    if (e.CS == QLatin1String("7") && e.SPS_NEW == QLatin1String(SPS_AGUARDA_CTRLQ_VENDA)) return E::SaidaVenda;
+    if (e.CS == QLatin1String("10") && laudo) return E::Laudo;
+    return E::Nenhum;
+}
+
 }  // namespace service

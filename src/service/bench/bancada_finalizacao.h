@@ -72,4 +72,30 @@ struct ExigenciasFinalizacao {
 };
 ExigenciasFinalizacao EXIGENCIAS_DA_FINALIZACAO(const EntradaFinalizacao& entrada);
 
+// The writer the finish of an external order runs for its service code, after the ones every
+// finish runs.
+enum class EscritorConclusao {
+    Nenhum,
+    Laudo,         // the technical report (os_laudotecnico)
+    AjusteMaster,  // the master order's next status and position, this order keeping its own
+    Backup,        // the backup of the unit (os_backup)
+    SaidaVenda,    // the stock exit of a sale (fiscal_lfrelestqvda_os)
+};
+
+// What the choice reads, as the bench's labels hold it.
+struct EntradaEscritor {
+    QString CS;          // service code of the order's account (LBLCS)
+    QString SPR;         // repair situation of the situation chosen (LBLSPR)
+    QString STS;         // situation code chosen (LBLSTS)
+    QString SPS_MASTER;  // the master order's status (LBLSPS_MASTER)
+    QString CCSP;        // service account (LBLCCSP)
+    QString SPS_NEW;     // the order's next status (LBLSPS_NEW)
+};
+
+// By service code: 1 the report of a conclusion with repair situation 3; 11 the master order's
+// adjustment when the situation is not 21 and the master order waits for its production order;
+// 15 the backup for account 8; 7 the sale's stock exit when the next status is the sale waiting
+// for quality control; 10 the report as for 1; any other nothing.
+EscritorConclusao ESCRITOR_DA_CONCLUSAO(const EntradaEscritor& entrada);
+
 }  // namespace service
