@@ -52,7 +52,7 @@ const DefBotao BOTOES[] = {
     {&L::BTDETALHE_CTRLEPF, "BTDETALHE_CTRLEPF", "Detalhe CTRLEPF",
      "PERMITE UMA CONSULTA DETALAHADA A ORDEM DE SERVIÇO -CTRLEPF", 7, QStyle::SP_FileDialogDetailedView},
     {&L::BTORCA, "BTORCA", "Orçamento", nullptr, 8, QStyle::SP_FileDialogListView},
-    {&L::BTNOTAFISCAL, "BTNOTAFISCAL", "&Detalhe Documento Fiscal", nullptr, 9, QStyle::SP_FileDialogInfoView},
+    {&L::BTNOTAFISCAL, "BTNOTAFISCAL", "Detalhe Documento &Fiscal", nullptr, 9, QStyle::SP_FileDialogInfoView},
     {&L::BTCSTAGERAL, "BTCSTAGERAL", "Consulta Geral", "PERMITI FAZER CONSULTA GERAL DOS ARQUIVOS DE SERVIÇO", 10,
      QStyle::SP_FileDialogStart},
     {&L::BTRELTEC, "BTRELTEC", "Relatorios Tecnico ", nullptr, 11, QStyle::SP_FileDialogListView},

@@ -182,7 +182,7 @@ void COMPRA_FRMSOLICITACOMPRA::criarControles()
                          {&BTSTATUSCOMPRA, "BTSTATUSCOMPRA", 4760, LINHA_BOTOES_2, 2000, 420, "&STATUS Compra"},
                          {&BTCANCELAR, "BTCANCELAR", 7920, LINHA_BOTOES_2, 1260, 420, "&Cancelar"},
                          {&BTAJUDA, "BTAJUDA", 9220, LINHA_BOTOES_2, 1260, 420, "A&JUDA"},
-                         {&BTSAIR, "BTSAIR", 10520, LINHA_BOTOES_2, 1360, 420, "&Sair"}});
+                         {&BTSAIR, "BTSAIR", 10520, LINHA_BOTOES_2, 1360, 420, "Sa&ir"}});
 
     MNU_SCPRA = menuSuspenso(QStringLiteral("MNU_SCPRA"), QStringLiteral("MNU_SCPRA"));
     menu(QStringLiteral("MNU_SCPRA_ESTORNAR"), QStringLiteral("ESTORNAR"), MNU_SCPRA)->Click = [this] {

@@ -47,8 +47,8 @@ constexpr Abertura ABERTURAS[] = {
     {"BTRELTEC", "Relatorios Tecnico ", "K-0312-00012", "BTRELTEC_Click", "RELATORIO TECNICO", "KORVANTE_FRMCSTRELEST"},
     {"BTRELATORIOPECA", "Relatorios Peça Serv", "K-0312-00002", "BTRELATORIOPECA_Click", "RELATORIO PECA SERVICO",
      "KORVANTE_FRMCSTRELEST"},
-    {"BTRELATORIOSERV", "Re&latorios Derec", "K-0312-00035", "BTRELATORIOSERV_Click", nullptr, "DEREC_FRMRELATORIOS"},
-    {"BTCSTSERVIÇO", "&Consultar Serviços", "K-0312-00036", "BTCSTSERVIÇO_Click ", "CONSULTAR SERVICO",
+    {"BTRELATORIOSERV", "Relatorios &Derec", "K-0312-00035", "BTRELATORIOSERV_Click", nullptr, "DEREC_FRMRELATORIOS"},
+    {"BTCSTSERVIÇO", "C&onsultar Serviços", "K-0312-00036", "BTCSTSERVIÇO_Click ", "CONSULTAR SERVICO",
      "KORVANTE_FRMCSTRELEST"},
     {"BTSOLCPRA", "&Solicitação de Compra", "K-0312-00003", "BTSOLCPRA_Click", "SUPERVISOR TECNICO",
      "COMPRA_FRMSOLICITACOMPRA"},
@@ -113,7 +113,7 @@ void KORVANTE_FRMGERENCIADOR::criarControles()
                                   {nullptr, "BTPOSICAOOS", nullptr},
                                   {nullptr, "BTAJUDA", nullptr},
                                   {nullptr, "BTCANCELAR", "&Cancelar"},
-                                  {nullptr, "BTSAIR", "&Sair"}})) {
+                                  {nullptr, "BTSAIR", "Sa&ir"}})) {
         // a button that opens a screen carries that screen's caption
         if (const Abertura* a = abertura(b->objectName().toUtf8().constData()))
             b->setText(QString::fromUtf8(a->legenda));

@@ -86,6 +86,16 @@ inline constexpr auto SPS_AGUARDA_CTRLQ_VENDA = "413";           // a sale waiti
 inline constexpr auto SPS_ENCERRADO = "999";                     // a closed order
 inline constexpr auto SPS_LIBERADO_EXPEDICAO = "450";            // released for shipping: the billing lists it
 
+// The technician's budget positions (pOTec of os_orca_ptec) the budget bench decides by.
+inline constexpr auto POTEC_SEM_REPARO = "9";  // no repair: the technical report is written, no technical hour
+
+// Payment types (tOPFI of finztr_opfi_tipo) the supervisor's budget treats apart.
+inline constexpr auto TOPFI_FATURADO = "1";   // invoiced: the form chosen sets the due date
+inline constexpr auto TOPFI_PARCELADO = "3";  // in instalments: the operation chosen offers the instalments
+
+// The headquarters code (CMZ) of a fiscal document whose unit carries the customer card.
+inline constexpr auto CMZ_COBRA_FICHA_CLIENTE = "1";
+
 // Ranges of position statuses, compared as the label's text.
 struct FaixaSps {
     const char* de;

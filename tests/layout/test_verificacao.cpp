@@ -9,7 +9,9 @@
 #include "platform/controles.h"
 #include "platform/fontes.h"
 
+#include <QCheckBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -112,6 +114,55 @@ TEST_F(Verificacao, ACaptionMadeNarrowerThanItsTextOverlappingOrOutsideControlsF
     rotulo->resize(largura + 4, 19);
     caixa->move(300, 32);
     EXPECT_EQ(chaves(janela), QStringList{"fora TXTNOME"});
+}
+
+// Alt and a letter reach one control: two visible controls of a window whose captions mark the
+// same letter (buttons, check boxes, tab titles) are a finding; "&&" marks no letter, and a
+// control not shown takes no key.
+TEST_F(Verificacao, TwoShownControlsOfAWindowThatMarkTheSameAltKeyFailTheCheck)
+{
+    struct Caso {
+        const char* salvar;
+        const char* sair;
+        const char* aba;    // the caption of the tab strip's second page
+        bool sairVisivel;
+        QStringList chaves;
+    };
+    const Caso casos[] = {
+        {"&Salvar", "Sa&ir", "&Laudo", true, {}},
+        {"&Salvar", "&Sair", "&Laudo", true, {"atalho BTSAIR | BTSALVAR"}},
+        {"&Salvar", "&sair", "&Laudo", true, {"atalho BTSAIR | BTSALVAR"}},  // Alt+S either way
+        {"&&Salvar", "&Sair", "&Laudo", true, {}},
+        {"&Salvar", "&Sair", "&Laudo", false, {}},
+        {"&Salvar", "Sa&ir", "&Soluções", true, {"atalho BTSALVAR | TABGERAL[aba 1]"}},
+        {"&Salvar", "&Sair", "&Soluções", true, {"atalho BTSAIR | BTSALVAR | TABGERAL[aba 1]"}},
+    };
+    for (const Caso& c : casos) {
+        QWidget janela;
+        janela.setFont(fontes::fonteFormularios());
+        janela.resize(400, 300);
+        auto* abas = new QTabWidget(&janela);
+        abas->setObjectName(QStringLiteral("TABGERAL"));
+        abas->setGeometry(10, 10, 380, 200);
+        auto* pagina = new QWidget;
+        abas->addTab(pagina, QStringLiteral("Reparo"));
+        abas->addTab(new QWidget, QString::fromUtf8(c.aba));
+        // a check box on the page shown, with a letter of its own
+        auto* caixa = new QCheckBox(QStringLiteral("&Cobrar"), pagina);
+        caixa->setObjectName(QStringLiteral("CHKCOBRAR"));
+        caixa->setGeometry(10, 10, 120, 20);
+        auto* salvar = new Botao(&janela);
+        salvar->setObjectName(QStringLiteral("BTSALVAR"));
+        salvar->setText(QString::fromUtf8(c.salvar));
+        salvar->setGeometry(10, 230, 120, 40);
+        auto* sair = new Botao(&janela);
+        sair->setObjectName(QStringLiteral("BTSAIR"));
+        sair->setText(QString::fromUtf8(c.sair));
+        sair->setGeometry(200, 230, 120, 40);
+        sair->setVisible(c.sairVisivel);
+        janela.show();
+        EXPECT_EQ(chaves(janela), c.chaves) << c.salvar << " / " << c.sair << " / " << c.aba;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,7 +24,9 @@
 #include <QTabWidget>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace layout {
 
@@ -81,6 +84,7 @@ public:
     std::vector<Achado> executar()
     {
         percorrer(janela_);
+        atalhosRepetidos();
         return std::move(achados_);
     }
 
@@ -137,8 +141,35 @@ private:
         }
     }
 
+    // The Alt key a caption marks ("&Salvar" is Alt+S; "&&" is an ampersand), kept for the window.
+    void atalho(const QString& legenda, const QString& controle)
+    {
+        const QKeySequence tecla = QKeySequence::mnemonic(legenda);
+        if (!tecla.isEmpty()) atalhos_[tecla.toString(QKeySequence::PortableText)].push_back(controle);
+    }
+
+    // Controls that share an Alt key: the key reaches only one of them.
+    void atalhosRepetidos()
+    {
+        for (auto& [tecla, controles] : atalhos_) {
+            if (controles.size() < 2) continue;
+            std::sort(controles.begin(), controles.end());
+            achar(ATALHO, controles.join(QStringLiteral(" | ")), tecla);
+        }
+    }
+
     void legenda(QWidget& w)
     {
+        if (auto* b = qobject_cast<QAbstractButton*>(&w)) atalho(b->text(), nomeControle(w));
+        if (auto* g = qobject_cast<QGroupBox*>(&w)) atalho(g->title(), nomeControle(w));
+        if (auto* l = qobject_cast<QLabel*>(&w); l && l->buddy()) atalho(l->text(), nomeControle(w));
+        if (auto* a = qobject_cast<QTabWidget*>(&w))
+            for (int i = 0; i < a->count(); ++i)
+                if (a->isTabVisible(i)) atalho(a->tabText(i), nomeControle(w) + QStringLiteral("[aba %1]").arg(i));
+        if (auto* m = qobject_cast<QMenuBar*>(&w))
+            for (QAction* acao : m->actions())
+                if (acao->isVisible() && !acao->isSeparator())
+                    atalho(acao->text(), nomeControle(w) + QStringLiteral("[%1]").arg(acao->objectName()));
         if (auto* g = qobject_cast<plataforma::ui::Grade*>(&w)) return cabecalhos(*g);
         if (auto* l = qobject_cast<QLabel*>(&w)) return rotulo(*l);
         if (auto* b = qobject_cast<QPushButton*>(&w)) return botao(*b, QStyle::SE_PushButtonContents);
@@ -272,6 +303,7 @@ private:
     QString tela_;
     QString estado_;
     std::vector<Achado> achados_;
+    std::map<QString, QStringList> atalhos_;  // Alt key: the controls whose captions mark it
 };
 
 }  // namespace

@@ -2,8 +2,9 @@
 // The layout check of one window as it stands: every visible caption that does not fit its
 // control at the program's font (label, button, check box, option, frame title, tab, grid column
 // heading, menu-bar item behind the chevron), two visible sibling controls that overlap (a
-// container and its children excepted), and a visible control that stands outside its window
-// or its container.
+// container and its children excepted), a visible control that stands outside its window
+// or its container, and visible controls of the window that share one Alt key (the letter
+// marked with "&" in their captions).
 
 #include <QString>
 #include <QWidget>
@@ -21,11 +22,12 @@ inline const QString FORA = QStringLiteral("fora");              // outside its 
 inline const QString IMPRESSO = QStringLiteral("impresso");      // printed outside the printable area
 inline const QString VALOR = QStringLiteral("valor");            // a printed value cut or run into the next
 inline const QString ERRO = QStringLiteral("erro");              // a screen state that raised an error
+inline const QString ATALHO = QStringLiteral("atalho");          // two controls under one Alt key
 
 struct Achado {
     QString tipo;
     QString tela;      // the screen (or the printed layout)
-    QString controle;  // the control (two for an overlap, "A | B"), or the printed text's place
+    QString controle;  // the control (two for an overlap, "A | B", all for a shared Alt key), or the printed text's place
     QString detalhe;   // what was measured
     QString estado;    // the state it was seen in
     // What identifies the finding in the allow-lists: kind, screen and control.

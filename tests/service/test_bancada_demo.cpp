@@ -3,6 +3,9 @@
 
 #include "bancada_teste.h"
 
+#include "service/bench/bancada_finalizacao.h"
+#include "service/bench/bancada_status.h"
+
 #include <QFile>
 #include <QKeySequence>
 #include <QRegularExpression>
@@ -12,6 +15,9 @@
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
+using service::CampoFinalizacao;
+using service::EXIGENCIAS_DA_FINALIZACAO;
+using service::ExigenciasFinalizacao;
 using service::KORVANTE_FRMTECNICO;
 
 namespace {
@@ -190,6 +196,135 @@ TEST_F(BancadaDemo, ALoadedUnitNamesTheStepItWaitsFor)
     teclar(b, QStringLiteral("TXTNUMERO"), 13);
     clicar(b, QStringLiteral("BTREPARO"));
     EXPECT_EQ(b.LBLMSGTECNICO->text(), "");
+}
+
+// The whole demo installation: the bench finishes the units the other roads bring it.
+class BancadaDemoCompleta : public Teste {
+protected:
+    void SetUp() override
+    {
+        Teste::SetUp();
+        carregarDemo();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+    }
+
+    static KORVANTE_FRMTECNICO& bancada() { return tela<KORVANTE_FRMTECNICO>(); }
+
+    static void pesquisar(const QString& ctrli)
+    {
+        digitar(bancada(), QStringLiteral("TXTNUMERO"), ctrli);
+        teclar(bancada(), QStringLiteral("TXTNUMERO"), 13);
+    }
+
+    static long long posicao(long long os)
+    {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ?", {os})["SPS"].inteiro();
+    }
+
+    // A field of the finish is offered when its tab is shown and it stands visible on its page.
+    static bool oferecido(KORVANTE_FRMTECNICO& b, CampoFinalizacao campo)
+    {
+        static const std::map<CampoFinalizacao, const char*> controles{
+            {CampoFinalizacao::Situacao, "CMBSITUACAO"},  {CampoFinalizacao::Observacao, "TXTOBS_CONCLUIR"},
+            {CampoFinalizacao::Solucao, "CMBSOLUCAO"},    {CampoFinalizacao::Defeito, "TXTDEFEITOENCONTRADO"},
+            {CampoFinalizacao::SemConserto, "CMBSEMCONSERTO"}, {CampoFinalizacao::Laudo, "TXTLAUDO"}};
+        auto* w = qobject_cast<QWidget*>(b.objeto(QString::fromLatin1(controles.at(campo))));
+        for (int aba = 0; aba < b.TABGERAL->Tabs(); ++aba)
+            if (QWidget* pagina = b.TABGERAL->pagina(aba); pagina->isAncestorOf(w))
+                return b.TABGERAL->TabVisible(aba) && w->isVisibleTo(pagina);
+        return false;
+    }
+};
+
+// The demo's unit of the supplier's budget (account 3 at the supplier, warranty account 19 here),
+// back repaired and released by the laboratory (209): the bench starts its tests (219); the
+// finishing page shows no test result until the technician chooses one, asks for it, and the
+// result chosen hands the unit to quality control (425).
+TEST_F(BancadaDemoCompleta, TheSuppliersRepairedUnitIsFinishedWithTheTestResultChosen)
+{
+    constexpr long long OS = 88324;
+    executar("UPDATE os_arquivo_posicao SET SPS = 209 WHERE NR_OS = ?", {OS});
+    executar("UPDATE os_ctrlepf SET SPS = 952, SIT_REG = 'F' WHERE NR_OS = ?", {OS});
+    KORVANTE_FRMTECNICO& b = bancada();
+    pesquisar(QStringLiteral("P883240"));
+    ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    clicar(b, QStringLiteral("BtSalvar"));
+    ASSERT_EQ(posicao(OS), 219);
+
+    pesquisar(QStringLiteral("P883240"));
+    clicar(b, QStringLiteral("BTREPARO"));
+    ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+    EXPECT_EQ(b.CMBSITUACAO->text(), "") << "a result shown that nobody chose";
+    EXPECT_TRUE(oferecido(b, CampoFinalizacao::Situacao));
+    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Solução Técnica do Reparo !! não Foi "
+                                     "Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
+                      OK_SOMENTE | EXCLAMACAO,
+                      QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
+    clicar(b, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(posicao(OS), 219);
+
+    escolherTexto(b, QStringLiteral("CMBSITUACAO"), service::TESTE_CTRLEPF_OK);
+    digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CONTROLADORA TROCADA PELO FORNECEDOR, TESTES OK"));
+    clicar(b, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(posicao(OS), 425);
+    EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {OS}), 1);
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+// Each situation a demo account offers on the finishing page shows the fields its check asks for,
+// and the internal production unit found divergent or to be returned is concluded on the report
+// page it shows (910, 911), as the scrap is on the solution it shows (909).
+TEST_F(BancadaDemoCompleta, EachSituationShowsWhatItsFinishAsksFor)
+{
+    struct Caso {
+        const char* ctrli;
+        long long os;
+        long long inicio;  // the status the unit is finished from
+        const char* situacao;
+        const char* solucao;  // the solution or the reason without repair
+        long long fim;
+    };
+    const Caso casos[] = {
+        {"P880003", 88003, 211, "UNIDADE PRONTA-REPARADA", "TROCA DE CAPACITOR", 400},
+        {"P880003", 88003, 211, "UNIDADE SEM CONSERTO", "SEM PECA DE REPOSICAO", 415},
+        {"P091826", 91826, 212, "SCRAP", "SEM PECA DE REPOSICAO", 909},
+        {"P091826", 91826, 212, "DIVERGENTE", "SEM PECA DE REPOSICAO", 910},
+        {"P091826", 91826, 212, "DEVOLVER", "SEM PECA DE REPOSICAO", 911},
+    };
+    // the repaired unit of the warranty account has its production order and its repair sheet
+    executar("INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (88900, 88900, 88010, 'E')");
+    executar("INSERT INTO sis_produto_fichareparo (CODPROD, NR_FTR, TMPO, SIT_REG) SELECT 88010, 88010, 'N', 'E' "
+             "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM sis_produto_fichareparo WHERE CODPROD = 88010)");
+    KORVANTE_FRMTECNICO& b = bancada();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        executar("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?", {c.inicio, c.os});
+        pesquisar(QString::fromLatin1(c.ctrli));
+        clicar(b, QStringLiteral("BTREPARO"));
+        ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+        escolherTexto(b, QStringLiteral("CMBSITUACAO"), QString::fromUtf8(c.situacao));
+        const ExigenciasFinalizacao x = EXIGENCIAS_DA_FINALIZACAO(
+            {b.LBLSPS->text(), b.LBLSTS->text(), b.LBLSPR->text(), b.LBLCS->text(), b.LBLCTR->text()});
+        for (CampoFinalizacao campo : x.campos())
+            EXPECT_TRUE(oferecido(b, campo)) << "field " << static_cast<int>(campo) << " is asked and not shown";
+        // the technician fills what the page shows
+        if (oferecido(b, CampoFinalizacao::Solucao))
+            escolherTexto(b, QStringLiteral("CMBSOLUCAO"), QString::fromUtf8(c.solucao));
+        if (oferecido(b, CampoFinalizacao::SemConserto)) {
+            escolherTexto(b, QStringLiteral("CMBSEMCONSERTO"), QString::fromUtf8(c.solucao));
+            digitar(b, QStringLiteral("TXTLAUDO"), QStringLiteral("UNIDADE SEM PECA DE REPOSICAO NO MERCADO"));
+        }
+        if (oferecido(b, CampoFinalizacao::Defeito))
+            digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
+        // the observation on the finishing page, when that page is in front
+        if (b.TABGERAL->pagina(b.TABGERAL->Tab())->isAncestorOf(b.TXTOBS_CONCLUIR))
+            digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
+        clicar(b, QStringLiteral("BtSalvar"));
+        EXPECT_EQ(posicao(c.os), c.fim);
+        ASSERT_TRUE(mensagens.consumido());
+        ASSERT_EQ(b.LBLPROCESSO->text(), "REINICIAR") << "the bench back on its start page";
+    }
 }
 
 }  // namespace

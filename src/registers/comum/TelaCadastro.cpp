@@ -257,7 +257,7 @@ void TelaCadastro::criarBotoesRegistro(std::array<Botao**, 6> membros, int topo,
                  {membros[1], "BtAlterar", "&Alterar"},
                  {membros[2], "BtExcluir", "&Excluir"},
                  {membros[3], "BTCANCELAR", "&Cancelar"},
-                 {membros[4], "BTSAIR", "&Sair"},
+                 {membros[4], "BTSAIR", "Sa&ir"},
                  {membros[5], "BTAJUDA", "AJUDA"}},
                 topo, largura);
 }

@@ -184,8 +184,8 @@ protected:
     using BotaoDaFila = BotaoFila;
     void criarBotoes(std::initializer_list<BotaoDaFila> botoes, int topo = 8160, int largura = 1560);
     // The six buttons of a register, BtSalvar "&Salvar", BtAlterar "&Alterar", BtExcluir
-    // "&Excluir", BTCANCELAR "&Cancelar", BTSAIR "&Sair" and BTAJUDA "AJUDA", into the members
-    // given in that order.
+    // "&Excluir", BTCANCELAR "&Cancelar", BTSAIR "Sa&ir" (Alt+I: "&Salvar" keeps Alt+S) and
+    // BTAJUDA "AJUDA", into the members given in that order.
     void criarBotoesRegistro(std::array<Botao**, 6> membros, int topo = 8160, int largura = 1560);
 
     // The tab "Pesquisar" of a register on tabs: the frame FRAPESQUISAR with the search option

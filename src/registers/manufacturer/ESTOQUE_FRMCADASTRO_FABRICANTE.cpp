@@ -67,7 +67,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::criarControles()
                  {&BtAlterar, "BtAlterar", "&Alterar"},
                  {&BtExcluir, "BtExcluir", "&Excluir"},
                  {&BTCancel, "BTCancel", "&Cancelar"},
-                 {&BtSair, "BtSair", "&Sair"}});
+                 {&BtSair, "BtSair", "Sa&ir"}});
 }
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::criarDados(QWidget* pagina)

@@ -66,7 +66,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarControles()
                   {&BTCONSULTA, "BTCONSULTA", "&NOVA CONSULTA"},
                   {&BtSalvar, "BtSalvar", "&Salvar"},
                   {&BTCancel, "BTCancel", "&Cancelar"},
-                  {&BTSAIR, "BTSAIR", "&Sair"}});
+                  {&BTSAIR, "BTSAIR", "Sa&ir"}});
 }
 
 namespace {

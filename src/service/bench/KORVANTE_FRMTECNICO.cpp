@@ -478,6 +478,8 @@ void KORVANTE_FRMTECNICO::CARREGAR_COMBO()
                 CMBSITUACAO->Clear();
                 CMBSITUACAO->AddItem(TESTE_CTRLEPF_OK);
                 CMBSITUACAO->AddItem(TESTE_CTRLEPF_REPROVADO);
+                // no result is taken until the technician chooses one
+                CMBSITUACAO->setListIndex(-1);
             } else {
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSITUACAO, QStringLiteral("OSZTR_STS"),
                                                        QStringLiteral("NOME_STS"), QStringLiteral("CCSP"), *LBLCCSP);

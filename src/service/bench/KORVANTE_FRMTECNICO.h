@@ -389,8 +389,6 @@ private:
     bool gravarPasso(const std::function<void()>& escritores);
     // The check of the action word; false when it refused (the flag emptied when asked).
     bool verificado(bool limparFalha);
-    // The bench rebuilt for the action word that follows a step.
-    void recomecar(const QString& palavra);
     // The installation's switch for the customer-visible notes.
     bool notasAoCliente() const;
     // The save's writers of a finish, after the time sheet and the customer note.

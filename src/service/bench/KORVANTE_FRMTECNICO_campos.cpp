@@ -7,6 +7,7 @@
 #include "service/codigos.h"
 #include "KORVANTE_FRMTECNICO_comum.h"
 
+#include "bancada_finalizacao.h"
 #include "bancada_verificacoes.h"
 
 #include "core/consultas.h"
@@ -21,10 +22,6 @@ using namespace plataforma::ui;
 namespace service {
 
 using namespace bancada;  // the kinds of order and the label read as a number
-
-namespace {
-
-}  // namespace
 
 void KORVANTE_FRMTECNICO::CMBOPSERVICO_Click()
 {
@@ -75,27 +72,11 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
             LBLSPR->setText(s->SPR.texto());
         } else {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
-            // without a status of its own the conclusion is of no known kind
-            if (LBLSTS->text().isEmpty()) {
-                FRAINFORMACAOTEC->setVisible(true);
-                return;
-            }
         }
-        const QString sts = LBLSTS->text(), spr = LBLSPR->text();
-        const auto stsNumero = numero(LBLSTS);
-        auto em = [&sts](std::initializer_list<const char*> lista) {
-            for (const char* c : lista)
-                if (sts == QLatin1String(c)) return true;
-            return false;
-        };
-        auto numeroEm = [&stsNumero](std::initializer_list<long long> lista) {
-            if (!stsNumero) return false;
-            for (long long n : lista)
-                if (*stsNumero == n) return true;
-            return false;
-        };
         const bool ibm = LBLIBM->text() == QLatin1String("S");
-        if (spr == QLatin1String("1") || em({"8", "13", "16", "19", "20", "30", "36"})) {
+        using C = ConclusaoBancada;
+        switch (CONCLUSAO_DA_SITUACAO(LBLSPS->text(), LBLSTS->text(), LBLSPR->text())) {
+        case C::Reparado:
             LBLNDF->setText(QStringLiteral("N"));
             TABGERAL->setTab(ABA_FIM);
             FRACONCLUSAOTECNICA->setVisible(true);
@@ -103,7 +84,8 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
             FRAINF1->setTitle(QStringLiteral("SOLUÇOES COMUNS DO SISTEMA"));
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSOLUCAO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
                                                    QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), *LBLSPR);
-        } else if (spr == QLatin1String("2") || em({"9", "11", "15", "18", "21", "35"})) {
+            break;
+        case C::SemConserto:
             LBLNDF->setText(QStringLiteral("N"));
             TABGERAL->setTabVisible(ABA_LAUDO, true);
             FRALAUDO->setVisible(true);
@@ -114,7 +96,8 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
             FRAINF1->setTitle(QStringLiteral("MOTIVOS DE DEVOLUÇÃO SEM CONSERTO"));
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSEMCONSERTO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
                                                    QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), *LBLSPR);
-        } else if (numeroEm({3})) {
+            break;
+        case C::SemDefeitoDevolucao:
             if (!ibm) {
                 FRAINF1->setTitle(QStringLiteral("MOTIVOS DE DEVOLUÇÃO SEM DEFEITO"));
             } else {
@@ -124,7 +107,8 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
                 CMBSITUACAO->setTextValue(QString());
                 LBLSTS->clear();
             }
-        } else if (numeroEm({4})) {
+            break;
+        case C::Teste:
             LBLNDF->setText(QStringLiteral("N"));
             if (!ibm) {
                 FRAINF1->setTitle(QStringLiteral("TESTE"));
@@ -135,12 +119,14 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
                 CMBSITUACAO->setTextValue(QString());
                 LBLSTS->clear();
             }
-        } else if (numeroEm({10})) {
+            break;
+        case C::Garantia:
             LBLNDF->setText(QStringLiteral("N"));
             FRACONCLUSAOTECNICA->setVisible(true);
             FRAINF1->setTitle(QStringLiteral("GARANTIA"));
             CMBSITPRODUTO->setTextValue(QStringLiteral("UNIDADE ESTA PRONTA"));
-        } else if (numeroEm({7, 12, 22}) || sts == QLatin1String("34")) {
+            break;
+        case C::SemDefeito:
             LBLNDF->setText(QStringLiteral("S"));
             FRACONCLUSAOTECNICA->setVisible(true);
             FRANDF->setVisible(true);
@@ -150,8 +136,11 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
             LBLCTR->setText(QStringLiteral("10"));
             CMBSOLUCAO->setEnabled(false);
             CMBSITPRODUTO->setEnabled(false);
-        } else {
+            break;
+        case C::TestesCtrlepf:
+        case C::Outra:
             FRAINFORMACAOTEC->setVisible(true);
+            break;
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "KORVANTE_FRMTECNICO.h"
 #include "service/codigos.h"
 
+#include "bancada_finalizacao.h"
 #include "bancada_verificacoes.h"
 
 #include "platform/globais.h"
@@ -14,6 +15,8 @@
 #include "services/portao_os.h"
 #include "services/portoes.h"
 #include "services/verificacoes_os.h"
+
+#include <map>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -59,9 +62,12 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                 SetFocus(CMBSITUACAO);
                 return falha();
             }
-            const bool semConserto = codigoEm(LBLSTS, {2, 9, 11, 15, 18, 32, 35});
-            const bool cs12 = codigoEm(LBLCS, {12});
-            if (semConserto) {
+            // what the check asks is what the page shows for the situation chosen
+            const ExigenciasFinalizacao x = EXIGENCIAS_DA_FINALIZACAO(
+                {LBLSPS->text(), LBLSTS->text(), LBLSPR->text(), LBLCS->text(), LBLCTR->text()});
+            // a unit back from the tests of an external repair needs its test result only
+            if (x.somenteResultado) return;
+            if (x.semConserto) {
                 if (!AVISAR_CAMPO_OBRIGATORIO(*CMBSEMCONSERTO, QStringLiteral("Situação do Produto Sem Conserto"))) {
                     SetFocus(CMBSEMCONSERTO);
                     return falha();
@@ -71,16 +77,20 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                     return falha();
                 }
             } else {
-                // a unit back from the tests of an external repair needs its test result only
-                if (LBLSPS->text() == QLatin1String(SPS_TESTES_CTRLEPF)) return;
-                if (!AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSOLUCAO, *LBLCTR,
-                                                    QStringLiteral("Solução Técnica do Técnico"))) {
+                if (x.solucao && !AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSOLUCAO, *LBLCTR,
+                                                                 QStringLiteral("Solução Técnica do Técnico"))) {
                     CMBSOLUCAO->setTextValue(QString());
                     return falha();
                 }
-                const QString defeito = TXTDEFEITOENCONTRADO->text(), obs = TXTOBS_CONCLUIR->text(),
-                              solucao = CMBSOLUCAO->text();
-                if (defeito == solucao || obs == solucao || obs == defeito) {
+                using F = CampoFinalizacao;
+                const std::map<F, QString> texto{{F::Defeito, TXTDEFEITOENCONTRADO->text()},
+                                                 {F::Observacao, TXTOBS_CONCLUIR->text()},
+                                                 {F::Solucao, CMBSOLUCAO->text()}};
+                // the pairs in the order the check compares them, of the fields the page shows
+                const std::pair<F, F> pares[] = {
+                    {F::Defeito, F::Solucao}, {F::Observacao, F::Solucao}, {F::Observacao, F::Defeito}};
+                for (const auto& [a, b] : pares) {
+                    if (!x.distintos.count(a) || !x.distintos.count(b) || texto.at(a) != texto.at(b)) continue;
                     mensagem(QStringLiteral("Por Favor Informe Corretamente a Descrição do Defeito Encontrado , Não "
                                             "Copie e Cole as Informaçoes"),
                              EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 204"));
@@ -89,12 +99,12 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                 const long long os = inteiroOuZero(LBLOS->text());
                 if (!services::VERIFICAR_PEDIDO_PENDENTE_OS(inteiroOuZero(LBLPSE->text()), os)) return falha();
                 if (LBLCHK->text() == QLatin1String("S") && !services::VERIFICAR_CHECKLIST_OS(os)) return falha();
-                if (!cs12 && codigoEm(LBLSTS, {1, 8, 13, 16, 19, 20, 30}) &&
+                if (x.solucaoObrigatoria &&
                     !AVISAR_CAMPO_OBRIGATORIO(*CMBSOLUCAO, QStringLiteral("Solução Técnica do Reparo"))) {
                     SetFocus(CMBSOLUCAO);
                     return falha();
                 }
-                if (!cs12 && codigoEm(LBLSTS, {1, 20}) && !codigoEm(LBLCTR, {15}) &&
+                if (x.observacaoObrigatoria &&
                     !AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_CONCLUIR,
                                               QStringLiteral("Detalhes do Reparo,no Campo Observação"))) {
                     TXTOBS_CONCLUIR->clear();

@@ -10,6 +10,7 @@
 #include "KORVANTE_FRMTECNICO.h"
 #include "service/codigos.h"
 #include "KORVANTE_FRMTECNICO_comum.h"
+#include "bancada_finalizacao.h"
 #include "bancada_registros.h"
 #include "service/parts/KORVANTE_FRMACESSO_DESCARTE.h"
 #include "service/parts/acesso_descarte.h"
@@ -68,12 +69,6 @@ bool KORVANTE_FRMTECNICO::verificado(bool limparFalha)
     return false;
 }
 
-void KORVANTE_FRMTECNICO::recomecar(const QString& palavra)
-{
-    LBLPROCESSO->setText(palavra);
-    INICIAR_TELA();
-}
-
 bool KORVANTE_FRMTECNICO::notasAoCliente() const
 {
     return core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("INFOSERVICE"),
@@ -85,17 +80,17 @@ bool KORVANTE_FRMTECNICO::notasAoCliente() const
 
 void KORVANTE_FRMTECNICO::BTREPARO_Click()
 {
-    trap("K-0088-00141", "BTREPARO_Click", [this] { recomecar(QStringLiteral("FINALIZAR")); });
+    trap("K-0088-00141", "BTREPARO_Click", [this] { irPara("FINALIZAR"); });
 }
 
 void KORVANTE_FRMTECNICO::BTSUPORTE_Click()
 {
-    trap("K-0088-00144", "BTSUPORTE_Click", [this] { recomecar(QStringLiteral("SUPORTE")); });
+    trap("K-0088-00144", "BTSUPORTE_Click", [this] { irPara("SUPORTE"); });
 }
 
 void KORVANTE_FRMTECNICO::BTOIP_Click()
 {
-    trap("K-0088-00152", "BTOIP_Click", [this] { recomecar(QStringLiteral("INCLUIR_OIP")); });
+    trap("K-0088-00152", "BTOIP_Click", [this] { irPara("INCLUIR_OIP"); });
 }
 
 void KORVANTE_FRMTECNICO::BtRetirar_Click()
@@ -130,7 +125,7 @@ void KORVANTE_FRMTECNICO::BtSalvar_Click()
             if (eh(a, "FINALIZAR")) gravarFinalizacao();
             GRAVAR_FLUXO_TRABALHO();
         });
-        if (gravado) recomecar(QStringLiteral("REINICIAR"));
+        if (gravado) irPara("REINICIAR");
     });
 }
 
@@ -144,26 +139,30 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
     if (CMBOPSERVICO->text() != OSE) return;
 
     // the step of the order's service
-    const std::optional<long long> cs = numero(LBLCS);
-    const bool laudo = numero(LBLSPR) == 3;
-    if (cs == 1) {
-        if (laudo) GRAVAR_OS_LAUDOTECNICO();
-    } else if (cs == 11) {
-        if (numero(LBLSTS) != 21 && LBLSPS_MASTER->text() == QLatin1String(SPS_AGUARDA_OIP)) {
-            // the master order takes its next status; this order keeps its own for its workflow row
-            const QString proprio = LBLSPS_NEW->text();
-            LBLPROCESSO->setText(QStringLiteral("AJUSTARMASTER"));
-            ATUALIZAR_STATUS_MERIDANO();
-            GRAVAR_OS_ARQUIVO_POSICAO_MASTER();
-            LBLPROCESSO->setText(QStringLiteral("FINALIZAR"));
-            LBLSPS_NEW->setText(proprio);
-        }
-    } else if (cs == 15) {
-        if (numero(LBLCCSP) == 8) GRAVAR_OS_BACKUP();
-    } else if (LBLCS->text() == QLatin1String("7") && LBLSPS_NEW->text() == QLatin1String(SPS_AGUARDA_CTRLQ_VENDA)) {
-        GRAVAR_FISCAL_LFRELESTQVDA_OS();
-    } else if (LBLCS->text() == QLatin1String("10") && laudo) {
+    using E = EscritorConclusao;
+    switch (ESCRITOR_DA_CONCLUSAO({LBLCS->text(), LBLSPR->text(), LBLSTS->text(), LBLSPS_MASTER->text(),
+                                   LBLCCSP->text(), LBLSPS_NEW->text()})) {
+    case E::Laudo:
         GRAVAR_OS_LAUDOTECNICO();
+        break;
+    case E::AjusteMaster: {
+        // the master order takes its next status; this order keeps its own for its workflow row
+        const QString proprio = LBLSPS_NEW->text();
+        LBLPROCESSO->setText(QStringLiteral("AJUSTARMASTER"));
+        ATUALIZAR_STATUS_MERIDANO();
+        GRAVAR_OS_ARQUIVO_POSICAO_MASTER();
+        LBLPROCESSO->setText(QStringLiteral("FINALIZAR"));
+        LBLSPS_NEW->setText(proprio);
+        break;
+    }
+    case E::Backup:
+        GRAVAR_OS_BACKUP();
+        break;
+    case E::SaidaVenda:
+        GRAVAR_FISCAL_LFRELESTQVDA_OS();
+        break;
+    case E::Nenhum:
+        break;
     }
 }
 
@@ -176,7 +175,7 @@ void KORVANTE_FRMTECNICO::BtConcluir_Click()
             GRAVAR_OS_ARQUIVO_SERVICO();
             GRAVAR_OS_INFOSERVICE();
         });
-        if (gravado) recomecar(QStringLiteral("INICIAR"));
+        if (gravado) irPara("INICIAR");
     });
 }
 
@@ -220,7 +219,7 @@ void KORVANTE_FRMTECNICO::BTSOLICITARSUPOTEC_Click()
             if (notas) GRAVAR_OS_INFOSERVICE();
             GRAVAR_FLUXO_TRABALHO();
         });
-        if (gravado) recomecar(QStringLiteral("REINICIAR"));
+        if (gravado) irPara("REINICIAR");
     });
 }
 
@@ -241,7 +240,7 @@ void KORVANTE_FRMTECNICO::BTGERAR_Click()
                 GRAVAR_OS_ARQUIVO_POSICAO();
             }
         });
-        if (gravado) recomecar(QStringLiteral("INICIAR"));
+        if (gravado) irPara("INICIAR");
     });
 }
 

@@ -3,6 +3,7 @@
 // operation, instalments, invoice term) and the due date.
 
 #include "KORVANTE_FRMORCA_SUPERVISORTEC.h"
+#include "service/codigos.h"
 
 #include "core/consultas.h"
 #include "platform/globais.h"
@@ -257,7 +258,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBFORMA_OPFI_Click()
         const long long forma = core::BUSCAR_CODIGO_POR_TEXTO(CMBFORMA_OPFI, QStringLiteral("FINZTR_OPFI_FORMA"),
                                                               QStringLiteral("FORMA_OPFI"), QStringLiteral("fOpfi"));
         LBLfOpfi->setText(QString::number(forma));
-        if (LBLTOpfi->text() != QLatin1String("1")) return;
+        if (LBLTOpfi->text() != QLatin1String(TOPFI_FATURADO)) return;
         const long long dias = DIAS_FORMA_PAGAMENTO(forma, CMBFORMA_OPFI->text());
         CMBPRAZO_OPFI->setTextValue(CMBFORMA_OPFI->text());
         vencimentoEm(dias);
@@ -271,7 +272,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBOPERACAO_FINANCEIRA_Click()
         LBLOpfi->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBOPERACAO_FINANCEIRA, QStringLiteral("FINZTR_OPFI"),
                                           QStringLiteral("OPERACAO_FINANCEIRA"), QStringLiteral("Opfi"))));
-        if (LBLTOpfi->text() != QLatin1String("3")) return;
+        if (LBLTOpfi->text() != QLatin1String(TOPFI_PARCELADO)) return;
         CMBPRAZO_OPFI->setVisible(true);
         CMBPARCELA_Click();
     });

@@ -130,10 +130,11 @@ void KORVANTE_FRMORCA_TECNICO::BTREPARO_Click()
 {
     trap("K-0544-00022", "BTREPARO_Click", [this] {
         if (LBLSPS->text() == QLatin1String(SPS_ORCAMENTO_EM_ANDAMENTO))
-            LBLPROCESSO->setText(QStringLiteral("ORCATEC"));
+            irPara("ORCATEC");
         else if (LBLSPS->text() == QLatin1String(SPS_REPARO_ORCAMENTO))
-            LBLPROCESSO->setText(QStringLiteral("FINALIZAR"));
-        INICIAR_TELA();
+            irPara("FINALIZAR");
+        else
+            INICIAR_TELA();  // any other status: the screen started again for the word it holds
     });
 }
 
@@ -148,7 +149,7 @@ void KORVANTE_FRMORCA_TECNICO::BtSalvar_Click()
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
             GRAVAR_OS_ORCA();
             GRAVAR_OS_ORCA_POSICAO();
-            if (LBLpOTec->text() == QLatin1String("9")) GRAVAR_OS_LAUDOTECNICO();
+            if (LBLpOTec->text() == QLatin1String(POTEC_SEM_REPARO)) GRAVAR_OS_LAUDOTECNICO();
             if (eh(acao(), "FINALIZAR")) {
                 GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
                 GRAVAR_OS_ARQUIVO_SERVICO();

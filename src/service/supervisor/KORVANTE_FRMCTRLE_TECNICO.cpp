@@ -38,7 +38,7 @@ KORVANTE_FRMCTRLE_TECNICO::KORVANTE_FRMCTRLE_TECNICO() : TelaDeProcessos(QString
                  {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
                  {&BTCancel, "BTCancel", "&Cancelar"},
                  {&BTAJUDA, "BTAJUDA", "AJUDA"},
-                 {&BtSair, "BtSair", "&Sair"}},
+                 {&BtSair, "BtSair", "Sa&ir"}},
                 120, 1120);
     criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 2220);
 

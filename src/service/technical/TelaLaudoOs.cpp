@@ -481,7 +481,7 @@ bool TelaLaudoOs::mostrarOs(std::optional<long long> (*dias)(const QString& sps,
     LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
     carga::encher(*os, {Campo{&O::CRS, LBLCRS}, Campo{&O::CMZ, LBLCMZ}});
     LBLCOBRA->setText(LBLCMZ->text().isEmpty()               ? QString()
-                      : LBLCMZ->text() == QLatin1String("1") ? QStringLiteral("SIM")
+                      : LBLCMZ->text() == QLatin1String(CMZ_COBRA_FICHA_CLIENTE) ? QStringLiteral("SIM")
                                                              : QStringLiteral("NÃO"));
     carga::encher(*os, {Campo{&O::RAZAO_SOCIAL, LBLCLIENTE}, Campo{&O::IBM, LBLIBM}, Campo{&O::DT_EM, LBLDATAENTRADA},
                         Campo{&O::HR_EM, LBLHORAENTRADA}, Campo{&O::USUARIO_OS, LBLFUNCIONARIO_RCBTO},

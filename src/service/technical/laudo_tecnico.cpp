@@ -1,5 +1,6 @@
 #include "laudo_tecnico.h"
 
+#include "service/codigos.h"
 #include "service/comum/colunas_os.h"
 
 #include "service/comum/valor_lido.h"
@@ -148,7 +149,7 @@ std::optional<long long> DIAS_LAUDO(const QString& SPS, const QString& DATA_ENTR
                                     const QString& HOJE)
 {
     QString inicio = DATA_ENTRADA;
-    if (SPS == QLatin1String("999")) inicio = DATA_NFE.isEmpty() ? HOJE : DATA_NFE;
+    if (SPS == QLatin1String(SPS_ENCERRADO)) inicio = DATA_NFE.isEmpty() ? HOJE : DATA_NFE;
     const QDate de = data(inicio), ate = data(HOJE);
     if (!de.isValid() || !ate.isValid()) return std::nullopt;
     return de.daysTo(ate);
