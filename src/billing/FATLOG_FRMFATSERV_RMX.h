@@ -357,6 +357,10 @@ private:
     void mostrarNovoEnvio();
     void mostrarProtocolo();
     void mostrarRecusado();
+    // the protocol's header as the pre-note's first page and the status frame show it
+    void mostrarCabecalhoProtocolo(const ProtocoloRmx& p);
+    // the incoming invoice of the protocol's first unit (a customer's shipment only)
+    UnidadeRmx mostrarNotaDeEntradaProtocolo(long long RMX);
     // A caption looked up by its code label's caption ("NÃO OBTIDO-STR" when no row has it).
     QString textoDoCodigo(const char* rotuloCodigo, const char* tabela, const char* chave, const char* campo);
     // The branches of CONSISTE by action word; false: refused (the message shown).

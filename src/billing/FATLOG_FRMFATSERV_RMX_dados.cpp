@@ -111,36 +111,21 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
     const auto numero = services::portoes::inteiro32(LBLRMX->text());
     if (!numero) return;
     if (const auto p = LER_PROTOCOLO_RMX(*numero)) {
-        LBLRMX->setText(p->RMX);
-        LBLIDtRMX->setText(p->IDtRMX);
-        definirLegenda(QStringLiteral("LBLTIPO_RMX"), p->TIPO_RMX);
-        LBLNR_FISCAL->setText(p->NR_FISCAL);
+        mostrarCabecalhoProtocolo(*p);
         LBLIBM->setText(p->IBM);
         LBLIDtRS->setText(p->IDtRS);
         definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), p->TIPO_RS);
         LBLCRS->setText(p->CRS);
         V.CODIGO_PARTICIPANTE = p->CODIGO_PARTICIPANTE;
-        // a pre-invoice without a nature shows none, not the nature of the protocol shown before
-        LBLCNOP->setText(p->CNOP.value_or(QString()));
-        definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"), p->NATUREZA_OPERACAO);
-        if (p->CRIADOR) definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"), *p->CRIADOR);
-        LBLPRNF->setText(p->PRNF);
-        LBLOFE->setText(p->OFE);
-        LBLCFOPS->setText(p->CFOP);
         definirLegenda(QStringLiteral("LBLinfAdFisco"), p->infAdFisco);
         definirLegenda(QStringLiteral("LBLinfAdCpl"), p->infAdCpl);
-        LBLSTATUS_MERIDANO->setText(p->STATUS);
-        V.SPS_PROTOCOLO = p->SPS;
         for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p->totais.value(i));
         definirLegenda(QStringLiteral("LBLvRECEITA"), p->vRECEITA);
         definirLegenda(QStringLiteral("LBLnFat"), p->nFat);
-        LBLNR_FAT->setText(p->NR_FAT);
         definirLegenda(QStringLiteral("LBLNR_RECEITA"), p->NR_RECEITA);
     }
-    // the first unit of a customer shipment; another kind shows no unit of an earlier protocol
-    const auto u = LBLIDtRMX->text() == QLatin1String("1") ? LER_PRIMEIRA_UNIDADE_RMX(*numero) : std::nullopt;
-    const UnidadeRmx unidade = u.value_or(UnidadeRmx{});
-    TXTNR_NFE->setText(unidade.NR_NFE);
+    const UnidadeRmx unidade = mostrarNotaDeEntradaProtocolo(*numero);
+    const bool temUnidade = !unidade.CODPROD.isEmpty() || !unidade.NR_NFE.isEmpty();
     MSKDT_NFE->setText(unidade.DT_NFE);
     LBLNR_OCC->setText(unidade.NR_OCC);
     LBLORDEMCOMPRA->setText(unidade.OCC);
@@ -153,8 +138,8 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
     definirLegenda(QStringLiteral("LBLPSIBM"), unidade.PSIBM);
     V.CODIGO_PROCESSO_IBM = unidade.CODIGO_PROCESSO_IBM;
     definirLegenda(QStringLiteral("LBLITEM_OCC"), unidade.ITEM_OCC);
-    definirLegenda(QStringLiteral("LBLvVda"), u ? unidade.vVda : QString());
-    definirLegenda(QStringLiteral("LBLvSERV"), u ? unidade.vSERV : QString());
+    definirLegenda(QStringLiteral("LBLvVda"), temUnidade ? unidade.vVda : QString());
+    definirLegenda(QStringLiteral("LBLvSERV"), temUnidade ? unidade.vSERV : QString());
     TXTPN_CLIENTE->setText(unidade.PN_CLIENTE);
     LBLCODPROD->setText(unidade.CODPROD);
     CARREGAR_DADOS_EMITENTE_DESTINATARIO();
@@ -168,12 +153,43 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
 void FATLOG_FRMFATSERV_RMX::mostrarRecusado()
 {
     // the decision on a refused protocol updates its pre-invoice and, for a customer, its units:
-    // both are known from the protocol itself
+    // both are known from the protocol itself, which the user sees as it stands before deciding
     const auto numero = services::portoes::inteiro32(LBLRMX->text());
     const auto p = numero ? LER_PROTOCOLO_RMX(*numero) : std::nullopt;
-    LBLNR_FISCAL->setText(p ? p->NR_FISCAL : QString());
-    LBLNR_FAT->setText(p ? p->NR_FAT : QString());
-    LBLIDtRMX->setText(p ? p->IDtRMX : QString());
+    mostrarCabecalhoProtocolo(p.value_or(ProtocoloRmx{}));
+    if (numero) mostrarNotaDeEntradaProtocolo(*numero);
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarCabecalhoProtocolo(const ProtocoloRmx& p)
+{
+    if (!p.RMX.isEmpty()) LBLRMX->setText(p.RMX);
+    LBLIDtRMX->setText(p.IDtRMX);
+    definirLegenda(QStringLiteral("LBLTIPO_RMX"), p.TIPO_RMX);
+    LBLNR_FISCAL->setText(p.NR_FISCAL);
+    LBLNR_FAT->setText(p.NR_FAT);
+    // a pre-invoice without a nature shows none, not the nature of the protocol shown before
+    LBLCNOP->setText(p.CNOP.value_or(QString()));
+    definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"), p.NATUREZA_OPERACAO);
+    if (p.CRIADOR) definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"), *p.CRIADOR);
+    LBLPRNF->setText(p.PRNF);
+    definirLegenda(QStringLiteral("LBLNOME_PRENOTA"), p.PRNF.isEmpty()
+                                                          ? QString()
+                                                          : textoDoCodigo("LBLPRNF", "ztr_prenota", "PRNF",
+                                                                          "NOME_PRENOTA"));
+    LBLOFE->setText(p.OFE);
+    LBLCFOPS->setText(p.CFOP);
+    LBLSTATUS_MERIDANO->setText(p.STATUS);
+    V.SPS_PROTOCOLO = p.SPS;
+}
+
+UnidadeRmx FATLOG_FRMFATSERV_RMX::mostrarNotaDeEntradaProtocolo(long long RMX)
+{
+    // the first unit of a customer shipment; another kind shows no unit of an earlier protocol
+    const auto u = LBLIDtRMX->text() == QLatin1String("1") ? LER_PRIMEIRA_UNIDADE_RMX(RMX) : std::nullopt;
+    const UnidadeRmx unidade = u.value_or(UnidadeRmx{});
+    TXTNR_NFE->setText(unidade.NR_NFE);
+    LBLNR_NFE->setText(unidade.NR_NFE);
+    return unidade;
 }
 
 void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()

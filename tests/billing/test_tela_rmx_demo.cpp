@@ -236,6 +236,19 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     EXPECT_EQ(t.legenda("LBLRMX"), "16011");
     EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "91621");
     EXPECT_EQ(t.legenda("LBLIDtRMX"), "1");
+    // what the user decides on: the protocol's pre-note, its status and the invoice it came with
+    for (const auto& [rotulo, valor] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"LBLPRNF", "7"},
+             {"LBLNOME_PRENOTA", "PRENOTA RETORNO INDUSTRIALIZACAO"},
+             {"LBLOFE", "35"},
+             {"LBLCFOPS", "5.916"},
+             {"LBLNATUREZA_OPERACAO", "RETORNO DE CONSERTO"},
+             {"LBLTIPO_RMX", "FATURAMENTO"},
+             {"LBLFC_DT_HR_EM_RMX", "SUPERVISOR DEMO - 15/12/2026 - 14:00:00"},
+             {"LBLNR_NFE", "000016001"},
+             {"LBLSTATUS_MERIDANO", "RMX RECUSADO PELA EMBALAGEM"}})
+        EXPECT_EQ(t.legenda(QString::fromLatin1(rotulo)), QString::fromUtf8(valor)) << rotulo;
+    EXPECT_TRUE(t.controleComo<Moldura>(QStringLiteral("FRASTATUS_MERIDANO"))->isVisibleTo(&t));
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 2);
     escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
     escolherTexto(t, QStringLiteral("CMBRECUSA"), QStringLiteral("RENVIAR RMX "));
