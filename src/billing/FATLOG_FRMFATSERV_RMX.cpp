@@ -355,15 +355,14 @@ void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
 {
     // the pre-note's own state labels, shown on its first page with their captions
     const std::pair<const char*, const char*> campos[] = {{"PRENOTA", "LBLPRNF"},
-                                                          {"TIPO PRENOTA", "LBLNOME_PRENOTA"},
+                                                          {"NOME PRENOTA", "LBLNOME_PRENOTA"},
                                                           {"OFE", "LBLOFE"},
                                                           {"CFOP", "LBLCFOPS"},
                                                           {"NATUREZA OPERAÇÃO", "LBLNATUREZA_OPERACAO"},
                                                           {"NF SAÍDA", "LBLNR_FISCAL"},
                                                           {"RMX", "LBLRMX"},
                                                           {"TIPO RMX", "LBLTIPO_RMX"},
-                                                          {"EMITIDO POR", "LBLFC_DT_HR_EM_RMX"},
-                                                          {"NF ENTRADA", "LBLNR_NFE"}};
+                                                          {"EMITIDO POR", "LBLFC_DT_HR_EM_RMX"}};
     int topo = 360;
     for (const auto& [legenda, nome] : campos) {
         criar<Rotulo>(QStringLiteral("LBLMP_") + QString::fromLatin1(nome + 3), 120, topo, 2400, 285,
@@ -375,6 +374,16 @@ void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
         valor->show();
         topo += 360;
     }
+    // the pre-note's fiscal kind and what decided it, and the customer's incoming invoice
+    const int largura = 11520 - 240 - 240;
+    mostrarRotulos(FRAPRENOTA_PRENOTAFISCAL,
+                   {{"TIPO PRENOTA", "LBLTIPO_PRENOTA"},
+                    {"NATUREZA SAÍDA", "LBLCNOPS"},
+                    {"TIPO PROTOCOLO", "LBLPROTOCOLO"},
+                    {"STATUS DEVOLUÇÃO", "LBLSTATUS_DEV"},
+                    {"RESTRIÇÃO", "LBLNOME_RSTR"}},
+                   1, largura, 2400);
+    mostrarRotulos(FRAPRENOTA_NFE, {{"NF ENTRADA", "LBLNR_NFE"}, {"DATA NF ENTRADA", "LBLDT_NFE"}}, 1, largura, 2400);
 }
 
 void FATLOG_FRMFATSERV_RMX::mostrarPartes()

@@ -70,14 +70,7 @@ void FATLOG_FRMFATSERV_RMX::mostrarNovoEnvio()
     definirLegenda(QStringLiteral("LBLIDtPSS"), d.IDtPSS);
     definirLegenda(QStringLiteral("LBLPROTOCOLO"),
                    textoDoCodigo("LBLIDtPSS", "ztr_protocolo_idtipo", "IDtPSS", "TIPO_PROTOCOLO"));
-    const QString prnf = LBLPRNF->text();
-    if (prnf == QLatin1String("2") || prnf == QLatin1String("3") || prnf == QLatin1String("4")) {
-        definirLegenda(QStringLiteral("LBLNOME_RSTR"),
-                       textoDoCodigo("LBLRSTR", "os_arquivo_restricao_rstr", "RSTR", "NOME_RSTR"));
-        definirVisivel(QStringLiteral("LBLNOME_RSTR"), true);
-    } else {
-        definirVisivel(QStringLiteral("LBLNOME_RSTR"), false);
-    }
+    mostrarRestricao(textoDoCodigo("LBLRSTR", "os_arquivo_restricao_rstr", "RSTR", "NOME_RSTR"));
     LBLNR_FISCAL->setText(QStringLiteral("Novo"));
     definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"),
                    textoDoCodigo("LBLCNOPS", "fiscalztr_natoperacao", "CNOP", "NATUREZA_OPERACAO"));
@@ -171,11 +164,11 @@ void FATLOG_FRMFATSERV_RMX::mostrarCabecalhoProtocolo(const ProtocoloRmx& p)
     LBLCNOP->setText(p.CNOP.value_or(QString()));
     definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"), p.NATUREZA_OPERACAO);
     if (p.CRIADOR) definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"), *p.CRIADOR);
+    definirLegenda(QStringLiteral("LBLCNOPS"), p.CNOP.value_or(QString()));
     LBLPRNF->setText(p.PRNF);
-    definirLegenda(QStringLiteral("LBLNOME_PRENOTA"), p.PRNF.isEmpty()
-                                                          ? QString()
-                                                          : textoDoCodigo("LBLPRNF", "ztr_prenota", "PRNF",
-                                                                          "NOME_PRENOTA"));
+    definirLegenda(QStringLiteral("LBLNOME_PRENOTA"), p.NOME_PRENOTA);
+    definirLegenda(QStringLiteral("LBLTIPO_PRENOTA"), p.TIPO_PRENOTA);
+    definirLegenda(QStringLiteral("LBLPROTOCOLO"), p.TIPO_PROTOCOLO);
     LBLOFE->setText(p.OFE);
     LBLCFOPS->setText(p.CFOP);
     LBLSTATUS_MERIDANO->setText(p.STATUS);
@@ -189,7 +182,19 @@ UnidadeRmx FATLOG_FRMFATSERV_RMX::mostrarNotaDeEntradaProtocolo(long long RMX)
     const UnidadeRmx unidade = u.value_or(UnidadeRmx{});
     TXTNR_NFE->setText(unidade.NR_NFE);
     LBLNR_NFE->setText(unidade.NR_NFE);
+    LBLDT_NFE->setText(unidade.DT_NFE);
+    definirLegenda(QStringLiteral("LBLSTATUS_DEV"), unidade.STATUS_DEV);
+    mostrarRestricao(unidade.NOME_RSTR);
     return unidade;
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarRestricao(const QString& nome)
+{
+    // the restriction means something only for the pre-notes of a unit not repaired or divergent
+    const QString prnf = LBLPRNF->text();
+    const bool mostrar = prnf == QLatin1String("2") || prnf == QLatin1String("3") || prnf == QLatin1String("4");
+    definirLegenda(QStringLiteral("LBLNOME_RSTR"), mostrar ? nome : QString());
+    definirVisivel(QStringLiteral("LBLNOME_RSTR"), mostrar);
 }
 
 void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
