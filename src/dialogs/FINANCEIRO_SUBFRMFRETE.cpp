@@ -306,11 +306,14 @@ void FINANCEIRO_SUBFRMFRETE::CARREGAR_COMBO()
 void FINANCEIRO_SUBFRMFRETE::MOSTRAR_OBJETOS()
 {
     armadilha("MOSTRAR_OBJETOS", [this] {
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAVALORES, FRAPAG, LBLAJUDA, FRAPOSICAO, FRAFRETE,
+        // the help line's frame comes and goes with it: never an empty "AJUDA"
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAVALORES, FRAPAG, LBLAJUDA, FRAAJUDA, FRAPOSICAO, FRAFRETE,
                                                           FRATRANSPORTADORA, FRAMSG})
             w->hide();
         if (LBLOPERACAOFRETE->text() != INICIAR) return;
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAFRETE, FRAPOSICAO, FRATRANSPORTADORA, LBLAJUDA}) w->show();
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAFRETE, FRAPOSICAO, FRATRANSPORTADORA, LBLAJUDA, FRAAJUDA})
+            w->show();
         LBLAJUDA->setText(
             QStringLiteral("SELECIONE A TRANSPORTADORA E SIGA AS INSTRUÇOES , OU TECLE CANCELAR PARA SAIR DESTA TELA"));
         FRAFRETE->setTitle(QStringLiteral("CALCULO DO FRETE FATURAMENTO"));
@@ -417,7 +420,9 @@ void FINANCEIRO_SUBFRMFRETE::MOSTRAR_VALOR()
     armadilha("MOSTRAR_VALOR", [this] {
         // an amount that is no number is neither read as its digits nor shown as 0,00
         if (!valoresNumericos()) return;
+        // from here the modality's explanation guides the user
         LBLAJUDA->hide();
+        FRAAJUDA->hide();
         // freight the carrier settles with the customer: no amount to ask, no expense to generate
         const bool semValores = FRETE_ENTRE_TRANSPORTADORA_E_CLIENTE(LBLMODFRETE->text(), LBLcFRETE->text());
         FRAVALORES->setVisible(!semValores);
