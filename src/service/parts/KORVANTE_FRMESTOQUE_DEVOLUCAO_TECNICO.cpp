@@ -53,6 +53,9 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO()
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     BtSair->setToolTip(QStringLiteral("PERMITI SAIR DA TELA"));
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140);
+    // the guidance once an item is returned runs to four lines: the help takes the frame's height
+    // beside the process choice
+    LBLAJUDA->setGeometry(px(5040), px(200), px(6480), px(800));
     ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"},
                    {&LBLSPS_NEW, "LBLSPS_NEW"},
                    {&LBLIDEstq, "LBLIDEstq"},
@@ -383,6 +386,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_ESTOQUE_DEV();
+        mensagem(MSG_DEVOLUCAO_GRAVADA(numeroDe(LBLNR_DEV)), OK_SOMENTE | INFORMACAO, TITULO);
         irPara("INCLUIR");
     });
 }
@@ -410,6 +414,8 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BTCONFIRMAR_Click()
             INICIAR_TELA();
             return;
         }
+        mensagem(MSG_ITEM_DEVOLVIDO(numeroDe(LBLNR_DEV), LBLCODIGO->text(), texto::numero(TXTQTDE->text())),
+                 OK_SOMENTE | INFORMACAO, TITULO);
         irPara("ADICIONAR");
     });
 }
@@ -421,6 +427,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BtConcluir_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_ESTOQUE_CENTRAL();
+        mensagem(MSG_DEVOLUCAO_CONCLUIDA(numeroDe(LBLNR_DEV), numeroDe(LBLIDEstq)), OK_SOMENTE | INFORMACAO, TITULO);
         BTCANCELAR_Click();
     });
 }
@@ -433,7 +440,9 @@ bool KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::abortar()
     if (const auto nr = plataforma::regras::inteiro(LBLNR_DEV->text())) {
         LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
         ATUALIZAR_STATUS_MERIDANO();
-        ABORTAR_DEVOLUCAO(*nr);
+        const ProcessoDevolucao* p = processo();
+        if (ABORTAR_DEVOLUCAO(*nr) && p)
+            mensagem(MSG_DEVOLUCAO_ABORTADA(*nr, *p), OK_SOMENTE | INFORMACAO, TITULO);
     }
     return true;
 }
