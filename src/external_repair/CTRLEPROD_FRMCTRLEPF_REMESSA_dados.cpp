@@ -329,6 +329,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         // only the remittance process concludes a remittance
         BtConcluir->setVisible(remessa() && LBLPSE->text() == QLatin1String(PSE_REMESSA));
+        mostrarEscolhaPendente();
     });
 }
 

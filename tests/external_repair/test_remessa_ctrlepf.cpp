@@ -253,6 +253,9 @@ TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
         EXPECT_EQ(t.legenda("LBLAJUDA"), "TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
         EXPECT_TRUE(t.BtAbortar->isVisibleTo(&t));
         EXPECT_FALSE(t.BtConcluir->isVisibleTo(&t));
+        // beside the help line, the choice that offers "Concluir"
+        EXPECT_TRUE(t.LBLFALTA->isVisibleTo(&t));
+        EXPECT_EQ(t.legenda("LBLFALTA"), "FALTA ESCOLHER: PreNota > RMX > TIPO DE ENTREGA");
         // the defaults of the note
         EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "Novo");
         EXPECT_EQ(t.legenda("LBLRMX"), "Novo");
@@ -329,6 +332,7 @@ TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
         EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR");
         EXPECT_EQ(t.legenda("LBLIDtENTREGA"), "1");
         EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
+        EXPECT_FALSE(t.LBLFALTA->isVisibleTo(&t)) << "nothing is open once the delivery kind is chosen";
     }
 }
 
@@ -426,6 +430,30 @@ TEST(RegrasRemessa, VolumesAgainstNoteItems)
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.emb, c.vol, c.itens).toStdString());
         EXPECT_EQ(external_repair::CONFERIR_VOLUMES(c.emb, c.vol, c.itens), QString::fromUtf8(c.mensagem));
+    }
+}
+
+// What the remittance still waits for before "Concluir" is offered: only the remittance's own
+// process, with its dispatches shown and no delivery kind chosen yet.
+TEST(RegrasRemessa, TheChoiceStillOpenBeforeTheConclusion)
+{
+    struct Caso {
+        const char *prc, *pse, *processo;
+        bool aberta;
+    };
+    const Caso casos[] = {
+        {"30103", "653", "SEL", true},        // dispatches shown, the delivery kind still open
+        {"30103", "653", "CONCLUIR", false},  // the delivery kind chosen: "Concluir" is there
+        {"30103", "653", "INFORMAR", false},  // the dispatches are being marked: the help line says so
+        {"30103", "653", "INICIAR", false},
+        {"30196", "9665", "SEL", false},      // the maintenance has no "Concluir"
+        {"30196", "9663", "SEL", false},
+        {"30103", "", "SEL", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.prc, c.pse, c.processo).toStdString());
+        const QString falta = external_repair::ESCOLHA_PENDENTE_REMESSA(c.prc, c.pse, c.processo);
+        EXPECT_EQ(falta, c.aberta ? QStringLiteral("FALTA ESCOLHER: PreNota > RMX > TIPO DE ENTREGA") : QString());
     }
 }
 

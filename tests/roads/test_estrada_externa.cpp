@@ -19,6 +19,7 @@
 #include "receiving/DEREC_FRMPSS_RME.h"
 #include "receiving/DEREC_FRMPSS_RMR.h"
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+#include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
 #include "service/bench/KORVANTE_FRMTECNICO.h"
 #include "service/bench/bancada_status.h"
 
@@ -565,8 +566,13 @@ TEST_F(EstradaExterna, AUnitBackWithoutRepairWaitsOnTheSupervisorDesk)
 // The demo's unit back from the supplier without repair, of a customer with its own handling
 // (P883230 at 251): the supervisor desk returns it without repair of that handling (257), the
 // laboratory sends it to production control with a transfer of type 10 ("REALIZAR LAUDO
-// TECNICO"), whose receipt gives the unit 308 ("INFORMAR LAUDO TECNICO"): production control
-// informs the customer of the technical report, a position step no screen of this program offers.
+// TECNICO"), whose receipt gives the unit 308 ("INFORMAR LAUDO TECNICO"). There the program's
+// road forward ends: production control informs the customer of the technical report, a step of
+// the family's production-control program that no screen of this program offers. What this
+// program offers a unit at 308 is the reversal of the outsourcing position (service-order
+// maintenance, 9607), which puts it back in the desk's queue by the supplier's repair position;
+// the desk then returns it to the customer without repair and the shipment billing sends it
+// with the pre-note of a unit not repaired.
 TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToProductionControl)
 {
     constexpr long long OS_SC = 88323;
@@ -581,6 +587,30 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
                          {OS_SC})["T"]
             .texto();
     };
+    // The supervisor desk's "ESTORNAR PROCESSOS" (its pop-up menu): the outsourcing position of the
+    // unit reversed, for the reason the installation gives that reversal.
+    const auto estornarPosicao = [&] {
+        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+        menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
+        clicarFundo(m, 2);
+        auto& e = tela<service::KORVANTE_FRMCMER_SERVICO>();
+        escolherTexto(e, QStringLiteral("CMBSEL"), QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"));
+        digitar(e, QStringLiteral("TXTNUMERO"), QString::number(OS_SC));
+        teclar(e, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(e, QStringLiteral("TABGERAL"), service::KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
+        const QStringList motivos = itensCombo(e, QStringLiteral("CMBJUSTIFICATIVA"));
+        ASSERT_FALSE(motivos.isEmpty()) << "the reversal offers no reason";
+        escolherTexto(e, QStringLiteral("CMBJUSTIFICATIVA"), motivos.first());
+        digitar(e, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("CLIENTE DISPENSOU O LAUDO"));
+        clicar(e, QStringLiteral("CHKESTORNO"));
+        mensagens.esperar(
+            QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ") +
+                QString::number(OS_SC) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
+            SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        clicar(e, QStringLiteral("BTESTORNAR"));
+        clicar(e, QStringLiteral("BTSAIR"));
+        clicar(m, QStringLiteral("BtSair"));
+    };
     const struct Passo {
         const char* passo;
         std::function<void()> fazer;
@@ -592,7 +622,12 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
          [&] { devolverSemConserto(ctrli, QStringLiteral("CTRLEPF-DEVOLVER S/C REPARO")); }, 257, ""},
         {"transfer from the laboratory (226, type 10)",
          [&] { enviarAoCtrlp(ctrli, QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO")); }, 350, "10/350"},
-        {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 308, "10/999"},
+        {"transfer received by production control (206): the end of this program's road forward",
+         [&] { receberNoCtrlp(); }, 308, "10/999"},
+        {"the outsourcing position reversed (service-order maintenance, 9607)", estornarPosicao, 251, ""},
+        {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(ctrli); }, 450, ""},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_SC, QStringLiteral("SEM REPARO")); }, 474, ""},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.passo);
@@ -602,6 +637,8 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
         ASSERT_EQ(posicaoSc(), p.posicao);
         if (*p.transferencia) ASSERT_EQ(transferencia(), QString::fromLatin1(p.transferencia));
     }
+    // returned without repair (return status 11): a pre-note of kind 11
+    preNotaDoRetorno(OS_SC, 11);
 }
 
 }  // namespace
