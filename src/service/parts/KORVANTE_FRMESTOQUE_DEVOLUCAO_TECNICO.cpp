@@ -386,7 +386,6 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_ESTOQUE_DEV();
-        mensagem(MSG_DEVOLUCAO_GRAVADA(numeroDe(LBLNR_DEV)), OK_SOMENTE | INFORMACAO, TITULO);
         irPara("INCLUIR");
     });
 }
@@ -414,8 +413,6 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BTCONFIRMAR_Click()
             INICIAR_TELA();
             return;
         }
-        mensagem(MSG_ITEM_DEVOLVIDO(numeroDe(LBLNR_DEV), LBLCODIGO->text(), texto::numero(TXTQTDE->text())),
-                 OK_SOMENTE | INFORMACAO, TITULO);
         irPara("ADICIONAR");
     });
 }
@@ -441,8 +438,8 @@ bool KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::abortar()
         LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
         ATUALIZAR_STATUS_MERIDANO();
         const ProcessoDevolucao* p = processo();
-        if (ABORTAR_DEVOLUCAO(*nr) && p)
-            mensagem(MSG_DEVOLUCAO_ABORTADA(*nr, *p), OK_SOMENTE | INFORMACAO, TITULO);
+        const std::optional<long long> itens = ABORTAR_DEVOLUCAO(*nr);
+        if (itens && p) mensagem(MSG_DEVOLUCAO_ABORTADA(*nr, *itens, *p), OK_SOMENTE | INFORMACAO, TITULO);
     }
     return true;
 }

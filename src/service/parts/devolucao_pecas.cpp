@@ -14,7 +14,6 @@
 #include "core/conexao.h"
 #include "core/consultas.h"
 #include "platform/globais.h"
-#include "platform/texto.h"
 #include "platform/grade.h"
 #include "platform/passo_codigo.h"
 
@@ -164,7 +163,7 @@ long long CONCLUIR_DEVOLUCAO(long long NR_DEV)
     return IDestq;
 }
 
-bool ABORTAR_DEVOLUCAO(long long NR_DEV)
+std::optional<long long> ABORTAR_DEVOLUCAO(long long NR_DEV)
 {
     struct Item {
         Valor CTRL, NR_CTRL, QTDE;
@@ -175,7 +174,7 @@ bool ABORTAR_DEVOLUCAO(long long NR_DEV)
         core::ConexaoDoEscopo conexao(MERIDANO);
         G_SQL = QStringLiteral(
             "UPDATE ESTOQUE_DEV SET SIT_REG = 'X' WHERE NR_DEV = ? AND SIT_REG = 'E' AND IDestq IS NULL");
-        if (G_CONEXAO.executar(G_SQL, {NR_DEV}) == 0) return false;
+        if (G_CONEXAO.executar(G_SQL, {NR_DEV}) == 0) return std::nullopt;
         G_SQL = QStringLiteral(
             "SELECT CTRL, NR_CTRL, QTDE FROM ESTOQUE_DEV_ARQPEDIDO WHERE NR_DEV = ? AND SIT_REG = 'E' "
             "ORDER BY ITEM");
@@ -190,7 +189,7 @@ bool ABORTAR_DEVOLUCAO(long long NR_DEV)
                             p->SPS_ABERTO);
     }
     unidade.commit();
-    return true;
+    return static_cast<long long>(itens.size());
 }
 
 namespace {
@@ -206,19 +205,6 @@ QString status(long long SPS)
 
 }  // namespace
 
-QString MSG_DEVOLUCAO_GRAVADA(long long NR_DEV)
-{
-    return QStringLiteral("DEVOLUÇÃO NR >> %1 GRAVADA - STATUS %2").arg(NR_DEV).arg(status(STATUS_DEVOLVIDO));
-}
-
-QString MSG_ITEM_DEVOLVIDO(long long NR_DEV, const QString& CODIGO, const Decimal& QTDE)
-{
-    return QStringLiteral("PEÇA %1 - QTDE %2 - INCLUIDA NA DEVOLUÇÃO NR >> %3 - STATUS %4")
-        .arg(CODIGO, plataforma::texto::textoNumero(QTDE))
-        .arg(NR_DEV)
-        .arg(status(STATUS_DEVOLVIDO));
-}
-
 QString MSG_DEVOLUCAO_CONCLUIDA(long long NR_DEV, long long IDestq)
 {
     return QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - STATUS %3")
@@ -227,9 +213,11 @@ QString MSG_DEVOLUCAO_CONCLUIDA(long long NR_DEV, long long IDestq)
         .arg(status(STATUS_DEVOLVIDO));
 }
 
-QString MSG_DEVOLUCAO_ABORTADA(long long NR_DEV, const ProcessoDevolucao& p)
+QString MSG_DEVOLUCAO_ABORTADA(long long NR_DEV, long long itens, const ProcessoDevolucao& p)
 {
-    return QStringLiteral("DEVOLUÇÃO NR >> %1 ABORTADA - AS PEÇAS VOLTARAM AO STATUS %2").arg(NR_DEV).arg(status(p.SPS_ABERTO));
+    const QString abortada = QStringLiteral("DEVOLUÇÃO NR >> %1 ABORTADA").arg(NR_DEV);
+    if (itens == 0) return abortada;
+    return abortada + QStringLiteral(" - AS PEÇAS VOLTARAM AO STATUS %1").arg(status(p.SPS_ABERTO));
 }
 
 void AJUSTAR_GRADE_ITENS_DEVOLUCAO(ModeloGrade& GRADE)
