@@ -591,8 +591,7 @@ void FATLOG_FRMFATSERV_RMX::Form_Load()
         LBLFORMULARIO->setText(G_FORM_ATUAL);
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -832,7 +831,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
             pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
             MOSTRAR_OBJETOS_TRANSPORTE();
-            if (LBLOFE->text() != QLatin1String("30") && prnf == QLatin1String("7")) {
+            if (LBLOFE->text() != QLatin1String(OFE_SEM_RECEITA) && prnf == QLatin1String(PRNF_RETORNO_INDUSTRIALIZACAO)) {
                 pagina(*TABGERAL, ABA_INDUSTRIA, {FRAINDUSTRIA});
                 // the inputs' headings, without the inputs of a shipment concluded before
                 AJUSTAR_GRIDINSUMO();
@@ -854,7 +853,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS();
-            if (LBLIDtRMX->text() == QLatin1String("1") || LBLIDtRMX->text() == QLatin1String("2"))
+            if (LBLIDtRMX->text() == QLatin1String(RMX_CLIENTE) || LBLIDtRMX->text() == QLatin1String(RMX_EMPRESA))
                 CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
             else CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL();
             financeiro();
@@ -909,8 +908,7 @@ void FATLOG_FRMFATSERV_RMX::CMBSEL_Click()
             }
             INICIAR_TELA();
         } else {
-            LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-            INICIAR_TELA();
+            irPara("INFORMAR");
         }
     });
 }
@@ -922,10 +920,7 @@ void FATLOG_FRMFATSERV_RMX::CMBSEL_KeyPress(int& KeyAscii)
 
 void FATLOG_FRMFATSERV_RMX::BTCANCELAR_Click()
 {
-    trap("L-0243-00101", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("L-0243-00101", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void FATLOG_FRMFATSERV_RMX::BTSAIR_Click()
@@ -942,8 +937,7 @@ void FATLOG_FRMFATSERV_RMX::trocarContexto(const char* contexto)
 {
     G_CONTEXTO = QString::fromUtf8(contexto);
     LBLOUTROFORM->setText(G_CONTEXTO);
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void FATLOG_FRMFATSERV_RMX::MNU_RMX_ESTORNAR_Click()

@@ -178,7 +178,7 @@ void FATLOG_FRMFATSERV_RMX::mostrarCabecalhoProtocolo(const ProtocoloRmx& p)
 UnidadeRmx FATLOG_FRMFATSERV_RMX::mostrarNotaDeEntradaProtocolo(long long RMX)
 {
     // the first unit of a customer shipment; another kind shows no unit of an earlier protocol
-    const auto u = LBLIDtRMX->text() == QLatin1String("1") ? LER_PRIMEIRA_UNIDADE_RMX(RMX) : std::nullopt;
+    const auto u = LBLIDtRMX->text() == QLatin1String(RMX_CLIENTE) ? LER_PRIMEIRA_UNIDADE_RMX(RMX) : std::nullopt;
     const UnidadeRmx unidade = u.value_or(UnidadeRmx{});
     TXTNR_NFE->setText(unidade.NR_NFE);
     LBLNR_NFE->setText(unidade.NR_NFE);
