@@ -248,6 +248,8 @@ void FINANCEIRO_SUBFRMFRETE::Form_Load()
 // The opener's own call before it shows the dialog (repeatable: the screen stays the same).
 void FINANCEIRO_SUBFRMFRETE::aoAbrir()
 {
+    // over the screen that opens it, each time
+    centralizar(9120, 7440);
     INICIAR_TELA();
 }
 
