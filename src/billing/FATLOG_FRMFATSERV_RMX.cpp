@@ -753,9 +753,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
         BTDETALHAR->hide();
 
         const bool ibm = LBLIBM->text() == QLatin1String("S");
-        const QString prnf = LBLPRNF->text();
-        const bool vemIbm = prnf == QLatin1String("2") || prnf == QLatin1String("3") || prnf == QLatin1String("4") ||
-                            prnf == QLatin1String("11");
+        const PaginasPrenotaRmx paginas = PAGINAS_PRENOTA_RMX(LBLPRNF->text(), LBLOFE->text());
         auto financeiro = [this] {
             if (V.FATURAR != QLatin1String("SIM")) return;
             pagina(*TABGERAL, ABA_FINANCEIRO, {TABFIN});
@@ -770,7 +768,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             pagina(*TABPRENOTA, PRENOTA_RMX, {FRAPRENOTA_RMX});
             if (ibm) {
                 pagina(*TABPRENOTA, PRENOTA_IBM, {FRAPRENOTA_IBM});
-                LBLVEMIBM->setVisible(vemIbm);
+                LBLVEMIBM->setVisible(paginas.vemIbm);
             }
             pagina(*TABPRENOTA, PRENOTA_NFE, {FRAPRENOTA_NFE});
             TABPRENOTA->setTab(PRENOTA_EMISSAO);
@@ -831,7 +829,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
             pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
             MOSTRAR_OBJETOS_TRANSPORTE();
-            if (LBLOFE->text() != QLatin1String(OFE_SEM_RECEITA) && prnf == QLatin1String(PRNF_RETORNO_INDUSTRIALIZACAO)) {
+            if (paginas.industria) {
                 pagina(*TABGERAL, ABA_INDUSTRIA, {FRAINDUSTRIA});
                 // the inputs' headings, without the inputs of a shipment concluded before
                 AJUSTAR_GRIDINSUMO();

@@ -191,8 +191,7 @@ UnidadeRmx FATLOG_FRMFATSERV_RMX::mostrarNotaDeEntradaProtocolo(long long RMX)
 void FATLOG_FRMFATSERV_RMX::mostrarRestricao(const QString& nome)
 {
     // the restriction means something only for the pre-notes of a unit not repaired or divergent
-    const QString prnf = LBLPRNF->text();
-    const bool mostrar = prnf == QLatin1String("2") || prnf == QLatin1String("3") || prnf == QLatin1String("4");
+    const bool mostrar = PAGINAS_PRENOTA_RMX(LBLPRNF->text(), LBLOFE->text()).restricao;
     definirLegenda(QStringLiteral("LBLNOME_RSTR"), mostrar ? nome : QString());
     definirVisivel(QStringLiteral("LBLNOME_RSTR"), mostrar);
 }

@@ -30,6 +30,9 @@ inline constexpr auto RMX_REMESSA_CTRLEPF = "3";  // the remittance of an extern
 inline constexpr auto RMX_ESTOQUE = "5";          // a stock protocol
 
 // --- the pre-note kinds (PRNF) and the specific fiscal operation (OFE) the shipment decides by
+inline constexpr auto PRNF_SEM_CONSERTO = "2";  // a unit returned "S/CONSERTO"
+inline constexpr auto PRNF_SC_REPARO = "3";     // a unit returned "S/C REPARO"
+inline constexpr auto PRNF_SEM_REPARO = "11";   // a unit returned without repair (cancelled)
 inline constexpr auto PRNF_DIVERGENTE = "4";  // a unit returned with a divergent result: carries revenue
 inline constexpr auto PRNF_RETORNO_INDUSTRIALIZACAO = "7";  // an industrialisation return: revenue, "Industria"
 inline constexpr auto OFE_SEM_RECEITA = "30";               // an operation without a revenue line

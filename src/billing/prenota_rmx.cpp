@@ -1,4 +1,5 @@
 #include "prenota_rmx.h"
+#include "codigos.h"
 #include "nomes_rmx.h"
 
 #include "core/conexao.h"
@@ -445,6 +446,16 @@ std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX)
     u.PN_CLIENTE = rs["PN_CLIENTE"].textoBruto();
     u.CODPROD = rs["CODPROD"].textoBruto();
     return u;
+}
+
+PaginasPrenotaRmx PAGINAS_PRENOTA_RMX(const QString& PRNF, const QString& OFE)
+{
+    PaginasPrenotaRmx p;
+    p.restricao = PRNF == QLatin1String(PRNF_SEM_CONSERTO) || PRNF == QLatin1String(PRNF_SC_REPARO) ||
+                  PRNF == QLatin1String(PRNF_DIVERGENTE);
+    p.vemIbm = p.restricao || PRNF == QLatin1String(PRNF_SEM_REPARO);
+    p.industria = OFE != QLatin1String(OFE_SEM_RECEITA) && PRNF == QLatin1String(PRNF_RETORNO_INDUSTRIALIZACAO);
+    return p;
 }
 
 }  // namespace billing

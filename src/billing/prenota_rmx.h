@@ -144,4 +144,15 @@ struct UnidadeRmx {
 };
 std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX);
 
+// What a pre-note's kind (PRNF) and specific operation (OFE) show on its pages: the restriction's
+// name (a unit not repaired or divergent), the mark of a unit that came through the customer's own
+// process (those and a unit returned without repair) and the "Industria" page (an
+// industrialisation return with revenue).
+struct PaginasPrenotaRmx {
+    bool restricao = false;
+    bool vemIbm = false;
+    bool industria = false;
+};
+PaginasPrenotaRmx PAGINAS_PRENOTA_RMX(const QString& PRNF, const QString& OFE);
+
 }  // namespace billing
