@@ -150,7 +150,16 @@ void FATLOG_FRMFATSERV_RMX::mostrarRecusado()
     const auto numero = services::portoes::inteiro32(LBLRMX->text());
     const auto p = numero ? LER_PROTOCOLO_RMX(*numero) : std::nullopt;
     mostrarCabecalhoProtocolo(p.value_or(ProtocoloRmx{}));
-    if (numero) mostrarNotaDeEntradaProtocolo(*numero);
+    if (!numero) return;
+    const UnidadeRmx unidade = mostrarNotaDeEntradaProtocolo(*numero);
+    if (!p) return;
+    // its parties and totals on their pages, shown only: the decision's state stays as read above
+    definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), p->TIPO_RS);
+    for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p->totais.value(i));
+    definirLegenda(QStringLiteral("LBLvRECEITA"), p->vRECEITA);
+    const DadosPartes d = LER_EMITENTE_DESTINATARIO(EntradaPartes{p->PRNF, core::SESSAO().crss(), G_CRS_EMPRESA, p->IDtRS,
+                                                                  p->CRS, p->IBM, QString(), unidade.CCSP});
+    if (!d.semPrenota) mostrarPartes(d);
 }
 
 void FATLOG_FRMFATSERV_RMX::mostrarCabecalhoProtocolo(const ProtocoloRmx& p)
@@ -196,6 +205,26 @@ void FATLOG_FRMFATSERV_RMX::mostrarRestricao(const QString& nome)
     definirVisivel(QStringLiteral("LBLNOME_RSTR"), mostrar);
 }
 
+void FATLOG_FRMFATSERV_RMX::mostrarPartes(const DadosPartes& d)
+{
+    if (const auto& c = d.configuracao) {
+        definirLegenda(QStringLiteral("LBLcRT_Emit"), c->cRT);
+        definirLegenda(QStringLiteral("LBLUF_Orig"), c->UF_Orig);
+        definirLegenda(QStringLiteral("LBLcMunFG"), c->cMunFG);
+    }
+    if (d.EMITENTE) {
+        definirLegenda(QStringLiteral("LBLTIPO_RS_Emit"), QStringLiteral("EMPRESA"));
+        definirLegenda(QStringLiteral("LBLEMITENTE"), *d.EMITENTE);
+    }
+    if (const auto& t = d.destinatario) {
+        if (!t->TIPO_RS.isEmpty()) definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), t->TIPO_RS);
+        definirLegenda(QStringLiteral("LBLDESTINATARIO"), t->DESTINATARIO);
+        definirLegenda(QStringLiteral("LBLUF_Dest"), t->UF);
+        if (t->IERG) definirLegenda(QStringLiteral("LBLIERG_Dest"), *t->IERG);
+        if (t->CNPJCPF) definirLegenda(QStringLiteral("LBLCNPJCPF_Dest"), *t->CNPJCPF);
+    }
+}
+
 void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
 {
     EntradaPartes e{LBLPRNF->text(), core::SESSAO().crss(), G_CRS_EMPRESA,   LBLIDtRS->text(),
@@ -207,10 +236,8 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
                            "OU ESTA FALTANDO INFORMAÇÃO"));
         return;
     }
+    mostrarPartes(d);
     if (const auto& c = d.configuracao) {
-        definirLegenda(QStringLiteral("LBLcRT_Emit"), c->cRT);
-        definirLegenda(QStringLiteral("LBLUF_Orig"), c->UF_Orig);
-        definirLegenda(QStringLiteral("LBLcMunFG"), c->cMunFG);
         V.SERIE_NFE = c->SERIE_NFE;
         V.CUF_EMITENTE = c->CUF_EMITENTE;
         V.VERPROC_NFE = c->VERPROC_NFE;
@@ -218,17 +245,8 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
     if (d.ALIQUOTA_PIS) V.ALIQUOTA_PIS = *d.ALIQUOTA_PIS;
     if (d.ALIQUOTA_COFINS) V.ALIQUOTA_COFINS = *d.ALIQUOTA_COFINS;
     if (d.ALIQUOTA_ICMS_SIMPLES) V.ALIQUOTA_ICMS_SIMPLES = *d.ALIQUOTA_ICMS_SIMPLES;
-    if (d.EMITENTE) {
-        definirLegenda(QStringLiteral("LBLTIPO_RS_Emit"), QStringLiteral("EMPRESA"));
-        definirLegenda(QStringLiteral("LBLEMITENTE"), *d.EMITENTE);
-    }
     if (const auto& t = d.destinatario) {
-        if (!t->TIPO_RS.isEmpty()) definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), t->TIPO_RS);
-        definirLegenda(QStringLiteral("LBLDESTINATARIO"), t->DESTINATARIO);
-        definirLegenda(QStringLiteral("LBLUF_Dest"), t->UF);
         G_CLASSE_RS = t->CLASSE;
-        if (t->IERG) definirLegenda(QStringLiteral("LBLIERG_Dest"), *t->IERG);
-        if (t->CNPJCPF) definirLegenda(QStringLiteral("LBLCNPJCPF_Dest"), *t->CNPJCPF);
         V.ETIQUETA_RAZAO = t->ETIQUETA;
     }
     if (const auto& c = d.cliente) {

@@ -231,6 +231,7 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
         EXPECT_TRUE(t.legenda("LBLAJUDA").contains(QString::fromUtf8(acao))) << acao;
 
     // the refused protocol, with its pre-invoice and kind, and the page of the decision
+    G_CRS_EMPRESA = QStringLiteral("1");  // the main window reads it from the installation row
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1221-RMX RECUSADO"));
     digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16011"));
     teclar(t, QStringLiteral("TXTRMX"), 13);
@@ -251,7 +252,14 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
              {"LBLTIPO_PRENOTA", "SAIDA"},
              {"LBLCNOPS", "16"},
              {"LBLPROTOCOLO", "36-RMX-FATURAMENTO-EMBALAGEM"},
-             {"LBLSTATUS_MERIDANO", "RMX RECUSADO PELA EMBALAGEM"}})
+             {"LBLSTATUS_MERIDANO", "RMX RECUSADO PELA EMBALAGEM"},
+             // its parties and totals on their pages, as the pre-invoice holds them
+             {"LBLTIPO_RS_Emit", "EMPRESA"},
+             {"LBLEMITENTE", "OFICINA MODELO LTDA"},
+             {"LBLTIPO_RS_Dest", "CLIENTE"},
+             {"LBLDESTINATARIO", "CLIENTE EXPEDIÇÃO DEMO LTDA"},
+             {"LBLvTotPROD", "2.100,00"},
+             {"LBLvTotNF", "2.100,00"}})
         EXPECT_EQ(t.legenda(QString::fromLatin1(rotulo)), QString::fromUtf8(valor)) << rotulo;
     EXPECT_TRUE(t.controleComo<Moldura>(QStringLiteral("FRASTATUS_MERIDANO"))->isVisibleTo(&t));
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 2);
