@@ -256,7 +256,9 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_IBM), {{&FRAPRENOTA_IBM, "FRAPRENOTA_IBM", 60, 60, l, a, "IBM"}});
     tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_NFE),
                     {{&FRAPRENOTA_NFE, "FRAPRENOTA_NFE", 60, 60, l, a, "NOTA ENTRADA"}});
+    // the protocol's number after its caption, as the first page shows it ("Novo" for a new send)
     tabela<Rotulo>(FRAPRENOTA_RMX, {{nullptr, "LBLMRMX_PRENOTA", 120, 360, 1800, 285, "RMX Nr .:"},
+                                    {nullptr, "LBLNR_RMX_PRENOTA", 1980, 360, 1800, 285},
                                     {nullptr, "LBLMOBS_EM", 120, 780, 4000, 285, "OBSERVAÇÃO DO ENVIO"}});
     tabela<CaixaTexto>(FRAPRENOTA_RMX, {{&TXTOBS_EM, "TXTOBS_EM", 120, 1140, l - 240, 315}});
     TXTOBS_EM->setMaxLength(255);
@@ -766,6 +768,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             pagina(*TABPRENOTA, PRENOTA_EMISSAO, {FRAPRENOTA_EMISSAO});
             pagina(*TABPRENOTA, PRENOTA_FISCAL, {FRAPRENOTA_PRENOTAFISCAL});
             pagina(*TABPRENOTA, PRENOTA_RMX, {FRAPRENOTA_RMX});
+            definirLegenda(QStringLiteral("LBLNR_RMX_PRENOTA"), LBLRMX->text());
             if (ibm) {
                 pagina(*TABPRENOTA, PRENOTA_IBM, {FRAPRENOTA_IBM});
                 LBLVEMIBM->setVisible(paginas.vemIbm);

@@ -253,6 +253,7 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
              {"LBLCNOPS", "16"},
              {"LBLPROTOCOLO", "36-RMX-FATURAMENTO-EMBALAGEM"},
              {"LBLSTATUS_MERIDANO", "RMX RECUSADO PELA EMBALAGEM"},
+             {"LBLNR_RMX_PRENOTA", "16011"},
              // its parties and totals on their pages, as the pre-invoice holds them
              {"LBLTIPO_RS_Emit", "EMPRESA"},
              {"LBLEMITENTE", "OFICINA MODELO LTDA"},
@@ -500,6 +501,8 @@ TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
     G_CRS_EMPRESA = QStringLiteral("1");  // the main window reads it from the installation row
     FATLOG_FRMFATSERV_RMX& t = abrir();
     confirmarEnvio(t);
+    // the page "RMX" names the protocol to come as the first page does
+    EXPECT_EQ(t.legenda("LBLNR_RMX_PRENOTA"), "Novo");
     escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_DEST_EMIT);
     const struct {
         const char* rotulo;
