@@ -36,6 +36,8 @@ inline constexpr auto PRNF_SEM_REPARO = "11";   // a unit returned without repai
 inline constexpr auto PRNF_DIVERGENTE = "4";  // a unit returned with a divergent result: carries revenue
 inline constexpr auto PRNF_RETORNO_INDUSTRIALIZACAO = "7";  // an industrialisation return: revenue, "Industria"
 inline constexpr auto OFE_SEM_RECEITA = "30";               // an operation without a revenue line
+// the issuer's tax regime (cRT) under which no Simples Nacional credit is noted
+inline constexpr auto CRT_REGIME_NORMAL = "3";
 
 // --- transport
 inline constexpr auto MODFRETE_EMITENTE = "0";     // freight paid by the sender
