@@ -75,7 +75,19 @@ INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, CFOPR_E, CFOPR_I, cN
 INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, SIT_REG)
   SELECT '16', 'RETORNO DE CONSERTO', 'E' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM fiscalztr_natoperacao WHERE CNOP = '16');
+-- a unit returned without repair, or divergent, leaves under the exit nature 18 (CFOP 5.903)
+INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, SIT_REG)
+  SELECT '18', 'RETORNO DE MERCADORIA NAO APLICADA NA INDUSTRIALIZACAO', 'E' FROM DUAL
+  WHERE NOT EXISTS (SELECT 1 FROM fiscalztr_natoperacao WHERE CNOP = '18');
 INSERT IGNORE INTO ztr_prenota (PRNF, NOME_PRENOTA) VALUES (7, 'PRENOTA RETORNO INDUSTRIALIZACAO');
+-- the kind of the pre-note a shipment writes, and the protocol kinds by the context the screen opens in
+INSERT IGNORE INTO ztr_prenota_idtipo (IDtPRNF, TIPO_PRENOTA) VALUES (2, 'SAIDA');
+INSERT INTO ztr_protocolo_idtipo (IDtPSS, TIPO_PROTOCOLO, SIT_REG)
+  SELECT k.IDtPSS, k.TIPO_PROTOCOLO, 'E' FROM (
+    SELECT 31 AS IDtPSS, '31-RMX-CTRLE DE PRODUÇÃO-EMBALAGEM' AS TIPO_PROTOCOLO UNION ALL
+    SELECT 35, '35-RMX-SERVIÇO-EMBALAGEM' UNION ALL
+    SELECT 36, '36-RMX-FATURAMENTO-EMBALAGEM') k
+  WHERE NOT EXISTS (SELECT 1 FROM ztr_protocolo_idtipo z WHERE z.IDtPSS = k.IDtPSS);
 INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (1601, 9, 1);
 
 -- Two protocols of the demo customer to settle and to show:
@@ -88,12 +100,13 @@ INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (1
 --    show it with its totals, creator, invoice 000016001 and units.
 INSERT INTO derec_rmx_idtipo (IDtRMX, TIPO_RMX)
   SELECT 2, 'EMPRESA' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM derec_rmx_idtipo WHERE IDtRMX = 2);
-INSERT INTO derec_rmx (RMX, IDtRMX, CUS, DT_EM, HR_EM, DT_RRNC, SPS, SIT_REG) VALUES
-  (16010, 1, 1, '2026-12-12', '10:30:00', NULL, 470, 'E'),
-  (16011, 1, 2, '2026-12-15', '14:00:00', '2026-12-16', 473, 'E');
-INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, CMZ, IDmDF, tpNf, PRNF, OFE, CNOP, vTotProd, vTotNF, SPS, SIT_REG) VALUES
-  (91620, 1, 1601, 1601, 55, 1, 7, '35', 16, 3700.00, 3700.00, 470, 'E'),
-  (91621, 1, 1601, 1601, 55, 1, 7, '35', 16, 2100.00, 2100.00, 473, 'E');
+INSERT INTO derec_rmx (RMX, IDtRMX, IDtPSS, CUS, DT_EM, HR_EM, DT_RRNC, SPS, SIT_REG) VALUES
+  (16010, 1, 36, 1, '2026-12-12', '10:30:00', NULL, 470, 'E'),
+  (16011, 1, 36, 2, '2026-12-15', '14:00:00', '2026-12-16', 473, 'E');
+INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, CMZ, IDmDF, tpNf, IDtPRNF, PRNF, OFE, CNOP, CFOP, vTotProd, vTotNF, SPS,
+                          SIT_REG) VALUES
+  (91620, 1, 1601, 1601, 55, 1, 2, 7, '35', 16, '5.916', 3700.00, 3700.00, 470, 'E'),
+  (91621, 1, 1601, 1601, 55, 1, 2, 7, '35', 16, '5.916', 2100.00, 2100.00, 473, 'E');
 INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (16010, 91620, 'E'), (16011, 91621, 'E');
 INSERT INTO derec_rmx_reldados (RMX, ITEM, NR_NFE, DT_NFE, vNFe, OS_ADECLI, CODPROD, PN_CLIENTE, QTDE, SIT_ITEM, NR_OCC,
                                 SPS, SIT_REG) VALUES

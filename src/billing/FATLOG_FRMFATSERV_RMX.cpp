@@ -256,7 +256,9 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_IBM), {{&FRAPRENOTA_IBM, "FRAPRENOTA_IBM", 60, 60, l, a, "IBM"}});
     tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_NFE),
                     {{&FRAPRENOTA_NFE, "FRAPRENOTA_NFE", 60, 60, l, a, "NOTA ENTRADA"}});
+    // the protocol's number after its caption, as the first page shows it ("Novo" for a new send)
     tabela<Rotulo>(FRAPRENOTA_RMX, {{nullptr, "LBLMRMX_PRENOTA", 120, 360, 1800, 285, "RMX Nr .:"},
+                                    {nullptr, "LBLNR_RMX_PRENOTA", 1980, 360, 1800, 285},
                                     {nullptr, "LBLMOBS_EM", 120, 780, 4000, 285, "OBSERVAÇÃO DO ENVIO"}});
     tabela<CaixaTexto>(FRAPRENOTA_RMX, {{&TXTOBS_EM, "TXTOBS_EM", 120, 1140, l - 240, 315}});
     TXTOBS_EM->setMaxLength(255);
@@ -355,15 +357,14 @@ void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
 {
     // the pre-note's own state labels, shown on its first page with their captions
     const std::pair<const char*, const char*> campos[] = {{"PRENOTA", "LBLPRNF"},
-                                                          {"TIPO PRENOTA", "LBLNOME_PRENOTA"},
+                                                          {"NOME PRENOTA", "LBLNOME_PRENOTA"},
                                                           {"OFE", "LBLOFE"},
                                                           {"CFOP", "LBLCFOPS"},
                                                           {"NATUREZA OPERAÇÃO", "LBLNATUREZA_OPERACAO"},
                                                           {"NF SAÍDA", "LBLNR_FISCAL"},
                                                           {"RMX", "LBLRMX"},
                                                           {"TIPO RMX", "LBLTIPO_RMX"},
-                                                          {"EMITIDO POR", "LBLFC_DT_HR_EM_RMX"},
-                                                          {"NF ENTRADA", "LBLNR_NFE"}};
+                                                          {"EMITIDO POR", "LBLFC_DT_HR_EM_RMX"}};
     int topo = 360;
     for (const auto& [legenda, nome] : campos) {
         criar<Rotulo>(QStringLiteral("LBLMP_") + QString::fromLatin1(nome + 3), 120, topo, 2400, 285,
@@ -375,6 +376,16 @@ void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
         valor->show();
         topo += 360;
     }
+    // the pre-note's fiscal kind and what decided it, and the customer's incoming invoice
+    const int largura = 11520 - 240 - 240;
+    mostrarRotulos(FRAPRENOTA_PRENOTAFISCAL,
+                   {{"TIPO PRENOTA", "LBLTIPO_PRENOTA"},
+                    {"NATUREZA SAÍDA", "LBLCNOPS"},
+                    {"TIPO PROTOCOLO", "LBLPROTOCOLO"},
+                    {"STATUS DEVOLUÇÃO", "LBLSTATUS_DEV"},
+                    {"RESTRIÇÃO", "LBLNOME_RSTR"}},
+                   1, largura, 2400);
+    mostrarRotulos(FRAPRENOTA_NFE, {{"NF ENTRADA", "LBLNR_NFE"}, {"DATA NF ENTRADA", "LBLDT_NFE"}}, 1, largura, 2400);
 }
 
 void FATLOG_FRMFATSERV_RMX::mostrarPartes()
@@ -582,8 +593,7 @@ void FATLOG_FRMFATSERV_RMX::Form_Load()
         LBLFORMULARIO->setText(G_FORM_ATUAL);
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -745,9 +755,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
         BTDETALHAR->hide();
 
         const bool ibm = LBLIBM->text() == QLatin1String("S");
-        const QString prnf = LBLPRNF->text();
-        const bool vemIbm = prnf == QLatin1String("2") || prnf == QLatin1String("3") || prnf == QLatin1String("4") ||
-                            prnf == QLatin1String("11");
+        const PaginasPrenotaRmx paginas = PAGINAS_PRENOTA_RMX(LBLPRNF->text(), LBLOFE->text());
         auto financeiro = [this] {
             if (V.FATURAR != QLatin1String("SIM")) return;
             pagina(*TABGERAL, ABA_FINANCEIRO, {TABFIN});
@@ -760,9 +768,10 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             pagina(*TABPRENOTA, PRENOTA_EMISSAO, {FRAPRENOTA_EMISSAO});
             pagina(*TABPRENOTA, PRENOTA_FISCAL, {FRAPRENOTA_PRENOTAFISCAL});
             pagina(*TABPRENOTA, PRENOTA_RMX, {FRAPRENOTA_RMX});
+            definirLegenda(QStringLiteral("LBLNR_RMX_PRENOTA"), LBLRMX->text());
             if (ibm) {
                 pagina(*TABPRENOTA, PRENOTA_IBM, {FRAPRENOTA_IBM});
-                LBLVEMIBM->setVisible(vemIbm);
+                LBLVEMIBM->setVisible(paginas.vemIbm);
             }
             pagina(*TABPRENOTA, PRENOTA_NFE, {FRAPRENOTA_NFE});
             TABPRENOTA->setTab(PRENOTA_EMISSAO);
@@ -823,7 +832,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
             pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
             MOSTRAR_OBJETOS_TRANSPORTE();
-            if (LBLOFE->text() != QLatin1String("30") && prnf == QLatin1String("7")) {
+            if (paginas.industria) {
                 pagina(*TABGERAL, ABA_INDUSTRIA, {FRAINDUSTRIA});
                 // the inputs' headings, without the inputs of a shipment concluded before
                 AJUSTAR_GRIDINSUMO();
@@ -845,7 +854,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS();
-            if (LBLIDtRMX->text() == QLatin1String("1") || LBLIDtRMX->text() == QLatin1String("2"))
+            if (LBLIDtRMX->text() == QLatin1String(RMX_CLIENTE) || LBLIDtRMX->text() == QLatin1String(RMX_EMPRESA))
                 CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
             else CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL();
             financeiro();
@@ -900,8 +909,7 @@ void FATLOG_FRMFATSERV_RMX::CMBSEL_Click()
             }
             INICIAR_TELA();
         } else {
-            LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-            INICIAR_TELA();
+            irPara("INFORMAR");
         }
     });
 }
@@ -913,10 +921,7 @@ void FATLOG_FRMFATSERV_RMX::CMBSEL_KeyPress(int& KeyAscii)
 
 void FATLOG_FRMFATSERV_RMX::BTCANCELAR_Click()
 {
-    trap("L-0243-00101", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("L-0243-00101", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
 }
 
 void FATLOG_FRMFATSERV_RMX::BTSAIR_Click()
@@ -933,8 +938,7 @@ void FATLOG_FRMFATSERV_RMX::trocarContexto(const char* contexto)
 {
     G_CONTEXTO = QString::fromUtf8(contexto);
     LBLOUTROFORM->setText(G_CONTEXTO);
-    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void FATLOG_FRMFATSERV_RMX::MNU_RMX_ESTORNAR_Click()

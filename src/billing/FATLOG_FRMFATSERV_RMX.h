@@ -357,6 +357,14 @@ private:
     void mostrarNovoEnvio();
     void mostrarProtocolo();
     void mostrarRecusado();
+    // the protocol's header as the pre-note's first page and the status frame show it
+    void mostrarCabecalhoProtocolo(const ProtocoloRmx& p);
+    // the incoming invoice of the protocol's first unit (a customer's shipment only)
+    UnidadeRmx mostrarNotaDeEntradaProtocolo(long long RMX);
+    // the restriction's name, shown only for the pre-notes it applies to
+    void mostrarRestricao(const QString& nome);
+    // the issuer and the recipient on the page "Dest/Emit", as read
+    void mostrarPartes(const DadosPartes& d);
     // A caption looked up by its code label's caption ("NÃO OBTIDO-STR" when no row has it).
     QString textoDoCodigo(const char* rotuloCodigo, const char* tabela, const char* chave, const char* campo);
     // The branches of CONSISTE by action word; false: refused (the message shown).

@@ -173,7 +173,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
             setTabIndex(CMBTIPO_CTRLS, 0);
             return false;
         }
-        if (LBLMODFRETE->text() == QLatin1String("9")) return true;
+        if (LBLMODFRETE->text() == QLatin1String(MODFRETE_SEM_FRETE)) return true;
         if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBNOME_FRETE, *LBLcFRETE, QStringLiteral("Nome do Frete"))) {
             CMBNOME_FRETE->setEnabled(true);
             setTabIndex(CMBNOME_FRETE, 0);
@@ -242,8 +242,7 @@ void FATLOG_FRMFATSERV_RMX::BTCONFIRMAR_Click()
         LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        LBLPROCESSO->setText(QStringLiteral("GERAR"));
-        INICIAR_TELA();
+        irPara("GERAR");
     });
 }
 
@@ -352,7 +351,7 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
                   "GRAVAR_FISCAL_ARQLF_TRANSP", "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS",
                   "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL"})
                 escrever(n);
-            if (LBLIDtEMB->text() == QLatin1String("2")) escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
+            if (LBLIDtEMB->text() == QLatin1String(EMBALAGEM_AGRUPADA)) escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
             passo(PALAVRA_FATURAMENTO(LBLPRNF->text(), LBLStDev->text()).toLatin1().constData());
             escrever("GRAVAR_FATLOG_FATFISCAL");
             escrever("GRAVAR_FATLOG_FATFISCAL_RELFAT");
@@ -400,8 +399,7 @@ void FATLOG_FRMFATSERV_RMX::BtAbortar_Click()
         CANCELAR_ITENS_PREPARADOS(legenda(QStringLiteral("LBLIDRMX")));
         LBLCTRLE->setText(
             QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE_RMX"), core::SESSAO().cus())));
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
+        irPara("INICIAR");
     });
 }
 
@@ -473,7 +471,7 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
             passo("AT.ESPECIFICO");
             escrever("GRAVAR_OS_ARQUIVO_POSICAO");
             if (receber) {
-                if (LBLIDtRMX->text() == QLatin1String("1")) {
+                if (LBLIDtRMX->text() == QLatin1String(RMX_CLIENTE)) {
                     escrever("GRAVAR_OS_DISPONIVEL");
                     escrever("GRAVAR_FISCAL_LFRELRETORNO");
                 }

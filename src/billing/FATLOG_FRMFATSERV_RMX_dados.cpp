@@ -70,14 +70,7 @@ void FATLOG_FRMFATSERV_RMX::mostrarNovoEnvio()
     definirLegenda(QStringLiteral("LBLIDtPSS"), d.IDtPSS);
     definirLegenda(QStringLiteral("LBLPROTOCOLO"),
                    textoDoCodigo("LBLIDtPSS", "ztr_protocolo_idtipo", "IDtPSS", "TIPO_PROTOCOLO"));
-    const QString prnf = LBLPRNF->text();
-    if (prnf == QLatin1String("2") || prnf == QLatin1String("3") || prnf == QLatin1String("4")) {
-        definirLegenda(QStringLiteral("LBLNOME_RSTR"),
-                       textoDoCodigo("LBLRSTR", "os_arquivo_restricao_rstr", "RSTR", "NOME_RSTR"));
-        definirVisivel(QStringLiteral("LBLNOME_RSTR"), true);
-    } else {
-        definirVisivel(QStringLiteral("LBLNOME_RSTR"), false);
-    }
+    mostrarRestricao(textoDoCodigo("LBLRSTR", "os_arquivo_restricao_rstr", "RSTR", "NOME_RSTR"));
     LBLNR_FISCAL->setText(QStringLiteral("Novo"));
     definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"),
                    textoDoCodigo("LBLCNOPS", "fiscalztr_natoperacao", "CNOP", "NATUREZA_OPERACAO"));
@@ -111,36 +104,21 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
     const auto numero = services::portoes::inteiro32(LBLRMX->text());
     if (!numero) return;
     if (const auto p = LER_PROTOCOLO_RMX(*numero)) {
-        LBLRMX->setText(p->RMX);
-        LBLIDtRMX->setText(p->IDtRMX);
-        definirLegenda(QStringLiteral("LBLTIPO_RMX"), p->TIPO_RMX);
-        LBLNR_FISCAL->setText(p->NR_FISCAL);
+        mostrarCabecalhoProtocolo(*p);
         LBLIBM->setText(p->IBM);
         LBLIDtRS->setText(p->IDtRS);
         definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), p->TIPO_RS);
         LBLCRS->setText(p->CRS);
         V.CODIGO_PARTICIPANTE = p->CODIGO_PARTICIPANTE;
-        // a pre-invoice without a nature shows none, not the nature of the protocol shown before
-        LBLCNOP->setText(p->CNOP.value_or(QString()));
-        definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"), p->NATUREZA_OPERACAO);
-        if (p->CRIADOR) definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"), *p->CRIADOR);
-        LBLPRNF->setText(p->PRNF);
-        LBLOFE->setText(p->OFE);
-        LBLCFOPS->setText(p->CFOP);
         definirLegenda(QStringLiteral("LBLinfAdFisco"), p->infAdFisco);
         definirLegenda(QStringLiteral("LBLinfAdCpl"), p->infAdCpl);
-        LBLSTATUS_MERIDANO->setText(p->STATUS);
-        V.SPS_PROTOCOLO = p->SPS;
         for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p->totais.value(i));
         definirLegenda(QStringLiteral("LBLvRECEITA"), p->vRECEITA);
         definirLegenda(QStringLiteral("LBLnFat"), p->nFat);
-        LBLNR_FAT->setText(p->NR_FAT);
         definirLegenda(QStringLiteral("LBLNR_RECEITA"), p->NR_RECEITA);
     }
-    // the first unit of a customer shipment; another kind shows no unit of an earlier protocol
-    const auto u = LBLIDtRMX->text() == QLatin1String("1") ? LER_PRIMEIRA_UNIDADE_RMX(*numero) : std::nullopt;
-    const UnidadeRmx unidade = u.value_or(UnidadeRmx{});
-    TXTNR_NFE->setText(unidade.NR_NFE);
+    const UnidadeRmx unidade = mostrarNotaDeEntradaProtocolo(*numero);
+    const bool temUnidade = !unidade.CODPROD.isEmpty() || !unidade.NR_NFE.isEmpty();
     MSKDT_NFE->setText(unidade.DT_NFE);
     LBLNR_OCC->setText(unidade.NR_OCC);
     LBLORDEMCOMPRA->setText(unidade.OCC);
@@ -153,8 +131,8 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
     definirLegenda(QStringLiteral("LBLPSIBM"), unidade.PSIBM);
     V.CODIGO_PROCESSO_IBM = unidade.CODIGO_PROCESSO_IBM;
     definirLegenda(QStringLiteral("LBLITEM_OCC"), unidade.ITEM_OCC);
-    definirLegenda(QStringLiteral("LBLvVda"), u ? unidade.vVda : QString());
-    definirLegenda(QStringLiteral("LBLvSERV"), u ? unidade.vSERV : QString());
+    definirLegenda(QStringLiteral("LBLvVda"), temUnidade ? unidade.vVda : QString());
+    definirLegenda(QStringLiteral("LBLvSERV"), temUnidade ? unidade.vSERV : QString());
     TXTPN_CLIENTE->setText(unidade.PN_CLIENTE);
     LBLCODPROD->setText(unidade.CODPROD);
     CARREGAR_DADOS_EMITENTE_DESTINATARIO();
@@ -168,12 +146,83 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
 void FATLOG_FRMFATSERV_RMX::mostrarRecusado()
 {
     // the decision on a refused protocol updates its pre-invoice and, for a customer, its units:
-    // both are known from the protocol itself
+    // both are known from the protocol itself, which the user sees as it stands before deciding
     const auto numero = services::portoes::inteiro32(LBLRMX->text());
     const auto p = numero ? LER_PROTOCOLO_RMX(*numero) : std::nullopt;
-    LBLNR_FISCAL->setText(p ? p->NR_FISCAL : QString());
-    LBLNR_FAT->setText(p ? p->NR_FAT : QString());
-    LBLIDtRMX->setText(p ? p->IDtRMX : QString());
+    mostrarCabecalhoProtocolo(p.value_or(ProtocoloRmx{}));
+    if (!numero) return;
+    const UnidadeRmx unidade = mostrarNotaDeEntradaProtocolo(*numero);
+    if (!p) return;
+    // its parties and totals on their pages, shown only: the decision's state stays as read above
+    definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), p->TIPO_RS);
+    for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p->totais.value(i));
+    definirLegenda(QStringLiteral("LBLvRECEITA"), p->vRECEITA);
+    const DadosPartes d = LER_EMITENTE_DESTINATARIO(EntradaPartes{p->PRNF, core::SESSAO().crss(), G_CRS_EMPRESA, p->IDtRS,
+                                                                  p->CRS, p->IBM, QString(), unidade.CCSP});
+    if (!d.semPrenota) mostrarPartes(d);
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarCabecalhoProtocolo(const ProtocoloRmx& p)
+{
+    if (!p.RMX.isEmpty()) LBLRMX->setText(p.RMX);
+    LBLIDtRMX->setText(p.IDtRMX);
+    definirLegenda(QStringLiteral("LBLTIPO_RMX"), p.TIPO_RMX);
+    LBLNR_FISCAL->setText(p.NR_FISCAL);
+    LBLNR_FAT->setText(p.NR_FAT);
+    // a pre-invoice without a nature shows none, not the nature of the protocol shown before
+    LBLCNOP->setText(p.CNOP.value_or(QString()));
+    definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"), p.NATUREZA_OPERACAO);
+    if (p.CRIADOR) definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"), *p.CRIADOR);
+    definirLegenda(QStringLiteral("LBLCNOPS"), p.CNOP.value_or(QString()));
+    LBLPRNF->setText(p.PRNF);
+    definirLegenda(QStringLiteral("LBLNOME_PRENOTA"), p.NOME_PRENOTA);
+    definirLegenda(QStringLiteral("LBLTIPO_PRENOTA"), p.TIPO_PRENOTA);
+    definirLegenda(QStringLiteral("LBLPROTOCOLO"), p.TIPO_PROTOCOLO);
+    LBLOFE->setText(p.OFE);
+    LBLCFOPS->setText(p.CFOP);
+    LBLSTATUS_MERIDANO->setText(p.STATUS);
+    V.SPS_PROTOCOLO = p.SPS;
+}
+
+UnidadeRmx FATLOG_FRMFATSERV_RMX::mostrarNotaDeEntradaProtocolo(long long RMX)
+{
+    // the first unit of a customer shipment; another kind shows no unit of an earlier protocol
+    const auto u = LBLIDtRMX->text() == QLatin1String(RMX_CLIENTE) ? LER_PRIMEIRA_UNIDADE_RMX(RMX) : std::nullopt;
+    const UnidadeRmx unidade = u.value_or(UnidadeRmx{});
+    TXTNR_NFE->setText(unidade.NR_NFE);
+    LBLNR_NFE->setText(unidade.NR_NFE);
+    LBLDT_NFE->setText(unidade.DT_NFE);
+    definirLegenda(QStringLiteral("LBLSTATUS_DEV"), unidade.STATUS_DEV);
+    mostrarRestricao(unidade.NOME_RSTR);
+    return unidade;
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarRestricao(const QString& nome)
+{
+    // the restriction means something only for the pre-notes of a unit not repaired or divergent
+    const bool mostrar = PAGINAS_PRENOTA_RMX(LBLPRNF->text(), LBLOFE->text()).restricao;
+    definirLegenda(QStringLiteral("LBLNOME_RSTR"), mostrar ? nome : QString());
+    definirVisivel(QStringLiteral("LBLNOME_RSTR"), mostrar);
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarPartes(const DadosPartes& d)
+{
+    if (const auto& c = d.configuracao) {
+        definirLegenda(QStringLiteral("LBLcRT_Emit"), c->cRT);
+        definirLegenda(QStringLiteral("LBLUF_Orig"), c->UF_Orig);
+        definirLegenda(QStringLiteral("LBLcMunFG"), c->cMunFG);
+    }
+    if (d.EMITENTE) {
+        definirLegenda(QStringLiteral("LBLTIPO_RS_Emit"), QStringLiteral("EMPRESA"));
+        definirLegenda(QStringLiteral("LBLEMITENTE"), *d.EMITENTE);
+    }
+    if (const auto& t = d.destinatario) {
+        if (!t->TIPO_RS.isEmpty()) definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), t->TIPO_RS);
+        definirLegenda(QStringLiteral("LBLDESTINATARIO"), t->DESTINATARIO);
+        definirLegenda(QStringLiteral("LBLUF_Dest"), t->UF);
+        if (t->IERG) definirLegenda(QStringLiteral("LBLIERG_Dest"), *t->IERG);
+        if (t->CNPJCPF) definirLegenda(QStringLiteral("LBLCNPJCPF_Dest"), *t->CNPJCPF);
+    }
 }
 
 void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
@@ -187,10 +236,8 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
                            "OU ESTA FALTANDO INFORMAÇÃO"));
         return;
     }
+    mostrarPartes(d);
     if (const auto& c = d.configuracao) {
-        definirLegenda(QStringLiteral("LBLcRT_Emit"), c->cRT);
-        definirLegenda(QStringLiteral("LBLUF_Orig"), c->UF_Orig);
-        definirLegenda(QStringLiteral("LBLcMunFG"), c->cMunFG);
         V.SERIE_NFE = c->SERIE_NFE;
         V.CUF_EMITENTE = c->CUF_EMITENTE;
         V.VERPROC_NFE = c->VERPROC_NFE;
@@ -198,17 +245,8 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
     if (d.ALIQUOTA_PIS) V.ALIQUOTA_PIS = *d.ALIQUOTA_PIS;
     if (d.ALIQUOTA_COFINS) V.ALIQUOTA_COFINS = *d.ALIQUOTA_COFINS;
     if (d.ALIQUOTA_ICMS_SIMPLES) V.ALIQUOTA_ICMS_SIMPLES = *d.ALIQUOTA_ICMS_SIMPLES;
-    if (d.EMITENTE) {
-        definirLegenda(QStringLiteral("LBLTIPO_RS_Emit"), QStringLiteral("EMPRESA"));
-        definirLegenda(QStringLiteral("LBLEMITENTE"), *d.EMITENTE);
-    }
     if (const auto& t = d.destinatario) {
-        if (!t->TIPO_RS.isEmpty()) definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), t->TIPO_RS);
-        definirLegenda(QStringLiteral("LBLDESTINATARIO"), t->DESTINATARIO);
-        definirLegenda(QStringLiteral("LBLUF_Dest"), t->UF);
         G_CLASSE_RS = t->CLASSE;
-        if (t->IERG) definirLegenda(QStringLiteral("LBLIERG_Dest"), *t->IERG);
-        if (t->CNPJCPF) definirLegenda(QStringLiteral("LBLCNPJCPF_Dest"), *t->CNPJCPF);
         V.ETIQUETA_RAZAO = t->ETIQUETA;
     }
     if (const auto& c = d.cliente) {

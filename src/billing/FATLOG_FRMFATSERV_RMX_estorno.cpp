@@ -89,14 +89,15 @@ void FATLOG_FRMFATSERV_RMX::BTESTORNAR_Click()
                 ESTORNAR_FISCAL_ARQLF();
                 ESTORNAR_FISCAL_ARQLF_RELNOTA();
                 ESTORNAR_DEREC_RMX();
-                if (tipo == QLatin1String("1")) {
+                if (tipo == QLatin1String(RMX_CLIENTE)) {
                     ESTORNAR_OS_ARQUIVO_POSICAO();
                     ESTORNAR_OS_DISPONIVEL();
                     ESTORNAR_FISCAL_LFRELRETORNO();
                     if (!LBLNR_FAT->text().isEmpty()) ESTORNAR_FATLOG_FATURAMENTO();
-                    if (LBLPRNF->text() == QLatin1String("4") || LBLPRNF->text() == QLatin1String("7"))
+                    if (LBLPRNF->text() == QLatin1String(PRNF_DIVERGENTE) ||
+                        LBLPRNF->text() == QLatin1String(PRNF_RETORNO_INDUSTRIALIZACAO))
                         ESTORNAR_IND_INSUMOS_MAODEOBRA();
-                } else if (tipo == QLatin1String("5")) {
+                } else if (tipo == QLatin1String(RMX_ESTOQUE)) {
                     if (!LBLNR_FAT->text().isEmpty()) ESTORNAR_FATLOG_FATURAMENTO();
                 }
                 definirLegenda(QStringLiteral("LBLSPS_NEW"), sps ? QString::number(*sps) : QString());

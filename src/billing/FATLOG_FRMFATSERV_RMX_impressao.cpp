@@ -262,8 +262,8 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
                     const QString tipo = LBLIDtRMX->text();
                     // a kind without a sheet prints nothing and reports nothing
                     bool impresso = true;
-                    if (tipo == QLatin1String("1") || tipo == QLatin1String("2")) RELATORIO_REL_RMX_ENVIO_SERV();
-                    else if (tipo == QLatin1String("3")) DOCIMPR_RMX_RMT();
+                    if (tipo == QLatin1String(RMX_CLIENTE) || tipo == QLatin1String(RMX_EMPRESA)) RELATORIO_REL_RMX_ENVIO_SERV();
+                    else if (tipo == QLatin1String(RMX_REMESSA_CTRLEPF)) DOCIMPR_RMX_RMT();
                     else impresso = false;
                     if (impresso) mensagem(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
                 }

@@ -3,6 +3,7 @@
 
 #include "escolha_material.h"
 #include "remessa_rmx.h"
+#include "dialogs/codigos.h"
 
 #include "core/consultas.h"
 #include "fiscal/documentos_fiscais.h"
@@ -44,8 +45,8 @@ void FATLOG_FRMFATSERV_RMX::CMBTIPORAZAO_Click()
     LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
         CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
     services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
-    if (LBLIDtRS->text() == QLatin1String("1")) LBLIDtRMX->setText(QStringLiteral("1"));
-    else if (LBLIDtRS->text() == QLatin1String("10")) LBLIDtRMX->setText(QStringLiteral("2"));
+    if (LBLIDtRS->text() == QLatin1String(dialogs::TIPO_CLIENTE)) LBLIDtRMX->setText(QLatin1String(RMX_CLIENTE));
+    else if (LBLIDtRS->text() == QLatin1String(dialogs::TIPO_EMPRESA)) LBLIDtRMX->setText(QLatin1String(RMX_EMPRESA));
 }
 
 void FATLOG_FRMFATSERV_RMX::CMBTIPORAZAO_KeyPress(int& KeyAscii)
@@ -95,7 +96,7 @@ void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
             V.ETIQUETA_RAZAO = r->ETIQUETA;
             if (!r->CMZ.isEmpty()) LBLCMZ->setText(r->CMZ);
             LBLMATRIZ->setText(r->RAZAO_SOCIAL);
-            LBLRAZAOSOCIAL->setText(r->IDtRS == QLatin1String("10") ? r->FANTASIA : r->RAZAO_SOCIAL);
+            LBLRAZAOSOCIAL->setText(r->IDtRS == QLatin1String(dialogs::TIPO_EMPRESA) ? r->FANTASIA : r->RAZAO_SOCIAL);
         }
         if (V.IDcRS_RAZAO == 3) {
             G_CONTEXTO = LBLFORMULARIO->text();
@@ -112,7 +113,7 @@ void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
             }
             LBLIBM->setText(services::BUSCAR_FLAG_CLIENTE_ESPECIFICO(crs));
         }
-        if (LBLIDtRS->text() == QLatin1String("1") &&
+        if (LBLIDtRS->text() == QLatin1String(dialogs::TIPO_CLIENTE) &&
             !services::VERIFICAR_CADASTRO_CLIENTE_FATURAMENTO(LBLCRS->text().toLongLong())) {
             LBLRAZAOSOCIAL_Click();
             return;
@@ -182,7 +183,7 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
             }
         }
         EXIBIR_TELA_NFE();
-        if (LBLIDtRMX->text() == QLatin1String("1")) CARREGAR_GRIDMATERIAL();
+        if (LBLIDtRMX->text() == QLatin1String(RMX_CLIENTE)) CARREGAR_GRIDMATERIAL();
         else BTPESQUISAR->show();
         notaListada_ = TXTNR_NFE->text();
     });

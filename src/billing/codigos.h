@@ -23,4 +23,27 @@ inline constexpr auto PSE_ESTORNAR_ENVIO = receiving::PSE_RMR_ESTORNAR_ENVIO;
 inline constexpr long long SPS_RMX_RECUSADO_RECEBIDO = 915;  // a refused protocol taken back
 inline constexpr long long SPS_LIBERADO_EXPEDICAO = 450;     // a unit released for shipping
 
+// --- shipment kinds (IDtRMX)
+inline constexpr auto RMX_CLIENTE = "1";  // a shipment to a customer
+inline constexpr auto RMX_EMPRESA = "2";  // a shipment to an own company
+inline constexpr auto RMX_REMESSA_CTRLEPF = "3";  // the remittance of an external repair, to a supplier
+inline constexpr auto RMX_ESTOQUE = "5";          // a stock protocol
+
+// --- the pre-note kinds (PRNF) and the specific fiscal operation (OFE) the shipment decides by
+inline constexpr auto PRNF_SEM_CONSERTO = "2";  // a unit returned "S/CONSERTO"
+inline constexpr auto PRNF_SC_REPARO = "3";     // a unit returned "S/C REPARO"
+inline constexpr auto PRNF_SEM_REPARO = "11";   // a unit returned without repair (cancelled)
+inline constexpr auto PRNF_DIVERGENTE = "4";  // a unit returned with a divergent result: carries revenue
+inline constexpr auto PRNF_RETORNO_INDUSTRIALIZACAO = "7";  // an industrialisation return: revenue, "Industria"
+inline constexpr auto OFE_SEM_RECEITA = "30";               // an operation without a revenue line
+// the issuer's tax regime (cRT) under which no Simples Nacional credit is noted
+inline constexpr auto CRT_REGIME_NORMAL = "3";
+
+// --- transport
+inline constexpr auto MODFRETE_EMITENTE = "0";     // freight paid by the sender
+inline constexpr auto MODFRETE_DESTINATARIO = "1";  // freight paid by the recipient
+inline constexpr auto MODFRETE_SEM_FRETE = "9";     // no freight name nor carrier
+inline constexpr auto FRETE_TRANSPORTADORA = "5";   // the freight kind "05-TRANSPORTADORA"
+inline constexpr auto EMBALAGEM_AGRUPADA = "2";     // the packing "02-AGRUPADA", whose volumes carry seals
+
 }  // namespace billing

@@ -62,7 +62,7 @@ InsumosGravados GRAVAR_IND_INSUMOS(const EnvioRmx& e, QStringList& avisos)
     for (const UnidadeEnvio& u : e.unidades) {
         Recordset p = services::consultarMeridano(
             QStringLiteral(
-                "SELECT A.OSVDA, A.NR_OS, B.ITEM, B.QTDE, B.vCPECA, B.vUnCom, C.CODINS, P.CODPROD, P.CODIGO, "
+                "SELECT A.OSVDA, A.NR_OS, B.ITEM, B.QTDE, B.QTD_DEV, B.vCPECA, B.vUnCom, C.CODINS, P.CODPROD, P.CODIGO, "
                 "P.cEAN, P.cEANTRIB, P.NOME_PRODUTO, P.ORIG, P.NCM, P.IdTITEN, P.GENERO, P.EXTIPI, P.NVE, "
                 "P.CEST, P.indEscala, P.CNPJFab, P.cBenef, P.Rastro, P1.uCom, P2.uTrib FROM osvda AS A "
                 "LEFT JOIN osvda_arqpedido AS B ON B.OSVDA = A.OSVDA "
@@ -83,8 +83,12 @@ InsumosGravados GRAVAR_IND_INSUMOS(const EnvioRmx& e, QStringList& avisos)
             const QString codins = p["CODINS"].textoBruto();
             if (codins.isEmpty()) continue;  // a part without an input product bills nothing
 
+            // what the repair consumed: the part's quantity less what the technician gave back to
+            // the stock; a part given back whole bills nothing
             const bool semQuantidade = p["QTDE"].ehNulo();
-            const Decimal q = semQuantidade ? Decimal(1) : p["QTDE"].decimal();
+            const Decimal devolvida = p["QTD_DEV"].ehNulo() ? Decimal() : p["QTD_DEV"].decimal();
+            const Decimal q = semQuantidade ? Decimal(1) : p["QTDE"].decimal() - devolvida;
+            if (!semQuantidade && q <= Decimal(0)) continue;
             const std::optional<Decimal> unitario =
                 p["vUnCom"].ehNulo() ? std::nullopt : std::optional<Decimal>(p["vUnCom"].decimal());
             const Decimal t = quatro(unitario.value_or(Decimal()) * q);

@@ -20,7 +20,8 @@ struct InsumosGravados {
 // The inputs header of the pre-invoice, one detail row per live parts sale of the shipped units'
 // service orders, and one item per input product of their parts, numbered from 3; a further part
 // of a listed product adds its quantity and values (the item keeps the first part's rates), a part
-// without an input product adds no item. The ICMS rate is the route's for the unit's NCM and
+// without an input product adds no item. A part bills what the repair kept of it: its quantity
+// less the quantity returned to the stock (none when all of it went back). The ICMS rate is the route's for the unit's NCM and
 // origin; a unit without NCM, or a part without a quantity (taken as 1, told twice), adds its
 // message to `avisos`.
 InsumosGravados GRAVAR_IND_INSUMOS(const EnvioRmx& e, QStringList& avisos);

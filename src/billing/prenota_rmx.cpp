@@ -1,4 +1,5 @@
 #include "prenota_rmx.h"
+#include "codigos.h"
 #include "nomes_rmx.h"
 
 #include "core/conexao.h"
@@ -305,7 +306,7 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     G_SQL = QStringLiteral(
                 "SELECT C.RMX, C.IDtRMX, C.DT_EM, C.HR_EM, C.CUS, C.SPS, U.NOME AS USUARIO, F.NR_FISCAL, "
                 "FL.PRNF, FL.OFE, FL.cPART, FL.IDtRS, FL.CRS, FL.CNOP, FL.CFOP%1, DA.infAdFisco, DA.infAdCpl, C3.IBM, "
-                "NO.NATUREZA_OPERACAO, "
+                "NO.NATUREZA_OPERACAO, PN.NOME_PRENOTA, PT.TIPO_PRENOTA, PP.TIPO_PROTOCOLO, "
                 "RCF.NR_FAT, RCL.nFat, RC.NR_RECEITA, RC.vRECEITA, T.TIPO_RS, A.TIPO_RMX, Z.STATUS "
                 "FROM DEREC_RMX C "
                 "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = C.CUS "
@@ -314,6 +315,9 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
                 "LEFT JOIN fiscal_arqlf_dadosad DA ON DA.NR_FISCAL = F.NR_FISCAL AND DA.SIT_REG = 'E' "
                 "LEFT JOIN sis_rs_cliente_especifico_ibm C3 ON C3.CRS = FL.CRS "
                 "LEFT JOIN fiscalztr_natoperacao NO ON NO.CNOP = FL.CNOP "
+                "LEFT JOIN ztr_prenota PN ON PN.PRNF = FL.PRNF "
+                "LEFT JOIN ztr_prenota_idtipo PT ON PT.IDtPRNF = FL.IDtPRNF "
+                "LEFT JOIN ztr_protocolo_idtipo PP ON PP.IDtPSS = C.IDtPSS "
                 "LEFT JOIN fatlog_fatfiscal RCF ON RCF.NR_FISCAL = F.NR_FISCAL "
                 "LEFT JOIN fatlog_faturamento_relfat RCL ON RCL.NR_FAT = RCF.NR_FAT "
                 "LEFT JOIN fin_receita RC ON RC.nFat = RCL.nFat "
@@ -350,6 +354,9 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
         p.CRIADOR = c;
     }
     p.PRNF = rs["PRNF"].textoBruto();
+    p.NOME_PRENOTA = rs["NOME_PRENOTA"].textoBruto();
+    p.TIPO_PRENOTA = rs["TIPO_PRENOTA"].textoBruto();
+    p.TIPO_PROTOCOLO = rs["TIPO_PROTOCOLO"].textoBruto();
     p.OFE = rs["OFE"].textoBruto();
     p.CFOP = rs["CFOP"].textoBruto();
     p.infAdFisco = rs["infAdFisco"].textoBruto();
@@ -400,12 +407,14 @@ std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX)
     G_SQL = QStringLiteral(
         "SELECT A.NR_NFE, A.DT_NFE, A.SIT_ITEM, A.NR_OCC, B.CCSP, B1.RSTR, B1.PN_DIVERGE, "
         "B1A.VEM_IBM, B2.StDEV, B.CODPROD, C1.PN_CLIENTE, D.CP_IBM, D1.PS_IBM, O.OCC, "
-        "R.ITEM AS ITEM_OCC, R.vVDA, R.vServ "
+        "R.ITEM AS ITEM_OCC, R.vVDA, R.vServ, SD.STATUS_DEV, RS.NOME_RSTR "
         "FROM DEREC_RMX_RELDADOS A "
         "LEFT JOIN os B ON B.NR_OS = A.OS_ADECLI "
         "LEFT JOIN os_arquivo_restricao B1 ON B1.NR_OS = A.OS_ADECLI "
+        "LEFT JOIN os_arquivo_restricao_rstr RS ON RS.RSTR = B1.RSTR "
         "LEFT JOIN os_arquivo_restricao_posicao B1A ON B1A.NR_OS = A.OS_ADECLI "
         "LEFT JOIN os_arquivo_posicao B2 ON B2.NR_OS = A.OS_ADECLI "
+        "LEFT JOIN osztr_stdev SD ON SD.StDEV = B2.StDEV "
         "LEFT JOIN sis_produto_pncliente C1 ON C1.CODPROD = B.CODPROD "
         "LEFT JOIN derec_ibm_lstr D ON D.LSTR = A.LSTR "
         "LEFT JOIN ibm_processos D1 ON D1.cp_ibm = D.cp_ibm "
@@ -425,6 +434,8 @@ std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX)
     u.CCSP = rs["CCSP"].textoBruto();
     u.SIT_ITEM = rs["SIT_ITEM"].textoBruto();
     u.StDev = rs["StDEV"].textoBruto();
+    u.STATUS_DEV = rs["STATUS_DEV"].textoBruto();
+    u.NOME_RSTR = rs["NOME_RSTR"].textoBruto();
     u.PN_DIVERGE = rs["PN_DIVERGE"].textoBruto();
     u.PSIBM = rs["PS_IBM"].textoBruto();
     u.CODIGO_PROCESSO_IBM = numeroOuZero(rs["CP_IBM"]);
@@ -435,6 +446,16 @@ std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX)
     u.PN_CLIENTE = rs["PN_CLIENTE"].textoBruto();
     u.CODPROD = rs["CODPROD"].textoBruto();
     return u;
+}
+
+PaginasPrenotaRmx PAGINAS_PRENOTA_RMX(const QString& PRNF, const QString& OFE)
+{
+    PaginasPrenotaRmx p;
+    p.restricao = PRNF == QLatin1String(PRNF_SEM_CONSERTO) || PRNF == QLatin1String(PRNF_SC_REPARO) ||
+                  PRNF == QLatin1String(PRNF_DIVERGENTE);
+    p.vemIbm = p.restricao || PRNF == QLatin1String(PRNF_SEM_REPARO);
+    p.industria = OFE != QLatin1String(OFE_SEM_RECEITA) && PRNF == QLatin1String(PRNF_RETORNO_INDUSTRIALIZACAO);
+    return p;
 }
 
 }  // namespace billing

@@ -111,7 +111,9 @@ struct ProtocoloRmx {
     QString NATUREZA_OPERACAO;
     std::optional<QString> CRIADOR;  // nothing: the creator has no user row (the caption stays)
     QString PRNF, OFE, STATUS;
-    QString CFOP;                  // the pre-invoice header's CFOP
+    QString NOME_PRENOTA, TIPO_PRENOTA;  // the pre-note's name and the pre-invoice's kind of pre-note
+    QString TIPO_PROTOCOLO;              // the protocol kind's text
+    QString CFOP;                        // the pre-invoice header's CFOP
     QString infAdFisco, infAdCpl;  // its stored additional data
     QString SPS;                   // the protocol's status as it stood when read
     QStringList totais;            // the twenty totals in the order of TOTAIS_RMX
@@ -136,9 +138,21 @@ struct UnidadeRmx {
     QString NR_NFE;  // nine digits
     QString DT_NFE;
     QString NR_OCC, OCC, RSTR, VEM_IBM, CCSP, SIT_ITEM, StDev, PN_DIVERGE, PSIBM;
+    QString STATUS_DEV, NOME_RSTR;  // the texts of its return status and restriction
     long long CODIGO_PROCESSO_IBM = 0;
     QString ITEM_OCC, vVda, vSERV, PN_CLIENTE, CODPROD;
 };
 std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX);
+
+// What a pre-note's kind (PRNF) and specific operation (OFE) show on its pages: the restriction's
+// name (a unit not repaired or divergent), the mark of a unit that came through the customer's own
+// process (those and a unit returned without repair) and the "Industria" page (an
+// industrialisation return with revenue).
+struct PaginasPrenotaRmx {
+    bool restricao = false;
+    bool vemIbm = false;
+    bool industria = false;
+};
+PaginasPrenotaRmx PAGINAS_PRENOTA_RMX(const QString& PRNF, const QString& OFE);
 
 }  // namespace billing

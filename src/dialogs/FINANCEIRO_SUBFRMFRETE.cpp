@@ -248,6 +248,8 @@ void FINANCEIRO_SUBFRMFRETE::Form_Load()
 // The opener's own call before it shows the dialog (repeatable: the screen stays the same).
 void FINANCEIRO_SUBFRMFRETE::aoAbrir()
 {
+    // over the screen that opens it, each time
+    centralizar(9120, 7440);
     INICIAR_TELA();
 }
 
@@ -306,11 +308,14 @@ void FINANCEIRO_SUBFRMFRETE::CARREGAR_COMBO()
 void FINANCEIRO_SUBFRMFRETE::MOSTRAR_OBJETOS()
 {
     armadilha("MOSTRAR_OBJETOS", [this] {
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAVALORES, FRAPAG, LBLAJUDA, FRAPOSICAO, FRAFRETE,
+        // the help line's frame comes and goes with it: never an empty "AJUDA"
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAVALORES, FRAPAG, LBLAJUDA, FRAAJUDA, FRAPOSICAO, FRAFRETE,
                                                           FRATRANSPORTADORA, FRAMSG})
             w->hide();
         if (LBLOPERACAOFRETE->text() != INICIAR) return;
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAFRETE, FRAPOSICAO, FRATRANSPORTADORA, LBLAJUDA}) w->show();
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAFRETE, FRAPOSICAO, FRATRANSPORTADORA, LBLAJUDA, FRAAJUDA})
+            w->show();
         LBLAJUDA->setText(
             QStringLiteral("SELECIONE A TRANSPORTADORA E SIGA AS INSTRUÇOES , OU TECLE CANCELAR PARA SAIR DESTA TELA"));
         FRAFRETE->setTitle(QStringLiteral("CALCULO DO FRETE FATURAMENTO"));
@@ -417,7 +422,9 @@ void FINANCEIRO_SUBFRMFRETE::MOSTRAR_VALOR()
     armadilha("MOSTRAR_VALOR", [this] {
         // an amount that is no number is neither read as its digits nor shown as 0,00
         if (!valoresNumericos()) return;
+        // from here the modality's explanation guides the user
         LBLAJUDA->hide();
+        FRAAJUDA->hide();
         // freight the carrier settles with the customer: no amount to ask, no expense to generate
         const bool semValores = FRETE_ENTRE_TRANSPORTADORA_E_CLIENTE(LBLMODFRETE->text(), LBLcFRETE->text());
         FRAVALORES->setVisible(!semValores);
@@ -476,13 +483,13 @@ void FINANCEIRO_SUBFRMFRETE::CMBTIPO_OPFI_Click()
         services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBFORMA_OPFI, QStringLiteral("FINZTR_OPFI_FORMA"),
                                                QStringLiteral("FORMA_OPFI"), QStringLiteral("tOpfi"), *LBLtOpfi);
         const QString tipo = LBLtOpfi->text();
-        if (tipo == QLatin1String("2")) {
+        if (tipo == QLatin1String(OPFI_A_VISTA)) {
             CMBFORMA_OPFI->setTextValue(QStringLiteral("A VISTA"));
             CMBFORMA_OPFI->setEnabled(false);
             services::CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(*CMBOPERACAO_FINANCEIRA, QStringLiteral("P_AV"));
-        } else if (tipo == QLatin1String("1")) {
+        } else if (tipo == QLatin1String(OPFI_A_PRAZO)) {
             services::CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(*CMBOPERACAO_FINANCEIRA, QStringLiteral("P_AP"));
-        } else if (tipo == QLatin1String("3")) {
+        } else if (tipo == QLatin1String(OPFI_PARCELADO)) {
             FRAOPFI_PARCELA->show();
             CMBPARCELA->Clear();
             for (int n = 2; n <= 6; ++n) CMBPARCELA->AddItem(QStringLiteral("%1 PARCELA").arg(n));
@@ -517,7 +524,7 @@ void FINANCEIRO_SUBFRMFRETE::CMBOPERACAO_FINANCEIRA_Click()
         if (CMBOPERACAO_FINANCEIRA->text().isEmpty()) return;
         FRAOPFI_PARCELA->hide();
         LBLOpfi->setText(codigoPorTexto(CMBOPERACAO_FINANCEIRA, "FINZTR_OPFI", "OPERACAO_FINANCEIRA", "Opfi"));
-        if (LBLtOpfi->text() == QLatin1String("3")) FRAOPFI_PARCELA->show();
+        if (LBLtOpfi->text() == QLatin1String(OPFI_PARCELADO)) FRAOPFI_PARCELA->show();
     });
 }
 

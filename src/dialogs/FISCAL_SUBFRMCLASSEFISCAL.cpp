@@ -132,6 +132,8 @@ void FISCAL_SUBFRMCLASSEFISCAL::criarControles()
 void FISCAL_SUBFRMCLASSEFISCAL::Form_Load()
 {
     trap("T-0180-00000", "Form_Load", [this] {
+        // over the screen that opens it
+        centralizar(10080, 7200);
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         G_FORM_ATUAL = QStringLiteral("CLASSE FISCAL");
         INICIAR_TELA();

@@ -296,6 +296,8 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
 void FISCAL_SUBFRMDETALHE_RAZAO::Form_Load()
 {
     trap("T-0346-00000", "Form_Load", [this] {
+        // over the fiscal document screen that opens it
+        centralizar(11160, 8400);
         LBLENTRFORM->setText(G_CONTEXTO);
         G_FORM_ATUAL = QStringLiteral("DETALHE RAZAO");
         irPara("INICIAR");

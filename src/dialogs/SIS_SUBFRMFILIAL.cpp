@@ -70,6 +70,8 @@ void SIS_SUBFRMFILIAL::travarNome(bool travar)
 void SIS_SUBFRMFILIAL::Form_Load()
 {
     trap("S-0184-00000", "Form_Load", [this] {
+        // over the screen whose party combo opens it
+        centralizar(6600, 3300);
         G_FORM_ATUAL = "SUBRAZAOFILIAL";
         LBLOUTROFORM->setText(G_CONTEXTO);
         G_PROCESSO_SALVO = G_PROCESSO;

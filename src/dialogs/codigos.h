@@ -14,4 +14,9 @@ inline constexpr long long TIPO_FILIAL_NUMERO = 17;
 inline constexpr auto PSE_FRETE = "1030";               // the freight dialog's process
 inline constexpr long long PSE_CONSULTA_PRODUTO = 304;  // the product lookup's process
 
+// --- payment types of a freight expense (tOpfi), as the label holds them
+inline constexpr auto OPFI_A_PRAZO = "1";    // the payment form chosen from the list
+inline constexpr auto OPFI_A_VISTA = "2";    // "A VISTA", locked
+inline constexpr auto OPFI_PARCELADO = "3";  // "PARCELADO", locked, two to six instalments
+
 }  // namespace dialogs

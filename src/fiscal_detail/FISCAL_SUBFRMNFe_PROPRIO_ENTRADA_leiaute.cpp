@@ -246,7 +246,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     auto* tr = moldura("FRATRANSPORTE", TABGERAL->pagina(7), 60, 60, LF, AF, "");
     campos(tr, 120, {{"LBLMODALIDADE_FRETE", "MODALIDADE DE FRETE"}}, 2);
     criarOculto<Rotulo>("LBLMODFRETE", tr);
-    BTTRANSPORTE = criar<Botao>("BTTRANSPORTE", LF - 840, 120, 645, 645, tr);
+    // no picture in this program: the button says what it opens
+    BTTRANSPORTE = criar<Botao>("BTTRANSPORTE", LF - 1680, 240, 1560, 420, tr);
+    BTTRANSPORTE->setText(QStringLiteral("Transporte"));
     BTTRANSPORTE->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 255)"));
     auto* transp = moldura("FRATRANSPORTADORA", tr, 120, 840, LF - 240, 2280, "");
     campos(transp, 240,

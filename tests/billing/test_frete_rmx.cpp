@@ -61,6 +61,20 @@ protected:
     FATLOG_FRMFATSERV_RMX* tela_ = nullptr;
 };
 
+// The dialog stands centred over the shipment screen, each time it opens, wherever that screen stands.
+TEST_F(FreteRmx, TheDialogOpensCentredOverTheShipmentScreen)
+{
+    for (const QPoint onde : {QPoint(0, 0), QPoint(60, 20)}) {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+        auto& rmx = *Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX"));
+        rmx.show();
+        rmx.move(onde);
+        const FINANCEIRO_SUBFRMFRETE& f = abrir("0-POR CONTA DO EMITENTE", "0", "05-TRANSPORTADORA", "5");
+        EXPECT_NEAR(f.frameGeometry().center().x(), rmx.frameGeometry().center().x(), 3) << onde.x();
+        EXPECT_NEAR(f.frameGeometry().center().y(), rmx.frameGeometry().center().y(), 3) << onde.y();
+    }
+}
+
 TEST_F(FreteRmx, TheCarrierComesBackShowingOnlyItsNameAndCancelLeavesTheScreenAlone)
 {
     FINANCEIRO_SUBFRMFRETE& f = abrir("0-POR CONTA DO EMITENTE", "0", "05-TRANSPORTADORA", "5");

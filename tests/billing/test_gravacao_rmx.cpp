@@ -927,4 +927,55 @@ TEST_F(EscritoresRmx, AnIndustrialisationBillsTheInputsOfThePartsSalesAndTheRest
     EXPECT_EQ(contar("ind_insumos_arqpedido", "NR_INS = ? AND qCom = 1", {g.NR_INS}), 1);
 }
 
+// A part the technician gave back to the stock after the withdrawal (its sale item keeps the
+// quantity taken and raises the quantity returned; the finish closes it at 999 like the others)
+// went into no repair: the input item bills what stayed in the unit, and a part given back whole
+// bills nothing, though its sale still counts among the inputs' sales.
+TEST_F(EscritoresRmx, APartGivenBackToTheStockIsNotBilledAsAnInput)
+{
+    // sale 881 on unit 6001: part 500 (2 at 15,00) and part 501 (1 at 10,00), both for input 9000
+    executar("INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (881, 6001, 999, 'E')");
+    executar("INSERT INTO sis_produto_fichareparo_relcodigo (CODPROD, CODINS) VALUES (500, 9000), (501, 9000)");
+    executar("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, NCM) VALUES (9000, 'INS-1', 'KIT', '85049040')");
+    billing::EnvioRmx e = envio();
+    e.NR_FISCAL = QStringLiteral("981");
+    billing::UnidadeEnvio u;
+    u.NR_OS = QStringLiteral("6001");
+    u.NCM = QStringLiteral("84713012");
+    e.unidades = {u};
+
+    struct Caso {
+        const char* nome;
+        const char *devolvida500, *devolvida501;  // QTD_DEV of each part ("NULL" as stored by older rows)
+        int itens;                                // input items written
+        const char *qCom, *vProd, *vUnCom;        // of the one item, when written
+    };
+    const Caso casos[] = {
+        {"nothing returned", "0", "0", 1, "3", "40", "15"},
+        {"a returned quantity never stored", "NULL", "NULL", 1, "3", "40", "15"},
+        {"one of the two fuses returned", "1", "0", 1, "2", "25", "15"},
+        {"the first part returned whole: the item starts with the second", "2", "0", 1, "1", "10", "10"},
+        {"everything returned", "2", "1", 0, "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM OSVDA_ARQPEDIDO WHERE OSVDA = 881");
+        executar(QStringLiteral("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, vUnCom, SPS, SIT_REG) "
+                                "VALUES (881, 1, 500, 2, %1, 15, 999, 'E'), (881, 2, 501, 1, %2, 10, 999, 'E')")
+                     .arg(QString::fromLatin1(c.devolvida500), QString::fromLatin1(c.devolvida501)));
+        QStringList avisos;
+        billing::InsumosGravados g;
+        naUnidade([&] { g = billing::GRAVAR_IND_INSUMOS(e, avisos); });
+        EXPECT_TRUE(avisos.isEmpty());
+        EXPECT_EQ(contar("ind_insumos_arqpedido_detalhe", "NR_INS = ? AND OSVDA = 881", {g.NR_INS}), 1);
+        db::Recordset i = consultar("SELECT * FROM ind_insumos_arqpedido WHERE NR_INS = ?", {g.NR_INS});
+        ASSERT_EQ(i.recordCount(), c.itens);
+        if (c.itens == 0) continue;
+        EXPECT_EQ(i["qCom"].decimal(), dec(c.qCom));
+        EXPECT_EQ(i["vProd"].decimal(), dec(c.vProd));
+        EXPECT_EQ(i["vNF"].decimal(), dec(c.vProd));
+        EXPECT_EQ(i["vUnCom"].decimal(), dec(c.vUnCom));
+    }
+}
+
 }  // namespace

@@ -81,6 +81,29 @@ protected:
     }
 };
 
+// What each pre-note kind shows: the restriction only for a unit not repaired or divergent, the
+// customer-process mark for those and a unit returned without repair, the industry page only for
+// an industrialisation return whose operation carries revenue.
+TEST(PaginasPrenotaRmx, EachKindShowsItsOwnPages)
+{
+    const struct {
+        const char *prnf, *ofe;
+        bool restricao, vemIbm, industria;
+    } casos[] = {
+        {"1", "35", false, false, false},  {"2", "35", true, true, false},   {"3", "35", true, true, false},
+        {"4", "35", true, true, false},    {"11", "35", false, true, false}, {"7", "35", false, false, true},
+        {"7", "30", false, false, false},  {"7", "", false, false, true},    {"", "", false, false, false},
+        {"12", "35", false, false, false}, {"04", "35", false, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.prnf) + "/" + c.ofe);
+        const PaginasPrenotaRmx p = PAGINAS_PRENOTA_RMX(QString::fromLatin1(c.prnf), QString::fromLatin1(c.ofe));
+        EXPECT_EQ(p.restricao, c.restricao);
+        EXPECT_EQ(p.vemIbm, c.vemIbm);
+        EXPECT_EQ(p.industria, c.industria);
+    }
+}
+
 TEST_F(PrenotaRmx, TheIssuerTakesItsConfigurationAndRatesByRegime)
 {
     DadosPartes d = LER_EMITENTE_DESTINATARIO(partes("1", "300"));

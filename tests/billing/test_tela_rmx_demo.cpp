@@ -5,6 +5,7 @@
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "billing/conclusao_rmx.h"
 #include "billing/etiquetas_rmx.h"
+#include "billing/prenota_rmx.h"
 #include "billing/telas.h"
 
 #include "core/ABERTURA.h"
@@ -230,12 +231,38 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
         EXPECT_TRUE(t.legenda("LBLAJUDA").contains(QString::fromUtf8(acao))) << acao;
 
     // the refused protocol, with its pre-invoice and kind, and the page of the decision
+    G_CRS_EMPRESA = QStringLiteral("1");  // the main window reads it from the installation row
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1221-RMX RECUSADO"));
     digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16011"));
     teclar(t, QStringLiteral("TXTRMX"), 13);
     EXPECT_EQ(t.legenda("LBLRMX"), "16011");
     EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "91621");
     EXPECT_EQ(t.legenda("LBLIDtRMX"), "1");
+    // what the user decides on: the protocol's pre-note, its status and the invoice it came with
+    for (const auto& [rotulo, valor] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"LBLPRNF", "7"},
+             {"LBLNOME_PRENOTA", "PRENOTA RETORNO INDUSTRIALIZACAO"},
+             {"LBLOFE", "35"},
+             {"LBLCFOPS", "5.916"},
+             {"LBLNATUREZA_OPERACAO", "RETORNO DE CONSERTO"},
+             {"LBLTIPO_RMX", "FATURAMENTO"},
+             {"LBLFC_DT_HR_EM_RMX", "SUPERVISOR DEMO - 15/12/2026 - 14:00:00"},
+             {"LBLNR_NFE", "000016001"},
+             {"LBLDT_NFE", "02/12/2026"},
+             {"LBLTIPO_PRENOTA", "SAIDA"},
+             {"LBLCNOPS", "16"},
+             {"LBLPROTOCOLO", "36-RMX-FATURAMENTO-EMBALAGEM"},
+             {"LBLSTATUS_MERIDANO", "RMX RECUSADO PELA EMBALAGEM"},
+             {"LBLNR_RMX_PRENOTA", "16011"},
+             // its parties and totals on their pages, as the pre-invoice holds them
+             {"LBLTIPO_RS_Emit", "EMPRESA"},
+             {"LBLEMITENTE", "OFICINA MODELO LTDA"},
+             {"LBLTIPO_RS_Dest", "CLIENTE"},
+             {"LBLDESTINATARIO", "CLIENTE EXPEDIÇÃO DEMO LTDA"},
+             {"LBLvTotPROD", "2.100,00"},
+             {"LBLvTotNF", "2.100,00"}})
+        EXPECT_EQ(t.legenda(QString::fromLatin1(rotulo)), QString::fromUtf8(valor)) << rotulo;
+    EXPECT_TRUE(t.controleComo<Moldura>(QStringLiteral("FRASTATUS_MERIDANO"))->isVisibleTo(&t));
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 2);
     escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
     escolherTexto(t, QStringLiteral("CMBRECUSA"), QStringLiteral("RENVIAR RMX "));
@@ -474,6 +501,8 @@ TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
     G_CRS_EMPRESA = QStringLiteral("1");  // the main window reads it from the installation row
     FATLOG_FRMFATSERV_RMX& t = abrir();
     confirmarEnvio(t);
+    // the page "RMX" names the protocol to come as the first page does
+    EXPECT_EQ(t.legenda("LBLNR_RMX_PRENOTA"), "Novo");
     escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_DEST_EMIT);
     const struct {
         const char* rotulo;
@@ -491,6 +520,31 @@ TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
         EXPECT_TRUE(r->isVisibleTo(&t));
         EXPECT_EQ(t.legenda(QString::fromLatin1(p.rotulo)), QString::fromUtf8(p.valor));
     }
+    // the pre-note's fiscal kind and the customer's incoming invoice, each on its own page
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRENOTA);
+    const struct {
+        int pagina;
+        const char* moldura;
+        const char* rotulo;
+        const char* valor;
+    } paginas[] = {
+        {FATLOG_FRMFATSERV_RMX::PRENOTA_FISCAL, "FRAPRENOTA_PRENOTAFISCAL", "LBLTIPO_PRENOTA", "SAIDA"},
+        {FATLOG_FRMFATSERV_RMX::PRENOTA_FISCAL, "FRAPRENOTA_PRENOTAFISCAL", "LBLCNOPS", "16"},
+        {FATLOG_FRMFATSERV_RMX::PRENOTA_FISCAL, "FRAPRENOTA_PRENOTAFISCAL", "LBLPROTOCOLO",
+         "36-RMX-FATURAMENTO-EMBALAGEM"},
+        {FATLOG_FRMFATSERV_RMX::PRENOTA_FISCAL, "FRAPRENOTA_PRENOTAFISCAL", "LBLSTATUS_DEV",
+         "DEVOLUÇÃO MATERIAL REPARADO"},
+        {FATLOG_FRMFATSERV_RMX::PRENOTA_NFE, "FRAPRENOTA_NFE", "LBLNR_NFE", "16001"},
+        {FATLOG_FRMFATSERV_RMX::PRENOTA_NFE, "FRAPRENOTA_NFE", "LBLDT_NFE", "02/12/2026"},
+    };
+    for (const auto& p : paginas) {
+        SCOPED_TRACE(p.rotulo);
+        escolherAba(t, QStringLiteral("TABPRENOTA"), p.pagina);
+        QWidget* r = t.controle(QString::fromLatin1(p.rotulo));
+        EXPECT_TRUE(t.controle(QString::fromLatin1(p.moldura))->isAncestorOf(r));
+        EXPECT_TRUE(r->isVisibleTo(&t));
+        EXPECT_EQ(t.legenda(QString::fromLatin1(p.rotulo)), QString::fromUtf8(p.valor));
+    }
     // the customer collects (its default): the volume grid shows its headings, nothing to list
     escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
@@ -501,6 +555,33 @@ TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
     EXPECT_EQ(t.GRIDINSUMO->Rows(), 1);
     EXPECT_EQ(t.GRIDINSUMO->TextMatrix(0, 2), "NOME DO PRODUTO");
     EXPECT_FALSE(t.GRIDMAODEOBRA->isVisibleTo(&t));
+}
+
+// The exit nature of a shipment swept over the demo customers' incoming invoices, every item
+// situation and return status: each nature it gives is named on the pre-note (a unit returned
+// without repair, "SEM REPARO", leaves under 18 and used to show "NÃO OBTIDO-STR").
+TEST_F(TelaRmxDemo, EveryExitNatureOfTheDemoInvoicesHasItsName)
+{
+    std::set<QString> naturezas;
+    const db::Recordset entradas = consultar(
+        "SELECT DISTINCT F.CNOP FROM FISCAL_ARQLF_NFe_TERCEIRO A JOIN FISCAL_ARQLF F ON F.NR_FISCAL = A.NR_FISCAL "
+        "WHERE F.CNOP IS NOT NULL");
+    const db::Recordset situacoes = consultar("SELECT SIT_ITEM FROM osztr_sititem WHERE SIT_REG = 'E'");
+    for (db::Recordset e = entradas; !e.eof(); e.moveNext())
+        for (db::Recordset sit = situacoes; !sit.eof(); sit.moveNext())
+            for (int stdev = 1; stdev <= 12; ++stdev) {
+                billing::EntradaNovoEnvio n;
+                n.SIT_ITEM = sit["SIT_ITEM"].textoBruto();
+                n.StDev = QString::number(stdev);
+                n.UF_Orig = n.UF_Dest = QStringLiteral("SP");
+                const billing::DefaultsEnvio d = billing::DEFINIR_DEFAULTS_ENVIO(n, e["CNOP"].textoBruto());
+                if (d.CNOPS != QLatin1String("0")) naturezas.insert(d.CNOPS);
+            }
+    EXPECT_TRUE(naturezas.count(QStringLiteral("18")));
+    QStringList semNome;
+    for (const QString& n : naturezas)
+        if (contar("fiscalztr_natoperacao", "CNOP = ? AND NATUREZA_OPERACAO IS NOT NULL", {n}) == 0) semNome << n;
+    EXPECT_TRUE(semNome.isEmpty()) << semNome.join(", ").toStdString();
 }
 
 // The status rule swept over every value it compares with (and one it does not): each status it

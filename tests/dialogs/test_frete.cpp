@@ -297,6 +297,29 @@ TEST_F(FreteTela, AnAmountThatIsNoNumberIsRefusedNeverReadAsItsDigitsOrZero)
     EXPECT_EQ(f.VL_TOTAL, plataforma::Decimal::dePonto("11.42"));
 }
 
+// The help line asks for the carrier; once one is picked the modality's explanation takes over
+// and the help's frame goes with its line: it used to stay on the dialog as an empty "AJUDA".
+TEST_F(FreteTela, OnceACarrierIsPickedTheExplanationReplacesTheHelpAndNoEmptyFrameStays)
+{
+    using plataforma::ui::Registro;
+    auto& f = static_cast<FINANCEIRO_SUBFRMFRETE&>(Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")));
+    f.Show(true);
+    f.LBLMODFRETE->setText(QStringLiteral("1"));
+    f.LBLcFRETE->setText(QStringLiteral("5"));
+    f.INICIAR_TELA();
+    QWidget* ajuda = f.controle(QStringLiteral("FRAAJUDA"));
+    EXPECT_TRUE(ajuda->isVisibleTo(&f));
+    EXPECT_TRUE(f.LBLAJUDA->isVisibleTo(&f));
+    EXPECT_TRUE(f.LBLAJUDA->text().startsWith(QStringLiteral("SELECIONE A TRANSPORTADORA")));
+
+    suporte::escolherTexto(f, QStringLiteral("CMBTRANSPORTADORA"), QStringLiteral("RAPIDO SUL"));
+    EXPECT_FALSE(f.LBLAJUDA->isVisibleTo(&f));
+    EXPECT_FALSE(ajuda->isVisibleTo(&f));
+    EXPECT_TRUE(f.controle(QStringLiteral("FRAMSG"))->isVisibleTo(&f));
+    EXPECT_TRUE(f.legenda("LBLMSG").startsWith(QStringLiteral("1-POR CONTA DO DESTINATARIO")));
+    EXPECT_TRUE(f.BtConfirmar->isVisibleTo(&f));
+}
+
 }  // namespace
 
 namespace {

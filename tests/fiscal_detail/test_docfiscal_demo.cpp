@@ -569,7 +569,8 @@ TEST_F(DocFiscalDemo, TheDemoNfeSheetsPrintEveryValueWholeInTheBrazilianForm)
     }
 }
 
-// A button whose work belongs to another program says so: never a click that does nothing.
+// A button whose work belongs to another program says so: never a click that does nothing, and
+// never a button without a caption (the transport button of 8712 and 8713 was a blank square).
 TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVersion)
 {
     struct Caso {
@@ -597,6 +598,8 @@ TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVe
                     EXPECT_STRNE(b, "BTTRANSPORTE") << c.numero;
                     continue;
                 }
+                // a button says what it is for: no blank square
+                EXPECT_FALSE(nota.legenda(QString::fromLatin1(b)).trimmed().isEmpty()) << c.numero << " " << b;
                 mensagens.esperar(QStringLiteral("FUNÇÃO NÃO DISPONIVEL - NESTA VERSAO"));
                 suporte::clicar(nota, b);
                 EXPECT_TRUE(mensagens.consumido()) << c.numero << " " << b;

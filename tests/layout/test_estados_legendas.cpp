@@ -14,6 +14,7 @@
 #include "fiscal_detail/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
+#include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 #include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
 
@@ -104,6 +105,23 @@ TEST_F(EstadosLegendas, TheServiceOrderMaintenancesNumberEntryAndOrderFit)
     suporte::teclar(t, QStringLiteral("TXTNUMERO"), 13);
     ASSERT_EQ(t.LBLOS->text(), "39561");
     verificarPaginas(t, "KORVANTE_FRMCMER_SERVICO", QStringLiteral("OS 39561"));
+}
+
+TEST_F(EstadosLegendas, TheTechniciansPartsReturnFitsOnceAnItemIsReturned)
+{
+    // the demo user's part of a service order returned: the return's items, the parts still
+    // returnable and the help line of that state, the longest of the screen
+    auto& t = abrir<service::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO>("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO");
+    suporte::escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("DEVOLVER PEÇA OSVDA"));
+    suporte::digitar(t, QStringLiteral("TXTOBSESRVACAO"), QStringLiteral("SOBRA DA BANCADA"));
+    suporte::clicar(t, QStringLiteral("BtSalvar"));
+    ASSERT_GE(t.GRIDDEVOLUCAO->Rows(), 2);
+    suporte::clicarGrade(t, QStringLiteral("GRIDDEVOLUCAO"), 1, 3);
+    suporte::digitar(t, QStringLiteral("TXTQTDE"), QStringLiteral("1"));
+    suporte::clicar(t, QStringLiteral("BTCONFIRMAR"));
+    ASSERT_EQ(t.LBLPROCESSO->text(), "ADICIONAR");
+    verificarPaginas(t, "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO", QStringLiteral("ADICIONAR"));
+    Registro::descarregarTudo();
 }
 
 TEST_F(EstadosLegendas, TheTechnicalBudgetsStageStripFits)

@@ -72,6 +72,10 @@ protected:
             clicarGrade(d, QStringLiteral("GRIDDEVOLUCAO"), linha, 3);
             digitar(d, QStringLiteral("TXTQTDE"), QStringLiteral("1"));
             clicar(d, QStringLiteral("BTCONFIRMAR"));
+            mensagens.esperar(QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - "
+                                             "STATUS 121 PEÇA DEVOLVIDA")
+                                  .arg(d.legenda(QStringLiteral("LBLNR_DEV")), proximaChave("estoque_central")),
+                              OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
             clicar(d, QStringLiteral("BtConcluir"));
             clicar(d, QStringLiteral("BtSair"));
         });

@@ -65,6 +65,27 @@ protected:
     }
 };
 
+// The withdrawal window names no sale number before the bench closes the order: the picks go to
+// the bench's temporary order, whose key is no parts sale.
+TEST_F(Passos, TheWithdrawalWindowReadsNovoForTheSaleToCome)
+{
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "P004712");
+    clicar(b, "BtRetirar");
+    bool aberta = false;
+    telas.aoAbrir("KORVANTE_FRMACESSO_STP", [&aberta](Form& retirada) {
+        aberta = true;
+        EXPECT_EQ(retirada.legenda("LBLMPEDIDO"), "NR OSVDA >>");
+        EXPECT_TRUE(retirada.visivel("LBLNR_OSVDA"));
+        EXPECT_EQ(retirada.legenda("LBLNR_OSVDA"), "NOVO");
+        EXPECT_FALSE(retirada.visivel("LBLNRPEDIDO")) << "the temporary order's key stays behind";
+        EXPECT_FALSE(retirada.legenda("LBLNRPEDIDO").isEmpty());
+        clicar(retirada, "BTVOLTAR");
+    });
+    clicar(b, "BTSTP");
+    EXPECT_TRUE(aberta);
+}
+
 // --- the save
 
 TEST_F(Passos, AStartIsSavedAndTheBenchReturnsToItsStartPage)

@@ -34,6 +34,9 @@ const QString MAIOR = QStringLiteral("A QUANTIDADE INFORMADA E MAIOR QUE A  EXIS
 const QString PERGUNTA_ABORTAR = QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO");
 const QString STP = QStringLiteral("DEVOLVER PEÇA STP");
 const QString OSVDA = QStringLiteral("DEVOLVER PEÇA OSVDA");
+// the status texts of the fixture's open items and of a returned part
+const QString STATUS_STP_ABERTO = QStringLiteral("112 ITEM COM O TECNICO");
+const QString STATUS_VENDA_ABERTO = QStringLiteral("131 PECA RETIRADA DO STP");
 
 class Devolucao : public bancada::Teste {
 protected:
@@ -44,6 +47,18 @@ protected:
     }
 
     static Tela& abrirTela() { return tela<Tela>(); }
+
+    // The question of the abort answered OK, then the box that tells what it wrote: the return
+    // cancelled and, when it held parts, the status they are back at.
+    void esperarAborto(long long nr, const QString& statusDasPecas = {})
+    {
+        mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_OK);
+        const QString abortada = QStringLiteral("DEVOLUÇÃO NR >> %1 ABORTADA").arg(nr);
+        mensagens.esperar(statusDasPecas.isEmpty()
+                              ? abortada
+                              : abortada + QStringLiteral(" - AS PEÇAS VOLTARAM AO STATUS ") + statusDasPecas,
+                          OK_SOMENTE | INFORMACAO, TITULO);
+    }
 
     // A new return of the process saved with its reason; answers its number.
     static long long salvar(Tela& d, const QString& processo, const QString& motivo = QStringLiteral("SOBRA"))
@@ -204,7 +219,13 @@ TEST_F(Devolucao, AReturnOfRequestPartsFromTheReasonToTheConclusion)
     EXPECT_EQ(d.LBLQTDEITEM->text(), "2");
     EXPECT_TRUE(d.TABGERAL->TabVisible(Tela::ABA_PRODUTOS));
 
+    mensagens.esperar(QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - STATUS 121 "
+                                     "PECA DEVOLVIDA")
+                          .arg(nr)
+                          .arg(proximaChave("estoque_central")),
+                      OK_SOMENTE | INFORMACAO, TITULO);
     clicar(d, "BtConcluir");
+    EXPECT_TRUE(mensagens.consumido()) << "the conclusion tells the return's number, movement and status";
     EXPECT_EQ(d.LBLPROCESSO->text(), "INICIAR");
     ASSERT_EQ(contar("estoque_central"), 1) << "one movement, whatever the number of items";
     const db::Recordset m = linha("SELECT * FROM estoque_central");
@@ -286,8 +307,9 @@ TEST_F(Devolucao, TheQuantityIsComparedWithTheBasisExactly)
             EXPECT_EQ(d.TXTQTDE->text(), "");
             EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ?", {nr}), 0);
         }
-        mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_OK);
+        esperarAborto(nr, c.mensagem.isEmpty() ? STATUS_STP_ABERTO : QString());
         clicar(d, "BtAbortar");
+        EXPECT_TRUE(mensagens.consumido());
         d.Unload();
     }
     EXPECT_EQ(itemStp(oficina::ITEM_STP_CABO), (std::pair<QString, QString>{"112", "0"})) << "every case aborted";
@@ -316,8 +338,9 @@ TEST_F(Devolucao, TheAbortCancelsTheReturnAndTakesTheQuantitiesBack)
 
     // the origin item's quantity is read from the database, not from the grid
     d.GRIDPEDIDO->setTextMatrix(1, 5, "9");
-    mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_OK);
+    esperarAborto(nr, STATUS_STP_ABERTO);
     clicar(d, "BtAbortar");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(d.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 1);
     EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 1);
@@ -339,7 +362,7 @@ TEST_F(Devolucao, CancelAndTheCloseBoxAskBeforeLeavingASavedReturn)
     mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_CANCELAR);
     d.close();
     ASSERT_TRUE(d.carregada()) << "the return stays on the screen";
-    mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_OK);
+    esperarAborto(nr, STATUS_STP_ABERTO);
     d.close();
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 1);
@@ -374,8 +397,9 @@ TEST_F(Devolucao, ServiceOrderPartsOfTheTechnicianWithTheirRequests)
     EXPECT_EQ(linha("SELECT CTRL FROM estoque_dev_arqpedido WHERE NR_DEV = ?", {nr})["CTRL"].texto(), "IDpOSVDA");
     EXPECT_EQ(itemVenda(oficina::ITEM_VENDA_TECNICO_2).first, "131");
 
-    mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_OK);
+    esperarAborto(nr, STATUS_VENDA_ABERTO);
     clicar(d, "BtAbortar");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(itemVenda(oficina::ITEM_VENDA_CABO), (std::pair<QString, QString>{"131", "1"}));
 }
 
@@ -483,18 +507,18 @@ TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsReturned)
         "1,2");
     // the cable's request item was closed meanwhile
     executar("UPDATE osvda_stp_arqpedido SET SPS = 999 WHERE IDpSTP = 35812");
-    ABORTAR_DEVOLUCAO(nr);
+    EXPECT_EQ(ABORTAR_DEVOLUCAO(nr), std::optional<long long>(2)) << "both items taken back";
     EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "2"}));
     EXPECT_EQ(itemStp(35812), (std::pair<QString, QString>{"999", "1"}));
     EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 2);
-    ABORTAR_DEVOLUCAO(nr);
+    EXPECT_EQ(ABORTAR_DEVOLUCAO(nr), std::nullopt);
     EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "2"})) << "an aborted return is left alone";
 
     const long long concluida = GRAVAR_ESTOQUE_DEV(10, {});
     EXPECT_TRUE(linha("SELECT OBSERVACAO FROM estoque_dev WHERE NR_DEV = ?", {concluida})["OBSERVACAO"].ehNulo());
     ASSERT_TRUE(DEVOLVER_ITEM(stp, concluida, 35811, 3581, Decimal(1)));
     const long long IDestq = CONCLUIR_DEVOLUCAO(concluida);
-    ABORTAR_DEVOLUCAO(concluida);
+    EXPECT_EQ(ABORTAR_DEVOLUCAO(concluida), std::nullopt);
     EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'E' AND IDestq = ?", {concluida, IDestq}), 1);
     EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"121", "3"}));
 }
@@ -534,7 +558,7 @@ protected:
 
 TEST_F(DevolucaoDemo, TheDemoUserReturnsAPartOfEachKind)
 {
-    telas.aoAbrir("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO", [](Form& f) {
+    telas.aoAbrir("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO", [this](Form& f) {
         auto& d = static_cast<Tela&>(f);
         for (const QString& processo : {OSVDA, STP}) {
             SCOPED_TRACE(processo.toStdString());
@@ -547,12 +571,17 @@ TEST_F(DevolucaoDemo, TheDemoUserReturnsAPartOfEachKind)
             digitar(d, "TXTQTDE", "1");
             clicar(d, "BTCONFIRMAR");
             ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
+            mensagens.esperar(QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - "
+                                             "STATUS 121 PEÇA DEVOLVIDA")
+                                  .arg(d.LBLNR_DEV->text(), proximaChave("estoque_central")),
+                              OK_SOMENTE | INFORMACAO, TITULO);
             clicar(d, "BtConcluir");
         }
         clicar(d, "BtSair");
     });
     clicar(tela<service::KORVANTE_FRMCTRLE_TECNICO>(), "BtDevolver");
-    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_TRUE(mensagens.consumido()) << "one box a conclusion, nothing else";
+    EXPECT_EQ(mensagens.mostradas().size(), 2u);
     EXPECT_EQ(contar("estoque_dev", "CUS = 1 AND IDestq IS NOT NULL"), 2);
     EXPECT_EQ(contar("estoque_central", "CTRL = 'DEV' AND CRS = 1"), 2);
 }

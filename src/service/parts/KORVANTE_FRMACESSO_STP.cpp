@@ -92,6 +92,9 @@ KORVANTE_FRMACESSO_STP::KORVANTE_FRMACESSO_STP()
     setWindowTitle(QStringLiteral("ACESSO STP"));
     LBLSIT_ITEM = criarOculto<Rotulo>(QStringLiteral("LBLSIT_ITEM"));
     LBLCODPROD_DIV = criarOculto<Rotulo>(QStringLiteral("LBLCODPROD_DIV"));
+    // where the order number stands
+    LBLNR_OSVDA = criar<Rotulo>(QStringLiteral("LBLNR_OSVDA"), 2220, 240, 1080, 285, FRAOPCAO);
+    LBLNR_OSVDA->hide();
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
 }
 
@@ -102,6 +105,13 @@ std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_STP::erros
 
 // ---------------------------------------------------------------------------------------------
 // Frame
+
+void KORVANTE_FRMACESSO_STP::identificarNaBancada()
+{
+    LBLNRPEDIDO->hide();
+    LBLNR_OSVDA->setText(QStringLiteral("NOVO"));
+    LBLNR_OSVDA->show();
+}
 
 void KORVANTE_FRMACESSO_STP::recarregarBancada()
 {

@@ -34,6 +34,9 @@ public:
     Q_INVOKABLE void CARREGAR_GRIDOSVDA_PEDIDO() override;
 
     plataforma::ui::Rotulo *LBLSIT_ITEM, *LBLCODPROD_DIV;
+    // What "NR OSVDA >>" reads from the bench: the parts sale takes its number only when the bench
+    // closes the order, so "NOVO", never the temporary order's number (LBLNRPEDIDO, kept hidden).
+    plataforma::ui::Rotulo* LBLNR_OSVDA;
 
     // The values of the picked part: the sale index, the unit cost and the unit sale value (Null
     // without a price).
@@ -43,6 +46,7 @@ public:
 
 protected:
     std::span<const ErroProcedimento> erros() const override;
+    void identificarNaBancada() override;
     void recarregarBancada() override;
 };
 

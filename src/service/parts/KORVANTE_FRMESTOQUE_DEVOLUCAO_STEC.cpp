@@ -330,10 +330,11 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CMBSEL_Click()
         const long long pse = core::BUSCAR_CODIGO_POR_TEXTO(CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
                                                             QStringLiteral("SEL"), QStringLiteral("PSE"));
         LBLPSE->setText(QString::number(pse));
-        if (pse == PROCESSO_INCLUIR) LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
-        else if (pse == PROCESSO_ALTERAR) LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
-        else if (pse == PROCESSO_CONSULTAR) LBLPROCESSO->setText(QStringLiteral("CONSULTAR"));
-        INICIAR_TELA();
+        // another process keeps the action word it found
+        if (pse == PROCESSO_INCLUIR) irPara("INCLUIR");
+        else if (pse == PROCESSO_ALTERAR) irPara("ALTERAR");
+        else if (pse == PROCESSO_CONSULTAR) irPara("CONSULTAR");
+        else INICIAR_TELA();
     });
 }
 

@@ -53,6 +53,9 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO()
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     BtSair->setToolTip(QStringLiteral("PERMITI SAIR DA TELA"));
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140);
+    // the guidance once an item is returned runs to four lines: the help takes the frame's height
+    // beside the process choice
+    LBLAJUDA->setGeometry(px(5040), px(200), px(6480), px(800));
     ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"},
                    {&LBLSPS_NEW, "LBLSPS_NEW"},
                    {&LBLIDEstq, "LBLIDEstq"},
@@ -421,6 +424,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BtConcluir_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_ESTOQUE_CENTRAL();
+        mensagem(MSG_DEVOLUCAO_CONCLUIDA(numeroDe(LBLNR_DEV), numeroDe(LBLIDEstq)), OK_SOMENTE | INFORMACAO, TITULO);
         BTCANCELAR_Click();
     });
 }
@@ -433,7 +437,9 @@ bool KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::abortar()
     if (const auto nr = plataforma::regras::inteiro(LBLNR_DEV->text())) {
         LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
         ATUALIZAR_STATUS_MERIDANO();
-        ABORTAR_DEVOLUCAO(*nr);
+        const ProcessoDevolucao* p = processo();
+        const std::optional<long long> itens = ABORTAR_DEVOLUCAO(*nr);
+        if (itens && p) mensagem(MSG_DEVOLUCAO_ABORTADA(*nr, *itens, *p), OK_SOMENTE | INFORMACAO, TITULO);
     }
     return true;
 }

@@ -150,9 +150,10 @@ void KORVANTE_FRMSTPECA::CMBSEL_Click()
     trap("K-0162-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
         const long long pse = numeroDe(LBLPSE);
-        if (pse == PROCESSO_NOVO) LBLPROCESSO->setText(QStringLiteral("NOVO"));
-        else if (pse == PROCESSO_CONSULTAR) LBLPROCESSO->setText(QStringLiteral("CONSULTAR"));
-        INICIAR_TELA();
+        // another process keeps the action word it found
+        if (pse == PROCESSO_NOVO) irPara("NOVO");
+        else if (pse == PROCESSO_CONSULTAR) irPara("CONSULTAR");
+        else INICIAR_TELA();
     });
 }
 

@@ -12,6 +12,7 @@
 #include "services/numeracao.h"
 
 #include "core/conexao.h"
+#include "core/consultas.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "platform/passo_codigo.h"
@@ -162,7 +163,7 @@ long long CONCLUIR_DEVOLUCAO(long long NR_DEV)
     return IDestq;
 }
 
-void ABORTAR_DEVOLUCAO(long long NR_DEV)
+std::optional<long long> ABORTAR_DEVOLUCAO(long long NR_DEV)
 {
     struct Item {
         Valor CTRL, NR_CTRL, QTDE;
@@ -173,7 +174,7 @@ void ABORTAR_DEVOLUCAO(long long NR_DEV)
         core::ConexaoDoEscopo conexao(MERIDANO);
         G_SQL = QStringLiteral(
             "UPDATE ESTOQUE_DEV SET SIT_REG = 'X' WHERE NR_DEV = ? AND SIT_REG = 'E' AND IDestq IS NULL");
-        if (G_CONEXAO.executar(G_SQL, {NR_DEV}) == 0) return;
+        if (G_CONEXAO.executar(G_SQL, {NR_DEV}) == 0) return std::nullopt;
         G_SQL = QStringLiteral(
             "SELECT CTRL, NR_CTRL, QTDE FROM ESTOQUE_DEV_ARQPEDIDO WHERE NR_DEV = ? AND SIT_REG = 'E' "
             "ORDER BY ITEM");
@@ -188,6 +189,35 @@ void ABORTAR_DEVOLUCAO(long long NR_DEV)
                             p->SPS_ABERTO);
     }
     unidade.commit();
+    return static_cast<long long>(itens.size());
+}
+
+namespace {
+
+// A status with its text, as the messages name it.
+QString status(long long SPS)
+{
+    const QString codigo = QString::number(SPS);
+    return codigo + QLatin1Char(' ') +
+           core::BUSCAR_TEXTO_POR_CODIGO(codigo, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
+                                         QStringLiteral("STATUS"));
+}
+
+}  // namespace
+
+QString MSG_DEVOLUCAO_CONCLUIDA(long long NR_DEV, long long IDestq)
+{
+    return QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - STATUS %3")
+        .arg(NR_DEV)
+        .arg(IDestq)
+        .arg(status(STATUS_DEVOLVIDO));
+}
+
+QString MSG_DEVOLUCAO_ABORTADA(long long NR_DEV, long long itens, const ProcessoDevolucao& p)
+{
+    const QString abortada = QStringLiteral("DEVOLUÇÃO NR >> %1 ABORTADA").arg(NR_DEV);
+    if (itens == 0) return abortada;
+    return abortada + QStringLiteral(" - AS PEÇAS VOLTARAM AO STATUS %1").arg(status(p.SPS_ABERTO));
 }
 
 void AJUSTAR_GRADE_ITENS_DEVOLUCAO(ModeloGrade& GRADE)

@@ -80,8 +80,15 @@ long long CONCLUIR_DEVOLUCAO(long long NR_DEV);
 
 // The abort, all or nothing, of a live return not concluded: the header and its live items
 // cancelled ('X'), and each item's quantity taken back from its origin item where that still stands
-// at 121, which returns to the open status of its process. A return no longer live is left alone.
-void ABORTAR_DEVOLUCAO(long long NR_DEV);
+// at 121, which returns to the open status of its process; answers the number of items taken
+// back. A return no longer live is left alone (none).
+std::optional<long long> ABORTAR_DEVOLUCAO(long long NR_DEV);
+
+// What the end of a return wrote, told once it is committed: the return concluded with its
+// central-stock movement, or aborted with its parts back at the process's open status. Each
+// names the return's number and the status with its text.
+QString MSG_DEVOLUCAO_CONCLUIDA(long long NR_DEV, long long IDestq);
+QString MSG_DEVOLUCAO_ABORTADA(long long NR_DEV, long long itens, const ProcessoDevolucao& p);
 
 // The return's items grid: "IDpDEV", "ITEM", "CODPROD", "CÓDIGO", "DESCRIÇÃO DA PEÇA", "QTDE",
 // "STATUS" (the header's status, on every line).
