@@ -207,4 +207,18 @@ VerificacaoCliente CONSISTE(const ItensCliente& c, const QString& acao)
     return r;
 }
 
+std::vector<QStringList> LINHAS_CLIENTES(const FiltroCliente& f)
+{
+    std::vector<QStringList> linhas;
+    for (Recordset rs = PESQUISAR_CLIENTES(f); !rs.eof(); rs.moveNext()) linhas.push_back(LINHA_RAZAO(rs));
+    return linhas;
+}
+
+std::optional<DetalheRazao> BUSCAR_DETALHE_CLIENTE(const QString& CRS)
+{
+    const Recordset rs = LER_CLIENTE(CRS);
+    if (rs.eof()) return std::nullopt;
+    return DETALHE_RAZAO(rs);
+}
+
 }  // namespace registers

@@ -364,4 +364,45 @@ std::vector<QStringList> LINHAS_PRODUTOS(long long cFABR)
     return linhas;
 }
 
+std::vector<QStringList> LINHAS_FABRICANTES(const QString& texto, Casamento casamento)
+{
+    return linhasLidas(PESQUISAR_FABRICANTES(texto, casamento), {"cFABR", "FABRICANTE", "SITE", "EMAIL"});
+}
+
+std::vector<QStringList> LINHAS_FORNECEDORES(const FiltroFornecedor& f)
+{
+    std::vector<QStringList> linhas;
+    for (Recordset rs = PESQUISAR_FORNECEDORES(f); !rs.eof(); rs.moveNext()) linhas.push_back(LINHA_RAZAO(rs));
+    return linhas;
+}
+
+std::optional<DetalheRazao> BUSCAR_DETALHE_FORNECEDOR(const QString& CRS)
+{
+    const Recordset rs = LER_FORNECEDOR(CRS);
+    if (rs.eof()) return std::nullopt;
+    return DETALHE_RAZAO(rs);
+}
+
+std::vector<QStringList> LINHAS_CONTATOS(const QString& CRS)
+{
+    return linhasLidas(LER_CONTATOS(CRS), {"CTATO", "NOME_CONTATO", "FONE", "CELULAR", "EMAIL", "TIPO_CONTATO",
+                                           "NOME_CARGO", "DT_NIVER", "DT_UCTO", "DT_EM"});
+}
+
+std::vector<QStringList> LINHAS_DISTRIBUIDORES(long long cFABR)
+{
+    return linhasLidas(LER_DISTRIBUIDORES(cFABR), {"DISTRIBUIDOR", "CONTATO", "FONE", "SITE", "PRODUTOS"});
+}
+
+std::vector<QStringList> LINHAS_MARCAS_FABRICANTE(long long cFABR)
+{
+    return linhasLidas(LER_MARCAS(cFABR), {"cMAR", "MARCA", "RAMO_ATIVIDADE", "SITE", "PRODUTOS"});
+}
+
+std::vector<QStringList> LINHAS_CATEGORIAS(long long cFABR)
+{
+    return linhasLidas(LER_CATEGORIAS(cFABR), {"cCATEG", "CATEGORIA", "EV", "ER", "EC", "EP", "EA", "IDC", "LC_RVDA",
+                                               "LC_VDA", "AT_COMGERAL", "AT_KORVANTE", "P_TEC"});
+}
+
 }  // namespace registers
