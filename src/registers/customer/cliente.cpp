@@ -209,16 +209,12 @@ VerificacaoCliente CONSISTE(const ItensCliente& c, const QString& acao)
 
 std::vector<QStringList> LINHAS_CLIENTES(const FiltroCliente& f)
 {
-    std::vector<QStringList> linhas;
-    for (Recordset rs = PESQUISAR_CLIENTES(f); !rs.eof(); rs.moveNext()) linhas.push_back(LINHA_RAZAO(rs));
-    return linhas;
+    return LINHAS_RAZAO(PESQUISAR_CLIENTES(f));
 }
 
 std::optional<DetalheRazao> BUSCAR_DETALHE_CLIENTE(const QString& CRS)
 {
-    const Recordset rs = LER_CLIENTE(CRS);
-    if (rs.eof()) return std::nullopt;
-    return DETALHE_RAZAO(rs);
+    return DETALHE_RAZAO_LIDO(LER_CLIENTE(CRS));
 }
 
 }  // namespace registers

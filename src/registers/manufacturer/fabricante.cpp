@@ -371,16 +371,12 @@ std::vector<QStringList> LINHAS_FABRICANTES(const QString& texto, Casamento casa
 
 std::vector<QStringList> LINHAS_FORNECEDORES(const FiltroFornecedor& f)
 {
-    std::vector<QStringList> linhas;
-    for (Recordset rs = PESQUISAR_FORNECEDORES(f); !rs.eof(); rs.moveNext()) linhas.push_back(LINHA_RAZAO(rs));
-    return linhas;
+    return LINHAS_RAZAO(PESQUISAR_FORNECEDORES(f));
 }
 
 std::optional<DetalheRazao> BUSCAR_DETALHE_FORNECEDOR(const QString& CRS)
 {
-    const Recordset rs = LER_FORNECEDOR(CRS);
-    if (rs.eof()) return std::nullopt;
-    return DETALHE_RAZAO(rs);
+    return DETALHE_RAZAO_LIDO(LER_FORNECEDOR(CRS));
 }
 
 std::vector<QStringList> LINHAS_CONTATOS(const QString& CRS)
