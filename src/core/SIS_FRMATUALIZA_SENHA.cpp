@@ -9,7 +9,6 @@
 #include "conexao.h"
 #include "consultas.h"
 
-#include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
 

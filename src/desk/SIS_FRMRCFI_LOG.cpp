@@ -10,7 +10,6 @@
 #include "core/consultas.h"
 #include "core/log_sessao.h"
 
-#include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
 #include "processo/ligacoes.h"

@@ -7,7 +7,8 @@
 
 #include "remessa_ctrlepf.h"
 
-#include "service/bench/TelaBancada.h"
+#include "processo/TelaComBarra.h"
+#include "service/comum/legendado.h"
 
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -18,10 +19,10 @@
 
 namespace external_repair {
 
-class TelaProcessoCtrlepf : public service::TelaBancada {
+class TelaProcessoCtrlepf : public processo::TelaComBarra {
     Q_OBJECT
 public:
-    using TelaBancada::TelaBancada;
+    using TelaComBarra::TelaComBarra;
 
     // the screen's own steps, each in its own trap: the frame's start steps and the check
     virtual void CONSISTE() = 0;

@@ -15,7 +15,6 @@
 
 #include "core/consultas.h"
 
-#include "platform/db.h"
 #include "platform/globais.h"
 
 #include <tuple>

@@ -84,6 +84,31 @@ TEST_F(Equipamento, ALinkIsStoredOncePerPairEvenWhenCancelled)
     EXPECT_TRUE(LISTAR_EQUIPAMENTOS_MARCA(2401).isEmpty());
 }
 
+TEST_F(Equipamento, ALinkReachesItsRegisterAsItsGridRowAndItsShownRecord)
+{
+    const auto chave = INCLUIR_RELACAO(2401, 7);
+    ASSERT_TRUE(chave);
+    const QString id = QString::number(*chave);
+
+    // the grid's columns: key, manufacturer, brand, type code, type name
+    const std::vector<QStringList> linhas = LINHAS_RELACOES("MARCA", "ACMEBOOK", "Codigo");
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0], (QStringList{id, "ACME", "ACMEBOOK", "7", "IMPRESSORA"}));
+
+    const auto relacao = BUSCAR_RELACAO(*chave);
+    ASSERT_TRUE(relacao);
+    EXPECT_EQ(relacao->cFABR, "2401");
+    EXPECT_EQ(relacao->FABRICANTE, "ACME");
+    EXPECT_EQ(relacao->cMAR, "2401");
+    EXPECT_EQ(relacao->MARCA, "ACMEBOOK");
+    EXPECT_EQ(relacao->EQP, "7");
+    EXPECT_EQ(relacao->NOME_EQP, "IMPRESSORA");
+
+    CANCELAR_RELACAO(*chave);
+    EXPECT_FALSE(BUSCAR_RELACAO(*chave));
+    EXPECT_TRUE(LINHAS_RELACOES("MARCA", "ACMEBOOK", "Codigo").empty());
+}
+
 TEST_F(Equipamento, TheLinkSearchFiltersAndOrdersByTheChosenField)
 {
     auto chaves = [](Recordset rs) {

@@ -327,11 +327,8 @@ void ESTOQUE_FRMCADASTRO_MARCA::CARREGAR_GRIDDADOS()
     trap(16, "CARREGAR_GRIDDADOS", [this] {
         LBLITENSELECIONADOS->hide();
         AJUSTAR_GRIDDADOS();
-        db::Recordset rs = PESQUISAR_MARCAS(TXTPESQUISA->text(), casamento(pesquisa), CMBORDENAR->text());
-        const long long n = carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
-            return campos(r,
-                          {"cMAR", "MARCA", "RAMO_ATIVIDADE", "SITE", "PRODUTOS", "FABRICANTE", "LC_RVDA", "LC_VDA"});
-        });
+        const long long n =
+            carregar(*GRIDDADOS, LINHAS_MARCAS(TXTPESQUISA->text(), casamento(pesquisa), CMBORDENAR->text()));
         mostrarContagem(LBLITENSELECIONADOS, n);
     });
 }

@@ -97,4 +97,10 @@ std::optional<MarcaExibida> BUSCAR_MARCA(long long cMAR)
                         valorFormatado(rs["LC_VDA"])};
 }
 
+std::vector<QStringList> LINHAS_MARCAS(const QString& texto, Casamento casamento, const QString& ordem)
+{
+    return linhasLidas(PESQUISAR_MARCAS(texto, casamento, ordem),
+                       {"cMAR", "MARCA", "RAMO_ATIVIDADE", "SITE", "PRODUTOS", "FABRICANTE", "LC_RVDA", "LC_VDA"});
+}
+
 }  // namespace registers

@@ -9,8 +9,10 @@
 #include "platform/decimal.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace registers {
 
@@ -40,5 +42,8 @@ std::optional<MarcaExibida> BUSCAR_MARCA(long long cMAR);
 // Active brands whose name matches the text as `casamento` says, the same columns, by key
 // ("Codigo"), by name ("Descrição") or in the table's order.
 plataforma::db::Recordset PESQUISAR_MARCAS(const QString& texto, Casamento casamento, const QString& ordem);
+// The same brands as the search grid's rows: cMAR, MARCA, RAMO_ATIVIDADE, SITE, PRODUTOS,
+// FABRICANTE, LC_RVDA, LC_VDA.
+std::vector<QStringList> LINHAS_MARCAS(const QString& texto, Casamento casamento, const QString& ordem);
 
 }  // namespace registers

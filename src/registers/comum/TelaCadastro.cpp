@@ -146,14 +146,6 @@ void TelaCadastro::dispor(Grade& grade, std::span<const services::grade::Coluna>
     services::grade::disporColunas(grade, colunas, false);
 }
 
-long long TelaCadastro::carregar(Grade& grade, db::Recordset& rs,
-                                 const std::function<QStringList(const db::Recordset&)>& linha)
-{
-    std::vector<QStringList> linhas;
-    for (; !rs.eof(); rs.moveNext()) linhas.push_back(linha(rs));
-    return carregar(grade, linhas);
-}
-
 long long TelaCadastro::carregar(Grade& grade, const std::vector<QStringList>& linhas)
 {
     long long n = 0;
@@ -169,13 +161,6 @@ long long TelaCadastro::carregar(Grade& grade, const std::vector<QStringList>& l
     grade.setRows(grade.Rows() - 1);
     grade.setVisible(true);
     return n;
-}
-
-QStringList TelaCadastro::campos(const db::Recordset& rs, std::initializer_list<const char*> nomes)
-{
-    QStringList r;
-    for (const char* nome : nomes) r << services::grade::texto(rs[nome], services::grade::Forma::LIDO);
-    return r;
 }
 
 void TelaCadastro::mostrarContagem(Rotulo* rotulo, long long n)

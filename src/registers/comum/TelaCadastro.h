@@ -117,15 +117,10 @@ protected:
     // Lays the grid out: hidden, cleared, shown; Rows 1; the columns' headings, widths and
     // alignments.
     static void dispor(Grade& grade, std::span<const services::grade::Coluna> colunas);
-    // Writes one grid row per record from row 1 on (the cells `linha` gives), the last record's
-    // row current, and shows the grid; answers the number of records. Without records the grid
+    // Writes one grid row per row a reader of the procedures laid out (its cells) from row 1 on, the
+    // last row current, and shows the grid; answers the number of rows. Without rows the grid
     // keeps its heading row alone.
-    static long long carregar(Grade& grade, plataforma::db::Recordset& rs,
-                              const std::function<QStringList(const plataforma::db::Recordset&)>& linha);
-    // The same for rows a procedure laid out.
     static long long carregar(Grade& grade, const std::vector<QStringList>& linhas);
-    // The texts of the fields of the current record (a Null an empty text), for a grid row.
-    static QStringList campos(const plataforma::db::Recordset& rs, std::initializer_list<const char*> nomes);
     // The count of a search: "Foram selecionados >> N Items", shown when something was found,
     // hidden otherwise.
     static void mostrarContagem(Rotulo* rotulo, long long n);

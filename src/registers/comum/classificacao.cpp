@@ -211,4 +211,19 @@ Recordset PESQUISAR_PRODUTOS(const FiltroPesquisa& f)
     return services::consultarMeridano(sql, valores);
 }
 
+std::vector<QStringList> LINHAS_PRODUTOS_PESQUISA(const FiltroPesquisa& filtro)
+{
+    std::vector<QStringList> linhas;
+    for (Recordset rs = PESQUISAR_PRODUTOS(filtro); !rs.eof(); rs.moveNext()) {
+        QStringList celulas;
+        for (const char* campo : {"CODPROD", "CODIGO", "NOME_PRODUTO", "PN_CLIENTE", "NOME_EQP", "CLASSE_PRODUTO",
+                                  "FABRICANTE", "MARCA", "DM"}) {
+            const Valor v = rs[campo];
+            celulas << (v.ehNulo() ? QString() : v.texto());
+        }
+        linhas.push_back(celulas);
+    }
+    return linhas;
+}
+
 }  // namespace registers

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace registers {
 
@@ -71,5 +72,8 @@ struct FiltroPesquisa {
     QString ordem;  // "Produto", "Codigo", "PN Cliente"; anything else: unsorted
 };
 plataforma::db::Recordset PESQUISAR_PRODUTOS(const FiltroPesquisa& filtro);
+// The same products as the register's result grid's rows: CODPROD, CODIGO, NOME_PRODUTO,
+// PN_CLIENTE, NOME_EQP, CLASSE_PRODUTO, FABRICANTE, MARCA, DM, each as read (a Null an empty text).
+std::vector<QStringList> LINHAS_PRODUTOS_PESQUISA(const FiltroPesquisa& filtro);
 
 }  // namespace registers

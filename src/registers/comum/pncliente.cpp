@@ -254,4 +254,10 @@ std::optional<PnCliente> BUSCAR_PNCLIENTE(long long cPNCLIENTE)
     return r;
 }
 
+std::vector<QStringList> LINHAS_PNCLIENTES(const QString& campo, const QString& texto, bool somenteEstoque)
+{
+    return linhasLidas(PESQUISAR_PNCLIENTES(campo, texto, somenteEstoque),
+                       {"cPNCLIENTE", "PARTN", "PN_CLIENTE", "NOME_PNCLIENTE", "CODIGO", "NOME_PRODUTO"});
+}
+
 }  // namespace registers

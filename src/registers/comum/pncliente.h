@@ -11,8 +11,10 @@
 #include "platform/db.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace registers {
 
@@ -80,6 +82,8 @@ std::optional<PnCliente> BUSCAR_PNCLIENTE(long long cPNCLIENTE);
 // number ("PN CLIENTE"), name ("NOME PN CLIENTE") or product name ("NOME PRODUTO") contains the
 // text (any other field: all), of stock products only when `somenteEstoque`.
 plataforma::db::Recordset PESQUISAR_PNCLIENTES(const QString& campo, const QString& texto, bool somenteEstoque);
+// The same relations as the search grid's rows, in that order of columns.
+std::vector<QStringList> LINHAS_PNCLIENTES(const QString& campo, const QString& texto, bool somenteEstoque);
 
 // --- process types of the rule "IBM"
 

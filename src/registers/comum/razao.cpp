@@ -101,4 +101,17 @@ DetalheRazao DETALHE_RAZAO(const Recordset& rs)
     return d;
 }
 
+std::vector<QStringList> LINHAS_RAZAO(Recordset rs)
+{
+    std::vector<QStringList> linhas;
+    for (; !rs.eof(); rs.moveNext()) linhas.push_back(LINHA_RAZAO(rs));
+    return linhas;
+}
+
+std::optional<DetalheRazao> DETALHE_RAZAO_LIDO(const Recordset& rs)
+{
+    if (rs.eof()) return std::nullopt;
+    return DETALHE_RAZAO(rs);
+}
+
 }  // namespace registers

@@ -16,6 +16,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 namespace registers {
 
 // Which CCE the complement kind D is read by.
@@ -36,6 +39,8 @@ QString NOME_RAZAO(const plataforma::db::Recordset& rs);
 // "state-UF", and the documents ("CNPJ -> …-IE -> …" for class J, "CPF -> …-RG -> …" for any
 // other class).
 QStringList LINHA_RAZAO(const plataforma::db::Recordset& rs);
+// The cells of every party row of a search (LINHA_RAZAO of each).
+std::vector<QStringList> LINHAS_RAZAO(plataforma::db::Recordset rs);
 
 // What the party detail shows of the current row. A Null value is an empty text, except the
 // type (`tipo` false: the label keeps what it showed) and the class (Null: no class).
@@ -48,5 +53,7 @@ struct DetalheRazao {
     QString cnpjCpf;  // CNPJ for class J, CPF for class F
 };
 DetalheRazao DETALHE_RAZAO(const plataforma::db::Recordset& rs);
+// The detail of the first row read; nothing when none was.
+std::optional<DetalheRazao> DETALHE_RAZAO_LIDO(const plataforma::db::Recordset& rs);
 
 }  // namespace registers

@@ -60,6 +60,20 @@ QString textoLido(const plataforma::db::Recordset& rs, const char* coluna)
     return services::grade::texto(rs[coluna], services::grade::Forma::LIDO);
 }
 
+QStringList textosLidos(const plataforma::db::Recordset& rs, std::initializer_list<const char*> colunas)
+{
+    QStringList r;
+    for (const char* coluna : colunas) r << textoLido(rs, coluna);
+    return r;
+}
+
+std::vector<QStringList> linhasLidas(plataforma::db::Recordset rs, std::initializer_list<const char*> colunas)
+{
+    std::vector<QStringList> linhas;
+    for (; !rs.eof(); rs.moveNext()) linhas.push_back(textosLidos(rs, colunas));
+    return linhas;
+}
+
 long long incluirMeridano(const QString& sql, plataforma::Parametros valores)
 {
     valores.push_back(codigoOuNulo(core::SESSAO().CUS));

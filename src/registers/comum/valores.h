@@ -8,8 +8,12 @@
 #include "platform/valor.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <initializer_list>
 
 #include <optional>
+#include <vector>
 
 namespace registers {
 
@@ -40,6 +44,10 @@ bool existeLinha(QString sql, plataforma::Parametros valores, const char* chave,
 QString valorFormatado(const plataforma::Valor& v);
 // A column of the current row as the registers' grids and displays show it (a Null an empty text).
 QString textoLido(const plataforma::db::Recordset& rs, const char* coluna);
+// The columns `colunas` of the current row as textoLido shows them, in that order.
+QStringList textosLidos(const plataforma::db::Recordset& rs, std::initializer_list<const char*> colunas);
+// The cells of a grid filled from every row: the columns `colunas` of each as textoLido shows them.
+std::vector<QStringList> linhasLidas(plataforma::db::Recordset rs, std::initializer_list<const char*> colunas);
 
 // Runs an insert on "MERIDANO" whose last three values are the user (CUS), today and now,
 // which this appends; answers the new row's key.

@@ -266,12 +266,12 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::CARREGAR_GRIDSELRAZAO()
         f.texto = pesquisa.texto->text();
         f.casamento = casamento(pesquisa);
         f.ordem = CMBORDENAR->text();
-        db::Recordset rs = PESQUISAR_CLIENTES(f);
-        if (rs.eof()) {
+        const std::vector<QStringList> linhas = LINHAS_CLIENTES(f);
+        if (linhas.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
             return;
         }
-        carregar(*GRIDDADOS, rs, LINHA_RAZAO);
+        carregar(*GRIDDADOS, linhas);
     });
 }
 
@@ -294,12 +294,12 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::GRIDDADOS_Click()
 void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::MOSTRAR_RAZAO()
 {
     trap("K-0227-00033", "MOSTRAR_RAZAO", [this] {
-        const db::Recordset rs = LER_CLIENTE(LBLCRS->text());
-        if (rs.eof()) {
+        const auto detalhe = BUSCAR_DETALHE_CLIENTE(LBLCRS->text());
+        if (!detalhe) {
             mensagem("NAO HA DADOS NA TABELA !");
             return;
         }
-        mostrarDetalheRazao(DETALHE_RAZAO(rs));
+        mostrarDetalheRazao(*detalhe);
     });
 }
 

@@ -207,4 +207,14 @@ VerificacaoCliente CONSISTE(const ItensCliente& c, const QString& acao)
     return r;
 }
 
+std::vector<QStringList> LINHAS_CLIENTES(const FiltroCliente& f)
+{
+    return LINHAS_RAZAO(PESQUISAR_CLIENTES(f));
+}
+
+std::optional<DetalheRazao> BUSCAR_DETALHE_CLIENTE(const QString& CRS)
+{
+    return DETALHE_RAZAO_LIDO(LER_CLIENTE(CRS));
+}
+
 }  // namespace registers

@@ -138,10 +138,8 @@ void KORVANTE_FRMCADASTRO_EQPTO::CARREGAR_GRIDDADOS()
     trap("K-0545-00016", "CARREGAR_GRIDDADOS", [this] {
         LBLITENSELECIONADOS->hide();
         AJUSTAR_GRIDDADOS();
-        db::Recordset rs = PESQUISAR_EQUIPAMENTOS(pesquisa.texto->text(), casamento(pesquisa));
-        mostrarContagem(LBLITENSELECIONADOS, carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
-                            return campos(r, {"EQP", "NOME_EQP"});
-                        }));
+        mostrarContagem(LBLITENSELECIONADOS,
+                        carregar(*GRIDDADOS, LINHAS_EQUIPAMENTOS(pesquisa.texto->text(), casamento(pesquisa))));
         FRACADASTRO->hide();
     });
 }
@@ -155,11 +153,10 @@ void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_DADOS()
 {
     trap("K-0545-00012", "MOSTRAR_DADOS", [this] {
         const auto eqp = plataforma::regras::inteiro(LBLEQP->text());
-        const db::Recordset rs = eqp ? LER_EQUIPAMENTO(*eqp) : db::Recordset();
-        if (rs.eof()) return;
-        const QStringList valores = campos(rs, {"NOME_EQP", "EQP"});
-        TXTDESCRICAO->setText(valores[0]);
-        LBLEQP->setText(valores[1]);
+        const auto tipo = eqp ? BUSCAR_TIPO_EQUIPAMENTO(*eqp) : std::nullopt;
+        if (!tipo) return;
+        TXTDESCRICAO->setText(tipo->NOME_EQP);
+        LBLEQP->setText(tipo->EQP);
     });
 }
 

@@ -255,10 +255,9 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CARREGAR_GRIDDADOS()
     trap("K-0356-00013", "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS();
         LBLITENSELECIONADOS->hide();
-        db::Recordset rs = PESQUISAR_RELACOES(CMBOPCAO->text(), pesquisa.texto->text(), CMBORDENAR->text());
-        mostrarContagem(LBLITENSELECIONADOS, carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
-                            return campos(r, {"IDrFME", "FABRICANTE", "MARCA", "EQP", "NOME_EQP"});
-                        }));
+        mostrarContagem(LBLITENSELECIONADOS,
+                        carregar(*GRIDDADOS,
+                                 LINHAS_RELACOES(CMBOPCAO->text(), pesquisa.texto->text(), CMBORDENAR->text())));
     });
 }
 
@@ -272,18 +271,17 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_DADOS()
     trap("K-0356-00012", "MOSTRAR_DADOS", [this] {
         const auto chave = plataforma::regras::inteiro(LBLIDrFME->text());
         if (!chave) return;
-        const db::Recordset rs = LER_RELACAO(*chave);
-        if (rs.eof()) {
+        const auto relacao = BUSCAR_RELACAO(*chave);
+        if (!relacao) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
             return;
         }
-        const QStringList v = campos(rs, {"cFABR", "EQP", "FABRICANTE", "NOME_EQP", "MARCA", "cMAR"});
-        LBLcFABR->setText(v[0]);
-        LBLEQP->setText(v[1]);
-        CMBFABRICANTE->setTextValue(v[2]);
-        CMBEQUIPAMENTO->setTextValue(v[3]);
-        CMBMARCA->setTextValue(v[4]);
-        LBLcMAR->setText(v[5]);
+        LBLcFABR->setText(relacao->cFABR);
+        LBLEQP->setText(relacao->EQP);
+        CMBFABRICANTE->setTextValue(relacao->FABRICANTE);
+        CMBEQUIPAMENTO->setTextValue(relacao->NOME_EQP);
+        CMBMARCA->setTextValue(relacao->MARCA);
+        LBLcMAR->setText(relacao->cMAR);
     });
 }
 

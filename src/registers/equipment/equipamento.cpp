@@ -228,4 +228,29 @@ std::optional<ClasseExibida> BUSCAR_CLASSE(long long CLPROD)
     return c;
 }
 
+std::vector<QStringList> LINHAS_EQUIPAMENTOS(const QString& texto, Casamento casamento)
+{
+    return linhasLidas(PESQUISAR_EQUIPAMENTOS(texto, casamento), {"EQP", "NOME_EQP"});
+}
+
+std::optional<EquipamentoExibido> BUSCAR_TIPO_EQUIPAMENTO(long long EQP)
+{
+    const Recordset rs = LER_EQUIPAMENTO(EQP);
+    if (rs.eof()) return std::nullopt;
+    return EquipamentoExibido{textoLido(rs, "NOME_EQP"), textoLido(rs, "EQP")};
+}
+
+std::vector<QStringList> LINHAS_RELACOES(const QString& campo, const QString& texto, const QString& ordem)
+{
+    return linhasLidas(PESQUISAR_RELACOES(campo, texto, ordem), {"IDrFME", "FABRICANTE", "MARCA", "EQP", "NOME_EQP"});
+}
+
+std::optional<RelacaoExibida> BUSCAR_RELACAO(long long IDrFME)
+{
+    const Recordset rs = LER_RELACAO(IDrFME);
+    if (rs.eof()) return std::nullopt;
+    const auto t = [&rs](const char* c) { return textoLido(rs, c); };
+    return RelacaoExibida{t("cFABR"), t("EQP"), t("FABRICANTE"), t("NOME_EQP"), t("MARCA"), t("cMAR")};
+}
+
 }  // namespace registers

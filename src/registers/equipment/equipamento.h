@@ -24,6 +24,14 @@ namespace registers {
 plataforma::db::Recordset PESQUISAR_EQUIPAMENTOS(const QString& texto, Casamento casamento);
 // The active type of that code.
 plataforma::db::Recordset LER_EQUIPAMENTO(long long EQP);
+// The same types as the search grid's rows: EQP, NOME_EQP.
+std::vector<QStringList> LINHAS_EQUIPAMENTOS(const QString& texto, Casamento casamento);
+// The active type of that code as its register shows it.
+struct EquipamentoExibido {
+    QString NOME_EQP;
+    QString EQP;
+};
+std::optional<EquipamentoExibido> BUSCAR_TIPO_EQUIPAMENTO(long long EQP);
 // An active type of that name other than `exceto`.
 bool EQUIPAMENTO_COM_NOME(const QString& NOME_EQP, std::optional<long long> exceto);
 // A new type with the user, today and now; answers its key.
@@ -71,6 +79,14 @@ std::optional<long long> INCLUIR_RELACAO(long long cMAR, long long EQP);
 plataforma::db::Recordset PESQUISAR_RELACOES(const QString& campo, const QString& texto, const QString& ordem);
 // The live link of that key with its manufacturer, brand and type.
 plataforma::db::Recordset LER_RELACAO(long long IDrFME);
+// The same links as the search grid's rows: IDrFME, FABRICANTE, MARCA, EQP, NOME_EQP.
+std::vector<QStringList> LINHAS_RELACOES(const QString& campo, const QString& texto, const QString& ordem);
+// The live link of that key as its register shows it (the codes and names of its manufacturer,
+// type and brand).
+struct RelacaoExibida {
+    QString cFABR, EQP, FABRICANTE, NOME_EQP, MARCA, cMAR;
+};
+std::optional<RelacaoExibida> BUSCAR_RELACAO(long long IDrFME);
 void CANCELAR_RELACAO(long long IDrFME);
 
 }  // namespace registers

@@ -48,12 +48,12 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDSELRAZAO()
                       : f.documento == QLatin1String("CPF") ? MSKCPF->text()
                                                             : TXTDOC->text();
         }
-        db::Recordset rs = PESQUISAR_FORNECEDORES(f);
-        if (rs.eof()) {
+        const std::vector<QStringList> linhas = LINHAS_FORNECEDORES(f);
+        if (linhas.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
             return;
         }
-        carregar(*GRIDRAZAO, rs, LINHA_RAZAO);
+        carregar(*GRIDRAZAO, linhas);
     });
 }
 
@@ -246,9 +246,9 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::GRIDRAZAO_Click()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::MOSTRAR_RAZAO()
 {
     trap("E-0024-00049", "MOSTRAR_RAZAO", [this] {
-        const db::Recordset rs = LER_FORNECEDOR(LBLCRS->text());
-        if (rs.eof()) mensagem("NAO HA DADOS NA TABELA !");
-        else mostrarDetalheRazao(DETALHE_RAZAO(rs));
+        const auto detalhe = BUSCAR_DETALHE_FORNECEDOR(LBLCRS->text());
+        if (!detalhe) mensagem("NAO HA DADOS NA TABELA !");
+        else mostrarDetalheRazao(*detalhe);
         for (QWidget* w : std::initializer_list<QWidget*>{GRIDRAZAO, FRADOC, FRATELEFONE, FRAOPCSTRAZAO}) w->hide();
     });
 }

@@ -66,11 +66,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDCONTATO()
 {
     trap("E-0024-00062", "CARREGA_GRIDCONTATO", [this] {
         AJUSTAR_GRIDCONTATO();
-        db::Recordset rs = LER_CONTATOS(LBLCRS->text());
-        G_QTDE_LINHAS = carregar(*GRIDCONTATO, rs, [](const db::Recordset& r) {
-            return campos(r, {"CTATO", "NOME_CONTATO", "FONE", "CELULAR", "EMAIL", "TIPO_CONTATO", "NOME_CARGO",
-                              "DT_NIVER", "DT_UCTO", "DT_EM"});
-        });
+        G_QTDE_LINHAS = carregar(*GRIDCONTATO, LINHAS_CONTATOS(LBLCRS->text()));
         LBLITGCONTATO->setVisible(G_QTDE_LINHAS > 0);
         if (G_QTDE_LINHAS > 0) LBLITGCONTATO->setText(QString::number(G_QTDE_LINHAS) + " ITENS SELECIONADOS");
     });
@@ -85,10 +81,8 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDDISTR()
 {
     trap("E-0024-00026", "CARREGAR_GRIDDISTR", [this] {
         AJUSTAR_GRIDDISTR();
-        db::Recordset rs = LER_DISTRIBUIDORES(plataforma::regras::inteiro(LBLcFABR->text()).value_or(0));
-        carregar(*GRIDDISTRIBUIDOR, rs, [](const db::Recordset& r) {
-            return campos(r, {"DISTRIBUIDOR", "CONTATO", "FONE", "SITE", "PRODUTOS"});
-        });
+        carregar(*GRIDDISTRIBUIDOR,
+                 LINHAS_DISTRIBUIDORES(plataforma::regras::inteiro(LBLcFABR->text()).value_or(0)));
     });
 }
 
@@ -131,10 +125,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDMARCA()
 {
     trap("E-0024-00064", "CARREGAR_GRIDMARCA", [this] {
         AJUSTAR_GRIDMARCA();
-        db::Recordset rs = LER_MARCAS(plataforma::regras::inteiro(LBLcFABR->text()).value_or(0));
-        carregar(*GRIDMARCA, rs, [](const db::Recordset& r) {
-            return campos(r, {"cMAR", "MARCA", "RAMO_ATIVIDADE", "SITE", "PRODUTOS"});
-        });
+        carregar(*GRIDMARCA, LINHAS_MARCAS_FABRICANTE(plataforma::regras::inteiro(LBLcFABR->text()).value_or(0)));
     });
 }
 
@@ -147,11 +138,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDCATEGORIA()
 {
     trap("E-0024-00066", "CARREGAR_GRIDCATEGORIA", [this] {
         AJUSTAR_GRIDCATEGORIA();
-        db::Recordset rs = LER_CATEGORIAS(plataforma::regras::inteiro(LBLcFABR->text()).value_or(0));
-        carregar(*GRIDCATEGORIA, rs, [](const db::Recordset& r) {
-            return campos(r, {"cCATEG", "CATEGORIA", "EV", "ER", "EC", "EP", "EA", "IDC", "LC_RVDA", "LC_VDA",
-                              "AT_COMGERAL", "AT_KORVANTE", "P_TEC"});
-        });
+        carregar(*GRIDCATEGORIA, LINHAS_CATEGORIAS(plataforma::regras::inteiro(LBLcFABR->text()).value_or(0)));
     });
 }
 

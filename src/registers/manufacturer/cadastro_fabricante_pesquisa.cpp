@@ -28,10 +28,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDSIS_PRODUTO_FABR()
 {
     trap("E-0024-00017", "CARREGAR_GRIDSIS_PRODUTO_FABR", [this] {
         AJUSTAR_GRIDSIS_PRODUTO_FABR();
-        db::Recordset rs = PESQUISAR_FABRICANTES(pesquisa.texto->text(), casamento(pesquisa));
-        carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
-            return campos(r, {"cFABR", "FABRICANTE", "SITE", "EMAIL"});
-        });
+        carregar(*GRIDDADOS, LINHAS_FABRICANTES(pesquisa.texto->text(), casamento(pesquisa)));
     });
 }
 

@@ -364,4 +364,41 @@ std::vector<QStringList> LINHAS_PRODUTOS(long long cFABR)
     return linhas;
 }
 
+std::vector<QStringList> LINHAS_FABRICANTES(const QString& texto, Casamento casamento)
+{
+    return linhasLidas(PESQUISAR_FABRICANTES(texto, casamento), {"cFABR", "FABRICANTE", "SITE", "EMAIL"});
+}
+
+std::vector<QStringList> LINHAS_FORNECEDORES(const FiltroFornecedor& f)
+{
+    return LINHAS_RAZAO(PESQUISAR_FORNECEDORES(f));
+}
+
+std::optional<DetalheRazao> BUSCAR_DETALHE_FORNECEDOR(const QString& CRS)
+{
+    return DETALHE_RAZAO_LIDO(LER_FORNECEDOR(CRS));
+}
+
+std::vector<QStringList> LINHAS_CONTATOS(const QString& CRS)
+{
+    return linhasLidas(LER_CONTATOS(CRS), {"CTATO", "NOME_CONTATO", "FONE", "CELULAR", "EMAIL", "TIPO_CONTATO",
+                                           "NOME_CARGO", "DT_NIVER", "DT_UCTO", "DT_EM"});
+}
+
+std::vector<QStringList> LINHAS_DISTRIBUIDORES(long long cFABR)
+{
+    return linhasLidas(LER_DISTRIBUIDORES(cFABR), {"DISTRIBUIDOR", "CONTATO", "FONE", "SITE", "PRODUTOS"});
+}
+
+std::vector<QStringList> LINHAS_MARCAS_FABRICANTE(long long cFABR)
+{
+    return linhasLidas(LER_MARCAS(cFABR), {"cMAR", "MARCA", "RAMO_ATIVIDADE", "SITE", "PRODUTOS"});
+}
+
+std::vector<QStringList> LINHAS_CATEGORIAS(long long cFABR)
+{
+    return linhasLidas(LER_CATEGORIAS(cFABR), {"cCATEG", "CATEGORIA", "EV", "ER", "EC", "EP", "EA", "IDC", "LC_RVDA",
+                                               "LC_VDA", "AT_COMGERAL", "AT_KORVANTE", "P_TEC"});
+}
+
 }  // namespace registers

@@ -71,6 +71,8 @@ void EXCLUIR_FABRICANTE(long long cFABR);
 
 // Active manufacturers whose name matches (cFABR, FABRICANTE, SITE, EMAIL), by code.
 plataforma::db::Recordset PESQUISAR_FABRICANTES(const QString& texto, Casamento casamento);
+// The same manufacturers as the search grid's rows: cFABR, FABRICANTE, SITE, EMAIL.
+std::vector<QStringList> LINHAS_FABRICANTES(const QString& texto, Casamento casamento);
 // The active manufacturer with its link and the linked supplier's party detail. The
 // manufacturer's own columns read FABR_FABRICANTE, FABR_DT_EM, FABR_DT_ATUA, FABR_DT_UCTO,
 // FABR_COD_BARRA, FABR_LC_RVDA, FABR_LC_VDA, FABR_SITE, FABR_EMAIL, FABR_LOGIN and LINK_CRS; the
@@ -98,6 +100,9 @@ struct FiltroFornecedor {
 plataforma::db::Recordset PESQUISAR_FORNECEDORES(const FiltroFornecedor& f);
 // The supplier of that code, live or not, with its party detail.
 plataforma::db::Recordset LER_FORNECEDOR(const QString& CRS);
+// The same suppliers as the party grid's rows (LINHA_RAZAO); the party detail of that supplier.
+std::vector<QStringList> LINHAS_FORNECEDORES(const FiltroFornecedor& f);
+std::optional<DetalheRazao> BUSCAR_DETALHE_FORNECEDOR(const QString& CRS);
 
 // The active contacts of a party; the distributors of the manufacturer's active links; its active
 // brands; the categories of its brands' active category links; its active products.
@@ -106,6 +111,13 @@ plataforma::db::Recordset LER_DISTRIBUIDORES(long long cFABR);
 plataforma::db::Recordset LER_MARCAS(long long cFABR);
 plataforma::db::Recordset LER_CATEGORIAS(long long cFABR);
 plataforma::db::Recordset LER_PRODUTOS(long long cFABR);
+// The same as the grids' rows: the contacts (CTATO, NOME_CONTATO, FONE, CELULAR, EMAIL,
+// TIPO_CONTATO, NOME_CARGO, DT_NIVER, DT_UCTO, DT_EM), the distributors (DISTRIBUIDOR, CONTATO,
+// FONE, SITE, PRODUTOS), the brands and the categories in their grids' order of columns.
+std::vector<QStringList> LINHAS_CONTATOS(const QString& CRS);
+std::vector<QStringList> LINHAS_DISTRIBUIDORES(long long cFABR);
+std::vector<QStringList> LINHAS_MARCAS_FABRICANTE(long long cFABR);
+std::vector<QStringList> LINHAS_CATEGORIAS(long long cFABR);
 // The product type as the list shows it: 'E' "ESTOQUE", 'S' "SERVIÇO", another value
 // "N.INFORMADO", Null empty.
 QString TIPO_PRODUTO(const plataforma::Valor& TC);

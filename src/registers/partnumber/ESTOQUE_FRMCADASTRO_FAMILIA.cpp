@@ -278,10 +278,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CARREGAR_GRIDDADOS()
 {
     trap(851, "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS();
-        db::Recordset rs = PESQUISAR_FAMILIAS(CMBOPCAO->text(), TXTPESQUISA->text());
-        carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
-            return campos(r, {"cFamProd", "PARTN", "FAMILIA", "NOME_FAMILIA"});
-        });
+        carregar(*GRIDDADOS, LINHAS_FAMILIAS(CMBOPCAO->text(), TXTPESQUISA->text()));
     });
 }
 

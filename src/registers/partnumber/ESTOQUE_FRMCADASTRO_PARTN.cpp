@@ -403,8 +403,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::CARREGAR_GRIDDADOS()
 {
     trap(15, "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS();
-        db::Recordset rs = PESQUISAR_PARTN(TXTPESQUISA->text());
-        carregar(*GRIDDADOS, rs, [](const db::Recordset& r) { return campos(r, {"cPARTN", "PARTN"}); });
+        carregar(*GRIDDADOS, LINHAS_PARTN(TXTPESQUISA->text()));
     });
 }
 

@@ -329,10 +329,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CARREGAR_GRIDDADOS()
 {
     trap(14, "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS();
-        db::Recordset rs = PESQUISAR_PNCLIENTES(CMBOPCAO->text(), TXTPESQUISA->text(), true);
-        carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
-            return campos(r, {"cPNCLIENTE", "PARTN", "PN_CLIENTE", "NOME_PNCLIENTE", "CODIGO", "NOME_PRODUTO"});
-        });
+        carregar(*GRIDDADOS, LINHAS_PNCLIENTES(CMBOPCAO->text(), TXTPESQUISA->text(), true));
     });
 }
 

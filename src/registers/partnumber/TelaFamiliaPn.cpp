@@ -198,10 +198,8 @@ void TelaFamiliaPn::CARREGAR_GRIDDADOS()
 {
     trap(14, "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS();
-        db::Recordset rs = PESQUISAR_PNCLIENTES(CMBOPCAO->text(), TXTPESQUISA->text(), diferencas_.somenteEstoque);
-        const long long n = carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
-            return campos(r, {"cPNCLIENTE", "PARTN", "PN_CLIENTE", "NOME_PNCLIENTE", "CODIGO", "NOME_PRODUTO"});
-        });
+        const long long n = carregar(
+            *GRIDDADOS, LINHAS_PNCLIENTES(CMBOPCAO->text(), TXTPESQUISA->text(), diferencas_.somenteEstoque));
         depoisDaPesquisa(n);
     });
 }

@@ -220,4 +220,14 @@ std::optional<FamiliaExibida> BUSCAR_FAMILIA(long long cFamProd)
     return f;
 }
 
+std::vector<QStringList> LINHAS_PARTN(const QString& texto)
+{
+    return linhasLidas(PESQUISAR_PARTN(texto), {"cPARTN", "PARTN"});
+}
+
+std::vector<QStringList> LINHAS_FAMILIAS(const QString& campo, const QString& texto)
+{
+    return linhasLidas(PESQUISAR_FAMILIAS(campo, texto), {"cFamProd", "PARTN", "FAMILIA", "NOME_FAMILIA"});
+}
+
 }  // namespace registers

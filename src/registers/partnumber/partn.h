@@ -10,8 +10,10 @@
 #include "platform/valor.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace registers {
 
@@ -67,6 +69,8 @@ std::optional<RegraExibida> BUSCAR_PARTN(long long cPARTN);
 // Active rules (cPARTN, PARTN) whose name contains the text (every one for an empty text), in the
 // table's order.
 plataforma::db::Recordset PESQUISAR_PARTN(const QString& texto);
+// The same rules as the search grid's rows: cPARTN, PARTN.
+std::vector<QStringList> LINHAS_PARTN(const QString& texto);
 // The key of the active rule of that name; nothing when none has it.
 std::optional<long long> PARTN_ATIVO(const QString& PARTN);
 
@@ -98,5 +102,7 @@ std::optional<FamiliaExibida> BUSCAR_FAMILIA(long long cFamProd);
 // Active families (cFamProd, FAMILIA, NOME_FAMILIA, cPARTN, PARTN) whose code ("FAMILIA") or name
 // ("NOME FAMILIA") contains the text; any other field: every active family.
 plataforma::db::Recordset PESQUISAR_FAMILIAS(const QString& campo, const QString& texto);
+// The same families as the search grid's rows: cFamProd, PARTN, FAMILIA, NOME_FAMILIA.
+std::vector<QStringList> LINHAS_FAMILIAS(const QString& campo, const QString& texto);
 
 }  // namespace registers

@@ -8,7 +8,6 @@
 #include "produto.h"
 
 #include "services/combos.h"
-#include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/texto.h"
 

@@ -18,23 +18,17 @@ namespace {
 const QString MODO_ENTER = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
 const QString MODO_DIRETO = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
 
-struct ColunaGrade {
-    const char* titulo;
-    int largura;
-    int alinhamento;
-    const char* campo;
-};
-// alignment codes: 4 centred, 1 left and vertically centred
-const ColunaGrade COLUNAS[] = {
-    {"CODPROD", 1000, 4, "CODPROD"},
-    {"CODIGO", 1000, 4, "CODIGO"},
-    {"DESCRIÇÃO DO PRODUTO", 6000, 1, "NOME_PRODUTO"},
-    {"PN CLIENTE", 2000, 1, "PN_CLIENTE"},
-    {"EQUIPAMENTO", 3000, 4, "NOME_EQP"},
-    {"CLASSE DO PRODUT0", 3000, 4, "CLASSE_PRODUTO"},
-    {"FABRICANTE", 4000, 4, "FABRICANTE"},
-    {"MARCA", 4000, 4, "MARCA"},
-    {"DM", 800, 4, "DM"},
+// alignment codes: 4 centred, 1 left and vertically centred; the cells are LINHAS_PRODUTOS_PESQUISA's
+const services::grade::Coluna COLUNAS[] = {
+    {"CODPROD", 1000, 4},
+    {"CODIGO", 1000, 4},
+    {"DESCRIÇÃO DO PRODUTO", 6000, 1},
+    {"PN CLIENTE", 2000, 1},
+    {"EQUIPAMENTO", 3000, 4},
+    {"CLASSE DO PRODUT0", 3000, 4},
+    {"FABRICANTE", 4000, 4},
+    {"MARCA", 4000, 4},
+    {"DM", 800, 4},
 };
 
 }  // namespace
@@ -62,20 +56,19 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_GRIDPRODUTO()
                            : OPTFIM->isChecked()    ? C::Fim
                                                     : C::Nenhum;
         filtro.ordem = CMBORDENAR->text();
-        db::Recordset rs = PESQUISAR_PRODUTOS(filtro);
-        if (rs.eof()) {
+        const std::vector<QStringList> linhas = LINHAS_PRODUTOS_PESQUISA(filtro);
+        if (linhas.empty()) {
             mensagem("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA ");
             LBLITENSELECIONADOS->hide();
             return;
         }
-        for (; !rs.eof(); rs.moveNext()) {
+        for (const QStringList& celulas : linhas) {
             if (GRIDDADOS->Rows() < 2) GRIDDADOS->setRows(2);
             if (GRIDDADOS->Row() < 1) GRIDDADOS->setRow(1);
             ++contadorLinhas;
             const int linha = GRIDDADOS->Row();
-            for (int c = 0; c < 9; ++c) {
-                const Valor v = rs[COLUNAS[c].campo];
-                if (!v.ehNulo()) GRIDDADOS->setTextMatrix(linha, c, v.texto());
+            for (int c = 0; c < celulas.size(); ++c) {
+                if (!celulas[c].isEmpty()) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
             }
             GRIDDADOS->setRows(GRIDDADOS->Rows() + 1);
             GRIDDADOS->setRow(linha + 1);

@@ -489,15 +489,12 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_GRIDCADASTRO_PRODUTO_SERVICO()
         f.cDepto = codigo(LBLcDepto);
         f.cSetor = codigo(LBLcSetor);
         f.ordem = CMBORDENAR->text();
-        db::Recordset rs = LISTAR_REGISTRO_SERVICO(f);
-        if (rs.eof()) {
+        const std::vector<QStringList> linhas = LINHAS_REGISTRO_SERVICO(f);
+        if (linhas.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "));
             return;
         }
-        contadorLinhas = carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
-            return campos(r, {"CODPROD", "CODIGO", "NOME_PRODUTO", "PN_CLIENTE", "NOME_EQP", "CLASSE_PRODUTO",
-                              "FABRICANTE", "MARCA", "DM", "NOME_DEPTO", "NOME_SETOR", "NCM"});
-        });
+        contadorLinhas = carregar(*GRIDDADOS, linhas);
         // the synthetic option prints nothing: no print button for it
         BtImp->setVisible(OPTANALITICO->isChecked());
         BTEXCEL->show();

@@ -1,6 +1,7 @@
 #include "registro_servico.h"
 
 #include "services/meridano.h"
+#include "registers/comum/valores.h"
 #include "services/filtro_data.h"
 #include "services/relatorio.h"
 #include "platform/globais.h"
@@ -170,6 +171,13 @@ void RELATORIO_PDCIAFISCALSAIDA_RSNF(const FolhaRegistro& f)
     }
     rodape(pagina);
     p.EndDoc();
+}
+
+std::vector<QStringList> LINHAS_REGISTRO_SERVICO(const FiltroRegistro& filtro)
+{
+    return linhasLidas(LISTAR_REGISTRO_SERVICO(filtro),
+                       {"CODPROD", "CODIGO", "NOME_PRODUTO", "PN_CLIENTE", "NOME_EQP", "CLASSE_PRODUTO", "FABRICANTE",
+                        "MARCA", "DM", "NOME_DEPTO", "NOME_SETOR", "NCM"});
 }
 
 }  // namespace registers

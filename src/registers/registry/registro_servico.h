@@ -29,6 +29,9 @@ struct FiltroRegistro {
 // product's classification. A date box filled in with something that is no date of its kind
 // (31/02/2021, a partly typed date, an incomplete period) matches no product.
 plataforma::db::Recordset LISTAR_REGISTRO_SERVICO(const FiltroRegistro& filtro);
+// The same products as the result grid's rows: CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE,
+// NOME_EQP, CLASSE_PRODUTO, FABRICANTE, MARCA, DM, NOME_DEPTO, NOME_SETOR, NCM.
+std::vector<QStringList> LINHAS_REGISTRO_SERVICO(const FiltroRegistro& filtro);
 
 // The order words of the report's title: "+PRODUTO", "+SETOR", "+STATUS" for what was chosen,
 // "GERAL" when nothing was.

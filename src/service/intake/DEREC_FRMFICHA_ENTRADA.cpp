@@ -5,7 +5,6 @@
 #include "service/codigos.h"
 
 #include "platform/cp1252.h"
-#include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"

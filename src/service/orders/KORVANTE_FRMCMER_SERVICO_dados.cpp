@@ -13,7 +13,6 @@
 #include "services/interno.h"
 #include "services/portao_os.h"
 
-#include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
