@@ -76,6 +76,23 @@ void escreverCampos(ModeloGrade& g, const plataforma::db::Recordset& rs, std::sp
         g.setTextMatrix(g.Row(), coluna++, texto(rs.campo(QString::fromLatin1(c.nome)), c.forma));
 }
 
+std::vector<QStringList> celulasDosCampos(plataforma::db::Recordset rs, std::span<const Campo> campos)
+{
+    std::vector<QStringList> linhas;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList celulas;
+        for (const Campo& c : campos) celulas << texto(rs.campo(QString::fromLatin1(c.nome)), c.forma);
+        linhas.push_back(celulas);
+    }
+    return linhas;
+}
+
+void escreverCelulas(ModeloGrade& g, const QStringList& celulas, int primeira)
+{
+    int coluna = primeira;
+    for (const QString& c : celulas) g.setTextMatrix(g.Row(), coluna++, c);
+}
+
 void prepararPrimeiraLinha(ModeloGrade& g)
 {
     if (g.Rows() < 2) g.setRows(2);

@@ -8,10 +8,12 @@
 #include "platform/grade.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <iterator>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace services::grade {
 
@@ -90,6 +92,13 @@ QString texto(const plataforma::Valor& v, Forma forma);
 // further one into the next column.
 void escreverCampos(ModeloGrade& g, const plataforma::db::Recordset& rs, std::span<const Campo> campos,
                     int primeira = 0);
+
+// The cells of every record of `rs`, each field as escreverCampos writes it: one list a record, its
+// fields in the table's order.
+std::vector<QStringList> celulasDosCampos(plataforma::db::Recordset rs, std::span<const Campo> campos);
+
+// Writes a record's cells into the current row of the grid, the first into column `primeira`.
+void escreverCelulas(ModeloGrade& g, const QStringList& celulas, int primeira = 0);
 
 // The first record makes room for itself: Rows at least 2, Row at least 1.
 void prepararPrimeiraLinha(ModeloGrade& g);

@@ -18,7 +18,6 @@
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
-#include "platform/db.h"
 #include "platform/erro.h"
 #include "platform/globais.h"
 #include "platform/regras.h"

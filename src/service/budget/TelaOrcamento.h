@@ -11,7 +11,6 @@
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
-#include "platform/db.h"
 
 #include <functional>
 #include <vector>

@@ -10,7 +10,6 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 #include "platform/cp1252.h"
-#include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/texto.h"

@@ -27,7 +27,6 @@ const plataforma::regras::Coluna VALOR_NOTA = plataforma::regras::colunaDecimal(
 
 using grade::CENTRO;
 using grade::ESQUERDA;
-using grade::Forma;
 using grade::SEM_ALINHAMENTO;
 
 const grade::Coluna COLUNAS_FICHA[] = {
@@ -45,13 +44,6 @@ const grade::Coluna COLUNAS_FICHA[] = {
     {"VALOR NF ", 1150, SEM_ALINHAMENTO},
     {"CONTA ", 1150, SEM_ALINHAMENTO},
 };
-const grade::Campo CAMPOS_FICHA[] = {
-    {"NR_OS", Forma::LIDO},         {"RAZAO_SOCIAL", Forma::LIDO}, {"NOME_PRODUTO", Forma::LIDO},
-    {"SERIE_PRODUTO", Forma::LIDO}, {"CODIGO", Forma::LIDO},       {"CRS", Forma::LIDO},
-    {"ESPECIE_RS", Forma::LIDO},    {"DIAS", Forma::LIDO},         {"CDEF", Forma::LIDO},
-    {"NR_NFE", Forma::LIDO},        {"DT_NFE", Forma::DATA},       {"vNFE", Forma::VALOR},
-    {"CCSP", Forma::LIDO},
-};
 const grade::Coluna COLUNAS_OS[] = {
     {"NR OS", 1000, CENTRO},
     {"CLIENTE", 5500, ESQUERDA},
@@ -65,18 +57,7 @@ const grade::Coluna COLUNAS_OS[] = {
     {"SIT REG", 700, CENTRO},
     {"TEMPO", 700, CENTRO},
 };
-const grade::Campo CAMPOS_OS[] = {
-    {"NR_OS", Forma::LIDO},  {"RAZAO_SOCIAL", Forma::LIDO}, {"NOME_PRODUTO", Forma::LIDO}, {"SERIE_PECA", Forma::LIDO},
-    {"DT_EM", Forma::DATA},  {"CCSP", Forma::LIDO},         {"TECNICO", Forma::LIDO},      {"NR_NFE", Forma::LIDO},
-    {"S_PROD", Forma::LIDO}, {"SIT_REG", Forma::LIDO},      {"TEMPO", Forma::LIDO},
-};
-// the candidate's columns the grid does not show, kept in hidden columns behind the shown ones
-const grade::Campo CAMPOS_OS_OCULTOS[] = {
-    {"CRS", Forma::LIDO},
-    {"TIPO_RS", Forma::LIDO},
-    {"CODIGO", Forma::LIDO},
-    {"CODIGO_TECNICO", Forma::LIDO},
-};
+// the candidate's columns the grid does not show are kept in hidden columns behind the shown ones
 constexpr int COLUNAS_OS_VISIVEIS = 11;
 
 }  // namespace
@@ -459,11 +440,11 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::CARREGAR_GRIDFICHA()
 {
     trap("K-0079-00017", "CARREGAR_GRIDFICHA", [this] {
         AJUSTAR_GRIDFICHA();
-        db::Recordset rs = CMBSEL->text() == QLatin1String("CONSULTAR") ? LINHAS_ABERTAS_TECNICO(core::SESSAO().cus())
-                                                                        : LINHAS_FICHAPRODUCAO(NR_FICHA);
-        for (; !rs.eof(); rs.moveNext()) {
+        const auto linhas = CMBSEL->text() == QLatin1String("CONSULTAR") ? GRADE_ABERTAS_TECNICO(core::SESSAO().cus())
+                                                                         : GRADE_FICHAPRODUCAO(NR_FICHA);
+        for (const QStringList& celulas : linhas) {
             grade::acrescentarLinha(*GRIDFICHA);
-            grade::escreverCampos(*GRIDFICHA, rs, CAMPOS_FICHA);
+            grade::escreverCelulas(*GRIDFICHA, celulas);
             for (int c = 0; c < 13; ++c) {
                 GRIDFICHA->setCol(c);
                 GRIDFICHA->setCellAlignment(CENTRO);
@@ -486,10 +467,9 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::CARREGAR_GRIDOS()
 {
     trap("K-0079-00018", "CARREGAR_GRIDOS", [this] {
         AJUSTAR_GRIDOS();
-        for (db::Recordset rs = CANDIDATOS_FICHAPRODUCAO(); !rs.eof(); rs.moveNext()) {
+        for (const QStringList& celulas : GRADE_CANDIDATOS_FICHAPRODUCAO()) {
             grade::acrescentarLinha(*GRIDOS);
-            grade::escreverCampos(*GRIDOS, rs, CAMPOS_OS);
-            grade::escreverCampos(*GRIDOS, rs, CAMPOS_OS_OCULTOS, COLUNAS_OS_VISIVEIS);
+            grade::escreverCelulas(*GRIDOS, celulas);
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "ficha_producao.h"
 
+#include "services/grades.h"
 #include "services/meridano.h"
 
 #include "core/conexao.h"
@@ -18,6 +19,24 @@ const QString TABELA = QStringLiteral("OS_FICHAPRODUCAO");
 const QString COLUNAS_FICHA = QStringLiteral(
     "SELECT NR_FICHA, NR_OS, RAZAO_SOCIAL, NOME_PRODUTO, SERIE_PRODUTO, CODIGO, CRS, ESPECIE_RS, DIAS, CDEF, NR_NFE, "
     "DT_NFE, vNFE, CCSP FROM OS_FICHAPRODUCAO ");
+
+using services::grade::Campo;
+using services::grade::Forma;
+
+const Campo CAMPOS_FICHA[] = {
+    {"NR_OS", Forma::LIDO},         {"RAZAO_SOCIAL", Forma::LIDO}, {"NOME_PRODUTO", Forma::LIDO},
+    {"SERIE_PRODUTO", Forma::LIDO}, {"CODIGO", Forma::LIDO},       {"CRS", Forma::LIDO},
+    {"ESPECIE_RS", Forma::LIDO},    {"DIAS", Forma::LIDO},         {"CDEF", Forma::LIDO},
+    {"NR_NFE", Forma::LIDO},        {"DT_NFE", Forma::DATA},       {"vNFE", Forma::VALOR},
+    {"CCSP", Forma::LIDO},
+};
+// the shown columns, then those kept hidden behind them
+const Campo CAMPOS_CANDIDATO[] = {
+    {"NR_OS", Forma::LIDO},  {"RAZAO_SOCIAL", Forma::LIDO}, {"NOME_PRODUTO", Forma::LIDO}, {"SERIE_PECA", Forma::LIDO},
+    {"DT_EM", Forma::DATA},  {"CCSP", Forma::LIDO},         {"TECNICO", Forma::LIDO},      {"NR_NFE", Forma::LIDO},
+    {"S_PROD", Forma::LIDO}, {"SIT_REG", Forma::LIDO},      {"TEMPO", Forma::LIDO},        {"CRS", Forma::LIDO},
+    {"TIPO_RS", Forma::LIDO}, {"CODIGO", Forma::LIDO},      {"CODIGO_TECNICO", Forma::LIDO},
+};
 
 }  // namespace
 
@@ -98,6 +117,21 @@ Recordset CANDIDATOS_FICHAPRODUCAO()
             "  WHERE C_TEC = 'S' AND STATUS = 'A' GROUP BY COD_FUNCIONARIO) F ON F.COD_FUNCIONARIO = A.CODIGO_TECNICO "
             "WHERE A.S_PROD <> 'P' AND A.SIT_REG <> 'F' ORDER BY A.NR_OS"),
         {G_DATA_HOJE_ISO});
+}
+
+std::vector<QStringList> GRADE_FICHAPRODUCAO(long long NR_FICHA)
+{
+    return services::grade::celulasDosCampos(LINHAS_FICHAPRODUCAO(NR_FICHA), CAMPOS_FICHA);
+}
+
+std::vector<QStringList> GRADE_ABERTAS_TECNICO(long long CF_TEC)
+{
+    return services::grade::celulasDosCampos(LINHAS_ABERTAS_TECNICO(CF_TEC), CAMPOS_FICHA);
+}
+
+std::vector<QStringList> GRADE_CANDIDATOS_FICHAPRODUCAO()
+{
+    return services::grade::celulasDosCampos(CANDIDATOS_FICHAPRODUCAO(), CAMPOS_CANDIDATO);
 }
 
 }  // namespace service

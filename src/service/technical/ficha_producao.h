@@ -7,6 +7,9 @@
 #include "platform/valor.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace service {
 
@@ -42,5 +45,13 @@ plataforma::db::Recordset LINHAS_ABERTAS_TECNICO(long long CF_TEC);
 // the active technician's name ("Descadastrado" for a code of no active technician) and the
 // days from the order's entry to today, in order of NR_OS.
 plataforma::db::Recordset CANDIDATOS_FICHAPRODUCAO();
+
+// The cells the screen's grids show, one list a row: the sheet grid's 13 (order, customer,
+// product, serial, code, customer code, kind, days, defect, invoice, its date and value, account)
+// of a sheet or of the user's open rows; the candidates' 11 shown columns followed by the 4 kept
+// hidden behind them (customer code, party kind, product code, technician's code).
+std::vector<QStringList> GRADE_FICHAPRODUCAO(long long NR_FICHA);
+std::vector<QStringList> GRADE_ABERTAS_TECNICO(long long CF_TEC);
+std::vector<QStringList> GRADE_CANDIDATOS_FICHAPRODUCAO();
 
 }  // namespace service
