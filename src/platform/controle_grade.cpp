@@ -29,20 +29,27 @@ Qt::Alignment alinhamentoQt(int codigo)
 
 }  // namespace
 
-// The table model the view reads: the grid's cells as they are shown.
+// The table model the view reads: the grid's cells as they are shown. It answers the rows and
+// columns the view has been told of: within a block of writes the grid has its new size before
+// the view is told (at the block's end).
 class Grade::Adaptador : public QAbstractTableModel {
 public:
-    Adaptador(Grade* grade) : QAbstractTableModel(grade), grade_(grade) {}
+    Adaptador(Grade* grade)
+        : QAbstractTableModel(grade), grade_(grade), linhas_(grade->Rows()), colunas_(grade->Cols())
+    {
+    }
 
-    int rowCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : grade_->Rows(); }
-    int columnCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : grade_->Cols(); }
-    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
+    int rowCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : linhas_; }
+    int columnCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : colunas_; }
+    Qt::ItemFlags flags(const QModelIndex& i) const override { return i.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags; }
 
     QVariant data(const QModelIndex& i, int papel) const override
     {
         if (!i.isValid()) return {};
         const int l = i.row();
         const int c = i.column();
+        // a cell the grid dropped within a block the view is not told of yet
+        if (l >= grade_->Rows() || c >= grade_->Cols()) return {};
         switch (papel) {
             case Qt::DisplayRole:
                 return grade_->TextMatrix(l, c);
@@ -64,6 +71,7 @@ public:
     }
     void linhasFim(int antes, int depois)
     {
+        linhas_ = depois;
         if (depois > antes) endInsertRows();
         else endRemoveRows();
     }
@@ -74,6 +82,7 @@ public:
     }
     void colunasFim(int antes, int depois)
     {
+        colunas_ = depois;
         if (depois > antes) endInsertColumns();
         else endRemoveColumns();
     }
@@ -81,6 +90,8 @@ public:
 
 private:
     Grade* grade_;
+    int linhas_;
+    int colunas_;
 };
 
 Grade::Grade(QWidget* pai) : QTableView(pai), adaptador_(new Adaptador(this))
