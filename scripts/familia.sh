@@ -7,7 +7,8 @@
 #   scripts/familia.sh PASSO NOME=valor …  runs the step PASSO with its values
 #
 # The values become the step's @NOME variables; the demo database server must be running
-# (scripts/run-demo.sh starts it).
+# (scripts/run-demo.sh starts it). A step that does not apply (it would change nothing) fails
+# with its message and writes nothing.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 casa="${TALVEXO_DEMO_DIR:-$HOME/.local/share/talvexo18}"

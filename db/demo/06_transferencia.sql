@@ -1,5 +1,7 @@
 -- The internal transfer screen (menus "RME" and "RME DEPTO"): the procedures and processes of
--- the expedition, the tool shop and the detail in the catalogue, the code tables of its lists, transfer and protocol types, and transfers at the
+-- the expedition, the tool shop and the detail in the catalogue, the code tables of its lists, transfer and protocol types
+-- (the laboratory's send to production control offers its four types: 9 for a unit at 258, 10
+-- for a unit returned without repair at 257, 25 for an outsourcing at 256, 26 for 259), and transfers at the
 -- statuses its departments work on: waiting for the laboratory (289), for production control
 -- (350), for packaging (451), for the expedition (497), refused (349).
 -- The catalogue rows and status texts of these screens are installation rows
@@ -12,8 +14,10 @@ INSERT INTO derec_rme_idtipo (IDtRME, TIPO_RME, DESTINO, PASSAGEM, CTRLP, EXP, E
   (1, '1-ORDEM DE SERVIÇO-FATURAMENTO', 'EXPEDICAO', 'EMBALAGEM', 'S', 'N', 'N', 'S', 'N', 'N', 'E'),
   (5, '5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO', 'LABORATORIO', NULL, 'S', 'N', 'N', 'N', 'N', 'N', 'E'),
   (6, '6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK', 'ESTOQUE', 'EMBALAGEM', 'N', 'N', 'N', 'S', 'N', 'N', 'E'),
-  (10, '10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO', 'CTRLE QUALIDADE', NULL, 'N', 'N', 'N', 'N', 'S', 'N', 'E'),
+  (9, '9-ORDEM DE SERVIÇO-RETRABALHO CTRLP', 'CTRLP', NULL, 'N', 'N', 'N', 'N', 'S', 'N', 'E'),
+  (10, '10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO', 'CTRLP', NULL, 'N', 'N', 'N', 'N', 'S', 'N', 'E'),
   (25, '25-ORDEM DE SERVIÇO -P/TERCERIZAR CTRLEPF', 'CTRLP', NULL, 'N', 'N', 'N', 'N', 'S', 'N', 'E'),
+  (26, '26-ORDEM DE SERVIÇO-LIBERADA P/EXPEDIÇÃO', 'CTRLP', NULL, 'N', 'N', 'N', 'N', 'S', 'N', 'E'),
   (27, '27-ORDEM DE SERVIÇO GAR P/REPARO ', 'LABORATORIO', NULL, 'N', 'N', 'N', 'S', 'N', 'N', 'E');
 INSERT INTO ztr_protocolo_idtipo (IDtPSS, TIPO_PROTOCOLO, oPSS, psPSS, dPSS, SIT_REG) VALUES
   (21, '21-RME-CTRLE DE QUALIDADE-EMBALAGEM-ESTOQUE', 4, 1, 3, 'E'),

@@ -2,9 +2,9 @@
 -- "Supervisor Técnico" and finds its work queues: a warranty claim waiting for the supervisor
 -- (P887010, account 16 at 262), a report without repair to release (P887020, account 12 at 250),
 -- a unit the supervisor may outsource (P887030, account 11 at 201, typed on the outsourcing
--- queue) and a unit waiting for a technical support answer (P887040, account 16 at 265). The action
--- catalogue of the warranty account and of the general queues, the technical-support solutions
--- and a department of the laboratory.
+-- queue) and a unit waiting for a technical support answer (P887040, account 16 at 265). The
+-- technical-support solutions and a department of the laboratory; the action catalogue is the
+-- installation's.
 
 INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, DOE, SEL_SERV, SIT_REG) VALUES
   (887, 'LABORATORIO SUPERVISAO', '7', 'N', 'E');
@@ -14,13 +14,6 @@ INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)
   SELECT 12, 'CONTRATO SERVICO', '12', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 12);
 INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)
   SELECT 11, 'TERCERIZAR CONTRATO', '11', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 11);
-INSERT INTO OSZTR_STSTEC (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG) VALUES
-  ('03-CONFIRMAR GARANTIA GSA', 16, '8', '03-CONFIRMAR GARANTIA GSA', 'E'),
-  ('05-NEGAR GARANTIA GSA', 16, '7', '05-NEGAR GARANTIA GSA', 'E'),
-  ('07-UNIDADE NÃO APRESENTOU DEFEITO', 16, '9', '07-UNIDADE NÃO APRESENTOU DEFEITO', 'E'),
-  ('DEVOLVER S/CONSERTO CTRATO SERVIÇO', NULL, '7', '02-DEVOLVER S/CONSERTO', 'E'),
-  ('TERCERIZAR SERVIÇO-CTRATO SERVIÇO', NULL, '27', '08-TERCERIZAR SERVIÇO', 'E'),
-  ('RETRABALHO TECNICO-CTRATO SERVIÇO', NULL, '25', '01-RETRABALHO TECNICO', 'E');
 INSERT INTO os_stec_suporte_tecnico_solucao (SOLUCAO_TECNICA, SIT_REG) VALUES
   ('SUBSTITUIR O FIRMWARE', 'E'),
   ('TROCAR A PLACA PRINCIPAL', 'E');

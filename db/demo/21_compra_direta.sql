@@ -10,8 +10,11 @@ INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES
   (96101, 'OCF EMITIDA COM ERRO', 1353, 'E'),
   (96102, 'FORNECEDOR CANCELOU O PEDIDO', 1353, 'E');
 
-INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES
-  (96801, 4, 3, 96801, 'FORNECEDOR XYZ', 'DISTRIBUIDOR', 'E');
+-- the supplier with its address (the postal code of db/demo/05_cadastros.sql) and documents
+INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, CLASSE, CNPJ, IE, TELEFONE, EMAIL, NUMERO, IDcep,
+                               SIT_REG) VALUES
+  (96801, 4, 3, 96801, 'FORNECEDOR XYZ', 'J', '44.555.666/0001-77', '244.123.456.119', '3251-9000',
+   'VENDAS@FORNECEDORXYZ.COM.BR', '820', 2, 'E');
 INSERT INTO adm_estatistica_centrocusto (CCC, CENTRO_CUSTO) VALUES (301, 'COMPRAS');
 INSERT INTO finztr_despesa_despcod (TPD, NOME_DESPCOD) VALUES (401, 'MATERIAL PARA REPARO');
 INSERT INTO finztr_despesa_grd (GRD, GRUPO_DESPESA) VALUES (5, 'DESPESAS OPERACIONAIS');

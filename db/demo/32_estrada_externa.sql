@@ -96,6 +96,15 @@ INSERT IGNORE INTO sis_transporte_frete (cFRETE, NOME_FRETE, SIT_REG) VALUES
 UPDATE sis_rs_transportadora SET cFRETE = 2, FFRETE = '2' WHERE CRS = 88975 AND cFRETE IS NULL;
 UPDATE sis_rs_transportadora SET cFRETE = 3, FFRETE = '3' WHERE CRS = 500 AND cFRETE IS NULL;
 
+-- The accounts the desk gives a unit of the contract account 11 it returns without repair: 511
+-- returned without repair (450), 311 without repair of the customer's handling (257), which a
+-- reversal of the outsourcing position keeps; the desk decides on a unit by its account's service.
+INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)
+  SELECT A.CCSP, A.NOME_CCSP, '11', 'E'
+  FROM (SELECT 311 AS CCSP, 'TERCERIZAR CONTRATO S/C REPARO' AS NOME_CCSP
+        UNION ALL SELECT 511, 'TERCERIZAR CONTRATO SEM REPARO') AS A
+  WHERE NOT EXISTS (SELECT 1 FROM osztr_conta C WHERE C.CCSP = A.CCSP);
+
 -- Returned to the customer without repair (450), returned without repair of the
 -- customer-specific handling (257), or outsourced again to another supplier (256).
 INSERT INTO osztr_ststec (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG)

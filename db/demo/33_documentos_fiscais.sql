@@ -66,3 +66,43 @@ INSERT INTO fin_receita (NR_RECEITA, NR_FISCAL, CRS, IDtRS, vRECEITA, SIT_REG) V
 INSERT INTO fin_receita_relcredito (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, OPERACAO_FINANCEIRA, NR_FATURA)
   VALUES (87501, 1, '8751/1', '2027-01-18', 175, 'BOLETO', 875011), (87501, 2, '8751/2', '2027-02-18', 175, 'BOLETO', 875012),
          (87601, 1, '8761/1', '2026-12-19', 520, 'CARTAO', 876011);
+
+-- The fields the details of the demo's NF-e showed empty because their rows lacked them:
+--  * the print format and presence texts of the NF-e layout, and the freight modality 0 (the
+--    sender's freight) the documents 8711 and 8713 carry;
+--  * 8711: print format, presence, exit date and time, who issued, released and registered it,
+--    and its three numbered volumes (packing 2, 8,2 kg in all), as the volume grid lists them;
+--  * 8712 (received): its emission, versions, series, print format, presence and process;
+--  * 8713: its pre-note (service pre-note, entry for repair), print format and presence;
+--  * 8752, the CT-e a carrier issued: booked among the received documents, so "EMISSÃO TERCEIRO"
+--    finds it (its own-issue record stays: the CT-e detail shows that record by its number).
+INSERT INTO fiscalztr_nfe_danfe (tpImp, TIPO_IMPRESSAO)
+  SELECT A.tpImp, A.TIPO_IMPRESSAO
+  FROM (SELECT '0' AS tpImp, '0-Sem geração de DANFE' AS TIPO_IMPRESSAO UNION ALL SELECT '1', '1-DANFE normal, retrato'
+        UNION ALL SELECT '2', '2-DANFE normal, paisagem' UNION ALL SELECT '3', '3-DANFE simplificado') AS A
+  WHERE NOT EXISTS (SELECT 1 FROM fiscalztr_nfe_danfe D WHERE D.tpImp = A.tpImp);
+INSERT INTO fiscalztr_nfe_indpres (indPres, INDICADOR_PRESENCA)
+  SELECT A.indPres, A.INDICADOR_PRESENCA
+  FROM (SELECT '0' AS indPres, '0-Não se aplica' AS INDICADOR_PRESENCA UNION ALL SELECT '1', '1-Operação presencial'
+        UNION ALL SELECT '9', '9-Operação não presencial, outros') AS A
+  WHERE NOT EXISTS (SELECT 1 FROM fiscalztr_nfe_indpres P WHERE P.indPres = A.indPres);
+INSERT IGNORE INTO sis_transporte_modfrete (ModFrete, MODALIDADE_FRETE, SIT_REG) VALUES (0, 'POR CONTA DO EMITENTE', 'E');
+INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (87130, 'DEMO FISCAL') ON DUPLICATE KEY UPDATE NOME = NOME;
+
+UPDATE fiscal_arqlf SET tpImp = 1, indPres = '0', dSaiEnt = '2026-12-16', hSaiEnt = '14:00:00' WHERE NR_FISCAL = 87101;
+UPDATE fiscal_arqlf_nfe_proprio SET CUS = 87130, HR_EM = '10:20:00', CF_LNF = 87130, DT_LNF = '2026-12-16',
+  HR_LNF = '10:40:00', CF_RNF = 87130, DT_RNF = '2026-12-16', HR_RNF = '11:05:00' WHERE NR_FISCAL = 87101;
+UPDATE FISCAL_ARQLF_TRANSP_VOL SET IDtEMB = 2 WHERE IDvolume = 87101;
+INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, NR_VOL, VOL_NF, VOL_TOTAL, QTD_VOL, MARCA, ESPECIE_VOL, nVOL,
+  PESO_LIQUIDO, PESO_BRUTO, NR_LACRE, SIT_REG) VALUES
+  (87101, 1, '1', '3', 1, 'OFICINA MODELO', 'CAIXA', 1, 2.3, 2.6, 871011, 'E'),
+  (87101, 2, '2', '3', 1, 'OFICINA MODELO', 'CAIXA', 2, 2.5, 2.7, 871012, 'E'),
+  (87101, 3, '3', '3', 1, 'OFICINA MODELO', 'CAIXA', 3, 2.7, 2.9, 871013, 'E');
+
+UPDATE fiscal_arqlf SET dEmi = '2026-12-15', Versao = '4.00', verProc = 'EMISSOR FORNECEDOR 2.1', serie = '1',
+  tpImp = 1, indPres = '1', indFinal = 0, procEmi = 0 WHERE NR_FISCAL = 87102;
+
+UPDATE fiscal_arqlf SET PRNF = 1, IDtPRNF = 1, tpImp = 1, indPres = '0', indFinal = 0 WHERE NR_FISCAL = 87103;
+
+INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES
+  (87502, 8752, '2026-12-18', 87502, 'E');

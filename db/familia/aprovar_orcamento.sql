@@ -6,7 +6,12 @@
 -- Writes what this program reads next: the order's workflow row handed to the process that follows
 -- 220 (the technician's budget bench), the budget's situation 2 (approved by the customer) and the
 -- order's position at 220, from which the budget bench offers the repair start. An order that does
--- not stand at 374 is left as it is.
+-- not stand at 374 is refused with a message; nothing is written.
+
+SET @falha = (SELECT IF(COUNT(*) = 0, CONCAT('aprovar_orcamento: the service order ', COALESCE(@OS, ''),
+                                             ' has no concluded budget waiting for the customer (374)'), NULL)
+              FROM os_arquivo_posicao P WHERE P.NR_OS = @OS AND P.SPS = 374 AND P.SIT_REG = 'E');
+EXECUTE IMMEDIATE IF(@falha IS NULL, 'DO 0', 'SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = @falha');
 
 UPDATE fluxo_trabalho
    SET SPS = 220,

@@ -5,7 +5,14 @@
 -- part's counter of units with technicians grows by them. The bench then withdraws them for a
 -- unit in repair ("Retirar", "STP").
 -- Reads @STP (the request number).
+-- A request with no item waiting to be delivered (120) is refused with a message; nothing is
+-- written.
 -- 
+
+SET @falha = (SELECT IF(COUNT(*) = 0, CONCAT('entregar_pecas: the parts request ', COALESCE(@STP, ''),
+                                             ' has no item waiting to be delivered (120)'), NULL)
+              FROM osvda_stp_arqpedido WHERE NR_STP = @STP AND SPS = 120 AND SIT_REG = 'E');
+EXECUTE IMMEDIATE IF(@falha IS NULL, 'DO 0', 'SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = @falha');
 
 UPDATE fiscal_lfrelestqserv F
   JOIN (SELECT IDPROD, CODPROD, ROW_NUMBER() OVER (PARTITION BY CODPROD ORDER BY IDPROD) AS N

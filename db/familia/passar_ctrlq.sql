@@ -1,13 +1,21 @@
--- The quality-control program of the family passes a repaired unit: the bench handed it over
--- (position 400 to 411, "AGUARDA CTRLQ", or 425, "TESTES CTRLEPF OK AGUARDA CTRLQ" for a unit back
--- repaired from an outside supplier, with its row in the quality-control file ctrlq_arquivo,
--- which no screen of this program reads); the auditor approves it, its position takes the
--- approval stamp and status 450 (released for shipping) and the unit is registered as available
--- to leave (its OS_DISPONIVEL row, shipping-release flag SRE 'S'), which is what the shipment
--- billing screen (RMX, process 1220) lists.
+-- The quality-control program of the family passes a unit waiting for it: its audit takes a unit
+-- by the position status it stands at (the batch audit 400 to 406, 413 and 416: the bench's
+-- finish, "AGUARDA CTRLQ" and its kinds, or the supervisor desk's warranty decisions 402, "SEM
+-- DEFEITO AGUARDA CTRLQ", and 403, "GARANTIA GSA CONFIRMADA AGUARDA CTRLQ"; the audit of a return
+-- from an outside repair 425 to 428); the auditor approves it, its position takes the approval
+-- stamp and status 450 (released for shipping) and the unit is registered as available to leave
+-- (its OS_DISPONIVEL row, shipping-release flag SRE 'S'), which is what the shipment billing
+-- screen (RMX, process 1220) lists.
 -- Reads @OS (the service order) and @AUDITOR (the quality-control auditor's user code).
--- A unit that is not waiting for quality control is left as it is.
+-- A unit that is not waiting for quality control is refused with a message; nothing is written.
 -- 
+
+SET @falha = (SELECT IF(COUNT(*) = 0, CONCAT('passar_ctrlq: the service order ', COALESCE(@OS, ''),
+                                             ' is not waiting for quality control (400 to 406, 413, 416, 425 to 428)'),
+                        NULL)
+              FROM os A JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS AND B.SIT_REG = 'E'
+              WHERE A.NR_OS = @OS AND A.SIT_REG = 'E' AND B.SPS IN (400, 401, 402, 403, 404, 405, 406, 413, 416, 425, 426, 427, 428));
+EXECUTE IMMEDIATE IF(@falha IS NULL, 'DO 0', 'SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = @falha');
 
 INSERT INTO os_disponivel (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, CS, CCSP, CODPROD, PN_CLIENTE, QTDE, CTRL_INTERNO,
                            SERIE_PECA, DT_DISPO, HR_DISPO, SDISP, SIT_OS, DM, SIT_ITEM, PE, S_EMB, SE, SRE, SEXP, SIT_FAT,
@@ -17,14 +25,12 @@ INSERT INTO os_disponivel (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, CS, CCSP
          IF(A.CCSP = 15, 'S', 'N'), 'S', 'N', 'S', 'E', IF(A.DM = 'R', 'R', 'E'), IF(A.SIT_ITEM = 'OK', 'S', 'N'), 450, 'E'
   FROM os A
   JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS AND B.SIT_REG = 'E'
-  JOIN ctrlq_arquivo Q ON Q.NR_OS = A.NR_OS AND Q.SIT_REG = 'E'
   LEFT JOIN fiscal_lfrelretorno F ON F.NR_OS = A.NR_OS AND F.SIT_REG = 'E'
   LEFT JOIN osztr_conta C ON C.CCSP = A.CCSP AND C.SIT_REG = 'E'
-  WHERE A.NR_OS = @OS AND A.SIT_REG = 'E' AND (B.SPS BETWEEN 400 AND 411 OR B.SPS = 425)
+  WHERE A.NR_OS = @OS AND A.SIT_REG = 'E'
     AND NOT EXISTS (SELECT 1 FROM os_disponivel D WHERE D.NR_OS = A.NR_OS AND D.SIT_REG = 'E')
   LIMIT 1;
 
 UPDATE os_arquivo_posicao B
-  JOIN ctrlq_arquivo Q ON Q.NR_OS = B.NR_OS AND Q.SIT_REG = 'E'
   SET B.SPS = 450, B.CF_CQA = @AUDITOR, B.DT_CQA = CURDATE(), B.HR_CQA = CURTIME()
-  WHERE B.NR_OS = @OS AND B.SIT_REG = 'E' AND (B.SPS BETWEEN 400 AND 411 OR B.SPS = 425);
+  WHERE B.NR_OS = @OS AND B.SIT_REG = 'E' AND B.SPS IN (400, 401, 402, 403, 404, 405, 406, 413, 416, 425, 426, 427, 428);

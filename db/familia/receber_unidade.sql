@@ -6,10 +6,24 @@
 -- the laboratory and the laboratory releases it to the bench.
 -- Reads @RMR (the new protocol), @OS (the new service order), @NFE (the customer's NF-e number,
 -- one entry document per number and customer), @CLIENTE (a customer of sis_rs_cliente),
--- @PRODUTO (a service product of sis_produto), @VALOR (the unit's value on the NF-e).
--- The unit takes service account 19 (warranty, service code 1) and the internal control number
--- "P" + its order number in six digits.
+-- @PRODUTO (a service product of sis_produto), @VALOR (the unit's value on the NF-e), @CONTA
+-- (the unit's service account of osztr_conta: 19 warranty, 13 budget, 12 contract …).
+-- The unit takes the internal control number "P" + its order number in six digits.
+-- An unknown customer or product, or an order or protocol that exists already, is refused with a
+-- message; nothing is written.
 -- 
+
+SET @falha = (SELECT CASE
+                WHEN NOT EXISTS (SELECT 1 FROM sis_rs_cliente WHERE CRS = @CLIENTE)
+                  THEN CONCAT('receber_unidade: no customer ', COALESCE(@CLIENTE, ''), ' in sis_rs_cliente')
+                WHEN NOT EXISTS (SELECT 1 FROM sis_produto WHERE CODPROD = @PRODUTO)
+                  THEN CONCAT('receber_unidade: no product ', COALESCE(@PRODUTO, ''), ' in sis_produto')
+                WHEN EXISTS (SELECT 1 FROM os WHERE NR_OS = @OS)
+                  THEN CONCAT('receber_unidade: the service order ', COALESCE(@OS, ''), ' exists already')
+                WHEN EXISTS (SELECT 1 FROM derec_rmr WHERE RMR = @RMR)
+                  THEN CONCAT('receber_unidade: the receipt protocol ', COALESCE(@RMR, ''), ' exists already')
+              END);
+EXECUTE IMMEDIATE IF(@falha IS NULL, 'DO 0', 'SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = @falha');
 
 INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG)
   SELECT N.NR, @NFE, CURDATE(), N.NR, 'E'
@@ -55,13 +69,13 @@ INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG)
 
 -- the service order, its position and its return-invoice line
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)
-  VALUES (@OS, @RMR, @PRODUTO, CONCAT('P', LPAD(@OS, 6, '0')), CONCAT('SN-', @OS), CONCAT('SC-', @OS), 19, 'N', 'OK', 1,
+  VALUES (@OS, @RMR, @PRODUTO, CONCAT('P', LPAD(@OS, 6, '0')), CONCAT('SN-', @OS), CONCAT('SC-', @OS), @CONTA, 'N', 'OK', 1,
           CURDATE(), CURTIME(), 'E');
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, StDEV, CUS, DT_EM, HR_EM, SIT_REG)
   VALUES (@OS, @RMR, 49, 1, 1, 1, CURDATE(), CURTIME(), 'E');
 INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, ITEM, IDpRnf, CODPROD, PN_CLIENTE, NR_NFE, DT_NFE, vNFE, IDtRS, CRS, CMZ, CCSP,
                                  CTRL_INTERNO, SIT_ITEM, NR_FISCAL, SPS, SIT_REG)
-  SELECT @OS, @RMR, R.Item, R.IDpRNF, @PRODUTO, R.PN_CLIENTE, @NFE, T.DT_DF, @VALOR, 1, @CLIENTE, @CLIENTE, 19,
+  SELECT @OS, @RMR, R.Item, R.IDpRNF, @PRODUTO, R.PN_CLIENTE, @NFE, T.DT_DF, @VALOR, 1, @CLIENTE, @CLIENTE, @CONTA,
          CONCAT('P', LPAD(@OS, 6, '0')), 'OK', 0, 49, 'E'
   FROM fiscal_arqlf_nfe_terceiro T JOIN fiscal_arqlf L ON L.NR_FISCAL = T.NR_FISCAL
   JOIN fiscal_arqlf_relnota R ON R.NR_FISCAL = T.NR_FISCAL

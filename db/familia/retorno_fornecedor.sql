@@ -7,7 +7,20 @@
 -- Reads @RMR (the new protocol), @OS (the unit's service order), @NFE (the supplier's return NF-e
 -- number), @FORNECEDOR (the supplier, a party of sis_rs_fornecedor), @VALOR (the unit's value on
 -- the NF-e).
+-- An order without a live external-repair record, an unknown supplier or a protocol that exists
+-- already is refused with a message; nothing is written.
 -- 
+
+SET @falha = (SELECT CASE
+                WHEN NOT EXISTS (SELECT 1 FROM os_ctrlepf WHERE NR_OS = @OS AND SIT_REG = 'E')
+                  THEN CONCAT('retorno_fornecedor: the service order ', COALESCE(@OS, ''),
+                              ' has no live external-repair record')
+                WHEN NOT EXISTS (SELECT 1 FROM sis_rs_fornecedor WHERE cRS = @FORNECEDOR)
+                  THEN CONCAT('retorno_fornecedor: no supplier ', COALESCE(@FORNECEDOR, ''), ' in sis_rs_fornecedor')
+                WHEN EXISTS (SELECT 1 FROM derec_rmr WHERE RMR = @RMR)
+                  THEN CONCAT('retorno_fornecedor: the receipt protocol ', COALESCE(@RMR, ''), ' exists already')
+              END);
+EXECUTE IMMEDIATE IF(@falha IS NULL, 'DO 0', 'SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = @falha');
 
 INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG)
   SELECT GREATEST((SELECT COALESCE(MAX(NR_FISCAL), 0) FROM fiscal_arqlf),

@@ -5,8 +5,9 @@
 -- The technician's budget bench (form 544, process 637) and the supervisor's budget (form 84,
 -- process 638). 203 comes from the laboratory's release of a budget account's unit; 220 from the
 -- customer's approval of a concluded budget (the family's sales program); 374 waits for that
--- approval, so no process of this program follows it. The positions 5 and 6 of a finished budget
--- give 264 and 239, which no screen of this program takes on (the supervisor's budget takes 260).
+-- approval, so no process of this program follows it. The positions 6 and 9 of a finished budget
+-- give 239 and 240, which the supervisor desk's budget queue (2073) takes on; position 5 gives 264,
+-- which no screen of this program takes on (the supervisor's budget takes 260).
 INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (203, 'AGUARDA ORÇAMENTO TECNICO', 637, 'E'),
   (210, 'ORÇAMENTO TECNICO EM ANDAMENTO', 637, 'E'),
@@ -14,8 +15,8 @@ INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (220, 'ORÇAMENTO APROVADO AGUARDA REPARO', 637, 'E'),
   (223, 'REPARO DO ORÇAMENTO PARADO', 637, 'E'),
   (230, 'REPARO DO ORÇAMENTO EM ANDAMENTO', 637, 'E'),
-  (239, 'ORÇAMENTO PRONTO - REPARO SIMPLES', 638, 'E'),
-  (240, 'DEVOLVER SEM CONSERTO', 176, 'E'),
+  (239, 'ORÇAMENTO PRONTO - REPARO SIMPLES', 2073, 'E'),
+  (240, 'DEVOLVER SEM CONSERTO', 2073, 'E'),
   (260, 'AGUARDA SUPERVISOR ORÇAMENTO', 638, 'E'),
   (264, 'ORÇAMENTO PRONTO - TROCA DE PLACA', 638, 'E'),
   (374, 'ORCA PRONTO AG INFORMAR', NULL, 'E');

@@ -1,13 +1,16 @@
 -- The receipt protocol's screen (form 144): its sends, the departments' releases and the
 -- maintenance of a sending (form 479, reversals and reprints), each procedure with its processes.
+-- Every release procedure is a mode of form 144, so the screen that offers a send also offers the
+-- release of its destination (production control 185, stock 190, quality control 189, the
+-- laboratory 186, the tool shop 187).
 
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
   (97501, 'RMR ENVIO DEREC', 144, 11, 'E'),
-  (97502, 'RMR LIBERAR CTRLP', NULL, 11, 'E'),
-  (97503, 'RMR LIBERAR ESTOQUE', NULL, 11, 'E'),
-  (97504, 'RMR LIBERAR CTRLQ', NULL, 11, 'E'),
+  (97502, 'RMR LIBERAR CTRLP', 144, 11, 'E'),
+  (97503, 'RMR LIBERAR ESTOQUE', 144, 11, 'E'),
+  (97504, 'RMR LIBERAR CTRLQ', 144, 11, 'E'),
   (97505, 'RMR LIBERAR LABORATORIO', 144, 11, 'E'),
-  (97506, 'RMR LIBERAR FERRAMENTARIA', NULL, 11, 'E'),
+  (97506, 'RMR LIBERAR FERRAMENTARIA', 144, 11, 'E'),
   (97599, 'RMR MANUTENCAO', 479, 11, 'E');
 
 INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, CMER, SIT_REG) VALUES

@@ -12,7 +12,10 @@ INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
   (706, 8199, 'SCPRA - POSIÇÃO DO SUPERVISOR', 'TECNICO', 'E'),
   -- opened from the service manager, whose context is the supervisor's
   (705, 8199, 'SCPRA - MANUTENÇÃO DO PEDIDO', 'SUPERVISOR TECNICO', 'E'),
-  (706, 8199, 'SCPRA - POSIÇÃO DO SUPERVISOR', 'SUPERVISOR TECNICO', 'E');
+  (706, 8199, 'SCPRA - POSIÇÃO DO SUPERVISOR', 'SUPERVISOR TECNICO', 'E'),
+  -- opened from the service forms launcher, which hands over no context
+  (705, 8199, 'SCPRA - MANUTENÇÃO DO PEDIDO', '', 'E'),
+  (706, 8199, 'SCPRA - POSIÇÃO DO SUPERVISOR', '', 'E');
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (150, 'SCPRA AGUARDANDO ANALISE DO SUPERVISOR', 706, 'E'),
   (151, 'SCPRA APROVADA - AGUARDANDO COMPRAS', 707, 'E'),

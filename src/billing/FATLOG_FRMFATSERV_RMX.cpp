@@ -1,4 +1,5 @@
 #include "FATLOG_FRMFATSERV_RMX.h"
+#include "conclusao_rmx.h"
 #include "codigos.h"
 
 #include "remessa_rmx.h"
@@ -54,6 +55,7 @@ FATLOG_FRMFATSERV_RMX::FATLOG_FRMFATSERV_RMX() : TelaProtocolo("FATLOG_FRMFATSER
         {"GRAVAR_FISCAL_ARQLF_RELNOTA", &FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_RELNOTA},
         {"GRAVAR_FATLOG_FATFISCAL", &FATLOG_FRMFATSERV_RMX::GRAVAR_FATLOG_FATFISCAL},
         {"GRAVAR_FATLOG_FATFISCAL_RELFAT", &FATLOG_FRMFATSERV_RMX::GRAVAR_FATLOG_FATFISCAL_RELFAT},
+        {"CANCELAR_FATLOG_FATFISCAL", &FATLOG_FRMFATSERV_RMX::CANCELAR_FATLOG_FATFISCAL},
         {"GRAVAR_OS_ARQUIVO_POSICAO", &FATLOG_FRMFATSERV_RMX::GRAVAR_OS_ARQUIVO_POSICAO},
         {"GRAVAR_OS_DISPONIVEL", &FATLOG_FRMFATSERV_RMX::GRAVAR_OS_DISPONIVEL},
         {"GRAVAR_FISCAL_LFRELRETORNO", &FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_LFRELRETORNO},
@@ -196,6 +198,7 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
 
     criarAbas();
     mostrarPrenota();
+    mostrarPartes();
     mostrarTotais();
     // the transport codes shown beside their choice
     for (const auto& [rotulo, pai, x, y] :
@@ -302,6 +305,7 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
                                   {&CMBMODALIDADE_FRETE, "CMBMODALIDADE_FRETE", 2640, 740, 4000, 315},
                                   {&CMBTIPO_EMB, "CMBTIPO_EMB", 2640, 3440, 4000, 315}});
     tabela<CaixaTexto>(FRATRANSPORTE, {{&TXTQTD_VOL, "TXTQTD_VOL", 2640, 3860, 1200, 315}});
+    dialogs::selecionarAoEntrar(TXTQTD_VOL);
     // the carrier block: exit control, freight account with the carrier the freight dialog gives,
     // and the collection
     tabela<Moldura>(FRATRANSPORTE,
@@ -317,8 +321,10 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     tabela<Grade>(FRATRANSPORTE, {{&GRIDESPECIEVOL, "GRIDESPECIEVOL", 120, 4320, L - 240, 840}});
     tabela<Moldura>(TABGERAL->pagina(ABA_INDUSTRIA),
                     {{&FRAINDUSTRIA, "FRAINDUSTRIA", 60, 60, L, A, "MAO DE OBRA / INSUMOS"}});
-    tabela<Grade>(FRAINDUSTRIA, {{&GRIDINSUMO, "GRIDINSUMO", 120, 300, L - 240, 2880},
+    tabela<Grade>(FRAINDUSTRIA, {{&GRIDINSUMO, "GRIDINSUMO", 120, 300, L - 240, A - 480},
                                  {&GRIDMAODEOBRA, "GRIDMAODEOBRA", 120, 3300, L - 240, 1800}});
+    // no step fills a labour grid: the labour split is written at the conclusion, not listed
+    GRIDMAODEOBRA->hide();
     tabela<Moldura>(TABGERAL->pagina(ABA_DADOS_AD),
                     {{&FRADADOSAD, "FRADADOSAD", 60, 60, L, A, "Dados Adicionais-Fisco-Contribuinte"}});
 
@@ -357,8 +363,7 @@ void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
                                                           {"RMX", "LBLRMX"},
                                                           {"TIPO RMX", "LBLTIPO_RMX"},
                                                           {"EMITIDO POR", "LBLFC_DT_HR_EM_RMX"},
-                                                          {"NF ENTRADA", "LBLNR_NFE"},
-                                                          {"DESTINATÁRIO", "LBLDESTINATARIO"}};
+                                                          {"NF ENTRADA", "LBLNR_NFE"}};
     int topo = 360;
     for (const auto& [legenda, nome] : campos) {
         criar<Rotulo>(QStringLiteral("LBLMP_") + QString::fromLatin1(nome + 3), 120, topo, 2400, 285,
@@ -372,13 +377,30 @@ void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
     }
 }
 
+void FATLOG_FRMFATSERV_RMX::mostrarPartes()
+{
+    // the issuer's column, then the recipient's
+    mostrarRotulos(FRADESTINATARIO,
+                   {{"TIPO EMITENTE", "LBLTIPO_RS_Emit"},
+                    {"EMITENTE", "LBLEMITENTE"},
+                    {"UF EMITENTE", "LBLUF_Orig"},
+                    {"MUNICÍPIO (IBGE)", "LBLcMunFG"},
+                    {"REGIME TRIBUTÁRIO (CRT)", "LBLcRT_Emit"},
+                    {"TIPO DESTINATÁRIO", "LBLTIPO_RS_Dest"},
+                    {"DESTINATÁRIO", "LBLDESTINATARIO"},
+                    {"UF DESTINATÁRIO", "LBLUF_Dest"},
+                    {"CNPJ / CPF", "LBLCNPJCPF_Dest"},
+                    {"IE / RG", "LBLIERG_Dest"}},
+                   2, 5520, 2400);
+}
+
 void FATLOG_FRMFATSERV_RMX::mostrarRotulos(QWidget* moldura,
                                            std::initializer_list<std::pair<const char*, const char*>> campos,
-                                           int colunas, int largura)
+                                           int colunas, int largura, int legendaLargura)
 {
     // each value label beside its caption, column after column of the frame
     const int porColuna = static_cast<int>((campos.size() + colunas - 1) / colunas);
-    const int legenda = largura * 11 / 20, valor = largura - legenda - 120;
+    const int legenda = legendaLargura > 0 ? legendaLargura : largura * 11 / 20, valor = largura - legenda - 120;
     int i = 0;
     for (const auto& [texto, nome] : campos) {
         const int x = 120 + (i / porColuna) * (largura + 240), y = 360 + (i % porColuna) * 360;
@@ -788,8 +810,8 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
         } else if (acaoEh("GERAR")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            LBLAJUDA->setText(
-                QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR "));
+            // "Concluir" waits for the delivery type: the line says so
+            LBLAJUDA->setText(AJUDA_CONCLUSAO_RMX(false));
             prenota();
             pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
@@ -801,15 +823,21 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
             pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
             MOSTRAR_OBJETOS_TRANSPORTE();
-            if (LBLOFE->text() != QLatin1String("30") && prnf == QLatin1String("7"))
+            if (LBLOFE->text() != QLatin1String("30") && prnf == QLatin1String("7")) {
                 pagina(*TABGERAL, ABA_INDUSTRIA, {FRAINDUSTRIA});
+                // the inputs' headings, without the inputs of a shipment concluded before
+                AJUSTAR_GRIDINSUMO();
+            }
             pagina(*TABGERAL, ABA_DADOS_AD, {FRADADOSAD});
             TABPRENOTA->setTab(PRENOTA_EMISSAO);
             TABGERAL->setTab(ABA_PRENOTA);
         } else if (acaoEh("SEL")) {
             FRASTATUS_MERIDANO->show();
-            V.CODIGO_TIPO_ENTREGA = 1;
-            CMBTIPO_ENTREGA->setTextValue(QStringLiteral("1-EM MÃOS"));
+            // a concluded protocol shows the delivery kind it stored (MOSTRAR_DADOS)
+            if (LBLPRC->text() != QLatin1String(PRC_CMER_FATURAMENTO_RMX)) {
+                V.CODIGO_TIPO_ENTREGA = 1;
+                CMBTIPO_ENTREGA->setTextValue(QStringLiteral("1-EM MÃOS"));
+            }
             prenota();
             // a refused protocol is settled on its own page: the decision and its remarks
             if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO))
@@ -823,12 +851,18 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             financeiro();
             pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
             pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
+            if (LBLPRC->text() == QLatin1String(PRC_CMER_FATURAMENTO_RMX)) MOSTRAR_TRANSPORTE_GRAVADO();
             if (LBLPSE->text() == QLatin1String(PSE_ESTORNAR_ENVIO)) {
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));
                 pagina(*TABGERAL, ABA_PESQUISA, {FRAESTORNAR});
             }
             TABPRENOTA->setTab(PRENOTA_EMISSAO);
             TABGERAL->setTab(ABA_PRENOTA);
+        }
+        // a reprint says what to type and what it prints
+        if (const auto ajuda = AJUDA_REIMPRESSAO_RMX(LBLPSE->text(), LBLPROCESSO->text())) {
+            LBLAJUDA->setText(*ajuda);
+            LBLAJUDA->show();
         }
     });
 }

@@ -209,6 +209,7 @@ public:
     void GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES();
     void GRAVAR_FATLOG_FATFISCAL();
     void GRAVAR_FATLOG_FATFISCAL_RELFAT();
+    void CANCELAR_FATLOG_FATFISCAL();
     void GRAVAR_OS_ARQUIVO_POSICAO();
     void GRAVAR_OS_DISPONIVEL();
     void GRAVAR_FISCAL_LFRELRETORNO();
@@ -238,6 +239,12 @@ public:
     void MOSTRAR_OBJETOS_TRANSPORTE();
     void AJUSTAR_GRIDESPECIEVOL();
     void CARREGAR_GRIDESPECIEVOL();
+    // The freight codes and names written into the panel's labels and combos.
+    void mostrarFrete(const FreteRmx& f);
+    // A shown protocol's transport as it stored it (delivery kind, freight, carrier, exit control,
+    // packing and volumes); the panel is read-only. A new shipment's panel is editable again.
+    void mostrarTransporteGravado(long long RMX, const QString& NR_FISCAL);
+    void MOSTRAR_TRANSPORTE_GRAVADO();
 
     // --- the stored items of a shown protocol
     void CARREGAR_GRIDRELDADOS();
@@ -310,8 +317,12 @@ private:
     void mostrarPrenota();
     // The totals, the finance values and the invoice texts on their pages, each with its caption.
     void mostrarTotais();
+    // The issuer and the recipient of the pre-note on their page, each with its caption.
+    void mostrarPartes();
+    // Each value label beside its caption, column after column; the caption takes `legenda` of
+    // the column's width (11/20 when not given).
     void mostrarRotulos(QWidget* moldura, std::initializer_list<std::pair<const char*, const char*>> campos,
-                        int colunas, int largura);
+                        int colunas, int largura, int legenda = 0);
     void criarPesquisa(QWidget* pagina);
     void ligarEventos();
     // The screen starts again under the context of a right-click menu entry.

@@ -229,6 +229,7 @@ void FATLOG_FRMFATSERV_RMX::CMBTIPO_ENTREGA_Click()
                                           QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"));
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         BtConcluir->show();
+        LBLAJUDA->setText(AJUDA_CONCLUSAO_RMX(true));
     });
 }
 
@@ -277,6 +278,7 @@ const QStringList& FATLOG_FRMFATSERV_RMX::ESCRITORES()
                                       "GRAVAR_FISCAL_ARQLF_RELNOTA",
                                       "GRAVAR_FATLOG_FATFISCAL",
                                       "GRAVAR_FATLOG_FATFISCAL_RELFAT",
+                                      "CANCELAR_FATLOG_FATFISCAL",
                                       "GRAVAR_OS_ARQUIVO_POSICAO",
                                       "GRAVAR_OS_DISPONIVEL",
                                       "GRAVAR_FISCAL_LFRELRETORNO",
@@ -465,6 +467,8 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
             if (regras::inteiro(LBLNR_FISCAL->text())) {
                 escrever("GRAVAR_FISCAL_ARQLF");
                 escrever("GRAVAR_FISCAL_ARQLF_RELNOTA");
+                // the pre-invoice taken back takes its billing record with it
+                if (receber) escrever("CANCELAR_FATLOG_FATFISCAL");
             }
             passo("AT.ESPECIFICO");
             escrever("GRAVAR_OS_ARQUIVO_POSICAO");
@@ -477,7 +481,8 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
             escrever("GRAVAR_FLUXO_TRABALHO");
         });
         if (!gravado) return;
-        if (!receber) imprimir(true);
+        if (receber) mensagem(MSG_RMX_RECEBIDO(LBLRMX->text(), LBLNR_FISCAL->text(), LBLNR_FAT->text()));
+        else imprimir(true);
         BTCANCELAR_Click();
     });
 }

@@ -136,9 +136,6 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
         definirLegenda(QStringLiteral("LBLnFat"), p->nFat);
         LBLNR_FAT->setText(p->NR_FAT);
         definirLegenda(QStringLiteral("LBLNR_RECEITA"), p->NR_RECEITA);
-        // the packing of its pre-invoice (the remittance sheet's packing block)
-        const auto nr = regras::inteiro(p->NR_FISCAL);
-        LBLIDtEMB->setText(nr ? LER_EMBALAGEM_RMX(*nr).IDtEMB : QString());
     }
     // the first unit of a customer shipment; another kind shows no unit of an earlier protocol
     const auto u = LBLIDtRMX->text() == QLatin1String("1") ? LER_PRIMEIRA_UNIDADE_RMX(*numero) : std::nullopt;
@@ -161,6 +158,8 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
     TXTPN_CLIENTE->setText(unidade.PN_CLIENTE);
     LBLCODPROD->setText(unidade.CODPROD);
     CARREGAR_DADOS_EMITENTE_DESTINATARIO();
+    // the transport is the protocol's own, not the customer's freight defaults read above
+    mostrarTransporteGravado(*numero, LBLNR_FISCAL->text());
     if (!LBLIDtRS->text().isEmpty() && !LBLCRS->text().isEmpty())
         V.ETIQUETA_RAZAO = services::BUSCAR_ETIQUETA_RAZAO(regras::inteiro(LBLIDtRS->text()).value_or(0),
                                                            regras::inteiro(LBLCRS->text()).value_or(0));
@@ -224,16 +223,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
         V.TENF_CLIENTE = c->TENF;
         V.SERIALPROD_CLIENTE = c->SERIALPROD;
         V.IDtSERIALPROD_CLIENTE = c->IDtSERIALPROD;
-        LBLMODFRETE->setText(c->MODFRETE);
-        CMBMODALIDADE_FRETE->setTextValue(c->MODALIDADE_FRETE);
-        LBLcFRETE->setText(c->cFRETE);
-        CMBNOME_FRETE->setTextValue(c->NOME_FRETE);
-        LBLIDtCTRLS->setText(c->IDtCTRLS);
-        CMBTIPO_CTRLS->setTextValue(c->TIPO_CTRLS);
-        LBLcTP->setText(c->cTP);
-        LBLTRANSPORTADORA->setText(c->TRANSPORTADORA);
-        LBLTTCM->setText(c->TTCM);
-        CMBTIPO_COLETA->setTextValue(c->TIPO_COLETA);
+        mostrarFrete(*c);
         LBLIDtEMB->setText(QStringLiteral("1"));
         CMBTIPO_EMB->setTextValue(c->TIPO_EMB);
     }

@@ -113,6 +113,8 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS_TRANSPORTE()
 {
     trap("L-0243-00608", "MOSTRAR_OBJETOS_TRANSPORTE", [this] {
         FRATRANSPORTE->show();
+        // a new shipment chooses its transport (a shown protocol's panel was read-only)
+        FRATRANSPORTE->setEnabled(true);
         if (LBLMODFRETE->text().isEmpty()) return;
         const QString modalidade = LBLMODFRETE->text();
         FRATRANSPORTADORA->show();
@@ -125,7 +127,9 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS_TRANSPORTE()
             definirLegenda(QStringLiteral("LBLvTotSEGURO"), QStringLiteral("0,00"));
             definirLegenda(QStringLiteral("LBLvTotFRETE"), QStringLiteral("0,00"));
         }
-        if (!retira) CARREGAR_GRIDESPECIEVOL();
+        // the customer collects: nothing to list, the headings only
+        if (retira) AJUSTAR_GRIDESPECIEVOL();
+        else CARREGAR_GRIDESPECIEVOL();
         if (!CMBTIPO_EMB->text().isEmpty()) CMBTIPO_EMB_Click();
     });
 }
@@ -147,13 +151,54 @@ void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDESPECIEVOL()
 void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDESPECIEVOL()
 {
     trap("L-0243-00610", "CARREGAR_GRIDESPECIEVOL", [this] {
-        if (LBLIDtransp->text().isEmpty()) return;
+        // the headings show before the pre-invoice has a transport group to list
         AJUSTAR_GRIDESPECIEVOL();
         const auto transporte = regras::inteiro(LBLIDtransp->text());
         if (!transporte) return;
         const std::vector<QStringList> linhas = LISTAR_VOLUMES_RMX(*transporte);
         long long contador = 0;
         if (!linhas.empty()) preencherLinhas(*GRIDESPECIEVOL, linhas, contador);
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarFrete(const FreteRmx& f)
+{
+    LBLMODFRETE->setText(f.MODFRETE);
+    CMBMODALIDADE_FRETE->setTextValue(f.MODALIDADE_FRETE);
+    LBLcFRETE->setText(f.cFRETE);
+    CMBNOME_FRETE->setTextValue(f.NOME_FRETE);
+    LBLIDtCTRLS->setText(f.IDtCTRLS);
+    CMBTIPO_CTRLS->setTextValue(f.TIPO_CTRLS);
+    LBLcTP->setText(f.cTP);
+    LBLTRANSPORTADORA->setText(f.TRANSPORTADORA);
+    LBLTTCM->setText(f.TTCM);
+    CMBTIPO_COLETA->setTextValue(f.TIPO_COLETA);
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarTransporteGravado(long long RMX, const QString& NR_FISCAL)
+{
+    const TransporteProtocoloRmx t = LER_TRANSPORTE_PROTOCOLO_RMX(RMX).value_or(TransporteProtocoloRmx{});
+    mostrarFrete(t);
+    V.CODIGO_TIPO_ENTREGA = regras::inteiro(t.IDtENTREGA).value_or(0);
+    CMBTIPO_ENTREGA->setTextValue(t.TIPO_ENTREGA);
+    LBLIDtransp->setText(t.IDtransp);
+    const auto nr = regras::inteiro(NR_FISCAL);
+    const EmbalagemRmx e = nr ? LER_EMBALAGEM_RMX(*nr) : EmbalagemRmx{};
+    LBLIDtEMB->setText(e.IDtEMB);
+    CMBTIPO_EMB->setTextValue(e.TIPO_EMB);
+    TXTQTD_VOL->setText(e.QTD_VOL);
+}
+
+void FATLOG_FRMFATSERV_RMX::MOSTRAR_TRANSPORTE_GRAVADO()
+{
+    trap("L-0243-00611", "MOSTRAR_TRANSPORTE_GRAVADO", [this] {
+        FRATRANSPORTE->show();
+        FRATRANSPORTE->setEnabled(false);
+        if (LBLMODFRETE->text().isEmpty()) return;
+        FRATRANSPORTADORA->show();
+        const bool retira = painelTransporte().mostrarTransportadora();
+        FRATRANSPORTADORA->setTitle(retira ? QStringLiteral("CLIENTE RETIRA") : QStringLiteral("TRANSPORTADORA"));
+        CARREGAR_GRIDESPECIEVOL();
     });
 }
 

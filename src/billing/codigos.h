@@ -1,6 +1,6 @@
 #pragma once
-// The billing area's codes by name: the procedures (PRC) and processes (PSE) of the shipment's
-// billing screen. A screen compares a code only through one of these names.
+// The billing area's codes by name: the procedures (PRC), processes (PSE) and statuses (SPS) of the
+// shipment's billing screen. A screen compares a code only through one of these names.
 
 #include "receiving/codigos.h"
 
@@ -18,5 +18,9 @@ inline constexpr auto PSE_REIMPRIMIR_ETIQUETAS = "3382";
 // the two reversals whose protocol the screen asks to confirm
 inline constexpr auto PSE_ESTORNAR_RMX_ENVIADO = "9233";
 inline constexpr auto PSE_ESTORNAR_ENVIO = receiving::PSE_RMR_ESTORNAR_ENVIO;
+
+// --- statuses
+inline constexpr long long SPS_RMX_RECUSADO_RECEBIDO = 915;  // a refused protocol taken back
+inline constexpr long long SPS_LIBERADO_EXPEDICAO = 450;     // a unit released for shipping
 
 }  // namespace billing

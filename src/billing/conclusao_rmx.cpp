@@ -108,10 +108,33 @@ void CANCELAR_ITENS_PREPARADOS(const QString& IDRMX)
                                {plataforma::regras::chaveDeBusca(IDRMX)});
 }
 
+QString AJUDA_CONCLUSAO_RMX(bool tipoEntregaEscolhido)
+{
+    const QString concluir = QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
+    if (tipoEntregaEscolhido) return concluir;
+    return QStringLiteral("ESCOLHA O TIPO ENTREGA NA ABA Transporte ,O BOTÃO CONCLUIR APARECE APOS A ESCOLHA - ") +
+           concluir;
+}
+
 QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL)
 {
     return QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX +
            QStringLiteral(" CONCLUIDO COM SUCESSO - PRENOTA FISCAL NR ") + NR_FISCAL;
+}
+
+QString MSG_RMX_RECEBIDO(const QString& RMX, const QString& NR_FISCAL, const QString& NR_FAT)
+{
+    const QString status = QString::number(SPS_RMX_RECUSADO_RECEBIDO);
+    QString t = QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX + QStringLiteral(" RECEBIDO - STATUS ") + status +
+                QLatin1Char(' ') +
+                core::BUSCAR_TEXTO_POR_CODIGO(status, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
+                                              QStringLiteral("STATUS"));
+    if (!NR_FISCAL.isEmpty())
+        t += NR_FAT.isEmpty() ? QStringLiteral(" - PRENOTA FISCAL NR ") + NR_FISCAL + QStringLiteral(" CANCELADA")
+                              : QStringLiteral(" - PRENOTA FISCAL NR ") + NR_FISCAL +
+                                    QStringLiteral(" E SEU FATURAMENTO NR ") + NR_FAT + QStringLiteral(" CANCELADOS");
+    return t + QStringLiteral(" - UNIDADES DE VOLTA AO STATUS ") + QString::number(SPS_LIBERADO_EXPEDICAO) +
+           QStringLiteral(" PARA UM NOVO ENVIO");
 }
 
 }  // namespace billing

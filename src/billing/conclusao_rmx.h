@@ -41,8 +41,17 @@ MaoDeObra MAODEOBRA_SEM_INSUMOS(const QString& vRECEITA, const QString& QTD_IPRN
 // on service account "25" at an installation whose branch service control is "FISCAL".
 bool ETIQUETAS_NA_CONCLUSAO(const QString& IDtRMX, const QString& CCSP, long long cRSS);
 
+// The help line of a send confirmed for its conclusion. "Concluir" is offered once the delivery
+// type is chosen (page Transporte, TIPO ENTREGA): until then the line names that open choice before
+// the conclusion's own text; once chosen, the conclusion's text alone.
+QString AJUDA_CONCLUSAO_RMX(bool tipoEntregaEscolhido);
+
 // What the conclusion tells once the shipment is written: its protocol and its pre-invoice.
 QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL);
+// What the take-back of a refused protocol tells once it is written: the protocol at 915 with
+// its status text, the pre-invoice and billing record cancelled with it (those it had), and its
+// units back at 450.
+QString MSG_RMX_RECEBIDO(const QString& RMX, const QString& NR_FISCAL, const QString& NR_FAT);
 
 // --- guards, inside core::PASSO_GUARDADO
 // Every unit still released for billing ('S') with its live return-ledger row at 505; otherwise

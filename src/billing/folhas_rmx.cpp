@@ -1,4 +1,5 @@
 #include "folhas_rmx.h"
+#include "codigos.h"
 
 #include "receiving/folha_rmx.h"
 #include "services/meridano.h"
@@ -153,6 +154,19 @@ EmbalagemRmx LER_EMBALAGEM_RMX(long long NR_FISCAL)
     e.TIPO_EMB = rs["TIPO_EMB"].textoBruto();
     e.QTD_VOL = rs["QTD_VOL"].ehNulo() ? QString() : plataforma::texto::textoNumero(rs["QTD_VOL"].decimal());
     return e;
+}
+
+std::optional<QString> AJUDA_REIMPRESSAO_RMX(const QString& PSE, const QString& acao)
+{
+    const bool protocolo = PSE == QLatin1String(PSE_REIMPRIMIR_PROTOCOLO);
+    if (!protocolo && PSE != QLatin1String(PSE_REIMPRIMIR_ETIQUETAS)) return std::nullopt;
+    if (acao == QLatin1String("INFORMAR"))
+        return QStringLiteral("INFORME O NUMERO DO RMX E TECLE ENTER PARA MOSTRAR O PROTOCOLO A REIMPRIMIR");
+    if (acao != QLatin1String("SEL")) return std::nullopt;
+    if (protocolo) return QStringLiteral("TECLE REIMPRIMIR PARA REIMPRIMIR O PROTOCOLO RMX OU CANCELAR PARA SAIR");
+    return QStringLiteral(
+        "AS ETIQUETAS MARCADAS NA ABA PRODUTO(S) SERAO REIMPRESSAS - CLICK NA ETIQUETA PARA DESMARCAR E TECLE "
+        "REIMPRIMIR");
 }
 
 }  // namespace billing

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace billing {
@@ -38,5 +39,10 @@ struct EmbalagemRmx {
     QString IDtEMB, TIPO_EMB, QTD_VOL;
 };
 EmbalagemRmx LER_EMBALAGEM_RMX(long long NR_FISCAL);
+
+// The help line of a reprint (protocol 3381, labels 3382) by the screen's action word: the number
+// to type (INFORMAR), then what the shown protocol's reprint prints (SEL); nothing for another
+// process or word.
+std::optional<QString> AJUDA_REIMPRESSAO_RMX(const QString& PSE, const QString& acao);
 
 }  // namespace billing

@@ -62,6 +62,20 @@ void GRAVAR_FATLOG_FATFISCAL_RELFAT(const EnvioRmx& e)
     }
 }
 
+void CANCELAR_FATLOG_FATFISCAL(const EnvioRmx& e)
+{
+    const auto nota = regras::inteiro(e.NR_FISCAL);
+    if (!nota) return;
+    services::executarMeridano(
+        QStringLiteral("UPDATE FATLOG_FATFISCAL_RELFAT L JOIN FATLOG_FATFISCAL F ON F.NR_FAT = L.NR_FAT "
+                       "SET L.SIT_REG = 'X' WHERE F.NR_FISCAL = ? AND F.SIT_REG = 'E' AND L.SIT_REG = 'E'"),
+        {*nota});
+    services::executarMeridano(
+        QStringLiteral("UPDATE FATLOG_FATFISCAL SET SPS = COALESCE(?, SPS), SIT_REG = 'X' "
+                       "WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
+        {regras::codigoOuNulo(e.SPS_NEW), *nota});
+}
+
 void GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE(const EnvioRmx& e)
 {
     const auto ordem = regras::inteiro(e.NR_OCC);

@@ -12,6 +12,10 @@ namespace billing {
 long long GRAVAR_FATLOG_FATFISCAL(const EnvioRmx& e);
 // One link per unit to the first live billed document of its service order.
 void GRAVAR_FATLOG_FATFISCAL_RELFAT(const EnvioRmx& e);
+// A refused protocol taken back: the live billing records of its pre-invoice, and their links to
+// the billed documents, cancelled with the pre-invoice ('X', at the step's status), so that the
+// units' next send bills their service once. Without a pre-invoice nothing.
+void CANCELAR_FATLOG_FATFISCAL(const EnvioRmx& e);
 // The live order items of the units shipped (740), each with the unit's own part number, the
 // pre-invoice and the billing record; then the order's balance.
 void GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE(const EnvioRmx& e);

@@ -6,6 +6,7 @@
 #include "fiscal/totais_prenota.h"
 #include "fiscal/tributos.h"
 #include "receiving/comum.h"
+#include "services/meridano.h"
 #include "services/portoes.h"
 
 #include "platform/db.h"
@@ -38,6 +39,16 @@ void codigoENome(const Recordset& rs, const char* codigo, const char* nome, QStr
 {
     c = rs[QLatin1String(codigo)].textoBruto();
     n = c.isEmpty() ? QString() : rs[QLatin1String(nome)].textoBruto();
+}
+
+// The freight codes of a row (columns MODFRETE, cFRETE, IDtCTRLS, CTP, TTCM) with their names.
+void lerFrete(const Recordset& rs, FreteRmx& f)
+{
+    codigoENome(rs, "MODFRETE", "MODALIDADE_FRETE", f.MODFRETE, f.MODALIDADE_FRETE);
+    codigoENome(rs, "cFRETE", "NOME_FRETE", f.cFRETE, f.NOME_FRETE);
+    codigoENome(rs, "IDtCTRLS", "TIPO_CTRLS", f.IDtCTRLS, f.TIPO_CTRLS);
+    codigoENome(rs, "CTP", "TRANSPORTADORA", f.cTP, f.TRANSPORTADORA);
+    codigoENome(rs, "TTCM", "TIPO_COLETA", f.TTCM, f.TIPO_COLETA);
 }
 
 DadosPartes::Configuracao lerConfiguracao(const Recordset& rs)
@@ -170,11 +181,7 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
             c.TENF = rs["TENF"].textoBruto();
             c.SERIALPROD = textoOu(rs["SerialPROD"], QStringLiteral("N"));
             c.IDtSERIALPROD = textoOu(rs["IDtSerialPROD"], QStringLiteral("N"));
-            codigoENome(rs, "MODFRETE", "MODALIDADE_FRETE", c.MODFRETE, c.MODALIDADE_FRETE);
-            codigoENome(rs, "cFRETE", "NOME_FRETE", c.cFRETE, c.NOME_FRETE);
-            codigoENome(rs, "IDtCTRLS", "TIPO_CTRLS", c.IDtCTRLS, c.TIPO_CTRLS);
-            codigoENome(rs, "CTP", "TRANSPORTADORA", c.cTP, c.TRANSPORTADORA);
-            codigoENome(rs, "TTCM", "TIPO_COLETA", c.TTCM, c.TIPO_COLETA);
+            lerFrete(rs, c);
         }
         if (cliente) {
             G_SQL = QStringLiteral("SELECT TIPO_EMB FROM derec_embalagem_idtipo WHERE IDtEMB = 1 LIMIT 1");
@@ -356,6 +363,35 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     p.NR_FAT = rs["NR_FAT"].textoBruto();
     p.NR_RECEITA = rs["NR_RECEITA"].textoBruto();
     return p;
+}
+
+std::optional<TransporteProtocoloRmx> LER_TRANSPORTE_PROTOCOLO_RMX(long long RMX)
+{
+    // the pre-invoice is the protocol's first, as LER_PROTOCOLO_RMX takes it
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT B.IDtENTREGA, E.TIPO_ENTREGA, T.IDTransp, T.ModFrete AS MODFRETE, "
+                       "F1.MODALIDADE_FRETE, T.cFrete AS cFRETE, F2.NOME_FRETE, T.cTP AS CTP, "
+                       "K.RAZAO_SOCIAL AS TRANSPORTADORA, S.IDtCTRLS, S1.TIPO_CTRLS, S.TTCM, S2.TIPO_COLETA "
+                       "FROM DEREC_RMX C "
+                       "LEFT JOIN DEREC_RMX_POSICAO B ON B.RMX = C.RMX "
+                       "LEFT JOIN ztr_protocolo_envio_tipoentrega E ON E.IDtENTREGA = B.IDtENTREGA "
+                       "LEFT JOIN fiscal_arqlf_arqsaida F ON F.RMX = C.RMX "
+                       "LEFT JOIN FISCAL_ARQLF_TRANSP T ON T.NR_FISCAL = F.NR_FISCAL AND T.SIT_REG = 'E' "
+                       "LEFT JOIN sis_transporte_modfrete F1 ON F1.ModFrete = T.ModFrete "
+                       "LEFT JOIN sis_transporte_frete F2 ON F2.cFRETE = T.cFrete "
+                       "LEFT JOIN sis_rs_transportadora K ON K.CRS = T.cTP "
+                       "LEFT JOIN fiscal_arqlf_transp_ctrls S ON S.IDTransp = T.IDTransp AND S.SIT_REG = 'E' "
+                       "LEFT JOIN derec_ctrls_idtipo S1 ON S1.IDtCTRLS = S.IDtCTRLS "
+                       "LEFT JOIN derec_ctrls_ttcm S2 ON S2.TTCM = S.TTCM "
+                       "WHERE C.SIT_REG = 'E' AND C.RMX = ? "
+                       "ORDER BY F.NR_FISCAL, T.IDTransp, S.IDtCTRLS LIMIT 1"),
+        {RMX});
+    if (rs.eof()) return std::nullopt;
+    TransporteProtocoloRmx t;
+    codigoENome(rs, "IDtENTREGA", "TIPO_ENTREGA", t.IDtENTREGA, t.TIPO_ENTREGA);
+    t.IDtransp = rs["IDTransp"].textoBruto();
+    lerFrete(rs, t);
+    return t;
 }
 
 std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX)

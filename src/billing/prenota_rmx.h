@@ -22,12 +22,17 @@ struct EntradaPartes {
     QString IBM, LSTR, CCSP;  // the IBM process of the unit
 };
 
-struct DadosCliente {
-    QString SIGLA_TFC, Opfi, TIPO_OPFI, FORMA_OPFI, OPERACAO_FINANCEIRA, TPAR, IBM;
-    QString PARTCOD = QStringLiteral("N"), TENF, SERIALPROD = QStringLiteral("N"), IDtSERIALPROD = QStringLiteral("N");
-    // each code with the name shown in its combo or label
+// The freight of a shipment as the transport page shows it: each code with the name shown in its
+// combo or label (both empty without the code).
+struct FreteRmx {
     QString MODFRETE, MODALIDADE_FRETE, cFRETE, NOME_FRETE, IDtCTRLS, TIPO_CTRLS, cTP, TRANSPORTADORA, TTCM,
         TIPO_COLETA;
+};
+
+// The customer's settings, with the freight a new shipment starts from.
+struct DadosCliente : FreteRmx {
+    QString SIGLA_TFC, Opfi, TIPO_OPFI, FORMA_OPFI, OPERACAO_FINANCEIRA, TPAR, IBM;
+    QString PARTCOD = QStringLiteral("N"), TENF, SERIALPROD = QStringLiteral("N"), IDtSERIALPROD = QStringLiteral("N");
     // the packing a shipment starts with: code 1, shown with its own text ("01-NORMAL" without a row)
     QString TIPO_EMB = QStringLiteral("01-NORMAL");
 };
@@ -116,6 +121,15 @@ struct ProtocoloRmx {
 // the order ProtocoloRmx::totais holds them.
 const QStringList& TOTAIS_RMX();
 std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX);
+
+// The transport a concluded protocol stored: the delivery kind of its position and the freight of
+// its pre-invoice's transport group with its exit control (IDtransp its key). A protocol without
+// a position or a transport group answers those parts empty; nothing when no active protocol has
+// the number.
+struct TransporteProtocoloRmx : FreteRmx {
+    QString IDtENTREGA, TIPO_ENTREGA, IDtransp;
+};
+std::optional<TransporteProtocoloRmx> LER_TRANSPORTE_PROTOCOLO_RMX(long long RMX);
 
 // The first unit of a customer protocol as the screen shows it.
 struct UnidadeRmx {

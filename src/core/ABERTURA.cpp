@@ -10,9 +10,12 @@
 #include "relatorio_erro.h"
 #include "sessao.h"
 #include "platform/globais.h"
+#include "platform/presenca.h"
 #include "platform/sistema.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 #include <tuple>
 
@@ -221,6 +224,8 @@ void ABERTURA::MNU_AJUDA_Click() { abrirPeloMenu("K-0011-00710", "MNU_AJUDA_Clic
 void ABERTURA::Form_Load()
 {
     trap("K-0011-00000", "Form_Load", [this] {
+        // the idle exit counts from the user's latest input in any window of the program
+        ui::vigiarEntradas();
         move(0, 0);
         G_FORM_ATUAL = "ABERTURA";
         Sessao sessao;
@@ -306,6 +311,7 @@ void ABERTURA::ATUALIZAR_TELAABERTA()
         MNUGESTOR->setVisible(false);
         G_OCIOSO = "SIM";
         CONTADOR_OCIOSO = 0;
+        ui::registrarEntrada();
         if (BUSCAR_NIVEL_ACESSO(SESSAO().cus()) >= 2) {
             MNU_SUPERVISOR_TECNICO->setVisible(true);
             MNUGESTOR->setVisible(true);
@@ -331,14 +337,39 @@ void ABERTURA::Timer1_Timer()
     });
 }
 
+int ABERTURA::minutosSemUso()
+{
+    bool ok = false;
+    const int m = sistema::lerConfiguracao("Ociosidade", "MinutosSemUso", MINUTOS_SEM_USO).toInt(&ok);
+    return ok && m >= 1 ? m : MINUTOS_SEM_USO;
+}
+
+int ABERTURA::segundosAvisoSaida()
+{
+    bool ok = false;
+    const int s = sistema::lerConfiguracao("Ociosidade", "SegundosAviso", SEGUNDOS_AVISO_SAIDA).toInt(&ok);
+    return ok && s >= 1 ? s : SEGUNDOS_AVISO_SAIDA;
+}
+
 void ABERTURA::TIM_A_Timer()
 {
     trap("K-0011-00040", "TIM_A_Timer", [this] {
-        if (G_OCIOSO != QLatin1String("SIM")) return;
-        if (CONTADOR_OCIOSO >= 0 && CONTADOR_OCIOSO <= 3) {
-            ++CONTADOR_OCIOSO;
-            return;
-        }
+        // a screen that holds the user (the flag "NAO") stops the idle exit, as does the warning
+        // already counting down
+        if (G_OCIOSO != QLatin1String("SIM") || ui::avisoSaidaAberto()) return;
+        // typed work not saved is never ended: the count waits for it
+        if (!ui::telasComDigitacao().isEmpty()) return;
+        const long long ocioso = ui::segundosSemEntrada();
+        CONTADOR_OCIOSO = static_cast<int>(std::min<long long>(ocioso / 60, 98));
+        if (ocioso < minutosSemUso() * 60LL) return;
+        ui::avisarSaida(segundosAvisoSaida(), [this] { SAIR_POR_FALTA_DE_USO(); });
+    });
+}
+
+void ABERTURA::SAIR_POR_FALTA_DE_USO()
+{
+    trap("K-0011-00040", "TIM_A_Timer", [this] {
+        if (G_OCIOSO != QLatin1String("SIM") || !ui::telasComDigitacao().isEmpty()) return;
         CONTADOR_OCIOSO = 99;
         BTSAIR_Click();
     });

@@ -27,7 +27,16 @@ public:
     static QString ScrollText(QString& strText);
 
     void Timer1_Timer();
+    // The idle exit, once a minute: while the idle flag G_OCIOSO is "SIM", no screen holds typed,
+    // unsaved input and the user's latest input in any window is minutosSemUso() old or more, the
+    // warning counts down segundosAvisoSaida() (any input cancels it) and the program then leaves
+    // as through the exit button.
     void TIM_A_Timer();
+    // The settings "Ociosidade/MinutosSemUso" (5) and "Ociosidade/SegundosAviso" (60).
+    static int minutosSemUso();
+    static int segundosAvisoSaida();
+    static constexpr int MINUTOS_SEM_USO = 5;
+    static constexpr int SEGUNDOS_AVISO_SAIDA = 60;
     void BTSAIR_Click();
     void BTCORREIO_Click();
     void BTFORMULARIOS_Click();
@@ -55,6 +64,7 @@ public:
     void MNURELCAD_Click();
     void MNU_AJUDA_Click();
 
+    // the whole minutes without input the idle exit counted at its latest tick (99: it left)
     int CONTADOR_OCIOSO = 0;
 
     // session labels
@@ -93,6 +103,8 @@ public:
     plataforma::ui::ItemMenu* MNU_SAIR;
 
 private:
+    // The warning's count is over: the program leaves unless a screen took the user meanwhile.
+    void SAIR_POR_FALTA_DE_USO();
     void mostrar(const QString& tela);
     // A menu item's handler: sets the idle flag and the context when given, then shows the
     // screen (none: nothing is shown).

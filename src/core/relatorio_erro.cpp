@@ -259,7 +259,9 @@ bool escreverPendentes(const Pendentes& pendentes)
         return !QFile::exists(arquivoPendentes()) || QFile::remove(arquivoPendentes());
     QDir().mkpath(plataforma::sistema::pastaInstalacao());
     QSaveFile f(arquivoPendentes());
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    // readable by its owner only, as every file of the installation folder
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
     for (const QByteArray& linha : pendentes.danificadas) f.write(linha + '\n');
     for (const Ocorrencia& o : pendentes.ocorrencias)
         f.write(QJsonDocument(o.json()).toJson(QJsonDocument::Compact) + '\n');
@@ -338,8 +340,11 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
         if (!escreverPendentes(pendentes))
             avisar(QStringLiteral("error report: could not keep the error in ") + arquivoPendentes());
         const QString dados = QStringLiteral("CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
-        mensagem(MENSAGEM_ERRO_NAO_REGISTRADO_1(dados), OK_SOMENTE | CRITICO,
-                 QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA MERIDANO"));
+        // a server that did not answer is named as such (it never answered the report either)
+        const auto* silencio = dynamic_cast<const plataforma::db::ServidorSemResposta*>(erro);
+        mensagem(silencio ? MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, silencio->descricao())
+                          : MENSAGEM_ERRO_NAO_REGISTRADO_1(dados),
+                 OK_SOMENTE | CRITICO, QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA MERIDANO"));
         mensagem(MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO,
                  QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
         plataforma::sistema::encerrarPrograma();
@@ -359,10 +364,10 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
     plataforma::sistema::encerrarPrograma();
 }
 
-QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados)
+QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados, const QString& motivo)
 {
     return QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -") + dados +
-           QStringLiteral(" - O ERRO NÃO PÔDE SER REGISTRADO NO SISTEMA (SEM ACESSO AO BANCO DE DADOS)");
+           QStringLiteral(" - O ERRO NÃO PÔDE SER REGISTRADO NO SISTEMA (") + motivo + QStringLiteral(")");
 }
 
 QString MENSAGEM_ERRO_NAO_REGISTRADO_2(const QString& dados)

@@ -16,9 +16,9 @@ namespace core {
 // code and the name; a database error's own number and message also go to the log beside the
 // procedure's name (ERRO). Never returns: the program ends, also when the report's own work
 // fails. When the log cannot be written (the database unreachable), the error is kept in the
-// installation folder (ARQUIVO_ERROS_NAO_REGISTRADOS, one line each) and the two messages say it
-// could not be recorded (MENSAGEM_ERRO_NAO_REGISTRADO_1/2 with "CODIGO <code> -<name>"); every
-// later report first records the errors kept (REGISTRAR_ERROS_GUARDADOS).
+// installation folder (ARQUIVO_ERROS_NAO_REGISTRADOS, one line each, readable by its owner only)
+// and the two messages say it could not be recorded (MENSAGEM_ERRO_NAO_REGISTRADO_1/2 with "CODIGO <code> -<name>");
+// every later report first records the errors kept (REGISTRAR_ERROS_GUARDADOS).
 [[noreturn]] void REGISTRAR_ERRO(const QString& PSE, const QString& PRC,
                                  const plataforma::ErroExecucao* erro = nullptr);
 
@@ -31,7 +31,10 @@ namespace core {
 int REGISTRAR_ERROS_GUARDADOS();
 
 inline const QString ARQUIVO_ERROS_NAO_REGISTRADOS = QStringLiteral("erros_nao_registrados.log");
-QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados);
+// The first box names why: "SEM ACESSO AO BANCO DE DADOS" unless the server did not answer
+// (plataforma::db::ServidorSemResposta), whose own message it gives.
+QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados,
+                                       const QString& motivo = QStringLiteral("SEM ACESSO AO BANCO DE DADOS"));
 QString MENSAGEM_ERRO_NAO_REGISTRADO_2(const QString& dados);
 
 }  // namespace core

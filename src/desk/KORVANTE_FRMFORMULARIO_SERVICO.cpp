@@ -123,6 +123,8 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO()
 void KORVANTE_FRMFORMULARIO_SERVICO::Form_Load()
 {
     trap("K-0594-00000", "Form_Load", [this] {
+        // over the main window that opens it
+        centralizar(7890, 5835);
         G_FORM_ATUAL = "FORMULARIO";
         LBLPROCESSO->setText("INICIAR");
         INICIAR_TELA();

@@ -257,6 +257,7 @@ void SIS_FRMCALCULADORA::teclar(const char* codigo, const char* nome, TeclaCalcu
     trap(codigo, nome, [this, tecla] {
         if (maquina_.teclar(tecla)) mensagem(QString::fromLatin1(AVISO_NOVO_CALCULO));
         mostrarMaquina();
+        if (maquina_.divisaoPorZero) mensagem(QString::fromUtf8(AVISO_DIVISAO_POR_ZERO));
     });
 }
 

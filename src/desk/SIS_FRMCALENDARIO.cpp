@@ -26,6 +26,7 @@ constexpr long long LARANJA = 64 * 256 + 192;                     // (192, 64, 0
 constexpr long long AZUL = 0xC00000;                              // (0, 0, 192)
 constexpr long long VERDE_CLARO = 128 + 256 * 255 + 65536 * 128;  // (128, 255, 128)
 constexpr long long CIANO = 255 * 256 + 255 * 65536;              // (0, 255, 255)
+constexpr long long FACE_BOTAO = 0x8000000F;                      // the cells' own background
 
 // The week columns: frame, its caption (the weekday) and the colour of its cells.
 struct Coluna {
@@ -94,8 +95,8 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : TelaProcesso(QStringLiteral("SIS_FRMCAL
         Rotulo* cabecalho = criar<Rotulo>("LBL" + dia, 120, 240, 1095, 615, m);
         cabecalho->setText(dia);
         tile(cabecalho, col.corCabecalho);
-        for (int linha = 0; linha < 5; ++linha) {
-            Rotulo* r = criar<Rotulo>("LBL" + dia + QString::number(linha), 120, 1020 + linha * 780, 1095, 615, m);
+        for (int linha = 0; linha < SEMANAS_CALENDARIO; ++linha) {
+            Rotulo* r = criar<Rotulo>("LBL" + dia + QString::number(linha), 120, 960 + linha * 660, 1095, 615, m);
             tile(r, col.corCelulas);
             celulas[linha * 7 + c] = r;
         }
@@ -234,7 +235,11 @@ void SIS_FRMCALENDARIO::MOSTRAR_DADOS()
 {
     if (mes_ == 0 || ano_.isEmpty()) return;
     const auto dias = DIAS_CALENDARIO(mes_, ano_.toInt());
-    for (size_t i = 0; i < celulas.size(); ++i) celulas[i]->setText(dias[i] ? QString::number(dias[i]) : QString());
+    const int hoje = CELULA_HOJE(mes_, ano_.toInt(), QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy")));
+    for (size_t i = 0; i < celulas.size(); ++i) {
+        celulas[i]->setText(dias[i] ? QString::number(dias[i]) : QString());
+        celulas[i]->setBackColor(static_cast<int>(i) == hoje ? COR_HOJE : FACE_BOTAO);
+    }
     LBLMES->setText(MESES_CALENDARIO().value(mes_ - 1));
     LBLANO->setText(ano_);
     LBLMES->show();

@@ -1,8 +1,11 @@
 #pragma once
 // The calendar (form 98, "CALENDARIO"), shown from the agenda's "Calendario" button: today's date
 // as digit tiles, the Monday-to-Sunday week grid and the process list; the process 2153 also
-// offers a month and a year, whose pick lays the month's days out in the grid. The action word
+// offers a month and a year, whose pick lays the month's days out in the grid (today's day marked
+// while its month is shown). The action word
 // in LBLPROCESSO is "INICIAR", "SEL" or "INFORMAR".
+
+#include "calendario.h"
 
 #include "processo/TelaProcesso.h"
 
@@ -39,7 +42,7 @@ public:
     plataforma::ui::Rotulo *LBLMES = nullptr, *LBLANO = nullptr;
     plataforma::ui::Rotulo *LBLFORMULARIO = nullptr, *LBLVCOD_MS = nullptr;
     // the day cells, row by row (row 0 at the top), Monday to Sunday in each row
-    std::array<plataforma::ui::Rotulo*, 35> celulas{};
+    std::array<plataforma::ui::Rotulo*, CELULAS_CALENDARIO> celulas{};
     // LBLDIA0, LBLDIA1, LBLMES0, LBLMES1, LBLANO0 … LBLANO3
     std::array<plataforma::ui::Rotulo*, 8> tiles{};
 

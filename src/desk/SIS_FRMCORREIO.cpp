@@ -262,7 +262,8 @@ void SIS_FRMCORREIO::BTENVIAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         ATUALIZAR_STATUS_MERIDANO();
-        trap("S-0111-00027", "GRAVAR_SIS_CORREIO ", [this] {
+        long long nr = 0;
+        trap("S-0111-00027", "GRAVAR_SIS_CORREIO ", [this, &nr] {
             NovaMensagem m;
             m.cUS_Dest = LBLCUS->text();
             m.TIPO_REMETENTE = CMBTIPO_REMETENTE->text();
@@ -278,8 +279,10 @@ void SIS_FRMCORREIO::BTENVIAR_Click()
             m.SPS = LBLSPS_NEW->text();
             m.DT_EM = QDate::fromString(G_DATA_HOJE_ISO, Qt::ISODate);
             m.HR_EM = sistema::agora().time();
-            INCLUIR_SIS_CORREIO(m);
+            nr = INCLUIR_SIS_CORREIO(m);
         });
+        // the writer is told what was stored
+        if (nr > 0) mensagem(AVISO_MENSAGEM_SALVA(nr, LBLDESTINATARIO->text(), LBLSPS_NEW->text()));
         irPara("INICIAR");
     });
 }

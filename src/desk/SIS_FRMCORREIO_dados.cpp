@@ -70,8 +70,8 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
         for (size_t i = 0; i < linhas.size(); ++i) {
             const LinhaCorreio& l = linhas[i];
             const int r = static_cast<int>(i) + 1;
-            const QString celulas[] = {l.STATUS_MSG, l.NOME_EMITENTE, l.DT_EM,        l.HR_EM,
-                                       l.ASSUNTO,    l.SITUACAO,      l.NOME_REDATOR, l.NR_MSG};
+            const QString celulas[] = {l.STATUS_MSG, l.EMITENTE, l.DT_EM,        l.HR_EM,
+                                       l.ASSUNTO,    l.SITUACAO, l.NOME_REDATOR, l.NR_MSG};
             for (int c = 0; c < 8; ++c) GRIDCORREIO->setTextMatrix(r, c, celulas[c]);
         }
         GRIDCORREIO->setRow(GRIDCORREIO->Rows() - 1);

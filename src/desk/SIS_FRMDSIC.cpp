@@ -31,7 +31,7 @@ using namespace frmdsic;
 void SIS_FRMDSIC::Form_Load()
 {
     trap("S-0479-00000", "Form_Load", [this] {
-        posicionar(0, 0, 12000, 9000);
+        posicionar(0, 0, 12000, ALTURA_TELA);
         G_OCIOSO = QStringLiteral("NAO");
         G_FORM_ATUAL = QStringLiteral("DSIC");
         irPara("INICIAR");

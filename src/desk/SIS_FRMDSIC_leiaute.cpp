@@ -30,7 +30,7 @@ using namespace frmdsic;
 SIS_FRMDSIC::SIS_FRMDSIC() : TelaProcesso(QStringLiteral("SIS_FRMDSIC"))
 {
     setWindowTitle(QStringLiteral("SUPERVISOR GERAL"));
-    setFixedSize(px(12000), px(9000));
+    setFixedSize(px(12000), px(ALTURA_TELA));
     criarControles();
     ligarEventos();
 }
@@ -38,12 +38,13 @@ SIS_FRMDSIC::SIS_FRMDSIC() : TelaProcesso(QStringLiteral("SIS_FRMDSIC"))
 void SIS_FRMDSIC::criarControles()
 {
     tabela<Moldura>(
-        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 7080, 780, "SELECIONE"},
+        this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 7080, 1080, "SELECIONE"},
                {&FRACONTROLE, "FRACONTROLE", 7320, 60, 4560, 780, "INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"}});
-    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 3240, 315}, {&CMBOPCAO, "CMBOPCAO", 3480, 300, 3480, 315}});
+    // the process and the request kind one under the other, each wide enough for its longest caption
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 3720, 315}, {&CMBOPCAO, "CMBOPCAO", 120, 660, 4920, 315}});
     tabela<Rotulo>(FRACONTROLE, {{nullptr, "LBLMNUMERO", 120, 360, 1200, 285, "PROTOCOLO"}});
     tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1380, 330, 2100, 315}});
-    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 900, 11760, 285}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 1200, 11760, 285}});
 
     ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
                    {&LBLCFS, "LBLCFS"},
@@ -62,7 +63,7 @@ void SIS_FRMDSIC::criarControles()
     criarAbas();
 
     // the row of buttons, 1,176 twips apart
-    filaDeBotoes(this, {120, 8160, 1116, 480, 1176},
+    filaDeBotoes(this, {120, 8460, 1116, 480, 1176},
                  {{&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
                   {&BTIMPRIMIR, "BTIMPRIMIR", "Im&primir"},
                   {&BtSalvar, "BtSalvar", "SALVAR"},
@@ -88,7 +89,7 @@ void SIS_FRMDSIC::criarControles()
 
 void SIS_FRMDSIC::criarAbas()
 {
-    TABGERAL = criar<Abas>("TABGERAL", 120, 1260, 11760, 6780);
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1560, 11760, 6780);
     TABGERAL->criarAbas({"Pesquisar", "AST---PSE", "Erros Sistema", "DSIC", "CES-Sistema", "RCFI",
                          QStringLiteral("Posição Dsic"), "Resultado", QStringLiteral("Informação")});
     TABGERAL->setUsesScrollButtons(false);

@@ -74,6 +74,7 @@ long long ALTERNAR_COR_TECLA(long long cor)
 
 bool Calculadora::teclar(TeclaCalculadora tecla)
 {
+    divisaoPorZero = false;
     if (erro && tecla != T::Ce && tecla != T::Limpa) return false;
     switch (tecla) {
         case T::D0:
@@ -100,7 +101,7 @@ bool Calculadora::teclar(TeclaCalculadora tecla)
         case T::Igual:
             resultado = true;
             CALCULAR_TOTAL();
-            if (!erro) imprimir = true;
+            if (!erro && !divisaoPorZero) imprimir = true;
             break;
         case T::Ponto:
             // the decimal part starts once; a point first reads as "0,"
@@ -143,6 +144,7 @@ void Calculadora::operar(TeclaCalculadora tecla)
     const Operacao& o = operacaoDa(tecla);
     legendaEntrada = QString::fromLatin1(o.legenda);
     operacao = QString::fromLatin1(o.texto);
+    if (tecla == T::Dividir && recusarDivisaoPorZero()) return;
     fita << QString::fromLatin1(o.simbolo) + entrada;
     CALCULAR_SUBTOTAL(tecla);
 }
@@ -185,6 +187,11 @@ void Calculadora::CALCULAR_TOTAL()
     } else if (o) {
         double E = 0;
         if (!lerEntrada(E)) return;
+        if (o->tecla == T::Dividir && recusarDivisaoPorZero()) {
+            // the entry stays shown for another divisor; no total
+            resultado = false;
+            return;
+        }
         fita << QString::fromLatin1(o->simbolo) + entrada;
         const bool semEntrada = E == 0 && (o->tecla == T::Multiplicar || o->tecla == T::Dividir);
         valorTotal_ = semEntrada ? R : aplicar(o->tecla, B, E, R);
@@ -251,6 +258,16 @@ bool Calculadora::lerEntrada(double& valor)
     erro = true;
     resultado = false;
     return false;
+}
+
+bool Calculadora::recusarDivisaoPorZero()
+{
+    double E = 0;
+    if (entrada.isEmpty() || !lerEntrada(E) || E != 0) return false;
+    if (lerSubtotal() == 0 && primeiroOperando_ == 0) return false;
+    divisaoPorZero = true;
+    entrada.clear();
+    return true;
 }
 
 bool Calculadora::cabe(double valor)

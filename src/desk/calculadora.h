@@ -12,6 +12,11 @@
 // An entry beyond the first operand's range (±922 337 203 685 477,5807), or a running value or
 // total beyond a double's, puts the machine in error: the entry shows "ERRO" and every key but
 // LIMPA and CE is ignored until one of them.
+//
+// A division by a typed zero (the "/" key, or "=" while dividing, after an entry that reads zero
+// with a value to divide) is refused: nothing is computed or written to the tape, the entry is
+// emptied for another divisor and the division stays chosen; the key answers the notice
+// AVISO_DIVISAO_POR_ZERO. An empty entry is no divisor: "=" then shows the running value.
 
 #include <QString>
 #include <QStringList>
@@ -56,6 +61,8 @@ public:
     // A key pressed. Answers true when the screen is to show "PARA INICIAR UM NOVO CALCULO TECLE
     // LIMPAR" first (the keys 1 to 7 while a total is shown).
     bool teclar(TeclaCalculadora tecla);
+    // The last key was a division by zero, refused: the screen shows AVISO_DIVISAO_POR_ZERO.
+    bool divisaoPorZero = false;
 
     // The start and LIMPA's clearing of the displays: the total and entry values to zero, the
     // entry, total, subtotal and operation emptied; the first operand, the tape and the entry
@@ -73,6 +80,9 @@ private:
     // The entry read as a number; false (and the machine in error) when it is beyond the first
     // operand's range.
     bool lerEntrada(double& valor);
+    // A division by the entry would be by zero: the entry was typed, reads zero and there is a
+    // value (running value or first operand) to divide. The refusal empties the entry.
+    bool recusarDivisaoPorZero();
     // A running value or total beyond a double's range puts the machine in error.
     bool cabe(double valor);
     double lerSubtotal() const;
@@ -84,6 +94,8 @@ private:
     // The running value (or first operand) the last percentage was taken of.
     double basePorcentagem_ = 0;
 };
+
+inline constexpr const char* AVISO_DIVISAO_POR_ZERO = "NÃO É POSSÍVEL DIVIDIR POR ZERO - INFORME OUTRO DIVISOR";
 
 // The "SOM" and "VOZ" keys' colour after a press: light green (192, 255, 192) turns light red
 // (255, 192, 192), any other colour light green. Both keys start light red.

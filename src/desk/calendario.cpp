@@ -35,14 +35,20 @@ std::array<QString, 8> TILES_DATA(const QString& data)
     return r;
 }
 
-std::array<int, 35> DIAS_CALENDARIO(int mes, int ano)
+std::array<int, CELULAS_CALENDARIO> DIAS_CALENDARIO(int mes, int ano)
 {
-    std::array<int, 35> r{};
+    std::array<int, CELULAS_CALENDARIO> r{};
     const QDate primeiro(ano, mes, 1);
     if (!primeiro.isValid()) return r;
     const int coluna = primeiro.dayOfWeek() - 1;  // Monday 0 … Sunday 6
-    for (int dia = 1; dia <= primeiro.daysInMonth(); ++dia) r[(coluna + dia - 1) % 35] = dia;
+    for (int dia = 1; dia <= primeiro.daysInMonth(); ++dia) r[static_cast<size_t>(coluna + dia - 1)] = dia;
     return r;
+}
+
+int CELULA_HOJE(int mes, int ano, const QDate& hoje)
+{
+    if (!hoje.isValid() || hoje.month() != mes || hoje.year() != ano) return -1;
+    return QDate(ano, mes, 1).dayOfWeek() - 1 + hoje.day() - 1;
 }
 
 }  // namespace desk

@@ -6,6 +6,7 @@
 #include "services/meridano.h"
 
 #include "core/conexao.h"
+#include "core/consultas.h"
 
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -91,7 +92,7 @@ std::vector<LinhaCorreio> CARREGAR_CAIXA_CORREIO(const FiltroCaixaCorreio& filtr
     for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext()) {
         LinhaCorreio l;
         l.STATUS_MSG = texto(rs, "STATUS_MSG");
-        l.NOME_EMITENTE = texto(rs, "NOME_EMITENTE");
+        l.EMITENTE = texto(rs, "NOME_REDATOR");
         l.DT_EM = texto(rs, "DT_EM");
         l.HR_EM = texto(rs, "HR_EM");
         l.ASSUNTO = texto(rs, "ASSUNTO");
@@ -173,6 +174,15 @@ long long INCLUIR_SIS_CORREIO(const NovaMensagem& m)
          regras::codigoOuNulo(m.IDcep), regras::textoOuNulo(m.NUMERO), regras::textoOuNulo(m.COMPLEMENTO),
          regras::codigoOuNulo(m.sMSG), regras::codigoOuNulo(m.CUS), Valor(m.DT_EM), m.HR_EM.toString("HH:mm:ss"),
          regras::codigoOuNulo(m.SPS)});
+}
+
+QString AVISO_MENSAGEM_SALVA(long long NR_MSG, const QString& DESTINATARIO, const QString& SPS)
+{
+    QString status = SPS;
+    const QString texto = core::BUSCAR_TEXTO_POR_CODIGO(SPS, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
+                                                        QStringLiteral("STATUS"));
+    if (!SPS.isEmpty() && texto != core::NAO_OBTIDO_STR && texto != core::VERIFICAR_CAMPO_NULO) status += '-' + texto;
+    return QStringLiteral("MENSAGEM Nº %1 SALVA PARA %2 - STATUS %3").arg(NR_MSG).arg(DESTINATARIO, status);
 }
 
 long long ATUALIZAR_SIS_CORREIO(long long NR_MSG, std::optional<long long> SPS, bool excluir)

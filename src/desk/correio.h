@@ -34,9 +34,10 @@ struct FiltroCaixaCorreio {
     QString ordem;
 };
 
-// One row of the mailbox grid, as shown.
+// One row of the mailbox grid, as shown. Its sender (EMITENTE) is the message's writer: the row's
+// NOME_EMITENTE holds the recipient's name as the writer saw it, the reader's own in a mailbox.
 struct LinhaCorreio {
-    QString STATUS_MSG, NOME_EMITENTE, DT_EM, HR_EM, ASSUNTO, SITUACAO, NOME_REDATOR, NR_MSG;
+    QString STATUS_MSG, EMITENTE, DT_EM, HR_EM, ASSUNTO, SITUACAO, NOME_REDATOR, NR_MSG;
 };
 std::vector<LinhaCorreio> CARREGAR_CAIXA_CORREIO(const FiltroCaixaCorreio& filtro);
 
@@ -65,6 +66,9 @@ struct NovaMensagem {
 };
 // Inserts the message; answers its number.
 long long INCLUIR_SIS_CORREIO(const NovaMensagem& m);
+// What a saved message tells the writer: its number, its recipient and the status it was stored
+// with, by its code and text ("MENSAGEM Nº 7 SALVA PARA TEC BRUNO - STATUS 925-MENSAGEM NÃO LIDA").
+QString AVISO_MENSAGEM_SALVA(long long NR_MSG, const QString& DESTINATARIO, const QString& SPS);
 // The live message of that number moves to SPS (when given) and stays live, or is marked
 // deleted ('X') with its status left alone. Answers the rows changed.
 long long ATUALIZAR_SIS_CORREIO(long long NR_MSG, std::optional<long long> SPS, bool excluir);

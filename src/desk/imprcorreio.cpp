@@ -85,13 +85,15 @@ int IMPRIMIR_FORMULARIO_TAREFAS(const QString& COMPUTADOR)
         p.setFontBold(false);
         services::IMPRIMIR_LINHA_NA_PAGINA(20, valor.ehNulo() ? QString() : valor.texto());
     };
+    // the page closed with its footer and the next one opened with the heading
+    const auto novaPagina = [&] {
+        rodape(pagina++);
+        p.NewPage();
+        cabecalho();
+    };
     for (const LinhaImprCorreio& l : linhas) {
         // a task starts on a page that holds its heading lines
-        if (services::PAGINA_CHEIA(9)) {
-            rodape(pagina++);
-            p.NewPage();
-            cabecalho();
-        }
+        if (services::PAGINA_CHEIA(9)) novaPagina();
         campo("TAREFA .:", l.NR_MSG);
         campo("PRIORIDADE .:", l.STATUS);
         campo("EMITENTE .:", l.NOME_EMITENTE);
@@ -103,10 +105,18 @@ int IMPRIMIR_FORMULARIO_TAREFAS(const QString& COMPUTADOR)
         campo("DESTINATARIO .:", l.NOME_USUARIO);
         if (!l.TEXTO.ehNulo() && !l.TEXTO.texto().isEmpty()) {
             p.setFontBold(false);
+            // a long text goes on over the next pages, each with its heading and footer
             for (const QString& paragrafo : l.TEXTO.texto().split('\n'))
-                services::IMPRIMIR_QUEBRANDO_LINHAS(0, paragrafo);
+                for (const QString& linha : services::LINHAS_QUEBRADAS(0, paragrafo)) {
+                    if (services::PAGINA_CHEIA()) {
+                        novaPagina();
+                        p.setFontBold(false);
+                    }
+                    p.Print({Tab(0), linha});
+                }
         }
         p.setFontBold(true);
+        if (services::PAGINA_CHEIA()) novaPagina();
         services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
         p.Print();
     }

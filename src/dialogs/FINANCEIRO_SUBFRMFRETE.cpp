@@ -418,10 +418,16 @@ void FINANCEIRO_SUBFRMFRETE::MOSTRAR_VALOR()
         // an amount that is no number is neither read as its digits nor shown as 0,00
         if (!valoresNumericos()) return;
         LBLAJUDA->hide();
-        FRAVALORES->show();
+        // freight the carrier settles with the customer: no amount to ask, no expense to generate
+        const bool semValores = FRETE_ENTRE_TRANSPORTADORA_E_CLIENTE(LBLMODFRETE->text(), LBLcFRETE->text());
+        FRAVALORES->setVisible(!semValores);
         const ValoresFrete v =
             CALCULAR_VALORES_FRETE(TXTFRETE->text(), TXTSEGURADO->text(), TXTSEGURO->text(), TXTENTREGA->text());
         const auto modalidade = CODIGO_FRETE(LBLMODFRETE->text());
+        if (semValores) {
+            FRAPOSICAO->setEnabled(false);
+            CMBPOSICAO->setTextValue(GERAR_CONTROLE);
+        }
         if (modalidade && *modalidade == 0) {
             FRAVALORES->setEnabled(false);
             FRAPOSICAO->setEnabled(false);

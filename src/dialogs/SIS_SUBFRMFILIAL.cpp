@@ -121,6 +121,8 @@ void SIS_SUBFRMFILIAL::CARREGAR_COMBO()
         if (!OPTFILIAL->isChecked() && !OPTMATRIZ->isChecked()) return;
         const ListaFilial lista = OPTFILIAL->isChecked() ? ListaFilial::Filiais : ListaFilial::Matrizes;
         for (const QString& nome : LISTAR_FILIAIS(LBLIDtRS->text(), LBLCMZ->text(), lista)) CMBRAZAO->AddItem(nome);
+        // none chosen: a name shown is always the one looked up, with Confirmar beside it
+        CMBRAZAO->setListIndex(-1);
     });
 }
 

@@ -51,6 +51,13 @@ std::optional<long long> CODIGO_FRETE(const QString& rotulo)
     return plataforma::regras::inteiro(rotulo);
 }
 
+bool FRETE_ENTRE_TRANSPORTADORA_E_CLIENTE(const QString& LBLMODFRETE, const QString& LBLcFRETE)
+{
+    const auto modalidade = CODIGO_FRETE(LBLMODFRETE);
+    const auto pagador = CODIGO_FRETE(LBLcFRETE);
+    return modalidade && *modalidade == 1 && !(pagador && *pagador == 5);
+}
+
 std::optional<QString> EXPLICAR_MODALIDADE(const QString& LBLMODFRETE, const QString& LBLcFRETE)
 {
     const auto modalidade = CODIGO_FRETE(LBLMODFRETE);
@@ -60,8 +67,7 @@ std::optional<QString> EXPLICAR_MODALIDADE(const QString& LBLMODFRETE, const QSt
             "0-POR CONTA DO EMITENTE  - NESTE TIPO DE OPERAÇÃO A EMPRESA PAGA O TRANSPORTE DA "
             "MERCADORIA ATE O CLIENTE");
     if (*modalidade != 1) return std::nullopt;
-    const auto pagador = CODIGO_FRETE(LBLcFRETE);
-    if (pagador && *pagador == 5)
+    if (!FRETE_ENTRE_TRANSPORTADORA_E_CLIENTE(LBLMODFRETE, LBLcFRETE))
         return QStringLiteral(
             "1-POR CONTA DO DESTINATARIO  - NESTE TIPO DE OPERAÇÃO O VALOR DO TRANSPORTE E INCLUSO NA "
             "NOTA FISCAL");
@@ -111,21 +117,33 @@ ValoresFrete CALCULAR_VALORES_FRETE(const QString& frete, const QString& segurad
     return v;
 }
 
-bool VALOR_FRETE_LEGIVEL(const QString& texto)
+namespace {
+
+// What the reading of an amount box may hold: digits and commas as the keys let in (read as the
+// digits typed, in cents), or a paste of an amount in the Brazilian form ("." grouping thousands
+// in threes, one "," before the cents).
+bool formaDoValorFrete(const QString& t)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty()) return true;
-    // what the keys let in: digits and commas (read as the digits typed, in cents)
     bool algarismo = false, outro = false;
     for (const QChar c : t) {
         if (c >= u'0' && c <= u'9') algarismo = true;
         else if (c != u',') outro = true;
     }
     if (algarismo && !outro) return true;
-    // anything else (a paste) only as an amount in the Brazilian form: "." grouping thousands
-    // in threes, one "," before the cents
-    static const QRegularExpression forma(QStringLiteral("^\\d{1,3}(\\.\\d{3})+(,\\d+)?$"));
+    static const QRegularExpression forma(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]+)?$"));
     return forma.match(t).hasMatch();
+}
+
+}  // namespace
+
+bool VALOR_FRETE_LEGIVEL(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return true;
+    // longer than any amount a freight column holds
+    if (t.size() > 30 || !formaDoValorFrete(t)) return false;
+    // what it reads as, within what the amounts' columns hold (vFrete: DECIMAL(19,4))
+    return lerValor(t) <= plataforma::regras::colunaDecimal(19, 4).maximo;
 }
 
 TeclaValor TECLA_FRETE(const QString& texto, int tecla, int& virgulas)

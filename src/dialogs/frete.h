@@ -46,6 +46,11 @@ std::optional<TransportadoraFrete> BUSCAR_TRANSPORTADORA_FRETE(const QString& RA
 // that holds no whole number (the explanation keeps its text).
 std::optional<QString> EXPLICAR_MODALIDADE(const QString& LBLMODFRETE, const QString& LBLcFRETE);
 
+// Whether the freight is settled between the carrier and the customer (modality 1 with a freight
+// payer other than 5, the explanation's last case): nothing is billed nor paid by the company,
+// so the dialog asks no amount and generates no expense.
+bool FRETE_ENTRE_TRANSPORTADORA_E_CLIENTE(const QString& LBLMODFRETE, const QString& LBLcFRETE);
+
 // A code label read as a whole number; nothing for an empty or non-number text.
 std::optional<long long> CODIGO_FRETE(const QString& rotulo);
 
@@ -61,7 +66,8 @@ ValoresFrete CALCULAR_VALORES_FRETE(const QString& frete, const QString& segurad
                                     const QString& entrega);
 // What an amount box may hold for that reading: nothing, or digits with commas and points (the
 // typed-amount reading takes its digits as cents where the text is no plain number, so a number
-// typed after the "0,00" shown still reads as typed); a letter or any other character is no amount.
+// typed after the "0,00" shown still reads as typed), reading as no more than the freight columns
+// hold (DECIMAL(19,4): twenty nines are none); a letter or any other character is no amount.
 bool VALOR_FRETE_LEGIVEL(const QString& texto);
 
 // The key typed into an amount box (Windows-1252 code) and what follows.

@@ -4,7 +4,46 @@
 
 #include "platform/ui.h"
 
+#include <QEvent>
+#include <QFocusEvent>
+
 namespace dialogs {
+
+namespace {
+
+// Selects the box's text on entry. A click on the box first gives it the focus, then presses in
+// it, which would place the cursor: the press that follows an entry by the mouse (or one on a box
+// without the focus) only selects.
+class SelecaoAoEntrar : public QObject {
+public:
+    explicit SelecaoAoEntrar(plataforma::ui::CaixaTexto* caixa) : QObject(caixa), caixa_(caixa) {}
+
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (alvo != caixa_) return false;
+        if (e->type() == QEvent::FocusIn) {
+            entrouPeloMouse_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+            if (!entrouPeloMouse_) caixa_->selectAll();
+        } else if (e->type() == QEvent::MouseButtonPress && (entrouPeloMouse_ || !caixa_->hasFocus())) {
+            entrouPeloMouse_ = false;
+            if (!caixa_->hasFocus()) caixa_->setFocus(Qt::MouseFocusReason);
+            caixa_->selectAll();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    plataforma::ui::CaixaTexto* caixa_;
+    bool entrouPeloMouse_ = false;
+};
+
+}  // namespace
+
+void selecionarAoEntrar(plataforma::ui::CaixaTexto* caixa)
+{
+    caixa->installEventFilter(new SelecaoAoEntrar(caixa));
+}
 
 void PainelTransporte::preencher(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas) const
 {

@@ -67,4 +67,9 @@ private:
     void preencher(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas) const;
 };
 
+// The volume count box takes its whole text as typed over when the user enters it (a click on the
+// box not yet focused, Tab, or the focus given by a step): a count written by the packing ("1" for
+// one unit) is replaced by the number typed, not added to.
+void selecionarAoEntrar(plataforma::ui::CaixaTexto* caixa);
+
 }  // namespace dialogs

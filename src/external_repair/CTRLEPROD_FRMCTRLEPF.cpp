@@ -218,6 +218,7 @@ void CTRLEPROD_FRMCTRLEPF::Form_Load()
         G_OCIOSO = QStringLiteral("NAO");
         LBLFORMULARIO->setText(QStringLiteral("CTRL EPF"));
         LBLOUTROFORM->setText(G_CONTEXTO);
+        contextoSemProcessos_.reset();
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         INICIAR_TELA();
         setTabIndex(TXTNUMERO, 0);

@@ -107,9 +107,11 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
     FRAPESQUISAR = legendado(criar<Moldura>("FRAPESQUISAR", 60, 60, 5700, 3000, pesquisa), "Dados da Ordem de Serviço");
     {
         QWidget* f = FRAPESQUISAR;
-        CMBSIT_ITEM = criar<Combo>("CMBSIT_ITEM", 120, 300, 2600, 330, f);
-        LBLMORDENAR = legendado(criar<Rotulo>("LBLMORDENAR", 2840, 300, 1000, 300, f), "Ordenar Por");
-        CMBORDENAR = criar<Combo>("CMBORDENAR", 3840, 300, 1740, 330, f);
+        // the item situation a unit must have to be marked ("TODOS" marks none)
+        legendaDe("CMBSIT_ITEM", "Situação do Item", 120, 300, 1500, 300, f);
+        CMBSIT_ITEM = criar<Combo>("CMBSIT_ITEM", 1640, 300, 1500, 330, f);
+        LBLMORDENAR = legendado(criar<Rotulo>("LBLMORDENAR", 3220, 300, 1000, 300, f), "Ordenar Por");
+        CMBORDENAR = criar<Combo>("CMBORDENAR", 4220, 300, 1360, 330, f);
         criar<Combo>("CMBNOME_DEPTO", 120, 720, 2600, 330, f);
         criar<Combo>("CMBNOME_SETOR", 2840, 720, 2740, 330, f);
         TXTNR_OS = criar<CaixaTexto>("TXTNR_OS", 120, 1140, 1300, 300, f);
@@ -268,6 +270,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
         CMBTIPO_EMB = criar<Combo>("CMBTIPO_EMB", 120, 1980, 3600, 330, t);
         criar<Rotulo>("LBLMQTDVOL", 3840, 1740, 3000, 240, t)->setText(QStringLiteral("TOTAL DOS VOLUME(S) .:"));
         TXTQTD_VOL = criar<CaixaTexto>("TXTQTD_VOL", 3840, 1980, 1200, 300, t);
+        dialogs::selecionarAoEntrar(TXTQTD_VOL);
         LBLTRANSPORTADORA = criar<Rotulo>("LBLTRANSPORTADORA", 120, 2520, 8000, 300, t);
         LBLcTP = criar<Rotulo>("LBLcTP", 8280, 2520, 1200, 300, t);
         GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 4200, 11280, 1900, f);

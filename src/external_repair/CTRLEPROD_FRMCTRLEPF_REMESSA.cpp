@@ -5,6 +5,7 @@
 #include "codigos.h"
 
 #include "ctrlepf.h"
+#include "remessa_ctrlepf.h"
 #include "processo/ligacoes.h"
 #include "platform/globais.h"
 #include "services/aviso_estorno.h"
@@ -75,6 +76,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarControles()
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 720, 7320, 540, FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
     FRACONTROLE = legendado(criar<Moldura>("FRACONTROLE", 7560, 240, 4080, 660, FRAOPCAO), "RMX");
+    LBLFALTA = criar<Rotulo>("LBLFALTA", 7560, 900, 4080, 420, FRAOPCAO);
+    LBLFALTA->setWordWrap(true);
+    LBLFALTA->setForeColor(255);
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 240, 3800, 300, FRACONTROLE);
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1500, 11760, 6840);
@@ -153,7 +157,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
         // the protocol's kind is long ("31-RMX-CTRLE PRODUÇÃO-EMBALAGEM-EXPEDIÇÃO"): the line's last
         // field takes the room to the frame's end
         LBLTIPO_PROTOCOLO = campo(f, "LBLTIPO_PROTOCOLO", "PROTOCOLO", 2, 0, 5280);
-        LBLFC_DT_HR_EM_RMX = campo(f, "LBLFC_DT_HR_EM_RMX", "EMITIDO POR  -DATA E HORA", 0, 1);
+        // the user's name, date and time: the line's one field takes two columns
+        LBLFC_DT_HR_EM_RMX = campo(f, "LBLFC_DT_HR_EM_RMX", "EMITIDO POR  -DATA E HORA", 0, 1, 2 * LARGURA_COLUNA - 120);
         OPTNORMAL = legendado(criar<Opcao>("OPTNORMAL", 120, 1560, 3000, 300, f), "EMBALAGEM-NORMAL");
         OPTURGENTE = legendado(criar<Opcao>("OPTURGENTE", 3240, 1560, 3000, 300, f), "EMBALAGEM - URGENTE");
         OPTNORMAL->setValue(true);
@@ -403,6 +408,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
         MOSTRAR_BOTOES();
         for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBTIPO_CTRLEPF, LBLAJUDA, FRACONTROLE})
             w->setVisible(false);
+        mostrarEscolhaPendente();
         TABGERAL->setVisible(true);
         for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
         TABPRENOTA->setVisible(false);
@@ -506,6 +512,12 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
             }
         }
     });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::mostrarEscolhaPendente()
+{
+    LBLFALTA->setText(ESCOLHA_PENDENTE_REMESSA(LBLPRC->text(), LBLPSE->text(), acao()));
+    LBLFALTA->setVisible(!LBLFALTA->text().isEmpty());
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBSEL_Click()

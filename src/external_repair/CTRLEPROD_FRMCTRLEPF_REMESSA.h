@@ -125,6 +125,8 @@ public:
 
     // --- process choice
     plataforma::ui::Moldura* FRACONTROLE;
+    // beside the help line: the choice still open before "Concluir" is offered
+    plataforma::ui::Rotulo* LBLFALTA;
     plataforma::ui::Combo* CMBTIPO_CTRLEPF;
     plataforma::ui::CaixaTexto* TXTNUMERO;
 
@@ -153,6 +155,8 @@ private:
     void criarControles();
     void criarPaginas();
     void ligarEventos();
+    // LBLFALTA says what the procedure's rule finds still open, and shows only then.
+    void mostrarEscolhaPendente();
 
     bool remessa() const { return LBLPRC->text() == QLatin1String(PRC_REMESSA); }
     // Rows of GRIDDADOS marked "ENVIAR".
@@ -161,6 +165,8 @@ private:
     void copiarTransporte(int linha);
     // Unmarks a row with a message.
     void desmarcar(int linha, const QString& mensagem);
+    // The volumes and the buttons the marks left after a mark changed or the list was loaded again.
+    void depoisDasMarcas();
 };
 
 }  // namespace external_repair

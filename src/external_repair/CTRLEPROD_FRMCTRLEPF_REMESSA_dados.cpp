@@ -289,7 +289,12 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
             }
             return;
         }
-        // before a remittance is written
+        // before a remittance is written: the dispatches it takes are still marked
+        if (remessa() && marcados() == 0) {
+            ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
+            G_VER = QStringLiteral("VER");
+            return;
+        }
         QStringList produtos;
         for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) produtos << GRIDRELDADOS->TextMatrix(r, 8);
         const QString semValor = PRODUTO_SEM_VALOR_ENVIO(produtos);
@@ -324,6 +329,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         // only the remittance process concludes a remittance
         BtConcluir->setVisible(remessa() && LBLPSE->text() == QLatin1String(PSE_REMESSA));
+        mostrarEscolhaPendente();
     });
 }
 

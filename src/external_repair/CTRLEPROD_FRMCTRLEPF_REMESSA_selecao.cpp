@@ -50,9 +50,19 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBRAZAOSOCIAL_Click()
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         }
         razaoMostrada(LBLRAZAOSOCIAL, FRARAZAOSOCIAL, FRAMOSTRARRS, BTCANCELAR);
-        BTENVIO->setVisible(false);
-        BTMOSTRARENVIO->setVisible(false);
+        // the dispatches marked before the supplier was chosen stay marked where it lists them
+        QStringList marcadosAntes;
+        for (int r = 1; r < GRIDDADOS->Rows(); ++r)
+            if (GRIDDADOS->TextMatrix(r, 0) == QLatin1String("ENVIAR")) marcadosAntes << GRIDDADOS->TextMatrix(r, 1);
         CARREGAR_GRIDENVIO();
+        int primeiro = 0;
+        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+            if (!marcadosAntes.contains(GRIDDADOS->TextMatrix(r, 1))) continue;
+            GRIDDADOS->setTextMatrix(r, 0, QStringLiteral("ENVIAR"));
+            if (!primeiro) primeiro = r;
+        }
+        if (primeiro) copiarTransporte(primeiro);
+        depoisDasMarcas();
     });
 }
 
@@ -196,26 +206,30 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::GRIDDADOS_Click()
             if (marcada(r) && codigosEnvio_[static_cast<std::size_t>(r)].IDtEMB != embalagem)
                 desmarcar(r, QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"));
 
-        // the volumes are those of the dispatches that stay marked
-        Decimal volumes(0);
-        QStringList enviados;
-        for (int r = 1; r <= ultima; ++r) {
-            if (!marcada(r)) continue;
-            const QString numero = GRIDDADOS->TextMatrix(r, 1);
-            if (enviados.contains(numero)) continue;  // a dispatch listed once per purchase-order link
-            enviados << numero;
-            volumes += Decimal::dePonto(codigosEnvio_[static_cast<std::size_t>(r)].QTD_VOL.isEmpty()
-                                            ? QStringLiteral("0")
-                                            : codigosEnvio_[static_cast<std::size_t>(r)].QTD_VOL);
-        }
-        LBLQTD_VOL->setText(enviados.isEmpty() ? QString() : volumes.textoPonto(0));
-
-        const int restantes = marcados();
-        BTENVIO->setVisible(restantes > 0);
-        if (restantes > 0) BTCANCELAR->setVisible(true);
-        BTMOSTRARENVIO->setVisible(restantes == 1);
+        depoisDasMarcas();
         GRIDDADOS->setRow(1);
     });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::depoisDasMarcas()
+{
+    // the volumes are those of the dispatches that stay marked
+    Decimal volumes(0);
+    QStringList enviados;
+    for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+        if (GRIDDADOS->TextMatrix(r, 0) != QLatin1String("ENVIAR")) continue;
+        const QString numero = GRIDDADOS->TextMatrix(r, 1);
+        if (enviados.contains(numero)) continue;  // a dispatch listed once per purchase-order link
+        enviados << numero;
+        const QString& qtd = codigosEnvio_[static_cast<std::size_t>(r)].QTD_VOL;
+        volumes += Decimal::dePonto(qtd.isEmpty() ? QStringLiteral("0") : qtd);
+    }
+    LBLQTD_VOL->setText(enviados.isEmpty() ? QString() : volumes.textoPonto(0));
+
+    const int restantes = marcados();
+    BTENVIO->setVisible(restantes > 0);
+    if (restantes > 0) BTCANCELAR->setVisible(true);
+    BTMOSTRARENVIO->setVisible(restantes == 1);
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_CTRLEPF_Click()

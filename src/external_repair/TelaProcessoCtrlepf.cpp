@@ -34,6 +34,7 @@ void TelaProcessoCtrlepf::abrirTela(const char* codigo, const char* formulario, 
         posicionar(0, 0, 12000, 9000);
         LBLFORMULARIO->setText(QString::fromUtf8(formulario));
         LBLOUTROFORM->setText(G_CONTEXTO);
+        contextoSemProcessos_.reset();
         G_OCIOSO = QStringLiteral("NAO");
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         preparar();
@@ -47,8 +48,13 @@ void TelaProcessoCtrlepf::identificarCtrlepf(const char* codigo, Rotulo* titulo,
         LBLCFS->setText(QString::fromLatin1(identidade.cfs));
         const bool proprio = LBLOUTROFORM->text() == QLatin1String(identidade.contexto);
         titulo->setText(QString::fromUtf8(proprio ? identidade.tituloProprio : identidade.tituloCmer));
+        // the same context that offered nothing before offers nothing now: no list to load again,
+        // and no second "not found" after the step the screen restarts from
+        if (contextoSemProcessos_ == LBLOUTROFORM->text() && CMBSEL->ListCount() == 0) return;
         CARREGAR_PROCESSOS_CTRLEPF(*CMBSEL, *LBLPRC, *LBLSELECAO, *LBLOUTROFORM, proprio, identidade.prcProprio,
                                    identidade.prcCmer);
+        if (CMBSEL->ListCount() == 0) contextoSemProcessos_ = LBLOUTROFORM->text();
+        else contextoSemProcessos_.reset();
     });
 }
 

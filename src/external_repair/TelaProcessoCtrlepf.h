@@ -12,6 +12,7 @@
 #include "platform/controles.h"
 #include "platform/ui.h"
 
+#include <optional>
 #include <functional>
 #include <initializer_list>
 
@@ -124,6 +125,10 @@ protected:
     // (moved right by `deslocamento` twips).
     plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
                                   int largura = 2760, int deslocamento = 0);
+
+    // the context whose catalogue offered the screen no process (its message shown once: a restart
+    // after a step in the same context says it no more); emptied when the screen is opened
+    std::optional<QString> contextoSemProcessos_;
 };
 
 }  // namespace external_repair

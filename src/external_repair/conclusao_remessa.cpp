@@ -133,19 +133,23 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
     });
 
     const long long volumes = texto::lerInteiro(r.QTD_VOL).value_or(0);
-    const long long volume =
-        fiscal::GRAVAR_VOLUME_PRENOTA(transp, codigoOuNulo(r.IDtEMB), r.QTD_VOL.isEmpty() ? Valor() : Valor(volumes));
+    const long long volume = passoComCodigo("D131075", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL ", [&] {
+        return fiscal::GRAVAR_VOLUME_PRENOTA(transp, codigoOuNulo(r.IDtEMB),
+                                             r.QTD_VOL.isEmpty() ? Valor() : Valor(volumes));
+    });
     if (r.IDtEMB != QLatin1String("2")) return;
 
     // a grouped packing: its volumes numbered, and in a single volume every unit it holds
-    const long long lacre = fiscal::GRAVAR_VOLUMES_NUMERADOS_PRENOTA(volume, volumes);
+    const long long lacre = passoComCodigo("D131007", "GRAVAR_DEREC_RMX_RELDADOS",
+                                           [&] { return fiscal::GRAVAR_VOLUMES_NUMERADOS_PRENOTA(volume, volumes); });
     if (volumes != 1) return;
-    for (const UnidadeRemessa& u : r.unidades) {
-        services::executarMeridano(
-            QStringLiteral("INSERT INTO fiscal_arqlf_transp_vol_lacres_detalhe (IDLACRE, CTRL, NR_CTRL, CODPROD, "
-                           "SIT_REG) VALUES (?, 'OS', ?, ?, 'E')"),
-            {lacre, plataforma::regras::codigoOuNulo(u.OSADECLI), plataforma::regras::codigoOuNulo(u.CODPROD)});
-    }
+    passoComCodigo("D131076", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES_DETALHE", [&] {
+        for (const UnidadeRemessa& u : r.unidades)
+            services::executarMeridano(
+                QStringLiteral("INSERT INTO fiscal_arqlf_transp_vol_lacres_detalhe (IDLACRE, CTRL, NR_CTRL, CODPROD, "
+                               "SIT_REG) VALUES (?, 'OS', ?, ?, 'E')"),
+                {lacre, plataforma::regras::codigoOuNulo(u.OSADECLI), plataforma::regras::codigoOuNulo(u.CODPROD)});
+    });
 }
 
 }  // namespace
@@ -167,36 +171,48 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
 
     feito.SPS_PROTOCOLO = sps;
     feito.RMX = gravarProtocolo(r, sps, hoje, usuario);
-    feito.NR_FISCAL = gravarPrenota(r, feito.RMX, sps, usuario);
+    feito.NR_FISCAL = passoComCodigo("Y-0085-00040", "GRAVAR_FISCAL_ARQLF",
+                                     [&] { return gravarPrenota(r, feito.RMX, sps, usuario); });
     gravarTransporte(r, feito.NR_FISCAL);
 
     // the remittance record and its reference on the pre-note
-    feito.NR_RMT = services::inserirMeridano(
-        QStringLiteral("INSERT INTO OS_CTRLEPF_RMT (RMX, IDtCTRLEPF, cFOR, ModFrete, cFRETE, cTP, OBSERVACAO, CUS, "
-                       "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {feito.RMX, plataforma::regras::codigoOuNulo(r.IDtCTRLEPF), plataforma::regras::codigoOuNulo(r.CRS),
-         plataforma::regras::codigoOuNulo(r.MODFRETE), plataforma::regras::codigoOuNulo(r.cFRETE),
-         plataforma::regras::codigoOuNulo(r.cTP), plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje,
-         agoraTexto(), plataforma::regras::codigoOuNulo(sps)});
-    fiscal::ReferenciaPrenota referencia;
-    referencia.NR_FISCAL = feito.NR_FISCAL;
-    referencia.CTRL = QStringLiteral("NR RMT");
-    referencia.NR_CTRL = feito.NR_RMT;
-    referencia.DT_CTRL = hoje;
-    fiscal::GRAVAR_REFERENCIA_PRENOTA(referencia);
+    feito.NR_RMT = passoComCodigo("Y-0085-00015", "GRAVAR_OS_CTRLEPF_RMT", [&] {
+        return services::inserirMeridano(
+            QStringLiteral("INSERT INTO OS_CTRLEPF_RMT (RMX, IDtCTRLEPF, cFOR, ModFrete, cFRETE, cTP, OBSERVACAO, "
+                           "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+            {feito.RMX, plataforma::regras::codigoOuNulo(r.IDtCTRLEPF), plataforma::regras::codigoOuNulo(r.CRS),
+             plataforma::regras::codigoOuNulo(r.MODFRETE), plataforma::regras::codigoOuNulo(r.cFRETE),
+             plataforma::regras::codigoOuNulo(r.cTP), plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje,
+             agoraTexto(), plataforma::regras::codigoOuNulo(sps)});
+    });
+    passoComCodigo("Y243037", "GRAVAR_FISCAL_ARQLF_RFE_PRNF ", [&] {
+        fiscal::ReferenciaPrenota referencia;
+        referencia.NR_FISCAL = feito.NR_FISCAL;
+        referencia.CTRL = QStringLiteral("NR RMT");
+        referencia.NR_CTRL = feito.NR_RMT;
+        referencia.DT_CTRL = hoje;
+        fiscal::GRAVAR_REFERENCIA_PRENOTA(referencia);
+    });
 
     // each dispatch, its live records and their units' positions
     feito.SPS_ENVIOS = STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), r.PSE, sps);
     for (long long envio : r.envios) {
-        services::executarMeridano(
-            QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE NR_OS IN "
-                           "(SELECT NR_OS FROM OS_CTRLEPF WHERE SIT_REG = 'E' AND NR_ENVIO = ?)"),
-            {plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
-        services::executarMeridano(
-            QStringLiteral("UPDATE OS_CTRLEPF SET NR_RMT = ?, SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO = ?"),
-            {feito.NR_RMT, plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
-        services::executarMeridano(QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO = ?"),
-                                   {plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
+        passoComCodigo("Y-0085-00019", "GRAVAR_OS_ARQUIVO_POSICAO", [&] {
+            services::executarMeridano(
+                QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE NR_OS IN "
+                               "(SELECT NR_OS FROM OS_CTRLEPF WHERE SIT_REG = 'E' AND NR_ENVIO = ?)"),
+                {plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
+        });
+        // the records' writer reports under the position writer's name
+        passoComCodigo("Y-0085-00018", "GRAVAR_OS_ARQUIVO_POSICAO", [&] {
+            services::executarMeridano(
+                QStringLiteral("UPDATE OS_CTRLEPF SET NR_RMT = ?, SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO = ?"),
+                {feito.NR_RMT, plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
+        });
+        passoComCodigo("Y-0085-00033", "GRAVAR_OS_CTRLEPF_ENVIO", [&] {
+            services::executarMeridano(QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO = ?"),
+                                       {plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
+        });
     }
     unidade.commit();
     return feito;

@@ -1,4 +1,5 @@
 #include "remessa_ctrlepf.h"
+#include "codigos.h"
 #include "rotulos_ctrlepf.h"
 
 #include "core/conexao.h"
@@ -222,6 +223,13 @@ QString STATUS_REMESSA(const QString& PROCESSO, const QString& PSE, const QStrin
     if (PROCESSO == QLatin1String("AT.ESPECIFICO")) return PSE == QLatin1String("653") ? QStringLiteral("383") : ATUAL;
     if (PROCESSO == QLatin1String("ESTORNAR")) return QStringLiteral("382");
     return ATUAL;
+}
+
+QString ESCOLHA_PENDENTE_REMESSA(const QString& PRC, const QString& PSE, const QString& PROCESSO)
+{
+    if (PRC == QLatin1String(PRC_REMESSA) && PSE == QLatin1String(PSE_REMESSA) && PROCESSO == QLatin1String("SEL"))
+        return QStringLiteral("FALTA ESCOLHER: PreNota > RMX > TIPO DE ENTREGA");
+    return {};
 }
 
 FiscalLinha FISCAL_DA_LINHA(const QString& IDtCTRLEPF, const QString& cRT, const QString& UF_Orig,

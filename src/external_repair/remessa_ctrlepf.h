@@ -103,6 +103,12 @@ QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS);
 // 383; "ESTORNAR" 382; anything else keeps ATUAL.
 QString STATUS_REMESSA(const QString& PROCESSO, const QString& PSE, const QString& ATUAL);
 
+// The choice the remittance process (653 of the remittance screen, PRC_REMESSA) still waits for
+// before its "Concluir" is offered, as the screen says it beside its help line: while the
+// dispatches are shown for the remittance (action word "SEL") the delivery kind is open, whose
+// choice offers "Concluir" (and moves the action word on). Empty when nothing is open.
+QString ESCOLHA_PENDENTE_REMESSA(const QString& PRC, const QString& PSE, const QString& PROCESSO);
+
 // The fiscal columns of a remittance note line: for types 1 and 2 CFOP 5915 (6915 when the
 // supplier's state differs from the issuer's), ICMS situation id 5 (regime 1 or 2) or 14
 // (regime 3), PIS and COFINS 8. RMA and regimes outside 1–3 give no CFOP and no ids (empty).

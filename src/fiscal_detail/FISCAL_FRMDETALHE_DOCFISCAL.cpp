@@ -195,6 +195,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS()
             paineis.FRARAZAOSOCIAL->show();
             TABGERAL->setTab(0);
             setTabIndex(TXTNUMERO, 0);
+            // the number box takes the keyboard again: hiding the pages above took it away
+            SetFocus(TXTNUMERO);
             LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
             return;
         }

@@ -453,10 +453,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTDESTINATARIO_Click()
     trap("T-0056-000047", "BTDESTINATARIO_Click ", [] { abrirRazao("DESTINATARIO-NFe PROPRIO-ENTRADA"); });
 }
 
-// The transport detail is not part of this version: the button keeps its context for it.
+// The transport detail is not part of this version: the button keeps its context for it and
+// tells the user.
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTTRANSPORTE_Click()
 {
-    trap("T-0056-000034", "BTTRANSPORTE_Click", [this] { G_CONTEXTO = LBLFORMULARIO->text(); });
+    trap("T-0056-000034", "BTTRANSPORTE_Click", [this] {
+        G_CONTEXTO = LBLFORMULARIO->text();
+        mensagem(MSG_FUNCAO_INDISPONIVEL);
+    });
 }
 
 // The item-detail screen is not part of this version: the button keeps its context for it.

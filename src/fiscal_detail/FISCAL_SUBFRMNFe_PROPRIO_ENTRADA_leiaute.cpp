@@ -68,14 +68,16 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     // page 1 "PreNota"
     TABPRENOTA = aninhada("TABPRENOTA", 1, {"Prenota Fiscal", "RMR", "RMERC", "ArqLF", "ArqSF"});
     auto* pren = moldura("FRAPRENOTA_PRENOTAFISCAL", TABPRENOTA->pagina(0), 60, 60, LN, AN, "PRENOTA");
+    // each code before its text, the texts in a column half the frame wide
     campos(pren, 240,
-           {{"LBLNR_FISCAL", "NR FISCAL"},
+           {{"LBLCNOP", "cNOP"},
             {"LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"},
-            {"LBLCNOP", "cNOP"},
-            {"LBLTIPO_PRENOTA", "TIPO DE PRENOTA FISCAL"},
-            {"LBLIDtPRNF", "IDtPRNF"},
+            {"LBLPRNF", "PRNF"},
             {"LBLNOME_PRENOTA", "PRENOTA FISCAL"},
-            {"LBLPRNF", "PRNF"}});
+            {"LBLIDtPRNF", "IDtPRNF"},
+            {"LBLTIPO_PRENOTA", "TIPO DE PRENOTA FISCAL"},
+            {"LBLNR_FISCAL", "NR FISCAL"}},
+           2);
     auto* rmr = moldura("FRAPRENOTA_RMR", TABPRENOTA->pagina(1), 60, 60, LN, AN, "");
     campos(rmr, 240,
            {{"LBLRMR", "RMR"},

@@ -412,9 +412,13 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTDETALHAR_Click()
     });
 }
 
+// The transport screen belongs to another program: the context is kept for it and the user told.
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTTRANSPORTE_Click()
 {
-    trap("T-0462-000034", "IDENTIFICAR_OUTROFORMULARIO", [this] { G_CONTEXTO = LBLFORMULARIO->text(); });
+    trap("T-0462-000034", "IDENTIFICAR_OUTROFORMULARIO", [this] {
+        G_CONTEXTO = LBLFORMULARIO->text();
+        mensagem(MSG_FUNCAO_INDISPONIVEL);
+    });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTDESTINATARIO_Click()

@@ -62,10 +62,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
     nfe->setAutoFillBackground(true);
     fundoNFePadrao_ = fundoNFe_ = nfe->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
-    identificacaoNFe(nfe, 240, {{"LBLIDmDF", "MODELO"}, {"LBLMDF", "mDF"}},
-                     {{"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}, {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"}}, 3);
-    chaveDeAcesso(nfe, 3540);
-    campos(nfe, 4140,
+    identificacaoNFe(nfe, 120, {{"LBLIDmDF", "MODELO"}, {"LBLMDF", "mDF"}}, {{"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}},
+                     3);
+    // the process of emission on a row of its own: its texts run to the width of the frame
+    campos(nfe, 3360, {{"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"}}, 1);
+    chaveDeAcesso(nfe, 3900);
+    campos(nfe, 4440,
            {{"LBLNFe_EMITIDAPOR", "EMITIDA POR"},
             {"LBLNFe_LIBERADAPOR", "LIBERADA POR"},
             {"LBLNFe_REGISTRADAPOR", "REGISTRADA POR"},

@@ -45,15 +45,16 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     TABDADOS = aninhada("TABDADOS", 0, {"NFe", "Referencia de Documentos Fiscais", "CCe"});
     auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
     identificacaoNFe(nfe, 120, {{"LBLIDmDF", "MODELO"}}, {}, 4);
-    campos(nfe, 2280,
+    // the process of emission on a row of its own: its texts run to the width of the frame
+    campos(nfe, 2280, {{"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"}}, 1);
+    campos(nfe, 2820,
            {{"LBLINDICA_FINAL", "CONSUMIDOR FINAL"},
-            {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"},
-            {"LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"},
             {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"},
-            {"LBLTIPO_OFE", "TIPO OFE"},
-            {"LBLSITUACAODOCFISCAL", "SITUAÇÃO"}},
+            {"LBLTIPO_OFE", "TIPO OFE"}},
            3);
-    chaveDeAcesso(nfe, 3480);
+    // the nature in a column half the frame wide
+    campos(nfe, 3360, {{"LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"}, {"LBLSITUACAODOCFISCAL", "SITUAÇÃO"}}, 2);
+    chaveDeAcesso(nfe, 3960);
     for (const char* n : {"LBLMDF", "LBLTpNf", "LBLtpAmb", "LBLindPres", "LBLtpEmis", "LBLtpImp", "LBLfinNFe",
                           "LBLidDest", "LBLindFinal", "LBLprocEmi", "LBLCNOP", "LBLOFE", "LBLIDtOFE", "LBLIDsitdf"})
         criarOculto<Rotulo>(QString::fromLatin1(n), nfe);

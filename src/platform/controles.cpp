@@ -190,6 +190,9 @@ MascaraEdicao::MascaraEdicao(QWidget* pai) : QLineEdit(pai)
 {
     setValidator(new Validador(this));
     connect(this, &QLineEdit::textChanged, this, [this] { aoMudar(); });
+    // the box rewrites every edit into the mask's form, which Qt takes for a text set anew: the
+    // user's edit keeps the box modified, as a plain box's does (until code sets its text)
+    connect(this, &QLineEdit::textEdited, this, [this] { setModified(true); });
 }
 
 void MascaraEdicao::aoMudar()

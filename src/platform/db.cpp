@@ -1,5 +1,7 @@
 #include "db.h"
+#include "sistema.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -8,6 +10,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +18,7 @@
 #include <limits>
 #include <type_traits>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -181,6 +185,7 @@ struct Fisica {
     ParametrosConexao parametros;  // what it was opened with
     bool emTransacao = false;
     bool perdida = false;
+    int segundos = 30;     // how long it waits for the server's answer (segundosSemResposta when opened)
     QElapsedTimer usada;   // since its last statement
     QSqlDatabase conexao;  // kept here: no lookup by name per statement
     const QSqlDatabase& bd() const { return conexao; }
@@ -240,6 +245,47 @@ struct Pool {
 thread_local Pool t_pool;
 thread_local Unidade t_unidade;
 
+// How long the program waits for the server's answer (the setting "Banco/SegundosSemResposta",
+// 30 seconds unless it holds a whole number from 1 up), and for a lock another workstation holds,
+// which ends before the server is taken for not answering.
+constexpr int SEGUNDOS_SEM_RESPOSTA_PADRAO = 30;
+
+int esperaBloqueio(int segundos)
+{
+    return std::max(1, segundos * 5 / 6);
+}
+
+// The servers that did not answer during the user's action, with the seconds they were waited
+// for: asked again only once the program waits for the user (the next turn of the event loop), so
+// one action never waits for the same silent server twice (the error report's writes among them).
+struct SemResposta {
+    ParametrosConexao parametros;
+    int segundos;
+};
+thread_local std::vector<SemResposta> t_semResposta;
+
+auto marcaDe(const ParametrosConexao& p)
+{
+    return std::find_if(t_semResposta.begin(), t_semResposta.end(),
+                        [&p](const SemResposta& m) { return m.parametros == p; });
+}
+
+void marcarSemResposta(const ParametrosConexao& p, int segundos)
+{
+    if (marcaDe(p) != t_semResposta.end()) return;
+    t_semResposta.push_back({p, segundos});
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [p] {
+            std::erase_if(t_semResposta, [&p](const SemResposta& m) { return m.parametros == p; });
+        });
+}
+
+void exigirResposta(const ParametrosConexao& p)
+{
+    if (t_semResposta.empty()) return;
+    if (const auto m = marcaDe(p); m != t_semResposta.end()) throw ServidorSemResposta(m->segundos);
+}
+
 bool erroDeConexao(const QSqlError& e)
 {
     const QString c = e.nativeErrorCode();
@@ -247,9 +293,27 @@ bool erroDeConexao(const QSqlError& e)
            e.type() == QSqlError::ConnectionError;
 }
 
-[[noreturn]] void lancar(const QSqlError& e, Fisica* f)
+// How long a statement or an open ran: a connection error that came only once the wait set for
+// it was over is the server not answering (its client library tells a timeout and a dropped
+// connection apart by neither number nor text).
+struct Cronometro {
+    explicit Cronometro(int segundos) : segundos(segundos) { relogio.start(); }
+    bool esgotado() const { return relogio.elapsed() >= segundos * 1000LL - 250; }
+    int segundos;
+    QElapsedTimer relogio;
+};
+
+[[noreturn]] void lancar(const QSqlError& e, Fisica* f, const ParametrosConexao* p = nullptr,
+                         const Cronometro* tempo = nullptr)
 {
     if (f && erroDeConexao(e)) f->perdida = true;
+    if (erroDeConexao(e) && tempo && tempo->esgotado()) {
+        const ParametrosConexao& alvo = p ? *p : f->parametros;
+        std::fprintf(stderr, "TALVEXO18: the database server did not answer (%s)\n",
+                     (e.databaseText().isEmpty() ? e.driverText() : e.databaseText()).toLocal8Bit().constData());
+        marcarSemResposta(alvo, tempo->segundos);
+        throw ServidorSemResposta(tempo->segundos);
+    }
     bool ok = false;
     long numero = e.nativeErrorCode().toLong(&ok);
     if (!ok) numero = -2147467259;  // the generic provider error
@@ -259,11 +323,17 @@ bool erroDeConexao(const QSqlError& e)
 
 std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
 {
+    exigirResposta(p);
     auto f = std::make_shared<Fisica>();
     f->nome = QStringLiteral("talvexo_%1").arg(++g_contador);
     f->banco = p.banco;
     f->parametros = p;
-    QString opcoes = "MYSQL_OPT_CONNECT_TIMEOUT=10;MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60";
+    const int limite = segundosSemResposta();
+    f->segundos = limite;
+    // the handshake of a server that does not answer waits no longer than a statement would
+    QString opcoes = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
+                         .arg(std::min(10, limite))
+                         .arg(limite);
     QString servidor = p.servidor.trimmed();
     {
         QSqlDatabase bd = QSqlDatabase::addDatabase("QMYSQL", f->nome);
@@ -286,17 +356,24 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
         bd.setUserName(p.usuario);
         bd.setPassword(p.senha);
         bd.setDatabaseName(p.banco);
+        const Cronometro abertura(std::min(10, limite));  // the handshake's wait
         if (!bd.open()) {
             QSqlError e = bd.lastError();
             bd = QSqlDatabase();
             QSqlDatabase::removeDatabase(f->nome);
-            lancar(e, nullptr);
+            lancar(e, nullptr, &p, &abertura);
         }
         f->conexao = bd;
         QSqlQuery q(bd);
         // Each statement sees what others committed, as the program expects of a server
-        // without transactions; numbering under a lock relies on it.
-        if (!q.exec("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")) lancar(q.lastError(), f.get());
+        // without transactions; numbering under a lock relies on it. A row another workstation
+        // holds is waited for less long than a silent server, so a lock wait ends as one.
+        for (const QString& ajuste :
+             {QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"),
+              QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(esperaBloqueio(limite))}) {
+            const Cronometro sessao(limite);
+            if (!q.exec(ajuste)) lancar(q.lastError(), f.get(), &p, &sessao);
+        }
         f->usada.start();
     }
     return f;
@@ -306,7 +383,8 @@ void participar(const std::shared_ptr<Fisica>& f)
 {
     if (t_unidade.profundidade == 0 || f->emTransacao) return;
     QSqlDatabase bd = f->bd();
-    if (!bd.transaction()) lancar(bd.lastError(), f.get());
+    const Cronometro tempo(f->segundos);
+    if (!bd.transaction()) lancar(bd.lastError(), f.get(), nullptr, &tempo);
     f->emTransacao = true;
     t_unidade.participantes.push_back(f);
 }
@@ -331,6 +409,18 @@ void encerrarUnidade(bool confirmar)
     Fisica* fFalha = nullptr;
     for (auto& f : participantes) {
         if (!f->emTransacao) continue;
+        // a lost session took its transaction with it: nothing to roll back or to commit, nor to
+        // wait for
+        if (f->perdida) {
+            f->emTransacao = false;
+            if (confirmar && !fFalha) {
+                falha = QSqlError(QString(), QStringLiteral("MySQL server has gone away"), QSqlError::ConnectionError,
+                                  QStringLiteral("2006"));
+                fFalha = f.get();
+                confirmar = false;
+            }
+            continue;
+        }
         QSqlDatabase bd = f->bd();
         bool ok = confirmar ? bd.commit() : bd.rollback();
         f->emTransacao = false;
@@ -344,27 +434,40 @@ void encerrarUnidade(bool confirmar)
     if (fFalha) lancar(falha, fFalha);
 }
 
+// Whether the open unit of work holds a named lock in this physical connection's session.
+bool bloqueiaNaUnidade(const Fisica& f)
+{
+    return std::any_of(t_unidade.bloqueios.begin(), t_unidade.bloqueios.end(),
+                       [&f](const auto& b) { return b.first.get() == &f; });
+}
+
 // A kept connection the server may have dropped while it idled (a restart, a timeout) is checked
 // before its next statement and opened again when it is gone, so the user's next action works
-// once the server is back. Never while a unit of work is open: a unit whose session was lost
-// fails whole. With the server still down the open fails as any open does.
+// once the server is back; also the first statement a unit of work sends on it (a save as the
+// first action after a restart), since nothing of the unit is in that session yet. Never once the
+// session holds part of an open unit (its transaction, a lock the unit took): that unit fails
+// whole. With the server still down the open fails as any open does; a server that does not
+// answer the check is not asked to open another session.
 void reabrirSeCaiu(Fisica& f)
 {
-    if (t_unidade.profundidade > 0 || f.emTransacao) return;
+    if (f.emTransacao || bloqueiaNaUnidade(f)) return;
     if (!f.perdida) {
         if (f.usada.isValid() && f.usada.elapsed() < g_ociosoAntesDeVerificar) return;
         QSqlQuery q(f.bd());
+        const Cronometro tempo(f.segundos);
         if (q.exec(QStringLiteral("DO 0"))) {
             f.usada.restart();
             return;
         }
         if (!erroDeConexao(q.lastError())) return;  // the statement itself will tell
         f.perdida = true;
+        if (tempo.esgotado()) lancar(q.lastError(), &f, nullptr, &tempo);
     }
     std::shared_ptr<Fisica> nova = conectar(f.parametros);
     f.soltar();
     f.nome = nova->nome;
     f.conexao = nova->conexao;
+    f.segundos = nova->segundos;
     nova->conexao = QSqlDatabase();
     f.perdida = false;
     f.usada.restart();
@@ -385,6 +488,7 @@ struct Conexao::Estado {
 
 Conexao Conexao::abrir(const ParametrosConexao& p)
 {
+    exigirResposta(p);
     auto it = std::find_if(t_pool.fisicas.begin(), t_pool.fisicas.end(),
                            [&p](const std::shared_ptr<Fisica>& f) { return f->parametros == p; });
     if (it != t_pool.fisicas.end()) {
@@ -396,7 +500,10 @@ Conexao Conexao::abrir(const ParametrosConexao& p)
             it = t_pool.fisicas.end();
         }
     }
-    if (it == t_pool.fisicas.end()) it = t_pool.fisicas.insert(t_pool.fisicas.end(), conectar(p));
+    if (it == t_pool.fisicas.end()) {
+        const Espera espera;  // a session opened on the server is waited on as a statement is
+        it = t_pool.fisicas.insert(t_pool.fisicas.end(), conectar(p));
+    }
     Conexao c;
     c.estado_ = std::make_shared<Estado>();
     c.estado_->fisica = *it;
@@ -429,6 +536,7 @@ Fisica& Conexao::fisica() const
                                    estado_->causa + ")");
     if (estado_->fechada) throw ErroExecucao(3704, "Operation is not allowed when the object is closed");
     Fisica& f = *estado_->fisica;
+    exigirResposta(f.parametros);
     // a named lock this connection holds lives in its session: that session is never replaced
     if (estado_->bloqueios.empty()) reabrirSeCaiu(f);
     if (f.perdida) throw ErroBanco(2006, "MySQL server has gone away");
@@ -519,7 +627,8 @@ QSqlQuery preparar(Fisica& f, const QString& sql, const Parametros& valores)
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     const QString texto = valores.empty() ? sql : comValores(f.bd().driver(), sql, valores);
-    if (!q.exec(texto)) lancar(q.lastError(), &f);
+    const Cronometro tempo(f.segundos);
+    if (!q.exec(texto)) lancar(q.lastError(), &f, nullptr, &tempo);
     return q;
 }
 
@@ -547,9 +656,9 @@ QStringList colunasDe(const QSqlQuery& q, std::vector<char>& decimais)
 
 Recordset Conexao::consultar(const QString& sql, const Parametros& valores) const
 {
+    const Espera espera;
     Fisica& f = fisica();
     participar(estado_->fisica);
-    const Espera espera;
     QSqlQuery q = preparar(f, sql, valores);
     std::vector<char> decimais;
     QStringList colunas = colunasDe(q, decimais);
@@ -566,9 +675,9 @@ Recordset Conexao::consultar(const QString& sql, const Parametros& valores) cons
 void Conexao::percorrer(const QString& sql, const Parametros& valores,
                         const std::function<void(const Recordset&)>& linha) const
 {
+    const Espera espera;
     Fisica& f = fisica();
     participar(estado_->fisica);
-    const Espera espera;
     QSqlQuery q = preparar(f, sql, valores);
     std::vector<char> decimais;
     QStringList colunas = colunasDe(q, decimais);
@@ -588,6 +697,7 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
 
 long long Conexao::executar(const QString& sql, const Parametros& valores) const
 {
+    const Espera espera;
     Fisica& f = fisica();
     participar(estado_->fisica);
     QSqlQuery q = preparar(f, sql, valores);
@@ -604,9 +714,11 @@ long long Conexao::ultimoIdInserido() const
 
 void Conexao::bloquear(const QString& chave) const
 {
+    const Espera espera;
     Fisica& f = fisica();
     const QString nome = QStringLiteral("talvexo.%1.%2").arg(f.banco, chave.toLower()).left(64);
-    QSqlQuery q = preparar(f, "SELECT GET_LOCK(?, 30)", {Valor(nome)});
+    QSqlQuery q =
+        preparar(f, "SELECT GET_LOCK(?, ?)", {Valor(nome), Valor(static_cast<long long>(esperaBloqueio(f.segundos)))});
     if (!q.next() || q.value(0).toInt() != 1)
         throw ErroBanco(1205, "Lock wait timeout exceeded while waiting for " + chave);
     if (UnidadeTrabalho::aberta()) t_unidade.bloqueios.emplace_back(estado_->fisica, nome);
@@ -645,13 +757,15 @@ void Conexao::executarScript(const QString& script) const
 void Conexao::executarLote(const QStringList& comandos) const
 {
     if (comandos.isEmpty()) return;
+    const Espera espera;
     Fisica& f = fisica();
     if (g_observador)
         for (const QString& comando : comandos) g_observador(comando);
     // The server takes several statements in one text and answers each in turn.
     QSqlQuery q(f.bd());
     q.setForwardOnly(true);
-    if (!q.exec(comandos.join(QStringLiteral(";\n")))) lancar(q.lastError(), &f);
+    const Cronometro tempo(f.segundos);
+    if (!q.exec(comandos.join(QStringLiteral(";\n")))) lancar(q.lastError(), &f, nullptr, &tempo);
     while (q.nextResult()) {}
     if (q.lastError().isValid()) lancar(q.lastError(), &f);
 }
@@ -736,6 +850,7 @@ const QString& identificador(const QString& nome)
 
 void liberarTudo()
 {
+    t_semResposta.clear();
     UnidadeTrabalho::desfazerTudo();
     for (auto& f : t_pool.fisicas) f->soltar();
     t_pool.fisicas.clear();
@@ -757,6 +872,20 @@ std::function<void(const QString&)> definirObservador(std::function<void(const Q
 void definirAvisoEspera(std::function<void(bool)> aviso)
 {
     g_avisoEspera = std::move(aviso);
+}
+
+int segundosSemResposta()
+{
+    bool ok = false;
+    const int s = sistema::lerConfiguracao(QStringLiteral("Banco"), QStringLiteral("SegundosSemResposta"),
+                                           SEGUNDOS_SEM_RESPOSTA_PADRAO)
+                      .toInt(&ok);
+    return ok && s >= 1 ? s : SEGUNDOS_SEM_RESPOSTA_PADRAO;
+}
+
+QString mensagemSemResposta(int segundos)
+{
+    return QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM %1 SEGUNDOS").arg(segundos);
 }
 
 int definirVerificacaoAposOcioso(int milissegundos)

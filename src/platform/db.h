@@ -103,6 +103,23 @@ private:
     long pos_ = 0;
 };
 
+// How long the program waits for the database server's answer to a statement, a connection or
+// its handshake: the setting "Banco/SegundosSemResposta" (whole seconds; 30 unless it holds a
+// number from 1 up). A lock held by another workstation is waited for five sixths of it, so a
+// lock wait ends as one (runtime error 1205) before the server could be taken for silent.
+int segundosSemResposta();
+QString mensagemSemResposta(int segundos);
+
+// The server did not answer within segundosSemResposta() (frozen, or so busy it sends nothing):
+// a database error (2013, "Lost connection") whose description says so, for the user's box. The
+// same server is not asked again until the program waits for the user: every statement and open
+// on it meanwhile fails at once with this error, so an action (and the error report after it)
+// waits for a silent server once.
+class ServidorSemResposta : public ErroBanco {
+public:
+    explicit ServidorSemResposta(int segundos) : ErroBanco(2013, mensagemSemResposta(segundos)) {}
+};
+
 struct Fisica;
 
 // A logical connection. A default-constructed one is "nothing": any statement on it is
@@ -143,8 +160,9 @@ public:
 
     // A named server lock (one name per kind of number: "sis_produto.codigo"), taken for this
     // workstation and held until the unit of work ends, or until this logical connection closes
-    // when none is open. Another workstation asking for the same name waits (up to 30 seconds,
-    // then runtime error 1205). proximoNumero takes the lock of its table this way.
+    // when none is open. Another workstation asking for the same name waits (five sixths of
+    // segundosSemResposta(), then runtime error 1205). proximoNumero takes the lock of its table
+    // this way.
     void bloquear(const QString& chave) const;
 
     // Logical close: the physical connection stays for the next open.
@@ -201,13 +219,14 @@ QString nomeConexaoFisica(const ParametrosConexao& p);
 // the observer it replaces.
 std::function<void(const QString& sql)> definirObservador(std::function<void(const QString& sql)> observador);
 
-// Told when a reading statement (a search, a report's or an export's rows, a lookup) starts
-// (true) and when its rows have all arrived or it failed (false); nested reads tell only the
+// Told when a statement (a search, a report's or an export's rows, a lookup, a save's writes) or
+// an open starts (true) and when it has ended or failed (false); nested ones tell only the
 // outermost. The screens' layer shows the busy cursor with it (ui::mostrarEsperaNasLeituras).
 void definirAvisoEspera(std::function<void(bool ocupado)> aviso);
 // A kept connection that idled this long (1 s by default; 0: before every statement) is checked
-// before its next statement and opened again when the server dropped it (never inside a unit of
-// work, never while it holds a named lock). Answers the setting it replaces.
+// before its next statement and opened again when the server dropped it (also before the first
+// statement a unit of work sends on it; never once its session holds part of an open unit or a
+// named lock). Answers the setting it replaces.
 int definirVerificacaoAposOcioso(int milissegundos);
 // The same notice for other work the user waits on (a printout): raised (true) and lowered
 // (false) in pairs by that work; nothing when no notice is installed. A read inside such work

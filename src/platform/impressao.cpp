@@ -533,6 +533,14 @@ void ImpressorasDoSistema::fecharLote()
     if (folha) folha->entregar();
 }
 
+void ImpressorasDoSistema::entregarLoteAntesDoUsuario()
+{
+    // a sheet a document is still being drawn on (its device holds it too) is no printout yet
+    if (lotes_ == 0 || !folhaDoLote_ || folhaDoLote_.use_count() > 1 || folhaDoLote_->documentos == 0) return;
+    auto folha = std::move(folhaDoLote_);  // taken first: the failure's own box finds none
+    folha->entregar();
+}
+
 std::optional<EscolhaImpressora> ImpressorasDoSistema::dialogo(const QString& atual)
 {
     // with no printer installed the document becomes a PDF opened for the user: nothing to choose
@@ -931,6 +939,11 @@ Impressora& Printer()
 {
     static Impressora impressora;
     return impressora;
+}
+
+void antesDoUsuario()
+{
+    if (g_lotes > 0) provedor().entregarLoteAntesDoUsuario();
 }
 
 TrabalhoImpressao::TrabalhoImpressao() : excecoes_(std::uncaught_exceptions()) {}

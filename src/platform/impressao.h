@@ -142,6 +142,11 @@ public:
     // gathered and may fail as a document's end does.
     virtual void abrirLote() {}
     virtual void fecharLote() {}
+    // The program is about to tell or ask the user something while a batch is open: what the
+    // batch gathered from its documents ended so far is written, checked and handed over now (a
+    // document still being drawn stays in hand), and the batch's next documents start afresh.
+    // Fails as a document's end does.
+    virtual void entregarLoteAntesDoUsuario() {}
 };
 
 // The system's printers: QPainter on a QPrinter, or a PDF in the temporary folder opened for the
@@ -157,6 +162,7 @@ public:
     std::optional<EscolhaImpressora> dialogo(const QString& atual) override;
     void abrirLote() override;
     void fecharLote() override;
+    void entregarLoteAntesDoUsuario() override;
 
     struct Folha;  // one PDF or print job being drawn
 
@@ -305,6 +311,11 @@ private:
 // The program's printer.
 Impressora& Printer();
 
+// Called before every message box (ui::mensagem): the open batches' ended documents are handed
+// over first (Provedor::entregarLoteAntesDoUsuario). Outside a batch nothing is pending: every
+// document was written, checked and handed over by its EndDoc.
+void antesDoUsuario();
+
 // A text that a document drew past the printable area of its page (beyond its right or bottom
 // edge, or before its left or top one): on paper it is cut there. The printer reports every
 // such run when its line is placed; by default as a warning on standard error, tests gather them.
@@ -333,7 +344,10 @@ void definirRelatorFimDocumento(RelatorFimDocumento relator);
 // without printers they become one PDF, opened for the user once, when the batch closes (at the
 // end of the scope); on a printer each document is its own job, as always. Batches nest: the
 // outermost one hands the PDF over. A failure to open it is runtime error 482, except while an
-// exception is already leaving the scope.
+// exception is already leaving the scope. A message box shown while the batch is open (the
+// screen's "IMPRESSO COM SUCESSO", a question between two documents) first hands over what the
+// batch's ended documents make (antesDoUsuario): nothing is said of a printout whose file is not
+// whole, and a file that cannot be written stops the action there as a document's end does.
 class LoteImpressao {
 public:
     LoteImpressao();

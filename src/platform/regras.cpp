@@ -27,16 +27,76 @@ std::optional<long long> inteiro(const QString& texto)
     return n;
 }
 
+namespace {
+
+// The digits of a number as a screen shows them: a "." only groups the thousands, in threes
+// ("1.234,50": "1.2.3,4" or "10.5" is no number), one "," before the places, no exponent.
+const QRegularExpression& formaBrasileira()
+{
+    static const QRegularExpression forma(QStringLiteral("^(?:[0-9]+|[0-9]{1,3}(?:\\.[0-9]{3})+)?(?:,[0-9]*)?$"));
+    return forma;
+}
+
+bool temAlgarismo(const QString& t)
+{
+    for (QChar c : t)
+        if (c >= u'0' && c <= u'9') return true;
+    return false;
+}
+
+}  // namespace
+
 std::optional<Decimal> numero(const QString& texto)
 {
     const QString t = texto.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    // a "." only groups the thousands, in threes ("1.234,50"): "1.2.3,4" or "10.5" is no amount
-    if (t.contains(u'.')) {
-        static const QRegularExpression agrupado(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
-        if (!agrupado.match(t).hasMatch()) return std::nullopt;
-    }
+    const QString digitos = t.startsWith(u'-') || t.startsWith(u'+') ? t.mid(1) : t;
+    if (!temAlgarismo(digitos) || !formaBrasileira().match(digitos).hasMatch()) return std::nullopt;
     return texto::lerNumero(t);
+}
+
+Coluna colunaDecimal(int precisao, int escala)
+{
+    // the largest value: p - s nines, then s nines after the point
+    QString noves = QString(precisao - escala, u'9');
+    if (noves.isEmpty()) noves = QStringLiteral("0");
+    if (escala > 0) noves += u'.' + QString(escala, u'9');
+    return {Decimal::dePonto(noves), escala};
+}
+
+Coluna colunaInteira()
+{
+    return {Decimal(2147483647LL), 0};
+}
+
+std::optional<Decimal> valorDigitado(const QString& texto, const Coluna& coluna)
+{
+    const QString t = texto.trimmed();
+    if (!temAlgarismo(t) || !formaBrasileira().match(t).hasMatch()) return std::nullopt;
+    // the places that count: those before the trailing zeros
+    const qsizetype virgula = t.indexOf(u',');
+    if (virgula >= 0) {
+        qsizetype ultima = t.size() - 1;
+        while (ultima > virgula && t[ultima] == u'0') --ultima;
+        if (ultima - virgula > coluna.casas) return std::nullopt;
+    }
+    // more digits than any column holds are no number either
+    if (t.size() > 60) return std::nullopt;
+    const auto valor = texto::lerNumero(t);
+    if (!valor || *valor > coluna.maximo) return std::nullopt;
+    return valor;
+}
+
+bool vazioOuValor(const QString& texto, const Coluna& coluna)
+{
+    return vazio(texto) || valorDigitado(texto, coluna).has_value();
+}
+
+Valor valorOuNulo(const QString& texto, const Coluna& coluna)
+{
+    if (vazio(texto)) return {};
+    const auto v = valorDigitado(texto, coluna);
+    if (!v) throw ValorRecusado(texto);
+    return Valor(*v);
 }
 
 bool vazio(const QString& texto)

@@ -45,8 +45,29 @@ bool vazioOuNumero(const QString& texto);
 // 123, "-0" is 0); nothing for an empty text, letters, a fraction, thousands points or a
 // number beyond 64 bits.
 std::optional<long long> inteiro(const QString& texto);
-// A number with the decimal comma ("1234,5", "1.234,50", " -0,25 "); nothing for anything else.
+// A number with the decimal comma ("1234,5", "1.234,50", " -0,25 "); nothing for anything else
+// (an exponent, "1e3" or "1,5E2", is no number written so).
 std::optional<Decimal> numero(const QString& texto);
+
+// What a number column holds, from its type: DECIMAL(p, s) holds up to p - s whole digits and s
+// places; INT up to 2147483647 and no places.
+struct Coluna {
+    Decimal maximo;
+    int casas = 0;
+};
+Coluna colunaDecimal(int precisao, int escala);
+Coluna colunaInteira();
+// A typed amount: digits, "." grouping the thousands in threes and "," before the places
+// ("1.234,50", "12,5", "7"), blanks around allowed, no sign, no exponent; its value no larger
+// than the column holds and no more places than it keeps (trailing zeros aside). Nothing for
+// anything else ("12.5", "1.2.3", "-5", "1e3", twenty nines in a DECIMAL(19,4)). A count typed
+// for a whole column (no places) takes no fraction: "1,5" is none.
+std::optional<Decimal> valorDigitado(const QString& texto, const Coluna& coluna);
+// What an amount box of that column may hold: nothing (vazio) or a typed amount.
+bool vazioOuValor(const QString& texto, const Coluna& coluna);
+// The stored form of such a box: nothing typed is Null, a typed amount its value; anything else
+// is refused (ValorRecusado).
+Valor valorOuNulo(const QString& texto, const Coluna& coluna);
 
 // Code or Null: an empty text (or only blanks) is Null, a whole number is that number; any
 // other text is refused.

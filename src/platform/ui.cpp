@@ -3,6 +3,7 @@
 #include "cp1252.h"
 #include "db.h"
 #include "globais.h"
+#include "impressao.h"
 #include "passo_codigo.h"
 
 #include <QAbstractButton>
@@ -106,6 +107,8 @@ QPoint posicaoCaixa(const QRect& janela, const QSize& caixa, const QRect& area)
 
 int mensagem(const QString& texto, int estilo, const QString& titulo)
 {
+    // what the user is told of a printout stands on its whole file
+    impressao::antesDoUsuario();
     CaixaMensagem c{texto, estilo, titulo.isEmpty() ? TITULO_APLICACAO : titulo};
     if (g_provedor) return g_provedor->mostrar(c);
     return caixaReal(c);
@@ -482,6 +485,12 @@ void Form::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     std::erase_if(g_mostradas, [this](const QPointer<Form>& f) { return !f || f == this; });
     g_mostradas.emplace_back(this);
+    // Over every window of the program, as the user expects of the window just opened. A screen
+    // shown again stays loaded, and so keeps its window: mapped anew it would take the place in the
+    // window stack it had when it was first shown, under every window opened since (the
+    // purchase-request window over its stock lookup), where nothing of it can be seen or clicked
+    // until the window over it moves (a window server without a window manager raises nothing).
+    raise();
     // drawn at once: a window server without a compositor shows nothing until the first paint
     update();
 }
@@ -790,10 +799,18 @@ void Form::posicionar(int esquerda, int topo, int largura, int altura)
 void Form::centralizar(int largura, int altura)
 {
     resize(px(largura), px(altura) + alturaBarra_);
-    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    QWidget* abridor = janelaAtual();
+    if (abridor == this) abridor = nullptr;
+    const QScreen* tela = abridor && abridor->screen() ? abridor->screen()
+                          : screen()                   ? screen()
+                                                       : QGuiApplication::primaryScreen();
     if (!tela) return;
     const QRect area = tela->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    const QRect base = abridor ? abridor->frameGeometry() : area;
+    const int x = base.x() + (base.width() - width()) / 2;
+    const int y = base.y() + (base.height() - height()) / 2;
+    move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width())),
+         std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - height())));
 }
 
 void Form::seguirConsistencia(QLineEdit* campo)

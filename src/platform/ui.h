@@ -140,10 +140,13 @@ public:
     bool marcado(const QString& nome) const;  // option button, check box
     bool temControle(const QString& nome) const;
     QStringList nomesControles() const;
+    // Whether a text box of this screen holds typed, unsaved input (platform/presenca.h).
+    bool digitacaoPendente() const;
 
     // Position and size in twips.
     void posicionar(int esquerda, int topo, int largura, int altura);
-    // The window at its design size (the inside, in twips), centred on the screen it stands on.
+    // The window at its design size (the inside, in twips), centred over the window it is opened
+    // from (janelaAtual), or on the screen when none is shown, and kept within that screen.
     void centralizar(int largura, int altura);
 
     // Focus as the screen sees it: SetFocus on a hidden or disabled control does nothing.

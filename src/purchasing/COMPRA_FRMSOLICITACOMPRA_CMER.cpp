@@ -400,6 +400,15 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::limparOrdem()
     for (Rotulo* r : {LBLNROCF,
                       LBLORDEMCOMPRA,
                       LBLRAZAOSOCIAL,
+                      LBLENDERECO,
+                      LBLBAIRRO,
+                      LBLCIDADE,
+                      LBLUF,
+                      LBLCEP,
+                      LBLTELEFONE,
+                      LBLEMAIL,
+                      LBLCNPJ,
+                      LBLIE,
                       LBLCRS,
                       LBLCMZ,
                       LBLCLASSE,
@@ -671,6 +680,15 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_DADOS()
                 {LBLPCFOR_EMITOPOR, &o->EMITIDO_POR},
                 {LBLDTVALOC, &o->DT_VALOC},
                 {LBLSTATUS_MERIDANO, &o->STATUS},
+                {LBLENDERECO, &o->ENDERECO},
+                {LBLBAIRRO, &o->BAIRRO},
+                {LBLCIDADE, &o->CIDADE},
+                {LBLUF, &o->UF},
+                {LBLCEP, &o->CEP},
+                {LBLTELEFONE, &o->TELEFONE},
+                {LBLEMAIL, &o->EMAIL},
+                {LBLCNPJ, &o->CNPJ_CPF},
+                {LBLIE, &o->IE_RG},
             };
             for (const auto& [rotulo, valor] : campos) rotulo->setText(*valor);
             LBLVLOC_TOTAL->setText(o->vOCF);
@@ -793,17 +811,21 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::TXTNUMERO_KeyPress(int& KeyAscii)
 void COMPRA_FRMSOLICITACOMPRA_CMER::GRIDDADOS_Click()
 {
     trap("P-0387-00022", "GRIDDADOS_Click", [this] {
-        const QString processo = CMBSEL->text();
-        if (processo != QStringLiteral("CD03-LIBERAÇÃO PEDIDO COMPRA DIRETA") &&
-            processo != QStringLiteral("CD02- AUTORIZADA-FORMAR PREÇO"))
-            return;
         const int r = GRIDDADOS->Row();
-        if (r < 1) return;
-        // the order of the row clicked, through the same check as a typed order number
-        const auto ocf = OCF_DO_FLUXO(GRIDDADOS->TextMatrix(r, 1), GRIDDADOS->TextMatrix(r, 2));
-        if (!ocf) return;
+        if (r < 1 || GRIDDADOS->TextMatrix(r, 0).isEmpty()) return;
+        const QString processo = CMBSEL->text();
+        const bool abre = processo == QStringLiteral("CD03-LIBERAÇÃO PEDIDO COMPRA DIRETA") ||
+                          processo == QStringLiteral("CD02- AUTORIZADA-FORMAR PREÇO");
+        // the order of the row clicked, through the same check as a typed order number; a row
+        // that opens nothing says why
+        const AberturaFluxo abertura =
+            ABRIR_LINHA_FLUXO(abre, GRIDDADOS->TextMatrix(r, 1), GRIDDADOS->TextMatrix(r, 2));
+        if (!abertura.NR_OCF) {
+            mensagem(abertura.aviso, INFORMACAO, TITULO_AVISO);
+            return;
+        }
         CMBOPCAO->setTextValue(QStringLiteral("NR OCF"));
-        TXTNUMERO->setText(QString::number(*ocf));
+        TXTNUMERO->setText(QString::number(*abertura.NR_OCF));
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         CONSISTE();
         if (G_VER != QLatin1String("VER")) INICIAR_TELA();

@@ -1,4 +1,6 @@
 #include "compra_direta.h"
+
+#include "receiving/etiquetas.h"
 #include "services/portoes.h"
 
 #include "services/meridano.h"
@@ -178,6 +180,22 @@ std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF)
     o.PRAZO_ENTREGA = t("PRAZO_ENTREGA");
     o.DT_PRZ = data(rs["DT_PRZ"]);
     o.OBSERVACAO = t("OBSERVACAO");
+    // the supplier's address, as its register shows it
+    if (const auto parte = receiving::BUSCAR_DETALHE_PARTE(QStringLiteral("4"), o.CRS)) {
+        const registers::DetalheRazao& r = parte->razao;
+        QStringList rua{r.endereco};
+        if (!r.numero.isEmpty()) rua << r.numero;
+        o.ENDERECO = rua.join(QStringLiteral(", "));
+        if (!r.complemento.isEmpty()) o.ENDERECO += QStringLiteral(" - ") + r.complemento;
+        o.BAIRRO = r.bairro;
+        o.CIDADE = r.cidade;
+        o.UF = r.uf;
+        o.CEP = r.cep;
+        o.TELEFONE = r.ddd.isEmpty() || r.telefone.isEmpty() ? r.telefone : r.ddd + '-' + r.telefone;
+        o.EMAIL = r.email;
+        o.CNPJ_CPF = r.cnpjCpf;
+        o.IE_RG = r.ieRg;
+    }
     o.EMITIDO_POR =
         t("NOME") + QStringLiteral("-") + data(rs["DT_EM"]) + QStringLiteral("-") + horaMinuto(rs["F1_HR_EM"]);
     o.STATUS = t("STATUS");
@@ -235,6 +253,13 @@ std::optional<long long> OCF_DO_FLUXO(const QString& CTRL, const QString& NR_CTR
 {
     if (CTRL.trimmed() != QLatin1String("OCF")) return std::nullopt;
     return services::portoes::NUMERO_DIGITADO(NR_CTRL);
+}
+
+AberturaFluxo ABRIR_LINHA_FLUXO(bool processoAbreLinhas, const QString& CTRL, const QString& NR_CTRL)
+{
+    if (!processoAbreLinhas) return {std::nullopt, AVISO_FLUXO_PROCESSO};
+    if (const auto ocf = OCF_DO_FLUXO(CTRL, NR_CTRL)) return {ocf, QString()};
+    return {std::nullopt, AVISO_FLUXO_DOCUMENTO};
 }
 
 std::optional<EstatisticaDepto> VERIFICAR_ESTATISTICA(long long nCPRA, const QString& ESTATISTICA, const QString& DOE)

@@ -38,10 +38,14 @@ struct OrdemCompra {
     // order's time "HH:MM"; a Null part adds nothing
     QString EMITIDO_POR;
     QString STATUS;  // the text of the order's own status
+    // the supplier's address and contacts from its register (empty without a supplier row):
+    // street, number and complement; district, city, state, postal code; "DDD-phone", e-mail;
+    // the documents of its class (CNPJ and IE for J, CPF and RG for F)
+    QString ENDERECO, BAIRRO, CIDADE, UF, CEP, TELEFONE, EMAIL, CNPJ_CPF, IE_RG;
 };
 // The live order NR_OCF (the first live order the database gives when none is named), with its
-// supplier, codes, user, supplier order, purchase type, stock kind and the supplier's order data;
-// nothing when there is none.
+// supplier, codes, user, supplier order, purchase type, stock kind and the supplier's order data,
+// and its supplier's address as the supplier register shows it; nothing when there is none.
 std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF);
 
 // The items of a supplier purchase order, thirteen cells each (ITEM, NR PCFOR, PARTNUMBER, CODIGO,
@@ -70,6 +74,20 @@ PrevisaoOcf BUSCAR_PREVISAO_OCF(long long NR_OCF);
 // The order a workflow row names: its NR_CTRL when its CTRL is "OCF" and the number is a key;
 // nothing for any other row.
 std::optional<long long> OCF_DO_FLUXO(const QString& CTRL, const QString& NR_CTRL);
+
+// What a click on a workflow row opens: while a process that opens rows is chosen (CD02, CD03),
+// the order of an "OCF" row; otherwise, or for a row of another document, nothing and the
+// notice that tells the user how to reach the order.
+struct AberturaFluxo {
+    std::optional<long long> NR_OCF;
+    QString aviso;  // empty when the order opens
+};
+inline const QString AVISO_FLUXO_PROCESSO = QStringLiteral(
+    "PARA ABRIR O PEDIDO DESTA LINHA SELECIONE O PROCESSO \"CD02- AUTORIZADA-FORMAR PREÇO\" OU "
+    "\"CD03-LIBERAÇÃO PEDIDO COMPRA DIRETA\"");
+inline const QString AVISO_FLUXO_DOCUMENTO = QStringLiteral(
+    "ESTA LINHA NÃO É DE UMA OCF: ESCOLHA A OPÇÃO DO NUMERO (NR OCF OU NR PCFOR), INFORME O NUMERO E TECLE ENTER");
+AberturaFluxo ABRIR_LINHA_FLUXO(bool processoAbreLinhas, const QString& CTRL, const QString& NR_CTRL);
 
 // The statistics codes of a department for a stock purchase: none when the purchase has items
 // and the statistics flag is "N", or when the department has no row.

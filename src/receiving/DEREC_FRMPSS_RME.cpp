@@ -397,6 +397,7 @@ void DEREC_FRMPSS_RME::INICIAR_TELA()
 void DEREC_FRMPSS_RME::LIMPAR_CAMPOS()
 {
     trap("D-0141-00003", "LIMPAR_CAMPOS", [this] {
+        origemMaterial = {};
         TXTNUMERO->clear();
         TXTCODPECA->clear();
         for (Rotulo* r : {LBLCODPROD, LBLPNCLIENTE, LBLDESTINO_DEPTO_SETOR, LBLIDtRME, LBLCMZ, LBLCRS, LBLcDepto,

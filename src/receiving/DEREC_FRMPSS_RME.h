@@ -150,6 +150,9 @@ public:
 
     // prints (DEREC_FRMPSS_RME_impressao.cpp)
     void IMPRESSAO();
+    // The printout of the transfer just saved: when it fails the user is first told that the
+    // transfer is saved and how to print it again (MSG_RME_GRAVADO_SEM_IMPRESSAO).
+    void imprimirGravada();
     void RELATORIO_REL_RME_ENVIO();
     void RELATORIO_REL_RME_ENVIO_ESTOQUE();
     void IMPRIMIR_ETIQUETA_ESTOQUE();
@@ -164,6 +167,8 @@ public:
     bool RME_INSERIDA = false;
     // the key of the stock movement the stock's receipt wrote last (its link reads it)
     long long IDESTQ = 0;
+    // where the material list shown last found its units (the guard of the send that takes them)
+    OrigemMaterialRme origemMaterial;
 
     // identity, action and status
     Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLMSELECAO, *LBLSPS, *LBLSPS_NEW, *LBLSTATUS_MERIDANO, *LBLPRINTER;
@@ -225,6 +230,11 @@ private:
     FolhaRme folhaImpressa() const;
     // the workstation's printer of a role, made current and named in LBLPRINTER
     void tomarImpressora(const char* papel);
+    // what IMPRESSAO prints, each printout under its own step code; the sheet (the stock's or the
+    // dispatch's) and the stock label of the item grid's row G_CONTADOR
+    void imprimirTransferencia();
+    void imprimirFolha(bool estoque);
+    void imprimirEtiqueta();
     // the text of a code-table row for the code a label holds; empty without a code
     static QString textoDoCodigo(Rotulo* codigo, const char* tabela, const char* campoCodigo, const char* campoTexto);
     // the release button and the refusal page after a position was given ("1" releases, "2" refuses)

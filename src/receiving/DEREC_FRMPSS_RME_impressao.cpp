@@ -10,6 +10,7 @@
 
 #include "platform/globais.h"
 #include "platform/impressao.h"
+#include "platform/passo_codigo.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -53,55 +54,84 @@ void DEREC_FRMPSS_RME::tomarImpressora(const char* papel)
 
 void DEREC_FRMPSS_RME::IMPRESSAO()
 {
-    trap("D-0141-00032", "IMPRESSAO", [this] {
-        const ImpressaoRme impressao = IMPRESSAO_DO_PROCESSO_RME(LBLPRC->text(), LBLPSE->text(), LBLIDtRME->text());
-        if (impressao.etiquetas) {
-            tomarImpressora("ETIQUETA");
-            const int resposta = mensagem(
-                QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
-                    LBLPRINTER->text() + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                SIM_NAO,
-                QStringLiteral(
-                    "ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"));
-            if (resposta == RESP_SIM) {
-                // one document per item; without a printer, one PDF for them all
-                impressao::LoteImpressao lote;
-                for (G_CONTADOR = 1; G_CONTADOR < GRIDRELDADOS->Rows(); ++G_CONTADOR) IMPRIMIR_ETIQUETA_ESTOQUE();
-            }
+    trap("D-0141-00032", "IMPRESSAO", [this] { imprimirTransferencia(); });
+}
+
+void DEREC_FRMPSS_RME::imprimirGravada()
+{
+    // the transfer is saved whatever happens to its paper: the user is told so, and how to print
+    // it again, before the failure goes on to be reported
+    const auto avisar = [this] {
+        mensagem(MSG_RME_GRAVADO_SEM_IMPRESSAO(LBLRME->text()), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    };
+    try {
+        plataforma::passoComCodigo("D-0141-00032", "IMPRESSAO", [this] { imprimirTransferencia(); });
+    } catch (const plataforma::ErroExecucao&) {
+        avisar();
+        throw;
+    } catch (const plataforma::AcaoInterrompida&) {
+        avisar();
+        throw;
+    }
+}
+
+void DEREC_FRMPSS_RME::imprimirTransferencia()
+{
+    const ImpressaoRme impressao = IMPRESSAO_DO_PROCESSO_RME(LBLPRC->text(), LBLPSE->text(), LBLIDtRME->text());
+    if (impressao.etiquetas) {
+        tomarImpressora("ETIQUETA");
+        const int resposta = mensagem(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
+                LBLPRINTER->text() + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+            SIM_NAO,
+            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"));
+        if (resposta == RESP_SIM) {
+            // one document per item; without a printer, one PDF for them all
+            impressao::LoteImpressao lote;
+            for (G_CONTADOR = 1; G_CONTADOR < GRIDRELDADOS->Rows(); ++G_CONTADOR)
+                plataforma::passoComCodigo("Q696074", "IMPRIMIR_ETIQUETA_ESTOQUE", [this] { imprimirEtiqueta(); });
         }
-        if (impressao.folha == FolhaRmeImpressa::NENHUMA) return;
-        tomarImpressora("RELATORIO");
-        if (impressao.perguntar &&
-            mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") +
-                         LBLPRINTER->text() +
-                         QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                                        "PROTOCOLO RME"),
-                     SIM_NAO,
-                     QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")) != RESP_SIM)
-            return;
-        if (impressao.folha == FolhaRmeImpressa::ESTOQUE) RELATORIO_REL_RME_ENVIO_ESTOQUE();
-        else RELATORIO_REL_RME_ENVIO();
-        if (impressao.reimpressao) mensagem(QStringLiteral("Documento Reimpresso Com Sucesso !!!"));
-    });
+    }
+    if (impressao.folha == FolhaRmeImpressa::NENHUMA) return;
+    tomarImpressora("RELATORIO");
+    if (impressao.perguntar &&
+        mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") +
+                     LBLPRINTER->text() +
+                     QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                    "PROTOCOLO RME"),
+                 SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")) != RESP_SIM)
+        return;
+    const bool estoque = impressao.folha == FolhaRmeImpressa::ESTOQUE;
+    plataforma::passoComCodigo("Q696029", estoque ? "RELATORIO_REL_RME_ENVIO_ESTOQUE" : "RELATORIO_REL_RME_ENVIO",
+                               [&] { imprimirFolha(estoque); });
+    if (impressao.reimpressao) mensagem(QStringLiteral("Documento Reimpresso Com Sucesso !!!"));
+}
+
+void DEREC_FRMPSS_RME::imprimirFolha(bool estoque)
+{
+    if (estoque) receiving::RELATORIO_REL_RME_ENVIO_ESTOQUE(folhaImpressa());
+    else receiving::RELATORIO_REL_RME_ENVIO(folhaImpressa());
+}
+
+void DEREC_FRMPSS_RME::imprimirEtiqueta()
+{
+    // the row the dispatch's loop stands on (a row outside the grid is a runtime error)
+    receiving::IMPRIMIR_ETIQUETA_ESTOQUE(linhaDaGrade(*GRIDRELDADOS, static_cast<int>(G_CONTADOR)));
 }
 
 void DEREC_FRMPSS_RME::RELATORIO_REL_RME_ENVIO()
 {
-    trap("Q696029", "RELATORIO_REL_RME_ENVIO", [this] { receiving::RELATORIO_REL_RME_ENVIO(folhaImpressa()); });
+    trap("Q696029", "RELATORIO_REL_RME_ENVIO", [this] { imprimirFolha(false); });
 }
 
 void DEREC_FRMPSS_RME::RELATORIO_REL_RME_ENVIO_ESTOQUE()
 {
-    trap("Q696029", "RELATORIO_REL_RME_ENVIO_ESTOQUE",
-         [this] { receiving::RELATORIO_REL_RME_ENVIO_ESTOQUE(folhaImpressa()); });
+    trap("Q696029", "RELATORIO_REL_RME_ENVIO_ESTOQUE", [this] { imprimirFolha(true); });
 }
 
 void DEREC_FRMPSS_RME::IMPRIMIR_ETIQUETA_ESTOQUE()
 {
-    trap("Q696074", "IMPRIMIR_ETIQUETA_ESTOQUE", [this] {
-        // the row the dispatch's loop stands on (a row outside the grid is a runtime error)
-        receiving::IMPRIMIR_ETIQUETA_ESTOQUE(linhaDaGrade(*GRIDRELDADOS, static_cast<int>(G_CONTADOR)));
-    });
+    trap("Q696074", "IMPRIMIR_ETIQUETA_ESTOQUE", [this] { imprimirEtiqueta(); });
 }
 
 void DEREC_FRMPSS_RME::MOSTRAR_DEPTO_SETOR_RME()

@@ -49,7 +49,9 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL()
     trap("Y-0243-00046", "CARREGAR_GRIDMATERIAL", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
         CONTADOR_ITENS = 0;
-        const std::vector<QStringList> linhas = LISTAR_MATERIAL_RME(filtroMaterial());
+        const FiltroMaterialRme filtro = filtroMaterial();
+        origemMaterial = ORIGEM_MATERIAL_RME(filtro.PRC, filtro.PSE, filtro.IDtRME);
+        const std::vector<QStringList> linhas = LISTAR_MATERIAL_RME(filtro);
         if (linhas.empty()) {
             mensagem(SEM_ITENS_RME);
             BTMARCAR->hide();
@@ -73,6 +75,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL_CTRLQ()
 {
     trap("Q696038", "CARREGAR_GRIDMATERIAL", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RME-X"));
+        origemMaterial = ORIGEM_MATERIAL_CTRLQ_RME(LBLPSE->text());
         const std::vector<QStringList> linhas = LISTAR_MATERIAL_CTRLQ_RME(LBLPSE->text());
         if (linhas.empty()) {
             mensagem(SEM_ITENS_RME);

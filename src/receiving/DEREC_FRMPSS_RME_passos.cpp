@@ -156,7 +156,7 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
             imprimir = efeitosDaLiberacao(remessa);
             GRAVAR_FLUXO_TRABALHO();
         });
-        if (gravado && imprimir) IMPRESSAO();
+        if (gravado && imprimir) imprimirGravada();
         BTCANCELAR_Click();
     });
 }

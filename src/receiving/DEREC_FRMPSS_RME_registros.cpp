@@ -59,6 +59,7 @@ TransferenciaRme DEREC_FRMPSS_RME::estadoTransferencia() const
     t.OBS_LNCP = TXTOBS_LNCP->text();
     t.OBS_RNCP = TXTOBS_RNCP->text();
     t.itens = itensDaGrade();
+    t.ORIGEM = origemMaterial;
     return t;
 }
 
@@ -69,7 +70,7 @@ EfeitosRme DEREC_FRMPSS_RME::estadoEfeitos() const
 
 bool DEREC_FRMPSS_RME::PASSO_GUARDADO(const std::function<void()>& escritores)
 {
-    return PASSO_RME(LBLRME->text(), LBLSPS->text(), escritores);
+    return PASSO_RME(estadoTransferencia(), escritores);
 }
 
 // ---------------------------------------------------------------------------------------------

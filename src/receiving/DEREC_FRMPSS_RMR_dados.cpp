@@ -81,11 +81,12 @@ void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRELRMR()
     });
 }
 
-// Writes the rows of an item grid; the message when there is none.
-static void preencherItens(Grade& grade, const std::vector<QStringList>& linhas, long long& contador)
+// Writes the rows of an item grid; the message, naming its cause, when there is none.
+static void preencherItens(Grade& grade, const FiltroItensRmr& filtro, long long& contador)
 {
+    const std::vector<QStringList> linhas = LISTAR_ITENS_RMR(filtro);
     if (linhas.empty()) {
-        mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        mensagem(MENSAGEM_SEM_ITENS_RMR(filtro));
         return;
     }
     DEREC_FRMPSS_RMR::preencherLinhas(grade, linhas, contador);
@@ -107,7 +108,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELRMR()
         f.cSetor = LBLcSetor->text();
         f.nomeSetor = CMBNOME_SETOR->text();
         f.partNumber = TXTPARTNUMBER->text();
-        preencherItens(*GRIDRELDADOS, LISTAR_ITENS_RMR(f), QTDE_REGISTROS);
+        preencherItens(*GRIDRELDADOS, f, QTDE_REGISTROS);
         if (LBLMSELECAO->text() == QLatin1String("RMR")) colorirItens();
         LBLQTDEITENS->setText(QString::number(QTDE_REGISTROS));
         LBLQTDEITENS_SEL->setText(LBLQTDEITENS->text());

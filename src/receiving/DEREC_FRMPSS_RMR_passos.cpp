@@ -89,6 +89,7 @@ void DEREC_FRMPSS_RMR::BtConcluir_Click()
             LBLCTRL->setText("ENVIO");
             // the sheet of a sending that is in the database
             IMPRESSAO();
+            mensagem(MSG_PASSO_RMR(r, r.nENVIO, false));
         }
         concluirComando(r, "INFORMAR");
     });
@@ -104,6 +105,7 @@ void DEREC_FRMPSS_RMR::BTLIBERAR_Click()
         if (G_VER == QLatin1String("VER")) return;
         const ResultadoRmr r = LIBERAR_ENVIO_RMR(estadoComando());
         if (r.IDestq) LBLIDEstq->setText(QString::number(r.IDestq));
+        if (r.gravado) mensagem(MSG_PASSO_RMR(r, LBLnENVIO->text().toLongLong(), true));
         concluirComando(r, "INFORMAR");
     });
 }

@@ -235,6 +235,8 @@ void TelaFiltrosPendencias::criarAgrupamentos(QWidget* pagina, Marcador** protoc
         *c.membro = criar<Marcador>(QString::fromLatin1(c.nome), 240 + (k % 2) * 5600, 300 + (k / 2) * 400, 5200, 285,
                                     FRAAGRUPAMENTO);
         (*c.membro)->setText(QString::fromUtf8(c.legenda));
+        // the summed report reads the boxes: a box changed offers the search again
+        (*c.membro)->Click = [this] { ATUALIZAR_PESQUISA(); };
         ++k;
     }
     auto* ajuda = criar<Rotulo>("LBLAJUDASINTETICO", 240, ajudaTopo, 11000, ajudaAltura, FRAAGRUPAMENTO);

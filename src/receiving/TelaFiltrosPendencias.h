@@ -140,7 +140,8 @@ protected:
     void criarBotoes();
     // The grouping page: its frame, one box per grouping in two columns in the report's order
     // (`protocolo`, when given, after the incoming note), the equipment box captioned `equipamento`,
-    // and the help text at `ajudaTopo`, `ajudaAltura` high.
+    // and the help text at `ajudaTopo`, `ajudaAltura` high. A box changed offers the search again
+    // (ATUALIZAR_PESQUISA), as every filter the summed report reads does.
     void criarAgrupamentos(QWidget* pagina, plataforma::ui::Marcador** protocolo, const char* equipamento,
                            int ajudaTopo, int ajudaAltura);
 

@@ -41,9 +41,20 @@ void TelaPendencias::iniciarTela(const char* codigo)
     trap(codigo, "INICIAR_TELA", [this] { prepararTela({}); });
 }
 
+TelaPendencias::TecladoDaLista::TecladoDaLista(Form& tela, Combo& lista)
+    : tela_(tela), lista_(lista), teclado_(lista.hasFocus() || (lista.lineEdit() && lista.lineEdit()->hasFocus()))
+{
+}
+
+TelaPendencias::TecladoDaLista::~TecladoDaLista()
+{
+    if (teclado_) tela_.SetFocus(&lista_);
+}
+
 void TelaPendencias::escolherProcesso(const char* codigo, const std::function<void()>& tambem)
 {
     trap(codigo, "CMBSEL_Click", [&] {
+        const TecladoDaLista teclado(*this, *CMBSEL);
         if (!guardarProcessoEscolhido()) return;
         LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
         if (tambem) tambem();
@@ -55,6 +66,7 @@ void TelaPendencias::escolherRelatorio(const char* codigo, const std::function<v
 {
     trap(codigo, "CMBOPCAO_Click", [&] {
         if (CMBOPCAO->text().isEmpty()) return;
+        const TecladoDaLista teclado(*this, *CMBOPCAO);
         LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->text())));
         LBLPROCESSO->setText(QStringLiteral("RELATORIO"));
         if (tambem) tambem();
@@ -108,13 +120,16 @@ void TelaPendencias::mostrarLista(Abas& abas, int aba, QWidget& moldura, QWidget
 }
 
 void TelaPendencias::imprimirCopias(Botao& imprimir, const std::function<void()>& zerar,
-                                    const std::function<long long()>& impressas, const std::function<bool()>& existe)
+                                    const std::function<long long()>& impressas, const std::function<bool()>& existe,
+                                    const std::function<QString()>& motivo)
 {
     LBLPRINT->setText(services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd()));
     impressoraDeRelatorio();
     IDENTIFICAR_RELATORIO();
     if (existe && !existe()) {
-        mensagem(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
+        QString texto = QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO");
+        if (const QString razao = motivo ? motivo() : QString(); !razao.isEmpty()) texto += '\n' + razao;
+        mensagem(texto);
         return;
     }
     // a cancelled dialog prints nothing and keeps the print offered

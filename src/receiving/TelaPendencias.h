@@ -60,6 +60,22 @@ protected:
     void escolherProcesso(const char* codigo, const std::function<void()>& tambem = {});
     void escolherRelatorio(const char* codigo, const std::function<void()>& tambem = {});
 
+    // A list chosen with the keyboard keeps the keyboard when the choice is done (the start
+    // hides and shows the list's frame, which moves the keyboard away), so the next arrow goes on
+    // from it. Held for the length of the choice's handler.
+    class TecladoDaLista {
+    public:
+        TecladoDaLista(plataforma::ui::Form& tela, plataforma::ui::Combo& lista);
+        ~TecladoDaLista();
+        TecladoDaLista(const TecladoDaLista&) = delete;
+        TecladoDaLista& operator=(const TecladoDaLista&) = delete;
+
+    private:
+        plataforma::ui::Form& tela_;
+        plataforma::ui::Combo& lista_;
+        bool teclado_;
+    };
+
     // A chosen report whose screen comes up filled for a search: the repair lists (45, 37) and the
     // inbound fiscal list (46), whose ordering, variant and date column have their defaults.
     bool pesquisaAoEscolher() const;
@@ -85,9 +101,11 @@ protected:
     // IMPRESSAO for each copy; "NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO" when `impressas`
     // answers none, else "Relatorios Impressos Com Sucesso !!!!"; `imprimir` hidden. A screen
     // that knows beforehand whether the selection has a printed report (`existe`) says so at once
-    // when it has none: no dialog, no copies, and the print stays offered.
+    // when it has none, in one box that goes on with the screen's reason (`motivo`, when it gives
+    // one): no dialog, no copies, and the print stays offered.
     void imprimirCopias(plataforma::ui::Botao& imprimir, const std::function<void()>& zerar,
-                        const std::function<long long()>& impressas, const std::function<bool()>& existe = {});
+                        const std::function<long long()>& impressas, const std::function<bool()>& existe = {},
+                        const std::function<QString()>& motivo = {});
 };
 
 }  // namespace receiving

@@ -88,8 +88,9 @@ public:
                 IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
                 cabecalho();
             }
-            // a row without its first data column takes its number and line, and prints nothing
-            if (celula(linha, estoque_ ? 2 : 1).isEmpty()) continue;
+            // an empty row (neither its first data column nor a unit) takes its number and line, and
+            // prints nothing; a unit whose invoice number the list does not hold prints all the same
+            if (celula(linha, estoque_ ? 2 : 1).isEmpty() && celula(linha, 7).isEmpty()) continue;
             std::vector<Item> itens{Tab(0),  item,
                                     Tab(6),  celula(linha, 7),
                                     Tab(15), celula(linha, 3).left(40),
@@ -258,6 +259,15 @@ ImpressaoRme IMPRESSAO_DO_PROCESSO_RME(const QString& PRC, const QString& PSE, c
         r.reimpressao = true;
     }
     return r;
+}
+
+QString MSG_RME_GRAVADO_SEM_IMPRESSAO(const QString& RME)
+{
+    return QStringLiteral(
+               "O RME NR %1 FOI GRAVADO, MAS A SUA IMPRESSÃO NÃO FOI CONCLUÍDA. PARA IMPRIMI-LO, CLIQUE COM O "
+               "BOTÃO DIREITO NA TELA DO RME, ESCOLHA REIMPRIMIR, O PROCESSO RI01-REIMPRIMIR RME E INFORME O "
+               "NÚMERO %1.")
+        .arg(RME);
 }
 
 }  // namespace receiving

@@ -27,12 +27,13 @@ struct FolhaRme {
 };
 
 // The dispatch sheet "RME - RELATORIO DE ENVIO": a receipt block, the title block, one line per
-// item row whose column 1 holds text (skipped rows still take their number and line) with page
+// item row whose column 1 or whose unit (column 7) holds text (skipped rows still take their
+// number and line) with page
 // breaks after 66 rows on the first page and 79 on the others, or earlier where the paper is
 // full, and the closing checks (on a page of their own when the paper cannot hold them).
 void RELATORIO_REL_RME_ENVIO(const FolhaRme& folha);
 // The stock sheet "RME - ESTOQUE": the same list without the situation column, rows skipped by
-// column 2, and the packaging's and the stock's receipt lines.
+// column 2 and the unit, and the packaging's and the stock's receipt lines.
 void RELATORIO_REL_RME_ENVIO_ESTOQUE(const FolhaRme& folha);
 // The stock label of one item row: the product code and name, the line "CODIGO.: … CTRLI.: …
 // SERIE.: …" twice, and the barcodes "*IDPROD" + control number + "*" and "*" + serial + "*".
@@ -51,5 +52,10 @@ struct ImpressaoRme {
 // and 5955, then the stock sheet for types "2" and "6", else the dispatch sheet. Another context
 // (97699): the dispatch sheet without a question, then the reprint's message. Nothing otherwise.
 ImpressaoRme IMPRESSAO_DO_PROCESSO_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
+
+// What the user is told when the printout of a transfer fails after the transfer was saved: it is
+// saved, and printed again from the screen's pop-up menu ("REIMPRIMIR", process "RI01-REIMPRIMIR
+// RME") with its number.
+QString MSG_RME_GRAVADO_SEM_IMPRESSAO(const QString& RME);
 
 }  // namespace receiving

@@ -137,6 +137,32 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
     return linhas;
 }
 
+QString MENSAGEM_SEM_ITENS_RMR(const FiltroItensRmr& f)
+{
+    const QString semItens = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
+    // the sector narrows only a send to the laboratory with a sector chosen
+    if (f.visao != FiltroItensRmr::Visao::ENVIO || porEnvio(f.PSE) || f.dPSS != QLatin1String("10") ||
+        f.nomeSetor == QLatin1String("TODOS") || f.cSetor.isEmpty() || estoque(f.IDtRMR))
+        return semItens;
+    Parametros valores{plataforma::regras::chaveDeBusca(f.RMR)};
+    QString sql = QStringLiteral(
+        "SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO FROM DEREC_RMR_RELDADOS A "
+        "JOIN OS B ON B.NR_OS = A.NR_OS JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
+        "WHERE A.SIT_REG = 'E' AND A.RMR = ? AND P.cSetor IS NULL");
+    if (const long long sps = STATUS_ITEM_DO_ENVIO(f.PSE, f.IDtRMR)) {
+        sql += QStringLiteral(" AND A.SPS = ?");
+        valores.push_back(sps);
+    }
+    sql += QStringLiteral(" ORDER BY A.ITEM, A.SUBITEM LIMIT 1");
+    const Recordset rs = services::consultarMeridano(sql, valores);
+    if (rs.eof()) return semItens;
+    return semItens + QStringLiteral(" - O PRODUTO ") + rs["CODPROD"].texto() + QStringLiteral("-") +
+           rs["CODIGO"].texto() + QStringLiteral(" ") + rs["NOME_PRODUTO"].texto() +
+           QStringLiteral(" NÃO TEM SETOR NO CADASTRO DE PRODUTOS ,POR FAVOR ATUALIZE O SETOR DO PRODUTO PARA "
+                          "ENVIA-LO AO SETOR ") +
+           f.nomeSetor;
+}
+
 std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nENVIO, bool porEnvio)
 {
     Recordset rs = services::consultarMeridano(

@@ -46,6 +46,10 @@ struct FiltroItensRmr {
 // serial, status.
 // An item is listed once per part number of its product.
 std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& filtro);
+// What the sending steps say when LISTAR_ITENS_RMR lists nothing: "NÃO HA ITENS DISPONIVEIS PARA
+// LIBERAR MATERIAL", and, when the list was narrowed to a sector and an item the option sends
+// has a product registered without a sector, that product named as the cause.
+QString MENSAGEM_SEM_ITENS_RMR(const FiltroItensRmr& filtro);
 
 // The release view of the items of the sending nENVIO (`porEnvio`) or of the protocol RMR, by
 // item: item, subitem, "LIBERADO" (status 999) or "AG.LIBERAR", order, CTRLI, serial, sector,

@@ -174,22 +174,43 @@ std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
     return linhas;
 }
 
+namespace {
+
+// The source and the status each quality-control send lists.
+struct FonteCtrlq {
+    const char* tabela;
+    std::optional<long long> sps;
+};
+const std::map<QString, FonteCtrlq>& FONTES_CTRLQ()
+{
+    static const std::map<QString, FonteCtrlq> fontes{{"5950", {"ctrlqp_arquivo_ctrlq_detalhe", std::nullopt}},
+                                                      {"5951", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
+                                                      {"5952", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
+                                                      {"5954", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
+                                                      {"5956", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
+                                                      {"5957", {"ctrlqp_arquivo_ctrlq_detalhe", 431}},
+                                                      {"5955", {"fiscal_lfrelestqvda_os", 442}}};
+    return fontes;
+}
+
+}  // namespace
+
+OrigemMaterialRme ORIGEM_MATERIAL_RME(const QString& PRC, const QString& PSE, const QString& IDtRME)
+{
+    return {QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), STATUS_MATERIAL_RME(PRC, PSE, IDtRME)};
+}
+
+OrigemMaterialRme ORIGEM_MATERIAL_CTRLQ_RME(const QString& PSE)
+{
+    const auto fonte = FONTES_CTRLQ().find(PSE);
+    if (fonte == FONTES_CTRLQ().end()) return {};
+    return {QLatin1String(fonte->second.tabela), QStringLiteral("IDPROD"), fonte->second.sps};
+}
+
 std::vector<QStringList> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE)
 {
-    // the source and the status each send lists
-    struct Fonte {
-        const char* tabela;
-        std::optional<long long> sps;
-    };
-    static const std::map<QString, Fonte> FONTES{{"5950", {"ctrlqp_arquivo_ctrlq_detalhe", std::nullopt}},
-                                                 {"5951", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
-                                                 {"5952", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
-                                                 {"5954", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
-                                                 {"5956", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
-                                                 {"5957", {"ctrlqp_arquivo_ctrlq_detalhe", 431}},
-                                                 {"5955", {"fiscal_lfrelestqvda_os", 442}}};
-    const auto fonte = FONTES.find(PSE);
-    if (fonte == FONTES.end()) return {};
+    const auto fonte = FONTES_CTRLQ().find(PSE);
+    if (fonte == FONTES_CTRLQ().end()) return {};
 
     Parametros valores;
     QString sql = QStringLiteral(

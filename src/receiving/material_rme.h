@@ -39,6 +39,18 @@ struct FiltroMaterialRme {
 // every active order that passes the search.
 std::optional<long long> STATUS_MATERIAL_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
 
+// Where a material list found the units it offers, for the guard of the send that takes them:
+// each unit's row (TABELA by its key column CHAVE, the key being the item's control number) and
+// the status the list waited at. A list that waits at no status (every active order) gives none.
+struct OrigemMaterialRme {
+    QString TABELA, CHAVE;
+    std::optional<long long> SPS;
+};
+// The units' list: their service-order positions at STATUS_MATERIAL_RME.
+OrigemMaterialRme ORIGEM_MATERIAL_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
+// Quality control's stock items: the rows of the list's source table at its status.
+OrigemMaterialRme ORIGEM_MATERIAL_CTRLQ_RME(const QString& PSE);
+
 // The active service orders at that status with their return-note item, party, position,
 // product, sector, customer order and restriction rows (one row per combination), narrowed by
 // the panel: each code label only when it is a number (and not 0 where 0 means none), the typed

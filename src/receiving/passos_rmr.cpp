@@ -20,6 +20,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/nova_linha.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
@@ -150,6 +151,7 @@ ResultadoRmr ENVIAR_RMR(const ComandoRmr& c)
                         }
                         if (processo == QLatin1String("ENVIAR") || processo == QLatin1String("RENVIAR")) {
                             r.nENVIO = GRAVAR_DEREC_RMR_POSICAO(c, processo, s.atual);
+                            r.SPS_ENVIO = s.atual;
                             if (!umDe(tipo, {"8", "14"})) GRAVAR_DEREC_RMR_RELDADOS(c, r.nENVIO, s.atual);
                             if (!umDe(tipo, {"5", "8", "12"})) {
                                 if (services::VERIFICAR_ITENS_RMR_PROCESSADOS(rmr) == QLatin1String("S"))
@@ -173,7 +175,8 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
     const QString& tipo = c.IDtRMR;
     return guardado("DEREC_RMR_POSICAO", "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
         Status s(c);
-        GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("LIBERAR"), s.calcular("LIBERAR"));
+        r.SPS_ENVIO = s.calcular("LIBERAR");
+        GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("LIBERAR"), r.SPS_ENVIO);
         if (umDe(tipo, {"12", "8", "5"})) {
             // a purchase or a goods return: its documents, its books and the header; its items stay
             const auto sps = s.calcular("AT.ESPECIFICO");
@@ -185,8 +188,10 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
             else if (tipo == QLatin1String("8")) status("derec_rmr", "RMR", rmr, 104);
             if (c.PSE == QLatin1String("190")) {
                 r.IDestq = GRAVAR_ESTOQUE_CENTRAL(c, tipo == QLatin1String("12") ? 32 : 7);
-                services::GRAVAR_ESTOQUE_CENTRAL_ENTRADA(r.IDestq ? Valor(r.IDestq) : Valor(),
-                                                         rmr ? Valor(rmr) : Valor(), Valor());
+                plataforma::passoComCodigo("L522063", "GRAVAR_ESTOQUE_CENTRAL_ENTRADA", [&] {
+                    services::GRAVAR_ESTOQUE_CENTRAL_ENTRADA(r.IDestq ? Valor(r.IDestq) : Valor(),
+                                                             rmr ? Valor(rmr) : Valor(), Valor());
+                });
             }
             r.SPS_NEW = s.atual;
             return;
@@ -205,6 +210,7 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
             // a stock item has no service order to move
             if (!os) continue;
             GRAVAR_OS_ARQUIVO_POSICAO(*os, SIT_OS_DO_PASSO(QStringLiteral("AT.ESPECIFICO"), c.PSE, tipo), sps);
+            r.ordens.emplace_back(*os, sps);
             if (c.SIT_LDP == QLatin1String("1"))
                 status("fiscal_lfrelretorno", "NR_OS", *os, tipo == QLatin1String("2") ? 430 : 505);
         }
@@ -262,10 +268,29 @@ ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString
     });
 }
 
+QString MSG_PASSO_RMR(const ResultadoRmr& r, long long nENVIO, bool liberacao)
+{
+    const auto comTexto = [](std::optional<long long> sps) {
+        if (!sps) return QStringLiteral("SEM ALTERAÇÃO");
+        const Recordset rs =
+            services::consultarMeridano(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"), {*sps});
+        return QString::number(*sps) + (rs.eof() ? QString() : QStringLiteral("-") + rs["STATUS"].texto());
+    };
+    QString texto = QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(nENVIO) +
+                    (liberacao ? QStringLiteral(" LIBERADO COM SUCESSO") : QStringLiteral(" GRAVADO COM SUCESSO")) +
+                    QStringLiteral(" - STATUS >> ") + comTexto(r.SPS_ENVIO);
+    if (liberacao)
+        for (const auto& [os, sps] : r.ordens)
+            texto += QStringLiteral(" - OS ") + QString::number(os) + QStringLiteral(" >> ") + comTexto(sps);
+    return texto;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The writers
+// Each writer the steps share runs under its own error code and name: a failure in it is reported
+// under them, whichever step's trap catches it.
 
-long long GRAVAR_DEREC_RMR_POSICAO(const ComandoRmr& c, const QString& PROCESSO, std::optional<long long> SPS)
+static long long gravarPosicaoEnvio(const ComandoRmr& c, const QString& PROCESSO, std::optional<long long> SPS)
 {
     const Valor sps = SPS ? Valor(*SPS) : Valor();
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
@@ -329,7 +354,13 @@ long long GRAVAR_DEREC_RMR_POSICAO(const ComandoRmr& c, const QString& PROCESSO,
     return envio;
 }
 
-void GRAVAR_DEREC_RMR_RELDADOS(const ComandoRmr& c, long long nENVIO, std::optional<long long> SPS)
+long long GRAVAR_DEREC_RMR_POSICAO(const ComandoRmr& c, const QString& PROCESSO, std::optional<long long> SPS)
+{
+    return plataforma::passoComCodigo("D-0144-00044", "GRAVAR_DEREC_RMR_POSICAO",
+                                      [&] { return gravarPosicaoEnvio(c, PROCESSO, SPS); });
+}
+
+static void ligarItensEnvio(const ComandoRmr& c, long long nENVIO, std::optional<long long> SPS)
 {
     const QString& tipo = c.IDtRMR;
     const QString atribuicoes =
@@ -358,6 +389,11 @@ void GRAVAR_DEREC_RMR_RELDADOS(const ComandoRmr& c, long long nENVIO, std::optio
     }
 }
 
+void GRAVAR_DEREC_RMR_RELDADOS(const ComandoRmr& c, long long nENVIO, std::optional<long long> SPS)
+{
+    plataforma::passoComCodigo("D-0144-00033", "GRAVAR_DEREC_RMR_RELDADOS ", [&] { ligarItensEnvio(c, nENVIO, SPS); });
+}
+
 long long SIT_OS_DO_PASSO(const QString& PROCESSO, const QString& PSE, const QString& IDtRMR)
 {
     if (PROCESSO == QLatin1String("RECUSAR")) return 1;
@@ -367,7 +403,7 @@ long long SIT_OS_DO_PASSO(const QString& PROCESSO, const QString& PSE, const QSt
     return 1;
 }
 
-void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, long long SIT_OS, std::optional<long long> SPS)
+static void gravarPosicaoOs(long long NR_OS, long long SIT_OS, std::optional<long long> SPS)
 {
     Parametros valores{SIT_OS};
     if (SPS) valores.push_back(*SPS);
@@ -378,12 +414,19 @@ void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, long long SIT_OS, std::optional<
                                valores);
 }
 
-void GRAVAR_FISCAL_ARQXML_ENTRADA(long long RMR, const QString& PSE)
+void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, long long SIT_OS, std::optional<long long> SPS)
 {
-    fiscal::ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR(RMR, 1, numero(PSE));
+    plataforma::passoComCodigo("D-0144-00080", "GRAVAR_OS_ARQUIVO_POSICAO",
+                               [&] { gravarPosicaoOs(NR_OS, SIT_OS, SPS); });
 }
 
-std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS)
+void GRAVAR_FISCAL_ARQXML_ENTRADA(long long RMR, const QString& PSE)
+{
+    plataforma::passoComCodigo("D-0144-00079", "GRAVAR_FISCAL_ARQXML_ENTRADA",
+                               [&] { fiscal::ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR(RMR, 1, numero(PSE)); });
+}
+
+static std::optional<long long> fecharCtrlepf(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     const QString vivos = QStringLiteral("NR_OS = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')");
@@ -398,7 +441,12 @@ std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS)
     return srep.ehNulo() ? std::nullopt : std::optional<long long>(srep.inteiro());
 }
 
-long long GRAVAR_ESTOQUE_CENTRAL(const ComandoRmr& c, long long cMIOE)
+std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS)
+{
+    return plataforma::passoComCodigo("Y-200-00429", "ATUALIZAR_STATUS_CTRLEPF", [&] { return fecharCtrlepf(NR_OS); });
+}
+
+static long long gravarEstoqueCentral(const ComandoRmr& c, long long cMIOE)
 {
     // the document that brought the material in: the released sending
     return services::GRAVAR_ESTOQUE_CENTRAL(
@@ -406,6 +454,12 @@ long long GRAVAR_ESTOQUE_CENTRAL(const ComandoRmr& c, long long cMIOE)
          plataforma::regras::chaveDeBusca(c.IDtRS), plataforma::regras::chaveDeBusca(c.CRS),
          plataforma::regras::chaveDeBusca(c.CMZ), QStringLiteral("ENVIO"), plataforma::regras::chaveDeBusca(c.nENVIO),
          104});
+}
+
+long long GRAVAR_ESTOQUE_CENTRAL(const ComandoRmr& c, long long cMIOE)
+{
+    return plataforma::passoComCodigo("C127058", "GRAVAR_ESTOQUE_CENTRAL",
+                                      [&] { return gravarEstoqueCentral(c, cMIOE); });
 }
 
 long long GRAVAR_SIS_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valor& NR_CTRL, const QString& CES,

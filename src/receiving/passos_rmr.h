@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace receiving {
@@ -37,7 +38,16 @@ struct ResultadoRmr {
     long long IDestq = 0;              // the central-stock entry of a release into stock
     long long NR_REGEST = 0;           // the reversal log row
     std::optional<long long> SPS_NEW;  // the last status the step computed
+    std::optional<long long> SPS_ENVIO;  // the status written on the sending
+    // the service orders the step moved, each with the status written on its position
+    std::vector<std::pair<long long, std::optional<long long>>> ordens;
 };
+
+// What a send or a release says once it is committed: the sending's number and status with its
+// text, and for a release each service order with the status it took, e.g. "ENVIO RMR NR >>>> 7
+// LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS 88321 >> 251-CTRLEPF RETORNOU
+// SEM CONSERTO". `liberacao` false: "GRAVADO COM SUCESSO" and no orders.
+QString MSG_PASSO_RMR(const ResultadoRmr& resultado, long long nENVIO, bool liberacao);
 
 // "Concluir": the send of options 176 to 180, and the taking back of a refused sending (182:
 // position "1" sends it again with the marked items, "2" holds its items at 49).

@@ -18,6 +18,8 @@
 
 #include <QStringList>
 
+#include <set>
+
 namespace receiving {
 
 using plataforma::Parametros;
@@ -220,12 +222,23 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
     G_CONEXAO.executar(G_SQL, valores);
 }
 
-bool PASSO_RME(const QString& RME, const QString& SPS, const std::function<void()>& escritores)
+void EXIGIR_UNIDADES_RME(const TransferenciaRme& t)
+{
+    if (t.ORIGEM.TABELA.isEmpty() || !t.ORIGEM.SPS) return;
+    std::set<long long> chaves;
+    for (const ItemRme& i : t.itens)
+        if (const auto chave = plataforma::regras::inteiro(i.NR_CTRL)) chaves.insert(*chave);
+    for (long long chave : chaves)
+        core::EXIGIR_STATUS(t.ORIGEM.TABELA, t.ORIGEM.CHAVE, chave, QStringLiteral("SPS"), *t.ORIGEM.SPS);
+}
+
+bool PASSO_RME(const TransferenciaRme& t, const std::function<void()>& escritores)
 {
     return core::PASSO_GUARDADO([&] {
-        if (!RME_NOVA(RME))
+        if (RME_NOVA(t.RME)) EXIGIR_UNIDADES_RME(t);
+        else
             core::EXIGIR_STATUS(QStringLiteral("DEREC_RME"), QStringLiteral("RME"),
-                                plataforma::regras::chaveDeBusca(RME), QStringLiteral("SPS"), textoOuNulo(SPS));
+                                plataforma::regras::chaveDeBusca(t.RME), QStringLiteral("SPS"), textoOuNulo(t.SPS));
         escritores();
     });
 }

@@ -12,6 +12,8 @@
 // connection and joins the caller's unit of work; values are bound, an empty field is stored as
 // Null and leaves its column as it is in an update.
 
+#include "material_rme.h"
+
 #include "platform/valor.h"
 
 #include <QString>
@@ -44,6 +46,8 @@ struct TransferenciaRme {
     QString SIT_RPP, SIT_LDP, SIT_LNCP, sRNCP;
     QString OBS_ENVIO, OBS_RPP, OBS_EPP, OBS_LDP, OBS_LNCP, OBS_RNCP;
     std::vector<ItemRme> itens;
+    // where the material list the items were marked in found them (a new transfer)
+    OrigemMaterialRme ORIGEM;
 };
 
 // A transfer not yet stored: its number is "Novo" or empty.
@@ -70,8 +74,14 @@ long long GRAVAR_DEREC_RME_RELDADOS(const TransferenciaRme& t, long long RME, bo
 void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nova);
 
 // The writers of a step as one guarded unit of work: a stored transfer is locked and must still
-// stand at the status the screen showed (SPS); otherwise nothing is written, the user is told so
-// and the answer is false.
-bool PASSO_RME(const QString& RME, const QString& SPS, const std::function<void()>& escritores);
+// stand at the status the screen showed (SPS); a new one takes each of its units only while the
+// unit still stands where its list found it (EXIGIR_UNIDADES_RME). Otherwise nothing is written,
+// the user is told so and the answer is false.
+bool PASSO_RME(const TransferenciaRme& t, const std::function<void()>& escritores);
+// Every unit of a new transfer (its control number) locked and still at the status its list
+// waited at (ORIGEM), in the order of their keys, so that two workstations taking the same units
+// lock them alike; a unit another transfer took meanwhile throws core::StatusAlterado. A list
+// that waited at no status guards nothing. Only inside a unit of work.
+void EXIGIR_UNIDADES_RME(const TransferenciaRme& t);
 
 }  // namespace receiving

@@ -231,6 +231,7 @@ void KORVANTE_FRMCSTRELEST::MOSTRAR_OBJETOS()
 void KORVANTE_FRMCSTRELEST::CMBSEL_Click()
 {
     trap("K-0226-00009", "CMBPRODUTO_Click", [this] {
+        const TecladoDaLista teclado(*this, *CMBSEL);
         if (!guardarProcessoEscolhido()) return;
         switch (GRUPO_PROCEDIMENTO(LBLPRC->text())) {
             case GrupoProcedimento::Relatorio:
@@ -509,17 +510,14 @@ void KORVANTE_FRMCSTRELEST::BTIMPRIMIR_Click()
     trap("K-0226-00101", "BTIMPRIMIR_Click", [this] {
         imprimirCopias(
             *BTIMPRIMIR, [this] { impressoes = 0; }, [this] { return impressoes; },
-            // a selection whose printout is not there says so before the printer dialog, naming
-            // the filters it needs where that can be said
+            // a selection whose printout is not there says so before the printer dialog, in one
+            // box naming the filters it needs where that can be said
             [this] {
-                if (IMPRESSO_RELATORIO(ROTA_IMPRESSAO(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(),
-                                                      CMBRELATORIO->text(), OPTSINTETICO->Value(),
-                                                      estado.CHAVE_RELATORIO)))
-                    return true;
-                const QString recusa = RECUSA_IMPRESSAO(LBLPSE->text(), CMBRELATORIO->text());
-                if (!recusa.isEmpty()) mensagem(recusa);
-                return false;
-            });
+                return IMPRESSO_RELATORIO(ROTA_IMPRESSAO(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(),
+                                                         CMBRELATORIO->text(), OPTSINTETICO->Value(),
+                                                         estado.CHAVE_RELATORIO)) != nullptr;
+            },
+            [this] { return RECUSA_IMPRESSAO(LBLPSE->text(), CMBRELATORIO->text()); });
     });
 }
 
@@ -602,7 +600,8 @@ long long KORVANTE_FRMCSTRELEST::mostrarLinhas(const std::vector<QStringList>& l
 void KORVANTE_FRMCSTRELEST::BTEXCEL_Click()
 {
     trap("K-0226-00009", "BTEXCEL_Click", [this] {
-        services::EXPORTAR_GRADE_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO DE SERVIÇO"), QString());
+        // the workbook is named after the report it holds
+        services::EXPORTAR_GRADE_EXCEL(*GRIDDADOS, TITULO_EXPORTACAO(CMBOPCAO->text(), CMBSEL->text()), QString());
         BTEXCEL->hide();
     });
 }

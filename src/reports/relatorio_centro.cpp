@@ -120,6 +120,13 @@ QString RECUSA_IMPRESSAO(const QString& pse, const QString& variante)
         "(SEM OUTROS FILTROS)");
 }
 
+QString TITULO_EXPORTACAO(const QString& relatorio, const QString& processo)
+{
+    for (const QString& nome : {relatorio.trimmed(), processo.trimmed()})
+        if (!nome.isEmpty()) return nome;
+    return QString::fromUtf8("RELATORIO DE SERVIÇO");
+}
+
 void IDENTIFICAR_RELATORIO(EstadoRelatorio& estado, const FiltrosChave& f, bool sintetico,
                            const AgrupamentoSintetico& c)
 {

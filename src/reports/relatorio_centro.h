@@ -90,5 +90,9 @@ QString ROTA_IMPRESSAO(const QString& prc, const QString& pse, const QString& cr
 // layout by customer, invoice or product, so it names those filters and the layout; empty
 // otherwise (the frame's own refusal then).
 QString RECUSA_IMPRESSAO(const QString& pse, const QString& variante);
+// The name an export of the result takes (its sheet's title, the sheet and the file): the report
+// chosen ("A01-PRODUÇÃO MENSAL/PERIODO"), else the process chosen ("CONSULTAR SERVIÇO"), else the
+// report centre's "RELATORIO DE SERVIÇO"; blanks around them left out.
+QString TITULO_EXPORTACAO(const QString& relatorio, const QString& processo);
 
 }  // namespace reports

@@ -67,6 +67,7 @@ inline constexpr long long SPS_ANTES_NF_REGISTRADA = 571;        // above it the
 inline constexpr long long SPS_ANTES_EXPEDICAO = 590;            // above it the exit's third page is offered
 inline constexpr auto SPS_AGUARDA_CTRLQ_VENDA = "413";           // a sale waiting for quality control
 inline constexpr auto SPS_ENCERRADO = "999";                     // a closed order
+inline constexpr auto SPS_LIBERADO_EXPEDICAO = "450";            // released for shipping: the billing lists it
 
 // Ranges of position statuses, compared as the label's text.
 struct FaixaSps {

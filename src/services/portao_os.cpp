@@ -425,10 +425,14 @@ std::map<long long, std::vector<Teste>> montarRegras()
                                                              "TECNICO - POR FAVOR VERIFIQUE O STATUS >> "))};
     r[2071] = {verProcesso(statusFora({250}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - "
                                                              "POR FAVOR VERIFIQUE O STATUS >> "))};
-    r[2072] = {titulado(statusFora({201, 202, 221, 224, 244, 245, 330}), "171",
-                        comStatus(QStringLiteral("Ordem de Serviço-Supervisor Técnico Por Favor Verifique a Ordem de "
-                                                 "Serviço ,Não Esta Disponivel para Tercerizar- Por Favor Verifique o "
-                                                 "Status >> ")))};
+    // the refusal names the statuses the outsourcing takes as well as the unit's own
+    r[2072] = {titulado(statusFora({201, 202, 221, 224, 244, 245, 330}), "171", [](const Os& o) {
+        return QStringLiteral("Ordem de Serviço-Supervisor Técnico Por Favor Verifique a Ordem de Serviço ,Não Esta "
+                              "Disponivel para Tercerizar- Por Favor Verifique o Status >> ") +
+               o.status.texto() +
+               QStringLiteral(" - TERCERIZA SOMENTE ORDEM DE SERVIÇO NOS STATUS 201-AGUARDANDO TECNICO, 202, 221, "
+                              "224, 244, 245-LAUDO TECNICO LANÇADO OU 330");
+    })};
     r[2079] = {
         verProcesso(statusFora({244}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR CTRLEPF -TESTES COM DEFEITO "
                                                       "- POR FAVOR VERIFIQUE O STATUS >> "))};

@@ -170,10 +170,11 @@ void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO, Fim FIM)
     p.setFontSize(tamanho);
 }
 
-void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO)
+QStringList LINHAS_QUEBRADAS(int COLUNA, const QString& TEXTO)
 {
     auto& p = Printer();
     const double sala = p.ScaleWidth() - p.PosicaoColuna(COLUNA);
+    QStringList linhas;
     QString resto = TEXTO;
     do {
         QString linha = CORTAR_NA_LARGURA(resto, sala);
@@ -183,9 +184,16 @@ void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO)
             if (branco > 0) linha = linha.left(branco + 1);
             if (linha.isEmpty()) linha = resto.left(1);
         }
-        p.Print({Tab(COLUNA), linha});
+        linhas << linha;
         resto = resto.mid(linha.size());
     } while (!resto.trimmed().isEmpty());
+    return linhas;
+}
+
+void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO)
+{
+    auto& p = Printer();
+    for (const QString& linha : LINHAS_QUEBRADAS(COLUNA, TEXTO)) p.Print({Tab(COLUNA), linha});
 }
 
 bool PAGINA_CHEIA(int LINHAS)

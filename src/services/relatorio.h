@@ -6,6 +6,7 @@
 #include "platform/impressao.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -54,6 +55,9 @@ void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO,
 // edge needs, each line broken after a blank (a word wider than the room is cut into pieces);
 // every line starts at that column and ends.
 void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO);
+// The lines IMPRIMIR_QUEBRANDO_LINHAS prints, in the current font, for a layout that checks the
+// page before each of them.
+QStringList LINHAS_QUEBRADAS(int COLUNA, const QString& TEXTO);
 
 // Whether the page is full for a list: it cannot hold `LINHAS` more lines of the current font
 // and the page footer under them. A list breaks its page there even when its own line count

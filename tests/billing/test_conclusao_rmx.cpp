@@ -324,9 +324,15 @@ TEST_F(ConclusaoRmx, TheConclusionChecksTheDeliveryTypeAndTheUnitsLedger)
     EXPECT_EQ(t.TABGERAL->Tab(), 0);
     EXPECT_EQ(G_VER, "VER");
 
+    // the help line names the choice "Concluir" still waits for, then the conclusion's own text
+    EXPECT_FALSE(t.BtConcluir->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLAJUDA"),
+              "ESCOLHA O TIPO ENTREGA NA ABA Transporte ,O BOTÃO CONCLUIR APARECE APOS A ESCOLHA - TECLE CONCLUIR "
+              "PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
     prepararConclusao(t);
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR");
     EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLAJUDA"), "TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
     EXPECT_EQ(t.V.CODIGO_TIPO_ENTREGA, 2);
     // a unit's ledger row taken by another step meanwhile
     executar("UPDATE fiscal_lfrelretorno SET SPS = 506 WHERE NR_OS = 6002");
@@ -651,6 +657,7 @@ TEST_F(ProtocoloRmx, AReceiptTakesTheProtocolBackAndFreesTheUnitsOfACustomer)
         const char* rmx;
         int resposta;
         std::vector<QString> escritores;  // in order, each with the status it stores
+        const char* dito;                 // what the screen says it wrote; nullptr: nothing
     };
     const Caso casos[] = {
         // a customer's protocol with its pre-invoice: the units available again; the reversal log
@@ -659,15 +666,19 @@ TEST_F(ProtocoloRmx, AReceiptTakesTheProtocolBackAndFreesTheUnitsOfACustomer)
          RESP_SIM,
          {"GRAVAR_DEREC_RMX:915", "GRAVAR_DEREC_RMX_POSICAO:915", "GRAVAR_REG_ESTORNO:915",
           "GRAVAR_DEREC_RMX_RELDADOS:915", "GRAVAR_FISCAL_ARQLF:915", "GRAVAR_FISCAL_ARQLF_RELNOTA:915",
-          "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_OS_DISPONIVEL:450", "GRAVAR_FISCAL_LFRELRETORNO:450",
-          "GRAVAR_FLUXO_TRABALHO:450"}},
+          "CANCELAR_FATLOG_FATFISCAL:915", "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_OS_DISPONIVEL:450",
+          "GRAVAR_FISCAL_LFRELRETORNO:450", "GRAVAR_FLUXO_TRABALHO:450"},
+         "PROTOCOLO RMX NR >>>> 810 RECEBIDO - STATUS 915 RMX RECUSADO RECEBIDO - PRENOTA FISCAL NR 951 E SEU "
+         "FATURAMENTO NR 62 CANCELADOS - UNIDADES DE VOLTA AO STATUS 450 PARA UM NOVO ENVIO"},
         // an own company's protocol without pre-invoice: neither invoice nor availability
         {"811",
          RESP_SIM,
          {"GRAVAR_DEREC_RMX:915", "GRAVAR_DEREC_RMX_POSICAO:915", "GRAVAR_REG_ESTORNO:915",
-          "GRAVAR_DEREC_RMX_RELDADOS:915", "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_FLUXO_TRABALHO:450"}},
+          "GRAVAR_DEREC_RMX_RELDADOS:915", "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_FLUXO_TRABALHO:450"},
+         "PROTOCOLO RMX NR >>>> 811 RECEBIDO - STATUS 915 RMX RECUSADO RECEBIDO - UNIDADES DE VOLTA AO STATUS 450 "
+         "PARA UM NOVO ENVIO"},
         // not confirmed: nothing
-        {"810", RESP_NAO, {}},
+        {"810", RESP_NAO, {}, nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.rmx) + (c.resposta == RESP_SIM ? " yes" : " no"));
@@ -678,6 +689,7 @@ TEST_F(ProtocoloRmx, AReceiptTakesTheProtocolBackAndFreesTheUnitsOfACustomer)
         digitar(t, QStringLiteral("TXTOBS_RECUSA"), QStringLiteral("VOLUMES AVARIADOS"));
         // a receipt asks no print question
         mensagens.esperar(confirma(c.rmx), SIM_NAO, QStringLiteral("ATENÇÃO"), c.resposta);
+        if (c.dito) mensagens.esperar(QString::fromUtf8(c.dito));
         clicar(t, QStringLiteral("BtSalvar"));
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(ordem, c.escritores);

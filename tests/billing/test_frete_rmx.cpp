@@ -199,6 +199,36 @@ TEST_F(FreteRmx, AnUnknownContextCopiesNothingAndAModalityOutsideZeroAndOneNeeds
     EXPECT_TRUE(mensagens.consumido());
 }
 
+// Freight the carrier settles with the customer (modality 1, a payer other than 5) bills nothing
+// and costs the company nothing: no amount is asked and no expense offered, the carrier still
+// comes back. Terms that bill or pay the freight keep the amounts.
+TEST_F(FreteRmx, FreightTheCarrierSettlesWithTheCustomerAsksNoAmount)
+{
+    executar(
+        "INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, cFRETE, SIT_REG) VALUES (42, 'TRANSCLIENTE', 7, 'E')");
+    const struct {
+        const char *modalidade, *codigo, *pagador, *codigoPagador, *transportadora;
+        bool valores;
+    } casos[] = {
+        {"1-POR CONTA DO DESTINATARIO", "1", "07-SEM TRANSPORTADORA", "7", "TRANSCLIENTE", false},
+        {"1-POR CONTA DO DESTINATARIO", "1", "05-TRANSPORTADORA", "5", "RAPIDO SUL", true},
+        {"2-POR CONTA DE TERCEIROS", "2", "07-SEM TRANSPORTADORA", "7", "TRANSCLIENTE", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + "/" + c.codigoPagador);
+        FINANCEIRO_SUBFRMFRETE& f = abrir(c.modalidade, c.codigo, c.pagador, c.codigoPagador);
+        escolherTexto(f, QStringLiteral("CMBTRANSPORTADORA"), QString::fromLatin1(c.transportadora));
+        EXPECT_EQ(f.visivel(QStringLiteral("FRAVALORES")), c.valores);
+        EXPECT_EQ(f.FRAPOSICAO->isEnabled(), c.valores);
+        EXPECT_EQ(f.CMBPOSICAO->text(), "GERAR CONTROLE");
+        EXPECT_TRUE(f.visivel(QStringLiteral("FRAMSG")));
+        clicar(f, QStringLiteral("BtConfirmar"));
+        EXPECT_EQ(Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")), nullptr);
+        EXPECT_EQ(tela_->LBLTRANSPORTADORA->text(), QString::fromLatin1(c.transportadora));
+    }
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 TEST_F(FreteRmx, TheAmountsTypedGiveTheTotalAndASecondCommaIsRefused)
 {
     FINANCEIRO_SUBFRMFRETE& f = abrir("2-POR CONTA DE TERCEIROS", "2", "05-TRANSPORTADORA", "5");

@@ -13,6 +13,7 @@
 #include "billing/registros_rmx.h"
 
 #include "core/ABERTURA.h"
+#include "support/outra_estacao.h"
 #include "core/passo_guardado.h"
 #include "dialogs/FINANCEIRO_SUBFRMFRETE.h"
 #include "dialogs/telas.h"
@@ -367,6 +368,56 @@ TEST_F(GravacaoRmx, AUnitShippedByAnotherWorkstationMeanwhileStopsTheWholeConclu
     EXPECT_EQ(contar("OS_DISPONIVEL", "RMX = 999"), 0);
 }
 
+// Another workstation's shipment of the units 6001 and 6002, as its conclusion runs it: the units
+// guarded, then released from billing and their ledger rows billed.
+void outraEstacaoExpede()
+{
+    billing::EnvioRmx e;
+    e.PSE = QStringLiteral("1220");
+    e.RMX = QStringLiteral("999");
+    e.SPS_NEW = QStringLiteral("474");
+    for (const char* os : {"6002", "6001"}) {
+        billing::UnidadeEnvio u;
+        u.NR_OS = QLatin1String(os);
+        e.unidades.push_back(u);
+    }
+    ASSERT_TRUE(core::PASSO_GUARDADO([&] {
+        billing::EXIGIR_UNIDADES_PARA_ENVIO({QStringLiteral("6002"), QStringLiteral("6001")});
+        billing::GRAVAR_OS_DISPONIVEL(e);
+        billing::GRAVAR_FISCAL_LFRELRETORNO(e);
+    }));
+}
+
+TEST_F(GravacaoRmx, UnitsAnotherWorkstationShipsAfterTheyWereListedAreNotShippedTwice)
+{
+    // the other workstation concludes between this one's list and its conclusion: already
+    // committed, or still writing while this one concludes; each way, round after round
+    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+        executar("UPDATE OS_DISPONIVEL SET SRE = 'S', RMX = NULL WHERE NR_OS IN (6001, 6002)");
+        executar("UPDATE fiscal_lfrelretorno SET SPS = 505 WHERE NR_OS IN (6001, 6002)");
+        FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir();
+        if (aoMesmoTempo) {
+            // the conclusion's check still reads what was committed; its guard waits for the
+            // other workstation and finds the units gone
+            mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        } else {
+            // the ledger check already finds the unit billed
+            mensagens.esperar(
+                QStringLiteral("O Status do Registro Fiscal esta em uma posição diferente da Situação Experada "
+                               ",Sua Regra de Emissão Foi Violata,Existe Arquivo Fiscal com Status Diferente do "
+                               "Esperado, na Ordem de Serviço >> NR OS >> 6001 CTRL INTERNO ->  P006001         "
+                               "     STATUS -> 474 Informe ao Supervisor do Sistema"),
+                OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 117"));
+        }
+        suporte::aoRedor(aoMesmoTempo, outraEstacaoExpede, [&] { clicar(t, QStringLiteral("BtConcluir")); });
+        EXPECT_TRUE(mensagens.consumido());
+        for (const char* const* tabela = TABELAS(); *tabela; ++tabela) EXPECT_EQ(contar(*tabela), 0) << *tabela;
+        EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6001, 6002) AND SRE = 'P' AND RMX = 999"), 2);
+        EXPECT_EQ(contar("fiscal_lfrelretorno", "NR_OS IN (6001, 6002) AND SPS = 474"), 2);
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    });
+}
+
 TEST_F(GravacaoRmx, TheTransportPanelFollowsTheModalityAndTheExitControl)
 {
     FATLOG_FRMFATSERV_RMX& t = abrir();
@@ -445,6 +496,24 @@ protected:
         executar("UPDATE os_arquivo_posicao SET SPS = 474 WHERE NR_OS IN (6001, 6002)");
         executar(
             "UPDATE fiscal_lfrelretorno SET SPS = 474, SIT_FAT = 'P', NR_FISCAL = 950 WHERE NR_OS IN (6001, 6002)");
+        // the pre-invoice's billing record, linked to the units' billed services; and another
+        // pre-invoice's, which stays as it is
+        executar(
+            "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, RMX, vTotServ, SPS, SIT_REG) VALUES "
+            "(62, 950, 704, 250, 719, 'E'), (63, 960, 705, 90, 719, 'E')");
+        executar(
+            "INSERT INTO fatlog_fatfiscal_relfat (NR_FAT, IDFat, SIT_REG) VALUES (62, 51, 'E'), (62, 52, 'E'), "
+            "(63, 53, 'E')");
+    }
+
+    // The pre-invoice's billing records with their links, as "NR_FAT:SPS:SIT_REG/links".
+    static QString faturamento()
+    {
+        return consultar(
+                   "SELECT GROUP_CONCAT(F.NR_FAT, ':', F.SPS, ':', F.SIT_REG, '/', "
+                   "(SELECT GROUP_CONCAT(L.SIT_REG ORDER BY L.IDFat SEPARATOR '') FROM fatlog_fatfiscal_relfat L "
+                   "WHERE L.NR_FAT = F.NR_FAT) ORDER BY F.NR_FAT) AS F FROM fatlog_fatfiscal F")["F"]
+            .textoBruto();
     }
 
     FATLOG_FRMFATSERV_RMX& decidir(const QString& decisao, int resposta)
@@ -466,6 +535,10 @@ protected:
                       "RMX-> RMX NR >>>>> 704 ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ");
         mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), resposta);
         if (decisao == billing::RECUSA_RENVIAR && resposta == RESP_SIM) esperarPerguntasImpressao();
+        if (decisao == billing::RECUSA_RECEBER && resposta == RESP_SIM)
+            mensagens.esperar(QStringLiteral(
+                "PROTOCOLO RMX NR >>>> 704 RECEBIDO - STATUS 915 RECEBIDO - PRENOTA FISCAL NR 950 E SEU "
+                "FATURAMENTO NR 62 CANCELADOS - UNIDADES DE VOLTA AO STATUS 450 PARA UM NOVO ENVIO"));
         clicar(t, QStringLiteral("BtSalvar"));
         EXPECT_TRUE(mensagens.consumido());
         return t;
@@ -491,6 +564,8 @@ TEST_F(RecusadoRmx, AReceiptTakesTheProtocolBackCancelsItsPreInvoiceAndFreesTheU
     EXPECT_EQ(contar("fiscal_lfrelretorno", "NR_OS IN (6001, 6002) AND SPS = 505 AND SIT_FAT = 'E' AND NR_FISCAL = 0"),
               2);
     EXPECT_EQ(contar("os_arquivo_posicao", "NR_OS IN (6001, 6002) AND SPS = 450"), 2);
+    // the pre-invoice's billing record cancelled with it: a new send bills the service once
+    EXPECT_EQ(faturamento(), "62:915:X/XX,63:719:E/E");
     // the reversal log lists the units the protocol carried, written before their rows went
     db::Recordset r = consultar("SELECT * FROM SIS_REG_ESTORNO WHERE CTRL = 'RMX' AND NR_CTRL = 704");
     ASSERT_EQ(r.recordCount(), 1);
@@ -517,6 +592,7 @@ TEST_F(RecusadoRmx, ASendAgainReopensTheProtocolAndKeepsItsUnits)
     EXPECT_EQ(contar("os_arquivo_posicao", "NR_OS IN (6001, 6002) AND SPS = 470"), 2);
     EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6001, 6002) AND SRE = 'P'"), 2);
     EXPECT_EQ(contar("SIS_REG_ESTORNO"), 0);
+    EXPECT_EQ(faturamento(), "62:719:E/EE,63:719:E/E") << "the protocol goes on with its billing";
     // the protocol's workflow row follows, with the process that follows its status
     EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMX' AND NR_CTRL = 704"), 1);
     EXPECT_EQ(contar("FLUXO_TRABALHO",

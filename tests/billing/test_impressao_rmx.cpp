@@ -773,9 +773,10 @@ TEST_F(ImpressaoRmx, EachPrintoutTellsTheBusyNoticeFromItsFirstOutputToItsEnd)
     QStringList avisos;
     db::definirAvisoEspera([&avisos](bool ocupado) { avisos << (ocupado ? "+" : "-"); });
     FATLOG_FRMFATSERV_RMX& t = comUnidades();
+    avisos.clear();  // the screen's start: its reads and its usage row, each busy as every statement is
     t.CMBSITITEM->setTextValue(QStringLiteral("SEM GARANTIA"));
     t.IMPRESSAO_ETIQUETA();
-    EXPECT_EQ(avisos.join(QString()), "+-+-+-");  // one label per unit
+    EXPECT_EQ(avisos.join(QString()), "+-");  // the labels of the units, one batch, keep it up together
     avisos.clear();
     t.RELATORIO_REL_RMX_ENVIO_SERV();
     EXPECT_EQ(avisos.join(QString()), "+-");

@@ -12,9 +12,13 @@
 
 #include "support/suporte.h"
 
+#include "platform/globais.h"
 #include "platform/impressao.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <set>
 
@@ -46,7 +50,8 @@ protected:
 
     // The demo customer's four units 91611 to 91614 shipped (nothing printed); answers the new
     // protocol.
-    long long concluirEnvio(FATLOG_FRMFATSERV_RMX& t)
+    // The demo customer's four units marked and confirmed: the pre-note shown, on its transport page.
+    void confirmarEnvio(FATLOG_FRMFATSERV_RMX& t)
     {
         escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
         escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
@@ -55,6 +60,11 @@ protected:
         for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) clicarGrade(t, QStringLiteral("GRIDDADOS"), l, 0);
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+    }
+
+    long long concluirEnvio(FATLOG_FRMFATSERV_RMX& t)
+    {
+        confirmarEnvio(t);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
         mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
                                                      proximaChave(QStringLiteral("fiscal_arqlf"))));
@@ -236,8 +246,13 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
     clicarFundo(t, 2);
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3382-REIMPRIMIR ETIQUETAS RMX"));
+    // the help line says what to type, then what the reprint prints
+    EXPECT_TRUE(t.LBLAJUDA->isVisibleTo(&t));
+    EXPECT_TRUE(t.legenda("LBLAJUDA").startsWith(QStringLiteral("INFORME O NUMERO DO RMX E TECLE ENTER")));
     digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16010"));
     teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_TRUE(t.LBLAJUDA->isVisibleTo(&t));
+    EXPECT_TRUE(t.legenda("LBLAJUDA").startsWith(QStringLiteral("AS ETIQUETAS MARCADAS NA ABA PRODUTO(S)")));
     EXPECT_EQ(t.legenda("LBLRMX"), "16010");
     EXPECT_EQ(t.legenda("LBLvTotPROD"), "3.700,00");
     EXPECT_EQ(t.legenda("LBLvTotNF"), "3.700,00");
@@ -270,6 +285,7 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3381-REIMPRIMIR PROTOCOLO RMX"));
     digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16010"));
     teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_EQ(t.legenda("LBLAJUDA"), "TECLE REIMPRIMIR PARA REIMPRIMIR O PROTOCOLO RMX OU CANCELAR PARA SAIR");
     mensagens.esperar(
         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
                        "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
@@ -391,6 +407,100 @@ TEST_F(TelaRmxDemo, AConcludedShipmentKeepsItsPreNoteAndItsReprintsPrintWhatTheO
         for (int l = 0; l <= p.linhas(); ++l) folha += p.texto(l) + QLatin1Char('/');
     EXPECT_TRUE(folha.contains(QStringLiteral("85:P091611 | 95:SN-NB-0001"))) << folha.toStdString();
     EXPECT_TRUE(folha.contains(QStringLiteral("85:P091614 | 95:SN-DT-0004"))) << folha.toStdString();
+}
+
+// A concluded protocol shown again shows the transport it stored, not the customer's freight
+// defaults of today: its delivery kind, modality, freight account, carrier, exit control, packing
+// and volumes, on a panel that cannot be changed.
+TEST_F(TelaRmxDemo, AShownProtocolShowsTheTransportItStored)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    const long long rmx = concluirEnvio(t);
+    // the rows a shipment sent by a carrier stores (the demo customer's default is "SEM FRETE")
+    const QString nrFiscal =
+        consultar("SELECT NR_FISCAL FROM fiscal_arqlf_arqsaida WHERE RMX = ?", {rmx})["NR_FISCAL"].textoBruto();
+    const long long transporte =
+        consultar("SELECT IDTransp FROM fiscal_arqlf_transp WHERE NR_FISCAL = ?", {nrFiscal})["IDTransp"].inteiro();
+    executar("UPDATE derec_rmx_posicao SET IDtENTREGA = 2 WHERE RMX = ?", {rmx});
+    executar("UPDATE fiscal_arqlf_transp SET ModFrete = 1, cFrete = 3, cTP = 500 WHERE IDTransp = ?", {transporte});
+    executar("UPDATE fiscal_arqlf_transp_ctrls SET IDtCTRLS = 2 WHERE IDTransp = ?", {transporte});
+    executar("UPDATE fiscal_arqlf_transp_vol SET IDtEMB = 2, QTD_VOL = 3 WHERE IDtransp = ?", {transporte});
+
+    mostrar(t, "3381-REIMPRIMIR PROTOCOLO RMX", rmx);
+    EXPECT_EQ(t.CMBTIPO_ENTREGA->text(), "2-ELEVADOR");
+    EXPECT_EQ(t.V.CODIGO_TIPO_ENTREGA, 2);
+    EXPECT_EQ(t.legenda("LBLMODFRETE"), "1");
+    EXPECT_EQ(t.CMBMODALIDADE_FRETE->text(), "POR CONTA DO DESTINATARIO");
+    EXPECT_EQ(t.LBLcFRETE->text(), "3");
+    EXPECT_EQ(t.CMBNOME_FRETE->text(), "02-TRANSPORTE TERCEIRO");
+    EXPECT_EQ(t.LBLcTP->text(), "500");
+    EXPECT_EQ(t.LBLTRANSPORTADORA->text(), "TRANSPORTES RAPIDOS");
+    EXPECT_EQ(t.CMBTIPO_CTRLS->text(), "EM-ENTREGA MATERIAL");
+    EXPECT_EQ(t.CMBTIPO_EMB->text(), "POR NOTA FISCAL");
+    EXPECT_EQ(t.TXTQTD_VOL->text(), "3");
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+    EXPECT_TRUE(t.LBLTRANSPORTADORA->isVisibleTo(&t));
+    EXPECT_TRUE(t.CMBNOME_FRETE->isVisibleTo(&t));
+    ASSERT_EQ(t.GRIDESPECIEVOL->Rows(), 2);
+    EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(0, 0), "ID-VOL");
+    EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "3");
+    EXPECT_FALSE(t.FRATRANSPORTE->isEnabled());
+}
+
+// The volume count the packing wrote is typed over, not added to: a click into the box takes its
+// whole text, and the number typed replaces it.
+TEST_F(TelaRmxDemo, ANumberTypedIntoTheVolumeCountReplacesTheCountWritten)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    confirmarEnvio(t);
+    ASSERT_EQ(t.TXTQTD_VOL->text(), "4");
+    CaixaTexto* caixa = t.TXTQTD_VOL;
+    const QPointF meio(caixa->width() - 4, caixa->height() / 2.0);
+    QMouseEvent aperto(QEvent::MouseButtonPress, meio, caixa->mapToGlobal(meio), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(caixa, &aperto);
+    QMouseEvent solto(QEvent::MouseButtonRelease, meio, caixa->mapToGlobal(meio), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(caixa, &solto);
+    digitar(t, QStringLiteral("TXTQTD_VOL"), QStringLiteral("1"));
+    EXPECT_EQ(t.TXTQTD_VOL->text(), "1");
+}
+
+// The confirmed pre-note shows its issuer and recipient on their page and the headings of the
+// volume grid and of the inputs' grid on its transport and industrialisation pages (the inputs are listed once the conclusion writes
+// them); no page stays an empty frame.
+TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
+{
+    G_CRS_EMPRESA = QStringLiteral("1");  // the main window reads it from the installation row
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    confirmarEnvio(t);
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_DEST_EMIT);
+    const struct {
+        const char* rotulo;
+        const char* valor;
+    } partes[] = {
+        {"LBLTIPO_RS_Emit", "EMPRESA"},
+        {"LBLEMITENTE", "OFICINA MODELO LTDA"},
+        {"LBLDESTINATARIO", "CLIENTE EXPEDIÇÃO DEMO LTDA"},
+        {"LBLTIPO_RS_Dest", "CLIENTE"},
+    };
+    for (const auto& p : partes) {
+        SCOPED_TRACE(p.rotulo);
+        QWidget* r = t.controle(QString::fromLatin1(p.rotulo));
+        EXPECT_TRUE(t.FRADESTINATARIO->isAncestorOf(r));
+        EXPECT_TRUE(r->isVisibleTo(&t));
+        EXPECT_EQ(t.legenda(QString::fromLatin1(p.rotulo)), QString::fromUtf8(p.valor));
+    }
+    // the customer collects (its default): the volume grid shows its headings, nothing to list
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+    EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
+    EXPECT_EQ(t.GRIDESPECIEVOL->Rows(), 1);
+    EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(0, 0), "ID-VOL");
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_INDUSTRIA);
+    EXPECT_TRUE(t.GRIDINSUMO->isVisibleTo(&t));
+    EXPECT_EQ(t.GRIDINSUMO->Rows(), 1);
+    EXPECT_EQ(t.GRIDINSUMO->TextMatrix(0, 2), "NOME DO PRODUTO");
+    EXPECT_FALSE(t.GRIDMAODEOBRA->isVisibleTo(&t));
 }
 
 // The status rule swept over every value it compares with (and one it does not): each status it

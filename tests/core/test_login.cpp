@@ -9,8 +9,11 @@
 #include "desk/SIS_FRMRCFI_LOG.h"
 #include "desk/telas.h"
 
+#include "platform/presenca.h"
+
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -389,21 +392,97 @@ TEST_F(Login, PasswordAgeAgainstTheValidityPeriod)
     }
 }
 
-TEST_F(Login, FiveIdleTicksCloseTheSessionAndEndTheProgram)
+// A desk screen the user writes in (a mail, a task): it leaves the idle flag as it finds it.
+class TelaRedacao : public Form {
+public:
+    TelaRedacao() : Form("SIS_FRMREDACAO") { TXTTEXTO = criar<CaixaTextoMultilinha>("TXTTEXTO"); }
+    CaixaTextoMultilinha* TXTTEXTO;
+};
+
+void clicarEm(QWidget* w)
+{
+    QMouseEvent clique(QEvent::MouseButtonPress, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &clique);
+}
+
+// The idle exit counts from the user's latest input in any window of the program, once a minute:
+// left alone for five minutes the program warns; a click in another screen restarts the count; a
+// screen that holds the user (the idle flag "NAO") and a screen holding typed, unsaved text (a
+// mail being written) keep the program from leaving however long the user is away.
+TEST_F(Login, TheIdleExitCountsFromTheUsersLatestInputAndNeverEndsTypedWork)
 {
     entrar();
     auto& a = tela<core::ABERTURA>();
-    for (int i = 0; i < 4; ++i) {
-        a.TIM_A->tick();
+    struct Caso {
+        const char* nome;
+        std::function<void(TelaRedacao&)> antes;  // as the user leaves
+        int minutos;                              // away, the idle timer ticking once a minute
+        int cliqueNoMinuto;                       // a click in the mail screen then (0: none)
+        bool avisa;
+        int contados;  // CONTADOR_OCIOSO after the last tick (-1: never counted)
+    };
+    const Caso casos[] = {
+        {"four minutes away", [](TelaRedacao&) {}, 4, 0, false, 4},
+        {"five minutes away", [](TelaRedacao&) {}, 5, 0, true, 5},
+        {"a click in the mail four minutes in", [](TelaRedacao&) {}, 6, 4, false, 2},
+        {"a screen that holds the user", [](TelaRedacao&) { G_OCIOSO = "NAO"; }, 30, 0, false, -1},
+        {"a mail being written", [](TelaRedacao& m) { digitar(m, "TXTTEXTO", "PREZADO JOAO"); }, 30, 0, false, -1},
+        {"a mail written and sent (its box emptied)",
+         [](TelaRedacao& m) {
+             digitar(m, "TXTTEXTO", "PREZADO JOAO");
+             m.TXTTEXTO->setTextValue(QString());
+         },
+         5, 0, true, 5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        a.ATUALIZAR_TELAABERTA();  // leaving a screen: the flag "SIM" and the count afresh
+        a.CONTADOR_OCIOSO = -1;
+        TelaRedacao& mail = tela<TelaRedacao>();
+        c.antes(mail);
+        for (int minuto = 1; minuto <= c.minutos; ++minuto) {
+            sistema::avancarRelogio(60);
+            if (minuto == c.cliqueNoMinuto) clicarEm(mail.TXTTEXTO->viewport());
+            a.TIM_A->tick();
+        }
+        EXPECT_EQ(ui::avisoSaidaAberto(), c.avisa);
+        EXPECT_EQ(a.CONTADOR_OCIOSO, c.contados);
         EXPECT_FALSE(temPendente());
+        ui::registrarEntrada();  // the user is back: a warning closes
+        delete &mail;
     }
-    G_OCIOSO = "NAO";  // a screen holds the user: the tick neither counts nor resets
+    EXPECT_EQ(sessoesAbertas(), 1);
+}
+
+// The warning counts a minute down; any input in any window cancels it and the count starts
+// afresh; once the minute is over without input the session row is closed and the program ends.
+TEST_F(Login, TheIdleWarningCountsAMinuteDownThenTheProgramEnds)
+{
+    entrar();
+    auto& a = tela<core::ABERTURA>();
+    sistema::avancarRelogio(5 * 60);
     a.TIM_A->tick();
+    ASSERT_TRUE(ui::avisoSaidaAberto());
+    sistema::avancarRelogio(59);
+    ui::tickAvisoSaida();
+    EXPECT_TRUE(ui::avisoSaidaAberto());
+    clicarEm(&a);
+    EXPECT_FALSE(ui::avisoSaidaAberto());
+    sistema::avancarRelogio(60);
+    ui::tickAvisoSaida();
+    a.TIM_A->tick();  // a minute after the click
+    EXPECT_FALSE(ui::avisoSaidaAberto());
     EXPECT_FALSE(temPendente());
-    EXPECT_EQ(a.CONTADOR_OCIOSO, 4);
-    G_OCIOSO = "SIM";
+    EXPECT_EQ(sessoesAbertas(), 1);
+
+    sistema::avancarRelogio(4 * 60);
     a.TIM_A->tick();
+    ASSERT_TRUE(ui::avisoSaidaAberto());
+    sistema::avancarRelogio(60);
+    ui::tickAvisoSaida();
     EXPECT_THROW(relancarPendente(), ProgramaEncerrado);
+    EXPECT_EQ(a.CONTADOR_OCIOSO, 99);
     EXPECT_EQ(sessoesAbertas(), 0);
 }
 

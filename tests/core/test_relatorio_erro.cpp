@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include <optional>
 
 using namespace plataforma;
@@ -369,6 +371,10 @@ TEST_F(RelatorioErro, WithTheDatabaseDownTheErrorIsKeptAtTheWorkstationUntilItCa
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(arquivo.readAll().count('\n'), 2);
     arquivo.close();
+    // readable by the workstation's user only, as the installation folder's other files
+    struct stat modo {};
+    ASSERT_EQ(::stat(QFile::encodeName(pendentes).constData(), &modo), 0);
+    EXPECT_EQ(modo.st_mode & 0777, 0600u);
 
     // the database is back: the kept errors are recorded, then the new one
     suporte::escreverInisPadrao();
@@ -385,6 +391,31 @@ TEST_F(RelatorioErro, WithTheDatabaseDownTheErrorIsKeptAtTheWorkstationUntilItCa
     EXPECT_EQ(detalhes(1).size(), 1u);
     EXPECT_EQ(detalhes(2).size(), 1u);
     EXPECT_FALSE(QFile::exists(pendentes));
+}
+
+// A save the server did not answer (frozen): the boxes say that the server did not answer, and the
+// error is kept at the workstation as any error that could not be recorded.
+TEST_F(RelatorioErro, AServerThatDidNotAnswerIsNamedInTheBoxes)
+{
+    ABERTURA& a = Registro::telaSemCarregar<ABERTURA>();
+    a.LBLCUS->setText("7");
+    a.LBLCMS->setText("11");
+    QFile::remove(arquivoPendentes());
+    for (const char* arquivo : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI"})
+        suporte::escreverIni(arquivo, suporte::servidor().socket, suporte::servidor().usuario,
+                             suporte::servidor().senha, "schema_que_nao_existe", "dados");
+    TelaFalha& t = tela<TelaFalha>();
+    t.antes = [] { throw db::ServidorSemResposta(30); };
+    const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
+    mensagens.esperar(MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO "
+                                                                           "RESPONDEU EM 30 SEGUNDOS")),
+                      OK_SOMENTE | CRITICO, TITULO1);
+    mensagens.esperar(MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO, TITULO2);
+    testing::internal::CaptureStderr();
+    falhar(t);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(MENSAGEM_ERRO_NAO_REGISTRADO_1(dados).endsWith("(SEM ACESSO AO BANCO DE DADOS)"));
+    EXPECT_TRUE(QFile::exists(arquivoPendentes()));
 }
 
 // One error kept at the workstation, as a report that could not reach the database leaves it.

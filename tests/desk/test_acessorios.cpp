@@ -37,7 +37,7 @@ TEST(Calendario, TodaysTilesTakeOneDigitOfTheDateEach)
     EXPECT_EQ(ANOS_CALENDARIO(2004).indexOf("2004"), 10);
 }
 
-TEST(Calendario, TheDaysOfAMonthMondayFirstInFiveRows)
+TEST(Calendario, TheDaysOfAMonthMondayFirstInSixRows)
 {
     struct Caso {
         int mes, ano;
@@ -45,9 +45,10 @@ TEST(Calendario, TheDaysOfAMonthMondayFirstInFiveRows)
     };
     const Caso casos[] = {
         {3, 2004, {{0, 1}, {6, 7}, {7, 8}, {28, 29}, {30, 31}, {31, 0}}},  // 1 March 2004: a Monday
-        // 1 August 2004: a Sunday; 30 and 31 go on in the empty cells of row 0
-        {8, 2004, {{6, 1}, {34, 29}, {0, 30}, {1, 31}, {2, 0}}},
-        {2, 2004, {{6, 1}, {34, 29}, {0, 0}}},  // a leap February
+        // 1 August 2004: a Sunday; 30 and 31 go on in a sixth row, row 0 keeps its empty cells
+        {8, 2004, {{6, 1}, {34, 29}, {35, 30}, {36, 31}, {0, 0}, {37, 0}}},
+        {5, 2026, {{4, 1}, {34, 31}, {35, 0}}},  // 1 May 2026: a Friday, 31 days end on row 4's Sunday
+        {2, 2004, {{6, 1}, {34, 29}, {0, 0}}},   // a leap February
         {2, 2003, {{5, 1}, {32, 28}, {33, 0}}},
     };
     for (const Caso& c : casos) {
@@ -59,6 +60,17 @@ TEST(Calendario, TheDaysOfAMonthMondayFirstInFiveRows)
         EXPECT_EQ(preenchidas, QDate(c.ano, c.mes, 1).daysInMonth());
     }
     for (int d : DIAS_CALENDARIO(13, 2004)) EXPECT_EQ(d, 0);
+}
+
+TEST(Calendario, TodaysCellOnlyWhileItsMonthIsShown)
+{
+    const QDate hoje(2004, 8, 31);
+    EXPECT_EQ(CELULA_HOJE(8, 2004, hoje), 36);
+    EXPECT_EQ(DIAS_CALENDARIO(8, 2004)[36], 31);
+    EXPECT_EQ(CELULA_HOJE(3, 2004, QDate(2004, 3, 1)), 0);
+    EXPECT_EQ(CELULA_HOJE(7, 2004, hoje), -1) << "another month";
+    EXPECT_EQ(CELULA_HOJE(8, 2005, hoje), -1) << "another year";
+    EXPECT_EQ(CELULA_HOJE(8, 2004, QDate()), -1);
 }
 
 TEST_F(Acessorios, TheUsersEmployeeAndTheReasonCodeUnderItsType)

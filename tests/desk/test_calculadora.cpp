@@ -52,15 +52,31 @@ QStringList bloco(const char* subtotal)
     return {QStringLiteral("SUBTOTAL "), subtotal, REGUA, QString(), subtotal};
 }
 
+// A key sequence from a fresh machine and what it shows after it: the tape, the subtotal and
+// total displays, the result panel; no error and an empty entry.
+struct Caso {
+    const char* teclas;
+    QStringList fita;
+    const char* subtotal;
+    const char* total;
+    bool resultado;
+};
+Calculadora conferir(const Caso& c)
+{
+    Calculadora m;
+    m.iniciar();
+    teclar(m, QString::fromLatin1(c.teclas));
+    EXPECT_EQ(m.fita, c.fita);
+    EXPECT_EQ(m.subtotal, QString::fromLatin1(c.subtotal));
+    EXPECT_EQ(m.total, QString::fromLatin1(c.total));
+    EXPECT_EQ(m.resultado, c.resultado);
+    EXPECT_FALSE(m.erro);
+    EXPECT_EQ(m.entrada, "");
+    return m;
+}
+
 TEST(Calculadora, KeySequences)
 {
-    struct Caso {
-        const char* teclas;
-        QStringList fita;
-        const char* subtotal;
-        const char* total;
-        bool resultado;
-    };
     const QString T8 = QStringLiteral("TOTAL >> ");
     const Caso casos[] = {
         {"5 + 3 =", {"+5", "+3", "=8", T8, "8"}, "8", "8", true},
@@ -70,8 +86,6 @@ TEST(Calculadora, KeySequences)
         {"10 / 4 /", QStringList{"/10", "/4"} + bloco("2,5"), "2,5", "", false},
         {"10 / 4 / 2 =", QStringList{"/10", "/4"} + bloco("2,5") + QStringList{"/2", "=1,25", T8, "1,25"}, "1,25",
          "1,25", true},
-        {"6 / 0 /", {"/6", "/0"}, "", "", false},
-        {"6 / 0 =", {"/6", "/0", "=0", T8, "0"}, "0", "0", true},
         {"5 X 3 X =", QStringList{"*5", "*3"} + bloco("15") + QStringList{"*", "=15", T8, "15"}, "15", "15", true},
         // a zero running value counts as none: the next key starts from the first operand again
         {"5 X 0 X 3 X", QStringList{"*5", "*0", "*3"} + bloco("15"), "15", "", false},
@@ -111,16 +125,50 @@ TEST(Calculadora, KeySequences)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.teclas);
-        Calculadora m;
-        m.iniciar();
-        teclar(m, QString::fromLatin1(c.teclas));
-        EXPECT_EQ(m.fita, c.fita);
-        EXPECT_EQ(m.subtotal, QString::fromLatin1(c.subtotal));
-        EXPECT_EQ(m.total, QString::fromLatin1(c.total));
-        EXPECT_EQ(m.resultado, c.resultado);
-        EXPECT_FALSE(m.erro);
-        EXPECT_EQ(m.entrada, "");
+        conferir(c);
     }
+}
+
+// A division by a typed zero is refused with its notice: nothing is computed or written, the tape
+// stays, and the next divisor typed goes on with the division still chosen.
+TEST(Calculadora, ADivisionByATypedZeroIsRefusedWithItsNoticeAndTheTapeKept)
+{
+    const QString T8 = QStringLiteral("TOTAL >> ");
+    const Caso casos[] = {
+        {"5 / 0 =", {"/5"}, "", "", false},
+        {"6 / 0 /", {"/6"}, "", "", false},
+        {"6 / 00 =", {"/6"}, "", "", false},
+        {"6 / 0 . 0 =", {"/6"}, "", "", false},
+        // a running value stays as it was
+        {"10 + 5 + 0 /", QStringList{"+10", "+5"} + bloco("15"), "15", "", false},
+        // after a total the division chosen refuses the zero too; the total stays the running value
+        {"5 + 3 = / 0 =", {"+5", "+3", "=8", T8, "8"}, "8", "", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        const Calculadora m = conferir(c);  // the entry emptied for another divisor
+        EXPECT_TRUE(m.divisaoPorZero);
+        EXPECT_EQ(m.operacao, "DIVIDINDO VALORES");
+    }
+
+    // the next divisor goes on with the division; the notice was that key's only
+    Calculadora m;
+    m.iniciar();
+    teclar(m, "6 / 0 =");
+    EXPECT_FALSE(m.imprimir) << "no total was shown";
+    teclar(m, "3");
+    EXPECT_FALSE(m.divisaoPorZero);
+    teclar(m, "=");
+    EXPECT_EQ(m.fita, (QStringList{"/6", "/3", "=2", T8, "2"}));
+    EXPECT_EQ(m.total, "2");
+    EXPECT_TRUE(m.imprimir);
+
+    // a zero with nothing to divide is a first operand of zero, as before
+    Calculadora z;
+    z.iniciar();
+    teclar(z, "0 /");
+    EXPECT_FALSE(z.divisaoPorZero);
+    EXPECT_EQ(z.fita, QStringList{"/0"});
 }
 
 TEST(Calculadora, TheDisplaysTheOperationAndTheNoticeOfANewCalculation)

@@ -69,14 +69,16 @@ TEST_F(CorreioProc, TheMailboxListsTheUsersLiveMessagesOfTheViewInTheOrderChosen
     EXPECT_TRUE(CARREGAR_CAIXA_CORREIO({"11 OR 1=1", {}, "TODAS MENSAGEM", "NOME"}).empty());
 }
 
+// A mailbox row shows who wrote the message as its sender, never the reader's own name that the
+// row's NOME_EMITENTE (the recipient label the writer saw) holds.
 TEST_F(CorreioProc, AMailboxRowShowsItsPositionAndIsPaintedByItsPriority)
 {
     mensagem(11, 928, "2-URGENTE", "ARQUIVADA");
     const auto linhas = CARREGAR_CAIXA_CORREIO({"11", {}, "TODAS MENSAGEM", "NOME"});
     ASSERT_EQ(linhas.size(), 1u);
     const LinhaCorreio& l = linhas[0];
-    EXPECT_EQ(QStringList({l.STATUS_MSG, l.NOME_EMITENTE, l.DT_EM, l.HR_EM, l.ASSUNTO, l.SITUACAO, l.NOME_REDATOR}),
-              QStringList({"2-URGENTE", "SUP ANA", "15/12/2026", "08:00:00", "ARQUIVADA", "MSG LIDA", "TEC BRUNO"}));
+    EXPECT_EQ(QStringList({l.STATUS_MSG, l.EMITENTE, l.DT_EM, l.HR_EM, l.ASSUNTO, l.SITUACAO, l.NOME_REDATOR}),
+              QStringList({"2-URGENTE", "TEC BRUNO", "15/12/2026", "08:00:00", "ARQUIVADA", "MSG LIDA", "TEC BRUNO"}));
     auto rgb = [](long long r, long long g, long long b) { return r + 256 * g + 65536 * b; };
     struct Caso {
         const char* texto;
@@ -88,6 +90,21 @@ TEST_F(CorreioProc, AMailboxRowShowsItsPositionAndIsPaintedByItsPriority)
                           {"", rgb(255, 192, 192)},
                           {"4-OUTRA", rgb(255, 192, 192)}};
     for (const Caso& c : casos) EXPECT_EQ(COR_PRIORIDADE(c.texto), c.cor) << c.texto;
+}
+
+TEST_F(CorreioProc, ASavedMessageIsToldByNumberRecipientAndStatus)
+{
+    struct Caso {
+        const char* sps;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"925", "MENSAGEM Nº 7 SALVA PARA TEC BRUNO - STATUS 925-MENSAGEM NÃO LIDA"},
+        {"99999", "MENSAGEM Nº 7 SALVA PARA TEC BRUNO - STATUS 99999"},  // a code without its text
+        {"", "MENSAGEM Nº 7 SALVA PARA TEC BRUNO - STATUS "},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(AVISO_MENSAGEM_SALVA(7, "TEC BRUNO", QString::fromUtf8(c.sps)), QString::fromUtf8(c.aviso)) << c.sps;
 }
 
 TEST_F(CorreioProc, ANewMessageKeepsEveryCharacterAndStoresEmptyFieldsAsNull)

@@ -408,6 +408,40 @@ TEST_F(TarefasProc, ThePrintTableKeepsEachWorkstationsRowsApart)
     EXPECT_EQ(contar("imprcorreio"), 2);
 }
 
+// A task whose text runs over several pages: every page has the sheet's heading and its footer
+// with its own number, and every line of the text is printed once, in order.
+TEST_F(TarefasProc, ALongTaskGoesOnOverPagesEachWithItsHeadingAndFooter)
+{
+    LinhaImprCorreio l;
+    l.NR_MSG = 5;
+    l.STATUS = "URGENTE";
+    l.NOME_EMITENTE = "SUP ANA";
+    l.DT_EM = QDate(2026, 12, 16);
+    l.HORA = "09:30:05";
+    l.ASSUNTO = "SERVIÇO INTERNO";
+    l.NOME_REDATOR = "SUP ANA";
+    l.NOME_USUARIO = "BRUNO LIMA";
+    QStringList texto;
+    for (int i = 1; i <= 150; ++i) texto << QStringLiteral("LINHA %1 DO TEXTO").arg(i);
+    l.TEXTO = texto.join('\n');
+    GRAVAR_IMPRCORREIO("ESTACAO01", {l});
+    ASSERT_EQ(IMPRIMIR_FORMULARIO_TAREFAS("ESTACAO01"), 1);
+    const auto& doc = impressoras.ultimo();
+    ASSERT_GE(doc.paginas.size(), 3u);
+    QStringList impressas;
+    for (size_t n = 0; n < doc.paginas.size(); ++n) {
+        const auto& pg = doc.paginas[n];
+        SCOPED_TRACE(n + 1);
+        EXPECT_FALSE(pg.continuacao) << "no line runs past the page's end";
+        EXPECT_TRUE(pg.texto(0).startsWith(QStringLiteral("0:FORMULÁRIO DE TAREFAS"))) << pg.texto(0).toStdString();
+        const QString rodape = pg.texto(pg.linhas() - 1);
+        EXPECT_TRUE(rodape.contains(QStringLiteral("Pág .: %1 ").arg(n + 1))) << rodape.toStdString();
+        for (int i = 0; i < pg.linhas(); ++i)
+            if (pg.texto(i).startsWith(QLatin1String("0:LINHA "))) impressas << pg.texto(i).mid(2).trimmed();
+    }
+    EXPECT_EQ(impressas, texto);
+}
+
 TEST_F(TarefasProc, TheSheetRowsOfAListAndOfTheTaskShown)
 {
     const auto linhas = CARREGAR_LISTA_GERSERV({"12", "SERVIÇO ANDAMENTO", "NOME"});

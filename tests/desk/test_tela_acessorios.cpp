@@ -59,6 +59,18 @@ TEST_F(TelasAcessorios, TheCalendarShowsTodayAndLaysOutTheMonthPicked)
     EXPECT_EQ(c.LBLMES->text(), QStringLiteral("MARÇO"));
     EXPECT_EQ(c.LBLANO->text(), "2004");
     EXPECT_EQ(c.legenda("LBLSE0"), "1") << "1 March 2004 was a Monday";
+    // today, Friday 5 March, is marked and no other day
+    const auto marcadas = [&c] {
+        QStringList r;
+        for (const char* dia : {"SE", "TE", "QT", "QI", "SX", "SB", "DO"})
+            for (int linha = 0; linha < desk::SEMANAS_CALENDARIO; ++linha) {
+                const QString nome = QStringLiteral("LBL%1%2").arg(QLatin1String(dia)).arg(linha);
+                if (c.controleComo<Rotulo>(nome)->BackColor() == desk::COR_HOJE) r << nome;
+            }
+        return r;
+    };
+    EXPECT_EQ(c.legenda("LBLSX0"), "5");
+    EXPECT_EQ(marcadas(), QStringList{"LBLSX0"});
 
     escolherTexto(c, "CMBSEL", "DATA ATUAL");
     EXPECT_EQ(c.LBLPROCESSO->text(), "SEL");
@@ -78,6 +90,7 @@ TEST_F(TelasAcessorios, TheCalendarShowsTodayAndLaysOutTheMonthPicked)
 
     escolherTexto(c, "CMBANO", "2005");
     EXPECT_EQ(c.legenda("LBLTE0"), "1") << "1 March 2005 was a Tuesday";
+    EXPECT_EQ(marcadas(), QStringList()) << "today is not in March 2005";
     escolherTexto(c, "CMBMES", "ABRIL");
     EXPECT_EQ(c.CMBANO->text(), "2005") << "a month keeps the year";
     EXPECT_EQ(c.LBLMES->text(), "ABRIL");
@@ -92,8 +105,11 @@ TEST_F(TelasAcessorios, TheCalendarShowsTodayAndLaysOutTheMonthPicked)
     escolherTexto(c, "CMBMES", "AGOSTO");
     escolherTexto(c, "CMBANO", "2004");
     EXPECT_EQ(c.legenda("LBLDO0"), "1");
-    EXPECT_EQ(c.legenda("LBLSE0"), "30") << "the days past row 4 in the empty cells of row 0";
-    EXPECT_EQ(c.legenda("LBLTE0"), "31");
+    EXPECT_EQ(c.legenda("LBLSE0"), "") << "a month of six weeks goes on in the sixth row";
+    EXPECT_EQ(c.legenda("LBLSE5"), "30");
+    EXPECT_EQ(c.legenda("LBLTE5"), "31");
+    escolherTexto(c, "CMBMES", QStringLiteral("MARÇO"));
+    EXPECT_EQ(marcadas(), QStringList{"LBLSX0"}) << "today's month again";
 
     clicar(c, "BTCANCELAR");
     EXPECT_EQ(c.LBLPROCESSO->text(), "INICIAR");
@@ -126,6 +142,20 @@ TEST_F(TelasAcessorios, TheDiaryIsAFrameWithTwoButtons)
     EXPECT_TRUE(telas.aberturas().empty());
     clicar(d, "BTSAIR");
     EXPECT_FALSE(Registro::carregada<desk::SIS_FRMDIARIO>());
+}
+
+// The agenda's "AG.DIARIA" opens the diary centred over the agenda.
+TEST_F(TelasAcessorios, TheDiaryOpensOverTheAgenda)
+{
+    auto& agenda = Registro::telaPorNome("SIS_FRMAGENDA");
+    agenda.show();
+    agenda.move(60, 40);
+    clicar(agenda, "BTAGCOMPR");
+    ASSERT_EQ(telas.aberturas().size(), 1u);
+    EXPECT_EQ(telas.aberturas()[0].tela, "SIS_FRMDIARIO");
+    const Form& d = *Registro::porNome(QStringLiteral("SIS_FRMDIARIO"));
+    // (the diary is as wide as the test's screen: across, the screen holds it where it can)
+    EXPECT_NEAR(d.frameGeometry().center().y(), agenda.frameGeometry().center().y(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -196,6 +226,17 @@ TEST_F(TelasAcessorios, TheCalculatorFromTheMainMenuAddsOnItsTape)
     EXPECT_EQ(c.LBLTOTAL->text(), "6,5");
     teclar(c, "BT0", 27);
     EXPECT_EQ(c.LSTBOX1->ListCount(), 0);
+
+    // a division by zero says so and keeps the tape; the next divisor goes on
+    for (char k : QByteArray("5/0")) teclar(c, "BT0", k);
+    mensagens.esperar(QStringLiteral("NÃO É POSSÍVEL DIVIDIR POR ZERO - INFORME OUTRO DIVISOR"));
+    teclar(c, "BT0", 13);
+    EXPECT_EQ(c.LSTBOX1->linhas(), QStringList({"/5"}));
+    EXPECT_EQ(c.LBLTOTAL->text(), "");
+    EXPECT_EQ(c.LBLOPERACAO->text(), "DIVIDINDO VALORES");
+    EXPECT_EQ(visiveis(c, {"FRA1", "FRATOTAL"}), QStringList({"FRA1"}));
+    for (char k : QByteArray("2=")) teclar(c, "BT0", k);
+    EXPECT_EQ(c.LBLTOTAL->text(), "2,5");
 }
 
 // ---------------------------------------------------------------------------------------------

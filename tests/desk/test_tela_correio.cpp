@@ -300,7 +300,11 @@ TEST_F(TelaCorreio, AMessageToAnotherUserIsStoredAsWritten)
     t.TXTASSUNTOPRI->clear();
     digitar(t, "TXTASSUNTOPRI", "CLIENTE D'AVILA");
     digitar(t, "TXTASSUNTO", "ver c:\\pasta");
+    // the writer is told the number, recipient and status stored
+    mensagens.esperar(QStringLiteral("MENSAGEM Nº %1 SALVA PARA TEC BRUNO - STATUS 925-MENSAGEM NÃO LIDA")
+                          .arg(proximaChave("sis_correio")));
     clicar(t, "BTENVIAR");
+    EXPECT_TRUE(mensagens.consumido());
     ASSERT_EQ(contar("sis_correio"), 1);
     auto rs = consultar("SELECT * FROM sis_correio");
     EXPECT_EQ(rs["cUS_Dest"].inteiro(), 12);
@@ -462,6 +466,8 @@ TEST_F(TelaCorreio, APartySenderIsFoundPickedAndChosenAgain)
     suporte::escolherAba(t, "TABGERAL", 2);
     digitar(t, "TXTASSUNTOPRI", "POSICAO");
     digitar(t, "TXTASSUNTO", "LIGAR");
+    mensagens.esperar(QStringLiteral("MENSAGEM Nº %1 SALVA PARA TEC BRUNO - STATUS 925-MENSAGEM NÃO LIDA")
+                          .arg(proximaChave("sis_correio")));
     clicar(t, "BTENVIAR");
     EXPECT_EQ(valor("SELECT CONCAT(IDtREMT, '|', cUS_Dest) FROM sis_correio"), "2|12");
 }
@@ -504,6 +510,8 @@ TEST_F(TelaCorreio, ANewContactsAddressComesFromItsCityAndPostalCode)
     suporte::escolherAba(t, "TABGERAL", 2);
     digitar(t, "TXTASSUNTOPRI", "VISITA");
     digitar(t, "TXTASSUNTO", "AGENDAR");
+    mensagens.esperar(QStringLiteral("MENSAGEM Nº %1 SALVA PARA TEC BRUNO - STATUS 925-MENSAGEM NÃO LIDA")
+                          .arg(proximaChave("sis_correio")));
     clicar(t, "BTENVIAR");
     EXPECT_EQ(valor("SELECT CONCAT_WS('|', IDtREMT, IDcep, NUMERO) FROM sis_correio"), "3|70|12");
 }

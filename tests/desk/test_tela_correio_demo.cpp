@@ -64,6 +64,8 @@ TEST_F(TelaCorreioDemo, TheDemoUserReadsHisMailAndWritesToTheSupervisor)
     escolherAba(t, "TABGERAL", 2);
     digitar(t, "TXTASSUNTOPRI", "RETORNO FEITO");
     digitar(t, "TXTASSUNTO", "CLIENTE ATENDIDO");
+    mensagens.esperar(QStringLiteral("MENSAGEM Nº %1 SALVA PARA SUPERVISOR DEMO - STATUS 925-MENSAGEM NÃO LIDA")
+                          .arg(proximaChave("sis_correio")));
     clicar(t, "BTENVIAR");
     EXPECT_EQ(consultar("SELECT COUNT(*) FROM sis_correio WHERE cUS_Dest = 2 AND SPS = 925 AND IDtREMT = 2")
                   .campo(0)

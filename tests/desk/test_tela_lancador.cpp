@@ -169,3 +169,15 @@ TEST_F(Lancador, TheFiscalDocumentSearchOpensAtItsStartEveryTime)
 }
 
 }  // namespace
+
+// The launcher opens over the main window that shows it, wherever that window stands.
+TEST_F(Lancador, ItOpensCentredOverTheMainWindow)
+{
+    auto& principal = tela<core::ABERTURA>();
+    principal.show();
+    principal.move(40, 30);
+    const KORVANTE_FRMFORMULARIO_SERVICO& l = abrir();
+    const QPoint centro = principal.frameGeometry().center();
+    EXPECT_NEAR(l.frameGeometry().center().x(), centro.x(), 3);  // its own frame not yet drawn
+    EXPECT_NEAR(l.frameGeometry().center().y(), centro.y(), 3);
+}

@@ -68,6 +68,24 @@ TEST_F(Filial, TheReceiptProtocolListsTheBranchesOfItsHeadquartersAndGetsThePick
     EXPECT_EQ(a.legenda("LBLRAZAOSOCIAL"), "D'ALVA");
 }
 
+// The list opens, and is refilled, with no branch shown: a name in the box always is the one
+// looked up, with Confirmar beside it; the first branch is picked like any other.
+TEST_F(Filial, TheListShowsNoBranchUntilOneIsPicked)
+{
+    TelaAbridora& a = abridora("DEREC_FRMPSS_RMR");
+    SIS_SUBFRMFILIAL& f = abrir(a);
+    EXPECT_EQ(f.legenda("CMBRAZAO"), "");
+    EXPECT_FALSE(f.visivel("BtConfirma"));
+    escolherTexto(f, "CMBRAZAO", "CENTRO");
+    EXPECT_EQ(f.legenda("CMBRAZAO"), "CENTRO");
+    EXPECT_NE(f.legenda("LBLCRS"), "");
+    EXPECT_TRUE(f.visivel("BtConfirma"));
+    clicar(f, "OPTMATRIZ");
+    clicar(f, "OPTFILIAL");
+    EXPECT_EQ(f.legenda("CMBRAZAO"), "") << "refilled with none chosen";
+    EXPECT_FALSE(f.visivel("BtConfirma"));
+}
+
 TEST_F(Filial, TheHeadquartersOptionsHandBackItsCodeAndName)
 {
     struct Caso {

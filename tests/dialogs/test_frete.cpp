@@ -62,6 +62,13 @@ TEST(FreteValores, AnAmountBoxHoldsNothingOrDigitsWithCommasAndPoints)
         {"10.5", false},
         {"1,234.56", false},
         {"1.234.567,8", true},
+        // no more than the freight columns hold (DECIMAL(19,4)): fifteen whole digits
+        {"999.999.999.999.999,99", true},
+        {"999999999999999", true},
+        {"9999999999999999", false},
+        {"99999999999999999999", false},
+        {"99.999.999.999.999.999.999,00", false},
+        {"1e3", false},
     };
     for (const auto& [texto, legivel] : casos)
         EXPECT_EQ(VALOR_FRETE_LEGIVEL(QString::fromUtf8(texto)), legivel) << texto;
@@ -276,6 +283,17 @@ TEST_F(FreteTela, AnAmountThatIsNoNumberIsRefusedNeverReadAsItsDigitsOrZero)
     f.TXTSEGURO->setText(QStringLiteral("1,00"));
     suporte::sairDoCampo(f);
     EXPECT_EQ(f.LBLVLTRANSPORTE->text(), "11,42");
+    EXPECT_EQ(f.VL_TOTAL, plataforma::Decimal::dePonto("11.42"));
+
+    // twenty nines: more than the freight's column holds, refused as it stands
+    f.TXTFRETE->clear();
+    suporte::digitar(f, QStringLiteral("TXTFRETE"), QStringLiteral("99999999999999999999"));
+    const QString noves = f.TXTFRETE->text();
+    mensagens.esperar(plataforma::regras::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, atencao);
+    suporte::sairDoCampo(f);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(f.TXTFRETE->text(), noves);
+    EXPECT_EQ(f.controleComFoco(), f.TXTFRETE);
     EXPECT_EQ(f.VL_TOTAL, plataforma::Decimal::dePonto("11.42"));
 }
 

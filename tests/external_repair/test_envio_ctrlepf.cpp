@@ -10,6 +10,7 @@
 #include "dialogs/telas.h"
 
 #include "core/passo_guardado.h"
+#include "support/outra_estacao.h"
 #include "platform/erro.h"
 #include "services/portoes.h"
 
@@ -547,6 +548,42 @@ TEST_F(Envio, AUnitDispatchedMeanwhileByAnotherWorkstationStopsTheSave)
     EXPECT_EQ(envios(), antes);
     EXPECT_EQ(posicao(6301), 380);
     EXPECT_TRUE(coluna(8301, "NR_ENVIO").ehNulo());
+}
+
+// Another workstation's dispatch of the records 8301 and 8303 to the same supplier, as its save
+// writes it: each unit guarded at 380, then the positions, the dispatch and the records.
+void outraEstacaoDespacha(long long& numero)
+{
+    external_repair::EnvioCtrlepf envio;
+    envio.lote.IDtCTRLEPF = QStringLiteral("1");
+    envio.lote.CRS = QStringLiteral("26340");
+    envio.lote.CMZ = QStringLiteral("0");
+    envio.lote.SPS = QStringLiteral("382");
+    envio.unidades = {{8303, 6303, 26310}, {8301, 6301, 26310}};
+    ASSERT_TRUE(core::PASSO_GUARDADO([&] { numero = external_repair::GRAVAR_ENVIO_CTRLEPF(envio).NR_ENVIO; }));
+}
+
+TEST_F(Envio, UnitsAnotherWorkstationDispatchesAfterTheyWereListedAreNotDispatchedTwice)
+{
+    // the other workstation saves between this one's list and its save: already committed, or
+    // still writing while this one saves; each way, round after round
+    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+        executar("UPDATE os_ctrlepf SET SPS = 380, NR_ENVIO = NULL WHERE NR_CTRLEPF IN (8301, 8303)");
+        executar("UPDATE os_arquivo_posicao SET SPS = 380 WHERE NR_OS IN (6301, 6303)");
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
+        fornecedor(t, "OFICINA TETA");
+        const long long antes = envios();
+        long long outro = 0;
+        mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        suporte::aoRedor(
+            aoMesmoTempo, [&] { outraEstacaoDespacha(outro); }, [&] { clicar(t, QStringLiteral("BtSalvar")); });
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(envios(), antes + 1) << "the other workstation's dispatch alone";
+        EXPECT_EQ(coluna(8301, "NR_ENVIO").inteiro(), outro);
+        EXPECT_EQ(coluna(8303, "NR_ENVIO").inteiro(), outro);
+        EXPECT_EQ(posicao(6301), 382);
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    });
 }
 
 TEST_F(Envio, AContractSupplierUnderTheSwitchGetsItsPurchaseOrderAndItsSheet)

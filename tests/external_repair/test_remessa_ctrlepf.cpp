@@ -11,6 +11,7 @@
 #include "external_repair/remessa_ctrlepf.h"
 
 #include "core/passo_guardado.h"
+#include "support/outra_estacao.h"
 #include "platform/erro.h"
 
 using namespace plataforma;
@@ -209,6 +210,25 @@ TEST_F(Remessa, EnviarWithoutSupplierIsRefused)
     EXPECT_EQ(marcados(t), QStringList{"61"});
 }
 
+// The supplier chosen after the marks: the dispatches it lists stay marked and "ENVIAR" goes on.
+TEST_F(Remessa, TheDispatchesMarkedBeforeTheSupplierStayMarked)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+    marcar(t, "60");
+    marcar(t, "61");
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA"));
+    EXPECT_EQ(marcados(t), (QStringList{"60", "61"}));
+    EXPECT_EQ(t.legenda("LBLQTD_VOL"), "3");
+    EXPECT_EQ(t.legenda("LBLNR_ENVIO"), "60");
+    ASSERT_TRUE(t.BTENVIO->isVisibleTo(&t));
+    clicar(t, QStringLiteral("BTENVIO"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+    EXPECT_GT(contar("zxtemp_rmx_ctrlepf"), 0);
+}
+
 TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
 {
     struct Caso {
@@ -233,6 +253,9 @@ TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
         EXPECT_EQ(t.legenda("LBLAJUDA"), "TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
         EXPECT_TRUE(t.BtAbortar->isVisibleTo(&t));
         EXPECT_FALSE(t.BtConcluir->isVisibleTo(&t));
+        // beside the help line, the choice that offers "Concluir"
+        EXPECT_TRUE(t.LBLFALTA->isVisibleTo(&t));
+        EXPECT_EQ(t.legenda("LBLFALTA"), "FALTA ESCOLHER: PreNota > RMX > TIPO DE ENTREGA");
         // the defaults of the note
         EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "Novo");
         EXPECT_EQ(t.legenda("LBLRMX"), "Novo");
@@ -309,6 +332,7 @@ TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
         EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR");
         EXPECT_EQ(t.legenda("LBLIDtENTREGA"), "1");
         EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
+        EXPECT_FALSE(t.LBLFALTA->isVisibleTo(&t)) << "nothing is open once the delivery kind is chosen";
     }
 }
 
@@ -406,6 +430,30 @@ TEST(RegrasRemessa, VolumesAgainstNoteItems)
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.emb, c.vol, c.itens).toStdString());
         EXPECT_EQ(external_repair::CONFERIR_VOLUMES(c.emb, c.vol, c.itens), QString::fromUtf8(c.mensagem));
+    }
+}
+
+// What the remittance still waits for before "Concluir" is offered: only the remittance's own
+// process, with its dispatches shown and no delivery kind chosen yet.
+TEST(RegrasRemessa, TheChoiceStillOpenBeforeTheConclusion)
+{
+    struct Caso {
+        const char *prc, *pse, *processo;
+        bool aberta;
+    };
+    const Caso casos[] = {
+        {"30103", "653", "SEL", true},        // dispatches shown, the delivery kind still open
+        {"30103", "653", "CONCLUIR", false},  // the delivery kind chosen: "Concluir" is there
+        {"30103", "653", "INFORMAR", false},  // the dispatches are being marked: the help line says so
+        {"30103", "653", "INICIAR", false},
+        {"30196", "9665", "SEL", false},      // the maintenance has no "Concluir"
+        {"30196", "9663", "SEL", false},
+        {"30103", "", "SEL", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.prc, c.pse, c.processo).toStdString());
+        const QString falta = external_repair::ESCOLHA_PENDENTE_REMESSA(c.prc, c.pse, c.processo);
+        EXPECT_EQ(falta, c.aberta ? QStringLiteral("FALTA ESCOLHER: PreNota > RMX > TIPO DE ENTREGA") : QString());
     }
 }
 
@@ -700,7 +748,7 @@ TEST_F(ConclusaoRemessa, AFailureInTheRemittanceRecordWritesNothing)
     } remover;
     const long long rmxAntes = contar("derec_rmx");
     mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    mensagens.esperarRelatorioErro(1, "Y-0085-00021", "BtConcluir_Click");
+    mensagens.esperarRelatorioErro(1, "Y-0085-00015", "GRAVAR_OS_CTRLEPF_RMT");
     EXPECT_THROW(clicar(t, QStringLiteral("BtConcluir")), ProgramaEncerrado);
     EXPECT_EQ(contar("derec_rmx"), rmxAntes);
     EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260"), 0);
@@ -710,13 +758,14 @@ TEST_F(ConclusaoRemessa, AFailureInTheRemittanceRecordWritesNothing)
     EXPECT_EQ(posicao(6260), 382);
 }
 
-// A writer of the protocol or of the pre-note's transport that fails is reported under its own
-// code and name, and the conclusion writes nothing.
+// A writer of the conclusion that fails is reported under its own code and name, and the
+// conclusion writes nothing.
 struct FalhaEscritor {
     const char* nome;
-    const char* tabela;  // its insert refused
+    const char* tabela;  // its insert (or update) refused
     const char* codigo;
     const char* procedimento;
+    const char* evento = "INSERT";
 };
 
 void PrintTo(const FalhaEscritor& c, std::ostream* os)
@@ -730,9 +779,9 @@ TEST_P(FalhaEscritorRemessa, IsReportedUnderTheWritersOwnCode)
 {
     const FalhaEscritor& c = GetParam();
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
-    executar(QStringLiteral("CREATE TRIGGER escritor_preso BEFORE INSERT ON %1 FOR EACH ROW "
+    executar(QStringLiteral("CREATE TRIGGER escritor_preso BEFORE %1 ON %2 FOR EACH ROW "
                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'")
-                 .arg(QString::fromLatin1(c.tabela)));
+                 .arg(QString::fromLatin1(c.evento), QString::fromLatin1(c.tabela)));
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS escritor_preso"); }
     } remover;
@@ -754,7 +803,13 @@ INSTANTIATE_TEST_SUITE_P(
         FalhaEscritor{"ProtocolPosition", "DEREC_RMX_POSICAO", "Y-0085-00038", "GRAVAR_DEREC_RMX_POSICAO"},
         FalhaEscritor{"Transport", "FISCAL_ARQLF_TRANSP", "Y-0085-00059", "GRAVAR_FISCAL_ARQLF_TRANSP"},
         FalhaEscritor{"Carrier", "fiscal_arqlf_transp_portador", "Y-0085-00060", "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR"},
-        FalhaEscritor{"ExitControl", "fiscal_arqlf_transp_ctrls", "Y-0085-00061", "GERAR_PARCELA"}),
+        FalhaEscritor{"ExitControl", "fiscal_arqlf_transp_ctrls", "Y-0085-00061", "GERAR_PARCELA"},
+        FalhaEscritor{"PreNote", "fiscal_arqlf", "Y-0085-00040", "GRAVAR_FISCAL_ARQLF"},
+        FalhaEscritor{"Volume", "fiscal_arqlf_transp_vol", "D131075", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL "},
+        FalhaEscritor{"Reference", "fiscal_arqlf_ref_prnf", "Y243037", "GRAVAR_FISCAL_ARQLF_RFE_PRNF "},
+        FalhaEscritor{"UnitPositions", "os_arquivo_posicao", "Y-0085-00019", "GRAVAR_OS_ARQUIVO_POSICAO", "UPDATE"},
+        FalhaEscritor{"Records", "os_ctrlepf", "Y-0085-00018", "GRAVAR_OS_ARQUIVO_POSICAO", "UPDATE"},
+        FalhaEscritor{"Dispatches", "os_ctrlepf_envio", "Y-0085-00033", "GRAVAR_OS_CTRLEPF_ENVIO", "UPDATE"}),
     [](const ::testing::TestParamInfo<FalhaEscritor>& i) { return std::string(i.param.nome); });
 
 TEST_F(ConclusaoRemessa, ADispatchTakenMeanwhileStopsTheWholeConclusion)
@@ -767,6 +822,53 @@ TEST_F(ConclusaoRemessa, ADispatchTakenMeanwhileStopsTheWholeConclusion)
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("derec_rmx", "IDtRMX = 3 AND SPS = 470"), 0);
     EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
+}
+
+// The remittance of the dispatches 60 and 61 to OFICINA BETA as its conclusion receives it, its
+// work items staged: the three units of the two dispatches.
+external_repair::ConclusaoRemessa remessaDe60e61()
+{
+    using namespace external_repair;
+    const ContextoRemessa contexto{"960", "N", "SP", "SP", "3", "1"};
+    external_repair::ConclusaoRemessa c;
+    c.PSE = QStringLiteral("653");
+    c.unidades = {{"MB-100", "PN-B1", "6260", "26900", "", ""},
+                  {"MB-100", "PN-B1", "6261", "26900", "", ""},
+                  {"MB-100", "PN-B1", "6262", "26900", "", ""}};
+    c.IDRMX = GRAVAR_ZXTEMP_RMX_CTRLEPF(c.unidades, contexto);
+    c.CRS = QStringLiteral("960");
+    c.envios = {60, 61};
+    return c;
+}
+
+// Another workstation's remittance of the dispatches 60 and 61, as its conclusion writes it.
+void outraEstacaoRemete(long long& protocolo)
+{
+    const external_repair::ConclusaoRemessa c = remessaDe60e61();
+    ASSERT_TRUE(core::PASSO_GUARDADO([&] { protocolo = external_repair::CONCLUIR_REMESSA(c).RMX; }));
+}
+
+TEST_F(ConclusaoRemessa, DispatchesAnotherWorkstationRemitsAfterTheyWereListedAreNotRemittedTwice)
+{
+    // the other workstation concludes between this one's list and its conclusion: already
+    // committed, or still writing while this one concludes; each way, round after round
+    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+        executar("UPDATE os_ctrlepf_envio SET SPS = 382 WHERE NR_ENVIO IN (60, 61)");
+        executar("UPDATE os_ctrlepf SET SPS = 382, NR_RMT = NULL WHERE NR_ENVIO IN (60, 61)");
+        executar("UPDATE os_arquivo_posicao SET SPS = 382 WHERE NR_OS IN (6260, 6261, 6262)");
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+        const long long protocolos = contar("derec_rmx");
+        long long outro = 0;
+        mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        suporte::aoRedor(
+            aoMesmoTempo, [&] { outraEstacaoRemete(outro); }, [&] { clicar(t, QStringLiteral("BtConcluir")); });
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("derec_rmx"), protocolos + 1) << "the other workstation's protocol alone";
+        EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260 AND RMX = ?", {outro}), 1);
+        EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260"), rodada * 2 - (aoMesmoTempo ? 0 : 1));
+        EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 383);
+    });
 }
 
 TEST_F(ConclusaoRemessa, AProductWithoutSendingValueIsRefused)
@@ -787,18 +889,9 @@ TEST_F(ConclusaoRemessa, AProductWithoutSendingValueIsRefused)
 TEST_F(ConclusaoRemessa, AGroupedPackingInOneVolumeListsEveryUnitUnderItsSeal)
 {
     using namespace external_repair;
-    const ContextoRemessa contexto{"960", "N", "SP", "SP", "3", "1"};
-    std::vector<UnidadeRemessa> unidades = {{"MB-100", "PN-B1", "6260", "26900", "", ""},
-                                            {"MB-100", "PN-B1", "6261", "26900", "", ""},
-                                            {"MB-100", "PN-B1", "6262", "26900", "", ""}};
-    external_repair::ConclusaoRemessa c;
-    c.PSE = QStringLiteral("653");
-    c.IDRMX = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, contexto);
-    c.CRS = QStringLiteral("960");
+    external_repair::ConclusaoRemessa c = remessaDe60e61();
     c.IDtEMB = QStringLiteral("2");
     c.QTD_VOL = QStringLiteral("1");
-    c.unidades = unidades;
-    c.envios = {60, 61};
     RemessaConcluida feito;
     ASSERT_TRUE(core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); }));
     db::Recordset lacre = consultar(

@@ -17,6 +17,7 @@
 #include "platform/controle_grade.h"
 #include "platform/globais.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -125,6 +126,29 @@ TEST_F(DocFiscalDemo, TheDemoNfesCanBeFoundAndTheirPartiesShown)
     EXPECT_EQ(unidades, 3);
     EXPECT_EQ(itens, 2);
     EXPECT_EQ(duplicatas, 3);
+}
+
+// A detail closed, the search takes the next number at once: its number box has the keyboard (the
+// first Enter used to go nowhere, as the typing did).
+TEST_F(DocFiscalDemo, AfterADetailClosesTheNumberBoxHasTheKeyboard)
+{
+    int aberturas = 0;
+    telas.aoAbrir("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", [&](Form& nota) {
+        ++aberturas;
+        suporte::clicar(nota, "BtSair");
+    });
+    FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+    t.show();
+    t.activateWindow();
+    QApplication::setActiveWindow(&t);
+    t.TXTNUMERO->setFocus();
+    ASSERT_TRUE(t.TXTNUMERO->hasFocus());
+    suporte::digitar(t, "TXTNUMERO", "8711");
+    suporte::teclar(t, "TXTNUMERO", 13);
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_TRUE(t.TXTNUMERO->isVisible());
+    EXPECT_TRUE(t.TXTNUMERO->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTNUMERO);
 }
 
 TEST_F(DocFiscalDemo, TheDemoServiceInvoicesOpenWithTheirGrids)
@@ -276,6 +300,77 @@ TEST_F(DocFiscalDemo, TheDemoServiceInvoicesFillEveryFieldAndTabTheirDetailsShow
     EXPECT_EQ(rotulos["CMBNATUREZANFSE"], "TRIBUTACAO FORA DO MUNICIPIO");
 }
 
+// The demo's NF-e fill the fields their details show: the outgoing 8711 its print format,
+// presence, issue steps, exit date, freight modality and numbered volumes; the received 8712 its
+// emission and versions; the own inbound 8713 its pre-note and freight modality.
+TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
+{
+    struct Caso {
+        const char* tela;
+        const char* tipo;
+        const char* emissor;
+        const char* numero;
+        std::vector<std::pair<const char*, const char*>> rotulos;  // nullptr: any text but empty
+        const char* volumes;                                       // the volume grid, nullptr: not read
+        int linhasVolumes;
+    };
+    const Caso casos[] = {
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA",
+         nullptr,
+         nullptr,
+         "8711",
+         {{"LBLTIPO_IMPRESSAO", "1-DANFE normal, retrato"},
+          {"LBLINDICADOR_PRESENCA", "0-Não se aplica"},
+          {"LBLNFe_EMITIDAPOR", "DEMO FISCAL-16/12/2026-10:20:00"},
+          {"LBLNFe_LIBERADAPOR", "DEMO FISCAL-16/12/2026-10:40:00"},
+          {"LBLNFe_REGISTRADAPOR", "DEMO FISCAL-16/12/2026-11:05:00"},
+          {"LBLHORA_EMISSAO", "10:20:00"},
+          {"LBLdSaiEnt", "16/12/2026"},
+          {"LBLMODALIDADE_FRETE", "POR CONTA DO EMITENTE"}},
+         "GRIDESPECIEVOL",
+         4},
+        {"FISCAL_SUBFRMNFe_TERCEIRO",
+         nullptr,
+         "1-Emissão de Terceiros",
+         "8712",
+         {{"LBLdhEmi", nullptr},
+          {"LBLVERSAO", "4.00"},
+          {"LBLverProc", "EMISSOR FORNECEDOR 2.1"},
+          {"LBLINDICADOR_PRESENCA", "1-Operação presencial"}},
+         nullptr,
+         0},
+        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA",
+         "0-Entrada",
+         nullptr,
+         "8713",
+         {{"LBLPRNF", "1"},
+          {"LBLNOME_PRENOTA", "PRENOTA DE SERVIÇO"},
+          {"LBLIDtPRNF", "1"},
+          {"LBLTIPO_PRENOTA", "ENTRADA PARA REPARO"},
+          {"LBLTIPO_IMPRESSAO", "1-DANFE normal, retrato"},
+          {"LBLMODALIDADE_FRETE", "POR CONTA DO EMITENTE"}},
+         nullptr,
+         0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        std::map<QString, QString> lidos;
+        int linhas = -1;
+        telas.aoAbrir(c.tela, [&](Form& nota) {
+            for (const auto& [r, v] : c.rotulos) lidos[QString::fromLatin1(r)] = nota.legenda(QString::fromLatin1(r));
+            if (c.volumes) linhas = static_cast<Grade*>(nota.controle(QString::fromLatin1(c.volumes)))->Rows();
+            suporte::clicar(nota, "BtSair");
+        });
+        procurarNota(c.tipo, c.emissor, c.numero);
+        for (const auto& [r, v] : c.rotulos) {
+            const QString lido = lidos[QString::fromLatin1(r)];
+            if (v) EXPECT_EQ(lido, QString::fromUtf8(v)) << r;
+            else EXPECT_FALSE(lido.isEmpty()) << r;
+        }
+        if (c.volumes) EXPECT_EQ(linhas, c.linhasVolumes);
+    }
+}
+
 // The demo user reaches the CT-e third-party and NFC-e details from the same menu: each shows a
 // document of its own model by its number (the CT-e 8751, the NFC-e 8761), and a document the
 // customer issued stands with the customer as issuer and the company as recipient on the NFC-e
@@ -331,6 +426,9 @@ TEST_F(DocFiscalDemo, TheCteAndNfceDetailsShowTheDemoDocumentsFromTheFiscalDocum
     for (const Documento& d : documentos) {
         suporte::clicar(tela<core::ABERTURA>(), QString::fromLatin1(d.menu));
         Form& t = *Registro::porNome(QString::fromLatin1(d.tela));
+        // the carrier's CT-e is a received document: found under the third party's emission
+        if (QLatin1String(d.numero) == QLatin1String("8752"))
+            suporte::escolherTexto(t, "CMBOPCAO", QStringLiteral("EMISSÃO TERCEIRO"));
         suporte::digitar(t, "TXTNUMERO", QString::fromLatin1(d.numero));
         suporte::teclar(t, "TXTNUMERO", 13);
         EXPECT_EQ(t.legenda("LBLNR_DF"), QStringLiteral("00") + QString::fromLatin1(d.numero)) << d.tela;
@@ -482,14 +580,23 @@ TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVe
         std::vector<const char*> botoes;
     };
     const Caso casos[] = {
-        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711", {"BTDANFE", "BTPDF", "BTXML"}},
-        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712", {"BTDANFE", "BTPDF"}},
-        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "0-Entrada", nullptr, "8713", {"BTDANFE", "BTPDF", "BTCTRLES"}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711", {"BTDANFE", "BTPDF", "BTXML", "BTTRANSPORTE"}},
+        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712", {"BTDANFE", "BTPDF", "BTTRANSPORTE"}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "0-Entrada", nullptr, "8713",
+         {"BTDANFE", "BTPDF", "BTCTRLES", "BTTRANSPORTE"}},
     };
     for (const Caso& c : casos) {
         telas.aoAbrir(c.tela, [&](Form& nota) {
+            // the transport button stands on the "Transporte" page
+            auto* abas = nota.controleComo<Abas>(QStringLiteral("TABGERAL"));
+            for (int a = 0; a < abas->Tabs(); ++a)
+                if (abas->TabCaption(a) == QLatin1String("Transporte")) suporte::escolherAba(nota, "TABGERAL", a);
             for (const char* b : c.botoes) {
-                if (!nota.visivel(QString::fromLatin1(b))) continue;
+                if (!nota.visivel(QString::fromLatin1(b))) {
+                    // the other buttons show only for a document that has their function
+                    EXPECT_STRNE(b, "BTTRANSPORTE") << c.numero;
+                    continue;
+                }
                 mensagens.esperar(QStringLiteral("FUNÇÃO NÃO DISPONIVEL - NESTA VERSAO"));
                 suporte::clicar(nota, b);
                 EXPECT_TRUE(mensagens.consumido()) << c.numero << " " << b;

@@ -11,6 +11,7 @@
 #include "platform/globais.h"
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "fiscal_detail/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
@@ -148,6 +149,61 @@ TEST_F(EstadosLegendas, TheRemittancesPreNotePagesFit)
         const QString tipo = entrega->itemText(i);
         suporte::escolher(t, QStringLiteral("CMBTIPO_ENTREGA"), i);
         verificarPaginas(t, "CTRLEPROD_FRMCTRLEPF_REMESSA", QStringLiteral("pré-nota, entrega ") + tipo);
+    }
+    Registro::descarregarTudo();
+}
+
+// The NF-e details with a document loaded (the demo's own outgoing 8711 and inbound 8713 and the
+// received 8712, found through the fiscal document search), their code texts the longest the tables give: the process
+// of emission and the nature of the operation stand whole.
+TEST_F(EstadosLegendas, TheNfeDetailsShowTheirLongestCodeTextsWhole)
+{
+    G_CRS_EMPRESA = QStringLiteral("1");
+    const struct {
+        const char* tela;
+        const char* tipo;     // nullptr: as the search stands
+        const char* emissor;  // nullptr: as the search stands
+        const char* numero;
+        std::vector<std::pair<const char*, const char*>> textos;
+    } casos[] = {
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA",
+         "1-Saida",
+         nullptr,
+         "8711",
+         {{"LBLPROCESSOEMISSNFE",
+           "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"}}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA",
+         "0-Entrada",
+         nullptr,
+         "8713",
+         {{"LBLNATUREZA_OPERACAO", "ENTRADA PARA CONSERTO - INTERESTADUAL"}}},
+        {"FISCAL_SUBFRMNFe_TERCEIRO",
+         nullptr,
+         "1-Emissão de Terceiros",
+         "8712",
+         {{"LBLPROCESSOEMISSNFE",
+           "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"},
+          {"LBLNATUREZA_OPERACAO", "ENTRADA PARA CONSERTO - INTERESTADUAL"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        bool aberta = false;
+        telas.aoAbrir(c.tela, [&](Form& nota) {
+            aberta = true;
+            nota.show();
+            for (const auto& [rotulo, texto] : c.textos)
+                nota.definirLegenda(QString::fromLatin1(rotulo), QString::fromUtf8(texto));
+            verificarPaginas(nota, c.tela, QStringLiteral("NFe ") + QString::fromLatin1(c.numero));
+            nota.hide();
+        });
+        auto& busca = abrir<fiscal_detail::FISCAL_FRMDETALHE_DOCFISCAL>("FISCAL_FRMDETALHE_DOCFISCAL");
+        if (c.tipo) suporte::escolherTexto(busca, QStringLiteral("CMBTIPO_NF"), QString::fromLatin1(c.tipo));
+        if (c.emissor)
+            suporte::escolherTexto(busca, QStringLiteral("CMBIDENTIFICAO_EMISSOR"), QString::fromUtf8(c.emissor));
+        suporte::escolherTexto(busca, QStringLiteral("CMBTIPODOC"), QStringLiteral("NR DF"));
+        suporte::digitar(busca, QStringLiteral("TXTNUMERO"), QString::fromLatin1(c.numero));
+        suporte::teclar(busca, QStringLiteral("TXTNUMERO"), 13);
+        EXPECT_TRUE(aberta);
     }
     Registro::descarregarTudo();
 }

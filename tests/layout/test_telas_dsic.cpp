@@ -67,11 +67,23 @@ protected:
     std::vector<layout::Achado> achados_;
 };
 
+// A pick list holds its longest entry whole, its arrow beside it.
+void inteira(const Combo& c)
+{
+    int maior = 0;
+    for (int i = 0; i < c.count(); ++i) maior = std::max(maior, c.fontMetrics().horizontalAdvance(c.itemText(i)));
+    EXPECT_GT(c.count(), 0) << c.objectName().toStdString();
+    EXPECT_GE(c.width(), maior + 24) << c.objectName().toStdString() << ": the widest entry needs " << maior + 24
+                                     << " px";
+}
+
 TEST_F(EstadosDsic, EveryPageTheRegisterShowsFits)
 {
     Form& f = Registro::telaPorNome(QStringLiteral("SIS_FRMDSIC"));
     f.show();
     auto& t = static_cast<desk::SIS_FRMDSIC&>(f);
+    // the process list and the request kinds show their captions whole
+    inteira(*t.CMBSEL);
 
     escolherTexto(t, "CMBSEL", "CES01-CONSULTAR ERROS DO SISTEMA");
     clicar(t, "BTPESQUISAR");
@@ -84,14 +96,8 @@ TEST_F(EstadosDsic, EveryPageTheRegisterShowsFits)
     digitar(t, "TXTNUMERO", "47901");
     teclar(t, "TXTNUMERO", 13);
     verificar(t, QStringLiteral("protocolo"));
-    // the process status list holds its longest status whole, its arrow beside it
-    {
-        const Combo& c = *t.CMBPOSICAO_PDS;
-        int maior = 0;
-        for (int i = 0; i < c.count(); ++i) maior = std::max(maior, c.fontMetrics().horizontalAdvance(c.itemText(i)));
-        EXPECT_GT(c.count(), 0);
-        EXPECT_GE(c.width(), maior + 24) << "the widest status needs " << maior + 24 << " px";
-    }
+    // the process status list holds its longest status whole
+    inteira(*t.CMBPOSICAO_PDS);
     digitar(t, "TXTDETALHE_DSIC", "VISTO ");
     clicar(t, "CHKFIN");
     verificar(t, QStringLiteral("posição"));
@@ -101,6 +107,7 @@ TEST_F(EstadosDsic, EveryPageTheRegisterShowsFits)
     clicar(t, "BTPESQUISAR");
     clicarGrade(t, "GRIDERRO", 1, 0);
     verificar(t, QStringLiteral("novo protocolo de um erro"));
+    inteira(*t.CMBOPCAO);
     clicar(t, "BTCANCELAR");
 
     clicar(t, "BTGERARDSIC");

@@ -4,15 +4,25 @@
 #include "support/suporte.h"
 
 #include "platform/mensagem.h"
+#include "platform/sistema.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <thread>
+
+#include <signal.h>
+#include <sys/types.h>
 
 using namespace plataforma;
 using plataforma::db::Conexao;
@@ -166,7 +176,9 @@ TEST_F(Db, ANameWrittenWhereAnotherStoodIsLookedUpAfresh)
     }
 }
 
-TEST_F(Db, AReadShowsTheBusyCursorWhileItRunsAndNeverLeavesItBehind)
+// Every statement the user may wait on (a read, a save's write) shows the busy cursor while it
+// runs, and none leaves it behind, also when it fails.
+TEST_F(Db, AStatementShowsTheBusyCursorWhileItRunsAndNeverLeavesItBehind)
 {
     ui::mostrarEsperaNasLeituras();
     std::vector<int> formas;  // the override cursor as each statement is sent (-1: none)
@@ -187,8 +199,11 @@ TEST_F(Db, AReadShowsTheBusyCursorWhileItRunsAndNeverLeavesItBehind)
     EXPECT_THROW(c.consultar("SELECT NAO_EXISTE FROM tst_item"), ErroBanco);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "after a failed read";
     c.executar("DELETE FROM tst_item WHERE ID = ?", {0});
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "after a write";
+    EXPECT_THROW(c.executar("DELETE FROM nao_existe"), ErroBanco);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "after a failed write";
     c.fechar();
-    EXPECT_EQ(formas, (std::vector<int>{Qt::WaitCursor, Qt::WaitCursor, -1})) << "a write shows no busy cursor";
+    EXPECT_EQ(formas, (std::vector<int>(4, Qt::WaitCursor)));
 }
 
 // Rows used as they come give what the recordset of the same statement holds, row by row and
@@ -356,9 +371,10 @@ TEST_F(Db, AScriptRunsInOrderAndStopsAtItsFirstFailure)
 }
 
 // The server dropped a kept connection (a restart, a timeout): the next statement opens it again
-// and runs, on the same logical connection or a new one; inside a unit of work the unit fails
-// whole instead, and after it the next statement works again.
-TEST_F(Db, AKeptConnectionTheServerDroppedIsOpenedAgainButNeverInsideAUnitOfWork)
+// and runs, on the same logical connection or a new one, also when it is the first statement of a
+// unit of work (a save as the first action after a restart); once the session holds part of the
+// unit the unit fails whole instead, and after it the next statement works again.
+TEST_F(Db, AKeptConnectionTheServerDroppedIsOpenedAgainUntilItHoldsPartOfAUnitOfWork)
 {
     const int antes = db::definirVerificacaoAposOcioso(0);
     db::ParametrosConexao p = suporte::parametros();
@@ -378,6 +394,19 @@ TEST_F(Db, AKeptConnectionTheServerDroppedIsOpenedAgainButNeverInsideAUnitOfWork
         Conexao b = c.novaLogica ? Conexao::abrir(p) : a;
         b.executar("INSERT INTO tst_item (NOME) VALUES ('depois da queda')");
         EXPECT_EQ(suporte::contar("tst_item", "NOME = 'depois da queda'"), 1);
+        suporte::executar("DELETE FROM tst_item");
+
+        // the first save after the drop
+        Conexao d = Conexao::abrir(p);
+        derrubar(d);
+        Conexao e = c.novaLogica ? Conexao::abrir(p) : d;
+        {
+            db::UnidadeTrabalho unidade;
+            e.executar("INSERT INTO tst_item (NOME) VALUES ('primeiro da unidade')");
+            e.executar("INSERT INTO tst_item (NOME) VALUES ('segundo da unidade')");
+            unidade.commit();
+        }
+        EXPECT_EQ(suporte::contar("tst_item", "NOME LIKE '%da unidade'"), 2);
         suporte::executar("DELETE FROM tst_item");
     }
     try {
@@ -528,6 +557,94 @@ TEST_F(Db, NextNumberCanCountWithinADocument)
     EXPECT_EQ(c.proximoNumero("tst_doc", "NUMERO", "ORIGEM = ?", {QString("C")}), 1);
     EXPECT_THROW(c.proximoNumero("tst_doc; DROP TABLE tst_doc", "NUMERO"), ErroExecucao);
     c.fechar();
+}
+
+// A database server of this test's own (the harness's serves every test executable at once), so
+// that it can be frozen as a hung server is: it takes connections and answers nothing.
+class ServidorProprio {
+public:
+    ServidorProprio() : pasta_(QDir::temp().filePath(QStringLiteral("talvexo-congelado-XXXXXX")))
+    {
+        pasta_.setAutoRemove(true);
+        if (!pasta_.isValid()) return;
+        const QString script = QStringLiteral(TALVEXO_SOURCE_DIR "/scripts/db.sh");
+        if (std::system(
+                QStringLiteral("'%1' start '%2' --fast >/dev/null 2>&1").arg(script, pasta_.path()).toLocal8Bit()) != 0)
+            return;
+        QFile pid(pasta_.filePath(QStringLiteral("mysqld.pid")));
+        QFile credenciais(pasta_.filePath(QStringLiteral("credentials")));
+        if (!pid.open(QIODevice::ReadOnly) || !credenciais.open(QIODevice::ReadOnly)) return;
+        pid_ = pid.readAll().trimmed().toInt();
+        parametros_ = {pasta_.filePath(QStringLiteral("mysqld.sock")), QStringLiteral("talvexo"),
+                       QString::fromLatin1(credenciais.readAll().trimmed()), QString()};
+    }
+    ~ServidorProprio()
+    {
+        if (pid_ <= 0) return;
+        descongelar();
+        std::system(QStringLiteral("'%1' stop '%2' >/dev/null 2>&1")
+                        .arg(QStringLiteral(TALVEXO_SOURCE_DIR "/scripts/db.sh"), pasta_.path())
+                        .toLocal8Bit());
+    }
+    bool iniciado() const { return pid_ > 0; }
+    const db::ParametrosConexao& parametros() const { return parametros_; }
+    void congelar() { ::kill(pid_, SIGSTOP); }
+    void descongelar() { ::kill(pid_, SIGCONT); }
+
+private:
+    QTemporaryDir pasta_;
+    pid_t pid_ = 0;
+    db::ParametrosConexao parametros_;
+};
+
+// A frozen server (it takes connections and answers nothing): the statement waits no longer than
+// the setting, with the busy cursor up, and fails with the error that says the server does not
+// answer; the rest of the action (the error report's writes) gets the same error at once instead of
+// waiting again; once the program waits for the user again and the server answers, the same
+// connection works.
+TEST_F(Db, AStatementToAFrozenServerEndsWithinTheSettingSayingTheServerDoesNotAnswer)
+{
+    ServidorProprio servidor;
+    ASSERT_TRUE(servidor.iniciado());
+    const auto descongelar = qScopeGuard([&] { servidor.descongelar(); });
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 2);
+    ASSERT_EQ(db::segundosSemResposta(), 2);
+    Conexao c = Conexao::abrir(servidor.parametros());
+    ASSERT_EQ(c.consultar("SELECT 1").campo(0).inteiro(), 1);
+
+    std::vector<bool> avisos;  // the busy notice (the busy cursor) raised and lowered
+    db::definirAvisoEspera([&](bool ocupado) { avisos.push_back(ocupado); });
+    const auto restaurar = qScopeGuard([] { db::definirAvisoEspera(nullptr); });
+    servidor.congelar();
+    auto semResposta = [](const std::function<void()>& acao) {
+        try {
+            acao();
+        } catch (const db::ServidorSemResposta& e) {
+            EXPECT_EQ(e.numero(), 2013);
+            EXPECT_EQ(e.descricao(), QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 2 SEGUNDOS"));
+            return;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "another error: " << e.what();
+            return;
+        }
+        ADD_FAILURE() << "the frozen server answered";
+    };
+    testing::internal::CaptureStderr();
+    semResposta([&] {
+        db::UnidadeTrabalho unidade;
+        c.executar("DO SLEEP(0)");
+        unidade.commit();
+    });
+    EXPECT_EQ(avisos, (std::vector<bool>{true, false})) << "busy while it waits, and no more after it";
+    // the same action asks that server no more: neither a new connection nor the one it has
+    semResposta([&] { Conexao::abrir(servidor.parametros()); });
+    semResposta([&] { c.consultar("SELECT 2"); });
+    const std::string saida = testing::internal::GetCapturedStderr();
+    EXPECT_NE(saida.find("did not answer"), std::string::npos) << saida;
+
+    servidor.descongelar();
+    QCoreApplication::processEvents();  // the program waits for the user again
+    EXPECT_EQ(c.consultar("SELECT 3").campo(0).inteiro(), 3);
 }
 
 // The harness empties what a test wrote: this pair runs in order within the executable.

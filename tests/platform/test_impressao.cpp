@@ -674,6 +674,58 @@ TEST_F(Impressao, WithoutAPrinterTheDocumentsOfABatchAreOnePdfOpenedOnce)
     }
 }
 
+// What a box says of a printout stands on its whole file: a box shown while a batch is open (a
+// reprint's "REIMPRESSO COM SUCESSO") comes once the batch's ended documents are written, checked
+// and handed over, and the batch's later documents go into a file of their own; a document still
+// being drawn stays in hand.
+TEST_F(Impressao, ABoxShownInsideABatchComesOnceItsEndedDocumentsAreWrittenWhole)
+{
+    suporte::SistemaSemImpressoras sistema;
+    definirProvedor(&sistema);
+    struct Visto {
+        size_t abertos;  // documents handed to the user when the box shows
+        bool inteiro;    // the last of them a whole PDF
+    };
+    std::vector<Visto> vistos;
+    struct Caixas : ui::ProvedorMensagens {
+        std::function<void()> aoMostrar;
+        int mostrar(const ui::CaixaMensagem&) override
+        {
+            aoMostrar();
+            return ui::RESP_OK;
+        }
+    } caixas;
+    caixas.aoMostrar = [&] {
+        vistos.push_back(
+            {documentosAbertos.size(), !documentosAbertos.empty() && documentoPdfInteiro(documentosAbertos.back())});
+    };
+    ui::definirProvedorMensagens(&caixas);
+    const auto restaurar = qScopeGuard([&] {
+        ui::definirProvedorMensagens(&mensagens);
+        definirProvedor(&impressoras);
+        for (const QString& d : documentosAbertos) QFile::remove(d);
+    });
+    auto& p = Printer();
+    {
+        LoteImpressao lote;
+        for (const char* etiqueta : {"ETIQUETA 1", "ETIQUETA 2"}) {
+            p.Print({etiqueta});
+            p.EndDoc();
+        }
+        ui::mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
+        p.Print({"RELATORIO"}, Fim::Aberta);
+        ui::mensagem(QStringLiteral("PREPARE A IMPRESSORA"));  // asked while a document is drawn
+        p.EndDoc();
+    }
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_EQ(vistos[0].abertos, 1u);
+    EXPECT_TRUE(vistos[0].inteiro);
+    EXPECT_EQ(vistos[1].abertos, 1u) << "the document in hand is not handed over";
+    ASSERT_EQ(documentosAbertos.size(), 2u);
+    EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 2);
+    EXPECT_EQ(suporte::paginasPdf(documentosAbertos[1]), 1);
+}
+
 TEST_F(Impressao, OnAPrinterTheDocumentsOfABatchStayApart)
 {
     {

@@ -54,27 +54,54 @@ TEST(RegrasValor, EachRuleDecidesTheEdgeCasesOnce)
     struct Caso {
         const char* texto;
         Resultado codigo, chave, numero, dinheiro, inteiroOuZero;
+        // a typed amount in a DECIMAL(15,4) column (a margin) and a count of a DECIMAL(19,4) one
+        Resultado valor, contagem;
     };
     const Caso casos[] = {
-        // typed            code-or-Null  search key  number-or-Null  money        whole-or-zero
-        {"", NULO, NULO, NULO, N("0"), N("0")},
-        {"   ", NULO, NULO, NULO, N("0"), N("0")},
-        {" 12 ", N("12"), N("12"), N("12"), N("12"), N("12")},
-        {"00123", N("123"), N("123"), N("123"), N("123"), N("123")},
-        {"12a", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
-        {"P59301", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
-        {"-0", N("0"), N("0"), N("0"), N("0"), N("0")},
-        {"-7", N("-7"), N("-7"), N("-7"), N("-7"), N("-7")},
-        {"99999999999", N("99999999999"), N("99999999999"), N("99999999999"), N("99999999999"), N("99999999999")},
-        {"1.234,50", RECUSADO, NULO, N("1234.5"), N("1234.5"), RECUSADO},
-        {"1.234.567", RECUSADO, NULO, N("1234567"), N("1234567"), RECUSADO},
+        // typed            code-or-Null  search key  number-or-Null  money        whole-or-zero  amount  count
+        {"", NULO, NULO, NULO, N("0"), N("0"), NULO, NULO},
+        {"   ", NULO, NULO, NULO, N("0"), N("0"), NULO, NULO},
+        {" 12 ", N("12"), N("12"), N("12"), N("12"), N("12"), N("12"), N("12")},
+        {"00123", N("123"), N("123"), N("123"), N("123"), N("123"), N("123"), N("123")},
+        {"12a", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        {"P59301", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        {"-0", N("0"), N("0"), N("0"), N("0"), N("0"), RECUSADO, RECUSADO},
+        // a typed amount carries no sign: a pasted "-5" is no margin
+        {"-7", N("-7"), N("-7"), N("-7"), N("-7"), N("-7"), RECUSADO, RECUSADO},
+        {"+5", N("5"), N("5"), N("5"), N("5"), N("5"), RECUSADO, RECUSADO},
+        {"99999999999", N("99999999999"), N("99999999999"), N("99999999999"), N("99999999999"), N("99999999999"),
+         N("99999999999"), N("99999999999")},
+        {"1.234,50", RECUSADO, NULO, N("1234.5"), N("1234.5"), RECUSADO, N("1234.5"), RECUSADO},
+        {"1.234.567", RECUSADO, NULO, N("1234567"), N("1234567"), RECUSADO, N("1234567"), N("1234567")},
+        {"12,5", RECUSADO, NULO, N("12.5"), N("12.5"), RECUSADO, N("12.5"), RECUSADO},
+        {",5", RECUSADO, NULO, N("0.5"), N("0.5"), RECUSADO, N("0.5"), RECUSADO},
         // pasted texts of another shape are no amount: never read by their digits
-        {"1.2.3,4,5", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
-        {"1.2.3,4", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
-        {"10.5", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
-        {"1,234.50", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
-        {"1,5,0", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO},
+        {"1.2.3,4,5", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        {"1.2.3,4", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        {"1.2.3", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        {"10.5", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        {"12.5", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        {"1.5", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        {"1,234.50", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        {"1,5,0", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        // an exponent is no number typed in a box
+        {"1e3", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        {"2E2", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        {"1,5e2", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        {"1e1", RECUSADO, NULO, RECUSADO, RECUSADO, RECUSADO, RECUSADO, RECUSADO},
+        // what the column holds: its whole digits and its places (trailing zeros aside)
+        {"12,34567", RECUSADO, NULO, N("12.34567"), N("12.34567"), RECUSADO, RECUSADO, RECUSADO},
+        {"12,50000", RECUSADO, NULO, N("12.5"), N("12.5"), RECUSADO, N("12.5"), RECUSADO},
+        {"3,000", RECUSADO, NULO, N("3"), N("3"), RECUSADO, N("3"), N("3")},
+        {"99999999999,9999", RECUSADO, NULO, N("99999999999.9999"), N("99999999999.9999"), RECUSADO,
+         N("99999999999.9999"), RECUSADO},
+        {"100000000000", N("100000000000"), N("100000000000"), N("100000000000"), N("100000000000"), N("100000000000"),
+         RECUSADO, N("100000000000")},
+        {"99.999.999.999.999.999.999,00", RECUSADO, NULO, N("99999999999999999999"), N("99999999999999999999"),
+         RECUSADO, RECUSADO, RECUSADO},
     };
+    const regras::Coluna margem = regras::colunaDecimal(15, 4);
+    const regras::Coluna contagem = regras::colunaDecimal(15, 0);
     for (const Caso& c : casos) {
         const QString t = QString::fromUtf8(c.texto);
         verificar("codigoOuNulo", t, c.codigo, regras::codigoOuNulo);
@@ -83,9 +110,25 @@ TEST(RegrasValor, EachRuleDecidesTheEdgeCasesOnce)
         verificar("dinheiro", t, c.dinheiro, [](const QString& s) { return Valor(regras::dinheiro(s)); });
         verificar("inteiroOuZero", t, c.inteiroOuZero,
                   [](const QString& s) { return Valor(regras::inteiroOuZero(s)); });
-        // a money box's check lets through exactly what the money rule takes
+        verificar("valorOuNulo", t, c.valor, [&](const QString& s) { return regras::valorOuNulo(s, margem); });
+        verificar("valorOuNulo (count)", t, c.contagem,
+                  [&](const QString& s) { return regras::valorOuNulo(s, contagem); });
+        // a box's check lets through exactly what its stored rule takes
         EXPECT_EQ(regras::vazioOuNumero(t), c.dinheiro.tipo != Resultado::Recusado) << c.texto;
+        EXPECT_EQ(regras::vazioOuValor(t, margem), c.valor.tipo != Resultado::Recusado) << c.texto;
     }
+}
+
+TEST(RegrasValor, AColumnHoldsWhatItsTypeHolds)
+{
+    namespace r = regras;
+    EXPECT_EQ(r::colunaDecimal(19, 4).maximo, Decimal::dePonto("999999999999999.9999"));
+    EXPECT_EQ(r::colunaDecimal(19, 4).casas, 4);
+    EXPECT_EQ(r::colunaDecimal(4, 4).maximo, Decimal::dePonto("0.9999"));
+    EXPECT_EQ(r::colunaInteira().maximo, Decimal(2147483647LL));
+    EXPECT_TRUE(r::valorDigitado("2.147.483.647", r::colunaInteira()));
+    EXPECT_FALSE(r::valorDigitado("2147483648", r::colunaInteira()));
+    EXPECT_FALSE(r::valorDigitado("1", r::colunaDecimal(4, 4)));
 }
 
 TEST(RegrasValor, TextOrNullKeepsWhatWasTyped)

@@ -52,7 +52,12 @@ TEST_F(CompraDireta, TheOrderWithItsSupplierAndSupplierOrderAsShown)
     EXPECT_EQ(o->NR_OCF, "801");
     EXPECT_EQ(o->OCF, "OCF-801");
     EXPECT_EQ(o->RAZAO_SOCIAL, "FORNECEDOR XYZ");
-    EXPECT_EQ(o->CLASSE, "DISTRIBUIDOR");
+    EXPECT_EQ(o->CLASSE, "J");
+    // its address and documents as its register shows them
+    EXPECT_EQ(
+        (QStringList{o->ENDERECO, o->BAIRRO, o->CIDADE, o->UF, o->CEP, o->TELEFONE, o->EMAIL, o->CNPJ_CPF, o->IE_RG}),
+        (QStringList{"AV JULIO DE MESQUITA, 820", "CAMBUI", "CAMPINAS", "SP", "13025-000", "19-3251-9000",
+                     "VENDAS@FORNECEDORXYZ.COM.BR", "44.555.666/0001-77", "244.123.456.119"}));
     EXPECT_EQ(o->vOCF, "1.234,50");
     EXPECT_EQ(o->DT_VALOC, "10/01/2027");
     EXPECT_TRUE(o->PARCELADO);
@@ -89,6 +94,8 @@ TEST_F(CompraDireta, TheOrderWithItsSupplierAndSupplierOrderAsShown)
     EXPECT_EQ(sem->NR_PCFOR, "");
     EXPECT_EQ(sem->NOME_VENDEDORFOR, "");
     EXPECT_EQ(sem->RAZAO_SOCIAL, "");
+    EXPECT_EQ(sem->ENDERECO, "");
+    EXPECT_EQ(sem->CNPJ_CPF, "");
     EXPECT_EQ(sem->EMITIDO_POR, "-15/12/2026-");
 }
 
@@ -151,6 +158,33 @@ TEST_F(CompraDireta, TheItemsWithExactTotalsAndTheOrdersOwnInstalments)
     }
     EXPECT_EQ(m[2][3], "1.234.567,90");
     EXPECT_EQ(m[0][2], "01/05/2027");
+}
+
+// A workflow row opens its order only while a process that opens rows is chosen and only when
+// the row is an order's; otherwise the user is told how to reach the order.
+TEST(CompraDiretaFluxo, AWorkflowRowOpensItsOrderOrSaysWhyNot)
+{
+    struct Caso {
+        bool abre;
+        const char* ctrl;
+        const char* nr;
+        std::optional<long long> ocf;
+        QString aviso;
+    };
+    const Caso casos[] = {
+        {true, "OCF", "801", 801, {}},
+        {true, " OCF ", "802", 802, {}},
+        {false, "OCF", "801", std::nullopt, AVISO_FLUXO_PROCESSO},
+        {true, "PCFOR", "904", std::nullopt, AVISO_FLUXO_DOCUMENTO},
+        {true, "OCF", "ABC", std::nullopt, AVISO_FLUXO_DOCUMENTO},
+        {false, "PCFOR", "904", std::nullopt, AVISO_FLUXO_PROCESSO},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ctrl) + " " + c.nr + (c.abre ? " opening" : " other process"));
+        const AberturaFluxo a = ABRIR_LINHA_FLUXO(c.abre, QString::fromLatin1(c.ctrl), QString::fromLatin1(c.nr));
+        EXPECT_EQ(a.NR_OCF, c.ocf);
+        EXPECT_EQ(a.aviso, c.aviso);
+    }
 }
 
 TEST_F(CompraDireta, TheChecksOfEachActionWord)

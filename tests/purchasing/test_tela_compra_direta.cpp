@@ -6,6 +6,7 @@
 #include "support/suporte.h"
 
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA_CMER.h"
+#include "purchasing/compra_direta.h"
 #include "purchasing/telas.h"
 
 #include "dialogs/telas.h"
@@ -142,6 +143,11 @@ TEST_F(TelaCompraDireta, AnOrderTypedShowsItsSupplierOrderItemsAndForecastAndIts
     buscar(t, CD04, "NR OCF", "801");
     ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "FORNECEDOR XYZ");
+    // the supplier's address on its tab
+    EXPECT_EQ(t.LBLENDERECO->text(), "AV JULIO DE MESQUITA, 820");
+    EXPECT_EQ((QStringList{t.LBLBAIRRO->text(), t.LBLCIDADE->text(), t.LBLUF->text(), t.LBLCEP->text()}),
+              (QStringList{"CAMBUI", "CAMPINAS", "SP", "13025-000"}));
+    EXPECT_EQ(t.LBLCNPJ->text(), "44.555.666/0001-77");
     EXPECT_EQ(t.LBLNROCF->text(), "801");
     EXPECT_EQ(t.LBLORDEMCOMPRA->text(), "OCF-801");
     EXPECT_EQ(t.LBLVALOROC->text(), "1.234,50");
@@ -265,13 +271,22 @@ TEST_F(TelaCompraDireta, SearchesTheCheckRefuses)
 TEST_F(TelaCompraDireta, AWorkflowRowShowsItsOrderAndTheItemsOpenForAChangeThatStoresNothing)
 {
     COMPRA_FRMSOLICITACOMPRA_CMER& t = abrir();
-    // under another process a click does nothing; a row of another document neither
+    // before a process is chosen, or under another process, a double click says which processes
+    // open a row; a row of another document says it is no order's
+    const QString titulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+    mensagens.esperar(AVISO_FLUXO_PROCESSO, INFORMACAO, titulo);
+    suporte::duploCliqueGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("CD01-EMITIR PEDIDO AO FORNECEDOR"));
+    mensagens.esperar(AVISO_FLUXO_PROCESSO, INFORMACAO, titulo);
     suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
     clicar(t, QStringLiteral("BTCANCELAR"));
     escolherTexto(t, QStringLiteral("CMBSEL"), CD02);
+    mensagens.esperar(AVISO_FLUXO_DOCUMENTO, INFORMACAO, titulo);
     suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 3, 0);
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
 
     suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);

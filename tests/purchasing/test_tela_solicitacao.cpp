@@ -227,6 +227,24 @@ TEST_F(TelaSolicitacao, TheSupervisorDecidesEachItemAndConcludes)
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
 }
 
+// The service forms launcher hands over no context: its requests' processes are offered (no
+// "no record found" and no empty list), and a request is found by its number.
+TEST_F(TelaSolicitacao, TheFormsLauncherOffersTheRequestsOfItsOwnContext)
+{
+    entrar("21", "ANA TECNICA", "2");
+    G_CONTEXTO = QStringLiteral("");
+    COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
+    EXPECT_EQ(t.LBLPRC->text(), "8199");
+    EXPECT_EQ(suporte::itensCombo(t, QStringLiteral("CMBSEL")),
+              (QStringList{"SCPRA - MANUTENÇÃO DO PEDIDO", "SCPRA - POSIÇÃO DO SUPERVISOR"}));
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("5001"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+    EXPECT_EQ(t.GRIDPEDIDO->Rows(), 3);
+}
+
 TEST_F(TelaSolicitacao, NumbersThatNameNoRequestAndTheStatusScreen)
 {
     entrar("21", "ANA TECNICA", "2");

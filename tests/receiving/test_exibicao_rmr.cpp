@@ -205,6 +205,50 @@ TEST_F(ExibicaoRmr, ItemsOfTheSendingOrOfTheProtocolInTheOptionsStatus)
     EXPECT_EQ(itens[0][7], "");
 }
 
+// A send to a laboratory sector that lists nothing says why when a unit's product has no sector.
+TEST_F(ExibicaoRmr, AnEmptySendToASectorNamesAProductWithoutSector)
+{
+    const QString semItens = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
+    const QString semSetor = semItens + QStringLiteral(
+                                            " - O PRODUTO 5501-NB-100 NOTEBOOK X NÃO TEM SETOR NO CADASTRO DE "
+                                            "PRODUTOS ,POR FAVOR ATUALIZE O SETOR DO PRODUTO PARA ENVIA-LO AO SETOR "
+                                            "LAB DESKTOP");
+    suporte::executar("UPDATE sis_produto SET cSetor = NULL WHERE CODPROD = 5501");
+    const struct {
+        const char* caso;
+        const char *pse, *dPSS, *setor, *nome;
+        QString mensagem;
+    } casos[] = {
+        {"laboratory sector chosen", "176", "10", "22", "LAB DESKTOP", semSetor},
+        {"every sector", "176", "10", "22", "TODOS", semItens},
+        {"no sector chosen", "176", "10", "", "", semItens},
+        {"production control, no sector narrows", "176", "2", "22", "LAB DESKTOP", semItens},
+        {"a release lists its sending", "186", "10", "22", "LAB DESKTOP", semItens},
+    };
+    for (const auto& c : casos) {
+        FiltroItensRmr f;
+        f.PSE = c.pse;
+        f.PRC = "97501";
+        f.IDtRMR = "1";
+        f.RMR = "5001";
+        f.dPSS = c.dPSS;
+        f.cSetor = c.setor;
+        f.nomeSetor = c.nome;
+        EXPECT_EQ(MENSAGEM_SEM_ITENS_RMR(f), c.mensagem) << c.caso;
+    }
+    // every product with its sector: no cause to name
+    suporte::executar("UPDATE sis_produto SET cSetor = 21 WHERE CODPROD = 5501");
+    FiltroItensRmr f;
+    f.PSE = "176";
+    f.PRC = "97501";
+    f.IDtRMR = "1";
+    f.RMR = "5001";
+    f.dPSS = "10";
+    f.cSetor = "22";
+    f.nomeSetor = "LAB DESKTOP";
+    EXPECT_EQ(MENSAGEM_SEM_ITENS_RMR(f), semItens);
+}
+
 TEST_F(ExibicaoRmr, SendingHistoryAndEntryInvoiceItems)
 {
     suporte::executar(

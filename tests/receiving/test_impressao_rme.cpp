@@ -175,8 +175,8 @@ TEST_F(ImpressaoRme, TheDispatchSheetOfProductionControlsSend)
     t.CMBNOME_DEPTO->setTextValue("LABORATORIO INTERNO");
     t.CMBNOME_SETOR->setTextValue("GERAL");
     t.LBLFC_DT_HR_EM_RME->setText(AGORA);
-    // a row without its first data column takes its number and prints nothing
-    t.GRIDRELDADOS->setRows(4);
+    // a unit without its invoice number prints; an empty row takes its number and prints nothing
+    t.GRIDRELDADOS->setRows(5);
     t.GRIDRELDADOS->setTextMatrix(3, 7, "79");
     t.GRIDRELDADOS->setTextMatrix(3, 3, "SEM NOTA");
     mensagens.esperar(perguntaProtocolo("HP_RELATORIO"), plataforma::ui::SIM_NAO, PROTOCOLO, plataforma::ui::RESP_SIM);
@@ -198,7 +198,8 @@ TEST_F(ImpressaoRme, TheDispatchSheetOfProductionControlsSend)
     ASSERT_NE(item, l.end());
     EXPECT_EQ(*item, "0: 1  | 6:77 | 15:PRODUTO 1 | 65:PN-77 | 85:P000077 | 95:SE-77 | 120:OK | 137:------");
     EXPECT_TRUE(contem(l, "6:78 |"));
-    EXPECT_FALSE(contem(l, "6:79 |")) << "the row without an invoice";
+    EXPECT_TRUE(contem(l, "0: 3  | 6:79 | 15:SEM NOTA")) << "the unit without an invoice";
+    EXPECT_FALSE(contem(l, "0: 4  |")) << "the empty row";
     EXPECT_TRUE(contem(l, "20:Total De Items >> 2"));
     EXPECT_TRUE(contem(l, "Emitido Por .:" + AGORA));
     EXPECT_TRUE(contem(l, "REL_RME_ENVIO"));

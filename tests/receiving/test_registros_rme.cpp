@@ -66,7 +66,7 @@ TransferenciaRme nova(const char* prc, const char* pse, const char* tipo, const 
 long long gravar(const TransferenciaRme& t)
 {
     long long rme = 0;
-    const bool gravado = PASSO_RME(t.RME, t.SPS, [&] {
+    const bool gravado = PASSO_RME(t, [&] {
         const bool inserida = RME_NOVA(t.RME);
         rme = GRAVAR_DEREC_RME(t);
         GRAVAR_DEREC_RME_RELDADOS(t, rme, inserida);

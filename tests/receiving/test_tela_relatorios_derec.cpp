@@ -340,6 +340,18 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     EXPECT_TRUE(t.visivel("LBLQTDE_REG"));
     EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
 
+    // a box changed on the grouping page offers the search again and withdraws the result, which
+    // no longer belongs to the boxes shown
+    escolherAba(t, "TABGERAL", 8);
+    clicar(t, "CHKAGRP_DATA");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    clicar(t, "CHKAGRP_DATA");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.TABGERAL->Tab(), 7);
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"3", "2"}));
+
     // the statistics of the same choice: this workstation's groups, in order of first appearance,
     // another workstation's rows kept and not shown
     suporte::executar(

@@ -5,7 +5,14 @@
 
 #include "tela_rme.h"
 
+#include "receiving/efeitos_rme.h"
 #include "receiving/estorno_rme.h"
+#include "receiving/impressao_rme.h"
+#include "receiving/registros_rme.h"
+
+#include "support/outra_estacao.h"
+
+#include "core/passo_guardado.h"
 
 using namespace tela_rme;
 using suporte::clicarGrade;
@@ -165,6 +172,70 @@ TEST_F(TelaRmeComandos, AFailureInTheReleasesEffectsLeavesNothingWrittenAndPrint
     EXPECT_EQ(contar("derec_rme_posicao"), posicoesRme);
     EXPECT_EQ(posicoes("7301, 7302"), "7301:330,7302:330");
     EXPECT_TRUE(impressoras.documentos().empty());
+}
+
+// Another workstation's send to the laboratory of the units 7301 and 7302, as its screen runs it:
+// the units guarded at the status its list found them at, the transfer written, the units moved.
+void outraEstacaoEnvia()
+{
+    receiving::TransferenciaRme t;
+    t.PRC = "97601";
+    t.PSE = "209";
+    t.RME = "Novo";
+    t.SPS_NEW = "289";
+    t.IDtRME = "5";
+    t.IDtPSS = "28";
+    t.dPSS = "10";
+    t.ORIGEM = receiving::ORIGEM_MATERIAL_RME(t.PRC, t.PSE, t.IDtRME);
+    for (const char* os : {"7302", "7301"}) {
+        receiving::ItemRme i;
+        i.NR_CTRL = os;
+        t.itens.push_back(i);
+    }
+    ASSERT_TRUE(receiving::PASSO_RME(t, [&] {
+        const long long rme = receiving::GRAVAR_DEREC_RME(t);
+        receiving::GRAVAR_DEREC_RME_RELDADOS(t, rme, true);
+        receiving::GRAVAR_DEREC_RME_POSICAO(t, rme, true);
+        receiving::TrabalhoRme trabalho;
+        receiving::GRAVAR_OS_ARQUIVO_POSICAO({t.PRC, t.PSE, t.IDtRME, t.SPS_NEW, t.itens}, trabalho);
+    }));
+}
+
+TEST_F(TelaRmeComandos, UnitsAnotherWorkstationSentAfterTheyWereListedAreNotSentTwice)
+{
+    // the other workstation concludes between this one's list and its "Liberar": already
+    // committed, or still writing while this one saves; each way, round after round
+    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+        executar("UPDATE os_arquivo_posicao SET SPS = 330 WHERE NR_OS IN (7301, 7302)");
+        DEREC_FRMPSS_RME& t = envioConfirmado();
+        const long long transferencias = contar("DEREC_RME");
+        mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        suporte::aoRedor(aoMesmoTempo, outraEstacaoEnvia, [&] { clicar(t, "BTLIBERAR"); });
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("DEREC_RME"), transferencias + 1) << "the other workstation's transfer alone";
+        EXPECT_EQ(contar("DEREC_RME_RELDADOS", "NR_CTRL = 7301"), rodada * 2 - (aoMesmoTempo ? 0 : 1));
+        EXPECT_EQ(contar("DEREC_RME_RELDADOS", "NR_CTRL = 7302"), rodada * 2 - (aoMesmoTempo ? 0 : 1));
+        EXPECT_EQ(posicoes("7301, 7302"), "7301:289,7302:289");
+        EXPECT_TRUE(impressoras.documentos().empty());
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    });
+}
+
+TEST_F(TelaRmeComandos, APrintoutFailingAfterTheSaveSaysTheTransferIsSavedAndHowToReprintIt)
+{
+    core::INSTALAR_RELATORIO_ERROS();
+    DEREC_FRMPSS_RME& t = envioConfirmado();
+    impressoras.falharEscrita();
+    mensagens.esperar(PERGUNTA_PROTOCOLO, SIM_NAO, PROTOCOLO, RESP_SIM);
+    const long long proxima = valor("SELECT MAX(RME) + 1 FROM DEREC_RME").toLongLong();
+    mensagens.esperar(receiving::MSG_RME_GRAVADO_SEM_IMPRESSAO(QString::number(proxima)), OK_SOMENTE | EXCLAMACAO,
+                      QStringLiteral("ATENÇÃO"));
+    mensagens.esperarRelatorioErro(1, "Q696029", "RELATORIO_REL_RME_ENVIO");
+    EXPECT_THROW(clicar(t, "BTLIBERAR"), plataforma::ProgramaEncerrado);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = ?", {proxima}), "289") << "the transfer stays saved";
+    EXPECT_EQ(posicoes("7301, 7302"), "7301:289,7302:289");
+    EXPECT_TRUE(receiving::MSG_RME_GRAVADO_SEM_IMPRESSAO("9706").contains("RI01-REIMPRIMIR RME"));
 }
 
 TEST_F(TelaRmeComandos, TheLaboratoryReleasesWhatItReceives)

@@ -90,7 +90,11 @@ TEST_F(TelaRmrPassos, ASendWritesTheSendingItsItemsAndTheHeaderThenPrintsItsShee
     DEREC_FRMPSS_RMR& t = selecionar("RC00-ENVIAR MATERIAL LABORATORIO", "5001");
     ASSERT_EQ(t.TABGERAL->Tab(), 3);
     digitar(t, "TXTOBS_ENVIO", "caixa d'agua");
+    // the send says what it wrote once its sheet is printed
+    mensagens.esperar("ENVIO RMR NR >>>> " + suporte::proximaChave("derec_rmr_posicao") +
+                      " GRAVADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO");
     clicar(t, "BtConcluir");
+    EXPECT_TRUE(mensagens.consumido());
 
     const auto envio = consultar("SELECT * FROM derec_rmr_posicao WHERE nENVIO > 7");
     ASSERT_EQ(envio.recordCount(), 1);
@@ -145,6 +149,8 @@ TEST_F(TelaRmrPassos, AnItemLeftUnmarkedStaysAndHoldsTheHeader)
     t.TABGERAL->setTab(2);
     suporte::clicarGrade(t, "GRIDRELDADOS", 3, 1);
     ASSERT_EQ(coluna(*t.GRIDRELDADOS, 0), (QStringList{SIM, SIM, ""}));
+    mensagens.esperar("ENVIO RMR NR >>>> " + suporte::proximaChave("derec_rmr_posicao") +
+                      " GRAVADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO");
     clicar(t, "BtConcluir");
     EXPECT_EQ(valor("SELECT QTDE FROM derec_rmr_posicao WHERE nENVIO > 7"), "2");
     EXPECT_EQ(valor("SELECT CONCAT(COALESCE(nENVIO, '-'), ':', SPS) FROM derec_rmr_reldados WHERE NR_OS = 5103"),
@@ -173,24 +179,48 @@ TEST_F(TelaRmrPassos, ASendWithoutAnyItemIsRefusedAndOtherOptionsSendNothing)
     EXPECT_TRUE(conferidas.consultas.empty());
 }
 
-TEST_F(TelaRmrPassos, ASendFailingHalfwayLeavesNothingAndPrintsNothing)
+// A writer of the send that fails is reported under its own code and name, and the send leaves
+// nothing written and prints nothing.
+struct FalhaEscritorRmr {
+    const char *nome, *tabela, *evento, *codigo, *procedimento;
+};
+
+void PrintTo(const FalhaEscritorRmr& c, std::ostream* os)
 {
+    *os << c.nome;
+}
+
+class FalhaEscritorEnvioRmr : public TelaRmrPassos, public ::testing::WithParamInterface<FalhaEscritorRmr> {};
+
+TEST_P(FalhaEscritorEnvioRmr, LeavesNothingPrintsNothingAndIsReportedUnderTheWritersCode)
+{
+    const FalhaEscritorRmr& c = GetParam();
     abrir();
     DEREC_FRMPSS_RMR& t = selecionar("RC00-ENVIAR MATERIAL LABORATORIO", "5001");
-    // the service-order positions, written after the sending and its items, fail
-    executar(
-        "CREATE TRIGGER posicao_presa BEFORE UPDATE ON os_arquivo_posicao FOR EACH ROW "
-        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'posicao presa'");
+    executar(QStringLiteral("CREATE TRIGGER escritor_preso BEFORE %1 ON %2 FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'")
+                 .arg(QLatin1String(c.evento), QLatin1String(c.tabela)));
     struct Remover {
-        ~Remover() { executar("DROP TRIGGER IF EXISTS posicao_presa"); }
+        ~Remover() { executar("DROP TRIGGER IF EXISTS escritor_preso"); }
     } remover;
-    mensagens.esperarRelatorioErro(1, "D-0144-00109", "BtConcluir_Click");
+    mensagens.esperarRelatorioErro(1, c.codigo, c.procedimento);
     EXPECT_THROW(clicar(t, "BtConcluir"), ProgramaEncerrado);
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("derec_rmr_posicao"), 7);
     EXPECT_EQ(contar("derec_rmr_reldados", "RMR = 5001 AND nENVIO IS NULL AND SPS = 49"), 3);
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001"), "49");
     EXPECT_TRUE(conferidas.consultas.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Escritores, FalhaEscritorEnvioRmr,
+                         ::testing::Values(FalhaEscritorRmr{"Sending", "derec_rmr_posicao", "INSERT", "D-0144-00044",
+                                                            "GRAVAR_DEREC_RMR_POSICAO"},
+                                           FalhaEscritorRmr{"Items", "derec_rmr_reldados", "UPDATE", "D-0144-00033",
+                                                            "GRAVAR_DEREC_RMR_RELDADOS "},
+                                           // the service-order positions, written after the sending and its items
+                                           FalhaEscritorRmr{"UnitPositions", "os_arquivo_posicao", "UPDATE",
+                                                            "D-0144-00080", "GRAVAR_OS_ARQUIVO_POSICAO"}),
+                         [](const ::testing::TestParamInfo<FalhaEscritorRmr>& i) { return std::string(i.param.nome); });
 
 TEST_F(TelaRmrPassos, TheLaboratoryReleasesEveryItemOfTheSendingWhateverTheGridShows)
 {
@@ -206,6 +236,11 @@ TEST_F(TelaRmrPassos, TheLaboratoryReleasesEveryItemOfTheSendingWhateverTheGridS
     t.TABGERAL->setTab(4);
     escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
     digitar(t, "TXTOBS_LDP", "sem avarias");
+    // the release says what it wrote: the sending's status and each order's
+    mensagens.esperar(
+        "ENVIO RMR NR >>>> 1 LIBERADO COM SUCESSO - STATUS >> 999-ENCERRADO - OS 5101 >> 201-AGUARDANDO "
+        "TECNICO - OS 5102 >> 203-AGUARDA ORÇAMENTO TECNICO - OS 5103 >> 201-AGUARDANDO TECNICO - OS 5104 >> "
+        "201-AGUARDANDO TECNICO");
     mensagens.esperar(SEM_ITENS);  // no sending is left at the laboratory
     clicar(t, "BTLIBERAR");
 
@@ -296,6 +331,8 @@ TEST_F(TelaRmrPassos, ARefusedSendingSentAgainTakesTheItemsMarkedByHand)
     EXPECT_EQ(contar("derec_rmr_posicao"), 7);
     t.TABGERAL->setTab(2);
     suporte::clicarGrade(t, "GRIDRELDADOS", 1, 1);
+    mensagens.esperar("ENVIO RMR NR >>>> " + suporte::proximaChave("derec_rmr_posicao") +
+                      " GRAVADO COM SUCESSO - STATUS >> 999-ENCERRADO");
     mensagens.esperar(SEM_ITENS);  // no refused sending is left to take back
     clicar(t, "BtConcluir");
 
@@ -325,6 +362,7 @@ TEST_F(TelaRmrPassos, AReleaseIntoStockEntersTheSendingOnceOnly)
     DEREC_FRMPSS_RMR& t = selecionar("LB05-LIBERAR MATERIAL ESTOQUE", "2");
     ASSERT_EQ(t.LBLIDtRMR->text(), "8");
     escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
+    mensagens.esperar("ENVIO RMR NR >>>> 2 LIBERADO COM SUCESSO - STATUS >> 999-ENCERRADO");
     clicar(t, "BTLIBERAR");
 
     const auto entrada = consultar("SELECT * FROM estoque_central");
@@ -376,6 +414,9 @@ TEST_F(TelaRmrPassos, AStockItemNeverMovesTheOrderThatSharesItsNumber)
     abrir();
     DEREC_FRMPSS_RMR& t = selecionar("LB05-LIBERAR MATERIAL ESTOQUE", "5");
     escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
+    // the stock item moves no order: only the sending's own order is named
+    mensagens.esperar("ENVIO RMR NR >>>> 5 LIBERADO COM SUCESSO - STATUS >> 999-ENCERRADO - OS 5106 >> 104-AGUARDANDO ENTRADA "
+                      "ESTOQUE");
     mensagens.esperar(SEM_ITENS);
     clicar(t, "BTLIBERAR");
     EXPECT_EQ(coluna("SELECT SPS FROM derec_rmr_reldados WHERE nENVIO = 5 ORDER BY ITEM"), (QStringList{"999", "999"}));

@@ -31,6 +31,13 @@ protected:
         redigitar(t, caixa, texto);
         sairDoCampo(t);
     }
+    // Pastes over what a margin box holds and leaves it.
+    static void colado(Form& t, const char* caixa, const char* texto)
+    {
+        t.controleComo<QLineEdit>(caixa)->clear();
+        colar(t, caixa, texto);
+        sairDoCampo(t);
+    }
 };
 
 TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKeepsItsMarginsAsNumbers)
@@ -48,10 +55,12 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
     sairDoCampo(t);
     EXPECT_TRUE(t.visivel("BtSalvar"));  // shown once the name box is left, even empty
 
-    // margins: digits and a comma; shown with two decimals when left
+    // margins: digits, a comma and points; shown with two decimals when left, a text of another
+    // shape kept as typed (the save refuses it)
     const std::tuple<const char*, const char*, const char*> margens[] = {{"TXTLUCROREVDA", "12,5", "12,50"},
                                                                          {"TXTLUCROVDA", "1234", "1.234,00"},
-                                                                         {"TXTLUCROVDA", "3.x5", "35,00"},
+                                                                         {"TXTLUCROVDA", "3.x5", "3.5"},
+                                                                         {"TXTLUCROVDA", "1.234", "1.234,00"},
                                                                          {"TXTLUCROVDA", "12345678", "123.456,00"}};
     for (auto [caixa, digitado, mostrado] : margens) {
         SCOPED_TRACE(digitado);
@@ -91,6 +100,24 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
          {},
          "TXTLUCROREVDA"},
         {[&] { redigitar(t, "TXTLUCROREVDA", "1,2,3"); },
+         QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO"),
+         {},
+         "TXTLUCROREVDA"},
+        // pasted texts of another shape are refused as they stand, never read as another number
+        // (12.5 as 125, 1.2.3 as 123), and so is a sign or an exponent
+        {[&] { margem(t, "TXTLUCROREVDA", "12.5"); },
+         QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO"),
+         {},
+         "TXTLUCROREVDA"},
+        {[&] { margem(t, "TXTLUCROREVDA", "1.2.3"); },
+         QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO"),
+         {},
+         "TXTLUCROREVDA"},
+        {[&] { colado(t, "TXTLUCROREVDA", "-5"); },
+         QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO"),
+         {},
+         "TXTLUCROREVDA"},
+        {[&] { colado(t, "TXTLUCROREVDA", "1e3"); },
          QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO"),
          {},
          "TXTLUCROREVDA"},

@@ -293,12 +293,12 @@ TEST_F(CentroEstatisticas, AWarrantySelectionWithoutItsListSaysSoBeforeThePrinte
     data(t, "MES/ANO", "032026");
     clicar(t, "BTPESQUISAR");
     ASSERT_EQ(t.GRIDDADOS->Rows(), 4) << "the orders entered in March";
-    // which filters its sheet prints by, then the frame's refusal
+    // the frame's refusal and which filters its sheet prints by, in one box
     mensagens.esperar(
-        QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
-                          "(SEM OUTROS FILTROS)"));
-    mensagens.esperar(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
+        QString::fromUtf8("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO\nPARA IMPRIMIR A GARANTIA DE SERVIÇO "
+                          "PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO (SEM OUTROS FILTROS)"));
     clicar(t, "BTIMPRIMIR");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.estado.CHAVE_RELATORIO, "GERAL");
     EXPECT_EQ(impressoras.dialogosMostrados(), 0);
     EXPECT_TRUE(t.visivel("BTIMPRIMIR"));

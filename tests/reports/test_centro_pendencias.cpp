@@ -7,6 +7,8 @@
 #include "support/oficina.h"
 #include "support/suporte.h"
 
+#include <QSignalBlocker>
+
 #include "oficina_pendencias.h"
 
 #include "reports/KORVANTE_FRMCSTRELEST.h"
@@ -355,8 +357,9 @@ TEST_F(CentroPendencias, TheConsultationAndTheRepairPendencyPrintTheirLayouts)
         EXPECT_TRUE(rodape.contains(QStringLiteral("Versão.:1.01"))) << rodape.toStdString();
     }
 
-    // the repair pendency summed by product, the date box ticked after the search: the summary
-    // body reads its cells by heading, the date cells print empty and the program goes on
+    // the repair pendency summed by product, the date box ticked behind the result's back (the
+    // user's tick withdraws the result and its print): the summary body reads its cells by
+    // heading, the date cells print empty and the program goes on
     t.Unload();
     KORVANTE_FRMCSTRELEST& r = abrir("RELATORIO SERVICO", "C-PENDENCIA DE REPARO", "C02-PENDENCIA DE REPARO");
     cliente(r);
@@ -364,9 +367,10 @@ TEST_F(CentroPendencias, TheConsultationAndTheRepairPendencyPrintTheirLayouts)
     clicar(r, "CHKAGRP_PRODUTO");
     clicar(r, "BTPESQUISAR");
     ASSERT_EQ(r.GRIDDADOS->Cols(), 5);
-    escolherAba(r, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_SINTETICO);
-    clicar(r, "CHKAGRP_DATA");
-    escolherAba(r, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_RESULTADO);
+    {
+        const QSignalBlocker semAviso(r.CHKAGRP_DATA);
+        r.CHKAGRP_DATA->setValue(1);
+    }
     impressoras.responderDialogo("LASER", 1);
     mensagens.esperar(SUCESSO);
     clicar(r, "BTIMPRIMIR");

@@ -18,7 +18,10 @@
 
 #include "platform/globais.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QFileInfo>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -125,6 +128,35 @@ TEST_F(CentroRelatorios, TheLaunchersServiceReportsListTheMonthlyProduction)
     for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
     EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
     EXPECT_FALSE(t.CHKAGRP_SITITEM->isVisibleTo(t.FRAAGRUPAMENTO));
+}
+
+// The first list walked with the arrow keys alone: each arrow chooses the next process and the
+// list keeps the keyboard, so the next arrow goes on from there.
+TEST_F(CentroRelatorios, TheProcessListIsWalkedWithTheArrowKeysAlone)
+{
+    KORVANTE_FRMCSTRELEST& t = pelaGerenciador("BTRELSERVICO");
+    const QStringList processos = itensCombo(t, "CMBSEL");
+    ASSERT_GE(processos.size(), 2);
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.CMBSEL->setFocus();
+    ASSERT_TRUE(t.CMBSEL->hasFocus()) << "the test's window takes the keyboard";
+    const auto seta = [&t] {
+        QWidget* alvo = t.CMBSEL->lineEdit() ? static_cast<QWidget*>(t.CMBSEL->lineEdit()) : t.CMBSEL;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : alvo, &press);
+        ui::relancarPendente();
+    };
+    seta();
+    EXPECT_EQ(t.CMBSEL->text(), processos[0]);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    EXPECT_TRUE(t.CMBSEL->hasFocus() || (t.CMBSEL->lineEdit() && t.CMBSEL->lineEdit()->hasFocus()))
+        << "the list keeps the keyboard after the screen starts again";
+    // (the demo has no reports of the second process: its list says so, and the keyboard stays)
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+    seta();
+    EXPECT_EQ(t.CMBSEL->text(), processos[1]);
+    EXPECT_TRUE(t.CMBSEL->hasFocus() || (t.CMBSEL->lineEdit() && t.CMBSEL->lineEdit()->hasFocus()));
 }
 
 // The demo user's road: the main window's supervisor desk, its "Gerenciador", the service reports.
@@ -285,7 +317,11 @@ TEST_F(CentroRelatorios, ThePrintRunsTheRoutedPrintoutOncePerCopyAndTheExportWri
     clicar(t, "BTEXCEL");
     ASSERT_EQ(documentosAbertos.size(), 1u);
     const FolhaXlsx planilha = lerXlsx(documentosAbertos.back());
-    EXPECT_EQ(planilha.texto("B1"), QString::fromUtf8("RELATORIO DE SERVIÇO"));
+    // named after the report it holds: title, sheet and file
+    EXPECT_EQ(planilha.texto("B1"), QString::fromUtf8("A01-PRODUÇÃO MENSAL/PERIODO"));
+    EXPECT_EQ(planilha.nome, QString::fromUtf8("A01-PRODUÇÃO MENSALPERIODO"));
+    EXPECT_TRUE(QFileInfo(documentosAbertos.back()).fileName().contains(QString::fromUtf8("A01-PRODUÇÃO MENSAL")))
+        << documentosAbertos.back().toStdString();
     EXPECT_EQ(planilha.texto("A3"), "OS");
     EXPECT_EQ(planilha.texto("A4"), "7101");
     QFile::remove(documentosAbertos.back());
@@ -344,11 +380,12 @@ TEST_F(CentroRelatorios, TheDemoUserCountsTheMonthsUnitsAndListsTheCustomersWarr
     digitar(t, "MSKDATA", QStringLiteral("2024"));
     clicar(t, "BTPESQUISAR");
     ASSERT_TRUE(t.visivel("BTIMPRIMIR"));
+    // one box, not two in a row
     mensagens.esperar(
-        QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
-                          "(SEM OUTROS FILTROS)"));
-    mensagens.esperar(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
+        QString::fromUtf8("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO\nPARA IMPRIMIR A GARANTIA DE SERVIÇO "
+                          "PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO (SEM OUTROS FILTROS)"));
     clicar(t, "BTIMPRIMIR");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(impressoras.documentos().size(), 1u) << "nothing more printed";
 }
 

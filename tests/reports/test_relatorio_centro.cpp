@@ -191,4 +191,24 @@ TEST(RelatorioCentro, ThePrintRunsThePrintoutOfTheFirstMatchingRowOrNone)
     }
 }
 
+// An export is named after the report it holds, or else the process chosen.
+TEST(RelatorioCentro, AnExportIsNamedAfterTheReportOrTheProcessChosen)
+{
+    struct Caso {
+        const char* relatorio;
+        const char* processo;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {"A01-PRODUÇÃO MENSAL/PERIODO", "A-PRODUÇÃO", "A01-PRODUÇÃO MENSAL/PERIODO"},
+        {"", "CONSULTAR SERVIÇO", "CONSULTAR SERVIÇO"},
+        {"  ", " CONSULTA DO TECNICO ", "CONSULTA DO TECNICO"},
+        {"", "", "RELATORIO DE SERVIÇO"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TITULO_EXPORTACAO(QString::fromUtf8(c.relatorio), QString::fromUtf8(c.processo)),
+                  QString::fromUtf8(c.titulo))
+            << c.relatorio << " / " << c.processo;
+}
+
 }  // namespace

@@ -1,27 +1,43 @@
 // The status chain: docs/status.md read together with the installation's rows (db/schema and
-// db/install, no demo row) and with the sources. Each row's missing pieces must be the gaps the
-// row names, no more and no fewer: a list waiting for a status that neither a step of this
-// program nor a named program of the family writes, a process code without its catalogue rows,
-// a status written without its text, a family program without its stand-in step file. The
-// sources' literal statuses and the next-status rules' answers must have their rows, and
-// docs/status.dot must be what scripts/status-dot.py draws from the table. Last, the central
-// stock's delivery of a parts request (db/familia/entregar_pecas.sql) played over the demo.
+// db/install, no demo row) and with the sources. Each screen the table names is opened as its
+// row of the screens table says (the main window's menu items clicked), and a step of a screen
+// counts only for the processes that screen then offers. Each row's missing pieces must be the
+// gaps the row names, no more and no fewer: a list waiting for a status that neither a step a
+// screen offers nor a named program of the family writes, a status a record reaches that
+// nothing takes on and no end of the road names, a process code its screen does not offer, a
+// status written without its text, a family program without its stand-in step file. Every step
+// of a road is a step of the table. The sources' literal statuses and the next-status rules'
+// answers must have their rows, and the .dot pictures must be what scripts/status-dot.py draws
+// from the tables. Last, the central stock's delivery of a parts request
+// (db/familia/entregar_pecas.sql) played over the demo.
 
 #include "support/familia.h"
 #include "support/suporte.h"
 
+#include "layout/respostas.h"
+#include "telas_programa.h"
+
+#include "processo/TelaProcesso.h"
 #include "service/parts/KORVANTE_FRMSTPECA.h"
 #include "service/telas.h"
 #include "services/estoque_os.h"
 
+#include "platform/controles.h"
 #include "platform/globais.h"
+#include "platform/ui.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <QDirIterator>
+#include <QMenu>
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -30,7 +46,7 @@ namespace {
 const QString RAIZ = QStringLiteral(TALVEXO_SOURCE_DIR);
 const QString VAZIO = QStringLiteral("—");
 const QStringList COLUNAS = {"status", "record", "text", "written by", "waited for by", "family program", "gap"};
-const QStringList TIPOS_LACUNA = {"unwritten", "no-catalogue", "no-text", "no-stand-in"};
+const QStringList TIPOS_LACUNA = {"unwritten", "no-catalogue", "no-text", "no-stand-in", "stranded"};
 
 QString lerArquivo(const QString& caminho)
 {
@@ -44,13 +60,25 @@ bool vazio(const QString& c)
     return c.isEmpty() || c == VAZIO;
 }
 
-// One entry of a "written by" or "waited for by" cell.
+// One entry of a "written by" or "waited for by" cell: a step of a screen of this program, or,
+// in a "waited for by" cell only, a program of the family that takes the record on
+// ("quality-control program [passar_ctrlq]") or the end of the road ("end: …").
 struct Passo {
     QString tela;
     QStringList codigos;
     bool doCatalogo = false;  // "(…)": processes the screen offers from the catalogue
     QStringList de;           // "< …": the statuses the step moves the record from
+    QString familia, passoFamilia;
+    QString fim;              // what becomes of the unit where its road ends
 };
+
+// What a screen takes its process list from once it is open: the form it identifies itself with
+// (LBLCFS) and the procedure it shows (LBLPRC), each missing where the screen shows none. A screen
+// opened in several ways has one identity for each.
+struct Identidade {
+    std::optional<long long> cfs, prc;
+};
+using IdentidadesDaTela = std::function<std::vector<Identidade>(const QString& tela)>;
 
 struct Linha {
     int numero = 0;  // line of docs/status.md
@@ -62,11 +90,38 @@ struct Linha {
     QString nome() const { return status + " (" + registro + ", line " + QString::number(numero) + ")"; }
 };
 
+// One way a user opens a screen: the captions of the main window's menus that open it, or that
+// open the screen whose buttons lead on to it ("TECNICO › Retirar"), with the context it is
+// opened with ("—": none of its own).
+struct Abertura {
+    int numero = 0;
+    QString tela, caminho, contexto;
+};
+
+// One step of a road: what the user does (the menu path), the step of the status table that
+// writes it (a screen's step as the "written by" cell names it, or a family program's), and the
+// record's status before and after.
+struct PassoEstrada {
+    int numero = 0;
+    QString passo, caminho, escritor, registro, de, para;
+};
+
+struct Estrada {
+    QString titulo;
+    std::vector<PassoEstrada> passos;
+};
+
 struct Tabela {
     std::vector<Linha> linhas;
     std::map<QString, QString> registroDaTabela;  // upper-case table name -> record
-    QStringList erros;                            // what could not be read
+    std::vector<Abertura> aberturas;
+    std::vector<Estrada> estradas;
+    QStringList erros;  // what could not be read
 };
+
+const QStringList COLUNAS_TELAS = {"screen", "opened from", "context"};
+const QStringList COLUNAS_ESTRADA = {"step", "menu path", "written by", "record", "from", "to"};
+const QString SETA = QStringLiteral(" › ");
 
 QStringList celulas(const QString& linha)
 {
@@ -86,13 +141,30 @@ QStringList lista(const QString& texto)
     return saida;
 }
 
-std::vector<Passo> lerPassos(const QString& celula, int numero, QStringList& erros)
+std::vector<Passo> lerPassos(const QString& celula, int numero, QStringList& erros, bool adiante = false)
 {
     static const QRegularExpression PASSO(
         QStringLiteral(R"(^([A-Z][A-Z0-9_]*)(?: ([(\[])([0-9, ]+)[)\]])?(?: < ([0-9, ]+))?$)"));
+    static const QRegularExpression FAMILIA(QStringLiteral(R"(^([a-z][^\[\]]*?) \[([a-z0-9_]+)\]$)"));
+    static const QRegularExpression FIM(QStringLiteral(R"(^end: (\S.*)$)"));
     std::vector<Passo> saida;
     if (vazio(celula)) return saida;
     for (const QString& entrada : celula.split(QStringLiteral("; "))) {
+        if (adiante) {
+            if (const auto f = FAMILIA.match(entrada.trimmed()); f.hasMatch()) {
+                Passo p;
+                p.familia = f.captured(1);
+                p.passoFamilia = f.captured(2);
+                saida.push_back(p);
+                continue;
+            }
+            if (const auto f = FIM.match(entrada.trimmed()); f.hasMatch()) {
+                Passo p;
+                p.fim = f.captured(1);
+                saida.push_back(p);
+                continue;
+            }
+        }
         const auto m = PASSO.match(entrada.trimmed());
         if (!m.hasMatch()) {
             erros << QStringLiteral("line %1: not a step: \"%2\"").arg(numero).arg(entrada);
@@ -111,10 +183,12 @@ std::vector<Passo> lerPassos(const QString& celula, int numero, QStringList& err
 Tabela lerTabela(const QString& texto)
 {
     Tabela t;
-    enum { FORA, REGISTROS, STATUS } onde = FORA;
+    enum { FORA, REGISTROS, STATUS, TELAS, ESTRADA } onde = FORA;
     int numero = 0;
+    QString titulo;
     for (const QString& linha : texto.split('\n')) {
         ++numero;
+        if (linha.startsWith(QLatin1String("### "))) titulo = linha.mid(4).trimmed();
         if (!linha.startsWith('|')) {
             onde = FORA;
             continue;
@@ -128,8 +202,27 @@ Tabela lerTabela(const QString& texto)
             onde = STATUS;
             continue;
         }
+        if (c == COLUNAS_TELAS) {
+            onde = TELAS;
+            continue;
+        }
+        if (c == COLUNAS_ESTRADA) {
+            onde = ESTRADA;
+            if (titulo.isEmpty()) t.erros << QStringLiteral("line %1: a road without its \"### \" title").arg(numero);
+            t.estradas.push_back({titulo, {}});
+            titulo.clear();
+            continue;
+        }
         if (QString(linha).remove('|').remove('-').trimmed().isEmpty()) continue;  // the rule under a heading
-        if (onde == REGISTROS && c.size() == 2) {
+        if (onde == TELAS || onde == ESTRADA) {
+            const qsizetype esperadas = onde == TELAS ? COLUNAS_TELAS.size() : COLUNAS_ESTRADA.size();
+            if (c.size() != esperadas || std::any_of(c.begin(), c.begin() + 2, vazio)) {
+                t.erros << QStringLiteral("line %1: not a row of its table").arg(numero);
+                continue;
+            }
+            if (onde == TELAS) t.aberturas.push_back({numero, c[0], c[1], vazio(c[2]) ? QString() : c[2]});
+            else t.estradas.back().passos.push_back({numero, c[0], c[1], c[2], c[3], c[4], c[5]});
+        } else if (onde == REGISTROS && c.size() == 2) {
             for (const QString& tabela : lista(c[1])) t.registroDaTabela[tabela.toUpper()] = c[0];
         } else if (onde == STATUS) {
             if (c.size() != COLUNAS.size()) {
@@ -142,7 +235,7 @@ Tabela lerTabela(const QString& texto)
             l.registro = c[1];
             l.texto = vazio(c[2]) ? QString() : c[2];
             l.escritores = lerPassos(c[3], numero, t.erros);
-            l.esperas = lerPassos(c[4], numero, t.erros);
+            l.esperas = lerPassos(c[4], numero, t.erros, true);
             if (!vazio(c[5])) {
                 static const QRegularExpression FAMILIA(QStringLiteral(R"(^(.+?) \[([a-z0-9_]+)\]$)"));
                 const auto m = FAMILIA.match(c[5]);
@@ -185,49 +278,101 @@ Tabela lerTabela(const QString& texto)
     return t;
 }
 
-// What the installation lacks for one row, by gap kind.
-std::map<QString, QString> faltas(const Linha& l)
+// Whether the screen, opened as a user opens it, offers the process: a live catalogue row of the
+// process under a live procedure of the screen's form, or under the procedure the screen shows.
+bool telaOferece(const QString& tela, const QString& codigo, const IdentidadesDaTela& identidades)
+{
+    for (const Identidade& i : identidades(tela)) {
+        const auto rs = suporte::consultar(
+            QStringLiteral("SELECT COUNT(*) AS N FROM meridano_doc_pse_processo P WHERE P.PSE = ? AND P.SIT_REG = 'E' "
+                           "AND EXISTS (SELECT 1 FROM meridano_doc_ast_procedimento A WHERE A.PRC = P.PRC AND "
+                           "A.SIT_REG = 'E' AND (A.CFS = ? OR A.PRC = ?))"),
+            {codigo.toLongLong(), i.cfs.value_or(-1), i.prc.value_or(-1)});
+        if (rs["N"].inteiro() > 0) return true;
+    }
+    return false;
+}
+
+QString descreverIdentidades(const std::vector<Identidade>& ids)
+{
+    QStringList partes;
+    for (const Identidade& i : ids)
+        partes << QStringLiteral("form %1, procedure %2")
+                      .arg(i.cfs ? QString::number(*i.cfs) : QStringLiteral("none"),
+                           i.prc ? QString::number(*i.prc) : QStringLiteral("none"));
+    return partes.isEmpty() ? QStringLiteral("never opened") : partes.join(QStringLiteral("; "));
+}
+
+// What the installation lacks for one row, by gap kind. A step of a screen counts only where the
+// screen offers it: a step under processes of the catalogue counts when the screen's form offers
+// at least one of them (each one it does not offer is a missing catalogue row all the same).
+std::map<QString, QString> faltas(const Linha& l, const IdentidadesDaTela& identidades)
 {
     std::map<QString, QString> f;
-    const bool escrito = !l.escritores.empty() || !l.familia.isEmpty();
-    if (!l.esperas.empty() && !escrito)
-        f["unwritten"] = QStringLiteral(
-            "a list waits for it and neither a step of this program nor a program of the "
-            "family writes it");
-
     QStringList semCatalogo;
-    for (const auto* passos : {&l.escritores, &l.esperas})
-        for (const Passo& p : *passos) {
-            if (!p.doCatalogo) continue;
-            for (const QString& codigo : p.codigos) {
-                const auto rs = suporte::consultar(
-                    QStringLiteral("SELECT COUNT(*) AS N FROM meridano_doc_pse_processo P WHERE P.PSE = ? AND "
-                                   "P.SIT_REG = 'E' AND EXISTS (SELECT 1 FROM meridano_doc_ast_procedimento A "
-                                   "WHERE A.PRC = P.PRC AND A.SIT_REG = 'E')"),
-                    {codigo.toLongLong()});
-                if (rs["N"].inteiro() == 0) semCatalogo << p.tela + " " + codigo;
+    auto conta = [&](const Passo& p) {
+        if (!p.doCatalogo) return true;
+        bool algum = false;
+        for (const QString& codigo : p.codigos) {
+            if (telaOferece(p.tela, codigo, identidades)) {
+                algum = true;
+                continue;
             }
+            const QString entrada = p.tela + " " + codigo + " (" + descreverIdentidades(identidades(p.tela)) + ")";
+            if (!semCatalogo.contains(entrada)) semCatalogo << entrada;
         }
+        return algum;
+    };
+
+    bool escrito = !l.familia.isEmpty();
+    for (const Passo& p : l.escritores) escrito = conta(p) || escrito;
+    bool esperado = false, adiante = false;
+    QStringList familias;
+    for (const Passo& p : l.esperas) {
+        if (!p.fim.isEmpty()) {
+            adiante = true;
+        } else if (!p.passoFamilia.isEmpty()) {
+            adiante = true;
+            familias << p.passoFamilia;
+        } else {
+            esperado = true;
+            adiante = conta(p) || adiante;
+        }
+    }
+
+    if (esperado && !escrito)
+        f["unwritten"] = QStringLiteral(
+            "a list waits for it and neither a step of this program that a screen offers nor a program of "
+            "the family writes it");
+    if (escrito && !adiante)
+        f["stranded"] = QStringLiteral(
+            "a record reaches it and no step a screen offers, no program of the family takes it on, and "
+            "no end of the road is named (\"end: …\")");
     if (!semCatalogo.isEmpty())
         f["no-catalogue"] = QStringLiteral(
-                                "no live catalogue row (meridano_doc_pse_processo with its procedure in "
-                                "meridano_doc_ast_procedimento) for ") +
+                                "no live catalogue row (meridano_doc_pse_processo) under a live procedure "
+                                "(meridano_doc_ast_procedimento) of the screen's form or of the procedure it "
+                                "shows, as the screens table opens it, for ") +
                             semCatalogo.join(", ");
 
-    if (escrito &&
+    // a status someone means to write has its text, whether or not a screen offers the step yet
+    if ((!l.escritores.empty() || !l.familia.isEmpty()) &&
         suporte::contar(QStringLiteral("ztr_status"), QStringLiteral("SPS = ?"), {l.status.toLongLong()}) == 0)
         f["no-text"] = QStringLiteral("no ztr_status row");
 
-    if (!l.passoFamilia.isEmpty() && !QFile::exists(RAIZ + "/db/familia/" + l.passoFamilia + ".sql"))
-        f["no-stand-in"] = QStringLiteral("no db/familia/") + l.passoFamilia + QStringLiteral(".sql");
+    if (!l.passoFamilia.isEmpty()) familias.prepend(l.passoFamilia);
+    QStringList semPasso;
+    for (const QString& passo : familias)
+        if (!QFile::exists(RAIZ + "/db/familia/" + passo + ".sql")) semPasso << "db/familia/" + passo + ".sql";
+    if (!semPasso.isEmpty()) f["no-stand-in"] = QStringLiteral("no ") + semPasso.join(", ");
     return f;
 }
 
 // The differences between what a row lacks and the gaps it names.
-QStringList conferir(const Linha& l)
+QStringList conferir(const Linha& l, const IdentidadesDaTela& identidades)
 {
     QStringList erros;
-    const auto f = faltas(l);
+    const auto f = faltas(l, identidades);
     for (const auto& [tipo, motivo] : f)
         if (!l.lacunas.count(tipo)) erros << l.nome() + ": " + tipo + ": " + motivo;
     for (const auto& [tipo, motivo] : l.lacunas)
@@ -251,13 +396,127 @@ Tabela tabelaDoProjeto()
     return t;
 }
 
-class CadeiaStatus : public suporte::Teste {};
+QString legenda(const QAction* a)
+{
+    return a->text().remove('&').trimmed();
+}
+
+class CadeiaStatus : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        for (const app::AreaTelas& a : app::AREAS_TELAS) a.registrar();
+    }
+
+    // The identities of each screen the table opens, read by opening it as its rows say (its boxes
+    // answered as a careful user does); what cannot be opened so goes to `erros`.
+    IdentidadesDaTela leitor(const Tabela& t, QStringList& erros)
+    {
+        return [this, &t, &erros](const QString& nome) {
+            if (const auto f = identidades_.find(nome); f != identidades_.end()) return f->second;
+            std::vector<Identidade>& ids = identidades_[nome];
+            for (const Abertura& a : t.aberturas)
+                if (a.tela == nome) {
+                    try {
+                        ids.push_back(abrir(a));
+                    } catch (const std::exception& e) {
+                        erros << QStringLiteral("line %1: %2 does not open from \"%3\": %4")
+                                     .arg(a.numero)
+                                     .arg(a.tela, a.caminho, QString::fromUtf8(e.what()));
+                    }
+                    plataforma::ui::Registro::descarregarTudo();
+                    resetarGlobais();
+                    plataforma::ui::definirProvedorMensagens(&mensagens);
+                    telas.limpar();
+                }
+            if (ids.empty() && !std::any_of(t.aberturas.begin(), t.aberturas.end(),
+                                            [&](const Abertura& a) { return a.tela == nome; }))
+                erros << nome + ": no row in the screens table says how a user opens it";
+            return ids;
+        };
+    }
+
+private:
+    // Opens the screen as the row says: the main window's menu items of the path's captions are
+    // clicked; where the path goes on through the buttons of the screen they open, the screen is
+    // loaded with the row's context, as those buttons do.
+    Identidade abrir(const Abertura& a)
+    {
+        using plataforma::ui::ItemMenu;
+        plataforma::ui::Registro::descarregarTudo();
+        resetarGlobais();
+        plataforma::ui::definirProvedorMensagens(&cautela_);
+        telas.limpar();
+        suporte::janelaPrincipal(QStringLiteral("1"));
+        plataforma::ui::Form& principal = plataforma::ui::Registro::telaPorNome(QStringLiteral("ABERTURA"));
+
+        const QStringList partes = a.caminho.split(SETA);
+        const QList<ItemMenu*> itens = principal.findChildren<ItemMenu*>();
+        std::set<const QAction*> deSubmenu;
+        for (const ItemMenu* m : itens)
+            if (m->menu())
+                for (const QAction* f : m->menu()->actions()) deSubmenu.insert(f);
+        QList<QAction*> nivel;
+        for (ItemMenu* m : itens)
+            if (!deSubmenu.count(m)) nivel << m;
+        ItemMenu* folha = nullptr;
+        qsizetype usadas = 0;
+        for (const QString& parte : partes) {
+            ItemMenu* achado = nullptr;
+            for (QAction* x : nivel)
+                if (legenda(x) == parte) achado = qobject_cast<ItemMenu*>(x);
+            if (!achado) break;
+            ++usadas;
+            if (achado->menu() && !achado->menu()->actions().isEmpty()) {
+                nivel = achado->menu()->actions();
+                continue;
+            }
+            folha = achado;
+            break;
+        }
+        if (!folha) throw suporte::FalhaTeste("no item of the main window's menus at the end of its first captions");
+        suporte::clicar(principal, folha->objectName());
+        if (telas.aberturas().empty()) throw suporte::FalhaTeste("the menu item opens no screen");
+        const auto& aberta = telas.aberturas().front();
+        if (usadas == partes.size()) {
+            if (aberta.tela != a.tela)
+                throw suporte::FalhaTeste(("the menu item opens " + aberta.tela).toStdString());
+            if (!a.contexto.isEmpty() && aberta.contexto != a.contexto)
+                throw suporte::FalhaTeste(("the menu item opens it in the context " + aberta.contexto).toStdString());
+        } else {
+            // a screen that opens itself again in another mode (its pop-up menu) starts afresh there
+            if (aberta.tela == a.tela) {
+                plataforma::ui::Registro::descarregarTudo();
+                suporte::janelaPrincipal(QStringLiteral("1"));
+            }
+            G_CONTEXTO = a.contexto;
+        }
+        const auto* tela = dynamic_cast<const processo::TelaProcesso*>(&plataforma::ui::Registro::telaPorNome(a.tela));
+        plataforma::ui::relancarPendente();
+        Identidade i;
+        auto numero = [](const plataforma::ui::Rotulo* r) -> std::optional<long long> {
+            bool ok = false;
+            const long long v = r ? r->text().toLongLong(&ok) : 0;
+            return ok ? std::optional<long long>(v) : std::nullopt;
+        };
+        if (tela) {
+            i.cfs = numero(tela->LBLCFS);
+            i.prc = numero(tela->LBLPRC);
+        }
+        return i;
+    }
+
+    std::map<QString, std::vector<Identidade>> identidades_;
+    layout::RespostasCautelosas cautela_;
+};
 
 TEST_F(CadeiaStatus, EachRowFindsInTheInstallationWhatItSaysItHas)
 {
     const Tabela t = tabelaDoProjeto();
     QStringList erros;
-    for (const Linha& l : t.linhas) erros << conferir(l);
+    const IdentidadesDaTela identidades = leitor(t, erros);
+    for (const Linha& l : t.linhas) erros << conferir(l, identidades);
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 }
 
@@ -265,12 +524,21 @@ TEST_F(CadeiaStatus, EachRowFindsInTheInstallationWhatItSaysItHas)
 TEST_F(CadeiaStatus, TheChecksNameWhatIsMissing)
 {
     suporte::executar(
-        "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) "
-        "VALUES (91001, 'PROCEDIMENTO DE TESTE', 901, 11, 'E'), (91002, 'PROCEDIMENTO INATIVO', 902, 11, 'X')");
+        "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+        "(91001, 'PROCEDIMENTO DE TESTE', 901, 11, 'E'), (91002, 'PROCEDIMENTO INATIVO', 902, 11, 'X'), "
+        "(91003, 'PROCEDIMENTO DE OUTRA TELA', 903, 11, 'E'), (91004, 'PROCEDIMENTO SEM FORMULARIO', NULL, 11, 'E')");
     suporte::executar(
         "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-        "(91011, 91001, 'T01-PASSO', 'E'), (91012, 91002, 'T02-PASSO', 'E'), (91013, 91001, 'T03-PASSO', 'X')");
+        "(91011, 91001, 'T01-PASSO', 'E'), (91012, 91002, 'T02-PASSO', 'E'), (91013, 91001, 'T03-PASSO', 'X'), "
+        "(91014, 91003, 'T04-PASSO', 'E'), (91015, 91004, 'T05-PASSO', 'E')");
     suporte::executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (9101, 'STATUS DE TESTE', 'E')");
+    // the test's screens: TELA_A on form 901, TELA_B on no form but showing procedure 91001, TELA_C
+    // on neither
+    const IdentidadesDaTela formularios = [](const QString& tela) -> std::vector<Identidade> {
+        if (tela == QLatin1String("TELA_A")) return {{901, std::nullopt}};
+        if (tela == QLatin1String("TELA_B")) return {{std::nullopt, 91001}};
+        return {{std::nullopt, std::nullopt}};
+    };
 
     const QString cabecalho = QStringLiteral(
         "| record | tables |\n|---|---|\n| test record | TESTE_T |\n\n"
@@ -280,28 +548,54 @@ TEST_F(CadeiaStatus, TheChecksNameWhatIsMissing)
         const char* linha;
         QStringList esperado;  // the start of each complaint, in order
     };
+    const QString l7 = QStringLiteral("9101 (test record, line 7): ");
+    const QString l7b = QStringLiteral("9102 (test record, line 7): ");
     const Caso casos[] = {
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | TELA_B (91011) | — | — |", {}},
-        {"| 9101 | test record | STATUS DE TESTE | TELA_A [77] | TELA_B (91012) | — | — |",
-         {"9101 (test record, line 7): no-catalogue: "}},
-        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91013) | — | — | — |",
-         {"9101 (test record, line 7): no-catalogue: "}},
-        {"| 9102 | test record | — | TELA_A (91011) | — | — | — |", {"9102 (test record, line 7): no-text: "}},
-        {"| 9102 | test record | — | — | TELA_B (91011) | — | — |", {"9102 (test record, line 7): unwritten: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A [77] | TELA_B (91011); end: kept | — | — |", {}},
+        // a process no live catalogue row offers
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A [77] | TELA_B (91012); end: kept | — | — |",
+         {l7 + "no-catalogue: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91013) | — | — | — |", {l7 + "no-catalogue: "}},
+        // a live process the screen's form does not offer: another screen's, a procedure without a
+        // form, a screen without a form; such a writer writes nothing and such a list takes nothing on
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91014) | TELA_B (91011) | — | — |",
+         {l7 + "no-catalogue: ", l7 + "unwritten: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91015) | TELA_B (91011) | — | — |",
+         {l7 + "no-catalogue: ", l7 + "unwritten: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_C (91011) | TELA_B (91011) | — | — |",
+         {l7 + "no-catalogue: ", l7 + "unwritten: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A [77] | TELA_B (91014) | — | — |",
+         {l7 + "no-catalogue: ", l7 + "stranded: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011, 91014) | TELA_B (91011) | — | — |",
+         {l7 + "no-catalogue: "}},
+        // what becomes of a record that reaches the status
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | — | — | — |", {l7 + "stranded: "}},
+        {"| 9101 | test record | STATUS DE TESTE | — | — | receiving program [receber_unidade] | — |", {l7 + "stranded: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | — | — | stranded: nothing takes it on |", {}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | end: the unit leaves for scrap | — | — |", {}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | stock program [entregar_pecas] | — | — |", {}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | stock program [passo_que_nao_existe] | — | — |",
+         {l7 + "no-stand-in: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | TELA_B (91011) | — | stranded: not yet |",
+         {l7 + "the gap \"stranded\" is closed now"}},
+        // the text, the writers and the family's stand-ins
+        {"| 9102 | test record | — | TELA_A (91011) | TELA_B (91011) | — | — |", {l7b + "no-text: "}},
+        {"| 9102 | test record | — | — | TELA_B (91011) | — | — |", {l7b + "unwritten: "}},
         {"| 9102 | test record | — | — | TELA_B (91011) | — | unwritten: nothing writes it |", {}},
         {"| 9101 | test record | — | — | TELA_B (91011) | stock program [entregar_pecas] | — |", {}},
         {"| 9101 | test record | — | — | TELA_B (91011) | stock program [passo_que_nao_existe] | — |",
-         {"9101 (test record, line 7): no-stand-in: "}},
-        {"| 9101 | test record | — | TELA_A (91011) | — | — | no-text: not there yet |",
-         {"9101 (test record, line 7): the gap \"no-text\" is closed now"}},
-        {"| 9101 | test record | OUTRO TEXTO | TELA_A (91011) | — | — | — |",
-         {"9101 (test record, line 7): the installation's text is \"STATUS DE TESTE\""}},
+         {l7 + "no-stand-in: "}},
+        {"| 9101 | test record | — | TELA_A (91011) | TELA_B (91011) | — | no-text: not there yet |",
+         {l7 + "the gap \"no-text\" is closed now"}},
+        {"| 9101 | test record | OUTRO TEXTO | TELA_A (91011) | TELA_B (91011) | — | — |",
+         {l7 + "the installation's text is \"STATUS DE TESTE\""}},
     };
     for (const Caso& caso : casos) {
         const Tabela t = lerTabela(cabecalho + QString::fromUtf8(caso.linha) + "\n");
         ASSERT_TRUE(t.erros.isEmpty()) << caso.linha << "\n" << t.erros.join('\n').toStdString();
         ASSERT_EQ(t.linhas.size(), 1u);
-        const QStringList erros = conferir(t.linhas[0]);
+        const QStringList erros = conferir(t.linhas[0], formularios);
         ASSERT_EQ(erros.size(), caso.esperado.size()) << caso.linha << "\n" << erros.join('\n').toStdString();
         for (qsizetype i = 0; i < erros.size(); ++i)
             EXPECT_TRUE(erros[i].startsWith(caso.esperado[i])) << caso.linha << "\n" << erros[i].toStdString();
@@ -315,9 +609,102 @@ TEST_F(CadeiaStatus, TheChecksNameWhatIsMissing)
         "| 9101 | test record | — | — | — | — | missing: a kind the test has not |",
         "| 9101 | test record | — | TELA_A (1) < 9999 | — | — | — |",
         "| 9101 | test record | — | — | — |",
+        "| 9101 | test record | — | end: written by a program | — | — | — |",
+        "| 9101 | test record | — | — | end: | — | — |",
     };
     for (const char* ruim : ruins)
         EXPECT_FALSE(lerTabela(cabecalho + QString::fromUtf8(ruim) + "\n").erros.isEmpty()) << ruim;
+}
+
+// Each road of docs/status.md follows the table: every step moves its record from a status with a
+// row to one whose row names the step among its writers, and its menu path starts where the
+// screens table says its screen is opened.
+QStringList conferirEstradas(const Tabela& t)
+{
+    QStringList erros;
+    std::map<std::pair<QString, QString>, const Linha*> linhas;
+    for (const Linha& l : t.linhas) linhas[{l.status, l.registro}] = &l;
+    for (const Estrada& e : t.estradas) {
+        if (e.passos.empty()) erros << e.titulo + ": a road without steps";
+        for (const PassoEstrada& p : e.passos) {
+            const QString onde = QStringLiteral("line %1 (%2): ").arg(p.numero).arg(e.titulo);
+            if (!vazio(p.de) && !linhas.count({p.de, p.registro}))
+                erros << onde + p.de + " has no row of the " + p.registro;
+            const auto para = linhas.find({p.para, p.registro});
+            if (para == linhas.end()) {
+                erros << onde + p.para + " has no row of the " + p.registro;
+                continue;
+            }
+            const Linha& l = *para->second;
+            bool achado = !l.familia.isEmpty() && p.escritor == l.familia + " [" + l.passoFamilia + "]";
+            QStringList erroLeitura;
+            const std::vector<Passo> escritor = lerPassos(p.escritor, p.numero, erroLeitura);
+            if (!achado && erroLeitura.isEmpty() && escritor.size() == 1) {
+                const Passo& q = escritor.front();
+                for (const Passo& w : l.escritores) {
+                    const bool codigos = std::all_of(q.codigos.begin(), q.codigos.end(),
+                                                     [&](const QString& c) { return w.codigos.contains(c); });
+                    const bool origem = vazio(p.de) || w.de.isEmpty() || w.de.contains(p.de);
+                    if (w.tela == q.tela && w.doCatalogo == q.doCatalogo && codigos && origem) achado = true;
+                }
+                bool aberta = false, temLinha = false;
+                for (const Abertura& a : t.aberturas)
+                    if (a.tela == q.tela) {
+                        temLinha = true;
+                        aberta = aberta || p.caminho == a.caminho || p.caminho.startsWith(a.caminho + SETA);
+                    }
+                if (temLinha && !aberta)
+                    erros << onde + "the menu path does not start where the screens table opens " + q.tela;
+            }
+            if (!achado)
+                erros << onde + "\"" + p.escritor + "\" is not a writer of " + p.para + " (" + p.registro + ")" +
+                             (vazio(p.de) ? QString() : " from " + p.de);
+        }
+    }
+    return erros;
+}
+
+TEST(CadeiaStatusEstradas, EveryRoadStepIsAStepOfTheTable)
+{
+    const Tabela t = tabelaDoProjeto();
+    EXPECT_FALSE(t.estradas.empty());
+    const QStringList erros = conferirEstradas(t);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+TEST(CadeiaStatusEstradas, TheRoadCheckNamesAStepTheTableDoesNotHave)
+{
+    const QString tabela = QStringLiteral(
+        "| record | tables |\n|---|---|\n| test record | TESTE_T |\n\n"
+        "| screen | opened from | context |\n|---|---|---|\n| TELA_A | MENU › TELA | — |\n\n"
+        "| status | record | text | written by | waited for by | family program | gap |\n"
+        "|---|---|---|---|---|---|---|\n"
+        "| 1 | test record | — | — | TELA_A (7) | receiving program [receber_unidade] | — |\n"
+        "| 2 | test record | — | TELA_A (7) < 1 | end: kept | — | — |\n\n"
+        "### A road\n\n"
+        "| step | menu path | written by | record | from | to |\n|---|---|---|---|---|---|\n");
+    struct Caso {
+        const char* passo;
+        QStringList erros;  // the start of each complaint after "line 18 (A road): "
+    };
+    const Caso casos[] = {
+        {"| receive | receiving program | receiving program [receber_unidade] | test record | — | 1 |", {}},
+        {"| send | MENU › TELA › Concluir | TELA_A (7) | test record | 1 | 2 |", {}},
+        {"| send | MENU › TELA › Concluir | TELA_A (8) | test record | 1 | 2 |", {"\"TELA_A (8)\" is not a writer"}},
+        {"| send | MENU › TELA › Concluir | TELA_A (7) | test record | 2 | 2 |", {"\"TELA_A (7)\" is not a writer"}},
+        {"| send | OUTRO › TELA | TELA_A (7) | test record | 1 | 2 |", {"the menu path does not start"}},
+        {"| send | MENU › TELA | TELA_A (7) | test record | 1 | 3 |", {"3 has no row"}},
+        {"| send | MENU › TELA | TELA_A (7) | test record | 5 | 2 |", {"5 has no row", "\"TELA_A (7)\" is not a writer"}},
+        {"| receive | stock | stock program [entregar_pecas] | test record | — | 1 |", {"\"stock program"}},
+    };
+    for (const Caso& c : casos) {
+        const Tabela t = lerTabela(tabela + QString::fromUtf8(c.passo) + "\n");
+        ASSERT_TRUE(t.erros.isEmpty()) << c.passo << "\n" << t.erros.join('\n').toStdString();
+        const QStringList erros = conferirEstradas(t);
+        ASSERT_EQ(erros.size(), c.erros.size()) << c.passo << "\n" << erros.join('\n').toStdString();
+        for (qsizetype i = 0; i < erros.size(); ++i)
+            EXPECT_TRUE(erros[i].startsWith(QStringLiteral("line 18 (A road): ") + c.erros[i])) << erros[i].toStdString();
+    }
 }
 
 // A literal status that the sources set on a table of a record has its row.
@@ -418,20 +805,17 @@ TEST(CadeiaStatusCodigo, EveryStatusTheNextStatusRulesAnswerHasItsRow)
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
 }
 
-// docs/status.dot is what scripts/status-dot.py makes of the table (the script's --stdout
-// needs no Graphviz; the script itself writes the .dot and the .svg).
-TEST(CadeiaStatusDesenho, ThePictureIsWhatTheScriptMakesOfTheTable)
+// docs/status.dot and each road's docs/roads/<road>.dot are what scripts/status-dot.py makes of
+// the tables (its --check needs no Graphviz; the script itself writes the .dot and .svg files).
+TEST(CadeiaStatusDesenho, ThePicturesAreWhatTheScriptMakesOfTheTables)
 {
-    const QByteArray comando = ("python3 '" + RAIZ + "/scripts/status-dot.py' --stdout").toUtf8();
+    const QByteArray comando = ("python3 '" + RAIZ + "/scripts/status-dot.py' --check 2>&1").toUtf8();
     FILE* saida = popen(comando.constData(), "r");
     ASSERT_NE(saida, nullptr);
     QByteArray texto;
     char bloco[4096];
     for (size_t n; (n = fread(bloco, 1, sizeof bloco, saida)) > 0;) texto.append(bloco, static_cast<qsizetype>(n));
-    ASSERT_EQ(pclose(saida), 0) << "scripts/status-dot.py --stdout failed";
-    EXPECT_EQ(QString::fromUtf8(texto), lerArquivo(RAIZ + "/docs/status.dot"))
-        << "docs/status.dot is not what the table makes: run scripts/status-dot.py and commit docs/status.dot and "
-           "docs/status.svg";
+    EXPECT_EQ(pclose(saida), 0) << texto.toStdString();
 }
 
 // The central stock's delivery of a parts request (db/familia/entregar_pecas.sql): the request's
@@ -492,8 +876,9 @@ TEST_F(EntregaPecas, ADeliveredRequestIsInTheTechniciansKeeping)
     EXPECT_TRUE(services::VERIFICAR_QTDE_STP_DISPONIVEL(88502, plataforma::Decimal(2), 88790));
     EXPECT_EQ(suporte::contar("fiscal_lfrelestqserv", "CODPROD = 88502 AND SPS = 105"), livresAntes - 2);
 
-    // delivered once: a second play finds nothing at 120 and hands out no more units
-    suporte::passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", plataforma::Valor(88790)}});
+    // delivered once: a second play finds nothing at 120, says so and hands out no more units
+    EXPECT_TRUE(suporte::passoFamiliaRecusado(QStringLiteral("entregar_pecas"), {{"STP", plataforma::Valor(88790)}})
+                    .contains(QStringLiteral("has no item waiting to be delivered")));
     EXPECT_EQ(suporte::contar("fiscal_lfrelestqserv", "NR_STP = 88790 AND SPS = 112"), 3);
 }
 

@@ -23,7 +23,6 @@
 
 #include "core/ABERTURA.h"
 #include "core/relatorio_erro.h"
-#include "core/sessao.h"
 
 #include "platform/impressao.h"
 
@@ -47,33 +46,7 @@ protected:
     void SetUp() override
     {
         estradas::Estrada::SetUp();
-        janelaPrincipal(QStringLiteral("1"));
-        core::Sessao s = core::SESSAO();
-        s.USUARIO = QStringLiteral("USUARIO DEMO");
-        s.cRSS = QStringLiteral("1");
-        s.NASHA = QStringLiteral("1");
-        core::DEFINIR_SESSAO(s);
-        // no sending of the demo is held back for its age
-        executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
-    }
-
-    static long long status()
-    {
-        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["SPS"].inteiro();
-    }
-    static long long sendingOf()
-    {
-        return consultar("SELECT nENVIO FROM derec_rmr_reldados WHERE RMR = ?", {RMR})["nENVIO"].inteiro();
-    }
-
-    // the demo user's newest parts request and its status
-    static long long pedido()
-    {
-        return consultar("SELECT MAX(NR_STP) AS N FROM osvda_stp WHERE CUS = 1")["N"].inteiro();
-    }
-    static long long pedidoStatus()
-    {
-        return consultar("SELECT SPS FROM osvda_stp WHERE NR_STP = ?", {pedido()})["SPS"].inteiro();
+        entrarComoDemo();
     }
 
     template <class T>
@@ -82,26 +55,10 @@ protected:
         return static_cast<T&>(*Registro::porNome(QString::fromLatin1(nome)));
     }
 
-    // The receipt protocol screen from the main window, on a process and a typed number.
-    static receiving::DEREC_FRMPSS_RMR& rmr(const QString& processo, long long numero)
-    {
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMR"));
-        auto& t = aberta<receiving::DEREC_FRMPSS_RMR>("DEREC_FRMPSS_RMR");
-        escolherTexto(t, QStringLiteral("CMBSEL"), processo);
-        digitar(t, QStringLiteral("TXTNUMERO"), QString::number(numero));
-        teclar(t, QStringLiteral("TXTNUMERO"), 13);
-        return t;
-    }
-
     // The technician's bench from the main window, on the unit's internal control number.
-    static service::KORVANTE_FRMTECNICO& bancada()
-    {
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
-        auto& b = tela<service::KORVANTE_FRMTECNICO>();
-        digitar(b, QStringLiteral("TXTNUMERO"), CTRL);
-        teclar(b, QStringLiteral("TXTNUMERO"), 13);
-        return b;
-    }
+    static service::KORVANTE_FRMTECNICO& bancada() { return Estrada::bancada(CTRL); }
+
+    long long stp = 0;  // the unit's parts request
 };
 
 TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
@@ -119,103 +76,37 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
                                                               {"NFE", NFE.toLongLong()},
                                                               {"CLIENTE", 1601},
                                                               {"PRODUTO", 5501},
-                                                              {"VALOR", 1850}});
+                                                              {"VALOR", 1850},
+                                                              {"CONTA", 19}});
          },
          49},
-        {"RMR: the receiving desk sends the protocol to the laboratory",
-         [&] {
-             auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), RMR);
-             ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
-             EXPECT_EQ(t.LBLPRC->text(), "97501");
-             clicar(t, QStringLiteral("BtConcluir"));
-             EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {sendingOf()})["SPS"].inteiro(),
-                       200);
-             clicar(t, QStringLiteral("BTSAIR"));
-         },
-         200},
-        {"RMR: the laboratory releases the sending to the bench",
-         [&] {
-             auto& t = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), sendingOf());
-             EXPECT_EQ(t.LBLPRC->text(), "97505");
-             ASSERT_EQ(t.LBLPROCESSO->text(), "LIBERAR");
-             escolherTexto(t, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
-             clicar(t, QStringLiteral("BTLIBERAR"));
-             EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {sendingOf()})["SPS"].inteiro(),
-                       999);
-             EXPECT_EQ(consultar("SELECT SPS FROM fiscal_lfrelretorno WHERE NR_OS = ?", {OS})["SPS"].inteiro(), 505);
-             clicar(t, QStringLiteral("BTSAIR"));
-         },
-         201},
-        {"bench: the technician starts the repair",
-         [&] {
-             auto& b = bancada();
-             ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
-             clicar(b, QStringLiteral("BtSalvar"));
-             clicar(b, QStringLiteral("BTSAIR"));
-         },
-         211},
+        {"RMR: the receiving desk sends the protocol to the laboratory", [&] { enviarAoLaboratorio(RMR); }, 200},
+        {"RMR: the laboratory releases the sending to the bench", [&] { liberarParaBancada(RMR, OS); }, 201},
+        {"bench: the technician starts the repair", [&] { iniciarReparo(CTRL); }, 211},
         {"parts request: the technician asks the central stock for a fuse",
          [&] {
-             // from the bench's start page, through its launcher panel
-             clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
-             auto& b = tela<service::KORVANTE_FRMTECNICO>();
-             telas.aoAbrir(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
-                           [](Form& painel) { clicar(painel, QStringLiteral("BTSTP")); });
-             telas.aoAbrir(QStringLiteral("KORVANTE_FRMSTPECA"), [&](Form& pedido) {
-                 escolherTexto(pedido, QStringLiteral("CMBSEL"), QStringLiteral("NOVA"));
-                 telas.aoAbrir(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [](Form& j) {
-                     digitar(j, QStringLiteral("TXTPESQUISA"), QStringLiteral("fusivel"));
-                     teclar(j, QStringLiteral("TXTPESQUISA"), 13);
-                     clicarGrade(j, QStringLiteral("GRIDESTOQUE"), 1, 2);
-                     digitar(j, QStringLiteral("TXTQTDE"), QStringLiteral("1"));
-                     clicar(j, QStringLiteral("BTCONFIRMAR"));
-                     clicar(j, QStringLiteral("BTVOLTAR"));
-                 });
-                 clicar(pedido, QStringLiteral("BtSalvar"));
-                 clicar(pedido, QStringLiteral("BtConcluir"));
-                 clicar(pedido, QStringLiteral("BTSAIR"));
-             });
-             clicar(b, QStringLiteral("BTCTRLETECNICO"));
-             EXPECT_NE(pedido(), 88700) << "a new request, not the demo's own";
-             EXPECT_EQ(contar("osvda_stp_arqpedido", "NR_STP = ? AND CODPROD = 88502 AND QTDE = 1", {pedido()}), 1);
-             EXPECT_EQ(pedidoStatus(), 120);
-             clicar(b, QStringLiteral("BTSAIR"));
+             stp = pedirPeca(QStringLiteral("fusivel"), QStringLiteral("1"));
+             EXPECT_NE(stp, 88700) << "a new request, not the demo's own";
+             EXPECT_EQ(contar("osvda_stp_arqpedido", "NR_STP = ? AND CODPROD = 88502 AND QTDE = 1", {stp}), 1);
          },
          211},
         {"the central stock program delivers the fuse to the technician",
          [&] {
-             passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", pedido()}});
-             EXPECT_EQ(consultar("SELECT SPS FROM osvda_stp_arqpedido WHERE NR_STP = ?", {pedido()})["SPS"].inteiro(),
-                       112);
+             passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp}});
+             EXPECT_EQ(consultar("SELECT SPS FROM osvda_stp_arqpedido WHERE NR_STP = ?", {stp})["SPS"].inteiro(), 112);
          },
          211},
         {"parts withdrawal: the technician takes the fuse from his request for the unit",
          [&] {
-             auto& b = bancada();
-             clicar(b, QStringLiteral("BtRetirar"));
-             telas.aoAbrir(QStringLiteral("KORVANTE_FRMACESSO_STP"), [&](Form& r) {
-                 digitar(r, QStringLiteral("TXTPESQUISA"), QStringLiteral("F"));
-                 teclar(r, QStringLiteral("TXTPESQUISA"), 13);
-                 auto* g = r.controleComo<Grade>(QStringLiteral("GRIDESTOQUE"));
-                 int linha = 1;
-                 while (linha < g->Rows() && g->TextMatrix(linha, 3) != QString::number(pedido())) ++linha;
-                 ASSERT_LT(linha, g->Rows());
-                 clicarGrade(r, QStringLiteral("GRIDESTOQUE"), linha, 2);
-                 digitar(r, QStringLiteral("TXTQTDE"), QStringLiteral("1"));
-                 clicar(r, QStringLiteral("BTCONFIRMAR"));
-                 clicar(r, QStringLiteral("BTVOLTAR"));
-             });
-             clicar(b, QStringLiteral("BTSTP"));
-             clicar(b, QStringLiteral("BTENCERRARPEDIDO"));
+             retirarDoPedido(CTRL, stp, QStringLiteral("F"), QStringLiteral("1"));
              EXPECT_EQ(contar("osvda", "NR_OS = ? AND SPS = 131", {OS}), 1);
-             EXPECT_EQ(consultar("SELECT SPS FROM osvda_stp_arqpedido WHERE NR_STP = ?", {pedido()})["SPS"].inteiro(),
-                       999);
-             clicar(b, QStringLiteral("BTSAIR"));
+             EXPECT_EQ(consultar("SELECT SPS FROM osvda_stp_arqpedido WHERE NR_STP = ?", {stp})["SPS"].inteiro(), 999);
          },
          211},
         {"bench: the technician stops it",
          [&] {
              auto& b = bancada();
+             mensagens.esperar(service::MSG_REPARO_PARADO(QString::number(OS), QStringLiteral("221")), INFORMACAO);
              clicar(b, QStringLiteral("BTPARAR"));
              clicar(b, QStringLiteral("BTSAIR"));
          },
@@ -230,14 +121,8 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
          211},
         {"bench: the technician finishes the repair",
          [&] {
-             auto& b = bancada();
-             clicar(b, QStringLiteral("BTREPARO"));
-             escolher(b, QStringLiteral("CMBSOLUCAO"), b.CMBSOLUCAO->findText(QStringLiteral("TROCA DE CAPACITOR")));
-             digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
-             digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
-             clicar(b, QStringLiteral("BtSalvar"));
+             finalizarReparo(CTRL);
              EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {OS}), 1);
-             clicar(b, QStringLiteral("BTSAIR"));
          },
          400},
         {"the quality-control program passes the unit",
@@ -293,7 +178,7 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
         p.fazer();
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(mensagens.consumido());
-        ASSERT_EQ(status(), p.sps);
+        ASSERT_EQ(posicao(OS), p.sps);
     }
 
     // the return invoice's pre-note of the shipment: the unit's protocol, its pre-invoice with
@@ -324,6 +209,9 @@ TEST_F(EstradaBancada, TheDemoHasAUnitAtEachStartOfTheRoad)
     auto& r = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), 1);
     ASSERT_EQ(r.LBLPROCESSO->text(), "LIBERAR");
     escolherTexto(r, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+    mensagens.esperar(QStringLiteral(
+        "ENVIO RMR NR >>>> 1 LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS 5109 >> 201-AGUARDANDO "
+        "TECNICO"));
     clicar(r, QStringLiteral("BTLIBERAR"));
     clicar(r, QStringLiteral("BTSAIR"));
     EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 5109")["SPS"].inteiro(), 201);

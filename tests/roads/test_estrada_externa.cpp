@@ -19,6 +19,7 @@
 #include "receiving/DEREC_FRMPSS_RME.h"
 #include "receiving/DEREC_FRMPSS_RMR.h"
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+#include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
 #include "service/bench/KORVANTE_FRMTECNICO.h"
 #include "service/bench/bancada_status.h"
 
@@ -78,31 +79,9 @@ protected:
         return r.eof() ? QStringLiteral("-") : r["SPS"].texto() + r["SIT_REG"].texto();
     }
 
-    // The question before the labels are printed, answered No (the demo workstation's label printer).
-    void naoImprimirEtiquetas()
-    {
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                           "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-            SIM_NAO,
-            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
-            RESP_NAO);
-    }
-
-    // The question before a protocol is printed, answered No (the demo workstation's report printer).
-    void naoImprimirProtocolo(const char* protocolo)
-    {
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA RELATORIOS "
-                           "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                           "PROTOCOLO ") +
-                QLatin1String(protocolo),
-            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
-    }
-
-    // Each start of the external-repair screen lists the processes of its context again: for a
-    // context without processes it says so.
-    void reinicioDoControle()
+    // The external-repair screen opened lists the processes of its context: for a context without
+    // processes it says so, once (a save that restarts the screen says it no more).
+    void aberturaDoControle()
     {
         if (contextoSemProcessos_)
             mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
@@ -125,15 +104,23 @@ protected:
         clicar(m, QStringLiteral("BtSair"));
     }
 
-    // The laboratory sends the unit to production control with a transfer of type 25.
-    void enviarAoCtrlp()
+    // The laboratory sends the unit to production control with a transfer of type 25 (the one the
+    // send presets). Another transfer type is chosen on the search page and the list searched again.
+    void enviarAoCtrlp(const QString& ctrli = CTRLI, const QString& tipo = {})
     {
         auto& l = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_LABORATORIO", "DEREC_FRMPSS_RME"));
+        // the send lists the units of the type it presets: for another type, none
+        if (!tipo.isEmpty()) mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
         escolherTexto(l, QStringLiteral("CMBSEL"), QStringLiteral("LB02-ENVIAR MATERIAL P/CTRLP"));
+        if (!tipo.isEmpty()) {
+            escolherAba(l, QStringLiteral("TABGERAL"), 8);
+            escolherTexto(l, QStringLiteral("CMBTIPO_RME"), tipo);
+            clicar(l, QStringLiteral("BTPESQUISAR"));
+        }
         int linha = -1;
         for (int r = 1; r < l.GRIDDADOS->Rows(); ++r)
             for (int c = 0; c < l.GRIDDADOS->Cols(); ++c)
-                if (l.GRIDDADOS->TextMatrix(r, c) == CTRLI) linha = r;
+                if (l.GRIDDADOS->TextMatrix(r, c) == ctrli) linha = r;
         ASSERT_GT(linha, 0) << "the unit is not listed to be sent";
         clicarGrade(l, QStringLiteral("GRIDDADOS"), linha, 0);
         clicar(l, QStringLiteral("BTCONFIRMAR"));
@@ -172,7 +159,7 @@ protected:
         // screen's department): none, and it says so
         contextoSemProcessos_ =
             contar("meridano_doc_pse_processo", "PRC = 30199 AND CMER = ? AND SIT_REG = 'E'", {G_CONTEXTO}) == 0;
-        reinicioDoControle();
+        aberturaDoControle();
         clicar(m, QStringLiteral("BTCTRLSAIDA"));
         return tela<external_repair::CTRLEPROD_FRMCTRLEPF>();
     }
@@ -261,7 +248,6 @@ protected:
         digitar(t, QStringLiteral("MSKDT_PRTF"), QStringLiteral("22122026"));
         digitar(t, QStringLiteral("TXTFORINFORMOU_PREVISAO"), QStringLiteral("PEDRO"));
         escolherTexto(t, QStringLiteral("CMBMEIO_INFO"), QStringLiteral("TELEFONE"));
-        reinicioDoControle();
         clicar(t, QStringLiteral("BtPrevisao"));
         EXPECT_EQ(contar("os_ctrlepf_prevtec",
                          "NR_CTRLEPF IN (SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ?) AND DT_PRTF = '2026-12-22'",
@@ -282,7 +268,6 @@ protected:
         escolherAba(t, QStringLiteral("TABFORNECEDOR"), CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
         digitar(t, QStringLiteral("TXTvORCA"), QStringLiteral("400"));
         sairDoCampo(t);
-        reinicioDoControle();
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
@@ -292,7 +277,6 @@ protected:
         auto& t = unidade(ctrli);
         clicar(t, QStringLiteral("BTAPROVAR"));
         digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
-        reinicioDoControle();
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
@@ -303,8 +287,14 @@ protected:
         clicar(t, QStringLiteral("BTPOSICAOREP"));
         escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("SEM CONSERTO"));
         digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("PEDRO"));
-        reinicioDoControle();
         clicar(t, QStringLiteral("BtSalvar"));
+    }
+
+    // A status with its installation text, as the steps name it.
+    static QString statusComTexto(long long sps)
+    {
+        const db::Recordset r = consultar("SELECT STATUS FROM ztr_status WHERE SPS = ?", {sps});
+        return QString::number(sps) + (r.eof() ? QString() : QStringLiteral("-") + r["STATUS"].texto());
     }
 
     static long long envioDoRmr(long long rmr = RMR_RETORNO)
@@ -346,6 +336,11 @@ protected:
         auto& l = this->rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoRmr(rmr));
         ASSERT_EQ(l.LBLPROCESSO->text(), "LIBERAR");
         escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+        // the release names the sending and the status the unit takes
+        const long long os = consultar("SELECT NR_OS FROM derec_rmr_reldados WHERE RMR = ?", {rmr})["NR_OS"].inteiro();
+        mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(envioDoRmr(rmr)) +
+                          QStringLiteral(" LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS ") +
+                          QString::number(os) + QStringLiteral(" >> ") + statusComTexto(os == OS ? 251 : 209));
         clicar(l, QStringLiteral("BTLIBERAR"));
         clicar(l, QStringLiteral("BTSAIR"));
     }
@@ -353,7 +348,8 @@ protected:
 
     // The supervisor desk's queue of the units back without repair: the unit goes back to the
     // customer without repair.
-    void devolverSemConserto(const QString& ctrli)
+    void devolverSemConserto(const QString& ctrli,
+                             const QString& acao = QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"))
     {
         auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
         escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
@@ -362,7 +358,7 @@ protected:
         teclar(m, QStringLiteral("TXTNUMERO"), 13);
         clicar(m, QStringLiteral("BtConcluir"));
         escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
-        escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"));
+        escolherTexto(m, QStringLiteral("CMBACAO"), acao);
         digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("FORNECEDOR NAO CONSERTOU"));
         clicar(m, QStringLiteral("BtSalvar"));
         clicar(m, QStringLiteral("BtSair"));
@@ -405,29 +401,8 @@ protected:
     // printed.
     void faturarRmx(long long os, const QString& sitItem)
     {
-        auto& t = static_cast<billing::FATLOG_FRMFATSERV_RMX&>(menu("MNU_RMX", "FATLOG_FRMFATSERV_RMX"));
-        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
-        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE TERCERIZACAO DEMO LTDA"));
-        escolherTexto(t, QStringLiteral("CMBSITITEM"), sitItem);
-        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
-        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16031"));
-        sairDoCampo(t);
-        int linha = -1;
-        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
-            if (t.GRIDDADOS->TextMatrix(l, 7) == QString::number(os)) linha = l;
-        ASSERT_GT(linha, 0) << "the unit is not listed to be shipped";
-        EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha, 4), "PN-100") << "the customer's part number of the unit";
-        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
-        clicar(t, QStringLiteral("BTCONFIRMAR"));
-        ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
-        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-        esperarRmxConcluido();
-        naoImprimirEtiquetas();
-        naoImprimirProtocolo("RMX");
-        clicar(t, QStringLiteral("BtConcluir"));
-        EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
-        clicar(t, QStringLiteral("BTSAIR"));
+        enviarParaEmbalagem(QStringLiteral("CLIENTE TERCERIZACAO DEMO LTDA"), QStringLiteral("16031"), sitItem, os,
+                            QStringLiteral("PN-100"));
     }
 
     // The return invoice's pre-note of the unit's shipment: one live pre-invoice of the kind
@@ -455,6 +430,8 @@ protected:
         auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), protocolo);
         ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
         EXPECT_EQ(t.CMBNOME_SETOR->text(), "LAB NOTEBOOK") << "the product's sector";
+        mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + proximaChave(QStringLiteral("derec_rmr_posicao")) +
+                          QStringLiteral(" GRAVADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
         clicar(t, QStringLiteral("BtConcluir"));
         EXPECT_EQ(
             consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envioDoRmr(protocolo)})["SPS"].inteiro(),
@@ -584,6 +561,84 @@ TEST_F(EstradaExterna, AUnitBackWithoutRepairWaitsOnTheSupervisorDesk)
     for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) ordens << t.GRIDDADOS->TextMatrix(l, 7);
     EXPECT_EQ(ordens, QStringList{QStringLiteral("88323")});
     EXPECT_TRUE(mensagens.consumido());
+}
+
+// The demo's unit back from the supplier without repair, of a customer with its own handling
+// (P883230 at 251): the supervisor desk returns it without repair of that handling (257), the
+// laboratory sends it to production control with a transfer of type 10 ("REALIZAR LAUDO
+// TECNICO"), whose receipt gives the unit 308 ("INFORMAR LAUDO TECNICO"). There the program's
+// road forward ends: production control informs the customer of the technical report, a step of
+// the family's production-control program that no screen of this program offers. What this
+// program offers a unit at 308 is the reversal of the outsourcing position (service-order
+// maintenance, 9607), which puts it back in the desk's queue by the supplier's repair position;
+// the desk then returns it to the customer without repair and the shipment billing sends it
+// with the pre-note of a unit not repaired.
+TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToProductionControl)
+{
+    constexpr long long OS_SC = 88323;
+    const QString ctrli = QStringLiteral("P883230");
+    const auto posicaoSc = [] {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_SC})["SPS"]
+            .inteiro();
+    };
+    const auto transferencia = [] {
+        return consultar("SELECT CONCAT(R.IDtRME, '/', R.SPS) AS T FROM derec_rme R JOIN derec_rme_reldados I "
+                         "ON I.RME = R.RME WHERE I.NR_CTRL = ? ORDER BY R.RME DESC LIMIT 1",
+                         {OS_SC})["T"]
+            .texto();
+    };
+    // The supervisor desk's "ESTORNAR PROCESSOS" (its pop-up menu): the outsourcing position of the
+    // unit reversed, for the reason the installation gives that reversal.
+    const auto estornarPosicao = [&] {
+        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+        menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
+        clicarFundo(m, 2);
+        auto& e = tela<service::KORVANTE_FRMCMER_SERVICO>();
+        escolherTexto(e, QStringLiteral("CMBSEL"), QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"));
+        digitar(e, QStringLiteral("TXTNUMERO"), QString::number(OS_SC));
+        teclar(e, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(e, QStringLiteral("TABGERAL"), service::KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
+        const QStringList motivos = itensCombo(e, QStringLiteral("CMBJUSTIFICATIVA"));
+        ASSERT_FALSE(motivos.isEmpty()) << "the reversal offers no reason";
+        escolherTexto(e, QStringLiteral("CMBJUSTIFICATIVA"), motivos.first());
+        digitar(e, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("CLIENTE DISPENSOU O LAUDO"));
+        clicar(e, QStringLiteral("CHKESTORNO"));
+        mensagens.esperar(
+            QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ") +
+                QString::number(OS_SC) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
+            SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        clicar(e, QStringLiteral("BTESTORNAR"));
+        clicar(e, QStringLiteral("BTSAIR"));
+        clicar(m, QStringLiteral("BtSair"));
+    };
+    const struct Passo {
+        const char* passo;
+        std::function<void()> fazer;
+        long long posicao;
+        const char* transferencia;
+    } passos[] = {
+        {"start: back from the supplier without repair", [] {}, 251, ""},
+        {"returned without repair of the customer's handling (supervisor desk, 2075)",
+         [&] { devolverSemConserto(ctrli, QStringLiteral("CTRLEPF-DEVOLVER S/C REPARO")); }, 257, ""},
+        {"transfer from the laboratory (226, type 10)",
+         [&] { enviarAoCtrlp(ctrli, QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO")); }, 350, "10/350"},
+        {"transfer received by production control (206): the end of this program's road forward",
+         [&] { receberNoCtrlp(); }, 308, "10/999"},
+        {"the outsourcing position reversed (service-order maintenance, 9607)", estornarPosicao, 251, ""},
+        {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(ctrli); }, 450, ""},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_SC, QStringLiteral("SEM REPARO")); }, 474, ""},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.fazer();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(mensagens.consumido());
+        ASSERT_EQ(posicaoSc(), p.posicao);
+        if (*p.transferencia) ASSERT_EQ(transferencia(), QString::fromLatin1(p.transferencia));
+    }
+    // returned without repair (return status 11): a pre-note of kind 11
+    preNotaDoRetorno(OS_SC, 11);
 }
 
 }  // namespace

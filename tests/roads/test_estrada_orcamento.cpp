@@ -177,14 +177,16 @@ TEST_F(EstradaOrcamento, AUnitIsBudgetedConcludedApprovedAndRepaired)
         EXPECT_EQ(posicao[carimbo].inteiro(), 1) << carimbo;
 }
 
-// The customer's approval takes only a concluded budget: an order at any other status keeps it,
-// and so do its budget and its workflow row.
+// The customer's approval takes only a concluded budget: an order at any other status is refused
+// with a message and keeps its status, and so do its budget and its workflow row.
 TEST_F(EstradaOrcamento, TheApprovalLeavesAnOrderNotAwaitingTheCustomerAsItIs)
 {
     for (const long long sps : {203LL, 260LL, 230LL}) {
         SCOPED_TRACE(sps);
         executar("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?", {sps, OS});
-        passoFamilia(QStringLiteral("aprovar_orcamento"), {{QStringLiteral("OS"), OS}});
+        EXPECT_TRUE(
+            passoFamiliaRecusado(QStringLiteral("aprovar_orcamento"), {{QStringLiteral("OS"), OS}})
+                .contains(QStringLiteral("aprovar_orcamento: the service order 88601 has no concluded budget")));
         EXPECT_EQ(status(), sps);
     }
     EXPECT_EQ(contar("os_orca_posicao", "NR_OS = ? AND SIT_ORCA = 2", {OS}), 0);

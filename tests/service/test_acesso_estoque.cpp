@@ -110,6 +110,7 @@ TEST_F(AcessoEstoque, EveryOpeningStartsFromItsOwnHandOverAndGoesBackToItsCaller
         EXPECT_NE(pedServ, 0);
         EXPECT_EQ(j.LBLMPEDIDO->text(), "NR PedServ >>");
         EXPECT_TRUE(j.visivel("LBLNRPEDIDO"));
+        EXPECT_FALSE(j.visivel("LBLNR_STP"));
         EXPECT_EQ(j.BTVOLTAR->text(), QStringLiteral("TÉCNICO"));
         EXPECT_EQ(j.CMBCSTESTOQUE->text(), "DIRETO GRID") << "the installation's preset mode";
         EXPECT_EQ(j.LBLESTOQUE->text(), QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO"));
@@ -131,7 +132,11 @@ TEST_F(AcessoEstoque, EveryOpeningStartsFromItsOwnHandOverAndGoesBackToItsCaller
     telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& f) {
         auto& j = static_cast<KORVANTE_FRMACESSO_ESTOQUE&>(f);
         EXPECT_EQ(j.LBLMPEDIDO->text(), "NR STP >>");
+        // the request has no number until it is concluded: the picks go to the temporary order
         EXPECT_EQ(j.LBLNRPEDIDO->text(), s.LBLPedSERV->text());
+        EXPECT_FALSE(j.visivel("LBLNRPEDIDO"));
+        EXPECT_TRUE(j.visivel("LBLNR_STP"));
+        EXPECT_EQ(j.legenda("LBLNR_STP"), "NOVO");
         EXPECT_EQ(j.LBLcVDA->text(), "10");
         EXPECT_EQ(j.LBLOS->text(), "");
         EXPECT_EQ(j.LBLPROCESSO->text(), "INICIAR");
@@ -157,6 +162,7 @@ TEST_F(AcessoEstoque, EveryOpeningStartsFromItsOwnHandOverAndGoesBackToItsCaller
     KORVANTE_FRMACESSO_ESTOQUE& j = janela();
     EXPECT_FALSE(j.visivel("LBLMPEDIDO"));
     EXPECT_FALSE(j.visivel("LBLNRPEDIDO"));
+    EXPECT_FALSE(j.visivel("LBLNR_STP"));
     EXPECT_EQ(j.BTVOLTAR->text(), QStringLiteral("Ctrl.Téc"));
     EXPECT_EQ(j.LBLcVDA->text(), "");
     escolherPeca(j, "PECA 501");
@@ -515,8 +521,13 @@ TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
          OK_SOMENTE | INFORMACAO, TITULO, true},
         {"no free balance", "8", "9", "", "PECA SEM SALDO", "1", "NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA", OK_SOMENTE,
          "", false},
-        {"3,4 against a repair stock of 3", "8", "9", "", "PECA 501", "3,4",
-         "NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> 3,4 E MAIOR QUE O "
+        // a count of parts is whole: a fraction or an exponent is no count, refused plainly
+        {"a fraction", "8", "9", "", "PECA 501", "1,5", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+         TITULO, true},
+        {"an exponent", "8", "9", "", "PECA 501", "1e1", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+         TITULO, true},
+        {"4 against a repair stock of 3", "8", "9", "", "PECA 501", "4",
+         "NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> 4 E MAIOR QUE O "
          "SALDO DISPONIVEL >>8 POR FAVOR SOLICITE A QTDE CORRETA !!!!",
          OK_SOMENTE | INFORMACAO, TITULO, true},
         {"another warranty", "8", "9", "", "PECA DE GARANTIA ESTENDIDA XX31", "1",
@@ -612,6 +623,9 @@ TEST_F(AcessoEstoque, TwoPicksFromTheRequestScreenBecomeTheConcludedRequest)
     });
     clicar(s, "BtSalvar");
     EXPECT_EQ(s.GRIDPEDIDO->Rows(), 3);
+    mensagens.esperar(QStringLiteral("SOLICITAÇÃO DE PEÇA NR STP >> %1 GRAVADA - STATUS 120 PEDIDO GRAVADO - O "
+                                     "ESTOQUE CENTRAL ENTREGA AS PEÇAS, QUE A OPÇÃO PEÇAS EM MEU PODER LISTA")
+                          .arg(proximaChave("osvda_stp")));
     clicar(s, "BtConcluir");
     auto h = linha("SELECT * FROM osvda_stp WHERE CUS = 8");
     auto itens = consultar("SELECT * FROM osvda_stp_arqpedido WHERE NR_STP = ? ORDER BY ITEM", {h["NR_STP"]});

@@ -60,6 +60,17 @@ TEST_F(Bancada, TheTechnicianOpensTheStartPageFromTheMainWindow)
                                       "BTSAIR", "BTAJUDA"}));
 }
 
+// The work list holds the technician's service orders only: another document's workflow row
+// waiting for the bench (a receipt protocol's) is no order to open.
+TEST_F(Bancada, TheWorkListHoldsOnlyServiceOrders)
+{
+    executar(
+        "INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, "
+        "SIT_REG) VALUES ('RMR', 900, 4, 'RMR AGUARDA TECNICO', 'NORMAL', 175, 7, '2026-12-05', '12:00:00', 201, 'E')");
+    KORVANTE_FRMTECNICO& b = abrir();
+    EXPECT_EQ(ordensDaLista(b), (std::set<QString>{"1002", "1003"}));
+}
+
 TEST_F(Bancada, TheNumberFieldTakesOnePAsAControlNumberAndOnlyDigitsAsAnOrderNumber)
 {
     KORVANTE_FRMTECNICO& b = abrir();

@@ -4,7 +4,10 @@
 #include "bancada_teste.h"
 
 #include <QFile>
+#include <QKeySequence>
 #include <QRegularExpression>
+
+#include <map>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -81,6 +84,7 @@ TEST_F(BancadaDemo, TheDemoUserRunsUnitsThroughTheBenchsSteps)
 
     digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880003"));
     teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    mensagens.esperar(service::MSG_REPARO_PARADO(QStringLiteral("88003"), QStringLiteral("221")), INFORMACAO);
     clicar(b, QStringLiteral("BTPARAR"));
     EXPECT_EQ(status(88003), 221);
 
@@ -100,7 +104,7 @@ TEST_F(BancadaDemo, TheDemoUserRunsUnitsThroughTheBenchsSteps)
     clicar(b, QStringLiteral("BTCTRLETECNICO"));
     EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMSTPECA");
     EXPECT_EQ(telas.aberturas().back().contexto, "TECNICO");
-    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_TRUE(mensagens.consumido());
 }
 
 TEST_F(BancadaDemo, TheDemoUserListsThePartsOfHisRequest)
@@ -118,6 +122,74 @@ TEST_F(BancadaDemo, TheDemoUserListsThePartsOfHisRequest)
     escolher(pedido, QStringLiteral("CMBSEL"), sel->findText(QStringLiteral("NOVA")));
     EXPECT_TRUE(pedido.visivel(QStringLiteral("BtSalvar")));
     EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+// Every button the bench shows in a state answers its own Alt key: two buttons of one letter
+// (Salvar and Sair) would only move the focus between them.
+TEST_F(BancadaDemo, EachShownButtonHasItsOwnAltKey)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+    KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
+    auto teclas = [&b](const char* estado) {
+        SCOPED_TRACE(estado);
+        std::map<QString, QString> vistas;  // key -> button
+        for (Botao* botao : b.findChildren<Botao*>()) {
+            if (!botao->isVisibleTo(&b)) continue;
+            const QKeySequence tecla = QKeySequence::mnemonic(botao->text());
+            if (tecla.isEmpty()) continue;
+            const auto [onde, nova] = vistas.emplace(tecla.toString(), botao->objectName());
+            EXPECT_TRUE(nova) << tecla.toString().toStdString() << ": " << onde->second.toStdString() << " and "
+                              << botao->objectName().toStdString();
+        }
+        return vistas.size();
+    };
+    EXPECT_GT(teclas("the start page"), 0u);
+    digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880001"));
+    teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    EXPECT_TRUE(b.visivel(QStringLiteral("BtSalvar")));
+    teclas("the start of a repair");
+    clicar(b, QStringLiteral("BTCANCELAR"));
+    digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880003"));
+    teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    teclas("a unit under repair");
+    clicar(b, QStringLiteral("BTREPARO"));
+    ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+    teclas("the finish");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+// A unit loaded on the bench says which step it waits for, by the button that takes it: under
+// repair the finish or the stop, stopped the start again and then the save.
+TEST_F(BancadaDemo, ALoadedUnitNamesTheStepItWaitsFor)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+    KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
+    const struct {
+        const char* ctrli;
+        const char* botao;
+        const char* ajuda;
+    } casos[] = {
+        {"P880003", "BTREPARO",
+         "UNIDADE EM REPARO: TECLE ENCERRAR PARA FINALIZAR O REPARO OU PARAR PARA INTERROMPE-LO"},
+        {"P880006", "BTINICIAR",
+         "TECLE INICIAR E DEPOIS SALVAR PARA REGISTRAR O REINICIO DO REPARO DESTA ORDEM DE SERVIÇO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ctrli);
+        digitar(b, QStringLiteral("TXTNUMERO"), QString::fromLatin1(c.ctrli));
+        teclar(b, QStringLiteral("TXTNUMERO"), 13);
+        ASSERT_EQ(b.LBLPROCESSO->text(), "SEL");
+        EXPECT_TRUE(b.visivel(QString::fromLatin1(c.botao)));
+        EXPECT_TRUE(b.LBLMSGTECNICO->isVisibleTo(&b));
+        EXPECT_EQ(b.LBLMSGTECNICO->text(), QString::fromUtf8(c.ajuda));
+        clicar(b, QStringLiteral("BTCANCELAR"));
+    }
+    // the finish page does not keep the unit's waiting step
+    digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880003"));
+    teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    clicar(b, QStringLiteral("BTREPARO"));
+    EXPECT_EQ(b.LBLMSGTECNICO->text(), "");
 }
 
 }  // namespace

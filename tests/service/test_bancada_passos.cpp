@@ -98,6 +98,7 @@ TEST_F(Passos, WithoutTheCustomerNotesSwitchNoStepWritesANote)
     pesquisar(b, "4711");
     clicar(b, "BtSalvar");
     pesquisar(b, "P004712");
+    mensagens.esperar(service::MSG_REPARO_PARADO(QStringLiteral("1002"), QStringLiteral("225")), INFORMACAO);
     clicar(b, "BTPARAR");
     EXPECT_EQ(sps(1001), 211);
     EXPECT_EQ(contar("os_infoservice"), 0);
@@ -105,6 +106,9 @@ TEST_F(Passos, WithoutTheCustomerNotesSwitchNoStepWritesANote)
 
 TEST_F(Passos, AFailedCheckWritesNothingAndAFailingWriterLeavesNoneOfTheSavesRows)
 {
+    // the warranty of the factory (service 1), whose finish gives the unit its next status: the
+    // save reaches its writers
+    executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004712");
     clicar(b, "BTREPARO");
@@ -203,6 +207,7 @@ TEST_F(Passos, AStockProductsFinishWritesNoPartyOfTheOrderShownBefore)
     ASSERT_EQ(b.LBLCMZ->text(), "77");
     ASSERT_EQ(b.LBLIDtRS->text(), "1");
     ASSERT_TRUE(b.OPTTPPROD_ATM->Value());
+    mensagens.esperar(service::MSG_REPARO_PARADO(QStringLiteral("1002"), QStringLiteral("225")), INFORMACAO);
     clicar(b, "BTPARAR");
     ASSERT_EQ(sps(1002), 225);
 
@@ -265,6 +270,10 @@ TEST_F(Passos, AStopRecordsTheStopAndReturnsWithoutAQuestion)
     pesquisar(b, "P004712");
     const long long abertos = contar("os_arquivo_servico_relfichatecnica", "NR_OS = 1002 AND DT_FTEC IS NULL");
     ASSERT_GT(abertos, 0);
+    // what it wrote (the status and its text in the workshop), and no question
+    mensagens.esperar(
+        QStringLiteral("ORDEM DE SERVIÇO NR >>>> 1002 PARADA COM SUCESSO - STATUS >> 221-AGUARDANDO PECAS"),
+        INFORMACAO);
     clicar(b, "BTPARAR");
     EXPECT_EQ(sps(1002), 221);
     EXPECT_EQ(contar("os_arquivo_posicao_stp", "NR_OS = 1002 AND CF_PTEC = 7 AND SIT_REG = 'E'"), 1);
@@ -274,7 +283,7 @@ TEST_F(Passos, AStopRecordsTheStopAndReturnsWithoutAQuestion)
     EXPECT_EQ(linha("SELECT STATUS FROM os_arquivo_servico_reldetalhe WHERE NR_OS = 1002 ORDER BY ITEM DESC")["STATUS"]
                   .texto(),
               QStringLiteral("TECNICO PARA O SERVIÇO"));
-    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
 }
 

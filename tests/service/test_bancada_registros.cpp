@@ -100,6 +100,7 @@ TEST_F(Registros, AStopClosesTheOpenPeriodOnlyAndMarksTheProductionSheet)
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004712");
     sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(10, 31, 5)));
+    mensagens.esperar(service::MSG_REPARO_PARADO(QStringLiteral("1002"), QStringLiteral("225")), INFORMACAO);
     clicar(b, "BTPARAR");
 
     EXPECT_EQ(linha("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 1002")["SPS"].inteiro(), 225);

@@ -196,6 +196,10 @@ TEST_F(FichaProducao, ABadTypedValueIsNamedAndNothingIsWritten)
         {"1A", "", "", "CODIGO DO DEFEITO INVALIDO"},
         {"", "31/02/2024", "", "DATA DA NOTA FISCAL INVALIDA"},
         {"", "", "CEM", "VALOR DA NOTA FISCAL INVALIDO"},
+        // a typed amount: no exponent, no point but the thousands', within DECIMAL(19,4)
+        {"", "", "1e3", "VALOR DA NOTA FISCAL INVALIDO"},
+        {"", "", "150.5", "VALOR DA NOTA FISCAL INVALIDO"},
+        {"", "", "99999999999999999999", "VALOR DA NOTA FISCAL INVALIDO"},
     };
     KORVANTE_FRMFPRODUCAO_TECNICA& t = abrirDaMesa();
     escolherTexto(t, "CMBSEL", "NOVA");

@@ -56,12 +56,15 @@ std::set<long long> statusDaBancada()
 }
 
 // The statuses of `todos` that have no active status row with a queue (the closing statuses,
-// 985 to 999, end the order's flow and need none).
+// 985 to 999, end the order's flow and need none; so do the scraps, 909 and 912, which end the
+// unit's road in this program).
 std::vector<long long> semLinha(const std::set<long long>& todos)
 {
     std::vector<long long> r;
     for (long long sps : todos)
-        if (contar("ztr_status", "SPS = ? AND SIT_REG = 'E' AND (COALESCE(OUT_PSE, 0) <> 0 OR SPS BETWEEN 985 AND 999)",
+        if (contar("ztr_status",
+                   "SPS = ? AND SIT_REG = 'E' AND (COALESCE(OUT_PSE, 0) <> 0 OR SPS BETWEEN 985 AND 999 OR "
+                   "SPS IN (909, 912))",
                    {sps}) == 0)
             r.push_back(sps);
     return r;

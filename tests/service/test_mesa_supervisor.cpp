@@ -205,8 +205,9 @@ TEST_F(MesaSupervisor, TheSupervisorMenuOpensTheDeskWithItsQueues)
                                       "BTPRODUCAO", "BTDETPROD", "BTGERENTE", "BTAJUDA", "BtSair"}));
     EXPECT_EQ(itensCombo(m, QStringLiteral("CMBSEL")),
               (QStringList{"STEC CTRLEPF ORCA REPROVADO", "STEC CTRLEPF POSICAO 5", "STEC CTRLEPF POSICAO 9",
-                           "STEC CTRLEPF SEM CONSERTO", "STEC GARANTIA", "STEC LIBERAR LAUDO", "STEC RMA",
-                           "STEC SEM ORDENS", "STEC SUPORTE TECNICO", "STEC TERCERIZAR"}));
+                           "STEC CTRLEPF SEM CONSERTO", "STEC CTRLEPF TESTES REPROVADO", "STEC GARANTIA",
+                           "STEC GARANTIA CONTRATO", "STEC LIBERAR LAUDO", "STEC ORÇAMENTO TECNICO", "STEC RMA",
+                           "STEC SUPORTE TECNICO", "STEC TERCERIZAR"}));
     EXPECT_EQ(abas(m), QList<int>{KORVANTE_FRMSTECNICO::ABA_INFORMACAO});
     EXPECT_EQ(m.LBLAJUDA->text(), "SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUFA");
 
@@ -250,7 +251,7 @@ TEST_F(MesaSupervisor, AQueueListsItsOrdersAndAnEmptyQueueSaysSo)
     EXPECT_EQ(m.TABGERAL->Tab(), KORVANTE_FRMSTECNICO::ABA_RESULTADO);
 
     mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC SEM ORDENS"));
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC ORÇAMENTO TECNICO"));
     EXPECT_EQ(m.GRIDDADOS->Rows(), 1);
     EXPECT_FALSE(m.TABGERAL->TabVisible(KORVANTE_FRMSTECNICO::ABA_RESULTADO));
     EXPECT_FALSE(m.LBLITENSELECIONADOS->isVisibleTo(&m));
@@ -351,7 +352,7 @@ TEST_F(MesaSupervisor, ADecisionOffersTheAccountsActionsAndTheChoiceSetsItsCodes
     clicar(m, QStringLiteral("BtConcluir"));
     EXPECT_EQ(m.LBLPROCESSO->text(), "CONCLUIR");
     EXPECT_EQ(itensCombo(m, QStringLiteral("CMBACAO")),
-              (QStringList{"03-CONFIRMAR GARANTIA GSA", "05-NEGAR GARANTIA GSA"}));
+              (QStringList{"03-CONFIRMAR GARANTIA GSA", "05-NEGAR GARANTIA GSA", "07-UNIDADE NÃO APRESENTOU DEFEITO"}));
     EXPECT_EQ(m.CMBAVALIACAOTECNICA->text(), "TECNICO - LAUDO CORRETO");
     EXPECT_EQ(botoes(m), (QStringList{"BTCANCELAR", "BtSalvar", "BTAJUDA", "BtSair"}));
     EXPECT_TRUE(m.TABGERAL->TabVisible(KORVANTE_FRMSTECNICO::ABA_SUPERVISOR));
@@ -373,6 +374,65 @@ TEST_F(MesaSupervisor, ADecisionOffersTheAccountsActionsAndTheChoiceSetsItsCodes
 
     clicar(m, QStringLiteral("BTCANCELAR"));
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+}
+
+// A general queue offers, after its own list, the catalogue's actions of the order's account that
+// its rows decide: an internal production unit's discard; the warranty account's own decisions
+// (confirm, deny, no defect) belong to the warranty queue and are not offered there.
+// The next status a decision computed is shown beside the status only for the order it was
+// computed for: the next order loaded shows none.
+TEST_F(MesaSupervisor, ALoadedOrderShowsNoNextStatusOfAnEarlierDecision)
+{
+    KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+    clicar(m, QStringLiteral("BtConcluir"));
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("03-CONFIRMAR GARANTIA GSA"));
+    clicar(m, QStringLiteral("BtSalvar"));
+    ASSERT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+    ASSERT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", {oficina::MESA_GARANTIA}, {"SPS"}),
+              QStringList{"SPS=403"});
+
+    fila("STEC LIBERAR LAUDO");
+    pesquisar(m, QStringLiteral("P287020"));
+    ASSERT_EQ(m.LBLOS->text(), QString::number(oficina::MESA_LAUDO));
+    EXPECT_EQ(m.LBLSPS->text(), "250");
+    EXPECT_EQ(m.LBLSPS_NEW->text(), "");
+    EXPECT_EQ(m.LBLStDev->text(), "");
+}
+
+TEST_F(MesaSupervisor, AGeneralQueueOffersTheAccountsActionsItDecides)
+{
+    executar(
+        "INSERT INTO OSZTR_STSTEC (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG) VALUES "
+        "('TERCERIZAR PRODUCAO', 10, '27', '08-TERCERIZAR SERVIÇO', 'E'), "
+        "('DESCARTE RETIRADO', 10, '28', '10-DESCARTAR OIP-UNIDADE S/CONSERTO', 'X')");
+    const struct {
+        const char* conta;
+        QStringList acoes;
+    } casos[] = {
+        {"10", {"10-DESCARTAR OIP-UNIDADE S/CONSERTO", "TERCERIZAR PRODUCAO"}},
+        {"16", {}},
+        {"19", {}},
+        {"", {}},
+        {"X", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.conta);
+        QStringList acoes;
+        for (const QString& a : service::ACOES_GERAIS_DA_CONTA(QString::fromLatin1(c.conta))) acoes << a;
+        EXPECT_EQ(acoes, c.acoes);
+    }
+
+    // on the report queue an internal production unit is offered its discard after the general list
+    executar("UPDATE OS SET CCSP = 10 WHERE NR_OS = ?", {oficina::MESA_LAUDO});
+    KORVANTE_FRMSTECNICO& m = fila("STEC LIBERAR LAUDO");
+    pesquisar(m, QStringLiteral("P287020"));
+    clicar(m, QStringLiteral("BtConcluir"));
+    EXPECT_EQ(itensCombo(m, QStringLiteral("CMBACAO")),
+              (QStringList{"DEVOLVER S/CONSERTO CTRATO SERVIÇO", "TERCERIZAR SERVIÇO-CTRATO SERVIÇO",
+                           "RETRABALHO TECNICO-CTRATO SERVIÇO", "10-DESCARTAR OIP-UNIDADE S/CONSERTO",
+                           "TERCERIZAR PRODUCAO"}));
 }
 
 TEST_F(MesaSupervisor, TheChecksOfADecisionRefuseWhatItLacks)
@@ -411,9 +471,13 @@ TEST_F(MesaSupervisor, TheChecksOfADecisionRefuseWhatItLacks)
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = ?", {oficina::MESA_COM_MESTRE},
                      {"STEC", "AVALIACAO_TECNICA", "PSE", "SPS"}),
-              (QStringList{"STEC=7", "AVALIACAO_TECNICA=TECNICO - LAUDO INCOMPLETO", "PSE=2071", "SPS=257"}));
+              (QStringList{"STEC=7", "AVALIACAO_TECNICA=TECNICO - LAUDO INCOMPLETO", "PSE=2071", "SPS=450"}));
     EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", {oficina::MESA_COM_MESTRE}, {"CCSP", "SIT_ITEM", "DM"}),
-              (QStringList{"CCSP=512", "SIT_ITEM=S/CONSERTO", "DM=R"}));
+              (QStringList{"CCSP=511", "SIT_ITEM=SEM REPARO", "DM=R"}));
+    // released for shipping, the unit of a customer without the specific handling is available to
+    // leave: the shipment billing lists it
+    EXPECT_EQ(
+        contar("OS_DISPONIVEL", "NR_OS = ? AND SRE = 'S' AND SIT_ITEM = 'SEM REPARO'", {oficina::MESA_COM_MESTRE}), 1);
 
     // another service status with code 7: the return status is required
     escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC LIBERAR LAUDO"));
@@ -808,7 +872,7 @@ TEST_F(MesaSupervisorDemo, TheDemoUserFindsAnOrderInEachQueue)
     KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
     // the warranty queue also holds a unit of a branch (the search panel's demo)
     const std::tuple<const char*, const char*, int> casos[] = {
-        {"STEC GARANTIA", "88701", 2}, {"STEC LIBERAR LAUDO", "88702", 1}, {"STEC SUPORTE TECNICO", "88704", 1}};
+        {"STEC GARANTIA", "88701", 4}, {"STEC LIBERAR LAUDO", "88702", 2}, {"STEC SUPORTE TECNICO", "88704", 1}};
     for (const auto& [legenda, os, ordens] : casos) {
         SCOPED_TRACE(legenda);
         escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromLatin1(legenda));

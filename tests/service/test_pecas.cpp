@@ -411,10 +411,16 @@ TEST_F(Pecas, ANewRequestIsConcludedWithItsItemsAndItsMovementAtOnce)
     EXPECT_TRUE(s.visivel("BtConcluir"));
     EXPECT_FALSE(s.visivel("BTSAIR"));
 
+    // the conclusion names the number the request is stored under and its status
+    const QString proximo = proximaChave("osvda_stp");
+    mensagens.esperar(QStringLiteral("SOLICITAÇÃO DE PEÇA NR STP >> %1 GRAVADA - STATUS 120 PEDIDO GRAVADO - O "
+                                     "ESTOQUE CENTRAL ENTREGA AS PEÇAS, QUE A OPÇÃO PEÇAS EM MEU PODER LISTA")
+                          .arg(proximo));
     clicar(s, "BtConcluir");
-    EXPECT_TRUE(mensagens.mostradas().empty()) << "the conclusion shows no message";
+    EXPECT_TRUE(mensagens.consumido());
     auto h = linha("SELECT * FROM osvda_stp WHERE CUS = 8");
     const long long nr = h["NR_STP"].inteiro();
+    EXPECT_EQ(QString::number(nr), proximo);
     EXPECT_EQ(h["IDtVDA"].inteiro(), 10);
     EXPECT_EQ(h["OBSERVACAO"].texto(), "BANCADA 4");
     EXPECT_EQ(h["SPS"].inteiro(), 120);

@@ -7,6 +7,7 @@
 #include "service/parts/KORVANTE_FRMACESSO_STP.h"
 #include "service/parts/retirada_stp.h"
 #include "support/oficina_retiradastp.h"
+#include "support/outra_estacao.h"
 
 #include "platform/globais.h"
 
@@ -276,13 +277,11 @@ TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
          OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM, -1, true},
         {"an item without balance", "UPDATE osvda_stp_arqpedido SET QTD_SALDO = NULL WHERE IDpSTP = 39601", 39601, "1",
          "Não Ha Quantidade Disponivel para Retirar o Produto ", OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM, -1, true},
-        {"authorisation used up on an open temporary order",
-         "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3977, 1, 3961, 2, "
-         "999, 'E')",
+        {"authorisation used up on the order's sales",
+         "INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3971, 1, 3961, 2, 131, 'E')",
          39603, "1", semSaldo, OK_SOMENTE | INFORMACAO, QStringLiteral("ERRO DE VALIDAÇÃO"), -1, false},
         {"more than is left authorised, answered Yes",
-         "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3977, 1, 3961, 1, "
-         "999, 'E')",
+         "INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3971, 1, 3961, 1, 131, 'E')",
          39601, "2",
          QStringLiteral(
              "A QTDE SOLICITADA >> 2  QTDE RETIRADA <>>1  POR FAVOR VERIFIQUE-NÃO FOI LIBERADO A SOLICITAÇÃO  "
@@ -296,9 +295,12 @@ TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
              "Pedido Emitido ,Caso o Produto Apareca no Seu Saldo Disponivel-Informe ao Supervisor do Sistema"),
          OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 201"), -1, false},
     };
+    // the order's parts sale the earlier withdrawals became
+    executar("INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, SPS, SIT_REG) VALUES (3971, 1001, 9, 131, 'E')");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         executar("DELETE FROM zxtemp_osvda_arqpedido WHERE PedServ = 3977");
+        executar("DELETE FROM osvda_arqpedido WHERE OSVDA = 3971");
         if (c.preparo) executar(c.preparo);
         const long long antes = contar("zxtemp_osvda_arqpedido", "PedServ = 3977");
         KORVANTE_FRMACESSO_STP& r = abrirRetirada();
@@ -315,26 +317,95 @@ TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
     }
 }
 
-TEST_F(Retirada, ARefusedStockMoveLeavesNoItem)
+// What the order already took is its parts sales: a withdrawal closed earlier ("Encerrar Pedido")
+// became the sale, and its temporary order, left open on this road, counts no second time.
+TEST_F(Retirada, AnEarlierClosedWithdrawalCountsOnceAgainstTheAuthorisation)
 {
-    // the request's units were taken by another withdrawal meanwhile
-    executar("UPDATE fiscal_lfrelestqserv SET SPS = 639 WHERE NR_STP = 3960");
+    executar("INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, SPS, SIT_REG) VALUES (3971, 1001, 9, 131, 'E')");
+    executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3971, 1, 3961, 1, 131, 'E')");
+    executar(
+        "INSERT INTO zxtemp_osvda (PedServ, NR_OS, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+        "(3976, 1001, 10, 7, '2026-12-16', '14:00:00', 129, 'E')");
+    executar(
+        "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP, SPS, SIT_REG) VALUES "
+        "(3976, 1, 3961, 1, 3960, 39601, 999, 'E')");
+    KORVANTE_FRMACESSO_STP& r = abrirRetirada();
+    retirar(r, 39601, "1");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_EQ(r.LBLPROCESSO->text(), "ADICIONAR");
+    EXPECT_EQ(r.LBLQTDESOLICITADA->text(), "1");
+    EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 3977 AND CODPROD = 3961 AND SIT_REG = 'E'"), 1);
+}
+
+// A withdrawal of units of request 3960's part 3961 into a temporary order.
+service::RetiradaStp retiradaDe(long long pedServ, long long idpStp, long long qtde)
+{
     service::RetiradaStp r;
-    r.PedServ = 3977;
+    r.PedServ = pedServ;
     r.NR_STP = 3960;
-    r.IDpSTP = 39601;
+    r.IDpSTP = idpStp;
     r.CODPROD = 3961;
-    r.QTDE = Decimal(1);
+    r.QTDE = Decimal(qtde);
     r.vCPECA = Valor(Decimal(10));
     r.vUnCom = Valor(Decimal(15));
     r.SPS = 999;
     r.TE = "3";
     r.cVDA = 9;
+    return r;
+}
+
+TEST_F(Retirada, ARefusedStockMoveLeavesNoItem)
+{
+    // the request's units were taken by another withdrawal meanwhile
+    executar("UPDATE fiscal_lfrelestqserv SET SPS = 639 WHERE NR_STP = 3960");
+    const service::RetiradaStp r = retiradaDe(3977, 39601, 1);
     const Decimal stp = comprometida();
     EXPECT_EQ(service::GRAVAR_RETIRADA_STP(r), service::ResultadoRetirada::ESTOQUE_RECUSADO);
     EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 3977"), 0);
     EXPECT_EQ(comprometida(), stp);
     EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_CTRLS = 3977"), 0);
+}
+
+// Another workstation's withdrawal of three of the request's four reserved units into its own
+// temporary order 3978.
+void outraEstacaoRetira()
+{
+    EXPECT_EQ(service::GRAVAR_RETIRADA_STP(retiradaDe(3978, 39603, 3)), service::ResultadoRetirada::GRAVADA);
+}
+
+TEST_F(Retirada, UnitsAnotherWorkstationWithdrewAfterTheyWereListedAreNotWithdrawnTwice)
+{
+    executar(
+        "INSERT INTO zxtemp_osvda (PedServ, NR_OS, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+        "(3978, 1002, 10, 7, '2026-12-16', '15:40:00', 129, 'E')");
+    // the other workstation withdraws between this one's pick and its confirmation: already
+    // committed (the check finds the units gone), or still writing (the withdrawal itself finds
+    // them gone); each way, round after round
+    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+        executar("DELETE FROM zxtemp_osvda_arqpedido WHERE PedServ IN (3977, 3978)");
+        executar("UPDATE fiscal_lfrelestqserv SET SPS = 112, NR_CTRLS = 0 WHERE NR_STP = 3960");
+        KORVANTE_FRMACESSO_STP& r = abrirRetirada();
+        escolherItem(r, 39601);
+        r.TXTQTDE->clear();
+        informarNumero(r, "TXTQTDE", "2");
+        if (aoMesmoTempo) {
+            mensagens.esperar(QString::fromUtf8(service::FALHA_ESTOQUE_ITEM));
+        } else {
+            mensagens.esperar(
+                QStringLiteral("A Qtde de Peça Solicitada Em STP   (( 2 )) E Maior que a Quantidade Disponivel Em "
+                               "Estoque(( 1 ))Por Favor Verifique a Quantidade Solicitada ,ou Verifique se O "
+                               "Estoque Ja Disponibilizou o Seu Pedido Emitido ,Caso o Produto Apareca no Seu "
+                               "Saldo Disponivel-Informe ao Supervisor do Sistema"),
+                OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 201"));
+        }
+        suporte::aoRedor(aoMesmoTempo, outraEstacaoRetira, [&] { clicar(r, "BTCONFIRMAR"); });
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 3977"), 0);
+        EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_CTRLS = 3977"), 0);
+        EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 3960 AND SPS = 639 AND NR_CTRLS = 3978"), 3);
+        EXPECT_EQ(unidades(112), 1);
+        clicar(r, "BTCANCELAR");
+    });
 }
 
 // The demo installation: the demo user, at unit P880004 in repair, takes a capacitor of his

@@ -247,6 +247,15 @@ TEST_F(PortaoOs, ForwardStepRules)
                "FAVOR VERIFIQUE O STATUS > " +
                st(260)}},
         {638, 260, "OK", "19", std::nullopt},
+        // the outsourcing's refusal names the statuses it takes
+        {2072, 245, "OK", "19", std::nullopt},
+        {2072, 250, "OK", "19",
+         Caixa{"Ordem de Serviço-Supervisor Técnico Por Favor Verifique a Ordem de Serviço ,Não Esta Disponivel para "
+               "Tercerizar- Por Favor Verifique o Status >> " +
+                   st(250) +
+                   " - TERCERIZA SOMENTE ORDEM DE SERVIÇO NOS STATUS 201-AGUARDANDO TECNICO, 202, 221, 224, 244, "
+                   "245-LAUDO TECNICO LANÇADO OU 330",
+               INFORMACAO, titulo("171")}},
         {2300, 597, "OK", "19", Caixa{"ORDEM DE SERVIÇO - ENCERRADA NÃO PODE SOFRER ESTORNO"}},
         {2300, 430, "OK", "19",
          Caixa{"ORDEM DE SERVIÇO - AGUARDA INSPEÇÃO -UTILIZE O PROCESSO CORRETO - UTILIZE A "

@@ -8,13 +8,17 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <optional>
 #include <stdexcept>
 
 namespace suporte {
 
 namespace db = plataforma::db;
 
-void passoFamilia(const QString& passo, const ValoresPasso& valores)
+namespace {
+
+// The step run on one connection; the message of the statement that failed, none when all ran.
+std::optional<QString> rodarPasso(const QString& passo, const ValoresPasso& valores)
 {
     const QString caminho = QStringLiteral(TALVEXO_SOURCE_DIR "/db/familia/") + passo + QStringLiteral(".sql");
     QFile f(caminho);
@@ -42,13 +46,34 @@ void passoFamilia(const QString& passo, const ValoresPasso& valores)
         try {
             c.executar(comando);
         } catch (const std::exception& e) {
-            const std::string msg = "the family step " + passo.toStdString() + " failed: " + e.what() + "\n" +
-                                    comando.left(300).toStdString();
-            ADD_FAILURE() << msg;
-            throw FalhaTeste(msg);
+            c.fechar();
+            return QString::fromUtf8(e.what()) + QStringLiteral("\n") + comando.left(300);
         }
     }
     c.fechar();
+    return std::nullopt;
+}
+
+}  // namespace
+
+void passoFamilia(const QString& passo, const ValoresPasso& valores)
+{
+    if (const auto falha = rodarPasso(passo, valores)) {
+        const std::string msg = "the family step " + passo.toStdString() + " failed: " + falha->toStdString();
+        ADD_FAILURE() << msg;
+        throw FalhaTeste(msg);
+    }
+}
+
+QString passoFamiliaRecusado(const QString& passo, const ValoresPasso& valores)
+{
+    const auto falha = rodarPasso(passo, valores);
+    if (!falha) {
+        const std::string msg = "the family step " + passo.toStdString() + " ran where it does not apply";
+        ADD_FAILURE() << msg;
+        throw FalhaTeste(msg);
+    }
+    return *falha;
 }
 
 }  // namespace suporte

@@ -17,4 +17,8 @@ using ValoresPasso = std::vector<std::pair<QString, plataforma::Valor>>;
 // file reads and the test does not give fails the test, and so does a statement that fails.
 void passoFamilia(const QString& passo, const ValoresPasso& valores);
 
+// Runs the step where it does not apply: the step must refuse (a step that changes nothing fails
+// with a message) and the test fails when it runs through. Answers the step's message.
+QString passoFamiliaRecusado(const QString& passo, const ValoresPasso& valores);
+
 }  // namespace suporte

@@ -37,6 +37,7 @@ public:
 
     void escrever(const Trecho& t) override
     {
+        if (dono_.falharEscrita_) throw plataforma::ErroExecucao(482, QStringLiteral("Printer error"));
         iniciar();
         auto& trechos = documento_->paginas.back().trechos;
         if (!trechos.empty()) {
@@ -159,6 +160,7 @@ void ImpressorasTeste::limpar()
     largura_ = altura_ = 0;
     falharNovaPagina_ = false;
     falharDialogo_ = false;
+    falharEscrita_ = false;
     respostas_.clear();
     dialogos_ = 0;
     documentos_.clear();

@@ -54,6 +54,8 @@ public:
     void falharNovaPagina(bool falhar = true) { falharNovaPagina_ = falhar; }
     // The next printer dialog fails as a printer driver does: runtime error 482.
     void falharDialogo() { falharDialogo_ = true; }
+    // Every text the printouts print fails as a printer does: runtime error 482.
+    void falharEscrita(bool falhar = true) { falharEscrita_ = falhar; }
 
     const std::deque<Documento>& documentos() const { return documentos_; }
     const Documento& ultimo() const;
@@ -78,6 +80,7 @@ private:
     int dialogos_ = 0;
     bool falharNovaPagina_ = false;
     bool falharDialogo_ = false;
+    bool falharEscrita_ = false;
     // a device keeps a reference to its document while later ones are added
     std::deque<Documento> documentos_;
     friend class Gravador;

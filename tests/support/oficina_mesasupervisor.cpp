@@ -9,9 +9,6 @@ void carregarMesaSupervisor()
 {
     using suporte::executar;
     executar(
-        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-        "(2073, 8701, 'STEC SEM ORDENS', 'E')");
-    executar(
         "INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, DOE, SEL_SERV, SIT_REG) VALUES "
         "(87, 'LABORATORIO SUPERVISAO', '7', 'N', 'E')");
     executar(
@@ -20,13 +17,6 @@ void carregarMesaSupervisor()
     executar(
         "REPLACE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
         "(450, 'AGUARDA FATURAR SEM REPARO', 4495, 'E')");
-    executar(
-        "INSERT INTO OSZTR_STSTEC (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG) VALUES "
-        "('05-NEGAR GARANTIA GSA', 16, '7', '05-NEGAR GARANTIA GSA', 'E'), "
-        "('03-CONFIRMAR GARANTIA GSA', 16, '8', '03-CONFIRMAR GARANTIA GSA', 'E'), "
-        "('DEVOLVER S/CONSERTO CTRATO SERVIÇO', NULL, '7', '02-DEVOLVER S/CONSERTO', 'E'), "
-        "('TERCERIZAR SERVIÇO-CTRATO SERVIÇO', NULL, '27', '08-TERCERIZAR SERVIÇO', 'E'), "
-        "('RETRABALHO TECNICO-CTRATO SERVIÇO', NULL, '25', '01-RETRABALHO TECNICO', 'E')");
 
     struct Ordem {
         long long nr;

@@ -1,15 +1,11 @@
 #pragma once
 // The workshop's rows of the technical supervisor desk (loaded by oficina::carregar()):
 //
-// Form 87 is procedure 8701 "SUPERVISOR TECNICO"; its work queues (meridano_doc_pse_processo):
-//   2069 "STEC SUPORTE TECNICO", 2070 "STEC GARANTIA", 2071 "STEC LIBERAR LAUDO",
-//   2072 "STEC TERCERIZAR", 2074 "STEC RMA", 2073 "STEC SEM ORDENS" (no order waits there).
+// Form 87 is procedure 8701 "SUPERVISOR TECNICO"; its work queues and its action catalogue
+// OSZTR_STSTEC are the installation's (db/install/27_catalogo_bancada.sql): no order of the
+// workshop waits in 2073 "STEC ORÇAMENTO TECNICO".
 // Department 87 "LABORATORIO SUPERVISAO" (DOE "7"). Service accounts 16 "GARANTIA GSA" (service
 // 16), 12 "CONTRATO SERVICO" (service 12), 11 "TERCERIZAR CONTRATO" (service 11).
-// The action catalogue OSZTR_STSTEC: for account 16 "05-NEGAR GARANTIA GSA" (7),
-//   "03-CONFIRMAR GARANTIA GSA" (8); the general list's "DEVOLVER S/CONSERTO CTRATO SERVIÇO"
-//   (7, "02-DEVOLVER S/CONSERTO"), "TERCERIZAR SERVIÇO-CTRATO SERVIÇO" (27, "08-TERCERIZAR
-//   SERVIÇO"), "RETRABALHO TECNICO-CTRATO SERVIÇO" (25, "01-RETRABALHO TECNICO").
 // Orders of product 10, each with its position and return-note row of customer 100, received on
 // 01/12/2026:
 //   28701 P287010 account 16 at 262 (warranty queue), NF-e 12345 of 24/02/2024, receipt protocol

@@ -15,7 +15,7 @@ namespace {
 void catalogo()
 {
     using suporte::executar;
-    executar("UPDATE meridano_doc_ast_procedimento SET CFS = NULL WHERE PRC IN (97505, 97599)");
+    executar("UPDATE meridano_doc_ast_procedimento SET CFS = NULL WHERE PRC IN (97502, 97503, 97504, 97505, 97506, 97599)");
     executar(
         "INSERT INTO ZTR_ESTORNO (CES, STATUS, PSE, SIT_REG) VALUES "
         "(1, 'ENVIO INDEVIDO', 9236, 'E'), (2, 'SETOR ERRADO', 9236, 'E'), (3, 'LIBERACAO INDEVIDA', 9407, 'E')");

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace suporte {
@@ -44,5 +45,32 @@ private:
     std::atomic<bool> pronta_{false};
     std::thread fio_;
 };
+
+// The other workstation runs `passo` around this one's `salvar`: committed before the save
+// (`aoMesmoTempo` false), or written but not yet committed while the save runs (true).
+inline void aoRedor(bool aoMesmoTempo, std::function<void()> passo, const std::function<void()>& salvar)
+{
+    if (aoMesmoTempo) {
+        OutraEstacao outra(std::move(passo));
+        salvar();
+        return;
+    }
+    {
+        OutraEstacao outra(std::move(passo));
+    }
+    salvar();
+}
+
+// A race of two workstations, round after round: `corrida(rodada, aoMesmoTempo)` runs once with
+// the other workstation committed first and once with it still writing, in each of the rounds.
+inline void emRodadas(int rodadas, const std::function<void(int rodada, bool aoMesmoTempo)>& corrida)
+{
+    for (int rodada = 1; rodada <= rodadas; ++rodada) {
+        for (const bool aoMesmoTempo : {false, true}) {
+            SCOPED_TRACE(std::to_string(rodada) + (aoMesmoTempo ? " at the same moment" : " one after the other"));
+            corrida(rodada, aoMesmoTempo);
+        }
+    }
+}
 
 }  // namespace suporte

@@ -43,6 +43,17 @@ const Coluna COLUNAS[] = {
 const QString INCLUSAO = QString::fromLatin1(PSE_MARCA_INCLUIR);
 const QString MANUTENCAO = QString::fromLatin1(PSE_MARCA_MANTER);
 
+// The margins' columns, sis_produto_fabr_marca.LC_RVDA and LC_VDA: DECIMAL(15,4).
+const regras::Coluna MARGEM = regras::colunaDecimal(15, 4);
+
+// A margin box as stored: nothing typed is none, else the typed amount (the check let through no
+// other text).
+std::optional<Decimal> margem(const CaixaTexto* caixa)
+{
+    const Valor v = regras::valorOuNulo(caixa->text(), MARGEM);
+    return v.ehNulo() ? std::nullopt : std::optional<Decimal>(v.decimal());
+}
+
 }  // namespace
 
 ESTOQUE_FRMCADASTRO_MARCA::ESTOQUE_FRMCADASTRO_MARCA()
@@ -239,7 +250,8 @@ void ESTOQUE_FRMCADASTRO_MARCA::CONSISTE()
             recusar(QString::fromUtf8(texto), {}, foco);
             return;
         }
-        if (!numeroValido(*this, TXTLUCROREVDA, "L.REVENDA %") || !numeroValido(*this, TXTLUCROVDA, "L.VENDA %"))
+        if (!numeroValido(*this, TXTLUCROREVDA, "L.REVENDA %", MARGEM) ||
+            !numeroValido(*this, TXTLUCROVDA, "L.VENDA %", MARGEM))
             return;
         // a change keeps the name apart from the other active brands as an inclusion does
         if (MARCA_COM_NOME(TXTDESCRICAO->text(), chaveEmAlteracao(LBLcMAR))) {
@@ -258,8 +270,8 @@ void ESTOQUE_FRMCADASTRO_MARCA::GRAVAR_SIS_PRODUTO_FABR_MARCA()
         d.SITE = TXTSITE->text();
         d.RAMO_ATIVIDADE = TXTRAMO->text();
         d.PRODUTOS = TXTPRODUTOS->text();
-        d.LC_RVDA = texto::lerNumero(TXTLUCROREVDA->text());
-        d.LC_VDA = texto::lerNumero(TXTLUCROVDA->text());
+        d.LC_RVDA = margem(TXTLUCROREVDA);
+        d.LC_VDA = margem(TXTLUCROVDA);
         gravarRegistro(LBLcMAR, d, INCLUIR_MARCA, ALTERAR_MARCA);
     });
 }

@@ -17,9 +17,9 @@ using namespace plataforma::ui;
 
 namespace registers {
 
-bool numeroValido(Form& tela, CaixaTexto* caixa, const QString& campo)
+bool numeroValido(Form& tela, CaixaTexto* caixa, const QString& campo, const regras::Coluna& coluna)
 {
-    if (caixa->text().isEmpty() || texto::lerNumero(caixa->text())) return true;
+    if (caixa->text().isEmpty() || regras::valorDigitado(caixa->text(), coluna)) return true;
     mensagem("O VALOR INFORMADO NO CAMPO " + campo + QStringLiteral(" NÃO E UM NUMERO VALIDO"));
     G_VER = "VER";
     tela.SetFocus(caixa);
@@ -207,7 +207,7 @@ bool TelaCadastro::linhaDeDados(const Grade& grade)
 void TelaCadastro::teclaDeMargem(const CaixaTexto* caixa, int& KeyAscii, const std::function<void()>& seguir)
 {
     if (KeyAscii == 8) return;
-    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == ',') {
+    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == ',' || KeyAscii == '.') {
         if (caixa->text().size() >= 6 && !caixa->hasSelectedText()) KeyAscii = 0;
         return;
     }
@@ -217,7 +217,7 @@ void TelaCadastro::teclaDeMargem(const CaixaTexto* caixa, int& KeyAscii, const s
 
 void TelaCadastro::formatarMargem(CaixaTexto* caixa)
 {
-    caixa->setText(texto::formatarTexto(caixa->text(), "##,###,##0.00"));
+    if (const auto valor = regras::numero(caixa->text())) caixa->setText(texto::formatar(*valor, "##,###,##0.00"));
 }
 
 void TelaCadastro::escolherOpcao(Opcao* opcao)

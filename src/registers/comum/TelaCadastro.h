@@ -37,9 +37,11 @@ inline const QString AJUDA_ALTERACAO = QStringLiteral(
     "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA CANCELAR TODO O "
     "PROCESSO");
 
-// "O VALOR INFORMADO NO CAMPO <campo> NÃO E UM NUMERO VALIDO" for a box holding text that is no
-// number (decimal comma); G_VER "VER" and the focus on the box. An empty box passes.
-bool numeroValido(plataforma::ui::Form& tela, plataforma::ui::CaixaTexto* caixa, const QString& campo);
+// "O VALOR INFORMADO NO CAMPO <campo> NÃO E UM NUMERO VALIDO" for a box holding anything but a
+// typed amount its column holds (platform/regras.h, valorDigitado: "12.5", "1e3" or "-5" are none);
+// G_VER "VER" and the focus on the box. An empty box passes.
+bool numeroValido(plataforma::ui::Form& tela, plataforma::ui::CaixaTexto* caixa, const QString& campo,
+                  const plataforma::regras::Coluna& coluna);
 
 class TelaCadastro : public processo::TelaProcesso {
     Q_OBJECT
@@ -135,12 +137,14 @@ protected:
     // the screen goes to "SEL" (a click elsewhere does nothing).
     void escolherDaGrade(const Grade& grade, Rotulo* chave);
 
-    // The keys of a margin box: digits and the comma pass up to six typed characters (the box
-    // shows longer formatted values), Backspace always; Enter runs `seguir` and, as every other
-    // key, is dropped.
+    // The keys of a margin box: digits, the comma and the point pass up to six typed characters
+    // (the box shows longer formatted values), Backspace always; Enter runs `seguir` and, as every
+    // other key, is dropped. A point is kept as typed, so that "12.5" is refused by the save's
+    // check rather than read as 125.
     static void teclaDeMargem(const CaixaTexto* caixa, int& KeyAscii, const std::function<void()>& seguir);
     // A margin box being left shows its number as "##,###,##0.00" (12,5 → 12,50); an empty box,
-    // or one holding no number (refused by the save's checks), stays as typed.
+    // or one holding no number written with the decimal comma (a pasted "12.5", refused by the
+    // save's checks, never shown as another number), stays as typed.
     static void formatarMargem(CaixaTexto* caixa);
 
     // Empties a masked box to its blank mask, the cursor on its first position.

@@ -40,7 +40,10 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CONSISTE()
             recusar(QString::fromUtf8(aviso), TITULO_AVISO, caixa);
             return;
         }
-        if (!numeroValido(*this, TXTLUCROVDA, "L.VENDA %") || !numeroValido(*this, TXTLUCROREVDA, "L.REVENDA %"))
+        // the margins' columns, sis_produto_fabr.LC_VDA and LC_RVDA: DECIMAL(12,4)
+        const regras::Coluna margem = regras::colunaDecimal(12, 4);
+        if (!numeroValido(*this, TXTLUCROVDA, "L.VENDA %", margem) ||
+            !numeroValido(*this, TXTLUCROREVDA, "L.REVENDA %", margem))
             return;
         // a change is checked against the other manufacturers, leaving itself out
         if (FABRICANTE_COM_NOME(TXTNOMEFORN->text(), chaveEmAlteracao(LBLcFABR))) {

@@ -45,6 +45,9 @@ void teclaDeNome(int& KeyAscii, const std::function<void()>& seguir)
     if (KeyAscii == ',' || KeyAscii == '.') KeyAscii = 0;
 }
 
+// The contract value's column, sis_produto_partn_familia.vCONTRATO: DECIMAL(15,4).
+const regras::Coluna VALOR_CONTRATO = regras::colunaDecimal(15, 4);
+
 }  // namespace
 
 ESTOQUE_FRMCADASTRO_FAMILIA::ESTOQUE_FRMCADASTRO_FAMILIA()
@@ -244,7 +247,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CONSISTE()
             return;
         }
         if (falta(services::AVISAR_CAMPO_OBRIGATORIO(*TXTvCONTRATO, "Valor do Contrato"), TXTvCONTRATO)) return;
-        numeroValido(*this, TXTvCONTRATO, "VALOR DE CONTRATO");
+        numeroValido(*this, TXTvCONTRATO, "VALOR DE CONTRATO", VALOR_CONTRATO);
     });
 }
 
@@ -255,7 +258,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::GRAVAR_SIS_PRODUTO_PARTN_FAMILIA()
         f.FAMILIA = TXTFAMILIA->text();
         f.NOME_FAMILIA = TXTNOME_FAMILIA->text();
         f.cPARTN = LBLcPARTN->text().toLongLong();
-        f.vCONTRATO = texto::numero(TXTvCONTRATO->text());
+        f.vCONTRATO = regras::valorOuNulo(TXTvCONTRATO->text(), VALOR_CONTRATO).decimal();
         gravarRegistro(LBLcFamProd, f, INCLUIR_FAMILIA, ALTERAR_FAMILIA);
     });
 }

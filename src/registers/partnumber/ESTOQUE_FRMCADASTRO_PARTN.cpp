@@ -330,8 +330,9 @@ void ESTOQUE_FRMCADASTRO_PARTN::CONSISTE()
             recusa(QStringLiteral("É Obrigatório a Descrição do PARTN !"), TXTDESCRICAO);
             return;
         }
-        if (!numeroValido(*this, TXTTCPART, "TAMANHO TOTAL DO PARTNUMBER") ||
-            !numeroValido(*this, TXTQTICPART, "QTDE DE LETRAS PADRONIZADAS NO INICIO"))
+        // both INT columns
+        if (!numeroValido(*this, TXTTCPART, "TAMANHO TOTAL DO PARTNUMBER", regras::colunaInteira()) ||
+            !numeroValido(*this, TXTQTICPART, "QTDE DE LETRAS PADRONIZADAS NO INICIO", regras::colunaInteira()))
             return;
         if (OPTREGRA_SIM->isChecked()) {
             if (TXTTCPART->text().isEmpty()) {

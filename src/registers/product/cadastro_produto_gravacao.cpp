@@ -172,10 +172,12 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CONSISTE()
             return;
         }
         // the entries stored as numbers
-        if (!numeroValido(*this, TXTPESOLIQUIDO, "PESO LIQUIDO")) return;
-        if (!numeroValido(*this, TXTPESOBRUTO, "PESO BRUTO")) return;
-        if (!numeroValido(*this, TXTvPRODUTO, "VL.PRODUTO")) return;
-        if (especial && !numeroValido(*this, TXTQTDE_ETQ, "QTDE.:")) return;
+        // (their columns: PESO_LIQUIDO, PESO_BRUTO, vPRODUTO and QTD_ETQPROD, each DECIMAL(19,4))
+        const regras::Coluna coluna = regras::colunaDecimal(19, 4);
+        if (!numeroValido(*this, TXTPESOLIQUIDO, "PESO LIQUIDO", coluna)) return;
+        if (!numeroValido(*this, TXTPESOBRUTO, "PESO BRUTO", coluna)) return;
+        if (!numeroValido(*this, TXTvPRODUTO, "VL.PRODUTO", coluna)) return;
+        if (especial && !numeroValido(*this, TXTQTDE_ETQ, "QTDE.:", coluna)) return;
 
         VERIFICAR_CARACTER();
     });

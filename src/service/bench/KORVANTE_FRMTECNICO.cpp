@@ -386,7 +386,7 @@ void KORVANTE_FRMTECNICO::criarBotoes()
         {&BTORCA, "BTORCA", "Orçamento"},
         {&BTLAUDOTECNICO, "BTLAUDOTECNICO", "Laudo Tecnico"},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
-        {&BTSAIR, "BTSAIR", "&Sair"},
+        {&BTSAIR, "BTSAIR", "Sa&ir"},  // Alt+S is the save's
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
     });
 }
@@ -561,6 +561,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
              std::initializer_list<QWidget*>{FRALAUDO, FRAOIP, FRAFIM, FRAPEDIDO, FRACARTAOCOBRA, FRASUPORTE})
             w->setVisible(false);
         GRIDDADOS->setVisible(false);
+        LBLMSGTECNICO->clear();  // each state names its own open step
 
         auto pagina = [this](int aba, QWidget* moldura) {
             TABGERAL->setTabVisible(aba, true);
@@ -589,6 +590,19 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
             TABGERAL->setVisible(true);
             FRAMOSTRA->setVisible(true);
             if (CMBOPSERVICO->text() == OSE) {
+                // the step the loaded unit waits for, named by the button that takes it
+                const QString status = LBLSPS->text();
+                if (entre(status, SPS_EM_REPARO)) {
+                    LBLMSGTECNICO->setText(
+                        QStringLiteral("UNIDADE EM REPARO: TECLE ENCERRAR PARA FINALIZAR O REPARO "
+                                       "OU PARAR PARA INTERROMPE-LO"));
+                    FRAINFORMACAOTEC->setVisible(true);
+                } else if (entre(status, SPS_PARADO) || entre(status, SPS_PARADO_CTRLQ)) {
+                    LBLMSGTECNICO->setText(
+                        QStringLiteral("TECLE INICIAR E DEPOIS SALVAR PARA REGISTRAR O REINICIO DO "
+                                       "REPARO DESTA ORDEM DE SERVIÇO"));
+                    FRAINFORMACAOTEC->setVisible(true);
+                }
                 const auto sps = numero(LBLSPS);
                 if (sps &&
                     (*sps == SPS_TEC_REPARANDO_OS || *sps == SPS_TECNICO_PAROU || *sps == SPS_SOLUCAO_SUPERVISOR)) {

@@ -17,6 +17,7 @@
 #include "service/parts/documentos_pecas.h"
 #include "service/parts/grades_pecas.h"
 #include "TelaBancada.h"
+#include "bancada_status.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -394,6 +395,12 @@ private:
     bool notasAoCliente() const;
     // The save's writers of a finish, after the time sheet and the customer note.
     void gravarFinalizacao();
+    // The next-status rule's decision on the bench's labels (the quality-control switch read when
+    // the rule asks for it).
+    DecisaoStatusBancada decisaoDeStatus();
+    // A finish whose rule gives the order no next status would leave it where it is, under
+    // repair: it is refused with a message naming the account and the situation (true).
+    bool finalizacaoSemStatus();
     // After a load of the parts grid with lines: its counts, the close and abort buttons, the tab.
     void mostrarPedido(const TotaisPedidoOs& totais);
 

@@ -10,6 +10,7 @@
 #include "KORVANTE_FRMTECNICO.h"
 #include "service/codigos.h"
 #include "KORVANTE_FRMTECNICO_comum.h"
+#include "bancada_registros.h"
 #include "service/parts/KORVANTE_FRMACESSO_DESCARTE.h"
 #include "service/parts/acesso_descarte.h"
 
@@ -114,6 +115,7 @@ void KORVANTE_FRMTECNICO::BtSalvar_Click()
     trap("K-0088-00103", "BtSalvar_Click", [this] {
         LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_SALVAR));
         if (!verificado(true)) return;
+        if (finalizacaoSemStatus()) return;
         const bool notas = notasAoCliente();
         const bool gravado = gravarPasso([this, notas] {
             const QString a = acao();
@@ -197,7 +199,9 @@ void KORVANTE_FRMTECNICO::BTPARAR_Click()
             GRAVAR_OS_FICHAPRODUCAO();
             GRAVAR_FLUXO_TRABALHO();
         });
-        if (gravado) BTCANCELAR_Click();
+        if (!gravado) return;
+        mensagem(MSG_REPARO_PARADO(LBLOS->text(), LBLSPS_NEW->text()), INFORMACAO);
+        BTCANCELAR_Click();
     });
 }
 

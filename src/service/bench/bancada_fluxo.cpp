@@ -46,7 +46,7 @@ long long CARREGAR_GRADE_FLUXO_TRABALHO(ModeloGrade& GRADE, long long CUS)
         "LEFT JOIN SIS_RS_CLIENTE C ON C.CRS = F.CRS "
         "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
         "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
-        "WHERE A.SIT_REG = 'E' AND A.PSE = 175 AND A.CUS = ?");
+        "WHERE A.SIT_REG = 'E' AND A.PSE = 175 AND A.CUS = ? AND A.CTRL = 'OS'");
     long long linhas = 0;
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS}); !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(GRADE);

@@ -9,7 +9,8 @@ namespace service {
 // The list's layout: 10 columns, "NR OS" … "STATUS DO PROCESSO MERIDANO", the caption row only.
 using services::AJUSTAR_GRADE_FLUXO_TRABALHO;
 
-// Lays the list out and fills it with the user's live workflow rows of process 175, each with
+// Lays the list out and fills it with the user's live workflow rows of process 175 that name a
+// service order (CTRL "OS": another document's row is no order to open), each with
 // its order's product, customer part number, internal control number and serial, the user's
 // name, the comment, the customer of the order's entry document, that document's received NF-e
 // ("000001234-05/03/2024", empty unless both number and date are known) and the status text.

@@ -563,4 +563,11 @@ void GRAVAR_OS_FICHACLIENTE(const FichaClienteOs& f)
     unidade.commit();
 }
 
+QString MSG_REPARO_PARADO(const QString& NR_OS, const QString& SPS)
+{
+    const auto sps = plataforma::regras::inteiro(SPS);
+    const QString texto = sps ? services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), *sps) : QString();
+    return QStringLiteral("ORDEM DE SERVIÇO NR >>>> %1 PARADA COM SUCESSO - STATUS >> %2-%3").arg(NR_OS, SPS, texto);
+}
+
 }  // namespace service

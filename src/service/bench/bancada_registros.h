@@ -217,4 +217,9 @@ struct FichaClienteOs {
 // The order's one call card, inserted or rewritten. A date that is not a whole real date is Null.
 void GRAVAR_OS_FICHACLIENTE(const FichaClienteOs& f);
 
+// What the stop of a repair says once it is saved: the order and the status it stands at now,
+// with the status's text ("ORDEM DE SERVIÇO NR >>>> 88003 PARADA COM SUCESSO - STATUS >> 221-TECNICO
+// PAROU O REPARO").
+QString MSG_REPARO_PARADO(const QString& NR_OS, const QString& SPS);
+
 }  // namespace service

@@ -86,21 +86,24 @@ const TelaAcessoPecas::ErroProcedimento ERROS[] = {
     {"BTVOLTAR_Click", "K-0373-00168", "BTVOLTAR_Click"},
 };
 
-// What each caller's identity sets: the back button's caption, the document kind and the
-// caption before the order number (none: the number is not shown). "S.TECNICO", the other stock
-// exits, reads as "OUTRAS SAIDA".
+// What each caller's identity sets: the back button's caption, the document kind, the caption
+// before the order number (none: no number is shown) and what stands for the number. The parts
+// request takes its number only when the request screen concludes it: until then the caption
+// "NR STP >>" reads "NOVO", as the request screen's own number does, not the temporary order's
+// number the picks are filed under. "S.TECNICO", the other stock exits, reads as "OUTRAS SAIDA".
 struct Identidade {
     const char* entrform;
     const char* voltar;
     long long cVDA;  // 0: none
     const char* mPedido;
+    const char* numero;  // nullptr: the order's own number
 };
 const Identidade IDENTIDADES[] = {
-    {"OUTRAS SAIDA", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>"},
-    {"S.TECNICO", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>"},
-    {"TECNICO", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>"},
-    {"STP SOLICITA PECA", "TÉCNICO", TIPO_PEDIDO_STP, "NR STP >>"},
-    {"CONTROLE TECNICO", "Ctrl.Téc", 0, nullptr},
+    {"OUTRAS SAIDA", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>", nullptr},
+    {"S.TECNICO", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>", nullptr},
+    {"TECNICO", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>", nullptr},
+    {"STP SOLICITA PECA", "TÉCNICO", TIPO_PEDIDO_STP, "NR STP >>", "NOVO"},
+    {"CONTROLE TECNICO", "Ctrl.Téc", 0, nullptr, nullptr},
 };
 
 long long numeroDe(const QLabel* rotulo)
@@ -140,6 +143,10 @@ KORVANTE_FRMACESSO_ESTOQUE::KORVANTE_FRMACESSO_ESTOQUE()
                    {&LBLQTDMAX, "LBLQTDMAX"},
                    {&LBLSPS, "LBLSPS"},
                    {&LBLcMO, "LBLcMO"}});
+
+    // a parts request's number, in the place of the order's number
+    tabela<Rotulo>(FRAOPCAO, {{&LBLNR_STP, "LBLNR_STP", 2220, 240, 1080, 285}});
+    LBLNR_STP->hide();
 
     // the search: balance options, production kind, register list, part numbers
     FRAESTOQUE = criar<Moldura>("FRAESTOQUE", 3000, 60, 2400, 600, FRAPESQUISAR);
@@ -251,7 +258,9 @@ void KORVANTE_FRMACESSO_ESTOQUE::IDENTIFICAR_OUTROFORMULARIO()
             LBLTE->setText(QStringLiteral("3"));
             LBLESTOQUE->setText(ESTOQUE_REPARO);
             LBLMPEDIDO->setVisible(i.mPedido != nullptr);
-            LBLNRPEDIDO->setVisible(i.mPedido != nullptr);
+            LBLNRPEDIDO->setVisible(i.mPedido != nullptr && i.numero == nullptr);
+            LBLNR_STP->setVisible(i.numero != nullptr);
+            LBLNR_STP->setText(i.numero ? QString::fromUtf8(i.numero) : QString());
             if (i.mPedido) LBLMPEDIDO->setText(QString::fromUtf8(i.mPedido));
             return;
         }

@@ -89,6 +89,8 @@ public:
     plataforma::ui::Rotulo *LBLOPERACAO, *LBLIBM, *LBLCODPROCURA, *LBLcMAR, *LBLcCATEG, *LBLBLOQUEIASTP, *LBLCPPN,
         *LBLCEM, *LBLATP, *LBLLPO, *LBLQES, *LBLCLSTP, *LBLQTD_LSTP, *LBLQTDMIN, *LBLQTDMAX, *LBLSPS, *LBLcMO,
         *LBLPARTN, *LBLcPARTN;
+    // what stands for the number of a parts request not yet concluded ("NOVO")
+    plataforma::ui::Rotulo* LBLNR_STP;
     plataforma::ui::Rotulo *LblEstoqueTOTAL, *LBLQTDESTOQSERV, *LBLPEDIDOTOTAL, *LBLQTDSTP, *LblSaldoTOTAL, *LBLMOEDA,
         *LBLCOTMOEDA, *LBLQTD_SOLICITADA, *LBLQTD_PERMITIDA, *LBLFCDTHR_EMISSAO;
     plataforma::ui::Moldura *FRAESTOQUE, *FRAPROCURA, *FRAPNCLIENTE, *FRASTP, *FRAREPARO;

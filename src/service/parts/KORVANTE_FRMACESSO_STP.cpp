@@ -155,13 +155,14 @@ void KORVANTE_FRMACESSO_STP::CONSISTE()
         };
         // units are whole parts
         const std::optional<Decimal> qtde = quantidade();
-        if (!qtde || *qtde <= Decimal() || qtde->arredondado(0) != *qtde)
-            return recusar(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"));
+        if (!qtde || *qtde <= Decimal()) return recusar(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"));
         const Decimal saldo = quantidadeDe(LBLDISPONIVEL);
         if (saldo <= Decimal() || *qtde > saldo)
             return recusar(QStringLiteral("Não Ha Quantidade Disponivel para Retirar o Produto "));
 
-        const Decimal solicitada = QTDE_PECA_NA_OS(numeroDe(LBLOS), numeroDe(LBLCODPROD));
+        // what the order already took is its parts sales: a closed withdrawal's temporary order,
+        // left open on this road, is one of them already
+        const Decimal solicitada = services::BUSCAR_QTDE_PEDIDO_OS(numeroDe(LBLOS), numeroDe(LBLCODPROD));
         LBLQTDESOLICITADA->setText(texto::textoNumero(solicitada));
         const Decimal resto = quantidadeDe(LBLQTDDISPOQES) - solicitada;
         if (resto <= Decimal()) {

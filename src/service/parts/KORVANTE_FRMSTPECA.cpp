@@ -287,6 +287,8 @@ void KORVANTE_FRMSTPECA::BtConcluir_Click()
             GRAVAR_OSVDA_STP();
             unidade.commit();
         }
+        // the number the request is stored under, which its delivery and withdrawal name
+        mensagem(MSG_STP_GRAVADO(numeroDe(LBLNR_STP), SPS_PEDIDO_GRAVADO));
         BTCANCELAR_Click();
     });
 }

@@ -349,7 +349,9 @@ void TelaAcessoPecas::TXTQTDE_LostFocus()
 
 std::optional<Decimal> TelaAcessoPecas::quantidade() const
 {
-    return plataforma::regras::numero(TXTQTDE->text());
+    // a count of parts is whole: the temporary order's and the request's QTDE, DECIMAL(19,4), as
+    // whole units
+    return plataforma::regras::valorDigitado(TXTQTDE->text(), plataforma::regras::colunaDecimal(15, 0));
 }
 
 Decimal TelaAcessoPecas::quantidadeGravada() const

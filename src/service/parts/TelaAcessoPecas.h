@@ -113,7 +113,8 @@ protected:
     // The input of a search mode: its frame shown and prepared (the other inputs of this block are
     // hidden by the caller). A code mode empties the code box and puts it first in the tab order.
     void mostrarEntrada(const ModoPesquisa& modo, const QString& nome);
-    // The typed quantity (the box takes digits and one comma): nothing when empty or no number.
+    // The typed quantity, a count of whole parts (platform/regras.h, valorDigitado): nothing when
+    // empty, a fraction ("1,5"), an exponent ("1e1") or no number.
     std::optional<plataforma::Decimal> quantidade() const;
     // The quantity a writer stores: a text that is no number is refused (ValorRecusado), never 0.
     plataforma::Decimal quantidadeGravada() const;

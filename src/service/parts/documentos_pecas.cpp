@@ -8,6 +8,7 @@
 #include "services/meridano.h"
 
 #include "core/conexao.h"
+#include "core/consultas.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/nova_linha.h"
@@ -169,6 +170,16 @@ void GRAVAR_IDESTQ_OSVDA_STP(long long NR_STP, const QString& IDestq)
 {
     services::executarMeridano(QStringLiteral("UPDATE OSVDA_STP SET IDestq = ? WHERE NR_STP = ?"),
                                {codigo(IDestq), NR_STP});
+}
+
+QString MSG_STP_GRAVADO(long long NR_STP, long long SPS)
+{
+    const QString status = QString::number(SPS);
+    return QStringLiteral("SOLICITAÇÃO DE PEÇA NR STP >> %1 GRAVADA - STATUS %2 %3 - O ESTOQUE CENTRAL ENTREGA AS "
+                          "PEÇAS, QUE A OPÇÃO PEÇAS EM MEU PODER LISTA")
+        .arg(QString::number(NR_STP), status,
+             core::BUSCAR_TEXTO_POR_CODIGO(status, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
+                                           QStringLiteral("STATUS")));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -100,6 +100,9 @@ void ENCERRAR_OSVDA_OS(const QString& NR_OS);
 long long GRAVAR_OSVDA_STP(const QString& OBSERVACAO, const QString& SPS);
 // The central-stock movement of the request.
 void GRAVAR_IDESTQ_OSVDA_STP(long long NR_STP, const QString& IDestq);
+// What the conclusion of a request tells once it is written: the number it is stored under, its
+// status with the status text, and what comes next (the central stock delivers it).
+QString MSG_STP_GRAVADO(long long NR_STP, long long SPS);
 
 // --- settling request items (the bench's close, the withdrawal and discard windows)
 

@@ -5,30 +5,14 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "services/estoque.h"
-#include "services/estoque_os.h"
-#include "services/meridano.h"
 
 namespace service {
 
-using plataforma::Decimal;
 using plataforma::Valor;
-using plataforma::db::Recordset;
 
 namespace {
 const QString MERIDANO = QStringLiteral("MERIDANO");
 }  // namespace
-
-Decimal QTDE_PECA_NA_OS(long long NR_OS, long long CODPROD)
-{
-    Decimal total = services::BUSCAR_QTDE_PEDIDO_OS(NR_OS, CODPROD);
-    const Recordset rs = services::consultarMeridano(
-        QStringLiteral("SELECT SUM(I.QTDE) AS QTDE FROM ZXTEMP_OSVDA_ARQPEDIDO I "
-                       "JOIN ZXTEMP_OSVDA H ON H.PedServ = I.PedServ "
-                       "WHERE H.NR_OS = ? AND H.SPS = 129 AND H.SIT_REG = 'E' AND I.CODPROD = ? AND I.SIT_REG = 'E'"),
-        {NR_OS, CODPROD});
-    if (!rs.eof() && !rs["QTDE"].ehNulo()) total = total + rs["QTDE"].decimal();
-    return total;
-}
 
 ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r)
 {

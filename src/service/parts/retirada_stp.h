@@ -1,9 +1,8 @@
 #pragma once
 // What the parts withdrawal window reads and writes: a technician takes parts that stock has
 // reserved for his approved parts request into the temporary parts order of the service order on
-// the bench. The request item picked, the parts of the part already on the service order, and the
-// withdrawal itself (the temporary order's item and the request's reserved units, all or nothing).
-// The detail of the part, of the service order and of the temporary order's header are the stock
+// the bench: the withdrawal itself (the temporary order's item and the request's reserved units,
+// all or nothing). The detail of the part, of the service order and of the temporary order's header are the stock
 // access window's (acesso_estoque.h).
 
 #include "platform/db.h"
@@ -13,10 +12,6 @@
 #include <QString>
 
 namespace service {
-
-// Units of the part already on the service order: those of its live parts sales
-// (BUSCAR_QTDE_PEDIDO_OS) and those of the live items of its open (129) temporary orders.
-plataforma::Decimal QTDE_PECA_NA_OS(long long NR_OS, long long CODPROD);
 
 struct RetiradaStp {
     long long PedServ = 0;  // the bench's temporary order

@@ -150,8 +150,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
                               {&OsMesa::OBSERVACAO, TXTLAUDO},
                           });
         LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
-        // no code, guidance or return status of the previous order's decision stays
-        for (Rotulo* r : {LBLCODSTEC, LBLPROCESSOSTEC, LBLMSG}) r->clear();
+        // no code, guidance, next status or return status of the previous order's decision stays
+        for (Rotulo* r : {LBLCODSTEC, LBLPROCESSOSTEC, LBLMSG, LBLSPS_NEW, LBLStDev}) r->clear();
         CMBSITITEMSEL->setTextValue(QString());
         if (!os.CODPROD) {
             LBLCODIGO->clear();

@@ -141,7 +141,9 @@ void KORVANTE_FRMSTECNICO::gravar()
                       [&] { GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(d); });
                 passo("K-0087-04100", "GRAVAR_OS", [&] { GRAVAR_OS_MESA(d); });
                 passo("K-0087-04021", "GRAVAR_FISCAL_LFRELRETORNO", [&] { GRAVAR_FISCAL_LFRELRETORNO(d); });
-                if (LBLIBM->text() == QLatin1String("S"))
+                // a unit released for shipping (450) is available to leave, whoever its customer:
+                // the shipment billing lists only available units
+                if (LBLIBM->text() == QLatin1String("S") || d.SPS_NEW == QLatin1String(SPS_LIBERADO_EXPEDICAO))
                     passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
             } else if (nega) {
                 passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });

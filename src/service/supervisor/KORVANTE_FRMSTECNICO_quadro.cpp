@@ -5,6 +5,7 @@
 
 #include "service/codigos.h"
 #include "service/comum/registros_comum.h"
+#include "mesa_supervisor.h"
 
 #include "core/consultas.h"
 #include "platform/globais.h"
@@ -111,8 +112,11 @@ void KORVANTE_FRMSTECNICO::INICIAR_TELA()
 void KORVANTE_FRMSTECNICO::LIMPAR_CAMPOS()
 {
     trap("K-0087-00003", "LIMPAR_CAMPOS", [this] {
-        for (Rotulo* r : {LBLCLASSE, LBLCMZ, LBLCODPROD, LBLCRS, LBLDIAS}) r->clear();
-        for (Combo* c : {CMBRAZAOSOCIAL, CMBTIPORAZAO, CMBSITITEMSEL}) c->setTextValue(QString());
+        // the sector and department filters too: an order shown writes its own sector there, which
+        // the next queue's list would otherwise take for a filter
+        for (Rotulo* r : {LBLCLASSE, LBLCMZ, LBLCODPROD, LBLCRS, LBLDIAS, LBLcSetor, LBLSETOR, LBLcDepto}) r->clear();
+        for (Combo* c : {CMBRAZAOSOCIAL, CMBTIPORAZAO, CMBSITITEMSEL, CMBNOME_SETOR, CMBNOME_DEPTO})
+            c->setTextValue(QString());
     });
 }
 
@@ -157,6 +161,8 @@ void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
             encher(CMBACAO, {LBLIBM->text() == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO"
                                                                   : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
                              "TERCERIZAR SERVIÇO-CTRATO SERVIÇO", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+            for (const QString& a : ACOES_GERAIS_DA_CONTA(LBLCCSP->text()))
+                if (CMBACAO->findText(a) < 0) CMBACAO->AddItem(a);
         }
         CMBACAO->setListIndex(-1);
         CMBAVALIACAOTECNICA->Clear();

@@ -350,6 +350,28 @@ std::optional<AcaoStec> BUSCAR_ACAO_STEC(const QString& NOME_STEC)
     return AcaoStec{rs["STEC"].texto(), rs["PROCESSO"].texto()};
 }
 
+std::vector<QString> ACOES_GERAIS_DA_CONTA(const QString& CCSP)
+{
+    const auto conta = plataforma::regras::inteiro(CCSP);
+    if (!conta) return {};
+    std::vector<QString> acoes;
+    for (Recordset rs = services::consultarMeridano(
+             QStringLiteral("SELECT NOME_STEC, STEC, PROCESSO FROM OSZTR_STSTEC WHERE CCSP = ? AND SIT_REG = 'E' "
+                            "AND NOME_STEC IS NOT NULL ORDER BY NOME_STEC"),
+             {*conta});
+         !rs.eof(); rs.moveNext()) {
+        Decisao d;
+        d.PROCESSOSTEC = rs["PROCESSO"].texto();
+        d.CODSTEC = rs["STEC"].texto();
+        for (const Linha& l : tabela())
+            if (!l.fila && l.sps && l.condicao(d)) {
+                acoes.push_back(rs["NOME_STEC"].texto());
+                break;
+            }
+    }
+    return acoes;
+}
+
 }  // namespace service
 
 namespace service {

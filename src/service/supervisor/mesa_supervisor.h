@@ -110,6 +110,11 @@ struct AcaoStec {
 };
 std::optional<AcaoStec> BUSCAR_ACAO_STEC(const QString& NOME_STEC);
 
+// The catalogue's live actions of the account (a whole number; none for any other text) that a
+// general queue decides, its process being one of the general rows that give a status, by name:
+// a general queue offers them after its own list (an internal production unit its discard).
+std::vector<QString> ACOES_GERAIS_DA_CONTA(const QString& CCSP);
+
 }  // namespace service
 
 #include <utility>

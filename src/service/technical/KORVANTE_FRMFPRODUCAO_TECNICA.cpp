@@ -8,7 +8,6 @@
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
-#include "platform/texto.h"
 #include "services/consultas_gerais.h"
 #include "services/grades.h"
 #include "services/portoes.h"
@@ -22,6 +21,9 @@ namespace grade = services::grade;
 namespace service {
 
 namespace {
+
+// The invoice value's column, os_fichaproducao.vNFE: DECIMAL(19,4).
+const plataforma::regras::Coluna VALOR_NOTA = plataforma::regras::colunaDecimal(19, 4);
 
 using grade::CENTRO;
 using grade::ESQUERDA;
@@ -343,8 +345,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::BTCONFIRMAR_Click()
             SetFocus(TXTDT_NFE);
             return;
         }
-        const auto vnfe = texto::lerNumero(valor);
-        if (!valor.isEmpty() && !vnfe) {
+        if (!plataforma::regras::vazioOuValor(valor, VALOR_NOTA)) {
             mensagem(QStringLiteral("VALOR DA NOTA FISCAL INVALIDO"));
             SetFocus(TXTVNFE);
             return;
@@ -394,8 +395,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::GRAVAR_FICHAPRODUCAO()
         l.NR_NFE = plataforma::regras::textoOuNulo(LBLNR_NFE->text());
         const QDate dt = QDate::fromString(TXTDT_NFE->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
         l.DT_NFE = dt.isValid() ? Valor(dt) : Valor();
-        const auto vnfe = texto::lerNumero(TXTVNFE->text().trimmed());
-        l.vNFE = vnfe ? Valor(*vnfe) : Valor();
+        l.vNFE = plataforma::regras::valorOuNulo(TXTVNFE->text(), VALOR_NOTA);
         l.CCSP = plataforma::regras::textoOuNulo(LBLCCSP->text());
         l.CODIGO_TECNICO = LBLCODIGO_TECNICO->text();
         l.DIAS = plataforma::regras::textoOuNulo(LBLDIAS->text());

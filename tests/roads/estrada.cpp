@@ -1,0 +1,160 @@
+#include "estrada.h"
+
+#include "core/ABERTURA.h"
+#include "core/sessao.h"
+#include "receiving/DEREC_FRMPSS_RMR.h"
+#include "service/bench/KORVANTE_FRMTECNICO.h"
+#include "service/codigos.h"
+#include "service/parts/documentos_pecas.h"
+
+#include <gtest/gtest.h>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+
+namespace estradas {
+
+void Estrada::entrarComoDemo()
+{
+    janelaPrincipal(QStringLiteral("1"));
+    core::Sessao s = core::SESSAO();
+    s.USUARIO = QStringLiteral("USUARIO DEMO");
+    s.cRSS = QStringLiteral("1");
+    s.NASHA = QStringLiteral("1");
+    core::DEFINIR_SESSAO(s);
+    executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
+}
+
+long long Estrada::posicao(long long os)
+{
+    return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["SPS"].inteiro();
+}
+
+long long Estrada::envioDoProtocolo(long long rmr)
+{
+    return consultar("SELECT nENVIO FROM derec_rmr_reldados WHERE RMR = ?", {rmr})["nENVIO"].inteiro();
+}
+
+receiving::DEREC_FRMPSS_RMR& Estrada::rmr(const QString& processo, long long numero)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMR"));
+    auto& t = static_cast<receiving::DEREC_FRMPSS_RMR&>(*Registro::porNome(QStringLiteral("DEREC_FRMPSS_RMR")));
+    escolherTexto(t, QStringLiteral("CMBSEL"), processo);
+    digitar(t, QStringLiteral("TXTNUMERO"), QString::number(numero));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    return t;
+}
+
+service::KORVANTE_FRMTECNICO& Estrada::bancada(const QString& ctrl)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+    auto& b = tela<service::KORVANTE_FRMTECNICO>();
+    digitar(b, QStringLiteral("TXTNUMERO"), ctrl);
+    teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    return b;
+}
+
+void Estrada::enviarAoLaboratorio(long long protocolo)
+{
+    auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), protocolo);
+    ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
+    EXPECT_EQ(t.LBLPRC->text(), "97501");
+    mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + proximaChave(QStringLiteral("derec_rmr_posicao")) +
+                      QStringLiteral(" GRAVADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envioDoProtocolo(protocolo)})["SPS"]
+                  .inteiro(),
+              200);
+    clicar(t, QStringLiteral("BTSAIR"));
+}
+
+void Estrada::liberarParaBancada(long long protocolo, long long os)
+{
+    auto& t = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoProtocolo(protocolo));
+    EXPECT_EQ(t.LBLPRC->text(), "97505");
+    ASSERT_EQ(t.LBLPROCESSO->text(), "LIBERAR");
+    escolherTexto(t, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+    mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(envioDoProtocolo(protocolo)) +
+                      QStringLiteral(" LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS ") +
+                      QString::number(os) + QStringLiteral(" >> 201-AGUARDANDO TECNICO"));
+    clicar(t, QStringLiteral("BTLIBERAR"));
+    EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envioDoProtocolo(protocolo)})["SPS"]
+                  .inteiro(),
+              999);
+    EXPECT_EQ(consultar("SELECT SPS FROM fiscal_lfrelretorno WHERE NR_OS = ?", {os})["SPS"].inteiro(), 505);
+    clicar(t, QStringLiteral("BTSAIR"));
+}
+
+void Estrada::iniciarReparo(const QString& ctrl)
+{
+    auto& b = bancada(ctrl);
+    ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    clicar(b, QStringLiteral("BtSalvar"));
+    clicar(b, QStringLiteral("BTSAIR"));
+}
+
+void Estrada::finalizarReparo(const QString& ctrl)
+{
+    auto& b = bancada(ctrl);
+    clicar(b, QStringLiteral("BTREPARO"));
+    escolher(b, QStringLiteral("CMBSOLUCAO"), b.CMBSOLUCAO->findText(QStringLiteral("TROCA DE CAPACITOR")));
+    digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
+    digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
+    clicar(b, QStringLiteral("BtSalvar"));
+    clicar(b, QStringLiteral("BTSAIR"));
+}
+
+long long Estrada::pedirPeca(const QString& nome, const QString& qtde)
+{
+    QString numero;
+    // from the bench's start page, through its launcher panel
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+    auto& b = tela<service::KORVANTE_FRMTECNICO>();
+    telas.aoAbrir(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
+                  [](Form& painel) { clicar(painel, QStringLiteral("BTSTP")); });
+    telas.aoAbrir(QStringLiteral("KORVANTE_FRMSTPECA"), [&](Form& pedido) {
+        escolherTexto(pedido, QStringLiteral("CMBSEL"), QStringLiteral("NOVA"));
+        telas.aoAbrir(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [&](Form& j) {
+            EXPECT_EQ(j.legenda(QStringLiteral("LBLNR_STP")), "NOVO") << "the request has no number yet";
+            digitar(j, QStringLiteral("TXTPESQUISA"), nome);
+            teclar(j, QStringLiteral("TXTPESQUISA"), 13);
+            clicarGrade(j, QStringLiteral("GRIDESTOQUE"), 1, 2);
+            digitar(j, QStringLiteral("TXTQTDE"), qtde);
+            clicar(j, QStringLiteral("BTCONFIRMAR"));
+            clicar(j, QStringLiteral("BTVOLTAR"));
+        });
+        clicar(pedido, QStringLiteral("BtSalvar"));
+        numero = proximaChave(QStringLiteral("osvda_stp"));
+        mensagens.esperar(service::MSG_STP_GRAVADO(numero.toLongLong(), service::SPS_PEDIDO_GRAVADO));
+        clicar(pedido, QStringLiteral("BtConcluir"));
+        clicar(pedido, QStringLiteral("BTSAIR"));
+    });
+    clicar(b, QStringLiteral("BTCTRLETECNICO"));
+    clicar(b, QStringLiteral("BTSAIR"));
+    EXPECT_EQ(consultar("SELECT SPS FROM osvda_stp WHERE NR_STP = ?", {numero.toLongLong()})["SPS"].inteiro(), 120);
+    return numero.toLongLong();
+}
+
+void Estrada::retirarDoPedido(const QString& ctrl, long long stp, const QString& nome, const QString& qtde)
+{
+    auto& b = bancada(ctrl);
+    clicar(b, QStringLiteral("BtRetirar"));
+    telas.aoAbrir(QStringLiteral("KORVANTE_FRMACESSO_STP"), [&](Form& r) {
+        digitar(r, QStringLiteral("TXTPESQUISA"), nome);
+        teclar(r, QStringLiteral("TXTPESQUISA"), 13);
+        auto* g = r.controleComo<Grade>(QStringLiteral("GRIDESTOQUE"));
+        int linha = 1;
+        while (linha < g->Rows() && g->TextMatrix(linha, 3) != QString::number(stp)) ++linha;
+        ASSERT_LT(linha, g->Rows()) << "the request " << stp << " is listed";
+        clicarGrade(r, QStringLiteral("GRIDESTOQUE"), linha, 2);
+        digitar(r, QStringLiteral("TXTQTDE"), qtde);
+        clicar(r, QStringLiteral("BTCONFIRMAR"));
+        clicar(r, QStringLiteral("BTVOLTAR"));
+    });
+    clicar(b, QStringLiteral("BTSTP"));
+    clicar(b, QStringLiteral("BTENCERRARPEDIDO"));
+    clicar(b, QStringLiteral("BTSAIR"));
+}
+
+}  // namespace estradas

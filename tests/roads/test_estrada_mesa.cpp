@@ -1,0 +1,407 @@
+// The side roads of the bench and the supervisor desk, walked through the real screens from the
+// main window over the demo installation (db/demo/34_estrada_mesa.sql: units of "CLIENTE
+// EXPEDIÇÃO DEMO LTDA" on its NF-e 16004 to 16006): a unit returned without repair after its budget, the
+// scrap of an internal production unit, a warranty confirmed and one denied, a contract unit
+// finished, and the rework of a unit that quality control rejected and of one whose finish was
+// reversed. The family's other programs (quality control, the valuation of a repair) are played
+// by their db/familia steps. After every step the unit's position status and the process its
+// workflow row waits at are read back; each road ends in the shipment billing with the pre-note
+// of the unit's return, or at a named end of the road (no process follows).
+
+#include "support/familia.h"
+#include "support/suporte.h"
+
+#include "estrada.h"
+
+#include "service/bench/KORVANTE_FRMTECNICO.h"
+#include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
+#include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+
+#include "core/ABERTURA.h"
+#include "core/sessao.h"
+#include "platform/globais.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using service::KORVANTE_FRMSTECNICO;
+using service::KORVANTE_FRMTECNICO;
+
+namespace {
+
+const QString CLIENTE = QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA");
+
+QString ctrli(long long os)
+{
+    return QStringLiteral("P%1").arg(os, 6, 10, QLatin1Char('0'));
+}
+
+class EstradaMesa : public estradas::Estrada {
+protected:
+    void SetUp() override
+    {
+        estradas::Estrada::SetUp();
+        janelaPrincipal(QStringLiteral("1"));  // the demo user, technician and supervisor
+        core::Sessao s = core::SESSAO();
+        s.USUARIO = QStringLiteral("USUARIO DEMO");
+        s.cRSS = QStringLiteral("1");
+        s.NASHA = QStringLiteral("1");
+        s.COMPUTADOR = QStringLiteral("DEMO01");
+        s.cCUMRD = QStringLiteral("1");
+        core::DEFINIR_SESSAO(s);
+    }
+
+    // One step of a road: what the user does, then where the unit stands and the process its
+    // workflow row waits at (none: the road ends there, no process of this program follows).
+    struct Passo {
+        const char* passo;
+        std::function<void()> fazer;
+        long long status;
+        std::optional<long long> fila = std::nullopt;
+    };
+
+    void andar(long long os, long long inicio, const std::vector<Passo>& passos)
+    {
+        ASSERT_EQ(status(os), inicio);
+        for (const Passo& p : passos) {
+            SCOPED_TRACE(p.passo);
+            mensagens.limpar();
+            p.fazer();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(mensagens.consumido());
+            ASSERT_EQ(status(os), p.status);
+            if (p.fila) EXPECT_EQ(fila(os), *p.fila);
+        }
+    }
+
+    static long long status(long long os)
+    {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["SPS"].inteiro();
+    }
+
+    // The process the order's workflow row waits at (0: none).
+    static long long fila(long long os)
+    {
+        const db::Recordset rs =
+            consultar("SELECT PSE FROM fluxo_trabalho WHERE CTRL = 'OS' AND NR_CTRL = ? AND SIT_REG = 'E'", {os});
+        return rs.eof() || rs["PSE"].ehNulo() ? 0 : rs["PSE"].inteiro();
+    }
+
+    template <class T>
+    static T& menu(const char* item, const char* nome)
+    {
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(item));
+        return static_cast<T&>(Registro::telaPorNome(QString::fromLatin1(nome)));
+    }
+
+    // ---- the technician's bench
+
+    static KORVANTE_FRMTECNICO& bancada(long long os)
+    {
+        auto& b = menu<KORVANTE_FRMTECNICO>("MNU_TECNICO", "KORVANTE_FRMTECNICO");
+        digitar(b, QStringLiteral("TXTNUMERO"), ctrli(os));
+        teclar(b, QStringLiteral("TXTNUMERO"), 13);
+        return b;
+    }
+
+    // The start: a unit in the technician's queue opens on the start page; one stopped or back to
+    // the technician offers "INICIAR" first.
+    static void iniciar(long long os)
+    {
+        auto& b = bancada(os);
+        if (b.LBLPROCESSO->text() == QLatin1String("SEL")) clicar(b, QStringLiteral("BTINICIAR"));
+        ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+        clicar(b, QStringLiteral("BtSalvar"));
+        clicar(b, QStringLiteral("BTSAIR"));
+    }
+
+    // The finish: the situation of the unit, the solution, the defect found and the conclusion.
+    static void finalizar(long long os, const QString& situacao,
+                          const QString& solucao = QStringLiteral("TROCA DE CAPACITOR"))
+    {
+        auto& b = bancada(os);
+        clicar(b, QStringLiteral("BTREPARO"));
+        ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+        escolherTexto(b, QStringLiteral("CMBSITUACAO"), situacao);
+        escolherTexto(b, QStringLiteral("CMBSOLUCAO"), solucao);
+        digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
+        digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
+        clicar(b, QStringLiteral("BtSalvar"));
+        clicar(b, QStringLiteral("BTSAIR"));
+    }
+
+    // ---- the supervisor desk
+
+    // A decision of the desk: the queue, the unit picked from the queue's list, "Concluir", the
+    // action, a remark and "Salvar".
+    static void decidir(const char* fila, long long os, const char* acao)
+    {
+        auto& m = menu<KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
+        escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromUtf8(fila));
+        int linha = -1;
+        for (int l = 1; l < m.GRIDDADOS->Rows(); ++l)
+            if (m.GRIDDADOS->TextMatrix(l, 1) == QString::number(os)) linha = l;
+        ASSERT_GT(linha, 0) << "the unit is not in the queue's list";
+        clicarGrade(m, QStringLiteral("GRIDDADOS"), linha, 1);
+        ASSERT_EQ(m.LBLOS->text(), QString::number(os));
+        clicar(m, QStringLiteral("BtConcluir"));
+        escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+        ASSERT_TRUE(itensCombo(m, QStringLiteral("CMBACAO")).contains(QString::fromUtf8(acao)))
+            << itensCombo(m, QStringLiteral("CMBACAO")).join(", ").toStdString();
+        escolherTexto(m, QStringLiteral("CMBACAO"), QString::fromUtf8(acao));
+        digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("DECISAO DO SUPERVISOR"));
+        clicar(m, QStringLiteral("BtSalvar"));
+        EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+        clicar(m, QStringLiteral("BtSair"));
+    }
+
+    // ---- the shipment billing
+
+    // The shipment billing sends the unit to packing under its own NF-e, in the item situation given.
+    void faturar(long long os, const QString& sitItem)
+    {
+        const QString nfe = consultar("SELECT NR_NFE FROM fiscal_lfrelretorno WHERE NR_OS = ?", {os})["NR_NFE"].texto();
+        enviarParaEmbalagem(CLIENTE, nfe, sitItem, os);
+    }
+
+    // The return invoice's pre-note of the unit's shipment: one live pre-invoice of the kind
+    // given with the unit's item.
+    static void preNota(long long os, long long prnf)
+    {
+        const long long rmx =
+            consultar("SELECT MAX(RMX) AS RMX FROM derec_rmx_reldados WHERE OS_ADECLI = ?", {os})["RMX"].inteiro();
+        ASSERT_GT(rmx, 0) << "the unit is in no shipment";
+        const db::Recordset nota = consultar(
+            "SELECT L.PRNF FROM fiscal_arqlf_arqsaida S JOIN fiscal_arqlf L ON L.NR_FISCAL = S.NR_FISCAL "
+            "WHERE S.RMX = ? AND S.SIT_REG = 'E' AND L.SIT_REG = 'E'",
+            {rmx});
+        ASSERT_EQ(nota.recordCount(), 1);
+        EXPECT_EQ(nota["PRNF"].inteiro(), prnf);
+        EXPECT_EQ(contar("os_disponivel", "NR_OS = ? AND SRE = 'P' AND RMX = ?", {os, rmx}), 1);
+    }
+
+    static void passarCtrlq(long long os)
+    {
+        passoFamilia(QStringLiteral("passar_ctrlq"), {{"OS", Valor(os)}, {"AUDITOR", Valor(1)}});
+    }
+};
+
+// A unit of a customer's budget that the technician finds without repair goes back to the
+// customer without repair: the supervisor's budget queue returns it, and the shipment billing
+// ships it with the pre-note of a unit returned without repair.
+TEST_F(EstradaMesa, ABudgetWithoutRepairIsReturnedAndBilled)
+{
+    constexpr long long OS = 91821;
+    auto orcamento = [] {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+        clicar(tela<KORVANTE_FRMTECNICO>(), QStringLiteral("BTORCA"));
+        auto& o = tela<service::KORVANTE_FRMORCA_TECNICO>();
+        digitar(o, QStringLiteral("TXTNUMERO"), ctrli(OS));
+        teclar(o, QStringLiteral("TXTNUMERO"), 13);
+        return &o;
+    };
+    auto sair = [](service::KORVANTE_FRMORCA_TECNICO* o) {
+        clicar(*o, QStringLiteral("BTSAIR"));
+        clicar(tela<KORVANTE_FRMTECNICO>(), QStringLiteral("BTSAIR"));
+    };
+    andar(OS, 203,
+          {
+              {"budget bench: the technician starts the budget",
+               [&] {
+                   auto* o = orcamento();
+                   EXPECT_EQ(o->LBLPROCESSO->text(), "INICIAR_ORCA");
+                   clicar(*o, QStringLiteral("BTINICIAR"));
+                   sair(o);
+               },
+               210, 637},
+              {"budget bench: the unit has no repair",
+               [&] {
+                   auto* o = orcamento();
+                   clicar(*o, QStringLiteral("BTREPARO"));
+                   EXPECT_EQ(o->LBLPROCESSO->text(), "ORCATEC");
+                   digitar(*o, QStringLiteral("TXTDEFEITO"), QStringLiteral("NAO LIGA"));
+                   escolherTexto(*o, QStringLiteral("CMBPOSICAO_ORCA"), QStringLiteral("SEM CONSERTO"));
+                   digitar(*o, QStringLiteral("MSKHRT"), QStringLiteral("0100"));
+                   digitar(*o, QStringLiteral("TXTDETALHE_TECNICO"), QStringLiteral("PLACA CARBONIZADA"));
+                   digitar(*o, QStringLiteral("TXTDESCRICAO_SERVTEC"), QStringLiteral("SEM REPARO POSSIVEL"));
+                   clicar(*o, QStringLiteral("BtSalvar"));
+                   sair(o);
+               },
+               240, 2073},
+              {"supervisor desk: the budget queue returns it without repair (2073)",
+               [&] { decidir("STEC ORÇAMENTO TECNICO", OS, "DEVOLVER S/CONSERTO CTRATO SERVIÇO"); }, 450},
+              {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("SEM REPARO")); }, 474},
+          });
+    EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(), 11);
+    preNota(OS, 11);
+}
+
+// A warranty claim at the supervisor desk: confirmed, the unit goes to quality control (403),
+// which passes it, and the billing ships it with the pre-note of a confirmed warranty; denied,
+// it is released for shipping at once (450) and shipped with the pre-note of a denied warranty.
+TEST_F(EstradaMesa, AWarrantyConfirmedAndOneDeniedAreEachBilled)
+{
+    constexpr long long CONFIRMADA = 91822, NEGADA = 91823;
+    andar(CONFIRMADA, 262,
+          {
+              {"supervisor desk: the warranty is confirmed (2070)",
+               [&] { decidir("STEC GARANTIA", CONFIRMADA, "03-CONFIRMAR GARANTIA GSA"); }, 403},
+              {"quality control passes the unit (quality-control program)", [&] { passarCtrlq(CONFIRMADA); }, 450},
+              {"RMX: the shipment billing ships it (1220)", [&] { faturar(CONFIRMADA, QStringLiteral("OK")); }, 474},
+          });
+    preNota(CONFIRMADA, 9);
+    andar(NEGADA, 262,
+          {
+              {"supervisor desk: the warranty is denied (2070)",
+               [&] { decidir("STEC GARANTIA", NEGADA, "05-NEGAR GARANTIA GSA"); }, 450},
+              {"RMX: the shipment billing ships it (1220)", [&] { faturar(NEGADA, QStringLiteral("SEM GARANTIA")); },
+               474},
+          });
+    preNota(NEGADA, 17);
+    for (const auto& [os, conta] : {std::pair{CONFIRMADA, 316LL}, std::pair{NEGADA, 716LL}})
+        EXPECT_EQ(consultar("SELECT CCSP FROM os WHERE NR_OS = ?", {os})["CCSP"].inteiro(), conta) << os;
+}
+
+// A unit of a maintenance contract (account 26) repaired at the bench waits for quality control
+// as a contract's unit (406) and is shipped with the contract's pre-note.
+TEST_F(EstradaMesa, AContractUnitIsRepairedAndBilled)
+{
+    constexpr long long OS = 91824;
+    andar(OS, 201,
+          {
+              {"bench: the technician starts the repair", [&] { iniciar(OS); }, 211, 175},
+              {"bench: the technician finishes it", [&] { finalizar(OS, QStringLiteral("UNIDADE PRONTA-REPARADA")); },
+               406, 318},
+              {"quality control passes the unit (quality-control program)", [&] { passarCtrlq(OS); }, 450},
+              {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("OK")); }, 474},
+          });
+    preNota(OS, 55);
+}
+
+// Scrap ends a unit's road: the bench scraps an internal production unit it cannot repair (909),
+// and the supervisor desk discards one the technician's report found without repair (912). No
+// process follows either, and neither unit is available to be shipped.
+TEST_F(EstradaMesa, AScrappedUnitEndsItsRoad)
+{
+    constexpr long long BANCADA = 91826, MESA = 91827;
+    andar(BANCADA, 202,
+          {
+              {"bench: the technician starts the internal production order", [&] { iniciar(BANCADA); }, 212, 175},
+              {"bench: the technician scraps it",
+               [&] { finalizar(BANCADA, QStringLiteral("SCRAP"), QStringLiteral("SEM PECA DE REPOSICAO")); }, 909, 0},
+          });
+    andar(MESA, 250,
+          {
+              {"supervisor desk: the report queue discards it (2071)",
+               [&] { decidir("STEC LIBERAR LAUDO", MESA, "10-DESCARTAR OIP-UNIDADE S/CONSERTO"); }, 912},
+          });
+    EXPECT_EQ(consultar("SELECT CONCAT(SIT_OS, '/', S_PROD) AS S FROM os_arquivo_posicao WHERE NR_OS = ?", {MESA})["S"]
+                  .texto(),
+              "15/17");
+    EXPECT_EQ(contar("os_disponivel", "NR_OS IN (?, ?)", {BANCADA, MESA}), 0);
+}
+
+// A unit goes back to the bench for its rework: quality control rejects it (231), or the
+// supervisor reverses the technician's finish (9600, 201); the bench starts it again, finishes it,
+// quality control passes it and the billing ships it with the pre-note of a repaired unit.
+TEST_F(EstradaMesa, ARejectedAndAReversedUnitAreReworkedAndBilled)
+{
+    constexpr long long REJEITADA = 91828, ESTORNADA = 91829;
+    auto reparar = [&](long long os) -> std::vector<Passo> {
+        return {
+            {"bench: the technician starts the rework", [&, os] { iniciar(os); }, 211, 175},
+            {"bench: the technician finishes it", [&, os] { finalizar(os, QStringLiteral("UNIDADE PRONTA-REPARADA")); },
+             400, 318},
+            {"quality control passes the unit (quality-control program)", [&, os] { passarCtrlq(os); }, 450},
+            {"the repair valued (service billing program)",
+             [os] {
+                 passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(os)}, {"VALOR", Valor(350)}});
+             },
+             450},
+            {"RMX: the shipment billing ships it (1220)", [&, os] { faturar(os, QStringLiteral("OK")); }, 474},
+        };
+    };
+    std::vector<Passo> rejeitada{
+        {"quality control rejects the unit (quality-control program)",
+         [] {
+             passoFamilia(QStringLiteral("reprovar_ctrlq"), {{"OS", Valor(REJEITADA)}, {"AUDITOR", Valor(1)}});
+         },
+         231},
+    };
+    for (Passo& p : reparar(REJEITADA)) rejeitada.push_back(p);
+    andar(REJEITADA, 400, rejeitada);
+    preNota(REJEITADA, 7);
+    EXPECT_EQ(contar("os_arquivo_posicao", "NR_OS = ? AND CF_CQR = 1 AND CF_CQA = 1", {REJEITADA}), 1);
+
+    std::vector<Passo> estornada{
+        {"supervisor desk › ESTORNAR PROCESSOS: the technician's finish reversed (9600)",
+         [&] {
+             auto& m = menu<KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
+             menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
+             telas.aoAbrir(QStringLiteral("KORVANTE_FRMCMER_SERVICO"), [&](Form& t) {
+                 escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("E01-ESTORNAR LANÇAMENTO TECNICO"));
+                 digitar(t, QStringLiteral("TXTNUMERO"), QString::number(ESTORNADA));
+                 teclar(t, QStringLiteral("TXTNUMERO"), 13);
+                 escolherAba(t, QStringLiteral("TABGERAL"), service::KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
+                 escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("LANÇAMENTO INDEVIDO DO TECNICO"));
+                 digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("CAPACITOR NAO FOI TROCADO"));
+                 clicar(t, QStringLiteral("CHKESTORNO"));
+                 mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR "
+                                                  ">>>>> ") +
+                                       QString::number(ESTORNADA) +
+                                       QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
+                                   SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+                 clicar(t, QStringLiteral("BTESTORNAR"));
+                 clicar(t, QStringLiteral("BTSAIR"));
+             });
+             clicarFundo(m, 2);
+             clicar(m, QStringLiteral("BtSair"));
+         },
+         201, 175},
+    };
+    for (Passo& p : reparar(ESTORNADA)) estornada.push_back(p);
+    andar(ESTORNADA, 400, estornada);
+    preNota(ESTORNADA, 7);
+}
+
+// A unit of the contract service (account 12, service 12) back from the supervisor for its rework
+// starts again at the bench, but its finish gives it no next status: the bench refuses it, says
+// why and writes nothing, so the unit does not stand "finished" under repair with no way on.
+TEST_F(EstradaMesa, AFinishThatGivesNoNextStatusIsRefusedAndWritesNothing)
+{
+    constexpr long long OS = 91825;
+    andar(OS, 234, {{"bench: the technician starts the rework", [&] { iniciar(OS); }, 211, 175}});
+
+    const QStringList tabelas = {"os_arquivo_posicao", "os_arquivo_servico", "ctrlq_arquivo", "fluxo_trabalho",
+                                 "os_fichaproducao",   "os_laudotecnico",    "os_disponivel"};
+    auto somas = [&] {
+        QStringList r;
+        for (const QString& t : tabelas) r << consultar("CHECKSUM TABLE " + t)["Checksum"].texto();
+        return r;
+    };
+    const QStringList antes = somas();
+    auto& b = bancada(OS);
+    clicar(b, QStringLiteral("BTREPARO"));
+    escolherTexto(b, QStringLiteral("CMBSITUACAO"), QStringLiteral("UNIDADE PRONTA-REPARADA"));
+    escolherTexto(b, QStringLiteral("CMBSOLUCAO"), QStringLiteral("TROCA DE CAPACITOR"));
+    digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
+    digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
+    mensagens.esperar(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> "
+                                     "12-CONTRATO SERVICO ,SERVIÇO >> 12 ,COM A SITUAÇÃO >> UNIDADE PRONTA-REPARADA "
+                                     "NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,POR FAVOR INFORME AO "
+                                     "SEU SUPERVISOR TECNICO"),
+                      EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    clicar(b, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(b.LBLPROCESSO->text(), "FINALIZAR") << "the finish stays open";
+    EXPECT_EQ(somas(), antes) << "the refused finish wrote rows";
+    EXPECT_EQ(status(OS), 211);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The parts road: one unit of the demo installation in repair at the bench takes its parts along
+// every way a technician has, through the real screens opened from the main window, the central
+// stock played by its db/familia steps; then its finish. After every step the unit's position
+// status is read back.
+//
+//   receipt → laboratory → bench start → parts request (a fuse) → delivery → withdrawal → a second
+//   parts request (another fuse: a notebook takes two) → delivery → withdrawal → one fuse given
+//   back (Ctrl.Téc › Devolver) → a resistor taken straight from the central stock → the finish
+//   waits for the resistor → the central stock hands it over → the finish.
+
+#include "support/familia.h"
+#include "support/suporte.h"
+
+#include "estrada.h"
+
+#include "core/ABERTURA.h"
+#include "service/bench/KORVANTE_FRMTECNICO.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+
+namespace {
+
+constexpr long long RMR = 91902;
+constexpr long long OS = 91902;
+const QString CTRL = QStringLiteral("P091902");
+
+class EstradaPecas : public estradas::Estrada {
+protected:
+    void SetUp() override
+    {
+        estradas::Estrada::SetUp();
+        entrarComoDemo();
+    }
+
+    // The unit's parts sales: each sale's items as "part:status", the sales in their order.
+    static QString vendas()
+    {
+        return consultar(
+                   "SELECT GROUP_CONCAT(I.CODPROD, ':', I.SPS ORDER BY H.OSVDA, I.ITEM) AS V FROM osvda H "
+                   "JOIN osvda_arqpedido I ON I.OSVDA = H.OSVDA WHERE H.NR_OS = ? AND H.SIT_REG = 'E'",
+                   {OS})["V"]
+            .textoBruto();
+    }
+
+    // Ctrl.Téc › Devolver: the unit's first fuse given back to the stock, the return concluded.
+    void devolverFusivel()
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+        auto& b = tela<service::KORVANTE_FRMTECNICO>();
+        const long long item =
+            consultar("SELECT MIN(I.IDpOSVDA) AS I FROM osvda_arqpedido I JOIN osvda H ON H.OSVDA = I.OSVDA "
+                      "WHERE H.NR_OS = ? AND I.CODPROD = 88502",
+                      {OS})["I"]
+                .inteiro();
+        telas.aoAbrir(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
+                      [](Form& painel) { clicar(painel, QStringLiteral("BtDevolver")); });
+        telas.aoAbrir(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO"), [&](Form& d) {
+            escolherTexto(d, QStringLiteral("CMBSEL"), QStringLiteral("DEVOLVER PEÇA OSVDA"));
+            digitar(d, QStringLiteral("TXTOBSESRVACAO"), QStringLiteral("FUSIVEL NAO USADO"));
+            clicar(d, QStringLiteral("BtSalvar"));
+            auto* g = d.controleComo<Grade>(QStringLiteral("GRIDDEVOLUCAO"));
+            int linha = 1;
+            while (linha < g->Rows() && g->TextMatrix(linha, 0) != QString::number(item)) ++linha;
+            ASSERT_LT(linha, g->Rows()) << "the fuse on the unit's sale is listed for return";
+            clicarGrade(d, QStringLiteral("GRIDDEVOLUCAO"), linha, 3);
+            digitar(d, QStringLiteral("TXTQTDE"), QStringLiteral("1"));
+            clicar(d, QStringLiteral("BTCONFIRMAR"));
+            clicar(d, QStringLiteral("BtConcluir"));
+            clicar(d, QStringLiteral("BtSair"));
+        });
+        clicar(b, QStringLiteral("BTCTRLETECNICO"));
+        clicar(b, QStringLiteral("BTSAIR"));
+    }
+
+    // "Retirar", "Estoque": a resistor from the central stock for the unit, then "Encerrar Pedido".
+    void resistorDoEstoque()
+    {
+        auto& b = bancada(CTRL);
+        clicar(b, QStringLiteral("BtRetirar"));
+        telas.aoAbrir(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [](Form& j) {
+            digitar(j, QStringLiteral("TXTPESQUISA"), QStringLiteral("resistor"));
+            teclar(j, QStringLiteral("TXTPESQUISA"), 13);
+            clicarGrade(j, QStringLiteral("GRIDESTOQUE"), 1, 2);
+            digitar(j, QStringLiteral("TXTQTDE"), QStringLiteral("1"));
+            clicar(j, QStringLiteral("BTCONFIRMAR"));
+            clicar(j, QStringLiteral("BTVOLTAR"));
+        });
+        clicar(b, QStringLiteral("BTESTOQUE"));
+        clicar(b, QStringLiteral("BTENCERRARPEDIDO"));
+        clicar(b, QStringLiteral("BTSAIR"));
+    }
+
+    long long stp[2] = {0, 0};  // the unit's two parts requests
+};
+
+TEST_F(EstradaPecas, TwoRequestsAReturnAndAPartFromTheCentralStockThenTheFinish)
+{
+    struct Passo {
+        const char* nome;
+        std::function<void()> fazer;
+        long long sps;       // the unit's position status afterwards
+        const char* vendas;  // its parts sales afterwards
+    };
+    const std::vector<Passo> passos{
+        {"the receiving program receives the unit",
+         [&] {
+             passoFamilia(QStringLiteral("receber_unidade"), {{"RMR", RMR},
+                                                              {"OS", OS},
+                                                              {"NFE", 16005},
+                                                              {"CLIENTE", 1601},
+                                                              {"PRODUTO", 5501},
+                                                              {"VALOR", 1850},
+                                                              {"CONTA", 19}});
+         },
+         49, ""},
+        {"RMR: the receiving desk sends the protocol to the laboratory", [&] { enviarAoLaboratorio(RMR); }, 200, ""},
+        {"RMR: the laboratory releases the sending to the bench", [&] { liberarParaBancada(RMR, OS); }, 201, ""},
+        {"bench: the technician starts the repair", [&] { iniciarReparo(CTRL); }, 211, ""},
+        {"parts request: a fuse", [&] { stp[0] = pedirPeca(QStringLiteral("fusivel"), QStringLiteral("1")); }, 211, ""},
+        {"the central stock delivers it",
+         [&] { passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp[0]}}); }, 211, ""},
+        {"withdrawal: the fuse of the first request for the unit",
+         [&] { retirarDoPedido(CTRL, stp[0], QStringLiteral("F"), QStringLiteral("1")); }, 211, "88502:131"},
+        {"parts request: a second fuse", [&] { stp[1] = pedirPeca(QStringLiteral("fusivel"), QStringLiteral("1")); },
+         211, "88502:131"},
+        {"the central stock delivers it",
+         [&] { passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp[1]}}); }, 211, "88502:131"},
+        // the first withdrawal's temporary order, left open, counts no second time: two of two
+        {"withdrawal: the fuse of the second request",
+         [&] { retirarDoPedido(CTRL, stp[1], QStringLiteral("F"), QStringLiteral("1")); }, 211,
+         "88502:131,88502:131"},
+        {"Ctrl.Téc › Devolver: one fuse goes back to the stock", [&] { devolverFusivel(); }, 211,
+         "88502:121,88502:131"},
+        {"Estoque: a resistor straight from the central stock", [&] { resistorDoEstoque(); }, 211,
+         "88502:121,88502:131,88503:120"},
+        {"bench: the finish waits for the central stock to hand the resistor over",
+         [&] {
+             const long long venda =
+                 consultar("SELECT OSVDA FROM osvda WHERE NR_OS = ? AND SPS = 120", {OS})["OSVDA"].inteiro();
+             mensagens.esperar(
+                 QStringLiteral("Por Favor Verifique ,Existe Solicitação de Pedido NR >> %1 -> Pendente Seu no Estoque "
+                                ",Que Não Foi Retirado ,Retire o Pedido do Estoque para prosseguir com o Reparo do "
+                                "Produto,Caso Ja Tenha Retirado Solicite ao Estoque a Baixa do Pedido ")
+                     .arg(venda),
+                 OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação-Anote o Erro.: 109 - Usuario"));
+             finalizarReparo(CTRL);
+         },
+         211, "88502:121,88502:131,88503:120"},
+        {"the central stock program hands the resistor over",
+         [&] { passoFamilia(QStringLiteral("entregar_pecas_os"), {{"OS", OS}}); }, 211,
+         "88502:121,88502:131,88503:131"},
+        {"bench: the technician finishes the repair", [&] { finalizarReparo(CTRL); }, 400,
+         "88502:999,88502:999,88503:999"},
+    };
+
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.nome);
+        mensagens.limpar();
+        p.fazer();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(mensagens.consumido());
+        ASSERT_EQ(posicao(OS), p.sps);
+        EXPECT_EQ(vendas(), p.vendas);
+    }
+    // both requests settled, the resistor's unit out of the shelf to the unit's sale
+    EXPECT_EQ(contar("osvda_stp", "NR_STP IN (?, ?) AND SPS = 999", {stp[0], stp[1]}), 2);
+    EXPECT_EQ(contar("fiscal_lfrelestqserv", "CODPROD = 88503 AND SPS = 640 AND CTRLS = 'OSVDA'"), 1);
+    EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {OS}), 1);
+}
+
+// The central stock's delivery of a service order's parts changes nothing, and says so, when no
+// parts sale of the order waits at 120 (a unit in repair with no parts taken).
+TEST_F(EstradaPecas, TheCentralStockHasNothingToHandOverForAnOrderWithoutAWaitingSale)
+{
+    EXPECT_TRUE(passoFamiliaRecusado(QStringLiteral("entregar_pecas_os"), {{"OS", 88003}})
+                    .contains(QStringLiteral("the service order 88003 has no parts sale waiting to be delivered")));
+}
+
+}  // namespace

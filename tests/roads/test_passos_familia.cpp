@@ -1,0 +1,141 @@
+// The steps of the family's other programs (db/familia) over the demo installation, played where
+// they do not apply: each refuses with a message that names the step and writes nothing (the
+// tables it writes are as they were), so scripts/familia.sh never says "done" for a step that
+// changed nothing. Every step file has its case here.
+
+#include "support/familia.h"
+#include "support/suporte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace suporte;
+using plataforma::Valor;
+
+namespace {
+
+const QString RAIZ = QStringLiteral(TALVEXO_SOURCE_DIR);
+
+// The tables a step file writes.
+std::set<QString> tabelasEscritas(const QString& passo)
+{
+    QFile f(RAIZ + "/db/familia/" + passo + ".sql");
+    if (!f.open(QIODevice::ReadOnly)) throw FalhaTeste("no step file " + passo.toStdString());
+    static const QRegularExpression ESCRITA(QStringLiteral(R"(\b(?:INSERT\s+INTO|UPDATE)\s+([A-Za-z_][A-Za-z0-9_]*))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    std::set<QString> tabelas;
+    for (auto m = ESCRITA.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();)
+        tabelas.insert(m.next().captured(1).toLower());
+    return tabelas;
+}
+
+// A checksum of each table's rows.
+std::map<QString, QString> somas(const std::set<QString>& tabelas)
+{
+    std::map<QString, QString> s;
+    for (const QString& t : tabelas) s[t] = consultar("CHECKSUM TABLE " + t)["Checksum"].texto();
+    return s;
+}
+
+class PassosFamilia : public Teste {
+protected:
+    void SetUp() override
+    {
+        Teste::SetUp();
+        carregarDemo();
+    }
+};
+
+TEST_F(PassosFamilia, AStepThatDoesNotApplySaysSoAndWritesNothing)
+{
+    struct Caso {
+        const char* passo;
+        ValoresPasso valores;
+        const char* mensagem;  // what the refusal says
+    };
+    const Caso casos[] = {
+        // the demo's unit at the technician (201) is not waiting for quality control
+        {"passar_ctrlq",
+         {{"OS", Valor(88001)}, {"AUDITOR", Valor(1)}},
+         "passar_ctrlq: the service order 88001 is not waiting for quality control"},
+        {"reprovar_ctrlq",
+         {{"OS", Valor(88001)}, {"AUDITOR", Valor(1)}},
+         "reprovar_ctrlq: the service order 88001 is not waiting for quality control"},
+        // the budget road's unit waits for its budget (203), not for the customer's answer
+        {"aprovar_orcamento",
+         {{"OS", Valor(88601)}},
+         "aprovar_orcamento: the service order 88601 has no concluded budget"},
+        {"recusar_rmx", {{"RMX", Valor(999999)}}, "recusar_rmx: the shipment protocol 999999 is not sent to packing"},
+        {"entregar_pecas", {{"STP", Valor(999999)}}, "entregar_pecas: the parts request 999999 has no item waiting"},
+        // the demo's unit at the technician took no part from the central stock
+        {"entregar_pecas_os",
+         {{"OS", Valor(88003)}},
+         "entregar_pecas_os: the service order 88003 has no parts sale waiting to be delivered"},
+        {"emitir_nfe_remessa",
+         {{"RMX", Valor(999999)}, {"NFE", Valor(5501)}},
+         "emitir_nfe_remessa: the shipment protocol 999999 has no pre-note"},
+        {"receber_unidade",
+         {{"RMR", Valor(999901)},
+          {"OS", Valor(88001)},
+          {"NFE", Valor(999901)},
+          {"CLIENTE", Valor(88100)},
+          {"PRODUTO", Valor(88010)},
+          {"VALOR", Valor(100)},
+          {"CONTA", Valor(19)}},
+         "receber_unidade: the service order 88001 exists already"},
+        {"receber_unidade",
+         {{"RMR", Valor(999901)},
+          {"OS", Valor(999901)},
+          {"NFE", Valor(999901)},
+          {"CLIENTE", Valor(999999)},
+          {"PRODUTO", Valor(88010)},
+          {"VALOR", Valor(100)},
+          {"CONTA", Valor(19)}},
+         "receber_unidade: no customer 999999"},
+        {"retorno_fornecedor",
+         {{"RMR", Valor(999901)},
+          {"OS", Valor(88001)},
+          {"NFE", Valor(999901)},
+          {"FORNECEDOR", Valor(88970)},
+          {"VALOR", Valor(100)}},
+         "retorno_fornecedor: the service order 88001 has no live external-repair record"},
+        {"valorar_servico",
+         {{"OS", Valor(999999)}, {"VALOR", Valor(100)}},
+         "valorar_servico: no live service order 999999"},
+    };
+    std::set<QString> vistos;
+    for (const Caso& c : casos) {
+        const QString passo = QString::fromLatin1(c.passo);
+        SCOPED_TRACE(c.passo);
+        vistos.insert(passo);
+        const std::set<QString> tabelas = tabelasEscritas(passo);
+        ASSERT_FALSE(tabelas.empty());
+        const auto antes = somas(tabelas);
+        const QString mensagem = passoFamiliaRecusado(passo, c.valores);
+        EXPECT_TRUE(mensagem.contains(QString::fromUtf8(c.mensagem))) << mensagem.toStdString();
+        EXPECT_EQ(somas(tabelas), antes) << "the refused step wrote rows";
+    }
+
+    // every step of the family has its case
+    for (const QString& arquivo : QDir(RAIZ + "/db/familia").entryList({"*.sql"}, QDir::Files))
+        EXPECT_TRUE(vistos.count(QString(arquivo).chopped(4))) << arquivo.toStdString() << " has no case";
+}
+
+// A step that applies writes what it says and the same step played again refuses: quality control
+// passes a unit once.
+TEST_F(PassosFamilia, QualityControlPassesAUnitOnce)
+{
+    passoFamilia(QStringLiteral("passar_ctrlq"), {{"OS", Valor(91801)}, {"AUDITOR", Valor(1)}});
+    EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 91801")["SPS"].inteiro(), 450);
+    EXPECT_TRUE(passoFamiliaRecusado(QStringLiteral("passar_ctrlq"), {{"OS", Valor(91801)}, {"AUDITOR", Valor(1)}})
+                    .contains(QStringLiteral("is not waiting for quality control")));
+    EXPECT_EQ(contar("os_disponivel", "NR_OS = 91801 AND SIT_REG = 'E'"), 1);
+}
+
+}  // namespace
