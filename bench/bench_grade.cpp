@@ -1,14 +1,15 @@
 // A search's rows shown in a screen's grid: the grid laid out (TelaProtocolo's column layout:
 // cleared to the title row) and filled with 71,000 rows of 30 cells by the shared filler, which
 // tells the grid's view once that the rows came. Timed against a bare QTableView over a plain
-// table model given the same rows (reset with each search) and showing the same cells in the
-// same places beside it, side by side in each round, the one that goes first swapping every
-// round: the first search into the grid holding only its title row (goal 1.15), and the same
-// search repeated over the full grid (goal 1.15; the old rows are dropped on the clock, as the
-// bare view's reset drops its own: a grid that emptied its old cells one by one before dropping
-// them would miss it). Each side is given rows made afresh before its clock starts (the search
-// that makes them is timed by bench_volume; made on the clock, their allocations weigh on
-// whichever side the other left the heap to). The cells are compared with the rows once.
+// table model given the same rows (inserted into its empty model, or resetting it) and showing
+// the same cells in the same places beside it, side by side in each round, the one that goes
+// first swapping every round: the first search into the grid holding only its title row (goal
+// 1.15), and the same search repeated over the full grid (goal 1.15; the old rows are dropped on
+// the clock, as the bare view's reset drops its own: a grid that emptied its old cells one by one
+// before dropping them would miss it). Each side is given rows made afresh before its clock
+// starts (the search that makes them is timed by bench_volume; made on the clock, their
+// allocations weigh on whichever side the other left the heap to), and runs its events down to
+// the last before its clock stops. The cells are compared with the rows once.
 // "--once program" (or "--once floor") runs that side's first and repeated search once and times
 // nothing, for a profiler (valgrind --tool=callgrind --collect-atstart=no
 // --toggle-collect='*umaVez*'; the profiler's own allocator hides the C library's).
@@ -58,7 +59,8 @@ std::vector<QStringList> linhas()
     return r;
 }
 
-// The bare floor: a table model holding the rows, reset with each search.
+// The bare floor: a table model holding the rows; rows into an empty model are inserted, rows
+// over old ones reset the model.
 class ModeloSimples : public QAbstractTableModel {
 public:
     int rowCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : static_cast<int>(linhas_.size()); }
@@ -70,6 +72,12 @@ public:
     }
     void trocar(std::vector<QStringList> novas)
     {
+        if (linhas_.empty() && !novas.empty()) {
+            beginInsertRows({}, 0, static_cast<int>(novas.size()) - 1);
+            linhas_ = std::move(novas);
+            endInsertRows();
+            return;
+        }
         beginResetModel();
         linhas_ = std::move(novas);
         endResetModel();
@@ -78,6 +86,13 @@ public:
 private:
     std::vector<QStringList> linhas_;
 };
+
+// The events a side left, down to the last: a view's layout after a reset runs from a timer and
+// paints again, which a single pass would leave to the side that comes next.
+void esvaziarEventos()
+{
+    QApplication::processEvents(QEventLoop::AllEvents, 1000);
+}
 
 __attribute__((noinline)) void umaVez(const std::function<void()>& lado)
 {
@@ -118,11 +133,11 @@ int main(int argc, char** argv)
         long long contador = 0;
         receiving::TelaProtocolo::ajustarColunas(*grade, colunas);
         receiving::TelaProtocolo::preencherLinhas(*grade, std::move(l), contador);
-        QApplication::processEvents();
+        esvaziarEventos();
     };
     const auto piso = [&](Linhas l) {
         modelo->trocar(std::move(l));
-        QApplication::processEvents();
+        esvaziarEventos();
     };
 
     const QStringList argumentos = QCoreApplication::arguments();
@@ -168,7 +183,7 @@ int main(int argc, char** argv)
     for (int rodada = 0; rodada < 31; ++rodada) {
         grade->setRows(1);
         modelo->trocar({});
-        QApplication::processEvents();
+        esvaziarEventos();
         malloc_trim(0);
         double primeira = 0, repetida = 0, primeiraPiso = 0, repetidaPiso = 0;
         if (rodada % 2 == 0) {
