@@ -11,13 +11,15 @@
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
-//    every row of it;
+//    every row of it (and, on the shape where one customer holds most of the items, of a search
+//    of that customer's items);
 //  - the path as the program runs it is timed against the same statements through a bare
 //    QSqlQuery loop; the ratio's goal is 1.3.
 // Every statement's filters are checked for a function applied to a column an index holds (the
 // index then cannot serve it). For the heaviest searches a second floor, the best statements a
 // database engineer would write for the same rows (bench/melhores.cpp), is timed too, its rows
-// compared with the program's statements' rows; both ratios have the goal 1.3.
+// compared with the program's statements' rows; its ratio's goal is 1.2. scripts/bench.sh runs it on
+// both shapes of the volume data set.
 // Exits 1 when a plan scans a large table, a filter defeats an index, a best statement gives
 // other rows or a ratio misses its goal. "--plans-only" checks the plans and times nothing;
 // "--statements" prints every statement sent. "--only TEXT" keeps the searches whose name contains TEXT; "--once
