@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QHeaderView>
+#include <QPainter>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -54,9 +55,15 @@ public:
             case Qt::DisplayRole:
                 return grade_->TextMatrix(l, c);
             case Qt::BackgroundRole:
+                // the cells in the grid's own colour are filled at once before they are drawn
+                if (!grade_->fundoDistinto(l, c)) return {};
                 return QBrush(cor(grade_->fundoEfetivo(l, c)));
-            case Qt::ForegroundRole:
-                return QBrush(cor(grade_->frenteEfetiva(l, c)));
+            case Qt::ForegroundRole: {
+                // the view's own text colour needs no brush of the cell's
+                const QColor frente = cor(grade_->frenteEfetiva(l, c));
+                if (frente == grade_->palette().color(QPalette::Text)) return {};
+                return QBrush(frente);
+            }
             case Qt::TextAlignmentRole:
                 return static_cast<int>(alinhamentoQt(grade_->alinhamentoEfetivo(l, c)));
             default:
@@ -202,6 +209,21 @@ void Grade::changeEvent(QEvent* e)
     QTableView::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
         for (int c = 0; c < Cols(); ++c) aplicarColuna(c);
+}
+
+void Grade::paintEvent(QPaintEvent* e)
+{
+    // the cells that are neither fixed nor coloured of their own, in one fill of the grid's
+    // colour under them (the grid lines and the cells with a colour are drawn over it)
+    if (Rows() > FixedRows() && Cols() > FixedCols()) {
+        const QHeaderView* v = verticalHeader();
+        const QHeaderView* h = horizontalHeader();
+        const QRect celulas(QPoint(h->sectionViewportPosition(FixedCols()), v->sectionViewportPosition(FixedRows())),
+                            QPoint(h->length() - h->offset() - 1, v->length() - v->offset() - 1));
+        QPainter p(viewport());
+        p.fillRect(celulas.intersected(e->rect()), cor(BackColor()));
+    }
+    QTableView::paintEvent(e);
 }
 
 void Grade::aparenciaMudou()

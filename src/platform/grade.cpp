@@ -407,6 +407,11 @@ long long ModeloGrade::fundoEfetivo(int linha, int coluna) const
     return fixa(linha, coluna) ? fundoFixo_ : fundo_;
 }
 
+bool ModeloGrade::fundoDistinto(int linha, int coluna) const
+{
+    return fixa(linha, coluna) || formato(linha, coluna).fundo != COR_PADRAO;
+}
+
 long long ModeloGrade::frenteEfetiva(int linha, int coluna) const
 {
     const long long propria = formato(linha, coluna).frente;

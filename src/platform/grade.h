@@ -128,6 +128,8 @@ public:
     int alinhamentoEfetivo(int linha, int coluna) const;
     long long fundoEfetivo(int linha, int coluna) const;
     long long frenteEfetiva(int linha, int coluna) const;
+    // Whether the cell's background is its own or the fixed cells' (not the grid's BackColor).
+    bool fundoDistinto(int linha, int coluna) const;
 
 protected:
     // Hooks of a view: before and after a change of the rows or columns, after cells, a column's

@@ -274,6 +274,60 @@ TEST_F(GradeNaTela, AHeadingTheLayoutsWidthCannotHoldWidensItsColumnOnTheScreenO
     EXPECT_TRUE(g->isColumnHidden(1));
 }
 
+TEST_F(GradeNaTela, EachCellIsDrawnInItsColours)
+{
+    // the plain cells are drawn in the grid's BackColor, the fixed ones in BackColorFixed, a cell
+    // of its own colour in it, and past the last row and column the BackColorBkg shows; a text in
+    // the grid's ForeColor and one of its own colour
+    TelaGrade& t = tela<TelaGrade>();
+    t.show();
+    Grade* g = t.GRIDDADOS;
+    g->setCols(3);
+    g->setRows(4);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    for (int c = 0; c < 3; ++c) g->setColWidth(c, 600);
+    g->setBackColor(0x00FFFF);       // yellow
+    g->setBackColorFixed(0xC0C0C0);  // grey
+    g->setBackColorBkg(0x800000);    // navy
+    g->setForeColor(0x000000);
+    g->setRow(2);
+    g->setCol(2);
+    g->setCellBackColor(0x00FF00);  // green
+    g->setTextMatrix(1, 1, QStringLiteral("WWWWWWWW"));
+    g->setRow(3);
+    g->setCol(1);
+    g->setCellForeColor(0x0000FF);  // red
+    g->setTextMatrix(3, 1, QStringLiteral("WWWWWWWW"));
+    const QImage imagem = g->viewport()->grab().toImage();
+    const auto meio = [&](int linha, int coluna) {
+        return imagem.pixelColor(g->columnViewportPosition(coluna) + g->columnWidth(coluna) / 2,
+                                 g->rowViewportPosition(linha) + g->rowHeight(linha) / 2);
+    };
+    const auto temCor = [&](int linha, int coluna, const QColor& cor) {
+        const QRect r(g->columnViewportPosition(coluna), g->rowViewportPosition(linha), g->columnWidth(coluna) - 1,
+                      g->rowHeight(linha) - 1);
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                if (imagem.pixelColor(x, y) == cor) return true;
+        return false;
+    };
+    EXPECT_EQ(meio(2, 1), QColor(255, 255, 0));
+    EXPECT_EQ(meio(1, 2), QColor(255, 255, 0));
+    EXPECT_EQ(meio(0, 1), QColor(192, 192, 192));
+    EXPECT_EQ(meio(2, 0), QColor(192, 192, 192));
+    EXPECT_EQ(meio(2, 2), QColor(0, 255, 0));
+    const int fimX = g->columnViewportPosition(2) + g->columnWidth(2) + 5;
+    const int fimY = g->rowViewportPosition(3) + g->rowHeight(3) + 5;
+    ASSERT_LT(fimX, imagem.width());
+    ASSERT_LT(fimY, imagem.height());
+    EXPECT_EQ(imagem.pixelColor(fimX, g->rowViewportPosition(2) + 3), QColor(0, 0, 128));
+    EXPECT_EQ(imagem.pixelColor(g->columnViewportPosition(1) + 3, fimY), QColor(0, 0, 128));
+    EXPECT_TRUE(temCor(1, 1, QColor(0, 0, 0)));
+    EXPECT_FALSE(temCor(1, 1, QColor(255, 0, 0)));
+    EXPECT_TRUE(temCor(3, 1, QColor(255, 0, 0)));
+}
+
 TEST_F(GradeNaTela, AHiddenGridCannotBeClicked)
 {
     TelaGrade& t = tela<TelaGrade>();
