@@ -11,13 +11,15 @@
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
-//    every row of it;
+//    every row of it (and, on the shape where one customer holds most of the items, of a search
+//    of that customer's items);
 //  - the path as the program runs it is timed against the same statements through a bare
 //    QSqlQuery loop; the ratio's goal is 1.3.
 // Every statement's filters are checked for a function applied to a column an index holds (the
 // index then cannot serve it). For the heaviest searches a second floor, the best statements a
 // database engineer would write for the same rows (bench/melhores.cpp), is timed too, its rows
-// compared with the program's statements' rows; both ratios have the goal 1.3.
+// compared with the program's statements' rows; its ratio's goal is 1.2. scripts/bench.sh runs it on
+// both shapes of the volume data set.
 // Exits 1 when a plan scans a large table, a filter defeats an index, a best statement gives
 // other rows or a ratio misses its goal. "--plans-only" checks the plans and times nothing;
 // "--statements" prints every statement sent. "--only TEXT" keeps the searches whose name contains TEXT; "--once
@@ -77,7 +79,8 @@ using namespace plataforma;
 
 namespace {
 
-constexpr double META = 1.3;
+constexpr double META = 1.3;          // against the bare loop
+constexpr double META_MELHOR = 1.2;   // against the better floor
 constexpr long long LINHAS_GRANDES = 1000;
 
 struct Caso {
@@ -266,6 +269,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the check of functions on indexed columns does not see them\n");
         return 2;
     }
+
+    // the shape where the bench's one customer (1,000,007) holds most of the items: a search of
+    // that customer's items reads its driving table whole, as a list of every row does (an index
+    // would read more than the table)
+    bool clienteGrande = false;
+    {
+        QSqlQuery q(piso.bd());
+        q.exec("SELECT SUM(CRS = 1000007) / COUNT(*) FROM fiscal_lfrelretorno");
+        clienteGrande = q.next() && q.value(0).toDouble() >= 0.5;
+    }
+    const auto percorre = [clienteGrande](const Caso& c) {
+        return c.percorreTudo || (clienteGrande && QString::fromUtf8(c.nome).contains(QLatin1String("one customer")));
+    };
 
     std::vector<Caso> casos;
     casos.push_back({"pending report search (PENDENCIA FISCAL ENTRADA, analytic, TEMPO)", true, [&] {
@@ -723,7 +739,7 @@ int main(int argc, char** argv)
             continue;
         }
         for (const QString& s : statements) {
-            const QStringList v = varreduras(s, c.percorreTudo);
+            const QStringList v = varreduras(s, percorre(c));
             if (v.isEmpty()) continue;
             ok = false;
             std::printf("FULL SCAN in %s: %s\n   %s\n", c.nome, qPrintable(v.join(", ")), qPrintable(s.left(300)));
@@ -750,7 +766,7 @@ int main(int argc, char** argv)
                 std::printf("FUNCTION ON AN INDEXED COLUMN in %s: %s\n   %s\n", c.nome, qPrintable(f.join(", ")),
                             qPrintable(s.left(300)));
             }
-            const QStringList v = varreduras(s, c.percorreTudo);
+            const QStringList v = varreduras(s, percorre(c));
             if (v.isEmpty()) continue;
             ok = false;
             std::printf("FULL SCAN in %s: %s\n   %s\n", c.nome, qPrintable(v.join(", ")), qPrintable(s.left(300)));
@@ -778,7 +794,7 @@ int main(int argc, char** argv)
                             static_cast<long long>(dele[i].size()));
             }
             for (const QString& s : melhores)
-                if (const QStringList v = varreduras(s, c.percorreTudo); !v.isEmpty())
+                if (const QStringList v = varreduras(s, percorre(c)); !v.isEmpty())
                     std::printf("(the best statement of %s reads whole: %s)\n", c.nome, qPrintable(v.join(", ")));
         }
         if (soPlanos || c.soPlanos || !falha.isEmpty()) continue;
@@ -795,7 +811,7 @@ int main(int argc, char** argv)
         const std::vector<bench::Medida> m = bench::medir(pisos, c.caminho, c.percorreTudo ? 11 : 15);
         std::printf("%s: %lld rows in %lld statements\n", c.nome, linhas, static_cast<long long>(statements.size()));
         ok = bench::relatar(QString::fromUtf8(c.nome) + " / bare QSqlQuery", m[0], META) && ok;
-        if (comMelhor) ok = bench::relatar(QString::fromUtf8(c.nome) + " / best statement", m[1], META) && ok;
+        if (comMelhor) ok = bench::relatar(QString::fromUtf8(c.nome) + " / best statement", m[1], META_MELHOR) && ok;
     }
     db::liberarTudo();
     std::printf(ok ? "volume plans and ratios: within their goals\n" : "volume plans or ratios: MISSED\n");

@@ -13,12 +13,30 @@ SET SESSION sql_mode = 'NO_ENGINE_SUBSTITUTION';
 SET SESSION unique_checks = 0;
 SET SESSION foreign_key_checks = 0;
 
-CREATE TEMPORARY TABLE volume_n (N INT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
-INSERT INTO volume_n SELECT seq FROM seq_1_to_100000;
+-- The shape: the days the dates span back from 2026-12-17, the share (in hundredths) of the
+-- items that one customer (1,000,007) holds, whether a few products hold most items, and a text
+-- that lengthens the products' and customers' names. Unset, the few years of a centre whose
+-- customers and products share the work evenly; scripts/bench.sh loads a second shape as well,
+-- one year of one big customer's work (its settings before this file).
+SET @volume_dias = IFNULL(@volume_dias, 730);
+SET @volume_cliente_grande = IFNULL(@volume_cliente_grande, 0);
+SET @volume_produtos_enviesados = IFNULL(@volume_produtos_enviesados, 0);
+SET @volume_nomes = IFNULL(@volume_nomes, '');
+
+-- one row per item: N, its day back from 2026-12-17 (D), its customer (C, the party 1,000,001 + C)
+-- and its product (P, the product 1,000,001 + P); skewed, product 0 holds about a sixth of the
+-- items, the first ten a third and the first hundred more than half
+CREATE TEMPORARY TABLE volume_n (N INT NOT NULL PRIMARY KEY, D INT NOT NULL, C INT NOT NULL, P INT NOT NULL)
+  ENGINE=MEMORY;
+INSERT INTO volume_n
+  SELECT seq, seq % @volume_dias,
+         IF(seq % 100 < @volume_cliente_grande, 6, IF(@volume_cliente_grande > 0, (seq DIV 100) % 500, seq % 500)),
+         IF(@volume_produtos_enviesados, FLOOR(1000 * POW(seq * 7919 % 1000 / 1000, 4)), seq % 1000)
+  FROM seq_1_to_100000;
 
 -- products, with their part number and service register, in the demo's sectors
 INSERT INTO sis_produto (CODPROD, TC, CODIGO, NOME_PRODUTO, cSetor, SIT_REG)
-  SELECT 1000000 + N, 'S', CONCAT('V', N), CONCAT('PRODUTO VOLUME ', N), 7181 + N % 2, 'E'
+  SELECT 1000000 + N, 'S', CONCAT('V', N), CONCAT('PRODUTO VOLUME ', N, @volume_nomes), 7181 + N % 2, 'E'
   FROM volume_n WHERE N <= 1000;
 INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG)
   SELECT 1000000 + N, CONCAT('PN-V', N), 'E' FROM volume_n WHERE N <= 1000;
@@ -27,56 +45,57 @@ INSERT INTO sis_produto_servico (CODPROD, EQP, SIT_REG)
 
 -- customers: headquarters every tenth, the others its branches
 INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG)
-  SELECT 1000000 + N, 1, IF(N % 10 = 1, 3, 4), 1000000 + N - (N - 1) % 10, CONCAT('CLIENTE VOLUME ', N), 'E'
+  SELECT 1000000 + N, 1, IF(N % 10 = 1, 3, 4), 1000000 + N - (N - 1) % 10, CONCAT('CLIENTE VOLUME ', N, @volume_nomes),
+         'E'
   FROM volume_n WHERE N <= 500;
 
 -- receipt protocols, five orders each
 INSERT INTO derec_rmr (RMR, IDtRMR, SPS, SIT_REG, DT_EM, QTD_Itens, CUS)
-  SELECT 1000000 + N, 1, 200, 'E', DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 5, 1
+  SELECT 1000000 + N, 1, 200, 'E', DATE_SUB('2026-12-17', INTERVAL D DAY), 5, 1
   FROM volume_n WHERE N <= 20000;
 INSERT INTO derec_rmr_reldados (RMR, SPS, SIT_REG, NR_OS, IDprod, ITEM, QTDE)
-  SELECT 1000000 + (N - 1) DIV 5 + 1, 200, 'E', 1000000 + N, 1000000 + N % 1000 + 1, (N - 1) % 5 + 1, 1
+  SELECT 1000000 + (N - 1) DIV 5 + 1, 200, 'E', 1000000 + N, 1000000 + P + 1, (N - 1) % 5 + 1, 1
   FROM volume_n;
 
 -- service orders and what each one carries
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, SPS, CUS, DT_EM,
                 SIT_REG, CRS, NR_NFE, DT_NFE)
-  SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, 1000000 + N % 1000 + 1, CONCAT('P', LPAD(N, 6, '0')),
+  SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, 1000000 + P + 1, CONCAT('P', LPAD(N, 6, '0')),
          CONCAT('SNV-', N), CONCAT('SCV-', N), NULL, 'N', 'PENDENTE', ELT(N % 4 + 1, 200, 250, 400, 515), 1,
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E', 1000000 + N % 500 + 1, 500000 + N,
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY)
+         DATE_SUB('2026-12-17', INTERVAL D DAY), 'E', 1000000 + C + 1, 500000 + N,
+         DATE_SUB('2026-12-17', INTERVAL D DAY)
   FROM volume_n;
 -- the position spreads the orders over the bench's, the desk queues' and the invoicing statuses
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, StDEV, CF_TEC, SERIE_PECA, CUS, DT_EM, SIT_REG)
   SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1,
          ELT(N % 20 + 1, 200, 238, 240, 241, 244, 250, 251, 252, 253, 254, 262, 265, 400, 400, 400, 515, 515, 515,
              590, 600), 1, 1, 0, 1,
-         CONCAT('SNV-', N), 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E'
+         CONCAT('SNV-', N), 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 'E'
   FROM volume_n;
 -- the technicians' work sessions: one per order, twenty technicians, finished on the order's day
 INSERT INTO os_arquivo_servico_relfichatecnica (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, HR_FTEC, TOT_HORA, SIT_REG)
-  SELECT 1000000 + N, 1000 + N % 20, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '08:00:00',
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '09:00:00', 60, 'E'
+  SELECT 1000000 + N, 1000 + N % 20, DATE_SUB('2026-12-17', INTERVAL D DAY), '08:00:00',
+         DATE_SUB('2026-12-17', INTERVAL D DAY), '09:00:00', 60, 'E'
   FROM volume_n;
 INSERT INTO os_fichaentrada (NRFE, RMR, NR_OS, SIT_REG)
   SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, 1000000 + N, 'E' FROM volume_n;
 INSERT INTO os_arquivo_servico (NR_OS, STS, CTR, SIT_REG, SPS, CRS, TIPO_RS, PARTNUMBER)
-  SELECT 1000000 + N, 1, 1, 'E', ELT(N % 4 + 1, 200, 250, 400, 515), 1000000 + N % 500 + 1, 'CLIENTE',
-         CONCAT('PN-V', N % 1000 + 1) FROM volume_n;
+  SELECT 1000000 + N, 1, 1, 'E', ELT(N % 4 + 1, 200, 250, 400, 515), 1000000 + C + 1, 'CLIENTE',
+         CONCAT('PN-V', P + 1) FROM volume_n;
 INSERT INTO os_arquivo_restricao (RSTR, NR_OS, SIT_RSTR, SIT_REG)
   SELECT 1000000 + N, 1000000 + N * 10, 1, 'E' FROM volume_n WHERE N <= 10000;
 INSERT INTO os_arquivo_restricao_posicao (NR_OS, SIT_REG)
   SELECT 1000000 + N * 10, 'E' FROM volume_n WHERE N <= 10000;
 INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, CFS, STATUS_FLX, PSE, CUS, DT_EM, SPS, SIT_REG, STATUS, NR_OS)
-  SELECT 'OS', 1000000 + N, 1, 11, 'ENTRADA', 7804, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 200, 'E',
+  SELECT 'OS', 1000000 + N, 1, 11, 'ENTRADA', 7804, 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 200, 'E',
          'RECEBIDO', 1000000 + N
   FROM volume_n;
 INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, CFS, STATUS_FLX, PSE, CUS, DT_EM, SPS, SIT_REG, STATUS, NR_OS)
-  SELECT 'OS', 1000000 + N, 2, 11, 'BANCADA', 7804, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 250, 'E',
+  SELECT 'OS', 1000000 + N, 2, 11, 'BANCADA', 7804, 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 250, 'E',
          'EM REPARO', 1000000 + N
   FROM volume_n;
 INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CUS, DT_EM, SPS, SIT_REG, CF_TEC)
-  SELECT 1000000 + N, 1000000 + N * 2, 1, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 200, 'E', 1
+  SELECT 1000000 + N, 1000000 + N * 2, 1, 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 200, 'E', 1
   FROM volume_n WHERE N <= 50000;
 INSERT INTO osvda_arqpedido (OSVDA, ITEM, SIT_REG)
   SELECT 1000000 + (N - 1) DIV 2 + 1, (N - 1) % 2 + 1, 'E' FROM volume_n;
@@ -87,30 +106,30 @@ INSERT INTO osvda_arqpedido (OSVDA, ITEM, SIT_REG)
 INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, ITEM, IDtRS, IDcRS, CRS, CMZ, CODPROD, QTDE, NR_NFE, DT_NFE, vNFE,
                                  CTRL_INTERNO, SERIE_PECA, DM, SIT_ITEM, NR_OCC, NR_FISCAL, SPS, DT_EM, SIT_REG,
                                  TIPO_RS, DT_RCTO, CS, SIT_FAT, SIT_FISCAL)
-  SELECT 1000000 + N, 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, (N - 1) % 5 + 1, 1, IF(N % 500 % 10 = 0, 3, 4),
-         1000000 + N % 500 + 1, 1000000 + N % 500 + 1 - N % 500 % 10, 1000000 + N % 1000 + 1, 1, 500000 + N,
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 100, CONCAT('P', LPAD(N, 6, '0')), CONCAT('SNV-', N), 'N',
+  SELECT 1000000 + N, 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, (N - 1) % 5 + 1, 1, IF(C % 10 = 0, 3, 4),
+         1000000 + C + 1, 1000000 + C + 1 - C % 10, 1000000 + P + 1, 1, 500000 + N,
+         DATE_SUB('2026-12-17', INTERVAL D DAY), 100, CONCAT('P', LPAD(N, 6, '0')), CONCAT('SNV-', N), 'N',
          'PENDENTE', IF(N % 5 = 0, 1000000 + N % 2000 + 1, NULL), IF(N % 10 = 0, 1000000 + N, NULL),
          ELT(N % 4 + 1, 200, 250, 400, 515),
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E', 'CLIENTE', DATE_SUB('2026-12-17', INTERVAL N % 730 DAY),
+         DATE_SUB('2026-12-17', INTERVAL D DAY), 'E', 'CLIENTE', DATE_SUB('2026-12-17', INTERVAL D DAY),
          IF(N % 3 = 0, '10', '1'), IF(N % 10 = 7, 'E', 'F'), IF(N % 10 = 7, 'E', 'F')
   FROM volume_n;
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG)
   SELECT 1000000 + N, 2000000 + N, 'E' FROM volume_n WHERE N <= 20000;
 INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG)
-  SELECT 1000000 + N * 10, 300000 + N, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E' FROM volume_n WHERE N <= 10000;
+  SELECT 1000000 + N * 10, 300000 + N, DATE_SUB('2026-12-17', INTERVAL D DAY), 'E' FROM volume_n WHERE N <= 10000;
 INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX, SIT_REG)
   SELECT 1000000 + N * 10, 1000000 + N, 'E' FROM volume_n WHERE N <= 10000;
 -- the customers' purchase orders; each invoiced document's exit control, five to an exit protocol
 INSERT INTO fin_occ (NR_OCC, occ, DT_VAL, SIT_REG)
   SELECT 1000000 + N, CONCAT('OC-V', N), '2027-06-30', 'E' FROM volume_n WHERE N <= 2000;
 INSERT INTO derec_ctrls_protocolo (NR_ERM, DT_INI, HR_INI, DT_FIN, HR_FIN, CUS, DT_EM, HR_EM, CF_ERM)
-  SELECT 1000000 + N, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '08:00:00',
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '17:00:00', 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY),
+  SELECT 1000000 + N, DATE_SUB('2026-12-17', INTERVAL D DAY), '08:00:00',
+         DATE_SUB('2026-12-17', INTERVAL D DAY), '17:00:00', 1, DATE_SUB('2026-12-17', INTERVAL D DAY),
          '08:00:00', 1
   FROM volume_n WHERE N <= 2000;
 INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, CUS, DT_EM, HR_EM, CF_CTRLS)
-  SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, N % 3 + 1, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY),
+  SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, N % 3 + 1, 1, DATE_SUB('2026-12-17', INTERVAL D DAY),
          '08:00:00', 1
   FROM volume_n WHERE N <= 10000;
 INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL)
@@ -121,15 +140,15 @@ INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL)
 -- (the exit forecast reads their exit situation: the units of the last month still in the exit
 -- processes, the older ones delivered, 15)
 INSERT INTO os_disponivel (NR_OS, CODPROD, QTDE, DT_DISPO, PPS, NR_FISCAL, SIT_REG, SIT_OS, SPS, CS, SIT_ITEM, CCSP)
-  SELECT 1000000 + N, 1000000 + N % 1000 + 1, 1, DATE_SUB('2026-12-22', INTERVAL N % 730 DAY), IF(N % 10 = 5, 'N', 'S'),
+  SELECT 1000000 + N, 1000000 + P + 1, 1, DATE_SUB('2026-12-22', INTERVAL D DAY), IF(N % 10 = 5, 'N', 'S'),
          IF(N % 10 = 0 AND N <= 100000, 1000000 + N, NULL), 'E',
-         IF(N % 730 < 30, ELT(N % 3 + 1, 'P', 'N', 'A'), '15'), ELT(N % 3 + 1, 360, 454, 300), IF(N % 3 = 0, 10, 1),
+         IF(D < 30, ELT(N % 3 + 1, 'P', 'N', 'A'), '15'), ELT(N % 3 + 1, 360, 454, 300), IF(N % 3 = 0, 10, 1),
          'OK', 19
   FROM volume_n;
 
 -- external repairs
 INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, SPS, SIT_REG)
-  SELECT 1000000 + N, 1, 1, 1000000 + N * 20, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 200, 'E'
+  SELECT 1000000 + N, 1, 1, 1000000 + N * 20, 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 200, 'E'
   FROM volume_n WHERE N <= 5000;
 
 -- internal mail: 100,000 messages over 200 users with their read/archive log, 20,000 postal codes
@@ -137,11 +156,11 @@ INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, SPS, SI
 INSERT INTO sis_correio (NR_MSG, cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, sMSG, CUS, DT_EM, HR_EM,
                          SPS, SIT_REG)
   SELECT 1000000 + N, 1000 + N % 200, 1, 'REDATOR', CONCAT('EMITENTE ', N % 37), CONCAT('ASSUNTO ', N), 'TEXTO',
-         N % 3 + 1, 1000 + N % 199, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '08:00:00',
+         N % 3 + 1, 1000 + N % 199, DATE_SUB('2026-12-17', INTERVAL D DAY), '08:00:00',
          ELT(N % 3 + 1, 925, 926, 928), 'E'
   FROM volume_n;
 INSERT INTO sis_correio_arqposicao (NR_MSG, DT_LER, HR_LER, SIT_REG)
-  SELECT 1000000 + N, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '09:00:00', 'E' FROM volume_n WHERE N % 3 <> 0;
+  SELECT 1000000 + N, DATE_SUB('2026-12-17', INTERVAL D DAY), '09:00:00', 'E' FROM volume_n WHERE N % 3 <> 0;
 INSERT INTO ztr_cidade (cMun, CIDADE, cUF, SIT_REG)
   SELECT 9000000 + N, CONCAT('CIDADE VOLUME ', N), 35, 'E' FROM volume_n WHERE N <= 5000;
 INSERT INTO ztr_cep (IDcep, CEP, ENDERECO, cBAIRRO)
@@ -161,7 +180,7 @@ INSERT INTO sis_gerserv (NR_GERSERV, STATUS, NOME_REDATOR, NOME_EMITENTE, NOME_U
                          CODIGO_TAREFA, TEXTO, SPS)
   SELECT 1000000 + N, ELT(N % 3 + 1, 'URGENTE', 'IMEDIATO', 'NORMAL'), CONCAT('REDATOR ', N % 41),
          CONCAT('EMITENTE ', N % 37), CONCAT('FUNCIONARIO VOLUME ', N % 200), 1000 + N % 200,
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '08:00:00', 'INTERNO', 'OUTROS', CONCAT(N % 1000 + 1), 'TEXTO',
+         DATE_SUB('2026-12-17', INTERVAL D DAY), '08:00:00', 'INTERNO', 'OUTROS', CONCAT(N % 1000 + 1), 'TEXTO',
          ELT(N % 3 + 1, 850, 851, 852)
   FROM volume_n;
 INSERT INTO sis_tarefa (COD_TAREFA, NOME_TAREFA, SIT_REG)
@@ -196,7 +215,7 @@ INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, IDPSE, NR_DSIC, 
          NULL, 'E'
   FROM volume_n WHERE N <= 40000;
 INSERT INTO meridano18_formulario (CFS, FORMULARIO, DATA_REVISAO, FORMULARIO_VB, CMS, REV19, SPS, SIT_REG)
-  SELECT 1000000 + N, CONCAT('FORMULARIO VOLUME ', N), DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), CONCAT('FRM_', N),
+  SELECT 1000000 + N, CONCAT('FORMULARIO VOLUME ', N), DATE_SUB('2026-12-17', INTERVAL D DAY), CONCAT('FRM_', N),
          N % 18 + 1, IF(N % 3 = 0, 'OK', NULL), 200, 'E'
   FROM volume_n WHERE N <= 4000;
 -- the report catalogue: 1,000 reports with three print definitions each, 20,000 process links
@@ -215,28 +234,28 @@ INSERT INTO sis_produto_estoque (CODPROD, EV, PARTNUMBER)
 INSERT INTO fin_ocf (NR_OCF, OCF, IDtRS, CRS, CMZ, DT_VALOC, vOCF, OPFI, TPAR, SPS, CUS, DT_EM, HR_EM, SIT_REG, TIPO_OPFI,
                      FORMA_OPFI, PRAZO_OPFI)
   SELECT 1000000 + N, CONCAT('OCF-', N), 4, 1000000 + N % 500 + 1, 1000000 + N % 500 + 1,
-         DATE_ADD('2026-12-17', INTERVAL 30 - N % 730 DAY), 300, 42, 3, 772, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY),
+         DATE_ADD('2026-12-17', INTERVAL 30 - D DAY), 300, 42, 3, 772, 1, DATE_SUB('2026-12-17', INTERVAL D DAY),
          '10:00:00', IF(N % 50 = 0, 'X', 'E'), 'PARCELADO', 'PARCELADO 3X', '30/60/90'
   FROM volume_n WHERE N <= 20000;
 INSERT INTO compra_pcfor_ocf (NR_OCF, SPS, NR_PCFOR)
   SELECT 1000000 + N, IF(N % 20 = 0, 770, 776), 1000000 + N FROM volume_n WHERE N <= 20000;
 INSERT INTO compra_pcfor (NR_PCFOR, IDpcfor, TE, IDtCPRA, CUS, DT_EM, HR_EM)
-  SELECT 1000000 + N, 1000000 + N, 1, 1, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00'
+  SELECT 1000000 + N, 1000000 + N, 1, 1, 1, DATE_SUB('2026-12-17', INTERVAL D DAY), '10:00:00'
   FROM volume_n WHERE N <= 20000;
 INSERT INTO compra_pcfor_idpedido (IDpcfor, NOME_VENDEDORFOR, PEDIDO_FOR, DT_PEDFOR, PRAZO_ENTREGA, DT_PRZ)
-  SELECT 1000000 + N, 'VENDEDOR VOLUME', CONCAT('PED-', N), DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '30 DIAS',
-         DATE_ADD('2026-12-17', INTERVAL 30 - N % 730 DAY)
+  SELECT 1000000 + N, 'VENDEDOR VOLUME', CONCAT('PED-', N), DATE_SUB('2026-12-17', INTERVAL D DAY), '30 DIAS',
+         DATE_ADD('2026-12-17', INTERVAL 30 - D DAY)
   FROM volume_n WHERE N <= 20000;
 INSERT INTO compra_pcfor_pedido (NR_PCFOR, ITEM, CODPROD, QTDE, MOEDA_ORIGINAL, CFMO, vCPRA, vStoCPRA)
   SELECT 1000000 + (N - 1) DIV 3 + 1, (N - 1) % 3 + 1, 1000000 + N % 1000 + 1, 2, 'REAL', '1', 50, 100
   FROM volume_n WHERE N <= 60000;
 INSERT INTO fin_ocf_previsao (NR_OCF, PARCELA, DT_PCX, vPCX, OPFI, SPS, SIT_REG)
-  SELECT 1000000 + (N - 1) DIV 3 + 1, (N - 1) % 3 + 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 100, 42,
+  SELECT 1000000 + (N - 1) DIV 3 + 1, (N - 1) % 3 + 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 100, 42,
          IF(((N - 1) DIV 3 + 1) % 20 = 0, 770, 775), 'E'
   FROM volume_n WHERE N <= 60000;
 INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG)
   SELECT 'OCF', 1000000 + N * 10, 387, CONCAT('OCF-', N * 10), 'PENDENTE', 162, 1,
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:01:00', 772, 'E'
+         DATE_SUB('2026-12-17', INTERVAL D DAY), '10:01:00', 772, 'E'
   FROM volume_n WHERE N <= 2000;
 
 -- the error log: 50,000 errors of the mail's process over 200 users, all but one in fifty closed
@@ -244,16 +263,16 @@ INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, CFS, COMENTARIO, STATUS_FLX, PSE, CUS
 -- kinds over 5,000 processes
 INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_DSIC)
   SELECT 1000000 + N, CONCAT('S-', LPAD(N % 900, 4, '0'), '-', LPAD(N, 5, '0')), 4890, 98111, 11,
-         CONCAT('PROCEDIMENTO_', N % 500), 2, 1000 + N % 200, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00',
+         CONCAT('PROCEDIMENTO_', N % 500), 2, 1000 + N % 200, DATE_SUB('2026-12-17', INTERVAL D DAY), '10:00:00',
          IF(N % 50 = 0, 975, 999), 'E', IF(N % 50 = 0, NULL, 1000000 + N % 20000 + 1)
   FROM volume_n WHERE N <= 50000;
 INSERT INTO meridano_erro_reldetalhe (NR_ERRO, cCUMRD, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG)
   SELECT 1000000 + (N - 1) % 50000 + 1, 3, 'ESTACAO01', 1000 + N % 200, CONCAT('USUARIO ', N % 200),
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00', 'E'
+         DATE_SUB('2026-12-17', INTERVAL D DAY), '10:00:00', 'E'
   FROM volume_n;
 INSERT INTO meridano_dsic (NR_DSIC, IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG)
   SELECT 1000000 + N, 1 + N % 3, 100000 + N % 5000, 98111, 11, CONCAT('DSIC VOLUME ', N), 'DETALHE', 1000 + N % 200,
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00', IF(N % 10 = 0, 947, 999), 'E'
+         DATE_SUB('2026-12-17', INTERVAL D DAY), '10:00:00', IF(N % 10 = 0, 947, 999), 'E'
   FROM volume_n WHERE N <= 20000;
 
 -- failure reports: 100,000 over 200 users (of 20 employee parties), of the four types, on the
@@ -265,7 +284,7 @@ INSERT INTO meridano_rcfi (RCFI, IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETAL
                            pTecSis, sTecSis, jRCFI, DT_FIM, SOLUCAO)
   SELECT 1000000 + N, N % 4 + 1, 11, 224, ELT(N % 3 + 1, 4890, 9951, 9917),
          ELT(N % 4 + 1, 'BAIXA', 'MEDIA', 'ALTA', 'SUPER ALTA'), CONCAT('RCFI VOLUME ', N), 'DETALHE DO RCFI',
-         1000 + N % 200, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '09:00:00',
+         1000 + N % 200, DATE_SUB('2026-12-17', INTERVAL D DAY), '09:00:00',
          IF(N % 50 = 0, 970, ELT(N % 3 + 1, 999, 971, 972)), 'E', IF(N % 50 = 0, NULL, N % 3 + 1),
          IF(N % 50 = 0, NULL, 10), IF(N % 50 = 0, NULL, '100'),
          IF(N % 50 = 0, NULL, DATE_SUB('2026-12-17', INTERVAL N % 700 DAY)), IF(N % 50 = 0, NULL, 'SOLUCAO')

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Runs the benchmarks against a private database server filled with the volume data set
-# (bench/volume.sql over the schema, the installation and the demo rows). Each benchmark prints
+# Runs the benchmarks against a private database server filled with the volume data set in its
+# two shapes (bench/volume.sql over the schema, the installation and the demo rows, each shape in
+# a schema of its own; the searches at volume run on both). Each benchmark prints
 # its ratios with their goals; the run fails when any ratio misses its goal or a search plan
 # reads a large table whole.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 [ "${TALVEXO_BENCH_SEM_BUILD:-}" = 1 ] || { "$raiz/scripts/install-deps.sh"; "$raiz/scripts/build.sh"; }
 banco=$(mktemp -d /tmp/talvexo-bench-db.XXXXXX)
-parar() { "$raiz/scripts/db.sh" stop "$banco"; rm -rf "$banco"; }
+ano=$(mktemp /tmp/talvexo-bench-ano.XXXXXX)
+parar() { "$raiz/scripts/db.sh" stop "$banco"; rm -rf "$banco" "$ano"; }
 trap parar EXIT
 "$raiz/scripts/db.sh" start "$banco" --fast
 set -a
@@ -15,24 +17,40 @@ eval "$("$raiz/scripts/db.sh" env "$banco")"
 TALVEXO_BENCH_BANCO=volume
 set +a
 
-inicio=$(date +%s%N)
+# two shapes of the same volume: "volume", a few years of a centre whose customers and products
+# share the work evenly; "volume_ano", one year of one big customer's work (60 % of the items),
+# with a few products holding most of them and long product and customer names
+{
+    echo "SET @volume_dias = 365, @volume_cliente_grande = 60, @volume_produtos_enviesados = 1,"
+    echo "    @volume_nomes = ' - ASSISTENCIA TECNICA, COMERCIO E LOCACAO DE EQUIPAMENTOS ELETRONICOS DE INFORMATICA LTDA';"
+    cat "$raiz/bench/volume.sql"
+} >"$ano"
 instalacao=("$raiz"/db/install/*.sql)
-"$raiz/scripts/db.sh" load "$banco" volume "$raiz"/db/schema/*.sql "${instalacao[@]}" "$raiz"/db/demo/*.sql \
-    "$raiz/bench/volume.sql"
-"$raiz/scripts/db.sh" sql "$banco" volume "ANALYZE TABLE os, os_arquivo_posicao, fiscal_lfrelretorno, fluxo_trabalho, sis_correio, sis_correio_arqposicao, ztr_cep, ztr_cidade, sis_agenda,
-    derec_rmr_reldados, os_fichaentrada, os_arquivo_servico, osvda, osvda_arqpedido, os_disponivel, sis_gerserv, sis_tarefa,
-    sis_rs_funcionario, cliente, fornecedor, sis_rs_transportadora, sis_produto_fabr, imprcorreio, meridano_doc_pse_processo,
-    meridano_doc_ast_procedimento, meridano_doc_ast_topico, meridano_doc_ast, meridano18_formulario,
-    meridano_doc_relatorio, meridano_doc_relatorio_pse, meridano_doc_relatorio_rps, meridano_erro,
-    meridano_erro_reldetalhe, meridano_dsic, fin_occ, derec_ctrls, derec_ctrls_arqpedido, derec_ctrls_protocolo,
-    os_arquivo_servico_relfichatecnica" >/dev/null
-echo "volume data set loaded in $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
+for forma in volume:"$raiz/bench/volume.sql" volume_ano:"$ano"; do
+    esquema=${forma%%:*}
+    inicio=$(date +%s%N)
+    "$raiz/scripts/db.sh" load "$banco" "$esquema" "$raiz"/db/schema/*.sql "${instalacao[@]}" "$raiz"/db/demo/*.sql \
+        "${forma#*:}"
+    "$raiz/scripts/db.sh" sql "$banco" "$esquema" "ANALYZE TABLE os, os_arquivo_posicao, fiscal_lfrelretorno, fluxo_trabalho, sis_correio, sis_correio_arqposicao, ztr_cep, ztr_cidade, sis_agenda,
+        derec_rmr_reldados, os_fichaentrada, os_arquivo_servico, osvda, osvda_arqpedido, os_disponivel, sis_gerserv, sis_tarefa,
+        sis_rs_funcionario, cliente, fornecedor, sis_rs_transportadora, sis_produto_fabr, imprcorreio, meridano_doc_pse_processo,
+        meridano_doc_ast_procedimento, meridano_doc_ast_topico, meridano_doc_ast, meridano18_formulario,
+        meridano_doc_relatorio, meridano_doc_relatorio_pse, meridano_doc_relatorio_rps, meridano_erro,
+        meridano_erro_reldetalhe, meridano_dsic, fin_occ, derec_ctrls, derec_ctrls_arqpedido, derec_ctrls_protocolo,
+        os_arquivo_servico_relfichatecnica" >/dev/null
+    echo "volume data set $esquema loaded in $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
+done
 
 falhas=0
 for b in "$raiz"/build/bench/bench_*; do
     [ -f "$b" ] && [ -x "$b" ] || continue
-    echo "== $(basename "$b")"
-    "$b" || falhas=$((falhas + 1))
+    # the searches at volume on both shapes; the others read no volume
+    esquemas=(volume)
+    [ "$(basename "$b")" = bench_volume ] && esquemas=(volume volume_ano)
+    for esquema in "${esquemas[@]}"; do
+        echo "== $(basename "$b") ($esquema)"
+        TALVEXO_BENCH_BANCO=$esquema "$b" || falhas=$((falhas + 1))
+    done
 done
 if [ "$falhas" -gt 0 ]; then
     echo "$falhas benchmark(s) missed their goals" >&2

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QHeaderView>
+#include <QPainter>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -29,27 +30,40 @@ Qt::Alignment alinhamentoQt(int codigo)
 
 }  // namespace
 
-// The table model the view reads: the grid's cells as they are shown.
+// The table model the view reads: the grid's cells as they are shown. It answers the rows and
+// columns the view has been told of: within a block of writes the grid has its new size before
+// the view is told (at the block's end).
 class Grade::Adaptador : public QAbstractTableModel {
 public:
-    Adaptador(Grade* grade) : QAbstractTableModel(grade), grade_(grade) {}
+    Adaptador(Grade* grade)
+        : QAbstractTableModel(grade), grade_(grade), linhas_(grade->Rows()), colunas_(grade->Cols())
+    {
+    }
 
-    int rowCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : grade_->Rows(); }
-    int columnCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : grade_->Cols(); }
-    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
+    int rowCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : linhas_; }
+    int columnCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : colunas_; }
+    Qt::ItemFlags flags(const QModelIndex& i) const override { return i.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags; }
 
     QVariant data(const QModelIndex& i, int papel) const override
     {
         if (!i.isValid()) return {};
         const int l = i.row();
         const int c = i.column();
+        // a cell the grid dropped within a block the view is not told of yet
+        if (l >= grade_->Rows() || c >= grade_->Cols()) return {};
         switch (papel) {
             case Qt::DisplayRole:
                 return grade_->TextMatrix(l, c);
             case Qt::BackgroundRole:
+                // the cells in the grid's own colour are filled at once before they are drawn
+                if (!grade_->fundoDistinto(l, c)) return {};
                 return QBrush(cor(grade_->fundoEfetivo(l, c)));
-            case Qt::ForegroundRole:
-                return QBrush(cor(grade_->frenteEfetiva(l, c)));
+            case Qt::ForegroundRole: {
+                // the view's own text colour needs no brush of the cell's
+                const QColor frente = cor(grade_->frenteEfetiva(l, c));
+                if (frente == grade_->palette().color(QPalette::Text)) return {};
+                return QBrush(frente);
+            }
             case Qt::TextAlignmentRole:
                 return static_cast<int>(alinhamentoQt(grade_->alinhamentoEfetivo(l, c)));
             default:
@@ -64,6 +78,7 @@ public:
     }
     void linhasFim(int antes, int depois)
     {
+        linhas_ = depois;
         if (depois > antes) endInsertRows();
         else endRemoveRows();
     }
@@ -74,6 +89,7 @@ public:
     }
     void colunasFim(int antes, int depois)
     {
+        colunas_ = depois;
         if (depois > antes) endInsertColumns();
         else endRemoveColumns();
     }
@@ -81,6 +97,8 @@ public:
 
 private:
     Grade* grade_;
+    int linhas_;
+    int colunas_;
 };
 
 Grade::Grade(QWidget* pai) : QTableView(pai), adaptador_(new Adaptador(this))
@@ -191,6 +209,21 @@ void Grade::changeEvent(QEvent* e)
     QTableView::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
         for (int c = 0; c < Cols(); ++c) aplicarColuna(c);
+}
+
+void Grade::paintEvent(QPaintEvent* e)
+{
+    // the cells that are neither fixed nor coloured of their own, in one fill of the grid's
+    // colour under them (the grid lines and the cells with a colour are drawn over it)
+    if (Rows() > FixedRows() && Cols() > FixedCols()) {
+        const QHeaderView* v = verticalHeader();
+        const QHeaderView* h = horizontalHeader();
+        const QRect celulas(QPoint(h->sectionViewportPosition(FixedCols()), v->sectionViewportPosition(FixedRows())),
+                            QPoint(h->length() - h->offset() - 1, v->length() - v->offset() - 1));
+        QPainter p(viewport());
+        p.fillRect(celulas.intersected(e->rect()), cor(BackColor()));
+    }
+    QTableView::paintEvent(e);
 }
 
 void Grade::aparenciaMudou()

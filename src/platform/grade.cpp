@@ -4,6 +4,7 @@
 #include "texto.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace plataforma::ui {
 
@@ -30,7 +31,7 @@ ModeloGrade::ModeloGrade()
 {
     linhas_ = 2;
     colunas_ = 2;
-    celulas_.assign(2, std::vector<Celula>(2));
+    textos_.assign(2, QStringList(2));
     infoColunas_.assign(2, Coluna());
 }
 
@@ -54,14 +55,17 @@ void ModeloGrade::setRows(int linhas)
     if (linhas < 0) linhaInvalida();
     if (linhas == linhas_) return;
     const int antes = linhas_;
-    linhasMudando(antes, linhas);
-    celulas_.resize(static_cast<size_t>(linhas), std::vector<Celula>(static_cast<size_t>(colunas_)));
+    if (!blocos_) linhasMudando(antes, linhas);
+    // the new rows share one list of empty texts until a cell of theirs is written
+    textos_.resize(static_cast<size_t>(linhas), QStringList(colunas_));
+    if (linhas < antes) soltarFormatos(linhas, colunas_);
     linhas_ = linhas;
     fixasLinhas_ = std::min(fixasLinhas_, linhas);
     const bool cursor = linha_ >= linhas;
     if (cursor) linha_ = std::max(linhas - 1, 0);
-    linhasMudaram();
-    if (cursor) cursorMudou();
+    if (blocos_) pendencias_.menosLinhas = std::min(pendencias_.menosLinhas, linhas);
+    else linhasMudaram();
+    if (cursor) avisarCursor();
 }
 
 void ModeloGrade::setCols(int colunas)
@@ -69,29 +73,31 @@ void ModeloGrade::setCols(int colunas)
     if (colunas < 0) colunaInvalida();
     if (colunas == colunas_) return;
     const int antes = colunas_;
-    colunasMudando(antes, colunas);
-    for (auto& linha : celulas_) linha.resize(static_cast<size_t>(colunas));
+    if (!blocos_) colunasMudando(antes, colunas);
+    for (QStringList& linha : textos_) linha.resize(colunas);
+    if (colunas < antes) soltarFormatos(linhas_, colunas);
     infoColunas_.resize(static_cast<size_t>(colunas));
     colunas_ = colunas;
     fixasColunas_ = std::min(fixasColunas_, colunas);
     const bool cursor = coluna_ >= colunas;
     if (cursor) coluna_ = std::max(colunas - 1, 0);
-    colunasMudaram();
-    if (cursor) cursorMudou();
+    if (blocos_) pendencias_.menosColunas = std::min(pendencias_.menosColunas, colunas);
+    else colunasMudaram();
+    if (cursor) avisarCursor();
 }
 
 void ModeloGrade::setFixedRows(int n)
 {
     if (n < 0 || n > linhas_) linhaInvalida();
     fixasLinhas_ = n;
-    celulasMudaram(0, 0, linhas_ - 1, colunas_ - 1);
+    avisarCelulas(0, 0, linhas_ - 1, colunas_ - 1);
 }
 
 void ModeloGrade::setFixedCols(int n)
 {
     if (n < 0 || n > colunas_) colunaInvalida();
     fixasColunas_ = n;
-    celulasMudaram(0, 0, linhas_ - 1, colunas_ - 1);
+    avisarCelulas(0, 0, linhas_ - 1, colunas_ - 1);
 }
 
 void ModeloGrade::setRow(int linha)
@@ -99,7 +105,7 @@ void ModeloGrade::setRow(int linha)
     exigirLinha(linha);
     if (linha == linha_) return;
     linha_ = linha;
-    cursorMudou();
+    avisarCursor();
 }
 
 void ModeloGrade::setCol(int coluna)
@@ -107,21 +113,21 @@ void ModeloGrade::setCol(int coluna)
     exigirColuna(coluna);
     if (coluna == coluna_) return;
     coluna_ = coluna;
-    cursorMudou();
+    avisarCursor();
 }
 
 QString ModeloGrade::TextMatrix(int linha, int coluna) const
 {
     exigirLinha(linha);
     exigirColuna(coluna);
-    return celula(linha, coluna).texto;
+    return textos_[static_cast<size_t>(linha)][coluna];
 }
 
 int ModeloGrade::ColunaDoTitulo(const QString& titulo) const
 {
     if (linhas_ < 1) return -1;
     for (int c = 0; c < colunas_; ++c)
-        if (celula(0, c).texto == titulo) return c;
+        if (textos_[0][c] == titulo) return c;
     return -1;
 }
 
@@ -135,8 +141,49 @@ void ModeloGrade::setTextMatrix(int linha, int coluna, const QString& texto)
 {
     exigirLinha(linha);
     exigirColuna(coluna);
-    celula(linha, coluna).texto = texto;
-    celulasMudaram(linha, coluna, linha, coluna);
+    textos_[static_cast<size_t>(linha)][coluna] = texto;
+    avisarCelulas(linha, coluna, linha, coluna);
+}
+
+void ModeloGrade::escreverLinhas(int primeira, const std::vector<QStringList>& linhas)
+{
+    escreverLinhas(primeira, std::vector<QStringList>(linhas));
+}
+
+void ModeloGrade::escreverLinhas(int primeira, std::vector<QStringList>&& linhas)
+{
+    if (primeira < 0 || primeira > linhas_) linhaInvalida();
+    if (linhas.empty()) return;
+    const Bloco bloco(*this);
+    const int fim = primeira + static_cast<int>(linhas.size());
+    int maisLarga = 0;
+    // the rows the grid holds: the cells the lists give
+    const int existentes = std::min(fim, linhas_);
+    for (int l = primeira; l < existentes; ++l) {
+        QStringList& textos = linhas[static_cast<size_t>(l - primeira)];
+        QStringList& linha = textos_[static_cast<size_t>(l)];
+        const int n = std::min(static_cast<int>(textos.size()), colunas_);
+        if (n == colunas_) {
+            textos.resize(colunas_);
+            linha = std::move(textos);
+        } else {
+            for (int c = 0; c < n; ++c) linha[c] = std::move(textos[c]);
+        }
+        maisLarga = std::max(maisLarga, n);
+    }
+    // the rows past them: each list becomes its row, cut or filled with empty cells to the width
+    // (the view is told of them with the block, as setRows would tell it)
+    if (fim > linhas_) {
+        textos_.reserve(static_cast<size_t>(fim));
+        for (int l = linhas_; l < fim; ++l) {
+            QStringList& textos = linhas[static_cast<size_t>(l - primeira)];
+            maisLarga = std::max(maisLarga, std::min(static_cast<int>(textos.size()), colunas_));
+            if (textos.size() != colunas_) textos.resize(colunas_);
+            textos_.push_back(std::move(textos));
+        }
+        linhas_ = fim;
+    }
+    avisarCelulas(primeira, 0, fim - 1, maisLarga - 1);
 }
 
 int ModeloGrade::ColWidth(int coluna) const
@@ -150,7 +197,7 @@ void ModeloGrade::setColWidth(int coluna, int twips)
     exigirColuna(coluna);
     if (twips < -1) valorInvalido();
     infoColunas_[static_cast<size_t>(coluna)].largura = twips == -1 ? LARGURA_PADRAO : twips;
-    colunaMudou(coluna);
+    avisarColuna(coluna);
 }
 
 int ModeloGrade::ColAlignment(int coluna) const
@@ -164,66 +211,81 @@ void ModeloGrade::setColAlignment(int coluna, int alinhamento)
     exigirColuna(coluna);
     exigirAlinhamento(alinhamento);
     infoColunas_[static_cast<size_t>(coluna)].alinhamento = alinhamento;
-    colunaMudou(coluna);
-    if (linhas_ > 0) celulasMudaram(0, coluna, linhas_ - 1, coluna);
+    avisarColuna(coluna);
+    if (linhas_ > 0) avisarCelulas(0, coluna, linhas_ - 1, coluna);
 }
 
-const ModeloGrade::Celula& ModeloGrade::celulaAtual() const
+const ModeloGrade::Formato& ModeloGrade::formato(int linha, int coluna) const
+{
+    static const Formato nenhum;
+    const auto f = formatos_.find(chave(linha, coluna));
+    return f == formatos_.end() ? nenhum : f->second;
+}
+
+void ModeloGrade::soltarFormatos(int linhas, int colunas)
+{
+    for (auto f = formatos_.begin(); f != formatos_.end();) {
+        const int l = static_cast<int>(f->first >> 32), c = static_cast<int>(f->first & 0xFFFFFFFFu);
+        f = l >= linhas || c >= colunas ? formatos_.erase(f) : std::next(f);
+    }
+}
+
+const ModeloGrade::Formato& ModeloGrade::formatoAtual() const
 {
     exigirLinha(linha_);
     exigirColuna(coluna_);
-    return celula(linha_, coluna_);
+    return formato(linha_, coluna_);
 }
 
-ModeloGrade::Celula& ModeloGrade::celulaAtual()
+ModeloGrade::Formato& ModeloGrade::formatoAtualProprio()
 {
     exigirLinha(linha_);
     exigirColuna(coluna_);
-    return celula(linha_, coluna_);
+    return formatos_[chave(linha_, coluna_)];
 }
 
 int ModeloGrade::CellAlignment() const
 {
-    const int proprio = celulaAtual().alinhamento;
+    const int proprio = formatoAtual().alinhamento;
     return proprio >= 0 ? proprio : infoColunas_[static_cast<size_t>(coluna_)].alinhamento;
 }
 
 void ModeloGrade::setCellAlignment(int alinhamento)
 {
     exigirAlinhamento(alinhamento);
-    celulaAtual().alinhamento = static_cast<signed char>(alinhamento);
-    celulasMudaram(linha_, coluna_, linha_, coluna_);
+    formatoAtualProprio().alinhamento = static_cast<signed char>(alinhamento);
+    avisarCelulas(linha_, coluna_, linha_, coluna_);
 }
 
-void ModeloGrade::mudarCorDaCelula(long long Celula::*cor, long long valor)
+void ModeloGrade::mudarCorDaCelula(long long Formato::*cor, long long valor)
 {
     if (valor < COR_PADRAO) valorInvalido();
-    celulaAtual().*cor = valor;
-    celulasMudaram(linha_, coluna_, linha_, coluna_);
+    formatoAtualProprio().*cor = valor;
+    avisarCelulas(linha_, coluna_, linha_, coluna_);
 }
 
 long long ModeloGrade::CellBackColor() const
 {
-    return celulaAtual().fundo;
+    return formatoAtual().fundo;
 }
 void ModeloGrade::setCellBackColor(long long cor)
 {
-    mudarCorDaCelula(&Celula::fundo, cor);
+    mudarCorDaCelula(&Formato::fundo, cor);
 }
 long long ModeloGrade::CellForeColor() const
 {
-    return celulaAtual().frente;
+    return formatoAtual().frente;
 }
 void ModeloGrade::setCellForeColor(long long cor)
 {
-    mudarCorDaCelula(&Celula::frente, cor);
+    mudarCorDaCelula(&Formato::frente, cor);
 }
 
 void ModeloGrade::mudarCor(long long& destino, long long cor)
 {
     if (cor < 0) valorInvalido();
     destino = cor;
-    aparenciaMudou();
+    avisarAparencia();
 }
 
 void ModeloGrade::setBackColor(long long cor)
@@ -253,30 +315,106 @@ void ModeloGrade::setGridColor(long long cor)
 
 void ModeloGrade::Clear()
 {
-    for (auto& linha : celulas_)
-        for (auto& c : linha) c = Celula();
-    if (linhas_ > 0 && colunas_ > 0) celulasMudaram(0, 0, linhas_ - 1, colunas_ - 1);
+    for (QStringList& linha : textos_) linha.fill(QString());
+    formatos_.clear();
+    if (linhas_ > 0 && colunas_ > 0) avisarCelulas(0, 0, linhas_ - 1, colunas_ - 1);
+}
+
+void ModeloGrade::abrirBloco()
+{
+    if (blocos_++ > 0) return;
+    pendencias_ = Pendencias();
+    pendencias_.linhasVistas = pendencias_.menosLinhas = linhas_;
+    pendencias_.colunasVistas = pendencias_.menosColunas = colunas_;
+}
+
+void ModeloGrade::fecharBloco()
+{
+    if (--blocos_ > 0) return;
+    Pendencias p = std::move(pendencias_);
+    pendencias_ = Pendencias();
+    // the rows and columns first: the view then knows the grid's size
+    if (linhas_ != p.linhasVistas) {
+        linhasMudando(p.linhasVistas, linhas_);
+        linhasMudaram();
+    }
+    if (colunas_ != p.colunasVistas) {
+        colunasMudando(p.colunasVistas, colunas_);
+        colunasMudaram();
+    }
+    // the cells written, and those of rows (columns) the view knew that were dropped and made
+    // again: one change over all of them
+    incluir(p, p.menosLinhas, 0, std::min(p.linhasVistas, linhas_) - 1, colunas_ - 1);
+    incluir(p, 0, p.menosColunas, linhas_ - 1, std::min(p.colunasVistas, colunas_) - 1);
+    const int l2 = std::min(p.linha2, linhas_ - 1), c2 = std::min(p.coluna2, colunas_ - 1);
+    if (p.linha1 <= l2 && p.coluna1 <= c2) celulasMudaram(p.linha1, p.coluna1, l2, c2);
+    std::sort(p.colunas.begin(), p.colunas.end());
+    p.colunas.erase(std::unique(p.colunas.begin(), p.colunas.end()), p.colunas.end());
+    for (int c : p.colunas)
+        if (c < colunas_) colunaMudou(c);
+    if (p.aparencia) aparenciaMudou();
+    if (p.cursor) cursorMudou();
+}
+
+void ModeloGrade::incluir(Pendencias& p, int linha1, int coluna1, int linha2, int coluna2)
+{
+    if (linha2 < linha1 || coluna2 < coluna1) return;
+    if (p.linha2 < p.linha1) {
+        p.linha1 = linha1, p.coluna1 = coluna1, p.linha2 = linha2, p.coluna2 = coluna2;
+        return;
+    }
+    p.linha1 = std::min(p.linha1, linha1), p.coluna1 = std::min(p.coluna1, coluna1);
+    p.linha2 = std::max(p.linha2, linha2), p.coluna2 = std::max(p.coluna2, coluna2);
+}
+
+void ModeloGrade::avisarCelulas(int linha1, int coluna1, int linha2, int coluna2)
+{
+    if (blocos_) incluir(pendencias_, linha1, coluna1, linha2, coluna2);
+    else celulasMudaram(linha1, coluna1, linha2, coluna2);
+}
+
+void ModeloGrade::avisarColuna(int coluna)
+{
+    if (!blocos_) colunaMudou(coluna);
+    else if (pendencias_.colunas.empty() || pendencias_.colunas.back() != coluna) pendencias_.colunas.push_back(coluna);
+}
+
+void ModeloGrade::avisarAparencia()
+{
+    if (!blocos_) aparenciaMudou();
+    else pendencias_.aparencia = true;
+}
+
+void ModeloGrade::avisarCursor()
+{
+    if (!blocos_) cursorMudou();
+    else pendencias_.cursor = true;
 }
 
 int ModeloGrade::alinhamentoEfetivo(int linha, int coluna) const
 {
-    const Celula& c = celula(linha, coluna);
-    const int a = c.alinhamento >= 0 ? c.alinhamento : infoColunas_[static_cast<size_t>(coluna)].alinhamento;
+    const int proprio = formato(linha, coluna).alinhamento;
+    const int a = proprio >= 0 ? proprio : infoColunas_[static_cast<size_t>(coluna)].alinhamento;
     if (a != ALINHAMENTO_GERAL) return a;
     // general: numbers to the right, everything else to the left (both centred vertically)
-    return texto::lerNumero(c.texto) ? 7 : 1;
+    return texto::lerNumero(textos_[static_cast<size_t>(linha)][coluna]) ? 7 : 1;
 }
 
 long long ModeloGrade::fundoEfetivo(int linha, int coluna) const
 {
-    const long long proprio = celula(linha, coluna).fundo;
+    const long long proprio = formato(linha, coluna).fundo;
     if (proprio != COR_PADRAO) return proprio;
     return fixa(linha, coluna) ? fundoFixo_ : fundo_;
 }
 
+bool ModeloGrade::fundoDistinto(int linha, int coluna) const
+{
+    return fixa(linha, coluna) || formato(linha, coluna).fundo != COR_PADRAO;
+}
+
 long long ModeloGrade::frenteEfetiva(int linha, int coluna) const
 {
-    const long long propria = celula(linha, coluna).frente;
+    const long long propria = formato(linha, coluna).frente;
     if (propria != COR_PADRAO) return propria;
     return fixa(linha, coluna) ? frenteFixo_ : frente_;
 }

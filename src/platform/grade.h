@@ -18,7 +18,9 @@
 // ("Invalid Col value"), a bad property value 380.
 
 #include <QString>
+#include <QStringList>
 
+#include <unordered_map>
 #include <vector>
 
 namespace plataforma::ui {
@@ -54,6 +56,29 @@ public:
 
     QString TextMatrix(int linha, int coluna) const;
     void setTextMatrix(int linha, int coluna, const QString& texto);
+    // Rows written whole, in one block: the texts of each list into the row from column 0 on
+    // (texts past the last column left out, cells past the list's end kept), the lists into
+    // the rows from `primeira` on, the grid growing to hold them (never shrinking); the current
+    // cell stays. `primeira` past the last row is a row out of range.
+    void escreverLinhas(int primeira, const std::vector<QStringList>& linhas);
+    // The same taking the lists over (a list of the row's width becomes the row as it is).
+    void escreverLinhas(int primeira, std::vector<QStringList>&& linhas);
+
+    // A block of writes (a list loaded, a grid laid out): while one is open a view is not told
+    // of each change; at the end of the outermost one it is told once: the rows and columns
+    // added or dropped, one change over every cell written (or dropped and made again), then
+    // the columns' looks, the grid's colours and the current cell where they changed. What
+    // the model answers is the same with or without it.
+    class Bloco {
+    public:
+        explicit Bloco(ModeloGrade& g) : g_(g) { g_.abrirBloco(); }
+        ~Bloco() { g_.fecharBloco(); }
+        Bloco(const Bloco&) = delete;
+        Bloco& operator=(const Bloco&) = delete;
+
+    private:
+        ModeloGrade& g_;
+    };
     // The first column whose heading (row 0) is `titulo`; -1 when the grid has none.
     int ColunaDoTitulo(const QString& titulo) const;
     // The cell of that row under the heading `titulo`; "" when the grid has no such column (a
@@ -103,6 +128,8 @@ public:
     int alinhamentoEfetivo(int linha, int coluna) const;
     long long fundoEfetivo(int linha, int coluna) const;
     long long frenteEfetiva(int linha, int coluna) const;
+    // Whether the cell's background is its own or the fixed cells' (not the grid's BackColor).
+    bool fundoDistinto(int linha, int coluna) const;
 
 protected:
     // Hooks of a view: before and after a change of the rows or columns, after cells, a column's
@@ -120,8 +147,8 @@ protected:
     virtual void cursorMudou() {}
 
 private:
-    struct Celula {
-        QString texto;
+    // A cell's own format (most cells have none: they are kept apart from the texts).
+    struct Formato {
         long long fundo = COR_PADRAO;
         long long frente = COR_PADRAO;
         signed char alinhamento = -1;  // -1: the column's
@@ -134,16 +161,41 @@ private:
     void exigirLinha(int linha) const;
     void exigirColuna(int coluna) const;
     static void exigirAlinhamento(int alinhamento);
-    Celula& celula(int linha, int coluna) { return celulas_[static_cast<size_t>(linha)][static_cast<size_t>(coluna)]; }
-    const Celula& celula(int linha, int coluna) const
+    static unsigned long long chave(int linha, int coluna)
     {
-        return celulas_[static_cast<size_t>(linha)][static_cast<size_t>(coluna)];
+        return (static_cast<unsigned long long>(linha) << 32) | static_cast<unsigned int>(coluna);
     }
+    // The cell's own format, or the format of a cell without one.
+    const Formato& formato(int linha, int coluna) const;
+    // The formats of the cells past these rows and columns dropped (they come back without).
+    void soltarFormatos(int linhas, int colunas);
     void mudarCor(long long& destino, long long cor);
-    // The current cell (row and column checked).
-    const Celula& celulaAtual() const;
-    Celula& celulaAtual();
-    void mudarCorDaCelula(long long Celula::*cor, long long valor);
+    // The current cell's format (row and column checked); the writable one is made for it.
+    const Formato& formatoAtual() const;
+    Formato& formatoAtualProprio();
+    void mudarCorDaCelula(long long Formato::*cor, long long valor);
+
+    // The hooks, or within a block what the view is to be told at its end.
+    void abrirBloco();
+    void fecharBloco();
+    void avisarCelulas(int linha1, int coluna1, int linha2, int coluna2);
+    void avisarColuna(int coluna);
+    void avisarAparencia();
+    void avisarCursor();
+    // What a block owes the view: the rows and columns it knew, the fewest there were since
+    // (those past them were dropped and made again), the cells written, the columns whose look
+    // changed, and whether the colours or the current cell did.
+    struct Pendencias {
+        int linhasVistas = 0, colunasVistas = 0;
+        int menosLinhas = 0, menosColunas = 0;
+        int linha1 = 0, coluna1 = 0, linha2 = -1, coluna2 = -1;  // none while linha2 < linha1
+        std::vector<int> colunas;
+        bool aparencia = false, cursor = false;
+    };
+    // The cells from (linha1, coluna1) to (linha2, coluna2) among those owed (none when empty).
+    static void incluir(Pendencias& p, int linha1, int coluna1, int linha2, int coluna2);
+    int blocos_ = 0;
+    Pendencias pendencias_;
 
     int linhas_ = 0;
     int colunas_ = 0;
@@ -152,7 +204,10 @@ private:
     int linha_ = 1;
     int coluna_ = 1;
     bool visivel_ = true;
-    std::vector<std::vector<Celula>> celulas_;
+    // the texts row by row, each row a list of Cols texts (rows of the same texts share them: a
+    // row written whole from a list keeps that list)
+    std::vector<QStringList> textos_;
+    std::unordered_map<unsigned long long, Formato> formatos_;
     std::vector<Coluna> infoColunas_;
     long long fundo_ = 0x80000005;       // window
     long long frente_ = 0x80000008;      // window text

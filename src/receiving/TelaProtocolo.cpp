@@ -248,11 +248,19 @@ bool TelaProtocolo::confirmarEstornoRmr()
 void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,
                                     long long& contador)
 {
-    grade.setRows(1 + static_cast<int>(linhas.size()));
-    for (const QStringList& celulas : linhas) {
-        const int linha = static_cast<int>(++contador);
-        for (int c = 0; c < celulas.size() && c < grade.Cols(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
-    }
+    preencherLinhas(grade, std::vector<QStringList>(linhas), contador);
+}
+
+void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, std::vector<QStringList>&& linhas,
+                                    long long& contador)
+{
+    // one block: the view is told once of the rows and their cells
+    const plataforma::ui::ModeloGrade::Bloco bloco(grade);
+    const int linhasDaLista = 1 + static_cast<int>(linhas.size());
+    if (grade.Rows() > linhasDaLista) grade.setRows(linhasDaLista);
+    const long long quantas = static_cast<long long>(linhas.size());
+    grade.escreverLinhas(static_cast<int>(contador) + 1, std::move(linhas));
+    contador += quantas;
     // an empty list leaves the title row alone, with the cursor where the layout put it
     if (grade.Rows() > 1) grade.setRow(1);
 }

@@ -50,6 +50,9 @@ public:
     // (an empty list leaves the title row alone).
     static void preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,
                                 long long& contador);
+    // The same taking the lines over (none of their texts copied).
+    static void preencherLinhas(plataforma::ui::Grade& grade, std::vector<QStringList>&& linhas,
+                                long long& contador);
     // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.
     using ColunaGrade = services::grade::Coluna;
     static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas)
@@ -65,6 +68,9 @@ public:
         grade.setRows(1);
         grade.Clear();
         grade.show();
+        // the columns laid in one block: the view is told once of their titles, widths and
+        // alignments
+        const plataforma::ui::ModeloGrade::Bloco bloco(grade);
         grade.setCols(static_cast<int>(std::size(colunas)));
         grade.setRow(0);
         grade.setCol(0);

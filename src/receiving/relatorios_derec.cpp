@@ -277,6 +277,10 @@ const char* const SELECAO =
     "F3.NR_DF,F3.DT_EM AS DT_DF,"
     "Z.STATUS ";
 
+// The exit control's kind is read by its key: the server would read the three-row kind table
+// through a join buffer, which sends every wide row of the list through a temporary table sorted
+// whole, and (on a month that holds a few hundredths of the items) makes it walk every order's
+// position to reach the month's items instead of reading them by their date.
 const char* const SELECAO_TABELAS =
     " from fiscal_lfrelretorno AS A"
     " LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
@@ -290,7 +294,7 @@ const char* const SELECAO_TABELAS =
     " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS "
     " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL=A.NR_FISCAL "
     " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS=B4.NR_CTRLS "
-    " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS=B5.IDtCTRLS "
+    " LEFT JOIN derec_ctrls_idtipo AS B6 FORCE INDEX (PRIMARY) ON B6.IDtCTRLS=B5.IDtCTRLS "
     " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM=B5.NR_ERM "
     " LEFT JOIN fiscal_arqlf_arqentrada AS F1 ON F1.RMR=A.RMR "
     " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL=A.NR_FISCAL "

@@ -73,9 +73,13 @@ long long CARREGAR_GRADE_FLUXO_PROCESSOS(ModeloGrade& GRADE, long long PSE_DE, l
 {
     AJUSTAR_GRADE_FLUXO_PROCESSOS(GRADE);
     const std::vector<QStringList> linhas = LISTAR_FLUXO_PROCESSOS(PSE_DE, PSE_ATE);
-    for (const QStringList& celulas : linhas) {
-        grade::acrescentarLinha(GRADE);
-        for (int c = 0; c < celulas.size(); ++c) GRADE.setTextMatrix(GRADE.Row(), c, celulas[c]);
+    {
+        // one block: the view is told once of the rows and their cells
+        const ModeloGrade::Bloco bloco(GRADE);
+        for (const QStringList& celulas : linhas) {
+            grade::acrescentarLinha(GRADE);
+            for (int c = 0; c < celulas.size(); ++c) GRADE.setTextMatrix(GRADE.Row(), c, celulas[c]);
+        }
     }
     if (!linhas.empty()) GRADE.setVisible(true);
     return static_cast<long long>(linhas.size());

@@ -218,6 +218,8 @@ template <typename Escrever>
 long long carregarLinhasNota(ModeloGrade& g, plataforma::db::Recordset& rs, Escrever escrever)
 {
     long long registros = 0;
+    // one block: the view is told once of the rows and their cells
+    const ModeloGrade::Bloco bloco(g);
     while (!rs.eof()) {
         grade::prepararPrimeiraLinha(g);
         ++registros;
@@ -301,6 +303,8 @@ long long CARREGAR_GRADE_ITENS_RMX(ModeloGrade& GRADE, long long RMX)
         plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
         return 0;
     }
+    // one block: the view is told once of the rows and their cells
+    const ModeloGrade::Bloco bloco(GRADE);
     for (; !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(GRADE);
         ++linhas;

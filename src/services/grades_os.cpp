@@ -142,6 +142,8 @@ template <typename Escrever>
 void carregarLinhasOs(ModeloGrade& g, plataforma::db::Recordset& rs, Escrever escrever)
 {
     if (rs.eof()) return;
+    // one block: the view is told once of the rows and their cells
+    const ModeloGrade::Bloco bloco(g);
     while (true) {
         grade::prepararPrimeiraLinha(g);
         escrever();

@@ -48,6 +48,8 @@ void carregarPagamentos(plataforma::ui::ModeloGrade& GRADE, long long chave, con
     G_SQL = sql;
     G_CONSULTA = G_CONEXAO.consultar(G_SQL, {chave});
     if (!G_CONSULTA.eof()) {
+        // one block: the view is told once of the rows and their cells
+        const plataforma::ui::ModeloGrade::Bloco bloco(GRADE);
         for (; !G_CONSULTA.eof(); G_CONSULTA.moveNext()) {
             grade::acrescentarLinha(GRADE);
             ++G_QTDE_LINHAS;

@@ -34,4 +34,12 @@ plataforma::db::Recordset consultarMeridano(const QString& sql, const plataforma
     return G_CONEXAO.consultar(G_SQL, valores);
 }
 
+void percorrerMeridano(const QString& sql, const plataforma::Parametros& valores,
+                       const std::function<void(const plataforma::db::Recordset& linha)>& linha)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = sql;
+    G_CONEXAO.percorrer(G_SQL, valores, linha);
+}
+
 }  // namespace services

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace services {
 
 // A statement run so; answers the rows it changed.
@@ -16,5 +18,9 @@ long long executarMeridano(const QString& sql, const plataforma::Parametros& val
 long long inserirMeridano(const QString& sql, const plataforma::Parametros& valores);
 // The rows of a query run so.
 plataforma::db::Recordset consultarMeridano(const QString& sql, const plataforma::Parametros& valores);
+// The rows of a query run so, each given to `linha` as it comes (a long list turned into its
+// lines): no recordset of the whole result is kept (db::Conexao::percorrer).
+void percorrerMeridano(const QString& sql, const plataforma::Parametros& valores,
+                       const std::function<void(const plataforma::db::Recordset& linha)>& linha);
 
 }  // namespace services

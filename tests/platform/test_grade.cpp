@@ -1,12 +1,15 @@
 // The grid: the model as the screens drive it (rows, columns, cursor, cells, widths,
-// alignment, colours, Clear) and the control on a screen (name, hidden columns, row clicks).
+// alignment, colours, Clear), rows written in one block, and the control on a screen (name,
+// hidden columns, row clicks, what its view is told of a block).
 
 #include "support/suporte.h"
 
 #include "platform/controle_grade.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -159,6 +162,36 @@ TEST(ModeloGradeTeste, CellFormatsThroughTheCurrentCellAndClearDropsThem)
     EXPECT_EQ(g.ForeColor(), 0xFF0000);
 }
 
+// Rows written whole: each list from column 0 on into the rows from the first given, the grid
+// growing to hold them; texts past the last column are left out and cells past a list's end
+// kept; the current cell stays.
+TEST(ModeloGradeTeste, RowsWrittenWholeGrowTheGridAndKeepTheRest)
+{
+    ModeloGrade g;
+    g.setCols(3);
+    g.setRows(3);
+    g.setTextMatrix(2, 2, "FICA");
+    g.setTextMatrix(1, 0, "VELHO");
+    g.setRow(2);
+    g.setCol(1);
+    g.escreverLinhas(1, {{"A1"}, {"B1", "B2"}, {"C1", "C2", "C3", "SOBRA"}});
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(1, 0), "A1");
+    EXPECT_EQ(g.TextMatrix(2, 1), "B2");
+    EXPECT_EQ(g.TextMatrix(2, 2), "FICA");
+    EXPECT_EQ(g.TextMatrix(3, 2), "C3");
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 1);
+    g.escreverLinhas(0, {{"TITULO"}});  // within the grid: it does not shrink
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(0, 0), "TITULO");
+    g.escreverLinhas(4, {});  // nothing to write, just past the last row
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(erroDe([&] { g.escreverLinhas(5, {{"X"}}); }), 30009);
+    EXPECT_EQ(erroDe([&] { g.escreverLinhas(-1, {{"X"}}); }), 30009);
+    EXPECT_EQ(g.Rows(), 4);
+}
+
 class TelaGrade : public Form {
 public:
     TelaGrade() : Form("SIS_FRMGRADE")
@@ -241,6 +274,60 @@ TEST_F(GradeNaTela, AHeadingTheLayoutsWidthCannotHoldWidensItsColumnOnTheScreenO
     EXPECT_TRUE(g->isColumnHidden(1));
 }
 
+TEST_F(GradeNaTela, EachCellIsDrawnInItsColours)
+{
+    // the plain cells are drawn in the grid's BackColor, the fixed ones in BackColorFixed, a cell
+    // of its own colour in it, and past the last row and column the BackColorBkg shows; a text in
+    // the grid's ForeColor and one of its own colour
+    TelaGrade& t = tela<TelaGrade>();
+    t.show();
+    Grade* g = t.GRIDDADOS;
+    g->setCols(3);
+    g->setRows(4);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    for (int c = 0; c < 3; ++c) g->setColWidth(c, 600);
+    g->setBackColor(0x00FFFF);       // yellow
+    g->setBackColorFixed(0xC0C0C0);  // grey
+    g->setBackColorBkg(0x800000);    // navy
+    g->setForeColor(0x000000);
+    g->setRow(2);
+    g->setCol(2);
+    g->setCellBackColor(0x00FF00);  // green
+    g->setTextMatrix(1, 1, QStringLiteral("WWWWWWWW"));
+    g->setRow(3);
+    g->setCol(1);
+    g->setCellForeColor(0x0000FF);  // red
+    g->setTextMatrix(3, 1, QStringLiteral("WWWWWWWW"));
+    const QImage imagem = g->viewport()->grab().toImage();
+    const auto meio = [&](int linha, int coluna) {
+        return imagem.pixelColor(g->columnViewportPosition(coluna) + g->columnWidth(coluna) / 2,
+                                 g->rowViewportPosition(linha) + g->rowHeight(linha) / 2);
+    };
+    const auto temCor = [&](int linha, int coluna, const QColor& cor) {
+        const QRect r(g->columnViewportPosition(coluna), g->rowViewportPosition(linha), g->columnWidth(coluna) - 1,
+                      g->rowHeight(linha) - 1);
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                if (imagem.pixelColor(x, y) == cor) return true;
+        return false;
+    };
+    EXPECT_EQ(meio(2, 1), QColor(255, 255, 0));
+    EXPECT_EQ(meio(1, 2), QColor(255, 255, 0));
+    EXPECT_EQ(meio(0, 1), QColor(192, 192, 192));
+    EXPECT_EQ(meio(2, 0), QColor(192, 192, 192));
+    EXPECT_EQ(meio(2, 2), QColor(0, 255, 0));
+    const int fimX = g->columnViewportPosition(2) + g->columnWidth(2) + 5;
+    const int fimY = g->rowViewportPosition(3) + g->rowHeight(3) + 5;
+    ASSERT_LT(fimX, imagem.width());
+    ASSERT_LT(fimY, imagem.height());
+    EXPECT_EQ(imagem.pixelColor(fimX, g->rowViewportPosition(2) + 3), QColor(0, 0, 128));
+    EXPECT_EQ(imagem.pixelColor(g->columnViewportPosition(1) + 3, fimY), QColor(0, 0, 128));
+    EXPECT_TRUE(temCor(1, 1, QColor(0, 0, 0)));
+    EXPECT_FALSE(temCor(1, 1, QColor(255, 0, 0)));
+    EXPECT_TRUE(temCor(3, 1, QColor(255, 0, 0)));
+}
+
 TEST_F(GradeNaTela, AHiddenGridCannotBeClicked)
 {
     TelaGrade& t = tela<TelaGrade>();
@@ -266,6 +353,132 @@ TEST_F(GradeNaTela, VisibleIsTheControlsOwnFlagAndColumnZeroTakesClicks)
     suporte::clicarGrade(t, "GRIDDADOS", 3, 0);
     EXPECT_EQ(t.cliques, (std::vector<int>{3}));
     EXPECT_EQ(g.Col(), 0);
+}
+
+// What the view is told, counted from its model's signals.
+struct Avisos {
+    explicit Avisos(QAbstractItemModel* m)
+        : inseridas(m, &QAbstractItemModel::rowsInserted), removidas(m, &QAbstractItemModel::rowsRemoved),
+          colunas(m, &QAbstractItemModel::columnsInserted), mudadas(m, &QAbstractItemModel::dataChanged),
+          refeito(m, &QAbstractItemModel::modelReset)
+    {
+    }
+    QSignalSpy inseridas, removidas, colunas, mudadas, refeito;
+};
+
+std::vector<QStringList> lista(int linhas, int colunas, const QString& marca)
+{
+    std::vector<QStringList> r;
+    for (int l = 0; l < linhas; ++l) {
+        QStringList c;
+        for (int k = 0; k < colunas; ++k) c << QStringLiteral("%1 %2.%3").arg(marca).arg(l).arg(k);
+        r.push_back(c);
+    }
+    return r;
+}
+
+// A list loaded in a block: the view is told once that rows came or went and once that cells
+// changed, however many were written, and then shows the same cells the model holds (the
+// model's contract checked throughout); the current cell moved within the block is the view's
+// current index after it. Outside a block each cell written is told on its own.
+TEST_F(GradeNaTela, ABlockOfWritesIsToldToTheViewOnce)
+{
+    struct Caso {
+        const char* nome;
+        int linhasAntes;  // the rows the grid holds before (the title row included)
+        std::function<void(ModeloGrade&)> escrever;
+        int linhasDepois, linhaAtual;
+        int inseridas, removidas, colunas;
+        const char* marca;  // the texts of rows 1 on, six columns each
+    };
+    const std::vector<Caso> casos = {
+        {"a search into the laid-out grid", 1,
+         [](ModeloGrade& g) {
+             const ModeloGrade::Bloco b(g);
+             g.escreverLinhas(1, lista(400, 6, "N"));
+             g.setRow(1);
+         },
+         401, 1, 1, 0, 0, "N"},
+        {"a shorter search repeated over a longer one", 701,
+         [](ModeloGrade& g) {
+             const ModeloGrade::Bloco b(g);
+             g.setRows(1);
+             g.escreverLinhas(1, lista(400, 6, "R"));
+             g.setRow(1);
+         },
+         401, 1, 0, 1, 0, "R"},
+        {"rows added one by one through the cursor, in nested blocks", 1,
+         [](ModeloGrade& g) {
+             const ModeloGrade::Bloco fora(g);
+             const std::vector<QStringList> linhas = lista(400, 6, "C");
+             for (const QStringList& l : linhas) {
+                 const ModeloGrade::Bloco dentro(g);
+                 g.setRows(g.Rows() + 1);
+                 g.setRow(g.Rows() - 1);
+                 for (int c = 0; c < 6; ++c) g.setTextMatrix(g.Row(), c, l[c]);
+             }
+         },
+         401, 400, 1, 0, 0, "C"},
+        {"columns laid out again with the rows", 1,
+         [](ModeloGrade& g) {
+             const ModeloGrade::Bloco b(g);
+             g.setCols(1);
+             g.setCols(6);
+             for (int c = 0; c < 6; ++c) g.setColWidth(c, 800);
+             g.escreverLinhas(1, lista(400, 6, "K"));
+             g.setRow(1);
+         },
+         401, 1, 1, 0, 1, "K"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaGrade& t = tela<TelaGrade>();
+        t.show();
+        Grade* g = t.GRIDDADOS;
+        g->setRows(1);
+        g->Clear();
+        g->setCols(c.colunas ? 4 : 6);
+        g->setRows(c.linhasAntes);
+        for (int l = 1; l < c.linhasAntes; ++l) g->setTextMatrix(l, 0, QStringLiteral("VELHA %1").arg(l));
+        g->setRow(0);
+        QAbstractItemModelTester contrato(g->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        const Avisos a(g->model());
+        c.escrever(*g);
+        EXPECT_EQ(a.inseridas.count(), c.inseridas);
+        EXPECT_EQ(a.removidas.count(), c.removidas);
+        EXPECT_EQ(a.colunas.count(), c.colunas);
+        EXPECT_LE(a.mudadas.count(), 1);
+        EXPECT_EQ(a.refeito.count(), 0);
+        QAbstractItemModel* m = g->model();
+        ASSERT_EQ(m->rowCount(), c.linhasDepois);
+        ASSERT_EQ(m->columnCount(), 6);
+        EXPECT_EQ(g->verticalHeader()->count(), c.linhasDepois);
+        EXPECT_EQ(g->horizontalHeader()->count(), 6);
+        bool iguais = true;
+        for (int l = 0; l < c.linhasDepois && iguais; ++l)
+            for (int k = 0; k < 6 && iguais; ++k) iguais = m->index(l, k).data().toString() == g->TextMatrix(l, k);
+        EXPECT_TRUE(iguais) << "the view shows other cells than the grid holds";
+        EXPECT_EQ(g->TextMatrix(400, 5), QStringLiteral("%1 399.5").arg(c.marca));
+        EXPECT_EQ(g->Row(), c.linhaAtual);
+        EXPECT_EQ(g->currentIndex(), m->index(c.linhaAtual, g->Col()));
+        // the view draws the new rows: the first data row under its place on the screen
+        QApplication::processEvents();
+        const QModelIndex primeira = g->indexAt(QPoint(g->columnViewportPosition(0) + 2, g->rowViewportPosition(1) + 2));
+        EXPECT_EQ(primeira.row(), 1);
+        EXPECT_EQ(primeira.data().toString(), QStringLiteral("%1 0.0").arg(c.marca));
+    }
+
+    // outside a block: each cell written is told on its own, that cell alone
+    TelaGrade& t = tela<TelaGrade>();
+    Grade* g = t.GRIDDADOS;
+    g->setRows(3);
+    const Avisos a(g->model());
+    g->setTextMatrix(1, 1, "X");
+    g->setTextMatrix(2, 0, "Y");
+    ASSERT_EQ(a.mudadas.count(), 2);
+    EXPECT_EQ(a.mudadas[0][0].value<QModelIndex>(), g->model()->index(1, 1));
+    EXPECT_EQ(a.mudadas[0][1].value<QModelIndex>(), g->model()->index(1, 1));
+    EXPECT_EQ(a.mudadas[1][0].value<QModelIndex>(), g->model()->index(2, 0));
 }
 
 TEST_F(GradeNaTela, ManyRowsAddedOneByOne)

@@ -50,7 +50,8 @@ std::vector<QStringList> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f)
 
     std::vector<QStringList> linhas;
     long long contador = 0;
-    for (Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
+    // the rows become the list's lines as they come
+    services::percorrerMeridano(G_SQL, G_SQL_VALORES, [&](const Recordset& r) {
         const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
         const Valor nfe = r["DT_NFE"];
         linhas.push_back({QString::number(++contador),
@@ -73,7 +74,7 @@ std::vector<QStringList> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f)
                           t("TOT_HORA"),
                           t("NOME_EQP"),
                           t("CLASSE_PRODUTO")});
-    }
+    });
     return linhas;
 }
 

@@ -90,7 +90,8 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
 
     std::vector<QStringList> linhas;
     const Valor hojeValor(hoje);
-    for (Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
+    // the rows become the list's lines as they come (one customer's may be most of the items)
+    services::percorrerMeridano(G_SQL, G_SQL_VALORES, [&](const Recordset& r) {
         const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
         QString etiqueta;
         const Valor pn = r["PN_CLIENTE"], ano = r["ANO"], semana = r["WEK"], tipo = r["TP"], seq = r["SEQ"];
@@ -99,8 +100,8 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
                        tipo.texto() + seq.texto();
         QStringList c = CELULAS_ITEM_FISCAL(r, hojeValor, VaziosItemFiscal::Escritos);
         c << etiqueta << t("TECNICO") << textoData(r["DT_FTEC"]) << t("STATUS");
-        linhas.push_back(c);
-    }
+        linhas.push_back(std::move(c));
+    });
     return linhas;
 }
 
