@@ -69,21 +69,26 @@ QString texto(const Valor& v, Forma forma)
     return v.texto();
 }
 
+namespace {
+
+QStringList celulasDoRegistro(const plataforma::db::Recordset& rs, std::span<const Campo> campos)
+{
+    QStringList celulas;
+    for (const Campo& c : campos) celulas << texto(rs.campo(QString::fromLatin1(c.nome)), c.forma);
+    return celulas;
+}
+
+}  // namespace
+
 void escreverCampos(ModeloGrade& g, const plataforma::db::Recordset& rs, std::span<const Campo> campos, int primeira)
 {
-    int coluna = primeira;
-    for (const Campo& c : campos)
-        g.setTextMatrix(g.Row(), coluna++, texto(rs.campo(QString::fromLatin1(c.nome)), c.forma));
+    escreverCelulas(g, celulasDoRegistro(rs, campos), primeira);
 }
 
 std::vector<QStringList> celulasDosCampos(plataforma::db::Recordset rs, std::span<const Campo> campos)
 {
     std::vector<QStringList> linhas;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList celulas;
-        for (const Campo& c : campos) celulas << texto(rs.campo(QString::fromLatin1(c.nome)), c.forma);
-        linhas.push_back(celulas);
-    }
+    for (; !rs.eof(); rs.moveNext()) linhas.push_back(celulasDoRegistro(rs, campos));
     return linhas;
 }
 
