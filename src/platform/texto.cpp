@@ -325,4 +325,46 @@ QString data(const QDate& d)
     return QString(reinterpret_cast<const QChar*>(t), 10);
 }
 
+QString hora(const QTime& t)
+{
+    if (!t.isValid()) return {};
+    const int h = t.hour(), m = t.minute(), s = t.second();
+    const char16_t c[8] = {char16_t(u'0' + h / 10), char16_t(u'0' + h % 10), u':',
+                           char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u':',
+                           char16_t(u'0' + s / 10), char16_t(u'0' + s % 10)};
+    return QString(reinterpret_cast<const QChar*>(c), 8);
+}
+
+namespace {
+
+// The digits of texto[de, de + n) as a number; -1 when one of them is not a digit 0-9.
+int digitos(QStringView texto, qsizetype de, qsizetype n)
+{
+    int r = 0;
+    for (qsizetype i = de; i < de + n; ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        r = r * 10 + (c - u'0');
+    }
+    return r;
+}
+
+}  // namespace
+
+std::optional<QDate> lerDataIso(QStringView texto)
+{
+    if (texto.size() != 10 || texto[4] != u'-' || texto[7] != u'-') return std::nullopt;
+    const int a = digitos(texto, 0, 4), m = digitos(texto, 5, 2), d = digitos(texto, 8, 2);
+    if (a < 0 || m < 0 || d < 0) return std::nullopt;
+    return QDate(a, m, d);
+}
+
+std::optional<QTime> lerHora(QStringView texto)
+{
+    if (texto.size() != 8 || texto[2] != u':' || texto[5] != u':') return std::nullopt;
+    const int h = digitos(texto, 0, 2), m = digitos(texto, 3, 2), s = digitos(texto, 6, 2);
+    if (h < 0 || m < 0 || s < 0) return std::nullopt;
+    return QTime(h, m, s);
+}
+
 }  // namespace plataforma::texto

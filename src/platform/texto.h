@@ -54,6 +54,16 @@ QString textoNumero(const Decimal& valor);
 // without going through the calendar's formatter for every date of a list); empty for an
 // invalid date.
 QString data(const QDate& d);
+// A time of day as the program shows it, "HH:mm:ss" (what QTime::toString gives for that
+// pattern, without the formatter); empty for an invalid time.
+QString hora(const QTime& t);
+// A text read strictly as "yyyy-MM-dd" or as "HH:mm:ss" (two or four digits where the pattern
+// has them, the separators where it has them, nothing around): what QDate::fromString and
+// QTime::fromString give for that text and pattern, without the parser for every field of a
+// list. Nothing when the text is not in that shape (the caller then asks the parser); an
+// invalid date or time (a 30 of February, an hour 25) when the shape is right.
+std::optional<QDate> lerDataIso(QStringView texto);
+std::optional<QTime> lerHora(QStringView texto);
 // A binary floating-point value (a desk calculator's) in the general number format, fixed to the
 // Brazilian convention: at most 15 significant digits, rounded; the decimal comma; no thousands
 // separator; a leading "-" for negatives; no decimals for a whole number; the exponent form

@@ -80,9 +80,9 @@ QString Valor::texto() const
         case Tipo::Data:
             return plataforma::texto::data(momento_.data());
         case Tipo::Hora:
-            return momento_.hora().toString(u"HH:mm:ss");
+            return plataforma::texto::hora(momento_.hora());
         case Tipo::DataHora:
-            return plataforma::texto::data(momento_.data()) + u' ' + momento_.hora().toString(u"HH:mm:ss");
+            return plataforma::texto::data(momento_.data()) + u' ' + plataforma::texto::hora(momento_.hora());
     }
     return {};
 }
@@ -158,6 +158,7 @@ QDate Valor::data() const
         case Tipo::DataHora:
             return momento_.data();
         case Tipo::Texto: {
+            if (const auto iso = plataforma::texto::lerDataIso(QStringView(texto_).left(10))) return *iso;
             QDate d = QDate::fromString(texto_.left(10), "yyyy-MM-dd");
             if (!d.isValid()) d = QDate::fromString(texto_.left(10), "dd/MM/yyyy");
             return d;
@@ -173,8 +174,11 @@ QTime Valor::hora() const
         case Tipo::Hora:
         case Tipo::DataHora:
             return momento_.hora();
-        case Tipo::Texto:
-            return QTime::fromString(texto_.trimmed(), "HH:mm:ss");
+        case Tipo::Texto: {
+            const QStringView t = QStringView(texto_).trimmed();
+            if (const auto h = plataforma::texto::lerHora(t)) return *h;
+            return QTime::fromString(t.toString(), u"HH:mm:ss");
+        }
         default:
             return {};
     }

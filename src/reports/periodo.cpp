@@ -52,9 +52,16 @@ QString juncoesLidas(const QString& origem, const QString& lido)
         if (!m.hasMatch()) return origem;
         juncoes.push_back({partes[i], m.captured(2), m.captured(3)});
     }
+    // "alias." standing as a word of its own (nothing of a name right before it)
     const auto le = [](const QString& texto, const QString& alias) {
-        return texto.contains(
-            QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(alias) + QStringLiteral("\\.")));
+        const QString campo = alias + u'.';
+        for (qsizetype i = texto.indexOf(campo); i >= 0; i = texto.indexOf(campo, i + 1)) {
+            const char16_t antes = i > 0 ? texto[i - 1].unicode() : u' ';
+            const bool deNome = (antes >= u'a' && antes <= u'z') || (antes >= u'A' && antes <= u'Z') ||
+                                (antes >= u'0' && antes <= u'9') || antes == u'_';
+            if (!deNome) return true;
+        }
+        return false;
     };
     // what the statement reads, then what the joins it reads read in turn
     for (bool mais = true; mais;) {

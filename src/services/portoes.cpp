@@ -7,6 +7,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 namespace services::portoes {
 
@@ -64,7 +65,7 @@ QString textoData(const plataforma::Valor& data)
 {
     if (data.ehNulo()) return {};
     const QDate d = data.data();
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return plataforma::texto::data(d);
 }
 
 }  // namespace services::portoes

@@ -6,6 +6,7 @@
 
 #include "reports/catalogo.h"
 #include "reports/consiste.h"
+#include "reports/periodo.h"
 #include "reports/producao_mensal.h"
 
 #include "platform/globais.h"
@@ -257,6 +258,39 @@ TEST_F(ProducaoMensal, TheCostParametersOfTheAverageCostReport)
             EXPECT_TRUE(r->contains(QString::fromLatin1(c.tabela))) << r->toStdString();
         }
     }
+}
+
+// The joins a summed search keeps: those its values, conditions or ordering read, and those the
+// kept joins' conditions read in turn; an alias read only as the end of a longer name ("P" in
+// "P1." or "XP.") does not count; a source in another shape keeps everything.
+TEST(LeiauteProducao, TheSummedSearchKeepsTheJoinsItReads)
+{
+    const QString origem = QStringLiteral(
+        "from os AS A LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD LEFT JOIN sis_produto_pncliente AS P1 ON "
+        "P1.CODPROD=A.CODPROD LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor LEFT JOIN "
+        "ZTR_STATUS AS Z ON Z.SPS=A.SPS");
+    struct Caso {
+        const char* lido;
+        QStringList mantidas;
+    };
+    const Caso casos[] = {
+        {"A.NR_OS", {}},
+        {"P1.PN_CLIENTE, XP.NOME", {"P1"}},
+        {"S.NOME_SETOR", {"P", "S"}},
+        {"MIN(Z.STATUS) ORDER BY A.NR_OS", {"Z"}},
+        {"(P.CODIGO),Z.STATUS", {"P", "Z"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lido);
+        const QString r = reports::juncoesLidas(origem, QString::fromLatin1(c.lido));
+        for (const char* alias : {"P", "P1", "S", "Z"})
+            EXPECT_EQ(r.contains(QStringLiteral(" AS %1 ON").arg(QLatin1String(alias))),
+                      c.mantidas.contains(QLatin1String(alias)))
+                << alias;
+        EXPECT_TRUE(r.startsWith(QStringLiteral("from os AS A")));
+    }
+    const QString outra = QStringLiteral("from os AS A JOIN sis_produto AS P ON P.CODPROD=A.CODPROD");
+    EXPECT_EQ(reports::juncoesLidas(outra, QStringLiteral("A.NR_OS")), outra);
 }
 
 TEST(LeiauteProducao, TheAnalyticColumnsAndTheSyntheticBlocks)

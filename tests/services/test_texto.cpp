@@ -4,6 +4,7 @@
 #include "support/suporte.h"
 
 #include "platform/texto.h"
+#include "platform/valor.h"
 
 #include <cmath>
 #include <limits>
@@ -132,6 +133,37 @@ TEST(Texto, DatesAreShownDayMonthYear)
         EXPECT_EQ(plataforma::texto::data(d), d.toString(QStringLiteral("dd/MM/yyyy"))) << d.toJulianDay();
     EXPECT_EQ(plataforma::texto::data(QDate(2026, 1, 5)), "05/01/2026");
     EXPECT_EQ(plataforma::texto::data(QDate()), "");
+}
+
+// Times shown as QTime writes them; a date or time field read from its stored text gives what
+// the calendar's parser gives for the same text, for the shapes the fast reading takes and for
+// the ones it hands on (a date with its time after it, a blank around a time, one digit, a day
+// that does not exist).
+TEST(Texto, TimesAndStoredDatesAndTimesReadAsTheParserReadsThem)
+{
+    for (int s = 0; s < 24 * 3600; s += 37) {
+        const QTime t = QTime::fromMSecsSinceStartOfDay(s * 1000);
+        ASSERT_EQ(texto::hora(t), t.toString(QStringLiteral("HH:mm:ss"))) << s;
+    }
+    EXPECT_EQ(texto::hora(QTime()), "");
+    const char* datas[] = {"2026-01-05", "2024-02-29", "2026-02-29", "2026-13-01", "0000-01-01", "2026-1-05",
+                           "2026-01-05 10:01:00", "2026/01/05", "05/01/2026", "31/02/2026", "2026-01-0x", "",
+                           "   ", "9999-12-31", "20260105"};
+    for (const char* t : datas) {
+        SCOPED_TRACE(t);
+        const QString s = QString::fromLatin1(t);
+        QDate esperada = QDate::fromString(s.left(10), "yyyy-MM-dd");
+        if (!esperada.isValid()) esperada = QDate::fromString(s.left(10), "dd/MM/yyyy");
+        EXPECT_EQ(plataforma::Valor(s).data(), esperada);
+    }
+    const char* horas[] = {"10:01:00", "00:00:00", "23:59:59", "24:00:00", "12:60:00", " 10:01:00 ", "9:01:00",
+                           "10:01", "10:01:00.5", "aa:bb:cc", "", "1001:00"};
+    for (const char* t : horas) {
+        SCOPED_TRACE(t);
+        const QString s = QString::fromLatin1(t);
+        EXPECT_EQ(plataforma::Valor(s).hora(), QTime::fromString(s.trimmed(), "HH:mm:ss"));
+    }
+    EXPECT_EQ(plataforma::Valor(QTime(7, 5, 3)).texto(), "07:05:03");
 }
 
 // The general number format of a double, fixed to the Brazilian convention, and its reading back.

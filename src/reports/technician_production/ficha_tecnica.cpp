@@ -4,6 +4,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/texto.h"
 #include "services/portoes.h"
 
 using namespace plataforma;
@@ -17,7 +18,7 @@ namespace {
 QString momento(const Valor& data, const Valor& hora)
 {
     if (data.ehNulo()) return {};
-    return textoData(data) + QStringLiteral(" - ") + (hora.ehNulo() ? QString() : hora.hora().toString(u"HH:mm:ss"));
+    return textoData(data) + QStringLiteral(" - ") + (hora.ehNulo() ? QString() : texto::hora(hora.hora()));
 }
 
 }  // namespace
