@@ -12,11 +12,20 @@ const char* const COLUNAS_PARTE =
     "A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, A.FANTASIA, A.ETIQUETA, A.NUMERO, A.COMPLEMENTO, A.COND, "
     "A.CLASSE, A.CNPJ, A.CPF, A.IE, A.RG, A.TELEFONE, A.EMAIL, A.CONTATO_PRINCIPAL, A.SPS, A.SIT_REG";
 
-QString selecao(const QString& tabela)
+QString montarSelecao(const QString& tabela)
 {
     return QStringLiteral("SELECT %1, %2, Z.STATUS FROM %3 A%4 LEFT JOIN ztr_status Z ON Z.SPS = A.SPS")
         .arg(QString::fromLatin1(COLUNAS_PARTE), registers::COLUNAS_ENDERECO(), tabela,
              registers::JUNCOES_ENDERECO(registers::ComplementoPor::Parte));
+}
+
+// The customers' or the suppliers' party read, written once (a search by telephone or a party
+// looked up by its code is a few rows: the statement's text is most of its work here).
+const QString& selecao(bool cliente)
+{
+    static const QString clientes = montarSelecao(QStringLiteral("sis_rs_cliente"));
+    static const QString fornecedores = montarSelecao(QStringLiteral("SIS_RS_FORNECEDOR"));
+    return cliente ? clientes : fornecedores;
 }
 
 }  // namespace
@@ -33,8 +42,7 @@ std::vector<QStringList> PESQUISAR_RAZAO(const FiltroRazao& f)
     const bool cliente = f.tipoRazao == QLatin1String("CLIENTE");
     if (!cliente && f.tipoRazao != QLatin1String("FORNECEDOR")) return linhas;
 
-    QString sql = selecao(cliente ? QStringLiteral("sis_rs_cliente") : QStringLiteral("SIS_RS_FORNECEDOR")) +
-                  QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    QString sql = selecao(cliente) + QStringLiteral(" WHERE A.SIT_REG = 'E'");
     Parametros valores;
     switch (f.pesquisa) {
         case PesquisaRazao::Nome:
@@ -65,12 +73,10 @@ std::vector<QStringList> PESQUISAR_RAZAO(const FiltroRazao& f)
 
 std::optional<registers::DetalheRazao> BUSCAR_RAZAO_CORREIO(const QString& IDtRS, long long CRS)
 {
-    QString tabela;
-    if (IDtRS == QLatin1String("1")) tabela = QStringLiteral("sis_rs_cliente");
-    if (IDtRS == QLatin1String("4")) tabela = QStringLiteral("SIS_RS_FORNECEDOR");
-    if (tabela.isEmpty()) return std::nullopt;
+    const bool cliente = IDtRS == QLatin1String("1");
+    if (!cliente && IDtRS != QLatin1String("4")) return std::nullopt;
     const Recordset rs =
-        services::consultarMeridano(selecao(tabela) + QStringLiteral(" WHERE A.CRS = ? LIMIT 1"), {CRS});
+        services::consultarMeridano(selecao(cliente) + QStringLiteral(" WHERE A.CRS = ? LIMIT 1"), {CRS});
     if (rs.eof()) return std::nullopt;
     return registers::DETALHE_RAZAO(rs);
 }

@@ -426,10 +426,13 @@ ContPendente RELATORIO_PDTEFALTASAIR(const FiltroEstatistica& f)
 
 ContPrevisao RELATORIO_PREVISAOSAIDA(const FiltroEstatistica& f)
 {
-    // the exit situation is a text column: 15 compared as the text it is stored as
+    // the exit situation is a text column: 15 compared as the text it is stored as. The units
+    // not yet left are read by the situation's index: with most of a year's units gone (15), the
+    // server's estimate of the two ranges around 15 sometimes came out high enough to read the
+    // whole table instead, three times slower; no other filter here has an index
     G_SQL = QStringLiteral(
         "SELECT SIT_OS, SPS, CS, SIT_ITEM, CCSP, NDF, COUNT(*) AS LINHAS"
-        " FROM OS_DISPONIVEL WHERE SIT_OS <>'15'");
+        " FROM OS_DISPONIVEL FORCE INDEX (ix_os_disponivel_sit_os) WHERE SIT_OS <>'15'");
     G_SQL_VALORES.clear();
     if (f.IDtRS == QLatin1String("10")) G_SQL += QStringLiteral(" AND IDtRS = 10");
     if (!f.CODPROD.isEmpty()) CONDICAO(" AND CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
