@@ -113,8 +113,9 @@ Recordset::Recordset(QStringList colunas, std::vector<Valor> celulas)
     : colunas_(std::move(colunas)), celulas_(std::move(celulas))
 {
     linhas_ = colunas_.isEmpty() ? 0 : static_cast<long>(celulas_.size() / static_cast<size_t>(colunas_.size()));
-    // A few columns are found faster by looking along them than through a table.
-    if (colunas_.size() <= COLUNAS_SEM_INDICE) return;
+    // A few columns are found faster by looking along them than through a table; a result
+    // without rows has no field to read (a name asked of it is looked up along the columns).
+    if (colunas_.size() <= COLUNAS_SEM_INDICE || linhas_ == 0) return;
     auto indice = std::make_shared<Indice>();
     indice->reserve(static_cast<size_t>(colunas_.size()));
     for (int i = 0; i < colunas_.size(); ++i) indice->emplace(colunas_[i], i);  // the first of two names stays

@@ -138,6 +138,14 @@ TEST_F(Db, FieldsAreFoundByNameWithoutRegardToCaseInEveryCopyOfARecordset)
         }
     }
     EXPECT_FALSE(db::Recordset().temCampo("NR_OS"));
+    // a result without rows, of more columns than are looked along, still knows them all
+    QStringList muitas;
+    for (int i = 0; i < db::Recordset::COLUNAS_SEM_INDICE + 3; ++i) muitas << QStringLiteral("COL_%1").arg(i);
+    const db::Recordset semLinhas(muitas, std::vector<Valor>{});
+    EXPECT_TRUE(semLinhas.eof());
+    EXPECT_TRUE(semLinhas.temCampo("col_9"));
+    EXPECT_FALSE(semLinhas.temCampo("COL_99"));
+    EXPECT_THROW(semLinhas.campo("COL_1"), ErroExecucao);
 }
 
 // A name is looked up once and then known by where it stands; another name put in its place
