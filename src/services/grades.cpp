@@ -59,11 +59,11 @@ QString texto(const Valor& v, Forma forma)
             return mascarado(v, "##,##0.00");
         case Forma::DATA: {
             const QDate d = v.data();
-            return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.texto();
+            return d.isValid() ? plataforma::texto::data(d) : v.texto();
         }
         case Forma::HORA: {
             const QTime h = v.hora();
-            return h.isValid() ? h.toString(QStringLiteral("HH:mm:ss")) : v.texto();
+            return h.isValid() ? plataforma::texto::hora(h) : v.texto();
         }
     }
     return v.texto();
