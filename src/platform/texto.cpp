@@ -338,13 +338,12 @@ QString hora(const QTime& t)
 namespace {
 
 // The digits of texto[de, de + n) as a number; -1 when one of them is not a digit 0-9.
-int digitos(QStringView texto, qsizetype de, qsizetype n)
+int campoNumerico(QStringView texto, qsizetype de, qsizetype n)
 {
     int r = 0;
     for (qsizetype i = de; i < de + n; ++i) {
-        const char16_t c = texto[i].unicode();
-        if (c < u'0' || c > u'9') return -1;
-        r = r * 10 + (c - u'0');
+        if (!digito(texto[i])) return -1;
+        r = r * 10 + (texto[i].unicode() - u'0');
     }
     return r;
 }
@@ -354,7 +353,7 @@ int digitos(QStringView texto, qsizetype de, qsizetype n)
 std::optional<QDate> lerDataIso(QStringView texto)
 {
     if (texto.size() != 10 || texto[4] != u'-' || texto[7] != u'-') return std::nullopt;
-    const int a = digitos(texto, 0, 4), m = digitos(texto, 5, 2), d = digitos(texto, 8, 2);
+    const int a = campoNumerico(texto, 0, 4), m = campoNumerico(texto, 5, 2), d = campoNumerico(texto, 8, 2);
     if (a < 0 || m < 0 || d < 0) return std::nullopt;
     return QDate(a, m, d);
 }
@@ -362,7 +361,7 @@ std::optional<QDate> lerDataIso(QStringView texto)
 std::optional<QTime> lerHora(QStringView texto)
 {
     if (texto.size() != 8 || texto[2] != u':' || texto[5] != u':') return std::nullopt;
-    const int h = digitos(texto, 0, 2), m = digitos(texto, 3, 2), s = digitos(texto, 6, 2);
+    const int h = campoNumerico(texto, 0, 2), m = campoNumerico(texto, 3, 2), s = campoNumerico(texto, 6, 2);
     if (h < 0 || m < 0 || s < 0) return std::nullopt;
     return QTime(h, m, s);
 }
