@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <iterator>
 #include <limits>
@@ -113,13 +114,25 @@ Recordset::Recordset(QStringList colunas, std::vector<Valor> celulas)
     : colunas_(std::move(colunas)), celulas_(std::move(celulas))
 {
     linhas_ = colunas_.isEmpty() ? 0 : static_cast<long>(celulas_.size() / static_cast<size_t>(colunas_.size()));
-    // A few columns are found faster by looking along them than through a table; a result
-    // without rows has no field to read (a name asked of it is looked up along the columns).
-    if (colunas_.size() <= COLUNAS_SEM_INDICE || linhas_ == 0) return;
+    // a result without rows has no field to read (a name asked of it is looked up along the
+    // columns)
+    if (linhas_ > 0) indice_ = indiceDe(colunas_);
+}
+
+Recordset::Recordset(QStringList colunas, std::vector<Valor> celulas, std::shared_ptr<const Indice> indice)
+    : colunas_(std::move(colunas)), indice_(std::move(indice)), celulas_(std::move(celulas))
+{
+    linhas_ = colunas_.isEmpty() ? 0 : static_cast<long>(celulas_.size() / static_cast<size_t>(colunas_.size()));
+}
+
+std::shared_ptr<const Recordset::Indice> Recordset::indiceDe(const QStringList& colunas)
+{
+    // a few columns are found faster by looking along them than through a table
+    if (colunas.size() <= COLUNAS_SEM_INDICE) return nullptr;
     auto indice = std::make_shared<Indice>();
-    indice->reserve(static_cast<size_t>(colunas_.size()));
-    for (int i = 0; i < colunas_.size(); ++i) indice->emplace(colunas_[i], i);  // the first of two names stays
-    indice_ = std::move(indice);
+    indice->reserve(static_cast<size_t>(colunas.size()));
+    for (int i = 0; i < colunas.size(); ++i) indice->emplace(colunas[i], i);  // the first of two names stays
+    return indice;
 }
 
 void Recordset::moveNext()
@@ -585,7 +598,15 @@ QString comValores(const QSqlDriver* driver, const QString& sql, const Parametro
     size_t proximo = 0;
     const int n = sql.size();
     int copiado = 0;  // sql before this is in r already
+    // the characters that may start a quote, a comment or a placeholder; any other is passed by
+    static constexpr std::array<bool, 128> especiais = [] {
+        std::array<bool, 128> t{};
+        for (const char e : {'\'', '"', '`', '-', '?'}) t[static_cast<size_t>(e)] = true;
+        return t;
+    }();
+    const QChar* const texto = sql.constData();
     for (int i = 0; i < n; ++i) {
+        if (texto[i].unicode() >= especiais.size() || !especiais[texto[i].unicode()]) continue;
         const QChar c = sql[i];
         if (c == '\'' || c == '"' || c == '`') {
             // a quoted text or name, up to its closing quote ("''" and "\'" stay inside)
@@ -637,20 +658,44 @@ QSqlQuery preparar(Fisica& f, const QString& sql, const Parametros& valores)
 
 namespace {
 
-// The names of a result's columns, and which of them hold exact decimals (sent as text).
-QStringList colunasDe(const QSqlQuery& q, std::vector<char>& decimais)
+// The names of a result's columns, which of them hold exact decimals (sent as text) and the
+// table of their names. The same columns come back statement after statement (a screen's list,
+// a lookup run for each row): the last few descriptions are kept, each with the driver's record
+// it was read from, and one is used again only for a record equal to it field by field (name,
+// type, table, size), so nothing another statement's columns differ in is taken over.
+struct DescricaoColunas {
+    QSqlRecord registro;
+    QStringList nomes;
+    std::vector<char> decimais;
+    std::shared_ptr<const Recordset::Indice> indice;  // none for a few columns
+};
+
+std::shared_ptr<const DescricaoColunas> colunasDe(const QSqlQuery& q)
 {
-    const QSqlRecord reg = q.record();
+    constexpr size_t GUARDADAS = 16;
+    thread_local std::vector<std::shared_ptr<const DescricaoColunas>> guardadas;  // the newest first
+    QSqlRecord reg = q.record();
+    for (size_t k = 0; k < guardadas.size(); ++k) {
+        if (guardadas[k]->registro != reg) continue;
+        std::shared_ptr<const DescricaoColunas> d = guardadas[k];
+        std::rotate(guardadas.begin(), guardadas.begin() + static_cast<std::ptrdiff_t>(k),
+                    guardadas.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        return d;
+    }
+    auto d = std::make_shared<DescricaoColunas>();
     const int n = reg.count();
-    QStringList colunas;
-    colunas.reserve(n);
-    decimais.assign(static_cast<size_t>(n), 0);
+    d->nomes.reserve(n);
+    d->decimais.assign(static_cast<size_t>(n), 0);
     for (int i = 0; i < n; ++i) {
         const QSqlField campo = reg.field(i);
-        colunas << campo.name();
-        decimais[static_cast<size_t>(i)] = campo.metaType().id() == QMetaType::Double;
+        d->nomes << campo.name();
+        d->decimais[static_cast<size_t>(i)] = campo.metaType().id() == QMetaType::Double;
     }
-    return colunas;
+    d->indice = Recordset::indiceDe(d->nomes);
+    d->registro = std::move(reg);
+    if (guardadas.size() == GUARDADAS) guardadas.pop_back();
+    guardadas.insert(guardadas.begin(), d);
+    return d;
 }
 
 }  // namespace
@@ -661,16 +706,16 @@ Recordset Conexao::consultar(const QString& sql, const Parametros& valores) cons
     Fisica& f = fisica();
     participar(estado_->fisica);
     QSqlQuery q = preparar(f, sql, valores);
-    std::vector<char> decimais;
-    QStringList colunas = colunasDe(q, decimais);
-    const int n = colunas.size();
+    const std::shared_ptr<const DescricaoColunas> colunas = colunasDe(q);
+    const std::vector<char>& decimais = colunas->decimais;
+    const int n = colunas->nomes.size();
     // the rows one after the other in one store
     std::vector<Valor> celulas;
     if (q.size() > 0) celulas.reserve(static_cast<size_t>(q.size()) * static_cast<size_t>(n));
     while (q.next())
         for (int i = 0; i < n; ++i) celulas.push_back(Valor::deVariant(q.value(i), decimais[static_cast<size_t>(i)]));
     if (q.lastError().isValid()) lancar(q.lastError(), &f);
-    return Recordset(std::move(colunas), std::move(celulas));
+    return Recordset(colunas->nomes, std::move(celulas), colunas->indice);
 }
 
 void Conexao::percorrer(const QString& sql, const Parametros& valores,
@@ -680,12 +725,12 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
     Fisica& f = fisica();
     participar(estado_->fisica);
     QSqlQuery q = preparar(f, sql, valores);
-    std::vector<char> decimais;
-    QStringList colunas = colunasDe(q, decimais);
-    const size_t n = static_cast<size_t>(colunas.size());
+    const std::shared_ptr<const DescricaoColunas> colunas = colunasDe(q);
+    const std::vector<char>& decimais = colunas->decimais;
+    const size_t n = static_cast<size_t>(colunas->nomes.size());
     // one recordset of one row, filled again for every row: the names found for the first row
     // are known for the others
-    Recordset r(std::move(colunas), std::vector<Valor>(n));
+    Recordset r(colunas->nomes, std::vector<Valor>(n), colunas->indice);
     if (n == 0) return;
     while (q.next()) {
         for (size_t i = 0; i < n; ++i) r.celulas_[i] = Valor::deVariant(q.value(static_cast<int>(i)), decimais[i]);

@@ -62,9 +62,14 @@ public:
     using Indice = std::unordered_map<QString, int, SemCaixa, SemCaixa>;
     // Up to this many columns a name is looked up along them; more get the table.
     static constexpr int COLUNAS_SEM_INDICE = 8;
+    // The table of these column names; none for a few columns.
+    static std::shared_ptr<const Indice> indiceDe(const QStringList& colunas);
 
 private:
     friend class Conexao;  // percorrer() gives the rows one at a time in one recordset
+    // A result's columns as the connection read them, the table of their names made once for
+    // every result with the same columns.
+    Recordset(QStringList colunas, std::vector<Valor> celulas, std::shared_ptr<const Indice> indice);
     int indice(QAnyStringView nome) const;
     int procurar(QAnyStringView nome) const;
     // The columns found lately, by where their name stood (a literal, a name the caller keeps):

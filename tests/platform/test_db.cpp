@@ -283,6 +283,48 @@ TEST_F(Db, DecimalsDatesAndTimesTravelExactly)
     EXPECT_EQ(rs.campo("CRIADO").texto(), "17/12/2026 08:05:00");
 }
 
+// The columns of one statement are known again for the next with the same columns; one that
+// names them alike but differs in type, order or number is read as it is, also after more
+// column sets than are kept have come between.
+TEST_F(Db, EachResultKeepsItsOwnColumnsWhenOthersNameThemAlike)
+{
+    suporte::executar("INSERT INTO tst_item (VALOR, QTDE) VALUES (?, ?)", {Decimal::dePonto("1.5"), Valor(7LL)});
+    using Tipo = Valor::Tipo;
+    struct Caso {
+        const char* sql;
+        QStringList colunas;
+        std::vector<Tipo> tipos;
+    };
+    const std::vector<Caso> casos{
+        {"SELECT VALOR AS V, QTDE AS Q FROM tst_item", {"V", "Q"}, {Tipo::Decimal, Tipo::Inteiro}},
+        {"SELECT 'abc' AS V, QTDE AS Q FROM tst_item", {"V", "Q"}, {Tipo::Texto, Tipo::Inteiro}},
+        {"SELECT QTDE AS V, VALOR AS Q FROM tst_item", {"V", "Q"}, {Tipo::Inteiro, Tipo::Decimal}},
+        {"SELECT QTDE AS Q, VALOR AS V FROM tst_item", {"Q", "V"}, {Tipo::Inteiro, Tipo::Decimal}},
+        {"SELECT VALOR AS V FROM tst_item", {"V"}, {Tipo::Decimal}},
+        {"SELECT VALOR AS V, QTDE AS Q, 'x' AS V FROM tst_item", {"V", "Q", "V"},
+         {Tipo::Decimal, Tipo::Inteiro, Tipo::Texto}},
+    };
+    const auto conferir = [](const Caso& k, bool emLinhas) {
+        SCOPED_TRACE(k.sql);
+        std::vector<db::Recordset> lidos;
+        const Conexao c = suporte::conexao();
+        if (emLinhas)
+            c.percorrer(k.sql, {}, [&](const db::Recordset& r) { lidos.push_back(r); });
+        else
+            lidos.push_back(c.consultar(k.sql, {}));
+        ASSERT_EQ(lidos.size(), 1u);
+        EXPECT_EQ(lidos[0].colunas(), k.colunas);
+        for (size_t i = 0; i < k.tipos.size(); ++i) EXPECT_EQ(lidos[0].campo(static_cast<int>(i)).tipo(), k.tipos[i]);
+        EXPECT_EQ(lidos[0].campo("V").tipo(), k.tipos[static_cast<size_t>(k.colunas.indexOf("V"))]);
+    };
+    for (const bool emLinhas : {false, true})
+        for (int volta = 0; volta < 2; ++volta)
+            for (const Caso& k : casos) conferir(k, emLinhas);
+    // more column sets than are kept, then the first ones again
+    for (int i = 0; i < 40; ++i) suporte::consultar(QStringLiteral("SELECT QTDE AS C%1 FROM tst_item").arg(i));
+    for (const Caso& k : casos) conferir(k, false);
+}
+
 TEST_F(Db, DatesAndTimesReadTheSameWithAndWithoutBoundValues)
 {
     suporte::executar("INSERT INTO tst_item (QTDE, DT_EM, HR_EM, CRIADO) VALUES (1, ?, ?, ?)",
