@@ -392,7 +392,7 @@ TEST_F(GravacaoRmx, UnitsAnotherWorkstationShipsAfterTheyWereListedAreNotShipped
 {
     // the other workstation concludes between this one's list and its conclusion: already
     // committed, or still writing while this one concludes; each way, round after round
-    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+    suporte::emRodadas(3, [&](int, bool aoMesmoTempo) {
         executar("UPDATE OS_DISPONIVEL SET SRE = 'S', RMX = NULL WHERE NR_OS IN (6001, 6002)");
         executar("UPDATE fiscal_lfrelretorno SET SPS = 505 WHERE NR_OS IN (6001, 6002)");
         FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir();

@@ -364,10 +364,15 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
         procurarNota(c.tipo, c.emissor, c.numero);
         for (const auto& [r, v] : c.rotulos) {
             const QString lido = lidos[QString::fromLatin1(r)];
-            if (v) EXPECT_EQ(lido, QString::fromUtf8(v)) << r;
-            else EXPECT_FALSE(lido.isEmpty()) << r;
+            if (v) {
+                EXPECT_EQ(lido, QString::fromUtf8(v)) << r;
+            } else {
+                EXPECT_FALSE(lido.isEmpty()) << r;
+            }
         }
-        if (c.volumes) EXPECT_EQ(linhas, c.linhasVolumes);
+        if (c.volumes) {
+            EXPECT_EQ(linhas, c.linhasVolumes);
+        }
     }
 }
 

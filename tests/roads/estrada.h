@@ -128,8 +128,9 @@ protected:
         for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
             if (t.GRIDDADOS->TextMatrix(l, 7) == QString::number(os)) linha = l;
         ASSERT_GT(linha, 0) << "the unit is not listed to be shipped";
-        if (!pnCliente.isEmpty())
+        if (!pnCliente.isEmpty()) {
             EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha, 4), pnCliente) << "the customer's part number of the unit";
+        }
         suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");

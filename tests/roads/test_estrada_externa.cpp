@@ -645,7 +645,9 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(mensagens.consumido());
         ASSERT_EQ(posicaoSc(), p.posicao);
-        if (*p.transferencia) ASSERT_EQ(transferencia(), QString::fromLatin1(p.transferencia));
+        if (*p.transferencia) {
+            ASSERT_EQ(transferencia(), QString::fromLatin1(p.transferencia));
+        }
     }
     // returned without repair (return status 11): a pre-note of kind 11
     preNotaDoRetorno(OS_SC, 11);

@@ -76,7 +76,9 @@ protected:
             ASSERT_FALSE(HasFatalFailure());
             ASSERT_TRUE(mensagens.consumido());
             ASSERT_EQ(status(os), p.status);
-            if (p.fila) EXPECT_EQ(fila(os), *p.fila);
+            if (p.fila) {
+                EXPECT_EQ(fila(os), *p.fila);
+            }
         }
     }
 

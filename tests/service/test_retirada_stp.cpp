@@ -381,7 +381,7 @@ TEST_F(Retirada, UnitsAnotherWorkstationWithdrewAfterTheyWereListedAreNotWithdra
     // the other workstation withdraws between this one's pick and its confirmation: already
     // committed (the check finds the units gone), or still writing (the withdrawal itself finds
     // them gone); each way, round after round
-    suporte::emRodadas(3, [&](int rodada, bool aoMesmoTempo) {
+    suporte::emRodadas(3, [&](int, bool aoMesmoTempo) {
         executar("DELETE FROM zxtemp_osvda_arqpedido WHERE PedServ IN (3977, 3978)");
         executar("UPDATE fiscal_lfrelestqserv SET SPS = 112, NR_CTRLS = 0 WHERE NR_STP = 3960");
         KORVANTE_FRMACESSO_STP& r = abrirRetirada();
