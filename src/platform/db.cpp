@@ -111,9 +111,8 @@ Recordset::Recordset(QStringList colunas, std::vector<std::vector<Valor>> linhas
 }
 
 Recordset::Recordset(QStringList colunas, std::vector<Valor> celulas)
-    : colunas_(std::move(colunas)), celulas_(std::move(celulas))
+    : Recordset(std::move(colunas), std::move(celulas), nullptr)
 {
-    linhas_ = colunas_.isEmpty() ? 0 : static_cast<long>(celulas_.size() / static_cast<size_t>(colunas_.size()));
     // a result without rows has no field to read (a name asked of it is looked up along the
     // columns)
     if (linhas_ > 0) indice_ = indiceDe(colunas_);
