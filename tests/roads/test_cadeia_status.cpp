@@ -14,6 +14,8 @@
 #include "support/familia.h"
 #include "support/suporte.h"
 
+#include "tabela_status.h"
+
 #include "layout/respostas.h"
 #include "telas_programa.h"
 
@@ -43,34 +45,7 @@
 
 namespace {
 
-const QString RAIZ = QStringLiteral(TALVEXO_SOURCE_DIR);
-const QString VAZIO = QStringLiteral("—");
-const QStringList COLUNAS = {"status", "record", "text", "written by", "waited for by", "family program", "gap"};
-const QStringList TIPOS_LACUNA = {"unwritten", "no-catalogue", "no-text", "no-stand-in", "stranded"};
-
-QString lerArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) throw suporte::FalhaTeste("cannot read " + caminho.toStdString());
-    return QString::fromUtf8(f.readAll());
-}
-
-bool vazio(const QString& c)
-{
-    return c.isEmpty() || c == VAZIO;
-}
-
-// One entry of a "written by" or "waited for by" cell: a step of a screen of this program, or,
-// in a "waited for by" cell only, a program of the family that takes the record on
-// ("quality-control program [passar_ctrlq]") or the end of the road ("end: …").
-struct Passo {
-    QString tela;
-    QStringList codigos;
-    bool doCatalogo = false;  // "(…)": processes the screen offers from the catalogue
-    QStringList de;           // "< …": the statuses the step moves the record from
-    QString familia, passoFamilia;
-    QString fim;              // what becomes of the unit where its road ends
-};
+using namespace estradas::tabela;
 
 // What a screen takes its process list from once it is open: the form it identifies itself with
 // (LBLCFS) and the procedure it shows (LBLPRC), each missing where the screen shows none. A screen
@@ -80,203 +55,6 @@ struct Identidade {
 };
 using IdentidadesDaTela = std::function<std::vector<Identidade>(const QString& tela)>;
 
-struct Linha {
-    int numero = 0;  // line of docs/status.md
-    QString status, registro, texto;
-    std::vector<Passo> escritores, esperas;
-    QString familia, passoFamilia;
-    std::map<QString, QString> lacunas;  // kind -> reason
-
-    QString nome() const { return status + " (" + registro + ", line " + QString::number(numero) + ")"; }
-};
-
-// One way a user opens a screen: the captions of the main window's menus that open it, or that
-// open the screen whose buttons lead on to it ("TECNICO › Retirar"), with the context it is
-// opened with ("—": none of its own).
-struct Abertura {
-    int numero = 0;
-    QString tela, caminho, contexto;
-};
-
-// One step of a road: what the user does (the menu path), the step of the status table that
-// writes it (a screen's step as the "written by" cell names it, or a family program's), and the
-// record's status before and after.
-struct PassoEstrada {
-    int numero = 0;
-    QString passo, caminho, escritor, registro, de, para;
-};
-
-struct Estrada {
-    QString titulo;
-    std::vector<PassoEstrada> passos;
-};
-
-struct Tabela {
-    std::vector<Linha> linhas;
-    std::map<QString, QString> registroDaTabela;  // upper-case table name -> record
-    std::vector<Abertura> aberturas;
-    std::vector<Estrada> estradas;
-    QStringList erros;  // what could not be read
-};
-
-const QStringList COLUNAS_TELAS = {"screen", "opened from", "context"};
-const QStringList COLUNAS_ESTRADA = {"step", "menu path", "written by", "record", "from", "to"};
-const QString SETA = QStringLiteral(" › ");
-
-QStringList celulas(const QString& linha)
-{
-    QString t = linha.trimmed();
-    if (t.startsWith('|')) t.remove(0, 1);
-    if (t.endsWith('|')) t.chop(1);
-    QStringList c = t.split('|');
-    for (QString& x : c) x = x.trimmed();
-    return c;
-}
-
-QStringList lista(const QString& texto)
-{
-    QStringList saida;
-    for (const QString& x : texto.split(',', Qt::SkipEmptyParts))
-        if (!x.trimmed().isEmpty()) saida << x.trimmed();
-    return saida;
-}
-
-std::vector<Passo> lerPassos(const QString& celula, int numero, QStringList& erros, bool adiante = false)
-{
-    static const QRegularExpression PASSO(
-        QStringLiteral(R"(^([A-Z][A-Z0-9_]*)(?: ([(\[])([0-9, ]+)[)\]])?(?: < ([0-9, ]+))?$)"));
-    static const QRegularExpression FAMILIA(QStringLiteral(R"(^([a-z][^\[\]]*?) \[([a-z0-9_]+)\]$)"));
-    static const QRegularExpression FIM(QStringLiteral(R"(^end: (\S.*)$)"));
-    std::vector<Passo> saida;
-    if (vazio(celula)) return saida;
-    for (const QString& entrada : celula.split(QStringLiteral("; "))) {
-        if (adiante) {
-            if (const auto f = FAMILIA.match(entrada.trimmed()); f.hasMatch()) {
-                Passo p;
-                p.familia = f.captured(1);
-                p.passoFamilia = f.captured(2);
-                saida.push_back(p);
-                continue;
-            }
-            if (const auto f = FIM.match(entrada.trimmed()); f.hasMatch()) {
-                Passo p;
-                p.fim = f.captured(1);
-                saida.push_back(p);
-                continue;
-            }
-        }
-        const auto m = PASSO.match(entrada.trimmed());
-        if (!m.hasMatch()) {
-            erros << QStringLiteral("line %1: not a step: \"%2\"").arg(numero).arg(entrada);
-            continue;
-        }
-        Passo p;
-        p.tela = m.captured(1);
-        p.doCatalogo = m.captured(2) == QLatin1String("(");
-        p.codigos = lista(m.captured(3));
-        p.de = lista(m.captured(4));
-        saida.push_back(p);
-    }
-    return saida;
-}
-
-Tabela lerTabela(const QString& texto)
-{
-    Tabela t;
-    enum { FORA, REGISTROS, STATUS, TELAS, ESTRADA } onde = FORA;
-    int numero = 0;
-    QString titulo;
-    for (const QString& linha : texto.split('\n')) {
-        ++numero;
-        if (linha.startsWith(QLatin1String("### "))) titulo = linha.mid(4).trimmed();
-        if (!linha.startsWith('|')) {
-            onde = FORA;
-            continue;
-        }
-        const QStringList c = celulas(linha);
-        if (c == QStringList{"record", "tables"}) {
-            onde = REGISTROS;
-            continue;
-        }
-        if (c == COLUNAS) {
-            onde = STATUS;
-            continue;
-        }
-        if (c == COLUNAS_TELAS) {
-            onde = TELAS;
-            continue;
-        }
-        if (c == COLUNAS_ESTRADA) {
-            onde = ESTRADA;
-            if (titulo.isEmpty()) t.erros << QStringLiteral("line %1: a road without its \"### \" title").arg(numero);
-            t.estradas.push_back({titulo, {}});
-            titulo.clear();
-            continue;
-        }
-        if (QString(linha).remove('|').remove('-').trimmed().isEmpty()) continue;  // the rule under a heading
-        if (onde == TELAS || onde == ESTRADA) {
-            const qsizetype esperadas = onde == TELAS ? COLUNAS_TELAS.size() : COLUNAS_ESTRADA.size();
-            if (c.size() != esperadas || std::any_of(c.begin(), c.begin() + 2, vazio)) {
-                t.erros << QStringLiteral("line %1: not a row of its table").arg(numero);
-                continue;
-            }
-            if (onde == TELAS) t.aberturas.push_back({numero, c[0], c[1], vazio(c[2]) ? QString() : c[2]});
-            else t.estradas.back().passos.push_back({numero, c[0], c[1], c[2], c[3], c[4], c[5]});
-        } else if (onde == REGISTROS && c.size() == 2) {
-            for (const QString& tabela : lista(c[1])) t.registroDaTabela[tabela.toUpper()] = c[0];
-        } else if (onde == STATUS) {
-            if (c.size() != COLUNAS.size()) {
-                t.erros << QStringLiteral("line %1: %2 cells, not %3").arg(numero).arg(c.size()).arg(COLUNAS.size());
-                continue;
-            }
-            Linha l;
-            l.numero = numero;
-            l.status = c[0];
-            l.registro = c[1];
-            l.texto = vazio(c[2]) ? QString() : c[2];
-            l.escritores = lerPassos(c[3], numero, t.erros);
-            l.esperas = lerPassos(c[4], numero, t.erros, true);
-            if (!vazio(c[5])) {
-                static const QRegularExpression FAMILIA(QStringLiteral(R"(^(.+?) \[([a-z0-9_]+)\]$)"));
-                const auto m = FAMILIA.match(c[5]);
-                if (m.hasMatch()) {
-                    l.familia = m.captured(1);
-                    l.passoFamilia = m.captured(2);
-                } else {
-                    t.erros
-                        << QStringLiteral("line %1: not a family program with its step: \"%2\"").arg(numero).arg(c[5]);
-                }
-            }
-            if (!vazio(c[6]))
-                for (const QString& item : c[6].split(QStringLiteral("; "))) {
-                    const qsizetype dois = item.indexOf(':');
-                    const QString tipo = item.left(dois).trimmed();
-                    if (dois < 0 || !TIPOS_LACUNA.contains(tipo) || item.mid(dois + 1).trimmed().isEmpty())
-                        t.erros << QStringLiteral("line %1: a gap is \"kind: reason\", kind one of %2: \"%3\"")
-                                       .arg(numero)
-                                       .arg(TIPOS_LACUNA.join(", "), item);
-                    else l.lacunas[tipo] = item.mid(dois + 1).trimmed();
-                }
-            static const QRegularExpression NUMERO(QStringLiteral("^[0-9]+$"));
-            if (!NUMERO.match(l.status).hasMatch()) t.erros << QStringLiteral("line %1: no status code").arg(numero);
-            t.linhas.push_back(l);
-        }
-    }
-    if (t.linhas.empty()) t.erros << QStringLiteral("no status table");
-    std::set<QString> registros;
-    for (const auto& [tabela, registro] : t.registroDaTabela) registros.insert(registro);
-    std::set<std::pair<QString, QString>> vistos;
-    for (const Linha& l : t.linhas) {
-        if (!registros.count(l.registro)) t.erros << l.nome() + ": no such record in the records table";
-        if (!vistos.insert({l.status, l.registro}).second) t.erros << l.nome() + ": a second row of that status";
-    }
-    for (const Linha& l : t.linhas)
-        for (const Passo& p : l.escritores)
-            for (const QString& de : p.de)
-                if (!vistos.count({de, l.registro}))
-                    t.erros << l.nome() + ": " + p.tela + " moves it from " + de + ", which has no row of that record";
-    return t;
-}
 
 // Whether the screen, opened as a user opens it, offers the process: a live catalogue row of the
 // process under a live procedure of the screen's form, or under the procedure the screen shows.
@@ -387,13 +165,6 @@ QStringList conferir(const Linha& l, const IdentidadesDaTela& identidades)
                          l.texto + "\"";
     }
     return erros;
-}
-
-Tabela tabelaDoProjeto()
-{
-    Tabela t = lerTabela(lerArquivo(RAIZ + "/docs/status.md"));
-    EXPECT_TRUE(t.erros.isEmpty()) << t.erros.join('\n').toStdString();
-    return t;
 }
 
 QString legenda(const QAction* a)

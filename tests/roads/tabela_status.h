@@ -1,0 +1,83 @@
+#pragma once
+// docs/status.md read as its tables: the records and their tables, how a user opens each screen,
+// one row per status with its writers, what takes it on and its gaps, and the roads. The status
+// chain test checks the rows against the installation and the sources; the next-status sweeps
+// check every answer of a rule against them.
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+namespace estradas::tabela {
+
+// The source tree, as the build names it.
+extern const QString RAIZ;
+// The " › " between the captions of a menu path.
+extern const QString SETA;
+
+QString lerArquivo(const QString& caminho);
+// An empty cell ("" or "—").
+bool vazio(const QString& celula);
+
+// One entry of a "written by" or "waited for by" cell: a step of a screen of this program, or,
+// in a "waited for by" cell only, a program of the family that takes the record on
+// ("quality-control program [passar_ctrlq]") or the end of the road ("end: …").
+struct Passo {
+    QString tela;
+    QStringList codigos;
+    bool doCatalogo = false;  // "(…)": processes the screen offers from the catalogue
+    QStringList de;           // "< …": the statuses the step moves the record from
+    QString familia, passoFamilia;
+    QString fim;              // what becomes of the unit where its road ends
+};
+
+struct Linha {
+    int numero = 0;  // line of docs/status.md
+    QString status, registro, texto;
+    std::vector<Passo> escritores, esperas;
+    QString familia, passoFamilia;
+    std::map<QString, QString> lacunas;  // kind -> reason
+
+    QString nome() const { return status + " (" + registro + ", line " + QString::number(numero) + ")"; }
+};
+
+// One way a user opens a screen: the captions of the main window's menus that open it, or that
+// open the screen whose buttons lead on to it ("TECNICO › Retirar"), with the context it is
+// opened with ("—": none of its own).
+struct Abertura {
+    int numero = 0;
+    QString tela, caminho, contexto;
+};
+
+// One step of a road: what the user does (the menu path), the step of the status table that
+// writes it (a screen's step as the "written by" cell names it, or a family program's), and the
+// record's status before and after.
+struct PassoEstrada {
+    int numero = 0;
+    QString passo, caminho, escritor, registro, de, para;
+};
+
+struct Estrada {
+    QString titulo;
+    std::vector<PassoEstrada> passos;
+};
+
+struct Tabela {
+    std::vector<Linha> linhas;
+    std::map<QString, QString> registroDaTabela;  // upper-case table name -> record
+    std::vector<Abertura> aberturas;
+    std::vector<Estrada> estradas;
+    QStringList erros;  // what could not be read
+};
+
+// The steps of a "written by" cell, or of a "waited for by" cell (`adiante`: family programs and
+// ends of the road too); what cannot be read goes to `erros`.
+std::vector<Passo> lerPassos(const QString& celula, int numero, QStringList& erros, bool adiante = false);
+// The tables of a text in the shape of docs/status.md.
+Tabela lerTabela(const QString& texto);
+// docs/status.md itself; a test fails on what cannot be read.
+Tabela tabelaDoProjeto();
+
+}  // namespace estradas::tabela

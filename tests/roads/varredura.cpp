@@ -1,0 +1,108 @@
+#include "varredura.h"
+
+#include "support/suporte.h"
+
+#include <set>
+#include <utility>
+
+namespace estradas::varredura {
+
+Varredura::Varredura(QString regra, QStringList registros)
+    : Varredura(std::move(regra), std::move(registros), tabela::tabelaDoProjeto())
+{
+}
+
+Varredura::Varredura(QString regra, QStringList registros, tabela::Tabela tabela)
+    : regra_(std::move(regra)), registros_(std::move(registros)), tabela_(std::move(tabela))
+{
+}
+
+void Varredura::conferir(const QString& caso, std::optional<long long> antes, const Desfecho& d)
+{
+    ++casos_;
+    auto falta = [&](const QString& texto) {
+        Falta& f = faltas_[texto];
+        if (f.vezes++ == 0) f.primeiro = caso;
+    };
+    if (d.status && !d.recusa.isEmpty()) {
+        falta(QStringLiteral("answers both the status %1 and the refusal \"%2\"").arg(*d.status).arg(d.recusa));
+        return;
+    }
+    if (!d.status) {
+        if (d.recusa.trimmed().isEmpty()) {
+            falta(QStringLiteral("answers neither a next status nor a refusal: it would save and move nothing"));
+            return;
+        }
+        ++desfechos_[QStringLiteral("refused: ") + d.recusa];
+        return;
+    }
+    const long long s = *d.status;
+    ++desfechos_[QString::number(s)];
+    if (antes && *antes == s) {
+        falta(QStringLiteral("answers %1, the status the record stands at: saved, and the status unchanged").arg(s));
+        return;
+    }
+    const tabela::Linha* linha = nullptr;
+    for (const tabela::Linha& l : tabela_.linhas)
+        if (l.status == QString::number(s) && registros_.contains(l.registro)) linha = &l;
+    if (!linha) {
+        falta(QStringLiteral("answers %1: no row of it in docs/status.md for %2").arg(s).arg(registros_.join(", ")));
+        return;
+    }
+    if (linha->esperas.empty() || linha->lacunas.count(QStringLiteral("stranded")))
+        falta(QStringLiteral("answers %1 (%2): nothing takes it on, and no end of the road is named")
+                  .arg(s)
+                  .arg(linha->registro));
+    else if (linha->lacunas.count(QStringLiteral("unwritten")))
+        falta(QStringLiteral("answers %1 (%2): the row says nothing of this program writes it")
+                  .arg(s)
+                  .arg(linha->registro));
+}
+
+QStringList Varredura::faltas() const
+{
+    QStringList saida;
+    for (const auto& [texto, f] : faltas_)
+        saida << QStringLiteral("%1 %2 (%3 of %4 cases; first: %5)")
+                     .arg(regra_, texto)
+                     .arg(f.vezes)
+                     .arg(casos_)
+                     .arg(f.primeiro);
+    return saida;
+}
+
+void combinar(const std::vector<QStringList>& dominios, const std::function<void(const QStringList&)>& caso)
+{
+    for (const QStringList& d : dominios)
+        if (d.isEmpty()) return;
+    std::vector<qsizetype> i(dominios.size(), 0);
+    QStringList atual;
+    for (const QStringList& d : dominios) atual << d.front();
+    for (;;) {
+        caso(atual);
+        qsizetype k = static_cast<qsizetype>(dominios.size()) - 1;
+        for (; k >= 0; --k) {
+            const auto u = static_cast<size_t>(k);
+            if (++i[u] < dominios[u].size()) {
+                atual[k] = dominios[u][i[u]];
+                break;
+            }
+            i[u] = 0;
+            atual[k] = dominios[u].front();
+        }
+        if (k < 0) return;
+    }
+}
+
+QStringList valores(const QString& sql)
+{
+    QStringList saida;
+    std::set<QString> vistos;
+    for (auto rs = suporte::consultar(sql); !rs.eof(); rs.moveNext()) {
+        const QString t = rs.campo(0).textoBruto();
+        if (vistos.insert(t).second) saida << t;
+    }
+    return saida;
+}
+
+}  // namespace estradas::varredura

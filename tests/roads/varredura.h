@@ -1,0 +1,71 @@
+#pragma once
+// A next-status rule swept over its whole domain. A sweep evaluates the rule once for every
+// combination of the codes the installation's catalogues hold (service account × service code ×
+// situation × the statuses that stand before it …), generated from the catalogue rows, and checks
+// each outcome against docs/status.md. An outcome is one of two:
+// - a status the record takes, which has its row in docs/status.md for a record the rule's step
+//   writes, with a way on (a step a screen offers, a program of the family, or a named end) and no
+//   "stranded" or "unwritten" gap, and which is not the status the record stood at;
+// - a refusal, the message the user reads, with nothing written.
+// "Saved, and the status unchanged" is never an outcome, nor is an answer of neither kind.
+
+#include "tabela_status.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace estradas::varredura {
+
+// What the rule answered for one combination.
+struct Desfecho {
+    std::optional<long long> status;  // the status the record takes
+    QString recusa;                   // or the refusal's message (nothing written)
+};
+
+class Varredura {
+public:
+    // `regra` names the rule in the faults; `registros` are the records of docs/status.md that
+    // the rule's step writes (a status answered must have its row in one of them).
+    Varredura(QString regra, QStringList registros);
+    // The same against a table of the test's own.
+    Varredura(QString regra, QStringList registros, tabela::Tabela tabela);
+
+    // One combination: `caso` says what it is ("account 19, service 1, status 384"), `antes` the
+    // status the record stood at when the step began.
+    void conferir(const QString& caso, std::optional<long long> antes, const Desfecho& d);
+
+    int casos() const { return casos_; }
+    // The faults found, one line each: the same fault over several combinations is named once, with
+    // how many combinations and the first of them.
+    QStringList faltas() const;
+    // What the sweep saw: every status answered and every refusal, with how many combinations each.
+    const std::map<QString, int>& desfechos() const { return desfechos_; }
+
+private:
+    QString regra_;
+    QStringList registros_;
+    tabela::Tabela tabela_;
+    int casos_ = 0;
+    struct Falta {
+        int vezes = 0;
+        QString primeiro;
+    };
+    std::map<QString, Falta> faltas_;
+    std::map<QString, int> desfechos_;
+};
+
+// Every combination of the domains, one value of each, in order (the first domain varies
+// slowest). An empty domain gives no combination: a catalogue read empty is a fault of the sweep,
+// which the caller checks.
+void combinar(const std::vector<QStringList>& dominios, const std::function<void(const QStringList&)>& caso);
+
+// The distinct values of the first column of a statement on the installation's rows, as text
+// (Null as ""), in the order the statement gives.
+QStringList valores(const QString& sql);
+
+}  // namespace estradas::varredura
