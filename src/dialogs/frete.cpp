@@ -142,8 +142,10 @@ bool VALOR_FRETE_LEGIVEL(const QString& texto)
     if (t.isEmpty()) return true;
     // longer than any amount a freight column holds
     if (t.size() > 30 || !formaDoValorFrete(t)) return false;
-    // what it reads as, within what the amounts' columns hold (vFrete: DECIMAL(19,4))
-    return lerValor(t) <= plataforma::regras::colunaDecimal(19, 4).maximo;
+    // what it reads as is an amount the amounts' columns hold (vFrete: DECIMAL(19,4)), by the
+    // typed-amount rule of every money box
+    return plataforma::regras::valorDigitado(moeda(lerValor(t)), plataforma::regras::colunaDecimal(19, 4))
+        .has_value();
 }
 
 TeclaValor TECLA_FRETE(const QString& texto, int tecla, int& virgulas)

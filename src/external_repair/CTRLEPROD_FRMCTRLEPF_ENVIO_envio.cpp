@@ -368,7 +368,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
         envio.lote = {LBLIDtCTRLEPF->text(), LBLSIT_ECTRLEPF->text(), LBLIDtRSForn->text(), LBLcFor->text(),
                       LBLcMZForn->text(),    LBLMODFRETE->text(),     LBLcFRETE->text(),    LBLcTP->text(),
                       LBLIDtCTRLS->text(),   LBLIDtEMB->text(),       TXTQTD_VOL->text(),   LBLTTCM->text(),
-                      LBLSPS_NEW->text()};
+                      LBLSPS_NEW->text(),    TXTOBS_EM->text()};
         envio.NR_CTRATO = LBLNR_CTRATO->text();
         for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
             if (!marcada(r)) continue;

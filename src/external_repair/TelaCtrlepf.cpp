@@ -251,11 +251,17 @@ void TelaCtrlepf::recusar(const QString& texto, QWidget* foco, const QString& ti
 bool TelaCtrlepf::valoresNumericos()
 {
     for (CaixaTexto* caixa : {TXTvORCA, TXTvDESCONTO, TXTvFrete, TXTvOUTROS, TXTvDESC}) {
-        if (plataforma::regras::vazioOuNumero(caixa->text())) continue;
+        if (plataforma::regras::vazioOuValor(caixa->text(), VALOR_CTRLEPF)) continue;
         recusar(VALOR_INVALIDO, caixa);
         return false;
     }
-    return true;
+    // the outsourcing value and the invoice they add up to are stored as well
+    const QString alem =
+        VALOR_ALEM_DA_COLUNA(LBLcCSF->text(), TXTvORCA->text(), LBLvSERV->text(), TXTvDESCONTO->text(),
+                             TXTvFrete->text(), TXTvOUTROS->text(), TXTvDESC->text());
+    if (alem.isEmpty()) return true;
+    recusar(VALOR_INVALIDO, alem == QLatin1String("vOUTROS") ? TXTvOUTROS : TXTvFrete);
+    return false;
 }
 
 void TelaCtrlepf::abrirValorOrcamento()

@@ -93,8 +93,10 @@ protected:
     // into the control named `zerado`. False after a refusal (recusar).
     bool consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerado);
     // The money boxes of the supplier's budget (budget value, discount, freight, other costs,
-    // invoice discount) each empty or a number; the first that is not gets VALOR_INVALIDO and the
-    // focus, and the answer is false (nothing is computed or stored from it).
+    // invoice discount) each empty or an amount of the record's columns (VALOR_CTRLEPF: no sign,
+    // nothing beyond DECIMAL(19,4)), and the invoice they add up to within the column too; the
+    // first box that is not (or the cost that takes the invoice beyond) gets VALOR_INVALIDO and
+    // the focus, and the answer is false (nothing is computed or stored from it).
     bool valoresNumericos();
     // The budget value box is open for typing only where its value is stored: position "6" of a
     // typed-budget account (LBLcCSF "3").

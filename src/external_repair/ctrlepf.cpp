@@ -420,6 +420,16 @@ QString DESCONTO_EXCEDENTE(const QString& cCSF, const QString& vORCA_DIGITADO, c
     return {};
 }
 
+QString VALOR_ALEM_DA_COLUNA(const QString& cCSF, const QString& vORCA_DIGITADO, const QString& vSERV_MOSTRADO,
+                             const QString& vDESCONTO, const QString& vFRETE, const QString& vOUTROS,
+                             const QString& vDESC)
+{
+    const Valores v = valoresOrcamento(cCSF, vORCA_DIGITADO, vSERV_MOSTRADO, vDESCONTO, vFRETE, vOUTROS, vDESC);
+    // the outsourcing value is the service less its discount, both within the column: it fits
+    if (plataforma::regras::cabe(v.fatura, VALOR_CTRLEPF)) return {};
+    return v.outros.zero() ? QStringLiteral("vFRETE") : QStringLiteral("vOUTROS");
+}
+
 RegraPosicaoFornecedor REGRA_POSICAO_FORNECEDOR(const QString& sREP, const QString& cCSF)
 {
     const bool contrato = sREP == QLatin1String(POSICAO_REPARO_CONTRATO);

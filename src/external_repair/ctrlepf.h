@@ -97,8 +97,12 @@ struct ValoresOrcamento {
 // The amount of a money text as typed (1234,5) or shown (1.234,50); empty is 0; a text that is
 // not a number is refused (plataforma::regras::dinheiro), never stored as 0.
 plataforma::Decimal VALOR_MONETARIO(const QString& TEXTO);
-// The message of a money box holding something that is not a number.
+// The message of a money box holding something that is not an amount its column holds.
 using plataforma::regras::VALOR_INVALIDO;
+// What the record's amounts hold (os_ctrlepf.vSERV … vFATURA: DECIMAL(19,4)): a typed budget
+// value, discount, freight, other cost or invoice discount is an amount of this column, without
+// a sign (plataforma::regras::vazioOuValor).
+inline const plataforma::regras::Coluna VALOR_CTRLEPF = plataforma::regras::colunaDecimal(19, 4);
 // Service (the typed value for account "3", else the value shown), less the discount, is the
 // outsourcing value; with freight and other costs, less the invoice discount, the invoice value.
 ValoresOrcamento RECALCULAR_VALORES_ORCAMENTO(const QString& cCSF, const QString& vORCA_DIGITADO,
@@ -110,6 +114,12 @@ ValoresOrcamento RECALCULAR_VALORES_ORCAMENTO(const QString& cCSF, const QString
 QString DESCONTO_EXCEDENTE(const QString& cCSF, const QString& vORCA_DIGITADO, const QString& vSERV_MOSTRADO,
                            const QString& vDESCONTO, const QString& vFRETE, const QString& vOUTROS,
                            const QString& vDESC);
+// Which cost of the same entries, each within VALOR_CTRLEPF, takes the invoice they add up to
+// beyond what its column holds: "vOUTROS" when other costs are typed, else "vFRETE"; empty when
+// the invoice fits.
+QString VALOR_ALEM_DA_COLUNA(const QString& cCSF, const QString& vORCA_DIGITADO, const QString& vSERV_MOSTRADO,
+                             const QString& vDESCONTO, const QString& vFRETE, const QString& vOUTROS,
+                             const QString& vDESC);
 
 // What the supplier's repair position asks of the position page (a rule of the position and the
 // record's account):

@@ -218,10 +218,8 @@ long long GRAVAR_OS_CTRLEPF_ENVIO(const LoteEnvio& l)
     const long long numero = services::inserirMeridano(
         QStringLiteral(
             "INSERT INTO OS_CTRLEPF_ENVIO (IDtCTRLEPF, SIT_ECTRLEPF, IDtRS, CRS, CMZ, ModFrete, cFrete, cTP, IDtCTRLS, "
-            "IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?, "
-            "?, "
-            "'E')"),
+            "IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG, OBSERVACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, 'E', ?)"),
         {plataforma::regras::codigoOuNulo(l.IDtCTRLEPF), plataforma::regras::textoOuNulo(l.SIT_ECTRLEPF),
          plataforma::regras::codigoOuNulo(l.IDtRS), plataforma::regras::codigoOuNulo(l.CRS),
          plataforma::regras::codigoOuNulo(l.CMZ), plataforma::regras::codigoOuNulo(l.ModFrete),
@@ -229,7 +227,7 @@ long long GRAVAR_OS_CTRLEPF_ENVIO(const LoteEnvio& l)
          plataforma::regras::codigoOuNulo(l.IDtCTRLS), plataforma::regras::codigoOuNulo(l.IDtEMB),
          plataforma::regras::codigoOuNulo(l.QTD_VOL), plataforma::regras::codigoOuNulo(l.TTCM),
          plataforma::regras::chaveDeBusca(core::SESSAO().CUS), Valor(plataforma::regras::hoje()), agoraTexto(),
-         plataforma::regras::codigoOuNulo(l.SPS)});
+         plataforma::regras::codigoOuNulo(l.SPS), plataforma::regras::textoOuNulo(l.OBSERVACAO)});
     if (numero <= 0) throw ErroExecucao(3021, "the dispatch row got no number");
     return numero;
 }

@@ -115,9 +115,11 @@ QString SITUACAO_DO_ENVIO(const QString& SIT_ITEM);
 
 // --- writers
 
-// The dispatch row as the screen's labels hold it (an empty text is stored as Null).
+// The dispatch row as the screen's labels hold it (an empty text is stored as Null), with the
+// observation typed for it (OBSERVACAO, as the remittance keeps its own).
 struct LoteEnvio {
-    QString IDtCTRLEPF, SIT_ECTRLEPF, IDtRS, CRS, CMZ, ModFrete, cFrete, cTP, IDtCTRLS, IDtEMB, QTD_VOL, TTCM, SPS;
+    QString IDtCTRLEPF, SIT_ECTRLEPF, IDtRS, CRS, CMZ, ModFrete, cFrete, cTP, IDtCTRLS, IDtEMB, QTD_VOL, TTCM, SPS,
+        OBSERVACAO;
 };
 // The batch writer of the external-repair screens: inserts the dispatch by the user, today and
 // now; answers its number (the key the insert got).

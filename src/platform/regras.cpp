@@ -29,6 +29,17 @@ std::optional<long long> inteiro(const QString& texto)
 
 namespace {
 
+ObservadorLeituras& observador()
+{
+    static ObservadorLeituras o;
+    return o;
+}
+
+void observar(Leitura leitura, const QString& texto)
+{
+    if (observador()) observador()(leitura, texto);
+}
+
 // The digits of a number as a screen shows them: a "." only groups the thousands, in threes
 // ("1.234,50": "1.2.3,4" or "10.5" is no number), one "," before the places, no exponent.
 const QRegularExpression& formaBrasileira()
@@ -46,8 +57,14 @@ bool temAlgarismo(const QString& t)
 
 }  // namespace
 
+void definirObservadorLeituras(ObservadorLeituras o)
+{
+    observador() = std::move(o);
+}
+
 std::optional<Decimal> numero(const QString& texto)
 {
+    observar(Leitura::Numero, texto);
     const QString t = texto.trimmed();
     const QString digitos = t.startsWith(u'-') || t.startsWith(u'+') ? t.mid(1) : t;
     if (!temAlgarismo(digitos) || !formaBrasileira().match(digitos).hasMatch()) return std::nullopt;
@@ -70,6 +87,7 @@ Coluna colunaInteira()
 
 std::optional<Decimal> valorDigitado(const QString& texto, const Coluna& coluna)
 {
+    observar(Leitura::Valor, texto);
     const QString t = texto.trimmed();
     if (!temAlgarismo(t) || !formaBrasileira().match(t).hasMatch()) return std::nullopt;
     // the places that count: those before the trailing zeros
@@ -97,6 +115,11 @@ Valor valorOuNulo(const QString& texto, const Coluna& coluna)
     const auto v = valorDigitado(texto, coluna);
     if (!v) throw ValorRecusado(texto);
     return Valor(*v);
+}
+
+bool cabe(const Decimal& valor, const Coluna& coluna)
+{
+    return valor <= coluna.maximo && -valor <= coluna.maximo;
 }
 
 bool vazio(const QString& texto)

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 namespace plataforma::db {
@@ -39,7 +40,9 @@ inline const QString VALOR_INVALIDO = QStringLiteral("VALOR INVÁLIDO - INFORME 
 
 // Nothing typed: the empty text or only blanks.
 bool vazio(const QString& texto);
-// What a money or number box may hold: nothing (vazio) or a number with the decimal comma.
+// What a number box of no known column may hold: nothing (vazio) or a number with the decimal
+// comma. A money box checks by its column instead (vazioOuValor), which also refuses a sign and
+// an amount the column cannot hold.
 bool vazioOuNumero(const QString& texto);
 // A whole number: an optional sign and the digits 0-9, blanks around them allowed ("00123" is
 // 123, "-0" is 0); nothing for an empty text, letters, a fraction, thousands points or a
@@ -68,6 +71,16 @@ bool vazioOuValor(const QString& texto, const Coluna& coluna);
 // The stored form of such a box: nothing typed is Null, a typed amount its value; anything else
 // is refused (ValorRecusado).
 Valor valorOuNulo(const QString& texto, const Coluna& coluna);
+// Whether an amount worked out from typed ones (a total, a difference) fits the column, a
+// negative one as far below zero as the column reaches above it.
+bool cabe(const Decimal& valor, const Coluna& coluna);
+
+// The two readings of a typed text, as a test watches them: `numero` asks only whether it is a
+// number (Leitura::Numero), `valorDigitado` whether it is an amount its column holds
+// (Leitura::Valor). The observer is told each text read, as it is read; nullptr: nobody watches.
+enum class Leitura { Numero, Valor };
+using ObservadorLeituras = std::function<void(Leitura, const QString& texto)>;
+void definirObservadorLeituras(ObservadorLeituras observador);
 
 // Code or Null: an empty text (or only blanks) is Null, a whole number is that number; any
 // other text is refused.

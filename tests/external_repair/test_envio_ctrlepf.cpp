@@ -437,6 +437,7 @@ TEST_F(Envio, ADispatchWithoutPurchaseOrderMovesItsUnitsTo382AndPrintsItsSheet)
     fornecedor(t, "OFICINA TETA");
     EXPECT_EQ(t.TXTQTD_VOL->text(), "2");
     escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
+    digitar(t, QStringLiteral("TXTOBS_EM"), QStringLiteral("DUAS UNIDADES NA MESMA CAIXA"));
     clicar(t, QStringLiteral("CHKIMPRCTRLEXTERNO"));
     // the save tells what it wrote: the dispatch's number and its units' status
     mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
@@ -459,6 +460,7 @@ TEST_F(Envio, ADispatchWithoutPurchaseOrderMovesItsUnitsTo382AndPrintsItsSheet)
     EXPECT_EQ(envio["QTD_VOL"].decimal(), Decimal(2));
     EXPECT_EQ(envio["CUS"].inteiro(), 7);
     EXPECT_EQ(envio["DT_EM"].data(), QDate(2026, 12, 17));
+    EXPECT_EQ(envio["OBSERVACAO"].texto(), "DUAS UNIDADES NA MESMA CAIXA");  // the observation typed
     for (long long os : {6301, 6303}) EXPECT_EQ(posicao(os), 382);
     EXPECT_EQ(posicao(6302), 380);
     for (long long registro : {8301, 8303}) {
@@ -515,6 +517,7 @@ TEST_F(Envio, CustomerPickupNeedsNoCarrierNorFreightKind)
     EXPECT_EQ(envio["ModFrete"].inteiro(), 9);
     EXPECT_TRUE(envio["cTP"].ehNulo());
     EXPECT_TRUE(envio["cFrete"].ehNulo());
+    EXPECT_TRUE(envio["OBSERVACAO"].ehNulo()) << "no observation typed";
     EXPECT_EQ(posicao(6302), 382);
 }
 

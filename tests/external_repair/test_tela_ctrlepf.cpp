@@ -375,10 +375,12 @@ TEST_F(TelaCtrlepf, ADiscountAboveWhatItDiscountsIsRefused)
     EXPECT_EQ(coluna(8104, "vFATURA").decimal(), Decimal(0));
 }
 
-// A money box holding something that is not a number (pasted past the key filter) is refused
-// with the box's message, both when the values are recomputed and at the save; nothing is
-// computed or stored from it. The budget value box is open only where its value is stored.
-TEST_F(TelaCtrlepf, AnAmountThatIsNoNumberIsRefusedAndNeverStoredAsZero)
+// A money box holding what the record's columns cannot take (a text that is no number, an amount
+// beyond DECIMAL(19,4) or a sign, pasted past the key filter) is refused with the box's message
+// where it is typed and again at the save: nothing is computed or stored from it, the program
+// goes on and the typed budget stays on the screen. The budget value box is open only where its
+// value is stored.
+TEST_F(TelaCtrlepf, AnAmountTheRecordCannotHoldIsRefusedWhereItIsTyped)
 {
     EXPECT_THROW(external_repair::VALOR_MONETARIO("12a"), plataforma::ErroExecucao);
     EXPECT_EQ(external_repair::VALOR_MONETARIO(""), Decimal(0));
@@ -388,32 +390,69 @@ TEST_F(TelaCtrlepf, AnAmountThatIsNoNumberIsRefusedAndNeverStoredAsZero)
     orcamentoEnviadoDeCem(
         t, [&t] { EXPECT_FALSE(t.TXTvORCA->isEnabled()) << "no position yet: the value would not be stored"; });
     EXPECT_TRUE(t.TXTvORCA->isEnabled());
-    for (const char* caixa : {"TXTvDESC", "TXTvDESCONTO", "TXTvFrete", "TXTvOUTROS"}) {
-        SCOPED_TRACE(caixa);
-        const QString nome = QString::fromLatin1(caixa);
-        const QString antes = t.legenda(nome);
-        auto* box = t.findChild<QLineEdit*>(nome);
-        ASSERT_TRUE(box);
-        box->clear();
-        colar(t, nome, QStringLiteral("12a"));
-        // leaving the box recomputes the values, then the save checks them: each refuses
-        mensagens.esperar(external_repair::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, TITULO);
-        mensagens.esperar(external_repair::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, TITULO);
-        clicar(t, "BtSalvar");
-        EXPECT_EQ(t.controleComFoco(), box);
-        EXPECT_TRUE(mensagens.consumido());
+    auto nadaGravado = [] {
         EXPECT_TRUE(coluna(8104, "vFATURA").ehNulo());
+        EXPECT_TRUE(coluna(8104, "vFRETE").ehNulo());
         EXPECT_TRUE(coluna(8104, "vDESC").ehNulo());
         EXPECT_EQ(coluna(8104, "SPS").inteiro(), 384);
-        box->setText(antes);
+    };
+    for (const char* caixa : {"TXTvORCA", "TXTvDESC", "TXTvDESCONTO", "TXTvFrete", "TXTvOUTROS"}) {
+        for (const char* recusado : {"12a", "99999999999999999999", "-5"}) {
+            SCOPED_TRACE(std::string(caixa) + " " + recusado);
+            const QString nome = QString::fromLatin1(caixa);
+            const QString antes = t.legenda(nome);
+            auto* box = t.findChild<QLineEdit*>(nome);
+            ASSERT_TRUE(box);
+            t.moverFoco(box);
+            box->clear();
+            colar(t, nome, QString::fromLatin1(recusado));
+            // leaving the box recomputes the values, then the save checks them: each refuses
+            mensagens.esperar(external_repair::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, TITULO);
+            sairDoCampo(t);
+            EXPECT_TRUE(mensagens.consumido());
+            EXPECT_EQ(t.controleComFoco(), box);
+            EXPECT_EQ(box->text(), recusado);
+            // Salvar leaves the box again, then checks
+            mensagens.esperar(external_repair::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, TITULO);
+            mensagens.esperar(external_repair::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, TITULO);
+            clicar(t, "BtSalvar");
+            EXPECT_TRUE(mensagens.consumido());
+            EXPECT_EQ(t.controleComFoco(), box);
+            EXPECT_NE(t.LBLPROCESSO->text(), "INICIAR");
+            nadaGravado();
+            box->setText(antes);
+        }
     }
 
+    // each cost within the column, the invoice they add up to is beyond it: refused at the cost
+    // that takes it there
+    for (const char* caixa : {"TXTvFrete", "TXTvOUTROS"}) {
+        t.moverFoco(t.controle(QString::fromLatin1(caixa)));
+        t.controleComo<QLineEdit>(QString::fromLatin1(caixa))->clear();
+        colar(t, QString::fromLatin1(caixa), QStringLiteral("999.999.999.999.000"));
+    }
+    mensagens.esperar(external_repair::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, TITULO);
+    sairDoCampo(t);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.controleComFoco(), t.TXTvOUTROS);
+    mensagens.esperar(external_repair::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, TITULO);
+    mensagens.esperar(external_repair::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, TITULO);
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    nadaGravado();
+
+    // the budget typed before is all there: amended, it saves
+    EXPECT_EQ(t.TXTFORNECEDOR_INFORMOU->text(), "JOAO");
+    EXPECT_EQ(t.TXTDESCRICAO_SERVOFICINA->text(), "TROCA DO MODULO");
+    redigitar(t, "TXTvOUTROS", "");
+    redigitar(t, "TXTvFrete", "5");
     redigitar(t, "TXTvDESC", "10");
     sairDoCampo(t);
     clicar(t, "BtSalvar");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(coluna(8104, "vFRETE").decimal(), Decimal(5));
     EXPECT_EQ(coluna(8104, "vDESC").decimal(), Decimal(10));
-    EXPECT_EQ(coluna(8104, "vFATURA").decimal(), Decimal(90));
+    EXPECT_EQ(coluna(8104, "vFATURA").decimal(), Decimal(95));
 }
 
 TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)

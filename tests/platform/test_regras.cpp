@@ -129,6 +129,12 @@ TEST(RegrasValor, AColumnHoldsWhatItsTypeHolds)
     EXPECT_TRUE(r::valorDigitado("2.147.483.647", r::colunaInteira()));
     EXPECT_FALSE(r::valorDigitado("2147483648", r::colunaInteira()));
     EXPECT_FALSE(r::valorDigitado("1", r::colunaDecimal(4, 4)));
+    // a total worked out from typed amounts fits the column as far below zero as above it
+    const r::Coluna dinheiro = r::colunaDecimal(19, 4);
+    EXPECT_TRUE(r::cabe(Decimal::dePonto("999999999999999.9999"), dinheiro));
+    EXPECT_TRUE(r::cabe(Decimal::dePonto("-999999999999999.9999"), dinheiro));
+    EXPECT_FALSE(r::cabe(Decimal::dePonto("1000000000000000"), dinheiro));
+    EXPECT_FALSE(r::cabe(Decimal::dePonto("-1999999999999999.9998"), dinheiro));
 }
 
 TEST(RegrasValor, TextOrNullKeepsWhatWasTyped)

@@ -55,23 +55,55 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
     sairDoCampo(t);
     EXPECT_TRUE(t.visivel("BtSalvar"));  // shown once the name box is left, even empty
 
-    // margins: digits, a comma and points; shown with two decimals when left, a text of another
-    // shape kept as typed (the save refuses it)
-    const std::tuple<const char*, const char*, const char*> margens[] = {{"TXTLUCROREVDA", "12,5", "12,50"},
-                                                                         {"TXTLUCROVDA", "1234", "1.234,00"},
-                                                                         {"TXTLUCROVDA", "3.x5", "3.5"},
-                                                                         {"TXTLUCROVDA", "1.234", "1.234,00"},
-                                                                         {"TXTLUCROVDA", "12345678", "123.456,00"}};
-    for (auto [caixa, digitado, mostrado] : margens) {
-        SCOPED_TRACE(digitado);
-        margem(t, caixa, digitado);
-        EXPECT_EQ(t.legenda(caixa), mostrado);
+    // margins where they are typed: digits, a comma and points, six characters, shown with two
+    // decimals when left; a seventh key, or a text that is no margin (another shape, a sign, more
+    // than six digits), is refused there with the field's message and stays as typed
+    const QString REVENDA_INVALIDA = QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO");
+    const QString VENDA_INVALIDA = QStringLiteral("O VALOR INFORMADO NO CAMPO L.VENDA % NÃO E UM NUMERO VALIDO");
+    struct Margem {
+        const char* caixa;
+        const char* texto;
+        bool colado;
+        const char* mostrado;
+        int recusas;  // messages while typing and on leaving
+    };
+    const Margem margens[] = {
+        {"TXTLUCROREVDA", "12,5", false, "12,50", 0},
+        {"TXTLUCROVDA", "1234", false, "1.234,00", 0},
+        {"TXTLUCROVDA", "1.234", false, "1.234,00", 0},
+        {"TXTLUCROVDA", "3.x5", false, "3.5", 1},
+        // twenty typed nines: the seventh and every key after it told, never cut without a word
+        {"TXTLUCROREVDA", "99999999999999999999", false, "999.999,00", 14},
+        {"TXTLUCROVDA", "12345678", false, "123.456,00", 2},
+        {"TXTLUCROVDA", "99999999999999999999", true, "99999999999999999999", 1},
+        {"TXTLUCROVDA", "1234567", true, "1234567", 1},
+        {"TXTLUCROVDA", "-5", true, "-5", 1},
+        {"TXTLUCROVDA", "1e3", true, "1e3", 1},
+        {"TXTLUCROVDA", "12.5", true, "12.5", 1},
+    };
+    for (const Margem& m : margens) {
+        SCOPED_TRACE(m.texto);
+        const QString aviso = QString::fromLatin1(m.caixa) == "TXTLUCROVDA" ? VENDA_INVALIDA : REVENDA_INVALIDA;
+        for (int i = 0; i < m.recusas; ++i) mensagens.esperar(aviso);
+        if (m.colado) colado(t, m.caixa, m.texto);
+        else margem(t, m.caixa, m.texto);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.legenda(m.caixa), m.mostrado);
+        t.controleComo<QLineEdit>(m.caixa)->clear();
+        sairDoCampo(t);
     }
+    margem(t, "TXTLUCROVDA", "123456");
     teclar(t, "TXTLUCROVDA", 13);
     EXPECT_EQ(t.controleComFoco(), t.controle("TXTLUCROREVDA"));
     teclar(t, "TXTLUCROREVDA", 13);
     EXPECT_EQ(t.controleComFoco(), t.controle("TXTPRODUTOS"));
 
+    // a margin the program itself writes, the focus elsewhere
+    auto deCodigo = [&](const char* texto) {
+        t.TXTLUCROREVDA->clear();
+        sairDoCampo(t);
+        t.TXTLUCROREVDA->setText(QString::fromLatin1(texto));
+    };
     // each field in turn: the message of the first one missing, the focus on it, nothing saved
     struct Passo {
         std::function<void()> preencher;
@@ -99,25 +131,16 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
          "POR FAVOR INFORME O LUCRO DE REVENDA DOS PRODUTOS ",
          {},
          "TXTLUCROREVDA"},
-        {[&] { redigitar(t, "TXTLUCROREVDA", "1,2,3"); },
+        // the save checks again what a margin holds (a text the program put there)
+        {[&] { deCodigo("1,2,3"); },
          QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO"),
          {},
          "TXTLUCROREVDA"},
-        // pasted texts of another shape are refused as they stand, never read as another number
-        // (12.5 as 125, 1.2.3 as 123), and so is a sign or an exponent
-        {[&] { margem(t, "TXTLUCROREVDA", "12.5"); },
+        {[&] { deCodigo("-5"); },
          QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO"),
          {},
          "TXTLUCROREVDA"},
-        {[&] { margem(t, "TXTLUCROREVDA", "1.2.3"); },
-         QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO"),
-         {},
-         "TXTLUCROREVDA"},
-        {[&] { colado(t, "TXTLUCROREVDA", "-5"); },
-         QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO"),
-         {},
-         "TXTLUCROREVDA"},
-        {[&] { colado(t, "TXTLUCROREVDA", "1e3"); },
+        {[&] { deCodigo("99999999999999999999"); },
          QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO"),
          {},
          "TXTLUCROREVDA"},

@@ -43,8 +43,11 @@ const Coluna COLUNAS[] = {
 const QString INCLUSAO = QString::fromLatin1(PSE_MARCA_INCLUIR);
 const QString MANUTENCAO = QString::fromLatin1(PSE_MARCA_MANTER);
 
-// The margins' columns, sis_produto_fabr_marca.LC_RVDA and LC_VDA: DECIMAL(15,4).
-const regras::Coluna MARGEM = regras::colunaDecimal(15, 4);
+// What a margin box holds: six typed digits (999999 %), with the four places of its columns
+// (sis_produto_fabr_marca.LC_RVDA and LC_VDA: DECIMAL(15,4)).
+const regras::Coluna MARGEM = regras::colunaDecimal(10, 4);
+const QString REVENDA = QStringLiteral("L.REVENDA %");
+const QString VENDA = QStringLiteral("L.VENDA %");
 
 // A margin box as stored: nothing typed is none, else the typed amount (the check let through no
 // other text).
@@ -250,8 +253,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::CONSISTE()
             recusar(QString::fromUtf8(texto), {}, foco);
             return;
         }
-        if (!numeroValido(*this, TXTLUCROREVDA, "L.REVENDA %", MARGEM) ||
-            !numeroValido(*this, TXTLUCROVDA, "L.VENDA %", MARGEM))
+        if (!numeroValido(*this, TXTLUCROREVDA, REVENDA, MARGEM) || !numeroValido(*this, TXTLUCROVDA, VENDA, MARGEM))
             return;
         // a change keeps the name apart from the other active brands as an inclusion does
         if (MARCA_COM_NOME(TXTDESCRICAO->text(), chaveEmAlteracao(LBLcMAR))) {
@@ -336,23 +338,23 @@ void ESTOQUE_FRMCADASTRO_MARCA::CARREGAR_GRIDDADOS()
 void ESTOQUE_FRMCADASTRO_MARCA::TXTLUCROREVDA_KeyPress(int& KeyAscii)
 {
     trap(26, "TXTLUCROREVDA_KeyPress",
-         [&] { teclaDeMargem(TXTLUCROREVDA, KeyAscii, [this] { SetFocus(TXTPRODUTOS); }); });
+         [&] { teclaDeMargem(TXTLUCROREVDA, REVENDA, KeyAscii, [this] { SetFocus(TXTPRODUTOS); }); });
 }
 
 void ESTOQUE_FRMCADASTRO_MARCA::TXTLUCROREVDA_LostFocus()
 {
-    trap(27, "TXTLUCROREVDA_LostFocus", [this] { formatarMargem(TXTLUCROREVDA); });
+    trap(27, "TXTLUCROREVDA_LostFocus", [this] { sairDaMargem(TXTLUCROREVDA, REVENDA, MARGEM); });
 }
 
 void ESTOQUE_FRMCADASTRO_MARCA::TXTLUCROVDA_KeyPress(int& KeyAscii)
 {
     trap(28, "TXTLUCROVDA_KeyPress",
-         [&] { teclaDeMargem(TXTLUCROVDA, KeyAscii, [this] { SetFocus(TXTLUCROREVDA); }); });
+         [&] { teclaDeMargem(TXTLUCROVDA, VENDA, KeyAscii, [this] { SetFocus(TXTLUCROREVDA); }); });
 }
 
 void ESTOQUE_FRMCADASTRO_MARCA::TXTLUCROVDA_LostFocus()
 {
-    trap(29, "TXTLUCROVDA_LostFocus", [this] { formatarMargem(TXTLUCROVDA); });
+    trap(29, "TXTLUCROVDA_LostFocus", [this] { sairDaMargem(TXTLUCROVDA, VENDA, MARGEM); });
 }
 
 }  // namespace registers

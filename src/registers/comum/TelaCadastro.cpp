@@ -17,10 +17,19 @@ using namespace plataforma::ui;
 
 namespace registers {
 
+namespace {
+
+QString numeroInvalido(const QString& campo)
+{
+    return "O VALOR INFORMADO NO CAMPO " + campo + QStringLiteral(" NÃO E UM NUMERO VALIDO");
+}
+
+}  // namespace
+
 bool numeroValido(Form& tela, CaixaTexto* caixa, const QString& campo, const regras::Coluna& coluna)
 {
     if (caixa->text().isEmpty() || regras::valorDigitado(caixa->text(), coluna)) return true;
-    mensagem("O VALOR INFORMADO NO CAMPO " + campo + QStringLiteral(" NÃO E UM NUMERO VALIDO"));
+    mensagem(numeroInvalido(campo));
     G_VER = "VER";
     tela.SetFocus(caixa);
     return false;
@@ -189,20 +198,25 @@ bool TelaCadastro::linhaDeDados(const Grade& grade)
            grade.Row() >= grade.FixedRows();
 }
 
-void TelaCadastro::teclaDeMargem(const CaixaTexto* caixa, int& KeyAscii, const std::function<void()>& seguir)
+void TelaCadastro::teclaDeMargem(const CaixaTexto* caixa, const QString& campo, int& KeyAscii,
+                                 const std::function<void()>& seguir)
 {
     if (KeyAscii == 8) return;
     if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == ',' || KeyAscii == '.') {
-        if (caixa->text().size() >= 6 && !caixa->hasSelectedText()) KeyAscii = 0;
+        if (caixa->text().size() < 6 || caixa->hasSelectedText()) return;
+        KeyAscii = 0;
+        mensagem(numeroInvalido(campo));
         return;
     }
     if (KeyAscii == 13) seguir();
     KeyAscii = 0;
 }
 
-void TelaCadastro::formatarMargem(CaixaTexto* caixa)
+void TelaCadastro::sairDaMargem(CaixaTexto* caixa, const QString& campo, const regras::Coluna& coluna)
 {
-    if (const auto valor = regras::numero(caixa->text())) caixa->setText(texto::formatar(*valor, "##,###,##0.00"));
+    if (caixa->text().isEmpty() || !numeroValido(*this, caixa, campo, coluna)) return;
+    if (const auto valor = regras::valorDigitado(caixa->text(), coluna))
+        caixa->setText(texto::formatar(*valor, "##,###,##0.00"));
 }
 
 void TelaCadastro::escolherOpcao(Opcao* opcao)

@@ -133,14 +133,17 @@ protected:
     void escolherDaGrade(const Grade& grade, Rotulo* chave);
 
     // The keys of a margin box: digits, the comma and the point pass up to six typed characters
-    // (the box shows longer formatted values), Backspace always; Enter runs `seguir` and, as every
-    // other key, is dropped. A point is kept as typed, so that "12.5" is refused by the save's
-    // check rather than read as 125.
-    static void teclaDeMargem(const CaixaTexto* caixa, int& KeyAscii, const std::function<void()>& seguir);
-    // A margin box being left shows its number as "##,###,##0.00" (12,5 → 12,50); an empty box,
-    // or one holding no number written with the decimal comma (a pasted "12.5", refused by the
-    // save's checks, never shown as another number), stays as typed.
-    static void formatarMargem(CaixaTexto* caixa);
+    // (the box shows longer formatted values), Backspace always; a seventh is refused with the
+    // field's message (numeroValido's, `campo` naming the field), never dropped without a word.
+    // Enter runs `seguir` and, as every other key, is dropped. A point is kept as typed, so that
+    // "12.5" is refused rather than read as 125.
+    void teclaDeMargem(const CaixaTexto* caixa, const QString& campo, int& KeyAscii,
+                       const std::function<void()>& seguir);
+    // A margin box being left: an amount its column holds is shown as "##,###,##0.00" (12,5 →
+    // 12,50); anything else (a pasted "12.5", "-5", more than the column holds) is refused there
+    // with the field's message (numeroValido) and stays as typed, never shown as another number.
+    // An empty box stays empty.
+    void sairDaMargem(CaixaTexto* caixa, const QString& campo, const plataforma::regras::Coluna& coluna);
 
     // Empties a masked box to its blank mask, the cursor on its first position.
     static void esvaziar(MascaraEdicao* caixa) { caixa->setMaskValue(caixa->Mask()); }

@@ -47,8 +47,10 @@ public:
     // --- values, terms and the check
     void CONSISTE() override;
     void CALCULAR_ORCAMENTO();
-    // The labour and discount boxes each empty or a number; the first that is not gets the value
-    // message, G_VER "VER" and the focus, and the answer is false (nothing is computed from it).
+    // The labour and discount boxes each empty or an amount the budget's columns hold (no sign,
+    // nothing beyond DECIMAL(19,4)), with the service and total they make within the column; the
+    // first box that is not (the labour for a service or total beyond) gets the value message,
+    // G_VER "VER" and the focus, and the answer is false (nothing is computed from it).
     bool valoresNumericos();
     void TXTVLMAOOBRA_KeyPress(int& KeyAscii);
     void TXTVLMAOOBRA_LostFocus();

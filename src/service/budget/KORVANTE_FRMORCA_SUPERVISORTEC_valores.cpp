@@ -23,6 +23,8 @@ namespace service {
 namespace {
 
 const QString MASCARA_MOEDA = QStringLiteral("###,###,##0.00");
+// What the budget's amounts hold (os_orca.vSERV, vDESC, vPECA, vFAT: DECIMAL(19,4)).
+const regras::Coluna VALOR_ORCAMENTO = regras::colunaDecimal(19, 4);
 
 using plataforma::regras::inteiroOuZero;
 
@@ -104,13 +106,20 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CONSISTE()
 
 bool KORVANTE_FRMORCA_SUPERVISORTEC::valoresNumericos()
 {
-    for (CaixaTexto* caixa : {TXTVLMAOOBRA, TXTDESCONTO}) {
-        if (regras::vazioOuNumero(caixa->text())) continue;
+    auto recusar = [this](CaixaTexto* caixa) {
         mensagem(regras::VALOR_INVALIDO, OK_SOMENTE, QString());
         G_VER = QStringLiteral("VER");
         SetFocus(caixa);
         return false;
-    }
+    };
+    for (CaixaTexto* caixa : {TXTVLMAOOBRA, TXTDESCONTO})
+        if (!regras::vazioOuValor(caixa->text(), VALOR_ORCAMENTO)) return recusar(caixa);
+    // the service and the total they make are stored as well: labour that takes them beyond the
+    // column is refused at its box
+    const ValoresOrcamento v = CALCULAR_VALORES_ORCAMENTO(TXTVLMAOOBRA->text(), LBLVLTERCERIZACAO->text(),
+                                                          LBLvPECA->text(), TXTDESCONTO->text(), LBLVLOC->text());
+    if (!regras::cabe(v.SERVICO, VALOR_ORCAMENTO) || !regras::cabe(v.TOTAL, VALOR_ORCAMENTO))
+        return recusar(TXTVLMAOOBRA);
     return true;
 }
 
@@ -161,6 +170,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::TXTDESCONTO_KeyPress(int& KeyAscii)
 void KORVANTE_FRMORCA_SUPERVISORTEC::TXTDESCONTO_LostFocus()
 {
     trap("K-0084-00022", "TxtDesconto_LostFocus", [this] {
+        // an amount the budget cannot hold stays as typed, refused
+        if (!valoresNumericos()) return;
         if (!TXTDESCONTO->text().isEmpty())
             TXTDESCONTO->setText(texto::formatarTexto(TXTDESCONTO->text(), QStringLiteral("###,###,#00.00")));
         CALCULAR_ORCAMENTO();
