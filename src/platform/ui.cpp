@@ -114,6 +114,11 @@ int mensagem(const QString& texto, int estilo, const QString& titulo)
     return caixaReal(c);
 }
 
+void avisarNaoDisponivel()
+{
+    mensagem(MSG_NAO_DISPONIVEL, OK_SOMENTE | INFORMACAO, TITULO_NAO_DISPONIVEL);
+}
+
 void definirProvedorMensagens(ProvedorMensagens* provedor)
 {
     g_provedor = provedor;
