@@ -7,3 +7,9 @@ CREATE INDEX ix_ztr_cidade_cidade ON ztr_cidade (CIDADE);
 CREATE INDEX ix_ztr_cep_cep ON ztr_cep (CEP);
 CREATE INDEX ix_sis_rs_cliente_telefone ON sis_rs_cliente (TELEFONE);
 CREATE INDEX ix_sis_rs_fornecedor_fone ON sis_rs_fornecedor (FONE);
+-- The party searches by document (the mail's and the manufacturer register's supplier search):
+-- a CNPJ or CPF compared on the bare column with the forms it may be stored in.
+CREATE INDEX ix_sis_rs_cliente_cnpj ON sis_rs_cliente (CNPJ);
+CREATE INDEX ix_sis_rs_cliente_cpf ON sis_rs_cliente (CPF);
+CREATE INDEX ix_sis_rs_fornecedor_cnpj ON sis_rs_fornecedor (CNPJ);
+CREATE INDEX ix_sis_rs_fornecedor_cpf ON sis_rs_fornecedor (CPF);

@@ -203,6 +203,8 @@ void SIS_FRMAGENDA::ligarEventos()
                      {BTFINANCEIRO, &Tela::BTFINANCEIRO_Click},
                      {BTPESSOAL, &Tela::BTPESSOAL_Click},
                      {BTTRABALHO, &Tela::BTTRABALHO_Click}});
+    // WEB MAIL has no action in this version: said so, rather than nothing
+    BTAGENDA->Click = [] { avisarNaoDisponivel(); };
     processo::ligar(this, &Eventos::Change, {{TXTPESQUISA, &Tela::TXTPESQUISA_Change}});
     processo::ligar(this, &Eventos::LostFocus, {{MSKCEP, &Tela::MSKCEP_LostFocus}});
     processo::ligarTeclas(this, {{TXTPESQUISA, &Tela::TXTPESQUISA_KeyPress}, {MSKCEP, &Tela::MSKCEP_KeyPress}});
@@ -594,7 +596,10 @@ void SIS_FRMAGENDA::BTSAIR_Click()
     trap("S-0090-00101", "BTSAIR_Click", [this] { Unload(); });
 }
 
-void SIS_FRMAGENDA::BTAJUDA_Click() {}
+void SIS_FRMAGENDA::BTAJUDA_Click()
+{
+    avisarNaoDisponivel();  // no help of its own in this version
+}
 
 // ---------------------------------------------------------------------------------------------
 // The postal code

@@ -134,6 +134,9 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : TelaProcesso(QStringLiteral("SIS_FRMC
         BT[d]->Click = [this, t, c = codigos[d], n = nomes[d]] { teclar(c, n, t); };
     }
     // "+" reports under the name of the "---" key
+    // no action in this version: said so, rather than nothing
+    BTAJUDA->Click = [] { avisarNaoDisponivel(); };
+    BtImp->Click = [] { avisarNaoDisponivel(); };
     BTSOMAR->Click = [this] { teclar("S-0097-00029", "BTSUBTRAIR_Click", TeclaCalculadora::Somar); };
     BTSUBTRAIR->Click = [this] { teclar("S-0097-00030", "BTSUBTRAIR_Click", TeclaCalculadora::Subtrair); };
     BTMULTIPLICAR->Click = [this] { teclar("S-0097-00026", "BTMULTIPLICAR_Click", TeclaCalculadora::Multiplicar); };

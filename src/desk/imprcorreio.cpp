@@ -5,6 +5,7 @@
 #include "services/relatorio.h"
 
 #include "core/conexao.h"
+#include "core/sessao.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -17,6 +18,28 @@ namespace {
 const char* const COLUNAS =
     "NR_MSG, STATUS, NOME_EMITENTE, DT_EM, HORA, ASSUNTO, SIT_SERV, NOME_REDATOR, CF, TEXTO, "
     "NOME_USUARIO";
+
+// Who wrote a task and when, as the task itself keeps it: the print table's row of the task shown
+// holds the printing user and the moment of printing there instead.
+struct Autoria {
+    Valor NOME_EMITENTE, NOME_REDATOR, DT_EM, HORA;
+};
+
+std::optional<Autoria> autoriaDaTarefa(const Valor& NR_GERSERV)
+{
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT NOME_EMITENTE, NOME_REDATOR, DT_EM, HORA FROM SIS_GERSERV WHERE NR_GERSERV = ?"),
+        {regras::codigoOuNulo(NR_GERSERV.ehNulo() ? QString() : NR_GERSERV.textoBruto())});
+    if (rs.eof()) return std::nullopt;
+    return Autoria{rs["NOME_EMITENTE"], rs["NOME_REDATOR"], rs["DT_EM"], rs["HORA"]};
+}
+
+QString dataHora(const Valor& dia, const Valor& hora)
+{
+    const QDate d = dia.ehNulo() ? QDate() : dia.data();
+    return (d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString()) + QStringLiteral("  ") +
+           (hora.ehNulo() ? QString() : hora.texto());
+}
 
 }  // namespace
 
@@ -72,9 +95,17 @@ int IMPRIMIR_FORMULARIO_TAREFAS(const QString& COMPUTADOR)
         p.Print();
         p.setFontSize(9);
     };
-    auto cabecalho = [&p] {
+    // who prints the sheet, and when: never to be read as a task's writer or date
+    const QString impressao = core::SESSAO().USUARIO + QStringLiteral("  EM ") +
+                              dataHora(Valor(plataforma::regras::hoje()), Valor(plataforma::regras::agora()));
+    auto cabecalho = [&p, &impressao] {
         services::IMPRIMIR_CABECALHO_DATA_ESTREITO(QStringLiteral("FORMULÁRIO DE TAREFAS"));
         p.Print();
+        p.setFontBold(true);
+        p.Print({Tab(0), QStringLiteral("IMPRESSO POR .:")}, Fim::Aberta);
+        p.setFontBold(false);
+        services::IMPRIMIR_LINHA_NA_PAGINA(20, impressao);
+        p.setFontBold(true);
         services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
         p.Print();
     };
@@ -94,14 +125,15 @@ int IMPRIMIR_FORMULARIO_TAREFAS(const QString& COMPUTADOR)
     for (const LinhaImprCorreio& l : linhas) {
         // a task starts on a page that holds its heading lines
         if (services::PAGINA_CHEIA(9)) novaPagina();
+        // the task's own writer and date; a task no longer stored keeps what its row holds
+        const std::optional<Autoria> autoria = autoriaDaTarefa(l.NR_MSG);
+        const Autoria a = autoria ? *autoria : Autoria{l.NOME_EMITENTE, l.NOME_REDATOR, l.DT_EM, l.HORA};
         campo("TAREFA .:", l.NR_MSG);
         campo("PRIORIDADE .:", l.STATUS);
-        campo("EMITENTE .:", l.NOME_EMITENTE);
-        const QDate dia = l.DT_EM.data();
-        campo("DATA / HORA .:", Valor((dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString()) +
-                                      QStringLiteral("  ") + (l.HORA.ehNulo() ? QString() : l.HORA.texto())));
+        campo("EMITENTE .:", a.NOME_EMITENTE);
+        campo("DATA / HORA .:", Valor(dataHora(a.DT_EM, a.HORA)));
         campo("AÇÃO .:", l.ASSUNTO);
-        campo("REDATOR .:", l.NOME_REDATOR);
+        campo("REDATOR .:", a.NOME_REDATOR);
         campo("DESTINATARIO .:", l.NOME_USUARIO);
         if (!l.TEXTO.ehNulo() && !l.TEXTO.texto().isEmpty()) {
             p.setFontBold(false);

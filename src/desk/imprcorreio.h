@@ -26,9 +26,12 @@ void GRAVAR_IMPRCORREIO(const QString& COMPUTADOR, const std::vector<LinhaImprCo
 std::vector<LinhaImprCorreio> LER_IMPRCORREIO(const QString& COMPUTADOR);
 
 // The task sheet of the workstation's rows (portrait A4, Arial 9): the heading "FORMULÁRIO DE
-// TAREFAS" with the date, then for each task its number and priority, issuer, day and time,
-// action, writer, recipient and its text broken over as many lines as it needs, a rule between
-// tasks, and the page footer. Answers the tasks printed (nothing is printed for none).
+// TAREFAS" with the date and "IMPRESSO POR .:" (the logged-in user, the day and time of
+// printing), then for each task its number and priority, issuer, day and time, action, writer,
+// recipient and its text broken over as many lines as it needs, a rule between tasks, and the
+// page footer. The issuer, writer, day and time are the task's own (SIS_GERSERV; a task no longer
+// stored keeps those of its row): the row of the task shown holds the printing user and the
+// moment of printing there. Answers the tasks printed (nothing is printed for none).
 int IMPRIMIR_FORMULARIO_TAREFAS(const QString& COMPUTADOR);
 
 }  // namespace desk

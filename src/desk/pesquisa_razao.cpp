@@ -57,10 +57,8 @@ std::vector<QStringList> PESQUISAR_RAZAO(const FiltroRazao& f)
             break;
         case PesquisaRazao::Documento:
             for (const char* coluna : {"CNPJ", "CPF", "RG", "IE"})
-                if (f.tipoDocumento == QLatin1String(coluna)) {
-                    sql += QStringLiteral(" AND A.%1 = ?").arg(QLatin1String(coluna));
-                    valores.push_back(f.documento);
-                }
+                if (f.tipoDocumento == QLatin1String(coluna))
+                    sql += registers::CONDICAO_DOCUMENTO(QLatin1String(coluna), f.tipoDocumento, f.documento, valores);
             break;
         case PesquisaRazao::Nenhuma:
             break;

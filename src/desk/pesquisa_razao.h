@@ -1,7 +1,7 @@
 #pragma once
 // The party search of the mail screen: customers and suppliers found by name (contains, begins
-// with, ends with), by document (CNPJ, CPF, RG, IE, compared as typed, mask characters included)
-// or by telephone (the customer's TELEFONE, the supplier's FONE), and the party picked shown in
+// with, ends with), by document (CNPJ, CPF, RG, IE: a CNPJ or CPF found whether it is stored
+// with its mask or as bare digits, registers::CONDICAO_DOCUMENTO) or by telephone (the customer's TELEFONE, the supplier's FONE), and the party picked shown in
 // full. The typed text is bound; a typed "%" or "_" stays a wildcard of the name search.
 
 #include "registers/comum/razao.h"

@@ -474,7 +474,13 @@ void Combo::paintEvent(QPaintEvent* e)
 Botao::Botao(QWidget* pai) : QPushButton(pai)
 {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { disparar(Click); });
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (!Click) return;
+        const bool estava = !isHidden();
+        // an action the platform stopped (a printout not written) leaves its button where the
+        // user can press it again: a reprint that hid itself is offered for the retry
+        if (!fronteira(Click) && ultimaAcaoInterrompida() && estava && isHidden()) show();
+    });
 }
 
 namespace {

@@ -23,6 +23,9 @@ struct Eventos {
 // re-raised by relancarPendente() once control is back in the test. False when the handler
 // did not run to its end.
 bool fronteira(const std::function<void()>& corpo);
+// Whether the handler the last boundary ran was stopped by the platform after telling the user
+// why (AcaoInterrompida: a printout whose file could not be written whole).
+bool ultimaAcaoInterrompida();
 void relancarPendente();
 bool temPendente();
 

@@ -152,11 +152,13 @@ bool documentoPdfInteiro(const QString& caminho)
 namespace {
 
 // The printout could not be written (no temporary folder, a full disk, a folder that takes no
-// file): the user is told, nothing is handed over, and the action stops without an error report.
-[[noreturn]] void documentoNaoGravado(const QString& detalhe)
+// file): what was written of it goes first (`arquivo`), then the user is told, nothing is handed
+// over, and the action stops without an error report.
+[[noreturn]] void documentoNaoGravado(const QString& detalhe, const QString& arquivo = {})
 {
     std::fprintf(stderr, "TALVEXO18: printout not written: %s\n", detalhe.toLocal8Bit().constData());
     std::fflush(stderr);
+    if (!arquivo.isEmpty()) QFile::remove(arquivo);
     ui::mensagem(MSG_DOCUMENTO_NAO_GRAVADO, ui::OK_SOMENTE | ui::EXCLAMACAO, TITULO_DOCUMENTO_NAO_GRAVADO);
     throw AcaoInterrompida("the printout could not be written");
 }
@@ -184,7 +186,7 @@ struct ImpressorasDoSistema::Folha {
         if (!pintor.isActive()) return;
         const bool terminado = pintor.end();
         if (!pdf.isEmpty() && (!terminado || !documentoPdfInteiro(pdf)))
-            documentoNaoGravado(QStringLiteral("%1 is not whole").arg(pdf));  // the file goes with the sheet
+            documentoNaoGravado(QStringLiteral("%1 is not whole").arg(pdf), pdf);
         if (!terminado) erroImpressora(QStringLiteral("the document could not be sent"));
         if (!pdf.isEmpty()) {
             entregue = true;

@@ -46,6 +46,12 @@ int mensagem(const QString& texto, int estilo = OK_SOMENTE, const QString& titul
 // nullptr: real message boxes.
 void definirProvedorMensagens(ProvedorMensagens* provedor);
 
+// What a button with no action in this version says when pressed, rather than nothing.
+inline const QString MSG_NAO_DISPONIVEL = QStringLiteral("ESTA FUNÇÃO NÃO ESTÁ DISPONÍVEL NESTA VERSÃO DO SISTEMA");
+inline const QString TITULO_NAO_DISPONIVEL = QStringLiteral("ATENÇÃO");
+// Shows it (information, OK).
+void avisarNaoDisponivel();
+
 // From now on every reading statement (a search, a report, an export, a lookup) and every
 // printout (from a document's first output to its end) shows the busy cursor over the program's
 // windows while it runs, so a long one never looks frozen; `false` stops it. The program turns it

@@ -114,6 +114,11 @@ int mensagem(const QString& texto, int estilo, const QString& titulo)
     return caixaReal(c);
 }
 
+void avisarNaoDisponivel()
+{
+    mensagem(MSG_NAO_DISPONIVEL, OK_SOMENTE | INFORMACAO, TITULO_NAO_DISPONIVEL);
+}
+
 void definirProvedorMensagens(ProvedorMensagens* provedor)
 {
     g_provedor = provedor;
@@ -166,13 +171,26 @@ void relatarNaFronteira(const ErroExecucao& erro)
 
 }  // namespace
 
+namespace {
+bool g_interrompida = false;
+}
+
+bool ultimaAcaoInterrompida()
+{
+    return g_interrompida;
+}
+
 bool fronteira(const std::function<void()>& corpo)
 {
+    g_interrompida = false;
     try {
         corpo();
+        g_interrompida = false;
         return true;
     } catch (const AcaoInterrompida&) {
         // the user was told; the handler ends here
+        g_interrompida = true;
+        return false;
     } catch (const Escape&) {
         if (!g_pendente) g_pendente = std::current_exception();
     } catch (const ErroExecucao& e) {
@@ -182,6 +200,7 @@ bool fronteira(const std::function<void()>& corpo)
     } catch (...) {
         relatarNaFronteira(ErroExecucao(-1, QStringLiteral("unknown error")));
     }
+    g_interrompida = false;
     return false;
 }
 

@@ -281,6 +281,59 @@ TEST_F(CorreioProc, ThePartySearchFindsByNameDocumentAndTheTableOwnTelephone)
                                       "SAO PAULO-SP", "CNPJ -> 11.111.111/0002-22-IE -> 222.222"}));
 }
 
+// A CNPJ or CPF is kept by the family's programs with its mask or as bare digits: typed either
+// way it finds the party stored either way, on the column's index.
+TEST_F(CorreioProc, ADocumentIsFoundWhetherItIsStoredWithItsMaskOrAsDigits)
+{
+    executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, CLASSE, CNPJ, CPF, SIT_REG) VALUES "
+        "(310, 1, 3, 310, 'GAMA DIGITOS SA', 'J', '22222222000122', NULL, 'E'), "
+        "(311, 1, 3, 311, 'DELTA DIGITOS', 'F', NULL, '98765432100', 'E')");
+    executar(
+        "INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, CLASSE, CNPJ, SIT_REG) VALUES "
+        "(410, 4, 3, 'GAMA PECAS', 'J', '55555555000155', 'E')");
+    auto codigos = [](const char* tipoRazao, const char* tipo, const char* texto) {
+        FiltroRazao f;
+        f.tipoRazao = tipoRazao;
+        f.pesquisa = PesquisaRazao::Documento;
+        f.tipoDocumento = tipo;
+        f.documento = QString::fromUtf8(texto);
+        QStringList r;
+        for (const QStringList& l : PESQUISAR_RAZAO(f)) r << l[0];
+        return r.join(',');
+    };
+    const struct {
+        const char* nome;
+        const char *tipoRazao, *tipo, *texto, *codigos;
+    } casos[] = {
+        {"stored masked, typed masked", "CLIENTE", "CNPJ", "11.111.111/0002-22", "301"},
+        {"stored masked, typed as digits", "CLIENTE", "CNPJ", "11111111000222", "301"},
+        {"stored as digits, typed masked", "CLIENTE", "CNPJ", "22.222.222/0001-22", "310"},
+        {"stored as digits, typed as digits", "CLIENTE", "CNPJ", "22222222000122", "310"},
+        {"a supplier stored as digits", "FORNECEDOR", "CNPJ", "55.555.555/0001-55", "410"},
+        {"a CPF stored masked, typed as digits", "CLIENTE", "CPF", "12345678900", "302"},
+        {"a CPF stored as digits, typed masked", "CLIENTE", "CPF", "987.654.321-00", "311"},
+        {"a CNPJ with a digit short is not another", "CLIENTE", "CNPJ", "2222222200012", ""},
+        {"the mask half typed finds nothing", "CLIENTE", "CNPJ", "22.222.222/____-__", ""},
+        {"letters among the digits are no CNPJ", "CLIENTE", "CNPJ", "22222222000122X", ""},
+        {"a CPF's digits are no CNPJ", "CLIENTE", "CNPJ", "98765432100", ""},
+        {"the RG stays as typed", "CLIENTE", "RG", "12345", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(codigos(c.tipoRazao, c.tipo, c.texto), c.codigos) << c.nome;
+
+    // the forms are compared on the bare column: the search reads the index, not the table
+    executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, CLASSE, CNPJ, SIT_REG) "
+        "SELECT 1000 + seq, 1, 3, 1000 + seq, CONCAT('CLIENTE ', seq), 'J', LPAD(seq, 14, '0'), 'E' "
+        "FROM seq_1_to_3000");
+    executar("ANALYZE TABLE sis_rs_cliente");
+    plataforma::Parametros valores;
+    const QString condicao =
+        registers::CONDICAO_DOCUMENTO(QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), "22.222.222/0001-22", valores);
+    const auto plano = consultar("EXPLAIN SELECT A.CRS FROM sis_rs_cliente A WHERE A.SIT_REG = 'E'" + condicao, valores);
+    EXPECT_EQ(plano["key"].texto(), "ix_sis_rs_cliente_cnpj") << plano["type"].texto().toStdString();
+}
+
 TEST_F(CorreioProc, ThePartyShownIsReadWhateverItsState)
 {
     const auto cancelada = BUSCAR_RAZAO_CORREIO("1", 303);

@@ -158,6 +158,34 @@ TEST_F(TelasAcessorios, TheDiaryOpensOverTheAgenda)
     EXPECT_NEAR(d.frameGeometry().center().y(), agenda.frameGeometry().center().y(), 1);
 }
 
+// The buttons these screens keep without an action in this version say so when pressed,
+// rather than nothing.
+TEST_F(TelasAcessorios, TheButtonsWithoutAnActionSaySo)
+{
+    struct Caso {
+        const char* tela;
+        const char* botao;
+        std::vector<const char*> antes;  // what the user presses first (the print follows a total)
+    };
+    const Caso casos[] = {
+        {"SIS_FRMCALCULADORA", "BTAJUDA", {}},
+        {"SIS_FRMCALCULADORA", "BtImp", {"BT1", "BTSOMAR", "BT2", "BTIGUAL"}},
+        {"SIS_FRMAGENDA", "BTAJUDA", {}},
+        {"SIS_FRMAGENDA", "BTAGENDA", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tela) + " " + c.botao);
+        Form& t = Registro::telaPorNome(QString::fromLatin1(c.tela));
+        t.show();
+        for (const char* b : c.antes) clicar(t, b);
+        mensagens.esperar(MSG_NAO_DISPONIVEL, OK_SOMENTE | INFORMACAO, TITULO_NAO_DISPONIVEL);
+        clicar(t, c.botao);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_TRUE(telas.aberturas().empty());
+        t.Unload();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Calculator
 
@@ -199,12 +227,14 @@ TEST_F(TelasAcessorios, TheCalculatorFromTheMainMenuAddsOnItsTape)
     clicar(c, "BTLIMPA");
     EXPECT_EQ(c.LBLT->text(), "");
 
-    // "SOM" and "VOZ" change colour each on its own; "." and "A&JUDA" change nothing
+    // "SOM" and "VOZ" change colour each on its own; "A&JUDA" changes nothing and says it has no
+    // action in this version
     clicar(c, "BTSOM");
     EXPECT_EQ(c.corTecla(c.BTSOM), desk::COR_TECLA_LIGADA);
     EXPECT_EQ(c.corTecla(c.BTVOZ), desk::COR_TECLA_DESLIGADA);
     clicar(c, "BTSOM");
     EXPECT_EQ(c.corTecla(c.BTSOM), desk::COR_TECLA_DESLIGADA);
+    mensagens.esperar(MSG_NAO_DISPONIVEL, OK_SOMENTE | INFORMACAO, TITULO_NAO_DISPONIVEL);
     clicar(c, "BTAJUDA");
     EXPECT_EQ(c.LBLT->text(), "");
     mensagens.esperar("EM BREVE EM DESENVOLVIMENTO AGUARDE NAS PROXIMAS VERSOES !!!!!");

@@ -338,8 +338,9 @@ TEST_F(TelaAgenda, CalendarioAndAgDiariaOpenTheirScreensAndTheAgendaKeepsItsStat
         EXPECT_TRUE(telas.aberturas()[0].modal);
         EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     }
+    mensagens.esperar(MSG_NAO_DISPONIVEL, OK_SOMENTE | INFORMACAO, TITULO_NAO_DISPONIVEL);
     clicar(t, "BTAJUDA");
-    EXPECT_TRUE(telas.aberturas().size() == 1u) << "A&JUDA does nothing";
+    EXPECT_TRUE(telas.aberturas().size() == 1u) << "A&JUDA opens nothing: it says it has no action";
 }
 
 }  // namespace

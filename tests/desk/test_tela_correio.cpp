@@ -438,6 +438,23 @@ TEST_F(TelaCorreio, APartySenderIsFoundPickedAndChosenAgain)
     ASSERT_EQ(t.GRIDRAZAO->Rows(), 2);
     EXPECT_EQ(t.GRIDRAZAO->TextMatrix(1, 0), "300");
 
+    // by CNPJ, typed in its mask: a party the family's programs stored as bare digits too
+    executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, CLASSE, CNPJ, SIT_REG) VALUES "
+        "(310, 1, 3, 310, 'GAMA DIGITOS SA', 'J', '22222222000122', 'E')");
+    clicar(t, "OPTPESQ_DOCUMENTO");
+    for (const char* cnpj : {"11111111000222", "22222222000122"}) {
+        escolherTexto(t, "CMBDOC", "CNPJ");  // an empty mask
+        digitar(t, "MSKCNPJ", cnpj);
+        teclar(t, "MSKCNPJ", 13);
+        ASSERT_EQ(t.GRIDRAZAO->Rows(), 2) << cnpj;
+        EXPECT_EQ(t.GRIDRAZAO->TextMatrix(1, 0), QString::fromLatin1(cnpj[0] == '1' ? "301" : "310"));
+    }
+    EXPECT_TRUE(mensagens.consumido());
+
+    clicar(t, "OPTPESQFONE");
+    digitar(t, "MSKFONE", "32321000");
+    teclar(t, "MSKFONE", 13);
     clicarGrade(t, "GRIDRAZAO", 1, 1);
     EXPECT_EQ(t.LBLCRS->text(), "300");
     EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "ALFA COMERCIO LTDA");

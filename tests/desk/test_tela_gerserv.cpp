@@ -481,6 +481,12 @@ TEST_F(TelaTarefas, PrintingPreparesThisWorkstationsSheetsOnly)
         folha << impressoras.ultimo().paginas[0].texto(i);
     EXPECT_TRUE(folha.contains("0:TAREFA .: | 20:2")) << folha.join('\n').toStdString();
     EXPECT_TRUE(folha.contains("0:DESTINATARIO .: | 20:BRUNO LIMA")) << folha.join('\n').toStdString();
+    // the task's writer and date are its own; who prints it, and when, is said as such
+    EXPECT_TRUE(folha.contains("0:REDATOR .: | 20:SUP ANA")) << folha.join('\n').toStdString();
+    EXPECT_TRUE(folha.contains("0:EMITENTE .: | 20:SUP ANA")) << folha.join('\n').toStdString();
+    EXPECT_TRUE(folha.contains("0:DATA / HORA .: | 20:15/12/2026  08:00:00")) << folha.join('\n').toStdString();
+    EXPECT_TRUE(folha.contains("0:IMPRESSO POR .: | 20:TEC BRUNO  EM 16/12/2026  10:15:00"))
+        << folha.join('\n').toStdString();
     EXPECT_TRUE(folha.contains("0:CONFERIR AS PECAS")) << folha.join('\n').toStdString();
     EXPECT_EQ(valor("SELECT CONCAT_WS('|', CF, NOME_REDATOR, NOME_USUARIO, ASSUNTO, TEXTO) FROM imprcorreio "
                     "WHERE COMPUTADOR = 'ESTACAO01'"),

@@ -21,6 +21,12 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include "platform/controles.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 using namespace plataforma;
@@ -444,6 +450,72 @@ TEST_F(Impressao, APrintoutWhoseFileIsNotWholeIsTheUsersMessageNeverASuccess)
     };
     for (const auto& [arquivo, esperado] : arquivos)
         EXPECT_EQ(documentoPdfInteiro(arquivo), esperado) << arquivo.toStdString();
+}
+
+// A reprint on a full disk: what was written of its file is gone by the time the user reads the
+// box (no half document left in the folder), and the reprint button that hid itself as the
+// print began is there again for a retry; the retry on a disk with room prints.
+TEST_F(Impressao, AReprintOnAFullDiskLeavesNoHalfFileAndItsButtonForTheRetry)
+{
+    suporte::SistemaSemImpressoras sistema;
+    definirProvedor(&sistema);
+    QTemporaryDir pasta;
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", pasta.path().toUtf8());
+    const auto voltar = qScopeGuard([&] {
+        qputenv("TMPDIR", tmpAntes);
+        definirProvedor(&impressoras);
+    });
+
+    struct CaixaQueOlhaAPasta : ui::ProvedorMensagens {
+        QString pasta;
+        QStringList vistas, arquivos;
+        int mostrar(const ui::CaixaMensagem& c) override
+        {
+            vistas << c.texto;
+            arquivos << QDir(pasta).entryList(QDir::Files).join(',');
+            return ui::RESP_OK;
+        }
+    } caixas;
+    caixas.pasta = pasta.path();
+    ui::definirProvedorMensagens(&caixas);
+
+    QWidget tela;
+    auto* reimprimir = new ui::Botao(&tela);
+    bool impresso = false;
+    reimprimir->Click = [&] {
+        reimprimir->hide();
+        Printer().Print({"PROTOCOLO 123"});
+        Printer().EndDoc();
+        impresso = true;
+        ui::mensagem(QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!"));
+    };
+
+    {
+        // a disk that takes a few hundred bytes of a file and no more
+        const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit antes{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+        const rlimit cheio{600, antes.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cheio), 0);
+        reimprimir->click();
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, sinal);
+    }
+    ui::relancarPendente();
+    EXPECT_FALSE(impresso);
+    EXPECT_EQ(caixas.vistas, QStringList{MSG_DOCUMENTO_NAO_GRAVADO});
+    EXPECT_EQ(caixas.arquivos, QStringList{QString()}) << "a half document in the folder while the box is read";
+    EXPECT_TRUE(documentosAbertos.empty());
+    EXPECT_FALSE(reimprimir->isHidden()) << "no button left for the retry";
+
+    reimprimir->click();
+    EXPECT_TRUE(impresso);
+    EXPECT_EQ(caixas.vistas.size(), 2);
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    EXPECT_TRUE(documentoPdfInteiro(documentosAbertos[0]));
+    EXPECT_TRUE(reimprimir->isHidden()) << "the reprint done hides it as before";
+    ui::definirProvedorMensagens(&mensagens);
 }
 
 // Each run is drawn once, where the printer placed it, with every character: runs in two fonts,

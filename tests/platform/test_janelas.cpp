@@ -4,13 +4,20 @@
 
 #include "support/suporte.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QDialog>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
+
+#include "platform/controles.h"
+#include "platform/mensagem.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -110,6 +117,46 @@ QRgb corNaTela(QRgb esperada)
     return vista;
 }
 
+// How much of what a window draws the display shows where the window stands: the share of its
+// pixels the display has as the window itself draws them (a window never drawn, or drawn under
+// another, shows something else: the black of an empty screen, or the window over it). Waits up
+// to ten seconds for the display to catch up.
+double desenhadaNaTela(QWidget& janela)
+{
+    double parte = 0;
+    for (QDeadlineTimer prazo(10000); !prazo.hasExpired(); QThread::msleep(20)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QImage propria = janela.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area(janela.mapToGlobal(QPoint(0, 0)), janela.size());
+        const QImage vista = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        if (vista.size() != propria.size() || propria.isNull()) continue;
+        long long iguais = 0;
+        for (int y = 0; y < propria.height(); ++y)
+            for (int x = 0; x < propria.width(); ++x)
+                if ((propria.pixel(x, y) & 0xFFFFFF) == (vista.pixel(x, y) & 0xFFFFFF)) ++iguais;
+        parte = double(iguais) / (double(propria.width()) * propria.height());
+        if (parte > 0.98) break;
+    }
+    return parte;
+}
+
+// A screen with a list of choices, standing at the top left corner as screens do.
+class TelaComLista : public Form {
+public:
+    TelaComLista(const char* nome, int largura, int altura) : Form(QString::fromLatin1(nome))
+    {
+        setGeometry(0, 0, largura, altura);
+        lista = new Combo(this, false);
+        lista->setGeometry(10, 10, 280, 24);
+        for (const char* item : {"SCPRA - MANUTENÇÃO DO PEDIDO", "SCPRA - POSIÇÃO DO SUPERVISOR", "STATUS"})
+            lista->AddItem(QString::fromUtf8(item));
+    }
+    Combo* lista = nullptr;
+};
+
 using Janelas = suporte::Teste;
 
 // A screen shown again (it stays loaded, and keeps its window) stands over the windows opened
@@ -133,6 +180,50 @@ TEST_F(Janelas, AScreenShownAgainStandsOverTheWindowsOpenedSince)
     ASSERT_EQ(corNaTela(qRgb(0, 0, 255)), qRgb(0, 0, 255) & 0xFFFFFF);
     estoque.Show(false);
     EXPECT_EQ(corNaTela(qRgb(255, 0, 0)), qRgb(255, 0, 0) & 0xFFFFFF) << "the screen shown again is under the other";
+}
+
+// Over a screen that opens others (a screen at the top left corner, a second one opened modal
+// over it at the same corner), what the user meets is drawn on the display as it draws itself:
+// the second screen, its list of choices dropped down, a message box over it, and a box over
+// the first screen once the second is gone.
+TEST_F(Janelas, BoxesAndListsOverAScreenThatOpensOthersAreDrawn)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        TelaVirtual tela;
+        if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
+        EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.BoxesAndListsOverAScreenThatOpensOthersAreDrawn"), 0);
+        return;
+    }
+    definirAnfitriao(nullptr);  // the real screen host
+    definirProvedorMensagens(nullptr);  // the real message boxes
+    TelaComLista pedido("COMPRA_FRMPEDIDO", 620, 460);
+    TelaComLista status("COMPRA_FRMSTATUS", 600, 440);
+    pedido.Show(false);
+    EXPECT_GT(desenhadaNaTela(pedido), 0.98) << "the first screen";
+
+    // what the box shows, read where it stands, then answered
+    auto caixaVista = [](const char* qual) {
+        QTimer::singleShot(0, [qual] {
+            auto* caixa = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(caixa && caixa->inherits("QMessageBox")) << qual;
+            EXPECT_GT(desenhadaNaTela(*caixa), 0.98) << qual;
+            caixa->accept();
+        });
+    };
+    QTimer::singleShot(0, [&] {
+        EXPECT_GT(desenhadaNaTela(status), 0.98) << "the screen opened over the first";
+        status.lista->showPopup();
+        QWidget* lista = status.lista->view()->window();
+        EXPECT_GT(desenhadaNaTela(*lista), 0.98) << "the list dropped down";
+        status.lista->hidePopup();
+        caixaVista("a box over the second screen");
+        mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+        status.Hide();
+    });
+    status.Show(true);
+    caixaVista("a box over the first screen, the second one gone");
+    mensagem(QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!"), OK_SOMENTE | INFORMACAO);
+    pedido.Hide();
 }
 
 }  // namespace

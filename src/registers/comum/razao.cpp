@@ -108,6 +108,37 @@ std::vector<QStringList> LINHAS_RAZAO(Recordset rs)
     return linhas;
 }
 
+QString CONDICAO_DOCUMENTO(const QString& coluna, const QString& tipo, const QString& texto,
+                           plataforma::Parametros& valores)
+{
+    plataforma::db::identificador(coluna);
+    QStringList formas{texto};
+    const bool cnpj = tipo == QLatin1String("CNPJ");
+    if (cnpj || tipo == QLatin1String("CPF")) {
+        QString digitos;
+        bool soMascara = true;  // nothing but digits and the mask's own characters
+        for (QChar c : texto) {
+            if (c.isDigit()) digitos += c;
+            else if (!QStringLiteral("./- ").contains(c)) soMascara = false;
+        }
+        if (soMascara && digitos.size() == (cnpj ? 14 : 11)) {
+            const QString mascarado =
+                cnpj ? QStringLiteral("%1.%2.%3/%4-%5")
+                           .arg(digitos.left(2), digitos.mid(2, 3), digitos.mid(5, 3), digitos.mid(8, 4),
+                                digitos.mid(12))
+                     : QStringLiteral("%1.%2.%3-%4").arg(digitos.left(3), digitos.mid(3, 3), digitos.mid(6, 3),
+                                                          digitos.mid(9));
+            formas = QStringList{mascarado, digitos};
+        }
+    }
+    QStringList marcas;
+    for (const QString& f : formas) {
+        valores.push_back(f);
+        marcas << QStringLiteral("?");
+    }
+    return QStringLiteral(" AND A.%1 IN (%2)").arg(coluna, marcas.join(QStringLiteral(", ")));
+}
+
 std::optional<DetalheRazao> DETALHE_RAZAO_LIDO(const Recordset& rs)
 {
     if (rs.eof()) return std::nullopt;

@@ -42,6 +42,15 @@ QStringList LINHA_RAZAO(const plataforma::db::Recordset& rs);
 // The cells of every party row of a search (LINHA_RAZAO of each).
 std::vector<QStringList> LINHAS_RAZAO(plataforma::db::Recordset rs);
 
+// A party searched by one of its documents. A CNPJ or a CPF is kept by the family's programs
+// both with its mask and as bare digits ("12.345.678/0001-95", "12345678000195"): one typed
+// with its whole count of digits (14, 11), with or without the mask, is looked for in both
+// forms; any other text, and an RG or an IE, as typed. Answers " AND A.<coluna> IN (?, …)" on
+// the bare column (its index serves the search) and adds the forms to `valores`. `coluna` comes
+// from code.
+QString CONDICAO_DOCUMENTO(const QString& coluna, const QString& tipo, const QString& texto,
+                           plataforma::Parametros& valores);
+
 // What the party detail shows of the current row. A Null value is an empty text, except the
 // type (`tipo` false: the label keeps what it showed) and the class (Null: no class).
 struct DetalheRazao {

@@ -254,13 +254,9 @@ Recordset PESQUISAR_FORNECEDORES(const FiltroFornecedor& f)
         sql += QStringLiteral(" AND A.FONE = ?");
         valores.push_back(f.texto);
     } else if (f.tipo == T::Documento) {
-        static const std::pair<const char*, const char*> colunas[] = {
-            {"CNPJ", " AND A.CNPJ = ?"}, {"CPF", " AND A.CPF = ?"}, {"RG", " AND A.RG = ?"}, {"IE", " AND A.IE = ?"}};
-        for (auto [documento, condicao] : colunas) {
-            if (f.documento != QLatin1String(documento)) continue;
-            sql += QLatin1String(condicao);
-            valores.push_back(f.texto);
-        }
+        for (const char* coluna : {"CNPJ", "CPF", "RG", "IE"})
+            if (f.documento == QLatin1String(coluna))
+                sql += CONDICAO_DOCUMENTO(QLatin1String(coluna), f.documento, f.texto, valores);
     }
     return services::consultarMeridano(sql + QStringLiteral(" ORDER BY A.RAZAO_SOCIAL"), valores);
 }

@@ -98,6 +98,8 @@ void KORVANTE_FRMSTECNICO::criarControles()
     // the help runs over two lines where its place cannot hold it on one
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5640, 240, 6000, 480, FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
+    // the reversals have no button: the help line names where they are
+    LBLAJUDA->setToolTip(QStringLiteral("ESTORNAR PROCESSOS: CLIQUE COM O BOTÃO DIREITO DO MOUSE SOBRE A TELA"));
 
     FRASTATUS_MERIDANO = legendado(criar<Moldura>("FRASTATUS_MERIDANO", 120, 1080, 11760, 780), "STATUS MERIDANO");
     LBLSPS = criar<Rotulo>("LBLSPS", 120, 300, 800, 330, FRASTATUS_MERIDANO);
