@@ -473,6 +473,9 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
                          p.CLIENTE_INFORMOU, p.DT_PCLI, p.HR_PCLI);
         a.texto("DOCUMENTO", p.DOCUMENTO);
         a.numero("SIT_ORCA", p.SIT_ORCA);
+        // a refusal is a position of its own, by which the unit's return goes on (unrepaired);
+        // an approval keeps the budget's position
+        if (p.sREP == QLatin1String(POSICAO_REPROVADO)) a.numero("sREP", p.sREP);
         if (semCobranca(p.sREP)) valoresZerados(a);
     }
     a.numero("SPS", p.SPS_NEW);

@@ -148,7 +148,8 @@ struct PassoCtrlepf {
 
 // One update of the order's live records (SIT_REG 'E') with the step's columns: a column whose
 // source is empty (an incomplete date or time too) keeps its stored value; the user and today
-// and now stamp the position or the customer's answer; the status when the rule gave one. A
+// and now stamp the position or the customer's answer (a refusal stores its repair position,
+// 10, by which the returned unit goes on); the status when the rule gave one. A
 // step with nothing to set runs no statement. The maintenance's "ALTERAR" sets the position
 // and what it carries (1: the values shown and SIT_PAG 1; 2 to 5 and 7 to 10: every value 0 and
 // SIT_PAG 9; 6: the values typed with the budget remark), the informant, position date and time,

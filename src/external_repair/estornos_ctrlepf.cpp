@@ -112,9 +112,11 @@ void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW)
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     restaurarValoresRecusados(NR_OS);
     posicao(NR_OS, SPS_NEW);
+    // the budget waits for the customer again: a refusal's position gives way to the budget's
     registros(NR_OS, SPS_NEW,
               {"CLIENTE_INFORMOU", "DOCUMENTO", "DT_PCLI", "HR_PCLI", "CF_IPCLI", "DT_IPCLI", "HR_IPCLI"},
-              QStringLiteral("SIT_ORCA = '9'"));
+              QStringLiteral("SIT_ORCA = '9', sREP = CASE WHEN sREP = %1 THEN %2 ELSE sREP END")
+                  .arg(QLatin1String(POSICAO_REPROVADO), QLatin1String(POSICAO_ORCAMENTO_ENVIADO)));
 }
 
 int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)

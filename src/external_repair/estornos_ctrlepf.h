@@ -18,7 +18,8 @@ void ESTORNAR_ORCAMENTO(long long NR_OS, const QString& SPS_NEW);
 void ESTORNAR_POSICAO_REPARO(long long NR_OS, const QString& SPS_NEW);
 
 // The customer's decision on the budget (9660): the order's position at the status; on its live
-// records the budget situation back to 9 (waiting) and the customer's answer and its stamp Null.
+// records the budget situation back to 9 (waiting), a refusal's repair position (10) back to the
+// budget's (6), and the customer's answer and its stamp Null.
 void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW);
 
 // A dispatch (9657): every live record of dispatch NR_ENVIO, as the database holds them, leaves

@@ -11,6 +11,7 @@
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/protocolo_rmr.h"
+#include "services/reparo_externo.h"
 #include "services/status_fluxo.h"
 
 #include "core/conexao.h"
@@ -392,8 +393,10 @@ static void ligarItensEnvio(const ComandoRmr& c, long long nENVIO, std::optional
         const auto chave = plataforma::regras::inteiro(marcado);
         if (!chave) continue;
         ligar(umDe(tipo, {"12", "4"}) ? QStringLiteral(" AND IDprod = ?") : QStringLiteral(" AND NR_OS = ?"), *chave);
-        if (tipo == QLatin1String("3")) status("os_ctrlepf", "NR_OS", *chave, SPS);
-        else if (umDe(tipo, {"1", "2"}))
+        // the unit's live external-repair record: a record of an earlier trip stays as it closed
+        if (tipo == QLatin1String("3")) {
+            if (SPS) services::ATUALIZAR_STATUS_CTRLEPF_VIVO(*chave, *SPS);
+        } else if (umDe(tipo, {"1", "2"}))
             GRAVAR_OS_ARQUIVO_POSICAO(*chave, SIT_OS_DO_PASSO(QStringLiteral("ENVIAR"), c.PSE, tipo), SPS);
     }
 }
@@ -438,9 +441,11 @@ void GRAVAR_FISCAL_ARQXML_ENTRADA(long long RMR, const QString& PSE)
 static std::optional<long long> fecharCtrlepf(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    const QString vivos = QStringLiteral("NR_OS = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')");
+    // the live records: the record of an earlier trip stays as it closed, and the position of
+    // the trip ending now decides (the newest live record, as the external-repair screen shows)
+    const QString vivos = QStringLiteral("NR_OS = ? AND SIT_REG = 'E'");
     G_SQL = QStringLiteral("SELECT SIT_PAG, sREP FROM OS_CTRLEPF WHERE ") + vivos +
-            QStringLiteral(" ORDER BY NR_CTRLEPF LIMIT 1");
+            QStringLiteral(" ORDER BY NR_CTRLEPF DESC LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
     if (rs.eof()) return std::nullopt;
     const long long sps = plataforma::regras::inteiro(rs["SIT_PAG"].texto()) == 9 ? 953 : 952;

@@ -204,8 +204,9 @@ protected:
         clicar(t, QStringLiteral("BtSair"));
     }
 
-    // The unit's dispatch shipped to the supplier in a remittance.
-    void remeter(long long os = OS)
+    // The unit's dispatch shipped to the supplier in a remittance; a dispatch of another type than
+    // an outsourcing is listed under its type.
+    void remeter(long long os = OS, const QString& tipo = {})
     {
         using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
         const QString envio =
@@ -213,6 +214,7 @@ protected:
         clicar(controleExterno(), QStringLiteral("BTREMESSA"));
         auto& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
         escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+        if (!tipo.isEmpty()) escolherTexto(t, QStringLiteral("CMBTIPO_CTRLEPF"), tipo);
         escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
         escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA ENVIO DEMO"));
         escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
@@ -773,7 +775,7 @@ TEST_F(EstradaExterna, AUnitSentOutASecondTimeKeepsItsFirstRecordAsItClosed)
         {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 380, "2/380E"},
         {"dispatch under the warranty type (651)", [&] { despachar(OS_2, QStringLiteral("GAR.TERCZ")); }, 382,
          "2/382E"},
-        {"remittance (653)", [&] { remeter(OS_2); }, 383, "2/383E"},
+        {"remittance (653)", [&] { remeter(OS_2, QStringLiteral("GAR.TERCZ")); }, 383, "2/383E"},
         {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(OS_2); }, 384, "2/384E"},
         {"supplier's position: repaired under contract (652)",
          [&] { posicaoDoFornecedor(ctrli, QStringLiteral("REPARO EM CONTRATO")); }, 399, "2/399E"},
