@@ -188,7 +188,10 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
         core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF_ENVIO"), QStringLiteral("NR_ENVIO"), envio,
                             QStringLiteral("SPS"), SPS_ENVIADO);
 
-    const QString sps = STATUS_REMESSA(QStringLiteral("CONCLUIR"), r.PSE, QString());
+    // the screen refuses the conclusion under another process before it gets here
+    const ProximoStatus protocolo = STATUS_REMESSA(QStringLiteral("CONCLUIR"), r.PSE);
+    if (protocolo.recusado()) throw ErroExecucao(5, protocolo.recusa);
+    const QString sps = protocolo.SPS;
     const Valor hoje(plataforma::regras::hoje());
     const Valor usuario = plataforma::regras::chaveDeBusca(core::SESSAO().CUS);
 
@@ -218,7 +221,7 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     });
 
     // each dispatch, its live records and their units' positions
-    feito.SPS_ENVIOS = STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), r.PSE, sps);
+    feito.SPS_ENVIOS = STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), r.PSE).SPS;
     for (long long envio : r.envios) GRAVAR_ENVIO_REMETIDO(envio, feito.NR_RMT, feito.SPS_ENVIOS);
     unidade.commit();
     return feito;

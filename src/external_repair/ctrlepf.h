@@ -6,6 +6,8 @@
 // The readers answer the rows as read (fully fetched); the screens take the first row. The
 // dispatch screen reads the same rows through the same readers.
 
+#include "proximo_status.h"
+
 #include "platform/db.h"
 #include "platform/decimal.h"
 #include "platform/regras.h"
@@ -81,12 +83,14 @@ plataforma::db::Recordset LER_REGISTROS_CTRLEPF(const ChaveRegistrosCtrlepf& cha
 
 // --- the step's next status
 
-// The status a saved step gives the record and the order's position ("" when the rule gives
-// none): "POSICAO REPARO" and "ORCAMENTO" by the repair position (1 399; 2, 5 and 7 387; 3 390;
-// 4 398; 6 385, or 388 when the budget situation's text is "APROVAR ORÇAMENTO"), "POSICAO
-// CLIENTE" by the budget situation code (1 388, 3 389). Texts are compared exactly.
-QString ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, const QString& SITUACAO_ORCA,
-                                  const QString& SITORCA);
+// The status a saved step gives the record and the order's position: "POSICAO REPARO" and
+// "ORCAMENTO" by the repair position (1 399; 2, 5 and 7 387; 3 390; 4 398; 6 385, or 388 when the
+// budget situation's text is "APROVAR ORÇAMENTO"), "POSICAO CLIENTE" by the budget situation code
+// (1 388, 3 389). Texts are compared exactly. Any other position, a customer's answer that is
+// neither an approval nor a refusal, and any other step are refused with what the user does
+// instead: nothing is saved.
+ProximoStatus ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, const QString& SITUACAO_ORCA,
+                                        const QString& SITORCA);
 
 // --- budget values
 

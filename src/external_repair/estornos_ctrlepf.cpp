@@ -185,13 +185,33 @@ QString INFORMACAO_DO_ESTORNO(const QString& PSE, const QString& POSICAO_REPARO)
                                                              : QString();
 }
 
-QString STATUS_DO_ESTORNO(const QString& PSE)
+ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES)
 {
-    if (PSE == QLatin1String(PSE_ESTORNAR_ENVIO)) return QStringLiteral("380");
-    if (PSE == QLatin1String(PSE_ESTORNAR_ORCAMENTO) || PSE == QLatin1String(PSE_ESTORNAR_POSICAO_REPARO))
-        return QStringLiteral("384");
-    if (PSE == QLatin1String(PSE_ESTORNAR_POSICAO_CLIENTE)) return QStringLiteral("385");
-    return {};
+    // the status each reversal gives back, and the step that waits for the record there
+    struct Volta {
+        const char* pse;
+        QString sps;
+        const char* espera;
+    };
+    static const Volta VOLTAS[] = {
+        {PSE_ESTORNAR_ENVIO, QStringLiteral("380"), "UM NOVO ENVIO (SUPERVISOR › CTRL SAIDA › Envio › Terceriza)"},
+        {PSE_ESTORNAR_ORCAMENTO, QStringLiteral("384"),
+         "A POSIÇÃO DO FORNECEDOR (SUPERVISOR › CTRL SAIDA › Manutenção CTRLEPF › Posição Reparo ou Orçamento)"},
+        {PSE_ESTORNAR_POSICAO_REPARO, QStringLiteral("384"),
+         "A POSIÇÃO DO FORNECEDOR (SUPERVISOR › CTRL SAIDA › Manutenção CTRLEPF › Posição Reparo ou Orçamento)"},
+        {PSE_ESTORNAR_POSICAO_CLIENTE, QStringLiteral("385"),
+         "A POSIÇÃO DO CLIENTE (SUPERVISOR › CTRL SAIDA › Manutenção CTRLEPF › Aprovar ou Reprovar)"},
+    };
+    for (const Volta& v : VOLTAS) {
+        if (PSE != QLatin1String(v.pse)) continue;
+        if (SPS_ANTES == v.sps)
+            return {{},
+                    QStringLiteral("O CTRLEPF JA ESTA EM %1: NÃO HA O QUE ESTORNAR - NADA FOI GRAVADO, O CTRLEPF "
+                                   "AGUARDA %2")
+                        .arg(SPS_ANTES, QString::fromUtf8(v.espera))};
+        return {v.sps, {}};
+    }
+    return {{}, QStringLiteral("O PROCESSO %1 NÃO ESTORNA O CTRLEPF - NADA FOI GRAVADO").arg(PSE)};
 }
 
 }  // namespace external_repair

@@ -3,6 +3,8 @@
 // record screen and the maintenance screen): each writer works on the live rows (SIT_REG 'E'),
 // sets the status it is given (none when empty) and belongs to the caller's unit of work.
 
+#include "proximo_status.h"
+
 #include "platform/valor.h"
 
 #include <QString>
@@ -49,7 +51,9 @@ DocumentoEstorno DOCUMENTO_DO_ESTORNO(const QString& PSE, const QString& NR_ENVI
 // undone, for the others nothing.
 QString INFORMACAO_DO_ESTORNO(const QString& PSE, const QString& POSICAO_REPARO);
 
-// The status a reversal gives back: 9657 380, 9658 and 9659 384, 9660 385; "" for any other.
-QString STATUS_DO_ESTORNO(const QString& PSE);
+// The status a reversal gives the record back, from the record's status SPS_ANTES: 9657 380, 9658
+// and 9659 384, 9660 385. A record already at that status has nothing to reverse, and a process
+// that is none of these reversals reverses nothing: both refused with where the record waits.
+ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES);
 
 }  // namespace external_repair

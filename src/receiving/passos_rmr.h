@@ -39,6 +39,7 @@ struct ResultadoRmr {
     long long NR_REGEST = 0;           // the reversal log row
     std::optional<long long> SPS_NEW;  // the last status the step computed
     std::optional<long long> SPS_ENVIO;  // the status written on the sending
+    QString recusa;  // the step refused: the message the user reads (nothing was written)
     // the service orders the step moved, each with the status written on its position
     std::vector<std::pair<long long, std::optional<long long>>> ordens;
 };
@@ -60,7 +61,9 @@ QString MSG_PASSO_RMR(const ResultadoRmr& resultado, long long nENVIO, bool libe
 // "Concluir": the send of options 176 to 180, and the taking back of a refused sending (182:
 // position "1" sends it again with the marked items, "2" holds its items at 49).
 ResultadoRmr ENVIAR_RMR(const ComandoRmr& comando);
-// "Liberar": the release of the sending by its destination (185, 186, 187, 189, 190).
+// "Liberar": the release of the sending by its destination (185, 186, 187, 189, 190). A unit back
+// from an outside repair (type 3) that its record's repair position gives no status refuses the
+// whole release before anything is written (recusa: STATUS_POR_POSICAO_REPARO).
 ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& comando);
 // "Recusar": the refusal of the sending.
 ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& comando);

@@ -14,6 +14,7 @@
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "billing/conclusao_rmx.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_CMER.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "receiving/DEREC_FRMPSS_RME.h"
@@ -795,6 +796,71 @@ TEST_F(EstradaExterna, AUnitSentOutASecondTimeKeepsItsFirstRecordAsItClosed)
         ASSERT_EQ(posicao2(), p.posicao);
         ASSERT_EQ(segundo(), QString::fromLatin1(p.segundo));
     }
+}
+
+// The demo's unit at the supplier without contract (P883240) comes back before the supplier gave
+// any position: the laboratory's release cannot tell where it goes, so it refuses the whole
+// release, names the unit and the way on, and writes nothing. The supplier's position entered on
+// the external-repair maintenance (SERVIÇO › CTRLEPF › MANUTENÇÃO › M03-ALTERAR POSIÇÃO
+// FORNECEDOR), the release goes on by it.
+TEST_F(EstradaExterna, AUnitBackBeforeItsSuppliersPositionWaitsAtTheLaboratoryForIt)
+{
+    constexpr long long OS_ORCA = 88324;
+    constexpr long long RMR_ORCA = 88325;
+    retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970);
+    enviarRmrAoLaboratorio(RMR_ORCA);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto estado = [] {
+        return consultar("SELECT CONCAT(P.SPS, '/', C.SPS, C.SIT_REG, '/', E.SPS) AS R FROM os_arquivo_posicao P "
+                         "JOIN os_ctrlepf C ON C.NR_OS = P.NR_OS JOIN derec_rmr_reldados I ON I.NR_OS = P.NR_OS "
+                         "JOIN derec_rmr_posicao E ON E.nENVIO = I.nENVIO WHERE P.NR_OS = ? AND I.RMR = ?",
+                         {OS_ORCA, RMR_ORCA})["R"]
+            .texto();
+    };
+    ASSERT_EQ(estado(), "384/200E/200");
+
+    auto& l = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoRmr(RMR_ORCA));
+    escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+    mensagens.esperar(QStringLiteral("A OS 88324 VOLTOU DO FORNECEDOR SEM A POSIÇÃO DE REPARO NO SEU CTRLEPF - NADA "
+                                     "FOI GRAVADO: INFORME A POSIÇÃO DO FORNECEDOR EM SERVIÇO › CTRLEPF › "
+                                     "MANUTENÇÃO › M03-ALTERAR POSIÇÃO FORNECEDOR E LIBERE O ENVIO DE NOVO"));
+    clicar(l, QStringLiteral("BTLIBERAR"));
+    ASSERT_TRUE(mensagens.consumido());
+    EXPECT_EQ(estado(), "384/200E/200") << "the refused release wrote something";
+    clicar(l, QStringLiteral("BTSAIR"));
+
+    // the supplier's budget, as it reached the centre with the unit
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_CTRLEPF_MANUTENCAO"));
+    auto& m = static_cast<external_repair::CTRLEPROD_FRMCTRLEPF_CMER&>(
+        Registro::telaPorNome(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CMER")));
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("M03-ALTERAR POSIÇÃO FORNECEDOR"));
+    escolherTexto(m, QStringLiteral("CMBOPCAO"), QStringLiteral("ORDEM DE SERVIÇO"));
+    digitar(m, QStringLiteral("TXTNUMERO"), QString::number(OS_ORCA));
+    teclar(m, QStringLiteral("TXTNUMERO"), 13);
+    clicar(m, QStringLiteral("BtAlterar"));
+    escolherAba(m, QStringLiteral("TABGERAL"), external_repair::CTRLEPROD_FRMCTRLEPF_CMER::ABA_FORNECEDOR);
+    escolherTexto(m, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("ORÇAMENTO ENVIADO"));
+    digitar(m, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("JOAO"));
+    // the date and time of the supplier's position typed over what the boxes show
+    for (const auto& [caixa, texto] : {std::pair{"MSKDT_POS", "16122026"}, std::pair{"MSKHR_POS", "143000"}}) {
+        for (qsizetype i = m.legenda(QLatin1String(caixa)).size(); i > 0; --i) teclar(m, QLatin1String(caixa), 8);
+        digitar(m, QLatin1String(caixa), QLatin1String(texto));
+    }
+    escolherTexto(m, QStringLiteral("CMBPRAZO"), QStringLiteral("15 DIAS"));
+    escolherAba(m, QStringLiteral("TABFORNECEDOR"), external_repair::CTRLEPROD_FRMCTRLEPF_CMER::FOR_DESPESAS);
+    digitar(m, QStringLiteral("TXTvORCA"), QStringLiteral("400"));
+    sairDoCampo(m);
+    escolherAba(m, QStringLiteral("TABFORNECEDOR"), external_repair::CTRLEPROD_FRMCTRLEPF_CMER::FOR_DESCRICAO);
+    digitar(m, QStringLiteral("TXTDESCRICAO_SERVOFICINA"), QStringLiteral("TROCA DA CONTROLADORA"));
+    clicar(m, QStringLiteral("BtSalvar"));
+    ASSERT_TRUE(mensagens.consumido());
+    ASSERT_EQ(consultar("SELECT sREP FROM os_ctrlepf WHERE NR_OS = ?", {OS_ORCA})["sREP"].texto(), "6");
+    clicar(m, QStringLiteral("BTSAIR"));
+
+    liberarNoLaboratorio(RMR_ORCA, 209);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(mensagens.consumido());
+    EXPECT_EQ(estado(), "209/952F/999");
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ TEST_F(VarreduraEnvioCtrlepf, EveryDispatchGoesOnOrIsRefused)
     combinar({processos, contas, chave}, [&](const QStringList& c) {
         const QString processo = c[0] == QLatin1String(external_repair::PSE_OFICINA) ? QStringLiteral("ENVIAR OFICINA")
                                                                                      : QStringLiteral("AUTORIZAR RMA");
-        const QString s = external_repair::STATUS_ENVIO(processo, c[1], c[2], QString());
+        const external_repair::ProximoStatus p = external_repair::STATUS_ENVIO(processo, c[1], c[2]);
         v.conferir(QStringLiteral("process %1, account \"%2\", purchase orders %3").arg(c[0], c[1], c[2]), 380,
-                   Desfecho{s.isEmpty() ? std::nullopt : std::optional<long long>(s.toLongLong()), {}});
+                   Desfecho{p.SPS.isEmpty() ? std::nullopt : std::optional<long long>(p.SPS.toLongLong()), p.recusa});
     });
     EXPECT_GT(v.casos(), 0);
     EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();

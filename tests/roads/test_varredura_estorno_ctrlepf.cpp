@@ -39,9 +39,9 @@ TEST_F(VarreduraEstornoCtrlepf, EveryReversalGivesTheRecordBackOrIsRefused)
     ASSERT_FALSE(processos.isEmpty()) << "the installation offers no reversal of an external-repair record";
     const QStringList antes = statusDoRegistro(QStringLiteral("external repair"));
     combinar({processos, antes}, [&](const QStringList& c) {
-        const QString s = external_repair::STATUS_DO_ESTORNO(c[0]);
+        const external_repair::ProximoStatus p = external_repair::STATUS_DO_ESTORNO(c[0], c[1]);
         v.conferir(QStringLiteral("process %1, the record at %2").arg(c[0], c[1]), c[1].toLongLong(),
-                   Desfecho{s.isEmpty() ? std::nullopt : std::optional<long long>(s.toLongLong()), {}});
+                   Desfecho{p.SPS.isEmpty() ? std::nullopt : std::optional<long long>(p.SPS.toLongLong()), p.recusa});
     });
     EXPECT_GT(v.casos(), 0);
     EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();

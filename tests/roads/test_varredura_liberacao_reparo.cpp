@@ -39,15 +39,19 @@ TEST_F(VarreduraLiberacaoReparo, EveryRepairPositionGoesOnOrIsRefused)
     const QStringList antes = statusDoRegistro(QStringLiteral("external repair"));
     ASSERT_FALSE(antes.isEmpty());
     combinar({posicoes, antes}, [&](const QStringList& c) {
+        const auto srep = c[0].isEmpty() ? std::nullopt : std::optional<long long>(c[0].toLongLong());
+        const receiving::StatusPorPosicao d = receiving::STATUS_POR_POSICAO_REPARO(88321, srep);
+        v.conferir(QStringLiteral("repair position %1, the unit at %2").arg(c[0].isEmpty() ? "none" : c[0], c[1]),
+                   c[1].toLongLong(), Desfecho{d.status, d.recusa});
+        // the release's own rule goes the same way
         receiving::EstadoStatusRmr e;
         e.PRC = QLatin1String(receiving::PRC_RMR_LIBERAR_LABORATORIO);
         e.PROCESSO = QStringLiteral("AT.ESPECIFICO");
         e.PSE = QLatin1String(receiving::PSE_RMR_LIBERAR_LABORATORIO);
         e.IDtRMR = QStringLiteral("3");
         e.SIT_LDP = QStringLiteral("1");
-        e.SREP_CTRLEPF = c[0].toLongLong();
-        v.conferir(QStringLiteral("repair position %1, the unit at %2").arg(c[0].isEmpty() ? "none" : c[0], c[1]),
-                   c[1].toLongLong(), Desfecho{receiving::PROXIMO_STATUS_RMR(e), {}});
+        e.SREP_CTRLEPF = srep.value_or(0);
+        EXPECT_EQ(receiving::PROXIMO_STATUS_RMR(e), d.status) << c.join(' ').toStdString();
     });
     EXPECT_GT(v.casos(), 0);
     EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();

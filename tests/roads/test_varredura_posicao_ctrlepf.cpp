@@ -1,7 +1,7 @@
 // The external-repair record's next status on the workflow screen's maintenance (652): the
 // supplier's repair position or budget (at 384, by the positions the record's supplier account
 // offers and the budget situation chosen), and the customer's answer to the budget (at 385: the
-// approval, or the refusal with any budget situation the list still offers). Swept over the
+// approval, or the refusal with any budget situation of the list). Swept over the
 // installation's supplier accounts, repair positions and budget situations.
 
 #include "varredura.h"
@@ -24,8 +24,8 @@ class VarreduraPosicaoCtrlepf : public suporte::Teste {};
 
 Desfecho desfecho(const QString& processo, const QString& sREP, const QString& situacao, const QString& codigo)
 {
-    const QString s = external_repair::ATUALIZAR_STATUS_MERIDANO(processo, sREP, situacao, codigo);
-    return {s.isEmpty() ? std::nullopt : std::optional<long long>(s.toLongLong()), {}};
+    const external_repair::ProximoStatus p = external_repair::ATUALIZAR_STATUS_MERIDANO(processo, sREP, situacao, codigo);
+    return {p.SPS.isEmpty() ? std::nullopt : std::optional<long long>(p.SPS.toLongLong()), p.recusa};
 }
 
 TEST_F(VarreduraPosicaoCtrlepf, EverySuppliersPositionAndCustomersAnswerGoesOnOrIsRefused)
@@ -62,7 +62,7 @@ TEST_F(VarreduraPosicaoCtrlepf, EverySuppliersPositionAndCustomersAnswerGoesOnOr
     }
 
     // the customer's answer: the approval keeps the budget's position, the refusal gives its own
-    // and leaves the budget situation open to any of the list
+    // with the situation of its text, or of any other text of the list (the combo stays open)
     const QString orcamento = QLatin1String(external_repair::POSICAO_ORCAMENTO_ENVIADO);
     v.conferir(QStringLiteral("POSICAO CLIENTE, approved"), SPS_AGUARDA_POSICAO_CLIENTE,
                desfecho(QStringLiteral("POSICAO CLIENTE"), orcamento, QStringLiteral("ORÇAMENTO APROVADO"),

@@ -20,9 +20,9 @@ using estradas::varredura::Varredura;
 
 class VarreduraRemessaCtrlepf : public suporte::Teste {};
 
-Desfecho desfecho(const QString& s)
+Desfecho desfecho(const external_repair::ProximoStatus& p)
 {
-    return {s.isEmpty() ? std::nullopt : std::optional<long long>(s.toLongLong()), {}};
+    return {p.SPS.isEmpty() ? std::nullopt : std::optional<long long>(p.SPS.toLongLong()), p.recusa};
 }
 
 TEST_F(VarreduraRemessaCtrlepf, EveryStepOfTheRemittanceGoesOnOrIsRefused)
@@ -36,11 +36,11 @@ TEST_F(VarreduraRemessaCtrlepf, EveryStepOfTheRemittanceGoesOnOrIsRefused)
     ASSERT_FALSE(processos.isEmpty()) << "the installation offers the remittance no process";
     for (const QString& pse : processos) {
         protocolo.conferir(QStringLiteral("the conclusion under %1").arg(pse), std::nullopt,
-                           desfecho(external_repair::STATUS_REMESSA(QStringLiteral("CONCLUIR"), pse, QString())));
+                           desfecho(external_repair::STATUS_REMESSA(QStringLiteral("CONCLUIR"), pse)));
         registros.conferir(QStringLiteral("the conclusion under %1").arg(pse), SPS_ENVIADO,
-                           desfecho(external_repair::STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), pse, QString())));
+                           desfecho(external_repair::STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), pse)));
         registros.conferir(QStringLiteral("the reversal under %1").arg(pse), 383,
-                           desfecho(external_repair::STATUS_REMESSA(QStringLiteral("ESTORNAR"), pse, QString())));
+                           desfecho(external_repair::STATUS_REMESSA(QStringLiteral("ESTORNAR"), pse)));
     }
     EXPECT_GT(protocolo.casos() + registros.casos(), 0);
     EXPECT_TRUE(protocolo.faltas().isEmpty()) << protocolo.faltas().join('\n').toStdString();
