@@ -126,8 +126,8 @@ void fecharItem(long long nENVIO, const ItemEnvio& item)
         {nENVIO, item.NR_OS, item.IDprod});
 }
 
-// The live external-repair record of a service order: the newest, as the external-repair screen
-// shows it (the records of earlier trips, closed or cancelled, are none of the trip ending now).
+// The first live external-repair record of a service order (neither closed nor cancelled): the
+// records of earlier trips are none of the trip ending now.
 struct CtrlepfVivo {
     bool existe = false;
     std::optional<long long> sREP;
@@ -137,8 +137,8 @@ struct CtrlepfVivo {
 CtrlepfVivo lerCtrlepfVivo(long long NR_OS)
 {
     const Recordset rs = services::consultarMeridano(
-        QStringLiteral("SELECT SIT_PAG, sREP FROM OS_CTRLEPF WHERE NR_OS = ? AND SIT_REG = 'E' "
-                       "ORDER BY NR_CTRLEPF DESC LIMIT 1"),
+        QStringLiteral("SELECT SIT_PAG, sREP FROM OS_CTRLEPF WHERE NR_OS = ? AND (SIT_REG = 'E' OR SIT_REG IS NULL) "
+                       "ORDER BY NR_CTRLEPF LIMIT 1"),
         {NR_OS});
     CtrlepfVivo v;
     if (rs.eof()) return v;
@@ -483,7 +483,7 @@ static std::optional<long long> fecharCtrlepf(long long NR_OS)
     const CtrlepfVivo vivo = lerCtrlepfVivo(NR_OS);
     if (!vivo.existe) return std::nullopt;
     services::executarMeridano(
-        QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ?, SIT_REG = 'F' WHERE NR_OS = ? AND SIT_REG = 'E'"),
+        QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ?, SIT_REG = 'F' WHERE NR_OS = ? AND (SIT_REG = 'E' OR SIT_REG IS NULL)"),
         {vivo.semCobranca ? 953 : 952, NR_OS});
     return vivo.sREP;
 }

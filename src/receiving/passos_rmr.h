@@ -95,10 +95,10 @@ void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, long long SIT_OS, std::optional<
 // The stock-book status of a type-5 protocol after its send (book type 1).
 void GRAVAR_FISCAL_ARQXML_ENTRADA(long long RMR, const QString& PSE);
 
-// Closes the live external-repair records of service order NR_OS: 953 when the newest one's
-// payment situation is 9, else 952, and SIT_REG 'F' (a record of an earlier trip, closed or
-// cancelled, keeps its state). Answers the newest live one's repair position (nothing when it has
-// none, or when the order has no live record).
+// Closes the live external-repair records of service order NR_OS (neither closed nor cancelled):
+// 953 when the first one's payment situation is 9, else 952, and SIT_REG 'F' (a record of an
+// earlier trip, closed or cancelled, keeps its state). Answers the first live one's repair
+// position (nothing when it has none, or when the order has no live record).
 std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS);
 
 // The central-stock entry of a release into stock, referencing the released sending; answers

@@ -138,8 +138,9 @@ void EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
 
 void ATUALIZAR_STATUS_CTRLEPF_VIVO(long long NR_OS, long long SPS)
 {
-    services::executarMeridano(QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                               {SPS, NR_OS});
+    services::executarMeridano(
+        QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ? WHERE NR_OS = ? AND (SIT_REG = 'E' OR SIT_REG IS NULL)"),
+        {SPS, NR_OS});
 }
 
 }  // namespace services
