@@ -194,13 +194,13 @@ ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES)
         const char* espera;
     };
     static const Volta VOLTAS[] = {
-        {PSE_ESTORNAR_ENVIO, QStringLiteral("380"), "UM NOVO ENVIO (SUPERVISOR › CTRL SAIDA › Envio › Terceriza)"},
+        {PSE_ESTORNAR_ENVIO, QStringLiteral("380"), "UM NOVO ENVIO (SUPERVISOR › CTRL EPF › Enviar › Terceriza)"},
         {PSE_ESTORNAR_ORCAMENTO, QStringLiteral("384"),
-         "A POSIÇÃO DO FORNECEDOR (SUPERVISOR › CTRL SAIDA › Manutenção CTRLEPF › Posição Reparo ou Orçamento)"},
+         "A POSIÇÃO DO FORNECEDOR (SUPERVISOR › CTRL EPF › Manutenção CTRLEPF › Posição Reparo ou Orçamento)"},
         {PSE_ESTORNAR_POSICAO_REPARO, QStringLiteral("384"),
-         "A POSIÇÃO DO FORNECEDOR (SUPERVISOR › CTRL SAIDA › Manutenção CTRLEPF › Posição Reparo ou Orçamento)"},
+         "A POSIÇÃO DO FORNECEDOR (SUPERVISOR › CTRL EPF › Manutenção CTRLEPF › Posição Reparo ou Orçamento)"},
         {PSE_ESTORNAR_POSICAO_CLIENTE, QStringLiteral("385"),
-         "A POSIÇÃO DO CLIENTE (SUPERVISOR › CTRL SAIDA › Manutenção CTRLEPF › Aprovar ou Reprovar)"},
+         "A POSIÇÃO DO CLIENTE (SUPERVISOR › CTRL EPF › Manutenção CTRLEPF › Aprovar ou Reprovar)"},
     };
     for (const Volta& v : VOLTAS) {
         if (PSE != QLatin1String(v.pse)) continue;
