@@ -10,6 +10,8 @@
 -- external-repair queue ("STEC CTRLEPF SEM CONSERTO"), which returns it to the customer (return
 -- status 11); the shipment screen ("RMX", situation "SEM REPARO") bills it with its pre-note. P883230 waits in that queue already; P883240 waits at a
 -- supplier without contract for the supplier's budget and the customer's decision.
+-- P883260 is back from its first trip repaired and failed its tests on the bench: the desk
+-- outsources it a second time, under the warranty of the first repair.
 
 -- The customer, with the customer-specific handling (a unit it gets back without repair is
 -- registered as available to leave at once), ready for billing, and the NF-e 16031 of
@@ -35,6 +37,8 @@ INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, 
   (91723, 91631, '6', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00,
    1850.00, '0', 'E'),
   (91724, 91631, '7', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00,
+   1850.00, '0', 'E'),
+  (91726, 91631, '8', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00,
    1850.00, '0', 'E');
 INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (91631, 91631, 5501, 'E');
 
@@ -134,3 +138,31 @@ INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete
   (8832, 1, 4, 88970, 1, 2, 88975, 2, 1, 1, 1, '2026-12-06', '10:00:00', 383, 'E');
 INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, CTRLEPF, CTRLE, NR_CTRLE)
 VALUES (1, 3, 88324, 1, '2026-12-04', '10:40:00', 384, 'E', 8832, 'TERZ', 'OS', 88324);
+
+-- A unit back from its first trip to the workshop (P883260, account 11): the supplier repaired it
+-- under its contract, the laboratory's release closed its external-repair record (952) and sent
+-- it back to the bench, whose tests it failed (244). The supervisor desk's "STEC TERCERIZAR" and
+-- the number outsource it a second time: within 90 days of the supplier's return note the new
+-- record is of the warranty of the first repair (type 2, "GAR.TERCZ"), which the dispatch lists
+-- under that type; the first record, its dispatch and its remittance stay as they closed.
+INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, CRS,
+                DT_EM, HR_EM, SIT_REG) VALUES
+  (88326, 91631, 5501, 'P883260', 'DEMO-X326', 'CLI-X326', 11, 'N', 'OK', 1, 1631, '2026-12-01', '10:50:00', 'E');
+INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, StDEV, CF_TEC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (88326, 91631, 2, 3, 244, 1, 1, 1, '2026-12-01', '10:50:00', 'E');
+INSERT INTO fiscal_lfrelretorno (NR_OS, NR_FISCAL, CRS, CMZ, IDtRS, CODPROD, CCSP, NR_NFE, DT_NFE, vNFE, RMR, ITEM,
+                                 IDpRnf, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, SPS, SIT_REG) VALUES
+  (88326, 91631, 1631, 1631, 1, 5501, 11, 16031, '2026-12-02', 1850.00, 91631, 8, 91726, 'PN-100', 'P883260', 'DEMO-X326', 505,
+   'E');
+INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NDF, SIT_REG) VALUES
+  (88326, 'S', 'NAO LIGA', 'CONTROLADORA TROCADA PELO FORNECEDOR, TESTES REPROVADOS', 2, 'N', 'E');
+INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete, cTP, IDtCTRLS, IDtEMB, QTD_VOL,
+                              CUS, DT_EM, HR_EM, SPS, NR_RMT, SIT_REG) VALUES
+  (8836, 1, 4, 88980, 1, 2, 88975, 2, 1, 1, 1, '2026-12-03', '09:00:00', 383, 8836, 'E');
+INSERT INTO os_ctrlepf_rmt (NR_RMT, IDtCTRLEPF, cFOR, ModFrete, cFRETE, cTP, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
+  (8836, 1, 88980, 1, 2, 88975, 1, '2026-12-03', '11:00:00', 383, 'E');
+INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, NR_RMT, sREP,
+                        FORNECEDOR_INFORMOU, DT_POS, HR_POS, vSERV, vTERZ, vFATURA, SIT_PAG, CTRLEPF, CTRLE, NR_CTRLE,
+                        NR_NFR, DT_NFR) VALUES
+  (1, 1, 88326, 1, '2026-12-02', '10:50:00', 952, 'F', 8836, 8836, 1, 'PEDRO', '2026-12-08', '14:00:00', 210.00,
+   210.00, 210.00, 1, 'TERZ', 'OS', 88326, 7706, '2026-12-14');

@@ -147,8 +147,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CONSISTE()
 void CTRLEPROD_FRMCTRLEPF_CMER::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("Y-0304-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        const QString status = STATUS_DO_ESTORNO(LBLPSE->text());
-        if (!status.isEmpty()) LBLSPS_NEW->setText(status);
+        const ProximoStatus volta = STATUS_DO_ESTORNO(LBLPSE->text(), legenda(QStringLiteral("LBLSPS_TERZ")));
+        if (!volta.SPS.isEmpty()) LBLSPS_NEW->setText(volta.SPS);
     });
 }
 
@@ -367,6 +367,10 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
     trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
         if (!estornoConsistido()) return;
         const QString pse = LBLPSE->text();
+        if (const ProximoStatus volta = STATUS_DO_ESTORNO(pse, legenda(QStringLiteral("LBLSPS_TERZ"))); volta.recusado()) {
+            ui::mensagem(volta.recusa);
+            return;
+        }
         const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());
         LBLCTRLEESTORNO->setText(documento.CTRL);
         LBLNRCTRLESTORNO->setText(documento.NR_CTRL.ehNulo() ? QString() : documento.NR_CTRL.texto());

@@ -303,9 +303,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
         }
         if (acaoEh("AUTORIZAR RMA")) {
             // the screen has no field for the supplier's authorisation: an RMA is not dispatched here
-            ui::mensagem(
-                QStringLiteral("POR FAVOR INFORME A AUTORIZAÇÃO DO RMA ,FORNECIDA PELO FORNECEDOR ATRAVES DO "
-                               "SEU PROCESSO DE RMA"));
+            ui::mensagem(STATUS_ENVIO(acao(), LBLcCSF->text(), QString()).recusa);
             reprovar();
             return;
         }
@@ -341,8 +339,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::ATUALIZAR_STATUS_MERIDANO()
     trap("Y-0301-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
         // 770 only when the purchase order is written: a contract supplier under the switch
         const bool ordem = GERAR_OCF(telaOcf());
-        LBLSPS_NEW->setText(STATUS_ENVIO(acao(), LBLcCSF->text(), ordem ? QStringLiteral("S") : QStringLiteral("N"),
-                                         LBLSPS_NEW->text()));
+        const ProximoStatus proximo =
+            STATUS_ENVIO(acao(), LBLcCSF->text(), ordem ? QStringLiteral("S") : QStringLiteral("N"));
+        if (!proximo.SPS.isEmpty()) LBLSPS_NEW->setText(proximo.SPS);
     });
 }
 
@@ -596,7 +595,12 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
     trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
         if (!estornoConsistido()) return;
         const QString pse = LBLPSE->text();
-        LBLSPS_NEW->setText(STATUS_DO_ESTORNO(pse));
+        const ProximoStatus volta = STATUS_DO_ESTORNO(pse, LBLSPS_TERZ->text());
+        if (volta.recusado()) {
+            ui::mensagem(volta.recusa);
+            return;
+        }
+        LBLSPS_NEW->setText(volta.SPS);
         const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());
         const bool estornado = core::PASSO_GUARDADO([&] {
             // the record still stands where the lookup found it

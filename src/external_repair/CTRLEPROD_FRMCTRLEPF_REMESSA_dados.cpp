@@ -244,7 +244,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("Y-0085-00008", "ATUALIZAR_STATUS_MERIDANO",
-         [this] { LBLSPS_NEW->setText(STATUS_REMESSA(acao(), LBLPSE->text(), LBLSPS_NEW->text())); });
+         [this] {
+             const ProximoStatus proximo = STATUS_REMESSA(acao(), LBLPSE->text());
+             if (!proximo.SPS.isEmpty()) LBLSPS_NEW->setText(proximo.SPS);
+         });
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
@@ -275,6 +278,11 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
     trap("Y-0085-00021", "BtConcluir_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
+        if (const ProximoStatus proximo = STATUS_REMESSA(QStringLiteral("CONCLUIR"), LBLPSE->text());
+            proximo.recusado()) {
+            ui::mensagem(proximo.recusa);
+            return;
+        }
         if (ui::mensagem(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), ui::SIM_NAO,
                          QStringLiteral("ATENÇÃO")) != ui::RESP_SIM) {
             BtAbortar_Click();

@@ -150,6 +150,11 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTESTORNAR_Click()
 {
     trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
         if (!estornoConsistido()) return;
+        if (const ProximoStatus proximo = STATUS_REMESSA(QStringLiteral("ESTORNAR"), LBLPSE->text());
+            proximo.recusado()) {
+            ui::mensagem(proximo.recusa);
+            return;
+        }
         ATUALIZAR_STATUS_MERIDANO();
         EstornoRemessa e;
         e.PSE = LBLPSE->text();

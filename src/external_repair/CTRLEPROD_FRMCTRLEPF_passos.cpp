@@ -316,6 +316,13 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
             if (!HORA_PREENCHIDA(MSKHR_PCLI->text()))
                 return recusar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO CLIENTE"), MSKHR_PCLI);
         }
+        // a step the status rule moves nowhere is refused before anything is written
+        if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO") || acaoEh("POSICAO CLIENTE")) {
+            const ProximoStatus proximo = external_repair::ATUALIZAR_STATUS_MERIDANO(
+                acao(), LBLsREP->text(), CMBSITUACAO_ORCA->text(), LBLSITORCA->text());
+            if (proximo.recusado())
+                recusar(proximo.recusa, acaoEh("POSICAO CLIENTE") ? CMBSITUACAO_ORCA : CMBPOSICAO_REPARO);
+        }
     });
 }
 
@@ -325,9 +332,9 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
 void CTRLEPROD_FRMCTRLEPF::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("Y-0089-00077", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        const QString novo = external_repair::ATUALIZAR_STATUS_MERIDANO(acao(), LBLsREP->text(),
-                                                                        CMBSITUACAO_ORCA->text(), LBLSITORCA->text());
-        if (!novo.isEmpty()) LBLSPS_NEW->setText(novo);
+        const ProximoStatus novo = external_repair::ATUALIZAR_STATUS_MERIDANO(
+            acao(), LBLsREP->text(), CMBSITUACAO_ORCA->text(), LBLSITORCA->text());
+        if (!novo.SPS.isEmpty()) LBLSPS_NEW->setText(novo.SPS);
     });
 }
 
@@ -530,7 +537,12 @@ void CTRLEPROD_FRMCTRLEPF::BTESTORNAR_Click()
     trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
         if (!estornoConsistido()) return;
         const QString pse = LBLPSE->text();
-        LBLSPS_NEW->setText(STATUS_DO_ESTORNO(pse));
+        const ProximoStatus volta = STATUS_DO_ESTORNO(pse, legenda(QStringLiteral("LBLSPS_TERZ")));
+        if (volta.recusado()) {
+            ui::mensagem(volta.recusa);
+            return;
+        }
+        LBLSPS_NEW->setText(volta.SPS);
         const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());
         const QString informacao = INFORMACAO_DO_ESTORNO(pse, CMBPOSICAO_REPARO->text());
         const bool estornado = gravarPasso([&] {

@@ -155,6 +155,28 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
 
 }  // namespace
 
+void GRAVAR_ENVIO_REMETIDO(long long NR_ENVIO, long long NR_RMT, const QString& SPS)
+{
+    const Valor sps = plataforma::regras::codigoOuNulo(SPS);
+    passoComCodigo("Y-0085-00019", "GRAVAR_OS_ARQUIVO_POSICAO", [&] {
+        services::executarMeridano(
+            QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE NR_OS IN "
+                           "(SELECT NR_OS FROM OS_CTRLEPF WHERE SIT_REG = 'E' AND NR_ENVIO = ?)"),
+            {sps, NR_ENVIO});
+    });
+    // the records' writer reports under the position writer's name
+    passoComCodigo("Y-0085-00018", "GRAVAR_OS_ARQUIVO_POSICAO", [&] {
+        services::executarMeridano(
+            QStringLiteral("UPDATE OS_CTRLEPF SET NR_RMT = ?, SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO = ?"),
+            {NR_RMT, sps, NR_ENVIO});
+    });
+    passoComCodigo("Y-0085-00033", "GRAVAR_OS_CTRLEPF_ENVIO", [&] {
+        services::executarMeridano(
+            QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO = ? AND SIT_REG = 'E'"),
+            {sps, NR_ENVIO});
+    });
+}
+
 RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
 {
     RemessaConcluida feito;
@@ -166,7 +188,10 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
         core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF_ENVIO"), QStringLiteral("NR_ENVIO"), envio,
                             QStringLiteral("SPS"), SPS_ENVIADO);
 
-    const QString sps = STATUS_REMESSA(QStringLiteral("CONCLUIR"), r.PSE, QString());
+    // the screen refuses the conclusion under another process before it gets here
+    const ProximoStatus protocolo = STATUS_REMESSA(QStringLiteral("CONCLUIR"), r.PSE);
+    if (protocolo.recusado()) throw ErroExecucao(5, protocolo.recusa);
+    const QString sps = protocolo.SPS;
     const Valor hoje(plataforma::regras::hoje());
     const Valor usuario = plataforma::regras::chaveDeBusca(core::SESSAO().CUS);
 
@@ -196,25 +221,8 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     });
 
     // each dispatch, its live records and their units' positions
-    feito.SPS_ENVIOS = STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), r.PSE, sps);
-    for (long long envio : r.envios) {
-        passoComCodigo("Y-0085-00019", "GRAVAR_OS_ARQUIVO_POSICAO", [&] {
-            services::executarMeridano(
-                QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE NR_OS IN "
-                               "(SELECT NR_OS FROM OS_CTRLEPF WHERE SIT_REG = 'E' AND NR_ENVIO = ?)"),
-                {plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
-        });
-        // the records' writer reports under the position writer's name
-        passoComCodigo("Y-0085-00018", "GRAVAR_OS_ARQUIVO_POSICAO", [&] {
-            services::executarMeridano(
-                QStringLiteral("UPDATE OS_CTRLEPF SET NR_RMT = ?, SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO = ?"),
-                {feito.NR_RMT, plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
-        });
-        passoComCodigo("Y-0085-00033", "GRAVAR_OS_CTRLEPF_ENVIO", [&] {
-            services::executarMeridano(QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO = ?"),
-                                       {plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
-        });
-    }
+    feito.SPS_ENVIOS = STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), r.PSE).SPS;
+    for (long long envio : r.envios) GRAVAR_ENVIO_REMETIDO(envio, feito.NR_RMT, feito.SPS_ENVIOS);
     unidade.commit();
     return feito;
 }

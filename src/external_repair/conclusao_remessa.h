@@ -41,4 +41,8 @@ struct RemessaConcluida {
 // whole conclusion back (core::StatusAlterado). Runs inside core::PASSO_GUARDADO.
 RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& remessa);
 
+// One dispatch of a concluded remittance: its live records take the remittance's number and the
+// status, their units' positions and the live dispatch the status. Caller's unit of work.
+void GRAVAR_ENVIO_REMETIDO(long long NR_ENVIO, long long NR_RMT, const QString& SPS);
+
 }  // namespace external_repair

@@ -349,23 +349,33 @@ Recordset LER_REGISTROS_CTRLEPF(const ChaveRegistrosCtrlepf& chave)
 // ---------------------------------------------------------------------------------------------
 // Status rule
 
-QString ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, const QString& SITUACAO_ORCA,
-                                  const QString& SITORCA)
+ProximoStatus ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, const QString& SITUACAO_ORCA,
+                                        const QString& SITORCA)
 {
     if (PROCESSO == QLatin1String("POSICAO REPARO") || PROCESSO == QLatin1String("ORCAMENTO")) {
         static const std::pair<const char*, const char*> posicoes[] = {{"1", "399"}, {"2", "387"}, {"3", "390"},
                                                                        {"4", "398"}, {"5", "387"}, {"7", "387"}};
         for (const auto& [posicao, status] : posicoes)
-            if (sREP == QLatin1String(posicao)) return QString::fromLatin1(status);
+            if (sREP == QLatin1String(posicao)) return {QString::fromLatin1(status), {}};
         if (sREP == QLatin1String(POSICAO_ORCAMENTO_ENVIADO))
-            return SITUACAO_ORCA == QStringLiteral("APROVAR ORÇAMENTO") ? QStringLiteral("388") : QStringLiteral("385");
-        return {};
+            return {SITUACAO_ORCA == QStringLiteral("APROVAR ORÇAMENTO") ? QStringLiteral("388")
+                                                                         : QStringLiteral("385"),
+                    {}};
+        return {{},
+                QStringLiteral("A POSIÇÃO DE REPARO %1 NÃO LEVA O CTRLEPF A NENHUM STATUS - NADA FOI GRAVADO: "
+                               "ESCOLHA A POSIÇÃO QUE O FORNECEDOR INFORMOU ENTRE AS DA LISTA")
+                    .arg(sREP.isEmpty() ? QStringLiteral("(NENHUMA)") : sREP)};
     }
     if (PROCESSO == QLatin1String("POSICAO CLIENTE")) {
-        if (SITORCA == QLatin1String(SITUACAO_ORCAMENTO_APROVADO)) return QStringLiteral("388");
-        if (SITORCA == QLatin1String(SITUACAO_ORCAMENTO_REPROVADO)) return QStringLiteral("389");
+        if (SITORCA == QLatin1String(SITUACAO_ORCAMENTO_APROVADO)) return {QStringLiteral("388"), {}};
+        if (SITORCA == QLatin1String(SITUACAO_ORCAMENTO_REPROVADO)) return {QStringLiteral("389"), {}};
+        return {{},
+                QStringLiteral("A SITUAÇÃO DO ORÇAMENTO %1 NÃO É UMA POSIÇÃO DO CLIENTE - NADA FOI GRAVADO: O "
+                               "ORÇAMENTO CONTINUA AGUARDANDO O CLIENTE, ESCOLHA \"ORÇAMENTO REPROVADO  S/CONSERTO\" "
+                               "PARA A REPROVAÇÃO OU USE \"Aprovar\" PARA A APROVAÇÃO")
+                    .arg(SITUACAO_ORCA.isEmpty() ? QStringLiteral("(NENHUMA)") : SITUACAO_ORCA)};
     }
-    return {};
+    return {{}, QStringLiteral("O PASSO %1 NÃO DÁ PRÓXIMO STATUS AO CTRLEPF - NADA FOI GRAVADO").arg(PROCESSO)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -483,6 +493,9 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
                          p.CLIENTE_INFORMOU, p.DT_PCLI, p.HR_PCLI);
         a.texto("DOCUMENTO", p.DOCUMENTO);
         a.numero("SIT_ORCA", p.SIT_ORCA);
+        // a refusal is a position of its own, by which the unit's return goes on (unrepaired);
+        // an approval keeps the budget's position
+        if (p.sREP == QLatin1String(POSICAO_REPROVADO)) a.numero("sREP", p.sREP);
         if (semCobranca(p.sREP)) valoresZerados(a);
     }
     a.numero("SPS", p.SPS_NEW);

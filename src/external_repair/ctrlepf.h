@@ -6,6 +6,8 @@
 // The readers answer the rows as read (fully fetched); the screens take the first row. The
 // dispatch screen reads the same rows through the same readers.
 
+#include "proximo_status.h"
+
 #include "platform/db.h"
 #include "platform/decimal.h"
 #include "platform/regras.h"
@@ -81,12 +83,14 @@ plataforma::db::Recordset LER_REGISTROS_CTRLEPF(const ChaveRegistrosCtrlepf& cha
 
 // --- the step's next status
 
-// The status a saved step gives the record and the order's position ("" when the rule gives
-// none): "POSICAO REPARO" and "ORCAMENTO" by the repair position (1 399; 2, 5 and 7 387; 3 390;
-// 4 398; 6 385, or 388 when the budget situation's text is "APROVAR ORÇAMENTO"), "POSICAO
-// CLIENTE" by the budget situation code (1 388, 3 389). Texts are compared exactly.
-QString ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, const QString& SITUACAO_ORCA,
-                                  const QString& SITORCA);
+// The status a saved step gives the record and the order's position: "POSICAO REPARO" and
+// "ORCAMENTO" by the repair position (1 399; 2, 5 and 7 387; 3 390; 4 398; 6 385, or 388 when the
+// budget situation's text is "APROVAR ORÇAMENTO"), "POSICAO CLIENTE" by the budget situation code
+// (1 388, 3 389). Texts are compared exactly. Any other position, a customer's answer that is
+// neither an approval nor a refusal, and any other step are refused with what the user does
+// instead: nothing is saved.
+ProximoStatus ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, const QString& SITUACAO_ORCA,
+                                        const QString& SITORCA);
 
 // --- budget values
 
@@ -158,7 +162,8 @@ struct PassoCtrlepf {
 
 // One update of the order's live records (SIT_REG 'E') with the step's columns: a column whose
 // source is empty (an incomplete date or time too) keeps its stored value; the user and today
-// and now stamp the position or the customer's answer; the status when the rule gave one. A
+// and now stamp the position or the customer's answer (a refusal stores its repair position,
+// 10, by which the returned unit goes on); the status when the rule gave one. A
 // step with nothing to set runs no statement. The maintenance's "ALTERAR" sets the position
 // and what it carries (1: the values shown and SIT_PAG 1; 2 to 5 and 7 to 10: every value 0 and
 // SIT_PAG 9; 6: the values typed with the budget remark), the informant, position date and time,

@@ -182,11 +182,17 @@ QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, con
            QStringLiteral(" ,POR FAVOR CADASTRE O PREÇO DO PRODUTO NO CONTRATO OU ESCOLHA OUTRO FORNECEDOR");
 }
 
-QString STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF, const QString& atual)
+ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF)
 {
-    if (PROCESSO != QLatin1String("ENVIAR OFICINA")) return atual;
-    return cCSF == QLatin1String(CONTA_COM_CONTRATO) && OCF == QLatin1String("S") ? QStringLiteral("770")
-                                                                                  : QStringLiteral("382");
+    if (PROCESSO == QLatin1String("AUTORIZAR RMA"))
+        return {{},
+                QStringLiteral("POR FAVOR INFORME A AUTORIZAÇÃO DO RMA ,FORNECIDA PELO FORNECEDOR ATRAVES DO SEU "
+                               "PROCESSO DE RMA")};
+    if (PROCESSO != QLatin1String("ENVIAR OFICINA"))
+        return {{}, QStringLiteral("O PASSO %1 NÃO ENVIA O CTRLEPF - NADA FOI GRAVADO: USE \"Terceriza\"").arg(PROCESSO)};
+    return {cCSF == QLatin1String(CONTA_COM_CONTRATO) && OCF == QLatin1String("S") ? QStringLiteral("770")
+                                                                                   : QStringLiteral("382"),
+            {}};
 }
 
 bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF)

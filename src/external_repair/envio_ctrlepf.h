@@ -8,6 +8,8 @@
 // caller's unit of work; GRAVAR_ENVIO_CTRLEPF opens one of its own (re-entrant) so that a save
 // writes everything or nothing.
 
+#include "proximo_status.h"
+
 #include "registers/comum/pncliente.h"
 
 #include "platform/db.h"
@@ -102,8 +104,9 @@ QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, con
                             const QString& PRODUTO, const QString& FORNECEDOR);
 
 // The dispatch's next status: "ENVIAR OFICINA" 770 for account "1" with the purchase-order switch
-// "S", else 382; any other action word keeps `atual`.
-QString STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF, const QString& atual);
+// "S", else 382. An RMA ("AUTORIZAR RMA") is not dispatched here: refused with the authorisation
+// the supplier's RMA process gives; so is any other action word.
+ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF);
 
 // The volumes of a dispatch fit its packing: packing "1" one volume per unit, any other fewer
 // volumes than units (both read as whole numbers; a volume count that is no whole number fits

@@ -112,9 +112,11 @@ void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW)
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     restaurarValoresRecusados(NR_OS);
     posicao(NR_OS, SPS_NEW);
+    // the budget waits for the customer again: a refusal's position gives way to the budget's
     registros(NR_OS, SPS_NEW,
               {"CLIENTE_INFORMOU", "DOCUMENTO", "DT_PCLI", "HR_PCLI", "CF_IPCLI", "DT_IPCLI", "HR_IPCLI"},
-              QStringLiteral("SIT_ORCA = '9'"));
+              QStringLiteral("SIT_ORCA = '9', sREP = CASE WHEN sREP = %1 THEN %2 ELSE sREP END")
+                  .arg(QLatin1String(POSICAO_REPROVADO), QLatin1String(POSICAO_ORCAMENTO_ENVIADO)));
 }
 
 int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
@@ -183,13 +185,33 @@ QString INFORMACAO_DO_ESTORNO(const QString& PSE, const QString& POSICAO_REPARO)
                                                              : QString();
 }
 
-QString STATUS_DO_ESTORNO(const QString& PSE)
+ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES)
 {
-    if (PSE == QLatin1String(PSE_ESTORNAR_ENVIO)) return QStringLiteral("380");
-    if (PSE == QLatin1String(PSE_ESTORNAR_ORCAMENTO) || PSE == QLatin1String(PSE_ESTORNAR_POSICAO_REPARO))
-        return QStringLiteral("384");
-    if (PSE == QLatin1String(PSE_ESTORNAR_POSICAO_CLIENTE)) return QStringLiteral("385");
-    return {};
+    // the status each reversal gives back, and the step that waits for the record there
+    struct Volta {
+        const char* pse;
+        QString sps;
+        const char* espera;
+    };
+    static const Volta VOLTAS[] = {
+        {PSE_ESTORNAR_ENVIO, QStringLiteral("380"), "UM NOVO ENVIO (SUPERVISOR › CTRL EPF › Enviar › Terceriza)"},
+        {PSE_ESTORNAR_ORCAMENTO, QStringLiteral("384"),
+         "A POSIÇÃO DO FORNECEDOR (SUPERVISOR › CTRL EPF › Manutenção CTRLEPF › Posição Reparo ou Orçamento)"},
+        {PSE_ESTORNAR_POSICAO_REPARO, QStringLiteral("384"),
+         "A POSIÇÃO DO FORNECEDOR (SUPERVISOR › CTRL EPF › Manutenção CTRLEPF › Posição Reparo ou Orçamento)"},
+        {PSE_ESTORNAR_POSICAO_CLIENTE, QStringLiteral("385"),
+         "A POSIÇÃO DO CLIENTE (SUPERVISOR › CTRL EPF › Manutenção CTRLEPF › Aprovar ou Reprovar)"},
+    };
+    for (const Volta& v : VOLTAS) {
+        if (PSE != QLatin1String(v.pse)) continue;
+        if (SPS_ANTES == v.sps)
+            return {{},
+                    QStringLiteral("O CTRLEPF JA ESTA EM %1: NÃO HA O QUE ESTORNAR - NADA FOI GRAVADO, O CTRLEPF "
+                                   "AGUARDA %2")
+                        .arg(SPS_ANTES, QString::fromUtf8(v.espera))};
+        return {v.sps, {}};
+    }
+    return {{}, QStringLiteral("O PROCESSO %1 NÃO ESTORNA O CTRLEPF - NADA FOI GRAVADO").arg(PSE)};
 }
 
 }  // namespace external_repair

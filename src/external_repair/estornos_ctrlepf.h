@@ -3,6 +3,8 @@
 // record screen and the maintenance screen): each writer works on the live rows (SIT_REG 'E'),
 // sets the status it is given (none when empty) and belongs to the caller's unit of work.
 
+#include "proximo_status.h"
+
 #include "platform/valor.h"
 
 #include <QString>
@@ -18,7 +20,8 @@ void ESTORNAR_ORCAMENTO(long long NR_OS, const QString& SPS_NEW);
 void ESTORNAR_POSICAO_REPARO(long long NR_OS, const QString& SPS_NEW);
 
 // The customer's decision on the budget (9660): the order's position at the status; on its live
-// records the budget situation back to 9 (waiting) and the customer's answer and its stamp Null.
+// records the budget situation back to 9 (waiting), a refusal's repair position (10) back to the
+// budget's (6), and the customer's answer and its stamp Null.
 void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW);
 
 // A dispatch (9657): every live record of dispatch NR_ENVIO, as the database holds them, leaves
@@ -48,7 +51,9 @@ DocumentoEstorno DOCUMENTO_DO_ESTORNO(const QString& PSE, const QString& NR_ENVI
 // undone, for the others nothing.
 QString INFORMACAO_DO_ESTORNO(const QString& PSE, const QString& POSICAO_REPARO);
 
-// The status a reversal gives back: 9657 380, 9658 and 9659 384, 9660 385; "" for any other.
-QString STATUS_DO_ESTORNO(const QString& PSE);
+// The status a reversal gives the record back, from the record's status SPS_ANTES: 9657 380, 9658
+// and 9659 384, 9660 385. A record already at that status has nothing to reverse, and a process
+// that is none of these reversals reverses nothing: both refused with where the record waits.
+ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES);
 
 }  // namespace external_repair

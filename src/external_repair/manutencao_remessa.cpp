@@ -117,7 +117,7 @@ Recordset LER_ITENS_PROTOCOLO(long long RMX)
 void ESTORNAR_REMESSA(const EstornoRemessa& e)
 {
     db::UnidadeTrabalho unidade;
-    const QString sps = STATUS_REMESSA(QStringLiteral("ESTORNAR"), e.PSE, QString());
+    const QString sps = STATUS_REMESSA(QStringLiteral("ESTORNAR"), e.PSE).SPS;
 
     // the log, with the service orders of the live items, read before they go; the pre-note
     // cancelled and the protocol's rows deleted, as every protocol reversal does

@@ -231,13 +231,24 @@ QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS)
     return {};
 }
 
-QString STATUS_REMESSA(const QString& PROCESSO, const QString& PSE, const QString& ATUAL)
+ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE)
 {
-    if (PROCESSO == QLatin1String("CONCLUIR")) return QStringLiteral("470");
-    if (PROCESSO == QLatin1String("AT.ESPECIFICO"))
-        return PSE == QLatin1String(PSE_REMESSA) ? QStringLiteral("383") : ATUAL;
-    if (PROCESSO == QLatin1String("ESTORNAR")) return QStringLiteral("382");
-    return ATUAL;
+    const bool conclusao = PROCESSO == QLatin1String("CONCLUIR") || PROCESSO == QLatin1String("AT.ESPECIFICO");
+    if (conclusao && PSE != QLatin1String(PSE_REMESSA))
+        return {{},
+                QStringLiteral("O PROCESSO %1 NÃO CONCLUI REMESSA - NADA FOI GRAVADO: A REMESSA DOS ENVIOS E "
+                               "CONCLUIDA PELO PROCESSO 653-REMESSA CTRLEPF")
+                    .arg(PSE)};
+    if (PROCESSO == QLatin1String("CONCLUIR")) return {QStringLiteral("470"), {}};
+    if (PROCESSO == QLatin1String("AT.ESPECIFICO")) return {QStringLiteral("383"), {}};
+    if (PROCESSO == QLatin1String("ESTORNAR")) {
+        if (PSE == QLatin1String(PSE_ESTORNAR_REMESSA)) return {QStringLiteral("382"), {}};
+        return {{},
+                QStringLiteral("O PROCESSO %1 NÃO ESTORNA REMESSA - NADA FOI GRAVADO: A REMESSA E ESTORNADA PELO "
+                               "PROCESSO 9665-ESTORNAR REMESSA CTRLEPF (MENU ESTORNAR)")
+                    .arg(PSE)};
+    }
+    return {{}, QStringLiteral("O PASSO %1 NÃO MOVE A REMESSA - NADA FOI GRAVADO").arg(PROCESSO)};
 }
 
 QString ESCOLHA_PENDENTE_REMESSA(const QString& PRC, const QString& PSE, const QString& PROCESSO)

@@ -4,6 +4,8 @@
 // configuration and the supplier's address), its rules (dispatch type, volume check, status,
 // the fiscal columns of a note line) and the staging of the remittance note's items.
 
+#include "proximo_status.h"
+
 #include "platform/db.h"
 #include "platform/decimal.h"
 #include "platform/regras.h"
@@ -107,9 +109,11 @@ QString CONFERIR_VOLUMES(const QString& IDtEMB, const QString& QTD_VOL, const QS
 // product without such a row, or with 0, passes); empty when every one passes.
 QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS);
 
-// The status of the remittance's next step: "CONCLUIR" 470; "AT.ESPECIFICO" under process 653
-// 383; "ESTORNAR" 382; anything else keeps ATUAL.
-QString STATUS_REMESSA(const QString& PROCESSO, const QString& PSE, const QString& ATUAL);
+// The status of the remittance's next step: under the remittance process (653) its conclusion gives
+// the new shipment protocol 470 ("CONCLUIR") and the dispatched records 383 ("AT.ESPECIFICO");
+// under the remittance reversal (9665) the records go back to 382 ("ESTORNAR"). The same step
+// under any other process, and any other step, is refused with the process that takes it.
+ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE);
 
 // The choice the remittance process (653 of the remittance screen, PRC_REMESSA) still waits for
 // before its "Concluir" is offered, as the screen says it beside its help line: while the

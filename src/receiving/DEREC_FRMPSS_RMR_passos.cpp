@@ -104,6 +104,10 @@ void DEREC_FRMPSS_RMR::BTLIBERAR_Click()
         CONSISTE_ACESSO();
         if (G_VER == QLatin1String("VER")) return;
         const ResultadoRmr r = LIBERAR_ENVIO_RMR(estadoComando());
+        if (!r.recusa.isEmpty()) {
+            mensagem(r.recusa);
+            return;
+        }
         if (r.IDestq) LBLIDEstq->setText(QString::number(r.IDestq));
         if (r.gravado) mensagem(MSG_PASSO_RMR(r, LBLnENVIO->text().toLongLong(), true));
         concluirComando(r, "INFORMAR");

@@ -3,6 +3,7 @@
 #include "comum.h"
 
 #include "services/interno.h"
+#include "services/reparo_externo.h"
 #include "services/status_fluxo.h"
 
 #include "core/conexao.h"
@@ -95,7 +96,8 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const EfeitosRme& e, TrabalhoRme& trabalho)
         trabalho.OS = item.NR_CTRL;
         if (!sps) continue;
         status("OS_ARQUIVO_POSICAO", "NR_OS", *os, *sps);
-        if (e.IDtRME == QLatin1String("25")) status("OS_CTRLEPF", "NR_OS", *os, *sps);
+        // the unit's live external-repair record: a record of an earlier trip stays as it closed
+        if (e.IDtRME == QLatin1String("25")) services::ATUALIZAR_STATUS_CTRLEPF_VIVO(*os, *sps);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/protocolo_rmr.h"
+#include "services/reparo_externo.h"
 #include "services/status_fluxo.h"
 
 #include "core/conexao.h"
@@ -125,6 +126,28 @@ void fecharItem(long long nENVIO, const ItemEnvio& item)
         {nENVIO, item.NR_OS, item.IDprod});
 }
 
+// The first live external-repair record of a service order (neither closed nor cancelled): the
+// records of earlier trips are none of the trip ending now.
+struct CtrlepfVivo {
+    bool existe = false;
+    std::optional<long long> sREP;
+    bool semCobranca = false;  // payment situation 9: nothing to charge
+};
+
+CtrlepfVivo lerCtrlepfVivo(long long NR_OS)
+{
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT SIT_PAG, sREP FROM OS_CTRLEPF WHERE NR_OS = ? AND (SIT_REG = 'E' OR SIT_REG IS NULL) "
+                       "ORDER BY NR_CTRLEPF LIMIT 1"),
+        {NR_OS});
+    CtrlepfVivo v;
+    if (rs.eof()) return v;
+    v.existe = true;
+    if (!rs["sREP"].ehNulo()) v.sREP = rs["sREP"].inteiro();
+    v.semCobranca = plataforma::regras::inteiro(rs["SIT_PAG"].texto()) == 9;
+    return v;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -174,6 +197,20 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
     const long long rmr = numero(c.RMR);
     const long long envio = numero(c.nENVIO);
     const QString& tipo = c.IDtRMR;
+    // a unit back from an outside repair goes on by its record's repair position: a release that
+    // cannot give every unit of the sending its status is refused before anything is written
+    const bool porPosicao = tipo == QLatin1String("3") && c.SIT_LDP == QLatin1String("1") &&
+                            c.PSE != QLatin1String("185");
+    if (porPosicao)
+        for (const ItemEnvio& item : itensDoEnvio(envio))
+            if (const auto os = item.os()) {
+                const StatusPorPosicao d = STATUS_POR_POSICAO_REPARO(*os, lerCtrlepfVivo(*os).sREP);
+                if (!d.status) {
+                    ResultadoRmr recusado;
+                    recusado.recusa = d.recusa;
+                    return recusado;
+                }
+            }
     return guardado("DEREC_RMR_POSICAO", "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
         Status s(c);
         r.SPS_ENVIO = s.calcular("LIBERAR");
@@ -205,8 +242,12 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
             if (os && umDe(tipo, {"10", "1"}))
                 s.estado.CCSP = QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
                     QString::number(*os), QStringLiteral("OS"), QStringLiteral("NR_OS"), QStringLiteral("CCSP")));
-            else if (os && tipo == QLatin1String("3"))
-                s.estado.SREP_CTRLEPF = ATUALIZAR_STATUS_CTRLEPF(*os).value_or(0);
+            else if (os && tipo == QLatin1String("3")) {
+                const auto srep = ATUALIZAR_STATUS_CTRLEPF(*os);
+                // the record changed since the check above: another workstation's step
+                if (porPosicao && !STATUS_POR_POSICAO_REPARO(*os, srep).status) throw core::StatusAlterado();
+                s.estado.SREP_CTRLEPF = srep.value_or(0);
+            }
             const auto sps = s.calcular("AT.ESPECIFICO");
             // a stock item has no service order to move
             if (!os) continue;
@@ -392,8 +433,10 @@ static void ligarItensEnvio(const ComandoRmr& c, long long nENVIO, std::optional
         const auto chave = plataforma::regras::inteiro(marcado);
         if (!chave) continue;
         ligar(umDe(tipo, {"12", "4"}) ? QStringLiteral(" AND IDprod = ?") : QStringLiteral(" AND NR_OS = ?"), *chave);
-        if (tipo == QLatin1String("3")) status("os_ctrlepf", "NR_OS", *chave, SPS);
-        else if (umDe(tipo, {"1", "2"}))
+        // the unit's live external-repair record: a record of an earlier trip stays as it closed
+        if (tipo == QLatin1String("3")) {
+            if (SPS) services::ATUALIZAR_STATUS_CTRLEPF_VIVO(*chave, *SPS);
+        } else if (umDe(tipo, {"1", "2"}))
             GRAVAR_OS_ARQUIVO_POSICAO(*chave, SIT_OS_DO_PASSO(QStringLiteral("ENVIAR"), c.PSE, tipo), SPS);
     }
 }
@@ -437,17 +480,12 @@ void GRAVAR_FISCAL_ARQXML_ENTRADA(long long RMR, const QString& PSE)
 
 static std::optional<long long> fecharCtrlepf(long long NR_OS)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    const QString vivos = QStringLiteral("NR_OS = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')");
-    G_SQL = QStringLiteral("SELECT SIT_PAG, sREP FROM OS_CTRLEPF WHERE ") + vivos +
-            QStringLiteral(" ORDER BY NR_CTRLEPF LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
-    if (rs.eof()) return std::nullopt;
-    const long long sps = plataforma::regras::inteiro(rs["SIT_PAG"].texto()) == 9 ? 953 : 952;
-    G_SQL = QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ?, SIT_REG = 'F' WHERE ") + vivos;
-    G_CONEXAO.executar(G_SQL, {sps, NR_OS});
-    const Valor& srep = rs["sREP"];
-    return srep.ehNulo() ? std::nullopt : std::optional<long long>(srep.inteiro());
+    const CtrlepfVivo vivo = lerCtrlepfVivo(NR_OS);
+    if (!vivo.existe) return std::nullopt;
+    services::executarMeridano(
+        QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ?, SIT_REG = 'F' WHERE NR_OS = ? AND (SIT_REG = 'E' OR SIT_REG IS NULL)"),
+        {vivo.semCobranca ? 953 : 952, NR_OS});
+    return vivo.sREP;
 }
 
 std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS)

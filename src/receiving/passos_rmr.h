@@ -39,6 +39,7 @@ struct ResultadoRmr {
     long long NR_REGEST = 0;           // the reversal log row
     std::optional<long long> SPS_NEW;  // the last status the step computed
     std::optional<long long> SPS_ENVIO;  // the status written on the sending
+    QString recusa;  // the step refused: the message the user reads (nothing was written)
     // the service orders the step moved, each with the status written on its position
     std::vector<std::pair<long long, std::optional<long long>>> ordens;
 };
@@ -60,7 +61,9 @@ QString MSG_PASSO_RMR(const ResultadoRmr& resultado, long long nENVIO, bool libe
 // "Concluir": the send of options 176 to 180, and the taking back of a refused sending (182:
 // position "1" sends it again with the marked items, "2" holds its items at 49).
 ResultadoRmr ENVIAR_RMR(const ComandoRmr& comando);
-// "Liberar": the release of the sending by its destination (185, 186, 187, 189, 190).
+// "Liberar": the release of the sending by its destination (185, 186, 187, 189, 190). A unit back
+// from an outside repair (type 3) that its record's repair position gives no status refuses the
+// whole release before anything is written (recusa: STATUS_POR_POSICAO_REPARO).
 ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& comando);
 // "Recusar": the refusal of the sending.
 ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& comando);
@@ -92,9 +95,10 @@ void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, long long SIT_OS, std::optional<
 // The stock-book status of a type-5 protocol after its send (book type 1).
 void GRAVAR_FISCAL_ARQXML_ENTRADA(long long RMR, const QString& PSE);
 
-// Closes the external-repair records of service order NR_OS that are not cancelled: 953 when
-// the first one's payment situation is 9, else 952, and SIT_REG 'F'. Answers the first one's
-// repair position (nothing when it has none, or when the order has no such record).
+// Closes the live external-repair records of service order NR_OS (neither closed nor cancelled):
+// 953 when the first one's payment situation is 9, else 952, and SIT_REG 'F' (a record of an
+// earlier trip, closed or cancelled, keeps its state). Answers the first live one's repair
+// position (nothing when it has none, or when the order has no live record).
 std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS);
 
 // The central-stock entry of a release into stock, referencing the released sending; answers

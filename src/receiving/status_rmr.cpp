@@ -134,6 +134,23 @@ Status liberacoes(const EstadoStatusRmr& e)
 
 }  // namespace
 
+StatusPorPosicao STATUS_POR_POSICAO_REPARO(long long NR_OS, std::optional<long long> sREP)
+{
+    // the position is corrected on the external-repair maintenance, which takes a record at any
+    // status (the returned unit's record stands at the laboratory's 200)
+    static const QString CORRIGIR = QStringLiteral(
+        " - NADA FOI GRAVADO: INFORME A POSIÇÃO DO FORNECEDOR EM SERVIÇO › CTRLEPF › MANUTENÇÃO › M03-ALTERAR "
+        "POSIÇÃO FORNECEDOR E LIBERE O ENVIO DE NOVO");
+    const QString os = QString::number(NR_OS);
+    if (!sREP || *sREP == 0)
+        return {std::nullopt, QStringLiteral("A OS ") + os +
+                                  QStringLiteral(" VOLTOU DO FORNECEDOR SEM A POSIÇÃO DE REPARO NO SEU CTRLEPF") + CORRIGIR};
+    if (const Status s = porPosicaoReparo(*sREP)) return {s, {}};
+    return {std::nullopt, QStringLiteral("A POSIÇÃO DE REPARO ") + QString::number(*sREP) +
+                              QStringLiteral(" DO CTRLEPF DA OS ") + os +
+                              QStringLiteral(" NÃO LEVA A UNIDADE A NENHUM STATUS NA LIBERAÇÃO") + CORRIGIR};
+}
+
 std::optional<long long> PROXIMO_STATUS_RMR(const EstadoStatusRmr& estado)
 {
     if (estado.PRC == QLatin1String("97501")) return envios(estado);

@@ -26,4 +26,14 @@ struct EstadoStatusRmr {
 // sending group as numbers.
 std::optional<long long> PROXIMO_STATUS_RMR(const EstadoStatusRmr& estado);
 
+// What the laboratory's release gives service order NR_OS back from an outside repair, by the
+// repair position of its live external-repair record (none: the record has no position, or the
+// order has no live record): the status the position gives, or the refusal the user reads, which
+// names the unit and what is done before the release is tried again (nothing is written).
+struct StatusPorPosicao {
+    std::optional<long long> status;
+    QString recusa;
+};
+StatusPorPosicao STATUS_POR_POSICAO_REPARO(long long NR_OS, std::optional<long long> sREP);
+
 }  // namespace receiving

@@ -136,4 +136,11 @@ void EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
     unidade.commit();
 }
 
+void ATUALIZAR_STATUS_CTRLEPF_VIVO(long long NR_OS, long long SPS)
+{
+    services::executarMeridano(
+        QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ? WHERE NR_OS = ? AND (SIT_REG = 'E' OR SIT_REG IS NULL)"),
+        {SPS, NR_OS});
+}
+
 }  // namespace services

@@ -30,4 +30,8 @@ bool VERIFICAR_EXCLUSAO_ITEM_REMESSA(const QString& MODO, long long NR_RMT);
 // nothing.
 void EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF);
 
+// The live external-repair records of service order NR_OS (neither closed nor cancelled) take
+// status SPS; the records of the order's earlier trips (closed, or cancelled) keep theirs.
+void ATUALIZAR_STATUS_CTRLEPF_VIVO(long long NR_OS, long long SPS);
+
 }  // namespace services

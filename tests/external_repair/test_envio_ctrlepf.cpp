@@ -827,15 +827,17 @@ TEST(RegrasEnvio, TheStatusOfTheDispatch)
         const char* processo;
         const char* cCSF;
         const char* ocf;
-        const char* esperado;
+        const char* esperado;  // "": refused
     };
     const Caso casos[] = {
-        {"ENVIAR OFICINA", "1", "S", "770"}, {"ENVIAR OFICINA", "1", "N", "382"},  {"ENVIAR OFICINA", "3", "S", "382"},
-        {"ENVIAR OFICINA", "", "", "382"},   {"AUTORIZAR RMA", "1", "S", "ANTES"}, {"ESTORNAR", "1", "S", "ANTES"},
+        {"ENVIAR OFICINA", "1", "S", "770"}, {"ENVIAR OFICINA", "1", "N", "382"}, {"ENVIAR OFICINA", "3", "S", "382"},
+        {"ENVIAR OFICINA", "", "", "382"},   {"AUTORIZAR RMA", "1", "S", ""},     {"ESTORNAR", "1", "S", ""},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(external_repair::STATUS_ENVIO(c.processo, c.cCSF, c.ocf, QStringLiteral("ANTES")), c.esperado)
-            << c.processo << " " << c.cCSF << " " << c.ocf;
+    for (const Caso& c : casos) {
+        const external_repair::ProximoStatus p = external_repair::STATUS_ENVIO(c.processo, c.cCSF, c.ocf);
+        EXPECT_EQ(p.SPS, c.esperado) << c.processo << " " << c.cCSF << " " << c.ocf;
+        EXPECT_EQ(p.recusado(), *c.esperado == 0) << c.processo;
+    }
 }
 
 TEST(RegrasEnvio, TheVolumesFitThePacking)

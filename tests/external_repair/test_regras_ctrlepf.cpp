@@ -18,7 +18,7 @@ TEST(StatusCtrlepf, TheStepGivesItsStatusByPositionOrDecision)
         const char* sREP;
         const char* situacao;
         const char* sitOrca;
-        const char* esperado;
+        const char* esperado;  // "": refused
     };
     const Caso casos[] = {
         {"POSICAO REPARO", "1", "", "", "399"},
@@ -43,9 +43,14 @@ TEST(StatusCtrlepf, TheStepGivesItsStatusByPositionOrDecision)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.processo) + " " + c.sREP + " " + c.sitOrca);
-        EXPECT_EQ(ATUALIZAR_STATUS_MERIDANO(QString::fromUtf8(c.processo), QString::fromUtf8(c.sREP),
-                                            QString::fromUtf8(c.situacao), QString::fromUtf8(c.sitOrca)),
-                  QString::fromUtf8(c.esperado));
+        const ProximoStatus p = ATUALIZAR_STATUS_MERIDANO(QString::fromUtf8(c.processo), QString::fromUtf8(c.sREP),
+                                                          QString::fromUtf8(c.situacao), QString::fromUtf8(c.sitOrca));
+        EXPECT_EQ(p.SPS, QString::fromUtf8(c.esperado));
+        // no next status: refused, and the refusal says so
+        EXPECT_EQ(p.recusado(), *c.esperado == 0) << p.recusa.toStdString();
+        if (p.recusado()) {
+            EXPECT_TRUE(p.recusa.contains(QStringLiteral("NADA FOI GRAVADO"))) << p.recusa.toStdString();
+        }
     }
 }
 
@@ -132,11 +137,20 @@ TEST(PrazosCtrlepf, TheDaysOfATermAndTheCompleteDatesAndTimes)
 
 TEST(EstornosCtrlepf, EachReversalGivesBackItsStatusAndNamesItsDocument)
 {
-    EXPECT_EQ(STATUS_DO_ESTORNO("9657"), "380");
-    EXPECT_EQ(STATUS_DO_ESTORNO("9658"), "384");
-    EXPECT_EQ(STATUS_DO_ESTORNO("9659"), "384");
-    EXPECT_EQ(STATUS_DO_ESTORNO("9660"), "385");
-    EXPECT_EQ(STATUS_DO_ESTORNO("9656"), "");
+    EXPECT_EQ(STATUS_DO_ESTORNO("9657", "382").SPS, "380");
+    EXPECT_EQ(STATUS_DO_ESTORNO("9657", "770").SPS, "380");
+    EXPECT_EQ(STATUS_DO_ESTORNO("9658", "385").SPS, "384");
+    EXPECT_EQ(STATUS_DO_ESTORNO("9659", "387").SPS, "384");
+    EXPECT_EQ(STATUS_DO_ESTORNO("9660", "389").SPS, "385");
+    // a record that already stands where the reversal would put it, and a process that reverses
+    // nothing, are refused: nothing written, and the refusal says where the record waits
+    for (const auto& [pse, antes] : {std::pair{"9657", "380"}, std::pair{"9659", "384"}, std::pair{"9660", "385"},
+                                     std::pair{"9656", "382"}}) {
+        const ProximoStatus p = STATUS_DO_ESTORNO(pse, antes);
+        EXPECT_TRUE(p.SPS.isEmpty()) << pse;
+        EXPECT_TRUE(p.recusa.contains(QStringLiteral("NADA FOI GRAVADO"))) << pse;
+    }
+    EXPECT_TRUE(STATUS_DO_ESTORNO("9659", "384").recusa.contains(QStringLiteral("POSIÇÃO DO FORNECEDOR")));
     EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9657", "57", "12").CTRL, "ENVIO");
     EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9657", "57", "12").NR_CTRL.inteiro(), 57);
     EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9659", "57", "12").CTRL, "CTRLEPF");

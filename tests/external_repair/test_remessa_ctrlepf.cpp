@@ -460,11 +460,16 @@ TEST(RegrasRemessa, TheChoiceStillOpenBeforeTheConclusion)
 TEST(RegrasRemessa, StatusTypeFontAndFiscalColumns)
 {
     using namespace external_repair;
-    EXPECT_EQ(STATUS_REMESSA("CONCLUIR", "653", ""), "470");
-    EXPECT_EQ(STATUS_REMESSA("AT.ESPECIFICO", "653", "470"), "383");
-    EXPECT_EQ(STATUS_REMESSA("AT.ESPECIFICO", "654", "470"), "470");
-    EXPECT_EQ(STATUS_REMESSA("ESTORNAR", "9665", ""), "382");
-    EXPECT_EQ(STATUS_REMESSA("SEL", "653", "470"), "470");
+    EXPECT_EQ(STATUS_REMESSA("CONCLUIR", "653").SPS, "470");
+    EXPECT_EQ(STATUS_REMESSA("AT.ESPECIFICO", "653").SPS, "383");
+    EXPECT_EQ(STATUS_REMESSA("ESTORNAR", "9665").SPS, "382");
+    // the step under a process that does not take it, or a step that moves nothing: refused
+    for (const auto& [processo, pse] : {std::pair{"AT.ESPECIFICO", "654"}, std::pair{"CONCLUIR", "9665"},
+                                        std::pair{"ESTORNAR", "653"}, std::pair{"SEL", "653"}}) {
+        const ProximoStatus p = STATUS_REMESSA(processo, pse);
+        EXPECT_TRUE(p.SPS.isEmpty()) << processo << " " << pse;
+        EXPECT_TRUE(p.recusa.contains(QStringLiteral("NADA FOI GRAVADO"))) << processo << " " << pse;
+    }
 
     EXPECT_EQ(OPERACAO_DO_TIPO("2").OFE, "34");
     EXPECT_EQ(OPERACAO_DO_TIPO("3").CNOP, "53");

@@ -203,8 +203,9 @@ TEST_F(TelaCtrlepf, ARepairUnderContractIsSavedWithItsValueAndStatus)
     EXPECT_FALSE(t.MSKDTPRAZO->isEnabled());
     EXPECT_EQ(t.MSKDT_POS->text(), "17/12/2026");
     EXPECT_EQ(t.MSKHR_POS->text(), "10:00:00");
+    // the positions of the record's account (the installation's)
     EXPECT_EQ(itensCombo(t, "CMBPOSICAO_REPARO"),
-              (QStringList{"AGUARDANDO PECA", "REPARO EM CONTRATO", "SEM CONSERTO"}));
+              (QStringList{"AGUARDANDO PECA", "DEVOLVIDO SEM ANALISE", "REPARO EM CONTRATO", "SEM CONSERTO"}));
     EXPECT_FALSE(t.visivel("BtSalvar"));
     escolherTexto(t, "CMBPOSICAO_REPARO", "REPARO EM CONTRATO");
     EXPECT_EQ(t.LBLsREP->text(), "1");
@@ -501,7 +502,8 @@ TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
     EXPECT_EQ(coluna(8102, "SPS").inteiro(), 389);
     EXPECT_EQ(posicao(6202), 389);
     EXPECT_EQ(coluna(8102, "SIT_ORCA").texto(), "3");
-    EXPECT_EQ(coluna(8102, "sREP").inteiro(), 6) << "the refusal's position is not stored";
+    // the refusal is a position of its own, by which the unit's return goes on (unrepaired)
+    EXPECT_EQ(coluna(8102, "sREP").inteiro(), 10);
     EXPECT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(0));
     EXPECT_EQ(coluna(8102, "SIT_PAG").texto(), "9");
 }
@@ -546,9 +548,11 @@ TEST_F(TelaCtrlepf, TheRefusalsReversalBringsTheSuppliersValuesBack)
     };
 
     recusar();
+    ASSERT_EQ(coluna(8102, "sREP").inteiro(), 10);
     estornar();
     EXPECT_EQ(coluna(8102, "SPS").inteiro(), 385);
     EXPECT_EQ(coluna(8102, "SIT_ORCA").texto(), "9");
+    EXPECT_EQ(coluna(8102, "sREP").inteiro(), 6) << "the budget waits for the customer again";
     EXPECT_TRUE(coluna(8102, "CLIENTE_INFORMOU").ehNulo());
     EXPECT_EQ(valores(), antes);
     EXPECT_EQ(contar("os_ctrlepf_recusa", "NR_CTRLEPF = 8102 AND SIT_REG = 'E'"), 0);

@@ -14,6 +14,7 @@
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "billing/conclusao_rmx.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_CMER.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "receiving/DEREC_FRMPSS_RME.h"
@@ -25,6 +26,7 @@
 
 #include "telas_programa.h"
 #include "core/ABERTURA.h"
+#include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "core/telas.h"
 #include "platform/globais.h"
@@ -90,17 +92,17 @@ protected:
 
     // ---- the steps
 
-    void terceirizar()
+    void terceirizar(const QString& ctrli = CTRLI, long long os = OS)
     {
         auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
         escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC TERCERIZAR"));
         escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
-        digitar(m, QStringLiteral("TXTNUMERO"), CTRLI);
+        digitar(m, QStringLiteral("TXTNUMERO"), ctrli);
         teclar(m, QStringLiteral("TXTNUMERO"), 13);
         escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
         digitar(m, QStringLiteral("TXTOBS_ENVIOSTEC"), QStringLiteral("CONTROLADORA SEM REPARO INTERNO"));
         if (m.CHKPRINTER_PRTTERZ->Value()) clicar(m, QStringLiteral("CHKPRINTER_PRTTERZ"));
-        esperarOs(OS, 256);
+        esperarOs(os, 256);
         clicar(m, QStringLiteral("BtTerceriz"));
         clicar(m, QStringLiteral("BtSair"));
     }
@@ -169,19 +171,27 @@ protected:
         return tela<external_repair::CTRLEPROD_FRMCTRLEPF>();
     }
 
-    // The unit marked on the dispatch screen and sent to the supplier under contract.
-    void despachar()
+    // The unit marked on the dispatch screen and sent to the supplier under contract; a record of
+    // another type than an outsourcing is listed under its type.
+    void despachar(long long os = OS, const QString& tipo = {})
     {
         using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
         clicar(controleExterno(), QStringLiteral("BTENVIO"));
         auto& t = tela<CTRLEPROD_FRMCTRLEPF_ENVIO>();
         clicar(t, QStringLiteral("BTTERCZ"));
         escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_PESQUISAR);
+        if (!tipo.isEmpty()) {
+            ASSERT_TRUE(itensCombo(t, QStringLiteral("CMBTIPO_CTRLEPF")).contains(tipo))
+                << "the dispatch offers no type " << tipo.toStdString() << ": "
+                << itensCombo(t, QStringLiteral("CMBTIPO_CTRLEPF")).join(", ").toStdString();
+            escolherTexto(t, QStringLiteral("CMBTIPO_CTRLEPF"), tipo);
+            escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_PESQUISAR);
+        }
         escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
         clicar(t, QStringLiteral("BTPESQUISAR"));
         int linha = -1;
         for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
-            if (t.GRIDDADOS->TextMatrix(r, 4) == QString::number(OS)) linha = r;
+            if (t.GRIDDADOS->TextMatrix(r, 4) == QString::number(os)) linha = r;
         ASSERT_GT(linha, 0) << "the unit is not listed to be dispatched";
         clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 4);
         clicar(t, QStringLiteral("BTENVIAR"));
@@ -195,15 +205,17 @@ protected:
         clicar(t, QStringLiteral("BtSair"));
     }
 
-    // The unit's dispatch shipped to the supplier in a remittance.
-    void remeter()
+    // The unit's dispatch shipped to the supplier in a remittance; a dispatch of another type than
+    // an outsourcing is listed under its type.
+    void remeter(long long os = OS, const QString& tipo = {})
     {
         using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
         const QString envio =
-            consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["NR_ENVIO"].texto();
+            consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["NR_ENVIO"].texto();
         clicar(controleExterno(), QStringLiteral("BTREMESSA"));
         auto& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
         escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+        if (!tipo.isEmpty()) escolherTexto(t, QStringLiteral("CMBTIPO_CTRLEPF"), tipo);
         escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
         escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA ENVIO DEMO"));
         escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
@@ -225,12 +237,12 @@ protected:
     }
 
     // The family's fiscal program issues the remittance's invoice from its pre-note.
-    void emitirNotaDeRemessa()
+    void emitirNotaDeRemessa(long long os = OS)
     {
         const QString rmx = consultar(
                                 "SELECT R.RMX FROM os_ctrlepf C JOIN os_ctrlepf_rmt R ON R.NR_RMT = C.NR_RMT "
                                 "WHERE C.NR_OS = ? AND C.SIT_REG = 'E'",
-                                {OS})["RMX"]
+                                {os})["RMX"]
                                 .texto();
         ASSERT_FALSE(rmx.isEmpty()) << "the unit is in no remittance";
         passoFamilia(QStringLiteral("emitir_nfe_remessa"), {{"RMX", Valor(rmx.toLongLong())}, {"NFE", Valor(5501)}});
@@ -288,12 +300,21 @@ protected:
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
-    // The supplier could not repair the unit.
-    void posicaoDoFornecedor()
+    // The customer refuses the supplier's budget.
+    void reprovacaoDoCliente(const QString& ctrli)
     {
-        auto& t = unidade();
+        auto& t = unidade(ctrli);
+        clicar(t, QStringLiteral("BtReprov"));
+        digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
+        clicar(t, QStringLiteral("BtSalvar"));
+    }
+
+    // The supplier's position on the unit: by default it could not repair it.
+    void posicaoDoFornecedor(const QString& ctrli = CTRLI, const QString& posicao = QStringLiteral("SEM CONSERTO"))
+    {
+        auto& t = unidade(ctrli);
         clicar(t, QStringLiteral("BTPOSICAOREP"));
-        escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("SEM CONSERTO"));
+        escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), posicao);
         digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("PEDRO"));
         clicar(t, QStringLiteral("BtSalvar"));
     }
@@ -331,8 +352,8 @@ protected:
     }
 
     // The laboratory releases the sending: the record is closed and the unit goes on by the
-    // supplier's repair position.
-    void liberarNoLaboratorio(long long rmr = RMR_RETORNO)
+    // supplier's repair position, to the status given.
+    void liberarNoLaboratorio(long long rmr = RMR_RETORNO, long long status = 251)
     {
         auto& t = static_cast<receiving::DEREC_FRMPSS_RMR&>(menu("MNU_RMR", "DEREC_FRMPSS_RMR"));
         if (!itensCombo(t, QStringLiteral("CMBSEL")).contains(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"))) {
@@ -348,7 +369,7 @@ protected:
         const long long os = consultar("SELECT NR_OS FROM derec_rmr_reldados WHERE RMR = ?", {rmr})["NR_OS"].inteiro();
         mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(envioDoRmr(rmr)) +
                           QStringLiteral(" LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS ") +
-                          QString::number(os) + QStringLiteral(" >> ") + statusComTexto(os == OS ? 251 : 209));
+                          QString::number(os) + QStringLiteral(" >> ") + statusComTexto(status));
         clicar(l, QStringLiteral("BTLIBERAR"));
         clicar(l, QStringLiteral("BTSAIR"));
     }
@@ -511,7 +532,7 @@ TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack
         {"customer's approval (652, Aprovar)", [&] { aprovacaoDoCliente(QStringLiteral("P883240")); }, 388},
         {"the unit back repaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 388},
         {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 388},
-        {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(RMR_ORCA); }, 209},
+        {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(RMR_ORCA, 209); }, 209},
         {"bench: the technician starts the tests (175)", [&] { iniciarTestes(QStringLiteral("P883240")); }, 219},
         {"bench: the tests passed (175)", [&] { concluirTestes(QStringLiteral("P883240"), OS_ORCA); }, 425},
         {"quality control passes the unit (quality-control program)",
@@ -651,6 +672,195 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
     }
     // returned without repair (return status 11): a pre-note of kind 11
     preNotaDoRetorno(OS_SC, 11);
+}
+
+// The demo's unit at the supplier without contract (P883240): the supplier sends its budget and
+// the customer refuses it. The unit comes back unrepaired; the laboratory's release closes its
+// record without charge and hands the unit to the supervisor desk's queue of refused budgets
+// (254, "STEC CTRLEPF ORCA REPROVADO"), not back to the bench as a repaired unit.
+TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerRefusesComesBackToTheDeskUnrepaired)
+{
+    constexpr long long OS_ORCA = 88324;
+    constexpr long long RMR_ORCA = 88325;
+    const QString ctrli = QStringLiteral("P883240");
+    const auto posicaoOrca = [] {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_ORCA})["SPS"]
+            .inteiro();
+    };
+    const auto registroOrca = [] {
+        return consultar("SELECT CONCAT(SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ?", {OS_ORCA})["R"].texto();
+    };
+    const struct Passo {
+        const char* passo;
+        std::function<void()> fazer;
+        long long posicao;
+        const char* registro;
+    } passos[] = {
+        {"start: at the supplier without contract", [] {}, 384, "384E"},
+        {"supplier's budget (652, Orçamento)", [&] { orcamentoDoFornecedor(ctrli); }, 385, "385E"},
+        {"customer's refusal (652, Reprovar)", [&] { reprovacaoDoCliente(ctrli); }, 389, "389E"},
+        {"the unit back unrepaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 389,
+         "389E"},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 389, "200E"},
+        {"RMR released by the laboratory (186): the desk's queue of refused budgets",
+         [&] { liberarNoLaboratorio(RMR_ORCA, 254); }, 254, "953F"},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.fazer();
+        if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(mensagens.consumido());
+        ASSERT_EQ(posicaoOrca(), p.posicao);
+        ASSERT_EQ(registroOrca(), QString::fromLatin1(p.registro));
+        if (p.posicao == 389) {
+            // the refusal's own position, nothing to charge
+            const db::Recordset r =
+                consultar("SELECT sREP, SIT_ORCA, SIT_PAG, vFATURA FROM os_ctrlepf WHERE NR_OS = ?", {OS_ORCA});
+            EXPECT_EQ(r["sREP"].texto(), "10");
+            EXPECT_EQ(r["SIT_ORCA"].texto(), "3");
+            EXPECT_EQ(r["SIT_PAG"].texto(), "9");
+            EXPECT_EQ(r["vFATURA"].decimal(), Decimal());
+        }
+    }
+    // the desk's queue of refused budgets lists the unit
+    auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF ORCA REPROVADO"));
+    QStringList ordens;
+    for (int l = 1; l < m.GRIDDADOS->Rows(); ++l) ordens << m.GRIDDADOS->TextMatrix(l, 1);
+    EXPECT_TRUE(ordens.contains(QString::number(OS_ORCA))) << ordens.join(',').toStdString();
+    clicar(m, QStringLiteral("BtSair"));
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+// The demo's unit back from its first trip to the workshop, whose tests failed on the bench
+// (P883260 at 244, its first record closed at 952): the desk outsources it again, under the
+// warranty of the first repair (a record of type 2). The laboratory's send, production control's
+// receipt, the dispatch (which lists the record under its type), the remittance, its invoice, the
+// supplier's position, the return and the laboratory's release move the new record only: the
+// first record, its dispatch and its remittance stay as they closed.
+TEST_F(EstradaExterna, AUnitSentOutASecondTimeKeepsItsFirstRecordAsItClosed)
+{
+    constexpr long long OS_2 = 88326;
+    constexpr long long RMR_2 = 88328;
+    const QString ctrli = QStringLiteral("P883260");
+    const long long primeiro =
+        consultar("SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'F'", {OS_2})["NR_CTRLEPF"].inteiro();
+    ASSERT_GT(primeiro, 0) << "the demo's unit has no closed record";
+    const auto fechado = [primeiro] {
+        return core::CARIMBO_REGISTRO(QStringLiteral("os_ctrlepf"), QStringLiteral("NR_CTRLEPF"), primeiro) +
+               core::CARIMBO_REGISTRO(QStringLiteral("os_ctrlepf_envio"), QStringLiteral("NR_ENVIO"), 8836) +
+               core::CARIMBO_REGISTRO(QStringLiteral("os_ctrlepf_rmt"), QStringLiteral("NR_RMT"), 8836);
+    };
+    const QString comoFechou = fechado();
+    const auto posicao2 = [] {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_2})["SPS"].inteiro();
+    };
+    // the newest record: its type, status and whether it is live
+    const auto segundo = [primeiro] {
+        const db::Recordset r = consultar(
+            "SELECT CONCAT(IDtCTRLEPF, '/', SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ? AND NR_CTRLEPF <> ? "
+            "ORDER BY NR_CTRLEPF DESC LIMIT 1",
+            {OS_2, primeiro});
+        return r.eof() ? QStringLiteral("-") : r["R"].texto();
+    };
+    const struct Passo {
+        const char* passo;
+        std::function<void()> fazer;
+        long long posicao;
+        const char* segundo;
+    } passos[] = {
+        {"start: back from the first trip, tests failed", [] {}, 244, "-"},
+        {"outsourced again (supervisor desk, 2072)", [&] { terceirizar(ctrli, OS_2); }, 256, "2/256E"},
+        {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(ctrli); }, 350, "2/350E"},
+        {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 380, "2/380E"},
+        {"dispatch under the warranty type (651)", [&] { despachar(OS_2, QStringLiteral("GAR.TERCZ")); }, 382,
+         "2/382E"},
+        {"remittance (653)", [&] { remeter(OS_2, QStringLiteral("GAR.TERCZ")); }, 383, "2/383E"},
+        {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(OS_2); }, 384, "2/384E"},
+        {"supplier's position: repaired under contract (652)",
+         [&] { posicaoDoFornecedor(ctrli, QStringLiteral("REPARO EM CONTRATO")); }, 399, "2/399E"},
+        {"the unit back from the supplier (receiving program)", [&] { retornoDoFornecedor(RMR_2, OS_2); }, 399,
+         "2/399E"},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_2); }, 399, "2/200E"},
+        {"RMR released by the laboratory (186): back to the bench", [&] { liberarNoLaboratorio(RMR_2, 209); }, 209,
+         "2/952F"},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.fazer();
+        if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(mensagens.consumido());
+        ASSERT_EQ(fechado(), comoFechou) << "the first record, its dispatch or its remittance moved";
+        ASSERT_EQ(posicao2(), p.posicao);
+        ASSERT_EQ(segundo(), QString::fromLatin1(p.segundo));
+    }
+}
+
+// The demo's unit at the supplier without contract (P883240) comes back before the supplier gave
+// any position: the laboratory's release cannot tell where it goes, so it refuses the whole
+// release, names the unit and the way on, and writes nothing. The supplier's position entered on
+// the external-repair maintenance (SERVIÇO › CTRLEPF › MANUTENÇÃO › M03-ALTERAR POSIÇÃO
+// FORNECEDOR), the release goes on by it.
+TEST_F(EstradaExterna, AUnitBackBeforeItsSuppliersPositionWaitsAtTheLaboratoryForIt)
+{
+    constexpr long long OS_ORCA = 88324;
+    constexpr long long RMR_ORCA = 88325;
+    retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970);
+    enviarRmrAoLaboratorio(RMR_ORCA);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto estado = [] {
+        return consultar("SELECT CONCAT(P.SPS, '/', C.SPS, C.SIT_REG, '/', E.SPS) AS R FROM os_arquivo_posicao P "
+                         "JOIN os_ctrlepf C ON C.NR_OS = P.NR_OS JOIN derec_rmr_reldados I ON I.NR_OS = P.NR_OS "
+                         "JOIN derec_rmr_posicao E ON E.nENVIO = I.nENVIO WHERE P.NR_OS = ? AND I.RMR = ?",
+                         {OS_ORCA, RMR_ORCA})["R"]
+            .texto();
+    };
+    ASSERT_EQ(estado(), "384/200E/200");
+
+    auto& l = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoRmr(RMR_ORCA));
+    escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+    mensagens.esperar(QStringLiteral("A OS 88324 VOLTOU DO FORNECEDOR SEM A POSIÇÃO DE REPARO NO SEU CTRLEPF - NADA "
+                                     "FOI GRAVADO: INFORME A POSIÇÃO DO FORNECEDOR EM SERVIÇO › CTRLEPF › "
+                                     "MANUTENÇÃO › M03-ALTERAR POSIÇÃO FORNECEDOR E LIBERE O ENVIO DE NOVO"));
+    clicar(l, QStringLiteral("BTLIBERAR"));
+    ASSERT_TRUE(mensagens.consumido());
+    EXPECT_EQ(estado(), "384/200E/200") << "the refused release wrote something";
+    clicar(l, QStringLiteral("BTSAIR"));
+
+    // the supplier's budget, as it reached the centre with the unit
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_CTRLEPF_MANUTENCAO"));
+    auto& m = static_cast<external_repair::CTRLEPROD_FRMCTRLEPF_CMER&>(
+        Registro::telaPorNome(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CMER")));
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("M03-ALTERAR POSIÇÃO FORNECEDOR"));
+    escolherTexto(m, QStringLiteral("CMBOPCAO"), QStringLiteral("ORDEM DE SERVIÇO"));
+    digitar(m, QStringLiteral("TXTNUMERO"), QString::number(OS_ORCA));
+    teclar(m, QStringLiteral("TXTNUMERO"), 13);
+    clicar(m, QStringLiteral("BtAlterar"));
+    escolherAba(m, QStringLiteral("TABGERAL"), external_repair::CTRLEPROD_FRMCTRLEPF_CMER::ABA_FORNECEDOR);
+    escolherTexto(m, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("ORÇAMENTO ENVIADO"));
+    digitar(m, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("JOAO"));
+    // the date and time of the supplier's position typed over what the boxes show
+    for (const auto& [caixa, texto] : {std::pair{"MSKDT_POS", "16122026"}, std::pair{"MSKHR_POS", "143000"}}) {
+        for (qsizetype i = m.legenda(QLatin1String(caixa)).size(); i > 0; --i) teclar(m, QLatin1String(caixa), 8);
+        digitar(m, QLatin1String(caixa), QLatin1String(texto));
+    }
+    escolherTexto(m, QStringLiteral("CMBPRAZO"), QStringLiteral("15 DIAS"));
+    escolherAba(m, QStringLiteral("TABFORNECEDOR"), external_repair::CTRLEPROD_FRMCTRLEPF_CMER::FOR_DESPESAS);
+    digitar(m, QStringLiteral("TXTvORCA"), QStringLiteral("400"));
+    sairDoCampo(m);
+    escolherAba(m, QStringLiteral("TABFORNECEDOR"), external_repair::CTRLEPROD_FRMCTRLEPF_CMER::FOR_DESCRICAO);
+    digitar(m, QStringLiteral("TXTDESCRICAO_SERVOFICINA"), QStringLiteral("TROCA DA CONTROLADORA"));
+    clicar(m, QStringLiteral("BtSalvar"));
+    ASSERT_TRUE(mensagens.consumido());
+    ASSERT_EQ(consultar("SELECT sREP FROM os_ctrlepf WHERE NR_OS = ?", {OS_ORCA})["sREP"].texto(), "6");
+    clicar(m, QStringLiteral("BTSAIR"));
+
+    liberarNoLaboratorio(RMR_ORCA, 209);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(mensagens.consumido());
+    EXPECT_EQ(estado(), "209/952F/999");
 }
 
 }  // namespace

@@ -26,9 +26,11 @@ void carregarCtrlepf()
             "(1, 'REPARO EM CONTRATO', 1, 'E'), (2, 'SEM CONSERTO', 1, 'E'), (3, 'AGUARDANDO PECA', 1, 'E'), "
             "(6, 'ORÇAMENTO ENVIADO', 3, 'E')");
         executar(
-            "INSERT INTO os_ctrlepf_sitorca (SIT_ORCA, SITUACAO_ORCA, SIT_REG) VALUES "
-            "('1', 'APROVAR ORÇAMENTO', 'E'), ('3', 'ORÇAMENTO REPROVADO  S/CONSERTO', 'E'), "
-            "('9', 'AGUARDAR POSIÇÃO DO CLIENTE', 'E')");
+            "INSERT INTO os_ctrlepf_sitorca (SIT_ORCA, SITUACAO_ORCA, SIT_REG) "
+            "SELECT S.SIT_ORCA, S.SITUACAO_ORCA, 'E' FROM (SELECT '1' AS SIT_ORCA, 'APROVAR ORÇAMENTO' AS SITUACAO_ORCA "
+            "UNION ALL SELECT '3', 'ORÇAMENTO REPROVADO  S/CONSERTO' UNION ALL SELECT '9', "
+            "'AGUARDAR POSIÇÃO DO CLIENTE') AS S "
+            "WHERE NOT EXISTS (SELECT 1 FROM os_ctrlepf_sitorca O WHERE O.SIT_ORCA = S.SIT_ORCA)");
         executar("INSERT INTO vendaztr_prazo_entrega (PRAZO_ENTREGA, SIT_REG) VALUES ('15 DIAS', 'E')");
         executar("INSERT INTO vendaztr_valpedido (VAL_PEDIDO, SIT_REG) VALUES ('10 DIAS', 'E'), ('30 DIAS', 'E')");
         executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2026', 'E'), ('2027', 'E')");

@@ -1,0 +1,79 @@
+// The external-repair record's next status on the workflow screen's maintenance (652): the
+// supplier's repair position or budget (at 384, by the positions the record's supplier account
+// offers and the budget situation chosen), and the customer's answer to the budget (at 385: the
+// approval, or the refusal with any budget situation of the list). Swept over the
+// installation's supplier accounts, repair positions and budget situations.
+
+#include "varredura.h"
+
+#include "support/suporte.h"
+
+#include "external_repair/codigos.h"
+#include "external_repair/ctrlepf.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using estradas::varredura::combinar;
+using estradas::varredura::Desfecho;
+using estradas::varredura::valores;
+using estradas::varredura::Varredura;
+
+class VarreduraPosicaoCtrlepf : public suporte::Teste {};
+
+Desfecho desfecho(const QString& processo, const QString& sREP, const QString& situacao, const QString& codigo)
+{
+    const external_repair::ProximoStatus p = external_repair::ATUALIZAR_STATUS_MERIDANO(processo, sREP, situacao, codigo);
+    return {p.SPS.isEmpty() ? std::nullopt : std::optional<long long>(p.SPS.toLongLong()), p.recusa};
+}
+
+TEST_F(VarreduraPosicaoCtrlepf, EverySuppliersPositionAndCustomersAnswerGoesOnOrIsRefused)
+{
+    using external_repair::SPS_AGUARDA_POSICAO_CLIENTE;
+    using external_repair::SPS_AGUARDA_POSICAO_FORNECEDOR;
+    Varredura v(QStringLiteral("the external-repair record's next status"), {QStringLiteral("external repair")});
+    const QStringList contas = valores(
+        QStringLiteral("SELECT DISTINCT cCSF FROM os_ctrlepf_ztrposreparo WHERE cCSF IS NOT NULL ORDER BY cCSF"));
+    ASSERT_FALSE(contas.isEmpty()) << "the installation's repair positions belong to no supplier account";
+    QStringList situacoes =
+        valores(QStringLiteral("SELECT SITUACAO_ORCA FROM os_ctrlepf_sitorca WHERE SIT_REG = 'E' ORDER BY SIT_ORCA"));
+    ASSERT_FALSE(situacoes.isEmpty()) << "the installation has no budget situations";
+    situacoes << QString();  // none chosen
+    // the code the list gives a situation's text ("" for none)
+    const auto codigo = [](const QString& situacao) {
+        const auto rs = suporte::consultar("SELECT SIT_ORCA FROM os_ctrlepf_sitorca WHERE SITUACAO_ORCA = ?", {situacao});
+        return rs.eof() ? QString() : rs["SIT_ORCA"].texto();
+    };
+
+    // the supplier's position or budget, by the positions of the record's account
+    for (const QString& conta : contas) {
+        QStringList posicoes;
+        for (auto rs = suporte::consultar(
+                 "SELECT sREP FROM os_ctrlepf_ztrposreparo WHERE SIT_REG = 'E' AND cCSF = ? ORDER BY sREP", {conta});
+             !rs.eof(); rs.moveNext())
+            posicoes << rs["sREP"].texto();
+        combinar({{QStringLiteral("POSICAO REPARO"), QStringLiteral("ORCAMENTO")}, posicoes, situacoes},
+                 [&](const QStringList& c) {
+                     v.conferir(QStringLiteral("%1, account %2, position %3, situation \"%4\"")
+                                    .arg(c[0], conta, c[1], c[2]),
+                                SPS_AGUARDA_POSICAO_FORNECEDOR, desfecho(c[0], c[1], c[2], codigo(c[2])));
+                 });
+    }
+
+    // the customer's answer: the approval keeps the budget's position, the refusal gives its own
+    // with the situation of its text, or of any other text of the list (the combo stays open)
+    const QString orcamento = QLatin1String(external_repair::POSICAO_ORCAMENTO_ENVIADO);
+    v.conferir(QStringLiteral("POSICAO CLIENTE, approved"), SPS_AGUARDA_POSICAO_CLIENTE,
+               desfecho(QStringLiteral("POSICAO CLIENTE"), orcamento, QStringLiteral("ORÇAMENTO APROVADO"),
+                        QLatin1String(external_repair::SITUACAO_ORCAMENTO_APROVADO)));
+    for (const QString& situacao : situacoes)
+        v.conferir(QStringLiteral("POSICAO CLIENTE, refused, situation \"%1\"").arg(situacao),
+                   SPS_AGUARDA_POSICAO_CLIENTE,
+                   desfecho(QStringLiteral("POSICAO CLIENTE"), QLatin1String(external_repair::POSICAO_REPROVADO),
+                            situacao, codigo(situacao)));
+    EXPECT_GT(v.casos(), 0);
+    EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
+}
+
+}  // namespace
