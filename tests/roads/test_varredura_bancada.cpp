@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+
 using namespace estradas::varredura;
 using service::EntradaStatusBancada;
 
@@ -89,11 +90,29 @@ protected:
         return r;
     }
 
-    static Desfecho desfecho(const EntradaStatusBancada& e)
+    // The rule's answer; a refusal must name the way the unit goes on, the technician's support
+    // request, which is swept for the same case as a step of its own.
+    Desfecho desfecho(const EntradaStatusBancada& e, const QString& caso, std::optional<long long> antes)
     {
         const service::DecisaoStatusBancada d = service::ATUALIZAR_STATUS_MERIDANO(e);
-        return Desfecho{d.SPS_NEW, {}};
+        if (!d.RECUSA.isEmpty()) {
+            EXPECT_TRUE(d.RECUSA.contains(service::CAMINHO_SUPORTE)) << caso.toStdString() << ": "
+                                                                      << d.RECUSA.toStdString();
+            EntradaStatusBancada s = e;
+            s.PROCESSO = QStringLiteral("SUPORTE");
+            const service::DecisaoStatusBancada suporte = service::ATUALIZAR_STATUS_MERIDANO(s);
+            caminho.conferir(caso, antes, Desfecho{suporte.SPS_NEW, suporte.RECUSA});
+        }
+        return Desfecho{d.SPS_NEW, d.RECUSA};
     }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(caminho.faltas().isEmpty()) << caminho.faltas().join('\n').toStdString();
+        estradas::Estrada::TearDown();
+    }
+
+    Varredura caminho{QStringLiteral("the support request a refusal names"), {QStringLiteral("service order")}};
 
     static EntradaStatusBancada entrada(const char* acao, const Conta& c, const QString& sps)
     {
@@ -102,6 +121,7 @@ protected:
         e.CCSP = c.ccsp;
         e.CS = c.cs;
         e.SPS = sps;
+        e.NOME_CCSP = c.nome;
         e.SIT_ITEM = QStringLiteral("OK");
         return e;
     }
@@ -120,7 +140,7 @@ TEST_F(VarreduraBancada, TheStartAnswersAStatusWithItsRowOrARefusal)
     ASSERT_FALSE(antes.isEmpty());
     Varredura v(QStringLiteral("the bench's start"), {QStringLiteral("service order")});
     for (const Conta& c : todas)
-        for (const QString& sps : antes) v.conferir(caso(c, sps), sps.toLongLong(), desfecho(entrada("INICIO", c, sps)));
+        for (const QString& sps : antes) v.conferir(caso(c, sps), sps.toLongLong(), desfecho(entrada("INICIO", c, sps), caso(c, sps), sps.toLongLong()));
     EXPECT_GT(v.casos(), 0);
     EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
 }
@@ -133,7 +153,7 @@ TEST_F(VarreduraBancada, TheStopAnswersAStatusWithItsRowOrARefusal)
     ASSERT_FALSE(antes.isEmpty());
     Varredura v(QStringLiteral("the bench's stop"), {QStringLiteral("service order")});
     for (const Conta& c : todas)
-        for (const QString& sps : antes) v.conferir(caso(c, sps), sps.toLongLong(), desfecho(entrada("PARAR", c, sps)));
+        for (const QString& sps : antes) v.conferir(caso(c, sps), sps.toLongLong(), desfecho(entrada("PARAR", c, sps), caso(c, sps), sps.toLongLong()));
     EXPECT_GT(v.casos(), 0);
     EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
 }
@@ -162,11 +182,12 @@ TEST_F(VarreduraBancada, TheFinishAnswersAStatusWithItsRowOrARefusal)
                     e.STS = s.sts;
                     e.SPR = s.spr;
                     e.SITUACAO = s.nome;
+                    e.SEM_SITUACOES = lista.size() == 1 && lista[0].nome.isEmpty();
                     e.CTRLQ = x[0];
                     e.SIT_ITEM = x[1];
-                    v.conferir(caso(c, sps) + QStringLiteral(", situation %1 \"%2\", CTRLQ %3, item %4")
-                                                  .arg(s.sts.isEmpty() ? "none" : s.sts, s.nome, x[0], x[1]),
-                               sps.toLongLong(), desfecho(e));
+                    const QString nome = caso(c, sps) + QStringLiteral(", situation %1 \"%2\", CTRLQ %3, item %4")
+                                                            .arg(s.sts.isEmpty() ? "none" : s.sts, s.nome, x[0], x[1]);
+                    v.conferir(nome, sps.toLongLong(), desfecho(e, nome, sps.toLongLong()));
                 });
         }
     }

@@ -139,7 +139,7 @@ TEST_F(Bancada, AnOrderInWorkShowsItsDataGridsStripAndSteps)
     EXPECT_EQ(b.LBLSPS->text(), "215");
     EXPECT_EQ(b.LBLSPS_NEW->text(), "215");
     EXPECT_EQ(b.LBLSTATUSMERIDANO->text(), "EM MANUTENCAO");
-    EXPECT_EQ(b.LBLCODTEC->text(), "8") << "the order's technician, not the user";
+    EXPECT_EQ(b.LBLCODTEC->text(), "7") << "the user who takes the steps, not the technician who worked on it before";
     EXPECT_EQ(b.LBLSPROD->text(), "1");
     EXPECT_EQ(b.LBLSTATUS_PRODUTO->text(), "EM REPARO");
     EXPECT_EQ(b.LBLSITOS->text(), "2");

@@ -94,6 +94,8 @@ TEST_F(Passos, AStartIsSavedAndTheBenchReturnsToItsStartPage)
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "4711");
     ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    certificar(b);
+    esperarGravada(1001, 211);
     clicar(b, "BtSalvar");
     EXPECT_EQ(sps(1001), 211);
     EXPECT_EQ(linha("SELECT STATUS FROM os_arquivo_servico_reldetalhe WHERE NR_OS = 1001 ORDER BY ITEM DESC")["STATUS"]
@@ -117,6 +119,8 @@ TEST_F(Passos, WithoutTheCustomerNotesSwitchNoStepWritesANote)
     executar("UPDATE confmrd_revkorvante SET INFOSERVICE = 'N'");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "4711");
+    certificar(b);
+    esperarGravada(1001, 211);
     clicar(b, "BtSalvar");
     pesquisar(b, "P004712");
     mensagens.esperar(service::MSG_REPARO_PARADO(QStringLiteral("1002"), QStringLiteral("225")), INFORMACAO);
@@ -168,6 +172,7 @@ TEST_F(Passos, AUnitAnotherWorkstationMovedIsNotSavedTwice)
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "4711");
     ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    certificar(b);
     // another workstation starts the unit meanwhile
     executar("UPDATE os_arquivo_posicao SET SPS = 211 WHERE NR_OS = 1001");
     const long long historico = contar("os_arquivo_servico_reldetalhe", "NR_OS = 1001");
@@ -204,6 +209,7 @@ TEST_F(Passos, TheFinishPresetsTheRepairAndStoresWhatQualityControlAsksFor)
         EXPECT_EQ(b.LBLCTR->text(), "11");
         digitar(b, "TXTDEFEITOENCONTRADO", "CAPACITOR ESTUFADO");
         digitar(b, "TXTOBS_CONCLUIR", "CAPACITOR C12 SUBSTITUIDO");
+        esperarGravada(1002, c.sps);
         clicar(b, "BtSalvar");
         EXPECT_EQ(sps(1002), c.sps);
         EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = 1002"), c.intakes);
@@ -248,6 +254,7 @@ TEST_F(Passos, AStockProductsFinishWritesNoPartyOfTheOrderShownBefore)
     escolherTexto(b, "CMBSOLUCAO", "TROCA DE CAPACITOR");
     digitar(b, "TXTDEFEITOENCONTRADO", "CAPACITOR ESTUFADO");
     digitar(b, "TXTOBS_CONCLUIR", "CAPACITOR C12 SUBSTITUIDO");
+    esperarGravada(1012, 403);
     clicar(b, "BtSalvar");
     ASSERT_EQ(sps(1012), 403);
     auto q = linha("SELECT IDtRS, cRS, cMZ FROM ctrlq_arquivo WHERE NR_OS = 1012");
@@ -275,6 +282,7 @@ TEST_F(Passos, TheMasterAdjustmentMovesTheMasterAndKeepsTheOrdersOwnWorkflowStat
     b.LBLCTR->setText("15");
     b.TXTDEFEITOENCONTRADO->setText("FONTE SEM SAIDA");
     b.TXTOBS_CONCLUIR->setText("FONTE AJUSTADA");
+    esperarGravada(1007, 909);
     clicar(b, "BtSalvar");
     EXPECT_EQ(sps(1007), 909);
     EXPECT_EQ(sps(1008), 215) << "the master takes its next status";
@@ -327,6 +335,7 @@ TEST_F(Passos, ASupportRequestOfTypeHardwareWaitsForTheSupervisor)
     EXPECT_FALSE(b.visivel("BtSalvar"));
     digitar(b, "TXTSUPORTE_TECNICO", "fonte queimando");
     EXPECT_TRUE(b.visivel("BtSalvar")) << "the support text can be saved too";
+    esperarGravada(1002, 265);
     clicar(b, "BTSOLICITARSUPOTEC");
     EXPECT_EQ(sps(1002), 265);
     auto s = linha("SELECT * FROM os_stec_suporte_tecnico WHERE NR_OS = 1002");
