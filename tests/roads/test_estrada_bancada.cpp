@@ -115,7 +115,7 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
          [&] {
              auto& b = bancada();
              clicar(b, QStringLiteral("BTINICIAR"));
-             if (b.visivel(QStringLiteral("BtSalvar"))) clicar(b, QStringLiteral("BtSalvar"));
+             salvarNaBancada(b);
              clicar(b, QStringLiteral("BTSAIR"));
          },
          211},

@@ -1,5 +1,7 @@
 #include "bancada_status.h"
 
+#include "service/codigos.h"
+
 #include "services/portoes.h"
 #include "platform/regras.h"
 
@@ -135,6 +137,12 @@ QString conta(const EntradaStatusBancada& e)
 QString recusa(const EntradaStatusBancada& e)
 {
     const QString acao = e.PROCESSO;
+    if (acao == QLatin1String("INICIO") && e.SPS == QLatin1String(SPS_AGUARDA_OIP))
+        // a master order waits for its production order, whose finish gives it back to the bench
+        return QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> %1 ,SERVIÇO >> %2 ,NO "
+                              "STATUS >> %3 A UNIDADE AGUARDA O REPARO DA SUA OIP ,O FIM DO REPARO DA OIP A DEVOLVE "
+                              "PARA A BANCADA ,NADA FOI GRAVADO ,SEM OIP EM REPARO %4")
+            .arg(conta(e), e.CS, e.SPS, CAMINHO_SUPORTE);
     if (acao == QLatin1String("INICIO"))
         return QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> %1 ,SERVIÇO >> %2 ,NO "
                               "STATUS >> %3 NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,%4")
