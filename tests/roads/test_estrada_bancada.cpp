@@ -353,7 +353,11 @@ TEST_F(EstradaSuporte, AFinishWithNowhereToGoIsRefusedAndGoesToTheSupportQueue)
         clicar(b, QStringLiteral("BTREPARO"));
         ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
         if (c.situacao) escolherTexto(b, QStringLiteral("CMBSITUACAO"), QString::fromUtf8(c.situacao));
-        else EXPECT_TRUE(itensCombo(b, QStringLiteral("CMBSITUACAO")).isEmpty());
+        else {
+            EXPECT_TRUE(itensCombo(b, QStringLiteral("CMBSITUACAO")).isEmpty());
+            EXPECT_TRUE(b.visivel(QStringLiteral("BTSUPORTE"))) << "the page offers the way on at once";
+            EXPECT_TRUE(b.LBLMSGTECNICO->text().contains(QStringLiteral("NÃO TEM SITUAÇÃO DE FIM DE REPARO")));
+        }
         recusado(b, QString::fromUtf8(c.recusa));
         EXPECT_EQ(posicao(c.os), 211);
         pedirSuporte(b, c.os);

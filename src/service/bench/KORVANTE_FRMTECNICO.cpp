@@ -537,6 +537,8 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
             mostrarSuporteSeRecusado();
         } else if (a == QLatin1String("FINALIZAR")) {
             mostrar({BtSalvar, BTCANCELAR, BTSAIR});
+            // an account without finish situations: the page offers the way on at once
+            if (CMBSITUACAO->ListCount() == 0) mostrarSuporteSeRecusado();
             if (LBLIBM->text() == QLatin1String("S") && sps != QLatin1String(SPS_BANCADA_ULTIMO) &&
                 LBLCHK->text() == QLatin1String("S")) {
                 BTCHK->setText(QStringLiteral("CHECKLIST TÉCNICO"));
@@ -554,7 +556,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
 
 void KORVANTE_FRMTECNICO::mostrarSuporteSeRecusado()
 {
-    // a start the rule refuses: the support request is the way on its refusal names
+    // a step the rule refuses: the support request is the way on its refusal names
     if (!decisaoDeStatus().RECUSA.isEmpty()) BTSUPORTE->setVisible(true);
 }
 
@@ -678,6 +680,10 @@ void KORVANTE_FRMTECNICO::prepararFinalizacao()
     if (ccsp && (*ccsp == 1 || *ccsp == 15 || *ccsp == 19 || *ccsp == 26))
         CMBSITUACAO->setTextValue(QStringLiteral("UNIDADE PRONTA-REPARADA"));
     CMBSITUACAO_Click();
+    if (CMBSITUACAO->ListCount() == 0)
+        LBLMSGTECNICO->setText(
+            QStringLiteral("A CONTA DE SERVIÇO NÃO TEM SITUAÇÃO DE FIM DE REPARO: TECLE SUPORTE TECNICO PARA LEVAR A "
+                           "UNIDADE AO SUPERVISOR TECNICO"));
     if (LBLNRPEDIDO->text().isEmpty()) LBLNRPEDIDO->setText(QStringLiteral("0"));
     // a parts-sale number that is no number counts as none
     if (numero(LBLNRPEDIDO).value_or(0) != 0) {

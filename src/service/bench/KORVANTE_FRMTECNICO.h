@@ -400,7 +400,7 @@ private:
     // where it is: the rule's refusal is shown (why, and where the unit goes), the support request
     // it names is offered, and nothing is written (true).
     bool passoRecusado();
-    // On the start's page: the support request offered when the rule refuses the start.
+    // The support request offered on a step's page when the rule refuses the step.
     void mostrarSuporteSeRecusado();
     // The start is saved only with the certification ticked (true: refused, told why).
     bool inicioSemCertificacao();
