@@ -90,8 +90,47 @@ void Estrada::iniciarReparo(const QString& ctrl)
 {
     auto& b = bancada(ctrl);
     ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
-    clicar(b, QStringLiteral("BtSalvar"));
+    salvarNaBancada(b);
     clicar(b, QStringLiteral("BTSAIR"));
+}
+
+void Estrada::salvarNaBancada(service::KORVANTE_FRMTECNICO& b)
+{
+    if (b.LBLPROCESSO->text() == QLatin1String("INICIO")) {
+        escolherAba(b, QStringLiteral("TABGERAL"), service::KORVANTE_FRMTECNICO::ABA_INICIO);
+        if (b.CHKTECNICO->Value() != 1) clicar(b, QStringLiteral("CHKTECNICO"));
+    }
+    const long long os = b.LBLOS->text().toLongLong();
+    const long long antes = posicao(os);
+    // the box that says what was saved names the status the save gives, known once it is saved;
+    // every other box goes to the test's script
+    struct Gravadas : ProvedorMensagens {
+        RoteiroMensagens& roteiro;
+        QString prefixo;
+        std::vector<CaixaMensagem> vistas;
+        Gravadas(RoteiroMensagens& r, long long nr)
+            : roteiro(r), prefixo(QStringLiteral("ORDEM DE SERVIÇO NR >>>> %1 GRAVADA").arg(nr))
+        {
+        }
+        int mostrar(const CaixaMensagem& c) override
+        {
+            if (!c.texto.startsWith(prefixo)) return roteiro.mostrar(c);
+            vistas.push_back(c);
+            return RESP_OK;
+        }
+    } gravadas(mensagens, os);
+    definirProvedorMensagens(&gravadas);
+    clicar(b, QStringLiteral("BtSalvar"));
+    definirProvedorMensagens(&mensagens);
+    const long long depois = posicao(os);
+    if (depois == antes) {
+        EXPECT_TRUE(gravadas.vistas.empty()) << "a save that moved nothing says it saved";
+        return;
+    }
+    ASSERT_EQ(gravadas.vistas.size(), 1u) << "the save says what it wrote";
+    EXPECT_EQ(gravadas.vistas[0].texto, service::registros::mensagemOsGravada(QString::number(os), "GRAVADA",
+                                                                                QString::number(depois), {}));
+    EXPECT_EQ(gravadas.vistas[0].estilo, INFORMACAO);
 }
 
 void Estrada::finalizarReparo(const QString& ctrl)
@@ -101,7 +140,7 @@ void Estrada::finalizarReparo(const QString& ctrl)
     escolher(b, QStringLiteral("CMBSOLUCAO"), b.CMBSOLUCAO->findText(QStringLiteral("TROCA DE CAPACITOR")));
     digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
     digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
-    clicar(b, QStringLiteral("BtSalvar"));
+    salvarNaBancada(b);
     clicar(b, QStringLiteral("BTSAIR"));
 }
 

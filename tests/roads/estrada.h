@@ -72,6 +72,10 @@ protected:
     void liberarParaBancada(long long rmr, long long os);
     // Bench: the technician starts the repair of the unit.
     void iniciarReparo(const QString& ctrl);
+    // Bench: "Salvar" on the page in front, as a technician presses it: a start with "TODOS OS
+    // ITEMS FORAM CERTIFICADOS" ticked. The save says what it wrote: one box naming the unit and
+    // the status it stands at afterwards.
+    void salvarNaBancada(service::KORVANTE_FRMTECNICO& b);
     // Parts request, from the bench's launcher panel: a new request, the part searched by name,
     // the quantity typed and confirmed, saved and concluded (the conclusion names the number it
     // is stored under); answers that number.

@@ -20,11 +20,15 @@
 #include "billing/conclusao_rmx.h"
 #include "receiving/DEREC_FRMPSS_RMR.h"
 #include "service/bench/KORVANTE_FRMTECNICO.h"
+#include "service/bench/bancada_status.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
 
 #include "core/ABERTURA.h"
 #include "core/relatorio_erro.h"
+#include "core/sessao.h"
 
 #include "platform/impressao.h"
+#include "platform/sistema.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +119,7 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
          [&] {
              auto& b = bancada();
              clicar(b, QStringLiteral("BTINICIAR"));
-             if (b.visivel(QStringLiteral("BtSalvar"))) clicar(b, QStringLiteral("BtSalvar"));
+             salvarNaBancada(b);
              clicar(b, QStringLiteral("BTSAIR"));
          },
          211},
@@ -235,6 +239,176 @@ TEST_F(EstradaBancada, TheDemoHasAUnitAtEachStartOfTheRoad)
     for (int l = 1; l < x.GRIDDADOS->Rows(); ++l) ordens << x.GRIDDADOS->TextMatrix(l, 7);
     EXPECT_EQ(ordens, (QStringList{"91611", "91612", "91613", "91614", "91801"}));
     EXPECT_TRUE(mensagens.consumido());
+}
+
+// The side roads of the bench where the rule gives a unit no next status: the step is refused,
+// says why and names the support request, writes nothing however often it is pressed, and the
+// support request the bench then offers takes the unit to the supervisor's support queue.
+class EstradaSuporte : public estradas::Estrada {
+protected:
+    void SetUp() override
+    {
+        estradas::Estrada::SetUp();
+        entrarComoDemo();
+    }
+
+    // The rows a refused step must leave as they are.
+    static QStringList somas()
+    {
+        QStringList r;
+        for (const char* t : {"os_arquivo_posicao", "os_arquivo_posicao_stp", "os_arquivo_servico",
+                              "os_arquivo_servico_reldetalhe", "os_arquivo_servico_relfichatecnica", "os_infoservice",
+                              "fluxo_trabalho", "ctrlq_arquivo", "os_stec_suporte_tecnico", "os_fichaproducao"})
+            r << consultar(QStringLiteral("CHECKSUM TABLE ") + QLatin1String(t))["Checksum"].texto();
+        return r;
+    }
+
+    // The refused save, pressed twice: the same refusal, nothing written, the support request offered.
+    void recusado(service::KORVANTE_FRMTECNICO& b, const QString& recusa)
+    {
+        const QString pagina = b.LBLPROCESSO->text();
+        const QStringList antes = somas();
+        for (int vez = 0; vez < 2; ++vez) {
+            mensagens.esperar(recusa + service::CAMINHO_SUPORTE, EXCLAMACAO,
+                              QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+            clicar(b, QStringLiteral("BtSalvar"));
+        }
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(somas(), antes) << "the refused step wrote rows";
+        EXPECT_EQ(b.LBLPROCESSO->text(), pagina) << "the unit stays on its page";
+        EXPECT_TRUE(b.visivel(QStringLiteral("BTSUPORTE"))) << "the way the refusal names";
+    }
+
+    // "Suporte Tecnico": the type and the text, "Solicitar Suporte", which names the status.
+    void pedirSuporte(service::KORVANTE_FRMTECNICO& b, long long os)
+    {
+        clicar(b, QStringLiteral("BTSUPORTE"));
+        ASSERT_EQ(b.LBLPROCESSO->text(), "SUPORTE");
+        escolherTexto(b, QStringLiteral("CMBSUPORTE_TECNICO"), QStringLiteral("DUVIDA TECNICA"));
+        digitar(b, QStringLiteral("TXTSUPORTE_TECNICO"), QStringLiteral("A BANCADA NAO TEM O PROXIMO STATUS"));
+        esperarOs(os, 265);
+        clicar(b, QStringLiteral("BTSOLICITARSUPOTEC"));
+        clicar(b, QStringLiteral("BTSAIR"));
+        EXPECT_EQ(posicao(os), 265);
+        EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = ?", {os}), 1);
+    }
+
+    // The supervisor desk's support queue lists the unit.
+    static void naFilaDeSuporte(long long os)
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTECNICO")));
+        escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC SUPORTE TECNICO"));
+        QStringList listadas;
+        for (int l = 1; l < m.GRIDDADOS->Rows(); ++l) listadas << m.GRIDDADOS->TextMatrix(l, 1);
+        EXPECT_TRUE(listadas.contains(QString::number(os))) << listadas.join(", ").toStdString();
+        clicar(m, QStringLiteral("BtSair"));
+    }
+};
+
+// A unit of the budget account, stopped on the bench: its start has no next status there.
+// "INICIAR" › the tick › "Salvar" is refused (each press writes no start stamp, no history line and
+// no open time-sheet line), and "Suporte Tecnico" takes it to the supervisor.
+TEST_F(EstradaSuporte, AStartWithoutANextStatusIsRefusedAndGoesToTheSupportQueue)
+{
+    constexpr long long OS = 91911;
+    auto& b = bancada(QStringLiteral("P091911"));
+    ASSERT_EQ(b.LBLPROCESSO->text(), "SEL");
+    clicar(b, QStringLiteral("BTINICIAR"));
+    ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    EXPECT_TRUE(b.visivel(QStringLiteral("BTSUPORTE"))) << "the start's page offers the way on";
+    escolherAba(b, QStringLiteral("TABGERAL"), service::KORVANTE_FRMTECNICO::ABA_INICIO);
+    clicar(b, QStringLiteral("CHKTECNICO"));
+    recusado(b, QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> 13-CONTA TECNICA ,"
+                               "SERVIÇO >> 1 ,NO STATUS >> 221 NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI "
+                               "GRAVADO ,"));
+    EXPECT_EQ(contar("os_arquivo_servico_relfichatecnica", "NR_OS = ? AND DT_FTEC IS NULL", {OS}), 0);
+    EXPECT_EQ(posicao(OS), 221);
+    pedirSuporte(b, OS);
+    naFilaDeSuporte(OS);
+}
+
+// Units whose finish has nowhere to go: an account without finish situations (a confirmed
+// warranty, 316) and one whose situations give no next status (a denied warranty, 716). The finish
+// is refused before anything is asked, and the support request takes the unit to the supervisor.
+TEST_F(EstradaSuporte, AFinishWithNowhereToGoIsRefusedAndGoesToTheSupportQueue)
+{
+    struct Caso {
+        long long os;
+        const char* ctrl;
+        const char* situacao;  // nullptr: the page lists none
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {91912, "P091912", nullptr,
+         "ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> 316-GARANTIA GSA CONFIRMADA NÃO TEM "
+         "SITUAÇÃO DE FIM DE REPARO ,NADA FOI GRAVADO ,"},
+        {91913, "P091913", "UNIDADE PRONTA-REPARADA",
+         "ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> 716-GARANTIA FABRICA ,SERVIÇO >> 10 ,COM "
+         "A SITUAÇÃO >> UNIDADE PRONTA-REPARADA NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ctrl);
+        auto& b = bancada(QString::fromLatin1(c.ctrl));
+        clicar(b, QStringLiteral("BTREPARO"));
+        ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+        if (c.situacao) escolherTexto(b, QStringLiteral("CMBSITUACAO"), QString::fromUtf8(c.situacao));
+        else {
+            EXPECT_TRUE(itensCombo(b, QStringLiteral("CMBSITUACAO")).isEmpty());
+            EXPECT_TRUE(b.visivel(QStringLiteral("BTSUPORTE"))) << "the page offers the way on at once";
+            EXPECT_TRUE(b.LBLMSGTECNICO->text().contains(QStringLiteral("NÃO TEM SITUAÇÃO DE FIM DE REPARO")));
+        }
+        recusado(b, QString::fromUtf8(c.recusa));
+        EXPECT_EQ(posicao(c.os), 211);
+        pedirSuporte(b, c.os);
+        naFilaDeSuporte(c.os);
+    }
+}
+
+// A unit in work stopped by one technician, taken up and finished by another: each of them is
+// named for his own part of the work, in the position's stamps and in the time sheet's lines.
+TEST_F(EstradaSuporte, AUnitStoppedByOneTechnicianAndFinishedByAnotherIsBookedToEach)
+{
+    constexpr long long OS = 91914;
+    // the demo user stopped it at 10:00, an hour after his start
+    auto& b = bancada(QStringLiteral("P091914"));
+    mensagens.esperar(service::MSG_REPARO_PARADO(QString::number(OS), QStringLiteral("221")), INFORMACAO);
+    clicar(b, QStringLiteral("BTPARAR"));
+    clicar(b, QStringLiteral("BTSAIR"));
+    ASSERT_EQ(posicao(OS), 221);
+
+    // the demo supervisor, as another technician, takes it up at 10:30 and finishes it at 11:15
+    janelaPrincipal(QStringLiteral("2"));
+    core::Sessao s = core::SESSAO();
+    s.USUARIO = QStringLiteral("SUPERVISOR DEMO");
+    s.cRSS = QStringLiteral("1");
+    s.NASHA = QStringLiteral("1");
+    core::DEFINIR_SESSAO(s);
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
+    auto& c = bancada(QStringLiteral("P091914"));
+    clicar(c, QStringLiteral("BTINICIAR"));
+    salvarNaBancada(c);
+    clicar(c, QStringLiteral("BTSAIR"));
+    ASSERT_EQ(posicao(OS), 211);
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(11, 15, 0)));
+    finalizarReparo(QStringLiteral("P091914"));
+    ASSERT_EQ(posicao(OS), 400);
+
+    const db::Recordset p = consultar("SELECT CF_TEC, CF_ITEC, CF_FTEC FROM os_arquivo_posicao WHERE NR_OS = ?", {OS});
+    EXPECT_EQ(p["CF_ITEC"].inteiro(), 1) << "the first start is the demo user's";
+    EXPECT_EQ(p["CF_TEC"].inteiro(), 2) << "the technician who took it up";
+    EXPECT_EQ(p["CF_FTEC"].inteiro(), 2) << "the technician who finished it";
+    const db::Recordset parada = consultar("SELECT CF_PTEC, CF_RTEC FROM os_arquivo_posicao_stp WHERE NR_OS = ?", {OS});
+    EXPECT_EQ(parada["CF_PTEC"].inteiro(), 1);
+    EXPECT_EQ(parada["CF_RTEC"].inteiro(), 2);
+    QStringList folha;
+    for (db::Recordset rs = consultar("SELECT CF_TEC, HR_ITEC, HR_FTEC, TOT_HORA FROM os_arquivo_servico_relfichatecnica "
+                                      "WHERE NR_OS = ? ORDER BY HR_ITEC",
+                                      {OS});
+         !rs.eof(); rs.moveNext())
+        folha << QStringLiteral("%1 %2-%3 %4").arg(rs["CF_TEC"].texto(), rs["HR_ITEC"].texto(), rs["HR_FTEC"].texto(),
+                                                    rs["TOT_HORA"].texto());
+    EXPECT_EQ(folha, (QStringList{"1 09:00:00-10:00:00 60", "2 10:30:00-11:15:00 45"}));
 }
 
 }  // namespace

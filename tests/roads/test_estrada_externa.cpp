@@ -408,7 +408,7 @@ protected:
     {
         auto& b = bancada(ctrli);
         ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
-        clicar(b, QStringLiteral("BtSalvar"));
+        salvarNaBancada(b);
         clicar(b, QStringLiteral("BTSAIR"));
     }
 
@@ -421,7 +421,7 @@ protected:
         escolherTexto(b, QStringLiteral("CMBSITUACAO"), service::TESTE_CTRLEPF_OK);
         digitar(b, QStringLiteral("TXTOBS_CONCLUIR"),
                 QStringLiteral("CONTROLADORA TROCADA PELO FORNECEDOR, TESTES OK"));
-        clicar(b, QStringLiteral("BtSalvar"));
+        salvarNaBancada(b);
         EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {os}), 1);
         clicar(b, QStringLiteral("BTSAIR"));
     }

@@ -114,17 +114,17 @@ protected:
 
     // The start: a unit in the technician's queue opens on the start page; one stopped or back to
     // the technician offers "INICIAR" first.
-    static void iniciar(long long os)
+    void iniciar(long long os)
     {
         auto& b = bancada(os);
         if (b.LBLPROCESSO->text() == QLatin1String("SEL")) clicar(b, QStringLiteral("BTINICIAR"));
         ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
-        clicar(b, QStringLiteral("BtSalvar"));
+        salvarNaBancada(b);
         clicar(b, QStringLiteral("BTSAIR"));
     }
 
     // The finish: the situation of the unit, the solution, the defect found and the conclusion.
-    static void finalizar(long long os, const QString& situacao,
+    void finalizar(long long os, const QString& situacao,
                           const QString& solucao = QStringLiteral("TROCA DE CAPACITOR"))
     {
         auto& b = bancada(os);
@@ -134,7 +134,7 @@ protected:
         escolherTexto(b, QStringLiteral("CMBSOLUCAO"), solucao);
         digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
         digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
-        clicar(b, QStringLiteral("BtSalvar"));
+        salvarNaBancada(b);
         clicar(b, QStringLiteral("BTSAIR"));
     }
 
@@ -398,8 +398,8 @@ TEST_F(EstradaMesa, AFinishThatGivesNoNextStatusIsRefusedAndWritesNothing)
     digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
     mensagens.esperar(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> "
                                      "12-CONTRATO SERVICO ,SERVIÇO >> 12 ,COM A SITUAÇÃO >> UNIDADE PRONTA-REPARADA "
-                                     "NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,POR FAVOR INFORME AO "
-                                     "SEU SUPERVISOR TECNICO"),
+                                     "NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,") +
+                          service::CAMINHO_SUPORTE,
                       EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
     clicar(b, QStringLiteral("BtSalvar"));
     EXPECT_TRUE(mensagens.consumido());

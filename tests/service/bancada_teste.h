@@ -6,6 +6,7 @@
 #include "support/oficina_bancada.h"
 
 #include "service/bench/KORVANTE_FRMTECNICO.h"
+#include "service/comum/registros_comum.h"
 #include "reports/telas.h"
 #include "service/telas.h"
 
@@ -24,6 +25,20 @@ inline const QString NAO_LOCALIZADA = QStringLiteral(
     "VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR , SE FOR ORDEM DE "
     "SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE SERVIÇOS "
     "FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)");
+
+// The technician ticks "TODOS OS ITEMS FORAM CERTIFICADOS" on the start's page, which a start
+// needs before it is saved.
+inline void certificar(service::KORVANTE_FRMTECNICO& b)
+{
+    suporte::escolherAba(b, QStringLiteral("TABGERAL"), service::KORVANTE_FRMTECNICO::ABA_INICIO);
+    if (b.CHKTECNICO->Value() != 1) suporte::clicar(b, QStringLiteral("CHKTECNICO"));
+}
+
+// What a save that moved the order says: the order and the status it took, with its text.
+inline QString gravada(long long nrOs, long long sps)
+{
+    return service::registros::mensagemOsGravada(QString::number(nrOs), "GRAVADA", QString::number(sps), {});
+}
 
 // The screens registered by name, the main window placed with the session of user CUS on company
 // 1, and today as the main window sets it.
@@ -67,6 +82,14 @@ protected:
     {
         suporte::digitar(b, QStringLiteral("TXTNUMERO"), numero);
         suporte::teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    }
+
+    static void certificar(service::KORVANTE_FRMTECNICO& b) { bancada::certificar(b); }
+
+    // What a save that moved the order says: the order and the status it took, with its text.
+    void esperarGravada(long long nrOs, long long sps)
+    {
+        mensagens.esperar(bancada::gravada(nrOs, sps), plataforma::ui::INFORMACAO);
     }
 
     // The finishing page, as the finish button opens it.

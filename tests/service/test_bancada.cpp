@@ -139,7 +139,7 @@ TEST_F(Bancada, AnOrderInWorkShowsItsDataGridsStripAndSteps)
     EXPECT_EQ(b.LBLSPS->text(), "215");
     EXPECT_EQ(b.LBLSPS_NEW->text(), "215");
     EXPECT_EQ(b.LBLSTATUSMERIDANO->text(), "EM MANUTENCAO");
-    EXPECT_EQ(b.LBLCODTEC->text(), "8") << "the order's technician, not the user";
+    EXPECT_EQ(b.LBLCODTEC->text(), "7") << "the user who takes the steps, not the technician who worked on it before";
     EXPECT_EQ(b.LBLSPROD->text(), "1");
     EXPECT_EQ(b.LBLSTATUS_PRODUTO->text(), "EM REPARO");
     EXPECT_EQ(b.LBLSITOS->text(), "2");
@@ -205,6 +205,31 @@ TEST_F(Bancada, AnOrderInWorkShowsItsDataGridsStripAndSteps)
     EXPECT_EQ(b.LBLCODTEC->text(), "7");
     pesquisar(b, "P004712");
     EXPECT_FALSE(b.visivel("BTOIP"));
+}
+
+// The unit's external-repair record: the live one, else the last one closed; none shows 0.
+TEST_F(Bancada, TheUnitsLiveExternalRepairRecordIsShown)
+{
+    KORVANTE_FRMTECNICO& b = abrir();
+    struct Caso {
+        const char* nome;
+        const char* registros;  // the rows of os_ctrlepf of 1002
+        const char* numero;
+    };
+    const Caso casos[] = {
+        {"a closed record and the live one", "(5, 1002, 952, 'F'), (9, 1002, 380, 'E'), (12, 1002, 900, 'X')", "9"},
+        {"only closed ones", "(5, 1002, 952, 'F'), (7, 1002, 953, 'F')", "7"},
+        {"another unit's", "(9, 1003, 380, 'E')", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM os_ctrlepf");
+        executar(QStringLiteral("INSERT INTO os_ctrlepf (NR_CTRLEPF, NR_OS, SPS, SIT_REG) VALUES ") +
+                 QLatin1String(c.registros));
+        pesquisar(b, "P004712");
+        EXPECT_EQ(b.LBLNR_CTRLEPF->text(), c.numero);
+        clicar(b, "BTCANCELAR");
+    }
 }
 
 TEST_F(Bancada, RefusedNumbersEmptyTheField)

@@ -85,6 +85,8 @@ TEST_F(BancadaDemo, TheDemoUserRunsUnitsThroughTheBenchsSteps)
     };
     digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880001"));
     teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    bancada::certificar(b);
+    mensagens.esperar(bancada::gravada(88001, 211), INFORMACAO);
     clicar(b, QStringLiteral("BtSalvar"));
     EXPECT_EQ(status(88001), 211);
 
@@ -100,6 +102,7 @@ TEST_F(BancadaDemo, TheDemoUserRunsUnitsThroughTheBenchsSteps)
     escolher(b, QStringLiteral("CMBSOLUCAO"), b.CMBSOLUCAO->findText(QStringLiteral("TROCA DE CAPACITOR")));
     digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
     digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
+    mensagens.esperar(bancada::gravada(88004, 400), INFORMACAO);
     clicar(b, QStringLiteral("BtSalvar"));
     EXPECT_EQ(status(88004), 400) << "repaired, to quality control";
     EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = 88004"), 1);
@@ -249,6 +252,8 @@ TEST_F(BancadaDemoCompleta, TheSuppliersRepairedUnitIsFinishedWithTheTestResultC
     KORVANTE_FRMTECNICO& b = bancada();
     pesquisar(QStringLiteral("P883240"));
     ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    bancada::certificar(b);
+    mensagens.esperar(bancada::gravada(OS, 219), INFORMACAO);
     clicar(b, QStringLiteral("BtSalvar"));
     ASSERT_EQ(posicao(OS), 219);
 
@@ -266,6 +271,7 @@ TEST_F(BancadaDemoCompleta, TheSuppliersRepairedUnitIsFinishedWithTheTestResultC
 
     escolherTexto(b, QStringLiteral("CMBSITUACAO"), service::TESTE_CTRLEPF_OK);
     digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CONTROLADORA TROCADA PELO FORNECEDOR, TESTES OK"));
+    mensagens.esperar(bancada::gravada(OS, 425), INFORMACAO);
     clicar(b, QStringLiteral("BtSalvar"));
     EXPECT_EQ(posicao(OS), 425);
     EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {OS}), 1);
@@ -320,6 +326,7 @@ TEST_F(BancadaDemoCompleta, EachSituationShowsWhatItsFinishAsksFor)
         // the observation on the finishing page, when that page is in front
         if (b.TABGERAL->pagina(b.TABGERAL->Tab())->isAncestorOf(b.TXTOBS_CONCLUIR))
             digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
+        mensagens.esperar(bancada::gravada(c.os, c.fim), INFORMACAO);
         clicar(b, QStringLiteral("BtSalvar"));
         EXPECT_EQ(posicao(c.os), c.fim);
         ASSERT_TRUE(mensagens.consumido());

@@ -94,6 +94,8 @@ TEST_F(Passos, AStartIsSavedAndTheBenchReturnsToItsStartPage)
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "4711");
     ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    certificar(b);
+    esperarGravada(1001, 211);
     clicar(b, "BtSalvar");
     EXPECT_EQ(sps(1001), 211);
     EXPECT_EQ(linha("SELECT STATUS FROM os_arquivo_servico_reldetalhe WHERE NR_OS = 1001 ORDER BY ITEM DESC")["STATUS"]
@@ -117,6 +119,8 @@ TEST_F(Passos, WithoutTheCustomerNotesSwitchNoStepWritesANote)
     executar("UPDATE confmrd_revkorvante SET INFOSERVICE = 'N'");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "4711");
+    certificar(b);
+    esperarGravada(1001, 211);
     clicar(b, "BtSalvar");
     pesquisar(b, "P004712");
     mensagens.esperar(service::MSG_REPARO_PARADO(QStringLiteral("1002"), QStringLiteral("225")), INFORMACAO);
@@ -163,11 +167,115 @@ TEST_F(Passos, AFailedCheckWritesNothingAndAFailingWriterLeavesNoneOfTheSavesRow
     EXPECT_EQ(contar("ctrlq_arquivo"), 0);
 }
 
+// The rows a refused step must leave as they are.
+QStringList somasDaBancada()
+{
+    QStringList r;
+    for (const char* t : {"os_arquivo_posicao", "os_arquivo_posicao_stp", "os_arquivo_servico",
+                          "os_arquivo_servico_reldetalhe", "os_arquivo_servico_relfichatecnica", "os_infoservice",
+                          "fluxo_trabalho", "ctrlq_arquivo", "os_stec_suporte_tecnico"})
+        r << consultar(QStringLiteral("CHECKSUM TABLE ") + QLatin1String(t))["Checksum"].texto();
+    return r;
+}
+
+// Salvar on the start's page without "TODOS OS ITEMS FORAM CERTIFICADOS" ticked writes no start
+// stamp, no history line and no period: it says what is missing and shows the tick, which the
+// page's help names.
+TEST_F(Passos, AStartWithoutTheCertificationWritesNothingAndSaysWhy)
+{
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "4711");
+    ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    EXPECT_TRUE(b.legenda("LBLMHELP").contains("TODOS OS ITEMS FORAM CERTIFICADOS"));
+    const QStringList antes = somasDaBancada();
+    mensagens.esperar(QStringLiteral("MARQUE \"TODOS OS ITEMS FORAM CERTIFICADOS\" NA ABA INICIAR REPARO PARA "
+                                     "REGISTRAR O INICIO DO REPARO ,NADA FOI GRAVADO"),
+                      EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    clicar(b, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(somasDaBancada(), antes);
+    EXPECT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    EXPECT_EQ(b.TABGERAL->Tab(), KORVANTE_FRMTECNICO::ABA_INICIO) << "the tick in front";
+
+    // ticked, the start is saved; the next unit's start asks for its own tick
+    certificar(b);
+    esperarGravada(1001, 211);
+    clicar(b, "BtSalvar");
+    executar("UPDATE os_arquivo_posicao SET SPS = 201 WHERE NR_OS = 1003");
+    pesquisar(b, "P004713");
+    ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    EXPECT_EQ(b.CHKTECNICO->Value(), 0);
+}
+
+// A start, a stop or a finish the status rule gives no next status (an account the bench's table
+// does not name, a status whose stop gives none, an account without finish situations) is refused
+// before anything is asked: the refusal says why and names the support request, which the bench
+// then offers, and nothing is written. The support request takes the unit to the supervisor.
+TEST_F(Passos, AStepWithoutANextStatusIsRefusedWritesNothingAndOffersTheSupportRequest)
+{
+    executar("INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG) VALUES (316, 'GARANTIA CONFIRMADA', '10', 'E')");
+    struct Caso {
+        const char* nome;
+        const char* preparo;  // the unit 1002 (account 19) made so
+        const char* pagina;  // the button that opens the step's page, if it has one
+        const char* passo;   // the button that saves it
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"a start of an account the table does not name",
+         "UPDATE osztr_conta SET CS = '5' WHERE CCSP = 19; UPDATE os_arquivo_posicao SET SPS = 201 WHERE NR_OS = 1002",
+         nullptr, "BtSalvar",
+         "ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> 19-GARANTIA ,SERVIÇO >> 5 ,NO STATUS >> 201 "
+         "NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,"},
+        {"a stop of a status whose stop gives none", "UPDATE os_arquivo_posicao SET SPS = 212 WHERE NR_OS = 1002",
+         nullptr, "BTPARAR",
+         "ESTA ORDEM DE SERVIÇO NÃO PODE SER PARADA ,A CONTA DE SERVIÇO >> 19-GARANTIA ,SERVIÇO >> 2 ,NO STATUS >> 212 "
+         "NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,TECLE ENCERRAR PARA FINALIZAR O REPARO ,OU "},
+        {"a finish of an account without finish situations", "UPDATE OS SET CCSP = 316 WHERE NR_OS = 1002",
+         "BTREPARO", "BtSalvar",
+         "ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> 316-GARANTIA CONFIRMADA NÃO TEM SITUAÇÃO "
+         "DE FIM DE REPARO ,NADA FOI GRAVADO ,"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& comando : QString::fromLatin1(c.preparo).split("; ")) executar(comando);
+        KORVANTE_FRMTECNICO& b = abrir();
+        pesquisar(b, "P004712");
+        if (c.pagina) clicar(b, QString::fromLatin1(c.pagina));
+        const QString palavra = b.LBLPROCESSO->text();
+        if (palavra == "INICIO") certificar(b);
+        const QStringList antes = somasDaBancada();
+        mensagens.esperar(QString::fromUtf8(c.recusa) + service::CAMINHO_SUPORTE, EXCLAMACAO,
+                          QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+        clicar(b, QString::fromLatin1(c.passo));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(somasDaBancada(), antes) << "the refused step wrote rows";
+        EXPECT_EQ(b.LBLPROCESSO->text(), palavra) << "the unit stays on its page";
+        ASSERT_TRUE(b.visivel("BTSUPORTE")) << "the way the refusal names";
+
+        // the way on: the support request takes the unit to the supervisor's support queue
+        const long long antesDoSuporte = sps(1002);
+        clicar(b, "BTSUPORTE");
+        escolherTexto(b, "CMBSUPORTE_TECNICO", "DUVIDA TECNICA");
+        digitar(b, "TXTSUPORTE_TECNICO", "a bancada nao tem o proximo status");
+        esperarGravada(1002, 265);
+        clicar(b, "BTSOLICITARSUPOTEC");
+        EXPECT_EQ(sps(1002), 265) << "from " << antesDoSuporte;
+        EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = 1002"), 1);
+        b.Unload();
+        executar("DELETE FROM os_stec_suporte_tecnico");
+        executar("UPDATE OS SET CCSP = 19 WHERE NR_OS = 1002");
+        executar("UPDATE osztr_conta SET CS = '2' WHERE CCSP = 19");
+        executar("UPDATE os_arquivo_posicao SET SPS = 215 WHERE NR_OS = 1002");
+    }
+}
+
 TEST_F(Passos, AUnitAnotherWorkstationMovedIsNotSavedTwice)
 {
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "4711");
     ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    certificar(b);
     // another workstation starts the unit meanwhile
     executar("UPDATE os_arquivo_posicao SET SPS = 211 WHERE NR_OS = 1001");
     const long long historico = contar("os_arquivo_servico_reldetalhe", "NR_OS = 1001");
@@ -204,6 +312,7 @@ TEST_F(Passos, TheFinishPresetsTheRepairAndStoresWhatQualityControlAsksFor)
         EXPECT_EQ(b.LBLCTR->text(), "11");
         digitar(b, "TXTDEFEITOENCONTRADO", "CAPACITOR ESTUFADO");
         digitar(b, "TXTOBS_CONCLUIR", "CAPACITOR C12 SUBSTITUIDO");
+        esperarGravada(1002, c.sps);
         clicar(b, "BtSalvar");
         EXPECT_EQ(sps(1002), c.sps);
         EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = 1002"), c.intakes);
@@ -248,6 +357,7 @@ TEST_F(Passos, AStockProductsFinishWritesNoPartyOfTheOrderShownBefore)
     escolherTexto(b, "CMBSOLUCAO", "TROCA DE CAPACITOR");
     digitar(b, "TXTDEFEITOENCONTRADO", "CAPACITOR ESTUFADO");
     digitar(b, "TXTOBS_CONCLUIR", "CAPACITOR C12 SUBSTITUIDO");
+    esperarGravada(1012, 403);
     clicar(b, "BtSalvar");
     ASSERT_EQ(sps(1012), 403);
     auto q = linha("SELECT IDtRS, cRS, cMZ FROM ctrlq_arquivo WHERE NR_OS = 1012");
@@ -275,6 +385,7 @@ TEST_F(Passos, TheMasterAdjustmentMovesTheMasterAndKeepsTheOrdersOwnWorkflowStat
     b.LBLCTR->setText("15");
     b.TXTDEFEITOENCONTRADO->setText("FONTE SEM SAIDA");
     b.TXTOBS_CONCLUIR->setText("FONTE AJUSTADA");
+    esperarGravada(1007, 909);
     clicar(b, "BtSalvar");
     EXPECT_EQ(sps(1007), 909);
     EXPECT_EQ(sps(1008), 215) << "the master takes its next status";
@@ -327,6 +438,7 @@ TEST_F(Passos, ASupportRequestOfTypeHardwareWaitsForTheSupervisor)
     EXPECT_FALSE(b.visivel("BtSalvar"));
     digitar(b, "TXTSUPORTE_TECNICO", "fonte queimando");
     EXPECT_TRUE(b.visivel("BtSalvar")) << "the support text can be saved too";
+    esperarGravada(1002, 265);
     clicar(b, "BTSOLICITARSUPOTEC");
     EXPECT_EQ(sps(1002), 265);
     auto s = linha("SELECT * FROM os_stec_suporte_tecnico WHERE NR_OS = 1002");

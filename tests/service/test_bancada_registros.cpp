@@ -39,6 +39,8 @@ TEST_F(Registros, AStartRecordsPositionHistoryPeriodNoteAndWorkflow)
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "4711");
     ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    certificar(b);
+    esperarGravada(1001, 211);
     clicar(b, "BtSalvar");
 
     auto p = linha("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 1001");
@@ -160,6 +162,8 @@ TEST_F(Registros, AStartFromAStopClosesEveryOpenStopWithTheRestartStamps)
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "4713");
     clicar(b, "BTINICIAR");
+    certificar(b);
+    esperarGravada(1003, 211);
     clicar(b, "BtSalvar");
     EXPECT_EQ(contar("os_arquivo_posicao_stp",
                      "NR_OS = 1003 AND SIT_REG = 'F' AND DT_RTEC = '2026-12-17' AND "
@@ -202,6 +206,7 @@ TEST_F(Registros, AFinishWithoutDefectStoresTheServiceRecordCardAndReport)
     clicar(b, "OPTCOBRASDEFEITO");
     b.CHK2->setValue(1);
     b.CHK4->setValue(1);
+    esperarGravada(1002, 250);
     clicar(b, "BtSalvar");
     ASSERT_EQ(G_VER, "");
     EXPECT_EQ(b.LBLSPS_NEW->text(), "250");
@@ -280,6 +285,7 @@ TEST_F(Registros, AFinishReadyForQualityControlAddsTheIntake)
     b.LBLCTR->setText("11");
     b.TXTDEFEITOENCONTRADO->setText("CAPACITOR ESTUFADO");
     b.TXTOBS_CONCLUIR->setText("CAPACITOR C12 SUBSTITUIDO");
+    esperarGravada(1002, 400);
     clicar(b, "BtSalvar");
     ASSERT_EQ(G_VER, "");
     EXPECT_EQ(b.LBLSPS_NEW->text(), "400");

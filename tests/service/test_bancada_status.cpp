@@ -1,5 +1,6 @@
 // The technician bench's next-status rule, on its own: every row of the decision table, the
-// labels that hold no number, and the values that leave the next status as it stands.
+// labels that hold no number, and the start, stop and finish the table gives no next status,
+// which are refused with a message naming the account and the way on.
 
 #include "service/bench/bancada_status.h"
 
@@ -14,7 +15,7 @@ using service::EntradaStatusBancada;
 
 namespace {
 
-constexpr std::optional<long long> MANTEM = std::nullopt;
+constexpr std::optional<long long> MANTEM = std::nullopt;  // no next status
 
 struct Caso {
     const char* acao;
@@ -112,11 +113,12 @@ const Caso CASOS[] = {
     {"PARAR", "11", "10", "212", "", "", 222},
     {"PARAR", "3", "8", "211", "", "", 221},
     {"PARAR", "3", "8", "213", "", "", 223},
-    {"PARAR", "2", "19", "214", "", "", 224},
     {"PARAR", "2", "19", "215", "", "", 225},
-    {"PARAR", "2", "19", "216", "", "", 226},
-    {"PARAR", "2", "19", "217", "", "", 227},
-    {"PARAR", "3", "8", "218", "", "", 228},
+    // plus 10 would give statuses the installation does not know
+    {"PARAR", "2", "19", "214", "", "", MANTEM},
+    {"PARAR", "2", "19", "216", "", "", MANTEM},
+    {"PARAR", "2", "19", "217", "", "", MANTEM},
+    {"PARAR", "3", "8", "218", "", "", MANTEM},
     {"PARAR", "3", "8", "212", "", "", MANTEM},
     {"PARAR", "", "8", "215", "", "", 225},
     {"PARAR", "2", "19", "", "", "", MANTEM},
@@ -193,7 +195,67 @@ TEST(ProximoStatus, EveryRowOfTheTable)
         EXPECT_EQ(d.SPS_NEW, c.esperado);
         EXPECT_FALSE(d.SITOS);
         EXPECT_FALSE(d.SPROD);
+        // a start, stop or finish without a next status is refused; a word outside the table is no step
+        const bool passo = QString::fromUtf8(c.acao) == "INICIO" || QString::fromUtf8(c.acao) == "PARAR" ||
+                           QString::fromUtf8(c.acao) == "FINALIZAR";
+        EXPECT_EQ(d.RECUSA.isEmpty(), c.esperado.has_value() || !passo) << d.RECUSA.toStdString();
     }
+}
+
+TEST(ProximoStatus, ARefusalNamesTheAccountWhatHasNoNextStatusAndTheSupportRequest)
+{
+    struct Caso {
+        const char* acao;
+        const char* ccsp;
+        const char* cs;
+        const char* sps;
+        const char* situacao;
+        bool semSituacoes;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"INICIO", "13", "1", "221", "", false,
+         "ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> 13-CONTA TECNICA ,SERVIÇO >> 1 ,NO STATUS "
+         ">> 221 NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,"},
+        // a master order waits for its production order
+        {"INICIO", "19", "1", "225", "", false,
+         "ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> 19-CONTA TECNICA ,SERVIÇO >> 1 ,NO STATUS "
+         ">> 225 A UNIDADE AGUARDA O REPARO DA SUA OIP ,O FIM DO REPARO DA OIP A DEVOLVE PARA A BANCADA ,NADA FOI "
+         "GRAVADO ,SEM OIP EM REPARO "},
+        {"PARAR", "26", "9", "214", "", false,
+         "ESTA ORDEM DE SERVIÇO NÃO PODE SER PARADA ,A CONTA DE SERVIÇO >> 26-CONTA TECNICA ,SERVIÇO >> 9 ,NO STATUS >> "
+         "214 NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,TECLE ENCERRAR PARA FINALIZAR O REPARO ,OU "},
+        {"FINALIZAR", "12", "12", "211", "UNIDADE PRONTA-REPARADA", false,
+         "ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> 12-CONTA TECNICA ,SERVIÇO >> 12 ,COM A "
+         "SITUAÇÃO >> UNIDADE PRONTA-REPARADA NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,"},
+        // an account without finish situations, whatever its service would give
+        {"FINALIZAR", "16", "10", "211", "", true,
+         "ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> 16-CONTA TECNICA NÃO TEM SITUAÇÃO DE FIM "
+         "DE REPARO ,NADA FOI GRAVADO ,"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.acao);
+        EntradaStatusBancada e;
+        e.PROCESSO = QString::fromUtf8(c.acao);
+        e.CCSP = QString::fromUtf8(c.ccsp);
+        e.NOME_CCSP = QStringLiteral("CONTA TECNICA");
+        e.CS = QString::fromUtf8(c.cs);
+        e.SPS = QString::fromUtf8(c.sps);
+        e.SITUACAO = QString::fromUtf8(c.situacao);
+        e.SEM_SITUACOES = c.semSituacoes;
+        const auto d = ATUALIZAR_STATUS_MERIDANO(e);
+        EXPECT_FALSE(d.SPS_NEW);
+        EXPECT_EQ(d.RECUSA, QString::fromUtf8(c.texto) + service::CAMINHO_SUPORTE);
+    }
+    // the tests of a unit back from an outside repair list their two results, whatever the account has
+    EntradaStatusBancada e;
+    e.PROCESSO = QStringLiteral("FINALIZAR");
+    e.CS = QStringLiteral("1");
+    e.CCSP = QStringLiteral("316");
+    e.SPS = QStringLiteral("219");
+    e.SITUACAO = service::TESTE_CTRLEPF_OK;
+    e.SEM_SITUACOES = true;
+    EXPECT_EQ(ATUALIZAR_STATUS_MERIDANO(e).SPS_NEW, 425);
 }
 
 TEST(ProximoStatus, ASupportRequestAlsoSetsTheOrderAndProductSituations)

@@ -144,8 +144,8 @@ void KORVANTE_FRMTECNICO::criarControles()
     auto* ajuda = criar<Rotulo>("LBLMHELP", 120, 300, 11000, 1800, FRAHELP);
     ajuda->setWordWrap(true);
     ajuda->setText(
-        QStringLiteral("TECLE SALVAR PARA REGISTRAR O INICIO DO REPARO DESTA ORDEM DE SERVIÇO, "
-                       "OU CANCELAR PARA VOLTAR A PAGINA INICIAL"));
+        QStringLiteral("MARQUE \"TODOS OS ITEMS FORAM CERTIFICADOS\" ABAIXO E TECLE SALVAR PARA REGISTRAR O INICIO DO "
+                       "REPARO DESTA ORDEM DE SERVIÇO, OU CANCELAR PARA VOLTAR A PAGINA INICIAL"));
     FRAROHS = legendado(criar<Moldura>("FRAROHS", 120, 2760, 11280, 1200, FRAINICIO), "ROHS");
     Check1 = legendado(criar<Marcador>("Check1", 120, 360, 6000, 330, FRAROHS), "TODOS OS ITEMS FORAM CERTIFICADOS");
     CHKTECNICO =
@@ -521,6 +521,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
                 LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_INICIO));
                 LBLPROCESSO->setText(QStringLiteral("INICIO"));
                 mostrar({BtSalvar, BTCANCELAR, BTSAIR});
+                mostrarSuporteSeRecusado();
                 return;
             }
             mostrar({BTCANCELAR});
@@ -533,8 +534,11 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
             mostrar({BTSAIR});
         } else if (a == QLatin1String("INICIO")) {
             mostrar({BtSalvar, BTCANCELAR, BTSAIR});
+            mostrarSuporteSeRecusado();
         } else if (a == QLatin1String("FINALIZAR")) {
             mostrar({BtSalvar, BTCANCELAR, BTSAIR});
+            // an account without finish situations: the page offers the way on at once
+            if (CMBSITUACAO->ListCount() == 0) mostrarSuporteSeRecusado();
             if (LBLIBM->text() == QLatin1String("S") && sps != QLatin1String(SPS_BANCADA_ULTIMO) &&
                 LBLCHK->text() == QLatin1String("S")) {
                 BTCHK->setText(QStringLiteral("CHECKLIST TÉCNICO"));
@@ -548,6 +552,12 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
             mostrar({BTSAIR, BTGERAR, BTCANCELAR});
         }
     });
+}
+
+void KORVANTE_FRMTECNICO::mostrarSuporteSeRecusado()
+{
+    // a step the rule refuses: the support request is the way on its refusal names
+    if (!decisaoDeStatus().RECUSA.isEmpty()) BTSUPORTE->setVisible(true);
 }
 
 void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
@@ -670,6 +680,10 @@ void KORVANTE_FRMTECNICO::prepararFinalizacao()
     if (ccsp && (*ccsp == 1 || *ccsp == 15 || *ccsp == 19 || *ccsp == 26))
         CMBSITUACAO->setTextValue(QStringLiteral("UNIDADE PRONTA-REPARADA"));
     CMBSITUACAO_Click();
+    if (CMBSITUACAO->ListCount() == 0)
+        LBLMSGTECNICO->setText(
+            QStringLiteral("A CONTA DE SERVIÇO NÃO TEM SITUAÇÃO DE FIM DE REPARO: TECLE SUPORTE TECNICO PARA LEVAR A "
+                           "UNIDADE AO SUPERVISOR TECNICO"));
     if (LBLNRPEDIDO->text().isEmpty()) LBLNRPEDIDO->setText(QStringLiteral("0"));
     // a parts-sale number that is no number counts as none
     if (numero(LBLNRPEDIDO).value_or(0) != 0) {

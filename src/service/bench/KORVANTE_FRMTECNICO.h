@@ -396,9 +396,16 @@ private:
     // The next-status rule's decision on the bench's labels (the quality-control switch read when
     // the rule asks for it).
     DecisaoStatusBancada decisaoDeStatus();
-    // A finish whose rule gives the order no next status would leave it where it is, under
-    // repair: it is refused with a message naming the account and the situation (true).
-    bool finalizacaoSemStatus();
+    // A start, stop or finish whose rule gives the order no next status would save and leave it
+    // where it is: the rule's refusal is shown (why, and where the unit goes), the support request
+    // it names is offered, and nothing is written (true).
+    bool passoRecusado();
+    // The support request offered on a step's page when the rule refuses the step.
+    void mostrarSuporteSeRecusado();
+    // The start is saved only with the certification ticked (true: refused, told why).
+    bool inicioSemCertificacao();
+    // What a save that moved the order says: the order and the status it stands at now.
+    void avisarGravado();
     // After a load of the parts grid with lines: its counts, the close and abort buttons, the tab.
     void mostrarPedido(const TotaisPedidoOs& totais);
 

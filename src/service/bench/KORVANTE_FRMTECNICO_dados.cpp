@@ -24,7 +24,6 @@ using namespace plataforma::ui;
 namespace service {
 
 using carga::encher;
-using carga::SeNulo;
 
 namespace {
 
@@ -56,7 +55,8 @@ void KORVANTE_FRMTECNICO::LIMPAR_ORDEM_ANTERIOR()
                      OPTCOBRASREPARO, OPTCOBRASDEFEITO, OPTCOBRACONDICIONAL, OPTCOBRAOUTROS})
         o->setValue(false);
     TXTLAUDO->clear();
-    for (Marcador* m : {CHK1, CHK2, CHK3, CHK4, CHKCOBRAAUSENTE}) m->setValue(0);
+    // the certification is of the unit shown: ticked again for each start
+    for (Marcador* m : {CHKTECNICO, CHK1, CHK2, CHK3, CHK4, CHKCOBRAAUSENTE}) m->setValue(0);
 }
 
 void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
@@ -117,8 +117,9 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         encher(LBLHORAENTRADA, os.HR_EM);
         encher(LBLFUNCIONARIO_RCBTO, os.FUNCIONARIO_RCBTO);
         encher(LBLNRFENTRADA, os.NRFE);
-        // a position without a technician is the logged-in user's, as on the start page
-        encher(LBLCODTEC, os.CF_TEC, SeNulo::Mantem);
+        // the technician of the steps is the user who takes them (LIMPAR_ORDEM_ANTERIOR), not the
+        // one who worked on the unit before: a unit stopped by one technician and taken up by
+        // another is booked to each for his own work
         carga::encherCodigoETexto(os.S_PROD, LBLSPROD, os.STATUS_PRODUTO, LBLSTATUS_PRODUTO);
         carga::encherCodigoETexto(os.SIT_OS, LBLSITOS, os.STATUS_OS, LBLSTATUSOS);
         carga::encherCodigoETexto(os.SPS, LBLSPS, os.STATUS_MERIDANO, LBLSTATUSMERIDANO);

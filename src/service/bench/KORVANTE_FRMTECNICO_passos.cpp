@@ -14,6 +14,7 @@
 #include "bancada_registros.h"
 #include "service/parts/KORVANTE_FRMACESSO_DESCARTE.h"
 #include "service/parts/acesso_descarte.h"
+#include "service/comum/registros_comum.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -108,8 +109,16 @@ void KORVANTE_FRMTECNICO::BtSalvar_Click()
 {
     trap("K-0088-00103", "BtSalvar_Click", [this] {
         LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_SALVAR));
+        const QString a = acao();
+        // a step the rule gives no next status is refused before anything is asked of the user:
+        // the start at once, the finish once a situation is chosen or when the account has none
+        if (eh(a, "INICIO") && passoRecusado()) return;
+        if (eh(a, "FINALIZAR") && (CMBSITUACAO->ListCount() == 0 || !CMBSITUACAO->text().isEmpty()) &&
+            passoRecusado())
+            return;
+        if (eh(a, "INICIO") && inicioSemCertificacao()) return;
         if (!verificado(true)) return;
-        if (finalizacaoSemStatus()) return;
+        if (eh(a, "FINALIZAR") && passoRecusado()) return;
         const bool notas = notasAoCliente();
         const bool gravado = gravarPasso([this, notas] {
             const QString a = acao();
@@ -124,8 +133,26 @@ void KORVANTE_FRMTECNICO::BtSalvar_Click()
             if (eh(a, "FINALIZAR")) gravarFinalizacao();
             GRAVAR_FLUXO_TRABALHO();
         });
-        if (gravado) irPara("REINICIAR");
+        if (!gravado) return;
+        avisarGravado();
+        irPara("REINICIAR");
     });
+}
+
+bool KORVANTE_FRMTECNICO::inicioSemCertificacao()
+{
+    if (CHKTECNICO->Value() == 1) return false;
+    mensagem(QStringLiteral("MARQUE \"TODOS OS ITEMS FORAM CERTIFICADOS\" NA ABA INICIAR REPARO PARA REGISTRAR O INICIO "
+                            "DO REPARO ,NADA FOI GRAVADO"),
+             EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    TABGERAL->setTab(ABA_INICIO);
+    SetFocus(CHKTECNICO);
+    return true;
+}
+
+void KORVANTE_FRMTECNICO::avisarGravado()
+{
+    mensagem(registros::mensagemOsGravada(LBLOS->text(), "GRAVADA", LBLSPS_NEW->text(), LBLSPS->text()), INFORMACAO);
 }
 
 void KORVANTE_FRMTECNICO::gravarFinalizacao()
@@ -184,8 +211,15 @@ void KORVANTE_FRMTECNICO::BtConcluir_Click()
 void KORVANTE_FRMTECNICO::BTPARAR_Click()
 {
     trap("K-0088-00150", "BTPARAR_Click", [this] {
+        const QString processo = LBLPSE->text(), palavra = acao();
         LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_PARAR));
         LBLPROCESSO->setText(QStringLiteral("PARAR"));
+        if (passoRecusado()) {
+            // the unit stays on the screen, with the steps the refusal names
+            LBLPSE->setText(processo);
+            LBLPROCESSO->setText(palavra);
+            return;
+        }
         const bool notas = notasAoCliente();
         const bool gravado = gravarPasso([this, notas] {
             ATUALIZAR_STATUS_MERIDANO();
@@ -218,7 +252,9 @@ void KORVANTE_FRMTECNICO::BTSOLICITARSUPOTEC_Click()
             if (notas) GRAVAR_OS_INFOSERVICE();
             GRAVAR_FLUXO_TRABALHO();
         });
-        if (gravado) irPara("REINICIAR");
+        if (!gravado) return;
+        avisarGravado();
+        irPara("REINICIAR");
     });
 }
 

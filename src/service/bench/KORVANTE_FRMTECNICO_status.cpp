@@ -25,6 +25,9 @@ DecisaoStatusBancada KORVANTE_FRMTECNICO::decisaoDeStatus()
     e.SIT_ITEM = LBLSITITEM->text();
     e.SITUACAO = CMBSITUACAO->text();
     e.STP_VISIVEL = visivel(QStringLiteral("BTSTP"));
+    e.NOME_CCSP = LBLNOMECCSP->text();
+    // the finishing page lists the account's situations: none there, none to choose
+    e.SEM_SITUACOES = e.PROCESSO == QLatin1String("FINALIZAR") && CMBSITUACAO->ListCount() == 0;
     if (LER_CTRLQ(e))
         G_CTRLQ = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("CTRLQ"),
                                                   core::SESSAO().crss());
@@ -42,18 +45,14 @@ void KORVANTE_FRMTECNICO::ATUALIZAR_STATUS_MERIDANO()
     });
 }
 
-bool KORVANTE_FRMTECNICO::finalizacaoSemStatus()
+bool KORVANTE_FRMTECNICO::passoRecusado()
 {
-    if (acao() != QLatin1String("FINALIZAR")) return false;
-    bool semStatus = false;
-    trap("K-0088-00008", "ATUALIZAR_STATUS_MERIDANO", [&] { semStatus = !decisaoDeStatus().SPS_NEW; });
-    if (!semStatus) return false;
-    mensagem(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> %1-%2 ,SERVIÇO "
-                            ">> %3 ,COM A SITUAÇÃO >> %4 NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,POR "
-                            "FAVOR INFORME AO SEU SUPERVISOR TECNICO")
-                 .arg(LBLCCSP->text(), LBLNOMECCSP->text(), LBLCS->text(), CMBSITUACAO->text()),
-             EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
-    SetFocus(CMBSITUACAO);
+    QString recusa;
+    trap("K-0088-00008", "ATUALIZAR_STATUS_MERIDANO", [&] { recusa = decisaoDeStatus().RECUSA; });
+    if (recusa.isEmpty()) return false;
+    mensagem(recusa, EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    // the way the refusal names
+    BTSUPORTE->setVisible(true);
     return true;
 }
 

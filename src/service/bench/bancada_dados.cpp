@@ -23,7 +23,10 @@ Recordset CARREGAR_OS_BANCADA(long long NR_OS)
             "C.IDtRS, C.CRS, C.CMZ, C.NR_NFE, C.DT_NFE, CL.RAZAO_SOCIAL, IB.IBM, ZU.ZUZIV, FS.IDtOpFiscal, "
             "FC.TPPROD, FC.NR_CHDO, FC.SERIE_EQPTO, FC.TEC_MATR, FC.DATA AS DATA_FICHA, FC.USO_REP, R.PN_DIVERGE, "
             "D.NOME_CCSP, D.CS, SV.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, PS.EQP, PS.PM, ST.NOME_SETOR, "
-            "G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, G.CTRLEPF, G.NR_CTRLEPF, "
+            "G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, G.CTRLEPF, "
+            // the unit's external-repair record: the live one, else the last one closed
+            "COALESCE((SELECT E.NR_CTRLEPF FROM os_ctrlepf E WHERE E.NR_OS = A.NR_OS AND E.SIT_REG <> 'X' "
+            " ORDER BY E.SIT_REG <=> 'E' DESC, E.NR_CTRLEPF DESC LIMIT 1), G.NR_CTRLEPF) AS NR_CTRLEPF, "
             "(SELECT X.NOME_STS FROM osztr_sts X WHERE X.STS = G.STS "
             " ORDER BY X.CCSP <=> A.CCSP DESC, X.SIT_REG <=> 'E' DESC, X.CCSP LIMIT 1) AS NOME_STS, "
             "(SELECT Y.NOME_CTR FROM osztr_solucaotecnica Y WHERE Y.CTR = G.CTR "

@@ -1,5 +1,7 @@
 #include "bancada_status.h"
 
+#include "service/codigos.h"
+
 #include "services/portoes.h"
 #include "platform/regras.h"
 
@@ -68,7 +70,9 @@ Decisao parar(const Codigo& cs, const Codigo& sps)
 {
     if (cs.em({1, 10})) return status(sps == 219 ? 229 : 221);
     if (cs == 11) return status(222);
-    if (sps.em({211, 213, 214, 215, 216, 217, 218})) return status(*sps.v + 10);
+    // the status plus 10; 214 and 216 to 218 would give 224 and 226 to 228, statuses the
+    // installation does not know and no step takes on, so their stop is refused as well
+    if (sps.em({211, 213, 215})) return status(*sps.v + 10);
     return mantem();
 }
 
@@ -123,6 +127,47 @@ Decisao finalizar(const EntradaStatusBancada& e, const Codigo& cs, const Codigo&
     return mantem();
 }
 
+QString conta(const EntradaStatusBancada& e)
+{
+    return e.NOME_CCSP.isEmpty() ? e.CCSP : e.CCSP + QLatin1Char('-') + e.NOME_CCSP;
+}
+
+// The refusal of a step the table gives no next status: what could not be done, for which
+// account, service and status or situation, and the way the unit goes on.
+QString recusa(const EntradaStatusBancada& e)
+{
+    const QString acao = e.PROCESSO;
+    if (acao == QLatin1String("INICIO") && e.SPS == QLatin1String(SPS_AGUARDA_OIP))
+        // a master order waits for its production order, whose finish gives it back to the bench
+        return QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> %1 ,SERVIÇO >> %2 ,NO "
+                              "STATUS >> %3 A UNIDADE AGUARDA O REPARO DA SUA OIP ,O FIM DO REPARO DA OIP A DEVOLVE "
+                              "PARA A BANCADA ,NADA FOI GRAVADO ,SEM OIP EM REPARO %4")
+            .arg(conta(e), e.CS, e.SPS, CAMINHO_SUPORTE);
+    if (acao == QLatin1String("INICIO"))
+        return QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> %1 ,SERVIÇO >> %2 ,NO "
+                              "STATUS >> %3 NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,%4")
+            .arg(conta(e), e.CS, e.SPS, CAMINHO_SUPORTE);
+    if (acao == QLatin1String("PARAR"))
+        return QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER PARADA ,A CONTA DE SERVIÇO >> %1 ,SERVIÇO >> %2 ,NO "
+                              "STATUS >> %3 NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,TECLE ENCERRAR PARA "
+                              "FINALIZAR O REPARO ,OU %4")
+            .arg(conta(e), e.CS, e.SPS, CAMINHO_SUPORTE);
+    if (e.SEM_SITUACOES)
+        return QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> %1 NÃO TEM SITUAÇÃO "
+                              "DE FIM DE REPARO ,NADA FOI GRAVADO ,%2")
+            .arg(conta(e), CAMINHO_SUPORTE);
+    return QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> %1 ,SERVIÇO >> %2 ,COM A "
+                          "SITUAÇÃO >> %3 NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,%4")
+        .arg(conta(e), e.CS, e.SITUACAO, CAMINHO_SUPORTE);
+}
+
+// A step of the table without a next status is refused.
+Decisao ouRecusa(Decisao d, const EntradaStatusBancada& e)
+{
+    if (!d.SPS_NEW) d.RECUSA = recusa(e);
+    return d;
+}
+
 }  // namespace
 
 bool LER_CTRLQ(const EntradaStatusBancada& entrada)
@@ -134,13 +179,17 @@ DecisaoStatusBancada ATUALIZAR_STATUS_MERIDANO(const EntradaStatusBancada& e)
 {
     const Codigo cs(e.CS), ccsp(e.CCSP), sps(e.SPS);
     const QString& acao = e.PROCESSO;
-    if (acao == QLatin1String("INICIO")) return inicio(cs, ccsp, sps);
-    if (acao == QLatin1String("PARAR")) return parar(cs, sps);
+    if (acao == QLatin1String("INICIO")) return ouRecusa(inicio(cs, ccsp, sps), e);
+    if (acao == QLatin1String("PARAR")) return ouRecusa(parar(cs, sps), e);
     if (acao == QLatin1String("AG.PECA")) return status(232);
     if (acao == QLatin1String("INCLUIR_OIP")) return status(202);
     if (acao == QLatin1String("ATUAOSOIP")) return status(225);
     if (acao == QLatin1String("AJUSTARMASTER")) return status(215);
-    if (acao == QLatin1String("FINALIZAR")) return finalizar(e, cs, ccsp, sps);
+    if (acao == QLatin1String("FINALIZAR")) {
+        // an account without finish situations: nothing the page offers can be chosen
+        if (e.SEM_SITUACOES && !(sps == 219)) return ouRecusa(mantem(), e);
+        return ouRecusa(finalizar(e, cs, ccsp, sps), e);
+    }
     if (acao == QLatin1String("ENCERRAR PEDIDO")) return status(e.STP_VISIVEL ? 131 : 120);
     if (acao == QLatin1String("SUPORTE")) return Decisao{265, 17, 3};
     return mantem();

@@ -6,8 +6,10 @@
 //
 // Codes arrive as the bench's labels hold them. A label that holds no whole number ("" or any
 // other text) is "no value": it equals no code, so a row that asks for a code never applies to
-// it. A row that leaves the status unchanged answers nothing: the bench keeps the next status it
-// holds, which its load sets to the order's own status.
+// it. A start, a stop or a finish that the table gives no next status is refused: the decision
+// carries the message the technician reads (why, and where the unit goes instead), and the bench
+// writes nothing. The other words always give their status; a word outside the table answers
+// nothing.
 
 #include <QString>
 
@@ -26,12 +28,15 @@ struct EntradaStatusBancada {
     QString SITUACAO;          // text of the situation combo (CMBSITUACAO)
     bool STP_VISIVEL = false;  // the parts-request button is shown
     QString CTRLQ;             // the quality-control switch ("S" on), read when LER_CTRLQ says so
+    QString NOME_CCSP;         // the account's name (LBLNOMECCSP), which a refusal names
+    bool SEM_SITUACOES = false;  // the account has no finish situation (the finishing page lists none)
 };
 
 struct DecisaoStatusBancada {
-    std::optional<long long> SPS_NEW;  // nothing: the next status stays as it is
+    std::optional<long long> SPS_NEW;  // nothing: the step has no next status (see RECUSA)
     std::optional<long long> SITOS;    // order situation (support request only)
     std::optional<long long> SPROD;    // product situation (support request only)
+    QString RECUSA;                    // a start, stop or finish refused: the message, nothing written
 };
 
 // Whether the rule reads the installation's quality-control switch first: a finish of service
@@ -40,6 +45,12 @@ bool LER_CTRLQ(const EntradaStatusBancada& entrada);
 
 // The decision table, tried word by word and row by row; the first row that applies decides.
 DecisaoStatusBancada ATUALIZAR_STATUS_MERIDANO(const EntradaStatusBancada& entrada);
+
+// Where a unit goes that the bench can neither start nor finish: the technician's support request
+// hands it to the supervisor's support queue. The refusals end with it.
+inline const QString CAMINHO_SUPORTE = QStringLiteral(
+    "TECLE SUPORTE TECNICO: A SOLICITAÇÃO DE SUPORTE LEVA A UNIDADE AO SUPERVISOR TECNICO ,NA FILA STEC SUPORTE "
+    "TECNICO");
 
 // The texts of the two test results of a unit back from an external repair (status 219).
 inline const QString TESTE_CTRLEPF_OK = QStringLiteral("TESTES CTRLEPF-PRODUTO-OK");

@@ -1,0 +1,198 @@
+// The technician bench's next-status rule swept over its whole domain: its start, its stop and its
+// finish, for every service account the catalogue holds (with its service code), every finish
+// situation of the account (the two test results of a unit back from an outside repair), the
+// quality-control switch and the item situation, and every status at which the bench offers the
+// step: the statuses of the bench's ranges that its order gate admits. Each answer is a status
+// with its row and a way on in docs/status.md, or a refusal that says why and where the unit goes.
+//
+// The catalogue of service accounts, services and finish situations is carried by the demo
+// installation's rows, so the sweep reads it with them.
+
+#include "estrada.h"
+#include "varredura.h"
+
+#include "service/bench/bancada_status.h"
+#include "service/codigos.h"
+
+#include "platform/mensagem.h"
+#include "services/portao_os.h"
+#include "support/caixas_gravadas.h"
+
+#include <gtest/gtest.h>
+
+
+using namespace estradas::varredura;
+using service::EntradaStatusBancada;
+
+namespace {
+
+class VarreduraBancada : public estradas::Estrada {
+protected:
+    struct Conta {
+        QString ccsp, cs, nome;
+    };
+    struct Situacao {
+        QString sts, spr, nome;
+    };
+
+    // Every account of the catalogue with its service code (an account held twice with two
+    // codes is swept under each).
+    static std::vector<Conta> contas()
+    {
+        std::vector<Conta> r;
+        for (const QString& linha : valores(QStringLiteral(
+                 "SELECT DISTINCT CONCAT(CCSP, '|', COALESCE(CS, ''), '|', COALESCE(NOME_CCSP, '')) FROM osztr_conta "
+                 "WHERE SIT_REG = 'E' ORDER BY CCSP, CS"))) {
+            const QStringList c = linha.split('|');
+            r.push_back({c[0], c[1], c[2]});
+        }
+        return r;
+    }
+
+    // The finish situations the bench lists for the account.
+    static std::vector<Situacao> situacoes(const QString& ccsp)
+    {
+        std::vector<Situacao> r;
+        for (const QString& linha :
+             valores(QStringLiteral("SELECT DISTINCT CONCAT(STS, '|', COALESCE(SPR, ''), '|', NOME_STS) FROM osztr_sts "
+                                    "WHERE SIT_REG = 'E' AND CCSP = %1 ORDER BY STS")
+                         .arg(ccsp.toLongLong()))) {
+            const QStringList s = linha.split('|');
+            r.push_back({s[0], s[1], s[2]});
+        }
+        return r;
+    }
+
+    // The statuses of the ranges at which the bench offers a step, and that its order gate lets
+    // the bench load: a unit of each, typed by its number.
+    QStringList oferecidos(std::initializer_list<service::FaixaSps> faixas)
+    {
+        QStringList r;
+        // the gate's refusals are its own boxes: recorded, each answered OK
+        suporte::CaixasGravadas caixas;
+        plataforma::ui::definirProvedorMensagens(&caixas);
+        for (const service::FaixaSps& f : faixas) {
+            for (long long s = QString::fromLatin1(f.de).toLongLong(); s <= QString::fromLatin1(f.ate).toLongLong();
+                 ++s) {
+                suporte::executar(
+                    "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, SIT_REG) "
+                    "VALUES (?, 97999, 88010, ?, ?, 19, 'N', 'OK', 'E')",
+                    {97000 + s, QStringLiteral("P%1").arg(97000 + s, 6, 10, QLatin1Char('0')),
+                     QStringLiteral("SONDA-%1").arg(s)});
+                suporte::executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_REG) VALUES (?, 97999, ?, 'E')",
+                                  {97000 + s, s});
+                QString numero = QString::number(97000 + s);
+                if (services::VALIDAR_OS_PROCESSO(175, QStringLiteral("OS"), numero) == 97000 + s)
+                    r << QString::number(s);
+            }
+        }
+        plataforma::ui::definirProvedorMensagens(&mensagens);
+        return r;
+    }
+
+    // The rule's answer; a refusal must name the way the unit goes on, the technician's support
+    // request, which is swept for the same case as a step of its own.
+    Desfecho desfecho(const EntradaStatusBancada& e, const QString& caso, std::optional<long long> antes)
+    {
+        const service::DecisaoStatusBancada d = service::ATUALIZAR_STATUS_MERIDANO(e);
+        if (!d.RECUSA.isEmpty()) {
+            EXPECT_TRUE(d.RECUSA.contains(service::CAMINHO_SUPORTE)) << caso.toStdString() << ": "
+                                                                      << d.RECUSA.toStdString();
+            EntradaStatusBancada s = e;
+            s.PROCESSO = QStringLiteral("SUPORTE");
+            const service::DecisaoStatusBancada suporte = service::ATUALIZAR_STATUS_MERIDANO(s);
+            caminho.conferir(caso, antes, Desfecho{suporte.SPS_NEW, suporte.RECUSA});
+        }
+        return Desfecho{d.SPS_NEW, d.RECUSA};
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(caminho.faltas().isEmpty()) << caminho.faltas().join('\n').toStdString();
+        estradas::Estrada::TearDown();
+    }
+
+    Varredura caminho{QStringLiteral("the support request a refusal names"), {QStringLiteral("service order")}};
+
+    static EntradaStatusBancada entrada(const char* acao, const Conta& c, const QString& sps)
+    {
+        EntradaStatusBancada e;
+        e.PROCESSO = QString::fromLatin1(acao);
+        e.CCSP = c.ccsp;
+        e.CS = c.cs;
+        e.SPS = sps;
+        e.NOME_CCSP = c.nome;
+        e.SIT_ITEM = QStringLiteral("OK");
+        return e;
+    }
+
+    static QString caso(const Conta& c, const QString& sps)
+    {
+        return QStringLiteral("account %1 (service %2), status %3").arg(c.ccsp, c.cs.isEmpty() ? "none" : c.cs, sps);
+    }
+};
+
+TEST_F(VarreduraBancada, TheStartAnswersAStatusWithItsRowOrARefusal)
+{
+    const QStringList antes = oferecidos({service::SPS_FILA_TECNICO, service::SPS_PARADO, service::SPS_PARADO_CTRLQ});
+    const std::vector<Conta> todas = contas();
+    ASSERT_FALSE(todas.empty()) << "no service account in the catalogue";
+    ASSERT_FALSE(antes.isEmpty());
+    Varredura v(QStringLiteral("the bench's start"), {QStringLiteral("service order")});
+    for (const Conta& c : todas)
+        for (const QString& sps : antes) v.conferir(caso(c, sps), sps.toLongLong(), desfecho(entrada("INICIO", c, sps), caso(c, sps), sps.toLongLong()));
+    EXPECT_GT(v.casos(), 0);
+    EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
+}
+
+TEST_F(VarreduraBancada, TheStopAnswersAStatusWithItsRowOrARefusal)
+{
+    const QStringList antes = oferecidos({service::SPS_EM_REPARO});
+    const std::vector<Conta> todas = contas();
+    ASSERT_FALSE(todas.empty());
+    ASSERT_FALSE(antes.isEmpty());
+    Varredura v(QStringLiteral("the bench's stop"), {QStringLiteral("service order")});
+    for (const Conta& c : todas)
+        for (const QString& sps : antes) v.conferir(caso(c, sps), sps.toLongLong(), desfecho(entrada("PARAR", c, sps), caso(c, sps), sps.toLongLong()));
+    EXPECT_GT(v.casos(), 0);
+    EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
+}
+
+TEST_F(VarreduraBancada, TheFinishAnswersAStatusWithItsRowOrARefusal)
+{
+    const QStringList antes = oferecidos({service::SPS_EM_REPARO});
+    const std::vector<Conta> todas = contas();
+    ASSERT_FALSE(todas.empty());
+    ASSERT_FALSE(antes.isEmpty());
+    Varredura v(QStringLiteral("the bench's finish"), {QStringLiteral("service order")});
+    const QStringList chaves = {QStringLiteral("S"), QStringLiteral("N")};
+    const QStringList itens = {QStringLiteral("OK"), QStringLiteral("DIVERGENTE")};
+    for (const Conta& c : todas) {
+        const std::vector<Situacao> daConta = situacoes(c.ccsp);
+        for (const QString& sps : antes) {
+            // the situations the finishing page lists: the two test results at 219, the account's
+            // own otherwise (none, for an account without any)
+            std::vector<Situacao> lista;
+            if (sps == QLatin1String(service::SPS_TESTES_CTRLEPF))
+                lista = {{"0", "0", service::TESTE_CTRLEPF_OK}, {"0", "0", service::TESTE_CTRLEPF_REPROVADO}};
+            else lista = daConta.empty() ? std::vector<Situacao>{{}} : daConta;
+            for (const Situacao& s : lista)
+                combinar({chaves, itens}, [&](const QStringList& x) {
+                    EntradaStatusBancada e = entrada("FINALIZAR", c, sps);
+                    e.STS = s.sts;
+                    e.SPR = s.spr;
+                    e.SITUACAO = s.nome;
+                    e.SEM_SITUACOES = lista.size() == 1 && lista[0].nome.isEmpty();
+                    e.CTRLQ = x[0];
+                    e.SIT_ITEM = x[1];
+                    const QString nome = caso(c, sps) + QStringLiteral(", situation %1 \"%2\", CTRLQ %3, item %4")
+                                                            .arg(s.sts.isEmpty() ? "none" : s.sts, s.nome, x[0], x[1]);
+                    v.conferir(nome, sps.toLongLong(), desfecho(e, nome, sps.toLongLong()));
+                });
+        }
+    }
+    EXPECT_GT(v.casos(), 0);
+    EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
+}
+
+}  // namespace
