@@ -1,6 +1,9 @@
 #include "retirada_stp.h"
 
 #include "acesso_estoque.h"
+#include "documentos_pecas.h"
+
+#include "service/codigos.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -14,11 +17,23 @@ namespace {
 const QString MERIDANO = QStringLiteral("MERIDANO");
 }  // namespace
 
-ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r)
+ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r, QString* recusa)
 {
     plataforma::db::UnidadeTrabalho unidade;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
+        // the request item must still be the technician's
+        G_SQL = QStringLiteral(
+            "SELECT SPS, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE");
+        const plataforma::db::Recordset origem = G_CONEXAO.consultar(G_SQL, {r.IDpSTP});
+        const DestinoItemPecas destino = DESTINO_ITEM_PECAS(
+            PSE_ACESSO_STP,
+            origem.eof() || origem["SPS"].ehNulo() ? std::nullopt : std::optional<long long>(origem["SPS"].inteiro()),
+            !origem.eof() && !origem["QTD_SALDO"].ehNulo() && r.QTDE >= origem["QTD_SALDO"].decimal(), true);
+        if (!destino.recusa.isEmpty()) {
+            if (recusa) *recusa = destino.recusa;
+            return ResultadoRetirada::RECUSADA;
+        }
         G_SQL = QStringLiteral(
             "SELECT IDpPedServ FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND IDpSTP = ? "
             "AND SIT_REG = 'E' ORDER BY ITEM, IDpPedServ LIMIT 1 FOR UPDATE");
