@@ -166,13 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Escritor>& i) { return std::string(i.param.nome); });
 
 // The writers above are every statement of the sources that updates those tables: by name, or by
-// the table a procedure takes from its own catalogue (the return's origin items, the maintenance's
-// kinds of order), counted by file.
+// a table a procedure takes from its own catalogue (an "UPDATE %1" in a file that names one of the
+// tables: the return's origin items, the maintenance's kinds of order), counted by file.
 TEST(PecasFechadasFontes, TheWritersRunAreEveryUpdateOfTheRequestAndSaleTables)
 {
-    static const QRegularExpression ATUALIZACAO(
+    static const QRegularExpression POR_NOME(
         QStringLiteral(R"x(\bUPDATE\s+(OSVDA_STP_ARQPEDIDO|OSVDA_STP|OSVDA_ARQPEDIDO|OSVDA)\b)x"),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression NOMEIA(
+        QStringLiteral(R"x("(OSVDA_STP_ARQPEDIDO|OSVDA_STP|OSVDA_ARQPEDIDO|OSVDA)")x"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression POR_CATALOGO(QStringLiteral(R"x(\bUPDATE\s+%\d)x"));
     std::map<QString, int> vistos;
     QDirIterator it(RAIZ + "/src", {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -180,12 +184,21 @@ TEST(PecasFechadasFontes, TheWritersRunAreEveryUpdateOfTheRequestAndSaleTables)
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
         const QString texto = QString::fromUtf8(f.readAll());
-        for (auto m = ATUALIZACAO.globalMatch(texto); m.hasNext(); m.next())
-            ++vistos[QString(arquivo).remove(RAIZ + "/")];
+        int n = 0;
+        for (auto m = POR_NOME.globalMatch(texto); m.hasNext(); m.next()) ++n;
+        if (NOMEIA.match(texto).hasMatch())
+            for (auto m = POR_CATALOGO.globalMatch(texto); m.hasNext(); m.next()) ++n;
+        if (n > 0) vistos[QString(arquivo).remove(RAIZ + "/")] = n;
     }
-    // documentos_pecas: the finish's items and headers, the request's movement, the item's balance,
-    // the item's and the request's close
-    const std::map<QString, int> executados{{"src/service/parts/documentos_pecas.cpp", 6}};
+    const std::map<QString, int> executados{
+        // the finish's items and headers, the request's movement, the item's balance, the item's and
+        // the request's close
+        {"src/service/parts/documentos_pecas.cpp", 6},
+        // the origin item's quantities (return and abort) and its close at the conclusion
+        {"src/service/parts/devolucao_pecas.cpp", 2},
+        // an item's quantity
+        {"src/service/parts/manutencao_pedidos.cpp", 1},
+    };
     EXPECT_EQ(vistos, executados) << "a writer of a request's or a sale's records that the test above does not run";
 }
 
