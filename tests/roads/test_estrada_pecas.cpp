@@ -31,7 +31,8 @@ constexpr long long RMR = 91902;
 constexpr long long OS = 91902;
 const QString CTRL = QStringLiteral("P091902");
 
-class EstradaPecas : public estradas::Estrada {
+// The roads of the parts, from the demo user's main window.
+class EstradaDePecas : public estradas::Estrada {
 protected:
     void SetUp() override
     {
@@ -39,6 +40,45 @@ protected:
         entrarComoDemo();
     }
 
+    // Ctrl.Téc › Devolver › the process: QTDE of the origin item ITEM given back (the screen offers
+    // `base`, what the technician still holds of it, when one is given), the return concluded with the
+    // message it ends with.
+    void devolver(const QString& processo, long long item, const QString& qtde, const QString& fim,
+                  const QString& base = {})
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+        auto& b = tela<service::KORVANTE_FRMTECNICO>();
+        telas.aoAbrir(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
+                      [](Form& painel) { clicar(painel, QStringLiteral("BtDevolver")); });
+        telas.aoAbrir(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO"), [&](Form& d) {
+            escolherTexto(d, QStringLiteral("CMBSEL"), processo);
+            digitar(d, QStringLiteral("TXTOBSESRVACAO"), QStringLiteral("FUSIVEL NAO USADO"));
+            clicar(d, QStringLiteral("BtSalvar"));
+            auto* g = d.controleComo<Grade>(QStringLiteral("GRIDDEVOLUCAO"));
+            int linha = 1;
+            while (linha < g->Rows() && g->TextMatrix(linha, 0) != QString::number(item)) ++linha;
+            ASSERT_LT(linha, g->Rows()) << "the part is listed for return";
+            clicarGrade(d, QStringLiteral("GRIDDEVOLUCAO"), linha, 3);
+            if (!base.isEmpty()) EXPECT_EQ(d.legenda(QStringLiteral("LBLQTDE")), base) << "what he still holds of it";
+            digitar(d, QStringLiteral("TXTQTDE"), qtde);
+            clicar(d, QStringLiteral("BTCONFIRMAR"));
+            ASSERT_EQ(d.legenda(QStringLiteral("LBLPROCESSO")), "ADICIONAR");
+            mensagens.esperar(QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - "
+                                             "STATUS 121 PEÇA DEVOLVIDA")
+                                      .arg(d.legenda(QStringLiteral("LBLNR_DEV")), proximaChave("estoque_central")) +
+                                  fim,
+                              OK_SOMENTE | INFORMACAO,
+                              QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+            clicar(d, QStringLiteral("BtConcluir"));
+            clicar(d, QStringLiteral("BtSair"));
+        });
+        clicar(b, QStringLiteral("BTCTRLETECNICO"));
+        clicar(b, QStringLiteral("BTSAIR"));
+    }
+};
+
+class EstradaPecas : public EstradaDePecas {
+protected:
     // The unit's parts sales: each sale's items as "part:status", the sales in their order.
     static QString vendas()
     {
@@ -52,37 +92,13 @@ protected:
     // Ctrl.Téc › Devolver: the unit's first fuse given back to the stock, the return concluded.
     void devolverFusivel()
     {
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
-        auto& b = tela<service::KORVANTE_FRMTECNICO>();
         const long long item =
             consultar(
                 "SELECT MIN(I.IDpOSVDA) AS I FROM osvda_arqpedido I JOIN osvda H ON H.OSVDA = I.OSVDA "
                 "WHERE H.NR_OS = ? AND I.CODPROD = 88502",
                 {OS})["I"]
                 .inteiro();
-        telas.aoAbrir(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
-                      [](Form& painel) { clicar(painel, QStringLiteral("BtDevolver")); });
-        telas.aoAbrir(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO"), [&](Form& d) {
-            escolherTexto(d, QStringLiteral("CMBSEL"), QStringLiteral("DEVOLVER PEÇA OSVDA"));
-            digitar(d, QStringLiteral("TXTOBSESRVACAO"), QStringLiteral("FUSIVEL NAO USADO"));
-            clicar(d, QStringLiteral("BtSalvar"));
-            auto* g = d.controleComo<Grade>(QStringLiteral("GRIDDEVOLUCAO"));
-            int linha = 1;
-            while (linha < g->Rows() && g->TextMatrix(linha, 0) != QString::number(item)) ++linha;
-            ASSERT_LT(linha, g->Rows()) << "the fuse on the unit's sale is listed for return";
-            clicarGrade(d, QStringLiteral("GRIDDEVOLUCAO"), linha, 3);
-            digitar(d, QStringLiteral("TXTQTDE"), QStringLiteral("1"));
-            clicar(d, QStringLiteral("BTCONFIRMAR"));
-            mensagens.esperar(QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - "
-                                             "STATUS 121 PEÇA DEVOLVIDA")
-                                  .arg(d.legenda(QStringLiteral("LBLNR_DEV")), proximaChave("estoque_central")),
-                              OK_SOMENTE | INFORMACAO,
-                              QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
-            clicar(d, QStringLiteral("BtConcluir"));
-            clicar(d, QStringLiteral("BtSair"));
-        });
-        clicar(b, QStringLiteral("BTCTRLETECNICO"));
-        clicar(b, QStringLiteral("BTSAIR"));
+        devolver(QStringLiteral("DEVOLVER PEÇA OSVDA"), item, QStringLiteral("1"), QString());
     }
 
     // "Retirar", "Estoque": a resistor from the central stock for the unit, then "Encerrar Pedido".
@@ -208,14 +224,8 @@ void PrintTo(const Estoque& e, std::ostream* os)
         << "; counters QTD_ER " << e.ER << ", QTD_STP " << e.STP << ", QTD_ATUAL " << e.ATUAL;
 }
 
-class EstradaPecaDevolvida : public estradas::Estrada {
+class EstradaPecaDevolvida : public EstradaDePecas {
 protected:
-    void SetUp() override
-    {
-        estradas::Estrada::SetUp();
-        entrarComoDemo();
-    }
-
     Estoque estoque() const
     {
         const auto unidades = [&](const char* condicao, const plataforma::Parametros& valores) {
@@ -255,40 +265,13 @@ protected:
             .arg(i["SPS"].texto(), i["QTD_DEV"].texto(), i["QTD_SALDO"].texto(), i["PEDIDO"].texto());
     }
 
-    // Ctrl.Téc › Devolver › "DEVOLVER PEÇA STP": QTDE of the request's fuse given back (the screen
-    // offers `base`, what he still holds of it), the return concluded with the message it ends with.
+    // Ctrl.Téc › Devolver › "DEVOLVER PEÇA STP": QTDE of the request's fuse given back, of the `base`
+    // he still holds, the return concluded with the message it ends with.
     void devolverDoPedido(const QString& qtde, const QString& base, const QString& fim)
     {
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
-        auto& b = tela<service::KORVANTE_FRMTECNICO>();
         const long long item =
             consultar("SELECT IDpSTP FROM osvda_stp_arqpedido WHERE NR_STP = ?", {stp})["IDpSTP"].inteiro();
-        telas.aoAbrir(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
-                      [](Form& painel) { clicar(painel, QStringLiteral("BtDevolver")); });
-        telas.aoAbrir(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO"), [&](Form& d) {
-            escolherTexto(d, QStringLiteral("CMBSEL"), QStringLiteral("DEVOLVER PEÇA STP"));
-            digitar(d, QStringLiteral("TXTOBSESRVACAO"), QStringLiteral("FUSIVEL NAO USADO"));
-            clicar(d, QStringLiteral("BtSalvar"));
-            auto* g = d.controleComo<Grade>(QStringLiteral("GRIDDEVOLUCAO"));
-            int linha = 1;
-            while (linha < g->Rows() && g->TextMatrix(linha, 0) != QString::number(item)) ++linha;
-            ASSERT_LT(linha, g->Rows()) << "the request's fuse is listed for return";
-            clicarGrade(d, QStringLiteral("GRIDDEVOLUCAO"), linha, 3);
-            EXPECT_EQ(d.legenda(QStringLiteral("LBLQTDE")), base) << "what he still holds of it";
-            digitar(d, QStringLiteral("TXTQTDE"), qtde);
-            clicar(d, QStringLiteral("BTCONFIRMAR"));
-            ASSERT_EQ(d.legenda(QStringLiteral("LBLPROCESSO")), "ADICIONAR");
-            mensagens.esperar(QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - "
-                                             "STATUS 121 PEÇA DEVOLVIDA")
-                                      .arg(d.legenda(QStringLiteral("LBLNR_DEV")), proximaChave("estoque_central")) +
-                                  fim,
-                              OK_SOMENTE | INFORMACAO,
-                              QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
-            clicar(d, QStringLiteral("BtConcluir"));
-            clicar(d, QStringLiteral("BtSair"));
-        });
-        clicar(b, QStringLiteral("BTCTRLETECNICO"));
-        clicar(b, QStringLiteral("BTSAIR"));
+        devolver(QStringLiteral("DEVOLVER PEÇA STP"), item, qtde, fim, base);
     }
 
     // The unit received, sent to the laboratory, released to the bench and started; two fuses

@@ -52,10 +52,7 @@ ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA, QStrin
             "SELECT NR_STP, CODPROD, QTD_SALDO, SPS FROM OSVDA_STP_ARQPEDIDO "
             "WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE");
         item = G_CONEXAO.consultar(G_SQL, {d.IDpSTP});
-        const DestinoItemPecas destino = DESTINO_ITEM_PECAS(
-            PSE_ACESSO_DESCARTE,
-            item.eof() || item["SPS"].ehNulo() ? std::nullopt : std::optional<long long>(item["SPS"].inteiro()),
-            !item.eof() && !item["QTD_SALDO"].ehNulo() && d.QTDE >= item["QTD_SALDO"].decimal(), true);
+        const DestinoItemPecas destino = DESTINO_DO_ITEM_STP(PSE_ACESSO_DESCARTE, item, d.QTDE);
         if (!destino.recusa.isEmpty()) {
             if (recusa) *recusa = destino.recusa;
             return ResultadoDescarte::RECUSADO;

@@ -325,29 +325,16 @@ std::optional<long long> ABORTAR_DEVOLUCAO(long long NR_DEV)
     return static_cast<long long>(itens.size());
 }
 
-namespace {
-
-// A status with its text, as the messages name it.
-QString status(long long SPS)
-{
-    const QString codigo = QString::number(SPS);
-    return codigo + QLatin1Char(' ') +
-           core::BUSCAR_TEXTO_POR_CODIGO(codigo, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
-                                         QStringLiteral("STATUS"));
-}
-
-}  // namespace
-
 QString MSG_DEVOLUCAO_CONCLUIDA(long long NR_DEV, const ConclusaoDevolucao& c)
 {
     QString m = QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - STATUS %3")
                     .arg(NR_DEV)
                     .arg(c.IDestq)
-                    .arg(status(STATUS_DEVOLVIDO));
+                    .arg(STATUS_COM_TEXTO(STATUS_DEVOLVIDO));
     if (c.emAberto == 1) m += QStringLiteral(" - 1 ITEM CONTINUA COM O TECNICO COM O SALDO NÃO DEVOLVIDO");
     else if (c.emAberto > 1)
         m += QStringLiteral(" - %1 ITENS CONTINUAM COM O TECNICO COM O SALDO NÃO DEVOLVIDO").arg(c.emAberto);
-    if (c.emAberto > 0) m += QStringLiteral(" - STATUS ") + status(c.SPS_ABERTO);
+    if (c.emAberto > 0) m += QStringLiteral(" - STATUS ") + STATUS_COM_TEXTO(c.SPS_ABERTO);
     return m;
 }
 
@@ -355,7 +342,7 @@ QString MSG_DEVOLUCAO_ABORTADA(long long NR_DEV, long long itens, const Processo
 {
     const QString abortada = QStringLiteral("DEVOLUÇÃO NR >> %1 ABORTADA").arg(NR_DEV);
     if (itens == 0) return abortada;
-    return abortada + QStringLiteral(" - AS PEÇAS VOLTARAM AO STATUS %1").arg(status(p.SPS_ABERTO));
+    return abortada + QStringLiteral(" - AS PEÇAS VOLTARAM AO STATUS %1").arg(STATUS_COM_TEXTO(p.SPS_ABERTO));
 }
 
 void AJUSTAR_GRADE_ITENS_DEVOLUCAO(ModeloGrade& GRADE)

@@ -195,18 +195,13 @@ std::optional<long long> STATUS_EM_PODER_DO_TECNICO(long long PSE)
     return std::nullopt;
 }
 
-namespace {
-
-// A status with its text, as the messages name it.
-QString comTexto(long long SPS)
+QString STATUS_COM_TEXTO(long long SPS)
 {
     const QString codigo = QString::number(SPS);
     return codigo + QLatin1Char(' ') +
            core::BUSCAR_TEXTO_POR_CODIGO(codigo, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
                                          QStringLiteral("STATUS"));
 }
-
-}  // namespace
 
 DestinoItemPecas DESTINO_ITEM_PECAS(long long PSE, std::optional<long long> SPS, bool esgota, bool baixado)
 {
@@ -224,13 +219,21 @@ DestinoItemPecas DESTINO_ITEM_PECAS(long long PSE, std::optional<long long> SPS,
         return {std::nullopt, false,
                 QStringLiteral("A PEÇA ESCOLHIDA NÃO ESTÁ EM PODER DO TECNICO: O ITEM ESTÁ NO STATUS %1 - NADA FOI "
                                "GRAVADO - ESCOLHA OUTRA PEÇA DA LISTA OU VERIFIQUE COM O SEU SUPERVISOR")
-                    .arg(comTexto(*SPS))};
+                    .arg(STATUS_COM_TEXTO(*SPS))};
     // what he still holds stays his: the item is closed only once nothing of it is left with him
     if (!esgota) return {std::nullopt, true, {}};
     // all of it back in the stock, or settled: some of it went to a unit, the rest (if any) back
     const bool devolucao = PSE == PSE_DEVOLUCAO_VENDA_OS || PSE == PSE_DEVOLUCAO_STP;
     if (devolucao && (PSE == PSE_DEVOLUCAO_VENDA_OS || !baixado)) return {SPS_PECA_DEVOLVIDA, false, {}};
     return {STATUS_ENCERRADO, false, {}};
+}
+
+DestinoItemPecas DESTINO_DO_ITEM_STP(long long PSE, const Recordset& item, const Decimal& QTDE)
+{
+    if (item.eof()) return DESTINO_ITEM_PECAS(PSE, std::nullopt, false, true);
+    const std::optional<long long> sps =
+        item["SPS"].ehNulo() ? std::nullopt : std::optional<long long>(item["SPS"].inteiro());
+    return DESTINO_ITEM_PECAS(PSE, sps, !item["QTD_SALDO"].ehNulo() && QTDE >= item["QTD_SALDO"].decimal(), true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -254,14 +257,10 @@ void GRAVAR_LIGACAO_STP_OSVDA(const Valor& IDpSTP, const Valor& QTDE, const Valo
 
 void ENCERRAR_ITEM_STP(const Valor& IDpSTP, long long PSE)
 {
-    Recordset item;
-    {
-        core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral(
-            "SELECT NR_STP, SPS, QTD_SALDO, QTD_BAIXA FROM OSVDA_STP_ARQPEDIDO WHERE IDpSTP = ? AND SIT_REG = 'E' "
-            "FOR UPDATE");
-        item = G_CONEXAO.consultar(G_SQL, {IDpSTP});
-    }
+    const Recordset item =
+        services::consultarMeridano(QStringLiteral("SELECT NR_STP, SPS, QTD_SALDO, QTD_BAIXA FROM OSVDA_STP_ARQPEDIDO "
+                                                   "WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE"),
+                                    {IDpSTP});
     if (item.eof()) return;
     // a Null balance never closes, nor an item a return under way still gives back part of
     if (!item["QTD_SALDO"].ehNulo() && item["QTD_SALDO"].decimal() <= Decimal() && !item["SPS"].ehNulo() &&
