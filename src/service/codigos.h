@@ -130,6 +130,7 @@ inline constexpr long long PSE_ACESSO_ESTOQUE = 1640;      // the stock access, 
 inline constexpr long long PSE_ACESSO_STP = 1641;          // the parts withdrawal
 inline constexpr long long PSE_ACESSO_DESCARTE = 1642;     // the parts write-off
 inline constexpr long long PSE_DEVOLUCAO_VENDA_OS = 1570;  // a return of a service order's parts sale
+inline constexpr long long PSE_DEVOLUCAO_STP = 1571;       // a return of a technician's parts request
 inline constexpr long long PSE_CONSULTA_RMX = 5320;        // the shipment protocol inquiry
 
 // Procedures (PRC) the side and production screens identify themselves with.
@@ -166,5 +167,9 @@ inline constexpr long long CFS_POSICAO_OS = 599;               // the service-or
 // Statuses (SPS) of the parts documents the stock windows write (the sale types and the other
 // statuses are those of documentos_pecas.h).
 inline constexpr long long SPS_PEDIDO_GRAVADO = 120;  // "PEDIDO GRAVADO"
+// The statuses of the parts a technician holds, of his requests' items and his sales' items.
+inline constexpr long long SPS_PECA_COM_TECNICO = 112;  // a request item the technician holds
+inline constexpr long long SPS_PECA_DEVOLVIDA = 121;    // an item whose parts all went back to the stock
+inline constexpr long long SPS_PECA_RETIRADA = 131;     // a sale item the technician may still give back
 
 }  // namespace service

@@ -76,6 +76,10 @@ bool VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(long long TIPO_ESTOQUE, const QString& C
 // look at it). CODIGO_MOVIMENTO: 1 sale, 2 reservation, 9 service-order document, 10 parts
 // request, 50 parts sale, 51 parts request write-off, 99 other exit.
 //
+// DEVOLVER puts the units back on the shelf free (105, of no request and no document, one return
+// link each): code 10 those the request NR_ORIGEM holds (112), code 9 those the document CTRLS
+// NR_ORIGEM consumed (640 live, or 999 written off).
+//
 // False when a book step (BAIXAR, BAIXAR_STP, BAIXAR_OSVDASTP, ESTORNAR_BXSTP, DEVOLVER) finds
 // fewer units than the whole quantity, or none: then nothing changes. "ESTORNAR BAIXA" finding
 // no unit, and a product without a counter row, answer true. A book step the operation does not
@@ -84,5 +88,11 @@ bool MOVIMENTAR_ESTOQUE_PRODUTO(const QString& OPERACAO, const QString& TIPO_EST
                                 const plataforma::Decimal& QTDE, long long CODIGO_MOVIMENTO, long long IDLESTQ,
                                 const QString& SERIE_PECA, const QString& CTRL_INTERNO, long long NR_DOCUMENTO,
                                 const QString& CTRLS, long long NR_ORIGEM);
+
+// How many service units the operation DEVOLVER would find for the product: those the parts
+// request NR_ORIGEM holds (code 10), those the document CTRLS NR_ORIGEM consumed (code 9). Opens
+// and closes the connection.
+long long UNIDADES_PARA_DEVOLVER(long long CODPROD, long long CODIGO_MOVIMENTO, const QString& CTRLS,
+                                 long long NR_ORIGEM);
 
 }  // namespace services

@@ -115,12 +115,15 @@ bool VERIFICAR_STP_PENDENTE(const QString& CODPROD, long long CUS)
 bool VERIFICAR_PRAZO_STP(const QString& CUS)
 {
     const long long prazo = BUSCAR_CONFIGURACAO_GERAL(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("PRZ_STP"));
-    // any item held longer than the term refuses; the oldest one is named
+    // any part held longer than the term refuses, the oldest one named: a live item delivered to
+    // him (112) of which something is still his; a request the central stock has not delivered yet
+    // (120) puts no part in his hands, and nothing of it could be given back
     const Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT I.NR_STP, I.CODPROD, I.QTD_SALDO FROM OSVDA_STP_ARQPEDIDO I "
                        "LEFT JOIN OSVDA_STP H ON H.NR_STP = I.NR_STP "
                        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD "
-                       "WHERE H.SIT_REG = 'E' AND H.CUS = ? AND I.SPS = 120 AND H.DT_EM < ? "
+                       "WHERE H.SIT_REG = 'E' AND H.CUS = ? AND I.SIT_REG = 'E' AND I.SPS = 112 "
+                       "AND (I.QTD_SALDO IS NULL OR I.QTD_SALDO > 0) AND H.DT_EM < ? "
                        "ORDER BY H.DT_EM, P.NOME_PRODUTO, I.IDpSTP LIMIT 1"),
         {plataforma::regras::chaveDeBusca(CUS), plataforma::regras::hoje().addDays(-prazo)});
     if (rs.eof()) return true;

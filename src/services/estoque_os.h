@@ -27,9 +27,9 @@ long long BUSCAR_PRODUTO_POR_PN_CLIENTE(const QString& PN);
 // product (a code that is no number matches nothing).
 bool VERIFICAR_STP_PENDENTE(const QString& CODPROD, long long CUS);
 
-// True when no part of the user's requests (items in 120 of live headers) has stayed with the
-// user longer than the term PRZ_STP of confmrd_revkorvante (0 when it is missing); a refusal
-// names the oldest item held too long.
+// True when no part of the user's requests (live items delivered to him, 112, with something of
+// them still his, of live headers) has stayed with the user longer than the term PRZ_STP of
+// confmrd_revkorvante (0 when it is missing); a refusal names the oldest item held too long.
 bool VERIFICAR_PRAZO_STP(const QString& CUS);
 
 // True when no parts order of the service order still holds the repair: every order in 131 or

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace services {
 
@@ -75,6 +76,19 @@ struct PassoLivro {
     bool ligarDevolucao = false;  // one return-link row per unit
 };
 
+// The service units a return finds: those the request holds (code 10, 112), those the document
+// CTRLS consumed (code 9: as this system's book keeps a sale's units, 640 and live, or written off,
+// 999 and 'F'), or any unit written off (other codes).
+std::pair<QString, Parametros> buscaDevolucao(long long codigo, const QString& ctrls, long long origem)
+{
+    if (codigo == 10) return {QStringLiteral("SIT_REG = 'E' AND NR_STP = ? AND SPS = 112"), {origem}};
+    if (codigo == 9)
+        return {QStringLiteral(
+                    "CTRLS = ? AND NR_CTRLS = ? AND ((SPS = 640 AND SIT_REG = 'E') OR (SPS = 999 AND SIT_REG = 'F'))"),
+                {ctrls, origem}};
+    return {QStringLiteral("SIT_REG = 'F'"), {}};
+}
+
 std::optional<PassoLivro> passoLivro(const QString& op, const QString& tipoTexto, long long codigo, long long idlestq,
                                      const QString& serie, const QString& ctrlInterno, long long documento,
                                      const QString& ctrls, long long origem)
@@ -129,17 +143,11 @@ std::optional<PassoLivro> passoLivro(const QString& op, const QString& tipoTexto
     if (op == QLatin1String("DEVOLVER")) {
         if (plataforma::texto::inteiro(tipoTexto) != ESTOQUE_SERVICO) indefinido(op, tipoTexto, codigo);
         p.livro = SERVICO;
-        p.mudanca = QStringLiteral("CTRLS = '', NR_CTRLS = 0, SPS = 105, SIT_REG = 'E'");
-        if (codigo == 10) {
-            p.busca = QStringLiteral("SIT_REG = 'E' AND NR_STP = ? AND SPS = 112");
-            p.valoresBusca = {origem};
-            p.mudanca = QStringLiteral("CTRLS = '', NR_CTRLS = 0, NR_STP = 0, SPS = 105, SIT_REG = 'E'");
-        } else if (codigo == 9) {
-            p.busca = QStringLiteral("SIT_REG = 'F' AND CTRLS = ? AND NR_CTRLS = ? AND SPS = 999");
-            p.valoresBusca = {ctrls, origem};
-        } else {
-            p.busca = QStringLiteral("SIT_REG = 'F'");
-        }
+        const auto [busca, valores] = buscaDevolucao(codigo, ctrls, origem);
+        p.busca = busca;
+        p.valoresBusca = valores;
+        // a unit back on the shelf is free: held by no request and no document
+        p.mudanca = QStringLiteral("CTRLS = '', NR_CTRLS = 0, NR_STP = 0, SPS = 105, SIT_REG = 'E'");
         p.ligarDevolucao = true;
         return p;
     }
@@ -286,6 +294,17 @@ bool MOVIMENTAR_ESTOQUE_PRODUTO(const QString& OPERACAO, const QString& TIPO_EST
     G_CONEXAO.executar(G_SQL, {CODPROD});
     unidade.commit();
     return true;
+}
+
+long long UNIDADES_PARA_DEVOLVER(long long CODPROD, long long CODIGO_MOVIMENTO, const QString& CTRLS,
+                                 long long NR_ORIGEM)
+{
+    const auto [busca, valores] = buscaDevolucao(CODIGO_MOVIMENTO, CTRLS, NR_ORIGEM);
+    G_SQL = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODPROD = ? AND %2")
+                .arg(QLatin1String(ESTOQUE_DO_TIPO(ESTOQUE_SERVICO)->livro), busca);
+    Parametros p{CODPROD};
+    p.insert(p.end(), valores.begin(), valores.end());
+    return interno::primeiroValor(QStringLiteral("MERIDANO"), p).value_or(Valor(0)).inteiro();
 }
 
 }  // namespace services

@@ -31,7 +31,8 @@ constexpr long long RMR = 91902;
 constexpr long long OS = 91902;
 const QString CTRL = QStringLiteral("P091902");
 
-class EstradaPecas : public estradas::Estrada {
+// The roads of the parts, from the demo user's main window.
+class EstradaDePecas : public estradas::Estrada {
 protected:
     void SetUp() override
     {
@@ -39,6 +40,45 @@ protected:
         entrarComoDemo();
     }
 
+    // Ctrl.Téc › Devolver › the process: QTDE of the origin item ITEM given back (the screen offers
+    // `base`, what the technician still holds of it, when one is given), the return concluded with the
+    // message it ends with.
+    void devolver(const QString& processo, long long item, const QString& qtde, const QString& fim,
+                  const QString& base = {})
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+        auto& b = tela<service::KORVANTE_FRMTECNICO>();
+        telas.aoAbrir(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
+                      [](Form& painel) { clicar(painel, QStringLiteral("BtDevolver")); });
+        telas.aoAbrir(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO"), [&](Form& d) {
+            escolherTexto(d, QStringLiteral("CMBSEL"), processo);
+            digitar(d, QStringLiteral("TXTOBSESRVACAO"), QStringLiteral("FUSIVEL NAO USADO"));
+            clicar(d, QStringLiteral("BtSalvar"));
+            auto* g = d.controleComo<Grade>(QStringLiteral("GRIDDEVOLUCAO"));
+            int linha = 1;
+            while (linha < g->Rows() && g->TextMatrix(linha, 0) != QString::number(item)) ++linha;
+            ASSERT_LT(linha, g->Rows()) << "the part is listed for return";
+            clicarGrade(d, QStringLiteral("GRIDDEVOLUCAO"), linha, 3);
+            if (!base.isEmpty()) EXPECT_EQ(d.legenda(QStringLiteral("LBLQTDE")), base) << "what he still holds of it";
+            digitar(d, QStringLiteral("TXTQTDE"), qtde);
+            clicar(d, QStringLiteral("BTCONFIRMAR"));
+            ASSERT_EQ(d.legenda(QStringLiteral("LBLPROCESSO")), "ADICIONAR");
+            mensagens.esperar(QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - "
+                                             "STATUS 121 PEÇA DEVOLVIDA")
+                                      .arg(d.legenda(QStringLiteral("LBLNR_DEV")), proximaChave("estoque_central")) +
+                                  fim,
+                              OK_SOMENTE | INFORMACAO,
+                              QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+            clicar(d, QStringLiteral("BtConcluir"));
+            clicar(d, QStringLiteral("BtSair"));
+        });
+        clicar(b, QStringLiteral("BTCTRLETECNICO"));
+        clicar(b, QStringLiteral("BTSAIR"));
+    }
+};
+
+class EstradaPecas : public EstradaDePecas {
+protected:
     // The unit's parts sales: each sale's items as "part:status", the sales in their order.
     static QString vendas()
     {
@@ -52,35 +92,13 @@ protected:
     // Ctrl.Téc › Devolver: the unit's first fuse given back to the stock, the return concluded.
     void devolverFusivel()
     {
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
-        auto& b = tela<service::KORVANTE_FRMTECNICO>();
         const long long item =
-            consultar("SELECT MIN(I.IDpOSVDA) AS I FROM osvda_arqpedido I JOIN osvda H ON H.OSVDA = I.OSVDA "
-                      "WHERE H.NR_OS = ? AND I.CODPROD = 88502",
-                      {OS})["I"]
+            consultar(
+                "SELECT MIN(I.IDpOSVDA) AS I FROM osvda_arqpedido I JOIN osvda H ON H.OSVDA = I.OSVDA "
+                "WHERE H.NR_OS = ? AND I.CODPROD = 88502",
+                {OS})["I"]
                 .inteiro();
-        telas.aoAbrir(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
-                      [](Form& painel) { clicar(painel, QStringLiteral("BtDevolver")); });
-        telas.aoAbrir(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO"), [&](Form& d) {
-            escolherTexto(d, QStringLiteral("CMBSEL"), QStringLiteral("DEVOLVER PEÇA OSVDA"));
-            digitar(d, QStringLiteral("TXTOBSESRVACAO"), QStringLiteral("FUSIVEL NAO USADO"));
-            clicar(d, QStringLiteral("BtSalvar"));
-            auto* g = d.controleComo<Grade>(QStringLiteral("GRIDDEVOLUCAO"));
-            int linha = 1;
-            while (linha < g->Rows() && g->TextMatrix(linha, 0) != QString::number(item)) ++linha;
-            ASSERT_LT(linha, g->Rows()) << "the fuse on the unit's sale is listed for return";
-            clicarGrade(d, QStringLiteral("GRIDDEVOLUCAO"), linha, 3);
-            digitar(d, QStringLiteral("TXTQTDE"), QStringLiteral("1"));
-            clicar(d, QStringLiteral("BTCONFIRMAR"));
-            mensagens.esperar(QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - "
-                                             "STATUS 121 PEÇA DEVOLVIDA")
-                                  .arg(d.legenda(QStringLiteral("LBLNR_DEV")), proximaChave("estoque_central")),
-                              OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
-            clicar(d, QStringLiteral("BtConcluir"));
-            clicar(d, QStringLiteral("BtSair"));
-        });
-        clicar(b, QStringLiteral("BTCTRLETECNICO"));
-        clicar(b, QStringLiteral("BTSAIR"));
+        devolver(QStringLiteral("DEVOLVER PEÇA OSVDA"), item, QStringLiteral("1"), QString());
     }
 
     // "Retirar", "Estoque": a resistor from the central stock for the unit, then "Encerrar Pedido".
@@ -129,17 +147,22 @@ TEST_F(EstradaPecas, TwoRequestsAReturnAndAPartFromTheCentralStockThenTheFinish)
         {"bench: the technician starts the repair", [&] { iniciarReparo(CTRL); }, 211, ""},
         {"parts request: a fuse", [&] { stp[0] = pedirPeca(QStringLiteral("fusivel"), QStringLiteral("1")); }, 211, ""},
         {"the central stock delivers it",
-         [&] { passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp[0]}}); }, 211, ""},
+         [&] {
+             passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp[0]}});
+         },
+         211, ""},
         {"withdrawal: the fuse of the first request for the unit",
          [&] { retirarDoPedido(CTRL, stp[0], QStringLiteral("F"), QStringLiteral("1")); }, 211, "88502:131"},
         {"parts request: a second fuse", [&] { stp[1] = pedirPeca(QStringLiteral("fusivel"), QStringLiteral("1")); },
          211, "88502:131"},
         {"the central stock delivers it",
-         [&] { passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp[1]}}); }, 211, "88502:131"},
+         [&] {
+             passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp[1]}});
+         },
+         211, "88502:131"},
         // the first withdrawal's temporary order, left open, counts no second time: two of two
         {"withdrawal: the fuse of the second request",
-         [&] { retirarDoPedido(CTRL, stp[1], QStringLiteral("F"), QStringLiteral("1")); }, 211,
-         "88502:131,88502:131"},
+         [&] { retirarDoPedido(CTRL, stp[1], QStringLiteral("F"), QStringLiteral("1")); }, 211, "88502:131,88502:131"},
         {"Ctrl.Téc › Devolver: one fuse goes back to the stock", [&] { devolverFusivel(); }, 211,
          "88502:121,88502:131"},
         {"Estoque: a resistor straight from the central stock", [&] { resistorDoEstoque(); }, 211,
@@ -158,10 +181,13 @@ TEST_F(EstradaPecas, TwoRequestsAReturnAndAPartFromTheCentralStockThenTheFinish)
          },
          211, "88502:121,88502:131,88503:120"},
         {"the central stock program hands the resistor over",
-         [&] { passoFamilia(QStringLiteral("entregar_pecas_os"), {{"OS", OS}}); }, 211,
-         "88502:121,88502:131,88503:131"},
+         [&] {
+             passoFamilia(QStringLiteral("entregar_pecas_os"), {{"OS", OS}});
+         },
+         211, "88502:121,88502:131,88503:131"},
+        // the fuse given back stays as it closed
         {"bench: the technician finishes the repair", [&] { finalizarReparo(CTRL); }, 400,
-         "88502:999,88502:999,88503:999"},
+         "88502:121,88502:999,88503:999"},
     };
 
     for (const Passo& p : passos) {
@@ -177,6 +203,147 @@ TEST_F(EstradaPecas, TwoRequestsAReturnAndAPartFromTheCentralStockThenTheFinish)
     EXPECT_EQ(contar("osvda_stp", "NR_STP IN (?, ?) AND SPS = 999", {stp[0], stp[1]}), 2);
     EXPECT_EQ(contar("fiscal_lfrelestqserv", "CODPROD = 88503 AND SPS = 640 AND CTRLS = 'OSVDA'"), 1);
     EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {OS}), 1);
+}
+
+// A request of two fuses for one unit, delivered; one given back to the stock from the parts the
+// technician holds (Ctrl.Téc › Devolver › "DEVOLVER PEÇA STP"): the request item stays with him for
+// the other, and the fuse given back is free on the shelf again. Then the other is withdrawn for the
+// unit (the item settled, the request closed), or given back too (the item and the request closed,
+// both fuses free). After every step the fuse's units in the repair stock and its counters are read
+// back: what the step changed in each.
+struct Estoque {
+    // units: free on the shelf, reserved to the request, gone to a unit's parts; counters: on the
+    // shelf (QTD_ER), held by technicians' requests (QTD_STP), in stock (QTD_ATUAL)
+    long long livres, doPedido, naOs, ER, STP, ATUAL;
+    bool operator==(const Estoque&) const = default;
+};
+
+void PrintTo(const Estoque& e, std::ostream* os)
+{
+    *os << "units free " << e.livres << ", of the request " << e.doPedido << ", on a unit " << e.naOs
+        << "; counters QTD_ER " << e.ER << ", QTD_STP " << e.STP << ", QTD_ATUAL " << e.ATUAL;
+}
+
+class EstradaPecaDevolvida : public EstradaDePecas {
+protected:
+    Estoque estoque() const
+    {
+        const auto unidades = [&](const char* condicao, const plataforma::Parametros& valores) {
+            return suporte::contar("fiscal_lfrelestqserv",
+                                   QStringLiteral("CODPROD = 88502 AND SIT_REG = 'E' AND ") + condicao, valores);
+        };
+        const plataforma::db::Recordset c =
+            consultar("SELECT QTD_ER, QTD_STP, QTD_ATUAL FROM sis_produto_estoque_qtde WHERE CODPROD = 88502");
+        const auto inteiro = [&](const char* coluna) {
+            return c[coluna].decimal().paraInteiro(plataforma::Arredondamento::Truncar);
+        };
+        return {unidades("SPS = 105 AND COALESCE(NR_STP, 0) = 0", {}),
+                unidades("SPS = 112 AND NR_STP = ?", {stp}),
+                unidades("SPS IN (639, 640) AND NR_STP = ?", {stp}),
+                inteiro("QTD_ER"),
+                inteiro("QTD_STP"),
+                inteiro("QTD_ATUAL")};
+    }
+    // What the last step changed in the fuse's units and counters.
+    Estoque passo()
+    {
+        const Estoque e = estoque();
+        const Estoque d{e.livres - antes.livres, e.doPedido - antes.doPedido, e.naOs - antes.naOs,
+                        e.ER - antes.ER,         e.STP - antes.STP,           e.ATUAL - antes.ATUAL};
+        antes = e;
+        return d;
+    }
+
+    // The request item: status, returned quantity and balance; and the request's status.
+    QString pedido() const
+    {
+        const plataforma::db::Recordset i = consultar(
+            "SELECT I.SPS, I.QTD_DEV, I.QTD_SALDO, H.SPS AS PEDIDO FROM osvda_stp_arqpedido I "
+            "JOIN osvda_stp H ON H.NR_STP = I.NR_STP WHERE I.NR_STP = ?",
+            {stp});
+        return QStringLiteral("item %1 returned %2 balance %3, request %4")
+            .arg(i["SPS"].texto(), i["QTD_DEV"].texto(), i["QTD_SALDO"].texto(), i["PEDIDO"].texto());
+    }
+
+    // Ctrl.Téc › Devolver › "DEVOLVER PEÇA STP": QTDE of the request's fuse given back, of the `base`
+    // he still holds, the return concluded with the message it ends with.
+    void devolverDoPedido(const QString& qtde, const QString& base, const QString& fim)
+    {
+        const long long item =
+            consultar("SELECT IDpSTP FROM osvda_stp_arqpedido WHERE NR_STP = ?", {stp})["IDpSTP"].inteiro();
+        devolver(QStringLiteral("DEVOLVER PEÇA STP"), item, qtde, fim, base);
+    }
+
+    // The unit received, sent to the laboratory, released to the bench and started; two fuses
+    // asked for and delivered.
+    void pedidoDeDoisEntregue(long long unidade, long long nfe)
+    {
+        passoFamilia(QStringLiteral("receber_unidade"), {{"RMR", unidade},
+                                                         {"OS", unidade},
+                                                         {"NFE", nfe},
+                                                         {"CLIENTE", 1601},
+                                                         {"PRODUTO", 5501},
+                                                         {"VALOR", 1850},
+                                                         {"CONTA", 19}});
+        enviarAoLaboratorio(unidade);
+        liberarParaBancada(unidade, unidade);
+        iniciarReparo(QStringLiteral("P0%1").arg(unidade));
+        ASSERT_EQ(posicao(unidade), 211);
+        stp = pedirPeca(QStringLiteral("fusivel"), QStringLiteral("2"));
+        antes = estoque();
+        passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp}});
+        EXPECT_EQ(pedido(), "item 112 returned 0 balance 2, request 120");
+        EXPECT_EQ(passo(), (Estoque{-2, 2, 0, 0, 2, 0})) << "both reserved to the request, with the technician";
+    }
+
+    static constexpr const char* FICA_COM_O_TECNICO =
+        " - 1 ITEM CONTINUA COM O TECNICO COM O SALDO NÃO DEVOLVIDO - STATUS 112 PEÇA COM O TECNICO";
+
+    Estoque antes{};
+    long long stp = 0;
+};
+
+TEST_F(EstradaPecaDevolvida, OneOfTwoGivenBackTheOtherWithdrawnForTheUnit)
+{
+    pedidoDeDoisEntregue(91903, 16007);
+    ASSERT_FALSE(HasFatalFailure());
+
+    devolverDoPedido(QStringLiteral("1"), QStringLiteral("2"), QString::fromUtf8(FICA_COM_O_TECNICO));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(pedido(), "item 112 returned 1 balance 1, request 120") << "the other fuse stays with the technician";
+    EXPECT_EQ(passo(), (Estoque{1, -1, 0, 1, -1, 1})) << "the fuse given back is on the shelf again";
+
+    retirarDoPedido(QStringLiteral("P091903"), stp, QStringLiteral("F"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(pedido(), "item 999 returned 1 balance 0, request 999") << "settled: one returned, one on the unit";
+    EXPECT_EQ(passo(), (Estoque{0, -1, 1, 0, -1, 0})) << "the other fuse went to the unit";
+    EXPECT_EQ(consultar("SELECT GROUP_CONCAT(I.CODPROD, ':', I.SPS) AS V FROM osvda_arqpedido I "
+                        "JOIN osvda H ON H.OSVDA = I.OSVDA WHERE H.NR_OS = 91903")["V"]
+                  .textoBruto(),
+              "88502:131");
+    EXPECT_EQ(posicao(91903), 211);
+}
+
+TEST_F(EstradaPecaDevolvida, BothGivenBackOneAtATime)
+{
+    pedidoDeDoisEntregue(91904, 16008);
+    ASSERT_FALSE(HasFatalFailure());
+
+    devolverDoPedido(QStringLiteral("1"), QStringLiteral("2"), QString::fromUtf8(FICA_COM_O_TECNICO));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(pedido(), "item 112 returned 1 balance 1, request 120");
+    EXPECT_EQ(passo(), (Estoque{1, -1, 0, 1, -1, 1}));
+
+    devolverDoPedido(QStringLiteral("1"), QStringLiteral("1"), QString());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(pedido(), "item 121 returned 2 balance 0, request 999")
+        << "all given back: the item and the request close";
+    EXPECT_EQ(passo(), (Estoque{1, -1, 0, 1, -1, 1})) << "both fuses free on the shelf, none left with the technician";
+    EXPECT_EQ(estoque().doPedido, 0);
+    EXPECT_EQ(posicao(91904), 211);
 }
 
 // The central stock's delivery of a service order's parts changes nothing, and says so, when no

@@ -293,7 +293,7 @@ TEST_F(Descarte, TwoWorkstationsWritingOffAtOnceTakeTheirOwnItemsAndTheBalanceAs
     };
     const Caso casos[] = {
         {"balance 3: both written", 7001, service::ResultadoDescarte::GRAVADO, "1"},
-        {"balance 1: the second finds none", 7002, service::ResultadoDescarte::SEM_SALDO, "0"},
+        {"balance 1: the second finds the item closed", 7002, service::ResultadoDescarte::RECUSADO, "0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -106,6 +106,11 @@ protected:
     {
         return origem("osvda_stp_arqpedido", "IDpSTP", chave);
     }
+    // The balance of a request item: what the technician still holds of it.
+    static QString saldoStp(long long chave)
+    {
+        return linha("SELECT QTD_SALDO FROM osvda_stp_arqpedido WHERE IDpSTP = ?", {chave})["QTD_SALDO"].texto();
+    }
     static std::pair<QString, QString> itemVenda(long long chave)
     {
         return origem("osvda_arqpedido", "IDpOSVDA", chave);
@@ -205,11 +210,14 @@ TEST_F(Devolucao, AReturnOfRequestPartsFromTheReasonToTheConclusion)
     EXPECT_EQ(i["QTDE"].texto(), "1");
     EXPECT_EQ(i["SPS"].texto(), "121");
     EXPECT_EQ(i["SIT_REG"].texto(), "E");
-    EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"121", "1"})) << "a part returned";
-    EXPECT_FALSE(listadas(d).contains("35811")) << "no longer open for return";
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "1"}))
+        << "one of two returned: the other stays his";
+    EXPECT_EQ(saldoStp(oficina::ITEM_STP_BATERIA), "1");
+    EXPECT_TRUE(listadas(d).contains("35811")) << "still open for the part he holds";
 
     devolver(d, oficina::ITEM_STP_CABO, "1");
-    EXPECT_EQ(itemStp(oficina::ITEM_STP_CABO), (std::pair<QString, QString>{"121", "1"})) << "Null counts as 0";
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_CABO), (std::pair<QString, QString>{"112", "1"})) << "Null counts as 0";
+    EXPECT_FALSE(listadas(d).contains("35812")) << "nothing of it left with him";
     EXPECT_EQ(d.GRIDPEDIDO->Cols(), 7);
     ASSERT_EQ(d.GRIDPEDIDO->Rows(), 3);
     EXPECT_EQ(d.GRIDPEDIDO->TextMatrix(2, 1), "2");
@@ -220,12 +228,14 @@ TEST_F(Devolucao, AReturnOfRequestPartsFromTheReasonToTheConclusion)
     EXPECT_TRUE(d.TABGERAL->TabVisible(Tela::ABA_PRODUTOS));
 
     mensagens.esperar(QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - STATUS 121 "
-                                     "PECA DEVOLVIDA")
+                                     "PECA DEVOLVIDA - 1 ITEM CONTINUA COM O TECNICO COM O SALDO NÃO DEVOLVIDO - "
+                                     "STATUS 112 ITEM COM O TECNICO")
                           .arg(nr)
                           .arg(proximaChave("estoque_central")),
                       OK_SOMENTE | INFORMACAO, TITULO);
     clicar(d, "BtConcluir");
-    EXPECT_TRUE(mensagens.consumido()) << "the conclusion tells the return's number, movement and status";
+    EXPECT_TRUE(mensagens.consumido())
+        << "the conclusion tells the return's number, movement and status, and what stays with the technician";
     EXPECT_EQ(d.LBLPROCESSO->text(), "INICIAR");
     ASSERT_EQ(contar("estoque_central"), 1) << "one movement, whatever the number of items";
     const db::Recordset m = linha("SELECT * FROM estoque_central");
@@ -239,7 +249,15 @@ TEST_F(Devolucao, AReturnOfRequestPartsFromTheReasonToTheConclusion)
     EXPECT_TRUE(m["cMIOE"].ehNulo() && m["TE"].ehNulo());
     EXPECT_EQ(linha("SELECT IDestq FROM estoque_dev WHERE NR_DEV = ?", {nr})["IDestq"].inteiro(),
               m["IDestq"].inteiro());
-    EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA).first, "121") << "the conclusion leaves the origin items";
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA).first, "112") << "he still holds one battery";
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_CABO).first, "121") << "the cable is all back: the item closes";
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 3581")["SPS"].inteiro(), 120) << "the request stays open";
+    // one battery and the cable free on the shelf again, each linked to the return
+    EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 3581 AND SPS = 112 AND CODPROD = 3581"), 1);
+    EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 3581 AND SPS = 112 AND CODPROD = 3582"), 0);
+    EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 0 AND NR_CTRLS = 0 AND SPS = 105 AND CODPROD IN (3581, 3582)"),
+              2);
+    EXPECT_EQ(contar("estoque_dev_relestq", "NR_DEV = ? AND SIT_REG = 'E'", {nr}), 2);
 }
 
 TEST_F(Devolucao, TheSaveNeedsAReasonAndReturnablePartsOfTheUser)
@@ -329,7 +347,8 @@ TEST_F(Devolucao, TheAbortCancelsTheReturnAndTakesTheQuantitiesBack)
     Tela& d = abrirTela();
     const long long nr = salvar(d, STP);
     devolver(d, oficina::ITEM_STP_BATERIA, "1,5");
-    ASSERT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"121", "1,5"}));
+    ASSERT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "1,5"}));
+    EXPECT_EQ(saldoStp(oficina::ITEM_STP_BATERIA), "0,5");
 
     mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_CANCELAR);
     clicar(d, "BtAbortar");
@@ -345,7 +364,9 @@ TEST_F(Devolucao, TheAbortCancelsTheReturnAndTakesTheQuantitiesBack)
     EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 1);
     EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 1);
     EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "0"}));
+    EXPECT_EQ(saldoStp(oficina::ITEM_STP_BATERIA), "2") << "the balance given back with it";
     EXPECT_EQ(contar("estoque_central"), 0);
+    EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 3581 AND SPS = 112"), 3) << "no unit moved";
 }
 
 TEST_F(Devolucao, CancelAndTheCloseBoxAskBeforeLeavingASavedReturn)
@@ -393,7 +414,9 @@ TEST_F(Devolucao, ServiceOrderPartsOfTheTechnicianWithTheirRequests)
     EXPECT_EQ(d.LBLQTDE->text(), "2") << "issued less returned";
     digitar(d, "TXTQTDE", "2");
     clicar(d, "BTCONFIRMAR");
-    EXPECT_EQ(itemVenda(oficina::ITEM_VENDA_CABO), (std::pair<QString, QString>{"121", "3"}));
+    EXPECT_EQ(itemVenda(oficina::ITEM_VENDA_CABO), (std::pair<QString, QString>{"131", "3"}))
+        << "closed only when the return is concluded";
+    EXPECT_FALSE(listadas(d).contains("35831")) << "nothing of it left with him";
     EXPECT_EQ(linha("SELECT CTRL FROM estoque_dev_arqpedido WHERE NR_DEV = ?", {nr})["CTRL"].texto(), "IDpOSVDA");
     EXPECT_EQ(itemVenda(oficina::ITEM_VENDA_TECNICO_2).first, "131");
 
@@ -409,9 +432,13 @@ TEST_F(Devolucao, AnItemTakenMeanwhileIsNotReturnedTwice)
     const long long nr = salvar(d, STP);
     escolherItem(d, oficina::ITEM_STP_BATERIA);
     // another workstation returned it first
-    executar("UPDATE osvda_stp_arqpedido SET SPS = 121, QTD_DEV = 2 WHERE IDpSTP = 35811");
+    executar("UPDATE osvda_stp_arqpedido SET SPS = 121, QTD_DEV = 2, QTD_SALDO = 0 WHERE IDpSTP = 35811");
     digitar(d, "TXTQTDE", "1");
-    mensagens.esperar(SEM_ITENS, OK_SOMENTE | INFORMACAO, TITULO);
+    mensagens.esperar(
+        QStringLiteral("A PEÇA ESCOLHIDA NÃO ESTÁ EM PODER DO TECNICO: O ITEM ESTÁ NO STATUS 121 PECA "
+                       "DEVOLVIDA - NADA FOI GRAVADO - ESCOLHA OUTRA PEÇA DA LISTA OU VERIFIQUE COM O SEU "
+                       "SUPERVISOR"),
+        OK_SOMENTE | INFORMACAO, TITULO);
     clicar(d, "BTCONFIRMAR");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ?", {nr}), 0);
@@ -483,12 +510,13 @@ TEST_P(FalhaOrigemDevolucao, IsReportedUnderTheMovesOwnCode)
 
 INSTANTIATE_TEST_SUITE_P(Passos, FalhaOrigemDevolucao,
                          ::testing::Values(FalhaOrigem{"Return", false, {"112", "0"}},
-                                           FalhaOrigem{"Abort", true, {"121", "1"}}),
+                                           FalhaOrigem{"Abort", true, {"112", "1"}}),
                          [](const ::testing::TestParamInfo<FalhaOrigem>& i) { return std::string(i.param.nome); });
 
-// The records on their own: quantities with a decimal part, the abort of what another step moved on,
-// and a concluded return, which no abort touches.
-TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsReturned)
+// The records on their own: quantities with a decimal part, what the stock still holds for the
+// returns under way, the abort of what another step moved on, and a concluded return, which no
+// abort touches.
+TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsOpen)
 {
     using namespace service;
     executar("UPDATE osvda_stp_arqpedido SET QTD_DEV = 2, QTD_SALDO = 5 WHERE IDpSTP = 35811");
@@ -497,30 +525,157 @@ TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsReturned)
 
     const long long nr = GRAVAR_ESTOQUE_DEV(10, QStringLiteral("D'AGUA"));
     EXPECT_EQ(linha("SELECT OBSERVACAO FROM estoque_dev WHERE NR_DEV = ?", {nr})["OBSERVACAO"].texto(), "D'AGUA");
-    ASSERT_TRUE(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal::dePonto("1.5")));
-    EXPECT_EQ(itemStp(35811).second, "3,5");
-    EXPECT_FALSE(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(1))) << "already at 121";
-    ASSERT_TRUE(DEVOLVER_ITEM(stp, nr, 35812, 3582, Decimal(1)));
+    ASSERT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal::dePonto("1.5")), std::nullopt);
+    EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "3,5"}));
+    EXPECT_EQ(saldoStp(35811), "3,5");
+    // the request holds two batteries: 1,5 of them are on their way back already
+    EXPECT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(1)),
+              std::optional<QString>(QStringLiteral(
+                  "AS PEÇAS 3581 DO ITEM NÃO ESTÃO MAIS NO ESTOQUE DE REPARO EM NOME DO PEDIDO STP NR 3581 (HÁ 2) - "
+                  "NADA FOI GRAVADO - CONCLUA OU ABORTE NA BANCADA O PEDIDO QUE AS RETIROU, OU INFORME AO SEU "
+                  "SUPERVISOR")));
+    EXPECT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(4)),
+              std::optional<QString>(QStringLiteral("A QUANTIDADE INFORMADA E MAIOR QUE A  EXISTENTE  DO PRODUTO")));
+    ASSERT_EQ(DEVOLVER_ITEM(stp, nr, 35812, 3582, Decimal(1)), std::nullopt);
     EXPECT_EQ(
         consultar("SELECT GROUP_CONCAT(ITEM ORDER BY ITEM) AS I FROM estoque_dev_arqpedido WHERE NR_DEV = ?", {nr})["I"]
             .texto(),
         "1,2");
     // the cable's request item was closed meanwhile
     executar("UPDATE osvda_stp_arqpedido SET SPS = 999 WHERE IDpSTP = 35812");
-    EXPECT_EQ(ABORTAR_DEVOLUCAO(nr), std::optional<long long>(2)) << "both items taken back";
+    EXPECT_EQ(ABORTAR_DEVOLUCAO(nr), std::optional<long long>(2));
     EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "2"}));
-    EXPECT_EQ(itemStp(35812), (std::pair<QString, QString>{"999", "1"}));
+    EXPECT_EQ(saldoStp(35811), "5");
+    EXPECT_EQ(itemStp(35812), (std::pair<QString, QString>{"999", "1"})) << "a closed item stays as it closed";
     EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 2);
     EXPECT_EQ(ABORTAR_DEVOLUCAO(nr), std::nullopt);
     EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "2"})) << "an aborted return is left alone";
 
     const long long concluida = GRAVAR_ESTOQUE_DEV(10, {});
     EXPECT_TRUE(linha("SELECT OBSERVACAO FROM estoque_dev WHERE NR_DEV = ?", {concluida})["OBSERVACAO"].ehNulo());
-    ASSERT_TRUE(DEVOLVER_ITEM(stp, concluida, 35811, 3581, Decimal(1)));
-    const long long IDestq = CONCLUIR_DEVOLUCAO(concluida);
+    ASSERT_EQ(DEVOLVER_ITEM(stp, concluida, 35811, 3581, Decimal(1)), std::nullopt);
+    const ConclusaoDevolucao c = CONCLUIR_DEVOLUCAO(concluida);
+    EXPECT_TRUE(c.recusa.isEmpty()) << c.recusa.toStdString();
+    EXPECT_EQ(c.emAberto, 1);
     EXPECT_EQ(ABORTAR_DEVOLUCAO(concluida), std::nullopt);
-    EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'E' AND IDestq = ?", {concluida, IDestq}), 1);
-    EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"121", "3"}));
+    EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'E' AND IDestq = ?", {concluida, c.IDestq}), 1);
+    EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "3"}));
+    EXPECT_EQ(CONCLUIR_DEVOLUCAO(concluida).recusa,
+              QStringLiteral("A DEVOLUÇÃO NR >> %1 NÃO ESTÁ MAIS EM ABERTO, JÁ FOI CONCLUIDA OU ABORTADA - NADA FOI "
+                             "GRAVADO - INICIE UMA NOVA DEVOLUÇÃO")
+                  .arg(concluida));
+}
+
+// What the conclusion does with each origin item and its units: the units given back go back on the
+// shelf free, out of the request or the sale that held them, with the stock counters of the return;
+// an item closes once nothing of it is left with the technician (all given back: 121; part of it
+// went to a unit: 999), and its request once none of its items is open. Request 3590 holds one item
+// of two batteries (its two units reserved); the sale 3591 one battery (its unit consumed).
+TEST_F(Devolucao, TheConclusionPutsThePartsBackAndClosesWhatIsSpent)
+{
+    using namespace service;
+    struct Caso {
+        const char* nome;
+        const char* antes;  // run after the fixture (the item as the steps before left it)
+        long long processo, chave;
+        const char* qtde;
+        long long spsItem, spsPedido;
+        long long livres;  // units back on the shelf
+        long long emAberto;
+    };
+    const Caso casos[] = {
+        {"one of two: the other stays his", "", 1571, 35901, "1", 112, 120, 1, 1},
+        {"both: the item and the request close", "", 1571, 35901, "2", 121, 999, 2, 0},
+        {"the last one after one went to a unit",
+         "UPDATE osvda_stp_arqpedido SET QTD_SALDO = 1, QTD_BAIXA = 1 WHERE IDpSTP = 35901; "
+         "UPDATE fiscal_lfrelestqserv SET SPS = 640, CTRLS = 'OSVDA', NR_CTRLS = 3591 WHERE NR_STP = 3590 LIMIT 1",
+         1571, 35901, "1", 999, 999, 1, 0},
+        {"the sale's one battery", "", 1570, 35911, "1", 121, 120, 1, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM osvda_stp WHERE NR_STP = 3590");
+        executar("DELETE FROM osvda_stp_arqpedido WHERE NR_STP = 3590");
+        executar("DELETE FROM osvda WHERE OSVDA = 3591");
+        executar("DELETE FROM osvda_arqpedido WHERE OSVDA = 3591");
+        executar("DELETE FROM fiscal_lfrelestqserv WHERE NR_STP = 3590 OR NR_CTRLS = 3591 OR CODPROD = 3589");
+        executar("DELETE FROM sis_produto_estoque_qtde WHERE CODPROD = 3589");
+        executar("INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, SPS, SIT_REG) VALUES (3590, 10, 7, 120, 'E')");
+        executar(
+            "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+            "QTD_SALDO, SPS, SIT_REG) VALUES (35901, 3590, 1, 3589, 2, 0, 2, 0, 2, 112, 'E')");
+        executar("INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CUS, SPS, SIT_REG) VALUES (3591, 1002, 9, 7, 131, 'E')");
+        executar(
+            "INSERT INTO osvda_arqpedido (IDpOSVDA, OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+            "QTD_SALDO, "
+            "SPS, SIT_REG) VALUES (35911, 3591, 1, 3589, 1, 0, 1, 0, 0, 131, 'E')");
+        executar(
+            "INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES "
+            "(3589, 3590, 112, 'E', '', 0), (3589, 3590, 112, 'E', '', 0), (3589, 0, 640, 'E', 'OSVDA', 3591)");
+        executar(
+            "INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ER, QTD_ATUAL, QTD_STP, QTD_PEDIDO, QTD_RSVA, SIT_REG) "
+            "VALUES (3589, 5, 5, 2, 0, 0, 'E')");
+        for (const QString& sql : QString::fromUtf8(c.antes).split(QStringLiteral("; "), Qt::SkipEmptyParts))
+            executar(sql);
+        const long long nr = GRAVAR_ESTOQUE_DEV(c.processo == 1571 ? 10 : 9, QStringLiteral("SOBRA"));
+        ASSERT_EQ(DEVOLVER_ITEM(*PROCESSO_DEVOLUCAO(c.processo), nr, c.chave, 3589, Decimal::dePonto(c.qtde)),
+                  std::nullopt);
+        const ConclusaoDevolucao r = CONCLUIR_DEVOLUCAO(nr);
+        ASSERT_TRUE(r.recusa.isEmpty()) << r.recusa.toStdString();
+        EXPECT_EQ(r.emAberto, c.emAberto);
+        const char* tabela = c.processo == 1571 ? "osvda_stp_arqpedido" : "osvda_arqpedido";
+        const char* chave = c.processo == 1571 ? "IDpSTP" : "IDpOSVDA";
+        EXPECT_EQ(
+            linha(QStringLiteral("SELECT SPS FROM %1 WHERE %2 = ?").arg(tabela, chave), {c.chave})["SPS"].inteiro(),
+            c.spsItem);
+        EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 3590")["SPS"].inteiro(), c.spsPedido);
+        EXPECT_EQ(
+            contar("fiscal_lfrelestqserv",
+                   "CODPROD = 3589 AND SPS = 105 AND NR_STP = 0 AND NR_CTRLS = 0 AND CTRLS = '' AND SIT_REG = 'E'"),
+            c.livres);
+        EXPECT_EQ(contar("estoque_dev_relestq", "NR_DEV = ?", {nr}), c.livres) << "one return link a unit";
+        const db::Recordset q =
+            linha("SELECT QTD_ER, QTD_ATUAL, QTD_STP FROM sis_produto_estoque_qtde WHERE CODPROD = 3589");
+        EXPECT_EQ(q["QTD_ER"].decimal(), Decimal(5) + Decimal::dePonto(c.qtde)) << "back on the shelf";
+        EXPECT_EQ(q["QTD_ATUAL"].decimal(), Decimal(5) + Decimal::dePonto(c.qtde));
+        EXPECT_EQ(q["QTD_STP"].decimal(), c.processo == 1571 ? Decimal(2) - Decimal::dePonto(c.qtde) : Decimal(2))
+            << "no longer held by the request";
+    }
+}
+
+// A return under way holds its item open: the settlement of a withdrawal that spends the rest does
+// not close it, so that the abort gives the technician back what he kept; the conclusion closes it,
+// part of it on a unit (999). The stock no longer holding the units (withdrawn for a unit meanwhile)
+// refuses the conclusion with nothing written.
+TEST_F(Devolucao, AReturnUnderWayHoldsItsItemOpenAndNeedsItsUnits)
+{
+    using namespace service;
+    const ProcessoDevolucao& stp = *PROCESSO_DEVOLUCAO(1571);
+    const long long nr = GRAVAR_ESTOQUE_DEV(10, QStringLiteral("SOBRA"));
+    ASSERT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(1)), std::nullopt);
+    {
+        db::UnidadeTrabalho unidade;
+        BAIXAR_ITEM_STP(35811, Decimal(1));
+        ENCERRAR_ITEM_STP(35811, PSE_ACESSO_STP);
+        unidade.commit();
+    }
+    EXPECT_EQ(itemStp(35811).first, "112") << "the return under way still gives part of it back";
+    EXPECT_EQ(saldoStp(35811), "0");
+
+    // the withdrawal took the request's other battery to a unit meanwhile: one is left for the return
+    executar("UPDATE fiscal_lfrelestqserv SET SPS = 639 WHERE NR_STP = 3581 AND CODPROD = 3581 AND SPS = 112 LIMIT 2");
+    EXPECT_EQ(CONCLUIR_DEVOLUCAO(nr).recusa,
+              QStringLiteral("AS PEÇAS 3581 DO ITEM NÃO ESTÃO MAIS NO ESTOQUE DE REPARO EM NOME DO PEDIDO STP NR 3581 "
+                             "(HÁ 0) - NADA FOI GRAVADO - CONCLUA OU ABORTE NA BANCADA O PEDIDO QUE AS RETIROU, OU "
+                             "INFORME AO SEU SUPERVISOR"));
+    EXPECT_EQ(contar("estoque_central"), 0);
+    EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND IDestq IS NULL AND SIT_REG = 'E'", {nr}), 1);
+    executar("UPDATE fiscal_lfrelestqserv SET SPS = 112 WHERE NR_STP = 3581 AND CODPROD = 3581 AND SPS = 639 LIMIT 1");
+
+    const ConclusaoDevolucao c = CONCLUIR_DEVOLUCAO(nr);
+    ASSERT_TRUE(c.recusa.isEmpty()) << c.recusa.toStdString();
+    EXPECT_EQ(c.fechados, 1);
+    EXPECT_EQ(itemStp(35811).first, "999") << "spent: one given back, one on a unit";
 }
 
 TEST_F(Devolucao, TheWorkflowGridListsTheLiveEntriesOfProcesses176To179)
@@ -571,9 +726,13 @@ TEST_F(DevolucaoDemo, TheDemoUserReturnsAPartOfEachKind)
             digitar(d, "TXTQTDE", "1");
             clicar(d, "BTCONFIRMAR");
             ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
+            // one of two given back: the other stays his, at the status of his parts
             mensagens.esperar(QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - "
-                                             "STATUS 121 PEÇA DEVOLVIDA")
-                                  .arg(d.LBLNR_DEV->text(), proximaChave("estoque_central")),
+                                             "STATUS 121 PEÇA DEVOLVIDA - 1 ITEM CONTINUA COM O TECNICO COM O SALDO "
+                                             "NÃO DEVOLVIDO - STATUS %3")
+                                  .arg(d.LBLNR_DEV->text(), proximaChave("estoque_central"),
+                                       processo == OSVDA ? QStringLiteral("131 PEÇA RETIRADA DO STP")
+                                                         : QStringLiteral("112 PEÇA COM O TECNICO")),
                               OK_SOMENTE | INFORMACAO, TITULO);
             clicar(d, "BtConcluir");
         }
@@ -584,6 +743,7 @@ TEST_F(DevolucaoDemo, TheDemoUserReturnsAPartOfEachKind)
     EXPECT_EQ(mensagens.mostradas().size(), 2u);
     EXPECT_EQ(contar("estoque_dev", "CUS = 1 AND IDestq IS NOT NULL"), 2);
     EXPECT_EQ(contar("estoque_central", "CTRL = 'DEV' AND CRS = 1"), 2);
+    EXPECT_EQ(contar("estoque_dev_relestq", "SIT_REG = 'E'"), 2) << "a unit of each back on the shelf";
 }
 
 }  // namespace

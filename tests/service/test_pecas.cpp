@@ -5,9 +5,11 @@
 
 #include "bancada_teste.h"
 
+#include "service/codigos.h"
 #include "service/parts/KORVANTE_FRMSTPECA.h"
 #include "service/parts/documentos_pecas.h"
 #include "services/estoque.h"
+#include "services/estoque_os.h"
 #include "support/outra_estacao.h"
 
 #include "core/sessao.h"
@@ -331,8 +333,8 @@ TEST_F(Pecas, AnItemClosesWhenSpentAndItsRequestWhenNoItemHoldsABalance)
         executar(QStringLiteral("UPDATE osvda_stp_arqpedido SET SPS = 112, QTD_SALDO = %1 WHERE IDpSTP = 7002")
                      .arg(QLatin1String(c.saldo2)));
         executar("UPDATE osvda_stp SET SPS = 120 WHERE NR_STP = 700");
-        service::ENCERRAR_ITEM_STP(700, 501);
-        service::ENCERRAR_ITEM_STP(700, 502);
+        service::ENCERRAR_ITEM_STP(7001, service::PSE_ACESSO_STP);
+        service::ENCERRAR_ITEM_STP(7002, service::PSE_ACESSO_STP);
         EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["SPS"].inteiro(), c.sps1);
         EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7002")["SPS"].inteiro(), c.sps2);
         EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), c.spsPedido);
@@ -354,8 +356,47 @@ TEST_F(Pecas, TwoWorkstationsSettlingOneItemBothCount)
 
 // --- the parts request screen
 
+// The refusal of technician 7's part of request 699, held beyond the term of 7 days.
+void esperarPrazo(suporte::RoteiroMensagens& mensagens)
+{
+    mensagens.esperar(
+        QStringLiteral(
+            "O PEDIDO NÃO PODE SER REALIZADO ,POIS EXISTE PEÇAS EM SEU PODER ,A UM TEMPO MAIOR DO QUE O "
+            "PERMITIDO ,POR FAVOR FAÇA O PROCESSO DE DEVOLUÇÃO DAS PEÇAS DO PEDIDO 699 |||||||-QTDE  1 - 502 "
+            "- 502 ||||||| APOS A DEVOLUÇÃO OU O CONSUMO DESTE ITEM ,O SISTEMA LHE IRA PERMITIR RETIRAR NOVAS "
+            "PEÇAS EM SEU NOME ,PORTANTO E MUITO IMPORTANTE ,PEDIDOS DE STP PODEM FICAR NO MAXIMO DE 7 DIAS "
+            "COM O TECNICO !!!!!!!!!!!!!!!!"),
+        OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+}
+
+// A request the central stock has not delivered yet puts nothing in the technician's hands; one
+// he holds parts of beyond the term refuses a new request, until he gives them back or uses them.
+TEST_F(Pecas, OnlyPartsHeldBeyondTheTermRefuseANewRequest)
+{
+    struct Caso {
+        const char* nome;
+        const char* antes;
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"waiting for the central stock", "UPDATE osvda_stp_arqpedido SET SPS = 120 WHERE IDpSTP = 6991", false},
+        {"held", "UPDATE osvda_stp_arqpedido SET SPS = 112 WHERE IDpSTP = 6991", true},
+        {"all given back", "UPDATE osvda_stp_arqpedido SET SPS = 121, QTD_SALDO = 0 WHERE IDpSTP = 6991", false},
+        {"what he holds given back", "UPDATE osvda_stp_arqpedido SET SPS = 112, QTD_SALDO = 0 WHERE IDpSTP = 6991",
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(c.antes);
+        if (c.recusa) esperarPrazo(mensagens);
+        EXPECT_EQ(services::VERIFICAR_PRAZO_STP("7"), !c.recusa);
+        EXPECT_TRUE(mensagens.consumido());
+    }
+}
+
 TEST_F(Pecas, ATechnicianHoldingPartsBeyondTheTermIsRefusedANewRequest)
 {
+    executar("UPDATE osvda_stp_arqpedido SET SPS = 112 WHERE IDpSTP = 6991");
     KORVANTE_FRMSTPECA& s = abrirPedido("7");
     EXPECT_EQ(s.LBLFORMULARIO->text(), "STP SOLICITA PECA");
     EXPECT_EQ(G_FORM_ATUAL, "STP SOLICITA PECA");
@@ -367,14 +408,7 @@ TEST_F(Pecas, ATechnicianHoldingPartsBeyondTheTermIsRefusedANewRequest)
     EXPECT_EQ(s.LBLNR_STP->text(), "NOVO");
     EXPECT_EQ(s.LBLVENDA->text(), "SOLICITACAO TECNICA");
     EXPECT_EQ(s.LBLAJUDA->text(), QStringLiteral("INFORME OS DADOS BASICO PARA INICIAR A SOLICITAÇÃO DE PEÇA."));
-    mensagens.esperar(
-        QStringLiteral(
-            "O PEDIDO NÃO PODE SER REALIZADO ,POIS EXISTE PEÇAS EM SEU PODER ,A UM TEMPO MAIOR DO QUE O "
-            "PERMITIDO ,POR FAVOR FAÇA O PROCESSO DE DEVOLUÇÃO DAS PEÇAS DO PEDIDO 699 |||||||-QTDE  1 - 502 "
-            "- 502 ||||||| APOS A DEVOLUÇÃO OU O CONSUMO DESTE ITEM ,O SISTEMA LHE IRA PERMITIR RETIRAR NOVAS "
-            "PEÇAS EM SEU NOME ,PORTANTO E MUITO IMPORTANTE ,PEDIDOS DE STP PODEM FICAR NO MAXIMO DE 7 DIAS "
-            "COM O TECNICO !!!!!!!!!!!!!!!!"),
-        OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    esperarPrazo(mensagens);
     clicar(s, "BtSalvar");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(s.LBLPROCESSO->text(), "NOVO");

@@ -322,7 +322,8 @@ TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
 TEST_F(Retirada, AnEarlierClosedWithdrawalCountsOnceAgainstTheAuthorisation)
 {
     executar("INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, SPS, SIT_REG) VALUES (3971, 1001, 9, 131, 'E')");
-    executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3971, 1, 3961, 1, 131, 'E')");
+    executar(
+        "INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3971, 1, 3961, 1, 131, 'E')");
     executar(
         "INSERT INTO zxtemp_osvda (PedServ, NR_OS, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
         "(3976, 1001, 10, 7, '2026-12-16', '14:00:00', 129, 'E')");
@@ -361,6 +362,22 @@ TEST_F(Retirada, ARefusedStockMoveLeavesNoItem)
     const service::RetiradaStp r = retiradaDe(3977, 39601, 1);
     const Decimal stp = comprometida();
     EXPECT_EQ(service::GRAVAR_RETIRADA_STP(r), service::ResultadoRetirada::ESTOQUE_RECUSADO);
+    EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 3977"), 0);
+    EXPECT_EQ(comprometida(), stp);
+    EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_CTRLS = 3977"), 0);
+}
+
+// A request item no longer the technician's (given back or settled meanwhile) is not withdrawn: the
+// window shows why and what to do, and nothing is written.
+TEST_F(Retirada, AnItemClosedMeanwhileIsRefusedWithNothingWritten)
+{
+    executar("UPDATE osvda_stp_arqpedido SET SPS = 121 WHERE IDpSTP = 39601");
+    const Decimal stp = comprometida();
+    QString recusa;
+    EXPECT_EQ(service::GRAVAR_RETIRADA_STP(retiradaDe(3977, 39601, 1), &recusa), service::ResultadoRetirada::RECUSADA);
+    EXPECT_EQ(recusa, QStringLiteral("A PEÇA ESCOLHIDA NÃO ESTÁ EM PODER DO TECNICO: O ITEM ESTÁ NO STATUS 121 PEÇA "
+                                     "DEVOLVIDA - NADA FOI GRAVADO - ESCOLHA OUTRA PEÇA DA LISTA OU VERIFIQUE COM O "
+                                     "SEU SUPERVISOR"));
     EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 3977"), 0);
     EXPECT_EQ(comprometida(), stp);
     EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_CTRLS = 3977"), 0);

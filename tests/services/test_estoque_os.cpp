@@ -123,14 +123,17 @@ TEST_F(EstoqueOs, PartsHeldLongerThanTheTermRefuseANewRequest)
         "INSERT INTO OSVDA_STP (NR_STP, CUS, DT_EM, SPS, SIT_REG) VALUES "
         "(80, 3, '2026-12-12', 120, 'E'), (81, 3, '2026-12-01', 120, 'X'), (82, 3, '2026-12-11', 120, 'E'), "
         "(83, 3, '2026-12-01', 120, 'E')");
+    // the parts delivered to him (112); an item given back (121), or one the central stock has not
+    // delivered yet (120), is no part in his hands
     suporte::executar(
-        "INSERT INTO OSVDA_STP_ARQPEDIDO (NR_STP, ITEM, CODPROD, QTD_SALDO, SPS) VALUES "
-        "(80, 1, 10, 1, 120), (81, 1, 10, 1, 120), (83, 1, 10, 4, 121)");
+        "INSERT INTO OSVDA_STP_ARQPEDIDO (NR_STP, ITEM, CODPROD, QTD_SALDO, SPS, SIT_REG) VALUES "
+        "(80, 1, 10, 1, 112, 'E'), (81, 1, 10, 1, 112, 'E'), (83, 1, 10, 4, 121, 'E'), (83, 2, 10, 1, 120, 'E')");
     EXPECT_TRUE(VERIFICAR_PRAZO_STP("3"));
 
     // 6 days ago, and the item is later in name order than the one kept 5 days
     suporte::executar(
-        "INSERT INTO OSVDA_STP_ARQPEDIDO (NR_STP, ITEM, CODPROD, QTD_SALDO, SPS) VALUES (82, 1, 11, 2, 120)");
+        "INSERT INTO OSVDA_STP_ARQPEDIDO (NR_STP, ITEM, CODPROD, QTD_SALDO, SPS, SIT_REG) VALUES "
+        "(82, 1, 11, 2, 112, 'E')");
     mensagens.esperar(mensagemPrazo("82", "2", "11", 5), OK_SOMENTE | INFORMACAO, TITULO);
     EXPECT_FALSE(VERIFICAR_PRAZO_STP("3"));
     EXPECT_TRUE(VERIFICAR_PRAZO_STP("4"));

@@ -47,6 +47,14 @@ void carregarDevolucao()
         executar(
             "INSERT INTO osvda_stp_arqpedido_reldados (IDpSTP, QTDE, IDpOSVDA, SPS, SIT_REG) VALUES "
             "(35812, 1, 35831, 131, 'E')");
+        // the units in the repair stock: those the requests hold for the technicians, and those the
+        // sales consumed
+        executar(
+            "INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES "
+            "(3581, 3581, 112, 'E', '', 0), (3581, 3581, 112, 'E', '', 0), (3582, 3581, 112, 'E', '', 0), "
+            "(3581, 3582, 112, 'E', '', 0), (3582, 3581, 640, 'E', 'OSVDA', 3583), (3582, 3581, 640, 'E', 'OSVDA', "
+            "3583), "
+            "(3581, 0, 640, 'E', 'OSVDA', 3584)");
     });
 }
 

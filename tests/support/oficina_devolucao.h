@@ -13,6 +13,8 @@
 // Technician 7's parts sale 3583 of order 1002: item 35831 (1, part 3582, 3 issued, 1 returned,
 //   written off 0, at 131) linked to request item 35812. Technician 8's sale 3584 of order 1003:
 //   item 35841 (part 3581, 1 issued, at 131).
+// The repair stock's units: request 3581 holds two of part 3581 and one of 3582 (112), request 3582
+//   one of 3581; sale 3583 consumed two of 3582 (640, from request 3581), sale 3584 one of 3581.
 
 namespace oficina {
 

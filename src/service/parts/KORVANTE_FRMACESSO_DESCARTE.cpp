@@ -220,10 +220,15 @@ void KORVANTE_FRMACESSO_DESCARTE::GRAVAR_DESCARTE()
         d.TE = LBLTE->text();
         d.cVDA = numeroDe(LBLcVDA);
         long long chave = 0;
-        switch (service::GRAVAR_DESCARTE(d, &chave)) {
+        QString recusa;
+        switch (service::GRAVAR_DESCARTE(d, &chave, &recusa)) {
             case ResultadoDescarte::GRAVADO:
                 LBLIDpOSVDA->setText(QString::number(chave));
                 irPara("ADICIONAR");
+                break;
+            case ResultadoDescarte::RECUSADO:
+                mensagem(recusa, OK_SOMENTE | INFORMACAO,
+                         QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
                 break;
             case ResultadoDescarte::SEM_SALDO:
                 mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA"));

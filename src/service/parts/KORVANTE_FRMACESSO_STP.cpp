@@ -244,7 +244,13 @@ void KORVANTE_FRMACESSO_STP::GRAVAR_OSVDA_ARQPEDIDO()
         r.SPS = numeroDe(LBLSPS_NEW);
         r.TE = LBLTE->text();
         r.cVDA = numeroDe(LBLcVDA);
-        if (GRAVAR_RETIRADA_STP(r) == ResultadoRetirada::ESTOQUE_RECUSADO) {
+        QString recusa;
+        const ResultadoRetirada resultado = GRAVAR_RETIRADA_STP(r, &recusa);
+        if (resultado == ResultadoRetirada::RECUSADA) {
+            mensagem(recusa, OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM);
+            return;
+        }
+        if (resultado == ResultadoRetirada::ESTOQUE_RECUSADO) {
             mensagem(QString::fromUtf8(FALHA_ESTOQUE_ITEM));
             return;
         }

@@ -424,7 +424,13 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BtConcluir_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_ESTOQUE_CENTRAL();
-        mensagem(MSG_DEVOLUCAO_CONCLUIDA(numeroDe(LBLNR_DEV), numeroDe(LBLIDEstq)), OK_SOMENTE | INFORMACAO, TITULO);
+        if (!conclusao_.recusa.isEmpty()) {
+            // nothing was written: the return stays on the screen, to abort or to conclude later
+            mensagem(conclusao_.recusa, OK_SOMENTE | INFORMACAO, TITULO);
+            LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
+            return;
+        }
+        mensagem(MSG_DEVOLUCAO_CONCLUIDA(numeroDe(LBLNR_DEV), conclusao_), OK_SOMENTE | INFORMACAO, TITULO);
         BTCANCELAR_Click();
     });
 }
@@ -500,10 +506,13 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::GRAVAR_ESTOQUE_DEV_ARQPEDIDO()
         ATUALIZAR_STATUS_MERIDANO();
         const ProcessoDevolucao* p = processo();
         const Decimal qtde = texto::numero(TXTQTDE->text());
-        if (!p || !DEVOLVER_ITEM(*p, numeroDe(LBLNR_DEV), numeroDe(LBLIDpedido),
-                                 plataforma::regras::chaveDeBusca(LBLCODPROD->text()), qtde)) {
-            // the item left its open status meanwhile: nothing was written
-            mensagem(SEM_ITENS, OK_SOMENTE | INFORMACAO, TITULO);
+        const std::optional<QString> recusa =
+            p ? DEVOLVER_ITEM(*p, numeroDe(LBLNR_DEV), numeroDe(LBLIDpedido),
+                              plataforma::regras::chaveDeBusca(LBLCODPROD->text()), qtde)
+              : std::optional<QString>(SEM_ITENS);
+        if (recusa) {
+            // the item moved meanwhile, or its parts are no longer in the stock: nothing was written
+            mensagem(*recusa, OK_SOMENTE | INFORMACAO, TITULO);
             G_VER = QStringLiteral("VER");
         }
     });
@@ -511,8 +520,10 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::GRAVAR_ESTOQUE_DEV_ARQPEDIDO()
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::GRAVAR_ESTOQUE_CENTRAL()
 {
-    trap("K-0375-00030", "GRAVAR_ESTOQUE_CENTRAL",
-         [this] { LBLIDEstq->setText(QString::number(CONCLUIR_DEVOLUCAO(numeroDe(LBLNR_DEV)))); });
+    trap("K-0375-00030", "GRAVAR_ESTOQUE_CENTRAL", [this] {
+        conclusao_ = CONCLUIR_DEVOLUCAO(numeroDe(LBLNR_DEV));
+        LBLIDEstq->setText(conclusao_.recusa.isEmpty() ? QString::number(conclusao_.IDestq) : QString());
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,8 +3,11 @@
 // back to stock parts issued to him and not used, from his service orders' parts sales (process
 // 1570) or from his parts requests (process 1571). He states the reason and saves (the return's
 // header), picks one returnable item at a time, types the quantity and confirms (a return item, the
-// origin item's returned quantity), and concludes (the central-stock entry of the return) or aborts
-// (the return cancelled, the quantities taken back). The technician's launcher panel opens it.
+// quantity taken from what he holds of the origin item), and concludes (the parts back on the
+// shelf, the origin items spent closed, the central-stock entry of the return) or aborts (the return
+// cancelled, the quantities given back). The technician's launcher panel opens it.
+
+#include "devolucao_pecas.h"
 
 #include "service/side/TelaDeProcessos.h"
 
@@ -12,8 +15,6 @@
 #include "platform/controles.h"
 
 namespace service {
-
-struct ProcessoDevolucao;
 
 class KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO : public TelaDeProcessos {
     Q_OBJECT
@@ -77,6 +78,8 @@ private:
     // answered OK.
     bool abortar();
     void voltarAoInicio();
+
+    ConclusaoDevolucao conclusao_;  // what the last conclusion wrote, or why it wrote nothing
 };
 
 }  // namespace service

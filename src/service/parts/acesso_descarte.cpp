@@ -2,6 +2,8 @@
 
 #include "documentos_pecas.h"
 
+#include "service/codigos.h"
+
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "services/estoque.h"
@@ -39,7 +41,7 @@ std::optional<ItemStpDescarte> ITEM_STP_DESCARTE(long long IDpSTP)
     return i;
 }
 
-ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA)
+ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA, QString* recusa)
 {
     plataforma::db::UnidadeTrabalho unidade;
     Recordset item;
@@ -47,11 +49,15 @@ ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA)
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
         G_SQL = QStringLiteral(
-            "SELECT NR_STP, CODPROD, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO "
+            "SELECT NR_STP, CODPROD, QTD_SALDO, SPS FROM OSVDA_STP_ARQPEDIDO "
             "WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE");
         item = G_CONEXAO.consultar(G_SQL, {d.IDpSTP});
-        if (item.eof() || item["QTD_SALDO"].ehNulo() || item["QTD_SALDO"].decimal() < d.QTDE)
-            return ResultadoDescarte::SEM_SALDO;
+        const DestinoItemPecas destino = DESTINO_DO_ITEM_STP(PSE_ACESSO_DESCARTE, item, d.QTDE);
+        if (!destino.recusa.isEmpty()) {
+            if (recusa) *recusa = destino.recusa;
+            return ResultadoDescarte::RECUSADO;
+        }
+        if (item["QTD_SALDO"].ehNulo() || item["QTD_SALDO"].decimal() < d.QTDE) return ResultadoDescarte::SEM_SALDO;
 
         const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("OSVDA"), d.OSVDA, 0);
         G_SQL = QStringLiteral(
@@ -67,7 +73,7 @@ ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA)
         return ResultadoDescarte::ESTOQUE_RECUSADO;
     BAIXAR_ITEM_STP(d.IDpSTP, d.QTDE);
     GRAVAR_LIGACAO_STP_OSVDA(d.IDpSTP, d.QTDE, chave, d.SPS);
-    ENCERRAR_ITEM_STP(item["NR_STP"], item["CODPROD"]);
+    ENCERRAR_ITEM_STP(d.IDpSTP, PSE_ACESSO_DESCARTE);
     unidade.commit();
     if (IDpOSVDA) *IDpOSVDA = chave;
     return ResultadoDescarte::GRAVADO;

@@ -38,14 +38,16 @@ struct Descarte {
 };
 enum class ResultadoDescarte {
     GRAVADO,
-    SEM_SALDO,         // the item is no longer live, or its balance is less than the quantity
+    RECUSADO,          // the item is no longer the technician's (DESTINO_ITEM_PECAS says why)
+    SEM_SALDO,         // its balance is less than the quantity
     ESTOQUE_RECUSADO,  // fewer units of the request stand at 112 than the quantity
 };
-// One write-off, all or nothing: with the request item locked and its balance enough, the sale
+// One write-off, all or nothing: with the request item locked, still the technician's and its
+// balance enough (else the refusal in `recusa`), the sale
 // item (numbered under the numbering lock, consumed: separated and written off as its quantity),
 // the units of the request moved to the sale (112 → 639), the item's balance lowered, the link of
 // the two, the item and its request closed when spent. Answers the new sale item's key in
 // `IDpOSVDA` when written.
-ResultadoDescarte GRAVAR_DESCARTE(const Descarte& descarte, long long* IDpOSVDA = nullptr);
+ResultadoDescarte GRAVAR_DESCARTE(const Descarte& descarte, long long* IDpOSVDA = nullptr, QString* recusa = nullptr);
 
 }  // namespace service

@@ -9,6 +9,8 @@
 
 #include "services/grades.h"
 #include "services/meridano.h"
+#include "services/estoque.h"
+#include "services/interno.h"
 #include "services/numeracao.h"
 
 #include "core/conexao.h"
@@ -18,6 +20,7 @@
 #include "platform/passo_codigo.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace service {
@@ -26,14 +29,17 @@ using gravacao::agora;
 using gravacao::hoje;
 using gravacao::texto;
 using gravacao::usuario;
+using plataforma::Parametros;
 
 namespace {
 
 // The sale items of the service orders may return what was issued and not yet returned (the bench
 // writes their written-off quantity as 0); a request item its balance.
 constexpr ProcessoDevolucao PROCESSOS[] = {
-    {PSE_DEVOLUCAO_VENDA_OS, "OSVDA_ARQPEDIDO", "IDpOSVDA", "OSVDA", "OSVDA", 131, 9, "A.QTDE - IFNULL(A.QTD_DEV, 0)"},
-    {1571, "OSVDA_STP_ARQPEDIDO", "IDpSTP", "OSVDA_STP", "NR_STP", 112, 10, "A.QTD_SALDO"},
+    {PSE_DEVOLUCAO_VENDA_OS, "OSVDA_ARQPEDIDO", "IDpOSVDA", "OSVDA", "OSVDA", SPS_PECA_RETIRADA, 9,
+     "A.QTDE - IFNULL(A.QTD_DEV, 0)", false, 9, "OSVDA"},
+    {PSE_DEVOLUCAO_STP, "OSVDA_STP_ARQPEDIDO", "IDpSTP", "OSVDA_STP", "NR_STP", SPS_PECA_COM_TECNICO, 10, "A.QTD_SALDO",
+     true, 10, ""},
 };
 
 const ProcessoDevolucao* processoDaChave(const QString& chave)
@@ -48,19 +54,67 @@ QString nome(const char* n)
     return plataforma::db::identificador(QString::fromLatin1(n));
 }
 
-// The origin item's returned quantity moved by QTDE (Null as 0) and its status moved from `de` to
-// `para`, only while it is live at `de`; whether it was. A failure is reported under the move's own
-// code, on a return and on an abort alike.
-bool moverItemOrigem(const ProcessoDevolucao& p, const Valor& chave, const Decimal& qtde, long long de, long long para)
+// QTDE given back to (or, negative, taken again from) the origin item, only while it is live at its
+// open status: its returned quantity (Null as 0) and a request item's balance; whether it was. A
+// failure is reported under the move's own code, on a return and on an abort alike.
+bool moverItemOrigem(const ProcessoDevolucao& p, const Valor& chave, const Decimal& qtde)
 {
     return plataforma::passoComCodigo("K-0375-00028", "ATUALIZAR_PEDIDO_DEVOLUCAO", [&] {
         core::ConexaoDoEscopo conexao(MERIDANO);
         G_SQL = QStringLiteral(
-                    "UPDATE %1 SET QTD_DEV = IFNULL(QTD_DEV, 0) + ?, SPS = ?, SIT_REG = 'E' "
-                    "WHERE %2 = ? AND SIT_REG = 'E' AND SPS = ?")
-                    .arg(nome(p.tabela), nome(p.chave));
-        return G_CONEXAO.executar(G_SQL, {qtde, para, chave, de}) > 0;
+                    "UPDATE %1 SET QTD_DEV = IFNULL(QTD_DEV, 0) + ?%2, SIT_REG = 'E' "
+                    "WHERE %3 = ? AND SIT_REG = 'E' AND SPS = ?")
+                    .arg(nome(p.tabela), p.comSaldo ? QStringLiteral(", QTD_SALDO = QTD_SALDO - ?") : QString(),
+                         nome(p.chave));
+        Parametros valores{qtde};
+        if (p.comSaldo) valores.emplace_back(qtde);
+        valores.insert(valores.end(), {chave, Valor(p.SPS_ABERTO)});
+        return G_CONEXAO.executar(G_SQL, valores) > 0;
     });
+}
+
+// The live origin item, locked: its status, what the technician still holds of it, what was written
+// off of it, its document and its part.
+Recordset origemTravada(const ProcessoDevolucao& p, const Valor& chave)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+                "SELECT A.SPS, %1 AS BASE, A.QTD_BAIXA, A.%2 AS NUMERO, A.CODPROD FROM %3 A "
+                "WHERE A.%4 = ? AND A.SIT_REG = 'E' FOR UPDATE")
+                .arg(QLatin1String(p.base), nome(p.numero), nome(p.tabela), nome(p.chave));
+    return G_CONEXAO.consultar(G_SQL, {chave});
+}
+
+std::optional<long long> statusDe(const Recordset& origem)
+{
+    if (origem.eof() || origem["SPS"].ehNulo()) return std::nullopt;
+    return origem["SPS"].inteiro();
+}
+
+// What the returns under way (live, not concluded) give back of the part from the same request or
+// sale.
+Decimal emDevolucao(const ProcessoDevolucao& p, const Valor& numero, const Valor& codprod)
+{
+    G_SQL = QStringLiteral(
+                "SELECT SUM(I.QTDE) FROM ESTOQUE_DEV_ARQPEDIDO I INNER JOIN ESTOQUE_DEV D ON D.NR_DEV = I.NR_DEV "
+                "INNER JOIN %1 A ON A.%2 = I.NR_CTRL WHERE I.CTRL = ? AND I.SIT_REG = 'E' AND D.SIT_REG = 'E' "
+                "AND D.IDestq IS NULL AND A.%3 = ? AND I.CODPROD = ?")
+                .arg(nome(p.tabela), nome(p.chave), nome(p.numero));
+    const std::optional<Valor> soma =
+        services::interno::primeiroValor(MERIDANO, {QString::fromLatin1(p.chave), numero, codprod});
+    return soma && !soma->ehNulo() ? soma->decimal() : Decimal();
+}
+
+// The refusal when the repair stock no longer holds the item's units for its request or sale.
+QString semUnidades(const ProcessoDevolucao& p, const Valor& numero, const Valor& codprod, long long ha)
+{
+    return QStringLiteral(
+               "AS PEÇAS %1 DO ITEM NÃO ESTÃO MAIS NO ESTOQUE DE REPARO EM NOME DO %2 NR %3 (HÁ %4) - "
+               "NADA FOI GRAVADO - CONCLUA OU ABORTE NA BANCADA O PEDIDO QUE AS RETIROU, OU INFORME AO SEU "
+               "SUPERVISOR")
+        .arg(codprod.texto(), p.movimento == 10 ? QStringLiteral("PEDIDO STP") : QStringLiteral("PEDIDO OSVDA"),
+             numero.texto())
+        .arg(ha);
 }
 
 constexpr std::array<grade::Coluna, 7> COLUNAS_ITENS{{
@@ -97,8 +151,8 @@ bool HA_ITENS_PARA_DEVOLUCAO(const ProcessoDevolucao& p, long long CUS)
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
                 "SELECT A.SPS FROM %1 A INNER JOIN %2 H ON H.%3 = A.%3 "
-                "WHERE A.SIT_REG = 'E' AND A.SPS = ? AND H.CUS = ? LIMIT 1")
-                .arg(nome(p.tabela), nome(p.documento), nome(p.numero));
+                "WHERE A.SIT_REG = 'E' AND A.SPS = ? AND H.CUS = ? AND (%4 IS NULL OR %4 > 0) LIMIT 1")
+                .arg(nome(p.tabela), nome(p.documento), nome(p.numero), QLatin1String(p.base));
     return !G_CONEXAO.consultar(G_SQL, {p.SPS_ABERTO, CUS}).eof();
 }
 
@@ -135,11 +189,22 @@ long long GRAVAR_ESTOQUE_DEV(long long cVDA, const QString& OBSERVACAO)
         {cVDA, texto(OBSERVACAO), usuario(), hoje(), agora(), STATUS_DEVOLVIDO});
 }
 
-bool DEVOLVER_ITEM(const ProcessoDevolucao& p, long long NR_DEV, long long CHAVE, const Valor& CODPROD,
-                   const Decimal& QTDE, long long* IDpDEV)
+std::optional<QString> DEVOLVER_ITEM(const ProcessoDevolucao& p, long long NR_DEV, long long CHAVE,
+                                     const Valor& CODPROD, const Decimal& QTDE, long long* IDpDEV)
 {
     UnidadeTrabalho unidade;
-    if (!moverItemOrigem(p, CHAVE, QTDE, p.SPS_ABERTO, STATUS_DEVOLVIDO)) return false;
+    const Recordset origem = origemTravada(p, CHAVE);
+    const std::optional<Decimal> base =
+        origem.eof() || origem["BASE"].ehNulo() ? std::nullopt : std::optional<Decimal>(origem["BASE"].decimal());
+    const DestinoItemPecas d = DESTINO_ITEM_PECAS(p.PSE, statusDe(origem), base && QTDE >= *base, false);
+    if (!d.recusa.isEmpty()) return d.recusa;
+    if (!base || QTDE > *base) return QStringLiteral("A QUANTIDADE INFORMADA E MAIOR QUE A  EXISTENTE  DO PRODUTO");
+    // the units the return will put back must still stand for the request or the sale
+    const long long unidades = services::UNIDADES_PARA_DEVOLVER(
+        origem["CODPROD"].inteiro(), p.movimento, QString::fromLatin1(p.CTRLS), origem["NUMERO"].inteiro());
+    if (Decimal(unidades) < emDevolucao(p, origem["NUMERO"], origem["CODPROD"]) + QTDE)
+        return semUnidades(p, origem["NUMERO"], origem["CODPROD"], unidades);
+    moverItemOrigem(p, CHAVE, QTDE);
     core::ConexaoDoEscopo conexao(MERIDANO);
     const long long item = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("DPST"), NR_DEV, 0);
     G_SQL = QStringLiteral(
@@ -149,75 +214,135 @@ bool DEVOLVER_ITEM(const ProcessoDevolucao& p, long long NR_DEV, long long CHAVE
     const long long chave = G_CONEXAO.ultimoIdInserido();
     unidade.commit();
     if (IDpDEV) *IDpDEV = chave;
-    return true;
+    return std::nullopt;
 }
 
-long long CONCLUIR_DEVOLUCAO(long long NR_DEV)
+namespace {
+
+// The live items of a return, in item order.
+struct ItemDaDevolucao {
+    Valor CTRL, NR_CTRL, CODPROD, QTDE;
+};
+std::vector<ItemDaDevolucao> itensDaDevolucao(long long NR_DEV)
 {
-    UnidadeTrabalho unidade;
-    const long long IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("DEV"), usuario(), NR_DEV, STATUS_DEVOLVIDO);
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE ESTOQUE_DEV SET IDestq = ? WHERE NR_DEV = ?");
-    G_CONEXAO.executar(G_SQL, {IDestq, NR_DEV});
+    G_SQL = QStringLiteral(
+        "SELECT CTRL, NR_CTRL, CODPROD, QTDE FROM ESTOQUE_DEV_ARQPEDIDO WHERE NR_DEV = ? AND SIT_REG = 'E' "
+        "ORDER BY ITEM");
+    std::vector<ItemDaDevolucao> itens;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_DEV}); !rs.eof(); rs.moveNext())
+        itens.push_back({rs["CTRL"], rs["NR_CTRL"], rs["CODPROD"], rs["QTDE"]});
+    return itens;
+}
+
+Decimal quantidade(const Valor& v)
+{
+    return v.ehNulo() ? Decimal() : v.decimal();
+}
+
+}  // namespace
+
+ConclusaoDevolucao CONCLUIR_DEVOLUCAO(long long NR_DEV)
+{
+    ConclusaoDevolucao c;
+    UnidadeTrabalho unidade;
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        G_SQL = QStringLiteral(
+            "SELECT NR_DEV FROM ESTOQUE_DEV WHERE NR_DEV = ? AND SIT_REG = 'E' AND IDestq IS NULL FOR UPDATE");
+        if (G_CONEXAO.consultar(G_SQL, {NR_DEV}).eof()) {
+            c.recusa = QStringLiteral(
+                           "A DEVOLUÇÃO NR >> %1 NÃO ESTÁ MAIS EM ABERTO, JÁ FOI CONCLUIDA OU ABORTADA - "
+                           "NADA FOI GRAVADO - INICIE UMA NOVA DEVOLUÇÃO")
+                           .arg(NR_DEV);
+            return c;
+        }
+    }
+    const std::vector<ItemDaDevolucao> itens = itensDaDevolucao(NR_DEV);
+    // the units first, each item's from the request or the sale that holds them
+    std::vector<std::pair<const ProcessoDevolucao*, Valor>> origens;
+    for (const ItemDaDevolucao& i : itens) {
+        const ProcessoDevolucao* p = processoDaChave(i.CTRL.texto());
+        if (!p) continue;
+        const Recordset origem = origemTravada(*p, i.NR_CTRL);
+        if (origem.eof()) continue;
+        if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("DEVOLVER"), QStringLiteral("3"), i.CODPROD.inteiro(),
+                                                  quantidade(i.QTDE), p->movimento, 0, QStringLiteral("S/N"),
+                                                  QStringLiteral("S/N"), NR_DEV, QString::fromLatin1(p->CTRLS),
+                                                  origem["NUMERO"].inteiro())) {
+            c.recusa = semUnidades(
+                *p, origem["NUMERO"], i.CODPROD,
+                services::UNIDADES_PARA_DEVOLVER(i.CODPROD.inteiro(), p->movimento, QString::fromLatin1(p->CTRLS),
+                                                 origem["NUMERO"].inteiro()));
+            return c;
+        }
+        bool vista = false;
+        for (const auto& o : origens) vista = vista || (o.first == p && o.second.texto() == i.NR_CTRL.texto());
+        if (!vista) origens.emplace_back(p, i.NR_CTRL);
+    }
+    // then each origin item closed once nothing of it is left with the technician
+    for (const auto& [p, chave] : origens) {
+        c.SPS_ABERTO = p->SPS_ABERTO;
+        const Recordset origem = origemTravada(*p, chave);
+        const bool esgotado = !origem["BASE"].ehNulo() && origem["BASE"].decimal() <= Decimal() &&
+                              !DEVOLUCAO_EM_ANDAMENTO(QString::fromLatin1(p->chave), chave, NR_DEV);
+        const DestinoItemPecas d =
+            DESTINO_ITEM_PECAS(p->PSE, statusDe(origem), esgotado, quantidade(origem["QTD_BAIXA"]) > Decimal());
+        if (d.SPS) {
+            core::ConexaoDoEscopo conexao(MERIDANO);
+            G_SQL = QStringLiteral("UPDATE %1 SET SPS = ? WHERE %2 = ? AND SIT_REG = 'E' AND SPS = ?")
+                        .arg(nome(p->tabela), nome(p->chave));
+            G_CONEXAO.executar(G_SQL, {*d.SPS, chave, p->SPS_ABERTO});
+            ++c.fechados;
+        } else if (d.emAberto) {
+            ++c.emAberto;
+        }
+        if (p->comSaldo) ENCERRAR_PEDIDO_STP(origem["NUMERO"]);
+    }
+    c.IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("DEV"), usuario(), NR_DEV, STATUS_DEVOLVIDO);
+    services::executarMeridano(QStringLiteral("UPDATE ESTOQUE_DEV SET IDestq = ? WHERE NR_DEV = ?"),
+                               {c.IDestq, NR_DEV});
     unidade.commit();
-    return IDestq;
+    return c;
 }
 
 std::optional<long long> ABORTAR_DEVOLUCAO(long long NR_DEV)
 {
-    struct Item {
-        Valor CTRL, NR_CTRL, QTDE;
-    };
     UnidadeTrabalho unidade;
-    std::vector<Item> itens;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
         G_SQL = QStringLiteral(
             "UPDATE ESTOQUE_DEV SET SIT_REG = 'X' WHERE NR_DEV = ? AND SIT_REG = 'E' AND IDestq IS NULL");
         if (G_CONEXAO.executar(G_SQL, {NR_DEV}) == 0) return std::nullopt;
-        G_SQL = QStringLiteral(
-            "SELECT CTRL, NR_CTRL, QTDE FROM ESTOQUE_DEV_ARQPEDIDO WHERE NR_DEV = ? AND SIT_REG = 'E' "
-            "ORDER BY ITEM");
-        for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_DEV}); !rs.eof(); rs.moveNext())
-            itens.push_back({rs["CTRL"], rs["NR_CTRL"], rs["QTDE"]});
-        G_SQL = QStringLiteral("UPDATE ESTOQUE_DEV_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_DEV = ? AND SIT_REG = 'E'");
-        G_CONEXAO.executar(G_SQL, {NR_DEV});
     }
-    for (const Item& item : itens) {
+    const std::vector<ItemDaDevolucao> itens = itensDaDevolucao(NR_DEV);
+    services::executarMeridano(
+        QStringLiteral("UPDATE ESTOQUE_DEV_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_DEV = ? AND SIT_REG = 'E'"), {NR_DEV});
+    for (const ItemDaDevolucao& item : itens)
         if (const ProcessoDevolucao* p = processoDaChave(item.CTRL.texto()))
-            moverItemOrigem(*p, item.NR_CTRL, -(item.QTDE.ehNulo() ? Decimal() : item.QTDE.decimal()), STATUS_DEVOLVIDO,
-                            p->SPS_ABERTO);
-    }
+            moverItemOrigem(*p, item.NR_CTRL, -quantidade(item.QTDE));
     unidade.commit();
     return static_cast<long long>(itens.size());
 }
 
-namespace {
-
-// A status with its text, as the messages name it.
-QString status(long long SPS)
+QString MSG_DEVOLUCAO_CONCLUIDA(long long NR_DEV, const ConclusaoDevolucao& c)
 {
-    const QString codigo = QString::number(SPS);
-    return codigo + QLatin1Char(' ') +
-           core::BUSCAR_TEXTO_POR_CODIGO(codigo, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
-                                         QStringLiteral("STATUS"));
-}
-
-}  // namespace
-
-QString MSG_DEVOLUCAO_CONCLUIDA(long long NR_DEV, long long IDestq)
-{
-    return QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - STATUS %3")
-        .arg(NR_DEV)
-        .arg(IDestq)
-        .arg(status(STATUS_DEVOLVIDO));
+    QString m = QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - STATUS %3")
+                    .arg(NR_DEV)
+                    .arg(c.IDestq)
+                    .arg(STATUS_COM_TEXTO(STATUS_DEVOLVIDO));
+    if (c.emAberto == 1) m += QStringLiteral(" - 1 ITEM CONTINUA COM O TECNICO COM O SALDO NÃO DEVOLVIDO");
+    else if (c.emAberto > 1)
+        m += QStringLiteral(" - %1 ITENS CONTINUAM COM O TECNICO COM O SALDO NÃO DEVOLVIDO").arg(c.emAberto);
+    if (c.emAberto > 0) m += QStringLiteral(" - STATUS ") + STATUS_COM_TEXTO(c.SPS_ABERTO);
+    return m;
 }
 
 QString MSG_DEVOLUCAO_ABORTADA(long long NR_DEV, long long itens, const ProcessoDevolucao& p)
 {
     const QString abortada = QStringLiteral("DEVOLUÇÃO NR >> %1 ABORTADA").arg(NR_DEV);
     if (itens == 0) return abortada;
-    return abortada + QStringLiteral(" - AS PEÇAS VOLTARAM AO STATUS %1").arg(status(p.SPS_ABERTO));
+    return abortada + QStringLiteral(" - AS PEÇAS VOLTARAM AO STATUS %1").arg(STATUS_COM_TEXTO(p.SPS_ABERTO));
 }
 
 void AJUSTAR_GRADE_ITENS_DEVOLUCAO(ModeloGrade& GRADE)

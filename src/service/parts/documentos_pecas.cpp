@@ -1,5 +1,6 @@
 #include "documentos_pecas.h"
 
+#include "service/codigos.h"
 #include "service/comum/valores_gravacao.h"
 
 #include "services/estoque.h"
@@ -147,12 +148,13 @@ long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valo
 void ENCERRAR_OSVDA_OS(const QString& NR_OS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
+    // the items given back (121) and the sales and items closed before stay as they closed
     G_SQL = QStringLiteral(
-        "UPDATE OSVDA_ARQPEDIDO I INNER JOIN OSVDA H ON H.OSVDA = I.OSVDA SET I.SPS = 999 "
-        "WHERE H.NR_OS = ? AND H.SIT_REG = 'E' AND I.SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, {codigo(NR_OS)});
-    G_SQL = QStringLiteral("UPDATE OSVDA SET SPS = 999 WHERE NR_OS = ? AND SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, {codigo(NR_OS)});
+        "UPDATE OSVDA_ARQPEDIDO I INNER JOIN OSVDA H ON H.OSVDA = I.OSVDA SET I.SPS = ? "
+        "WHERE H.NR_OS = ? AND H.SIT_REG = 'E' AND I.SIT_REG = 'E' AND (I.SPS IS NULL OR I.SPS NOT IN (?, ?))");
+    G_CONEXAO.executar(G_SQL, {STATUS_ENCERRADO, codigo(NR_OS), SPS_PECA_DEVOLVIDA, STATUS_ENCERRADO});
+    G_SQL = QStringLiteral("UPDATE OSVDA SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E' AND (SPS IS NULL OR SPS <> ?)");
+    G_CONEXAO.executar(G_SQL, {STATUS_ENCERRADO, codigo(NR_OS), STATUS_ENCERRADO});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -168,18 +170,70 @@ long long GRAVAR_OSVDA_STP(const QString& OBSERVACAO, const QString& SPS)
 
 void GRAVAR_IDESTQ_OSVDA_STP(long long NR_STP, const QString& IDestq)
 {
-    services::executarMeridano(QStringLiteral("UPDATE OSVDA_STP SET IDestq = ? WHERE NR_STP = ?"),
+    services::executarMeridano(QStringLiteral("UPDATE OSVDA_STP SET IDestq = ? WHERE NR_STP = ? AND SIT_REG = 'E'"),
                                {codigo(IDestq), NR_STP});
 }
 
 QString MSG_STP_GRAVADO(long long NR_STP, long long SPS)
 {
     const QString status = QString::number(SPS);
-    return QStringLiteral("SOLICITAÇÃO DE PEÇA NR STP >> %1 GRAVADA - STATUS %2 %3 - O ESTOQUE CENTRAL ENTREGA AS "
-                          "PEÇAS, QUE A OPÇÃO PEÇAS EM MEU PODER LISTA")
+    return QStringLiteral(
+               "SOLICITAÇÃO DE PEÇA NR STP >> %1 GRAVADA - STATUS %2 %3 - O ESTOQUE CENTRAL ENTREGA AS "
+               "PEÇAS, QUE A OPÇÃO PEÇAS EM MEU PODER LISTA")
         .arg(QString::number(NR_STP), status,
              core::BUSCAR_TEXTO_POR_CODIGO(status, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
                                            QStringLiteral("STATUS")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// What becomes of a part a technician holds
+
+std::optional<long long> STATUS_EM_PODER_DO_TECNICO(long long PSE)
+{
+    if (PSE == PSE_DEVOLUCAO_VENDA_OS) return SPS_PECA_RETIRADA;
+    if (PSE == PSE_DEVOLUCAO_STP || PSE == PSE_ACESSO_STP || PSE == PSE_ACESSO_DESCARTE) return SPS_PECA_COM_TECNICO;
+    return std::nullopt;
+}
+
+QString STATUS_COM_TEXTO(long long SPS)
+{
+    const QString codigo = QString::number(SPS);
+    return codigo + QLatin1Char(' ') +
+           core::BUSCAR_TEXTO_POR_CODIGO(codigo, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
+                                         QStringLiteral("STATUS"));
+}
+
+DestinoItemPecas DESTINO_ITEM_PECAS(long long PSE, std::optional<long long> SPS, bool esgota, bool baixado)
+{
+    const std::optional<long long> aberto = STATUS_EM_PODER_DO_TECNICO(PSE);
+    if (!aberto)
+        return {std::nullopt, false,
+                QStringLiteral("O PROCESSO %1 NÃO MOVE PEÇAS EM PODER DO TECNICO - NADA FOI GRAVADO - ESCOLHA UMA DAS "
+                               "OPÇÕES DA TELA OU VERIFIQUE COM O SEU SUPERVISOR")
+                    .arg(PSE)};
+    if (!SPS)
+        return {std::nullopt, false,
+                QStringLiteral("A PEÇA ESCOLHIDA NÃO ESTÁ MAIS EM PODER DO TECNICO: O ITEM FOI CANCELADO OU NÃO EXISTE "
+                               "- NADA FOI GRAVADO - ESCOLHA OUTRA PEÇA DA LISTA OU VERIFIQUE COM O SEU SUPERVISOR")};
+    if (*SPS != *aberto)
+        return {std::nullopt, false,
+                QStringLiteral("A PEÇA ESCOLHIDA NÃO ESTÁ EM PODER DO TECNICO: O ITEM ESTÁ NO STATUS %1 - NADA FOI "
+                               "GRAVADO - ESCOLHA OUTRA PEÇA DA LISTA OU VERIFIQUE COM O SEU SUPERVISOR")
+                    .arg(STATUS_COM_TEXTO(*SPS))};
+    // what he still holds stays his: the item is closed only once nothing of it is left with him
+    if (!esgota) return {std::nullopt, true, {}};
+    // all of it back in the stock, or settled: some of it went to a unit, the rest (if any) back
+    const bool devolucao = PSE == PSE_DEVOLUCAO_VENDA_OS || PSE == PSE_DEVOLUCAO_STP;
+    if (devolucao && (PSE == PSE_DEVOLUCAO_VENDA_OS || !baixado)) return {SPS_PECA_DEVOLVIDA, false, {}};
+    return {STATUS_ENCERRADO, false, {}};
+}
+
+DestinoItemPecas DESTINO_DO_ITEM_STP(long long PSE, const Recordset& item, const Decimal& QTDE)
+{
+    if (item.eof()) return DESTINO_ITEM_PECAS(PSE, std::nullopt, false, true);
+    const std::optional<long long> sps =
+        item["SPS"].ehNulo() ? std::nullopt : std::optional<long long>(item["SPS"].inteiro());
+    return DESTINO_ITEM_PECAS(PSE, sps, !item["QTD_SALDO"].ehNulo() && QTDE >= item["QTD_SALDO"].decimal(), true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -187,10 +241,10 @@ QString MSG_STP_GRAVADO(long long NR_STP, long long SPS)
 
 void BAIXAR_ITEM_STP(const Valor& IDpSTP, const Decimal& QTDE)
 {
-    services::executarMeridano(
-        QStringLiteral("UPDATE OSVDA_STP_ARQPEDIDO SET QTD_SALDO = QTD_SALDO - ?, "
-                       "QTD_BAIXA = COALESCE(QTD_BAIXA, 0) + ?, SIT_REG = 'E' WHERE IDpSTP = ? AND SIT_REG = 'E'"),
-        {QTDE, QTDE, IDpSTP});
+    services::executarMeridano(QStringLiteral("UPDATE OSVDA_STP_ARQPEDIDO SET QTD_SALDO = QTD_SALDO - ?, "
+                                              "QTD_BAIXA = COALESCE(QTD_BAIXA, 0) + ?, SIT_REG = 'E' "
+                                              "WHERE IDpSTP = ? AND SIT_REG = 'E' AND SPS = ?"),
+                               {QTDE, QTDE, IDpSTP, SPS_PECA_COM_TECNICO});
 }
 
 void GRAVAR_LIGACAO_STP_OSVDA(const Valor& IDpSTP, const Valor& QTDE, const Valor& IDpOSVDA, const Valor& SPS)
@@ -201,18 +255,45 @@ void GRAVAR_LIGACAO_STP_OSVDA(const Valor& IDpSTP, const Valor& QTDE, const Valo
         {IDpSTP, QTDE, QTDE, IDpOSVDA, SPS});
 }
 
-void ENCERRAR_ITEM_STP(const Valor& NR_STP, const Valor& CODPROD)
+void ENCERRAR_ITEM_STP(const Valor& IDpSTP, long long PSE)
+{
+    const Recordset item =
+        services::consultarMeridano(QStringLiteral("SELECT NR_STP, SPS, QTD_SALDO, QTD_BAIXA FROM OSVDA_STP_ARQPEDIDO "
+                                                   "WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE"),
+                                    {IDpSTP});
+    if (item.eof()) return;
+    // a Null balance never closes, nor an item a return under way still gives back part of
+    if (!item["QTD_SALDO"].ehNulo() && item["QTD_SALDO"].decimal() <= Decimal() && !item["SPS"].ehNulo() &&
+        !DEVOLUCAO_EM_ANDAMENTO(QStringLiteral("IDpSTP"), IDpSTP)) {
+        const bool baixado = !item["QTD_BAIXA"].ehNulo() && item["QTD_BAIXA"].decimal() > Decimal();
+        const DestinoItemPecas d = DESTINO_ITEM_PECAS(PSE, item["SPS"].inteiro(), true, baixado);
+        if (d.SPS)
+            services::executarMeridano(
+                QStringLiteral("UPDATE OSVDA_STP_ARQPEDIDO SET SPS = ? WHERE IDpSTP = ? AND SIT_REG = 'E' AND SPS = ?"),
+                {*d.SPS, IDpSTP, item["SPS"]});
+    }
+    ENCERRAR_PEDIDO_STP(item["NR_STP"]);
+}
+
+bool DEVOLUCAO_EM_ANDAMENTO(const QString& CTRL, const Valor& CHAVE, long long EXCETO_NR_DEV)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
-        "UPDATE OSVDA_STP_ARQPEDIDO SET SPS = 999 "
-        "WHERE NR_STP = ? AND CODPROD = ? AND SIT_REG = 'E' AND QTD_SALDO <= 0");
-    G_CONEXAO.executar(G_SQL, {NR_STP, CODPROD});
+        "SELECT 1 FROM ESTOQUE_DEV_ARQPEDIDO I INNER JOIN ESTOQUE_DEV D ON D.NR_DEV = I.NR_DEV "
+        "WHERE I.CTRL = ? AND I.NR_CTRL = ? AND I.SIT_REG = 'E' AND D.SIT_REG = 'E' AND D.IDestq IS NULL "
+        "AND D.NR_DEV <> ? LIMIT 1");
+    return !G_CONEXAO.consultar(G_SQL, {CTRL, CHAVE, EXCETO_NR_DEV}).eof();
+}
+
+void ENCERRAR_PEDIDO_STP(const Valor& NR_STP)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
-        "UPDATE OSVDA_STP SET SPS = 999 WHERE NR_STP = ? AND SIT_REG = 'E' AND NOT EXISTS "
+        "UPDATE OSVDA_STP SET SPS = ? WHERE NR_STP = ? AND SIT_REG = 'E' AND (SPS IS NULL OR SPS <> ?) AND NOT EXISTS "
         "(SELECT 1 FROM OSVDA_STP_ARQPEDIDO I WHERE I.NR_STP = ? AND I.SIT_REG = 'E' "
-        "AND (I.QTD_SALDO IS NULL OR I.QTD_SALDO > 0))");
-    G_CONEXAO.executar(G_SQL, {NR_STP, NR_STP});
+        "AND (I.SPS IS NULL OR I.SPS NOT IN (?, ?)))");
+    G_CONEXAO.executar(G_SQL,
+                       {STATUS_ENCERRADO, NR_STP, STATUS_ENCERRADO, NR_STP, SPS_PECA_DEVOLVIDA, STATUS_ENCERRADO});
 }
 
 void LIQUIDAR_ITENS_STP(const std::vector<ItemCopiado>& itens, const Valor& SPS)
@@ -221,7 +302,7 @@ void LIQUIDAR_ITENS_STP(const std::vector<ItemCopiado>& itens, const Valor& SPS)
         const ItemPedidoTemp& t = i.origem;
         if (!t.QTDE.ehNulo()) BAIXAR_ITEM_STP(t.IDpSTP, t.QTDE.decimal());
         GRAVAR_LIGACAO_STP_OSVDA(t.IDpSTP, t.QTDE, i.chave, SPS);
-        ENCERRAR_ITEM_STP(t.NR_STP, t.CODPROD);
+        ENCERRAR_ITEM_STP(t.IDpSTP, PSE_ACESSO_STP);
     }
 }
 

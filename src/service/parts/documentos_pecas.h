@@ -15,11 +15,13 @@
 // as Null (and matches no row). New keys are those of their own inserts; dates are today (the main
 // window's date, the clock's while it has none), times the clock's, the user the session's.
 
+#include "platform/db.h"
 #include "platform/decimal.h"
 #include "platform/valor.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace service {
@@ -90,7 +92,8 @@ struct VendaPecasOs {
 // not kept); answers its number.
 long long GRAVAR_OSVDA(const VendaPecasOs& venda, const plataforma::Valor& vTotCPECA = {},
                        const plataforma::Valor& vTotPROD = {});
-// The finish of the service order: its live sale items and live sale headers take 999.
+// The finish of the service order: its live sale items and live sale headers take 999; the items
+// given back (121) and what was closed before stay as they closed.
 void ENCERRAR_OSVDA_OS(const QString& NR_OS);
 
 // --- the technician's parts request
@@ -104,18 +107,52 @@ void GRAVAR_IDESTQ_OSVDA_STP(long long NR_STP, const QString& IDestq);
 // status with the status text, and what comes next (the central stock delivers it).
 QString MSG_STP_GRAVADO(long long NR_STP, long long SPS);
 
+// --- what becomes of a part a technician holds
+
+// The steps that move the parts a technician holds, by their process (PSE): the return of a part of
+// a service order's sale (1570) or of one of his parts requests (1571), the withdrawal of a
+// request's parts for the unit on the bench (1641, settled when the bench closes its parts order)
+// and their write-off against the unit's sale (1642). Each moves one origin item: a sale item
+// (OSVDA_ARQPEDIDO), which the technician holds at 131, or a request item (OSVDA_STP_ARQPEDIDO),
+// which he holds at 112.
+struct DestinoItemPecas {
+    std::optional<long long> SPS;  // the status the item takes: it is closed
+    bool emAberto = false;         // part of it stays with the technician: it keeps its status
+    QString recusa;                // or why the step is refused and what the user does (nothing written)
+};
+// What becomes of the origin item a step moves. SPS: the status the item stands at (nothing: no
+// live item); `esgota`: the step takes all the technician still holds of it; `baixado`: some of it
+// went to a unit (written off).
+DestinoItemPecas DESTINO_ITEM_PECAS(long long PSE, std::optional<long long> SPS, bool esgota, bool baixado);
+// The same for a request item as its locked row reads (SPS and QTD_SALDO; no row: no live item),
+// of which the step takes QTDE, part of it to a unit.
+DestinoItemPecas DESTINO_DO_ITEM_STP(long long PSE, const plataforma::db::Recordset& item,
+                                     const plataforma::Decimal& QTDE);
+// The status the origin items of a process stand at while the technician holds them; nothing for a
+// process that moves none.
+std::optional<long long> STATUS_EM_PODER_DO_TECNICO(long long PSE);
+// A status with its text, as the messages name it ("121 PEÇA DEVOLVIDA").
+QString STATUS_COM_TEXTO(long long SPS);
+
 // --- settling request items (the bench's close, the withdrawal and discard windows)
 
-// The request item IDpSTP (live) consumes QTDE: its balance falls and its written-off quantity
-// rises by QTDE, each from its stored value (a Null balance stays Null).
+// The request item IDpSTP, live and still with the technician (112), consumes QTDE: its balance
+// falls and its written-off quantity rises by QTDE, each from its stored value (a Null balance stays
+// Null).
 void BAIXAR_ITEM_STP(const plataforma::Valor& IDpSTP, const plataforma::Decimal& QTDE);
 // The link of a sale item to the request item its parts came from.
 void GRAVAR_LIGACAO_STP_OSVDA(const plataforma::Valor& IDpSTP, const plataforma::Valor& QTDE,
                               const plataforma::Valor& IDpOSVDA, const plataforma::Valor& SPS);
-// The live items of request NR_STP for the part CODPROD whose balance is 0 or less take 999 (a
-// Null balance never closes); then the request takes 999 when none of its live items still holds
-// a balance.
-void ENCERRAR_ITEM_STP(const plataforma::Valor& NR_STP, const plataforma::Valor& CODPROD);
+// The live request item IDpSTP that the step of process PSE spent (its balance 0 or less; a Null
+// balance never closes, nor an item a return under way gives back part of) takes the status
+// DESTINO_ITEM_PECAS gives it; then its request closes.
+void ENCERRAR_ITEM_STP(const plataforma::Valor& IDpSTP, long long PSE);
+// Whether a return under way (live and not concluded, other than EXCETO_NR_DEV) gives back a quantity
+// of the origin item CHAVE, whose key column is CTRL ("IDpSTP", "IDpOSVDA").
+bool DEVOLUCAO_EM_ANDAMENTO(const QString& CTRL, const plataforma::Valor& CHAVE, long long EXCETO_NR_DEV = 0);
+// The live request NR_STP takes 999 once none of its live items is still open (each given back,
+// 121, or settled, 999); a request closed before stays as it closed.
+void ENCERRAR_PEDIDO_STP(const plataforma::Valor& NR_STP);
 // The settlement of a sale whose items were withdrawn against requests: for each copied item, its
 // request item consumed, the link row (status SPS), the item and the request closed when spent.
 void LIQUIDAR_ITENS_STP(const std::vector<ItemCopiado>& itens, const plataforma::Valor& SPS);

@@ -250,7 +250,10 @@ TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO_VENDA(ModeloGrade& GRADE, const QStri
 TotaisPedidoOs CARREGAR_GRADE_DEVOLUCAO_VENDA(ModeloGrade& GRADE, long long CUS)
 {
     AJUSTAR_GRADE_OSVDA_PEDIDO(GRADE);
-    return carregarItensVendas(GRADE, CAMPOS_OSVDA_PEDIDO, QStringLiteral(" AND B.SPS = 131 AND B1.CUS = ?"), {CUS});
+    // what the technician still holds: the items not yet given back whole
+    return carregarItensVendas(GRADE, CAMPOS_OSVDA_PEDIDO,
+                               QStringLiteral(" AND B.SPS = 131 AND B1.CUS = ? AND B.QTDE - IFNULL(B.QTD_DEV, 0) > 0"),
+                               {CUS});
 }
 
 TotaisPedidoOs CARREGAR_GRADE_DEVOLUCAO_STP(ModeloGrade& GRADE, long long CUS)
@@ -265,7 +268,8 @@ TotaisPedidoOs CARREGAR_GRADE_DEVOLUCAO_STP(ModeloGrade& GRADE, long long CUS)
         "FROM OSVDA_STP_ARQPEDIDO A INNER JOIN OSVDA_STP H ON H.NR_STP = A.NR_STP "
         "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
         "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
-        "WHERE A.SIT_REG = 'E' AND A.SPS = 112 AND H.CUS = ? ORDER BY A.ITEM, A.IDpSTP");
+        "WHERE A.SIT_REG = 'E' AND A.SPS = 112 AND H.CUS = ? AND (A.QTD_SALDO IS NULL OR A.QTD_SALDO > 0) "
+        "ORDER BY A.ITEM, A.IDpSTP");
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS}); !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(GRADE);
         grade::escreverCampos(GRADE, rs, CAMPOS_OSVDA_PEDIDO);

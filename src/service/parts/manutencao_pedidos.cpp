@@ -1,6 +1,9 @@
 #include "manutencao_pedidos.h"
 
 #include "acesso_estoque.h"
+#include "documentos_pecas.h"
+
+#include "service/codigos.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -157,8 +160,15 @@ DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long
 void ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM,
                               const Decimal& QTDE)
 {
-    G_SQL = QStringLiteral("UPDATE %1 SET QTDE = ? WHERE %2 = ? AND CODPROD = ? AND ITEM = ?")
-                .arg(nome(tipo.itens), nome(tipo.chave));
+    // of a service order's sale or a parts request, the live item only: one given back (121) or
+    // closed (999) stays as it closed
+    const bool pecas = tipo.codigo == TIPO_VENDA_OS || tipo.codigo == TIPO_PEDIDO_STP;
+    G_SQL = QStringLiteral("UPDATE %1 SET QTDE = ? WHERE %2 = ? AND CODPROD = ? AND ITEM = ?%3")
+                .arg(nome(tipo.itens), nome(tipo.chave),
+                     pecas ? QStringLiteral(" AND SIT_REG = 'E' AND (SPS IS NULL OR SPS NOT IN (%1, %2))")
+                                 .arg(SPS_PECA_DEVOLVIDA)
+                                 .arg(STATUS_ENCERRADO)
+                           : QString());
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_CONEXAO.executar(G_SQL, {QTDE, NUMERO, CODPROD, ITEM});
 }

@@ -1,6 +1,9 @@
 #include "retirada_stp.h"
 
 #include "acesso_estoque.h"
+#include "documentos_pecas.h"
+
+#include "service/codigos.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -14,11 +17,20 @@ namespace {
 const QString MERIDANO = QStringLiteral("MERIDANO");
 }  // namespace
 
-ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r)
+ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r, QString* recusa)
 {
     plataforma::db::UnidadeTrabalho unidade;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
+        // the request item must still be the technician's
+        G_SQL = QStringLiteral(
+            "SELECT SPS, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE");
+        const plataforma::db::Recordset origem = G_CONEXAO.consultar(G_SQL, {r.IDpSTP});
+        const DestinoItemPecas destino = DESTINO_DO_ITEM_STP(PSE_ACESSO_STP, origem, r.QTDE);
+        if (!destino.recusa.isEmpty()) {
+            if (recusa) *recusa = destino.recusa;
+            return ResultadoRetirada::RECUSADA;
+        }
         G_SQL = QStringLiteral(
             "SELECT IDpPedServ FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND IDpSTP = ? "
             "AND SIT_REG = 'E' ORDER BY ITEM, IDpPedServ LIMIT 1 FOR UPDATE");

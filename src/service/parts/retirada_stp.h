@@ -27,12 +27,14 @@ struct RetiradaStp {
 };
 enum class ResultadoRetirada {
     GRAVADA,
+    RECUSADA,          // the request item is no longer the technician's (DESTINO_ITEM_PECAS says why)
     ESTOQUE_RECUSADO,  // fewer units of the request stand reserved (112) than the quantity
 };
-// One withdrawal, all or nothing: the quantity added to the temporary order's live item of the
+// One withdrawal, all or nothing, while the request item is still the technician's (else the
+// refusal in `recusa`): the quantity added to the temporary order's live item of the
 // same request item (its quantities that hold a value raised), or a new item numbered under the
 // numbering lock; then the request's reserved units given to the order (112 → 639) and the part's
 // committed quantity lowered. A refused stock move leaves nothing written.
-ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& retirada);
+ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& retirada, QString* recusa = nullptr);
 
 }  // namespace service
