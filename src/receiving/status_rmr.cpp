@@ -179,6 +179,26 @@ std::optional<long long> PROXIMO_STATUS_RMR(const EstadoStatusRmr& estado)
     return liberacoes(estado);
 }
 
+std::vector<PassoRmr> PASSOS_DA_OPCAO_RMR(const QString& PSE)
+{
+    if (comoNumero(PSE, 176) || umDe(PSE, {"177", "178", "179", "180"})) return {PassoRmr::ENVIAR};
+    if (PSE == QLatin1String("182")) return {PassoRmr::RECEBER_RECUSADO};
+    if (umDe(PSE, {"185", "186", "187", "189", "190"})) return {PassoRmr::LIBERAR, PassoRmr::RECUSAR};
+    if (PSE == QLatin1String("9236") || PSE == QLatin1String("9407")) return {PassoRmr::ESTORNAR};
+    return {};
+}
+
+QString FLAG_DA_OPCAO_RMR(const QString& PSE)
+{
+    if (comoNumero(PSE, 176)) return QStringLiteral("LABO");
+    static const std::map<QString, QString> FLAGS{{"177", "ESTQ"},  {"178", "CTRLQ"}, {"179", "CTRLP"},
+                                                  {"180", "FERR"},  {"185", "CTRLP"}, {"186", "LABO"},
+                                                  {"187", "FERR"},  {"189", "CTRLQ"}, {"190", "ESTQ"},
+                                                  {"9407", "LABO"}};
+    const auto f = FLAGS.find(PSE);
+    return f == FLAGS.end() ? QString() : f->second;
+}
+
 bool ITENS_COM_ORDEM(const QString& IDtRMR)
 {
     return !umDe(IDtRMR, {"4", "5", "8", "12", "14"});

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace receiving {
 
@@ -50,6 +51,15 @@ struct StatusPassoRmr {
 // release, the unit of the state (CCSP, SREP_CTRLEPF) is the one in hand, and a refusal for it
 // holds where the unit has a service order to move.
 StatusPassoRmr STATUS_DO_PASSO_RMR(PassoRmr passo, EstadoStatusRmr estado);
+
+// The steps option PSE runs: a send (176 to 180), the taking back of a refused sending (182),
+// a release with its refusal (185, 186, 187, 189, 190) and the reversals (9236, 9407); nothing
+// for an option that writes no status (the cover sheet, the queries and the reprints).
+std::vector<PassoRmr> PASSOS_DA_OPCAO_RMR(const QString& PSE);
+// The column of derec_rmr_idtipo that lets a protocol type go by option PSE, its destination's:
+// "LABO" (176, 186, 9407), "ESTQ" (177, 190), "CTRLQ" (178, 189), "CTRLP" (179, 185), "FERR" (180,
+// 187); "" where any type goes (182, 9236).
+QString FLAG_DA_OPCAO_RMR(const QString& PSE);
 
 // Protocol types whose items are their units' service orders: all but those keyed by stock item
 // (4, 12) and those whose send ties no item of its own (5 goes whole, 8 and 14 by their entry
