@@ -289,13 +289,14 @@ namespace {
 struct EnvioPendente {
     long long nENVIO = 0;
     long long SPS = 0;
+    QString dPSS;  // its destination
 };
 
 std::vector<EnvioPendente> enviosPendentes(long long RMR, long long nENVIO)
 {
     Parametros valores{RMR};
     QString sql = QStringLiteral(
-        "SELECT nENVIO, SPS FROM DEREC_RMR_POSICAO WHERE RMR = ? AND SIT_REG = 'E' AND SPS NOT IN (30, 900, 999)");
+        "SELECT nENVIO, SPS, dPSS FROM DEREC_RMR_POSICAO WHERE RMR = ? AND SIT_REG = 'E' AND SPS NOT IN (30, 900, 999)");
     if (nENVIO) {
         sql += QStringLiteral(" AND nENVIO = ?");
         valores.push_back(nENVIO);
@@ -303,7 +304,7 @@ std::vector<EnvioPendente> enviosPendentes(long long RMR, long long nENVIO)
     std::vector<EnvioPendente> envios;
     for (Recordset rs = services::consultarMeridano(sql + QStringLiteral(" ORDER BY nENVIO"), valores); !rs.eof();
          rs.moveNext())
-        envios.push_back({rs["nENVIO"].inteiro(), rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro()});
+        envios.push_back({rs["nENVIO"].inteiro(), rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro(), rs["dPSS"].texto()});
     return envios;
 }
 
@@ -347,13 +348,22 @@ QString recusaDoEstorno(const ComandoRmr& c, std::vector<EnvioPendente>& envios)
 
 // The reversal of a send: each pending sending cancelled, its items and the units the send moved
 // back to wait for a sending, and the protocol with them.
-void desfazerEnvios(const ComandoRmr& c, const StatusPassoRmr& p, long long NR_REGEST, ResultadoRmr& r)
+void desfazerEnvios(const ComandoRmr& c, long long NR_REGEST, ResultadoRmr& r)
 {
     const long long rmr = numero(c.RMR);
     std::vector<EnvioPendente> envios;
     if (const QString recusa = recusaDoEstorno(c, envios); !recusa.isEmpty()) throw RecusaRmr(recusa);
     const bool posicoes = umDe(c.IDtRMR, {"1", "2"});
+    std::optional<long long> cabecalho;
     for (const EnvioPendente& e : envios) {
+        // the protocol waits for a send to the destination of the sending undone
+        EstadoStatusRmr estado = estadoDe(c);
+        estado.dPSS = e.dPSS;
+        const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::ESTORNAR, estado);
+        exigir(p);
+        cabecalho = p.cabecalho;
+        r.SPS_ENVIO = p.envio;
+        r.SPS_NEW = p.itens;
         GRAVAR_SIS_REG_ESTORNO_DETALHE(NR_REGEST, QStringLiteral("DEREC_RMR_POSICAO"), QStringLiteral("nENVIO"),
                                        QString::number(e.nENVIO));
         const std::vector<ItemEnvio> itens = itensDoEnvio(e.nENVIO);
@@ -371,8 +381,7 @@ void desfazerEnvios(const ComandoRmr& c, const StatusPassoRmr& p, long long NR_R
         }
         r.envios.push_back(e.nENVIO);
     }
-    status("derec_rmr", "RMR", rmr, p.cabecalho);
-    r.SPS_ENVIO = p.envio;
+    status("derec_rmr", "RMR", rmr, cabecalho);
 }
 
 }  // namespace
@@ -404,13 +413,13 @@ ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString
                           ? GRAVAR_SIS_REG_ESTORNO(c, CES, JUSTIFICATIVA)
                           : GRAVAR_SIS_REG_ESTORNO(c.PSE, QStringLiteral("RMR"), numero(c.RMR), CES, JUSTIFICATIVA);
         if (envioEstornado) {
-            desfazerEnvios(c, p, r.NR_REGEST, r);
+            desfazerEnvios(c, r.NR_REGEST, r);
         } else if (liberacao) {
             status("derec_rmr_posicao", "nENVIO", envio, p.envio);
             statusDosVivos("derec_rmr_reldados", "nENVIO", envio, p.itens);
             r.SPS_ENVIO = p.envio;
+            r.SPS_NEW = p.itens;
         }
-        r.SPS_NEW = p.itens;
     });
 }
 

@@ -1,7 +1,11 @@
 #include "status_rmr.h"
 
+#include "codigos.h"
 #include "comum.h"
 
+#include "services/protocolo_rmr.h"
+
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 #include <map>
@@ -110,6 +114,23 @@ Status qualidade(const EstadoStatusRmr& e)
     return 30;
 }
 
+// The status a protocol of its type waits at to be sent again to the destination of a sending
+// (the status the send's gate asks of it; 49 where it asks none).
+Status aguardaEnvio(const QString& tipo, const QString& destino)
+{
+    // the send option of each destination
+    static const std::map<QString, const char*> OPCAO{{"10", PSE_RMR_ENVIAR_LABORATORIO},
+                                                      {"2", PSE_RMR_ENVIAR_CTRLP},
+                                                      {"11", PSE_RMR_ENVIAR_FERRAMENTARIA},
+                                                      {"3", PSE_RMR_ENVIAR_ESTOQUE},
+                                                      {"4", PSE_RMR_ENVIAR_CTRLQ}};
+    const auto opcao = OPCAO.find(destino);
+    const auto t = plataforma::regras::inteiro(tipo);
+    const long long exigido =
+        opcao == OPCAO.end() || !t ? 0 : services::STATUS_PARA_ENVIO_RMR(*t, numeroDoCodigo(opcao->second));
+    return exigido ? exigido : 49;
+}
+
 // Every other procedure: the releases of the destinations, details and maintenance.
 Status liberacoes(const EstadoStatusRmr& e)
 {
@@ -120,7 +141,7 @@ Status liberacoes(const EstadoStatusRmr& e)
     // reversal of a send puts the items, the units and the protocol back to wait for a sending
     if (e.PROCESSO == QLatin1String("CONCLUIR")) {
         if (e.PSE == QLatin1String("9407")) return 200;
-        if (e.PSE == QLatin1String("9236")) return 49;
+        if (e.PSE == QLatin1String("9236")) return aguardaEnvio(e.IDtRMR, e.dPSS);
         return MANTER;
     }
     if (e.PROCESSO != QLatin1String("AT.ESPECIFICO")) return MANTER;
@@ -288,7 +309,10 @@ StatusPassoRmr STATUS_DO_PASSO_RMR(PassoRmr passo, EstadoStatusRmr e)
                                               "ENVIO E RECEBA-O DE VOLTA PELA RC06-RECEBER RMR RECUSADO");
                     return r;
                 }
-                r.itens = r.ordem = r.cabecalho = s.calcular("CONCLUIR");
+                // the protocol and its items wait for a send to the sending's destination, the
+                // units to be sent
+                r.itens = r.cabecalho = s.calcular("CONCLUIR");
+                r.ordem = 49;
                 r.envio = 900;
                 return r;
             }

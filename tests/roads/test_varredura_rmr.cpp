@@ -132,7 +132,10 @@ TEST_F(VarreduraRmr, EveryStepOfEveryProcessOverEveryTypeDestinationPositionAndA
             // the statuses the records stand at when the step begins
             const long long aguarda = receiving::STATUS_ENVIOS_DA_OPCAO(pse);
             QStringList dPSS{QString()}, ldp{QString()}, rncp{QString()}, ccsp{QString()};
-            if (passo == PassoRmr::ENVIAR || passo == PassoRmr::RECEBER_RECUSADO) dPSS = destinos;
+            // a send and its reversal by the destination chosen; a refused sending taken back by its own
+            if (passo == PassoRmr::ENVIAR || passo == PassoRmr::RECEBER_RECUSADO ||
+                (passo == PassoRmr::ESTORNAR && pse == QLatin1String("9236")))
+                dPSS = destinos;
             if (passo == PassoRmr::LIBERAR) ldp = posicoes;
             if (passo == PassoRmr::RECUSAR) ldp = posicoes + QStringList{QString()};
             if (passo == PassoRmr::RECEBER_RECUSADO) rncp = recebimentos;
