@@ -244,6 +244,12 @@ bool PASSO_RME(const TransferenciaRme& t, const std::function<void()>& escritore
     });
 }
 
+QString MSG_RECUSA_RME(long long RME, std::optional<long long> SPS)
+{
+    return QStringLiteral("RME NR >>>> ") + QString::number(RME) + QStringLiteral(" RECUSADO COM SUCESSO - STATUS >> ") +
+           STATUS_COM_TEXTO(SPS);
+}
+
 QString MSG_PASSO_RME(long long RME, bool nova, std::optional<long long> SPS)
 {
     return QStringLiteral("RME NR >>>> ") + QString::number(RME) +
